@@ -1,0 +1,80 @@
+# One static library per area. An area's public include folder is its own
+# folder, so only the headers of areas it links are reachable: the layering
+# is enforced by the compiler, not only by review.
+#
+#   zk_area(NAME Board DEPS Foundation GameData [LIBS OpenSSL::Crypto])
+#   zk_tests(NAME Board DEPS Board [FIXTURES])
+#   zk_bench(NAME Board DEPS Board)
+#   zk_program(NAME zk-tables SOURCES main.cpp DEPS Tag)
+
+add_library(zk_warnings INTERFACE)
+target_compile_options(zk_warnings INTERFACE -Wall -Wextra -Wpedantic -Wshadow=local
+  -Wnon-virtual-dtor -Woverloaded-virtual -Wimplicit-fallthrough)
+if(ZK_WERROR)
+  target_compile_options(zk_warnings INTERFACE -Werror)
+endif()
+
+function(zk_area)
+  cmake_parse_arguments(A "" "NAME" "DEPS;LIBS" ${ARGN})
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  set(target zk_${A_NAME})
+  if(srcs)
+    add_library(${target} STATIC ${srcs})
+    target_include_directories(${target} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+    target_link_libraries(${target} PRIVATE zk_warnings)
+    foreach(dep IN LISTS A_DEPS)
+      target_link_libraries(${target} PUBLIC zk_${dep})
+    endforeach()
+    target_link_libraries(${target} PUBLIC ${A_LIBS})
+  else()
+    add_library(${target} INTERFACE)
+    target_include_directories(${target} INTERFACE ${CMAKE_CURRENT_SOURCE_DIR})
+    foreach(dep IN LISTS A_DEPS)
+      target_link_libraries(${target} INTERFACE zk_${dep})
+    endforeach()
+    target_link_libraries(${target} INTERFACE ${A_LIBS})
+  endif()
+  add_library(ZK::${A_NAME} ALIAS ${target})
+endfunction()
+
+# Tests get the fixture folder and the golden folder as compile-time paths.
+function(zk_tests)
+  cmake_parse_arguments(A "" "NAME" "DEPS;LIBS" ${ARGN})
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  set(target ${A_NAME}Tests)
+  add_executable(${target} ${srcs})
+  target_link_libraries(${target} PRIVATE zk_warnings GTest::gtest GTest::gmock GTest::gtest_main ${A_LIBS})
+  foreach(dep IN LISTS A_DEPS)
+    target_link_libraries(${target} PRIVATE zk_${dep})
+  endforeach()
+  target_compile_definitions(${target} PRIVATE
+    ZK_FIXTURE_DIR="${PROJECT_SOURCE_DIR}/tests/fixtures"
+    ZK_GOLDEN_DIR="${PROJECT_SOURCE_DIR}/tests/golden"
+    ZK_ASSETS_DIR="${PROJECT_SOURCE_DIR}/Assets")
+  gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST PROPERTIES LABELS ${A_NAME})
+endfunction()
+
+function(zk_bench)
+  cmake_parse_arguments(A "" "NAME" "DEPS;LIBS" ${ARGN})
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  set(target ${A_NAME}Bench)
+  add_executable(${target} ${srcs})
+  target_link_libraries(${target} PRIVATE zk_warnings benchmark::benchmark benchmark::benchmark_main ${A_LIBS})
+  foreach(dep IN LISTS A_DEPS)
+    target_link_libraries(${target} PRIVATE zk_${dep})
+  endforeach()
+  target_compile_definitions(${target} PRIVATE
+    ZK_FIXTURE_DIR="${PROJECT_SOURCE_DIR}/tests/fixtures"
+    ZK_ASSETS_DIR="${PROJECT_SOURCE_DIR}/Assets")
+  set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bench)
+endfunction()
+
+function(zk_program)
+  cmake_parse_arguments(A "" "NAME" "SOURCES;DEPS;LIBS" ${ARGN})
+  add_executable(${A_NAME} ${A_SOURCES})
+  target_link_libraries(${A_NAME} PRIVATE zk_warnings ${A_LIBS})
+  foreach(dep IN LISTS A_DEPS)
+    target_link_libraries(${A_NAME} PRIVATE zk_${dep})
+  endforeach()
+  set_target_properties(${A_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
+endfunction()
