@@ -1,25 +1,11 @@
 #include "ZKGridPoint.h"
 
+#include "ZKMathUtil.h"
+
+#include "engine/Log.h"
+
 #include <cmath>
 #include <cstdint>
-
-namespace
-{
-
-// Halves go to the even neighbour, as the shape rotations were tuned with.
-int RoundHalfToEven(float v)
-{
-    const float lower = std::floor(v);
-    const float diff = v - lower;
-    if (diff > 0.5f)
-        return static_cast<int>(lower) + 1;
-    if (diff < 0.5f)
-        return static_cast<int>(lower);
-    const int low = static_cast<int>(lower);
-    return (low % 2 == 0) ? low : low + 1;
-}
-
-} // namespace
 
 float ZKGridPoint::Distance(ZKGridPoint a, ZKGridPoint b)
 {
@@ -32,15 +18,14 @@ float ZKGridPoint::Distance(ZKGridPoint a, ZKGridPoint b)
 
 ZKGridPoint ZKGridPoint::Rotate(ZKGridPoint p, float degrees)
 {
-    // pi/180 as a 32-bit float, so every device rotates by the same number.
-    const float r = degrees * 0.017453292f;
-    const float c = std::cos(r);
-    const float s = std::sin(r);
-    const float fx = static_cast<float>(p.x);
-    const float fy = static_cast<float>(p.y);
-    const float nx = c * fx + s * fy;
-    const float ny = c * fy - s * fx;
-    return {RoundHalfToEven(nx), RoundHalfToEven(ny)};
+    const auto v = ZKMathUtil::RotateAndRound(p.ToVector(), degrees);
+    if (!v.ok())
+    {
+        // Only points far off any board get here; none is safer than a wrap.
+        engine::Log::Error("ZKGridPoint::Rotate: " + v.error().message);
+        return None();
+    }
+    return {static_cast<int>(v->x), static_cast<int>(v->y)};
 }
 
 size_t ZKGridPoint::GetHashCode() const

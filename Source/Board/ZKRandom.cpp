@@ -77,12 +77,15 @@ int32_t ZKRandom::RangeFromOne(int32_t min, int32_t max, std::source_location wh
     return Range(min, max, where);
 }
 
+float ZKRandom::ToUnitFloat(int32_t value)
+{
+    // Next * 2^-31 rounded to a float would give exactly 1 for the top
+    // values; dropping the low 7 bits first keeps the fraction below 1.
+    const auto top24 = static_cast<uint32_t>(value) >> 7;
+    return static_cast<float>(top24) * (1.0f / 16777216.0f);
+}
+
 float ZKRandom::NextFloat(float scale, std::source_location where)
 {
-    // Next * 2^-31 with its low 7 bits dropped: 24 bits fit a float exactly,
-    // so the fraction stays below 1 and the result below scale. Rounding the
-    // full 31 bits to a float would give exactly 1 for the top values.
-    const auto top24 = static_cast<uint32_t>(Next(where)) >> 7;
-    const float unit = static_cast<float>(top24) * (1.0f / 16777216.0f);
-    return unit * scale;
+    return ToUnitFloat(Next(where)) * scale;
 }

@@ -34,6 +34,10 @@ public:
     // [0, scale) for a positive scale.
     float NextFloat(float scale, std::source_location where = std::source_location::current());
 
+    // The fraction NextFloat scales: the value's top 24 bits over 2^24, which
+    // a float holds exactly, so it stays below 1 for every value.
+    static float ToUnitFloat(int32_t value);
+
     bool IsValid() const { return true; }
     bool IsSeeded() const { return m_seeded; }
     void Release();
