@@ -1,11 +1,12 @@
 #pragma once
 
+#include "ZKAssert.h"
+
 #include "engine/Log.h"
 
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,8 +16,7 @@
 // it, and hands the released ones out again oldest first from a ring that
 // grows only when more wait than ever before. T befriends the queue and keeps
 // an m_inPool flag, which makes a second release of one object visible.
-template <class T>
-class ZKPooledQueue final
+template <class T> class ZKPooledQueue final
 {
 public:
     ZKPooledQueue(const char* name, size_t capacity) : m_name(name), m_ring(capacity, nullptr)
@@ -40,19 +40,17 @@ public:
     }
 
     // Refuses none and an object already waiting: two owners of one record
-    // would overwrite each other's presentation. Debug builds stop at once.
+    // would overwrite each other's presentation.
     bool Release(T* t)
     {
         if (!t)
             return false;
         if (t->m_inPool)
         {
+            // Debug builds stop here; others refuse the second release.
+            ZK_ASSERT(!"a pooled object was released twice");
             engine::Log::Error(std::string(m_name) + ": released twice; the second release is refused");
-#ifdef ZKDEBUG
-            std::abort();
-#else
             return false;
-#endif
         }
         if (m_count == m_ring.size())
             Grow();
