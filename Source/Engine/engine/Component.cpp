@@ -44,6 +44,10 @@ std::string Component::GetTypeName() const
     char* demangled = abi::__cxa_demangle(raw, nullptr, nullptr, &status);
     std::string out = status == 0 && demangled ? demangled : raw;
     std::free(demangled);
+    // Spelled as TypeName<T>() spells it, so data files can name either.
+    const std::string anon = "(anonymous namespace)";
+    for (size_t at; (at = out.find(anon)) != std::string::npos;)
+        out.replace(at, anon.size(), "{anonymous}");
     return out;
 }
 

@@ -117,11 +117,20 @@ Result<TemplateNode> TemplateLibrary::Parse(std::string_view text, std::string_v
                 objectSection = &NodeAt(root, Trim(inner.substr(7)));
                 continue;
             }
+            // "path : Type"; the "::" inside a type name is no separator.
             std::string_view path, type = inner;
-            if (const size_t colon = inner.rfind(" : "); colon != std::string_view::npos)
+            for (size_t i = 0; i < inner.size(); ++i)
             {
-                path = Trim(inner.substr(0, colon));
-                type = Trim(inner.substr(colon + 3));
+                if (inner[i] != ':')
+                    continue;
+                if (i + 1 < inner.size() && inner[i + 1] == ':')
+                {
+                    ++i;
+                    continue;
+                }
+                path = Trim(inner.substr(0, i));
+                type = Trim(inner.substr(i + 1));
+                break;
             }
             if (type.empty())
                 return MakeError("section without a component type", file, line);
@@ -195,7 +204,9 @@ Object* TemplateLibrary::Instantiate(std::string_view path, Object* parent)
     const ObjectTemplate* t = Find(path);
     if (!t)
     {
-        Log::Warning("no template at " + std::string(path));
+        // A bad file was logged by Find already.
+        if (!m_world.GetResources().LoadText(path, ".template"))
+            Log::Warning("no template at " + std::string(path));
         return nullptr;
     }
     return Instantiate(*t, parent);
