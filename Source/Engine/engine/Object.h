@@ -37,6 +37,9 @@ public:
     void SetName(std::string name) { m_name = std::move(name); }
     int GetLayer() const { return m_layer; }
     void SetLayer(int layer) { m_layer = layer; }
+    // Editor and save flags of the object (HideFlags bits); the engine keeps them only.
+    uint32_t GetHideFlags() const { return m_hideFlags; }
+    void SetHideFlags(uint32_t flags) { m_hideFlags = flags; }
 
     bool IsActiveSelf() const { return m_activeSelf; }
     bool IsActiveInHierarchy() const { return m_activeInHierarchy; }
@@ -122,6 +125,7 @@ private:
     Transform m_transform;
     std::vector<std::unique_ptr<Component>> m_components;
     int m_layer = 0;
+    uint32_t m_hideFlags = 0;
     int m_sceneId = 0;
     bool m_activeSelf = true;
     bool m_activeInHierarchy = false;
