@@ -1,16 +1,12 @@
+#include "SceneFrameworkStandIn.h"
 #include "ZKSingleton.h"
 #include "ZKSingletonObjectNames.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
-
-// The real manager comes with the scene framework; the holder only needs a
-// component of that name to show the entry object's hand-over.
-class ZKSceneFrameworkManager final : public engine::Component
-{
-};
 
 namespace
 {
@@ -164,20 +160,35 @@ TEST_F(ZKSingletonTest, PlacedOverloadsSetTheLocalPlacement)
 
 TEST_F(ZKSingletonTest, EveryTableNameReachesItsObjectVerbatim)
 {
+    using Holder = ZKSingleton<NamedStandIn>;
+    // Each row through its own variant: CreateObject keeps alive at every call.
+    const auto CreateObject = [&](std::string_view name) {
+        Holder::CreateObject(std::string(name), true);
+        return &Holder::Instance()->GetObject();
+    };
+    const auto CreateOnNamedObject = [&](std::string_view name) {
+        engine::Object* o = world.CreateObject("empty");
+        Holder::CreateOnNamedObject(o, std::string(name));
+        return o;
+    };
     std::vector<std::string> seen;
-#define ZK_CHECK_NAME(kind, variant, name)                                        \
-    {                                                                             \
-        engine::Object* o = world.CreateObject("empty");                          \
-        ZKSingleton<NamedStandIn>::CreateOnNamedObject(o, std::string(ZKSingletonObjectName::kind)); \
-        seen.push_back(o->GetName());                                             \
-        ZKSingleton<NamedStandIn>::DestroyInstance();                             \
+#define ZK_CHECK_NAME(kind, variant, name)                          \
+    {                                                               \
+        engine::Object* o = variant(ZKSingletonObjectName::kind);   \
+        EXPECT_TRUE(o->IsKeepAlive()) << #kind;                     \
+        seen.push_back(o->GetName());                               \
+        Holder::DestroyInstance();                                  \
     }
     ZK_SINGLETON_OBJECT_NAMES(ZK_CHECK_NAME)
 #undef ZK_CHECK_NAME
-    ASSERT_EQ(seen.size(), 21u);
-    EXPECT_EQ(seen[9], "NongTimeNoSeeChecker");
-    EXPECT_EQ(seen[8], "AddressableAssetMgr");
-    EXPECT_EQ(seen[19], "RenderTextureBlur");
+    const std::vector<std::string> expected = {
+        "UnbiasedTime",       "PvpNetworkManager",   "IAPManager",          "AdsManager",
+        "InputHelper",        "GamePropertyData",    "LetterBox",           "GlobalTextureLight",
+        "AddressableAssetMgr", "NongTimeNoSeeChecker", "MergeMatchManager", "PvpManager",
+        "SkillPropertyData",  "BlockPropertyData",   "SoundManager",        "InputLocker",
+        "AlbumManager",       "CharacterRenderManager", "ItemIconProperty", "RenderTextureBlur",
+        "ResolutionChanger"};
+    EXPECT_EQ(seen, expected);
     EXPECT_EQ(world.GetObjectCount(), 0u) << "DestroyInstance took each object at once";
 }
 
