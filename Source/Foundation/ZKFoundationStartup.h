@@ -33,7 +33,8 @@ public:
     {
         using Holder = ZKSingleton<TSceneFrameworkManager>;
         if (!Holder::Exists())
-            Holder::CreateOnObject(world.CreateObject(std::string(ZKSingletonObjectName::SceneFrameworkManagerSeed)));
+            Holder::CreateOnObject(
+                world.CreateObject(std::string(ZKSingletonObjectName::SceneFrameworkManagerSeed)));
         return Holder::Instance();
     }
 };

@@ -17,8 +17,8 @@ engine::Object* ZKObjectSpawnUtil::InstantiateSafe(const engine::Object* origina
     return original->GetWorld().GetTemplates().Clone(*original);
 }
 
-engine::Object* ZKObjectSpawnUtil::InstantiateAt(const engine::ObjectTemplate* source, engine::Vector3 position,
-                                                 engine::Quaternion rotation)
+engine::Object* ZKObjectSpawnUtil::InstantiateAt(const engine::ObjectTemplate* source,
+                                                 engine::Vector3 position, engine::Quaternion rotation)
 {
     engine::Object* o = InstantiateSafe(source);
     if (o)

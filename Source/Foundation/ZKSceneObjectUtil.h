@@ -14,56 +14,48 @@
 class ZKSceneObjectUtil final
 {
 public:
-    template <class T>
-    static T* GetComponentSafe(const engine::Object* object)
+    template <class T> static T* GetComponentSafe(const engine::Object* object)
     {
         return object ? object->GetComponent<T>() : nullptr;
     }
 
-    template <class T>
-    static T* GetOrAddComponent(engine::Object* object)
+    template <class T> static T* GetOrAddComponent(engine::Object* object)
     {
         return object ? object->GetOrAddComponent<T>() : nullptr;
     }
 
     // The engine's own lookup, which skips inactive objects.
-    template <class T>
-    static T* GetComponentInChildrenSafe(const engine::Object* object)
+    template <class T> static T* GetComponentInChildrenSafe(const engine::Object* object)
     {
         return object ? object->GetComponentInChildren<T>(false) : nullptr;
     }
 
-    template <class T>
-    static T* FindComponentDeep(const engine::Object* object)
+    template <class T> static T* FindComponentDeep(const engine::Object* object)
     {
         return object ? object->GetComponentInChildren<T>(true) : nullptr;
     }
 
-    template <class T>
-    static T* FindComponentInParents(const engine::Object* object)
+    template <class T> static T* FindComponentInParents(const engine::Object* object)
     {
         return object ? object->GetComponentInParent<T>() : nullptr;
     }
 
     // A negative index gives null as well.
-    template <class T>
-    static T* GetChildComponent(const engine::Object* object, int index)
+    template <class T> static T* GetChildComponent(const engine::Object* object, int index)
     {
         if (!object || index < 0 || static_cast<size_t>(index) >= object->GetChildCount())
             return nullptr;
         return object->GetChild(static_cast<size_t>(index))->GetComponent<T>();
     }
 
-    template <class T>
-    static T* FindChildComponent(const engine::Object* object, std::string_view path)
+    template <class T> static T* FindChildComponent(const engine::Object* object, std::string_view path)
     {
         const engine::Object* child = object ? object->FindChild(path) : nullptr;
         return child ? child->GetComponent<T>() : nullptr;
     }
 
     // All T of the first object, in pre-order, that has any.
-    template <class T>
-    static std::vector<T*> GetComponentsDeep(const engine::Object* object)
+    template <class T> static std::vector<T*> GetComponentsDeep(const engine::Object* object)
     {
         if (!object)
             return {};

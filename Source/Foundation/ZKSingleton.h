@@ -20,8 +20,7 @@
 //
 // The holder decides nothing about when managers are made: the boot and the
 // scenes call the creation operations in their own order.
-template <class T>
-class ZKSingleton final
+template <class T> class ZKSingleton final
 {
 public:
     static constexpr bool IsComponentKind = std::is_base_of_v<engine::Component, T>;
@@ -71,8 +70,7 @@ public:
     static bool FindExisting(const Slot& candidate) { return Exists(candidate); }
 
     // Variant 1: a new object of that name carrying the manager.
-    static void CreateObject(std::string name, bool keepAlive)
-        requires IsComponentKind
+    static void CreateObject(std::string name, bool keepAlive) requires IsComponentKind
     {
         if (Exists())
             return;
@@ -87,14 +85,12 @@ public:
             object->SetKeepAlive();
         Attach(*object);
     }
-    static void CreateNamedObject(std::string name, bool keepAlive)
-        requires IsComponentKind
+    static void CreateNamedObject(std::string name, bool keepAlive) requires IsComponentKind
     {
         CreateObject(std::move(name), keepAlive);
     }
 
-    static void CreateDefaultObject(bool keepAlive)
-        requires IsComponentKind
+    static void CreateDefaultObject(bool keepAlive) requires IsComponentKind
     {
         CreateObject(" < Singleton > " + engine::SimpleTypeName<T>(), keepAlive);
     }
@@ -102,8 +98,7 @@ public:
     // Variant 2: with a manager already present the object handed in is
     // surplus and is destroyed (deferred); otherwise it is kept alive, takes
     // the kind's type name and carries the manager.
-    static void CreateOnObject(engine::Object* target)
-        requires IsComponentKind
+    static void CreateOnObject(engine::Object* target) requires IsComponentKind
     {
         if (!target)
             return;
@@ -119,8 +114,7 @@ public:
 
     // Variant 3: with a manager already present the object handed in is left
     // untouched.
-    static void CreateOnNamedObject(engine::Object* target, std::string name)
-        requires IsComponentKind
+    static void CreateOnNamedObject(engine::Object* target, std::string name) requires IsComponentKind
     {
         if (!target || Exists())
             return;
@@ -129,8 +123,7 @@ public:
         Attach(*target);
     }
     static void CreateOnNamedObject(engine::Object* target, std::string name, engine::Vector3 localPosition,
-                                    engine::Quaternion localRotation)
-        requires IsComponentKind
+                                    engine::Quaternion localRotation) requires IsComponentKind
     {
         CreateOnNamedObject(target, std::move(name));
         Place(localPosition, localRotation);
@@ -139,8 +132,7 @@ public:
     // Variant 4: a kept-alive copy of the template at the resource path.
     // A second call while the manager exists makes nothing: a second copy
     // would run two managers of one kind.
-    static void CreateFromTemplate(std::string_view resourcePath, std::string name)
-        requires IsComponentKind
+    static void CreateFromTemplate(std::string_view resourcePath, std::string name) requires IsComponentKind
     {
         if (FindExisting(CurrentSlot()))
             return;
@@ -160,17 +152,16 @@ public:
         object->SetName(std::move(name));
         Attach(*object);
     }
-    static void CreateFromTemplate(std::string_view resourcePath, std::string name, engine::Vector3 localPosition,
-                                   engine::Quaternion localRotation)
-        requires IsComponentKind
+    static void CreateFromTemplate(std::string_view resourcePath, std::string name,
+                                   engine::Vector3 localPosition,
+                                   engine::Quaternion localRotation) requires IsComponentKind
     {
         CreateFromTemplate(resourcePath, std::move(name));
         Place(localPosition, localRotation);
     }
 
     // Variant 5: plain kinds, made with the parameterless constructor once.
-    static void CreateInstance()
-        requires(!IsComponentKind)
+    static void CreateInstance() requires(!IsComponentKind)
     {
         if (s_plain)
             return;

@@ -76,7 +76,8 @@ void ZKTransformUtil::SetHideFlagsInChildren(engine::Transform* transform, uint3
     }
 }
 
-engine::Transform* ZKTransformUtil::FindChildTransformOf(engine::Transform* transform, const engine::Object* object)
+engine::Transform* ZKTransformUtil::FindChildTransformOf(engine::Transform* transform,
+                                                         const engine::Object* object)
 {
     if (!transform)
         return nullptr;

@@ -28,5 +28,6 @@ public:
     // Every descendant, not the transform's own object.
     static void SetHideFlagsInChildren(engine::Transform* transform, uint32_t flags);
     // Direct children first, then each child's own search in order.
-    static engine::Transform* FindChildTransformOf(engine::Transform* transform, const engine::Object* object);
+    static engine::Transform* FindChildTransformOf(engine::Transform* transform,
+                                                   const engine::Object* object);
 };

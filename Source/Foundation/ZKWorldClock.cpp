@@ -54,7 +54,6 @@ void ZKWorldClock::SetTimeScale(float scale)
 int32_t ZKWorldClock::GetFrameCount() const
 {
     // A game left running for years still reads a sane count.
-    return ReadOr(int32_t{0}, [](const engine::Clock& c) {
-        return std::min<int64_t>(c.GetFrameCount(), std::numeric_limits<int32_t>::max());
-    });
+    return ReadOr(int32_t{0}, [](const engine::Clock& c)
+                  { return std::min<int64_t>(c.GetFrameCount(), std::numeric_limits<int32_t>::max()); });
 }

@@ -1,5 +1,5 @@
-#include "SceneFrameworkStandIn.h"
 #include "ZKFoundationStartup.h"
+#include "SceneFrameworkStandIn.h"
 #include "ZKMessageBus.h"
 #include "ZKMessageReceiver.h"
 #include "ZKMessageSender.h"

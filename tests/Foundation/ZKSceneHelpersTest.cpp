@@ -77,7 +77,8 @@ TEST_F(ZKSceneHelpersTest, AbsentObjectsChangeNothingAndFindNothing)
     engine::Object* absent = gone.Get();
     ASSERT_EQ(absent, nullptr);
 
-    EXPECT_EQ(ZKObjectSpawnUtil::InstantiateSafe(static_cast<const engine::ObjectTemplate*>(nullptr)), nullptr);
+    EXPECT_EQ(ZKObjectSpawnUtil::InstantiateSafe(static_cast<const engine::ObjectTemplate*>(nullptr)),
+              nullptr);
     EXPECT_EQ(ZKObjectSpawnUtil::InstantiateSafe(static_cast<const engine::Object*>(absent)), nullptr);
     ZKObjectSpawnUtil::DestroySafe(absent);
     ZKObjectSpawnUtil::DestroyAfter(absent, 1.0f);
@@ -257,7 +258,8 @@ TEST_F(ZKSceneHelpersTest, HierarchySearchesVisitAnObjectBeforeItsChildrenInOrde
 
     EXPECT_EQ(ZKTransformUtil::FindChild(&root->GetTransform(), "A/A1"), &a1->GetTransform());
     EXPECT_EQ(ZKTransformUtil::FindChildTransformOf(&root->GetTransform(), b1), &b1->GetTransform());
-    EXPECT_EQ(ZKTransformUtil::FindChildTransformOf(&root->GetTransform(), root), nullptr) << "descendants only";
+    EXPECT_EQ(ZKTransformUtil::FindChildTransformOf(&root->GetTransform(), root), nullptr)
+        << "descendants only";
 
     ZKTransformUtil::SetHideFlagsInChildren(&root->GetTransform(), 2);
     EXPECT_EQ(root->GetHideFlags(), 0u);

@@ -1,5 +1,5 @@
-#include "SceneFrameworkStandIn.h"
 #include "ZKSingleton.h"
+#include "SceneFrameworkStandIn.h"
 #include "ZKSingletonObjectNames.h"
 
 #include <gtest/gtest.h>
@@ -162,31 +162,33 @@ TEST_F(ZKSingletonTest, EveryTableNameReachesItsObjectVerbatim)
 {
     using Holder = ZKSingleton<NamedStandIn>;
     // Each row through its own variant: CreateObject keeps alive at every call.
-    const auto CreateObject = [&](std::string_view name) {
+    const auto CreateObject = [&](std::string_view name)
+    {
         Holder::CreateObject(std::string(name), true);
         return &Holder::Instance()->GetObject();
     };
-    const auto CreateOnNamedObject = [&](std::string_view name) {
+    const auto CreateOnNamedObject = [&](std::string_view name)
+    {
         engine::Object* o = world.CreateObject("empty");
         Holder::CreateOnNamedObject(o, std::string(name));
         return o;
     };
     std::vector<std::string> seen;
-#define ZK_CHECK_NAME(kind, variant, name)                          \
-    {                                                               \
-        engine::Object* o = variant(ZKSingletonObjectName::kind);   \
-        EXPECT_TRUE(o->IsKeepAlive()) << #kind;                     \
-        seen.push_back(o->GetName());                               \
-        Holder::DestroyInstance();                                  \
+#define ZK_CHECK_NAME(kind, variant, name)                                                                   \
+    {                                                                                                        \
+        engine::Object* o = variant(ZKSingletonObjectName::kind);                                            \
+        EXPECT_TRUE(o->IsKeepAlive()) << #kind;                                                              \
+        seen.push_back(o->GetName());                                                                        \
+        Holder::DestroyInstance();                                                                           \
     }
     ZK_SINGLETON_OBJECT_NAMES(ZK_CHECK_NAME)
 #undef ZK_CHECK_NAME
     const std::vector<std::string> expected = {
-        "UnbiasedTime",       "PvpNetworkManager",   "IAPManager",          "AdsManager",
-        "InputHelper",        "GamePropertyData",    "LetterBox",           "GlobalTextureLight",
-        "AddressableAssetMgr", "NongTimeNoSeeChecker", "MergeMatchManager", "PvpManager",
-        "SkillPropertyData",  "BlockPropertyData",   "SoundManager",        "InputLocker",
-        "AlbumManager",       "CharacterRenderManager", "ItemIconProperty", "RenderTextureBlur",
+        "UnbiasedTime",        "PvpNetworkManager",      "IAPManager",        "AdsManager",
+        "InputHelper",         "GamePropertyData",       "LetterBox",         "GlobalTextureLight",
+        "AddressableAssetMgr", "NongTimeNoSeeChecker",   "MergeMatchManager", "PvpManager",
+        "SkillPropertyData",   "BlockPropertyData",      "SoundManager",      "InputLocker",
+        "AlbumManager",        "CharacterRenderManager", "ItemIconProperty",  "RenderTextureBlur",
         "ResolutionChanger"};
     EXPECT_EQ(seen, expected);
     EXPECT_EQ(world.GetObjectCount(), 0u) << "DestroyInstance took each object at once";

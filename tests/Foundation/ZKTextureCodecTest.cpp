@@ -1,5 +1,5 @@
-#include "ZKBase64.h"
 #include "ZKTextureCodec.h"
+#include "ZKBase64.h"
 
 #include "engine/Log.h"
 
@@ -15,7 +15,9 @@ engine::Texture2D Picture()
     engine::Texture2D t(3, 2);
     for (int y = 0; y < 2; ++y)
         for (int x = 0; x < 3; ++x)
-            t.SetPixel(x, y, {static_cast<uint8_t>(40 * x), static_cast<uint8_t>(100 * y), 7, static_cast<uint8_t>(255 - x)});
+            t.SetPixel(x, y,
+                       {static_cast<uint8_t>(40 * x), static_cast<uint8_t>(100 * y), 7,
+                        static_cast<uint8_t>(255 - x)});
     return t;
 }
 

@@ -5,7 +5,8 @@ namespace engine
 
 Renderer::Renderer(const Renderer& other)
     : Copyable<Renderer>(other), m_shared(other.m_shared),
-      m_own(other.m_own ? std::make_unique<Material>(*other.m_own) : nullptr), m_sortingOrder(other.m_sortingOrder)
+      m_own(other.m_own ? std::make_unique<Material>(*other.m_own) : nullptr),
+      m_sortingOrder(other.m_sortingOrder)
 {
 }
 

@@ -100,8 +100,10 @@ int main(int argc, char** argv)
         bus->Flush();
     }
 
-    std::printf("zk-game: early build, headless core only (no window, board or menu yet; --help says more).\n");
-    std::printf("  frames run:            %d (game time %.2f s)\n", ZKTimeUtil::GetFrameCount(), ZKTimeUtil::GetTime());
+    std::printf(
+        "zk-game: early build, headless core only (no window, board or menu yet; --help says more).\n");
+    std::printf("  frames run:            %d (game time %.2f s)\n", ZKTimeUtil::GetFrameCount(),
+                ZKTimeUtil::GetTime());
     std::printf("  start-up manager:      \"%s\", updated %d times\n", manager->GetObject().GetName().c_str(),
                 manager->updates);
     std::printf("  step routine seconds:  %d, messages delivered on the bus: %d\n", seconds, receiver.got);
