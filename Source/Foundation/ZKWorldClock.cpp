@@ -1,59 +1,48 @@
 #include "ZKWorldClock.h"
 
-#include "engine/World.h"
+#include "engine/Time.h"
 
 #include <algorithm>
 #include <limits>
 
-namespace
-{
-// One read of the current world's clock, or the fallback without a world.
-template <class T, class F> T ReadOr(T fallback, F read)
-{
-    const engine::World* world = engine::World::Current();
-    return world ? static_cast<T>(read(world->GetClock())) : fallback;
-}
-} // namespace
-
 double ZKWorldClock::GetTime() const
 {
-    return ReadOr(0.0, [](const engine::Clock& c) { return c.GetTimeAsDouble(); });
+    return engine::Time::GetTimeAsDouble();
 }
 
 double ZKWorldClock::GetRealtimeSinceStartup() const
 {
-    return ReadOr(0.0, [](const engine::Clock& c) { return c.GetRealtimeSinceStartup(); });
+    return engine::Time::GetRealtimeSinceStartup();
 }
 
 float ZKWorldClock::GetDeltaTime() const
 {
-    return ReadOr(0.0f, [](const engine::Clock& c) { return c.GetDeltaTime(); });
+    return engine::Time::GetDeltaTime();
 }
 
 float ZKWorldClock::GetSmoothDeltaTime() const
 {
-    return ReadOr(0.0f, [](const engine::Clock& c) { return c.GetSmoothDeltaTime(); });
+    return engine::Time::GetSmoothDeltaTime();
 }
 
 float ZKWorldClock::GetUnscaledDeltaTime() const
 {
-    return ReadOr(0.0f, [](const engine::Clock& c) { return c.GetUnscaledDeltaTime(); });
+    return engine::Time::GetUnscaledDeltaTime();
 }
 
 float ZKWorldClock::GetTimeScale() const
 {
-    return ReadOr(1.0f, [](const engine::Clock& c) { return c.GetTimeScale(); });
+    return engine::Time::GetTimeScale();
 }
 
 void ZKWorldClock::SetTimeScale(float scale)
 {
-    if (engine::World* world = engine::World::Current())
-        world->GetClock().SetTimeScale(scale);
+    engine::Time::SetTimeScale(scale);
 }
 
 int32_t ZKWorldClock::GetFrameCount() const
 {
     // A game left running for years still reads a sane count.
-    return ReadOr(int32_t{0}, [](const engine::Clock& c)
-                  { return std::min<int64_t>(c.GetFrameCount(), std::numeric_limits<int32_t>::max()); });
+    return static_cast<int32_t>(
+        std::min<int64_t>(engine::Time::GetFrameCount(), std::numeric_limits<int32_t>::max()));
 }

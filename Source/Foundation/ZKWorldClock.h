@@ -2,9 +2,9 @@
 
 #include "ZKIEngineClock.h"
 
-// The frame clock of the current engine world, as ZKTimeUtil and the message
-// bus read it. It asks for the current world on every read, so it never
-// outlives the world it reads; with no world every read is 0.
+// The frame clock of the current engine world (engine::Time), as ZKTimeUtil
+// and the message bus read it. It asks for the current world on every read,
+// so it never outlives the world it reads; with no world every read is 0.
 class ZKWorldClock final : public ZKIEngineClock
 {
 public:
