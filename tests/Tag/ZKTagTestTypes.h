@@ -111,3 +111,5 @@ inline void ZKRegisterTestTypes()
     registry.Register<ZKTestItemData_Money>();
     registry.Register<ZKTestAllKindsCategory>();
 }
+
+inline const bool ZKTestTypesRegistered = (ZKRegisterTestTypes(), true);
