@@ -79,8 +79,18 @@ public:
     {
         if (!Expect('<', where))
             return false;
-        const size_t close = m_text.find('>', m_pos);
-        if (close == std::string_view::npos)
+        // Container type names nest their own brackets ("List<uint>").
+        size_t close = m_pos;
+        for (int depth = 0; close < m_text.size(); ++close)
+        {
+            if (m_text[close] == '<')
+                ++depth;
+            else if (m_text[close] == '>' && depth-- == 0)
+                break;
+            else if (m_text[close] == '\n')
+                close = m_text.size() - 1; // a header stays on its line
+        }
+        if (close >= m_text.size())
             return Fail("a '<' of " + std::string(where) + " without its '>'");
         parts.clear();
         std::string_view content = m_text.substr(m_pos, close - m_pos);
@@ -111,8 +121,10 @@ public:
             m_pos = close + 2;
             return true;
         }
+        // A plain value stays on its line; running on would swallow what follows.
         const size_t close = m_text.find('}', m_pos);
-        if (close == std::string_view::npos)
+        const size_t lineEnd = m_text.find('\n', m_pos);
+        if (close == std::string_view::npos || lineEnd < close)
             return Fail("a value block without its closing '}'");
         out.assign(m_text.substr(m_pos, close - m_pos));
         m_pos = close + 1;
@@ -526,7 +538,12 @@ public:
         if (!Expect('{', "the root") || !FindLabel("\"Name\":") || !ReadQuoted(name, "the root name") ||
             !FindLabel("\"Version\":") || !ReadUnsigned(version, "the root version") ||
             !FindLabel("\"CategoryCount\":") || !ReadUnsigned(count, "the table count") ||
-            !FindLabel("\"CategoryList\"") || !Expect('{', "the table list"))
+            !FindLabel("\"CategoryList\""))
+            return nullptr;
+        SkipWs();
+        if (!AtEnd() && m_text[m_pos] == ':')
+            ++m_pos;
+        if (!Expect('{', "the table list"))
             return nullptr;
         std::vector<std::string> names;
         for (;;)

@@ -101,6 +101,24 @@ class ZKTestAllKindsCategory : public ZKTagCategory
     ZK_TAG_CATEGORY(ZKTestAllKindsCategory, ZKTagCategory, "TestAllKindsCategory", ZK_TEST_ALL_KINDS_CATEGORY_FIELDS)
 };
 
+// Shaped like the chest table of the text form's worked example.
+#define ZK_TEST_CHEST_FIELDS(F)                                                                               \
+    F(UniqueID, uint32_t, UID, "UID")                                                                         \
+    F(String, std::string, NameForTool, "NameForTool")                                                        \
+    F(List, uint32_t, NormalSeasonRewardIDList, "NormalSeasonRewardIDList")
+class ZKTestChestData : public ZKTagData
+{
+    ZK_TAG_CLASS(ZKTestChestData, ZKTagData, "ChestData", ZK_TEST_CHEST_FIELDS)
+};
+
+#define ZK_TEST_CHEST_CATEGORY_FIELDS(F)                                                                      \
+    F(Class, ZKTestChestData, StarTicketChestData, "StarTicketChestData")                                     \
+    F(List, ZKTestChestData, StarChestList, "StarChestList")
+class ZKTestChestCategory : public ZKTagCategory
+{
+    ZK_TAG_CATEGORY(ZKTestChestCategory, ZKTagCategory, "ChestCategory", ZK_TEST_CHEST_CATEGORY_FIELDS)
+};
+
 // What the tests' start-up registers.
 inline void ZKRegisterTestTypes()
 {
@@ -110,6 +128,7 @@ inline void ZKRegisterTestTypes()
     registry.Register<ZKTestItemData_Weapon>();
     registry.Register<ZKTestItemData_Money>();
     registry.Register<ZKTestAllKindsCategory>();
+    registry.Register<ZKTestChestCategory>();
 }
 
 inline const bool ZKTestTypesRegistered = (ZKRegisterTestTypes(), true);
