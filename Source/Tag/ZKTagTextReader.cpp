@@ -45,7 +45,8 @@ public:
 
     int LineAt(size_t pos) const
     {
-        return 1 + static_cast<int>(std::count(m_text.begin(), m_text.begin() + static_cast<std::ptrdiff_t>(pos), '\n'));
+        return 1 + static_cast<int>(
+                       std::count(m_text.begin(), m_text.begin() + static_cast<std::ptrdiff_t>(pos), '\n'));
     }
 
     bool AtEnd() const { return m_pos >= m_text.size(); }
@@ -66,10 +67,11 @@ public:
     {
         SkipWs();
         if (AtEnd())
-            return Fail("the text ends where '" + std::string(1, c) + "' of " + std::string(where) + " should be");
+            return Fail("the text ends where '" + std::string(1, c) + "' of " + std::string(where) +
+                        " should be");
         if (m_text[m_pos] != c)
-            return Fail("'" + std::string(1, c) + "' of " + std::string(where) + " expected, found '" + Snippet() +
-                        "'");
+            return Fail("'" + std::string(1, c) + "' of " + std::string(where) + " expected, found '" +
+                        Snippet() + "'");
         ++m_pos;
         return true;
     }
@@ -230,8 +232,8 @@ public:
             if (!ReadHeader(parts, "a field header"))
                 return false;
             if (parts.size() != 4)
-                return Fail("the field header '" + std::string(parts[0]) + "' has " + std::to_string(parts.size()) +
-                            " parts, not four");
+                return Fail("the field header '" + std::string(parts[0]) + "' has " +
+                            std::to_string(parts.size()) + " parts, not four");
             const ZKTagFieldMeta* field = meta->FindField(parts[0]);
             if (!field || field->Kind == ZKTagFieldKind::None)
             {
@@ -270,8 +272,8 @@ public:
     {
         if (written == declared)
             return true;
-        return Fail("the " + std::string(what) + " type '" + std::string(written) + "' is not the member's '" +
-                    std::string(declared) + "'");
+        return Fail("the " + std::string(what) + " type '" + std::string(written) +
+                    "' is not the member's '" + std::string(declared) + "'");
     }
 
     bool ReadField(const ZKTagFieldMeta& field, const std::vector<std::string_view>& parts, ZKTagData& record,
@@ -281,7 +283,8 @@ public:
         const ZKTagClassMeta* recordClass = field.RecordClass ? &field.RecordClass() : nullptr;
         switch (field.Kind)
         {
-        case ZKTagFieldKind::Class: {
+        case ZKTagFieldKind::Class:
+        {
             const ZKTagClassMeta* meta = FindClass(parts[1], recordClass);
             if (!meta)
                 return false;
@@ -290,7 +293,8 @@ public:
                 return false;
             return Stored(ops.setObject(record, std::move(object)), {});
         }
-        case ZKTagFieldKind::List: {
+        case ZKTagFieldKind::List:
+        {
             if (!CheckTypeName(parts[2], field.ElementTypeName, "element"))
                 return false;
             if (!Expect('{', "a list"))
@@ -324,7 +328,8 @@ public:
                     return false;
             }
         }
-        case ZKTagFieldKind::Map: {
+        case ZKTagFieldKind::Map:
+        {
             if (!CheckTypeName(parts[2], field.KeyTypeName, "key") ||
                 !CheckTypeName(parts[3], field.ElementTypeName, "value"))
                 return false;
@@ -346,7 +351,8 @@ public:
                     return false;
             }
         }
-        default: {
+        default:
+        {
             ZKTagValue value;
             if (!ReadScalar(field.Kind, field.EnumMeta ? &field.EnumMeta() : nullptr, value))
                 return false;
@@ -360,7 +366,8 @@ public:
         }
     }
 
-    bool ReadMapEntry(const ZKTagFieldMeta& field, ZKTagData& record, const ZKTagClassMeta* recordClass, int depth)
+    bool ReadMapEntry(const ZKTagFieldMeta& field, ZKTagData& record, const ZKTagClassMeta* recordClass,
+                      int depth)
     {
         SkipWs();
         const size_t start = m_pos;
@@ -475,7 +482,8 @@ public:
             if (bit != 0)
             {
                 auto on = ZKTagValueConverter::ParseByKind(
-                    ZKTagFieldKind::Bool, colon == std::string_view::npos ? std::string_view{} : entry.substr(colon + 1));
+                    ZKTagFieldKind::Bool,
+                    colon == std::string_view::npos ? std::string_view{} : entry.substr(colon + 1));
                 if (!on.ok())
                     return Fail("the option " + std::string(key) + ": " + on.error().message);
                 if (std::get<bool>(*on))
@@ -563,7 +571,8 @@ public:
         }
         if (names.size() != count)
         {
-            Fail("the root counts " + std::to_string(count) + " tables and lists " + std::to_string(names.size()));
+            Fail("the root counts " + std::to_string(count) + " tables and lists " +
+                 std::to_string(names.size()));
             return nullptr;
         }
         auto root = std::make_unique<ZKTagRoot>(name);
@@ -592,9 +601,10 @@ void ZKTagTextReader::NoteUniqueId(uint32_t id)
         it->second = key.GetSerial();
 }
 
-engine::Result<std::unique_ptr<ZKTagRoot>> ZKTagTextReader::ReadRootText(std::string_view text, ZKLanguage language,
-                                                                        bool collect, uint8_t keyByte,
-                                                                        const std::string& file)
+engine::Result<std::unique_ptr<ZKTagRoot>> ZKTagTextReader::ReadRootText(std::string_view text,
+                                                                         ZKLanguage language, bool collect,
+                                                                         uint8_t keyByte,
+                                                                         const std::string& file)
 {
     m_collect = collect;
     ZKTagTextParser parser(*this, text, file);
@@ -621,7 +631,8 @@ engine::Result<std::unique_ptr<ZKTagCategory>> ZKTagTextReader::ReadCategory(std
     return category;
 }
 
-engine::Result<std::unique_ptr<ZKTagData>> ZKTagTextReader::ReadObject(std::string_view text, const std::string& file)
+engine::Result<std::unique_ptr<ZKTagData>> ZKTagTextReader::ReadObject(std::string_view text,
+                                                                       const std::string& file)
 {
     ZKTagTextParser parser(*this, text, file);
     std::unique_ptr<ZKTagData> record;
@@ -638,9 +649,8 @@ std::string_view AsText(const std::vector<uint8_t>& bytes)
 }
 } // namespace
 
-engine::Result<std::unique_ptr<ZKTagRoot>> ZKTagTextReader::ReadRootFromFile(const std::string& path,
-                                                                             ZKLanguage language, bool collect,
-                                                                             uint8_t keyByte)
+engine::Result<std::unique_ptr<ZKTagRoot>>
+ZKTagTextReader::ReadRootFromFile(const std::string& path, ZKLanguage language, bool collect, uint8_t keyByte)
 {
     auto rootText = ZKTagFile::ReadAll(path);
     if (!rootText.ok())

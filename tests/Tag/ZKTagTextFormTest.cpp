@@ -57,7 +57,8 @@ void ExpectSameTexts(const std::vector<std::string>& got, const std::vector<std:
     for (size_t i = 0; i < got.size(); ++i)
     {
         const auto diff = std::mismatch(got[i].begin(), got[i].end(), want[i].begin(), want[i].end());
-        EXPECT_EQ(got[i], want[i]) << "file " << i << " differs at byte " << (diff.first - got[i].begin()) << ": '"
+        EXPECT_EQ(got[i], want[i]) << "file " << i << " differs at byte " << (diff.first - got[i].begin())
+                                   << ": '"
                                    << std::string(diff.first, std::min(diff.first + 40, got[i].end())) << "'";
     }
 }
@@ -97,17 +98,18 @@ TEST(ZKTagTextForm, FixtureRootRoundTripsThroughBinary)
 // The chest table of the format's worked example, without its empty lines.
 TEST(ZKTagTextForm, ChestExampleReadsAsDescribed)
 {
-    const std::string text = "<CategoryOptionData:ChestCategory$1.0$ZKTestChestCategory>\n"
-                             "{\n\t<IsUseConvertPropString:False>\n\t<IsUseConvertValueString:False>\n}\n"
-                             "<ChestCategory$ZKTestChestCategory$$>\n{\n"
-                             "\t<StarTicketChestData$ZKTestChestData$$>\n\t{\n"
-                             "\t\t<UID$uint$$>\n\t\t{501}\n"
-                             "\t\t<NameForTool$string$$>\n\t\t{\"\"}\n"
-                             "\t\t<NormalSeasonRewardIDList$List<uint>$uint$>\n\t\t{\n\t\t\t{7001}\n\t\t\t{7002}\n\t\t}\n"
-                             "\t}\n"
-                             "\t<StarChestList$List<ZKTestChestData>$ZKTestChestData$>\n\t{\n"
-                             "\t\t<ChestData$ZKTestChestData$$>\n\t\t{\n\t\t\t<UID$uint$$>\n\t\t\t{502}\n\t\t}\n"
-                             "\t}\n}\n";
+    const std::string text =
+        "<CategoryOptionData:ChestCategory$1.0$ZKTestChestCategory>\n"
+        "{\n\t<IsUseConvertPropString:False>\n\t<IsUseConvertValueString:False>\n}\n"
+        "<ChestCategory$ZKTestChestCategory$$>\n{\n"
+        "\t<StarTicketChestData$ZKTestChestData$$>\n\t{\n"
+        "\t\t<UID$uint$$>\n\t\t{501}\n"
+        "\t\t<NameForTool$string$$>\n\t\t{\"\"}\n"
+        "\t\t<NormalSeasonRewardIDList$List<uint>$uint$>\n\t\t{\n\t\t\t{7001}\n\t\t\t{7002}\n\t\t}\n"
+        "\t}\n"
+        "\t<StarChestList$List<ZKTestChestData>$ZKTestChestData$>\n\t{\n"
+        "\t\t<ChestData$ZKTestChestData$$>\n\t\t{\n\t\t\t<UID$uint$$>\n\t\t\t{502}\n\t\t}\n"
+        "\t}\n}\n";
     auto category = ReadOk(text);
     ASSERT_NE(category, nullptr);
     auto& chest = dynamic_cast<ZKTestChestCategory&>(*category);
@@ -125,12 +127,13 @@ TEST(ZKTagTextForm, ChestExampleReadsAsDescribed)
 // What hand-written tables may do and valid data relies on.
 TEST(ZKTagTextForm, ToleratedLiberties)
 {
-    const std::string text = Sound("\t{\n\t\t[ 7,\n\t\t<SoundData$ZKSoundData$$>\n\t\t{\n"
-                                   "\t\t\t<IsLoop$bool$$> {true}\n"
-                                   "\t\t\t<Retired$int$$> { {nested} {\"}\"} }\n" // a field this class dropped
-                                   "\t\t\t<Name$string$$> {\"Theme } {main}\nsecond line\"}\n"
-                                   "\t\t\t<UID$uint$$>{7}\n"
-                                   "\t\t}\n\t\t]\n\t}");
+    const std::string text =
+        Sound("\t{\n\t\t[ 7,\n\t\t<SoundData$ZKSoundData$$>\n\t\t{\n"
+              "\t\t\t<IsLoop$bool$$> {true}\n"
+              "\t\t\t<Retired$int$$> { {nested} {\"}\"} }\n" // a field this class dropped
+              "\t\t\t<Name$string$$> {\"Theme } {main}\nsecond line\"}\n"
+              "\t\t\t<UID$uint$$>{7}\n"
+              "\t\t}\n\t\t]\n\t}");
     auto category = ReadOk(text);
     ASSERT_NE(category, nullptr);
     auto& sound = dynamic_cast<ZKSoundCategory&>(*category);
@@ -142,10 +145,11 @@ TEST(ZKTagTextForm, ToleratedLiberties)
     EXPECT_EQ(data.Volume, 1.0f); // absent: as constructed
 
     // Option values in any letter case; texts in lists with or without quotes.
-    const std::string weapon = "<CategoryOptionData:ItemCategory$2.0$ZKTestItemCategory>\n"
-                               "{<IsUseConvertPropString:true>}\n<ItemCategory$ZKTestItemCategory$$>\n{\n"
-                               "<FeaturedList$List<ZKTestItemData>$ZKTestItemData$>\n{\n"
-                               "<ItemData_Weapon$ZKTestItemData_Weapon$$>{<SkillRefUIDList$List<uint>$uint$>{{4}{5}}}\n}\n}\n";
+    const std::string weapon =
+        "<CategoryOptionData:ItemCategory$2.0$ZKTestItemCategory>\n"
+        "{<IsUseConvertPropString:true>}\n<ItemCategory$ZKTestItemCategory$$>\n{\n"
+        "<FeaturedList$List<ZKTestItemData>$ZKTestItemData$>\n{\n"
+        "<ItemData_Weapon$ZKTestItemData_Weapon$$>{<SkillRefUIDList$List<uint>$uint$>{{4}{5}}}\n}\n}\n";
     auto items = ReadOk(weapon);
     ASSERT_NE(items, nullptr);
     EXPECT_EQ(items->OptionFlags, 8u);
@@ -159,7 +163,8 @@ TEST(ZKTagTextForm, ToleratedLiberties)
 
 TEST(ZKTagTextForm, DamagedTextNamesFileLineAndMember)
 {
-    const std::string entry = "\t{\n\t\t[\n\t\t7,\n\t\t<SoundData$ZKSoundData$$>\n\t\t{\n\t\t\t<UID$uint$$>\n";
+    const std::string entry =
+        "\t{\n\t\t[\n\t\t7,\n\t\t<SoundData$ZKSoundData$$>\n\t\t{\n\t\t\t<UID$uint$$>\n";
     struct Case
     {
         const char* name;
@@ -171,22 +176,28 @@ TEST(ZKTagTextForm, DamagedTextNamesFileLineAndMember)
     const Case cases[] = {
         {"ends inside an object",
          "<CategoryOptionData:SoundCategory$1.0$ZKSoundCategory>\n{<IsUseConvertPropString:False>}\n"
-         "<SoundCategory$ZKSoundCategory$$>\n{\n\t<Datas$Map<uint,ZKSoundData>$uint$ZKSoundData>\n" + entry +
-             "\t\t\t{7}\n",
+         "<SoundCategory$ZKSoundCategory$$>\n{\n\t<Datas$Map<uint,ZKSoundData>$uint$ZKSoundData>\n" +
+             entry + "\t\t\t{7}\n",
          "ends inside", 13, "ZKSoundCategory.Datas"},
         {"value block left open", Sound(entry + "\t\t\t{7\n\t\t}\n\t\t]\n\t}"), "without its closing", 14,
          "ZKSoundData.UID"},
-        {"an unknown record type", Sound("\t{\n\t\t[\n\t\t7,\n\t\t<SoundData$ZKNoSuchData$$>\n\t\t{\n\t\t}\n\t\t]\n\t}"),
+        {"an unknown record type",
+         Sound("\t{\n\t\t[\n\t\t7,\n\t\t<SoundData$ZKNoSuchData$$>\n\t\t{\n\t\t}\n\t\t]\n\t}"),
          "unknown record type 'ZKNoSuchData'", 11, "ZKSoundCategory.Datas"},
-        {"a map of unresolved types", Sound("").replace(Sound("").find("$uint$ZKSoundData"), 17, "$uint$ZKNoSuch"),
+        {"a map of unresolved types",
+         Sound("").replace(Sound("").find("$uint$ZKSoundData"), 17, "$uint$ZKNoSuch"),
          "value type 'ZKNoSuch'", 7, "ZKSoundCategory.Datas"},
-        {"a negative unsigned key", Sound("\t{\n\t\t[\n\t\t-7,\n\t\t<SoundData$ZKSoundData$$>\n\t\t{\n\t\t}\n\t\t]\n\t}"),
+        {"a negative unsigned key",
+         Sound("\t{\n\t\t[\n\t\t-7,\n\t\t<SoundData$ZKSoundData$$>\n\t\t{\n\t\t}\n\t\t]\n\t}"),
          "negative key", 10, "ZKSoundCategory.Datas"},
         {"the same key twice",
-         Sound("\t{\n\t\t[ 7, <SoundData$ZKSoundData$$> { } ]\n\t\t[ 7, <SoundData$ZKSoundData$$> { } ]\n\t}"),
+         Sound(
+             "\t{\n\t\t[ 7, <SoundData$ZKSoundData$$> { } ]\n\t\t[ 7, <SoundData$ZKSoundData$$> { } ]\n\t}"),
          "key 7 is in the map twice", 10, "ZKSoundCategory.Datas"},
-        {"not a number", Sound(entry + "\t\t\t{7x}\n\t\t}\n\t\t]\n\t}"), "not a number", 14, "ZKSoundData.UID"},
-        {"an empty options block", "<CategoryOptionData:A$1.0$ZKSoundCategory>\n{\n}\n", "empty options", 3, ""},
+        {"not a number", Sound(entry + "\t\t\t{7x}\n\t\t}\n\t\t]\n\t}"), "not a number", 14,
+         "ZKSoundData.UID"},
+        {"an empty options block", "<CategoryOptionData:A$1.0$ZKSoundCategory>\n{\n}\n", "empty options", 3,
+         ""},
         {"a header of two parts", "<CategoryOptionData:A$1.0>\n", "table header", 1, ""},
     };
     for (const Case& c : cases)
