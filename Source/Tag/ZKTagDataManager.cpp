@@ -313,29 +313,26 @@ engine::Status ZKTagDataManager::ReadStringTablesInto(ZKTextTableStore& store, b
     return ZKTagTextReader().LoadStringTablesText(store, AsText(*bytes), name);
 }
 
-engine::Status ZKTagDataManager::ReloadBinaryStringTables(ZKLanguage language, bool editorMode,
-                                                          uint8_t uidKind)
+engine::Status ZKTagDataManager::ReloadBinaryStringTables(ZKLanguage language, bool editorMode, uint8_t uidKind)
 {
     LoadedCategoryCount = TotalCategoryCount;
-    if (!m_root)
-        return engine::MakeError("no tables are loaded");
-    auto store = std::make_unique<ZKTextTableStore>();
-    store->Init(language, editorMode, uidKind);
-    if (auto s = ReadStringTablesInto(*store, true); !s.ok())
-        return s;
-    m_root->SetStringTables(std::move(store));
-    ZKTagTableReader().CompleteRoot(*m_root);
-    ZKTextLookup::SetStore(m_root->GetStringTables());
-    return {};
+    return ReloadStringTables(true, language, editorMode, uidKind);
 }
 
 engine::Status ZKTagDataManager::ReloadTextStringTables(ZKLanguage language, bool editorMode, uint8_t uidKind)
 {
+    return ReloadStringTables(false, language, editorMode, uidKind);
+}
+
+engine::Status ZKTagDataManager::ReloadStringTables(bool binary, ZKLanguage language, bool editorMode,
+                                                    uint8_t uidKind)
+{
     if (!m_root)
         return engine::MakeError("no tables are loaded");
+    // Read in full before the texts in use are touched.
     auto store = std::make_unique<ZKTextTableStore>();
     store->Init(language, editorMode, uidKind);
-    if (auto s = ReadStringTablesInto(*store, false); !s.ok())
+    if (auto s = ReadStringTablesInto(*store, binary); !s.ok())
         return s;
     m_root->SetStringTables(std::move(store));
     ZKTagTextReader().CompleteRoot(*m_root);

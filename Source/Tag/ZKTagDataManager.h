@@ -110,6 +110,7 @@ private:
 
     engine::Result<std::vector<uint8_t>> ReadFile(const std::string& name);
     engine::Status ReadStringTablesInto(ZKTextTableStore& store, bool binary);
+    engine::Status ReloadStringTables(bool binary, ZKLanguage language, bool editorMode, uint8_t uidKind);
     void Install(std::unique_ptr<ZKTagRoot> root);
     void AssignCategories();
     void ClearCategories();
