@@ -16,5 +16,9 @@ static void BM_Crc32Throughput(benchmark::State& state)
         benchmark::DoNotOptimize(s.GetValue());
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * state.range(0));
+    // Decimal megabytes per second ("MB=.../s"), the unit the throughput is quoted in.
+    state.counters["MB"] = benchmark::Counter(static_cast<double>(state.iterations()) *
+                                                    static_cast<double>(state.range(0)) / 1e6,
+                                                benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_Crc32Throughput)->Arg(16)->Arg(4096)->Arg(1 << 20);
