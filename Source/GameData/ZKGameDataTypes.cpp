@@ -1,5 +1,9 @@
 #include "ZKGameDataTypes.h"
 
+#include "ZKAICategory.h"
+#include "ZKActorCategory.h"
+#include "ZKIngameCommonCategory.h"
+#include "ZKSkillCategory.h"
 #include "ZKStageCategory.h"
 #include "ZKTagMetaRegistry.h"
 
@@ -10,6 +14,10 @@ void ZKRegisterGameDataTypes()
         auto& registry = ZKTagMetaRegistry::GetInstance();
         // A table registers the record classes its members hold.
         registry.Register<ZKStageCategory>();
+        registry.Register<ZKActorCategory>();
+        registry.Register<ZKSkillCategory>();
+        registry.Register<ZKAICategory>();
+        registry.Register<ZKIngameCommonCategory>();
         return true;
     }();
     (void)registered;
