@@ -1,0 +1,110 @@
+#include "ZKCurve.h"
+
+#include <algorithm>
+#include <charconv>
+#include <utility>
+
+namespace
+{
+std::string_view Trim(std::string_view s)
+{
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
+        s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r'))
+        s.remove_suffix(1);
+    return s;
+}
+
+// Numbers separated by blanks or commas.
+bool ParseNumbers(std::string_view text, std::vector<float>& out)
+{
+    out.clear();
+    size_t i = 0;
+    while (i < text.size())
+    {
+        if (text[i] == ' ' || text[i] == ',' || text[i] == '\t')
+        {
+            ++i;
+            continue;
+        }
+        float v = 0.0f;
+        auto r = std::from_chars(text.data() + i, text.data() + text.size(), v);
+        if (r.ec != std::errc())
+            return false;
+        out.push_back(v);
+        i = static_cast<size_t>(r.ptr - text.data());
+        if (i < text.size() && text[i] != ' ' && text[i] != ',' && text[i] != '\t')
+            return false;
+    }
+    return true;
+}
+} // namespace
+
+ZKCurve::ZKCurve(std::vector<Key> keys) : m_keys(std::move(keys))
+{
+    std::stable_sort(m_keys.begin(), m_keys.end(),
+                     [](const Key& a, const Key& b) { return a.time < b.time; });
+}
+
+ZKCurve ZKCurve::Linear()
+{
+    return ZKCurve({{0.0f, 0.0f, 1.0f, 1.0f}, {1.0f, 1.0f, 1.0f, 1.0f}});
+}
+
+ZKCurve ZKCurve::Constant(float value)
+{
+    return ZKCurve({{0.0f, value, 0.0f, 0.0f}, {1.0f, value, 0.0f, 0.0f}});
+}
+
+float ZKCurve::Evaluate(float time) const
+{
+    if (m_keys.empty())
+        return 0.0f;
+    if (time <= m_keys.front().time)
+        return m_keys.front().value;
+    if (time >= m_keys.back().time)
+        return m_keys.back().value;
+    const auto next = std::upper_bound(m_keys.begin(), m_keys.end(), time,
+                                       [](float t, const Key& k) { return t < k.time; });
+    const Key& k1 = *next;
+    const Key& k0 = *(next - 1);
+    const float dt = k1.time - k0.time;
+    if (dt <= 0.0f)
+        return k1.value;
+    const float s = (time - k0.time) / dt;
+    const float s2 = s * s;
+    const float s3 = s2 * s;
+    const float h00 = 2.0f * s3 - 3.0f * s2 + 1.0f;
+    const float h10 = s3 - 2.0f * s2 + s;
+    const float h01 = -2.0f * s3 + 3.0f * s2;
+    const float h11 = s3 - s2;
+    return h00 * k0.value + h10 * dt * k0.outTangent + h01 * k1.value + h11 * dt * k1.inTangent;
+}
+
+bool ZKCurve::Parse(std::string_view text)
+{
+    std::vector<Key> keys;
+    std::vector<float> numbers;
+    text = Trim(text);
+    while (!text.empty())
+    {
+        const size_t semi = text.find(';');
+        const std::string_view part = Trim(text.substr(0, semi));
+        text = semi == std::string_view::npos ? std::string_view() : text.substr(semi + 1);
+        if (part.empty())
+            continue;
+        if (!ParseNumbers(part, numbers) || (numbers.size() != 2 && numbers.size() != 4))
+            return false;
+        Key k{numbers[0], numbers[1], 0.0f, 0.0f};
+        if (numbers.size() == 4)
+        {
+            k.inTangent = numbers[2];
+            k.outTangent = numbers[3];
+        }
+        if (!keys.empty() && k.time < keys.back().time)
+            return false;
+        keys.push_back(k);
+    }
+    m_keys = std::move(keys);
+    return true;
+}
