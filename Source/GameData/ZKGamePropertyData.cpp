@@ -41,11 +41,7 @@ template <class T> void PadTo(std::vector<T>& list, size_t count, T value)
 
 engine::Result<std::unique_ptr<ZKGamePropertyData>> ZKGamePropertyData::Create()
 {
-    auto record = std::make_unique<ZKGamePropertyData>();
-    const std::string file = ZKPropertyTemplate::GetTemplateFile(TemplatePath);
-    if (auto s = ZKPropertyTemplate::ApplyFile(file, TypeName, *record); !s.ok())
-        return s.error();
-    return record;
+    return ZKPropertyTemplate::CreateFromAssets<ZKGamePropertyData>();
 }
 
 engine::Status ZKGamePropertyData::ApplyTemplateText(std::string_view text, std::string_view fileName)

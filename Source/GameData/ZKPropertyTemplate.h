@@ -2,6 +2,7 @@
 
 #include "engine/Result.h"
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -55,6 +56,16 @@ public:
         if (!text.ok())
             return text.error();
         return ApplyText(*text, typeName, file, record);
+    }
+
+    // A fresh record of T with its defaults and then the values of its
+    // template under the assets folder (T::TemplatePath, section T::TypeName).
+    template <class T> static engine::Result<std::unique_ptr<T>> CreateFromAssets()
+    {
+        auto record = std::make_unique<T>();
+        if (auto s = ApplyFile(GetTemplateFile(T::TemplatePath), T::TypeName, *record); !s.ok())
+            return s.error();
+        return record;
     }
 
 private:
