@@ -1,20 +1,13 @@
 #include "ZKCurve.h"
 
+#include "ZKPropertyValue.h"
+
 #include <algorithm>
 #include <charconv>
 #include <utility>
 
 namespace
 {
-std::string_view Trim(std::string_view s)
-{
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
-        s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r'))
-        s.remove_suffix(1);
-    return s;
-}
-
 // Numbers separated by blanks or commas.
 bool ParseNumbers(std::string_view text, std::vector<float>& out)
 {
@@ -85,11 +78,11 @@ bool ZKCurve::Parse(std::string_view text)
 {
     std::vector<Key> keys;
     std::vector<float> numbers;
-    text = Trim(text);
+    text = ZKPropertyValue::Trim(text);
     while (!text.empty())
     {
         const size_t semi = text.find(';');
-        const std::string_view part = Trim(text.substr(0, semi));
+        const std::string_view part = ZKPropertyValue::Trim(text.substr(0, semi));
         text = semi == std::string_view::npos ? std::string_view() : text.substr(semi + 1);
         if (part.empty())
             continue;

@@ -2,18 +2,7 @@
 
 #include "ZKFileUtil.h"
 #include "ZKPathUtil.h"
-
-namespace
-{
-std::string_view Trim(std::string_view s)
-{
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
-        s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r'))
-        s.remove_suffix(1);
-    return s;
-}
-} // namespace
+#include "ZKPropertyValue.h"
 
 engine::Result<std::vector<ZKPropertyTemplate::Field>>
 ZKPropertyTemplate::ReadComponentFields(std::string_view text, std::string_view typeName,
@@ -27,7 +16,7 @@ ZKPropertyTemplate::ReadComponentFields(std::string_view text, std::string_view 
     {
         ++line;
         const size_t nl = text.find('\n');
-        const std::string_view row = Trim(text.substr(0, nl));
+        const std::string_view row = ZKPropertyValue::Trim(text.substr(0, nl));
         text = nl == std::string_view::npos ? std::string_view() : text.substr(nl + 1);
         if (row.empty() || row.front() == '#')
             continue;
@@ -35,17 +24,18 @@ ZKPropertyTemplate::ReadComponentFields(std::string_view text, std::string_view 
         {
             if (row.back() != ']')
                 return engine::MakeError("unclosed section", file, line);
-            inSection = Trim(row.substr(1, row.size() - 2)) == typeName;
+            inSection = ZKPropertyValue::Trim(row.substr(1, row.size() - 2)) == typeName;
             continue;
         }
         const size_t eq = row.find('=');
         if (eq == std::string_view::npos)
             return engine::MakeError("expected key = value", file, line);
-        const std::string_view key = Trim(row.substr(0, eq));
+        const std::string_view key = ZKPropertyValue::Trim(row.substr(0, eq));
         if (key.empty())
             return engine::MakeError("empty key", file, line);
         if (inSection)
-            fields.push_back({std::string(key), std::string(Trim(row.substr(eq + 1))), line});
+            fields.push_back(
+                {std::string(key), std::string(ZKPropertyValue::Trim(row.substr(eq + 1))), line});
     }
     return fields;
 }

@@ -4,18 +4,9 @@
 
 namespace
 {
-std::string_view Trim(std::string_view s)
-{
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
-        s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r'))
-        s.remove_suffix(1);
-    return s;
-}
-
 template <class T> bool ParseNumber(std::string_view text, T& out)
 {
-    text = Trim(text);
+    text = ZKPropertyValue::Trim(text);
     if (!text.empty() && text.front() == '+')
         text.remove_prefix(1);
     T v{};
@@ -30,13 +21,13 @@ template <class T> bool ParseNumber(std::string_view text, T& out)
 std::vector<std::string_view> SplitList(std::string_view text, char separator)
 {
     std::vector<std::string_view> parts;
-    text = Trim(text);
+    text = ZKPropertyValue::Trim(text);
     if (text.empty())
         return parts;
     while (true)
     {
         const size_t at = text.find(separator);
-        parts.push_back(Trim(text.substr(0, at)));
+        parts.push_back(ZKPropertyValue::Trim(text.substr(0, at)));
         if (at == std::string_view::npos)
             break;
         text = text.substr(at + 1);
@@ -61,7 +52,7 @@ template <class T> bool ParseNumberList(std::string_view text, std::vector<T>& o
 
 bool ZKPropertyValue::Parse(std::string_view text, bool& out)
 {
-    text = Trim(text);
+    text = ZKPropertyValue::Trim(text);
     if (text == "true" || text == "True")
         out = true;
     else if (text == "false" || text == "False")
@@ -171,4 +162,13 @@ bool ZKPropertyValue::ParseIndex(std::string_view rest, size_t& index, std::stri
     index = v;
     tail = rest.substr(close + 1);
     return true;
+}
+
+std::string_view ZKPropertyValue::Trim(std::string_view text)
+{
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
+        text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r'))
+        text.remove_suffix(1);
+    return text;
 }

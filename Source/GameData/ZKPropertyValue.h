@@ -34,6 +34,9 @@ public:
     // A record list never grows past this from one file line.
     static constexpr size_t MaxListIndex = 1023;
 
+    // Without blanks, tabs and a carriage return at either end.
+    static std::string_view Trim(std::string_view text);
+
     static ZKColorList Whites(size_t count) { return ZKColorList(count, engine::Color::White()); }
 
     static bool Parse(std::string_view text, bool& out);
