@@ -6,6 +6,7 @@
 #include "ZKTagFile.h"
 #include "ZKTagMetaRegistry.h"
 #include "ZKTagScalarCodec.h"
+#include "ZKTagTranslations.h"
 #include "ZKTagValueConverter.h"
 #include "ZKTextTableStore.h"
 
@@ -46,8 +47,8 @@ const ZKTagClassMeta* FindRecordClass(ZKTagBinaryInput& in, const std::string& t
 }
 } // namespace
 
-engine::Result<std::unique_ptr<ZKTagRoot>> ZKTagTableReader::ReadRootHeader(ZKTagBinaryInput& in,
-                                                                            ZKLanguage language, uint8_t keyByte)
+engine::Result<std::unique_ptr<ZKTagRoot>>
+ZKTagTableReader::ReadRootHeader(ZKTagBinaryInput& in, ZKLanguage language, uint8_t keyByte)
 {
     std::string name;
     uint32_t version = 0;
@@ -171,17 +172,19 @@ bool ZKTagTableReader::ReadFields(ZKTagBinaryInput& in, ZKTagData& record, int d
             return false;
         }
     }
-    ApplyTranslations(*meta, record);
+    ZKTagTranslations::Apply(*meta, record, m_store);
     return true;
 }
 
-bool ZKTagTableReader::ReadField(ZKTagBinaryInput& in, const ZKTagFieldMeta& field, ZKTagData& record, int depth)
+bool ZKTagTableReader::ReadField(ZKTagBinaryInput& in, const ZKTagFieldMeta& field, ZKTagData& record,
+                                 int depth)
 {
     const ZKTagFieldMeta::Ops& ops = *field.Access;
     const ZKTagClassMeta* recordClass = field.RecordClass ? &field.RecordClass() : nullptr;
     switch (field.Kind)
     {
-    case ZKTagFieldKind::Map: {
+    case ZKTagFieldKind::Map:
+    {
         int32_t count = 0;
         const size_t entryBytes =
             ZKTagScalarCodec::MinBytes(field.KeyKind) + ZKTagScalarCodec::MinBytes(field.ElementKind);
@@ -214,7 +217,8 @@ bool ZKTagTableReader::ReadField(ZKTagBinaryInput& in, const ZKTagFieldMeta& fie
         }
         return true;
     }
-    case ZKTagFieldKind::List: {
+    case ZKTagFieldKind::List:
+    {
         int32_t count = 0;
         if (!in.ReadCount(count, ZKTagScalarCodec::MinBytes(field.ElementKind), "list elements"))
             return false;
@@ -241,14 +245,16 @@ bool ZKTagTableReader::ReadField(ZKTagBinaryInput& in, const ZKTagFieldMeta& fie
         }
         return true;
     }
-    case ZKTagFieldKind::Class: {
+    case ZKTagFieldKind::Class:
+    {
         // The header names the member's declared class.
         std::unique_ptr<ZKTagData> object;
         if (!ReadRecord(in, recordClass, depth + 1, object))
             return false;
         return !StoreFailed(in, ops.setObject(record, std::move(object)), nullptr);
     }
-    default: {
+    default:
+    {
         ZKTagValue value;
         if (!ZKTagScalarCodec::Read(in, field.Kind, value))
             return false;
@@ -256,20 +262,6 @@ bool ZKTagTableReader::ReadField(ZKTagBinaryInput& in, const ZKTagFieldMeta& fie
             return in.Fail("a value the member cannot hold");
         return true;
     }
-    }
-}
-
-void ZKTagTableReader::ApplyTranslations(const ZKTagClassMeta& meta, ZKTagData& record) const
-{
-    const auto& fields = meta.GetFields();
-    for (const ZKTagClassMeta::TranslationLink& link : meta.GetTranslationLinks())
-    {
-        const ZKTagValue id = fields[link.idField].Access->get(record);
-        const uint32_t* uid = std::get_if<uint32_t>(&id);
-        if (!uid || *uid == 0 || link.textField < 0)
-            continue;
-        std::string text = m_store ? m_store->GetText(*uid) : std::string();
-        fields[static_cast<size_t>(link.textField)].Access->set(record, ZKTagValue(std::move(text)));
     }
 }
 
@@ -283,32 +275,11 @@ ZKTagRoot& ZKTagTableReader::CompleteRoot(ZKTagRoot& root)
 
 void ZKTagTableReader::ResolveTranslations(ZKTagData& record) const
 {
-    const ZKTagClassMeta* meta = record.GetTagClassMeta();
-    if (!meta)
-        return;
-    // The accessors hand out const records; the tree itself is ours to change.
-    auto mut = [](const ZKTagData* p) { return const_cast<ZKTagData*>(p); };
-    for (const ZKTagFieldMeta& field : meta->GetFields())
-    {
-        if (!field.IsStored() || !field.RecordClass)
-            continue;
-        const ZKTagFieldMeta::Ops& ops = *field.Access;
-        if (field.Kind == ZKTagFieldKind::Class)
-        {
-            if (const ZKTagData* object = ops.object(record))
-                ResolveTranslations(*mut(object));
-            continue;
-        }
-        const size_t n = ops.size(record);
-        for (size_t i = 0; i < n; ++i)
-            if (const ZKTagData* element = ops.recordAt(record, i))
-                ResolveTranslations(*mut(element));
-    }
-    ApplyTranslations(*meta, record);
+    ZKTagTranslations::ResolveTree(record, m_store);
 }
 
-engine::Result<std::unique_ptr<ZKTagRoot>> ZKTagTableReader::ReadRootFromFile(const std::string& path,
-                                                                              ZKLanguage language, uint8_t keyByte)
+engine::Result<std::unique_ptr<ZKTagRoot>>
+ZKTagTableReader::ReadRootFromFile(const std::string& path, ZKLanguage language, uint8_t keyByte)
 {
     auto rootBytes = ZKTagFile::ReadAll(path);
     if (!rootBytes.ok())

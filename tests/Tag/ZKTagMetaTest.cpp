@@ -8,17 +8,17 @@
 
 namespace
 {
-#define ZK_TEST_CLASHING_FIELDS(F)                                                                            \
-    F(Int, int32_t, GimmickHP, "HP")                                                                          \
+#define ZK_TEST_CLASHING_FIELDS(F)                                                                           \
+    F(Int, int32_t, GimmickHP, "HP")                                                                         \
     F(Int, int32_t, HP, "HP")
 class ZKTestClashing : public ZKTagData
 {
     ZK_TAG_CLASS(ZKTestClashing, ZKTagData, "Clashing", ZK_TEST_CLASHING_FIELDS)
 };
 
-std::string ReadFixture(const std::string& name)
+std::string ReadGolden(const std::string& name)
 {
-    std::ifstream in(std::string(ZK_FIXTURE_DIR) + "/Tag/" + name);
+    std::ifstream in(std::string(ZK_GOLDEN_DIR) + "/" + name);
     std::stringstream s;
     s << in.rdbuf();
     return s.str();
@@ -35,7 +35,7 @@ TEST(ZKTagMeta, EveryRegisteredClassHoldsTogether)
 // The stored layout of every class; a change here changes the binary form.
 TEST(ZKTagMeta, FieldOrderMatchesTheGoldenList)
 {
-    EXPECT_EQ(ZKTagSelfCheck::DescribeAll(), ReadFixture("field-order.txt"));
+    EXPECT_EQ(ZKTagSelfCheck::DescribeAll(), ReadGolden("tag-field-order.txt"));
 }
 
 TEST(ZKTagMeta, OwnMembersComeBeforeInheritedOnes)
@@ -43,10 +43,13 @@ TEST(ZKTagMeta, OwnMembersComeBeforeInheritedOnes)
     std::vector<std::string_view> keys;
     for (const ZKTagFieldMeta& f : ZKTestItemData_Weapon::StaticClassMeta().GetFields())
         keys.push_back(f.GetKey());
-    EXPECT_EQ(keys, (std::vector<std::string_view>{"Grade", "SkillRefUIDList", "UID", "Name", "NameUID", "IconSprite"}));
+    EXPECT_EQ(keys, (std::vector<std::string_view>{"Grade", "SkillRefUIDList", "UID", "Name", "NameUID",
+                                                   "IconSprite"}));
     EXPECT_EQ(ZKTestItemData_Weapon::StaticClassMeta().GetBase(), &ZKTestItemData::StaticClassMeta());
-    EXPECT_TRUE(ZKTestItemData_Weapon::StaticClassMeta().IsSameOrDerivedFrom(ZKTestItemData::StaticClassMeta()));
-    EXPECT_FALSE(ZKTestItemData::StaticClassMeta().IsSameOrDerivedFrom(ZKTestItemData_Weapon::StaticClassMeta()));
+    EXPECT_TRUE(
+        ZKTestItemData_Weapon::StaticClassMeta().IsSameOrDerivedFrom(ZKTestItemData::StaticClassMeta()));
+    EXPECT_FALSE(
+        ZKTestItemData::StaticClassMeta().IsSameOrDerivedFrom(ZKTestItemData_Weapon::StaticClassMeta()));
 }
 
 TEST(ZKTagMeta, TagsAreTakenVerbatim)
