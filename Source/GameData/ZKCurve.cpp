@@ -35,8 +35,7 @@ bool ParseNumbers(std::string_view text, std::vector<float>& out)
 
 ZKCurve::ZKCurve(std::vector<Key> keys) : m_keys(std::move(keys))
 {
-    std::stable_sort(m_keys.begin(), m_keys.end(),
-                     [](const Key& a, const Key& b) { return a.time < b.time; });
+    std::stable_sort(m_keys.begin(), m_keys.end(), [](const Key& a, const Key& b) { return a.at < b.at; });
 }
 
 ZKCurve ZKCurve::Linear()
@@ -49,22 +48,22 @@ ZKCurve ZKCurve::Constant(float value)
     return ZKCurve({{0.0f, value, 0.0f, 0.0f}, {1.0f, value, 0.0f, 0.0f}});
 }
 
-float ZKCurve::Evaluate(float time) const
+float ZKCurve::Evaluate(float at) const
 {
     if (m_keys.empty())
         return 0.0f;
-    if (time <= m_keys.front().time)
+    if (at <= m_keys.front().at)
         return m_keys.front().value;
-    if (time >= m_keys.back().time)
+    if (at >= m_keys.back().at)
         return m_keys.back().value;
-    const auto next = std::upper_bound(m_keys.begin(), m_keys.end(), time,
-                                       [](float t, const Key& k) { return t < k.time; });
+    const auto next =
+        std::upper_bound(m_keys.begin(), m_keys.end(), at, [](float t, const Key& k) { return t < k.at; });
     const Key& k1 = *next;
     const Key& k0 = *(next - 1);
-    const float dt = k1.time - k0.time;
+    const float dt = k1.at - k0.at;
     if (dt <= 0.0f)
         return k1.value;
-    const float s = (time - k0.time) / dt;
+    const float s = (at - k0.at) / dt;
     const float s2 = s * s;
     const float s3 = s2 * s;
     const float h00 = 2.0f * s3 - 3.0f * s2 + 1.0f;
@@ -94,7 +93,7 @@ bool ZKCurve::Parse(std::string_view text)
             k.inTangent = numbers[2];
             k.outTangent = numbers[3];
         }
-        if (!keys.empty() && k.time < keys.back().time)
+        if (!keys.empty() && k.at < keys.back().at)
             return false;
         keys.push_back(k);
     }

@@ -14,7 +14,7 @@ class ZKCurve final
 public:
     struct Key
     {
-        float time = 0.0f;
+        float at = 0.0f; // the key's time
         float value = 0.0f;
         float inTangent = 0.0f;
         float outTangent = 0.0f;
@@ -29,7 +29,7 @@ public:
     // (0, v) to (1, v), all tangents 0.
     static ZKCurve Constant(float value);
 
-    float Evaluate(float time) const;
+    float Evaluate(float at) const;
     const std::vector<Key>& GetKeys() const { return m_keys; }
     bool Empty() const { return m_keys.empty(); }
     bool operator==(const ZKCurve&) const = default;

@@ -10,7 +10,7 @@ TEST(ZKCurveTest, EvaluatesInsideAndClampsOutsideTheKeys)
     struct Case
     {
         const ZKCurve& curve;
-        float time;
+        float at;
         float value;
     };
     const Case cases[] = {
@@ -19,7 +19,7 @@ TEST(ZKCurveTest, EvaluatesInsideAndClampsOutsideTheKeys)
         {steps, 2.0f, 4.0f},  {steps, 9.0f, 0.0f},
     };
     for (const Case& c : cases)
-        EXPECT_FLOAT_EQ(c.curve.Evaluate(c.time), c.value) << c.time;
+        EXPECT_FLOAT_EQ(c.curve.Evaluate(c.at), c.value) << c.at;
 
     EXPECT_EQ(ZKCurve().Evaluate(0.5f), 0.0f);
     EXPECT_EQ(ZKCurve({{3.0f, 7.0f, 0.0f, 0.0f}}).Evaluate(-10.0f), 7.0f);
