@@ -1,6 +1,8 @@
 #include "ZKIngameStartInfoBuilder.h"
 
+#include "ZKAnalytics.h"
 #include "ZKIStartInfoSource.h"
+#include "ZKPlayRecordSerializer.h"
 #include "ZKRandom.h"
 #include "ZKStageData.h"
 
@@ -372,5 +374,69 @@ ZKIngameStartInfoBuilder::BuildForPvpNetwork(const ZKIStartInfoSource& source, i
     ShareOneSeedInPvp(info);
     for (const ZKIngamePlayerInfo& player : roomPlayers)
         info.Players.push_back(PublicProfile(player, player.ActorId));
+    return info;
+}
+
+engine::Result<ZKIngameStartInfo> ZKIngameStartInfoBuilder::BuildFromRecord(const ZKIStartInfoSource& source,
+                                                                            ZKIngameLoadType loadType,
+                                                                            std::span<const uint8_t> bytes)
+{
+    const int32_t build = source.GetAppBuildNumber();
+    auto read = ZKPlayRecordSerializer::Read(bytes, build);
+    if (!read)
+        return read.error();
+    const ZKPlayRecord& r = *read;
+    if (r.Version != build)
+        return MakeError("the record is of build " + std::to_string(r.Version) + ", this is build " +
+                         std::to_string(build));
+
+    const auto kind = static_cast<ZKIngameGameKind>(r.GameKind);
+    if (kind != ZKIngameGameKind::Normal && kind != ZKIngameGameKind::Puzzle &&
+        kind != ZKIngameGameKind::MergeMatch)
+        return MakeError("a play of kind " + std::to_string(r.GameKind) + " is never resumed");
+    if (!source.FindFieldByLevel(kind, r.FieldLevel))
+        return MakeError("no field of kind " + std::to_string(r.GameKind) + " at level " +
+                         std::to_string(r.FieldLevel));
+    const ZKStageData* stage = source.FindStage(r.StageUID);
+    if (stage == nullptr)
+        return MakeError("no stage " + std::to_string(r.StageUID));
+    if (r.StageVersion != stage->Version)
+    {
+        ZKAnalytics::LogEvent("dev_FailedCheckLastStageVersion", {{"StageUID", std::to_string(r.StageUID)},
+                                                                  {"SV", std::to_string(r.StageVersion)},
+                                                                  {"LV", std::to_string(stage->Version)}});
+        return MakeError("stage " + std::to_string(r.StageUID) + " is at version " +
+                         std::to_string(stage->Version) + ", the record at " +
+                         std::to_string(r.StageVersion));
+    }
+    auto hash = source.GetStageLayoutHash(*stage);
+    if (!hash)
+        return hash.error();
+    if (*hash != r.StageChecksum)
+        return MakeError("the layout of stage " + std::to_string(r.StageUID) + " changed since the record");
+
+    ZKIngameStartInfo info;
+    if (auto st = FillSetting(info.Setting, *stage, r.MoveTurnCount); !st)
+        return st.error();
+    info.LoadType = loadType;
+    info.MyActorId = 1;
+    info.FirstActorId = 1;
+    info.RevivalTurnBonus = r.RevivalTurnBonus;
+    info.RandomSeed = r.RandomSeed;
+    info.FieldUID = r.FieldUID;
+    info.GameKind = kind;
+    info.FieldLevel = r.FieldLevel;
+    info.StageVersion = r.StageVersion;
+    info.StageChecksum = r.StageChecksum;
+    info.IsInfinite = r.IsInfinite;
+    info.ElapsedPlayTime = r.ElapsedPlayTime;
+    info.Commands = r.Commands;
+    ZKIngamePlayerInfo player;
+    player.ActorId = 1;
+    for (const ZKPlayRecordEntry& item : r.Items)
+        player.ConsumeItems.push_back({item.ItemUID, item.Count});
+    for (const ZKPlayRecordStartItem& item : r.StartItems)
+        player.StartItems.push_back({item.ItemUID});
+    info.Players.push_back(std::move(player));
     return info;
 }

@@ -45,6 +45,14 @@ public:
                        uint32_t pvpFieldUid, int32_t roomSeed,
                        const std::vector<ZKIngamePlayerInfo>& roomPlayers);
 
+    // Resumes an interrupted play from its stored record. The record must be
+    // readable, of this build, for an existing field and stage, and for the
+    // same stage version (else "dev_FailedCheckLastStageVersion" is logged)
+    // and layout checksum. The play then seeds directly with the stored seed.
+    static engine::Result<ZKIngameStartInfo> BuildFromRecord(const ZKIStartInfoSource& source,
+                                                             ZKIngameLoadType loadType,
+                                                             std::span<const uint8_t> bytes);
+
     // Copies the stage into a fresh setting and replaces the target only on
     // success; a generation list whose weights do not sum above 0 is an error.
     static engine::Status FillSetting(ZKIngameSettingInfo& setting, const ZKStageData& stage,
