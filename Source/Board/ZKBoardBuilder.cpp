@@ -217,9 +217,15 @@ engine::Status ZKBoardBuilder::BuildLayout(ZKBoardModel& board, const ZKBoardSet
         }
     };
     for (const auto& road : setup.FrogRoads)
+    {
         placeRoad(road, ZKBlockType::G_Frog, 1, ZKBlockType::G_FrogGoal, true);
+        board.AddFrogRoad(road);
+    }
     for (const auto& road : setup.CarRoads)
+    {
         placeRoad(road, ZKBlockType::G_Car, 100, ZKBlockType::G_CarGoal, false);
+        board.AddCarRoad(road);
+    }
 
     for (int i = 0; i < board.GetCellCount(); ++i)
     {

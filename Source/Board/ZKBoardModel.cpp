@@ -77,7 +77,7 @@ void ZKBoardModel::CreateGrid(int w, int h)
 
 void ZKBoardModel::ClearDerivedLists()
 {
-    // Roads and cell paths join this list with their own records.
+    ClearRoads();
     m_spawnCells.clear();
     m_plateCells.clear();
     m_heartRingBoxes.clear();
