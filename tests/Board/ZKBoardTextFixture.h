@@ -53,11 +53,13 @@ inline ZKBlock* PutChar(ZKBoardModel& board, int x, int y, char c)
     }
 }
 
-inline void DrawBoard(ZKBoardModel& board, const std::vector<std::string>& rows, int visibleRows = 0)
+// The stage limits and switches come from base, the size from the rows.
+inline void DrawBoard(ZKBoardModel& board, const std::vector<std::string>& rows, int visibleRows = 0,
+                      ZKBoardSettings base = {})
 {
     const int h = static_cast<int>(rows.size());
     const int w = h > 0 ? static_cast<int>(rows[0].size()) : 0;
-    SetUpBoard(board, w, h, visibleRows);
+    SetUpBoard(board, w, h, visibleRows, base);
     board.ClampBottom();
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)

@@ -26,7 +26,7 @@ protected:
                     c = '.';
                 }
             }
-        DrawBoard(board, rows);
+        DrawBoard(board, rows, 0, limits);
         for (ZKGridPoint p : normal)
             board.SetGenerator(p.x, p.y, ZKCellGeneratorKind::Normal, ZKGeneratorItem::None);
         for (ZKGridPoint p : reverse)
@@ -70,5 +70,6 @@ protected:
     ZKIngameInfoData info;
     ZKRandom rng;
     ZKBoardTuning tuning;
+    ZKBoardSettings limits; // stage limits and switches for Build
     ZKBlockGenerator gen;
 };
