@@ -303,7 +303,21 @@ engine::Status ZKBoardBuilder::BuildLayout(ZKBoardModel& board, const ZKBoardSet
     return {};
 }
 
-void ZKBoardBuilder::ApplyCellPaths(ZKBoardModel&, const ZKBoardSetup&) {}
+void ZKBoardBuilder::ApplyCellPaths(ZKBoardModel& board, const ZKBoardSetup& setup)
+{
+    std::vector<ZKCellPathItem> items;
+    for (const auto& walk : setup.MovingwalkInfoList)
+    {
+        items.clear();
+        for (const auto& cell : walk)
+        {
+            items.emplace_back();
+            items.back().Set(cell.MovingwalkType, cell.X, cell.Y);
+        }
+        board.AddCellPath(items);
+    }
+    board.ApplyCellPaths();
+}
 
 void ZKBoardBuilder::Finish(ZKBoardModel& board)
 {

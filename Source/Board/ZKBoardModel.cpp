@@ -78,6 +78,7 @@ void ZKBoardModel::CreateGrid(int w, int h)
 void ZKBoardModel::ClearDerivedLists()
 {
     ClearRoads();
+    m_cellPaths.clear();
     m_spawnCells.clear();
     m_plateCells.clear();
     m_heartRingBoxes.clear();

@@ -7,6 +7,7 @@
 #include "ZKBoardEntryPool.h"
 #include "ZKBoardSettings.h"
 #include "ZKCarRoadInfo.h"
+#include "ZKCellPathShifter.h"
 #include "ZKCurtainMissionInfo.h"
 #include "ZKFrogRoadInfo.h"
 
@@ -154,6 +155,14 @@ public:
     int SumCarRoadFreeCells() const;
     void ClearRoads();
 
+    // Cell paths (moving walks), one shifter each.
+    bool AddCellPath(const std::vector<ZKCellPathItem>& items);
+    int GetCellPathCount() const { return static_cast<int>(m_cellPaths.size()); }
+    ZKCellPathShifter* GetCellPath(int i) const;
+    void ApplyCellPaths();
+    bool ShiftCellPaths();
+    void OpenIdleCellPaths();
+
     // Line decreasers.
     void RefreshLineDecreasers();
     int GetLineDecreaserCount() const { return static_cast<int>(m_listedLineDecreasers.size()); }
@@ -296,6 +305,7 @@ private:
     std::vector<std::unique_ptr<ZKCurtainMissionInfo>> m_curtains;
     std::vector<std::unique_ptr<ZKCarRoadInfo>> m_carRoads;
     std::vector<std::unique_ptr<ZKFrogRoadInfo>> m_frogRoads;
+    std::vector<std::unique_ptr<ZKCellPathShifter>> m_cellPaths;
     std::vector<std::unique_ptr<ZKBlackoutArea>> m_blackouts;
     std::array<int, 16> m_colorCounts{};
 };

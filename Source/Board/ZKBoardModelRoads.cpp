@@ -124,3 +124,36 @@ void ZKBoardModel::ClearRoads()
     m_carRoads.clear();
     m_frogRoads.clear();
 }
+
+bool ZKBoardModel::AddCellPath(const std::vector<ZKCellPathItem>& items)
+{
+    auto path = std::make_unique<ZKCellPathShifter>();
+    path->Init(this, items);
+    m_cellPaths.push_back(std::move(path));
+    return true;
+}
+
+ZKCellPathShifter* ZKBoardModel::GetCellPath(int i) const
+{
+    return AtIndex(m_cellPaths, i);
+}
+
+void ZKBoardModel::ApplyCellPaths()
+{
+    for (auto& p : m_cellPaths)
+        p->SetupCells();
+}
+
+bool ZKBoardModel::ShiftCellPaths()
+{
+    bool moved = false;
+    for (auto& p : m_cellPaths)
+        moved = p->Shift() || moved;
+    return moved;
+}
+
+void ZKBoardModel::OpenIdleCellPaths()
+{
+    for (auto& p : m_cellPaths)
+        p->OpenWhenOutside();
+}

@@ -12,7 +12,7 @@
 //   supply C WEIGHT [PHASE] | queue C | cell-supply X Y [C WEIGHT]
 //   generators-row Y | generator X Y [reverse] | portal X1 Y1 X2 Y2
 //   wall X Y SETTING | floor X Y KIND | link X Y DIR [start]
-//   walk X Y [hidden] ... (one moving walk per line) | grid, then H rows
+//   walk X,Y X,Y! ... (one moving walk per line, ! hidden) | grid, then H rows
 // Colours are letters (R G P Y S O, J joker); in the grid B is a brick and
 // # an unusable cell.
 namespace zkstage
@@ -143,22 +143,17 @@ inline ZKBoardSetup Parse(std::istream& in)
         }
         else if (word == "walk")
         {
+            // Cells as x,y; a trailing ! marks a hidden cell.
             std::vector<ZKBoardSetup::MovingWalkCell> walk;
             std::string token;
             while (l >> token)
             {
                 ZKBoardSetup::MovingWalkCell c;
-                c.X = std::stoi(token);
-                l >> c.Y;
-                if (l.peek() == ' ')
-                {
-                    const std::streampos at = l.tellg();
-                    std::string maybe;
-                    if (l >> maybe && maybe == "hidden")
-                        c.MovingwalkType = ZKMovingWalkType::NotFill;
-                    else
-                        l.seekg(at);
-                }
+                const size_t comma = token.find(',');
+                c.X = std::stoi(token.substr(0, comma));
+                c.Y = std::stoi(token.substr(comma + 1));
+                if (token.back() == '!')
+                    c.MovingwalkType = ZKMovingWalkType::NotFill;
                 walk.push_back(c);
             }
             s.MovingwalkInfoList.push_back(walk);
