@@ -760,10 +760,18 @@ bool ZKBlockGenerator::SeparateArrivals(int lastTime)
         m_places.clear();
         for (ZKBlock* b : m_movedBlocks)
             m_places.push_back(placeAt(b, t));
-        // Blocks sharing a cell keep their collection order.
-        std::stable_sort(m_places.begin(), m_places.end(),
-                         [w](const Place& a, const Place& b)
-                         { return w + w * a.Cell.y - a.Cell.x > w + w * b.Cell.y - b.Cell.x; });
+        // A stable insertion sort: blocks sharing a cell keep their
+        // collection order, and nothing is allocated (std::stable_sort
+        // takes a buffer).
+        auto key = [w](const Place& p) { return w + w * p.Cell.y - p.Cell.x; };
+        for (size_t i = 1; i < m_places.size(); ++i)
+        {
+            const Place moving = m_places[i];
+            size_t j = i;
+            for (; j > 0 && key(m_places[j - 1]) < key(moving); --j)
+                m_places[j] = m_places[j - 1];
+            m_places[j] = moving;
+        }
         for (size_t i = 0; i + 1 < m_places.size(); ++i)
         {
             Place& b = m_places[i];

@@ -194,3 +194,23 @@ TEST_F(FallTest, PipeDelayAndRebase)
          {Case{-1, 0, 3, 3}, Case{5, 0, 0, 0}, Case{0, 0, 3, 2}, Case{2, 0, 3, 0}, Case{4, 0, 3, 0}})
         EXPECT_EQ(ZKBlockGenerator::PipeDelay(c.t, c.start, c.count), c.delay) << c.t;
 }
+
+TEST_F(FallTest, BlocksPassAPipeAndThePipeStaysUnusableBetweenRuns)
+{
+    Build({"g", ".", ".", ".", "."});
+    for (int y : {1, 2})
+    {
+        board.GetCell(0, y)->Floor = ZKCellFloor::Pipe;
+        board.GetBlock(0, y)->Color = ZKBlockColor::Unusable;
+    }
+    gen.MarkSupplyMode();
+    ASSERT_TRUE(gen.StepDownAll());
+    EXPECT_EQ(DumpBoard(board), (std::vector<std::string>{"R", "#", "#", "R", "R"}));
+    const ZKBlock* low = board.GetBlock(0, 4);
+    std::string roles;
+    for (const ZKBlockMoveStep& s : low->MoveSteps)
+        roles += std::to_string(ZKToInt(s.PipeRole));
+    EXPECT_EQ(roles, "02310"); // enter, into the pipe, through it, out, on
+    EXPECT_EQ(StepsAt(0, 4), "0:(0,-1)>(0,0) 1:(0,0)>(0,1) 2:(0,1)>(0,2) 3:(0,2)>(0,3) 4:(0,3)>(0,4)");
+    EXPECT_FALSE(gen.StepDownAll());
+}

@@ -4,6 +4,14 @@
 #include "ZKMatchResult.h"
 
 #include "ZKAssert.h"
+#include "ZKBlockGenerator.h"
+#include "ZKBoardPlayArea.h"
+#include "ZKBoardStageBuilder.h"
+#include "ZKBoardTuning.h"
+#include "ZKIngameInfoData.h"
+#include "ZKMatchFinder.h"
+#include "ZKRandom.h"
+#include "ZKStageFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -212,4 +220,41 @@ TEST(ZKBoardPools, WarmPoolsAllocateNothingPerStep)
     std::vector<int> grows;
     grows.reserve(8);
     EXPECT_EQ(counter.Count(), 1u);
+}
+
+// Refills and move searches of a warm board allocate nothing: blocks are
+// reused, results come from their pool and every list keeps its storage.
+TEST(ZKBoardPools, WarmRefillsAndMoveSearchesAllocateNothing)
+{
+    const ZKBoardSetup setup = zkstage::Load("bricks-and-portal.stage");
+    ZKBoardModel board;
+    board.Init();
+    ZKIngameInfoData info;
+    ZKRandom rng;
+    rng.SetSeed(5);
+    ZKBoardTuning tuning;
+    ZKBlockGenerator gen;
+    ZKMatchFinder finder;
+    ZKBoardPlayArea area(board);
+    finder.Init(&board, &info, &area);
+    gen.Init(&board, &rng, &info);
+    gen.SetTuning(&tuning);
+    ASSERT_TRUE(ZKBoardStageBuilder::BuildAndFill(setup, {board, gen, finder, rng, info, tuning}).ok());
+    const ZKPlayArea window = area.GetPlayArea(true);
+    const auto turn = [&](int t)
+    {
+        for (int i = t % 5; i < board.GetBlockCount(); i += 5)
+            if (board.GetBlockAt(i)->IsMovable())
+                board.GetBlockAt(i)->Reset();
+        gen.StepDownAll();
+        finder.FindMatchesInArea(window, false, true);
+        finder.ClearResults();
+        finder.HasMoveInArea(window);
+    };
+    for (int t = 0; t < 20; ++t)
+        turn(t);
+    AllocationCounter counter;
+    for (int t = 0; t < 10; ++t)
+        turn(t);
+    EXPECT_EQ(counter.Count(), 0u);
 }

@@ -397,3 +397,26 @@ TEST_F(MatchFinderTest, MatchPointsAtRestAndTheNewBlockTests)
     EXPECT_TRUE(finder.HasSpecialMoveNear(2, 1, Window()));
     EXPECT_TRUE(finder.GetResults().empty());
 }
+
+namespace
+{
+
+// The left half of the board, as the acting PvP side's area.
+class LeftHalf final : public ZKIPlayAreaProvider
+{
+public:
+    bool IsInPlayArea(int x, int, bool) const override { return x < 2; }
+    ZKPlayArea GetPlayArea(bool) const override { return {0, 2, 0, 3}; }
+};
+
+} // namespace
+
+TEST_F(MatchFinderTest, ASwapLeavingTheActorsOwnAreaGivesNoResult)
+{
+    Draw({"RRGR", "GPYP", "PYSY"});
+    ASSERT_TRUE(finder.CanSwap({3, 0}, {2, 0}));
+    LeftHalf left;
+    finder.Init(&board, &info, &left);
+    // The red would complete R R R at (2, 0), a cell of the other side.
+    EXPECT_FALSE(finder.CanSwap({3, 0}, {2, 0}));
+}
