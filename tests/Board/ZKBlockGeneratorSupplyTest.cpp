@@ -2,6 +2,7 @@
 #include "ZKBoardStageBuilder.h"
 #include "ZKGeneratorTestSupport.h"
 #include "ZKMatchFinder.h"
+#include "ZKMatchedGroup.h"
 #include "ZKStageFixture.h"
 
 #include <cstdlib>
@@ -248,4 +249,61 @@ TEST(StageFill, EveryFixtureStageFillsWithoutAReadyMatchAndRepeats)
         EXPECT_EQ(draws[0], draws[1]) << name;
         EXPECT_GT(draws[0], 0u) << name;
     }
+}
+
+namespace
+{
+
+// A block that entered at the generator over column x and fell to y.
+void Arrive(ZKBlock* b, int x, int y)
+{
+    b->SetMatchCheck(true);
+    b->AddMoveStep(0, {x, -1}, {x, 0}, ZKBoardDirection::Top, ZKBoardDirection::Top, false, -1, 0, false, true,
+                   ZKPipeRole::None);
+    if (y > 0)
+        b->AddMoveStep(1, {x, 0}, {x, y}, ZKBoardDirection::Top, ZKBoardDirection::Top, false, -1, 0, false, true,
+                       ZKPipeRole::None);
+}
+
+} // namespace
+
+TEST_F(SupplyTest, ANewBlockThatCompletesALineIsRerolled)
+{
+    Build({"gggg", "RRRG", "GPYP"}, {ZKBlockColor::Red, ZKBlockColor::Green});
+    ZKMatchFinder finder;
+    ZKBoardPlayArea area(board);
+    finder.Init(&board, &info, &area);
+    Arrive(board.GetBlock(2, 1), 2, 1);
+    ZKMatchedGroup group;
+    group.SetKind(ZKMatchPatternKind::Line3);
+    for (ZKGridPoint p : {ZKGridPoint{0, 1}, ZKGridPoint{1, 1}, ZKGridPoint{2, 1}})
+        group.AddCell(p);
+    const std::vector<ZKMatchedGroup*> groups = {&group};
+
+    // Rate 0: no draw, no change.
+    EXPECT_FALSE(gen.RerollNewBlockMatches(groups, finder));
+    EXPECT_EQ(rng.GetDrawCount(), 0u);
+    info.ExistMatchingBlockInNewBlock = 1.0f;
+    EXPECT_TRUE(gen.RerollNewBlockMatches(groups, finder));
+    EXPECT_EQ(board.GetBlock(2, 1)->Color, ZKBlockColor::Green);
+    // Only the new block changed; the two that were there stay red.
+    EXPECT_EQ(board.GetBlock(0, 1)->Color, ZKBlockColor::Red);
+    EXPECT_EQ(rng.GetDrawCount(), 1u + 2u * static_cast<uint64_t>(tuning.MaxRefulldownCheckCount));
+}
+
+TEST_F(SupplyTest, APossibleSpecialMoveOfANewBlockIsRerolledAway)
+{
+    Build({"gggg", "RRGR", "GPRP", "PYGY"}, {ZKBlockColor::Red, ZKBlockColor::Sky});
+    ZKMatchFinder finder;
+    ZKBoardPlayArea area(board);
+    finder.Init(&board, &info, &area);
+    const ZKPlayArea window = area.GetPlayArea(true);
+    // The red at (2, 2) moving up would complete R R R R: a stripe move.
+    Arrive(board.GetBlock(3, 1), 3, 1);
+    ASSERT_TRUE(finder.HasSpecialMoveAt(2, 2, window));
+    finder.ClearResults();
+    EXPECT_TRUE(gen.RerollPossibleMoves(finder, window));
+    EXPECT_FALSE(finder.HasSpecialMoveNear(2, 2, window));
+    EXPECT_EQ(board.GetBlock(3, 1)->Color, ZKBlockColor::Sky);
+    EXPECT_FALSE(board.GetBlock(3, 1)->IsNewArrival);
 }
