@@ -258,11 +258,11 @@ namespace
 void Arrive(ZKBlock* b, int x, int y)
 {
     b->SetMatchCheck(true);
-    b->AddMoveStep(0, {x, -1}, {x, 0}, ZKBoardDirection::Top, ZKBoardDirection::Top, false, -1, 0, false, true,
-                   ZKPipeRole::None);
+    b->AddMoveStep(0, {x, -1}, {x, 0}, ZKBoardDirection::Top, ZKBoardDirection::Top, false, -1, 0, false,
+                   true, ZKPipeRole::None);
     if (y > 0)
-        b->AddMoveStep(1, {x, 0}, {x, y}, ZKBoardDirection::Top, ZKBoardDirection::Top, false, -1, 0, false, true,
-                       ZKPipeRole::None);
+        b->AddMoveStep(1, {x, 0}, {x, y}, ZKBoardDirection::Top, ZKBoardDirection::Top, false, -1, 0, false,
+                       true, ZKPipeRole::None);
 }
 
 } // namespace
