@@ -420,3 +420,28 @@ TEST_F(MatchFinderTest, ASwapLeavingTheActorsOwnAreaGivesNoResult)
     // The red would complete R R R at (2, 0), a cell of the other side.
     EXPECT_FALSE(finder.CanSwap({3, 0}, {2, 0}));
 }
+
+TEST_F(MatchFinderTest, ASwapCompletingSeveralShapesGivesOneResultEach)
+{
+    Draw({"RRGRR", "GPRPG"});
+    ZKMatchPattern::ResultList results;
+    const ZKMatchPattern& line3 = Pattern(ZKMatchPatternKind::Line3);
+    ASSERT_TRUE(line3.MatchBySwap({2, 0}, {2, 1}, board.GetBlock(2, 0), board.GetBlock(2, 1), results));
+    // Left pair, right pair and the middle of both.
+    EXPECT_EQ(results.size(), 3u);
+    for (ZKMatchResult* r : results)
+    {
+        EXPECT_EQ(r->GetFirstCell(), (ZKGridPoint{2, 1}));
+        EXPECT_EQ(r->GetAnchor(), (ZKGridPoint{2, 0}));
+        ZKMatchResult::Release(r);
+    }
+
+    // Moved blocks: only those marked as moved count.
+    Draw({"RRRG", "GPGP"});
+    EXPECT_FALSE(finder.HasMatchOnMovedBlocks());
+    board.GetBlock(1, 0)->NeedsMatchCheck = true;
+    EXPECT_TRUE(finder.HasMatchOnMovedBlocks());
+    std::vector<ZKGridPoint> moved;
+    finder.CollectMovedMatchPoints(Window(), moved);
+    EXPECT_EQ(moved, (std::vector<ZKGridPoint>{{1, 0}}));
+}
