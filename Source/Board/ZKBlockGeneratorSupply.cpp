@@ -200,8 +200,8 @@ void ZKBlockGenerator::CollectCandidates(int x, int y, const ZKSupplySetting& se
 
 bool ZKBlockGenerator::IsDropAllowed(const ZKSupplyEntry& e, int x, int y, bool missionDrops) const
 {
-    const auto& supplied = m_info ? m_info->SuppliedTypesThisTurn : std::vector<T>{};
-    if (std::find(supplied.begin(), supplied.end(), e.Type) != supplied.end())
+    if (m_info && std::find(m_info->SuppliedTypesThisTurn.begin(), m_info->SuppliedTypesThisTurn.end(),
+                            e.Type) != m_info->SuppliedTypesThisTurn.end())
         return false;
     const ZKBoardSettings& limits = m_board->GetSettings();
     const ZKBoardModel& b = *m_board;
