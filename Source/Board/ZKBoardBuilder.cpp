@@ -131,8 +131,10 @@ engine::Status ZKBoardBuilder::Validate(const ZKBoardSetup& setup)
     for (size_t r = 0; r < setup.CarRoads.size(); ++r)
         for (const ZKGridPoint& p : setup.CarRoads[r])
             ZK_TRY(c.Point(p.x, p.y, "CarRoadInfoList", r));
+    // Only a cell's own supply is bound to its point; Global records are not.
     for (size_t i = 0; i < setup.SupplyList.size(); ++i)
-        ZK_TRY(c.Point(setup.SupplyList[i].X, setup.SupplyList[i].Y, "SupplyList", i));
+        if (setup.SupplyList[i].StageSupplyGenType != ZKSupplyKind::Global)
+            ZK_TRY(c.Point(setup.SupplyList[i].X, setup.SupplyList[i].Y, "SupplyList", i));
     for (size_t i = 0; i < setup.FulldownDirInfoList.size(); ++i)
         ZK_TRY(c.Point(setup.FulldownDirInfoList[i].X, setup.FulldownDirInfoList[i].Y, "FulldownDirInfoList",
                        i));
