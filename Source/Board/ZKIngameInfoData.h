@@ -2,20 +2,13 @@
 
 #include "ZKBoardTypes.h"
 #include "ZKMissionTarget.h"
+#include "ZKStageEnums.h"
 
 #include <cstdint>
 #include <vector>
 
 class ZKBlock;
 class ZKBoardCell;
-
-enum class ZKStageMode : int32_t
-{
-    MoveTurn = 0,
-    Puzzle = 1,
-    MergeMatch = 2,
-    Pvp = 3,
-};
 
 // The state record of one play, as far as the board model reads and books
 // it: modes, turns, mission targets, grade points, seen types and the busy

@@ -4,6 +4,7 @@
 #include "ZKMatchFinder.h"
 #include "ZKMatchedGroup.h"
 #include "ZKStageFixture.h"
+#include "ZKTestPlay.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -214,24 +215,11 @@ TEST(StageFill, EveryFixtureStageFillsWithoutAReadyMatchAndRepeats)
         {
             const ZKBoardSetup setup = zkstage::Load(name);
             ASSERT_GT(setup.Settings.Width, 0) << name;
-            ZKBoardModel board;
-            board.Init();
-            ZKIngameInfoData info;
-            info.StageMode = setup.IsPvp ? ZKStageMode::Pvp : ZKStageMode::MoveTurn;
-            ZKRandom rng;
-            rng.SetSeed(2024);
-            ZKBoardTuning tuning;
-            ZKBlockGenerator gen;
-            ZKMatchFinder finder;
-            ZKBoardPlayArea area(board);
-            finder.Init(&board, &info, &area);
-            ASSERT_TRUE(gen.Init(&board, &rng, &info));
-            gen.SetTuning(&tuning);
-            const engine::Status st =
-                ZKBoardStageBuilder::BuildAndFill(setup, {board, gen, finder, rng, info, tuning});
-            ASSERT_TRUE(st.ok()) << name;
-            EXPECT_FALSE(gen.HasAnyMatch()) << name;
-            EXPECT_FALSE(finder.HasMatchInArea(area.GetPlayArea(true))) << name;
+            ZKTestPlay play(2024, setup.IsPvp ? ZKStageMode::Pvp : ZKStageMode::MoveTurn);
+            ASSERT_TRUE(play.Fill(setup).ok()) << name;
+            const ZKBoardModel& board = play.board;
+            EXPECT_FALSE(play.gen.HasAnyMatch()) << name;
+            EXPECT_FALSE(play.finder.HasMatchInArea(play.Window())) << name;
             int empty = 0;
             for (int y = board.GetTop(); y < board.GetBottom(); ++y)
                 for (int x = 0; x < board.GetWidth(); ++x)
@@ -243,7 +231,7 @@ TEST(StageFill, EveryFixtureStageFillsWithoutAReadyMatchAndRepeats)
             auto sum = board.ComputeChecksum();
             ASSERT_TRUE(sum.ok()) << name;
             crc[run] = *sum;
-            draws[run] = rng.GetDrawCount();
+            draws[run] = play.rng.GetDrawCount();
         }
         EXPECT_EQ(crc[0], crc[1]) << name;
         EXPECT_EQ(draws[0], draws[1]) << name;

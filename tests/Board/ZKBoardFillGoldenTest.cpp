@@ -1,12 +1,6 @@
-#include "ZKBlockGenerator.h"
-#include "ZKBoardPlayArea.h"
-#include "ZKBoardStageBuilder.h"
 #include "ZKBoardTextFixture.h"
-#include "ZKBoardTuning.h"
-#include "ZKIngameInfoData.h"
-#include "ZKMatchFinder.h"
-#include "ZKRandom.h"
 #include "ZKStageFixture.h"
+#include "ZKTestPlay.h"
 
 #include <gtest/gtest.h>
 
@@ -51,24 +45,15 @@ bool IsPunched(int k, int x, int y)
 std::string Play(const char* stage, int32_t seed)
 {
     const ZKBoardSetup setup = zkstage::Load(stage);
-    ZKBoardModel board;
-    board.Init();
-    ZKIngameInfoData info;
-    ZKRandom rng;
-    rng.SetSeed(seed);
-    ZKBoardTuning tuning;
-    ZKBlockGenerator gen;
-    ZKMatchFinder finder;
-    ZKBoardPlayArea area(board);
-    finder.Init(&board, &info, &area);
-    gen.Init(&board, &rng, &info);
-    gen.SetTuning(&tuning);
+    ZKTestPlay play(seed);
+    ZKBoardModel& board = play.board;
+    const ZKRandom& rng = play.rng;
     std::ostringstream out;
     out << "stage " << stage << " seed " << seed << "\n";
-    if (!ZKBoardStageBuilder::BuildAndFill(setup, {board, gen, finder, rng, info, tuning}).ok())
+    if (!play.Fill(setup).ok())
         return "build failed";
     Record(out, "fill", board, rng);
-    info.HasPlayStarted = true;
+    play.info.HasPlayStarted = true;
     for (int k = 1; k <= 4; ++k)
     {
         for (ZKBlock* b : board.GetBlocks())
@@ -77,7 +62,7 @@ std::string Play(const char* stage, int32_t seed)
                 b->Reset();
             b->SetMatchCheck(b->Color == ZKBlockColor::Empty);
         }
-        gen.StepDownAll();
+        play.gen.StepDownAll();
         Record(out, "refill " + std::to_string(k), board, rng);
     }
     return out.str();

@@ -4,14 +4,8 @@
 #include "ZKMatchResult.h"
 
 #include "ZKAssert.h"
-#include "ZKBlockGenerator.h"
-#include "ZKBoardPlayArea.h"
-#include "ZKBoardStageBuilder.h"
-#include "ZKBoardTuning.h"
-#include "ZKIngameInfoData.h"
-#include "ZKMatchFinder.h"
-#include "ZKRandom.h"
 #include "ZKStageFixture.h"
+#include "ZKTestPlay.h"
 
 #include <gtest/gtest.h>
 
@@ -226,21 +220,12 @@ TEST(ZKBoardPools, WarmPoolsAllocateNothingPerStep)
 // reused, results come from their pool and every list keeps its storage.
 TEST(ZKBoardPools, WarmRefillsAndMoveSearchesAllocateNothing)
 {
-    const ZKBoardSetup setup = zkstage::Load("bricks-and-portal.stage");
-    ZKBoardModel board;
-    board.Init();
-    ZKIngameInfoData info;
-    ZKRandom rng;
-    rng.SetSeed(5);
-    ZKBoardTuning tuning;
-    ZKBlockGenerator gen;
-    ZKMatchFinder finder;
-    ZKBoardPlayArea area(board);
-    finder.Init(&board, &info, &area);
-    gen.Init(&board, &rng, &info);
-    gen.SetTuning(&tuning);
-    ASSERT_TRUE(ZKBoardStageBuilder::BuildAndFill(setup, {board, gen, finder, rng, info, tuning}).ok());
-    const ZKPlayArea window = area.GetPlayArea(true);
+    ZKTestPlay play(5);
+    ASSERT_TRUE(play.Fill(zkstage::Load("bricks-and-portal.stage")).ok());
+    ZKBoardModel& board = play.board;
+    ZKBlockGenerator& gen = play.gen;
+    ZKMatchFinder& finder = play.finder;
+    const ZKPlayArea window = play.Window();
     const auto turn = [&](int t)
     {
         for (int i = t % 5; i < board.GetBlockCount(); i += 5)

@@ -7,7 +7,8 @@
 
 // A board of the given size with every cell Usable and every block Empty;
 // the stage limits and switches come from base.
-inline void SetUpBoard(ZKBoardModel& board, int width, int height, int visibleRows = 0, ZKBoardSettings base = {})
+inline void SetUpBoard(ZKBoardModel& board, int width, int height, int visibleRows = 0,
+                       ZKBoardSettings base = {})
 {
     base.Width = width;
     base.Height = height;
