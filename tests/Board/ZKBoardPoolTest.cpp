@@ -220,6 +220,12 @@ TEST(ZKBoardPools, WarmPoolsAllocateNothingPerStep)
 // reused, results come from their pool and every list keeps its storage.
 TEST(ZKBoardPools, WarmRefillsAndMoveSearchesAllocateNothing)
 {
+    // Start-up puts results into their pool once, as the boot load does.
+    std::vector<ZKMatchResult*> boot;
+    for (int i = 0; i < 128; ++i)
+        boot.push_back(ZKMatchResult::Acquire());
+    for (ZKMatchResult* r : boot)
+        ZKMatchResult::Release(r);
     ZKTestPlay play(5);
     ASSERT_TRUE(play.Fill(zkstage::Load("bricks-and-portal.stage")).ok());
     ZKBoardModel& board = play.board;
