@@ -4,10 +4,11 @@
 #include "ZKBoardCell.h"
 #include "ZKBoardModel.h"
 #include "ZKBoardTuning.h"
-#include "ZKIBoardEventSink.h"
 #include "ZKIngameInfoData.h"
 #include "ZKIngameUtil.h"
 #include "ZKRandom.h"
+
+#include "ZKAnalytics.h"
 
 #include "engine/Log.h"
 
@@ -282,8 +283,7 @@ bool ZKBlockGenerator::StepDownAll()
             const std::string uid = std::to_string(m_info ? m_info->FieldUID : 0u);
             engine::Log::Error("a refill did not settle within " + std::to_string(PassLimit) +
                                " passes (field " + uid + ")");
-            if (m_events)
-                m_events->LogEvent("dev_FullStepDownError", "FieldUID", uid);
+            ZKAnalytics::LogEvent("dev_FullStepDownError", {{"FieldUID", uid}});
             break;
         }
         if (!swept && !made)

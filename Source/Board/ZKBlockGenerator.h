@@ -14,7 +14,6 @@
 class ZKBlock;
 class ZKBoardCell;
 class ZKBoardModel;
-class ZKIBoardEventSink;
 class ZKIngameInfoData;
 class ZKMatchFinder;
 class ZKMatchedGroup;
@@ -40,7 +39,6 @@ public:
     void Reset();
     void Release();
     void SetTuning(ZKBoardTuning* tuning) { m_tuning = tuning; }
-    void SetEventSink(ZKIBoardEventSink* sink) { m_events = sink; }
 
     // Fall links.
     void BuildFallLinks();
@@ -153,7 +151,6 @@ private:
     ZKRandom* m_random = nullptr;
     ZKIngameInfoData* m_info = nullptr;
     ZKBoardTuning* m_tuning = nullptr;
-    ZKIBoardEventSink* m_events = nullptr;
 
     std::vector<ZKBoardCell*> m_startCells;
     std::vector<ZKBoardCell*> m_sweepCells;

@@ -2,6 +2,8 @@
 
 #include <string>
 
+class ZKGamePropertyData;
+
 // The game-property values the board dynamics read, with their shipped
 // defaults; the game-data layer may fill them from the tuning record. The
 // editor error text is the one value written here.
@@ -19,4 +21,6 @@ struct ZKBoardTuning
     float TambourineDirectionPerTime = 0.12f;             // m_GimmickTambourineDirectionPerTime
     float TambourineDirectionPerTimeAcceleration = 0.01f; // m_GimmickTambourineDirectionPerTimeAcceleration
     std::string StageEditorErrorString;                   // m_StageEditorErrorString
+
+    static ZKBoardTuning From(const ZKGamePropertyData& properties);
 };

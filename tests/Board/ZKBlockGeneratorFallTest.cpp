@@ -1,4 +1,9 @@
+#include "ZKAnalytics.h"
 #include "ZKGeneratorTestSupport.h"
+
+#include "engine/Log.h"
+
+#include <memory>
 
 namespace
 {
@@ -213,4 +218,24 @@ TEST_F(FallTest, BlocksPassAPipeAndThePipeStaysUnusableBetweenRuns)
     EXPECT_EQ(roles, "02310"); // enter, into the pipe, through it, out, on
     EXPECT_EQ(StepsAt(0, 4), "0:(0,-1)>(0,0) 1:(0,0)>(0,1) 2:(0,1)>(0,2) 3:(0,2)>(0,3) 4:(0,3)>(0,4)");
     EXPECT_FALSE(gen.StepDownAll());
+}
+
+TEST_F(FallTest, ARunThatNeverSettlesStopsAfterAThousandPassesAndReportsIt)
+{
+    // Two cells feeding each other: the block moves in every pass.
+    Build({"R."});
+    gen.BuildCustomFallLinks({{0, 0, ZKCellStart::Start, ZKBoardDirection::Right},
+                              {1, 0, ZKCellStart::None, ZKBoardDirection::Left}});
+    info.FieldUID = 4242;
+    auto recorder = std::make_shared<ZKAnalytics::Recorder>();
+    auto saved = ZKAnalytics::SetSink(recorder);
+    auto savedLog = engine::Log::SetSink([](engine::LogLevel, std::string_view) {});
+    EXPECT_TRUE(gen.StepDownAll());
+    engine::Log::SetSink(savedLog);
+    ZKAnalytics::SetSink(saved);
+    ASSERT_EQ(recorder->GetEvents().size(), 1u);
+    EXPECT_EQ(recorder->GetEvents()[0].name, "dev_FullStepDownError");
+    EXPECT_EQ(recorder->GetEvents()[0].parameters, (ZKAnalytics::Parameters{{"FieldUID", "4242"}}));
+    // 1000 passes, the block moving once in each.
+    EXPECT_EQ(board.GetBlock(1, 0)->GetMoveStepCount() + board.GetBlock(0, 0)->GetMoveStepCount(), 1000);
 }
