@@ -4,6 +4,7 @@
 
 #include "ZKBoardTypes.h"
 #include "ZKMissionTarget.h"
+#include "ZKStageEnums.h"
 
 #include <cstdint>
 #include <vector>
@@ -43,6 +44,12 @@ public:
     int32_t ContinuousSpecialCount = 0;
     bool HasWingBoost = false;
     std::vector<ZKBlockType> SeenBlockTypes;
+    // Once-per-turn drop gimmicks handed out this turn; the turn start
+    // empties it.
+    std::vector<ZKBlockType> SuppliedTypesThisTurn;
+    // Refill tuning rates, 0 .. 1.
+    float ExistPossibleMakeSpecialBlockInNewBlock = 0.0f;
+    float ExistMatchingBlockInNewBlock = 0.0f;
     int32_t ChocolateCount = 0;
     int32_t TargetMoveBusy = 0;
     int32_t SkillCollectMoveBusy = 0;
