@@ -30,6 +30,8 @@ public:
 
     // Null after Clear, until InitForLanguage.
     ZKTextTableStore* GetStringTables() const { return m_stringTables.get(); }
+    // A language change swaps in a store read in full; the tables stay.
+    void SetStringTables(std::unique_ptr<ZKTextTableStore> store) { m_stringTables = std::move(store); }
 
     ZKTagCategory* FindCategory(std::string_view name) const;
     int GetCategoryCount() const { return static_cast<int>(m_categories.size()); }

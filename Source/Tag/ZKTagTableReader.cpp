@@ -6,6 +6,7 @@
 #include "ZKTagFile.h"
 #include "ZKTagMetaRegistry.h"
 #include "ZKTagScalarCodec.h"
+#include "ZKTagTranslations.h"
 #include "ZKTagValueConverter.h"
 #include "ZKTextTableStore.h"
 
@@ -171,7 +172,7 @@ bool ZKTagTableReader::ReadFields(ZKTagBinaryInput& in, ZKTagData& record, int d
             return false;
         }
     }
-    ApplyTranslations(*meta, record);
+    ZKTagTranslations::Apply(*meta, record, m_store);
     return true;
 }
 
@@ -259,20 +260,6 @@ bool ZKTagTableReader::ReadField(ZKTagBinaryInput& in, const ZKTagFieldMeta& fie
     }
 }
 
-void ZKTagTableReader::ApplyTranslations(const ZKTagClassMeta& meta, ZKTagData& record) const
-{
-    const auto& fields = meta.GetFields();
-    for (const ZKTagClassMeta::TranslationLink& link : meta.GetTranslationLinks())
-    {
-        const ZKTagValue id = fields[link.idField].Access->get(record);
-        const uint32_t* uid = std::get_if<uint32_t>(&id);
-        if (!uid || *uid == 0 || link.textField < 0)
-            continue;
-        std::string text = m_store ? m_store->GetText(*uid) : std::string();
-        fields[static_cast<size_t>(link.textField)].Access->set(record, ZKTagValue(std::move(text)));
-    }
-}
-
 ZKTagRoot& ZKTagTableReader::CompleteRoot(ZKTagRoot& root)
 {
     m_store = root.GetStringTables();
@@ -283,28 +270,7 @@ ZKTagRoot& ZKTagTableReader::CompleteRoot(ZKTagRoot& root)
 
 void ZKTagTableReader::ResolveTranslations(ZKTagData& record) const
 {
-    const ZKTagClassMeta* meta = record.GetTagClassMeta();
-    if (!meta)
-        return;
-    // The accessors hand out const records; the tree itself is ours to change.
-    auto mut = [](const ZKTagData* p) { return const_cast<ZKTagData*>(p); };
-    for (const ZKTagFieldMeta& field : meta->GetFields())
-    {
-        if (!field.IsStored() || !field.RecordClass)
-            continue;
-        const ZKTagFieldMeta::Ops& ops = *field.Access;
-        if (field.Kind == ZKTagFieldKind::Class)
-        {
-            if (const ZKTagData* object = ops.object(record))
-                ResolveTranslations(*mut(object));
-            continue;
-        }
-        const size_t n = ops.size(record);
-        for (size_t i = 0; i < n; ++i)
-            if (const ZKTagData* element = ops.recordAt(record, i))
-                ResolveTranslations(*mut(element));
-    }
-    ApplyTranslations(*meta, record);
+    ZKTagTranslations::ResolveTree(record, m_store);
 }
 
 engine::Result<std::unique_ptr<ZKTagRoot>> ZKTagTableReader::ReadRootFromFile(const std::string& path,

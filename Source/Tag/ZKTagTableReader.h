@@ -58,7 +58,6 @@ private:
     bool ReadField(ZKTagBinaryInput& in, const ZKTagFieldMeta& field, ZKTagData& record, int depth);
     bool ReadRecord(ZKTagBinaryInput& in, const ZKTagClassMeta* expected, int depth,
                     std::unique_ptr<ZKTagData>& out);
-    void ApplyTranslations(const ZKTagClassMeta& meta, ZKTagData& record) const;
 
     const ZKTextTableStore* m_store = nullptr;
 };

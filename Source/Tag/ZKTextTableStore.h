@@ -11,6 +11,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 class ZKTagBinaryInput;
 class ZKTagBinaryOutput;
@@ -46,6 +48,15 @@ public:
     // Writes the file only when WriteBinary succeeds.
     engine::Status SaveBinaryFile(const std::string& path) const;
 
+    // The text form of the string-table file. A malformed text is an error
+    // naming its line and changes nothing.
+    engine::Status ParseText(std::string_view text, const std::string& fileName = {});
+    engine::Status LoadTextFile(const std::string& path);
+    // Editor mode only: every entry in all 17 languages. A text holding a
+    // back-quote cannot be written and is an error.
+    engine::Result<std::string> WriteText() const;
+    engine::Status SaveTextFile(const std::string& path) const;
+
     // Editor operations.
     uint32_t RegisterText(const std::string& text);
     engine::Result<uint32_t> NewUid();
@@ -68,6 +79,15 @@ public:
     void NoteUid(uint32_t id);
 
 private:
+    struct ParsedEntry
+    {
+        uint32_t id = 0;
+        std::vector<std::pair<ZKLanguage, std::string>> texts;
+    };
+    void KeepText(ParsedEntry& entry, ZKLanguage language, std::string text) const;
+    // Both forms read into a list first and change the store only once the whole file has read.
+    void Apply(std::vector<ParsedEntry>& parsed);
+
     EntryMap m_entries;
     std::optional<ZKTagMap<std::string, uint32_t>> m_textToUid; // editor mode only
     std::map<uint8_t, uint32_t> m_uidCounters;

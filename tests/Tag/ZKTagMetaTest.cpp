@@ -16,9 +16,9 @@ class ZKTestClashing : public ZKTagData
     ZK_TAG_CLASS(ZKTestClashing, ZKTagData, "Clashing", ZK_TEST_CLASHING_FIELDS)
 };
 
-std::string ReadFixture(const std::string& name)
+std::string ReadGolden(const std::string& name)
 {
-    std::ifstream in(std::string(ZK_FIXTURE_DIR) + "/Tag/" + name);
+    std::ifstream in(std::string(ZK_GOLDEN_DIR) + "/" + name);
     std::stringstream s;
     s << in.rdbuf();
     return s.str();
@@ -35,7 +35,7 @@ TEST(ZKTagMeta, EveryRegisteredClassHoldsTogether)
 // The stored layout of every class; a change here changes the binary form.
 TEST(ZKTagMeta, FieldOrderMatchesTheGoldenList)
 {
-    EXPECT_EQ(ZKTagSelfCheck::DescribeAll(), ReadFixture("field-order.txt"));
+    EXPECT_EQ(ZKTagSelfCheck::DescribeAll(), ReadGolden("tag-field-order.txt"));
 }
 
 TEST(ZKTagMeta, OwnMembersComeBeforeInheritedOnes)
