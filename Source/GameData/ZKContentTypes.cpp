@@ -1,0 +1,80 @@
+#include "ZKContentTypes.h"
+
+#include "ZKAchievementData.h"
+#include "ZKAlbumData.h"
+#include "ZKChestData.h"
+#include "ZKCollectionData.h"
+#include "ZKContentsCommonData.h"
+#include "ZKDailyRewardData.h"
+#include "ZKFieldData.h"
+#include "ZKGameDataTypes.h"
+#include "ZKItemData.h"
+#include "ZKLoadingData.h"
+#include "ZKQuestData.h"
+#include "ZKRewardData.h"
+#include "ZKShopData.h"
+#include "ZKSoundData.h"
+#include "ZKStoryData.h"
+#include "ZKTagDataManager.h"
+#include "ZKTagMetaRegistry.h"
+#include "ZKTriPeaksData.h"
+#include "ZKTutorialData.h"
+
+#define ZK_CONTENT_TABLES(X)                                                                                 \
+    X(ZKItemCategory, "ItemCategory")                                                                        \
+    X(ZKRewardDropCategory, "RewardDropCategory")                                                            \
+    X(ZKShopCategory, "ShopCategory")                                                                        \
+    X(ZKChestCategory, "ChestCategory")                                                                      \
+    X(ZKDailyRewardCategory, "DailyRewardCategory")                                                          \
+    X(ZKQuestCategory, "QuestCategory")                                                                      \
+    X(ZKAchievementCategory, "AchievementCategory")                                                          \
+    X(ZKCollectionCategory, "CollectionCategory")                                                            \
+    X(ZKAlbumDataCategory, "AlbumDataCategory")                                                              \
+    X(ZKFieldCategory, "FieldCategory")                                                                      \
+    X(ZKLoadingCategory, "LoadingCategory")                                                                  \
+    X(ZKStoryCategory, "StoryCategory")                                                                      \
+    X(ZKSoundCategory, "SoundCategory")                                                                      \
+    X(ZKContentsCommonCategory, "ContentsCommonCategory")                                                    \
+    X(ZKTriPeaksStageCategory, "TriPeaksStageCategory")                                                      \
+    X(ZKTriPeaksFieldCategory, "TriPeaksFieldCategory")                                                      \
+    X(ZKTutorialCategory, "TutorialCategory")
+
+void ZKRegisterContentTypes()
+{
+    static const bool registered = []
+    {
+        // Stage records are part of the tutorial and checksum paths.
+        ZKRegisterGameDataTypes();
+        auto& registry = ZKTagMetaRegistry::GetInstance();
+#define ZK_CONTENT_REGISTER_TABLE_(Class, name) registry.Register<Class>();
+        ZK_CONTENT_TABLES(ZK_CONTENT_REGISTER_TABLE_)
+#undef ZK_CONTENT_REGISTER_TABLE_
+        // Held through a base type, so no member names them.
+#define ZK_CONTENT_REGISTER_KIND_(kind, Class) registry.Register<Class>();
+        ZK_ITEM_KINDS(ZK_CONTENT_REGISTER_KIND_)
+        ZK_REWARD_DROP_RANDOM_KINDS(ZK_CONTENT_REGISTER_KIND_)
+#undef ZK_CONTENT_REGISTER_KIND_
+        registry.Register<ZKRewardDropAssign>();
+        registry.Register<ZKRewardDropRandom>();
+        // Registered record types that no table holds yet.
+        registry.Register<ZKMenuOpenCondData>();
+        registry.Register<ZKStartConditionData>();
+        registry.Register<ZKTutorialSequenceTalkerData>();
+        return true;
+    }();
+    (void)registered;
+}
+
+void ZKRegisterContentTables()
+{
+    ZKRegisterContentTypes();
+#define ZK_CONTENT_REGISTER_CATEGORY_(Class, name) ZKTagDataManager::RegisterCategory<Class>(name);
+    ZK_CONTENT_TABLES(ZK_CONTENT_REGISTER_CATEGORY_)
+#undef ZK_CONTENT_REGISTER_CATEGORY_
+    ZKTagDataManager::AddPostLoadStep("ContentCollections",
+                                      [](ZKTagRoot&, ZKTagLinkReport&)
+                                      {
+                                          if (auto* c = ZKTagCategoryInstance<ZKCollectionCategory>::Get())
+                                              c->InitCollectEffectDataContainer();
+                                      });
+}
