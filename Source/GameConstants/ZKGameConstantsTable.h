@@ -72,4 +72,3 @@ struct ZKGameConstantsTable
 
     bool operator==(const ZKGameConstantsTable&) const = default;
 };
-

@@ -2,7 +2,8 @@
 
 #include "ZKTextTableStore.h"
 
-ZKLocalizedText::ZKLocalizedText(ZKLanguage language) : ZKTextEntry(ZKTextEntryKind::EditorTranslate), Language(language)
+ZKLocalizedText::ZKLocalizedText(ZKLanguage language)
+    : ZKTextEntry(ZKTextEntryKind::EditorTranslate), Language(language)
 {
     for (int i = 0; i < ZKLanguageCount; ++i)
         Texts.emplace(static_cast<ZKLanguage>(i), std::string());

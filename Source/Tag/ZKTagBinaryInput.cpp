@@ -17,13 +17,34 @@ bool ZKTagBinaryInput::Take(void* out, size_t n)
     return true;
 }
 
-bool ZKTagBinaryInput::ReadUInt8(uint8_t& v) { return Take(&v, 1); }
-bool ZKTagBinaryInput::ReadInt32(int32_t& v) { return Take(&v, 4); }
-bool ZKTagBinaryInput::ReadUInt32(uint32_t& v) { return Take(&v, 4); }
-bool ZKTagBinaryInput::ReadInt64(int64_t& v) { return Take(&v, 8); }
-bool ZKTagBinaryInput::ReadUInt64(uint64_t& v) { return Take(&v, 8); }
-bool ZKTagBinaryInput::ReadSingle(float& v) { return Take(&v, 4); }
-bool ZKTagBinaryInput::ReadDouble(double& v) { return Take(&v, 8); }
+bool ZKTagBinaryInput::ReadUInt8(uint8_t& v)
+{
+    return Take(&v, 1);
+}
+bool ZKTagBinaryInput::ReadInt32(int32_t& v)
+{
+    return Take(&v, 4);
+}
+bool ZKTagBinaryInput::ReadUInt32(uint32_t& v)
+{
+    return Take(&v, 4);
+}
+bool ZKTagBinaryInput::ReadInt64(int64_t& v)
+{
+    return Take(&v, 8);
+}
+bool ZKTagBinaryInput::ReadUInt64(uint64_t& v)
+{
+    return Take(&v, 8);
+}
+bool ZKTagBinaryInput::ReadSingle(float& v)
+{
+    return Take(&v, 4);
+}
+bool ZKTagBinaryInput::ReadDouble(double& v)
+{
+    return Take(&v, 8);
+}
 
 bool ZKTagBinaryInput::ReadBoolean(bool& v)
 {
@@ -51,8 +72,8 @@ bool ZKTagBinaryInput::ReadString(std::string& v)
     if (length > 0x7FFFFFFFu)
         return Fail("text length " + std::to_string(length) + " out of range");
     if (length > GetRemaining())
-        return Fail("truncated: text of " + std::to_string(length) + " bytes, " + std::to_string(GetRemaining()) +
-                    " left");
+        return Fail("truncated: text of " + std::to_string(length) + " bytes, " +
+                    std::to_string(GetRemaining()) + " left");
     v.assign(reinterpret_cast<const char*>(m_bytes.data() + m_position), static_cast<size_t>(length));
     m_position += static_cast<size_t>(length);
     return true;

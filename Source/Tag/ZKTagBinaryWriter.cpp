@@ -29,7 +29,8 @@ engine::Status ZKTagBinaryWriter::TakeError()
 bool ZKTagBinaryWriter::CheckRegistered(const ZKTagClassMeta& meta)
 {
     if (!ZKTagMetaRegistry::GetInstance().IsRegistered(meta))
-        return Fail("'" + std::string(meta.GetTypeName()) + "' is not registered, so no reader could create it");
+        return Fail("'" + std::string(meta.GetTypeName()) +
+                    "' is not registered, so no reader could create it");
     return true;
 }
 
@@ -51,9 +52,10 @@ engine::Status ZKTagBinaryWriter::WriteCategory(const ZKTagCategory& category, Z
     const ZKTagClassMeta* meta = category.GetTagClassMeta();
     if (!meta || !meta->IsCategory())
         return engine::MakeError("the table '" + category.Name + "' is of an undescribed class");
-    if (!CheckRegistered(*meta) || !out.WriteString(category.Name) || !out.WriteString(category.VersionString) ||
-        !out.WriteString(meta->GetTypeName()) || !out.WriteString(meta->GetTagName()) ||
-        !out.WriteString(meta->GetTypeName()) || !WriteFields(out, category, *meta, 0))
+    if (!CheckRegistered(*meta) || !out.WriteString(category.Name) ||
+        !out.WriteString(category.VersionString) || !out.WriteString(meta->GetTypeName()) ||
+        !out.WriteString(meta->GetTagName()) || !out.WriteString(meta->GetTypeName()) ||
+        !WriteFields(out, category, *meta, 0))
         return TakeError();
     return {};
 }
@@ -82,8 +84,8 @@ engine::Status ZKTagBinaryWriter::WriteObject(const ZKTagData& record, ZKTagBina
     return {};
 }
 
-bool ZKTagBinaryWriter::WriteRecord(ZKTagBinaryOutput& out, const ZKTagData* record, const ZKTagClassMeta* expected,
-                                    int depth)
+bool ZKTagBinaryWriter::WriteRecord(ZKTagBinaryOutput& out, const ZKTagData* record,
+                                    const ZKTagClassMeta* expected, int depth)
 {
     if (!record)
         return Fail("an absent record");
@@ -93,14 +95,15 @@ bool ZKTagBinaryWriter::WriteRecord(ZKTagBinaryOutput& out, const ZKTagData* rec
     if (!CheckRegistered(*meta))
         return false;
     if (expected && !meta->IsSameOrDerivedFrom(*expected))
-        return Fail("'" + std::string(meta->GetTypeName()) + "' is not a " + std::string(expected->GetTypeName()));
+        return Fail("'" + std::string(meta->GetTypeName()) + "' is not a " +
+                    std::string(expected->GetTypeName()));
     out.WriteString(meta->GetTagName());
     out.WriteString(meta->GetTypeName());
     return WriteFields(out, *record, *meta, depth);
 }
 
-bool ZKTagBinaryWriter::WriteFields(ZKTagBinaryOutput& out, const ZKTagData& record, const ZKTagClassMeta& meta,
-                                    int depth)
+bool ZKTagBinaryWriter::WriteFields(ZKTagBinaryOutput& out, const ZKTagData& record,
+                                    const ZKTagClassMeta& meta, int depth)
 {
     if (depth > ZKTagTableReader::MaxDepth)
         return Fail("records nested deeper than the reader takes");
@@ -118,15 +121,16 @@ bool ZKTagBinaryWriter::WriteFields(ZKTagBinaryOutput& out, const ZKTagData& rec
     return true;
 }
 
-bool ZKTagBinaryWriter::WriteField(ZKTagBinaryOutput& out, const ZKTagFieldMeta& field, const ZKTagData& record,
-                                   int depth)
+bool ZKTagBinaryWriter::WriteField(ZKTagBinaryOutput& out, const ZKTagFieldMeta& field,
+                                   const ZKTagData& record, int depth)
 {
     const ZKTagFieldMeta::Ops& ops = *field.Access;
     const ZKTagClassMeta* recordClass = field.RecordClass ? &field.RecordClass() : nullptr;
     switch (field.Kind)
     {
     case ZKTagFieldKind::Map:
-    case ZKTagFieldKind::List: {
+    case ZKTagFieldKind::List:
+    {
         const size_t n = ops.size(record);
         if (n > static_cast<size_t>(std::numeric_limits<int32_t>::max()))
             return Fail("more elements than a count holds");
@@ -149,15 +153,17 @@ bool ZKTagBinaryWriter::WriteField(ZKTagBinaryOutput& out, const ZKTagFieldMeta&
         }
         return true;
     }
-    case ZKTagFieldKind::Class: {
+    case ZKTagFieldKind::Class:
+    {
         const ZKTagData* object = ops.object(record);
         if (!object)
             return Fail("absent nested record");
         // The file names the declared class, so a subclass would come back cut short.
         if (object->GetTagClassMeta() != recordClass)
-            return Fail("holds a '" +
-                        std::string(object->GetTagClassMeta() ? object->GetTagClassMeta()->GetTypeName() : "?") +
-                        "' where only the declared " + std::string(recordClass->GetTypeName()) + " can be written");
+            return Fail(
+                "holds a '" +
+                std::string(object->GetTagClassMeta() ? object->GetTagClassMeta()->GetTypeName() : "?") +
+                "' where only the declared " + std::string(recordClass->GetTypeName()) + " can be written");
         if (!CheckRegistered(*recordClass))
             return false;
         // A member's type header: its own tag name, then the declared class.

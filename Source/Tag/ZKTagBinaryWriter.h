@@ -35,7 +35,8 @@ public:
 private:
     bool WriteFields(ZKTagBinaryOutput& out, const ZKTagData& record, const ZKTagClassMeta& meta, int depth);
     bool WriteField(ZKTagBinaryOutput& out, const ZKTagFieldMeta& field, const ZKTagData& record, int depth);
-    bool WriteRecord(ZKTagBinaryOutput& out, const ZKTagData* record, const ZKTagClassMeta* expected, int depth);
+    bool WriteRecord(ZKTagBinaryOutput& out, const ZKTagData* record, const ZKTagClassMeta* expected,
+                     int depth);
     bool CheckRegistered(const ZKTagClassMeta& meta);
     bool Fail(std::string message);
     engine::Status TakeError();

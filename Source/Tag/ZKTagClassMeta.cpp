@@ -3,8 +3,8 @@
 ZKTagClassMeta::ZKTagClassMeta(ZKTagFieldKind tagKind, std::string_view typeName, std::string_view tagName,
                                const ZKTagClassMeta* base, std::vector<ZKTagFieldMeta> ownFields,
                                Factory factory)
-    : m_tagKind(tagKind), m_typeName(typeName), m_tagName(tagName), m_base(base), m_fields(std::move(ownFields)),
-      m_factory(factory)
+    : m_tagKind(tagKind), m_typeName(typeName), m_tagName(tagName), m_base(base),
+      m_fields(std::move(ownFields)), m_factory(factory)
 {
     if (m_base)
         m_fields.insert(m_fields.end(), m_base->m_fields.begin(), m_base->m_fields.end());

@@ -43,7 +43,8 @@ std::vector<ZKTagDataManager::Slot>& ZKTagDataManager::Slots()
     return slots;
 }
 
-void ZKTagDataManager::AddSlot(std::string_view name, const ZKTagClassMeta& meta, void (*assign)(ZKTagCategory*))
+void ZKTagDataManager::AddSlot(std::string_view name, const ZKTagClassMeta& meta,
+                               void (*assign)(ZKTagCategory*))
 {
     for (Slot& s : Slots())
         if (s.name == name)
@@ -111,7 +112,8 @@ engine::Status ZKTagDataManager::LoadText(const std::string& rootPath, ZKLanguag
         reader.SetSourceMap(&sources);
     const std::string previousPath = m_rootPath;
     m_rootPath = rootPath;
-    auto fail = [&](engine::Error e) {
+    auto fail = [&](engine::Error e)
+    {
         m_rootPath = previousPath;
         engine::Log::Error("tables not loaded: " + e.ToString());
         m_loadStatus = e;
@@ -128,7 +130,8 @@ engine::Status ZKTagDataManager::LoadText(const std::string& rootPath, ZKLanguag
     auto strings = ReadFile(stringsName);
     if (!strings.ok())
         return fail(strings.error());
-    if (auto s = reader.LoadStringTablesText(*(*root)->GetStringTables(), AsText(*strings), stringsName); !s.ok())
+    if (auto s = reader.LoadStringTablesText(*(*root)->GetStringTables(), AsText(*strings), stringsName);
+        !s.ok())
         return fail(s.error());
     for (const std::string& name : std::vector<std::string>((*root)->CategoryNames))
     {
@@ -155,7 +158,8 @@ engine::Status ZKTagDataManager::LoadText(const std::string& rootPath, ZKLanguag
 engine::Status ZKTagDataManager::LoadBinaryRoot(const std::string& rootPath, ZKLanguage language, bool,
                                                 uint8_t uidKind)
 {
-    auto fail = [&](engine::Error e) {
+    auto fail = [&](engine::Error e)
+    {
         engine::Log::Error("tables not loaded: " + e.ToString());
         m_reader.reset();
         m_loading.reset();
@@ -188,59 +192,63 @@ void ZKTagDataManager::AddLoadSteps(ZKLoadFunctionList& list)
 {
     LoadedCategoryCount = 0;
     // One table per frame, then one frame more.
-    list.AddLoadFunction([this, index = size_t{0}, waited = false]() mutable {
-        if (!m_loading)
-            return true;
-        if (index == m_loading->CategoryNames.size())
+    list.AddLoadFunction(
+        [this, index = size_t{0}, waited = false]() mutable
         {
-            if (waited)
+            if (!m_loading)
                 return true;
-            waited = true;
+            if (index == m_loading->CategoryNames.size())
+            {
+                if (waited)
+                    return true;
+                waited = true;
+                return false;
+            }
+            const std::string& name = m_loading->CategoryNames[index];
+            const std::string file = CompanionName("_" + name);
+            engine::Status status;
+            if (auto bytes = ReadFile(file); !bytes.ok())
+                status = bytes.error();
+            else
+            {
+                ZKTagBinaryInput in(*bytes, file);
+                auto category = m_reader->ReadCategory(in);
+                if (!category.ok())
+                    status = category.error();
+                else if (!m_loading->AddCategory(std::move(*category), false))
+                    status = engine::MakeError("the table '" + name + "' is loaded twice", file);
+            }
+            if (!status.ok())
+            {
+                // The later tables stay unread; the finish step reports the load as failed.
+                engine::Error e = status.error();
+                if (e.message.find(name) == std::string::npos)
+                    e.message = "table '" + name + "': " + e.message;
+                m_loadStatus = std::move(e);
+                m_loading.reset();
+                return true;
+            }
+            ++LoadedCategoryCount;
+            ++index;
             return false;
-        }
-        const std::string& name = m_loading->CategoryNames[index];
-        const std::string file = CompanionName("_" + name);
-        engine::Status status;
-        if (auto bytes = ReadFile(file); !bytes.ok())
-            status = bytes.error();
-        else
+        });
+    list.AddLoadFunction(
+        [this, finished = false]() mutable
         {
-            ZKTagBinaryInput in(*bytes, file);
-            auto category = m_reader->ReadCategory(in);
-            if (!category.ok())
-                status = category.error();
-            else if (!m_loading->AddCategory(std::move(*category), false))
-                status = engine::MakeError("the table '" + name + "' is loaded twice", file);
-        }
-        if (!status.ok())
-        {
-            // The later tables stay unread; the finish step reports the load as failed.
-            engine::Error e = status.error();
-            if (e.message.find(name) == std::string::npos)
-                e.message = "table '" + name + "': " + e.message;
-            m_loadStatus = std::move(e);
-            m_loading.reset();
-            return true;
-        }
-        ++LoadedCategoryCount;
-        ++index;
-        return false;
-    });
-    list.AddLoadFunction([this, finished = false]() mutable {
-        if (finished)
-            return true;
-        m_reader.reset();
-        if (!m_loading)
-        {
-            engine::Log::Error("tables not loaded: " + m_loadStatus.error().ToString());
-            return true;
-        }
-        Install(std::move(m_loading));
-        LoadedCategoryCount = TotalCategoryCount;
-        m_loadStatus = {};
-        finished = true;
-        return false;
-    });
+            if (finished)
+                return true;
+            m_reader.reset();
+            if (!m_loading)
+            {
+                engine::Log::Error("tables not loaded: " + m_loadStatus.error().ToString());
+                return true;
+            }
+            Install(std::move(m_loading));
+            LoadedCategoryCount = TotalCategoryCount;
+            m_loadStatus = {};
+            finished = true;
+            return false;
+        });
 }
 
 void ZKTagDataManager::Install(std::unique_ptr<ZKTagRoot> root)
@@ -308,25 +316,23 @@ engine::Status ZKTagDataManager::ReadStringTablesInto(ZKTextTableStore& store, b
 engine::Status ZKTagDataManager::ReloadBinaryStringTables(ZKLanguage language, bool editorMode, uint8_t uidKind)
 {
     LoadedCategoryCount = TotalCategoryCount;
-    if (!m_root)
-        return engine::MakeError("no tables are loaded");
-    auto store = std::make_unique<ZKTextTableStore>();
-    store->Init(language, editorMode, uidKind);
-    if (auto s = ReadStringTablesInto(*store, true); !s.ok())
-        return s;
-    m_root->SetStringTables(std::move(store));
-    ZKTagTableReader().CompleteRoot(*m_root);
-    ZKTextLookup::SetStore(m_root->GetStringTables());
-    return {};
+    return ReloadStringTables(true, language, editorMode, uidKind);
 }
 
 engine::Status ZKTagDataManager::ReloadTextStringTables(ZKLanguage language, bool editorMode, uint8_t uidKind)
 {
+    return ReloadStringTables(false, language, editorMode, uidKind);
+}
+
+engine::Status ZKTagDataManager::ReloadStringTables(bool binary, ZKLanguage language, bool editorMode,
+                                                    uint8_t uidKind)
+{
     if (!m_root)
         return engine::MakeError("no tables are loaded");
+    // Read in full before the texts in use are touched.
     auto store = std::make_unique<ZKTextTableStore>();
     store->Init(language, editorMode, uidKind);
-    if (auto s = ReadStringTablesInto(*store, false); !s.ok())
+    if (auto s = ReadStringTablesInto(*store, binary); !s.ok())
         return s;
     m_root->SetStringTables(std::move(store));
     ZKTagTextReader().CompleteRoot(*m_root);

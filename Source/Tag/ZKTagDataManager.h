@@ -42,11 +42,11 @@ public:
     // The table of class T under its name: registered with the meta registry,
     // and its single instance set after every load. Registering a name again
     // replaces its class.
-    template <class T>
-    static void RegisterCategory(std::string_view name)
+    template <class T> static void RegisterCategory(std::string_view name)
     {
         ZKTagMetaRegistry::GetInstance().Register<T>();
-        AddSlot(name, T::StaticClassMeta(), [](ZKTagCategory* c) { ZKTagCategoryInstance<T>::s_instance = static_cast<T*>(c); });
+        AddSlot(name, T::StaticClassMeta(),
+                [](ZKTagCategory* c) { ZKTagCategoryInstance<T>::s_instance = static_cast<T*>(c); });
     }
     // Steps run in the order added; adding a name again replaces its step.
     static void AddPostLoadStep(std::string name, PostLoadStep step);
@@ -59,7 +59,8 @@ public:
 
     // Debug load: the text form, all at once.
     engine::Status LoadTextRoot(ZKLanguage language, bool editorMode, uint8_t uidKind);
-    engine::Status LoadText(const std::string& rootPath, ZKLanguage language, bool editorMode, uint8_t uidKind);
+    engine::Status LoadText(const std::string& rootPath, ZKLanguage language, bool editorMode,
+                            uint8_t uidKind);
 
     // Release load: the root and string tables now, the tables through the
     // two steps AddLoadSteps appends (one table per frame, then the finish).
@@ -109,6 +110,7 @@ private:
 
     engine::Result<std::vector<uint8_t>> ReadFile(const std::string& name);
     engine::Status ReadStringTablesInto(ZKTextTableStore& store, bool binary);
+    engine::Status ReloadStringTables(bool binary, ZKLanguage language, bool editorMode, uint8_t uidKind);
     void Install(std::unique_ptr<ZKTagRoot> root);
     void AssignCategories();
     void ClearCategories();

@@ -45,10 +45,10 @@ template <class T>
 inline constexpr bool ZKTagIsRecord = std::is_base_of_v<ZKTagData, T> && !std::is_same_v<T, ZKTagData>;
 
 template <class T>
-inline constexpr bool ZKTagIsPlain = std::is_same_v<T, int32_t> || std::is_same_v<T, uint32_t> ||
-                                     std::is_same_v<T, int64_t> || std::is_same_v<T, uint64_t> ||
-                                     std::is_same_v<T, float> || std::is_same_v<T, double> ||
-                                     std::is_same_v<T, bool> || std::is_same_v<T, std::string>;
+inline constexpr bool ZKTagIsPlain =
+    std::is_same_v<T, int32_t> || std::is_same_v<T, uint32_t> || std::is_same_v<T, int64_t> ||
+    std::is_same_v<T, uint64_t> || std::is_same_v<T, float> || std::is_same_v<T, double> ||
+    std::is_same_v<T, bool> || std::is_same_v<T, std::string>;
 
 template <class T>
 using ZKTagListOf = std::conditional_t<ZKTagIsRecord<T>, std::vector<std::unique_ptr<T>>, std::vector<T>>;
@@ -58,8 +58,7 @@ using ZKTagMapOf = ZKTagMap<K, std::conditional_t<ZKTagIsRecord<V>, std::unique_
 
 // The kind that stores a plain value of a type that has no tag of its own
 // (list elements, map keys and values).
-template <class T>
-constexpr ZKTagFieldKind ZKTagKindOfType()
+template <class T> constexpr ZKTagFieldKind ZKTagKindOfType()
 {
     if constexpr (ZKTagIsRecord<T>)
         return ZKTagFieldKind::Class;
@@ -83,8 +82,7 @@ constexpr ZKTagFieldKind ZKTagKindOfType()
 
 // Whether a member of type T may carry a field tag of kind K. Strict, so the
 // value a codec reads by kind always lands in the member unchanged.
-template <ZKTagFieldKind K, class T>
-constexpr bool ZKTagKindFits()
+template <ZKTagFieldKind K, class T> constexpr bool ZKTagKindFits()
 {
     using enum ZKTagFieldKind;
     if constexpr (K == Int)
@@ -114,12 +112,10 @@ constexpr bool ZKTagKindFits()
         return ZKTagIsTextKind(K) && std::is_same_v<T, std::string>;
 }
 
-template <class T>
-struct ZKTagContainerName;
+template <class T> struct ZKTagContainerName;
 
 // The full type name of a declared type, as headers of the text form name it.
-template <class T>
-std::string_view ZKTagTypeName()
+template <class T> std::string_view ZKTagTypeName()
 {
     if constexpr (std::is_same_v<T, int32_t>)
         return "int";
@@ -145,8 +141,7 @@ std::string_view ZKTagTypeName()
         return ZKTagContainerName<T>::Get();
 }
 
-template <class T>
-struct ZKTagContainerName<std::vector<T>>
+template <class T> struct ZKTagContainerName<std::vector<T>>
 {
     static std::string_view Get()
     {
@@ -154,13 +149,11 @@ struct ZKTagContainerName<std::vector<T>>
         return name;
     }
 };
-template <class T>
-struct ZKTagContainerName<std::vector<std::unique_ptr<T>>>
+template <class T> struct ZKTagContainerName<std::vector<std::unique_ptr<T>>>
 {
     static std::string_view Get() { return ZKTagContainerName<std::vector<T>>::Get(); }
 };
-template <class K, class V>
-struct ZKTagContainerName<ZKTagMap<K, V>>
+template <class K, class V> struct ZKTagContainerName<ZKTagMap<K, V>>
 {
     static std::string_view Get()
     {
@@ -169,14 +162,12 @@ struct ZKTagContainerName<ZKTagMap<K, V>>
         return name;
     }
 };
-template <class K, class V>
-struct ZKTagContainerName<ZKTagMap<K, std::unique_ptr<V>>>
+template <class K, class V> struct ZKTagContainerName<ZKTagMap<K, std::unique_ptr<V>>>
 {
     static std::string_view Get() { return ZKTagContainerName<ZKTagMap<K, V>>::Get(); }
 };
 
-template <class T>
-ZKTagValue ZKTagToValue(const T& v)
+template <class T> ZKTagValue ZKTagToValue(const T& v)
 {
     if constexpr (std::is_enum_v<T>)
         return static_cast<int32_t>(v);
@@ -184,8 +175,7 @@ ZKTagValue ZKTagToValue(const T& v)
         return v;
 }
 
-template <class T>
-bool ZKTagFromValue(T& dst, ZKTagValue&& v)
+template <class T> bool ZKTagFromValue(T& dst, ZKTagValue&& v)
 {
     if constexpr (std::is_enum_v<T>)
     {
@@ -207,10 +197,8 @@ bool ZKTagFromValue(T& dst, ZKTagValue&& v)
     }
 }
 
-template <auto M>
-struct ZKTagMemberOf;
-template <class C, class T, T C::*M>
-struct ZKTagMemberOf<M>
+template <auto M> struct ZKTagMemberOf;
+template <class C, class T, T C::*M> struct ZKTagMemberOf<M>
 {
     using Owner = C;
     using Type = T;
@@ -218,8 +206,7 @@ struct ZKTagMemberOf<M>
     static const T& Of(const ZKTagData& o) { return static_cast<const C&>(o).*M; }
 };
 
-template <auto M>
-struct ZKTagScalarAccess
+template <auto M> struct ZKTagScalarAccess
 {
     using Member = ZKTagMemberOf<M>;
     static ZKTagValue Get(const ZKTagData& o) { return ZKTagToValue(Member::Of(o)); }
@@ -227,8 +214,7 @@ struct ZKTagScalarAccess
     static constexpr ZKTagFieldMeta::Ops ops{.get = &Get, .set = &Set};
 };
 
-template <class T>
-ZKTagStoreResult ZKTagAdopt(std::unique_ptr<ZKTagData>&& p, std::unique_ptr<T>& out)
+template <class T> ZKTagStoreResult ZKTagAdopt(std::unique_ptr<ZKTagData>&& p, std::unique_ptr<T>& out)
 {
     T* typed = dynamic_cast<T*>(p.get());
     if (!typed)
@@ -238,11 +224,9 @@ ZKTagStoreResult ZKTagAdopt(std::unique_ptr<ZKTagData>&& p, std::unique_ptr<T>& 
     return ZKTagStoreResult::Stored;
 }
 
-template <auto M, class T = typename ZKTagMemberOf<M>::Type>
-struct ZKTagContainerAccess;
+template <auto M, class T = typename ZKTagMemberOf<M>::Type> struct ZKTagContainerAccess;
 
-template <auto M, class E>
-struct ZKTagContainerAccess<M, std::vector<E>>
+template <auto M, class E> struct ZKTagContainerAccess<M, std::vector<E>>
 {
     using Member = ZKTagMemberOf<M>;
     static size_t Size(const ZKTagData& o) { return Member::Of(o).size(); }
@@ -265,8 +249,7 @@ struct ZKTagContainerAccess<M, std::vector<E>>
         .size = &Size, .reset = &Reset, .scalarAt = &ScalarAt, .append = &Append};
 };
 
-template <auto M, class E>
-struct ZKTagContainerAccess<M, std::vector<std::unique_ptr<E>>>
+template <auto M, class E> struct ZKTagContainerAccess<M, std::vector<std::unique_ptr<E>>>
 {
     using Member = ZKTagMemberOf<M>;
     static size_t Size(const ZKTagData& o) { return Member::Of(o).size(); }
@@ -289,8 +272,7 @@ struct ZKTagContainerAccess<M, std::vector<std::unique_ptr<E>>>
         .size = &Size, .reset = &Reset, .recordAt = &RecordAt, .appendRecord = &AppendRecord};
 };
 
-template <auto M, class K, class V>
-struct ZKTagContainerAccess<M, ZKTagMap<K, V>>
+template <auto M, class K, class V> struct ZKTagContainerAccess<M, ZKTagMap<K, V>>
 {
     using Member = ZKTagMemberOf<M>;
     static constexpr bool Records = !ZKTagIsPlain<V>;
@@ -357,8 +339,7 @@ struct ZKTagContainerAccess<M, ZKTagMap<K, V>>
                                              .insertRecord = &InsertRecord};
 };
 
-template <auto M>
-struct ZKTagObjectAccess
+template <auto M> struct ZKTagObjectAccess
 {
     using Member = ZKTagMemberOf<M>;
     static const ZKTagData* Object(const ZKTagData& o) { return Member::Of(o).get(); }
@@ -369,8 +350,7 @@ struct ZKTagObjectAccess
     static constexpr ZKTagFieldMeta::Ops ops{.object = &Object, .setObject = &SetObject};
 };
 
-template <class T>
-const ZKTagClassMeta& ZKTagClassMetaOf()
+template <class T> const ZKTagClassMeta& ZKTagClassMetaOf()
 {
     return T::StaticClassMeta();
 }
@@ -401,8 +381,7 @@ ZKTagFieldMeta ZKTagTranslationField(std::string_view member, std::string_view t
     return f;
 }
 
-template <auto M>
-ZKTagFieldMeta ZKTagListField(std::string_view member, std::string_view tag)
+template <auto M> ZKTagFieldMeta ZKTagListField(std::string_view member, std::string_view tag)
 {
     using L = typename ZKTagMemberOf<M>::Type;
     using E = typename L::value_type;
@@ -428,11 +407,11 @@ ZKTagFieldMeta ZKTagListField(std::string_view member, std::string_view tag)
     return f;
 }
 
-template <auto M>
-ZKTagFieldMeta ZKTagMapField(std::string_view member, std::string_view tag)
+template <auto M> ZKTagFieldMeta ZKTagMapField(std::string_view member, std::string_view tag)
 {
     using Map = typename ZKTagMemberOf<M>::Type;
-    return [&]<class K, class V>(ZKTagMap<K, V>*) {
+    return [&]<class K, class V>(ZKTagMap<K, V>*)
+    {
         static_assert(std::is_same_v<K, uint32_t> || std::is_same_v<K, int32_t>,
                       "map keys are 32-bit integers");
         ZKTagFieldMeta f;
@@ -460,8 +439,7 @@ ZKTagFieldMeta ZKTagMapField(std::string_view member, std::string_view tag)
     }(static_cast<Map*>(nullptr));
 }
 
-template <auto M>
-ZKTagFieldMeta ZKTagClassField(std::string_view member, std::string_view tag)
+template <auto M> ZKTagFieldMeta ZKTagClassField(std::string_view member, std::string_view tag)
 {
     using R = typename ZKTagMemberOf<M>::Type::element_type;
     static_assert(ZKTagIsRecord<R>, "a Class member holds a record");
@@ -477,8 +455,7 @@ ZKTagFieldMeta ZKTagClassField(std::string_view member, std::string_view tag)
     return f;
 }
 
-template <class Base>
-const ZKTagClassMeta* ZKTagBaseMetaOf()
+template <class Base> const ZKTagClassMeta* ZKTagBaseMetaOf()
 {
     if constexpr (requires { Base::StaticClassMeta(); })
         return &Base::StaticClassMeta();
@@ -486,8 +463,7 @@ const ZKTagClassMeta* ZKTagBaseMetaOf()
         return nullptr;
 }
 
-template <class T>
-std::unique_ptr<ZKTagData> ZKTagCreate()
+template <class T> std::unique_ptr<ZKTagData> ZKTagCreate()
 {
     return std::make_unique<T>();
 }
@@ -520,7 +496,7 @@ std::unique_ptr<ZKTagData> ZKTagCreate()
 
 // Member descriptions, by kind.
 #define ZK_TAG_FIELD_(kind, type, member, tag, ...) ZK_TAG_FIELD_##kind(kind, member, tag, __VA_ARGS__)
-#define ZK_TAG_FIELD_PLAIN_(kind, member, tag, ...)                                                           \
+#define ZK_TAG_FIELD_PLAIN_(kind, member, tag, ...)                                                          \
     ZKTagScalarField<ZKTagFieldKind::kind, &ZKTagSelf::member>(#member, tag),
 #define ZK_TAG_FIELD_None ZK_TAG_FIELD_PLAIN_
 #define ZK_TAG_FIELD_Int ZK_TAG_FIELD_PLAIN_
@@ -540,30 +516,33 @@ std::unique_ptr<ZKTagData> ZKTagCreate()
 #define ZK_TAG_FIELD_Sprite ZK_TAG_FIELD_PLAIN_
 #define ZK_TAG_FIELD_Atlas ZK_TAG_FIELD_PLAIN_
 #define ZK_TAG_FIELD_Enum ZK_TAG_FIELD_PLAIN_
-#define ZK_TAG_FIELD_Translation(kind, member, tag, text)                                                     \
+#define ZK_TAG_FIELD_Translation(kind, member, tag, text)                                                    \
     ZKTagTranslationField<&ZKTagSelf::member, &ZKTagSelf::text>(#member, tag, #text),
 #define ZK_TAG_FIELD_List(kind, member, tag, ...) ZKTagListField<&ZKTagSelf::member>(#member, tag),
 #define ZK_TAG_FIELD_Map(kind, member, tag, ...) ZKTagMapField<&ZKTagSelf::member>(#member, tag),
 #define ZK_TAG_FIELD_Class(kind, member, tag, ...) ZKTagClassField<&ZKTagSelf::member>(#member, tag),
 
-#define ZK_TAG_BODY_(Self, BaseT, TagKind, TagNameText, FIELDS)                                               \
-public:                                                                                                       \
-    using ZKTagSelf = Self;                                                                                   \
-    using ZKTagBase = BaseT;                                                                                  \
-    using BaseT::BaseT;                                                                                       \
-    static constexpr std::string_view TagTypeName = #Self;                                                    \
-    FIELDS(ZK_TAG_MEMBER_)                                                                                    \
-    static const ZKTagClassMeta& StaticClassMeta()                                                            \
-    {                                                                                                         \
-        static const ZKTagClassMeta meta(ZKTagFieldKind::TagKind, #Self, TagNameText,                         \
-                                         ZKTagBaseMetaOf<BaseT>(),                                            \
-                                         std::vector<ZKTagFieldMeta>{FIELDS(ZK_TAG_FIELD_)}, &ZKTagCreate<Self>); \
-        return meta;                                                                                          \
-    }                                                                                                         \
-    const ZKTagClassMeta* GetTagClassMeta() const override { return &StaticClassMeta(); }
+#define ZK_TAG_BODY_(Self, BaseT, TagKind, TagNameText, FIELDS)                                              \
+public:                                                                                                      \
+    using ZKTagSelf = Self;                                                                                  \
+    using ZKTagBase = BaseT;                                                                                 \
+    using BaseT::BaseT;                                                                                      \
+    static constexpr std::string_view TagTypeName = #Self;                                                   \
+    FIELDS(ZK_TAG_MEMBER_)                                                                                   \
+    static const ZKTagClassMeta& StaticClassMeta()                                                           \
+    {                                                                                                        \
+        static const ZKTagClassMeta meta(                                                                    \
+            ZKTagFieldKind::TagKind, #Self, TagNameText, ZKTagBaseMetaOf<BaseT>(),                           \
+            std::vector<ZKTagFieldMeta>{FIELDS(ZK_TAG_FIELD_)}, &ZKTagCreate<Self>);                         \
+        return meta;                                                                                         \
+    }                                                                                                        \
+    const ZKTagClassMeta* GetTagClassMeta() const override                                                   \
+    {                                                                                                        \
+        return &StaticClassMeta();                                                                           \
+    }
 
 // A record class: ZK_TAG_CLASS(ZKSoundData, ZKTagData, "SoundData", ZK_SOUND_DATA_FIELDS)
 #define ZK_TAG_CLASS(Self, BaseT, TagNameText, FIELDS) ZK_TAG_BODY_(Self, BaseT, Class, TagNameText, FIELDS)
 // A table class: ZK_TAG_CATEGORY(ZKSoundCategory, ZKTagCategory, "SoundCategory", ZK_SOUND_CATEGORY_FIELDS)
-#define ZK_TAG_CATEGORY(Self, BaseT, TagNameText, FIELDS)                                                     \
+#define ZK_TAG_CATEGORY(Self, BaseT, TagNameText, FIELDS)                                                    \
     ZK_TAG_BODY_(Self, BaseT, Category, TagNameText, FIELDS)

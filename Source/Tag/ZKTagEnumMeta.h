@@ -13,7 +13,8 @@ class ZKTagEnumMeta final
 public:
     using Member = std::pair<std::string_view, int32_t>;
 
-    ZKTagEnumMeta(std::string_view name, std::vector<Member> members) : m_name(name), m_members(std::move(members))
+    ZKTagEnumMeta(std::string_view name, std::vector<Member> members)
+        : m_name(name), m_members(std::move(members))
     {
     }
 
@@ -44,8 +45,7 @@ private:
 };
 
 // Specialised by ZK_TAG_ENUM for every enumeration a table field may hold.
-template <class E>
-struct ZKTagEnumTraits;
+template <class E> struct ZKTagEnumTraits;
 
 #define ZK_TAG_ENUM_MEMBER_(member, value) member = value,
 #define ZK_TAG_ENUM_ENTRY_(member, value) {#member, value},
@@ -54,18 +54,17 @@ struct ZKTagEnumTraits;
 // and its member table:
 //   #define ZK_SOUND_TYPES(X) X(None, 0) X(Effect, 1) X(Music, 2)
 //   ZK_TAG_ENUM(ZKSoundType, ZK_SOUND_TYPES)
-#define ZK_TAG_ENUM(Name, LIST)                                                                               \
-    enum class Name : int32_t                                                                                 \
-    {                                                                                                         \
-        LIST(ZK_TAG_ENUM_MEMBER_)                                                                             \
-    };                                                                                                        \
-    template <>                                                                                               \
-    struct ZKTagEnumTraits<Name>                                                                              \
-    {                                                                                                         \
-        static constexpr std::string_view TypeName = #Name;                                                   \
-        static const ZKTagEnumMeta& Meta()                                                                    \
-        {                                                                                                     \
-            static const ZKTagEnumMeta meta(#Name, {LIST(ZK_TAG_ENUM_ENTRY_)});                               \
-            return meta;                                                                                      \
-        }                                                                                                     \
+#define ZK_TAG_ENUM(Name, LIST)                                                                              \
+    enum class Name : int32_t                                                                                \
+    {                                                                                                        \
+        LIST(ZK_TAG_ENUM_MEMBER_)                                                                            \
+    };                                                                                                       \
+    template <> struct ZKTagEnumTraits<Name>                                                                 \
+    {                                                                                                        \
+        static constexpr std::string_view TypeName = #Name;                                                  \
+        static const ZKTagEnumMeta& Meta()                                                                   \
+        {                                                                                                    \
+            static const ZKTagEnumMeta meta(#Name, {LIST(ZK_TAG_ENUM_ENTRY_)});                              \
+            return meta;                                                                                     \
+        }                                                                                                    \
     };

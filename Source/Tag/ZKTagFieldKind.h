@@ -4,28 +4,28 @@
 #include <string_view>
 
 // The field kinds of the data tables. The numbers are part of both table forms.
-#define ZK_TAG_FIELD_KINDS(X)                                                                                 \
-    X(Int, 1)                                                                                                 \
-    X(Int64, 2)                                                                                               \
-    X(UInt, 3)                                                                                                \
-    X(UInt64, 4)                                                                                              \
-    X(Float, 5)                                                                                               \
-    X(Double, 6)                                                                                              \
-    X(String, 7)                                                                                              \
-    X(Bool, 8)                                                                                                \
-    X(Prefab, 9)                                                                                              \
-    X(Sound, 10)                                                                                              \
-    X(Material, 11)                                                                                           \
-    X(Shader, 12)                                                                                             \
-    X(Texture, 13)                                                                                            \
-    X(Category, 14)                                                                                           \
-    X(Map, 15)                                                                                                \
-    X(List, 16)                                                                                               \
-    X(Class, 17)                                                                                              \
-    X(UniqueID, 18)                                                                                           \
-    X(Sprite, 19)                                                                                             \
-    X(Atlas, 20)                                                                                              \
-    X(Enum, 21)                                                                                               \
+#define ZK_TAG_FIELD_KINDS(X)                                                                                \
+    X(Int, 1)                                                                                                \
+    X(Int64, 2)                                                                                              \
+    X(UInt, 3)                                                                                               \
+    X(UInt64, 4)                                                                                             \
+    X(Float, 5)                                                                                              \
+    X(Double, 6)                                                                                             \
+    X(String, 7)                                                                                             \
+    X(Bool, 8)                                                                                               \
+    X(Prefab, 9)                                                                                             \
+    X(Sound, 10)                                                                                             \
+    X(Material, 11)                                                                                          \
+    X(Shader, 12)                                                                                            \
+    X(Texture, 13)                                                                                           \
+    X(Category, 14)                                                                                          \
+    X(Map, 15)                                                                                               \
+    X(List, 16)                                                                                              \
+    X(Class, 17)                                                                                             \
+    X(UniqueID, 18)                                                                                          \
+    X(Sprite, 19)                                                                                            \
+    X(Atlas, 20)                                                                                             \
+    X(Enum, 21)                                                                                              \
     X(Translation, 22)
 
 // None marks an untagged member: listed in its class meta, never stored.
@@ -42,8 +42,8 @@ constexpr std::string_view ZKTagFieldKindName(ZKTagFieldKind kind)
 {
     switch (kind)
     {
-#define ZK_TAG_KIND_NAME_(name, value)                                                                        \
-    case ZKTagFieldKind::name:                                                                                \
+#define ZK_TAG_KIND_NAME_(name, value)                                                                       \
+    case ZKTagFieldKind::name:                                                                               \
         return #name;
         ZK_TAG_FIELD_KINDS(ZK_TAG_KIND_NAME_)
 #undef ZK_TAG_KIND_NAME_

@@ -40,7 +40,8 @@ public:
         ZKTagStoreResult (*append)(ZKTagData&, ZKTagValue&&) = nullptr;
         ZKTagStoreResult (*appendRecord)(ZKTagData&, std::unique_ptr<ZKTagData>&&) = nullptr;
         ZKTagStoreResult (*insert)(ZKTagData&, ZKTagValue&& key, ZKTagValue&& value) = nullptr;
-        ZKTagStoreResult (*insertRecord)(ZKTagData&, ZKTagValue&& key, std::unique_ptr<ZKTagData>&&) = nullptr;
+        ZKTagStoreResult (*insertRecord)(ZKTagData&, ZKTagValue&& key,
+                                         std::unique_ptr<ZKTagData>&&) = nullptr;
         // Nested records (Class members).
         const ZKTagData* (*object)(const ZKTagData&) = nullptr;
         ZKTagStoreResult (*setObject)(ZKTagData&, std::unique_ptr<ZKTagData>&&) = nullptr;

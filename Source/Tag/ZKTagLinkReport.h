@@ -13,7 +13,7 @@ struct ZKTagLinkIssue
     const ZKTagData* from = nullptr; // the record holding the id (null: the table itself)
     std::string field;               // "ZKShopItemData.RewardID"
     uint32_t id = 0;
-    std::string message;             // "no reward drop 4097"
+    std::string message; // "no reward drop 4097"
 };
 
 // What the post-load steps found dangling; they report and skip the entry
@@ -23,7 +23,8 @@ class ZKTagLinkReport final
 public:
     void Dangling(const ZKTagData* from, std::string_view field, uint32_t id, std::string_view what)
     {
-        m_issues.push_back({from, std::string(field), id, "no " + std::string(what) + " " + std::to_string(id)});
+        m_issues.push_back(
+            {from, std::string(field), id, "no " + std::string(what) + " " + std::to_string(id)});
     }
     const std::vector<ZKTagLinkIssue>& GetIssues() const { return m_issues; }
     std::vector<ZKTagLinkIssue> TakeIssues() { return std::move(m_issues); }

@@ -8,8 +8,7 @@
 // The map of a table field: keeps insertion order (lookups that answer "the
 // first in map order" rely on it) and refuses a key it already holds. The hash
 // index serves lookups only; every walk goes over the ordered entries.
-template <class K, class V>
-class ZKTagMap final
+template <class K, class V> class ZKTagMap final
 {
 public:
     using Entry = std::pair<K, V>;

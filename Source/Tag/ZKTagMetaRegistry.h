@@ -20,11 +20,7 @@ public:
 
     // False when the name was already registered; the first class keeps it.
     bool Register(const ZKTagClassMeta& meta);
-    template <class T>
-    bool Register()
-    {
-        return Register(T::StaticClassMeta());
-    }
+    template <class T> bool Register() { return Register(T::StaticClassMeta()); }
 
     const ZKTagClassMeta* FindClass(std::string_view typeName) const;
     // True when `meta` is the class registered under its own name, that is

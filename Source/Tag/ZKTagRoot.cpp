@@ -4,7 +4,8 @@
 
 #include <algorithm>
 
-ZKTagRoot::ZKTagRoot(std::string name) : Name(std::move(name)), m_stringTables(std::make_unique<ZKTextTableStore>())
+ZKTagRoot::ZKTagRoot(std::string name)
+    : Name(std::move(name)), m_stringTables(std::make_unique<ZKTextTableStore>())
 {
 }
 

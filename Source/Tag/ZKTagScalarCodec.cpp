@@ -5,8 +5,7 @@
 
 namespace
 {
-template <class T, class F>
-bool ReadAs(ZKTagValue& value, F&& read)
+template <class T, class F> bool ReadAs(ZKTagValue& value, F&& read)
 {
     T v{};
     if (!read(v))

@@ -47,8 +47,8 @@ const ZKTagClassMeta* FindRecordClass(ZKTagBinaryInput& in, const std::string& t
 }
 } // namespace
 
-engine::Result<std::unique_ptr<ZKTagRoot>> ZKTagTableReader::ReadRootHeader(ZKTagBinaryInput& in,
-                                                                            ZKLanguage language, uint8_t keyByte)
+engine::Result<std::unique_ptr<ZKTagRoot>>
+ZKTagTableReader::ReadRootHeader(ZKTagBinaryInput& in, ZKLanguage language, uint8_t keyByte)
 {
     std::string name;
     uint32_t version = 0;
@@ -176,13 +176,15 @@ bool ZKTagTableReader::ReadFields(ZKTagBinaryInput& in, ZKTagData& record, int d
     return true;
 }
 
-bool ZKTagTableReader::ReadField(ZKTagBinaryInput& in, const ZKTagFieldMeta& field, ZKTagData& record, int depth)
+bool ZKTagTableReader::ReadField(ZKTagBinaryInput& in, const ZKTagFieldMeta& field, ZKTagData& record,
+                                 int depth)
 {
     const ZKTagFieldMeta::Ops& ops = *field.Access;
     const ZKTagClassMeta* recordClass = field.RecordClass ? &field.RecordClass() : nullptr;
     switch (field.Kind)
     {
-    case ZKTagFieldKind::Map: {
+    case ZKTagFieldKind::Map:
+    {
         int32_t count = 0;
         const size_t entryBytes =
             ZKTagScalarCodec::MinBytes(field.KeyKind) + ZKTagScalarCodec::MinBytes(field.ElementKind);
@@ -215,7 +217,8 @@ bool ZKTagTableReader::ReadField(ZKTagBinaryInput& in, const ZKTagFieldMeta& fie
         }
         return true;
     }
-    case ZKTagFieldKind::List: {
+    case ZKTagFieldKind::List:
+    {
         int32_t count = 0;
         if (!in.ReadCount(count, ZKTagScalarCodec::MinBytes(field.ElementKind), "list elements"))
             return false;
@@ -242,14 +245,16 @@ bool ZKTagTableReader::ReadField(ZKTagBinaryInput& in, const ZKTagFieldMeta& fie
         }
         return true;
     }
-    case ZKTagFieldKind::Class: {
+    case ZKTagFieldKind::Class:
+    {
         // The header names the member's declared class.
         std::unique_ptr<ZKTagData> object;
         if (!ReadRecord(in, recordClass, depth + 1, object))
             return false;
         return !StoreFailed(in, ops.setObject(record, std::move(object)), nullptr);
     }
-    default: {
+    default:
+    {
         ZKTagValue value;
         if (!ZKTagScalarCodec::Read(in, field.Kind, value))
             return false;
@@ -273,8 +278,8 @@ void ZKTagTableReader::ResolveTranslations(ZKTagData& record) const
     ZKTagTranslations::ResolveTree(record, m_store);
 }
 
-engine::Result<std::unique_ptr<ZKTagRoot>> ZKTagTableReader::ReadRootFromFile(const std::string& path,
-                                                                              ZKLanguage language, uint8_t keyByte)
+engine::Result<std::unique_ptr<ZKTagRoot>>
+ZKTagTableReader::ReadRootFromFile(const std::string& path, ZKLanguage language, uint8_t keyByte)
 {
     auto rootBytes = ZKTagFile::ReadAll(path);
     if (!rootBytes.ok())

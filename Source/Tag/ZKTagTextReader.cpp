@@ -45,7 +45,8 @@ public:
 
     int LineAt(size_t pos) const
     {
-        return 1 + static_cast<int>(std::count(m_text.begin(), m_text.begin() + static_cast<std::ptrdiff_t>(pos), '\n'));
+        return 1 + static_cast<int>(
+                       std::count(m_text.begin(), m_text.begin() + static_cast<std::ptrdiff_t>(pos), '\n'));
     }
 
     bool AtEnd() const { return m_pos >= m_text.size(); }
@@ -66,10 +67,11 @@ public:
     {
         SkipWs();
         if (AtEnd())
-            return Fail("the text ends where '" + std::string(1, c) + "' of " + std::string(where) + " should be");
+            return Fail("the text ends where '" + std::string(1, c) + "' of " + std::string(where) +
+                        " should be");
         if (m_text[m_pos] != c)
-            return Fail("'" + std::string(1, c) + "' of " + std::string(where) + " expected, found '" + Snippet() +
-                        "'");
+            return Fail("'" + std::string(1, c) + "' of " + std::string(where) + " expected, found '" +
+                        Snippet() + "'");
         ++m_pos;
         return true;
     }
@@ -79,8 +81,18 @@ public:
     {
         if (!Expect('<', where))
             return false;
-        const size_t close = m_text.find('>', m_pos);
-        if (close == std::string_view::npos)
+        // Container type names nest their own brackets ("List<uint>").
+        size_t close = m_pos;
+        for (int depth = 0; close < m_text.size(); ++close)
+        {
+            if (m_text[close] == '<')
+                ++depth;
+            else if (m_text[close] == '>' && depth-- == 0)
+                break;
+            else if (m_text[close] == '\n')
+                close = m_text.size() - 1; // a header stays on its line
+        }
+        if (close >= m_text.size())
             return Fail("a '<' of " + std::string(where) + " without its '>'");
         parts.clear();
         std::string_view content = m_text.substr(m_pos, close - m_pos);
@@ -111,8 +123,10 @@ public:
             m_pos = close + 2;
             return true;
         }
+        // A plain value stays on its line; running on would swallow what follows.
         const size_t close = m_text.find('}', m_pos);
-        if (close == std::string_view::npos)
+        const size_t lineEnd = m_text.find('\n', m_pos);
+        if (close == std::string_view::npos || lineEnd < close)
             return Fail("a value block without its closing '}'");
         out.assign(m_text.substr(m_pos, close - m_pos));
         m_pos = close + 1;
@@ -218,8 +232,8 @@ public:
             if (!ReadHeader(parts, "a field header"))
                 return false;
             if (parts.size() != 4)
-                return Fail("the field header '" + std::string(parts[0]) + "' has " + std::to_string(parts.size()) +
-                            " parts, not four");
+                return Fail("the field header '" + std::string(parts[0]) + "' has " +
+                            std::to_string(parts.size()) + " parts, not four");
             const ZKTagFieldMeta* field = meta->FindField(parts[0]);
             if (!field || field->Kind == ZKTagFieldKind::None)
             {
@@ -258,8 +272,8 @@ public:
     {
         if (written == declared)
             return true;
-        return Fail("the " + std::string(what) + " type '" + std::string(written) + "' is not the member's '" +
-                    std::string(declared) + "'");
+        return Fail("the " + std::string(what) + " type '" + std::string(written) +
+                    "' is not the member's '" + std::string(declared) + "'");
     }
 
     bool ReadField(const ZKTagFieldMeta& field, const std::vector<std::string_view>& parts, ZKTagData& record,
@@ -269,7 +283,8 @@ public:
         const ZKTagClassMeta* recordClass = field.RecordClass ? &field.RecordClass() : nullptr;
         switch (field.Kind)
         {
-        case ZKTagFieldKind::Class: {
+        case ZKTagFieldKind::Class:
+        {
             const ZKTagClassMeta* meta = FindClass(parts[1], recordClass);
             if (!meta)
                 return false;
@@ -278,7 +293,8 @@ public:
                 return false;
             return Stored(ops.setObject(record, std::move(object)), {});
         }
-        case ZKTagFieldKind::List: {
+        case ZKTagFieldKind::List:
+        {
             if (!CheckTypeName(parts[2], field.ElementTypeName, "element"))
                 return false;
             if (!Expect('{', "a list"))
@@ -312,7 +328,8 @@ public:
                     return false;
             }
         }
-        case ZKTagFieldKind::Map: {
+        case ZKTagFieldKind::Map:
+        {
             if (!CheckTypeName(parts[2], field.KeyTypeName, "key") ||
                 !CheckTypeName(parts[3], field.ElementTypeName, "value"))
                 return false;
@@ -334,7 +351,8 @@ public:
                     return false;
             }
         }
-        default: {
+        default:
+        {
             ZKTagValue value;
             if (!ReadScalar(field.Kind, field.EnumMeta ? &field.EnumMeta() : nullptr, value))
                 return false;
@@ -348,7 +366,8 @@ public:
         }
     }
 
-    bool ReadMapEntry(const ZKTagFieldMeta& field, ZKTagData& record, const ZKTagClassMeta* recordClass, int depth)
+    bool ReadMapEntry(const ZKTagFieldMeta& field, ZKTagData& record, const ZKTagClassMeta* recordClass,
+                      int depth)
     {
         SkipWs();
         const size_t start = m_pos;
@@ -463,7 +482,8 @@ public:
             if (bit != 0)
             {
                 auto on = ZKTagValueConverter::ParseByKind(
-                    ZKTagFieldKind::Bool, colon == std::string_view::npos ? std::string_view{} : entry.substr(colon + 1));
+                    ZKTagFieldKind::Bool,
+                    colon == std::string_view::npos ? std::string_view{} : entry.substr(colon + 1));
                 if (!on.ok())
                     return Fail("the option " + std::string(key) + ": " + on.error().message);
                 if (std::get<bool>(*on))
@@ -526,7 +546,12 @@ public:
         if (!Expect('{', "the root") || !FindLabel("\"Name\":") || !ReadQuoted(name, "the root name") ||
             !FindLabel("\"Version\":") || !ReadUnsigned(version, "the root version") ||
             !FindLabel("\"CategoryCount\":") || !ReadUnsigned(count, "the table count") ||
-            !FindLabel("\"CategoryList\"") || !Expect('{', "the table list"))
+            !FindLabel("\"CategoryList\""))
+            return nullptr;
+        SkipWs();
+        if (!AtEnd() && m_text[m_pos] == ':')
+            ++m_pos;
+        if (!Expect('{', "the table list"))
             return nullptr;
         std::vector<std::string> names;
         for (;;)
@@ -546,7 +571,8 @@ public:
         }
         if (names.size() != count)
         {
-            Fail("the root counts " + std::to_string(count) + " tables and lists " + std::to_string(names.size()));
+            Fail("the root counts " + std::to_string(count) + " tables and lists " +
+                 std::to_string(names.size()));
             return nullptr;
         }
         auto root = std::make_unique<ZKTagRoot>(name);
@@ -575,9 +601,10 @@ void ZKTagTextReader::NoteUniqueId(uint32_t id)
         it->second = key.GetSerial();
 }
 
-engine::Result<std::unique_ptr<ZKTagRoot>> ZKTagTextReader::ReadRootText(std::string_view text, ZKLanguage language,
-                                                                        bool collect, uint8_t keyByte,
-                                                                        const std::string& file)
+engine::Result<std::unique_ptr<ZKTagRoot>> ZKTagTextReader::ReadRootText(std::string_view text,
+                                                                         ZKLanguage language, bool collect,
+                                                                         uint8_t keyByte,
+                                                                         const std::string& file)
 {
     m_collect = collect;
     ZKTagTextParser parser(*this, text, file);
@@ -604,7 +631,8 @@ engine::Result<std::unique_ptr<ZKTagCategory>> ZKTagTextReader::ReadCategory(std
     return category;
 }
 
-engine::Result<std::unique_ptr<ZKTagData>> ZKTagTextReader::ReadObject(std::string_view text, const std::string& file)
+engine::Result<std::unique_ptr<ZKTagData>> ZKTagTextReader::ReadObject(std::string_view text,
+                                                                       const std::string& file)
 {
     ZKTagTextParser parser(*this, text, file);
     std::unique_ptr<ZKTagData> record;
@@ -621,9 +649,8 @@ std::string_view AsText(const std::vector<uint8_t>& bytes)
 }
 } // namespace
 
-engine::Result<std::unique_ptr<ZKTagRoot>> ZKTagTextReader::ReadRootFromFile(const std::string& path,
-                                                                             ZKLanguage language, bool collect,
-                                                                             uint8_t keyByte)
+engine::Result<std::unique_ptr<ZKTagRoot>>
+ZKTagTextReader::ReadRootFromFile(const std::string& path, ZKLanguage language, bool collect, uint8_t keyByte)
 {
     auto rootText = ZKTagFile::ReadAll(path);
     if (!rootText.ok())

@@ -46,7 +46,8 @@ public:
                                                                 const std::string& file = {});
     // An object file's text (class header and object block), as the writer's
     // GetObjectText writes it.
-    engine::Result<std::unique_ptr<ZKTagData>> ReadObject(std::string_view text, const std::string& file = {});
+    engine::Result<std::unique_ptr<ZKTagData>> ReadObject(std::string_view text,
+                                                          const std::string& file = {});
 
     // A root, its string tables and every table it names from files beside
     // each other; a missing or damaged file fails with its name.

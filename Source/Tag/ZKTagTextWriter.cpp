@@ -112,14 +112,17 @@ bool ZKTagTextWriter::WriteRecord(const ZKTagData* record, const ZKTagClassMeta*
     if (!meta)
         return Fail("a record of an undescribed class");
     if (!ZKTagMetaRegistry::GetInstance().IsRegistered(*meta))
-        return Fail("'" + std::string(meta->GetTypeName()) + "' is not registered, so no reader could create it");
+        return Fail("'" + std::string(meta->GetTypeName()) +
+                    "' is not registered, so no reader could create it");
     if (expected && !meta->IsSameOrDerivedFrom(*expected))
-        return Fail("'" + std::string(meta->GetTypeName()) + "' is not a " + std::string(expected->GetTypeName()));
+        return Fail("'" + std::string(meta->GetTypeName()) + "' is not a " +
+                    std::string(expected->GetTypeName()));
     Line(out, level, "<" + std::string(meta->GetTagName()) + "$" + std::string(meta->GetTypeName()) + "$$>");
     return WriteBody(*record, *meta, level, out);
 }
 
-bool ZKTagTextWriter::WriteBody(const ZKTagData& record, const ZKTagClassMeta& meta, int level, std::string& out)
+bool ZKTagTextWriter::WriteBody(const ZKTagData& record, const ZKTagClassMeta& meta, int level,
+                                std::string& out)
 {
     if (level > ZKTagTextReader::MaxDepth)
         return Fail("records nested deeper than the reader takes");
@@ -148,8 +151,8 @@ bool ZKTagTextWriter::WriteBody(const ZKTagData& record, const ZKTagClassMeta& m
     return true;
 }
 
-bool ZKTagTextWriter::WriteScalarBlock(const ZKTagValue& value, ZKTagFieldKind kind, const ZKTagEnumMeta* enumMeta,
-                                       int level, std::string& out)
+bool ZKTagTextWriter::WriteScalarBlock(const ZKTagValue& value, ZKTagFieldKind kind,
+                                       const ZKTagEnumMeta* enumMeta, int level, std::string& out)
 {
     if (std::holds_alternative<std::monostate>(value))
         return Fail("a value that cannot be read from its member");
@@ -167,23 +170,26 @@ bool ZKTagTextWriter::WriteScalarBlock(const ZKTagValue& value, ZKTagFieldKind k
     return true;
 }
 
-bool ZKTagTextWriter::WriteValue(const ZKTagData& record, const ZKTagFieldMeta& field, int level, std::string& out)
+bool ZKTagTextWriter::WriteValue(const ZKTagData& record, const ZKTagFieldMeta& field, int level,
+                                 std::string& out)
 {
     const ZKTagFieldMeta::Ops& ops = *field.Access;
     const ZKTagClassMeta* recordClass = field.RecordClass ? &field.RecordClass() : nullptr;
     switch (field.Kind)
     {
-    case ZKTagFieldKind::Class: {
+    case ZKTagFieldKind::Class:
+    {
         const ZKTagData* object = ops.object(record);
         if (!object)
             return Fail("absent nested record");
         // The header names the declared class, so a subclass would come back cut short.
         if (object->GetTagClassMeta() != recordClass)
-            return Fail("holds another class where only the declared " + std::string(recordClass->GetTypeName()) +
-                        " can be written");
+            return Fail("holds another class where only the declared " +
+                        std::string(recordClass->GetTypeName()) + " can be written");
         return WriteBody(*object, *recordClass, level, out);
     }
-    case ZKTagFieldKind::List: {
+    case ZKTagFieldKind::List:
+    {
         Line(out, level, "{");
         const size_t n = ops.size(record);
         for (size_t i = 0; i < n; ++i)
@@ -200,7 +206,8 @@ bool ZKTagTextWriter::WriteValue(const ZKTagData& record, const ZKTagFieldMeta& 
         Line(out, level, "}");
         return true;
     }
-    case ZKTagFieldKind::Map: {
+    case ZKTagFieldKind::Map:
+    {
         Line(out, level, "{");
         const size_t n = ops.size(record);
         for (size_t i = 0; i < n; ++i)
@@ -221,8 +228,8 @@ bool ZKTagTextWriter::WriteValue(const ZKTagData& record, const ZKTagFieldMeta& 
         return true;
     }
     default:
-        return WriteScalarBlock(ops.get(record), field.Kind, field.EnumMeta ? &field.EnumMeta() : nullptr, level,
-                                out);
+        return WriteScalarBlock(ops.get(record), field.Kind, field.EnumMeta ? &field.EnumMeta() : nullptr,
+                                level, out);
     }
 }
 

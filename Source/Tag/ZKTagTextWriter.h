@@ -43,8 +43,8 @@ private:
     bool WriteRecord(const ZKTagData* record, const ZKTagClassMeta* expected, int level, std::string& out);
     bool WriteBody(const ZKTagData& record, const ZKTagClassMeta& meta, int level, std::string& out);
     bool WriteValue(const ZKTagData& record, const ZKTagFieldMeta& field, int level, std::string& out);
-    bool WriteScalarBlock(const ZKTagValue& value, ZKTagFieldKind kind, const ZKTagEnumMeta* enumMeta, int level,
-                          std::string& out);
+    bool WriteScalarBlock(const ZKTagValue& value, ZKTagFieldKind kind, const ZKTagEnumMeta* enumMeta,
+                          int level, std::string& out);
     bool Fail(std::string message);
     engine::Status TakeError();
 

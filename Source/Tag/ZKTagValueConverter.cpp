@@ -27,8 +27,7 @@ std::string_view DropPlus(std::string_view s)
     return s;
 }
 
-template <class T>
-engine::Result<ZKTagValue> ParseNumber(std::string_view raw)
+template <class T> engine::Result<ZKTagValue> ParseNumber(std::string_view raw)
 {
     const std::string_view s = DropPlus(Trim(raw));
     if (s.empty())
@@ -59,8 +58,7 @@ bool EqualsNoCase(std::string_view a, std::string_view b)
     return true;
 }
 
-template <class T>
-std::string ToChars(T v)
+template <class T> std::string ToChars(T v)
 {
     char buf[64];
     const auto r = std::to_chars(buf, buf + sizeof buf, v);
@@ -88,7 +86,8 @@ engine::Result<ZKTagValue> ZKTagValueConverter::ParseByKind(ZKTagFieldKind kind,
         return ParseNumber<float>(text);
     case Double:
         return ParseNumber<double>(text);
-    case Bool: {
+    case Bool:
+    {
         const std::string_view t = Trim(text);
         if (EqualsNoCase(t, "True"))
             return ZKTagValue(true);
@@ -96,7 +95,8 @@ engine::Result<ZKTagValue> ZKTagValueConverter::ParseByKind(ZKTagFieldKind kind,
             return ZKTagValue(false);
         return engine::MakeError("not True or False: '" + std::string(text) + "'");
     }
-    case Enum: {
+    case Enum:
+    {
         const std::string_view t = Trim(text);
         if (enumMeta)
             if (auto v = enumMeta->FindValue(t))
@@ -110,11 +110,13 @@ engine::Result<ZKTagValue> ZKTagValueConverter::ParseByKind(ZKTagFieldKind kind,
     default:
         if (ZKTagIsTextKind(kind))
             return ZKTagValue(std::string(text));
-        return engine::MakeError("a " + std::string(ZKTagFieldKindName(kind)) + " member has no plain text value");
+        return engine::MakeError("a " + std::string(ZKTagFieldKindName(kind)) +
+                                 " member has no plain text value");
     }
 }
 
-engine::Result<ZKTagValue> ZKTagValueConverter::ParseByField(const ZKTagFieldMeta& field, std::string_view text)
+engine::Result<ZKTagValue> ZKTagValueConverter::ParseByField(const ZKTagFieldMeta& field,
+                                                             std::string_view text)
 {
     return ParseByKind(field.Kind, text, field.EnumMeta ? &field.EnumMeta() : nullptr);
 }

@@ -16,5 +16,8 @@ public:
     static constexpr uint32_t Third(uint32_t v) { return v >> 16; }
 
     // Adds one to the second part, wrapping inside its byte.
-    static constexpr uint32_t BumpSecond(uint32_t v) { return (v & ~0xFF00u) | (((Second(v) + 1) & 0xFFu) << 8); }
+    static constexpr uint32_t BumpSecond(uint32_t v)
+    {
+        return (v & ~0xFF00u) | (((Second(v) + 1) & 0xFFu) << 8);
+    }
 };

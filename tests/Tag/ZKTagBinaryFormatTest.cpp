@@ -87,7 +87,8 @@ TEST(ZKTagBinaryFormat, TextLengthPrefixes)
         size_t length;
         std::vector<uint8_t> prefix;
     };
-    const Case cases[] = {{0, {0x00}}, {127, {0x7F}}, {128, {0x80, 0x01}}, {300, {0xAC, 0x02}}, {16384, {0x80, 0x80, 0x01}}};
+    const Case cases[] = {
+        {0, {0x00}}, {127, {0x7F}}, {128, {0x80, 0x01}}, {300, {0xAC, 0x02}}, {16384, {0x80, 0x80, 0x01}}};
     for (const Case& c : cases)
     {
         ZKTagBinaryOutput out;

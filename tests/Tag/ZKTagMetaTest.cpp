@@ -8,8 +8,8 @@
 
 namespace
 {
-#define ZK_TEST_CLASHING_FIELDS(F)                                                                            \
-    F(Int, int32_t, GimmickHP, "HP")                                                                          \
+#define ZK_TEST_CLASHING_FIELDS(F)                                                                           \
+    F(Int, int32_t, GimmickHP, "HP")                                                                         \
     F(Int, int32_t, HP, "HP")
 class ZKTestClashing : public ZKTagData
 {
@@ -43,10 +43,13 @@ TEST(ZKTagMeta, OwnMembersComeBeforeInheritedOnes)
     std::vector<std::string_view> keys;
     for (const ZKTagFieldMeta& f : ZKTestItemData_Weapon::StaticClassMeta().GetFields())
         keys.push_back(f.GetKey());
-    EXPECT_EQ(keys, (std::vector<std::string_view>{"Grade", "SkillRefUIDList", "UID", "Name", "NameUID", "IconSprite"}));
+    EXPECT_EQ(keys, (std::vector<std::string_view>{"Grade", "SkillRefUIDList", "UID", "Name", "NameUID",
+                                                   "IconSprite"}));
     EXPECT_EQ(ZKTestItemData_Weapon::StaticClassMeta().GetBase(), &ZKTestItemData::StaticClassMeta());
-    EXPECT_TRUE(ZKTestItemData_Weapon::StaticClassMeta().IsSameOrDerivedFrom(ZKTestItemData::StaticClassMeta()));
-    EXPECT_FALSE(ZKTestItemData::StaticClassMeta().IsSameOrDerivedFrom(ZKTestItemData_Weapon::StaticClassMeta()));
+    EXPECT_TRUE(
+        ZKTestItemData_Weapon::StaticClassMeta().IsSameOrDerivedFrom(ZKTestItemData::StaticClassMeta()));
+    EXPECT_FALSE(
+        ZKTestItemData::StaticClassMeta().IsSameOrDerivedFrom(ZKTestItemData_Weapon::StaticClassMeta()));
 }
 
 TEST(ZKTagMeta, TagsAreTakenVerbatim)

@@ -129,22 +129,25 @@ TEST(ZKTagReaderErrors, BadInputsGiveTheirErrors)
          Concat(SoundHeader(), ZKTagTestBytes().Hex("01 00 00 00 07 00 00 00 80 80 80 80 80 01").Get()),
          "five bytes"},
         {"unknown record type",
-         Concat(SoundHeader(), ZKTagTestBytes().Hex("01 00 00 00 07 00 00 00").Text("X").Text("ZKNoSuchData").Get()),
+         Concat(SoundHeader(),
+                ZKTagTestBytes().Hex("01 00 00 00 07 00 00 00").Text("X").Text("ZKNoSuchData").Get()),
          "unknown record type 'ZKNoSuchData'"},
         {"record that is not the map's value class",
-         Concat(SoundHeader(),
-                ZKTagTestBytes().Hex("01 00 00 00 07 00 00 00").Text("ItemData").Text("ZKTestItemData").Get()),
+         Concat(
+             SoundHeader(),
+             ZKTagTestBytes().Hex("01 00 00 00 07 00 00 00").Text("ItemData").Text("ZKTestItemData").Get()),
          "is not a ZKSoundData"},
         {"unknown table type", ZKTagTestBytes().Text("Sound").Text("1.0").Text("ZKNoSuchCategory").Get(),
          "unknown table type 'ZKNoSuchCategory'"},
-        {"record class in a table header", ZKTagTestBytes().Text("Sound").Text("1.0").Text("ZKSoundData").Get(),
-         "is not a table type"},
+        {"record class in a table header",
+         ZKTagTestBytes().Text("Sound").Text("1.0").Text("ZKSoundData").Get(), "is not a table type"},
     };
     for (const Case& c : cases)
     {
         auto s = Read(c.bytes);
         ASSERT_FALSE(s.ok()) << c.name;
-        EXPECT_NE(s.error().ToString().find(c.message), std::string::npos) << c.name << ": " << s.error().ToString();
+        EXPECT_NE(s.error().ToString().find(c.message), std::string::npos)
+            << c.name << ": " << s.error().ToString();
     }
 }
 

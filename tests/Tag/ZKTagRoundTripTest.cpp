@@ -53,7 +53,8 @@ std::vector<uint8_t> WriteOk(const ZKTagCategory& table)
     return out.TakeBytes();
 }
 
-std::unique_ptr<ZKTagCategory> ReadOk(const std::vector<uint8_t>& bytes, const ZKTextTableStore* store = nullptr)
+std::unique_ptr<ZKTagCategory> ReadOk(const std::vector<uint8_t>& bytes,
+                                      const ZKTextTableStore* store = nullptr)
 {
     ZKTagTableReader reader;
     reader.SetStringTableStore(store);
@@ -211,7 +212,8 @@ TEST(ZKTagRoundTrip, RootFilesBesideEachOtherAndALanguageChange)
     root.AddCategory(std::move(sound), false);
     auto written = ZKTagBinaryWriter().WriteRootToFile(root, rootPath);
     ASSERT_TRUE(written.ok()) << written.error().ToString();
-    for (const char* name : {"TagRoot.bytes", "TagRoot_S.bytes", "TagRoot_ItemCategory.bytes", "TagRoot_SoundCategory.bytes"})
+    for (const char* name :
+         {"TagRoot.bytes", "TagRoot_S.bytes", "TagRoot_ItemCategory.bytes", "TagRoot_SoundCategory.bytes"})
         EXPECT_TRUE(std::filesystem::exists(dir / name)) << name;
 
     ZKTagTableReader reader;

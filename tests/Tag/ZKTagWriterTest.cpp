@@ -28,8 +28,7 @@ engine::Status Write(const ZKTagCategory& table)
 } // namespace
 
 // A table of one default row, damaged by `damage`.
-template <class F>
-engine::Status WriteRow(F damage)
+template <class F> engine::Status WriteRow(F damage)
 {
     ZKTestAllKindsCategory rows;
     rows.Rows.push_back(std::make_unique<ZKTestAllKinds>());
@@ -37,8 +36,7 @@ engine::Status WriteRow(F damage)
     return Write(rows);
 }
 
-template <class F>
-engine::Status WriteItems(F damage)
+template <class F> engine::Status WriteItems(F damage)
 {
     ZKTestItemCategory items;
     damage(items);
@@ -56,8 +54,8 @@ TEST(ZKTagWriter, RefusesWhatNoReaderCouldReadBack)
     };
     ASSERT_TRUE(WriteRow([](ZKTestAllKinds&) {}).ok());
     const Case cases[] = {
-        {"absent nested record", WriteRow([](ZKTestAllKinds& r) { r.Nested.reset(); }), "ZKTestAllKinds.Nested",
-         "absent nested record"},
+        {"absent nested record", WriteRow([](ZKTestAllKinds& r) { r.Nested.reset(); }),
+         "ZKTestAllKinds.Nested", "absent nested record"},
         {"nested record of a subclass",
          WriteRow([](ZKTestAllKinds& r) { r.Nested = std::make_unique<ZKTestLoudSound>(); }),
          "ZKTestAllKinds.Nested", "only the declared"},
@@ -66,7 +64,8 @@ TEST(ZKTagWriter, RefusesWhatNoReaderCouldReadBack)
         {"absent list element", WriteItems([](ZKTestItemCategory& t) { t.Featured.push_back(nullptr); }),
          "ZKTestItemCategory.FeaturedList", "absent record"},
         {"unregistered class in a list",
-         WriteItems([](ZKTestItemCategory& t) { t.Featured.push_back(std::make_unique<ZKTestUnregistered>()); }),
+         WriteItems([](ZKTestItemCategory& t)
+                    { t.Featured.push_back(std::make_unique<ZKTestUnregistered>()); }),
          "ZKTestItemCategory.FeaturedList", "not registered"},
     };
     for (const Case& c : cases)
