@@ -39,6 +39,26 @@
     X(ZKTriPeaksFieldCategory, "TriPeaksFieldCategory")                                                      \
     X(ZKTutorialCategory, "TutorialCategory")
 
+std::vector<const ZKTagClassMeta*> ZKContentRootClasses()
+{
+    std::vector<const ZKTagClassMeta*> roots;
+#define ZK_CONTENT_ROOT_TABLE_(Class, name) roots.push_back(&Class::StaticClassMeta());
+    ZK_CONTENT_TABLES(ZK_CONTENT_ROOT_TABLE_)
+#undef ZK_CONTENT_ROOT_TABLE_
+    // Held through a base type, so no member names them.
+#define ZK_CONTENT_ROOT_KIND_(kind, Class) roots.push_back(&Class::StaticClassMeta());
+    ZK_ITEM_KINDS(ZK_CONTENT_ROOT_KIND_)
+    ZK_REWARD_DROP_RANDOM_KINDS(ZK_CONTENT_ROOT_KIND_)
+#undef ZK_CONTENT_ROOT_KIND_
+    roots.push_back(&ZKRewardDropAssign::StaticClassMeta());
+    roots.push_back(&ZKRewardDropRandom::StaticClassMeta());
+    // Registered record types that no table holds yet.
+    roots.push_back(&ZKMenuOpenCondData::StaticClassMeta());
+    roots.push_back(&ZKStartConditionData::StaticClassMeta());
+    roots.push_back(&ZKTutorialSequenceTalkerData::StaticClassMeta());
+    return roots;
+}
+
 void ZKRegisterContentTypes()
 {
     static const bool registered = []
@@ -46,20 +66,8 @@ void ZKRegisterContentTypes()
         // Stage records are part of the tutorial and checksum paths.
         ZKRegisterGameDataTypes();
         auto& registry = ZKTagMetaRegistry::GetInstance();
-#define ZK_CONTENT_REGISTER_TABLE_(Class, name) registry.Register<Class>();
-        ZK_CONTENT_TABLES(ZK_CONTENT_REGISTER_TABLE_)
-#undef ZK_CONTENT_REGISTER_TABLE_
-        // Held through a base type, so no member names them.
-#define ZK_CONTENT_REGISTER_KIND_(kind, Class) registry.Register<Class>();
-        ZK_ITEM_KINDS(ZK_CONTENT_REGISTER_KIND_)
-        ZK_REWARD_DROP_RANDOM_KINDS(ZK_CONTENT_REGISTER_KIND_)
-#undef ZK_CONTENT_REGISTER_KIND_
-        registry.Register<ZKRewardDropAssign>();
-        registry.Register<ZKRewardDropRandom>();
-        // Registered record types that no table holds yet.
-        registry.Register<ZKMenuOpenCondData>();
-        registry.Register<ZKStartConditionData>();
-        registry.Register<ZKTutorialSequenceTalkerData>();
+        for (const ZKTagClassMeta* meta : ZKContentRootClasses())
+            registry.Register(*meta);
         return true;
     }();
     (void)registered;
