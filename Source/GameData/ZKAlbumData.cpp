@@ -48,3 +48,21 @@ ZKAlbumData* ZKAlbumDataCategory::GetAlbumDataByAt(int32_t idx) const
 {
     return ZKContentRecordAt(AlbumDataList, idx);
 }
+
+void ZKAlbumDataCategory::BuildDecoLinks()
+{
+    for (const auto& album : AlbumDataList)
+    {
+        album->ClearFreeOpenDecoUIDList();
+        for (const auto& deco : album->AlbumDecoDataList)
+        {
+            if (deco->ParentUID != 0)
+            {
+                if (ZKAlbumDecoData* parent = album->GetAlbumDecoByID(deco->ParentUID))
+                    parent->AddChildID(deco->UID);
+            }
+            else if (deco->PreOpenDecoIDList.empty())
+                album->AddFreeOpenDecoUID(deco->UID);
+        }
+    }
+}

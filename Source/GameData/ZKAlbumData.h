@@ -105,4 +105,9 @@ public:
     ZKAlbumData* GetAlbumDataByUID(uint32_t id) const;
     int32_t GetAlbumDataIndexByAlbumID(uint32_t albumID) const;
     ZKAlbumData* GetAlbumDataByAt(int32_t idx) const;
+
+    // After a load: each decoration joins its parent's child list (a parent
+    // missing from the album is skipped), and a top decoration that needs no
+    // other first is open from the start.
+    void BuildDecoLinks();
 };

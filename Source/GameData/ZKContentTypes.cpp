@@ -79,10 +79,16 @@ void ZKRegisterContentTables()
 #define ZK_CONTENT_REGISTER_CATEGORY_(Class, name) ZKTagDataManager::RegisterCategory<Class>(name);
     ZK_CONTENT_TABLES(ZK_CONTENT_REGISTER_CATEGORY_)
 #undef ZK_CONTENT_REGISTER_CATEGORY_
-    ZKTagDataManager::AddPostLoadStep("ContentCollections",
+    // The lookups these tables derive from their own rows; the links across
+    // tables belong to the game's linking pass.
+    ZKTagDataManager::AddPostLoadStep("ContentLookups",
                                       [](ZKTagRoot&, ZKTagLinkReport&)
                                       {
                                           if (auto* c = ZKTagCategoryInstance<ZKCollectionCategory>::Get())
                                               c->InitCollectEffectDataContainer();
+                                          if (auto* a = ZKTagCategoryInstance<ZKAlbumDataCategory>::Get())
+                                              a->BuildDecoLinks();
+                                          if (auto* f = ZKTagCategoryInstance<ZKFieldCategory>::Get())
+                                              f->BuildInfiniteFieldLists();
                                       });
 }

@@ -18,5 +18,6 @@ std::vector<const ZKTagClassMeta*> ZKContentRootClasses();
 
 // Registers the content tables with the data-table manager under their names
 // (so each single instance is set after every load) and the post-load step
-// that builds the collection lookups. Safe to call repeatedly.
+// that builds what each table derives from its own rows (collection maps,
+// album decoration links, endless fields). Safe to call repeatedly.
 void ZKRegisterContentTables();

@@ -55,6 +55,31 @@ ZKFieldData* ZKFieldCategory::GetPVPFieldByUID(uint32_t fieldUID) const
     return nullptr;
 }
 
+namespace
+{
+void CollectInfinite(const ZKFieldCategory::FieldList* list, std::vector<ZKFieldData*>& out)
+{
+    out.clear();
+    if (!list)
+        return;
+    for (const auto& field : *list)
+    {
+        if (field->StageMapUID == 0)
+            break;
+        if (field->UseInfiniteMode)
+            out.push_back(field.get());
+    }
+}
+} // namespace
+
+void ZKFieldCategory::BuildInfiniteFieldLists()
+{
+    CollectInfinite(GetNormalFieldList(static_cast<int32_t>(ZKNormalFieldSelectType::A)),
+                    InfiniteFieldList_Normal_A);
+    CollectInfinite(GetPuzzleFieldList(static_cast<int32_t>(ZKPuzzleFieldType::A)),
+                    InfiniteFieldList_Puzzle_A);
+}
+
 void ZKFieldCategory::Clear()
 {
     InfiniteFieldList_Normal_A.clear();

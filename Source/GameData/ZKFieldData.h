@@ -65,5 +65,8 @@ public:
     ZKFieldData* GetPVPFieldByLevel(int32_t level) const;
     ZKFieldData* GetPVPFieldByUID(uint32_t fieldUID) const;
 
+    // After a load: the endless-mode levels of map A, from the first level up
+    // to the first level that has no stage yet.
+    void BuildInfiniteFieldLists();
     void Clear() override;
 };

@@ -3,6 +3,7 @@
 #include "ZKAlbumData.h"
 #include "ZKChestData.h"
 #include "ZKContentListUtil.h"
+#include "ZKGameConstants.h"
 #include "ZKRewardData.h"
 #include "ZKStageCategory.h"
 #include "ZKStageLayoutChecksum.h"
@@ -411,18 +412,19 @@ bool ZKGameDataQuery::IsHeartItem(uint32_t itemUID, bool includeEvent)
     return false;
 }
 
-int32_t ZKGameDataQuery::GetBoosterItemIndex(uint32_t itemUID, const ZKContentItemIds& ids)
+int32_t ZKGameDataQuery::GetBoosterItemIndex(uint32_t itemUID)
 {
-    return IndexOf(ids.BoostItemUIDs, itemUID);
+    return IndexOf(ZKGameConstants::Table.BoostItemUIDs, itemUID);
 }
 
-int32_t ZKGameDataQuery::GetConsumeItemIndex(uint32_t itemUID, const ZKContentItemIds& ids)
+int32_t ZKGameDataQuery::GetConsumeItemIndex(uint32_t itemUID)
 {
-    return IndexOf(ids.ConsumeItemUIDs, itemUID);
+    return IndexOf(ZKGameConstants::Table.ConsumeItemUIDs, itemUID);
 }
 
-uint32_t ZKGameDataQuery::GetCollectMailItemUID(ZKCollectEffectType effectType, const ZKContentItemIds& ids)
+uint32_t ZKGameDataQuery::GetCollectMailItemUID(ZKCollectEffectType effectType)
 {
+    const ZKGameConstantsTable& ids = ZKGameConstants::Table;
     using enum ZKCollectEffectType;
     const auto offset = [effectType](ZKCollectEffectType first)
     { return static_cast<int32_t>(effectType) - static_cast<int32_t>(first); };
@@ -520,7 +522,7 @@ int32_t ZKGameDataQuery::GetPvpMatchingRuleIndex(int64_t score)
     if (!common)
         return 0;
     if (score < 1)
-        score = DefaultPvpScore;
+        score = ZKGameConstants::DefaultPvpScore;
     const auto& rules = common->PvpMatchingRuleDataList;
     for (size_t i = rules.size(); i-- > 0;)
         if (rules[i]->StartScore <= score)

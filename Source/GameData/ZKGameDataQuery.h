@@ -18,21 +18,9 @@ class ZKAlbumDecoData;
 class ZKRewardDropAssignItem;
 class ZKStageData;
 
-// The well-known item ids the post-load pass derives from the tables; the
-// queries that need them take them from the caller.
-struct ZKContentItemIds
-{
-    std::vector<uint32_t> BoostItemUIDs;
-    std::vector<uint32_t> ConsumeItemUIDs;
-    uint32_t StaminaItemUID = 0;
-    uint32_t AdsSkipTicketItemUID = 0;
-};
-
 class ZKGameDataQuery final
 {
 public:
-    static constexpr int64_t DefaultPvpScore = 1000;
-
     // Stage-clear values by stage type (contents-common table).
     static int32_t GetClearChocoReward(ZKStageType stageType);
     static int32_t GetClearChocoNormal();
@@ -85,10 +73,11 @@ public:
     static std::string GetAvatarItemPrefabPath(ZKItemType itemType, uint32_t itemUID);
     static ZKAvatarStateType GetItemAvatarState(uint32_t itemUID);
     static bool IsHeartItem(uint32_t itemUID, bool includeEvent);
-    static int32_t GetBoosterItemIndex(uint32_t itemUID, const ZKContentItemIds& ids);
-    static int32_t GetConsumeItemIndex(uint32_t itemUID, const ZKContentItemIds& ids);
+    // Positions in the well-known lists of ZKGameConstants; -1 when absent.
+    static int32_t GetBoosterItemIndex(uint32_t itemUID);
+    static int32_t GetConsumeItemIndex(uint32_t itemUID);
     // 0 for an effect that sends no item, or a list too short for it.
-    static uint32_t GetCollectMailItemUID(ZKCollectEffectType effectType, const ZKContentItemIds& ids);
+    static uint32_t GetCollectMailItemUID(ZKCollectEffectType effectType);
     static bool IsSkillUsedByItem(uint32_t skillUID);
     static bool ListContains(std::span<const uint32_t> list, uint32_t uid);
     static ZKAlbumDecoData* GetAlbumDeco(uint32_t albumUID, uint32_t decoID);
@@ -99,7 +88,7 @@ public:
     static int32_t CountLayoutBlocks(uint32_t stageUID);
     static engine::Result<uint32_t> GetStageLayoutHash(const ZKStageData* stage);
 
-    // PvP and arithmetic.
+    // PvP and arithmetic. A score below 1 counts as the default PvP score.
     static int32_t GetPvpMatchingRuleIndex(int64_t score);
     // ceil((percent / 100 + 1) * (a + b)), in 32-bit floats in that order.
     static int32_t ApplyPercentBonus(int32_t a, int32_t b, int32_t percent);

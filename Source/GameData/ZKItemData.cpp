@@ -1,5 +1,9 @@
 #include "ZKItemData.h"
 
+#include "ZKGameConstants.h"
+
+#include <algorithm>
+
 namespace
 {
 constexpr size_t CacheCapacity = 64;
@@ -118,6 +122,7 @@ std::unique_ptr<ZKItemData> ZKItemDataFactory::CreateItemData(ZKItemType itemTyp
         return nullptr;
     }
     if (auto* weapon = dynamic_cast<ZKItemData_Weapon*>(item.get()))
-        weapon->SkillRefUIDList.assign(WeaponSkillCount, 0);
+        weapon->SkillRefUIDList.assign(
+            static_cast<size_t>(std::max(ZKGameConstants::WeaponSkillSlotCount, 0)), 0);
     return item;
 }

@@ -367,7 +367,7 @@ class ZKItemDataFactory final
 {
 public:
     // A new empty row of the kind; null for None or an unknown type. A weapon
-    // starts with one 0 skill id per weapon skill slot.
+    // starts with one 0 skill id per weapon skill slot of
+    // ZKGameConstants.
     static std::unique_ptr<ZKItemData> CreateItemData(ZKItemType itemType);
-    static constexpr int32_t WeaponSkillCount = 1;
 };

@@ -1,5 +1,6 @@
 #include "ZKRewardData.h"
 
+#include "ZKGameConstants.h"
 #include "ZKMathUtil.h"
 
 #include <algorithm>
@@ -102,7 +103,8 @@ std::unique_ptr<ZKRewardDropAssignItem> ZKRewardDropFactory::CreateAssignItem()
 std::unique_ptr<ZKRewardDropRandomItemBase>
 ZKRewardDropFactory::CreateRandomItem(ZKRewardDropItemType itemType)
 {
-    const std::vector<float> evenGrades(GradeCount, 1.0f / static_cast<float>(GradeCount));
+    const int32_t grades = std::max(ZKGameConstants::RandomItemGradeCount, 1);
+    const std::vector<float> evenGrades(static_cast<size_t>(grades), 1.0f / static_cast<float>(grades));
     switch (itemType)
     {
     case ZKRewardDropItemType::Consume:

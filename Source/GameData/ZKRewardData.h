@@ -209,8 +209,6 @@ public:
 class ZKRewardDropFactory final
 {
 public:
-    static constexpr int32_t GradeCount = 1;
-
     static std::unique_ptr<ZKRewardDropBase> CreateDrop(uint32_t uid, ZKRewardDropType dropType);
     static std::unique_ptr<ZKRewardDropAssignItemGroup> CreateAssignGroup();
     static std::unique_ptr<ZKRewardDropRandomItemBaseGroup> CreateRandomGroup();
