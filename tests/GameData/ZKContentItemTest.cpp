@@ -81,7 +81,7 @@ TEST(ZKContentItemTest, KindsAnswerTheirOrderPosesAndChargeTimes)
         ZKAvatarStateType pose;
         int32_t charge;
     } cases[] = {
-        {101, 7, 3, ZKAvatarStateType::Stand, 0}, {103, 0, 0, ZKAvatarStateType::Stand, 0},
+        {101, 7, 3, ZKAvatarStateType::Stand, 0},  {103, 0, 0, ZKAvatarStateType::Stand, 0},
         {105, 0, 0, ZKAvatarStateType::Sit, 3600}, {112, 4, 0, ZKAvatarStateType::Sit, 0},
         {113, 9, 0, ZKAvatarStateType::Sit, 0},    {114, 0, 0, ZKAvatarStateType::Sit, 0},
     };
@@ -116,12 +116,12 @@ TEST(ZKContentItemTest, LinkSettersWriteTheDerivedProperties)
 
 TEST(ZKContentItemTest, FactoryMakesEveryKindAndNothingElse)
 {
-#define ZK_CHECK_KIND_(kind, Class)                                                                           \
-    {                                                                                                         \
-        auto item = ZKItemDataFactory::CreateItemData(ZKItemType::kind);                                      \
-        ASSERT_TRUE(item) << #kind;                                                                           \
-        EXPECT_EQ(item->itemType(), ZKItemType::kind);                                                        \
-        EXPECT_NE(dynamic_cast<Class*>(item.get()), nullptr) << #kind;                                        \
+#define ZK_CHECK_KIND_(kind, Class)                                                                          \
+    {                                                                                                        \
+        auto item = ZKItemDataFactory::CreateItemData(ZKItemType::kind);                                     \
+        ASSERT_TRUE(item) << #kind;                                                                          \
+        EXPECT_EQ(item->itemType(), ZKItemType::kind);                                                       \
+        EXPECT_NE(dynamic_cast<Class*>(item.get()), nullptr) << #kind;                                       \
     }
     ZK_ITEM_KINDS(ZK_CHECK_KIND_)
 #undef ZK_CHECK_KIND_

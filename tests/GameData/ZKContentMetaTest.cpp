@@ -68,24 +68,31 @@ TEST(ZKContentMetaTest, ConstructorsSetTheDocumentedDefaults)
         const char* what;
         std::function<bool()> holds;
     } cases[] = {
-        {"a new item is priced in chocolate", [] { return ZKItemData().BuyPriceType() == ZKBuyPriceType::Chocolate; }},
+        {"a new item is priced in chocolate",
+         [] { return ZKItemData().BuyPriceType() == ZKBuyPriceType::Chocolate; }},
         {"a new weapon collects SpHeart",
          [] { return ZKItemData_Weapon().CollectBlockType == ZKBlockColor::SpHeart; }},
         {"a new accessory raises the music-play reward",
          [] { return ZKItemData_Accessory().EffectType == ZKCollectEffectType::MusicPlayTotalRewardUp; }},
         {"a base item row has no kind", [] { return ZKItemData().itemType() == ZKItemType::None; }},
-        {"a new shop entry is usable and sold for gold",
-         [] { return ZKShopItemData().IsUseable && ZKShopItemData().ItemBuyPriceType == ZKBuyPriceType::Gold; }},
+        {"a new shop entry is usable and sold for gold", []
+         { return ZKShopItemData().IsUseable && ZKShopItemData().ItemBuyPriceType == ZKBuyPriceType::Gold; }},
         {"the shop table names itself", [] { return ZKShopCategory().Name == "ShopCategory"; }},
-        {"the achievement table names itself", [] { return ZKAchievementCategory().Name == "AchievementCategory"; }},
+        {"the achievement table names itself",
+         [] { return ZKAchievementCategory().Name == "AchievementCategory"; }},
         {"the album table names itself", [] { return ZKAlbumDataCategory().Name == "AlbumDataCategory"; }},
         {"a new achievement counts gold",
          [] { return ZKAchievementData().AchievementType == ZKAchievementType::AccumGold; }},
         {"a new quest counts red blocks",
          [] { return ZKQuestData().ComplementType == ZKQuestComplementType::CollectRed; }},
-        {"a new collection is offered in no season", [] { return ZKCollectionData().UseStarTicketSeason == -1; }},
+        {"a new collection is offered in no season",
+         [] { return ZKCollectionData().UseStarTicketSeason == -1; }},
         {"a new album is in use at scale 1",
-         [] { return ZKAlbumData().IsUse && ZKAlbumData().AlbumScaleField == 1.0f && ZKAlbumData().CharacterScale == 1.0f; }},
+         []
+         {
+             return ZKAlbumData().IsUse && ZKAlbumData().AlbumScaleField == 1.0f &&
+                    ZKAlbumData().CharacterScale == 1.0f;
+         }},
         {"a new decoration costs one star", [] { return ZKAlbumDecoData().Price == 1; }},
         {"the start reward counts are 1",
          []
@@ -94,14 +101,15 @@ TEST(ZKContentMetaTest, ConstructorsSetTheDocumentedDefaults)
              return c.IngameClearStartRewardCountNormal == 1 && c.IngameClearStartRewardCountHard == 1 &&
                     c.IngameClearStartRewardCountSuper == 1 && c.RevivalCost == 0;
          }},
-        {"the explain texts exist", [] { return ZKContentsCommonCategory().LevelClear_InstaExplainText != nullptr; }},
+        {"the explain texts exist",
+         [] { return ZKContentsCommonCategory().LevelClear_InstaExplainText != nullptr; }},
         {"a new explain text is empty", [] { return ZKInstaExplainTextData().Explain.empty(); }},
         {"the TriPeaks card and combo values",
          []
          {
              const ZKTriPeaksStageCategory c;
-             return c.CardSizeX == 88 && c.CardSizeY == 120 && c.MaxComboCount == 4 && c.InitComboGold == 10 &&
-                    c.AddComboGold == 5 && c.GoldGimmickAddGold == 5;
+             return c.CardSizeX == 88 && c.CardSizeY == 120 && c.MaxComboCount == 4 &&
+                    c.InitComboGold == 10 && c.AddComboGold == 5 && c.GoldGimmickAddGold == 5;
          }},
         {"a new TriPeaks stage is 70 x 70 at ratio 1",
          []
@@ -110,13 +118,16 @@ TEST(ZKContentMetaTest, ConstructorsSetTheDocumentedDefaults)
              return s.RegionSizeX == 70 && s.RegionSizeY == 70 && s.SizeRatio == 1.0f && !s.Author.empty();
          }},
         {"a new card has depth -1 and a random number",
-         [] { return ZKTriPeaksCardData().Depth == -1 && ZKTriPeaksCardData().CardNum == ZKTriPeaksCardNum::Random; }},
+         [] {
+             return ZKTriPeaksCardData().Depth == -1 &&
+                    ZKTriPeaksCardData().CardNum == ZKTriPeaksCardNum::Random;
+         }},
         {"a new indicator is 300 on every side with no target",
          []
          {
              const ZKTutorialSequenceIndicatorData i;
-             return i.SizeX == 300.0f && i.SizeY == 300.0f && i.ColliderSizeX == 300.0f && i.ColliderSizeY == 300.0f &&
-                    i.TargetName.empty();
+             return i.SizeX == 300.0f && i.SizeY == 300.0f && i.ColliderSizeX == 300.0f &&
+                    i.ColliderSizeY == 300.0f && i.TargetName.empty();
          }},
         {"a new operator shows a text box with both colliders",
          []

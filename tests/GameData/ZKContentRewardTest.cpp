@@ -67,7 +67,8 @@ TEST(ZKContentRewardTest, CountRunsFromMinUpToButNotIncludingMax)
         {1, 3, 0.5f, 2}, {1, 3, 1.0f, 2},  {5, 2, 0.7f, 5}, {-2147483647 - 1, 2147483647, 1.0f, 2147483646},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(ZKRewardDropRollCount(c.min, c.max, Fixed(c.draw)), c.count) << c.min << ".." << c.max << " @" << c.draw;
+        EXPECT_EQ(ZKRewardDropRollCount(c.min, c.max, Fixed(c.draw)), c.count)
+            << c.min << ".." << c.max << " @" << c.draw;
 }
 
 TEST(ZKContentRewardTest, LookupsAndFactories)
@@ -81,7 +82,8 @@ TEST(ZKContentRewardTest, LookupsAndFactories)
     ASSERT_TRUE(drop);
     EXPECT_EQ(drop->UID, 7u);
     EXPECT_EQ(drop->DropType(), ZKRewardDropType::Assign);
-    EXPECT_EQ(ZKRewardDropFactory::CreateDrop(7, ZKRewardDropType::Random)->DropType(), ZKRewardDropType::Random);
+    EXPECT_EQ(ZKRewardDropFactory::CreateDrop(7, ZKRewardDropType::Random)->DropType(),
+              ZKRewardDropType::Random);
     EXPECT_EQ(ZKRewardDropFactory::CreateDrop(7, ZKRewardDropType::None), nullptr);
 
     auto consume = ZKRewardDropFactory::CreateRandomItem(ZKRewardDropItemType::Consume);
