@@ -62,6 +62,12 @@ public:
     // The file of the game's sink inside a data folder.
     static constexpr std::string_view FileName = "analytics.jsonl";
 
+    // The game's sink: events appended to FileName in the data folder.
+    static void UseDataFolder(const std::filesystem::path& dataFolder)
+    {
+        SetSink(std::make_shared<JsonLinesFileSink>(dataFolder / std::string(FileName)));
+    }
+
     // Replaces the sink; null drops events. Returns the previous sink.
     static std::shared_ptr<Sink> SetSink(std::shared_ptr<Sink> sink);
     static void LogEvent(std::string_view name, const Parameters& parameters = {});

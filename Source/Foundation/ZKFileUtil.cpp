@@ -3,13 +3,12 @@
 #include "ZKPathUtil.h"
 #include "ZKResourcePathUtil.h"
 
+#include "engine/AtomicFile.h"
+
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
 #include <cstdio>
-#include <fcntl.h>
 #include <system_error>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -25,94 +24,14 @@ engine::Error FileError(const fs::path& path, const std::string& what, const std
     return FileError(path, what + ": " + ec.message());
 }
 
-bool Exists(const fs::path& path)
-{
-    return ZKPathUtil::FileExists(path.string());
-}
-
-// Closes the descriptor and removes the temporary file unless released.
-class TempFile final
-{
-public:
-    explicit TempFile(fs::path path) : m_path(std::move(path)) {}
-    TempFile(const TempFile&) = delete;
-    TempFile& operator=(const TempFile&) = delete;
-    ~TempFile()
-    {
-        Close();
-        if (!m_released)
-        {
-            std::error_code ec;
-            fs::remove(m_path, ec);
-        }
-    }
-
-    bool Open()
-    {
-        m_fd = ::open(m_path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-        return m_fd >= 0;
-    }
-    int Fd() const { return m_fd; }
-    bool Close()
-    {
-        if (m_fd < 0)
-            return true;
-        const bool ok = ::close(m_fd) == 0;
-        m_fd = -1;
-        return ok;
-    }
-    void Release() { m_released = true; }
-    const fs::path& Path() const { return m_path; }
-
-private:
-    fs::path m_path;
-    int m_fd = -1;
-    bool m_released = false;
-};
-
 std::error_code LastError()
 {
     return std::error_code(errno, std::generic_category());
 }
 
-fs::path TempPathFor(const fs::path& target)
+bool Exists(const fs::path& path)
 {
-    // The process id keeps two game processes from sharing a temporary file.
-    static std::atomic<unsigned> counter{0};
-    fs::path temp = target;
-    temp += ".tmp" + std::to_string(::getpid()) + "_" + std::to_string(++counter);
-    return temp;
-}
-
-bool WriteAll(int fd, std::span<const uint8_t> bytes)
-{
-    size_t done = 0;
-    while (done < bytes.size())
-    {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0)
-        {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        done += static_cast<size_t>(n);
-    }
-    return true;
-}
-
-// Makes the rename itself survive a power cut.
-void SyncFolderOf(const fs::path& path)
-{
-    fs::path folder = path.parent_path();
-    if (folder.empty())
-        folder = ".";
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0)
-    {
-        ::fsync(fd);
-        ::close(fd);
-    }
+    return ZKPathUtil::FileExists(path.string());
 }
 
 engine::Result<std::vector<fs::path>> Sorted(std::vector<fs::path> paths)
@@ -124,22 +43,8 @@ engine::Result<std::vector<fs::path>> Sorted(std::vector<fs::path> paths)
 
 engine::Status ZKFileUtil::WriteFileAtomic(const Path& path, std::span<const uint8_t> bytes)
 {
-    TempFile temp(TempPathFor(path));
-    if (!temp.Open())
-        return FileError(temp.Path(), "cannot create temporary file", LastError());
-    if (!WriteAll(temp.Fd(), bytes))
-        return FileError(temp.Path(), "cannot write", LastError());
-    if (::fsync(temp.Fd()) != 0)
-        return FileError(temp.Path(), "cannot flush", LastError());
-    if (!temp.Close())
-        return FileError(temp.Path(), "cannot close", LastError());
-    std::error_code ec;
-    fs::rename(temp.Path(), path, ec);
-    if (ec)
-        return FileError(path, "cannot replace", ec);
-    temp.Release();
-    SyncFolderOf(path);
-    return {};
+    // Saves name their folder; a missing one is a mistake, not something to make.
+    return engine::AtomicFile::Write(path, bytes, engine::AtomicFile::MissingFolder::Fail);
 }
 
 engine::Result<std::vector<uint8_t>> ZKFileUtil::ReadFile(const Path& path)

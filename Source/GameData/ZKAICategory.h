@@ -3,6 +3,7 @@
 #include "ZKBoardEnums.h"
 #include "ZKTagCategory.h"
 #include "ZKTagDescribe.h"
+#include "ZKTagRowLookup.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -100,11 +101,7 @@ class ZKAICategory : public ZKTagCategory
     ZK_TAG_CATEGORY(ZKAICategory, ZKTagCategory, "AICategory", ZK_AI_CATEGORY_FIELDS)
 
 public:
-    const ZKAIData* GetDataByUID(uint32_t uid) const
-    {
-        const auto* row = Datas.Find(uid);
-        return row ? row->get() : nullptr;
-    }
+    const ZKAIData* GetDataByUID(uint32_t uid) const { return ZKFindRow(Datas, uid); }
 
     // The Point of the last entry of that kind that matches the query; 0
     // when none does.

@@ -2,6 +2,7 @@
 
 #include "ZKTagCategory.h"
 #include "ZKTagDescribe.h"
+#include "ZKTagRowLookup.h"
 
 #include <cstdint>
 #include <string>
@@ -22,9 +23,5 @@ class ZKActorCategory : public ZKTagCategory
 public:
     ZKActorCategory() : ZKTagCategory("ActorCategory") {}
 
-    const ZKActorData* GetDataByUID(uint32_t uid) const
-    {
-        const auto* row = Datas.Find(uid);
-        return row ? row->get() : nullptr;
-    }
+    const ZKActorData* GetDataByUID(uint32_t uid) const { return ZKFindRow(Datas, uid); }
 };

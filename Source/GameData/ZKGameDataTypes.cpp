@@ -5,7 +5,9 @@
 #include "ZKIngameCommonCategory.h"
 #include "ZKSkillCategory.h"
 #include "ZKStageCategory.h"
+#include "ZKTagDataManager.h"
 #include "ZKTagMetaRegistry.h"
+#include "ZKTagTool.h"
 
 void ZKRegisterGameDataTypes()
 {
@@ -21,4 +23,25 @@ void ZKRegisterGameDataTypes()
         return true;
     }();
     (void)registered;
+}
+
+void ZKRegisterGameDataTables()
+{
+    ZKRegisterGameDataTypes();
+    ZKTagDataManager::RegisterCategory<ZKStageCategory>("StageCategory");
+    ZKTagDataManager::RegisterCategory<ZKActorCategory>("ActorCategory");
+    ZKTagDataManager::RegisterCategory<ZKSkillCategory>("SkillCategory");
+    ZKTagDataManager::RegisterCategory<ZKAICategory>("AICategory");
+    ZKTagDataManager::RegisterCategory<ZKIngameCommonCategory>("IngameCommonCategory");
+    ZKTagTool::AddExportSplit("StageCategory",
+                              [](const ZKTagCategory& category, ZKTagTool::ExportedFiles& files)
+                              {
+                                  const auto* stages = dynamic_cast<const ZKStageCategory*>(&category);
+                                  if (!stages)
+                                      return;
+                                  for (const auto& [uid, stage] : stages->Datas)
+                                      files.emplace_back("Stage/" + ZKStageCategory::GetStageKeyName(uid) +
+                                                             std::string(ZKStageCategory::ms_Ext),
+                                                         stage.get());
+                              });
 }

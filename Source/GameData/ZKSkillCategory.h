@@ -3,6 +3,7 @@
 #include "ZKSkillEnums.h"
 #include "ZKTagCategory.h"
 #include "ZKTagDescribe.h"
+#include "ZKTagRowLookup.h"
 
 #include <cstdint>
 #include <string>
@@ -36,9 +37,5 @@ class ZKSkillCategory : public ZKTagCategory
     ZK_TAG_CATEGORY(ZKSkillCategory, ZKTagCategory, "SkillCategory", ZK_SKILL_CATEGORY_FIELDS)
 
 public:
-    const ZKSkillData* GetDataByUID(uint32_t uid) const
-    {
-        const auto* row = Datas.Find(uid);
-        return row ? row->get() : nullptr;
-    }
+    const ZKSkillData* GetDataByUID(uint32_t uid) const { return ZKFindRow(Datas, uid); }
 };

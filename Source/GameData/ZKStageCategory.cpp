@@ -8,6 +8,8 @@
 #include "ZKTagBinaryOutput.h"
 #include "ZKTagBinaryWriter.h"
 #include "ZKTagTableReader.h"
+#include "ZKTagTextReader.h"
+#include "ZKTagTextWriter.h"
 #include "ZKTextFormat.h"
 #include "engine/Log.h"
 
@@ -47,6 +49,7 @@ ZKStageCategory::Environment ZKStageCategory::MakeDefaultEnvironment()
         return std::move(bytes).value();
     };
     env.DebugStageFolder = ZKPathUtil::GetRootPath() + "Assets/" + std::string(ms_FilePath);
+    env.ReadTextStage = &ReadTextStageFile;
     return env;
 }
 
@@ -180,6 +183,30 @@ engine::Result<std::vector<uint8_t>> ZKStageCategory::WriteStageFile(const ZKSta
     if (auto s = writer.WriteObject(record, out); !s.ok())
         return s.error();
     return out.TakeBytes();
+}
+
+engine::Result<std::string> ZKStageCategory::WriteTextStageFile(const ZKStageData& record)
+{
+    ZKRegisterGameDataTypes();
+    return ZKTagTextWriter().GetObjectText(record);
+}
+
+engine::Status ZKStageCategory::ReadTextStageFile(std::span<const uint8_t> bytes, ZKStageData& record)
+{
+    if (bytes.empty())
+        return engine::MakeError("bytes is null");
+    ZKRegisterGameDataTypes();
+    ZKTagTextReader reader;
+    reader.SetStringTableStore(GetEnvironment().StringTables);
+    const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    auto object = reader.ReadObject(text);
+    if (!object.ok())
+        return object.error();
+    auto* stage = dynamic_cast<ZKStageData*>(object->get());
+    if (!stage)
+        return engine::MakeError("the file holds no stage");
+    record = std::move(*stage);
+    return {};
 }
 
 std::string ZKStageCategory::GetStageKeyName(uint32_t uid)

@@ -53,14 +53,15 @@ public:
         std::function<std::optional<std::vector<uint8_t>>(const std::string& name)> LoadPackaged;
         // The authored stage folder the Debug load type reads text stages from.
         std::filesystem::path DebugStageFolder;
-        // Reads the text form of one stage into a fresh record. Unset while no
-        // text reader is linked in: Debug then knows only what Datas holds.
+        // Reads the text form of one stage into a fresh record (by default
+        // the table framework's text reader); unset, Debug knows only Datas.
         std::function<engine::Status(std::span<const uint8_t> bytes, ZKStageData& record)> ReadTextStage;
         const ZKTextTableStore* StringTables = nullptr;
     };
 
     // Packaged resources from Resources/ under the application data path, as
-    // the engine's loader finds text assets (name + ".bytes").
+    // the engine's loader finds text assets (name + ".bytes"); text stages
+    // from the authored stage folder of the project.
     static Environment MakeDefaultEnvironment();
     static void SetEnvironment(Environment environment);
     static const Environment& GetEnvironment();
@@ -78,6 +79,9 @@ public:
     static engine::Status CreateByMemoryStream(ZKStageData& record, std::span<const uint8_t> bytes);
     // The binary form of one stage file.
     static engine::Result<std::vector<uint8_t>> WriteStageFile(const ZKStageData& record);
+    // The text form of one stage file, and its reader.
+    static engine::Result<std::string> WriteTextStageFile(const ZKStageData& record);
+    static engine::Status ReadTextStageFile(std::span<const uint8_t> bytes, ZKStageData& record);
 
     static std::string GetStageKeyName(uint32_t uid);
     static std::string GetRuntimeFolderName();

@@ -16,8 +16,9 @@ TEST(ZKAnalyticsTest, FileSinkAppendsOneEscapedJsonLinePerEvent)
     const auto folder =
         std::filesystem::temp_directory_path() / ("zk_analytics_" + std::to_string(::getpid()));
     std::filesystem::remove_all(folder);
-    const auto file = folder / std::string(ZKAnalytics::FileName);
-    auto previous = ZKAnalytics::SetSink(std::make_shared<ZKAnalytics::JsonLinesFileSink>(file));
+    const auto file = folder / "analytics.jsonl";
+    auto previous = ZKAnalytics::SetSink(nullptr);
+    ZKAnalytics::UseDataFolder(folder);
     ZKAnalytics::LogEvent("dev_Test", {{"Path", "C:\\stages\\\"a\"\n"}, {"Msg", "\xEC\x97\x86 \x01"}});
     ZKAnalytics::LogEvent("second");
     ZKAnalytics::SetSink(previous);

@@ -240,19 +240,45 @@ TEST_F(ZKStageCategoryTest, AddStageKeepsThePresentRecord)
     EXPECT_EQ(table.GetStageByUID(5)->Version, 1);
 }
 
-// With text tables every authored stage is already in the table; a uid that
-// is not there has no stage, and that answer is not kept as a blank board.
-TEST_F(ZKStageCategoryTest, DebugLoadTypeReadsNoFilesAndKeepsNoBlankStage)
+// With text tables every authored stage is in the table or in a text file
+// of its own; a uid found in neither has no stage, and that answer is not
+// kept as a blank board. Downloads and packaged files play no part.
+TEST_F(ZKStageCategoryTest, DebugLoadTypeReadsTextStagesAndKeepsNoBlankStage)
 {
     SetLoadType(ZKTagLoadType::Debug);
+    ZKStageCategory::Environment env = ZKStageCategory::GetEnvironment();
+    env.DebugStageFolder = FixtureFolder() / "Stages";
+    ZKStageCategory::SetEnvironment(env);
     Download(DownloadOnly);
+    LogCapture log;
+
     ZKStageCategory table;
     ASSERT_TRUE(table.AddStage(PackagedAndDownloaded, MakeStage(PackagedAndDownloaded, 5)));
     EXPECT_EQ(table.GetStageByUID(PackagedAndDownloaded)->Version, 5);
+    const ZKStageData* text = table.GetStageByUID(TextStage);
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(BytesOf(*text), Bytes(MakeStage(TextStage, PackagedVersion))) << "both forms give one stage";
+
     EXPECT_EQ(table.GetStageByUID(DownloadOnly), nullptr);
     EXPECT_EQ(table.GetStageByUID(TrailingBytes), nullptr);
-    EXPECT_EQ(table.Datas.Size(), 1u);
+    EXPECT_EQ(table.GetStageByUID(BrokenTextStage), nullptr);
+    EXPECT_EQ(table.Datas.Size(), 2u);
+    ASSERT_EQ(log.Lines().size(), 1u) << "the cut text stage";
+    EXPECT_NE(log.Lines()[0].find("Stage_202.txt"), std::string::npos) << log.Lines()[0];
     EXPECT_TRUE(m_recorder->GetEvents().empty());
+}
+
+TEST_F(ZKStageCategoryTest, TextFormReadsBackTheSameStage)
+{
+    const auto original = MakeStage(9, 77);
+    auto text = ZKStageCategory::WriteTextStageFile(*original);
+    ASSERT_TRUE(text.ok()) << text.error().ToString();
+    ZKStageData read;
+    const std::vector<uint8_t> bytes(text->begin(), text->end());
+    ASSERT_TRUE(ZKStageCategory::ReadTextStageFile(bytes, read).ok());
+    EXPECT_EQ(BytesOf(read), BytesOf(*original));
+    EXPECT_EQ(read.Author, "tester");
+    EXPECT_FALSE(ZKStageCategory::ReadTextStageFile({}, read).ok());
 }
 
 TEST_F(ZKStageCategoryTest, UnknownLoadTypeGivesNoStage)

@@ -184,11 +184,15 @@ inline constexpr uint32_t TrailingBytes = 104;         // packaged copy with byt
 inline constexpr uint32_t DownloadOnly = 105;          // only downloaded
 inline constexpr uint32_t BrokenPackaged = 106;        // packaged copy is garbage, no download
 
+inline constexpr uint32_t TextStage = 201;       // authored in text for the Debug load type
+inline constexpr uint32_t BrokenTextStage = 202; // a text stage that stops inside its object
+
 inline constexpr int64_t PackagedVersion = 20240101;
 inline constexpr int64_t DownloadedVersion = 20240202;
 
 inline constexpr const char* PackagedFolder = "Resources/Exteral Resources/Tag/Binary/Stage/";
 inline constexpr const char* DownloadFolder = "Downloads/";
+inline constexpr const char* TextFolder = "Stages/";
 
 struct FixtureFile
 {
@@ -225,6 +229,16 @@ inline std::vector<FixtureFile> MakeFixtureSet()
     truncated.resize(truncated.size() / 2);
     files.push_back({file(DownloadFolder, TruncatedDownload), truncated});
     files.push_back({file(DownloadFolder, DownloadOnly), Bytes(MakeStage(DownloadOnly, DownloadedVersion))});
+
+    auto text = ZKStageCategory::WriteTextStageFile(*MakeStage(TextStage, PackagedVersion));
+    const std::string written = text.ok() ? *text : std::string();
+    const std::string textName =
+        std::string(TextFolder) + ZKStageCategory::GetStageKeyName(TextStage) + ".txt";
+    files.push_back({textName, std::vector<uint8_t>(written.begin(), written.end())});
+    const std::string cut = written.substr(0, written.size() / 2);
+    const std::string brokenName =
+        std::string(TextFolder) + ZKStageCategory::GetStageKeyName(BrokenTextStage) + ".txt";
+    files.push_back({brokenName, std::vector<uint8_t>(cut.begin(), cut.end())});
     return files;
 }
 } // namespace ZKStageSamples

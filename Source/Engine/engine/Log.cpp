@@ -17,10 +17,14 @@ const char* LevelName(LogLevel level)
 {
     switch (level)
     {
-    case LogLevel::Debug: return "debug";
-    case LogLevel::Info: return "info";
-    case LogLevel::Warning: return "warning";
-    case LogLevel::Error: return "error";
+    case LogLevel::Debug:
+        return "debug";
+    case LogLevel::Info:
+        return "info";
+    case LogLevel::Warning:
+        return "warning";
+    case LogLevel::Error:
+        return "error";
     }
     return "?";
 }
@@ -45,6 +49,9 @@ Log::Sink Log::SetSink(Sink sink)
     return old;
 }
 
-void Log::SetMinimumLevel(LogLevel level) { g_minimum = level; }
+void Log::SetMinimumLevel(LogLevel level)
+{
+    g_minimum = level;
+}
 
 } // namespace engine

@@ -37,8 +37,7 @@ struct Error
 
 // The result of anything that can fail on outside input: a value or an Error.
 // No exception crosses an area's boundary; callers test ok() and read error().
-template <class T>
-class [[nodiscard]] Result
+template <class T> class [[nodiscard]] Result
 {
 public:
     Result(T value) : m_state(std::move(value)) {}
@@ -61,8 +60,7 @@ private:
     std::variant<T, Error> m_state;
 };
 
-template <>
-class [[nodiscard]] Result<void>
+template <> class [[nodiscard]] Result<void>
 {
 public:
     Result() = default;

@@ -1,0 +1,222 @@
+#pragma once
+
+#include "ZKBlockMoveStep.h"
+#include "ZKBoardTypes.h"
+#include "ZKGridPoint.h"
+
+#include <cstdint>
+#include <vector>
+
+// The state of one block slot: what lies in a cell, its layers, hit points and
+// gimmick values, the per-step marks of the block process and the generator,
+// and the move steps the presentation replays. Owned by the board's block
+// pool; everyone else keeps a pointer or the uid.
+class ZKBlock final
+{
+public:
+    // The colour argument is ignored: a new block is always an Empty Normal slot.
+    explicit ZKBlock(ZKBlockColor color = ZKBlockColor::Empty);
+
+    // Fields, in the order the rules name them.
+    uint32_t Uid = 0;
+    bool IsSwapped = false;
+    ZKBlockColor Color = ZKBlockColor::Empty;
+    ZKBlockType Type = ZKBlockType::Normal;
+    ZKBlockOverlay Overlay = ZKBlockOverlay::None;
+    ZKBlockCover Cover = ZKBlockCover::None;
+    ZKBlockChangeReason ChangeReason = ZKBlockChangeReason::None;
+    ZKGridPoint Position;
+    bool IsHeld = false;
+    bool IsSkillPicked = false;
+    bool IsTargetDone = false;
+    bool IsRemoving = false;
+    bool IsTargeted = false;
+    bool IsFrogMovable = false;
+    bool IsHpHit = false;
+    bool IsSubHpHit = false;
+    bool IsThirdHpHit = false;
+    uint32_t OwnerUid = 0;
+    std::vector<uint32_t> LinkedUids;
+    bool IsFalling = false;
+    bool IsSliding = false;
+    bool HasLeftCell = false;
+    int FirstFillOrder = 0;
+    int FillCount = 0;
+    bool IsFillMarked = false;
+    bool IsSlideMarked = false;
+    int LeaveStep = -1;
+    bool IsMatched = false;
+    std::vector<uint32_t> Hitters;
+    bool IsHandled = false;
+    ZKSupplyKind SupplyKind = ZKSupplyKind::Global;
+    bool NeedsMatchCheck = false;
+    bool IsNewArrival = false;
+    std::vector<ZKBlockMoveStep> MoveSteps;
+    bool TurnMarker = false;
+    ZKGridPoint PendingTarget = ZKGridPoint::None();
+    int LastMoveStep = -1;
+    int LastCheckStep = -1;
+    int Hp = 0;
+    int ShownHp = 0;
+    int Progress = 0;
+    int CarriedValue = 0;
+    int ValueB = 0;
+    int ValueBInitial = 0;
+    int ValueC = 0;
+    int ValueCInitial = 0;
+    int HitCount = 0;
+    int AuxValue = 0;
+    int SubHp = 0;
+    int ShownSubHp = 0;
+    int ThirdHp = 0;
+    int ShownThirdHp = 0;
+
+    // Set-up and change.
+    void Setup(ZKBlockColor color, ZKBlockType type, ZKBlockOverlay overlay, ZKBlockCover cover, int hp,
+               int subHp, int thirdHp, int a, int b, int c);
+    void SetValues(int a, int b, int c);
+    void SetCarriedValue(int v) { Progress = CarriedValue = v; }
+    void SetHp(int v);
+    void SetSubHp(int v);
+    void SetThirdHp(int v);
+    void SetRawHp(int v) { Hp = v < 0 ? 0 : v; }
+    void AddHp(int d);
+    void AddSubHp(int d);
+    void AddThirdHp(int d);
+    void ClearHp() { Hp = ShownHp = 0; }
+    void ClearSubHp() { SubHp = ShownSubHp = 0; }
+    void ClearThirdHp() { ThirdHp = ShownThirdHp = 0; }
+    void SetProgress(int v) { Progress = v < 0 ? 0 : v; }
+    void ResetProgress() { Progress = CarriedValue; }
+    void SetValueB(int v) { ValueB = v < 0 ? 0 : v; }
+    void ClearValueC() { ValueC = ValueCInitial = 0; }
+    bool AddCollectedColor(ZKColorFlag flag);
+    bool CanAddCollectedColor(ZKColorFlag flag) const;
+    bool HasAllColors() const { return HasAllColorsFor(static_cast<ZKColorCountKind>(CarriedValue), ValueB); }
+    static bool HasAllColorsFor(ZKColorCountKind kind, int flags);
+    void SetPosition(int x, int y) { Position = {x, y}; }
+    void AddLinkedId(uint32_t uid) { LinkedUids.push_back(uid); }
+    uint32_t GetLinkedId(int index) const;
+    int GetLinkedIdCount() const { return static_cast<int>(LinkedUids.size()); }
+    // The last linked uid, removed; 0 when there is none.
+    uint32_t PopLinkedId();
+    void AddHitter(uint32_t uid);
+    bool HasHitter(uint32_t uid) const;
+    void AddHitCount() { ++HitCount; }
+    void ResetHitCount() { HitCount = 0; }
+    void SetSwapMark() { IsSwapped = true; }
+    void ClearSwapMark() { IsSwapped = false; }
+    void ClearSkillPick() { IsSkillPicked = false; }
+    void SetMatchCheck(bool flag) { NeedsMatchCheck = IsNewArrival = flag; }
+    void SetFillMark() { IsFillMarked = true; }
+    void MarkFillOrder(int n);
+    void ClearFillOrder();
+    void ClearSlideMarks() { IsSlideMarked = false; }
+    void AddMoveStep(int stepTime, ZKGridPoint from, ZKGridPoint to, ZKBoardDirection fromDirection,
+                     ZKBoardDirection toDirection, bool isSlide, int slideUntil, int waitCount, bool isPortal,
+                     bool sideFlag, ZKPipeRole pipeRole);
+    // A copy of the i-th step; a default step for an index out of range.
+    ZKBlockMoveStep GetMoveStep(int index) const;
+    int GetMoveStepCount() const { return static_cast<int>(MoveSteps.size()); }
+    int GetLastMoveStepTime() const { return MoveSteps.empty() ? -1 : MoveSteps.back().Time; }
+    int GetSortTime() const { return GetLastMoveStepTime() + (IsSwapped ? 1000 : 0); }
+    void ClearMoveState();
+    void ClearTurnFlags();
+    // An Empty Normal slot again; keeps Uid, Position and the match-check marks.
+    void Reset();
+
+    // Queries on the block's own fields.
+    ZKBlockColor GetMatchColor() const;
+    bool IsMatchable() const;
+    bool IsFreeBomb() const;
+    bool IsMatchableOrFreeBomb() const { return IsMatchable() || IsFreeBomb(); }
+    bool IsUncoveredBomb() const { return !HasOverlayOrCover() && IsBombType(Type); }
+    bool IsColorlessBomb() const;
+    bool IsColorlessBombNotRainbow() const { return IsColorlessBomb(); }
+    bool IsMovable() const { return IsMovableState(Color, Type, Overlay, Cover); }
+    bool IsEmptyOrMovable() const { return Color == ZKBlockColor::Empty || IsMovable(); }
+    bool IsImmovable() const { return IsImmovableState(Type, Overlay, Cover); }
+    bool IsSwappable() const;
+    bool IsUsedUpState() const;
+    bool IsUsedUp() const { return !HasOverlayOrCover() && IsUsedUpState(); }
+    bool IsDamageable() const;
+    bool IsSkillTarget(ZKBlockColor filter, bool excludeSealed, bool acceptMatchColor) const;
+    bool IsRecolorable() const;
+    bool IsUncoveredMatchColor() const { return !HasOverlayOrCover() && IsMatchOrMergeColor(GetMatchColor()); }
+    bool IsValueTarget() const;
+    bool IsHittableGimmick(bool includeLight3x3) const;
+    bool HasHittableOverlay() const;
+    bool IsUnsealed() const;
+    bool IsSingleCellBlock() const;
+    bool IsTwoByTwo() const { return IsTwoByTwoType(Type); }
+    bool IsMarkedMovable() const { return IsMatchable() && IsMovable() && TurnMarker; }
+    bool IsMergeBlock() const { return IsMergeBlock(Type, CarriedValue); }
+    bool IsColorBlock() const;
+    bool IsGimmickOrBomb() const { return IsGimmickType(Type); }
+    bool IsPlainEmpty() const { return IsPlainEmpty(Color, Type, Overlay, Cover); }
+    bool IsSweaterReady(bool skipProgressOne) const;
+    bool IsHpStage() const { return IsHpStageType(Type); }
+    bool IsTicket1x2() const { return Type == ZKBlockType::G_Ticket1x2; }
+    bool IsTicket2x1() const { return Type == ZKBlockType::G_Ticket2x1; }
+    bool IsChocolate() const { return Type == ZKBlockType::G_Chocolate; }
+    bool IsCollectGimmick() const;
+    bool HasOverlay() const { return Overlay != ZKBlockOverlay::None; }
+    bool HasCover() const { return Cover != ZKBlockCover::None; }
+    bool HasCement() const { return Cover == ZKBlockCover::Cement; }
+    bool HasOverlayOrCover() const { return HasOverlay() || HasCover(); }
+    bool IsRedToBlackOrPotion() const { return IsRedToBlackOrPotionColor(Color); }
+    bool IsHeartOrJoker() const { return IsHeartOrJokerColor(Color); }
+    bool IsExcluded() const { return false; }
+    bool AllowsHit() const { return true; }
+
+    // Classifiers on arguments only.
+    static bool IsFixedType(ZKBlockType type);
+    static bool IsMovableState(ZKBlockColor color, ZKBlockType type, ZKBlockOverlay overlay, ZKBlockCover cover);
+    static bool IsImmovableState(ZKBlockType type, ZKBlockOverlay overlay, ZKBlockCover cover);
+    static bool IsSealingOverlay(ZKBlockOverlay overlay);
+    static bool IsPathBlockedState(ZKBlockType type, ZKBlockOverlay overlay, ZKBlockCover cover);
+    static bool IsPathFixedType(ZKBlockType type);
+    static bool IsColorCarrierType(ZKBlockColor color, ZKBlockType type);
+    static bool IsBombType(ZKBlockType type);
+    static bool IsBombGimmickType(ZKBlockType type) { return IsBombType(type); }
+    static bool IsBombTypeAlt(ZKBlockType type) { return IsBombType(type); }
+    static bool IsColorBombType(ZKBlockType type);
+    static bool IsTriggerType(ZKBlockType type, ZKBlockOverlay overlay);
+    static bool IsHpStageType(ZKBlockType type);
+    static bool IsTwoByTwoType(ZKBlockType type);
+    static bool IsMultiCellType(ZKBlockType type);
+    static bool IsLight3x3Type(ZKBlockType type) { return type == ZKBlockType::G_Light3x3; }
+    static bool IsTicket2x1Type(ZKBlockType type) { return type == ZKBlockType::G_Ticket2x1; }
+    static bool IsTicket1x2Type(ZKBlockType type) { return type == ZKBlockType::G_Ticket1x2; }
+    static bool IsGimmickType(ZKBlockType type) { return ZKToInt(type) > 7; }
+    static bool AcceptsType(ZKBlockType) { return true; }
+    static bool IsMergeBlock(ZKBlockType type, int level);
+    static bool IsPlainEmpty(ZKBlockColor color, ZKBlockType type, ZKBlockOverlay overlay, ZKBlockCover cover)
+    {
+        return ZKIsPlainEmptyBlock(color, type, overlay, cover);
+    }
+    static bool HasOverlayKind(ZKBlockOverlay overlay) { return overlay != ZKBlockOverlay::None; }
+    static bool HasCoverKind(ZKBlockCover cover) { return cover != ZKBlockCover::None; }
+    static bool IsCementCover(ZKBlockCover cover) { return cover == ZKBlockCover::Cement; }
+
+    // Colour groups (inclusive ranges of ZKBlockColor).
+    static constexpr bool IsColored(ZKBlockColor c) { return InRange(c, 4, 35); }
+    static constexpr bool IsMatchColor(ZKBlockColor c) { return InRange(c, 4, 14); }
+    static constexpr bool IsNormalColor(ZKBlockColor c) { return InRange(c, 4, 13); }
+    static constexpr bool IsPlainColor(ZKBlockColor c) { return InRange(c, 5, 10); }
+    static constexpr bool IsBasicColor(ZKBlockColor c) { return IsPlainColor(c) || c == ZKBlockColor::HpPotion; }
+    static constexpr bool IsBasicOrSpColor(ZKBlockColor c) { return IsBasicColor(c) || c == ZKBlockColor::SpHeart; }
+    static constexpr bool IsRedToBlackOrPotionColor(ZKBlockColor c)
+    {
+        return InRange(c, 5, 11) || c == ZKBlockColor::HpPotion;
+    }
+    static constexpr bool IsHeartOrJokerColor(ZKBlockColor c)
+    {
+        return c == ZKBlockColor::HpHeart || c == ZKBlockColor::SpHeart || c == ZKBlockColor::Joker;
+    }
+    // MatchMerge0 is no merge colour: a level-0 merge block matches nothing.
+    static constexpr bool IsMatchOrMergeColor(ZKBlockColor c) { return InRange(c, 4, 14) || InRange(c, 24, 35); }
+
+private:
+    static constexpr bool InRange(ZKBlockColor c, int lo, int hi) { return ZKToInt(c) >= lo && ZKToInt(c) <= hi; }
+};

@@ -1,0 +1,277 @@
+#pragma once
+
+#include "ZKBlackoutArea.h"
+#include "ZKBlock.h"
+#include "ZKBlockPool.h"
+#include "ZKBoardCell.h"
+#include "ZKBoardEntryPool.h"
+#include "ZKBoardSettings.h"
+#include "ZKCurtainMissionInfo.h"
+
+#include "engine/Result.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class ZKIngameInfoData;
+class ZKRandom;
+
+// The board of one play: width x height cells, each with one block slot, the
+// play window (the rows in play on a tall, scrolling board), the stage values
+// the generator reads and the lists derived from the grid. Pure data and
+// rules: it draws nothing and never waits.
+//
+// Points outside 0 <= x < width, 0 <= y < height have no block and no cell:
+// every operation rejects them instead of wrapping them into another row.
+class ZKBoardModel final
+{
+public:
+    // Cells a board may have, so that sizes from a stage file cannot ask for
+    // an absurd grid; a tall scrolling board stays far below it.
+    static constexpr int MaxCells = 4096;
+    // The PvP checksum keeps each uid in one byte.
+    static constexpr int MaxChecksumCells = 255;
+
+    ZKBoardModel();
+
+    // Life cycle.
+    bool Init();
+    // Refuses a size below 1 x 1 or above MaxCells, changing nothing.
+    engine::Status Setup(const ZKBoardSettings& settings);
+    void Clear() { ClearDerivedLists(); }
+    void ClearDerivedLists();
+
+    // Grid access.
+    int GetWidth() const { return m_width; }
+    int GetHeight() const { return m_height; }
+    bool IsInGrid(int x, int y) const { return x >= 0 && y >= 0 && x < m_width && y < m_height; }
+    bool IsInGrid(ZKGridPoint p) const { return IsInGrid(p.x, p.y); }
+    ZKBlock* GetBlock(int x, int y) const;
+    ZKBlock* GetBlock(ZKGridPoint p) const { return GetBlock(p.x, p.y); }
+    ZKBoardCell* GetCell(int x, int y) const;
+    ZKBoardCell* GetCell(ZKGridPoint p) const { return GetCell(p.x, p.y); }
+    ZKBlock* GetBlockAt(int index) const;
+    ZKBoardCell* GetCellAt(int index) const;
+    int GetBlockCount() const { return static_cast<int>(m_blocks.size()); }
+    int GetCellCount() const { return static_cast<int>(m_cells.size()); }
+    ZKBlock* FindBlockById(uint32_t uid) const;
+    ZKGridPoint GetBlockPosition(uint32_t uid) const;
+    bool SetBlock(int x, int y, ZKBlock* block);
+    bool SwapBlocks(int x1, int y1, int x2, int y2);
+    // The same exchange, answering true when a point was outside (nothing done).
+    bool SwapBlocksReportMiss(int x1, int y1, int x2, int y2) { return !SwapBlocks(x1, y1, x2, y2); }
+    bool MoveToEmpty(int x1, int y1, int x2, int y2);
+    bool ResetBlock(ZKBlock* block);
+    void SaveBlockOrder();
+    void RestoreBlockOrder();
+    const std::vector<ZKBlock*>& GetBlocks() const { return m_blocks; }
+    const std::vector<ZKBoardCell*>& GetCells() const { return m_cells; }
+
+    // Play window.
+    int GetLeft() const { return m_left; }
+    int GetTop() const { return m_top; }
+    int GetRight() const { return m_right; }
+    int GetBottom() const { return m_bottom; }
+    int GetVisibleRows() const { return m_settings.VisibleRows; }
+    int GetBlockedRows() const { return m_blockedRows; }
+    void SetBlockedRows(int rows) { m_blockedRows = rows < 0 ? 0 : rows; }
+    const ZKBoardSettings& GetSettings() const { return m_settings; }
+    bool IsInPlayWindow(int x, int y) const { return m_left <= x && x < m_right && m_top <= y && y < m_bottom; }
+    bool IsInPlayWindow(ZKGridPoint p) const { return IsInPlayWindow(p.x, p.y); }
+    bool IsPlayable(int x, int y) const { return IsInPlayWindow(x, y) && !IsInCurtain(x, y); }
+    bool IsPlayable(ZKGridPoint p) const { return IsPlayable(p.x, p.y); }
+    bool IsBelowPlayWindow(ZKGridPoint p) const { return p.y >= m_bottom; }
+    int GetWindowHeight() const { return m_bottom - m_top; }
+    int GetPlayBottom() const;
+    bool IsScrollable() const { return m_settings.VisibleRows < m_height; }
+    bool IsScrollableWithFallDirections() const { return IsScrollable() && m_settings.HasFallDirections; }
+    void ScrollRows(int n);
+    void ScrollPage();
+    void ClampBottom();
+
+    // Walls and cell settings.
+    bool HasWall(int x, int y, ZKCellWall flags) const;
+    bool HasWallBetween(ZKGridPoint a, ZKGridPoint b) const;
+    void SetWall(int x, int y, ZKCellWall walls);
+    void SetGenerator(int x, int y, ZKCellGeneratorKind kind, ZKGeneratorItem item);
+    ZKCellGeneratorKind GetGeneratorKind(int x, int y) const;
+    ZKBoardCell* GetFallFromCell(const ZKBoardCell* cell) const;
+    ZKBoardCell* GetFallToCell(const ZKBoardCell* cell) const;
+    void SetPortalsReversed(bool reversed);
+    void ResetCellCounters();
+
+    // Per-turn block resets, every grid block in index order.
+    void ResetMoveStates();
+    void ClearHitFlags();
+    void ClearSwapMarks();
+    void ClearSkillPicks();
+    void ClearHandledMarks();
+    void SetTurnMarkers(bool value);
+
+    // CRC-32 over 16 bytes per block in grid order, the value both PvP devices
+    // compare. A field outside 0 .. 255 is an error naming the block and the
+    // field: both devices must agree, so nothing is truncated.
+    engine::Result<uint32_t> ComputeChecksum() const;
+    static bool FitsChecksum(int width, int height) { return width * height <= MaxChecksumCells; }
+
+    // Curtains and blackouts (the board owns the records).
+    bool AddCurtain(std::unique_ptr<ZKCurtainMissionInfo> curtain);
+    bool AddBlackout(std::unique_ptr<ZKBlackoutArea> blackout);
+    int GetCurtainCount() const { return static_cast<int>(m_curtains.size()); }
+    ZKCurtainMissionInfo* GetCurtain(int index) const;
+    bool HasCurtains() const { return !m_curtains.empty(); }
+    int GetBlackoutCount() const { return static_cast<int>(m_blackouts.size()); }
+    ZKBlackoutArea* GetBlackout(int index) const;
+    bool HasBlackouts() const { return !m_blackouts.empty(); }
+    bool IsInCurtain(int x, int y) const;
+    bool IsCellAvailable(int, int) const { return true; }
+    ZKCurtainMissionInfo* GetCurtainForColor(ZKBlockColor color) const;
+    bool IsInBlackout(int x, int y) const;
+
+    // Line decreasers.
+    void RefreshLineDecreasers();
+    int GetLineDecreaserCount() const { return static_cast<int>(m_listedLineDecreasers.size()); }
+    ZKBlock* GetListedLineDecreaser(int index) const { return At(m_listedLineDecreasers, index); }
+    bool HasListedLineDecreasers() const { return !m_listedLineDecreasers.empty(); }
+    const std::vector<ZKBlock*>& GetNewLineDecreasers() const { return m_newLineDecreasers; }
+    bool RemoveLineDecreaser(const ZKBlock* block) { return Remove(m_listedLineDecreasers, block); }
+    void ClearNewLineDecreasers() { m_newLineDecreasers.clear(); }
+    bool HasLineDecreaserWithHp() const;
+    int CountLineDecreaserBlocks() const;
+
+    // Gimmick lists, refreshed from the grid in index order.
+    void RebuildLists();
+    void RefreshHeartRingBoxes();
+    void RefreshTambourines();
+    void RefreshIceBrickBoxes();
+    void RefreshRabbitCandyBoxes();
+    void RefreshOvens();
+    void RefreshDryers();
+    void RefreshLights();
+    void RefreshLockBoxes();
+    void RefreshPhones();
+    ZKBlock* NextPhoneToRing();
+    int GetHeartRingBoxCount() const { return Count(m_heartRingBoxes); }
+    bool HasHeartRingBoxes() const { return !m_heartRingBoxes.empty(); }
+    ZKBlock* GetHeartRingBox(int i) const { return At(m_heartRingBoxes, i); }
+    int GetTambourineCount() const { return Count(m_tambourines); }
+    bool HasTambourines() const { return !m_tambourines.empty(); }
+    ZKBlock* GetTambourine(int i) const { return At(m_tambourines, i); }
+    int GetIceBrickBoxCount() const { return Count(m_iceBrickBoxes); }
+    bool HasIceBrickBoxes() const { return !m_iceBrickBoxes.empty(); }
+    ZKBlock* GetIceBrickBox(int i) const { return At(m_iceBrickBoxes, i); }
+    int GetRabbitCandyBoxCount() const { return Count(m_rabbitCandyBoxes); }
+    bool HasRabbitCandyBoxes() const { return !m_rabbitCandyBoxes.empty(); }
+    ZKBlock* GetRabbitCandyBox(int i) const { return At(m_rabbitCandyBoxes, i); }
+    int GetOvenCount() const { return Count(m_ovens); }
+    bool HasOvens() const { return !m_ovens.empty(); }
+    ZKBlock* GetOven(int i) const { return At(m_ovens, i); }
+    void ClearOvens() { m_ovens.clear(); }
+    int GetDryerCount() const { return Count(m_dryers); }
+    bool HasDryers() const { return !m_dryers.empty(); }
+    ZKBlock* GetDryer(int i) const { return At(m_dryers, i); }
+    bool RemoveDryer(const ZKBlock* b) { return Remove(m_dryers, b); }
+    int GetLightCount() const { return Count(m_lights); }
+    bool HasLights() const { return !m_lights.empty(); }
+    ZKBlock* GetLight(int i) const { return At(m_lights, i); }
+    bool RemoveLight(const ZKBlock* b) { return Remove(m_lights, b); }
+    int GetLockBoxCount() const { return Count(m_lockBoxes); }
+    bool HasLockBoxes() const { return !m_lockBoxes.empty(); }
+    ZKBlock* GetLockBox(int i) const { return At(m_lockBoxes, i); }
+    bool RemoveLockBox(const ZKBlock* b) { return Remove(m_lockBoxes, b); }
+    int GetPhoneCount() const { return Count(m_phones); }
+    ZKBlock* GetPhone(int i) const { return At(m_phones, i); }
+    uint32_t GetLastRungPhoneUid() const { return m_lastRungPhoneUid; }
+    bool PhoneRingMoved = false;
+
+    // Spawn and plate cells.
+    void SetSpawnColor(int x, int y, ZKSpawnColor color);
+    int GetSpawnCellCount() const { return static_cast<int>(m_spawnCells.size()); }
+    ZKBoardCell* GetSpawnCell(int i) const;
+    // 100 exchanges of two drawn entries; draws nothing without spawn cells.
+    void ShuffleSpawnCells(ZKRandom& rng);
+    void SetColorPlate(int x, int y, ZKPlateColor color);
+    int GetColorPlateCellCount() const { return static_cast<int>(m_plateCells.size()); }
+    ZKBoardCell* GetColorPlateCell(int i) const;
+    bool HasColorPlates() const { return !m_plateCells.empty(); }
+
+    // Searches and counts; x and y ranges are [from, to).
+    int CountTypeInWindow(ZKBlockType type) const;
+    int CountColorTypeInWindow(ZKBlockColor color, ZKBlockType type) const;
+    int CountTypeInArea(int xFrom, int xTo, int yFrom, int yTo, ZKBlockType type) const;
+    int CountFloorInWindow(ZKCellFloor floor) const;
+    int CountDuck2x2InWindow() const;
+    int CountOccupiedBlocks() const;
+    bool HasAnimals() const;
+    bool IsBlockOnJam(int x, int y) const;
+    bool IsSwappableOnJam(int x, int y) const;
+    ZKBlock* GetLowestDuck() const;
+    ZKBlock* FindCollectorForColor(ZKBlockColor color) const;
+    void CollectBlocksOfColors(int xFrom, int xTo, int yFrom, int yTo, ZKBlockColor a, ZKBlockColor b,
+                               std::vector<ZKBlock*>& out) const;
+    void CollectBlocksInRect(int xFrom, int xTo, int yFrom, int yTo, std::vector<ZKBlock*>& out) const;
+    // info may be null: then no mission target is excluded.
+    ZKBlockColor GetMostCommonColor(const ZKIngameInfoData* info, bool exclude);
+    bool HasStageElement(ZKBlockColor color, ZKBlockType type, ZKBlockOverlay overlay, ZKBlockCover cover,
+                         ZKCellFloor floor) const;
+    bool MatchesStageElement(ZKGridPoint p, ZKBlockColor color, ZKBlockType type, ZKBlockOverlay overlay,
+                             ZKBlockCover cover, ZKCellFloor floor) const;
+    bool CanSwapTo(const ZKBlock& block, int x, int y) const;
+    // The fall, portal and pipe walks stop after width x height steps, so a
+    // cycle of links answers false instead of looping.
+    bool IsPipeLinked(const ZKBoardCell* a, const ZKBoardCell* b) const;
+    bool HasTypeDownstream(int x, int y, ZKBlockType type) const;
+    bool CanReachTypeUpstream(int x, int y, ZKBlockType type) const;
+
+private:
+    void CreateGrid(int w, int h);
+    int StepLimit() const { return m_width * m_height; }
+    template <class P>
+    void RefreshList(std::vector<ZKBlock*>& list, P pred);
+    bool CountColors(const ZKIngameInfoData* info, bool exclude);
+
+    template <class T>
+    static T* At(const std::vector<T*>& list, int i)
+    {
+        return (i < 0 || i >= static_cast<int>(list.size())) ? nullptr : list[static_cast<size_t>(i)];
+    }
+    static int Count(const std::vector<ZKBlock*>& list) { return static_cast<int>(list.size()); }
+    static bool Remove(std::vector<ZKBlock*>& list, const ZKBlock* block);
+
+    int m_width = 0;
+    int m_height = 0;
+    int m_left = 0;
+    int m_top = 0;
+    int m_right = 0;
+    int m_bottom = 0;
+    int m_blockedRows = 0;
+    ZKBoardSettings m_settings;
+
+    ZKBlockPool m_blockPool;
+    ZKBoardEntryPool m_cellPool;
+    std::vector<ZKBlock*> m_blocks;
+    std::vector<ZKBlock*> m_savedBlocks;
+    bool m_hasSavedOrder = false;
+    std::vector<ZKBoardCell*> m_cells;
+
+    std::vector<ZKBoardCell*> m_spawnCells;
+    std::vector<ZKBoardCell*> m_plateCells;
+    std::vector<ZKBlock*> m_heartRingBoxes;
+    std::vector<ZKBlock*> m_tambourines;
+    std::vector<ZKBlock*> m_iceBrickBoxes;
+    std::vector<ZKBlock*> m_rabbitCandyBoxes;
+    std::vector<ZKBlock*> m_listedLineDecreasers;
+    std::vector<ZKBlock*> m_newLineDecreasers;
+    std::vector<ZKBlock*> m_ovens;
+    uint32_t m_lastRungPhoneUid = 0;
+    int m_lastRungPhoneOrder = 0;
+    std::vector<ZKBlock*> m_phones;
+    std::vector<ZKBlock*> m_dryers;
+    std::vector<ZKBlock*> m_lights;
+    std::vector<ZKBlock*> m_lockBoxes;
+    std::vector<std::unique_ptr<ZKCurtainMissionInfo>> m_curtains;
+    std::vector<std::unique_ptr<ZKBlackoutArea>> m_blackouts;
+    std::array<int, 16> m_colorCounts{};
+};

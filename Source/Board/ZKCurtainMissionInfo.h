@@ -1,0 +1,34 @@
+#pragma once
+
+#include "ZKCurtainRequirement.h"
+
+#include <vector>
+
+// A curtain over a rectangle of cells; its cells are out of play until the
+// player has collected every colour it asks for.
+class ZKCurtainMissionInfo final
+{
+public:
+    int Id = -1;
+    int X = -1;
+    int Y = -1;
+    int Width = -1;
+    int Height = -1;
+    std::vector<ZKCurtainRequirement> Requirements;
+
+    void Set(int id, int x, int y, int width, int height);
+    void AddRequirement(ZKBlockColor color, int count);
+    int GetRequirementCount() const { return static_cast<int>(Requirements.size()); }
+    ZKCurtainRequirement* GetRequirement(int index);
+    ZKCurtainRequirement* FindRequirement(ZKBlockColor color);
+    const ZKCurtainRequirement* FindRequirement(ZKBlockColor color) const;
+    int IndexOfRequirement(ZKBlockColor color) const;
+    bool Collect(ZKBlockColor color);
+    // Set and with at least one requirement; a curtain without any hides nothing.
+    bool IsActive() const;
+    bool IsCleared() const;
+    bool Contains(int x, int y) const;
+    int GetRight() const { return X + Width; }
+    // Keeps Id; the curtain is no longer active.
+    void Reset();
+};

@@ -1,0 +1,215 @@
+#include "ZKBlock.h"
+#include "ZKBlockListPool.h"
+#include "ZKBlockRecord.h"
+#include "ZKMatchResult.h"
+
+#include "ZKAssert.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <new>
+#include <set>
+#include <string>
+#include <vector>
+
+// Counts the allocations of this test binary while a test asks for it, so a
+// test can show that warm pools hand out records and lists without any.
+namespace
+{
+thread_local bool g_counting = false;
+thread_local size_t g_allocations = 0;
+
+void* CountedAlloc(size_t size)
+{
+    if (g_counting)
+        ++g_allocations;
+    if (void* p = std::malloc(size ? size : 1))
+        return p;
+    throw std::bad_alloc();
+}
+
+class AllocationCounter final
+{
+public:
+    AllocationCounter()
+    {
+        g_allocations = 0;
+        g_counting = true;
+    }
+    ~AllocationCounter() { g_counting = false; }
+    size_t Count() const { return g_allocations; }
+};
+} // namespace
+
+void* operator new(size_t size)
+{
+    return CountedAlloc(size);
+}
+void* operator new[](size_t size)
+{
+    return CountedAlloc(size);
+}
+void operator delete(void* p) noexcept
+{
+    std::free(p);
+}
+void operator delete[](void* p) noexcept
+{
+    std::free(p);
+}
+void operator delete(void* p, size_t) noexcept
+{
+    std::free(p);
+}
+void operator delete[](void* p, size_t) noexcept
+{
+    std::free(p);
+}
+
+TEST(ZKBlockRecordPool, HandsOutTheOldestAndCountsWaitingRecords)
+{
+    ZKBlockRecord::ClearPool();
+    ZKBlockRecord* a = ZKBlockRecord::Acquire();
+    EXPECT_EQ(ZKBlockRecord::GetPoolCount(), 0);
+    ZKBlockRecord* b = ZKBlockRecord::Acquire();
+    EXPECT_TRUE(ZKBlockRecord::Release(a));
+    EXPECT_TRUE(ZKBlockRecord::Release(b));
+    EXPECT_FALSE(ZKBlockRecord::Release(nullptr));
+    EXPECT_EQ(ZKBlockRecord::GetPoolCount(), 2);
+    EXPECT_EQ(ZKBlockRecord::Acquire(), a) << "first in, first out";
+    EXPECT_EQ(ZKBlockRecord::Acquire(), b);
+    ZKBlockRecord::Release(a);
+    ZKBlockRecord::Release(b);
+    ZKBlockRecord::ClearPool();
+    EXPECT_EQ(ZKBlockRecord::GetPoolCount(), 0);
+}
+
+TEST(ZKBlockRecordPool, ASecondReleaseIsCaughtAndRefused)
+{
+    std::vector<std::string> caught;
+    auto old = ZKAssert::SetFailureHandler([&](std::string_view condition, std::string_view, int)
+                                           { caught.emplace_back(condition); });
+    ZKBlockRecord* r = ZKBlockRecord::Acquire();
+    const int32_t before = ZKBlockRecord::GetPoolCount();
+    EXPECT_TRUE(ZKBlockRecord::Release(r));
+    EXPECT_FALSE(ZKBlockRecord::Release(r)) << "one record must never have two owners";
+    EXPECT_EQ(ZKBlockRecord::GetPoolCount(), before + 1);
+    EXPECT_EQ(caught.size(), 1u);
+
+    ZKMatchResult* m = ZKMatchResult::Acquire();
+    EXPECT_TRUE(ZKMatchResult::Release(m));
+    EXPECT_FALSE(ZKMatchResult::Release(m));
+    EXPECT_EQ(caught.size(), 2u);
+    ZKAssert::SetFailureHandler(std::move(old));
+}
+
+TEST(ZKBlockRecordPool, SnapshotsKeepFullHpAndClonesKeepOnlyJam)
+{
+    ZKBlock merge;
+    merge.Setup(ZKBlockColor::Gimmick, ZKBlockType::G_MergeMatch, ZKBlockOverlay::None, ZKBlockCover::None,
+                150, 0, 0, 3, 0, 0);
+    ZKBlockRecord* r = ZKBlockRecord::Create(merge, 0.25f);
+    EXPECT_EQ(r->Hp, 150);
+    EXPECT_EQ(r->ShownHp, 100);
+    EXPECT_EQ(r->Delay, 0.25f);
+    EXPECT_EQ(r->GetMatchColor(), ZKBlockColor::MatchMerge3);
+    r->SetArrivalTime(-0.5f);
+    EXPECT_EQ(r->ArrivalTime, 0.0f);
+    r->SetArrivalTime(0.25f);
+    EXPECT_EQ(r->ArrivalTime, 0.25f);
+    r->CarriesJam = true;
+    r->MakesSpecialBlock = true;
+    ZKBlockRecord* c = ZKBlockRecord::Clone(r);
+    EXPECT_TRUE(c->CarriesJam);
+    EXPECT_FALSE(c->MakesSpecialBlock);
+    EXPECT_EQ(c->Hp, 150);
+    EXPECT_EQ(c->ArrivalTime, 0.0f);
+
+    ZKBlock firecracker;
+    firecracker.Setup(ZKBlockColor::Gimmick, ZKBlockType::G_Firecracker, ZKBlockOverlay::None,
+                      ZKBlockCover::None, 1, 0, 0, 8, 0, 0);
+    EXPECT_FALSE(ZKBlockRecord::FillFromBlock(nullptr, &firecracker, 0.0f));
+    ASSERT_TRUE(ZKBlockRecord::FillFromBlock(c, &firecracker, 0.0f));
+    EXPECT_EQ(c->GetMatchColor(), ZKBlockColor::Gimmick) << "the snapshot answers its own colour";
+    EXPECT_FALSE(c->CarriesJam);
+
+    EXPECT_EQ(ZKBlockRecord::CompareByTypeDescending(r, c), ZKToInt(c->Type) - ZKToInt(r->Type));
+    EXPECT_EQ(ZKBlockRecord::CompareBySortTime(nullptr, c), 1);
+    EXPECT_EQ(ZKBlockRecord::CompareBySortTime(c, nullptr), -1);
+    ZKBlockRecord::Release(r);
+    ZKBlockRecord::Release(c);
+}
+
+TEST(ZKBlockListPool, ListsAreEmptiedOnHandOutAndGrowOneByOne)
+{
+    ZKBlockListPool pool;
+    ASSERT_TRUE(pool.Prepare());
+    EXPECT_EQ(pool.GetBlockListCount(), 256u);
+    EXPECT_EQ(pool.GetRecordListCount(), 256u);
+    ZKBlock block;
+    std::set<const ZKBlockListPool::BlockList*> distinct;
+    const ZKBlockListPool::BlockList* first = nullptr;
+    for (int i = 0; i < 257; ++i)
+    {
+        auto& list = pool.AcquireBlockList();
+        list.push_back(&block);
+        distinct.insert(&list);
+        if (i == 0)
+            first = &list;
+    }
+    EXPECT_EQ(distinct.size(), 257u);
+    EXPECT_EQ(pool.GetBlockListCount(), 257u);
+    pool.AcquireRecordList();
+    pool.Rewind();
+    EXPECT_EQ(pool.GetBlockListCount(), 257u) << "the extra list stays";
+    auto& again = pool.AcquireBlockList();
+    EXPECT_EQ(&again, first);
+    EXPECT_TRUE(again.empty());
+    pool.Release();
+    EXPECT_EQ(pool.GetBlockListCount(), 0u);
+    EXPECT_EQ(pool.GetRecordListCount(), 0u);
+}
+
+TEST(ZKBoardPools, WarmPoolsAllocateNothingPerStep)
+{
+    ZKBlock block;
+    block.Setup(ZKBlockColor::Red, ZKBlockType::Normal, ZKBlockOverlay::None, ZKBlockCover::None, 0, 0, 0, 0,
+                0, 0);
+    ZKBlockListPool lists;
+    lists.Prepare();
+    constexpr int PerStep = 200;
+    std::vector<ZKBlockRecord*> records;
+    std::vector<ZKMatchResult*> results;
+    records.reserve(PerStep);
+    results.reserve(PerStep);
+    const auto step = [&]
+    {
+        for (int i = 0; i < PerStep; ++i)
+        {
+            records.push_back(ZKBlockRecord::Create(block, 0.1f));
+            results.push_back(ZKMatchResult::Acquire());
+            auto& list = lists.AcquireBlockList();
+            for (int k = 0; k < 64; ++k)
+                list.push_back(&block);
+            lists.AcquireRecordList().push_back(records.back());
+        }
+        for (ZKBlockRecord* r : records)
+            ZKBlockRecord::Release(r);
+        for (ZKMatchResult* m : results)
+            ZKMatchResult::Release(m);
+        records.clear();
+        results.clear();
+        lists.Rewind();
+    };
+    step(); // warm-up
+    AllocationCounter counter;
+    for (int turn = 0; turn < 5; ++turn)
+        step();
+    EXPECT_EQ(counter.Count(), 0u);
+
+    // The counter itself sees a list that does allocate.
+    std::vector<int> grows;
+    grows.reserve(8);
+    EXPECT_EQ(counter.Count(), 1u);
+}

@@ -1,0 +1,136 @@
+#include "engine/AtomicFile.h"
+#include "engine/DataFolder.h"
+#include "engine/Log.h"
+#include "engine/Preferences.h"
+#include "engine/ResourceLibrary.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace
+{
+// A fresh folder per test, removed afterwards.
+class TempFolder : public ::testing::Test
+{
+protected:
+    TempFolder()
+    {
+        dir = fs::temp_directory_path() / ("zk-engine-" + std::to_string(::getpid()) + "-" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    ~TempFolder() override { fs::remove_all(dir); }
+    static std::string Read(const fs::path& p)
+    {
+        std::ifstream in(p);
+        std::ostringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+    fs::path dir;
+};
+} // namespace
+
+TEST_F(TempFolder, PreferencesRoundTripThroughTheirFile)
+{
+    const fs::path file = dir / "prefs";
+    {
+        engine::Preferences p;
+        ASSERT_TRUE(p.BindFile(file));
+        p.SetInt("AppUpdateKey", 42);
+        p.SetFloat("Volume", 0.75f);
+        p.SetString("MWM_TranslateKey", "line\tone\nline two \\ end");
+        EXPECT_TRUE(p.IsDirty());
+        ASSERT_TRUE(p.Save());
+        EXPECT_FALSE(p.IsDirty());
+    }
+    EXPECT_FALSE(fs::exists(file.string() + ".tmp")) << "the temporary was renamed over the file";
+    engine::Preferences q;
+    ASSERT_TRUE(q.BindFile(file));
+    EXPECT_EQ(q.GetInt("AppUpdateKey"), 42);
+    EXPECT_FLOAT_EQ(q.GetFloat("Volume"), 0.75f);
+    EXPECT_EQ(q.GetString("MWM_TranslateKey"), "line\tone\nline two \\ end");
+    EXPECT_EQ(q.GetInt("Volume", -1), -1) << "a key of another kind reads as the fallback";
+    EXPECT_EQ(q.GetString("Missing", "none"), "none");
+    q.DeleteKey("AppUpdateKey");
+    EXPECT_FALSE(q.HasKey("AppUpdateKey"));
+}
+
+TEST_F(TempFolder, UnreadablePreferencesAreKeptAsideNotOverwritten)
+{
+    const fs::path file = dir / "prefs";
+    std::ofstream(file) << "i\tkey\tnot a number\n";
+    auto old = engine::Log::SetSink([](engine::LogLevel, std::string_view) {});
+    engine::Preferences p;
+    EXPECT_FALSE(p.BindFile(file));
+    engine::Log::SetSink(old);
+    EXPECT_FALSE(p.HasKey("key"));
+    EXPECT_EQ(Read(file.string() + ".bad"), "i\tkey\tnot a number\n");
+    p.SetInt("key", 1);
+    ASSERT_TRUE(p.Save());
+    EXPECT_EQ(Read(file.string() + ".bad"), "i\tkey\tnot a number\n");
+}
+
+TEST(PreferencesMemory, SaveWritesNothingWithoutAFile)
+{
+    engine::Preferences p;
+    p.SetInt("a", 1);
+    EXPECT_TRUE(p.Save());
+    EXPECT_EQ(p.GetInt("a"), 1);
+    EXPECT_TRUE(p.GetFile().empty());
+}
+
+TEST_F(TempFolder, AtomicWriteReplacesWholeFiles)
+{
+    const fs::path file = dir / "sub" / "save.bin";
+    ASSERT_TRUE(engine::AtomicFile::Write(file, "first"));
+    ASSERT_TRUE(engine::AtomicFile::Write(file, "second"));
+    EXPECT_EQ(Read(file), "second");
+    fs::create_directories(dir / "isdir");
+    EXPECT_FALSE(engine::AtomicFile::Write(dir / "isdir", "x")) << "cannot replace a folder";
+}
+
+TEST(DataFolderPath, FollowsXdgThenHomeAndHonoursAnOverride)
+{
+    const char* oldXdg = std::getenv("XDG_DATA_HOME");
+    const std::string savedXdg = oldXdg ? oldXdg : "";
+    engine::DataFolder d;
+    ::setenv("XDG_DATA_HOME", "/tmp/xdg-test", 1);
+    EXPECT_EQ(d.GetPath(), fs::path("/tmp/xdg-test/zkgame"));
+    ::setenv("XDG_DATA_HOME", "relative/ignored", 1);
+    ::setenv("HOME", std::getenv("HOME") ? std::getenv("HOME") : "/root", 1);
+    EXPECT_EQ(d.GetPath(), fs::path(std::getenv("HOME")) / ".local/share/zkgame");
+    d.SetOverride("/tmp/elsewhere");
+    EXPECT_EQ(d.GetPath(), fs::path("/tmp/elsewhere"));
+    if (oldXdg)
+        ::setenv("XDG_DATA_HOME", savedXdg.c_str(), 1);
+    else
+        ::unsetenv("XDG_DATA_HOME");
+}
+
+TEST_F(TempFolder, ResourcesByPathWithoutExtensionAndNeverOutsideTheRoot)
+{
+    fs::create_directories(dir / "Assets" / "Version");
+    std::ofstream(dir / "Assets" / "Version" / "VersionData.json") << "{}";
+    std::ofstream(dir / "secret") << "no";
+    engine::ResourceLibrary r;
+    r.SetRoot(dir / "Assets");
+    auto text = r.LoadText("Version/VersionData");
+    ASSERT_TRUE(text);
+    EXPECT_EQ(*text, "{}");
+    EXPECT_FALSE(r.LoadText("Version/Missing"));
+    for (const char* bad : {"../secret", "/etc/passwd", "Version/../../secret", ""})
+    {
+        EXPECT_FALSE(engine::ResourceLibrary::IsSafePath(bad)) << bad;
+        EXPECT_FALSE(r.LoadText(bad)) << bad;
+    }
+    r.AddText("Version/VersionData", "memory wins");
+    EXPECT_EQ(*r.LoadText("Version/VersionData"), "memory wins");
+}
