@@ -17,6 +17,7 @@
 #include "ZKStoryData.h"
 #include "ZKTagDataManager.h"
 #include "ZKTagMetaRegistry.h"
+#include "ZKTagTool.h"
 #include "ZKTriPeaksData.h"
 #include "ZKTutorialData.h"
 
@@ -91,4 +92,33 @@ void ZKRegisterContentTables()
                                           if (auto* f = ZKTagCategoryInstance<ZKFieldCategory>::Get())
                                               f->BuildInfiniteFieldLists();
                                       });
+    // The compiled tables carry one file per TriPeaks stage and per tutorial
+    // beside them, where the game reads them on first request.
+    const auto binaryFolder = [](std::string_view resourceFolder)
+    { return std::string(resourceFolder.substr(std::string_view("Exteral Resources/Tag/Binary/").size())); };
+    ZKTagTool::AddExportSplit("TriPeaksStageCategory",
+                              [binaryFolder](const ZKTagCategory& category, ZKTagTool::ExportedFiles& files)
+                              {
+                                  const auto* stages =
+                                      dynamic_cast<const ZKTriPeaksStageCategory*>(&category);
+                                  if (!stages)
+                                      return;
+                                  for (const auto& [uid, stage] : stages->Datas)
+                                      files.emplace_back(binaryFolder(ZKTriPeaksStageCategory::ms_FilePath) +
+                                                             ZKTriPeaksStageCategory::GetStageKeyName(uid) +
+                                                             std::string(ZKTriPeaksStageCategory::ms_Ext),
+                                                         stage.get());
+                              });
+    ZKTagTool::AddExportSplit("TutorialCategory",
+                              [binaryFolder](const ZKTagCategory& category, ZKTagTool::ExportedFiles& files)
+                              {
+                                  const auto* tutorials = dynamic_cast<const ZKTutorialCategory*>(&category);
+                                  if (!tutorials)
+                                      return;
+                                  for (const auto& tutorial : tutorials->Datas)
+                                      files.emplace_back(binaryFolder(ZKTutorialData::ms_FilePath) +
+                                                             ZKTutorialData::GetFileKeyName(tutorial->UID) +
+                                                             std::string(ZKTutorialData::ms_Ext),
+                                                         tutorial.get());
+                              });
 }

@@ -6,6 +6,7 @@
 #include "ZKSimpleLoadList.h"
 #include "ZKTagBinaryWriter.h"
 #include "ZKTagTextReader.h"
+#include "ZKTagTool.h"
 
 #include <fstream>
 #include <sstream>
@@ -29,7 +30,7 @@ TEST_F(ZKContentTablesLoadTest, TextAndBinaryLoadsGiveEqualTablesAndConstants)
 {
     ZKTagDataManager& text = LoadTables();
     ASSERT_TRUE(text.GetLoadStatus().ok());
-    EXPECT_EQ(text.LoadedCategoryCount, 16);
+    EXPECT_EQ(text.LoadedCategoryCount, 17);
     const std::vector<std::string> fromText = CategoryTexts(*text.GetRoot());
     const ZKGameConstantsTable constantsFromText = ZKGameConstants::Table;
 
@@ -101,4 +102,28 @@ TEST_F(ZKContentTablesLoadTest, ContentsCommonLeftOutFieldsKeepTheirDefaults)
     EXPECT_EQ(common->RevivalCost, 0);
     ASSERT_TRUE(common->PvpReward_InstaExplainText_Img2);
     EXPECT_TRUE(common->LadderRewardIDList.empty());
+}
+
+// The table compiler writes every TriPeaks stage and tutorial to a file of its
+// own, where the game finds it on its first request.
+TEST_F(ZKContentTablesLoadTest, CompiledTablesCarryTheStageAndTutorialFiles)
+{
+    WriteTextRoot();
+    const auto out = m_folder / "Exteral Resources" / "Tag" / "Binary";
+    std::ostringstream log, err;
+    ASSERT_EQ(ZKTagTool::Compile(m_folder.string(), out.string(), log, err), 0) << err.str();
+    m_packagedFolder = m_folder;
+
+    ZKTriPeaksStageCategory stages;
+    const ZKTriPeaksStageData* stage = stages.GetStageByUID(1201);
+    ASSERT_TRUE(stage);
+    EXPECT_EQ(stage->RandomSeed, 77);
+    EXPECT_EQ(stage->BoardData->GetCard(0, 0)->CardTypeEx, ZKTriPeaksCardType::Gold);
+
+    auto tutorial = std::make_unique<ZKTutorialData>();
+    tutorial->UID = 1402;
+    auto steps = tutorial->GetSequenceDataList();
+    ASSERT_TRUE(steps.ok()) << steps.error().ToString();
+    ASSERT_EQ((*steps)->size(), 1u);
+    EXPECT_EQ((**steps)[0]->OperatorData->DialogUID, 0x7001u);
 }

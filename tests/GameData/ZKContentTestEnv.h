@@ -51,7 +51,7 @@ protected:
             ++m_packagedReads;
             if (auto it = m_packagedOverrides.find(name); it != m_packagedOverrides.end())
                 return it->second;
-            std::ifstream in(PackagedFolder() / (name + ".bytes"), std::ios::binary);
+            std::ifstream in(m_packagedFolder / (name + ".bytes"), std::ios::binary);
             if (!in)
                 return std::nullopt;
             return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
@@ -97,6 +97,7 @@ protected:
         add(T::Stories());
         add(T::Sounds());
         add(T::ContentsCommon());
+        add(T::TriPeaksStages());
         add(T::TriPeaksFields());
         add(T::Tutorials());
         if (stages)
@@ -104,12 +105,19 @@ protected:
         return root;
     }
 
-    // The root as text files in the scratch folder, loaded by a manager.
-    ZKTagDataManager& LoadTables(std::unique_ptr<ZKStageCategory> stages = nullptr)
+    // The root as text files in the scratch folder; the root file's path.
+    std::string WriteTextRoot(std::unique_ptr<ZKStageCategory> stages = nullptr)
     {
         const std::string path = (m_folder / "TagRoot.txt").string();
         auto written = ZKTagTextWriter().WriteRootToFile(*MakeRoot(std::move(stages)), path);
         EXPECT_TRUE(written.ok()) << (written.ok() ? "" : written.error().ToString());
+        return path;
+    }
+
+    // The text root loaded by a manager.
+    ZKTagDataManager& LoadTables(std::unique_ptr<ZKStageCategory> stages = nullptr)
+    {
+        const std::string path = WriteTextRoot(std::move(stages));
         m_manager = std::make_unique<ZKTagDataManager>(std::make_unique<ZKTagDiskSource>());
         auto loaded = m_manager->LoadText(path, ZKLanguage::ENG, false, 0);
         EXPECT_TRUE(loaded.ok()) << loaded.error().ToString();
@@ -118,6 +126,8 @@ protected:
 
     std::filesystem::path m_folder;
     std::unique_ptr<ZKTagDataManager> m_manager;
+    // Where packaged resources are found (the fixtures unless a test compiles its own).
+    std::filesystem::path m_packagedFolder = PackagedFolder();
     int m_packagedReads = 0;
     std::map<std::string, std::vector<uint8_t>> m_packagedOverrides;
 
