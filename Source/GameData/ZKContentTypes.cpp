@@ -4,6 +4,7 @@
 #include "ZKAlbumData.h"
 #include "ZKChestData.h"
 #include "ZKCollectionData.h"
+#include "ZKContentLinkCheck.h"
 #include "ZKContentsCommonData.h"
 #include "ZKDailyRewardData.h"
 #include "ZKFieldData.h"
@@ -83,8 +84,9 @@ void ZKRegisterContentTables()
     // The lookups these tables derive from their own rows; the links across
     // tables belong to the game's linking pass.
     ZKTagDataManager::AddPostLoadStep("ContentLookups",
-                                      [](ZKTagRoot&, ZKTagLinkReport&)
+                                      [](ZKTagRoot&, ZKTagLinkReport& report)
                                       {
+                                          ZKCheckContentLinks(report);
                                           if (auto* c = ZKTagCategoryInstance<ZKCollectionCategory>::Get())
                                               c->InitCollectEffectDataContainer();
                                           if (auto* a = ZKTagCategoryInstance<ZKAlbumDataCategory>::Get())

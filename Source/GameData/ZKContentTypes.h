@@ -19,7 +19,8 @@ std::vector<const ZKTagClassMeta*> ZKContentRootClasses();
 // Registers the content tables with the data-table manager under their names
 // (so each single instance is set after every load) and the post-load step
 // that builds what each table derives from its own rows (collection maps,
-// album decoration links, endless fields), and how the table compiler
+// album decoration links, endless fields) and reports the ids that name
+// no row (ZKContentLinkCheck.h), and how the table compiler
 // writes each TriPeaks stage and tutorial to a file of its own. Safe to call
 // repeatedly.
 void ZKRegisterContentTables();

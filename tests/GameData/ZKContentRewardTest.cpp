@@ -75,7 +75,10 @@ TEST(ZKContentRewardTest, LookupsAndFactories)
 {
     const auto table = T::Rewards();
     EXPECT_EQ(table->GetByID(999), nullptr);
-    EXPECT_EQ(table->GetIDList(), (std::vector<uint32_t>{201, 202}));
+    const std::vector<uint32_t> ids = table->GetIDList();
+    ASSERT_EQ(ids.size(), table->Datas.Size());
+    EXPECT_EQ(ids[0], 201u); // table order, not key order
+    EXPECT_EQ(ids[2], 41u);
     EXPECT_TRUE(ZKRewardDropCategory().GetIDList().empty());
 
     auto drop = ZKRewardDropFactory::CreateDrop(7, ZKRewardDropType::Assign);

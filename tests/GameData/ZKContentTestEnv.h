@@ -16,6 +16,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <memory>
@@ -106,18 +107,24 @@ protected:
     }
 
     // The root as text files in the scratch folder; the root file's path.
-    std::string WriteTextRoot(std::unique_ptr<ZKStageCategory> stages = nullptr)
+    // `change` may alter the tables before they are written.
+    std::string WriteTextRoot(std::unique_ptr<ZKStageCategory> stages = nullptr,
+                              const std::function<void(ZKTagRoot&)>& change = {})
     {
         const std::string path = (m_folder / "TagRoot.txt").string();
-        auto written = ZKTagTextWriter().WriteRootToFile(*MakeRoot(std::move(stages)), path);
+        auto root = MakeRoot(std::move(stages));
+        if (change)
+            change(*root);
+        auto written = ZKTagTextWriter().WriteRootToFile(*root, path);
         EXPECT_TRUE(written.ok()) << (written.ok() ? "" : written.error().ToString());
         return path;
     }
 
     // The text root loaded by a manager.
-    ZKTagDataManager& LoadTables(std::unique_ptr<ZKStageCategory> stages = nullptr)
+    ZKTagDataManager& LoadTables(std::unique_ptr<ZKStageCategory> stages = nullptr,
+                                 const std::function<void(ZKTagRoot&)>& change = {})
     {
-        const std::string path = WriteTextRoot(std::move(stages));
+        const std::string path = WriteTextRoot(std::move(stages), change);
         m_manager = std::make_unique<ZKTagDataManager>(std::make_unique<ZKTagDiskSource>());
         auto loaded = m_manager->LoadText(path, ZKLanguage::ENG, false, 0);
         EXPECT_TRUE(loaded.ok()) << loaded.error().ToString();

@@ -146,6 +146,10 @@ inline std::unique_ptr<ZKRewardDropCategory> Rewards()
     rg.Datas.push_back(std::make_unique<ZKRewardDropRandomItemBuff>());
     rg.Datas.push_back(std::make_unique<ZKRewardDropRandomItemWeapon>());
     rg.Datas.push_back(std::make_unique<ZKRewardDropRandomItemPiece>());
+    // The drops the other test tables name, so every reference resolves.
+    for (uint32_t uid :
+         {41u, 42u, 500u, 501u, 502u, 590u, 599u, 6100u, 6101u, 6102u, 6103u, 6200u, 6202u, 6203u})
+        Put<ZKRewardDropAssign>(t->Datas, uid).UID = uid;
     return t;
 }
 
