@@ -1,4 +1,6 @@
 // zk-tables: check, compile and dump the data tables (./zk tables --help).
+#include "ZKContentTypes.h"
+#include "ZKGameDataTypes.h"
 #include "ZKTagTool.h"
 
 #include <iostream>
@@ -7,6 +9,8 @@
 
 int main(int argc, char** argv)
 {
+    ZKRegisterGameDataTables();
+    ZKRegisterContentTables();
     std::vector<std::string> args(argv + 1, argv + argc);
     return ZKTagTool::Run(args, std::cout, std::cerr);
 }
