@@ -35,6 +35,8 @@
     X(ProcessCandyRainbowCandyRainbow, 61, Cell)                                                             \
     X(GimmickHit, 65, Snapshot)                                                                              \
     X(GimmickBee, 68, Snapshot)                                                                              \
+    X(GimmickHeartRingBoxDecValue, 77, Snapshot)                                                             \
+    X(GimmickTambourineDecValue, 78, Snapshot)                                                                              \
     X(GimmickFirecracker, 69, Snapshot)                                                                      \
     X(ProcessGimmickWingBomb, 104, Snapshot)                                                                 \
     X(ProcessGimmickDiamondBomb, 107, Cell)                                                                  \

@@ -1,0 +1,229 @@
+#pragma once
+
+#include "ZKActorManager.h"
+#include "ZKBlock.h"
+#include "ZKBlockHitProcessor.h"
+#include "ZKBlockValueEvaluator.h"
+#include "ZKBoardModel.h"
+#include "ZKIBoardRefill.h"
+#include "ZKIMatchPatterns.h"
+#include "ZKIngameInfoData.h"
+#include "ZKMatchedBlock.h"
+#include "ZKRandom.h"
+#include "ZKRenderSink.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+// Straight runs of five, four and three, right and down from the tested
+// cell: five makes a candy rainbow, four a stripe across the run.
+class ZKTestLinePatterns final : public ZKIMatchPatterns
+{
+public:
+    explicit ZKTestLinePatterns(ZKBoardModel& board) : m_board(board) {}
+
+    int GetPatternCount() const override { return 6; }
+    ZKMatchPatternKind GetPatternKind(int p) const override
+    {
+        return p < 2   ? ZKMatchPatternKind::Line5
+               : p < 4 ? ZKMatchPatternKind::Line4
+                       : ZKMatchPatternKind::Line3;
+    }
+    const std::vector<ZKGridPoint>* FindShapeAt(int p, ZKGridPoint cell, ZKBlockColor color) override
+    {
+        const int length = p < 2 ? 5 : p < 4 ? 4 : 3;
+        const bool down = p % 2 == 1;
+        m_shape.clear();
+        for (int i = 0; i < length; ++i)
+        {
+            const ZKBlock* b = m_board.GetBlock(cell.x + (down ? 0 : i), cell.y + (down ? i : 0));
+            if (!b || !m_board.IsPlayable(b->Position) || !b->IsRecolorable() || b->GetMatchColor() != color)
+                return nullptr;
+            if (i > 0)
+                m_shape.push_back({down ? 0 : i, down ? i : 0});
+        }
+        return &m_shape;
+    }
+    const ZKMatchedBlock* MakeBlock(int p, ZKGridPoint, ZKBlockColor color, int) override
+    {
+        if (p >= 4)
+            return nullptr;
+        const ZKBlockType type =
+            p < 2 ? ZKBlockType::G_CandyRainbow
+                  : (p % 2 == 0 ? ZKBlockType::G_StripeBomb_Y : ZKBlockType::G_StripeBomb_X);
+        m_made.Setup(p < 2 ? ZKBlockColor::Gimmick : color, type, ZKBlockOverlay::None, ZKBlockCover::None, 1,
+                     0, 0, 0, 0, 0);
+        return &m_made;
+    }
+
+private:
+    ZKBoardModel& m_board;
+    std::vector<ZKGridPoint> m_shape;
+    ZKMatchedBlock m_made;
+};
+
+// Blocks fall straight down their column onto emptied places; the top is
+// refilled with colours drawn from the play's generator.
+class ZKTestStraightFall final : public ZKIBoardRefill
+{
+public:
+    ZKTestStraightFall(ZKBoardModel& board, ZKRandom& rng, int colors)
+        : m_board(board), m_rng(rng), m_colors(colors)
+    {
+    }
+    bool StepDownAll() override
+    {
+        bool moved = false;
+        for (int x = 0; x < m_board.GetWidth(); ++x)
+            for (int y = m_board.GetHeight() - 1; y >= 0; --y)
+            {
+                ZKBlock* b = m_board.GetBlock(x, y);
+                if (b->Color != ZKBlockColor::Empty)
+                    continue;
+                int from = y - 1;
+                while (from >= 0 && m_board.GetBlock(x, from)->Color == ZKBlockColor::Empty)
+                    --from;
+                if (from >= 0 && m_board.GetBlock(x, from)->IsMovable())
+                    m_board.SwapBlocks(x, y, x, from);
+                else if (from < 0)
+                    b->Setup(static_cast<ZKBlockColor>(5 + m_rng.Range(0, m_colors)), ZKBlockType::Normal,
+                             ZKBlockOverlay::None, ZKBlockCover::None, 0, 0, 0, 0, 0, 0);
+                else
+                    continue;
+                moved = true;
+            }
+        return moved;
+    }
+
+private:
+    ZKBoardModel& m_board;
+    ZKRandom& m_rng;
+    int m_colors;
+};
+
+// One play's parts wired together on a hand-built board.
+struct ZKProcessPlay
+{
+    ZKBoardModel Board;
+    ZKIngameInfoData Info;
+    ZKRandom Rng;
+    ZKRenderSink Sink{ZKRenderSink::Mode::Record};
+    ZKTestLinePatterns Patterns{Board};
+    ZKTestStraightFall Fall{Board, Rng, 4};
+    ZKBlockValueEvaluator Evaluator;
+    ZKActorManager Actors;
+    ZKBlockHitProcessor Process;
+
+    // Each row is a string, one letter per cell: R G P Y S O (colours), K
+    // (black), '.' an empty place, '#' a place that is not used.
+    void Build(const std::vector<std::string>& rows, int seed = 7)
+    {
+        const int h = static_cast<int>(rows.size());
+        const int w = static_cast<int>(rows.front().size());
+        ZKBoardSettings s;
+        s.Width = w;
+        s.Height = h;
+        s.VisibleRows = h;
+        Board.Init();
+        ASSERT_TRUE(Board.Setup(s).ok());
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+            {
+                Board.GetCell(x, y)->Usable =
+                    rows[y][x] == '#' ? ZKCellUsable::Unusable : ZKCellUsable::Usable;
+                const ZKBlockColor c = ColorOf(rows[y][x]);
+                if (c != ZKBlockColor::Empty)
+                    Board.GetBlock(x, y)->Setup(c, ZKBlockType::Normal, ZKBlockOverlay::None,
+                                                ZKBlockCover::None, 0, 0, 0, 0, 0, 0);
+            }
+        Rng.SetSeed(seed);
+        Evaluator.Init(&Info, &Board, &Rng, {}, 0);
+        auto me = std::make_unique<ZKActor>();
+        me->Setup(ZKActorSide::Me, 1);
+        me->SetupPlay(100, true, 0, w, 0, h);
+        Actors.AddActor(std::move(me));
+        Actors.CurrentActorId = 1;
+        ZKBlockHitProcessor::References refs;
+        refs.Board = &Board;
+        refs.Info = &Info;
+        refs.Render = &Sink;
+        refs.Random = &Rng;
+        refs.Patterns = &Patterns;
+        refs.Refill = &Fall;
+        refs.ValueEvaluator = &Evaluator;
+        refs.Actors = &Actors;
+        ASSERT_TRUE(Process.Init(refs));
+    }
+
+    static ZKBlockColor ColorOf(char c)
+    {
+        switch (c)
+        {
+        case 'R':
+            return ZKBlockColor::Red;
+        case 'G':
+            return ZKBlockColor::Green;
+        case 'P':
+            return ZKBlockColor::Purple;
+        case 'Y':
+            return ZKBlockColor::Yellow;
+        case 'S':
+            return ZKBlockColor::Sky;
+        case 'O':
+            return ZKBlockColor::Orange;
+        case 'K':
+            return ZKBlockColor::Black;
+        case 'H':
+            return ZKBlockColor::SpHeart;
+        case 'J':
+            return ZKBlockColor::HpPotion;
+        default:
+            return ZKBlockColor::Empty;
+        }
+    }
+
+    ZKBlock* Special(int x, int y, ZKBlockType type, ZKBlockColor color = ZKBlockColor::Red)
+    {
+        ZKBlock* b = Board.GetBlock(x, y);
+        b->Setup(color, type, ZKBlockOverlay::None, ZKBlockCover::None, 1, 0, 0, 0, 0, 0);
+        return b;
+    }
+
+    // Colour and type of every slot, to tell which cells an effect changed.
+    struct Slot
+    {
+        ZKBlockColor Color;
+        ZKBlockType Type;
+        bool operator==(const Slot&) const = default;
+    };
+    std::vector<Slot> Snapshot() const
+    {
+        std::vector<Slot> out;
+        for (const ZKBlock* b : Board.GetBlocks())
+            out.push_back({b->Color, b->Type});
+        return out;
+    }
+    std::set<std::pair<int, int>> Changed(const std::vector<Slot>& before) const
+    {
+        std::set<std::pair<int, int>> out;
+        const std::vector<Slot> now = Snapshot();
+        for (size_t i = 0; i < now.size(); ++i)
+            if (!(now[i] == before[i]))
+                out.insert({static_cast<int>(i) % Board.GetWidth(), static_cast<int>(i) / Board.GetWidth()});
+        return out;
+    }
+};
+
+// The cells of a board that are empty places now.
+inline std::set<std::pair<int, int>> EmptyCells(const ZKBoardModel& board)
+{
+    std::set<std::pair<int, int>> out;
+    for (const ZKBlock* b : board.GetBlocks())
+        if (b->Color == ZKBlockColor::Empty)
+            out.insert({b->Position.x, b->Position.y});
+    return out;
+}
