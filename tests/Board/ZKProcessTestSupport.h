@@ -3,6 +3,7 @@
 #include "ZKActorManager.h"
 #include "ZKBlock.h"
 #include "ZKBlockHitProcessor.h"
+#include "ZKBlockRecord.h"
 #include "ZKBlockValueEvaluator.h"
 #include "ZKBoardModel.h"
 #include "ZKIBoardRefill.h"
