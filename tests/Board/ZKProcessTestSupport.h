@@ -20,8 +20,8 @@
 #include <string>
 #include <vector>
 
-// Straight runs of five, four and three, right and down from the tested
-// cell: five makes a candy rainbow, four a stripe across the run.
+// Straight runs of five, four and three through the tested cell, across
+// and down: five makes a candy rainbow, four a stripe across the run.
 class ZKTestLinePatterns final : public ZKIMatchPatterns
 {
 public:
@@ -34,20 +34,28 @@ public:
                : p < 4 ? ZKMatchPatternKind::Line4
                        : ZKMatchPatternKind::Line3;
     }
+    // A run through the cell, the leftmost (or topmost) one first.
     const std::vector<ZKGridPoint>* FindShapeAt(int p, ZKGridPoint cell, ZKBlockColor color) override
     {
         const int length = p < 2 ? 5 : p < 4 ? 4 : 3;
-        const bool down = p % 2 == 1;
-        m_shape.clear();
-        for (int i = 0; i < length; ++i)
+        const int dx = p % 2 == 1 ? 0 : 1;
+        const int dy = 1 - dx;
+        for (int start = -(length - 1); start <= 0; ++start)
         {
-            const ZKBlock* b = m_board.GetBlock(cell.x + (down ? 0 : i), cell.y + (down ? i : 0));
-            if (!b || !m_board.IsPlayable(b->Position) || !b->IsRecolorable() || b->GetMatchColor() != color)
-                return nullptr;
-            if (i > 0)
-                m_shape.push_back({down ? 0 : i, down ? i : 0});
+            m_shape.clear();
+            bool whole = true;
+            for (int i = start; i < start + length && whole; ++i)
+            {
+                const ZKBlock* b = m_board.GetBlock(cell.x + i * dx, cell.y + i * dy);
+                whole =
+                    b && m_board.IsPlayable(b->Position) && b->IsRecolorable() && b->GetMatchColor() == color;
+                if (whole && i != 0)
+                    m_shape.push_back({i * dx, i * dy});
+            }
+            if (whole)
+                return &m_shape;
         }
-        return &m_shape;
+        return nullptr;
     }
     const ZKMatchedBlock* MakeBlock(int p, ZKGridPoint, ZKBlockColor color, int) override
     {
