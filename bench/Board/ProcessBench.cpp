@@ -44,46 +44,18 @@ void operator delete(void* p, std::size_t) noexcept
 
 namespace
 {
-struct Play
+struct Play : ZKProcessParts
 {
-    ZKBoardModel Board;
-    ZKIngameInfoData Info;
-    ZKRandom Rng;
-    ZKRenderSink Sink{ZKRenderSink::Mode::Skip};
-    ZKTestLinePatterns Patterns{Board};
-    ZKTestStraightFall Fall{Board, Rng, 4};
-    ZKBlockValueEvaluator Evaluator;
-    ZKActorManager Actors;
-    ZKBlockHitProcessor Process;
     std::vector<std::string> Rows;
 
     Play()
     {
+        Sink.SetMode(ZKRenderSink::Mode::Skip);
         std::ifstream in(std::string(ZK_FIXTURE_DIR) + "/process/sample-stage.txt");
         for (std::string line; std::getline(in, line);)
             if (!line.empty() && line[0] != '#')
                 Rows.push_back(line);
-        ZKBoardSettings s;
-        s.Width = s.Height = s.VisibleRows = 9;
-        Board.Init();
-        (void)Board.Setup(s);
-        Rng.SetSeed(99);
-        Evaluator.Init(&Info, &Board, &Rng, {}, 0);
-        auto me = std::make_unique<ZKActor>();
-        me->Setup(ZKActorSide::Me, 1);
-        me->SetupPlay(100, true, 0, 9, 0, 9);
-        Actors.AddActor(std::move(me));
-        Actors.CurrentActorId = 1;
-        ZKBlockHitProcessor::References refs;
-        refs.Board = &Board;
-        refs.Info = &Info;
-        refs.Render = &Sink;
-        refs.Random = &Rng;
-        refs.Patterns = &Patterns;
-        refs.Refill = &Fall;
-        refs.ValueEvaluator = &Evaluator;
-        refs.Actors = &Actors;
-        Process.Init(refs);
+        Wire(9, 9, 99);
         Reset();
     }
 
@@ -98,7 +70,6 @@ struct Play
                                      : c == 'G' ? ZKBlockColor::Green
                                      : c == 'P' ? ZKBlockColor::Purple
                                                 : ZKBlockColor::Yellow;
-                Board.GetCell(x, y)->Usable = ZKCellUsable::Usable;
                 Board.GetBlock(x, y)->Setup(color, ZKBlockType::Normal, ZKBlockOverlay::None,
                                             ZKBlockCover::None, 0, 0, 0, 0, 0, 0);
             }

@@ -1,11 +1,18 @@
 #pragma once
 
+#include "ZKActorManager.h"
 #include "ZKBlock.h"
+#include "ZKBlockHitProcessor.h"
+#include "ZKBlockValueEvaluator.h"
 #include "ZKBoardModel.h"
 #include "ZKIBoardRefill.h"
 #include "ZKIMatchPatterns.h"
+#include "ZKIngameInfoData.h"
 #include "ZKMatchedBlock.h"
 #include "ZKRandom.h"
+#include "ZKRenderSink.h"
+
+#include <memory>
 
 #include <vector>
 
@@ -104,4 +111,49 @@ private:
     ZKBoardModel& m_board;
     ZKRandom& m_rng;
     int m_colors;
+};
+
+// One play's parts wired together: a board of the given size, a Me actor
+// owning all of it, the stand-ins and a block process.
+struct ZKProcessParts
+{
+    ZKBoardModel Board;
+    ZKIngameInfoData Info;
+    ZKRandom Rng;
+    ZKRenderSink Sink{ZKRenderSink::Mode::Record};
+    ZKTestLinePatterns Patterns{Board};
+    ZKTestStraightFall Fall{Board, Rng, 4};
+    ZKBlockValueEvaluator Evaluator;
+    ZKActorManager Actors;
+    ZKBlockHitProcessor Process;
+
+    bool Wire(int w, int h, int seed)
+    {
+        ZKBoardSettings s;
+        s.Width = w;
+        s.Height = h;
+        s.VisibleRows = h;
+        Board.Init();
+        if (!Board.Setup(s).ok())
+            return false;
+        for (ZKBoardCell* c : Board.GetCells())
+            c->Usable = ZKCellUsable::Usable;
+        Rng.SetSeed(seed);
+        Evaluator.Init(&Info, &Board, &Rng, {}, 0);
+        auto me = std::make_unique<ZKActor>();
+        me->Setup(ZKActorSide::Me, 1);
+        me->SetupPlay(100, true, 0, w, 0, h);
+        Actors.AddActor(std::move(me));
+        Actors.CurrentActorId = 1;
+        ZKBlockHitProcessor::References refs;
+        refs.Board = &Board;
+        refs.Info = &Info;
+        refs.Render = &Sink;
+        refs.Random = &Rng;
+        refs.Patterns = &Patterns;
+        refs.Refill = &Fall;
+        refs.ValueEvaluator = &Evaluator;
+        refs.Actors = &Actors;
+        return Process.Init(refs);
+    }
 };

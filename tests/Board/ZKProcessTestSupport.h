@@ -22,57 +22,26 @@
 #include <vector>
 
 // One play's parts wired together on a hand-built board.
-struct ZKProcessPlay
+struct ZKProcessPlay : ZKProcessParts
 {
-    ZKBoardModel Board;
-    ZKIngameInfoData Info;
-    ZKRandom Rng;
-    ZKRenderSink Sink{ZKRenderSink::Mode::Record};
-    ZKTestLinePatterns Patterns{Board};
-    ZKTestStraightFall Fall{Board, Rng, 4};
-    ZKBlockValueEvaluator Evaluator;
-    ZKActorManager Actors;
-    ZKBlockHitProcessor Process;
-
     // Each row is a string, one letter per cell: R G P Y S O (colours), K
-    // (black), '.' an empty place, '#' a place that is not used.
+    // (black), H (SP heart), J (HP potion), '.' an empty place, '#' a place
+    // that is not used.
     void Build(const std::vector<std::string>& rows, int seed = 7)
     {
         const int h = static_cast<int>(rows.size());
         const int w = static_cast<int>(rows.front().size());
-        ZKBoardSettings s;
-        s.Width = w;
-        s.Height = h;
-        s.VisibleRows = h;
-        Board.Init();
-        ASSERT_TRUE(Board.Setup(s).ok());
+        ASSERT_TRUE(Wire(w, h, seed));
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x)
             {
-                Board.GetCell(x, y)->Usable =
-                    rows[y][x] == '#' ? ZKCellUsable::Unusable : ZKCellUsable::Usable;
+                if (rows[y][x] == '#')
+                    Board.GetCell(x, y)->Usable = ZKCellUsable::Unusable;
                 const ZKBlockColor c = ColorOf(rows[y][x]);
                 if (c != ZKBlockColor::Empty)
                     Board.GetBlock(x, y)->Setup(c, ZKBlockType::Normal, ZKBlockOverlay::None,
                                                 ZKBlockCover::None, 0, 0, 0, 0, 0, 0);
             }
-        Rng.SetSeed(seed);
-        Evaluator.Init(&Info, &Board, &Rng, {}, 0);
-        auto me = std::make_unique<ZKActor>();
-        me->Setup(ZKActorSide::Me, 1);
-        me->SetupPlay(100, true, 0, w, 0, h);
-        Actors.AddActor(std::move(me));
-        Actors.CurrentActorId = 1;
-        ZKBlockHitProcessor::References refs;
-        refs.Board = &Board;
-        refs.Info = &Info;
-        refs.Render = &Sink;
-        refs.Random = &Rng;
-        refs.Patterns = &Patterns;
-        refs.Refill = &Fall;
-        refs.ValueEvaluator = &Evaluator;
-        refs.Actors = &Actors;
-        ASSERT_TRUE(Process.Init(refs));
     }
 
     static ZKBlockColor ColorOf(char c)
