@@ -10,10 +10,17 @@
 #include "ZKIngameUtil.h"
 
 #include <cmath>
+#include <type_traits>
 
 namespace
 {
 using T = ZKBlockType;
+
+// HitCellLayers fills the four floor records through their shared fields.
+static_assert(std::is_base_of_v<ZKRenderFields_Snapshot, ZKRenderData_CellIceDestroy> &&
+              std::is_base_of_v<ZKRenderFields_Snapshot, ZKRenderData_CellOilDestroy> &&
+              std::is_base_of_v<ZKRenderFields_Snapshot, ZKRenderData_CellCarpetDestroy> &&
+              std::is_base_of_v<ZKRenderFields_Snapshot, ZKRenderData_CellGrassDestroy>);
 
 ZKRenderKind FloorBreakKind(ZKCellFloor floor)
 {
