@@ -37,6 +37,7 @@ ZKBlockHitProcessor::ZKBlockHitProcessor()
         m_madeBlocks.push_back(std::make_unique<ZKMatchedBlock>());
     m_finishCandidates.reserve(128);
     m_beeTargets.reserve(128);
+    m_flightTargets.reserve(128);
     m_matchTestPoints.reserve(32);
     m_neighbourOffsets = {{-1, 0}, {0, -1}, {1, 0}, {0, 1}};
 }
@@ -85,6 +86,7 @@ void ZKBlockHitProcessor::ResetPlayState()
     m_madeSpecials = 0;
     m_mergeCount = 0;
     m_boostsUsed = false;
+    m_rewardGold = 0;
 }
 
 void ZKBlockHitProcessor::ResetStepMarks()
@@ -311,7 +313,10 @@ bool ZKBlockHitProcessor::DestroyBlock(ZKBlock* block, float delay, ZKGridPoint 
         if (block->Hp > 0)
             return false;
         if (block->Type == T::G_Light3x3)
+        {
             m_refs.Board->RemoveLight(HeadOf(block));
+            CountLight3x3Mission(HeadOf(block), delay);
+        }
         HitCellLayers(block, delay, false);
         CountBlockMission(block, delay);
         if (ZKBlock::IsColorBombType(block->Type) && ZKBlock::IsBasicOrSpColor(block->Color))
@@ -321,6 +326,8 @@ bool ZKBlockHitProcessor::DestroyBlock(ZKBlock* block, float delay, ZKGridPoint 
     {
         HitCellLayers(block, delay, false);
         CountBlockMission(block, delay);
+        CountPuzzleContentsMission(block, delay);
+        SendToCurtain(block, delay);
         CollectForPvp(block, delay, collectPoint);
         if (!finish)
         {

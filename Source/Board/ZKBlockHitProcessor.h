@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 class ZKActorManager;
@@ -15,6 +16,7 @@ class ZKActorSkillSet;
 class ZKBlock;
 class ZKBlockRecord;
 class ZKBlockValueEvaluator;
+class ZKBoardCell;
 class ZKBoardModel;
 class ZKGradePointCalculator;
 class ZKIBoardRefill;
@@ -141,6 +143,11 @@ public:
     void HitNeighbourOverlays(ZKBlock* block, float delay, bool colorBox);
     void HitNeighbourGimmicks(uint32_t sourceUid, ZKBlock* block, float delay, bool chocolateOnly,
                               bool matchSide);
+    // The cross-lines skill: a full row and column through the record's cell,
+    // the centre hit once.
+    bool FireSkillCross(const ZKBlockRecord* record);
+    // Turn start: every obstacle layer of the rows [y0, y1) of the window.
+    bool ClearObstacleBand(int y0, int y1);
 
     // Special blocks. ActivateSpecials fires every record of the list and
     // then releases it: the list gives its snapshots up.
@@ -158,6 +165,10 @@ public:
     void QueueWingFlight(bool extraShot, const ZKBlockRecord* record, ZKBlockColor color, ZKBlockType carried,
                          float delay);
     bool LaunchFlights();
+    // A candidate for firecracker flights in the own play area, or none.
+    ZKBlock* PickFlightTarget();
+    // The player's tap on a colourless bomb.
+    bool ActivateColorlessBombAt(ZKGridPoint cell);
     void ActivateRainbow(const ZKBlockRecord* record, ZKBlockColor color);
     float RainbowOverColorForMerge(ZKBlockColor color, const ZKBlockRecord* record, float startDelay,
                                    bool bombMatch);
@@ -180,6 +191,17 @@ public:
     void CollectForPvp(ZKBlock* block, float delay, ZKGridPoint collectPoint);
     void AddGradePoints(ZKGradePointEvent event, int value, float delay);
     void CountCombo();
+    void CountPuzzleContentsMission(ZKBlock* block, float delay);
+    void CountLight3x3Mission(ZKBlock* light, float delay);
+    void CountLightBottleMission(ZKBlock* bottle, float delay);
+    void SendToCurtain(ZKBlock* block, float delay);
+    void RaiseFloorMission(ZKBoardCell* cell, float delay);
+    // Only in the finish phase: fired specials give no gold before it.
+    void AddRewardGold(int gold, bool flag, ZKGridPoint cell, float delay);
+    int BestMergeLevel() const;
+    int64_t GetRewardGold() const { return m_rewardGold; }
+    // The stage-editor error text a light bottle without a mission leaves.
+    const std::string& GetStageEditorError() const { return m_stageEditorError; }
 
     // Inspection for tests and digests.
     bool GetSwapMadeMatch() const { return m_swapMadeMatch; }
@@ -238,6 +260,8 @@ private:
     ZKBlock* PickBeeTarget();
     void LandFlight(ZKBlockRecord* record);
     void LandWingShot(ZKBlockRecord* record, ZKBlock* target, ZKBlockType carried);
+    void LaunchFirecracker(ZKBlockRecord* record, float earliest, float fallEnd);
+    void LandFirecracker(ZKBlockRecord* record, ZKBlock* target);
     void FireFromLanding(ZKBlockRecord* snapshot, bool wasSpecial);
     enum class MissionLayer
     {
@@ -263,6 +287,7 @@ private:
     std::vector<std::unique_ptr<ZKMatchedBlock>> m_madeBlocks;
     BlockList m_finishCandidates;
     BlockList m_beeTargets;
+    BlockList m_flightTargets;
     std::vector<ZKGridPoint> m_matchTestPoints;
     std::vector<ZKGridPoint> m_neighbourOffsets;
 
@@ -274,4 +299,6 @@ private:
     int m_madeSpecials = 0;
     int m_mergeCount = 0;
     bool m_boostsUsed = false;
+    int64_t m_rewardGold = 0;
+    std::string m_stageEditorError;
 };

@@ -313,6 +313,7 @@ bool ZKBlockHitProcessor::HitGimmick(int damage, uint32_t sourceUid, ZKBlock* bl
         if (block->Type == T::G_LightBottle)
         {
             ShowGimmickHits(block, delay, damage);
+            CountLightBottleMission(block, delay);
             return countDown();
         }
         return shown(block);
@@ -634,4 +635,62 @@ void ZKBlockHitProcessor::HitNeighbourGimmicks(uint32_t sourceUid, ZKBlock* bloc
             hit.push_back(n);
     }
     DestroyBlockList(hit, delay, false, false);
+}
+
+bool ZKBlockHitProcessor::FireSkillCross(const ZKBlockRecord* record)
+{
+    if (!record)
+        return false;
+    if (auto* r = m_refs.Render->Queue<ZKRenderData_ProcessStripeStripe>(record->Delay))
+    {
+        r->Color = ZKBlockColor::Gimmick;
+        r->Cell = record->Position;
+    }
+    const ZKBoardModel& board = *m_refs.Board;
+    const ZKGridPoint c = record->Position;
+    const bool jam = record->CarriesJam || IsOnJam(c);
+    const float per = m_refs.Settings.StripeDestroyIntervalPerBlock;
+    RecordList& specials = TakeRecordList();
+    FireStripeLine(record->Uid, c, board.GetLeft(), board.GetRight(), c.y, c.y + 1, T::G_StripeBomb_X,
+                   record->Delay, per, jam, specials);
+    // The column pass must not hit the centre a second time.
+    ZKBlock* centre = board.GetBlock(c);
+    const bool wasMarked = centre && centre->IsMatched;
+    if (centre)
+        centre->IsMatched = true;
+    FireStripeLine(record->Uid, c, c.x, c.x + 1, board.GetTop(), board.GetBottom(), T::G_StripeBomb_Y,
+                   record->Delay, per, jam, specials);
+    if (centre && !wasMarked)
+        centre->IsMatched = false;
+    ActivateSpecials(specials);
+    return true;
+}
+
+bool ZKBlockHitProcessor::ClearObstacleBand(int y0, int y1)
+{
+    ZKBoardModel& board = *m_refs.Board;
+    BlockList& hit = TakeBlockList();
+    for (int x = board.GetLeft(); x < board.GetRight(); ++x)
+        for (int y = y0; y < y1; ++y)
+        {
+            ZKBlock* b = board.GetBlock(x, y);
+            if (!b || b->IsUsedUp())
+                continue;
+            bool landed = false;
+            if (b->HasCement())
+                for (int n = b->ThirdHp; n > 0; --n)
+                    landed = HitCover(b, 0.0f, false) || landed;
+            if (ZKBlock::IsSealingOverlay(b->Overlay))
+                for (int n = b->SubHp; n > 0; --n)
+                    landed = HitOverlay(b, 0.0f) || landed;
+            const bool vehicle = b->Type == T::G_Frog || b->Type == T::G_FrogGoal || b->Type == T::G_Car ||
+                                 b->Type == T::G_CarGoal;
+            if (ZKBlock::IsFixedType(b->Type) && !vehicle && b->Hp >= 1)
+                for (int n = b->Hp; n > 0; --n)
+                    landed = HitGimmick(1, 0, b, 0.0f, false, false, ZKBlockColor::None) || landed;
+            if (landed)
+                hit.push_back(b);
+        }
+    DestroyBlockList(hit, 0.0f, false, false);
+    return !hit.empty();
 }

@@ -6,9 +6,13 @@
 #include "ZKBlockHitProcessor.h"
 #include "ZKBlockRecord.h"
 #include "ZKBoardModel.h"
+#include "ZKCurtainMissionInfo.h"
 #include "ZKGradePointCalculator.h"
 #include "ZKIRenderSink.h"
 #include "ZKIngameInfoData.h"
+
+#include <algorithm>
+#include <string>
 
 namespace
 {
@@ -140,4 +144,119 @@ void ZKBlockHitProcessor::CountCombo()
     ++m_refs.Info->Combo;
     if (m_refs.GradePoints)
         m_refs.GradePoints->AddGradePoint(ZKGradePointEvent::Combo, m_refs.Info->Combo);
+}
+
+void ZKBlockHitProcessor::CountPuzzleContentsMission(ZKBlock* block, float delay)
+{
+    ZKIngameInfoData& info = *m_refs.Info;
+    if (!block || !info.IsPuzzleMode())
+        return;
+    ZKMissionTarget* target =
+        info.FindMissionTarget(ZKBlockColor::None, ZKBlockType::None, ZKBlockOverlay::None,
+                               ZKBlockCover::None, ZKCellFloor::None, false, true);
+    if (!target || !target->IsAny)
+        return;
+    const bool complete = target->IsComplete();
+    if (!complete)
+        target->AddCount();
+    if (auto* r = m_refs.Render->Queue<ZKRenderData_MoveTargetMissionPuzzleContentsBlock>(delay))
+    {
+        r->Record = ZKBlockRecord::Create(*block, 0.0f);
+        r->Index = info.FindMissionTargetIndex(ZKBlockColor::None, ZKBlockType::None, ZKBlockOverlay::None,
+                                               ZKBlockCover::None, ZKCellFloor::None, false, true);
+        r->Flag = complete;
+    }
+}
+
+void ZKBlockHitProcessor::CountLight3x3Mission(ZKBlock* light, float delay)
+{
+    if (!light || !m_refs.Info->CountMissionBlock(*light))
+        return;
+    if (auto* r = m_refs.Render->Queue<ZKRenderData_MoveTargetMissionLight3x3>(delay))
+    {
+        r->Uid = light->Uid;
+        r->Value = light->Hp + 1;
+        r->Index = m_refs.Info->FindMissionTargetIndex(light->Color, light->Type, ZKBlockOverlay::None,
+                                                       ZKBlockCover::None, ZKCellFloor::None, false, false);
+    }
+}
+
+void ZKBlockHitProcessor::CountLightBottleMission(ZKBlock* bottle, float delay)
+{
+    if (!bottle)
+        return;
+    ZKIngameInfoData& info = *m_refs.Info;
+    if (!info.CountMissionBlock(*bottle))
+    {
+        // A stage whose light bottle counts for nothing is broken; the stage
+        // editor shows why and the play goes on.
+        m_stageEditorError = "반디불병  미션 실패. [ StageUID : " + std::to_string(info.StageUID) +
+                             ", Turn : " + std::to_string(info.Turn) +
+                             ", RandomSeed : " + std::to_string(info.RandomSeed) +
+                             ", PlayerRandomSeed : " + std::to_string(info.PlayerRandomSeed) +
+                             ", StageMapUID : " + std::to_string(info.StageMapUID) + " ]";
+        return;
+    }
+    if (auto* r = m_refs.Render->Queue<ZKRenderData_MoveTargetMissionLightBottle>(delay))
+    {
+        r->Uid = bottle->Uid;
+        r->Value = bottle->Hp + 1;
+        r->Index = info.FindMissionTargetIndex(bottle->Color, bottle->Type, ZKBlockOverlay::None,
+                                               ZKBlockCover::None, ZKCellFloor::None, false, false);
+    }
+}
+
+void ZKBlockHitProcessor::SendToCurtain(ZKBlock* block, float delay)
+{
+    ZKBoardModel& board = *m_refs.Board;
+    if (!block || !board.HasCurtains() || !block->IsMatchable() || block->Type == T::CandyBombExt ||
+        block->Type == T::G_CandyRainbow)
+        return;
+    ZKCurtainMissionInfo* curtain = board.GetCurtainForColor(block->Color);
+    if (!curtain || !curtain->Collect(block->Color))
+        return;
+    if (auto* r = m_refs.Render->Queue<ZKRenderData_MoveToCarpetMission>(delay))
+    {
+        r->Color = block->Color;
+        r->Cell = block->Position;
+        r->Uid = static_cast<uint32_t>(curtain->Id);
+        r->Index = curtain->IndexOfRequirement(block->Color);
+    }
+}
+
+void ZKBlockHitProcessor::RaiseFloorMission(ZKBoardCell* cell, float delay)
+{
+    if (!cell)
+        return;
+    ZKIngameInfoData& info = *m_refs.Info;
+    const int index = info.FindMissionTargetIndex(ZKBlockColor::None, ZKBlockType::None, ZKBlockOverlay::None,
+                                                  ZKBlockCover::None, cell->Floor, false, false);
+    ZKMissionTarget* target = info.GetMissionTargetAt(index);
+    if (!target)
+        return;
+    target->RaiseTarget();
+    if (auto* r = m_refs.Render->Queue<ZKRenderData_IncMaxMissionCount>(delay))
+        r->Index = index;
+}
+
+void ZKBlockHitProcessor::AddRewardGold(int gold, bool flag, ZKGridPoint cell, float delay)
+{
+    if (!IsFinishPhase())
+        return;
+    m_rewardGold += gold;
+    if (auto* r = m_refs.Render->Queue<ZKRenderData_MakeRewardGold>(delay))
+    {
+        r->Flag = flag;
+        r->Cell = cell;
+        r->Value = gold;
+    }
+}
+
+int ZKBlockHitProcessor::BestMergeLevel() const
+{
+    int best = 0;
+    for (const ZKBlock* b : m_refs.Board->GetBlocks())
+        if (b->IsMergeBlock())
+            best = std::max(best, b->CarriedValue);
+    return best;
 }

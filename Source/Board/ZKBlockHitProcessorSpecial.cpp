@@ -223,6 +223,8 @@ bool ZKBlockHitProcessor::LaunchFlights()
             FlyWingShot(record, earliest, fallEnd);
         else if (record->Type == T::G_Bee)
             FlyBee(record, earliest, fallEnd);
+        else if (record->Type == T::G_Firecracker)
+            LaunchFirecracker(record, earliest, fallEnd);
         m_landingFlights.push_back(record);
     }
     launching.clear();
@@ -309,7 +311,8 @@ bool ZKBlockHitProcessor::LandFlights()
 
 void ZKBlockHitProcessor::LandFlight(ZKBlockRecord* record)
 {
-    if (record->Type != T::G_WingBomb || record->TargetPosition.IsNone())
+    const bool firecracker = record->Type == T::G_Firecracker;
+    if ((record->Type != T::G_WingBomb && !firecracker) || record->TargetPosition.IsNone())
         return; // a bee has no landing
     ZKBlock* target = m_refs.Board->GetBlock(record->TargetPosition);
     if (!target)
@@ -321,9 +324,14 @@ void ZKBlockHitProcessor::LandFlight(ZKBlockRecord* record)
     if (worth)
     {
         target->IsTargeted = true;
-        LandWingShot(record, target, carried);
+        if (firecracker)
+            LandFirecracker(record, target);
+        else
+            LandWingShot(record, target, carried);
         return;
     }
+    if (firecracker)
+        return;
     // The carried special still goes off where the shot comes down.
     if (carried == T::G_StripeBomb_X || carried == T::G_StripeBomb_Y || carried == T::G_DiamondBomb)
     {
@@ -567,5 +575,60 @@ bool ZKBlockHitProcessor::FireStripeDiamondLines(const ZKBlockRecord* a, const Z
                    m_refs.Settings.StripeBombHStartTime + delay, per, jam);
     HitStripeLines(b->Uid, cell, cell.x - 1, cell.x + 2, board.GetTop(), board.GetBottom(), T::G_StripeBomb_Y,
                    m_refs.Settings.StripeBombVStartTime + delay, per, jam);
+    return true;
+}
+
+// Firecrackers
+
+ZKBlock* ZKBlockHitProcessor::PickFlightTarget()
+{
+    ZKBoardModel& board = *m_refs.Board;
+    m_flightTargets.clear();
+    for (ZKBlock* b : board.GetBlocks())
+        if (IsInPlayArea(b->Position.x, b->Position.y, true) && b->IsValueTarget() && !b->IsUsedUp() &&
+            b->IsMatchable())
+            m_flightTargets.push_back(b);
+    if (m_flightTargets.empty())
+        return nullptr;
+    return m_flightTargets[static_cast<size_t>(
+        m_refs.Random->Range(0, static_cast<int32_t>(m_flightTargets.size())))];
+}
+
+void ZKBlockHitProcessor::LaunchFirecracker(ZKBlockRecord* record, float earliest, float fallEnd)
+{
+    ZKBlock* target = PickFlightTarget();
+    if (!target)
+        return;
+    auto* r = m_refs.Render->Queue<ZKRenderData_GimmickFirecracker>(record->Delay);
+    const float flight = m_refs.Render->GetFirecrackerFlightTime(record->Position, target->Position);
+    if (ZKBlockRecord* snap = Launch(record, target, r, flight, earliest + fallEnd))
+        snap->SetSource(ZKBlockColor::None, record->Position);
+}
+
+void ZKBlockHitProcessor::LandFirecracker(ZKBlockRecord* record, ZKBlock* target)
+{
+    const float t = record->ArrivalTime;
+    if (IsOnJam(record->Position))
+        MakeJam(target->Position, t);
+    if (!HitBlock(record->Uid, target, t, false))
+        target->IsMatched = true;
+    HitAround(target, t, true, false);
+    ZKBlockRecord* snap = ZKBlockRecord::Create(*target, t);
+    const bool special = target->IsFreeBomb();
+    DestroySingle(target, t, false);
+    FireFromLanding(snap, special);
+    ZKBlockRecord::Release(snap);
+}
+
+// Colourless bombs
+
+bool ZKBlockHitProcessor::ActivateColorlessBombAt(ZKGridPoint cell)
+{
+    if (cell.x == -1 || cell.y == -1)
+        return false;
+    ZKBlock* block = m_refs.Board->GetBlock(cell);
+    if (!block || !block->IsColorlessBomb() || !HitCell(block, 0.0f, false, 0))
+        return false;
+    RunStepUpdates();
     return true;
 }

@@ -19,9 +19,13 @@
     X(MakeCellJam, 25, Cell)                                                                                 \
     X(WallDestroy, 27, Cell)                                                                                 \
     X(MoveTargetMissionBlock, 30, Snapshot)                                                                  \
+    X(MoveTargetMissionPuzzleContentsBlock, 31, Snapshot)                                                    \
+    X(MoveTargetMissionLightBottle, 36, Cell)                                                                \
+    X(MoveTargetMissionLight3x3, 37, Cell)                                                                   \
     X(MoveTargetSkillCollectBlock, 38, Snapshot)                                                             \
     X(MoveTargetHealBlock, 39, Snapshot)                                                                     \
     X(MoveTargetAttackBlock, 40, Snapshot)                                                                   \
+    X(MoveToCarpetMission, 41, Cell)                                                                         \
     X(ProcessFish, 43, Snapshot)                                                                             \
     X(ProcessStripe, 44, Cell)                                                                               \
     X(ProcessCandyRainbow, 47, Pair)                                                                         \
@@ -36,10 +40,12 @@
     X(GimmickHit, 65, Snapshot)                                                                              \
     X(GimmickBee, 68, Snapshot)                                                                              \
     X(GimmickHeartRingBoxDecValue, 77, Snapshot)                                                             \
-    X(GimmickTambourineDecValue, 78, Snapshot)                                                                              \
+    X(GimmickTambourineDecValue, 78, Snapshot)                                                               \
     X(GimmickFirecracker, 69, Snapshot)                                                                      \
     X(ProcessGimmickWingBomb, 104, Snapshot)                                                                 \
     X(ProcessGimmickDiamondBomb, 107, Cell)                                                                  \
     X(ProcessSpecialBlackBlock, 108, Cell)                                                                   \
     X(AddQuestValue, 116, Cell)                                                                              \
-    X(GradePointPlus, 119, Cell)
+    X(MakeRewardGold, 117, Cell)                                                                             \
+    X(GradePointPlus, 119, Cell)                                                                             \
+    X(IncMaxMissionCount, 121, Cell)
