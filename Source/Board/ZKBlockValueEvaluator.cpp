@@ -206,6 +206,8 @@ int ZKBlockValueEvaluator::ScoreBlock(bool countJam, const ZKBlock* block) const
         s += ScoreAspect(NoColor, NoType, NoOverlay, NoCover, floor, K::None, unbeatable, 0, bonus);
     if (countJam && m_board->CountFloorInWindow(ZKCellFloor::Jam) > 0 && floor != ZKCellFloor::Jam)
         s += ScoreAspect(NoColor, NoType, NoOverlay, NoCover, NoFloor, K::NotExistJam, unbeatable, 0, bonus);
+    if (cell && !cell->IsPipe())
+        s += ScoreDucksAbove(*cell, unbeatable, bonus);
     if (IsPvp())
     {
         static constexpr T Pulled[] = {T::G_Cannon,       T::G_SPCannon,    T::G_Tambourine,
@@ -217,6 +219,38 @@ int ZKBlockValueEvaluator::ScoreBlock(bool countJam, const ZKBlock* block) const
     }
     if (bonus)
         s += m_bonusPoint;
+    return s;
+}
+
+int ZKBlockValueEvaluator::ScoreDucksAbove(const ZKBoardCell& cell, bool unbeatable, bool& bonus) const
+{
+    // A duck that falls onto this cell once it is emptied: the cells that
+    // feed it, upwards, until the chain ends, loops back or meets nothing.
+    int s = 0;
+    const ZKBoardCell* first = m_board->GetFallFromCell(&cell);
+    const int limit = m_board->GetWidth() * m_board->GetHeight();
+    int steps = 0;
+    for (const ZKBoardCell* c = first; c && c != &cell && steps < limit;
+         c = m_board->GetFallFromCell(c), ++steps)
+    {
+        const ZKBlock* b = m_board->GetBlock(c->Position);
+        if (!b || !ZKBlock::IsColored(b->Color))
+            break;
+        const bool sameRow = c->Position.y == first->Position.y;
+        if (b->Type == T::G_Duck2x2 && (sameRow || m_board->IsPipeLinked(&cell, c)))
+            s += ScoreAspect(NoColor, NoType, NoOverlay, NoCover, NoFloor, K::Duck2x2Bottom, unbeatable, 0,
+                             bonus);
+        if (b->Type == T::G_Duck1x1 && b->Overlay != ZKBlockOverlay::SpiderWeb &&
+            ((sameRow && !m_board->HasWallBetween(cell.Position, first->Position)) ||
+             (!sameRow && m_board->IsPipeLinked(&cell, c))))
+            s += ScoreAspect(NoColor, NoType, NoOverlay, NoCover, NoFloor, K::Duck1x1Bottom, unbeatable, 0,
+                             bonus);
+    }
+    if (cell.CurrentPortalRole == ZKPortalRole::Dest)
+        if (const ZKBlock* partner = m_board->GetBlock(cell.PortalLink))
+            if (partner->Type == T::G_Duck1x1 && partner->Overlay != ZKBlockOverlay::SpiderWeb)
+                s += ScoreAspect(NoColor, NoType, NoOverlay, NoCover, NoFloor, K::Duck1x1Bottom, unbeatable,
+                                 0, bonus);
     return s;
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 class ZKBlock;
+class ZKBoardCell;
 class ZKBoardModel;
 class ZKIngameInfoData;
 class ZKRandom;
@@ -41,6 +42,7 @@ private:
     int Point(ZKBlockColor color, ZKBlockType type, ZKBlockOverlay overlay, ZKBlockCover cover,
               ZKCellFloor floor, ZKValuePointTargetKind kind, bool unbeatable, int value01) const;
     bool IsPvp() const;
+    int ScoreDucksAbove(const ZKBoardCell& cell, bool unbeatable, bool& bonus) const;
 
     ZKIngameInfoData* m_info = nullptr;
     ZKBoardModel* m_board = nullptr;

@@ -126,3 +126,27 @@ TEST(ZKWingTarget, AKeyScoresNothingWhileNoCarCanAdvance)
     key->Setup(ZKBlockColor::Gimmick, T::G_Key, O::None, C::None, 1, 0, 0, 0, 0, 0);
     EXPECT_EQ(play.Evaluator.ScoreBlock(false, key), 0);
 }
+
+TEST(ZKWingTarget, TheBlockUnderAFallingDuckEarnsTheDuckBonusWhileItsMissionIsOpen)
+{
+    for (const bool open : {true, false})
+    {
+        ZKProcessPlay play;
+        play.Build({"RG", "PY"});
+        ZKMissionTarget ducks;
+        ducks.Init(open ? 3 : 0, ZKBlockColor::Gimmick, T::G_Duck1x1, O::None, C::None, ZKCellFloor::None,
+                   false, false);
+        play.Info.AddMissionTarget(ducks);
+        ZKBlockValuePointEntry duck;
+        duck.FishTargetType = ZKValuePointTargetKind::Duck1x1Bottom;
+        duck.Point = 20;
+        const ZKBlockValuePointEntry points[] = {duck};
+        play.Evaluator.Init(&play.Info, &play.Board, &play.Rng, points, 100);
+        play.Board.GetBlock(0, 0)->Setup(ZKBlockColor::Gimmick, T::G_Duck1x1, O::None, C::None, 1, 0, 0, 0, 0,
+                                         0);
+        play.Board.GetCell(0, 1)->FallFrom = {0, 0};
+        EXPECT_EQ(play.Evaluator.ScoreBlock(false, play.Board.GetBlock(0, 1)), open ? 20 + 100 : 0)
+            << "the aspect and the mission bonus";
+        EXPECT_EQ(play.Evaluator.ScoreBlock(false, play.Board.GetBlock(1, 1)), 0) << "nothing falls onto it";
+    }
+}
