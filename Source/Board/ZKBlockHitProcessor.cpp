@@ -9,6 +9,7 @@
 #include "ZKIBoardRefill.h"
 #include "ZKIRenderSink.h"
 #include "ZKIngameInfoData.h"
+#include "ZKIngameUtil.h"
 #include "ZKMatchedBlock.h"
 #include "ZKRandom.h"
 
@@ -87,6 +88,8 @@ void ZKBlockHitProcessor::ResetPlayState()
     m_mergeCount = 0;
     m_boostsUsed = false;
     m_rewardGold = 0;
+    m_questValue = 0;
+    m_questDone = false;
 }
 
 void ZKBlockHitProcessor::ResetStepMarks()
@@ -335,6 +338,7 @@ bool ZKBlockHitProcessor::DestroyBlock(ZKBlock* block, float delay, ZKGridPoint 
             if (c >= 0 && c < 16)
                 ++m_destroyed[c];
         }
+        CountQuest(ZKIngameUtil::ColorToQuestCount(block->Color), 1, block->Position, delay);
         if (!block->HasOverlayOrCover())
             AddGradePoints(ZKGradePointEvent::DestroyBlock, 1, delay);
     }

@@ -21,6 +21,7 @@ class ZKBoardModel;
 class ZKGradePointCalculator;
 class ZKIBoardRefill;
 class ZKIMatchPatterns;
+class ZKIQuestBook;
 class ZKIRenderSink;
 class ZKIngameInfoData;
 class ZKMatchedBlock;
@@ -54,6 +55,7 @@ public:
         ZKGradePointCalculator* GradePoints = nullptr;   // may be none
         ZKBlockValueEvaluator* ValueEvaluator = nullptr; // may be none: wing shots find no target
         ZKActorManager* Actors = nullptr;                // may be none: no PvP rules
+        ZKIQuestBook* Quests = nullptr;                  // may be none: no quests
         ZKBlockProcessSettings Settings;
     };
 
@@ -199,6 +201,9 @@ public:
     // Only in the finish phase: fired specials give no gold before it.
     void AddRewardGold(int gold, bool flag, ZKGridPoint cell, float delay);
     int BestMergeLevel() const;
+    void CountQuest(ZKQuestCountKind kind, int amount, ZKGridPoint cell, float delay);
+    int32_t GetQuestValue() const { return m_questValue; }
+    bool IsQuestDone() const { return m_questDone; }
     int64_t GetRewardGold() const { return m_rewardGold; }
     // The stage-editor error text a light bottle without a mission leaves.
     const std::string& GetStageEditorError() const { return m_stageEditorError; }
@@ -300,5 +305,7 @@ private:
     int m_mergeCount = 0;
     bool m_boostsUsed = false;
     int64_t m_rewardGold = 0;
+    int32_t m_questValue = 0;
+    bool m_questDone = false;
     std::string m_stageEditorError;
 };

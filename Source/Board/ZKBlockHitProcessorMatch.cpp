@@ -209,6 +209,7 @@ void ZKBlockHitProcessor::MakeSpecialBlocks()
                          m.ValueB, m.ValueC);
             if (me && !IsFinishPhase())
                 ++m_madeSpecials;
+            CountQuest(ZKIngameUtil::BombTypeToQuestCount(m.Type), 1, block->Position, 0.0f);
             AddGradePoints(ZKIngameUtil::BombTypeToMakeKind(m.Type), 0, 0.0f);
             AddGradePoints(ZKGradePointEvent::ContinuousMakeSpecialBlock, 0, 0.0f);
             block->IsMatched = true;

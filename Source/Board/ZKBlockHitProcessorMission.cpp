@@ -8,6 +8,7 @@
 #include "ZKBoardModel.h"
 #include "ZKCurtainMissionInfo.h"
 #include "ZKGradePointCalculator.h"
+#include "ZKIQuestBook.h"
 #include "ZKIRenderSink.h"
 #include "ZKIngameInfoData.h"
 
@@ -259,4 +260,30 @@ int ZKBlockHitProcessor::BestMergeLevel() const
         if (b->IsMergeBlock())
             best = std::max(best, b->CarriedValue);
     return best;
+}
+
+void ZKBlockHitProcessor::CountQuest(ZKQuestCountKind kind, int amount, ZKGridPoint cell, float delay)
+{
+    const ZKIngameInfoData& info = *m_refs.Info;
+    ZKIQuestBook* quests = m_refs.Quests;
+    if (kind == ZKQuestCountKind::None || IsFinishPhase() || !info.IsMoveTurnMode() || info.FieldLevel == 0 ||
+        !quests || !quests->IsOpen())
+        return;
+    ZKIQuestBook::Quest quest;
+    if (!quests->FindOpenQuest(kind, quest))
+        return;
+    const int32_t counted = quests->GetPlayCount(kind);
+    if (counted + quest.StoredValue - 1 >= quest.Goal)
+        return;
+    m_questValue += amount;
+    m_questDone = counted + quest.StoredValue >= quest.Goal;
+    if (!m_questNoticePending)
+        return;
+    // Only the first count after each notice is shown.
+    m_questNoticePending = false;
+    if (auto* r = m_refs.Render->Queue<ZKRenderData_AddQuestValue>(delay))
+    {
+        r->Uid = quest.Id;
+        r->Cell = cell;
+    }
 }

@@ -1,6 +1,7 @@
 #include "ZKProcessTestSupport.h"
 
 #include "ZKCurtainMissionInfo.h"
+#include "ZKIQuestBook.h"
 
 namespace
 {
@@ -171,4 +172,61 @@ TEST(ZKProcessFlights, TheObstacleBandNeverTouchesVehicles)
     EXPECT_FALSE(cement->HasCover());
     EXPECT_EQ(cement->Color, ZKBlockColor::Red);
     EXPECT_EQ(below->Hp, 2) << "outside the band";
+}
+
+namespace
+{
+class RedQuest final : public ZKIQuestBook
+{
+public:
+    int32_t goal = 10;
+    int32_t stored = 0;
+    int32_t counted = 0;
+    bool IsOpen() const override { return true; }
+    bool FindOpenQuest(ZKQuestCountKind kind, Quest& out) const override
+    {
+        if (kind != ZKQuestCountKind::CollectRed)
+            return false;
+        out = {77, stored, goal};
+        return true;
+    }
+    int32_t GetPlayCount(ZKQuestCountKind) const override { return counted; }
+};
+} // namespace
+
+TEST(ZKProcessMission, QuestCountsShowOneNoticePerBlockStep)
+{
+    struct Case
+    {
+        const char* name;
+        int fieldLevel;
+        int stored;
+        int32_t value;
+        size_t notices;
+    };
+    const Case cases[] = {
+        {"three reds count three and show once", 1, 0, 3, 1},
+        {"a quest already reached counts nothing", 1, 11, 0, 0},
+        {"level 0 has no quests", 0, 0, 0, 0},
+    };
+    for (const Case& c : cases)
+    {
+        ZKProcessPlay play;
+        play.Build({"RRRG", "GPYP"});
+        RedQuest quests;
+        quests.stored = c.stored;
+        ZKBlockHitProcessor::References refs;
+        refs.Board = &play.Board;
+        refs.Info = &play.Info;
+        refs.Render = &play.Sink;
+        refs.Random = &play.Rng;
+        refs.Patterns = &play.Patterns;
+        refs.Actors = &play.Actors;
+        refs.Quests = &quests;
+        ASSERT_TRUE(play.Process.Init(refs));
+        play.Info.FieldLevel = c.fieldLevel;
+        ASSERT_TRUE(play.Process.RunBlockStep()) << c.name;
+        EXPECT_EQ(play.Process.GetQuestValue(), c.value) << c.name;
+        EXPECT_EQ(play.Sink.CountQueued(ZKRenderKind::AddQuestValue), c.notices) << c.name;
+    }
 }
