@@ -211,19 +211,11 @@ TEST(ZKProcessMission, QuestCountsShowOneNoticePerBlockStep)
     };
     for (const Case& c : cases)
     {
-        ZKProcessPlay play;
-        play.Build({"RRRG", "GPYP"});
         RedQuest quests;
         quests.stored = c.stored;
-        ZKBlockHitProcessor::References refs;
-        refs.Board = &play.Board;
-        refs.Info = &play.Info;
-        refs.Render = &play.Sink;
-        refs.Random = &play.Rng;
-        refs.Patterns = &play.Patterns;
-        refs.Actors = &play.Actors;
-        refs.Quests = &quests;
-        ASSERT_TRUE(play.Process.Init(refs));
+        ZKProcessPlay play;
+        play.Quests = &quests;
+        play.Build({"RRRG", "GPYP"});
         play.Info.FieldLevel = c.fieldLevel;
         ASSERT_TRUE(play.Process.RunBlockStep()) << c.name;
         EXPECT_EQ(play.Process.GetQuestValue(), c.value) << c.name;

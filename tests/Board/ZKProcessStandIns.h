@@ -7,6 +7,7 @@
 #include "ZKBoardModel.h"
 #include "ZKIBoardRefill.h"
 #include "ZKIMatchPatterns.h"
+#include "ZKIQuestBook.h"
 #include "ZKIngameInfoData.h"
 #include "ZKMatchedBlock.h"
 #include "ZKRandom.h"
@@ -126,6 +127,7 @@ struct ZKProcessParts
     ZKBlockValueEvaluator Evaluator;
     ZKActorManager Actors;
     ZKBlockHitProcessor Process;
+    ZKIQuestBook* Quests = nullptr; // set before Wire
 
     bool Wire(int w, int h, int seed)
     {
@@ -154,6 +156,7 @@ struct ZKProcessParts
         refs.Refill = &Fall;
         refs.ValueEvaluator = &Evaluator;
         refs.Actors = &Actors;
+        refs.Quests = Quests;
         return Process.Init(refs);
     }
 };
