@@ -93,14 +93,18 @@ struct Play : ZKProcessParts
 void BM_CascadeTurn9x9(benchmark::State& state)
 {
     Play play;
-    for (int i = 0; i < 50; ++i) // warm-up: pools and lists reach their size
+    for (int i = 0; i < 500; ++i) // warm-up: pools and lists reach their size
         if (!play.Turn())
             play.Reset();
-    const uint64_t before = g_allocations.load();
+    // Only the turns are counted: the benchmark's own book-keeping allocates.
+    uint64_t allocations = 0;
     uint64_t turns = 0;
     for (auto _ : state)
     {
-        if (!play.Turn())
+        const uint64_t before = g_allocations.load(std::memory_order_relaxed);
+        const bool played = play.Turn();
+        allocations += g_allocations.load(std::memory_order_relaxed) - before;
+        if (!played)
         {
             state.PauseTiming();
             play.Reset();
@@ -110,7 +114,7 @@ void BM_CascadeTurn9x9(benchmark::State& state)
         ++turns;
     }
     state.counters["allocs/turn"] =
-        turns ? static_cast<double>(g_allocations.load() - before) / static_cast<double>(turns) : 0.0;
+        turns ? static_cast<double>(allocations) / static_cast<double>(turns) : 0.0;
     state.counters["turns"] = benchmark::Counter(static_cast<double>(turns), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_CascadeTurn9x9);

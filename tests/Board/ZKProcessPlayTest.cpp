@@ -194,3 +194,21 @@ TEST(ZKProcessPlay, AScriptedPlayMatchesItsGoldenTurnByTurn)
     EXPECT_EQ(turn, 20) << "the golden file holds every turn";
     EXPECT_EQ(PlayScript(20), got) << "the same seed and commands give the same play";
 }
+
+TEST(ZKProcessPlay, EverySnapshotAndRecordIsBackInItsPoolAfterEachTurn)
+{
+    ZKProcessPlay play;
+    play.Build(LoadStage("sample-stage.txt"), 5);
+    play.Sink.SetMode(ZKRenderSink::Mode::Skip);
+    std::string command;
+    ASSERT_TRUE(PlayFirstSwap(play, command));
+    int32_t pool = ZKBlockRecord::GetPoolCount();
+    for (int turn = 2; turn <= 30 && PlayFirstSwap(play, command); ++turn)
+    {
+        // A snapshot kept by nobody would lower the waiting count turn by turn.
+        EXPECT_GE(ZKBlockRecord::GetPoolCount(), pool) << "turn " << turn;
+        pool = ZKBlockRecord::GetPoolCount();
+        EXPECT_EQ(play.Sink.GetOutstandingCount(), 0u) << "turn " << turn;
+        EXPECT_EQ(play.Process.GetLandingFlightCount(), 0u) << "a still board has nothing in flight";
+    }
+}
