@@ -230,13 +230,12 @@ bool ZKBlockHitProcessor::HitCell(ZKBlock* block, float delay, bool presentation
     return hit;
 }
 
-void ZKBlockHitProcessor::DestroyBlockList(const BlockList& blocks, float delay, bool skipNeighbourHits,
-                                           bool altPresentation)
+void ZKBlockHitProcessor::DestroyBlockList(std::span<ZKBlock* const> blocks, float delay,
+                                           bool skipNeighbourHits, bool altPresentation)
 {
     if (blocks.empty())
         return;
     auto* shown = m_refs.Render->Queue<ZKRenderData_BlockDestroyList>(delay);
-    RecordList& list = TakeRecordList();
     for (ZKBlock* block : blocks)
     {
         if (!block || block->GetMatchColor() == ZKBlockColor::Empty)
@@ -244,10 +243,13 @@ void ZKBlockHitProcessor::DestroyBlockList(const BlockList& blocks, float delay,
         HitAround(block, delay, skipNeighbourHits, false);
         ZKBlockRecord* snap = ZKBlockRecord::Create(*block, 0.0f);
         snap->IsAltDestroy = altPresentation;
-        list.push_back(snap);
         FinishDestroy(snap, block, delay);
+        // Snapshots nobody shows go straight back.
+        if (shown)
+            shown->Records.push_back(snap);
+        else
+            ZKBlockRecord::Release(snap);
     }
-    Give(shown ? &shown->Records : nullptr, list);
 }
 
 void ZKBlockHitProcessor::DestroySingle(ZKBlock* block, float delay, bool altListPresentation)
@@ -255,19 +257,20 @@ void ZKBlockHitProcessor::DestroySingle(ZKBlock* block, float delay, bool altLis
     if (!block)
         return;
     auto* shown = m_refs.Render->Queue<ZKRenderData_BlockDestroyList>(delay);
-    RecordList& list = TakeRecordList();
     ZKBlockRecord* snap = ZKBlockRecord::Create(*block, 0.0f);
-    list.push_back(snap);
     FinishDestroy(snap, block, delay);
     if (shown)
+    {
         shown->Flag = altListPresentation;
-    Give(shown ? &shown->Records : nullptr, list);
+        shown->Records.push_back(snap);
+    }
+    else
+        ZKBlockRecord::Release(snap);
 }
 
 void ZKBlockHitProcessor::DestroyOne(ZKBlock* block, float delay)
 {
-    BlockList& one = TakeBlockList();
-    one.push_back(block);
+    ZKBlock* one[] = {block};
     DestroyBlockList(one, delay, false, false);
 }
 

@@ -6,8 +6,10 @@
 #include "ZKGridPoint.h"
 #include "ZKRenderData.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -88,7 +90,8 @@ public:
 
     // Hit and destroy entries.
     bool HitCell(ZKBlock* block, float delay, bool presentation, uint32_t sourceUid);
-    void DestroyBlockList(const BlockList& blocks, float delay, bool skipNeighbourHits, bool altPresentation);
+    void DestroyBlockList(std::span<ZKBlock* const> blocks, float delay, bool skipNeighbourHits,
+                          bool altPresentation);
     void DestroySingle(ZKBlock* block, float delay, bool altListPresentation);
     void DestroyOne(ZKBlock* block, float delay);
     void DestroyAtRecord(const ZKBlockRecord* record, float delay, ZKGridPoint collectPoint);
@@ -237,7 +240,9 @@ private:
     // there is no record to take them.
     static void Give(std::vector<ZKBlockRecord*>* target, RecordList& records);
     static void Give(ZKBlockRecord** target, ZKBlockRecord* record);
-    void CollectNeighbours(const ZKBlock* block, BlockList& out) const;
+    // The four neighbours, a fixed array: neighbour hits take no pool list.
+    using Neighbours = std::array<ZKBlock*, 4>;
+    size_t CollectNeighbours(const ZKBlock* block, Neighbours& out) const;
     ZKBlock* HeadOf(ZKBlock* block) const;
     bool IsFinishPhase() const;
     bool IsCurrentActorMe() const;

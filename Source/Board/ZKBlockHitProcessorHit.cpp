@@ -500,8 +500,7 @@ void ZKBlockHitProcessor::FireStripeLine(uint32_t sourceUid, ZKGridPoint origin,
             return;
         if (block->IsFreeBomb())
             specials.push_back(ZKBlockRecord::Create(*block, t));
-        BlockList& one = TakeBlockList();
-        one.push_back(block);
+        ZKBlock* one[] = {block};
         DestroyBlockList(one, t, true, false);
     };
     // Each line walks out from the origin in two passes; every pass starts
@@ -557,8 +556,7 @@ void ZKBlockHitProcessor::BurstArea(float cx, float cy, const ZKBlockRecord* sou
             {
                 if (block->IsFreeBomb())
                     specials.push_back(ZKBlockRecord::Create(*block, delay));
-                BlockList& one = TakeBlockList();
-                one.push_back(block);
+                ZKBlock* one[] = {block};
                 DestroyBlockList(one, delay, true, false);
             }
         }
@@ -602,39 +600,43 @@ void ZKBlockHitProcessor::HitNeighboursAfterMatch(uint32_t sourceUid, ZKBlock* b
 
 void ZKBlockHitProcessor::HitNeighbourOverlays(ZKBlock* block, float delay, bool colorBox)
 {
-    BlockList& around = TakeBlockList();
-    CollectNeighbours(block, around);
-    BlockList& hit = TakeBlockList();
+    Neighbours around{};
+    Neighbours hit{};
+    size_t hits = 0;
+    const size_t count = CollectNeighbours(block, around);
     const ZKBlockColor color = block->GetMatchColor();
-    for (ZKBlock* n : around)
+    for (size_t i = 0; i < count; ++i)
     {
+        ZKBlock* n = around[i];
         if (n->IsMatched || !n->HasOverlay() || !n->HasHittableOverlay())
             continue;
         // A colour box only opens to a match of its own colour.
         if (n->Overlay == ZKBlockOverlay::ColorBox && (!colorBox || n->GetMatchColor() != color))
             continue;
         if (HitOverlay(n, delay))
-            hit.push_back(n);
+            hit[hits++] = n;
     }
-    DestroyBlockList(hit, delay, false, false);
+    DestroyBlockList(std::span<ZKBlock* const>(hit.data(), hits), delay, false, false);
 }
 
 void ZKBlockHitProcessor::HitNeighbourGimmicks(uint32_t sourceUid, ZKBlock* block, float delay,
                                                bool chocolateOnly, bool matchSide)
 {
-    BlockList& around = TakeBlockList();
-    CollectNeighbours(block, around);
-    BlockList& hit = TakeBlockList();
+    Neighbours around{};
+    Neighbours hit{};
+    size_t hits = 0;
+    const size_t count = CollectNeighbours(block, around);
     const ZKBlockColor color = block->GetMatchColor();
-    for (ZKBlock* n : around)
+    for (size_t i = 0; i < count; ++i)
     {
+        ZKBlock* n = around[i];
         if (!n->IsGimmickOrBomb() || n->IsMatched || (chocolateOnly && !n->IsChocolate()) ||
             !n->IsHittableGimmick(matchSide))
             continue;
         if (HitGimmick(1, sourceUid, n, delay, false, matchSide, color))
-            hit.push_back(n);
+            hit[hits++] = n;
     }
-    DestroyBlockList(hit, delay, false, false);
+    DestroyBlockList(std::span<ZKBlock* const>(hit.data(), hits), delay, false, false);
 }
 
 bool ZKBlockHitProcessor::FireSkillCross(const ZKBlockRecord* record)

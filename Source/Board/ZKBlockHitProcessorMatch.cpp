@@ -251,16 +251,18 @@ void ZKBlockHitProcessor::ResetMatchLists()
     m_specialMakeCount = 0;
 }
 
-void ZKBlockHitProcessor::CollectNeighbours(const ZKBlock* block, BlockList& out) const
+size_t ZKBlockHitProcessor::CollectNeighbours(const ZKBlock* block, Neighbours& out) const
 {
+    size_t n = 0;
     for (ZKGridPoint o : m_neighbourOffsets)
     {
         const ZKGridPoint p{block->Position.x + o.x, block->Position.y + o.y};
         if (!m_refs.Board->IsPlayable(p))
             continue;
-        if (ZKBlock* n = m_refs.Board->GetBlock(p))
-            out.push_back(n);
+        if (ZKBlock* b = m_refs.Board->GetBlock(p))
+            out[n++] = b;
     }
+    return n;
 }
 
 void ZKBlockHitProcessor::HitAround(ZKBlock* block, float delay, bool skipNeighbourHits, bool force)
@@ -279,11 +281,12 @@ void ZKBlockHitProcessor::HitAround(ZKBlock* block, float delay, bool skipNeighb
 
 void ZKBlockHitProcessor::HitCementAround(ZKBlock* block, float delay)
 {
-    BlockList& around = TakeBlockList();
-    CollectNeighbours(block, around);
-    BlockList& hit = TakeBlockList();
-    for (ZKBlock* n : around)
-        if (!n->IsMatched && n->HasCement() && HitCover(n, delay, true))
-            hit.push_back(n);
-    DestroyBlockList(hit, delay, false, false);
+    Neighbours around{};
+    Neighbours hit{};
+    size_t hits = 0;
+    const size_t count = CollectNeighbours(block, around);
+    for (size_t i = 0; i < count; ++i)
+        if (!around[i]->IsMatched && around[i]->HasCement() && HitCover(around[i], delay, true))
+            hit[hits++] = around[i];
+    DestroyBlockList(std::span<ZKBlock* const>(hit.data(), hits), delay, false, false);
 }

@@ -414,8 +414,7 @@ void ZKBlockHitProcessor::SpreadRainbow(const ZKBlockRecord* source, RecordList&
         }
         if (blk->IsFreeBomb())
             specials.push_back(ZKBlockRecord::Create(*blk, delay));
-        BlockList& one = TakeBlockList();
-        one.push_back(blk);
+        ZKBlock* one[] = {blk};
         DestroyBlockList(one, delay, true, false);
         snap->MoveTime = t;
         out.push_back(snap);

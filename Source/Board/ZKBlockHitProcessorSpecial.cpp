@@ -470,8 +470,7 @@ void ZKBlockHitProcessor::SpreadRainbowOverColor(const ZKBlockRecord* record, Re
         }
         if (b->IsFreeBomb())
             specials.push_back(ZKBlockRecord::Create(*b, h + destroyDelay));
-        BlockList& one = TakeBlockList();
-        one.push_back(b);
+        ZKBlock* one[] = {b};
         DestroyBlockList(one, h + destroyDelay, true, false);
         snap->MoveTime = total;
         targets.push_back(snap);
