@@ -26,6 +26,28 @@ std::unique_ptr<ZKRenderData> ZKRenderSink::MakeRecord(ZKRenderKind kind)
     }
 }
 
+void ZKRenderSink::Prewarm(size_t perKind)
+{
+    for (int32_t k = 1; k < ZKToInt(ZKRenderKind::MaxCount); ++k)
+    {
+        const auto kind = static_cast<ZKRenderKind>(k);
+        if (!MakeRecord(kind))
+            continue; // not a listed kind
+        std::vector<ZKRenderData*>& free = m_free[Slot(kind)];
+        m_owned[Slot(kind)].reserve(m_owned[Slot(kind)].size() + perKind);
+        free.reserve(free.size() + perKind);
+        while (free.size() < perKind)
+        {
+            std::unique_ptr<ZKRenderData> made = MakeRecord(kind);
+            made->SetInPool(true);
+            free.push_back(made.get());
+            m_owned[Slot(kind)].push_back(std::move(made));
+            ++m_made;
+        }
+    }
+    m_queue.reserve(m_queue.size() + perKind);
+}
+
 ZKRenderData* ZKRenderSink::CreateRenderData(ZKRenderKind kind)
 {
     const int32_t k = ZKToInt(kind);

@@ -35,6 +35,9 @@ public:
     float GetBeeFlightTime(ZKGridPoint, ZKGridPoint) const override { return 0.0f; }
     float GetFirecrackerFlightTime(ZKGridPoint, ZKGridPoint) const override { return 0.0f; }
 
+    // Makes records of every listed kind up front, so that the first use of
+    // a kind during a play allocates nothing.
+    void Prewarm(size_t perKind);
     void SetMode(Mode mode) { m_mode = mode; }
     const std::vector<ZKRenderData*>& GetQueue() const { return m_queue; }
     size_t CountQueued(ZKRenderKind kind) const;

@@ -51,6 +51,7 @@ struct Play : ZKProcessParts
     Play()
     {
         Sink.SetMode(ZKRenderSink::Mode::Skip);
+        Sink.Prewarm(8);
         std::ifstream in(std::string(ZK_FIXTURE_DIR) + "/process/sample-stage.txt");
         for (std::string line; std::getline(in, line);)
             if (!line.empty() && line[0] != '#')

@@ -119,3 +119,25 @@ TEST(ZKRenderSink, ARecordQueuedAfterItWentBackIsRefused)
     EXPECT_EQ(caught.size(), 1u);
     ZKAssert::SetFailureHandler(std::move(old));
 }
+
+TEST(ZKRenderSink, APrewarmedSinkMakesNoRecordForAKindsFirstUse)
+{
+    ZKRenderSink sink(ZKRenderSink::Mode::Record);
+    sink.Prewarm(2);
+    const size_t made = sink.GetMadeCount();
+    EXPECT_EQ(made, 2 * std::size(AllKinds));
+    for (const KindRow& row : AllKinds)
+    {
+        ZKRenderData* a = sink.CreateRenderData(row.kind);
+        ZKRenderData* b = sink.CreateRenderData(row.kind);
+        ASSERT_NE(a, nullptr);
+        EXPECT_NE(a, b);
+        EXPECT_FALSE(a->IsInPool());
+        sink.EnqueueRenderData(a);
+        sink.EnqueueRenderData(b);
+    }
+    EXPECT_EQ(sink.GetMadeCount(), made);
+    EXPECT_EQ(sink.GetOutstandingCount(), 2 * std::size(AllKinds));
+    sink.Clear();
+    EXPECT_EQ(sink.GetOutstandingCount(), 0u);
+}
