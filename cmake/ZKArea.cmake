@@ -10,6 +10,11 @@
 add_library(zk_warnings INTERFACE)
 target_compile_options(zk_warnings INTERFACE -Wall -Wextra -Wpedantic -Wshadow=local
   -Wnon-virtual-dtor -Woverloaded-virtual -Wimplicit-fallthrough)
+# g++ 12 reports -Wrestrict inside libstdc++'s string concatenation at -O2 and
+# above, in code that is correct (GCC bug 105329).
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  target_compile_options(zk_warnings INTERFACE -Wno-restrict)
+endif()
 if(ZK_WERROR)
   target_compile_options(zk_warnings INTERFACE -Werror)
 endif()

@@ -38,8 +38,9 @@ public:
     {
         if (x >= 0 && y >= 0 && x < m_w && y < m_h)
             return {};
-        return engine::MakeError("point (" + std::to_string(x) + ", " + std::to_string(y) + ") is outside the " +
-                                     std::to_string(m_w) + " x " + std::to_string(m_h) + " board",
+        return engine::MakeError("point (" + std::to_string(x) + ", " + std::to_string(y) +
+                                     ") is outside the " + std::to_string(m_w) + " x " + std::to_string(m_h) +
+                                     " board",
                                  {}, 0, field + "[" + std::to_string(index) + "]");
     }
 
@@ -48,7 +49,8 @@ public:
         if (w >= 1 && h >= 1 && x >= 0 && y >= 0 && x + w <= m_w && y + h <= m_h)
             return {};
         return engine::MakeError("area (" + std::to_string(x) + ", " + std::to_string(y) + ") size " +
-                                     std::to_string(w) + " x " + std::to_string(h) + " does not fit the board",
+                                     std::to_string(w) + " x " + std::to_string(h) +
+                                     " does not fit the board",
                                  {}, 0, field + "[" + std::to_string(index) + "]");
     }
 
@@ -57,26 +59,46 @@ private:
     int m_h;
 };
 
-#define ZK_TRY(expr)                                                                                              \
-    do                                                                                                             \
-    {                                                                                                              \
-        engine::Status zk_status = (expr);                                                                         \
-        if (!zk_status)                                                                                            \
-            return zk_status;                                                                                      \
+#define ZK_TRY(expr)                                                                                         \
+    do                                                                                                       \
+    {                                                                                                        \
+        engine::Status zk_status = (expr);                                                                   \
+        if (!zk_status)                                                                                      \
+            return zk_status;                                                                                \
     } while (false)
 
 bool IsCountedFloor(ZKCellFloor f)
 {
-    return f == ZKCellFloor::Ice || f == ZKCellFloor::Oil || f == ZKCellFloor::Carpet || f == ZKCellFloor::Grass;
+    return f == ZKCellFloor::Ice || f == ZKCellFloor::Oil || f == ZKCellFloor::Carpet ||
+           f == ZKCellFloor::Grass;
+}
+
+void ApplyColorPlate(ZKBoardModel& board, ZKBlock* block)
+{
+    const ZKBoardCell* cell = board.GetCell(block->Position);
+    if (board.HasColorPlates() && cell->PlateColor != ZKPlateColor::None &&
+        ZKBlock::IsMatchOrMergeColor(block->GetMatchColor()))
+    {
+        ZKIngameUtil::SetBlockColor(block, ZKIngameUtil::CellColorToBlockColor(cell->PlateColor));
+        block->ChangeReason = ZKBlockChangeReason::ChangeByColorPlate;
+    }
 }
 
 } // namespace
 
+void ZKBoardBuilder::ApplyColorPlates(ZKBoardModel& board)
+{
+    if (!board.HasColorPlates())
+        return;
+    for (int i = 0; i < board.GetColorPlateCellCount(); ++i)
+        ApplyColorPlate(board, board.GetBlock(board.GetColorPlateCell(i)->Position));
+}
+
 engine::Status ZKBoardBuilder::Validate(const ZKBoardSetup& setup)
 {
     const ZKBoardSettings& s = setup.Settings;
-    if (s.Width < 1 || s.Height < 1 || s.Width > ZKBoardModel::MaxCells || s.Height > ZKBoardModel::MaxCells ||
-        s.Width * s.Height > ZKBoardModel::MaxCells)
+    if (s.Width < 1 || s.Height < 1 || s.Width > ZKBoardModel::MaxCells ||
+        s.Height > ZKBoardModel::MaxCells || s.Width * s.Height > ZKBoardModel::MaxCells)
         return engine::MakeError("board size " + std::to_string(s.Width) + " x " + std::to_string(s.Height) +
                                      " is outside 1 .. " + std::to_string(ZKBoardModel::MaxCells) + " cells",
                                  {}, 0, "SizeX/SizeY");
@@ -109,6 +131,16 @@ engine::Status ZKBoardBuilder::Validate(const ZKBoardSetup& setup)
     for (size_t r = 0; r < setup.CarRoads.size(); ++r)
         for (const ZKGridPoint& p : setup.CarRoads[r])
             ZK_TRY(c.Point(p.x, p.y, "CarRoadInfoList", r));
+    // Only a cell's own supply is bound to its point; Global records are not.
+    for (size_t i = 0; i < setup.SupplyList.size(); ++i)
+        if (setup.SupplyList[i].StageSupplyGenType != ZKSupplyKind::Global)
+            ZK_TRY(c.Point(setup.SupplyList[i].X, setup.SupplyList[i].Y, "SupplyList", i));
+    for (size_t i = 0; i < setup.FulldownDirInfoList.size(); ++i)
+        ZK_TRY(c.Point(setup.FulldownDirInfoList[i].X, setup.FulldownDirInfoList[i].Y, "FulldownDirInfoList",
+                       i));
+    for (size_t w = 0; w < setup.MovingwalkInfoList.size(); ++w)
+        for (const auto& cell : setup.MovingwalkInfoList[w])
+            ZK_TRY(c.Point(cell.X, cell.Y, "MovingwalkInfoList", w));
     for (size_t i = 0; i < setup.Curtains.size(); ++i)
     {
         const auto& k = setup.Curtains[i];
@@ -138,8 +170,9 @@ engine::Status ZKBoardBuilder::Validate(const ZKBoardSetup& setup)
             ZK_TRY(c.Point(x, y, "BlockList", i));
             int& slot = owner[static_cast<size_t>(x + y * s.Width)];
             if (slot >= 0)
-                return engine::MakeError("multi-cell block overlaps the one of entry " + std::to_string(slot) +
-                                             " at (" + std::to_string(x) + ", " + std::to_string(y) + ")",
+                return engine::MakeError("multi-cell block overlaps the one of entry " +
+                                             std::to_string(slot) + " at (" + std::to_string(x) + ", " +
+                                             std::to_string(y) + ")",
                                          {}, 0, "BlockList[" + std::to_string(i) + "]");
             slot = static_cast<int>(i);
         }
@@ -154,7 +187,8 @@ engine::Status ZKBoardBuilder::BuildLayout(ZKBoardModel& board, const ZKBoardSet
     ZK_TRY(board.Setup(setup.Settings));
 
     for (const auto& g : setup.Generators)
-        board.SetGenerator(g.X, g.Y, g.Kind, g.Kind == ZKCellGeneratorKind::None ? ZKGeneratorItem::None : g.Item);
+        board.SetGenerator(g.X, g.Y, g.Kind,
+                           g.Kind == ZKCellGeneratorKind::None ? ZKGeneratorItem::None : g.Item);
     for (const auto& w : setup.Walls)
     {
         const ZKCellWall flags = ZKIngameUtil::ToWallFlags(static_cast<ZKWallSetting>(w.Setting));
@@ -189,17 +223,12 @@ engine::Status ZKBoardBuilder::BuildLayout(ZKBoardModel& board, const ZKBoardSet
         // place on the board, never a hole in the grid.
         if (block->Color == ZKBlockColor::None)
             block->Color = ZKBlockColor::Empty;
-        const ZKBoardCell* cell = board.GetCell(p.X, p.Y);
-        if (board.HasColorPlates() && cell->PlateColor != ZKPlateColor::None &&
-            ZKBlock::IsMatchOrMergeColor(block->GetMatchColor()))
-        {
-            ZKIngameUtil::SetBlockColor(block, ZKIngameUtil::CellColorToBlockColor(cell->PlateColor));
-            block->ChangeReason = ZKBlockChangeReason::ChangeByColorPlate;
-        }
+        ApplyColorPlate(board, block);
     }
 
-    auto placeRoad = [&](const std::vector<ZKGridPoint>& road, ZKBlockType vehicle, int vehicleHp, ZKBlockType goal,
-                         bool frog) {
+    auto placeRoad = [&](const std::vector<ZKGridPoint>& road, ZKBlockType vehicle, int vehicleHp,
+                         ZKBlockType goal, bool frog)
+    {
         if (road.empty())
             return;
         ZKBlock* first = board.GetBlock(road.front());
@@ -217,9 +246,15 @@ engine::Status ZKBoardBuilder::BuildLayout(ZKBoardModel& board, const ZKBoardSet
         }
     };
     for (const auto& road : setup.FrogRoads)
+    {
         placeRoad(road, ZKBlockType::G_Frog, 1, ZKBlockType::G_FrogGoal, true);
+        board.AddFrogRoad(road);
+    }
     for (const auto& road : setup.CarRoads)
+    {
         placeRoad(road, ZKBlockType::G_Car, 100, ZKBlockType::G_CarGoal, false);
+        board.AddCarRoad(road);
+    }
 
     for (int i = 0; i < board.GetCellCount(); ++i)
     {
@@ -270,13 +305,30 @@ engine::Status ZKBoardBuilder::BuildLayout(ZKBoardModel& board, const ZKBoardSet
     return {};
 }
 
+void ZKBoardBuilder::ApplyCellPaths(ZKBoardModel& board, const ZKBoardSetup& setup)
+{
+    std::vector<ZKCellPathItem> items;
+    for (const auto& walk : setup.MovingwalkInfoList)
+    {
+        items.clear();
+        for (const auto& cell : walk)
+        {
+            items.emplace_back();
+            items.back().Set(cell.MovingwalkType, cell.X, cell.Y);
+        }
+        board.AddCellPath(items);
+    }
+    board.ApplyCellPaths();
+}
+
 void ZKBoardBuilder::Finish(ZKBoardModel& board)
 {
     board.RebuildLists();
     board.ClampBottom();
 }
 
-engine::Status ZKBoardBuilder::Build(ZKBoardModel& board, const ZKBoardSetup& setup, ZKIBlockColorSource& colors)
+engine::Status ZKBoardBuilder::Build(ZKBoardModel& board, const ZKBoardSetup& setup,
+                                     ZKIBlockColorSource& colors)
 {
     ZK_TRY(BuildLayout(board, setup, colors));
     Finish(board);

@@ -23,6 +23,10 @@ public:
     static engine::Status Validate(const ZKBoardSetup& setup);
     static engine::Status BuildLayout(ZKBoardModel& board, const ZKBoardSetup& setup,
                                       ZKIBlockColorSource& colors);
+    // Every matchable block on a plate cell takes the plate's colour.
+    static void ApplyColorPlates(ZKBoardModel& board);
+    // One cell path per moving walk of the stage, written into its cells.
+    static void ApplyCellPaths(ZKBoardModel& board, const ZKBoardSetup& setup);
     // The lists from the grid, then the first window of rows.
     static void Finish(ZKBoardModel& board);
     static engine::Status Build(ZKBoardModel& board, const ZKBoardSetup& setup, ZKIBlockColorSource& colors);

@@ -77,7 +77,8 @@ void ZKBoardModel::CreateGrid(int w, int h)
 
 void ZKBoardModel::ClearDerivedLists()
 {
-    // Roads and cell paths join this list with their own records.
+    ClearRoads();
+    m_cellPaths.clear();
     m_spawnCells.clear();
     m_plateCells.clear();
     m_heartRingBoxes.clear();

@@ -6,7 +6,10 @@
 #include "ZKBoardCell.h"
 #include "ZKBoardEntryPool.h"
 #include "ZKBoardSettings.h"
+#include "ZKCarRoadInfo.h"
+#include "ZKCellPathShifter.h"
 #include "ZKCurtainMissionInfo.h"
+#include "ZKFrogRoadInfo.h"
 
 #include "engine/Result.h"
 
@@ -78,7 +81,10 @@ public:
     int GetBlockedRows() const { return m_blockedRows; }
     void SetBlockedRows(int rows) { m_blockedRows = rows < 0 ? 0 : rows; }
     const ZKBoardSettings& GetSettings() const { return m_settings; }
-    bool IsInPlayWindow(int x, int y) const { return m_left <= x && x < m_right && m_top <= y && y < m_bottom; }
+    bool IsInPlayWindow(int x, int y) const
+    {
+        return m_left <= x && x < m_right && m_top <= y && y < m_bottom;
+    }
     bool IsInPlayWindow(ZKGridPoint p) const { return IsInPlayWindow(p.x, p.y); }
     bool IsPlayable(int x, int y) const { return IsInPlayWindow(x, y) && !IsInCurtain(x, y); }
     bool IsPlayable(ZKGridPoint p) const { return IsPlayable(p.x, p.y); }
@@ -129,6 +135,33 @@ public:
     bool IsCellAvailable(int, int) const { return true; }
     ZKCurtainMissionInfo* GetCurtainForColor(ZKBlockColor color) const;
     bool IsInBlackout(int x, int y) const;
+
+    // Car and frog roads. A road is made only when its first cell holds its
+    // vehicle; the board owns the records.
+    bool AddCarRoad(const std::vector<ZKGridPoint>& path);
+    bool AddFrogRoad(const std::vector<ZKGridPoint>& path);
+    int GetCarRoadCount() const { return static_cast<int>(m_carRoads.size()); }
+    ZKCarRoadInfo* GetCarRoad(int i) const;
+    int GetFrogRoadCount() const { return static_cast<int>(m_frogRoads.size()); }
+    ZKFrogRoadInfo* GetFrogRoad(int i) const;
+    ZKCarRoadInfo* FindCarRoadByVehicle(const ZKBlock* vehicle) const;
+    ZKFrogRoadInfo* FindFrogRoadByVehicle(const ZKBlock* vehicle) const;
+    ZKCarRoadInfo* FindCarRoadThrough(int x, int y) const;
+    ZKFrogRoadInfo* FindFrogRoadThrough(int x, int y) const;
+    bool HasMovableCarRoad() const;
+    bool HasMovableFrogRoad() const;
+    bool CanAnyCarAdvance() const;
+    // Free cells ahead of every car still on its road.
+    int SumCarRoadFreeCells() const;
+    void ClearRoads();
+
+    // Cell paths (moving walks), one shifter each.
+    bool AddCellPath(const std::vector<ZKCellPathItem>& items);
+    int GetCellPathCount() const { return static_cast<int>(m_cellPaths.size()); }
+    ZKCellPathShifter* GetCellPath(int i) const;
+    void ApplyCellPaths();
+    bool ShiftCellPaths();
+    void OpenIdleCellPaths();
 
     // Line decreasers.
     void RefreshLineDecreasers();
@@ -228,12 +261,10 @@ public:
 private:
     void CreateGrid(int w, int h);
     int StepLimit() const { return m_width * m_height; }
-    template <class P>
-    void RefreshList(std::vector<ZKBlock*>& list, P pred);
+    template <class P> void RefreshList(std::vector<ZKBlock*>& list, P pred);
     bool CountColors(const ZKIngameInfoData* info, bool exclude);
 
-    template <class T>
-    static T* At(const std::vector<T*>& list, int i)
+    template <class T> static T* At(const std::vector<T*>& list, int i)
     {
         return (i < 0 || i >= static_cast<int>(list.size())) ? nullptr : list[static_cast<size_t>(i)];
     }
@@ -272,6 +303,9 @@ private:
     std::vector<ZKBlock*> m_lights;
     std::vector<ZKBlock*> m_lockBoxes;
     std::vector<std::unique_ptr<ZKCurtainMissionInfo>> m_curtains;
+    std::vector<std::unique_ptr<ZKCarRoadInfo>> m_carRoads;
+    std::vector<std::unique_ptr<ZKFrogRoadInfo>> m_frogRoads;
+    std::vector<std::unique_ptr<ZKCellPathShifter>> m_cellPaths;
     std::vector<std::unique_ptr<ZKBlackoutArea>> m_blackouts;
     std::array<int, 16> m_colorCounts{};
 };

@@ -66,6 +66,41 @@ struct ZKBoardSetup
         int32_t X = 0, Y = 0, Width = 0, Height = 0;
     };
 
+    // One item of a supply list (the stage's generator data).
+    struct SupplyItem
+    {
+        ZKBlockColor BlockType = ZKBlockColor::None; // the colour
+        ZKBlockType BlockTypeExt = ZKBlockType::Normal;
+        ZKBlockOverlay BlockPropType = ZKBlockOverlay::None;
+        ZKBlockCover BlockPropTypeExt = ZKBlockCover::None;
+        int32_t GimmickHP = 0;
+        int32_t PropHP = 0;
+        int32_t PropExtHP = 0;
+        int32_t Value01 = 0, Value02 = 0, Value03 = 0;
+        float Rate = 0.0f; // the weight
+        ZKSupplyPhase GenUseType = ZKSupplyPhase::All;
+    };
+    // The supply of one generator cell.
+    struct CellSupply
+    {
+        int32_t X = 0, Y = 0;
+        ZKSupplyKind StageSupplyGenType = ZKSupplyKind::Manual;
+        std::vector<SupplyItem> GenList;
+    };
+    // One custom fall link: the cell takes its block from the Dir side.
+    struct FallLink
+    {
+        int32_t X = 0, Y = 0;
+        ZKCellStart FullstepDownNodeType = ZKCellStart::None;
+        ZKBoardDirection FullstepDownDirType = ZKBoardDirection::Top;
+    };
+    // One cell of a moving walk, in belt order.
+    struct MovingWalkCell
+    {
+        int32_t X = 0, Y = 0;
+        ZKMovingWalkType MovingwalkType = ZKMovingWalkType::Fill;
+    };
+
     ZKBoardSettings Settings;
     bool IsPvp = false;
     std::vector<Generator> Generators;
@@ -80,4 +115,17 @@ struct ZKBoardSetup
     std::vector<std::vector<ZKGridPoint>> CarRoads;
     std::vector<Curtain> Curtains;
     std::vector<Blackout> Blackouts;
+
+    // The generator's part of a stage.
+    std::vector<SupplyItem> GlobalSupply;
+    std::vector<SupplyItem> SupplyQueue;
+    std::vector<CellSupply> SupplyList;
+    std::vector<FallLink> FulldownDirInfoList;
+    std::vector<std::vector<MovingWalkCell>> MovingwalkInfoList;
+    ZKBlockFillMode BlockFillType = ZKBlockFillMode::FullStepDown;
+    bool ReplacementEmptyExcludeSupplyQueue = false;
+    bool ReplacementOnemoreSwapMatch = false;
+    bool ForceCheckCandyRainbow = false;
+    bool DontCheckCandyRainbow = false;
+    bool HasFixedRandomSeed = false; // RandomSeed or SubRandomSeedList set
 };

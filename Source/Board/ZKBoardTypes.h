@@ -15,6 +15,7 @@ using ZKMovingWalkType = ZKCellPathFill;
 using ZKSupplyKind = ZKSupplyScope;
 using ZKWallSetting = ZKWallKind;
 using ZKValuePointTargetKind = ZKFishTarget;
+using ZKSupplyPhase = ZKGenUse;
 
 enum class ZKBlockChangeReason : int32_t
 {

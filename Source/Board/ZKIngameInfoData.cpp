@@ -11,24 +11,29 @@ void ZKIngameInfoData::Reset()
     auto targets = std::move(MissionTargets);
     auto seen = std::move(SeenBlockTypes);
     auto thresholds = std::move(GradeThresholds);
+    auto supplied = std::move(SuppliedTypesThisTurn);
     *this = ZKIngameInfoData{};
     targets.clear();
     seen.clear();
     thresholds.clear();
+    supplied.clear();
+    SuppliedTypesThisTurn = std::move(supplied);
     MissionTargets = std::move(targets);
     SeenBlockTypes = std::move(seen);
     GradeThresholds = std::move(thresholds);
 }
 
-ZKMissionTarget* ZKIngameInfoData::FindMissionTarget(ZKBlockColor color, ZKBlockType type, ZKBlockOverlay cover,
-                                                     ZKBlockCover cement, ZKCellFloor cell, bool isAnimal, bool any)
+ZKMissionTarget* ZKIngameInfoData::FindMissionTarget(ZKBlockColor color, ZKBlockType type,
+                                                     ZKBlockOverlay cover, ZKBlockCover cement,
+                                                     ZKCellFloor cell, bool isAnimal, bool any)
 {
     const int i = FindMissionTargetIndex(color, type, cover, cement, cell, isAnimal, any);
     return i < 0 ? nullptr : &MissionTargets[static_cast<size_t>(i)];
 }
 
 int ZKIngameInfoData::FindMissionTargetIndex(ZKBlockColor color, ZKBlockType type, ZKBlockOverlay cover,
-                                             ZKBlockCover cement, ZKCellFloor cell, bool isAnimal, bool any) const
+                                             ZKBlockCover cement, ZKCellFloor cell, bool isAnimal,
+                                             bool any) const
 {
     for (size_t i = 0; i < MissionTargets.size(); ++i)
     {
@@ -60,11 +65,14 @@ bool ZKIngameInfoData::IsMissionTargetComplete(ZKBlockColor color, ZKBlockType t
 }
 
 bool ZKIngameInfoData::HasOpenMissionTarget(ZKBlockColor color, ZKBlockType type, ZKBlockOverlay cover,
-                                            ZKBlockCover cement, ZKCellFloor cell, bool isAnimal, bool any) const
+                                            ZKBlockCover cement, ZKCellFloor cell, bool isAnimal,
+                                            bool any) const
 {
-    return std::any_of(MissionTargets.begin(), MissionTargets.end(), [&](const ZKMissionTarget& t) {
-        return !t.IsComplete() && t.Matches(color, type, cover, cement, cell, isAnimal, any);
-    });
+    return std::any_of(MissionTargets.begin(), MissionTargets.end(),
+                       [&](const ZKMissionTarget& t) {
+                           return !t.IsComplete() &&
+                                  t.Matches(color, type, cover, cement, cell, isAnimal, any);
+                       });
 }
 
 bool ZKIngameInfoData::HasOpenColorTarget(ZKBlockColor color) const
@@ -155,8 +163,8 @@ void ZKIngameInfoData::UseTurn()
 
 bool ZKIngameInfoData::IsAnyDirectBusy() const
 {
-    return TargetMoveBusy > 0 || SkillCollectMoveBusy > 0 || CarpetMissionMoveBusy > 0 || CellChangeBusy > 0 ||
-           AttackMoveBusy > 0 || GimmickMoveBusy > 0;
+    return TargetMoveBusy > 0 || SkillCollectMoveBusy > 0 || CarpetMissionMoveBusy > 0 ||
+           CellChangeBusy > 0 || AttackMoveBusy > 0 || GimmickMoveBusy > 0;
 }
 
 void ZKIngameInfoData::ResetDirectBusy()

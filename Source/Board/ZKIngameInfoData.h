@@ -1,21 +1,16 @@
 #pragma once
 
+#include "ZKStageEnums.h"
+
 #include "ZKBoardTypes.h"
 #include "ZKMissionTarget.h"
+#include "ZKStageEnums.h"
 
 #include <cstdint>
 #include <vector>
 
 class ZKBlock;
 class ZKBoardCell;
-
-enum class ZKStageMode : int32_t
-{
-    MoveTurn = 0,
-    Puzzle = 1,
-    MergeMatch = 2,
-    Pvp = 3,
-};
 
 // The state record of one play, as far as the board model reads and books
 // it: modes, turns, mission targets, grade points, seen types and the busy
@@ -40,7 +35,7 @@ public:
     bool IsFinishTime = false;
     bool HasPlayStarted = false;
     int32_t Combo = 0;
-    int64_t Score = 0; // every grade point of the play
+    int64_t Score = 0;     // every grade point of the play
     int64_t TurnScore = 0; // grade points booked outside the finish phase
     int64_t PlayGradePoint = 0;
     int64_t FinishGradePoint = 0;
@@ -49,6 +44,12 @@ public:
     int32_t ContinuousSpecialCount = 0;
     bool HasWingBoost = false;
     std::vector<ZKBlockType> SeenBlockTypes;
+    // Once-per-turn drop gimmicks handed out this turn; the turn start
+    // empties it.
+    std::vector<ZKBlockType> SuppliedTypesThisTurn;
+    // Refill tuning rates, 0 .. 1.
+    float ExistPossibleMakeSpecialBlockInNewBlock = 0.0f;
+    float ExistMatchingBlockInNewBlock = 0.0f;
     int32_t ChocolateCount = 0;
     int32_t TargetMoveBusy = 0;
     int32_t SkillCollectMoveBusy = 0;
@@ -67,14 +68,14 @@ public:
     void AddMissionTarget(const ZKMissionTarget& target) { MissionTargets.push_back(target); }
     ZKMissionTarget* FindMissionTarget(ZKBlockColor color, ZKBlockType type, ZKBlockOverlay cover,
                                        ZKBlockCover cement, ZKCellFloor cell, bool isAnimal, bool any);
-    int FindMissionTargetIndex(ZKBlockColor color, ZKBlockType type, ZKBlockOverlay cover, ZKBlockCover cement,
-                               ZKCellFloor cell, bool isAnimal, bool any) const;
+    int FindMissionTargetIndex(ZKBlockColor color, ZKBlockType type, ZKBlockOverlay cover,
+                               ZKBlockCover cement, ZKCellFloor cell, bool isAnimal, bool any) const;
     ZKMissionTarget* GetMissionTargetAt(int index);
     int GetMissionTargetCount() const { return static_cast<int>(MissionTargets.size()); }
-    int GetMissionTargetRemain(ZKBlockColor color, ZKBlockType type, ZKBlockOverlay cover, ZKBlockCover cement,
-                               ZKCellFloor cell, bool isAnimal) const;
-    bool IsMissionTargetComplete(ZKBlockColor color, ZKBlockType type, ZKBlockOverlay cover, ZKBlockCover cement,
-                                 ZKCellFloor cell, bool isAnimal) const;
+    int GetMissionTargetRemain(ZKBlockColor color, ZKBlockType type, ZKBlockOverlay cover,
+                               ZKBlockCover cement, ZKCellFloor cell, bool isAnimal) const;
+    bool IsMissionTargetComplete(ZKBlockColor color, ZKBlockType type, ZKBlockOverlay cover,
+                                 ZKBlockCover cement, ZKCellFloor cell, bool isAnimal) const;
     bool HasOpenMissionTarget(ZKBlockColor color, ZKBlockType type, ZKBlockOverlay cover, ZKBlockCover cement,
                               ZKCellFloor cell, bool isAnimal, bool any) const;
     bool HasOpenColorTarget(ZKBlockColor color) const;

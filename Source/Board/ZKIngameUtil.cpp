@@ -17,13 +17,20 @@ ZKColorFlag ZKIngameUtil::ColorToFlag(ZKBlockColor color)
 {
     switch (color)
     {
-    case C::Red: return ZKColorFlag::Red;
-    case C::Green: return ZKColorFlag::Green;
-    case C::Purple: return ZKColorFlag::Purple;
-    case C::Yellow: return ZKColorFlag::Yellow;
-    case C::Sky: return ZKColorFlag::Sky;
-    case C::Orange: return ZKColorFlag::Orange;
-    default: return ZKColorFlag::None;
+    case C::Red:
+        return ZKColorFlag::Red;
+    case C::Green:
+        return ZKColorFlag::Green;
+    case C::Purple:
+        return ZKColorFlag::Purple;
+    case C::Yellow:
+        return ZKColorFlag::Yellow;
+    case C::Sky:
+        return ZKColorFlag::Sky;
+    case C::Orange:
+        return ZKColorFlag::Orange;
+    default:
+        return ZKColorFlag::None;
     }
 }
 
@@ -38,11 +45,16 @@ ZKBlockColor ZKIngameUtil::IndexToColor(int index)
 {
     switch (index)
     {
-    case 1: return C::Red;
-    case 2: return C::Green;
-    case 4: return C::Yellow;
-    case 5: return C::Sky;
-    default: return C::None;
+    case 1:
+        return C::Red;
+    case 2:
+        return C::Green;
+    case 4:
+        return C::Yellow;
+    case 5:
+        return C::Sky;
+    default:
+        return C::None;
     }
 }
 
@@ -62,12 +74,18 @@ int ZKIngameUtil::ColorToPlateColor(ZKBlockColor color)
 {
     switch (color)
     {
-    case C::Green: return 2;
-    case C::Purple: return 3;
-    case C::Yellow: return 4;
-    case C::Sky: return 5;
-    case C::Orange: return 6;
-    default: return 1;
+    case C::Green:
+        return 2;
+    case C::Purple:
+        return 3;
+    case C::Yellow:
+        return 4;
+    case C::Sky:
+        return 5;
+    case C::Orange:
+        return 6;
+    default:
+        return 1;
     }
 }
 
@@ -81,12 +99,17 @@ ZKQuestCountKind ZKIngameUtil::BombTypeToQuestCount(ZKBlockType type)
 {
     switch (type)
     {
-    case T::G_WingBomb: return ZKQuestCountKind::WingMakeCount;
+    case T::G_WingBomb:
+        return ZKQuestCountKind::WingMakeCount;
     case T::G_StripeBomb_X:
-    case T::G_StripeBomb_Y: return ZKQuestCountKind::StripeMakeCount;
-    case T::G_DiamondBomb: return ZKQuestCountKind::DiamondMakeCount;
-    case T::G_CandyRainbow: return ZKQuestCountKind::CandyRainbowMakeCount;
-    default: return ZKQuestCountKind::None;
+    case T::G_StripeBomb_Y:
+        return ZKQuestCountKind::StripeMakeCount;
+    case T::G_DiamondBomb:
+        return ZKQuestCountKind::DiamondMakeCount;
+    case T::G_CandyRainbow:
+        return ZKQuestCountKind::CandyRainbowMakeCount;
+    default:
+        return ZKQuestCountKind::None;
     }
 }
 
@@ -94,12 +117,17 @@ ZKGradePointEvent ZKIngameUtil::BombTypeToMakeKind(ZKBlockType type)
 {
     switch (type)
     {
-    case T::G_WingBomb: return ZKGradePointEvent::MakeSpecialBlockWing;
+    case T::G_WingBomb:
+        return ZKGradePointEvent::MakeSpecialBlockWing;
     case T::G_StripeBomb_X:
-    case T::G_StripeBomb_Y: return ZKGradePointEvent::MakeSpecialBlockStripe;
-    case T::G_DiamondBomb: return ZKGradePointEvent::MakeSpecialBlockDiamondBomb;
-    case T::G_CandyRainbow: return ZKGradePointEvent::MakeSpecialBlockCandyRainbow;
-    default: return ZKGradePointEvent::None;
+    case T::G_StripeBomb_Y:
+        return ZKGradePointEvent::MakeSpecialBlockStripe;
+    case T::G_DiamondBomb:
+        return ZKGradePointEvent::MakeSpecialBlockDiamondBomb;
+    case T::G_CandyRainbow:
+        return ZKGradePointEvent::MakeSpecialBlockCandyRainbow;
+    default:
+        return ZKGradePointEvent::None;
     }
 }
 
@@ -107,10 +135,14 @@ ZKBlockColor ZKIngameUtil::GetChangedColor(ZKBlockColor color)
 {
     switch (color)
     {
-    case C::Red: return C::Green;
-    case C::Green: return C::Sky;
-    case C::Sky: return C::Yellow;
-    default: return C::Red; // Purple, Yellow and everything else
+    case C::Red:
+        return C::Green;
+    case C::Green:
+        return C::Sky;
+    case C::Sky:
+        return C::Yellow;
+    default:
+        return C::Red; // Purple, Yellow and everything else
     }
 }
 
@@ -118,11 +150,16 @@ int ZKIngameUtil::GetLightPlateIndex(int index)
 {
     switch (index)
     {
-    case 2: return 1;
-    case 3: return 0;
-    case 4: return 3;
-    case 5: return 2;
-    default: return 0;
+    case 2:
+        return 1;
+    case 3:
+        return 0;
+    case 4:
+        return 3;
+    case 5:
+        return 2;
+    default:
+        return 0;
     }
 }
 
@@ -206,7 +243,8 @@ void ZKIngameUtil::SetBlockColor(ZKBlock* block, ZKBlockColor color)
 
 bool ZKIngameUtil::IsSameCountType(ZKBlockType type, ZKBlockType countedType)
 {
-    auto canon = [](ZKBlockType t) {
+    auto canon = [](ZKBlockType t)
+    {
         if (t == T::G_Ticket1x2)
             return T::G_Ticket2x1;
         if (t == T::G_Duck2x2)
@@ -225,8 +263,8 @@ bool ZKIngameUtil::IsMissionTargetAt(ZKGridPoint p, const ZKMissionTarget* targe
         const ZKBoardCell* c = board->GetCell(p);
         return c && c->AnimalSize != ZKAnimalSize::None;
     }
-    return board->MatchesStageElement(p, target->Color, target->BlockType, target->CoverType, target->CementType,
-                                      target->CellType);
+    return board->MatchesStageElement(p, target->Color, target->BlockType, target->CoverType,
+                                      target->CementType, target->CellType);
 }
 
 bool ZKIngameUtil::IsRowNearPlayWindow(const ZKBoardModel& board, int y)
@@ -238,10 +276,14 @@ ZKGridPoint ZKIngameUtil::GetNeighbour(ZKGridPoint p, ZKBoardDirection direction
 {
     switch (direction)
     {
-    case ZKBoardDirection::Top: return {p.x, p.y - 1};
-    case ZKBoardDirection::Bottom: return {p.x, p.y + 1};
-    case ZKBoardDirection::Left: return {p.x - 1, p.y};
-    case ZKBoardDirection::Right: return {p.x + 1, p.y};
+    case ZKBoardDirection::Top:
+        return {p.x, p.y - 1};
+    case ZKBoardDirection::Bottom:
+        return {p.x, p.y + 1};
+    case ZKBoardDirection::Left:
+        return {p.x - 1, p.y};
+    case ZKBoardDirection::Right:
+        return {p.x + 1, p.y};
     }
     return p;
 }
@@ -250,10 +292,14 @@ ZKGridPoint ZKIngameUtil::GetOffsetNeighbour(ZKGridPoint p, ZKBoardDirection dir
 {
     switch (direction)
     {
-    case ZKBoardDirection::Top: return {p.x + offset, p.y - 1};
-    case ZKBoardDirection::Bottom: return {p.x + offset, p.y + 1};
-    case ZKBoardDirection::Left: return {p.x - 1, p.y + offset};
-    case ZKBoardDirection::Right: return {p.x + 1, p.y + offset};
+    case ZKBoardDirection::Top:
+        return {p.x + offset, p.y - 1};
+    case ZKBoardDirection::Bottom:
+        return {p.x + offset, p.y + 1};
+    case ZKBoardDirection::Left:
+        return {p.x - 1, p.y + offset};
+    case ZKBoardDirection::Right:
+        return {p.x + 1, p.y + offset};
     }
     return {0, 0};
 }
@@ -289,18 +335,22 @@ ZKBoardDirection ZKIngameUtil::GetDirectionBetween(ZKGridPoint from, ZKGridPoint
     // The same sides as GetEntrySide; equal points give Top.
     switch (GetEntrySide(from, to))
     {
-    case ZKEntrySide::Right: return ZKBoardDirection::Right;
-    case ZKEntrySide::Left: return ZKBoardDirection::Left;
-    case ZKEntrySide::Bottom: return ZKBoardDirection::Bottom;
-    default: return ZKBoardDirection::Top;
+    case ZKEntrySide::Right:
+        return ZKBoardDirection::Right;
+    case ZKEntrySide::Left:
+        return ZKBoardDirection::Left;
+    case ZKEntrySide::Bottom:
+        return ZKBoardDirection::Bottom;
+    default:
+        return ZKBoardDirection::Top;
     }
 }
 
 bool ZKIngameUtil::IsNotOpposite(ZKBoardDirection a, ZKBoardDirection b)
 {
     using D = ZKBoardDirection;
-    return !((a == D::Bottom && b == D::Top) || (a == D::Top && b == D::Bottom) || (a == D::Left && b == D::Right) ||
-             (a == D::Right && b == D::Left));
+    return !((a == D::Bottom && b == D::Top) || (a == D::Top && b == D::Bottom) ||
+             (a == D::Left && b == D::Right) || (a == D::Right && b == D::Left));
 }
 
 ZKBoardDirection ZKIngameUtil::MirrorDirection(ZKMirrorMode mode, ZKBoardDirection direction)

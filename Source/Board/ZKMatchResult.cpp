@@ -15,16 +15,23 @@ ZKPooledQueue<ZKMatchResult>& Pool()
 } // namespace
 
 void ZKMatchResult::Setup(ZKMatchPatternKind kind, const ZKMatchedBlock* madeBlock, int64_t value,
-                          ZKGridPoint firstCell, ZKGridPoint secondCell, const std::vector<ZKGridPoint>* shape)
+                          ZKGridPoint firstCell, ZKGridPoint secondCell,
+                          const std::vector<ZKGridPoint>* shape)
 {
     m_kind = kind;
-    m_madeBlock = madeBlock;
+    SetMadeBlock(madeBlock);
     m_value = value;
     m_firstCell = firstCell;
     m_secondCell = secondCell;
     m_anchor = secondCell;
     m_shape = shape;
     m_removed = false;
+}
+
+void ZKMatchResult::SetMadeBlock(const ZKMatchedBlock* block)
+{
+    m_hasMadeBlock = block != nullptr;
+    m_madeBlock = block ? *block : ZKMatchedBlock();
 }
 
 bool ZKMatchResult::Equals(const ZKMatchResult& other) const

@@ -2,13 +2,12 @@
 
 #include "ZKBoardTypes.h"
 #include "ZKGridPoint.h"
+#include "ZKMatchedBlock.h"
 
 #include <cstdint>
 #include <vector>
 
-class ZKMatchedBlock;
-template <class T>
-class ZKPooledQueue;
+template <class T> class ZKPooledQueue;
 
 // One possible or found match: its pattern, cells, value and made block.
 // Results come from one process-wide pool; the finder's list owns a result
@@ -19,14 +18,17 @@ public:
     ZKMatchResult(const ZKMatchResult&) = delete;
     ZKMatchResult& operator=(const ZKMatchResult&) = delete;
 
-    // Overwrites every field, so a pooled result needs no reset.
+    // Overwrites every field, so a pooled result needs no reset. The made
+    // block is copied in: a search makes results by the hundred and must not
+    // allocate one block description for each.
     void Setup(ZKMatchPatternKind kind, const ZKMatchedBlock* madeBlock, int64_t value, ZKGridPoint firstCell,
                ZKGridPoint secondCell, const std::vector<ZKGridPoint>* shape);
 
     ZKMatchPatternKind GetKind() const { return m_kind; }
     void SetKind(ZKMatchPatternKind kind) { m_kind = kind; }
-    const ZKMatchedBlock* GetMadeBlock() const { return m_madeBlock; }
-    void SetMadeBlock(const ZKMatchedBlock* block) { m_madeBlock = block; }
+    const ZKMatchedBlock* GetMadeBlock() const { return m_hasMadeBlock ? &m_madeBlock : nullptr; }
+    ZKMatchedBlock* GetMadeBlock() { return m_hasMadeBlock ? &m_madeBlock : nullptr; }
+    void SetMadeBlock(const ZKMatchedBlock* block);
     int64_t GetValue() const { return m_value; }
     void SetValue(int64_t value) { m_value = value; }
     void AddValue(int64_t delta) { m_value += delta; }
@@ -56,7 +58,8 @@ private:
     ZKMatchResult() = default;
 
     ZKMatchPatternKind m_kind = ZKMatchPatternKind::Active_Self;
-    const ZKMatchedBlock* m_madeBlock = nullptr;
+    ZKMatchedBlock m_madeBlock;
+    bool m_hasMadeBlock = false;
     int64_t m_value = 0;
     ZKGridPoint m_firstCell;
     ZKGridPoint m_secondCell;

@@ -4,6 +4,8 @@
 #include "ZKMatchResult.h"
 
 #include "ZKAssert.h"
+#include "ZKStageFixture.h"
+#include "ZKTestPlay.h"
 
 #include <gtest/gtest.h>
 
@@ -212,4 +214,38 @@ TEST(ZKBoardPools, WarmPoolsAllocateNothingPerStep)
     std::vector<int> grows;
     grows.reserve(8);
     EXPECT_EQ(counter.Count(), 1u);
+}
+
+// Refills and move searches of a warm board allocate nothing: blocks are
+// reused, results come from their pool and every list keeps its storage.
+TEST(ZKBoardPools, WarmRefillsAndMoveSearchesAllocateNothing)
+{
+    // Start-up puts results into their pool once, as the boot load does.
+    std::vector<ZKMatchResult*> boot;
+    for (int i = 0; i < 128; ++i)
+        boot.push_back(ZKMatchResult::Acquire());
+    for (ZKMatchResult* r : boot)
+        ZKMatchResult::Release(r);
+    ZKTestPlay play(5);
+    ASSERT_TRUE(play.Fill(zkstage::Load("bricks-and-portal.stage")).ok());
+    ZKBoardModel& board = play.board;
+    ZKBlockGenerator& gen = play.gen;
+    ZKMatchFinder& finder = play.finder;
+    const ZKPlayArea window = play.Window();
+    const auto turn = [&](int t)
+    {
+        for (int i = t % 5; i < board.GetBlockCount(); i += 5)
+            if (board.GetBlockAt(i)->IsMovable())
+                board.GetBlockAt(i)->Reset();
+        gen.StepDownAll();
+        finder.FindMatchesInArea(window, false, true);
+        finder.ClearResults();
+        finder.HasMoveInArea(window);
+    };
+    for (int t = 0; t < 20; ++t)
+        turn(t);
+    AllocationCounter counter;
+    for (int t = 0; t < 10; ++t)
+        turn(t);
+    EXPECT_EQ(counter.Count(), 0u);
 }

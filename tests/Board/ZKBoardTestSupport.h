@@ -5,15 +5,16 @@
 
 #include <gtest/gtest.h>
 
-// A board of the given size with every cell Usable and every block Empty.
-inline void SetUpBoard(ZKBoardModel& board, int width, int height, int visibleRows = 0)
+// A board of the given size with every cell Usable and every block Empty;
+// the stage limits and switches come from base.
+inline void SetUpBoard(ZKBoardModel& board, int width, int height, int visibleRows = 0,
+                       ZKBoardSettings base = {})
 {
-    ZKBoardSettings s;
-    s.Width = width;
-    s.Height = height;
-    s.VisibleRows = visibleRows > 0 ? visibleRows : height;
+    base.Width = width;
+    base.Height = height;
+    base.VisibleRows = visibleRows > 0 ? visibleRows : height;
     board.Init();
-    ASSERT_TRUE(board.Setup(s).ok());
+    ASSERT_TRUE(board.Setup(base).ok());
     for (ZKBoardCell* c : board.GetCells())
         c->Usable = ZKCellUsable::Usable;
 }

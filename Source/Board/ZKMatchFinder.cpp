@@ -1,0 +1,652 @@
+#include "ZKMatchFinder.h"
+
+#include "ZKBlock.h"
+#include "ZKBlockRecord.h"
+#include "ZKBlockTypeRule.h"
+#include "ZKBoardModel.h"
+#include "ZKMatchPatternFinderFactory.h"
+#include "ZKMatchResult.h"
+
+namespace
+{
+
+constexpr ZKGridPoint kSwapNeighbours[4] = {{0, 1}, {0, -1}, {1, 0}, {-1, 0}};
+constexpr ZKGridPoint kHitNeighbours[4] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
+
+bool IsPairKind(ZKMatchPatternKind k)
+{
+    return ZKToInt(k) < ZKToInt(ZKMatchPatternKind::Line5);
+}
+
+bool IsSamePairOrCrossed(const ZKMatchResult& r, const ZKMatchResult& s)
+{
+    return (r.GetFirstCell() == s.GetFirstCell() && r.GetSecondCell() == s.GetSecondCell()) ||
+           (r.GetSecondCell() == s.GetFirstCell() && s.GetSecondCell() == r.GetFirstCell());
+}
+
+} // namespace
+
+ZKMatchFinder::ZKMatchFinder()
+{
+    m_movePoints.reserve(16);
+    m_valueCells.reserve(16);
+    m_results.reserve(32);
+    m_patterns.reserve(16);
+}
+
+ZKMatchFinder::~ZKMatchFinder()
+{
+    ClearResults();
+}
+
+bool ZKMatchFinder::Init(ZKBoardModel* board, const ZKIngameInfoData* info,
+                         const ZKIPlayAreaProvider* playArea)
+{
+    m_board = board;
+    m_info = info;
+    m_playArea = playArea;
+    ZKMatchPatternFinderFactory factory;
+    factory.Init();
+    m_patterns.clear();
+    for (int k = 0; k < ZKToInt(ZKMatchPatternKind::MaxCount); ++k)
+        m_patterns.push_back(factory.Create(static_cast<ZKMatchPatternKind>(k)));
+    factory.Release();
+    for (auto& p : m_patterns)
+        p->Init(board, info, playArea);
+    return true;
+}
+
+void ZKMatchFinder::Release()
+{
+    for (auto& p : m_patterns)
+        p->Release();
+    m_patterns.clear();
+    ClearResults();
+    m_movePoints.clear();
+    m_valueCells.clear();
+    m_board = nullptr;
+    m_info = nullptr;
+    m_playArea = nullptr;
+}
+
+ZKMatchPattern* ZKMatchFinder::GetPattern(int index) const
+{
+    if (index < 0 || index >= GetPatternCount())
+        return nullptr;
+    return m_patterns[static_cast<size_t>(index)].get();
+}
+
+void ZKMatchFinder::ClearResults()
+{
+    for (ZKMatchResult* r : m_results)
+        ZKMatchResult::Release(r);
+    m_results.clear();
+}
+
+void ZKMatchFinder::RemoveResultAt(int index)
+{
+    if (index < 0 || index >= static_cast<int>(m_results.size()))
+        return;
+    ZKMatchResult::Release(m_results[static_cast<size_t>(index)]);
+    m_results.erase(m_results.begin() + index);
+}
+
+void ZKMatchFinder::ClearAfterSearch()
+{
+    ClearResults();
+    if (m_board)
+        m_board->ClearHitFlags();
+}
+
+bool ZKMatchFinder::MatchAt(const ZKMatchPattern& pattern, int x, int y, const ZKPlayArea& area,
+                            bool stopAtFirst, bool keepUnmarked)
+{
+    ZKBlock* b = m_board ? m_board->GetBlock(x, y) : nullptr;
+    if (!b || !b->IsEmptyOrMovable())
+        return false;
+    const ZKGridPoint at{x, y};
+    bool found = false;
+    // Marking the moving block makes it unrecolourable, so a smaller pattern
+    // cannot list the same move again.
+    auto hit = [&]
+    {
+        if (!keepUnmarked)
+            b->IsMatched = true;
+        found = true;
+    };
+    if (b->IsColorlessBomb() && pattern.MatchColorlessBomb(at, area, b->Color, b->Type, m_results))
+    {
+        if (stopAtFirst)
+            return true;
+        hit();
+    }
+    if ((b->IsRecolorable() || b->IsUncoveredBomb()) && !b->HasOverlayOrCover() &&
+        pattern.MatchSpecialPair(at, area, b->Color, b->Type, m_results))
+    {
+        if (stopAtFirst)
+            return true;
+        hit();
+    }
+    if (!b->IsColorBlock())
+        return found;
+    for (const ZKGridPoint& o : kSwapNeighbours)
+    {
+        const ZKGridPoint n = at + o;
+        if (!area.Contains(n.x, n.y))
+            continue;
+        const ZKBlock* nb = m_board->GetBlock(n);
+        if (!nb || !nb->IsEmptyOrMovable() || !pattern.MatchBySwap(n, at, nb, b, m_results))
+            continue;
+        if (stopAtFirst)
+            return true;
+        hit();
+    }
+    return found;
+}
+
+bool ZKMatchFinder::CanSwap(ZKGridPoint a, ZKGridPoint b)
+{
+    ClearResults();
+    if (!m_board)
+        return false;
+    ZKBlock* ba = m_board->GetBlock(a);
+    ZKBlock* bb = m_board->GetBlock(b);
+    if (!ba || !ba->IsEmptyOrMovable() || !bb || !bb->IsEmptyOrMovable())
+        return false;
+    if (ba->IsColorlessBomb() || bb->IsColorlessBomb())
+        return true;
+    for (auto& p : m_patterns)
+    {
+        p->MatchBySwap(b, a, bb, ba, m_results);
+        if (m_results.empty())
+            p->MatchBySwap(a, b, ba, bb, m_results);
+        if (!m_results.empty())
+        {
+            ClearResults();
+            return true;
+        }
+    }
+    return false;
+}
+
+bool ZKMatchFinder::IsSwapPairAny(ZKGridPoint a, ZKGridPoint b) const
+{
+    for (const auto& p : m_patterns)
+        if (p->IsSwapPair(a, b))
+            return true;
+    return false;
+}
+
+bool ZKMatchFinder::IsMergePairAny(ZKGridPoint a, ZKGridPoint b) const
+{
+    for (const auto& p : m_patterns)
+        if (p->IsMergePair(a, b))
+            return true;
+    return false;
+}
+
+template <class OnMove> bool ZKMatchFinder::ForEachMoveSearchHit(const ZKPlayArea& area, OnMove onMove)
+{
+    for (auto& p : m_patterns)
+    {
+        if (!p->IsMoveSearch())
+            continue;
+        for (int y = area.MinY; y < area.MaxY; ++y)
+            for (int x = area.MinX; x < area.MaxX; ++x)
+                if (MatchAt(*p, x, y, area, true, false) && onMove(x, y))
+                    return true;
+    }
+    return false;
+}
+
+bool ZKMatchFinder::HasMoveInArea(const ZKPlayArea& area)
+{
+    ClearResults();
+    const bool found = ForEachMoveSearchHit(area, [](int, int) { return true; });
+    ClearAfterSearch();
+    return found;
+}
+
+int64_t ZKMatchFinder::GetTypeValue(ZKBlockType type)
+{
+    const int t = ZKToInt(type);
+    return t < ZKToInt(ZKBlockType::G_WingBomb) ? 0 : static_cast<int64_t>(t - 9) * 66 + 1;
+}
+
+void ZKMatchFinder::ValueResult(ZKMatchResult& r)
+{
+    auto typeAt = [&](ZKGridPoint p)
+    {
+        const ZKBlock* b = m_board->GetBlock(p);
+        return b ? b->Type : ZKBlockType::None;
+    };
+    if (IsPairKind(r.GetKind()))
+    {
+        int64_t v = GetTypeValue(typeAt(r.GetFirstCell()));
+        if (r.GetFirstCell() != r.GetSecondCell())
+            v += GetTypeValue(typeAt(r.GetSecondCell()));
+        r.SetValue(v);
+        return;
+    }
+    m_valueCells.clear();
+    m_valueCells.push_back(r.GetFirstCell());
+    if (r.GetShape())
+        for (const ZKGridPoint& o : *r.GetShape())
+            m_valueCells.push_back(r.GetAnchor() + o);
+    // The two highest types among the cells, the earlier cell on ties.
+    int best = -1;
+    for (size_t i = 0; i < m_valueCells.size(); ++i)
+        if (best < 0 ||
+            ZKToInt(typeAt(m_valueCells[i])) > ZKToInt(typeAt(m_valueCells[static_cast<size_t>(best)])))
+            best = static_cast<int>(i);
+    int second = -1;
+    for (size_t i = 0; i < m_valueCells.size(); ++i)
+    {
+        if (static_cast<int>(i) == best)
+            continue;
+        if (second < 0 ||
+            ZKToInt(typeAt(m_valueCells[i])) > ZKToInt(typeAt(m_valueCells[static_cast<size_t>(second)])))
+            second = static_cast<int>(i);
+    }
+    int64_t v = best >= 0 ? GetTypeValue(typeAt(m_valueCells[static_cast<size_t>(best)])) : 0;
+    if (second >= 0)
+        v += GetTypeValue(typeAt(m_valueCells[static_cast<size_t>(second)]));
+    r.SetValue(v);
+}
+
+const ZKMatchFinder::ResultList& ZKMatchFinder::CollectMoves(const ZKPlayArea& area, bool keepUnmarked)
+{
+    m_movePoints.clear();
+    ClearResults();
+    if (!m_board)
+        return m_results;
+    ForEachMoveSearchHit(area,
+                         [&](int x, int y)
+                         {
+                             m_movePoints.push_back({x, y});
+                             return false;
+                         });
+    ClearAfterSearch();
+    for (auto& p : m_patterns)
+        for (const ZKGridPoint& c : m_movePoints)
+            MatchAt(*p, c.x, c.y, area, false, keepUnmarked);
+    for (ZKMatchResult* r : m_results)
+        ValueResult(*r);
+    m_board->ClearHitFlags();
+    return m_results;
+}
+
+void ZKMatchFinder::Prune(bool dropActiveSelf, bool dropSpecials, bool byPairOnly)
+{
+    const size_t n = m_results.size();
+    for (size_t i = 0; i < n; ++i)
+    {
+        ZKMatchResult& r = *m_results[i];
+        if (r.IsRemoved())
+            continue;
+        if ((dropActiveSelf && r.GetKind() == ZKMatchPatternKind::Active_Self) ||
+            (dropSpecials && IsPairKind(r.GetKind())))
+            r.SetRemoved(true);
+        for (size_t j = i + 1; j < n; ++j)
+        {
+            ZKMatchResult& s = *m_results[j];
+            if (s.IsRemoved())
+                continue;
+            if (!byPairOnly && r.Equals(s))
+            {
+                s.SetRemoved(true);
+                continue;
+            }
+            if ((!byPairOnly && r.GetAnchor() != s.GetAnchor()) || !IsSamePairOrCrossed(r, s))
+                continue;
+            if (r.GetValue() != s.GetValue())
+                (r.GetValue() > s.GetValue() ? s : r).SetRemoved(true);
+            else if (r.GetKind() != s.GetKind())
+                (ZKToInt(r.GetKind()) < ZKToInt(s.GetKind()) ? s : r).SetRemoved(true);
+        }
+    }
+    for (size_t i = n; i-- > 0;)
+        if (m_results[i]->IsRemoved())
+            RemoveResultAt(static_cast<int>(i));
+}
+
+const ZKMatchFinder::ResultList& ZKMatchFinder::FindMatchesInArea(const ZKPlayArea& area, bool keepUnmarked,
+                                                                  bool dropActiveSelf)
+{
+    CollectMoves(area, keepUnmarked);
+    Prune(dropActiveSelf, false, false);
+    return m_results;
+}
+
+const ZKMatchFinder::ResultList& ZKMatchFinder::FindBestMovesInArea(const ZKPlayArea& area, bool keepUnmarked,
+                                                                    bool shapesOnly)
+{
+    CollectMoves(area, keepUnmarked);
+    Prune(false, shapesOnly, true);
+    return m_results;
+}
+
+bool ZKMatchFinder::AnyPatternAt(int x, int y, const ZKPlayArea& area, bool specialMaking, bool line5Only)
+{
+    for (auto& p : m_patterns)
+    {
+        if (line5Only ? p->GetKind() != ZKMatchPatternKind::Line5 : (specialMaking && !p->IsSpecialMaking()))
+            continue;
+        if (MatchAt(*p, x, y, area, true, false))
+            return true;
+    }
+    return false;
+}
+
+bool ZKMatchFinder::HasSpecialMoveAt(int x, int y, const ZKPlayArea& area)
+{
+    ClearResults();
+    if (AnyPatternAt(x, y, area, true, false))
+        return true;
+    ClearResults();
+    return false;
+}
+
+bool ZKMatchFinder::HasLine5MoveAt(int x, int y, const ZKPlayArea& area)
+{
+    ClearResults();
+    const bool found = AnyPatternAt(x, y, area, false, true);
+    ClearResults();
+    return found;
+}
+
+template <class Pred> bool ZKMatchFinder::AnyNear(int x, int y, const ZKPlayArea& area, Pred test)
+{
+    for (int cy = y - 2; cy <= y; ++cy)
+        for (int cx = x - 2; cx <= x + 2; ++cx)
+        {
+            if (cy == y && cx > x)
+                break;
+            if (!area.Contains(cx, cy))
+                continue;
+            const ZKBlock* b = m_board ? m_board->GetBlock(cx, cy) : nullptr;
+            if (b && b->IsRecolorable() && test(b, cx, cy))
+                return true;
+        }
+    return false;
+}
+
+bool ZKMatchFinder::HasSpecialMoveNear(int x, int y, const ZKPlayArea& area)
+{
+    const bool found = AnyNear(x, y, area,
+                               [&](const ZKBlock*, int cx, int cy)
+                               {
+                                   const bool f = AnyPatternAt(cx, cy, area, true, false);
+                                   ClearResults();
+                                   return f;
+                               });
+    ClearResults();
+    return found;
+}
+
+bool ZKMatchFinder::HasLine5MoveNear(int x, int y, const ZKPlayArea& area)
+{
+    return AnyNear(x, y, area, [&](const ZKBlock*, int cx, int cy) { return HasLine5MoveAt(cx, cy, area); });
+}
+
+bool ZKMatchFinder::HasLine5MoveOnBoard()
+{
+    if (!m_board)
+        return false;
+    const ZKPlayArea window{m_board->GetLeft(), m_board->GetRight(), m_board->GetTop(), m_board->GetBottom()};
+    for (int y = window.MinY; y < window.MaxY; ++y)
+        for (int x = window.MinX; x < window.MaxX; ++x)
+        {
+            const ZKBlock* b = m_board->GetBlock(x, y);
+            if (!b || b->HasOverlayOrCover() || b->IsGimmickOrBomb() || !b->IsRecolorable() || !m_playArea ||
+                !m_playArea->IsInPlayArea(x, y, true))
+                continue;
+            if (HasLine5MoveAt(x, y, window))
+                return true;
+        }
+    return false;
+}
+
+bool ZKMatchFinder::HasResultOnNewBlock(const ResultList& results) const
+{
+    for (const ZKMatchResult* r : results)
+    {
+        if (!ZKBlockTypeRule::IsSpecialMakingKind(r->GetKind()))
+            continue;
+        const ZKBlock* first = m_board->GetBlock(r->GetFirstCell());
+        if (first && first->IsNewArrival)
+            return true;
+        if (r->GetShape())
+            for (const ZKGridPoint& o : *r->GetShape())
+            {
+                const ZKBlock* b = m_board->GetBlock(r->GetAnchor() + o);
+                if (b && b->IsNewArrival)
+                    return true;
+            }
+    }
+    return false;
+}
+
+bool ZKMatchFinder::HasNewBlockSpecialMoveAt(int x, int y, const ZKPlayArea& area)
+{
+    ClearResults();
+    bool answer = false;
+    for (auto& p : m_patterns)
+    {
+        if (!p->IsSpecialMaking())
+            continue;
+        const bool found = MatchAt(*p, x, y, area, true, false);
+        answer = found && HasResultOnNewBlock(m_results);
+        ClearAfterSearch();
+        if (answer)
+            break;
+    }
+    ClearAfterSearch();
+    return answer;
+}
+
+bool ZKMatchFinder::HasNewBlockSpecialMoveNear(int x, int y, const ZKPlayArea& area)
+{
+    return AnyNear(x, y, area,
+                   [&](const ZKBlock* b, int cx, int cy) {
+                       return b->IsEmptyOrMovable() && b->IsColorBlock() &&
+                              HasNewBlockSpecialMoveAt(cx, cy, area);
+                   });
+}
+
+bool ZKMatchFinder::HasNewBlockSpecialMoveInArea(const ZKPlayArea& area)
+{
+    for (int y = area.MinY; y < area.MaxY; ++y)
+        for (int x = area.MinX; x < area.MaxX; ++x)
+            if (HasNewBlockSpecialMoveAt(x, y, area))
+                return true;
+    return false;
+}
+
+void ZKMatchFinder::CollectMatchPoints(const ZKPlayArea& area, std::vector<ZKGridPoint>& points)
+{
+    for (ZKMatchPatternKind k : {ZKMatchPatternKind::Line2x2, ZKMatchPatternKind::Line3})
+    {
+        const ZKMatchPattern* p = GetPattern(k);
+        for (int y = area.MinY; y < area.MaxY; ++y)
+            for (int x = area.MinX; x < area.MaxX; ++x)
+            {
+                ZKBlock* b = m_board ? m_board->GetBlock(x, y) : nullptr;
+                if (!b || !b->IsRecolorable() || !p->FindShapeAt({x, y}, b->GetMatchColor()))
+                    continue;
+                b->IsMatched = true;
+                points.push_back({x, y});
+            }
+    }
+}
+
+void ZKMatchFinder::CollectMovedMatchPoints(const ZKPlayArea& area, std::vector<ZKGridPoint>& points)
+{
+    for (ZKMatchPatternKind k : {ZKMatchPatternKind::Line2x2, ZKMatchPatternKind::Line3})
+    {
+        const ZKMatchPattern* p = GetPattern(k);
+        for (int y = area.MinY; y < area.MaxY; ++y)
+            for (int x = area.MinX; x < area.MaxX; ++x)
+            {
+                const ZKBlock* b = m_board ? m_board->GetBlock(x, y) : nullptr;
+                if (b && b->NeedsMatchCheck && b->IsRecolorable() &&
+                    p->FindShapeAt({x, y}, b->GetMatchColor()))
+                    points.push_back({x, y});
+            }
+    }
+}
+
+bool ZKMatchFinder::HasMatchInArea(const ZKPlayArea& area) const
+{
+    for (ZKMatchPatternKind k : {ZKMatchPatternKind::Line2x2, ZKMatchPatternKind::Line3})
+    {
+        const ZKMatchPattern* p = GetPattern(k);
+        for (int y = area.MinY; y < area.MaxY; ++y)
+            for (int x = area.MinX; x < area.MaxX; ++x)
+            {
+                const ZKBlock* b = m_board ? m_board->GetBlock(x, y) : nullptr;
+                if (b && b->IsRecolorable() && p->FindShapeAt({x, y}, b->GetMatchColor()))
+                    return true;
+            }
+    }
+    return false;
+}
+
+bool ZKMatchFinder::HasShapeAt(const ZKBlock* block, ZKGridPoint point) const
+{
+    if (!block || !block->IsRecolorable())
+        return false;
+    for (const auto& p : m_patterns)
+        if (p->IsShapeMatch() && p->FindShapeAt(point, block->GetMatchColor()))
+            return true;
+    return false;
+}
+
+bool ZKMatchFinder::HasMatchOnMovedBlocks() const
+{
+    if (!m_board)
+        return false;
+    for (int y = m_board->GetTop(); y < m_board->GetBottom(); ++y)
+        for (int x = m_board->GetLeft(); x < m_board->GetRight(); ++x)
+        {
+            const ZKBlock* b = m_board->GetBlock(x, y);
+            if (b && b->NeedsMatchCheck && b->IsRecolorable() && HasShapeAt(b, {x, y}))
+                return true;
+        }
+    return false;
+}
+
+ZKBlock* ZKMatchFinder::ChooseSpecialBlock(ZKGridPoint swapA, ZKGridPoint swapB,
+                                           const std::vector<ZKBlock*>* groupBlocks) const
+{
+    if (!groupBlocks || groupBlocks->empty())
+        return nullptr;
+    ZKBlock* kept = nullptr;
+    int keptRank = 0;
+    for (ZKBlock* b : *groupBlocks)
+    {
+        if (!b || b->HasOverlayOrCover() || b->Type == ZKBlockType::CandyBomb)
+            continue;
+        const bool mergeBlock =
+            b->Type == ZKBlockType::G_MergeMatch && b->CarriedValue >= 1 && b->CarriedValue <= 12;
+        if (b->IsGimmickOrBomb() && !mergeBlock)
+            continue;
+        if (b->Position == swapA || b->Position == swapB)
+            return b;
+        if (b->Color == ZKBlockColor::Joker)
+            continue;
+        const int rank = b->GetSortTime();
+        if (!kept || rank > keptRank)
+        {
+            kept = b;
+            keptRank = rank;
+        }
+    }
+    return kept;
+}
+
+void ZKMatchFinder::CollectMatchLines(const ZKMatchPattern::Shape& shape, ZKGridPoint origin,
+                                      std::vector<ZKBlock*>& matched, std::vector<ZKBlock*>& scratch,
+                                      ZKBlockColor color) const
+{
+    CollectLinesThrough(origin, color, matched, scratch);
+    for (const ZKGridPoint& o : shape)
+        CollectLinesThrough(origin + o, color, matched, scratch);
+}
+
+void ZKMatchFinder::CollectLinesThrough(ZKGridPoint cell, ZKBlockColor color, std::vector<ZKBlock*>& matched,
+                                        std::vector<ZKBlock*>& scratch) const
+{
+    for (const ZKGridPoint& d : kHitNeighbours)
+    {
+        scratch.clear();
+        ZKBlockTypeRule::CollectRun(m_board, cell.x, cell.y, d.x, d.y, color, scratch);
+        if (scratch.size() > 2)
+            ZKBlockTypeRule::AddMissing(&matched, &scratch);
+    }
+    scratch.clear();
+}
+
+template <class Pred>
+void ZKMatchFinder::CollectNeighbours(ZKGridPoint point, std::vector<ZKBlock*>& out, Pred pred) const
+{
+    if (!m_board)
+        return;
+    for (const ZKGridPoint& o : kHitNeighbours)
+    {
+        const ZKGridPoint n = point + o;
+        if (!m_board->IsPlayable(n))
+            continue;
+        ZKBlock* b = m_board->GetBlock(n);
+        if (b && pred(n, *b))
+            out.push_back(b);
+    }
+}
+
+void ZKMatchFinder::CollectSweaterNeighbours(ZKGridPoint point, std::vector<ZKBlock*>& out,
+                                             const std::vector<ZKBlockRecord*>& records) const
+{
+    CollectNeighbours(point, out,
+                      [&](ZKGridPoint n, const ZKBlock& b)
+                      {
+                          if (m_board->HasWallBetween(point, n) || !b.IsSweaterReady(true))
+                              return false;
+                          for (const ZKBlockRecord* r : records)
+                              if (r && r->Uid == b.Uid)
+                                  return false;
+                          return true;
+                      });
+}
+
+void ZKMatchFinder::CollectGimmickNeighbours(const ZKBlock* block, std::vector<ZKBlock*>& out) const
+{
+    if (block)
+        CollectNeighbours(block->Position, out,
+                          [](ZKGridPoint, const ZKBlock& b) { return b.IsGimmickOrBomb(); });
+}
+
+void ZKMatchFinder::CollectCoveredNeighbours(const ZKBlock* block, std::vector<ZKBlock*>& out) const
+{
+    if (block)
+        CollectNeighbours(block->Position, out, [](ZKGridPoint, const ZKBlock& b) { return b.HasCover(); });
+}
+
+void ZKMatchFinder::CollectOverlayNeighbours(const ZKBlock* block, bool withColor,
+                                             std::vector<ZKBlock*>& out) const
+{
+    if (!block)
+        return;
+    const ZKBlockColor match = block->GetMatchColor();
+    auto isCardColor = [](ZKBlockColor c)
+    { return ZKToInt(c) >= ZKToInt(ZKBlockColor::HpHeart) && ZKToInt(c) <= ZKToInt(ZKBlockColor::Joker); };
+    CollectNeighbours(block->Position, out,
+                      [&](ZKGridPoint, const ZKBlock& b)
+                      {
+                          if (!b.HasOverlay())
+                              return false;
+                          if (b.Overlay != ZKBlockOverlay::ColorBox || !withColor || !isCardColor(match))
+                              return true;
+                          const auto boxColor = static_cast<ZKBlockColor>(b.ValueC);
+                          return isCardColor(boxColor) && boxColor == match;
+                      });
+}

@@ -1,0 +1,233 @@
+#include "ZKMatchPattern.h"
+
+#include "ZKBlock.h"
+#include "ZKBlockTypeRule.h"
+#include "ZKBoardCell.h"
+#include "ZKBoardModel.h"
+#include "ZKIngameInfoData.h"
+#include "ZKMatchResult.h"
+#include "ZKMatchedBlock.h"
+
+ZKMatchPattern::ZKMatchPattern(ZKMatchPatternKind kind) : m_kind(kind)
+{
+    m_shapes.reserve(32);
+}
+
+bool ZKMatchPattern::Init(ZKBoardModel* board, const ZKIngameInfoData* info,
+                          const ZKIPlayAreaProvider* playArea)
+{
+    m_board = board;
+    m_info = info;
+    m_playArea = playArea;
+    return true;
+}
+
+void ZKMatchPattern::Release()
+{
+    m_board = nullptr;
+    m_info = nullptr;
+    m_playArea = nullptr;
+}
+
+bool ZKMatchPattern::IsSpecialMaking() const
+{
+    return ZKBlockTypeRule::IsSpecialMakingKind(m_kind);
+}
+
+bool ZKMatchPattern::IsShapeMatch() const
+{
+    return ZKBlockTypeRule::IsShapeMatch(m_kind);
+}
+
+bool ZKMatchPattern::IsBasicShape() const
+{
+    return ZKBlockTypeRule::IsBasicShapeKind(m_kind);
+}
+
+bool ZKMatchPattern::IsMoveSearch() const
+{
+    return ZKBlockTypeRule::IsMoveSearchKind(m_kind);
+}
+
+void ZKMatchPattern::AddRotations()
+{
+    const size_t n = m_shapes.size();
+    for (size_t i = 0; i < n; ++i)
+        for (float degrees : {90.0f, 180.0f, 270.0f})
+        {
+            Shape turned;
+            turned.reserve(m_shapes[i].size());
+            for (const ZKGridPoint& p : m_shapes[i])
+                turned.push_back(ZKGridPoint::Rotate(p, degrees));
+            m_shapes.push_back(std::move(turned));
+        }
+}
+
+bool ZKMatchPattern::IsColorMatch(const ZKBlock* block, ZKBlockColor& running, bool strict)
+{
+    if (!block || (strict && !block->IsRecolorable()))
+        return false;
+    // A layer broken in this step: the block is not yet free to match.
+    if (block->IsSubHpHit || block->IsThirdHpHit)
+        return false;
+    if (!block->IsColorBlock())
+        return false;
+    const ZKBlockColor match = block->GetMatchColor();
+    if (!ZKBlock::IsMatchOrMergeColor(match))
+        return false;
+    if (block->Color == ZKBlockColor::Joker)
+        return true;
+    if (running != ZKBlockColor::Joker)
+        return match == running;
+    running = match;
+    return true;
+}
+
+const ZKMatchPattern::Shape* ZKMatchPattern::FindShapeAt(ZKGridPoint origin, ZKBlockColor color) const
+{
+    if (!m_board || !m_board->IsPlayable(origin))
+        return nullptr;
+    const ZKBlock* b = m_board->GetBlock(origin);
+    if (!b || !b->IsColorBlock() || !b->IsRecolorable())
+        return nullptr;
+    for (const Shape& shape : m_shapes)
+    {
+        ZKBlockColor running = color;
+        bool allJokers = color == ZKBlockColor::Joker;
+        bool fits = true;
+        for (const ZKGridPoint& o : shape)
+        {
+            const ZKGridPoint p = origin + o;
+            if (!m_board->IsPlayable(p) || !IsColorMatch(m_board->GetBlock(p), running, true))
+            {
+                fits = false;
+                break;
+            }
+            allJokers = allJokers && running == ZKBlockColor::Joker;
+        }
+        if (fits && !allJokers)
+            return &shape;
+    }
+    return nullptr;
+}
+
+bool ZKMatchPattern::MatchesShape(ZKGridPoint target, ZKGridPoint excluded, const Shape& shape,
+                                  ZKBlockColor color, bool strict) const
+{
+    if (!m_board || !ZKBlock::IsMatchOrMergeColor(color))
+        return false;
+    ZKBlockColor running = color;
+    bool allJokers = color == ZKBlockColor::Joker;
+    for (const ZKGridPoint& o : shape)
+    {
+        const ZKGridPoint p = target + o;
+        if (p == excluded || !m_board->IsPlayable(p))
+            return false;
+        const ZKBlock* b = m_board->GetBlock(p);
+        if (!b || !b->IsColorBlock() || b->HasCement())
+            return false;
+        const ZKBlockOverlay ov = b->Overlay;
+        if (ov == ZKBlockOverlay::Jelly || ov == ZKBlockOverlay::Freeze || ov == ZKBlockOverlay::Bubble ||
+            ov == ZKBlockOverlay::ColorBox)
+            return false;
+        if (!IsColorMatch(b, running, strict))
+            return false;
+        allJokers = allJokers && running == ZKBlockColor::Joker;
+    }
+    return !allJokers;
+}
+
+bool ZKMatchPattern::InPlayArea(ZKGridPoint p) const
+{
+    return m_playArea && m_playArea->IsInPlayArea(p.x, p.y, true);
+}
+
+void ZKMatchPattern::AppendResult(ResultList& results, const ZKMatchedBlock* made, ZKGridPoint first,
+                                  ZKGridPoint second, const Shape& shape) const
+{
+    ZKMatchResult* r = ZKMatchResult::Acquire();
+    r->Setup(m_kind, made, 0, first, second, &shape);
+    results.push_back(r);
+}
+
+bool ZKMatchPattern::MatchBySwap(ZKGridPoint target, ZKGridPoint origin, const ZKBlock* targetBlock,
+                                 const ZKBlock* movingBlock, ResultList& results) const
+{
+    if (!m_board || !targetBlock || !movingBlock)
+        return false;
+    if (!movingBlock->IsRecolorable() || !movingBlock->IsColorBlock())
+        return false;
+    if (!InPlayArea(origin) || !InPlayArea(target) || m_board->HasWallBetween(origin, target))
+        return false;
+    const ZKBoardCell* oc = m_board->GetCell(origin);
+    const ZKBoardCell* tc = m_board->GetCell(target);
+    if (!oc || !tc || oc->PathFill == ZKMovingWalkType::NotFill || tc->PathFill == ZKMovingWalkType::NotFill)
+        return false;
+    const ZKBlockColor color = movingBlock->GetMatchColor();
+    bool any = false;
+    for (const Shape& shape : m_shapes)
+    {
+        if (!MatchesShape(target, origin, shape, color, false))
+            continue;
+        ZKMatchedBlock made;
+        const bool hasMade = MakeBlock(target, color, movingBlock->CarriedValue, made);
+        AppendResult(results, hasMade ? &made : nullptr, origin, target, shape);
+        any = true;
+    }
+    return any;
+}
+
+bool ZKMatchPattern::MatchColorlessBomb(ZKGridPoint, const ZKPlayArea&, ZKBlockColor, ZKBlockType,
+                                        ResultList&) const
+{
+    return false;
+}
+
+bool ZKMatchPattern::MatchSpecialPair(ZKGridPoint, const ZKPlayArea&, ZKBlockColor, ZKBlockType,
+                                      ResultList&) const
+{
+    return false;
+}
+
+bool ZKMatchPattern::IsMergePair(ZKGridPoint, ZKGridPoint) const
+{
+    return false;
+}
+
+bool ZKMatchPattern::IsSwapPair(ZKGridPoint, ZKGridPoint) const
+{
+    return false;
+}
+
+bool ZKMatchPattern::MakeBlock(ZKGridPoint, ZKBlockColor, int, ZKMatchedBlock&) const
+{
+    return false;
+}
+
+bool ZKMatchPattern::IsMergeMode() const
+{
+    return m_info && m_info->IsMergeMatchMode();
+}
+
+bool ZKMatchPattern::MakeMergeBlock(int level, int step, ZKMatchedBlock& out) const
+{
+    out = ZKMatchedBlock();
+    out.Setup(ZKBlockColor::Gimmick, ZKBlockType::G_MergeMatch, ZKBlockOverlay::None, ZKBlockCover::None, 1,
+              ZKBlockTypeRule::AddMergeLevel(level, step), 0, 0, 0, 0);
+    return true;
+}
+
+bool ZKMatchPattern::MakeSpecialBlock(ZKBlockColor color, ZKBlockType type, int level, int step,
+                                      ZKMatchedBlock& out) const
+{
+    if (IsMergeMode())
+        return MakeMergeBlock(level, step, out);
+    out = ZKMatchedBlock();
+    out.Setup(color, type, ZKBlockOverlay::None, ZKBlockCover::None, 1, 0, 0, 0, 0, 0);
+    return true;
+}
+
+ZKBlockColor ZKMatchPattern::BombColor(ZKBlockColor matchColor) const
+{
+    return (m_info && m_info->IsPvpMode()) ? matchColor : ZKBlockColor::Gimmick;
+}

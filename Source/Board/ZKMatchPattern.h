@@ -1,0 +1,85 @@
+#pragma once
+
+#include "ZKBoardTypes.h"
+#include "ZKGridPoint.h"
+#include "ZKIPlayAreaProvider.h"
+
+#include <vector>
+
+class ZKBlock;
+class ZKBoardModel;
+class ZKIngameInfoData;
+class ZKMatchResult;
+class ZKMatchedBlock;
+
+// One family of matches: its shapes (offsets from an origin cell, the origin
+// itself never listed), the shapes present at rest, the results a swap would
+// give, and the block a shape turns into. The seven geometric patterns only
+// list shapes; the four special ones match special blocks and pairs.
+class ZKMatchPattern
+{
+public:
+    using Shape = std::vector<ZKGridPoint>;
+    using ResultList = std::vector<ZKMatchResult*>;
+
+    explicit ZKMatchPattern(ZKMatchPatternKind kind);
+    virtual ~ZKMatchPattern() = default;
+    ZKMatchPattern(const ZKMatchPattern&) = delete;
+    ZKMatchPattern& operator=(const ZKMatchPattern&) = delete;
+
+    bool Init(ZKBoardModel* board, const ZKIngameInfoData* info, const ZKIPlayAreaProvider* playArea);
+    void Release();
+    ZKMatchPatternKind GetKind() const { return m_kind; }
+    const std::vector<Shape>& GetShapes() const { return m_shapes; }
+    int GetShapeCount() const { return static_cast<int>(m_shapes.size()); }
+
+    bool IsSpecialMaking() const;
+    bool IsShapeMatch() const;
+    bool IsBasicShape() const;
+    bool IsMoveSearch() const;
+
+    // The first shape whose cells all hold the colour at rest (jokers join
+    // any colour, but jokers alone are no match); none when none fits.
+    virtual const Shape* FindShapeAt(ZKGridPoint origin, ZKBlockColor color) const;
+    virtual bool MatchColorlessBomb(ZKGridPoint point, const ZKPlayArea& area, ZKBlockColor color,
+                                    ZKBlockType type, ResultList& results) const;
+    virtual bool MatchSpecialPair(ZKGridPoint point, const ZKPlayArea& area, ZKBlockColor color,
+                                  ZKBlockType type, ResultList& results) const;
+    virtual bool IsMergePair(ZKGridPoint a, ZKGridPoint b) const;
+    // The shapes the moving block at origin would complete at target after
+    // swapping with the target's block; one result per shape.
+    virtual bool MatchBySwap(ZKGridPoint target, ZKGridPoint origin, const ZKBlock* targetBlock,
+                             const ZKBlock* movingBlock, ResultList& results) const;
+    // False (out untouched) when the shape makes no block.
+    virtual bool MakeBlock(ZKGridPoint point, ZKBlockColor color, int level, ZKMatchedBlock& out) const;
+    virtual bool IsSwapPair(ZKGridPoint a, ZKGridPoint b) const;
+
+    bool MatchesShape(ZKGridPoint target, ZKGridPoint excluded, const Shape& shape, ZKBlockColor color,
+                      bool strict) const;
+    // Updates the running colour: a joker block fits any colour, a joker
+    // running colour takes the first real one.
+    static bool IsColorMatch(const ZKBlock* block, ZKBlockColor& running, bool strict);
+
+protected:
+    void AddShape(std::initializer_list<ZKGridPoint> offsets) { m_shapes.emplace_back(offsets); }
+    // Appends the 90, 180 and 270 degree turns of every shape listed so far.
+    void AddRotations();
+    // Merge Match answers one merge block of the level raised by step;
+    // otherwise the special block of the type in the colour.
+    bool MakeSpecialBlock(ZKBlockColor color, ZKBlockType type, int level, int step,
+                          ZKMatchedBlock& out) const;
+    bool MakeMergeBlock(int level, int step, ZKMatchedBlock& out) const;
+    bool IsMergeMode() const;
+    ZKBlockColor BombColor(ZKBlockColor matchColor) const;
+    void AppendResult(ResultList& results, const ZKMatchedBlock* made, ZKGridPoint first, ZKGridPoint second,
+                      const Shape& shape) const;
+    bool InPlayArea(ZKGridPoint p) const;
+
+    ZKBoardModel* m_board = nullptr;
+    const ZKIngameInfoData* m_info = nullptr;
+    const ZKIPlayAreaProvider* m_playArea = nullptr;
+
+private:
+    ZKMatchPatternKind m_kind;
+    std::vector<Shape> m_shapes;
+};

@@ -1,0 +1,42 @@
+#include "ZKMatchPatternFinder_Line2Swap.h"
+
+#include "ZKBlock.h"
+#include "ZKBlockTypeRule.h"
+#include "ZKBoardModel.h"
+#include "ZKMatchPairRules.h"
+#include "ZKMatchedBlock.h"
+
+ZKMatchPatternFinder_Line2Swap::ZKMatchPatternFinder_Line2Swap()
+    : ZKMatchPattern(ZKMatchPatternKind::Line2_Swap)
+{
+    AddShape({{1, 0}});
+    AddShape({{-1, 0}});
+    AddShape({{0, -1}});
+    AddShape({{0, 1}});
+}
+
+bool ZKMatchPatternFinder_Line2Swap::MatchSpecialPair(ZKGridPoint point, const ZKPlayArea& area,
+                                                      ZKBlockColor color, ZKBlockType type,
+                                                      ResultList& results) const
+{
+    bool any = false;
+    for (const Shape& shape : GetShapes())
+    {
+        const ZKGridPoint n = point + shape[0];
+        const ZKBlock* b = ZKMatchPairRules::PairNeighbour(m_board, m_playArea, point, n, area, color);
+        if (!b || !(b->IsUncoveredBomb() || b->IsRecolorable()) ||
+            !ZKBlockTypeRule::IsCandyRainbowCombo(color, b->Color, type, b->Type))
+            continue;
+        AppendResult(results, nullptr, point, n, shape);
+        any = true;
+    }
+    return any;
+}
+
+bool ZKMatchPatternFinder_Line2Swap::IsSwapPair(ZKGridPoint a, ZKGridPoint b) const
+{
+    const ZKBlock* ba = nullptr;
+    const ZKBlock* bb = nullptr;
+    return ZKMatchPairRules::PairBlocks(m_board, m_playArea, a, b, ba, bb) &&
+           ZKBlockTypeRule::IsCandyRainbowCombo(ba->Color, bb->Color, ba->Type, bb->Type);
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "ZKMatchPattern.h"
+
+// Four in a line; makes a stripe bomb across the line.
+class ZKMatchPatternFinder_Line4 final : public ZKMatchPattern
+{
+public:
+    ZKMatchPatternFinder_Line4();
+
+    bool MakeBlock(ZKGridPoint point, ZKBlockColor color, int level, ZKMatchedBlock& out) const override;
+
+private:
+    ZKBlockType StripeTypeAt(ZKGridPoint point, ZKBlockColor color) const;
+};

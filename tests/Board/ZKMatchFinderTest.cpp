@@ -1,0 +1,447 @@
+#include "ZKMatchFinder.h"
+#include "ZKBoardPlayArea.h"
+#include "ZKBoardTextFixture.h"
+#include "ZKIngameInfoData.h"
+#include "ZKMatchPatternList.h"
+#include "ZKMatchResult.h"
+#include "ZKMatchedBlock.h"
+#include "ZKRandom.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+namespace
+{
+
+class MatchFinderTest : public ::testing::Test
+{
+protected:
+    void Draw(const std::vector<std::string>& rows)
+    {
+        DrawBoard(board, rows);
+        finder.Init(&board, &info, &area);
+    }
+    ZKPlayArea Window() const { return area.GetPlayArea(true); }
+    const ZKMatchPattern& Pattern(ZKMatchPatternKind k) const { return *finder.GetPattern(k); }
+
+    ZKBoardModel board;
+    ZKIngameInfoData info;
+    ZKBoardPlayArea area{board};
+    ZKMatchFinder finder;
+};
+
+struct KindCount
+{
+    ZKMatchPatternKind kind;
+    int shapes;
+};
+
+} // namespace
+
+TEST_F(MatchFinderTest, EveryPatternHasItsShapeCountInKindOrder)
+{
+    Draw({"R"});
+    const KindCount expected[] = {
+#define ZK_COUNT(k, cls) {ZKMatchPatternKind::k, 0},
+        ZK_MATCH_PATTERNS(ZK_COUNT)
+#undef ZK_COUNT
+    };
+    const int counts[] = {1, 4, 4, 4, 10, 5, 20, 20, 8, 4, 6};
+    ASSERT_EQ(finder.GetPatternCount(), 11);
+    ASSERT_EQ(std::size(expected), std::size(counts));
+    for (size_t i = 0; i < std::size(expected); ++i)
+    {
+        const ZKMatchPattern* p = finder.GetPattern(static_cast<int>(i));
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(p->GetKind(), expected[i].kind);
+        EXPECT_EQ(p->GetShapeCount(), counts[i]) << "kind " << i;
+        // No geometric shape lists its origin or a cell twice.
+        if (i >= 4)
+            for (const auto& shape : p->GetShapes())
+            {
+                std::set<std::pair<int, int>> seen;
+                for (const ZKGridPoint& o : shape)
+                {
+                    EXPECT_FALSE(o.x == 0 && o.y == 0);
+                    EXPECT_TRUE(seen.insert({o.x, o.y}).second);
+                }
+            }
+    }
+    EXPECT_EQ(finder.GetPattern(11), nullptr);
+    EXPECT_EQ(finder.GetPattern(-1), nullptr);
+}
+
+// Every cell of a drawn figure is an origin of one of the pattern's shapes.
+TEST_F(MatchFinderTest, ShapesPutTheOriginOnEveryCellOfTheirFigure)
+{
+    struct Case
+    {
+        ZKMatchPatternKind kind;
+        std::vector<std::string> rows;
+    };
+    const Case cases[] = {
+        {ZKMatchPatternKind::Line5, {"GGGGGGG", "PRRRRRP", "GGGGGGG"}},
+        {ZKMatchPatternKind::Line5, {"GRG", "GRG", "PRP", "GRG", "GRG"}},
+        {ZKMatchPatternKind::Cross5, {"GRG", "RRR", "GRG"}},
+        {ZKMatchPatternKind::Tree5, {"RRR", "GRG", "GRG"}},
+        {ZKMatchPatternKind::Tree5, {"GGR", "RRR", "GGR"}},
+        {ZKMatchPatternKind::RightAngle5, {"RGG", "RGG", "RRR"}},
+        {ZKMatchPatternKind::RightAngle5, {"RRR", "GGR", "GGR"}},
+        {ZKMatchPatternKind::Line4, {"GRRRRG"}},
+        {ZKMatchPatternKind::Line4, {"R", "R", "R", "R"}},
+        {ZKMatchPatternKind::Line2x2, {"RR", "RR"}},
+        {ZKMatchPatternKind::Line3, {"RRR"}},
+        {ZKMatchPatternKind::Line3, {"R", "R", "R"}},
+    };
+    for (const Case& c : cases)
+    {
+        Draw(c.rows);
+        for (int y = 0; y < board.GetHeight(); ++y)
+            for (int x = 0; x < board.GetWidth(); ++x)
+            {
+                if (board.GetBlock(x, y)->Color != ZKBlockColor::Red)
+                    continue;
+                EXPECT_NE(Pattern(c.kind).FindShapeAt({x, y}, ZKBlockColor::Red), nullptr)
+                    << "kind " << ZKToInt(c.kind) << " at " << x << "," << y << " of " << c.rows[0];
+            }
+    }
+}
+
+TEST_F(MatchFinderTest, JokersJoinAColourButNeverMatchAlone)
+{
+    Draw({"JRR", "JJJ"});
+    const ZKMatchPattern& line3 = Pattern(ZKMatchPatternKind::Line3);
+    const auto* shape = line3.FindShapeAt({0, 0}, ZKBlockColor::Joker);
+    ASSERT_NE(shape, nullptr);
+    EXPECT_EQ(line3.FindShapeAt({0, 1}, ZKBlockColor::Joker), nullptr);
+    // At rest the running colour became red: the red line is a red match.
+    ZKBlockColor running = ZKBlockColor::Joker;
+    EXPECT_TRUE(ZKMatchPattern::IsColorMatch(board.GetBlock(1, 0), running, true));
+    EXPECT_EQ(running, ZKBlockColor::Red);
+
+    // A swap that only lines a joker up with jokers gives nothing.
+    Draw({"GJJ", "JPS"});
+    EXPECT_FALSE(finder.CanSwap({0, 1}, {0, 0}));
+}
+
+TEST_F(MatchFinderTest, MadeBlocksFollowTheModeAndTheLine)
+{
+    Draw({"RRRRG", "GPGPR", "RPYSR", "RGSYR", "GYPYR"});
+    ZKMatchedBlock made;
+    ASSERT_TRUE(Pattern(ZKMatchPatternKind::Line4).MakeBlock({0, 0}, ZKBlockColor::Red, 0, made));
+    EXPECT_EQ(made.Type, ZKBlockType::G_StripeBomb_Y); // horizontal line
+    EXPECT_EQ(made.Color, ZKBlockColor::Gimmick);
+    ASSERT_TRUE(Pattern(ZKMatchPatternKind::Line4).MakeBlock({4, 1}, ZKBlockColor::Red, 0, made));
+    EXPECT_EQ(made.Type, ZKBlockType::G_StripeBomb_X); // vertical line
+    EXPECT_FALSE(Pattern(ZKMatchPatternKind::Line3).MakeBlock({0, 0}, ZKBlockColor::Red, 0, made));
+
+    struct Case
+    {
+        ZKStageMode mode;
+        ZKMatchPatternKind kind;
+        int level;
+        ZKBlockType type;
+        ZKBlockColor color;
+        int carried;
+    };
+    const Case cases[] = {
+        {ZKStageMode::MoveTurn, ZKMatchPatternKind::Line2x2, 0, ZKBlockType::G_WingBomb,
+         ZKBlockColor::Gimmick, 0},
+        {ZKStageMode::Pvp, ZKMatchPatternKind::Line2x2, 0, ZKBlockType::G_WingBomb, ZKBlockColor::Red, 0},
+        {ZKStageMode::Pvp, ZKMatchPatternKind::Cross5, 0, ZKBlockType::G_DiamondBomb, ZKBlockColor::Red, 0},
+        {ZKStageMode::Pvp, ZKMatchPatternKind::Line5, 0, ZKBlockType::G_CandyRainbow, ZKBlockColor::Gimmick,
+         0},
+        {ZKStageMode::MergeMatch, ZKMatchPatternKind::Line5, 11, ZKBlockType::G_MergeMatch,
+         ZKBlockColor::Gimmick, 12},
+        {ZKStageMode::MergeMatch, ZKMatchPatternKind::Line3, 3, ZKBlockType::G_MergeMatch,
+         ZKBlockColor::Gimmick, 4},
+        {ZKStageMode::MergeMatch, ZKMatchPatternKind::Line4, 10, ZKBlockType::G_MergeMatch,
+         ZKBlockColor::Gimmick, 12},
+    };
+    for (const Case& c : cases)
+    {
+        info.StageMode = c.mode;
+        ASSERT_TRUE(Pattern(c.kind).MakeBlock({0, 0}, ZKBlockColor::Red, c.level, made));
+        EXPECT_EQ(made.Type, c.type);
+        EXPECT_EQ(made.Color, c.color);
+        EXPECT_EQ(made.CarriedValue, c.carried);
+        EXPECT_EQ(made.Hp, 1);
+    }
+}
+
+TEST_F(MatchFinderTest, CanSwapNeedsAShapeOrAColourlessBomb)
+{
+    Draw({"RGRR", "GPGP", "PwGS", "SPSY"});
+    EXPECT_TRUE(finder.CanSwap({0, 0}, {1, 0}));  // the red completes R R R at the right
+    EXPECT_TRUE(finder.CanSwap({1, 2}, {1, 3}));  // a bomb swaps with anything movable
+    EXPECT_FALSE(finder.CanSwap({0, 3}, {1, 3})); // no line forms
+    EXPECT_FALSE(finder.CanSwap({2, 0}, {3, 0})); // equal colours complete nothing
+    EXPECT_TRUE(finder.GetResults().empty());
+
+    // A wall, or a hidden belt cell, stops the swap.
+    board.SetWall(0, 0, ZKCellWall::LeftRight);
+    EXPECT_FALSE(finder.CanSwap({0, 0}, {1, 0}));
+    board.SetWall(0, 0, ZKCellWall::None);
+    board.GetCell(1, 0)->PathFill = ZKMovingWalkType::NotFill;
+    EXPECT_FALSE(finder.CanSwap({0, 0}, {1, 0}));
+}
+
+// On pure colour boards, swapped for real, a swap is allowed exactly when one
+// of the two moved blocks then stands in a line of three or a square that
+// does not need the cell it left, and the board has
+// a move exactly when some pair may be swapped.
+TEST_F(MatchFinderTest, CanSwapAgreesWithShapesAfterTheSwapOnSeededBoards)
+{
+    ZKRandom rng;
+    const ZKBlockColor colors[] = {ZKBlockColor::Red, ZKBlockColor::Green, ZKBlockColor::Purple,
+                                   ZKBlockColor::Yellow};
+    int movesSeen = 0, stuckSeen = 0;
+    for (int seed = 1; seed <= 60; ++seed)
+    {
+        rng.SetSeed(seed);
+        Draw({"......", "......", "......", "......", "......"});
+        for (ZKBlock* b : board.GetBlocks())
+            Put(board, b->Position.x, b->Position.y, colors[rng.Range(0, seed % 2 ? 4 : 3)]);
+        // A shape through the moved block that does not use the cell it left.
+        auto shapeAfter = [&](ZKGridPoint p, ZKGridPoint left)
+        {
+            const ZKBlock* b = board.GetBlock(p);
+            for (ZKMatchPatternKind k : {ZKMatchPatternKind::Line3, ZKMatchPatternKind::Line2x2})
+                for (const auto& shape : Pattern(k).GetShapes())
+                    if (Pattern(k).MatchesShape(p, left, shape, b->Color, false))
+                        return true;
+            return false;
+        };
+        bool anySwap = false;
+        for (int y = 0; y < 5; ++y)
+            for (int x = 0; x < 6; ++x)
+                for (ZKGridPoint d : {ZKGridPoint{1, 0}, ZKGridPoint{0, 1}})
+                {
+                    const ZKGridPoint a{x, y}, b = ZKGridPoint{x, y} + d;
+                    if (!board.IsInGrid(b))
+                        continue;
+                    const bool can = finder.CanSwap(a, b);
+                    board.SwapBlocks(a.x, a.y, b.x, b.y);
+                    const bool expected = shapeAfter(a, b) || shapeAfter(b, a);
+                    board.SwapBlocks(a.x, a.y, b.x, b.y);
+                    EXPECT_EQ(can, expected) << "seed " << seed << " " << a.ToString() << "-" << b.ToString();
+                    anySwap = anySwap || can;
+                }
+        EXPECT_EQ(finder.HasMoveInArea(Window()), anySwap) << "seed " << seed;
+        (anySwap ? movesSeen : stuckSeen)++;
+    }
+    EXPECT_GT(movesSeen, 0);
+}
+
+TEST_F(MatchFinderTest, HasMoveInAreaCountsALoneBombAndFailsOnAStuckBoard)
+{
+    Draw({"RGPY", "PYRG", "RGPY", "PYRG"});
+    EXPECT_FALSE(finder.HasMoveInArea(Window()));
+    PutChar(board, 2, 2, 'w');
+    EXPECT_TRUE(finder.HasMoveInArea(Window()));
+    EXPECT_TRUE(finder.GetResults().empty());
+    for (const ZKBlock* b : board.GetBlocks())
+        EXPECT_FALSE(b->IsMatched);
+}
+
+TEST_F(MatchFinderTest, CollectMovesListsTheBestPatternPerMoveUnlessKeptUnmarked)
+{
+    // The red at (2, 1) moving up completes R R R R R on row 0.
+    Draw({"RRGRR", "GPRPG", "PGYGP"});
+    auto kindsFor = [&](ZKGridPoint origin)
+    {
+        std::vector<ZKMatchPatternKind> kinds;
+        for (const ZKMatchResult* r : finder.GetResults())
+            if (r->GetFirstCell() == origin)
+                kinds.push_back(r->GetKind());
+        return kinds;
+    };
+    finder.CollectMoves(Window(), false);
+    EXPECT_EQ(kindsFor({2, 1}), std::vector<ZKMatchPatternKind>{ZKMatchPatternKind::Line5});
+    finder.ClearResults();
+
+    finder.CollectMoves(Window(), true);
+    const auto kept = kindsFor({2, 1});
+    EXPECT_NE(std::find(kept.begin(), kept.end(), ZKMatchPatternKind::Line4), kept.end());
+    EXPECT_NE(std::find(kept.begin(), kept.end(), ZKMatchPatternKind::Line3), kept.end());
+    finder.ClearResults();
+
+    // Pruning keeps, per swap and anchor, only the line of five.
+    finder.FindMatchesInArea(Window(), true, true);
+    EXPECT_EQ(kindsFor({2, 1}), std::vector<ZKMatchPatternKind>{ZKMatchPatternKind::Line5});
+    finder.ClearResults();
+    for (const ZKBlock* b : board.GetBlocks())
+        EXPECT_FALSE(b->IsMatched);
+}
+
+TEST_F(MatchFinderTest, MoveValuesAddTheTwoHighestTypes)
+{
+    EXPECT_EQ(ZKMatchFinder::GetTypeValue(ZKBlockType::Normal), 0);
+    EXPECT_EQ(ZKMatchFinder::GetTypeValue(ZKBlockType::G_WingBomb), 1);
+    EXPECT_EQ(ZKMatchFinder::GetTypeValue(ZKBlockType::G_StripeBomb_X), 67);
+    EXPECT_EQ(ZKMatchFinder::GetTypeValue(ZKBlockType::G_StripeBomb_Y), 133);
+    EXPECT_EQ(ZKMatchFinder::GetTypeValue(ZKBlockType::G_DiamondBomb), 199);
+    EXPECT_EQ(ZKMatchFinder::GetTypeValue(ZKBlockType::G_CandyRainbow), 265);
+
+    // A diamond next to a stripe: a merge worth both.
+    Draw({"dxGP", "GPYS", "PYSG"});
+    const auto& results = finder.FindMatchesInArea(Window(), false, true);
+    bool sawMerge = false;
+    for (const ZKMatchResult* r : results)
+        if (r->GetKind() == ZKMatchPatternKind::Line2_Merge && r->GetFirstCell() == ZKGridPoint{0, 0})
+        {
+            sawMerge = true;
+            EXPECT_EQ(r->GetValue(), 199 + 67);
+        }
+    EXPECT_TRUE(sawMerge);
+    // Active_Self results were dropped.
+    for (const ZKMatchResult* r : results)
+        EXPECT_NE(r->GetKind(), ZKMatchPatternKind::Active_Self);
+    finder.ClearResults();
+}
+
+TEST_F(MatchFinderTest, PruningLetsTheHigherValueOrSmallerKindWin)
+{
+    // The red at (2, 2) moving up completes a line of four and two lines of
+    // three on row 1; equal values: Line4, the smaller kind, wins.
+    Draw({"GYSGY", "RRPRG", "YSRSY"});
+    finder.FindMatchesInArea(Window(), true, false);
+    int line4 = 0, line3 = 0;
+    for (const ZKMatchResult* r : finder.GetResults())
+    {
+        if (!(r->GetAnchor() == ZKGridPoint{2, 1}) || !(r->GetFirstCell() == ZKGridPoint{2, 2}))
+            continue;
+        line4 += r->GetKind() == ZKMatchPatternKind::Line4;
+        line3 += r->GetKind() == ZKMatchPatternKind::Line3;
+    }
+    EXPECT_GT(line4, 0);
+    EXPECT_EQ(line3, 0);
+    finder.ClearResults();
+}
+
+TEST_F(MatchFinderTest, SpecialPairsAndPairQueries)
+{
+    Draw({"rRGw", "PGYx", "SYPG"});
+    EXPECT_TRUE(finder.IsSwapPairAny({0, 0}, {1, 0}));
+    EXPECT_FALSE(finder.IsMergePairAny({0, 0}, {1, 0}));
+    EXPECT_TRUE(finder.IsMergePairAny({3, 0}, {3, 1}));
+    EXPECT_FALSE(finder.IsSwapPairAny({3, 0}, {3, 1}));
+
+    const ZKPlayArea w = Window();
+    EXPECT_TRUE(finder.MatchAt(Pattern(ZKMatchPatternKind::Line2_Swap), 0, 0, w, false, true));
+    ASSERT_EQ(finder.GetResults().size(), 2u); // the red to the right and the purple below
+    EXPECT_EQ(finder.GetResults()[0]->GetSecondCell(), (ZKGridPoint{1, 0}));
+    finder.ClearResults();
+    // A joker is no candy-rainbow partner.
+    PutChar(board, 1, 0, 'J');
+    PutChar(board, 0, 1, 'J');
+    EXPECT_FALSE(finder.MatchAt(Pattern(ZKMatchPatternKind::Line2_Swap), 0, 0, w, false, true));
+    finder.ClearResults();
+}
+
+TEST_F(MatchFinderTest, ChooseSpecialBlockPrefersTheSwapThenTheLatestMove)
+{
+    Draw({"RRR", "GPG"});
+    std::vector<ZKBlock*> group = {board.GetBlock(0, 0), board.GetBlock(1, 0), board.GetBlock(2, 0)};
+    board.GetBlock(0, 0)->AddMoveStep(3, {0, -1}, {0, 0}, ZKBoardDirection::Top, ZKBoardDirection::Top, false,
+                                      -1, 0, false, true, ZKPipeRole::None);
+    EXPECT_EQ(finder.ChooseSpecialBlock(ZKGridPoint::None(), ZKGridPoint::None(), &group),
+              board.GetBlock(0, 0));
+    board.GetBlock(2, 0)->SetSwapMark();
+    EXPECT_EQ(finder.ChooseSpecialBlock(ZKGridPoint::None(), ZKGridPoint::None(), &group),
+              board.GetBlock(2, 0));
+    EXPECT_EQ(finder.ChooseSpecialBlock({1, 0}, {1, 1}, &group), board.GetBlock(1, 0));
+    std::vector<ZKBlock*> empty;
+    EXPECT_EQ(finder.ChooseSpecialBlock({1, 0}, {1, 1}, &empty), nullptr);
+    std::vector<ZKBlock*> jokers = {PutChar(board, 0, 1, 'J')};
+    EXPECT_EQ(finder.ChooseSpecialBlock(ZKGridPoint::None(), ZKGridPoint::None(), &jokers), nullptr);
+}
+
+TEST_F(MatchFinderTest, OverlayNeighboursListAColourBoxOnlyOfTheMatchColour)
+{
+    Draw({"GRG", "PRP"});
+    ZKBlock* box = board.GetBlock(0, 0);
+    box->Overlay = ZKBlockOverlay::ColorBox;
+    box->ValueC = ZKToInt(ZKBlockColor::Sky);
+    std::vector<ZKBlock*> out;
+    finder.CollectOverlayNeighbours(board.GetBlock(1, 0), true, out);
+    EXPECT_TRUE(out.empty());
+    box->ValueC = ZKToInt(ZKBlockColor::Red);
+    finder.CollectOverlayNeighbours(board.GetBlock(1, 0), true, out);
+    EXPECT_EQ(out, std::vector<ZKBlock*>{box});
+}
+
+TEST_F(MatchFinderTest, MatchPointsAtRestAndTheNewBlockTests)
+{
+    Draw({"RRRG", "GPYP", "PPYS", "SGYG"});
+    std::vector<ZKGridPoint> points;
+    finder.CollectMatchPoints(Window(), points);
+    // The first cell of a line marks it, so the rest of that line no longer
+    // passes the strict test: one seed per line.
+    const std::vector<ZKGridPoint> expected = {{0, 0}, {2, 1}};
+    EXPECT_EQ(points, expected);
+    board.ClearHitFlags();
+    EXPECT_TRUE(finder.HasMatchInArea(Window()));
+
+    // A special move counts as new only when a new arrival takes part.
+    Draw({"RRGRR", "GPRPG", "PGYGP"});
+    EXPECT_TRUE(finder.HasSpecialMoveAt(2, 1, Window()));
+    EXPECT_FALSE(finder.GetResults().empty());
+    finder.ClearResults();
+    EXPECT_FALSE(finder.HasNewBlockSpecialMoveInArea(Window()));
+    board.GetBlock(4, 0)->IsNewArrival = true;
+    EXPECT_TRUE(finder.HasNewBlockSpecialMoveInArea(Window()));
+    EXPECT_TRUE(finder.HasLine5MoveOnBoard());
+    EXPECT_TRUE(finder.HasSpecialMoveNear(2, 1, Window()));
+    EXPECT_TRUE(finder.GetResults().empty());
+}
+
+namespace
+{
+
+// The left half of the board, as the acting PvP side's area.
+class LeftHalf final : public ZKIPlayAreaProvider
+{
+public:
+    bool IsInPlayArea(int x, int, bool) const override { return x < 2; }
+    ZKPlayArea GetPlayArea(bool) const override { return {0, 2, 0, 3}; }
+};
+
+} // namespace
+
+TEST_F(MatchFinderTest, ASwapLeavingTheActorsOwnAreaGivesNoResult)
+{
+    Draw({"RRGR", "GPYP", "PYSY"});
+    ASSERT_TRUE(finder.CanSwap({3, 0}, {2, 0}));
+    LeftHalf left;
+    finder.Init(&board, &info, &left);
+    // The red would complete R R R at (2, 0), a cell of the other side.
+    EXPECT_FALSE(finder.CanSwap({3, 0}, {2, 0}));
+}
+
+TEST_F(MatchFinderTest, ASwapCompletingSeveralShapesGivesOneResultEach)
+{
+    Draw({"RRGRR", "GPRPG"});
+    ZKMatchPattern::ResultList results;
+    const ZKMatchPattern& line3 = Pattern(ZKMatchPatternKind::Line3);
+    ASSERT_TRUE(line3.MatchBySwap({2, 0}, {2, 1}, board.GetBlock(2, 0), board.GetBlock(2, 1), results));
+    // Left pair, right pair and the middle of both.
+    EXPECT_EQ(results.size(), 3u);
+    for (ZKMatchResult* r : results)
+    {
+        EXPECT_EQ(r->GetFirstCell(), (ZKGridPoint{2, 1}));
+        EXPECT_EQ(r->GetAnchor(), (ZKGridPoint{2, 0}));
+        ZKMatchResult::Release(r);
+    }
+
+    // Moved blocks: only those marked as moved count.
+    Draw({"RRRG", "GPGP"});
+    EXPECT_FALSE(finder.HasMatchOnMovedBlocks());
+    board.GetBlock(1, 0)->NeedsMatchCheck = true;
+    EXPECT_TRUE(finder.HasMatchOnMovedBlocks());
+    std::vector<ZKGridPoint> moved;
+    finder.CollectMovedMatchPoints(Window(), moved);
+    EXPECT_EQ(moved, (std::vector<ZKGridPoint>{{1, 0}}));
+}
