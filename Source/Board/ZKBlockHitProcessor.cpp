@@ -380,7 +380,7 @@ bool ZKBlockHitProcessor::RemoveFromBoard(ZKBlock* block)
 
 // Play area and jam
 
-ZKBlockHitProcessor::Area ZKBlockHitProcessor::GetPlayArea(bool ownAreaOnly) const
+ZKPlayArea ZKBlockHitProcessor::GetPlayArea(bool ownAreaOnly) const
 {
     const ZKBoardModel& board = *m_refs.Board;
     if (ownAreaOnly && m_refs.Info->IsPvpMode())
@@ -394,8 +394,7 @@ bool ZKBlockHitProcessor::IsInPlayArea(int x, int y, bool ownAreaOnly) const
     const ZKBoardModel& board = *m_refs.Board;
     if (!board.IsPlayable(x, y) || board.IsInBlackout(x, y))
         return false;
-    const Area a = GetPlayArea(ownAreaOnly);
-    return a.XMin <= x && x < a.XMax && a.YMin <= y && y < a.YMax;
+    return GetPlayArea(ownAreaOnly).Contains(x, y);
 }
 
 bool ZKBlockHitProcessor::IsOnJam(ZKGridPoint p) const

@@ -4,6 +4,7 @@
 #include "ZKBlockProcessSettings.h"
 #include "ZKBoardTypes.h"
 #include "ZKGridPoint.h"
+#include "ZKIPlayAreaProvider.h"
 #include "ZKRenderData.h"
 
 #include <array>
@@ -40,7 +41,7 @@ class ZKRandom;
 // with it); one that no record takes, because the presentation is skipped or
 // the list had no record, is released by the process where it is dropped.
 // Scratch lists come from the list pool and never outlive their step.
-class ZKBlockHitProcessor final
+class ZKBlockHitProcessor final : public ZKIPlayAreaProvider
 {
 public:
     using BlockList = ZKBlockListPool::BlockList;
@@ -62,7 +63,7 @@ public:
     };
 
     ZKBlockHitProcessor();
-    ~ZKBlockHitProcessor();
+    ~ZKBlockHitProcessor() override;
     ZKBlockHitProcessor(const ZKBlockHitProcessor&) = delete;
     ZKBlockHitProcessor& operator=(const ZKBlockHitProcessor&) = delete;
 
@@ -100,12 +101,9 @@ public:
     bool RemoveFromBoard(ZKBlock* block);
 
     // Play area (half-open) and jam.
-    struct Area
-    {
-        int XMin = 0, XMax = 0, YMin = 0, YMax = 0;
-    };
-    Area GetPlayArea(bool ownAreaOnly) const;
-    bool IsInPlayArea(int x, int y, bool ownAreaOnly) const;
+    // The play area the match finder asks of the process (half-open).
+    ZKPlayArea GetPlayArea(bool ownAreaOnly) const override;
+    bool IsInPlayArea(int x, int y, bool ownAreaOnly) const override;
     bool IsOnJam(ZKGridPoint p) const;
     bool MakeJam(ZKGridPoint p, float delay);
     void CollectFinishCandidates();

@@ -17,13 +17,13 @@ bool ZKBlockHitProcessor::RunMatchStep()
     ZKIMatchPatterns* patterns = m_refs.Patterns;
     if (!patterns)
         return false;
-    // Every cell of the play window is a test point, row by row: a pattern
-    // finds the same shapes from any of their cells, and the larger patterns
-    // come first, so a contested block goes to the larger shape.
-    m_matchTestPoints.clear();
-    for (int y = board.GetTop(); y < board.GetBottom(); ++y)
-        for (int x = board.GetLeft(); x < board.GetRight(); ++x)
-            m_matchTestPoints.push_back({x, y});
+    // The larger patterns come first over all test points, so a contested
+    // block goes to the larger shape.
+    // The finder marks what it collects; the step starts unmarked.
+    board.ClearHitFlags();
+    patterns->CollectTestPoints({board.GetLeft(), board.GetRight(), board.GetTop(), board.GetBottom()},
+                                m_matchTestPoints);
+    board.ClearHitFlags();
     int matched = 0;
     for (int p = 0; p < patterns->GetPatternCount(); ++p)
         for (ZKGridPoint cell : m_matchTestPoints)
@@ -72,6 +72,8 @@ void ZKBlockHitProcessor::ApplyMatch(ZKMatchPatternKind kind, const std::vector<
     };
     if (color == ZKBlockColor::Joker)
         color = firstRealColor(ZKBlockColor::Joker);
+    if (m_refs.Patterns)
+        m_refs.Patterns->ExtendMatch(shape, origin, blocks, TakeBlockList(), color);
     if (info.IsMergeMatchMode())
         for (ZKBlock* b : blocks)
             b->SetRawHp(0);

@@ -11,3 +11,16 @@ ZKBlock* ZKIMatchPatterns::ChooseSpecialBlock(ZKGridPoint a, ZKGridPoint b,
                 return block;
     return blocks.empty() ? nullptr : blocks.front();
 }
+
+void ZKIMatchPatterns::CollectTestPoints(const ZKPlayArea& area, std::vector<ZKGridPoint>& out)
+{
+    out.clear();
+    for (int y = area.MinY; y < area.MaxY; ++y)
+        for (int x = area.MinX; x < area.MaxX; ++x)
+            out.push_back({x, y});
+}
+
+void ZKIMatchPatterns::ExtendMatch(const std::vector<ZKGridPoint>&, ZKGridPoint, std::vector<ZKBlock*>&,
+                                   std::vector<ZKBlock*>&, ZKBlockColor)
+{
+}

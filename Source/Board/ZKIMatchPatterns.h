@@ -2,6 +2,7 @@
 
 #include "ZKBoardTypes.h"
 #include "ZKGridPoint.h"
+#include "ZKIPlayAreaProvider.h"
 
 #include <vector>
 
@@ -28,4 +29,11 @@ public:
     // The block that becomes the special: a swapped cell of the match when
     // there is one, else the first listed block.
     virtual ZKBlock* ChooseSpecialBlock(ZKGridPoint a, ZKGridPoint b, const std::vector<ZKBlock*>& blocks);
+    // The cells a match step tests: every cell of the area unless the
+    // finder knows better.
+    virtual void CollectTestPoints(const ZKPlayArea& area, std::vector<ZKGridPoint>& out);
+    // Adds the straight runs of the colour through the matched cells.
+    virtual void ExtendMatch(const std::vector<ZKGridPoint>& shape, ZKGridPoint origin,
+                             std::vector<ZKBlock*>& blocks, std::vector<ZKBlock*>& scratch,
+                             ZKBlockColor color);
 };
