@@ -1,0 +1,85 @@
+#include "ZKActorSkillSet.h"
+
+#include "ZKBlock.h"
+
+#include <algorithm>
+
+bool ZKActorSkillSet::Setup(ZKActorSide side, int32_t actorId)
+{
+    m_side = side;
+    m_actorId = actorId;
+    return true;
+}
+
+void ZKActorSkillSet::SetupPlay(int32_t maxHp, bool normalSide, int32_t xMin, int32_t xMax, int32_t yMin,
+                                int32_t yMax)
+{
+    m_maxHp = std::max(0, maxHp);
+    m_normalSide = normalSide;
+    m_xMin = xMin;
+    m_xMax = xMax;
+    m_yMin = yMin;
+    m_yMax = yMax;
+    SetHp(m_maxHp);
+}
+
+void ZKActorSkillSet::SetHp(int32_t value)
+{
+    m_hp = std::max(std::min(value, m_maxHp), 0);
+}
+
+int32_t ZKActorSkillSet::IncreaseHp(int32_t amount)
+{
+    if (m_hp < 1)
+        return 0;
+    const int32_t before = m_hp;
+    SetHp(m_hp + amount);
+    return m_hp - before;
+}
+
+int32_t ZKActorSkillSet::DecreaseHp(int32_t amount)
+{
+    if (m_hp < 1)
+        return 0;
+    const int32_t before = m_hp;
+    SetHp(m_hp - amount);
+    return before - m_hp;
+}
+
+bool ZKActorSkillSet::AddSkill(std::unique_ptr<ZKSkillInstance> skill)
+{
+    if (!skill)
+        return false;
+    for (const auto& s : m_skills)
+        if (s->GetSkillUid() == skill->GetSkillUid())
+            return false;
+    m_skills.push_back(std::move(skill));
+    return true;
+}
+
+ZKSkillInstance* ZKActorSkillSet::GetSkillAt(int index) const
+{
+    return index < 0 || index >= GetSkillCount() ? nullptr : m_skills[static_cast<size_t>(index)].get();
+}
+
+bool ZKActorSkillSet::IsAnySkillCharged() const
+{
+    return std::any_of(m_skills.begin(), m_skills.end(), [](const auto& s) { return s->IsCharged(); });
+}
+
+bool ZKActorSkillSet::CreditCollectedBlock(const ZKBlock* block, int32_t amount)
+{
+    if (!block)
+        return false;
+    bool taken = false;
+    for (const auto& s : m_skills)
+        if (s->GetCollectColor() == block->Color && s->AddCollected(amount))
+            taken = true;
+    return taken;
+}
+
+void ZKActorSkillSet::ResetCollectedCounts()
+{
+    for (const auto& s : m_skills)
+        s->ResetCollected();
+}

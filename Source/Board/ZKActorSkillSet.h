@@ -1,0 +1,59 @@
+#pragma once
+
+#include "ZKSkillInstance.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class ZKBlock;
+
+enum class ZKActorSide : int32_t
+{
+    Me = 0,
+    Enemy = 1,
+};
+
+// The play state of one actor: side and id, hit points, its own half-open
+// area of the board and the active skills its blocks charge.
+class ZKActorSkillSet final
+{
+public:
+    bool Setup(ZKActorSide side, int32_t actorId);
+    void SetupPlay(int32_t maxHp, bool normalSide, int32_t xMin, int32_t xMax, int32_t yMin, int32_t yMax);
+
+    void SetHp(int32_t value);
+    // An actor at 0 HP is neither healed nor hurt any further; both answer
+    // the actual change.
+    int32_t IncreaseHp(int32_t amount);
+    int32_t DecreaseHp(int32_t amount);
+    bool IsOutOfHp() const { return m_hp < 1; }
+
+    // False for none or a skill uid already listed.
+    bool AddSkill(std::unique_ptr<ZKSkillInstance> skill);
+    int GetSkillCount() const { return static_cast<int>(m_skills.size()); }
+    ZKSkillInstance* GetSkillAt(int index) const;
+    bool IsAnySkillCharged() const;
+    // Every active skill of the block's colour takes the credit.
+    bool CreditCollectedBlock(const ZKBlock* block, int32_t amount);
+    void ResetCollectedCounts();
+
+    ZKActorSide GetSide() const { return m_side; }
+    int32_t GetActorId() const { return m_actorId; }
+    bool IsNormalSide() const { return m_normalSide; }
+    int32_t GetHp() const { return m_hp; }
+    int32_t GetMaxHp() const { return m_maxHp; }
+    int32_t GetAreaXMin() const { return m_xMin; }
+    int32_t GetAreaXMax() const { return m_xMax; }
+    int32_t GetAreaYMin() const { return m_yMin; }
+    int32_t GetAreaYMax() const { return m_yMax; }
+
+private:
+    ZKActorSide m_side = ZKActorSide::Me;
+    int32_t m_actorId = 0;
+    bool m_normalSide = true;
+    int32_t m_maxHp = 0;
+    int32_t m_hp = 0;
+    int32_t m_xMin = 0, m_xMax = 0, m_yMin = 0, m_yMax = 0;
+    std::vector<std::unique_ptr<ZKSkillInstance>> m_skills;
+};

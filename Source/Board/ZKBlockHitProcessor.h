@@ -1,0 +1,314 @@
+#pragma once
+
+#include "ZKBlockListPool.h"
+#include "ZKBlockProcessSettings.h"
+#include "ZKBoardTypes.h"
+#include "ZKGridPoint.h"
+#include "ZKIPlayAreaProvider.h"
+#include "ZKRenderData.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+class ZKActorManager;
+class ZKActorSkillSet;
+class ZKBlock;
+class ZKBlockRecord;
+class ZKBlockValueEvaluator;
+class ZKBoardCell;
+class ZKBoardModel;
+class ZKGradePointCalculator;
+class ZKIBoardRefill;
+class ZKIMatchPatterns;
+class ZKIQuestBook;
+class ZKIRenderSink;
+class ZKIngameInfoData;
+class ZKMatchedBlock;
+class ZKRandom;
+
+// The block process of one play: the one object that changes the board when
+// blocks are matched, hit, destroyed or exploded, that makes and fires
+// special blocks and merges, that counts missions, grade points and PvP
+// charge, and that leaves a render record for every visible change. It never
+// waits; every operation runs to its end at once.
+//
+// Snapshot ownership: every ZKBlockRecord the process takes has one owner at
+// a time. A snapshot handed to a render record belongs to it (and goes back
+// with it); one that no record takes, because the presentation is skipped or
+// the list had no record, is released by the process where it is dropped.
+// Scratch lists come from the list pool and never outlive their step.
+class ZKBlockHitProcessor final : public ZKIPlayAreaProvider
+{
+public:
+    using BlockList = ZKBlockListPool::BlockList;
+    using RecordList = ZKBlockListPool::RecordList;
+
+    struct References
+    {
+        ZKBoardModel* Board = nullptr;
+        ZKIngameInfoData* Info = nullptr;
+        ZKIRenderSink* Render = nullptr;
+        ZKRandom* Random = nullptr;
+        ZKIMatchPatterns* Patterns = nullptr;
+        ZKIBoardRefill* Refill = nullptr;                // may be none: no fall between steps
+        ZKGradePointCalculator* GradePoints = nullptr;   // may be none
+        ZKBlockValueEvaluator* ValueEvaluator = nullptr; // may be none: wing shots find no target
+        ZKActorManager* Actors = nullptr;                // may be none: no PvP rules
+        ZKIQuestBook* Quests = nullptr;                  // may be none: no quests
+        ZKBlockProcessSettings Settings;
+    };
+
+    ZKBlockHitProcessor();
+    ~ZKBlockHitProcessor() override;
+    ZKBlockHitProcessor(const ZKBlockHitProcessor&) = delete;
+    ZKBlockHitProcessor& operator=(const ZKBlockHitProcessor&) = delete;
+
+    // False without board, info, render sink or random generator.
+    bool Init(const References& refs);
+    void Release();
+    void ResetPlayState();
+    void ResetStepMarks();
+    void ArmQuestNotice() { m_questNoticePending = true; }
+
+    // The block loop: one block step (true while there was something to do)
+    // and the whole loop after a swap, fall and step alternating until a
+    // step finds nothing. Answers the number of block steps that did work.
+    bool RunBlockStep();
+    int RunBlockLoop(ZKGridPoint from, ZKGridPoint to);
+    // The swap step: a merge of two specials, a rainbow swap or a plain swap,
+    // the first that applies; ends with ResetStepMarks.
+    bool RunSwapStep(ZKGridPoint from, ZKGridPoint to);
+
+    // Steps of the block loop.
+    bool LandFlights();
+    bool RunMatchStep();
+    void FinishStep();
+    void RunStepUpdates();
+
+    // Hit and destroy entries.
+    bool HitCell(ZKBlock* block, float delay, bool presentation, uint32_t sourceUid);
+    void DestroyBlockList(std::span<ZKBlock* const> blocks, float delay, bool skipNeighbourHits,
+                          bool altPresentation);
+    void DestroySingle(ZKBlock* block, float delay, bool altListPresentation);
+    void DestroyOne(ZKBlock* block, float delay);
+    void DestroyAtRecord(const ZKBlockRecord* record, float delay, ZKGridPoint collectPoint);
+    void FinishDestroy(ZKBlockRecord* record, ZKBlock* block, float delay);
+    bool DestroyBlock(ZKBlock* block, float delay, ZKGridPoint collectPoint = ZKGridPoint::None());
+    bool RemoveFromBoard(ZKBlock* block);
+
+    // Play area (half-open) and jam.
+    // The play area the match finder asks of the process (half-open).
+    ZKPlayArea GetPlayArea(bool ownAreaOnly) const override;
+    bool IsInPlayArea(int x, int y, bool ownAreaOnly) const override;
+    bool IsOnJam(ZKGridPoint p) const;
+    bool MakeJam(ZKGridPoint p, float delay);
+    void CollectFinishCandidates();
+    const BlockList& GetFinishCandidates() const { return m_finishCandidates; }
+
+    // Matches.
+    void ApplyMatch(ZKMatchPatternKind kind, const std::vector<ZKGridPoint>& shape, ZKGridPoint origin,
+                    ZKGridPoint swapA, ZKGridPoint swapB, ZKBlockColor color, const ZKMatchedBlock* madeBlock,
+                    bool countCombo);
+    void RunAfterMatch();
+    void DestroyMatchedBlocks();
+    void MakeSpecialBlocks();
+    void ResetMatchLists();
+    void HitAround(ZKBlock* block, float delay, bool skipNeighbourHits, bool force);
+    void HitCementAround(ZKBlock* block, float delay);
+
+    // Covers, overlays, gimmicks and cell layers.
+    bool HitBlock(uint32_t sourceUid, ZKBlock* block, float delay, bool noReaction);
+    bool HitCover(ZKBlock* block, float delay, bool queueBrokenCement);
+    bool HitOverlay(ZKBlock* block, float delay);
+    bool BreakCover(ZKBlock* block, float delay);
+    bool BreakOverlay(ZKBlock* block, float delay);
+    void HitCementArea(int x0, int x1, int y0, int y1, float delay);
+    void HitCementPlus(ZKGridPoint cell, float delay);
+    bool HitGimmick(int damage, uint32_t sourceUid, ZKBlock* block, float delay, bool noReaction,
+                    bool colorHit, ZKBlockColor color);
+    void ShowGimmickHits(ZKBlock* block, float delay, int damage);
+    void HitCellLayers(ZKBlock* block, float delay, bool emptyPlaceOnly);
+
+    // Lines, bursts, walls and neighbour hits.
+    bool HitBlockLayers(bool line, ZKBlock* block, float delay, RecordList& specials, bool presentation,
+                        uint32_t sourceUid);
+    void FireStripeLine(uint32_t sourceUid, ZKGridPoint origin, int x0, int x1, int y0, int y1,
+                        ZKBlockType kind, float startDelay, float perCell, bool jam, RecordList& specials);
+    void BurstArea(float cx, float cy, const ZKBlockRecord* source, int x0, int x1, int y0, int y1,
+                   float perDistance, float startDelay, RecordList& specials);
+    bool DestroyWall(int x, int y, ZKCellWall flag, float delay);
+    void HitWallBetween(ZKGridPoint p, ZKGridPoint q, float delay);
+    void HitNeighboursAfterMatch(uint32_t sourceUid, ZKBlock* block, float delay);
+    void HitNeighbourOverlays(ZKBlock* block, float delay, bool colorBox);
+    void HitNeighbourGimmicks(uint32_t sourceUid, ZKBlock* block, float delay, bool chocolateOnly,
+                              bool matchSide);
+    // The cross-lines skill: a full row and column through the record's cell,
+    // the centre hit once.
+    bool FireSkillCross(const ZKBlockRecord* record);
+    // Turn start: every obstacle layer of the rows [y0, y1) of the window.
+    bool ClearObstacleBand(int y0, int y1);
+
+    // Special blocks. ActivateSpecials fires every record of the list and
+    // then releases it: the list gives its snapshots up.
+    void ActivateSpecials(RecordList& records);
+    void ActivateSpecial(const ZKBlockRecord* record);
+    void ActivateStripe(const ZKBlockRecord* record);
+    void HitStripeLines(uint32_t sourceUid, ZKGridPoint origin, int x0, int x1, int y0, int y1,
+                        ZKBlockType kind, float startDelay, float perCell, bool jam);
+    void ActivateDiamondBomb(const ZKBlockRecord* record);
+    void HitDiamondArea(uint32_t sourceUid, int x0, int x1, int y0, int y1, bool jam, float delay);
+    void HitArea(uint32_t sourceUid, int x0, int x1, int y0, int y1, RecordList& specials, BlockList& destroy,
+                 float delay, ZKBlockColor filter, bool matchableOnly, bool jam, ZKBlockType excluded);
+    void ActivateWingBomb(const ZKBlockRecord* record);
+    void QueueFlight(const ZKBlockRecord* record, bool extraShot);
+    void QueueWingFlight(bool extraShot, const ZKBlockRecord* record, ZKBlockColor color, ZKBlockType carried,
+                         float delay);
+    bool LaunchFlights();
+    // A candidate for firecracker flights in the own play area, or none.
+    ZKBlock* PickFlightTarget();
+    // The player's tap on a colourless bomb.
+    bool ActivateColorlessBombAt(ZKGridPoint cell);
+    void ActivateRainbow(const ZKBlockRecord* record, ZKBlockColor color);
+    float RainbowOverColorForMerge(ZKBlockColor color, const ZKBlockRecord* record, float startDelay,
+                                   bool bombMatch);
+    void ActivateBlackBlocks();
+    bool FireStripeDiamondLines(const ZKBlockRecord* a, const ZKBlockRecord* b, ZKBlockColor stripeColor,
+                                ZKBlockColor diamondColor, ZKGridPoint cell, float delay);
+
+    // Merges and swaps.
+    bool MergeSpecialPair(ZKGridPoint from, ZKGridPoint to);
+    bool SwapRainbowWithBlock(ZKGridPoint from, ZKGridPoint to);
+    bool ResolveSwapMatches(ZKGridPoint from, ZKGridPoint to);
+    bool MergeRainbowWithBlock(const ZKBlockRecord* a, const ZKBlockRecord* b);
+    bool ExecutePendingRainbowSpecials();
+    static bool IsMergePair(const ZKBlock* a, const ZKBlock* b);
+    static bool IsRainbowSwapPair(const ZKBlock* a, const ZKBlock* b);
+
+    // Missions, scores and PvP.
+    void CountBlockMission(ZKBlock* block, float delay);
+    void CountOverlayMission(ZKBlock* block, float delay);
+    void CollectForPvp(ZKBlock* block, float delay, ZKGridPoint collectPoint);
+    void AddGradePoints(ZKGradePointEvent event, int value, float delay);
+    void CountCombo();
+    void CountPuzzleContentsMission(ZKBlock* block, float delay);
+    void CountLight3x3Mission(ZKBlock* light, float delay);
+    void CountLightBottleMission(ZKBlock* bottle, float delay);
+    void SendToCurtain(ZKBlock* block, float delay);
+    void RaiseFloorMission(ZKBoardCell* cell, float delay);
+    // Only in the finish phase: fired specials give no gold before it.
+    void AddRewardGold(int gold, bool flag, ZKGridPoint cell, float delay);
+    int BestMergeLevel() const;
+    void CountQuest(ZKQuestCountKind kind, int amount, ZKGridPoint cell, float delay);
+    int32_t GetQuestValue() const { return m_questValue; }
+    bool IsQuestDone() const { return m_questDone; }
+    int64_t GetRewardGold() const { return m_rewardGold; }
+    // The stage-editor error text a light bottle without a mission leaves.
+    const std::string& GetStageEditorError() const { return m_stageEditorError; }
+
+    // Inspection for tests and digests.
+    bool GetSwapMadeMatch() const { return m_swapMadeMatch; }
+    size_t GetQueuedFlightCount() const { return m_queuedFlights.size(); }
+    size_t GetLandingFlightCount() const { return m_landingFlights.size(); }
+    const RecordList& GetLandingFlights() const { return m_landingFlights; }
+    size_t GetPendingRainbowSpecialCount() const { return m_rainbowMadeSpecials.size(); }
+    int GetDestroyedCount(ZKBlockColor color) const;
+    int GetMadeSpecialCount() const { return m_madeSpecials; }
+    int GetMergeCount() const { return m_mergeCount; }
+    ZKBlockListPool* GetListPool() const { return m_listPool.get(); }
+    const ZKBlockProcessSettings& GetSettings() const { return m_refs.Settings; }
+
+private:
+    struct SpecialMake
+    {
+        ZKMatchPatternKind Kind = ZKMatchPatternKind::Line3;
+        ZKBlockRecord* Record = nullptr;
+        ZKMatchedBlock* MadeBlock = nullptr; // one of m_madeBlocks
+        std::vector<ZKGridPoint> Cells;
+        ZKGridPoint SwapA, SwapB;
+    };
+
+    BlockList& TakeBlockList() { return m_listPool->AcquireBlockList(); }
+    RecordList& TakeRecordList() { return m_listPool->AcquireRecordList(); }
+    static void ReleaseAll(RecordList& records);
+    // Moves the snapshots to a render record's list, or releases them when
+    // there is no record to take them.
+    static void Give(std::vector<ZKBlockRecord*>* target, RecordList& records);
+    static void Give(ZKBlockRecord** target, ZKBlockRecord* record);
+    // The four neighbours, a fixed array: neighbour hits take no pool list.
+    using Neighbours = std::array<ZKBlock*, 4>;
+    size_t CollectNeighbours(const ZKBlock* block, Neighbours& out) const;
+    ZKBlock* HeadOf(ZKBlock* block) const;
+    bool IsFinishPhase() const;
+    bool IsCurrentActorMe() const;
+    ZKActorSkillSet* CurrentSkillSet() const;
+    float MergeTime() const { return m_refs.Settings.GetTotalMergeDirectTime(); }
+    void SpreadRainbowOverColor(const ZKBlockRecord* record, RecordList& targets, ZKBlockColor color,
+                                float startDelay, float step, float stepDecrease, RecordList& specials);
+    float RainbowTurnColor(const ZKBlockRecord* rainbow, ZKBlockColor color, ZKBlockColor baseColor,
+                           ZKBlockType newType, float startDelay);
+    void SpreadRainbow(const ZKBlockRecord* source, RecordList& out, ZKBlockColor color, float startDelay,
+                       float step, float stepDecrease, ZKBlockColor newColor, ZKBlockType newType,
+                       RecordList& specials);
+    bool SpreadJamBetween(ZKBlockRecord* a, ZKBlockRecord* b, float delay);
+    bool DispatchMerge(ZKBlockRecord* a, ZKBlockRecord* b);
+    void CommonMergeFrame(ZKGradePointEvent event, float eventDelay, ZKRenderData_MergeSuccess* success,
+                          const ZKBlockRecord* a, const ZKBlockRecord* b, bool bothAtOwnCells,
+                          float duration);
+    void FireStripeCross(const ZKBlockRecord* a, const ZKBlockRecord* b, float delay);
+    void FlyWingShot(ZKBlockRecord* record, float minA, float minB);
+    void FlyBee(ZKBlockRecord* record, float minA, float minB);
+    // Marks and aims the flight; answers the target snapshot it gave the
+    // render record, or none when nothing is shown.
+    ZKBlockRecord* Launch(ZKBlockRecord* record, ZKBlock* target, ZKRenderFields_Snapshot* shown,
+                          float flightTime, float minimum);
+    ZKBlock* PickBeeTarget();
+    void LandFlight(ZKBlockRecord* record);
+    void LandWingShot(ZKBlockRecord* record, ZKBlock* target, ZKBlockType carried);
+    void LaunchFirecracker(ZKBlockRecord* record, float earliest, float fallEnd);
+    void LandFirecracker(ZKBlockRecord* record, ZKBlock* target);
+    void FireFromLanding(ZKBlockRecord* snapshot, bool wasSpecial);
+    enum class MissionLayer
+    {
+        Block,
+        Overlay,
+        Cement,
+    };
+    void CountMissionRecord(ZKBlock* block, float delay, MissionLayer layer);
+    static float CandyDirectionTime(int count, float step, float decrease);
+
+    References m_refs;
+    std::unique_ptr<ZKBlockListPool> m_listPool;
+
+    RecordList m_matchedRecords;
+    RecordList m_matchedSpecials;
+    RecordList m_matchedBlackBlocks;
+    RecordList m_queuedFlights;
+    RecordList m_landingFlights;
+    RecordList m_rainbowMadeSpecials;
+    RecordList m_brokenCements;
+    std::vector<SpecialMake> m_specialMakes;
+    size_t m_specialMakeCount = 0;
+    std::vector<std::unique_ptr<ZKMatchedBlock>> m_madeBlocks;
+    BlockList m_finishCandidates;
+    BlockList m_beeTargets;
+    BlockList m_flightTargets;
+    std::vector<ZKGridPoint> m_matchTestPoints;
+    std::vector<ZKGridPoint> m_neighbourOffsets;
+
+    bool m_swapMadeMatch = false;
+    bool m_questNoticePending = true;
+    float m_trainMoveTime = 0.0f;
+    float m_carMoveTime = 0.0f;
+    int m_destroyed[16] = {};
+    int m_madeSpecials = 0;
+    int m_mergeCount = 0;
+    bool m_boostsUsed = false;
+    int64_t m_rewardGold = 0;
+    int32_t m_questValue = 0;
+    bool m_questDone = false;
+    std::string m_stageEditorError;
+};

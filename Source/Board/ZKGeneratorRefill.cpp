@@ -1,0 +1,8 @@
+#include "ZKGeneratorRefill.h"
+
+#include "ZKBlockGenerator.h"
+
+bool ZKGeneratorRefill::StepDownAll()
+{
+    return m_generator.StepDownAll();
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+// The fall and refill that follow a block step. The block generator answers
+// it in a play; tests stand in with a plain straight fall.
+class ZKIBoardRefill
+{
+public:
+    virtual ~ZKIBoardRefill() = default;
+    // Lets every block fall and fills the emptied places; true when anything
+    // moved or appeared.
+    virtual bool StepDownAll() = 0;
+};

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "ZKBoardTypes.h"
+#include "ZKGridPoint.h"
+#include "ZKIPlayAreaProvider.h"
+
+#include <vector>
+
+class ZKBlock;
+class ZKMatchedBlock;
+
+// What the block process asks of the match finder: its patterns in try order
+// (larger shapes first), each able to find a shape at a cell for a colour
+// and to name the block the shape makes.
+class ZKIMatchPatterns
+{
+public:
+    virtual ~ZKIMatchPatterns() = default;
+
+    virtual int GetPatternCount() const = 0;
+    virtual ZKMatchPatternKind GetPatternKind(int pattern) const = 0;
+    // The offsets of a shape through the cell, or none. The list belongs to
+    // the pattern and stays valid until the next call.
+    virtual const std::vector<ZKGridPoint>* FindShapeAt(int pattern, ZKGridPoint cell,
+                                                        ZKBlockColor color) = 0;
+    // The special block the shape makes, or none.
+    virtual const ZKMatchedBlock* MakeBlock(int pattern, ZKGridPoint cell, ZKBlockColor color,
+                                            int carried) = 0;
+    // The block that becomes the special: a swapped cell of the match when
+    // there is one, else the first listed block.
+    virtual ZKBlock* ChooseSpecialBlock(ZKGridPoint a, ZKGridPoint b, const std::vector<ZKBlock*>& blocks);
+    // The cells a match step tests: every cell of the area unless the
+    // finder knows better.
+    virtual void CollectTestPoints(const ZKPlayArea& area, std::vector<ZKGridPoint>& out);
+    // Adds the straight runs of the colour through the matched cells.
+    virtual void ExtendMatch(const std::vector<ZKGridPoint>& shape, ZKGridPoint origin,
+                             std::vector<ZKBlock*>& blocks, std::vector<ZKBlock*>& scratch,
+                             ZKBlockColor color);
+};

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "ZKBoardTypes.h"
+
+#include <cstdint>
+
+// The player's quests as the block process counts them: the player data
+// answers it in a play; the skill demonstration and tests have none.
+class ZKIQuestBook
+{
+public:
+    virtual ~ZKIQuestBook() = default;
+
+    struct Quest
+    {
+        uint32_t Id = 0;
+        int32_t StoredValue = 0; // progress from earlier plays
+        int32_t Goal = 0;
+    };
+
+    // Whether quests are open to the player at all.
+    virtual bool IsOpen() const = 0;
+    // The unfinished quest of a count kind; false when there is none.
+    virtual bool FindOpenQuest(ZKQuestCountKind kind, Quest& out) const = 0;
+    // What this play has counted of the kind so far.
+    virtual int32_t GetPlayCount(ZKQuestCountKind kind) const = 0;
+};

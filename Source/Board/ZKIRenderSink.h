@@ -1,0 +1,40 @@
+#pragma once
+
+#include "ZKGridPoint.h"
+#include "ZKRenderData.h"
+
+// Where the board logic leaves its render records. The logic never waits for
+// the presentation and reads nothing back but timings, which are 0 while the
+// presentation is skipped (simulation, bot thinking, headless runs).
+class ZKIRenderSink
+{
+public:
+    virtual ~ZKIRenderSink() = default;
+
+    // A reset record of the kind, delay 0; the caller owns it until it hands
+    // it to EnqueueRenderData. None for a kind outside the list.
+    virtual ZKRenderData* CreateRenderData(ZKRenderKind kind) = 0;
+    // Takes the record. Answers it back while it may still be filled in the
+    // current step (causes are queued before their consequences and filled
+    // afterwards), or null when it went straight back to its pool because
+    // the presentation is skipped; the caller then keeps what it would have
+    // handed over and must release it itself.
+    virtual ZKRenderData* EnqueueRenderData(ZKRenderData* record) = 0;
+    virtual bool IsSkipping() const = 0;
+    // The latest delay among the records queued since the last BeginStep.
+    virtual float GetQueuedEndTime() const = 0;
+    virtual void BeginStep() = 0;
+    virtual float GetWingShotFlightTime(ZKGridPoint from, ZKGridPoint to) const = 0;
+    virtual float GetBeeFlightTime(ZKGridPoint from, ZKGridPoint to) const = 0;
+    virtual float GetFirecrackerFlightTime(ZKGridPoint from, ZKGridPoint to) const = 0;
+
+    // Creates, delays and queues a record of T's kind in one go.
+    template <class T> T* Queue(float delay)
+    {
+        ZKRenderData* r = CreateRenderData(T::Kind);
+        if (!r)
+            return nullptr;
+        r->SetDelayTime(delay);
+        return static_cast<T*>(EnqueueRenderData(r));
+    }
+};

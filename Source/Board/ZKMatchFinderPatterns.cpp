@@ -1,0 +1,49 @@
+#include "ZKMatchFinderPatterns.h"
+
+#include "ZKMatchFinder.h"
+#include "ZKMatchPattern.h"
+
+int ZKMatchFinderPatterns::GetPatternCount() const
+{
+    return m_finder.GetPatternCount();
+}
+
+ZKMatchPatternKind ZKMatchFinderPatterns::GetPatternKind(int pattern) const
+{
+    const ZKMatchPattern* p = m_finder.GetPattern(pattern);
+    return p ? p->GetKind() : ZKMatchPatternKind::Line3;
+}
+
+const std::vector<ZKGridPoint>* ZKMatchFinderPatterns::FindShapeAt(int pattern, ZKGridPoint cell,
+                                                                   ZKBlockColor color)
+{
+    const ZKMatchPattern* p = m_finder.GetPattern(pattern);
+    // Only the shape patterns match at rest; the pair patterns answer swaps.
+    return p && p->IsShapeMatch() ? p->FindShapeAt(cell, color) : nullptr;
+}
+
+const ZKMatchedBlock* ZKMatchFinderPatterns::MakeBlock(int pattern, ZKGridPoint cell, ZKBlockColor color,
+                                                       int carried)
+{
+    const ZKMatchPattern* p = m_finder.GetPattern(pattern);
+    return p && p->MakeBlock(cell, color, carried, m_made) ? &m_made : nullptr;
+}
+
+ZKBlock* ZKMatchFinderPatterns::ChooseSpecialBlock(ZKGridPoint a, ZKGridPoint b,
+                                                   const std::vector<ZKBlock*>& blocks)
+{
+    return m_finder.ChooseSpecialBlock(a, b, &blocks);
+}
+
+void ZKMatchFinderPatterns::CollectTestPoints(const ZKPlayArea& area, std::vector<ZKGridPoint>& out)
+{
+    out.clear();
+    m_finder.CollectMatchPoints(area, out);
+}
+
+void ZKMatchFinderPatterns::ExtendMatch(const std::vector<ZKGridPoint>& shape, ZKGridPoint origin,
+                                        std::vector<ZKBlock*>& blocks, std::vector<ZKBlock*>& scratch,
+                                        ZKBlockColor color)
+{
+    m_finder.CollectMatchLines(shape, origin, blocks, scratch, color);
+}

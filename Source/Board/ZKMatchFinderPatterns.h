@@ -1,0 +1,27 @@
+#pragma once
+
+#include "ZKIMatchPatterns.h"
+#include "ZKMatchedBlock.h"
+
+class ZKMatchFinder;
+
+// The play's match finder as the block process asks for it: its patterns in
+// its own order, its test points, its special-cell choice and its lines.
+class ZKMatchFinderPatterns final : public ZKIMatchPatterns
+{
+public:
+    explicit ZKMatchFinderPatterns(ZKMatchFinder& finder) : m_finder(finder) {}
+
+    int GetPatternCount() const override;
+    ZKMatchPatternKind GetPatternKind(int pattern) const override;
+    const std::vector<ZKGridPoint>* FindShapeAt(int pattern, ZKGridPoint cell, ZKBlockColor color) override;
+    const ZKMatchedBlock* MakeBlock(int pattern, ZKGridPoint cell, ZKBlockColor color, int carried) override;
+    ZKBlock* ChooseSpecialBlock(ZKGridPoint a, ZKGridPoint b, const std::vector<ZKBlock*>& blocks) override;
+    void CollectTestPoints(const ZKPlayArea& area, std::vector<ZKGridPoint>& out) override;
+    void ExtendMatch(const std::vector<ZKGridPoint>& shape, ZKGridPoint origin, std::vector<ZKBlock*>& blocks,
+                     std::vector<ZKBlock*>& scratch, ZKBlockColor color) override;
+
+private:
+    ZKMatchFinder& m_finder;
+    ZKMatchedBlock m_made;
+};

@@ -1,0 +1,84 @@
+#include "ZKRenderData.h"
+
+#include "ZKBlockRecord.h"
+
+const char* ZKRenderKindName(ZKRenderKind kind)
+{
+    switch (kind)
+    {
+#define ZK_RENDER_KIND_NAME(name, number, fields)                                                            \
+    case ZKRenderKind::name:                                                                                 \
+        return #name;
+        ZK_RENDER_KINDS(ZK_RENDER_KIND_NAME)
+#undef ZK_RENDER_KIND_NAME
+    default:
+        return "None";
+    }
+}
+
+void ZKRenderData::ReleaseRecord(ZKBlockRecord*& record)
+{
+    if (record)
+        ZKBlockRecord::Release(record);
+    record = nullptr;
+}
+
+void ZKRenderData::ReleaseRecords(std::vector<ZKBlockRecord*>& records)
+{
+    for (ZKBlockRecord*& r : records)
+        ReleaseRecord(r);
+    records.clear(); // keeps the capacity: a reused record allocates nothing
+}
+
+void ZKRenderFields_List::Reset()
+{
+    ReleaseRecords(Records);
+    Flag = false;
+    ZKRenderData::Reset();
+}
+
+void ZKRenderFields_Snapshot::Reset()
+{
+    ReleaseRecord(Record);
+    Value = 0;
+    Index = -1;
+    ActorId = 0;
+    Time = 0.0f;
+    Flag = false;
+    ZKRenderData::Reset();
+}
+
+void ZKRenderFields_Cell::Reset()
+{
+    Cell = SecondCell = ZKGridPoint::None();
+    Cells.clear();
+    Uid = 0;
+    Color = ZKBlockColor::None;
+    Type = ZKBlockType::None;
+    Value = 0;
+    Index = -1;
+    Flag = false;
+    ZKRenderData::Reset();
+}
+
+void ZKRenderFields_Pair::Reset()
+{
+    ReleaseRecord(RecordA);
+    ReleaseRecord(RecordB);
+    ReleaseRecords(Records);
+    Cell = ZKGridPoint::None();
+    Color = SecondColor = ZKBlockColor::None;
+    Type = ZKBlockType::None;
+    Time = 0.0f;
+    Flag = false;
+    ZKRenderData::Reset();
+}
+
+void ZKRenderFields_MakeSpecial::Reset()
+{
+    for (ZKSpecialMakeEntry& e : Entries)
+        ReleaseRecord(e.Record);
+    Entries.clear();
+    IsPvp = false;
+    ZKRenderData::Reset();
+}

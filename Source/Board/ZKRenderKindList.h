@@ -1,0 +1,51 @@
+#pragma once
+
+// The render kinds the board logic fills, with their stored numbers and the
+// field set each record carries (ZKRenderFields_*, ZKRenderData.h). The kind
+// enumeration, the record classes, the factory switch and the tests that
+// visit every kind are all expanded from this one list.
+//
+//   X(Name, Number, Fields)  ->  ZKRenderKind::Name, class ZKRenderData_Name
+#define ZK_RENDER_KINDS(X)                                                                                   \
+    X(BlockDestroyList, 1, List)                                                                             \
+    X(MatchedBlockDestroyList, 2, List)                                                                      \
+    X(MergeSuccess, 15, Pair)                                                                                \
+    X(PossibleMatch, 18, Cell)                                                                               \
+    X(MakeSpecialBlock, 19, MakeSpecial)                                                                     \
+    X(CellIceDestroy, 21, Snapshot)                                                                          \
+    X(CellOilDestroy, 22, Snapshot)                                                                          \
+    X(CellCarpetDestroy, 23, Snapshot)                                                                       \
+    X(CellGrassDestroy, 24, Snapshot)                                                                        \
+    X(MakeCellJam, 25, Cell)                                                                                 \
+    X(WallDestroy, 27, Cell)                                                                                 \
+    X(MoveTargetMissionBlock, 30, Snapshot)                                                                  \
+    X(MoveTargetMissionPuzzleContentsBlock, 31, Snapshot)                                                    \
+    X(MoveTargetMissionLightBottle, 36, Cell)                                                                \
+    X(MoveTargetMissionLight3x3, 37, Cell)                                                                   \
+    X(MoveTargetSkillCollectBlock, 38, Snapshot)                                                             \
+    X(MoveTargetHealBlock, 39, Snapshot)                                                                     \
+    X(MoveTargetAttackBlock, 40, Snapshot)                                                                   \
+    X(MoveToCarpetMission, 41, Cell)                                                                         \
+    X(ProcessFish, 43, Snapshot)                                                                             \
+    X(ProcessStripe, 44, Cell)                                                                               \
+    X(ProcessCandyRainbow, 47, Pair)                                                                         \
+    X(ProcessFishStripe, 50, Pair)                                                                           \
+    X(ProcessFishCandyBomb, 52, Pair)                                                                        \
+    X(ProcessStripeStripe, 53, Cell)                                                                         \
+    X(ProcessStripeCandyBomb, 55, Pair)                                                                      \
+    X(ProcessCandyBombCandyBomb, 58, Snapshot)                                                               \
+    X(ProcessCandyRainbowNormal, 59, Pair)                                                                   \
+    X(ProcessCandyRainbowOther, 60, Pair)                                                                    \
+    X(ProcessCandyRainbowCandyRainbow, 61, Cell)                                                             \
+    X(GimmickHit, 65, Snapshot)                                                                              \
+    X(GimmickBee, 68, Snapshot)                                                                              \
+    X(GimmickHeartRingBoxDecValue, 77, Snapshot)                                                             \
+    X(GimmickTambourineDecValue, 78, Snapshot)                                                               \
+    X(GimmickFirecracker, 69, Snapshot)                                                                      \
+    X(ProcessGimmickWingBomb, 104, Snapshot)                                                                 \
+    X(ProcessGimmickDiamondBomb, 107, Cell)                                                                  \
+    X(ProcessSpecialBlackBlock, 108, Cell)                                                                   \
+    X(AddQuestValue, 116, Cell)                                                                              \
+    X(MakeRewardGold, 117, Cell)                                                                             \
+    X(GradePointPlus, 119, Cell)                                                                             \
+    X(IncMaxMissionCount, 121, Cell)
