@@ -5,6 +5,7 @@
 #include "ZKChestData.h"
 #include "ZKCollectionData.h"
 #include "ZKContentLinkCheck.h"
+#include "ZKContentLinking.h"
 #include "ZKContentsCommonData.h"
 #include "ZKDailyRewardData.h"
 #include "ZKFieldData.h"
@@ -81,18 +82,12 @@ void ZKRegisterContentTables()
 #define ZK_CONTENT_REGISTER_CATEGORY_(Class, name) ZKTagDataManager::RegisterCategory<Class>(name);
     ZK_CONTENT_TABLES(ZK_CONTENT_REGISTER_CATEGORY_)
 #undef ZK_CONTENT_REGISTER_CATEGORY_
-    // The lookups these tables derive from their own rows; the links across
-    // tables belong to the game's linking pass.
+    // What the tables derive from their rows and imply across each other.
     ZKTagDataManager::AddPostLoadStep("ContentLookups",
                                       [](ZKTagRoot&, ZKTagLinkReport& report)
                                       {
                                           ZKCheckContentLinks(report);
-                                          if (auto* c = ZKTagCategoryInstance<ZKCollectionCategory>::Get())
-                                              c->InitCollectEffectDataContainer();
-                                          if (auto* a = ZKTagCategoryInstance<ZKAlbumDataCategory>::Get())
-                                              a->BuildDecoLinks();
-                                          if (auto* f = ZKTagCategoryInstance<ZKFieldCategory>::Get())
-                                              f->BuildInfiniteFieldLists();
+                                          ZKLinkContentTables();
                                       });
     // The compiled tables carry one file per TriPeaks stage and per tutorial
     // beside them, where the game reads them on first request.

@@ -29,6 +29,18 @@ void ZKItemData::SetPriceInfo(ZKBuyPriceType buyPriceType, int32_t price)
     m_buyPrice = price;
 }
 
+void ZKItemData::ResetLinks()
+{
+    m_getterOwnType = ZKGetterOwnType::None;
+    m_buyNeedLevelType = ZKBuyNeedLevelType::BestClearStageLevel;
+    m_getterOwnLinkID = 0;
+    m_getterOwnValue = 0;
+    m_lockCollecionUID = 0;
+    m_buyPrice = 0;
+    m_buyPriceType = ZKBuyPriceType::Chocolate;
+    m_collectionUID = 0;
+}
+
 bool ZKItemData::IsUseGetterItemLink() const
 {
     return m_itemType >= ZKItemType::Costume && m_itemType <= ZKItemType::Music;

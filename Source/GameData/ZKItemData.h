@@ -127,6 +127,8 @@ public:
     void SetLockCollecionUID(uint32_t id) { m_lockCollecionUID = id; }
     void SetCollectionUID(uint32_t id) { m_collectionUID = id; }
     void SetPriceInfo(ZKBuyPriceType buyPriceType, int32_t price);
+    // Back to what a freshly read row holds, before the pass links again.
+    void ResetLinks();
 
     // Costume, guitar, accessory and music: the items whose source the
     // linking pass records.

@@ -4,6 +4,7 @@
 #include "ZKFileUtil.h"
 #include "ZKGameDataTypes.h"
 #include "ZKPathUtil.h"
+#include "ZKStageFileTable.h"
 #include "ZKTagBinaryInput.h"
 #include "ZKTagBinaryOutput.h"
 #include "ZKTagBinaryWriter.h"
@@ -65,19 +66,8 @@ const ZKStageCategory::Environment& ZKStageCategory::GetEnvironment()
 
 const ZKStageData* ZKStageCategory::GetStageByUID(uint32_t uid)
 {
-    if (const auto* present = Datas.Find(uid))
-        return present->get();
-    auto loaded = LoadStageDataRuntime(uid);
-    if (!loaded.ok())
-    {
-        engine::Log::Error("stage " + std::to_string(uid) + ": " + loaded.error().ToString());
-        return nullptr;
-    }
-    if (!*loaded)
-        return nullptr;
-    const ZKStageData* stage = loaded->get();
-    Datas.Insert(uid, std::move(loaded).value());
-    return stage;
+    return ZKFindOrLoadRow(Datas, uid, "stage " + std::to_string(uid),
+                           [](uint32_t id) { return LoadStageDataRuntime(id); });
 }
 
 engine::Result<std::unique_ptr<ZKStageData>> ZKStageCategory::LoadStageDataRuntime(uint32_t uid)
@@ -235,21 +225,6 @@ bool ZKStageCategory::AddStage(uint32_t uid, std::unique_ptr<ZKStageData> record
 
 engine::Status ZKStageCategory::SaveBinaryStageDataAll(const fs::path& folder)
 {
-    std::error_code ec;
-    fs::create_directories(folder, ec);
-    for (const auto& [uid, record] : Datas)
-    {
-        auto bytes = WriteStageFile(*record);
-        if (!bytes.ok())
-        {
-            engine::Error e = bytes.error();
-            e.file = GetStageKeyName(uid);
-            return e;
-        }
-        const fs::path file = folder / (GetStageKeyName(uid) + std::string(ms_Ext));
-        if (auto s = ZKFileUtil::WriteFileAtomic(file, *bytes); !s.ok())
-            return s;
-    }
-    Datas.Clear();
-    return {};
+    return ZKSaveRowFiles(Datas, folder, ms_Ext, GetStageKeyName,
+                          [](const ZKStageData& stage) { return WriteStageFile(stage); });
 }

@@ -4,6 +4,7 @@
 #include "ZKContentObjectFile.h"
 #include "ZKFileUtil.h"
 #include "ZKStageCategory.h"
+#include "ZKStageFileTable.h"
 #include "engine/Log.h"
 
 #include <cmath>
@@ -113,19 +114,8 @@ int32_t ZKTriPeaksStageData::RegionRatioSizeY() const
 
 const ZKTriPeaksStageData* ZKTriPeaksStageCategory::GetStageByUID(uint32_t stageMapUID)
 {
-    if (const auto* present = Datas.Find(stageMapUID))
-        return present->get();
-    auto loaded = LoadStageDataRuntime(stageMapUID);
-    if (!loaded.ok())
-    {
-        engine::Log::Error(GetStageKeyName(stageMapUID) + ": " + loaded.error().ToString());
-        return nullptr;
-    }
-    if (!*loaded)
-        return nullptr;
-    const ZKTriPeaksStageData* stage = loaded->get();
-    Datas.Insert(stageMapUID, std::move(loaded).value());
-    return stage;
+    return ZKFindOrLoadRow(Datas, stageMapUID, GetStageKeyName(stageMapUID),
+                           [](uint32_t id) { return LoadStageDataRuntime(id); });
 }
 
 engine::Result<std::unique_ptr<ZKTriPeaksStageData>>
@@ -175,23 +165,8 @@ bool ZKTriPeaksStageCategory::AddStage(uint32_t stageMapUID, std::unique_ptr<ZKT
 
 engine::Status ZKTriPeaksStageCategory::SaveBinaryStageDataAll(const fs::path& folder)
 {
-    std::error_code ec;
-    fs::create_directories(folder, ec);
-    for (const auto& [uid, record] : Datas)
-    {
-        auto bytes = ZKContentWriteObjectFile(*record);
-        if (!bytes.ok())
-        {
-            engine::Error e = bytes.error();
-            e.file = GetStageKeyName(uid);
-            return e;
-        }
-        const fs::path file = folder / (GetStageKeyName(uid) + std::string(ms_Ext));
-        if (auto s = ZKFileUtil::WriteFileAtomic(file, *bytes); !s.ok())
-            return s;
-    }
-    Datas.Clear();
-    return {};
+    return ZKSaveRowFiles(Datas, folder, ms_Ext, GetStageKeyName,
+                          [](const ZKTriPeaksStageData& stage) { return ZKContentWriteObjectFile(stage); });
 }
 
 ZKTriPeaksFieldData* ZKTriPeaksFieldCategory::GetFieldByLevel(int32_t level) const

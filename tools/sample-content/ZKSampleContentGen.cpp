@@ -1,0 +1,1224 @@
+// Writes the game's sample tables as text (docs/content.md). The written
+// files are the authored set; this program is how they were first made and
+// how a wholesale change is made again: edit here, rerun, commit both.
+//
+//   zk-sample-content "Assets/Exteral Resources/Tag"
+
+#include "ZKAICategory.h"
+#include "ZKAchievementData.h"
+#include "ZKActorCategory.h"
+#include "ZKAlbumData.h"
+#include "ZKChestData.h"
+#include "ZKCollectionData.h"
+#include "ZKContentTypes.h"
+#include "ZKContentsCommonData.h"
+#include "ZKDailyRewardData.h"
+#include "ZKFieldData.h"
+#include "ZKGameDataTypes.h"
+#include "ZKIngameCommonCategory.h"
+#include "ZKItemData.h"
+#include "ZKLoadingData.h"
+#include "ZKQuestData.h"
+#include "ZKRewardData.h"
+#include "ZKSampleStages.h"
+#include "ZKShopData.h"
+#include "ZKSkillCategory.h"
+#include "ZKSoundData.h"
+#include "ZKStoryData.h"
+#include "ZKTagRoot.h"
+#include "ZKTagTextWriter.h"
+#include "ZKTriPeaksData.h"
+#include "ZKTutorialData.h"
+
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <string>
+
+namespace
+{
+using ZKSampleStages::Add;
+
+template <class T, class K, class V> T& Put(ZKTagMap<K, std::unique_ptr<V>>& map, K key)
+{
+    auto row = std::make_unique<T>();
+    T& ref = *row;
+    map.Insert(key, std::move(row));
+    return ref;
+}
+
+// Korean and English for every text; the other languages repeat English
+// until they are translated.
+class Texts
+{
+public:
+    explicit Texts(ZKTextTableStore& store) : m_store(store) {}
+
+    uint32_t operator()(const std::string& kor, const std::string& eng)
+    {
+        auto id = m_store.NewUid();
+        if (!id.ok())
+        {
+            std::cerr << "zk-sample-content: " << id.error().ToString() << "\n";
+            std::exit(1);
+        }
+        for (int l = 0; l < ZKLanguageCount; ++l)
+        {
+            const auto language = static_cast<ZKLanguage>(l);
+            m_store.SetText(language, *id, language == ZKLanguage::KOR ? kor : eng);
+        }
+        return *id;
+    }
+
+private:
+    ZKTextTableStore& m_store;
+};
+
+// Item uids by kind; each kind owns a block of a hundred.
+namespace Item
+{
+constexpr uint32_t Money = 1000; // + money type
+constexpr uint32_t Costume = 1100;
+constexpr uint32_t Guitar = 1200;
+constexpr uint32_t Accessory = 1300;
+constexpr uint32_t Music = 1400;
+constexpr uint32_t Weapon = 1500;
+constexpr uint32_t Boost = 1600;
+constexpr uint32_t Consume = 1700;
+constexpr uint32_t Event = 1800;
+constexpr uint32_t Piece = 1900;
+constexpr uint32_t TriPeaksConsume = 1950;
+constexpr uint32_t Portrait = 2000;
+constexpr uint32_t Emotion = 2100;
+constexpr uint32_t Plain = 2200;
+} // namespace Item
+
+constexpr uint32_t MoneyItem(ZKMoneyType type)
+{
+    return Item::Money + static_cast<uint32_t>(type);
+}
+
+// Reward drops: 3000 + the item they give (single-item drops), and a few
+// mixed ones.
+constexpr uint32_t DropOf(uint32_t item)
+{
+    return 30000 + item;
+}
+constexpr uint32_t DropStarter = 3001;
+constexpr uint32_t DropLucky = 3002;
+constexpr uint32_t DropChest = 3003;
+constexpr uint32_t DropWeaponGacha = 3004;
+
+constexpr uint32_t SoundLobby = 9001;
+constexpr uint32_t SoundIngame = 9002;
+constexpr uint32_t SoundPvp = 9003;
+constexpr uint32_t SoundClick = 9101;
+constexpr uint32_t SoundMatch = 9102;
+
+constexpr uint32_t SkillFirst = 501;
+
+struct Builder
+{
+    Texts& T;
+
+    std::unique_ptr<ZKItemCategory> Items()
+    {
+        auto t = std::make_unique<ZKItemCategory>("ItemCategory");
+        const auto name = [&](ZKItemData& item, const std::string& kor, const std::string& eng)
+        {
+            item.NameUID = T(kor, eng);
+            item.DescriptionUID = T(kor + " 설명", eng + ": what it is for");
+            item.IconAtlas = "Atlas/Item";
+            item.IconSprite = "item_" + std::to_string(item.UID);
+        };
+        const struct
+        {
+            ZKMoneyType type;
+            const char* kor;
+            const char* eng;
+        } money[] = {{ZKMoneyType::Stamina, "하트", "Heart"},
+                     {ZKMoneyType::Gold, "골드", "Gold"},
+                     {ZKMoneyType::Chocolate, "초콜릿", "Chocolate"},
+                     {ZKMoneyType::StarTicket, "별 티켓", "Star ticket"},
+                     {ZKMoneyType::AdsSkipTicket, "광고 건너뛰기 티켓", "Ad skip ticket"},
+                     {ZKMoneyType::PuzzleTicket, "퍼즐 티켓", "Puzzle ticket"},
+                     {ZKMoneyType::Watermelone, "수박", "Watermelon"},
+                     {ZKMoneyType::ContinueTicket, "이어하기 티켓", "Continue ticket"},
+                     {ZKMoneyType::HalloweenCandy, "할로윈 사탕", "Halloween candy"}};
+        for (const auto& m : money)
+        {
+            auto& item = Put<ZKItemData_Money>(t->Datas, MoneyItem(m.type));
+            item.UID = MoneyItem(m.type);
+            item.MoneyType = m.type;
+            item.StackCount = 999999;
+            name(item, m.kor, m.eng);
+        }
+        // Avatar parts, each in both poses.
+        for (uint32_t i = 0; i < 4; ++i)
+        {
+            const auto pose = i % 2 == 0 ? ZKAvatarStateType::Sit : ZKAvatarStateType::Stand;
+            const std::string n = std::to_string(i + 1);
+            auto& costume = Put<ZKItemData_Costume>(t->Datas, Item::Costume + 1 + i);
+            costume.UID = Item::Costume + 1 + i;
+            costume.AvatarStateType = pose;
+            costume.UIOrderPoint = static_cast<int32_t>(i);
+            costume.ClosetOrderPoint = static_cast<int32_t>(i);
+            costume.ItemObjectPrefab = "Prefab/Avatar/Costume_" + n;
+            name(costume, "의상 " + n, "Outfit " + n);
+            auto& guitar = Put<ZKItemData_Guitar>(t->Datas, Item::Guitar + 1 + i);
+            guitar.UID = Item::Guitar + 1 + i;
+            guitar.AvatarStateType = pose;
+            guitar.UIOrderPoint = static_cast<int32_t>(i);
+            guitar.ItemObjectPrefab = "Prefab/Avatar/Guitar_" + n;
+            name(guitar, "기타 " + n, "Guitar " + n);
+            auto& accessory = Put<ZKItemData_Accessory>(t->Datas, Item::Accessory + 1 + i);
+            accessory.UID = Item::Accessory + 1 + i;
+            accessory.AvatarStateType = pose;
+            accessory.UIOrderPoint = static_cast<int32_t>(i);
+            accessory.ItemObjectPrefab = "Prefab/Avatar/Accessory_" + n;
+            accessory.EffectType =
+                i < 2 ? ZKCollectEffectType::StageClear_Gold : ZKCollectEffectType::Mail_Heart;
+            accessory.EffectCalcType = ZKEffectCalcType::Add;
+            accessory.EffectValue = 5;
+            name(accessory, "장신구 " + n, "Accessory " + n);
+        }
+        const uint32_t songs[] = {SoundLobby, SoundIngame, SoundPvp};
+        for (uint32_t i = 0; i < 3; ++i)
+        {
+            auto& music = Put<ZKItemData_Music>(t->Datas, Item::Music + 1 + i);
+            music.UID = Item::Music + 1 + i;
+            music.SoundUID = songs[i];
+            name(music, "음악 " + std::to_string(i + 1), "Song " + std::to_string(i + 1));
+        }
+        for (uint32_t i = 0; i < 3; ++i)
+        {
+            auto& weapon = Put<ZKItemData_Weapon>(t->Datas, Item::Weapon + 1 + i);
+            weapon.UID = Item::Weapon + 1 + i;
+            weapon.Grade = static_cast<int32_t>(i + 1);
+            weapon.UIOrderPoint = static_cast<int32_t>(i);
+            weapon.SkillRefUIDList = {SkillFirst + i};
+            weapon.CollectBlockType = static_cast<ZKBlockColor>(static_cast<int>(ZKBlockColor::Red) + i);
+            weapon.CollectBlockCount = 10 + 5 * static_cast<int32_t>(i);
+            weapon.FreeChargeTimeSec = i == 0 ? 3600 : 0;
+            name(weapon, "무기 " + std::to_string(i + 1), "Weapon " + std::to_string(i + 1));
+        }
+        const char* boosts[][2] = {
+            {"시작 폭탄", "Start bomb"}, {"시작 줄무늬", "Start stripe"}, {"시작 무지개", "Start rainbow"}};
+        for (uint32_t i = 0; i < 3; ++i)
+        {
+            auto& boost = Put<ZKItemData_Boost>(t->Datas, Item::Boost + 1 + i);
+            boost.UID = Item::Boost + 1 + i;
+            boost.SkillRefUIDList = {SkillFirst + 3 + i};
+            name(boost, boosts[i][0], boosts[i][1]);
+        }
+        const char* consumes[][2] = {{"망치", "Hammer"}, {"섞기", "Shuffle"}, {"+5 이동", "+5 moves"}};
+        for (uint32_t i = 0; i < 3; ++i)
+        {
+            auto& consume = Put<ZKItemData_Consume>(t->Datas, Item::Consume + 1 + i);
+            consume.UID = Item::Consume + 1 + i;
+            consume.Grade = 1;
+            consume.SkillRefUID = SkillFirst + 6 + i;
+            name(consume, consumes[i][0], consumes[i][1]);
+        }
+        auto& infinite = Put<ZKItemData_Event>(t->Datas, Item::Event + 1);
+        infinite.UID = Item::Event + 1;
+        infinite.EventItemType = ZKEventItemType::Infinite_Heart;
+        infinite.Value01 = 30;
+        name(infinite, "무한 하트", "Endless hearts");
+        auto& maxup = Put<ZKItemData_Event>(t->Datas, Item::Event + 2);
+        maxup.UID = Item::Event + 2;
+        maxup.EventItemType = ZKEventItemType::Maxup_Heart;
+        maxup.Value01 = 1;
+        name(maxup, "하트 최대치 증가", "One more heart slot");
+        auto& piece = Put<ZKItemData_Piece>(t->Datas, Item::Piece + 1);
+        piece.UID = Item::Piece + 1;
+        piece.StackCount = 999;
+        name(piece, "무기 조각", "Weapon piece");
+        auto& tp = Put<ZKItemData_TripeaksConsume>(t->Datas, Item::TriPeaksConsume + 1);
+        tp.UID = Item::TriPeaksConsume + 1;
+        tp.ConsumeRefUID = Item::Consume + 2;
+        name(tp, "카드 섞기", "Card shuffle");
+        for (uint32_t i = 0; i < 3; ++i)
+        {
+            auto& portrait = Put<ZKItemData_Portrait>(t->Datas, Item::Portrait + 1 + i);
+            portrait.UID = Item::Portrait + 1 + i;
+            portrait.UIOrderPoint = static_cast<int32_t>(i);
+            name(portrait, "초상화 " + std::to_string(i + 1), "Portrait " + std::to_string(i + 1));
+            auto& emotion = Put<ZKItemData_Emotion>(t->Datas, Item::Emotion + 1 + i);
+            emotion.UID = Item::Emotion + 1 + i;
+            emotion.UIOrderPoint = static_cast<int32_t>(i);
+            name(emotion, "감정 " + std::to_string(i + 1), "Emote " + std::to_string(i + 1));
+        }
+        auto& plain = Put<ZKItemData>(t->Datas, Item::Plain + 1);
+        plain.UID = Item::Plain + 1;
+        plain.StackCount = 1;
+        name(plain, "기념품", "Keepsake");
+        return t;
+    }
+
+    // One single-item drop per item, so shops, quests and chests can name
+    // any item by DropOf; plus a few mixed drops.
+    std::unique_ptr<ZKRewardDropCategory> Rewards(const ZKItemCategory& items)
+    {
+        auto t = std::make_unique<ZKRewardDropCategory>("RewardDropCategory");
+        for (const auto& [uid, item] : items.Datas)
+        {
+            auto& drop = Put<ZKRewardDropAssign>(t->Datas, DropOf(uid));
+            drop.UID = DropOf(uid);
+            drop.Description = "one " + item->Name;
+            drop.DisplayNameUID = item->NameUID;
+            auto& e = Add(Add(drop.Datas).Datas);
+            e.ItemRefUID = uid;
+            e.Rate = 1.0f;
+            const bool money = dynamic_cast<const ZKItemData_Money*>(item.get()) != nullptr;
+            e.MinCount = money ? 100 : 1;
+            e.MaxCount = money ? 100 : 1;
+        }
+        auto& starter = Put<ZKRewardDropAssign>(t->Datas, DropStarter);
+        starter.UID = DropStarter;
+        starter.Description = "starter pack";
+        starter.DisplayNameUID = T("시작 선물", "Welcome gift");
+        for (uint32_t item : {MoneyItem(ZKMoneyType::Gold), Item::Consume + 1, Item::Boost + 1})
+        {
+            auto& e = Add(Add(starter.Datas).Datas);
+            e.ItemRefUID = item;
+            e.Rate = 1.0f;
+            e.MinCount = item == MoneyItem(ZKMoneyType::Gold) ? 500 : 3;
+            e.MaxCount = e.MinCount;
+        }
+        auto& lucky = Put<ZKRewardDropRandom>(t->Datas, DropLucky);
+        lucky.UID = DropLucky;
+        lucky.Description = "lucky box";
+        lucky.DisplayNameUID = T("행운 상자", "Lucky box");
+        lucky.RepeatMin = 1;
+        lucky.RepeatMax = 3;
+        auto& group = Add(lucky.Datas);
+        auto money = std::make_unique<ZKRewardDropRandomItemMoney>();
+        money->Rate = 5.0f;
+        money->GoldRate = 0.8f;
+        money->StaminaRate = 0.2f;
+        money->MinCount = 50;
+        money->MaxCount = 200;
+        group.Datas.push_back(std::move(money));
+        auto consume = std::make_unique<ZKRewardDropRandomItemConsume>();
+        consume->Rate = 3.0f;
+        consume->GradeRateList = {1.0f};
+        consume->MinCount = 1;
+        consume->MaxCount = 2;
+        group.Datas.push_back(std::move(consume));
+        auto buff = std::make_unique<ZKRewardDropRandomItemBuff>();
+        buff->Rate = 1.0f;
+        buff->MinCount = 1;
+        buff->MaxCount = 1;
+        group.Datas.push_back(std::move(buff));
+        auto& chest = Put<ZKRewardDropAssign>(t->Datas, DropChest);
+        chest.UID = DropChest;
+        chest.Description = "star chest";
+        chest.DisplayNameUID = T("별 상자", "Star chest");
+        for (uint32_t item : {Item::Costume + 2, MoneyItem(ZKMoneyType::Chocolate)})
+        {
+            auto& e = Add(Add(chest.Datas).Datas);
+            e.ItemRefUID = item;
+            e.Rate = 1.0f;
+            e.MinCount = item == Item::Costume + 2 ? 1 : 20;
+            e.MaxCount = e.MinCount;
+        }
+        auto& gacha = Put<ZKRewardDropRandom>(t->Datas, DropWeaponGacha);
+        gacha.UID = DropWeaponGacha;
+        gacha.Description = "weapon draw";
+        gacha.DisplayNameUID = T("무기 뽑기", "Weapon draw");
+        auto& wg = Add(gacha.Datas);
+        auto weapon = std::make_unique<ZKRewardDropRandomItemWeapon>();
+        weapon->Rate = 1.0f;
+        weapon->GradeRateList = {0.7f, 0.25f, 0.05f};
+        weapon->MinCount = 1;
+        weapon->MaxCount = 1;
+        wg.Datas.push_back(std::move(weapon));
+        auto pieces = std::make_unique<ZKRewardDropRandomItemPiece>();
+        pieces->Rate = 2.0f;
+        pieces->MinCount = 3;
+        pieces->MaxCount = 6;
+        wg.Datas.push_back(std::move(pieces));
+        return t;
+    }
+
+    std::unique_ptr<ZKShopCategory> Shops()
+    {
+        auto t = std::make_unique<ZKShopCategory>();
+        t->ShopADIntervalTimeSecList = {300, 600, 1800};
+        uint32_t shopUID = 4000;
+        const auto shop = [&](ZKShopType type) -> ZKShopData&
+        {
+            auto& s = Put<ZKShopData>(t->Datas, ++shopUID);
+            s.UID = shopUID;
+            s.ShopType = type;
+            return s;
+        };
+        const auto entry = [](ZKShopData& s, uint32_t reward) -> ZKShopItemData&
+        {
+            auto& e = Add(s.ShopItemDatas);
+            e.UID = s.UID * 10 + static_cast<uint32_t>(s.ShopItemDatas.size());
+            e.RewardID = reward;
+            e.Desc = "entry " + std::to_string(e.UID);
+            return e;
+        };
+        const auto priced = [&](ZKShopData& s, uint32_t item, ZKBuyPriceType price, int amount)
+        {
+            auto& e = entry(s, DropOf(item));
+            e.ItemBuyPriceType = price;
+            e.BuyPriceAmount = amount;
+            return std::ref(e);
+        };
+
+        // In-app products: one of every buy type and store offer.
+        auto& inApp = shop(ZKShopType::InApp);
+        const struct
+        {
+            ZKItemBuyType buy;
+            ZKInAppShopType kind;
+            const char* key;
+            const char* price;
+            uint32_t reward;
+        } products[] = {
+            {ZKItemBuyType::Continue, ZKInAppShopType::Simple, "zk.gold.small", "0.99",
+             DropOf(MoneyItem(ZKMoneyType::Gold))},
+            {ZKItemBuyType::Continue, ZKInAppShopType::Bundle, "zk.bundle.small", "4.99", DropStarter},
+            {ZKItemBuyType::Continue, ZKInAppShopType::ChocoBundle, "zk.choco.bundle", "9.99",
+             DropOf(MoneyItem(ZKMoneyType::Chocolate))},
+            {ZKItemBuyType::Continue, ZKInAppShopType::StarTicket, "zk.starticket", "2.99",
+             DropOf(MoneyItem(ZKMoneyType::StarTicket))},
+            {ZKItemBuyType::Continue, ZKInAppShopType::Sale, "zk.sale", "1.99", DropStarter},
+            {ZKItemBuyType::Continue, ZKInAppShopType::SummerEvent, "zk.summer", "3.99",
+             DropOf(MoneyItem(ZKMoneyType::Watermelone))},
+            {ZKItemBuyType::Continue, ZKInAppShopType::HalloweenEvent, "zk.halloween", "3.99",
+             DropOf(MoneyItem(ZKMoneyType::HalloweenCandy))},
+            {ZKItemBuyType::Continue, ZKInAppShopType::PiggyBank, "zk.piggybank", "2.99",
+             DropOf(MoneyItem(ZKMoneyType::Gold))},
+            {ZKItemBuyType::Continue, ZKInAppShopType::PremiumTicket, "zk.premium", "5.99",
+             DropOf(MoneyItem(ZKMoneyType::ContinueTicket))},
+            {ZKItemBuyType::Once, ZKInAppShopType::Bundle, "zk.firstbuy", "0.99", DropStarter},
+        };
+        for (const auto& p : products)
+        {
+            auto& e = entry(inApp, p.reward);
+            e.ItemBuyType = p.buy;
+            e.InAppShopType = p.kind;
+            e.ShopItemKeys = {p.key, std::string(p.key) + ".ios"};
+            e.BuyPriceValueList = {p.price};
+            e.IsRecommand = p.kind == ZKInAppShopType::Bundle;
+        }
+
+        auto& stamina = shop(ZKShopType::Stamina);
+        priced(stamina, MoneyItem(ZKMoneyType::Stamina), ZKBuyPriceType::Gold, 900);
+        auto& consume = shop(ZKShopType::ConsumeItem);
+        for (uint32_t i = 1; i <= 3; ++i)
+            priced(consume, Item::Consume + i, ZKBuyPriceType::Gold, 200 * static_cast<int>(i));
+        auto& event = shop(ZKShopType::Event);
+        priced(event, Item::Event + 1, ZKBuyPriceType::Chocolate, 30);
+        priced(event, Item::Event + 2, ZKBuyPriceType::Chocolate, 80);
+        auto& weapons = shop(ZKShopType::Weapon);
+        for (uint32_t i = 1; i <= 3; ++i)
+            priced(weapons, Item::Weapon + i, ZKBuyPriceType::Chocolate, 100 * static_cast<int>(i));
+        auto& boosts = shop(ZKShopType::Boost);
+        for (uint32_t i = 1; i <= 3; ++i)
+            priced(boosts, Item::Boost + i, ZKBuyPriceType::Gold, 300);
+        auto& ads = shop(ZKShopType::Gold_Ads);
+        for (int i = 0; i < 3; ++i)
+            entry(ads, DropOf(MoneyItem(ZKMoneyType::Gold))).BonusGoldAmount = 50 * (i + 1);
+        const struct
+        {
+            ZKShopType type;
+            uint32_t first;
+        } closet[] = {{ZKShopType::Costume, Item::Costume},
+                      {ZKShopType::Guitar, Item::Guitar},
+                      {ZKShopType::Accessory, Item::Accessory}};
+        for (const auto& c : closet)
+        {
+            auto& s = shop(c.type);
+            for (uint32_t i = 1; i <= 4; ++i)
+            {
+                ZKShopItemData& e = priced(s, c.first + i, ZKBuyPriceType::Chocolate, 150);
+                e.BuyNeedLevelType = ZKBuyNeedLevelType::BestClearStageLevel;
+                e.BuyNeedLevel = static_cast<int32_t>(5 * i);
+            }
+        }
+        auto& music = shop(ZKShopType::Music);
+        for (uint32_t i = 1; i <= 3; ++i)
+            priced(music, Item::Music + i, ZKBuyPriceType::Gold, 1000);
+        auto& melon = shop(ZKShopType::Watermelone);
+        priced(melon, Item::Costume + 4, ZKBuyPriceType::Watermelone, 50);
+        auto& halloween = shop(ZKShopType::Halloween);
+        priced(halloween, Item::Accessory + 4, ZKBuyPriceType::Gold, 5000);
+        auto& portraits = shop(ZKShopType::Portrait);
+        for (uint32_t i = 1; i <= 3; ++i)
+        {
+            ZKShopItemData& e = priced(portraits, Item::Portrait + i, ZKBuyPriceType::Gold, 2000);
+            e.BuyNeedLevelType = ZKBuyNeedLevelType::BestPvpScore;
+            e.BuyNeedLevel = 1000 + 200 * static_cast<int32_t>(i);
+        }
+        auto& emotions = shop(ZKShopType::Emotion);
+        for (uint32_t i = 1; i <= 3; ++i)
+            priced(emotions, Item::Emotion + i, ZKBuyPriceType::Chocolate, 40);
+        return t;
+    }
+
+    std::unique_ptr<ZKChestCategory> Chests()
+    {
+        auto t = std::make_unique<ZKChestCategory>("ChestCategory");
+        t->StarTicketChestData->UID = 5000;
+        t->StarTicketChestData->NameForTool = "star ticket chest";
+        t->StarTicketChestData->TicketDefaultRewardID = DropChest;
+        t->StarTicketChestData->TicketSeasonRewardIDList = {DropOf(Item::Guitar + 3)};
+        const int counts[][2] = {{10, 20}, {25, 50}, {45, 90}, {70, 140}};
+        for (uint32_t i = 0; i < 4; ++i)
+        {
+            auto& chest = Add(t->StarChestList);
+            chest.UID = 5001 + i;
+            chest.NameForTool = "star chest " + std::to_string(i + 1);
+            chest.MaxStarCount = counts[i][0];
+            chest.MaxStarCount02 = counts[i][1];
+            chest.NormalDefaultRewardID = DropLucky;
+            chest.NormalSeasonRewardIDList = {DropOf(Item::Accessory + 1 + (i % 2))};
+            chest.TicketDefaultRewardID = DropChest;
+            chest.TicketSeasonRewardIDList = {DropOf(Item::Costume + 3)};
+        }
+        Add(t->InstaExplainTextList).ExplainUID = T("별 상자를 열었어요!", "I opened a star chest!");
+        Add(t->InstaExplainTextList).ExplainUID = T("오늘의 행운", "Lucky day");
+        return t;
+    }
+
+    std::unique_ptr<ZKDailyRewardCategory> DailyRewards()
+    {
+        auto t = std::make_unique<ZKDailyRewardCategory>("DailyRewardCategory");
+        const uint32_t week[] = {DropOf(MoneyItem(ZKMoneyType::Gold)),
+                                 DropOf(Item::Consume + 1),
+                                 DropOf(MoneyItem(ZKMoneyType::Stamina)),
+                                 DropOf(Item::Boost + 2),
+                                 DropOf(MoneyItem(ZKMoneyType::Chocolate)),
+                                 DropOf(Item::Consume + 3),
+                                 DropOf(Item::Emotion + 1)};
+        for (uint32_t reward : week)
+        {
+            auto& row = Add(t->RewardList);
+            row.RewardID = reward;
+            row.Rate = 1.0f;
+        }
+        for (uint32_t day = 0; day < 3; ++day)
+        {
+            Add(t->SummerEventRewardList).RewardID = DropOf(MoneyItem(ZKMoneyType::Watermelone));
+            Add(t->HalloweenEventRewardList).RewardID = DropOf(MoneyItem(ZKMoneyType::HalloweenCandy));
+        }
+        t->SummerEventRewardList.back()->RewardID = DropOf(Item::Costume + 4);
+        t->HalloweenEventRewardList.back()->RewardID = DropOf(Item::Accessory + 4);
+        Add(t->PremiumTicketRewardList).RewardID = DropOf(MoneyItem(ZKMoneyType::ContinueTicket));
+        t->AlternativeRewardID = DropOf(MoneyItem(ZKMoneyType::Gold));
+        return t;
+    }
+
+    std::unique_ptr<ZKQuestCategory> Quests()
+    {
+        auto t = std::make_unique<ZKQuestCategory>("QuestCategory");
+        t->QuestStartStageLevel = 5;
+        const struct
+        {
+            int group;
+            ZKQuestComplementType type;
+            int value;
+            const char* kor;
+            const char* eng;
+        } rows[] = {{1, ZKQuestComplementType::CollectRed, 50, "빨간 블록 모으기", "Collect red blocks"},
+                    {1, ZKQuestComplementType::CollectSky, 50, "하늘색 블록 모으기", "Collect sky blocks"},
+                    {2, ZKQuestComplementType::WingMakeCount, 5, "날개 만들기", "Make wings"},
+                    {2, ZKQuestComplementType::StripeMakeCount, 5, "줄무늬 만들기", "Make stripes"},
+                    {3, ZKQuestComplementType::StageClear, 3, "스테이지 깨기", "Clear stages"},
+                    {3, ZKQuestComplementType::ClearQuest, 4, "퀘스트 완료", "Finish quests"}};
+        uint32_t uid = 6000;
+        for (const auto& r : rows)
+        {
+            auto& q = Add(t->QuestList);
+            q.UID = ++uid;
+            q.GroupID = r.group;
+            q.Rate = 1.0f;
+            q.NameTool = r.eng;
+            q.DescriptionUID = T(r.kor, r.eng);
+            q.ComplementType = r.type;
+            q.CompleteValue01 = r.value;
+            q.RewardID = r.group == 3 ? DropLucky : DropOf(MoneyItem(ZKMoneyType::Gold));
+        }
+        return t;
+    }
+
+    std::unique_ptr<ZKAchievementCategory> Achievements()
+    {
+        auto t = std::make_unique<ZKAchievementCategory>();
+        const struct
+        {
+            ZKAchievementType type;
+            int start;
+            int add;
+            const char* kor;
+            const char* eng;
+            uint32_t reward;
+        } rows[] = {
+            {ZKAchievementType::AccumGold, 1000, 1000, "골드 모으기", "Gold saved",
+             DropOf(Item::Portrait + 1)},
+            {ZKAchievementType::WingMakeCount, 10, 10, "날개 만들기", "Wings made", DropLucky},
+            {ZKAchievementType::StripeMakeCount, 10, 10, "줄무늬 만들기", "Stripes made", DropLucky},
+            {ZKAchievementType::DiamondMakeCount, 5, 5, "다이아몬드 만들기", "Diamonds made", DropLucky},
+            {ZKAchievementType::PvpPlay, 3, 5, "대전하기", "Duels played", DropOf(Item::Emotion + 2)},
+            {ZKAchievementType::CostumeCollect, 1, 1, "의상 모으기", "Outfits owned",
+             DropOf(Item::Costume + 1)},
+        };
+        uint32_t uid = 6500;
+        for (const auto& r : rows)
+        {
+            auto& a = Put<ZKAchievementData>(t->Datas, ++uid);
+            a.UID = uid;
+            a.AchievementType = r.type;
+            a.DescriptionUID = T(r.kor, r.eng);
+            a.StartValue = r.start;
+            a.DefaultAddValue = r.add;
+            a.UIOrder = static_cast<int32_t>(uid - 6500);
+            auto& reward = Add(a.AchievementRewardItemDatas);
+            reward.Index = 0;
+            reward.RewardID = r.reward;
+            auto& later = Add(a.AchievementRewardItemDatas);
+            later.Index = 3;
+            later.RewardID = DropOf(MoneyItem(ZKMoneyType::Chocolate));
+            auto& step = Add(a.AchievementAddValueInfoDatas);
+            step.Index = 2;
+            step.AddValue = r.add * 2;
+        }
+        return t;
+    }
+
+    std::unique_ptr<ZKCollectionCategory> Collections()
+    {
+        auto t = std::make_unique<ZKCollectionCategory>("CollectionCategory");
+        const struct
+        {
+            uint32_t uid;
+            int group;
+            int level;
+            ZKCollectEffectType effect;
+            std::vector<uint32_t> items;
+            const char* kor;
+            const char* eng;
+        } rows[] = {
+            {7001,
+             1,
+             1,
+             ZKCollectEffectType::StageClear_Gold,
+             {Item::Costume + 1, Item::Guitar + 1},
+             "첫 무대",
+             "First stage look"},
+            {7002,
+             1,
+             2,
+             ZKCollectEffectType::StageClear_Gold,
+             {Item::Costume + 2, Item::Guitar + 2},
+             "두 번째 무대",
+             "Second stage look"},
+            {7003,
+             2,
+             1,
+             ZKCollectEffectType::Mail_Heart,
+             {Item::Accessory + 1, Item::Accessory + 2},
+             "반짝이",
+             "Sparkles"},
+            {7004,
+             2,
+             2,
+             ZKCollectEffectType::Mail_Heart,
+             {Item::Accessory + 3, Item::Accessory + 4},
+             "더 반짝이",
+             "More sparkles"},
+        };
+        for (const auto& r : rows)
+        {
+            auto& c = Add(t->DataList);
+            c.UID = r.uid;
+            c.NameUID = T(r.kor, r.eng);
+            c.DescriptionUID = T(std::string(r.kor) + " 모음", std::string(r.eng) + " set");
+            c.CompleteRewardUID = DropOf(MoneyItem(ZKMoneyType::Chocolate));
+            c.GroupID = r.group;
+            c.Level = r.level;
+            c.EffectType = r.effect;
+            c.EffectCalcType = ZKEffectCalcType::Add;
+            c.EffectValue = 5 * r.level;
+            c.CollectItemIDList = r.items;
+        }
+        return t;
+    }
+
+    std::unique_ptr<ZKAlbumDataCategory> Albums()
+    {
+        auto t = std::make_unique<ZKAlbumDataCategory>();
+        const char* names[][2] = {{"거실", "Living room"}, {"정원", "Garden"}};
+        for (uint32_t i = 0; i < 2; ++i)
+        {
+            auto& album = Add(t->AlbumDataList);
+            album.UID = 7501 + i;
+            album.NameTool = names[i][1];
+            album.DisplayNameUID = T(names[i][0], names[i][1]);
+            album.InstaExplainText->ExplainUID =
+                T(std::string(names[i][0]) + " 완성!", std::string(names[i][1]) + " is done!");
+            album.IsUse = true;
+            album.IconAtlas = "Atlas/Album";
+            album.IconSprite = "album_" + std::to_string(album.UID);
+            album.UseAvatarStateType = i == 0 ? ZKAvatarStateType::Sit : ZKAvatarStateType::Stand;
+            album.CompleteRewardUID = DropOf(Item::Guitar + 4 - i);
+            // A tree: the floor first, two pieces on it, one more on the first piece.
+            const struct
+            {
+                uint32_t uid;
+                uint32_t parent;
+                std::vector<uint32_t> pre;
+                int price;
+                const char* kor;
+                const char* eng;
+            } decos[] = {{1, 0, {}, 1, "바닥", "Floor"},
+                         {2, 1, {1}, 2, "소파", "Sofa"},
+                         {3, 1, {1}, 2, "램프", "Lamp"},
+                         {4, 2, {2}, 3, "쿠션", "Cushion"},
+                         {5, 0, {}, 1, "창문", "Window"}};
+            for (const auto& d : decos)
+            {
+                auto& deco = Add(album.AlbumDecoDataList);
+                deco.UID = d.uid;
+                deco.ParentUID = d.parent;
+                deco.NameTool = d.eng;
+                deco.DisplayNameUID = T(d.kor, d.eng);
+                deco.Price = d.price;
+                deco.PreOpenDecoIDList = d.pre;
+                auto& part = Add(deco.AlbumDecoItemDataList);
+                part.PrefabPath =
+                    "Prefab/Album/" + std::to_string(album.UID) + "/Deco_" + std::to_string(d.uid);
+                part.BuyCompleteDescUID = T(std::string(d.kor) + " 완성", std::string(d.eng) + " placed");
+            }
+        }
+        return t;
+    }
+
+    // Two normal maps (A: 20 levels, B: 12), a puzzle map, Merge Match and
+    // PvP levels, each pointing at a sample stage.
+    std::unique_ptr<ZKFieldCategory> Fields()
+    {
+        auto t = std::make_unique<ZKFieldCategory>("FieldCategory");
+        const uint32_t moveStages[] = {101, 102, 103, 104, 105, 106, 107, 108, 109, 110, 111};
+        const auto fill = [&](ZKFieldListData& list, uint32_t firstUID, int levels)
+        {
+            for (int level = 1; level <= levels; ++level)
+            {
+                auto& f = Add(list.FieldList);
+                f.UID = firstUID + static_cast<uint32_t>(level);
+                f.Level = level;
+                f.StageMapUID = moveStages[static_cast<size_t>(level - 1) % std::size(moveStages)];
+                f.RewardID = level % 5 == 0 ? DropLucky : 0;
+                f.IconAtlas = "Atlas/Field";
+                f.IconSprite = "level";
+                f.UseInfiniteMode = level % 7 == 0;
+            }
+        };
+        fill(Add(t->NormalFieldLists), 8000, 20);
+        fill(Add(t->NormalFieldLists), 8100, 12);
+        auto& puzzle = Add(t->PuzzleFieldLists);
+        for (int level = 1; level <= 3; ++level)
+        {
+            auto& f = Add(puzzle.FieldList);
+            f.UID = 8200 + static_cast<uint32_t>(level);
+            f.Level = level;
+            f.StageMapUID = 114;
+            f.RewardID = level == 3 ? DropOf(Item::Portrait + 2) : 0;
+        }
+        for (int level = 1; level <= 2; ++level)
+        {
+            auto& f = Add(t->MergeMatchFieldList);
+            f.UID = 8300 + static_cast<uint32_t>(level);
+            f.Level = level;
+            f.StageMapUID = 113;
+        }
+        for (int level = 1; level <= 2; ++level)
+        {
+            auto& f = Add(t->PVPFieldList);
+            f.UID = 8400 + static_cast<uint32_t>(level);
+            f.Level = level;
+            f.StageMapUID = 112;
+        }
+        t->MMTutorialStageMapUID = 113;
+        t->PvpTutorialStageMapUID = 112;
+        return t;
+    }
+
+    std::unique_ptr<ZKLoadingCategory> Loadings()
+    {
+        auto t = std::make_unique<ZKLoadingCategory>("LoadingCategory");
+        auto& ingame = Put<ZKLoadingGroupData>(t->Datas, 0);
+        ingame.Name = "ingame";
+        auto& early = Add(ingame.LoadingDataList);
+        early.LoadingPrefab = "Prefab/Loading/Ingame_Early";
+        early.RangeStartStageLevelList = {1};
+        early.RangeEndStageLevelList = {10};
+        early.LoadingDescriptionUID = T("블록 세 개를 맞추세요", "Line up three blocks");
+        auto& later = Add(ingame.LoadingDataList);
+        later.LoadingPrefab = "Prefab/Loading/Ingame_Later";
+        later.RangeStartStageLevelList = {11};
+        later.RangeEndStageLevelList = {32};
+        later.LoadingDescriptionUID = T("특수 블록을 합쳐 보세요", "Swap two special blocks together");
+        auto& tall = Add(ingame.LoadingDataList);
+        tall.TargetStageID = 111;
+        tall.LoadingPrefab = "Prefab/Loading/Ingame_Tall";
+        tall.LoadingDescriptionUID = T("보드가 위로 이어져요", "This board goes on above");
+        auto& shop = Put<ZKLoadingGroupData>(t->Datas, 1);
+        shop.Name = "shop";
+        auto& cash = Add(shop.LoadingDataList);
+        cash.LoadingPrefab = "Prefab/Loading/Shop";
+        cash.IsCashShopLoading = true;
+        cash.LoadingDescriptionUID = T("상점을 여는 중", "Opening the shop");
+        const char* tips[][2] = {{"하트는 30분마다 찹니다", "A heart refills every 30 minutes"},
+                                 {"친구에게 하트를 보내세요", "Send hearts to your friends"},
+                                 {"앨범을 꾸며 보상을 받으세요", "Decorate albums to earn rewards"}};
+        for (const auto& tip : tips)
+            Add(t->DefaultDescriptionList).LoadingDescriptionUID = T(tip[0], tip[1]);
+        return t;
+    }
+
+    std::unique_ptr<ZKStoryCategory> Stories()
+    {
+        auto t = std::make_unique<ZKStoryCategory>("StoryCategory");
+        auto& friendUser = Put<ZKStoryUserData>(t->UserDataContainer, 1u);
+        friendUser.UID = 1;
+        friendUser.StoryUserType = ZKStoryUserType::Friend;
+        friendUser.NameUID = T("미나", "Mina");
+        friendUser.IconSprite = "story_mina";
+        auto& talk = Put<ZKStoryTalkData>(t->TalkDataContainer, 1u);
+        talk.UID = 1;
+        talk.NameForTool = "first day";
+        auto& talker = Add(talk.TalkerList);
+        talker.TalkerLinkUID = 1;
+        Add(talker.ContentsList).TextUID = T("안녕! 같이 무대를 꾸미자.", "Hi! Let's dress up the stage.");
+        Add(talker.ContentsList).TextUID =
+            T("블록을 맞추면 골드를 줄게.", "Match blocks and I'll give you gold.");
+        return t;
+    }
+
+    std::unique_ptr<ZKSoundCategory> Sounds()
+    {
+        auto t = std::make_unique<ZKSoundCategory>("SoundCategory");
+        const struct
+        {
+            uint32_t uid;
+            const char* name;
+            ZKSoundType type;
+            const char* clip;
+            float volume;
+            bool loop;
+        } rows[] = {{SoundLobby, "Lobby", ZKSoundType::BGM, "Sound/BGM/Lobby", 0.8f, true},
+                    {SoundIngame, "Ingame", ZKSoundType::BGM, "Sound/BGM/Ingame", 0.8f, true},
+                    {SoundPvp, "Pvp", ZKSoundType::BGM, "Sound/BGM/Pvp", 0.8f, true},
+                    {SoundClick, "Click", ZKSoundType::UI, "Sound/UI/Click", 1.0f, false},
+                    {SoundMatch, "Match", ZKSoundType::Effect, "Sound/Effect/Match", 1.0f, false}};
+        for (const auto& r : rows)
+        {
+            auto& s = Put<ZKSoundData>(t->Datas, r.uid);
+            s.UID = r.uid;
+            s.Name = r.name;
+            s.SoundType = r.type;
+            s.SoundClip = r.clip;
+            s.Volume = r.volume;
+            s.IsLoop = r.loop;
+        }
+        return t;
+    }
+
+    std::unique_ptr<ZKContentsCommonCategory> ContentsCommon()
+    {
+        auto t = std::make_unique<ZKContentsCommonCategory>("ContentsCommonCategory");
+        t->HeartFillIntervalSec = 1800;
+        t->HeartMaxCount = 5;
+        t->RevivalCost = 90;
+        t->RevivalMoveTurn = 5;
+        t->UseBoostStartLevel = 4;
+        t->UseConsumeStartLevel = 6;
+        t->BeginUserRewardStartLevel = 1;
+        t->BeginUserRewardID = DropStarter;
+        t->CollectionErrorRewardID = DropOf(MoneyItem(ZKMoneyType::Gold));
+        t->IngamePvpWinRewardGold = 50;
+        t->IngameClearRewardGoldNormal = 10;
+        t->IngameClearRewardGoldHard = 20;
+        t->IngameClearRewardGoldSuper = 30;
+        t->IngameClearRewardChocoNormal = 0;
+        t->IngameClearRewardChocoHard = 1;
+        t->IngameClearRewardChocoSuper = 2;
+        t->PuzzleContentsOpenStageClearLevel = 8;
+        t->PuzzleContentsUseTicketCount = 1;
+        t->PuzzleContentsLevelCountPerTheme = 3;
+        t->PuzzleContentsAlternativeRewardID = DropOf(MoneyItem(ZKMoneyType::Gold));
+        t->TriPeaksOpenStageClearLevel = 10;
+        t->TriPeaksUseTicketCount = 1;
+        t->TriPeaksLevelCountPerTheme = 4;
+        t->MMOpenClearLevel = 12;
+        t->MMUseTicketCount = 1;
+        t->PvpOpenClearLevel = 15;
+        t->MailLifeTimeSec = 7 * 86400;
+        t->DailyRewardStartStageLevel = 3;
+        t->LadderRewardIDList = {DropOf(MoneyItem(ZKMoneyType::Gold)), DropLucky};
+        t->AdsBuyInduceShowClearLevelList = {5, 10, 20};
+        t->LevelClear_InstaExplainText->ExplainUID = T("레벨 클리어!", "Level cleared!");
+        t->PvpReward_InstaExplainText->ExplainUID = T("대전 승리!", "Duel won!");
+        t->Mini_Puzzle_InstaExplainText->ExplainUID = T("퍼즐 완성!", "Puzzle solved!");
+        t->Mini_TPS_InstaExplainText->ExplainUID = T("카드 정리 완료!", "All cards cleared!");
+        const int ranks[] = {1, 3, 10, 100};
+        for (int i = 0; i < 4; ++i)
+        {
+            auto& pvp = Add(t->PvpRankRewardDataList);
+            pvp.Rank = ranks[i];
+            pvp.RewardID = i == 0 ? DropOf(Item::Portrait + 3) : DropLucky;
+            auto& mm = Add(t->MMRankRewardDataList);
+            mm.Rank = ranks[i];
+            mm.RewardID = i == 0 ? DropOf(Item::Emotion + 3) : DropOf(MoneyItem(ZKMoneyType::Gold));
+        }
+        const int scores[] = {0, 1000, 1500};
+        for (int s : scores)
+        {
+            auto& rule = Add(t->PvpMatchingRuleDataList);
+            rule.StartScore = s;
+            rule.PvpFieldList = {8401, 8402};
+            rule.PlayerAIRefUID = 1;
+            rule.WeaponIDList = {Item::Weapon + 1, Item::Weapon + 2};
+        }
+        const char* bots[][2] = {{"Momo", "KR"}, {"Leo", "US"}};
+        for (int i = 0; i < 2; ++i)
+        {
+            auto& bot = Add(t->PvpBattleBotDataList);
+            bot.Name = bots[i][0];
+            bot.Country = bots[i][1];
+            bot.Score = 1000 + 150 * i;
+            bot.Win = 10;
+            bot.Lose = 8;
+            bot.PortraitID = Item::Portrait + 1 + static_cast<uint32_t>(i);
+            bot.WeaponID = Item::Weapon + 1 + static_cast<uint32_t>(i);
+            bot.AIRefUID = 1 + static_cast<uint32_t>(i);
+            auto& rankBot = Add(t->PvpRankBotDataList);
+            rankBot.Count = 5;
+            rankBot.MinValue = 900 + 300 * i;
+            rankBot.MaxValue = 1200 + 300 * i;
+        }
+        auto& mmBot = Add(t->MMRankBotDataList);
+        mmBot.Count = 3;
+        mmBot.MinValue = 1;
+        mmBot.MaxValue = 5;
+        mmBot.MergeMatchBlockType = ZKMergeMatchBlockType::MergeMatchBlock12;
+        const auto give = [](auto& list, uint32_t item, int count)
+        {
+            auto& g = Add(list);
+            g.ItemLinkUID = item;
+            g.Count = count;
+        };
+        give(t->InitGiveNormalItemDataList, MoneyItem(ZKMoneyType::Gold), 500);
+        give(t->InitGiveNormalItemDataList, MoneyItem(ZKMoneyType::Stamina), 5);
+        give(t->InitGiveNormalItemDataList, Item::Costume + 1, 1);
+        give(t->InitGiveNormalItemDataList, Item::Costume + 2, 1);
+        give(t->InitGiveMusicItemDataList, Item::Music + 1, 1);
+        give(t->InitGiveWeaponItemDataList, Item::Weapon + 1, 1);
+        give(t->InitGivePortraitItemDataList, Item::Portrait + 1, 1);
+        give(t->InitGiveEmotionItemDataList, Item::Emotion + 1, 1);
+        for (uint32_t i = 1; i <= 3; ++i)
+        {
+            auto& prize = Add(t->WeaponGotchaRewardDataList);
+            prize.ItemLinkID = Item::Weapon + i;
+            prize.Count = 1;
+            prize.Rate = 1.0f / static_cast<float>(i);
+        }
+        return t;
+    }
+
+    // A three-peak layout of 28 cards over four rows and a slot pile.
+    static std::unique_ptr<ZKTriPeaksStageData> TriPeaksStage(uint32_t uid, int32_t seed,
+                                                              ZKTriPeaksCardType special)
+    {
+        auto s = std::make_unique<ZKTriPeaksStageData>();
+        s->UID = uid;
+        s->Author = "sample";
+        s->NameTool = "Peaks " + std::to_string(uid);
+        s->RandomSeed = seed;
+        s->WinRate = 0.6f;
+        s->RegionSizeX = 10;
+        s->RegionSizeY = 4;
+        s->SizeRatio = 1.0f;
+        s->CatMoveCount = special == ZKTriPeaksCardType::Cat ? 3 : 0;
+        s->BoardData->ResizeBoard(10, 4);
+        for (int32_t y = 0; y < 4; ++y)
+            for (int32_t x = 0; x < 10; ++x)
+            {
+                ZKTriPeaksCardData* card = s->BoardData->GetCard(x, y);
+                // Row y holds 3, 6, 9 and 10 cards: the three peaks widen downwards.
+                const bool used = y == 3 || (y == 2 && x < 9) || (y == 1 && x % 3 != 2 && x < 9) ||
+                                  (y == 0 && x % 3 == 0 && x < 9);
+                card->CardNum = used ? ZKTriPeaksCardNum::Random : ZKTriPeaksCardNum::None;
+                card->Depth = y;
+                card->PosOffsetRatioX = y == 3 ? 0.0f : 0.5f * static_cast<float>(3 - y);
+                if (used && y == 1 && x == 4)
+                    card->CardTypeEx = special;
+            }
+        for (int i = 0; i < 12; ++i)
+        {
+            s->BoardData->IncSlotCard();
+            s->BoardData->GetSlotCard(i)->CardNum = ZKTriPeaksCardNum::Random;
+        }
+        return s;
+    }
+
+    std::unique_ptr<ZKTriPeaksStageCategory> TriPeaksStages()
+    {
+        auto t = std::make_unique<ZKTriPeaksStageCategory>("TriPeaksStageCategory");
+        const ZKTriPeaksCardType specials[] = {ZKTriPeaksCardType::None, ZKTriPeaksCardType::Gold,
+                                               ZKTriPeaksCardType::Ice, ZKTriPeaksCardType::Cat};
+        for (uint32_t i = 0; i < 4; ++i)
+            t->AddStage(201 + i, TriPeaksStage(201 + i, 1000 + static_cast<int32_t>(i), specials[i]));
+        t->MaxComboCount = 8;
+        t->InitComboGold = 5;
+        t->AddComboGold = 5;
+        t->GoldGimmickAddGold = 20;
+        return t;
+    }
+
+    std::unique_ptr<ZKTriPeaksFieldCategory> TriPeaksFields()
+    {
+        auto t = std::make_unique<ZKTriPeaksFieldCategory>("TriPeaksFieldCategory");
+        for (int level = 1; level <= 4; ++level)
+        {
+            auto& f = Add(t->TriPeaksFieldList);
+            f.UID = 8500 + static_cast<uint32_t>(level);
+            f.Level = level;
+            f.TutorialStageMapUID = level == 1 ? 201 : 0;
+            f.FirstStageMapUID = 200 + static_cast<uint32_t>(level);
+            f.WinRateMin = 0.4f;
+            f.WinRateMax = 0.8f;
+            f.RewardID =
+                level == 4 ? DropOf(Item::TriPeaksConsume + 1) : DropOf(MoneyItem(ZKMoneyType::Gold));
+            for (uint32_t stage = 201; stage <= 204; ++stage)
+            {
+                auto& link = Add(f.LinkStageMapList);
+                link.StageMapUID = stage;
+                link.OpenLevel = static_cast<int32_t>(stage - 200);
+            }
+        }
+        return t;
+    }
+
+    // One tutorial for every start condition the tutorial table knows.
+    std::unique_ptr<ZKTutorialCategory> Tutorials()
+    {
+        auto t = std::make_unique<ZKTutorialCategory>("TutorialCategory");
+        uint32_t uid = 9500;
+        const auto add = [&](ZKTutorialStartConditionType type, const char* name, uint32_t value,
+                             ZKTutorialCompleteType complete, const char* kor, const char* eng)
+        {
+            auto tut = std::make_unique<ZKTutorialData>();
+            tut->UID = ++uid;
+            tut->Name = name;
+            tut->CompleteSendType = ZKTutorialCompleteSendType::Complete;
+            tut->StartConditionData->TutorialStartConditionType = type;
+            tut->StartConditionData->Value1 = value;
+            auto& step = Add(tut->SequenceDataList);
+            step.Name = name;
+            step.CompleteType = complete;
+            step.OperatorData->IsShow = true;
+            step.OperatorData->IsTextBox = true;
+            step.OperatorData->DialogUID = T(kor, eng);
+            step.IndicatorData->IsShow = complete != ZKTutorialCompleteType::ClickOperator;
+            step.IndicatorData->TargetName = "Board";
+            if (complete == ZKTutorialCompleteType::SwapBlock)
+            {
+                auto& a = Add(step.FocusBlockList);
+                a.CoordX = 3;
+                a.CoordY = 4;
+                auto& b = Add(step.FocusBlockList);
+                b.CoordX = 4;
+                b.CoordY = 4;
+            }
+            Add(step.PrefabDataList).PrefabPath = "Prefab/Tutorial/Hand";
+            auto& done = Add(tut->SequenceDataList);
+            done.Name = "done";
+            done.CompleteType = ZKTutorialCompleteType::ClickOperator;
+            done.OperatorData->IsShow = true;
+            done.OperatorData->DialogUID = T("잘했어요!", "Well done!");
+            if (type == ZKTutorialStartConditionType::IngameStageStartForFreeWeapon)
+            {
+                auto& reward = Add(tut->StartRewardDataList);
+                reward.TutorialStartRewardType = ZKTutorialStartRewardType::ConsumeItem;
+                reward.Value1 = Item::Consume + 1;
+                reward.Value2 = 1;
+            }
+            t->Datas.push_back(std::move(tut));
+        };
+        using C = ZKTutorialStartConditionType;
+        using K = ZKTutorialCompleteType;
+        add(C::OnlyExplain, "explain", 0, K::ClickOperator, "블록을 바꿔 세 개를 맞추세요.",
+            "Swap blocks to line up three.");
+        add(C::IngameStageStart, "first swap", 101, K::SwapBlock, "이 두 블록을 바꿔 보세요.",
+            "Swap these two blocks.");
+        add(C::IngameStageStartForFreeWeapon, "free weapon", 104, K::UseSkill,
+            "무기를 한 번 무료로 써 보세요.", "Try your weapon once for free.");
+        add(C::IngameStageClear, "first clear", 101, K::ClickOperator, "첫 스테이지를 깼어요!",
+            "You cleared your first stage!");
+        add(C::IngameTriPeaksStart, "peaks start", 201, K::UseTripeaksBoardCard,
+            "하나 높거나 낮은 카드를 고르세요.", "Pick a card one higher or lower.");
+        add(C::IngameTriPeaksFocusSlotCard, "peaks slot", 201, K::UseTripeaksSlotCard,
+            "맞는 카드가 없으면 더미를 넘기세요.", "No match? Turn the pile.");
+        add(C::IngameTriPeaksCannotBehaviour, "peaks stuck", 201, K::ClickOperator, "더 낼 카드가 없어요.",
+            "No more cards to play.");
+        add(C::IngameTriPeaksRepeatTutorial, "peaks again", 202, K::ClickOperator, "다시 해 볼까요?",
+            "Shall we try again?");
+        add(C::EnterField, "field", 0, K::ClickButton, "다음 레벨을 눌러 시작하세요.",
+            "Tap the next level to start.");
+        add(C::EnterIngameUIForWeapon, "weapon slot", 0, K::SelectItem, "여기서 무기를 고르세요.",
+            "Pick your weapon here.");
+        add(C::EnterIngameUIForFreeBoost, "free boost", 0, K::SelectItem, "부스트를 무료로 드려요.",
+            "Here is a free boost.");
+        add(C::EnterIngameUIForFreeBoostNoSkil, "free boost plain", 0, K::SelectItem, "부스트를 켜 보세요.",
+            "Switch a boost on.");
+        add(C::EnterIngameUIForFreeWeapon, "free weapon ui", 0, K::SelectItem, "무료 무기를 골라 보세요.",
+            "Choose the free weapon.");
+        add(C::EnterHomePuzzleContents, "puzzle home", 0, K::ClickButton, "퍼즐이 열렸어요!",
+            "The puzzles are open!");
+        add(C::EnterHomeTripeaks, "peaks home", 0, K::ClickButton, "카드 게임이 열렸어요!",
+            "The card game is open!");
+        add(C::IngameUseSkill, "use skill", 106, K::UseSkill, "스킬을 써서 초콜릿을 없애요.",
+            "Use a skill on the chocolate.");
+        add(C::AlbumTutorial, "album", 7501, K::ClickButton, "별로 앨범을 꾸며요.",
+            "Spend stars to decorate.");
+        add(C::AlbumExitTutorial, "album exit", 7501, K::ClickButton, "이제 게임으로 돌아가요.",
+            "Now back to the game.");
+        add(C::AlbumExitButtonTutorial, "album exit button", 7501, K::ClickButton, "이 버튼으로 나가요.",
+            "This button takes you out.");
+        return t;
+    }
+
+    static std::unique_ptr<ZKStageCategory> Stages()
+    {
+        auto t = std::make_unique<ZKStageCategory>("StageCategory");
+        for (auto& stage : ZKSampleStages::All())
+        {
+            const uint32_t uid = stage->UID;
+            t->Datas.Insert(uid, std::move(stage));
+        }
+        return t;
+    }
+
+    static std::unique_ptr<ZKActorCategory> Actors()
+    {
+        auto t = std::make_unique<ZKActorCategory>("ActorCategory");
+        const char* names[] = {"Player", "Rival"};
+        for (uint32_t i = 0; i < 2; ++i)
+        {
+            auto& a = Put<ZKActorData>(t->Datas, i + 1);
+            a.UID = i + 1;
+            a.Name = names[i];
+        }
+        return t;
+    }
+
+    // Weapons 501..503, boosts 504..506, consumes 507..509; a skill shows its
+    // effect on the plain board.
+    static std::unique_ptr<ZKSkillCategory> Skills()
+    {
+        auto t = std::make_unique<ZKSkillCategory>("SkillCategory");
+        const char* names[] = {"Weapon 1",      "Weapon 2", "Weapon 3", "Start bomb", "Start stripe",
+                               "Start rainbow", "Hammer",   "Shuffle",  "Plus five"};
+        for (uint32_t i = 0; i < 9; ++i)
+        {
+            auto& s = Put<ZKSkillData>(t->Datas, SkillFirst + i);
+            s.UID = SkillFirst + i;
+            s.NameTool = names[i];
+            s.ExplainStageMapUID = 101;
+        }
+        return t;
+    }
+
+    static std::unique_ptr<ZKAICategory> AIs()
+    {
+        auto t = std::make_unique<ZKAICategory>("AICategory");
+        t->GimmickMultiplyPoint = 2;
+        t->FishMultiplyPoint = 2;
+        const float miss[] = {0.3f, 0.1f};
+        for (uint32_t i = 0; i < 2; ++i)
+        {
+            auto& ai = Put<ZKAIData>(t->Datas, i + 1);
+            ai.UID = i + 1;
+            ai.Name = i == 0 ? "easy" : "hard";
+            ai.MissRate = miss[i];
+            Add(ai.AIBlockControlDataList).Rate = 1.0f;
+        }
+        auto& point = Add(t->AIBlockPointDataList);
+        point.Point = 10;
+        point.BlockTypeExt = ZKBlockKind::Normal;
+        return t;
+    }
+
+    static std::unique_ptr<ZKIngameCommonCategory> IngameCommon()
+    {
+        auto t = std::make_unique<ZKIngameCommonCategory>("IngameCommonCategory");
+        t->GradePointPerAttack = 10;
+        t->GradePointPerMatchBlock = 5;
+        t->GradePointPerMakeSpecialBlockWing = 20;
+        t->GradePointPerMakeSpecialBlockStripe = 30;
+        t->GradePointPerMakeSpecialBlockDiamondBomb = 40;
+        t->GradePointPerMakeSpecialBlockCandyRainbow = 60;
+        t->AddGradePointPerComboList = {0, 5, 10, 20};
+        return t;
+    }
+};
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 2)
+    {
+        std::cerr << "usage: zk-sample-content OUT_DIR\n";
+        return 2;
+    }
+    ZKRegisterGameDataTypes();
+    ZKRegisterContentTypes();
+    auto root = std::make_unique<ZKTagRoot>("TagRoot");
+    root->InitForLanguage(ZKLanguage::ENG, true, 1);
+    Texts texts(*root->GetStringTables());
+    Builder b{texts};
+    auto items = b.Items();
+    auto rewards = b.Rewards(*items);
+    const auto add = [&](std::unique_ptr<ZKTagCategory> c) { root->AddCategory(std::move(c), false); };
+    add(b.Stages());
+    add(b.Actors());
+    add(b.Skills());
+    add(b.AIs());
+    add(b.IngameCommon());
+    add(std::move(items));
+    add(std::move(rewards));
+    add(b.Shops());
+    add(b.Chests());
+    add(b.DailyRewards());
+    add(b.Quests());
+    add(b.Achievements());
+    add(b.Collections());
+    add(b.Albums());
+    add(b.Fields());
+    add(b.Loadings());
+    add(b.Stories());
+    add(b.Sounds());
+    add(b.ContentsCommon());
+    add(b.TriPeaksStages());
+    add(b.TriPeaksFields());
+    add(b.Tutorials());
+
+    const std::filesystem::path out(argv[1]);
+    std::filesystem::create_directories(out);
+    auto written = ZKTagTextWriter().WriteRootToFile(*root, (out / "TagRoot.txt").string());
+    if (!written.ok())
+    {
+        std::cerr << "zk-sample-content: " << written.error().ToString() << "\n";
+        return 1;
+    }
+    std::cout << "wrote " << root->GetCategoryCount() << " tables to " << out.string() << "\n";
+    return 0;
+}

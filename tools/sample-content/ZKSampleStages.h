@@ -1,0 +1,524 @@
+#pragma once
+
+// The sample stages, drawn as character grids so a layout reads at a glance.
+//
+// Block grid, one row per board row, top row first:
+//   .  left to the fill          R G P Y S O  a fixed colour
+//   #  unusable cell             B brick      C chocolate
+//   K  cookie box 2x2 (top-left) X gift box   L balloon
+//   F  frog                      A car        M merge block
+// Layer grid (optional, same size), laid over the block grid:
+//   j jelly   f freeze   w spider web   c cement   i ice floor   I ice floor, 2 hits
+//
+// Generators sit on every usable cell of the top row unless a stage names its own.
+
+#include "ZKStageCategory.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace ZKSampleStages
+{
+template <class T> T& Add(std::vector<std::unique_ptr<T>>& list)
+{
+    list.push_back(std::make_unique<T>());
+    return *list.back();
+}
+
+struct Layout
+{
+    uint32_t UID = 0;
+    std::string Name;
+    ZKStageMode Mode = ZKStageMode::MoveTurn;
+    ZKStageType Type = ZKStageType::Normal;
+    int Moves = 20;
+    int Colors = 5;
+    int VisibleRows = 0; // 0: the whole board
+    ZKBlockFillMode Fill = ZKBlockFillMode::FullStepDown;
+    std::vector<std::string> Blocks;
+    std::vector<std::string> Layers;
+    bool TopGenerators = true;
+};
+
+inline ZKBlockColor ColorOf(char c)
+{
+    switch (c)
+    {
+    case 'R':
+        return ZKBlockColor::Red;
+    case 'G':
+        return ZKBlockColor::Green;
+    case 'P':
+        return ZKBlockColor::Purple;
+    case 'Y':
+        return ZKBlockColor::Yellow;
+    case 'S':
+        return ZKBlockColor::Sky;
+    case 'O':
+        return ZKBlockColor::Orange;
+    default:
+        return ZKBlockColor::None;
+    }
+}
+
+inline ZKBlockKind GimmickOf(char c)
+{
+    switch (c)
+    {
+    case 'B':
+        return ZKBlockKind::G_Brick;
+    case 'C':
+        return ZKBlockKind::G_Chocolate;
+    case 'K':
+        return ZKBlockKind::G_CookieBox2x2;
+    case 'X':
+        return ZKBlockKind::G_GiftBox;
+    case 'L':
+        return ZKBlockKind::G_Balloon;
+    case 'F':
+        return ZKBlockKind::G_Frog;
+    case 'A':
+        return ZKBlockKind::G_Car;
+    case 'M':
+        return ZKBlockKind::G_MergeMatch;
+    default:
+        return ZKBlockKind::None;
+    }
+}
+
+// The stage record of a layout; the caller adds what a grid cannot draw.
+inline std::unique_ptr<ZKStageData> Build(const Layout& l)
+{
+    auto s = std::make_unique<ZKStageData>();
+    s->UID = l.UID;
+    s->Version = 20250101;
+    s->Author = "sample";
+    s->NameTool = l.Name;
+    s->StageMode = l.Mode;
+    s->StageType = l.Type;
+    s->MaxMoveTurnCountNormal = l.Moves;
+    s->MaxMoveTurnCountInfinite = l.Moves + 10;
+    s->GenInfo->BlockVariety = l.Colors;
+    for (int c = 0; c < l.Colors; ++c)
+    {
+        auto& g = Add(s->GenInfo->GenList);
+        g.BlockType = static_cast<ZKBlockColor>(static_cast<int>(ZKBlockColor::Red) + c);
+        g.BlockTypeExt = ZKBlockKind::Normal;
+        g.Rate = 1;
+    }
+    ZKLayerData& layer = *s->LayerData;
+    layer.SizeY = static_cast<int32_t>(l.Blocks.size());
+    layer.SizeX = l.Blocks.empty() ? 0 : static_cast<int32_t>(l.Blocks[0].size());
+    layer.MaxBoardSizeYPerRound = l.VisibleRows ? l.VisibleRows : layer.SizeY;
+    layer.BlockFillType = l.Fill;
+    for (int y = 0; y < layer.SizeY; ++y)
+        for (int x = 0; x < layer.SizeX; ++x)
+        {
+            const char b = l.Blocks[static_cast<size_t>(y)][static_cast<size_t>(x)];
+            const char o = l.Layers.empty() ? '.' : l.Layers[static_cast<size_t>(y)][static_cast<size_t>(x)];
+            auto entry = std::make_unique<ZKBlockInfo>();
+            ZKBlockInfo& info = *entry;
+            info.X = x;
+            info.Y = y;
+            if (b == '#')
+                info.BlockType = ZKBlockColor::Unusable;
+            else if (const ZKBlockKind g = GimmickOf(b); g != ZKBlockKind::None)
+            {
+                info.BlockType = ZKBlockColor::Gimmick;
+                info.BlockTypeExt = g;
+                info.GimmickHP = 1;
+            }
+            else if (const ZKBlockColor c = ColorOf(b); c != ZKBlockColor::None)
+            {
+                info.BlockType = c;
+                info.BlockTypeExt = ZKBlockKind::Normal;
+            }
+            switch (o)
+            {
+            case 'j':
+                info.BlockPropType = ZKBlockOverlay::Jelly;
+                info.PropHP = 1;
+                break;
+            case 'f':
+                info.BlockPropType = ZKBlockOverlay::Freeze;
+                info.PropHP = 1;
+                break;
+            case 'w':
+                info.BlockPropType = ZKBlockOverlay::SpiderWeb;
+                info.PropHP = 1;
+                break;
+            case 'c':
+                info.BlockPropTypeExt = ZKBlockCover::Cement;
+                info.PropExtHP = 1;
+                break;
+            case 'i':
+            case 'I':
+            {
+                auto& cell = Add(layer.CellList);
+                cell.CoordX = x;
+                cell.CoordY = y;
+                cell.CellType = ZKCellFloor::Ice;
+                cell.HP = o == 'I' ? 2 : 1;
+                break;
+            }
+            default:
+                break;
+            }
+            if (info.BlockType == ZKBlockColor::None && info.BlockPropType == ZKBlockOverlay::None &&
+                info.BlockPropTypeExt == ZKBlockCover::None)
+                continue;
+            layer.BlockList.push_back(std::move(entry));
+        }
+    if (l.TopGenerators)
+        for (int x = 0; x < layer.SizeX; ++x)
+            if (l.Blocks[0][static_cast<size_t>(x)] != '#')
+            {
+                auto& g = Add(layer.SupplyList);
+                g.X = x;
+                g.Y = 0;
+                g.SupplyType = ZKGeneratorKind::Normal;
+            }
+    return s;
+}
+
+inline ZKStageMissionData& Mission(ZKStageData& s, int count)
+{
+    auto& m = Add(s.MissionDataList);
+    m.Count = count;
+    return m;
+}
+
+inline void CollectColor(ZKStageData& s, ZKBlockColor color, int count)
+{
+    auto& m = Mission(s, count);
+    m.BlockType = color;
+    m.BlockTypeExt = ZKBlockKind::Normal;
+}
+
+inline void CollectGimmick(ZKStageData& s, ZKBlockKind kind, int count)
+{
+    auto& m = Mission(s, count);
+    m.BlockType = ZKBlockColor::Gimmick;
+    m.BlockTypeExt = kind;
+}
+
+inline void Wall(ZKStageData& s, int x, int y, ZKWallKind kind)
+{
+    auto& w = Add(s.LayerData->WallList);
+    w.CoordX = x;
+    w.CoordY = y;
+    w.WallType = kind;
+}
+
+inline void Portal(ZKStageData& s, int fromX, int fromY, int toX, int toY)
+{
+    auto& p = Add(s.LayerData->PortalList);
+    p.SrcCoordX = fromX;
+    p.SrcCoordY = fromY;
+    p.DestCoordX = toX;
+    p.DestCoordY = toY;
+}
+
+inline void Fall(ZKStageData& s, int x, int y, ZKBoardDirection dir, bool start = false)
+{
+    auto& f = Add(s.LayerData->FulldownDirInfoList);
+    f.X = x;
+    f.Y = y;
+    f.FullstepDownDirType = dir;
+    f.FullstepDownNodeType = start ? ZKFallNodeKind::Start : ZKFallNodeKind::None;
+}
+
+template <class Road, class Coord> void RoadOf(Road& road, const std::vector<std::pair<int, int>>& cells)
+{
+    for (const auto& [x, y] : cells)
+    {
+        auto& c = Add(road.CoordInfoList);
+        c.X = x;
+        c.Y = y;
+    }
+}
+
+inline void FrogRoad(ZKStageData& s, const std::vector<std::pair<int, int>>& cells)
+{
+    RoadOf<ZKLayerTrainRoadInfo, ZKLayerTrainRoadCoordInfo>(Add(s.LayerData->TrainRoadInfoList), cells);
+}
+
+inline void CarRoad(ZKStageData& s, const std::vector<std::pair<int, int>>& cells)
+{
+    RoadOf<ZKLayerCarRoadInfo, ZKLayerCarRoadCoordInfo>(Add(s.LayerData->CarRoadInfoList), cells);
+}
+
+inline void Balloons(ZKStageData& s, int x, int y, ZKSpawnColor color)
+{
+    auto& b = Add(s.LayerData->BalloonGenInfoList);
+    b.X = x;
+    b.Y = y;
+    b.BalloonGenType = color;
+}
+
+inline void Curtain(ZKStageData& s, int x, int y, int w, int h, ZKBlockColor color, int count)
+{
+    auto& c = Add(s.LayerData->LayerCarpetInfoList);
+    c.CoordX = x;
+    c.CoordY = y;
+    c.SizeX = w;
+    c.SizeY = h;
+    auto& need = Add(c.MissionDataList);
+    need.BlockType = color;
+    need.Count = count;
+}
+
+inline void Blackout(ZKStageData& s, int x, int y, int w, int h, bool closed)
+{
+    auto& b = Add(s.LayerData->LayerBlackoutInfoList);
+    b.IsInitClose = closed;
+    b.CoordX = x;
+    b.CoordY = y;
+    b.SizeX = w;
+    b.SizeY = h;
+}
+
+// Every sample stage, by uid.
+inline std::vector<std::unique_ptr<ZKStageData>> All()
+{
+    std::vector<std::unique_ptr<ZKStageData>> out;
+    const std::vector<std::string> open9(9, ".........");
+
+    { // 101: a plain board to learn the swap
+        auto s = Build({101,
+                        "Plain 9x9",
+                        ZKStageMode::MoveTurn,
+                        ZKStageType::Normal,
+                        25,
+                        5,
+                        0,
+                        ZKBlockFillMode::FullStepDown,
+                        open9,
+                        {},
+                        true});
+        CollectColor(*s, ZKBlockColor::Red, 20);
+        out.push_back(std::move(s));
+    }
+    { // 102: a plain board with fixed colours and unusable corners
+        auto s = Build({102,
+                        "Corners",
+                        ZKStageMode::MoveTurn,
+                        ZKStageType::Normal,
+                        22,
+                        5,
+                        0,
+                        ZKBlockFillMode::FullStepDown,
+                        {"#.......#", ".........", "..R...G..", ".........", "...PYP...", ".........",
+                         "..G...R..", ".........", "#.......#"},
+                        {},
+                        true});
+        CollectColor(*s, ZKBlockColor::Green, 15);
+        CollectColor(*s, ZKBlockColor::Purple, 15);
+        out.push_back(std::move(s));
+    }
+    { // 103: jelly, freeze and cement over the blocks, ice under them
+        auto s = Build({103,
+                        "Covers",
+                        ZKStageMode::MoveTurn,
+                        ZKStageType::Normal,
+                        24,
+                        5,
+                        0,
+                        ZKBlockFillMode::FullStepDown,
+                        open9,
+                        {".........", ".........", "..jjjjj..", "..j...j..", "..j.c.j..", "ff.ccc.ff",
+                         "iiiiIiiii", "ww.....ww", "........."},
+                        true});
+        Mission(*s, 9).CellType = ZKCellFloor::Ice;
+        out.push_back(std::move(s));
+    }
+    { // 104: walls split the board, a portal carries column 0 across
+        auto s = Build({104,
+                        "Walls and portal",
+                        ZKStageMode::MoveTurn,
+                        ZKStageType::Hard,
+                        25,
+                        5,
+                        0,
+                        ZKBlockFillMode::FullStepDown,
+                        {".........", ".........", ".........", "#.......#", ".........", ".........",
+                         ".........", ".........", "........."},
+                        {},
+                        true});
+        for (int x = 2; x <= 6; ++x)
+            Wall(*s, x, 4, ZKWallKind::TopBottom);
+        Portal(*s, 0, 2, 8, 4);
+        CollectColor(*s, ZKBlockColor::Yellow, 25);
+        out.push_back(std::move(s));
+    }
+    { // 105: blocks fall sideways along the bottom row before they settle
+        auto s = Build({105,
+                        "Custom falls",
+                        ZKStageMode::MoveTurn,
+                        ZKStageType::Normal,
+                        25,
+                        5,
+                        0,
+                        ZKBlockFillMode::FullStepDown,
+                        std::vector<std::string>(7, "......."),
+                        {},
+                        true});
+        for (int y = 0; y < 7; ++y)
+            Fall(*s, 0, y, ZKBoardDirection::Bottom, y == 0);
+        CollectColor(*s, ZKBlockColor::Sky, 20);
+        out.push_back(std::move(s));
+    }
+    { // 106: chocolate spreads from the middle
+        auto s = Build({106,
+                        "Chocolate",
+                        ZKStageMode::MoveTurn,
+                        ZKStageType::Normal,
+                        25,
+                        5,
+                        0,
+                        ZKBlockFillMode::FullStepDown,
+                        {".........", ".........", ".........", "...CCC...", "...CCC...", "...CCC...",
+                         ".........", ".........", "........."},
+                        {},
+                        true});
+        CollectGimmick(*s, ZKBlockKind::G_Chocolate, 9);
+        out.push_back(std::move(s));
+    }
+    { // 107: cookie boxes and gift boxes to break open
+        auto s = Build({107,
+                        "Boxes",
+                        ZKStageMode::MoveTurn,
+                        ZKStageType::Hard,
+                        28,
+                        5,
+                        0,
+                        ZKBlockFillMode::FullStepDown,
+                        {".........", ".........", ".K.....K.", ".........", "...XXX...", ".........",
+                         "..X...X..", ".........", "........."},
+                        {},
+                        true});
+        CollectGimmick(*s, ZKBlockKind::G_GiftBox, 5);
+        CollectGimmick(*s, ZKBlockKind::G_CookieBox2x2, 2);
+        out.push_back(std::move(s));
+    }
+    { // 108: a frog hops along its road, a car drives along its own
+        auto s = Build({108,
+                        "Frogs and cars",
+                        ZKStageMode::MoveTurn,
+                        ZKStageType::Normal,
+                        25,
+                        5,
+                        0,
+                        ZKBlockFillMode::FullStepDown,
+                        {".........", "F........", ".........", ".........", ".........", ".........",
+                         "A........", ".........", "........."},
+                        {},
+                        true});
+        FrogRoad(*s, {{0, 1}, {1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}, {6, 1}, {7, 1}, {8, 1}});
+        CarRoad(*s, {{0, 6}, {1, 6}, {2, 6}, {3, 6}, {4, 6}, {5, 6}, {6, 6}, {7, 6}, {8, 6}});
+        CollectGimmick(*s, ZKBlockKind::G_Frog, 1);
+        CollectGimmick(*s, ZKBlockKind::G_Car, 1);
+        out.push_back(std::move(s));
+    }
+    { // 109: balloons float up from the spawn cells at the bottom
+        auto s = Build({109,
+                        "Balloons",
+                        ZKStageMode::MoveTurn,
+                        ZKStageType::Normal,
+                        25,
+                        5,
+                        0,
+                        ZKBlockFillMode::FullStepDown,
+                        {".........", ".........", ".........", ".........", "..L...L..", ".........",
+                         ".........", ".........", "........."},
+                        {},
+                        true});
+        Balloons(*s, 2, 8, ZKSpawnColor::Global);
+        Balloons(*s, 6, 8, ZKSpawnColor::Red);
+        s->LayerData->CheckBalloonInBoardCount = 3;
+        CollectGimmick(*s, ZKBlockKind::G_Balloon, 8);
+        out.push_back(std::move(s));
+    }
+    { // 110: a curtain that opens on red matches and a blacked-out corner
+        auto s = Build({110,
+                        "Curtains and blackouts",
+                        ZKStageMode::MoveTurn,
+                        ZKStageType::Super,
+                        30,
+                        5,
+                        0,
+                        ZKBlockFillMode::FullStepDown,
+                        open9,
+                        {},
+                        true});
+        Curtain(*s, 2, 3, 3, 2, ZKBlockColor::Red, 12);
+        Blackout(*s, 6, 6, 3, 3, true);
+        CollectColor(*s, ZKBlockColor::Orange, 20);
+        out.push_back(std::move(s));
+    }
+    { // 111: a tall board played in two rounds of nine rows
+        auto s = Build({111,
+                        "Tall two rounds",
+                        ZKStageMode::MoveTurn,
+                        ZKStageType::Normal,
+                        35,
+                        5,
+                        9,
+                        ZKBlockFillMode::FullStepDown,
+                        {".........", ".........", ".........", ".........", ".........", ".........",
+                         ".........", ".........", ".........", "BBBBBBBBB", ".........", ".........",
+                         ".........", ".........", ".........", ".........", ".........", "........."},
+                        {},
+                        true});
+        CollectGimmick(*s, ZKBlockKind::G_Brick, 9);
+        out.push_back(std::move(s));
+    }
+    { // 112: the PvP map
+        auto s = Build({112,
+                        "PvP arena",
+                        ZKStageMode::Pvp,
+                        ZKStageType::Normal,
+                        20,
+                        5,
+                        0,
+                        ZKBlockFillMode::FullStepDown,
+                        std::vector<std::string>(8, "........"),
+                        {},
+                        true});
+        out.push_back(std::move(s));
+    }
+    { // 113: Merge Match
+        auto s = Build({113,
+                        "Merge Match",
+                        ZKStageMode::MergeMatch,
+                        ZKStageType::Normal,
+                        30,
+                        5,
+                        0,
+                        ZKBlockFillMode::FullStepDown,
+                        std::vector<std::string>(7, "......."),
+                        {},
+                        true});
+        out.push_back(std::move(s));
+    }
+    { // 114: a puzzle-contents level: fixed moves, bricks to clear
+        auto s = Build(
+            {114,
+             "Puzzle bricks",
+             ZKStageMode::Puzzle,
+             ZKStageType::Normal,
+             15,
+             4,
+             0,
+             ZKBlockFillMode::FullStepDown,
+             {"........", "........", "..BBBB..", "........", "........", "..BBBB..", "........", "........"},
+             {},
+             true});
+        CollectGimmick(*s, ZKBlockKind::G_Brick, 8);
+        out.push_back(std::move(s));
+    }
+    return out;
+}
+} // namespace ZKSampleStages
