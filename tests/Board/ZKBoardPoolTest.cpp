@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <new>
 #include <set>
@@ -51,6 +52,31 @@ void* operator new(size_t size)
 void* operator new[](size_t size)
 {
     return CountedAlloc(size);
+}
+// The nothrow forms must come from the same allocator as the others, or a
+// nothrow allocation (std::stable_sort's buffer) freed by plain delete mixes heaps.
+void* operator new(size_t size, const std::nothrow_t&) noexcept
+{
+    try
+    {
+        return CountedAlloc(size);
+    }
+    catch (const std::bad_alloc&)
+    {
+        return nullptr;
+    }
+}
+void* operator new[](size_t size, const std::nothrow_t&) noexcept
+{
+    return operator new(size, std::nothrow);
+}
+void operator delete(void* p, const std::nothrow_t&) noexcept
+{
+    std::free(p);
+}
+void operator delete[](void* p, const std::nothrow_t&) noexcept
+{
+    std::free(p);
 }
 void operator delete(void* p) noexcept
 {
@@ -248,4 +274,15 @@ TEST(ZKBoardPools, WarmRefillsAndMoveSearchesAllocateNothing)
     for (int t = 0; t < 10; ++t)
         turn(t);
     EXPECT_EQ(counter.Count(), 0u);
+}
+
+// The counting allocator above replaces the global operators; a library call
+// that takes its buffer with nothrow new must still free it cleanly.
+TEST(ZKCountingAllocator, NothrowBuffersComeFromTheSameHeap)
+{
+    std::vector<int> values(257);
+    for (size_t i = 0; i < values.size(); ++i)
+        values[i] = static_cast<int>((i * 7919) % 101);
+    std::stable_sort(values.begin(), values.end());
+    EXPECT_TRUE(std::is_sorted(values.begin(), values.end()));
 }
