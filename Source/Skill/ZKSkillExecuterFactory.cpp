@@ -4,11 +4,14 @@
 #include "ZKSkillExecuterList.h"
 #include "ZKSkillExecuter_AutoMatching.h"
 #include "ZKSkillExecuter_AutoSwapUpward.h"
+#include "ZKSkillExecuter_BlockChange.h"
 #include "ZKSkillExecuter_BlockDestroyFloorXLine.h"
 #include "ZKSkillExecuter_BlockDestroyLine3.h"
 #include "ZKSkillExecuter_BlockDestroyRandomColor.h"
+#include "ZKSkillExecuter_Broomstick.h"
 #include "ZKSkillExecuter_FillSkillCollectCount.h"
 #include "ZKSkillExecuter_FishUpgrade.h"
+#include "ZKSkillExecuter_RotateBoard.h"
 
 namespace
 {

@@ -18,16 +18,16 @@
     X(BlockDestroy7x7, ZKSkillEffectBlockDestroy)                                                            \
     X(BlockDestroyFloorXLine, ZKSkillExecuter_BlockDestroyFloorXLine)                                        \
     X(BlockDestroyRandomColor, ZKSkillExecuter_BlockDestroyRandomColor)                                      \
-    X(BlockChangeGimmickJelly, ZKSkillExecuter_None)                                                         \
-    X(BlockChangeRedBlock, ZKSkillExecuter_None)                                                             \
-    X(BlockChangeRandomColor, ZKSkillExecuter_None)                                                          \
-    X(BlockChangeStripeXY, ZKSkillExecuter_None)                                                             \
-    X(BlockChangeRainbow, ZKSkillExecuter_None)                                                              \
-    X(BlockChangeStripeAndCandyBomb, ZKSkillExecuter_None)                                                   \
-    X(BlockChangeRandomSpecialBlock, ZKSkillExecuter_None)                                                   \
+    X(BlockChangeGimmickJelly, ZKSkillExecuter_BlockChange)                                                  \
+    X(BlockChangeRedBlock, ZKSkillExecuter_BlockChange)                                                      \
+    X(BlockChangeRandomColor, ZKSkillExecuter_BlockChange)                                                   \
+    X(BlockChangeStripeXY, ZKSkillExecuter_BlockChange)                                                      \
+    X(BlockChangeRainbow, ZKSkillExecuter_BlockChange)                                                       \
+    X(BlockChangeStripeAndCandyBomb, ZKSkillExecuter_BlockChange)                                            \
+    X(BlockChangeRandomSpecialBlock, ZKSkillExecuter_BlockChange)                                            \
     X(AutoMatching, ZKSkillExecuter_AutoMatching)                                                            \
     X(AutoSwapUpward, ZKSkillExecuter_AutoSwapUpward)                                                        \
-    X(Broomstick, ZKSkillExecuter_None)                                                                      \
-    X(RotateBoard, ZKSkillExecuter_None)                                                                     \
+    X(Broomstick, ZKSkillExecuter_Broomstick)                                                                \
+    X(RotateBoard, ZKSkillExecuter_RotateBoard)                                                              \
     X(FillSkillCollectCount, ZKSkillExecuter_FillSkillCollectCount)                                          \
     X(FishUpgrade, ZKSkillExecuter_FishUpgrade)

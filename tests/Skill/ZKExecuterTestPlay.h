@@ -1,9 +1,11 @@
 #pragma once
 
 #include "ZKActorManager.h"
+#include "ZKBlockGenerator.h"
 #include "ZKBlockHitProcessor.h"
 #include "ZKBoardPlayArea.h"
 #include "ZKBoardTextFixture.h"
+#include "ZKBoardTuning.h"
 #include "ZKIngameInfoData.h"
 #include "ZKMatchFinder.h"
 #include "ZKRandom.h"
@@ -27,6 +29,8 @@ struct ZKExecuterTestPlay
     ZKActorManager actors;
     ZKBlockHitProcessor process;
     ZKMatchFinder finder;
+    ZKBoardTuning tuning;
+    ZKBlockGenerator gen;
     ZKSkillExecuterFactory factory;
     ZKSkillExecuterManager manager;
     std::vector<std::unique_ptr<ZKSkillData>> data;
@@ -59,6 +63,8 @@ struct ZKExecuterTestPlay
         refs.Actors = &actors;
         process.Init(refs);
         finder.Init(&board, &info, &process);
+        gen.Init(&board, &rng, &info);
+        gen.SetTuning(&tuning);
         ZKSkillExecuterRefs executerRefs;
         executerRefs.Board = &board;
         executerRefs.Actors = &actors;
@@ -66,6 +72,7 @@ struct ZKExecuterTestPlay
         executerRefs.Info = &info;
         executerRefs.Random = &rng;
         executerRefs.Finder = &finder;
+        executerRefs.Generator = &gen;
         factory.Init(executerRefs);
         manager.Init(&factory);
         factory.Release();
@@ -73,13 +80,17 @@ struct ZKExecuterTestPlay
 
     ZKSkillInstance MakeSkill(ZKSkillBehaviourKind behaviour,
                               ZKSkillApplyKind apply = ZKSkillApplyKind::SelectOnce,
-                              ZKSkillBoardKind board = ZKSkillBoardKind::All)
+                              ZKSkillBoardKind board = ZKSkillBoardKind::All, float value01 = 0.0f,
+                              int32_t value03 = 0, int32_t value06 = 0)
     {
         auto row = std::make_unique<ZKSkillData>();
         row->UID = 900 + static_cast<uint32_t>(data.size());
         row->BehaviourType = behaviour;
         row->ApplyType = apply;
         row->UseBoardType = board;
+        row->Value01 = value01;
+        row->Value03 = value03;
+        row->Value06 = value06;
         ZKSkillInstance skill;
         skill.Setup(row->UID, ZKBlockColor::Red, 5);
         skill.SetSkillData(row.get());

@@ -22,17 +22,18 @@ TEST(ZKSkillExecuter, TheManagerHoldsAnExecuterForEveryWrittenBehaviour)
     ZK_SKILL_EXECUTERS(ZK_VISIT)
 #undef ZK_VISIT
     EXPECT_EQ(play.manager.GetExecuterCount(), written);
+    EXPECT_EQ(written, 23) << "every behaviour has its executer";
     EXPECT_FALSE(ZKSkillExecuterFactory::HasExecuter(static_cast<B>(77)));
     ZKSkillExecuterFactory unbound;
     EXPECT_EQ(unbound.Create(B::BlockDestroyOnce), nullptr) << "a factory without a board makes nothing";
 }
 
-TEST(ZKSkillExecuter, AnUnwrittenBehaviourOrAMissingSkillIsRefused)
+TEST(ZKSkillExecuter, ASkillWithoutAnExecuterOrATableRowIsRefused)
 {
     ZKExecuterTestPlay play(kBoard);
-    const ZKSkillInstance broom = play.MakeSkill(B::Broomstick, ZKSkillApplyKind::SelectRandom);
-    EXPECT_FALSE(play.manager.CanUse(&broom, 0, 0));
-    EXPECT_FALSE(play.manager.Use(&broom, 0, 0, ZKSkillUseKind::UseSkill));
+    const ZKSkillInstance unknown = play.MakeSkill(static_cast<B>(77), ZKSkillApplyKind::SelectRandom);
+    EXPECT_FALSE(play.manager.CanUse(&unknown, 0, 0));
+    EXPECT_FALSE(play.manager.Use(&unknown, 0, 0, ZKSkillUseKind::UseSkill));
     EXPECT_FALSE(play.manager.CanUse(nullptr, 0, 0));
     ZKSkillInstance noData;
     EXPECT_FALSE(play.manager.CanUse(&noData, play.UidAt(0, 0), 0));
