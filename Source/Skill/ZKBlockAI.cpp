@@ -4,8 +4,10 @@
 #include "ZKBoardModel.h"
 #include "ZKIAICommandSink.h"
 #include "ZKIPlayAreaProvider.h"
+#include "ZKIngameInfoData.h"
 #include "ZKMatchFinder.h"
 #include "ZKMatchResult.h"
+#include "ZKSkillInstance.h"
 #include "engine/Log.h"
 
 namespace
@@ -45,11 +47,39 @@ bool ZKBlockAI::Init(const References& refs, const ZKAIData* aiData)
     m_decisionRandom.SetSeed(refs.DecisionSeed);
     m_simulator.Init(refs.Info, refs.Board, &m_decisionRandom, refs.Finder, refs.Table, aiData);
     m_simulator.SetActor(refs.Actor);
+    m_evaluators.clear();
+    const ZKActorSkillSet& skills = refs.Actor->GetSkillSet();
+    if (refs.Info != nullptr && refs.Info->IsPvpMode() && refs.Executers != nullptr)
+        for (int i = 0; i < skills.GetSkillCount(); ++i)
+        {
+            const ZKSkillInstance* skill = skills.GetSkillAt(i);
+            if (skill->GetActivateType() == ZKSkillActivateKind::Passive)
+                continue;
+            // A SelectTwice skill has no evaluator; the bot leaves it unused.
+            auto evaluator = ZKAISkillEvaluator::Create(skill->GetApplyType());
+            if (evaluator == nullptr)
+                continue;
+            ZKAISkillEvaluator::References evaluatorRefs;
+            evaluatorRefs.Actor = refs.Actor;
+            evaluatorRefs.Actors = refs.Actors;
+            evaluatorRefs.Board = refs.Board;
+            evaluatorRefs.Random = &m_decisionRandom;
+            evaluatorRefs.Finder = refs.Finder;
+            evaluatorRefs.Executers = refs.Executers;
+            evaluatorRefs.Simulator = &m_simulator;
+            evaluatorRefs.PlayArea = refs.PlayArea;
+            evaluatorRefs.Commands = refs.Commands;
+            evaluator->Init(evaluatorRefs, skill);
+            m_evaluators.push_back(std::move(evaluator));
+        }
     return true;
 }
 
 void ZKBlockAI::Release()
 {
+    for (const auto& evaluator : m_evaluators)
+        evaluator->Release();
+    m_evaluators.clear();
     m_simulator.Release();
     m_refs = {};
     m_aiData = nullptr;
@@ -57,7 +87,29 @@ void ZKBlockAI::Release()
 
 bool ZKBlockAI::TryAct()
 {
-    return m_aiData != nullptr && ActBlock();
+    return m_aiData != nullptr && (ActSkill() || ActBlock());
+}
+
+bool ZKBlockAI::IsSkillReady()
+{
+    if (m_evaluators.empty() || !m_refs.Actor->GetSkillSet().IsAnySkillCharged())
+        return false;
+    const auto& moves = m_refs.Finder->FindMatchesInArea(m_refs.PlayArea->GetPlayArea(true), true, false);
+    bool special = false;
+    for (const ZKMatchResult* result : moves)
+        special = special || result->GetMadeBlock() != nullptr;
+    m_refs.Finder->ClearResults();
+    return !special;
+}
+
+bool ZKBlockAI::ActSkill()
+{
+    if (!IsSkillReady())
+        return false;
+    for (const auto& evaluator : m_evaluators)
+        if (evaluator->TryEvaluate())
+            return true;
+    return false;
 }
 
 bool ZKBlockAI::ActBlock()

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "ZKAICategory.h"
+#include "ZKAISkillEvaluator.h"
 #include "ZKBlockAIMoveSimulator.h"
 #include "ZKPresentationRandom.h"
 #include "ZKRandom.h"
 
 #include <memory>
+#include <vector>
 
 class ZKActor;
 class ZKActorManager;
@@ -14,6 +16,7 @@ class ZKIAICommandSink;
 class ZKIPlayAreaProvider;
 class ZKIngameInfoData;
 class ZKMatchFinder;
+class ZKSkillExecuterManager;
 
 // The AI of one actor: when on, it plays the best-scored move of its play
 // area as an ordinary input command (a swap, or a tap on a special block).
@@ -29,6 +32,9 @@ public:
         ZKMatchFinder* Finder = nullptr;
         const ZKIPlayAreaProvider* PlayArea = nullptr;
         ZKIAICommandSink* Commands = nullptr;
+        // For the skill choice of a PvP bot; without them it only moves.
+        ZKActorManager* Actors = nullptr;
+        ZKSkillExecuterManager* Executers = nullptr;
         // Seeds the bot's own tie and miss draws (kept apart from the play's generator).
         int32_t DecisionSeed = 0;
     };
@@ -54,9 +60,13 @@ public:
     void SetPresentationSeed(uint64_t seed) { m_presentation = ZKPresentationRandom(seed); }
 
     ZKBlockAIMoveSimulator& GetSimulator() { return m_simulator; }
+    int GetSkillEvaluatorCount() const { return static_cast<int>(m_evaluators.size()); }
 
 private:
     bool ActBlock();
+    bool ActSkill();
+    // A charged skill, and no move that would make a special block.
+    bool IsSkillReady();
 
     References m_refs;
     const ZKAIData* m_aiData = nullptr;
@@ -65,4 +75,5 @@ private:
     ZKRandom m_decisionRandom;
     ZKBlockAIMoveSimulator m_simulator;
     ZKPresentationRandom m_presentation;
+    std::vector<std::unique_ptr<ZKAISkillEvaluator>> m_evaluators;
 };
