@@ -54,8 +54,6 @@ struct ZKSkillExecuterRefs
     bool SkipPresentation = true;
     // Seconds between the blocks of a three-block line.
     float Line3Interval = 0.2f;
-    // Seconds between the specials a boost makes, per boost index.
-    float BoosterInterval = 0.2f;
     // A play with a player's input (the skill demonstration has none).
     bool HasInputController = true;
 };

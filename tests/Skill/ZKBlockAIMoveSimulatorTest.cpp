@@ -1,5 +1,6 @@
 #include "ZKBlockAIMoveSimulator.h"
 #include "ZKBoardPlayArea.h"
+#include "ZKBoardSwapGuard.h"
 #include "ZKBoardTextFixture.h"
 #include "ZKIngameInfoData.h"
 #include "ZKMatchFinder.h"
@@ -147,4 +148,30 @@ TEST(ZKBlockAIMoveSimulator, ScoringEveryMoveOfABoardLeavesItAsItWas)
     EXPECT_EQ(after.value(), before.value());
     for (const ZKBlock* block : s.board.GetBlocks())
         EXPECT_EQ(s.board.GetBlock(block->Position), block) << "every block stands where it says it does";
+}
+
+TEST(ZKBoardSwapGuard, SwapsForItsLifetimeAndBackOnEveryWayOut)
+{
+    SimulatorBoard s({"RG"});
+    const uint32_t left = s.board.GetBlock(0, 0)->Uid;
+    const auto evaluate = [&](bool leaveEarly)
+    {
+        ZKBoardSwapGuard swap(s.board, {0, 0}, {1, 0});
+        EXPECT_TRUE(swap.IsSwapped());
+        EXPECT_EQ(s.board.GetBlock(1, 0)->Uid, left);
+        if (leaveEarly)
+            return 1;
+        return 2;
+    };
+    for (const bool early : {true, false})
+    {
+        evaluate(early);
+        EXPECT_EQ(s.board.GetBlock(0, 0)->Uid, left);
+        EXPECT_EQ(s.board.GetBlock(0, 0)->Position, (ZKGridPoint{0, 0}));
+    }
+    {
+        ZKBoardSwapGuard outside(s.board, {0, 0}, {5, 0});
+        EXPECT_FALSE(outside.IsSwapped());
+    }
+    EXPECT_EQ(s.board.GetBlock(0, 0)->Uid, left) << "a refused exchange is not undone either";
 }
