@@ -5,6 +5,7 @@
 #include "ZKBoardModel.h"
 #include "ZKBoardSwapGuard.h"
 #include "ZKIngameInfoData.h"
+#include "ZKIngameUtil.h"
 #include "ZKMatchFinder.h"
 #include "ZKMatchResult.h"
 #include "ZKRandom.h"
@@ -734,6 +735,30 @@ void ZKBlockAIMoveSimulator::GimmickRules(const ZKBlock& b, ZKGridPoint p, bool 
         case T::G_CarGoal:
         case T::G_Dryer:
         case T::G_LockBox2x2:
+            break;
+        case T::G_Frog:
+        {
+            const ZKFrogRoadInfo* road = m_board->FindFrogRoadByVehicle(&b);
+            if (road == nullptr)
+                return;
+            const ZKGridPoint next = road->GetNextFreePoint();
+            if (next.x == -1)
+                return;
+            // A frog that would land on a big block does not move.
+            const ZKBlock* there = m_board->GetBlock(next);
+            if (there != nullptr && ZKBlock::IsMultiCellType(there->Type))
+                return;
+            m_score->AddGimmick(type, GetPoint(ZKAIPointKind::Gimmick, type));
+            break;
+        }
+        case T::G_Light3x3:
+            if (color != ZKBlockColor::None)
+            {
+                const ZKBlock* head = b.OwnerUid != 0 ? m_board->FindBlockById(b.OwnerUid) : &b;
+                if (head == nullptr || color != ZKIngameUtil::IndexToColor(head->Progress))
+                    return;
+            }
+            award();
             break;
         case T::G_IceBrickBox2x2:
             if (m_iceBrickBoxCounted)

@@ -3,6 +3,7 @@
 #include "ZKBoardSwapGuard.h"
 #include "ZKBoardTextFixture.h"
 #include "ZKIngameInfoData.h"
+#include "ZKIngameUtil.h"
 #include "ZKMatchFinder.h"
 #include "ZKRandom.h"
 #include "ZKSkillAITestSupport.h"
@@ -174,4 +175,30 @@ TEST(ZKBoardSwapGuard, SwapsForItsLifetimeAndBackOnEveryWayOut)
         EXPECT_FALSE(outside.IsSwapped());
     }
     EXPECT_EQ(s.board.GetBlock(0, 0)->Uid, left) << "a refused exchange is not undone either";
+}
+
+TEST(ZKBlockAIMoveSimulator, ALightScoresOnlyForTheColourItWaitsFor)
+{
+    const struct
+    {
+        ZKBlockColor waitsFor;
+        int32_t total;
+    } cases[] = {{ZKBlockColor::Red, 25}, {ZKBlockColor::Green, 0}};
+    for (const auto& c : cases)
+    {
+        // Swapping (2,0) and (3,0) lines up three reds over the light.
+        SimulatorBoard s({"RRGR", "SYPY"});
+        AddPointRow(s.table, ZKAIPointKind::Gimmick, 25, ZKBlockType::G_Light3x3);
+        ZKBlock* light = s.board.GetBlock(2, 1);
+        light->Setup(ZKBlockColor::Gimmick, ZKBlockType::G_Light3x3, ZKBlockOverlay::None, ZKBlockCover::None,
+                     1, 0, 0, 0, 0, 0);
+        for (int p = 0; p < 8; ++p)
+            if (ZKIngameUtil::IndexToColor(p) == c.waitsFor)
+                light->Progress = p;
+        s.simulator.ScoreMoves(s.finder.FindMatchesInArea(s.area.GetPlayArea(true), true, false));
+        const auto best = s.simulator.PickBest(ZKAICandidateKind::Block, false);
+        s.finder.ClearResults();
+        ASSERT_NE(best, nullptr);
+        EXPECT_EQ(best->GetTotal(), c.total) << ZKToInt(c.waitsFor);
+    }
 }
