@@ -202,3 +202,32 @@ TEST(ZKBlockAIMoveSimulator, ALightScoresOnlyForTheColourItWaitsFor)
         EXPECT_EQ(best->GetTotal(), c.total) << ZKToInt(c.waitsFor);
     }
 }
+
+TEST(ZKBlockAIMoveSimulator, AFrogScoresOnlyWhenItsNextCellIsFree)
+{
+    const struct
+    {
+        ZKBlockType next;
+        int32_t total;
+    } cases[] = {{ZKBlockType::Normal, 30}, {ZKBlockType::G_CookieBox2x2, 0}};
+    for (const auto& c : cases)
+    {
+        SimulatorBoard s({"RGPS", "yGYO"});
+        AddPointRow(s.table, ZKAIPointKind::Gimmick, 30, ZKBlockType::G_Frog);
+        s.board.GetBlock(0, 0)->Setup(ZKBlockColor::Gimmick, ZKBlockType::G_Frog, ZKBlockOverlay::None,
+                                      ZKBlockCover::None, 1, 0, 0, 0, 0, 0);
+        s.board.GetBlock(3, 0)->Setup(ZKBlockColor::Gimmick, ZKBlockType::G_FrogGoal, ZKBlockOverlay::None,
+                                      ZKBlockCover::None, 0, 0, 0, 0, 0, 0);
+        if (c.next != ZKBlockType::Normal)
+            s.board.GetBlock(1, 0)->Setup(ZKBlockColor::Gimmick, c.next, ZKBlockOverlay::None,
+                                          ZKBlockCover::None, 1, 0, 0, 0, 0, 0);
+        ASSERT_TRUE(s.board.AddFrogRoad({{0, 0}, {1, 0}, {2, 0}, {3, 0}}));
+        ZKHandResults moves;
+        moves.Add(ZKMatchPatternKind::Active_Self, {0, 1},
+                  {0, 1}); // the stripe's column runs through the frog
+        s.simulator.ScoreMoves(moves.List);
+        const auto best = s.simulator.PickBest(ZKAICandidateKind::Block, false);
+        ASSERT_NE(best, nullptr);
+        EXPECT_EQ(best->GetTotal(), c.total) << ZKToInt(c.next);
+    }
+}
