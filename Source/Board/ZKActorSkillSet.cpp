@@ -46,15 +46,42 @@ int32_t ZKActorSkillSet::DecreaseHp(int32_t amount)
     return before - m_hp;
 }
 
-bool ZKActorSkillSet::AddSkill(std::unique_ptr<ZKSkillInstance> skill)
+namespace
+{
+bool AddUnique(std::vector<std::unique_ptr<ZKSkillInstance>>& list, std::unique_ptr<ZKSkillInstance> skill)
 {
     if (!skill)
         return false;
-    for (const auto& s : m_skills)
+    for (const auto& s : list)
         if (s->GetSkillUid() == skill->GetSkillUid())
             return false;
-    m_skills.push_back(std::move(skill));
+    list.push_back(std::move(skill));
     return true;
+}
+} // namespace
+
+bool ZKActorSkillSet::AddSkill(std::unique_ptr<ZKSkillInstance> skill)
+{
+    return AddUnique(m_skills, std::move(skill));
+}
+
+bool ZKActorSkillSet::AddBoostSkill(std::unique_ptr<ZKSkillInstance> skill)
+{
+    return AddUnique(m_boostSkills, std::move(skill));
+}
+
+ZKSkillInstance* ZKActorSkillSet::GetBoostSkillAt(int index) const
+{
+    return index < 0 || index >= GetBoostSkillCount() ? nullptr
+                                                      : m_boostSkills[static_cast<size_t>(index)].get();
+}
+
+int ZKActorSkillSet::GetBoostSkillIndex(uint32_t skillUid) const
+{
+    for (int i = 0; i < GetBoostSkillCount(); ++i)
+        if (m_boostSkills[static_cast<size_t>(i)]->GetSkillUid() == skillUid)
+            return i;
+    return 0;
 }
 
 ZKSkillInstance* ZKActorSkillSet::GetSkillAt(int index) const

@@ -34,6 +34,12 @@ public:
     int GetSkillCount() const { return static_cast<int>(m_skills.size()); }
     ZKSkillInstance* GetSkillAt(int index) const;
     bool IsAnySkillCharged() const;
+    // Boost skills run once at the start of the play; the index staggers
+    // their presentation (0 for a skill that is not listed).
+    bool AddBoostSkill(std::unique_ptr<ZKSkillInstance> skill);
+    int GetBoostSkillCount() const { return static_cast<int>(m_boostSkills.size()); }
+    ZKSkillInstance* GetBoostSkillAt(int index) const;
+    int GetBoostSkillIndex(uint32_t skillUid) const;
     // Every active skill of the block's colour takes the credit.
     bool CreditCollectedBlock(const ZKBlock* block, int32_t amount);
     void ResetCollectedCounts();
@@ -56,4 +62,5 @@ private:
     int32_t m_hp = 0;
     int32_t m_xMin = 0, m_xMax = 0, m_yMin = 0, m_yMax = 0;
     std::vector<std::unique_ptr<ZKSkillInstance>> m_skills;
+    std::vector<std::unique_ptr<ZKSkillInstance>> m_boostSkills;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ZKBoardTypes.h"
+#include "ZKSkillCategory.h"
 
 #include <cstdint>
 
@@ -27,6 +28,37 @@ public:
     int32_t GetTotalCollected() const { return m_total; }
     bool IsJustCharged() const { return m_justCharged; }
 
+    // The skill's table row, which its executer reads; none until set.
+    void SetSkillData(const ZKSkillData* data) { m_data = data; }
+    const ZKSkillData* GetSkillData() const { return m_data; }
+    ZKSkillBehaviourKind GetBehaviourType() const
+    {
+        return m_data != nullptr ? m_data->BehaviourType : ZKSkillBehaviourKind::BlockDestroyOnce;
+    }
+    ZKSkillBoardKind GetUseBoardType() const
+    {
+        return m_data != nullptr ? m_data->UseBoardType : ZKSkillBoardKind::All;
+    }
+    ZKSkillApplyKind GetApplyType() const
+    {
+        return m_data != nullptr ? m_data->ApplyType : ZKSkillApplyKind::SelectRandom;
+    }
+    ZKSkillActivateKind GetActivateType() const
+    {
+        return m_data != nullptr ? m_data->ActivateType : ZKSkillActivateKind::Active;
+    }
+    bool IsSelectRandom() const { return GetApplyType() == ZKSkillApplyKind::SelectRandom; }
+    bool IsSelectTwice() const { return GetApplyType() == ZKSkillApplyKind::SelectTwice; }
+    ZKSkillDirectKind GetSkillDirectType() const
+    {
+        return m_data != nullptr ? m_data->SkillDirectType : ZKSkillDirectKind::None;
+    }
+    float GetValue01() const { return m_data != nullptr ? m_data->Value01 : 0.0f; }
+    int32_t GetValue03() const { return m_data != nullptr ? m_data->Value03 : 0; }
+    int32_t GetValue04() const { return m_data != nullptr ? m_data->Value04 : 0; }
+    int32_t GetValue05() const { return m_data != nullptr ? m_data->Value05 : 0; }
+    int32_t GetValue06() const { return m_data != nullptr ? m_data->Value06 : 0; }
+
 private:
     uint32_t m_skillUid = 0;
     ZKBlockColor m_collectColor = ZKBlockColor::None;
@@ -34,4 +66,5 @@ private:
     int32_t m_collected = 0;
     int32_t m_total = 0;
     bool m_justCharged = false;
+    const ZKSkillData* m_data = nullptr;
 };

@@ -1,0 +1,66 @@
+#include "ZKSkillExecuter_AutoMatching.h"
+
+#include "ZKBlockHitProcessor.h"
+#include "ZKBoardModel.h"
+#include "ZKMatchFinder.h"
+#include "ZKMatchResult.h"
+
+bool ZKSkillExecuter_AutoMatching::OnInit()
+{
+    // A missing AI row still lets the skill choose: every move scores alike
+    // and the tie value decides.
+    const ZKAIData* data = m_refs.AITable != nullptr ? m_refs.AITable->GetDataByUID(AIDataUid) : nullptr;
+    m_simulator.Init(m_refs.Info, m_refs.Board, m_refs.Random, m_refs.Finder, m_refs.AITable, data);
+    m_simulator.SetAutoMatching(true);
+    return true;
+}
+
+bool ZKSkillExecuter_AutoMatching::CanUse(const ZKSkillInstance&, uint32_t, uint32_t)
+{
+    if (m_refs.Finder == nullptr)
+        return false;
+    const bool any = !m_refs.Finder->FindMatchesInArea(m_refs.Process->GetPlayArea(true), true, true).empty();
+    m_refs.Finder->ClearResults();
+    return any;
+}
+
+std::optional<std::pair<ZKGridPoint, ZKGridPoint>> ZKSkillExecuter_AutoMatching::ChooseBestMove()
+{
+    if (m_refs.Finder == nullptr)
+        return std::nullopt;
+    m_simulator.ScoreMoves(m_refs.Finder->FindMatchesInArea(m_refs.Process->GetPlayArea(true), true, true));
+    const auto best = m_simulator.PickBest(ZKAICandidateKind::Block, false);
+    std::optional<std::pair<ZKGridPoint, ZKGridPoint>> move;
+    if (best != nullptr && !best->Results.empty())
+        move.emplace(best->Results.front()->GetFirstCell(), best->Results.front()->GetSecondCell());
+    m_refs.Finder->ClearResults();
+    return move;
+}
+
+bool ZKSkillExecuter_AutoMatching::Execute(const ZKSkillInstance&, uint32_t, uint32_t, ZKSkillUseKind)
+{
+    m_swapped = false;
+    const auto move = ChooseBestMove();
+    if (!move)
+        return false;
+    const auto [a, b] = *move;
+    ZKBoardModel& board = *m_refs.Board;
+    if (m_refs.HasInputController)
+    {
+        if (!m_refs.Finder->IsMergePairAny(a, b) &&
+            (m_refs.Finder->IsSwapPairAny(a, b) || m_refs.Finder->CanSwap(a, b)))
+        {
+            if (!board.SwapBlocks(a.x, a.y, b.x, b.y))
+                return false;
+            m_swapped = true;
+        }
+        // The block loop the flow runs next finds and plays what the swap made.
+        return true;
+    }
+    ZKBlock* first = board.GetBlock(a);
+    ZKBlock* second = board.GetBlock(b);
+    board.SetBlock(b.x, b.y, first);
+    board.SetBlock(a.x, a.y, second);
+    m_swapped = true;
+    return true;
+}
