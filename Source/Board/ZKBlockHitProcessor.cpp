@@ -37,6 +37,7 @@ ZKBlockHitProcessor::ZKBlockHitProcessor()
     for (int i = 0; i < 32; ++i)
         m_madeBlocks.push_back(std::make_unique<ZKMatchedBlock>());
     m_finishCandidates.reserve(128);
+    m_shuffleScratch.reserve(256);
     m_beeTargets.reserve(128);
     m_flightTargets.reserve(128);
     m_matchTestPoints.reserve(32);
@@ -77,6 +78,7 @@ void ZKBlockHitProcessor::ResetPlayState()
     ReleaseAll(m_rainbowMadeSpecials);
     ReleaseAll(m_brokenCements);
     m_finishCandidates.clear();
+    m_shuffleScratch.clear();
     m_matchTestPoints.clear();
     if (m_listPool)
         m_listPool->Rewind();

@@ -12,6 +12,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class ZKActorManager;
@@ -209,6 +210,27 @@ public:
     // The stage-editor error text a light bottle without a mission leaves.
     const std::string& GetStageEditorError() const { return m_stageEditorError; }
 
+    // The end of a stage and stuck boards (ZKBlockHitProcessorFinish.cpp).
+    // The finish phase calls DestroyListedLineDecreasers, then
+    // ExecuteFinishSpecials after every processing until it answers false,
+    // then, outside Merge Match and PvP, MakeSpecialsFromRemainingTurns and
+    // ExecuteFinishSpecials again in the same way.
+    int GetGoldPerSpecialBlock(ZKBlockType type) const;
+    bool MakeSpecialsFromRemainingTurns();
+    bool ExecuteFinishSpecials();
+    int ExecuteFinishSpecial(ZKBlock* block, float delay, bool jam);
+    int ExecuteMergeMatchFinishBlock(ZKBlock* block, float delay);
+    void DestroyListedLineDecreasers();
+    void CountCookieBoxMission(ZKBlock* block, float delay);
+    // Shuffles the movable blocks of the rectangle (half-open) until it has
+    // a move and no ready match, within the loop limit. False when it has
+    // fewer than three movable blocks: nothing is retried and the flow ends
+    // the stage.
+    bool ShuffleUntilMovable(int x0, int x1, int y0, int y1, bool settingBoard);
+    bool ShufflePass();
+    void RotateBoard180();
+    bool HasMoveInPlayArea();
+
     // Inspection for tests and digests.
     bool GetSwapMadeMatch() const { return m_swapMadeMatch; }
     size_t GetQueuedFlightCount() const { return m_queuedFlights.size(); }
@@ -220,6 +242,8 @@ public:
     int GetMergeCount() const { return m_mergeCount; }
     ZKBlockListPool* GetListPool() const { return m_listPool.get(); }
     const ZKBlockProcessSettings& GetSettings() const { return m_refs.Settings; }
+    // The tables load after the play is wired; their values replace the defaults.
+    void SetSettings(const ZKBlockProcessSettings& settings) { m_refs.Settings = settings; }
 
 private:
     struct SpecialMake
@@ -278,6 +302,12 @@ private:
         Cement,
     };
     void CountMissionRecord(ZKBlock* block, float delay, MissionLayer layer);
+    // The stage-editor text of a stage fault: what went wrong, then the
+    // stage, turn and seeds that replay it.
+    void SetStageEditorError(std::string_view what);
+    // Takes a finish-phase block off the board behind its snapshot (which
+    // the destroy record then owns); a fired one also goes off.
+    void SetOffFinishBlock(ZKBlock* block, ZKBlockRecord* snap, float delay, bool fire);
     static float CandyDirectionTime(int count, float step, float decrease);
 
     References m_refs;
@@ -294,6 +324,7 @@ private:
     size_t m_specialMakeCount = 0;
     std::vector<std::unique_ptr<ZKMatchedBlock>> m_madeBlocks;
     BlockList m_finishCandidates;
+    BlockList m_shuffleScratch;
     BlockList m_beeTargets;
     BlockList m_flightTargets;
     std::vector<ZKGridPoint> m_matchTestPoints;

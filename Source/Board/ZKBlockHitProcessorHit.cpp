@@ -208,6 +208,7 @@ bool ZKBlockHitProcessor::HitGimmick(int damage, uint32_t sourceUid, ZKBlock* bl
             if (head->Hp < 1)
                 forHeadAndParts(head, mark);
             ShowGimmickHits(head, delay, damage);
+            CountCookieBoxMission(head, delay);
         }
         return countDown();
     case T::G_IceBrickBox2x2:

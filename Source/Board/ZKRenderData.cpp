@@ -34,6 +34,7 @@ void ZKRenderFields_List::Reset()
 {
     ReleaseRecords(Records);
     Flag = false;
+    Area = {};
     ZKRenderData::Reset();
 }
 

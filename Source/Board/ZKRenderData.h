@@ -2,6 +2,7 @@
 
 #include "ZKBoardTypes.h"
 #include "ZKGridPoint.h"
+#include "ZKIPlayAreaProvider.h"
 #include "ZKMatchedBlock.h"
 #include "ZKRenderKindList.h"
 
@@ -61,6 +62,7 @@ public:
     using ZKRenderData::ZKRenderData;
     std::vector<ZKBlockRecord*> Records;
     bool Flag = false; // alternative presentation
+    ZKPlayArea Area;   // the shuffled rectangle
     void Reset() override;
 };
 

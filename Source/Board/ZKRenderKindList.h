@@ -9,7 +9,12 @@
 #define ZK_RENDER_KINDS(X)                                                                                   \
     X(BlockDestroyList, 1, List)                                                                             \
     X(MatchedBlockDestroyList, 2, List)                                                                      \
+    X(ProcessColorPlate, 4, Snapshot)                                                                        \
+    X(FinishTimeMakeSpecialBlockRemainMoveTurn, 5, Pair)                                                     \
+    X(MovingWalkDirect, 7, List)                                                                             \
+    X(MoveBalloonDirect, 8, List)                                                                            \
     X(MergeSuccess, 15, Pair)                                                                                \
+    X(Shuffle, 17, List)                                                                                     \
     X(PossibleMatch, 18, Cell)                                                                               \
     X(MakeSpecialBlock, 19, MakeSpecial)                                                                     \
     X(CellIceDestroy, 21, Snapshot)                                                                          \
@@ -20,6 +25,7 @@
     X(WallDestroy, 27, Cell)                                                                                 \
     X(MoveTargetMissionBlock, 30, Snapshot)                                                                  \
     X(MoveTargetMissionPuzzleContentsBlock, 31, Snapshot)                                                    \
+    X(MoveTargetMissionCookieBox2x2, 35, Cell)                                                               \
     X(MoveTargetMissionLightBottle, 36, Cell)                                                                \
     X(MoveTargetMissionLight3x3, 37, Cell)                                                                   \
     X(MoveTargetSkillCollectBlock, 38, Snapshot)                                                             \
@@ -42,10 +48,14 @@
     X(GimmickHeartRingBoxDecValue, 77, Snapshot)                                                             \
     X(GimmickTambourineDecValue, 78, Snapshot)                                                               \
     X(GimmickFirecracker, 69, Snapshot)                                                                      \
+    X(GimmickFlipButterFly, 95, Snapshot)                                                                    \
+    X(GimmickFlipCuckoo, 97, Snapshot)                                                                       \
+    X(FlipBlackOut, 98, Cell)                                                                                \
     X(ProcessGimmickWingBomb, 104, Snapshot)                                                                 \
     X(ProcessGimmickDiamondBomb, 107, Cell)                                                                  \
     X(ProcessSpecialBlackBlock, 108, Cell)                                                                   \
     X(AddQuestValue, 116, Cell)                                                                              \
     X(MakeRewardGold, 117, Cell)                                                                             \
+    X(AddMergeMatchGradePoint, 118, Cell)                                                                    \
     X(GradePointPlus, 119, Cell)                                                                             \
     X(IncMaxMissionCount, 121, Cell)
