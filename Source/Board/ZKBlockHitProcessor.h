@@ -1,10 +1,14 @@
 #pragma once
 
+#include "ZKBlock.h"
 #include "ZKBlockListPool.h"
 #include "ZKBlockProcessSettings.h"
+#include "ZKBlockRecord.h"
+#include "ZKBoardModel.h"
 #include "ZKBoardTypes.h"
 #include "ZKGridPoint.h"
 #include "ZKIPlayAreaProvider.h"
+#include "ZKIRenderSink.h"
 #include "ZKRenderData.h"
 
 #include <array>
@@ -231,6 +235,18 @@ public:
     void RotateBoard180();
     bool HasMoveInPlayArea();
 
+    // Turn-end updates, once per turn after the move was processed
+    // (ZKBlockHitProcessorTurnEnd.cpp): true when the board changed and
+    // needs processing. FlipTurnEndGimmicks runs the butterflies, the
+    // cuckoos and, unless the ring already moved on this turn, the phones.
+    void FlipBlackouts();
+    bool ApplyColorPlates();
+    bool ShiftCellPathBlocks();
+    void FlipButterflies();
+    void FlipCuckoos();
+    void FlipPhones();
+    void FlipTurnEndGimmicks();
+
     // Inspection for tests and digests.
     bool GetSwapMadeMatch() const { return m_swapMadeMatch; }
     size_t GetQueuedFlightCount() const { return m_queuedFlights.size(); }
@@ -256,6 +272,13 @@ private:
     };
 
     BlockList& TakeBlockList() { return m_listPool->AcquireBlockList(); }
+    // A render record of a snapshot kind showing the block as it is now.
+    template <class R> void QueueSnapshot(const ZKBlock& block, float delay);
+    // A list record of every block of the play window that has move steps.
+    template <class R> void QueueMovedBlocks();
+    // Every uncovered, overlay-free block of the type on a playable cell of
+    // the window, column by column.
+    template <class Fn> void ForEachWindowGimmick(ZKBlockType type, Fn&& fn);
     RecordList& TakeRecordList() { return m_listPool->AcquireRecordList(); }
     static void ReleaseAll(RecordList& records);
     // Moves the snapshots to a render record's list, or releases them when
@@ -343,3 +366,31 @@ private:
     bool m_questDone = false;
     std::string m_stageEditorError;
 };
+
+template <class R> void ZKBlockHitProcessor::QueueSnapshot(const ZKBlock& block, float delay)
+{
+    if (R* r = m_refs.Render->Queue<R>(delay))
+        r->Record = ZKBlockRecord::Create(block, delay);
+}
+
+template <class R> void ZKBlockHitProcessor::QueueMovedBlocks()
+{
+    R* r = m_refs.Render->Queue<R>(0.0f);
+    if (!r)
+        return;
+    const ZKBoardModel& board = *m_refs.Board;
+    for (int x = board.GetLeft(); x < board.GetRight(); ++x)
+        for (int y = board.GetTop(); y < board.GetPlayBottom(); ++y)
+            if (const ZKBlock* b = board.GetBlock(x, y); b && b->GetMoveStepCount() > 0)
+                r->Records.push_back(ZKBlockRecord::Create(*b, 0.0f));
+}
+
+template <class Fn> void ZKBlockHitProcessor::ForEachWindowGimmick(ZKBlockType type, Fn&& fn)
+{
+    const ZKBoardModel& board = *m_refs.Board;
+    for (int x = board.GetLeft(); x < board.GetRight(); ++x)
+        for (int y = board.GetTop(); y < board.GetPlayBottom(); ++y)
+            if (ZKBlock* b = board.GetBlock(x, y);
+                b && b->Type == type && !b->HasOverlayOrCover() && board.IsPlayable(x, y))
+                fn(b);
+}

@@ -49,6 +49,7 @@
     X(GimmickTambourineDecValue, 78, Snapshot)                                                               \
     X(GimmickFirecracker, 69, Snapshot)                                                                      \
     X(GimmickFlipButterFly, 95, Snapshot)                                                                    \
+    X(GimmickFlipPhone, 96, Snapshot)                                                                        \
     X(GimmickFlipCuckoo, 97, Snapshot)                                                                       \
     X(FlipBlackOut, 98, Cell)                                                                                \
     X(ProcessGimmickWingBomb, 104, Snapshot)                                                                 \
