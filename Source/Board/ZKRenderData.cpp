@@ -71,6 +71,7 @@ void ZKRenderFields_Pair::Reset()
     Color = SecondColor = ZKBlockColor::None;
     Type = ZKBlockType::None;
     Time = 0.0f;
+    Index = -1;
     Flag = false;
     ZKRenderData::Reset();
 }

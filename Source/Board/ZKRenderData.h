@@ -107,6 +107,7 @@ public:
     ZKBlockColor SecondColor = ZKBlockColor::None;
     ZKBlockType Type = ZKBlockType::None;
     float Time = 0.0f; // duration
+    int32_t Index = -1; // mission index
     bool Flag = false;
     void Reset() override;
 };

@@ -43,6 +43,7 @@
     X(ProcessCandyRainbowNormal, 59, Pair)                                                                   \
     X(ProcessCandyRainbowOther, 60, Pair)                                                                    \
     X(ProcessCandyRainbowCandyRainbow, 61, Cell)                                                             \
+    X(GimmickRedBrickBlock, 64, Pair)                                                                        \
     X(GimmickHit, 65, Snapshot)                                                                              \
     X(GimmickBee, 68, Snapshot)                                                                              \
     X(GimmickHeartRingBoxDecValue, 77, Snapshot)                                                             \
@@ -52,6 +53,9 @@
     X(GimmickFlipPhone, 96, Snapshot)                                                                        \
     X(GimmickFlipCuckoo, 97, Snapshot)                                                                       \
     X(FlipBlackOut, 98, Cell)                                                                                \
+    X(GimmickCannon, 100, Snapshot)                                                                          \
+    X(GimmickSPCannon, 101, Snapshot)                                                                        \
+    X(GimmickPowerOutlet, 103, Snapshot)                                                                     \
     X(ProcessGimmickWingBomb, 104, Snapshot)                                                                 \
     X(ProcessGimmickDiamondBomb, 107, Cell)                                                                  \
     X(ProcessSpecialBlackBlock, 108, Cell)                                                                   \
