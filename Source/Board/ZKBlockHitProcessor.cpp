@@ -158,6 +158,14 @@ bool ZKBlockHitProcessor::RunBlockStep()
     m_refs.Render->BeginStep();
     if (LandFlights())
         return true;
+    // The board is busy while emptied gimmicks leave it.
+    if (DestroyOvensWhenAllEmpty())
+    {
+        ResetStepMarks();
+        return true;
+    }
+    if (CollectFallenDucks())
+        return true;
     if (RunMatchStep() || ExecutePendingRainbowSpecials())
     {
         FinishStep();

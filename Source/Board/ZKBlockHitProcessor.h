@@ -6,6 +6,7 @@
 #include "ZKBlockRecord.h"
 #include "ZKBoardModel.h"
 #include "ZKBoardTypes.h"
+#include "ZKGimmickReactionList.h"
 #include "ZKGridPoint.h"
 #include "ZKIPlayAreaProvider.h"
 #include "ZKIRenderSink.h"
@@ -247,6 +248,15 @@ public:
     void FlipPhones();
     void FlipTurnEndGimmicks();
 
+    // Reactions of gimmicks a hit emptied (ZKBlockHitProcessorReaction.cpp):
+    // true when the reaction stands in for the caller's own removal.
+    bool ReactToEmptiedGimmick(ZKBlock* block, float delay, bool immediate, RecordList& specials);
+
+    // Between-step updates: true when they acted and the loop processes
+    // again. DestroyOvensWhenAllEmpty takes the ovens only all together.
+    bool CollectFallenDucks();
+    bool DestroyOvensWhenAllEmpty();
+
     // Inspection for tests and digests.
     bool GetSwapMadeMatch() const { return m_swapMadeMatch; }
     size_t GetQueuedFlightCount() const { return m_queuedFlights.size(); }
@@ -271,7 +281,15 @@ private:
         ZKGridPoint SwapA, SwapB;
     };
 
-    BlockList& TakeBlockList() { return m_listPool->AcquireBlockList(); }
+#define ZK_DECLARE_GIMMICK_REACTION(type, name)                                                              \
+    bool React_##name(ZKBlock* block, float delay, bool immediate, RecordList& specials);
+    ZK_GIMMICK_REACTIONS(ZK_DECLARE_GIMMICK_REACTION)
+#undef ZK_DECLARE_GIMMICK_REACTION
+
+    BlockList& TakeBlockList()
+    {
+        return m_listPool->AcquireBlockList();
+    }
     // A render record of a snapshot kind showing the block as it is now.
     template <class R> void QueueSnapshot(const ZKBlock& block, float delay);
     // A list record of every block of the play window that has move steps.
@@ -279,7 +297,10 @@ private:
     // Every uncovered, overlay-free block of the type on a playable cell of
     // the window, column by column.
     template <class Fn> void ForEachWindowGimmick(ZKBlockType type, Fn&& fn);
-    RecordList& TakeRecordList() { return m_listPool->AcquireRecordList(); }
+    RecordList& TakeRecordList()
+    {
+        return m_listPool->AcquireRecordList();
+    }
     static void ReleaseAll(RecordList& records);
     // Moves the snapshots to a render record's list, or releases them when
     // there is no record to take them.
@@ -292,7 +313,10 @@ private:
     bool IsFinishPhase() const;
     bool IsCurrentActorMe() const;
     ZKActorSkillSet* CurrentSkillSet() const;
-    float MergeTime() const { return m_refs.Settings.GetTotalMergeDirectTime(); }
+    float MergeTime() const
+    {
+        return m_refs.Settings.GetTotalMergeDirectTime();
+    }
     void SpreadRainbowOverColor(const ZKBlockRecord* record, RecordList& targets, ZKBlockColor color,
                                 float startDelay, float step, float stepDecrease, RecordList& specials);
     float RainbowTurnColor(const ZKBlockRecord* rainbow, ZKBlockColor color, ZKBlockColor baseColor,

@@ -142,8 +142,8 @@ void ZKBlockHitProcessor::HitCementPlus(ZKGridPoint c, float delay)
     HitCementArea(c.x, c.x + 1, c.y + 1, c.y + 2, delay);
 }
 
-bool ZKBlockHitProcessor::HitGimmick(int damage, uint32_t sourceUid, ZKBlock* block, float delay, bool,
-                                     bool colorHit, ZKBlockColor color)
+bool ZKBlockHitProcessor::HitGimmick(int damage, uint32_t sourceUid, ZKBlock* block, float delay,
+                                     bool noReaction, bool colorHit, ZKBlockColor color)
 {
     if (!block || m_refs.Info->IsMergeMatchMode() || block->HasOverlayOrCover() || ZKToInt(block->Type) <= 7)
         return false;
@@ -310,7 +310,15 @@ bool ZKBlockHitProcessor::HitGimmick(int damage, uint32_t sourceUid, ZKBlock* bl
             return countDown();
         block->AddHp(-damage);
         if (block->Hp < 1)
+        {
             mark(block);
+            if (!noReaction)
+            {
+                RecordList& fired = TakeRecordList();
+                ReactToEmptiedGimmick(block, delay, false, fired);
+                ActivateSpecials(fired);
+            }
+        }
         if (block->Type == T::G_LightBottle)
         {
             ShowGimmickHits(block, delay, damage);

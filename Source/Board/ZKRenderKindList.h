@@ -49,6 +49,9 @@
     X(GimmickHeartRingBoxDecValue, 77, Snapshot)                                                             \
     X(GimmickTambourineDecValue, 78, Snapshot)                                                               \
     X(GimmickFirecracker, 69, Snapshot)                                                                      \
+    X(GimmickClock, 90, Snapshot)                                                                            \
+    X(GimmickDestroyOven, 92, Snapshot)                                                                      \
+    X(GimmickMissionOven, 93, Snapshot)                                                                      \
     X(GimmickFlipButterFly, 95, Snapshot)                                                                    \
     X(GimmickFlipPhone, 96, Snapshot)                                                                        \
     X(GimmickFlipCuckoo, 97, Snapshot)                                                                       \
