@@ -83,6 +83,7 @@ void ZKBlockHitProcessor::ResetPlayState()
     if (m_listPool)
         m_listPool->Rewind();
     m_trainMoveTime = m_carMoveTime = 0.0f;
+    m_lightCycleTurn = 0;
     m_questNoticePending = true;
     for (int& n : m_destroyed)
         n = 0;
@@ -159,7 +160,7 @@ bool ZKBlockHitProcessor::RunBlockStep()
     if (LandFlights())
         return true;
     // The board is busy while emptied gimmicks leave it.
-    if (DestroyOvensWhenAllEmpty())
+    if (DestroyOvensWhenAllEmpty() || RemoveSpentLineDecreasers())
     {
         ResetStepMarks();
         return true;
@@ -171,6 +172,8 @@ bool ZKBlockHitProcessor::RunBlockStep()
         FinishStep();
         return true;
     }
+    if (ChangeLightsPerTurn())
+        return true;
     m_refs.Board->ClearSkillPicks();
     return false;
 }

@@ -256,6 +256,11 @@ public:
     // again. DestroyOvensWhenAllEmpty takes the ovens only all together.
     bool CollectFallenDucks();
     bool DestroyOvensWhenAllEmpty();
+    // Takes the line decreasers without HP off the board (also in the
+    // finish phase, after DestroyListedLineDecreasers).
+    bool RemoveSpentLineDecreasers();
+    // The lights move to their next colour once per turn number.
+    bool ChangeLightsPerTurn();
 
     // Inspection for tests and digests.
     bool GetSwapMadeMatch() const { return m_swapMadeMatch; }
@@ -381,6 +386,7 @@ private:
     bool m_questNoticePending = true;
     float m_trainMoveTime = 0.0f;
     float m_carMoveTime = 0.0f;
+    int m_lightCycleTurn = 0;
     int m_destroyed[16] = {};
     int m_madeSpecials = 0;
     int m_mergeCount = 0;

@@ -113,3 +113,60 @@ bool ZKBlockHitProcessor::DestroyOvensWhenAllEmpty()
     board.ClearOvens();
     return true;
 }
+
+bool ZKBlockHitProcessor::RemoveSpentLineDecreasers()
+{
+    ZKBoardModel& board = *m_refs.Board;
+    if (!board.HasListedLineDecreasers())
+        return false;
+    BlockList& spent = TakeBlockList();
+    for (int i = 0; i < board.GetLineDecreaserCount(); ++i)
+        if (ZKBlock* b = board.GetListedLineDecreaser(i); b && b->Hp < 1)
+            spent.push_back(b);
+    if (spent.empty())
+        return false;
+    auto* r = m_refs.Render->Queue<ZKRenderData_GimmickDelLineDecreaser>(0.0f);
+    for (ZKBlock* b : spent)
+    {
+        if (r)
+            r->Records.push_back(ZKBlockRecord::Create(*b, 0.0f));
+        board.RemoveLineDecreaser(b);
+        board.ResetBlock(b);
+    }
+    if (r)
+        r->Flag = !board.HasListedLineDecreasers();
+    return true;
+}
+
+bool ZKBlockHitProcessor::ChangeLightsPerTurn()
+{
+    ZKBoardModel& board = *m_refs.Board;
+    const int turn = m_refs.Info->Turn;
+    if (!board.HasLights() || turn == m_lightCycleTurn)
+        return false;
+    m_lightCycleTurn = turn;
+    for (int i = 0; i < board.GetLightCount(); ++i)
+    {
+        ZKBlock* light = board.GetLight(i);
+        if (!light)
+            continue;
+        // Red, Green, Sky, Yellow and round again.
+        switch (light->Progress)
+        {
+        case 1:
+            light->Progress = 2;
+            break;
+        case 2:
+            light->Progress = 5;
+            break;
+        case 5:
+            light->Progress = 4;
+            break;
+        default:
+            light->Progress = 1;
+            break;
+        }
+        QueueSnapshot<ZKRenderData_GimmickChangeTypeLight3x3>(*light, 0.0f);
+    }
+    return true;
+}

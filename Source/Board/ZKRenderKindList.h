@@ -46,6 +46,7 @@
     X(GimmickRedBrickBlock, 64, Pair)                                                                        \
     X(GimmickHit, 65, Snapshot)                                                                              \
     X(GimmickBee, 68, Snapshot)                                                                              \
+    X(GimmickDelLineDecreaser, 76, List)                                                                     \
     X(GimmickHeartRingBoxDecValue, 77, Snapshot)                                                             \
     X(GimmickTambourineDecValue, 78, Snapshot)                                                               \
     X(GimmickFirecracker, 69, Snapshot)                                                                      \
@@ -56,6 +57,7 @@
     X(GimmickFlipPhone, 96, Snapshot)                                                                        \
     X(GimmickFlipCuckoo, 97, Snapshot)                                                                       \
     X(FlipBlackOut, 98, Cell)                                                                                \
+    X(GimmickChangeTypeLight3x3, 99, Snapshot)                                                               \
     X(GimmickCannon, 100, Snapshot)                                                                          \
     X(GimmickSPCannon, 101, Snapshot)                                                                        \
     X(GimmickPowerOutlet, 103, Snapshot)                                                                     \

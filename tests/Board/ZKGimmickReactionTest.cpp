@@ -139,3 +139,53 @@ TEST(ZKGimmickReaction, DucksAtTheEndOfTheirFallAreCollected)
     EXPECT_EQ(play.Sink.CountQueued(ZKRenderKind::BlockDestroyList), 1u);
     EXPECT_FALSE(play.Process.CollectFallenDucks());
 }
+
+TEST(ZKGimmickReaction, SpentLineDecreasersLeaveAndTheRecordSaysWhetherAllWent)
+{
+    struct Case
+    {
+        const char* name;
+        int secondHp;
+        size_t removed;
+        bool allGone;
+    };
+    const Case cases[] = {{"one spent", 2, 1, false}, {"both spent", 0, 2, true}};
+    for (const Case& c : cases)
+    {
+        ZKProcessPlay play;
+        play.Build(Plain);
+        // Listed while they have HP; then the turn's hits spend them.
+        ZKBlock* first = Place(play, 0, 2, T::G_LineDecreaser, 1);
+        ZKBlock* second = Place(play, 3, 2, T::G_LineDecreaser, 1);
+        play.Board.RefreshLineDecreasers();
+        ASSERT_EQ(play.Board.GetLineDecreaserCount(), 2) << c.name;
+        first->SetRawHp(0);
+        second->SetRawHp(c.secondHp);
+        EXPECT_TRUE(play.Process.RemoveSpentLineDecreasers()) << c.name;
+        const auto* r = play.Sink.FindQueued<ZKRenderData_GimmickDelLineDecreaser>();
+        ASSERT_NE(r, nullptr) << c.name;
+        EXPECT_EQ(r->Records.size(), c.removed) << c.name;
+        EXPECT_EQ(r->Flag, c.allGone) << c.name;
+        EXPECT_EQ(play.Board.GetBlock(0, 2)->Type, T::Normal) << c.name;
+        EXPECT_FALSE(play.Process.RemoveSpentLineDecreasers()) << c.name << ": nothing left to remove";
+    }
+}
+
+TEST(ZKGimmickReaction, LightsChangeColourOncePerTurn)
+{
+    ZKProcessPlay play;
+    play.Build(Plain);
+    ZKBlock* light = Place(play, 1, 1, T::G_Light3x3, 3);
+    light->Progress = 1;
+    play.Board.RefreshLights();
+    ASSERT_TRUE(play.Board.HasLights());
+    const int cycle[] = {2, 5, 4, 1, 2};
+    for (int turn = 1; turn <= 5; ++turn)
+    {
+        play.Info.Turn = turn;
+        EXPECT_TRUE(play.Process.ChangeLightsPerTurn());
+        EXPECT_FALSE(play.Process.ChangeLightsPerTurn()) << "a second step of the same turn";
+        EXPECT_EQ(light->Progress, cycle[turn - 1]);
+    }
+    EXPECT_EQ(play.Sink.CountQueued(ZKRenderKind::GimmickChangeTypeLight3x3), 5u);
+}
