@@ -247,6 +247,13 @@ public:
     void FlipCuckoos();
     void FlipPhones();
     void FlipTurnEndGimmicks();
+    // Balloons with nothing usable above them fly off, while the balloon
+    // mission still needs balloons.
+    bool ReleaseTopBalloons();
+    bool ReleaseBalloon(ZKBlock* balloon);
+    // The block above the cell, through a portal's other end and past pipe
+    // cells; none above the top row.
+    ZKBlock* FindBlockAbove(ZKGridPoint cell) const;
 
     // Reactions of gimmicks a hit emptied (ZKBlockHitProcessorReaction.cpp):
     // true when the reaction stands in for the caller's own removal.

@@ -104,3 +104,78 @@ void ZKBlockHitProcessor::FlipTurnEndGimmicks()
     else
         FlipPhones();
 }
+
+ZKBlock* ZKBlockHitProcessor::FindBlockAbove(ZKGridPoint cell) const
+{
+    const ZKBoardModel& board = *m_refs.Board;
+    // A ring of portals and pipes ends after one visit of every cell.
+    const int limit = board.GetWidth() * board.GetHeight();
+    for (int i = 0; i < limit; ++i)
+    {
+        const ZKBoardCell* here = board.GetCell(cell);
+        if (!here)
+            return nullptr;
+        const ZKGridPoint above = here->CurrentPortalRole == ZKPortalRole::Dest
+                                      ? here->PortalLink
+                                      : ZKGridPoint{cell.x, cell.y - 1};
+        ZKBlock* block = board.GetBlock(above);
+        const ZKBoardCell* aboveCell = board.GetCell(above);
+        if (!block || !aboveCell || !aboveCell->IsPipe())
+            return block;
+        cell = above;
+    }
+    return nullptr;
+}
+
+bool ZKBlockHitProcessor::ReleaseBalloon(ZKBlock* balloon)
+{
+    if (!balloon)
+        return false;
+    if (const ZKBlock* above = FindBlockAbove(balloon->Position);
+        above && above->Color != ZKBlockColor::Unusable)
+        return false;
+    // Its layers go first, each hit it still has.
+    bool landed = false;
+    for (int n = balloon->ThirdHp; n > 0 && balloon->HasCover(); --n)
+        landed = HitCover(balloon, 0.0f, true) || landed;
+    if (landed)
+    {
+        balloon->IsMatched = false;
+        DestroyOne(balloon, 0.0f);
+    }
+    landed = false;
+    for (int m = balloon->SubHp; m > 0 && balloon->HasOverlay(); --m)
+        landed = HitOverlay(balloon, 0.0f) || landed;
+    if (landed)
+    {
+        balloon->IsMatched = false;
+        DestroyOne(balloon, 0.0f);
+    }
+    auto* r = m_refs.Render->Queue<ZKRenderData_BlockDestroyList>(0.0f);
+    balloon->SetRawHp(0);
+    ZKBlockRecord* snap = ZKBlockRecord::Create(*balloon, 0.0f);
+    snap->IsRemoved = true; // it flies away upwards
+    if (r)
+        r->Records.push_back(snap);
+    else
+        ZKBlockRecord::Release(snap);
+    m_refs.Board->ResetBlock(balloon);
+    return true;
+}
+
+bool ZKBlockHitProcessor::ReleaseTopBalloons()
+{
+    ZKBoardModel& board = *m_refs.Board;
+    if (board.GetSettings().BalloonLimit <= 0 || board.GetSpawnCellCount() == 0 ||
+        m_refs.Info->GetMissionTargetRemain(ZKBlockColor::Gimmick, ZKBlockType::G_Balloon,
+                                            ZKBlockOverlay::None, ZKBlockCover::None, ZKCellFloor::None,
+                                            false) <= 0)
+        return false;
+    bool any = false;
+    for (int x = board.GetLeft(); x < board.GetRight(); ++x)
+        for (int y = board.GetPlayBottom() - 1; y >= board.GetTop(); --y)
+            if (ZKBlock* b = board.GetBlock(x, y);
+                b && b->Type == ZKBlockType::G_Balloon && !b->IsImmovable() && board.IsPlayable(x, y))
+                any = ReleaseBalloon(b) || any;
+    return any;
+}

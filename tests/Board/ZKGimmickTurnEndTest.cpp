@@ -167,3 +167,80 @@ TEST(ZKGimmickTurnEnd, ACellPathShiftsItsBlocksAndShowsTheirSteps)
     ASSERT_EQ(play.Sink.CountQueued(ZKRenderKind::MovingWalkDirect), 1u);
     EXPECT_FALSE(play.Sink.FindQueued<ZKRenderData_MovingWalkDirect>()->Records.empty());
 }
+
+namespace
+{
+// A board with a balloon limit: the stand-in wiring knows none, so the
+// board is set up again on the same objects.
+void WithBalloonLimit(ZKProcessPlay& play, const std::vector<std::string>& rows, int limit)
+{
+    play.Build(rows);
+    ZKBoardSettings s = play.Board.GetSettings();
+    s.BalloonLimit = limit;
+    ASSERT_TRUE(play.Board.Setup(s).ok());
+    for (ZKBoardCell* c : play.Board.GetCells())
+        c->Usable = ZKCellUsable::Usable;
+    for (size_t y = 0; y < rows.size(); ++y)
+        for (size_t x = 0; x < rows[y].size(); ++x)
+        {
+            const ZKBlockColor c = ZKProcessPlay::ColorOf(rows[y][x]);
+            ZKBlock* b = play.Board.GetBlock(static_cast<int>(x), static_cast<int>(y));
+            if (rows[y][x] == 'B')
+                b->Setup(ZKBlockColor::Gimmick, T::G_Balloon, O::None, C::None, 1, 0, 0, 0, 0, 0);
+            else if (c != ZKBlockColor::Empty)
+                b->Setup(c, T::Normal, O::None, C::None, 0, 0, 0, 0, 0, 0);
+        }
+    play.Board.SetSpawnColor(0, static_cast<int>(rows.size()) - 1, ZKSpawnColor::None);
+}
+} // namespace
+
+TEST(ZKGimmickTurnEnd, ABalloonWithNothingAboveFliesOffWhileTheMissionNeedsBalloons)
+{
+    struct Case
+    {
+        const char* name;
+        int limit;
+        int missionCount;
+        bool released;
+    };
+    const Case cases[] = {
+        {"mission open", 3, 5, true},
+        {"no balloon limit", 0, 5, false},
+        {"no balloon mission", 3, 0, false},
+    };
+    for (const Case& c : cases)
+    {
+        ZKProcessPlay play;
+        WithBalloonLimit(play, {"BRG", "GBR", "RGP"}, c.limit);
+        if (c.missionCount > 0)
+        {
+            ZKMissionTarget target;
+            target.Init(c.missionCount, ZKBlockColor::Gimmick, T::G_Balloon, O::None, C::None,
+                        ZKCellFloor::None, false, false);
+            play.Info.AddMissionTarget(target);
+        }
+        EXPECT_EQ(play.Process.ReleaseTopBalloons(), c.released) << c.name;
+        EXPECT_EQ(play.Board.GetBlock(0, 0)->Type == T::G_Balloon, !c.released) << c.name;
+        EXPECT_EQ(play.Board.GetBlock(1, 1)->Type, T::G_Balloon) << c.name << ": a block above holds it";
+        if (c.released)
+        {
+            const auto* r = play.Sink.FindQueued<ZKRenderData_BlockDestroyList>();
+            ASSERT_EQ(r->Records.size(), 1u);
+            EXPECT_TRUE(r->Records[0]->IsRemoved);
+        }
+    }
+}
+
+TEST(ZKGimmickTurnEnd, TheBlockAboveIsFoundPastPipesAndThroughPortals)
+{
+    ZKProcessPlay play;
+    play.Build({"RGP", "GPR", "PRG"});
+    EXPECT_EQ(play.Process.FindBlockAbove({1, 0}), nullptr) << "nothing above the top row";
+    EXPECT_EQ(play.Process.FindBlockAbove({1, 2}), play.Board.GetBlock(1, 1));
+    play.Board.GetCell(1, 1)->Floor = ZKCellFloor::Pipe;
+    EXPECT_EQ(play.Process.FindBlockAbove({1, 2}), play.Board.GetBlock(1, 0)) << "a pipe does not hold it";
+    ZKBoardCell* dest = play.Board.GetCell(2, 2);
+    dest->CurrentPortalRole = ZKPortalRole::Dest;
+    dest->PortalLink = {0, 0};
+    EXPECT_EQ(play.Process.FindBlockAbove({2, 2}), play.Board.GetBlock(0, 0)) << "the portal's other end";
+}
