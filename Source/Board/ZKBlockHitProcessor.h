@@ -28,6 +28,7 @@ class ZKBlockValueEvaluator;
 class ZKBoardCell;
 class ZKBoardModel;
 class ZKGradePointCalculator;
+class ZKIBlockColorSource;
 class ZKIBoardRefill;
 class ZKIMatchPatterns;
 class ZKIQuestBook;
@@ -65,6 +66,7 @@ public:
         ZKBlockValueEvaluator* ValueEvaluator = nullptr; // may be none: wing shots find no target
         ZKActorManager* Actors = nullptr;                // may be none: no PvP rules
         ZKIQuestBook* Quests = nullptr;                  // may be none: no quests
+        ZKIBlockColorSource* Colors = nullptr; // may be none: balloons spawn only in their cell's colour
         ZKBlockProcessSettings Settings;
     };
 
@@ -250,6 +252,9 @@ public:
     // Balloons with nothing usable above them fly off, while the balloon
     // mission still needs balloons.
     bool ReleaseTopBalloons();
+    // New balloons up to the board's limit and the mission's need, then
+    // every balloon rises one cell (or flies off at the top).
+    bool RiseAndSpawnBalloons();
     bool ReleaseBalloon(ZKBlock* balloon);
     // The block above the cell, through a portal's other end and past pipe
     // cells; none above the top row.
@@ -364,6 +369,9 @@ private:
     // The stage-editor text of a stage fault: what went wrong, then the
     // stage, turn and seeds that replay it.
     void SetStageEditorError(std::string_view what);
+    int GetBalloonNeed() const;
+    int SpawnBalloons(int count);
+    bool RiseBalloon(ZKBlock* balloon);
     // Takes a finish-phase block off the board behind its snapshot (which
     // the destroy record then owns); a fired one also goes off.
     void SetOffFinishBlock(ZKBlock* block, ZKBlockRecord* snap, float delay, bool fire);

@@ -7,9 +7,12 @@
 #include "ZKBlockRecord.h"
 #include "ZKBoardCell.h"
 #include "ZKBoardModel.h"
+#include "ZKIBlockColorSource.h"
 #include "ZKIRenderSink.h"
 #include "ZKIngameInfoData.h"
 #include "ZKIngameUtil.h"
+
+#include <algorithm>
 
 void ZKBlockHitProcessor::FlipBlackouts()
 {
@@ -163,13 +166,20 @@ bool ZKBlockHitProcessor::ReleaseBalloon(ZKBlock* balloon)
     return true;
 }
 
+int ZKBlockHitProcessor::GetBalloonNeed() const
+{
+    const ZKBoardModel& board = *m_refs.Board;
+    if (board.GetSettings().BalloonLimit <= 0 || board.GetSpawnCellCount() == 0)
+        return 0;
+    return std::max(0, m_refs.Info->GetMissionTargetRemain(ZKBlockColor::Gimmick, ZKBlockType::G_Balloon,
+                                                           ZKBlockOverlay::None, ZKBlockCover::None,
+                                                           ZKCellFloor::None, false));
+}
+
 bool ZKBlockHitProcessor::ReleaseTopBalloons()
 {
     ZKBoardModel& board = *m_refs.Board;
-    if (board.GetSettings().BalloonLimit <= 0 || board.GetSpawnCellCount() == 0 ||
-        m_refs.Info->GetMissionTargetRemain(ZKBlockColor::Gimmick, ZKBlockType::G_Balloon,
-                                            ZKBlockOverlay::None, ZKBlockCover::None, ZKCellFloor::None,
-                                            false) <= 0)
+    if (GetBalloonNeed() <= 0)
         return false;
     bool any = false;
     for (int x = board.GetLeft(); x < board.GetRight(); ++x)
@@ -177,5 +187,91 @@ bool ZKBlockHitProcessor::ReleaseTopBalloons()
             if (ZKBlock* b = board.GetBlock(x, y);
                 b && b->Type == ZKBlockType::G_Balloon && !b->IsImmovable() && board.IsPlayable(x, y))
                 any = ReleaseBalloon(b) || any;
+    return any;
+}
+
+int ZKBlockHitProcessor::SpawnBalloons(int count)
+{
+    ZKBoardModel& board = *m_refs.Board;
+    board.ShuffleSpawnCells(*m_refs.Random);
+    int made = 0;
+    for (int i = 0; i < board.GetSpawnCellCount() && made < count; ++i)
+    {
+        const ZKBoardCell* cell = board.GetSpawnCell(i);
+        ZKBlock* b = cell ? board.GetBlock(cell->Position) : nullptr;
+        if (!b || !b->IsMovable() || !b->IsMatchable() || b->Type == ZKBlockType::G_Balloon)
+            continue;
+        bool balloonAbove = false;
+        for (int y = cell->Position.y - 1; y >= board.GetTop() && !balloonAbove; --y)
+            if (const ZKBlock* up = board.GetBlock(cell->Position.x, y))
+                balloonAbove = up->Type == ZKBlockType::G_Balloon;
+        if (balloonAbove)
+            continue;
+        ZKBlockColor color = ZKIngameUtil::SpawnColorToBlockColor(cell->SpawnColor);
+        if (!ZKBlock::IsMatchColor(color))
+        {
+            if (!m_refs.Colors)
+                continue;
+            color = m_refs.Colors->GetRandomColor();
+        }
+        b->Setup(ZKBlockColor::Gimmick, ZKBlockType::G_Balloon, ZKBlockOverlay::None, ZKBlockCover::None, 1,
+                 0, 0, ZKToInt(color), 0, 0);
+        const ZKGridPoint p = cell->Position;
+        b->AddMoveStep(0, {p.x, p.y + 1}, p, ZKBoardDirection::Bottom, ZKBoardDirection::Bottom, false, -1, 0,
+                       false, false, ZKPipeRole::None);
+        ++made;
+    }
+    return made;
+}
+
+bool ZKBlockHitProcessor::RiseBalloon(ZKBlock* balloon)
+{
+    ZKBoardModel& board = *m_refs.Board;
+    const ZKGridPoint from = balloon->Position;
+    ZKBlock* above = FindBlockAbove(from);
+    if (!above)
+    {
+        // The release takes a balloon with nothing above; reaching here is a
+        // fault of the stage layout.
+        SetStageEditorError("풍선 여기 오면 안됨 ");
+        return true;
+    }
+    if (above->Color == ZKBlockColor::Unusable || !above->IsMovable() ||
+        above->Type == ZKBlockType::G_Balloon || above->GetMoveStepCount() > 0 ||
+        board.HasWallBetween(from, above->Position))
+        return false;
+    const ZKGridPoint to = above->Position;
+    const ZKBoardCell* cell = board.GetCell(from);
+    const bool portal = cell && cell->CurrentPortalRole == ZKPortalRole::Src;
+    board.SetBlock(to.x, to.y, balloon);
+    board.SetBlock(from.x, from.y, above);
+    above->AddMoveStep(0, to, from, ZKBoardDirection::Top, ZKBoardDirection::Top, false, -1, 0, portal, false,
+                       ZKPipeRole::None);
+    balloon->AddMoveStep(0, from, to, ZKBoardDirection::Bottom, ZKBoardDirection::Bottom, false, -1, 0,
+                         portal, false, ZKPipeRole::None);
+    return true;
+}
+
+bool ZKBlockHitProcessor::RiseAndSpawnBalloons()
+{
+    ZKBoardModel& board = *m_refs.Board;
+    const int need = GetBalloonNeed();
+    if (need <= 0)
+        return false;
+    board.ResetMoveStates();
+    const int onBoard = board.CountTypeInWindow(ZKBlockType::G_Balloon);
+    const int wanted = std::min(board.GetSettings().BalloonLimit, need);
+    bool any = onBoard < wanted && SpawnBalloons(wanted - onBoard) > 0;
+    for (int x = board.GetLeft(); x < board.GetRight(); ++x)
+        for (int y = board.GetPlayBottom() - 1; y >= board.GetTop(); --y)
+        {
+            ZKBlock* b = board.GetBlock(x, y);
+            if (!b || b->Type != ZKBlockType::G_Balloon || b->IsImmovable() || b->GetMoveStepCount() > 0 ||
+                !board.IsPlayable(x, y))
+                continue;
+            any = ReleaseBalloon(b) || RiseBalloon(b) || any;
+        }
+    if (any)
+        QueueMovedBlocks<ZKRenderData_MoveBalloonDirect>();
     return any;
 }

@@ -190,8 +190,26 @@ void WithBalloonLimit(ZKProcessPlay& play, const std::vector<std::string>& rows,
             else if (c != ZKBlockColor::Empty)
                 b->Setup(c, T::Normal, O::None, C::None, 0, 0, 0, 0, 0, 0);
         }
-    play.Board.SetSpawnColor(0, static_cast<int>(rows.size()) - 1, ZKSpawnColor::None);
 }
+
+void NeedBalloons(ZKProcessPlay& play, int count)
+{
+    ZKMissionTarget target;
+    target.Init(count, ZKBlockColor::Gimmick, T::G_Balloon, O::None, C::None, ZKCellFloor::None, false,
+                false);
+    play.Info.AddMissionTarget(target);
+}
+
+int CountBalloons(const ZKBoardModel& board)
+{
+    int n = 0;
+    for (const ZKBlock* b : board.GetBlocks())
+        n += b->Type == T::G_Balloon ? 1 : 0;
+    return n;
+}
+
+// A spawn colour that names a match colour.
+constexpr auto RedSpawn = static_cast<ZKSpawnColor>(2);
 } // namespace
 
 TEST(ZKGimmickTurnEnd, ABalloonWithNothingAboveFliesOffWhileTheMissionNeedsBalloons)
@@ -212,19 +230,16 @@ TEST(ZKGimmickTurnEnd, ABalloonWithNothingAboveFliesOffWhileTheMissionNeedsBallo
     {
         ZKProcessPlay play;
         WithBalloonLimit(play, {"BRG", "GBR", "RGP"}, c.limit);
+        play.Board.SetSpawnColor(0, 2, RedSpawn);
         if (c.missionCount > 0)
-        {
-            ZKMissionTarget target;
-            target.Init(c.missionCount, ZKBlockColor::Gimmick, T::G_Balloon, O::None, C::None,
-                        ZKCellFloor::None, false, false);
-            play.Info.AddMissionTarget(target);
-        }
+            NeedBalloons(play, c.missionCount);
         EXPECT_EQ(play.Process.ReleaseTopBalloons(), c.released) << c.name;
         EXPECT_EQ(play.Board.GetBlock(0, 0)->Type == T::G_Balloon, !c.released) << c.name;
         EXPECT_EQ(play.Board.GetBlock(1, 1)->Type, T::G_Balloon) << c.name << ": a block above holds it";
         if (c.released)
         {
             const auto* r = play.Sink.FindQueued<ZKRenderData_BlockDestroyList>();
+            ASSERT_NE(r, nullptr);
             ASSERT_EQ(r->Records.size(), 1u);
             EXPECT_TRUE(r->Records[0]->IsRemoved);
         }
@@ -243,4 +258,55 @@ TEST(ZKGimmickTurnEnd, TheBlockAboveIsFoundPastPipesAndThroughPortals)
     dest->CurrentPortalRole = ZKPortalRole::Dest;
     dest->PortalLink = {0, 0};
     EXPECT_EQ(play.Process.FindBlockAbove({2, 2}), play.Board.GetBlock(0, 0)) << "the portal's other end";
+}
+
+TEST(ZKGimmickTurnEnd, BalloonsSpawnUpToTheLimitAndTheNeedAndRiseOneCell)
+{
+    struct Case
+    {
+        const char* name;
+        std::vector<std::string> rows;
+        std::vector<std::pair<int, int>> spawns;
+        int need;
+        int balloonsAfter;
+    };
+    const Case cases[] = {
+        // Limit 3, two on the board, five needed: exactly one more.
+        {"one short of the limit", {"RGPY", "BBGR", "GPYR", "PYRG"}, {{2, 3}, {3, 3}}, 5, 3},
+        // The mission needs only one more than the board holds.
+        {"the need caps it", {"RGPY", "GPYR", "GPYR", "PYRG"}, {{2, 3}, {3, 3}}, 1, 1},
+        // A balloon higher up in the column keeps its spawn cell empty.
+        {"column already holds one", {"RGPY", "BPGR", "GPYR", "PYRG"}, {{0, 3}}, 5, 1},
+    };
+    for (const Case& c : cases)
+    {
+        ZKProcessPlay play;
+        WithBalloonLimit(play, c.rows, 3);
+        for (const auto& [x, y] : c.spawns)
+            play.Board.SetSpawnColor(x, y, RedSpawn);
+        NeedBalloons(play, c.need);
+        EXPECT_TRUE(play.Process.RiseAndSpawnBalloons()) << c.name;
+        EXPECT_EQ(CountBalloons(play.Board), c.balloonsAfter) << c.name;
+        EXPECT_EQ(play.Sink.CountQueued(ZKRenderKind::MoveBalloonDirect), 1u) << c.name;
+    }
+}
+
+TEST(ZKGimmickTurnEnd, ABalloonRisesPastThePlainBlockAboveButNotThroughAWall)
+{
+    for (const bool wall : {false, true})
+    {
+        ZKProcessPlay play;
+        WithBalloonLimit(play, {"RGP", "GPY", "PBR"}, 3);
+        play.Board.SetSpawnColor(0, 2, RedSpawn);
+        NeedBalloons(play, 1); // the one on the board is enough: no spawn
+        if (wall)
+            play.Board.SetWall(1, 1, ZKCellWall::TopBottom);
+        play.Process.RiseAndSpawnBalloons();
+        EXPECT_EQ(play.Board.GetBlock(1, 1)->Type == T::G_Balloon, !wall) << wall;
+        EXPECT_EQ(play.Board.GetBlock(1, 2)->Type == T::G_Balloon, wall) << wall;
+        if (!wall)
+        {
+            EXPECT_EQ(play.Board.GetBlock(1, 2)->Color, ZKBlockColor::Purple) << "the block above came down";
+        }
+    }
 }
