@@ -37,6 +37,7 @@ ZKBlockHitProcessor::ZKBlockHitProcessor()
     for (int i = 0; i < 32; ++i)
         m_madeBlocks.push_back(std::make_unique<ZKMatchedBlock>());
     m_finishCandidates.reserve(128);
+    m_shuffleScratch.reserve(256);
     m_beeTargets.reserve(128);
     m_flightTargets.reserve(128);
     m_matchTestPoints.reserve(32);
@@ -77,10 +78,12 @@ void ZKBlockHitProcessor::ResetPlayState()
     ReleaseAll(m_rainbowMadeSpecials);
     ReleaseAll(m_brokenCements);
     m_finishCandidates.clear();
+    m_shuffleScratch.clear();
     m_matchTestPoints.clear();
     if (m_listPool)
         m_listPool->Rewind();
     m_trainMoveTime = m_carMoveTime = 0.0f;
+    m_lightCycleTurn = 0;
     m_questNoticePending = true;
     for (int& n : m_destroyed)
         n = 0;
@@ -156,11 +159,21 @@ bool ZKBlockHitProcessor::RunBlockStep()
     m_refs.Render->BeginStep();
     if (LandFlights())
         return true;
+    // The board is busy while emptied gimmicks leave it.
+    if (DestroyOvensWhenAllEmpty() || RemoveSpentLineDecreasers())
+    {
+        ResetStepMarks();
+        return true;
+    }
+    if (CollectFallenDucks())
+        return true;
     if (RunMatchStep() || ExecutePendingRainbowSpecials())
     {
         FinishStep();
         return true;
     }
+    if (ChangeLightsPerTurn())
+        return true;
     m_refs.Board->ClearSkillPicks();
     return false;
 }

@@ -1,10 +1,15 @@
 #pragma once
 
+#include "ZKBlock.h"
 #include "ZKBlockListPool.h"
 #include "ZKBlockProcessSettings.h"
+#include "ZKBlockRecord.h"
+#include "ZKBoardModel.h"
 #include "ZKBoardTypes.h"
+#include "ZKGimmickReactionList.h"
 #include "ZKGridPoint.h"
 #include "ZKIPlayAreaProvider.h"
+#include "ZKIRenderSink.h"
 #include "ZKRenderData.h"
 
 #include <array>
@@ -12,6 +17,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class ZKActorManager;
@@ -22,6 +28,7 @@ class ZKBlockValueEvaluator;
 class ZKBoardCell;
 class ZKBoardModel;
 class ZKGradePointCalculator;
+class ZKIBlockColorSource;
 class ZKIBoardRefill;
 class ZKIMatchPatterns;
 class ZKIQuestBook;
@@ -59,6 +66,7 @@ public:
         ZKBlockValueEvaluator* ValueEvaluator = nullptr; // may be none: wing shots find no target
         ZKActorManager* Actors = nullptr;                // may be none: no PvP rules
         ZKIQuestBook* Quests = nullptr;                  // may be none: no quests
+        ZKIBlockColorSource* Colors = nullptr; // may be none: balloons spawn only in their cell's colour
         ZKBlockProcessSettings Settings;
     };
 
@@ -209,6 +217,63 @@ public:
     // The stage-editor error text a light bottle without a mission leaves.
     const std::string& GetStageEditorError() const { return m_stageEditorError; }
 
+    // The end of a stage and stuck boards (ZKBlockHitProcessorFinish.cpp).
+    // The finish phase calls DestroyListedLineDecreasers, then
+    // ExecuteFinishSpecials after every processing until it answers false,
+    // then, outside Merge Match and PvP, MakeSpecialsFromRemainingTurns and
+    // ExecuteFinishSpecials again in the same way.
+    int GetGoldPerSpecialBlock(ZKBlockType type) const;
+    bool MakeSpecialsFromRemainingTurns();
+    bool ExecuteFinishSpecials();
+    int ExecuteFinishSpecial(ZKBlock* block, float delay, bool jam);
+    int ExecuteMergeMatchFinishBlock(ZKBlock* block, float delay);
+    void DestroyListedLineDecreasers();
+    void CountCookieBoxMission(ZKBlock* block, float delay);
+    // Shuffles the movable blocks of the rectangle (half-open) until it has
+    // a move and no ready match, within the loop limit. False when it has
+    // fewer than three movable blocks: nothing is retried and the flow ends
+    // the stage.
+    bool ShuffleUntilMovable(int x0, int x1, int y0, int y1, bool settingBoard);
+    bool ShufflePass();
+    void RotateBoard180();
+    bool HasMoveInPlayArea();
+
+    // Turn-end updates, once per turn after the move was processed
+    // (ZKBlockHitProcessorTurnEnd.cpp): true when the board changed and
+    // needs processing. FlipTurnEndGimmicks runs the butterflies, the
+    // cuckoos and, unless the ring already moved on this turn, the phones.
+    void FlipBlackouts();
+    bool ApplyColorPlates();
+    bool ShiftCellPathBlocks();
+    void FlipButterflies();
+    void FlipCuckoos();
+    void FlipPhones();
+    void FlipTurnEndGimmicks();
+    // Balloons with nothing usable above them fly off, while the balloon
+    // mission still needs balloons.
+    bool ReleaseTopBalloons();
+    // New balloons up to the board's limit and the mission's need, then
+    // every balloon rises one cell (or flies off at the top).
+    bool RiseAndSpawnBalloons();
+    bool ReleaseBalloon(ZKBlock* balloon);
+    // The block above the cell, through a portal's other end and past pipe
+    // cells; none above the top row.
+    ZKBlock* FindBlockAbove(ZKGridPoint cell) const;
+
+    // Reactions of gimmicks a hit emptied (ZKBlockHitProcessorReaction.cpp):
+    // true when the reaction stands in for the caller's own removal.
+    bool ReactToEmptiedGimmick(ZKBlock* block, float delay, bool immediate, RecordList& specials);
+
+    // Between-step updates: true when they acted and the loop processes
+    // again. DestroyOvensWhenAllEmpty takes the ovens only all together.
+    bool CollectFallenDucks();
+    bool DestroyOvensWhenAllEmpty();
+    // Takes the line decreasers without HP off the board (also in the
+    // finish phase, after DestroyListedLineDecreasers).
+    bool RemoveSpentLineDecreasers();
+    // The lights move to their next colour once per turn number.
+    bool ChangeLightsPerTurn();
+
     // Inspection for tests and digests.
     bool GetSwapMadeMatch() const { return m_swapMadeMatch; }
     size_t GetQueuedFlightCount() const { return m_queuedFlights.size(); }
@@ -220,6 +285,8 @@ public:
     int GetMergeCount() const { return m_mergeCount; }
     ZKBlockListPool* GetListPool() const { return m_listPool.get(); }
     const ZKBlockProcessSettings& GetSettings() const { return m_refs.Settings; }
+    // The tables load after the play is wired; their values replace the defaults.
+    void SetSettings(const ZKBlockProcessSettings& settings) { m_refs.Settings = settings; }
 
 private:
     struct SpecialMake
@@ -231,8 +298,26 @@ private:
         ZKGridPoint SwapA, SwapB;
     };
 
-    BlockList& TakeBlockList() { return m_listPool->AcquireBlockList(); }
-    RecordList& TakeRecordList() { return m_listPool->AcquireRecordList(); }
+#define ZK_DECLARE_GIMMICK_REACTION(type, name)                                                              \
+    bool React_##name(ZKBlock* block, float delay, bool immediate, RecordList& specials);
+    ZK_GIMMICK_REACTIONS(ZK_DECLARE_GIMMICK_REACTION)
+#undef ZK_DECLARE_GIMMICK_REACTION
+
+    BlockList& TakeBlockList()
+    {
+        return m_listPool->AcquireBlockList();
+    }
+    // A render record of a snapshot kind showing the block as it is now.
+    template <class R> void QueueSnapshot(const ZKBlock& block, float delay);
+    // A list record of every block of the play window that has move steps.
+    template <class R> void QueueMovedBlocks();
+    // Every uncovered, overlay-free block of the type on a playable cell of
+    // the window, column by column.
+    template <class Fn> void ForEachWindowGimmick(ZKBlockType type, Fn&& fn);
+    RecordList& TakeRecordList()
+    {
+        return m_listPool->AcquireRecordList();
+    }
     static void ReleaseAll(RecordList& records);
     // Moves the snapshots to a render record's list, or releases them when
     // there is no record to take them.
@@ -245,7 +330,10 @@ private:
     bool IsFinishPhase() const;
     bool IsCurrentActorMe() const;
     ZKActorSkillSet* CurrentSkillSet() const;
-    float MergeTime() const { return m_refs.Settings.GetTotalMergeDirectTime(); }
+    float MergeTime() const
+    {
+        return m_refs.Settings.GetTotalMergeDirectTime();
+    }
     void SpreadRainbowOverColor(const ZKBlockRecord* record, RecordList& targets, ZKBlockColor color,
                                 float startDelay, float step, float stepDecrease, RecordList& specials);
     float RainbowTurnColor(const ZKBlockRecord* rainbow, ZKBlockColor color, ZKBlockColor baseColor,
@@ -278,6 +366,15 @@ private:
         Cement,
     };
     void CountMissionRecord(ZKBlock* block, float delay, MissionLayer layer);
+    // The stage-editor text of a stage fault: what went wrong, then the
+    // stage, turn and seeds that replay it.
+    void SetStageEditorError(std::string_view what);
+    int GetBalloonNeed() const;
+    int SpawnBalloons(int count);
+    bool RiseBalloon(ZKBlock* balloon);
+    // Takes a finish-phase block off the board behind its snapshot (which
+    // the destroy record then owns); a fired one also goes off.
+    void SetOffFinishBlock(ZKBlock* block, ZKBlockRecord* snap, float delay, bool fire);
     static float CandyDirectionTime(int count, float step, float decrease);
 
     References m_refs;
@@ -294,6 +391,7 @@ private:
     size_t m_specialMakeCount = 0;
     std::vector<std::unique_ptr<ZKMatchedBlock>> m_madeBlocks;
     BlockList m_finishCandidates;
+    BlockList m_shuffleScratch;
     BlockList m_beeTargets;
     BlockList m_flightTargets;
     std::vector<ZKGridPoint> m_matchTestPoints;
@@ -303,6 +401,7 @@ private:
     bool m_questNoticePending = true;
     float m_trainMoveTime = 0.0f;
     float m_carMoveTime = 0.0f;
+    int m_lightCycleTurn = 0;
     int m_destroyed[16] = {};
     int m_madeSpecials = 0;
     int m_mergeCount = 0;
@@ -312,3 +411,31 @@ private:
     bool m_questDone = false;
     std::string m_stageEditorError;
 };
+
+template <class R> void ZKBlockHitProcessor::QueueSnapshot(const ZKBlock& block, float delay)
+{
+    if (R* r = m_refs.Render->Queue<R>(delay))
+        r->Record = ZKBlockRecord::Create(block, delay);
+}
+
+template <class R> void ZKBlockHitProcessor::QueueMovedBlocks()
+{
+    R* r = m_refs.Render->Queue<R>(0.0f);
+    if (!r)
+        return;
+    const ZKBoardModel& board = *m_refs.Board;
+    for (int x = board.GetLeft(); x < board.GetRight(); ++x)
+        for (int y = board.GetTop(); y < board.GetPlayBottom(); ++y)
+            if (const ZKBlock* b = board.GetBlock(x, y); b && b->GetMoveStepCount() > 0)
+                r->Records.push_back(ZKBlockRecord::Create(*b, 0.0f));
+}
+
+template <class Fn> void ZKBlockHitProcessor::ForEachWindowGimmick(ZKBlockType type, Fn&& fn)
+{
+    const ZKBoardModel& board = *m_refs.Board;
+    for (int x = board.GetLeft(); x < board.GetRight(); ++x)
+        for (int y = board.GetTop(); y < board.GetPlayBottom(); ++y)
+            if (ZKBlock* b = board.GetBlock(x, y);
+                b && b->Type == type && !b->HasOverlayOrCover() && board.IsPlayable(x, y))
+                fn(b);
+}

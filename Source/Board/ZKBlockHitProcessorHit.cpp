@@ -142,8 +142,8 @@ void ZKBlockHitProcessor::HitCementPlus(ZKGridPoint c, float delay)
     HitCementArea(c.x, c.x + 1, c.y + 1, c.y + 2, delay);
 }
 
-bool ZKBlockHitProcessor::HitGimmick(int damage, uint32_t sourceUid, ZKBlock* block, float delay, bool,
-                                     bool colorHit, ZKBlockColor color)
+bool ZKBlockHitProcessor::HitGimmick(int damage, uint32_t sourceUid, ZKBlock* block, float delay,
+                                     bool noReaction, bool colorHit, ZKBlockColor color)
 {
     if (!block || m_refs.Info->IsMergeMatchMode() || block->HasOverlayOrCover() || ZKToInt(block->Type) <= 7)
         return false;
@@ -208,6 +208,7 @@ bool ZKBlockHitProcessor::HitGimmick(int damage, uint32_t sourceUid, ZKBlock* bl
             if (head->Hp < 1)
                 forHeadAndParts(head, mark);
             ShowGimmickHits(head, delay, damage);
+            CountCookieBoxMission(head, delay);
         }
         return countDown();
     case T::G_IceBrickBox2x2:
@@ -309,7 +310,15 @@ bool ZKBlockHitProcessor::HitGimmick(int damage, uint32_t sourceUid, ZKBlock* bl
             return countDown();
         block->AddHp(-damage);
         if (block->Hp < 1)
+        {
             mark(block);
+            if (!noReaction)
+            {
+                RecordList& fired = TakeRecordList();
+                ReactToEmptiedGimmick(block, delay, false, fired);
+                ActivateSpecials(fired);
+            }
+        }
         if (block->Type == T::G_LightBottle)
         {
             ShowGimmickHits(block, delay, damage);

@@ -191,11 +191,7 @@ void ZKBlockHitProcessor::CountLightBottleMission(ZKBlock* bottle, float delay)
     {
         // A stage whose light bottle counts for nothing is broken; the stage
         // editor shows why and the play goes on.
-        m_stageEditorError = "반디불병  미션 실패. [ StageUID : " + std::to_string(info.StageUID) +
-                             ", Turn : " + std::to_string(info.Turn) +
-                             ", RandomSeed : " + std::to_string(info.RandomSeed) +
-                             ", PlayerRandomSeed : " + std::to_string(info.PlayerRandomSeed) +
-                             ", StageMapUID : " + std::to_string(info.StageMapUID) + " ]";
+        SetStageEditorError("반디불병  미션 실패.");
         return;
     }
     if (auto* r = m_refs.Render->Queue<ZKRenderData_MoveTargetMissionLightBottle>(delay))
@@ -238,6 +234,16 @@ void ZKBlockHitProcessor::RaiseFloorMission(ZKBoardCell* cell, float delay)
     target->RaiseTarget();
     if (auto* r = m_refs.Render->Queue<ZKRenderData_IncMaxMissionCount>(delay))
         r->Index = index;
+}
+
+void ZKBlockHitProcessor::SetStageEditorError(std::string_view what)
+{
+    const ZKIngameInfoData& info = *m_refs.Info;
+    m_stageEditorError = std::string(what) + " [ StageUID : " + std::to_string(info.StageUID) +
+                         ", Turn : " + std::to_string(info.Turn) +
+                         ", RandomSeed : " + std::to_string(info.RandomSeed) +
+                         ", PlayerRandomSeed : " + std::to_string(info.PlayerRandomSeed) +
+                         ", StageMapUID : " + std::to_string(info.StageMapUID) + " ]";
 }
 
 void ZKBlockHitProcessor::AddRewardGold(int gold, bool flag, ZKGridPoint cell, float delay)

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <algorithm>
+#include <vector>
+
 // The presentation spacings and counts the block process reads from the game
 // and block property tables. They only shift render delays (and the number
 // of rainbow-made specials fired at once); the board's outcome never depends
@@ -23,8 +26,26 @@ struct ZKBlockProcessSettings
     int SkillDestroyFrogDamage = 1;
     int WingTargetMissionBonusPoint = 100;
 
+    // The finish phase and the shuffle (game property record).
+    float FinishDirectChangeRandomSpecialBlock = 0.2f;
+    float FinishDirectChangeRandomSpecialBlockAcceleration = 0.2f;
+    int FinishTimeDirectPerSpecialBlockCount = 3;
+    float FinishTimeDirectTimeIntervalPerBlock = 0.2f;
+    int MaxShuffleLoopCount = 200;
+    int MaxShuffleLoopCountForSettingBoard = 500;
+    std::vector<int> MergeMatchFinishTimeBlockPointList;
+    // Finish rewards (contents common table); 0 until the table names them.
+    int GoldPerNotChangedRemainTurn = 0;
+    int GoldPerSpecialWing = 0;
+    int GoldPerSpecialStripe = 0;
+    int GoldPerSpecialDiamondBomb = 0;
+    int GoldPerSpecialCandyRainbow = 0;
+
     float GetTotalMergeDirectTime() const
     {
         return SpecialBlockMergeDirectionTime + SpecialBlockMergeSwapTime;
     }
+    // The tables refuse a count below 1; a hand-made setting that slips
+    // through still sets one special off per round, so the finish ends.
+    int GetFinishSpecialsPerRound() const { return std::max(1, FinishTimeDirectPerSpecialBlockCount); }
 };

@@ -7,6 +7,7 @@
 #include <vector>
 
 class ZKBlock;
+class ZKBoardModel;
 class ZKMatchedBlock;
 
 // What the block process asks of the match finder: its patterns in try order
@@ -36,4 +37,15 @@ public:
     virtual void ExtendMatch(const std::vector<ZKGridPoint>& shape, ZKGridPoint origin,
                              std::vector<ZKBlock*>& blocks, std::vector<ZKBlock*>& scratch,
                              ZKBlockColor color);
+
+    // What the shuffle asks. The defaults search with FindShapeAt, trying
+    // the swap of every cell with its right and lower neighbour and putting
+    // it back; the finder answers with its own searches.
+    virtual bool HasMatchInArea(ZKBoardModel& board, const ZKPlayArea& area);
+    virtual bool HasMoveInArea(ZKBoardModel& board, const ZKPlayArea& area);
+    virtual bool HasLine5MoveOnBoard(ZKBoardModel& board);
+
+private:
+    bool HasShapeAt(ZKBoardModel& board, ZKGridPoint cell, bool line5Only);
+    bool HasSwapMove(ZKBoardModel& board, const ZKPlayArea& area, bool line5Only);
 };

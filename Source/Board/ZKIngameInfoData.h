@@ -27,6 +27,7 @@ public:
     uint32_t StageUID = 0;
     uint32_t StageMapUID = 0;
     int32_t RemainMoveTurn = 0;
+    int32_t AddedMoveTurn = 0; // turns given back during the play (clocks)
     int32_t Turn = 0;
     ZKStageMode StageMode = ZKStageMode::MoveTurn;
     std::vector<ZKMissionTarget> MissionTargets;

@@ -47,3 +47,18 @@ void ZKMatchFinderPatterns::ExtendMatch(const std::vector<ZKGridPoint>& shape, Z
 {
     m_finder.CollectMatchLines(shape, origin, blocks, scratch, color);
 }
+
+bool ZKMatchFinderPatterns::HasMatchInArea(ZKBoardModel&, const ZKPlayArea& area)
+{
+    return m_finder.HasMatchInArea(area);
+}
+
+bool ZKMatchFinderPatterns::HasMoveInArea(ZKBoardModel&, const ZKPlayArea& area)
+{
+    return m_finder.HasMoveInArea(area);
+}
+
+bool ZKMatchFinderPatterns::HasLine5MoveOnBoard(ZKBoardModel&)
+{
+    return m_finder.HasLine5MoveOnBoard();
+}

@@ -20,6 +20,9 @@ public:
     void CollectTestPoints(const ZKPlayArea& area, std::vector<ZKGridPoint>& out) override;
     void ExtendMatch(const std::vector<ZKGridPoint>& shape, ZKGridPoint origin, std::vector<ZKBlock*>& blocks,
                      std::vector<ZKBlock*>& scratch, ZKBlockColor color) override;
+    bool HasMatchInArea(ZKBoardModel& board, const ZKPlayArea& area) override;
+    bool HasMoveInArea(ZKBoardModel& board, const ZKPlayArea& area) override;
+    bool HasLine5MoveOnBoard(ZKBoardModel& board) override;
 
 private:
     ZKMatchFinder& m_finder;

@@ -34,6 +34,7 @@ void ZKRenderFields_List::Reset()
 {
     ReleaseRecords(Records);
     Flag = false;
+    Area = {};
     ZKRenderData::Reset();
 }
 
@@ -70,6 +71,7 @@ void ZKRenderFields_Pair::Reset()
     Color = SecondColor = ZKBlockColor::None;
     Type = ZKBlockType::None;
     Time = 0.0f;
+    Index = -1;
     Flag = false;
     ZKRenderData::Reset();
 }

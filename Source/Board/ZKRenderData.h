@@ -2,6 +2,7 @@
 
 #include "ZKBoardTypes.h"
 #include "ZKGridPoint.h"
+#include "ZKIPlayAreaProvider.h"
 #include "ZKMatchedBlock.h"
 #include "ZKRenderKindList.h"
 
@@ -61,6 +62,7 @@ public:
     using ZKRenderData::ZKRenderData;
     std::vector<ZKBlockRecord*> Records;
     bool Flag = false; // alternative presentation
+    ZKPlayArea Area;   // the shuffled rectangle
     void Reset() override;
 };
 
@@ -105,6 +107,7 @@ public:
     ZKBlockColor SecondColor = ZKBlockColor::None;
     ZKBlockType Type = ZKBlockType::None;
     float Time = 0.0f; // duration
+    int32_t Index = -1; // mission index
     bool Flag = false;
     void Reset() override;
 };

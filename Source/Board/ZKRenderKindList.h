@@ -9,7 +9,12 @@
 #define ZK_RENDER_KINDS(X)                                                                                   \
     X(BlockDestroyList, 1, List)                                                                             \
     X(MatchedBlockDestroyList, 2, List)                                                                      \
+    X(ProcessColorPlate, 4, Snapshot)                                                                        \
+    X(FinishTimeMakeSpecialBlockRemainMoveTurn, 5, Pair)                                                     \
+    X(MovingWalkDirect, 7, List)                                                                             \
+    X(MoveBalloonDirect, 8, List)                                                                            \
     X(MergeSuccess, 15, Pair)                                                                                \
+    X(Shuffle, 17, List)                                                                                     \
     X(PossibleMatch, 18, Cell)                                                                               \
     X(MakeSpecialBlock, 19, MakeSpecial)                                                                     \
     X(CellIceDestroy, 21, Snapshot)                                                                          \
@@ -20,6 +25,7 @@
     X(WallDestroy, 27, Cell)                                                                                 \
     X(MoveTargetMissionBlock, 30, Snapshot)                                                                  \
     X(MoveTargetMissionPuzzleContentsBlock, 31, Snapshot)                                                    \
+    X(MoveTargetMissionCookieBox2x2, 35, Cell)                                                               \
     X(MoveTargetMissionLightBottle, 36, Cell)                                                                \
     X(MoveTargetMissionLight3x3, 37, Cell)                                                                   \
     X(MoveTargetSkillCollectBlock, 38, Snapshot)                                                             \
@@ -37,15 +43,29 @@
     X(ProcessCandyRainbowNormal, 59, Pair)                                                                   \
     X(ProcessCandyRainbowOther, 60, Pair)                                                                    \
     X(ProcessCandyRainbowCandyRainbow, 61, Cell)                                                             \
+    X(GimmickRedBrickBlock, 64, Pair)                                                                        \
     X(GimmickHit, 65, Snapshot)                                                                              \
     X(GimmickBee, 68, Snapshot)                                                                              \
+    X(GimmickDelLineDecreaser, 76, List)                                                                     \
     X(GimmickHeartRingBoxDecValue, 77, Snapshot)                                                             \
     X(GimmickTambourineDecValue, 78, Snapshot)                                                               \
     X(GimmickFirecracker, 69, Snapshot)                                                                      \
+    X(GimmickClock, 90, Snapshot)                                                                            \
+    X(GimmickDestroyOven, 92, Snapshot)                                                                      \
+    X(GimmickMissionOven, 93, Snapshot)                                                                      \
+    X(GimmickFlipButterFly, 95, Snapshot)                                                                    \
+    X(GimmickFlipPhone, 96, Snapshot)                                                                        \
+    X(GimmickFlipCuckoo, 97, Snapshot)                                                                       \
+    X(FlipBlackOut, 98, Cell)                                                                                \
+    X(GimmickChangeTypeLight3x3, 99, Snapshot)                                                               \
+    X(GimmickCannon, 100, Snapshot)                                                                          \
+    X(GimmickSPCannon, 101, Snapshot)                                                                        \
+    X(GimmickPowerOutlet, 103, Snapshot)                                                                     \
     X(ProcessGimmickWingBomb, 104, Snapshot)                                                                 \
     X(ProcessGimmickDiamondBomb, 107, Cell)                                                                  \
     X(ProcessSpecialBlackBlock, 108, Cell)                                                                   \
     X(AddQuestValue, 116, Cell)                                                                              \
     X(MakeRewardGold, 117, Cell)                                                                             \
+    X(AddMergeMatchGradePoint, 118, Cell)                                                                    \
     X(GradePointPlus, 119, Cell)                                                                             \
     X(IncMaxMissionCount, 121, Cell)

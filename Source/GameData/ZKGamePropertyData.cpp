@@ -49,6 +49,22 @@ engine::Status ZKGamePropertyData::ApplyTemplateText(std::string_view text, std:
     return ZKPropertyTemplate::ApplyText(text, TypeName, fileName, *this);
 }
 
+engine::Status ZKGamePropertyData::Validate(std::string_view fileName) const
+{
+    auto refuse = [&](const char* field, const char* rule)
+    {
+        return engine::Status(
+            engine::MakeError(std::string(field) + " " + rule, std::string(fileName), 0, field));
+    };
+    if (m_FinishTimeDirectPerSpecialBlockCount < 1)
+        return refuse("m_FinishTimeDirectPerSpecialBlockCount", "must be at least 1");
+    if (m_MaxShuffleLoopCount < 0)
+        return refuse("m_MaxShuffleLoopCount", "must not be negative");
+    if (m_MaxShuffleLoopCountForSettingBoard < 0)
+        return refuse("m_MaxShuffleLoopCountForSettingBoard", "must not be negative");
+    return {};
+}
+
 void ZKGamePropertyData::InitDebugInfo()
 {
     ZK_GAME_PROPERTY_FIELDS(ZK_PROPERTY_RESET_)

@@ -81,6 +81,10 @@ public:
     // (under the assets folder); an error for a missing or bad template.
     static engine::Result<std::unique_ptr<ZKGamePropertyData>> Create();
     engine::Status ApplyTemplateText(std::string_view text, std::string_view fileName = {});
+    // Refuses tuning that would keep a loop of the rules from ending: the
+    // finish sets off at least one special per round, and the shuffle loop
+    // limits are not negative.
+    engine::Status Validate(std::string_view fileName) const;
 
     // Puts every debug and test switch back to its default, so a running
     // game never plays with a switch that a template left on.

@@ -45,6 +45,10 @@ public:
             if (!copy.SetField(f.key, f.value))
                 return engine::MakeError("unknown field or unreadable value '" + f.value + "'",
                                          std::string(fileName), f.line, f.key);
+        // A record may refuse value combinations that no single field shows.
+        if constexpr (requires { copy.Validate(fileName); })
+            if (engine::Status s = copy.Validate(fileName); !s.ok())
+                return s;
         record = std::move(copy);
         return {};
     }

@@ -218,3 +218,31 @@ TEST(ZKGamePropertyDataTest, ShippedTemplateLoads)
     ASSERT_NE(p.GetBoardCellColorInfo(), nullptr);
     EXPECT_FALSE(p.m_DebugSwapMode);
 }
+
+TEST(ZKGamePropertyDataTest, TuningThatWouldKeepALoopGoingIsRefusedWhenTheTableLoads)
+{
+    struct Case
+    {
+        const char* line;
+        bool ok;
+    };
+    const Case cases[] = {
+        {"m_FinishTimeDirectPerSpecialBlockCount = 1", true},
+        {"m_FinishTimeDirectPerSpecialBlockCount = 0", false},
+        {"m_FinishTimeDirectPerSpecialBlockCount = -2", false},
+        {"m_MaxShuffleLoopCount = -1", false},
+        {"m_MaxShuffleLoopCountForSettingBoard = -1", false},
+        {"m_MaxShuffleLoopCount = 0", true},
+    };
+    for (const Case& c : cases)
+    {
+        ZKGamePropertyData p;
+        const auto s =
+            p.ApplyTemplateText("[ZKGamePropertyData]\n" + std::string(c.line) + "\n", "t.template");
+        EXPECT_EQ(s.ok(), c.ok) << c.line;
+        if (!c.ok)
+        {
+            EXPECT_EQ(p, ZKGamePropertyData()) << c.line << ": a refused table changes nothing";
+        }
+    }
+}
