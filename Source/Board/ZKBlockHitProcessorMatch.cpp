@@ -218,13 +218,8 @@ void ZKBlockHitProcessor::MakeSpecialBlocks()
         }
         if (shown)
         {
-            ZKSpecialMakeEntry& e = shown->Entries.emplace_back();
-            e.Kind = make.Kind;
-            e.Record = make.Record;
-            e.MadeBlock = m;
-            e.Cells = make.Cells;
-            e.SwapA = make.SwapA;
-            e.SwapB = make.SwapB;
+            shown->Entries.emplace_back().Setup(make.Kind, make.Record, m, make.Cells, make.SwapA,
+                                                make.SwapB);
         }
         else
             ZKBlockRecord::Release(make.Record);

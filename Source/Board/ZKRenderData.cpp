@@ -78,8 +78,11 @@ void ZKRenderFields_Pair::Reset()
 
 void ZKRenderFields_MakeSpecial::Reset()
 {
-    for (ZKSpecialMakeEntry& e : Entries)
-        ReleaseRecord(e.Record);
+    for (ZKBlockMakeInfo& e : Entries)
+    {
+        ZKBlockRecord* record = e.TakeRecord();
+        ReleaseRecord(record);
+    }
     Entries.clear();
     IsPvp = false;
     ZKRenderData::Reset();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ZKBlockMakeInfo.h"
 #include "ZKBoardTypes.h"
 #include "ZKGridPoint.h"
 #include "ZKIPlayAreaProvider.h"
@@ -106,29 +107,17 @@ public:
     ZKBlockColor Color = ZKBlockColor::None;
     ZKBlockColor SecondColor = ZKBlockColor::None;
     ZKBlockType Type = ZKBlockType::None;
-    float Time = 0.0f; // duration
+    float Time = 0.0f;  // duration
     int32_t Index = -1; // mission index
     bool Flag = false;
     void Reset() override;
-};
-
-// One special block made by a match: the snapshot of its cell (owned), the
-// block it becomes and the cells of the match.
-struct ZKSpecialMakeEntry
-{
-    ZKMatchPatternKind Kind = ZKMatchPatternKind::Line3;
-    ZKBlockRecord* Record = nullptr;
-    ZKMatchedBlock MadeBlock;
-    std::vector<ZKGridPoint> Cells;
-    ZKGridPoint SwapA = ZKGridPoint::None();
-    ZKGridPoint SwapB = ZKGridPoint::None();
 };
 
 class ZKRenderFields_MakeSpecial : public ZKRenderData
 {
 public:
     using ZKRenderData::ZKRenderData;
-    std::vector<ZKSpecialMakeEntry> Entries;
+    std::vector<ZKBlockMakeInfo> Entries;
     bool IsPvp = false;
     void Reset() override;
 };

@@ -1,8 +1,8 @@
+#include "ZKBlockMakeInfo.h"
 #include "ZKBlockRecord.h"
 #include "ZKMatchResult.h"
 #include "ZKMatchedBlock.h"
 #include "ZKMatchedGroup.h"
-#include "ZKSpecialBlockMakeInfo.h"
 
 #include <gtest/gtest.h>
 
@@ -44,7 +44,7 @@ TEST(MatchRecords, GroupsAndMakeInfos)
 
     ZKBlockRecord* record = ZKBlockRecord::Acquire();
     record->Position = {3, 3};
-    ZKSpecialBlockMakeInfo info;
+    ZKBlockMakeInfo info;
     info.Setup(ZKMatchPatternKind::Line4, record, ZKMatchedBlock(), {}, {2, 3}, {3, 3});
     EXPECT_EQ(info.GetOtherCell(), (ZKGridPoint{2, 3}));
     info.Setup(ZKMatchPatternKind::Line4, record, ZKMatchedBlock(), {}, ZKGridPoint::None(),

@@ -7,14 +7,14 @@
 
 #include <vector>
 
-// One special block the block process is about to make, for the
-// presentation: the pattern, the snapshot of the block on whose cell it is
-// made, the made block, the matched cells and the swap cells ((-1, -1) after
+// One block a match makes, for the presentation: the pattern, the snapshot of
+// the block on whose cell it is made (owned by the render record that holds
+// this), the made block, the matched cells and the swap cells ((-1, -1) after
 // a cascade).
-class ZKSpecialBlockMakeInfo final
+class ZKBlockMakeInfo final
 {
 public:
-    void Setup(ZKMatchPatternKind kind, const ZKBlockRecord* record, const ZKMatchedBlock& madeBlock,
+    void Setup(ZKMatchPatternKind kind, ZKBlockRecord* record, const ZKMatchedBlock& madeBlock,
                const std::vector<ZKGridPoint>& cells, ZKGridPoint firstCell, ZKGridPoint secondCell)
     {
         m_kind = kind;
@@ -26,6 +26,13 @@ public:
     }
     ZKMatchPatternKind GetKind() const { return m_kind; }
     const ZKBlockRecord* GetRecord() const { return m_record; }
+    // Hands the snapshot to the caller, which returns it to its pool.
+    ZKBlockRecord* TakeRecord()
+    {
+        ZKBlockRecord* record = m_record;
+        m_record = nullptr;
+        return record;
+    }
     const ZKMatchedBlock& GetMadeBlock() const { return m_madeBlock; }
     const std::vector<ZKGridPoint>& GetCells() const { return m_cells; }
     ZKGridPoint GetFirstCell() const { return m_firstCell; }
@@ -41,7 +48,7 @@ public:
 
 private:
     ZKMatchPatternKind m_kind = ZKMatchPatternKind::MaxCount;
-    const ZKBlockRecord* m_record = nullptr;
+    ZKBlockRecord* m_record = nullptr;
     ZKMatchedBlock m_madeBlock;
     std::vector<ZKGridPoint> m_cells;
     ZKGridPoint m_firstCell = ZKGridPoint::None();
