@@ -1,62 +1,10 @@
-#include "ZKActorManager.h"
-#include "ZKBlockHitProcessor.h"
-#include "ZKBlockValueEvaluator.h"
-#include "ZKBoardSetupReader.h"
-#include "ZKGeneratorRefill.h"
-#include "ZKMatchFinderPatterns.h"
-#include "ZKRenderSink.h"
-#include "ZKStageCategory.h"
-#include "ZKTestPlay.h"
+#include "ZKProcessTestPlay.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-
 namespace
 {
-// A play wired with the real finder and generator: the block process is the
-// finder's play area, as in a play.
-struct FinderPlay
-{
-    ZKTestPlay parts{4711};
-    ZKRenderSink sink{ZKRenderSink::Mode::Skip};
-    ZKMatchFinderPatterns patterns{parts.finder};
-    ZKGeneratorRefill refill{parts.gen};
-    ZKBlockValueEvaluator evaluator;
-    ZKActorManager actors;
-    ZKBlockHitProcessor process;
-
-    bool Start(const std::string& stage)
-    {
-        const std::filesystem::path path =
-            std::filesystem::path(ZK_FIXTURE_DIR) / "gamedata" / "Stages" / stage;
-        std::ifstream in(path, std::ios::binary);
-        const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in),
-                                         std::istreambuf_iterator<char>()};
-        ZKStageData data;
-        if (!ZKStageCategory::ReadTextStageFile(bytes, data).ok() ||
-            !parts.Fill(ZKBoardSetupReader::FromStage(data)).ok())
-            return false;
-        auto me = std::make_unique<ZKActor>();
-        me->Setup(ZKActorSide::Me, 1);
-        me->SetupPlay(100, true, 0, parts.board.GetWidth(), 0, parts.board.GetHeight());
-        actors.AddActor(std::move(me));
-        actors.CurrentActorId = 1;
-        evaluator.Init(&parts.info, &parts.board, &parts.rng, {}, 0);
-        ZKBlockHitProcessor::References refs;
-        refs.Board = &parts.board;
-        refs.Info = &parts.info;
-        refs.Render = &sink;
-        refs.Random = &parts.rng;
-        refs.Patterns = &patterns;
-        refs.Refill = &refill;
-        refs.ValueEvaluator = &evaluator;
-        refs.Actors = &actors;
-        return process.Init(refs) && parts.finder.Init(&parts.board, &parts.info, &process);
-    }
-};
+using FinderPlay = ZKProcessTestPlay;
 } // namespace
 
 TEST(ZKProcessFinderPlay, SwapsTheFinderAllowsRunToAStillRefilledBoard)

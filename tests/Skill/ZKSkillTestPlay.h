@@ -1,19 +1,8 @@
 #pragma once
 
-#include "ZKActorManager.h"
-#include "ZKBlockHitProcessor.h"
-#include "ZKBlockValueEvaluator.h"
-#include "ZKBoardSetupReader.h"
-#include "ZKGeneratorRefill.h"
 #include "ZKIAICommandSink.h"
-#include "ZKMatchFinderPatterns.h"
-#include "ZKRenderSink.h"
-#include "ZKStageCategory.h"
-#include "ZKTestPlay.h"
+#include "ZKProcessTestPlay.h"
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <vector>
 
 // Records what the bot pushed.
@@ -32,58 +21,4 @@ struct ZKRecordedCommands final : ZKIAICommandSink
     }
 };
 
-// A sample stage with the real finder, generator and block process, and one
-// actor per side of the board as the bot's play wires them.
-struct ZKSkillTestPlay
-{
-    ZKTestPlay parts;
-    ZKRenderSink sink{ZKRenderSink::Mode::Skip};
-    ZKMatchFinderPatterns patterns{parts.finder};
-    ZKGeneratorRefill refill{parts.gen};
-    ZKBlockValueEvaluator evaluator;
-    ZKActorManager actors;
-    ZKBlockHitProcessor process;
-
-    explicit ZKSkillTestPlay(int32_t seed = 4711, ZKStageMode mode = ZKStageMode::MoveTurn)
-        : parts(seed, mode)
-    {
-    }
-
-    bool Start(const std::string& stage, bool twoActors = false)
-    {
-        const std::filesystem::path path =
-            std::filesystem::path(ZK_FIXTURE_DIR) / "gamedata" / "Stages" / stage;
-        std::ifstream in(path, std::ios::binary);
-        const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in),
-                                         std::istreambuf_iterator<char>()};
-        ZKStageData data;
-        if (!ZKStageCategory::ReadTextStageFile(bytes, data).ok() ||
-            !parts.Fill(ZKBoardSetupReader::FromStage(data)).ok())
-            return false;
-        const int w = parts.board.GetWidth();
-        const int h = parts.board.GetHeight();
-        auto me = std::make_unique<ZKActor>();
-        me->Setup(ZKActorSide::Me, 1);
-        me->SetupPlay(100, true, 0, w, twoActors ? h / 2 : 0, h);
-        actors.AddActor(std::move(me));
-        if (twoActors)
-        {
-            auto bot = std::make_unique<ZKActor>();
-            bot->Setup(ZKActorSide::Enemy, 2);
-            bot->SetupPlay(100, false, 0, w, 0, h / 2);
-            actors.AddActor(std::move(bot));
-        }
-        actors.CurrentActorId = 1;
-        evaluator.Init(&parts.info, &parts.board, &parts.rng, {}, 0);
-        ZKBlockHitProcessor::References refs;
-        refs.Board = &parts.board;
-        refs.Info = &parts.info;
-        refs.Render = &sink;
-        refs.Random = &parts.rng;
-        refs.Patterns = &patterns;
-        refs.Refill = &refill;
-        refs.ValueEvaluator = &evaluator;
-        refs.Actors = &actors;
-        return process.Init(refs) && parts.finder.Init(&parts.board, &parts.info, &process);
-    }
-};
+using ZKSkillTestPlay = ZKProcessTestPlay;
