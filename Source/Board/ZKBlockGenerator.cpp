@@ -7,6 +7,7 @@
 #include "ZKIngameInfoData.h"
 #include "ZKIngameUtil.h"
 #include "ZKRandom.h"
+#include "ZKStableSort.h"
 
 #include "ZKAnalytics.h"
 
@@ -760,18 +761,9 @@ bool ZKBlockGenerator::SeparateArrivals(int lastTime)
         m_places.clear();
         for (ZKBlock* b : m_movedBlocks)
             m_places.push_back(placeAt(b, t));
-        // A stable insertion sort: blocks sharing a cell keep their
-        // collection order, and nothing is allocated (std::stable_sort
-        // takes a buffer).
+        // Blocks sharing a cell keep their collection order.
         auto key = [w](const Place& p) { return w + w * p.Cell.y - p.Cell.x; };
-        for (size_t i = 1; i < m_places.size(); ++i)
-        {
-            const Place moving = m_places[i];
-            size_t j = i;
-            for (; j > 0 && key(m_places[j - 1]) < key(moving); --j)
-                m_places[j] = m_places[j - 1];
-            m_places[j] = moving;
-        }
+        ZKStableSort(m_places, [&key](const Place& a, const Place& b) { return key(a) > key(b); });
         for (size_t i = 0; i + 1 < m_places.size(); ++i)
         {
             Place& b = m_places[i];
