@@ -35,7 +35,9 @@ bool Matches(const ZKAIBlockPointData& e, const ZKAIPointQuery& q)
     switch (e.PointType)
     {
     case ZKAIPointKind::Merge:
-        return kind == PointKindOf(q.Kind) && PointKindOf(e.BlockTypeExt2) == PointKindOf(q.Kind2);
+        // A merge needs both blocks; a query missing one would match a row by its blank half.
+        return q.Kind != ZKBlockKind::None && q.Kind2 != ZKBlockKind::None && kind == PointKindOf(q.Kind) &&
+               PointKindOf(e.BlockTypeExt2) == PointKindOf(q.Kind2);
     case ZKAIPointKind::SpecialBlockMatch:
     case ZKAIPointKind::SpecialBlockMake:
     case ZKAIPointKind::PvpSpecialBlockMake:

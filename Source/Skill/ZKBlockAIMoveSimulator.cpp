@@ -118,7 +118,7 @@ int32_t ZKBlockAIMoveSimulator::GetPoint(ZKAIPointKind kind, ZKBlockType type, Z
         if (found != m_hitCounts.end() && found->second >= limit)
             return 0;
     }
-    if (m_table == nullptr || (kind == ZKAIPointKind::Merge && (type == T::None || type2 == T::None)))
+    if (m_table == nullptr)
         return 0;
     ZKAIPointQuery query;
     query.Kind = type == T::G_StripeBomb_Y ? T::G_StripeBomb_X : type;

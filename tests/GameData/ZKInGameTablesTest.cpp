@@ -198,6 +198,11 @@ TEST(ZKInGameTablesTest, AIPointTakesTheLastMatchingEntryOfItsKind)
     add(P::HeartRing, 60);
     add(P::Pull, 70).BlockTypeExt = K::G_Duck1x1;
     add(P::Wall, 5);
+    add(P::Merge, 77).BlockTypeExt = K::G_WingBomb; // a row with a blank second half
+
+    ZKAIPointQuery half;
+    half.Kind = K::G_WingBomb;
+    EXPECT_EQ(ai.GetBlockPoint(P::Merge, half), 0) << "a merge needs both blocks";
 
     ZKAIPointQuery merge;
     merge.Kind = K::G_WingBomb;
