@@ -381,6 +381,25 @@ ZKTagFieldMeta ZKTagTranslationField(std::string_view member, std::string_view t
     return f;
 }
 
+// The element of a list or the value of a map: a plain value, or an owning
+// pointer to a record.
+template <class E> void ZKTagDescribeElement(ZKTagFieldMeta& f)
+{
+    if constexpr (ZKTagIsPlain<E>)
+    {
+        f.ElementKind = ZKTagKindOfType<E>();
+        f.ElementTypeName = ZKTagTypeName<E>();
+    }
+    else
+    {
+        using R = typename E::element_type;
+        static_assert(ZKTagIsRecord<R>, "list elements and map values are plain values or records");
+        f.ElementKind = ZKTagFieldKind::Class;
+        f.ElementTypeName = ZKTagTypeName<R>();
+        f.RecordClass = &ZKTagClassMetaOf<R>;
+    }
+}
+
 template <auto M> ZKTagFieldMeta ZKTagListField(std::string_view member, std::string_view tag)
 {
     using L = typename ZKTagMemberOf<M>::Type;
@@ -390,19 +409,7 @@ template <auto M> ZKTagFieldMeta ZKTagListField(std::string_view member, std::st
     f.MemberName = member;
     f.TagName = tag;
     f.TypeName = ZKTagTypeName<L>();
-    if constexpr (ZKTagIsPlain<E>)
-    {
-        f.ElementKind = ZKTagKindOfType<E>();
-        f.ElementTypeName = ZKTagTypeName<E>();
-    }
-    else
-    {
-        using R = typename E::element_type;
-        static_assert(ZKTagIsRecord<R>, "list elements are plain values or records");
-        f.ElementKind = ZKTagFieldKind::Class;
-        f.ElementTypeName = ZKTagTypeName<R>();
-        f.RecordClass = &ZKTagClassMetaOf<R>;
-    }
+    ZKTagDescribeElement<E>(f);
     f.Access = &ZKTagContainerAccess<M>::ops;
     return f;
 }
@@ -421,19 +428,7 @@ template <auto M> ZKTagFieldMeta ZKTagMapField(std::string_view member, std::str
         f.TypeName = ZKTagTypeName<Map>();
         f.KeyKind = ZKTagKindOfType<K>();
         f.KeyTypeName = ZKTagTypeName<K>();
-        if constexpr (ZKTagIsPlain<V>)
-        {
-            f.ElementKind = ZKTagKindOfType<V>();
-            f.ElementTypeName = ZKTagTypeName<V>();
-        }
-        else
-        {
-            using R = typename V::element_type;
-            static_assert(ZKTagIsRecord<R>, "map values are plain values or records");
-            f.ElementKind = ZKTagFieldKind::Class;
-            f.ElementTypeName = ZKTagTypeName<R>();
-            f.RecordClass = &ZKTagClassMetaOf<R>;
-        }
+        ZKTagDescribeElement<V>(f);
         f.Access = &ZKTagContainerAccess<M>::ops;
         return f;
     }(static_cast<Map*>(nullptr));
