@@ -263,7 +263,8 @@ engine::Status ZKIngameContext::CreateActors()
         refs.Actors = &m_actors;
         refs.Executers = &m_executers;
         // The bot's own draws follow the play seed, never the play's generator.
-        refs.DecisionSeed = m_playSeed ^ (0x5bd1e995 * player.ActorId);
+        refs.DecisionSeed = static_cast<int32_t>(static_cast<uint32_t>(m_playSeed) ^
+                                                 (0x5bd1e995u * static_cast<uint32_t>(player.ActorId)));
         const ZKAIData* data =
             m_services.AITable ? m_services.AITable->GetDataByUID(player.AIRefID) : nullptr;
         auto ai = std::make_unique<ZKBlockAI>();

@@ -1,21 +1,220 @@
-// Whole headless plays of the sample stages: from StartGame to the result.
+// Whole headless plays of the sample stages, from StartGame to the result:
+// the order of a turn's states, clear, fail, revival, give-up, a stuck board
+// and PvP against a bot.
 
+#include "ZKInGameTestSource.h"
 #include "ZKIngameMode_Simulation.h"
 #include "ZKIngamePlayFixture.h"
+#include "ZKIngamePlayState.h"
 
 #include <gtest/gtest.h>
 
-using ZKIngamePlayTest::Play;
+#include <algorithm>
 
-TEST(IngameFlow, ASimulatedPlayReachesItsResult)
+using ZKIngamePlayTest::Play;
+using Kind = ZKIngameProcessKind;
+
+namespace
+{
+// Stage 102 clears within its limit with this seed, stage 103 does not.
+constexpr uint32_t ClearingStage = 102;
+constexpr uint32_t FailingStage = 103;
+constexpr int32_t Seed = 4711;
+} // namespace
+
+TEST(IngameFlow, ATurnRunsItsStatesInOrderAndTheNextTurnStartsAgain)
 {
     Play play;
-    play.context.SetModeFactory([](const ZKIngameStartInfo&)
-                                { return std::make_unique<ZKIngameMode_Simulation>(); });
-    ASSERT_TRUE(play.context.SetupGame(Play::MakeStart(101), 4711).ok());
+    ASSERT_TRUE(play.Setup(Play::MakeStart(ClearingStage), Seed).ok());
+    ASSERT_TRUE(play.context.Start());
+    play.RunToEnd(20000, [&play] { return play.context.GetInfo().Turn >= 2; });
+    std::vector<Kind> kinds;
+    for (const auto& [kind, actor] : play.visited)
+        kinds.push_back(kind);
+    const std::vector<Kind> firstTurn = {Kind::StartGame,        Kind::PreStartTurn, Kind::StartTurn,
+                                         Kind::ProcessBlockLoop, Kind::InputIdle,    Kind::ProcessBlockLoop,
+                                         Kind::PreEndTurn,       Kind::EndTurn,      Kind::PreStartTurn};
+    ASSERT_GE(kinds.size(), firstTurn.size());
+    EXPECT_TRUE(std::equal(firstTurn.begin(), firstTurn.end(), kinds.begin()));
+}
+
+TEST(IngameFlow, AClearedStagePlaysItsBonusAndReportsTheClear)
+{
+    Play play;
+    ASSERT_TRUE(play.Setup(Play::MakeStart(ClearingStage), Seed).ok());
     ASSERT_TRUE(play.context.Start());
     play.RunToEnd();
-    EXPECT_EQ(play.Kind(), ZKIngameProcessKind::ResultGame);
-    EXPECT_GT(play.context.GetInfo().Turn, 0);
+    const ZKIngameInfoData& info = play.context.GetInfo();
+    EXPECT_EQ(play.Kind(), Kind::ResultGame);
+    EXPECT_TRUE(play.context.GetState().IsClear);
+    EXPECT_TRUE(info.IsAllMissionComplete());
+    EXPECT_TRUE(play.Visited(Kind::EndGame));
+    EXPECT_TRUE(play.Visited(Kind::FinishTimeDirect));
+    EXPECT_TRUE(info.IsFinishTime);
+    const ZKIngameRequest* clear = play.FindRequest(ZKIngameRequestKind::ClearNormalStage_Level);
+    ASSERT_NE(clear, nullptr);
+    ASSERT_EQ(clear->Values.size(), 7u);
+    EXPECT_EQ(clear->Values[0], 1); // nothing brought, nothing revived
+    EXPECT_EQ(clear->Values[3], info.RemainMoveTurn);
+    EXPECT_EQ(clear->Values[4], 22); // the stage's limit
+    EXPECT_EQ(play.host.ClearPopups, 1);
+    ASSERT_EQ(play.host.EndStages.size(), 1u);
+    EXPECT_TRUE(play.host.EndStages[0].IsWin);
+    EXPECT_EQ(play.host.FailPopups, 0);
     EXPECT_EQ(play.context.GetFrameErrorCount(), 0);
+}
+
+TEST(IngameFlow, AFailedStageOffersRevivalAndRetriesWhenDeclined)
+{
+    struct Case
+    {
+        const char* name;
+        int32_t revivals;
+        int failPopups;
+        int32_t turnsPlayed;
+        int failEvents;
+    };
+    // The first failure after a revival is not reported as a failure without one.
+    for (const Case c : {Case{"declined", 0, 1, 24, 1}, Case{"revived once", 1, 2, 24 + 5, 1}})
+    {
+        SCOPED_TRACE(c.name);
+        Play play;
+        play.host.RevivalsToAccept = c.revivals;
+        ASSERT_TRUE(play.Setup(Play::MakeStart(FailingStage), Seed).ok());
+        ASSERT_TRUE(play.context.Start());
+        play.RunToEnd();
+        const ZKIngameInfoData& info = play.context.GetInfo();
+        EXPECT_EQ(play.Kind(), Kind::ResultGame);
+        EXPECT_FALSE(play.context.GetState().IsClear);
+        EXPECT_FALSE(play.Visited(Kind::FinishTimeDirect));
+        EXPECT_EQ(info.RemainMoveTurn, 0);
+        EXPECT_EQ(info.Turn, c.turnsPlayed);
+        EXPECT_EQ(play.host.FailPopups, c.failPopups);
+        EXPECT_EQ(play.context.GetState().RevivalCount, c.revivals);
+        EXPECT_EQ(play.CountRequests(ZKIngameRequestKind::RevivalNormalStage_Level), c.revivals);
+        EXPECT_EQ(play.CountRecorded(ZKPlayCommandKind::Revival), c.revivals);
+        EXPECT_EQ(std::count(play.host.Events.begin(), play.host.Events.end(),
+                             "lvlg_FailedGeneralStageExcludeRevival"),
+                  c.failEvents);
+        const ZKIngameRequest* fail = play.FindRequest(ZKIngameRequestKind::FailedNormalStage_Level);
+        ASSERT_NE(fail, nullptr);
+        EXPECT_EQ(fail->Values[0], 0); // not a give-up
+        EXPECT_EQ(fail->Values[1], 1); // turns were played
+        EXPECT_EQ(fail->Values[6], 24);
+        EXPECT_EQ(play.host.Reentries, 1);
+        EXPECT_TRUE(play.host.EndStages.empty());
+    }
+}
+
+TEST(IngameFlow, ARefusedRevivalSendsTheFailureAndLeaves)
+{
+    Play play;
+    play.host.RevivalsToAccept = 1;
+    play.host.RequestsSucceed = false;
+    ASSERT_TRUE(play.Setup(Play::MakeStart(FailingStage), Seed).ok());
+    ASSERT_TRUE(play.context.Start());
+    play.RunToEnd();
+    EXPECT_EQ(play.context.GetState().RevivalCount, 0);
+    EXPECT_EQ(play.CountRequests(ZKIngameRequestKind::RevivalNormalStage_Level), 1);
+    EXPECT_EQ(play.CountRequests(ZKIngameRequestKind::FailedNormalStage_Level), 1);
+    ASSERT_EQ(play.host.EndStages.size(), 1u);
+    EXPECT_FALSE(play.host.EndStages[0].IsWin);
+}
+
+TEST(IngameFlow, GivingUpSendsAMarkedFailureAndRetries)
+{
+    Play play;
+    ASSERT_TRUE(play.Setup(Play::MakeStart(FailingStage), Seed).ok());
+    ASSERT_TRUE(play.context.Start());
+    play.RunToEnd(20000, [&play] { return play.context.GetInfo().Turn >= 3; });
+    ASSERT_EQ(play.context.GetInfo().Turn, 3);
+    play.context.GiveUp();
+    const ZKIngameRequest* fail = play.FindRequest(ZKIngameRequestKind::FailedNormalStage_Level);
+    ASSERT_NE(fail, nullptr);
+    EXPECT_EQ(fail->Values[0], 1); // the give-up mark
+    EXPECT_EQ(fail->Values[1], 1);
+    EXPECT_EQ(play.host.Reentries, 1);
+    EXPECT_EQ(play.host.FailPopups, 0);
+}
+
+TEST(IngameFlow, AStuckBoardEndsTheStageAsADrawAndLeavesAfterTheGiveUpConfirm)
+{
+    // Two movable blocks and no move: the shuffle cannot help.
+    ZKInGameTest::Source source;
+    auto stage = std::make_unique<ZKStageData>();
+    stage->UID = 900;
+    stage->StageMode = ZKStageMode::MoveTurn;
+    stage->MaxMoveTurnCountNormal = 10;
+    ZKInGameTest::AddGen(stage->GenInfo->GenList, ZKBlockColor::Red, 1);
+    ZKLayerData& layer = *stage->LayerData;
+    layer.SizeX = 3;
+    layer.SizeY = 2;
+    layer.MaxBoardSizeYPerRound = 2;
+    const ZKBlockColor grid[2][3] = {
+        {ZKBlockColor::Red, ZKBlockColor::Unusable, ZKBlockColor::Green},
+        {ZKBlockColor::Unusable, ZKBlockColor::Unusable, ZKBlockColor::Unusable}};
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 3; ++x)
+        {
+            ZKBlockInfo& b = ZKInGameTest::Add(layer.BlockList);
+            b.X = x;
+            b.Y = y;
+            b.BlockType = grid[y][x];
+            b.BlockTypeExt = ZKBlockKind::Normal;
+        }
+    ZKStageMissionData& m = ZKInGameTest::Add(stage->MissionDataList);
+    m.Count = 5;
+    m.BlockType = ZKBlockColor::Red;
+    m.BlockTypeExt = ZKBlockKind::Normal;
+    source.Stages[900] = std::move(stage);
+
+    Play play(&source);
+    ZKIngameStartInfo start;
+    ASSERT_TRUE(ZKIngameStartInfoBuilder::FillSetting(start.Setting, *source.FindStage(900), 10).ok());
+    ZKIngamePlayerInfo me;
+    me.ActorId = 1;
+    start.Players.push_back(me);
+    ASSERT_TRUE(play.Setup(start, Seed).ok());
+    ASSERT_TRUE(play.context.Start());
+    play.RunToEnd();
+    EXPECT_TRUE(play.Visited(Kind::ShuffleBlock));
+    EXPECT_TRUE(play.Visited(Kind::ResultGame));
+    EXPECT_TRUE(play.context.GetState().IsDraw);
+    EXPECT_EQ(play.context.GetInfo().RemainMoveTurn, 0);
+    EXPECT_EQ(play.context.GetInfo().Turn, 0);
+    EXPECT_EQ(std::count(play.host.Events.begin(), play.host.Events.end(), "dev_DrawGame"), 1);
+    EXPECT_EQ(play.CountRequests(ZKIngameRequestKind::FailedNormalStage_Level), 1);
+    ASSERT_EQ(play.host.EndStages.size(), 1u);
+    EXPECT_FALSE(play.host.EndStages[0].IsWin);
+}
+
+TEST(IngameFlow, APvpPlayAgainstABotAlternatesTurnsUntilOneSideIsDown)
+{
+    Play play;
+    ZKIngameStartInfo start = Play::MakeStart(112, 0, true);
+    ASSERT_EQ(start.Setting.StageMode, ZKStageMode::Pvp);
+    ASSERT_TRUE(play.Setup(start, Seed).ok());
+    ASSERT_TRUE(play.context.Start());
+    play.RunToEnd(40000);
+    EXPECT_EQ(play.Kind(), Kind::ResultGame);
+    std::vector<int32_t> turnActors;
+    for (const auto& [kind, actor] : play.visited)
+        if (kind == Kind::PreStartTurn)
+            turnActors.push_back(actor);
+    ASSERT_GE(turnActors.size(), 4u);
+    for (size_t i = 1; i < turnActors.size(); ++i)
+        EXPECT_NE(turnActors[i], turnActors[i - 1]) << "turn " << i;
+    const ZKActorManager& actors = play.context.GetActors();
+    const ZKActor* down = actors.FindActorOutOfHp();
+    ASSERT_NE(down, nullptr);
+    const bool won = down->GetSide() == ZKActorSide::Enemy;
+    EXPECT_EQ(play.context.GetState().IsClear, won);
+    EXPECT_FALSE(play.Visited(Kind::FinishTimeDirect));
+    const ZKIngameRequest* result = play.FindRequest(ZKIngameRequestKind::ResultPvp);
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(result->Values[1], 1);           // a bot match
+    EXPECT_EQ(result->Values[2], won ? 0 : 1); // win or lose
+    EXPECT_EQ(play.host.EndStages.size(), 1u);
+    // PvP plays are never stored for a resume.
+    EXPECT_FALSE(play.host.HasLastStage);
 }

@@ -4,6 +4,7 @@
 // headless host and presentation: the parts a whole headless play needs.
 
 #include "ZKAICategory.h"
+#include "ZKBlockAI.h"
 #include "ZKGameDataTypes.h"
 #include "ZKHeadlessIngameHost.h"
 #include "ZKHeadlessPresentation.h"
@@ -20,6 +21,8 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace ZKIngamePlayTest
 {
@@ -55,16 +58,60 @@ struct Play
     ZKHeadlessPresentation presentation;
     ZKIngameContext context;
     int frames = 0;
+    // Every state entered, with the actor whose turn it was.
+    std::vector<std::pair<ZKIngameProcessKind, int32_t>> visited;
 
-    Play()
+    explicit Play(const ZKIStartInfoSource* stages = &Tables::Get().Source)
     {
-        Tables& t = Tables::Get();
         ZKIngameContext::Services s;
         s.Host = &host;
         s.Presentation = &presentation;
-        s.Stages = &t.Source;
-        s.AITable = t.AI.get();
+        s.Stages = stages;
+        s.AITable = Tables::Get().AI.get();
         context.Wire(s);
+    }
+
+    // Sets the play up with the player's own actor played by its bot.
+    engine::Status Setup(const ZKIngameStartInfo& start, int32_t seed, bool autoPlay = true)
+    {
+        engine::Status status = context.SetupGame(start, seed);
+        if (!status)
+            return status;
+        if (autoPlay)
+            if (ZKBlockAI* ai = context.GetBlockAI(start.MyActorId))
+                ai->IsOn = true;
+        context.GetGameMode()->OnStateEntered = [this](ZKIngameProcessKind kind)
+        { visited.emplace_back(kind, context.GetActors().CurrentActorId); };
+        return status;
+    }
+
+    bool Visited(ZKIngameProcessKind kind) const
+    {
+        for (const auto& [k, actor] : visited)
+            if (k == kind)
+                return true;
+        return false;
+    }
+    int CountRequests(ZKIngameRequestKind kind) const
+    {
+        int n = 0;
+        for (const ZKIngameRequest& r : host.Requests)
+            n += r.Kind == kind ? 1 : 0;
+        return n;
+    }
+    const ZKIngameRequest* FindRequest(ZKIngameRequestKind kind) const
+    {
+        for (const ZKIngameRequest& r : host.Requests)
+            if (r.Kind == kind)
+                return &r;
+        return nullptr;
+    }
+    int CountRecorded(ZKPlayCommandKind kind)
+    {
+        int n = 0;
+        for (const ZKPlayCommand& c : context.GetCommandQueue().GetRecorded())
+            n += c.Kind == kind ? 1 : 0;
+        return n;
     }
 
     // A start of the stage as the lobby makes it: one player, or in PvP the
@@ -100,11 +147,13 @@ struct Play
     }
 
     // Frames until the stage is left, the play stops in a state with nothing
-    // to do, or the limit.
-    void RunToEnd(int maxFrames = 20000)
+    // to do, the condition holds, or the limit.
+    template <class Until = bool (*)()>
+    void RunToEnd(
+        int maxFrames = 20000, Until until = [] { return false; })
     {
         const ZKIngameFrame frame;
-        for (; frames < maxFrames && !host.HasLeft(); ++frames)
+        for (; frames < maxFrames && !host.HasLeft() && !until(); ++frames)
         {
             context.Update(frame);
             if (Kind() == ZKIngameProcessKind::None)
