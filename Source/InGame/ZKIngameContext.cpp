@@ -147,6 +147,8 @@ engine::Status ZKIngameContext::SetupGame(const ZKIngameStartInfo& start, int32_
     m_input.Reset();
     m_input.ResetTurn();
     m_fastForwardEnding = false;
+    m_frameErrors = 0;
+    m_lastFrameError.clear();
     m_inputMode.TimerEnabled = setting.StageMode == ZKStageMode::Pvp;
 
     m_state.Init(m_startInfo, stage->StageType, m_info);

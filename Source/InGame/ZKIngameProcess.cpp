@@ -223,8 +223,9 @@ void ZKIngameProcess::SaveLastStageRecord()
         IsSimulation())
         return;
     const float seconds = std::nearbyint(m_refs.GameMode->GetElapsedTime());
-    const std::optional<ZKPlayRecord> record = ZKPlayRecord::Build(
-        *m_refs.StartInfo, *m_refs.Commands, info.RandomSeed, seconds, m_refs.Host->GetAppBuildNumber());
+    const std::optional<ZKPlayRecord> record =
+        ZKPlayRecord::Build(*m_refs.StartInfo, *m_refs.Commands, m_refs.Context->GetPlaySeed(), seconds,
+                            m_refs.Host->GetAppBuildNumber());
     if (!record)
     {
         engine::Log::Warning("stage in progress not stored: the start info has no player for its actor");

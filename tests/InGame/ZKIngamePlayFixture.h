@@ -51,6 +51,24 @@ struct Tables
     }
 };
 
+// The sample stages with a field at every level: a stored play of any
+// sample stage can be resumed.
+struct AnyFieldSource final : ZKIStartInfoSource
+{
+    const ZKStageData* FindStage(uint32_t uid) const override { return Tables::Get().Source.FindStage(uid); }
+    engine::Result<uint32_t> GetStageLayoutHash(const ZKStageData& stage) const override
+    {
+        return Tables::Get().Source.GetStageLayoutHash(stage);
+    }
+    std::optional<ZKIngameFieldRecord> FindFieldByLevel(ZKIngameGameKind, int32_t level) const override
+    {
+        return ZKIngameFieldRecord{1, level, 0};
+    }
+    std::optional<ZKIngameFieldRecord> FindPvpField(uint32_t) const override { return std::nullopt; }
+    std::vector<ZKPlayerItemEntry> GetConsumeItems() const override { return {}; }
+    int32_t GetAppBuildNumber() const override { return 1; }
+};
+
 // One context over the sample tables.
 struct Play
 {
@@ -125,6 +143,11 @@ struct Play
                                                    turnLimit > 0 ? turnLimit : stage->MaxMoveTurnCountNormal)
                  .ok())
             return start;
+        start.FieldUID = 1;
+        start.FieldLevel = 1;
+        start.StageVersion = stage->Version;
+        if (const auto hash = Tables::Get().Source.GetStageLayoutHash(*stage); hash.ok())
+            start.StageChecksum = *hash;
         ZKIngamePlayerInfo me;
         me.ActorId = 1;
         me.AIRefID = 2;
