@@ -10,6 +10,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
 
 using ZKIngamePlayTest::Play;
 using Kind = ZKIngameProcessKind;
@@ -21,7 +24,6 @@ constexpr uint32_t ClearingStage = 102;
 constexpr uint32_t FailingStage = 103;
 constexpr int32_t Seed = 4711;
 } // namespace
-
 TEST(IngameFlow, ATurnRunsItsStatesInOrderAndTheNextTurnStartsAgain)
 {
     Play play;
@@ -62,6 +64,8 @@ TEST(IngameFlow, AClearedStagePlaysItsBonusAndReportsTheClear)
     EXPECT_TRUE(play.host.EndStages[0].IsWin);
     EXPECT_EQ(play.host.FailPopups, 0);
     EXPECT_EQ(play.context.GetFrameErrorCount(), 0);
+    // Headless: no presentation ever held the turn.
+    EXPECT_FALSE(info.IsAnyDirectBusy());
 }
 
 TEST(IngameFlow, AFailedStageOffersRevivalAndRetriesWhenDeclined)
@@ -137,44 +141,76 @@ TEST(IngameFlow, GivingUpSendsAMarkedFailureAndRetries)
     EXPECT_EQ(play.host.FailPopups, 0);
 }
 
+namespace
+{
+// A move-turn stage drawn as rows: '.' left to the fill, R and G fixed
+// colours, B a brick, # an unusable cell; generators on the top row.
+std::unique_ptr<ZKStageData> DrawStage(uint32_t uid, const std::vector<std::string>& rows, int visibleRows,
+                                       ZKBlockKind missionType, ZKBlockColor missionColor, bool generators)
+{
+    auto stage = std::make_unique<ZKStageData>();
+    stage->UID = uid;
+    stage->StageMode = ZKStageMode::MoveTurn;
+    stage->MaxMoveTurnCountNormal = 10;
+    for (const ZKBlockColor c : {ZKBlockColor::Red, ZKBlockColor::Green, ZKBlockColor::Purple})
+        ZKInGameTest::AddGen(stage->GenInfo->GenList, c, 1);
+    ZKLayerData& layer = *stage->LayerData;
+    layer.SizeX = static_cast<int32_t>(rows[0].size());
+    layer.SizeY = static_cast<int32_t>(rows.size());
+    layer.MaxBoardSizeYPerRound = visibleRows;
+    layer.BlockFillType = ZKBlockFillMode::FullStepDown;
+    for (int y = 0; y < layer.SizeY; ++y)
+        for (int x = 0; x < layer.SizeX; ++x)
+        {
+            const char c = rows[static_cast<size_t>(y)][static_cast<size_t>(x)];
+            if (c == '.')
+                continue;
+            ZKBlockInfo& b = ZKInGameTest::Add(layer.BlockList);
+            b.X = x;
+            b.Y = y;
+            b.BlockTypeExt = ZKBlockKind::Normal;
+            b.BlockType = c == 'R'   ? ZKBlockColor::Red
+                          : c == 'G' ? ZKBlockColor::Green
+                                     : ZKBlockColor::Unusable;
+            if (c == 'B')
+            {
+                b.BlockType = ZKBlockColor::Gimmick;
+                b.BlockTypeExt = ZKBlockKind::G_Brick;
+                b.GimmickHP = 1;
+            }
+        }
+    if (generators)
+        for (int x = 0; x < layer.SizeX; ++x)
+        {
+            ZKSupplyInfo& g = ZKInGameTest::Add(layer.SupplyList);
+            g.X = x;
+            g.SupplyType = ZKGeneratorKind::Normal;
+        }
+    ZKStageMissionData& m = ZKInGameTest::Add(stage->MissionDataList);
+    m.Count = 5;
+    m.BlockType = missionColor;
+    m.BlockTypeExt = missionType;
+    return stage;
+}
+
+ZKIngameStartInfo StartOf(const ZKStageData& stage)
+{
+    ZKIngameStartInfo start;
+    EXPECT_TRUE(ZKIngameStartInfoBuilder::FillSetting(start.Setting, stage, 10).ok());
+    ZKIngamePlayerInfo me;
+    me.ActorId = 1;
+    start.Players.push_back(me);
+    return start;
+}
+} // namespace
+
 TEST(IngameFlow, AStuckBoardEndsTheStageAsADrawAndLeavesAfterTheGiveUpConfirm)
 {
     // Two movable blocks and no move: the shuffle cannot help.
     ZKInGameTest::Source source;
-    auto stage = std::make_unique<ZKStageData>();
-    stage->UID = 900;
-    stage->StageMode = ZKStageMode::MoveTurn;
-    stage->MaxMoveTurnCountNormal = 10;
-    ZKInGameTest::AddGen(stage->GenInfo->GenList, ZKBlockColor::Red, 1);
-    ZKLayerData& layer = *stage->LayerData;
-    layer.SizeX = 3;
-    layer.SizeY = 2;
-    layer.MaxBoardSizeYPerRound = 2;
-    const ZKBlockColor grid[2][3] = {
-        {ZKBlockColor::Red, ZKBlockColor::Unusable, ZKBlockColor::Green},
-        {ZKBlockColor::Unusable, ZKBlockColor::Unusable, ZKBlockColor::Unusable}};
-    for (int y = 0; y < 2; ++y)
-        for (int x = 0; x < 3; ++x)
-        {
-            ZKBlockInfo& b = ZKInGameTest::Add(layer.BlockList);
-            b.X = x;
-            b.Y = y;
-            b.BlockType = grid[y][x];
-            b.BlockTypeExt = ZKBlockKind::Normal;
-        }
-    ZKStageMissionData& m = ZKInGameTest::Add(stage->MissionDataList);
-    m.Count = 5;
-    m.BlockType = ZKBlockColor::Red;
-    m.BlockTypeExt = ZKBlockKind::Normal;
-    source.Stages[900] = std::move(stage);
-
+    source.Stages[900] = DrawStage(900, {"R#G", "###"}, 2, ZKBlockKind::Normal, ZKBlockColor::Red, false);
     Play play(&source);
-    ZKIngameStartInfo start;
-    ASSERT_TRUE(ZKIngameStartInfoBuilder::FillSetting(start.Setting, *source.FindStage(900), 10).ok());
-    ZKIngamePlayerInfo me;
-    me.ActorId = 1;
-    start.Players.push_back(me);
-    ASSERT_TRUE(play.Setup(start, Seed).ok());
+    ASSERT_TRUE(play.Setup(StartOf(*source.Stages[900]), Seed).ok());
     ASSERT_TRUE(play.context.Start());
     play.RunToEnd();
     EXPECT_TRUE(play.Visited(Kind::ShuffleBlock));
@@ -186,6 +222,32 @@ TEST(IngameFlow, AStuckBoardEndsTheStageAsADrawAndLeavesAfterTheGiveUpConfirm)
     EXPECT_EQ(play.CountRequests(ZKIngameRequestKind::FailedNormalStage_Level), 1);
     ASSERT_EQ(play.host.EndStages.size(), 1u);
     EXPECT_FALSE(play.host.EndStages[0].IsWin);
+}
+
+TEST(IngameFlow, AMultiRoundBoardMovesOnOnceNoGoalIsLeftOnTheBoard)
+{
+    struct Case
+    {
+        const char* name;
+        std::vector<std::string> rows;
+        int topAfterFirstTurnStart;
+    };
+    const Case cases[] = {
+        {"no brick anywhere: the next round at once", {"...", "...", "...", "...", "...", "..."}, 3},
+        {"a brick in the second round: the window waits", {"...", "...", "...", "...", "B..", "..."}, 0},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        ZKInGameTest::Source source;
+        source.Stages[901] = DrawStage(901, c.rows, 3, ZKBlockKind::G_Brick, ZKBlockColor::Gimmick, true);
+        Play play(&source);
+        ASSERT_TRUE(play.Setup(StartOf(*source.Stages[901]), Seed).ok());
+        ASSERT_TRUE(play.context.Start());
+        ASSERT_EQ(play.context.GetBoard().GetTop(), 0);
+        play.RunToEnd(2000, [&play] { return play.Visited(Kind::StartTurn); });
+        EXPECT_EQ(play.context.GetBoard().GetTop(), c.topAfterFirstTurnStart);
+    }
 }
 
 TEST(IngameFlow, APvpPlayAgainstABotAlternatesTurnsUntilOneSideIsDown)
