@@ -4,6 +4,7 @@
 #include "ZKActor.h"
 #include "ZKBlock.h"
 #include "ZKIngamePlayFixture.h"
+#include "ZKSkillInstance.h"
 
 #include <gtest/gtest.h>
 
@@ -147,4 +148,31 @@ TEST(IngameInput, TouchesOutsideThePlayersTurnAreDroppedButStillCloseTheEmotionP
     input.OnDragToBlock(7); // onto itself
     EXPECT_EQ(requests.GetCount(), 2u);
     EXPECT_EQ(input.PressedBlockUID, 7u);
+}
+
+TEST(IngameInput, AChargedSkillIsUsedWithoutAMoveAndTheTurnEndsWithoutTurnEndGimmicks)
+{
+    WaitingPlay play;
+    auto skill = std::make_unique<ZKSkillInstance>();
+    skill->Setup(501, ZKBlockColor::Red, 3);
+    skill->SetSkillData(ZKIngamePlayTest::Tables::Get().Skills->GetDataByUID(501));
+    ASSERT_NE(skill->GetSkillData(), nullptr);
+    skill->FillCollected();
+    ZKSkillInstance* charged = skill.get();
+    ZKActor* me = play.context.GetActors().FindActorById(1);
+    ASSERT_TRUE(me->GetSkillSet().AddSkill(std::move(skill)));
+    play.visited.clear();
+
+    play.context.GetInputController().OnClickSkill();
+    play.RunToEnd(play.frames + 200, [&play] { return play.Visited(ZKIngameProcessKind::PreStartTurn); });
+    EXPECT_EQ(play.CountRecorded(ZKPlayCommandKind::UseSkill), 1);
+    EXPECT_EQ(play.context.GetInfo().Turn, 0); // no move used
+    EXPECT_FALSE(charged->IsCharged());
+    std::vector<ZKIngameProcessKind> kinds;
+    for (const auto& [kind, actor] : play.visited)
+        kinds.push_back(kind);
+    const std::vector<ZKIngameProcessKind> expected = {
+        ZKIngameProcessKind::ProcessBlockLoop, ZKIngameProcessKind::PreEndTurn, ZKIngameProcessKind::EndTurn,
+        ZKIngameProcessKind::PreStartTurn};
+    EXPECT_EQ(kinds, expected);
 }

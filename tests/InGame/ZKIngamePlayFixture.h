@@ -5,17 +5,20 @@
 
 #include "ZKAICategory.h"
 #include "ZKBlockAI.h"
+#include "ZKContentTypes.h"
 #include "ZKGameDataTypes.h"
 #include "ZKHeadlessIngameHost.h"
 #include "ZKHeadlessPresentation.h"
 #include "ZKIngameContext.h"
 #include "ZKIngameGameMode.h"
 #include "ZKIngameStartInfoBuilder.h"
+#include "ZKSkillCategory.h"
 #include "ZKStageCategory.h"
 #include "ZKStageData.h"
 #include "ZKTableStartInfoSource.h"
 #include "ZKTagTextReader.h"
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -29,12 +32,16 @@ namespace ZKIngamePlayTest
 template <class T> std::unique_ptr<T> ReadTable(const char* file)
 {
     ZKRegisterGameDataTypes();
+    ZKRegisterContentTypes();
     const std::filesystem::path p = std::filesystem::path(ZK_ASSETS_DIR) / "Exteral Resources" / "Tag" / file;
     std::ifstream in(p, std::ios::binary);
     const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     auto table = ZKTagTextReader().ReadCategory(text, p.string());
     if (!table.ok())
+    {
+        std::fprintf(stderr, "%s: %s\n", file, table.error().ToString().c_str());
         return nullptr;
+    }
     return std::unique_ptr<T>(dynamic_cast<T*>(table->release()));
 }
 
@@ -42,6 +49,7 @@ struct Tables
 {
     std::unique_ptr<ZKStageCategory> Stages = ReadTable<ZKStageCategory>("TagRoot_StageCategory.txt");
     std::unique_ptr<ZKAICategory> AI = ReadTable<ZKAICategory>("TagRoot_AICategory.txt");
+    std::unique_ptr<ZKSkillCategory> Skills = ReadTable<ZKSkillCategory>("TagRoot_SkillCategory.txt");
     ZKTableStartInfoSource Source{Stages.get(), nullptr};
 
     static Tables& Get()

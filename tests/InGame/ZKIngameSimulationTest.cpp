@@ -2,12 +2,15 @@
 // exactly, or the designer's numbers and the player's resumed board drift.
 
 #include "ZKIngameSimulation.h"
+#include "ZKFieldData.h"
 #include "ZKIngamePlayFixture.h"
 #include "ZKPlayRecordSerializer.h"
+#include "ZKTableStartInfoSource.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 
 using ZKIngamePlayTest::Play;
 using ZKIngamePlayTest::Tables;
@@ -166,4 +169,32 @@ TEST(IngameResume, ARecordThatDoesNotReplayIsDroppedAndThePlayLeaves)
     EXPECT_TRUE(resumed.host.EndStages[0].GoToField);
     EXPECT_EQ(std::count(resumed.host.Events.begin(), resumed.host.Events.end(), "dev_FailedLoadLastStage"),
               1);
+}
+
+TEST(IngameResume, AFieldStartOverTheTablesIsStoredAndAcceptedBackByTheSameTables)
+{
+    auto fields = ZKIngamePlayTest::ReadTable<ZKFieldCategory>("TagRoot_FieldCategory.txt");
+    ASSERT_NE(fields, nullptr);
+    ZKTableStartInfoSource source(Tables::Get().Stages.get(), fields.get());
+    const std::optional<ZKIngameFieldRecord> field = source.FindFieldByLevel(ZKIngameGameKind::Normal, 1);
+    ASSERT_TRUE(field);
+    auto start = ZKIngameStartInfoBuilder::BuildFromField(source, 0, false, *field, field->StageMapUID, {}, 0,
+                                                          ZKIngameGameKind::Normal);
+    ASSERT_TRUE(start.ok()) << start.error().message;
+
+    Play play(&source);
+    ASSERT_TRUE(play.Setup(*start, 99).ok());
+    play.context.Start();
+    play.RunToEnd(
+        20000, [&play]
+        { return play.context.GetInfo().Turn == 2 && play.Kind() == ZKIngameProcessKind::InputIdle; });
+    ASSERT_TRUE(play.host.HasLastStage);
+    auto resumed = ZKIngameStartInfoBuilder::BuildFromRecord(source, ZKIngameLoadType::LoadLastStage,
+                                                             play.host.LastStage);
+    ASSERT_TRUE(resumed.ok()) << resumed.error().message;
+    EXPECT_EQ(resumed->Setting.StageUID, field->StageMapUID);
+    EXPECT_EQ(resumed->StageChecksum, start->StageChecksum);
+    EXPECT_EQ(resumed->Commands.size(), 2u);
+    // The record keeps the seed that was played.
+    EXPECT_EQ(resumed->RandomSeed, play.context.GetPlaySeed());
 }
