@@ -280,3 +280,45 @@ TEST(IngameFlow, APvpPlayAgainstABotAlternatesTurnsUntilOneSideIsDown)
     // PvP plays are never stored for a resume.
     EXPECT_FALSE(play.host.HasLastStage);
 }
+
+TEST(IngameFlow, InPvpAPlayerWhoLetsTheTurnRunOutPassesItToTheBot)
+{
+    Play play;
+    ZKIngameStartInfo start = Play::MakeStart(112, 0, true);
+    ASSERT_TRUE(play.Setup(start, Seed, false).ok());
+    ASSERT_TRUE(play.context.Start());
+    play.RunToEnd(
+        5000,
+        [&play] {
+            return play.visited.size() > 2 && play.visited.back() == std::pair{Kind::PreStartTurn, 2};
+        });
+    ASSERT_EQ(play.visited.back(), (std::pair{Kind::PreStartTurn, 2}));
+    // Not before the turn's limit of 15 seconds of 60 frames.
+    EXPECT_GE(play.frames, 15 * 60);
+    EXPECT_EQ(play.context.GetCommandQueue().GetRecordedCount(), 0);
+    // The bot then plays its turn and hands it back.
+    play.RunToEnd(play.frames + 2000,
+                  [&play] {
+                      return play.visited.back() == std::pair{Kind::PreStartTurn, 1};
+                  });
+    EXPECT_EQ(play.visited.back(), (std::pair{Kind::PreStartTurn, 1}));
+    EXPECT_EQ(play.context.GetCommandQueue().GetRecordedCount(), 1);
+}
+
+TEST(IngameFlow, GivingUpInPvpLosesAtOnce)
+{
+    Play play;
+    ASSERT_TRUE(play.Setup(Play::MakeStart(112, 0, true), Seed).ok());
+    ASSERT_TRUE(play.context.Start());
+    play.RunToEnd(5000, [&play] { return play.context.GetInfo().Turn >= 2; });
+    play.context.GiveUp();
+    EXPECT_EQ(play.Kind(), Kind::ResultGame);
+    play.RunToEnd(play.frames + 10);
+    EXPECT_FALSE(play.context.GetState().IsClear);
+    EXPECT_EQ(std::count(play.host.Events.begin(), play.host.Events.end(), "pv_PvpGiveup_Lose"), 1);
+    const ZKIngameRequest* result = play.FindRequest(ZKIngameRequestKind::ResultPvp);
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(result->Values[2], 1); // lost
+    EXPECT_EQ(play.CountRequests(ZKIngameRequestKind::FailedNormalStage_Level), 0);
+    EXPECT_EQ(play.host.EndStages.size(), 1u);
+}
