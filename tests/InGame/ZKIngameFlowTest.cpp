@@ -322,3 +322,34 @@ TEST(IngameFlow, GivingUpInPvpLosesAtOnce)
     EXPECT_EQ(play.CountRequests(ZKIngameRequestKind::FailedNormalStage_Level), 0);
     EXPECT_EQ(play.host.EndStages.size(), 1u);
 }
+
+TEST(IngameFlow, AStartThatCannotBeSetUpLeavesNothingToStart)
+{
+    struct Case
+    {
+        const char* name;
+        ZKIngameStartInfo start;
+    };
+    ZKIngameStartInfo missing = Play::MakeStart(ClearingStage);
+    missing.Setting.StageUID = 999;
+    ZKIngameStartInfo network = Play::MakeStart(112, 0, true);
+    network.IsBotMatch = false; // the network mode comes with a room client
+    ZKIngameStartInfo twoOnOneSide = Play::MakeStart(ClearingStage);
+    twoOnOneSide.Players.push_back(twoOnOneSide.Players.front());
+    twoOnOneSide.Players.back().ActorId = 1;
+    const Case cases[] = {{"no such stage", missing},
+                          {"a network PvP start", network},
+                          {"two players on one side", twoOnOneSide}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        Play play;
+        // A play that ran before must not be started again either.
+        ASSERT_TRUE(play.Setup(Play::MakeStart(ClearingStage), Seed).ok());
+        EXPECT_FALSE(play.context.SetupGame(c.start, Seed).ok());
+        EXPECT_EQ(play.context.GetGameMode(), nullptr);
+        EXPECT_FALSE(play.context.Start());
+        play.context.Update(ZKIngameFrame{}); // nothing to run, nothing fails
+        EXPECT_EQ(play.context.GetFrameErrorCount(), 0);
+    }
+}
