@@ -21,6 +21,7 @@
 
 #include "engine/Log.h"
 
+#include <algorithm>
 #include <exception>
 
 ZKIngameContext::ZKIngameContext() = default;
@@ -148,7 +149,7 @@ engine::Status ZKIngameContext::SetupGame(const ZKIngameStartInfo& start, int32_
     m_input.ResetTurn();
     m_fastForwardEnding = false;
     m_frameErrors = 0;
-    m_lastFrameError.clear();
+    m_loggedFrameErrors.clear();
     m_inputMode.TimerEnabled = setting.StageMode == ZKStageMode::Pvp;
 
     m_state.Init(m_startInfo, stage->StageType, m_info);
@@ -337,12 +338,24 @@ void ZKIngameContext::Update(const ZKIngameFrame& frame)
     {
         // One failing frame does not end the play, but it is never silent.
         ++m_frameErrors;
-        if (m_lastFrameError != e.what())
-        {
-            m_lastFrameError = e.what();
-            engine::Log::Error(std::string("in-game frame failed: ") + e.what());
-        }
+        LogFrameErrorOnce(e.what());
     }
+}
+
+void ZKIngameContext::LogFrameErrorOnce(const std::string& what)
+{
+    if (std::find(m_loggedFrameErrors.begin(), m_loggedFrameErrors.end(), what) != m_loggedFrameErrors.end())
+        return;
+    if (m_loggedFrameErrors.size() == MaxLoggedFrameErrors)
+    {
+        engine::Log::Error("in-game frames keep failing in new ways; further failures are only counted");
+        m_loggedFrameErrors.push_back(std::string());
+        return;
+    }
+    if (m_loggedFrameErrors.size() > MaxLoggedFrameErrors)
+        return;
+    m_loggedFrameErrors.push_back(what);
+    engine::Log::Error("in-game frame failed: " + what);
 }
 
 bool ZKIngameContext::FastForward(int maxUpdates)

@@ -128,6 +128,7 @@ private:
     std::unique_ptr<ZKIngameGameMode> ChooseMode(const ZKIngameStartInfo& start);
     engine::Status CreateActors();
     void FinishFastForward();
+    void LogFrameErrorOnce(const std::string& what);
 
     Services m_services;
     ModeFactory m_modeFactory;
@@ -163,5 +164,8 @@ private:
     int32_t m_playSeed = 0;
     bool m_wired = false;
     int m_frameErrors = 0;
-    std::string m_lastFrameError;
+    // Each failure message is logged once per play; a flood of new ones stops
+    // being logged but is still counted.
+    static constexpr size_t MaxLoggedFrameErrors = 16;
+    std::vector<std::string> m_loggedFrameErrors;
 };

@@ -3,14 +3,18 @@
 // and PvP against a bot.
 
 #include "ZKInGameTestSource.h"
+#include "ZKIngameElapsedTimeMode.h"
 #include "ZKIngameMode_Simulation.h"
 #include "ZKIngamePlayFixture.h"
 #include "ZKIngamePlayState.h"
+
+#include "engine/Log.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -352,4 +356,57 @@ TEST(IngameFlow, AStartThatCannotBeSetUpLeavesNothingToStart)
         play.context.Update(ZKIngameFrame{}); // nothing to run, nothing fails
         EXPECT_EQ(play.context.GetFrameErrorCount(), 0);
     }
+}
+
+namespace
+{
+// A single-play mode whose frame hook fails on the listed frames.
+class FailingFramesMode final : public ZKIngameElapsedTimeMode
+{
+public:
+    explicit FailingFramesMode(std::vector<std::pair<int, const char*>> failures)
+        : m_failures(std::move(failures))
+    {
+    }
+    void OnFrame(const ZKIngameFrame& frame) override
+    {
+        ZKIngameElapsedTimeMode::OnFrame(frame);
+        ++m_frame;
+        for (const auto& [at, what] : m_failures)
+            if (at == m_frame)
+                throw std::runtime_error(what);
+    }
+
+private:
+    std::vector<std::pair<int, const char*>> m_failures;
+    int m_frame = 0;
+};
+} // namespace
+
+TEST(IngameFlow, AFrameThatFailsIsLoggedOnceCountedAndThePlayGoesOn)
+{
+    std::vector<std::string> errors;
+    const engine::Log::Sink previous = engine::Log::SetSink(
+        [&errors](engine::LogLevel level, std::string_view text)
+        {
+            if (level == engine::LogLevel::Error)
+                errors.emplace_back(text);
+        });
+    Play play;
+    play.context.SetModeFactory(
+        [](const ZKIngameStartInfo&)
+        {
+            return std::make_unique<FailingFramesMode>(std::vector<std::pair<int, const char*>>{
+                {3, "lost a block"}, {4, "lost a block"}, {9, "bad cell"}, {12, "lost a block"}});
+        });
+    ASSERT_TRUE(play.Setup(Play::MakeStart(ClearingStage), Seed).ok());
+    ASSERT_TRUE(play.context.Start());
+    play.RunToEnd();
+    engine::Log::SetSink(previous);
+    EXPECT_EQ(play.context.GetFrameErrorCount(), 4);
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_NE(errors[0].find("lost a block"), std::string::npos);
+    EXPECT_NE(errors[1].find("bad cell"), std::string::npos);
+    EXPECT_EQ(play.Kind(), Kind::ResultGame);
+    EXPECT_TRUE(play.context.GetState().IsClear);
 }
