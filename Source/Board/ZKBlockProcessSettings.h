@@ -26,6 +26,16 @@ struct ZKBlockProcessSettings
     int SkillDestroyFrogDamage = 1;
     int WingTargetMissionBonusPoint = 100;
 
+    // Gimmick reactions.
+    float GimmickLinkBrickDestroyIntervalTime = 0.05f;
+    float GimmickMushroomDestroyDelayTime = 0.5f;
+    float DryerDestroyIntervalPerBlock = 0.05f;
+    float GimmickTrainMoveStartDelay = 0.1f;
+    float FrogSpeedFactorPerJump = 1.1f;
+    float FrogMaxJumpSpeed = 2.0f;
+    // The frog's short hop as the presentation plays it; only spaces delays.
+    float FrogMoveShortAnimationLength = 0.3f;
+
     // The finish phase and the shuffle (game property record).
     float FinishDirectChangeRandomSpecialBlock = 0.2f;
     float FinishDirectChangeRandomSpecialBlockAcceleration = 0.2f;
