@@ -74,6 +74,7 @@ bool ZKBlockHitProcessor::Init(const References& refs)
 void ZKBlockHitProcessor::Release()
 {
     ResetPlayState();
+    m_matchedGroups.clear();
     if (m_listPool)
         m_listPool->Release();
     m_listPool.reset();
@@ -97,6 +98,9 @@ void ZKBlockHitProcessor::ResetPlayState()
     m_hintBlocks.clear();
     DropPreparedChanges();
     m_movableFrogRoads.clear();
+    m_recordedGroups.clear();
+    for (auto& g : m_matchedGroups)
+        g->Reset();
     m_finishCandidates.clear();
     m_shuffleScratch.clear();
     m_matchTestPoints.clear();

@@ -10,6 +10,7 @@
 #include "ZKGridPoint.h"
 #include "ZKIPlayAreaProvider.h"
 #include "ZKIRenderSink.h"
+#include "ZKMatchedGroup.h"
 #include "ZKRenderData.h"
 
 #include <array>
@@ -211,6 +212,19 @@ public:
     // Only in the finish phase: fired specials give no gold before it.
     void AddRewardGold(int gold, bool flag, ZKGridPoint cell, float delay);
     int BestMergeLevel() const;
+    // Merge Match only, before the finish: the board's points and the best
+    // level, shown when they change (the best level only grows).
+    int SumMergeMatchBoardPoints() const;
+    void RefreshMergeMatchPoints();
+    void RefreshMergeMatchBestLevel();
+    void AddMergeMatchGradePoint(int points, ZKGridPoint cell, float delay);
+    // After a fall: the groups the fall lined up, handed to the refill to
+    // re-roll. Always true.
+    bool RecordMovedMatchGroups();
+    const std::vector<ZKMatchedGroup*>& GetRecordedGroups() const { return m_recordedGroups; }
+    // The blocks of the grid, in index order, worth a flight: in the play
+    // area, value targets, not used up, matchable.
+    void CollectValueTargets(BlockList& out, bool ownAreaOnly) const;
     void CountQuest(ZKQuestCountKind kind, int amount, ZKGridPoint cell, float delay);
     int32_t GetQuestValue() const { return m_questValue; }
     bool IsQuestDone() const { return m_questDone; }
@@ -464,6 +478,8 @@ private:
     std::vector<ZKRenderData_GimmickChangeIceBrickBox*> m_iceBrickChanges;
     std::vector<ZKRenderData_GimmickChangeHeartRingBox*> m_heartRingChanges;
     std::vector<ZKFrogRoadInfo*> m_movableFrogRoads;
+    std::vector<std::unique_ptr<ZKMatchedGroup>> m_matchedGroups;
+    std::vector<ZKMatchedGroup*> m_recordedGroups;
     std::vector<ZKGridPoint> m_frogPathScratch;
     std::vector<SpecialMake> m_specialMakes;
     size_t m_specialMakeCount = 0;

@@ -44,6 +44,9 @@ struct ZKBlockProcessSettings
     int MaxShuffleLoopCount = 200;
     int MaxShuffleLoopCountForSettingBoard = 500;
     std::vector<int> MergeMatchFinishTimeBlockPointList;
+    // Merge Match: points of a block on the board and gold of a level made, by merge level.
+    std::vector<int> MergeMatchBoardBlockPointList;
+    std::vector<int> MergeMatchMakeBlockGoldList;
     // Finish rewards (contents common table); 0 until the table names them.
     int GoldPerNotChangedRemainTurn = 0;
     int GoldPerSpecialWing = 0;

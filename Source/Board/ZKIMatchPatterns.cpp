@@ -128,3 +128,13 @@ void ZKIMatchPatterns::CollectMoveBlocks(ZKBoardModel& board, const ZKPlayArea& 
             return false;
         });
 }
+
+void ZKIMatchPatterns::CollectMovedMatchPoints(ZKBoardModel& board, const ZKPlayArea& area,
+                                               std::vector<ZKGridPoint>& out)
+{
+    for (int y = area.MinY; y < area.MaxY; ++y)
+        for (int x = area.MinX; x < area.MaxX; ++x)
+            if (const ZKBlock* b = board.GetBlock(x, y);
+                b && b->NeedsMatchCheck && HasShapeAt(board, {x, y}, false))
+                out.push_back({x, y});
+}

@@ -47,6 +47,10 @@ public:
     // The blocks of every possible move of the area that makes a special,
     // so random changes can spare them. Tries each swap and puts it back.
     virtual void CollectMoveBlocks(ZKBoardModel& board, const ZKPlayArea& area, std::vector<ZKBlock*>& out);
+    // The cells of blocks a fall moved that stand in a shape now: every
+    // cell whose block awaits its match check and has a shape at rest.
+    virtual void CollectMovedMatchPoints(ZKBoardModel& board, const ZKPlayArea& area,
+                                         std::vector<ZKGridPoint>& out);
 
 private:
     bool HasShapeAt(ZKBoardModel& board, ZKGridPoint cell, bool line5Only);

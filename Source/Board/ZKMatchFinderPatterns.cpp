@@ -62,3 +62,9 @@ bool ZKMatchFinderPatterns::HasLine5MoveOnBoard(ZKBoardModel&)
 {
     return m_finder.HasLine5MoveOnBoard();
 }
+
+void ZKMatchFinderPatterns::CollectMovedMatchPoints(ZKBoardModel&, const ZKPlayArea& area,
+                                                    std::vector<ZKGridPoint>& out)
+{
+    m_finder.CollectMovedMatchPoints(area, out);
+}

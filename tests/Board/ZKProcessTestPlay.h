@@ -24,7 +24,7 @@ struct ZKProcessTestPlay
     ZKTestPlay parts;
     ZKRenderSink sink{ZKRenderSink::Mode::Skip};
     ZKMatchFinderPatterns patterns{parts.finder};
-    ZKGeneratorRefill refill{parts.gen};
+    ZKGeneratorRefill refill{parts.gen, &parts.finder};
     ZKBlockValueEvaluator evaluator;
     ZKActorManager actors;
     ZKBlockHitProcessor process;
