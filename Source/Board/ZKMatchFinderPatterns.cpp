@@ -1,7 +1,12 @@
 #include "ZKMatchFinderPatterns.h"
 
+#include "ZKBlock.h"
+#include "ZKBoardModel.h"
 #include "ZKMatchFinder.h"
 #include "ZKMatchPattern.h"
+#include "ZKMatchResult.h"
+
+#include <algorithm>
 
 int ZKMatchFinderPatterns::GetPatternCount() const
 {
@@ -67,4 +72,24 @@ void ZKMatchFinderPatterns::CollectMovedMatchPoints(ZKBoardModel&, const ZKPlayA
                                                     std::vector<ZKGridPoint>& out)
 {
     m_finder.CollectMovedMatchPoints(area, out);
+}
+
+void ZKMatchFinderPatterns::CollectMoveBlocks(ZKBoardModel& board, const ZKPlayArea& area,
+                                              std::vector<ZKBlock*>& out)
+{
+    auto add = [&out](ZKBlock* b)
+    {
+        if (b && std::find(out.begin(), out.end(), b) == out.end())
+            out.push_back(b);
+    };
+    for (const ZKMatchResult* r : m_finder.FindBestMovesInArea(area, false, false))
+    {
+        if (!r || !r->GetMadeBlock())
+            continue;
+        add(board.GetBlock(r->GetFirstCell()));
+        if (const std::vector<ZKGridPoint>* shape = r->GetShape())
+            for (const ZKGridPoint o : *shape)
+                add(board.GetBlock(r->GetAnchor().x + o.x, r->GetAnchor().y + o.y));
+    }
+    m_finder.ClearResults();
 }

@@ -25,6 +25,7 @@ public:
     bool HasLine5MoveOnBoard(ZKBoardModel& board) override;
     void CollectMovedMatchPoints(ZKBoardModel& board, const ZKPlayArea& area,
                                  std::vector<ZKGridPoint>& out) override;
+    void CollectMoveBlocks(ZKBoardModel& board, const ZKPlayArea& area, std::vector<ZKBlock*>& out) override;
 
 private:
     ZKMatchFinder& m_finder;

@@ -3,8 +3,11 @@
 #include "ZKBoardCell.h"
 #include "ZKCarRoadInfo.h"
 #include "ZKFrogRoadInfo.h"
+#include "ZKMatchResult.h"
+#include "ZKProcessTestPlay.h"
 
 #include <algorithm>
+#include <map>
 #include <vector>
 
 namespace
@@ -908,4 +911,37 @@ TEST(ZKGimmickReactionFamilies, AFloorLayerReportsItsMissionOnlyWhenTheLastLayer
                 all.push_back(static_cast<const ZKRenderFields_Snapshot*>(q)->Index);
         EXPECT_EQ(all, (std::vector<int>{-1, c.mission ? 0 : -1})) << c.name;
     }
+}
+
+TEST(ZKGimmickReactionFamilies, WithTheRealFinderHeartsSpareEveryBlockOfASpecialMove)
+{
+    ZKProcessTestPlay play;
+    ASSERT_TRUE(play.Start("Stage_201.txt"));
+    const ZKBoardModel& board = play.parts.board;
+    // The cells of every special move the finder offers, and their colours now.
+    std::map<Cell, ZKBlockColor> spared;
+    for (const ZKMatchResult* r : play.parts.finder.FindBestMovesInArea(play.parts.Window(), false, false))
+    {
+        if (!r->GetMadeBlock())
+            continue;
+        std::vector<ZKGridPoint> cells = {r->GetFirstCell()};
+        for (const ZKGridPoint o : *r->GetShape())
+            cells.push_back({r->GetAnchor().x + o.x, r->GetAnchor().y + o.y});
+        for (const ZKGridPoint p : cells)
+            spared[{p.x, p.y}] = board.GetBlock(p)->Color;
+    }
+    play.parts.finder.ClearResults();
+    ASSERT_FALSE(spared.empty()) << "the stage must offer a special move";
+    ZKBlock box;
+    box.Setup(ZKBlockColor::Gimmick, T::G_HeartRingBox, O::None, C::None, 3, 0, 0, 30, 0, 0);
+    play.process.ChangeToHearts(&box);
+    int hearts = 0;
+    for (const ZKBlock* b : board.GetBlocks())
+        hearts += b->Color == ZKBlockColor::HpHeart ? 1 : 0;
+    EXPECT_GT(hearts, 0);
+    for (const auto& [cell, color] : spared)
+        EXPECT_EQ(board.GetBlock(cell.first, cell.second)->Color, color) << cell.first << "," << cell.second;
+    auto& changes = play.process.GetHeartRingChanges();
+    ASSERT_EQ(changes.size(), 1u);
+    EXPECT_EQ(static_cast<int>(changes[0]->Records.size()), hearts);
 }
