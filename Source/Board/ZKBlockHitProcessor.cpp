@@ -84,28 +84,16 @@ void ZKBlockHitProcessor::Release()
 void ZKBlockHitProcessor::ResetPlayState()
 {
     m_swapMadeMatch = false;
+    ResetStepLists();
     ResetMatchLists();
     ReleaseAll(m_queuedFlights);
     ReleaseAll(m_landingFlights);
-    ReleaseAll(m_rainbowMadeSpecials);
-    ReleaseAll(m_brokenCements);
-    for (RecordList* list :
-         {&m_linkBrickHits, &m_rulerHits, &m_flowerpotHits, &m_sweaterHits, &m_carpetBundleHits})
-        ReleaseAll(*list);
-    m_mushroomQueue.clear();
-    m_bigCandyQueue.clear();
-    m_changeCandidates.clear();
-    m_hintBlocks.clear();
-    DropPreparedChanges();
+    DropPreparedChanges(true);
     m_movableFrogRoads.clear();
     m_recordedGroups.clear();
     for (auto& g : m_matchedGroups)
         g->Reset();
-    m_finishCandidates.clear();
     m_shuffleScratch.clear();
-    m_matchTestPoints.clear();
-    if (m_listPool)
-        m_listPool->Rewind();
     m_trainMoveTime = m_carMoveTime = 0.0f;
     m_lightCycleTurn = 0;
     m_questNoticePending = true;
@@ -117,6 +105,24 @@ void ZKBlockHitProcessor::ResetPlayState()
     m_rewardGold = 0;
     m_questValue = 0;
     m_questDone = false;
+}
+
+void ZKBlockHitProcessor::ResetStepLists()
+{
+    m_matchTestPoints.clear();
+    m_finishCandidates.clear();
+    m_flightTargets.clear();
+    for (RecordList* list : {&m_rainbowMadeSpecials, &m_brokenCements, &m_linkBrickHits, &m_rulerHits,
+                             &m_flowerpotHits, &m_sweaterHits, &m_carpetBundleHits})
+        ReleaseAll(*list);
+    m_mushroomQueue.clear();
+    m_bigCandyQueue.clear();
+    m_changeCandidates.clear();
+    m_hintBlocks.clear();
+    // Ice-brick changes wait for their update across the turn start.
+    DropPreparedChanges(false);
+    if (m_listPool)
+        m_listPool->Rewind();
 }
 
 void ZKBlockHitProcessor::ResetStepMarks()

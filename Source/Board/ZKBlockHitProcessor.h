@@ -82,6 +82,9 @@ public:
     void Release();
     void ResetPlayState();
     void ResetStepMarks();
+    // Turn start: the step lists of the hit rules and reactions are emptied
+    // (their snapshots released) and the list pool rewound.
+    void ResetStepLists();
     void ArmQuestNotice() { m_questNoticePending = true; }
 
     // The block loop: one block step (true while there was something to do)
@@ -400,7 +403,7 @@ private:
     ZKBlock* HeadOf(ZKBlock* block) const;
     bool IsFinishPhase() const;
     // Prepared counter records nobody queued go back through the sink, empty.
-    void DropPreparedChanges();
+    void DropPreparedChanges(bool iceBricksToo);
     template <class R> float SpreadRainbowBomb(ZKBlockRecord* record, bool immediate);
     // The blocks of the grid, in index order, that a random change may take:
     // playable, matchable, one cell, and passing the gimmick's own test.

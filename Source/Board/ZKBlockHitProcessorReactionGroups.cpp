@@ -91,6 +91,8 @@ void ZKBlockHitProcessor::SpreadMushroom(ZKGridPoint cell, float delay)
 
 void ZKBlockHitProcessor::ShrinkRulers()
 {
+    if (m_rulerHits.empty())
+        return;
     ZKBoardModel& board = *m_refs.Board;
     RecordList& hits = TakeRecordList();
     hits.swap(m_rulerHits);
@@ -130,6 +132,8 @@ void ZKBlockHitProcessor::ShrinkRulers()
 
 void ZKBlockHitProcessor::GrowGrass()
 {
+    if (m_flowerpotHits.empty())
+        return;
     ZKBoardModel& board = *m_refs.Board;
     RecordList& pots = TakeRecordList();
     pots.swap(m_flowerpotHits);

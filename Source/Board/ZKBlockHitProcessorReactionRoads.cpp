@@ -360,7 +360,7 @@ void ZKBlockHitProcessor::FireTambourine(ZKBlock* tambourine)
     Give(r ? &r->Records : nullptr, changed);
 }
 
-void ZKBlockHitProcessor::DropPreparedChanges()
+void ZKBlockHitProcessor::DropPreparedChanges(bool iceBricksToo)
 {
     auto drop = [this](auto& list)
     {
@@ -372,6 +372,7 @@ void ZKBlockHitProcessor::DropPreparedChanges()
         }
         list.clear();
     };
-    drop(m_iceBrickChanges);
+    if (iceBricksToo)
+        drop(m_iceBrickChanges);
     drop(m_heartRingChanges);
 }

@@ -945,3 +945,39 @@ TEST(ZKGimmickReactionFamilies, WithTheRealFinderHeartsSpareEveryBlockOfASpecial
     ASSERT_EQ(changes.size(), 1u);
     EXPECT_EQ(static_cast<int>(changes[0]->Records.size()), hearts);
 }
+
+TEST(ZKGimmickReactionFamilies, TheTurnStartEmptiesTheStepListsAndGivesTheirSnapshotsBack)
+{
+    ZKProcessPlay play;
+    play.Build(Plain);
+    // Enough snapshots in the pool that none is made during the test.
+    std::vector<ZKBlockRecord*> warm;
+    for (int i = 0; i < 64; ++i)
+        warm.push_back(ZKBlockRecord::Create(*play.Board.GetBlock(0, 0), 0.0f));
+    for (ZKBlockRecord* r : warm)
+        ZKBlockRecord::Release(r);
+    const int32_t pooled = ZKBlockRecord::GetPoolCount();
+    ZKBlock* ruler = Place(play, 0, 0, T::G_Ruler, 1);
+    ZKBlock* pot = Place(play, 1, 0, T::G_Flowerpot, 1);
+    ZKBlock* sweater = Place(play, 2, 0, T::G_Sweater, 2);
+    ZKBlock* mushroom = Place(play, 3, 0, T::G_Mushroom, 1);
+    for (ZKBlock* b : {ruler, pot, sweater, mushroom})
+        ASSERT_TRUE(play.Process.HitGimmick(1, 0, b, 0.0f, false, false, ZKBlockColor::None));
+    ZKBlock box;
+    box.Setup(ZKBlockColor::Gimmick, T::G_HeartRingBox, O::None, C::None, 3, 0, 0, 1, 0, 0);
+    play.Process.ChangeToHearts(&box);
+    box.Setup(ZKBlockColor::Gimmick, T::G_IceBrickBox2x2, O::None, C::None, 3, 0, 0, 0, 0, 0);
+    play.Process.SpreadIceBricks(&box, 1, 3);
+    play.Process.ResetStepLists();
+    EXPECT_TRUE(play.Process.GetSweaterHits().empty());
+    EXPECT_TRUE(play.Process.GetMushroomQueue().empty());
+    EXPECT_TRUE(play.Process.GetHeartRingChanges().empty());
+    EXPECT_EQ(play.Process.GetIceBrickChanges().size(), 1u) << "waits for its update across the turn start";
+    play.Process.ShrinkRulers();
+    play.Process.GrowGrass();
+    EXPECT_EQ(play.Sink.CountQueued(ZKRenderKind::GimmickMovingRuler), 0u);
+    EXPECT_EQ(play.Sink.CountQueued(ZKRenderKind::GimmickMakeCellGrass), 0u);
+    play.Process.ResetPlayState();
+    play.Sink.Clear();
+    EXPECT_EQ(ZKBlockRecord::GetPoolCount(), pooled) << "every snapshot is back in the pool";
+}
