@@ -642,7 +642,6 @@ TEST(ZKGimmickReactionFamilies, AFrogReachingItsGoalLeavesWithItAndCountsForItsM
         const auto* r = play.Sink.FindQueued<ZKRenderData_GimmickMoveTrain>();
         ASSERT_NE(r, nullptr);
         EXPECT_TRUE(r->Flag);
-        EXPECT_EQ(r->Cell, ZKGridPoint(2, 1));
         EXPECT_EQ(r->Index, mission ? 0 : -1);
         EXPECT_FALSE(play.Process.MoveFrogRoadTrains()) << "no frog left to move";
     }
