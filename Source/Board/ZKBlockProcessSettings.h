@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <vector>
 
+class ZKContentsCommonCategory;
+class ZKGamePropertyData;
+
 // The presentation spacings and counts the block process reads from the game
 // and block property tables. They only shift render delays (and the number
 // of rainbow-made specials fired at once); the board's outcome never depends
@@ -53,6 +56,16 @@ struct ZKBlockProcessSettings
     int GoldPerSpecialStripe = 0;
     int GoldPerSpecialDiamondBomb = 0;
     int GoldPerSpecialCandyRainbow = 0;
+
+    // The finish-time and shuffle tuning of the game properties, and the
+    // finish gold of the contents common table when there is one, over base;
+    // everything else keeps base's value. The flow calls it at stage start.
+    static ZKBlockProcessSettings FromProperties(const ZKGamePropertyData& properties,
+                                                 const ZKContentsCommonCategory* common,
+                                                 const ZKBlockProcessSettings& base);
+    // The same over the defaults.
+    static ZKBlockProcessSettings FromProperties(const ZKGamePropertyData& properties,
+                                                 const ZKContentsCommonCategory* common = nullptr);
 
     float GetTotalMergeDirectTime() const
     {

@@ -88,3 +88,21 @@ void ZKRenderFields_MakeSpecial::Reset()
     IsPvp = false;
     ZKRenderData::Reset();
 }
+
+void ZKRenderFields_Skill::Reset()
+{
+    Skill = nullptr;
+    ActorId = 0;
+    UseKind = ZKSkillUseKind::UseSkill;
+    Flag = false;
+    Direct = nullptr;
+    ReleaseRecord(RecordA);
+    ReleaseRecord(RecordB);
+    ReleaseRecord(RecordC);
+    SecondFlag = false;
+    Swapped = false;
+    ReleaseRecord(Neighbour);
+    ReleaseRecord(MoveRecord);
+    MoveSteps.clear();
+    ZKRenderData::Reset();
+}

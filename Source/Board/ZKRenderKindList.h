@@ -83,6 +83,13 @@
     X(ProcessGimmickWingBomb, 104, Snapshot)                                                                 \
     X(ProcessGimmickDiamondBomb, 107, Cell)                                                                  \
     X(ProcessSpecialBlackBlock, 108, Cell)                                                                   \
+    X(SkillBlockDestroy, 109, Skill)                                                                         \
+    X(SkillBlockTypeChange, 110, Skill)                                                                      \
+    X(SkillFishUpgrade, 111, Skill)                                                                          \
+    X(SkillAutoMatch, 112, Skill)                                                                            \
+    X(SkillAutoSwapUpward, 113, Skill)                                                                       \
+    X(SkillBroomstick, 114, Skill)                                                                           \
+    X(SkillRotateBoard, 115, Skill)                                                                          \
     X(AddQuestValue, 116, Cell)                                                                              \
     X(MakeRewardGold, 117, Cell)                                                                             \
     X(AddMergeMatchGradePoint, 118, Cell)                                                                    \
