@@ -17,6 +17,16 @@ ZKBlockProcessSettings ZKBlockProcessSettings::FromProperties(const ZKGameProper
     s.MaxShuffleLoopCountForSettingBoard = properties.m_MaxShuffleLoopCountForSettingBoard;
     s.MergeMatchFinishTimeBlockPointList.assign(properties.m_MergeMatchFinishTimeBlockPointList.begin(),
                                                 properties.m_MergeMatchFinishTimeBlockPointList.end());
+    // The gimmick reactions' spacing and the Merge Match point and gold lists.
+    s.BigCandy2x2DirectIntervalByDistance = properties.m_BigCandy2x2DirectIntervalByDistance;
+    s.GimmickLinkBrickDestroyIntervalTime = properties.m_GimmickLinkBrickDestroyIntervalTime;
+    s.GimmickMushroomDestroyDelayTime = properties.m_GimmickMushroomDestroyDelayTime;
+    s.DryerDestroyIntervalPerBlock = properties.m_DryerDestroyIntervalPerBlock;
+    s.GimmickTrainMoveStartDelay = properties.m_GimmickTrainMoveStartDelay;
+    s.MergeMatchBoardBlockPointList.assign(properties.m_MergeMatchBoardBlockPointList.begin(),
+                                           properties.m_MergeMatchBoardBlockPointList.end());
+    s.MergeMatchMakeBlockGoldList.assign(properties.m_MergeMatchMakeBlockGoldList.begin(),
+                                         properties.m_MergeMatchMakeBlockGoldList.end());
     if (common != nullptr)
     {
         s.GoldPerNotChangedRemainTurn = common->IngameClearRewardGoldPerNotChangeRemainMoveTurn;

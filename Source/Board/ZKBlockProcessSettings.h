@@ -57,9 +57,11 @@ struct ZKBlockProcessSettings
     int GoldPerSpecialDiamondBomb = 0;
     int GoldPerSpecialCandyRainbow = 0;
 
-    // The finish-time and shuffle tuning of the game properties, and the
-    // finish gold of the contents common table when there is one, over base;
-    // everything else keeps base's value. The flow calls it at stage start.
+    // The finish-time and shuffle tuning of the game properties, the
+    // gimmick reactions' spacing and the Merge Match lists, and the finish
+    // gold of the contents common table when there is one, over base;
+    // everything else keeps base's value (the frog's hop factors live in the
+    // block properties). The flow calls it at stage start.
     static ZKBlockProcessSettings FromProperties(const ZKGamePropertyData& properties,
                                                  const ZKContentsCommonCategory* common,
                                                  const ZKBlockProcessSettings& base);

@@ -65,3 +65,31 @@ TEST(ZKBlockProcessSettings, TheShippedTemplateGivesTheMergeMatchFinishPoints)
     EXPECT_EQ(s.MergeMatchFinishTimeBlockPointList.back(), 20480);
     EXPECT_EQ(s.GetFinishSpecialsPerRound(), properties.m_FinishTimeDirectPerSpecialBlockCount);
 }
+
+TEST(ZKBlockProcessSettings, TheGimmickReactionTuningAndMergeMatchListsArrive)
+{
+    ZKGamePropertyData properties;
+    const engine::Status applied =
+        properties.ApplyTemplateText("name = GamePropertyData\n"
+                                     "[ZKGamePropertyData]\n"
+                                     "m_BigCandy2x2DirectIntervalByDistance = 0.11\n"
+                                     "m_GimmickLinkBrickDestroyIntervalTime = 0.12\n"
+                                     "m_GimmickMushroomDestroyDelayTime = 0.13\n"
+                                     "m_DryerDestroyIntervalPerBlock = 0.14\n"
+                                     "m_GimmickTrainMoveStartDelay = 0.15\n"
+                                     "m_MergeMatchBoardBlockPointList = 0, 10, 20\n"
+                                     "m_MergeMatchMakeBlockGoldList = 0, 1, 2\n",
+                                     "test.template");
+    ASSERT_TRUE(applied.ok()) << applied.error().ToString();
+    const ZKBlockProcessSettings s = ZKBlockProcessSettings::FromProperties(properties);
+    EXPECT_FLOAT_EQ(s.BigCandy2x2DirectIntervalByDistance, 0.11f);
+    EXPECT_FLOAT_EQ(s.GimmickLinkBrickDestroyIntervalTime, 0.12f);
+    EXPECT_FLOAT_EQ(s.GimmickMushroomDestroyDelayTime, 0.13f);
+    EXPECT_FLOAT_EQ(s.DryerDestroyIntervalPerBlock, 0.14f);
+    EXPECT_FLOAT_EQ(s.GimmickTrainMoveStartDelay, 0.15f);
+    // The tables pad the lists to every merge level.
+    ASSERT_GE(s.MergeMatchBoardBlockPointList.size(), 3u);
+    EXPECT_EQ(s.MergeMatchBoardBlockPointList[2], 20);
+    ASSERT_GE(s.MergeMatchMakeBlockGoldList.size(), 3u);
+    EXPECT_EQ(s.MergeMatchMakeBlockGoldList[1], 1);
+}
