@@ -31,6 +31,17 @@ ZKBlockHitProcessor::ZKBlockHitProcessor()
     m_landingFlights.reserve(32);
     m_rainbowMadeSpecials.reserve(32);
     m_brokenCements.reserve(16);
+    for (RecordList* list :
+         {&m_linkBrickHits, &m_rulerHits, &m_flowerpotHits, &m_sweaterHits, &m_carpetBundleHits})
+        list->reserve(16);
+    m_mushroomQueue.reserve(16);
+    m_bigCandyQueue.reserve(16);
+    m_changeCandidates.reserve(128);
+    m_hintBlocks.reserve(64);
+    m_iceBrickChanges.reserve(32);
+    m_heartRingChanges.reserve(32);
+    m_movableFrogRoads.reserve(8);
+    m_frogPathScratch.reserve(32);
     m_specialMakes.resize(32);
     for (SpecialMake& m : m_specialMakes)
         m.Cells.reserve(8);
@@ -63,6 +74,7 @@ bool ZKBlockHitProcessor::Init(const References& refs)
 void ZKBlockHitProcessor::Release()
 {
     ResetPlayState();
+    m_matchedGroups.clear();
     if (m_listPool)
         m_listPool->Release();
     m_listPool.reset();
@@ -72,16 +84,16 @@ void ZKBlockHitProcessor::Release()
 void ZKBlockHitProcessor::ResetPlayState()
 {
     m_swapMadeMatch = false;
+    ResetStepLists();
     ResetMatchLists();
     ReleaseAll(m_queuedFlights);
     ReleaseAll(m_landingFlights);
-    ReleaseAll(m_rainbowMadeSpecials);
-    ReleaseAll(m_brokenCements);
-    m_finishCandidates.clear();
+    DropPreparedChanges(true);
+    m_movableFrogRoads.clear();
+    m_recordedGroups.clear();
+    for (auto& g : m_matchedGroups)
+        g->Reset();
     m_shuffleScratch.clear();
-    m_matchTestPoints.clear();
-    if (m_listPool)
-        m_listPool->Rewind();
     m_trainMoveTime = m_carMoveTime = 0.0f;
     m_lightCycleTurn = 0;
     m_questNoticePending = true;
@@ -93,6 +105,24 @@ void ZKBlockHitProcessor::ResetPlayState()
     m_rewardGold = 0;
     m_questValue = 0;
     m_questDone = false;
+}
+
+void ZKBlockHitProcessor::ResetStepLists()
+{
+    m_matchTestPoints.clear();
+    m_finishCandidates.clear();
+    m_flightTargets.clear();
+    for (RecordList* list : {&m_rainbowMadeSpecials, &m_brokenCements, &m_linkBrickHits, &m_rulerHits,
+                             &m_flowerpotHits, &m_sweaterHits, &m_carpetBundleHits})
+        ReleaseAll(*list);
+    m_mushroomQueue.clear();
+    m_bigCandyQueue.clear();
+    m_changeCandidates.clear();
+    m_hintBlocks.clear();
+    // Ice-brick changes wait for their update across the turn start.
+    DropPreparedChanges(false);
+    if (m_listPool)
+        m_listPool->Rewind();
 }
 
 void ZKBlockHitProcessor::ResetStepMarks()
@@ -172,6 +202,8 @@ bool ZKBlockHitProcessor::RunBlockStep()
         FinishStep();
         return true;
     }
+    if (ProcessBigCandyQueue() || MoveFrogRoadTrains())
+        return true;
     if (ChangeLightsPerTurn())
         return true;
     m_refs.Board->ClearSkillPicks();
@@ -219,7 +251,10 @@ void ZKBlockHitProcessor::FinishStep()
 
 void ZKBlockHitProcessor::RunStepUpdates()
 {
+    SpreadLinkBricks();
+    ShrinkRulers();
     LaunchFlights();
+    UpdatePhoneRing();
     // The broken-cement spread: one ring around every cement that broke.
     if (!m_brokenCements.empty())
     {
@@ -229,6 +264,7 @@ void ZKBlockHitProcessor::RunStepUpdates()
             HitCementPlus(r->Position, r->Delay);
         ReleaseAll(broken);
     }
+    GrowGrass();
 }
 
 // Hit and destroy
@@ -336,6 +372,8 @@ bool ZKBlockHitProcessor::DestroyBlock(ZKBlock* block, float delay, ZKGridPoint 
             m_refs.Board->RemoveLight(HeadOf(block));
             CountLight3x3Mission(HeadOf(block), delay);
         }
+        if (block->Type == T::G_Mirror && TurnMirror(block, delay))
+            return true;
         HitCellLayers(block, delay, false);
         CountBlockMission(block, delay);
         if (ZKBlock::IsColorBombType(block->Type) && ZKBlock::IsBasicOrSpColor(block->Color))
@@ -346,6 +384,7 @@ bool ZKBlockHitProcessor::DestroyBlock(ZKBlock* block, float delay, ZKGridPoint 
         HitCellLayers(block, delay, false);
         CountBlockMission(block, delay);
         CountPuzzleContentsMission(block, delay);
+        CollectToDryer(block, delay);
         SendToCurtain(block, delay);
         CollectForPvp(block, delay, collectPoint);
         if (!finish)

@@ -10,6 +10,7 @@
 #include "ZKGridPoint.h"
 #include "ZKIPlayAreaProvider.h"
 #include "ZKIRenderSink.h"
+#include "ZKMatchedGroup.h"
 #include "ZKRenderData.h"
 
 #include <array>
@@ -27,6 +28,7 @@ class ZKBlockRecord;
 class ZKBlockValueEvaluator;
 class ZKBoardCell;
 class ZKBoardModel;
+class ZKFrogRoadInfo;
 class ZKGradePointCalculator;
 class ZKIBlockColorSource;
 class ZKIBoardRefill;
@@ -80,6 +82,9 @@ public:
     void Release();
     void ResetPlayState();
     void ResetStepMarks();
+    // Turn start: the step lists of the hit rules and reactions are emptied
+    // (their snapshots released) and the list pool rewound.
+    void ResetStepLists();
     void ArmQuestNotice() { m_questNoticePending = true; }
 
     // The block loop: one block step (true while there was something to do)
@@ -210,6 +215,19 @@ public:
     // Only in the finish phase: fired specials give no gold before it.
     void AddRewardGold(int gold, bool flag, ZKGridPoint cell, float delay);
     int BestMergeLevel() const;
+    // Merge Match only, before the finish: the board's points and the best
+    // level, shown when they change (the best level only grows).
+    int SumMergeMatchBoardPoints() const;
+    void RefreshMergeMatchPoints();
+    void RefreshMergeMatchBestLevel();
+    void AddMergeMatchGradePoint(int points, ZKGridPoint cell, float delay);
+    // After a fall: the groups the fall lined up, handed to the refill to
+    // re-roll. Always true.
+    bool RecordMovedMatchGroups();
+    const std::vector<ZKMatchedGroup*>& GetRecordedGroups() const { return m_recordedGroups; }
+    // The blocks of the grid, in index order, worth a flight: in the play
+    // area, value targets, not used up, matchable.
+    void CollectValueTargets(BlockList& out, bool ownAreaOnly) const;
     void CountQuest(ZKQuestCountKind kind, int amount, ZKGridPoint cell, float delay);
     int32_t GetQuestValue() const { return m_questValue; }
     bool IsQuestDone() const { return m_questDone; }
@@ -263,6 +281,62 @@ public:
     // Reactions of gimmicks a hit emptied (ZKBlockHitProcessorReaction.cpp):
     // true when the reaction stands in for the caller's own removal.
     bool ReactToEmptiedGimmick(ZKBlock* block, float delay, bool immediate, RecordList& specials);
+    // Both take the snapshot; they answer the spread's duration.
+    float FireRainbowBomb(ZKBlockRecord* record, bool immediate, RecordList& specials);
+    float RainbowBombMatch(ZKBlockRecord* record, bool immediate, RecordList& specials);
+    // A key flies to the car with the fewest free cells ahead; with none,
+    // the cars that cannot move warn.
+    void KeyFliesToCar(ZKBlock* key, float delay);
+    ZKBlock* ChooseCarForKey(bool startedOnly);
+    void CarUsesRailroad(ZKBlock* car, float delay);
+    void WarnBlockedCars(float delay);
+    void SendLockKey(ZKBlock* key, float delay);
+    ZKBlock* PickLockBox();
+    // Mushrooms and link bricks whose HP ran out, kept for their updates.
+    void CollectEmptiedBlock(ZKBlock* block, float delay);
+    // Link bricks of one group break ring by ring, one interval apart.
+    void HitLinkedBricks(int group, ZKGridPoint cell, float delay);
+    void BreakLinkBrick(int group, ZKGridPoint cell, ZKGridPoint direction, float delay);
+    void SpreadLinkBricks();
+    void DestroyMushroom(ZKGridPoint cell, ZKGridPoint direction, float delay);
+    void SpreadMushroom(ZKGridPoint cell, float delay);
+    // End-of-step updates of rulers, flowerpots and the phone ring.
+    void ShrinkRulers();
+    void GrowGrass();
+    void UpdatePhoneRing();
+    // One completed big candy bursts per block step.
+    bool ProcessBigCandyQueue();
+    void BurstBigCandy(ZKBlockRecord* record);
+    // Plain blocks destroyed next to nothing fly into a dryer of their colour.
+    void CollectToDryer(ZKBlock* block, float delay);
+    void FireDryer(ZKBlockRecord* record);
+    void FireDryerLine(uint32_t sourceUid, ZKGridPoint cell, float delay, float perCell, int direction,
+                       bool jam);
+    void HitDryerLineCell(ZKGridPoint origin, ZKGridPoint& previous, int x, int y, bool horizontal,
+                          RecordList& specials, float startDelay, float perCell, bool& jam);
+    // A mirror broken by a colour becomes a plain block of it.
+    bool TurnMirror(ZKBlock* mirror, float delay);
+    // Frogs clear their rail by hits and hop along it between steps.
+    void HitFrog(ZKBlock* frog, float delay, int damage);
+    bool MoveFrogRoadTrains();
+    bool MoveFrog(ZKFrogRoadInfo* road);
+    // Random changes of the counter gimmicks; blocks of a possible special
+    // move are spared by the heart ring boxes.
+    void CollectHintBlocks();
+    void SpreadIceBricks(ZKBlock* box, int count, int value);
+    void ChangeToHearts(ZKBlock* box);
+    bool FireTambourines();
+    void FireTambourine(ZKBlock* tambourine);
+    void OpenRabbitCandyBox(ZKBlock* box);
+    bool OpenEmptyRabbitCandyBoxes();
+    // Hit-rule lists the end-of-step and between-step updates empty.
+    RecordList& GetSweaterHits() { return m_sweaterHits; }
+    RecordList& GetCarpetBundleHits() { return m_carpetBundleHits; }
+    BlockList& GetMushroomQueue() { return m_mushroomQueue; }
+    const BlockList& GetBigCandyQueue() const { return m_bigCandyQueue; }
+    std::vector<ZKRenderData_GimmickChangeIceBrickBox*>& GetIceBrickChanges() { return m_iceBrickChanges; }
+    std::vector<ZKRenderData_GimmickChangeHeartRingBox*>& GetHeartRingChanges() { return m_heartRingChanges; }
+    float GetTrainMoveTime() const { return m_trainMoveTime; }
 
     // Between-step updates: true when they acted and the loop processes
     // again. DestroyOvensWhenAllEmpty takes the ovens only all together.
@@ -328,6 +402,12 @@ private:
     size_t CollectNeighbours(const ZKBlock* block, Neighbours& out) const;
     ZKBlock* HeadOf(ZKBlock* block) const;
     bool IsFinishPhase() const;
+    // Prepared counter records nobody queued go back through the sink, empty.
+    void DropPreparedChanges(bool iceBricksToo);
+    template <class R> float SpreadRainbowBomb(ZKBlockRecord* record, bool immediate);
+    // The blocks of the grid, in index order, that a random change may take:
+    // playable, matchable, one cell, and passing the gimmick's own test.
+    template <class Fn> void CollectChangeCandidates(Fn&& accepts);
     bool IsCurrentActorMe() const;
     ZKActorSkillSet* CurrentSkillSet() const;
     float MergeTime() const
@@ -387,6 +467,23 @@ private:
     RecordList m_landingFlights;
     RecordList m_rainbowMadeSpecials;
     RecordList m_brokenCements;
+    // Filled by the hit rules, emptied by their reactions.
+    RecordList m_linkBrickHits;
+    RecordList m_rulerHits;
+    RecordList m_flowerpotHits;
+    RecordList m_sweaterHits;
+    RecordList m_carpetBundleHits;
+    BlockList m_mushroomQueue;
+    BlockList m_bigCandyQueue;
+    BlockList m_changeCandidates;
+    BlockList m_hintBlocks;
+    // Prepared records the counter updates queue (the records are not yet in the sink).
+    std::vector<ZKRenderData_GimmickChangeIceBrickBox*> m_iceBrickChanges;
+    std::vector<ZKRenderData_GimmickChangeHeartRingBox*> m_heartRingChanges;
+    std::vector<ZKFrogRoadInfo*> m_movableFrogRoads;
+    std::vector<std::unique_ptr<ZKMatchedGroup>> m_matchedGroups;
+    std::vector<ZKMatchedGroup*> m_recordedGroups;
+    std::vector<ZKGridPoint> m_frogPathScratch;
     std::vector<SpecialMake> m_specialMakes;
     size_t m_specialMakeCount = 0;
     std::vector<std::unique_ptr<ZKMatchedBlock>> m_madeBlocks;
@@ -438,4 +535,13 @@ template <class Fn> void ZKBlockHitProcessor::ForEachWindowGimmick(ZKBlockType t
             if (ZKBlock* b = board.GetBlock(x, y);
                 b && b->Type == type && !b->HasOverlayOrCover() && board.IsPlayable(x, y))
                 fn(b);
+}
+
+template <class Fn> void ZKBlockHitProcessor::CollectChangeCandidates(Fn&& accepts)
+{
+    const ZKBoardModel& board = *m_refs.Board;
+    m_changeCandidates.clear();
+    for (ZKBlock* b : board.GetBlocks())
+        if (board.IsPlayable(b->Position) && b->IsMatchable() && b->IsSingleCellBlock() && accepts(*b))
+            m_changeCandidates.push_back(b);
 }

@@ -271,12 +271,7 @@ ZKBlock* ZKBlockHitProcessor::PickBeeTarget()
     // A bee takes any worthwhile plain block of the whole play window: the
     // candidates in grid order, one number of the play's generator per bee
     // that has any, drawn when the flights launch.
-    ZKBoardModel& board = *m_refs.Board;
-    m_beeTargets.clear();
-    for (ZKBlock* b : board.GetBlocks())
-        if (IsInPlayArea(b->Position.x, b->Position.y, false) && b->IsValueTarget() && !b->IsUsedUp() &&
-            b->IsMatchable())
-            m_beeTargets.push_back(b);
+    CollectValueTargets(m_beeTargets, false);
     if (m_beeTargets.empty())
         return nullptr;
     const int32_t i = m_refs.Random->Range(0, static_cast<int32_t>(m_beeTargets.size()));
@@ -581,12 +576,7 @@ bool ZKBlockHitProcessor::FireStripeDiamondLines(const ZKBlockRecord* a, const Z
 
 ZKBlock* ZKBlockHitProcessor::PickFlightTarget()
 {
-    ZKBoardModel& board = *m_refs.Board;
-    m_flightTargets.clear();
-    for (ZKBlock* b : board.GetBlocks())
-        if (IsInPlayArea(b->Position.x, b->Position.y, true) && b->IsValueTarget() && !b->IsUsedUp() &&
-            b->IsMatchable())
-            m_flightTargets.push_back(b);
+    CollectValueTargets(m_flightTargets, true);
     if (m_flightTargets.empty())
         return nullptr;
     return m_flightTargets[static_cast<size_t>(

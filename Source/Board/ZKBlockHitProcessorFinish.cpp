@@ -133,12 +133,7 @@ int ZKBlockHitProcessor::ExecuteMergeMatchFinishBlock(ZKBlock* block, float dela
     const std::vector<int>& points = m_refs.Settings.MergeMatchFinishTimeBlockPointList;
     const int level = block->CarriedValue;
     const int value = level >= 0 && static_cast<size_t>(level) < points.size() ? points[level] : 0;
-    m_refs.Info->PlayGradePoint += value;
-    if (auto* r = m_refs.Render->Queue<ZKRenderData_AddMergeMatchGradePoint>(delay))
-    {
-        r->Cell = block->Position;
-        r->Value = value;
-    }
+    AddMergeMatchGradePoint(value, block->Position, delay);
     SetOffFinishBlock(block, ZKBlockRecord::Create(*block, delay), delay, false);
     return 1;
 }

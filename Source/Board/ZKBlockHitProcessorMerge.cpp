@@ -562,6 +562,8 @@ bool ZKBlockHitProcessor::ResolveSwapMatches(ZKGridPoint from, ZKGridPoint to)
     ZKBlock* fb = board.GetBlock(to);
     if (!fa || !fb)
         return false;
+    RefreshMergeMatchPoints();
+    RefreshMergeMatchBestLevel();
     for (ZKBlock* blk : {fa, fb})
         if (blk->IsColorlessBomb())
             blk->IsMatched = true;
@@ -600,5 +602,7 @@ bool ZKBlockHitProcessor::ResolveSwapMatches(ZKGridPoint from, ZKGridPoint to)
         RunAfterMatch();
         RunStepUpdates();
     }
+    RefreshMergeMatchPoints();
+    RefreshMergeMatchBestLevel();
     return count > 0;
 }

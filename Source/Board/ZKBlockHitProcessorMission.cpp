@@ -8,6 +8,8 @@
 #include "ZKBoardModel.h"
 #include "ZKCurtainMissionInfo.h"
 #include "ZKGradePointCalculator.h"
+#include "ZKIBoardRefill.h"
+#include "ZKIMatchPatterns.h"
 #include "ZKIQuestBook.h"
 #include "ZKIRenderSink.h"
 #include "ZKIngameInfoData.h"
@@ -292,4 +294,113 @@ void ZKBlockHitProcessor::CountQuest(ZKQuestCountKind kind, int amount, ZKGridPo
         r->Uid = quest.Id;
         r->Cell = cell;
     }
+}
+
+// Merge Match points
+
+namespace
+{
+int AtLevel(const std::vector<int>& list, int level)
+{
+    return level >= 0 && static_cast<size_t>(level) < list.size() ? list[static_cast<size_t>(level)] : 0;
+}
+} // namespace
+
+int ZKBlockHitProcessor::SumMergeMatchBoardPoints() const
+{
+    const std::vector<int>& points = m_refs.Settings.MergeMatchBoardBlockPointList;
+    int sum = 0;
+    for (const ZKBlock* b : m_refs.Board->GetBlocks())
+        if (b->Type == ZKBlockType::G_MergeMatch)
+            sum += AtLevel(points, b->CarriedValue);
+    return sum;
+}
+
+void ZKBlockHitProcessor::RefreshMergeMatchPoints()
+{
+    ZKIngameInfoData& info = *m_refs.Info;
+    if (!info.IsMergeMatchMode() || IsFinishPhase())
+        return;
+    const int sum = SumMergeMatchBoardPoints();
+    if (sum == info.MergeMatchBoardPoints)
+        return;
+    info.MergeMatchBoardPoints = sum;
+    m_refs.Render->ShowMergeMatchPoints(sum);
+}
+
+void ZKBlockHitProcessor::RefreshMergeMatchBestLevel()
+{
+    ZKIngameInfoData& info = *m_refs.Info;
+    if (!info.IsMergeMatchMode() || IsFinishPhase())
+        return;
+    const int best = BestMergeLevel();
+    if (best <= info.BestMergeLevel)
+        return;
+    info.BestMergeLevel = best;
+    int64_t gold = 0;
+    for (int level = 0; level <= best; ++level)
+        gold += AtLevel(m_refs.Settings.MergeMatchMakeBlockGoldList, level);
+    m_refs.Render->ShowMergeMatchBestLevel(best, gold);
+}
+
+void ZKBlockHitProcessor::AddMergeMatchGradePoint(int points, ZKGridPoint cell, float delay)
+{
+    m_refs.Info->PlayGradePoint += points;
+    if (auto* r = m_refs.Render->Queue<ZKRenderData_AddMergeMatchGradePoint>(delay))
+    {
+        r->Cell = cell;
+        r->Value = points;
+    }
+}
+
+// Groups a fall lined up
+
+bool ZKBlockHitProcessor::RecordMovedMatchGroups()
+{
+    ZKBoardModel& board = *m_refs.Board;
+    ZKIMatchPatterns* patterns = m_refs.Patterns;
+    board.ClearHitFlags();
+    m_matchTestPoints.clear();
+    if (patterns)
+        patterns->CollectMovedMatchPoints(
+            board, {board.GetLeft(), board.GetRight(), board.GetTop(), board.GetBottom()}, m_matchTestPoints);
+    board.ClearHitFlags();
+    for (auto& g : m_matchedGroups)
+        g->Reset();
+    m_recordedGroups.clear();
+    for (int p = 0; patterns && p < patterns->GetPatternCount(); ++p)
+        for (const ZKGridPoint cell : m_matchTestPoints)
+        {
+            const ZKBlock* b = board.GetBlock(cell);
+            if (!b || !b->NeedsMatchCheck || !b->IsColorBlock() || b->GetMoveStepCount() == 0)
+                continue;
+            const std::vector<ZKGridPoint>* shape = patterns->FindShapeAt(p, cell, b->GetMatchColor());
+            if (!shape)
+                continue;
+            if (m_recordedGroups.size() == m_matchedGroups.size())
+                m_matchedGroups.push_back(std::make_unique<ZKMatchedGroup>());
+            ZKMatchedGroup* g = m_matchedGroups[m_recordedGroups.size()].get();
+            g->Reset();
+            g->SetKind(patterns->GetPatternKind(p));
+            g->AddCell(cell);
+            for (const ZKGridPoint o : *shape)
+                g->AddCell({cell.x + o.x, cell.y + o.y});
+            m_recordedGroups.push_back(g);
+        }
+    if (!m_recordedGroups.empty())
+    {
+        board.ClearHitFlags();
+        if (m_refs.Refill)
+            m_refs.Refill->RerollMatchedGroups(m_recordedGroups);
+    }
+    return true;
+}
+
+void ZKBlockHitProcessor::CollectValueTargets(BlockList& out, bool ownAreaOnly) const
+{
+    out.clear();
+    for (ZKBlock* b : m_refs.Board->GetBlocks())
+        if (IsInPlayArea(b->Position.x, b->Position.y, ownAreaOnly) && b->IsValueTarget() && !b->IsUsedUp() &&
+            b->IsMatchable())
+            out.push_back(b);
 }

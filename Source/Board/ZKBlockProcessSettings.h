@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <vector>
 
+class ZKContentsCommonCategory;
+class ZKGamePropertyData;
+
 // The presentation spacings and counts the block process reads from the game
 // and block property tables. They only shift render delays (and the number
 // of rainbow-made specials fired at once); the board's outcome never depends
@@ -26,6 +29,16 @@ struct ZKBlockProcessSettings
     int SkillDestroyFrogDamage = 1;
     int WingTargetMissionBonusPoint = 100;
 
+    // Gimmick reactions.
+    float GimmickLinkBrickDestroyIntervalTime = 0.05f;
+    float GimmickMushroomDestroyDelayTime = 0.5f;
+    float DryerDestroyIntervalPerBlock = 0.05f;
+    float GimmickTrainMoveStartDelay = 0.1f;
+    float FrogSpeedFactorPerJump = 1.1f;
+    float FrogMaxJumpSpeed = 2.0f;
+    // The frog's short hop as the presentation plays it; only spaces delays.
+    float FrogMoveShortAnimationLength = 0.3f;
+
     // The finish phase and the shuffle (game property record).
     float FinishDirectChangeRandomSpecialBlock = 0.2f;
     float FinishDirectChangeRandomSpecialBlockAcceleration = 0.2f;
@@ -34,12 +47,27 @@ struct ZKBlockProcessSettings
     int MaxShuffleLoopCount = 200;
     int MaxShuffleLoopCountForSettingBoard = 500;
     std::vector<int> MergeMatchFinishTimeBlockPointList;
+    // Merge Match: points of a block on the board and gold of a level made, by merge level.
+    std::vector<int> MergeMatchBoardBlockPointList;
+    std::vector<int> MergeMatchMakeBlockGoldList;
     // Finish rewards (contents common table); 0 until the table names them.
     int GoldPerNotChangedRemainTurn = 0;
     int GoldPerSpecialWing = 0;
     int GoldPerSpecialStripe = 0;
     int GoldPerSpecialDiamondBomb = 0;
     int GoldPerSpecialCandyRainbow = 0;
+
+    // The finish-time and shuffle tuning of the game properties, the
+    // gimmick reactions' spacing and the Merge Match lists, and the finish
+    // gold of the contents common table when there is one, over base;
+    // everything else keeps base's value (the frog's hop factors live in the
+    // block properties). The flow calls it at stage start.
+    static ZKBlockProcessSettings FromProperties(const ZKGamePropertyData& properties,
+                                                 const ZKContentsCommonCategory* common,
+                                                 const ZKBlockProcessSettings& base);
+    // The same over the defaults.
+    static ZKBlockProcessSettings FromProperties(const ZKGamePropertyData& properties,
+                                                 const ZKContentsCommonCategory* common = nullptr);
 
     float GetTotalMergeDirectTime() const
     {

@@ -3,14 +3,21 @@
 #include "ZKIBoardRefill.h"
 
 class ZKBlockGenerator;
+class ZKMatchFinder;
 
 // The play's block generator as the block loop's fall and refill.
 class ZKGeneratorRefill final : public ZKIBoardRefill
 {
 public:
-    explicit ZKGeneratorRefill(ZKBlockGenerator& generator) : m_generator(generator) {}
+    // Without a finder nothing is re-rolled.
+    explicit ZKGeneratorRefill(ZKBlockGenerator& generator, ZKMatchFinder* finder = nullptr)
+        : m_generator(generator), m_finder(finder)
+    {
+    }
     bool StepDownAll() override;
+    bool RerollMatchedGroups(const std::vector<ZKMatchedGroup*>& groups) override;
 
 private:
     ZKBlockGenerator& m_generator;
+    ZKMatchFinder* m_finder;
 };

@@ -27,6 +27,10 @@ public:
     virtual float GetWingShotFlightTime(ZKGridPoint from, ZKGridPoint to) const = 0;
     virtual float GetBeeFlightTime(ZKGridPoint from, ZKGridPoint to) const = 0;
     virtual float GetFirecrackerFlightTime(ZKGridPoint from, ZKGridPoint to) const = 0;
+    // HUD values rather than records: the Merge Match points, and the best
+    // merge level with the gold it is worth.
+    virtual void ShowMergeMatchPoints(int32_t) {}
+    virtual void ShowMergeMatchBestLevel(int32_t, int64_t) {}
 
     // Creates, delays and queues a record of T's kind in one go.
     template <class T> T* Queue(float delay)

@@ -40,6 +40,9 @@ public:
     int64_t TurnScore = 0; // grade points booked outside the finish phase
     int64_t PlayGradePoint = 0;
     int64_t FinishGradePoint = 0;
+    // Merge Match: the points of the blocks on the board and the best level made.
+    int32_t MergeMatchBoardPoints = 0;
+    int32_t BestMergeLevel = 0;
     int32_t Grade = 0;
     std::vector<int64_t> GradeThresholds; // ascending totals of grades 1, 2, ...
     int32_t ContinuousSpecialCount = 0;

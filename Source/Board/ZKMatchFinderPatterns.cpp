@@ -1,7 +1,12 @@
 #include "ZKMatchFinderPatterns.h"
 
+#include "ZKBlock.h"
+#include "ZKBoardModel.h"
 #include "ZKMatchFinder.h"
 #include "ZKMatchPattern.h"
+#include "ZKMatchResult.h"
+
+#include <algorithm>
 
 int ZKMatchFinderPatterns::GetPatternCount() const
 {
@@ -61,4 +66,30 @@ bool ZKMatchFinderPatterns::HasMoveInArea(ZKBoardModel&, const ZKPlayArea& area)
 bool ZKMatchFinderPatterns::HasLine5MoveOnBoard(ZKBoardModel&)
 {
     return m_finder.HasLine5MoveOnBoard();
+}
+
+void ZKMatchFinderPatterns::CollectMovedMatchPoints(ZKBoardModel&, const ZKPlayArea& area,
+                                                    std::vector<ZKGridPoint>& out)
+{
+    m_finder.CollectMovedMatchPoints(area, out);
+}
+
+void ZKMatchFinderPatterns::CollectMoveBlocks(ZKBoardModel& board, const ZKPlayArea& area,
+                                              std::vector<ZKBlock*>& out)
+{
+    auto add = [&out](ZKBlock* b)
+    {
+        if (b && std::find(out.begin(), out.end(), b) == out.end())
+            out.push_back(b);
+    };
+    for (const ZKMatchResult* r : m_finder.FindBestMovesInArea(area, false, false))
+    {
+        if (!r || !r->GetMadeBlock())
+            continue;
+        add(board.GetBlock(r->GetFirstCell()));
+        if (const std::vector<ZKGridPoint>* shape = r->GetShape())
+            for (const ZKGridPoint o : *shape)
+                add(board.GetBlock(r->GetAnchor().x + o.x, r->GetAnchor().y + o.y));
+    }
+    m_finder.ClearResults();
 }

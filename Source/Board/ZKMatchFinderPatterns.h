@@ -23,6 +23,9 @@ public:
     bool HasMatchInArea(ZKBoardModel& board, const ZKPlayArea& area) override;
     bool HasMoveInArea(ZKBoardModel& board, const ZKPlayArea& area) override;
     bool HasLine5MoveOnBoard(ZKBoardModel& board) override;
+    void CollectMovedMatchPoints(ZKBoardModel& board, const ZKPlayArea& area,
+                                 std::vector<ZKGridPoint>& out) override;
+    void CollectMoveBlocks(ZKBoardModel& board, const ZKPlayArea& area, std::vector<ZKBlock*>& out) override;
 
 private:
     ZKMatchFinder& m_finder;

@@ -72,6 +72,7 @@ void ZKRenderFields_Pair::Reset()
     Type = ZKBlockType::None;
     Time = 0.0f;
     Index = -1;
+    Value = 0;
     Flag = false;
     ZKRenderData::Reset();
 }
@@ -85,5 +86,23 @@ void ZKRenderFields_MakeSpecial::Reset()
     }
     Entries.clear();
     IsPvp = false;
+    ZKRenderData::Reset();
+}
+
+void ZKRenderFields_Skill::Reset()
+{
+    Skill = nullptr;
+    ActorId = 0;
+    UseKind = ZKSkillUseKind::UseSkill;
+    Flag = false;
+    Direct = nullptr;
+    ReleaseRecord(RecordA);
+    ReleaseRecord(RecordB);
+    ReleaseRecord(RecordC);
+    SecondFlag = false;
+    Swapped = false;
+    ReleaseRecord(Neighbour);
+    ReleaseRecord(MoveRecord);
+    MoveSteps.clear();
     ZKRenderData::Reset();
 }

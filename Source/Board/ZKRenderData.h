@@ -1,16 +1,20 @@
 #pragma once
 
 #include "ZKBlockMakeInfo.h"
+#include "ZKBlockMoveStep.h"
 #include "ZKBoardTypes.h"
 #include "ZKGridPoint.h"
 #include "ZKIPlayAreaProvider.h"
 #include "ZKMatchedBlock.h"
 #include "ZKRenderKindList.h"
+#include "ZKSkillUseKind.h"
 
 #include <cstdint>
 #include <vector>
 
 class ZKBlockRecord;
+class ZKSkillInstance;
+struct ZKSkillDirectData;
 
 enum class ZKRenderKind : int32_t
 {
@@ -109,6 +113,7 @@ public:
     ZKBlockType Type = ZKBlockType::None;
     float Time = 0.0f;  // duration
     int32_t Index = -1; // mission index
+    int32_t Value = 0;  // ice bricks out of
     bool Flag = false;
     void Reset() override;
 };
@@ -119,6 +124,29 @@ public:
     using ZKRenderData::ZKRenderData;
     std::vector<ZKBlockMakeInfo> Entries;
     bool IsPvp = false;
+    void Reset() override;
+};
+
+// A skill's own presentation: who used which skill how, the skill's direct
+// data and up to three snapshots. The skill and its direct data are the
+// play's and are not owned; the snapshots are.
+class ZKRenderFields_Skill : public ZKRenderData
+{
+public:
+    using ZKRenderData::ZKRenderData;
+    const ZKSkillInstance* Skill = nullptr;
+    int32_t ActorId = 0;
+    ZKSkillUseKind UseKind = ZKSkillUseKind::UseSkill;
+    bool Flag = false;
+    const ZKSkillDirectData* Direct = nullptr;
+    ZKBlockRecord* RecordA = nullptr;
+    ZKBlockRecord* RecordB = nullptr;
+    ZKBlockRecord* RecordC = nullptr;
+    bool SecondFlag = false;
+    bool Swapped = false;                // auto match: the two blocks changed places
+    ZKBlockRecord* Neighbour = nullptr;  // swap upward: the neighbour after the copy
+    ZKBlockRecord* MoveRecord = nullptr; // broom: the block at its cell
+    std::vector<ZKBlockMoveStep> MoveSteps;
     void Reset() override;
 };
 

@@ -34,6 +34,22 @@ public:
     float GetWingShotFlightTime(ZKGridPoint, ZKGridPoint) const override { return 0.0f; }
     float GetBeeFlightTime(ZKGridPoint, ZKGridPoint) const override { return 0.0f; }
     float GetFirecrackerFlightTime(ZKGridPoint, ZKGridPoint) const override { return 0.0f; }
+    void ShowMergeMatchPoints(int32_t points) override
+    {
+        m_shownMergePoints = points;
+        ++m_mergeHudUpdates;
+    }
+    void ShowMergeMatchBestLevel(int32_t level, int64_t gold) override
+    {
+        m_shownBestLevel = level;
+        m_shownBestLevelGold = gold;
+        ++m_mergeHudUpdates;
+    }
+    // What the Merge Match HUD was last asked to show, and how often.
+    int32_t GetShownMergeMatchPoints() const { return m_shownMergePoints; }
+    int32_t GetShownBestMergeLevel() const { return m_shownBestLevel; }
+    int64_t GetShownBestLevelGold() const { return m_shownBestLevelGold; }
+    int GetMergeHudUpdateCount() const { return m_mergeHudUpdates; }
 
     // Makes records of every listed kind up front, so that the first use of
     // a kind during a play allocates nothing.
@@ -67,5 +83,9 @@ private:
         m_owned;
     std::array<std::vector<ZKRenderData*>, static_cast<size_t>(ZKRenderKind::MaxCount)> m_free;
     size_t m_made = 0;
+    int32_t m_shownMergePoints = 0;
+    int32_t m_shownBestLevel = 0;
+    int64_t m_shownBestLevelGold = 0;
+    int m_mergeHudUpdates = 0;
     size_t m_outstanding = 0;
 };

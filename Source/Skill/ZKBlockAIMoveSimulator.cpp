@@ -767,11 +767,16 @@ void ZKBlockAIMoveSimulator::GimmickRules(const ZKBlock& b, ZKGridPoint p, bool 
             m_score->AddGimmick(type, GetPoint(ZKAIPointKind::Gimmick, type));
             break;
         case T::G_BigCandy2x2:
-            if (color == ZKBlockColor::None || m_bigCandyCounted)
+        {
+            // Only a colour the candy still lacks fills it; the head keeps what it collected.
+            const ZKBlock* head = b.OwnerUid != 0 ? m_board->FindBlockById(b.OwnerUid) : &b;
+            if (color == ZKBlockColor::None || head == nullptr ||
+                !head->CanAddCollectedColor(ZKIngameUtil::ColorToFlag(color)) || m_bigCandyCounted)
                 return;
             m_bigCandyCounted = true;
             m_score->AddGimmick(type, GetPoint(ZKAIPointKind::Gimmick, type));
             break;
+        }
         case T::G_Harp:
             if (!IsMissionComplete(ZKBlockColor::Gimmick, T::G_Harp, {}, {}, {}, false))
                 m_score->AddGimmick(type, GetPoint(ZKAIPointKind::Gimmick, type));

@@ -62,6 +62,9 @@ bool ZKSkillEffectBlockDestroy::DestroyAt(const ZKSkillInstance& skill, ZKBlock*
     if (block == nullptr)
         return false;
     ZKBlockHitProcessor& process = *m_refs.Process;
+    // Taken before the block is hit: the presentation shows it as it was.
+    ZKBlockRecord* shownA = Snapshot(block);
+    ZKBlockRecord* shownB = Snapshot(block);
     const float delay = GetStartDelay(skill, useKind);
     const auto fireFrom = [&](T type, float recordDelay, auto fire)
     {
@@ -108,7 +111,13 @@ bool ZKSkillEffectBlockDestroy::DestroyAt(const ZKSkillInstance& skill, ZKBlock*
                  });
         break;
     default:
+        if (shownA != nullptr)
+            ZKBlockRecord::Release(shownA);
+        if (shownB != nullptr)
+            ZKBlockRecord::Release(shownB);
         return false;
     }
+    EnqueueSkillRecord(
+        MakeSkillRecord(ZKRenderKind::SkillBlockDestroy, skill, useKind, 0.0f, shownB, shownA));
     return true;
 }

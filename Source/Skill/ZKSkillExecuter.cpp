@@ -3,7 +3,9 @@
 #include "ZKActorManager.h"
 #include "ZKBlockGenerator.h"
 #include "ZKBlockHitProcessor.h"
+#include "ZKBlockRecord.h"
 #include "ZKBoardModel.h"
+#include "ZKIRenderSink.h"
 #include "ZKIngameInfoData.h"
 #include "ZKRandom.h"
 #include "ZKSkillDirectTime.h"
@@ -288,12 +290,55 @@ bool ZKSkillExecuter::IsLivePick(const ZKSkillInstance& skill, const ZKBlock* bl
     return IsTargetAllowed(&skill, block);
 }
 
+bool ZKSkillExecuter::IsShowing() const
+{
+    return m_refs.Render != nullptr && !m_refs.Render->IsSkipping();
+}
+
+ZKBlockRecord* ZKSkillExecuter::Snapshot(const ZKBlock* block) const
+{
+    return block != nullptr && IsShowing() ? ZKBlockRecord::Create(*block, 0.0f) : nullptr;
+}
+
+ZKRenderFields_Skill* ZKSkillExecuter::MakeSkillRecord(ZKRenderKind kind, const ZKSkillInstance& skill,
+                                                       ZKSkillUseKind useKind, float delay, ZKBlockRecord* a,
+                                                       ZKBlockRecord* b, ZKBlockRecord* c)
+{
+    ZKRenderData* made = IsShowing() ? m_refs.Render->CreateRenderData(kind) : nullptr;
+    if (made == nullptr)
+    {
+        for (ZKBlockRecord* r : {a, b, c})
+            if (r != nullptr)
+                ZKBlockRecord::Release(r);
+        return nullptr;
+    }
+    auto* record = static_cast<ZKRenderFields_Skill*>(made);
+    record->SetDelayTime(delay);
+    record->Skill = &skill;
+    record->ActorId = GetCurrentActorId();
+    record->UseKind = useKind;
+    record->Direct = m_refs.SkillProperty != nullptr
+                         ? m_refs.SkillProperty->GetSkillDirectData(skill.GetSkillDirectType())
+                         : nullptr;
+    record->RecordA = a;
+    record->RecordB = b;
+    record->RecordC = c;
+    return record;
+}
+
+void ZKSkillExecuter::EnqueueSkillRecord(ZKRenderFields_Skill* record)
+{
+    if (record != nullptr)
+        m_refs.Render->EnqueueRenderData(record);
+}
+
 bool ZKSkillExecuter::DestroyOne(const ZKSkillInstance& skill, ZKBlock* block, ZKSkillUseKind useKind,
-                                 float stagger)
+                                 float stagger, bool secondFlag)
 {
     if (block == nullptr || block->IsMatched || block->Color == ZKBlockColor::None ||
         block->Color == ZKBlockColor::Unusable || block->Color == ZKBlockColor::Empty)
         return false;
+    ZKBlockRecord* shown = Snapshot(block);
     float delay = GetStartDelay(skill, useKind);
     // Without presentation data the stagger does not reach the hit.
     if (m_refs.SkillProperty != nullptr &&
@@ -301,6 +346,12 @@ bool ZKSkillExecuter::DestroyOne(const ZKSkillInstance& skill, ZKBlock* block, Z
         delay += stagger;
     block->IsMatched = false;
     m_refs.Process->HitCell(block, delay, true, 0);
+    if (ZKRenderFields_Skill* r =
+            MakeSkillRecord(ZKRenderKind::SkillBlockDestroy, skill, useKind, stagger, shown))
+    {
+        r->SecondFlag = secondFlag;
+        EnqueueSkillRecord(r);
+    }
     return true;
 }
 

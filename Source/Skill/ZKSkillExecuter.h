@@ -1,7 +1,9 @@
 #pragma once
 
 #include "ZKBoardTypes.h"
+#include "ZKRenderData.h"
 #include "ZKSkillEnums.h"
+#include "ZKSkillUseKind.h"
 
 #include <cstdint>
 #include <vector>
@@ -12,20 +14,15 @@ class ZKActorManager;
 class ZKBlock;
 class ZKBlockGenerator;
 class ZKBlockHitProcessor;
+class ZKBlockRecord;
 class ZKBoardModel;
+class ZKIRenderSink;
 class ZKIngameInfoData;
 class ZKMatchFinder;
 class ZKRandom;
 class ZKSkillInstance;
 class ZKSkillPropertyData;
 struct ZKSkillDirectData;
-
-enum class ZKSkillUseKind : int32_t
-{
-    UseSkill = 0,
-    UseItem = 1,
-    UseBoost = 2,
-};
 
 // A half-open rectangle of cells: columns [X0, X1), rows [Y0, Y1).
 struct ZKSkillArea
@@ -50,10 +47,14 @@ struct ZKSkillExecuterRefs
     ZKMatchFinder* Finder = nullptr;
     const ZKSkillPropertyData* SkillProperty = nullptr;
     const ZKAICategory* AITable = nullptr;
+    // Where the skills' own records go; none shows nothing.
+    ZKIRenderSink* Render = nullptr;
     // Presentations are skipped (headless): skill pieces take no time.
     bool SkipPresentation = true;
     // Seconds between the blocks of a three-block line.
     float Line3Interval = 0.2f;
+    // Seconds between the specials that boosts make one after another.
+    float BoosterMakeInterval = 0.2f;
     // A play with a player's input (the skill demonstration has none).
     bool HasInputController = true;
 };
@@ -109,11 +110,25 @@ protected:
     // and the skill's presentation time (none when presentations are skipped).
     float GetStartDelay(const ZKSkillInstance& skill, ZKSkillUseKind useKind) const;
     ZKBlock* FindBlock(uint32_t uid) const;
+    // The skill's own records. Headless plays skip them, and then no
+    // snapshot is taken at all: Snapshot answers none and MakeSkillRecord
+    // answers none and releases what it was given.
+    bool IsShowing() const;
+    ZKBlockRecord* Snapshot(const ZKBlock* block) const;
+    // A skill record of the kind with the skill, the current actor, the use
+    // kind and the skill's direct data filled; it owns the snapshots. The
+    // caller fills the rest and hands it to EnqueueSkillRecord.
+    ZKRenderFields_Skill* MakeSkillRecord(ZKRenderKind kind, const ZKSkillInstance& skill,
+                                          ZKSkillUseKind useKind, float delay, ZKBlockRecord* a,
+                                          ZKBlockRecord* b = nullptr, ZKBlockRecord* c = nullptr);
+    void EnqueueSkillRecord(ZKRenderFields_Skill* record);
     // A SelectRandom skill's own random pick in its area, else the picked block.
     ZKBlock* PickTarget(const ZKSkillInstance& skill, uint32_t uidA);
     // Hits one block once the skill's presentation and the stagger have
     // passed; false for a block already being handled or an empty place.
-    bool DestroyOne(const ZKSkillInstance& skill, ZKBlock* block, ZKSkillUseKind useKind, float stagger);
+    // Its record starts after the stagger and carries secondFlag.
+    bool DestroyOne(const ZKSkillInstance& skill, ZKBlock* block, ZKSkillUseKind useKind, float stagger,
+                    bool secondFlag);
     // A picked block that is not used up (a heart-ring box or tambourine may
     // be) and that the skill may take.
     bool IsLivePick(const ZKSkillInstance& skill, const ZKBlock* block) const;

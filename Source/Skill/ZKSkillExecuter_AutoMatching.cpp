@@ -1,6 +1,7 @@
 #include "ZKSkillExecuter_AutoMatching.h"
 
 #include "ZKBlockHitProcessor.h"
+#include "ZKBlockRecord.h"
 #include "ZKBoardModel.h"
 #include "ZKMatchFinder.h"
 #include "ZKMatchResult.h"
@@ -37,7 +38,8 @@ std::optional<std::pair<ZKGridPoint, ZKGridPoint>> ZKSkillExecuter_AutoMatching:
     return move;
 }
 
-bool ZKSkillExecuter_AutoMatching::Execute(const ZKSkillInstance&, uint32_t, uint32_t, ZKSkillUseKind)
+bool ZKSkillExecuter_AutoMatching::Execute(const ZKSkillInstance& skill, uint32_t, uint32_t,
+                                           ZKSkillUseKind useKind)
 {
     m_swapped = false;
     const auto move = ChooseBestMove();
@@ -45,22 +47,39 @@ bool ZKSkillExecuter_AutoMatching::Execute(const ZKSkillInstance&, uint32_t, uin
         return false;
     const auto [a, b] = *move;
     ZKBoardModel& board = *m_refs.Board;
+    ZKBlock* first = board.GetBlock(a);
+    ZKBlock* second = board.GetBlock(b);
+    // Taken before anything moves.
+    ZKBlockRecord* shownFirst = Snapshot(first);
+    ZKBlockRecord* shownSecond = Snapshot(second);
     if (m_refs.HasInputController)
     {
+        // A merge pair is left to the block loop the flow runs next, which
+        // finds and plays what the move made.
         if (!m_refs.Finder->IsMergePairAny(a, b) &&
             (m_refs.Finder->IsSwapPairAny(a, b) || m_refs.Finder->CanSwap(a, b)))
         {
             if (!board.SwapBlocks(a.x, a.y, b.x, b.y))
+            {
+                for (ZKBlockRecord* r : {shownFirst, shownSecond})
+                    if (r != nullptr)
+                        ZKBlockRecord::Release(r);
                 return false;
+            }
             m_swapped = true;
         }
-        // The block loop the flow runs next finds and plays what the swap made.
-        return true;
     }
-    ZKBlock* first = board.GetBlock(a);
-    ZKBlock* second = board.GetBlock(b);
-    board.SetBlock(b.x, b.y, first);
-    board.SetBlock(a.x, a.y, second);
-    m_swapped = true;
+    else
+    {
+        board.SetBlock(b.x, b.y, first);
+        board.SetBlock(a.x, a.y, second);
+        m_swapped = true;
+    }
+    if (ZKRenderFields_Skill* r =
+            MakeSkillRecord(ZKRenderKind::SkillAutoMatch, skill, useKind, 0.0f, shownFirst, shownSecond))
+    {
+        r->Swapped = m_swapped;
+        EnqueueSkillRecord(r);
+    }
     return true;
 }

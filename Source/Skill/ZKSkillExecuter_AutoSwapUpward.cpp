@@ -17,12 +17,19 @@ bool ZKSkillExecuter_AutoSwapUpward::CanUse(const ZKSkillInstance&, uint32_t uid
     return FindUpper(FindBlock(uidA)) != nullptr;
 }
 
-bool ZKSkillExecuter_AutoSwapUpward::Execute(const ZKSkillInstance&, uint32_t uidA, uint32_t, ZKSkillUseKind)
+bool ZKSkillExecuter_AutoSwapUpward::Execute(const ZKSkillInstance& skill, uint32_t uidA, uint32_t,
+                                             ZKSkillUseKind useKind)
 {
     const ZKBlock* picked = FindBlock(uidA);
     ZKBlock* upper = FindUpper(picked);
     if (upper == nullptr)
         return false;
     ZKIngameUtil::CopyBlockState(picked, upper);
+    if (ZKRenderFields_Skill* r = MakeSkillRecord(ZKRenderKind::SkillAutoSwapUpward, skill, useKind, 0.0f,
+                                                  Snapshot(picked), Snapshot(upper)))
+    {
+        r->Neighbour = Snapshot(upper);
+        EnqueueSkillRecord(r);
+    }
     return true;
 }

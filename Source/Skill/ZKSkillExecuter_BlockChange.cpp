@@ -2,6 +2,7 @@
 
 #include "ZKActorManager.h"
 #include "ZKBlockGenerator.h"
+#include "ZKBlockRecord.h"
 #include "ZKBoardModel.h"
 #include "ZKRandom.h"
 #include "ZKSkillInstance.h"
@@ -24,6 +25,13 @@ int ZKSkillExecuter_BlockChange::GetBoostIndex(const ZKSkillInstance& skill) con
 {
     const ZKActor* actor = GetCurrentActor();
     return actor != nullptr ? actor->GetSkillSet().GetBoostSkillIndex(skill.GetSkillUid()) : 0;
+}
+
+void ZKSkillExecuter_BlockChange::ShowChange(const ZKSkillInstance& skill, ZKSkillUseKind useKind,
+                                             const ZKBlock* block, float delay)
+{
+    EnqueueSkillRecord(
+        MakeSkillRecord(ZKRenderKind::SkillBlockTypeChange, skill, useKind, delay, Snapshot(block)));
 }
 
 void ZKSkillExecuter_BlockChange::CollectPreferringPlain(const ZKSkillInstance& skill)
@@ -71,7 +79,7 @@ bool ZKSkillExecuter_BlockChange::CanUse(const ZKSkillInstance& skill, uint32_t 
 }
 
 bool ZKSkillExecuter_BlockChange::Execute(const ZKSkillInstance& skill, uint32_t uidA, uint32_t,
-                                          ZKSkillUseKind)
+                                          ZKSkillUseKind useKind)
 {
     switch (skill.GetBehaviourType())
     {
@@ -82,25 +90,26 @@ bool ZKSkillExecuter_BlockChange::Execute(const ZKSkillInstance& skill, uint32_t
             return false;
         b->Overlay = ZKBlockOverlay::Jelly;
         b->SetSubHp(5);
+        ShowChange(skill, useKind, b, 0.0f);
         break;
     }
     case B::BlockChangeRedBlock:
-        ChangeRedBlocks(skill);
+        ChangeRedBlocks(skill, useKind);
         break;
     case B::BlockChangeRandomColor:
-        ChangeRandomColor(skill);
+        ChangeRandomColor(skill, useKind);
         break;
     case B::BlockChangeStripeXY:
-        MakeStripes(skill);
+        MakeStripes(skill, useKind);
         break;
     case B::BlockChangeRainbow:
-        MakeRainbows(skill);
+        MakeRainbows(skill, useKind);
         break;
     case B::BlockChangeStripeAndCandyBomb:
-        MakeStripeAndCandyBomb(skill);
+        MakeStripeAndCandyBomb(skill, useKind);
         break;
     case B::BlockChangeRandomSpecialBlock:
-        MakeRandomSpecials(skill);
+        MakeRandomSpecials(skill, useKind);
         break;
     default:
         break;
@@ -109,21 +118,27 @@ bool ZKSkillExecuter_BlockChange::Execute(const ZKSkillInstance& skill, uint32_t
     return true;
 }
 
-void ZKSkillExecuter_BlockChange::ChangeRedBlocks(const ZKSkillInstance& skill)
+void ZKSkillExecuter_BlockChange::ChangeRedBlocks(const ZKSkillInstance& skill, ZKSkillUseKind useKind)
 {
     CollectCandidates(skill, ZKBlockColor::Red, ZKBlockColor::HpPotion, ZKBlockColor::None, false);
     for (const ZKBlock* candidate : m_candidates)
     {
         const ZKBlockColor color = candidate->Color;
         const ZKGridPoint p = candidate->Position;
-        for (const int x : {p.x - 1, p.x + 1})
-            if (ZKBlock* side = m_refs.Board->GetBlock(x, p.y);
+        ZKBlockRecord* changed[2] = {};
+        for (int i = 0; i < 2; ++i)
+            if (ZKBlock* side = m_refs.Board->GetBlock(i == 0 ? p.x - 1 : p.x + 1, p.y);
                 side != nullptr && side->IsMatchable() && !side->IsFreeBomb() && side->Color != color)
+            {
                 side->Color = color;
+                changed[i] = Snapshot(side);
+            }
+        EnqueueSkillRecord(MakeSkillRecord(ZKRenderKind::SkillBlockTypeChange, skill, useKind, 0.0f,
+                                           Snapshot(candidate), changed[0], changed[1]));
     }
 }
 
-void ZKSkillExecuter_BlockChange::ChangeRandomColor(const ZKSkillInstance& skill)
+void ZKSkillExecuter_BlockChange::ChangeRandomColor(const ZKSkillInstance& skill, ZKSkillUseKind useKind)
 {
     if (m_refs.Generator == nullptr)
         return;
@@ -131,10 +146,13 @@ void ZKSkillExecuter_BlockChange::ChangeRandomColor(const ZKSkillInstance& skill
     CollectCandidates(skill, ZKBlockColor::None, ZKBlockColor::None, color, false);
     ShuffleCandidates();
     for (size_t i = 0; i < std::min(kRandomColorCount, m_candidates.size()); ++i)
+    {
         m_candidates[i]->Color = color;
+        ShowChange(skill, useKind, m_candidates[i], 0.0f);
+    }
 }
 
-void ZKSkillExecuter_BlockChange::MakeStripes(const ZKSkillInstance& skill)
+void ZKSkillExecuter_BlockChange::MakeStripes(const ZKSkillInstance& skill, ZKSkillUseKind useKind)
 {
     const int count = static_cast<int>(skill.GetValue01());
     CollectCandidates(skill, ZKBlockColor::None, ZKBlockColor::None, ZKBlockColor::None, false);
@@ -152,37 +170,49 @@ void ZKSkillExecuter_BlockChange::MakeStripes(const ZKSkillInstance& skill)
             if (m_candidates.empty())
                 return;
         }
-        TakeRandomCandidate()->Type = type;
+        ZKBlock* stripe = TakeRandomCandidate();
+        stripe->Type = type;
+        ShowChange(skill, useKind, stripe, 0.0f);
         type = type == T::G_StripeBomb_X ? T::G_StripeBomb_Y : T::G_StripeBomb_X;
     }
 }
 
-void ZKSkillExecuter_BlockChange::MakeRainbows(const ZKSkillInstance& skill)
+void ZKSkillExecuter_BlockChange::MakeRainbows(const ZKSkillInstance& skill, ZKSkillUseKind useKind)
 {
     const int count = static_cast<int>(skill.GetValue01());
     CollectCandidates(skill, ZKBlockColor::None, ZKBlockColor::None, ZKBlockColor::None, false);
+    // Every rainbow of one use shows at once, after the boosts before it.
+    const float delay = m_refs.BoosterMakeInterval * static_cast<float>(GetBoostIndex(skill));
     for (int made = 0; made < count && !m_candidates.empty(); ++made)
-        MakeSpecial(*TakeRandomCandidate(), ZKBlockColor::Gimmick, T::G_CandyRainbow);
+    {
+        ZKBlock* b = TakeRandomCandidate();
+        MakeSpecial(*b, ZKBlockColor::Gimmick, T::G_CandyRainbow);
+        ShowChange(skill, useKind, b, delay);
+    }
 }
 
-void ZKSkillExecuter_BlockChange::MakeStripeAndCandyBomb(const ZKSkillInstance&)
+void ZKSkillExecuter_BlockChange::MakeStripeAndCandyBomb(const ZKSkillInstance& skill, ZKSkillUseKind useKind)
 {
     CollectChangeTargets({m_refs.Board->GetLeft(), m_refs.Board->GetRight(), m_refs.Board->GetTop(),
                           m_refs.Board->GetPlayBottom()});
     if (m_candidates.empty())
         return;
+    float delay = m_refs.BoosterMakeInterval * static_cast<float>(GetBoostIndex(skill));
     ZKBlock* diamond = TakeRandomCandidate();
     MakeSpecial(*diamond, ZKBlockColor::Gimmick, T::G_DiamondBomb);
     diamond->IsSkillPicked = true;
+    ShowChange(skill, useKind, diamond, delay);
+    delay += m_refs.BoosterMakeInterval;
     if (m_candidates.empty())
         return;
     const float r = m_refs.Random->NextFloat(1.0f);
     ZKBlock* stripe = TakeRandomCandidate();
     MakeSpecial(*stripe, ZKBlockColor::Gimmick, r > 0.5f ? T::G_StripeBomb_X : T::G_StripeBomb_Y);
     stripe->IsSkillPicked = true;
+    ShowChange(skill, useKind, stripe, delay);
 }
 
-void ZKSkillExecuter_BlockChange::MakeRandomSpecials(const ZKSkillInstance& skill)
+void ZKSkillExecuter_BlockChange::MakeRandomSpecials(const ZKSkillInstance& skill, ZKSkillUseKind useKind)
 {
     const std::pair<T, int32_t> batches[] = {{T::G_WingBomb, skill.GetValue03()},
                                              {T::G_StripeBomb_X, skill.GetValue04()},
@@ -196,6 +226,7 @@ void ZKSkillExecuter_BlockChange::MakeRandomSpecials(const ZKSkillInstance& skil
             ZKBlock* b = TakeRandomCandidate();
             b->Type = type; // its colour stays: a coloured bomb
             b->SetHp(1);
+            ShowChange(skill, useKind, b, 0.0f);
         }
     }
 }

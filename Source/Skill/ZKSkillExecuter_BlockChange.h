@@ -11,15 +11,17 @@ protected:
     bool Execute(const ZKSkillInstance& skill, uint32_t uidA, uint32_t uidB, ZKSkillUseKind useKind) override;
 
 private:
-    void ChangeRedBlocks(const ZKSkillInstance& skill);
-    void ChangeRandomColor(const ZKSkillInstance& skill);
-    void MakeStripes(const ZKSkillInstance& skill);
-    void MakeRainbows(const ZKSkillInstance& skill);
-    void MakeStripeAndCandyBomb(const ZKSkillInstance& skill);
-    void MakeRandomSpecials(const ZKSkillInstance& skill);
+    void ChangeRedBlocks(const ZKSkillInstance& skill, ZKSkillUseKind useKind);
+    void ChangeRandomColor(const ZKSkillInstance& skill, ZKSkillUseKind useKind);
+    void MakeStripes(const ZKSkillInstance& skill, ZKSkillUseKind useKind);
+    void MakeRainbows(const ZKSkillInstance& skill, ZKSkillUseKind useKind);
+    void MakeStripeAndCandyBomb(const ZKSkillInstance& skill, ZKSkillUseKind useKind);
+    void MakeRandomSpecials(const ZKSkillInstance& skill, ZKSkillUseKind useKind);
     // Blocks whose power-up level is 0 first; all of them when there are none.
     void CollectPreferringPlain(const ZKSkillInstance& skill);
     // Removes and answers the candidate at a drawn index.
     ZKBlock* TakeRandomCandidate();
     int GetBoostIndex(const ZKSkillInstance& skill) const;
+    // The type-change record of a block just changed, shown after the delay.
+    void ShowChange(const ZKSkillInstance& skill, ZKSkillUseKind useKind, const ZKBlock* block, float delay);
 };

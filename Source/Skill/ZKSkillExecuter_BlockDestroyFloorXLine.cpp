@@ -2,6 +2,7 @@
 
 #include "ZKActor.h"
 #include "ZKBlockHitProcessor.h"
+#include "ZKBlockRecord.h"
 #include "ZKBoardModel.h"
 
 ZKBlock* ZKSkillExecuter_BlockDestroyFloorXLine::PickEdgeBlock()
@@ -36,10 +37,17 @@ bool ZKSkillExecuter_BlockDestroyFloorXLine::Execute(const ZKSkillInstance& skil
     if (b == nullptr)
         return false;
     ZKBlockHitProcessor& process = *m_refs.Process;
+    ZKBlockRecord* shown = Snapshot(b);
     const ZKGridPoint c = b->Position;
     process.HitStripeLines(b->Uid, c, m_refs.Board->GetLeft(), m_refs.Board->GetRight(), c.y, c.y + 1,
                            ZKBlockType::G_StripeBomb_X, GetStartDelay(skill, useKind),
                            process.GetSettings().StripeDestroyIntervalPerBlock, process.IsOnJam(c));
+    if (ZKRenderFields_Skill* r =
+            MakeSkillRecord(ZKRenderKind::SkillBlockDestroy, skill, useKind, 0.0f, shown))
+    {
+        r->Flag = true; // the whole floor row goes
+        EnqueueSkillRecord(r);
+    }
     process.FinishStep();
     return true;
 }

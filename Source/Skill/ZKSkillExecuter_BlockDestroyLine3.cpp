@@ -45,7 +45,7 @@ bool ZKSkillExecuter_BlockDestroyLine3::Execute(const ZKSkillInstance& skill, ui
     for (size_t i = 0; i < m_candidates.size(); ++i)
     {
         m_candidates[i]->IsMatched = false;
-        DestroyOne(skill, m_candidates[i], useKind, static_cast<float>(i) * m_refs.Line3Interval);
+        DestroyOne(skill, m_candidates[i], useKind, static_cast<float>(i) * m_refs.Line3Interval, false);
     }
     m_candidates.clear();
     m_refs.Process->FinishStep();

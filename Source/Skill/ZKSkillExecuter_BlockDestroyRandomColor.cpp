@@ -44,7 +44,7 @@ bool ZKSkillExecuter_BlockDestroyRandomColor::Execute(const ZKSkillInstance& ski
     for (size_t i = 0; i < m_candidates.size(); ++i)
     {
         m_candidates[i]->IsMatched = false;
-        DestroyOne(skill, m_candidates[i], useKind, static_cast<float>(i) * kStaggerPerBlock);
+        DestroyOne(skill, m_candidates[i], useKind, static_cast<float>(i) * kStaggerPerBlock, i != 0);
     }
     m_candidates.clear();
     m_refs.Process->FinishStep();

@@ -1,6 +1,7 @@
 #include "ZKSkillExecuter_Broomstick.h"
 
 #include "ZKBlockHitProcessor.h"
+#include "ZKBlockRecord.h"
 #include "ZKBoardModel.h"
 #include "ZKRandom.h"
 
@@ -51,7 +52,8 @@ bool ZKSkillExecuter_Broomstick::CanUse(const ZKSkillInstance& skill, uint32_t, 
     return found;
 }
 
-bool ZKSkillExecuter_Broomstick::Execute(const ZKSkillInstance& skill, uint32_t, uint32_t, ZKSkillUseKind)
+bool ZKSkillExecuter_Broomstick::Execute(const ZKSkillInstance& skill, uint32_t, uint32_t,
+                                         ZKSkillUseKind useKind)
 {
     if (CollectSweepTargets(skill).empty() || m_refs.Random == nullptr)
         return false;
@@ -63,6 +65,7 @@ bool ZKSkillExecuter_Broomstick::Execute(const ZKSkillInstance& skill, uint32_t,
     bool moved = false;
     for (int pass = 0; SweepPass(pass, color); ++pass)
         moved = true;
+    ShowSweep(skill, useKind, color);
     m_refs.Board->ResetMoveStates();
     return moved;
 }
@@ -95,4 +98,30 @@ bool ZKSkillExecuter_Broomstick::SweepPass(int pass, ZKBlockColor color)
             swapped = true;
         }
     return swapped;
+}
+
+void ZKSkillExecuter_Broomstick::ShowSweep(const ZKSkillInstance& skill, ZKSkillUseKind useKind,
+                                           ZKBlockColor color)
+{
+    if (!IsShowing())
+        return;
+    const ZKBoardModel& board = *m_refs.Board;
+    for (int x = board.GetLeft(); x < board.GetRight(); ++x)
+        for (int y = board.GetTop(); y < board.GetBottom(); ++y)
+        {
+            const ZKBlock* b = board.GetBlock(x, y);
+            if (b == nullptr || b->GetMoveStepCount() == 0)
+                continue;
+            // A swept block is also shown where it started its slide.
+            ZKBlockRecord* start = nullptr;
+            if (b->Color == color && (start = Snapshot(b)) != nullptr)
+                start->Position = b->MoveSteps.front().From;
+            if (ZKRenderFields_Skill* r =
+                    MakeSkillRecord(ZKRenderKind::SkillBroomstick, skill, useKind, 0.0f, start))
+            {
+                r->MoveRecord = Snapshot(b);
+                r->MoveSteps = b->MoveSteps;
+                EnqueueSkillRecord(r);
+            }
+        }
 }

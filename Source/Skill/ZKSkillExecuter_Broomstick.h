@@ -18,6 +18,8 @@ protected:
 private:
     bool SweepPass(int pass, ZKBlockColor color);
     bool IsMovableBlock(const ZKBlock* block) const;
+    // One record per moved block of the play window, from its move steps.
+    void ShowSweep(const ZKSkillInstance& skill, ZKSkillUseKind useKind, ZKBlockColor color);
 
     std::vector<ZKBlock*> m_targets;
 };

@@ -7,5 +7,15 @@
 class ZKSkillExecuter_FishUpgrade final : public ZKSkillExecuter
 {
 protected:
-    bool Execute(const ZKSkillInstance&, uint32_t, uint32_t, ZKSkillUseKind) override { return true; }
+    bool Execute(const ZKSkillInstance& skill, uint32_t, uint32_t, ZKSkillUseKind useKind) override
+    {
+        if (ZKRenderFields_Skill* r =
+                MakeSkillRecord(ZKRenderKind::SkillFishUpgrade, skill, useKind, 0.0f, nullptr))
+        {
+            r->Direct = nullptr; // the boost's own icon shows it, not a skill presentation
+            r->Flag = true;
+            EnqueueSkillRecord(r);
+        }
+        return true;
+    }
 };

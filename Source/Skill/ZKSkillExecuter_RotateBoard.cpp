@@ -1,18 +1,17 @@
 #include "ZKSkillExecuter_RotateBoard.h"
 
-#include "ZKBoardModel.h"
+#include "ZKBlockHitProcessor.h"
 
-void ZKSkillExecuter_RotateBoard::RotateBoard180(ZKBoardModel& board)
+bool ZKSkillExecuter_RotateBoard::Execute(const ZKSkillInstance& skill, uint32_t, uint32_t,
+                                          ZKSkillUseKind useKind)
 {
-    const int w = board.GetWidth();
-    const int h = board.GetHeight();
-    for (int x = 0; x < w; ++x)
-        for (int y = 0; y < h / 2; ++y)
-            board.SwapBlocks(x, y, w - 1 - x, h - 1 - y);
-}
-
-bool ZKSkillExecuter_RotateBoard::Execute(const ZKSkillInstance&, uint32_t, uint32_t, ZKSkillUseKind)
-{
-    RotateBoard180(*m_refs.Board);
+    m_refs.Process->RotateBoard180();
+    // Queued even when nothing turned: the presentation still plays the turn.
+    if (ZKRenderFields_Skill* r =
+            MakeSkillRecord(ZKRenderKind::SkillRotateBoard, skill, useKind, 0.0f, nullptr))
+    {
+        r->Flag = true;
+        EnqueueSkillRecord(r);
+    }
     return true;
 }

@@ -1,10 +1,14 @@
 // One cascade turn of the block process (swap to still board) on a 9 x 9
-// board, its allocations after warm-up, and a plain reference loop.
+// board, its allocations after warm-up, and a plain reference loop; then
+// whole turns with the real finder and generator on a plain board and on one
+// with every gimmick family.
 
 #include "ZKActorManager.h"
 #include "ZKBlockHitProcessor.h"
 #include "ZKBlockValueEvaluator.h"
 #include "ZKBoardModel.h"
+#include "ZKGimmickBenchBoard.h"
+#include "ZKGimmickTurnPlay.h"
 #include "ZKIngameInfoData.h"
 #include "ZKProcessStandIns.h"
 #include "ZKRandom.h"
@@ -17,7 +21,9 @@
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
+#include <memory>
 #include <new>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -175,4 +181,78 @@ void BM_ReferencePlainTurn9x9(benchmark::State& state)
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_ReferencePlainTurn9x9);
+
+// Whole turns as the turn states play them headless (turn start, the first
+// swap in grid order the finder allows, the turn-end updates), with the real
+// finder and generator. The board is built again every ten turns so that the
+// gimmicks stay on it; the building is not timed.
+void RunWholeTurns(benchmark::State& state, const ZKBoardSetup& setup,
+                   const std::vector<ZKMissionTarget>& missions = {})
+{
+    constexpr int kTurnsPerBoard = 10;
+    std::unique_ptr<ZKProcessTestPlay> play;
+    std::unique_ptr<ZKGimmickTurnPlay> turns;
+    int32_t seed = 1;
+    int played = kTurnsPerBoard;
+    const auto rebuild = [&]()
+    {
+        turns.reset();
+        play = std::make_unique<ZKProcessTestPlay>(seed++);
+        play->sink.Prewarm(8);
+        turns = std::make_unique<ZKGimmickTurnPlay>(*play);
+        if (!play->Start(setup) || !turns->Init())
+            state.SkipWithError("the bench board does not build");
+        for (const ZKMissionTarget& m : missions)
+            play->parts.info.AddMissionTarget(m);
+        played = 0;
+        // What the board holds once built: the gimmick kinds and the layered blocks.
+        std::set<int> kinds;
+        int layered = 0;
+        for (const ZKBlock* b : play->parts.board.GetBlocks())
+        {
+            if (ZKToInt(b->Type) >= ZKToInt(ZKBlockType::G_Brick))
+                kinds.insert(ZKToInt(b->Type));
+            layered += b->Overlay != ZKBlockOverlay::None || b->Cover != ZKBlockCover::None ? 1 : 0;
+        }
+        state.counters["gimmick kinds"] = static_cast<double>(kinds.size());
+        state.counters["layered"] = static_cast<double>(layered);
+    };
+    uint64_t allocations = 0;
+    uint64_t count = 0;
+    for (auto _ : state)
+    {
+        if (played >= kTurnsPerBoard)
+        {
+            state.PauseTiming();
+            rebuild();
+            state.ResumeTiming();
+        }
+        ZKGridPoint from, to;
+        const uint64_t before = g_allocations.load(std::memory_order_relaxed);
+        const bool ok = turns->PlayTurn(from, to);
+        allocations += g_allocations.load(std::memory_order_relaxed) - before;
+        ++played;
+        if (!ok)
+        {
+            played = kTurnsPerBoard;
+            continue;
+        }
+        ++count;
+    }
+    state.counters["allocs/turn"] =
+        count ? static_cast<double>(allocations) / static_cast<double>(count) : 0.0;
+    state.counters["turns"] = benchmark::Counter(static_cast<double>(count), benchmark::Counter::kIsRate);
+}
+
+void BM_WholeTurnPlain9x9(benchmark::State& state)
+{
+    RunWholeTurns(state, zkbench::PlainBoard());
+}
+BENCHMARK(BM_WholeTurnPlain9x9);
+
+void BM_WholeTurnEveryGimmick9x9(benchmark::State& state)
+{
+    RunWholeTurns(state, zkbench::GimmickBoard(), zkbench::GimmickMissions());
+}
+BENCHMARK(BM_WholeTurnEveryGimmick9x9);
 } // namespace

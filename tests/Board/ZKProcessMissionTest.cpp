@@ -222,3 +222,136 @@ TEST(ZKProcessMission, QuestCountsShowOneNoticePerBlockStep)
         EXPECT_EQ(play.Sink.CountQueued(ZKRenderKind::AddQuestValue), c.notices) << c.name;
     }
 }
+
+namespace
+{
+ZKBlock* PlaceMerge(ZKProcessPlay& play, int x, int y, int level)
+{
+    ZKBlock* b = play.Board.GetBlock(x, y);
+    b->Setup(static_cast<ZKBlockColor>(ZKToInt(ZKBlockColor::MatchMerge0) + level), T::G_MergeMatch, O::None,
+             C::None, 1, 0, 0, level, 0, 0);
+    return b;
+}
+} // namespace
+
+TEST(ZKProcessMission, MergeMatchPointsAndTheBestLevelShowOnlyWhenTheyChange)
+{
+    struct Case
+    {
+        const char* name;
+        ZKStageMode mode;
+        bool finish;
+        std::vector<int> levels; // merge blocks at (0..n, 0)
+        int points;
+        int best;
+        int64_t gold;
+        int updates;
+    };
+    // Board points 0, 10, 20, 40 and gold 0, 1, 2, 4 for levels 0 .. 3.
+    const Case cases[] = {
+        {"two blocks", ZKStageMode::MergeMatch, false, {1, 3}, 50, 3, 7, 2},
+        {"no merge blocks", ZKStageMode::MergeMatch, false, {}, 0, 0, 0, 0},
+        {"outside Merge Match", ZKStageMode::MoveTurn, false, {1, 3}, 0, 0, 0, 0},
+        {"in the finish phase", ZKStageMode::MergeMatch, true, {1, 3}, 0, 0, 0, 0},
+    };
+    for (const Case& c : cases)
+    {
+        ZKProcessPlay play;
+        play.Build(Plain);
+        ZKBlockProcessSettings s = play.Process.GetSettings();
+        s.MergeMatchBoardBlockPointList = {0, 10, 20, 40};
+        s.MergeMatchMakeBlockGoldList = {0, 1, 2, 4};
+        play.Process.SetSettings(s);
+        play.Info.StageMode = c.mode;
+        play.Info.IsFinishTime = c.finish;
+        for (size_t i = 0; i < c.levels.size(); ++i)
+            PlaceMerge(play, static_cast<int>(i), 0, c.levels[i]);
+        for (int round = 0; round < 2; ++round)
+        {
+            play.Process.RefreshMergeMatchPoints();
+            play.Process.RefreshMergeMatchBestLevel();
+        }
+        EXPECT_EQ(play.Info.MergeMatchBoardPoints, c.points) << c.name;
+        EXPECT_EQ(play.Info.BestMergeLevel, c.best) << c.name;
+        EXPECT_EQ(play.Sink.GetShownMergeMatchPoints(), c.points) << c.name;
+        EXPECT_EQ(play.Sink.GetShownBestLevelGold(), c.gold) << c.name;
+        EXPECT_EQ(play.Sink.GetMergeHudUpdateCount(), c.updates)
+            << c.name << ": the second round changes nothing";
+    }
+    // The best level never goes down.
+    ZKProcessPlay play;
+    play.Build(Plain);
+    play.Info.StageMode = ZKStageMode::MergeMatch;
+    ZKBlock* top = PlaceMerge(play, 0, 0, 4);
+    play.Process.RefreshMergeMatchBestLevel();
+    play.Board.ResetBlock(top);
+    PlaceMerge(play, 1, 0, 2);
+    play.Process.RefreshMergeMatchBestLevel();
+    EXPECT_EQ(play.Info.BestMergeLevel, 4);
+}
+
+TEST(ZKProcessMission, AGradePointOfMergeMatchIsBookedAndShown)
+{
+    ZKProcessPlay play;
+    play.Build(Plain);
+    play.Process.AddMergeMatchGradePoint(30, {2, 1}, 0.4f);
+    play.Process.AddMergeMatchGradePoint(5, {0, 0}, 0.0f);
+    EXPECT_EQ(play.Info.PlayGradePoint, 35);
+    const auto* r = play.Sink.FindQueued<ZKRenderData_AddMergeMatchGradePoint>();
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->Cell, ZKGridPoint(2, 1));
+    EXPECT_EQ(r->Value, 30);
+    EXPECT_FLOAT_EQ(r->GetDelayTime(), 0.4f);
+}
+
+TEST(ZKProcessMission, AFallThatLinesUpNewBlocksRecordsTheirGroups)
+{
+    struct Case
+    {
+        const char* name;
+        bool moved;    // the reds came in with the fall
+        size_t groups; // one per cell of the run the finder names
+    };
+    const Case cases[] = {{"moved reds in a row", true, 3}, {"reds that did not move", false, 0}};
+    for (const Case& c : cases)
+    {
+        ZKProcessPlay play;
+        play.Build({"RRRG", "GPYP", "PYGY"});
+        if (c.moved)
+            for (int x = 0; x < 3; ++x)
+            {
+                ZKBlock* b = play.Board.GetBlock(x, 0);
+                b->SetMatchCheck(true);
+                b->AddMoveStep(1, {x, -1}, {x, 0}, ZKBoardDirection::Top, ZKBoardDirection::Top, false, 0, 0,
+                               false, false, ZKPipeRole::None);
+            }
+        EXPECT_TRUE(play.Process.RecordMovedMatchGroups()) << c.name;
+        const auto& groups = play.Process.GetRecordedGroups();
+        ASSERT_EQ(groups.size(), c.groups) << c.name;
+        for (const ZKMatchedGroup* g : groups)
+        {
+            EXPECT_EQ(g->GetKind(), ZKMatchPatternKind::Line3) << c.name;
+            Cells cells;
+            for (int i = 0; i < g->GetCellCount(); ++i)
+                cells.insert({g->GetCellAt(i).x, g->GetCellAt(i).y});
+            EXPECT_EQ(cells, (Cells{{0, 0}, {1, 0}, {2, 0}})) << c.name;
+        }
+        play.Process.ResetPlayState();
+        EXPECT_TRUE(play.Process.GetRecordedGroups().empty()) << c.name;
+    }
+}
+
+TEST(ZKProcessMission, ValueTargetsAreTheMatchableBlocksOfThePlayArea)
+{
+    ZKProcessPlay play;
+    play.Build({"RG#", "PYR"});
+    play.Board.GetBlock(1, 0)->Setup(ZKBlockColor::Gimmick, T::G_Brick, O::None, C::None, 1, 0, 0, 0, 0, 0);
+    play.Board.GetBlock(0, 1)->IsTargeted = true;
+    ZKBlockHitProcessor::BlockList targets;
+    play.Process.CollectValueTargets(targets, false);
+    Cells cells;
+    for (const ZKBlock* b : targets)
+        cells.insert({b->Position.x, b->Position.y});
+    EXPECT_EQ(cells, (Cells{{0, 0}, {1, 1}, {2, 1}}))
+        << "no brick, no unusable place, no block already aimed at";
+}

@@ -24,7 +24,7 @@ struct ZKProcessTestPlay
     ZKTestPlay parts;
     ZKRenderSink sink{ZKRenderSink::Mode::Skip};
     ZKMatchFinderPatterns patterns{parts.finder};
-    ZKGeneratorRefill refill{parts.gen};
+    ZKGeneratorRefill refill{parts.gen, &parts.finder};
     ZKBlockValueEvaluator evaluator;
     ZKActorManager actors;
     ZKBlockHitProcessor process;
@@ -42,8 +42,14 @@ struct ZKProcessTestPlay
         const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in),
                                          std::istreambuf_iterator<char>()};
         ZKStageData data;
-        if (!ZKStageCategory::ReadTextStageFile(bytes, data).ok() ||
-            !parts.Fill(ZKBoardSetupReader::FromStage(data)).ok())
+        return ZKStageCategory::ReadTextStageFile(bytes, data).ok() &&
+               Start(ZKBoardSetupReader::FromStage(data), twoActors);
+    }
+
+    // The same from a board setup (a stage of the tables, or one made by hand).
+    bool Start(const ZKBoardSetup& setup, bool twoActors = false)
+    {
+        if (!parts.Fill(setup).ok())
             return false;
         const int w = parts.board.GetWidth();
         const int h = parts.board.GetHeight();

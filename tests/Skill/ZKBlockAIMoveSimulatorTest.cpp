@@ -231,3 +231,41 @@ TEST(ZKBlockAIMoveSimulator, AFrogScoresOnlyWhenItsNextCellIsFree)
         EXPECT_EQ(best->GetTotal(), c.total) << ZKToInt(c.next);
     }
 }
+
+TEST(ZKBlockAIMoveSimulator, ABigCandyScoresOnlyForAColourItCanStillTake)
+{
+    const auto flag = [](ZKColorFlag f) { return ZKToInt(f); };
+    const struct
+    {
+        const char* name;
+        std::vector<std::string> rows; // swapping (2,0) and (3,0) lines up three over the candy
+        int32_t collected;
+        ZKColorCountKind colors;
+        int32_t total;
+    } cases[] = {
+        {"a new colour", {"RRGR", "SYPY"}, 0, ZKColorCountKind::Color_4, 40},
+        {"a colour it already has", {"RRGR", "SYPY"}, flag(ZKColorFlag::Red), ZKColorCountKind::Color_4, 0},
+        {"another colour than those it has",
+         {"RRGR", "SYPY"},
+         flag(ZKColorFlag::Green) | flag(ZKColorFlag::Sky),
+         ZKColorCountKind::Color_4,
+         40},
+        {"purple on a four-colour candy", {"PPGP", "SYRY"}, 0, ZKColorCountKind::Color_4, 0},
+        {"purple on a five-colour candy", {"PPGP", "SYRY"}, 0, ZKColorCountKind::Color_5, 40},
+    };
+    for (const auto& c : cases)
+    {
+        SimulatorBoard s(c.rows);
+        AddPointRow(s.table, ZKAIPointKind::Gimmick, 40, ZKBlockType::G_BigCandy2x2);
+        ZKBlock* candy = s.board.GetBlock(2, 1);
+        candy->Setup(ZKBlockColor::Gimmick, ZKBlockType::G_BigCandy2x2, ZKBlockOverlay::None,
+                     ZKBlockCover::None, 1, 0, 0, 0, 0, 0);
+        candy->ValueB = c.collected;
+        candy->CarriedValue = ZKToInt(c.colors);
+        s.simulator.ScoreMoves(s.finder.FindMatchesInArea(s.area.GetPlayArea(true), true, false));
+        const auto best = s.simulator.PickBest(ZKAICandidateKind::Block, false);
+        s.finder.ClearResults();
+        ASSERT_NE(best, nullptr) << c.name;
+        EXPECT_EQ(best->GetTotal(), c.total) << c.name;
+    }
+}

@@ -19,7 +19,8 @@
 #include <vector>
 
 // A drawn board with the block process and every executer, headless: no
-// fall or refill runs, so a destroyed block stays an empty place.
+// fall or refill runs, so a destroyed block stays an empty place. The sink
+// skips records until a test switches it to Record.
 struct ZKExecuterTestPlay
 {
     ZKBoardModel board;
@@ -73,6 +74,7 @@ struct ZKExecuterTestPlay
         executerRefs.Random = &rng;
         executerRefs.Finder = &finder;
         executerRefs.Generator = &gen;
+        executerRefs.Render = &sink;
         factory.Init(executerRefs);
         manager.Init(&factory);
         factory.Release();
