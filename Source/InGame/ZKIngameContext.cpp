@@ -2,6 +2,7 @@
 
 #include "ZKActor.h"
 #include "ZKBlockAI.h"
+#include "ZKBlockProcessSettings.h"
 #include "ZKBoardSetupReader.h"
 #include "ZKBoardStageBuilder.h"
 #include "ZKGamePropertyData.h"
@@ -84,6 +85,8 @@ bool ZKIngameContext::Wire(const Services& services)
     skillRefs.Finder = &m_finder;
     skillRefs.SkillProperty = services.SkillProperty;
     skillRefs.AITable = services.AITable;
+    skillRefs.Render = refs.Render;
+    skillRefs.BoosterMakeInterval = m_properties->m_BoosterMakeInterval;
     ZKSkillExecuterFactory skillFactory;
     if (!skillFactory.Init(skillRefs) || !m_executers.Init(&skillFactory))
         engine::Log::Warning("in-game context: skills are not available in this play");
@@ -145,9 +148,11 @@ engine::Status ZKIngameContext::SetupGame(const ZKIngameStartInfo& start, int32_
     m_services.Presentation->Reset();
     m_commands.Reset();
     m_inputMode.Reset();
+    m_bots.Release();
     m_actors.Release();
-    m_blockAIs.clear();
     m_process.ResetPlayState();
+    m_process.SetSettings(ZKBlockProcessSettings::FromProperties(*m_properties, m_services.ContentsCommon,
+                                                                 m_process.GetSettings()));
     m_input.Reset();
     m_input.ResetTurn();
     m_fastForwardEnding = false;
@@ -181,6 +186,8 @@ engine::Status ZKIngameContext::SetupGame(const ZKIngameStartInfo& start, int32_
     };
     if (engine::Status actors = CreateActors(); !actors)
         return fail(std::move(actors));
+    if (engine::Status bots = AttachBots(); !bots)
+        return fail(std::move(bots));
 
     // The board: the stage's layout built and filled, then made playable.
     ZKBoardSetup boardSetup = ZKBoardSetupReader::FromStage(*stage);
@@ -236,8 +243,9 @@ engine::Status ZKIngameContext::SetupGame(const ZKIngameStartInfo& start, int32_
     if (!ready)
         return fail(engine::MakeError("in-game context: the game mode could not be set up"));
     if (m_gameMode->IsSimulation())
-        for (auto& [id, ai] : m_blockAIs)
-            ai->IsOn = true;
+        for (const ZKIngamePlayerInfo& player : m_startInfo.Players)
+            if (ZKBlockAI* ai = m_bots.Find(player.ActorId))
+                ai->IsOn = true;
     return {};
 }
 
@@ -263,33 +271,32 @@ engine::Status ZKIngameContext::CreateActors()
                                      std::to_string(player.ActorId) + ")");
     }
     m_actors.CurrentActorId = m_startInfo.FirstActorId;
+    return {};
+}
 
+engine::Status ZKIngameContext::AttachBots()
+{
+    std::vector<ZKActorAIRow> rows;
+    rows.reserve(m_startInfo.Players.size());
     for (const ZKIngamePlayerInfo& player : m_startInfo.Players)
-    {
-        const ZKActor* actor = m_actors.FindActorById(player.ActorId);
-        ZKBlockAI::References refs;
-        refs.Table = m_services.AITable;
-        refs.Info = &m_info;
-        refs.Actor = actor;
-        refs.Board = &m_board;
-        refs.Finder = &m_finder;
-        refs.PlayArea = &m_process;
-        refs.Commands = &m_aiSink;
-        refs.Actors = &m_actors;
-        refs.Executers = &m_executers;
-        // The bot's own draws follow the play seed, never the play's generator.
-        refs.DecisionSeed = static_cast<int32_t>(static_cast<uint32_t>(m_playSeed) ^
-                                                 (0x5bd1e995u * static_cast<uint32_t>(player.ActorId)));
-        const ZKAIData* data =
-            m_services.AITable ? m_services.AITable->GetDataByUID(player.AIRefID) : nullptr;
-        auto ai = std::make_unique<ZKBlockAI>();
-        if (!ai->Init(refs, data))
-            continue;
-        ai->IsOn = m_startInfo.IsBotMatch && actor->GetSide() == ZKActorSide::Enemy;
-        ai->SetPresentationSeed(static_cast<uint64_t>(static_cast<uint32_t>(m_playSeed)) * 2654435761u +
-                                static_cast<uint64_t>(player.ActorId));
-        m_blockAIs.emplace_back(player.ActorId, std::move(ai));
-    }
+        rows.push_back({player.ActorId, player.AIRefID});
+    ZKBlockAI::References shared;
+    shared.Table = m_services.AITable;
+    shared.Info = &m_info;
+    shared.Board = &m_board;
+    shared.Finder = &m_finder;
+    shared.PlayArea = &m_process;
+    shared.Commands = &m_aiSink;
+    shared.Actors = &m_actors;
+    shared.Executers = &m_executers;
+    // The bots' own draws follow the play seed, never the play's generator.
+    shared.DecisionSeed = static_cast<int32_t>(static_cast<uint32_t>(m_playSeed) * 0x5bd1e995u);
+    if (engine::Status attached = m_bots.Attach(m_actors, rows, m_startInfo.IsBotMatch, shared); !attached)
+        return attached;
+    for (const ZKIngamePlayerInfo& player : m_startInfo.Players)
+        if (ZKBlockAI* ai = m_bots.Find(player.ActorId))
+            ai->SetPresentationSeed(static_cast<uint64_t>(static_cast<uint32_t>(m_playSeed)) * 2654435761u +
+                                    static_cast<uint64_t>(player.ActorId));
     return {};
 }
 
@@ -331,10 +338,7 @@ void ZKIngameContext::AddItemSkills(ZKActor& actor, const ZKIngamePlayerInfo& pl
 
 ZKBlockAI* ZKIngameContext::GetBlockAI(int32_t actorId) const
 {
-    for (const auto& [id, ai] : m_blockAIs)
-        if (id == actorId)
-            return ai.get();
-    return nullptr;
+    return m_bots.Find(actorId);
 }
 
 bool ZKIngameContext::Start()
@@ -486,7 +490,7 @@ void ZKIngameContext::Release()
         m_gameMode.reset();
     }
     m_requests.Release();
-    m_blockAIs.clear();
+    m_bots.Release();
     m_actors.Release();
     m_input.Release();
     m_commands.Reset();

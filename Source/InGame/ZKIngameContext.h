@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ZKActorAISet.h"
 #include "ZKActorManager.h"
 #include "ZKBlockGenerator.h"
 #include "ZKBlockHitProcessor.h"
@@ -32,6 +33,7 @@
 #include <vector>
 
 class ZKAICategory;
+class ZKContentsCommonCategory;
 class ZKItemCategory;
 class ZKSkillCategory;
 class ZKBlockAI;
@@ -59,6 +61,8 @@ public:
         ZKIUsedSubSeedStore* SubSeeds = nullptr;        // may be none: the start seed is used
         ZKTickSource Ticks = nullptr;                   // the sub-seed pick; none: the system clock
         const ZKGamePropertyData* Properties = nullptr; // may be none: the defaults
+        // The finish gold per remaining turn and per special; none: no gold.
+        const ZKContentsCommonCategory* ContentsCommon = nullptr;
         const ZKSkillPropertyData* SkillProperty = nullptr;
         const ZKAICategory* AITable = nullptr;          // may be none: bots play the default profile
         const ZKGradePointTable* GradePoints = nullptr; // may be none: no grade points are booked
@@ -133,6 +137,7 @@ public:
 private:
     std::unique_ptr<ZKIngameGameMode> ChooseMode(const ZKIngameStartInfo& start);
     engine::Status CreateActors();
+    engine::Status AttachBots();
     void AddItemSkills(ZKActor& actor, const ZKIngamePlayerInfo& player);
     void FinishFastForward();
     void LogFrameErrorOnce(const std::string& what);
@@ -150,7 +155,8 @@ private:
     ZKBoardModel m_board;
     ZKBoardTuning m_tuning;
     ZKBlockGenerator m_generator;
-    ZKGeneratorRefill m_refill{m_generator};
+    // The finder is made below; only its address is taken here.
+    ZKGeneratorRefill m_refill{m_generator, &m_finder};
     ZKActorManager m_actors;
     ZKIngameRequestQueue m_requests;
     ZKIngameAICommandSink m_aiSink{m_requests};
@@ -163,7 +169,7 @@ private:
     ZKBlockHitProcessor m_process;
     ZKBlockValueEvaluator m_evaluator;
     ZKSkillExecuterManager m_executers;
-    std::vector<std::pair<int32_t, std::unique_ptr<ZKBlockAI>>> m_blockAIs;
+    ZKActorAISet m_bots;
     std::unique_ptr<ZKIngameGameMode> m_gameMode;
 
     std::function<void()> m_fastForwardDone;

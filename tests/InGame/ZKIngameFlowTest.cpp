@@ -28,6 +28,8 @@ namespace
 constexpr uint32_t ClearingStage = 102;
 constexpr uint32_t FailingStage = 103;
 constexpr int32_t Seed = 4711;
+// Stage 103 also fails with this seed after a revival's extra turns.
+constexpr int32_t FailingSeed = 999;
 } // namespace
 TEST(IngameFlow, ATurnRunsItsStatesInOrderAndTheNextTurnStartsAgain)
 {
@@ -89,7 +91,7 @@ TEST(IngameFlow, AFailedStageOffersRevivalAndRetriesWhenDeclined)
         SCOPED_TRACE(c.name);
         Play play;
         play.host.RevivalsToAccept = c.revivals;
-        ASSERT_TRUE(play.Setup(Play::MakeStart(FailingStage), Seed).ok());
+        ASSERT_TRUE(play.Setup(Play::MakeStart(FailingStage), FailingSeed).ok());
         ASSERT_TRUE(play.context.Start());
         play.RunToEnd();
         const ZKIngameInfoData& info = play.context.GetInfo();

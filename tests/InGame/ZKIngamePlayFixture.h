@@ -22,6 +22,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -90,6 +91,12 @@ struct Play
     std::vector<std::pair<ZKIngameProcessKind, int32_t>> visited;
 
     explicit Play(const ZKIStartInfoSource* stages = &Tables::Get().Source)
+        : Play([](ZKIngameContext::Services&) {}, stages)
+    {
+    }
+    // The same services with some of them changed before the context is wired.
+    explicit Play(const std::function<void(ZKIngameContext::Services&)>& adjust,
+                  const ZKIStartInfoSource* stages = &Tables::Get().Source)
     {
         ZKIngameContext::Services s;
         s.Host = &host;
@@ -98,6 +105,7 @@ struct Play
         s.AITable = Tables::Get().AI.get();
         s.Items = Tables::Get().Items.get();
         s.Skills = Tables::Get().Skills.get();
+        adjust(s);
         context.Wire(s);
     }
 
