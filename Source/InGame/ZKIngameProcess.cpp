@@ -2,6 +2,7 @@
 
 #include "ZKActor.h"
 #include "ZKActorManager.h"
+#include "ZKBlock.h"
 #include "ZKBlockGenerator.h"
 #include "ZKBlockHitProcessor.h"
 #include "ZKBoardModel.h"
@@ -107,7 +108,13 @@ void ZKIngameProcess::ConsumeTurn()
 
 bool ZKIngameProcess::FullStepDown()
 {
-    if (m_refs.Refill == nullptr || !m_refs.Refill->StepDownAll())
+    if (m_refs.Refill == nullptr)
+        return false;
+    // The holes are what this fall fills: only their blocks count as new for
+    // the assists below, not blocks that arrived in an earlier fall.
+    for (ZKBlock* b : m_refs.Board->GetBlocks())
+        b->SetMatchCheck(b->Color == ZKBlockColor::Empty);
+    if (!m_refs.Refill->StepDownAll())
         return false;
     ZKIngameInfoData& info = *m_refs.Info;
     if (!m_refs.Properties->m_DebugDisableOneMoreMode && !info.IsFinishTime && m_refs.Generator != nullptr)
@@ -120,6 +127,15 @@ bool ZKIngameProcess::FullStepDown()
             m_refs.Finder->HasNewBlockSpecialMoveInArea(area))
             m_refs.Generator->RerollPossibleMoves(*m_refs.Finder, area);
     }
+    // The matching assist runs in the finish phase too, at its own rate; the
+    // generator reads the rate from the info.
+    const float matching = m_refs.State->GetAssistRate(ZKIngamePlayState::AssistKind::MatchingBlock,
+                                                       info.Combo, info.IsFinishTime);
+    if (matching > 0.0f)
+    {
+        info.ExistMatchingBlockInNewBlock = matching;
+        m_refs.BlockProcess->RecordMovedMatchGroups();
+    }
     ++m_refs.State->FallDownCount;
     ++m_refs.State->TotalFallDownCount;
     return true;
@@ -130,7 +146,15 @@ bool ZKIngameProcess::RunBlockLoopStep()
     const bool work = m_refs.Input->HasPendingAction() ? RunSwapStep() : RunBoardStep();
     if (work)
         ++m_refs.State->BlockSteps;
+    RefreshMergeMatch();
     return work;
+}
+
+void ZKIngameProcess::RefreshMergeMatch()
+{
+    // Both answer at once outside Merge Match and in the finish phase.
+    m_refs.BlockProcess->RefreshMergeMatchPoints();
+    m_refs.BlockProcess->RefreshMergeMatchBestLevel();
 }
 
 bool ZKIngameProcess::RunSwapStep()
@@ -142,7 +166,10 @@ bool ZKIngameProcess::RunSwapStep()
         did = process.ActivateColorlessBombAt(input.SelectedPoint);
     else
         did = process.RunSwapStep(input.SwapFrom, input.SwapTo);
+    // The colourless bomb leaves its step marks to the swap step's caller.
+    process.ResetStepMarks();
     input.ClearPoints();
+    RefreshMergeMatch();
     return did;
 }
 

@@ -68,6 +68,7 @@ protected:
     // else the board's own work; true while work remains.
     bool RunBlockLoopStep();
     bool RunSwapStep();
+    void RefreshMergeMatch();
     bool RunBoardStep();
     bool UseBoostsOnce();
     void ResetTurnCounters();

@@ -172,6 +172,7 @@ void ZKIngameProcess_PreStartTurn::BeginTurn()
     ResetTurnCounters();
     m_refs.Generator->ResetMoveStates();
     m_refs.Input->ResetTurn();
+    m_refs.BlockProcess->ResetStepLists();
     ZKIngameInfoData& info = *m_refs.Info;
     info.TurnScore = 0;
     info.SuppliedTypesThisTurn.clear();

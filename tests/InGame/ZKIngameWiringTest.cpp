@@ -4,11 +4,13 @@
 #include "ZKContentsCommonData.h"
 #include "ZKGamePropertyData.h"
 #include "ZKIngamePlayFixture.h"
+#include "ZKIngameSimulation.h"
 #include "ZKRenderSink.h"
 
 #include <gtest/gtest.h>
 
 using ZKIngamePlayTest::Play;
+using ZKIngamePlayTest::Tables;
 
 namespace
 {
@@ -81,4 +83,72 @@ TEST(IngameWiring, ABoostsSkillShowsOnThePlaysOwnRenderSink)
         ASSERT_TRUE(play.context.GetState().BoostsUsed);
         EXPECT_EQ(shown.Sink.CountQueued(ZKRenderKind::SkillBlockDestroy) > 0, boost);
     }
+}
+
+TEST(IngameWiring, AMergeMatchBoardShowsItsPointsWheneverTheBoardIsStill)
+{
+    ZKGamePropertyData properties;
+    ASSERT_TRUE(properties
+                    .ApplyTemplateText("name = GamePropertyData\n"
+                                       "[ZKGamePropertyData]\n"
+                                       "m_MergeMatchBoardBlockPointList = 1, 2, 4, 8, 16, 32, 64, 128\n",
+                                       "test.template")
+                    .ok());
+    Play play([&](ZKIngameContext::Services& s) { s.Properties = &properties; });
+    const ZKIngameStartInfo start = Play::MakeStart(113);
+    ASSERT_EQ(start.Setting.StageMode, ZKStageMode::MergeMatch);
+    ASSERT_TRUE(play.Setup(start, 4711).ok());
+    const auto& sink = dynamic_cast<const ZKRenderSink&>(play.presentation.GetRenderSink());
+    ZKBlockHitProcessor& process = play.context.GetBlockProcess();
+    ASSERT_TRUE(play.context.Start());
+    int stillBoards = 0;
+    int changedPoints = 0;
+    int shownBefore = -1;
+    play.context.GetGameMode()->OnStateEntered = [&](Kind kind)
+    {
+        if (kind != Kind::InputIdle)
+            return;
+        ++stillBoards;
+        EXPECT_EQ(sink.GetShownMergeMatchPoints(), process.SumMergeMatchBoardPoints())
+            << "turn " << stillBoards;
+        EXPECT_EQ(play.context.GetInfo().MergeMatchBoardPoints, process.SumMergeMatchBoardPoints());
+        EXPECT_GE(play.context.GetInfo().BestMergeLevel, process.BestMergeLevel());
+        changedPoints += sink.GetShownMergeMatchPoints() != shownBefore ? 1 : 0;
+        shownBefore = sink.GetShownMergeMatchPoints();
+    };
+    play.RunToEnd(20000, [&] { return stillBoards >= 12; });
+    EXPECT_GE(stillBoards, 12);
+    EXPECT_GE(changedPoints, 2) << "the moves should have merged blocks";
+}
+
+TEST(IngameWiring, TheMatchingAssistBreaksUpMatchesThatFallsLineUp)
+{
+    ZKIngameSimulation::World world;
+    world.Stages = &Tables::Get().Source;
+    world.AITable = Tables::Get().AI.get();
+    ZKIngameSimulation simulation(world);
+    ASSERT_TRUE(simulation.IsReady());
+    // Cascades per turn over a few plays; at rate 1 every group a fall lines
+    // up is re-rolled where the new blocks allow it.
+    const auto cascadesPerTurn = [&](float rate)
+    {
+        ZKIngameStartInfo start = Play::MakeStart(101, 20);
+        start.Setting.PlayerDropMatchingCheckRate = rate;
+        int64_t cascades = 0;
+        int64_t turns = 0;
+        for (const int32_t seed : {4711, 815, 90210})
+        {
+            const auto result = simulation.PlayStage(start, seed);
+            EXPECT_TRUE(result.ok() && result->Finished);
+            if (!result.ok())
+                return 0.0;
+            cascades += result->Cascades;
+            turns += result->TurnsUsed;
+        }
+        return turns > 0 ? static_cast<double>(cascades) / static_cast<double>(turns) : 0.0;
+    };
+    const double without = cascadesPerTurn(0.0f);
+    const double with = cascadesPerTurn(1.0f);
+    EXPECT_GT(without, 0.0);
+    EXPECT_LT(with, without);
 }
