@@ -6,8 +6,13 @@
 #include "ZKIngamePlayFixture.h"
 #include "ZKIngameSimulation.h"
 #include "ZKRenderSink.h"
+#include "ZKSkillCategory.h"
+#include "ZKSkillInstance.h"
 
 #include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
 
 using ZKIngamePlayTest::Play;
 using ZKIngamePlayTest::Tables;
@@ -83,6 +88,42 @@ TEST(IngameWiring, ABoostsSkillShowsOnThePlaysOwnRenderSink)
         ASSERT_TRUE(play.context.GetState().BoostsUsed);
         EXPECT_EQ(shown.Sink.CountQueued(ZKRenderKind::SkillBlockDestroy) > 0, boost);
     }
+}
+
+TEST(IngameWiring, BoostsMakeTheirSpecialsOneBoosterIntervalApart)
+{
+    ZKGamePropertyData properties;
+    properties.m_BoosterMakeInterval = 0.35f;
+    RecordingPresentation shown;
+    Play play(
+        [&](ZKIngameContext::Services& s)
+        {
+            s.Properties = &properties;
+            s.Presentation = &shown;
+        });
+    ASSERT_TRUE(play.Setup(Play::MakeStart(101), 4711, false).ok());
+    // Two boosts that each make one rainbow.
+    std::vector<std::unique_ptr<ZKSkillData>> rows;
+    ZKActorSkillSet& set = play.context.GetActors().FindActorById(1)->GetSkillSet();
+    for (uint32_t uid : {901u, 902u})
+    {
+        auto row = std::make_unique<ZKSkillData>();
+        row->UID = uid;
+        row->BehaviourType = ZKSkillBehaviourKind::BlockChangeRainbow;
+        row->ApplyType = ZKSkillApplyKind::SelectRandom;
+        row->UseBoardType = ZKSkillBoardKind::All;
+        row->Value01 = 1.0f;
+        auto skill = std::make_unique<ZKSkillInstance>();
+        skill->Setup(uid, ZKBlockColor::None, 0);
+        skill->SetSkillData(row.get());
+        ASSERT_TRUE(set.AddBoostSkill(std::move(skill)));
+        rows.push_back(std::move(row));
+    }
+    ASSERT_TRUE(play.context.Start());
+    play.RunToEnd(2000, [&play] { return play.Kind() == Kind::InputIdle; });
+    ASSERT_EQ(shown.Sink.CountQueued(ZKRenderKind::SkillBlockTypeChange), 2u);
+    EXPECT_FLOAT_EQ(shown.Sink.FindQueued<ZKRenderData_SkillBlockTypeChange>(0)->GetDelayTime(), 0.0f);
+    EXPECT_FLOAT_EQ(shown.Sink.FindQueued<ZKRenderData_SkillBlockTypeChange>(1)->GetDelayTime(), 0.35f);
 }
 
 TEST(IngameWiring, AMergeMatchBoardShowsItsPointsWheneverTheBoardIsStill)
