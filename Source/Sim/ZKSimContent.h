@@ -1,0 +1,47 @@
+#pragma once
+
+#include "ZKIStartInfoSource.h"
+#include "ZKIngameStartInfo.h"
+#include "ZKSimStage.h"
+
+#include "engine/Result.h"
+
+#include <filesystem>
+#include <memory>
+#include <string_view>
+
+class ZKTagDataManager;
+
+// The shipped tables, loaded once for a whole run. Plays only read them, so
+// every thread of a run shares one copy. As a start-info source it has the
+// stage and field tables and an empty inventory: the bot plays with what the
+// stage gives, no bought items.
+class ZKSimContent final : public ZKIStartInfoSource
+{
+public:
+    ~ZKSimContent() override;
+    ZKSimContent(const ZKSimContent&) = delete;
+    ZKSimContent& operator=(const ZKSimContent&) = delete;
+
+    // The text tables of a folder holding TagRoot.txt. One content at a time:
+    // the tables are the process's single instances.
+    static engine::Result<std::unique_ptr<ZKSimContent>> LoadText(const std::filesystem::path& tagFolder);
+
+    // A stage by uid ("101") or by its tool name ("Plain 9x9").
+    engine::Result<ZKSimStage> FindStage(std::string_view name) const;
+    // The start of a bot play of the stage from its own field entry, the
+    // stage's own turn limit, no boosts.
+    engine::Result<ZKIngameStartInfo> MakeStartInfo(const ZKSimStage& stage) const;
+
+    const ZKStageData* FindStage(uint32_t stageUid) const override;
+    engine::Result<uint32_t> GetStageLayoutHash(const ZKStageData& stage) const override;
+    std::optional<ZKIngameFieldRecord> FindFieldByLevel(ZKIngameGameKind kind, int32_t level) const override;
+    std::optional<ZKIngameFieldRecord> FindPvpField(uint32_t fieldUid) const override;
+    std::vector<ZKPlayerItemEntry> GetConsumeItems() const override { return {}; }
+    int32_t GetAppBuildNumber() const override { return 1; }
+
+private:
+    ZKSimContent();
+
+    std::unique_ptr<ZKTagDataManager> m_manager;
+};
