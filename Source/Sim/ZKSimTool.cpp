@@ -127,6 +127,15 @@ std::optional<std::string> Parse(const std::vector<std::string>& args, Command& 
 int ZKSimTool::Run(const std::vector<std::string>& args, const ZKISimGame& game, std::ostream& out,
                    std::ostream& err, const Environment& env)
 {
+    // Not owned: an aliasing pointer with no control block.
+    const std::shared_ptr<const ZKISimGame> borrowed(std::shared_ptr<const ZKISimGame>(), &game);
+    return Run(
+        args, [&] { return engine::Result<std::shared_ptr<const ZKISimGame>>(borrowed); }, out, err, env);
+}
+
+int ZKSimTool::Run(const std::vector<std::string>& args, const GameOpener& openGame, std::ostream& out,
+                   std::ostream& err, const Environment& env)
+{
     Command cmd;
     if (const auto wrong = Parse(args, cmd))
     {
@@ -139,6 +148,13 @@ int ZKSimTool::Run(const std::vector<std::string>& args, const ZKISimGame& game,
         return 0;
     }
     const unsigned jobs = static_cast<unsigned>(cmd.Jobs.value_or(env.Cores > 0 ? env.Cores : 1));
+    auto opened = openGame();
+    if (!opened.ok())
+    {
+        err << "zk-sim: " << opened.error().ToString() << "\n";
+        return 1;
+    }
+    const ZKISimGame& game = **opened;
 
     if (cmd.Bench)
     {

@@ -2,6 +2,10 @@
 
 #include "ZKISimGame.h"
 
+#include "engine/Result.h"
+
+#include <functional>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -19,6 +23,12 @@ public:
         bool ShowProgress = false;
     };
 
+    // Opened only when a run needs it, so --help and a wrong line do not
+    // wait for the tables.
+    using GameOpener = std::function<engine::Result<std::shared_ptr<const ZKISimGame>>()>;
+
+    static int Run(const std::vector<std::string>& args, const GameOpener& openGame, std::ostream& out,
+                   std::ostream& err, const Environment& env);
     static int Run(const std::vector<std::string>& args, const ZKISimGame& game, std::ostream& out,
                    std::ostream& err, const Environment& env);
 

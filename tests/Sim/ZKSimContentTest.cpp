@@ -1,4 +1,5 @@
 #include "ZKSimContent.h"
+#include "ZKSimGame.h"
 #include "ZKStageData.h"
 
 #include <gtest/gtest.h>
@@ -65,4 +66,23 @@ TEST(SimContent, AFolderWithoutTablesIsAnError)
 {
     auto content = ZKSimContent::LoadText(std::filesystem::path(ZK_FIXTURE_DIR) / "no-such-folder");
     EXPECT_FALSE(content.ok());
+}
+
+TEST(SimGame, APlayStartsFromTheStartInfoBuiltWhenTheStageWasLookedUp)
+{
+    auto content = ZKSimContent::LoadText(Shipped());
+    ASSERT_TRUE(content.ok()) << content.error().ToString();
+    std::vector<std::pair<uint32_t, int32_t>> calls;
+    ZKSimGame game(**content,
+                   [&](const ZKIngameStartInfo& start, int32_t seed)
+                   {
+                       calls.emplace_back(start.Setting.StageUID, seed);
+                       return engine::Result<ZKSimPlayResult>(ZKSimPlayResult{});
+                   });
+    EXPECT_FALSE(game.Play({104, "Walls and portal"}, 9).ok()); // not looked up
+    auto stage = game.FindStage("Walls and portal");
+    ASSERT_TRUE(stage.ok()) << stage.error().ToString();
+    ASSERT_TRUE(game.Play(*stage, 9).ok());
+    EXPECT_EQ(calls, (std::vector<std::pair<uint32_t, int32_t>>{{104, 9}}));
+    EXPECT_FALSE(game.FindStage("nope").ok());
 }

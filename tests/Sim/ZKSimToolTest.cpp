@@ -137,3 +137,22 @@ TEST(SimProgressBar, RedrawsOnlyWhenThePercentMovesAndWipesItsLine)
     bar.Finish();
     EXPECT_EQ(out.str().substr(drawn.size()), "\r\x1b[2K");
 }
+
+TEST(SimTool, TheGameIsOpenedOnlyForARunAndAFailedOpeningIsTheRunsError)
+{
+    int opened = 0;
+    const ZKSimTool::GameOpener failing = [&]
+    {
+        ++opened;
+        return engine::Result<std::shared_ptr<const ZKISimGame>>(
+            engine::MakeError("cannot open the file", "TagRoot.txt"));
+    };
+    std::ostringstream out, err;
+    EXPECT_EQ(ZKSimTool::Run({"--help"}, failing, out, err, {}), 0);
+    EXPECT_EQ(ZKSimTool::Run({"101", "--plays", "x"}, failing, out, err, {}), 2);
+    EXPECT_EQ(opened, 0);
+    std::ostringstream runErr;
+    EXPECT_EQ(ZKSimTool::Run({"101"}, failing, out, runErr, {}), 1);
+    EXPECT_EQ(runErr.str(), "zk-sim: TagRoot.txt: cannot open the file\n");
+    EXPECT_EQ(opened, 1);
+}
