@@ -35,14 +35,14 @@ struct ZKGenDataEntry
 };
 
 // GenList is filled only for a generator with its own list.
-struct ZKSupplyEntry
+struct ZKSettingSupplyEntry
 {
     int32_t X = 0, Y = 0;
     ZKGeneratorKind SupplyType = ZKGeneratorKind::None;
     ZKSupplyScope StageSupplyGenType = ZKSupplyScope::Global;
     ZKGeneratorImage StageSupplyImageType = ZKGeneratorImage::None;
     std::vector<ZKGenDataEntry> GenList;
-    bool operator==(const ZKSupplyEntry&) const = default;
+    bool operator==(const ZKSettingSupplyEntry&) const = default;
 };
 
 struct ZKFulldownDirEntry

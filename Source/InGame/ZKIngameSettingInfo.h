@@ -44,7 +44,7 @@ struct ZKIngameSettingInfo
     std::vector<ZKGenDataEntry> GenList;
     std::vector<ZKGenDataEntry> RandomChangeBlockList;
     std::vector<ZKGenDataEntry> SupplyGenQueueList;
-    std::vector<ZKSupplyEntry> SupplyList;
+    std::vector<ZKSettingSupplyEntry> SupplyList;
     std::vector<ZKFulldownDirEntry> FulldownDirList;
     std::vector<ZKWallEntry> WallList;
     std::vector<ZKBalloonGenEntry> BalloonGenList;

@@ -87,8 +87,8 @@ engine::Status FillLists(ZKIngameSettingInfo& s, const ZKStageData& stage, const
     }
     for (const auto& sup : layer.SupplyList)
     {
-        ZKSupplyEntry e{sup->X, sup->Y, sup->SupplyType, sup->StageSupplyGenType, sup->StageSupplyImageType,
-                        {}};
+        ZKSettingSupplyEntry e{
+            sup->X, sup->Y, sup->SupplyType, sup->StageSupplyGenType, sup->StageSupplyImageType, {}};
         if (sup->StageSupplyGenType != ZKSupplyScope::Global)
             if (auto st = BuildGenList(e.GenList, sup->GenList, stage, "SupplyList.GenList"); !st)
                 return st;

@@ -1,0 +1,65 @@
+#include "ZKHeadlessIngameHost.h"
+
+void ZKHeadlessIngameHost::SendRequest(const ZKIngameRequest& request, ResponseCallback onResponse)
+{
+    Requests.push_back(request);
+    if (onResponse)
+        onResponse(ZKIngameResponse{RequestsSucceed, RequestsSucceed ? 0 : 1});
+}
+
+void ZKHeadlessIngameHost::ShowClearPopup(Callback onClose)
+{
+    ++ClearPopups;
+    if (onClose)
+        onClose();
+}
+
+void ZKHeadlessIngameHost::ShowFailPopup(int32_t, Callback onRevive, Callback onGiveUp)
+{
+    ++FailPopups;
+    if (RevivalsToAccept > 0)
+    {
+        --RevivalsToAccept;
+        if (onRevive)
+            onRevive();
+    }
+    else if (onGiveUp)
+        onGiveUp();
+}
+
+void ZKHeadlessIngameHost::ShowPvpResultPopup(bool, Callback onClose)
+{
+    if (onClose)
+        onClose();
+}
+
+void ZKHeadlessIngameHost::ShowConfirm(int32_t, int32_t, Callback onConfirm, Callback onCancel)
+{
+    Callback& answer = ConfirmAnswer ? onConfirm : onCancel;
+    if (answer)
+        answer();
+}
+
+engine::Status ZKHeadlessIngameHost::SaveLastStage(ZKIngameGameKind, int32_t,
+                                                   const std::vector<uint8_t>& record)
+{
+    LastStage = record;
+    HasLastStage = true;
+    return engine::Status{};
+}
+
+void ZKHeadlessIngameHost::ClearLastStage()
+{
+    LastStage.clear();
+    HasLastStage = false;
+}
+
+void ZKHeadlessIngameHost::Clear()
+{
+    Requests.clear();
+    EndStages.clear();
+    Reentries = 0;
+    FailPopups = 0;
+    ClearPopups = 0;
+    Events.clear();
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "ZKIIngameHost.h"
+
+#include <string>
+
+// The game around a play when there is none: requests succeed at once,
+// popups answer by a fixed policy, and everything sent is kept for the
+// caller to read.
+class ZKHeadlessIngameHost final : public ZKIIngameHost
+{
+public:
+    // How many fail popups answer "revive"; later ones give up.
+    int32_t RevivalsToAccept = 0;
+    bool RequestsSucceed = true;
+    bool ConfirmAnswer = true;
+    int32_t RevivalMoveTurn = 5;
+    int32_t AppBuildNumber = 1;
+
+    std::vector<ZKIngameRequest> Requests;
+    std::vector<ZKEndStageMessage> EndStages;
+    int32_t Reentries = 0;
+    int32_t FailPopups = 0;
+    int32_t ClearPopups = 0;
+    std::vector<uint8_t> LastStage;
+    bool HasLastStage = false;
+    std::vector<std::string> Events;
+
+    void SendRequest(const ZKIngameRequest& request, ResponseCallback onResponse) override;
+    void SendEndStage(const ZKEndStageMessage& message) override { EndStages.push_back(message); }
+    void ReenterStage(bool) override { ++Reentries; }
+    void ShowClearPopup(Callback onClose) override;
+    void ShowFailPopup(int32_t revivalTurns, Callback onRevive, Callback onGiveUp) override;
+    void ShowPvpResultPopup(bool isClear, Callback onClose) override;
+    void ShowConfirm(int32_t titleTextId, int32_t messageTextId, Callback onConfirm,
+                     Callback onCancel) override;
+    engine::Status SaveLastStage(ZKIngameGameKind kind, int32_t fieldLevel,
+                                 const std::vector<uint8_t>& record) override;
+    void ClearLastStage() override;
+    int32_t GetAppBuildNumber() const override { return AppBuildNumber; }
+    int32_t GetRevivalMoveTurn() const override { return RevivalMoveTurn; }
+    void LogEvent(std::string_view name) override { Events.emplace_back(name); }
+
+    // True once the play has left the stage, by an end-stage message or a re-entry.
+    bool HasLeft() const { return !EndStages.empty() || Reentries > 0; }
+    void Clear();
+};

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "ZKIngameEnums.h"
+
+#include "engine/Result.h"
+
+#include <cstdint>
+#include <functional>
+#include <string_view>
+#include <vector>
+
+// The contents requests a play sends when it ends or buys a revival.
+enum class ZKIngameRequestKind : int32_t
+{
+    ClearNormalStage_Level,
+    ClearNormalStage_Infinite,
+    ClearPuzzleStage_Level,
+    ClearMergeMatch,
+    FailedNormalStage_Level,
+    FailedNormalStage_Infinite,
+    FailedPuzzleStage_Level,
+    FailedMergeMatch,
+    RevivalNormalStage_Level,
+    RevivalNormalStage_Infinite,
+    ResultPvp,
+};
+
+struct ZKIngameRequest
+{
+    ZKIngameRequestKind Kind = ZKIngameRequestKind::ClearNormalStage_Level;
+    // The request's values in their documented order.
+    std::vector<int64_t> Values;
+};
+
+struct ZKIngameResponse
+{
+    bool Success = false;
+    int32_t ErrorCode = 0;
+};
+
+// What leaving the in-game scene carries.
+struct ZKEndStageMessage
+{
+    bool IsWin = false;
+    bool GoToField = false;
+};
+
+// What a play needs from the game around it: the request sender, the result
+// and confirm popups, the end-stage message and the stored last stage. The
+// app wires the real ones; headless plays and tests use ZKHeadlessIngameHost.
+// Every callback may run at once or later, always on the play's thread.
+class ZKIIngameHost
+{
+public:
+    using ResponseCallback = std::function<void(const ZKIngameResponse&)>;
+    using Callback = std::function<void()>;
+
+    virtual ~ZKIIngameHost() = default;
+
+    virtual void SendRequest(const ZKIngameRequest& request, ResponseCallback onResponse) = 0;
+    virtual void SendEndStage(const ZKEndStageMessage& message) = 0;
+    // The same stage again (the stage-enter flow, with the retry mark).
+    virtual void ReenterStage(bool retry) = 0;
+
+    // Popups: each answer runs its callback once.
+    virtual void ShowClearPopup(Callback onClose) = 0;
+    virtual void ShowFailPopup(int32_t revivalTurns, Callback onRevive, Callback onGiveUp) = 0;
+    virtual void ShowPvpResultPopup(bool isClear, Callback onClose) = 0;
+    virtual void ShowConfirm(int32_t titleTextId, int32_t messageTextId, Callback onConfirm,
+                             Callback onCancel) = 0;
+
+    // The stored record of the stage in progress, for resuming it.
+    virtual engine::Status SaveLastStage(ZKIngameGameKind kind, int32_t fieldLevel,
+                                         const std::vector<uint8_t>& record) = 0;
+    virtual void ClearLastStage() = 0;
+    // The build a stored record is stamped with; another build refuses it.
+    virtual int32_t GetAppBuildNumber() const = 0;
+
+    // Turns one revival gives (the contents table's common value).
+    virtual int32_t GetRevivalMoveTurn() const = 0;
+    virtual void LogEvent(std::string_view name) = 0;
+};

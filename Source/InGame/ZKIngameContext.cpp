@@ -1,0 +1,433 @@
+#include "ZKIngameContext.h"
+
+#include "ZKActor.h"
+#include "ZKBlockAI.h"
+#include "ZKBoardSetupReader.h"
+#include "ZKBoardStageBuilder.h"
+#include "ZKGamePropertyData.h"
+#include "ZKGimmickProcessFactory.h"
+#include "ZKIIngameHost.h"
+#include "ZKIIngamePresentation.h"
+#include "ZKIStartInfoSource.h"
+#include "ZKIngameGameMode.h"
+#include "ZKIngameMode_PvpBot.h"
+#include "ZKIngameMode_Single.h"
+#include "ZKIngameProcessFactory.h"
+#include "ZKIngameProcess_InputIdle.h"
+#include "ZKIngameSeedSelector.h"
+#include "ZKSkillExecuterFactory.h"
+#include "ZKStageData.h"
+#include "ZKSystemTicks.h"
+
+#include "engine/Log.h"
+
+#include <exception>
+
+ZKIngameContext::ZKIngameContext() = default;
+
+ZKIngameContext::~ZKIngameContext()
+{
+    Release();
+}
+
+bool ZKIngameContext::Wire(const Services& services)
+{
+    if (services.Host == nullptr || services.Presentation == nullptr)
+    {
+        engine::Log::Error("in-game context: a host and a presentation are required");
+        return false;
+    }
+    m_services = services;
+    if (services.Properties == nullptr)
+        m_defaultProperties = std::make_unique<ZKGamePropertyData>();
+    m_properties = services.Properties != nullptr ? services.Properties : m_defaultProperties.get();
+    m_tuning = ZKBoardTuning::From(*m_properties);
+
+    // In dependency order: each part is bound to the ones made before it.
+    m_info.Reset();
+    m_commands.Init();
+    m_board.Init();
+    m_generator.Init(&m_board, &m_random, &m_info);
+    m_generator.SetTuning(&m_tuning);
+    m_inputMode.Init();
+    m_input.Init(&m_requests, &m_actors);
+    if (services.GradePoints != nullptr)
+        m_gradePoints.Init(&m_info, services.GradePoints);
+    m_finder.Init(&m_board, &m_info, &m_process);
+    m_evaluator.Init(&m_info, &m_board, &m_random, {}, 0);
+
+    ZKBlockHitProcessor::References refs;
+    refs.Board = &m_board;
+    refs.Info = &m_info;
+    refs.Render = &services.Presentation->GetRenderSink();
+    refs.Random = &m_random;
+    refs.Patterns = &m_patterns;
+    refs.Refill = &m_refill;
+    refs.GradePoints = services.GradePoints != nullptr ? &m_gradePoints : nullptr;
+    refs.ValueEvaluator = &m_evaluator;
+    refs.Actors = &m_actors;
+    refs.Colors = &m_generator;
+    if (!m_process.Init(refs))
+        return false;
+
+    ZKSkillExecuterRefs skillRefs;
+    skillRefs.Board = &m_board;
+    skillRefs.Actors = &m_actors;
+    skillRefs.Process = &m_process;
+    skillRefs.Generator = &m_generator;
+    skillRefs.Info = &m_info;
+    skillRefs.Random = &m_random;
+    skillRefs.Finder = &m_finder;
+    skillRefs.SkillProperty = services.SkillProperty;
+    skillRefs.AITable = services.AITable;
+    ZKSkillExecuterFactory skillFactory;
+    if (!skillFactory.Init(skillRefs) || !m_executers.Init(&skillFactory))
+        engine::Log::Warning("in-game context: skills are not available in this play");
+    skillFactory.Release();
+
+    ZKGimmickProcess::References gimmickRefs;
+    gimmickRefs.Board = &m_board;
+    gimmickRefs.Actors = &m_actors;
+    gimmickRefs.Process = &m_process;
+    gimmickRefs.Random = &m_random;
+    gimmickRefs.Render = refs.Render;
+    gimmickRefs.Info = &m_info;
+    gimmickRefs.CannonAttackPower = m_properties->m_GimmickCannonAttackPower;
+    gimmickRefs.CannonSPPower = m_properties->m_GimmickCannonSPPower;
+    ZKGimmickProcessFactory gimmickFactory;
+    if (!gimmickFactory.Init(gimmickRefs) || !m_gimmicks.Init(&m_board, &m_process, &gimmickFactory))
+        engine::Log::Warning("in-game context: turn gimmicks are not available in this play");
+    gimmickFactory.Release();
+    m_wired = true;
+    return true;
+}
+
+std::unique_ptr<ZKIngameGameMode> ZKIngameContext::ChooseMode(const ZKIngameStartInfo& start)
+{
+    if (m_modeFactory)
+        if (std::unique_ptr<ZKIngameGameMode> mode = m_modeFactory(start))
+            return mode;
+    if (start.Setting.StageMode != ZKStageMode::Pvp)
+        return std::make_unique<ZKIngameMode_Single>();
+    if (start.IsBotMatch)
+        return std::make_unique<ZKIngameMode_PvpBot>();
+    // The network mode comes with the room client; without one a network
+    // start cannot be played here.
+    return nullptr;
+}
+
+engine::Status ZKIngameContext::SetupGame(const ZKIngameStartInfo& start, int32_t randomSeed)
+{
+    if (!m_wired)
+        return engine::MakeError("in-game context: set up before it was wired");
+    if (m_gameMode)
+    {
+        m_gameMode->Release();
+        m_gameMode.reset();
+    }
+    m_requests.Release();
+    m_startInfo = start;
+    std::unique_ptr<ZKIngameGameMode> mode = ChooseMode(m_startInfo);
+    if (!mode)
+        return engine::MakeError("in-game context: no game mode for a network PvP start");
+
+    const ZKIngameSettingInfo& setting = m_startInfo.Setting;
+    const ZKStageData* stage =
+        m_services.Stages != nullptr ? m_services.Stages->FindStage(setting.StageUID) : nullptr;
+    if (stage == nullptr)
+        return engine::MakeError("in-game context: no stage record for stage " +
+                                 std::to_string(setting.StageUID));
+
+    m_services.Presentation->Reset();
+    m_commands.Reset();
+    m_inputMode.Reset();
+    m_actors.Release();
+    m_blockAIs.clear();
+    m_process.ResetPlayState();
+    m_input.Reset();
+    m_input.ResetTurn();
+    m_fastForwardEnding = false;
+    m_inputMode.TimerEnabled = setting.StageMode == ZKStageMode::Pvp;
+
+    m_state.Init(m_startInfo, stage->StageType, m_info);
+    m_info.RandomSeed = randomSeed;
+    m_playSeed = randomSeed;
+    if (m_services.SubSeeds != nullptr)
+        m_playSeed = ZKIngameSeedSelector::Select(setting.StageUID, randomSeed, m_state.SubRandomSeeds,
+                                                  *m_services.SubSeeds,
+                                                  m_services.Ticks ? m_services.Ticks : &ZKSystemTicks::Now);
+    m_random.SetSeed(m_playSeed);
+
+    m_commands.LoadType = m_startInfo.LoadType;
+    m_commands.ClearPending();
+    for (const ZKPlayCommand& command : m_startInfo.Commands)
+        m_commands.EnqueuePending(command);
+    m_input.SetMyActorId(m_startInfo.MyActorId);
+
+    m_gameMode = std::move(mode);
+    if (engine::Status actors = CreateActors(); !actors)
+        return actors;
+
+    // The board: the stage's layout built and filled, then made playable.
+    ZKBoardSetup boardSetup = ZKBoardSetupReader::FromStage(*stage);
+    if (engine::Status built = ZKBoardStageBuilder::BuildAndFill(
+            boardSetup, {m_board, m_generator, m_finder, m_random, m_info, m_tuning});
+        !built)
+        return built;
+    const ZKPlayArea area = m_process.GetPlayArea(true);
+    if (!m_process.HasMoveInPlayArea())
+        m_process.ShuffleUntilMovable(area.MinX, area.MaxX, area.MinY, area.MaxY, true);
+
+    ZKIngameProcessRefs refs;
+    refs.Context = this;
+    refs.GradePoints = &m_gradePoints;
+    refs.BlockProcess = &m_process;
+    refs.Input = &m_input;
+    refs.Requests = &m_requests;
+    refs.Info = &m_info;
+    refs.State = &m_state;
+    refs.Presentation = m_services.Presentation;
+    refs.GameMode = m_gameMode.get();
+    refs.Board = &m_board;
+    refs.Finder = &m_finder;
+    refs.InputMode = &m_inputMode;
+    refs.Generator = &m_generator;
+    refs.Refill = &m_refill;
+    refs.Random = &m_random;
+    refs.Actors = &m_actors;
+    refs.Gimmicks = &m_gimmicks;
+    refs.Executers = &m_executers;
+    refs.Commands = &m_commands;
+    refs.StartInfo = &m_startInfo;
+    refs.Host = m_services.Host;
+    refs.Properties = m_properties;
+    ZKIngameProcessFactory factory;
+    factory.Bind(refs);
+    ZKIngameGameMode::Parts parts;
+    parts.Actors = &m_actors;
+    parts.Info = &m_info;
+    parts.State = &m_state;
+    parts.Board = &m_board;
+    parts.Commands = &m_commands;
+    parts.Presentation = m_services.Presentation;
+    parts.InputMode = &m_inputMode;
+    parts.Input = &m_input;
+    parts.BlockProcess = &m_process;
+    parts.Context = this;
+    parts.Host = m_services.Host;
+    parts.Properties = m_properties;
+    const bool ready = m_gameMode->Init(parts, factory);
+    factory.Release();
+    m_requests.Init(m_gameMode.get());
+    if (!ready)
+        return engine::MakeError("in-game context: the game mode could not be set up");
+    if (m_gameMode->IsSimulation())
+        for (auto& [id, ai] : m_blockAIs)
+            ai->IsOn = true;
+    return {};
+}
+
+engine::Status ZKIngameContext::CreateActors()
+{
+    const ZKIngameSettingInfo& setting = m_startInfo.Setting;
+    const bool pvp = m_startInfo.GameKind == ZKIngameGameKind::PVP;
+    const int32_t w = setting.SizeX;
+    const int32_t h = setting.SizeY;
+    for (const ZKIngamePlayerInfo& player : m_startInfo.Players)
+    {
+        auto actor = std::make_unique<ZKActor>();
+        const bool me = player.ActorId == m_startInfo.MyActorId;
+        actor->Setup(me ? ZKActorSide::Me : ZKActorSide::Enemy, player.ActorId);
+        const bool first = !pvp || player.ActorId == m_startInfo.FirstActorId;
+        if (pvp)
+            actor->SetupPlay(setting.PlayerHP, first, 0, w, first ? h / 2 : 0, first ? h : h / 2);
+        else
+            actor->SetupPlay(setting.PlayerHP, true, 0, w, 0, h);
+        if (!m_actors.AddActor(std::move(actor)))
+            return engine::MakeError("in-game context: two players on one side (actor " +
+                                     std::to_string(player.ActorId) + ")");
+    }
+    m_actors.CurrentActorId = m_startInfo.FirstActorId;
+
+    for (const ZKIngamePlayerInfo& player : m_startInfo.Players)
+    {
+        const ZKActor* actor = m_actors.FindActorById(player.ActorId);
+        ZKBlockAI::References refs;
+        refs.Table = m_services.AITable;
+        refs.Info = &m_info;
+        refs.Actor = actor;
+        refs.Board = &m_board;
+        refs.Finder = &m_finder;
+        refs.PlayArea = &m_process;
+        refs.Commands = &m_aiSink;
+        refs.Actors = &m_actors;
+        refs.Executers = &m_executers;
+        // The bot's own draws follow the play seed, never the play's generator.
+        refs.DecisionSeed = m_playSeed ^ (0x5bd1e995 * player.ActorId);
+        const ZKAIData* data =
+            m_services.AITable ? m_services.AITable->GetDataByUID(player.AIRefID) : nullptr;
+        auto ai = std::make_unique<ZKBlockAI>();
+        if (!ai->Init(refs, data))
+            continue;
+        ai->IsOn = m_startInfo.IsBotMatch && actor->GetSide() == ZKActorSide::Enemy;
+        ai->SetPresentationSeed(static_cast<uint64_t>(static_cast<uint32_t>(m_playSeed)) * 2654435761u +
+                                static_cast<uint64_t>(player.ActorId));
+        m_blockAIs.emplace_back(player.ActorId, std::move(ai));
+    }
+    return {};
+}
+
+ZKBlockAI* ZKIngameContext::GetBlockAI(int32_t actorId) const
+{
+    for (const auto& [id, ai] : m_blockAIs)
+        if (id == actorId)
+            return ai.get();
+    return nullptr;
+}
+
+bool ZKIngameContext::Start()
+{
+    if (!m_gameMode)
+        return false;
+    if (IsFastForwarding())
+    {
+        m_services.Presentation->ClearWork();
+        m_services.Presentation->SetSkip(true);
+    }
+    return m_gameMode->Start();
+}
+
+bool ZKIngameContext::StartWithCallback(std::function<void()> onFastForwardDone)
+{
+    m_fastForwardDone = std::move(onFastForwardDone);
+    return Start();
+}
+
+void ZKIngameContext::Update(const ZKIngameFrame& frame)
+{
+    if (!m_gameMode)
+        return;
+    try
+    {
+        m_requests.Flush();
+        if (ZKIngameProcess_InputIdle* idle = m_gameMode->GetInputIdle())
+            idle->UpdateBot();
+        m_input.Update();
+        m_gameMode->Update(frame);
+        if (IsFastForwarding())
+        {
+            if (m_fastForwardEnding)
+                FinishFastForward();
+            return;
+        }
+        m_services.Presentation->Update(frame);
+    }
+    catch (const std::exception& e)
+    {
+        // One failing frame does not end the play, but it is never silent.
+        ++m_frameErrors;
+        if (m_lastFrameError != e.what())
+        {
+            m_lastFrameError = e.what();
+            engine::Log::Error(std::string("in-game frame failed: ") + e.what());
+        }
+    }
+}
+
+bool ZKIngameContext::FastForward(int maxUpdates)
+{
+    const ZKIngameFrame frame;
+    for (int i = 0; i < maxUpdates && IsFastForwarding(); ++i)
+        Update(frame);
+    return !IsFastForwarding();
+}
+
+bool ZKIngameContext::CanPause() const
+{
+    if (IsFastForwarding())
+        return false;
+    return !m_gameMode || m_gameMode->CanPause();
+}
+
+void ZKIngameContext::GiveUp()
+{
+    if (!m_gameMode)
+        return;
+    if (m_info.IsPvpMode())
+    {
+        m_state.IsClear = false;
+        m_gameMode->ChangeState(ZKIngameProcessKind::ResultGame);
+        m_services.Host->LogEvent("pv_PvpGiveup_Lose");
+        return;
+    }
+    m_state.IsGiveUp = true;
+    ZKIngameGameMode* mode = m_gameMode.get();
+    const ZKStageMode stageMode = m_info.StageMode;
+    mode->SendFailRequest(true,
+                          [mode, stageMode](const ZKIngameResponse&)
+                          {
+                              mode->ClearStoredStageInfo();
+                              if (stageMode == ZKStageMode::MoveTurn || stageMode == ZKStageMode::Puzzle)
+                                  mode->ReenterStage(true);
+                              else if (stageMode == ZKStageMode::MergeMatch)
+                                  mode->SendEndStage();
+                          });
+}
+
+void ZKIngameContext::ApplyBoughtItems(const std::vector<std::pair<uint32_t, int32_t>>& items)
+{
+    if (m_gameMode)
+        m_gameMode->ApplyBoughtItems(items);
+}
+
+void ZKIngameContext::EndFastForward(float)
+{
+    // Headless: no presentation to wait for; it ends after this frame.
+    m_fastForwardEnding = true;
+}
+
+void ZKIngameContext::FinishFastForward()
+{
+    m_fastForwardEnding = false;
+    m_commands.LoadType = ZKIngameLoadType::None;
+    m_services.Presentation->SetSkip(false);
+    m_services.Presentation->ClearWork();
+    m_gameMode->RestoreElapsedTime(m_startInfo.ElapsedPlayTime);
+    InvokeFastForwardDone();
+}
+
+void ZKIngameContext::InvokeFastForwardDone()
+{
+    if (!m_fastForwardDone)
+        return;
+    std::function<void()> done = std::move(m_fastForwardDone);
+    m_fastForwardDone = nullptr;
+    done();
+}
+
+int32_t ZKIngameContext::DrawFinishTimeSeed() const
+{
+    if (m_gameMode && m_gameMode->IsSimulation())
+        return static_cast<int32_t>((static_cast<uint32_t>(m_playSeed) * 2246822519u) & 0x7FFFFFFE) | 1;
+    const ZKTickSource ticks = m_services.Ticks ? m_services.Ticks : &ZKSystemTicks::Now;
+    return static_cast<int32_t>(ticks() & 0x7FFFFFFE) | 1;
+}
+
+void ZKIngameContext::Release()
+{
+    m_fastForwardDone = nullptr;
+    if (m_gameMode)
+    {
+        m_gameMode->Release();
+        m_gameMode.reset();
+    }
+    m_requests.Release();
+    m_blockAIs.clear();
+    m_actors.Release();
+    m_input.Release();
+    m_commands.Reset();
+    m_executers.Release();
+    m_gimmicks.Release();
+    m_process.Release();
+    m_wired = false;
+}

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "ZKIngameEnums.h"
+#include "ZKStageEnums.h"
+
+#include <cstdint>
+#include <vector>
+
+struct ZKIngameStartInfo;
+class ZKIngameInfoData;
+
+// The flow's half of a play's state: what the turn machine, the result and
+// the play record read beside the board's ZKIngameInfoData. One record lives
+// as long as the context and is reset for every play.
+class ZKIngamePlayState final
+{
+public:
+    ZKIngameGameKind GameKind = ZKIngameGameKind::Normal;
+    ZKIngamePlayKind PlayKind = ZKIngamePlayKind::Normal_Level;
+    ZKStageType StageType = ZKStageType::Normal;
+    bool IsInfinite = false;
+    bool IsBotMatch = false;
+    bool IsDebugStart = false;
+    int64_t StageVersion = 0;
+    int32_t StartMoveTurn = 0;
+    int32_t RevivalTurnBonus = 0;
+    int32_t RevivalCount = 0;
+    ZKStageRule StageRule = ZKStageRule::None;
+    int32_t StageRuleValue = 0;
+    std::vector<int32_t> SubRandomSeeds;
+
+    // Assist chances of new blocks: a base and a step per combo.
+    float ReFulldownRate = 0.0f;
+    float ReFulldownRateFactor = 0.0f;
+    float DropMatchingCheckRate = 0.0f;
+    float DropMatchingCheckRateFactor = 0.0f;
+    float FinishTimeDropMatchingCheckRate = 0.0f;
+    float FinishTimeDropMatchingCheckRateFactor = 0.0f;
+
+    bool IsClear = false;
+    bool IsDraw = false;
+    bool IsGiveUp = false;
+    bool BoostsUsed = false;
+    bool CanSaveLastStage = true;
+    bool FinishTimeDirectDone = false;
+    bool IsBlockSelectMode = false;
+    bool InitialFillDone = false;
+    int32_t BestCombo = 0;
+    int32_t FallDownCount = 0;
+    uint32_t TotalFallDownCount = 0;
+    // Block steps that did work over the whole play: the cascades a
+    // simulation reports.
+    int64_t BlockSteps = 0;
+    int32_t Gold = 0;
+
+    void Reset();
+    // Fills both records from a start info: the flow's fields here, the
+    // board's (actors, turns, missions, seeds, assist rates) in info.
+    void Init(const ZKIngameStartInfo& start, ZKStageType stageType, ZKIngameInfoData& info);
+
+    // The new-block assist chance of the kind for the current combo; the
+    // special-block assist is off in the finish phase.
+    enum class AssistKind
+    {
+        MatchingBlock,
+        PossibleSpecial,
+    };
+    float GetAssistRate(AssistKind kind, int32_t combo, bool finishTime) const;
+
+    static ZKIngamePlayKind PlayKindOf(ZKIngameGameKind kind, bool isInfinite);
+};

@@ -1,0 +1,260 @@
+#include "ZKIngameProcess.h"
+
+#include "ZKActor.h"
+#include "ZKActorManager.h"
+#include "ZKBlockHitProcessor.h"
+#include "ZKBoardModel.h"
+#include "ZKCommandQueue.h"
+#include "ZKIBoardRefill.h"
+#include "ZKIIngameHost.h"
+#include "ZKIIngamePresentation.h"
+#include "ZKIngameContext.h"
+#include "ZKIngameGameMode.h"
+#include "ZKIngameInfoData.h"
+#include "ZKIngamePlayState.h"
+#include "ZKIngameStartInfo.h"
+#include "ZKPlayRecord.h"
+#include "ZKPlayRecordSerializer.h"
+#include "ZKPlayerInputController.h"
+#include "ZKSkillExecuter.h"
+#include "ZKSkillExecuterManager.h"
+
+#include "engine/Log.h"
+
+#include <cmath>
+#include <string>
+
+bool ZKIngameProcess::Setup(ZKIngameProcessKind kind, const References& refs)
+{
+    m_kind = kind;
+    m_refs = refs;
+    return OnInitialize();
+}
+
+bool ZKIngameProcess::Enter(const ZKIngameProcessArg* arg)
+{
+    if (arg != nullptr && arg->GetKind() != m_kind)
+        return false;
+    m_isFinished = false;
+    m_nextKind = ZKIngameProcessKind::None;
+    m_elapsedTime = 0.0f;
+    SetWaitTime(0.0f);
+    return OnEnter(arg);
+}
+
+void ZKIngameProcess::Update(const ZKIngameFrame& frame)
+{
+    // A pause starts the wait again.
+    if (frame.TimeScale <= 0.0f)
+        m_elapsedTime = 0.0f;
+    OnUpdate(frame);
+}
+
+bool ZKIngameProcess::IsReady() const
+{
+    return IsWaitOver() &&
+           (m_refs.State->FinishTimeDirectDone || !m_refs.Presentation->HasQueuedPresentation());
+}
+
+void ZKIngameProcess::Step()
+{
+    SetWaitTime(0.0f);
+    OnStep();
+}
+
+void ZKIngameProcess::Release()
+{
+    OnRelease();
+    m_refs = {};
+}
+
+void ZKIngameProcess::SetWaitTime(float seconds)
+{
+    if (IsReplaying() || IsSimulation())
+        return;
+    m_waitTime = seconds;
+}
+
+bool ZKIngameProcess::IsReplaying() const
+{
+    return m_refs.Commands != nullptr && m_refs.Commands->LoadType == ZKIngameLoadType::LoadLastStage;
+}
+
+bool ZKIngameProcess::IsSimulation() const
+{
+    return m_refs.GameMode != nullptr && m_refs.GameMode->IsSimulation();
+}
+
+bool ZKIngameProcess::EndReplayIfDone()
+{
+    if (!IsReplaying() || !m_refs.Commands->IsReplayIdle())
+        return false;
+    m_refs.Context->EndFastForward(0.2f);
+    return true;
+}
+
+void ZKIngameProcess::ConsumeTurn()
+{
+    m_refs.Info->UseTurn();
+    m_refs.Input->TurnResult = ZKTurnResult::DecTurn;
+    SetNextKind(ZKIngameProcessKind::ProcessBlockLoop);
+    Finish();
+}
+
+bool ZKIngameProcess::FullStepDown()
+{
+    if (m_refs.Refill == nullptr || !m_refs.Refill->StepDownAll())
+        return false;
+    ++m_refs.State->FallDownCount;
+    ++m_refs.State->TotalFallDownCount;
+    return true;
+}
+
+bool ZKIngameProcess::RunBlockLoopStep()
+{
+    const bool work = m_refs.Input->HasPendingAction() ? RunSwapStep() : RunBoardStep();
+    if (work)
+        ++m_refs.State->BlockSteps;
+    return work;
+}
+
+bool ZKIngameProcess::RunSwapStep()
+{
+    ZKPlayerInputController& input = *m_refs.Input;
+    ZKBlockHitProcessor& process = *m_refs.BlockProcess;
+    bool did = false;
+    if (!input.SelectedPoint.IsNone())
+        did = process.ActivateColorlessBombAt(input.SelectedPoint);
+    else
+        did = process.RunSwapStep(input.SwapFrom, input.SwapTo);
+    input.ClearPoints();
+    return did;
+}
+
+bool ZKIngameProcess::RunBoardStep()
+{
+    if (m_refs.BlockProcess->RunBlockStep())
+        return true;
+    if (UseBoostsOnce())
+        return true;
+    m_refs.Board->RebuildLists();
+    ResetTurnCounters();
+    return false;
+}
+
+bool ZKIngameProcess::UseBoostsOnce()
+{
+    ZKIngamePlayState& state = *m_refs.State;
+    if (state.BoostsUsed)
+        return false;
+    state.BoostsUsed = true;
+    ZKActor* actor = m_refs.Actors->GetCurrentActor();
+    if (actor == nullptr || m_refs.Executers == nullptr)
+        return false;
+    bool used = false;
+    ZKActorSkillSet& skills = actor->GetSkillSet();
+    for (int i = 0; i < skills.GetBoostSkillCount(); ++i)
+        used = m_refs.Executers->Use(skills.GetBoostSkillAt(i), 0, 0, ZKSkillUseKind::UseBoost) || used;
+    return used;
+}
+
+void ZKIngameProcess::ResetTurnCounters()
+{
+    ZKIngameInfoData& info = *m_refs.Info;
+    ZKIngamePlayState& state = *m_refs.State;
+    if (!info.IsFinishTime && info.Combo > state.BestCombo)
+        state.BestCombo = info.Combo;
+    info.Combo = 0;
+    state.FallDownCount = 0;
+}
+
+bool ZKIngameProcess::UseSkill(const ZKSkillInstance* skill, uint32_t targetUid1, uint32_t targetUid2)
+{
+    ZKActor* actor = m_refs.Actors->GetCurrentActor();
+    if (skill == nullptr || actor == nullptr || m_refs.Executers == nullptr)
+        return false;
+    return m_refs.Executers->FireActiveSkill(actor->GetSkillSet(), skill, targetUid1, targetUid2);
+}
+
+bool ZKIngameProcess::SwapIndirect(ZKGridPoint a, ZKGridPoint b)
+{
+    ZKBoardModel& board = *m_refs.Board;
+    const ZKBlock* blockA = board.GetBlock(a);
+    const ZKBlock* blockB = board.GetBlock(b);
+    if (blockA == nullptr || blockB == nullptr)
+        return false;
+    const uint32_t uidA = blockA->Uid;
+    const uint32_t uidB = blockB->Uid;
+    if (!board.SwapBlocks(a.x, a.y, b.x, b.y))
+        return false;
+    m_refs.Info->UseTurn();
+    m_refs.Input->AddIndirectSwap(uidA, uidB);
+    m_refs.Input->ClearPress();
+    RecordCommand(ZKPlayCommandKind::SwapBlockInDirect, uidA, uidB, m_refs.State->TotalFallDownCount);
+    return true;
+}
+
+void ZKIngameProcess::RecordCommand(ZKPlayCommandKind kind, uint32_t value1, uint32_t value2, uint32_t value3)
+{
+    m_refs.Commands->Record(kind, value1, value2, value3);
+}
+
+bool ZKIngameProcess::HasPossibleMove() const
+{
+    return m_refs.BlockProcess->HasMoveInPlayArea();
+}
+
+bool ZKIngameProcess::IsCellChangeIdle() const
+{
+    return m_refs.Info->CellChangeBusy < 1;
+}
+
+ZKIngameProcess::MatchPass ZKIngameProcess::RunMatchPass()
+{
+    if (!IsCellChangeIdle())
+        return MatchPass::Busy;
+    return RunBlockLoopStep() ? MatchPass::Work : MatchPass::Still;
+}
+
+void ZKIngameProcess::SaveLastStageRecord()
+{
+    const ZKIngameInfoData& info = *m_refs.Info;
+    if (!m_refs.State->CanSaveLastStage || IsReplaying() || info.IsPuzzleMode() || info.IsPvpMode() ||
+        IsSimulation())
+        return;
+    const float seconds = std::nearbyint(m_refs.GameMode->GetElapsedTime());
+    const std::optional<ZKPlayRecord> record = ZKPlayRecord::Build(
+        *m_refs.StartInfo, *m_refs.Commands, info.RandomSeed, seconds, m_refs.Host->GetAppBuildNumber());
+    if (!record)
+    {
+        engine::Log::Warning("stage in progress not stored: the start info has no player for its actor");
+        return;
+    }
+    const engine::Result<std::vector<uint8_t>> bytes = ZKPlayRecordSerializer::Write(*record);
+    if (!bytes)
+    {
+        // A record that would replay differently is not kept at all.
+        engine::Log::Warning("stage in progress not stored: " + bytes.error().message);
+        m_refs.Host->ClearLastStage();
+        return;
+    }
+    if (const engine::Status saved =
+            m_refs.Host->SaveLastStage(m_refs.StartInfo->GameKind, info.FieldLevel, *bytes);
+        !saved)
+        engine::Log::Warning("stage in progress not stored: " + saved.error().message);
+}
+
+void ZKIngameProcess::FailLastStageReplay(const ZKPlayCommand& command)
+{
+    SetNextKind(ZKIngameProcessKind::None);
+    Finish();
+    m_refs.Context->InvokeFastForwardDone();
+    m_refs.Host->ClearLastStage();
+    engine::Log::Error("a stored stage did not replay: command kind " +
+                       std::to_string(static_cast<int32_t>(command.Kind)) + " (" +
+                       std::to_string(command.Value01) + ", " + std::to_string(command.Value02) + ", " +
+                       std::to_string(command.Value03) + ") after " +
+                       std::to_string(m_refs.State->TotalFallDownCount) + " falls");
+    m_refs.Host->LogEvent("dev_FailedLoadLastStage");
+    m_refs.Host->SendEndStage(ZKEndStageMessage{false, true});
+}

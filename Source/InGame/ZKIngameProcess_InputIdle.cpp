@@ -1,0 +1,593 @@
+#include "ZKIngameProcess_InputIdle.h"
+
+#include "ZKActor.h"
+#include "ZKActorManager.h"
+#include "ZKBlock.h"
+#include "ZKBlockAI.h"
+#include "ZKBlockHitProcessor.h"
+#include "ZKBoardCell.h"
+#include "ZKBoardModel.h"
+#include "ZKCommandQueue.h"
+#include "ZKGamePropertyData.h"
+#include "ZKIIngameHost.h"
+#include "ZKIIngamePresentation.h"
+#include "ZKIngameContext.h"
+#include "ZKIngameGameMode.h"
+#include "ZKIngameInfoData.h"
+#include "ZKIngameInputMode.h"
+#include "ZKIngamePlayState.h"
+#include "ZKMatchFinder.h"
+#include "ZKPlayerInputController.h"
+#include "ZKSkillExecuterManager.h"
+#include "ZKSkillInstance.h"
+
+#include "engine/Log.h"
+
+#include <cstdlib>
+#include <string>
+
+namespace
+{
+bool IsOrthogonalNeighbour(ZKGridPoint a, ZKGridPoint b)
+{
+    return (a.x == b.x && std::abs(a.y - b.y) == 1) || (a.y == b.y && std::abs(a.x - b.x) == 1);
+}
+
+// The first skill of the actor: the one its gauge charges.
+ZKSkillInstance* FirstSkill(ZKActor* actor)
+{
+    return actor != nullptr && actor->GetSkillSet().GetSkillCount() > 0 ? actor->GetSkillSet().GetSkillAt(0)
+                                                                        : nullptr;
+}
+} // namespace
+
+bool ZKIngameProcess_InputIdle::OnEnter(const ZKIngameProcessArg* arg)
+{
+    m_botAsked = false;
+    m_botDone = false;
+    m_selectedBlockUid = 0;
+    if ((m_refs.Info->IsPvpMode() && m_refs.Actors->IsAnyActorOutOfHp()) || m_refs.GameMode->IsStageEnded())
+    {
+        SetNextKind(ZKIngameProcessKind::PreEndTurn);
+        Finish();
+        return true;
+    }
+    const auto* idle = dynamic_cast<const ZKIngameProcessArg_InputIdle*>(arg);
+    m_refs.InputMode->TimeLimit =
+        idle != nullptr ? idle->TimeLimit : static_cast<float>(m_refs.Properties->_LimitPlayerTurnTime);
+    m_timeoutHandled = false;
+    BeginTurnInput();
+    return true;
+}
+
+void ZKIngameProcess_InputIdle::BeginTurnInput()
+{
+    if (IsCommitted())
+        return;
+    const ZKIngameInfoData& info = *m_refs.Info;
+    if ((info.IsMoveTurnMode() || info.IsPvpMode()) && !HasPossibleMove())
+    {
+        if (info.IsMoveTurnMode())
+            ForceEndNoMove();
+        else
+            ForceChangeTurnPvp();
+        return;
+    }
+    if (info.IsPvpMode() && !IsSimulation() && IsCurrentActorAuto())
+    {
+        // The thinking wait is presentation: it never draws from the play's generator.
+        const ZKGamePropertyData& p = *m_refs.Properties;
+        m_refs.InputMode->AddBotActTime(
+            CurrentAI()->DrawThinkingWait(p.m_AiWaitTimeSecMin, p.m_AiWaitTimeSecMax));
+    }
+}
+
+void ZKIngameProcess_InputIdle::OnStep()
+{
+    if (IsCommitted())
+    {
+        SetNextKind(ZKIngameProcessKind::PreEndTurn);
+        Finish();
+        return;
+    }
+    ZKCommandQueue& commands = *m_refs.Commands;
+    if (commands.LoadType != ZKIngameLoadType::None)
+    {
+        const std::optional<ZKPlayCommand> current = commands.PeekCurrent();
+        if (current && ReplayCommand(*current))
+            return;
+        if (commands.LoadType == ZKIngameLoadType::LoadLastStage)
+            FailLastStageReplay(current.value_or(ZKPlayCommand{}));
+        return;
+    }
+    if (m_refs.Info->IsPvpMode())
+    {
+        if (const std::optional<ZKPvpPacket_Command> packet = m_refs.GameMode->GetNetworkCommand())
+        {
+            if (!ApplyPvpCommand(*packet))
+            {
+                m_refs.State->IsDraw = true;
+                SetNextKind(ZKIngameProcessKind::ResultGame);
+                Finish();
+            }
+            return;
+        }
+        if (m_refs.GameMode->HoldForNetwork())
+            return;
+        if (IsTurnTimedOut())
+        {
+            if (!m_timeoutHandled)
+                m_timeoutHandled = m_refs.GameMode->OnInputTimeout();
+            return;
+        }
+    }
+    if (IsCurrentActorAuto() && m_botDone && !m_refs.Info->IsAnyDirectBusy())
+    {
+        m_refs.Input->TurnResult = ZKTurnResult::DecTurn;
+        SetNextKind(ZKIngameProcessKind::PreEndTurn);
+        Finish();
+    }
+}
+
+void ZKIngameProcess_InputIdle::OnUpdate(const ZKIngameFrame& frame)
+{
+    if (!IsSimulation() && IsWaitOver())
+        m_refs.InputMode->UpdateTimer(frame.Delta, frame.UnscaledDelta);
+}
+
+void ZKIngameProcess_InputIdle::OnExit()
+{
+    ClearSelection();
+    m_refs.State->IsBlockSelectMode = false;
+}
+
+void ZKIngameProcess_InputIdle::UpdateBot()
+{
+    if (m_refs.GameMode->GetCurrentState() != this || IsCommitted() || m_botDone || !IsCurrentActorAuto() ||
+        IsReplaying())
+        return;
+    if (m_refs.Info->IsAnyDirectBusy() || m_refs.InputMode->ElapsedTime < m_refs.InputMode->BotActTime)
+        return;
+    if (m_botAsked)
+    {
+        // Its command arrived and was refused: the turn goes on without it.
+        engine::Log::Warning("bot: its command was refused; the turn ends without a move");
+        m_botDone = true;
+        return;
+    }
+    m_botAsked = true;
+    if (!CurrentAI()->TryAct())
+        m_botDone = true;
+}
+
+ZKBlockAI* ZKIngameProcess_InputIdle::CurrentAI() const
+{
+    return m_refs.Context->GetBlockAI(m_refs.Actors->CurrentActorId);
+}
+
+bool ZKIngameProcess_InputIdle::IsCurrentActorAuto() const
+{
+    const ZKBlockAI* ai = CurrentAI();
+    return ai != nullptr && ai->IsOn;
+}
+
+bool ZKIngameProcess_InputIdle::IsCommitted() const
+{
+    return m_refs.Input->IsTurnCommitted();
+}
+
+bool ZKIngameProcess_InputIdle::IsTurnTimedOut() const
+{
+    const ZKIngameInputMode& mode = *m_refs.InputMode;
+    if (m_refs.State->IsBotMatch && mode.BotActTime != 0.0f && mode.BotActTime < mode.ElapsedTime &&
+        mode.BotActTime < mode.TimeLimit)
+        return false;
+    return mode.TimeUp;
+}
+
+bool ZKIngameProcess_InputIdle::CanAcceptInput() const
+{
+    if (m_refs.Presentation->HasQueuedPresentation() || IsCommitted())
+        return false;
+    const ZKActor* current = m_refs.Actors->GetCurrentActor();
+    if (current == nullptr || current->GetActorId() != m_refs.Input->MyActorId)
+        return false;
+    if (!IsReplaying() && IsTurnTimedOut())
+        return false;
+    return !m_refs.GameMode->IsGameOver();
+}
+
+bool ZKIngameProcess_InputIdle::CanTouchBoard() const
+{
+    return !m_refs.Presentation->HasQueuedPresentation() && !m_refs.GameMode->IsGameOver() &&
+           !IsCommitted() && !m_refs.State->IsBlockSelectMode;
+}
+
+ZKGridPoint ZKIngameProcess_InputIdle::PointOf(uint32_t uid) const
+{
+    const ZKBlock* b = uid != 0 ? m_refs.Board->FindBlockById(uid) : nullptr;
+    return b != nullptr ? b->Position : ZKGridPoint::None();
+}
+
+uint32_t ZKIngameProcess_InputIdle::UidAt(ZKGridPoint p) const
+{
+    const ZKBlock* b = p.IsNone() ? nullptr : m_refs.Board->GetBlock(p);
+    return b != nullptr ? b->Uid : 0;
+}
+
+void ZKIngameProcess_InputIdle::OnSwapInput(uint32_t uidA, uint32_t uidB)
+{
+    if (uidA == 0 || uidA == uidB || m_refs.State->IsBlockSelectMode || m_refs.GameMode->IsGameOver())
+        return;
+    if (uidB == 0)
+    {
+        m_refs.Input->ClearPress();
+        return;
+    }
+    if (IsCommitted())
+    {
+        if (!m_refs.Info->IsPvpMode())
+            SwapDuringBlockLoop(uidA, uidB);
+        return;
+    }
+    const bool bot = IsCurrentActorAuto();
+    if ((!m_refs.Info->IsPvpMode() || bot || CanAcceptInput()) &&
+        !m_refs.Presentation->HasQueuedPresentation())
+        TrySwap(uidA, uidB);
+}
+
+bool ZKIngameProcess_InputIdle::TrySwap(uint32_t uidA, uint32_t uidB)
+{
+    if (uidA == 0 || uidA == uidB || !CanTouchBoard())
+        return false;
+    const ZKGridPoint a = PointOf(uidA);
+    const ZKGridPoint b = PointOf(uidB);
+    if (a.IsNone() || b.IsNone() || !IsSwapAllowed(a, b))
+    {
+        m_refs.Input->ClearPress();
+        return false;
+    }
+    ZKMatchFinder& finder = *m_refs.Finder;
+    const bool possible = finder.IsMergePairAny(a, b) || finder.IsSwapPairAny(a, b) || finder.CanSwap(a, b);
+    return m_refs.GameMode->RequestSwap(a, b, possible);
+}
+
+bool ZKIngameProcess_InputIdle::IsSwapAllowed(ZKGridPoint a, ZKGridPoint b) const
+{
+    if (!IsOrthogonalNeighbour(a, b))
+        return false;
+    if (m_refs.Properties->m_DebugSwapMode)
+        return true;
+    const bool bot = IsCurrentActorAuto();
+    const ZKBlockHitProcessor& process = *m_refs.BlockProcess;
+    if (!bot && (!process.IsInPlayArea(a.x, a.y, true) || !process.IsInPlayArea(b.x, b.y, true)))
+        return false;
+    const ZKBoardModel& board = *m_refs.Board;
+    const ZKBlock* blockA = board.GetBlock(a);
+    const ZKBlock* blockB = board.GetBlock(b);
+    if (blockA == nullptr || blockB == nullptr)
+        return false;
+    const bool emptyA = blockA->Color == ZKBlockColor::Empty;
+    const bool emptyB = blockB->Color == ZKBlockColor::Empty;
+    if (emptyA && !bot)
+        return false;
+    if (emptyB && !blockA->IsMovable())
+        return false;
+    if (!blockA->IsEmptyOrMovable() || !blockB->IsEmptyOrMovable())
+        return false;
+    const ZKBoardCell* cellA = board.GetCell(a);
+    const ZKBoardCell* cellB = board.GetCell(b);
+    if (cellA == nullptr || cellB == nullptr || cellA->PathFill == ZKMovingWalkType::NotFill ||
+        cellB->PathFill == ZKMovingWalkType::NotFill)
+        return false;
+    return !board.HasWallBetween(a, b);
+}
+
+bool ZKIngameProcess_InputIdle::SwapBlocks(ZKGridPoint a, ZKGridPoint b, bool possible)
+{
+    if (IsCommitted())
+        return false;
+    ClearSelection();
+    if (m_refs.Properties->m_DebugSwapMode)
+        return false;
+    ZKBoardModel& board = *m_refs.Board;
+    ZKMatchFinder& finder = *m_refs.Finder;
+    const uint32_t uidA = UidAt(a);
+    const uint32_t uidB = UidAt(b);
+    if (finder.IsMergePairAny(a, b))
+    {
+        // A merge pair merges where it stands.
+    }
+    else if (finder.IsSwapPairAny(a, b))
+    {
+        if (!board.SwapBlocks(a.x, a.y, b.x, b.y))
+            return false;
+    }
+    else
+    {
+        if (!possible || !finder.CanSwap(a, b))
+        {
+            m_refs.Input->SetSwap(ZKGridPoint::None(), ZKGridPoint::None());
+            m_refs.Input->ClearPress();
+            return false;
+        }
+        if (!board.SwapBlocks(a.x, a.y, b.x, b.y))
+            return false;
+    }
+    m_refs.Input->SetSwap(a, b);
+    m_refs.Input->ClearPress();
+    ConsumeTurn();
+    RecordCommand(ZKPlayCommandKind::SwapBlock, uidA, uidB);
+    return true;
+}
+
+void ZKIngameProcess_InputIdle::SwapDuringBlockLoop(uint32_t uidA, uint32_t uidB)
+{
+    const ZKIngameInfoData& info = *m_refs.Info;
+    if (!info.IsMoveTurnMode() || m_refs.State->IsBlockSelectMode || info.IsAllMissionComplete() ||
+        info.RemainMoveTurn < 1 || !m_refs.GameMode->IsBlockLoopInPhaseTwo() ||
+        m_refs.Presentation->HasQueuedPresentation())
+        return;
+    const ZKGridPoint a = PointOf(uidA);
+    const ZKGridPoint b = PointOf(uidB);
+    if (a.IsNone() || b.IsNone() || !IsSwapAllowed(a, b))
+    {
+        m_refs.Input->ClearPress();
+        return;
+    }
+    const ZKBoardModel& board = *m_refs.Board;
+    const ZKBoardCell* cellA = board.GetCell(a);
+    const ZKBoardCell* cellB = board.GetCell(b);
+    ZKMatchFinder& finder = *m_refs.Finder;
+    if (cellA->IsGenerator() || cellB->IsGenerator() || finder.IsMergePairAny(a, b) ||
+        finder.IsSwapPairAny(a, b))
+        return;
+    if (finder.CanSwap(a, b))
+        SwapIndirect(a, b);
+    else
+        m_refs.Input->ClearPress();
+}
+
+void ZKIngameProcess_InputIdle::HandleTouchDown(uint32_t)
+{
+    // The warning for a touch outside the own half is presentation only.
+}
+
+bool ZKIngameProcess_InputIdle::HandleSelectBlock(uint32_t uid)
+{
+    if (!CanAcceptInput())
+        return false;
+    return TapBlock(uid);
+}
+
+bool ZKIngameProcess_InputIdle::TapBlock(uint32_t uid)
+{
+    const ZKBlock* block = uid != 0 ? m_refs.Board->FindBlockById(uid) : nullptr;
+    if (block == nullptr || !m_refs.BlockProcess->IsInPlayArea(block->Position.x, block->Position.y, true))
+        return false;
+    const bool empty = block->Color == ZKBlockColor::Empty;
+    if (!block->IsEmptyOrMovable() || (empty && m_selectedBlockUid == 0))
+        return false;
+    if (uid == m_selectedBlockUid)
+    {
+        ClearSelection();
+        return true;
+    }
+    const bool active = block->IsColorlessBomb() && block->Type != ZKBlockType::G_CandyRainbow;
+    if (m_selectedBlockUid != 0)
+    {
+        if (TrySwap(m_selectedBlockUid, uid))
+        {
+            ClearSelection();
+            return true;
+        }
+        if (!active)
+        {
+            if (empty)
+                ClearSelection();
+            else
+                m_selectedBlockUid = uid;
+            return empty;
+        }
+    }
+    else if (!active)
+    {
+        m_selectedBlockUid = uid;
+        return false;
+    }
+    return ActivateBlock(block->Position);
+}
+
+bool ZKIngameProcess_InputIdle::ActivateBlock(ZKGridPoint p)
+{
+    if (IsCommitted())
+        return false;
+    ClearSelection();
+    const ZKBlock* block = m_refs.Board->GetBlock(p);
+    if (block == nullptr || !block->IsColorlessBomb())
+        return false;
+    m_refs.Input->SetSelectedPoint(p);
+    RecordCommand(ZKPlayCommandKind::ExecuteSelectActiveBlock, block->Uid);
+    ConsumeTurn();
+    return true;
+}
+
+void ZKIngameProcess_InputIdle::HandleSkillButton()
+{
+    if (!CanAcceptInput() || m_refs.Info->IsAnyDirectBusy() || m_refs.GameMode->IsGameOver() || IsCommitted())
+        return;
+    ZKSkillInstance* skill = FirstSkill(m_refs.Actors->GetCurrentActor());
+    if (skill == nullptr || !skill->IsCharged())
+        return;
+    // Skills that pick their own targets run at once; a skill that needs the
+    // player's pick waits for it in the views' select mode.
+    if (skill->IsSelectRandom() && m_refs.Executers->CanUse(skill, 0, 0))
+        m_refs.GameMode->RequestSkillAt(skill->GetSkillUid(), ZKGridPoint::None(), ZKGridPoint::None());
+}
+
+void ZKIngameProcess_InputIdle::HandleItemButton(uint32_t)
+{
+    // Consume items have no in-play model yet; their buttons do nothing.
+}
+
+void ZKIngameProcess_InputIdle::ExecuteSkillForAI(uint32_t skillUid, uint32_t uid1, uint32_t uid2)
+{
+    m_refs.GameMode->RequestSkillAt(skillUid, PointOf(uid1), PointOf(uid2));
+}
+
+void ZKIngameProcess_InputIdle::CancelSelect()
+{
+    if (!m_refs.State->IsBlockSelectMode)
+        return;
+    m_refs.State->IsBlockSelectMode = false;
+    ClearSelection();
+}
+
+void ZKIngameProcess_InputIdle::SendEmotion(uint32_t emotionId)
+{
+    m_refs.GameMode->SendEmotion(m_refs.Input->MyActorId, emotionId);
+}
+
+void ZKIngameProcess_InputIdle::ShowEmotionOf(int32_t, uint32_t)
+{
+    // The emotion balloon is the actor view's.
+}
+
+bool ZKIngameProcess_InputIdle::UseSkillAt(ZKGridPoint a, ZKGridPoint b)
+{
+    if (IsCommitted())
+        return false;
+    const uint32_t uid1 = UidAt(a);
+    const uint32_t uid2 = UidAt(b);
+    ZKSkillInstance* skill = FirstSkill(m_refs.Actors->GetCurrentActor());
+    if (skill == nullptr || !UseSkill(skill, uid1, uid2))
+        return false;
+    RecordCommand(ZKPlayCommandKind::UseSkill, 0, uid1, uid2);
+    m_refs.Input->TurnResult = ZKTurnResult::KeepTurn;
+    m_refs.InputMode->TryEnterMode(ZKInputModeKind::UseSkill);
+    SetNextKind(ZKIngameProcessKind::ProcessBlockLoop);
+    Finish();
+    return true;
+}
+
+bool ZKIngameProcess_InputIdle::UseItemAt(uint32_t, ZKGridPoint, ZKGridPoint)
+{
+    return false;
+}
+
+bool ZKIngameProcess_InputIdle::EndTurnByCommand(int32_t)
+{
+    m_refs.Input->TurnResult = ZKTurnResult::DecTurn;
+    m_refs.InputMode->ClearMode();
+    SetNextKind(ZKIngameProcessKind::PreEndTurn);
+    Finish();
+    return true;
+}
+
+void ZKIngameProcess_InputIdle::ForceEndNoMove()
+{
+    if (!IsSimulation())
+        m_refs.Host->LogEvent("dev_DrawGame");
+    m_refs.Info->RemainMoveTurn = 0;
+    m_refs.State->IsDraw = true;
+    m_refs.Input->TurnResult = ZKTurnResult::DecTurn;
+    SetNextKind(ZKIngameProcessKind::PreEndTurn);
+    Finish();
+}
+
+void ZKIngameProcess_InputIdle::ForceChangeTurnPvp()
+{
+    m_refs.Host->LogEvent("pv_ForceChangeTurnPvp");
+    m_refs.Input->TurnResult = ZKTurnResult::DecTurn;
+    SetNextKind(ZKIngameProcessKind::PreEndTurn);
+    Finish();
+}
+
+void ZKIngameProcess_InputIdle::ReviveActor(int32_t actorId, bool isAds)
+{
+    if (m_refs.Actors->FindActorById(actorId) == nullptr)
+        return;
+    ZKIngameInfoData& info = *m_refs.Info;
+    ++m_refs.State->RevivalCount;
+    if (info.IsMoveTurnMode())
+        info.RemainMoveTurn = m_refs.Host->GetRevivalMoveTurn() + m_refs.State->RevivalTurnBonus;
+    RecordCommand(ZKPlayCommandKind::Revival, isAds ? 1u : 0u);
+    m_refs.GameMode->GoToPreStartTurn(info.MyActorId);
+}
+
+bool ZKIngameProcess_InputIdle::AddBoughtItem(uint32_t, int32_t, ZKPlayCommandKind)
+{
+    return false;
+}
+
+void ZKIngameProcess_InputIdle::TakeShopItem(uint32_t itemUid, int32_t count)
+{
+    if (!AddBoughtItem(itemUid, count, ZKPlayCommandKind::BuyItemConsumeItemShop))
+        return;
+    m_refs.Input->TurnResult = ZKTurnResult::KeepTurn;
+    SetNextKind(ZKIngameProcessKind::PreEndTurn);
+    Finish();
+}
+
+bool ZKIngameProcess_InputIdle::ReplayCommand(const ZKPlayCommand& command)
+{
+    if (IsCurrentActorAuto())
+        return false;
+    bool ok = false;
+    switch (command.Kind)
+    {
+    case ZKPlayCommandKind::SwapBlock:
+    {
+        const ZKGridPoint a = PointOf(command.Value01);
+        const ZKGridPoint b = PointOf(command.Value02);
+        ok = !a.IsNone() && !b.IsNone() && SwapBlocks(a, b, true);
+        break;
+    }
+    case ZKPlayCommandKind::SwapBlockInDirect:
+        // ProcessBlockLoop plays it at its fall count. Still pending here, it
+        // can never play: waiting for it would hold the resume for good.
+        return false;
+    case ZKPlayCommandKind::ExecuteSelectActiveBlock:
+        ok = ActivateBlock(PointOf(command.Value01));
+        break;
+    case ZKPlayCommandKind::UseSkill:
+        ok = UseSkillAt(PointOf(command.Value02), PointOf(command.Value03));
+        break;
+    case ZKPlayCommandKind::UseItem:
+    case ZKPlayCommandKind::BuyItemConsumeItemShop:
+    case ZKPlayCommandKind::BuyItemCashShop:
+    case ZKPlayCommandKind::Revival:
+        ok = false;
+        break;
+    }
+    if (ok)
+        m_refs.Commands->ConsumeCurrent();
+    return ok;
+}
+
+bool ZKIngameProcess_InputIdle::ApplyPvpCommand(const ZKPvpPacket_Command& packet)
+{
+    const engine::Result<uint32_t> crc = m_refs.Board->ComputeChecksum();
+    if (!crc || *crc != packet.BoardCrc || packet.ActorID != m_refs.Actors->CurrentActorId)
+    {
+        engine::Log::Error("pvp: command refused for actor " + std::to_string(packet.ActorID) + ", current " +
+                           std::to_string(m_refs.Actors->CurrentActorId) + ", turn " +
+                           std::to_string(packet.Turn));
+        return false;
+    }
+    const ZKGridPoint a{packet.X1, packet.Y1};
+    const ZKGridPoint b{packet.X2, packet.Y2};
+    switch (packet.Type)
+    {
+    case ZKPvpCommandType::CommandTimeOut:
+        return EndTurnByCommand(packet.ActorID);
+    case ZKPvpCommandType::UseSkill:
+        return UseSkillAt(a, b);
+    case ZKPvpCommandType::SwapSuccess:
+        return SwapBlocks(a, b, true);
+    case ZKPvpCommandType::SwapFailed:
+        SwapBlocks(a, b, false);
+        return true;
+    }
+    return false;
+}

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "ZKGridPoint.h"
+#include "ZKIngameProcess.h"
+#include "ZKPlayCommand.h"
+#include "ZKPvpPackets.h"
+
+#include <cstdint>
+
+class ZKBlockAI;
+
+// The state in which the current actor chooses the turn's command: a
+// player's or a bot's swap, tap or skill, a replayed command of a resumed
+// play, or the peer's command in PvP. It checks, applies and records the
+// command, and hands over to ProcessBlockLoop or PreEndTurn.
+class ZKIngameProcess_InputIdle final : public ZKIngameProcess
+{
+public:
+    // Entries of the game mode.
+    void OnSwapInput(uint32_t uidA, uint32_t uidB);
+    void HandleTouchDown(uint32_t uid);
+    bool HandleSelectBlock(uint32_t uid);
+    void HandleSkillButton();
+    void HandleItemButton(uint32_t itemUid);
+    void ExecuteSkillForAI(uint32_t skillUid, uint32_t uid1, uint32_t uid2);
+    void CancelSelect();
+    void SendEmotion(uint32_t emotionId);
+    void ShowEmotionOf(int32_t actorId, uint32_t emotionId);
+    bool UseSkillAt(ZKGridPoint a, ZKGridPoint b);
+    bool UseItemAt(uint32_t itemUid, ZKGridPoint a, ZKGridPoint b);
+    bool SwapBlocks(ZKGridPoint a, ZKGridPoint b, bool possible);
+    bool EndTurnByCommand(int32_t actorId);
+    bool ReplayCommand(const ZKPlayCommand& command);
+    void ReviveActor(int32_t actorId, bool isAds);
+    bool AddBoughtItem(uint32_t itemUid, int32_t count, ZKPlayCommandKind kind);
+    void TakeShopItem(uint32_t itemUid, int32_t count);
+    // The peer's command; false when it is not for the current actor or the
+    // boards differ.
+    bool ApplyPvpCommand(const ZKPvpPacket_Command& packet);
+
+    // The bot of the current actor acts once its thinking time is over.
+    void UpdateBot();
+    bool IsCurrentActorAuto() const;
+    uint32_t GetSelectedBlockUid() const { return m_selectedBlockUid; }
+
+protected:
+    bool OnEnter(const ZKIngameProcessArg* arg) override;
+    void OnStep() override;
+    void OnUpdate(const ZKIngameFrame& frame) override;
+    void OnExit() override;
+
+private:
+    bool IsCommitted() const;
+    bool CanAcceptInput() const;
+    bool CanTouchBoard() const;
+    bool IsTurnTimedOut() const;
+    void BeginTurnInput();
+    bool TrySwap(uint32_t uidA, uint32_t uidB);
+    bool IsSwapAllowed(ZKGridPoint a, ZKGridPoint b) const;
+    void SwapDuringBlockLoop(uint32_t uidA, uint32_t uidB);
+    bool TapBlock(uint32_t uid);
+    bool ActivateBlock(ZKGridPoint p);
+    void ForceEndNoMove();
+    void ForceChangeTurnPvp();
+    void ClearSelection() { m_selectedBlockUid = 0; }
+    ZKBlockAI* CurrentAI() const;
+    ZKGridPoint PointOf(uint32_t uid) const;
+    uint32_t UidAt(ZKGridPoint p) const;
+
+    uint32_t m_selectedBlockUid = 0;
+    bool m_timeoutHandled = false;
+    // The bot asked this turn, and whether its command is still to arrive.
+    bool m_botAsked = false;
+    bool m_botDone = false;
+};

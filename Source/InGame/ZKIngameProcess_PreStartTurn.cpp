@@ -1,0 +1,136 @@
+#include "ZKIngameProcess_PreStartTurn.h"
+
+#include "ZKActor.h"
+#include "ZKActorManager.h"
+#include "ZKBlock.h"
+#include "ZKBlockGenerator.h"
+#include "ZKBlockHitProcessor.h"
+#include "ZKBoardModel.h"
+#include "ZKGimmickSystem.h"
+#include "ZKIngameInfoData.h"
+#include "ZKIngameInputMode.h"
+#include "ZKIngamePlayState.h"
+#include "ZKPlayerInputController.h"
+#include "ZKRandom.h"
+
+#include <utility>
+#include <vector>
+
+bool ZKIngameProcess_PreStartTurn::OnEnter(const ZKIngameProcessArg* arg)
+{
+    EndReplayIfDone();
+    if (const auto* turn = dynamic_cast<const ZKIngameProcessArg_PreStartTurn*>(arg))
+        m_refs.Actors->CurrentActorId = turn->ActorId;
+    SaveLastStageRecord();
+    m_step = Step::NextRound;
+    return true;
+}
+
+void ZKIngameProcess_PreStartTurn::OnStep()
+{
+    ZKBoardModel& board = *m_refs.Board;
+    switch (m_step)
+    {
+    case Step::NextRound:
+        // Multi-round boards keep their window: rounds are moved by the
+        // views' scroll, which headless plays do not have yet.
+        m_step = Step::FirstProcess;
+        break;
+    case Step::FirstProcess:
+        BeginTurn();
+        m_step = board.IsScrollable() && board.GetPlayBottom() < board.GetHeight() ? Step::StageRule
+                                                                                   : Step::LineDecreaser;
+        break;
+    case Step::LineDecreaser:
+        UpdateLineDecreasers();
+        m_step = Step::StageRule;
+        break;
+    case Step::StageRule:
+        MakeFirecrackers();
+        m_step = Step::GimmickSystem;
+        break;
+    case Step::GimmickSystem:
+        if (m_refs.Gimmicks != nullptr)
+            m_refs.Gimmicks->RunTurnStart(!m_refs.InputMode->IsNone());
+        m_step = Step::FullStepDown;
+        break;
+    case Step::FullStepDown:
+        FullStepDown();
+        m_step = Step::Match;
+        break;
+    case Step::Match:
+        if (const MatchPass pass = RunMatchPass(); pass != MatchPass::Busy)
+            m_step = pass == MatchPass::Work ? Step::FullStepDown : Step::GoStartTurn;
+        break;
+    case Step::GoStartTurn:
+        SetNextKind(ZKIngameProcessKind::StartTurn);
+        Finish();
+        break;
+    }
+}
+
+void ZKIngameProcess_PreStartTurn::BeginTurn()
+{
+    ResetTurnCounters();
+    m_refs.Generator->ResetMoveStates();
+    m_refs.Input->ResetTurn();
+    ZKIngameInfoData& info = *m_refs.Info;
+    info.TurnScore = 0;
+    info.SuppliedTypesThisTurn.clear();
+    if (info.IsPvpMode() && m_refs.InputMode->IsNone())
+        m_refs.InputMode->ResetTimer();
+    if (!m_refs.State->InitialFillDone)
+    {
+        m_refs.BlockProcess->FlipPhones();
+        m_refs.State->InitialFillDone = true;
+    }
+    m_refs.Board->RebuildLists();
+}
+
+void ZKIngameProcess_PreStartTurn::UpdateLineDecreasers()
+{
+    ZKBoardModel& board = *m_refs.Board;
+    board.RefreshLineDecreasers();
+    m_shownLineDecreasers = board.GetLineDecreaserCount();
+}
+
+void ZKIngameProcess_PreStartTurn::MakeFirecrackers()
+{
+    const ZKIngamePlayState& state = *m_refs.State;
+    if (state.StageRule != ZKStageRule::MakeFirecracker || !m_refs.Info->IsPvpMode() ||
+        !m_refs.InputMode->IsNone())
+        return;
+    ZKBoardModel& board = *m_refs.Board;
+    const ZKPlayArea area = m_refs.BlockProcess->GetPlayArea(true);
+    int present = 0;
+    std::vector<ZKBlock*> candidates;
+    for (int y = area.MinY; y < area.MaxY; ++y)
+        for (int x = area.MinX; x < area.MaxX; ++x)
+            if (ZKBlock* b = board.GetBlock(x, y))
+            {
+                if (b->Type == ZKBlockType::G_Firecracker)
+                    ++present;
+                else if ((b->Color == ZKBlockColor::Red || b->Color == ZKBlockColor::HpPotion) &&
+                         b->Type == ZKBlockType::Normal && !b->HasOverlayOrCover())
+                    candidates.push_back(b);
+            }
+    const int need = state.StageRuleValue - present;
+    if (need < 1 || candidates.empty())
+        return;
+    ZKRandom& rng = *m_refs.Random;
+    const int n = static_cast<int>(candidates.size());
+    for (int i = 0; i < 100; ++i)
+    {
+        const int a = rng.Range(0, n);
+        const int b = rng.Range(0, n);
+        if (a != b)
+            std::swap(candidates[static_cast<size_t>(a)], candidates[static_cast<size_t>(b)]);
+    }
+    for (int i = 0; i < need && i < n; ++i)
+    {
+        ZKBlock* b = candidates[static_cast<size_t>(i)];
+        b->Color = ZKBlockColor::Gimmick;
+        b->Type = ZKBlockType::G_Firecracker;
+        b->Hp = 1;
+    }
+}

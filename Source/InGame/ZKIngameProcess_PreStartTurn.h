@@ -1,0 +1,34 @@
+#pragma once
+
+#include "ZKIngameProcess.h"
+
+// Prepares a turn: the actor whose turn it is, the stored record for a
+// resume, the per-turn state, the start-of-turn gimmicks and a still board.
+class ZKIngameProcess_PreStartTurn final : public ZKIngameProcess
+{
+public:
+    enum class Step
+    {
+        NextRound = 0,
+        FirstProcess = 1,
+        LineDecreaser = 2,
+        StageRule = 3,
+        GimmickSystem = 4,
+        FullStepDown = 5,
+        Match = 6,
+        GoStartTurn = 7,
+    };
+    Step GetStep() const { return m_step; }
+
+protected:
+    bool OnEnter(const ZKIngameProcessArg* arg) override;
+    void OnStep() override;
+
+private:
+    void BeginTurn();
+    void UpdateLineDecreasers();
+    void MakeFirecrackers();
+
+    Step m_step = Step::FirstProcess;
+    int m_shownLineDecreasers = 0;
+};

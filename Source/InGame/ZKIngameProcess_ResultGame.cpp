@@ -1,0 +1,218 @@
+#include "ZKIngameProcess_ResultGame.h"
+
+#include "ZKActor.h"
+#include "ZKActorManager.h"
+#include "ZKCommandQueue.h"
+#include "ZKIIngameHost.h"
+#include "ZKIngameGameMode.h"
+#include "ZKIngameInfoData.h"
+#include "ZKIngamePlayState.h"
+#include "ZKIngameStartInfo.h"
+
+#include <cmath>
+
+bool ZKIngameProcess_ResultGame::OnEnter(const ZKIngameProcessArg*)
+{
+    m_step = Step::None;
+    if (IsSimulation())
+        return true;
+    EndReplayIfDone();
+    m_step = m_refs.Info->IsPvpMode() ? Step::ProcessPvp : Step::ProcessNormal;
+    return true;
+}
+
+int64_t ZKIngameProcess_ResultGame::PlaySeconds() const
+{
+    return static_cast<int64_t>(std::nearbyint(m_refs.GameMode->GetElapsedTime()));
+}
+
+void ZKIngameProcess_ResultGame::OnStep()
+{
+    if (IsSimulation() || m_refs.Info->IsAnyDirectBusy())
+        return;
+    ZKIngameGameMode& mode = *m_refs.GameMode;
+    if (m_refs.State->IsDraw)
+    {
+        m_step = Step::None;
+        if (m_refs.Info->IsPvpMode())
+        {
+            ZKIngameRequest request{ZKIngameRequestKind::ResultPvp,
+                                    {m_refs.Info->StageUID, m_refs.State->IsBotMatch, 2}};
+            m_refs.Host->SendRequest(request, [&mode](const ZKIngameResponse&) { mode.ConfirmLeave(); });
+        }
+        else
+            mode.ConfirmGiveUp();
+        SetNextKind(ZKIngameProcessKind::None);
+        Finish();
+        return;
+    }
+    switch (m_step)
+    {
+    case Step::None:
+        break;
+    case Step::ProcessPvp:
+        m_step = Step::None;
+        PvpResultFlow();
+        break;
+    case Step::NormalLoseProcess:
+        m_step = Step::None;
+        FailFlow();
+        break;
+    case Step::ProcessNormal:
+        m_step = Step::None;
+        if (m_refs.State->IsClear)
+            ClearFlow();
+        else
+            m_step = Step::NormalLoseProcess;
+        break;
+    }
+}
+
+bool ZKIngameProcess_ResultGame::IsNoItemClear() const
+{
+    const ZKIngameStartInfo& start = *m_refs.StartInfo;
+    const bool noItems = start.Players.empty() || (start.Players.front().StartItems.empty() &&
+                                                   start.Players.front().ConsumeItems.empty());
+    return noItems && m_refs.State->RevivalCount == 0;
+}
+
+void ZKIngameProcess_ResultGame::ClearFlow()
+{
+    const ZKIngameInfoData& info = *m_refs.Info;
+    const ZKIngamePlayState& state = *m_refs.State;
+    ZKIngameGameMode& mode = *m_refs.GameMode;
+    ZKIngameRequest request;
+    switch (state.PlayKind)
+    {
+    case ZKIngamePlayKind::Normal_Level:
+        request = {ZKIngameRequestKind::ClearNormalStage_Level,
+                   {IsNoItemClear(), info.FieldLevel, static_cast<int64_t>(state.StageType),
+                    info.RemainMoveTurn, state.StartMoveTurn, state.Gold, PlaySeconds()}};
+        break;
+    case ZKIngamePlayKind::Normal_Infinite:
+        request = {ZKIngameRequestKind::ClearNormalStage_Infinite,
+                   {info.FieldLevel, info.RemainMoveTurn, state.StartMoveTurn, state.Gold,
+                    static_cast<int64_t>(state.StageType)}};
+        break;
+    case ZKIngamePlayKind::Puzzle_Level:
+        request = {ZKIngameRequestKind::ClearPuzzleStage_Level, {info.FieldLevel, PlaySeconds()}};
+        break;
+    case ZKIngamePlayKind::MergeMatch:
+        request = {ZKIngameRequestKind::ClearMergeMatch, {info.FieldLevel, info.Score, PlaySeconds()}};
+        break;
+    case ZKIngamePlayKind::Pvp:
+        PvpResultFlow();
+        return;
+    }
+    ZKIIngameHost& host = *m_refs.Host;
+    host.SendRequest(request,
+                     [&mode, &host](const ZKIngameResponse&)
+                     {
+                         mode.ClearStoredStageInfo();
+                         host.ShowClearPopup([&mode] { mode.SendEndStageWin(); });
+                     });
+}
+
+void ZKIngameProcess_ResultGame::FailFlow()
+{
+    ResetElapsedTime();
+    if (!IsReplaying() && m_refs.Commands->LoadType == ZKIngameLoadType::None)
+    {
+        const ZKIngamePlayState& state = *m_refs.State;
+        if (state.PlayKind == ZKIngamePlayKind::Normal_Level && state.RevivalCount == 0 &&
+            m_refs.Info->FieldLevel <= 1000000)
+            m_refs.Host->LogEvent("lvlg_FailedGeneralStageExcludeRevival");
+        if (state.PlayKind != ZKIngamePlayKind::Normal_Level &&
+            state.PlayKind != ZKIngamePlayKind::Normal_Infinite)
+        {
+            // Puzzle fails leave or retry through the same fail request.
+            ZKIngameGameMode& mode = *m_refs.GameMode;
+            if (state.PlayKind == ZKIngamePlayKind::Puzzle_Level)
+                mode.SendFailRequest(false, [&mode](const ZKIngameResponse&) { mode.ReenterStage(false); });
+            return;
+        }
+        ZKIngameGameMode& mode = *m_refs.GameMode;
+        const int32_t turns = m_refs.Host->GetRevivalMoveTurn() + state.RevivalTurnBonus;
+        m_refs.Host->ShowFailPopup(
+            turns, [this] { RequestRevival(false); },
+            [&mode]
+            { mode.SendFailRequest(false, [&mode](const ZKIngameResponse&) { mode.ReenterStage(false); }); });
+        return;
+    }
+    if (!ReplayResultCommand() && IsReplaying())
+        FailLastStageReplay(m_refs.Commands->PeekCurrent().value_or(ZKPlayCommand{}));
+}
+
+void ZKIngameProcess_ResultGame::RequestRevival(bool isAds)
+{
+    const ZKIngameInfoData& info = *m_refs.Info;
+    const ZKIngamePlayState& state = *m_refs.State;
+    if (state.PlayKind != ZKIngamePlayKind::Normal_Level &&
+        state.PlayKind != ZKIngamePlayKind::Normal_Infinite)
+        return;
+    const ZKIngameRequest request{
+        state.PlayKind == ZKIngamePlayKind::Normal_Level ? ZKIngameRequestKind::RevivalNormalStage_Level
+                                                         : ZKIngameRequestKind::RevivalNormalStage_Infinite,
+        {static_cast<int64_t>(state.StageType), info.FieldLevel, state.StartMoveTurn, isAds}};
+    ZKIngameGameMode& mode = *m_refs.GameMode;
+    ZKIIngameHost& host = *m_refs.Host;
+    const int32_t actor = m_refs.Actors->CurrentActorId;
+    host.SendRequest(
+        request,
+        [&mode, &host, actor, isAds](const ZKIngameResponse& response)
+        {
+            if (response.Success)
+            {
+                mode.Revive(actor, isAds);
+                return;
+            }
+            host.ShowConfirm(
+                510722, 502530,
+                [&mode]
+                { mode.SendFailRequest(false, [&mode](const ZKIngameResponse&) { mode.SendEndStage(); }); },
+                nullptr);
+        });
+}
+
+bool ZKIngameProcess_ResultGame::ReplayResultCommand()
+{
+    ZKCommandQueue& commands = *m_refs.Commands;
+    const std::optional<ZKPlayCommand> command = commands.PeekCurrent();
+    if (!command)
+        return false;
+    commands.ConsumeCurrent();
+    if (command->Kind == ZKPlayCommandKind::BuyItemCashShop)
+    {
+        if (!m_refs.GameMode->ApplyRecordedCommand(*command))
+            return false;
+        m_step = Step::NormalLoseProcess;
+        return true;
+    }
+    ZKActorManager& actors = *m_refs.Actors;
+    if (command->Kind != ZKPlayCommandKind::Revival || actors.GetActorCount() < 1)
+        return false;
+    const ZKActor* out = actors.FindActorOutOfHp();
+    if (out == nullptr)
+        out = actors.GetActorAt(actors.GetActorCount() - 1);
+    m_refs.GameMode->Revive(out->GetActorId(), command->Value01 == 1);
+    return true;
+}
+
+void ZKIngameProcess_ResultGame::PvpResultFlow()
+{
+    ZKIngameGameMode& mode = *m_refs.GameMode;
+    if (m_refs.State->IsDebugStart)
+    {
+        SetNextKind(ZKIngameProcessKind::None);
+        Finish();
+        mode.SendEndStage();
+        return;
+    }
+    const int64_t result = m_refs.State->IsDraw ? 2 : (m_refs.State->IsClear ? 0 : 1);
+    const ZKIngameRequest request{ZKIngameRequestKind::ResultPvp,
+                                  {m_refs.Info->StageUID, m_refs.State->IsBotMatch, result}};
+    ZKIIngameHost& host = *m_refs.Host;
+    const bool clear = m_refs.State->IsClear;
+    host.SendRequest(request, [&mode, &host, clear](const ZKIngameResponse&)
+                     { host.ShowPvpResultPopup(clear, [&mode] { mode.SendEndStage(); }); });
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "ZKIngameProcess.h"
+
+// The first state of a play: the start presentation, then the first turn.
+class ZKIngameProcess_StartDirect final : public ZKIngameProcess
+{
+public:
+    enum class Step
+    {
+        StartDirect = 0,
+        EndStageDirect = 1,
+        EndDirect = 2,
+        MultiRoundMoveToStart = 3,
+    };
+    Step GetStep() const { return m_step; }
+
+protected:
+    void OnStep() override;
+    bool OnEnter(const ZKIngameProcessArg* arg) override;
+
+private:
+    Step m_step = Step::StartDirect;
+    bool m_multiRoundMove = true;
+};

@@ -1,0 +1,27 @@
+#include "ZKIngameStateEndGame.h"
+
+#include "ZKIngameGameMode.h"
+#include "ZKIngameInfoData.h"
+#include "ZKIngamePlayState.h"
+
+bool ZKIngameStateEndGame::OnEnter(const ZKIngameProcessArg* arg)
+{
+    EndReplayIfDone();
+    const auto* end = dynamic_cast<const ZKIngameProcessArg_EndGame*>(arg);
+    m_refs.State->IsClear = end != nullptr && end->IsClear;
+    if (m_refs.State->IsClear)
+        SaveLastStageRecord();
+    else
+        m_refs.GameMode->ClearStoredStageInfo();
+    return true;
+}
+
+void ZKIngameStateEndGame::OnStep()
+{
+    const bool clear = m_refs.State->IsClear;
+    if (!IsSimulation() && m_refs.Info->IsAnyDirectBusy())
+        return;
+    SetNextKind(clear && !m_refs.Info->IsPvpMode() ? ZKIngameProcessKind::FinishTimeDirect
+                                                   : ZKIngameProcessKind::ResultGame);
+    Finish();
+}
