@@ -6,7 +6,6 @@
 #include "ZKIngameStartInfoBuilder.h"
 #include "ZKStageCategory.h"
 #include "ZKStageData.h"
-#include "ZKStageLayoutChecksum.h"
 #include "ZKTagDataManager.h"
 #include "ZKTagFileSource.h"
 
@@ -24,7 +23,7 @@ const ZKFieldCategory* Fields()
     return ZKTagCategoryInstance<ZKFieldCategory>::Get();
 }
 
-std::optional<ZKIngameFieldRecord> Record(const ZKFieldData* field)
+std::optional<ZKIngameFieldRecord> RecordOf(const ZKFieldData* field)
 {
     if (!field)
         return std::nullopt;
@@ -35,7 +34,7 @@ std::optional<ZKIngameFieldRecord> FindIn(const ZKFieldCategory::FieldList& list
 {
     for (const auto& field : list)
         if (field && field->StageMapUID == stageUid)
-            return Record(field.get());
+            return RecordOf(field.get());
     return std::nullopt;
 }
 
@@ -108,6 +107,8 @@ engine::Result<std::unique_ptr<ZKSimContent>> ZKSimContent::LoadText(const std::
         return loaded.error();
     if (!Stages())
         return engine::MakeError("the tables hold no stage table", (tagFolder / "TagRoot.txt").string());
+    content->m_source =
+        std::make_unique<ZKTableStartInfoSource>(ZKTagCategoryInstance<ZKStageCategory>::Get(), Fields());
     return content;
 }
 
@@ -134,42 +135,14 @@ engine::Result<ZKIngameStartInfo> ZKSimContent::MakeStartInfo(const ZKSimStage& 
     if (!data)
         return engine::MakeError("no stage " + std::to_string(stage.UID));
     const ZKIngameGameKind kind = KindOf(data->StageMode);
-    return ZKIngameStartInfoBuilder::BuildFromField(*this, 0, false, FieldOf(stage.UID, kind), stage.UID, {},
-                                                    0, kind);
+    return ZKIngameStartInfoBuilder::BuildFromField(*m_source, 0, false, FieldOf(stage.UID, kind), stage.UID,
+                                                    {}, 0, kind);
 }
 
 const ZKStageData* ZKSimContent::FindStage(uint32_t stageUid) const
 {
+    // Only rows that are there: a missing one would be loaded into the table
+    // while plays read it.
     const auto* found = Stages()->Datas.Find(stageUid);
     return found ? found->get() : nullptr;
-}
-
-engine::Result<uint32_t> ZKSimContent::GetStageLayoutHash(const ZKStageData& stage) const
-{
-    return ZKStageLayoutChecksum::GetStageLayoutHash(&stage);
-}
-
-std::optional<ZKIngameFieldRecord> ZKSimContent::FindFieldByLevel(ZKIngameGameKind kind, int32_t level) const
-{
-    const ZKFieldCategory* fields = Fields();
-    if (!fields)
-        return std::nullopt;
-    switch (kind)
-    {
-    case ZKIngameGameKind::Normal:
-        return Record(fields->GetNormalFieldByLevel(0, level));
-    case ZKIngameGameKind::Puzzle:
-        return Record(fields->GetPuzzleFieldByLevel(0, level));
-    case ZKIngameGameKind::MergeMatch:
-        return Record(fields->GetMergeMatchFieldByLevel(level));
-    case ZKIngameGameKind::PVP:
-        return Record(fields->GetPVPFieldByLevel(level));
-    }
-    return std::nullopt;
-}
-
-std::optional<ZKIngameFieldRecord> ZKSimContent::FindPvpField(uint32_t fieldUid) const
-{
-    const ZKFieldCategory* fields = Fields();
-    return fields ? Record(fields->GetPVPFieldByUID(fieldUid)) : std::nullopt;
 }

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ZKIStartInfoSource.h"
 #include "ZKIngameStartInfo.h"
 #include "ZKSimStage.h"
+#include "ZKTableStartInfoSource.h"
 
 #include "engine/Result.h"
 
@@ -13,13 +13,12 @@
 class ZKTagDataManager;
 
 // The shipped tables, loaded once for a whole run. Plays only read them, so
-// every thread of a run shares one copy. As a start-info source it has the
-// stage and field tables and an empty inventory: the bot plays with what the
-// stage gives, no bought items.
-class ZKSimContent final : public ZKIStartInfoSource
+// every thread of a run shares one copy. Its start-info source has an empty
+// inventory: the bot plays with what the stage gives, no bought items.
+class ZKSimContent final
 {
 public:
-    ~ZKSimContent() override;
+    ~ZKSimContent();
     ZKSimContent(const ZKSimContent&) = delete;
     ZKSimContent& operator=(const ZKSimContent&) = delete;
 
@@ -33,15 +32,13 @@ public:
     // stage's own turn limit, no boosts.
     engine::Result<ZKIngameStartInfo> MakeStartInfo(const ZKSimStage& stage) const;
 
-    const ZKStageData* FindStage(uint32_t stageUid) const override;
-    engine::Result<uint32_t> GetStageLayoutHash(const ZKStageData& stage) const override;
-    std::optional<ZKIngameFieldRecord> FindFieldByLevel(ZKIngameGameKind kind, int32_t level) const override;
-    std::optional<ZKIngameFieldRecord> FindPvpField(uint32_t fieldUid) const override;
-    std::vector<ZKPlayerItemEntry> GetConsumeItems() const override { return {}; }
-    int32_t GetAppBuildNumber() const override { return 1; }
+    // The stage record of a uid FindStage has found; null for any other.
+    const ZKStageData* FindStage(uint32_t stageUid) const;
+    const ZKIStartInfoSource& GetSource() const { return *m_source; }
 
 private:
     ZKSimContent();
 
     std::unique_ptr<ZKTagDataManager> m_manager;
+    std::unique_ptr<ZKTableStartInfoSource> m_source;
 };
