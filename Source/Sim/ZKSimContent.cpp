@@ -1,5 +1,6 @@
 #include "ZKSimContent.h"
 
+#include "ZKAICategory.h"
 #include "ZKContentTypes.h"
 #include "ZKFieldData.h"
 #include "ZKGameDataTypes.h"
@@ -134,9 +135,26 @@ engine::Result<ZKIngameStartInfo> ZKSimContent::MakeStartInfo(const ZKSimStage& 
     const ZKStageData* data = FindStage(stage.UID);
     if (!data)
         return engine::MakeError("no stage " + std::to_string(stage.UID));
+    // Both sides of a PvP map would need a bot and a mode of their own.
+    if (data->StageMode == ZKStageMode::Pvp)
+        return engine::MakeError("stage " + std::to_string(stage.UID) +
+                                 " is a PvP map; the simulator plays the single-player stages");
     const ZKIngameGameKind kind = KindOf(data->StageMode);
-    return ZKIngameStartInfoBuilder::BuildFromField(*m_source, 0, false, FieldOf(stage.UID, kind), stage.UID,
-                                                    {}, 0, kind);
+    auto start = ZKIngameStartInfoBuilder::BuildFromField(*m_source, 0, false, FieldOf(stage.UID, kind),
+                                                          stage.UID, {}, 0, kind);
+    if (!start.ok())
+        return start;
+    // The stage's own bot profile where it names one the table has, else
+    // the table's first: a profile that is not there would play the
+    // built-in default and say so on every play.
+    if (const ZKAICategory* ai = GetAITable(); ai != nullptr && !start->Players.empty())
+    {
+        if (data->PlayerAIRefUID != 0 && ai->GetDataByUID(data->PlayerAIRefUID) != nullptr)
+            start->Players[0].AIRefID = data->PlayerAIRefUID;
+        else if (!ai->Datas.Empty())
+            start->Players[0].AIRefID = ai->Datas.At(0).first;
+    }
+    return start;
 }
 
 const ZKStageData* ZKSimContent::FindStage(uint32_t stageUid) const
@@ -145,4 +163,9 @@ const ZKStageData* ZKSimContent::FindStage(uint32_t stageUid) const
     // while plays read it.
     const auto* found = Stages()->Datas.Find(stageUid);
     return found ? found->get() : nullptr;
+}
+
+const ZKAICategory* ZKSimContent::GetAITable() const
+{
+    return ZKTagCategoryInstance<ZKAICategory>::Get();
 }

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string_view>
 
+class ZKAICategory;
 class ZKTagDataManager;
 
 // The shipped tables, loaded once for a whole run. Plays only read them, so
@@ -29,12 +30,15 @@ public:
     // A stage by uid ("101") or by its tool name ("Plain 9x9").
     engine::Result<ZKSimStage> FindStage(std::string_view name) const;
     // The start of a bot play of the stage from its own field entry, the
-    // stage's own turn limit, no boosts.
+    // stage's own turn limit, no boosts; the bot plays the stage's
+    // PlayerAIRefUID profile, or the AI table's first.
     engine::Result<ZKIngameStartInfo> MakeStartInfo(const ZKSimStage& stage) const;
 
     // The stage record of a uid FindStage has found; null for any other.
     const ZKStageData* FindStage(uint32_t stageUid) const;
     const ZKIStartInfoSource& GetSource() const { return *m_source; }
+    // The bots' profiles; null when the tables have none.
+    const ZKAICategory* GetAITable() const;
 
 private:
     ZKSimContent();

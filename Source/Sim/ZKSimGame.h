@@ -18,7 +18,8 @@ public:
     // One whole bot play; safe to call from several threads at once.
     using PlayEntry = std::function<engine::Result<ZKSimPlayResult>(const ZKIngameStartInfo&, int32_t seed)>;
 
-    ZKSimGame(const ZKSimContent& content, PlayEntry entry);
+    // Without an entry the plays run the simulation mode (ZKSimPlayEntry).
+    explicit ZKSimGame(const ZKSimContent& content, PlayEntry entry = {});
 
     engine::Result<ZKSimStage> FindStage(std::string_view name) const override;
     engine::Result<ZKSimPlayResult> Play(const ZKSimStage& stage, int32_t seed) const override;

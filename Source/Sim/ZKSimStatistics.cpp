@@ -27,7 +27,10 @@ ZKSimStatistics::Interval ZKSimStatistics::Wilson(size_t successes, size_t trial
     const double denom = 1 + z2 / n;
     const double centre = (p + z2 / (2 * n)) / denom;
     const double half = z * std::sqrt(p * (1 - p) / n + z2 / (4 * n * n)) / denom;
-    return {std::max(0.0, centre - half), std::min(1.0, centre + half)};
+    // At 0 or n successes one end is exactly 0 or 1; the subtraction would
+    // leave a rounding crumb there.
+    return {successes == 0 ? 0.0 : std::max(0.0, centre - half),
+            successes == trials ? 1.0 : std::min(1.0, centre + half)};
 }
 
 ZKSimStatistics::Summary ZKSimStatistics::Summarize(std::vector<int32_t> values)

@@ -56,6 +56,12 @@ TEST(SimContent, AStagePlaysFromItsOwnFieldEntryWithItsOwnTurnLimit)
     EXPECT_GT(start->FieldUID, 0u);
     ASSERT_EQ(start->Players.size(), 1u);
     EXPECT_TRUE(start->Players[0].ConsumeItems.empty());
+    // The sample stages name no profile: the table's first row plays.
+    EXPECT_EQ(start->Players[0].AIRefID, 1u);
+
+    auto pvp = (*content)->MakeStartInfo({112, "PvP arena"});
+    ASSERT_FALSE(pvp.ok());
+    EXPECT_NE(pvp.error().message.find("PvP map"), std::string::npos);
 
     auto merge = (*content)->MakeStartInfo({113, "Merge Match"});
     ASSERT_TRUE(merge.ok()) << merge.error().ToString();

@@ -22,6 +22,12 @@ TEST(SimStatistics, WilsonIntervalMatchesPublishedValues)
         EXPECT_NEAR(i.Low, c.Low, 1e-6);
         EXPECT_NEAR(i.High, c.High, 1e-6);
     }
+    // The ends are exact, not a rounding crumb away.
+    for (size_t n : {1u, 3u, 10u, 1000u})
+    {
+        EXPECT_EQ(ZKSimStatistics::Wilson(0, n).Low, 0.0);
+        EXPECT_EQ(ZKSimStatistics::Wilson(n, n).High, 1.0);
+    }
     const auto none = ZKSimStatistics::Wilson(0, 0);
     EXPECT_EQ(none.Low, 0.0);
     EXPECT_EQ(none.High, 1.0);
