@@ -147,6 +147,8 @@ engine::Status ZKIngameContext::SetupGame(const ZKIngameStartInfo& start, int32_
     m_input.Reset();
     m_input.ResetTurn();
     m_fastForwardEnding = false;
+    m_frameErrors = 0;
+    m_lastFrameError.clear();
     m_inputMode.TimerEnabled = setting.StageMode == ZKStageMode::Pvp;
 
     m_state.Init(m_startInfo, stage->StageType, m_info);
@@ -165,15 +167,23 @@ engine::Status ZKIngameContext::SetupGame(const ZKIngameStartInfo& start, int32_
     m_input.SetMyActorId(m_startInfo.MyActorId);
 
     m_gameMode = std::move(mode);
+    // A setup that fails leaves no mode behind: Start then refuses.
+    const auto fail = [this](engine::Status status)
+    {
+        m_gameMode->Release();
+        m_gameMode.reset();
+        m_requests.Release();
+        return status;
+    };
     if (engine::Status actors = CreateActors(); !actors)
-        return actors;
+        return fail(std::move(actors));
 
     // The board: the stage's layout built and filled, then made playable.
     ZKBoardSetup boardSetup = ZKBoardSetupReader::FromStage(*stage);
     if (engine::Status built = ZKBoardStageBuilder::BuildAndFill(
             boardSetup, {m_board, m_generator, m_finder, m_random, m_info, m_tuning});
         !built)
-        return built;
+        return fail(std::move(built));
     const ZKPlayArea area = m_process.GetPlayArea(true);
     if (!m_process.HasMoveInPlayArea())
         m_process.ShuffleUntilMovable(area.MinX, area.MaxX, area.MinY, area.MaxY, true);
@@ -220,7 +230,7 @@ engine::Status ZKIngameContext::SetupGame(const ZKIngameStartInfo& start, int32_
     factory.Release();
     m_requests.Init(m_gameMode.get());
     if (!ready)
-        return engine::MakeError("in-game context: the game mode could not be set up");
+        return fail(engine::MakeError("in-game context: the game mode could not be set up"));
     if (m_gameMode->IsSimulation())
         for (auto& [id, ai] : m_blockAIs)
             ai->IsOn = true;
@@ -263,7 +273,8 @@ engine::Status ZKIngameContext::CreateActors()
         refs.Actors = &m_actors;
         refs.Executers = &m_executers;
         // The bot's own draws follow the play seed, never the play's generator.
-        refs.DecisionSeed = m_playSeed ^ (0x5bd1e995 * player.ActorId);
+        refs.DecisionSeed = static_cast<int32_t>(static_cast<uint32_t>(m_playSeed) ^
+                                                 (0x5bd1e995u * static_cast<uint32_t>(player.ActorId)));
         const ZKAIData* data =
             m_services.AITable ? m_services.AITable->GetDataByUID(player.AIRefID) : nullptr;
         auto ai = std::make_unique<ZKBlockAI>();

@@ -81,6 +81,8 @@ bool ZKIngameGameMode::ChangeState(ZKIngameProcessKind kind, const ZKIngameProce
     if (!m_current->Enter(arg))
         engine::Log::Error(std::string("game mode: state refused its argument: ") +
                            ZKIngameProcessKindName(kind));
+    if (OnStateEntered)
+        OnStateEntered(kind);
     return true;
 }
 

@@ -12,6 +12,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -132,6 +133,9 @@ public:
     void ClearStoredStageInfo();
 
     const Parts& GetParts() const { return m_parts; }
+    // Told after every change of state, once the new state was entered: play
+    // logs, digests and tests follow the turn machine through it.
+    std::function<void(ZKIngameProcessKind)> OnStateEntered;
 
 protected:
     ZKIngameGameMode() = default;

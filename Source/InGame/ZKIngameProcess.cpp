@@ -2,9 +2,11 @@
 
 #include "ZKActor.h"
 #include "ZKActorManager.h"
+#include "ZKBlockGenerator.h"
 #include "ZKBlockHitProcessor.h"
 #include "ZKBoardModel.h"
 #include "ZKCommandQueue.h"
+#include "ZKGamePropertyData.h"
 #include "ZKIBoardRefill.h"
 #include "ZKIIngameHost.h"
 #include "ZKIIngamePresentation.h"
@@ -13,9 +15,11 @@
 #include "ZKIngameInfoData.h"
 #include "ZKIngamePlayState.h"
 #include "ZKIngameStartInfo.h"
+#include "ZKMatchFinder.h"
 #include "ZKPlayRecord.h"
 #include "ZKPlayRecordSerializer.h"
 #include "ZKPlayerInputController.h"
+#include "ZKRandom.h"
 #include "ZKSkillExecuter.h"
 #include "ZKSkillExecuterManager.h"
 
@@ -105,6 +109,17 @@ bool ZKIngameProcess::FullStepDown()
 {
     if (m_refs.Refill == nullptr || !m_refs.Refill->StepDownAll())
         return false;
+    ZKIngameInfoData& info = *m_refs.Info;
+    if (!m_refs.Properties->m_DebugDisableOneMoreMode && !info.IsFinishTime && m_refs.Generator != nullptr)
+    {
+        // The special-block assist: its chance grows with the combo.
+        const float rate =
+            m_refs.State->GetAssistRate(ZKIngamePlayState::AssistKind::PossibleSpecial, info.Combo, false);
+        const ZKPlayArea area = m_refs.BlockProcess->GetPlayArea(true);
+        if (rate > 0.0f && rate >= m_refs.Random->NextFloat(1.0f) &&
+            m_refs.Finder->HasNewBlockSpecialMoveInArea(area))
+            m_refs.Generator->RerollPossibleMoves(*m_refs.Finder, area);
+    }
     ++m_refs.State->FallDownCount;
     ++m_refs.State->TotalFallDownCount;
     return true;
@@ -223,8 +238,9 @@ void ZKIngameProcess::SaveLastStageRecord()
         IsSimulation())
         return;
     const float seconds = std::nearbyint(m_refs.GameMode->GetElapsedTime());
-    const std::optional<ZKPlayRecord> record = ZKPlayRecord::Build(
-        *m_refs.StartInfo, *m_refs.Commands, info.RandomSeed, seconds, m_refs.Host->GetAppBuildNumber());
+    const std::optional<ZKPlayRecord> record =
+        ZKPlayRecord::Build(*m_refs.StartInfo, *m_refs.Commands, m_refs.Context->GetPlaySeed(), seconds,
+                            m_refs.Host->GetAppBuildNumber());
     if (!record)
     {
         engine::Log::Warning("stage in progress not stored: the start info has no player for its actor");

@@ -5,11 +5,13 @@
 #include "ZKBlock.h"
 #include "ZKBlockGenerator.h"
 #include "ZKBlockHitProcessor.h"
+#include "ZKBoardCell.h"
 #include "ZKBoardModel.h"
 #include "ZKGimmickSystem.h"
 #include "ZKIngameInfoData.h"
 #include "ZKIngameInputMode.h"
 #include "ZKIngamePlayState.h"
+#include "ZKMissionTarget.h"
 #include "ZKPlayerInputController.h"
 #include "ZKRandom.h"
 
@@ -32,9 +34,9 @@ void ZKIngameProcess_PreStartTurn::OnStep()
     switch (m_step)
     {
     case Step::NextRound:
-        // Multi-round boards keep their window: rounds are moved by the
-        // views' scroll, which headless plays do not have yet.
         m_step = Step::FirstProcess;
+        if (board.IsScrollable() && board.GetPlayBottom() < board.GetHeight())
+            AdvanceRound();
         break;
     case Step::FirstProcess:
         BeginTurn();
@@ -67,6 +69,102 @@ void ZKIngameProcess_PreStartTurn::OnStep()
         Finish();
         break;
     }
+}
+
+bool ZKIngameProcess_PreStartTurn::IsMissionType(ZKBlockType a, ZKBlockType b) const
+{
+    for (const ZKMissionTarget& t : m_refs.Info->MissionTargets)
+        if (!t.IsAnimal && t.CellType != ZKCellFloor::Jam && (t.BlockType == a || t.BlockType == b))
+            return true;
+    return false;
+}
+
+void ZKIngameProcess_PreStartTurn::AdvanceRound()
+{
+    const ZKIngameInfoData& info = *m_refs.Info;
+    const bool frog = IsMissionType(ZKBlockType::G_Frog);
+    const bool car = IsMissionType(ZKBlockType::G_Car);
+    const bool duck = IsMissionType(ZKBlockType::G_Duck1x1, ZKBlockType::G_Duck2x2);
+    const auto open = [&info](ZKBlockType type)
+    {
+        for (const ZKMissionTarget& t : info.MissionTargets)
+            if (t.BlockType == type && !t.IsComplete())
+                return true;
+        return false;
+    };
+    // The window follows a frog, a car or a duck only once the views can
+    // show the road; until then those rounds move on when their goal is met.
+    if (frog || car)
+    {
+        if (open(frog ? ZKBlockType::G_Frog : ZKBlockType::G_Car))
+            return;
+        if (duck)
+            NextRound();
+        else
+            ScrollToTarget();
+        return;
+    }
+    if (!duck)
+        ClearRoundOrWait();
+}
+
+bool ZKIngameProcess_PreStartTurn::HasTargetOnBoard() const
+{
+    return FindTargetRow(0, m_refs.Board->GetHeight()) >= 0;
+}
+
+int ZKIngameProcess_PreStartTurn::FindTargetRow(int firstRow, int endRow) const
+{
+    const ZKBoardModel& board = *m_refs.Board;
+    for (int y = firstRow; y < endRow; ++y)
+        for (int x = board.GetLeft(); x < board.GetRight(); ++x)
+        {
+            const ZKBlock* b = board.GetBlock(x, y);
+            const ZKBoardCell* c = board.GetCell(x, y);
+            if (b == nullptr || c == nullptr)
+                continue;
+            for (const ZKMissionTarget& t : m_refs.Info->MissionTargets)
+                if (!t.IsComplete() &&
+                    t.Matches(b->Color, b->Type, b->Overlay, b->Cover, c->Floor, false, false))
+                    return y;
+        }
+    return -1;
+}
+
+void ZKIngameProcess_PreStartTurn::ClearRoundOrWait()
+{
+    // The round is done when no goal is left on the board; what still covers
+    // its blocks goes before the window moves.
+    if (HasTargetOnBoard())
+        return;
+    ZKBlockHitProcessor& process = *m_refs.BlockProcess;
+    const ZKBoardModel& board = *m_refs.Board;
+    if (process.RunBlockStep() || process.ClearObstacleBand(board.GetTop(), board.GetPlayBottom()))
+    {
+        process.ResetStepMarks();
+        m_step = Step::NextRound;
+        return;
+    }
+    NextRound();
+}
+
+void ZKIngameProcess_PreStartTurn::ScrollToTarget()
+{
+    if (!HasTargetOnBoard())
+    {
+        NextRound();
+        return;
+    }
+    ZKBoardModel& board = *m_refs.Board;
+    const int row = FindTargetRow(board.GetTop(), board.GetPlayBottom());
+    if (row > board.GetTop())
+        board.ScrollRows(row - board.GetTop());
+}
+
+void ZKIngameProcess_PreStartTurn::NextRound()
+{
+    m_refs.Board->ScrollPage();
+    m_refs.Board->RebuildLists();
 }
 
 void ZKIngameProcess_PreStartTurn::BeginTurn()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ZKBoardTypes.h"
 #include "ZKIngameProcess.h"
 
 // Prepares a turn: the actor whose turn it is, the stored record for a
@@ -25,6 +26,14 @@ protected:
     void OnStep() override;
 
 private:
+    // Multi-round boards: the window moves on once its round is done.
+    void AdvanceRound();
+    void ClearRoundOrWait();
+    void ScrollToTarget();
+    void NextRound();
+    bool HasTargetOnBoard() const;
+    int FindTargetRow(int firstRow, int endRow) const;
+    bool IsMissionType(ZKBlockType a, ZKBlockType b = ZKBlockType::None) const;
     void BeginTurn();
     void UpdateLineDecreasers();
     void MakeFirecrackers();

@@ -1,21 +1,355 @@
-// Whole headless plays of the sample stages: from StartGame to the result.
+// Whole headless plays of the sample stages, from StartGame to the result:
+// the order of a turn's states, clear, fail, revival, give-up, a stuck board
+// and PvP against a bot.
 
+#include "ZKInGameTestSource.h"
 #include "ZKIngameMode_Simulation.h"
 #include "ZKIngamePlayFixture.h"
+#include "ZKIngamePlayState.h"
 
 #include <gtest/gtest.h>
 
-using ZKIngamePlayTest::Play;
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
 
-TEST(IngameFlow, ASimulatedPlayReachesItsResult)
+using ZKIngamePlayTest::Play;
+using Kind = ZKIngameProcessKind;
+
+namespace
+{
+// Stage 102 clears within its limit with this seed, stage 103 does not.
+constexpr uint32_t ClearingStage = 102;
+constexpr uint32_t FailingStage = 103;
+constexpr int32_t Seed = 4711;
+} // namespace
+TEST(IngameFlow, ATurnRunsItsStatesInOrderAndTheNextTurnStartsAgain)
 {
     Play play;
-    play.context.SetModeFactory([](const ZKIngameStartInfo&)
-                                { return std::make_unique<ZKIngameMode_Simulation>(); });
-    ASSERT_TRUE(play.context.SetupGame(Play::MakeStart(101), 4711).ok());
+    ASSERT_TRUE(play.Setup(Play::MakeStart(ClearingStage), Seed).ok());
+    ASSERT_TRUE(play.context.Start());
+    play.RunToEnd(20000, [&play] { return play.context.GetInfo().Turn >= 2; });
+    std::vector<Kind> kinds;
+    for (const auto& [kind, actor] : play.visited)
+        kinds.push_back(kind);
+    const std::vector<Kind> firstTurn = {Kind::StartGame,        Kind::PreStartTurn, Kind::StartTurn,
+                                         Kind::ProcessBlockLoop, Kind::InputIdle,    Kind::ProcessBlockLoop,
+                                         Kind::PreEndTurn,       Kind::EndTurn,      Kind::PreStartTurn};
+    ASSERT_GE(kinds.size(), firstTurn.size());
+    EXPECT_TRUE(std::equal(firstTurn.begin(), firstTurn.end(), kinds.begin()));
+}
+
+TEST(IngameFlow, AClearedStagePlaysItsBonusAndReportsTheClear)
+{
+    Play play;
+    ASSERT_TRUE(play.Setup(Play::MakeStart(ClearingStage), Seed).ok());
     ASSERT_TRUE(play.context.Start());
     play.RunToEnd();
-    EXPECT_EQ(play.Kind(), ZKIngameProcessKind::ResultGame);
-    EXPECT_GT(play.context.GetInfo().Turn, 0);
+    const ZKIngameInfoData& info = play.context.GetInfo();
+    EXPECT_EQ(play.Kind(), Kind::ResultGame);
+    EXPECT_TRUE(play.context.GetState().IsClear);
+    EXPECT_TRUE(info.IsAllMissionComplete());
+    EXPECT_TRUE(play.Visited(Kind::EndGame));
+    EXPECT_TRUE(play.Visited(Kind::FinishTimeDirect));
+    EXPECT_TRUE(info.IsFinishTime);
+    const ZKIngameRequest* clear = play.FindRequest(ZKIngameRequestKind::ClearNormalStage_Level);
+    ASSERT_NE(clear, nullptr);
+    ASSERT_EQ(clear->Values.size(), 7u);
+    EXPECT_EQ(clear->Values[0], 1); // nothing brought, nothing revived
+    EXPECT_EQ(clear->Values[3], info.RemainMoveTurn);
+    EXPECT_EQ(clear->Values[4], 22); // the stage's limit
+    EXPECT_EQ(play.host.ClearPopups, 1);
+    ASSERT_EQ(play.host.EndStages.size(), 1u);
+    EXPECT_TRUE(play.host.EndStages[0].IsWin);
+    EXPECT_EQ(play.host.FailPopups, 0);
     EXPECT_EQ(play.context.GetFrameErrorCount(), 0);
+    // Headless: no presentation ever held the turn.
+    EXPECT_FALSE(info.IsAnyDirectBusy());
+}
+
+TEST(IngameFlow, AFailedStageOffersRevivalAndRetriesWhenDeclined)
+{
+    struct Case
+    {
+        const char* name;
+        int32_t revivals;
+        int failPopups;
+        int32_t turnsPlayed;
+        int failEvents;
+    };
+    // The first failure after a revival is not reported as a failure without one.
+    for (const Case c : {Case{"declined", 0, 1, 24, 1}, Case{"revived once", 1, 2, 24 + 5, 1}})
+    {
+        SCOPED_TRACE(c.name);
+        Play play;
+        play.host.RevivalsToAccept = c.revivals;
+        ASSERT_TRUE(play.Setup(Play::MakeStart(FailingStage), Seed).ok());
+        ASSERT_TRUE(play.context.Start());
+        play.RunToEnd();
+        const ZKIngameInfoData& info = play.context.GetInfo();
+        EXPECT_EQ(play.Kind(), Kind::ResultGame);
+        EXPECT_FALSE(play.context.GetState().IsClear);
+        EXPECT_FALSE(play.Visited(Kind::FinishTimeDirect));
+        EXPECT_EQ(info.RemainMoveTurn, 0);
+        EXPECT_EQ(info.Turn, c.turnsPlayed);
+        EXPECT_EQ(play.host.FailPopups, c.failPopups);
+        EXPECT_EQ(play.context.GetState().RevivalCount, c.revivals);
+        EXPECT_EQ(play.CountRequests(ZKIngameRequestKind::RevivalNormalStage_Level), c.revivals);
+        EXPECT_EQ(play.CountRecorded(ZKPlayCommandKind::Revival), c.revivals);
+        EXPECT_EQ(std::count(play.host.Events.begin(), play.host.Events.end(),
+                             "lvlg_FailedGeneralStageExcludeRevival"),
+                  c.failEvents);
+        const ZKIngameRequest* fail = play.FindRequest(ZKIngameRequestKind::FailedNormalStage_Level);
+        ASSERT_NE(fail, nullptr);
+        EXPECT_EQ(fail->Values[0], 0); // not a give-up
+        EXPECT_EQ(fail->Values[1], 1); // turns were played
+        EXPECT_EQ(fail->Values[6], 24);
+        EXPECT_EQ(play.host.Reentries, 1);
+        EXPECT_TRUE(play.host.EndStages.empty());
+    }
+}
+
+TEST(IngameFlow, ARefusedRevivalSendsTheFailureAndLeaves)
+{
+    Play play;
+    play.host.RevivalsToAccept = 1;
+    play.host.RequestsSucceed = false;
+    ASSERT_TRUE(play.Setup(Play::MakeStart(FailingStage), Seed).ok());
+    ASSERT_TRUE(play.context.Start());
+    play.RunToEnd();
+    EXPECT_EQ(play.context.GetState().RevivalCount, 0);
+    EXPECT_EQ(play.CountRequests(ZKIngameRequestKind::RevivalNormalStage_Level), 1);
+    EXPECT_EQ(play.CountRequests(ZKIngameRequestKind::FailedNormalStage_Level), 1);
+    ASSERT_EQ(play.host.EndStages.size(), 1u);
+    EXPECT_FALSE(play.host.EndStages[0].IsWin);
+}
+
+TEST(IngameFlow, GivingUpSendsAMarkedFailureAndRetries)
+{
+    Play play;
+    ASSERT_TRUE(play.Setup(Play::MakeStart(FailingStage), Seed).ok());
+    ASSERT_TRUE(play.context.Start());
+    play.RunToEnd(20000, [&play] { return play.context.GetInfo().Turn >= 3; });
+    ASSERT_EQ(play.context.GetInfo().Turn, 3);
+    play.context.GiveUp();
+    const ZKIngameRequest* fail = play.FindRequest(ZKIngameRequestKind::FailedNormalStage_Level);
+    ASSERT_NE(fail, nullptr);
+    EXPECT_EQ(fail->Values[0], 1); // the give-up mark
+    EXPECT_EQ(fail->Values[1], 1);
+    EXPECT_EQ(play.host.Reentries, 1);
+    EXPECT_EQ(play.host.FailPopups, 0);
+}
+
+namespace
+{
+// A move-turn stage drawn as rows: '.' left to the fill, R and G fixed
+// colours, B a brick, # an unusable cell; generators on the top row.
+std::unique_ptr<ZKStageData> DrawStage(uint32_t uid, const std::vector<std::string>& rows, int visibleRows,
+                                       ZKBlockKind missionType, ZKBlockColor missionColor, bool generators)
+{
+    auto stage = std::make_unique<ZKStageData>();
+    stage->UID = uid;
+    stage->StageMode = ZKStageMode::MoveTurn;
+    stage->MaxMoveTurnCountNormal = 10;
+    for (const ZKBlockColor c : {ZKBlockColor::Red, ZKBlockColor::Green, ZKBlockColor::Purple})
+        ZKInGameTest::AddGen(stage->GenInfo->GenList, c, 1);
+    ZKLayerData& layer = *stage->LayerData;
+    layer.SizeX = static_cast<int32_t>(rows[0].size());
+    layer.SizeY = static_cast<int32_t>(rows.size());
+    layer.MaxBoardSizeYPerRound = visibleRows;
+    layer.BlockFillType = ZKBlockFillMode::FullStepDown;
+    for (int y = 0; y < layer.SizeY; ++y)
+        for (int x = 0; x < layer.SizeX; ++x)
+        {
+            const char c = rows[static_cast<size_t>(y)][static_cast<size_t>(x)];
+            if (c == '.')
+                continue;
+            ZKBlockInfo& b = ZKInGameTest::Add(layer.BlockList);
+            b.X = x;
+            b.Y = y;
+            b.BlockTypeExt = ZKBlockKind::Normal;
+            b.BlockType = c == 'R'   ? ZKBlockColor::Red
+                          : c == 'G' ? ZKBlockColor::Green
+                                     : ZKBlockColor::Unusable;
+            if (c == 'B')
+            {
+                b.BlockType = ZKBlockColor::Gimmick;
+                b.BlockTypeExt = ZKBlockKind::G_Brick;
+                b.GimmickHP = 1;
+            }
+        }
+    if (generators)
+        for (int x = 0; x < layer.SizeX; ++x)
+        {
+            ZKSupplyInfo& g = ZKInGameTest::Add(layer.SupplyList);
+            g.X = x;
+            g.SupplyType = ZKGeneratorKind::Normal;
+        }
+    ZKStageMissionData& m = ZKInGameTest::Add(stage->MissionDataList);
+    m.Count = 5;
+    m.BlockType = missionColor;
+    m.BlockTypeExt = missionType;
+    return stage;
+}
+
+ZKIngameStartInfo StartOf(const ZKStageData& stage)
+{
+    ZKIngameStartInfo start;
+    EXPECT_TRUE(ZKIngameStartInfoBuilder::FillSetting(start.Setting, stage, 10).ok());
+    ZKIngamePlayerInfo me;
+    me.ActorId = 1;
+    start.Players.push_back(me);
+    return start;
+}
+} // namespace
+
+TEST(IngameFlow, AStuckBoardEndsTheStageAsADrawAndLeavesAfterTheGiveUpConfirm)
+{
+    // Two movable blocks and no move: the shuffle cannot help.
+    ZKInGameTest::Source source;
+    source.Stages[900] = DrawStage(900, {"R#G", "###"}, 2, ZKBlockKind::Normal, ZKBlockColor::Red, false);
+    Play play(&source);
+    ASSERT_TRUE(play.Setup(StartOf(*source.Stages[900]), Seed).ok());
+    ASSERT_TRUE(play.context.Start());
+    play.RunToEnd();
+    EXPECT_TRUE(play.Visited(Kind::ShuffleBlock));
+    EXPECT_TRUE(play.Visited(Kind::ResultGame));
+    EXPECT_TRUE(play.context.GetState().IsDraw);
+    EXPECT_EQ(play.context.GetInfo().RemainMoveTurn, 0);
+    EXPECT_EQ(play.context.GetInfo().Turn, 0);
+    EXPECT_EQ(std::count(play.host.Events.begin(), play.host.Events.end(), "dev_DrawGame"), 1);
+    EXPECT_EQ(play.CountRequests(ZKIngameRequestKind::FailedNormalStage_Level), 1);
+    ASSERT_EQ(play.host.EndStages.size(), 1u);
+    EXPECT_FALSE(play.host.EndStages[0].IsWin);
+}
+
+TEST(IngameFlow, AMultiRoundBoardMovesOnOnceNoGoalIsLeftOnTheBoard)
+{
+    struct Case
+    {
+        const char* name;
+        std::vector<std::string> rows;
+        int topAfterFirstTurnStart;
+    };
+    const Case cases[] = {
+        {"no brick anywhere: the next round at once", {"...", "...", "...", "...", "...", "..."}, 3},
+        {"a brick in the second round: the window waits", {"...", "...", "...", "...", "B..", "..."}, 0},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        ZKInGameTest::Source source;
+        source.Stages[901] = DrawStage(901, c.rows, 3, ZKBlockKind::G_Brick, ZKBlockColor::Gimmick, true);
+        Play play(&source);
+        ASSERT_TRUE(play.Setup(StartOf(*source.Stages[901]), Seed).ok());
+        ASSERT_TRUE(play.context.Start());
+        ASSERT_EQ(play.context.GetBoard().GetTop(), 0);
+        play.RunToEnd(2000, [&play] { return play.Visited(Kind::StartTurn); });
+        EXPECT_EQ(play.context.GetBoard().GetTop(), c.topAfterFirstTurnStart);
+    }
+}
+
+TEST(IngameFlow, APvpPlayAgainstABotAlternatesTurnsUntilOneSideIsDown)
+{
+    Play play;
+    ZKIngameStartInfo start = Play::MakeStart(112, 0, true);
+    ASSERT_EQ(start.Setting.StageMode, ZKStageMode::Pvp);
+    ASSERT_TRUE(play.Setup(start, Seed).ok());
+    ASSERT_TRUE(play.context.Start());
+    play.RunToEnd(40000);
+    EXPECT_EQ(play.Kind(), Kind::ResultGame);
+    std::vector<int32_t> turnActors;
+    for (const auto& [kind, actor] : play.visited)
+        if (kind == Kind::PreStartTurn)
+            turnActors.push_back(actor);
+    ASSERT_GE(turnActors.size(), 4u);
+    for (size_t i = 1; i < turnActors.size(); ++i)
+        EXPECT_NE(turnActors[i], turnActors[i - 1]) << "turn " << i;
+    const ZKActorManager& actors = play.context.GetActors();
+    const ZKActor* down = actors.FindActorOutOfHp();
+    ASSERT_NE(down, nullptr);
+    const bool won = down->GetSide() == ZKActorSide::Enemy;
+    EXPECT_EQ(play.context.GetState().IsClear, won);
+    EXPECT_FALSE(play.Visited(Kind::FinishTimeDirect));
+    const ZKIngameRequest* result = play.FindRequest(ZKIngameRequestKind::ResultPvp);
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(result->Values[1], 1);           // a bot match
+    EXPECT_EQ(result->Values[2], won ? 0 : 1); // win or lose
+    EXPECT_EQ(play.host.EndStages.size(), 1u);
+    // PvP plays are never stored for a resume.
+    EXPECT_FALSE(play.host.HasLastStage);
+}
+
+TEST(IngameFlow, InPvpAPlayerWhoLetsTheTurnRunOutPassesItToTheBot)
+{
+    Play play;
+    ZKIngameStartInfo start = Play::MakeStart(112, 0, true);
+    ASSERT_TRUE(play.Setup(start, Seed, false).ok());
+    ASSERT_TRUE(play.context.Start());
+    play.RunToEnd(
+        5000,
+        [&play] {
+            return play.visited.size() > 2 && play.visited.back() == std::pair{Kind::PreStartTurn, 2};
+        });
+    ASSERT_EQ(play.visited.back(), (std::pair{Kind::PreStartTurn, 2}));
+    // Not before the turn's limit of 15 seconds of 60 frames.
+    EXPECT_GE(play.frames, 15 * 60);
+    EXPECT_EQ(play.context.GetCommandQueue().GetRecordedCount(), 0);
+    // The bot then plays its turn and hands it back.
+    play.RunToEnd(play.frames + 2000,
+                  [&play] {
+                      return play.visited.back() == std::pair{Kind::PreStartTurn, 1};
+                  });
+    EXPECT_EQ(play.visited.back(), (std::pair{Kind::PreStartTurn, 1}));
+    EXPECT_EQ(play.context.GetCommandQueue().GetRecordedCount(), 1);
+}
+
+TEST(IngameFlow, GivingUpInPvpLosesAtOnce)
+{
+    Play play;
+    ASSERT_TRUE(play.Setup(Play::MakeStart(112, 0, true), Seed).ok());
+    ASSERT_TRUE(play.context.Start());
+    play.RunToEnd(5000, [&play] { return play.context.GetInfo().Turn >= 2; });
+    play.context.GiveUp();
+    EXPECT_EQ(play.Kind(), Kind::ResultGame);
+    play.RunToEnd(play.frames + 10);
+    EXPECT_FALSE(play.context.GetState().IsClear);
+    EXPECT_EQ(std::count(play.host.Events.begin(), play.host.Events.end(), "pv_PvpGiveup_Lose"), 1);
+    const ZKIngameRequest* result = play.FindRequest(ZKIngameRequestKind::ResultPvp);
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(result->Values[2], 1); // lost
+    EXPECT_EQ(play.CountRequests(ZKIngameRequestKind::FailedNormalStage_Level), 0);
+    EXPECT_EQ(play.host.EndStages.size(), 1u);
+}
+
+TEST(IngameFlow, AStartThatCannotBeSetUpLeavesNothingToStart)
+{
+    struct Case
+    {
+        const char* name;
+        ZKIngameStartInfo start;
+    };
+    ZKIngameStartInfo missing = Play::MakeStart(ClearingStage);
+    missing.Setting.StageUID = 999;
+    ZKIngameStartInfo network = Play::MakeStart(112, 0, true);
+    network.IsBotMatch = false; // the network mode comes with a room client
+    ZKIngameStartInfo twoOnOneSide = Play::MakeStart(ClearingStage);
+    twoOnOneSide.Players.push_back(twoOnOneSide.Players.front());
+    twoOnOneSide.Players.back().ActorId = 1;
+    const Case cases[] = {{"no such stage", missing},
+                          {"a network PvP start", network},
+                          {"two players on one side", twoOnOneSide}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        Play play;
+        // A play that ran before must not be started again either.
+        ASSERT_TRUE(play.Setup(Play::MakeStart(ClearingStage), Seed).ok());
+        EXPECT_FALSE(play.context.SetupGame(c.start, Seed).ok());
+        EXPECT_EQ(play.context.GetGameMode(), nullptr);
+        EXPECT_FALSE(play.context.Start());
+        play.context.Update(ZKIngameFrame{}); // nothing to run, nothing fails
+        EXPECT_EQ(play.context.GetFrameErrorCount(), 0);
+    }
 }

@@ -184,7 +184,8 @@ TEST(IngameGameMode, AWaitHoldsTheNextStepAndAPauseStartsItAgain)
     Machine m;
     Probe& p = m.At(ZKIngameProcessKind::PreEndTurn);
     // The wait counts from the state's entry: between two and three frames.
-    p.OnEachStep = [](Probe& self) {
+    p.OnEachStep = [](Probe& self)
+    {
         if (self.Steps == 1)
             self.SetWaitTime(0.04f);
     };

@@ -4,34 +4,44 @@
 // headless host and presentation: the parts a whole headless play needs.
 
 #include "ZKAICategory.h"
+#include "ZKBlockAI.h"
+#include "ZKContentTypes.h"
 #include "ZKGameDataTypes.h"
 #include "ZKHeadlessIngameHost.h"
 #include "ZKHeadlessPresentation.h"
 #include "ZKIngameContext.h"
 #include "ZKIngameGameMode.h"
 #include "ZKIngameStartInfoBuilder.h"
+#include "ZKSkillCategory.h"
 #include "ZKStageCategory.h"
 #include "ZKStageData.h"
 #include "ZKTableStartInfoSource.h"
 #include "ZKTagTextReader.h"
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace ZKIngamePlayTest
 {
 template <class T> std::unique_ptr<T> ReadTable(const char* file)
 {
     ZKRegisterGameDataTypes();
+    ZKRegisterContentTypes();
     const std::filesystem::path p = std::filesystem::path(ZK_ASSETS_DIR) / "Exteral Resources" / "Tag" / file;
     std::ifstream in(p, std::ios::binary);
     const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     auto table = ZKTagTextReader().ReadCategory(text, p.string());
     if (!table.ok())
+    {
+        std::fprintf(stderr, "%s: %s\n", file, table.error().ToString().c_str());
         return nullptr;
+    }
     return std::unique_ptr<T>(dynamic_cast<T*>(table->release()));
 }
 
@@ -39,6 +49,7 @@ struct Tables
 {
     std::unique_ptr<ZKStageCategory> Stages = ReadTable<ZKStageCategory>("TagRoot_StageCategory.txt");
     std::unique_ptr<ZKAICategory> AI = ReadTable<ZKAICategory>("TagRoot_AICategory.txt");
+    std::unique_ptr<ZKSkillCategory> Skills = ReadTable<ZKSkillCategory>("TagRoot_SkillCategory.txt");
     ZKTableStartInfoSource Source{Stages.get(), nullptr};
 
     static Tables& Get()
@@ -48,6 +59,24 @@ struct Tables
     }
 };
 
+// The sample stages with a field at every level: a stored play of any
+// sample stage can be resumed.
+struct AnyFieldSource final : ZKIStartInfoSource
+{
+    const ZKStageData* FindStage(uint32_t uid) const override { return Tables::Get().Source.FindStage(uid); }
+    engine::Result<uint32_t> GetStageLayoutHash(const ZKStageData& stage) const override
+    {
+        return Tables::Get().Source.GetStageLayoutHash(stage);
+    }
+    std::optional<ZKIngameFieldRecord> FindFieldByLevel(ZKIngameGameKind, int32_t level) const override
+    {
+        return ZKIngameFieldRecord{1, level, 0};
+    }
+    std::optional<ZKIngameFieldRecord> FindPvpField(uint32_t) const override { return std::nullopt; }
+    std::vector<ZKPlayerItemEntry> GetConsumeItems() const override { return {}; }
+    int32_t GetAppBuildNumber() const override { return 1; }
+};
+
 // One context over the sample tables.
 struct Play
 {
@@ -55,16 +84,60 @@ struct Play
     ZKHeadlessPresentation presentation;
     ZKIngameContext context;
     int frames = 0;
+    // Every state entered, with the actor whose turn it was.
+    std::vector<std::pair<ZKIngameProcessKind, int32_t>> visited;
 
-    Play()
+    explicit Play(const ZKIStartInfoSource* stages = &Tables::Get().Source)
     {
-        Tables& t = Tables::Get();
         ZKIngameContext::Services s;
         s.Host = &host;
         s.Presentation = &presentation;
-        s.Stages = &t.Source;
-        s.AITable = t.AI.get();
+        s.Stages = stages;
+        s.AITable = Tables::Get().AI.get();
         context.Wire(s);
+    }
+
+    // Sets the play up with the player's own actor played by its bot.
+    engine::Status Setup(const ZKIngameStartInfo& start, int32_t seed, bool autoPlay = true)
+    {
+        engine::Status status = context.SetupGame(start, seed);
+        if (!status)
+            return status;
+        if (autoPlay)
+            if (ZKBlockAI* ai = context.GetBlockAI(start.MyActorId))
+                ai->IsOn = true;
+        context.GetGameMode()->OnStateEntered = [this](ZKIngameProcessKind kind)
+        { visited.emplace_back(kind, context.GetActors().CurrentActorId); };
+        return status;
+    }
+
+    bool Visited(ZKIngameProcessKind kind) const
+    {
+        for (const auto& [k, actor] : visited)
+            if (k == kind)
+                return true;
+        return false;
+    }
+    int CountRequests(ZKIngameRequestKind kind) const
+    {
+        int n = 0;
+        for (const ZKIngameRequest& r : host.Requests)
+            n += r.Kind == kind ? 1 : 0;
+        return n;
+    }
+    const ZKIngameRequest* FindRequest(ZKIngameRequestKind kind) const
+    {
+        for (const ZKIngameRequest& r : host.Requests)
+            if (r.Kind == kind)
+                return &r;
+        return nullptr;
+    }
+    int CountRecorded(ZKPlayCommandKind kind)
+    {
+        int n = 0;
+        for (const ZKPlayCommand& c : context.GetCommandQueue().GetRecorded())
+            n += c.Kind == kind ? 1 : 0;
+        return n;
     }
 
     // A start of the stage as the lobby makes it: one player, or in PvP the
@@ -78,6 +151,11 @@ struct Play
                                                    turnLimit > 0 ? turnLimit : stage->MaxMoveTurnCountNormal)
                  .ok())
             return start;
+        start.FieldUID = 1;
+        start.FieldLevel = 1;
+        start.StageVersion = stage->Version;
+        if (const auto hash = Tables::Get().Source.GetStageLayoutHash(*stage); hash.ok())
+            start.StageChecksum = *hash;
         ZKIngamePlayerInfo me;
         me.ActorId = 1;
         me.AIRefID = 2;
@@ -100,11 +178,13 @@ struct Play
     }
 
     // Frames until the stage is left, the play stops in a state with nothing
-    // to do, or the limit.
-    void RunToEnd(int maxFrames = 20000)
+    // to do, the condition holds, or the limit.
+    template <class Until = bool (*)()>
+    void RunToEnd(
+        int maxFrames = 20000, Until until = [] { return false; })
     {
         const ZKIngameFrame frame;
-        for (; frames < maxFrames && !host.HasLeft(); ++frames)
+        for (; frames < maxFrames && !host.HasLeft() && !until(); ++frames)
         {
             context.Update(frame);
             if (Kind() == ZKIngameProcessKind::None)

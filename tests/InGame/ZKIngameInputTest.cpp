@@ -1,0 +1,178 @@
+// The player's touches through the input controller into InputIdle: what a
+// turn takes, and what it refuses.
+
+#include "ZKActor.h"
+#include "ZKBlock.h"
+#include "ZKIngamePlayFixture.h"
+#include "ZKSkillInstance.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <utility>
+
+using ZKIngamePlayTest::Play;
+
+namespace
+{
+// A play of a sample stage waiting for the player's first command.
+struct WaitingPlay : Play
+{
+    WaitingPlay()
+    {
+        EXPECT_TRUE(Setup(MakeStart(101), 4711, false).ok());
+        context.Start();
+        RunToEnd(2000, [this] { return Kind() == ZKIngameProcessKind::InputIdle; });
+        EXPECT_EQ(Kind(), ZKIngameProcessKind::InputIdle);
+    }
+    uint32_t Uid(ZKGridPoint p) { return context.GetBoard().GetBlock(p)->Uid; }
+    // The first orthogonal pair, scanning from the top left, whose swap does
+    // (or does not) make a match.
+    std::optional<std::pair<ZKGridPoint, ZKGridPoint>> FindPair(bool matching)
+    {
+        ZKBoardModel& board = context.GetBoard();
+        ZKMatchFinder& finder = context.GetMatchFinder();
+        for (int y = 0; y < board.GetHeight(); ++y)
+            for (int x = 0; x < board.GetWidth(); ++x)
+                for (const ZKGridPoint d : {ZKGridPoint{1, 0}, ZKGridPoint{0, 1}})
+                {
+                    const ZKGridPoint a{x, y};
+                    const ZKGridPoint b{x + d.x, y + d.y};
+                    if (b.x >= board.GetWidth() || b.y >= board.GetHeight())
+                        continue;
+                    const ZKBlock* ba = board.GetBlock(a);
+                    const ZKBlock* bb = board.GetBlock(b);
+                    if (!ba || !bb || !ba->IsMovable() || !bb->IsMovable() || finder.IsMergePairAny(a, b) ||
+                        finder.IsSwapPairAny(a, b))
+                        continue;
+                    if (finder.CanSwap(a, b) == matching)
+                        return std::pair{a, b};
+                }
+        return std::nullopt;
+    }
+    void Drag(ZKGridPoint a, ZKGridPoint b)
+    {
+        ZKPlayerInputController& input = context.GetInputController();
+        input.OnPressBlock(Uid(a));
+        input.OnDragToBlock(Uid(b));
+    }
+};
+} // namespace
+
+TEST(IngameInput, ADragSwapsInItsOwnFrameAndOnlyTheFirstCommandOfATurnCounts)
+{
+    WaitingPlay play;
+    const auto first = play.FindPair(true);
+    ASSERT_TRUE(first);
+    const uint32_t uidA = play.Uid(first->first);
+    play.Drag(first->first, first->second);
+    // Taken at once: the turn is used and the swap recorded before any frame.
+    EXPECT_EQ(play.context.GetInfo().Turn, 1);
+    ASSERT_EQ(play.CountRecorded(ZKPlayCommandKind::SwapBlock), 1);
+    EXPECT_EQ(play.context.GetCommandQueue().GetRecorded()[0].Value01, uidA);
+    EXPECT_EQ(play.context.GetBoard().GetBlock(first->second)->Uid, uidA);
+
+    const auto second = play.FindPair(true);
+    ASSERT_TRUE(second);
+    play.Drag(second->first, second->second);
+    EXPECT_EQ(play.context.GetInfo().Turn, 1);
+    EXPECT_EQ(play.CountRecorded(ZKPlayCommandKind::SwapBlock), 1);
+}
+
+TEST(IngameInput, ASwapThatIsNotAllowedLeavesTheTurnOpen)
+{
+    struct Case
+    {
+        const char* name;
+        ZKGridPoint a, b;
+    };
+    WaitingPlay probe;
+    const auto dead = probe.FindPair(false);
+    ASSERT_TRUE(dead);
+    const Case cases[] = {
+        {"diagonal neighbours", {2, 2}, {3, 3}},
+        {"two cells apart", {2, 2}, {4, 2}},
+        {"a swap that matches nothing", dead->first, dead->second},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        WaitingPlay play;
+        const uint32_t before = play.Uid(c.a);
+        play.Drag(c.a, c.b);
+        play.RunToEnd(play.frames + 3);
+        EXPECT_EQ(play.context.GetInfo().Turn, 0);
+        EXPECT_EQ(play.context.GetCommandQueue().GetRecordedCount(), 0);
+        EXPECT_EQ(play.Uid(c.a), before);
+        EXPECT_EQ(play.Kind(), ZKIngameProcessKind::InputIdle);
+        // The turn is still open for a proper swap.
+        const auto good = play.FindPair(true);
+        ASSERT_TRUE(good);
+        play.Drag(good->first, good->second);
+        EXPECT_EQ(play.context.GetInfo().Turn, 1);
+    }
+}
+
+TEST(IngameInput, TouchesOutsideThePlayersTurnAreDroppedButStillCloseTheEmotionPanel)
+{
+    ZKIngameRequestQueue requests;
+    ZKActorManager actors;
+    for (const auto& [side, id] : {std::pair{ZKActorSide::Me, 1}, std::pair{ZKActorSide::Enemy, 2}})
+    {
+        auto a = std::make_unique<ZKActor>();
+        a->Setup(side, id);
+        actors.AddActor(std::move(a));
+    }
+    ZKPlayerInputController input;
+    input.Init(&requests, &actors);
+    input.SetMyActorId(1);
+    int touches = 0;
+    input.TouchCallback = [&touches] { ++touches; };
+
+    actors.CurrentActorId = 2;
+    input.OnPressBlock(7);
+    input.OnClickBlock(7);
+    input.OnClickSkill();
+    input.OnClickItem(1701);
+    input.OnCancelSelectBlockMode(); // refused without a touch callback
+    EXPECT_EQ(requests.GetCount(), 0u);
+    EXPECT_EQ(touches, 4);
+    input.OnClickEmotion(2101); // emotions go out whoever's turn it is
+    input.OnClickEmotion(0);    // no emotion, no command
+    EXPECT_EQ(requests.GetCount(), 1u);
+
+    actors.CurrentActorId = 1;
+    input.OnDragToBlock(8); // nothing pressed
+    EXPECT_EQ(requests.GetCount(), 1u);
+    input.OnPressBlock(7);
+    input.OnDragToBlock(7); // onto itself
+    EXPECT_EQ(requests.GetCount(), 2u);
+    EXPECT_EQ(input.PressedBlockUID, 7u);
+}
+
+TEST(IngameInput, AChargedSkillIsUsedWithoutAMoveAndTheTurnEndsWithoutTurnEndGimmicks)
+{
+    WaitingPlay play;
+    auto skill = std::make_unique<ZKSkillInstance>();
+    skill->Setup(501, ZKBlockColor::Red, 3);
+    skill->SetSkillData(ZKIngamePlayTest::Tables::Get().Skills->GetDataByUID(501));
+    ASSERT_NE(skill->GetSkillData(), nullptr);
+    skill->FillCollected();
+    ZKSkillInstance* charged = skill.get();
+    ZKActor* me = play.context.GetActors().FindActorById(1);
+    ASSERT_TRUE(me->GetSkillSet().AddSkill(std::move(skill)));
+    play.visited.clear();
+
+    play.context.GetInputController().OnClickSkill();
+    play.RunToEnd(play.frames + 200, [&play] { return play.Visited(ZKIngameProcessKind::PreStartTurn); });
+    EXPECT_EQ(play.CountRecorded(ZKPlayCommandKind::UseSkill), 1);
+    EXPECT_EQ(play.context.GetInfo().Turn, 0); // no move used
+    EXPECT_FALSE(charged->IsCharged());
+    std::vector<ZKIngameProcessKind> kinds;
+    for (const auto& [kind, actor] : play.visited)
+        kinds.push_back(kind);
+    const std::vector<ZKIngameProcessKind> expected = {
+        ZKIngameProcessKind::ProcessBlockLoop, ZKIngameProcessKind::PreEndTurn, ZKIngameProcessKind::EndTurn,
+        ZKIngameProcessKind::PreStartTurn};
+    EXPECT_EQ(kinds, expected);
+}
