@@ -7,8 +7,8 @@ ZKSimGame::ZKSimGame(const ZKSimContent& content, PlayEntry entry)
     : m_content(content), m_entry(std::move(entry))
 {
     if (!m_entry)
-        m_entry = [real = ZKSimPlayEntry(content.GetSource(), content.GetAITable())](
-                      const ZKIngameStartInfo& start, int32_t seed) { return real.Play(start, seed); };
+        m_entry = [real = std::make_shared<ZKSimPlayEntry>(content.GetSource(), content.GetAITable())](
+                      const ZKIngameStartInfo& start, int32_t seed) { return real->Play(start, seed); };
 }
 
 engine::Result<ZKSimStage> ZKSimGame::FindStage(std::string_view name) const

@@ -1,61 +1,53 @@
 #include "ZKSimPlayEntry.h"
 
-#include "ZKHeadlessIngameHost.h"
-#include "ZKHeadlessPresentation.h"
-#include "ZKIngameContext.h"
-#include "ZKIngameGameMode.h"
-#include "ZKIngameMode_Simulation.h"
-
 #include <string>
+
+ZKSimPlayEntry::ZKSimPlayEntry(const ZKIStartInfoSource& stages, const ZKAICategory* ai)
+{
+    m_world.Stages = &stages;
+    m_world.AITable = ai;
+}
+
+ZKSimPlayEntry::~ZKSimPlayEntry() = default;
+
+std::unique_ptr<ZKIngameSimulation> ZKSimPlayEntry::Take() const
+{
+    {
+        std::lock_guard lock(m_mutex);
+        if (!m_idle.empty())
+        {
+            std::unique_ptr<ZKIngameSimulation> simulation = std::move(m_idle.back());
+            m_idle.pop_back();
+            return simulation;
+        }
+    }
+    return std::make_unique<ZKIngameSimulation>(m_world);
+}
+
+void ZKSimPlayEntry::Give(std::unique_ptr<ZKIngameSimulation> simulation) const
+{
+    std::lock_guard lock(m_mutex);
+    m_idle.push_back(std::move(simulation));
+}
 
 engine::Result<ZKSimPlayResult> ZKSimPlayEntry::Play(const ZKIngameStartInfo& start, int32_t seed) const
 {
-    ZKHeadlessIngameHost host;
-    ZKHeadlessPresentation presentation;
-    ZKIngameContext context;
-    ZKIngameContext::Services services;
-    services.Host = &host;
-    services.Presentation = &presentation;
-    services.Stages = &m_stages;
-    services.AITable = m_ai;
-    if (!context.Wire(services))
-        return engine::MakeError("the in-game context could not be wired");
-    context.SetModeFactory([](const ZKIngameStartInfo&)
-                           { return std::make_unique<ZKIngameMode_Simulation>(); });
-    if (auto st = context.SetupGame(start, seed); !st.ok())
-        return st.error();
-    if (!context.Start())
-        return engine::MakeError("the play did not start");
-
-    const ZKIngameFrame frame;
-    int frames = 0;
-    for (; frames < MaxFrames; ++frames)
-    {
-        const ZKIngameGameMode* mode = context.GetGameMode();
-        if (mode == nullptr || mode->CurrentKind() == ZKIngameProcessKind::ResultGame)
-            break;
-        if (mode->CurrentKind() == ZKIngameProcessKind::None)
-            return engine::MakeError("the play stopped before its result");
-        if (context.GetInfo().Turn > MaxTurns)
-            return engine::MakeError("no result after " + std::to_string(MaxTurns) + " turns");
-        context.Update(frame);
-    }
-    if (frames == MaxFrames)
-        return engine::MakeError("no result after " + std::to_string(MaxFrames) + " frames");
-    if (context.GetFrameErrorCount() > 0)
-        return engine::MakeError(std::to_string(context.GetFrameErrorCount()) +
-                                 " frames failed (see the log)");
-
+    std::unique_ptr<ZKIngameSimulation> simulation = Take();
+    auto played = simulation->PlayStage(start, seed, MaxFrames);
+    Give(std::move(simulation));
+    if (!played.ok())
+        return played.error();
+    if (!played->Finished)
+        return engine::MakeError("no result after " + std::to_string(MaxFrames) + " frames (" +
+                                 std::to_string(played->TurnsUsed) + " turns)");
+    if (played->FrameErrors > 0)
+        return engine::MakeError(std::to_string(played->FrameErrors) + " frames failed (see the log)");
     ZKSimPlayResult result;
-    result.IsClear = context.GetState().IsClear;
-    result.TurnsUsed = context.GetInfo().Turn;
-    result.Cascades = context.GetState().BlockSteps;
-    const engine::Result<uint32_t> crc = context.GetBoard().ComputeChecksum();
-    if (!crc.ok())
-        return crc.error();
-    result.BoardChecksum = *crc;
-    for (const ZKMissionTarget& target : context.GetInfo().MissionTargets)
-        result.Missions.push_back({target.TargetCount, target.CurrentCount});
-    context.Release();
+    result.IsClear = played->Cleared;
+    result.TurnsUsed = played->TurnsUsed;
+    result.Cascades = played->Cascades;
+    result.BoardChecksum = played->BoardChecksum;
+    for (const ZKSimulationResult::Mission& m : played->Missions)
+        result.Missions.push_back({m.Target, m.Current});
     return result;
 }
