@@ -15,12 +15,16 @@
 #include "ZKIngameProcessFactory.h"
 #include "ZKIngameProcess_InputIdle.h"
 #include "ZKIngameSeedSelector.h"
+#include "ZKItemData.h"
+#include "ZKSkillCategory.h"
 #include "ZKSkillExecuterFactory.h"
+#include "ZKSkillInstance.h"
 #include "ZKStageData.h"
 #include "ZKSystemTicks.h"
 
 #include "engine/Log.h"
 
+#include <algorithm>
 #include <exception>
 
 ZKIngameContext::ZKIngameContext() = default;
@@ -148,7 +152,7 @@ engine::Status ZKIngameContext::SetupGame(const ZKIngameStartInfo& start, int32_
     m_input.ResetTurn();
     m_fastForwardEnding = false;
     m_frameErrors = 0;
-    m_lastFrameError.clear();
+    m_loggedFrameErrors.clear();
     m_inputMode.TimerEnabled = setting.StageMode == ZKStageMode::Pvp;
 
     m_state.Init(m_startInfo, stage->StageType, m_info);
@@ -253,6 +257,7 @@ engine::Status ZKIngameContext::CreateActors()
             actor->SetupPlay(setting.PlayerHP, first, 0, w, first ? h / 2 : 0, first ? h : h / 2);
         else
             actor->SetupPlay(setting.PlayerHP, true, 0, w, 0, h);
+        AddItemSkills(*actor, player);
         if (!m_actors.AddActor(std::move(actor)))
             return engine::MakeError("in-game context: two players on one side (actor " +
                                      std::to_string(player.ActorId) + ")");
@@ -286,6 +291,42 @@ engine::Status ZKIngameContext::CreateActors()
         m_blockAIs.emplace_back(player.ActorId, std::move(ai));
     }
     return {};
+}
+
+void ZKIngameContext::AddItemSkills(ZKActor& actor, const ZKIngamePlayerInfo& player)
+{
+    const ZKItemCategory* items = m_services.Items;
+    const ZKSkillCategory* skills = m_services.Skills;
+    if (items == nullptr || skills == nullptr)
+        return;
+    const auto make = [skills](uint32_t uid, ZKBlockColor color, int32_t requirement)
+    {
+        std::unique_ptr<ZKSkillInstance> skill;
+        if (const ZKSkillData* data = uid != 0 ? skills->GetDataByUID(uid) : nullptr)
+        {
+            skill = std::make_unique<ZKSkillInstance>();
+            skill->Setup(uid, color, requirement);
+            skill->SetSkillData(data);
+        }
+        return skill;
+    };
+    ZKActorSkillSet& set = actor.GetSkillSet();
+    // A weapon charges its skills from its colour; an item of another type
+    // or a skill the table lacks adds nothing.
+    for (const ZKPlayerWeaponEntry& weapon : player.Weapons)
+        if (const auto* item = items->GetItemByUID<ZKItemData_Weapon>(weapon.WeaponID))
+            for (const uint32_t uid : item->SkillRefUIDList)
+                if (auto skill = make(uid, item->CollectBlockType, item->CollectBlockCount))
+                    set.AddSkill(std::move(skill));
+    for (const ZKPlayerStartItem& boost : player.StartItems)
+        if (const auto* item = items->GetItemByUID<ZKItemData_Boost>(boost.ItemUID))
+            for (const uint32_t uid : item->SkillRefUIDList)
+                if (auto skill = make(uid, ZKBlockColor::None, 0))
+                {
+                    if (skill->GetBehaviourType() == ZKSkillBehaviourKind::FishUpgrade)
+                        m_info.HasWingBoost = true;
+                    set.AddBoostSkill(std::move(skill));
+                }
 }
 
 ZKBlockAI* ZKIngameContext::GetBlockAI(int32_t actorId) const
@@ -337,12 +378,24 @@ void ZKIngameContext::Update(const ZKIngameFrame& frame)
     {
         // One failing frame does not end the play, but it is never silent.
         ++m_frameErrors;
-        if (m_lastFrameError != e.what())
-        {
-            m_lastFrameError = e.what();
-            engine::Log::Error(std::string("in-game frame failed: ") + e.what());
-        }
+        LogFrameErrorOnce(e.what());
     }
+}
+
+void ZKIngameContext::LogFrameErrorOnce(const std::string& what)
+{
+    if (std::find(m_loggedFrameErrors.begin(), m_loggedFrameErrors.end(), what) != m_loggedFrameErrors.end())
+        return;
+    if (m_loggedFrameErrors.size() == MaxLoggedFrameErrors)
+    {
+        engine::Log::Error("in-game frames keep failing in new ways; further failures are only counted");
+        m_loggedFrameErrors.push_back(std::string());
+        return;
+    }
+    if (m_loggedFrameErrors.size() > MaxLoggedFrameErrors)
+        return;
+    m_loggedFrameErrors.push_back(what);
+    engine::Log::Error("in-game frame failed: " + what);
 }
 
 bool ZKIngameContext::FastForward(int maxUpdates)

@@ -32,6 +32,8 @@
 #include <vector>
 
 class ZKAICategory;
+class ZKItemCategory;
+class ZKSkillCategory;
 class ZKBlockAI;
 class ZKGamePropertyData;
 struct ZKGradePointTable;
@@ -60,6 +62,10 @@ public:
         const ZKSkillPropertyData* SkillProperty = nullptr;
         const ZKAICategory* AITable = nullptr;          // may be none: bots play the default profile
         const ZKGradePointTable* GradePoints = nullptr; // may be none: no grade points are booked
+        // Weapons and boosts become skills through these; without them actors
+        // play with no skills.
+        const ZKItemCategory* Items = nullptr;
+        const ZKSkillCategory* Skills = nullptr;
     };
 
     // A mode for a start info, or none to take the built-in choice. The
@@ -127,7 +133,9 @@ public:
 private:
     std::unique_ptr<ZKIngameGameMode> ChooseMode(const ZKIngameStartInfo& start);
     engine::Status CreateActors();
+    void AddItemSkills(ZKActor& actor, const ZKIngamePlayerInfo& player);
     void FinishFastForward();
+    void LogFrameErrorOnce(const std::string& what);
 
     Services m_services;
     ModeFactory m_modeFactory;
@@ -163,5 +171,8 @@ private:
     int32_t m_playSeed = 0;
     bool m_wired = false;
     int m_frameErrors = 0;
-    std::string m_lastFrameError;
+    // Each failure message is logged once per play; a flood of new ones stops
+    // being logged but is still counted.
+    static constexpr size_t MaxLoggedFrameErrors = 16;
+    std::vector<std::string> m_loggedFrameErrors;
 };

@@ -91,6 +91,9 @@ public:
     virtual void UseItem(int32_t playerId, uint32_t itemUid, ZKGridPoint a, ZKGridPoint b);
     virtual float GetElapsedTime() const { return 0.0f; }
     virtual std::optional<ZKPvpPacket_Command> GetNetworkCommand() { return std::nullopt; }
+    // After InputIdle applied (or refused) the peer's command from
+    // GetNetworkCommand: the network mode moves its room's turn on.
+    virtual void OnNetworkCommandApplied(bool) {}
     virtual void RestoreElapsedTime(int32_t) {}
     virtual bool UseSkillAt(uint32_t skillUid, ZKGridPoint a, ZKGridPoint b);
     virtual bool ApplyItem(int32_t playerId, uint32_t itemUid, ZKGridPoint a, ZKGridPoint b);

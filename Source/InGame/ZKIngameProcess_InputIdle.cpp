@@ -104,8 +104,11 @@ void ZKIngameProcess_InputIdle::OnStep()
     {
         if (const std::optional<ZKPvpPacket_Command> packet = m_refs.GameMode->GetNetworkCommand())
         {
-            if (!ApplyPvpCommand(*packet))
+            const bool applied = ApplyPvpCommand(*packet);
+            m_refs.GameMode->OnNetworkCommandApplied(applied);
+            if (!applied)
             {
+                // Two boards that disagree cannot go on: the match is a draw.
                 m_refs.State->IsDraw = true;
                 SetNextKind(ZKIngameProcessKind::ResultGame);
                 Finish();

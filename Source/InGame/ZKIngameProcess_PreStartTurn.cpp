@@ -187,9 +187,9 @@ void ZKIngameProcess_PreStartTurn::BeginTurn()
 
 void ZKIngameProcess_PreStartTurn::UpdateLineDecreasers()
 {
-    ZKBoardModel& board = *m_refs.Board;
-    board.RefreshLineDecreasers();
-    m_shownLineDecreasers = board.GetLineDecreaserCount();
+    // The list stays for the finish phase, which sets off what it holds; its
+    // count is the views' to show.
+    m_refs.Board->RefreshLineDecreasers();
 }
 
 void ZKIngameProcess_PreStartTurn::MakeFirecrackers()

@@ -39,5 +39,4 @@ private:
     void MakeFirecrackers();
 
     Step m_step = Step::FirstProcess;
-    int m_shownLineDecreasers = 0;
 };

@@ -3,14 +3,19 @@
 // and PvP against a bot.
 
 #include "ZKInGameTestSource.h"
+#include "ZKIngameElapsedTimeMode.h"
 #include "ZKIngameMode_Simulation.h"
 #include "ZKIngamePlayFixture.h"
 #include "ZKIngamePlayState.h"
+
+#include "engine/Log.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <memory>
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -351,5 +356,144 @@ TEST(IngameFlow, AStartThatCannotBeSetUpLeavesNothingToStart)
         EXPECT_FALSE(play.context.Start());
         play.context.Update(ZKIngameFrame{}); // nothing to run, nothing fails
         EXPECT_EQ(play.context.GetFrameErrorCount(), 0);
+    }
+}
+
+namespace
+{
+// A single-play mode whose frame hook fails on the listed frames.
+class FailingFramesMode final : public ZKIngameElapsedTimeMode
+{
+public:
+    explicit FailingFramesMode(std::vector<std::pair<int, const char*>> failures)
+        : m_failures(std::move(failures))
+    {
+    }
+    void OnFrame(const ZKIngameFrame& frame) override
+    {
+        ZKIngameElapsedTimeMode::OnFrame(frame);
+        ++m_frame;
+        for (const auto& [at, what] : m_failures)
+            if (at == m_frame)
+                throw std::runtime_error(what);
+    }
+
+private:
+    std::vector<std::pair<int, const char*>> m_failures;
+    int m_frame = 0;
+};
+} // namespace
+
+TEST(IngameFlow, AFrameThatFailsIsLoggedOnceCountedAndThePlayGoesOn)
+{
+    std::vector<std::string> errors;
+    const engine::Log::Sink previous = engine::Log::SetSink(
+        [&errors](engine::LogLevel level, std::string_view text)
+        {
+            if (level == engine::LogLevel::Error)
+                errors.emplace_back(text);
+        });
+    Play play;
+    play.context.SetModeFactory(
+        [](const ZKIngameStartInfo&)
+        {
+            return std::make_unique<FailingFramesMode>(std::vector<std::pair<int, const char*>>{
+                {3, "lost a block"}, {4, "lost a block"}, {9, "bad cell"}, {12, "lost a block"}});
+        });
+    ASSERT_TRUE(play.Setup(Play::MakeStart(ClearingStage), Seed).ok());
+    ASSERT_TRUE(play.context.Start());
+    play.RunToEnd();
+    engine::Log::SetSink(previous);
+    EXPECT_EQ(play.context.GetFrameErrorCount(), 4);
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_NE(errors[0].find("lost a block"), std::string::npos);
+    EXPECT_NE(errors[1].find("bad cell"), std::string::npos);
+    EXPECT_EQ(play.Kind(), Kind::ResultGame);
+    EXPECT_TRUE(play.context.GetState().IsClear);
+}
+
+namespace
+{
+// A PvP mode whose peer's commands come from a script, as a room would
+// deliver them.
+class ScriptedPeerMode final : public ZKIngameElapsedTimeMode
+{
+public:
+    std::vector<ZKPvpPacket_Command> inbox;
+    std::vector<bool> applied;
+    std::optional<ZKPvpPacket_Command> GetNetworkCommand() override
+    {
+        if (inbox.empty())
+            return std::nullopt;
+        const ZKPvpPacket_Command next = inbox.front();
+        inbox.erase(inbox.begin());
+        return next;
+    }
+    void OnNetworkCommandApplied(bool ok) override { applied.push_back(ok); }
+    bool HoldForNetwork() override { return true; }
+};
+} // namespace
+
+TEST(IngameFlow, APeersCommandIsPlayedOnlyForTheCurrentActorOnTheSameBoard)
+{
+    struct Case
+    {
+        const char* name;
+        int32_t actor;
+        uint32_t crcFlip;
+        bool applied;
+    };
+    for (const Case c : {Case{"the current actor on the same board", 1, 0, true},
+                         Case{"another actor", 2, 0, false}, Case{"a board that differs", 1, 1, false}})
+    {
+        SCOPED_TRACE(c.name);
+        Play play;
+        ScriptedPeerMode* mode = nullptr;
+        play.context.SetModeFactory(
+            [&mode](const ZKIngameStartInfo&)
+            {
+                auto m = std::make_unique<ScriptedPeerMode>();
+                mode = m.get();
+                return m;
+            });
+        ZKIngameStartInfo start = Play::MakeStart(112, 0, true);
+        start.IsBotMatch = false;
+        ASSERT_TRUE(play.Setup(start, Seed, false).ok());
+        ASSERT_TRUE(play.context.Start());
+        play.RunToEnd(2000, [&play] { return play.Kind() == Kind::InputIdle; });
+        ASSERT_EQ(play.Kind(), Kind::InputIdle);
+        // Held for the room: nothing happens without the peer's command.
+        play.RunToEnd(play.frames + 30);
+        EXPECT_EQ(play.Kind(), Kind::InputIdle);
+
+        ZKBoardModel& board = play.context.GetBoard();
+        std::optional<std::pair<ZKGridPoint, ZKGridPoint>> swap;
+        const ZKPlayArea area = play.context.GetBlockProcess().GetPlayArea(true);
+        for (int y = area.MinY; y < area.MaxY && !swap; ++y)
+            for (int x = area.MinX; x + 1 < area.MaxX && !swap; ++x)
+                if (play.context.GetMatchFinder().CanSwap({x, y}, {x + 1, y}))
+                    swap = std::pair{ZKGridPoint{x, y}, ZKGridPoint{x + 1, y}};
+        ASSERT_TRUE(swap);
+        ZKPvpPacket_Command packet;
+        packet.Type = ZKPvpCommandType::SwapSuccess;
+        packet.ActorID = c.actor;
+        packet.BoardCrc = *board.ComputeChecksum() ^ c.crcFlip;
+        packet.X1 = swap->first.x;
+        packet.Y1 = swap->first.y;
+        packet.X2 = swap->second.x;
+        packet.Y2 = swap->second.y;
+        mode->inbox.push_back(packet);
+        play.RunToEnd(play.frames + 2);
+        ASSERT_EQ(mode->applied, std::vector<bool>{c.applied});
+        EXPECT_EQ(play.CountRecorded(ZKPlayCommandKind::SwapBlock), c.applied ? 1 : 0);
+        EXPECT_EQ(play.context.GetState().IsDraw, !c.applied);
+        if (!c.applied)
+        {
+            play.RunToEnd(play.frames + 10);
+            EXPECT_TRUE(play.Visited(Kind::ResultGame));
+            const ZKIngameRequest* result = play.FindRequest(ZKIngameRequestKind::ResultPvp);
+            ASSERT_NE(result, nullptr);
+            EXPECT_EQ(result->Values[2], 2); // a draw
+        }
     }
 }

@@ -176,3 +176,51 @@ TEST(IngameInput, AChargedSkillIsUsedWithoutAMoveAndTheTurnEndsWithoutTurnEndGim
         ZKIngameProcessKind::PreStartTurn};
     EXPECT_EQ(kinds, expected);
 }
+
+TEST(IngameInput, WeaponsAndBoostsBecomeTheActorsSkillsAndABoostGoesOffOnceAtTheStart)
+{
+    struct Case
+    {
+        const char* name;
+        std::vector<ZKPlayerWeaponEntry> weapons;
+        std::vector<ZKPlayerStartItem> boosts;
+        int skills, boostSkills;
+    };
+    const Case cases[] = {
+        {"nothing brought", {}, {}, 0, 0},
+        {"a weapon", {{1501, 1}}, {}, 1, 0},
+        {"a boost", {}, {{1601}}, 0, 1},
+        {"items of the wrong type add nothing", {{1601, 1}}, {{1501}}, 0, 0},
+    };
+    uint32_t plainBoard = 0;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        Play play;
+        ZKIngameStartInfo start = Play::MakeStart(101);
+        start.Players[0].Weapons = c.weapons;
+        start.Players[0].StartItems = c.boosts;
+        ASSERT_TRUE(play.Setup(start, 4711, false).ok());
+        const ZKActorSkillSet& set = play.context.GetActors().FindActorById(1)->GetSkillSet();
+        ASSERT_EQ(set.GetSkillCount(), c.skills);
+        ASSERT_EQ(set.GetBoostSkillCount(), c.boostSkills);
+        if (c.skills > 0)
+        {
+            EXPECT_EQ(set.GetSkillAt(0)->GetSkillUid(), 501u);
+            EXPECT_EQ(set.GetSkillAt(0)->GetCollectColor(), ZKBlockColor::Red);
+            EXPECT_EQ(set.GetSkillAt(0)->GetRequirement(), 10);
+        }
+        play.context.Start();
+        play.RunToEnd(2000, [&play] { return play.Kind() == ZKIngameProcessKind::InputIdle; });
+        EXPECT_TRUE(play.context.GetState().BoostsUsed);
+        const uint32_t board = *play.context.GetBoard().ComputeChecksum();
+        if (c.boostSkills == 0 && c.weapons.empty())
+        {
+            plainBoard = board;
+        }
+        else if (c.boostSkills > 0)
+        {
+            EXPECT_NE(board, plainBoard); // the boost changed the starting board
+        }
+    }
+}

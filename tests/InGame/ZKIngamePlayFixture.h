@@ -12,6 +12,7 @@
 #include "ZKIngameContext.h"
 #include "ZKIngameGameMode.h"
 #include "ZKIngameStartInfoBuilder.h"
+#include "ZKItemData.h"
 #include "ZKSkillCategory.h"
 #include "ZKStageCategory.h"
 #include "ZKStageData.h"
@@ -50,6 +51,7 @@ struct Tables
     std::unique_ptr<ZKStageCategory> Stages = ReadTable<ZKStageCategory>("TagRoot_StageCategory.txt");
     std::unique_ptr<ZKAICategory> AI = ReadTable<ZKAICategory>("TagRoot_AICategory.txt");
     std::unique_ptr<ZKSkillCategory> Skills = ReadTable<ZKSkillCategory>("TagRoot_SkillCategory.txt");
+    std::unique_ptr<ZKItemCategory> Items = ReadTable<ZKItemCategory>("TagRoot_ItemCategory.txt");
     ZKTableStartInfoSource Source{Stages.get(), nullptr};
 
     static Tables& Get()
@@ -94,6 +96,8 @@ struct Play
         s.Presentation = &presentation;
         s.Stages = stages;
         s.AITable = Tables::Get().AI.get();
+        s.Items = Tables::Get().Items.get();
+        s.Skills = Tables::Get().Skills.get();
         context.Wire(s);
     }
 
