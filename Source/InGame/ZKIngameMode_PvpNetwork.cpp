@@ -149,10 +149,16 @@ std::optional<ZKPvpPacket_Command> ZKIngameMode_PvpNetwork::GetNetworkCommand()
         m_disagreed = true;
         return std::nullopt;
     }
-    // Taken: the next command belongs to the next turn number.
-    m_room.IncCommandTurn();
     HideNotice();
     return command;
+}
+
+void ZKIngameMode_PvpNetwork::OnNetworkCommandApplied(bool applied)
+{
+    // Played: the next command belongs to the next turn number. A refused
+    // one ends the match as a draw, so the turn stays where it is.
+    if (applied)
+        m_room.IncCommandTurn();
 }
 
 bool ZKIngameMode_PvpNetwork::HoldForNetwork()

@@ -38,6 +38,7 @@ public:
     ~ZKIngameMode_PvpNetwork() override;
 
     std::optional<ZKPvpPacket_Command> GetNetworkCommand() override;
+    void OnNetworkCommandApplied(bool applied) override;
     bool SwapBlocks(ZKGridPoint a, ZKGridPoint b, bool success) override;
     bool UseSkillAt(uint32_t skillUid, ZKGridPoint a, ZKGridPoint b) override;
     bool OnInputTimeout() override;
