@@ -37,6 +37,7 @@ struct Command
     uint64_t Plays = ZKSimTool::DefaultPlays;
     uint64_t Seed = 1;
     std::optional<uint64_t> Jobs;
+    std::optional<std::string> RunOption; // the last of --plays, --seed, --json given
 };
 
 std::optional<uint64_t> ParseWhole(std::string_view text, uint64_t min, uint64_t max)
@@ -81,6 +82,7 @@ std::optional<std::string> Parse(const std::vector<std::string>& args, Command& 
         if (arg == "--json")
         {
             cmd.Json = true;
+            cmd.RunOption = "--json";
             continue;
         }
         bool matched = false;
@@ -105,6 +107,8 @@ std::optional<std::string> Parse(const std::vector<std::string>& args, Command& 
             *n.Target = *parsed;
             if (n.Target == &jobs)
                 cmd.Jobs = jobs;
+            else
+                cmd.RunOption = std::string(n.Name);
             matched = true;
             break;
         }
@@ -120,6 +124,9 @@ std::optional<std::string> Parse(const std::vector<std::string>& args, Command& 
         return "which stage? (a stage uid or name)";
     if (cmd.Bench && cmd.Stage)
         return "--bench plays its own stages, not '" + *cmd.Stage + "'";
+    // Its set is fixed so that the line means the same everywhere.
+    if (cmd.Bench && cmd.RunOption)
+        return "--bench plays a fixed set; " + *cmd.RunOption + " does not apply to it";
     return std::nullopt;
 }
 } // namespace

@@ -52,6 +52,8 @@ TEST(SimTool, WrongCommandLinesAreRefusedWithTheReason)
         {{"101", "--fast"}, "unknown option '--fast'"},
         {{"101", "102"}, "one stage at a time"},
         {{"--bench", "101"}, "--bench plays its own stages"},
+        {{"--bench", "--plays", "5"}, "--bench plays a fixed set; --plays does not apply to it"},
+        {{"--json", "--bench"}, "--json does not apply"},
     };
     for (const Case& c : cases)
     {
