@@ -6,10 +6,11 @@
 namespace
 {
 
-// Start-up fills it with 512 records; 1,024 cover an ordinary turn.
+// Start-up fills it with 512 records; 1,024 cover an ordinary turn. One pool
+// per thread: the simulator plays many boards at once, one per thread.
 ZKPooledQueue<ZKBlockRecord>& Pool()
 {
-    static ZKPooledQueue<ZKBlockRecord> pool("ZKBlockRecord", 1024);
+    static thread_local ZKPooledQueue<ZKBlockRecord> pool("ZKBlockRecord", 1024);
     return pool;
 }
 

@@ -5,10 +5,11 @@
 namespace
 {
 
-// Start-up puts 128 results in; 256 is room, not a limit.
+// Start-up puts 128 results in; 256 is room, not a limit. One pool per
+// thread, as for block records.
 ZKPooledQueue<ZKMatchResult>& Pool()
 {
-    static ZKPooledQueue<ZKMatchResult> pool("ZKMatchResult", 256);
+    static thread_local ZKPooledQueue<ZKMatchResult> pool("ZKMatchResult", 256);
     return pool;
 }
 

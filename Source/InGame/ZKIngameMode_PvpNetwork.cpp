@@ -1,0 +1,227 @@
+#include "ZKIngameMode_PvpNetwork.h"
+
+#include "ZKActorManager.h"
+#include "ZKBoardModel.h"
+#include "ZKIngameInfoData.h"
+#include "ZKIngameInputMode.h"
+#include "ZKIngamePlayState.h"
+#include "ZKPlayerInputController.h"
+
+#include "engine/Log.h"
+
+#include <string>
+
+ZKIngameMode_PvpNetwork::ZKIngameMode_PvpNetwork(ZKIRoomClient& room, NoticeSink notices)
+    : m_room(room), m_notices(std::move(notices))
+{
+}
+
+ZKIngameMode_PvpNetwork::~ZKIngameMode_PvpNetwork()
+{
+    if (m_listener != 0)
+        m_room.RemoveEventListener(m_listener);
+}
+
+bool ZKIngameMode_PvpNetwork::OnInitialize()
+{
+    ZKIngameElapsedTimeMode::OnInitialize();
+    m_openedTurn = -1;
+    m_disagreed = false;
+    m_opponentLeft = false;
+    m_noticeShown = false;
+    if (m_listener != 0)
+        m_room.RemoveEventListener(m_listener);
+    m_listener = m_room.AddEventListener([this](const ZKRoomEvent& event) { OnNetworkEvent(event); });
+    return true;
+}
+
+void ZKIngameMode_PvpNetwork::OnRelease()
+{
+    if (m_listener != 0)
+        m_room.RemoveEventListener(m_listener);
+    m_listener = 0;
+}
+
+void ZKIngameMode_PvpNetwork::OnNetworkEvent(const ZKRoomEvent& event)
+{
+    // Commands are fetched turn by turn through GetNetworkCommand.
+    if (event.Kind != ZKRoomEventKind::Ev_UseEmotion)
+        return;
+    if (const auto* emotion = std::get_if<ZKPvpPacket_Emotion>(&event.Packet))
+        ShowEmotion(emotion->ActorID, emotion->EmoID);
+}
+
+bool ZKIngameMode_PvpNetwork::IsMyTurn() const
+{
+    return m_parts.Actors->CurrentActorId == m_parts.Info->MyActorId;
+}
+
+bool ZKIngameMode_PvpNetwork::OpenCurrentTurn()
+{
+    const int32_t turn = m_room.GetCommandTurn();
+    if (m_openedTurn == turn)
+        return true;
+    if (m_disagreed)
+        return false;
+    const engine::Status opened = m_room.OpenTurn(m_parts.Actors->CurrentActorId);
+    if (!opened.ok())
+    {
+        // Unreachable rooms are the watch's business; a turn the other play
+        // gave to someone else means the boards have split.
+        if (m_room.IsMeNotInRoom() || m_room.IsRoomWithoutOther())
+            return false;
+        engine::Log::Error("pvp: " + opened.error().message);
+        m_disagreed = true;
+        return false;
+    }
+    m_openedTurn = turn;
+    return true;
+}
+
+engine::Status ZKIngameMode_PvpNetwork::Send(ZKPvpCommandType type, ZKGridPoint a, ZKGridPoint b)
+{
+    if (!IsMyTurn())
+        return engine::MakeError("not my turn");
+    if (!OpenCurrentTurn())
+        return engine::MakeError("turn " + std::to_string(m_room.GetCommandTurn()) + " is not open");
+    ZKPvpPacket_Command command;
+    command.Type = type;
+    command.ActorID = m_parts.Info->MyActorId;
+    command.Timems = m_parts.InputMode->GetElapsedMilliseconds();
+    const engine::Result<uint32_t> crc = m_parts.Board->ComputeChecksum();
+    if (!crc.ok())
+        return crc.error();
+    command.BoardCrc = *crc;
+    command.ExecuteID = 0;
+    command.X1 = a.x;
+    command.Y1 = a.y;
+    command.X2 = b.x;
+    command.Y2 = b.y;
+    const engine::Status sent = m_room.SendInputCommand(command);
+    if (!sent.ok())
+        engine::Log::Warning("pvp: the room refused the command: " + sent.error().message);
+    return sent;
+}
+
+bool ZKIngameMode_PvpNetwork::SwapBlocks(ZKGridPoint a, ZKGridPoint b, bool success)
+{
+    if (!IsMyTurn())
+        return false;
+    if (!success)
+    {
+        (void)Send(ZKPvpCommandType::SwapFailed, a, b);
+        return false;
+    }
+    m_parts.Input->ClearPress();
+    // The swap runs when the room hands it back; a refused send runs nowhere.
+    return Send(ZKPvpCommandType::SwapSuccess, a, b).ok();
+}
+
+bool ZKIngameMode_PvpNetwork::UseSkillAt(uint32_t, ZKGridPoint a, ZKGridPoint b)
+{
+    // The skill uid does not travel: both plays use the current actor's first skill.
+    return IsMyTurn() && Send(ZKPvpCommandType::UseSkill, a, b).ok();
+}
+
+bool ZKIngameMode_PvpNetwork::OnInputTimeout()
+{
+    return IsMyTurn() && Send(ZKPvpCommandType::CommandTimeOut, {0, 0}, {0, 0}).ok();
+}
+
+bool ZKIngameMode_PvpNetwork::SendEmotion(int32_t actorId, uint32_t emotionId)
+{
+    // Shown when the room echoes it, on both devices alike.
+    (void)m_room.SendEmotion(actorId, emotionId);
+    return true;
+}
+
+std::optional<ZKPvpPacket_Command> ZKIngameMode_PvpNetwork::GetNetworkCommand()
+{
+    if (!OpenCurrentTurn())
+        return std::nullopt;
+    std::optional<ZKPvpPacket_Command> command = m_room.GetCurrCommand();
+    if (!command)
+        return std::nullopt;
+    if (command->Turn != m_room.GetCommandTurn())
+    {
+        engine::Log::Error("pvp: the room handed turn " + std::to_string(command->Turn) +
+                           "'s command for turn " + std::to_string(m_room.GetCommandTurn()));
+        m_disagreed = true;
+        return std::nullopt;
+    }
+    HideNotice();
+    return command;
+}
+
+void ZKIngameMode_PvpNetwork::OnNetworkCommandApplied(bool applied)
+{
+    // Played: the next command belongs to the next turn number. A refused
+    // one ends the match as a draw, so the turn stays where it is.
+    if (applied)
+        m_room.IncCommandTurn();
+}
+
+bool ZKIngameMode_PvpNetwork::HoldForNetwork()
+{
+    if (m_room.GetIsDraw() || m_disagreed)
+    {
+        m_parts.State->IsDraw = true;
+        ChangeState(ZKIngameProcessKind::ResultGame);
+        return true;
+    }
+    if (m_room.IsForceMyLose())
+    {
+        ShowNotice(MyDisconnectTitle, MyDisconnectMessage, m_room.GetMyRemainInactiveTimeSec());
+        GoToEndGame(false);
+        m_parts.Host->LogEvent("pv_PvpTimeOut_Lose");
+        return true;
+    }
+    if (m_room.IsMeNotInRoom())
+    {
+        ShowNotice(MyDisconnectTitle, MyDisconnectMessage, m_room.GetMyRemainInactiveTimeSec());
+        return true;
+    }
+    if (m_room.IsRoomWithoutOther())
+    {
+        m_opponentLeft = true;
+        GoToEndGame(true);
+        m_parts.Host->LogEvent("pv_PvpGiveup_Win");
+        return true;
+    }
+    const ZKActor* current = m_parts.Actors->GetCurrentActor();
+    if (current == nullptr || current->GetSide() != ZKActorSide::Enemy)
+    {
+        HideNotice();
+        return false;
+    }
+    if (m_room.IsForceOtherLose())
+    {
+        ShowNotice(OtherDisconnectTitle, OtherDisconnectMessage, m_room.GetOtherRemainInactiveTimeSec());
+        GoToEndGame(true);
+        m_parts.Host->LogEvent("pv_PvpTimeOut_Win");
+        return true;
+    }
+    if (m_room.IsOtherInactive())
+    {
+        ShowNotice(OtherDisconnectTitle, OtherDisconnectMessage, m_room.GetOtherRemainInactiveTimeSec());
+        return true;
+    }
+    HideNotice();
+    return false;
+}
+
+void ZKIngameMode_PvpNetwork::ShowNotice(int32_t title, int32_t message, int32_t remainSeconds)
+{
+    m_noticeShown = true;
+    if (m_notices)
+        m_notices(Notice{title, message, remainSeconds});
+}
+
+void ZKIngameMode_PvpNetwork::HideNotice()
+{
+    if (!m_noticeShown)
+        return;
+    m_noticeShown = false;
+    if (m_notices)
+        m_notices(std::nullopt);
+}

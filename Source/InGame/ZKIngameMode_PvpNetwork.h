@@ -1,0 +1,72 @@
+#pragma once
+
+#include "ZKIRoomClient.h"
+#include "ZKIngameElapsedTimeMode.h"
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+// A PvP play against another device. A move is never applied where it is
+// made: it goes to the room as the command of one turn, and both devices,
+// the sender included, run it only when the room hands it back, so the two
+// boards see one command stream. While InputIdle waits, the mode watches the
+// room: a draw, a connection lost too long or an opponent gone ends the play.
+class ZKIngameMode_PvpNetwork final : public ZKIngameElapsedTimeMode
+{
+public:
+    // The disconnect notice of the main screen: none hides it.
+    struct Notice
+    {
+        int32_t TitleTextId = 0;
+        int32_t MessageTextId = 0;
+        int32_t RemainSeconds = 0; // the message's first argument
+
+        bool operator==(const Notice&) const = default;
+    };
+    using NoticeSink = std::function<void(const std::optional<Notice>&)>;
+
+    // Text ids of the notice: my connection, the opponent's.
+    static constexpr int32_t MyDisconnectTitle = 705538;
+    static constexpr int32_t MyDisconnectMessage = 706050;
+    static constexpr int32_t OtherDisconnectTitle = 705794;
+    static constexpr int32_t OtherDisconnectMessage = 706306;
+
+    // The room outlives the mode. Without a notice sink (headless) the
+    // notice is skipped, as it is whenever presentation is.
+    explicit ZKIngameMode_PvpNetwork(ZKIRoomClient& room, NoticeSink notices = {});
+    ~ZKIngameMode_PvpNetwork() override;
+
+    std::optional<ZKPvpPacket_Command> GetNetworkCommand() override;
+    void OnNetworkCommandApplied(bool applied) override;
+    bool SwapBlocks(ZKGridPoint a, ZKGridPoint b, bool success) override;
+    bool UseSkillAt(uint32_t skillUid, ZKGridPoint a, ZKGridPoint b) override;
+    bool OnInputTimeout() override;
+    bool SendEmotion(int32_t actorId, uint32_t emotionId) override;
+    bool HoldForNetwork() override;
+
+    // The play was won because the other player left the room.
+    bool IsOpponentLeft() const { return m_opponentLeft; }
+
+protected:
+    bool OnInitialize() override;
+    void OnRelease() override;
+
+private:
+    bool IsMyTurn() const;
+    // Opens the room's current turn for the actor this play says is current,
+    // once per turn; false when the two plays disagree on it.
+    bool OpenCurrentTurn();
+    engine::Status Send(ZKPvpCommandType type, ZKGridPoint a, ZKGridPoint b);
+    void OnNetworkEvent(const ZKRoomEvent& event);
+    void ShowNotice(int32_t title, int32_t message, int32_t remainSeconds);
+    void HideNotice();
+
+    ZKIRoomClient& m_room;
+    NoticeSink m_notices;
+    int32_t m_listener = 0;
+    int32_t m_openedTurn = -1;
+    bool m_disagreed = false;
+    bool m_opponentLeft = false;
+    bool m_noticeShown = false;
+};

@@ -1,0 +1,403 @@
+// The PvP network mode: two plays in one process exchange their moves only
+// through an in-memory room, and must stay equal after every command.
+
+#include "ZKActor.h"
+#include "ZKActorManager.h"
+#include "ZKBlockAI.h"
+#include "ZKBoardModel.h"
+#include "ZKInMemoryRoom.h"
+#include "ZKInMemoryRoomClient.h"
+#include "ZKIngameInfoData.h"
+#include "ZKIngameMode_PvpNetwork.h"
+#include "ZKIngamePlayFixture.h"
+#include "ZKIngamePlayState.h"
+#include "ZKMissionTarget.h"
+
+#include "engine/Log.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include <array>
+#include <random>
+#include <vector>
+
+using ZKIngamePlayTest::Play;
+
+namespace
+{
+constexpr uint32_t ArenaStage = 112;
+constexpr int32_t RoomSeed = 90210;
+
+// What both devices must agree on after a command: the board checksum, and
+// a digest of more than the board (turns, actors, missions, the generator's
+// draws), since a split can hide from the blocks for a while.
+struct Snapshot
+{
+    int32_t Commands = 0;
+    uint32_t BoardCrc = 0;
+    uint64_t Digest = 0;
+
+    bool operator==(const Snapshot&) const = default;
+};
+
+void PrintTo(const Snapshot& s, std::ostream* os)
+{
+    *os << "{command " << s.Commands << ", crc " << std::hex << s.BoardCrc << ", digest " << s.Digest
+        << std::dec << "}";
+}
+
+uint64_t Mix(uint64_t h, int64_t v)
+{
+    // FNV-1a over the value's bytes.
+    for (int i = 0; i < 8; ++i)
+        h = (h ^ static_cast<uint8_t>(static_cast<uint64_t>(v) >> (8 * i))) * 1099511628211ull;
+    return h;
+}
+
+struct Device
+{
+    Play play;
+    ZKInMemoryRoomClient& client;
+    ZKIngameMode_PvpNetwork* mode = nullptr;
+    std::vector<Snapshot> log;
+    std::vector<std::optional<ZKIngameMode_PvpNetwork::Notice>> notices;
+
+    explicit Device(ZKInMemoryRoomClient& c) : client(c) {}
+
+    engine::Status Start(bool localBot)
+    {
+        const int32_t me = client.GetLocalActorNumber();
+        ZKIngameStartInfo start = Play::MakeStart(ArenaStage, 0, true);
+        start.IsBotMatch = false;
+        start.MyActorId = me;
+        start.FirstActorId = 1;
+        start.RandomSeed = RoomSeed;
+        play.context.SetModeFactory(
+            [this](const ZKIngameStartInfo&)
+            {
+                auto m = std::make_unique<ZKIngameMode_PvpNetwork>(client, [this](const auto& notice)
+                                                                   { notices.push_back(notice); });
+                mode = m.get();
+                return m;
+            });
+        if (auto st = play.context.SetupGame(start, RoomSeed); !st.ok())
+            return st;
+        // On a real device a person plays here; the bot stands in.
+        if (ZKBlockAI* ai = play.context.GetBlockAI(me); ai != nullptr && localBot)
+            ai->IsOn = true;
+        if (!play.context.Start())
+            return engine::MakeError("did not start");
+        return {};
+    }
+
+    Snapshot Take() const
+    {
+        ZKIngameContext& c = const_cast<ZKIngameContext&>(play.context);
+        Snapshot s;
+        s.Commands = client.GetCommandTurn();
+        s.BoardCrc = c.GetBoard().ComputeChecksum().value();
+        uint64_t h = 1469598103934665603ull;
+        const ZKIngameInfoData& info = c.GetInfo();
+        h = Mix(h, info.Turn);
+        h = Mix(h, info.RemainMoveTurn);
+        h = Mix(h, info.Score);
+        for (const ZKMissionTarget& t : info.MissionTargets)
+            h = Mix(Mix(h, t.CurrentCount), t.TargetCount);
+        const ZKActorManager& actors = c.GetActors();
+        h = Mix(h, actors.CurrentActorId);
+        for (int i = 0; i < actors.GetActorCount(); ++i)
+        {
+            const ZKActorSkillSet& set = actors.GetActorAt(i)->GetSkillSet();
+            h = Mix(Mix(h, set.GetActorId()), set.GetHp());
+        }
+        h = Mix(h, static_cast<int64_t>(c.GetRandom().GetDrawCount()));
+        h = Mix(h, c.GetState().TotalFallDownCount);
+        h = Mix(h, c.GetState().BlockSteps);
+        s.Digest = h;
+        return s;
+    }
+
+    // One frame as the scene runs it: the network first, then the play.
+    // After each command that came back, once the board is still again
+    // (InputIdle), the state is written down.
+    void Frame()
+    {
+        client.UpdateNetworkState(1.0f / 60.0f);
+        play.context.Update(ZKIngameFrame{});
+        const ZKIngameGameMode* m = play.context.GetGameMode();
+        const bool settled = m->IsInputIdle() || m->IsGameOver();
+        const int32_t commands = client.GetCommandTurn();
+        if (settled && (log.empty() || log.back().Commands < commands))
+            log.push_back(Take());
+    }
+
+    bool IsDone() const { return play.Kind() == ZKIngameProcessKind::ResultGame; }
+};
+
+// The presentation's six busy counters, which the turn machine waits on.
+int32_t& BusyCounter(ZKIngameInfoData& info, int which)
+{
+    std::array<int32_t*, 6> counters = {&info.TargetMoveBusy,        &info.SkillCollectMoveBusy,
+                                        &info.CarpetMissionMoveBusy, &info.CellChangeBusy,
+                                        &info.AttackMoveBusy,        &info.GimmickMoveBusy};
+    return *counters[static_cast<size_t>(which)];
+}
+
+class PvpLockstep : public ::testing::TestWithParam<bool>
+{
+protected:
+    ZKInMemoryRoom room;
+    Device one{room.Join({})};
+    Device two{room.Join({})};
+};
+} // namespace
+
+// Both devices run the whole match, each with its own bot for its own side;
+// only the room carries moves. With the parameter set, device two keeps a
+// random busy counter raised for random frame counts, as slow animations
+// would, and so lags behind: the commands still wait for it.
+TEST_P(PvpLockstep, TwoDevicesStayEqualAfterEveryCommand)
+{
+    const bool busyTwo = GetParam();
+    ASSERT_TRUE(one.Start(true).ok());
+    ASSERT_TRUE(two.Start(true).ok());
+    ASSERT_EQ(one.Take(), two.Take()) << "the same seed deals the same board";
+
+    std::mt19937 rng(4242);
+    int busyLeft = 0;
+    int busyWhich = 0;
+    int laggedFrames = 0;
+    int framesBehind = 0; // two has not yet taken a command one has run
+    for (int frame = 0; frame < 40000 && !(one.IsDone() && two.IsDone()); ++frame)
+    {
+        one.Frame();
+        if (busyTwo)
+        {
+            ZKIngameInfoData& info = two.play.context.GetInfo();
+            if (busyLeft == 0 && rng() % 4 == 0)
+            {
+                busyWhich = static_cast<int>(rng() % 6);
+                busyLeft = 1 + static_cast<int>(rng() % 200);
+                ++BusyCounter(info, busyWhich);
+            }
+            if (busyLeft > 0 && --busyLeft == 0)
+                BusyCounter(info, busyWhich) = std::max(0, BusyCounter(info, busyWhich) - 1);
+            laggedFrames += busyLeft > 0 ? 1 : 0;
+        }
+        two.Frame();
+        framesBehind += two.client.GetCommandTurn() < one.client.GetCommandTurn() ? 1 : 0;
+    }
+    ASSERT_TRUE(one.IsDone());
+    ASSERT_TRUE(two.IsDone());
+    EXPECT_GE(one.log.back().Commands, 8) << "a whole match is many commands";
+    EXPECT_EQ(one.log, two.log);
+    EXPECT_EQ(one.Take(), two.Take());
+    EXPECT_EQ(one.play.context.GetState().IsDraw, two.play.context.GetState().IsDraw);
+    if (!one.play.context.GetState().IsDraw)
+    {
+        EXPECT_NE(one.play.context.GetState().IsClear, two.play.context.GetState().IsClear)
+            << "one side wins";
+    }
+    EXPECT_EQ(one.play.context.GetFrameErrorCount(), 0);
+    EXPECT_EQ(two.play.context.GetFrameErrorCount(), 0);
+    if (busyTwo)
+    {
+        EXPECT_GT(laggedFrames, 100);
+        EXPECT_GT(framesBehind, 0) << "the busy side fell behind the room";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Pvp, PvpLockstep, ::testing::Values(false, true),
+                         [](const auto& param) { return param.param ? "OneSideBusy" : "BothIdle"; });
+
+namespace
+{
+// Two devices with nobody playing yet: both wait in InputIdle of actor 1's
+// first turn, and the test plays the room.
+class PvpNetworkWatch : public ::testing::Test
+{
+protected:
+    ZKInMemoryRoom room;
+    Device one{room.Join({})};
+    Device two{room.Join({})};
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(one.Start(false).ok());
+        ASSERT_TRUE(two.Start(false).ok());
+        for (int f = 0; f < 600 && !(one.play.context.GetGameMode()->IsInputIdle() &&
+                                     two.play.context.GetGameMode()->IsInputIdle());
+             ++f)
+        {
+            one.Frame();
+            two.Frame();
+        }
+        ASSERT_TRUE(one.play.context.GetGameMode()->IsInputIdle());
+        ASSERT_TRUE(two.play.context.GetGameMode()->IsInputIdle());
+        ASSERT_EQ(one.play.context.GetActors().CurrentActorId, 1);
+        one.notices.clear();
+        two.notices.clear();
+    }
+};
+
+using Notice = ZKIngameMode_PvpNetwork::Notice;
+} // namespace
+
+// The watch's rules in their order, from the side whose turn it is (one) and
+// the side that waits for the other (two).
+TEST_F(PvpNetworkWatch, TheRoomsStateHoldsOrEndsThePlay)
+{
+    constexpr int Mine = 1, Theirs = 2;
+    struct Case
+    {
+        const char* Name;
+        int Device;
+        std::function<void(ZKInMemoryRoom&)> Arrange;
+        float AwaySeconds;
+        bool Holds;
+        ZKIngameProcessKind Then;
+        bool Clear;
+        const char* Event;
+        std::optional<Notice> Shown;
+    };
+    const Notice lostMine{705538, 706050, 0};
+    const Notice lostTheirs{705794, 706306, 0};
+    auto with = [](Notice n, int remain) { return n.RemainSeconds = remain, n; };
+    const Case cases[] = {
+        {"a draw wins over a lost connection", Mine,
+         [](ZKInMemoryRoom& r) { r.SetDraw(true), r.SetConnected(1, false); }, 40.0f, true,
+         ZKIngameProcessKind::ResultGame, false, nullptr, std::nullopt},
+        {"29.4 s away: 1 s left, the play waits", Mine, [](ZKInMemoryRoom& r) { r.SetConnected(1, false); },
+         29.4f, true, ZKIngameProcessKind::InputIdle, false, nullptr, with(lostMine, 1)},
+        {"28.5 s away counts as 28", Mine, [](ZKInMemoryRoom& r) { r.SetConnected(1, false); }, 28.5f, true,
+         ZKIngameProcessKind::InputIdle, false, nullptr, with(lostMine, 2)},
+        {"29.5 s away counts as 30: lost", Mine, [](ZKInMemoryRoom& r) { r.SetConnected(1, false); }, 29.5f,
+         true, ZKIngameProcessKind::EndGame, false, "pv_PvpTimeOut_Lose", with(lostMine, 0)},
+        {"29.6 s away: lost", Mine, [](ZKInMemoryRoom& r) { r.SetConnected(1, false); }, 29.6f, true,
+         ZKIngameProcessKind::EndGame, false, "pv_PvpTimeOut_Lose", with(lostMine, 0)},
+        {"the other left during my turn: won", Mine, [](ZKInMemoryRoom& r) { r.Leave(2); }, 0.0f, true,
+         ZKIngameProcessKind::EndGame, true, "pv_PvpGiveup_Win", std::nullopt},
+        {"the other is away during my turn: no wait", Mine,
+         [](ZKInMemoryRoom& r) { r.SetConnected(2, false); }, 10.0f, false, ZKIngameProcessKind::InputIdle,
+         false, nullptr, std::nullopt},
+        {"the other is away during its turn: wait", Theirs,
+         [](ZKInMemoryRoom& r) { r.SetConnected(1, false); }, 10.0f, true, ZKIngameProcessKind::InputIdle,
+         false, nullptr, with(lostTheirs, 20)},
+        {"the other away 30 s during its turn: won", Theirs,
+         [](ZKInMemoryRoom& r) { r.SetConnected(1, false); }, 30.0f, true, ZKIngameProcessKind::EndGame, true,
+         "pv_PvpTimeOut_Win", with(lostTheirs, 0)},
+        {"all well during the other's turn", Theirs, [](ZKInMemoryRoom&) {}, 0.0f, false,
+         ZKIngameProcessKind::InputIdle, false, nullptr, std::nullopt},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.Name);
+        ZKInMemoryRoom fresh;
+        Device a{fresh.Join({})};
+        Device b{fresh.Join({})};
+        for (Device* d : {&a, &b})
+            ASSERT_TRUE(d->Start(false).ok());
+        for (int f = 0; f < 600 && !a.play.context.GetGameMode()->IsInputIdle(); ++f)
+            a.Frame(), b.Frame();
+        Device& d = c.Device == Mine ? a : b;
+        ASSERT_TRUE(d.play.context.GetGameMode()->IsInputIdle());
+        c.Arrange(fresh);
+        d.client.UpdateNetworkState(c.AwaySeconds);
+        d.notices.clear();
+        d.play.host.Events.clear();
+
+        EXPECT_EQ(d.mode->HoldForNetwork(), c.Holds);
+        EXPECT_EQ(d.play.Kind(), c.Then);
+        EXPECT_EQ(d.play.context.GetState().IsDraw, c.Then == ZKIngameProcessKind::ResultGame);
+        if (c.Then == ZKIngameProcessKind::EndGame)
+        {
+            EXPECT_EQ(d.play.context.GetState().IsClear, c.Clear);
+        }
+        EXPECT_EQ(d.mode->IsOpponentLeft(), c.Event != nullptr && std::string(c.Event) == "pv_PvpGiveup_Win");
+        EXPECT_EQ(d.play.host.Events,
+                  c.Event ? std::vector<std::string>{c.Event} : std::vector<std::string>{});
+        if (c.Shown)
+        {
+            ASSERT_FALSE(d.notices.empty());
+            EXPECT_EQ(d.notices.back(), c.Shown);
+        }
+        else
+        {
+            EXPECT_TRUE(d.notices.empty() || !d.notices.back().has_value());
+        }
+    }
+}
+
+// A connection that comes back takes the notice away again.
+TEST_F(PvpNetworkWatch, TheNoticeGoesWhenTheConnectionReturns)
+{
+    room.SetConnected(1, false);
+    one.client.UpdateNetworkState(3.0f);
+    EXPECT_TRUE(one.mode->HoldForNetwork());
+    room.SetConnected(1, true);
+    EXPECT_FALSE(one.mode->HoldForNetwork());
+    const std::vector<std::optional<Notice>> want = {Notice{705538, 706050, 27}, std::nullopt};
+    EXPECT_EQ(one.notices, want);
+}
+
+// Moves go to the room, never straight onto a board; only the side whose
+// turn it is may send, and one command fills a turn.
+TEST_F(PvpNetworkWatch, OnlyTheTurnsActorSendsAndOneCommandFillsATurn)
+{
+    ZKIngameContext& c1 = one.play.context;
+    const uint32_t before = c1.GetBoard().ComputeChecksum().value();
+    const ZKGridPoint a{0, 5}, b{1, 5};
+
+    EXPECT_FALSE(two.mode->SwapBlocks(a, b, true)) << "not two's turn";
+    EXPECT_FALSE(two.mode->OnInputTimeout());
+    EXPECT_FALSE(two.mode->UseSkillAt(0, a, b));
+    EXPECT_FALSE(one.client.GetCurrCommand().has_value());
+
+    EXPECT_FALSE(one.mode->SwapBlocks(a, b, false)) << "a failed swap is sent and answers false";
+    const auto failed = one.client.GetCurrCommand();
+    ASSERT_TRUE(failed.has_value());
+    EXPECT_EQ(failed->Type, ZKPvpCommandType::SwapFailed);
+    EXPECT_EQ(failed->ActorID, 1);
+    EXPECT_EQ(failed->BoardCrc, before);
+    EXPECT_EQ(std::tie(failed->X1, failed->Y1, failed->X2, failed->Y2), std::make_tuple(0, 5, 1, 5));
+    EXPECT_EQ(c1.GetBoard().ComputeChecksum().value(), before) << "nothing runs until the room hands it back";
+
+    EXPECT_FALSE(one.mode->OnInputTimeout()) << "the turn's command is already there";
+    EXPECT_EQ(one.client.GetCurrCommand(), failed);
+
+    // Both take it on their next frame and move on to the next turn number.
+    one.Frame();
+    two.Frame();
+    EXPECT_EQ(one.client.GetCommandTurn(), 1);
+    EXPECT_EQ(two.client.GetCommandTurn(), 1);
+    EXPECT_EQ(one.Take(), two.Take());
+    EXPECT_TRUE(one.mode->OnInputTimeout());
+    EXPECT_EQ(one.client.GetCurrCommand()->Type, ZKPvpCommandType::CommandTimeOut);
+}
+
+// Two plays that give one turn to different actors have split; the room
+// refuses the second opening, and rather than wait forever for a command
+// that can never come, the play ends as a draw.
+TEST_F(PvpNetworkWatch, PlaysThatDisagreeOnTheTurnEndInADraw)
+{
+    EXPECT_FALSE(one.mode->SwapBlocks({0, 5}, {1, 5}, false));
+    one.Frame();
+    two.Frame();
+    ASSERT_EQ(two.client.GetCommandTurn(), 1);
+    one.Frame(); // opens turn 1 for actor 1
+    std::vector<std::string> logged;
+    const auto previous =
+        engine::Log::SetSink([&](engine::LogLevel, std::string_view t) { logged.emplace_back(t); });
+    two.play.context.GetActors().CurrentActorId = 2; // two's play went astray
+    two.Frame();
+    two.Frame();
+    engine::Log::SetSink(previous);
+    EXPECT_EQ(two.play.Kind(), ZKIngameProcessKind::ResultGame);
+    EXPECT_TRUE(two.play.context.GetState().IsDraw);
+    EXPECT_NE(std::find(logged.begin(), logged.end(),
+                        "pvp: turn 1 is actor 1's, not actor 2's: the plays disagree"),
+              logged.end());
+    EXPECT_EQ(one.play.Kind(), ZKIngameProcessKind::InputIdle) << "the side that was right waits on";
+}
