@@ -77,6 +77,10 @@ void ZKBlockHitProcessor::ResetPlayState()
     ReleaseAll(m_landingFlights);
     ReleaseAll(m_rainbowMadeSpecials);
     ReleaseAll(m_brokenCements);
+    ReleaseAll(m_betweenStep.SweaterHits);
+    ReleaseAll(m_betweenStep.CarpetBundleHits);
+    m_betweenStep.MushroomQueue.clear();
+    m_betweenStep.MovableRoads.clear();
     m_finishCandidates.clear();
     m_shuffleScratch.clear();
     m_matchTestPoints.clear();
@@ -160,19 +164,22 @@ bool ZKBlockHitProcessor::RunBlockStep()
     if (LandFlights())
         return true;
     // The board is busy while emptied gimmicks leave it.
-    if (DestroyOvensWhenAllEmpty() || RemoveSpentLineDecreasers())
+    if (RunPendingGimmicks())
     {
         ResetStepMarks();
         return true;
     }
-    if (CollectFallenDucks())
+    if (CollectFallenDucks() || CollectFallenBigDucks())
         return true;
     if (RunMatchStep() || ExecutePendingRainbowSpecials())
     {
         FinishStep();
         return true;
     }
-    if (ChangeLightsPerTurn())
+    if (CompleteCarpetMissions() || OpenEmptiedLockBoxes())
+        return true;
+    if (RemoveFilledDryers() || MoveFrogRoadTrains() || ShowFrogRailroads() || MoveCars() ||
+        ShowCarRailroads() || UpdateTurnGimmicks())
         return true;
     m_refs.Board->ClearSkillPicks();
     return false;
@@ -220,15 +227,8 @@ void ZKBlockHitProcessor::FinishStep()
 void ZKBlockHitProcessor::RunStepUpdates()
 {
     LaunchFlights();
-    // The broken-cement spread: one ring around every cement that broke.
-    if (!m_brokenCements.empty())
-    {
-        RecordList& broken = TakeRecordList();
-        broken.swap(m_brokenCements);
-        for (ZKBlockRecord* r : broken)
-            HitCementPlus(r->Position, r->Delay);
-        ReleaseAll(broken);
-    }
+    SpreadCarpet();
+    SpreadCementBreaks();
 }
 
 // Hit and destroy

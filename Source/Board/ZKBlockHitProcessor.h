@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ZKBetweenStepState.h"
 #include "ZKBlock.h"
 #include "ZKBlockListPool.h"
 #include "ZKBlockProcessSettings.h"
@@ -28,6 +29,7 @@ class ZKBlockValueEvaluator;
 class ZKBoardCell;
 class ZKBoardModel;
 class ZKGradePointCalculator;
+class ZKRoadInfo;
 class ZKIBlockColorSource;
 class ZKIBoardRefill;
 class ZKIMatchPatterns;
@@ -264,15 +266,44 @@ public:
     // true when the reaction stands in for the caller's own removal.
     bool ReactToEmptiedGimmick(ZKBlock* block, float delay, bool immediate, RecordList& specials);
 
-    // Between-step updates: true when they acted and the loop processes
-    // again. DestroyOvensWhenAllEmpty takes the ovens only all together.
+    // Between-step updates (ZKBlockHitProcessorBetweenStep.cpp): true when
+    // they acted and the loop processes again. DestroyOvensWhenAllEmpty
+    // takes the ovens only all together.
     bool CollectFallenDucks();
+    bool CollectFallenBigDucks();
+    // The pending step: empty mushroom groups and ovens, else the spent
+    // line decreasers.
+    bool RunPendingGimmicks();
+    bool DestroyEmptyMushroomGroups();
     bool DestroyOvensWhenAllEmpty();
     // Takes the line decreasers without HP off the board (also in the
     // finish phase, after DestroyListedLineDecreasers).
     bool RemoveSpentLineDecreasers();
+    bool CompleteCarpetMissions();
+    bool OpenEmptiedLockBoxes();
+    bool RemoveFilledDryers();
+    bool ShowFrogRailroads();
+    bool MoveFrogRoadTrains();
+    bool MoveCars();
+    bool ShowCarRailroads();
+    bool UpdateTurnGimmicks();
     // The lights move to their next colour once per turn number.
     bool ChangeLightsPerTurn();
+    // End-of-step updates (RunStepUpdates).
+    void SpreadCarpet();
+    void SpreadCementBreaks();
+    // What a step's hits hand to them: the state owns queued snapshots.
+    void QueueSweaterHit(const ZKBlock& sweater, float delay);
+    void QueueCarpetBundleHit(const ZKBlock& bundle, float delay);
+    void QueueEmptiedMushroom(ZKBlock* mushroom);
+    ZKBetweenStepState& GetBetweenStepState() { return m_betweenStep; }
+    float GetCarMoveTime() const { return m_carMoveTime; }
+    float GetTrainMoveTime() const { return m_trainMoveTime; }
+    // Gimmick reactions the updates set off.
+    void DestroyMushroom(ZKGridPoint cell, ZKGridPoint direction, float delay);
+    void SpreadMushroom(ZKGridPoint cell, float delay);
+    // FireDryer takes the snapshot.
+    void FireDryer(ZKBlockRecord* record);
 
     // Inspection for tests and digests.
     bool GetSwapMadeMatch() const { return m_swapMadeMatch; }
@@ -376,9 +407,14 @@ private:
     // the destroy record then owns); a fired one also goes off.
     void SetOffFinishBlock(ZKBlock* block, ZKBlockRecord* snap, float delay, bool fire);
     static float CandyDirectionTime(int count, float step, float decrease);
+    // A car or frog walks its marked cells (ZKBlockHitProcessorBetweenStep.cpp).
+    struct VehicleMove;
+    bool MoveVehicle(ZKRoadInfo* road, const VehicleMove& how);
+    bool MoveVehiclesOfRoads(bool frogs);
 
     References m_refs;
     std::unique_ptr<ZKBlockListPool> m_listPool;
+    ZKBetweenStepState m_betweenStep;
 
     RecordList m_matchedRecords;
     RecordList m_matchedSpecials;

@@ -32,6 +32,7 @@
     X(MoveTargetHealBlock, 39, Snapshot)                                                                     \
     X(MoveTargetAttackBlock, 40, Snapshot)                                                                   \
     X(MoveToCarpetMission, 41, Cell)                                                                         \
+    X(CompleteCarpetMission, 42, Cell)                                                                       \
     X(ProcessFish, 43, Snapshot)                                                                             \
     X(ProcessStripe, 44, Cell)                                                                               \
     X(ProcessCandyRainbow, 47, Pair)                                                                         \
@@ -50,6 +51,14 @@
     X(GimmickHeartRingBoxDecValue, 77, Snapshot)                                                             \
     X(GimmickTambourineDecValue, 78, Snapshot)                                                               \
     X(GimmickFirecracker, 69, Snapshot)                                                                      \
+    X(GimmickProcessDryerBlock, 63, Snapshot)                                                                \
+    X(GimmickSweater, 71, Triple)                                                                            \
+    X(GimmickMakeCellCarpet, 72, Cell)                                                                       \
+    X(GimmickMoveTrain, 82, Triple)                                                                          \
+    X(GimmickMoveCar, 83, Triple)                                                                            \
+    X(GimmickMoveTrainRailroad, 85, Cell)                                                                    \
+    X(GimmickMoveCarRailroad, 86, Cell)                                                                      \
+    X(GimmickDestroyMushRoom, 91, Snapshot)                                                                  \
     X(GimmickClock, 90, Snapshot)                                                                            \
     X(GimmickDestroyOven, 92, Snapshot)                                                                      \
     X(GimmickMissionOven, 93, Snapshot)                                                                      \

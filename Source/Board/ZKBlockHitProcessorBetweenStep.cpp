@@ -1,0 +1,750 @@
+// What the gimmicks do between two block steps of a turn: collected ducks,
+// emptied mushroom groups, ovens and line decreasers, completed curtains,
+// opened lock boxes, fired dryers, cars and frogs on their roads, the lights;
+// and the end-of-step spreads of sweaters, carpet and broken cement.
+
+#include "ZKBlock.h"
+#include "ZKBlockHitProcessor.h"
+#include "ZKBlockRecord.h"
+#include "ZKBoardCell.h"
+#include "ZKBoardModel.h"
+#include "ZKCarRoadInfo.h"
+#include "ZKFrogRoadInfo.h"
+#include "ZKIRenderSink.h"
+#include "ZKIngameInfoData.h"
+#include "ZKIngameUtil.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+namespace
+{
+using T = ZKBlockType;
+
+constexpr ZKGridPoint kMushroomSpread[] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
+
+template <class Road> Road* RoadAt(const ZKBoardModel& board, int i);
+template <> ZKCarRoadInfo* RoadAt<ZKCarRoadInfo>(const ZKBoardModel& board, int i)
+{
+    return board.GetCarRoad(i);
+}
+template <> ZKFrogRoadInfo* RoadAt<ZKFrogRoadInfo>(const ZKBoardModel& board, int i)
+{
+    return board.GetFrogRoad(i);
+}
+template <class Road> int RoadCount(const ZKBoardModel& board);
+template <> int RoadCount<ZKCarRoadInfo>(const ZKBoardModel& board)
+{
+    return board.GetCarRoadCount();
+}
+template <> int RoadCount<ZKFrogRoadInfo>(const ZKBoardModel& board)
+{
+    return board.GetFrogRoadCount();
+}
+
+template <class Road> bool AnyActiveRoad(const ZKBoardModel& board)
+{
+    for (int i = 0; i < RoadCount<Road>(board); ++i)
+        if (const Road* r = RoadAt<Road>(board, i); r && r->IsActive())
+            return true;
+    return false;
+}
+
+// The path cells the block process has marked for the vehicle, in path order.
+void CollectRoadMarks(const ZKBoardModel& board, const ZKRoadInfo& road, std::vector<ZKGridPoint>& out)
+{
+    out.clear();
+    for (int i = 0; i < road.GetPathLength(); ++i)
+        if (const ZKBoardCell* c = board.GetCell(road.GetPathPoint(i)); c && c->IsRoadMarked)
+            out.push_back(c->Position);
+}
+
+// Every block of the play window, column by column.
+template <class Fn> void ForEachWindowBlock(const ZKBoardModel& board, Fn&& fn)
+{
+    for (int x = board.GetLeft(); x < board.GetRight(); ++x)
+        for (int y = board.GetTop(); y < board.GetPlayBottom(); ++y)
+            if (ZKBlock* b = board.GetBlock(x, y))
+                fn(b, x, y);
+}
+
+bool CollectDucks(ZKBlockHitProcessor& process, std::vector<ZKBlock*>& ducks)
+{
+    if (ducks.empty())
+        return false;
+    for (ZKBlock* d : ducks)
+        d->ClearHp();
+    process.DestroyBlockList(ducks, 0.0f, false, false);
+    process.ResetStepMarks();
+    return true;
+}
+
+enum class Ready
+{
+    None,
+    Wait,
+    Some,
+};
+
+// The listed gimmicks that are ready to go, each marked as hit; none are
+// taken while a presentation still moves something into one of them.
+template <class Get, class Pred>
+Ready CollectReady(int count, Get&& get, Pred&& ready, bool busy, std::vector<ZKBlock*>& out)
+{
+    for (int i = 0; i < count; ++i)
+    {
+        ZKBlock* b = get(i);
+        if (!b || !ready(*b))
+            continue;
+        if (busy)
+        {
+            out.clear();
+            return Ready::Wait;
+        }
+        b->IsMatched = true;
+        out.push_back(b);
+    }
+    return out.empty() ? Ready::None : Ready::Some;
+}
+
+template <class Kind, class Road> bool QueueRailroads(ZKBoardModel& board, ZKIRenderSink& render)
+{
+    if (!AnyActiveRoad<Road>(board))
+        return false;
+    bool any = false;
+    for (int i = 0; i < RoadCount<Road>(board); ++i)
+    {
+        Road* road = RoadAt<Road>(board, i);
+        if (!road || !road->GetVehicle() || !road->HasMarkedCell())
+            continue;
+        any = true;
+        if (auto* r = render.Queue<Kind>(0.0f))
+        {
+            r->Value = i;
+            CollectRoadMarks(board, *road, r->Cells);
+        }
+    }
+    return any;
+}
+} // namespace
+
+// How a car and a frog differ on their roads.
+struct ZKBlockHitProcessor::VehicleMove
+{
+    bool Frog = false;
+    float StartDelay = 0.0f;
+    float SpeedFactorPerJump = 1.0f;
+    float MaxJumpSpeed = 0.0f;
+};
+
+// The busy group of the block loop
+
+bool ZKBlockHitProcessor::CollectFallenDucks()
+{
+    const ZKBoardModel& board = *m_refs.Board;
+    BlockList& ducks = TakeBlockList();
+    ForEachWindowBlock(board,
+                       [&](ZKBlock* b, int x, int y)
+                       {
+                           if (b->Type == T::G_Duck1x1 && !b->HasOverlayOrCover() &&
+                               ZKIngameUtil::IsFallEnd(board, x, y))
+                           {
+                               b->IsMatched = true;
+                               ducks.push_back(b);
+                           }
+                       });
+    return CollectDucks(*this, ducks);
+}
+
+bool ZKBlockHitProcessor::CollectFallenBigDucks()
+{
+    const ZKBoardModel& board = *m_refs.Board;
+    BlockList& ducks = TakeBlockList();
+    // The head stands on the upper left; both lower cells must end their fall.
+    ForEachWindowBlock(board,
+                       [&](ZKBlock* b, int x, int y)
+                       {
+                           if (b->Type != T::G_Duck2x2 || b->OwnerUid != 0 || b->HasOverlayOrCover() ||
+                               !ZKIngameUtil::IsFallEnd(board, x, y + 1) ||
+                               !ZKIngameUtil::IsFallEnd(board, x + 1, y + 1))
+                               return;
+                           b->IsMatched = true;
+                           ducks.push_back(b);
+                           for (uint32_t uid : b->LinkedUids)
+                               if (ZKBlock* part = board.FindBlockById(uid))
+                                   ducks.push_back(part);
+                       });
+    return CollectDucks(*this, ducks);
+}
+
+bool ZKBlockHitProcessor::RunPendingGimmicks()
+{
+    // Both always run; the line decreasers wait for a step where neither did.
+    const bool mushrooms = DestroyEmptyMushroomGroups();
+    const bool ovens = DestroyOvensWhenAllEmpty();
+    return mushrooms || ovens || RemoveSpentLineDecreasers();
+}
+
+void ZKBlockHitProcessor::QueueEmptiedMushroom(ZKBlock* mushroom)
+{
+    if (mushroom)
+        m_betweenStep.MushroomQueue.push_back(mushroom);
+}
+
+bool ZKBlockHitProcessor::DestroyEmptyMushroomGroups()
+{
+    ZKBoardModel& board = *m_refs.Board;
+    std::vector<ZKBlock*>& queue = m_betweenStep.MushroomQueue;
+    auto isEmptyMushroom = [](const ZKBlock* b) { return b && b->Type == T::G_Mushroom && b->Hp < 1; };
+    bool any = false;
+    for (size_t i = queue.size(); i-- > 0;)
+    {
+        ZKBlock* start = queue[i];
+        if (!isEmptyMushroom(start) || start->HasOverlayOrCover() || !board.IsPlayable(start->Position))
+            continue;
+        // The group goes only when no mushroom touching it has HP left. A
+        // walk with the handled marks instead of recursion: a group may be
+        // as large as the board.
+        board.ClearHandledMarks();
+        BlockList& open = TakeBlockList();
+        start->IsHandled = true;
+        open.push_back(start);
+        bool passes = true;
+        while (passes && !open.empty())
+        {
+            const ZKBlock* m = open.back();
+            open.pop_back();
+            for (const ZKGridPoint& d : m_neighbourOffsets)
+            {
+                const ZKGridPoint n = m->Position + d;
+                ZKBlock* b = board.IsPlayable(n) ? board.GetBlock(n) : nullptr;
+                if (!b || b->Type != T::G_Mushroom || b->IsHandled)
+                    continue;
+                if (b->Hp >= 1)
+                {
+                    passes = false;
+                    break;
+                }
+                b->IsHandled = true;
+                open.push_back(b);
+            }
+        }
+        if (passes)
+        {
+            DestroyMushroom(start->Position, {0, 0}, 0.0f);
+            any = true;
+        }
+    }
+    queue.clear();
+    return any;
+}
+
+void ZKBlockHitProcessor::DestroyMushroom(ZKGridPoint cell, ZKGridPoint direction, float delay)
+{
+    ZKBoardModel& board = *m_refs.Board;
+    const ZKGridPoint at = cell + direction;
+    ZKBlock* m = board.IsPlayable(at) ? board.GetBlock(at) : nullptr;
+    if (!m || m->Type != T::G_Mushroom || m->Hp >= 1)
+        return;
+    QueueSnapshot<ZKRenderData_GimmickDestroyMushRoom>(*m, delay);
+    HitCellLayers(m, delay, false);
+    CountBlockMission(m, delay);
+    board.ResetBlock(m);
+    SpreadMushroom(at, delay + m_betweenStep.Tuning.GimmickMushroomDestroyDelayTime);
+}
+
+void ZKBlockHitProcessor::SpreadMushroom(ZKGridPoint cell, float delay)
+{
+    for (const ZKGridPoint& d : kMushroomSpread)
+        DestroyMushroom(cell, d, delay);
+}
+
+bool ZKBlockHitProcessor::DestroyOvensWhenAllEmpty()
+{
+    ZKBoardModel& board = *m_refs.Board;
+    if (!board.HasOvens())
+        return false;
+    for (int i = 0; i < board.GetOvenCount(); ++i)
+    {
+        const ZKBlock* oven = board.GetOven(i);
+        if (!oven || oven->Type != ZKBlockType::G_Oven || oven->Hp > 0 || !board.IsPlayable(oven->Position))
+            return false;
+    }
+    for (int i = 0; i < board.GetOvenCount(); ++i)
+    {
+        ZKBlock* oven = board.GetOven(i);
+        ZKBlockRecord* snap = ZKBlockRecord::Create(*oven, 0.0f);
+        HitCellLayers(oven, 0.0f, false);
+        auto* r = m_refs.Render->Queue<ZKRenderData_GimmickDestroyOven>(0.0f);
+        Give(r ? &r->Record : nullptr, snap);
+        board.ResetBlock(oven);
+    }
+    board.ClearOvens();
+    return true;
+}
+
+bool ZKBlockHitProcessor::RemoveSpentLineDecreasers()
+{
+    ZKBoardModel& board = *m_refs.Board;
+    if (!board.HasListedLineDecreasers())
+        return false;
+    BlockList& spent = TakeBlockList();
+    for (int i = 0; i < board.GetLineDecreaserCount(); ++i)
+        if (ZKBlock* b = board.GetListedLineDecreaser(i); b && b->Hp < 1)
+            spent.push_back(b);
+    if (spent.empty())
+        return false;
+    auto* r = m_refs.Render->Queue<ZKRenderData_GimmickDelLineDecreaser>(0.0f);
+    for (ZKBlock* b : spent)
+    {
+        if (r)
+            r->Records.push_back(ZKBlockRecord::Create(*b, 0.0f));
+        board.RemoveLineDecreaser(b);
+        board.ResetBlock(b);
+    }
+    if (r)
+        r->Flag = !board.HasListedLineDecreasers();
+    return true;
+}
+
+// After the match step
+
+bool ZKBlockHitProcessor::CompleteCarpetMissions()
+{
+    ZKBoardModel& board = *m_refs.Board;
+    bool any = false;
+    for (int i = 0; i < board.GetCurtainCount(); ++i)
+    {
+        ZKCurtainMissionInfo* curtain = board.GetCurtain(i);
+        if (!curtain || !curtain->IsActive() || !curtain->IsCleared())
+            continue;
+        // The last colour is still flying to the curtain.
+        if (m_refs.Info->CarpetMissionMoveBusy > 0)
+            return true;
+        auto* r = m_refs.Render->Queue<ZKRenderData_CompleteCarpetMission>(0.0f);
+        if (r)
+        {
+            r->Uid = static_cast<uint32_t>(curtain->Id);
+            r->Cell = {curtain->X, curtain->Y};
+            r->SecondCell = {curtain->Width, curtain->Height};
+        }
+        curtain->Reset();
+        any = true;
+    }
+    return any;
+}
+
+bool ZKBlockHitProcessor::OpenEmptiedLockBoxes()
+{
+    ZKBoardModel& board = *m_refs.Board;
+    if (!board.HasLockBoxes())
+        return false;
+    BlockList& open = TakeBlockList();
+    // A key still on its way into a box makes them wait.
+    const Ready ready = CollectReady(
+        board.GetLockBoxCount(), [&](int i) { return board.GetLockBox(i); },
+        [](const ZKBlock& box) { return box.Progress < 1; }, m_refs.Info->GimmickMoveBusy > 0, open);
+    if (ready != Ready::Some)
+        return ready == Ready::Wait;
+    for (ZKBlock* box : open)
+    {
+        board.RemoveLockBox(box);
+        box->ClearHp();
+        for (uint32_t uid : box->LinkedUids)
+            if (ZKBlock* part = board.FindBlockById(uid))
+                part->ClearHp();
+        DestroySingle(box, 0.0f, false);
+    }
+    RunStepUpdates();
+    ResetStepMarks();
+    return true;
+}
+
+bool ZKBlockHitProcessor::RemoveFilledDryers()
+{
+    ZKBoardModel& board = *m_refs.Board;
+    if (!board.HasDryers())
+        return false;
+    BlockList& filled = TakeBlockList();
+    // A block still flying into a dryer makes them wait.
+    const Ready ready = CollectReady(
+        board.GetDryerCount(), [&](int i) { return board.GetDryer(i); },
+        [](const ZKBlock& dryer) { return dryer.Progress >= dryer.CarriedValue; },
+        m_refs.Info->GimmickMoveBusy > 0, filled);
+    if (ready != Ready::Some)
+        return ready == Ready::Wait;
+    for (ZKBlock* dryer : filled)
+    {
+        CountBlockMission(dryer, 0.0f);
+        FireDryer(ZKBlockRecord::Create(*dryer, 0.0f));
+        board.RemoveDryer(dryer);
+        RemoveFromBoard(dryer);
+    }
+    RunStepUpdates();
+    ResetStepMarks();
+    return true;
+}
+
+void ZKBlockHitProcessor::FireDryer(ZKBlockRecord* record)
+{
+    if (!record)
+        return;
+    ZKBoardModel& board = *m_refs.Board;
+    auto* shown = m_refs.Render->Queue<ZKRenderData_GimmickProcessDryerBlock>(0.0f);
+    bool jam = IsOnJam(record->Position) || record->CarriesJam;
+    const float perCell = m_betweenStep.Tuning.DryerDestroyIntervalPerBlock;
+    // Top, Bottom, Right, Left.
+    static constexpr ZKGridPoint kDirections[] = {{0, -1}, {0, 1}, {1, 0}, {-1, 0}};
+    const int direction = record->ValueCInitial;
+    if (direction >= 0 && direction < 4)
+    {
+        const ZKGridPoint step = kDirections[direction];
+        RecordList& specials = TakeRecordList();
+        ZKGridPoint previous = record->Position;
+        for (ZKGridPoint here = record->Position + step;
+             here.x >= board.GetLeft() && here.x < board.GetRight() && here.y >= board.GetTop() &&
+             here.y < board.GetBottom();
+             here = here + step)
+        {
+            ZKBlock* block = board.IsPlayable(here) ? board.GetBlock(here) : nullptr;
+            if (!block || !ZKBlock::AcceptsType(block->Type))
+                continue;
+            const int distance =
+                std::abs(here.x - record->Position.x) + std::abs(here.y - record->Position.y);
+            const float t = static_cast<float>(distance) * perCell + record->Delay;
+            if (jam)
+                MakeJam(here, t);
+            else
+                jam = board.IsSwappableOnJam(here.x, here.y);
+            HitWallBetween(previous, here, t);
+            previous = here;
+            if (!block->IsMatched && !block->IsRemoving && block->Type != T::CandyBombExt)
+                HitBlockLayers(true, block, t, specials, true, 0);
+        }
+        ActivateSpecials(specials);
+    }
+    Give(shown ? &shown->Record : nullptr, record);
+}
+
+// Cars and frogs on their roads
+
+bool ZKBlockHitProcessor::ShowFrogRailroads()
+{
+    return QueueRailroads<ZKRenderData_GimmickMoveTrainRailroad, ZKFrogRoadInfo>(*m_refs.Board,
+                                                                                 *m_refs.Render);
+}
+
+bool ZKBlockHitProcessor::ShowCarRailroads()
+{
+    return QueueRailroads<ZKRenderData_GimmickMoveCarRailroad, ZKCarRoadInfo>(*m_refs.Board, *m_refs.Render);
+}
+
+bool ZKBlockHitProcessor::MoveFrogRoadTrains()
+{
+    return MoveVehiclesOfRoads(true);
+}
+
+bool ZKBlockHitProcessor::MoveCars()
+{
+    return MoveVehiclesOfRoads(false);
+}
+
+bool ZKBlockHitProcessor::MoveVehiclesOfRoads(bool frogs)
+{
+    ZKBoardModel& board = *m_refs.Board;
+    if (frogs ? !AnyActiveRoad<ZKFrogRoadInfo>(board) : !AnyActiveRoad<ZKCarRoadInfo>(board))
+        return false;
+    // The movable roads: a vehicle and a marked cell. A frog may move only
+    // while its road is listed.
+    std::vector<ZKRoadInfo*>& movable = m_betweenStep.MovableRoads;
+    movable.clear();
+    const int count = frogs ? board.GetFrogRoadCount() : board.GetCarRoadCount();
+    for (int i = 0; i < count; ++i)
+    {
+        ZKRoadInfo* road = frogs ? static_cast<ZKRoadInfo*>(board.GetFrogRoad(i)) : board.GetCarRoad(i);
+        const bool listed = road && road->GetVehicle() && road->HasMarkedCell();
+        if (listed)
+            movable.push_back(road);
+        if (frogs && road && road->GetVehicle())
+            road->GetVehicle()->IsFrogMovable = listed;
+    }
+    auto forget = [&]
+    {
+        if (frogs)
+            for (ZKRoadInfo* road : movable)
+                if (road->GetVehicle())
+                    road->GetVehicle()->IsFrogMovable = false;
+        movable.clear();
+    };
+    const ZKBetweenStepTuning& tuning = m_betweenStep.Tuning;
+    VehicleMove how;
+    how.Frog = frogs;
+    if (frogs)
+    {
+        m_trainMoveTime = 0.0f;
+        how.StartDelay = tuning.GimmickTrainMoveStartDelay;
+        how.SpeedFactorPerJump = tuning.FrogSpeedFactorPerJump;
+        how.MaxJumpSpeed = tuning.FrogMaxJumpSpeed;
+    }
+    else
+    {
+        m_carMoveTime = 0.0f;
+        how.StartDelay = tuning.GimmickCarMoveStartDelay;
+        how.SpeedFactorPerJump = tuning.CarSpeedFactorPerJump;
+        how.MaxJumpSpeed = tuning.CarMaxJumpSpeed;
+        // A key is still flying to a car: wait for it.
+        if (!movable.empty() && m_refs.Info->GimmickMoveBusy > 0)
+        {
+            forget();
+            return true;
+        }
+    }
+    bool moved = false;
+    for (ZKRoadInfo* road : movable)
+        moved = MoveVehicle(road, how) || moved;
+    forget();
+    if (!moved)
+        return false;
+    RunStepUpdates();
+    ResetStepMarks();
+    return true;
+}
+
+bool ZKBlockHitProcessor::MoveVehicle(ZKRoadInfo* road, const VehicleMove& how)
+{
+    ZKBoardModel& board = *m_refs.Board;
+    ZKBlock* vehicle = road ? road->GetVehicle() : nullptr;
+    if (!vehicle)
+        return false;
+    std::vector<ZKGridPoint>& cells = m_betweenStep.RoadCells;
+    CollectRoadMarks(board, *road, cells);
+    if (cells.empty())
+        return false;
+    const int n = static_cast<int>(cells.size());
+
+    RecordList& snaps = TakeRecordList();
+    bool arrived = false;
+    for (const ZKGridPoint& p : cells)
+    {
+        snaps.push_back(ZKBlockRecord::Create(*board.GetBlock(p), 0.0f));
+        arrived = arrived || road->IsGoal(p.x, p.y);
+    }
+    ZKBlock* goal = road->GetGoal();
+    ZKBlockRecord* vehicleSnap = ZKBlockRecord::Create(*vehicle, 0.0f);
+    ZKBlockRecord* goalSnap = goal ? ZKBlockRecord::Create(*goal, 0.0f) : nullptr;
+    road->SavePosition();
+
+    float t = how.StartDelay;
+    const float anim = m_betweenStep.Tuning.VehicleMoveShortLength;
+    RecordList& walked = TakeRecordList();
+    bool stopped = false;
+    int i = 0;
+    for (; i < n && !stopped; ++i)
+    {
+        walked.push_back(snaps[static_cast<size_t>(i)]);
+        snaps[static_cast<size_t>(i)] = nullptr;
+        ZKBoardCell* cell = board.GetCell(cells[static_cast<size_t>(i)]);
+        // The rail behind the vehicle is used up; the cell it ends on keeps it.
+        if (arrived || i < n - 1)
+        {
+            if (how.Frog)
+                cell->ClearFrogPath();
+            else
+                cell->ClearCarPath();
+        }
+        ZKBlock* o = board.GetBlock(cell->Position);
+        if (o == vehicle || o == goal)
+            continue;
+        // Earlier jumps are quicker when the factor is above 1; the last two
+        // take the plain animation length.
+        const float factor = std::pow(how.SpeedFactorPerJump, static_cast<float>(std::max(0, n - i - 2)));
+        const float g = t + std::min(anim / factor, how.MaxJumpSpeed);
+        // A trigger (a bomb, a key, a line decreaser) is run over like a fixed
+        // block and stops the vehicle where it stood.
+        const bool trigger = ZKBlock::IsTriggerType(o->Type, o->Overlay);
+        if (o->IsImmovable() || trigger)
+        {
+            HitCell(o, g, true, 0);
+            walked.back()->IsRunOver = true;
+            stopped = trigger;
+        }
+        board.SwapBlocks(vehicle->Position.x, vehicle->Position.y, cell->Position.x, cell->Position.y);
+        t = g;
+    }
+    float& moveTime = how.Frog ? m_trainMoveTime : m_carMoveTime;
+    moveTime = std::max(moveTime, t);
+    // The cells the vehicle did not reach.
+    for (ZKBlockRecord* s : snaps)
+        if (s)
+            ZKBlockRecord::Release(s);
+    snaps.clear();
+
+    ZKBlockRecord* arrival = nullptr;
+    int missionIndex = -1;
+    if (arrived && !stopped)
+    {
+        arrival = ZKBlockRecord::Create(*vehicle, 0.0f);
+        if (goal)
+            arrival->Position = goal->Position;
+        ZKIngameInfoData& info = *m_refs.Info;
+        if (info.CountMissionBlock(*vehicle))
+            missionIndex = info.FindMissionTargetIndex(vehicle->Color, vehicle->Type, ZKBlockOverlay::None,
+                                                       ZKBlockCover::None, ZKCellFloor::None, false, false);
+        board.ResetBlock(vehicle);
+        if (goal)
+            board.ResetBlock(goal);
+        road->ClearVehicle();
+        road->ClearGoal();
+    }
+
+    int roadIndex = -1;
+    const int count = how.Frog ? board.GetFrogRoadCount() : board.GetCarRoadCount();
+    for (int k = 0; k < count && roadIndex < 0; ++k)
+        if ((how.Frog ? static_cast<ZKRoadInfo*>(board.GetFrogRoad(k)) : board.GetCarRoad(k)) == road)
+            roadIndex = k;
+    ZKRenderFields_Triple* shown = nullptr;
+    if (how.Frog)
+        shown = m_refs.Render->Queue<ZKRenderData_GimmickMoveTrain>(0.0f);
+    else
+        shown = m_refs.Render->Queue<ZKRenderData_GimmickMoveCar>(0.0f);
+    if (shown)
+    {
+        shown->Road = roadIndex;
+        shown->Index = missionIndex;
+        shown->Flag = arrived && !stopped;
+    }
+    Give(shown ? &shown->RecordA : nullptr, vehicleSnap);
+    Give(shown ? &shown->RecordB : nullptr, goalSnap);
+    Give(shown ? &shown->RecordC : nullptr, arrival);
+    Give(shown ? &shown->Records : nullptr, walked);
+
+    if (!stopped)
+        road->ClearMarks();
+    else if (how.Frog)
+    {
+        // A frog keeps the marks ahead for its next move.
+        for (int k = 0; k < i; ++k)
+            if (ZKBoardCell* c = board.GetCell(cells[static_cast<size_t>(k)]);
+                c && c->Position != vehicle->Position)
+                c->IsRoadMarked = false;
+    }
+    else
+        for (int k = 0; k < road->GetPathLength(); ++k)
+            if (ZKBoardCell* c = board.GetCell(road->GetPathPoint(k)); c && c->Position != vehicle->Position)
+                c->IsRoadMarked = false;
+    vehicle->ResetHitCount();
+    return true;
+}
+
+// The turn gimmicks
+
+bool ZKBlockHitProcessor::UpdateTurnGimmicks()
+{
+    // Every one of them runs, also after one has acted.
+    bool any = false;
+    any = ChangeLightsPerTurn() || any;
+    return any;
+}
+
+bool ZKBlockHitProcessor::ChangeLightsPerTurn()
+{
+    ZKBoardModel& board = *m_refs.Board;
+    const int turn = m_refs.Info->Turn;
+    if (!board.HasLights() || turn == m_lightCycleTurn)
+        return false;
+    m_lightCycleTurn = turn;
+    for (int i = 0; i < board.GetLightCount(); ++i)
+    {
+        ZKBlock* light = board.GetLight(i);
+        if (!light)
+            continue;
+        // Red, Green, Sky, Yellow and round again.
+        switch (light->Progress)
+        {
+        case 1:
+            light->Progress = 2;
+            break;
+        case 2:
+            light->Progress = 5;
+            break;
+        case 5:
+            light->Progress = 4;
+            break;
+        default:
+            light->Progress = 1;
+            break;
+        }
+        QueueSnapshot<ZKRenderData_GimmickChangeTypeLight3x3>(*light, 0.0f);
+    }
+    return true;
+}
+
+// End-of-step spreads
+
+void ZKBlockHitProcessor::QueueSweaterHit(const ZKBlock& sweater, float delay)
+{
+    m_betweenStep.SweaterHits.push_back(ZKBlockRecord::Create(sweater, delay));
+}
+
+void ZKBlockHitProcessor::QueueCarpetBundleHit(const ZKBlock& bundle, float delay)
+{
+    m_betweenStep.CarpetBundleHits.push_back(ZKBlockRecord::Create(bundle, delay));
+}
+
+void ZKBlockHitProcessor::SpreadCarpet()
+{
+    std::vector<ZKBlockRecord*>& hits = m_betweenStep.CarpetBundleHits;
+    if (hits.empty())
+        return;
+    ZKBoardModel& board = *m_refs.Board;
+    for (ZKBlockRecord* hit : hits)
+    {
+        const ZKGridPoint origin = hit->Position;
+        ZKBoardCell* own = board.GetCell(origin);
+        if (!own)
+            continue;
+        own->Floor = ZKCellFloor::Carpet;
+        own->SetRemainCount(1);
+        auto* shown = m_refs.Render->Queue<ZKRenderData_GimmickMakeCellCarpet>(hit->Delay);
+        if (shown)
+            shown->Cell = origin;
+        auto run = [&](int step, int end)
+        {
+            ZKGridPoint previous = origin;
+            for (int x = origin.x + step; x != end; x += step)
+            {
+                const ZKGridPoint here{x, origin.y};
+                ZKBoardCell* cell = board.GetCell(here);
+                const ZKBlock* block = board.GetBlock(here);
+                if (!cell || !block || cell->Usable == ZKCellUsable::Unusable ||
+                    block->Color == ZKBlockColor::Unusable || cell->PathFill == ZKMovingWalkType::NotFill ||
+                    block->IsImmovable() || board.HasWallBetween(previous, here))
+                    return;
+                previous = here;
+                // Other floors stay as they are; the carpet passes over them.
+                if (cell->Floor != ZKCellFloor::None && cell->Floor != ZKCellFloor::Carpet)
+                    continue;
+                cell->Floor = ZKCellFloor::Carpet;
+                cell->SetRemainCount(1);
+                if (shown)
+                    shown->Cells.push_back(here);
+            }
+        };
+        run(1, board.GetRight());
+        run(-1, board.GetLeft() - 1);
+    }
+    ReleaseAll(hits);
+}
+
+void ZKBlockHitProcessor::SpreadCementBreaks()
+{
+    // One ring around every cement that broke.
+    if (m_brokenCements.empty())
+        return;
+    RecordList& broken = TakeRecordList();
+    broken.swap(m_brokenCements);
+    for (ZKBlockRecord* r : broken)
+        HitCementPlus(r->Position, r->Delay);
+    ReleaseAll(broken);
+}
