@@ -31,6 +31,9 @@ ZKBlockHitProcessor::ZKBlockHitProcessor()
     m_landingFlights.reserve(32);
     m_rainbowMadeSpecials.reserve(32);
     m_brokenCements.reserve(16);
+    m_sweaterHits.reserve(16);
+    m_carpetBundleHits.reserve(16);
+    m_mushroomQueue.reserve(16);
     m_specialMakes.resize(32);
     for (SpecialMake& m : m_specialMakes)
         m.Cells.reserve(8);
@@ -77,9 +80,9 @@ void ZKBlockHitProcessor::ResetPlayState()
     ReleaseAll(m_landingFlights);
     ReleaseAll(m_rainbowMadeSpecials);
     ReleaseAll(m_brokenCements);
-    ReleaseAll(m_betweenStep.SweaterHits);
-    ReleaseAll(m_betweenStep.CarpetBundleHits);
-    m_betweenStep.MushroomQueue.clear();
+    ReleaseAll(m_sweaterHits);
+    ReleaseAll(m_carpetBundleHits);
+    m_mushroomQueue.clear();
     m_betweenStep.MovableRoads.clear();
     m_finishCandidates.clear();
     m_shuffleScratch.clear();
@@ -227,6 +230,7 @@ void ZKBlockHitProcessor::FinishStep()
 void ZKBlockHitProcessor::RunStepUpdates()
 {
     LaunchFlights();
+    PassSweaterMarks();
     SpreadCarpet();
     SpreadCementBreaks();
 }

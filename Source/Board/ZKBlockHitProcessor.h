@@ -289,20 +289,22 @@ public:
     bool UpdateTurnGimmicks();
     // The lights move to their next colour once per turn number.
     bool ChangeLightsPerTurn();
-    // End-of-step updates (RunStepUpdates).
+    // End-of-step updates (RunStepUpdates). A hit sweater holding the mark
+    // hands it to a ready neighbour, drawn when there are several.
+    void PassSweaterMarks();
     void SpreadCarpet();
     void SpreadCementBreaks();
-    // What a step's hits hand to them: the state owns queued snapshots.
-    void QueueSweaterHit(const ZKBlock& sweater, float delay);
-    void QueueCarpetBundleHit(const ZKBlock& bundle, float delay);
-    void QueueEmptiedMushroom(ZKBlock* mushroom);
-    ZKBetweenStepState& GetBetweenStepState() { return m_betweenStep; }
+    // What a step's hits hand to them; the record lists own their snapshots.
+    RecordList& GetSweaterHits() { return m_sweaterHits; }
+    RecordList& GetCarpetBundleHits() { return m_carpetBundleHits; }
+    BlockList& GetMushroomQueue() { return m_mushroomQueue; }
     float GetCarMoveTime() const { return m_carMoveTime; }
     float GetTrainMoveTime() const { return m_trainMoveTime; }
-    // Gimmick reactions the updates set off.
+    // Gimmick reactions the updates set off
+    // (ZKBlockHitProcessorBetweenStepReactions.cpp). FireDryer takes the
+    // snapshot.
     void DestroyMushroom(ZKGridPoint cell, ZKGridPoint direction, float delay);
     void SpreadMushroom(ZKGridPoint cell, float delay);
-    // FireDryer takes the snapshot.
     void FireDryer(ZKBlockRecord* record);
 
     // Inspection for tests and digests.
@@ -415,6 +417,11 @@ private:
     References m_refs;
     std::unique_ptr<ZKBlockListPool> m_listPool;
     ZKBetweenStepState m_betweenStep;
+    RecordList m_sweaterHits;
+    RecordList m_carpetBundleHits;
+    BlockList m_mushroomQueue;
+    // Counts the mission of a sweater that left the board with its mark.
+    ZKBlock m_countedSweater;
 
     RecordList m_matchedRecords;
     RecordList m_matchedSpecials;

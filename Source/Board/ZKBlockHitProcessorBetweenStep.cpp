@@ -1,7 +1,7 @@
 // What the gimmicks do between two block steps of a turn: collected ducks,
 // emptied mushroom groups, ovens and line decreasers, completed curtains,
-// opened lock boxes, fired dryers, cars and frogs on their roads, the lights;
-// and the end-of-step spreads of sweaters, carpet and broken cement.
+// opened lock boxes, filled dryers, cars and frogs on their roads, the
+// lights; and the end-of-step spreads of sweaters, carpet and broken cement.
 
 #include "ZKBlock.h"
 #include "ZKBlockHitProcessor.h"
@@ -10,19 +10,18 @@
 #include "ZKBoardModel.h"
 #include "ZKCarRoadInfo.h"
 #include "ZKFrogRoadInfo.h"
+#include "ZKIMatchPatterns.h"
 #include "ZKIRenderSink.h"
 #include "ZKIngameInfoData.h"
 #include "ZKIngameUtil.h"
+#include "ZKRandom.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 
 namespace
 {
 using T = ZKBlockType;
-
-constexpr ZKGridPoint kMushroomSpread[] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
 
 template <class Road> Road* RoadAt(const ZKBoardModel& board, int i);
 template <> ZKCarRoadInfo* RoadAt<ZKCarRoadInfo>(const ZKBoardModel& board, int i)
@@ -186,16 +185,10 @@ bool ZKBlockHitProcessor::RunPendingGimmicks()
     return mushrooms || ovens || RemoveSpentLineDecreasers();
 }
 
-void ZKBlockHitProcessor::QueueEmptiedMushroom(ZKBlock* mushroom)
-{
-    if (mushroom)
-        m_betweenStep.MushroomQueue.push_back(mushroom);
-}
-
 bool ZKBlockHitProcessor::DestroyEmptyMushroomGroups()
 {
     ZKBoardModel& board = *m_refs.Board;
-    std::vector<ZKBlock*>& queue = m_betweenStep.MushroomQueue;
+    std::vector<ZKBlock*>& queue = m_mushroomQueue;
     auto isEmptyMushroom = [](const ZKBlock* b) { return b && b->Type == T::G_Mushroom && b->Hp < 1; };
     bool any = false;
     for (size_t i = queue.size(); i-- > 0;)
@@ -238,26 +231,6 @@ bool ZKBlockHitProcessor::DestroyEmptyMushroomGroups()
     }
     queue.clear();
     return any;
-}
-
-void ZKBlockHitProcessor::DestroyMushroom(ZKGridPoint cell, ZKGridPoint direction, float delay)
-{
-    ZKBoardModel& board = *m_refs.Board;
-    const ZKGridPoint at = cell + direction;
-    ZKBlock* m = board.IsPlayable(at) ? board.GetBlock(at) : nullptr;
-    if (!m || m->Type != T::G_Mushroom || m->Hp >= 1)
-        return;
-    QueueSnapshot<ZKRenderData_GimmickDestroyMushRoom>(*m, delay);
-    HitCellLayers(m, delay, false);
-    CountBlockMission(m, delay);
-    board.ResetBlock(m);
-    SpreadMushroom(at, delay + m_betweenStep.Tuning.GimmickMushroomDestroyDelayTime);
-}
-
-void ZKBlockHitProcessor::SpreadMushroom(ZKGridPoint cell, float delay)
-{
-    for (const ZKGridPoint& d : kMushroomSpread)
-        DestroyMushroom(cell, d, delay);
 }
 
 bool ZKBlockHitProcessor::DestroyOvensWhenAllEmpty()
@@ -386,47 +359,6 @@ bool ZKBlockHitProcessor::RemoveFilledDryers()
     return true;
 }
 
-void ZKBlockHitProcessor::FireDryer(ZKBlockRecord* record)
-{
-    if (!record)
-        return;
-    ZKBoardModel& board = *m_refs.Board;
-    auto* shown = m_refs.Render->Queue<ZKRenderData_GimmickProcessDryerBlock>(0.0f);
-    bool jam = IsOnJam(record->Position) || record->CarriesJam;
-    const float perCell = m_betweenStep.Tuning.DryerDestroyIntervalPerBlock;
-    // Top, Bottom, Right, Left.
-    static constexpr ZKGridPoint kDirections[] = {{0, -1}, {0, 1}, {1, 0}, {-1, 0}};
-    const int direction = record->ValueCInitial;
-    if (direction >= 0 && direction < 4)
-    {
-        const ZKGridPoint step = kDirections[direction];
-        RecordList& specials = TakeRecordList();
-        ZKGridPoint previous = record->Position;
-        for (ZKGridPoint here = record->Position + step;
-             here.x >= board.GetLeft() && here.x < board.GetRight() && here.y >= board.GetTop() &&
-             here.y < board.GetBottom();
-             here = here + step)
-        {
-            ZKBlock* block = board.IsPlayable(here) ? board.GetBlock(here) : nullptr;
-            if (!block || !ZKBlock::AcceptsType(block->Type))
-                continue;
-            const int distance =
-                std::abs(here.x - record->Position.x) + std::abs(here.y - record->Position.y);
-            const float t = static_cast<float>(distance) * perCell + record->Delay;
-            if (jam)
-                MakeJam(here, t);
-            else
-                jam = board.IsSwappableOnJam(here.x, here.y);
-            HitWallBetween(previous, here, t);
-            previous = here;
-            if (!block->IsMatched && !block->IsRemoving && block->Type != T::CandyBombExt)
-                HitBlockLayers(true, block, t, specials, true, 0);
-        }
-        ActivateSpecials(specials);
-    }
-    Give(shown ? &shown->Record : nullptr, record);
-}
-
 // Cars and frogs on their roads
 
 bool ZKBlockHitProcessor::ShowFrogRailroads()
@@ -477,7 +409,7 @@ bool ZKBlockHitProcessor::MoveVehiclesOfRoads(bool frogs)
                     road->GetVehicle()->IsFrogMovable = false;
         movable.clear();
     };
-    const ZKBetweenStepTuning& tuning = m_betweenStep.Tuning;
+    const ZKBlockProcessSettings& tuning = m_refs.Settings;
     VehicleMove how;
     how.Frog = frogs;
     if (frogs)
@@ -536,7 +468,8 @@ bool ZKBlockHitProcessor::MoveVehicle(ZKRoadInfo* road, const VehicleMove& how)
     road->SavePosition();
 
     float t = how.StartDelay;
-    const float anim = m_betweenStep.Tuning.VehicleMoveShortLength;
+    const float anim =
+        how.Frog ? m_refs.Settings.FrogMoveShortAnimationLength : m_refs.Settings.CarMoveShortAnimationLength;
     RecordList& walked = TakeRecordList();
     bool stopped = false;
     int i = 0;
@@ -682,19 +615,61 @@ bool ZKBlockHitProcessor::ChangeLightsPerTurn()
 
 // End-of-step spreads
 
-void ZKBlockHitProcessor::QueueSweaterHit(const ZKBlock& sweater, float delay)
+void ZKBlockHitProcessor::PassSweaterMarks()
 {
-    m_betweenStep.SweaterHits.push_back(ZKBlockRecord::Create(sweater, delay));
-}
-
-void ZKBlockHitProcessor::QueueCarpetBundleHit(const ZKBlock& bundle, float delay)
-{
-    m_betweenStep.CarpetBundleHits.push_back(ZKBlockRecord::Create(bundle, delay));
+    if (m_sweaterHits.empty())
+        return;
+    ZKBoardModel& board = *m_refs.Board;
+    RecordList& hits = TakeRecordList();
+    hits.swap(m_sweaterHits);
+    std::vector<ZKBlock*>& neighbours = m_betweenStep.SweaterNeighbours;
+    for (ZKBlockRecord* hit : hits)
+    {
+        ZKBlockRecord* giver = nullptr;
+        ZKBlockRecord* taker = nullptr;
+        if (hit->Progress == 1)
+        {
+            ZKBlock* sweater = board.GetBlock(hit->Position);
+            if (sweater && (sweater->Uid != hit->Uid || sweater->Type != T::G_Sweater))
+                sweater = nullptr;
+            neighbours.clear();
+            if (m_refs.Patterns)
+                m_refs.Patterns->CollectSweaterNeighbours(hit->Position, neighbours, hits);
+            ZKBlock* chosen = nullptr;
+            if (!neighbours.empty())
+                chosen = neighbours[static_cast<size_t>(
+                    m_refs.Random->Range(0, static_cast<int32_t>(neighbours.size())))];
+            else if (sweater && sweater->IsSweaterReady(false))
+                chosen = sweater;
+            if (chosen && chosen != sweater)
+            {
+                if (sweater)
+                    sweater->Progress = 0;
+                chosen->Progress = 1;
+                giver = sweater ? ZKBlockRecord::Create(*sweater, hit->Delay) : ZKBlockRecord::Clone(hit);
+                taker = ZKBlockRecord::Create(*chosen, hit->Delay);
+            }
+            else if (!chosen && hit->Hp < 1)
+            {
+                // The mark leaves the board with its last sweater.
+                m_countedSweater.Reset();
+                m_countedSweater.Setup(hit->Color, hit->Type, ZKBlockOverlay::None, ZKBlockCover::None, 0, 0,
+                                       0, 0, 0, 0);
+                m_countedSweater.Position = hit->Position;
+                CountMissionRecord(&m_countedSweater, hit->Delay, MissionLayer::Block);
+            }
+        }
+        auto* shown = m_refs.Render->Queue<ZKRenderData_GimmickSweater>(hit->Delay);
+        Give(shown ? &shown->RecordA : nullptr, hit);
+        Give(shown ? &shown->RecordB : nullptr, giver);
+        Give(shown ? &shown->RecordC : nullptr, taker);
+    }
+    hits.clear();
 }
 
 void ZKBlockHitProcessor::SpreadCarpet()
 {
-    std::vector<ZKBlockRecord*>& hits = m_betweenStep.CarpetBundleHits;
+    std::vector<ZKBlockRecord*>& hits = m_carpetBundleHits;
     if (hits.empty())
         return;
     ZKBoardModel& board = *m_refs.Board;

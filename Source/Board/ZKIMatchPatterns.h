@@ -7,6 +7,7 @@
 #include <vector>
 
 class ZKBlock;
+class ZKBlockRecord;
 class ZKBoardModel;
 class ZKMatchedBlock;
 
@@ -44,6 +45,10 @@ public:
     virtual bool HasMatchInArea(ZKBoardModel& board, const ZKPlayArea& area);
     virtual bool HasMoveInArea(ZKBoardModel& board, const ZKPlayArea& area);
     virtual bool HasLine5MoveOnBoard(ZKBoardModel& board);
+    // The ready sweaters next to the cell that are not among the step's hit
+    // sweaters; none unless the finder knows them.
+    virtual void CollectSweaterNeighbours(ZKGridPoint cell, std::vector<ZKBlock*>& out,
+                                          const std::vector<ZKBlockRecord*>& hit);
 
 private:
     bool HasShapeAt(ZKBoardModel& board, ZKGridPoint cell, bool line5Only);

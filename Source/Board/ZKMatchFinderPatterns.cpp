@@ -62,3 +62,10 @@ bool ZKMatchFinderPatterns::HasLine5MoveOnBoard(ZKBoardModel&)
 {
     return m_finder.HasLine5MoveOnBoard();
 }
+
+void ZKMatchFinderPatterns::CollectSweaterNeighbours(ZKGridPoint cell, std::vector<ZKBlock*>& out,
+                                                     const std::vector<ZKBlockRecord*>& hit)
+{
+    out.clear();
+    m_finder.CollectSweaterNeighbours(cell, out, hit);
+}

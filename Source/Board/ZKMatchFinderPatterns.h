@@ -23,6 +23,8 @@ public:
     bool HasMatchInArea(ZKBoardModel& board, const ZKPlayArea& area) override;
     bool HasMoveInArea(ZKBoardModel& board, const ZKPlayArea& area) override;
     bool HasLine5MoveOnBoard(ZKBoardModel& board) override;
+    void CollectSweaterNeighbours(ZKGridPoint cell, std::vector<ZKBlock*>& out,
+                                  const std::vector<ZKBlockRecord*>& hit) override;
 
 private:
     ZKMatchFinder& m_finder;

@@ -3,6 +3,8 @@
 #include "ZKBoardCell.h"
 #include "ZKCarRoadInfo.h"
 #include "ZKFrogRoadInfo.h"
+#include "ZKMatchFinder.h"
+#include "ZKMatchFinderPatterns.h"
 
 #include <cmath>
 #include <map>
@@ -134,7 +136,7 @@ TEST(ZKGimmickBetweenStep, AnEmptyMushroomGroupGoesOnlyWhenNoMushroomTouchingItH
         Place(play, 1, 1, T::G_Mushroom, 0);
         ZKBlock* middle = Place(play, 2, 1, T::G_Mushroom, 0);
         Place(play, 3, 1, T::G_Mushroom, c.lastHp);
-        play.Process.QueueEmptiedMushroom(middle);
+        play.Process.GetMushroomQueue().push_back(middle);
         EXPECT_EQ(play.Process.DestroyEmptyMushroomGroups(), c.gone > 0) << c.name;
         EXPECT_EQ(play.Sink.CountQueued(ZKRenderKind::GimmickDestroyMushRoom), c.gone) << c.name;
         EXPECT_EQ(play.Board.GetBlock(1, 1)->Type == T::G_Mushroom, c.gone == 0) << c.name;
@@ -152,11 +154,11 @@ TEST(ZKGimmickBetweenStep, MushroomsGoRingByRingFromTheQueuedOne)
     Place(play, 2, 2, T::G_Mushroom, 0);
     // A mushroom that is no longer one by the time the update runs is skipped.
     ZKBlock* gone = Place(play, 4, 3, T::G_Mushroom, 0);
-    play.Process.QueueEmptiedMushroom(gone);
-    play.Process.QueueEmptiedMushroom(first);
+    play.Process.GetMushroomQueue().push_back(gone);
+    play.Process.GetMushroomQueue().push_back(first);
     play.Board.ResetBlock(gone);
     ASSERT_TRUE(play.Process.DestroyEmptyMushroomGroups());
-    const float step = play.Process.GetBetweenStepState().Tuning.GimmickMushroomDestroyDelayTime;
+    const float step = play.Process.GetSettings().GimmickMushroomDestroyDelayTime;
     std::map<std::pair<int, int>, float> delays;
     for (const ZKRenderData* r : play.Sink.GetQueue())
         if (r->GetKind() == ZKRenderKind::GimmickDestroyMushRoom)
@@ -179,7 +181,7 @@ TEST(ZKGimmickBetweenStep, ThePendingStepRunsMushroomsAndOvensBeforeLineDecrease
     Place(play, 4, 0, T::G_Oven, 0);
     play.Board.RefreshOvens();
     ZKBlock* mushroom = Place(play, 1, 1, T::G_Mushroom, 0);
-    play.Process.QueueEmptiedMushroom(mushroom);
+    play.Process.GetMushroomQueue().push_back(mushroom);
 
     ASSERT_TRUE(play.Process.RunPendingGimmicks());
     EXPECT_EQ(play.Sink.CountQueued(ZKRenderKind::GimmickDestroyMushRoom), 1u);
@@ -391,9 +393,9 @@ TEST(ZKGimmickBetweenStep, EarlierCarJumpsAreShorterAndTheLastTwoTakeTheAnimatio
     play.Build(Plain);
     MakeRoad<ZKCarRoadInfo>(play, 2, 0, 4);
     Mark(play, 2, {1, 2, 3});
-    const ZKBetweenStepTuning& tuning = play.Process.GetBetweenStepState().Tuning;
+    const ZKBlockProcessSettings& tuning = play.Process.GetSettings();
     ASSERT_TRUE(play.Process.MoveCars());
-    const float l = tuning.VehicleMoveShortLength;
+    const float l = tuning.CarMoveShortAnimationLength;
     const float first = std::min(l / tuning.CarSpeedFactorPerJump, tuning.CarMaxJumpSpeed);
     const float last = std::min(l, tuning.CarMaxJumpSpeed);
     EXPECT_LT(first, last);
@@ -490,7 +492,8 @@ TEST(ZKGimmickBetweenStep, CarpetRunsAlongTheRowUntilAWallAnUnusableCellOrAFixed
         play.Board.GetCell(1, 1)->Floor = ZKCellFloor::Ice;
         Cells expected = c.carpet;
         expected.erase({1, 1});
-        play.Process.QueueCarpetBundleHit(*play.Board.GetBlock(3, 1), 0.25f);
+        play.Process.GetCarpetBundleHits().push_back(
+            ZKBlockRecord::Create(*play.Board.GetBlock(3, 1), 0.25f));
         play.Process.SpreadCarpet();
         Cells carpet;
         for (const ZKBoardCell* cell : play.Board.GetCells())
@@ -548,4 +551,91 @@ TEST(ZKGimmickBetweenStep, TheBlockStepRunsTheUpdatesInTheirOrderOnAStillBoard)
     EXPECT_FALSE(play.Board.HasLockBoxes());
     EXPECT_FALSE(play.Board.HasDryers());
     EXPECT_EQ(road->GetVehicle()->Position, (ZKGridPoint{3, 2}));
+}
+
+namespace
+{
+// The process asks the real finder for the sweaters next to a cell.
+struct ZKSweaterPlay : ZKProcessPlay
+{
+    ZKMatchFinder Finder;
+    std::unique_ptr<ZKMatchFinderPatterns> FinderPatterns;
+
+    void Start()
+    {
+        Build(Plain);
+        Finder.Init(&Board, &Info, &Process);
+        FinderPatterns = std::make_unique<ZKMatchFinderPatterns>(Finder);
+        ZKBlockHitProcessor::References refs;
+        refs.Board = &Board;
+        refs.Info = &Info;
+        refs.Render = &Sink;
+        refs.Random = &Rng;
+        refs.Patterns = FinderPatterns.get();
+        refs.Actors = &Actors;
+        ASSERT_TRUE(Process.Init(refs));
+    }
+};
+} // namespace
+
+TEST(ZKGimmickBetweenStep, AHitSweaterHandsItsMarkToAReadyNeighbour)
+{
+    struct Case
+    {
+        const char* name;
+        bool rightReady;   // the sweater at (2, 1)
+        bool belowReady;   // the sweater at (1, 2)
+        bool rightAlsoHit; // hit in the same step: it cannot take the mark
+        bool wallRight;    // a wall between (1, 1) and (2, 1)
+        int hitHp;         // the marked sweater's HP after the hit
+        uint64_t draws;
+        int marksOnOthers; // neighbours holding the mark afterwards
+        bool keepsMark;
+        int missionCounted;
+    };
+    const Case cases[] = {
+        {"two ready neighbours: one is drawn", true, true, false, false, 1, 1, 1, false, 0},
+        {"one ready neighbour", false, true, false, false, 1, 1, 1, false, 0},
+        {"the other one was hit too", true, true, true, false, 1, 1, 1, false, 0},
+        {"behind a wall", true, false, false, true, 1, 0, 0, true, 0},
+        {"none ready: it keeps its mark", false, false, false, false, 1, 0, 0, true, 0},
+        {"none ready and gone: the mark counts", false, false, false, false, 0, 0, 0, false, 1},
+    };
+    for (const Case& c : cases)
+    {
+        ZKSweaterPlay play;
+        play.Start();
+        AddMission(play, T::G_Sweater);
+        ZKBlock* marked = Place(play, 1, 1, T::G_Sweater, 2, 1);
+        ZKBlock* right = Place(play, 2, 1, T::G_Sweater, c.rightReady ? 2 : 0, 0);
+        ZKBlock* below = Place(play, 1, 2, T::G_Sweater, c.belowReady ? 2 : 0, 0);
+        if (c.wallRight)
+            play.Board.SetWall(1, 1, ZKCellWall::LeftRight);
+        marked->SetRawHp(c.hitHp);
+        play.Process.GetSweaterHits().push_back(ZKBlockRecord::Create(*marked, 0.5f));
+        if (c.rightAlsoHit)
+            play.Process.GetSweaterHits().push_back(ZKBlockRecord::Create(*right, 0.5f));
+        if (c.hitHp < 1)
+            play.Board.ResetBlock(marked);
+        const uint64_t before = play.Rng.GetDrawCount();
+
+        play.Process.PassSweaterMarks();
+        EXPECT_EQ(play.Rng.GetDrawCount() - before, c.draws) << c.name;
+        EXPECT_EQ((right->Progress == 1) + (below->Progress == 1), c.marksOnOthers) << c.name;
+        if (c.rightAlsoHit)
+        {
+            EXPECT_EQ(below->Progress, 1) << c.name;
+        }
+        EXPECT_EQ(marked->Type == T::G_Sweater && marked->Progress == 1, c.keepsMark) << c.name;
+        EXPECT_EQ(3 - play.Info.GetMissionTargetRemain(ZKBlockColor::Gimmick, T::G_Sweater, O::None, C::None,
+                                                       ZKCellFloor::None, false),
+                  c.missionCounted)
+            << c.name;
+        const auto* r = play.Sink.FindQueued<ZKRenderData_GimmickSweater>();
+        ASSERT_NE(r, nullptr) << c.name;
+        EXPECT_EQ(r->GetDelayTime(), 0.5f) << c.name;
+        EXPECT_EQ(r->RecordB != nullptr && r->RecordC != nullptr, c.marksOnOthers == 1) << c.name;
+        EXPECT_EQ(play.Sink.CountQueued(ZKRenderKind::GimmickSweater), c.rightAlsoHit ? 2u : 1u) << c.name;
+        EXPECT_TRUE(play.Process.GetSweaterHits().empty()) << c.name;
+    }
 }
