@@ -29,7 +29,6 @@ class ZKBlockValueEvaluator;
 class ZKBoardCell;
 class ZKBoardModel;
 class ZKGradePointCalculator;
-class ZKRoadInfo;
 class ZKIBlockColorSource;
 class ZKIBoardRefill;
 class ZKIMatchPatterns;
@@ -38,6 +37,7 @@ class ZKIRenderSink;
 class ZKIngameInfoData;
 class ZKMatchedBlock;
 class ZKRandom;
+class ZKRoadInfo;
 
 // The block process of one play: the one object that changes the board when
 // blocks are matched, hit, destroyed or exploded, that makes and fires

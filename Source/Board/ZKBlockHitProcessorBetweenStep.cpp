@@ -191,6 +191,7 @@ bool ZKBlockHitProcessor::DestroyEmptyMushroomGroups()
     std::vector<ZKBlock*>& queue = m_mushroomQueue;
     auto isEmptyMushroom = [](const ZKBlock* b) { return b && b->Type == T::G_Mushroom && b->Hp < 1; };
     bool any = false;
+    BlockList& open = TakeBlockList();
     for (size_t i = queue.size(); i-- > 0;)
     {
         ZKBlock* start = queue[i];
@@ -200,7 +201,7 @@ bool ZKBlockHitProcessor::DestroyEmptyMushroomGroups()
         // walk with the handled marks instead of recursion: a group may be
         // as large as the board.
         board.ClearHandledMarks();
-        BlockList& open = TakeBlockList();
+        open.clear();
         start->IsHandled = true;
         open.push_back(start);
         bool passes = true;

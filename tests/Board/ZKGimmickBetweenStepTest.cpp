@@ -536,16 +536,22 @@ TEST(ZKGimmickBetweenStep, TheBlockStepRunsTheUpdatesInTheirOrderOnAStillBoard)
     };
     // One update per block step; the refill is left out so nothing matches.
     const Stage stages[] = {
-        {"lock box", ZKRenderKind::BlockDestroyList},
+        {"lock box", ZKRenderKind::None}, // checked on the board: its record is a plain destroy list
         {"dryer", ZKRenderKind::GimmickProcessDryerBlock},
         {"car", ZKRenderKind::GimmickMoveCar},
         {"lights", ZKRenderKind::GimmickChangeTypeLight3x3},
     };
-    for (const Stage& s : stages)
+    for (size_t i = 0; i < std::size(stages); ++i)
     {
         play.Sink.Clear();
-        ASSERT_TRUE(play.Process.RunBlockStep()) << s.name;
-        EXPECT_GE(play.Sink.CountQueued(s.kind), 1u) << s.name;
+        ASSERT_TRUE(play.Process.RunBlockStep()) << stages[i].name;
+        if (i == 0)
+        {
+            EXPECT_FALSE(play.Board.HasLockBoxes()) << "the lock box opens first";
+        }
+        for (size_t k = 1; k < std::size(stages); ++k)
+            EXPECT_EQ(play.Sink.CountQueued(stages[k].kind), k == i ? 1u : 0u)
+                << stages[i].name << " step, " << stages[k].name << " record";
     }
     EXPECT_FALSE(play.Process.RunBlockStep()) << "then the board is still";
     EXPECT_FALSE(play.Board.HasLockBoxes());
