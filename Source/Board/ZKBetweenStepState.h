@@ -5,13 +5,13 @@
 #include <vector>
 
 class ZKBlock;
-class ZKRoadInfo;
+class ZKCarRoadInfo;
 
 // The scratch of the between-step updates, kept so that a step allocates
 // nothing once warm.
 struct ZKBetweenStepState
 {
-    std::vector<ZKRoadInfo*> MovableRoads;
+    std::vector<ZKCarRoadInfo*> MovableRoads;
     std::vector<ZKBlock*> SweaterNeighbours;
     std::vector<ZKGridPoint> RoadCells;
 

@@ -31,9 +31,17 @@ ZKBlockHitProcessor::ZKBlockHitProcessor()
     m_landingFlights.reserve(32);
     m_rainbowMadeSpecials.reserve(32);
     m_brokenCements.reserve(16);
-    m_sweaterHits.reserve(16);
-    m_carpetBundleHits.reserve(16);
+    for (RecordList* list :
+         {&m_linkBrickHits, &m_rulerHits, &m_flowerpotHits, &m_sweaterHits, &m_carpetBundleHits})
+        list->reserve(16);
     m_mushroomQueue.reserve(16);
+    m_bigCandyQueue.reserve(16);
+    m_changeCandidates.reserve(128);
+    m_hintBlocks.reserve(64);
+    m_iceBrickChanges.reserve(32);
+    m_heartRingChanges.reserve(32);
+    m_movableFrogRoads.reserve(8);
+    m_frogPathScratch.reserve(32);
     m_specialMakes.resize(32);
     for (SpecialMake& m : m_specialMakes)
         m.Cells.reserve(8);
@@ -80,9 +88,15 @@ void ZKBlockHitProcessor::ResetPlayState()
     ReleaseAll(m_landingFlights);
     ReleaseAll(m_rainbowMadeSpecials);
     ReleaseAll(m_brokenCements);
-    ReleaseAll(m_sweaterHits);
-    ReleaseAll(m_carpetBundleHits);
+    for (RecordList* list :
+         {&m_linkBrickHits, &m_rulerHits, &m_flowerpotHits, &m_sweaterHits, &m_carpetBundleHits})
+        ReleaseAll(*list);
     m_mushroomQueue.clear();
+    m_bigCandyQueue.clear();
+    m_changeCandidates.clear();
+    m_hintBlocks.clear();
+    DropPreparedChanges();
+    m_movableFrogRoads.clear();
     m_betweenStep.MovableRoads.clear();
     m_finishCandidates.clear();
     m_shuffleScratch.clear();
@@ -181,8 +195,8 @@ bool ZKBlockHitProcessor::RunBlockStep()
     }
     if (CompleteCarpetMissions() || OpenEmptiedLockBoxes())
         return true;
-    if (RemoveFilledDryers() || MoveFrogRoadTrains() || ShowFrogRailroads() || MoveCars() ||
-        ShowCarRailroads() || UpdateTurnGimmicks())
+    if (ProcessBigCandyQueue() || RemoveFilledDryers() || MoveFrogRoadTrains() || ShowFrogRailroads() ||
+        MoveCars() || ShowCarRailroads() || UpdateTurnGimmicks())
         return true;
     m_refs.Board->ClearSkillPicks();
     return false;
@@ -229,10 +243,14 @@ void ZKBlockHitProcessor::FinishStep()
 
 void ZKBlockHitProcessor::RunStepUpdates()
 {
+    SpreadLinkBricks();
+    ShrinkRulers();
     LaunchFlights();
+    UpdatePhoneRing();
     PassSweaterMarks();
     SpreadCarpet();
     SpreadCementBreaks();
+    GrowGrass();
 }
 
 // Hit and destroy
@@ -340,6 +358,8 @@ bool ZKBlockHitProcessor::DestroyBlock(ZKBlock* block, float delay, ZKGridPoint 
             m_refs.Board->RemoveLight(HeadOf(block));
             CountLight3x3Mission(HeadOf(block), delay);
         }
+        if (block->Type == T::G_Mirror && TurnMirror(block, delay))
+            return true;
         HitCellLayers(block, delay, false);
         CountBlockMission(block, delay);
         if (ZKBlock::IsColorBombType(block->Type) && ZKBlock::IsBasicOrSpColor(block->Color))
@@ -350,6 +370,7 @@ bool ZKBlockHitProcessor::DestroyBlock(ZKBlock* block, float delay, ZKGridPoint 
         HitCellLayers(block, delay, false);
         CountBlockMission(block, delay);
         CountPuzzleContentsMission(block, delay);
+        CollectToDryer(block, delay);
         SendToCurtain(block, delay);
         CollectForPvp(block, delay, collectPoint);
         if (!finish)

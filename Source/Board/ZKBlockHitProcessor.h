@@ -28,6 +28,8 @@ class ZKBlockRecord;
 class ZKBlockValueEvaluator;
 class ZKBoardCell;
 class ZKBoardModel;
+class ZKCarRoadInfo;
+class ZKFrogRoadInfo;
 class ZKGradePointCalculator;
 class ZKIBlockColorSource;
 class ZKIBoardRefill;
@@ -37,7 +39,6 @@ class ZKIRenderSink;
 class ZKIngameInfoData;
 class ZKMatchedBlock;
 class ZKRandom;
-class ZKRoadInfo;
 
 // The block process of one play: the one object that changes the board when
 // blocks are matched, hit, destroyed or exploded, that makes and fires
@@ -265,6 +266,62 @@ public:
     // Reactions of gimmicks a hit emptied (ZKBlockHitProcessorReaction.cpp):
     // true when the reaction stands in for the caller's own removal.
     bool ReactToEmptiedGimmick(ZKBlock* block, float delay, bool immediate, RecordList& specials);
+    // Both take the snapshot; they answer the spread's duration.
+    float FireRainbowBomb(ZKBlockRecord* record, bool immediate, RecordList& specials);
+    float RainbowBombMatch(ZKBlockRecord* record, bool immediate, RecordList& specials);
+    // A key flies to the car with the fewest free cells ahead; with none,
+    // the cars that cannot move warn.
+    void KeyFliesToCar(ZKBlock* key, float delay);
+    ZKBlock* ChooseCarForKey(bool startedOnly);
+    void CarUsesRailroad(ZKBlock* car, float delay);
+    void WarnBlockedCars(float delay);
+    void SendLockKey(ZKBlock* key, float delay);
+    ZKBlock* PickLockBox();
+    // Mushrooms and link bricks whose HP ran out, kept for their updates.
+    void CollectEmptiedBlock(ZKBlock* block, float delay);
+    // Link bricks of one group break ring by ring, one interval apart.
+    void HitLinkedBricks(int group, ZKGridPoint cell, float delay);
+    void BreakLinkBrick(int group, ZKGridPoint cell, ZKGridPoint direction, float delay);
+    void SpreadLinkBricks();
+    void DestroyMushroom(ZKGridPoint cell, ZKGridPoint direction, float delay);
+    void SpreadMushroom(ZKGridPoint cell, float delay);
+    // End-of-step updates of rulers, flowerpots and the phone ring.
+    void ShrinkRulers();
+    void GrowGrass();
+    void UpdatePhoneRing();
+    // One completed big candy bursts per block step.
+    bool ProcessBigCandyQueue();
+    void BurstBigCandy(ZKBlockRecord* record);
+    // Plain blocks destroyed next to nothing fly into a dryer of their colour.
+    void CollectToDryer(ZKBlock* block, float delay);
+    void FireDryer(ZKBlockRecord* record);
+    void FireDryerLine(uint32_t sourceUid, ZKGridPoint cell, float delay, float perCell, int direction,
+                       bool jam);
+    void HitDryerLineCell(ZKGridPoint origin, ZKGridPoint& previous, int x, int y, bool horizontal,
+                          RecordList& specials, float startDelay, float perCell, bool& jam);
+    // A mirror broken by a colour becomes a plain block of it.
+    bool TurnMirror(ZKBlock* mirror, float delay);
+    // Frogs clear their rail by hits and hop along it between steps.
+    void HitFrog(ZKBlock* frog, float delay, int damage);
+    bool MoveFrogRoadTrains();
+    bool MoveFrog(ZKFrogRoadInfo* road);
+    // Random changes of the counter gimmicks; blocks of a possible special
+    // move are spared by the heart ring boxes.
+    void CollectHintBlocks();
+    void SpreadIceBricks(ZKBlock* box, int count, int value);
+    void ChangeToHearts(ZKBlock* box);
+    bool FireTambourines();
+    void FireTambourine(ZKBlock* tambourine);
+    void OpenRabbitCandyBox(ZKBlock* box);
+    bool OpenEmptyRabbitCandyBoxes();
+    // Hit-rule lists the end-of-step and between-step updates empty.
+    RecordList& GetSweaterHits() { return m_sweaterHits; }
+    RecordList& GetCarpetBundleHits() { return m_carpetBundleHits; }
+    BlockList& GetMushroomQueue() { return m_mushroomQueue; }
+    const BlockList& GetBigCandyQueue() const { return m_bigCandyQueue; }
+    std::vector<ZKRenderData_GimmickChangeIceBrickBox*>& GetIceBrickChanges() { return m_iceBrickChanges; }
+    std::vector<ZKRenderData_GimmickChangeHeartRingBox*>& GetHeartRingChanges() { return m_heartRingChanges; }
+    float GetTrainMoveTime() const { return m_trainMoveTime; }
 
     // Between-step updates (ZKBlockHitProcessorBetweenStep.cpp): true when
     // they acted and the loop processes again. DestroyOvensWhenAllEmpty
@@ -283,10 +340,15 @@ public:
     bool OpenEmptiedLockBoxes();
     bool RemoveFilledDryers();
     bool ShowFrogRailroads();
-    bool MoveFrogRoadTrains();
     bool MoveCars();
     bool ShowCarRailroads();
+    // Heart-ring boxes, tambourines, ice-brick boxes, rabbit-candy boxes
+    // and lights, every one of them.
     bool UpdateTurnGimmicks();
+    bool ChangeEmptiedHeartRingBoxes();
+    bool RefreshIceBrickBoxes();
+    // Whether the finder now has cells where a match may be.
+    bool HasTestPoints();
     // The lights move to their next colour once per turn number.
     bool ChangeLightsPerTurn();
     // End-of-step updates (RunStepUpdates). A hit sweater holding the mark
@@ -294,18 +356,7 @@ public:
     void PassSweaterMarks();
     void SpreadCarpet();
     void SpreadCementBreaks();
-    // What a step's hits hand to them; the record lists own their snapshots.
-    RecordList& GetSweaterHits() { return m_sweaterHits; }
-    RecordList& GetCarpetBundleHits() { return m_carpetBundleHits; }
-    BlockList& GetMushroomQueue() { return m_mushroomQueue; }
     float GetCarMoveTime() const { return m_carMoveTime; }
-    float GetTrainMoveTime() const { return m_trainMoveTime; }
-    // Gimmick reactions the updates set off
-    // (ZKBlockHitProcessorBetweenStepReactions.cpp). FireDryer takes the
-    // snapshot.
-    void DestroyMushroom(ZKGridPoint cell, ZKGridPoint direction, float delay);
-    void SpreadMushroom(ZKGridPoint cell, float delay);
-    void FireDryer(ZKBlockRecord* record);
 
     // Inspection for tests and digests.
     bool GetSwapMadeMatch() const { return m_swapMadeMatch; }
@@ -361,6 +412,12 @@ private:
     size_t CollectNeighbours(const ZKBlock* block, Neighbours& out) const;
     ZKBlock* HeadOf(ZKBlock* block) const;
     bool IsFinishPhase() const;
+    // Prepared counter records nobody queued go back through the sink, empty.
+    void DropPreparedChanges();
+    template <class R> float SpreadRainbowBomb(ZKBlockRecord* record, bool immediate);
+    // The blocks of the grid, in index order, that a random change may take:
+    // playable, matchable, one cell, and passing the gimmick's own test.
+    template <class Fn> void CollectChangeCandidates(Fn&& accepts);
     bool IsCurrentActorMe() const;
     ZKActorSkillSet* CurrentSkillSet() const;
     float MergeTime() const
@@ -409,17 +466,12 @@ private:
     // the destroy record then owns); a fired one also goes off.
     void SetOffFinishBlock(ZKBlock* block, ZKBlockRecord* snap, float delay, bool fire);
     static float CandyDirectionTime(int count, float step, float decrease);
-    // A car or frog walks its marked cells (ZKBlockHitProcessorBetweenStep.cpp).
-    struct VehicleMove;
-    bool MoveVehicle(ZKRoadInfo* road, const VehicleMove& how);
-    bool MoveVehiclesOfRoads(bool frogs);
+    // A car drives over its marked cells (ZKBlockHitProcessorBetweenStep.cpp).
+    bool MoveCar(ZKCarRoadInfo* road);
 
     References m_refs;
     std::unique_ptr<ZKBlockListPool> m_listPool;
     ZKBetweenStepState m_betweenStep;
-    RecordList m_sweaterHits;
-    RecordList m_carpetBundleHits;
-    BlockList m_mushroomQueue;
     // Counts the mission of a sweater that left the board with its mark.
     ZKBlock m_countedSweater;
 
@@ -430,6 +482,21 @@ private:
     RecordList m_landingFlights;
     RecordList m_rainbowMadeSpecials;
     RecordList m_brokenCements;
+    // Filled by the hit rules, emptied by their reactions.
+    RecordList m_linkBrickHits;
+    RecordList m_rulerHits;
+    RecordList m_flowerpotHits;
+    RecordList m_sweaterHits;
+    RecordList m_carpetBundleHits;
+    BlockList m_mushroomQueue;
+    BlockList m_bigCandyQueue;
+    BlockList m_changeCandidates;
+    BlockList m_hintBlocks;
+    // Prepared records the counter updates queue (the records are not yet in the sink).
+    std::vector<ZKRenderData_GimmickChangeIceBrickBox*> m_iceBrickChanges;
+    std::vector<ZKRenderData_GimmickChangeHeartRingBox*> m_heartRingChanges;
+    std::vector<ZKFrogRoadInfo*> m_movableFrogRoads;
+    std::vector<ZKGridPoint> m_frogPathScratch;
     std::vector<SpecialMake> m_specialMakes;
     size_t m_specialMakeCount = 0;
     std::vector<std::unique_ptr<ZKMatchedBlock>> m_madeBlocks;
@@ -481,4 +548,13 @@ template <class Fn> void ZKBlockHitProcessor::ForEachWindowGimmick(ZKBlockType t
             if (ZKBlock* b = board.GetBlock(x, y);
                 b && b->Type == type && !b->HasOverlayOrCover() && board.IsPlayable(x, y))
                 fn(b);
+}
+
+template <class Fn> void ZKBlockHitProcessor::CollectChangeCandidates(Fn&& accepts)
+{
+    const ZKBoardModel& board = *m_refs.Board;
+    m_changeCandidates.clear();
+    for (ZKBlock* b : board.GetBlocks())
+        if (board.IsPlayable(b->Position) && b->IsMatchable() && b->IsSingleCellBlock() && accepts(*b))
+            m_changeCandidates.push_back(b);
 }

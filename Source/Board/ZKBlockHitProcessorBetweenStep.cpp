@@ -107,6 +107,22 @@ Ready CollectReady(int count, Get&& get, Pred&& ready, bool busy, std::vector<ZK
     return out.empty() ? Ready::None : Ready::Some;
 }
 
+// Prepared records of the counter gimmicks go out told whether the board
+// now has cells to test for a match.
+template <class R, class Test>
+void QueuePrepared(std::vector<R*>& prepared, ZKIRenderSink& render, Test&& test)
+{
+    if (prepared.empty())
+        return;
+    const bool testPoints = test();
+    for (R* r : prepared)
+    {
+        r->Flag = testPoints;
+        render.EnqueueRenderData(r);
+    }
+    prepared.clear();
+}
+
 template <class Kind, class Road> bool QueueRailroads(ZKBoardModel& board, ZKIRenderSink& render)
 {
     if (!AnyActiveRoad<Road>(board))
@@ -127,15 +143,6 @@ template <class Kind, class Road> bool QueueRailroads(ZKBoardModel& board, ZKIRe
     return any;
 }
 } // namespace
-
-// How a car and a frog differ on their roads.
-struct ZKBlockHitProcessor::VehicleMove
-{
-    bool Frog = false;
-    float StartDelay = 0.0f;
-    float SpeedFactorPerJump = 1.0f;
-    float MaxJumpSpeed = 0.0f;
-};
 
 // The busy group of the block loop
 
@@ -373,70 +380,28 @@ bool ZKBlockHitProcessor::ShowCarRailroads()
     return QueueRailroads<ZKRenderData_GimmickMoveCarRailroad, ZKCarRoadInfo>(*m_refs.Board, *m_refs.Render);
 }
 
-bool ZKBlockHitProcessor::MoveFrogRoadTrains()
-{
-    return MoveVehiclesOfRoads(true);
-}
-
 bool ZKBlockHitProcessor::MoveCars()
 {
-    return MoveVehiclesOfRoads(false);
-}
-
-bool ZKBlockHitProcessor::MoveVehiclesOfRoads(bool frogs)
-{
     ZKBoardModel& board = *m_refs.Board;
-    if (frogs ? !AnyActiveRoad<ZKFrogRoadInfo>(board) : !AnyActiveRoad<ZKCarRoadInfo>(board))
+    if (!AnyActiveRoad<ZKCarRoadInfo>(board))
         return false;
-    // The movable roads: a vehicle and a marked cell. A frog may move only
-    // while its road is listed.
-    std::vector<ZKRoadInfo*>& movable = m_betweenStep.MovableRoads;
+    // The movable roads: a car and a marked cell.
+    std::vector<ZKCarRoadInfo*>& movable = m_betweenStep.MovableRoads;
     movable.clear();
-    const int count = frogs ? board.GetFrogRoadCount() : board.GetCarRoadCount();
-    for (int i = 0; i < count; ++i)
-    {
-        ZKRoadInfo* road = frogs ? static_cast<ZKRoadInfo*>(board.GetFrogRoad(i)) : board.GetCarRoad(i);
-        const bool listed = road && road->GetVehicle() && road->HasMarkedCell();
-        if (listed)
+    for (int i = 0; i < board.GetCarRoadCount(); ++i)
+        if (ZKCarRoadInfo* road = board.GetCarRoad(i); road && road->GetVehicle() && road->HasMarkedCell())
             movable.push_back(road);
-        if (frogs && road && road->GetVehicle())
-            road->GetVehicle()->IsFrogMovable = listed;
-    }
-    auto forget = [&]
+    m_carMoveTime = 0.0f;
+    // A key is still flying to a car: wait for it.
+    if (!movable.empty() && m_refs.Info->GimmickMoveBusy > 0)
     {
-        if (frogs)
-            for (ZKRoadInfo* road : movable)
-                if (road->GetVehicle())
-                    road->GetVehicle()->IsFrogMovable = false;
         movable.clear();
-    };
-    const ZKBlockProcessSettings& tuning = m_refs.Settings;
-    VehicleMove how;
-    how.Frog = frogs;
-    if (frogs)
-    {
-        m_trainMoveTime = 0.0f;
-        how.StartDelay = tuning.GimmickTrainMoveStartDelay;
-        how.SpeedFactorPerJump = tuning.FrogSpeedFactorPerJump;
-        how.MaxJumpSpeed = tuning.FrogMaxJumpSpeed;
-    }
-    else
-    {
-        m_carMoveTime = 0.0f;
-        how.StartDelay = tuning.GimmickCarMoveStartDelay;
-        how.SpeedFactorPerJump = tuning.CarSpeedFactorPerJump;
-        how.MaxJumpSpeed = tuning.CarMaxJumpSpeed;
-        // A key is still flying to a car: wait for it.
-        if (!movable.empty() && m_refs.Info->GimmickMoveBusy > 0)
-        {
-            forget();
-            return true;
-        }
+        return true;
     }
     bool moved = false;
-    for (ZKRoadInfo* road : movable)
-        moved = MoveVehicle(road, how) || moved;
-    forget();
+    for (ZKCarRoadInfo* road : movable)
+        moved = MoveCar(road) || moved;
+    movable.clear();
     if (!moved)
         return false;
     RunStepUpdates();
@@ -444,11 +409,12 @@ bool ZKBlockHitProcessor::MoveVehiclesOfRoads(bool frogs)
     return true;
 }
 
-bool ZKBlockHitProcessor::MoveVehicle(ZKRoadInfo* road, const VehicleMove& how)
+bool ZKBlockHitProcessor::MoveCar(ZKCarRoadInfo* road)
 {
     ZKBoardModel& board = *m_refs.Board;
-    ZKBlock* vehicle = road ? road->GetVehicle() : nullptr;
-    if (!vehicle)
+    const ZKBlockProcessSettings& tuning = m_refs.Settings;
+    ZKBlock* car = road ? road->GetVehicle() : nullptr;
+    if (!car)
         return false;
     std::vector<ZKGridPoint>& cells = m_betweenStep.RoadCells;
     CollectRoadMarks(board, *road, cells);
@@ -464,38 +430,32 @@ bool ZKBlockHitProcessor::MoveVehicle(ZKRoadInfo* road, const VehicleMove& how)
         arrived = arrived || road->IsGoal(p.x, p.y);
     }
     ZKBlock* goal = road->GetGoal();
-    ZKBlockRecord* vehicleSnap = ZKBlockRecord::Create(*vehicle, 0.0f);
+    ZKBlockRecord* carSnap = ZKBlockRecord::Create(*car, 0.0f);
     ZKBlockRecord* goalSnap = goal ? ZKBlockRecord::Create(*goal, 0.0f) : nullptr;
     road->SavePosition();
 
-    float t = how.StartDelay;
-    const float anim =
-        how.Frog ? m_refs.Settings.FrogMoveShortAnimationLength : m_refs.Settings.CarMoveShortAnimationLength;
+    float t = tuning.GimmickCarMoveStartDelay;
+    const float anim = tuning.CarMoveShortAnimationLength;
     RecordList& walked = TakeRecordList();
     bool stopped = false;
-    int i = 0;
-    for (; i < n && !stopped; ++i)
+    for (int i = 0; i < n && !stopped; ++i)
     {
         walked.push_back(snaps[static_cast<size_t>(i)]);
         snaps[static_cast<size_t>(i)] = nullptr;
         ZKBoardCell* cell = board.GetCell(cells[static_cast<size_t>(i)]);
-        // The rail behind the vehicle is used up; the cell it ends on keeps it.
+        // The rail behind the car is used up; the cell it ends on keeps it.
         if (arrived || i < n - 1)
-        {
-            if (how.Frog)
-                cell->ClearFrogPath();
-            else
-                cell->ClearCarPath();
-        }
+            cell->ClearCarPath();
         ZKBlock* o = board.GetBlock(cell->Position);
-        if (o == vehicle || o == goal)
+        if (o == car || o == goal)
             continue;
         // Earlier jumps are quicker when the factor is above 1; the last two
         // take the plain animation length.
-        const float factor = std::pow(how.SpeedFactorPerJump, static_cast<float>(std::max(0, n - i - 2)));
-        const float g = t + std::min(anim / factor, how.MaxJumpSpeed);
+        const float factor =
+            std::pow(tuning.CarSpeedFactorPerJump, static_cast<float>(std::max(0, n - i - 2)));
+        const float g = t + std::min(anim / factor, tuning.CarMaxJumpSpeed);
         // A trigger (a bomb, a key, a line decreaser) is run over like a fixed
-        // block and stops the vehicle where it stood.
+        // block and stops the car where it stood.
         const bool trigger = ZKBlock::IsTriggerType(o->Type, o->Overlay);
         if (o->IsImmovable() || trigger)
         {
@@ -503,12 +463,11 @@ bool ZKBlockHitProcessor::MoveVehicle(ZKRoadInfo* road, const VehicleMove& how)
             walked.back()->IsRunOver = true;
             stopped = trigger;
         }
-        board.SwapBlocks(vehicle->Position.x, vehicle->Position.y, cell->Position.x, cell->Position.y);
+        board.SwapBlocks(car->Position.x, car->Position.y, cell->Position.x, cell->Position.y);
         t = g;
     }
-    float& moveTime = how.Frog ? m_trainMoveTime : m_carMoveTime;
-    moveTime = std::max(moveTime, t);
-    // The cells the vehicle did not reach.
+    m_carMoveTime = std::max(m_carMoveTime, t);
+    // The cells the car did not reach.
     for (ZKBlockRecord* s : snaps)
         if (s)
             ZKBlockRecord::Release(s);
@@ -518,14 +477,14 @@ bool ZKBlockHitProcessor::MoveVehicle(ZKRoadInfo* road, const VehicleMove& how)
     int missionIndex = -1;
     if (arrived && !stopped)
     {
-        arrival = ZKBlockRecord::Create(*vehicle, 0.0f);
+        arrival = ZKBlockRecord::Create(*car, 0.0f);
         if (goal)
             arrival->Position = goal->Position;
         ZKIngameInfoData& info = *m_refs.Info;
-        if (info.CountMissionBlock(*vehicle))
-            missionIndex = info.FindMissionTargetIndex(vehicle->Color, vehicle->Type, ZKBlockOverlay::None,
+        if (info.CountMissionBlock(*car))
+            missionIndex = info.FindMissionTargetIndex(car->Color, car->Type, ZKBlockOverlay::None,
                                                        ZKBlockCover::None, ZKCellFloor::None, false, false);
-        board.ResetBlock(vehicle);
+        board.ResetBlock(car);
         if (goal)
             board.ResetBlock(goal);
         road->ClearVehicle();
@@ -533,41 +492,28 @@ bool ZKBlockHitProcessor::MoveVehicle(ZKRoadInfo* road, const VehicleMove& how)
     }
 
     int roadIndex = -1;
-    const int count = how.Frog ? board.GetFrogRoadCount() : board.GetCarRoadCount();
-    for (int k = 0; k < count && roadIndex < 0; ++k)
-        if ((how.Frog ? static_cast<ZKRoadInfo*>(board.GetFrogRoad(k)) : board.GetCarRoad(k)) == road)
+    for (int k = 0; k < board.GetCarRoadCount() && roadIndex < 0; ++k)
+        if (board.GetCarRoad(k) == road)
             roadIndex = k;
-    ZKRenderFields_Triple* shown = nullptr;
-    if (how.Frog)
-        shown = m_refs.Render->Queue<ZKRenderData_GimmickMoveTrain>(0.0f);
-    else
-        shown = m_refs.Render->Queue<ZKRenderData_GimmickMoveCar>(0.0f);
+    auto* shown = m_refs.Render->Queue<ZKRenderData_GimmickMoveCar>(0.0f);
     if (shown)
     {
         shown->Road = roadIndex;
         shown->Index = missionIndex;
         shown->Flag = arrived && !stopped;
     }
-    Give(shown ? &shown->RecordA : nullptr, vehicleSnap);
+    Give(shown ? &shown->RecordA : nullptr, carSnap);
     Give(shown ? &shown->RecordB : nullptr, goalSnap);
     Give(shown ? &shown->RecordC : nullptr, arrival);
     Give(shown ? &shown->Records : nullptr, walked);
 
     if (!stopped)
         road->ClearMarks();
-    else if (how.Frog)
-    {
-        // A frog keeps the marks ahead for its next move.
-        for (int k = 0; k < i; ++k)
-            if (ZKBoardCell* c = board.GetCell(cells[static_cast<size_t>(k)]);
-                c && c->Position != vehicle->Position)
-                c->IsRoadMarked = false;
-    }
     else
         for (int k = 0; k < road->GetPathLength(); ++k)
-            if (ZKBoardCell* c = board.GetCell(road->GetPathPoint(k)); c && c->Position != vehicle->Position)
+            if (ZKBoardCell* c = board.GetCell(road->GetPathPoint(k)); c && c->Position != car->Position)
                 c->IsRoadMarked = false;
-    vehicle->ResetHitCount();
+    car->ResetHitCount();
     return true;
 }
 
@@ -576,8 +522,70 @@ bool ZKBlockHitProcessor::MoveVehicle(ZKRoadInfo* road, const VehicleMove& how)
 bool ZKBlockHitProcessor::UpdateTurnGimmicks()
 {
     // Every one of them runs, also after one has acted.
-    bool any = false;
+    bool any = ChangeEmptiedHeartRingBoxes();
+    any = FireTambourines() || any;
+    any = RefreshIceBrickBoxes() || any;
+    any = OpenEmptyRabbitCandyBoxes() || any;
     any = ChangeLightsPerTurn() || any;
+    return any;
+}
+
+bool ZKBlockHitProcessor::HasTestPoints()
+{
+    ZKBoardModel& board = *m_refs.Board;
+    if (!m_refs.Patterns)
+        return false;
+    // The finder marks what it collects; the step's marks stay as they were.
+    board.ClearHitFlags();
+    m_refs.Patterns->CollectTestPoints({board.GetLeft(), board.GetRight(), board.GetTop(), board.GetBottom()},
+                                       m_matchTestPoints);
+    board.ClearHitFlags();
+    const bool any = !m_matchTestPoints.empty();
+    m_matchTestPoints.clear();
+    return any;
+}
+
+bool ZKBlockHitProcessor::ChangeEmptiedHeartRingBoxes()
+{
+    const ZKBoardModel& board = *m_refs.Board;
+    if (IsFinishPhase() || !board.HasHeartRingBoxes())
+        return false;
+    bool any = false;
+    for (int i = 0; i < board.GetHeartRingBoxCount(); ++i)
+        if (ZKBlock* box = board.GetHeartRingBox(i); box && box->Progress < 1)
+        {
+            box->ResetProgress();
+            ChangeToHearts(box);
+            any = true;
+        }
+    QueuePrepared(m_heartRingChanges, *m_refs.Render, [this] { return HasTestPoints(); });
+    return any;
+}
+
+bool ZKBlockHitProcessor::RefreshIceBrickBoxes()
+{
+    ZKBoardModel& board = *m_refs.Board;
+    if (IsFinishPhase() || !board.HasIceBrickBoxes())
+        return false;
+    bool any = false;
+    for (int i = 0; i < board.GetIceBrickBoxCount(); ++i)
+    {
+        ZKBlock* box = board.GetIceBrickBox(i);
+        if (!box || box->HitCount <= 0)
+            continue;
+        // The shown HP keeps what the stage gave the box.
+        const int hp = std::max(0, box->ShownHp - box->HitCount);
+        const int old = box->Hp;
+        if (hp == old)
+            continue;
+        box->SetRawHp(hp);
+        for (uint32_t uid : box->LinkedUids)
+            if (ZKBlock* part = board.FindBlockById(uid))
+                part->SetRawHp(hp);
+        SpreadIceBricks(box, 3 * (old - hp), 3 * old);
+        any = true;
+    }
+    QueuePrepared(m_iceBrickChanges, *m_refs.Render, [this] { return HasTestPoints(); });
     return any;
 }
 

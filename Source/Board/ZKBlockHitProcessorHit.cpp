@@ -199,6 +199,8 @@ bool ZKBlockHitProcessor::HitGimmick(int damage, uint32_t sourceUid, ZKBlock* bl
         }
         return countDown();
     case T::G_Frog:
+        HitFrog(block, delay, damage);
+        return countDown();
     case T::G_Car:
         return countDown();
     case T::G_CookieBox2x2:
@@ -228,7 +230,10 @@ bool ZKBlockHitProcessor::HitGimmick(int damage, uint32_t sourceUid, ZKBlock* bl
                 if (ZKBlock* part = board.FindBlockById(uid))
                     part->ValueB = head->ValueB;
             if (head->HasAllColors())
+            {
                 forHeadAndParts(head, mark);
+                m_bigCandyQueue.push_back(head);
+            }
         }
         return countDown();
     }
@@ -257,16 +262,25 @@ bool ZKBlockHitProcessor::HitGimmick(int damage, uint32_t sourceUid, ZKBlock* bl
         }
         return shown(block);
     case T::G_Sweater:
+        if (!damageable)
+            return countDown();
+        block->AddHp(-damage);
+        mark(block);
+        m_sweaterHits.push_back(ZKBlockRecord::Create(*block, delay));
+        return shown(block);
     case T::G_CarpetBundle:
         if (!damageable)
             return countDown();
         block->AddHp(-damage);
         mark(block);
+        if (block->Hp <= 0)
+            m_carpetBundleHits.push_back(ZKBlockRecord::Create(*block, delay));
         return shown(block);
     case T::G_Ruler:
         if (!damageable)
             return countDown();
         forHeadAndParts(head, mark);
+        m_rulerHits.push_back(ZKBlockRecord::Create(*head, delay));
         return shown(block);
     case T::G_Ticket2x1:
     case T::G_Ticket1x2:
@@ -298,7 +312,11 @@ bool ZKBlockHitProcessor::HitGimmick(int damage, uint32_t sourceUid, ZKBlock* bl
             return countDown();
         block->AddHp(-damage);
         if (block->Hp <= 0)
+        {
             mark(block);
+            if (!IsFinishPhase())
+                m_flowerpotHits.push_back(ZKBlockRecord::Create(*block, delay));
+        }
         return shown(block);
     case T::G_Gargoyle:
     case T::G_Pig:
@@ -339,6 +357,7 @@ void ZKBlockHitProcessor::ShowGimmickHits(ZKBlock* block, float delay, int damag
         if (auto* r = m_refs.Render->Queue<ZKRenderData_GimmickHit>(delay))
             r->Record = ZKBlockRecord::Create(*block, delay);
     }
+    CollectEmptiedBlock(block, delay);
 }
 
 void ZKBlockHitProcessor::HitCellLayers(ZKBlock* block, float delay, bool emptyPlaceOnly)

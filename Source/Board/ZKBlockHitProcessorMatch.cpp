@@ -145,9 +145,13 @@ void ZKBlockHitProcessor::RunAfterMatch()
 {
     DestroyMatchedBlocks();
     MakeSpecialBlocks();
+    // Link bricks the match broke go before the specials fire, and those
+    // the specials broke before the step moves on.
+    SpreadLinkBricks();
     if (!m_matchedSpecials.empty())
         ActivateSpecials(m_matchedSpecials);
     ActivateBlackBlocks();
+    SpreadLinkBricks();
     ResetMatchLists();
 }
 

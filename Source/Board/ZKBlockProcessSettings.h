@@ -26,9 +26,10 @@ struct ZKBlockProcessSettings
     int SkillDestroyFrogDamage = 1;
     int WingTargetMissionBonusPoint = 100;
 
-    // Between-step updates and the reactions they set off. The short moves
-    // of cars and frogs are the presentation's animation lengths; they only
-    // space delays.
+    // Gimmick reactions and between-step updates. The short moves of cars
+    // and frogs are the presentation's animation lengths; they only space
+    // delays.
+    float GimmickLinkBrickDestroyIntervalTime = 0.05f;
     float GimmickMushroomDestroyDelayTime = 0.5f;
     float DryerDestroyIntervalPerBlock = 0.05f;
     float GimmickTrainMoveStartDelay = 0.1f;

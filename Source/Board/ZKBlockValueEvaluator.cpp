@@ -2,6 +2,7 @@
 
 #include "ZKBlock.h"
 #include "ZKBoardModel.h"
+#include "ZKFrogRoadInfo.h"
 #include "ZKIngameInfoData.h"
 #include "ZKIngameUtil.h"
 #include "ZKRandom.h"
@@ -63,7 +64,12 @@ bool ZKBlockValueEvaluator::IsTargetCandidate(bool excludeWingBombs, const ZKBlo
     switch (block->Type)
     {
     case T::G_Frog:
-        return false; // its road decides, and a board without roads gives it none
+    {
+        // Worth a shot only while a hit can clear its next rail cell.
+        const ZKFrogRoadInfo* road = m_board->FindFrogRoadByVehicle(block);
+        const ZKBlock* next = road ? m_board->GetBlock(road->GetNextFreePoint()) : nullptr;
+        return next && !ZKBlock::IsMultiCellType(next->Type);
+    }
     case T::G_Harp:
     {
         const ZKMissionTarget* t = m_info ? m_info->FindMissionTarget(block->Color, T::G_Harp, NoOverlay,

@@ -7,6 +7,10 @@
 //
 //   X(Type, Name)  ->  case ZKBlockType::Type: React_Name(...)
 #define ZK_GIMMICK_REACTIONS(X)                                                                              \
+    X(G_RainbowBomb, RainbowBomb)                                                                            \
+    X(G_RainbowBombMatch, RainbowBombMatch)                                                                  \
     X(G_Firecracker, Firecracker)                                                                            \
     X(G_Clock, Clock)                                                                                        \
-    X(G_Oven, Oven)
+    X(G_Oven, Oven)                                                                                          \
+    X(G_Key, Key)                                                                                            \
+    X(G_LockKey, LockKey)

@@ -3,6 +3,8 @@
 #include "ZKBlock.h"
 #include "ZKBoardModel.h"
 
+#include <algorithm>
+
 ZKBlock* ZKIMatchPatterns::ChooseSpecialBlock(ZKGridPoint a, ZKGridPoint b,
                                               const std::vector<ZKBlock*>& blocks)
 {
@@ -53,7 +55,9 @@ bool ZKIMatchPatterns::HasMatchInArea(ZKBoardModel& board, const ZKPlayArea& are
     return false;
 }
 
-bool ZKIMatchPatterns::HasSwapMove(ZKBoardModel& board, const ZKPlayArea& area, bool line5Only)
+template <class Before, class After>
+bool ZKIMatchPatterns::ForEachSwap(ZKBoardModel& board, const ZKPlayArea& area, Before&& before,
+                                   After&& after)
 {
     for (int y = area.MinY; y < area.MaxY; ++y)
         for (int x = area.MinX; x < area.MaxX; ++x)
@@ -64,17 +68,26 @@ bool ZKIMatchPatterns::HasSwapMove(ZKBoardModel& board, const ZKPlayArea& area, 
                 if (!area.Contains(q.x, q.y) || !a || !b || !board.IsPlayable(x, y) || !board.IsPlayable(q) ||
                     !a->IsSwappable() || !b->IsSwappable())
                     continue;
-                // Two specials side by side always make a merge.
-                if (!line5Only && a->IsFreeBomb() && b->IsFreeBomb())
+                if (!before(*a, *b))
                     return true;
                 if (!board.SwapBlocks(x, y, q.x, q.y))
                     continue;
-                const bool found = HasShapeAt(board, {x, y}, line5Only) || HasShapeAt(board, q, line5Only);
+                const bool stop = after(ZKGridPoint{x, y}, q);
                 board.SwapBlocks(x, y, q.x, q.y);
-                if (found)
+                if (stop)
                     return true;
             }
     return false;
+}
+
+bool ZKIMatchPatterns::HasSwapMove(ZKBoardModel& board, const ZKPlayArea& area, bool line5Only)
+{
+    // Two specials side by side always make a merge.
+    return ForEachSwap(
+        board, area,
+        [&](const ZKBlock& a, const ZKBlock& b) { return line5Only || !a.IsFreeBomb() || !b.IsFreeBomb(); },
+        [&](ZKGridPoint p, ZKGridPoint q)
+        { return HasShapeAt(board, p, line5Only) || HasShapeAt(board, q, line5Only); });
 }
 
 bool ZKIMatchPatterns::HasMoveInArea(ZKBoardModel& board, const ZKPlayArea& area)
@@ -85,4 +98,39 @@ bool ZKIMatchPatterns::HasMoveInArea(ZKBoardModel& board, const ZKPlayArea& area
 bool ZKIMatchPatterns::HasLine5MoveOnBoard(ZKBoardModel& board)
 {
     return HasSwapMove(board, {0, board.GetWidth(), 0, board.GetHeight()}, true);
+}
+
+void ZKIMatchPatterns::CollectMoveBlocks(ZKBoardModel& board, const ZKPlayArea& area,
+                                         std::vector<ZKBlock*>& out)
+{
+    auto add = [&out](ZKBlock* b)
+    {
+        if (b && std::find(out.begin(), out.end(), b) == out.end())
+            out.push_back(b);
+    };
+    auto collectAt = [&](ZKGridPoint cell)
+    {
+        ZKBlock* b = board.GetBlock(cell);
+        if (!b || !board.IsPlayable(cell) || !b->IsMatchable())
+            return;
+        const ZKBlockColor color = b->GetMatchColor();
+        for (int p = 0; p < GetPatternCount(); ++p)
+        {
+            const std::vector<ZKGridPoint>* shape = FindShapeAt(p, cell, color);
+            if (!shape || !MakeBlock(p, cell, color, b->CarriedValue))
+                continue;
+            add(b);
+            for (const ZKGridPoint o : *shape)
+                add(board.GetBlock(cell.x + o.x, cell.y + o.y));
+            return;
+        }
+    };
+    ForEachSwap(
+        board, area, [](const ZKBlock&, const ZKBlock&) { return true; },
+        [&](ZKGridPoint p, ZKGridPoint q)
+        {
+            collectAt(p);
+            collectAt(q);
+            return false;
+        });
 }

@@ -45,6 +45,9 @@ public:
     virtual bool HasMatchInArea(ZKBoardModel& board, const ZKPlayArea& area);
     virtual bool HasMoveInArea(ZKBoardModel& board, const ZKPlayArea& area);
     virtual bool HasLine5MoveOnBoard(ZKBoardModel& board);
+    // The blocks of every possible move of the area that makes a special,
+    // so random changes can spare them. Tries each swap and puts it back.
+    virtual void CollectMoveBlocks(ZKBoardModel& board, const ZKPlayArea& area, std::vector<ZKBlock*>& out);
     // The ready sweaters next to the cell that are not among the step's hit
     // sweaters; none unless the finder knows them.
     virtual void CollectSweaterNeighbours(ZKGridPoint cell, std::vector<ZKBlock*>& out,
@@ -53,4 +56,10 @@ public:
 private:
     bool HasShapeAt(ZKBoardModel& board, ZKGridPoint cell, bool line5Only);
     bool HasSwapMove(ZKBoardModel& board, const ZKPlayArea& area, bool line5Only);
+    // Every swap of a swappable block of the area with its right and lower
+    // neighbour. before(a, b) sees the pair unswapped: false ends the search
+    // (answering true) without swapping. after(p, q) runs on the swapped
+    // board and true ends the search there. The board is always put back.
+    template <class Before, class After>
+    bool ForEachSwap(ZKBoardModel& board, const ZKPlayArea& area, Before&& before, After&& after);
 };

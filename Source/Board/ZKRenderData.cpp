@@ -72,6 +72,7 @@ void ZKRenderFields_Pair::Reset()
     Type = ZKBlockType::None;
     Time = 0.0f;
     Index = -1;
+    Value = 0;
     Flag = false;
     ZKRenderData::Reset();
 }

@@ -109,6 +109,7 @@ public:
     ZKBlockType Type = ZKBlockType::None;
     float Time = 0.0f;  // duration
     int32_t Index = -1; // mission index
+    int32_t Value = 0;  // ice bricks out of
     bool Flag = false;
     void Reset() override;
 };

@@ -23,6 +23,8 @@
     X(CellGrassDestroy, 24, Snapshot)                                                                        \
     X(MakeCellJam, 25, Cell)                                                                                 \
     X(WallDestroy, 27, Cell)                                                                                 \
+    X(DestroyTrainRailroadCell, 28, Cell)                                                                    \
+    X(DestroyCarRailroadCell, 29, Cell)                                                                      \
     X(MoveTargetMissionBlock, 30, Snapshot)                                                                  \
     X(MoveTargetMissionPuzzleContentsBlock, 31, Snapshot)                                                    \
     X(MoveTargetMissionCookieBox2x2, 35, Cell)                                                               \
@@ -36,6 +38,7 @@
     X(ProcessFish, 43, Snapshot)                                                                             \
     X(ProcessStripe, 44, Cell)                                                                               \
     X(ProcessCandyRainbow, 47, Pair)                                                                         \
+    X(ProcessGimmickTambourine, 48, Pair)                                                                    \
     X(ProcessFishStripe, 50, Pair)                                                                           \
     X(ProcessFishCandyBomb, 52, Pair)                                                                        \
     X(ProcessStripeStripe, 53, Cell)                                                                         \
@@ -44,17 +47,30 @@
     X(ProcessCandyRainbowNormal, 59, Pair)                                                                   \
     X(ProcessCandyRainbowOther, 60, Pair)                                                                    \
     X(ProcessCandyRainbowCandyRainbow, 61, Cell)                                                             \
+    X(GimmickProcessBigCandy, 62, Snapshot)                                                                  \
+    X(GimmickProcessDryerBlock, 63, Snapshot)                                                                \
     X(GimmickRedBrickBlock, 64, Pair)                                                                        \
     X(GimmickHit, 65, Snapshot)                                                                              \
+    X(GimmickRainbowBomb, 66, Snapshot)                                                                      \
+    X(GimmickRainbowBombMatch, 67, Snapshot)                                                                 \
     X(GimmickBee, 68, Snapshot)                                                                              \
+    X(GimmickMirror, 70, Pair)                                                                               \
+    X(GimmickMakeCellGrass, 73, Pair)                                                                        \
+    X(GimmickMovingRuler, 74, Snapshot)                                                                      \
     X(GimmickDelLineDecreaser, 76, List)                                                                     \
     X(GimmickHeartRingBoxDecValue, 77, Snapshot)                                                             \
     X(GimmickTambourineDecValue, 78, Snapshot)                                                               \
+    X(GimmickChangeHeartRingBox, 79, Pair)                                                                   \
+    X(GimmickChangeIceBrickBox, 80, Pair)                                                                    \
+    X(GimmickChangeRabbitCandy, 81, Pair)                                                                    \
+    X(GimmickMoveTrain, 82, Pair)                                                                            \
+    X(GimmickPlayWarning, 84, Cell)                                                                          \
+    X(GimmickMoveKeyToCar, 87, Cell)                                                                         \
+    X(GimmickMoveNormalBlockToDryer, 88, Cell)                                                               \
+    X(GimmickMoveLockKeyBlockToLockBox, 89, Cell)                                                            \
     X(GimmickFirecracker, 69, Snapshot)                                                                      \
-    X(GimmickProcessDryerBlock, 63, Snapshot)                                                                \
     X(GimmickSweater, 71, Triple)                                                                            \
     X(GimmickMakeCellCarpet, 72, Cell)                                                                       \
-    X(GimmickMoveTrain, 82, Triple)                                                                          \
     X(GimmickMoveCar, 83, Triple)                                                                            \
     X(GimmickMoveTrainRailroad, 85, Cell)                                                                    \
     X(GimmickMoveCarRailroad, 86, Cell)                                                                      \

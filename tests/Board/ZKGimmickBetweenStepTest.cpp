@@ -645,3 +645,90 @@ TEST(ZKGimmickBetweenStep, AHitSweaterHandsItsMarkToAReadyNeighbour)
         EXPECT_TRUE(play.Process.GetSweaterHits().empty()) << c.name;
     }
 }
+
+TEST(ZKGimmickBetweenStep, AnEmptiedHeartRingBoxRefillsAndChangesBlocksToHearts)
+{
+    struct Case
+    {
+        const char* name;
+        int progress;
+        bool finish;
+        bool acts;
+    };
+    const Case cases[] = {
+        {"emptied", 0, false, true},
+        {"still counting down", 1, false, false},
+        {"emptied in the finish phase", 0, true, false},
+    };
+    for (const Case& c : cases)
+    {
+        ZKProcessPlay play;
+        play.Build(Plain);
+        ZKBlock* box = Place(play, 2, 1, T::G_HeartRingBox, 1, 2);
+        box->Progress = c.progress;
+        play.Board.RefreshHeartRingBoxes();
+        play.Info.IsFinishTime = c.finish;
+        EXPECT_EQ(play.Process.ChangeEmptiedHeartRingBoxes(), c.acts) << c.name;
+        EXPECT_EQ(box->Progress, c.acts ? 2 : c.progress) << c.name;
+        int hearts = 0;
+        for (const ZKBlock* b : play.Board.GetBlocks())
+            hearts += b->Color == ZKBlockColor::HpHeart;
+        EXPECT_EQ(hearts, c.acts ? 2 : 0) << c.name;
+        const auto* r = play.Sink.FindQueued<ZKRenderData_GimmickChangeHeartRingBox>();
+        ASSERT_EQ(r != nullptr, c.acts) << c.name;
+        if (r)
+        {
+            EXPECT_TRUE(r->Flag) << c.name << ": every cell is a test point of the stand-in patterns";
+            EXPECT_EQ(r->Records.size(), 2u) << c.name;
+        }
+        EXPECT_TRUE(play.Process.GetHeartRingChanges().empty()) << c.name;
+    }
+}
+
+TEST(ZKGimmickBetweenStep, AnIceBrickBoxLosesHpByItsHitsAndSpreadsThreeBricksPerHp)
+{
+    struct Case
+    {
+        const char* name;
+        int hits;
+        bool finish;
+        bool acts;
+        int hpAfter;
+        int bricks;
+    };
+    const Case cases[] = {
+        {"one hit", 1, false, true, 2, 3},
+        {"every hit: the box goes", 3, false, true, 0, 9},
+        {"not hit", 0, false, false, 3, 0},
+        {"hit in the finish phase", 1, true, false, 3, 0},
+    };
+    for (const Case& c : cases)
+    {
+        ZKProcessPlay play;
+        play.Build(Plain);
+        ZKBlock* box = PlaceTwoByTwo(play, 1, 1, T::G_IceBrickBox2x2, 3);
+        box->HitCount = c.hits;
+        play.Board.RefreshIceBrickBoxes();
+        play.Info.IsFinishTime = c.finish;
+        EXPECT_EQ(play.Process.RefreshIceBrickBoxes(), c.acts) << c.name;
+        int bricks = 0;
+        for (const ZKBlock* b : play.Board.GetBlocks())
+            bricks += b->Overlay == O::IceBrick;
+        EXPECT_EQ(bricks, c.bricks) << c.name;
+        if (c.hpAfter > 0)
+        {
+            EXPECT_EQ(box->Hp, c.hpAfter) << c.name;
+            EXPECT_EQ(play.Board.GetBlock(2, 2)->Hp, c.hpAfter) << c.name << ": the parts follow the head";
+        }
+        else
+        {
+            EXPECT_NE(box->Type, T::G_IceBrickBox2x2) << c.name;
+        }
+        const auto* r = play.Sink.FindQueued<ZKRenderData_GimmickChangeIceBrickBox>();
+        ASSERT_EQ(r != nullptr, c.acts) << c.name;
+        if (r)
+        {
+            EXPECT_EQ(r->Value, 9) << c.name << ": out of three bricks per HP the box had";
+        }
+    }
+}

@@ -23,8 +23,11 @@ ZKBlock* Place(ZKProcessPlay& play, int x, int y, T type, int hp, int carried = 
 
 TEST(ZKGimmickReaction, EveryListedReactionIsDispatchedAndOthersDoNothing)
 {
-    // Shots are the firecracker's own and leave its removal to the caller.
-    const std::map<T, bool> expected = {{T::G_Firecracker, false}, {T::G_Clock, true}, {T::G_Oven, true}};
+    // Shots, keys and lock keys leave the removal to the caller.
+    const std::map<T, bool> expected = {
+        {T::G_Firecracker, false},    {T::G_Clock, true}, {T::G_Oven, true},
+        {T::G_RainbowBomb, true},     {T::G_Key, false},  {T::G_LockKey, false},
+        {T::G_RainbowBombMatch, true}};
     const T listed[] = {
 #define ZK_REACTION_ROW(type, name) T::type,
         ZK_GIMMICK_REACTIONS(ZK_REACTION_ROW)
@@ -34,7 +37,20 @@ TEST(ZKGimmickReaction, EveryListedReactionIsDispatchedAndOthersDoNothing)
     {
         ZKProcessPlay play;
         play.Build(Plain);
-        ZKBlock* b = Place(play, 1, 1, type, 0, 2);
+        // Something for a key and a lock key to go to.
+        if (type == T::G_Key)
+        {
+            Place(play, 0, 2, T::G_Car, 1);
+            ASSERT_TRUE(play.Board.AddCarRoad({{0, 2}, {1, 2}, {2, 2}}));
+            for (int x = 0; x < 3; ++x)
+                play.Board.GetCell(x, 2)->IsOnCarPath = true;
+        }
+        if (type == T::G_LockKey)
+        {
+            Place(play, 3, 2, T::G_LockBox2x2, 1, 2);
+            play.Board.RefreshLockBoxes();
+        }
+        ZKBlock* b = Place(play, 1, 1, type, 0, ZKToInt(ZKBlockColor::Red));
         ZKBlockHitProcessor::RecordList fired;
         ASSERT_TRUE(expected.count(type)) << ZKToInt(type);
         EXPECT_EQ(play.Process.ReactToEmptiedGimmick(b, 0.0f, false, fired), expected.at(type))
