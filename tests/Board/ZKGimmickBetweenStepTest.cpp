@@ -732,3 +732,28 @@ TEST(ZKGimmickBetweenStep, AnIceBrickBoxLosesHpByItsHitsAndSpreadsThreeBricksPer
         }
     }
 }
+
+TEST(ZKGimmickBetweenStep, AVehicleRecordHandsEverySnapshotBackToThePool)
+{
+    ZKRenderSink sink(ZKRenderSink::Mode::Skip);
+    ZKBlock block;
+    block.Setup(ZKBlockColor::Gimmick, T::G_Car, O::None, C::None, 100, 0, 0, 0, 0, 0);
+    auto* r = static_cast<ZKRenderData_GimmickMoveCar*>(sink.CreateRenderData(ZKRenderKind::GimmickMoveCar));
+    ASSERT_NE(r, nullptr);
+    r->RecordA = ZKBlockRecord::Create(block, 0.0f);
+    r->RecordB = ZKBlockRecord::Create(block, 0.0f);
+    r->RecordC = ZKBlockRecord::Create(block, 0.0f);
+    r->Records = {ZKBlockRecord::Create(block, 0.0f), ZKBlockRecord::Create(block, 0.0f)};
+    r->Road = 2;
+    const int32_t poolBefore = ZKBlockRecord::GetPoolCount();
+    EXPECT_EQ(sink.EnqueueRenderData(r), nullptr);
+    EXPECT_EQ(ZKBlockRecord::GetPoolCount(), poolBefore + 5);
+    auto* again =
+        static_cast<ZKRenderData_GimmickMoveCar*>(sink.CreateRenderData(ZKRenderKind::GimmickMoveCar));
+    ASSERT_EQ(again, r);
+    EXPECT_EQ(again->RecordA, nullptr);
+    EXPECT_EQ(again->RecordC, nullptr);
+    EXPECT_TRUE(again->Records.empty());
+    EXPECT_EQ(again->Road, -1);
+    sink.EnqueueRenderData(again);
+}
