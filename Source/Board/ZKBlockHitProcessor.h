@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ZKBetweenStepState.h"
 #include "ZKBlock.h"
 #include "ZKBlockListPool.h"
 #include "ZKBlockProcessSettings.h"
@@ -28,6 +29,7 @@ class ZKBlockRecord;
 class ZKBlockValueEvaluator;
 class ZKBoardCell;
 class ZKBoardModel;
+class ZKCarRoadInfo;
 class ZKFrogRoadInfo;
 class ZKGradePointCalculator;
 class ZKIBlockColorSource;
@@ -338,15 +340,40 @@ public:
     std::vector<ZKRenderData_GimmickChangeHeartRingBox*>& GetHeartRingChanges() { return m_heartRingChanges; }
     float GetTrainMoveTime() const { return m_trainMoveTime; }
 
-    // Between-step updates: true when they acted and the loop processes
-    // again. DestroyOvensWhenAllEmpty takes the ovens only all together.
+    // Between-step updates (ZKBlockHitProcessorBetweenStep.cpp): true when
+    // they acted and the loop processes again. DestroyOvensWhenAllEmpty
+    // takes the ovens only all together.
     bool CollectFallenDucks();
+    bool CollectFallenBigDucks();
+    // The pending step: empty mushroom groups and ovens, else the spent
+    // line decreasers.
+    bool RunPendingGimmicks();
+    bool DestroyEmptyMushroomGroups();
     bool DestroyOvensWhenAllEmpty();
     // Takes the line decreasers without HP off the board (also in the
     // finish phase, after DestroyListedLineDecreasers).
     bool RemoveSpentLineDecreasers();
+    bool CompleteCarpetMissions();
+    bool OpenEmptiedLockBoxes();
+    bool RemoveFilledDryers();
+    bool ShowFrogRailroads();
+    bool MoveCars();
+    bool ShowCarRailroads();
+    // Heart-ring boxes, tambourines, ice-brick boxes, rabbit-candy boxes
+    // and lights, every one of them.
+    bool UpdateTurnGimmicks();
+    bool ChangeEmptiedHeartRingBoxes();
+    bool RefreshIceBrickBoxes();
+    // Whether the finder now has cells where a match may be.
+    bool HasTestPoints();
     // The lights move to their next colour once per turn number.
     bool ChangeLightsPerTurn();
+    // End-of-step updates (RunStepUpdates). A hit sweater holding the mark
+    // hands it to a ready neighbour, drawn when there are several.
+    void PassSweaterMarks();
+    void SpreadCarpet();
+    void SpreadCementBreaks();
+    float GetCarMoveTime() const { return m_carMoveTime; }
 
     // Inspection for tests and digests.
     bool GetSwapMadeMatch() const { return m_swapMadeMatch; }
@@ -456,9 +483,14 @@ private:
     // the destroy record then owns); a fired one also goes off.
     void SetOffFinishBlock(ZKBlock* block, ZKBlockRecord* snap, float delay, bool fire);
     static float CandyDirectionTime(int count, float step, float decrease);
+    // A car drives over its marked cells (ZKBlockHitProcessorBetweenStep.cpp).
+    bool MoveCar(ZKCarRoadInfo* road);
 
     References m_refs;
     std::unique_ptr<ZKBlockListPool> m_listPool;
+    ZKBetweenStepState m_betweenStep;
+    // Counts the mission of a sweater that left the board with its mark.
+    ZKBlock m_countedSweater;
 
     RecordList m_matchedRecords;
     RecordList m_matchedSpecials;

@@ -29,15 +29,20 @@ struct ZKBlockProcessSettings
     int SkillDestroyFrogDamage = 1;
     int WingTargetMissionBonusPoint = 100;
 
-    // Gimmick reactions.
+    // Gimmick reactions and between-step updates. The short moves of cars
+    // and frogs are the presentation's animation lengths; they only space
+    // delays.
     float GimmickLinkBrickDestroyIntervalTime = 0.05f;
     float GimmickMushroomDestroyDelayTime = 0.5f;
     float DryerDestroyIntervalPerBlock = 0.05f;
     float GimmickTrainMoveStartDelay = 0.1f;
     float FrogSpeedFactorPerJump = 1.1f;
     float FrogMaxJumpSpeed = 2.0f;
-    // The frog's short hop as the presentation plays it; only spaces delays.
     float FrogMoveShortAnimationLength = 0.3f;
+    float GimmickCarMoveStartDelay = 0.1f;
+    float CarSpeedFactorPerJump = 1.1f;
+    float CarMaxJumpSpeed = 2.0f;
+    float CarMoveShortAnimationLength = 0.3f;
 
     // The finish phase and the shuffle (game property record).
     float FinishDirectChangeRandomSpecialBlock = 0.2f;
