@@ -41,7 +41,6 @@ ZKBlockHitProcessor::ZKBlockHitProcessor()
     m_iceBrickChanges.reserve(32);
     m_heartRingChanges.reserve(32);
     m_movableFrogRoads.reserve(8);
-    m_frogPathScratch.reserve(32);
     m_specialMakes.resize(32);
     for (SpecialMake& m : m_specialMakes)
         m.Cells.reserve(8);

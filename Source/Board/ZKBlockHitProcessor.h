@@ -40,6 +40,7 @@ class ZKIRenderSink;
 class ZKIngameInfoData;
 class ZKMatchedBlock;
 class ZKRandom;
+class ZKRoadInfo;
 
 // The block process of one play: the one object that changes the board when
 // blocks are matched, hit, destroyed or exploded, that makes and fires
@@ -485,6 +486,34 @@ private:
     static float CandyDirectionTime(int count, float step, float decrease);
     // A car drives over its marked cells (ZKBlockHitProcessorBetweenStep.cpp).
     bool MoveCar(ZKCarRoadInfo* road);
+    // How a vehicle walks its road: frogs and cars differ only in their
+    // tuning, the rail flag they use up and what a stop leaves marked.
+    struct VehicleWalk
+    {
+        float StartDelay = 0.0f;
+        float ShortMove = 0.0f;
+        float SpeedFactor = 1.0f;
+        float MaxJump = 0.0f;
+        void (ZKBoardCell::*UseUpRail)() = nullptr;
+        // A stopped frog keeps the marks it did not reach; a stopped car
+        // loses them.
+        bool KeepMarksAheadOnStop = false;
+    };
+    // What the walk leaves for the vehicle's render record; the caller owns
+    // the snapshots and the walked list.
+    struct VehicleWalkResult
+    {
+        ZKBlockRecord* Vehicle = nullptr;
+        ZKBlockRecord* Goal = nullptr;
+        ZKBlockRecord* Arrival = nullptr; // the vehicle at the goal, when it reached it
+        RecordList* Walked = nullptr;
+        float EndTime = 0.0f;
+        int MissionIndex = -1;
+        bool Reached = false;
+    };
+    // Walks the vehicle over the road's marked cells in path order; false
+    // without a vehicle or a marked cell.
+    bool WalkVehicle(ZKRoadInfo& road, const VehicleWalk& walk, VehicleWalkResult& out);
 
     References m_refs;
     std::unique_ptr<ZKBlockListPool> m_listPool;
@@ -515,7 +544,6 @@ private:
     std::vector<ZKFrogRoadInfo*> m_movableFrogRoads;
     std::vector<std::unique_ptr<ZKMatchedGroup>> m_matchedGroups;
     std::vector<ZKMatchedGroup*> m_recordedGroups;
-    std::vector<ZKGridPoint> m_frogPathScratch;
     std::vector<SpecialMake> m_specialMakes;
     size_t m_specialMakeCount = 0;
     std::vector<std::unique_ptr<ZKMatchedBlock>> m_madeBlocks;

@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace
 {
@@ -411,13 +412,45 @@ bool ZKBlockHitProcessor::MoveCars()
 
 bool ZKBlockHitProcessor::MoveCar(ZKCarRoadInfo* road)
 {
-    ZKBoardModel& board = *m_refs.Board;
-    const ZKBlockProcessSettings& tuning = m_refs.Settings;
-    ZKBlock* car = road ? road->GetVehicle() : nullptr;
-    if (!car)
+    const ZKBlockProcessSettings& s = m_refs.Settings;
+    const VehicleWalk walk{.StartDelay = s.GimmickCarMoveStartDelay,
+                           .ShortMove = s.CarMoveShortAnimationLength,
+                           .SpeedFactor = s.CarSpeedFactorPerJump,
+                           .MaxJump = s.CarMaxJumpSpeed,
+                           .UseUpRail = &ZKBoardCell::ClearCarPath,
+                           .KeepMarksAheadOnStop = false};
+    VehicleWalkResult out;
+    if (!road || !WalkVehicle(*road, walk, out))
         return false;
+    m_carMoveTime = std::max(m_carMoveTime, out.EndTime);
+    const ZKBoardModel& board = *m_refs.Board;
+    int roadIndex = -1;
+    for (int k = 0; k < board.GetCarRoadCount() && roadIndex < 0; ++k)
+        if (board.GetCarRoad(k) == road)
+            roadIndex = k;
+    auto* shown = m_refs.Render->Queue<ZKRenderData_GimmickMoveCar>(0.0f);
+    if (shown)
+    {
+        shown->Road = roadIndex;
+        shown->Index = out.MissionIndex;
+        shown->Flag = out.Reached;
+    }
+    Give(shown ? &shown->RecordA : nullptr, out.Vehicle);
+    Give(shown ? &shown->RecordB : nullptr, out.Goal);
+    Give(shown ? &shown->RecordC : nullptr, out.Arrival);
+    Give(shown ? &shown->Records : nullptr, *out.Walked);
+    return true;
+}
+
+bool ZKBlockHitProcessor::WalkVehicle(ZKRoadInfo& road, const VehicleWalk& walk, VehicleWalkResult& out)
+{
+    ZKBoardModel& board = *m_refs.Board;
+    ZKBlock* vehicle = road.GetVehicle();
+    if (!vehicle)
+        return false;
+    // The marked cells are copied: hits on the way may mark others.
     std::vector<ZKGridPoint>& cells = m_betweenStep.RoadCells;
-    CollectRoadMarks(board, *road, cells);
+    CollectRoadMarks(board, road, cells);
     if (cells.empty())
         return false;
     const int n = static_cast<int>(cells.size());
@@ -427,35 +460,34 @@ bool ZKBlockHitProcessor::MoveCar(ZKCarRoadInfo* road)
     for (const ZKGridPoint& p : cells)
     {
         snaps.push_back(ZKBlockRecord::Create(*board.GetBlock(p), 0.0f));
-        arrived = arrived || road->IsGoal(p.x, p.y);
+        arrived = arrived || road.IsGoal(p.x, p.y);
     }
-    ZKBlock* goal = road->GetGoal();
-    ZKBlockRecord* carSnap = ZKBlockRecord::Create(*car, 0.0f);
-    ZKBlockRecord* goalSnap = goal ? ZKBlockRecord::Create(*goal, 0.0f) : nullptr;
-    road->SavePosition();
+    ZKBlock* goal = road.GetGoal();
+    out.Vehicle = ZKBlockRecord::Create(*vehicle, 0.0f);
+    out.Goal = goal ? ZKBlockRecord::Create(*goal, 0.0f) : nullptr;
+    road.SavePosition();
 
-    float t = tuning.GimmickCarMoveStartDelay;
-    const float anim = tuning.CarMoveShortAnimationLength;
+    float t = walk.StartDelay;
     RecordList& walked = TakeRecordList();
+    out.Walked = &walked;
     bool stopped = false;
     for (int i = 0; i < n && !stopped; ++i)
     {
-        walked.push_back(snaps[static_cast<size_t>(i)]);
-        snaps[static_cast<size_t>(i)] = nullptr;
+        walked.push_back(std::exchange(snaps[static_cast<size_t>(i)], nullptr));
         ZKBoardCell* cell = board.GetCell(cells[static_cast<size_t>(i)]);
-        // The rail behind the car is used up; the cell it ends on keeps it.
+        // The rail behind the vehicle is used up; the cell it ends on keeps it.
         if (arrived || i < n - 1)
-            cell->ClearCarPath();
+            (cell->*walk.UseUpRail)();
         ZKBlock* o = board.GetBlock(cell->Position);
-        if (o == car || o == goal)
+        if (o == vehicle || o == goal)
             continue;
         // Earlier jumps are quicker when the factor is above 1; the last two
         // take the plain animation length.
-        const float factor =
-            std::pow(tuning.CarSpeedFactorPerJump, static_cast<float>(std::max(0, n - i - 2)));
-        const float g = t + std::min(anim / factor, tuning.CarMaxJumpSpeed);
+        const float factor = std::pow(walk.SpeedFactor, static_cast<float>(std::max(0, n - i - 2)));
+        const float g = t + std::min(walk.ShortMove / factor, walk.MaxJump);
         // A trigger (a bomb, a key, a line decreaser) is run over like a fixed
-        // block and stops the car where it stood.
+        // block, even when it could be pushed aside, and stops the vehicle
+        // where it stood.
         const bool trigger = ZKBlock::IsTriggerType(o->Type, o->Overlay);
         if (o->IsImmovable() || trigger)
         {
@@ -463,57 +495,44 @@ bool ZKBlockHitProcessor::MoveCar(ZKCarRoadInfo* road)
             walked.back()->IsRunOver = true;
             stopped = trigger;
         }
-        board.SwapBlocks(car->Position.x, car->Position.y, cell->Position.x, cell->Position.y);
+        board.SwapBlocks(vehicle->Position.x, vehicle->Position.y, cell->Position.x, cell->Position.y);
         t = g;
     }
-    m_carMoveTime = std::max(m_carMoveTime, t);
-    // The cells the car did not reach.
-    for (ZKBlockRecord* s : snaps)
-        if (s)
-            ZKBlockRecord::Release(s);
+    out.EndTime = t;
+    // The cells the vehicle did not reach.
+    for (ZKBlockRecord* r : snaps)
+        if (r)
+            ZKBlockRecord::Release(r);
     snaps.clear();
 
-    ZKBlockRecord* arrival = nullptr;
-    int missionIndex = -1;
-    if (arrived && !stopped)
-    {
-        arrival = ZKBlockRecord::Create(*car, 0.0f);
-        if (goal)
-            arrival->Position = goal->Position;
-        ZKIngameInfoData& info = *m_refs.Info;
-        if (info.CountMissionBlock(*car))
-            missionIndex = info.FindMissionTargetIndex(car->Color, car->Type, ZKBlockOverlay::None,
-                                                       ZKBlockCover::None, ZKCellFloor::None, false, false);
-        board.ResetBlock(car);
-        if (goal)
-            board.ResetBlock(goal);
-        road->ClearVehicle();
-        road->ClearGoal();
-    }
-
-    int roadIndex = -1;
-    for (int k = 0; k < board.GetCarRoadCount() && roadIndex < 0; ++k)
-        if (board.GetCarRoad(k) == road)
-            roadIndex = k;
-    auto* shown = m_refs.Render->Queue<ZKRenderData_GimmickMoveCar>(0.0f);
-    if (shown)
-    {
-        shown->Road = roadIndex;
-        shown->Index = missionIndex;
-        shown->Flag = arrived && !stopped;
-    }
-    Give(shown ? &shown->RecordA : nullptr, carSnap);
-    Give(shown ? &shown->RecordB : nullptr, goalSnap);
-    Give(shown ? &shown->RecordC : nullptr, arrival);
-    Give(shown ? &shown->Records : nullptr, walked);
-
     if (!stopped)
-        road->ClearMarks();
+        road.ClearMarks();
+    else if (walk.KeepMarksAheadOnStop)
+    {
+        for (const ZKBlockRecord* r : walked)
+            if (r->Position != vehicle->Position)
+                board.GetCell(r->Position)->IsRoadMarked = false;
+    }
     else
-        for (int k = 0; k < road->GetPathLength(); ++k)
-            if (ZKBoardCell* c = board.GetCell(road->GetPathPoint(k)); c && c->Position != car->Position)
+        for (int k = 0; k < road.GetPathLength(); ++k)
+            if (ZKBoardCell* c = board.GetCell(road.GetPathPoint(k)); c && c->Position != vehicle->Position)
                 c->IsRoadMarked = false;
-    car->ResetHitCount();
+    vehicle->ResetHitCount();
+
+    // A road whose goal is gone has nothing to arrive at.
+    out.Reached = arrived && !stopped && goal;
+    if (!out.Reached)
+        return true;
+    out.Arrival = ZKBlockRecord::Create(*vehicle, 0.0f);
+    out.Arrival->Position = goal->Position;
+    ZKIngameInfoData& info = *m_refs.Info;
+    if (info.CountMissionBlock(*vehicle))
+        out.MissionIndex = info.FindMissionTargetIndex(vehicle->Color, vehicle->Type, ZKBlockOverlay::None,
+                                                       ZKBlockCover::None, ZKCellFloor::None, false, false);
+    board.ResetBlock(vehicle);
+    board.ResetBlock(goal);
+    road.ClearVehicle();
+    road.ClearGoal();
     return true;
 }
 

@@ -402,6 +402,40 @@ TEST(ZKGimmickBetweenStep, EarlierCarJumpsAreShorterAndTheLastTwoTakeTheAnimatio
     EXPECT_FLOAT_EQ(play.Process.GetCarMoveTime(), tuning.GimmickCarMoveStartDelay + first + 2 * last);
 }
 
+TEST(ZKGimmickBetweenStep, FrogsAndCarsHopWithTheirOwnTuning)
+{
+    // Frog and car values kept apart, so a walk reading the other's shows.
+    ZKBlockProcessSettings tuning;
+    tuning.GimmickTrainMoveStartDelay = 0.2f;
+    tuning.FrogMoveShortAnimationLength = 0.4f;
+    tuning.FrogSpeedFactorPerJump = 2.0f;
+    tuning.FrogMaxJumpSpeed = 0.35f;
+    tuning.GimmickCarMoveStartDelay = 0.05f;
+    tuning.CarMoveShortAnimationLength = 0.6f;
+    tuning.CarSpeedFactorPerJump = 1.5f;
+    tuning.CarMaxJumpSpeed = 0.5f;
+    for (const bool frog : {true, false})
+    {
+        ZKProcessPlay play;
+        play.Build(Plain);
+        play.Process.SetSettings(tuning);
+        if (frog)
+            MakeRoad<ZKFrogRoadInfo>(play, 2, 0, 4);
+        else
+            MakeRoad<ZKCarRoadInfo>(play, 2, 0, 4);
+        Mark(play, 2, {1, 2, 3});
+        ASSERT_TRUE(frog ? play.Process.MoveFrogRoadTrains() : play.Process.MoveCars()) << frog;
+        const float start = frog ? tuning.GimmickTrainMoveStartDelay : tuning.GimmickCarMoveStartDelay;
+        const float anim = frog ? tuning.FrogMoveShortAnimationLength : tuning.CarMoveShortAnimationLength;
+        const float factor = frog ? tuning.FrogSpeedFactorPerJump : tuning.CarSpeedFactorPerJump;
+        const float cap = frog ? tuning.FrogMaxJumpSpeed : tuning.CarMaxJumpSpeed;
+        const float expected = start + std::min(anim / factor, cap) + 2 * std::min(anim, cap);
+        EXPECT_FLOAT_EQ(frog ? play.Process.GetTrainMoveTime() : play.Process.GetCarMoveTime(), expected)
+            << frog;
+        EXPECT_EQ(frog ? play.Process.GetCarMoveTime() : play.Process.GetTrainMoveTime(), 0.0f) << frog;
+    }
+}
+
 TEST(ZKGimmickBetweenStep, CarsWaitWhileAKeyFliesAndNeedAMarkedCell)
 {
     struct Case
