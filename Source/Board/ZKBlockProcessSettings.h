@@ -63,10 +63,11 @@ struct ZKBlockProcessSettings
     int GoldPerSpecialCandyRainbow = 0;
 
     // The finish-time and shuffle tuning of the game properties, the
-    // gimmick reactions' spacing and the Merge Match lists, and the finish
-    // gold of the contents common table when there is one, over base;
-    // everything else keeps base's value (the frog's hop factors live in the
-    // block properties). The flow calls it at stage start.
+    // gimmick reactions' spacing, the frog's and car's start delays and the
+    // Merge Match lists, and the finish gold of the contents common table
+    // when there is one, over base; everything else keeps base's value (the
+    // vehicles' hop factors live in the block properties). The flow calls it
+    // at stage start.
     static ZKBlockProcessSettings FromProperties(const ZKGamePropertyData& properties,
                                                  const ZKContentsCommonCategory* common,
                                                  const ZKBlockProcessSettings& base);
