@@ -571,7 +571,9 @@ bool ZKBlockHitProcessor::ChangeEmptiedHeartRingBoxes()
         return false;
     bool any = false;
     for (int i = 0; i < board.GetHeartRingBoxCount(); ++i)
-        if (ZKBlock* box = board.GetHeartRingBox(i); box && box->Progress < 1)
+        // A box that carries nothing changes no block and, refilled to 0,
+        // would act again at every block step.
+        if (ZKBlock* box = board.GetHeartRingBox(i); box && box->Progress < 1 && box->CarriedValue >= 1)
         {
             box->ResetProgress();
             ChangeToHearts(box);

@@ -242,7 +242,9 @@ bool ZKBlockHitProcessor::FireTambourines()
     for (int i = 0; i < board.GetTambourineCount(); ++i)
     {
         ZKBlock* t = board.GetTambourine(i);
-        if (!t || t->Type != T::G_Tambourine || t->Progress >= 1)
+        // One that carries nothing would count down from 0 and fire again at
+        // every block step, so the turn would never settle.
+        if (!t || t->Type != T::G_Tambourine || t->Progress >= 1 || t->CarriedValue < 1)
             continue;
         t->ResetProgress();
         FireTambourine(t);

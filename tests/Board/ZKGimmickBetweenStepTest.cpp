@@ -719,6 +719,39 @@ TEST(ZKGimmickBetweenStep, AnEmptiedHeartRingBoxRefillsAndChangesBlocksToHearts)
     }
 }
 
+TEST(ZKGimmickBetweenStep, ACountdownGimmickThatCarriesNothingLetsTheBoardSettle)
+{
+    struct Case
+    {
+        const char* name;
+        T type;
+        int carried;
+        ZKRenderKind kind;
+    };
+    const Case cases[] = {
+        {"heart-ring box", T::G_HeartRingBox, 2, ZKRenderKind::GimmickChangeHeartRingBox},
+        {"heart-ring box carrying nothing", T::G_HeartRingBox, 0, ZKRenderKind::GimmickChangeHeartRingBox},
+        {"tambourine", T::G_Tambourine, 2, ZKRenderKind::ProcessGimmickTambourine},
+        {"tambourine carrying nothing", T::G_Tambourine, 0, ZKRenderKind::ProcessGimmickTambourine},
+    };
+    for (const Case& c : cases)
+    {
+        ZKProcessPlay play;
+        play.Build(Plain);
+        ZKBlock* g = Place(play, 2, 1, c.type, 1, c.carried);
+        g->Progress = 0;
+        play.Board.RefreshHeartRingBoxes();
+        play.Board.RefreshTambourines();
+        // Counted down: it acts once and is refilled; one carrying nothing
+        // never acts, and the block step has nothing to do.
+        const bool acts = c.carried > 0;
+        EXPECT_EQ(play.Process.RunBlockStep(), acts) << c.name;
+        EXPECT_EQ(play.Sink.CountQueued(c.kind), acts ? 1u : 0u) << c.name;
+        EXPECT_EQ(g->Progress, c.carried) << c.name;
+        EXPECT_FALSE(play.Process.RunBlockStep()) << c.name << ": then the board is still";
+    }
+}
+
 TEST(ZKGimmickBetweenStep, AnIceBrickBoxLosesHpByItsHitsAndSpreadsThreeBricksPerHp)
 {
     struct Case
