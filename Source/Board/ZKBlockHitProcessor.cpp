@@ -41,7 +41,6 @@ ZKBlockHitProcessor::ZKBlockHitProcessor()
     m_iceBrickChanges.reserve(32);
     m_heartRingChanges.reserve(32);
     m_movableFrogRoads.reserve(8);
-    m_frogPathScratch.reserve(32);
     m_specialMakes.resize(32);
     for (SpecialMake& m : m_specialMakes)
         m.Cells.reserve(8);
@@ -90,6 +89,7 @@ void ZKBlockHitProcessor::ResetPlayState()
     ReleaseAll(m_landingFlights);
     DropPreparedChanges(true);
     m_movableFrogRoads.clear();
+    m_betweenStep.MovableRoads.clear();
     m_recordedGroups.clear();
     for (auto& g : m_matchedGroups)
         g->Reset();
@@ -190,21 +190,22 @@ bool ZKBlockHitProcessor::RunBlockStep()
     if (LandFlights())
         return true;
     // The board is busy while emptied gimmicks leave it.
-    if (DestroyOvensWhenAllEmpty() || RemoveSpentLineDecreasers())
+    if (RunPendingGimmicks())
     {
         ResetStepMarks();
         return true;
     }
-    if (CollectFallenDucks())
+    if (CollectFallenDucks() || CollectFallenBigDucks())
         return true;
     if (RunMatchStep() || ExecutePendingRainbowSpecials())
     {
         FinishStep();
         return true;
     }
-    if (ProcessBigCandyQueue() || MoveFrogRoadTrains())
+    if (CompleteCarpetMissions() || OpenEmptiedLockBoxes())
         return true;
-    if (ChangeLightsPerTurn())
+    if (ProcessBigCandyQueue() || RemoveFilledDryers() || MoveFrogRoadTrains() || ShowFrogRailroads() ||
+        MoveCars() || ShowCarRailroads() || UpdateTurnGimmicks())
         return true;
     m_refs.Board->ClearSkillPicks();
     return false;
@@ -255,15 +256,9 @@ void ZKBlockHitProcessor::RunStepUpdates()
     ShrinkRulers();
     LaunchFlights();
     UpdatePhoneRing();
-    // The broken-cement spread: one ring around every cement that broke.
-    if (!m_brokenCements.empty())
-    {
-        RecordList& broken = TakeRecordList();
-        broken.swap(m_brokenCements);
-        for (ZKBlockRecord* r : broken)
-            HitCementPlus(r->Position, r->Delay);
-        ReleaseAll(broken);
-    }
+    PassSweaterMarks();
+    SpreadCarpet();
+    SpreadCementBreaks();
     GrowGrass();
 }
 

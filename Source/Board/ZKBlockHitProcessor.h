@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ZKBetweenStepState.h"
 #include "ZKBlock.h"
 #include "ZKBlockListPool.h"
 #include "ZKBlockProcessSettings.h"
@@ -28,6 +29,7 @@ class ZKBlockRecord;
 class ZKBlockValueEvaluator;
 class ZKBoardCell;
 class ZKBoardModel;
+class ZKCarRoadInfo;
 class ZKFrogRoadInfo;
 class ZKGradePointCalculator;
 class ZKIBlockColorSource;
@@ -38,6 +40,7 @@ class ZKIRenderSink;
 class ZKIngameInfoData;
 class ZKMatchedBlock;
 class ZKRandom;
+class ZKRoadInfo;
 
 // The block process of one play: the one object that changes the board when
 // blocks are matched, hit, destroyed or exploded, that makes and fires
@@ -338,15 +341,40 @@ public:
     std::vector<ZKRenderData_GimmickChangeHeartRingBox*>& GetHeartRingChanges() { return m_heartRingChanges; }
     float GetTrainMoveTime() const { return m_trainMoveTime; }
 
-    // Between-step updates: true when they acted and the loop processes
-    // again. DestroyOvensWhenAllEmpty takes the ovens only all together.
+    // Between-step updates (ZKBlockHitProcessorBetweenStep.cpp): true when
+    // they acted and the loop processes again. DestroyOvensWhenAllEmpty
+    // takes the ovens only all together.
     bool CollectFallenDucks();
+    bool CollectFallenBigDucks();
+    // The pending step: empty mushroom groups and ovens, else the spent
+    // line decreasers.
+    bool RunPendingGimmicks();
+    bool DestroyEmptyMushroomGroups();
     bool DestroyOvensWhenAllEmpty();
     // Takes the line decreasers without HP off the board (also in the
     // finish phase, after DestroyListedLineDecreasers).
     bool RemoveSpentLineDecreasers();
+    bool CompleteCarpetMissions();
+    bool OpenEmptiedLockBoxes();
+    bool RemoveFilledDryers();
+    bool ShowFrogRailroads();
+    bool MoveCars();
+    bool ShowCarRailroads();
+    // Heart-ring boxes, tambourines, ice-brick boxes, rabbit-candy boxes
+    // and lights, every one of them.
+    bool UpdateTurnGimmicks();
+    bool ChangeEmptiedHeartRingBoxes();
+    bool RefreshIceBrickBoxes();
+    // Whether the finder now has cells where a match may be.
+    bool HasTestPoints();
     // The lights move to their next colour once per turn number.
     bool ChangeLightsPerTurn();
+    // End-of-step updates (RunStepUpdates). A hit sweater holding the mark
+    // hands it to a ready neighbour, drawn when there are several.
+    void PassSweaterMarks();
+    void SpreadCarpet();
+    void SpreadCementBreaks();
+    float GetCarMoveTime() const { return m_carMoveTime; }
 
     // Inspection for tests and digests.
     bool GetSwapMadeMatch() const { return m_swapMadeMatch; }
@@ -456,9 +484,42 @@ private:
     // the destroy record then owns); a fired one also goes off.
     void SetOffFinishBlock(ZKBlock* block, ZKBlockRecord* snap, float delay, bool fire);
     static float CandyDirectionTime(int count, float step, float decrease);
+    // A car drives over its marked cells (ZKBlockHitProcessorBetweenStep.cpp).
+    bool MoveCar(ZKCarRoadInfo* road);
+    // How a vehicle walks its road: frogs and cars differ only in their
+    // tuning, the rail flag they use up and what a stop leaves marked.
+    struct VehicleWalk
+    {
+        float StartDelay = 0.0f;
+        float ShortMove = 0.0f;
+        float SpeedFactor = 1.0f;
+        float MaxJump = 0.0f;
+        void (ZKBoardCell::*UseUpRail)() = nullptr;
+        // A stopped frog keeps the marks it did not reach; a stopped car
+        // loses them.
+        bool KeepMarksAheadOnStop = false;
+    };
+    // What the walk leaves for the vehicle's render record; the caller owns
+    // the snapshots and the walked list.
+    struct VehicleWalkResult
+    {
+        ZKBlockRecord* Vehicle = nullptr;
+        ZKBlockRecord* Goal = nullptr;
+        ZKBlockRecord* Arrival = nullptr; // the vehicle at the goal, when it reached it
+        RecordList* Walked = nullptr;
+        float EndTime = 0.0f;
+        int MissionIndex = -1;
+        bool Reached = false;
+    };
+    // Walks the vehicle over the road's marked cells in path order; false
+    // without a vehicle or a marked cell.
+    bool WalkVehicle(ZKRoadInfo& road, const VehicleWalk& walk, VehicleWalkResult& out);
 
     References m_refs;
     std::unique_ptr<ZKBlockListPool> m_listPool;
+    ZKBetweenStepState m_betweenStep;
+    // Counts the mission of a sweater that left the board with its mark.
+    ZKBlock m_countedSweater;
 
     RecordList m_matchedRecords;
     RecordList m_matchedSpecials;
@@ -483,7 +544,6 @@ private:
     std::vector<ZKFrogRoadInfo*> m_movableFrogRoads;
     std::vector<std::unique_ptr<ZKMatchedGroup>> m_matchedGroups;
     std::vector<ZKMatchedGroup*> m_recordedGroups;
-    std::vector<ZKGridPoint> m_frogPathScratch;
     std::vector<SpecialMake> m_specialMakes;
     size_t m_specialMakeCount = 0;
     std::vector<std::unique_ptr<ZKMatchedBlock>> m_madeBlocks;

@@ -103,108 +103,30 @@ bool ZKBlockHitProcessor::MoveFrogRoadTrains()
 
 bool ZKBlockHitProcessor::MoveFrog(ZKFrogRoadInfo* road)
 {
-    ZKBoardModel& board = *m_refs.Board;
-    ZKBlock* frog = road ? road->GetVehicle() : nullptr;
-    if (!frog || !road->CollectMarkedCells())
-        return false;
-    // The marked cells are copied: hits on the way may change the road's list.
-    std::vector<ZKGridPoint>& cells = m_frogPathScratch;
-    cells.clear();
-    for (int i = 0; i < road->GetPathLength(); ++i)
-    {
-        const ZKGridPoint p = road->GetPathPoint(i);
-        if (const ZKBoardCell* c = board.GetCell(p); c && c->IsRoadMarked)
-            cells.push_back(p);
-    }
-    bool arrived = false;
-    for (const ZKGridPoint p : cells)
-        arrived = road->IsGoal(p.x, p.y) || arrived;
-    ZKBlock* goal = road->GetGoal();
-    road->SavePosition();
-    ZKBlockRecord* frogShot = ZKBlockRecord::Create(*frog, 0.0f);
-    ZKBlockRecord* goalShot = goal ? ZKBlockRecord::Create(*goal, 0.0f) : nullptr;
-
     const ZKBlockProcessSettings& s = m_refs.Settings;
-    const float anim = s.FrogMoveShortAnimationLength;
-    float t = s.GimmickTrainMoveStartDelay;
-    RecordList& moved = TakeRecordList();
-    const int n = static_cast<int>(cells.size());
-    bool stopped = false;
-    for (int i = 0; i < n && !stopped; ++i)
-    {
-        const ZKGridPoint p = cells[static_cast<size_t>(i)];
-        ZKBlock* o = board.GetBlock(p);
-        ZKBlockRecord* shot = ZKBlockRecord::Create(*o, 0.0f);
-        moved.push_back(shot);
-        if (arrived || i < n - 1)
-            board.GetCell(p)->IsOnFrogPath = false;
-        if (o == frog || o == goal)
-            continue;
-        // Earlier hops are quicker when the factor is above 1.
-        const float factor = std::pow(s.FrogSpeedFactorPerJump, static_cast<float>(std::max(0, n - i - 2)));
-        const float tNext = t + std::min(anim / factor, s.FrogMaxJumpSpeed);
-        // A trigger (a bomb, a key) stops the frog even when it could be
-        // pushed aside: it is hit where it stands.
-        const bool trigger = ZKBlock::IsTriggerType(o->Type, o->Overlay);
-        if (o->IsImmovable() || trigger)
-        {
-            HitCell(o, tNext, true, 0);
-            shot->IsRunOver = true;
-            const ZKGridPoint from = frog->Position;
-            board.SwapBlocks(from.x, from.y, p.x, p.y);
-            if (trigger)
-            {
-                m_trainMoveTime = std::max(m_trainMoveTime, tNext);
-                stopped = true;
-            }
-        }
-        else
-        {
-            const ZKGridPoint from = frog->Position;
-            board.SwapBlocks(from.x, from.y, p.x, p.y);
-        }
-        t = tNext;
-    }
-    int index = -1;
-    if (!stopped)
-    {
-        m_trainMoveTime = std::max(m_trainMoveTime, t);
-        if (arrived && goal)
-        {
-            ZKIngameInfoData& info = *m_refs.Info;
-            if (info.CountMissionBlock(*frog))
-                index = info.FindMissionTargetIndex(frog->Color, frog->Type, ZKBlockOverlay::None,
-                                                    ZKBlockCover::None, ZKCellFloor::None, false, false);
-        }
-    }
-    const bool reached = arrived && !stopped && goal;
+    const VehicleWalk walk{.StartDelay = s.GimmickTrainMoveStartDelay,
+                           .ShortMove = s.FrogMoveShortAnimationLength,
+                           .SpeedFactor = s.FrogSpeedFactorPerJump,
+                           .MaxJump = s.FrogMaxJumpSpeed,
+                           .UseUpRail = &ZKBoardCell::ClearFrogPath,
+                           .KeepMarksAheadOnStop = true};
+    VehicleWalkResult out;
+    if (!road || !WalkVehicle(*road, walk, out))
+        return false;
+    m_trainMoveTime = std::max(m_trainMoveTime, out.EndTime);
     auto* r = m_refs.Render->Queue<ZKRenderData_GimmickMoveTrain>(0.0f);
     if (r)
     {
-        r->Index = index;
-        r->Flag = reached;
+        r->Index = out.MissionIndex;
+        r->Flag = out.Reached;
         // Where the frog is shown arriving; none while it is still on its way.
-        r->Cell = reached ? goal->Position : ZKGridPoint::None();
+        r->Cell = out.Arrival ? out.Arrival->Position : ZKGridPoint::None();
     }
-    Give(r ? &r->RecordA : nullptr, frogShot);
-    Give(r ? &r->RecordB : nullptr, goalShot);
-    if (stopped)
-    {
-        for (const ZKBlockRecord* m : moved)
-            if (m->Position != frog->Position)
-                board.GetCell(m->Position)->IsRoadMarked = false;
-    }
-    else
-        road->ClearMarks();
-    Give(r ? &r->Records : nullptr, moved);
-    frog->ResetHitCount();
-    if (reached)
-    {
-        board.ResetBlock(frog);
-        board.ResetBlock(goal);
-        road->ClearVehicle();
-        road->ClearGoal();
-    }
+    Give(r ? &r->RecordA : nullptr, out.Vehicle);
+    Give(r ? &r->RecordB : nullptr, out.Goal);
+    Give(r ? &r->Records : nullptr, *out.Walked);
+    // The frog's record has no slot for the arrival; its cell is enough.
+    Give(nullptr, out.Arrival);
     return true;
 }
 
@@ -320,7 +242,9 @@ bool ZKBlockHitProcessor::FireTambourines()
     for (int i = 0; i < board.GetTambourineCount(); ++i)
     {
         ZKBlock* t = board.GetTambourine(i);
-        if (!t || t->Type != T::G_Tambourine || t->Progress >= 1)
+        // One that carries nothing would count down from 0 and fire again at
+        // every block step, so the turn would never settle.
+        if (!t || t->Type != T::G_Tambourine || t->Progress >= 1 || t->CarriedValue < 1)
             continue;
         t->ResetProgress();
         FireTambourine(t);

@@ -23,6 +23,7 @@ ZKBlockProcessSettings ZKBlockProcessSettings::FromProperties(const ZKGameProper
     s.GimmickMushroomDestroyDelayTime = properties.m_GimmickMushroomDestroyDelayTime;
     s.DryerDestroyIntervalPerBlock = properties.m_DryerDestroyIntervalPerBlock;
     s.GimmickTrainMoveStartDelay = properties.m_GimmickTrainMoveStartDelay;
+    s.GimmickCarMoveStartDelay = properties.m_GimmickCarMoveStartDelay;
     s.MergeMatchBoardBlockPointList.assign(properties.m_MergeMatchBoardBlockPointList.begin(),
                                            properties.m_MergeMatchBoardBlockPointList.end());
     s.MergeMatchMakeBlockGoldList.assign(properties.m_MergeMatchMakeBlockGoldList.begin(),

@@ -29,15 +29,20 @@ struct ZKBlockProcessSettings
     int SkillDestroyFrogDamage = 1;
     int WingTargetMissionBonusPoint = 100;
 
-    // Gimmick reactions.
+    // Gimmick reactions and between-step updates. The short moves of cars
+    // and frogs are the presentation's animation lengths; they only space
+    // delays.
     float GimmickLinkBrickDestroyIntervalTime = 0.05f;
     float GimmickMushroomDestroyDelayTime = 0.5f;
     float DryerDestroyIntervalPerBlock = 0.05f;
     float GimmickTrainMoveStartDelay = 0.1f;
     float FrogSpeedFactorPerJump = 1.1f;
     float FrogMaxJumpSpeed = 2.0f;
-    // The frog's short hop as the presentation plays it; only spaces delays.
     float FrogMoveShortAnimationLength = 0.3f;
+    float GimmickCarMoveStartDelay = 0.1f;
+    float CarSpeedFactorPerJump = 1.1f;
+    float CarMaxJumpSpeed = 2.0f;
+    float CarMoveShortAnimationLength = 0.3f;
 
     // The finish phase and the shuffle (game property record).
     float FinishDirectChangeRandomSpecialBlock = 0.2f;
@@ -58,10 +63,11 @@ struct ZKBlockProcessSettings
     int GoldPerSpecialCandyRainbow = 0;
 
     // The finish-time and shuffle tuning of the game properties, the
-    // gimmick reactions' spacing and the Merge Match lists, and the finish
-    // gold of the contents common table when there is one, over base;
-    // everything else keeps base's value (the frog's hop factors live in the
-    // block properties). The flow calls it at stage start.
+    // gimmick reactions' spacing, the frog's and car's start delays and the
+    // Merge Match lists, and the finish gold of the contents common table
+    // when there is one, over base; everything else keeps base's value (the
+    // vehicles' hop factors live in the block properties). The flow calls it
+    // at stage start.
     static ZKBlockProcessSettings FromProperties(const ZKGamePropertyData& properties,
                                                  const ZKContentsCommonCategory* common,
                                                  const ZKBlockProcessSettings& base);

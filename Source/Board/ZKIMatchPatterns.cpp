@@ -28,6 +28,12 @@ void ZKIMatchPatterns::ExtendMatch(const std::vector<ZKGridPoint>&, ZKGridPoint,
 {
 }
 
+void ZKIMatchPatterns::CollectSweaterNeighbours(ZKGridPoint, std::vector<ZKBlock*>& out,
+                                                const std::vector<ZKBlockRecord*>&)
+{
+    out.clear();
+}
+
 bool ZKIMatchPatterns::HasShapeAt(ZKBoardModel& board, ZKGridPoint cell, bool line5Only)
 {
     const ZKBlock* b = board.GetBlock(cell);

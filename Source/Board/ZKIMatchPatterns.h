@@ -7,6 +7,7 @@
 #include <vector>
 
 class ZKBlock;
+class ZKBlockRecord;
 class ZKBoardModel;
 class ZKMatchedBlock;
 
@@ -51,6 +52,10 @@ public:
     // cell whose block awaits its match check and has a shape at rest.
     virtual void CollectMovedMatchPoints(ZKBoardModel& board, const ZKPlayArea& area,
                                          std::vector<ZKGridPoint>& out);
+    // The ready sweaters next to the cell that are not among the step's hit
+    // sweaters; none unless the finder knows them.
+    virtual void CollectSweaterNeighbours(ZKGridPoint cell, std::vector<ZKBlock*>& out,
+                                          const std::vector<ZKBlockRecord*>& hit);
 
 private:
     bool HasShapeAt(ZKBoardModel& board, ZKGridPoint cell, bool line5Only);

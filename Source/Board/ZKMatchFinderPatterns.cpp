@@ -93,3 +93,10 @@ void ZKMatchFinderPatterns::CollectMoveBlocks(ZKBoardModel& board, const ZKPlayA
     }
     m_finder.ClearResults();
 }
+
+void ZKMatchFinderPatterns::CollectSweaterNeighbours(ZKGridPoint cell, std::vector<ZKBlock*>& out,
+                                                     const std::vector<ZKBlockRecord*>& hit)
+{
+    out.clear();
+    m_finder.CollectSweaterNeighbours(cell, out, hit);
+}

@@ -26,6 +26,8 @@ public:
     void CollectMovedMatchPoints(ZKBoardModel& board, const ZKPlayArea& area,
                                  std::vector<ZKGridPoint>& out) override;
     void CollectMoveBlocks(ZKBoardModel& board, const ZKPlayArea& area, std::vector<ZKBlock*>& out) override;
+    void CollectSweaterNeighbours(ZKGridPoint cell, std::vector<ZKBlock*>& out,
+                                  const std::vector<ZKBlockRecord*>& hit) override;
 
 private:
     ZKMatchFinder& m_finder;

@@ -77,6 +77,18 @@ void ZKRenderFields_Pair::Reset()
     ZKRenderData::Reset();
 }
 
+void ZKRenderFields_Triple::Reset()
+{
+    ReleaseRecord(RecordA);
+    ReleaseRecord(RecordB);
+    ReleaseRecord(RecordC);
+    ReleaseRecords(Records);
+    Road = -1;
+    Index = -1;
+    Flag = false;
+    ZKRenderData::Reset();
+}
+
 void ZKRenderFields_MakeSpecial::Reset()
 {
     for (ZKBlockMakeInfo& e : Entries)

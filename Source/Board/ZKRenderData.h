@@ -118,6 +118,23 @@ public:
     void Reset() override;
 };
 
+// A gimmick that moves on or hands something over: a vehicle on its road
+// (vehicle, goal, the vehicle at the goal; the walked cells), a sweater's
+// mark (the hit sweater, giver, taker).
+class ZKRenderFields_Triple : public ZKRenderData
+{
+public:
+    using ZKRenderData::ZKRenderData;
+    ZKBlockRecord* RecordA = nullptr;
+    ZKBlockRecord* RecordB = nullptr;
+    ZKBlockRecord* RecordC = nullptr;
+    std::vector<ZKBlockRecord*> Records;
+    int32_t Road = -1;  // road index
+    int32_t Index = -1; // mission index
+    bool Flag = false;  // reached the goal
+    void Reset() override;
+};
+
 class ZKRenderFields_MakeSpecial : public ZKRenderData
 {
 public:

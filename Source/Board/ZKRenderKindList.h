@@ -34,6 +34,7 @@
     X(MoveTargetHealBlock, 39, Snapshot)                                                                     \
     X(MoveTargetAttackBlock, 40, Snapshot)                                                                   \
     X(MoveToCarpetMission, 41, Cell)                                                                         \
+    X(CompleteCarpetMission, 42, Cell)                                                                       \
     X(ProcessFish, 43, Snapshot)                                                                             \
     X(ProcessStripe, 44, Cell)                                                                               \
     X(ProcessCandyRainbow, 47, Pair)                                                                         \
@@ -68,8 +69,13 @@
     X(GimmickMoveNormalBlockToDryer, 88, Cell)                                                               \
     X(GimmickMoveLockKeyBlockToLockBox, 89, Cell)                                                            \
     X(GimmickFirecracker, 69, Snapshot)                                                                      \
-    X(GimmickClock, 90, Snapshot)                                                                            \
+    X(GimmickSweater, 71, Triple)                                                                            \
+    X(GimmickMakeCellCarpet, 72, Cell)                                                                       \
+    X(GimmickMoveCar, 83, Triple)                                                                            \
+    X(GimmickMoveTrainRailroad, 85, Cell)                                                                    \
+    X(GimmickMoveCarRailroad, 86, Cell)                                                                      \
     X(GimmickDestroyMushRoom, 91, Snapshot)                                                                  \
+    X(GimmickClock, 90, Snapshot)                                                                            \
     X(GimmickDestroyOven, 92, Snapshot)                                                                      \
     X(GimmickMissionOven, 93, Snapshot)                                                                      \
     X(GimmickFlipButterFly, 95, Snapshot)                                                                    \

@@ -77,6 +77,7 @@ TEST(ZKBlockProcessSettings, TheGimmickReactionTuningAndMergeMatchListsArrive)
                                      "m_GimmickMushroomDestroyDelayTime = 0.13\n"
                                      "m_DryerDestroyIntervalPerBlock = 0.14\n"
                                      "m_GimmickTrainMoveStartDelay = 0.15\n"
+                                     "m_GimmickCarMoveStartDelay = 0.16\n"
                                      "m_MergeMatchBoardBlockPointList = 0, 10, 20\n"
                                      "m_MergeMatchMakeBlockGoldList = 0, 1, 2\n",
                                      "test.template");
@@ -87,6 +88,7 @@ TEST(ZKBlockProcessSettings, TheGimmickReactionTuningAndMergeMatchListsArrive)
     EXPECT_FLOAT_EQ(s.GimmickMushroomDestroyDelayTime, 0.13f);
     EXPECT_FLOAT_EQ(s.DryerDestroyIntervalPerBlock, 0.14f);
     EXPECT_FLOAT_EQ(s.GimmickTrainMoveStartDelay, 0.15f);
+    EXPECT_FLOAT_EQ(s.GimmickCarMoveStartDelay, 0.16f);
     // The tables pad the lists to every merge level.
     ASSERT_GE(s.MergeMatchBoardBlockPointList.size(), 3u);
     EXPECT_EQ(s.MergeMatchBoardBlockPointList[2], 20);
