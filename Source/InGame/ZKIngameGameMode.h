@@ -107,6 +107,9 @@ public:
     virtual bool SwapBlocks(ZKGridPoint a, ZKGridPoint b, bool success);
     // True while a command must come back from the room before it runs.
     virtual bool HoldForNetwork() { return false; }
+    // True while this play's own command for the current turn is on its way
+    // through the room and has not come back yet.
+    virtual bool IsAwaitingOwnCommand() const { return false; }
     virtual bool StartFirstTurn();
     virtual bool IsSimulation() const { return false; }
 

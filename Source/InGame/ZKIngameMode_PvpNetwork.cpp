@@ -26,6 +26,7 @@ bool ZKIngameMode_PvpNetwork::OnInitialize()
 {
     ZKIngameElapsedTimeMode::OnInitialize();
     m_openedTurn = -1;
+    m_sentTurn = -1;
     m_disagreed = false;
     m_opponentLeft = false;
     m_noticeShown = false;
@@ -100,7 +101,15 @@ engine::Status ZKIngameMode_PvpNetwork::Send(ZKPvpCommandType type, ZKGridPoint 
     const engine::Status sent = m_room.SendInputCommand(command);
     if (!sent.ok())
         engine::Log::Warning("pvp: the room refused the command: " + sent.error().message);
+    else
+        m_sentTurn = m_room.GetCommandTurn();
     return sent;
+}
+
+bool ZKIngameMode_PvpNetwork::IsAwaitingOwnCommand() const
+{
+    // Once played, the room's turn has moved past the one we sent for.
+    return m_sentTurn >= 0 && m_sentTurn == m_room.GetCommandTurn();
 }
 
 bool ZKIngameMode_PvpNetwork::SwapBlocks(ZKGridPoint a, ZKGridPoint b, bool success)

@@ -44,6 +44,7 @@ public:
     bool OnInputTimeout() override;
     bool SendEmotion(int32_t actorId, uint32_t emotionId) override;
     bool HoldForNetwork() override;
+    bool IsAwaitingOwnCommand() const override;
 
     // The play was won because the other player left the room.
     bool IsOpponentLeft() const { return m_opponentLeft; }
@@ -66,6 +67,7 @@ private:
     NoticeSink m_notices;
     int32_t m_listener = 0;
     int32_t m_openedTurn = -1;
+    int32_t m_sentTurn = -1; // the turn number of the last command the room took from us
     bool m_disagreed = false;
     bool m_opponentLeft = false;
     bool m_noticeShown = false;

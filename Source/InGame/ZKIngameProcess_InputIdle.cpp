@@ -153,6 +153,10 @@ void ZKIngameProcess_InputIdle::UpdateBot()
         return;
     if (m_botAsked)
     {
+        // Over a real network the command takes frames to come back; only a
+        // command the room never took, or refused, ends the turn here.
+        if (m_refs.GameMode->IsAwaitingOwnCommand())
+            return;
         // Its command arrived and was refused: the turn goes on without it.
         engine::Log::Warning("bot: its command was refused; the turn ends without a move");
         m_botDone = true;

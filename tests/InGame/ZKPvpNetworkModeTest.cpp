@@ -59,12 +59,12 @@ uint64_t Mix(uint64_t h, int64_t v)
 struct Device
 {
     Play play;
-    ZKInMemoryRoomClient& client;
+    ZKIRoomClient& client;
     ZKIngameMode_PvpNetwork* mode = nullptr;
     std::vector<Snapshot> log;
     std::vector<std::optional<ZKIngameMode_PvpNetwork::Notice>> notices;
 
-    explicit Device(ZKInMemoryRoomClient& c) : client(c) {}
+    explicit Device(ZKIRoomClient& c) : client(c) {}
 
     engine::Status Start(bool localBot)
     {
@@ -145,6 +145,49 @@ int32_t& BusyCounter(ZKIngameInfoData& info, int which)
     return *counters[static_cast<size_t>(which)];
 }
 
+// The room seen over a slow link: a command the room holds reaches this
+// device only some frames later, the sender's own command included.
+class ZKLaggingRoomClient final : public ZKIRoomClient
+{
+public:
+    ZKLaggingRoomClient(ZKIRoomClient& inner, int lagFrames) : m_inner(inner), m_lag(lagFrames) {}
+
+    void UpdateNetworkState(float unscaledDelta) override
+    {
+        m_inner.UpdateNetworkState(unscaledDelta);
+        m_heldFor = m_inner.GetCurrCommand() ? m_heldFor + 1 : 0;
+    }
+    std::optional<ZKPvpPacket_Command> GetCurrCommand() const override
+    {
+        return m_heldFor > m_lag ? m_inner.GetCurrCommand() : std::nullopt;
+    }
+    void IncCommandTurn() override
+    {
+        m_inner.IncCommandTurn();
+        m_heldFor = 0;
+    }
+
+    int32_t GetLocalActorNumber() const override { return m_inner.GetLocalActorNumber(); }
+    std::vector<ZKIngamePlayerInfo> GetPlayerList() const override { return m_inner.GetPlayerList(); }
+    int32_t GetCommandTurn() const override { return m_inner.GetCommandTurn(); }
+    engine::Status OpenTurn(int32_t actorId) override { return m_inner.OpenTurn(actorId); }
+    engine::Status SendInputCommand(const ZKPvpPacket_Command& c) override { return m_inner.SendInputCommand(c); }
+    bool SendEmotion(int32_t actorId, uint32_t emotionId) override { return m_inner.SendEmotion(actorId, emotionId); }
+    int32_t AddEventListener(Listener listener) override { return m_inner.AddEventListener(std::move(listener)); }
+    void RemoveEventListener(int32_t id) override { m_inner.RemoveEventListener(id); }
+    bool GetIsDraw() const override { return m_inner.GetIsDraw(); }
+    bool IsMeNotInRoom() const override { return m_inner.IsMeNotInRoom(); }
+    bool IsRoomWithoutOther() const override { return m_inner.IsRoomWithoutOther(); }
+    bool IsOtherInactive() const override { return m_inner.IsOtherInactive(); }
+    int32_t GetMyRemainInactiveTimeSec() const override { return m_inner.GetMyRemainInactiveTimeSec(); }
+    int32_t GetOtherRemainInactiveTimeSec() const override { return m_inner.GetOtherRemainInactiveTimeSec(); }
+
+private:
+    ZKIRoomClient& m_inner;
+    int m_lag;
+    int m_heldFor = 0;
+};
+
 class PvpLockstep : public ::testing::TestWithParam<bool>
 {
 protected:
@@ -211,6 +254,31 @@ TEST_P(PvpLockstep, TwoDevicesStayEqualAfterEveryCommand)
 
 INSTANTIATE_TEST_SUITE_P(Pvp, PvpLockstep, ::testing::Values(false, true),
                          [](const auto& param) { return param.param ? "OneSideBusy" : "BothIdle"; });
+
+// A bot's own command that takes frames to come back from the room must not
+// count as refused: its turn would end on one device only and the boards
+// would split.
+TEST(PvpSlowLink, ABotsCommandThatComesBackLateStillPlaysOnBothDevices)
+{
+    ZKInMemoryRoom room;
+    ZKLaggingRoomClient linkOne(room.Join({}), 3);
+    ZKLaggingRoomClient linkTwo(room.Join({}), 11);
+    Device one{linkOne};
+    Device two{linkTwo};
+    ASSERT_TRUE(one.Start(true).ok());
+    ASSERT_TRUE(two.Start(true).ok());
+    for (int frame = 0; frame < 60000 && !(one.IsDone() && two.IsDone()); ++frame)
+    {
+        one.Frame();
+        two.Frame();
+    }
+    ASSERT_TRUE(one.IsDone());
+    ASSERT_TRUE(two.IsDone());
+    EXPECT_FALSE(one.play.context.GetState().IsDraw) << "a draw here means the plays split";
+    EXPECT_GE(one.log.back().Commands, 8);
+    EXPECT_EQ(one.log, two.log);
+    EXPECT_EQ(one.Take(), two.Take());
+}
 
 namespace
 {
