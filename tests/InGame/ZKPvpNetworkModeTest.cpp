@@ -171,9 +171,18 @@ public:
     std::vector<ZKIngamePlayerInfo> GetPlayerList() const override { return m_inner.GetPlayerList(); }
     int32_t GetCommandTurn() const override { return m_inner.GetCommandTurn(); }
     engine::Status OpenTurn(int32_t actorId) override { return m_inner.OpenTurn(actorId); }
-    engine::Status SendInputCommand(const ZKPvpPacket_Command& c) override { return m_inner.SendInputCommand(c); }
-    bool SendEmotion(int32_t actorId, uint32_t emotionId) override { return m_inner.SendEmotion(actorId, emotionId); }
-    int32_t AddEventListener(Listener listener) override { return m_inner.AddEventListener(std::move(listener)); }
+    engine::Status SendInputCommand(const ZKPvpPacket_Command& c) override
+    {
+        return m_inner.SendInputCommand(c);
+    }
+    bool SendEmotion(int32_t actorId, uint32_t emotionId) override
+    {
+        return m_inner.SendEmotion(actorId, emotionId);
+    }
+    int32_t AddEventListener(Listener listener) override
+    {
+        return m_inner.AddEventListener(std::move(listener));
+    }
     void RemoveEventListener(int32_t id) override { m_inner.RemoveEventListener(id); }
     bool GetIsDraw() const override { return m_inner.GetIsDraw(); }
     bool IsMeNotInRoom() const override { return m_inner.IsMeNotInRoom(); }
