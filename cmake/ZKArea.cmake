@@ -52,6 +52,8 @@ function(zk_tests)
   foreach(dep IN LISTS A_DEPS)
     target_link_libraries(${target} PRIVATE zk_${dep})
   endforeach()
+  # Helpers every test area shares (golden files).
+  target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests/Support)
   target_compile_definitions(${target} PRIVATE
     ZK_FIXTURE_DIR="${PROJECT_SOURCE_DIR}/tests/fixtures"
     ZK_GOLDEN_DIR="${PROJECT_SOURCE_DIR}/tests/golden"

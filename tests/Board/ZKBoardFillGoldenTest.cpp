@@ -2,6 +2,8 @@
 #include "ZKStageFixture.h"
 #include "ZKTestPlay.h"
 
+#include "ZKGoldenFile.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -75,17 +77,12 @@ std::string Play(const char* stage, int32_t seed)
 // so in the commit (ZK_UPDATE_GOLDEN=1 rewrites it).
 TEST(BoardFillGolden, FirstFillAndRefillsFromAFixedSeed)
 {
-    const std::string path = ZK_GOLDEN_DIR "/board-fill-refill.txt";
+    const std::string path = ZKGoldenFile::PathOf("board-fill-refill.txt");
     const std::string got = Play("classic-9x9.stage", 12345) + Play("bricks-and-portal.stage", 777);
-    if (std::getenv("ZK_UPDATE_GOLDEN"))
-    {
-        std::ofstream(path) << got;
+    if (ZKGoldenFile::RewriteIfAsked(path, got))
         GTEST_SKIP() << "rewrote " << path;
-    }
-    std::ifstream in(path);
-    ASSERT_TRUE(in) << path;
-    std::stringstream want;
-    want << in.rdbuf();
-    EXPECT_EQ(got, want.str());
+    const std::optional<std::string> want = ZKGoldenFile::Read(path);
+    ASSERT_TRUE(want) << path;
+    EXPECT_EQ(got, *want);
     EXPECT_EQ(Play("classic-9x9.stage", 12345), Play("classic-9x9.stage", 12345));
 }

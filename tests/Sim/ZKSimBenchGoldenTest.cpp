@@ -5,6 +5,8 @@
 #include "ZKSimContent.h"
 #include "ZKSimGame.h"
 
+#include "ZKGoldenFile.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -44,18 +46,13 @@ protected:
 // rewrites it).
 TEST_F(SimBenchGolden, TheSignatureIsTheCommittedOne)
 {
-    const std::string path = ZK_GOLDEN_DIR "/bench-signature.txt";
+    const std::string path = ZKGoldenFile::PathOf("bench-signature.txt");
     const std::string got = Signature(3) + "\n";
-    if (std::getenv("ZK_UPDATE_GOLDEN"))
-    {
-        std::ofstream(path) << got;
+    if (ZKGoldenFile::RewriteIfAsked(path, got))
         GTEST_SKIP() << "rewrote " << path;
-    }
-    std::ifstream in(path);
-    ASSERT_TRUE(in) << path;
-    std::stringstream want;
-    want << in.rdbuf();
-    EXPECT_EQ(got, want.str());
+    const std::optional<std::string> want = ZKGoldenFile::Read(path);
+    ASSERT_TRUE(want) << path;
+    EXPECT_EQ(got, *want);
 }
 
 // State left behind by one play (pools, tables, a bot's memory) would make
