@@ -34,7 +34,9 @@ What it can do so far: the headless engine core (objects in a tree, components
 and their life cycle, transforms, the frame loop and clock, step routines,
 scenes, object templates, resources, stored preferences, the data folder) and
 the foundation helpers (single-instance managers, the message bus, time, files,
-paths, ciphers, scene-object helpers). There is no window, board or menu yet.
+paths, ciphers, scene-object helpers). The board, its obstacles, the bot and
+whole plays run headless today: `zk-sim STAGE` lets the bot play a stage.
+There is no window or menu yet.
 
 A run starts that core, makes the start-up managers, runs some frames at
 60 per second and prints what happened. Nothing is written to disk.
@@ -101,7 +103,7 @@ int main(int argc, char** argv)
     }
 
     std::printf(
-        "zk-game: early build, headless core only (no window, board or menu yet; --help says more).\n");
+        "zk-game: early build, headless core only (no window or menu yet; zk-sim plays stages; --help says more).\n");
     std::printf("  frames run:            %d (game time %.2f s)\n", ZKTimeUtil::GetFrameCount(),
                 ZKTimeUtil::GetTime());
     std::printf("  start-up manager:      \"%s\", updated %d times\n", manager->GetObject().GetName().c_str(),
