@@ -10,6 +10,8 @@
 #include "ZKStageCategory.h"
 #include "ZKTagTextReader.h"
 
+#include "ZKGoldenFile.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -148,14 +150,6 @@ std::string StageTurnOf(const std::string& line)
     return swap == std::string::npos ? line : line.substr(0, swap);
 }
 
-std::vector<std::string> Lines(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
-}
 } // namespace
 
 TEST(GimmickGoldenPlay, EveryGimmickSampleStageReplaysItsRecordedTurns)
@@ -163,18 +157,13 @@ TEST(GimmickGoldenPlay, EveryGimmickSampleStageReplaysItsRecordedTurns)
     std::vector<uint32_t> played;
     const std::string got = PlayAll(played);
     EXPECT_GE(played.size(), 6u) << "the samples show at least six kinds of gimmick stage";
-    const std::string path = ZK_GOLDEN_DIR "/gimmick-plays.txt";
-    if (std::getenv("ZK_UPDATE_GOLDEN"))
-    {
-        std::ofstream(path) << got;
+    const std::string path = ZKGoldenFile::PathOf("gimmick-plays.txt");
+    if (ZKGoldenFile::RewriteIfAsked(path, got))
         GTEST_SKIP() << "rewrote " << path;
-    }
-    std::ifstream in(path);
-    ASSERT_TRUE(in) << "missing " << path << "; the plays give:\n" << got;
-    std::stringstream want;
-    want << in.rdbuf();
-    const std::vector<std::string> w = Lines(want.str());
-    const std::vector<std::string> g = Lines(got);
+    const std::optional<std::string> want = ZKGoldenFile::Read(path);
+    ASSERT_TRUE(want) << "missing " << path << "; the plays give:\n" << got;
+    const std::vector<std::string> w = ZKGoldenFile::Lines(*want);
+    const std::vector<std::string> g = ZKGoldenFile::Lines(got);
     for (size_t i = 0; i < std::max(w.size(), g.size()); ++i)
     {
         const std::string wl = i < w.size() ? w[i] : "(nothing)";
