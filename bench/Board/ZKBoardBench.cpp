@@ -9,52 +9,17 @@
 #include "ZKMatchResult.h"
 #include "ZKRandom.h"
 
+#include "ZKCountingAllocator.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
 #include <memory>
 #include <new>
 
-// Every allocation of this program is counted, so each benchmark can report
-// what one call allocates once the board is warm (the target is none).
-namespace
-{
-size_t g_allocations = 0;
-
-void* CountedAlloc(size_t size)
-{
-    ++g_allocations;
-    if (void* p = std::malloc(size ? size : 1))
-        return p;
-    throw std::bad_alloc();
-}
-} // namespace
-
-void* operator new(size_t size)
-{
-    return CountedAlloc(size);
-}
-void* operator new[](size_t size)
-{
-    return CountedAlloc(size);
-}
-void operator delete(void* p) noexcept
-{
-    std::free(p);
-}
-void operator delete[](void* p) noexcept
-{
-    std::free(p);
-}
-void operator delete(void* p, size_t) noexcept
-{
-    std::free(p);
-}
-void operator delete[](void* p, size_t) noexcept
-{
-    std::free(p);
-}
-
+// Every allocation of this program is counted (ZKCountingAllocator.h), so
+// each benchmark can report what one call allocates once the board is warm
+// (the target is none).
 namespace
 {
 
@@ -119,10 +84,10 @@ void BM_StepDownAll(benchmark::State& state)
     {
         state.PauseTiming();
         play.Punch(holes);
-        const size_t before = g_allocations;
+        const size_t before = ZKCountingAllocator::Count();
         state.ResumeTiming();
         benchmark::DoNotOptimize(play.gen.StepDownAll());
-        allocations += g_allocations - before;
+        allocations += ZKCountingAllocator::Count() - before;
     }
     state.counters["allocs/call"] =
         static_cast<double>(allocations) / static_cast<double>(std::max<int64_t>(1, state.iterations()));
@@ -142,10 +107,10 @@ template <class Call> void RunFinder(benchmark::State& state, Call call)
     const ZKPlayArea area = play.area->GetPlayArea(true);
     for (int warm = 0; warm < 20; ++warm)
         call(play, area);
-    const size_t before = g_allocations;
+    const size_t before = ZKCountingAllocator::Count();
     for (auto _ : state)
         call(play, area);
-    state.counters["allocs/call"] = static_cast<double>(g_allocations - before) /
+    state.counters["allocs/call"] = static_cast<double>(ZKCountingAllocator::Count() - before) /
                                     static_cast<double>(std::max<int64_t>(1, state.iterations()));
 }
 

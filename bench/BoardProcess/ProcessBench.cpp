@@ -14,10 +14,11 @@
 #include "ZKRandom.h"
 #include "ZKRenderSink.h"
 
+#include "ZKCountingAllocator.h"
+
 #include <benchmark/benchmark.h>
 
 #include <array>
-#include <atomic>
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
@@ -26,27 +27,6 @@
 #include <set>
 #include <string>
 #include <vector>
-
-namespace
-{
-std::atomic<uint64_t> g_allocations{0};
-}
-
-void* operator new(std::size_t size)
-{
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1))
-        return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept
-{
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept
-{
-    std::free(p);
-}
 
 namespace
 {
@@ -108,9 +88,9 @@ void BM_CascadeTurn9x9(benchmark::State& state)
     uint64_t turns = 0;
     for (auto _ : state)
     {
-        const uint64_t before = g_allocations.load(std::memory_order_relaxed);
+        const uint64_t before = ZKCountingAllocator::Count();
         const bool played = play.Turn();
-        allocations += g_allocations.load(std::memory_order_relaxed) - before;
+        allocations += ZKCountingAllocator::Count() - before;
         if (!played)
         {
             state.PauseTiming();
@@ -228,9 +208,9 @@ void RunWholeTurns(benchmark::State& state, const ZKBoardSetup& setup,
             state.ResumeTiming();
         }
         ZKGridPoint from, to;
-        const uint64_t before = g_allocations.load(std::memory_order_relaxed);
+        const uint64_t before = ZKCountingAllocator::Count();
         const bool ok = turns->PlayTurn(from, to);
-        allocations += g_allocations.load(std::memory_order_relaxed) - before;
+        allocations += ZKCountingAllocator::Count() - before;
         ++played;
         if (!ok)
         {

@@ -4,6 +4,7 @@
 #include "ZKMatchResult.h"
 
 #include "ZKAssert.h"
+#include "ZKCountingAllocator.h"
 #include "ZKStageFixture.h"
 #include "ZKTestPlay.h"
 
@@ -16,84 +17,19 @@
 #include <string>
 #include <vector>
 
-// Counts the allocations of this test binary while a test asks for it, so a
-// test can show that warm pools hand out records and lists without any.
+// Counts the allocations a test asks about, so it can show that warm pools
+// hand out records and lists without any.
 namespace
 {
-thread_local bool g_counting = false;
-thread_local size_t g_allocations = 0;
-
-void* CountedAlloc(size_t size)
-{
-    if (g_counting)
-        ++g_allocations;
-    if (void* p = std::malloc(size ? size : 1))
-        return p;
-    throw std::bad_alloc();
-}
-
 class AllocationCounter final
 {
 public:
-    AllocationCounter()
-    {
-        g_allocations = 0;
-        g_counting = true;
-    }
-    ~AllocationCounter() { g_counting = false; }
-    size_t Count() const { return g_allocations; }
+    size_t Count() const { return ZKCountingAllocator::Count() - m_start; }
+
+private:
+    size_t m_start = ZKCountingAllocator::Count();
 };
 } // namespace
-
-void* operator new(size_t size)
-{
-    return CountedAlloc(size);
-}
-void* operator new[](size_t size)
-{
-    return CountedAlloc(size);
-}
-// The nothrow forms must come from the same allocator as the others, or a
-// nothrow allocation (std::stable_sort's buffer) freed by plain delete mixes heaps.
-void* operator new(size_t size, const std::nothrow_t&) noexcept
-{
-    try
-    {
-        return CountedAlloc(size);
-    }
-    catch (const std::bad_alloc&)
-    {
-        return nullptr;
-    }
-}
-void* operator new[](size_t size, const std::nothrow_t&) noexcept
-{
-    return operator new(size, std::nothrow);
-}
-void operator delete(void* p, const std::nothrow_t&) noexcept
-{
-    std::free(p);
-}
-void operator delete[](void* p, const std::nothrow_t&) noexcept
-{
-    std::free(p);
-}
-void operator delete(void* p) noexcept
-{
-    std::free(p);
-}
-void operator delete[](void* p) noexcept
-{
-    std::free(p);
-}
-void operator delete(void* p, size_t) noexcept
-{
-    std::free(p);
-}
-void operator delete[](void* p, size_t) noexcept
-{
-    std::free(p);
-}
 
 TEST(ZKBlockRecordPool, HandsOutTheOldestAndCountsWaitingRecords)
 {
@@ -276,7 +212,7 @@ TEST(ZKBoardPools, WarmRefillsAndMoveSearchesAllocateNothing)
     EXPECT_EQ(counter.Count(), 0u);
 }
 
-// The counting allocator above replaces the global operators; a library call
+// The counting allocator replaces the global operators; a library call
 // that takes its buffer with nothrow new must still free it cleanly.
 TEST(ZKCountingAllocator, NothrowBuffersComeFromTheSameHeap)
 {

@@ -25,9 +25,7 @@ std::vector<uint8_t> ReadAll(const std::filesystem::path& p)
 } // namespace
 
 // The stage table is read straight from its text and each stage goes through
-// its own file form, as the table compiler splits it out. (Not through the
-// whole compiler: the post-load pass sorts with a nothrow temporary buffer,
-// which the counting operator new of ZKBoardPoolTest.cpp does not replace.)
+// its own file form, as the table compiler splits it out.
 TEST(SampleStages, EveryShippedStageBuildsAndFills)
 {
     ZKRegisterGameDataTypes();
