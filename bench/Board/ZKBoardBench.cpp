@@ -10,6 +10,7 @@
 #include "ZKRandom.h"
 
 #include "ZKCountingAllocator.h"
+#include "ZKTestPlay.h"
 
 #include <benchmark/benchmark.h>
 
@@ -24,17 +25,9 @@ namespace
 {
 
 // A filled board of width x height, refilled from its top row, five colours.
-struct Play
+struct Play : ZKTestPlay
 {
-    ZKBoardModel board;
-    ZKIngameInfoData info;
-    ZKRandom rng;
-    ZKBoardTuning tuning;
-    ZKBlockGenerator gen;
-    ZKMatchFinder finder;
-    std::unique_ptr<ZKBoardPlayArea> area;
-
-    Play(int width, int height)
+    Play(int width, int height) : ZKTestPlay(99)
     {
         ZKBoardSetup s;
         s.Settings.Width = width;
@@ -50,13 +43,7 @@ struct Play
         }
         for (int x = 0; x < width; ++x)
             s.Generators.push_back({x, 0, ZKCellGeneratorKind::Normal, ZKGeneratorItem::None});
-        board.Init();
-        rng.SetSeed(99);
-        area = std::make_unique<ZKBoardPlayArea>(board);
-        finder.Init(&board, &info, area.get());
-        gen.Init(&board, &rng, &info);
-        gen.SetTuning(&tuning);
-        if (!ZKBoardStageBuilder::BuildAndFill(s, {board, gen, finder, rng, info, tuning}).ok())
+        if (!Fill(s).ok())
             std::abort();
         info.HasPlayStarted = true;
     }
@@ -104,7 +91,7 @@ BENCHMARK(BM_StepDownAll)
 template <class Call> void RunFinder(benchmark::State& state, Call call)
 {
     Play play(9, 9);
-    const ZKPlayArea area = play.area->GetPlayArea(true);
+    const ZKPlayArea area = play.Window();
     for (int warm = 0; warm < 20; ++warm)
         call(play, area);
     const size_t before = ZKCountingAllocator::Count();
