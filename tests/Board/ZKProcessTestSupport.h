@@ -6,6 +6,7 @@
 #include "ZKBlockRecord.h"
 #include "ZKBlockValueEvaluator.h"
 #include "ZKBoardModel.h"
+#include "ZKColorLetters.h"
 #include "ZKIBoardRefill.h"
 #include "ZKIMatchPatterns.h"
 #include "ZKIngameInfoData.h"
@@ -17,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -46,20 +48,10 @@ struct ZKProcessPlay : ZKProcessParts
 
     static ZKBlockColor ColorOf(char c)
     {
+        if (const std::optional<ZKBlockColor> color = ZKColorOfLetter(c))
+            return *color;
         switch (c)
         {
-        case 'R':
-            return ZKBlockColor::Red;
-        case 'G':
-            return ZKBlockColor::Green;
-        case 'P':
-            return ZKBlockColor::Purple;
-        case 'Y':
-            return ZKBlockColor::Yellow;
-        case 'S':
-            return ZKBlockColor::Sky;
-        case 'O':
-            return ZKBlockColor::Orange;
         case 'K':
             return ZKBlockColor::Black;
         case 'H':

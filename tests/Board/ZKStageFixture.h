@@ -1,8 +1,10 @@
 #pragma once
 
 #include "ZKBoardSetup.h"
+#include "ZKColorLetters.h"
 
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -20,20 +22,10 @@ namespace zkstage
 
 inline ZKBlockColor ColorOf(char c)
 {
+    if (const std::optional<ZKBlockColor> color = ZKColorOfLetter(c))
+        return *color;
     switch (c)
     {
-    case 'R':
-        return ZKBlockColor::Red;
-    case 'G':
-        return ZKBlockColor::Green;
-    case 'P':
-        return ZKBlockColor::Purple;
-    case 'Y':
-        return ZKBlockColor::Yellow;
-    case 'S':
-        return ZKBlockColor::Sky;
-    case 'O':
-        return ZKBlockColor::Orange;
     case 'J':
         return ZKBlockColor::Joker;
     case '#':

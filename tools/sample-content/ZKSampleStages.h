@@ -12,6 +12,7 @@
 //
 // Generators sit on every usable cell of the top row unless a stage names its own.
 
+#include "ZKColorLetters.h"
 #include "ZKStageCategory.h"
 
 #include <cstdint>
@@ -44,23 +45,7 @@ struct Layout
 
 inline ZKBlockColor ColorOf(char c)
 {
-    switch (c)
-    {
-    case 'R':
-        return ZKBlockColor::Red;
-    case 'G':
-        return ZKBlockColor::Green;
-    case 'P':
-        return ZKBlockColor::Purple;
-    case 'Y':
-        return ZKBlockColor::Yellow;
-    case 'S':
-        return ZKBlockColor::Sky;
-    case 'O':
-        return ZKBlockColor::Orange;
-    default:
-        return ZKBlockColor::None;
-    }
+    return ZKColorOfLetter(c).value_or(ZKBlockColor::None);
 }
 
 inline ZKBlockKind GimmickOf(char c)
