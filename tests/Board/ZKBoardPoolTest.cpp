@@ -3,7 +3,7 @@
 #include "ZKBlockRecord.h"
 #include "ZKMatchResult.h"
 
-#include "ZKAssert.h"
+#include "ZKCaughtChecks.h"
 #include "ZKCountingAllocator.h"
 #include "ZKStageFixture.h"
 #include "ZKTestPlay.h"
@@ -51,21 +51,18 @@ TEST(ZKBlockRecordPool, HandsOutTheOldestAndCountsWaitingRecords)
 
 TEST(ZKBlockRecordPool, ASecondReleaseIsCaughtAndRefused)
 {
-    std::vector<std::string> caught;
-    auto old = ZKAssert::SetFailureHandler([&](std::string_view condition, std::string_view, int)
-                                           { caught.emplace_back(condition); });
+    ZKCaughtChecks caught;
     ZKBlockRecord* r = ZKBlockRecord::Acquire();
     const int32_t before = ZKBlockRecord::GetPoolCount();
     EXPECT_TRUE(ZKBlockRecord::Release(r));
     EXPECT_FALSE(ZKBlockRecord::Release(r)) << "one record must never have two owners";
     EXPECT_EQ(ZKBlockRecord::GetPoolCount(), before + 1);
-    EXPECT_EQ(caught.size(), 1u);
+    EXPECT_EQ(caught.Count(), ZKCaughtChecks::Expected(1));
 
     ZKMatchResult* m = ZKMatchResult::Acquire();
     EXPECT_TRUE(ZKMatchResult::Release(m));
     EXPECT_FALSE(ZKMatchResult::Release(m));
-    EXPECT_EQ(caught.size(), 2u);
-    ZKAssert::SetFailureHandler(std::move(old));
+    EXPECT_EQ(caught.Count(), ZKCaughtChecks::Expected(2));
 }
 
 TEST(ZKBlockRecordPool, SnapshotsKeepFullHpAndClonesKeepOnlyJam)

@@ -2,7 +2,7 @@
 #include "ZKBlock.h"
 #include "ZKBlockRecord.h"
 
-#include "ZKAssert.h"
+#include "ZKCaughtChecks.h"
 
 #include <gtest/gtest.h>
 
@@ -107,17 +107,14 @@ TEST(ZKRenderSink, RecordModeKeepsTheQueueInOrderUntilClear)
 
 TEST(ZKRenderSink, ARecordQueuedAfterItWentBackIsRefused)
 {
-    std::vector<std::string> caught;
-    auto old = ZKAssert::SetFailureHandler([&](std::string_view condition, std::string_view, int)
-                                           { caught.emplace_back(condition); });
+    ZKCaughtChecks caught;
     ZKRenderSink sink(ZKRenderSink::Mode::Skip);
     ZKRenderData* r = sink.CreateRenderData(ZKRenderKind::GimmickHit);
     EXPECT_EQ(sink.EnqueueRenderData(r), nullptr);
     sink.SetMode(ZKRenderSink::Mode::Record);
     EXPECT_EQ(sink.EnqueueRenderData(r), nullptr) << "one record must never have two owners";
     EXPECT_TRUE(sink.GetQueue().empty());
-    EXPECT_EQ(caught.size(), 1u);
-    ZKAssert::SetFailureHandler(std::move(old));
+    EXPECT_EQ(caught.Count(), ZKCaughtChecks::Expected(1));
 }
 
 TEST(ZKRenderSink, APrewarmedSinkMakesNoRecordForAKindsFirstUse)
