@@ -201,8 +201,10 @@ public:
     bool ResolveSwapMatches(ZKGridPoint from, ZKGridPoint to);
     bool MergeRainbowWithBlock(const ZKBlockRecord* a, const ZKBlockRecord* b);
     bool ExecutePendingRainbowSpecials();
-    static bool IsMergePair(const ZKBlock* a, const ZKBlock* b);
-    static bool IsRainbowSwapPair(const ZKBlock* a, const ZKBlock* b);
+    // The finder's pair tests, so the process takes every pair the input
+    // accepts the way the finder named it.
+    bool IsMergePair(ZKGridPoint a, ZKGridPoint b) const;
+    bool IsRainbowSwapPair(ZKGridPoint a, ZKGridPoint b) const;
 
     // Missions, scores and PvP.
     void CountBlockMission(ZKBlock* block, float delay);

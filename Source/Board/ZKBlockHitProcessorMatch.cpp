@@ -35,7 +35,7 @@ bool ZKBlockHitProcessor::RunMatchStep()
             const std::vector<ZKGridPoint>* shape = patterns->FindShapeAt(p, cell, color);
             if (!shape)
                 continue;
-            const ZKMatchedBlock* made = patterns->MakeBlock(p, cell, color, block->CarriedValue);
+            const ZKMatchedBlock* made = patterns->MakeBlock(p, *shape, cell, color, block->CarriedValue);
             ApplyMatch(patterns->GetPatternKind(p), *shape, cell, ZKGridPoint::None(), ZKGridPoint::None(),
                        color, made, true);
             ++matched;

@@ -8,6 +8,7 @@
 #include "ZKIMatchPatterns.h"
 #include "ZKIRenderSink.h"
 #include "ZKIngameInfoData.h"
+#include "ZKMatchPairRules.h"
 #include "ZKRandom.h"
 #include "ZKStableSort.h"
 
@@ -94,31 +95,20 @@ bool IsRainbowMergeColor(ZKBlockColor c)
 }
 } // namespace
 
-bool ZKBlockHitProcessor::IsMergePair(const ZKBlock* a, const ZKBlock* b)
+bool ZKBlockHitProcessor::IsMergePair(ZKGridPoint a, ZKGridPoint b) const
 {
-    if (!a || !b || (!a->IsFreeBomb() && !b->IsFreeBomb()))
-        return false;
-    if (a->IsFreeBomb() && b->IsFreeBomb())
-        return true;
-    // A rainbow with a colour-carrying gimmick merges; with a plain block it
-    // is a rainbow swap.
-    const ZKBlock* other = a->Type == T::G_CandyRainbow && a->IsFreeBomb() ? b
-                           : b->Type == T::G_CandyRainbow                  ? a
-                                                                           : nullptr;
-    return other && other->IsGimmickOrBomb() && !other->HasOverlayOrCover() &&
-           ZKBlockTypeRule::IsCandyRainbowCombo(a->Color, b->Color, a->Type, b->Type);
+    const ZKBlock* ba = nullptr;
+    const ZKBlock* bb = nullptr;
+    return ZKMatchPairRules::PairBlocks(m_refs.Board, this, a, b, ba, bb) &&
+           ZKMatchPairRules::IsMergePair(*ba, *bb);
 }
 
-bool ZKBlockHitProcessor::IsRainbowSwapPair(const ZKBlock* a, const ZKBlock* b)
+bool ZKBlockHitProcessor::IsRainbowSwapPair(ZKGridPoint a, ZKGridPoint b) const
 {
-    if (!a || !b)
-        return false;
-    const bool aRainbow = a->Type == T::G_CandyRainbow && a->IsFreeBomb();
-    const bool bRainbow = b->Type == T::G_CandyRainbow && b->IsFreeBomb();
-    if (aRainbow == bRainbow)
-        return false;
-    const ZKBlock* other = aRainbow ? b : a;
-    return other->IsMatchable() && !other->IsGimmickOrBomb();
+    const ZKBlock* ba = nullptr;
+    const ZKBlock* bb = nullptr;
+    return ZKMatchPairRules::PairBlocks(m_refs.Board, this, a, b, ba, bb) &&
+           ZKMatchPairRules::IsSwapPair(*ba, *bb);
 }
 
 bool ZKBlockHitProcessor::SpreadJamBetween(ZKBlockRecord* a, ZKBlockRecord* b, float delay)
@@ -138,7 +128,7 @@ bool ZKBlockHitProcessor::MergeSpecialPair(ZKGridPoint from, ZKGridPoint to)
     ZKBoardModel& board = *m_refs.Board;
     ZKBlock* fa = board.GetBlock(from);
     ZKBlock* fb = board.GetBlock(to);
-    if (!IsMergePair(fa, fb))
+    if (!IsMergePair(from, to))
     {
         m_swapMadeMatch = false;
         return false;
@@ -233,8 +223,15 @@ bool ZKBlockHitProcessor::DispatchMerge(ZKBlockRecord* a, ZKBlockRecord* b)
     switch (row)
     {
     case MergeRow::WingWing:
-        fireWingAtB(a);
-        fireWingAtB(b);
+        // Each wing goes off at its own cell and sends its own flight.
+        for (const ZKBlockRecord* w : {a, b})
+        {
+            ZKBlockRecord* clone = ZKBlockRecord::Clone(w);
+            clone->Delay = mt;
+            ActivateWingBomb(clone);
+            QueueFlight(clone, false);
+            ZKBlockRecord::Release(clone);
+        }
         for (int i = 0; i < 3; ++i)
             QueueWingFlight(false, b, wing->Color, T::G_WingBomb, mt);
         if (doubleWing)
@@ -462,12 +459,17 @@ bool ZKBlockHitProcessor::MergeRainbowWithBlock(const ZKBlockRecord* a, const ZK
 bool ZKBlockHitProcessor::ExecutePendingRainbowSpecials()
 {
     ZKBoardModel& board = *m_refs.Board;
+    // The board falls between batches: a waiting special is found by its
+    // uid wherever it stands now.
     std::erase_if(m_rainbowMadeSpecials,
                   [&board](ZKBlockRecord* r)
                   {
-                      ZKBlock* blk = board.GetBlock(r->Position);
-                      if (blk && blk->Uid == r->Uid && ZKBlock::IsBombType(blk->Type))
+                      ZKBlock* blk = board.FindBlockById(r->Uid);
+                      if (blk && ZKBlock::IsBombType(blk->Type))
+                      {
+                          r->Position = blk->Position;
                           return false;
+                      }
                       if (blk)
                           blk->IsRemoving = false;
                       ZKBlockRecord::Release(r);
@@ -517,7 +519,9 @@ bool ZKBlockHitProcessor::SwapRainbowWithBlock(ZKGridPoint from, ZKGridPoint to)
     ZKBoardModel& board = *m_refs.Board;
     ZKBlock* fa = board.GetBlock(from);
     ZKBlock* fb = board.GetBlock(to);
-    if (!IsRainbowSwapPair(fa, fb))
+    // A partner with no colour to lend refuses before anything is marked.
+    if (!IsRainbowSwapPair(from, to) ||
+        !IsRainbowMergeColor((fa->Type == T::G_CandyRainbow ? fb : fa)->GetMatchColor()))
     {
         m_swapMadeMatch = false;
         return false;
@@ -540,7 +544,7 @@ bool ZKBlockHitProcessor::SwapRainbowWithBlock(ZKGridPoint from, ZKGridPoint to)
             if (const std::vector<ZKGridPoint>* shape = patterns->FindShapeAt(p, cell, color))
             {
                 ApplyMatch(patterns->GetPatternKind(p), *shape, cell, from, to, color,
-                           patterns->MakeBlock(p, from, color, other->CarriedValue), true);
+                           patterns->MakeBlock(p, *shape, from, color, other->CarriedValue), true);
                 shaped = true;
             }
     ActivateRainbow(rainbowRecord, color);
@@ -581,7 +585,7 @@ bool ZKBlockHitProcessor::ResolveSwapMatches(ZKGridPoint from, ZKGridPoint to)
                     continue;
                 const ZKGridPoint other = cell == from ? to : from;
                 ApplyMatch(patterns->GetPatternKind(p), *shape, cell, cell, other, color,
-                           patterns->MakeBlock(p, cell, color, blk->CarriedValue), true);
+                           patterns->MakeBlock(p, *shape, cell, color, blk->CarriedValue), true);
                 ++count;
             }
     const bool jam = board.IsBlockOnJam(from.x, from.y) || board.IsBlockOnJam(to.x, to.y);

@@ -17,6 +17,7 @@ ZKBlockProcessSettings ZKBlockProcessSettings::FromProperties(const ZKGameProper
     s.MaxShuffleLoopCountForSettingBoard = properties.m_MaxShuffleLoopCountForSettingBoard;
     s.MergeMatchFinishTimeBlockPointList.assign(properties.m_MergeMatchFinishTimeBlockPointList.begin(),
                                                 properties.m_MergeMatchFinishTimeBlockPointList.end());
+    s.WillExecuteSpecialForCandyMergeBlockCount = properties.m_WillExecuteSpecialForCandyMergeBlockCount;
     // The gimmick reactions' spacing and the Merge Match point and gold lists.
     s.BigCandy2x2DirectIntervalByDistance = properties.m_BigCandy2x2DirectIntervalByDistance;
     s.GimmickLinkBrickDestroyIntervalTime = properties.m_GimmickLinkBrickDestroyIntervalTime;

@@ -117,7 +117,7 @@ void ZKIMatchPatterns::CollectMoveBlocks(ZKBoardModel& board, const ZKPlayArea& 
         for (int p = 0; p < GetPatternCount(); ++p)
         {
             const std::vector<ZKGridPoint>* shape = FindShapeAt(p, cell, color);
-            if (!shape || !MakeBlock(p, cell, color, b->CarriedValue))
+            if (!shape || !MakeBlock(p, *shape, cell, color, b->CarriedValue))
                 continue;
             add(b);
             for (const ZKGridPoint o : *shape)

@@ -25,9 +25,9 @@ public:
     // the pattern and stays valid until the next call.
     virtual const std::vector<ZKGridPoint>* FindShapeAt(int pattern, ZKGridPoint cell,
                                                         ZKBlockColor color) = 0;
-    // The special block the shape makes, or none.
-    virtual const ZKMatchedBlock* MakeBlock(int pattern, ZKGridPoint cell, ZKBlockColor color,
-                                            int carried) = 0;
+    // The special block the shape (as FindShapeAt gave it) makes, or none.
+    virtual const ZKMatchedBlock* MakeBlock(int pattern, const std::vector<ZKGridPoint>& shape,
+                                            ZKGridPoint cell, ZKBlockColor color, int carried) = 0;
     // The block that becomes the special: a swapped cell of the match when
     // there is one, else the first listed block.
     virtual ZKBlock* ChooseSpecialBlock(ZKGridPoint a, ZKGridPoint b, const std::vector<ZKBlock*>& blocks);

@@ -27,11 +27,11 @@ const std::vector<ZKGridPoint>* ZKMatchFinderPatterns::FindShapeAt(int pattern, 
     return p && p->IsShapeMatch() ? p->FindShapeAt(cell, color) : nullptr;
 }
 
-const ZKMatchedBlock* ZKMatchFinderPatterns::MakeBlock(int pattern, ZKGridPoint cell, ZKBlockColor color,
-                                                       int carried)
+const ZKMatchedBlock* ZKMatchFinderPatterns::MakeBlock(int pattern, const std::vector<ZKGridPoint>& shape,
+                                                       ZKGridPoint cell, ZKBlockColor color, int carried)
 {
     const ZKMatchPattern* p = m_finder.GetPattern(pattern);
-    return p && p->MakeBlock(cell, color, carried, m_made) ? &m_made : nullptr;
+    return p && p->MakeBlock(shape, cell, color, carried, m_made) ? &m_made : nullptr;
 }
 
 ZKBlock* ZKMatchFinderPatterns::ChooseSpecialBlock(ZKGridPoint a, ZKGridPoint b,

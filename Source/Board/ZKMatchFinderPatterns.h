@@ -15,7 +15,8 @@ public:
     int GetPatternCount() const override;
     ZKMatchPatternKind GetPatternKind(int pattern) const override;
     const std::vector<ZKGridPoint>* FindShapeAt(int pattern, ZKGridPoint cell, ZKBlockColor color) override;
-    const ZKMatchedBlock* MakeBlock(int pattern, ZKGridPoint cell, ZKBlockColor color, int carried) override;
+    const ZKMatchedBlock* MakeBlock(int pattern, const std::vector<ZKGridPoint>& shape, ZKGridPoint cell,
+                                    ZKBlockColor color, int carried) override;
     ZKBlock* ChooseSpecialBlock(ZKGridPoint a, ZKGridPoint b, const std::vector<ZKBlock*>& blocks) override;
     void CollectTestPoints(const ZKPlayArea& area, std::vector<ZKGridPoint>& out) override;
     void ExtendMatch(const std::vector<ZKGridPoint>& shape, ZKGridPoint origin, std::vector<ZKBlock*>& blocks,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ZKBlock.h"
+#include "ZKBlockTypeRule.h"
 #include "ZKBoardModel.h"
 #include "ZKIPlayAreaProvider.h"
 
@@ -35,6 +36,18 @@ inline bool PairBlocks(const ZKBoardModel* board, const ZKIPlayAreaProvider* pla
     bb = board->GetBlock(b);
     return ba && bb && ba->Color != ZKBlockColor::Joker && bb->Color != ZKBlockColor::Joker &&
            !ba->HasOverlayOrCover() && !bb->HasOverlayOrCover();
+}
+
+// Two special blocks side by side: they merge.
+inline bool IsMergePair(const ZKBlock& a, const ZKBlock& b)
+{
+    return a.IsUncoveredBomb() && b.IsUncoveredBomb();
+}
+
+// A candy rainbow with a partner that lends it a colour.
+inline bool IsSwapPair(const ZKBlock& a, const ZKBlock& b)
+{
+    return ZKBlockTypeRule::IsCandyRainbowCombo(a.Color, b.Color, a.Type, b.Type);
 }
 
 } // namespace ZKMatchPairRules

@@ -170,7 +170,7 @@ bool ZKMatchPattern::MatchBySwap(ZKGridPoint target, ZKGridPoint origin, const Z
         if (!MatchesShape(target, origin, shape, color, false))
             continue;
         ZKMatchedBlock made;
-        const bool hasMade = MakeBlock(target, color, movingBlock->CarriedValue, made);
+        const bool hasMade = MakeBlock(shape, target, color, movingBlock->CarriedValue, made);
         AppendResult(results, hasMade ? &made : nullptr, origin, target, shape);
         any = true;
     }
@@ -199,7 +199,7 @@ bool ZKMatchPattern::IsSwapPair(ZKGridPoint, ZKGridPoint) const
     return false;
 }
 
-bool ZKMatchPattern::MakeBlock(ZKGridPoint, ZKBlockColor, int, ZKMatchedBlock&) const
+bool ZKMatchPattern::MakeBlock(const Shape&, ZKGridPoint, ZKBlockColor, int, ZKMatchedBlock&) const
 {
     return false;
 }

@@ -51,7 +51,8 @@ public:
     virtual bool MatchBySwap(ZKGridPoint target, ZKGridPoint origin, const ZKBlock* targetBlock,
                              const ZKBlock* movingBlock, ResultList& results) const;
     // False (out untouched) when the shape makes no block.
-    virtual bool MakeBlock(ZKGridPoint point, ZKBlockColor color, int level, ZKMatchedBlock& out) const;
+    virtual bool MakeBlock(const Shape& shape, ZKGridPoint point, ZKBlockColor color, int level,
+                           ZKMatchedBlock& out) const;
     virtual bool IsSwapPair(ZKGridPoint a, ZKGridPoint b) const;
 
     bool MatchesShape(ZKGridPoint target, ZKGridPoint excluded, const Shape& shape, ZKBlockColor color,

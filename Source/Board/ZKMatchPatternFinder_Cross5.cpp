@@ -12,7 +12,7 @@ ZKMatchPatternFinder_Cross5::ZKMatchPatternFinder_Cross5() : ZKMatchPattern(ZKMa
     AddShape({{1, 0}, {-1, 0}, {0, -1}, {0, 1}});
 }
 
-bool ZKMatchPatternFinder_Cross5::MakeBlock(ZKGridPoint, ZKBlockColor color, int level,
+bool ZKMatchPatternFinder_Cross5::MakeBlock(const Shape&, ZKGridPoint, ZKBlockColor color, int level,
                                             ZKMatchedBlock& out) const
 {
     return MakeSpecialBlock(BombColor(color), ZKBlockType::G_DiamondBomb, level, 3, out);

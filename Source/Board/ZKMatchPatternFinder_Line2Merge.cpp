@@ -38,6 +38,6 @@ bool ZKMatchPatternFinder_Line2Merge::IsMergePair(ZKGridPoint a, ZKGridPoint b) 
 {
     const ZKBlock* ba = nullptr;
     const ZKBlock* bb = nullptr;
-    return ZKMatchPairRules::PairBlocks(m_board, m_playArea, a, b, ba, bb) && ba->IsUncoveredBomb() &&
-           bb->IsUncoveredBomb();
+    return ZKMatchPairRules::PairBlocks(m_board, m_playArea, a, b, ba, bb) &&
+           ZKMatchPairRules::IsMergePair(*ba, *bb);
 }

@@ -38,5 +38,5 @@ bool ZKMatchPatternFinder_Line2Swap::IsSwapPair(ZKGridPoint a, ZKGridPoint b) co
     const ZKBlock* ba = nullptr;
     const ZKBlock* bb = nullptr;
     return ZKMatchPairRules::PairBlocks(m_board, m_playArea, a, b, ba, bb) &&
-           ZKBlockTypeRule::IsCandyRainbowCombo(ba->Color, bb->Color, ba->Type, bb->Type);
+           ZKMatchPairRules::IsSwapPair(*ba, *bb);
 }

@@ -13,7 +13,7 @@ ZKMatchPatternFinder_Line2x2::ZKMatchPatternFinder_Line2x2() : ZKMatchPattern(ZK
     AddShape({{-1, 0}, {-1, 1}, {0, 1}});
 }
 
-bool ZKMatchPatternFinder_Line2x2::MakeBlock(ZKGridPoint, ZKBlockColor color, int level,
+bool ZKMatchPatternFinder_Line2x2::MakeBlock(const Shape&, ZKGridPoint, ZKBlockColor color, int level,
                                              ZKMatchedBlock& out) const
 {
     return MakeSpecialBlock(BombColor(color), ZKBlockType::G_WingBomb, level, 2, out);

@@ -8,5 +8,6 @@ class ZKMatchPatternFinder_Line2x2 final : public ZKMatchPattern
 public:
     ZKMatchPatternFinder_Line2x2();
 
-    bool MakeBlock(ZKGridPoint point, ZKBlockColor color, int level, ZKMatchedBlock& out) const override;
+    bool MakeBlock(const Shape& shape, ZKGridPoint point, ZKBlockColor color, int level,
+                   ZKMatchedBlock& out) const override;
 };

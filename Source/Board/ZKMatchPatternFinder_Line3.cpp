@@ -13,7 +13,8 @@ ZKMatchPatternFinder_Line3::ZKMatchPatternFinder_Line3() : ZKMatchPattern(ZKMatc
     AddShape({{0, 1}, {0, -1}});
 }
 
-bool ZKMatchPatternFinder_Line3::MakeBlock(ZKGridPoint, ZKBlockColor, int level, ZKMatchedBlock& out) const
+bool ZKMatchPatternFinder_Line3::MakeBlock(const Shape&, ZKGridPoint, ZKBlockColor, int level,
+                                           ZKMatchedBlock& out) const
 {
     if (IsMergeMode())
         return MakeMergeBlock(level, 1, out);

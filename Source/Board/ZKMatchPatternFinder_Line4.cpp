@@ -1,9 +1,8 @@
 #include "ZKMatchPatternFinder_Line4.h"
 
-#include "ZKBlock.h"
-#include "ZKBlockTypeRule.h"
-#include "ZKBoardModel.h"
 #include "ZKMatchedBlock.h"
+
+#include <algorithm>
 
 ZKMatchPatternFinder_Line4::ZKMatchPatternFinder_Line4() : ZKMatchPattern(ZKMatchPatternKind::Line4)
 {
@@ -12,30 +11,12 @@ ZKMatchPatternFinder_Line4::ZKMatchPatternFinder_Line4() : ZKMatchPattern(ZKMatc
     AddRotations();
 }
 
-bool ZKMatchPatternFinder_Line4::MakeBlock(ZKGridPoint point, ZKBlockColor color, int level,
+bool ZKMatchPatternFinder_Line4::MakeBlock(const Shape& shape, ZKGridPoint, ZKBlockColor color, int level,
                                            ZKMatchedBlock& out) const
 {
-    return MakeSpecialBlock(BombColor(color), StripeTypeAt(point, color), level, 2, out);
-}
-
-ZKBlockType ZKMatchPatternFinder_Line4::StripeTypeAt(ZKGridPoint point, ZKBlockColor color) const
-{
-    int count = 0;
-    for (int x = point.x - 1; x >= 0; --x)
-    {
-        const ZKBlock* b = m_board ? m_board->GetBlock(x, point.y) : nullptr;
-        if (!b || b->GetMatchColor() != color)
-            break;
-        ++count;
-    }
-    const int right = m_board ? m_board->GetRight() : 0;
-    for (int x = point.x + 1; x < right; ++x)
-    {
-        const ZKBlock* b = m_board->GetBlock(x, point.y);
-        if (!b || b->GetMatchColor() != color)
-            break;
-        ++count;
-    }
+    // The line's own direction decides: a joker in it must not turn it.
+    const bool across = std::all_of(shape.begin(), shape.end(), [](ZKGridPoint o) { return o.y == 0; });
     // A horizontal line fires down its column.
-    return count >= 3 ? ZKBlockType::G_StripeBomb_Y : ZKBlockType::G_StripeBomb_X;
+    const ZKBlockType type = across ? ZKBlockType::G_StripeBomb_Y : ZKBlockType::G_StripeBomb_X;
+    return MakeSpecialBlock(BombColor(color), type, level, 2, out);
 }

@@ -8,8 +8,6 @@ class ZKMatchPatternFinder_Line4 final : public ZKMatchPattern
 public:
     ZKMatchPatternFinder_Line4();
 
-    bool MakeBlock(ZKGridPoint point, ZKBlockColor color, int level, ZKMatchedBlock& out) const override;
-
-private:
-    ZKBlockType StripeTypeAt(ZKGridPoint point, ZKBlockColor color) const;
+    bool MakeBlock(const Shape& shape, ZKGridPoint point, ZKBlockColor color, int level,
+                   ZKMatchedBlock& out) const override;
 };

@@ -14,7 +14,8 @@ ZKMatchPatternFinder_Line5::ZKMatchPatternFinder_Line5() : ZKMatchPattern(ZKMatc
     AddShape({{0, -1}, {0, -2}, {0, 1}, {0, 2}});
 }
 
-bool ZKMatchPatternFinder_Line5::MakeBlock(ZKGridPoint, ZKBlockColor, int level, ZKMatchedBlock& out) const
+bool ZKMatchPatternFinder_Line5::MakeBlock(const Shape&, ZKGridPoint, ZKBlockColor, int level,
+                                           ZKMatchedBlock& out) const
 {
     return MakeSpecialBlock(ZKBlockColor::Gimmick, ZKBlockType::G_CandyRainbow, level, 3, out);
 }

@@ -8,5 +8,6 @@ class ZKMatchPatternFinder_Line5 final : public ZKMatchPattern
 public:
     ZKMatchPatternFinder_Line5();
 
-    bool MakeBlock(ZKGridPoint point, ZKBlockColor color, int level, ZKMatchedBlock& out) const override;
+    bool MakeBlock(const Shape& shape, ZKGridPoint point, ZKBlockColor color, int level,
+                   ZKMatchedBlock& out) const override;
 };

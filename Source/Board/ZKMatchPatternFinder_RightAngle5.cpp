@@ -16,7 +16,7 @@ ZKMatchPatternFinder_RightAngle5::ZKMatchPatternFinder_RightAngle5()
     AddRotations();
 }
 
-bool ZKMatchPatternFinder_RightAngle5::MakeBlock(ZKGridPoint, ZKBlockColor color, int level,
+bool ZKMatchPatternFinder_RightAngle5::MakeBlock(const Shape&, ZKGridPoint, ZKBlockColor color, int level,
                                                  ZKMatchedBlock& out) const
 {
     return MakeSpecialBlock(BombColor(color), ZKBlockType::G_DiamondBomb, level, 3, out);

@@ -15,7 +15,7 @@ ZKMatchPatternFinder_Tree5::ZKMatchPatternFinder_Tree5() : ZKMatchPattern(ZKMatc
     AddRotations();
 }
 
-bool ZKMatchPatternFinder_Tree5::MakeBlock(ZKGridPoint, ZKBlockColor color, int level,
+bool ZKMatchPatternFinder_Tree5::MakeBlock(const Shape&, ZKGridPoint, ZKBlockColor color, int level,
                                            ZKMatchedBlock& out) const
 {
     return MakeSpecialBlock(BombColor(color), ZKBlockType::G_DiamondBomb, level, 3, out);

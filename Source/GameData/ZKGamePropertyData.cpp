@@ -58,6 +58,9 @@ engine::Status ZKGamePropertyData::Validate(std::string_view fileName) const
     };
     if (m_FinishTimeDirectPerSpecialBlockCount < 1)
         return refuse("m_FinishTimeDirectPerSpecialBlockCount", "must be at least 1");
+    // With none per step the specials a rainbow merge made would wait forever.
+    if (m_WillExecuteSpecialForCandyMergeBlockCount < 1)
+        return refuse("m_WillExecuteSpecialForCandyMergeBlockCount", "must be at least 1");
     if (m_MaxShuffleLoopCount < 0)
         return refuse("m_MaxShuffleLoopCount", "must not be negative");
     if (m_MaxShuffleLoopCountForSettingBoard < 0)

@@ -95,3 +95,19 @@ TEST(ZKBlockProcessSettings, TheGimmickReactionTuningAndMergeMatchListsArrive)
     ASSERT_GE(s.MergeMatchMakeBlockGoldList.size(), 3u);
     EXPECT_EQ(s.MergeMatchMakeBlockGoldList[1], 1);
 }
+
+TEST(ZKBlockProcessSettings, TheRainbowMergeBatchSizeComesFromTheProperties)
+{
+    ZKGamePropertyData properties;
+    ASSERT_TRUE(properties
+                    .ApplyTemplateText("name = GamePropertyData\n"
+                                       "[ZKGamePropertyData]\n"
+                                       "m_WillExecuteSpecialForCandyMergeBlockCount = 4\n",
+                                       "test.template")
+                    .ok());
+    ZKBlockProcessSettings base;
+    base.WillExecuteSpecialForCandyMergeBlockCount = 10;
+    EXPECT_EQ(ZKBlockProcessSettings::FromProperties(properties, nullptr, base)
+                  .WillExecuteSpecialForCandyMergeBlockCount,
+              4);
+}

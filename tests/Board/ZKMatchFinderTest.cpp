@@ -130,12 +130,16 @@ TEST_F(MatchFinderTest, MadeBlocksFollowTheModeAndTheLine)
 {
     Draw({"RRRRG", "GPGPR", "RPYSR", "RGSYR", "GYPYR"});
     ZKMatchedBlock made;
-    ASSERT_TRUE(Pattern(ZKMatchPatternKind::Line4).MakeBlock({0, 0}, ZKBlockColor::Red, 0, made));
+    const ZKMatchPattern& line4 = Pattern(ZKMatchPatternKind::Line4);
+    const ZKMatchPattern::Shape* across = line4.FindShapeAt({0, 0}, ZKBlockColor::Red);
+    const ZKMatchPattern::Shape* down = line4.FindShapeAt({4, 1}, ZKBlockColor::Red);
+    ASSERT_TRUE(across && down);
+    ASSERT_TRUE(line4.MakeBlock(*across, {0, 0}, ZKBlockColor::Red, 0, made));
     EXPECT_EQ(made.Type, ZKBlockType::G_StripeBomb_Y); // horizontal line
     EXPECT_EQ(made.Color, ZKBlockColor::Gimmick);
-    ASSERT_TRUE(Pattern(ZKMatchPatternKind::Line4).MakeBlock({4, 1}, ZKBlockColor::Red, 0, made));
+    ASSERT_TRUE(line4.MakeBlock(*down, {4, 1}, ZKBlockColor::Red, 0, made));
     EXPECT_EQ(made.Type, ZKBlockType::G_StripeBomb_X); // vertical line
-    EXPECT_FALSE(Pattern(ZKMatchPatternKind::Line3).MakeBlock({0, 0}, ZKBlockColor::Red, 0, made));
+    EXPECT_FALSE(Pattern(ZKMatchPatternKind::Line3).MakeBlock(*across, {0, 0}, ZKBlockColor::Red, 0, made));
 
     struct Case
     {
@@ -163,7 +167,7 @@ TEST_F(MatchFinderTest, MadeBlocksFollowTheModeAndTheLine)
     for (const Case& c : cases)
     {
         info.StageMode = c.mode;
-        ASSERT_TRUE(Pattern(c.kind).MakeBlock({0, 0}, ZKBlockColor::Red, c.level, made));
+        ASSERT_TRUE(Pattern(c.kind).MakeBlock(*across, {0, 0}, ZKBlockColor::Red, c.level, made));
         EXPECT_EQ(made.Type, c.type);
         EXPECT_EQ(made.Color, c.color);
         EXPECT_EQ(made.CarriedValue, c.carried);

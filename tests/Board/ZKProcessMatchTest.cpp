@@ -105,3 +105,40 @@ TEST(ZKProcessMatch, JamOnAnyMatchedCellSpreadsToTheWholeMatch)
     EXPECT_EQ(play.Board.GetCell(2, 0)->Floor, ZKCellFloor::Jam);
     EXPECT_EQ(play.Board.GetCell(0, 1)->Floor, ZKCellFloor::None);
 }
+
+TEST(ZKProcessMatch, ALineOfFourMakesTheStripeOfItsDirectionAlsoWithAJoker)
+{
+    // '*' is a joker. A horizontal line fires down its column (Y), a
+    // vertical one across its row (X), wherever the joker stands.
+    struct Row
+    {
+        const char* name;
+        std::vector<std::string> board;
+        T stripe;
+    };
+    const Row rows[] = {
+        {"across, no joker", {"RRRRG", "GPYPY", "PYGYP"}, T::G_StripeBomb_Y},
+        {"across, joker at the right end", {"RRR*G", "GPYPY", "PYGYP"}, T::G_StripeBomb_Y},
+        {"across, joker at the left end", {"*RRRG", "GPYPY", "PYGYP"}, T::G_StripeBomb_Y},
+        {"across, joker inside", {"R*RRG", "GPYPY", "PYGYP"}, T::G_StripeBomb_Y},
+        {"down, no joker", {"RGP", "RPY", "RYG", "RGY", "GPG"}, T::G_StripeBomb_X},
+        {"down, joker at the bottom", {"RGP", "RPY", "RYG", "*GY", "GPG"}, T::G_StripeBomb_X},
+        {"down, joker on top", {"*GP", "RPY", "RYG", "RGY", "GPG"}, T::G_StripeBomb_X},
+    };
+    for (const Row& row : rows)
+    {
+        ZKProcessPlay play;
+        play.UseFinder = true;
+        play.Build(row.board);
+        for (int y = 0; y < static_cast<int>(row.board.size()); ++y)
+            for (int x = 0; x < static_cast<int>(row.board[0].size()); ++x)
+                if (row.board[static_cast<size_t>(y)][static_cast<size_t>(x)] == '*')
+                    play.Special(x, y, T::Normal, ZKBlockColor::Joker)->SetHp(0);
+        ASSERT_TRUE(play.Process.RunMatchStep()) << row.name;
+        std::vector<T> made;
+        for (const ZKBlock* b : play.Board.GetBlocks())
+            if (b->Type == T::G_StripeBomb_X || b->Type == T::G_StripeBomb_Y)
+                made.push_back(b->Type);
+        EXPECT_EQ(made, std::vector<T>{row.stripe}) << row.name;
+    }
+}

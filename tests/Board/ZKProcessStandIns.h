@@ -9,6 +9,8 @@
 #include "ZKIMatchPatterns.h"
 #include "ZKIQuestBook.h"
 #include "ZKIngameInfoData.h"
+#include "ZKMatchFinder.h"
+#include "ZKMatchFinderPatterns.h"
 #include "ZKMatchedBlock.h"
 #include "ZKRandom.h"
 #include "ZKRenderSink.h"
@@ -57,7 +59,8 @@ public:
         }
         return nullptr;
     }
-    const ZKMatchedBlock* MakeBlock(int p, ZKGridPoint, ZKBlockColor color, int) override
+    const ZKMatchedBlock* MakeBlock(int p, const std::vector<ZKGridPoint>&, ZKGridPoint, ZKBlockColor color,
+                                    int) override
     {
         if (p >= 4)
             return nullptr;
@@ -128,6 +131,11 @@ struct ZKProcessParts
     ZKActorManager Actors;
     ZKBlockHitProcessor Process;
     ZKIQuestBook* Quests = nullptr; // set before Wire
+    // The real match finder in place of the line stand-in, with the process
+    // as its play area; set before Wire.
+    bool UseFinder = false;
+    ZKMatchFinder Finder;
+    ZKMatchFinderPatterns FinderPatterns{Finder};
 
     bool Wire(int w, int h, int seed)
     {
@@ -152,11 +160,11 @@ struct ZKProcessParts
         refs.Info = &Info;
         refs.Render = &Sink;
         refs.Random = &Rng;
-        refs.Patterns = &Patterns;
+        refs.Patterns = UseFinder ? static_cast<ZKIMatchPatterns*>(&FinderPatterns) : &Patterns;
         refs.Refill = &Fall;
         refs.ValueEvaluator = &Evaluator;
         refs.Actors = &Actors;
         refs.Quests = Quests;
-        return Process.Init(refs);
+        return Process.Init(refs) && (!UseFinder || Finder.Init(&Board, &Info, &Process));
     }
 };

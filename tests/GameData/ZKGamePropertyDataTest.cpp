@@ -233,6 +233,8 @@ TEST(ZKGamePropertyDataTest, TuningThatWouldKeepALoopGoingIsRefusedWhenTheTableL
         {"m_MaxShuffleLoopCount = -1", false},
         {"m_MaxShuffleLoopCountForSettingBoard = -1", false},
         {"m_MaxShuffleLoopCount = 0", true},
+        {"m_WillExecuteSpecialForCandyMergeBlockCount = 1", true},
+        {"m_WillExecuteSpecialForCandyMergeBlockCount = 0", false},
     };
     for (const Case& c : cases)
     {
