@@ -217,6 +217,8 @@ public:
     void RaiseFloorMission(ZKBoardCell* cell, float delay);
     // Only in the finish phase: fired specials give no gold before it.
     void AddRewardGold(int gold, bool flag, ZKGridPoint cell, float delay);
+    // The gold of a special's kind, paid only in the finish phase.
+    void RewardGoldForKind(const ZKBlockRecord* record);
     int BestMergeLevel() const;
     // Merge Match only, before the finish: the board's points and the best
     // level, shown when they change (the best level only grows).

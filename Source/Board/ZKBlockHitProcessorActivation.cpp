@@ -39,6 +39,7 @@ void ZKBlockHitProcessor::ActivateSpecial(const ZKBlockRecord* record)
     switch (record->Type)
     {
     case T::G_WingBomb:
+        // A wing pays when its shot launches.
         ActivateWingBomb(record);
         QueueFlight(record, false);
         if (m_refs.Info->HasWingBoost)
@@ -46,12 +47,15 @@ void ZKBlockHitProcessor::ActivateSpecial(const ZKBlockRecord* record)
         break;
     case T::G_StripeBomb_X:
     case T::G_StripeBomb_Y:
+        RewardGoldForKind(record);
         ActivateStripe(record);
         break;
     case T::G_DiamondBomb:
+        RewardGoldForKind(record);
         ActivateDiamondBomb(record);
         break;
     case T::G_CandyRainbow:
+        RewardGoldForKind(record);
         ActivateRainbow(record, m_refs.Board->GetMostCommonColor(m_refs.Info, false));
         break;
     default:
@@ -220,7 +224,10 @@ bool ZKBlockHitProcessor::LaunchFlights()
     {
         const float earliest = queued + m_trainMoveTime + m_carMoveTime - record->Delay;
         if (record->Type == T::G_WingBomb)
+        {
+            RewardGoldForKind(record);
             FlyWingShot(record, earliest, fallEnd);
+        }
         else if (record->Type == T::G_Bee)
             FlyBee(record, earliest, fallEnd);
         else if (record->Type == T::G_Firecracker)
