@@ -6,6 +6,7 @@
 #include "ZKBlockRecord.h"
 #include "ZKBlockValueEvaluator.h"
 #include "ZKBoardModel.h"
+#include "ZKIEngineClock.h"
 #include "ZKIRenderSink.h"
 #include "ZKIngameInfoData.h"
 #include "ZKRandom.h"
@@ -210,6 +211,11 @@ void ZKBlockHitProcessor::QueueWingFlight(bool extraShot, const ZKBlockRecord* r
     m_queuedFlights.push_back(clone);
 }
 
+float ZKBlockHitProcessor::ClockTime() const
+{
+    return m_refs.Clock ? static_cast<float>(m_refs.Clock->GetTime()) : 0.0f;
+}
+
 bool ZKBlockHitProcessor::LaunchFlights()
 {
     if (m_queuedFlights.empty())
@@ -218,6 +224,7 @@ bool ZKBlockHitProcessor::LaunchFlights()
     // the generator; both only move arrival times, never targets.
     const float queued = m_refs.Render->GetQueuedEndTime();
     const float fallEnd = 0.0f;
+    m_launchTime = ClockTime();
     RecordList& launching = TakeRecordList();
     launching.swap(m_queuedFlights);
     for (ZKBlockRecord* record : launching)
@@ -303,8 +310,14 @@ bool ZKBlockHitProcessor::LandFlights()
     RunMatchStep(); // matches the fall made come before the landings
     RecordList& landing = TakeRecordList();
     landing.swap(m_landingFlights);
+    // The arrival times count from the launching step, which has been shown
+    // meanwhile: what passed since is not waited for again.
+    const float elapsed = ClockTime() - m_launchTime;
     for (ZKBlockRecord* record : landing)
+    {
+        record->SetArrivalTime(record->ArrivalTime - elapsed); // 0 at least
         LandFlight(record);
+    }
     ReleaseAll(landing);
     RunStepUpdates();
     ResetStepMarks();

@@ -9,6 +9,7 @@
 #include "ZKIMatchPatterns.h"
 #include "ZKIQuestBook.h"
 #include "ZKIngameInfoData.h"
+#include "ZKManualEngineClock.h"
 #include "ZKMatchedBlock.h"
 #include "ZKRandom.h"
 #include "ZKRenderSink.h"
@@ -128,6 +129,7 @@ struct ZKProcessParts
     ZKActorManager Actors;
     ZKBlockHitProcessor Process;
     ZKIQuestBook* Quests = nullptr; // set before Wire
+    ZKManualEngineClock Clock;      // stepped by hand between block steps
 
     bool Wire(int w, int h, int seed)
     {
@@ -157,6 +159,7 @@ struct ZKProcessParts
         refs.ValueEvaluator = &Evaluator;
         refs.Actors = &Actors;
         refs.Quests = Quests;
+        refs.Clock = &Clock;
         return Process.Init(refs);
     }
 };
