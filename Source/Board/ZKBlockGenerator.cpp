@@ -396,8 +396,10 @@ bool ZKBlockGenerator::PullCell(int p, ZKBoardCell* cell, ZKBlock* e, bool onlyV
             moved = true;
             diagonal = false;
         }
+        // A 2x2 piece always drops from straight above, never through a
+        // portal: half of it would come out on the other side.
         else if (r->LastMoveStep != p && !r->IsMovable() && Is2x2Gimmick(r->Type) &&
-                 Drop2x2(p, cell->Position, src))
+                 Drop2x2(p, cell->Position, {cell->Position.x, cell->Position.y - 1}))
         {
             moved = true;
             diagonal = false;
@@ -447,7 +449,7 @@ bool ZKBlockGenerator::Drop2x2(int p, ZKGridPoint to, ZKGridPoint from)
         return false;
     const ZKBlock* source = m_board->GetBlock(from);
     const ZKBlock* partner = m_board->GetBlock(from.x + 1, from.y);
-    if (!partner || !Is2x2Gimmick(partner->Type) || partner->IsImmovable() ||
+    if (!source || !partner || !Is2x2Gimmick(partner->Type) || partner->IsImmovable() ||
         partner->OwnerUid != source->OwnerUid)
         return false;
     ZKBlock* holes[2] = {m_board->GetBlock(to), m_board->GetBlock(right)};

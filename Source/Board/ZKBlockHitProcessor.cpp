@@ -95,6 +95,7 @@ void ZKBlockHitProcessor::ResetPlayState()
         g->Reset();
     m_shuffleScratch.clear();
     m_trainMoveTime = m_carMoveTime = 0.0f;
+    m_launchTime = 0.0f;
     m_lightCycleTurn = 0;
     m_questNoticePending = true;
     for (int& n : m_destroyed)

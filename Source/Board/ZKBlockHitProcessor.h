@@ -37,6 +37,7 @@ class ZKIBoardRefill;
 class ZKIMatchPatterns;
 class ZKIQuestBook;
 class ZKIRenderSink;
+class ZKIEngineClock;
 class ZKIngameInfoData;
 class ZKMatchedBlock;
 class ZKRandom;
@@ -72,6 +73,8 @@ public:
         ZKActorManager* Actors = nullptr;                // may be none: no PvP rules
         ZKIQuestBook* Quests = nullptr;                  // may be none: no quests
         ZKIBlockColorSource* Colors = nullptr; // may be none: balloons spawn only in their cell's colour
+        // The presentation's clock; may be none: a landing keeps the delays it was launched with.
+        const ZKIEngineClock* Clock = nullptr;
         ZKBlockProcessSettings Settings;
     };
 
@@ -219,6 +222,8 @@ public:
     void RaiseFloorMission(ZKBoardCell* cell, float delay);
     // Only in the finish phase: fired specials give no gold before it.
     void AddRewardGold(int gold, bool flag, ZKGridPoint cell, float delay);
+    // The gold of a special's kind, paid only in the finish phase.
+    void RewardGoldForKind(const ZKBlockRecord* record);
     int BestMergeLevel() const;
     // Merge Match only, before the finish: the board's points and the best
     // level, shown when they change (the best level only grows).
@@ -461,6 +466,7 @@ private:
     void FlyBee(ZKBlockRecord* record, float minA, float minB);
     // Marks and aims the flight; answers the target snapshot it gave the
     // render record, or none when nothing is shown.
+    float ClockTime() const; // 0 without a clock
     ZKBlockRecord* Launch(ZKBlockRecord* record, ZKBlock* target, ZKRenderFields_Snapshot* shown,
                           float flightTime, float minimum);
     ZKBlock* PickBeeTarget();
@@ -560,6 +566,7 @@ private:
     bool m_questNoticePending = true;
     float m_trainMoveTime = 0.0f;
     float m_carMoveTime = 0.0f;
+    float m_launchTime = 0.0f; // clock time of the last flight launch
     int m_lightCycleTurn = 0;
     int m_destroyed[16] = {};
     int m_madeSpecials = 0;

@@ -6,6 +6,7 @@
 #include "ZKBlockRecord.h"
 #include "ZKBlockValueEvaluator.h"
 #include "ZKBoardModel.h"
+#include "ZKIEngineClock.h"
 #include "ZKIRenderSink.h"
 #include "ZKIngameInfoData.h"
 #include "ZKRandom.h"
@@ -39,6 +40,7 @@ void ZKBlockHitProcessor::ActivateSpecial(const ZKBlockRecord* record)
     switch (record->Type)
     {
     case T::G_WingBomb:
+        // A wing pays when its shot launches.
         ActivateWingBomb(record);
         QueueFlight(record, false);
         if (m_refs.Info->HasWingBoost)
@@ -46,12 +48,15 @@ void ZKBlockHitProcessor::ActivateSpecial(const ZKBlockRecord* record)
         break;
     case T::G_StripeBomb_X:
     case T::G_StripeBomb_Y:
+        RewardGoldForKind(record);
         ActivateStripe(record);
         break;
     case T::G_DiamondBomb:
+        RewardGoldForKind(record);
         ActivateDiamondBomb(record);
         break;
     case T::G_CandyRainbow:
+        RewardGoldForKind(record);
         ActivateRainbow(record, m_refs.Board->GetMostCommonColor(m_refs.Info, false));
         break;
     default:
@@ -206,6 +211,11 @@ void ZKBlockHitProcessor::QueueWingFlight(bool extraShot, const ZKBlockRecord* r
     m_queuedFlights.push_back(clone);
 }
 
+float ZKBlockHitProcessor::ClockTime() const
+{
+    return m_refs.Clock ? static_cast<float>(m_refs.Clock->GetTime()) : 0.0f;
+}
+
 bool ZKBlockHitProcessor::LaunchFlights()
 {
     if (m_queuedFlights.empty())
@@ -214,13 +224,17 @@ bool ZKBlockHitProcessor::LaunchFlights()
     // the generator; both only move arrival times, never targets.
     const float queued = m_refs.Render->GetQueuedEndTime();
     const float fallEnd = 0.0f;
+    m_launchTime = ClockTime();
     RecordList& launching = TakeRecordList();
     launching.swap(m_queuedFlights);
     for (ZKBlockRecord* record : launching)
     {
         const float earliest = queued + m_trainMoveTime + m_carMoveTime - record->Delay;
         if (record->Type == T::G_WingBomb)
+        {
+            RewardGoldForKind(record);
             FlyWingShot(record, earliest, fallEnd);
+        }
         else if (record->Type == T::G_Bee)
             FlyBee(record, earliest, fallEnd);
         else if (record->Type == T::G_Firecracker)
@@ -296,8 +310,14 @@ bool ZKBlockHitProcessor::LandFlights()
     RunMatchStep(); // matches the fall made come before the landings
     RecordList& landing = TakeRecordList();
     landing.swap(m_landingFlights);
+    // The arrival times count from the launching step, which has been shown
+    // meanwhile: what passed since is not waited for again.
+    const float elapsed = ClockTime() - m_launchTime;
     for (ZKBlockRecord* record : landing)
+    {
+        record->SetArrivalTime(record->ArrivalTime - elapsed); // 0 at least
         LandFlight(record);
+    }
     ReleaseAll(landing);
     RunStepUpdates();
     ResetStepMarks();

@@ -38,6 +38,11 @@ int ZKBlockHitProcessor::GetGoldPerSpecialBlock(ZKBlockType type) const
     }
 }
 
+void ZKBlockHitProcessor::RewardGoldForKind(const ZKBlockRecord* record)
+{
+    AddRewardGold(GetGoldPerSpecialBlock(record->Type), false, record->Position, record->Delay);
+}
+
 bool ZKBlockHitProcessor::MakeSpecialsFromRemainingTurns()
 {
     CollectFinishCandidates();

@@ -72,6 +72,7 @@ bool ZKIngameContext::Wire(const Services& services)
     refs.ValueEvaluator = &m_evaluator;
     refs.Actors = &m_actors;
     refs.Colors = &m_generator;
+    refs.Clock = services.Clock;
     if (!m_process.Init(refs))
         return false;
 

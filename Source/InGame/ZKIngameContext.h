@@ -39,6 +39,7 @@ class ZKSkillCategory;
 class ZKBlockAI;
 class ZKGamePropertyData;
 struct ZKGradePointTable;
+class ZKIEngineClock;
 class ZKIIngameHost;
 class ZKIIngamePresentation;
 class ZKIStartInfoSource;
@@ -70,6 +71,9 @@ public:
         // play with no skills.
         const ZKItemCategory* Items = nullptr;
         const ZKSkillCategory* Skills = nullptr;
+        // The presentation's clock, so a flight's landing is not delayed by
+        // the step already shown; none: landings keep their launch delays.
+        const ZKIEngineClock* Clock = nullptr;
     };
 
     // A mode for a start info, or none to take the built-in choice. The

@@ -196,6 +196,37 @@ TEST(ZKSpecial, AWingShotLandsInTheNextBlockStepAndDestroysItsTarget)
                 play.Board.GetBlock(target)->Uid != uid);
 }
 
+TEST(ZKSpecial, ALandingStartsEarlierByTheTimeThatPassedSinceItsLaunch)
+{
+    // A stripe sets off a wing at the far end of its row, so the shot is
+    // launched at the end of a step that lasts a while.
+    for (const float share : {0.0f, 0.5f, 2.0f})
+    {
+        ZKProcessPlay play;
+        play.Build(Board7);
+        play.Special(0, 3, T::G_StripeBomb_X);
+        play.Special(6, 3, T::G_WingBomb);
+        play.Process.HitCell(play.Board.GetBlock(0, 3), 0.0f, false, 0);
+        play.Process.FinishStep();
+        ASSERT_EQ(play.Process.GetLandingFlightCount(), 1u);
+        const float arrival = play.Process.GetLandingFlights().front()->ArrivalTime;
+        ASSERT_GT(arrival, 0.2f) << "the launching step's length";
+        // The shot lands on a special, which goes off where it lands.
+        const ZKGridPoint target = play.Process.GetLandingFlights().front()->TargetPosition;
+        play.Special(target.x, target.y, T::G_StripeBomb_Y);
+
+        // The flow shows the launching step before the next one starts.
+        play.Sink.Clear();
+        play.Clock.Step(arrival * share);
+        ASSERT_TRUE(play.Process.LandFlights());
+        float first = -1.0f;
+        for (const ZKRenderData* r : play.Sink.GetQueue())
+            first = first < 0.0f ? r->GetDelayTime() : std::min(first, r->GetDelayTime());
+        EXPECT_NEAR(first, std::max(0.0f, arrival - arrival * share), 1e-4f) << "passed: " << share;
+        EXPECT_GT(play.Sink.CountQueued(ZKRenderKind::ProcessStripe), 0u) << "passed: " << share;
+    }
+}
+
 TEST(ZKSpecial, BeesDrawOneNumberPerBeeWithCandidatesWhenTheFlightsLaunch)
 {
     for (const bool candidates : {true, false})

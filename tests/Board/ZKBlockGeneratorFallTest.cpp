@@ -3,6 +3,7 @@
 
 #include "engine/Log.h"
 
+#include <cstdlib>
 #include <memory>
 
 namespace
@@ -117,6 +118,85 @@ TEST_F(FallTest, A2x2PieceFallsOnlyAsAWholeIntoTwoHoles)
     for (int x = 0; x < 2; ++x)
         for (int y = 0; y < 2; ++y)
             EXPECT_EQ(board.GetBlock(x, y)->Color, ZKBlockColor::Empty);
+}
+
+TEST_F(FallTest, A2x2PieceOnPortalSourcesDropsOnlyFromStraightAboveTheHole)
+{
+    struct Link
+    {
+        ZKGridPoint Src, Dest;
+    };
+    struct Case
+    {
+        const char* Name;
+        std::vector<std::string> Rows;
+        std::vector<ZKGridPoint> Heads; // top-left cell of each 2x2 duck
+        std::vector<Link> Portals;
+        std::vector<ZKGridPoint> HeadsAfter;
+    };
+    const Case cases[] = {
+        // Nothing lies above a Dest in the top row, so the duck on the
+        // sources stays where it is and the other section stays empty.
+        {"dests in the top row",
+         {"gg..", "GR..", "....", "...."},
+         {{0, 2}},
+         {{{0, 3}, {2, 0}}, {{1, 3}, {3, 0}}},
+         {{0, 2}}},
+        // The duck over the Dests drops straight down as a whole; the duck
+        // on the sources is not pulled through.
+        {"a duck above the dests",
+         {"GR..", "RG..", "....", "SOBB"},
+         {{0, 1}, {2, 0}},
+         {{{0, 2}, {2, 2}}, {{1, 2}, {3, 2}}},
+         {{0, 1}, {2, 1}}},
+    };
+    for (const Case& c : cases)
+    {
+        Build(c.Rows);
+        info.StageMode = ZKStageMode::MoveTurn;
+        std::vector<ZKBlock*> heads;
+        for (ZKGridPoint h : c.Heads)
+        {
+            ZKBlock* head = Put(board, h.x, h.y, ZKBlockColor::Gimmick, ZKBlockType::G_Duck2x2, 1);
+            for (ZKGridPoint d : {ZKGridPoint{1, 0}, ZKGridPoint{0, 1}, ZKGridPoint{1, 1}})
+                Put(board, h.x + d.x, h.y + d.y, ZKBlockColor::Gimmick, ZKBlockType::G_Duck2x2, 1)->OwnerUid =
+                    head->Uid;
+            heads.push_back(head);
+        }
+        for (const Link& l : c.Portals)
+        {
+            board.GetCell(l.Dest)->SetPortal(ZKPortalRole::Dest, l.Src);
+            board.GetCell(l.Src)->SetPortal(ZKPortalRole::Src, l.Dest);
+        }
+        gen.StepDownAll();
+
+        for (size_t i = 0; i < heads.size(); ++i)
+        {
+            const ZKGridPoint h = heads[i]->Position;
+            EXPECT_EQ(h, c.HeadsAfter[i]) << c.Name << ": duck " << i;
+            for (ZKGridPoint d : {ZKGridPoint{1, 0}, ZKGridPoint{0, 1}, ZKGridPoint{1, 1}})
+            {
+                const ZKBlock* part = board.GetBlock(h.x + d.x, h.y + d.y);
+                EXPECT_TRUE(part && part->Type == ZKBlockType::G_Duck2x2 && part->OwnerUid == heads[i]->Uid)
+                    << c.Name << ": duck " << i << " misses its part at offset " << d.x << "," << d.y;
+            }
+        }
+        // A move either goes through a portal and is marked so, or is a
+        // step to a neighbouring cell.
+        for (const ZKBlock* b : board.GetBlocks())
+            for (const ZKBlockMoveStep& s : b->MoveSteps)
+            {
+                const ZKBoardCell* to = board.GetCell(s.To);
+                const bool throughPortal =
+                    to && to->CurrentPortalRole == ZKPortalRole::Dest && to->PortalLink == s.From;
+                EXPECT_EQ(s.IsPortal, throughPortal) << c.Name << ": " << Steps(b);
+                if (!throughPortal && s.From.y >= 0)
+                {
+                    EXPECT_TRUE(std::abs(s.From.x - s.To.x) <= 1 && std::abs(s.From.y - s.To.y) <= 1)
+                        << c.Name << ": " << Steps(b);
+                }
+            }
+    }
 }
 
 TEST_F(FallTest, TheFlippedSideFallsTowardRowZeroFromReverseGenerators)

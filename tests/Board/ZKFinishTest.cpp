@@ -22,6 +22,16 @@ ZKBlockProcessSettings FinishSettings(float step, float acceleration, int perRou
     return s;
 }
 
+ZKBlockProcessSettings GoldSettings(int wing, int stripe, int diamond, int rainbow)
+{
+    ZKBlockProcessSettings s;
+    s.GoldPerSpecialWing = wing;
+    s.GoldPerSpecialStripe = stripe;
+    s.GoldPerSpecialDiamondBomb = diamond;
+    s.GoldPerSpecialCandyRainbow = rainbow;
+    return s;
+}
+
 std::vector<float> DelaysOf(const ZKRenderSink& sink, ZKRenderKind kind)
 {
     std::vector<float> out;
@@ -265,16 +275,71 @@ TEST(ZKFinish, GoldPerSpecialKind)
 {
     ZKProcessPlay play;
     play.Build(Stuck);
-    ZKBlockProcessSettings s;
-    s.GoldPerSpecialWing = 2;
-    s.GoldPerSpecialStripe = 3;
-    s.GoldPerSpecialDiamondBomb = 4;
-    s.GoldPerSpecialCandyRainbow = 5;
-    play.Process.SetSettings(s);
+    play.Process.SetSettings(GoldSettings(2, 3, 4, 5));
     const std::pair<T, int> cases[] = {{T::G_WingBomb, 2},    {T::G_StripeBomb_X, 3}, {T::G_StripeBomb_Y, 3},
                                        {T::G_DiamondBomb, 4}, {T::G_CandyRainbow, 5}, {T::Normal, 1}};
     for (const auto& [type, gold] : cases)
         EXPECT_EQ(play.Process.GetGoldPerSpecialBlock(type), gold) << ZKToInt(type);
+}
+
+TEST(ZKFinish, SpecialsGoingOffInTheFinishPhasePayTheGoldOfTheirKind)
+{
+    struct Special
+    {
+        int X, Y;
+        T Type;
+    };
+    struct Case
+    {
+        const char* Name;
+        std::vector<Special> Specials; // the first one is hit
+        bool Finish;
+        bool WingBoost;
+        std::vector<int> Paid; // each payment, in order
+    };
+    const Case cases[] = {
+        {"stripe X", {{3, 3, T::G_StripeBomb_X}}, true, false, {20}},
+        {"stripe Y", {{3, 3, T::G_StripeBomb_Y}}, true, false, {20}},
+        {"diamond", {{3, 3, T::G_DiamondBomb}}, true, false, {30}},
+        {"rainbow", {{3, 3, T::G_CandyRainbow}}, true, false, {40}},
+        {"wing, paid at launch", {{3, 3, T::G_WingBomb}}, true, false, {10}},
+        {"wing with the double-wing option: two launches", {{3, 3, T::G_WingBomb}}, true, true, {10, 10}},
+        {"a stripe setting off a diamond",
+         {{3, 3, T::G_StripeBomb_X}, {0, 3, T::G_DiamondBomb}},
+         true,
+         false,
+         {20, 30}},
+        {"outside the finish phase", {{3, 3, T::G_StripeBomb_X}, {0, 3, T::G_DiamondBomb}}, false, false, {}},
+    };
+    for (const Case& c : cases)
+    {
+        ZKProcessPlay play;
+        play.Build({"RRPYRGP", "PYRGPYR", "RGPYRGP", "PYRGPYR", "RGPYRGP", "PYRGPYR", "RGPYRGP"});
+        play.Process.SetSettings(GoldSettings(10, 20, 30, 40));
+        play.Info.IsFinishTime = c.Finish;
+        play.Info.HasWingBoost = c.WingBoost;
+        for (const Special& sp : c.Specials)
+            play.Special(sp.X, sp.Y, sp.Type);
+        play.Process.HitCell(play.Board.GetBlock(c.Specials[0].X, c.Specials[0].Y), 0.5f, false, 0);
+        play.Process.FinishStep(); // launches the wing shots
+
+        int total = 0;
+        std::vector<int> paid;
+        for (const ZKRenderData* r : play.Sink.GetQueue())
+            if (r->GetKind() == ZKRenderKind::MakeRewardGold)
+            {
+                const auto* gold = static_cast<const ZKRenderData_MakeRewardGold*>(r);
+                paid.push_back(gold->Value);
+                total += gold->Value;
+            }
+        EXPECT_EQ(paid, c.Paid) << c.Name;
+        EXPECT_EQ(play.Process.GetRewardGold(), total) << c.Name;
+        if (const auto* first = play.Sink.FindQueued<ZKRenderData_MakeRewardGold>(0))
+        {
+            EXPECT_EQ(first->Cell, (ZKGridPoint{c.Specials[0].X, c.Specials[0].Y})) << c.Name;
+            EXPECT_FLOAT_EQ(first->GetDelayTime(), 0.5f) << c.Name;
+        }
+    }
 }
 
 TEST(ZKFinish, ACookieBoxHitCountsTowardItsMissionOrLeavesTheEditorError)

@@ -9,6 +9,7 @@
 #include "ZKIMatchPatterns.h"
 #include "ZKIQuestBook.h"
 #include "ZKIngameInfoData.h"
+#include "ZKManualEngineClock.h"
 #include "ZKMatchFinder.h"
 #include "ZKMatchFinderPatterns.h"
 #include "ZKMatchedBlock.h"
@@ -131,6 +132,7 @@ struct ZKProcessParts
     ZKActorManager Actors;
     ZKBlockHitProcessor Process;
     ZKIQuestBook* Quests = nullptr; // set before Wire
+    ZKManualEngineClock Clock;      // stepped by hand between block steps
     // The real match finder in place of the line stand-in, with the process
     // as its play area; set before Wire.
     bool UseFinder = false;
@@ -165,6 +167,7 @@ struct ZKProcessParts
         refs.ValueEvaluator = &Evaluator;
         refs.Actors = &Actors;
         refs.Quests = Quests;
+        refs.Clock = &Clock;
         return Process.Init(refs) && (!UseFinder || Finder.Init(&Board, &Info, &Process));
     }
 };
