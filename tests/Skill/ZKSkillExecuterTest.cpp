@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 using B = ZKSkillBehaviourKind;
 
 namespace
@@ -66,6 +68,43 @@ TEST(ZKSkillExecuter, DestroyingSkillsTakeTheirShapeFromThePickedBlock)
         EXPECT_EQ(play.Rows(), c.after) << ZKToInt(c.behaviour);
         EXPECT_EQ(play.rng.GetDrawCount(), draws)
             << "a picked target draws nothing, " << ZKToInt(c.behaviour);
+    }
+}
+
+TEST(ZKSkillExecuter, ASingleDestroyHitsOnlyChocolateBesideItsTarget)
+{
+    using O = ZKBlockOverlay;
+    using C = ZKBlockCover;
+    const struct
+    {
+        const char* name;
+        ZKBlockColor color;
+        ZKBlockType type;
+        O overlay;
+        C cover;
+        bool hit;
+    } cases[] = {
+        {"a brick", ZKBlockColor::Gimmick, ZKBlockType::G_Brick, O::None, C::None, false},
+        {"jelly on a plain block", ZKBlockColor::Orange, ZKBlockType::Normal, O::Jelly, C::None, false},
+        {"cement on a plain block", ZKBlockColor::Orange, ZKBlockType::Normal, O::None, C::Cement, false},
+        {"chocolate", ZKBlockColor::Gimmick, ZKBlockType::G_Chocolate, O::None, C::None, true},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        ZKExecuterTestPlay play({"GPY", "SRO", "OYG"});
+        ZKBlock* beside = play.board.GetBlock(2, 1);
+        beside->Setup(c.color, c.type, c.overlay, c.cover, 2, 2, 0, 0, 0, 0);
+        const auto state = [beside]
+        {
+            return std::tuple{beside->Color, beside->Type,  beside->Overlay, beside->Cover,
+                              beside->Hp,    beside->SubHp, beside->ThirdHp};
+        };
+        const auto before = state();
+        const ZKSkillInstance skill = play.MakeSkill(B::BlockDestroyOnce);
+        ASSERT_TRUE(play.manager.Use(&skill, play.UidAt(1, 1), 0, ZKSkillUseKind::UseSkill));
+        EXPECT_EQ(play.board.GetBlock(1, 1)->Color, ZKBlockColor::Empty) << "the target is destroyed";
+        EXPECT_EQ(state() != before, c.hit);
     }
 }
 
