@@ -1,5 +1,6 @@
 #include "ZKExecuterTestPlay.h"
 #include "ZKSkillExecuterList.h"
+#include "ZKSkillExecuter_AutoMatching.h"
 
 #include <gtest/gtest.h>
 
@@ -235,4 +236,40 @@ TEST(ZKSkillExecuter, AutoMatchingPlaysTheBestSwapAndNeedsAMove)
     ASSERT_TRUE(play.manager.CanUse(&auto_, 0, 0));
     ASSERT_TRUE(play.manager.Use(&auto_, 0, 0, ZKSkillUseKind::UseSkill));
     EXPECT_EQ(play.Rows(), (std::vector<std::string>{"RRRG", "GPYS"}));
+}
+
+TEST(ZKSkillExecuter, AutoMatchingHandsItsMoveToTheTurnsSwapStep)
+{
+    const struct
+    {
+        const char* name;
+        std::vector<std::string> board;
+        bool inputController;
+        std::vector<std::string> after;
+        bool swapped;
+        ZKGridPoint a, b;
+    } cases[] = {
+        {"a line in a play", {"RRGR", "GPYS"}, true, {"RRRG", "GPYS"}, true, {2, 0}, {3, 0}},
+        {"a special pair in a play", {"xw", "GP"}, true, {"xw", "GP"}, false, {0, 0}, {1, 0}},
+        {"a line in the demonstration", {"RRGR", "GPYS"}, false, {"RRRG", "GPYS"}, true, {2, 0}, {3, 0}},
+        {"a special pair in the demonstration", {"xw", "GP"}, false, {"wx", "GP"}, true, {0, 0}, {1, 0}},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        ZKExecuterTestPlay play(c.board, false, c.inputController);
+        const ZKSkillInstance skill = play.MakeSkill(B::AutoMatching, ZKSkillApplyKind::SelectRandom);
+        ASSERT_TRUE(play.manager.Use(&skill, 0, 0, ZKSkillUseKind::UseSkill));
+        EXPECT_EQ(play.Rows(), c.after);
+        EXPECT_EQ(static_cast<ZKSkillExecuter_AutoMatching*>(play.manager.Find(B::AutoMatching))->DidSwap(),
+                  c.swapped);
+        if (!c.inputController)
+        {
+            EXPECT_FALSE(play.turnSwap.Swap) << "the demonstration has no turn";
+            continue;
+        }
+        ASSERT_TRUE(play.turnSwap.Swap) << "the move never reaches the swap step";
+        const auto [from, to] = *play.turnSwap.Swap;
+        EXPECT_TRUE((from == c.a && to == c.b) || (from == c.b && to == c.a));
+    }
 }
