@@ -87,6 +87,7 @@ bool ZKIngameContext::Wire(const Services& services)
     skillRefs.SkillProperty = services.SkillProperty;
     skillRefs.AITable = services.AITable;
     skillRefs.Render = refs.Render;
+    skillRefs.TurnSwap = &m_input;
     skillRefs.BoosterMakeInterval = m_properties->m_BoosterMakeInterval;
     ZKSkillExecuterFactory skillFactory;
     if (!skillFactory.Init(skillRefs) || !m_executers.Init(&skillFactory))

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ZKGridPoint.h"
+#include "ZKITurnSwapSink.h"
 #include "ZKIngameEnums.h"
 #include "ZKInputCommand.h"
 
@@ -14,8 +15,9 @@ class ZKIngameRequestQueue;
 // Turns the local player's touches into input commands for its own actor,
 // and holds the action of the turn that InputIdle accepted. A touch outside
 // the player's turn is dropped here; whether two blocks may swap is decided
-// by InputIdle.
-class ZKPlayerInputController final
+// by InputIdle. It also takes the auto-matching skill's move as the turn's
+// swap.
+class ZKPlayerInputController final : public ZKITurnSwapSink
 {
 public:
     ZKPlayerInputController();
@@ -50,6 +52,7 @@ public:
         SwapFrom = from;
         SwapTo = to;
     }
+    void SetTurnSwap(ZKGridPoint from, ZKGridPoint to) override { SetSwap(from, to); }
     void SetSelectedPoint(ZKGridPoint p) { SelectedPoint = p; }
     bool HasPendingAction() const;
 

@@ -36,12 +36,10 @@ bool ZKAISkillEvaluator_SelectRandom::Evaluate()
     case ZKSkillBehaviourKind::BlockChangeRedBlock:
     {
         m_candidates.clear();
+        // Only the blocks the spread can turn count.
         const ZKPlayArea area = m_refs.PlayArea->GetPlayArea(true);
-        for (int y = area.MinY; y < area.MaxY; ++y)
-            for (int x = area.MinX; x < area.MaxX; ++x)
-                if (ZKBlock* b = m_refs.Board->GetBlock(x, y);
-                    b != nullptr && (b->Color == ZKBlockColor::Red || b->Color == ZKBlockColor::HpPotion))
-                    m_candidates.push_back(b);
+        m_refs.Board->CollectBlocksOfColors(area.MinX, area.MaxX, area.MinY, area.MaxY, ZKBlockColor::Red,
+                                            ZKBlockColor::HpPotion, m_candidates);
         const size_t found = m_candidates.size();
         m_candidates.clear();
         if (found < kRedSpreadMinimum)

@@ -79,9 +79,11 @@ bool ZKSkillEffectBlockDestroy::DestroyAt(const ZKSkillInstance& skill, ZKBlock*
     switch (skill.GetBehaviourType())
     {
     case ZKSkillBehaviourKind::BlockDestroyOnce:
-        // Marked, so that the neighbour hits pass over the block itself.
+        // Marked, so that the neighbour hits pass over the block itself. A
+        // single destroy reaches only chocolate beside it: cement, overlays
+        // and the other gimmicks there are left alone.
         block->IsMatched = true;
-        process.HitAround(block, delay, false, true);
+        process.HitAround(block, delay, true, true);
         block->IsMatched = false;
         process.HitCell(block, delay, true, 0);
         break;

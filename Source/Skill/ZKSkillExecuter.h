@@ -17,6 +17,7 @@ class ZKBlockHitProcessor;
 class ZKBlockRecord;
 class ZKBoardModel;
 class ZKIRenderSink;
+class ZKITurnSwapSink;
 class ZKIngameInfoData;
 class ZKMatchFinder;
 class ZKRandom;
@@ -55,8 +56,9 @@ struct ZKSkillExecuterRefs
     float Line3Interval = 0.2f;
     // Seconds between the specials that boosts make one after another.
     float BoosterMakeInterval = 0.2f;
-    // A play with a player's input (the skill demonstration has none).
-    bool HasInputController = true;
+    // The play's input controller, which takes the auto match's move as the
+    // turn's swap; none in the skill demonstration, which has no input.
+    ZKITurnSwapSink* TurnSwap = nullptr;
 };
 
 // One kind of skill on the board: whether it can be used now and on which

@@ -3,6 +3,7 @@
 #include "ZKBlockHitProcessor.h"
 #include "ZKBlockRecord.h"
 #include "ZKBoardModel.h"
+#include "ZKITurnSwapSink.h"
 #include "ZKMatchFinder.h"
 #include "ZKMatchResult.h"
 
@@ -47,17 +48,21 @@ bool ZKSkillExecuter_AutoMatching::Execute(const ZKSkillInstance& skill, uint32_
         return false;
     const auto [a, b] = *move;
     ZKBoardModel& board = *m_refs.Board;
+    ZKMatchFinder& finder = *m_refs.Finder;
+    // In a play the turn's swap step plays the move: a merge pair merges
+    // where it stands, any other pair is exchanged here first, as a player's
+    // drag is. A pair that step would not play is no move: the charge stays.
+    const bool merge = finder.IsMergePairAny(a, b);
+    if (m_refs.TurnSwap != nullptr && !merge && !finder.IsSwapPairAny(a, b) && !finder.CanSwap(a, b))
+        return false;
     ZKBlock* first = board.GetBlock(a);
     ZKBlock* second = board.GetBlock(b);
     // Taken before anything moves.
     ZKBlockRecord* shownFirst = Snapshot(first);
     ZKBlockRecord* shownSecond = Snapshot(second);
-    if (m_refs.HasInputController)
+    if (m_refs.TurnSwap != nullptr)
     {
-        // A merge pair is left to the block loop the flow runs next, which
-        // finds and plays what the move made.
-        if (!m_refs.Finder->IsMergePairAny(a, b) &&
-            (m_refs.Finder->IsSwapPairAny(a, b) || m_refs.Finder->CanSwap(a, b)))
+        if (!merge)
         {
             if (!board.SwapBlocks(a.x, a.y, b.x, b.y))
             {
@@ -68,6 +73,7 @@ bool ZKSkillExecuter_AutoMatching::Execute(const ZKSkillInstance& skill, uint32_
             }
             m_swapped = true;
         }
+        m_refs.TurnSwap->SetTurnSwap(a, b);
     }
     else
     {

@@ -17,7 +17,7 @@ public:
 
     std::optional<std::pair<ZKGridPoint, ZKGridPoint>> ChooseBestMove();
     // Whether the last use exchanged the two blocks (a merge pair is left
-    // to the block loop).
+    // to the turn's swap step).
     bool DidSwap() const { return m_swapped; }
 
 protected:

@@ -91,6 +91,35 @@ TEST(ZKAISkillEvaluator, RedSpreadNeedsFiveRedOrPotionBlocksInTheArea)
     }
 }
 
+TEST(ZKAISkillEvaluator, RedSpreadCountsOnlyRedBlocksItCanTurn)
+{
+    // Four plain reds on the bot's half, and a fifth red at (6, 3).
+    const struct
+    {
+        const char* name;
+        ZKBlockType type;
+        ZKBlockOverlay overlay;
+        ZKBlockCover cover;
+        bool used;
+    } cases[] = {
+        {"a plain red", ZKBlockType::Normal, ZKBlockOverlay::None, ZKBlockCover::None, true},
+        {"a red wing bomb", ZKBlockType::G_WingBomb, ZKBlockOverlay::None, ZKBlockCover::None, false},
+        {"a red stripe", ZKBlockType::G_StripeBomb_X, ZKBlockOverlay::None, ZKBlockCover::None, false},
+        {"a red block under jelly", ZKBlockType::Normal, ZKBlockOverlay::Jelly, ZKBlockCover::None, false},
+        {"a red block under cement", ZKBlockType::Normal, ZKBlockOverlay::None, ZKBlockCover::Cement, false},
+    };
+    for (const auto& c : cases)
+    {
+        SkillBot s({"RGPYSOR", "GYSORGP", "RSRGRPY", "YORGPYS"}, B::BlockChangeRedBlock, A::SelectRandom);
+        const int hp = c.type == ZKBlockType::Normal ? 0 : 1;
+        const int layerHp = c.overlay != ZKBlockOverlay::None || c.cover != ZKBlockCover::None ? 1 : 0;
+        s.play.board.GetBlock(6, 3)->Setup(ZKBlockColor::Red, c.type, c.overlay, c.cover, hp, layerHp, 0, 0,
+                                           0, 0);
+        s.bot.TryAct();
+        EXPECT_EQ(s.UsedSkill(), c.used) << c.name;
+    }
+}
+
 TEST(ZKAISkillEvaluator, TheBoardIsTurnedOnlyForABetterMoveOnTheOtherHalf)
 {
     SkillBot s(kStill, B::RotateBoard, A::SelectRandom);

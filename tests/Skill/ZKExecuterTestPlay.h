@@ -6,6 +6,7 @@
 #include "ZKBoardPlayArea.h"
 #include "ZKBoardTextFixture.h"
 #include "ZKBoardTuning.h"
+#include "ZKITurnSwapSink.h"
 #include "ZKIngameInfoData.h"
 #include "ZKMatchFinder.h"
 #include "ZKRandom.h"
@@ -15,12 +16,22 @@
 #include "ZKSkillInstance.h"
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
+
+// Stands in for the play's input controller: the turn's swap handed to it.
+struct ZKRecordedTurnSwap final : ZKITurnSwapSink
+{
+    std::optional<std::pair<ZKGridPoint, ZKGridPoint>> Swap;
+    void SetTurnSwap(ZKGridPoint from, ZKGridPoint to) override { Swap.emplace(from, to); }
+};
 
 // A drawn board with the block process and every executer, headless: no
 // fall or refill runs, so a destroyed block stays an empty place. The sink
-// skips records until a test switches it to Record.
+// skips records until a test switches it to Record. Without an input
+// controller it is the skill demonstration's board.
 struct ZKExecuterTestPlay
 {
     ZKBoardModel board;
@@ -32,11 +43,13 @@ struct ZKExecuterTestPlay
     ZKMatchFinder finder;
     ZKBoardTuning tuning;
     ZKBlockGenerator gen;
+    ZKRecordedTurnSwap turnSwap;
     ZKSkillExecuterFactory factory;
     ZKSkillExecuterManager manager;
     std::vector<std::unique_ptr<ZKSkillData>> data;
 
-    explicit ZKExecuterTestPlay(const std::vector<std::string>& rows, bool pvp = false)
+    explicit ZKExecuterTestPlay(const std::vector<std::string>& rows, bool pvp = false,
+                                bool inputController = true)
     {
         DrawBoard(board, rows);
         rng.SetSeed(5);
@@ -75,6 +88,7 @@ struct ZKExecuterTestPlay
         executerRefs.Finder = &finder;
         executerRefs.Generator = &gen;
         executerRefs.Render = &sink;
+        executerRefs.TurnSwap = inputController ? &turnSwap : nullptr;
         factory.Init(executerRefs);
         manager.Init(&factory);
         factory.Release();

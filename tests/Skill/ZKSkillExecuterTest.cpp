@@ -1,7 +1,10 @@
 #include "ZKExecuterTestPlay.h"
 #include "ZKSkillExecuterList.h"
+#include "ZKSkillExecuter_AutoMatching.h"
 
 #include <gtest/gtest.h>
+
+#include <tuple>
 
 using B = ZKSkillBehaviourKind;
 
@@ -66,6 +69,43 @@ TEST(ZKSkillExecuter, DestroyingSkillsTakeTheirShapeFromThePickedBlock)
         EXPECT_EQ(play.Rows(), c.after) << ZKToInt(c.behaviour);
         EXPECT_EQ(play.rng.GetDrawCount(), draws)
             << "a picked target draws nothing, " << ZKToInt(c.behaviour);
+    }
+}
+
+TEST(ZKSkillExecuter, ASingleDestroyHitsOnlyChocolateBesideItsTarget)
+{
+    using O = ZKBlockOverlay;
+    using C = ZKBlockCover;
+    const struct
+    {
+        const char* name;
+        ZKBlockColor color;
+        ZKBlockType type;
+        O overlay;
+        C cover;
+        bool hit;
+    } cases[] = {
+        {"a brick", ZKBlockColor::Gimmick, ZKBlockType::G_Brick, O::None, C::None, false},
+        {"jelly on a plain block", ZKBlockColor::Orange, ZKBlockType::Normal, O::Jelly, C::None, false},
+        {"cement on a plain block", ZKBlockColor::Orange, ZKBlockType::Normal, O::None, C::Cement, false},
+        {"chocolate", ZKBlockColor::Gimmick, ZKBlockType::G_Chocolate, O::None, C::None, true},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        ZKExecuterTestPlay play({"GPY", "SRO", "OYG"});
+        ZKBlock* beside = play.board.GetBlock(2, 1);
+        beside->Setup(c.color, c.type, c.overlay, c.cover, 2, 2, 0, 0, 0, 0);
+        const auto state = [beside]
+        {
+            return std::tuple{beside->Color, beside->Type,  beside->Overlay, beside->Cover,
+                              beside->Hp,    beside->SubHp, beside->ThirdHp};
+        };
+        const auto before = state();
+        const ZKSkillInstance skill = play.MakeSkill(B::BlockDestroyOnce);
+        ASSERT_TRUE(play.manager.Use(&skill, play.UidAt(1, 1), 0, ZKSkillUseKind::UseSkill));
+        EXPECT_EQ(play.board.GetBlock(1, 1)->Color, ZKBlockColor::Empty) << "the target is destroyed";
+        EXPECT_EQ(state() != before, c.hit);
     }
 }
 
@@ -196,4 +236,40 @@ TEST(ZKSkillExecuter, AutoMatchingPlaysTheBestSwapAndNeedsAMove)
     ASSERT_TRUE(play.manager.CanUse(&auto_, 0, 0));
     ASSERT_TRUE(play.manager.Use(&auto_, 0, 0, ZKSkillUseKind::UseSkill));
     EXPECT_EQ(play.Rows(), (std::vector<std::string>{"RRRG", "GPYS"}));
+}
+
+TEST(ZKSkillExecuter, AutoMatchingHandsItsMoveToTheTurnsSwapStep)
+{
+    const struct
+    {
+        const char* name;
+        std::vector<std::string> board;
+        bool inputController;
+        std::vector<std::string> after;
+        bool swapped;
+        ZKGridPoint a, b;
+    } cases[] = {
+        {"a line in a play", {"RRGR", "GPYS"}, true, {"RRRG", "GPYS"}, true, {2, 0}, {3, 0}},
+        {"a special pair in a play", {"xw", "GP"}, true, {"xw", "GP"}, false, {0, 0}, {1, 0}},
+        {"a line in the demonstration", {"RRGR", "GPYS"}, false, {"RRRG", "GPYS"}, true, {2, 0}, {3, 0}},
+        {"a special pair in the demonstration", {"xw", "GP"}, false, {"wx", "GP"}, true, {0, 0}, {1, 0}},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        ZKExecuterTestPlay play(c.board, false, c.inputController);
+        const ZKSkillInstance skill = play.MakeSkill(B::AutoMatching, ZKSkillApplyKind::SelectRandom);
+        ASSERT_TRUE(play.manager.Use(&skill, 0, 0, ZKSkillUseKind::UseSkill));
+        EXPECT_EQ(play.Rows(), c.after);
+        EXPECT_EQ(static_cast<ZKSkillExecuter_AutoMatching*>(play.manager.Find(B::AutoMatching))->DidSwap(),
+                  c.swapped);
+        if (!c.inputController)
+        {
+            EXPECT_FALSE(play.turnSwap.Swap) << "the demonstration has no turn";
+            continue;
+        }
+        ASSERT_TRUE(play.turnSwap.Swap) << "the move never reaches the swap step";
+        const auto [from, to] = *play.turnSwap.Swap;
+        EXPECT_TRUE((from == c.a && to == c.b) || (from == c.b && to == c.a));
+    }
 }
