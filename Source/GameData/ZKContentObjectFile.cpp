@@ -14,7 +14,7 @@ engine::Status ZKContentReadObjectFile(std::span<const uint8_t> bytes, ZKTagData
     ZKRegisterContentTypes();
     ZKTagBinaryInput in(bytes);
     ZKTagTableReader reader;
-    reader.SetStringTableStore(ZKStageCategory::GetEnvironment().StringTables);
+    reader.SetStringTableStore(ZKStageCategory::GetStringTables());
     return reader.ReadObjectFile(in, record);
 }
 

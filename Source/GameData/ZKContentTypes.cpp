@@ -93,29 +93,42 @@ void ZKRegisterContentTables()
     // beside them, where the game reads them on first request.
     const auto binaryFolder = [](std::string_view resourceFolder)
     { return std::string(resourceFolder.substr(std::string_view("Exteral Resources/Tag/Binary/").size())); };
-    ZKTagTool::AddExportSplit("TriPeaksStageCategory",
-                              [binaryFolder](const ZKTagCategory& category, ZKTagTool::ExportedFiles& files)
-                              {
-                                  const auto* stages =
-                                      dynamic_cast<const ZKTriPeaksStageCategory*>(&category);
-                                  if (!stages)
-                                      return;
-                                  for (const auto& [uid, stage] : stages->Datas)
-                                      files.emplace_back(binaryFolder(ZKTriPeaksStageCategory::ms_FilePath) +
-                                                             ZKTriPeaksStageCategory::GetStageKeyName(uid) +
-                                                             std::string(ZKTriPeaksStageCategory::ms_Ext),
-                                                         stage.get());
-                              });
-    ZKTagTool::AddExportSplit("TutorialCategory",
-                              [binaryFolder](const ZKTagCategory& category, ZKTagTool::ExportedFiles& files)
-                              {
-                                  const auto* tutorials = dynamic_cast<const ZKTutorialCategory*>(&category);
-                                  if (!tutorials)
-                                      return;
-                                  for (const auto& tutorial : tutorials->Datas)
-                                      files.emplace_back(binaryFolder(ZKTutorialData::ms_FilePath) +
-                                                             ZKTutorialData::GetFileKeyName(tutorial->UID) +
-                                                             std::string(ZKTutorialData::ms_Ext),
-                                                         tutorial.get());
-                              });
+    ZKTagTool::AddExportSplit(
+        "TriPeaksStageCategory",
+        [binaryFolder](const ZKTagCategory& category, ZKTagTool::ExportedFiles& files)
+        {
+            const auto* stages = dynamic_cast<const ZKTriPeaksStageCategory*>(&category);
+            if (!stages)
+                return;
+            for (const auto& [uid, stage] : stages->Datas)
+                files.emplace_back(binaryFolder(ZKTriPeaksStageCategory::ms_FilePath) +
+                                       ZKTriPeaksStageCategory::GetStageKeyName(uid) +
+                                       std::string(ZKTriPeaksStageCategory::ms_Ext),
+                                   stage.get());
+        },
+        [](ZKTagCategory& category)
+        {
+            if (auto* stages = dynamic_cast<ZKTriPeaksStageCategory*>(&category))
+                stages->Datas.Clear();
+        });
+    ZKTagTool::AddExportSplit(
+        "TutorialCategory",
+        [binaryFolder](const ZKTagCategory& category, ZKTagTool::ExportedFiles& files)
+        {
+            const auto* tutorials = dynamic_cast<const ZKTutorialCategory*>(&category);
+            if (!tutorials)
+                return;
+            for (const auto& tutorial : tutorials->Datas)
+                files.emplace_back(binaryFolder(ZKTutorialData::ms_FilePath) +
+                                       ZKTutorialData::GetFileKeyName(tutorial->UID) +
+                                       std::string(ZKTutorialData::ms_Ext),
+                                   tutorial.get());
+        },
+        [](ZKTagCategory& category)
+        {
+            // The tutorials stay in the table; their steps are read on request.
+            if (auto* tutorials = dynamic_cast<ZKTutorialCategory*>(&category))
+                for (const auto& tutorial : tutorials->Datas)
+                    tutorial->SequenceDataList.clear();
+        });
 }

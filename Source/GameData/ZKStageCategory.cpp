@@ -12,6 +12,7 @@
 #include "ZKTagTextReader.h"
 #include "ZKTagTextWriter.h"
 #include "ZKTextFormat.h"
+#include "ZKTextLookup.h"
 #include "engine/Log.h"
 
 #include <system_error>
@@ -62,6 +63,13 @@ void ZKStageCategory::SetEnvironment(Environment environment)
 const ZKStageCategory::Environment& ZKStageCategory::GetEnvironment()
 {
     return CurrentEnvironment();
+}
+
+const ZKTextTableStore* ZKStageCategory::GetStringTables()
+{
+    // The lookup follows the loaded tables through every language change.
+    const ZKTextTableStore* own = GetEnvironment().StringTables;
+    return own ? own : ZKTextLookup::GetStore();
 }
 
 const ZKStageData* ZKStageCategory::GetStageByUID(uint32_t uid)
@@ -161,7 +169,7 @@ engine::Status ZKStageCategory::CreateByMemoryStream(ZKStageData& record, std::s
     ZKRegisterGameDataTypes();
     ZKTagBinaryInput in(bytes);
     ZKTagTableReader reader;
-    reader.SetStringTableStore(GetEnvironment().StringTables);
+    reader.SetStringTableStore(GetStringTables());
     return reader.ReadObjectFile(in, record);
 }
 
@@ -187,7 +195,7 @@ engine::Status ZKStageCategory::ReadTextStageFile(std::span<const uint8_t> bytes
         return engine::MakeError("bytes is null");
     ZKRegisterGameDataTypes();
     ZKTagTextReader reader;
-    reader.SetStringTableStore(GetEnvironment().StringTables);
+    reader.SetStringTableStore(GetStringTables());
     const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     auto object = reader.ReadObject(text);
     if (!object.ok())

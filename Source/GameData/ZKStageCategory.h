@@ -56,6 +56,7 @@ public:
         // Reads the text form of one stage into a fresh record (by default
         // the table framework's text reader); unset, Debug knows only Datas.
         std::function<engine::Status(std::span<const uint8_t> bytes, ZKStageData& record)> ReadTextStage;
+        // The texts of the files read on request; null: the loaded tables' own.
         const ZKTextTableStore* StringTables = nullptr;
     };
 
@@ -65,6 +66,8 @@ public:
     static Environment MakeDefaultEnvironment();
     static void SetEnvironment(Environment environment);
     static const Environment& GetEnvironment();
+    // The string tables the files read on request take their texts from.
+    static const ZKTextTableStore* GetStringTables();
 
     // The stage, loading it on first request; null for a stage that exists
     // nowhere (or whose packaged file is broken, which is logged). A null

@@ -6,14 +6,24 @@
 #include <array>
 #include <string>
 
-namespace
+std::array<ZKStageLayoutChecksum::ByteField, ZKStageLayoutChecksum::BytesPerBlock>
+ZKStageLayoutChecksum::GetBlockBytes(const ZKBlockInfo& b)
 {
-struct ByteField
-{
-    const char* name;
-    int32_t value;
-};
-} // namespace
+    return {{
+        {"BlockType", static_cast<int32_t>(b.BlockType)},
+        {"BlockTypeExt", static_cast<int32_t>(b.BlockTypeExt)},
+        {"BlockPropType", static_cast<int32_t>(b.BlockPropType)},
+        {"BlockPropTypeExt", static_cast<int32_t>(b.BlockPropTypeExt)},
+        {"GimmickHP", b.GimmickHP},
+        {"PropHP", b.PropHP},
+        {"PropExtHP", b.PropExtHP},
+        {"Value01", b.Value01},
+        {"Value02", b.Value02},
+        {"Value03", b.Value03},
+        {"X", b.X},
+        {"Y", b.Y},
+    }};
+}
 
 engine::Result<uint32_t> ZKStageLayoutChecksum::GetStageLayoutHash(const ZKStageData* stage)
 {
@@ -23,26 +33,12 @@ engine::Result<uint32_t> ZKStageLayoutChecksum::GetStageLayoutHash(const ZKStage
     const auto& blocks = stage->LayerData->BlockList;
     for (size_t i = 0; i < blocks.size(); ++i)
     {
-        const ZKBlockInfo& b = *blocks[i];
-        const std::array<ByteField, BytesPerBlock> fields{{
-            {"BlockType", static_cast<int32_t>(b.BlockType)},
-            {"BlockTypeExt", static_cast<int32_t>(b.BlockTypeExt)},
-            {"BlockPropType", static_cast<int32_t>(b.BlockPropType)},
-            {"BlockPropTypeExt", static_cast<int32_t>(b.BlockPropTypeExt)},
-            {"GimmickHP", b.GimmickHP},
-            {"PropHP", b.PropHP},
-            {"PropExtHP", b.PropExtHP},
-            {"Value01", b.Value01},
-            {"Value02", b.Value02},
-            {"Value03", b.Value03},
-            {"X", b.X},
-            {"Y", b.Y},
-        }};
+        const auto fields = GetBlockBytes(*blocks[i]);
         std::array<uint8_t, BytesPerBlock> buffer{};
         for (size_t k = 0; k < BytesPerBlock; ++k)
         {
             const int32_t v = fields[k].value;
-            if (v < 0 || v > 255)
+            if (!FitsInByte(v))
                 return engine::MakeError(
                     "stage layout checksum: " + std::string(fields[k].name) + " " + std::to_string(v) +
                         " of block " + std::to_string(i) + " does not fit in a byte",

@@ -7,14 +7,26 @@
 
 #include "engine/Result.h"
 
+#include <array>
 #include <cstdint>
 
+class ZKBlockInfo;
 class ZKStageData;
 
 class ZKStageLayoutChecksum final
 {
 public:
     static constexpr size_t BytesPerBlock = 12;
+
+    struct ByteField
+    {
+        const char* name;
+        int32_t value;
+    };
+    // The values of one block entry that the checksum takes, in its order;
+    // each must fit in a byte.
+    static std::array<ByteField, BytesPerBlock> GetBlockBytes(const ZKBlockInfo& block);
+    static bool FitsInByte(int32_t value) { return value >= 0 && value <= 255; }
 
     // CRC-32 over 12 bytes per block entry, in list order: colour, kind,
     // overlay, cover, the three hit points, the three values, x, y. A null

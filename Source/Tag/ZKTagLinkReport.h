@@ -16,8 +16,8 @@ struct ZKTagLinkIssue
     std::string message; // "no reward drop 4097"
 };
 
-// What the post-load steps found dangling; they report and skip the entry
-// instead of following the id.
+// What the post-load steps found dangling (they report and skip the entry
+// instead of following the id), or what the table checks found refused.
 class ZKTagLinkReport final
 {
 public:
@@ -25,6 +25,11 @@ public:
     {
         m_issues.push_back(
             {from, std::string(field), id, "no " + std::string(what) + " " + std::to_string(id)});
+    }
+    // A value the game would refuse when it uses the row.
+    void Refused(const ZKTagData* from, std::string_view field, std::string_view message)
+    {
+        m_issues.push_back({from, std::string(field), 0, std::string(message)});
     }
     const std::vector<ZKTagLinkIssue>& GetIssues() const { return m_issues; }
     std::vector<ZKTagLinkIssue> TakeIssues() { return std::move(m_issues); }

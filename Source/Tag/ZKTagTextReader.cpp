@@ -37,6 +37,14 @@ public:
         m_error = engine::MakeError(message, m_file, LineAt(std::min(m_pos, m_text.size())));
         return false;
     }
+    // What the form lets a reader step over is kept for the tools to report.
+    void NoteStepOver(size_t at, const std::string& message)
+    {
+        if (m_reader.m_notes)
+            m_reader.m_notes->push_back(
+                engine::MakeError(message, m_file, LineAt(std::min(at, m_text.size()))));
+    }
+
     void NoteField(const ZKTagClassMeta& meta, const ZKTagFieldMeta& field)
     {
         if (m_error.field.empty())
@@ -159,6 +167,32 @@ public:
         return Fail("unbalanced braces in a skipped block");
     }
 
+    // Text inside an object that is no field header: up to the next header or
+    // the object's end; a value block in it goes whole, so its "}" does not
+    // end the object.
+    bool SkipStrayText(std::string_view in, bool note = true)
+    {
+        const size_t start = m_pos;
+        for (;;)
+        {
+            SkipWs();
+            if (AtEnd() || m_text[m_pos] == '<' || m_text[m_pos] == '}')
+                break;
+            if (m_text[m_pos] == '{')
+            {
+                if (!SkipBlock())
+                    return false;
+                continue;
+            }
+            ++m_pos;
+        }
+        if (note)
+            NoteStepOver(start,
+                         "text in a " + std::string(in) + " that is no field header is stepped over: '" +
+                             std::string(m_text.substr(start, std::min<size_t>(m_pos - start, 20))) + "'");
+        return true;
+    }
+
     const ZKTagClassMeta* FindClass(std::string_view typeName, const ZKTagClassMeta* expected)
     {
         const ZKTagClassMeta* meta = ZKTagMetaRegistry::GetInstance().FindClass(typeName);
@@ -227,13 +261,26 @@ public:
                 break;
             }
             if (m_text[m_pos] != '<')
-                return Fail("a field header expected in a " + std::string(meta->GetTypeName()) + ", found '" +
-                            Snippet() + "'");
+            {
+                if (!SkipStrayText(meta->GetTypeName()))
+                    return false;
+                continue;
+            }
+            const size_t headerAt = m_pos;
             if (!ReadHeader(parts, "a field header"))
                 return false;
             if (parts.size() != 4)
-                return Fail("the field header '" + std::string(parts[0]) + "' has " +
-                            std::to_string(parts.size()) + " parts, not four");
+            {
+                // Not a field header: it and a value block behind it are stepped over.
+                NoteStepOver(headerAt, "the header '" +
+                                           std::string(m_text.substr(headerAt, m_pos - headerAt)) + "' has " +
+                                           std::to_string(parts.size()) +
+                                           " parts, not four, and is stepped over with its value");
+                SkipWs();
+                if (!AtEnd() && m_text[m_pos] == '{' && !SkipBlock())
+                    return false;
+                continue;
+            }
             const ZKTagFieldMeta* field = meta->FindField(parts[0]);
             if (!field || field->Kind == ZKTagFieldKind::None)
             {
@@ -249,11 +296,36 @@ public:
                 NoteField(*meta, *field);
                 return false;
             }
+            // Every reader of the form steps one character past a plain value,
+            // so a header written right behind its "}" is not read there.
+            if (IsPlainValueKind(field->Kind) && !AtEnd() && m_text[m_pos] == '<')
+            {
+                NoteStepOver(m_pos, "the field header straight after the value of '" + std::string(parts[0]) +
+                                        "' is not read; put it on a line of its own");
+                ++m_pos;
+                if (!SkipStrayText(meta->GetTypeName(), false))
+                    return false;
+            }
         }
         ZKTagTranslations::Apply(*meta, record, m_reader.m_store);
         if (m_reader.m_sources)
             (*m_reader.m_sources)[&record] = ZKTagSourceLocation{m_file, LineAt(start)};
         return true;
+    }
+
+    static bool IsPlainValueKind(ZKTagFieldKind kind)
+    {
+        switch (kind)
+        {
+        case ZKTagFieldKind::Class:
+        case ZKTagFieldKind::List:
+        case ZKTagFieldKind::Map:
+        case ZKTagFieldKind::Category:
+        case ZKTagFieldKind::None:
+            return false;
+        default:
+            return !ZKTagIsTextKind(kind);
+        }
     }
 
     bool ReadScalar(ZKTagFieldKind kind, const ZKTagEnumMeta* enumMeta, ZKTagValue& value)
@@ -266,6 +338,14 @@ public:
             return Fail(parsed.error().message);
         value = std::move(*parsed);
         return true;
+    }
+
+    static std::string_view Trimmed(std::string_view t)
+    {
+        const size_t b = t.find_first_not_of(" \t\r\n");
+        if (b == std::string_view::npos)
+            return {};
+        return t.substr(b, t.find_last_not_of(" \t\r\n") - b + 1);
     }
 
     bool CheckTypeName(std::string_view written, std::string_view declared, std::string_view what)
@@ -330,9 +410,17 @@ public:
         }
         case ZKTagFieldKind::Map:
         {
-            if (!CheckTypeName(parts[2], field.KeyTypeName, "key") ||
-                !CheckTypeName(parts[3], field.ElementTypeName, "value"))
+            if (!CheckTypeName(parts[2], field.KeyTypeName, "key"))
                 return false;
+            if (parts[3] != field.ElementTypeName)
+            {
+                // Values of another type cannot be read into the member: it keeps
+                // what it was constructed with.
+                NoteStepOver(m_pos, "the map '" + std::string(parts[0]) + "' of value type '" +
+                                        std::string(parts[3]) + "', not the member's '" +
+                                        std::string(field.ElementTypeName) + "', is stepped over");
+                return SkipBlock();
+            }
             if (!Expect('{', "a map"))
                 return false;
             ops.reset(record, 0);
@@ -371,20 +459,38 @@ public:
     {
         SkipWs();
         const size_t start = m_pos;
-        if (!AtEnd() && m_text[m_pos] == '-')
+        // Only digits count up to the comma; what else stands there is stepped
+        // over, except a minus sign, which on an unsigned key would file the
+        // entry under another key.
+        std::string keyText;
+        bool stepped = false, blankAfterDigits = false;
+        for (; !AtEnd() && m_text[m_pos] != ','; ++m_pos)
         {
-            // Dropping the sign would file the entry under another key.
-            if (field.KeyKind != ZKTagFieldKind::Int)
+            const char c = m_text[m_pos];
+            if (c >= '0' && c <= '9')
+            {
+                stepped = stepped || blankAfterDigits;
+                keyText += c;
+            }
+            else if (c == '-' && field.KeyKind != ZKTagFieldKind::Int)
                 return Fail("a negative key in a map of unsigned keys");
-            ++m_pos;
+            else if (c == '-' && keyText.empty())
+                keyText += c;
+            else if (c == '<' || c == '{' || c == '}' || c == '[' || c == ']')
+                break; // the value, or the next entry: the comma is missing
+            else if (c == ' ' || c == '\t' || c == '\r' || c == '\n')
+                blankAfterDigits = blankAfterDigits || !keyText.empty();
+            else
+                stepped = true;
         }
-        while (!AtEnd() && m_text[m_pos] >= '0' && m_text[m_pos] <= '9')
-            ++m_pos;
-        const std::string keyText(m_text.substr(start, m_pos - start));
         if (keyText.empty() || keyText == "-")
             return Fail("a map entry without its key, found '" + Snippet() + "'");
         if (!Expect(',', "a map key"))
             return false;
+        if (stepped)
+            NoteStepOver(start, "characters other than digits in the map key '" +
+                                    std::string(Trimmed(m_text.substr(start, m_pos - 1 - start))) +
+                                    "' are stepped over: it reads as " + keyText);
         auto key = ZKTagValueConverter::ParseByKind(field.KeyKind, keyText);
         if (!key.ok())
             return Fail(key.error().message);

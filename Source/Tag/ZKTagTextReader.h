@@ -11,15 +11,21 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class ZKTextTableStore;
 
 // Reads the text form of the tables. It takes what the writer writes and the
 // liberties designers take by hand (fields in any order or left out, unknown
 // fields, any whitespace, "}" inside quoted texts, texts without quotes in
-// lists). Damage that would otherwise pass silently (text ending inside an
-// object, a type that resolves to nothing, a map key it cannot keep, a value
-// block left open) is an error naming the file, the line and the member.
+// lists). What the form lets a reader step over (text between fields that is
+// no field header, a header of another number of parts, a map whose value
+// type is not the member's, other characters among a map key's digits, a
+// header straight after a plain value's "}") is stepped over and noted with
+// its file and line. Damage that would otherwise pass silently (text ending
+// inside an object, a record type that resolves to nothing, a minus sign on
+// an unsigned key, an enumeration text that names no member, a value block
+// left open) is an error naming the file, the line and the member.
 class ZKTagTextReader final
 {
 public:
@@ -33,6 +39,8 @@ public:
     const std::map<uint8_t, uint32_t>& GetUniqueIdMaxima() const { return m_maxima; }
     // Where every record read began; null: not kept.
     void SetSourceMap(ZKTagSourceMap* map) { m_sources = map; }
+    // What the reads stepped over, each with its file and line; null: not kept.
+    void SetStepOverNotes(std::vector<engine::Error>* notes) { m_notes = notes; }
 
     // The root file: name, version and table names, no tables yet. The reader
     // takes the new root's string tables as its own.
@@ -65,4 +73,5 @@ private:
     bool m_collect = false;
     std::map<uint8_t, uint32_t> m_maxima;
     ZKTagSourceMap* m_sources = nullptr;
+    std::vector<engine::Error>* m_notes = nullptr;
 };

@@ -5,6 +5,8 @@
 #include "ZKTagBinaryWriter.h"
 #include "ZKTagDataManager.h"
 #include "ZKTagFile.h"
+#include "ZKTagLinkReport.h"
+#include "ZKTagRoot.h"
 #include "ZKTagTableReader.h"
 #include "ZKTagTextReader.h"
 #include "ZKTagTextWriter.h"
@@ -29,10 +31,25 @@ Commands:
   --help           this text
 )";
 
-std::vector<std::pair<std::string, ZKTagTool::ExportSplit>>& Splits()
+constexpr const char* NotATableFile = "not a table file of either form";
+
+struct Split
 {
-    static std::vector<std::pair<std::string, ZKTagTool::ExportSplit>> splits;
+    std::string name;
+    ZKTagTool::ExportSplit split;
+    ZKTagTool::ExportStrip strip;
+};
+
+std::vector<Split>& Splits()
+{
+    static std::vector<Split> splits;
     return splits;
+}
+
+std::vector<std::pair<std::string, ZKTagTool::ContentCheck>>& Checks()
+{
+    static std::vector<std::pair<std::string, ZKTagTool::ContentCheck>> checks;
+    return checks;
 }
 
 std::string_view AsText(const std::vector<uint8_t>& bytes)
@@ -45,9 +62,10 @@ std::string RootOf(const std::string& folder)
     return (std::filesystem::path(folder) / "TagRoot.txt").string();
 }
 
-void PrintIssues(const ZKTagDataManager& manager, std::ostream& out, const char* label)
+void PrintIssues(const ZKTagDataManager& manager, const std::vector<ZKTagLinkIssue>& issues,
+                 std::ostream& out, const char* label)
 {
-    for (const ZKTagLinkIssue& issue : manager.GetLinkIssues())
+    for (const ZKTagLinkIssue& issue : issues)
     {
         out << label << ": ";
         if (auto it = manager.GetSources().find(issue.from); it != manager.GetSources().end())
@@ -57,15 +75,27 @@ void PrintIssues(const ZKTagDataManager& manager, std::ostream& out, const char*
 }
 } // namespace
 
-void ZKTagTool::AddExportSplit(std::string categoryName, ExportSplit split)
+void ZKTagTool::AddExportSplit(std::string categoryName, ExportSplit split, ExportStrip strip)
 {
-    for (auto& [name, s] : Splits())
-        if (name == categoryName)
+    for (Split& s : Splits())
+        if (s.name == categoryName)
         {
-            s = std::move(split);
+            s.split = std::move(split);
+            s.strip = std::move(strip);
             return;
         }
-    Splits().emplace_back(std::move(categoryName), std::move(split));
+    Splits().push_back({std::move(categoryName), std::move(split), std::move(strip)});
+}
+
+void ZKTagTool::AddCheck(std::string name, ContentCheck check)
+{
+    for (auto& [n, c] : Checks())
+        if (n == name)
+        {
+            c = std::move(check);
+            return;
+        }
+    Checks().emplace_back(std::move(name), std::move(check));
 }
 
 int ZKTagTool::Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
@@ -117,6 +147,9 @@ int ZKTagTool::Check(const std::string& folder, std::ostream& out)
     const std::string stringsPath = ZKTagFile::Companion(rootPath, "_S");
     if (auto s = (*root)->GetStringTables()->LoadTextFile(stringsPath); !s.ok())
         report(s.error());
+    // A load steps over what the form allows it to; a designer still has to hear of it.
+    std::vector<engine::Error> steppedOver;
+    reader.SetStepOverNotes(&steppedOver);
     for (const std::string& name : (*root)->CategoryNames)
     {
         const std::string file = ZKTagFile::Companion(rootPath, "_" + name);
@@ -129,6 +162,8 @@ int ZKTagTool::Check(const std::string& folder, std::ostream& out)
         if (auto category = reader.ReadCategory(AsText(*text), file); !category.ok())
             report(category.error());
     }
+    for (const engine::Error& note : steppedOver)
+        out << "skipped: " << note.ToString() << "\n";
     if (errors == 0)
     {
         ZKTagDataManager manager;
@@ -136,8 +171,17 @@ int ZKTagTool::Check(const std::string& folder, std::ostream& out)
         if (auto s = manager.LoadText(rootPath, ZKLanguage::ENG, true, 0); !s.ok())
             report(s.error());
         errors += static_cast<int>(manager.GetLinkIssues().size());
-        PrintIssues(manager, out, "dangling");
+        PrintIssues(manager, manager.GetLinkIssues(), out, "dangling");
+        if (manager.GetRoot())
+        {
+            ZKTagLinkReport refused;
+            for (const auto& [name, check] : Checks())
+                check(*manager.GetRoot(), refused);
+            errors += static_cast<int>(refused.GetIssues().size());
+            PrintIssues(manager, refused.GetIssues(), out, "error");
+        }
     }
+    errors += static_cast<int>(steppedOver.size());
     out << (errors == 0 ? "ok" : std::to_string(errors) + " problem(s)") << "\n";
     return errors == 0 ? 0 : 1;
 }
@@ -152,39 +196,42 @@ int ZKTagTool::Compile(const std::string& folder, const std::string& outFolder, 
         err << "error: " << s.error().ToString() << "\n";
         return 1;
     }
-    PrintIssues(manager, err, "warning: dangling");
+    PrintIssues(manager, manager.GetLinkIssues(), err, "warning: dangling");
     std::error_code ec;
     std::filesystem::create_directories(outFolder, ec);
+    int files = 0;
+    for (const Split& s : Splits())
+    {
+        ZKTagCategory* category = manager.GetRoot()->FindCategory(s.name);
+        if (!category)
+            continue;
+        ExportedFiles exported;
+        s.split(*category, exported);
+        for (const auto& [relative, record] : exported)
+        {
+            const std::filesystem::path path = std::filesystem::path(outFolder) / relative;
+            std::filesystem::create_directories(path.parent_path(), ec);
+            ZKTagBinaryOutput bytes;
+            engine::Status written = ZKTagBinaryWriter().WriteObject(*record, bytes);
+            if (written.ok())
+                written = ZKTagFile::WriteAll(path.string(), bytes.GetBytes());
+            if (!written.ok())
+            {
+                err << "error: " << path.string() << ": " << written.error().ToString() << "\n";
+                return 1;
+            }
+            ++files;
+        }
+        if (s.strip)
+            s.strip(*category);
+    }
     const std::string binaryRoot = (std::filesystem::path(outFolder) / "TagRoot").string();
     if (auto s = ZKTagBinaryWriter().WriteRootToFile(*manager.GetRoot(), binaryRoot); !s.ok())
     {
         err << "error: " << s.error().ToString() << "\n";
         return 1;
     }
-    int files = manager.GetRoot()->GetCategoryCount() + 2;
-    for (const auto& [name, split] : Splits())
-    {
-        const ZKTagCategory* category = manager.GetRoot()->FindCategory(name);
-        if (!category)
-            continue;
-        ExportedFiles exported;
-        split(*category, exported);
-        for (const auto& [relative, record] : exported)
-        {
-            const std::filesystem::path path = std::filesystem::path(outFolder) / relative;
-            std::filesystem::create_directories(path.parent_path(), ec);
-            ZKTagBinaryOutput bytes;
-            engine::Status s = ZKTagBinaryWriter().WriteObject(*record, bytes);
-            if (s.ok())
-                s = ZKTagFile::WriteAll(path.string(), bytes.GetBytes());
-            if (!s.ok())
-            {
-                err << "error: " << path.string() << ": " << s.error().ToString() << "\n";
-                return 1;
-            }
-            ++files;
-        }
-    }
+    files += manager.GetRoot()->GetCategoryCount() + 2;
     out << "wrote " << files << " files to " << outFolder << "\n";
     return 0;
 }
@@ -202,7 +249,7 @@ int ZKTagTool::Dump(const std::string& file, std::ostream& out, std::ostream& er
         text.remove_prefix(3);
     const size_t first = text.find_first_not_of(" \t\r\n");
     const char lead = first == std::string_view::npos ? '\0' : text[first];
-    engine::Error lastError = engine::MakeError("not a table file of either form", file);
+    engine::Error lastError = engine::MakeError(NotATableFile, file);
     auto print = [&](const engine::Result<std::string>& r)
     {
         if (!r.ok())
@@ -243,27 +290,41 @@ int ZKTagTool::Dump(const std::string& file, std::ostream& out, std::ostream& er
     }
     else
     {
-        // The binary forms carry no mark of their kind: try each in turn.
+        // The binary forms carry no mark of their kind: try each in turn. When
+        // none reads, the form that got furthest is the likely one, and its
+        // reader's error says where the file breaks.
         ZKTagTableReader reader;
         reader.SetStringTableStore(&store);
+        size_t furthest = 0;
+        const auto failed = [&](const ZKTagBinaryInput& in, const engine::Error& e)
+        {
+            if (in.GetPosition() <= furthest && lastError.message != NotATableFile)
+                return;
+            furthest = in.GetPosition();
+            lastError = e;
+        };
         {
             ZKTagBinaryInput in(*bytes, file);
-            if (auto category = reader.ReadCategory(in); category.ok())
+            auto category = reader.ReadCategory(in);
+            if (category.ok())
                 return print(ZKTagTextWriter().GetCategoryText(**category))
                            ? 0
                            : (err << lastError.ToString() << "\n", 1);
+            failed(in, category.error());
         }
         {
             ZKTagBinaryInput in(*bytes, file);
-            if (auto object = reader.ReadObject(in); object.ok())
+            auto object = reader.ReadObject(in);
+            if (object.ok())
                 return print(ZKTagTextWriter().GetObjectText(**object))
                            ? 0
                            : (err << lastError.ToString() << "\n", 1);
+            failed(in, object.error());
         }
         {
             ZKTagBinaryInput in(*bytes, file);
-            if (auto root = reader.ReadRootHeader(in, ZKLanguage::ENG, 0);
-                root.ok() && in.GetRemaining() == 0)
+            auto root = reader.ReadRootHeader(in, ZKLanguage::ENG, 0);
+            if (root.ok() && in.GetRemaining() == 0)
             {
                 out << "{\n\t\"Name\":\"" << (*root)->Name << "\"\n\t\"Version\":" << (*root)->Version
                     << "\n\t\"CategoryCount\":" << (*root)->CategoryNames.size()
@@ -273,10 +334,14 @@ int ZKTagTool::Dump(const std::string& file, std::ostream& out, std::ostream& er
                 out << "\t}\n}\n";
                 return 0;
             }
+            if (!root.ok())
+                failed(in, root.error());
         }
         ZKTagBinaryInput in(*bytes, file);
         if (auto s = store.ReadBinary(in); s.ok() && in.GetRemaining() == 0 && print(store.WriteText()))
             return 0;
+        else if (!s.ok())
+            failed(in, s.error());
     }
     err << "error: " << lastError.ToString() << "\n";
     return 1;

@@ -9,6 +9,7 @@
 #include "ZKTagClassMeta.h"
 #include "ZKTagFieldMeta.h"
 #include "ZKTagTool.h"
+#include "ZKTextLookup.h"
 
 #include <regex>
 #include <set>
@@ -93,6 +94,16 @@ protected:
         m_packagedFolder = m_folder;
         return (out / "TagRoot").string();
     }
+
+    // The compiled tables loaded the Release way, by the manager's own steps.
+    void LoadCompiled(ZKTagDataManager& binary, ZKLanguage language)
+    {
+        ASSERT_TRUE(binary.LoadBinaryRoot(Compile(), language, false, 0).ok());
+        ZKSimpleLoadList steps;
+        binary.AddLoadSteps(steps);
+        steps.RunAll();
+        ASSERT_TRUE(binary.GetLoadStatus().ok()) << binary.GetLoadStatus().error().ToString();
+    }
 };
 
 TEST_F(ZKSampleContentTest, TextAndCompiledLoadsGiveEqualTablesAndConstants)
@@ -115,13 +126,10 @@ TEST_F(ZKSampleContentTest, TextAndCompiledLoadsGiveEqualTablesAndConstants)
         tutorialSteps[tutorial->UID] = tutorial->SequenceDataList.size();
     text.Clear();
 
-    const std::string binaryRoot = Compile();
     ZKTagDataManager binary(std::make_unique<ZKTagDiskSource>());
-    ASSERT_TRUE(binary.LoadBinaryRoot(binaryRoot, ZKLanguage::ENG, false, 0).ok());
-    ZKSimpleLoadList steps;
-    binary.AddLoadSteps(steps);
-    steps.RunAll();
-    ASSERT_TRUE(binary.GetLoadStatus().ok()) << binary.GetLoadStatus().error().ToString();
+    LoadCompiled(binary, ZKLanguage::ENG);
+    if (HasFatalFailure())
+        return;
     EXPECT_TRUE(binary.GetLinkIssues().empty());
     EXPECT_EQ(ZKGameConstants::Table, constants);
     const auto fromBinary = CategoryTexts(*binary.GetRoot());
@@ -135,29 +143,127 @@ TEST_F(ZKSampleContentTest, TextAndCompiledLoadsGiveEqualTablesAndConstants)
         }
     }
 
-    const auto stageFolder = std::filesystem::path(binaryRoot).parent_path() / "Stage";
+    // The compiled tables leave the split-out rows to their files, which the
+    // game reads on the first request of each.
+    auto* stages = ZKTagCategoryInstance<ZKStageCategory>::Get();
+    auto* peaks = ZKTagCategoryInstance<ZKTriPeaksStageCategory>::Get();
+    auto* tutorials = ZKTagCategoryInstance<ZKTutorialCategory>::Get();
+    EXPECT_EQ(stages->Datas.Size(), 0u);
+    EXPECT_EQ(peaks->Datas.Size(), 0u);
+    ASSERT_EQ(tutorials->Datas.size(), tutorialSteps.size());
+    for (const auto& tutorial : tutorials->Datas)
+        EXPECT_TRUE(tutorial->SequenceDataList.empty()) << tutorial->UID;
+    ASSERT_FALSE(stageTexts.empty());
+    ASSERT_FALSE(peakTexts.empty());
+
+    SetLoadType(ZKTagLoadType::Release);
+    m_packagedReads = 0;
     for (const auto& [uid, authored] : stageTexts)
     {
-        ZKStageData stage;
-        const std::string file = ReadText(stageFolder / (ZKStageCategory::GetStageKeyName(uid) + ".bytes"));
-        const std::vector<uint8_t> bytes(file.begin(), file.end());
-        ASSERT_TRUE(ZKStageCategory::CreateByMemoryStream(stage, bytes).ok()) << uid;
-        EXPECT_EQ(*ZKStageCategory::WriteTextStageFile(stage), authored) << uid;
+        const ZKStageData* stage = stages->GetStageByUID(uid);
+        ASSERT_TRUE(stage) << uid;
+        EXPECT_EQ(*ZKStageCategory::WriteTextStageFile(*stage), authored) << uid;
     }
-    SetLoadType(ZKTagLoadType::Release);
-    auto* peaks = ZKTagCategoryInstance<ZKTriPeaksStageCategory>::Get();
+    EXPECT_EQ(m_packagedReads, static_cast<int>(stageTexts.size()));
+    m_packagedReads = 0;
     for (const auto& [uid, authored] : peakTexts)
     {
         const ZKTriPeaksStageData* stage = peaks->GetStageByUID(uid);
         ASSERT_TRUE(stage) << uid;
         EXPECT_EQ(*ZKTagTextWriter().GetObjectText(*stage), authored) << uid;
     }
-    for (const auto& tutorial : ZKTagCategoryInstance<ZKTutorialCategory>::Get()->Datas)
+    EXPECT_EQ(m_packagedReads, static_cast<int>(peakTexts.size()));
+    m_packagedReads = 0;
+    int withSteps = 0;
+    for (const auto& tutorial : tutorials->Datas)
     {
         auto list = tutorial->GetSequenceDataList();
         ASSERT_TRUE(list.ok()) << list.error().ToString();
         EXPECT_EQ((*list)->size(), tutorialSteps.at(tutorial->UID)) << tutorial->UID;
+        withSteps += tutorialSteps.at(tutorial->UID) > 0 ? 1 : 0;
     }
+    EXPECT_GT(withSteps, 0);
+    EXPECT_EQ(m_packagedReads, static_cast<int>(tutorials->Datas.size()));
+    binary.Clear();
+}
+
+// A block value outside a byte stops the stage from ever starting (its layout
+// checksum refuses it), so the checker refuses it too, naming the block's
+// file and line and the stage.
+TEST_F(ZKSampleContentTest, CheckerRefusesABlockValueOutsideAByte)
+{
+    const auto copy = m_folder / "Tag";
+    std::filesystem::copy(ShippedFolder(), copy);
+    const auto stageFile = copy / "TagRoot_StageCategory.txt";
+    std::string text = ReadText(stageFile);
+    struct Case
+    {
+        const char* tag;   // as written in the file
+        const char* field; // as reported
+        const char* value;
+        size_t block; // of stage 106
+    };
+    const Case cases[] = {
+        {"Value01", "Value01", "300", 0},
+        {"X", "X", "-1", 1},
+        {"HP", "GimmickHP", "256", 2},
+    };
+    const size_t stage = text.find("{106}");
+    ASSERT_NE(stage, std::string::npos);
+    std::vector<std::string> expected;
+    for (const Case& c : cases)
+    {
+        size_t block = stage;
+        for (size_t i = 0; i <= c.block; ++i)
+        {
+            block = text.find("<ZKBlockInfo$ZKBlockInfo$$>", block + 1);
+            ASSERT_NE(block, std::string::npos);
+        }
+        const size_t header = text.find(std::string("<") + c.tag + "$int$$>", block);
+        ASSERT_NE(header, std::string::npos) << c.tag;
+        const size_t open = text.find('{', header);
+        const size_t close = text.find('}', open);
+        text.replace(open + 1, close - open - 1, c.value);
+        // The record's line is that of its opening brace, below the class header.
+        const size_t line = 2 + static_cast<size_t>(std::count(text.begin(), text.begin() + block, '\n'));
+        expected.push_back("TagRoot_StageCategory.txt:" + std::to_string(line) + ": ZKBlockInfo." + c.field +
+                           ": stage 106 block " + std::to_string(c.block) + ": " + c.value +
+                           " does not fit in a byte");
+    }
+    std::ofstream(stageFile, std::ios::binary | std::ios::trunc) << text;
+
+    std::ostringstream report;
+    EXPECT_EQ(ZKTagTool::Check(copy.string(), report), 1);
+    for (const std::string& line : expected)
+        EXPECT_NE(report.str().find(line), std::string::npos) << line << "\n" << report.str();
+    EXPECT_NE(report.str().find("3 problem(s)"), std::string::npos) << report.str();
+}
+
+// Steps read from their own files in Release carry their texts at once, in
+// the language the tables were loaded in.
+TEST_F(ZKSampleContentTest, TutorialStepsReadOnRequestCarryTheirTexts)
+{
+    ZKTagDataManager binary(std::make_unique<ZKTagDiskSource>());
+    LoadCompiled(binary, ZKLanguage::KOR);
+    if (HasFatalFailure())
+        return;
+    SetLoadType(ZKTagLoadType::Release);
+    int texts = 0;
+    for (const auto& tutorial : ZKTagCategoryInstance<ZKTutorialCategory>::Get()->Datas)
+    {
+        auto list = tutorial->GetSequenceDataList();
+        ASSERT_TRUE(list.ok()) << list.error().ToString();
+        for (const auto& step : **list)
+        {
+            if (!step->OperatorData || step->OperatorData->DialogUID == 0)
+                continue;
+            const uint32_t id = step->OperatorData->DialogUID;
+            EXPECT_FALSE(step->OperatorData->Dialog.empty()) << tutorial->UID << " text " << id;
+            EXPECT_EQ(step->OperatorData->Dialog, ZKTextLookup::GetText(id)) << tutorial->UID;
+            ++texts;
+        }
+    }
+    EXPECT_GT(texts, 10);
     binary.Clear();
 }
 

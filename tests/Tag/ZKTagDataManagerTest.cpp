@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <span>
 #include <sstream>
@@ -277,4 +278,76 @@ TEST(ZKTagTool, CheckCompileAndDump)
     EXPECT_EQ(ZKTagTool::Run({"--help"}, usage, usageErr), 0);
     EXPECT_NE(usage.str().find("compile DIR OUT"), std::string::npos);
     EXPECT_EQ(ZKTagTool::Run({"compile", "only-one"}, usage, usageErr), 2);
+}
+
+// A damaged binary file is named with the reader's own reason and byte, as
+// far as the form it most likely is could be read.
+TEST(ZKTagTool, DumpOfADamagedBinaryFileGivesTheReadersError)
+{
+    const std::string root = CompiledFixture("zk_tag_tool_dump_damaged");
+    const std::string chestFile = ZKTagFile::Companion(root, "_ChestCategory");
+    const auto bytes = *ZKTagFile::ReadAll(chestFile);
+    const auto dir = TempDir("zk_tag_tool_dump_damaged_out");
+    struct Case
+    {
+        const char* name;
+        size_t keep; // bytes kept of the table file
+    };
+    for (const Case& c : {Case{"cut in its header", 20}, Case{"cut in a record", bytes.size() / 2},
+                          Case{"last byte missing", bytes.size() - 1}})
+    {
+        const std::string file = (dir / "TagRoot_ChestCategory").string();
+        ASSERT_TRUE(ZKTagFile::WriteAll(file, std::span<const uint8_t>(bytes.data(), c.keep)).ok());
+        std::ostringstream out, err;
+        EXPECT_EQ(ZKTagTool::Dump(file, out, err), 1) << c.name;
+        EXPECT_EQ(err.str().find("not a table file"), std::string::npos) << c.name << ": " << err.str();
+        EXPECT_NE(err.str().find("truncated"), std::string::npos) << c.name << ": " << err.str();
+        EXPECT_NE(err.str().find("(at byte "), std::string::npos) << c.name << ": " << err.str();
+        EXPECT_NE(err.str().find(file), std::string::npos) << c.name << ": " << err.str();
+    }
+}
+
+// The checker names the two refusals that keep a value from changing
+// silently, and everything a load steps over, each with file and line.
+TEST(ZKTagTool, CheckNamesRefusalsAndWhatALoadStepsOver)
+{
+    struct Case
+    {
+        const char* name;
+        const char* from; // in the fixture's sound table
+        const char* to;
+        const char* label;
+        const char* expected; // behind the file's name
+    };
+    const Case cases[] = {
+        {"a minus sign on an unsigned key", "\t\t\t7,\n", "\t\t\t-7,\n", "error",
+         ":11: ZKSoundCategory.Datas: a negative key in a map of unsigned keys"},
+        {"an enumeration text naming no member", "{Ui}", "{Uii}", "error",
+         ":21: ZKSoundData.SoundType: 'Uii' is no member of ZKSoundType"},
+        {"a key with other characters", "\t\t\t7,\n", "\t\t\t#7,\n", "skipped",
+         ":11: characters other than digits in the map key '#7'"},
+        {"a header straight after a value", "{7}\n\n\t\t\t\t<Name", "{7}<Name", "skipped",
+         ":15: the field header straight after the value of 'UID'"},
+    };
+    for (const Case& c : cases)
+    {
+        const auto dir = TempDir("zk_tag_tool_check_cases");
+        for (const auto& entry : std::filesystem::directory_iterator(FixtureDir))
+            std::filesystem::copy(entry.path(), dir / entry.path().filename());
+        const std::string file = (dir / "TagRoot_SoundCategory.txt").string();
+        auto bytes = ZKTagFile::ReadAll(file);
+        std::string text(bytes->begin(), bytes->end());
+        const size_t at = text.find(c.from);
+        ASSERT_NE(at, std::string::npos) << c.name;
+        text.replace(at, std::strlen(c.from), c.to);
+        ASSERT_TRUE(ZKTagFile::WriteAll(file, std::span<const uint8_t>(
+                                                  reinterpret_cast<const uint8_t*>(text.data()), text.size()))
+                        .ok());
+        std::ostringstream out;
+        EXPECT_EQ(ZKTagTool::Check(dir.string(), out), 1) << c.name;
+        const std::string report = out.str();
+        EXPECT_NE(report.find(std::string(c.label) + ": " + file + c.expected), std::string::npos)
+            << c.name << ":\n"
+            << report;
+    }
 }

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <algorithm>
 #include <filesystem>
 
@@ -184,9 +186,10 @@ TEST(ZKTagTextForm, DamagedTextNamesFileLineAndMember)
         {"an unknown record type",
          Sound("\t{\n\t\t[\n\t\t7,\n\t\t<SoundData$ZKNoSuchData$$>\n\t\t{\n\t\t}\n\t\t]\n\t}"),
          "unknown record type 'ZKNoSuchData'", 11, "ZKSoundCategory.Datas"},
-        {"a map of unresolved types",
-         Sound("").replace(Sound("").find("$uint$ZKSoundData"), 17, "$uint$ZKNoSuch"),
-         "value type 'ZKNoSuch'", 7, "ZKSoundCategory.Datas"},
+        {"a misspelt enumeration member",
+         Sound(entry + "\t\t\t{7}\n\t\t\t<SoundType$ZKSoundType$$>\n\t\t\t{Uii}\n"
+                       "\t\t}\n\t\t]\n\t}"),
+         "'Uii' is no member of ZKSoundType", 16, "ZKSoundData.SoundType"},
         {"a negative unsigned key",
          Sound("\t{\n\t\t[\n\t\t-7,\n\t\t<SoundData$ZKSoundData$$>\n\t\t{\n\t\t}\n\t\t]\n\t}"),
          "negative key", 10, "ZKSoundCategory.Datas"},
@@ -210,6 +213,89 @@ TEST(ZKTagTextForm, DamagedTextNamesFileLineAndMember)
         EXPECT_EQ(e.line, c.line) << c.name << ": " << e.ToString();
         EXPECT_EQ(e.field, c.field) << c.name << ": " << e.ToString();
     }
+}
+
+// What the form lets a reader step over is stepped over, the load goes on,
+// and each is noted with its file and line for the checker.
+TEST(ZKTagTextForm, StepsOverWhatTheFormAllowsAndNotesIt)
+{
+    // Lines 8 to 11 open the map, its one entry (key 7) and its record.
+    const auto record = [](const std::string& body)
+    { return Sound("\t{\n\t\t[ 7,\n\t\t<SoundData$ZKSoundData$$>\n\t\t{\n" + body + "\t\t}\n\t\t]\n\t}"); };
+    struct Case
+    {
+        const char* name;
+        std::string text;
+        const char* note;
+        int line;
+        std::function<void(const ZKSoundCategory&)> expect;
+    };
+    const auto seven = [](const ZKSoundCategory& c) -> const ZKSoundData&
+    {
+        static const ZKSoundData none;
+        auto* found = c.Datas.Find(7);
+        EXPECT_NE(found, nullptr);
+        return found ? **found : none;
+    };
+    const Case cases[] = {
+        {"blanks and other characters among a key's digits",
+         Sound("\t{\n\t\t[\n\t\t4 294 967 295 ,\n\t\t<SoundData$ZKSoundData$$> { }\n\t\t]\n"
+               "\t\t[ #12a ,\n\t\t<SoundData$ZKSoundData$$> { }\n\t\t]\n\t}"),
+         "'4 294 967 295' are stepped over: it reads as 4294967295", 10,
+         [](const ZKSoundCategory& c)
+         {
+             EXPECT_NE(c.Datas.Find(4294967295u), nullptr);
+             EXPECT_NE(c.Datas.Find(12), nullptr);
+             EXPECT_EQ(c.Datas.Size(), 2u);
+         }},
+        {"a header of three parts",
+         record("\t\t\t<Volume$float$>\n\t\t\t{0.5}\n\t\t\t<UID$uint$$>\n\t\t\t{7}\n"),
+         "has 3 parts, not four", 12,
+         [&](const ZKSoundCategory& c)
+         {
+             EXPECT_EQ(seven(c).UID, 7u);
+             EXPECT_EQ(seven(c).Volume, 1.0f);
+         }},
+        {"a map of a value type that is not the member's",
+         []
+         {
+             std::string t = Sound("\t{\n\t\t[ 7,\n\t\t<SoundData$ZKSoundData$$> { }\n\t\t]\n\t}");
+             return t.replace(t.find("$uint$ZKSoundData"), 17, "$uint$ZKNoSuch");
+         }(),
+         "value type 'ZKNoSuch'", 7, [](const ZKSoundCategory& c) { EXPECT_EQ(c.Datas.Size(), 0u); }},
+        {"text between fields", record("\t\t\tjunk {5} more\n\t\t\t<UID$uint$$>\n\t\t\t{7}\n"),
+         "no field header", 12, [&](const ZKSoundCategory& c) { EXPECT_EQ(seven(c).UID, 7u); }},
+        {"a header straight after a plain value",
+         record("\t\t\t<UID$uint$$>\n\t\t\t{7}<IsLoop$bool$$>\n\t\t\t{True}\n"
+                "\t\t\t<Name$string$$>\n\t\t\t{\"a\"}\n"),
+         "straight after the value of 'UID'", 13,
+         [&](const ZKSoundCategory& c)
+         {
+             EXPECT_EQ(seven(c).UID, 7u);
+             EXPECT_FALSE(seven(c).IsLoop);
+             EXPECT_EQ(seven(c).Name, "a");
+         }},
+    };
+    for (const Case& c : cases)
+    {
+        std::vector<engine::Error> notes;
+        ZKTagTextReader reader;
+        reader.SetStepOverNotes(&notes);
+        auto r = reader.ReadCategory(c.text, "TagRoot_SoundCategory.txt");
+        ASSERT_TRUE(r.ok()) << c.name << ": " << r.error().ToString();
+        c.expect(dynamic_cast<const ZKSoundCategory&>(**r));
+        ASSERT_FALSE(notes.empty()) << c.name;
+        EXPECT_NE(notes[0].message.find(c.note), std::string::npos) << c.name << ": " << notes[0].ToString();
+        EXPECT_EQ(notes[0].file, "TagRoot_SoundCategory.txt") << c.name;
+        EXPECT_EQ(notes[0].line, c.line) << c.name << ": " << notes[0].ToString();
+    }
+
+    // What the writer writes is read without a note.
+    std::vector<engine::Error> notes;
+    ZKTagTextReader reader;
+    reader.SetStepOverNotes(&notes);
+    ASSERT_TRUE(reader.ReadRootFromFile(FixtureRoot, ZKLanguage::ENG, false, 1).ok());
+    EXPECT_TRUE(notes.empty()) << notes.front().ToString();
 }
 
 TEST(ZKTagTextForm, SignedKeysKeepTheirSign)
