@@ -285,6 +285,7 @@ bool ZKBlockHitProcessor::RemoveSpentLineDecreasers()
         board.RemoveLineDecreaser(b);
         board.ResetBlock(b);
     }
+    board.SetBlockedRows(board.GetLineDecreaserCount());
     if (r)
         r->Flag = !board.HasListedLineDecreasers();
     return true;

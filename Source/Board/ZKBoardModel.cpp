@@ -461,6 +461,8 @@ void ZKBoardModel::RefreshLineDecreasers()
         m_newLineDecreasers.push_back(b);
         m_listedLineDecreasers.push_back(b);
     }
+    // Each listed line decreaser takes one row off the swappable area.
+    m_blockedRows = GetLineDecreaserCount();
 }
 
 bool ZKBoardModel::HasLineDecreaserWithHp() const

@@ -110,7 +110,8 @@ void ZKIngameProcess_PreStartTurn::AdvanceRound()
 
 bool ZKIngameProcess_PreStartTurn::HasTargetOnBoard() const
 {
-    return FindTargetRow(0, m_refs.Board->GetHeight()) >= 0;
+    // Rounds still to come do not hold the window; rows above it still do.
+    return FindTargetRow(0, m_refs.Board->GetBottom()) >= 0;
 }
 
 int ZKIngameProcess_PreStartTurn::FindTargetRow(int firstRow, int endRow) const
@@ -175,6 +176,8 @@ void ZKIngameProcess_PreStartTurn::BeginTurn()
     m_refs.BlockProcess->ResetStepLists();
     ZKIngameInfoData& info = *m_refs.Info;
     info.TurnScore = 0;
+    // From here the generator draws the play's supply entries, not the first fill's.
+    info.HasPlayStarted = true;
     info.SuppliedTypesThisTurn.clear();
     if (info.IsPvpMode() && m_refs.InputMode->IsNone())
         m_refs.InputMode->ResetTimer();
@@ -188,8 +191,7 @@ void ZKIngameProcess_PreStartTurn::BeginTurn()
 
 void ZKIngameProcess_PreStartTurn::UpdateLineDecreasers()
 {
-    // The list stays for the finish phase, which sets off what it holds; its
-    // count is the views' to show.
+    // The list stays for the finish phase, which sets off what it holds.
     m_refs.Board->RefreshLineDecreasers();
 }
 

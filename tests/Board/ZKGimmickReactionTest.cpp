@@ -156,6 +156,8 @@ TEST(ZKGimmickReaction, DucksAtTheEndOfTheirFallAreCollected)
     EXPECT_FALSE(play.Process.CollectFallenDucks());
 }
 
+// Each listed line decreaser takes one row off the bottom of the swappable
+// area, and a spent one gives its row back.
 TEST(ZKGimmickReaction, SpentLineDecreasersLeaveAndTheRecordSaysWhetherAllWent)
 {
     struct Case
@@ -164,17 +166,24 @@ TEST(ZKGimmickReaction, SpentLineDecreasersLeaveAndTheRecordSaysWhetherAllWent)
         int secondHp;
         size_t removed;
         bool allGone;
+        int rowsLeft;
     };
-    const Case cases[] = {{"one spent", 2, 1, false}, {"both spent", 0, 2, true}};
+    const Case cases[] = {{"one spent", 2, 1, false, 1}, {"both spent", 0, 2, true, 0}};
     for (const Case& c : cases)
     {
         ZKProcessPlay play;
         play.Build(Plain);
+        const int bottom = play.Board.GetBottom();
+        ASSERT_EQ(play.Board.GetPlayBottom(), bottom) << c.name;
         // Listed while they have HP; then the turn's hits spend them.
         ZKBlock* first = Place(play, 0, 2, T::G_LineDecreaser, 1);
         ZKBlock* second = Place(play, 3, 2, T::G_LineDecreaser, 1);
         play.Board.RefreshLineDecreasers();
         ASSERT_EQ(play.Board.GetLineDecreaserCount(), 2) << c.name;
+        EXPECT_EQ(play.Board.GetBlockedRows(), 2) << c.name;
+        EXPECT_EQ(play.Board.GetPlayBottom(), bottom - 2) << c.name;
+        play.Board.RefreshLineDecreasers();
+        EXPECT_EQ(play.Board.GetBlockedRows(), 2) << c.name << ": listed once";
         first->SetRawHp(0);
         second->SetRawHp(c.secondHp);
         EXPECT_TRUE(play.Process.RemoveSpentLineDecreasers()) << c.name;
@@ -183,6 +192,8 @@ TEST(ZKGimmickReaction, SpentLineDecreasersLeaveAndTheRecordSaysWhetherAllWent)
         EXPECT_EQ(r->Records.size(), c.removed) << c.name;
         EXPECT_EQ(r->Flag, c.allGone) << c.name;
         EXPECT_EQ(play.Board.GetBlock(0, 2)->Type, T::Normal) << c.name;
+        EXPECT_EQ(play.Board.GetBlockedRows(), c.rowsLeft) << c.name;
+        EXPECT_EQ(play.Board.GetPlayBottom(), bottom - c.rowsLeft) << c.name;
         EXPECT_FALSE(play.Process.RemoveSpentLineDecreasers()) << c.name << ": nothing left to remove";
     }
 }

@@ -2,6 +2,8 @@
 // the order of a turn's states, clear, fail, revival, give-up, a stuck board
 // and PvP against a bot.
 
+#include "ZKBlock.h"
+#include "ZKBoardModel.h"
 #include "ZKInGameTestSource.h"
 #include "ZKIngameElapsedTimeMode.h"
 #include "ZKIngameMode_Simulation.h"
@@ -179,11 +181,11 @@ std::unique_ptr<ZKStageData> DrawStage(uint32_t uid, const std::vector<std::stri
             b.BlockType = c == 'R'   ? ZKBlockColor::Red
                           : c == 'G' ? ZKBlockColor::Green
                                      : ZKBlockColor::Unusable;
-            if (c == 'B')
+            if (c == 'B' || c == 'D')
             {
                 b.BlockType = ZKBlockColor::Gimmick;
-                b.BlockTypeExt = ZKBlockKind::G_Brick;
-                b.GimmickHP = 1;
+                b.BlockTypeExt = c == 'B' ? ZKBlockKind::G_Brick : ZKBlockKind::G_LineDecreaser;
+                b.GimmickHP = c == 'B' ? 1 : 3;
             }
         }
     if (generators)
@@ -231,7 +233,9 @@ TEST(IngameFlow, AStuckBoardEndsTheStageAsADrawAndLeavesAfterTheGiveUpConfirm)
     EXPECT_FALSE(play.host.EndStages[0].IsWin);
 }
 
-TEST(IngameFlow, AMultiRoundBoardMovesOnOnceNoGoalIsLeftOnTheBoard)
+// Goals in rounds still to come do not hold the window: only rows down to its
+// bottom count.
+TEST(IngameFlow, AMultiRoundBoardMovesOnOnceNoGoalIsLeftInTheWindow)
 {
     struct Case
     {
@@ -241,7 +245,13 @@ TEST(IngameFlow, AMultiRoundBoardMovesOnOnceNoGoalIsLeftOnTheBoard)
     };
     const Case cases[] = {
         {"no brick anywhere: the next round at once", {"...", "...", "...", "...", "...", "..."}, 3},
-        {"a brick in the second round: the window waits", {"...", "...", "...", "...", "B..", "..."}, 0},
+        {"a brick in the first round: the window waits", {"...", "..B", "...", "...", "...", "..."}, 0},
+        {"a brick in the second round: the next round at once",
+         {"...", "...", "...", "...", "B..", "..."},
+         3},
+        {"a brick in the last of three rounds: one round on",
+         {"...", "...", "...", "...", "...", "...", "...", ".B.", "..."},
+         3},
     };
     for (const Case& c : cases)
     {
@@ -255,6 +265,66 @@ TEST(IngameFlow, AMultiRoundBoardMovesOnOnceNoGoalIsLeftOnTheBoard)
         play.RunToEnd(2000, [&play] { return play.Visited(Kind::StartTurn); });
         EXPECT_EQ(play.context.GetBoard().GetTop(), c.topAfterFirstTurnStart);
     }
+}
+
+// The turn start lists the line decreasers and takes a row off the bottom of
+// the swappable area for each.
+TEST(IngameFlow, TheTurnStartTakesARowOffTheSwappableAreaPerLineDecreaser)
+{
+    struct Case
+    {
+        const char* name;
+        std::vector<std::string> rows;
+        int blockedRows;
+    };
+    const Case cases[] = {
+        {"none", {"...", "...", "...", "..."}, 0},
+        {"one", {"...", ".D.", "...", "..."}, 1},
+        {"two", {"D..", "...", "..D", "..."}, 2},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        ZKInGameTest::Source source;
+        source.Stages[902] = DrawStage(902, c.rows, 4, ZKBlockKind::Normal, ZKBlockColor::Red, true);
+        Play play(&source);
+        ASSERT_TRUE(play.Setup(StartOf(*source.Stages[902]), Seed).ok());
+        ASSERT_TRUE(play.context.Start());
+        play.RunToEnd(2000, [&play] { return play.Visited(Kind::StartTurn); });
+        ASSERT_TRUE(play.Visited(Kind::StartTurn));
+        EXPECT_EQ(play.context.GetBoard().GetBlockedRows(), c.blockedRows);
+        EXPECT_EQ(play.context.GetBoard().GetPlayBottom(), 4 - c.blockedRows);
+    }
+}
+
+// An entry meant for the play is never drawn in the first fill, and is drawn
+// once the first turn has started.
+TEST(IngameFlow, SupplyForThePlayComesOnlyAfterTheFirstFill)
+{
+    ZKInGameTest::Source source;
+    source.Stages[903] =
+        DrawStage(903, {"...", "...", "...", "...", "..."}, 5, ZKBlockKind::Normal, ZKBlockColor::Red, true);
+    ZKInGameTest::AddGen(source.Stages[903]->GenInfo->GenList, ZKBlockColor::Yellow, 30).GenUseType =
+        ZKGenUse::Playing;
+    Play play(&source);
+    ASSERT_TRUE(play.Setup(StartOf(*source.Stages[903]), Seed).ok());
+    ASSERT_TRUE(play.context.Start());
+    const auto yellows = [&play]
+    {
+        const ZKBoardModel& board = play.context.GetBoard();
+        int n = 0;
+        for (int y = 0; y < board.GetHeight(); ++y)
+            for (int x = 0; x < board.GetWidth(); ++x)
+                if (const ZKBlock* b = board.GetBlock(x, y); b && b->Color == ZKBlockColor::Yellow)
+                    ++n;
+        return n;
+    };
+    play.RunToEnd(2000, [&play] { return play.Visited(Kind::StartTurn); });
+    ASSERT_TRUE(play.Visited(Kind::StartTurn));
+    EXPECT_EQ(yellows(), 0) << "the first fill";
+    play.RunToEnd(20000, [&play] { return play.context.GetInfo().Turn >= 2; });
+    ASSERT_GE(play.context.GetInfo().Turn, 2);
+    EXPECT_GT(yellows(), 0) << "the refills of the play";
 }
 
 TEST(IngameFlow, APvpPlayAgainstABotAlternatesTurnsUntilOneSideIsDown)

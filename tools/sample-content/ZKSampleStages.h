@@ -151,9 +151,16 @@ inline std::unique_ptr<ZKStageData> Build(const Layout& l)
             default:
                 break;
             }
-            if (info.BlockType == ZKBlockColor::None && info.BlockPropType == ZKBlockOverlay::None &&
-                info.BlockPropTypeExt == ZKBlockCover::None)
-                continue;
+            if (info.BlockType == ZKBlockColor::None)
+            {
+                // Without these colours the board builder drops a lone overlay or cover.
+                if (info.BlockPropType != ZKBlockOverlay::None)
+                    info.BlockType = ZKBlockColor::OnlyProp;
+                else if (info.BlockPropTypeExt != ZKBlockCover::None)
+                    info.BlockType = ZKBlockColor::OnlyPropExt;
+                else
+                    continue;
+            }
             layer.BlockList.push_back(std::move(entry));
         }
     if (l.TopGenerators)
@@ -166,6 +173,17 @@ inline std::unique_ptr<ZKStageData> Build(const Layout& l)
                 g.SupplyType = ZKGeneratorKind::Normal;
             }
     return s;
+}
+
+// A gimmick the generator makes besides the colours, at the given weight.
+inline void Supply(ZKStageData& s, ZKBlockKind kind, int rate, ZKGenUse phase)
+{
+    auto& g = Add(s.GenInfo->GenList);
+    g.BlockType = ZKBlockColor::Gimmick;
+    g.BlockTypeExt = kind;
+    g.GimmickHP = 1;
+    g.Rate = rate;
+    g.GenUseType = phase;
 }
 
 inline ZKStageMissionData& Mission(ZKStageData& s, int count)
@@ -303,7 +321,7 @@ inline std::vector<std::unique_ptr<ZKStageData>> All()
         CollectColor(*s, ZKBlockColor::Purple, 15);
         out.push_back(std::move(s));
     }
-    { // 103: jelly, freeze and cement over the blocks, ice under them
+    { // 103: lone jelly and freeze, spider web and cement over blocks, ice under them
         auto s = Build({103,
                         "Covers",
                         ZKStageMode::MoveTurn,
@@ -403,6 +421,8 @@ inline std::vector<std::unique_ptr<ZKStageData>> All()
                         true});
         FrogRoad(*s, {{0, 1}, {1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}, {6, 1}, {7, 1}, {8, 1}});
         CarRoad(*s, {{0, 6}, {1, 6}, {2, 6}, {3, 6}, {4, 6}, {5, 6}, {6, 6}, {7, 6}, {8, 6}});
+        // The car drives only on keys; they come during play, not in the first fill.
+        Supply(*s, ZKBlockKind::G_Key, 1, ZKGenUse::Playing);
         CollectGimmick(*s, ZKBlockKind::G_Frog, 1);
         CollectGimmick(*s, ZKBlockKind::G_Car, 1);
         out.push_back(std::move(s));
@@ -432,7 +452,7 @@ inline std::vector<std::unique_ptr<ZKStageData>> All()
                         ZKStageMode::MoveTurn,
                         ZKStageType::Super,
                         30,
-                        5,
+                        6,
                         0,
                         ZKBlockFillMode::FullStepDown,
                         open9,
@@ -443,7 +463,7 @@ inline std::vector<std::unique_ptr<ZKStageData>> All()
         CollectColor(*s, ZKBlockColor::Orange, 20);
         out.push_back(std::move(s));
     }
-    { // 111: a tall board played in two rounds of nine rows
+    { // 111: a tall board played in two rounds of nine rows, bricks in each
         auto s = Build({111,
                         "Tall two rounds",
                         ZKStageMode::MoveTurn,
@@ -452,12 +472,12 @@ inline std::vector<std::unique_ptr<ZKStageData>> All()
                         5,
                         9,
                         ZKBlockFillMode::FullStepDown,
-                        {".........", ".........", ".........", ".........", ".........", ".........",
-                         ".........", ".........", ".........", "BBBBBBBBB", ".........", ".........",
-                         ".........", ".........", ".........", ".........", ".........", "........."},
+                        {".........", ".........", ".........", "..B...B..", ".........", "B...B...B",
+                         ".........", ".........", ".........", ".........", ".........", ".........",
+                         ".B..B..B.", ".........", "...B.B...", ".........", ".........", "........."},
                         {},
                         true});
-        CollectGimmick(*s, ZKBlockKind::G_Brick, 9);
+        CollectGimmick(*s, ZKBlockKind::G_Brick, 10);
         out.push_back(std::move(s));
     }
     { // 112: the PvP map
@@ -488,7 +508,7 @@ inline std::vector<std::unique_ptr<ZKStageData>> All()
                         true});
         out.push_back(std::move(s));
     }
-    { // 114: a puzzle-contents level: fixed moves, bricks to clear
+    { // 114: a puzzle-contents level: no refill, it ends when no move is left
         auto s = Build(
             {114,
              "Puzzle bricks",
@@ -500,7 +520,7 @@ inline std::vector<std::unique_ptr<ZKStageData>> All()
              ZKBlockFillMode::FullStepDown,
              {"........", "........", "..BBBB..", "........", "........", "..BBBB..", "........", "........"},
              {},
-             true});
+             false});
         CollectGimmick(*s, ZKBlockKind::G_Brick, 8);
         out.push_back(std::move(s));
     }
