@@ -89,6 +89,14 @@ ZKSkillInstance* ZKActorSkillSet::GetSkillAt(int index) const
     return index < 0 || index >= GetSkillCount() ? nullptr : m_skills[static_cast<size_t>(index)].get();
 }
 
+int ZKActorSkillSet::FindSkillIndex(uint32_t skillUid) const
+{
+    for (int i = 0; i < GetSkillCount(); ++i)
+        if (m_skills[static_cast<size_t>(i)]->GetSkillUid() == skillUid)
+            return i;
+    return -1;
+}
+
 bool ZKActorSkillSet::IsAnySkillCharged() const
 {
     return std::any_of(m_skills.begin(), m_skills.end(), [](const auto& s) { return s->IsCharged(); });

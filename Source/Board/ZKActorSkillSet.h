@@ -33,6 +33,8 @@ public:
     bool AddSkill(std::unique_ptr<ZKSkillInstance> skill);
     int GetSkillCount() const { return static_cast<int>(m_skills.size()); }
     ZKSkillInstance* GetSkillAt(int index) const;
+    // The skill's place in the list, -1 for a skill uid not listed.
+    int FindSkillIndex(uint32_t skillUid) const;
     bool IsAnySkillCharged() const;
     // Boost skills run once at the start of the play; the index staggers
     // their presentation (0 for a skill that is not listed).

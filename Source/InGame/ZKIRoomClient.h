@@ -57,6 +57,9 @@ public:
     virtual int32_t AddEventListener(Listener listener) = 0;
     virtual void RemoveEventListener(int32_t id) = 0;
 
+    // The room's draw flag: a device that cannot go on with the match sets
+    // it, and the other device's watch ends its play as a draw too.
+    virtual void SetIsDraw() = 0;
     virtual bool GetIsDraw() const = 0;
     virtual bool IsMeNotInRoom() const = 0;
     virtual bool IsRoomWithoutOther() const = 0;

@@ -68,6 +68,13 @@ int32_t ZKInMemoryRoomClient::AddEventListener(Listener listener)
     return id;
 }
 
+void ZKInMemoryRoomClient::SetIsDraw()
+{
+    // A player who left has no room to set it in.
+    if (m_room.IsInRoom(m_actor))
+        m_room.SetDraw(true);
+}
+
 bool ZKInMemoryRoomClient::GetIsDraw() const
 {
     return m_room.IsDraw();

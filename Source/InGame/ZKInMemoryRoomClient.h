@@ -28,6 +28,7 @@ public:
     int32_t AddEventListener(Listener listener) override;
     void RemoveEventListener(int32_t id) override { m_listeners.erase(id); }
 
+    void SetIsDraw() override;
     bool GetIsDraw() const override;
     bool IsMeNotInRoom() const override;
     bool IsRoomWithoutOther() const override;

@@ -222,9 +222,9 @@ void ZKIngameGameMode::UseItem(int32_t playerId, uint32_t itemUid, ZKGridPoint a
         engine::Log::Warning("game mode: a consume item without a held count was not used");
 }
 
-bool ZKIngameGameMode::UseSkillAt(uint32_t, ZKGridPoint a, ZKGridPoint b)
+bool ZKIngameGameMode::UseSkillAt(uint32_t skillUid, ZKGridPoint a, ZKGridPoint b)
 {
-    return m_inputIdle != nullptr && m_inputIdle->UseSkillAt(a, b);
+    return m_inputIdle != nullptr && m_inputIdle->UseSkillAt(skillUid, a, b);
 }
 
 bool ZKIngameGameMode::ApplyItem(int32_t, uint32_t itemUid, ZKGridPoint a, ZKGridPoint b)
@@ -302,10 +302,10 @@ void ZKIngameGameMode::OnSelectBlock(uint32_t blockUid)
         m_inputIdle->HandleSelectBlock(blockUid);
 }
 
-void ZKIngameGameMode::OnSelectSkill()
+void ZKIngameGameMode::OnSelectSkill(uint32_t skillUid)
 {
     if (m_current != nullptr && m_inputIdle != nullptr)
-        m_inputIdle->HandleSkillButton();
+        m_inputIdle->HandleSkillButton(skillUid);
 }
 
 void ZKIngameGameMode::OnSelectItem(uint32_t itemUid)

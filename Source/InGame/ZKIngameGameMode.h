@@ -117,7 +117,7 @@ public:
     void OnSwapBlock(uint32_t srcBlockUid, uint32_t dstBlockUid) override;
     void OnSrcSelectSwapBlock(uint32_t blockUid) override;
     void OnSelectBlock(uint32_t blockUid) override;
-    void OnSelectSkill() override;
+    void OnSelectSkill(uint32_t skillUid) override;
     void OnSelectItem(uint32_t itemUid) override;
     void OnExecuteSkillForAI(uint32_t skillUid, uint32_t targetBlockUid, uint32_t value03) override;
     void OnCancelSelectBlockMode() override;

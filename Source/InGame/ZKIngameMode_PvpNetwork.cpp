@@ -1,5 +1,6 @@
 #include "ZKIngameMode_PvpNetwork.h"
 
+#include "ZKActor.h"
 #include "ZKActorManager.h"
 #include "ZKBoardModel.h"
 #include "ZKIngameInfoData.h"
@@ -26,7 +27,7 @@ bool ZKIngameMode_PvpNetwork::OnInitialize()
 {
     ZKIngameElapsedTimeMode::OnInitialize();
     m_openedTurn = -1;
-    m_sentTurn = -1;
+    m_sent.reset();
     m_disagreed = false;
     m_opponentLeft = false;
     m_noticeShown = false;
@@ -79,7 +80,8 @@ bool ZKIngameMode_PvpNetwork::OpenCurrentTurn()
     return true;
 }
 
-engine::Status ZKIngameMode_PvpNetwork::Send(ZKPvpCommandType type, ZKGridPoint a, ZKGridPoint b)
+engine::Status ZKIngameMode_PvpNetwork::Send(ZKPvpCommandType type, ZKGridPoint a, ZKGridPoint b,
+                                             uint32_t executeId)
 {
     if (!IsMyTurn())
         return engine::MakeError("not my turn");
@@ -93,7 +95,7 @@ engine::Status ZKIngameMode_PvpNetwork::Send(ZKPvpCommandType type, ZKGridPoint 
     if (!crc.ok())
         return crc.error();
     command.BoardCrc = *crc;
-    command.ExecuteID = 0;
+    command.ExecuteID = executeId;
     command.X1 = a.x;
     command.Y1 = a.y;
     command.X2 = b.x;
@@ -102,14 +104,29 @@ engine::Status ZKIngameMode_PvpNetwork::Send(ZKPvpCommandType type, ZKGridPoint 
     if (!sent.ok())
         engine::Log::Warning("pvp: the room refused the command: " + sent.error().message);
     else
-        m_sentTurn = m_room.GetCommandTurn();
+    {
+        m_sent = command;
+        m_sent->Turn = m_room.GetCommandTurn();
+    }
     return sent;
 }
 
 bool ZKIngameMode_PvpNetwork::IsAwaitingOwnCommand() const
 {
     // Once played, the room's turn has moved past the one we sent for.
-    return m_sentTurn >= 0 && m_sentTurn == m_room.GetCommandTurn();
+    return m_sent && m_sent->Turn == m_room.GetCommandTurn();
+}
+
+bool ZKIngameMode_PvpNetwork::IsForgedOwnCommand(const ZKPvpPacket_Command& command) const
+{
+    // The room is trusted to stamp senders, but this device knows what it sent.
+    return command.ActorID == m_parts.Info->MyActorId && (!m_sent || *m_sent != command);
+}
+
+void ZKIngameMode_PvpNetwork::EndInDraw()
+{
+    m_room.SetIsDraw();
+    m_parts.State->IsDraw = true;
 }
 
 bool ZKIngameMode_PvpNetwork::SwapBlocks(ZKGridPoint a, ZKGridPoint b, bool success)
@@ -126,10 +143,19 @@ bool ZKIngameMode_PvpNetwork::SwapBlocks(ZKGridPoint a, ZKGridPoint b, bool succ
     return Send(ZKPvpCommandType::SwapSuccess, a, b).ok();
 }
 
-bool ZKIngameMode_PvpNetwork::UseSkillAt(uint32_t, ZKGridPoint a, ZKGridPoint b)
+bool ZKIngameMode_PvpNetwork::UseSkillAt(uint32_t skillUid, ZKGridPoint a, ZKGridPoint b)
 {
-    // The skill uid does not travel: both plays use the current actor's first skill.
-    return IsMyTurn() && Send(ZKPvpCommandType::UseSkill, a, b).ok();
+    if (!IsMyTurn())
+        return false;
+    // The skill travels as its place in my skill list, which both plays built
+    // alike; the other device refuses one that is missing or not charged, so
+    // it is not sent either.
+    const ZKActor* actor = m_parts.Actors->GetCurrentActor();
+    const int index = actor != nullptr ? actor->GetSkillSet().FindSkillIndex(skillUid) : -1;
+    const ZKSkillInstance* skill = index >= 0 ? actor->GetSkillSet().GetSkillAt(index) : nullptr;
+    if (skill == nullptr || !skill->IsCharged())
+        return false;
+    return Send(ZKPvpCommandType::UseSkill, a, b, static_cast<uint32_t>(index)).ok();
 }
 
 bool ZKIngameMode_PvpNetwork::OnInputTimeout()
@@ -158,6 +184,13 @@ std::optional<ZKPvpPacket_Command> ZKIngameMode_PvpNetwork::GetNetworkCommand()
         m_disagreed = true;
         return std::nullopt;
     }
+    if (IsForgedOwnCommand(*command))
+    {
+        engine::Log::Error("pvp: the room handed turn " + std::to_string(command->Turn) +
+                           " a command in my name that this device did not send");
+        m_disagreed = true;
+        return std::nullopt;
+    }
     HideNotice();
     return command;
 }
@@ -165,16 +198,19 @@ std::optional<ZKPvpPacket_Command> ZKIngameMode_PvpNetwork::GetNetworkCommand()
 void ZKIngameMode_PvpNetwork::OnNetworkCommandApplied(bool applied)
 {
     // Played: the next command belongs to the next turn number. A refused
-    // one ends the match as a draw, so the turn stays where it is.
+    // one ends the match as a draw on both devices, so the turn stays where
+    // it is.
     if (applied)
         m_room.IncCommandTurn();
+    else
+        EndInDraw();
 }
 
 bool ZKIngameMode_PvpNetwork::HoldForNetwork()
 {
     if (m_room.GetIsDraw() || m_disagreed)
     {
-        m_parts.State->IsDraw = true;
+        EndInDraw();
         ChangeState(ZKIngameProcessKind::ResultGame);
         return true;
     }

@@ -58,7 +58,11 @@ private:
     // Opens the room's current turn for the actor this play says is current,
     // once per turn; false when the two plays disagree on it.
     bool OpenCurrentTurn();
-    engine::Status Send(ZKPvpCommandType type, ZKGridPoint a, ZKGridPoint b);
+    engine::Status Send(ZKPvpCommandType type, ZKGridPoint a, ZKGridPoint b, uint32_t executeId = 0);
+    // A command in my name that is not the one this device sent for the turn.
+    bool IsForgedOwnCommand(const ZKPvpPacket_Command& command) const;
+    // The plays cannot go on together: the room is told, so both end as a draw.
+    void EndInDraw();
     void OnNetworkEvent(const ZKRoomEvent& event);
     void ShowNotice(int32_t title, int32_t message, int32_t remainSeconds);
     void HideNotice();
@@ -67,8 +71,8 @@ private:
     NoticeSink m_notices;
     int32_t m_listener = 0;
     int32_t m_openedTurn = -1;
-    int32_t m_sentTurn = -1; // the turn number of the last command the room took from us
-    bool m_disagreed = false;
+    std::optional<ZKPvpPacket_Command> m_sent; // the last command the room took from us, with its turn
+    bool m_disagreed = false; // the plays split, or the room handed a command that cannot be played
     bool m_opponentLeft = false;
     bool m_noticeShown = false;
 };

@@ -30,14 +30,17 @@ namespace
 {
 bool IsOrthogonalNeighbour(ZKGridPoint a, ZKGridPoint b)
 {
-    return (a.x == b.x && std::abs(a.y - b.y) == 1) || (a.y == b.y && std::abs(a.x - b.x) == 1);
+    // A peer's points may be anywhere in the integers: the distance is taken wide.
+    const auto apart = [](int32_t p, int32_t q) { return std::llabs(int64_t{p} - int64_t{q}); };
+    return (a.x == b.x && apart(a.y, b.y) == 1) || (a.y == b.y && apart(a.x, b.x) == 1);
 }
 
-// The first skill of the actor: the one its gauge charges.
-ZKSkillInstance* FirstSkill(ZKActor* actor)
+// A skill of the actor by its place in the actor's list; none past its end.
+ZKSkillInstance* ListedSkill(const ZKActor* actor, uint32_t index)
 {
-    return actor != nullptr && actor->GetSkillSet().GetSkillCount() > 0 ? actor->GetSkillSet().GetSkillAt(0)
-                                                                        : nullptr;
+    if (actor == nullptr || index >= static_cast<uint32_t>(actor->GetSkillSet().GetSkillCount()))
+        return nullptr;
+    return actor->GetSkillSet().GetSkillAt(static_cast<int>(index));
 }
 } // namespace
 
@@ -259,13 +262,12 @@ bool ZKIngameProcess_InputIdle::TrySwap(uint32_t uidA, uint32_t uidB)
     return m_refs.GameMode->RequestSwap(a, b, possible);
 }
 
-bool ZKIngameProcess_InputIdle::IsSwapAllowed(ZKGridPoint a, ZKGridPoint b) const
+bool ZKIngameProcess_InputIdle::IsSwapAllowed(ZKGridPoint a, ZKGridPoint b, bool bot) const
 {
     if (!IsOrthogonalNeighbour(a, b))
         return false;
     if (m_refs.Properties->m_DebugSwapMode)
         return true;
-    const bool bot = IsCurrentActorAuto();
     const ZKBlockHitProcessor& process = *m_refs.BlockProcess;
     if (!bot && (!process.IsInPlayArea(a.x, a.y, true) || !process.IsInPlayArea(b.x, b.y, true)))
         return false;
@@ -419,11 +421,15 @@ bool ZKIngameProcess_InputIdle::ActivateBlock(ZKGridPoint p)
     return true;
 }
 
-void ZKIngameProcess_InputIdle::HandleSkillButton()
+void ZKIngameProcess_InputIdle::HandleSkillButton(uint32_t skillUid)
 {
     if (!CanAcceptInput() || m_refs.Info->IsAnyDirectBusy() || m_refs.GameMode->IsGameOver() || IsCommitted())
         return;
-    ZKSkillInstance* skill = FirstSkill(m_refs.Actors->GetCurrentActor());
+    const ZKActor* actor = m_refs.Actors->GetCurrentActor();
+    const int index = skillUid == 0      ? 0
+                      : actor != nullptr ? actor->GetSkillSet().FindSkillIndex(skillUid)
+                                         : -1;
+    const ZKSkillInstance* skill = index < 0 ? nullptr : ListedSkill(actor, static_cast<uint32_t>(index));
     if (skill == nullptr || !skill->IsCharged())
         return;
     // Skills that pick their own targets run at once; a skill that needs the
@@ -460,16 +466,25 @@ void ZKIngameProcess_InputIdle::ShowEmotionOf(int32_t, uint32_t)
     // The emotion balloon is the actor view's.
 }
 
-bool ZKIngameProcess_InputIdle::UseSkillAt(ZKGridPoint a, ZKGridPoint b)
+bool ZKIngameProcess_InputIdle::UseSkillAt(uint32_t skillUid, ZKGridPoint a, ZKGridPoint b)
+{
+    const ZKActor* actor = m_refs.Actors->GetCurrentActor();
+    const int index = actor != nullptr ? actor->GetSkillSet().FindSkillIndex(skillUid) : -1;
+    return index >= 0 && UseListedSkillAt(static_cast<uint32_t>(index), a, b);
+}
+
+bool ZKIngameProcess_InputIdle::UseListedSkillAt(uint32_t index, ZKGridPoint a, ZKGridPoint b)
 {
     if (IsCommitted())
         return false;
     const uint32_t uid1 = UidAt(a);
     const uint32_t uid2 = UidAt(b);
-    ZKSkillInstance* skill = FirstSkill(m_refs.Actors->GetCurrentActor());
-    if (skill == nullptr || !UseSkill(skill, uid1, uid2))
+    // Whoever asks, a record and a peer included, is held to the button's
+    // rule: only a charged skill goes off.
+    const ZKSkillInstance* skill = ListedSkill(m_refs.Actors->GetCurrentActor(), index);
+    if (skill == nullptr || !skill->IsCharged() || !UseSkill(skill, uid1, uid2))
         return false;
-    RecordCommand(ZKPlayCommandKind::UseSkill, 0, uid1, uid2);
+    RecordCommand(ZKPlayCommandKind::UseSkill, index, uid1, uid2);
     m_refs.Input->TurnResult = ZKTurnResult::KeepTurn;
     m_refs.InputMode->TryEnterMode(ZKInputModeKind::UseSkill);
     SetNextKind(ZKIngameProcessKind::ProcessBlockLoop);
@@ -558,7 +573,7 @@ bool ZKIngameProcess_InputIdle::ReplayCommand(const ZKPlayCommand& command)
         ok = ActivateBlock(PointOf(command.Value01));
         break;
     case ZKPlayCommandKind::UseSkill:
-        ok = UseSkillAt(PointOf(command.Value02), PointOf(command.Value03));
+        ok = UseListedSkillAt(command.Value01, PointOf(command.Value02), PointOf(command.Value03));
         break;
     case ZKPlayCommandKind::UseItem:
     case ZKPlayCommandKind::BuyItemConsumeItemShop:
@@ -589,10 +604,20 @@ bool ZKIngameProcess_InputIdle::ApplyPvpCommand(const ZKPvpPacket_Command& packe
     case ZKPvpCommandType::CommandTimeOut:
         return EndTurnByCommand(packet.ActorID);
     case ZKPvpCommandType::UseSkill:
-        return UseSkillAt(a, b);
+        return UseListedSkillAt(packet.ExecuteID, a, b);
     case ZKPvpCommandType::SwapSuccess:
-        return SwapBlocks(a, b, true);
     case ZKPvpCommandType::SwapFailed:
+        // The peer's swap passed its own device's rules, which are a bot's
+        // when a bot plays there: hold it to those, whoever plays it here.
+        if (!IsSwapAllowed(a, b, true))
+        {
+            engine::Log::Error("pvp: a swap of (" + std::to_string(a.x) + ", " + std::to_string(a.y) +
+                               ") and (" + std::to_string(b.x) + ", " + std::to_string(b.y) +
+                               ") refused, turn " + std::to_string(packet.Turn));
+            return false;
+        }
+        if (packet.Type == ZKPvpCommandType::SwapSuccess)
+            return SwapBlocks(a, b, true);
         SwapBlocks(a, b, false);
         return true;
     }

@@ -20,13 +20,19 @@ public:
     void OnSwapInput(uint32_t uidA, uint32_t uidB);
     void HandleTouchDown(uint32_t uid);
     bool HandleSelectBlock(uint32_t uid);
-    void HandleSkillButton();
+    // The skill button of one of the current actor's skills; uid 0 is its
+    // first skill, the one its gauge shows.
+    void HandleSkillButton(uint32_t skillUid);
     void HandleItemButton(uint32_t itemUid);
     void ExecuteSkillForAI(uint32_t skillUid, uint32_t uid1, uint32_t uid2);
     void CancelSelect();
     void SendEmotion(uint32_t emotionId);
     void ShowEmotionOf(int32_t actorId, uint32_t emotionId);
-    bool UseSkillAt(ZKGridPoint a, ZKGridPoint b);
+    // The current actor's skill named by its uid (the HUD's and the bot's
+    // requests) or by its place in the actor's list (what a play record and
+    // a PvP command carry); false unless that skill is there and charged.
+    bool UseSkillAt(uint32_t skillUid, ZKGridPoint a, ZKGridPoint b);
+    bool UseListedSkillAt(uint32_t index, ZKGridPoint a, ZKGridPoint b);
     bool UseItemAt(uint32_t itemUid, ZKGridPoint a, ZKGridPoint b);
     bool SwapBlocks(ZKGridPoint a, ZKGridPoint b, bool possible);
     bool EndTurnByCommand(int32_t actorId);
@@ -56,7 +62,12 @@ private:
     bool IsTurnTimedOut() const;
     void BeginTurnInput();
     bool TrySwap(uint32_t uidA, uint32_t uidB);
-    bool IsSwapAllowed(ZKGridPoint a, ZKGridPoint b) const;
+    bool IsSwapAllowed(ZKGridPoint a, ZKGridPoint b) const
+    {
+        return IsSwapAllowed(a, b, IsCurrentActorAuto());
+    }
+    // A bot may swap outside the play area and move an empty cell.
+    bool IsSwapAllowed(ZKGridPoint a, ZKGridPoint b, bool bot) const;
     void SwapDuringBlockLoop(uint32_t uidA, uint32_t uidB);
     bool TapBlock(uint32_t uid);
     bool ActivateBlock(ZKGridPoint p);

@@ -50,7 +50,7 @@ void ZKIngameRequestQueue::Dispatch(const ZKInputCommand& command)
         m_gameMode->OnSelectBlock(command.Value01);
         break;
     case ZKInputCommandKind::SelectSkill:
-        m_gameMode->OnSelectSkill();
+        m_gameMode->OnSelectSkill(command.Value01);
         break;
     case ZKInputCommandKind::SelectItem:
         m_gameMode->OnSelectItem(command.Value01);

@@ -68,11 +68,11 @@ void ZKPlayerInputController::OnClickBlock(uint32_t blockUid)
     Issue(ZKInputCommandKind::SelectBlock, blockUid);
 }
 
-void ZKPlayerInputController::OnClickSkill()
+void ZKPlayerInputController::OnClickSkill(uint32_t skillUid)
 {
     if (!IsMyTurn())
         return Touched();
-    Issue(ZKInputCommandKind::SelectSkill);
+    Issue(ZKInputCommandKind::SelectSkill, skillUid);
 }
 
 void ZKPlayerInputController::OnClickItem(uint32_t itemUid)

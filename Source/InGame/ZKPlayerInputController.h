@@ -39,7 +39,8 @@ public:
     void OnPressBlock(uint32_t blockUid);
     void OnDragToBlock(uint32_t blockUid);
     void OnClickBlock(uint32_t blockUid);
-    void OnClickSkill();
+    // The button of one of my skills; 0 is my first skill.
+    void OnClickSkill(uint32_t skillUid = 0);
     void OnClickItem(uint32_t itemUid);
     void OnClickEmotion(uint32_t emotionId);
     void OnCancelSelectBlockMode();

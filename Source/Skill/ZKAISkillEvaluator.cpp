@@ -38,6 +38,11 @@ void ZKAISkillEvaluator::Release()
     m_candidates.clear();
 }
 
+bool ZKAISkillEvaluator::TryEvaluate()
+{
+    return m_skill != nullptr && m_skill->IsCharged() && m_refs.Executers != nullptr && Evaluate();
+}
+
 void ZKAISkillEvaluator::PushSkill(uint32_t targetUid)
 {
     if (m_refs.Commands != nullptr && m_refs.Actor != nullptr)

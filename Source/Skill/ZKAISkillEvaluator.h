@@ -43,8 +43,9 @@ public:
 
     bool Init(const References& refs, const ZKSkillInstance* skill);
     void Release();
-    // True when a command was pushed.
-    bool TryEvaluate() { return m_skill != nullptr && m_refs.Executers != nullptr && Evaluate(); }
+    // True when a command was pushed; never for a skill that is not charged,
+    // which the play would refuse and the bot's turn be lost.
+    bool TryEvaluate();
 
 protected:
     virtual bool Evaluate() = 0;

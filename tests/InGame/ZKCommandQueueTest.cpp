@@ -73,7 +73,7 @@ public:
     }
     void OnSrcSelectSwapBlock(uint32_t a) override { Note("Src " + std::to_string(a)); }
     void OnSelectBlock(uint32_t a) override { Note("Block " + std::to_string(a)); }
-    void OnSelectSkill() override { Note("Skill"); }
+    void OnSelectSkill(uint32_t skill) override { Note("Skill " + std::to_string(skill)); }
     void OnSelectItem(uint32_t a) override { Note("Item " + std::to_string(a)); }
     void OnExecuteSkillForAI(uint32_t a, uint32_t b, uint32_t c) override
     {
@@ -95,14 +95,14 @@ TEST(ZKIngameRequestQueue, FlushDeliversEveryKindInArrivalOrderWithItsArguments)
     queue.Add(ZKInputCommand::Create(K::SrcSelectSwapBlock, 1, 12));
     queue.Add(ZKInputCommand::Create(K::SwapBlock, 1, 12, 13));
     queue.Add(ZKInputCommand::Create(K::SelectBlock, 1, 7));
-    queue.Add(ZKInputCommand::Create(K::SelectSkill, 1));
+    queue.Add(ZKInputCommand::Create(K::SelectSkill, 1, 992));
     queue.Add(ZKInputCommand::Create(K::SelectItem, 1, 300));
     queue.Add(ZKInputCommand::Create(K::ExecuteSkillForAI, 2, 40, 41, 0));
     queue.Add(ZKInputCommand::Create(K::CancelSelectBlockMode, 1));
     queue.Add(ZKInputCommand::Create(K::SelectEmotion, 1, 5));
     queue.Flush();
-    EXPECT_EQ(receiver.Seen, (std::vector<std::string>{"Src 12", "Swap 12 13", "Block 7", "Skill", "Item 300",
-                                                       "AI 40 41 0", "Cancel", "Emotion 5"}));
+    EXPECT_EQ(receiver.Seen, (std::vector<std::string>{"Src 12", "Swap 12 13", "Block 7", "Skill 992",
+                                                       "Item 300", "AI 40 41 0", "Cancel", "Emotion 5"}));
     EXPECT_EQ(queue.GetCount(), 0u);
 }
 

@@ -4,12 +4,16 @@
 #include "ZKActor.h"
 #include "ZKBlock.h"
 #include "ZKIngamePlayFixture.h"
+#include "ZKSkillCategory.h"
 #include "ZKSkillInstance.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <optional>
 #include <utility>
+#include <vector>
 
 using ZKIngamePlayTest::Play;
 
@@ -18,7 +22,9 @@ namespace
 // A play of a sample stage waiting for the player's first command.
 struct WaitingPlay : Play
 {
-    WaitingPlay()
+    explicit WaitingPlay(const std::function<void(ZKIngameContext::Services&)>& adjust =
+                             [](ZKIngameContext::Services&) {})
+        : Play(adjust)
     {
         EXPECT_TRUE(Setup(MakeStart(101), 4711, false).ok());
         context.Start();
@@ -222,5 +228,82 @@ TEST(IngameInput, WeaponsAndBoostsBecomeTheActorsSkillsAndABoostGoesOffOnceAtThe
         {
             EXPECT_NE(board, plainBoard); // the boost changed the starting board
         }
+    }
+}
+
+// An actor with two skills: the command names one, that one goes off, and the
+// play record keeps which (its place in the actor's list), so a resume
+// replays the same skill.
+TEST(IngameInput, ASkillCommandRunsTheSkillItNamesAndTheRecordKeepsWhichOne)
+{
+    struct Case
+    {
+        const char* name;
+        bool bot;
+        bool secondCharged;
+        bool runs;
+    };
+    const Case cases[] = {
+        {"the HUD's button of the second skill", false, true, true},
+        {"the bot's pick of the second skill", true, true, true},
+        {"the HUD's button of a second skill not charged", false, false, false},
+        {"the bot's pick of a second skill not charged", true, false, false},
+    };
+    std::vector<std::unique_ptr<ZKSkillData>> rows;
+    for (const auto& [uid, behaviour] : {std::pair{991u, ZKSkillBehaviourKind::RotateBoard},
+                                         std::pair{992u, ZKSkillBehaviourKind::BlockChangeRandomColor}})
+    {
+        auto row = std::make_unique<ZKSkillData>();
+        row->UID = uid;
+        row->BehaviourType = behaviour;
+        row->ApplyType = ZKSkillApplyKind::SelectRandom;
+        row->UseBoardType = ZKSkillBoardKind::All;
+        rows.push_back(std::move(row));
+    }
+    // The player's first skill turns the board, the second recolours blocks.
+    auto arm = [&rows](Play& play, bool secondCharged)
+    {
+        ZKActorSkillSet& set = play.context.GetActors().FindActorById(1)->GetSkillSet();
+        for (const auto& row : rows)
+        {
+            auto skill = std::make_unique<ZKSkillInstance>();
+            skill->Setup(row->UID, ZKBlockColor::Red, 3);
+            skill->SetSkillData(row.get());
+            if (row->UID == 991u || secondCharged)
+                skill->FillCollected();
+            EXPECT_TRUE(set.AddSkill(std::move(skill)));
+        }
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        ZKIngamePlayTest::RecordingPresentation shown;
+        WaitingPlay play([&](ZKIngameContext::Services& s) { s.Presentation = &shown; });
+        arm(play, c.secondCharged);
+        shown.Sink.Clear();
+        play.visited.clear();
+        if (c.bot)
+            play.context.GetGameMode()->OnExecuteSkillForAI(992, 0, 0);
+        else
+            play.context.GetInputController().OnClickSkill(992);
+        play.RunToEnd(play.frames + 200, [&play] { return play.Visited(ZKIngameProcessKind::PreStartTurn); });
+        EXPECT_EQ(shown.Sink.CountQueued(ZKRenderKind::SkillRotateBoard), 0u) << "the first skill went off";
+        EXPECT_EQ(shown.Sink.CountQueued(ZKRenderKind::SkillBlockTypeChange) > 0, c.runs);
+        std::vector<ZKPlayCommand> used;
+        for (const ZKPlayCommand& command : play.context.GetCommandQueue().GetRecorded())
+            if (command.Kind == ZKPlayCommandKind::UseSkill)
+                used.push_back(command);
+        ASSERT_EQ(used.size(), c.runs ? 1u : 0u);
+        if (!c.runs)
+            continue;
+        EXPECT_EQ(used[0].Value01, 1u) << "the second skill of the list";
+
+        ZKIngamePlayTest::RecordingPresentation replayed;
+        WaitingPlay again([&](ZKIngameContext::Services& s) { s.Presentation = &replayed; });
+        arm(again, true);
+        replayed.Sink.Clear();
+        EXPECT_TRUE(again.context.GetGameMode()->ApplyRecordedCommand(used[0]));
+        EXPECT_EQ(replayed.Sink.CountQueued(ZKRenderKind::SkillRotateBoard), 0u);
+        EXPECT_GT(replayed.Sink.CountQueued(ZKRenderKind::SkillBlockTypeChange), 0u);
     }
 }

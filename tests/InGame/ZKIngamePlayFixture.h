@@ -13,6 +13,7 @@
 #include "ZKIngameGameMode.h"
 #include "ZKIngameStartInfoBuilder.h"
 #include "ZKItemData.h"
+#include "ZKRenderSink.h"
 #include "ZKSkillCategory.h"
 #include "ZKStageCategory.h"
 #include "ZKStageData.h"
@@ -60,6 +61,18 @@ struct Tables
         static Tables tables;
         return tables;
     }
+};
+
+// Keeps every record, but never makes a state wait for one.
+struct RecordingPresentation final : ZKIIngamePresentation
+{
+    ZKRenderSink Sink{ZKRenderSink::Mode::Record};
+    ZKIRenderSink& GetRenderSink() override { return Sink; }
+    bool HasQueuedPresentation() const override { return false; }
+    void Update(const ZKIngameFrame&) override {}
+    void SetSkip(bool) override {}
+    void ClearWork() override {}
+    void Reset() override { Sink.Clear(); }
 };
 
 // The sample stages with a field at every level: a stored play of any

@@ -20,18 +20,7 @@ using ZKIngamePlayTest::Tables;
 namespace
 {
 using Kind = ZKIngameProcessKind;
-
-// Keeps every record, but never makes a state wait for one.
-struct RecordingPresentation final : ZKIIngamePresentation
-{
-    ZKRenderSink Sink{ZKRenderSink::Mode::Record};
-    ZKIRenderSink& GetRenderSink() override { return Sink; }
-    bool HasQueuedPresentation() const override { return false; }
-    void Update(const ZKIngameFrame&) override {}
-    void SetSkip(bool) override {}
-    void ClearWork() override {}
-    void Reset() override { Sink.Clear(); }
-};
+using ZKIngamePlayTest::RecordingPresentation;
 } // namespace
 
 TEST(IngameWiring, TheStageStartTunesTheBlockProcessFromTheLoadedTables)

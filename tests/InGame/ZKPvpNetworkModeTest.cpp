@@ -11,7 +11,9 @@
 #include "ZKIngameMode_PvpNetwork.h"
 #include "ZKIngamePlayFixture.h"
 #include "ZKIngamePlayState.h"
+#include "ZKMatchFinder.h"
 #include "ZKMissionTarget.h"
+#include "ZKSkillInstance.h"
 
 #include "engine/Log.h"
 
@@ -20,7 +22,14 @@
 #include <algorithm>
 
 #include <array>
+#include <cstdint>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <optional>
 #include <random>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 using ZKIngamePlayTest::Play;
@@ -63,6 +72,7 @@ struct Device
     ZKIngameMode_PvpNetwork* mode = nullptr;
     std::vector<Snapshot> log;
     std::vector<std::optional<ZKIngameMode_PvpNetwork::Notice>> notices;
+    bool armed = false; // every player brings weapon 1501: each actor has a first skill
 
     explicit Device(ZKIRoomClient& c) : client(c) {}
 
@@ -74,6 +84,9 @@ struct Device
         start.MyActorId = me;
         start.FirstActorId = 1;
         start.RandomSeed = RoomSeed;
+        if (armed)
+            for (ZKIngamePlayerInfo& player : start.Players)
+                player.Weapons = {{1501, 1}};
         play.context.SetModeFactory(
             [this](const ZKIngameStartInfo&)
             {
@@ -145,28 +158,16 @@ int32_t& BusyCounter(ZKIngameInfoData& info, int which)
     return *counters[static_cast<size_t>(which)];
 }
 
-// The room seen over a slow link: a command the room holds reaches this
-// device only some frames later, the sender's own command included.
-class ZKLaggingRoomClient final : public ZKIRoomClient
+// A room client that hands everything on to another; the test clients
+// below change what they need.
+class ZKForwardingRoomClient : public ZKIRoomClient
 {
 public:
-    ZKLaggingRoomClient(ZKIRoomClient& inner, int lagFrames) : m_inner(inner), m_lag(lagFrames) {}
+    explicit ZKForwardingRoomClient(ZKIRoomClient& inner) : m_inner(inner) {}
 
-    void UpdateNetworkState(float unscaledDelta) override
-    {
-        m_inner.UpdateNetworkState(unscaledDelta);
-        m_heldFor = m_inner.GetCurrCommand() ? m_heldFor + 1 : 0;
-    }
-    std::optional<ZKPvpPacket_Command> GetCurrCommand() const override
-    {
-        return m_heldFor > m_lag ? m_inner.GetCurrCommand() : std::nullopt;
-    }
-    void IncCommandTurn() override
-    {
-        m_inner.IncCommandTurn();
-        m_heldFor = 0;
-    }
-
+    void UpdateNetworkState(float unscaledDelta) override { m_inner.UpdateNetworkState(unscaledDelta); }
+    std::optional<ZKPvpPacket_Command> GetCurrCommand() const override { return m_inner.GetCurrCommand(); }
+    void IncCommandTurn() override { m_inner.IncCommandTurn(); }
     int32_t GetLocalActorNumber() const override { return m_inner.GetLocalActorNumber(); }
     std::vector<ZKIngamePlayerInfo> GetPlayerList() const override { return m_inner.GetPlayerList(); }
     int32_t GetCommandTurn() const override { return m_inner.GetCommandTurn(); }
@@ -184,6 +185,7 @@ public:
         return m_inner.AddEventListener(std::move(listener));
     }
     void RemoveEventListener(int32_t id) override { m_inner.RemoveEventListener(id); }
+    void SetIsDraw() override { m_inner.SetIsDraw(); }
     bool GetIsDraw() const override { return m_inner.GetIsDraw(); }
     bool IsMeNotInRoom() const override { return m_inner.IsMeNotInRoom(); }
     bool IsRoomWithoutOther() const override { return m_inner.IsRoomWithoutOther(); }
@@ -191,10 +193,56 @@ public:
     int32_t GetMyRemainInactiveTimeSec() const override { return m_inner.GetMyRemainInactiveTimeSec(); }
     int32_t GetOtherRemainInactiveTimeSec() const override { return m_inner.GetOtherRemainInactiveTimeSec(); }
 
-private:
+protected:
     ZKIRoomClient& m_inner;
+};
+
+// The room seen over a slow link: a command the room holds reaches this
+// device only some frames later, the sender's own command included.
+class ZKLaggingRoomClient final : public ZKForwardingRoomClient
+{
+public:
+    ZKLaggingRoomClient(ZKIRoomClient& inner, int lagFrames) : ZKForwardingRoomClient(inner), m_lag(lagFrames)
+    {
+    }
+
+    void UpdateNetworkState(float unscaledDelta) override
+    {
+        m_inner.UpdateNetworkState(unscaledDelta);
+        m_heldFor = m_inner.GetCurrCommand() ? m_heldFor + 1 : 0;
+    }
+    std::optional<ZKPvpPacket_Command> GetCurrCommand() const override
+    {
+        return m_heldFor > m_lag ? m_inner.GetCurrCommand() : std::nullopt;
+    }
+    void IncCommandTurn() override
+    {
+        m_inner.IncCommandTurn();
+        m_heldFor = 0;
+    }
+
+private:
     int m_lag;
     int m_heldFor = 0;
+};
+
+// A hostile peer whose event reached the room, or a hostile room: this
+// device is handed a command of the test's choosing as the current turn's.
+class ZKForgingRoomClient final : public ZKForwardingRoomClient
+{
+public:
+    using ZKForwardingRoomClient::ZKForwardingRoomClient;
+
+    std::optional<ZKPvpPacket_Command> Forged;
+
+    std::optional<ZKPvpPacket_Command> GetCurrCommand() const override
+    {
+        if (!Forged)
+            return m_inner.GetCurrCommand();
+        ZKPvpPacket_Command stamped = *Forged;
+        stamped.Turn = GetCommandTurn();
+        return stamped;
+    }
 };
 
 class PvpLockstep : public ::testing::TestWithParam<bool>
@@ -476,5 +524,221 @@ TEST_F(PvpNetworkWatch, PlaysThatDisagreeOnTheTurnEndInADraw)
     EXPECT_NE(std::find(logged.begin(), logged.end(),
                         "pvp: turn 1 is actor 1's, not actor 2's: the plays disagree"),
               logged.end());
-    EXPECT_EQ(one.play.Kind(), ZKIngameProcessKind::InputIdle) << "the side that was right waits on";
+    // The room was told: the side that was right does not wait for ever, and
+    // both record the same draw.
+    EXPECT_TRUE(room.IsDraw());
+    one.Frame();
+    EXPECT_EQ(one.play.Kind(), ZKIngameProcessKind::ResultGame);
+    EXPECT_TRUE(one.play.context.GetState().IsDraw);
+}
+
+namespace
+{
+// Device one hears the room through a client that can hand it a forged
+// command; device two is honest. Every player has a skill, nobody plays by
+// itself, and both wait in InputIdle of actor 1's first turn.
+struct ForgedCommandMatch
+{
+    ZKInMemoryRoom room;
+    ZKForgingRoomClient forging{room.Join({})};
+    Device one{forging};
+    Device two{room.Join({})};
+
+    void Start()
+    {
+        for (Device* d : {&one, &two})
+        {
+            d->armed = true;
+            ASSERT_TRUE(d->Start(false).ok());
+        }
+        RunUntilBothIdle();
+        ASSERT_EQ(one.play.context.GetActors().CurrentActorId, 1);
+    }
+    void RunUntilBothIdle()
+    {
+        for (int f = 0; f < 600 && !(one.play.context.GetGameMode()->IsInputIdle() &&
+                                     two.play.context.GetGameMode()->IsInputIdle());
+             ++f)
+            one.Frame(), two.Frame();
+        ASSERT_TRUE(one.play.context.GetGameMode()->IsInputIdle());
+        ASSERT_TRUE(two.play.context.GetGameMode()->IsInputIdle());
+    }
+    // Actor 1 lets its turn run out, so actor 2 is next on both devices.
+    void PassToThePeer()
+    {
+        ASSERT_TRUE(one.mode->OnInputTimeout());
+        auto peers = [](Device& d) {
+            return d.play.context.GetActors().CurrentActorId == 2 &&
+                   d.play.context.GetGameMode()->IsInputIdle();
+        };
+        for (int f = 0; f < 600 && !(peers(one) && peers(two)); ++f)
+            one.Frame(), two.Frame();
+        ASSERT_EQ(one.play.context.GetActors().CurrentActorId, 2);
+        ASSERT_EQ(two.play.context.GetActors().CurrentActorId, 2);
+    }
+    ZKPvpPacket_Command Command(ZKPvpCommandType type, int32_t actor, ZKGridPoint a = {0, 0},
+                                ZKGridPoint b = {0, 0}, uint32_t executeId = 0)
+    {
+        ZKPvpPacket_Command c;
+        c.Type = type;
+        c.ActorID = actor;
+        c.BoardCrc = one.play.context.GetBoard().ComputeChecksum().value();
+        c.ExecuteID = executeId;
+        std::tie(c.X1, c.Y1, c.X2, c.Y2) = std::tie(a.x, a.y, b.x, b.y);
+        return c;
+    }
+    // A swap of the current actor that makes a match: of two neighbours, or
+    // of two cells that are not.
+    std::optional<std::pair<ZKGridPoint, ZKGridPoint>> FindMatchingSwap(bool neighbours)
+    {
+        ZKBoardModel& board = one.play.context.GetBoard();
+        ZKMatchFinder& finder = one.play.context.GetMatchFinder();
+        for (int y = 0; y < board.GetHeight(); ++y)
+            for (int x = 0; x < board.GetWidth(); ++x)
+                for (int y2 = y; y2 < board.GetHeight(); ++y2)
+                    for (int x2 = 0; x2 < board.GetWidth(); ++x2)
+                    {
+                        const ZKGridPoint a{x, y}, b{x2, y2};
+                        const int apart = std::abs(x - x2) + std::abs(y - y2);
+                        if ((y2 == y && x2 <= x) || (neighbours != (apart == 1)) ||
+                            finder.IsMergePairAny(a, b) || finder.IsSwapPairAny(a, b) ||
+                            !finder.CanSwap(a, b))
+                            continue;
+                        return std::pair{a, b};
+                    }
+        return std::nullopt;
+    }
+};
+} // namespace
+
+// A command that my device refuses (the peer's or the room's word against
+// the rules a local command keeps) ends the match as a draw on both
+// devices: the room is told, so the honest side does not wait for ever.
+TEST(PvpForgedCommand, ACommandTheRulesRefuseEndsTheMatchAsADrawOnBothDevices)
+{
+    using T = ZKPvpCommandType;
+    struct Case
+    {
+        const char* Name;
+        bool PeersTurn;
+        bool SendSwapFirst; // my device sends a failed swap before the forged command arrives
+        std::function<std::optional<ZKPvpPacket_Command>(ForgedCommandMatch&)> Forge;
+    };
+    const Case cases[] = {
+        {"the peer's skill, not charged", true, false,
+         [](ForgedCommandMatch& m)
+         {
+             const ZKSkillInstance* skill =
+                 m.one.play.context.GetActors().FindActorById(2)->GetSkillSet().GetSkillAt(0);
+             if (skill == nullptr || skill->IsCharged())
+                 return std::optional<ZKPvpPacket_Command>{};
+             return std::optional{m.Command(T::UseSkill, 2, {-1, -1}, {-1, -1}, 0)};
+         }},
+        {"the peer's skill that its actor does not have", true, false,
+         [](ForgedCommandMatch& m)
+         {
+             m.one.play.context.GetActors().FindActorById(2)->GetSkillSet().GetSkillAt(0)->FillCollected();
+             return std::optional{m.Command(T::UseSkill, 2, {-1, -1}, {-1, -1}, 7)};
+         }},
+        {"the peer's matching swap of two cells that are not neighbours", true, false,
+         [](ForgedCommandMatch& m)
+         {
+             const auto far = m.FindMatchingSwap(false);
+             return far ? std::optional{m.Command(T::SwapSuccess, 2, far->first, far->second)} : std::nullopt;
+         }},
+        {"the peer's failed swap of two cells that are not neighbours", true, false,
+         [](ForgedCommandMatch& m) {
+             return std::optional{m.Command(T::SwapFailed, 2, {0, 0}, {3, 2})};
+         }},
+        {"the peer's swap at the ends of the integers", true, false,
+         [](ForgedCommandMatch& m) {
+             return std::optional{m.Command(T::SwapFailed, 2, {INT32_MAX, 0}, {INT32_MIN, 0})};
+         }},
+        {"a time-out in my name that my device did not send", false, false,
+         [](ForgedCommandMatch& m) { return std::optional{m.Command(T::CommandTimeOut, 1)}; }},
+        {"a swap in my name that my device did not send", false, false,
+         [](ForgedCommandMatch& m)
+         {
+             const auto near = m.FindMatchingSwap(true);
+             return near ? std::optional{m.Command(T::SwapSuccess, 1, near->first, near->second)}
+                         : std::nullopt;
+         }},
+        {"in my name, another command than the one my device sent", false, true,
+         [](ForgedCommandMatch& m) { return std::optional{m.Command(T::CommandTimeOut, 1)}; }},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.Name);
+        ForgedCommandMatch m;
+        ASSERT_NO_FATAL_FAILURE(m.Start());
+        if (c.PeersTurn)
+        {
+            ASSERT_NO_FATAL_FAILURE(m.PassToThePeer());
+        }
+        if (c.SendSwapFirst)
+        {
+            EXPECT_FALSE(m.one.mode->SwapBlocks({0, 5}, {1, 5}, false));
+        }
+        const std::optional<ZKPvpPacket_Command> forged = c.Forge(m);
+        ASSERT_TRUE(forged.has_value()) << "the board offers no such command";
+        const uint32_t before = forged->BoardCrc;
+        m.forging.Forged = forged;
+        for (int f = 0; f < 3 && !m.one.IsDone(); ++f)
+            m.one.Frame();
+        EXPECT_EQ(m.one.play.Kind(), ZKIngameProcessKind::ResultGame);
+        EXPECT_TRUE(m.one.play.context.GetState().IsDraw);
+        EXPECT_EQ(m.one.play.context.GetBoard().ComputeChecksum().value(), before) << "the command ran";
+        EXPECT_TRUE(m.room.IsDraw()) << "the room was not told";
+        for (int f = 0; f < 600 && !m.two.IsDone(); ++f)
+            m.two.Frame();
+        EXPECT_EQ(m.two.play.Kind(), ZKIngameProcessKind::ResultGame) << "the honest side waits on";
+        EXPECT_TRUE(m.two.play.context.GetState().IsDraw) << "the two devices record different results";
+        EXPECT_EQ(m.one.play.context.GetFrameErrorCount(), 0);
+    }
+}
+
+// A skill goes to the room as its place in the actor's list and runs on both
+// devices only when it is charged; one that is not is not sent at all.
+TEST(PvpForgedCommand, ASkillTravelsAsItsPlaceInTheListAndOnlyCharged)
+{
+    ForgedCommandMatch m;
+    ASSERT_NO_FATAL_FAILURE(m.Start());
+    ASSERT_NO_FATAL_FAILURE(m.PassToThePeer());
+    // Actor 2 carries a second skill on both devices: the first stays empty,
+    // the second is charged. A device that ran the first would refuse.
+    for (Device* d : {&m.one, &m.two})
+    {
+        ZKActorSkillSet& set = d->play.context.GetActors().FindActorById(2)->GetSkillSet();
+        ASSERT_EQ(set.GetSkillCount(), 1);
+        ASSERT_FALSE(set.GetSkillAt(0)->IsCharged());
+        auto second = std::make_unique<ZKSkillInstance>();
+        second->Setup(502, ZKBlockColor::Red, 10);
+        second->SetSkillData(set.GetSkillAt(0)->GetSkillData());
+        ASSERT_TRUE(set.AddSkill(std::move(second)));
+    }
+    const uint32_t first =
+        m.two.play.context.GetActors().FindActorById(2)->GetSkillSet().GetSkillAt(0)->GetSkillUid();
+    EXPECT_FALSE(m.two.mode->UseSkillAt(first, ZKGridPoint::None(), ZKGridPoint::None())) << "not charged";
+    EXPECT_FALSE(m.two.mode->UseSkillAt(502, ZKGridPoint::None(), ZKGridPoint::None())) << "not charged";
+    EXPECT_FALSE(m.two.mode->UseSkillAt(999, ZKGridPoint::None(), ZKGridPoint::None())) << "no such skill";
+    EXPECT_FALSE(m.two.client.GetCurrCommand().has_value());
+
+    for (Device* d : {&m.one, &m.two})
+        d->play.context.GetActors().FindActorById(2)->GetSkillSet().GetSkillAt(1)->FillCollected();
+    ASSERT_TRUE(m.two.mode->UseSkillAt(502, ZKGridPoint::None(), ZKGridPoint::None()));
+    const auto sent = m.two.client.GetCurrCommand();
+    ASSERT_TRUE(sent.has_value());
+    EXPECT_EQ(sent->Type, ZKPvpCommandType::UseSkill);
+    EXPECT_EQ(sent->ExecuteID, 1u);
+    auto skillPlayed = [](Device& d)
+    { return d.client.GetCommandTurn() == 2 && d.play.context.GetGameMode()->IsInputIdle(); };
+    for (int f = 0; f < 600 && !(skillPlayed(m.one) && skillPlayed(m.two)); ++f)
+        m.one.Frame(), m.two.Frame();
+    for (Device* d : {&m.one, &m.two})
+    {
+        EXPECT_FALSE(d->play.context.GetState().IsDraw);
+        EXPECT_FALSE(d->play.context.GetActors().FindActorById(2)->GetSkillSet().GetSkillAt(1)->IsCharged())
+            << "the skill did not go off";
+    }
+    EXPECT_EQ(m.one.Take(), m.two.Take());
 }

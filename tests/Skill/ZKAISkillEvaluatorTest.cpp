@@ -20,10 +20,16 @@ struct SkillBot
     ZKBlockAI bot;
     uint32_t skillUid = 0;
 
-    SkillBot(const std::vector<std::string>& rows, B behaviour, A apply, bool charged = true)
+    // With emptySkillFirst the actor's list starts with a skill of the same
+    // kind that is not charged.
+    SkillBot(const std::vector<std::string>& rows, B behaviour, A apply, bool charged = true,
+             bool emptySkillFirst = false)
         : play(rows, true)
     {
         ZKActor* actor = play.actors.GetCurrentActor();
+        if (emptySkillFirst)
+            actor->GetSkillSet().AddSkill(std::make_unique<ZKSkillInstance>(
+                play.MakeSkill(behaviour, apply, ZKSkillBoardKind::MyBoard)));
         auto skill =
             std::make_unique<ZKSkillInstance>(play.MakeSkill(behaviour, apply, ZKSkillBoardKind::MyBoard));
         if (charged)
@@ -62,6 +68,19 @@ TEST(ZKAISkillEvaluator, AChargedSkillIsUsedWhenNoMoveMakesASpecial)
     ASSERT_TRUE(s.UsedSkill());
     EXPECT_EQ(s.commands.Commands.back().Value2, 0u);
     EXPECT_EQ(s.commands.Commands.back().ActorId, 1);
+}
+
+// The play refuses a skill that is not charged, and the bot's turn would be
+// lost: the bot asks only the evaluators of charged skills.
+TEST(ZKAISkillEvaluator, TheBotUsesItsChargedSkillNotAnEmptyOneBeforeIt)
+{
+    for (const A apply : {A::SelectRandom, A::SelectOnce})
+    {
+        SkillBot s(kStill, B::BlockDestroyXLine, apply, true, true);
+        ASSERT_EQ(s.bot.GetSkillEvaluatorCount(), 2);
+        ASSERT_TRUE(s.bot.TryAct());
+        EXPECT_TRUE(s.UsedSkill()) << "the empty first skill was asked for";
+    }
 }
 
 TEST(ZKAISkillEvaluator, AnUnchargedSkillOrASpecialMakingMoveLeavesTheTurnToTheMoves)
