@@ -20,8 +20,12 @@ if(ZK_WERROR)
 endif()
 
 function(zk_area)
-  cmake_parse_arguments(A "" "NAME" "DEPS;LIBS" ${ARGN})
+  cmake_parse_arguments(A "" "NAME" "DEPS;LIBS;EXCLUDE_DIRS" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  # A back end with its own library inside the area's folder (Engine/sdl).
+  foreach(dir IN LISTS A_EXCLUDE_DIRS)
+    list(FILTER srcs EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/${dir}/")
+  endforeach()
   set(target zk_${A_NAME})
   if(srcs)
     add_library(${target} STATIC ${srcs})

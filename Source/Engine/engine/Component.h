@@ -70,6 +70,8 @@ protected:
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationFocus(bool /*focused*/) {}
     virtual void OnApplicationQuit() {}
+    // The window's new size in pixels.
+    virtual void OnScreenResize(int /*width*/, int /*height*/) {}
 
 private:
     friend class World;

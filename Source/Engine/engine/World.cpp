@@ -411,6 +411,11 @@ void World::SendApplicationQuit()
     ForEachComponent([&](Component& c) { c.OnApplicationQuit(); });
 }
 
+void World::SendScreenResize(int width, int height)
+{
+    ForEachComponent([&](Component& c) { c.OnScreenResize(width, height); });
+}
+
 std::vector<Object*> World::GetRootObjects() const
 {
     std::vector<Object*> roots;

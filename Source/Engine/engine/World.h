@@ -69,6 +69,7 @@ public:
     void SendApplicationPause(bool paused);
     void SendApplicationFocus(bool focused);
     void SendApplicationQuit();
+    void SendScreenResize(int width, int height);
 
     // Roots in creation order.
     std::vector<Object*> GetRootObjects() const;

@@ -1,72 +1,49 @@
-// The game's program. Until the window and the boot exist it starts the
-// headless core the game stands on, runs it for a short while, and says what
-// it saw, so `./zk play` already shows something true.
+// The game in a window: the SDL2 back end, the app frame's entry and boot,
+// the intro and the field. Without a display it draws off-screen, and
+// --screenshot writes the last frame as a PNG.
 
-#include "ZKFoundationStartup.h"
-#include "ZKMessageBus.h"
-#include "ZKMessageReceiver.h"
-#include "ZKMessageSender.h"
-#include "ZKTimeUtil.h"
+#include "ZKAppContext.h"
+#include "ZKAppView.h"
+#include "ZKBootLoadProcess.h"
+#include "ZKMain.h"
+#include "ZKSceneFrameworkManager.h"
+#include "ZKSingleton.h"
 
+#include "engine-sdl/SdlPlatform.h"
+#include "engine/AtomicFile.h"
+#include "engine/PlatformLoop.h"
 #include "engine/World.h"
 
+#include <chrono>
 #include <charconv>
 #include <cstdio>
-#include <memory>
 #include <string_view>
-
-// The scene framework manager proper comes with the app frame; this one only
-// counts frames so the run can show that the kept-alive manager is updated.
-class ZKSceneFrameworkManager final : public engine::Component
-{
-public:
-    int updates = 0;
-
-protected:
-    void Update() override { ++updates; }
-};
 
 namespace
 {
-constexpr std::string_view kHelp = R"(zk-game: the match-3 game, early build.
+constexpr std::string_view kHelp = R"(zk-game: the match-3 game.
 
-What it can do so far: the headless engine core (objects in a tree, components
-and their life cycle, transforms, the frame loop and clock, step routines,
-scenes, object templates, resources, stored preferences, the data folder) and
-the foundation helpers (single-instance managers, the message bus, time, files,
-paths, ciphers, scene-object helpers). The board, its obstacles, the bot and
-whole plays run headless today: `zk-sim STAGE` lets the bot play a stage.
-There is no window or menu yet.
+Opens a 720x1280 window (resizable, letterboxed; F11 toggles full screen,
+Escape is the back key), boots the game behind its loading screen, passes the
+intro and login and arrives in the field, which for now lists the sample
+stages. Whole plays run headless today: `zk-sim STAGE` lets the bot play one.
 
-A run starts that core, makes the start-up managers, runs some frames at
-60 per second and prints what happened. Nothing is written to disk.
+Without a display (no DISPLAY or WAYLAND_DISPLAY) the game draws off-screen.
 
-Usage: zk-game [--frames N] [--help]
-  --frames N   frames to run (default 120)
-  --help       this text
+Usage: zk-game [--screenshot FILE] [--frames N] [--content DIR] [--help]
+  --screenshot FILE  run off-screen and write the last frame to FILE (PNG)
+  --frames N         stop after N frames (default: run until the window closes;
+                     with --screenshot, 600)
+  --content DIR      fetch downloadable stages from DIR
+  --help             this text
 )";
-
-class SecondsReceiver final : public ZKMessageReceiver
-{
-public:
-    void OnMessageProc(const ZKUIMessage&) override { ++got; }
-    int got = 0;
-};
-
-engine::Routine CountSeconds(int* seconds)
-{
-    for (;;)
-    {
-        co_await engine::Seconds(1.0);
-        ++*seconds;
-        ZKMessageSender::Send(std::make_shared<ZKUIMessage>(1));
-    }
-}
 } // namespace
 
 int main(int argc, char** argv)
 {
-    int frames = 120;
+    int frames = -1;
+    std::string screenshot;
+    std::string content;
     for (int i = 1; i < argc; ++i)
     {
         const std::string_view arg = argv[i];
@@ -82,37 +59,80 @@ int main(int argc, char** argv)
             if (ec == std::errc() && end == value.data() + value.size() && frames >= 0 && frames <= 1'000'000)
                 continue;
         }
+        else if (arg == "--screenshot" && i + 1 < argc)
+        {
+            screenshot = argv[++i];
+            continue;
+        }
+        else if (arg == "--content" && i + 1 < argc)
+        {
+            content = argv[++i];
+            continue;
+        }
         std::fprintf(stderr, "zk-game: bad argument '%s' (try --help)\n", argv[i]);
         return 2;
+    }
+    if (!screenshot.empty() && frames < 0)
+        frames = 600;
+
+    engine::SdlPlatform::Options options;
+    options.offscreen = !screenshot.empty() || engine::SdlPlatform::NoDisplay();
+    auto platform = engine::SdlPlatform::Create(options);
+    if (!platform.ok())
+    {
+        std::fprintf(stderr, "zk-game: %s\n", platform.error().ToString().c_str());
+        return 1;
     }
 
     engine::World world;
     world.MakeCurrent();
-    ZKFoundationStartup::Connect();
-    ZKMessageBus* bus = ZKFoundationStartup::CreateMessageBus();
-    auto* manager = ZKFoundationStartup::CreateSceneFrameworkManager<ZKSceneFrameworkManager>(world);
-    SecondsReceiver receiver;
-    receiver.RegistReceiver(1);
-    int seconds = 0;
-    manager->StartRoutine(CountSeconds(&seconds));
+    world.GetResources().SetRoot(ZK_ASSETS_DIR);
+    if (const auto ensured = world.GetDataFolder().Ensure(); ensured.ok())
+        (void)world.GetPreferences().BindFile(world.GetDataFolder().GetPath() / "preferences.txt");
+    ZKAppContext& context = ZKAppContext::Get();
+    context.AssetsRoot = ZK_ASSETS_DIR;
+    context.ContentFolder = content;
+    context.Platform = platform->get();
 
-    for (int i = 0; i < frames; ++i)
+    engine::PlatformLoop loop(world, **platform);
+    ZKAppView view(world, loop);
+    ZKBootLoadProcess::RegisterBuiltInSteps();
+    world.CreateObject("Main")->AddComponent<ZKMain>();
+
+    auto last = std::chrono::steady_clock::now();
+    for (int frame = 0; frames < 0 || frame < frames; ++frame)
     {
-        world.RunFrame(1.0 / 60.0);
-        bus->Flush();
+        const auto now = std::chrono::steady_clock::now();
+        // Off-screen runs step a fixed 60 per second, so a screenshot is the same every time.
+        const double delta =
+            options.offscreen ? 1.0 / 60.0 : std::chrono::duration<double>(now - last).count();
+        last = now;
+        world.RunFrame(delta);
+        if (loop.IsQuitRequested())
+            break;
     }
 
-    std::printf(
-        "zk-game: early build, headless core only (no window or menu yet; zk-sim plays stages; --help says more).\n");
-    std::printf("  frames run:            %d (game time %.2f s)\n", ZKTimeUtil::GetFrameCount(),
-                ZKTimeUtil::GetTime());
-    std::printf("  start-up manager:      \"%s\", updated %d times\n", manager->GetObject().GetName().c_str(),
-                manager->updates);
-    std::printf("  step routine seconds:  %d, messages delivered on the bus: %d\n", seconds, receiver.got);
-
-    receiver.UnregistReceiver(1);
+    int rc = 0;
+    if (!screenshot.empty())
+    {
+        auto picture = (*platform)->Capture();
+        const auto written = picture.ok() ? engine::AtomicFile::Write(screenshot, picture->EncodeToPng())
+                                          : engine::Status(picture.error());
+        if (!written.ok())
+        {
+            std::fprintf(stderr, "zk-game: no screenshot: %s\n", written.error().ToString().c_str());
+            rc = 1;
+        }
+        else
+            std::printf("zk-game: wrote %s after %d frames (scene %s)\n", screenshot.c_str(),
+                        world.GetClock().GetFrameCount() > 0 ? static_cast<int>(world.GetClock().GetFrameCount()) : 0,
+                        ZKSingleton<ZKSceneFrameworkManager>::Instance()
+                            ? std::string(ZKSceneTypeName(
+                                  ZKSingleton<ZKSceneFrameworkManager>::Instance()->CurrentSceneType()))
+                                  .c_str()
+                            : "None");
+    }
+    world.SendApplicationQuit();
     ZKSingleton<ZKSceneFrameworkManager>::DestroyInstance();
-    ZKFoundationStartup::Disconnect();
-    ZKSingleton<ZKMessageBus>::DestroyInstance();
-    return 0;
+    return rc;
 }

@@ -1,0 +1,7 @@
+#include "ZKAppContext.h"
+
+ZKAppContext& ZKAppContext::Get()
+{
+    static ZKAppContext context;
+    return context;
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace engine
+{
+class Platform;
+}
+
+// What the program hands the app frame before the entry wakes: where the
+// game's files are and which back end draws. Tests set their own.
+struct ZKAppContext
+{
+    std::filesystem::path AssetsRoot;     // the folder holding "Exteral Resources"
+    std::filesystem::path ContentFolder;  // downloaded stages come from here; empty: none
+    engine::Platform* Platform = nullptr; // null: nothing is drawn
+    std::filesystem::path FontFolder = "/usr/share/fonts";
+    std::string Locale; // empty: the system locale
+
+    static ZKAppContext& Get();
+};

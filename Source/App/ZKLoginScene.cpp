@@ -1,0 +1,160 @@
+#include "ZKLoginScene.h"
+
+#include "ZKAppEnvironment.h"
+#include "ZKBootLoadProcess.h"
+#include "ZKSceneFrameworkBaseManager.h"
+#include "ZKSceneLoadFunctionList.h"
+#include "ZKSceneLoadProcess.h"
+#include "ZKTagDataManager.h"
+
+#include "engine/Log.h"
+#include "engine/World.h"
+
+void ZKLoginScene::OnSetArgument(const ZKSceneChangeArgs* argument)
+{
+    m_restart = dynamic_cast<const ZKIntroSceneParam*>(argument) != nullptr;
+    if (engine::World* world = engine::World::Current())
+        world->GetClock().SetTimeScale(1.0f);
+    SetSceneNames(std::string(ZKSceneNames::Intro), {});
+}
+
+void ZKLoginScene::OnRelease()
+{
+    *m_alive = false;
+    if (ZKInputHelper* helper = ZKInputHelper::Instance())
+        helper->RemoveReceiver(this);
+}
+
+void ZKLoginScene::OnRegisterLoadFunctions(ZKSceneLoadFunctionList& list)
+{
+    // The local save is read here once the player data exists.
+    list.Add("LoadLocalData", [] { return true; });
+}
+
+void ZKLoginScene::OnLoadProgress(int total, int loaded)
+{
+    m_loadTotal = total;
+    m_loadDone = loaded;
+}
+
+void ZKLoginScene::OnUpdate()
+{
+    const auto* manager = GetManager();
+    auto* process = manager ? dynamic_cast<ZKSceneLoadProcess*>(manager->GetLoadProcess()) : nullptr;
+    ZKUILoading* loading = process ? process->Loading() : nullptr;
+    if (!loading)
+        return;
+    if (m_restart)
+    {
+        loading->SetProgressVisible(false);
+        return;
+    }
+    const ZKTagDataManager* tags = ZKBootLoadProcess::GetTagDataManager();
+    const int loadedCategories = tags ? tags->LoadedCategoryCount : 0;
+    const int totalCategories = tags ? tags->TotalCategoryCount : 0;
+    const float denominator = static_cast<float>(m_loadTotal + totalCategories);
+    loading->SetProgress(denominator > 0 ? static_cast<float>(m_loadDone + loadedCategories) / denominator
+                                         : 0.0f);
+}
+
+engine::Routine ZKLoginScene::OnSceneLoadDoneRoutine()
+{
+    if (ZKInputHelper* helper = ZKInputHelper::Instance(); helper && helper->Count() > 1)
+        helper->Clear();
+    co_await engine::EndOfFrame{};
+}
+
+engine::Routine ZKLoginScene::OnStartRoutine()
+{
+    if (ZKInputHelper* helper = ZKInputHelper::Instance())
+        helper->AddReceiver(this);
+    SetLoaded(false);
+    co_await PreLoginRoutine();
+    StartLogin();
+}
+
+engine::Routine ZKLoginScene::PreLoginRoutine()
+{
+    co_await ConsentRoutine();
+    // Terms (Korean only), the notification permission and the store update
+    // check have local answers on the desktop: accepted, granted, up to date.
+    co_await engine::NextFrame{};
+}
+
+engine::Routine ZKLoginScene::ConsentRoutine()
+{
+    auto done = std::make_shared<bool>(false);
+    ZKLoginServices::Consent().RequestUpdate(
+        [done](const std::string& error, bool formRequired)
+        {
+            if (!error.empty() || !formRequired)
+            {
+                if (!error.empty())
+                    engine::Log::Warning("ZKLoginScene: consent update failed: " + error);
+                *done = true;
+                return;
+            }
+            ZKLoginServices::Consent().ShowForm([done] { *done = true; });
+        });
+    engine::World& world = *engine::World::Current();
+    const double deadline = world.GetClock().GetRealtimeSinceStartup() + ConsentTimeoutSeconds;
+    while (!*done)
+    {
+        if (world.GetClock().GetRealtimeSinceStartup() >= deadline)
+        {
+            m_consentTimedOut = true;
+            engine::Log::Warning("ZKLoginScene: no consent answer in time; going on without it");
+            break;
+        }
+        co_await engine::NextFrame{};
+    }
+}
+
+void ZKLoginScene::StartLogin()
+{
+    ++m_loginTries;
+    std::weak_ptr<bool> alive = m_alive;
+    auto login = [this, alive]
+    {
+        ZKLoginServices::Login().Login(
+            [this, alive](const ZKILoginService::LoginResult& r)
+            {
+                if (alive.lock() && *alive.lock())
+                    OnLoginResult(r);
+            });
+    };
+    if (ZKLoginServices::Login().HasValidAccount())
+        login();
+    else
+        ZKLoginServices::Login().CreateAccount(
+            [login, alive](bool)
+            {
+                if (alive.lock() && *alive.lock())
+                    login();
+            });
+}
+
+engine::Routine ZKLoginScene::RetryLogin()
+{
+    co_await engine::Seconds(LoginRetrySeconds);
+    StartLogin();
+}
+
+void ZKLoginScene::OnLoginResult(const ZKILoginService::LoginResult& result)
+{
+    if (!result.ok)
+    {
+        engine::Log::Warning("ZKLoginScene: login failed; trying again");
+        StartRoutine(RetryLogin());
+        return;
+    }
+    // New players go to their first stage once the in-game scene is built;
+    // until then every player starts in the field.
+    auto args = std::make_shared<ZKFieldSceneArgs>();
+    NextScene(ZKSceneType::InField, args, false, ZKLoadingShowType::OnlyHide);
+}
+
+void ZKLoginScene::OnDraw(engine::DrawList& /*list*/)
+{
+    // The loading screen covers the intro.
+}

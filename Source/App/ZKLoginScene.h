@@ -1,0 +1,47 @@
+#pragma once
+
+#include "ZKInputHelper.h"
+#include "ZKLoginServices.h"
+#include "ZKSceneBase.h"
+
+// The intro: behind the first loading screen it asks for consent, logs in
+// (creating an account first when there is none) and moves on to the field.
+// It never reports itself loaded: the next scene's load hides the screen.
+class ZKLoginScene final : public ZKSceneBase, public ZKIInputReceiver
+{
+public:
+    // A consent service that never answers must not hold the game at the start.
+    static constexpr double ConsentTimeoutSeconds = 10.0;
+    static constexpr double LoginRetrySeconds = 2.0;
+
+    void OnRelease() override;
+    void OnUpdate() override;
+    void OnSetArgument(const ZKSceneChangeArgs* argument) override;
+    engine::Routine OnStartRoutine() override;
+    engine::Routine OnSceneLoadDoneRoutine() override;
+    void OnLateUpdate() override {}
+    void OnStartedUpdate() override {}
+    void OnRegisterLoadFunctions(ZKSceneLoadFunctionList& list) override;
+    void OnInitialize() override {}
+    void OnLoadProgress(int total, int loaded) override;
+    void OnDraw(engine::DrawList& list) override;
+
+    bool OnInputEvent(Event) override { return true; }
+
+    void StartLogin();
+    bool IsConsentTimedOut() const { return m_consentTimedOut; }
+    int GetLoginTries() const { return m_loginTries; }
+
+private:
+    engine::Routine PreLoginRoutine();
+    engine::Routine ConsentRoutine();
+    void OnLoginResult(const ZKILoginService::LoginResult& result);
+    engine::Routine RetryLogin();
+
+    int m_loadTotal = 0;
+    int m_loadDone = 0;
+    bool m_restart = false;
+    bool m_consentTimedOut = false;
+    int m_loginTries = 0;
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+};

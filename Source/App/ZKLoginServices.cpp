@@ -1,0 +1,77 @@
+#include "ZKLoginServices.h"
+
+#include "ZKDispatchQueue.h"
+
+namespace
+{
+// No ads, so no consent to ask: fine, no form.
+class LocalConsent final : public ZKIConsentService
+{
+public:
+    void RequestUpdate(std::function<void(const std::string&, bool)> done) override
+    {
+        ZKDispatchQueue::Post([done = std::move(done)] { done({}, false); });
+    }
+    void ShowForm(std::function<void()> dismissed) override { ZKDispatchQueue::Post(std::move(dismissed)); }
+};
+
+// Until the player data exists every start is a new player's.
+class LocalLogin final : public ZKILoginService
+{
+public:
+    bool HasValidAccount() const override { return m_account; }
+    void CreateAccount(std::function<void(bool)> done) override
+    {
+        m_account = true;
+        ZKDispatchQueue::Post([done = std::move(done)] { done(true); });
+    }
+    void Login(std::function<void(const LoginResult&)> done) override
+    {
+        ZKDispatchQueue::Post([done = std::move(done)] { done({true, true}); });
+    }
+
+private:
+    bool m_account = false;
+};
+
+std::shared_ptr<ZKIConsentService>& ConsentSlot()
+{
+    static std::shared_ptr<ZKIConsentService> s;
+    return s;
+}
+std::shared_ptr<ZKILoginService>& LoginSlot()
+{
+    static std::shared_ptr<ZKILoginService> s;
+    return s;
+}
+} // namespace
+
+ZKIConsentService& ZKLoginServices::Consent()
+{
+    if (!ConsentSlot())
+        ConsentSlot() = std::make_shared<LocalConsent>();
+    return *ConsentSlot();
+}
+
+ZKILoginService& ZKLoginServices::Login()
+{
+    if (!LoginSlot())
+        LoginSlot() = std::make_shared<LocalLogin>();
+    return *LoginSlot();
+}
+
+void ZKLoginServices::SetConsent(std::shared_ptr<ZKIConsentService> service)
+{
+    ConsentSlot() = std::move(service);
+}
+
+void ZKLoginServices::SetLogin(std::shared_ptr<ZKILoginService> service)
+{
+    LoginSlot() = std::move(service);
+}
+
+void ZKLoginServices::Reset()
+{
+    ConsentSlot().reset();
+    LoginSlot().reset();
+}

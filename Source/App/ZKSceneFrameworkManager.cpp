@@ -1,0 +1,33 @@
+#include "ZKSceneFrameworkManager.h"
+
+#include "ZKAppEnvironment.h"
+#include "ZKFieldSceneFramework.h"
+#include "ZKLoginScene.h"
+
+ZKSceneType ZKSceneFrameworkManager::CurrentSceneType() const
+{
+    return m_current ? m_current->SceneType() : ZKSceneType::None;
+}
+
+void ZKSceneFrameworkManager::RegisterSceneTypes()
+{
+    RegisterSceneType<ZKLoginScene>(ZKSceneType::Intro);
+    RegisterSceneType<ZKFieldSceneFramework>(ZKSceneType::InField);
+}
+
+void ZKSceneFrameworkManager::OnApplicationPause(bool paused)
+{
+    ZKAppEnvironment::SetPaused(paused);
+    if (m_current)
+        m_current->OnPause(paused);
+    for (size_t i = 0; i < m_subs.size(); ++i)
+        m_subs[i]->OnPause(paused);
+}
+
+void ZKSceneFrameworkManager::OnApplicationQuit()
+{
+    if (m_current)
+        m_current->OnQuit();
+    for (size_t i = 0; i < m_subs.size(); ++i)
+        m_subs[i]->OnQuit();
+}

@@ -1,0 +1,91 @@
+#include "engine/DrawList.h"
+
+namespace engine
+{
+
+void DrawList::Clear()
+{
+    m_commands.clear();
+    m_vertices.clear();
+    m_indices.clear();
+}
+
+void DrawList::Quad(const Rect& rect, Color32 color, TextureId texture, const Rect& uv)
+{
+    Command c;
+    c.kind = Kind::Quad;
+    c.rect = rect;
+    c.color = color;
+    c.texture = texture;
+    c.uv = uv;
+    m_commands.push_back(std::move(c));
+}
+
+void DrawList::Geometry(std::vector<Vertex2D> vertices, std::vector<int> indices, TextureId texture)
+{
+    Command c;
+    c.kind = Kind::Geometry;
+    c.texture = texture;
+    c.firstVertex = static_cast<uint32_t>(m_vertices.size());
+    c.vertexCount = static_cast<uint32_t>(vertices.size());
+    c.firstIndex = static_cast<uint32_t>(m_indices.size());
+    c.indexCount = static_cast<uint32_t>(indices.size());
+    m_vertices.insert(m_vertices.end(), vertices.begin(), vertices.end());
+    m_indices.insert(m_indices.end(), indices.begin(), indices.end());
+    m_commands.push_back(std::move(c));
+}
+
+void DrawList::VerticalGradient(const Rect& rect, Color32 top, Color32 bottom)
+{
+    Geometry({{{rect.x, rect.y}, top, {0, 0}},
+              {{rect.xMax(), rect.y}, top, {1, 0}},
+              {{rect.xMax(), rect.yMax()}, bottom, {1, 1}},
+              {{rect.x, rect.yMax()}, bottom, {0, 1}}},
+             {0, 1, 2, 0, 2, 3});
+}
+
+void DrawList::Text(std::string_view text, const Rect& box, int pixelSize, Color32 color, TextAlign align)
+{
+    Command c;
+    c.kind = Kind::Text;
+    c.text = std::string(text);
+    c.rect = box;
+    c.pixelSize = pixelSize;
+    c.color = color;
+    c.align = align;
+    m_commands.push_back(std::move(c));
+}
+
+void DrawList::PushClip(const Rect& rect)
+{
+    Command c;
+    c.kind = Kind::PushClip;
+    c.rect = rect;
+    m_commands.push_back(std::move(c));
+}
+
+void DrawList::PopClip()
+{
+    Command c;
+    c.kind = Kind::PopClip;
+    m_commands.push_back(std::move(c));
+}
+
+void DrawList::SetTarget(TextureId target)
+{
+    Command c;
+    c.kind = Kind::SetTarget;
+    c.texture = target;
+    m_commands.push_back(std::move(c));
+}
+
+std::vector<std::string> DrawList::GetTexts() const
+{
+    std::vector<std::string> texts;
+    for (const Command& c : m_commands)
+        if (c.kind == Kind::Text)
+            texts.push_back(c.text);
+    return texts;
+}
+
+} // namespace engine

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "engine/DrawList.h"
+#include "engine/Math.h"
+#include "engine/Result.h"
+#include "engine/Texture2D.h"
+
+#include <filesystem>
+#include <string_view>
+#include <vector>
+
+namespace engine
+{
+
+// What the window and the operating system tell the game. Positions are in
+// logical units (letterboxing already undone); mouse and touch are one stream.
+struct InputEvent
+{
+    enum class Kind
+    {
+        PointerDown,
+        PointerMove,
+        PointerUp,
+        Wheel,
+        Back,   // Escape, the phone's back key
+        Pause,  // focus lost or minimised
+        Resume, // back again
+        Resize, // the window's size in pixels changed
+        Quit,
+    };
+    Kind kind = Kind::PointerMove;
+    int pointer = 0; // 0 the mouse, 1 and up the fingers
+    Vector2 position;
+    float wheel = 0.0f; // lines, positive away from the player
+    int width = 0;      // Resize
+    int height = 0;
+};
+
+struct PixelSize
+{
+    int width = 0;
+    int height = 0;
+    constexpr bool operator==(const PixelSize&) const = default;
+};
+
+// A drawing and input back end: headless (tests, zk-sim) or SDL2 (zk-game).
+// The game speaks only to this, so no rules or screen code sees SDL.
+class Platform
+{
+public:
+    virtual ~Platform() = default;
+
+    // Events since the last call, in the order they came.
+    virtual void PollEvents(std::vector<InputEvent>& out) = 0;
+
+    virtual Result<TextureId> LoadImage(const std::filesystem::path& file) = 0;
+    virtual TextureId CreateTexture(const Texture2D& picture) = 0;
+    virtual TextureId CreateRenderTarget(int width, int height) = 0;
+    virtual void ReleaseTexture(TextureId texture) = 0;
+
+    // The font every later text uses (one per language); false when it cannot be read.
+    virtual bool SetFont(const std::filesystem::path& file, int face = 0) = 0;
+    // The size a line of text takes, in logical units.
+    virtual Vector2 MeasureText(std::string_view text, int pixelSize) = 0;
+
+    // Draws a frame in the logical space and shows it.
+    virtual void Render(const DrawList& list) = 0;
+    // The last frame Render drew, at the logical size.
+    virtual Result<Texture2D> Capture() = 0;
+
+    virtual PixelSize GetLogicalSize() const = 0;
+    virtual PixelSize GetWindowSize() const = 0;
+    // The part of the window not covered by notches or bars, in pixels.
+    virtual Rect GetSafeArea() const
+    {
+        const PixelSize s = GetWindowSize();
+        return {0, 0, static_cast<float>(s.width), static_cast<float>(s.height)};
+    }
+};
+
+} // namespace engine

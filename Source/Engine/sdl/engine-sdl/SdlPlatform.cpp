@@ -1,0 +1,388 @@
+#include "engine-sdl/SdlPlatform.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <cstdlib>
+#include <map>
+#include <tuple>
+
+namespace engine
+{
+
+struct SdlPlatform::Impl
+{
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    PixelSize logical;
+    std::map<TextureId, SDL_Texture*> textures;
+    TextureId next = 1;
+    std::filesystem::path fontFile;
+    int fontFace = 0;
+    std::map<int, TTF_Font*> fonts; // by pixel size
+    bool fullscreen = false;
+
+    ~Impl()
+    {
+        for (auto& [size, font] : fonts)
+            TTF_CloseFont(font);
+        for (auto& [id, t] : textures)
+            SDL_DestroyTexture(t);
+        if (renderer)
+            SDL_DestroyRenderer(renderer);
+        if (window)
+            SDL_DestroyWindow(window);
+        TTF_Quit();
+        IMG_Quit();
+        SDL_Quit();
+    }
+
+    TTF_Font* Font(int size)
+    {
+        if (fontFile.empty() || size <= 0)
+            return nullptr;
+        if (auto it = fonts.find(size); it != fonts.end())
+            return it->second;
+        TTF_Font* f = TTF_OpenFontIndex(fontFile.c_str(), size, fontFace);
+        fonts[size] = f;
+        return f;
+    }
+
+    TextureId Keep(SDL_Texture* t)
+    {
+        if (!t)
+            return NoTexture;
+        const TextureId id = next++;
+        textures[id] = t;
+        return id;
+    }
+    SDL_Texture* Find(TextureId id) const
+    {
+        const auto it = textures.find(id);
+        return it == textures.end() ? nullptr : it->second;
+    }
+};
+
+namespace
+{
+SDL_Color ToSdl(Color32 c)
+{
+    return {c.r, c.g, c.b, c.a};
+}
+
+SDL_Vertex V(float x, float y, Color32 c, float u, float v)
+{
+    return {{x, y}, ToSdl(c), {u, v}};
+}
+} // namespace
+
+bool SdlPlatform::NoDisplay()
+{
+    const char* x = std::getenv("DISPLAY");
+    const char* w = std::getenv("WAYLAND_DISPLAY");
+    return !(x && *x) && !(w && *w);
+}
+
+Result<std::unique_ptr<SdlPlatform>> SdlPlatform::Create(const Options& options)
+{
+    if (options.offscreen)
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+        return MakeError(std::string("SDL could not start: ") + SDL_GetError());
+    auto impl = std::make_unique<Impl>();
+    if (TTF_Init() != 0)
+        return MakeError(std::string("SDL_ttf could not start: ") + TTF_GetError());
+    IMG_Init(IMG_INIT_PNG);
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    impl->logical = options.logical;
+    impl->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                    options.window.width, options.window.height, SDL_WINDOW_RESIZABLE);
+    if (!impl->window)
+        return MakeError(std::string("no window: ") + SDL_GetError());
+    const Uint32 flags = options.offscreen ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC;
+    impl->renderer = SDL_CreateRenderer(impl->window, -1, flags | SDL_RENDERER_TARGETTEXTURE);
+    if (!impl->renderer)
+        impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_SOFTWARE);
+    if (!impl->renderer)
+        return MakeError(std::string("no renderer: ") + SDL_GetError());
+    SDL_SetRenderDrawBlendMode(impl->renderer, SDL_BLENDMODE_BLEND);
+    SDL_RenderSetLogicalSize(impl->renderer, options.logical.width, options.logical.height);
+    return std::unique_ptr<SdlPlatform>(new SdlPlatform(std::move(impl)));
+}
+
+SdlPlatform::SdlPlatform(std::unique_ptr<Impl> impl) : m_impl(std::move(impl)) {}
+SdlPlatform::~SdlPlatform() = default;
+
+void SdlPlatform::PollEvents(std::vector<InputEvent>& out)
+{
+    SDL_Event e;
+    while (SDL_PollEvent(&e))
+    {
+        InputEvent ev;
+        switch (e.type)
+        {
+        case SDL_QUIT:
+            ev.kind = InputEvent::Kind::Quit;
+            out.push_back(ev);
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.button != SDL_BUTTON_LEFT)
+                break;
+            ev.kind = e.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Kind::PointerDown : InputEvent::Kind::PointerUp;
+            ev.position = {static_cast<float>(e.button.x), static_cast<float>(e.button.y)};
+            out.push_back(ev);
+            break;
+        case SDL_MOUSEMOTION:
+            ev.kind = InputEvent::Kind::PointerMove;
+            ev.position = {static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)};
+            out.push_back(ev);
+            break;
+        case SDL_MOUSEWHEEL:
+            ev.kind = InputEvent::Kind::Wheel;
+            ev.wheel = e.wheel.preciseY;
+            out.push_back(ev);
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERUP:
+        case SDL_FINGERMOTION:
+            ev.kind = e.type == SDL_FINGERDOWN ? InputEvent::Kind::PointerDown
+                      : e.type == SDL_FINGERUP ? InputEvent::Kind::PointerUp
+                                               : InputEvent::Kind::PointerMove;
+            ev.pointer = 1 + static_cast<int>(e.tfinger.fingerId % 1000);
+            // Fingers come normalised to the window; the game wants its logical units.
+            ev.position = {e.tfinger.x * static_cast<float>(m_impl->logical.width),
+                           e.tfinger.y * static_cast<float>(m_impl->logical.height)};
+            out.push_back(ev);
+            break;
+        case SDL_KEYDOWN:
+            if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)
+            {
+                ev.kind = InputEvent::Kind::Back;
+                out.push_back(ev);
+            }
+            else if (e.key.keysym.sym == SDLK_F11)
+                ToggleFullscreen();
+            break;
+        case SDL_WINDOWEVENT:
+            switch (e.window.event)
+            {
+            case SDL_WINDOWEVENT_FOCUS_LOST:
+            case SDL_WINDOWEVENT_MINIMIZED:
+                ev.kind = InputEvent::Kind::Pause;
+                out.push_back(ev);
+                break;
+            case SDL_WINDOWEVENT_FOCUS_GAINED:
+            case SDL_WINDOWEVENT_RESTORED:
+                ev.kind = InputEvent::Kind::Resume;
+                out.push_back(ev);
+                break;
+            case SDL_WINDOWEVENT_SIZE_CHANGED:
+                ev.kind = InputEvent::Kind::Resize;
+                ev.width = e.window.data1;
+                ev.height = e.window.data2;
+                out.push_back(ev);
+                break;
+            default:
+                break;
+            }
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+void SdlPlatform::ToggleFullscreen()
+{
+    m_impl->fullscreen = !m_impl->fullscreen;
+    SDL_SetWindowFullscreen(m_impl->window, m_impl->fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+Result<TextureId> SdlPlatform::LoadImage(const std::filesystem::path& file)
+{
+    SDL_Surface* s = IMG_Load(file.c_str());
+    if (!s)
+        return MakeError(std::string("cannot read the picture: ") + IMG_GetError(), file.string());
+    SDL_Texture* t = SDL_CreateTextureFromSurface(m_impl->renderer, s);
+    SDL_FreeSurface(s);
+    if (!t)
+        return MakeError(std::string("cannot make a texture: ") + SDL_GetError(), file.string());
+    return m_impl->Keep(t);
+}
+
+TextureId SdlPlatform::CreateTexture(const Texture2D& picture)
+{
+    SDL_Texture* t = SDL_CreateTexture(m_impl->renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                       picture.GetWidth(), picture.GetHeight());
+    if (!t)
+        return NoTexture;
+    SDL_UpdateTexture(t, nullptr, picture.GetPixels().data(), picture.GetWidth() * 4);
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    return m_impl->Keep(t);
+}
+
+TextureId SdlPlatform::CreateRenderTarget(int width, int height)
+{
+    SDL_Texture* t =
+        SDL_CreateTexture(m_impl->renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (t)
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    return m_impl->Keep(t);
+}
+
+void SdlPlatform::ReleaseTexture(TextureId texture)
+{
+    if (SDL_Texture* t = m_impl->Find(texture))
+    {
+        SDL_DestroyTexture(t);
+        m_impl->textures.erase(texture);
+    }
+}
+
+bool SdlPlatform::SetFont(const std::filesystem::path& file, int face)
+{
+    TTF_Font* probe = TTF_OpenFontIndex(file.c_str(), 16, face);
+    if (!probe)
+        return false;
+    TTF_CloseFont(probe);
+    for (auto& [size, font] : m_impl->fonts)
+        TTF_CloseFont(font);
+    m_impl->fonts.clear();
+    m_impl->fontFile = file;
+    m_impl->fontFace = face;
+    return true;
+}
+
+Vector2 SdlPlatform::MeasureText(std::string_view text, int pixelSize)
+{
+    TTF_Font* f = m_impl->Font(pixelSize);
+    int w = 0, h = 0;
+    if (f && TTF_SizeUTF8(f, std::string(text).c_str(), &w, &h) == 0)
+        return {static_cast<float>(w), static_cast<float>(h)};
+    return {0, static_cast<float>(pixelSize)};
+}
+
+void SdlPlatform::Render(const DrawList& list)
+{
+    SDL_Renderer* r = m_impl->renderer;
+    SDL_SetRenderTarget(r, nullptr);
+    SDL_RenderSetClipRect(r, nullptr);
+    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+    SDL_RenderClear(r);
+    const Color32 clear = list.GetClearColor();
+    SDL_SetRenderDrawColor(r, clear.r, clear.g, clear.b, 255);
+    const SDL_FRect all{0, 0, static_cast<float>(m_impl->logical.width), static_cast<float>(m_impl->logical.height)};
+    SDL_RenderFillRectF(r, &all);
+    std::vector<SDL_Rect> clips;
+    std::vector<SDL_Vertex> verts;
+    for (const DrawList::Command& c : list.GetCommands())
+    {
+        switch (c.kind)
+        {
+        case DrawList::Kind::Quad:
+        {
+            const Rect& q = c.rect;
+            const Rect& uv = c.uv;
+            const SDL_Vertex v[4] = {V(q.x, q.y, c.color, uv.x, uv.y), V(q.xMax(), q.y, c.color, uv.xMax(), uv.y),
+                                     V(q.xMax(), q.yMax(), c.color, uv.xMax(), uv.yMax()),
+                                     V(q.x, q.yMax(), c.color, uv.x, uv.yMax())};
+            const int idx[6] = {0, 1, 2, 0, 2, 3};
+            SDL_RenderGeometry(r, m_impl->Find(c.texture), v, 4, idx, 6);
+            break;
+        }
+        case DrawList::Kind::Geometry:
+        {
+            verts.clear();
+            const auto& src = list.GetVertices();
+            for (uint32_t i = c.firstVertex; i < c.firstVertex + c.vertexCount; ++i)
+                verts.push_back(V(src[i].position.x, src[i].position.y, src[i].color, src[i].uv.x, src[i].uv.y));
+            const int* idx = c.indexCount ? list.GetIndices().data() + c.firstIndex : nullptr;
+            SDL_RenderGeometry(r, m_impl->Find(c.texture), verts.data(), static_cast<int>(verts.size()), idx,
+                               static_cast<int>(c.indexCount));
+            break;
+        }
+        case DrawList::Kind::Text:
+        {
+            TTF_Font* f = m_impl->Font(c.pixelSize);
+            if (!f || c.text.empty())
+                break;
+            SDL_Surface* s = TTF_RenderUTF8_Blended(f, c.text.c_str(), ToSdl(c.color));
+            if (!s)
+                break;
+            SDL_Texture* t = SDL_CreateTextureFromSurface(r, s);
+            float x = c.rect.x;
+            if (c.align == TextAlign::Center)
+                x += (c.rect.width - static_cast<float>(s->w)) / 2;
+            else if (c.align == TextAlign::Right)
+                x += c.rect.width - static_cast<float>(s->w);
+            const SDL_FRect dst{x, c.rect.y, static_cast<float>(s->w), static_cast<float>(s->h)};
+            SDL_FreeSurface(s);
+            if (t)
+            {
+                SDL_RenderCopyF(r, t, nullptr, &dst);
+                SDL_DestroyTexture(t);
+            }
+            break;
+        }
+        case DrawList::Kind::PushClip:
+        {
+            SDL_Rect clip{static_cast<int>(c.rect.x), static_cast<int>(c.rect.y), static_cast<int>(c.rect.width),
+                          static_cast<int>(c.rect.height)};
+            if (!clips.empty())
+                SDL_IntersectRect(&clip, &clips.back(), &clip);
+            clips.push_back(clip);
+            SDL_RenderSetClipRect(r, &clip);
+            break;
+        }
+        case DrawList::Kind::PopClip:
+            if (!clips.empty())
+                clips.pop_back();
+            SDL_RenderSetClipRect(r, clips.empty() ? nullptr : &clips.back());
+            break;
+        case DrawList::Kind::SetTarget:
+            SDL_SetRenderTarget(r, m_impl->Find(c.texture));
+            break;
+        }
+    }
+    SDL_SetRenderTarget(r, nullptr);
+    SDL_RenderPresent(r);
+}
+
+Result<Texture2D> SdlPlatform::Capture()
+{
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(m_impl->renderer, &w, &h);
+    std::vector<uint8_t> pixels(static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
+    // The software renderer keeps the presented frame in the window's surface.
+    SDL_RenderSetLogicalSize(m_impl->renderer, 0, 0);
+    const int read = SDL_RenderReadPixels(m_impl->renderer, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), w * 4);
+    SDL_RenderSetLogicalSize(m_impl->renderer, m_impl->logical.width, m_impl->logical.height);
+    if (read != 0)
+        return MakeError(std::string("cannot read the frame: ") + SDL_GetError());
+    Texture2D out(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+        {
+            const uint8_t* p = &pixels[(static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)) * 4];
+            out.SetPixel(x, y, {p[0], p[1], p[2], 255});
+        }
+    return out;
+}
+
+PixelSize SdlPlatform::GetLogicalSize() const
+{
+    return m_impl->logical;
+}
+
+PixelSize SdlPlatform::GetWindowSize() const
+{
+    int w = 0, h = 0;
+    SDL_GetWindowSize(m_impl->window, &w, &h);
+    return {w, h};
+}
+
+} // namespace engine

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/Platform.h"
+
+#include <memory>
+#include <string>
+
+namespace engine
+{
+
+// The SDL2 back end: a resizable window that keeps the game's logical size
+// with letterboxing, SDL2's 2D renderer, SDL2_image and SDL2_ttf (HarfBuzz
+// shaping). Without a display it runs on SDL's off-screen video driver with
+// the software renderer, so screenshots work anywhere. No SDL type leaks out.
+class SdlPlatform final : public Platform
+{
+public:
+    struct Options
+    {
+        std::string title = "Zoo Keeper Match";
+        PixelSize logical{720, 1280};
+        PixelSize window{720, 1280};
+        bool offscreen = false; // no display: the off-screen driver, software drawing
+    };
+    static Result<std::unique_ptr<SdlPlatform>> Create(const Options& options);
+    // True when no X or Wayland display is reachable.
+    static bool NoDisplay();
+    ~SdlPlatform() override;
+
+    void PollEvents(std::vector<InputEvent>& out) override;
+    Result<TextureId> LoadImage(const std::filesystem::path& file) override;
+    TextureId CreateTexture(const Texture2D& picture) override;
+    TextureId CreateRenderTarget(int width, int height) override;
+    void ReleaseTexture(TextureId texture) override;
+    bool SetFont(const std::filesystem::path& file, int face) override;
+    Vector2 MeasureText(std::string_view text, int pixelSize) override;
+    void Render(const DrawList& list) override;
+    Result<Texture2D> Capture() override;
+    PixelSize GetLogicalSize() const override;
+    PixelSize GetWindowSize() const override;
+    void ToggleFullscreen();
+
+private:
+    struct Impl;
+    explicit SdlPlatform(std::unique_ptr<Impl> impl);
+    std::unique_ptr<Impl> m_impl;
+};
+
+} // namespace engine

@@ -1,0 +1,270 @@
+// The whole start of the game, headless: the entry, every boot step, the
+// intro and the field scene, one frame at a time.
+#include "ZKAppContext.h"
+#include "ZKAppEnvironment.h"
+#include "ZKAppView.h"
+#include "ZKBootLoadProcess.h"
+#include "ZKBootServices.h"
+#include "ZKDispatchQueue.h"
+#include "ZKFieldSceneFramework.h"
+#include "ZKFoundationStartup.h"
+#include "ZKLoginScene.h"
+#include "ZKLoginServices.h"
+#include "ZKMain.h"
+#include "ZKMessageBus.h"
+#include "ZKResourceCache.h"
+#include "ZKSceneFrameworkManager.h"
+#include "ZKSceneLoadProcess.h"
+#include "ZKSingleton.h"
+
+#include "engine/HeadlessPlatform.h"
+#include "engine/Log.h"
+#include "engine/PlatformLoop.h"
+#include "engine/World.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace
+{
+constexpr double kFrame = 1.0 / 60.0;
+
+class AppBoot : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ZKAppEnvironment::Reset();
+        ZKBootServices::UnregisterAll();
+        ZKBootLoadProcess::RegisterBuiltInSteps();
+        ZKLoginServices::Reset();
+        ZKDispatchQueue::Clear();
+        m_data = std::filesystem::temp_directory_path() /
+                 ("zk-app-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::remove_all(m_data);
+        world.GetDataFolder().SetOverride(m_data);
+        world.GetPreferences().UseMemoryOnly();
+        world.GetResources().SetRoot(ZK_ASSETS_DIR);
+        world.MakeCurrent();
+        ZKAppContext& c = ZKAppContext::Get();
+        c = {};
+        c.AssetsRoot = ZK_ASSETS_DIR;
+        c.Platform = &platform;
+        c.Locale = "en_US.UTF-8";
+        m_oldSink = engine::Log::SetSink(
+            [this](engine::LogLevel level, std::string_view text)
+            {
+                if (level >= engine::LogLevel::Warning)
+                    warnings.emplace_back(text);
+            });
+    }
+    void TearDown() override
+    {
+        view.reset();
+        ZKSingleton<ZKSceneFrameworkManager>::DestroyInstance();
+        ZKFoundationStartup::Disconnect();
+        ZKDispatchQueue::Clear();
+        ZKLoginServices::Reset();
+        ZKBootServices::UnregisterAll();
+        engine::Log::SetSink(m_oldSink);
+        std::filesystem::remove_all(m_data);
+    }
+
+    ZKSceneFrameworkManager* Boot()
+    {
+        view = std::make_unique<ZKAppView>(world, loop);
+        engine::Object* entry = world.CreateObject("Main");
+        entry->AddComponent<ZKMain>();
+        return ZKSingleton<ZKSceneFrameworkManager>::Instance();
+    }
+    // Frames until the field is current and its load is over; -1 past the limit.
+    int RunToField(ZKSceneFrameworkManager* m, int limit = 600)
+    {
+        for (int i = 1; i <= limit; ++i)
+        {
+            world.RunFrame(kFrame);
+            if (m->CurrentSceneType() == ZKSceneType::InField && !m->IsLoading())
+                return i;
+        }
+        return -1;
+    }
+
+    engine::World world;
+    engine::HeadlessPlatform platform;
+    engine::PlatformLoop loop{world, platform};
+    std::unique_ptr<ZKAppView> view;
+    std::vector<std::string> warnings;
+    std::filesystem::path m_data;
+    engine::Log::Sink m_oldSink;
+};
+
+// Counts frames of each boot load function: every one runs in a frame of its own.
+TEST_F(AppBoot, BootsThroughEveryStepIntoTheField)
+{
+    std::vector<std::pair<std::string, int64_t>> ran;
+    for (const ZKBootStep step : ZKBootServices::StepsOf(ZKBootStepKind::Load))
+        if (!ZKBootServices::IsFilled(step))
+            ZKBootServices::Register(
+                step, {[&ran, step, this]
+                       { ran.emplace_back(ZKBootServices::NameOf(step), world.GetClock().GetFrameCount()); },
+                       {}});
+    ZKSceneFrameworkManager* m = Boot();
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->GetObject().GetName(), "ZKSceneFrameworkManager");
+    EXPECT_EQ(ZKAppEnvironment::GetLanguage(), ZKLanguage::ENG);
+    // The first loading screen is up before the first frame ends.
+    world.RunFrame(kFrame);
+    auto* process = dynamic_cast<ZKSceneLoadProcess*>(m->GetLoadProcess());
+    ASSERT_NE(process, nullptr);
+    EXPECT_TRUE(process->Loading()->IsShown());
+    // The intro waits for the screen's show animation before it collects its load.
+    for (int i = 0; i < 60 && process->GetLoadList().Count() == 0; ++i)
+        world.RunFrame(kFrame);
+    ASSERT_EQ(process->GetLoadList().Count(), 15u + 1u)
+        << "15 boot functions with text tables, then the intro's";
+    EXPECT_EQ(process->GetLoadList().GetNames().front(), "Version");
+    EXPECT_EQ(process->GetLoadList().GetNames().back(), "LoadLocalData");
+
+    const int frames = RunToField(m);
+    ASSERT_GT(frames, 0);
+    // Every load step but Version and the two pools, which the boot fills itself.
+    ASSERT_EQ(ran.size(), 12u);
+    for (size_t i = 1; i < ran.size(); ++i)
+        EXPECT_GT(ran[i].second, ran[i - 1].second)
+            << ran[i].first << " shares a frame with " << ran[i - 1].first;
+    EXPECT_TRUE(ZKAppEnvironment::IsBootDone());
+    EXPECT_FALSE(process->Loading()->IsShown()) << "the field's load hides the screen";
+    const auto* field = dynamic_cast<const ZKFieldSceneFramework*>(m->CurrentFramework());
+    ASSERT_NE(field, nullptr);
+    EXPECT_FALSE(field->GetStages().empty()) << "the sample stages of the shipped tables";
+    const auto texts = platform.GetLastFrame().GetTexts();
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "Zoo Keeper Match"), texts.end());
+    EXPECT_TRUE(warnings.empty()) << warnings.front();
+}
+
+TEST_F(AppBoot, TheStepsNoSubsystemFillsYetAreListed)
+{
+    std::vector<std::string> empty;
+    for (const ZKBootStep step : ZKBootServices::EmptySteps())
+        empty.emplace_back(ZKBootServices::NameOf(step));
+    const std::vector<std::string> expected = {
+        "SaveKeys",     "GameProperty",      "LetterBox",   "Analytics",  "SignIn",
+        "LocalPush",    "UnbiasedTime",      "LocalData",   "Purchases",  "ContentsManagers",
+        "InputAndAds",  "OptionsAndSound",   "PlayerLogic", "UIRoot",     "Popups",
+        "GoodsDisplay", "AlbumAndCharacter", "Music",       "EffectPool", "BlockViews"};
+    EXPECT_EQ(empty, expected);
+}
+
+TEST_F(AppBoot, TearsDownInOrderWhenTheManagerGoes)
+{
+    std::vector<std::string> order;
+    for (const ZKBootStep step : {ZKBootStep::SaveKeys, ZKBootStep::GameProperty, ZKBootStep::Purchases})
+        ZKBootServices::Register(
+            step, {[] {}, [&order, step] { order.emplace_back(ZKBootServices::NameOf(step)); }});
+    ZKSceneFrameworkManager* m = Boot();
+    ASSERT_GT(RunToField(m), 0);
+    EXPECT_NE(ZKSingleton<ZKMessageBus>::Instance(), nullptr);
+    ZKSingleton<ZKSceneFrameworkManager>::DestroyInstance();
+    EXPECT_EQ(order, (std::vector<std::string>{"Purchases", "GameProperty", "SaveKeys"})) << "newest first";
+    EXPECT_EQ(ZKSingleton<ZKMessageBus>::Instance(), nullptr);
+    EXPECT_EQ(ZKResourceCache::Count(), 0u);
+    EXPECT_FALSE(ZKAppEnvironment::IsBootDone());
+}
+
+TEST_F(AppBoot, ASecondChangeWhileOneIsInProgressIsRefused)
+{
+    ZKSceneFrameworkManager* m = Boot();
+    ASSERT_GT(RunToField(m), 0);
+    warnings.clear();
+    // Two quick calls: the first starts, the second would release the field twice.
+    ASSERT_TRUE(m->NextScene(ZKSceneType::Intro));
+    EXPECT_TRUE(m->IsChanging());
+    EXPECT_FALSE(m->NextScene(ZKSceneType::Intro));
+    EXPECT_FALSE(m->NextScene(ZKSceneType::InField)) << "the field is still current but going";
+    ASSERT_EQ(warnings.size(), 1u) << "the current type is refused without a word, as always";
+    EXPECT_NE(warnings[0].find("refused"), std::string::npos);
+    // The one change goes through, and the login after it comes back to the field.
+    ASSERT_GT(RunToField(m), 0);
+}
+
+TEST_F(AppBoot, RefusesTheCurrentTypeAndTypesWithoutAFramework)
+{
+    ZKSceneFrameworkManager* m = Boot();
+    ASSERT_GT(RunToField(m), 0);
+    for (const ZKSceneType t : {ZKSceneType::InField, ZKSceneType::Login, ZKSceneType::InGameData,
+                                ZKSceneType::Tool, ZKSceneType::AchievementEditor})
+        EXPECT_FALSE(m->NextScene(t)) << ZKSceneTypeName(t);
+}
+
+// A consent service that never answers.
+class SilentConsent final : public ZKIConsentService
+{
+public:
+    void RequestUpdate(std::function<void(const std::string&, bool)>) override {}
+    void ShowForm(std::function<void()>) override {}
+};
+
+TEST_F(AppBoot, ConsentThatNeverAnswersTimesOut)
+{
+    ZKLoginServices::SetConsent(std::make_shared<SilentConsent>());
+    ZKSceneFrameworkManager* m = Boot();
+    const int limit = static_cast<int>(ZKLoginScene::ConsentTimeoutSeconds * 60) + 200;
+    ASSERT_GT(RunToField(m, limit), static_cast<int>(ZKLoginScene::ConsentTimeoutSeconds * 60) - 1);
+    EXPECT_EQ(warnings.size(), 1u);
+}
+
+// The intro's load never ends; the field's load must hide the screen anyway,
+// and the intro's abandoned wait must not linger over the released intro.
+TEST_F(AppBoot, TheIntroLoadEndsWhenTheNextLoadStarts)
+{
+    ZKSceneFrameworkManager* m = Boot();
+    ASSERT_GT(RunToField(m), 0);
+    auto* process = dynamic_cast<ZKSceneLoadProcess*>(m->GetLoadProcess());
+    EXPECT_EQ(process->GetLoadState(), ZKLoadState::LoadingDone);
+    const size_t routines = world.GetRoutines().RunningCount();
+    for (int i = 0; i < 10; ++i)
+        world.RunFrame(kFrame);
+    EXPECT_EQ(world.GetRoutines().RunningCount(), routines);
+}
+
+TEST_F(AppBoot, PauseResizeAndBackKeyReachTheirListeners)
+{
+    ZKSceneFrameworkManager* m = Boot();
+    ASSERT_GT(RunToField(m), 0);
+    struct Listener final : engine::Component
+    {
+        std::vector<bool> pauses;
+        std::vector<std::pair<int, int>> sizes;
+        void OnApplicationPause(bool p) override { pauses.push_back(p); }
+        void OnScreenResize(int w, int h) override { sizes.emplace_back(w, h); }
+    };
+    auto* listener = world.CreateObject("Listener")->AddComponent<Listener>();
+    struct Back final : ZKIInputReceiver
+    {
+        int got = 0;
+        bool OnInputEvent(Event e) override { return e == Event::Escape && ++got > 0; }
+    } back;
+    ZKInputHelper::Instance()->AddReceiver(&back);
+    using K = engine::InputEvent::Kind;
+    auto event = [](K kind, int w = 0, int h = 0)
+    {
+        engine::InputEvent e;
+        e.kind = kind;
+        e.width = w;
+        e.height = h;
+        return e;
+    };
+    for (const K k : {K::Pause, K::Pause, K::Resume})
+        platform.Push(event(k));
+    platform.Push(event(K::Resize, 1080, 1920));
+    platform.Push(event(K::Back));
+    world.RunFrame(kFrame);
+    EXPECT_EQ(listener->pauses, (std::vector<bool>{true, false}))
+        << "focus loss then minimising is one pause";
+    EXPECT_EQ(listener->sizes, (std::vector<std::pair<int, int>>{{1080, 1920}}));
+    EXPECT_EQ(back.got, 1);
+    EXPECT_FALSE(ZKAppEnvironment::IsPaused());
+    ZKInputHelper::Instance()->RemoveReceiver(&back);
+}
+} // namespace
