@@ -26,11 +26,11 @@ using Kind = ZKIngameProcessKind;
 
 namespace
 {
-// Stage 102 clears within its limit with this seed, stage 103 does not.
+// Stage 102 clears within its limit with Seed; stage 103 fails its limit
+// with FailingSeed, also after a revival's extra turns.
 constexpr uint32_t ClearingStage = 102;
 constexpr uint32_t FailingStage = 103;
 constexpr int32_t Seed = 4711;
-// Stage 103 also fails with this seed after a revival's extra turns.
 constexpr int32_t FailingSeed = 999;
 } // namespace
 TEST(IngameFlow, ATurnRunsItsStatesInOrderAndTheNextTurnStartsAgain)
@@ -124,7 +124,7 @@ TEST(IngameFlow, ARefusedRevivalSendsTheFailureAndLeaves)
     Play play;
     play.host.RevivalsToAccept = 1;
     play.host.RequestsSucceed = false;
-    ASSERT_TRUE(play.Setup(Play::MakeStart(FailingStage), Seed).ok());
+    ASSERT_TRUE(play.Setup(Play::MakeStart(FailingStage), FailingSeed).ok());
     ASSERT_TRUE(play.context.Start());
     play.RunToEnd();
     EXPECT_EQ(play.context.GetState().RevivalCount, 0);

@@ -59,7 +59,7 @@ TEST(IngameSimulation, TheCountersFollowThePlay)
     EXPECT_LT(clear->TurnsUsed, 22);
     EXPECT_GT(clear->Cascades, 0);
 
-    const auto fail = sim.PlayStage(Play::MakeStart(103), 4711);
+    const auto fail = sim.PlayStage(Play::MakeStart(103), 999);
     ASSERT_TRUE(fail.ok());
     EXPECT_TRUE(fail->Finished);
     EXPECT_FALSE(fail->Cleared);
