@@ -22,12 +22,12 @@
 using ZKIngamePlayTest::Play;
 using Kind = ZKIngameProcessKind;
 
+using ZKIngamePlayTest::ClearingStage;
+using ZKIngamePlayTest::FailingStage;
+using ZKIngamePlayTest::Seed;
+
 namespace
 {
-// Stage 102 clears within its limit with this seed, stage 103 does not.
-constexpr uint32_t ClearingStage = 102;
-constexpr uint32_t FailingStage = 103;
-constexpr int32_t Seed = 4711;
 // Stage 103 also fails with this seed after a revival's extra turns.
 constexpr int32_t FailingSeed = 999;
 } // namespace
@@ -229,6 +229,36 @@ TEST(IngameFlow, AStuckBoardEndsTheStageAsADrawAndLeavesAfterTheGiveUpConfirm)
     EXPECT_EQ(play.CountRequests(ZKIngameRequestKind::FailedNormalStage_Level), 1);
     ASSERT_EQ(play.host.EndStages.size(), 1u);
     EXPECT_FALSE(play.host.EndStages[0].IsWin);
+}
+
+TEST(IngameFlow, AFailedPuzzleAsksWhetherToRetryOrLeave)
+{
+    struct Case
+    {
+        const char* name;
+        bool retry;
+    };
+    for (const Case& c : {Case{"retry", true}, Case{"leave", false}})
+    {
+        SCOPED_TRACE(c.name);
+        // A puzzle with a move that matches nothing of its mission, then none.
+        ZKInGameTest::Source source;
+        source.Stages[902] =
+            DrawStage(902, {"RRGR", "GGBG", "####"}, 3, ZKBlockKind::G_Brick, ZKBlockColor::Gimmick, false);
+        source.Stages[902]->StageMode = ZKStageMode::Puzzle;
+        ZKIngameStartInfo start = StartOf(*source.Stages[902]);
+        start.GameKind = ZKIngameGameKind::Puzzle;
+        Play play(&source);
+        play.host.PuzzleFailRetry = c.retry;
+        ASSERT_TRUE(play.Setup(start, Seed).ok());
+        ASSERT_TRUE(play.context.Start());
+        play.RunToEnd();
+        EXPECT_EQ(play.host.PuzzleFailPopups, 1);
+        ASSERT_EQ(play.CountRequests(ZKIngameRequestKind::FailedPuzzleStage_Level), 1);
+        EXPECT_EQ(play.FindRequest(ZKIngameRequestKind::FailedPuzzleStage_Level)->Values[0], 0);
+        EXPECT_EQ(play.host.Reentries, c.retry ? 1 : 0);
+        EXPECT_EQ(play.host.EndStages.size(), c.retry ? 0u : 1u);
+    }
 }
 
 TEST(IngameFlow, AMultiRoundBoardMovesOnOnceNoGoalIsLeftOnTheBoard)

@@ -31,6 +31,11 @@
 
 namespace ZKIngamePlayTest
 {
+// Stage 102 clears within its limit with this seed, stage 103 does not.
+constexpr uint32_t ClearingStage = 102;
+constexpr uint32_t FailingStage = 103;
+constexpr int32_t Seed = 4711;
+
 template <class T> std::unique_ptr<T> ReadTable(const char* file)
 {
     ZKRegisterGameDataTypes();
