@@ -375,7 +375,8 @@ void ZKIngameGameMode::SendFailRequest(bool isGiveUp, ZKIIngameHost::ResponseCal
     const ZKIngameInfoData& info = *m_parts.Info;
     const ZKIngamePlayState& state = *m_parts.State;
     const auto remain = [&info](int i) -> int64_t {
-        return i < info.GetMissionTargetCount() ? info.MissionTargets[static_cast<size_t>(i)].GetRemain() : 0;
+        // -1: no such mission, which 0 (a mission done) must not look like.
+        return i < info.GetMissionTargetCount() ? info.MissionTargets[static_cast<size_t>(i)].GetRemain() : -1;
     };
     const int64_t played = info.Turn > 0 ? 1 : 0;
     const auto elapsed = static_cast<int64_t>(GetElapsedTime());

@@ -70,9 +70,10 @@ void ZKIngameProcess_ResultGame::OnStep()
 
 bool ZKIngameProcess_ResultGame::IsNoItemClear() const
 {
+    // Consume items only held do not count: none can be used in a play yet,
+    // and using one is what would.
     const ZKIngameStartInfo& start = *m_refs.StartInfo;
-    const bool noItems = start.Players.empty() || (start.Players.front().StartItems.empty() &&
-                                                   start.Players.front().ConsumeItems.empty());
+    const bool noItems = start.Players.empty() || start.Players.front().StartItems.empty();
     return noItems && m_refs.State->RevivalCount == 0;
 }
 

@@ -75,6 +75,36 @@ TEST(IngameFlow, AClearedStagePlaysItsBonusAndReportsTheClear)
     EXPECT_FALSE(info.IsAnyDirectBusy());
 }
 
+TEST(IngameFlow, AClearIsClearOfItemsUnlessItemsWereUsed)
+{
+    struct Case
+    {
+        const char* name;
+        std::vector<ZKPlayerItemEntry> held;
+        std::vector<ZKPlayerStartItem> brought;
+        int64_t noItem;
+    };
+    const Case cases[] = {
+        {"nothing held or brought", {}, {}, 1},
+        {"consume items held but never used", {{9001, 3}}, {}, 1},
+        {"a start item brought", {}, {{9002}}, 0},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        ZKIngameStartInfo start = Play::MakeStart(ClearingStage);
+        start.Players[0].ConsumeItems = c.held;
+        start.Players[0].StartItems = c.brought;
+        Play play;
+        ASSERT_TRUE(play.Setup(start, Seed).ok());
+        ASSERT_TRUE(play.context.Start());
+        play.RunToEnd();
+        const ZKIngameRequest* clear = play.FindRequest(ZKIngameRequestKind::ClearNormalStage_Level);
+        ASSERT_NE(clear, nullptr);
+        EXPECT_EQ(clear->Values[0], c.noItem);
+    }
+}
+
 TEST(IngameFlow, AFailedStageOffersRevivalAndRetriesWhenDeclined)
 {
     struct Case
@@ -111,6 +141,8 @@ TEST(IngameFlow, AFailedStageOffersRevivalAndRetriesWhenDeclined)
         ASSERT_NE(fail, nullptr);
         EXPECT_EQ(fail->Values[0], 0); // not a give-up
         EXPECT_EQ(fail->Values[1], 1); // turns were played
+        EXPECT_EQ(fail->Values[4], -1); // the stage has one mission
+        EXPECT_EQ(fail->Values[5], -1);
         EXPECT_EQ(fail->Values[6], 24);
         EXPECT_EQ(play.host.Reentries, 1);
         EXPECT_TRUE(play.host.EndStages.empty());
