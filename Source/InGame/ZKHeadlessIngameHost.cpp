@@ -3,8 +3,30 @@
 void ZKHeadlessIngameHost::SendRequest(const ZKIngameRequest& request, ResponseCallback onResponse)
 {
     Requests.push_back(request);
-    if (onResponse)
+    if (!onResponse)
+        return;
+    if (HoldResponses)
+        m_held.push_back(std::move(onResponse));
+    else
         onResponse(ZKIngameResponse{RequestsSucceed, RequestsSucceed ? 0 : 1});
+}
+
+void ZKHeadlessIngameHost::AnswerHeld()
+{
+    for (size_t i = 0; i < m_held.size(); ++i)
+    {
+        const ResponseCallback answer = std::move(m_held[i]);
+        answer(ZKIngameResponse{RequestsSucceed, RequestsSucceed ? 0 : 1});
+    }
+    m_held.clear();
+}
+
+void ZKHeadlessIngameHost::ShowPuzzleFailPopup(int32_t, Callback onRetry, Callback onLeave)
+{
+    ++PuzzleFailPopups;
+    Callback& answer = PuzzleFailRetry ? onRetry : onLeave;
+    if (answer)
+        answer();
 }
 
 void ZKHeadlessIngameHost::ShowClearPopup(Callback onClose)
@@ -61,5 +83,6 @@ void ZKHeadlessIngameHost::Clear()
     Reentries = 0;
     FailPopups = 0;
     ClearPopups = 0;
+    PuzzleFailPopups = 0;
     Events.clear();
 }

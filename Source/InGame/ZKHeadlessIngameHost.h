@@ -3,6 +3,7 @@
 #include "ZKIIngameHost.h"
 
 #include <string>
+#include <vector>
 
 // The game around a play when there is none: requests succeed at once,
 // popups answer by a fixed policy, and everything sent is kept for the
@@ -12,6 +13,11 @@ class ZKHeadlessIngameHost final : public ZKIIngameHost
 public:
     // How many fail popups answer "revive"; later ones give up.
     int32_t RevivalsToAccept = 0;
+    // Whether the failed-puzzle popup answers "retry" (else "leave").
+    bool PuzzleFailRetry = true;
+    // Responses wait for AnswerHeld instead of running inside SendRequest,
+    // as a real host's may.
+    bool HoldResponses = false;
     bool RequestsSucceed = true;
     bool ConfirmAnswer = true;
     int32_t RevivalMoveTurn = 5;
@@ -22,6 +28,7 @@ public:
     int32_t Reentries = 0;
     int32_t FailPopups = 0;
     int32_t ClearPopups = 0;
+    int32_t PuzzleFailPopups = 0;
     std::vector<uint8_t> LastStage;
     bool HasLastStage = false;
     std::vector<std::string> Events;
@@ -31,6 +38,7 @@ public:
     void ReenterStage(bool) override { ++Reentries; }
     void ShowClearPopup(Callback onClose) override;
     void ShowFailPopup(int32_t revivalTurns, Callback onRevive, Callback onGiveUp) override;
+    void ShowPuzzleFailPopup(int32_t remainBlockCount, Callback onRetry, Callback onLeave) override;
     void ShowPvpResultPopup(bool isClear, Callback onClose) override;
     void ShowConfirm(int32_t titleTextId, int32_t messageTextId, Callback onConfirm,
                      Callback onCancel) override;
@@ -44,4 +52,10 @@ public:
     // True once the play has left the stage, by an end-stage message or a re-entry.
     bool HasLeft() const { return !EndStages.empty() || Reentries > 0; }
     void Clear();
+    // Answers the held responses in the order they were asked, and any
+    // asked while answering.
+    void AnswerHeld();
+
+private:
+    std::vector<ResponseCallback> m_held;
 };

@@ -65,6 +65,8 @@ public:
     // Popups: each answer runs its callback once.
     virtual void ShowClearPopup(Callback onClose) = 0;
     virtual void ShowFailPopup(int32_t revivalTurns, Callback onRevive, Callback onGiveUp) = 0;
+    // A failed puzzle: retry the stage or leave it.
+    virtual void ShowPuzzleFailPopup(int32_t remainBlockCount, Callback onRetry, Callback onLeave) = 0;
     virtual void ShowPvpResultPopup(bool isClear, Callback onClose) = 0;
     virtual void ShowConfirm(int32_t titleTextId, int32_t messageTextId, Callback onConfirm,
                              Callback onCancel) = 0;

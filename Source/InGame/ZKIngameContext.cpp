@@ -43,6 +43,7 @@ bool ZKIngameContext::Wire(const Services& services)
         return false;
     }
     m_services = services;
+    m_host.Bind(services.Host);
     if (services.Properties == nullptr)
         m_defaultProperties = std::make_unique<ZKGamePropertyData>();
     m_properties = services.Properties != nullptr ? services.Properties : m_defaultProperties.get();
@@ -129,6 +130,7 @@ engine::Status ZKIngameContext::SetupGame(const ZKIngameStartInfo& start, int32_
 {
     if (!m_wired)
         return engine::MakeError("in-game context: set up before it was wired");
+    m_host.Renew();
     if (m_gameMode)
     {
         m_gameMode->Release();
@@ -222,7 +224,7 @@ engine::Status ZKIngameContext::SetupGame(const ZKIngameStartInfo& start, int32_
     refs.Executers = &m_executers;
     refs.Commands = &m_commands;
     refs.StartInfo = &m_startInfo;
-    refs.Host = m_services.Host;
+    refs.Host = &m_host;
     refs.Properties = m_properties;
     ZKIngameProcessFactory factory;
     factory.Bind(refs);
@@ -237,7 +239,7 @@ engine::Status ZKIngameContext::SetupGame(const ZKIngameStartInfo& start, int32_
     parts.Input = &m_input;
     parts.BlockProcess = &m_process;
     parts.Context = this;
-    parts.Host = m_services.Host;
+    parts.Host = &m_host;
     parts.Properties = m_properties;
     const bool ready = m_gameMode->Init(parts, factory);
     factory.Release();
@@ -430,9 +432,16 @@ void ZKIngameContext::GiveUp()
         m_services.Host->LogEvent("pv_PvpGiveup_Lose");
         return;
     }
+    // One give-up, one fail request.
+    if (m_state.IsGiveUp)
+        return;
     m_state.IsGiveUp = true;
     ZKIngameGameMode* mode = m_gameMode.get();
     const ZKStageMode stageMode = m_info.StageMode;
+    // The give-up is the play's result: a cascade still running stops here,
+    // so it neither pays a clear, fails again, offers a revival nor stores
+    // the play the answer below drops.
+    mode->Reset();
     mode->SendFailRequest(true,
                           [mode, stageMode](const ZKIngameResponse&)
                           {
@@ -485,6 +494,7 @@ int32_t ZKIngameContext::DrawFinishTimeSeed() const
 
 void ZKIngameContext::Release()
 {
+    m_host.Close();
     m_fastForwardDone = nullptr;
     if (m_gameMode)
     {

@@ -13,6 +13,7 @@
 #include "ZKGradePointCalculator.h"
 #include "ZKIngameAICommandSink.h"
 #include "ZKIngameFrame.h"
+#include "ZKIngameHostGuard.h"
 #include "ZKIngameInfoData.h"
 #include "ZKIngameInputMode.h"
 #include "ZKIngamePlayState.h"
@@ -147,6 +148,8 @@ private:
     void LogFrameErrorOnce(const std::string& what);
 
     Services m_services;
+    // What the play's states and mode reach the host through.
+    ZKIngameHostGuard m_host;
     ModeFactory m_modeFactory;
     ZKGamePropertyData const* m_properties = nullptr;
     std::unique_ptr<ZKGamePropertyData> m_defaultProperties;

@@ -375,7 +375,8 @@ void ZKIngameGameMode::SendFailRequest(bool isGiveUp, ZKIIngameHost::ResponseCal
     const ZKIngameInfoData& info = *m_parts.Info;
     const ZKIngamePlayState& state = *m_parts.State;
     const auto remain = [&info](int i) -> int64_t {
-        return i < info.GetMissionTargetCount() ? info.MissionTargets[static_cast<size_t>(i)].GetRemain() : 0;
+        // -1: no such mission, which 0 (a mission done) must not look like.
+        return i < info.GetMissionTargetCount() ? info.MissionTargets[static_cast<size_t>(i)].GetRemain() : -1;
     };
     const int64_t played = info.Turn > 0 ? 1 : 0;
     const auto elapsed = static_cast<int64_t>(GetElapsedTime());
@@ -393,17 +394,9 @@ void ZKIngameGameMode::SendFailRequest(bool isGiveUp, ZKIIngameHost::ResponseCal
             request.Values.push_back(elapsed);
         break;
     case ZKIngamePlayKind::Puzzle_Level:
-    {
-        int64_t blocks = 0;
-        const ZKBoardModel& board = *m_parts.Board;
-        for (int y = 0; y < board.GetHeight(); ++y)
-            for (int x = 0; x < board.GetWidth(); ++x)
-                if (const ZKBlock* b = board.GetBlock(x, y); b && b->Color != ZKBlockColor::Empty)
-                    ++blocks;
         request.Kind = ZKIngameRequestKind::FailedPuzzleStage_Level;
-        request.Values = {isGiveUp, played, info.FieldLevel, blocks, elapsed};
+        request.Values = {isGiveUp, played, info.FieldLevel, CountPuzzleBlocksLeft(), elapsed};
         break;
-    }
     case ZKIngamePlayKind::MergeMatch:
         request.Kind = ZKIngameRequestKind::FailedMergeMatch;
         request.Values = {0, isGiveUp, played, info.FieldLevel, elapsed};
@@ -415,6 +408,17 @@ void ZKIngameGameMode::SendFailRequest(bool isGiveUp, ZKIIngameHost::ResponseCal
         return;
     }
     m_parts.Host->SendRequest(request, std::move(onResponse));
+}
+
+int32_t ZKIngameGameMode::CountPuzzleBlocksLeft() const
+{
+    int32_t blocks = 0;
+    const ZKBoardModel& board = *m_parts.Board;
+    for (int y = 0; y < board.GetHeight(); ++y)
+        for (int x = 0; x < board.GetWidth(); ++x)
+            if (const ZKBlock* b = board.GetBlock(x, y); b && b->Color != ZKBlockColor::Empty)
+                ++blocks;
+    return blocks;
 }
 
 void ZKIngameGameMode::ReenterStage(bool retry)

@@ -131,6 +131,8 @@ public:
     void Revive(int32_t actorId, bool isAds);
     void ApplyBoughtItems(const std::vector<std::pair<uint32_t, int32_t>>& items);
     void SendFailRequest(bool isGiveUp, ZKIIngameHost::ResponseCallback onResponse);
+    // The blocks a failed puzzle left on the board.
+    int32_t CountPuzzleBlocksLeft() const;
     void ReenterStage(bool retry);
     void SendEndStage();
     void SendEndStageWin();

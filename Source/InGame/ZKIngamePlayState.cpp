@@ -34,6 +34,7 @@ void ZKIngamePlayState::Init(const ZKIngameStartInfo& start, ZKStageType stageTy
     IsInfinite = start.IsInfinite;
     IsBotMatch = start.IsBotMatch;
     IsDebugStart = start.IsDebugStart;
+    CanSaveLastStage = !start.IsMergeMatchTutorial;
     StageVersion = start.StageVersion;
     StartMoveTurn = s.MoveTurnCount;
     RevivalTurnBonus = start.RevivalTurnBonus;

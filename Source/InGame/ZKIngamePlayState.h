@@ -48,6 +48,11 @@ public:
     int32_t BestCombo = 0;
     int32_t FallDownCount = 0;
     uint32_t TotalFallDownCount = 0;
+    // The points of the play where a swap made during a cascade is replayed:
+    // one before each match pass of the block loop, whether or not its fall
+    // moved anything, and one when the loop has finished. The fall count
+    // alone names some points twice.
+    uint32_t SwapPointCount = 0;
     // Block steps that did work over the whole play: the cascades a
     // simulation reports.
     int64_t BlockSteps = 0;

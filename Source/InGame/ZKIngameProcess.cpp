@@ -232,7 +232,7 @@ bool ZKIngameProcess::SwapIndirect(ZKGridPoint a, ZKGridPoint b)
     m_refs.Info->UseTurn();
     m_refs.Input->AddIndirectSwap(uidA, uidB);
     m_refs.Input->ClearPress();
-    RecordCommand(ZKPlayCommandKind::SwapBlockInDirect, uidA, uidB, m_refs.State->TotalFallDownCount);
+    RecordCommand(ZKPlayCommandKind::SwapBlockInDirect, uidA, uidB, m_refs.State->SwapPointCount);
     return true;
 }
 
@@ -296,8 +296,8 @@ void ZKIngameProcess::FailLastStageReplay(const ZKPlayCommand& command)
     engine::Log::Error("a stored stage did not replay: command kind " +
                        std::to_string(static_cast<int32_t>(command.Kind)) + " (" +
                        std::to_string(command.Value01) + ", " + std::to_string(command.Value02) + ", " +
-                       std::to_string(command.Value03) + ") after " +
-                       std::to_string(m_refs.State->TotalFallDownCount) + " falls");
+                       std::to_string(command.Value03) + ") at swap point " +
+                       std::to_string(m_refs.State->SwapPointCount));
     m_refs.Host->LogEvent("dev_FailedLoadLastStage");
     m_refs.Host->SendEndStage(ZKEndStageMessage{false, true});
 }

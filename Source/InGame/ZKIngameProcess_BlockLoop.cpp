@@ -26,6 +26,7 @@ void ZKIngameProcess_BlockLoop::OnStep()
         break;
     case Phase::FullStepDown:
         FullStepDown();
+        ++m_refs.State->SwapPointCount;
         m_phase = Phase::Match;
         break;
     case Phase::Match:
@@ -38,6 +39,10 @@ void ZKIngameProcess_BlockLoop::OnStep()
                 m_phase = Phase::FullStepDown;
             return;
         }
+        // The settled loop stays current until the next frame, and a swap
+        // in that frame lands before the turn's end: a point of its own.
+        ++m_refs.State->SwapPointCount;
+        ReplayIndirectSwaps();
         if (m_refs.Input->IsTurnCommitted())
         {
             SetNextKind(ZKIngameProcessKind::PreEndTurn);
@@ -58,7 +63,7 @@ void ZKIngameProcess_BlockLoop::ReplayIndirectSwaps()
     ZKCommandQueue& commands = *m_refs.Commands;
     for (auto current = commands.PeekCurrent();
          current && current->Kind == ZKPlayCommandKind::SwapBlockInDirect &&
-         current->Value03 == m_refs.State->TotalFallDownCount;
+         current->Value03 == m_refs.State->SwapPointCount;
          current = commands.PeekCurrent())
     {
         const ZKBlock* a = m_refs.Board->FindBlockById(current->Value01);

@@ -70,9 +70,10 @@ void ZKIngameProcess_ResultGame::OnStep()
 
 bool ZKIngameProcess_ResultGame::IsNoItemClear() const
 {
+    // Consume items only held do not count: none can be used in a play yet,
+    // and using one is what would.
     const ZKIngameStartInfo& start = *m_refs.StartInfo;
-    const bool noItems = start.Players.empty() || (start.Players.front().StartItems.empty() &&
-                                                   start.Players.front().ConsumeItems.empty());
+    const bool noItems = start.Players.empty() || start.Players.front().StartItems.empty();
     return noItems && m_refs.State->RevivalCount == 0;
 }
 
@@ -122,21 +123,21 @@ void ZKIngameProcess_ResultGame::FailFlow()
         if (state.PlayKind == ZKIngamePlayKind::Normal_Level && state.RevivalCount == 0 &&
             m_refs.Info->FieldLevel <= 1000000)
             m_refs.Host->LogEvent("lvlg_FailedGeneralStageExcludeRevival");
-        if (state.PlayKind != ZKIngamePlayKind::Normal_Level &&
-            state.PlayKind != ZKIngamePlayKind::Normal_Infinite)
+        ZKIngameGameMode& mode = *m_refs.GameMode;
+        const auto failAndRetry = [&mode]
+        { mode.SendFailRequest(false, [&mode](const ZKIngameResponse&) { mode.ReenterStage(false); }); };
+        if (state.PlayKind == ZKIngamePlayKind::Puzzle_Level)
         {
-            // Puzzle fails leave or retry through the same fail request.
-            ZKIngameGameMode& mode = *m_refs.GameMode;
-            if (state.PlayKind == ZKIngamePlayKind::Puzzle_Level)
-                mode.SendFailRequest(false, [&mode](const ZKIngameResponse&) { mode.ReenterStage(false); });
+            m_refs.Host->ShowPuzzleFailPopup(
+                mode.CountPuzzleBlocksLeft(), failAndRetry,
+                [&mode] { mode.SendFailRequest(false, [&mode](const ZKIngameResponse&) { mode.SendEndStage(); }); });
             return;
         }
-        ZKIngameGameMode& mode = *m_refs.GameMode;
+        if (state.PlayKind != ZKIngamePlayKind::Normal_Level &&
+            state.PlayKind != ZKIngamePlayKind::Normal_Infinite)
+            return;
         const int32_t turns = m_refs.Host->GetRevivalMoveTurn() + state.RevivalTurnBonus;
-        m_refs.Host->ShowFailPopup(
-            turns, [this] { RequestRevival(false); },
-            [&mode]
-            { mode.SendFailRequest(false, [&mode](const ZKIngameResponse&) { mode.ReenterStage(false); }); });
+        m_refs.Host->ShowFailPopup(turns, [this] { RequestRevival(false); }, failAndRetry);
         return;
     }
     if (!ReplayResultCommand() && IsReplaying())

@@ -31,6 +31,9 @@ struct ZKIngameStartInfo
     std::vector<ZKIngamePlayerInfo> Players;
     ZKIngameSettingInfo Setting;
     ZKIngameLoadType LoadType = ZKIngameLoadType::None;
+    // The Merge Match tutorial plays like level 1 but is never stored for a
+    // resume; no play record carries it.
+    bool IsMergeMatchTutorial = false;
     std::vector<ZKPlayCommand> Commands;
 
     // The player info of an actor, or null.

@@ -286,7 +286,11 @@ ZKIngameStartInfoBuilder::BuildForMergeMatchTutorial(const ZKIStartInfoSource& s
                                                      uint32_t tutorialStageMapUid)
 {
     const ZKIngameFieldRecord field{0, 1, tutorialStageMapUid};
-    return BuildFromField(source, 0, false, field, tutorialStageMapUid, {}, 0, ZKIngameGameKind::MergeMatch);
+    engine::Result<ZKIngameStartInfo> start =
+        BuildFromField(source, 0, false, field, tutorialStageMapUid, {}, 0, ZKIngameGameKind::MergeMatch);
+    if (start)
+        start->IsMergeMatchTutorial = true;
+    return start;
 }
 
 engine::Result<ZKIngameStartInfo> ZKIngameStartInfoBuilder::BuildForPvpSingle(

@@ -24,13 +24,13 @@
 using ZKIngamePlayTest::Play;
 using Kind = ZKIngameProcessKind;
 
+using ZKIngamePlayTest::ClearingStage;
+using ZKIngamePlayTest::FailingStage;
+using ZKIngamePlayTest::Seed;
+
 namespace
 {
-// Stage 102 clears within its limit with Seed; stage 103 fails its limit
-// with FailingSeed, also after a revival's extra turns.
-constexpr uint32_t ClearingStage = 102;
-constexpr uint32_t FailingStage = 103;
-constexpr int32_t Seed = 4711;
+// Stage 103 fails its limit with this seed, also after a revival's extra turns.
 constexpr int32_t FailingSeed = 999;
 } // namespace
 TEST(IngameFlow, ATurnRunsItsStatesInOrderAndTheNextTurnStartsAgain)
@@ -77,6 +77,36 @@ TEST(IngameFlow, AClearedStagePlaysItsBonusAndReportsTheClear)
     EXPECT_FALSE(info.IsAnyDirectBusy());
 }
 
+TEST(IngameFlow, AClearIsClearOfItemsUnlessItemsWereUsed)
+{
+    struct Case
+    {
+        const char* name;
+        std::vector<ZKPlayerItemEntry> held;
+        std::vector<ZKPlayerStartItem> brought;
+        int64_t noItem;
+    };
+    const Case cases[] = {
+        {"nothing held or brought", {}, {}, 1},
+        {"consume items held but never used", {{9001, 3}}, {}, 1},
+        {"a start item brought", {}, {{9002}}, 0},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        ZKIngameStartInfo start = Play::MakeStart(ClearingStage);
+        start.Players[0].ConsumeItems = c.held;
+        start.Players[0].StartItems = c.brought;
+        Play play;
+        ASSERT_TRUE(play.Setup(start, Seed).ok());
+        ASSERT_TRUE(play.context.Start());
+        play.RunToEnd();
+        const ZKIngameRequest* clear = play.FindRequest(ZKIngameRequestKind::ClearNormalStage_Level);
+        ASSERT_NE(clear, nullptr);
+        EXPECT_EQ(clear->Values[0], c.noItem);
+    }
+}
+
 TEST(IngameFlow, AFailedStageOffersRevivalAndRetriesWhenDeclined)
 {
     struct Case
@@ -113,6 +143,8 @@ TEST(IngameFlow, AFailedStageOffersRevivalAndRetriesWhenDeclined)
         ASSERT_NE(fail, nullptr);
         EXPECT_EQ(fail->Values[0], 0); // not a give-up
         EXPECT_EQ(fail->Values[1], 1); // turns were played
+        EXPECT_EQ(fail->Values[4], -1); // the stage has one mission
+        EXPECT_EQ(fail->Values[5], -1);
         EXPECT_EQ(fail->Values[6], 24);
         EXPECT_EQ(play.host.Reentries, 1);
         EXPECT_TRUE(play.host.EndStages.empty());
@@ -231,6 +263,36 @@ TEST(IngameFlow, AStuckBoardEndsTheStageAsADrawAndLeavesAfterTheGiveUpConfirm)
     EXPECT_EQ(play.CountRequests(ZKIngameRequestKind::FailedNormalStage_Level), 1);
     ASSERT_EQ(play.host.EndStages.size(), 1u);
     EXPECT_FALSE(play.host.EndStages[0].IsWin);
+}
+
+TEST(IngameFlow, AFailedPuzzleAsksWhetherToRetryOrLeave)
+{
+    struct Case
+    {
+        const char* name;
+        bool retry;
+    };
+    for (const Case& c : {Case{"retry", true}, Case{"leave", false}})
+    {
+        SCOPED_TRACE(c.name);
+        // A puzzle with a move that matches nothing of its mission, then none.
+        ZKInGameTest::Source source;
+        source.Stages[902] =
+            DrawStage(902, {"RRGR", "GGBG", "####"}, 3, ZKBlockKind::G_Brick, ZKBlockColor::Gimmick, false);
+        source.Stages[902]->StageMode = ZKStageMode::Puzzle;
+        ZKIngameStartInfo start = StartOf(*source.Stages[902]);
+        start.GameKind = ZKIngameGameKind::Puzzle;
+        Play play(&source);
+        play.host.PuzzleFailRetry = c.retry;
+        ASSERT_TRUE(play.Setup(start, Seed).ok());
+        ASSERT_TRUE(play.context.Start());
+        play.RunToEnd();
+        EXPECT_EQ(play.host.PuzzleFailPopups, 1);
+        ASSERT_EQ(play.CountRequests(ZKIngameRequestKind::FailedPuzzleStage_Level), 1);
+        EXPECT_EQ(play.FindRequest(ZKIngameRequestKind::FailedPuzzleStage_Level)->Values[0], 0);
+        EXPECT_EQ(play.host.Reentries, c.retry ? 1 : 0);
+        EXPECT_EQ(play.host.EndStages.size(), c.retry ? 0u : 1u);
+    }
 }
 
 // Goals in rounds still to come do not hold the window: only rows down to its

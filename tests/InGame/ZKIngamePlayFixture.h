@@ -32,6 +32,12 @@
 
 namespace ZKIngamePlayTest
 {
+// Stage 102 clears within its limit with this seed; stage 103 is the one
+// the flow tests fail (with a seed of their own).
+constexpr uint32_t ClearingStage = 102;
+constexpr uint32_t FailingStage = 103;
+constexpr int32_t Seed = 4711;
+
 template <class T> std::unique_ptr<T> ReadTable(const char* file)
 {
     ZKRegisterGameDataTypes();

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "ZKIIngameHost.h"
+
+#include <memory>
+
+// Stands between one play and the host. A host may answer a request or a
+// popup long after it was asked, when the play that asked has been set up
+// again or released; such an answer is dropped (and logged) instead of
+// running on a game mode that is gone.
+class ZKIngameHostGuard final : public ZKIIngameHost
+{
+public:
+    void Bind(ZKIIngameHost* host) { m_host = host; }
+    // A new play: every answer still owed to the previous one is dropped.
+    void Renew() { m_play = std::make_shared<int>(0); }
+    void Close() { m_play.reset(); }
+
+    void SendRequest(const ZKIngameRequest& request, ResponseCallback onResponse) override;
+    void SendEndStage(const ZKEndStageMessage& message) override { m_host->SendEndStage(message); }
+    void ReenterStage(bool retry) override { m_host->ReenterStage(retry); }
+    void ShowClearPopup(Callback onClose) override;
+    void ShowFailPopup(int32_t revivalTurns, Callback onRevive, Callback onGiveUp) override;
+    void ShowPuzzleFailPopup(int32_t remainBlockCount, Callback onRetry, Callback onLeave) override;
+    void ShowPvpResultPopup(bool isClear, Callback onClose) override;
+    void ShowConfirm(int32_t titleTextId, int32_t messageTextId, Callback onConfirm, Callback onCancel) override;
+    engine::Status SaveLastStage(ZKIngameGameKind kind, int32_t fieldLevel,
+                                 const std::vector<uint8_t>& record) override
+    {
+        return m_host->SaveLastStage(kind, fieldLevel, record);
+    }
+    void ClearLastStage() override { m_host->ClearLastStage(); }
+    int32_t GetAppBuildNumber() const override { return m_host->GetAppBuildNumber(); }
+    int32_t GetRevivalMoveTurn() const override { return m_host->GetRevivalMoveTurn(); }
+    void LogEvent(std::string_view name) override { m_host->LogEvent(name); }
+
+private:
+    // The answer, run only while the play that asked is still the current one.
+    template <class F> F Guard(F answer) const;
+
+    ZKIIngameHost* m_host = nullptr;
+    std::shared_ptr<int> m_play;
+};
