@@ -89,10 +89,7 @@ MergeRow RowOf(ZKBlockType a, ZKBlockType b)
     return MergeRow::None;
 }
 
-bool IsRainbowMergeColor(ZKBlockColor c)
-{
-    return ZKToInt(c) >= ZKToInt(ZKBlockColor::HpHeart) && ZKToInt(c) <= ZKToInt(ZKBlockColor::Temp05);
-}
+using ZKMatchPairRules::IsRainbowMergeColor;
 } // namespace
 
 bool ZKBlockHitProcessor::IsMergePair(ZKGridPoint a, ZKGridPoint b) const
@@ -520,8 +517,7 @@ bool ZKBlockHitProcessor::SwapRainbowWithBlock(ZKGridPoint from, ZKGridPoint to)
     ZKBlock* fa = board.GetBlock(from);
     ZKBlock* fb = board.GetBlock(to);
     // A partner with no colour to lend refuses before anything is marked.
-    if (!IsRainbowSwapPair(from, to) ||
-        !IsRainbowMergeColor((fa->Type == T::G_CandyRainbow ? fb : fa)->GetMatchColor()))
+    if (!IsRainbowSwapPair(from, to))
     {
         m_swapMadeMatch = false;
         return false;

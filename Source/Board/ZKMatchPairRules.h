@@ -44,10 +44,19 @@ inline bool IsMergePair(const ZKBlock& a, const ZKBlock& b)
     return a.IsUncoveredBomb() && b.IsUncoveredBomb();
 }
 
-// A candy rainbow with a partner that lends it a colour.
+// The colours a rainbow can spread over.
+inline bool IsRainbowMergeColor(ZKBlockColor c)
+{
+    return ZKToInt(c) >= ZKToInt(ZKBlockColor::HpHeart) && ZKToInt(c) <= ZKToInt(ZKBlockColor::Temp05);
+}
+
+// A candy rainbow with a partner that lends it a colour. A partner carrying
+// none (an empty balloon) is no pair: the swap would use the turn and do
+// nothing, so the finder, the input and the bot must not offer it.
 inline bool IsSwapPair(const ZKBlock& a, const ZKBlock& b)
 {
-    return ZKBlockTypeRule::IsCandyRainbowCombo(a.Color, b.Color, a.Type, b.Type);
+    return ZKBlockTypeRule::IsCandyRainbowCombo(a.Color, b.Color, a.Type, b.Type) &&
+           IsRainbowMergeColor((a.Type == ZKBlockType::G_CandyRainbow ? b : a).GetMatchColor());
 }
 
 } // namespace ZKMatchPairRules

@@ -24,8 +24,11 @@ bool ZKMatchPatternFinder_Line2Swap::MatchSpecialPair(ZKGridPoint point, const Z
     {
         const ZKGridPoint n = point + shape[0];
         const ZKBlock* b = ZKMatchPairRules::PairNeighbour(m_board, m_playArea, point, n, area, color);
-        if (!b || !(b->IsUncoveredBomb() || b->IsRecolorable()) ||
-            !ZKBlockTypeRule::IsCandyRainbowCombo(color, b->Color, type, b->Type))
+        const ZKBlock* self = m_board->GetBlock(point);
+        if (!b || !self || !(b->IsUncoveredBomb() || b->IsRecolorable()) ||
+            !ZKBlockTypeRule::IsCandyRainbowCombo(color, b->Color, type, b->Type) ||
+            !ZKMatchPairRules::IsRainbowMergeColor(
+                (type == ZKBlockType::G_CandyRainbow ? b : self)->GetMatchColor()))
             continue;
         AppendResult(results, nullptr, point, n, shape);
         any = true;

@@ -225,6 +225,28 @@ TEST(ZKSpecialMerge, SpecialsARainbowMergeMadeAllGoOffAfterTheBoardFalls)
 
 // A rainbow at (3, 3) is dragged onto a partner carrying red at (4, 3); the
 // input exchanges the two before the swap step, as for any rainbow swap.
+TEST(ZKSpecialMerge, APartnerWithNoColourToLendIsNoRainbowPairAnywhere)
+{
+    for (const ZKBlockColor carried : {ZKBlockColor::Empty, ZKBlockColor::Gimmick})
+    {
+        ZKProcessPlay play;
+        play.UseFinder = true;
+        play.Build(Board7);
+        play.Special(3, 3, T::G_CandyRainbow, ZKBlockColor::Gimmick);
+        ZKBlock* balloon = play.Board.GetBlock(4, 3);
+        balloon->Setup(ZKBlockColor::Gimmick, T::G_Balloon, ZKBlockOverlay::None, ZKBlockCover::None, 1, 0, 0,
+                       ZKToInt(carried), 0, 0);
+        // The input and the has-a-move check ask the finder; the swap step asks
+        // the process: neither may take a pair the swap step would do nothing with.
+        EXPECT_FALSE(play.Finder.IsSwapPairAny({3, 3}, {4, 3})) << ZKToInt(carried);
+        EXPECT_FALSE(play.Finder.IsSwapPairAny({4, 3}, {3, 3})) << ZKToInt(carried);
+        EXPECT_FALSE(play.Process.IsRainbowSwapPair({3, 3}, {4, 3})) << ZKToInt(carried);
+        balloon->SetCarriedValue(ZKToInt(ZKBlockColor::Red));
+        EXPECT_TRUE(play.Finder.IsSwapPairAny({3, 3}, {4, 3}));
+        EXPECT_TRUE(play.Process.IsRainbowSwapPair({3, 3}, {4, 3}));
+    }
+}
+
 TEST(ZKSpecialMerge, EveryPartnerOfARainbowComboIsARainbowSwap)
 {
     struct Case
