@@ -85,4 +85,13 @@ void ZKHeadlessIngameHost::Clear()
     ClearPopups = 0;
     PuzzleFailPopups = 0;
     Events.clear();
+    EventParameters.clear();
+}
+
+const ZKAnalytics::Parameters* ZKHeadlessIngameHost::FindEvent(std::string_view name) const
+{
+    for (size_t i = 0; i < Events.size(); ++i)
+        if (Events[i] == name)
+            return &EventParameters[i];
+    return nullptr;
 }

@@ -31,7 +31,10 @@ public:
     int32_t PuzzleFailPopups = 0;
     std::vector<uint8_t> LastStage;
     bool HasLastStage = false;
+    ZKIngameAppIdentity AppIdentity;
+    // The events logged, by name, and each one's parameters at the same place.
     std::vector<std::string> Events;
+    std::vector<ZKAnalytics::Parameters> EventParameters;
 
     void SendRequest(const ZKIngameRequest& request, ResponseCallback onResponse) override;
     void SendEndStage(const ZKEndStageMessage& message) override { EndStages.push_back(message); }
@@ -47,7 +50,14 @@ public:
     void ClearLastStage() override;
     int32_t GetAppBuildNumber() const override { return AppBuildNumber; }
     int32_t GetRevivalMoveTurn() const override { return RevivalMoveTurn; }
-    void LogEvent(std::string_view name) override { Events.emplace_back(name); }
+    ZKIngameAppIdentity GetAppIdentity() const override { return AppIdentity; }
+    void LogEvent(std::string_view name, const ZKAnalytics::Parameters& parameters) override
+    {
+        Events.emplace_back(name);
+        EventParameters.push_back(parameters);
+    }
+    // The parameters of the first event of the name, or none.
+    const ZKAnalytics::Parameters* FindEvent(std::string_view name) const;
 
     // True once the play has left the stage, by an end-stage message or a re-entry.
     bool HasLeft() const { return !EndStages.empty() || Reentries > 0; }

@@ -2,10 +2,13 @@
 
 #include "ZKIngameEnums.h"
 
+#include "ZKAnalytics.h"
+
 #include "engine/Result.h"
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -45,6 +48,14 @@ struct ZKEndStageMessage
     bool GoToField = false;
 };
 
+// Who is playing, as the in-play analytics events name it.
+struct ZKIngameAppIdentity
+{
+    std::string AppVersion;
+    std::string InstallerName;
+    std::string InstallMode;
+};
+
 // What a play needs from the game around it: the request sender, the result
 // and confirm popups, the end-stage message and the stored last stage. The
 // app wires the real ones; headless plays and tests use ZKHeadlessIngameHost.
@@ -80,5 +91,6 @@ public:
 
     // Turns one revival gives (the contents table's common value).
     virtual int32_t GetRevivalMoveTurn() const = 0;
-    virtual void LogEvent(std::string_view name) = 0;
+    virtual ZKIngameAppIdentity GetAppIdentity() const = 0;
+    virtual void LogEvent(std::string_view name, const ZKAnalytics::Parameters& parameters) = 0;
 };

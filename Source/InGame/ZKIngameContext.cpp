@@ -429,7 +429,7 @@ void ZKIngameContext::GiveUp()
     {
         m_state.IsClear = false;
         m_gameMode->ChangeState(ZKIngameProcessKind::ResultGame);
-        m_services.Host->LogEvent("pv_PvpGiveup_Lose");
+        m_services.Host->LogEvent("pv_PvpGiveup_Lose", {});
         return;
     }
     // One give-up, one fail request.

@@ -370,14 +370,20 @@ void ZKIngameGameMode::ApplyBoughtItems(const std::vector<std::pair<uint32_t, in
             m_inputIdle->AddBoughtItem(uid, count, ZKPlayCommandKind::BuyItemCashShop);
 }
 
+int64_t ZKIngameGameMode::GetMissionRemainAt(int index) const
+{
+    // -1: no such mission, which 0 (a mission done) must not look like.
+    const ZKIngameInfoData& info = *m_parts.Info;
+    return index >= 0 && index < info.GetMissionTargetCount()
+               ? info.MissionTargets[static_cast<size_t>(index)].GetRemain()
+               : -1;
+}
+
 void ZKIngameGameMode::SendFailRequest(bool isGiveUp, ZKIIngameHost::ResponseCallback onResponse)
 {
     const ZKIngameInfoData& info = *m_parts.Info;
     const ZKIngamePlayState& state = *m_parts.State;
-    const auto remain = [&info](int i) -> int64_t {
-        // -1: no such mission, which 0 (a mission done) must not look like.
-        return i < info.GetMissionTargetCount() ? info.MissionTargets[static_cast<size_t>(i)].GetRemain() : -1;
-    };
+    const auto remain = [this](int i) { return GetMissionRemainAt(i); };
     const int64_t played = info.Turn > 0 ? 1 : 0;
     const auto elapsed = static_cast<int64_t>(GetElapsedTime());
     ZKIngameRequest request;

@@ -133,6 +133,9 @@ public:
     void SendFailRequest(bool isGiveUp, ZKIIngameHost::ResponseCallback onResponse);
     // The blocks a failed puzzle left on the board.
     int32_t CountPuzzleBlocksLeft() const;
+    // The remaining count of the mission at the index: 0 when it is done,
+    // -1 when the stage has no such mission.
+    int64_t GetMissionRemainAt(int index) const;
     void ReenterStage(bool retry);
     void SendEndStage();
     void SendEndStageWin();

@@ -32,7 +32,11 @@ public:
     void ClearLastStage() override { m_host->ClearLastStage(); }
     int32_t GetAppBuildNumber() const override { return m_host->GetAppBuildNumber(); }
     int32_t GetRevivalMoveTurn() const override { return m_host->GetRevivalMoveTurn(); }
-    void LogEvent(std::string_view name) override { m_host->LogEvent(name); }
+    ZKIngameAppIdentity GetAppIdentity() const override { return m_host->GetAppIdentity(); }
+    void LogEvent(std::string_view name, const ZKAnalytics::Parameters& parameters) override
+    {
+        m_host->LogEvent(name, parameters);
+    }
 
 private:
     // The answer, run only while the play that asked is still the current one.

@@ -218,7 +218,7 @@ bool ZKIngameMode_PvpNetwork::HoldForNetwork()
     {
         ShowNotice(MyDisconnectTitle, MyDisconnectMessage, m_room.GetMyRemainInactiveTimeSec());
         GoToEndGame(false);
-        m_parts.Host->LogEvent("pv_PvpTimeOut_Lose");
+        m_parts.Host->LogEvent("pv_PvpTimeOut_Lose", {});
         return true;
     }
     if (m_room.IsMeNotInRoom())
@@ -230,7 +230,7 @@ bool ZKIngameMode_PvpNetwork::HoldForNetwork()
     {
         m_opponentLeft = true;
         GoToEndGame(true);
-        m_parts.Host->LogEvent("pv_PvpGiveup_Win");
+        m_parts.Host->LogEvent("pv_PvpGiveup_Win", {});
         return true;
     }
     const ZKActor* current = m_parts.Actors->GetCurrentActor();
@@ -243,7 +243,7 @@ bool ZKIngameMode_PvpNetwork::HoldForNetwork()
     {
         ShowNotice(OtherDisconnectTitle, OtherDisconnectMessage, m_room.GetOtherRemainInactiveTimeSec());
         GoToEndGame(true);
-        m_parts.Host->LogEvent("pv_PvpTimeOut_Win");
+        m_parts.Host->LogEvent("pv_PvpTimeOut_Win", {});
         return true;
     }
     if (m_room.IsOtherInactive())

@@ -12,6 +12,7 @@
 #include "ZKIIngameHost.h"
 #include "ZKIIngamePresentation.h"
 #include "ZKIngameContext.h"
+#include "ZKIngameEvents.h"
 #include "ZKIngameGameMode.h"
 #include "ZKIngameInfoData.h"
 #include "ZKIngamePlayState.h"
@@ -298,6 +299,8 @@ void ZKIngameProcess::FailLastStageReplay(const ZKPlayCommand& command)
                        std::to_string(command.Value01) + ", " + std::to_string(command.Value02) + ", " +
                        std::to_string(command.Value03) + ") at swap point " +
                        std::to_string(m_refs.State->SwapPointCount));
-    m_refs.Host->LogEvent("dev_FailedLoadLastStage");
+    m_refs.Host->LogEvent("dev_FailedLoadLastStage",
+                          ZKIngameEvents::FailedLoadLastStage(*m_refs.Info, m_refs.State->SwapPointCount, command,
+                                                              m_refs.Host->GetAppIdentity()));
     m_refs.Host->SendEndStage(ZKEndStageMessage{false, true});
 }

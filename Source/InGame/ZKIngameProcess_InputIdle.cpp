@@ -12,6 +12,7 @@
 #include "ZKIIngameHost.h"
 #include "ZKIIngamePresentation.h"
 #include "ZKIngameContext.h"
+#include "ZKIngameEvents.h"
 #include "ZKIngameGameMode.h"
 #include "ZKIngameInfoData.h"
 #include "ZKIngameInputMode.h"
@@ -509,7 +510,7 @@ bool ZKIngameProcess_InputIdle::EndTurnByCommand(int32_t)
 void ZKIngameProcess_InputIdle::ForceEndNoMove()
 {
     if (!IsSimulation())
-        m_refs.Host->LogEvent("dev_DrawGame");
+        m_refs.Host->LogEvent("dev_DrawGame", ZKIngameEvents::DrawGame(*m_refs.Info, m_refs.Host->GetAppIdentity()));
     m_refs.Info->RemainMoveTurn = 0;
     m_refs.State->IsDraw = true;
     m_refs.Input->TurnResult = ZKTurnResult::DecTurn;
@@ -519,7 +520,8 @@ void ZKIngameProcess_InputIdle::ForceEndNoMove()
 
 void ZKIngameProcess_InputIdle::ForceChangeTurnPvp()
 {
-    m_refs.Host->LogEvent("pv_ForceChangeTurnPvp");
+    m_refs.Host->LogEvent("pv_ForceChangeTurnPvp",
+                          ZKIngameEvents::ForceChangeTurnPvp(*m_refs.Info, m_refs.Host->GetAppIdentity()));
     m_refs.Input->TurnResult = ZKTurnResult::DecTurn;
     SetNextKind(ZKIngameProcessKind::PreEndTurn);
     Finish();

@@ -3,7 +3,9 @@
 #include "ZKActor.h"
 #include "ZKActorManager.h"
 #include "ZKCommandQueue.h"
+#include "ZKGamePropertyData.h"
 #include "ZKIIngameHost.h"
+#include "ZKIngameEvents.h"
 #include "ZKIngameGameMode.h"
 #include "ZKIngameInfoData.h"
 #include "ZKIngamePlayState.h"
@@ -68,6 +70,16 @@ void ZKIngameProcess_ResultGame::OnStep()
     }
 }
 
+int64_t ZKIngameProcess_ResultGame::MergeMatchLadderGold() const
+{
+    // Every level up to the best one made paid its gold once.
+    int64_t gold = 0;
+    if (m_refs.Properties != nullptr)
+        for (int32_t level = 0; level <= m_refs.Info->BestMergeLevel; ++level)
+            gold += m_refs.Properties->GetMergeMatchMakeBlockGold(level);
+    return gold;
+}
+
 bool ZKIngameProcess_ResultGame::IsNoItemClear() const
 {
     // Consume items only held do not count: none can be used in a play yet,
@@ -99,7 +111,8 @@ void ZKIngameProcess_ResultGame::ClearFlow()
         request = {ZKIngameRequestKind::ClearPuzzleStage_Level, {info.FieldLevel, PlaySeconds()}};
         break;
     case ZKIngamePlayKind::MergeMatch:
-        request = {ZKIngameRequestKind::ClearMergeMatch, {info.FieldLevel, info.Score, PlaySeconds()}};
+        request = {ZKIngameRequestKind::ClearMergeMatch,
+                   {info.FieldLevel, info.BestMergeLevel, info.Score, MergeMatchLadderGold(), PlaySeconds()}};
         break;
     case ZKIngamePlayKind::Pvp:
         PvpResultFlow();
@@ -122,7 +135,14 @@ void ZKIngameProcess_ResultGame::FailFlow()
         const ZKIngamePlayState& state = *m_refs.State;
         if (state.PlayKind == ZKIngamePlayKind::Normal_Level && state.RevivalCount == 0 &&
             m_refs.Info->FieldLevel <= 1000000)
-            m_refs.Host->LogEvent("lvlg_FailedGeneralStageExcludeRevival");
+        {
+            const ZKIngameGameMode& mode = *m_refs.GameMode;
+            const int64_t remain[3] = {mode.GetMissionRemainAt(0), mode.GetMissionRemainAt(1),
+                                       mode.GetMissionRemainAt(2)};
+            m_refs.Host->LogEvent("lvlg_FailedGeneralStageExcludeRevival",
+                                  ZKIngameEvents::FailedStage(*m_refs.Info, state.StageVersion, remain,
+                                                              PlaySeconds()));
+        }
         ZKIngameGameMode& mode = *m_refs.GameMode;
         const auto failAndRetry = [&mode]
         { mode.SendFailRequest(false, [&mode](const ZKIngameResponse&) { mode.ReenterStage(false); }); };

@@ -28,6 +28,8 @@ private:
     bool ReplayResultCommand();
     bool IsNoItemClear() const;
     int64_t PlaySeconds() const;
+    // The gold the Merge Match levels made in this play pay on a clear.
+    int64_t MergeMatchLadderGold() const;
 
     Step m_step = Step::None;
 };

@@ -6,6 +6,7 @@
 #include "ZKBoardModel.h"
 #include "ZKInGameTestSource.h"
 #include "ZKIngameElapsedTimeMode.h"
+#include "ZKIngameEvents.h"
 #include "ZKIngameMode_Simulation.h"
 #include "ZKIngamePlayFixture.h"
 #include "ZKIngamePlayState.h"
@@ -146,6 +147,20 @@ TEST(IngameFlow, AFailedStageOffersRevivalAndRetriesWhenDeclined)
         EXPECT_EQ(fail->Values[4], -1); // the stage has one mission
         EXPECT_EQ(fail->Values[5], -1);
         EXPECT_EQ(fail->Values[6], 24);
+        // The failure event names the stage and what was left of its missions.
+        const ZKAnalytics::Parameters* event = play.host.FindEvent("lvlg_FailedGeneralStageExcludeRevival");
+        ASSERT_NE(event, nullptr);
+        ASSERT_EQ(event->size(), 6u);
+        const ZKAnalytics::Parameters head = {
+            {"FieldLevel", "0001"},
+            {"SVersion", ZKIngameEvents::Digits(play.context.GetState().StageVersion, 8)},
+            {"RemainMissionCount01", std::to_string(fail->Values[3])},
+            {"RemainMissionCount02", "-1"},
+            {"RemainMissionCount03", "-1"}};
+        EXPECT_TRUE(std::equal(head.begin(), head.end(), event->begin()));
+        EXPECT_GT(fail->Values[3], 0);
+        EXPECT_EQ((*event)[5].first, "PlayTimeSec");
+        EXPECT_EQ((*event)[5].second.size(), 6u);
         EXPECT_EQ(play.host.Reentries, 1);
         EXPECT_TRUE(play.host.EndStages.empty());
     }
@@ -251,9 +266,17 @@ TEST(IngameFlow, AStuckBoardEndsTheStageAsADrawAndLeavesAfterTheGiveUpConfirm)
     ZKInGameTest::Source source;
     source.Stages[900] = DrawStage(900, {"R#G", "###"}, 2, ZKBlockKind::Normal, ZKBlockColor::Red, false);
     Play play(&source);
-    ASSERT_TRUE(play.Setup(StartOf(*source.Stages[900]), Seed).ok());
+    play.host.AppIdentity.AppVersion = "2.4.1";
+    ZKIngameStartInfo start = StartOf(*source.Stages[900]);
+    start.FieldUID = 7;
+    start.FieldLevel = 42;
+    ASSERT_TRUE(play.Setup(start, Seed).ok());
     ASSERT_TRUE(play.context.Start());
     play.RunToEnd();
+    const ZKAnalytics::Parameters* draw = play.host.FindEvent("dev_DrawGame");
+    ASSERT_NE(draw, nullptr);
+    EXPECT_EQ(*draw, (ZKAnalytics::Parameters{
+                         {"FieldUID", "7"}, {"FieldLevel", "0042"}, {"AppVersion", "2.4.1"}, {"StageUID", "900"}}));
     EXPECT_TRUE(play.Visited(Kind::ShuffleBlock));
     EXPECT_TRUE(play.Visited(Kind::ResultGame));
     EXPECT_TRUE(play.context.GetState().IsDraw);

@@ -113,8 +113,8 @@ TEST(IngameResume, SwapsMadeDuringACascadeReplayToTheBoardThePlayerLeft)
     int plays = 0;
     int indirect = 0;
     for (uint32_t stage = 101; stage <= 111; ++stage)
-        for (const int32_t seed : {9, 31337})
-            for (const int every : {2, 3})
+        for (const int32_t seed : {9, 7, 999, 4711, 31337})
+            for (const int every : {1, 2, 3})
             {
                 const std::optional<LivePlay> live = PlayWithSwapsDuringCascades(stage, seed, every, 7);
                 if (!live || live->indirect == 0)
@@ -139,7 +139,7 @@ TEST(IngameResume, SwapsMadeDuringACascadeReplayToTheBoardThePlayerLeft)
                 EXPECT_TRUE(resumed.host.EndStages.empty());
             }
     // The table is only worth its time if the cascades were really swapped into.
-    EXPECT_GT(plays, 30);
+    EXPECT_GT(plays, 120);
     EXPECT_GT(indirect, 2 * plays);
 }
 

@@ -3,6 +3,7 @@
 
 #include "ZKIngameSimulation.h"
 #include "ZKFieldData.h"
+#include "ZKIngameEvents.h"
 #include "ZKIngamePlayFixture.h"
 #include "ZKPlayRecordSerializer.h"
 #include "ZKTableStartInfoSource.h"
@@ -159,12 +160,28 @@ TEST(IngameResume, ARecordThatDoesNotReplayIsDroppedAndThePlayLeaves)
 
     Play resumed(&source);
     resumed.host.HasLastStage = true;
+    resumed.host.AppIdentity = {"2.4.1", "store.one", "Release"};
     ASSERT_TRUE(resumed.Setup(*start, start->RandomSeed, false).ok());
     int done = 0;
     ASSERT_TRUE(resumed.context.StartWithCallback([&done] { ++done; }));
     resumed.RunToEnd(2000);
     EXPECT_EQ(done, 1);
     EXPECT_FALSE(resumed.host.HasLastStage);
+    // The event names the command it stopped at, so a failed resume can be told apart in the field.
+    const ZKAnalytics::Parameters* event = resumed.host.FindEvent("dev_FailedLoadLastStage");
+    ASSERT_NE(event, nullptr);
+    const std::string from = std::to_string(start->Commands[0].Value01);
+    const ZKAnalytics::Parameters expected = {
+        {"FieldUID", std::to_string(start->FieldUID)},
+        {"FieldLevel", ZKIngameEvents::Digits(start->FieldLevel, 4)},
+        {"TotalFSDCount", std::to_string(resumed.context.GetState().SwapPointCount)},
+        {"CommandType", "SwapBlock"},
+        {"Value01", from},
+        {"Value02", from},
+        {"Value03", std::to_string(start->Commands[0].Value03)},
+        {"InstallerName", "store.one"},
+        {"InstallMode", "Release"}};
+    EXPECT_EQ(*event, expected);
     ASSERT_EQ(resumed.host.EndStages.size(), 1u);
     EXPECT_TRUE(resumed.host.EndStages[0].GoToField);
     EXPECT_EQ(std::count(resumed.host.Events.begin(), resumed.host.Events.end(), "dev_FailedLoadLastStage"),
