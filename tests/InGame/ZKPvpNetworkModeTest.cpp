@@ -808,3 +808,38 @@ TEST(PvpForgedCommand, APeersBombSwapPlaysOnlyInItsOwnHalf)
         EXPECT_EQ(m.one.play.context.GetFrameErrorCount(), 0);
     }
 }
+
+// A finishing move that my device refuses has already run to its end on the
+// sender's: that side too must record the draw the room holds, not its win.
+TEST(PvpForgedCommand, ARefusedFinishingMoveEndsAsADrawOnBothDevices)
+{
+    ForgedCommandMatch m;
+    ASSERT_NO_FATAL_FAILURE(m.Start());
+    ASSERT_NO_FATAL_FAILURE(m.PassToThePeer());
+    for (Device* d : {&m.one, &m.two})
+        d->play.context.GetActors().FindActorById(1)->GetSkillSet().SetHp(1);
+    const auto swap = m.FindMatchingSwap(true);
+    ASSERT_TRUE(swap.has_value());
+    ASSERT_TRUE(m.two.mode->SwapBlocks(swap->first, swap->second, true));
+    // My device is handed the command damaged on its way, and refuses it.
+    ZKPvpPacket_Command damaged = m.two.client.GetCurrCommand().value();
+    damaged.BoardCrc ^= 1;
+    m.forging.Forged = damaged;
+    // The sender plays it before my refusal reaches the room.
+    for (int f = 0; f < 60 && m.two.play.context.GetGameMode()->IsInputIdle(); ++f)
+        m.two.Frame();
+    ASSERT_FALSE(m.two.play.context.GetGameMode()->IsInputIdle());
+    auto ended = [](const Device& d) { return d.play.Visited(ZKIngameProcessKind::ResultGame); };
+    for (int f = 0; f < 6000 && !(ended(m.one) && ended(m.two)); ++f)
+        m.one.Frame(), m.two.Frame();
+    EXPECT_TRUE(m.room.IsDraw());
+    EXPECT_EQ(m.two.play.context.GetActors().FindActorById(1)->GetSkillSet().GetHp(), 0)
+        << "the move did not finish actor 1 on the sender's device";
+    EXPECT_TRUE(m.two.play.Visited(ZKIngameProcessKind::EndGame));
+    for (Device* d : {&m.one, &m.two})
+    {
+        EXPECT_TRUE(ended(*d));
+        EXPECT_TRUE(d->play.context.GetState().IsDraw) << "the two devices record different results";
+        EXPECT_FALSE(d->play.context.GetState().IsClear);
+    }
+}
