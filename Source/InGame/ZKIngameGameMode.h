@@ -107,6 +107,9 @@ public:
     virtual bool SwapBlocks(ZKGridPoint a, ZKGridPoint b, bool success);
     // True while a command must come back from the room before it runs.
     virtual bool HoldForNetwork() { return false; }
+    // EndGame asks once the end is shown, just before the result is taken:
+    // the network mode takes a draw the room holds over this play's result.
+    virtual void SettleEnding() {}
     // True while this play's own command for the current turn is on its way
     // through the room and has not come back yet.
     virtual bool IsAwaitingOwnCommand() const { return false; }

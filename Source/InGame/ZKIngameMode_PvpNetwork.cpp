@@ -255,6 +255,16 @@ bool ZKIngameMode_PvpNetwork::HoldForNetwork()
     return false;
 }
 
+void ZKIngameMode_PvpNetwork::SettleEnding()
+{
+    // The other device may have refused the very move that ended this play,
+    // after this device ran it: both must record the draw.
+    if (!m_room.GetIsDraw() && !m_disagreed)
+        return;
+    EndInDraw();
+    m_parts.State->IsClear = false;
+}
+
 void ZKIngameMode_PvpNetwork::ShowNotice(int32_t title, int32_t message, int32_t remainSeconds)
 {
     m_noticeShown = true;

@@ -44,6 +44,7 @@ public:
     bool OnInputTimeout() override;
     bool SendEmotion(int32_t actorId, uint32_t emotionId) override;
     bool HoldForNetwork() override;
+    void SettleEnding() override;
     bool IsAwaitingOwnCommand() const override;
 
     // The play was won because the other player left the room.

@@ -269,8 +269,7 @@ bool ZKIngameProcess_InputIdle::IsSwapAllowed(ZKGridPoint a, ZKGridPoint b, bool
         return false;
     if (m_refs.Properties->m_DebugSwapMode)
         return true;
-    const ZKBlockHitProcessor& process = *m_refs.BlockProcess;
-    if (!bot && (!process.IsInPlayArea(a.x, a.y, true) || !process.IsInPlayArea(b.x, b.y, true)))
+    if (!bot && !IsInOwnArea(a, b))
         return false;
     const ZKBoardModel& board = *m_refs.Board;
     const ZKBlock* blockA = board.GetBlock(a);
@@ -291,6 +290,12 @@ bool ZKIngameProcess_InputIdle::IsSwapAllowed(ZKGridPoint a, ZKGridPoint b, bool
         cellB->PathFill == ZKMovingWalkType::NotFill)
         return false;
     return !board.HasWallBetween(a, b);
+}
+
+bool ZKIngameProcess_InputIdle::IsInOwnArea(ZKGridPoint a, ZKGridPoint b) const
+{
+    const ZKBlockHitProcessor& process = *m_refs.BlockProcess;
+    return process.IsInPlayArea(a.x, a.y, true) && process.IsInPlayArea(b.x, b.y, true);
 }
 
 bool ZKIngameProcess_InputIdle::SwapBlocks(ZKGridPoint a, ZKGridPoint b, bool possible)
@@ -611,7 +616,9 @@ bool ZKIngameProcess_InputIdle::ApplyPvpCommand(const ZKPvpPacket_Command& packe
     case ZKPvpCommandType::SwapFailed:
         // The peer's swap passed its own device's rules, which are a bot's
         // when a bot plays there: hold it to those, whoever plays it here.
-        if (!IsSwapAllowed(a, b, true))
+        // A bot too swaps only in its own half; a colourless bomb swaps with
+        // any neighbour, so nothing else keeps a peer's swap out of mine.
+        if (!IsSwapAllowed(a, b, true) || !IsInOwnArea(a, b))
         {
             engine::Log::Error("pvp: a swap of (" + std::to_string(a.x) + ", " + std::to_string(a.y) +
                                ") and (" + std::to_string(b.x) + ", " + std::to_string(b.y) +

@@ -68,6 +68,8 @@ private:
     }
     // A bot may swap outside the play area and move an empty cell.
     bool IsSwapAllowed(ZKGridPoint a, ZKGridPoint b, bool bot) const;
+    // Both cells in the current actor's play area (in PvP its own half).
+    bool IsInOwnArea(ZKGridPoint a, ZKGridPoint b) const;
     void SwapDuringBlockLoop(uint32_t uidA, uint32_t uidB);
     bool TapBlock(uint32_t uid);
     bool ActivateBlock(ZKGridPoint p);

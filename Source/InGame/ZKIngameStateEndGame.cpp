@@ -18,9 +18,10 @@ bool ZKIngameStateEndGame::OnEnter(const ZKIngameProcessArg* arg)
 
 void ZKIngameStateEndGame::OnStep()
 {
-    const bool clear = m_refs.State->IsClear;
     if (!IsSimulation() && m_refs.Info->IsAnyDirectBusy())
         return;
+    m_refs.GameMode->SettleEnding();
+    const bool clear = m_refs.State->IsClear;
     SetNextKind(clear && !m_refs.Info->IsPvpMode() ? ZKIngameProcessKind::FinishTimeDirect
                                                    : ZKIngameProcessKind::ResultGame);
     Finish();

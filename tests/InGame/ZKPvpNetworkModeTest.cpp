@@ -3,7 +3,9 @@
 
 #include "ZKActor.h"
 #include "ZKActorManager.h"
+#include "ZKBlock.h"
 #include "ZKBlockAI.h"
+#include "ZKBlockHitProcessor.h"
 #include "ZKBoardModel.h"
 #include "ZKInMemoryRoom.h"
 #include "ZKInMemoryRoomClient.h"
@@ -97,6 +99,8 @@ struct Device
             });
         if (auto st = play.context.SetupGame(start, RoomSeed); !st.ok())
             return st;
+        play.context.GetGameMode()->OnStateEntered = [this](ZKIngameProcessKind kind)
+        { play.visited.emplace_back(kind, play.context.GetActors().CurrentActorId); };
         // On a real device a person plays here; the bot stands in.
         if (ZKBlockAI* ai = play.context.GetBlockAI(me); ai != nullptr && localBot)
             ai->IsOn = true;
@@ -587,12 +591,13 @@ struct ForgedCommandMatch
         std::tie(c.X1, c.Y1, c.X2, c.Y2) = std::tie(a.x, a.y, b.x, b.y);
         return c;
     }
-    // A swap of the current actor that makes a match: of two neighbours, or
-    // of two cells that are not.
+    // A swap in the current actor's own half that makes a match: of two
+    // neighbours, or of two cells that are not.
     std::optional<std::pair<ZKGridPoint, ZKGridPoint>> FindMatchingSwap(bool neighbours)
     {
         ZKBoardModel& board = one.play.context.GetBoard();
         ZKMatchFinder& finder = one.play.context.GetMatchFinder();
+        const ZKBlockHitProcessor& area = one.play.context.GetBlockProcess();
         for (int y = 0; y < board.GetHeight(); ++y)
             for (int x = 0; x < board.GetWidth(); ++x)
                 for (int y2 = y; y2 < board.GetHeight(); ++y2)
@@ -601,6 +606,7 @@ struct ForgedCommandMatch
                         const ZKGridPoint a{x, y}, b{x2, y2};
                         const int apart = std::abs(x - x2) + std::abs(y - y2);
                         if ((y2 == y && x2 <= x) || (neighbours != (apart == 1)) ||
+                            !area.IsInPlayArea(x, y, true) || !area.IsInPlayArea(x2, y2, true) ||
                             finder.IsMergePairAny(a, b) || finder.IsSwapPairAny(a, b) ||
                             !finder.CanSwap(a, b))
                             continue;
@@ -741,4 +747,99 @@ TEST(PvpForgedCommand, ASkillTravelsAsItsPlaceInTheListAndOnlyCharged)
             << "the skill did not go off";
     }
     EXPECT_EQ(m.one.Take(), m.two.Take());
+}
+
+// A peer's swap counts only inside its own half, as a person's does there. A
+// colourless bomb swaps with any neighbour, so the test of the half is all
+// that keeps a patched peer from setting one off in mine.
+TEST(PvpForgedCommand, APeersBombSwapPlaysOnlyInItsOwnHalf)
+{
+    struct Case
+    {
+        const char* Name;
+        ZKBlockType Bomb;
+        int32_t HalfOf; // the actor whose half the two cells lie in
+    };
+    const Case cases[] = {
+        {"a stripe bomb in my half", ZKBlockType::G_StripeBomb_X, 1},
+        {"a wing bomb in my half", ZKBlockType::G_WingBomb, 1},
+        {"a diamond bomb in my half", ZKBlockType::G_DiamondBomb, 1},
+        {"a stripe bomb in its own half", ZKBlockType::G_StripeBomb_X, 2},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.Name);
+        const bool plays = c.HalfOf == 2;
+        ForgedCommandMatch m;
+        ASSERT_NO_FATAL_FAILURE(m.Start());
+        ASSERT_NO_FATAL_FAILURE(m.PassToThePeer());
+        const int y = m.one.play.context.GetActors().FindActorById(c.HalfOf)->GetSkillSet().GetAreaYMax() - 2;
+        const ZKGridPoint a{2, y}, b{3, y};
+        for (Device* d : {&m.one, &m.two})
+        {
+            ZKBlock* bomb = d->play.context.GetBoard().GetBlock(a);
+            ASSERT_NE(bomb, nullptr);
+            bomb->Setup(ZKBlockColor::Gimmick, c.Bomb, ZKBlockOverlay::None, ZKBlockCover::None, 1, 0, 0, 0, 0, 0);
+            ASSERT_TRUE(bomb->IsColorlessBomb());
+        }
+        const ZKBlockHitProcessor& peersArea = m.two.play.context.GetBlockProcess();
+        ASSERT_EQ(peersArea.IsInPlayArea(a.x, a.y, true) && peersArea.IsInPlayArea(b.x, b.y, true), plays);
+        const uint32_t before = m.one.play.context.GetBoard().ComputeChecksum().value();
+        ASSERT_EQ(m.two.play.context.GetBoard().ComputeChecksum().value(), before);
+
+        // The peer's mode sends what its own input checks would have stopped.
+        ASSERT_TRUE(m.two.mode->SwapBlocks(a, b, true));
+        auto settled = [](Device& d)
+        {
+            return d.IsDone() ||
+                   (d.client.GetCommandTurn() == 2 && d.play.context.GetGameMode()->IsInputIdle());
+        };
+        for (int f = 0; f < 600 && !(settled(m.one) && settled(m.two)); ++f)
+            m.one.Frame(), m.two.Frame();
+        for (Device* d : {&m.one, &m.two})
+        {
+            EXPECT_EQ(d->play.context.GetState().IsDraw, !plays);
+            EXPECT_EQ(d->play.Kind() == ZKIngameProcessKind::ResultGame, !plays);
+        }
+        EXPECT_EQ(m.room.IsDraw(), !plays);
+        EXPECT_EQ(m.one.play.context.GetBoard().ComputeChecksum().value() == before, !plays)
+            << "the swap ran where it must not, or did not run where it must";
+        EXPECT_EQ(m.one.Take(), m.two.Take());
+        EXPECT_EQ(m.one.play.context.GetFrameErrorCount(), 0);
+    }
+}
+
+// A finishing move that my device refuses has already run to its end on the
+// sender's: that side too must record the draw the room holds, not its win.
+TEST(PvpForgedCommand, ARefusedFinishingMoveEndsAsADrawOnBothDevices)
+{
+    ForgedCommandMatch m;
+    ASSERT_NO_FATAL_FAILURE(m.Start());
+    ASSERT_NO_FATAL_FAILURE(m.PassToThePeer());
+    for (Device* d : {&m.one, &m.two})
+        d->play.context.GetActors().FindActorById(1)->GetSkillSet().SetHp(1);
+    const auto swap = m.FindMatchingSwap(true);
+    ASSERT_TRUE(swap.has_value());
+    ASSERT_TRUE(m.two.mode->SwapBlocks(swap->first, swap->second, true));
+    // My device is handed the command damaged on its way, and refuses it.
+    ZKPvpPacket_Command damaged = m.two.client.GetCurrCommand().value();
+    damaged.BoardCrc ^= 1;
+    m.forging.Forged = damaged;
+    // The sender plays it before my refusal reaches the room.
+    for (int f = 0; f < 60 && m.two.play.context.GetGameMode()->IsInputIdle(); ++f)
+        m.two.Frame();
+    ASSERT_FALSE(m.two.play.context.GetGameMode()->IsInputIdle());
+    auto ended = [](const Device& d) { return d.play.Visited(ZKIngameProcessKind::ResultGame); };
+    for (int f = 0; f < 6000 && !(ended(m.one) && ended(m.two)); ++f)
+        m.one.Frame(), m.two.Frame();
+    EXPECT_TRUE(m.room.IsDraw());
+    EXPECT_EQ(m.two.play.context.GetActors().FindActorById(1)->GetSkillSet().GetHp(), 0)
+        << "the move did not finish actor 1 on the sender's device";
+    EXPECT_TRUE(m.two.play.Visited(ZKIngameProcessKind::EndGame));
+    for (Device* d : {&m.one, &m.two})
+    {
+        EXPECT_TRUE(ended(*d));
+        EXPECT_TRUE(d->play.context.GetState().IsDraw) << "the two devices record different results";
+        EXPECT_FALSE(d->play.context.GetState().IsClear);
+    }
 }
