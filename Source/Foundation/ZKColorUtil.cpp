@@ -1,5 +1,7 @@
 #include "ZKColorUtil.h"
 
+#include "engine/Hex.h"
+
 #include <cmath>
 #include <string>
 
@@ -7,13 +9,7 @@ namespace
 {
 int HexValue(char c)
 {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
+    return engine::HexDigit(c);
 }
 
 float ByteToChannel(uint8_t b)

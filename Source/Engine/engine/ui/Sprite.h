@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/ui/Widget.h"
+
+#include <string>
+
+namespace engine::ui
+{
+
+// A picture from an atlas by name, drawn whole, as nine slices, or filled.
+class Sprite final : public Widget
+{
+public:
+    enum class Type
+    {
+        Simple,
+        Sliced, // corners keep their size, edges and centre stretch
+        Filled, // only the fill amount's part, left to right
+    };
+
+    const std::string& GetAtlas() const { return m_atlas; }
+    void SetAtlas(std::string atlas) { m_atlas = std::move(atlas); }
+    const std::string& GetSpriteName() const { return m_spriteName; }
+    void SetSpriteName(std::string name) { m_spriteName = std::move(name); }
+    Type GetType() const { return m_type; }
+    void SetType(Type t) { m_type = t; }
+    float GetFillAmount() const { return m_fill; }
+    void SetFillAmount(float f);
+    // 0 shows the picture, 1 its grey copy; between, the grey copy over it.
+    float GetGreyIntensity() const { return m_grey; }
+    void SetGreyIntensity(float g);
+
+private:
+    std::string m_atlas;
+    std::string m_spriteName;
+    Type m_type = Type::Simple;
+    float m_fill = 1;
+    float m_grey = 0;
+};
+
+// A whole texture by resource path, with the part of it to show.
+class TextureWidget final : public Widget
+{
+public:
+    const std::string& GetTexturePath() const { return m_path; }
+    void SetTexturePath(std::string path) { m_path = std::move(path); }
+    Rect GetUvRect() const { return m_uv; }
+    void SetUvRect(Rect uv) { m_uv = uv; }
+
+private:
+    std::string m_path;
+    Rect m_uv{0, 0, 1, 1};
+};
+
+} // namespace engine::ui

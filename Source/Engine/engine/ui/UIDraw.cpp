@@ -1,0 +1,171 @@
+#include "engine/ui/UIDraw.h"
+
+#include "engine/Object.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/TextMetrics.h"
+#include "engine/ui/UIRoot.h"
+#include "engine/ui/Widget.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace engine::ui
+{
+
+namespace
+{
+uint8_t Channel(float v)
+{
+    return static_cast<uint8_t>(std::lround(std::clamp(std::isfinite(v) ? v : 0.0f, 0.0f, 1.0f) * 255.0f));
+}
+
+Color32 ToColor32(Color c, float alpha)
+{
+    return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(alpha)};
+}
+
+struct Painter
+{
+    const UIRoot& root;
+    Vector3 camera;
+    DrawList& list;
+    SpriteSource& sprites;
+    TextMetrics& metrics;
+
+    // World bounds to a screen rectangle (y down).
+    Rect ToScreen(const std::array<Vector3, 4>& corners) const
+    {
+        float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+        for (const Vector3& c : corners)
+        {
+            const Vector2 s = root.WorldToScreen(c, camera);
+            x0 = std::min(x0, s.x);
+            y0 = std::min(y0, s.y);
+            x1 = std::max(x1, s.x);
+            y1 = std::max(y1, s.y);
+        }
+        return {x0, y0, x1 - x0, y1 - y0};
+    }
+
+    void Sliced(const Rect& r, const SpriteFrame& f, Color32 color, TextureId tex) const
+    {
+        const float k = root.GetPixelSizeAdjustment();
+        // Borders shrink together when the box is smaller than both of them.
+        const float bl = f.border.x / k, bb = f.border.y / k, br = f.border.width / k,
+                    bt = f.border.height / k;
+        const float sx = bl + br > r.width && bl + br > 0 ? r.width / (bl + br) : 1.0f;
+        const float sy = bb + bt > r.height && bb + bt > 0 ? r.height / (bb + bt) : 1.0f;
+        const float xs[4] = {r.x, r.x + bl * sx, r.xMax() - br * sx, r.xMax()};
+        const float ys[4] = {r.y, r.y + bt * sy, r.yMax() - bb * sy, r.yMax()};
+        const float fu = f.size.x > 0 ? f.uv.width / f.size.x : 0.0f;
+        const float fv = f.size.y > 0 ? f.uv.height / f.size.y : 0.0f;
+        const float u[4] = {f.uv.x, f.uv.x + f.border.x * fu, f.uv.xMax() - f.border.width * fu, f.uv.xMax()};
+        // The texture's v runs down the screen like y: the top border comes first.
+        const float v[4] = {f.uv.y, f.uv.y + f.border.height * fv, f.uv.yMax() - f.border.y * fv,
+                            f.uv.yMax()};
+        for (int j = 0; j < 3; ++j)
+            for (int i = 0; i < 3; ++i)
+            {
+                const Rect cell{xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]};
+                if (cell.width > 0 && cell.height > 0)
+                    list.Quad(cell, color, tex, {u[i], v[j], u[i + 1] - u[i], v[j + 1] - v[j]});
+            }
+    }
+
+    void Picture(const Sprite& s, const Rect& r, float alpha) const
+    {
+        SpriteFrame f;
+        const bool found = sprites.FindSprite(s.GetAtlas(), s.GetSpriteName(), f);
+        if (!found)
+            f = {};
+        auto draw = [&](TextureId tex, float a)
+        {
+            const Color32 c = ToColor32(s.GetColor(), a);
+            switch (s.GetType())
+            {
+            case Sprite::Type::Simple:
+                list.Quad(r, c, tex, f.uv);
+                break;
+            case Sprite::Type::Sliced:
+                Sliced(r, f, c, tex);
+                break;
+            case Sprite::Type::Filled:
+            {
+                const float fill = s.GetFillAmount();
+                if (fill > 0)
+                    list.Quad({r.x, r.y, r.width * fill, r.height}, c, tex,
+                              {f.uv.x, f.uv.y, f.uv.width * fill, f.uv.height});
+                break;
+            }
+            }
+        };
+        const float grey = s.GetGreyIntensity();
+        draw(f.texture, alpha);
+        if (grey > 0 && f.grey != NoTexture)
+            draw(f.grey, alpha * grey);
+    }
+
+    void Text(Label& l, const Rect& r, float alpha) const
+    {
+        l.Process(metrics);
+        const float k = root.GetPixelSizeAdjustment();
+        const float lineHeight = l.GetLineHeight() / k;
+        const int pixelSize =
+            std::max(1, static_cast<int>(std::lround(static_cast<float>(l.GetFinalFontSize()) / k)));
+        float y = r.y + (r.height - l.GetPrintedSize().y / k) * 0.5f;
+        for (const Label::Line& line : l.GetLines())
+        {
+            const float w = line.width / k;
+            float x = r.x;
+            if (l.GetAlignment() == TextAlign::Center)
+                x += (r.width - w) * 0.5f;
+            else if (l.GetAlignment() == TextAlign::Right)
+                x += r.width - w;
+            for (const TextRun& run : line.runs)
+            {
+                const float rw = metrics.Measure(l.GetFont(), run.text, l.GetFinalFontSize()).x / k;
+                list.Text(run.text, {x, y, rw, lineHeight}, pixelSize,
+                          ToColor32(run.color, run.color.a * alpha));
+                x += rw;
+            }
+            y += lineHeight;
+        }
+    }
+
+    void Draw(Panel& panel) const
+    {
+        std::array<Vector3, 4> clip;
+        const bool clipped = panel.GetWorldCorners(clip);
+        if (clipped)
+            list.PushClip(ToScreen(clip));
+        for (Widget* w : panel.CollectWidgets())
+        {
+            const float alpha = w->GetFinalAlpha();
+            if (alpha <= 0)
+                continue;
+            const Rect r = ToScreen(w->GetWorldCorners());
+            if (auto* s = dynamic_cast<Sprite*>(w))
+                Picture(*s, r, alpha);
+            else if (auto* l = dynamic_cast<Label*>(w))
+                Text(*l, r, alpha / std::max(1e-6f, w->GetColor().a));
+            else if (auto* t = dynamic_cast<TextureWidget*>(w))
+                list.Quad(r, ToColor32(t->GetColor(), alpha), sprites.FindTexture(t->GetTexturePath()),
+                          t->GetUvRect());
+        }
+        if (clipped)
+            list.PopClip();
+    }
+};
+} // namespace
+
+void DrawUI(Object& root, const UIRoot& uiRoot, Vector3 cameraPosition, DrawList& list, SpriteSource& sprites,
+            TextMetrics& metrics)
+{
+    const Painter painter{uiRoot, cameraPosition, list, sprites, metrics};
+    for (Panel* p : CollectPanels(root))
+        painter.Draw(*p);
+}
+
+} // namespace engine::ui

@@ -1,0 +1,112 @@
+#include "UiTestSupport.h"
+
+#include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/UIDraw.h"
+
+#include <gtest/gtest.h>
+
+using namespace engine;
+using namespace engine::ui;
+
+namespace
+{
+// One atlas "Common" with a 40 x 40 "Frame" (10 border all round) on texture 7, grey copy 8.
+class FakeSprites final : public SpriteSource
+{
+public:
+    bool FindSprite(std::string_view atlas, std::string_view sprite, SpriteFrame& out) override
+    {
+        if (atlas != "Common" || sprite != "Frame")
+            return false;
+        out.texture = 7;
+        out.grey = 8;
+        out.size = {40, 40};
+        out.border = {10, 10, 10, 10};
+        return true;
+    }
+    TextureId FindTexture(std::string_view path) override { return path == "Pic" ? 9 : NoTexture; }
+};
+} // namespace
+
+class UiDrawTest : public UiTest
+{
+protected:
+    const std::vector<DrawList::Command>& Draw()
+    {
+        list.Clear();
+        DrawUI(*rootObject, *root, {}, list, sprites, metrics);
+        return list.GetCommands();
+    }
+    DrawList list;
+    FakeSprites sprites;
+    FakeMetrics metrics;
+};
+
+TEST_F(UiDrawTest, PanelsAndDepthsSetTheOrderAndClipsWrapAPanel)
+{
+    Sprite* back = Make<Sprite>("Back", {0, 0, 0}, 100, 100, 0);
+    Sprite* front = Make<Sprite>("Front", {0, 0, 0}, 50, 50, 3);
+    back->SetAtlas("Common");
+    back->SetSpriteName("Frame");
+    front->SetColor({1, 0, 0, 1});
+    Panel* over = world.CreateObject("Over", rootObject)->AddComponent<Panel>();
+    over->SetDepth(1);
+    over->SetClipping(Clipping::SoftClip);
+    over->SetClipSize({200, 100});
+    Make<TextureWidget>("Pic", {0, 0, 0}, 20, 20, 0, &over->GetObject())->SetTexturePath("Pic");
+
+    const auto& cmds = Draw();
+    ASSERT_EQ(cmds.size(), 5u);
+    EXPECT_EQ(cmds[0].texture, 7u);
+    EXPECT_EQ(cmds[0].rect, (Rect{310, 590, 100, 100})); // y down on the screen
+    EXPECT_EQ(cmds[1].color, (Color32{255, 0, 0, 255}));
+    EXPECT_EQ(cmds[2].kind, DrawList::Kind::PushClip);
+    EXPECT_EQ(cmds[2].rect, (Rect{260, 590, 200, 100}));
+    EXPECT_EQ(cmds[3].texture, 9u);
+    EXPECT_EQ(cmds[4].kind, DrawList::Kind::PopClip);
+
+    front->SetDepth(-1); // now under the back sprite
+    back->SetAlpha(0);   // and an invisible widget draws nothing
+    const auto& again = Draw();
+    ASSERT_EQ(again.size(), 4u);
+    EXPECT_EQ(again[0].color, (Color32{255, 0, 0, 255}));
+}
+
+TEST_F(UiDrawTest, SlicedFilledAndGreySprites)
+{
+    Sprite* s = Make<Sprite>("S", {0, 0, 0}, 100, 60);
+    s->SetAtlas("Common");
+    s->SetSpriteName("Frame");
+    s->SetType(Sprite::Type::Sliced);
+    auto cmds = Draw();
+    ASSERT_EQ(cmds.size(), 9u);
+    EXPECT_EQ(cmds[0].rect, (Rect{310, 610, 10, 10})); // top-left corner keeps its size
+    EXPECT_EQ(cmds[4].rect, (Rect{320, 620, 80, 40})); // the centre stretches
+    EXPECT_EQ(cmds[4].uv, (Rect{0.25f, 0.25f, 0.5f, 0.5f}));
+
+    s->SetType(Sprite::Type::Filled);
+    s->SetFillAmount(0.25f);
+    s->SetGreyIntensity(0.5f);
+    cmds = Draw();
+    ASSERT_EQ(cmds.size(), 2u);
+    EXPECT_EQ(cmds[0].rect, (Rect{310, 610, 25, 60}));
+    EXPECT_EQ(cmds[0].uv.width, 0.25f);
+    EXPECT_EQ(cmds[1].texture, 8u); // the grey copy over it at half strength
+    EXPECT_EQ(cmds[1].color.a, 128);
+}
+
+TEST_F(UiDrawTest, LabelsDrawEachColouredRunOnItsLine)
+{
+    Label* l = Make<Label>("L", {0, 0, 0}, 100, 60);
+    l->SetFontSize(20);
+    l->SetAlignment(TextAlign::Center);
+    l->SetText("ab [FF0000]red[-]\nxyz");
+    Draw();
+    EXPECT_EQ(list.GetTexts(), (std::vector<std::string>{"ab ", "red", "xyz"}));
+    const auto& cmds = list.GetCommands();
+    EXPECT_EQ(cmds[1].color, (Color32{255, 0, 0, 255}));
+    EXPECT_FLOAT_EQ(cmds[0].rect.x, 330); // "ab red" is 60 wide, centred in 100 from 310
+    EXPECT_FLOAT_EQ(cmds[2].rect.x, 345);
+    EXPECT_FLOAT_EQ(cmds[2].rect.y, cmds[0].rect.y + 20);
+}
