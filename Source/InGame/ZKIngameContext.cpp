@@ -199,9 +199,22 @@ engine::Status ZKIngameContext::SetupGame(const ZKIngameStartInfo& start, int32_
             boardSetup, {m_board, m_generator, m_finder, m_random, m_info, m_tuning});
         !built)
         return fail(std::move(built));
-    const ZKPlayArea area = m_process.GetPlayArea(true);
-    if (!m_process.HasMoveInPlayArea())
-        m_process.ShuffleUntilMovable(area.MinX, area.MaxX, area.MinY, area.MaxY, true);
+    const auto makePlayable = [this]
+    {
+        const ZKPlayArea area = m_process.GetPlayArea(true);
+        if (!m_process.HasMoveInPlayArea())
+            m_process.ShuffleUntilMovable(area.MinX, area.MaxX, area.MinY, area.MaxY, true);
+    };
+    makePlayable();
+    // The first turn start takes a row off per line decreaser: the opening
+    // move must lie above those rows, or play would open on a shuffle.
+    if (!m_board.IsScrollable())
+        if (const int decreasers = m_board.CountLineDecreaserBlocks(); decreasers > 0)
+        {
+            m_board.SetBlockedRows(decreasers);
+            makePlayable();
+            m_board.SetBlockedRows(0);
+        }
 
     ZKIngameProcessRefs refs;
     refs.Context = this;

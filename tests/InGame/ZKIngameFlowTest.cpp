@@ -4,6 +4,7 @@
 
 #include "ZKBlock.h"
 #include "ZKBoardModel.h"
+#include "ZKBoardTextFixture.h"
 #include "ZKInGameTestSource.h"
 #include "ZKIngameElapsedTimeMode.h"
 #include "ZKIngameEvents.h"
@@ -379,6 +380,47 @@ TEST(IngameFlow, TheTurnStartTakesARowOffTheSwappableAreaPerLineDecreaser)
         ASSERT_TRUE(play.Visited(Kind::StartTurn));
         EXPECT_EQ(play.context.GetBoard().GetBlockedRows(), c.blockedRows);
         EXPECT_EQ(play.context.GetBoard().GetPlayBottom(), 4 - c.blockedRows);
+    }
+}
+
+// The build looks for a move without the rows the line decreasers will take
+// off, so a board whose only move lies there is shuffled before play, and the
+// first turn opens on a move instead of a shuffle.
+TEST(IngameFlow, TheBuildWantsAMoveAboveTheRowsTheLineDecreasersTake)
+{
+    struct Case
+    {
+        const char* name;
+        std::vector<std::string> rows;
+        bool shuffled;
+    };
+    const Case cases[] = {
+        {"the only move in the decreaser's row: shuffled", {"RGRD", "GGRR", "RRGR"}, true},
+        {"a move above the decreaser's row: kept", {"RGRD", "RRGR", "GGRR"}, false},
+        {"no decreaser: the bottom row's move is enough", {"RGR#", "GGRR", "RRGR"}, false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        ZKInGameTest::Source source;
+        source.Stages[904] = DrawStage(904, c.rows, 3, ZKBlockKind::Normal, ZKBlockColor::Red, false);
+        Play play(&source);
+        ASSERT_TRUE(play.Setup(StartOf(*source.Stages[904]), Seed).ok());
+        const ZKBoardModel& board = play.context.GetBoard();
+        EXPECT_EQ(board.GetBlockedRows(), 0) << "the build gives the rows back";
+        // The board's dump shows the decreaser as another gimmick.
+        std::vector<std::string> drawn = c.rows;
+        for (std::string& row : drawn)
+            std::replace(row.begin(), row.end(), 'D', '*');
+        const std::vector<std::string> built = DumpBoard(board);
+        ASSERT_EQ(built.size(), 3u);
+        EXPECT_EQ(built != drawn, c.shuffled);
+        EXPECT_EQ(built[2], drawn[2]) << "the taken row is left as it is";
+        EXPECT_EQ(built[0][3], drawn[0][3]);
+        ASSERT_TRUE(play.context.Start());
+        play.RunToEnd(2000, [&play] { return play.Visited(Kind::InputIdle); });
+        ASSERT_TRUE(play.Visited(Kind::InputIdle));
+        EXPECT_FALSE(play.Visited(Kind::ShuffleBlock)) << "no shuffle before the first input";
     }
 }
 
