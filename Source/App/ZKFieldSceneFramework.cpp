@@ -49,7 +49,7 @@ void ZKFieldSceneFramework::OnDraw(engine::DrawList& list)
     const float h = static_cast<float>(ZKAppEnvironment::GetReferenceHeight());
     list.SetClearColor({40, 120, 70, 255});
     list.VerticalGradient({0, 0, w, h}, {120, 200, 120, 255}, {40, 120, 70, 255});
-    list.Text("Zoo Keeper Match", {0, 80, w, 80}, 64, {255, 255, 255, 255}, engine::TextAlign::Center);
+    list.Text("ZK Match", {0, 80, w, 80}, 64, {255, 255, 255, 255}, engine::TextAlign::Center);
     list.Text("Sample stages", {0, 190, w, 48}, 40, {250, 250, 210, 255}, engine::TextAlign::Center);
     const engine::Rect panel{60, 260, w - 120, h - 360};
     list.Quad(panel, {0, 0, 0, 80});

@@ -46,5 +46,5 @@ private:
     bool m_progressVisible = true;
     LoadingType m_type = LoadingType::Logo;
     float m_progress = 0.0f;
-    std::string m_title = "Zoo Keeper Match";
+    std::string m_title = "ZK Match";
 };

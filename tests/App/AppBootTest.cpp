@@ -139,7 +139,7 @@ TEST_F(AppBoot, BootsThroughEveryStepIntoTheField)
     ASSERT_NE(field, nullptr);
     EXPECT_FALSE(field->GetStages().empty()) << "the sample stages of the shipped tables";
     const auto texts = platform.GetLastFrame().GetTexts();
-    EXPECT_NE(std::find(texts.begin(), texts.end(), "Zoo Keeper Match"), texts.end());
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "ZK Match"), texts.end());
     EXPECT_TRUE(warnings.empty()) << warnings.front();
 }
 

@@ -17,7 +17,7 @@ class SdlPlatform final : public Platform
 public:
     struct Options
     {
-        std::string title = "Zoo Keeper Match";
+        std::string title = "ZK Match";
         PixelSize logical{720, 1280};
         PixelSize window{720, 1280};
         bool offscreen = false; // no display: the off-screen driver, software drawing
