@@ -57,10 +57,10 @@ void ZKFieldSceneFramework::OnDraw(engine::DrawList& list)
     float y = panel.y + 20;
     for (const StageLine& s : m_stages)
     {
-        list.Quad({panel.x + 16, y, panel.width - 32, 56}, {255, 255, 255, 200});
-        list.Text(std::to_string(s.uid) + "  " + s.name, {panel.x + 36, y + 12, panel.width - 72, 36}, 32,
+        list.Quad({panel.x + 16, y, panel.width - 32, 52}, {255, 255, 255, 200});
+        list.Text(std::to_string(s.uid) + "  " + s.name, {panel.x + 36, y, panel.width - 72, 52}, 30,
                   {40, 60, 40, 255});
-        y += 68;
+        y += 62; // the fourteen sample stages fit the panel
     }
     list.PopClip();
 }

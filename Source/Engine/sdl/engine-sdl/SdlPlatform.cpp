@@ -319,7 +319,11 @@ void SdlPlatform::Render(const DrawList& list)
                 x += (c.rect.width - static_cast<float>(s->w)) / 2;
             else if (c.align == TextAlign::Right)
                 x += c.rect.width - static_cast<float>(s->w);
-            const SDL_FRect dst{x, c.rect.y, static_cast<float>(s->w), static_cast<float>(s->h)};
+            // The line sits in the middle of its anchor box, so a label in a
+            // row or button is centred whatever the font's line height.
+            const float lineH = static_cast<float>(s->h);
+            const float y = c.rect.height > 0 ? c.rect.y + (c.rect.height - lineH) / 2 : c.rect.y;
+            const SDL_FRect dst{x, y, static_cast<float>(s->w), lineH};
             SDL_FreeSurface(s);
             if (t)
             {
