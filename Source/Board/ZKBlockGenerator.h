@@ -15,7 +15,7 @@ class ZKBlock;
 class ZKBoardCell;
 class ZKBoardModel;
 class ZKIngameInfoData;
-class ZKMatchFinder;
+class ZKIMoveFinder;
 class ZKMatchedGroup;
 class ZKRandom;
 struct ZKBoardTuning;
@@ -91,7 +91,7 @@ public:
     int GetPvpColorCount() const { return static_cast<int>(m_pvpColors.size()); }
 
     // The first fill and the re-rolls.
-    void Run(const ZKBoardSetup& stage, ZKMatchFinder& finder);
+    void Run(const ZKBoardSetup& stage, ZKIMoveFinder& finder);
     bool MatchesAt(int x, int y) const;
     bool PlaceNotMatch(int tryNumber);
     bool PlaceNotMatchRetry();
@@ -101,9 +101,9 @@ public:
     // A fillable block with a value is a placeholder kept for later.
     void FillPlaceholders() { FillWhere(true, false); }
     void ClearEmptyValues();
-    bool CheckCandyRainbowPlacement(ZKMatchFinder& finder, bool, bool);
-    bool RerollNewBlockMatches(const std::vector<ZKMatchedGroup*>& groups, ZKMatchFinder& finder);
-    bool RerollPossibleMoves(ZKMatchFinder& finder, const ZKPlayArea& area);
+    bool CheckCandyRainbowPlacement(ZKIMoveFinder& finder, bool, bool);
+    bool RerollNewBlockMatches(const std::vector<ZKMatchedGroup*>& groups, ZKIMoveFinder& finder);
+    bool RerollPossibleMoves(ZKIMoveFinder& finder, const ZKPlayArea& area);
     void BuildRerollCandidates(int x, int y);
     const std::vector<ZKSupplyEntry>& GetCandidates() const { return m_candidates; }
 
@@ -184,4 +184,5 @@ private:
     std::vector<ZKSupplyEntry> m_queue;
     size_t m_queueHead = 0;
     std::vector<ZKGridPoint> m_changedPoints;
+    std::vector<ZKGridPoint> m_moveCells;
 };

@@ -5,9 +5,8 @@
 #include "ZKBoardCell.h"
 #include "ZKBoardModel.h"
 #include "ZKBoardTuning.h"
+#include "ZKIMoveFinder.h"
 #include "ZKIngameInfoData.h"
-#include "ZKMatchFinder.h"
-#include "ZKMatchResult.h"
 #include "ZKMatchedGroup.h"
 #include "ZKRandom.h"
 
@@ -509,7 +508,7 @@ bool ZKBlockGenerator::RemoveMatchesWith(bool skipPlates, Test selects, Stop rem
     return clean;
 }
 
-void ZKBlockGenerator::Run(const ZKBoardSetup& stage, ZKMatchFinder& finder)
+void ZKBlockGenerator::Run(const ZKBoardSetup& stage, ZKIMoveFinder& finder)
 {
     if (!m_board)
         return;
@@ -558,7 +557,7 @@ void ZKBlockGenerator::Run(const ZKBoardSetup& stage, ZKMatchFinder& finder)
     ClearEmptyValues();
 }
 
-bool ZKBlockGenerator::CheckCandyRainbowPlacement(ZKMatchFinder& finder, bool, bool)
+bool ZKBlockGenerator::CheckCandyRainbowPlacement(ZKIMoveFinder& finder, bool, bool)
 {
     const ZKPlayArea area = Window();
     return RemoveMatchesWith(
@@ -567,7 +566,7 @@ bool ZKBlockGenerator::CheckCandyRainbowPlacement(ZKMatchFinder& finder, bool, b
 }
 
 bool ZKBlockGenerator::RerollNewBlockMatches(const std::vector<ZKMatchedGroup*>& groups,
-                                             ZKMatchFinder& finder)
+                                             ZKIMoveFinder& finder)
 {
     const float rate = m_info ? m_info->ExistMatchingBlockInNewBlock : 0.0f;
     if (rate <= 0.0f || !m_random)
@@ -598,7 +597,7 @@ bool ZKBlockGenerator::RerollNewBlockMatches(const std::vector<ZKMatchedGroup*>&
     return changed;
 }
 
-bool ZKBlockGenerator::RerollPossibleMoves(ZKMatchFinder& finder, const ZKPlayArea& area)
+bool ZKBlockGenerator::RerollPossibleMoves(ZKIMoveFinder& finder, const ZKPlayArea& area)
 {
     for (int y = area.MinY; y < area.MaxY; ++y)
         for (int x = area.MinX; x < area.MaxX; ++x)
@@ -607,20 +606,14 @@ bool ZKBlockGenerator::RerollPossibleMoves(ZKMatchFinder& finder, const ZKPlayAr
             if (!b || !b->IsEmptyOrMovable() || !b->IsRecolorable() || !b->IsColorBlock() ||
                 !finder.HasSpecialMoveAt(x, y, area))
                 continue;
-            const ZKMatchResult* r = finder.GetResults().empty() ? nullptr : finder.GetResults().front();
+            m_moveCells.clear();
+            finder.CollectFirstMoveCells(m_moveCells);
             m_changedPoints.clear();
-            auto gather = [&](ZKGridPoint p)
+            for (const ZKGridPoint p : m_moveCells)
             {
                 const ZKBlock* k = m_board->GetBlock(p);
                 if (k && k->IsNewArrival)
                     m_changedPoints.push_back(p);
-            };
-            if (r)
-            {
-                gather(r->GetFirstCell());
-                if (r->GetShape())
-                    for (const ZKGridPoint& o : *r->GetShape())
-                        gather(r->GetAnchor() + o);
             }
             finder.ClearResults();
             bool removed = false;

@@ -5,7 +5,7 @@
 class ZKBlockGenerator;
 class ZKBoardModel;
 class ZKIngameInfoData;
-class ZKMatchFinder;
+class ZKIMoveFinder;
 class ZKRandom;
 struct ZKBoardSetup;
 struct ZKBoardTuning;
@@ -24,7 +24,7 @@ public:
     {
         ZKBoardModel& Board;
         ZKBlockGenerator& Generator;
-        ZKMatchFinder& Finder;
+        ZKIMoveFinder& Finder;
         ZKRandom& Random;
         ZKIngameInfoData& Info;
         ZKBoardTuning& Tuning;

@@ -3,14 +3,14 @@
 #include "ZKIBoardRefill.h"
 
 class ZKBlockGenerator;
-class ZKMatchFinder;
+class ZKIMoveFinder;
 
 // The play's block generator as the block loop's fall and refill.
 class ZKGeneratorRefill final : public ZKIBoardRefill
 {
 public:
     // Without a finder nothing is re-rolled.
-    explicit ZKGeneratorRefill(ZKBlockGenerator& generator, ZKMatchFinder* finder = nullptr)
+    explicit ZKGeneratorRefill(ZKBlockGenerator& generator, ZKIMoveFinder* finder = nullptr)
         : m_generator(generator), m_finder(finder)
     {
     }
@@ -19,5 +19,5 @@ public:
 
 private:
     ZKBlockGenerator& m_generator;
-    ZKMatchFinder* m_finder;
+    ZKIMoveFinder* m_finder;
 };

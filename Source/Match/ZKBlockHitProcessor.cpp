@@ -1,12 +1,11 @@
 #include "ZKBlockHitProcessor.h"
 
-#include "ZKActor.h"
-#include "ZKActorManager.h"
 #include "ZKBlock.h"
 #include "ZKBlockRecord.h"
 #include "ZKBlockTypeRule.h"
 #include "ZKBoardModel.h"
 #include "ZKIBoardRefill.h"
+#include "ZKIPlayActors.h"
 #include "ZKIRenderSink.h"
 #include "ZKIngameInfoData.h"
 #include "ZKIngameUtil.h"
@@ -164,16 +163,15 @@ bool ZKBlockHitProcessor::IsFinishPhase() const
     return m_refs.Info->IsFinishTime;
 }
 
-ZKActorSkillSet* ZKBlockHitProcessor::CurrentSkillSet() const
+ZKIPlayActor* ZKBlockHitProcessor::CurrentActor() const
 {
-    ZKActor* a = m_refs.Actors ? m_refs.Actors->GetCurrentActor() : nullptr;
-    return a ? &a->GetSkillSet() : nullptr;
+    return m_refs.Actors ? m_refs.Actors->GetCurrentActor() : nullptr;
 }
 
 bool ZKBlockHitProcessor::IsCurrentActorMe() const
 {
-    const ZKActorSkillSet* s = CurrentSkillSet();
-    return s && s->GetSide() == ZKActorSide::Me;
+    const ZKIPlayActor* a = CurrentActor();
+    return a && a->IsMySide();
 }
 
 int ZKBlockHitProcessor::GetDestroyedCount(ZKBlockColor color) const
@@ -432,8 +430,8 @@ ZKPlayArea ZKBlockHitProcessor::GetPlayArea(bool ownAreaOnly) const
 {
     const ZKBoardModel& board = *m_refs.Board;
     if (ownAreaOnly && m_refs.Info->IsPvpMode())
-        if (const ZKActorSkillSet* s = CurrentSkillSet())
-            return {s->GetAreaXMin(), s->GetAreaXMax(), s->GetAreaYMin(), s->GetAreaYMax()};
+        if (const ZKIPlayActor* a = CurrentActor())
+            return a->GetOwnArea();
     return {board.GetLeft(), board.GetRight(), board.GetTop(), board.GetPlayBottom()};
 }
 

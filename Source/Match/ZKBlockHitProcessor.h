@@ -22,8 +22,8 @@
 #include <string_view>
 #include <vector>
 
-class ZKActorManager;
-class ZKActorSkillSet;
+class ZKIPlayActor;
+class ZKIPlayActors;
 class ZKBlock;
 class ZKBlockRecord;
 class ZKBlockValueEvaluator;
@@ -70,7 +70,7 @@ public:
         ZKIBoardRefill* Refill = nullptr;                // may be none: no fall between steps
         ZKGradePointCalculator* GradePoints = nullptr;   // may be none
         ZKBlockValueEvaluator* ValueEvaluator = nullptr; // may be none: wing shots find no target
-        ZKActorManager* Actors = nullptr;                // may be none: no PvP rules
+        ZKIPlayActors* Actors = nullptr;                 // may be none: no PvP rules
         ZKIQuestBook* Quests = nullptr;                  // may be none: no quests
         ZKIBlockColorSource* Colors = nullptr; // may be none: balloons spawn only in their cell's colour
         // The presentation's clock; may be none: a landing keeps the delays it was launched with.
@@ -444,7 +444,7 @@ private:
     // playable, matchable, one cell, and passing the gimmick's own test.
     template <class Fn> void CollectChangeCandidates(Fn&& accepts);
     bool IsCurrentActorMe() const;
-    ZKActorSkillSet* CurrentSkillSet() const;
+    ZKIPlayActor* CurrentActor() const;
     float MergeTime() const
     {
         return m_refs.Settings.GetTotalMergeDirectTime();

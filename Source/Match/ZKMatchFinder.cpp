@@ -522,6 +522,17 @@ bool ZKMatchFinder::HasShapeAt(const ZKBlock* block, ZKGridPoint point) const
     return false;
 }
 
+void ZKMatchFinder::CollectFirstMoveCells(std::vector<ZKGridPoint>& out) const
+{
+    const ZKMatchResult* r = m_results.empty() ? nullptr : m_results.front();
+    if (!r)
+        return;
+    out.push_back(r->GetFirstCell());
+    if (r->GetShape())
+        for (const ZKGridPoint& o : *r->GetShape())
+            out.push_back(r->GetAnchor() + o);
+}
+
 bool ZKMatchFinder::HasMatchOnMovedBlocks() const
 {
     if (!m_board)

@@ -1,12 +1,13 @@
 #pragma once
 
 #include "ZKActor.h"
+#include "ZKIPlayActors.h"
 
 #include <memory>
 #include <vector>
 
 // The actors of one play and whose turn it is (-1: nobody's).
-class ZKActorManager final
+class ZKActorManager final : public ZKIPlayActors
 {
 public:
     // False, and nothing added, for none or a side already present.
@@ -15,12 +16,12 @@ public:
     ZKActor* GetActorAt(int index) const;
     ZKActor* FindActorById(int32_t id) const;
     ZKActor* FindActorBySide(ZKActorSide side) const;
-    ZKActor* GetCurrentActor() const
+    ZKActor* GetCurrentActor() const override
     {
         return CurrentActorId == -1 ? nullptr : FindActorById(CurrentActorId);
     }
     // The first actor whose id is not the current one.
-    ZKActor* GetOpponentActor() const;
+    ZKActor* GetOpponentActor() const override;
     bool IsAnyActorOutOfHp() const { return FindActorOutOfHp() != nullptr; }
     ZKActor* FindActorOutOfHp() const;
     void ClearCurrentActor() { CurrentActorId = -1; }

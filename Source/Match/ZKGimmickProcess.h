@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-class ZKActorManager;
+class ZKIPlayActors;
 class ZKBlock;
 class ZKBlockHitProcessor;
 class ZKBoardModel;
@@ -46,7 +46,7 @@ public:
     struct References
     {
         ZKBoardModel* Board = nullptr;
-        ZKActorManager* Actors = nullptr;
+        ZKIPlayActors* Actors = nullptr;
         ZKBlockHitProcessor* Process = nullptr;
         ZKRandom* Random = nullptr;
         ZKIRenderSink* Render = nullptr;

@@ -2,6 +2,7 @@
 
 #include "ZKBoardTypes.h"
 #include "ZKGridPoint.h"
+#include "ZKIMoveFinder.h"
 #include "ZKIPlayAreaProvider.h"
 #include "ZKMatchPattern.h"
 
@@ -20,13 +21,13 @@ class ZKMatchResult;
 // It owns the eleven patterns and one list of pooled results that it lends
 // to its callers until its next call. Searches that mark blocks clear the
 // marks before they return, except CollectMatchPoints.
-class ZKMatchFinder final
+class ZKMatchFinder final : public ZKIMoveFinder
 {
 public:
     using ResultList = std::vector<ZKMatchResult*>;
 
     ZKMatchFinder();
-    ~ZKMatchFinder();
+    ~ZKMatchFinder() override;
     ZKMatchFinder(const ZKMatchFinder&) = delete;
     ZKMatchFinder& operator=(const ZKMatchFinder&) = delete;
 
@@ -36,7 +37,7 @@ public:
     ZKMatchPattern* GetPattern(ZKMatchPatternKind kind) const { return GetPattern(ZKToInt(kind)); }
     int GetPatternCount() const { return static_cast<int>(m_patterns.size()); }
     const ResultList& GetResults() const { return m_results; }
-    void ClearResults();
+    void ClearResults() override;
     void RemoveResultAt(int index);
 
     // Swap and move tests.
@@ -54,10 +55,10 @@ public:
 
     // Tests of the generator. HasSpecialMoveAt leaves the found results in
     // the list for the caller; the others leave it empty.
-    bool HasSpecialMoveAt(int x, int y, const ZKPlayArea& area);
-    bool HasSpecialMoveNear(int x, int y, const ZKPlayArea& area);
-    bool HasLine5MoveAt(int x, int y, const ZKPlayArea& area);
-    bool HasLine5MoveNear(int x, int y, const ZKPlayArea& area);
+    bool HasSpecialMoveAt(int x, int y, const ZKPlayArea& area) override;
+    bool HasSpecialMoveNear(int x, int y, const ZKPlayArea& area) override;
+    bool HasLine5MoveAt(int x, int y, const ZKPlayArea& area) override;
+    bool HasLine5MoveNear(int x, int y, const ZKPlayArea& area) override;
     bool HasLine5MoveOnBoard();
     bool HasResultOnNewBlock(const ResultList& results) const;
     bool HasNewBlockSpecialMoveAt(int x, int y, const ZKPlayArea& area);
@@ -68,7 +69,8 @@ public:
     void CollectMatchPoints(const ZKPlayArea& area, std::vector<ZKGridPoint>& points);
     void CollectMovedMatchPoints(const ZKPlayArea& area, std::vector<ZKGridPoint>& points);
     bool HasMatchInArea(const ZKPlayArea& area) const;
-    bool HasShapeAt(const ZKBlock* block, ZKGridPoint point) const;
+    bool HasShapeAt(const ZKBlock* block, ZKGridPoint point) const override;
+    void CollectFirstMoveCells(std::vector<ZKGridPoint>& out) const override;
     bool HasMatchOnMovedBlocks() const;
     ZKBlock* ChooseSpecialBlock(ZKGridPoint swapA, ZKGridPoint swapB,
                                 const std::vector<ZKBlock*>* groupBlocks) const;

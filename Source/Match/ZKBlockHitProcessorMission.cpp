@@ -1,7 +1,5 @@
 // Counting: mission targets, grade points, combos and PvP collecting.
 
-#include "ZKActor.h"
-#include "ZKActorManager.h"
 #include "ZKBlock.h"
 #include "ZKBlockHitProcessor.h"
 #include "ZKBlockRecord.h"
@@ -10,6 +8,7 @@
 #include "ZKGradePointCalculator.h"
 #include "ZKIBoardRefill.h"
 #include "ZKIMatchPatterns.h"
+#include "ZKIPlayActors.h"
 #include "ZKIQuestBook.h"
 #include "ZKIRenderSink.h"
 #include "ZKIngameInfoData.h"
@@ -88,7 +87,7 @@ void ZKBlockHitProcessor::CollectForPvp(ZKBlock* block, float delay, ZKGridPoint
     ZKIngameInfoData& info = *m_refs.Info;
     if (!block || !info.IsPvpMode() || IsFinishPhase() || !m_refs.Actors || info.IsSkillExplain)
         return;
-    ZKActor* current = m_refs.Actors->GetCurrentActor();
+    ZKIPlayActor* current = m_refs.Actors->GetCurrentActor();
     if (!current)
         return;
     const int32_t power = block->AuxValue + 1;
@@ -104,22 +103,22 @@ void ZKBlockHitProcessor::CollectForPvp(ZKBlock* block, float delay, ZKGridPoint
     int32_t actorId = current->GetActorId();
     if (block->Color == ZKBlockColor::SpHeart)
     {
-        if (!current->GetSkillSet().CreditCollectedBlock(block, power))
+        if (!current->CreditCollectedBlock(block, power))
             return;
         amount = power;
         r = m_refs.Render->Queue<ZKRenderData_MoveTargetSkillCollectBlock>(delay);
     }
     else if (block->Color == ZKBlockColor::HpPotion)
     {
-        amount = current->GetSkillSet().IncreaseHp(power);
+        amount = current->IncreaseHp(power);
         r = m_refs.Render->Queue<ZKRenderData_MoveTargetHealBlock>(delay);
     }
     else
     {
-        ZKActor* opponent = m_refs.Actors->GetOpponentActor();
+        ZKIPlayActor* opponent = m_refs.Actors->GetOpponentActor();
         if (!opponent)
             return;
-        amount = opponent->GetSkillSet().DecreaseHp(power);
+        amount = opponent->DecreaseHp(power);
         actorId = opponent->GetActorId();
         r = m_refs.Render->Queue<ZKRenderData_MoveTargetAttackBlock>(delay);
     }
