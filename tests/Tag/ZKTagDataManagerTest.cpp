@@ -12,6 +12,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <span>
 #include <sstream>
 
@@ -280,28 +281,48 @@ TEST(ZKTagTool, CheckCompileAndDump)
     EXPECT_EQ(ZKTagTool::Run({"compile", "only-one"}, usage, usageErr), 2);
 }
 
-// A damaged binary file is named with the reader's own reason and byte, as
-// far as the form it most likely is could be read.
+// A damaged binary file is named with the reader's own reason and byte, by
+// the reader of the form the file opens as: the root, table and record files
+// open with a name, the string tables with a version number.
 TEST(ZKTagTool, DumpOfADamagedBinaryFileGivesTheReadersError)
 {
     const std::string root = CompiledFixture("zk_tag_tool_dump_damaged");
-    const std::string chestFile = ZKTagFile::Companion(root, "_ChestCategory");
-    const auto bytes = *ZKTagFile::ReadAll(chestFile);
     const auto dir = TempDir("zk_tag_tool_dump_damaged_out");
     struct Case
     {
         const char* name;
-        size_t keep; // bytes kept of the table file
+        const char* suffix; // of the compiled file
+        std::function<size_t(size_t)> keep; // bytes kept of its size
+        const char* expected;
+        const char* notExpected; // what another form's reader would say
     };
-    for (const Case& c : {Case{"cut in its header", 20}, Case{"cut in a record", bytes.size() / 2},
-                          Case{"last byte missing", bytes.size() - 1}})
+    const Case cases[] = {
+        {"a table cut in its header", "_ChestCategory", [](size_t) { return size_t{20}; }, "truncated",
+         "text entries"},
+        {"a table cut in a record", "_ChestCategory", [](size_t n) { return n / 2; }, "truncated",
+         "text entries"},
+        {"a table missing its last byte", "_ChestCategory", [](size_t n) { return n - 1; }, "truncated",
+         "text entries"},
+        {"the root missing its last byte", "", [](size_t n) { return n - 1; }, "truncated", "text entries"},
+        // The root reader gets one byte further into these: a count of table
+        // names out of range at byte 9.
+        {"string tables cut behind their count", "_S", [](size_t) { return size_t{12}; },
+         "of text entries exceeds the 4 bytes left (at byte 8)", "table names"},
+        {"string tables cut in half", "_S", [](size_t n) { return n / 2; }, "of languages exceeds",
+         "table names"},
+        {"string tables missing their last byte", "_S", [](size_t n) { return n - 1; }, "truncated",
+         "table names"},
+    };
+    for (const Case& c : cases)
     {
-        const std::string file = (dir / "TagRoot_ChestCategory").string();
-        ASSERT_TRUE(ZKTagFile::WriteAll(file, std::span<const uint8_t>(bytes.data(), c.keep)).ok());
+        const auto bytes = *ZKTagFile::ReadAll(ZKTagFile::Companion(root, c.suffix));
+        const std::string file = (dir / "cut").string();
+        ASSERT_TRUE(ZKTagFile::WriteAll(file, std::span<const uint8_t>(bytes.data(), c.keep(bytes.size()))).ok());
         std::ostringstream out, err;
         EXPECT_EQ(ZKTagTool::Dump(file, out, err), 1) << c.name;
         EXPECT_EQ(err.str().find("not a table file"), std::string::npos) << c.name << ": " << err.str();
-        EXPECT_NE(err.str().find("truncated"), std::string::npos) << c.name << ": " << err.str();
+        EXPECT_NE(err.str().find(c.expected), std::string::npos) << c.name << ": " << err.str();
+        EXPECT_EQ(err.str().find(c.notExpected), std::string::npos) << c.name << ": " << err.str();
         EXPECT_NE(err.str().find("(at byte "), std::string::npos) << c.name << ": " << err.str();
         EXPECT_NE(err.str().find(file), std::string::npos) << c.name << ": " << err.str();
     }
