@@ -335,27 +335,37 @@ TEST(ZKTagTool, CheckNamesRefusalsAndWhatALoadStepsOver)
     struct Case
     {
         const char* name;
-        const char* from; // in the fixture's sound table
+        const char* table; // the fixture's table file changed
+        const char* from;
         const char* to;
         const char* label;
         const char* expected; // behind the file's name
     };
+    const char* sound = "TagRoot_SoundCategory.txt";
+    const char* chest = "TagRoot_ChestCategory.txt";
     const Case cases[] = {
-        {"a minus sign on an unsigned key", "\t\t\t7,\n", "\t\t\t-7,\n", "error",
+        {"a minus sign on an unsigned key", sound, "\t\t\t7,\n", "\t\t\t-7,\n", "error",
          ":11: ZKSoundCategory.Datas: a negative key in a map of unsigned keys"},
-        {"an enumeration text naming no member", "{Ui}", "{Uii}", "error",
+        {"an enumeration text naming no member", sound, "{Ui}", "{Uii}", "error",
          ":21: ZKSoundData.SoundType: 'Uii' is no member of ZKSoundType"},
-        {"a key with other characters", "\t\t\t7,\n", "\t\t\t#7,\n", "skipped",
+        {"a key with other characters", sound, "\t\t\t7,\n", "\t\t\t#7,\n", "skipped",
          ":11: characters other than digits in the map key '#7'"},
-        {"a header straight after a value", "{7}\n\n\t\t\t\t<Name", "{7}<Name", "skipped",
+        {"a header straight after a value", sound, "{7}\n\n\t\t\t\t<Name", "{7}<Name", "skipped",
          ":15: the field header straight after the value of 'UID'"},
+        {"a map key type that is not the member's", sound, "$uint$ZKSoundData>", "$uintx$ZKSoundData>",
+         "skipped", ":8: the member 'Datas' of key type 'uintx', not the member's 'uint', is stepped over"},
+        {"a list element type that is not registered", chest, "List<uint>$uint$", "List<uint>$uintx$",
+         "skipped", ":16: the member 'NormalSeasonRewardIDList' of element type 'uintx'"},
+        {"a record type that is not registered", chest, "<StarTicketChestData$ZKTestChestData$$>",
+         "<StarTicketChestData$ZKTestChestDataX$$>", "skipped",
+         ":8: the member 'StarTicketChestData' of record type 'ZKTestChestDataX'"},
     };
     for (const Case& c : cases)
     {
         const auto dir = TempDir("zk_tag_tool_check_cases");
         for (const auto& entry : std::filesystem::directory_iterator(FixtureDir))
             std::filesystem::copy(entry.path(), dir / entry.path().filename());
-        const std::string file = (dir / "TagRoot_SoundCategory.txt").string();
+        const std::string file = (dir / c.table).string();
         auto bytes = ZKTagFile::ReadAll(file);
         std::string text(bytes->begin(), bytes->end());
         const size_t at = text.find(c.from);
