@@ -348,12 +348,16 @@ public:
         return t.substr(b, t.find_last_not_of(" \t\r\n") - b + 1);
     }
 
-    bool CheckTypeName(std::string_view written, std::string_view declared, std::string_view what)
+    // A member whose header names types it cannot hold reads nothing and
+    // keeps what it was constructed with; its value block goes whole, so the
+    // fields behind it still read.
+    bool StepOverMember(std::string_view name, std::string_view what, std::string_view written,
+                        std::string_view declared)
     {
-        if (written == declared)
-            return true;
-        return Fail("the " + std::string(what) + " type '" + std::string(written) +
-                    "' is not the member's '" + std::string(declared) + "'");
+        NoteStepOver(m_pos, "the member '" + std::string(name) + "' of " + std::string(what) + " '" +
+                                std::string(written) + "', not the member's '" + std::string(declared) +
+                                "', is stepped over");
+        return SkipBlock();
     }
 
     bool ReadField(const ZKTagFieldMeta& field, const std::vector<std::string_view>& parts, ZKTagData& record,
@@ -365,6 +369,9 @@ public:
         {
         case ZKTagFieldKind::Class:
         {
+            if (!ZKTagMetaRegistry::GetInstance().FindClass(parts[1]))
+                return StepOverMember(parts[0], "record type", parts[1],
+                                      recordClass ? recordClass->GetTypeName() : std::string_view{});
             const ZKTagClassMeta* meta = FindClass(parts[1], recordClass);
             if (!meta)
                 return false;
@@ -375,8 +382,8 @@ public:
         }
         case ZKTagFieldKind::List:
         {
-            if (!CheckTypeName(parts[2], field.ElementTypeName, "element"))
-                return false;
+            if (parts[2] != field.ElementTypeName)
+                return StepOverMember(parts[0], "element type", parts[2], field.ElementTypeName);
             if (!Expect('{', "a list"))
                 return false;
             ops.reset(record, 0);
@@ -410,17 +417,10 @@ public:
         }
         case ZKTagFieldKind::Map:
         {
-            if (!CheckTypeName(parts[2], field.KeyTypeName, "key"))
-                return false;
+            if (parts[2] != field.KeyTypeName)
+                return StepOverMember(parts[0], "key type", parts[2], field.KeyTypeName);
             if (parts[3] != field.ElementTypeName)
-            {
-                // Values of another type cannot be read into the member: it keeps
-                // what it was constructed with.
-                NoteStepOver(m_pos, "the map '" + std::string(parts[0]) + "' of value type '" +
-                                        std::string(parts[3]) + "', not the member's '" +
-                                        std::string(field.ElementTypeName) + "', is stepped over");
-                return SkipBlock();
-            }
+                return StepOverMember(parts[0], "value type", parts[3], field.ElementTypeName);
             if (!Expect('{', "a map"))
                 return false;
             ops.reset(record, 0);

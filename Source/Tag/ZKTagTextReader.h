@@ -19,12 +19,12 @@ class ZKTextTableStore;
 // liberties designers take by hand (fields in any order or left out, unknown
 // fields, any whitespace, "}" inside quoted texts, texts without quotes in
 // lists). What the form lets a reader step over (text between fields that is
-// no field header, a header of another number of parts, a map whose value
-// type is not the member's, other characters among a map key's digits, a
+// no field header, a header of another number of parts, a member whose header
+// names types it cannot hold, other characters among a map key's digits, a
 // header straight after a plain value's "}") is stepped over and noted with
 // its file and line. Damage that would otherwise pass silently (text ending
-// inside an object, a record type that resolves to nothing, a minus sign on
-// an unsigned key, an enumeration text that names no member, a value block
+// inside an object, an element or map value whose record type resolves to
+// nothing, a minus sign on an unsigned key, an enumeration text that names no member, a value block
 // left open) is an error naming the file, the line and the member.
 class ZKTagTextReader final
 {

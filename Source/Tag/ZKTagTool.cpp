@@ -12,6 +12,7 @@
 #include "ZKTagTextWriter.h"
 #include "ZKTextTableStore.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <ostream>
 #include <string_view>
@@ -72,6 +73,18 @@ void PrintIssues(const ZKTagDataManager& manager, const std::vector<ZKTagLinkIss
             out << it->second.file << ":" << it->second.line << ": ";
         out << issue.field << ": " << issue.message << "\n";
     }
+}
+// The root, table and record files open with a name (the root's, the
+// table's, the record's tag); the string tables with their version number,
+// which read as a text is empty or holds control characters.
+bool OpensWithName(const std::vector<uint8_t>& bytes, const std::string& file)
+{
+    ZKTagBinaryInput in(bytes, file);
+    std::string name;
+    if (!in.ReadString(name) || name.empty())
+        return false;
+    return std::none_of(name.begin(), name.end(),
+                        [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == '\x7F'; });
 }
 } // namespace
 
@@ -291,13 +304,17 @@ int ZKTagTool::Dump(const std::string& file, std::ostream& out, std::ostream& er
     else
     {
         // The binary forms carry no mark of their kind: try each in turn. When
-        // none reads, the form that got furthest is the likely one, and its
-        // reader's error says where the file breaks.
+        // none reads, the error comes from the forms the file's opening fits,
+        // and of those from the one that got furthest: its reader says where
+        // the file breaks.
         ZKTagTableReader reader;
         reader.SetStringTableStore(&store);
+        const bool namedFirst = OpensWithName(*bytes, file);
         size_t furthest = 0;
-        const auto failed = [&](const ZKTagBinaryInput& in, const engine::Error& e)
+        const auto failed = [&](const ZKTagBinaryInput& in, const engine::Error& e, bool opensWithName = true)
         {
+            if (opensWithName != namedFirst)
+                return;
             if (in.GetPosition() <= furthest && lastError.message != NotATableFile)
                 return;
             furthest = in.GetPosition();
@@ -341,7 +358,7 @@ int ZKTagTool::Dump(const std::string& file, std::ostream& out, std::ostream& er
         if (auto s = store.ReadBinary(in); s.ok() && in.GetRemaining() == 0 && print(store.WriteText()))
             return 0;
         else if (!s.ok())
-            failed(in, s.error());
+            failed(in, s.error(), false);
     }
     err << "error: " << lastError.ToString() << "\n";
     return 1;

@@ -12,6 +12,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <span>
 #include <sstream>
 
@@ -280,28 +281,48 @@ TEST(ZKTagTool, CheckCompileAndDump)
     EXPECT_EQ(ZKTagTool::Run({"compile", "only-one"}, usage, usageErr), 2);
 }
 
-// A damaged binary file is named with the reader's own reason and byte, as
-// far as the form it most likely is could be read.
+// A damaged binary file is named with the reader's own reason and byte, by
+// the reader of the form the file opens as: the root, table and record files
+// open with a name, the string tables with a version number.
 TEST(ZKTagTool, DumpOfADamagedBinaryFileGivesTheReadersError)
 {
     const std::string root = CompiledFixture("zk_tag_tool_dump_damaged");
-    const std::string chestFile = ZKTagFile::Companion(root, "_ChestCategory");
-    const auto bytes = *ZKTagFile::ReadAll(chestFile);
     const auto dir = TempDir("zk_tag_tool_dump_damaged_out");
     struct Case
     {
         const char* name;
-        size_t keep; // bytes kept of the table file
+        const char* suffix; // of the compiled file
+        std::function<size_t(size_t)> keep; // bytes kept of its size
+        const char* expected;
+        const char* notExpected; // what another form's reader would say
     };
-    for (const Case& c : {Case{"cut in its header", 20}, Case{"cut in a record", bytes.size() / 2},
-                          Case{"last byte missing", bytes.size() - 1}})
+    const Case cases[] = {
+        {"a table cut in its header", "_ChestCategory", [](size_t) { return size_t{20}; }, "truncated",
+         "text entries"},
+        {"a table cut in a record", "_ChestCategory", [](size_t n) { return n / 2; }, "truncated",
+         "text entries"},
+        {"a table missing its last byte", "_ChestCategory", [](size_t n) { return n - 1; }, "truncated",
+         "text entries"},
+        {"the root missing its last byte", "", [](size_t n) { return n - 1; }, "truncated", "text entries"},
+        // The root reader gets one byte further into these: a count of table
+        // names out of range at byte 9.
+        {"string tables cut behind their count", "_S", [](size_t) { return size_t{12}; },
+         "of text entries exceeds the 4 bytes left (at byte 8)", "table names"},
+        {"string tables cut in half", "_S", [](size_t n) { return n / 2; }, "of languages exceeds",
+         "table names"},
+        {"string tables missing their last byte", "_S", [](size_t n) { return n - 1; }, "truncated",
+         "table names"},
+    };
+    for (const Case& c : cases)
     {
-        const std::string file = (dir / "TagRoot_ChestCategory").string();
-        ASSERT_TRUE(ZKTagFile::WriteAll(file, std::span<const uint8_t>(bytes.data(), c.keep)).ok());
+        const auto bytes = *ZKTagFile::ReadAll(ZKTagFile::Companion(root, c.suffix));
+        const std::string file = (dir / "cut").string();
+        ASSERT_TRUE(ZKTagFile::WriteAll(file, std::span<const uint8_t>(bytes.data(), c.keep(bytes.size()))).ok());
         std::ostringstream out, err;
         EXPECT_EQ(ZKTagTool::Dump(file, out, err), 1) << c.name;
         EXPECT_EQ(err.str().find("not a table file"), std::string::npos) << c.name << ": " << err.str();
-        EXPECT_NE(err.str().find("truncated"), std::string::npos) << c.name << ": " << err.str();
+        EXPECT_NE(err.str().find(c.expected), std::string::npos) << c.name << ": " << err.str();
+        EXPECT_EQ(err.str().find(c.notExpected), std::string::npos) << c.name << ": " << err.str();
         EXPECT_NE(err.str().find("(at byte "), std::string::npos) << c.name << ": " << err.str();
         EXPECT_NE(err.str().find(file), std::string::npos) << c.name << ": " << err.str();
     }
@@ -314,27 +335,37 @@ TEST(ZKTagTool, CheckNamesRefusalsAndWhatALoadStepsOver)
     struct Case
     {
         const char* name;
-        const char* from; // in the fixture's sound table
+        const char* table; // the fixture's table file changed
+        const char* from;
         const char* to;
         const char* label;
         const char* expected; // behind the file's name
     };
+    const char* sound = "TagRoot_SoundCategory.txt";
+    const char* chest = "TagRoot_ChestCategory.txt";
     const Case cases[] = {
-        {"a minus sign on an unsigned key", "\t\t\t7,\n", "\t\t\t-7,\n", "error",
+        {"a minus sign on an unsigned key", sound, "\t\t\t7,\n", "\t\t\t-7,\n", "error",
          ":11: ZKSoundCategory.Datas: a negative key in a map of unsigned keys"},
-        {"an enumeration text naming no member", "{Ui}", "{Uii}", "error",
+        {"an enumeration text naming no member", sound, "{Ui}", "{Uii}", "error",
          ":21: ZKSoundData.SoundType: 'Uii' is no member of ZKSoundType"},
-        {"a key with other characters", "\t\t\t7,\n", "\t\t\t#7,\n", "skipped",
+        {"a key with other characters", sound, "\t\t\t7,\n", "\t\t\t#7,\n", "skipped",
          ":11: characters other than digits in the map key '#7'"},
-        {"a header straight after a value", "{7}\n\n\t\t\t\t<Name", "{7}<Name", "skipped",
+        {"a header straight after a value", sound, "{7}\n\n\t\t\t\t<Name", "{7}<Name", "skipped",
          ":15: the field header straight after the value of 'UID'"},
+        {"a map key type that is not the member's", sound, "$uint$ZKSoundData>", "$uintx$ZKSoundData>",
+         "skipped", ":8: the member 'Datas' of key type 'uintx', not the member's 'uint', is stepped over"},
+        {"a list element type that is not registered", chest, "List<uint>$uint$", "List<uint>$uintx$",
+         "skipped", ":16: the member 'NormalSeasonRewardIDList' of element type 'uintx'"},
+        {"a record type that is not registered", chest, "<StarTicketChestData$ZKTestChestData$$>",
+         "<StarTicketChestData$ZKTestChestDataX$$>", "skipped",
+         ":8: the member 'StarTicketChestData' of record type 'ZKTestChestDataX'"},
     };
     for (const Case& c : cases)
     {
         const auto dir = TempDir("zk_tag_tool_check_cases");
         for (const auto& entry : std::filesystem::directory_iterator(FixtureDir))
             std::filesystem::copy(entry.path(), dir / entry.path().filename());
-        const std::string file = (dir / "TagRoot_SoundCategory.txt").string();
+        const std::string file = (dir / c.table).string();
         auto bytes = ZKTagFile::ReadAll(file);
         std::string text(bytes->begin(), bytes->end());
         const size_t at = text.find(c.from);

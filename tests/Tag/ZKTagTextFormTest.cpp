@@ -11,6 +11,7 @@
 #include <functional>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 
 namespace
@@ -296,6 +297,77 @@ TEST(ZKTagTextForm, StepsOverWhatTheFormAllowsAndNotesIt)
     reader.SetStepOverNotes(&notes);
     ASSERT_TRUE(reader.ReadRootFromFile(FixtureRoot, ZKLanguage::ENG, false, 1).ok());
     EXPECT_TRUE(notes.empty()) << notes.front().ToString();
+}
+
+// A member whose header names types it cannot hold reads nothing: it keeps
+// its constructed value, its block goes whole, and the fields behind it read.
+TEST(ZKTagTextForm, AMemberOfTypesItCannotHoldIsSteppedOver)
+{
+    const std::string file = ZKTagFile::Companion(FixtureRoot, "_TestAllKindsCategory");
+    const std::string original = ReadText(file);
+    struct Case
+    {
+        const char* name;
+        const char* from;
+        const char* to;
+        const char* note;
+        int line;
+        std::function<void(const ZKTestAllKinds&)> expect;
+    };
+    const Case cases[] = {
+        {"a list element type that is not registered", "<IntList$List<int>$int$>", "<IntList$List<int>$intx$>",
+         "'IntList' of element type 'intx', not the member's 'int'", 94,
+         [](const ZKTestAllKinds& r)
+         {
+             EXPECT_TRUE(r.IntList.empty());
+             EXPECT_EQ(r.FloatList.size(), 2u);
+         }},
+        {"a map key type that is not the member's", "$uint$string>", "$uintx$string>",
+         "'PlainMap' of key type 'uintx', not the member's 'uint'", 80,
+         [](const ZKTestAllKinds& r)
+         {
+             EXPECT_EQ(r.PlainMap.Size(), 0u);
+             EXPECT_EQ(r.IntList.size(), 3u);
+         }},
+        {"a record map key type that is not the member's", "$int$ZKSoundData>", "$intx$ZKSoundData>",
+         "'IntKeyMap' of key type 'intx'", 51,
+         [](const ZKTestAllKinds& r)
+         {
+             EXPECT_EQ(r.IntKeyMap.Size(), 0u);
+             EXPECT_NE(r.PlainMap.Size(), 0u);
+         }},
+        {"a record type that is not registered", "<Nested$ZKSoundData$$>", "<Nested$ZKSoundDataX$$>",
+         "'Nested' of record type 'ZKSoundDataX', not the member's 'ZKSoundData'", 114,
+         [](const ZKTestAllKinds& r)
+         {
+             ASSERT_NE(r.Nested, nullptr);
+             EXPECT_EQ(r.Nested->UID, 0u);
+             EXPECT_EQ(r.Nested->Volume, 1.0f);
+         }},
+    };
+    for (const Case& c : cases)
+    {
+        std::string text = original;
+        const size_t at = text.find(c.from);
+        ASSERT_NE(at, std::string::npos) << c.name;
+        text.replace(at, std::strlen(c.from), c.to);
+        std::vector<engine::Error> notes;
+        ZKTagTextReader reader;
+        reader.SetStepOverNotes(&notes);
+        auto r = reader.ReadCategory(text, file);
+        ASSERT_TRUE(r.ok()) << c.name << ": " << r.error().ToString();
+        const auto& rows = dynamic_cast<const ZKTestAllKindsCategory&>(**r).Rows;
+        ASSERT_EQ(rows.size(), 1u) << c.name;
+        c.expect(*rows[0]);
+        // The fields behind the member were read into the same row.
+        EXPECT_EQ(rows[0]->UID, 1283u) << c.name;
+        EXPECT_EQ(rows[0]->EnumValue, ZKSoundType::Effect) << c.name;
+        EXPECT_EQ(rows[0]->TrailingBlank, "blank") << c.name;
+        ASSERT_EQ(notes.size(), 1u) << c.name;
+        EXPECT_NE(notes[0].message.find(c.note), std::string::npos) << c.name << ": " << notes[0].ToString();
+        EXPECT_EQ(notes[0].file, file) << c.name;
+        EXPECT_EQ(notes[0].line, c.line) << c.name << ": " << notes[0].ToString();
+    }
 }
 
 TEST(ZKTagTextForm, SignedKeysKeepTheirSign)
