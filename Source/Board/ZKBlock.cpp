@@ -1,7 +1,5 @@
 #include "ZKBlock.h"
 
-#include "ZKBlockTypeSet.h"
-
 #include <algorithm>
 
 namespace
@@ -39,9 +37,7 @@ constexpr ZKBlockTypeSet TriggerTypes{T::G_WingBomb,      T::G_StripeBomb_X,    
                                       T::G_RainbowBombMatch, T::G_LineDecreaser,   T::G_LineDecreaserMatch,
                                       T::G_Key};
 
-// Carriers whose colour is their first setting value.
-constexpr ZKBlockTypeSet CarriedColorTypes{T::G_RainbowBombMatch, T::G_Firecracker, T::G_LineDecreaserMatch,
-                                           T::G_Balloon,          T::G_Jewel,       T::G_LockKey};
+using ZKBlockRules::IsSealOverlayForHits;
 
 constexpr ZKBlockTypeSet HittableGimmicks{
     T::G_Brick,       T::G_LinkBrick,      T::G_GiftBox,     T::G_RainbowBomb,   T::G_Chocolate,
@@ -57,12 +53,6 @@ constexpr ZKBlockTypeSet NeverUsedUp{T::None,          T::Normal,       T::Fish,
                                      T::G_CookieBox2x2, T::G_Ruler,     T::G_Light3x3, T::G_LightBottle};
 
 bool InTypeRange(ZKBlockType t, int lo, int hi) { return ZKToInt(t) >= lo && ZKToInt(t) <= hi; }
-
-bool IsSealOverlayForHits(ZKBlockOverlay o)
-{
-    return o == ZKBlockOverlay::Jelly || o == ZKBlockOverlay::Freeze || o == ZKBlockOverlay::Bubble ||
-           o == ZKBlockOverlay::ColorBox;
-}
 
 } // namespace
 
@@ -264,16 +254,6 @@ void ZKBlock::Reset()
     HitCount = AuxValue = SubHp = ShownSubHp = ThirdHp = ShownThirdHp = 0;
 }
 
-ZKBlockColor ZKBlock::GetMatchColor() const
-{
-    if (!IsColorCarrierType(Color, Type))
-        return Color;
-    if (CarriedColorTypes.Contains(Type))
-        return static_cast<ZKBlockColor>(CarriedValue);
-    if (Type == T::G_MergeMatch)
-        return static_cast<ZKBlockColor>(CarriedValue + ZKToInt(ZKBlockColor::MatchMerge0));
-    return Color;
-}
 
 bool ZKBlock::IsMatchable() const
 {
@@ -344,16 +324,6 @@ bool ZKBlock::IsSkillTarget(ZKBlockColor filter, bool excludeSealed, bool accept
     return IsDamageable() || Type == T::G_HeartRingBox;
 }
 
-bool ZKBlock::IsRecolorable() const
-{
-    if (!IsColored(Color) || IsMatched || IsHeld || IsRemoving || Type == T::CandyBombExt)
-        return false;
-    if (IsSealOverlayForHits(Overlay) || HasCement())
-        return false;
-    if (Type == T::G_MergeMatch && CarriedValue == 12)
-        return false;
-    return IsMatchOrMergeColor(GetMatchColor());
-}
 
 bool ZKBlock::IsValueTarget() const
 {
@@ -404,10 +374,6 @@ bool ZKBlock::IsSingleCellBlock() const
     return ZKToInt(Color) > ZKToInt(ZKBlockColor::Empty) && !MultiCellTypes.Contains(Type);
 }
 
-bool ZKBlock::IsColorBlock() const
-{
-    return Type == T::None || Type == T::Normal || IsColorCarrierType(Color, Type);
-}
 
 bool ZKBlock::IsSweaterReady(bool skipProgressOne) const
 {
@@ -454,22 +420,12 @@ bool ZKBlock::IsPathFixedType(ZKBlockType type)
     return IsFixedType(type) && !PathPassableFixed.Contains(type);
 }
 
-bool ZKBlock::IsColorCarrierType(ZKBlockColor color, ZKBlockType type)
-{
-    if (IsColorBombType(type))
-        return IsMatchColor(color);
-    return CarriedColorTypes.Contains(type) || type == T::G_MergeMatch;
-}
 
 bool ZKBlock::IsBombType(ZKBlockType type)
 {
     return InTypeRange(type, 9, 13);
 }
 
-bool ZKBlock::IsColorBombType(ZKBlockType type)
-{
-    return InTypeRange(type, 9, 12);
-}
 
 bool ZKBlock::IsTriggerType(ZKBlockType type, ZKBlockOverlay)
 {

@@ -1,11 +1,28 @@
 #pragma once
 
 #include "ZKBlockMoveStep.h"
+#include "ZKBlockTypeSet.h"
 #include "ZKBoardTypes.h"
 #include "ZKGridPoint.h"
 
 #include <cstdint>
 #include <vector>
+
+// The match finder asks these per cell many times a step: they live here,
+// inline, with the few sets they read.
+namespace ZKBlockRules
+{
+// Carriers whose colour is their first setting value.
+inline constexpr ZKBlockTypeSet CarriedColorTypes{
+    ZKBlockType::G_RainbowBombMatch, ZKBlockType::G_Firecracker, ZKBlockType::G_LineDecreaserMatch,
+    ZKBlockType::G_Balloon,          ZKBlockType::G_Jewel,       ZKBlockType::G_LockKey};
+
+constexpr bool IsSealOverlayForHits(ZKBlockOverlay o)
+{
+    return o == ZKBlockOverlay::Jelly || o == ZKBlockOverlay::Freeze || o == ZKBlockOverlay::Bubble ||
+           o == ZKBlockOverlay::ColorBox;
+}
+} // namespace ZKBlockRules
 
 // The state of one block slot: what lies in a cell, its layers, hit points and
 // gimmick values, the per-step marks of the block process and the generator,
@@ -126,7 +143,7 @@ public:
     void Reset();
 
     // Queries on the block's own fields.
-    ZKBlockColor GetMatchColor() const;
+    inline ZKBlockColor GetMatchColor() const;
     bool IsMatchable() const;
     bool IsFreeBomb() const;
     bool IsMatchableOrFreeBomb() const { return IsMatchable() || IsFreeBomb(); }
@@ -141,8 +158,11 @@ public:
     bool IsUsedUp() const { return !HasOverlayOrCover() && IsUsedUpState(); }
     bool IsDamageable() const;
     bool IsSkillTarget(ZKBlockColor filter, bool excludeSealed, bool acceptMatchColor) const;
-    bool IsRecolorable() const;
-    bool IsUncoveredMatchColor() const { return !HasOverlayOrCover() && IsMatchOrMergeColor(GetMatchColor()); }
+    inline bool IsRecolorable() const;
+    bool IsUncoveredMatchColor() const
+    {
+        return !HasOverlayOrCover() && IsMatchOrMergeColor(GetMatchColor());
+    }
     bool IsValueTarget() const;
     bool IsHittableGimmick(bool includeLight3x3) const;
     bool HasHittableOverlay() const;
@@ -151,7 +171,7 @@ public:
     bool IsTwoByTwo() const { return IsTwoByTwoType(Type); }
     bool IsMarkedMovable() const { return IsMatchable() && IsMovable() && TurnMarker; }
     bool IsMergeBlock() const { return IsMergeBlock(Type, CarriedValue); }
-    bool IsColorBlock() const;
+    inline bool IsColorBlock() const;
     bool IsGimmickOrBomb() const { return IsGimmickType(Type); }
     bool IsPlainEmpty() const { return IsPlainEmpty(Color, Type, Overlay, Cover); }
     bool IsSweaterReady(bool skipProgressOne) const;
@@ -171,16 +191,17 @@ public:
 
     // Classifiers on arguments only.
     static bool IsFixedType(ZKBlockType type);
-    static bool IsMovableState(ZKBlockColor color, ZKBlockType type, ZKBlockOverlay overlay, ZKBlockCover cover);
+    static bool IsMovableState(ZKBlockColor color, ZKBlockType type, ZKBlockOverlay overlay,
+                               ZKBlockCover cover);
     static bool IsImmovableState(ZKBlockType type, ZKBlockOverlay overlay, ZKBlockCover cover);
     static bool IsSealingOverlay(ZKBlockOverlay overlay);
     static bool IsPathBlockedState(ZKBlockType type, ZKBlockOverlay overlay, ZKBlockCover cover);
     static bool IsPathFixedType(ZKBlockType type);
-    static bool IsColorCarrierType(ZKBlockColor color, ZKBlockType type);
+    static inline bool IsColorCarrierType(ZKBlockColor color, ZKBlockType type);
     static bool IsBombType(ZKBlockType type);
     static bool IsBombGimmickType(ZKBlockType type) { return IsBombType(type); }
     static bool IsBombTypeAlt(ZKBlockType type) { return IsBombType(type); }
-    static bool IsColorBombType(ZKBlockType type);
+    static bool IsColorBombType(ZKBlockType type) { return ZKToInt(type) >= 9 && ZKToInt(type) <= 12; }
     static bool IsTriggerType(ZKBlockType type, ZKBlockOverlay overlay);
     static bool IsHpStageType(ZKBlockType type);
     static bool IsTwoByTwoType(ZKBlockType type);
@@ -204,8 +225,14 @@ public:
     static constexpr bool IsMatchColor(ZKBlockColor c) { return InRange(c, 4, 14); }
     static constexpr bool IsNormalColor(ZKBlockColor c) { return InRange(c, 4, 13); }
     static constexpr bool IsPlainColor(ZKBlockColor c) { return InRange(c, 5, 10); }
-    static constexpr bool IsBasicColor(ZKBlockColor c) { return IsPlainColor(c) || c == ZKBlockColor::HpPotion; }
-    static constexpr bool IsBasicOrSpColor(ZKBlockColor c) { return IsBasicColor(c) || c == ZKBlockColor::SpHeart; }
+    static constexpr bool IsBasicColor(ZKBlockColor c)
+    {
+        return IsPlainColor(c) || c == ZKBlockColor::HpPotion;
+    }
+    static constexpr bool IsBasicOrSpColor(ZKBlockColor c)
+    {
+        return IsBasicColor(c) || c == ZKBlockColor::SpHeart;
+    }
     static constexpr bool IsRedToBlackOrPotionColor(ZKBlockColor c)
     {
         return InRange(c, 5, 11) || c == ZKBlockColor::HpPotion;
@@ -215,8 +242,48 @@ public:
         return c == ZKBlockColor::HpHeart || c == ZKBlockColor::SpHeart || c == ZKBlockColor::Joker;
     }
     // MatchMerge0 is no merge colour: a level-0 merge block matches nothing.
-    static constexpr bool IsMatchOrMergeColor(ZKBlockColor c) { return InRange(c, 4, 14) || InRange(c, 24, 35); }
+    static constexpr bool IsMatchOrMergeColor(ZKBlockColor c)
+    {
+        return InRange(c, 4, 14) || InRange(c, 24, 35);
+    }
 
 private:
-    static constexpr bool InRange(ZKBlockColor c, int lo, int hi) { return ZKToInt(c) >= lo && ZKToInt(c) <= hi; }
+    static constexpr bool InRange(ZKBlockColor c, int lo, int hi)
+    {
+        return ZKToInt(c) >= lo && ZKToInt(c) <= hi;
+    }
 };
+
+inline bool ZKBlock::IsColorCarrierType(ZKBlockColor color, ZKBlockType type)
+{
+    if (IsColorBombType(type))
+        return IsMatchColor(color);
+    return ZKBlockRules::CarriedColorTypes.Contains(type) || type == ZKBlockType::G_MergeMatch;
+}
+
+inline ZKBlockColor ZKBlock::GetMatchColor() const
+{
+    if (!IsColorCarrierType(Color, Type))
+        return Color;
+    if (ZKBlockRules::CarriedColorTypes.Contains(Type))
+        return static_cast<ZKBlockColor>(CarriedValue);
+    if (Type == ZKBlockType::G_MergeMatch)
+        return static_cast<ZKBlockColor>(CarriedValue + ZKToInt(ZKBlockColor::MatchMerge0));
+    return Color;
+}
+
+inline bool ZKBlock::IsRecolorable() const
+{
+    if (!IsColored(Color) || IsMatched || IsHeld || IsRemoving || Type == ZKBlockType::CandyBombExt)
+        return false;
+    if (ZKBlockRules::IsSealOverlayForHits(Overlay) || HasCement())
+        return false;
+    if (Type == ZKBlockType::G_MergeMatch && CarriedValue == 12)
+        return false;
+    return IsMatchOrMergeColor(GetMatchColor());
+}
+
+inline bool ZKBlock::IsColorBlock() const
+{
+    return Type == ZKBlockType::None || Type == ZKBlockType::Normal || IsColorCarrierType(Color, Type);
+}

@@ -99,20 +99,6 @@ void ZKBoardModel::ClearDerivedLists()
     m_lockBoxes.clear();
 }
 
-ZKBlock* ZKBoardModel::GetBlock(int x, int y) const
-{
-    if (!IsInGrid(x, y))
-        return nullptr;
-    return m_blocks[static_cast<size_t>(x + y * m_width)];
-}
-
-ZKBoardCell* ZKBoardModel::GetCell(int x, int y) const
-{
-    if (!IsInGrid(x, y))
-        return nullptr;
-    return m_cells[static_cast<size_t>(x + y * m_width)];
-}
-
 ZKBlock* ZKBoardModel::GetBlockAt(int index) const
 {
     return At(m_blocks, index);
@@ -405,11 +391,6 @@ ZKBlackoutArea* ZKBoardModel::GetBlackout(int index) const
     if (index < 0 || index >= GetBlackoutCount())
         return nullptr;
     return m_blackouts[static_cast<size_t>(index)].get();
-}
-
-bool ZKBoardModel::IsInCurtain(int x, int y) const
-{
-    return std::any_of(m_curtains.begin(), m_curtains.end(), [&](const auto& c) { return c->Contains(x, y); });
 }
 
 ZKCurtainMissionInfo* ZKBoardModel::GetCurtainForColor(ZKBlockColor color) const

@@ -51,9 +51,16 @@ public:
     int GetHeight() const { return m_height; }
     bool IsInGrid(int x, int y) const { return x >= 0 && y >= 0 && x < m_width && y < m_height; }
     bool IsInGrid(ZKGridPoint p) const { return IsInGrid(p.x, p.y); }
-    ZKBlock* GetBlock(int x, int y) const;
+    // Inline: the match search reads the grid one cell at a time.
+    ZKBlock* GetBlock(int x, int y) const
+    {
+        return IsInGrid(x, y) ? m_blocks[static_cast<size_t>(x + y * m_width)] : nullptr;
+    }
     ZKBlock* GetBlock(ZKGridPoint p) const { return GetBlock(p.x, p.y); }
-    ZKBoardCell* GetCell(int x, int y) const;
+    ZKBoardCell* GetCell(int x, int y) const
+    {
+        return IsInGrid(x, y) ? m_cells[static_cast<size_t>(x + y * m_width)] : nullptr;
+    }
     ZKBoardCell* GetCell(ZKGridPoint p) const { return GetCell(p.x, p.y); }
     ZKBlock* GetBlockAt(int index) const;
     ZKBoardCell* GetCellAt(int index) const;
@@ -131,7 +138,13 @@ public:
     int GetBlackoutCount() const { return static_cast<int>(m_blackouts.size()); }
     ZKBlackoutArea* GetBlackout(int index) const;
     bool HasBlackouts() const { return !m_blackouts.empty(); }
-    bool IsInCurtain(int x, int y) const;
+    bool IsInCurtain(int x, int y) const
+    {
+        for (const auto& c : m_curtains)
+            if (c->Contains(x, y))
+                return true;
+        return false;
+    }
     bool IsCellAvailable(int, int) const { return true; }
     ZKCurtainMissionInfo* GetCurtainForColor(ZKBlockColor color) const;
     bool IsInBlackout(int x, int y) const;

@@ -7,15 +7,6 @@
 #include <cmath>
 #include <cstdint>
 
-float ZKGridPoint::Distance(ZKGridPoint a, ZKGridPoint b)
-{
-    if (a == b)
-        return 1.0f;
-    const float dx = static_cast<float>(a.x - b.x);
-    const float dy = static_cast<float>(a.y - b.y);
-    return std::sqrt(dx * dx + dy * dy);
-}
-
 ZKGridPoint ZKGridPoint::Rotate(ZKGridPoint p, float degrees)
 {
     const auto v = ZKMathUtil::RotateAndRound(p.ToVector(), degrees);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstddef>
 #include <functional>
 #include <string>
@@ -26,7 +27,15 @@ struct ZKGridPoint
 
     // Identical points give 1, not 0: callers use 1 as "neighbour or same"
     // and test a = b themselves where it matters.
-    static float Distance(ZKGridPoint a, ZKGridPoint b);
+    // A point's distance to itself is 1, as the rules read it.
+    static float Distance(ZKGridPoint a, ZKGridPoint b)
+    {
+        if (a == b)
+            return 1.0f;
+        const float dx = static_cast<float>(a.x - b.x);
+        const float dy = static_cast<float>(a.y - b.y);
+        return std::sqrt(dx * dx + dy * dy);
+    }
 
     // Rotates by degrees with y pointing down, each coordinate rounded to the
     // nearest integer with halves to even, so 90-degree steps stay exact.
@@ -38,8 +47,7 @@ struct ZKGridPoint
     std::string ToString() const;
 };
 
-template <>
-struct std::hash<ZKGridPoint>
+template <> struct std::hash<ZKGridPoint>
 {
     size_t operator()(const ZKGridPoint& p) const noexcept { return p.GetHashCode(); }
 };
