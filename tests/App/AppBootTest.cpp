@@ -207,25 +207,75 @@ public:
 
 TEST_F(AppBoot, ConsentThatNeverAnswersTimesOut)
 {
-    ZKLoginServices::SetConsent(std::make_shared<SilentConsent>());
-    ZKSceneFrameworkManager* m = Boot();
-    const int limit = static_cast<int>(ZKLoginScene::ConsentTimeoutSeconds * 60) + 200;
-    ASSERT_GT(RunToField(m, limit), static_cast<int>(ZKLoginScene::ConsentTimeoutSeconds * 60) - 1);
-    EXPECT_EQ(warnings.size(), 1u);
+    struct Case
+    {
+        const char* consent;
+        bool silent;
+    };
+    const int timeoutFrames = static_cast<int>(ZKLoginScene::ConsentTimeoutSeconds / kFrame);
+    for (const Case c : {Case{"the stand-in answers at once", false}, Case{"a service that never answers", true}})
+    {
+        SCOPED_TRACE(c.consent);
+        TearDown();
+        SetUp();
+        if (c.silent)
+            ZKLoginServices::SetConsent(std::make_shared<SilentConsent>());
+        ZKSceneFrameworkManager* m = Boot();
+        // The intro is released once the field is current: watch its flag while it lives.
+        bool timedOut = false;
+        int frames = 0;
+        for (; frames < timeoutFrames + 300 && m->CurrentSceneType() != ZKSceneType::InField; ++frames)
+        {
+            world.RunFrame(kFrame);
+            if (const auto* intro = dynamic_cast<const ZKLoginScene*>(m->CurrentFramework()))
+                timedOut = intro->IsConsentTimedOut();
+        }
+        ASSERT_EQ(m->CurrentSceneType(), ZKSceneType::InField) << "the field follows either way";
+        EXPECT_EQ(timedOut, c.silent);
+        if (c.silent)
+        {
+            EXPECT_GE(frames, timeoutFrames) << "not before the time-out";
+            ASSERT_EQ(warnings.size(), 1u);
+            EXPECT_NE(warnings[0].find("no consent answer"), std::string::npos) << warnings[0];
+        }
+        else
+        {
+            EXPECT_LT(frames, timeoutFrames / 2);
+            EXPECT_TRUE(warnings.empty()) << warnings.front();
+        }
+    }
 }
 
-// The intro's load never ends; the field's load must hide the screen anyway,
-// and the intro's abandoned wait must not linger over the released intro.
+// The intro's load never ends: it must be stopped by the field's load, not
+// linger over the released intro, and the field's own load must end.
 TEST_F(AppBoot, TheIntroLoadEndsWhenTheNextLoadStarts)
 {
     ZKSceneFrameworkManager* m = Boot();
-    ASSERT_GT(RunToField(m), 0);
     auto* process = dynamic_cast<ZKSceneLoadProcess*>(m->GetLoadProcess());
-    EXPECT_EQ(process->GetLoadState(), ZKLoadState::LoadingDone);
-    const size_t routines = world.GetRoutines().RunningCount();
-    for (int i = 0; i < 10; ++i)
+    ASSERT_NE(process, nullptr);
+    engine::RoutineScheduler& routines = world.GetRoutines();
+    engine::RoutineId introLoad, fieldLoad;
+    bool introStoppedFirst = false;
+    for (int i = 0; i < 600 && !fieldLoad; ++i)
+    {
         world.RunFrame(kFrame);
-    EXPECT_EQ(world.GetRoutines().RunningCount(), routines);
+        const engine::RoutineId now = process->GetRunningLoad();
+        if (m->CurrentSceneType() == ZKSceneType::Intro && now)
+            introLoad = now;
+        else if (introLoad && now && now != introLoad)
+        {
+            fieldLoad = now;
+            introStoppedFirst = !routines.IsRunning(introLoad);
+        }
+    }
+    ASSERT_TRUE(introLoad) << "the intro had a load of its own";
+    ASSERT_TRUE(fieldLoad) << "the field's load followed";
+    EXPECT_TRUE(introStoppedFirst) << "the intro's load ends as the field's begins";
+    EXPECT_TRUE(routines.IsRunning(fieldLoad));
+    ASSERT_GT(RunToField(m), 0);
+    EXPECT_EQ(process->GetLoadState(), ZKLoadState::LoadingDone);
+    EXPECT_FALSE(process->GetRunningLoad());
+    EXPECT_FALSE(routines.IsRunning(fieldLoad)) << "the field's load ended by itself";
 }
 
 TEST_F(AppBoot, PauseResizeAndBackKeyReachTheirListeners)
