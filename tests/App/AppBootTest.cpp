@@ -89,6 +89,13 @@ protected:
         }
         return -1;
     }
+    // After a change to the intro: through the intro and its login back to the field.
+    int ReturnToField(ZKSceneFrameworkManager* m)
+    {
+        for (int i = 0; i < 600 && m->CurrentSceneType() != ZKSceneType::Intro; ++i)
+            world.RunFrame(kFrame);
+        return m->CurrentSceneType() == ZKSceneType::Intro ? RunToField(m) : -1;
+    }
 
     engine::World world;
     engine::HeadlessPlatform platform;
@@ -185,7 +192,8 @@ TEST_F(AppBoot, ASecondChangeWhileOneIsInProgressIsRefused)
     ASSERT_EQ(warnings.size(), 1u) << "the current type is refused without a word, as always";
     EXPECT_NE(warnings[0].find("refused"), std::string::npos);
     // The one change goes through, and the login after it comes back to the field.
-    ASSERT_GT(RunToField(m), 0);
+    ASSERT_GT(ReturnToField(m), 0);
+    EXPECT_EQ(warnings.size(), 1u);
 }
 
 TEST_F(AppBoot, RefusesTheCurrentTypeAndTypesWithoutAFramework)
@@ -276,6 +284,32 @@ TEST_F(AppBoot, TheIntroLoadEndsWhenTheNextLoadStarts)
     EXPECT_EQ(process->GetLoadState(), ZKLoadState::LoadingDone);
     EXPECT_FALSE(process->GetRunningLoad());
     EXPECT_FALSE(routines.IsRunning(fieldLoad)) << "the field's load ended by itself";
+}
+
+// The cache's clock runs on scaled time and the scene load sweeps it.
+TEST_F(AppBoot, TheResourceCacheExpiresOnTheScaledClockAtSceneLoads)
+{
+    ZKSceneFrameworkManager* m = Boot();
+    ASSERT_GT(RunToField(m), 0);
+    auto text = std::make_shared<ZKTextAsset>(ZKTextAsset{"kept"});
+    ASSERT_TRUE(ZKResourceCache::Add("Test/Kept", text, typeid(ZKTextAsset)));
+    const float lifetime = ZKResourceCache::GetLifetime();
+    auto changeScene = [&]
+    {
+        ASSERT_TRUE(m->NextScene(ZKSceneType::Intro));
+        ASSERT_GT(ReturnToField(m), 0);
+    };
+
+    world.GetClock().SetTimeScale(0.0f);
+    world.RunFrame(lifetime * 2.0);
+    world.GetClock().SetTimeScale(1.0f);
+    changeScene();
+    EXPECT_TRUE(ZKResourceCache::Contains("Test/Kept")) << "paused time does not age it";
+
+    world.RunFrame(lifetime);
+    EXPECT_TRUE(ZKResourceCache::Contains("Test/Kept")) << "expired, kept until the next load";
+    changeScene();
+    EXPECT_FALSE(ZKResourceCache::Contains("Test/Kept"));
 }
 
 TEST_F(AppBoot, PauseResizeAndBackKeyReachTheirListeners)
