@@ -3,6 +3,7 @@
 #include "ZKAddressableAssetManager.h"
 #include "ZKAppEnvironment.h"
 #include "ZKResourceCache.h"
+#include "ZKLogCapture.h"
 #include "ZKStageCategory.h"
 
 #include "engine/Log.h"
@@ -20,25 +21,7 @@ namespace fs = std::filesystem;
 
 namespace
 {
-// Warnings and errors that reach the log.
-class LogCapture final
-{
-public:
-    LogCapture()
-    {
-        m_saved = engine::Log::SetSink(
-            [this](engine::LogLevel level, std::string_view text)
-            {
-                if (level >= engine::LogLevel::Warning)
-                    lines.emplace_back(text);
-            });
-    }
-    ~LogCapture() { engine::Log::SetSink(m_saved); }
-    std::vector<std::string> lines;
-
-private:
-    engine::Log::Sink m_saved;
-};
+using LogCapture = ZKLogCapture;
 
 std::vector<uint8_t> ReadAll(const fs::path& path)
 {
@@ -84,10 +67,10 @@ TEST(AppLanguage, AStoredValueOutsideTheLanguagesFallsBackAndIsLogged)
         ZKAppEnvironment::InitLanguage(prefs, c.locale);
         EXPECT_EQ(ZKAppEnvironment::GetLanguage(), c.expected);
         EXPECT_FALSE(ZKAppEnvironment::GetLanguageName(ZKAppEnvironment::GetLanguage()).empty());
-        EXPECT_EQ(log.lines.size(), c.warned ? 1u : 0u);
-        if (c.warned && !log.lines.empty())
+        EXPECT_EQ(log.Lines().size(), c.warned ? 1u : 0u);
+        if (c.warned && !log.Lines().empty())
         {
-            EXPECT_NE(log.lines[0].find("not a language"), std::string::npos) << log.lines[0];
+            EXPECT_NE(log.Lines()[0].find("not a language"), std::string::npos) << log.Lines()[0];
         }
         if (c.warned && c.expected != ZKLanguage::ENG)
         {
@@ -197,8 +180,8 @@ TEST_F(AppStageDownloads, AFailedFetchIsReportedAndTriedAgainLater)
     EXPECT_TRUE(manager->IsSaving());
     world.RunFrame(0.1);
     EXPECT_FALSE(manager->IsSaving());
-    ASSERT_EQ(log.lines.size(), 1u);
-    EXPECT_NE(log.lines[0].find("not saved"), std::string::npos) << log.lines[0];
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_NE(log.Lines()[0].find("not saved"), std::string::npos) << log.Lines()[0];
     ASSERT_EQ(manager->QueuedCount(), 1u) << "kept for a later try";
 
     // Not before the retry delay, on the unscaled clock.
@@ -213,7 +196,7 @@ TEST_F(AppStageDownloads, AFailedFetchIsReportedAndTriedAgainLater)
     world.RunFrame(0.1);
     EXPECT_EQ(manager->QueuedCount(), 0u);
     EXPECT_EQ(ReadAll(Target(uid)), good);
-    EXPECT_EQ(log.lines.size(), 1u);
+    EXPECT_EQ(log.Lines().size(), 1u);
 }
 
 TEST_F(AppStageDownloads, AStageThatNeverComesIsGivenUpWithAnError)
