@@ -96,6 +96,10 @@ Result<std::unique_ptr<SdlPlatform>> SdlPlatform::Create(const Options& options)
     if (TTF_Init() != 0)
         return MakeError(std::string("SDL_ttf could not start: ") + TTF_GetError());
     IMG_Init(IMG_INIT_PNG);
+    // Off-screen, the window's pixels stay in memory: no GL library is loaded
+    // behind the software renderer (it would leak at every start).
+    if (options.offscreen)
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     impl->logical = options.logical;
