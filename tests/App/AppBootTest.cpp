@@ -8,6 +8,7 @@
 #include "ZKDispatchQueue.h"
 #include "ZKFieldSceneFramework.h"
 #include "ZKFoundationStartup.h"
+#include "ZKHeadlessBoot.h"
 #include "ZKLoginScene.h"
 #include "ZKLoginServices.h"
 #include "ZKMain.h"
@@ -35,23 +36,9 @@ class AppBoot : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ZKAppEnvironment::Reset();
-        ZKBootServices::UnregisterAll();
-        ZKBootLoadProcess::RegisterBuiltInSteps();
-        ZKLoginServices::Reset();
-        ZKDispatchQueue::Clear();
         m_data = std::filesystem::temp_directory_path() /
                  ("zk-app-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(m_data);
-        world.GetDataFolder().SetOverride(m_data);
-        world.GetPreferences().UseMemoryOnly();
-        world.GetResources().SetRoot(ZK_ASSETS_DIR);
-        world.MakeCurrent();
-        ZKAppContext& c = ZKAppContext::Get();
-        c = {};
-        c.AssetsRoot = ZK_ASSETS_DIR;
-        c.Platform = &platform;
-        c.Locale = "en_US.UTF-8";
+        ZKHeadlessBoot::Prepare(world, platform, m_data);
         m_oldSink = engine::Log::SetSink(
             [this](engine::LogLevel level, std::string_view text)
             {
@@ -62,11 +49,7 @@ protected:
     void TearDown() override
     {
         view.reset();
-        ZKSingleton<ZKSceneFrameworkManager>::DestroyInstance();
-        ZKFoundationStartup::Disconnect();
-        ZKDispatchQueue::Clear();
-        ZKLoginServices::Reset();
-        ZKBootServices::UnregisterAll();
+        ZKHeadlessBoot::Release();
         engine::Log::SetSink(m_oldSink);
         std::filesystem::remove_all(m_data);
     }
@@ -74,9 +57,7 @@ protected:
     ZKSceneFrameworkManager* Boot()
     {
         view = std::make_unique<ZKAppView>(world, loop);
-        engine::Object* entry = world.CreateObject("Main");
-        entry->AddComponent<ZKMain>();
-        return ZKSingleton<ZKSceneFrameworkManager>::Instance();
+        return ZKHeadlessBoot::Start(world);
     }
     // Frames until the field is current and its load is over; -1 past the limit.
     int RunToField(ZKSceneFrameworkManager* m, int limit = 600)
@@ -84,7 +65,7 @@ protected:
         for (int i = 1; i <= limit; ++i)
         {
             world.RunFrame(kFrame);
-            if (m->CurrentSceneType() == ZKSceneType::InField && !m->IsLoading())
+            if (ZKHeadlessBoot::IsInField(m))
                 return i;
         }
         return -1;
