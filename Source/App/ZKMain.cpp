@@ -4,8 +4,10 @@
 #include "ZKAppEnvironment.h"
 #include "ZKBootLoadProcess.h"
 #include "ZKFoundationStartup.h"
+#include "ZKResolutionChanger.h"
 #include "ZKSceneFrameworkManager.h"
 #include "ZKSceneLoadProcess.h"
+#include "ZKScreenScaler.h"
 
 #include "engine/World.h"
 
@@ -15,6 +17,10 @@ void ZKMain::Awake()
     if (!ZKAppEnvironment::IsStarted())
     {
         ZKAppEnvironment::SetStarted(true);
+        // A desktop has graphics memory to spare: the changer stays off.
+        ZKResolutionChanger::Create(GetWorld(), true);
+        if (const engine::Platform* platform = ZKAppContext::Get().Platform)
+            ZKScreenScaler::Initialize(platform->GetWindowSize().height, platform->GetSafeArea());
         const std::string locale = ZKAppContext::Get().Locale.empty() ? ZKAppEnvironment::GetSystemLocale()
                                                                       : ZKAppContext::Get().Locale;
         ZKAppEnvironment::InitRegion(locale);

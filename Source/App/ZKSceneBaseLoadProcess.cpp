@@ -95,8 +95,9 @@ engine::Routine ZKSceneBaseLoadProcess::LoadRoutine(ZKSceneBase* framework, int 
         {
             auto op = scenes.LoadSceneAsync(name, i == 0 ? engine::SceneLoadMode::Single
                                                          : engine::SceneLoadMode::Additive);
-            while (!op->IsDone())
-                co_await engine::NextFrame{};
+            const auto loaded = [op] { return op->IsDone(); };
+            if (!loaded())
+                co_await engine::Until(loaded);
         }
         ++m_loadedCount;
         Report(f);

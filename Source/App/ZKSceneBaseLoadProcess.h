@@ -43,6 +43,8 @@ public:
     ZKSceneLoadFunctionList& GetLoadList() { return m_loadList; }
     std::vector<std::string>& GetSceneList() { return m_sceneList; }
     ZKLoadState GetLoadState() const { return m_state; }
+    // The routine of the load under way; none once it is over or stopped.
+    engine::RoutineId GetRunningLoad() const { return m_running; }
     int GetLoadedCount() const { return m_loadedCount; }
     int LoadObjectTotalCount() const { return static_cast<int>(m_loadList.Count() + m_sceneList.size()); }
     float LoadingRate() const;

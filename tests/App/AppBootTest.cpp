@@ -8,6 +8,7 @@
 #include "ZKDispatchQueue.h"
 #include "ZKFieldSceneFramework.h"
 #include "ZKFoundationStartup.h"
+#include "ZKHeadlessBoot.h"
 #include "ZKLoginScene.h"
 #include "ZKLoginServices.h"
 #include "ZKMain.h"
@@ -35,23 +36,9 @@ class AppBoot : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ZKAppEnvironment::Reset();
-        ZKBootServices::UnregisterAll();
-        ZKBootLoadProcess::RegisterBuiltInSteps();
-        ZKLoginServices::Reset();
-        ZKDispatchQueue::Clear();
         m_data = std::filesystem::temp_directory_path() /
                  ("zk-app-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(m_data);
-        world.GetDataFolder().SetOverride(m_data);
-        world.GetPreferences().UseMemoryOnly();
-        world.GetResources().SetRoot(ZK_ASSETS_DIR);
-        world.MakeCurrent();
-        ZKAppContext& c = ZKAppContext::Get();
-        c = {};
-        c.AssetsRoot = ZK_ASSETS_DIR;
-        c.Platform = &platform;
-        c.Locale = "en_US.UTF-8";
+        ZKHeadlessBoot::Prepare(world, platform, m_data);
         m_oldSink = engine::Log::SetSink(
             [this](engine::LogLevel level, std::string_view text)
             {
@@ -62,11 +49,7 @@ protected:
     void TearDown() override
     {
         view.reset();
-        ZKSingleton<ZKSceneFrameworkManager>::DestroyInstance();
-        ZKFoundationStartup::Disconnect();
-        ZKDispatchQueue::Clear();
-        ZKLoginServices::Reset();
-        ZKBootServices::UnregisterAll();
+        ZKHeadlessBoot::Release();
         engine::Log::SetSink(m_oldSink);
         std::filesystem::remove_all(m_data);
     }
@@ -74,9 +57,7 @@ protected:
     ZKSceneFrameworkManager* Boot()
     {
         view = std::make_unique<ZKAppView>(world, loop);
-        engine::Object* entry = world.CreateObject("Main");
-        entry->AddComponent<ZKMain>();
-        return ZKSingleton<ZKSceneFrameworkManager>::Instance();
+        return ZKHeadlessBoot::Start(world);
     }
     // Frames until the field is current and its load is over; -1 past the limit.
     int RunToField(ZKSceneFrameworkManager* m, int limit = 600)
@@ -84,10 +65,17 @@ protected:
         for (int i = 1; i <= limit; ++i)
         {
             world.RunFrame(kFrame);
-            if (m->CurrentSceneType() == ZKSceneType::InField && !m->IsLoading())
+            if (ZKHeadlessBoot::IsInField(m))
                 return i;
         }
         return -1;
+    }
+    // After a change to the intro: through the intro and its login back to the field.
+    int ReturnToField(ZKSceneFrameworkManager* m)
+    {
+        for (int i = 0; i < 600 && m->CurrentSceneType() != ZKSceneType::Intro; ++i)
+            world.RunFrame(kFrame);
+        return m->CurrentSceneType() == ZKSceneType::Intro ? RunToField(m) : -1;
     }
 
     engine::World world;
@@ -185,7 +173,8 @@ TEST_F(AppBoot, ASecondChangeWhileOneIsInProgressIsRefused)
     ASSERT_EQ(warnings.size(), 1u) << "the current type is refused without a word, as always";
     EXPECT_NE(warnings[0].find("refused"), std::string::npos);
     // The one change goes through, and the login after it comes back to the field.
-    ASSERT_GT(RunToField(m), 0);
+    ASSERT_GT(ReturnToField(m), 0);
+    EXPECT_EQ(warnings.size(), 1u);
 }
 
 TEST_F(AppBoot, RefusesTheCurrentTypeAndTypesWithoutAFramework)
@@ -207,25 +196,101 @@ public:
 
 TEST_F(AppBoot, ConsentThatNeverAnswersTimesOut)
 {
-    ZKLoginServices::SetConsent(std::make_shared<SilentConsent>());
-    ZKSceneFrameworkManager* m = Boot();
-    const int limit = static_cast<int>(ZKLoginScene::ConsentTimeoutSeconds * 60) + 200;
-    ASSERT_GT(RunToField(m, limit), static_cast<int>(ZKLoginScene::ConsentTimeoutSeconds * 60) - 1);
-    EXPECT_EQ(warnings.size(), 1u);
+    struct Case
+    {
+        const char* consent;
+        bool silent;
+    };
+    const int timeoutFrames = static_cast<int>(ZKLoginScene::ConsentTimeoutSeconds / kFrame);
+    for (const Case c : {Case{"the stand-in answers at once", false}, Case{"a service that never answers", true}})
+    {
+        SCOPED_TRACE(c.consent);
+        TearDown();
+        SetUp();
+        if (c.silent)
+            ZKLoginServices::SetConsent(std::make_shared<SilentConsent>());
+        ZKSceneFrameworkManager* m = Boot();
+        // The intro is released once the field is current: watch its flag while it lives.
+        bool timedOut = false;
+        int frames = 0;
+        for (; frames < timeoutFrames + 300 && m->CurrentSceneType() != ZKSceneType::InField; ++frames)
+        {
+            world.RunFrame(kFrame);
+            if (const auto* intro = dynamic_cast<const ZKLoginScene*>(m->CurrentFramework()))
+                timedOut = intro->IsConsentTimedOut();
+        }
+        ASSERT_EQ(m->CurrentSceneType(), ZKSceneType::InField) << "the field follows either way";
+        EXPECT_EQ(timedOut, c.silent);
+        if (c.silent)
+        {
+            EXPECT_GE(frames, timeoutFrames) << "not before the time-out";
+            ASSERT_EQ(warnings.size(), 1u);
+            EXPECT_NE(warnings[0].find("no consent answer"), std::string::npos) << warnings[0];
+        }
+        else
+        {
+            EXPECT_LT(frames, timeoutFrames / 2);
+            EXPECT_TRUE(warnings.empty()) << warnings.front();
+        }
+    }
 }
 
-// The intro's load never ends; the field's load must hide the screen anyway,
-// and the intro's abandoned wait must not linger over the released intro.
+// The intro's load never ends: it must be stopped by the field's load, not
+// linger over the released intro, and the field's own load must end.
 TEST_F(AppBoot, TheIntroLoadEndsWhenTheNextLoadStarts)
 {
     ZKSceneFrameworkManager* m = Boot();
-    ASSERT_GT(RunToField(m), 0);
     auto* process = dynamic_cast<ZKSceneLoadProcess*>(m->GetLoadProcess());
-    EXPECT_EQ(process->GetLoadState(), ZKLoadState::LoadingDone);
-    const size_t routines = world.GetRoutines().RunningCount();
-    for (int i = 0; i < 10; ++i)
+    ASSERT_NE(process, nullptr);
+    engine::RoutineScheduler& routines = world.GetRoutines();
+    engine::RoutineId introLoad, fieldLoad;
+    bool introStoppedFirst = false;
+    for (int i = 0; i < 600 && !fieldLoad; ++i)
+    {
         world.RunFrame(kFrame);
-    EXPECT_EQ(world.GetRoutines().RunningCount(), routines);
+        const engine::RoutineId now = process->GetRunningLoad();
+        if (m->CurrentSceneType() == ZKSceneType::Intro && now)
+            introLoad = now;
+        else if (introLoad && now && now != introLoad)
+        {
+            fieldLoad = now;
+            introStoppedFirst = !routines.IsRunning(introLoad);
+        }
+    }
+    ASSERT_TRUE(introLoad) << "the intro had a load of its own";
+    ASSERT_TRUE(fieldLoad) << "the field's load followed";
+    EXPECT_TRUE(introStoppedFirst) << "the intro's load ends as the field's begins";
+    EXPECT_TRUE(routines.IsRunning(fieldLoad));
+    ASSERT_GT(RunToField(m), 0);
+    EXPECT_EQ(process->GetLoadState(), ZKLoadState::LoadingDone);
+    EXPECT_FALSE(process->GetRunningLoad());
+    EXPECT_FALSE(routines.IsRunning(fieldLoad)) << "the field's load ended by itself";
+}
+
+// The cache's clock runs on scaled time and the scene load sweeps it.
+TEST_F(AppBoot, TheResourceCacheExpiresOnTheScaledClockAtSceneLoads)
+{
+    ZKSceneFrameworkManager* m = Boot();
+    ASSERT_GT(RunToField(m), 0);
+    auto text = std::make_shared<ZKTextAsset>(ZKTextAsset{"kept"});
+    ASSERT_TRUE(ZKResourceCache::Add("Test/Kept", text, typeid(ZKTextAsset)));
+    const float lifetime = ZKResourceCache::GetLifetime();
+    auto changeScene = [&]
+    {
+        ASSERT_TRUE(m->NextScene(ZKSceneType::Intro));
+        ASSERT_GT(ReturnToField(m), 0);
+    };
+
+    world.GetClock().SetTimeScale(0.0f);
+    world.RunFrame(lifetime * 2.0);
+    world.GetClock().SetTimeScale(1.0f);
+    changeScene();
+    EXPECT_TRUE(ZKResourceCache::Contains("Test/Kept")) << "paused time does not age it";
+
+    world.RunFrame(lifetime);
+    EXPECT_TRUE(ZKResourceCache::Contains("Test/Kept")) << "expired, kept until the next load";
+    changeScene();
+    EXPECT_FALSE(ZKResourceCache::Contains("Test/Kept"));
 }
 
 TEST_F(AppBoot, PauseResizeAndBackKeyReachTheirListeners)

@@ -2,7 +2,9 @@
 
 #include "engine/Log.h"
 
+#include <memory>
 #include <stdexcept>
+#include <type_traits>
 
 using engine::EndOfFrame;
 using engine::NextFrame;
@@ -156,6 +158,59 @@ TEST_F(RoutineTest, AwaitingAStartedRoutineAndAConditionResumeWhenTheyHold)
     flag = true;
     Frames(1);
     EXPECT_TRUE(conditionDone);
+}
+
+// A lambda that owns something, written inside the co_await, would be released
+// twice by the compiler; Until refuses it, and the named form is exact.
+namespace
+{
+auto OwningCondition(std::shared_ptr<bool> flag)
+{
+    return [flag] { return *flag; };
+}
+using Owning = decltype(OwningCondition(nullptr));
+static_assert(!std::is_constructible_v<Until, Owning>, "an owning temporary lambda is refused");
+static_assert(std::is_constructible_v<Until, Owning&>, "a named one is taken");
+static_assert(std::is_constructible_v<Until, std::function<bool()>>);
+static_assert(std::is_constructible_v<Until, decltype([p = static_cast<bool*>(nullptr)] { return *p; })>,
+              "a lambda owning nothing may stay in place");
+
+Routine WaitOnOwnedFlag(std::shared_ptr<bool> flag, int* resumed)
+{
+    auto condition = [flag] { return *flag; };
+    co_await Until(condition);
+    ++*resumed;
+    for (;;)
+        co_await NextFrame{};
+}
+} // namespace
+
+TEST_F(RoutineTest, AConditionThatOwnsItsStateIsReleasedOnceAndWhenItsWaitEnds)
+{
+    struct Case
+    {
+        const char* when;
+        bool holdFirst;
+    };
+    for (const Case c : {Case{"stopped while waiting", false}, Case{"stopped after the wait held", true}})
+    {
+        SCOPED_TRACE(c.when);
+        auto flag = std::make_shared<bool>(false);
+        int resumed = 0;
+        const RoutineId id = host->StartRoutine(WaitOnOwnedFlag(flag, &resumed));
+        Frames(2);
+        EXPECT_EQ(flag.use_count(), 4) << "here, the frame's parameter, its named condition, the wait's copy";
+        if (c.holdFirst)
+        {
+            *flag = true;
+            Frames(2);
+            EXPECT_EQ(resumed, 1);
+            EXPECT_EQ(flag.use_count(), 3) << "the wait's copy went when the wait ended";
+        }
+        host->StopRoutine(id);
+        EXPECT_EQ(flag.use_count(), 1) << "the stopped routine let go of every copy, once";
+        Frames(1);
+    }
 }
 
 TEST_F(RoutineTest, StopOneAndStopAll)

@@ -2,6 +2,7 @@
 #include "engine/DataFolder.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
+#include "engine/WindowPlacement.h"
 #include "engine/ResourceLibrary.h"
 
 #include <gtest/gtest.h>
@@ -133,4 +134,49 @@ TEST_F(TempFolder, ResourcesByPathWithoutExtensionAndNeverOutsideTheRoot)
     }
     r.AddText("Version/VersionData", "memory wins");
     EXPECT_EQ(*r.LoadText("Version/VersionData"), "memory wins");
+}
+
+// The window comes back where and as big as it was; damaged values fall back.
+TEST(WindowPlacementTest, KeptInThePreferencesAndDamageFallsBack)
+{
+    using engine::WindowPlacement;
+    const engine::PixelSize def{720, 1280};
+    {
+        engine::Preferences prefs;
+        prefs.UseMemoryOnly();
+        EXPECT_EQ(WindowPlacement::Load(prefs, def), (WindowPlacement{def, std::nullopt, false}))
+            << "nothing stored: the default size, centred";
+        const WindowPlacement moved{{540, 960}, WindowPlacement::Position{-200, 40}, true};
+        moved.Store(prefs);
+        auto parsed = engine::Preferences::Parse(prefs.Serialize());
+        ASSERT_TRUE(parsed.ok());
+        EXPECT_EQ(WindowPlacement::Load(*parsed, def), moved) << "through the stored file's text";
+    }
+    struct Case
+    {
+        const char* what;
+        int w, h, x, y;
+        engine::PixelSize size;
+        bool positioned;
+    };
+    const Case cases[] = {
+        {"a usable size and position", 800, 600, 10, 20, {800, 600}, true},
+        {"a zero width", 0, 600, 10, 20, def, true},
+        {"a negative height", 800, -5, 10, 20, def, true},
+        {"a size past any screen", 100000, 600, 10, 20, def, true},
+        {"a position far off every screen", 800, 600, 10, 1 << 30, {800, 600}, false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        engine::Preferences prefs;
+        prefs.UseMemoryOnly();
+        prefs.SetInt(WindowPlacement::WidthKey, c.w);
+        prefs.SetInt(WindowPlacement::HeightKey, c.h);
+        prefs.SetInt(WindowPlacement::XKey, c.x);
+        prefs.SetInt(WindowPlacement::YKey, c.y);
+        const WindowPlacement p = WindowPlacement::Load(prefs, def);
+        EXPECT_EQ(p.size, c.size);
+        EXPECT_EQ(p.position.has_value(), c.positioned);
+    }
 }

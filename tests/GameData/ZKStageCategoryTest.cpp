@@ -2,6 +2,7 @@
 #include "ZKStageSamples.h"
 
 #include "ZKFileUtil.h"
+#include "ZKLogCapture.h"
 #include "engine/Log.h"
 
 #include <gtest/gtest.h>
@@ -25,26 +26,7 @@ std::vector<uint8_t> BytesOf(const ZKStageData& stage)
     return bytes.ok() ? std::move(bytes).value() : std::vector<uint8_t>();
 }
 
-// Errors that reach the log, so a test can tell a logged failure from silence.
-class LogCapture final
-{
-public:
-    LogCapture()
-    {
-        m_saved = engine::Log::SetSink(
-            [this](engine::LogLevel level, std::string_view text)
-            {
-                if (level >= engine::LogLevel::Warning)
-                    m_lines.emplace_back(text);
-            });
-    }
-    ~LogCapture() { engine::Log::SetSink(m_saved); }
-    const std::vector<std::string>& Lines() const { return m_lines; }
-
-private:
-    engine::Log::Sink m_saved;
-    std::vector<std::string> m_lines;
-};
+using LogCapture = ZKLogCapture;
 
 using ZKStageCategoryTest = ZKGameDataTestEnv;
 } // namespace

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <type_traits>
 #include <utility>
 
 namespace engine
@@ -172,10 +173,27 @@ struct UntilTime : detail::WaitAwaiterBase
     void await_suspend(std::coroutine_handle<Routine::promise_type> h) const;
 };
 
+namespace detail
+{
+// GCC 12 duplicates a lambda made inside a co_await operand and destroys both
+// copies, so whatever the lambda owns is released twice. A condition that owns
+// something is named first (or handed in as a std::function); a lambda that
+// owns nothing may be written in place.
+template <class F>
+concept SafeCondition =
+    std::is_invocable_r_v<bool, F&> &&
+    (std::is_lvalue_reference_v<F> || std::is_trivially_destructible_v<std::remove_cvref_t<F>> ||
+     std::is_same_v<std::remove_cvref_t<F>, std::function<bool()>>);
+} // namespace detail
+
 // Resume in the first routine step, from the next frame on, where the condition holds.
 struct Until : detail::WaitAwaiterBase
 {
-    explicit Until(std::function<bool()> c) : condition(std::move(c)) {}
+    template <class F>
+        requires detail::SafeCondition<F>
+    explicit Until(F&& c) : condition(std::forward<F>(c))
+    {
+    }
     std::function<bool()> condition;
     void await_suspend(std::coroutine_handle<Routine::promise_type> h);
 };

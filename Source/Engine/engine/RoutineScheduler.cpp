@@ -176,6 +176,8 @@ void RoutineScheduler::Finish(detail::RoutineState& s)
 void RoutineScheduler::Resume(detail::RoutineState& s)
 {
     s.wait = detail::WaitKind::None;
+    // What the condition owns goes when its wait is over, not when the routine ends.
+    s.condition = nullptr;
     s.running = true;
     s.current.resume();
     s.running = false;

@@ -24,7 +24,7 @@ namespace
 constexpr std::string_view kHelp = R"(zk-game: the match-3 game.
 
 Opens a 720x1280 window (resizable, letterboxed; F11 toggles full screen,
-Escape is the back key), boots the game behind its loading screen, passes the
+Escape is the back key; its size and place are kept for the next start), boots the game behind its loading screen, passes the
 intro and login and arrives in the field, which for now lists the sample
 stages. Whole plays run headless today: `zk-sim STAGE` lets the bot play one.
 
@@ -75,20 +75,28 @@ int main(int argc, char** argv)
     if (!screenshot.empty() && frames < 0)
         frames = 600;
 
+    engine::World world;
+    world.MakeCurrent();
+    world.GetResources().SetRoot(ZK_ASSETS_DIR);
+    if (const auto ensured = world.GetDataFolder().Ensure(); ensured.ok())
+        (void)world.GetPreferences().BindFile(world.GetDataFolder().GetPath() / "preferences.txt");
+
     engine::SdlPlatform::Options options;
     options.offscreen = !screenshot.empty() || engine::SdlPlatform::NoDisplay();
+    // Off-screen frames keep the default size, so screenshots are the same everywhere.
+    if (!options.offscreen)
+    {
+        const auto placed = engine::WindowPlacement::Load(world.GetPreferences(), options.window);
+        options.window = placed.size;
+        options.position = placed.position;
+        options.fullscreen = placed.fullscreen;
+    }
     auto platform = engine::SdlPlatform::Create(options);
     if (!platform.ok())
     {
         std::fprintf(stderr, "zk-game: %s\n", platform.error().ToString().c_str());
         return 1;
     }
-
-    engine::World world;
-    world.MakeCurrent();
-    world.GetResources().SetRoot(ZK_ASSETS_DIR);
-    if (const auto ensured = world.GetDataFolder().Ensure(); ensured.ok())
-        (void)world.GetPreferences().BindFile(world.GetDataFolder().GetPath() / "preferences.txt");
     ZKAppContext& context = ZKAppContext::Get();
     context.AssetsRoot = ZK_ASSETS_DIR;
     context.ContentFolder = content;
@@ -131,6 +139,13 @@ int main(int argc, char** argv)
                                   ZKSingleton<ZKSceneFrameworkManager>::Instance()->CurrentSceneType()))
                                   .c_str()
                             : "None");
+    }
+    if (!options.offscreen)
+    {
+        (*platform)->GetPlacement().Store(world.GetPreferences());
+        if (const auto saved = world.GetPreferences().Save(); !saved.ok())
+            std::fprintf(stderr, "zk-game: the window's place was not kept: %s\n",
+                         saved.error().ToString().c_str());
     }
     world.SendApplicationQuit();
     ZKSingleton<ZKSceneFrameworkManager>::DestroyInstance();

@@ -22,6 +22,7 @@ struct SdlPlatform::Impl
     int fontFace = 0;
     std::map<int, TTF_Font*> fonts; // by pixel size
     bool fullscreen = false;
+    WindowPlacement windowed; // while full screen
 
     ~Impl()
     {
@@ -95,11 +96,17 @@ Result<std::unique_ptr<SdlPlatform>> SdlPlatform::Create(const Options& options)
     if (TTF_Init() != 0)
         return MakeError(std::string("SDL_ttf could not start: ") + TTF_GetError());
     IMG_Init(IMG_INIT_PNG);
+    // Off-screen, the window's pixels stay in memory: no GL library is loaded
+    // behind the software renderer (it would leak at every start).
+    if (options.offscreen)
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     impl->logical = options.logical;
-    impl->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                    options.window.width, options.window.height, SDL_WINDOW_RESIZABLE);
+    const int x = options.position ? options.position->x : static_cast<int>(SDL_WINDOWPOS_CENTERED);
+    const int y = options.position ? options.position->y : static_cast<int>(SDL_WINDOWPOS_CENTERED);
+    impl->window = SDL_CreateWindow(options.title.c_str(), x, y, options.window.width, options.window.height,
+                                    SDL_WINDOW_RESIZABLE);
     if (!impl->window)
         return MakeError(std::string("no window: ") + SDL_GetError());
     const Uint32 flags = options.offscreen ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC;
@@ -110,7 +117,10 @@ Result<std::unique_ptr<SdlPlatform>> SdlPlatform::Create(const Options& options)
         return MakeError(std::string("no renderer: ") + SDL_GetError());
     SDL_SetRenderDrawBlendMode(impl->renderer, SDL_BLENDMODE_BLEND);
     SDL_RenderSetLogicalSize(impl->renderer, options.logical.width, options.logical.height);
-    return std::unique_ptr<SdlPlatform>(new SdlPlatform(std::move(impl)));
+    auto platform = std::unique_ptr<SdlPlatform>(new SdlPlatform(std::move(impl)));
+    if (options.fullscreen)
+        platform->ToggleFullscreen();
+    return platform;
 }
 
 SdlPlatform::SdlPlatform(std::unique_ptr<Impl> impl) : m_impl(std::move(impl)) {}
@@ -198,8 +208,28 @@ void SdlPlatform::PollEvents(std::vector<InputEvent>& out)
 
 void SdlPlatform::ToggleFullscreen()
 {
+    // The windowed place is what the next start restores, not the full screen.
+    if (!m_impl->fullscreen)
+        m_impl->windowed = GetPlacement();
     m_impl->fullscreen = !m_impl->fullscreen;
     SDL_SetWindowFullscreen(m_impl->window, m_impl->fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+WindowPlacement SdlPlatform::GetPlacement() const
+{
+    WindowPlacement p;
+    p.fullscreen = m_impl->fullscreen;
+    if (m_impl->fullscreen)
+    {
+        p.size = m_impl->windowed.size;
+        p.position = m_impl->windowed.position;
+        return p;
+    }
+    SDL_GetWindowSize(m_impl->window, &p.size.width, &p.size.height);
+    WindowPlacement::Position at;
+    SDL_GetWindowPosition(m_impl->window, &at.x, &at.y);
+    p.position = at;
+    return p;
 }
 
 Result<TextureId> SdlPlatform::LoadImage(const std::filesystem::path& file)

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "engine/Platform.h"
+#include "engine/WindowPlacement.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace engine
@@ -20,6 +22,8 @@ public:
         std::string title = "ZK Match";
         PixelSize logical{720, 1280};
         PixelSize window{720, 1280};
+        std::optional<WindowPlacement::Position> position; // none: centred
+        bool fullscreen = false;
         bool offscreen = false; // no display: the off-screen driver, software drawing
     };
     static Result<std::unique_ptr<SdlPlatform>> Create(const Options& options);
@@ -39,6 +43,8 @@ public:
     PixelSize GetLogicalSize() const override;
     PixelSize GetWindowSize() const override;
     void ToggleFullscreen();
+    // The window's size and place now (its windowed size while full screen).
+    WindowPlacement GetPlacement() const;
 
 private:
     struct Impl;

@@ -1,0 +1,215 @@
+// The SDL2 back end driven off-screen (SDL's off-screen video driver, the
+// software renderer): what it draws and the events it hands the game.
+#include "engine-sdl/SdlPlatform.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+namespace
+{
+using engine::Color32;
+using engine::InputEvent;
+using K = InputEvent::Kind;
+
+class SdlOffscreen : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        engine::SdlPlatform::Options options;
+        options.offscreen = true;
+        auto created = engine::SdlPlatform::Create(options);
+        ASSERT_TRUE(created.ok()) << created.error().ToString();
+        platform = std::move(created).value();
+        // Whatever the window said on opening is not what a test sends.
+        std::vector<InputEvent> ignored;
+        platform->PollEvents(ignored);
+    }
+    std::vector<InputEvent> Poll()
+    {
+        std::vector<InputEvent> out;
+        platform->PollEvents(out);
+        return out;
+    }
+    static void Push(SDL_Event e) { ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError(); }
+    static SDL_Event Mouse(Uint32 type, int x, int y, Uint8 button = SDL_BUTTON_LEFT)
+    {
+        SDL_Event e{};
+        e.type = type;
+        if (type == SDL_MOUSEMOTION)
+        {
+            e.motion.x = x;
+            e.motion.y = y;
+        }
+        else
+        {
+            e.button.button = button;
+            e.button.x = x;
+            e.button.y = y;
+        }
+        return e;
+    }
+    static SDL_Event Window(Uint8 what, int w = 0, int h = 0)
+    {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = what;
+        e.window.data1 = w;
+        e.window.data2 = h;
+        return e;
+    }
+    static SDL_Event Key(SDL_Keycode key)
+    {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.keysym.sym = key;
+        return e;
+    }
+
+    std::unique_ptr<engine::SdlPlatform> platform;
+};
+
+TEST_F(SdlOffscreen, AFrameOfQuadsIsDrawnAtTheLogicalSizeAndWrittenAsAPng)
+{
+    ASSERT_EQ(platform->GetLogicalSize(), (engine::PixelSize{720, 1280}));
+    engine::Texture2D checker(2, 2);
+    const Color32 blue{0, 0, 255, 255}, white{255, 255, 255, 255};
+    checker.SetPixel(0, 0, blue);
+    checker.SetPixel(1, 0, white);
+    checker.SetPixel(0, 1, white);
+    checker.SetPixel(1, 1, blue);
+    const engine::TextureId texture = platform->CreateTexture(checker);
+    ASSERT_NE(texture, engine::NoTexture);
+
+    engine::DrawList list;
+    list.SetClearColor({10, 20, 30, 255});
+    list.Quad({0, 0, 360, 640}, {255, 0, 0, 255});
+    list.Quad({360, 640, 360, 640}, {255, 255, 255, 255}, texture);
+    list.Quad({0, 640, 360, 640}, {0, 255, 0, 128}); // half over the clear colour
+    platform->Render(list);
+    auto frame = platform->Capture();
+    ASSERT_TRUE(frame.ok()) << frame.error().ToString();
+    ASSERT_EQ(frame->GetWidth(), 720);
+    ASSERT_EQ(frame->GetHeight(), 1280);
+
+    struct Probe
+    {
+        int x, y;
+        Color32 expected;
+        const char* what;
+    };
+    const Probe probes[] = {
+        {100, 100, {255, 0, 0, 255}, "the red quad"},
+        {600, 100, {10, 20, 30, 255}, "the clear colour"},
+        {450, 800, blue, "the texture's top left"},
+        {630, 800, white, "the texture's top right"},
+        {630, 1200, blue, "the texture's bottom right"},
+    };
+    for (const Probe& p : probes)
+    {
+        SCOPED_TRACE(p.what);
+        const Color32 got = frame->GetPixel(p.x, p.y);
+        EXPECT_EQ(got.r, p.expected.r);
+        EXPECT_EQ(got.g, p.expected.g);
+        EXPECT_EQ(got.b, p.expected.b);
+    }
+    const Color32 blended = frame->GetPixel(100, 900);
+    EXPECT_NEAR(blended.g, 128 + 20 / 2, 3) << "alpha blends over what is under it";
+    EXPECT_NEAR(blended.b, 30 / 2, 3);
+
+    // The PNG reads back as the same frame.
+    const std::vector<uint8_t> png = frame->EncodeToPng();
+    const auto file = std::filesystem::temp_directory_path() / "zk-sdl-frame.png";
+    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(png.data()),
+                                                static_cast<std::streamsize>(png.size()));
+    std::ifstream in(file, std::ios::binary);
+    const std::vector<uint8_t> back((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::filesystem::remove(file);
+    engine::Texture2D decoded(1, 1);
+    ASSERT_TRUE(decoded.LoadImage(back));
+    EXPECT_EQ(decoded.GetPixels(), frame->GetPixels());
+    platform->ReleaseTexture(texture);
+}
+
+TEST_F(SdlOffscreen, MouseAndTouchAreOnePointerStream)
+{
+    Push(Mouse(SDL_MOUSEBUTTONDOWN, 100, 200));
+    Push(Mouse(SDL_MOUSEMOTION, 110, 220));
+    Push(Mouse(SDL_MOUSEBUTTONUP, 120, 240));
+    Push(Mouse(SDL_MOUSEBUTTONDOWN, 5, 5, SDL_BUTTON_RIGHT)); // not a pointer press
+    SDL_Event wheel{};
+    wheel.type = SDL_MOUSEWHEEL;
+    wheel.wheel.preciseY = 2.0f;
+    Push(wheel);
+    SDL_Event finger{};
+    finger.type = SDL_FINGERDOWN;
+    finger.tfinger.fingerId = 3;
+    finger.tfinger.x = 0.5f;
+    finger.tfinger.y = 0.25f;
+    Push(finger);
+    finger.type = SDL_FINGERUP;
+    Push(finger);
+
+    struct Expected
+    {
+        K kind;
+        int pointer;
+        float x, y;
+    };
+    const Expected expected[] = {
+        {K::PointerDown, 0, 100, 200}, {K::PointerMove, 0, 110, 220}, {K::PointerUp, 0, 120, 240},
+        {K::Wheel, 0, 0, 0},           {K::PointerDown, 4, 360, 320}, {K::PointerUp, 4, 360, 320},
+    };
+    const std::vector<InputEvent> got = Poll();
+    ASSERT_EQ(got.size(), std::size(expected));
+    for (size_t i = 0; i < got.size(); ++i)
+    {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(got[i].kind, expected[i].kind);
+        EXPECT_EQ(got[i].pointer, expected[i].pointer);
+        EXPECT_FLOAT_EQ(got[i].position.x, expected[i].x);
+        EXPECT_FLOAT_EQ(got[i].position.y, expected[i].y);
+    }
+    EXPECT_FLOAT_EQ(got[3].wheel, 2.0f);
+}
+
+TEST_F(SdlOffscreen, EscapeFocusAndResizeBecomeTheGamesEvents)
+{
+    Push(Key(SDLK_ESCAPE));
+    Push(Key(SDLK_AC_BACK));
+    Push(Key(SDLK_a)); // an ordinary key is no back key
+    Push(Window(SDL_WINDOWEVENT_FOCUS_LOST));
+    Push(Window(SDL_WINDOWEVENT_MINIMIZED));
+    Push(Window(SDL_WINDOWEVENT_RESTORED));
+    Push(Window(SDL_WINDOWEVENT_SIZE_CHANGED, 1080, 1920));
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    Push(quit);
+    const std::vector<InputEvent> got = Poll();
+    std::vector<K> kinds;
+    for (const InputEvent& e : got)
+        kinds.push_back(e.kind);
+    EXPECT_EQ(kinds, (std::vector<K>{K::Back, K::Back, K::Pause, K::Pause, K::Resume, K::Resize, K::Quit}));
+    ASSERT_EQ(got.size(), 7u);
+    EXPECT_EQ(got[5].width, 1080);
+    EXPECT_EQ(got[5].height, 1920);
+}
+
+TEST_F(SdlOffscreen, TheWindowsPlaceIsReportedForTheNextStart)
+{
+    const engine::WindowPlacement placed = platform->GetPlacement();
+    EXPECT_EQ(placed.size, (engine::PixelSize{720, 1280}));
+    EXPECT_TRUE(placed.position.has_value());
+    EXPECT_FALSE(placed.fullscreen);
+    platform->ToggleFullscreen();
+    const engine::WindowPlacement full = platform->GetPlacement();
+    EXPECT_TRUE(full.fullscreen);
+    EXPECT_EQ(full.size, placed.size) << "the windowed size is kept under the full screen";
+    platform->ToggleFullscreen();
+    EXPECT_FALSE(platform->GetPlacement().fullscreen);
+}
+} // namespace

@@ -1,0 +1,64 @@
+#pragma once
+
+// The whole game started headless, as the app frame's tests and benchmarks
+// boot it: fresh process state, a data folder of its own, the shipped assets.
+#include "ZKAppContext.h"
+#include "ZKAppEnvironment.h"
+#include "ZKBootLoadProcess.h"
+#include "ZKBootServices.h"
+#include "ZKDispatchQueue.h"
+#include "ZKFoundationStartup.h"
+#include "ZKLoginServices.h"
+#include "ZKMain.h"
+#include "ZKSceneFrameworkManager.h"
+#include "ZKSingleton.h"
+
+#include "engine/Platform.h"
+#include "engine/World.h"
+
+#include <filesystem>
+
+namespace ZKHeadlessBoot
+{
+// Before the entry: as a fresh process would be, with the data in `data`.
+inline void Prepare(engine::World& world, engine::Platform& platform, const std::filesystem::path& data)
+{
+    ZKAppEnvironment::Reset();
+    ZKBootServices::UnregisterAll();
+    ZKBootLoadProcess::RegisterBuiltInSteps();
+    ZKLoginServices::Reset();
+    ZKDispatchQueue::Clear();
+    std::filesystem::remove_all(data);
+    world.GetDataFolder().SetOverride(data);
+    world.GetPreferences().UseMemoryOnly();
+    world.GetResources().SetRoot(ZK_ASSETS_DIR);
+    world.MakeCurrent();
+    ZKAppContext& c = ZKAppContext::Get();
+    c = {};
+    c.AssetsRoot = ZK_ASSETS_DIR;
+    c.Platform = &platform;
+    c.Locale = "en_US.UTF-8";
+}
+
+// The entry object; the manager it makes.
+inline ZKSceneFrameworkManager* Start(engine::World& world)
+{
+    world.CreateObject("Main")->AddComponent<ZKMain>();
+    return ZKSingleton<ZKSceneFrameworkManager>::Instance();
+}
+
+inline bool IsInField(const ZKSceneFrameworkManager* m)
+{
+    return m && m->CurrentSceneType() == ZKSceneType::InField && !m->IsLoading();
+}
+
+// After the view has gone: the manager's teardown and the process state.
+inline void Release()
+{
+    ZKSingleton<ZKSceneFrameworkManager>::DestroyInstance();
+    ZKFoundationStartup::Disconnect();
+    ZKDispatchQueue::Clear();
+    ZKLoginServices::Reset();
+    ZKBootServices::UnregisterAll();
+}
+} // namespace ZKHeadlessBoot
