@@ -438,6 +438,10 @@ void ZKIngameContext::GiveUp()
 {
     if (!m_gameMode)
         return;
+    // One result per play: once it has ended (a stuck board's draw too) or
+    // sent its result, a give-up sends nothing.
+    if (m_state.IsGiveUp || m_state.IsDraw || m_gameMode->IsGameOver())
+        return;
     if (m_info.IsPvpMode())
     {
         m_state.IsClear = false;
@@ -445,9 +449,6 @@ void ZKIngameContext::GiveUp()
         m_services.Host->LogEvent("pv_PvpGiveup_Lose", {});
         return;
     }
-    // One give-up, one fail request.
-    if (m_state.IsGiveUp)
-        return;
     m_state.IsGiveUp = true;
     ZKIngameGameMode* mode = m_gameMode.get();
     const ZKStageMode stageMode = m_info.StageMode;

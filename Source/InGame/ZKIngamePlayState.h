@@ -48,10 +48,11 @@ public:
     int32_t BestCombo = 0;
     int32_t FallDownCount = 0;
     uint32_t TotalFallDownCount = 0;
-    // The points of the play where a swap made during a cascade is replayed:
-    // one before each match pass of the block loop, whether or not its fall
-    // moved anything, and one when the loop has finished. The fall count
-    // alone names some points twice.
+    // The points of a block loop where a swap made during its cascade is
+    // replayed, counted from the loop's start: one before each match pass,
+    // whether or not its fall moved anything, and one when the loop has
+    // finished. The fall count alone names some points twice; a count over
+    // the whole play outgrows the record's byte.
     uint32_t SwapPointCount = 0;
     // Block steps that did work over the whole play: the cascades a
     // simulation reports.

@@ -233,8 +233,22 @@ bool ZKIngameProcess::SwapIndirect(ZKGridPoint a, ZKGridPoint b)
     m_refs.Info->UseTurn();
     m_refs.Input->AddIndirectSwap(uidA, uidB);
     m_refs.Input->ClearPress();
-    RecordCommand(ZKPlayCommandKind::SwapBlockInDirect, uidA, uidB, m_refs.State->SwapPointCount);
+    RecordCommand(ZKPlayCommandKind::SwapBlockInDirect, uidA, uidB, SwapPointStamp());
     return true;
+}
+
+uint32_t ZKIngameProcess::SwapPointStamp() const
+{
+    // The loop before the turn's own move and the one after it count from 0
+    // alike; a swap of the turn-start loop may follow the previous turn's
+    // last command directly, so its stamp says which loop it belongs to.
+    const uint32_t point = m_refs.State->SwapPointCount;
+    return m_refs.Input->IsTurnCommitted() ? point : point + BeforeTheMoveStamp;
+}
+
+bool ZKIngameProcess::CanStampSwapPoint() const
+{
+    return m_refs.State->SwapPointCount < BeforeTheMoveStamp;
 }
 
 void ZKIngameProcess::RecordCommand(ZKPlayCommandKind kind, uint32_t value1, uint32_t value2, uint32_t value3)

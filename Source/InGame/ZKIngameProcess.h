@@ -74,6 +74,12 @@ protected:
     void ResetTurnCounters();
     bool UseSkill(const ZKSkillInstance* skill, uint32_t targetUid1, uint32_t targetUid2);
     bool SwapIndirect(ZKGridPoint a, ZKGridPoint b);
+    // Where a swap made during the cascade replays: the block loop's swap
+    // point, marked while the turn's own move is still to come. The record
+    // keeps a byte of it, so a loop past that takes no such swap.
+    static constexpr uint32_t BeforeTheMoveStamp = 128;
+    uint32_t SwapPointStamp() const;
+    bool CanStampSwapPoint() const;
     void RecordCommand(ZKPlayCommandKind kind, uint32_t value1 = 0, uint32_t value2 = 0, uint32_t value3 = 0);
     bool HasPossibleMove() const;
     bool IsCellChangeIdle() const;

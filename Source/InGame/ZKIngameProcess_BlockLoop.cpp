@@ -11,6 +11,7 @@
 bool ZKIngameProcess_BlockLoop::OnEnter(const ZKIngameProcessArg*)
 {
     ResetTurnCounters();
+    m_refs.State->SwapPointCount = 0;
     m_phase = Phase::SwapMatch;
     return true;
 }
@@ -63,7 +64,7 @@ void ZKIngameProcess_BlockLoop::ReplayIndirectSwaps()
     ZKCommandQueue& commands = *m_refs.Commands;
     for (auto current = commands.PeekCurrent();
          current && current->Kind == ZKPlayCommandKind::SwapBlockInDirect &&
-         current->Value03 == m_refs.State->SwapPointCount;
+         current->Value03 == SwapPointStamp();
          current = commands.PeekCurrent())
     {
         const ZKBlock* a = m_refs.Board->FindBlockById(current->Value01);

@@ -340,7 +340,7 @@ void ZKIngameProcess_InputIdle::SwapDuringBlockLoop(uint32_t uidA, uint32_t uidB
 {
     const ZKIngameInfoData& info = *m_refs.Info;
     if (!info.IsMoveTurnMode() || m_refs.State->IsBlockSelectMode || info.IsAllMissionComplete() ||
-        info.RemainMoveTurn < 1 || !m_refs.GameMode->IsBlockLoopInPhaseTwo() ||
+        info.RemainMoveTurn < 1 || !m_refs.GameMode->IsBlockLoopInPhaseTwo() || !CanStampSwapPoint() ||
         m_refs.Presentation->HasQueuedPresentation())
         return;
     const ZKGridPoint a = PointOf(uidA);

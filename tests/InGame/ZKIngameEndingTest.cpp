@@ -1,6 +1,7 @@
 // How a play ends when the player gives up, and what the host may still
 // answer after the play it was asked by is gone.
 
+#include "ZKIngameDrawnStage.h"
 #include "ZKIngamePlayFixture.h"
 #include "ZKIngamePlayState.h"
 #include "ZKPlayerInputController.h"
@@ -31,6 +32,14 @@ bool RunToCascadeOf(Play& play, int32_t turn)
                              play.context.GetInfo().Turn == turn;
                   });
     return play.Kind() == Kind::ProcessBlockLoop && play.context.GetInfo().Turn == turn;
+}
+
+// Frames of a scene that still updates whatever the play has sent.
+void KeepUpdating(Play& play, int frames)
+{
+    const ZKIngameFrame frame;
+    for (int i = 0; i < frames; ++i)
+        play.context.Update(frame);
 }
 
 // The turn of a whole play's last move.
@@ -88,9 +97,7 @@ TEST(IngameGiveUp, AGiveUpDuringACascadeIsThePlaysOnlyResult)
         play.host.Clear();
         play.context.GiveUp();
         // The host shows the stage-enter flow; the scene still updates.
-        const ZKIngameFrame frame;
-        for (int i = 0; i < 300; ++i)
-            play.context.Update(frame);
+        KeepUpdating(play, 300);
         EXPECT_EQ(play.host.Requests.size(), 1u);
         ASSERT_FALSE(play.host.Requests.empty());
         EXPECT_EQ(play.host.Requests[0].Kind, ZKIngameRequestKind::FailedNormalStage_Level);
@@ -116,6 +123,54 @@ TEST(IngameGiveUp, ASecondGiveUpSendsNoSecondFailure)
     play.host.AnswerHeld();
     EXPECT_EQ(play.CountRequests(ZKIngameRequestKind::FailedNormalStage_Level), 1);
     EXPECT_EQ(play.host.Reentries, 1);
+}
+
+TEST(IngameGiveUp, AGiveUpAfterThePlaysResultSendsNothing)
+{
+    struct Case
+    {
+        const char* name;
+        bool draw; // else a stage the bot clears
+        bool holdResponses;
+    };
+    const Case cases[] = {
+        {"the stuck board's fail request is on its way", true, true},
+        {"the stuck board has left the stage", true, false},
+        {"the clear request is on its way", false, true},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        ZKInGameTest::Source source;
+        // Two movable blocks and no move: the shuffle cannot help.
+        source.Stages[900] = ZKIngamePlayTest::DrawStage(900, {"R#G", "###"}, 2, ZKBlockKind::Normal,
+                                                         ZKBlockColor::Red, false);
+        const ZKIStartInfoSource* stages = &ZKIngamePlayTest::Tables::Get().Source;
+        if (c.draw)
+            stages = &source;
+        Play play(stages);
+        play.host.HoldResponses = c.holdResponses;
+        const ZKIngameStartInfo start =
+            c.draw ? ZKIngamePlayTest::StartOf(*source.Stages[900]) : Play::MakeStart(ClearingStage);
+        ASSERT_TRUE(play.Setup(start, Seed).ok());
+        ASSERT_TRUE(play.context.Start());
+        const auto resultSent = [&]
+        {
+            return play.CountRequests(ZKIngameRequestKind::FailedNormalStage_Level) +
+                       play.CountRequests(ZKIngameRequestKind::ClearNormalStage_Level) >
+                   0;
+        };
+        play.RunToEnd(20000, resultSent);
+        ASSERT_TRUE(resultSent());
+        play.RunToEnd(play.frames + 60);
+        play.context.GiveUp();
+        play.host.AnswerHeld();
+        KeepUpdating(play, 60);
+        EXPECT_EQ(play.host.Requests.size(), 1u);
+        EXPECT_EQ(play.host.Reentries, 0);
+        ASSERT_EQ(play.host.EndStages.size(), 1u);
+        EXPECT_EQ(play.host.EndStages[0].IsWin, !c.draw);
+    }
 }
 
 TEST(IngameHostResponse, AnAnswerForAPlayThatIsGoneIsDroppedAndLogged)

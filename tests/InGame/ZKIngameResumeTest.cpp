@@ -35,12 +35,25 @@ std::optional<std::pair<uint32_t, uint32_t>> FindMatchingSwap(ZKIngameContext& c
                 const ZKBoardCell* cellA = board.GetCell(a);
                 const ZKBoardCell* cellB = board.GetCell(b);
                 if (blockA == nullptr || blockB == nullptr || cellA->IsGenerator() || cellB->IsGenerator() ||
-                    finder.IsSwapPairAny(a, b) ||
-                    finder.IsMergePairAny(a, b) || !finder.CanSwap(a, b))
+                    finder.IsSwapPairAny(a, b) || finder.IsMergePairAny(a, b) || !finder.CanSwap(a, b))
                     continue;
                 return std::pair{blockA->Uid, blockB->Uid};
             }
     return std::nullopt;
+}
+
+// The frame begins with the committed move's cascade still matching (or
+// just finished): a drag now is a swap during the cascade.
+bool IsInTheMovesCascade(ZKIngameContext& context)
+{
+    return context.GetGameMode()->IsBlockLoopInPhaseTwo() && context.GetInputController().IsTurnCommitted();
+}
+
+void DragAMatchingPair(ZKIngameContext& context)
+{
+    if (const auto pair = FindMatchingSwap(context))
+        context.GetRequestQueue().Add(ZKInputCommand::Create(
+            ZKInputCommandKind::SwapBlock, context.GetStartInfo().MyActorId, pair->first, pair->second));
 }
 
 struct Snapshot
@@ -87,11 +100,8 @@ std::optional<LivePlay> PlayWithSwapsDuringCascades(uint32_t stage, int32_t seed
     int windows = 0;
     for (; play.frames < 5000 && !play.host.HasLeft(); ++play.frames)
     {
-        if (context.GetGameMode()->IsBlockLoopInPhaseTwo() && context.GetInputController().IsTurnCommitted() &&
-            ++windows % every == 0)
-            if (const auto pair = FindMatchingSwap(context))
-                context.GetRequestQueue().Add(ZKInputCommand::Create(
-                    ZKInputCommandKind::SwapBlock, context.GetStartInfo().MyActorId, pair->first, pair->second));
+        if (IsInTheMovesCascade(context) && ++windows % every == 0)
+            DragAMatchingPair(context);
         context.Update(frame);
         if (play.Kind() == ZKIngameProcessKind::None)
             return std::nullopt;
@@ -101,6 +111,71 @@ std::optional<LivePlay> PlayWithSwapsDuringCascades(uint32_t stage, int32_t seed
                 return std::nullopt;
             return LivePlay{Snapshot::Of(play), play.host.LastStage,
                             play.CountRecorded(ZKPlayCommandKind::SwapBlockInDirect)};
+        }
+    }
+    return std::nullopt;
+}
+
+// Missions the bot cannot meet within the test's turns; a resumed play gets
+// the same from its rebuilt start info.
+void RaiseMissions(ZKIngameStartInfo& start)
+{
+    for (auto& mission : start.Setting.MissionDataList)
+        mission.Count *= 20;
+}
+
+// Resumes the stored play on a fresh context and compares it, at its next
+// input, with the live play it was stored from.
+void ExpectResumesTo(const ZKIStartInfoSource& source, const LivePlay& live,
+                     void (*adjust)(ZKIngameStartInfo&) = nullptr)
+{
+    auto start =
+        ZKIngameStartInfoBuilder::BuildFromRecord(source, ZKIngameLoadType::LoadLastStage, live.record);
+    ASSERT_TRUE(start.ok()) << start.error().message;
+    if (adjust != nullptr)
+        adjust(*start);
+    Play resumed(&source);
+    resumed.host.HasLastStage = true;
+    ASSERT_TRUE(resumed.Setup(*start, start->RandomSeed, false).ok());
+    ASSERT_TRUE(resumed.context.StartWithCallback([] {}));
+    resumed.context.FastForward(100000);
+    resumed.RunToEnd(2000, [&] { return resumed.Kind() == ZKIngameProcessKind::InputIdle; });
+    const Snapshot back = Snapshot::Of(resumed);
+    EXPECT_TRUE(back == live.at) << "live " << Describe(live.at) << ", resumed " << Describe(back);
+    // The stored play is kept: it replayed.
+    EXPECT_TRUE(resumed.host.HasLastStage);
+    EXPECT_TRUE(resumed.host.EndStages.empty());
+}
+
+// A long play (revivals taken, missions out of reach): past `fromTurn`, one
+// drag into the cascade of the turn's move. Stops at the next turn's input.
+std::optional<LivePlay> PlayWithALateCascadeSwap(uint32_t stage, int32_t seed, int32_t fromTurn)
+{
+    Play play;
+    play.host.RevivalsToAccept = 3;
+    ZKIngameStartInfo start = Play::MakeStart(stage, 45);
+    RaiseMissions(start);
+    if (!play.Setup(start, seed).ok() || !play.context.Start())
+        return std::nullopt;
+    ZKIngameContext& context = play.context;
+    const ZKIngameFrame frame;
+    int32_t swappedAt = -1;
+    for (; play.frames < 60000 && !play.host.HasLeft(); ++play.frames)
+    {
+        const ZKIngameInfoData& info = context.GetInfo();
+        if (swappedAt < 0 && info.Turn >= fromTurn && info.RemainMoveTurn > 1 && IsInTheMovesCascade(context))
+            DragAMatchingPair(context);
+        context.Update(frame);
+        if (play.Kind() == ZKIngameProcessKind::None)
+            return std::nullopt;
+        if (swappedAt < 0 && play.CountRecorded(ZKPlayCommandKind::SwapBlockInDirect) > 0)
+            swappedAt = info.Turn;
+        if (swappedAt >= 0 && play.Kind() == ZKIngameProcessKind::InputIdle && info.Turn > swappedAt)
+        {
+            EXPECT_TRUE(play.host.HasLastStage) << "turn " << info.Turn << ": the play was not stored";
+            if (!play.host.HasLastStage)
+                return std::nullopt;
+            return LivePlay{Snapshot::Of(play), play.host.LastStage, 1};
         }
     }
     return std::nullopt;
@@ -123,24 +198,51 @@ TEST(IngameResume, SwapsMadeDuringACascadeReplayToTheBoardThePlayerLeft)
                              std::to_string(every));
                 ++plays;
                 indirect += live->indirect;
-                auto start =
-                    ZKIngameStartInfoBuilder::BuildFromRecord(source, ZKIngameLoadType::LoadLastStage, live->record);
-                ASSERT_TRUE(start.ok()) << start.error().message;
-                Play resumed(&source);
-                resumed.host.HasLastStage = true;
-                ASSERT_TRUE(resumed.Setup(*start, start->RandomSeed, false).ok());
-                ASSERT_TRUE(resumed.context.StartWithCallback([] {}));
-                resumed.context.FastForward(100000);
-                resumed.RunToEnd(2000, [&] { return resumed.Kind() == ZKIngameProcessKind::InputIdle; });
-                const Snapshot back = Snapshot::Of(resumed);
-                EXPECT_TRUE(back == live->at) << "live " << Describe(live->at) << ", resumed " << Describe(back);
-                // The stored play is kept: it replayed.
-                EXPECT_TRUE(resumed.host.HasLastStage);
-                EXPECT_TRUE(resumed.host.EndStages.empty());
+                ExpectResumesTo(source, *live);
             }
     // The table is only worth its time if the cascades were really swapped into.
     EXPECT_GT(plays, 120);
     EXPECT_GT(indirect, 2 * plays);
+}
+
+TEST(IngameResume, ALateSwapDuringACascadeIsStoredAndResumesToTheSameBoard)
+{
+    ZKIngamePlayTest::AnyFieldSource source;
+    int plays = 0;
+    for (uint32_t stage = 101; stage <= 105; ++stage)
+    {
+        SCOPED_TRACE("stage " + std::to_string(stage));
+        const std::optional<LivePlay> live = PlayWithALateCascadeSwap(stage, ZKIngamePlayTest::Seed, 55);
+        if (!live)
+            continue;
+        ++plays;
+        ExpectResumesTo(source, *live, RaiseMissions);
+    }
+    EXPECT_GE(plays, 4);
+}
+
+TEST(IngameResume, ALoopPastTheRecordsSwapPointsTakesNoMoreSwapsDuringItsCascade)
+{
+    struct Case
+    {
+        uint32_t point;
+        int recorded;
+    };
+    for (const Case c : {Case{127, 1}, Case{128, 0}})
+    {
+        SCOPED_TRACE("swap point " + std::to_string(c.point));
+        Play play;
+        ASSERT_TRUE(
+            play.Setup(Play::MakeStart(ZKIngamePlayTest::ClearingStage), ZKIngamePlayTest::Seed).ok());
+        ASSERT_TRUE(play.context.Start());
+        play.RunToEnd(20000,
+                      [&] { return IsInTheMovesCascade(play.context) && FindMatchingSwap(play.context); });
+        ASSERT_TRUE(IsInTheMovesCascade(play.context));
+        play.context.GetState().SwapPointCount = c.point;
+        DragAMatchingPair(play.context);
+        play.context.Update(ZKIngameFrame{});
+        EXPECT_EQ(play.CountRecorded(ZKPlayCommandKind::SwapBlockInDirect), c.recorded);
+    }
 }
 
 TEST(IngameResume, TheMergeMatchTutorialIsNeverStored)
