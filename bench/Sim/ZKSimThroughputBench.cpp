@@ -1,5 +1,6 @@
 // Whole plays of a stage: how many one core plays per second, and how long
-// zk-sim takes for 10,000 plays on every core.
+// zk-sim takes for 10,000 plays on eight cores (fewer where the machine has
+// fewer), the count its goal is set for.
 #include "ZKSimContent.h"
 #include "ZKSimGame.h"
 #include "ZKSimReport.h"
@@ -65,15 +66,16 @@ void BM_WholeStagePlayOneCore(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations());
     state.counters["turns/play"] = benchmark::Counter(static_cast<double>(turns) / static_cast<double>(i));
+    state.SetLabel("goal >= 1000 plays/s");
 }
 BENCHMARK(BM_WholeStagePlayOneCore)->Unit(benchmark::kMillisecond);
 
-void BM_ZkSim10000PlaysAllCores(benchmark::State& state)
+void BM_ZkSim10000PlaysEightCores(benchmark::State& state)
 {
     const Loaded* loaded = Load(state);
     if (!loaded)
         return;
-    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    const unsigned cores = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
     for (auto _ : state)
     {
         auto plays = ZKSimRunner::Run({10000, 1, cores},
@@ -87,6 +89,7 @@ void BM_ZkSim10000PlaysAllCores(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations() * 10000);
     state.counters["cores"] = benchmark::Counter(cores);
+    state.SetLabel("goal < 2 s on 8 cores");
 }
-BENCHMARK(BM_ZkSim10000PlaysAllCores)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_ZkSim10000PlaysEightCores)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
 } // namespace

@@ -152,6 +152,7 @@ void BM_BotMoveChoice(benchmark::State& state)
     state.counters["worst_us"] = micros.back();
     state.counters["moves_per_s"] = totalSeconds > 0.0 ? static_cast<double>(simulated) / totalSeconds : 0.0;
     state.counters["moves_per_position"] = static_cast<double>(simulated) / kPositions;
+    state.SetLabel("goal median <= 20 us");
 }
 BENCHMARK(BM_BotMoveChoice)->Unit(benchmark::kMillisecond)->Iterations(3);
 } // namespace

@@ -63,7 +63,8 @@ struct ZKGimmickTurnPlay
         return true;
     }
 
-private:
+    // The swap part of a turn alone: the first swap the finder allows that
+    // plays, run to a still board. False, with nothing played, when none does.
     bool PlayFirstSwap(ZKGridPoint& from, ZKGridPoint& to)
     {
         const ZKPlayArea area = play.process.GetPlayArea(true);
