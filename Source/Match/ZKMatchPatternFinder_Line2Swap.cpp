@@ -1,7 +1,6 @@
 #include "ZKMatchPatternFinder_Line2Swap.h"
 
 #include "ZKBlock.h"
-#include "ZKBlockTypeRule.h"
 #include "ZKBoardModel.h"
 #include "ZKMatchPairRules.h"
 #include "ZKMatchedBlock.h"
@@ -16,19 +15,20 @@ ZKMatchPatternFinder_Line2Swap::ZKMatchPatternFinder_Line2Swap()
 }
 
 bool ZKMatchPatternFinder_Line2Swap::MatchSpecialPair(ZKGridPoint point, const ZKPlayArea& area,
-                                                      ZKBlockColor color, ZKBlockType type,
+                                                      ZKBlockColor color, ZKBlockType /*type*/,
                                                       ResultList& results) const
 {
+    // The finder passes the colour and type of the block at the point; the
+    // pair rule reads that block itself.
+    const ZKBlock* self = m_board ? m_board->GetBlock(point) : nullptr;
+    if (!self)
+        return false;
     bool any = false;
     for (const Shape& shape : GetShapes())
     {
         const ZKGridPoint n = point + shape[0];
         const ZKBlock* b = ZKMatchPairRules::PairNeighbour(m_board, m_playArea, point, n, area, color);
-        const ZKBlock* self = m_board->GetBlock(point);
-        if (!b || !self || !(b->IsUncoveredBomb() || b->IsRecolorable()) ||
-            !ZKBlockTypeRule::IsCandyRainbowCombo(color, b->Color, type, b->Type) ||
-            !ZKMatchPairRules::IsRainbowMergeColor(
-                (type == ZKBlockType::G_CandyRainbow ? b : self)->GetMatchColor()))
+        if (!b || !(b->IsUncoveredBomb() || b->IsRecolorable()) || !ZKMatchPairRules::IsSwapPair(*self, *b))
             continue;
         AppendResult(results, nullptr, point, n, shape);
         any = true;
