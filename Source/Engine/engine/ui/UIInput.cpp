@@ -31,6 +31,12 @@ std::vector<UICamera*> CamerasByDepth(Object& root)
 }
 } // namespace
 
+bool UICamera::SeesDepth(float worldZ) const
+{
+    const float d = worldZ - GetTransform().GetPosition().z;
+    return d >= m_nearClip && d <= m_farClip;
+}
+
 HitResult HitTest(Object& root, const UIRoot& uiRoot, Vector2 screen)
 {
     const std::vector<Panel*> panels = CollectPanels(root);
@@ -43,7 +49,8 @@ HitResult HitTest(Object& root, const UIRoot& uiRoot, Vector2 screen)
                 continue;
             const std::vector<Widget*> widgets = (*p)->CollectWidgets();
             for (auto w = widgets.rbegin(); w != widgets.rend(); ++w)
-                if ((*w)->IsHitTarget() && cam->Sees((*w)->GetObject().GetLayer()) && (*w)->Contains(world))
+                if ((*w)->IsHitTarget() && cam->Sees((*w)->GetObject().GetLayer()) &&
+                    cam->SeesDepth((*w)->GetTransform().GetPosition().z) && (*w)->Contains(world))
                     return {*w, cam, world};
         }
     }
@@ -129,6 +136,7 @@ bool UIInput::Process(const InputEvent& e, double time)
         t.lastPosition = e.position;
         t.dragging = false;
         Notify(obj, [](PointerHandler& h) { h.OnPress(true); });
+        Notify(obj, [&hit](PointerHandler& h) { h.OnPressAt(hit.worldPoint); });
         Select(obj);
         return obj != nullptr;
     }

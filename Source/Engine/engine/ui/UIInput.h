@@ -27,6 +27,8 @@ class PointerHandler
 public:
     virtual ~PointerHandler() = default;
     virtual void OnPress(bool /*pressed*/) {}
+    // Right after a press: where it landed, in world space.
+    virtual void OnPressAt(Vector3 /*worldPoint*/) {}
     virtual void OnClick() {}
     virtual void OnDoubleClick() {}
     virtual void OnHover(bool /*over*/) {}
@@ -50,14 +52,21 @@ public:
     uint32_t GetEventMask() const { return m_eventMask; }
     void SetEventMask(uint32_t mask) { m_eventMask = mask; }
     bool Sees(int layer) const { return layer >= 0 && layer < 32 && (m_eventMask >> layer) & 1u; }
-    // The far clip plane: 0 means the near-only mode.
+    // The depth it sees, from the near clip (before its plane, negative) to
+    // the far clip (behind it). A far clip of 0 is the near-only mode: what
+    // sits behind the camera's plane (a render placed back there) neither
+    // draws nor takes events; far mode lets it.
     float GetFarClip() const { return m_farClip; }
     void SetFarClip(float f) { m_farClip = f; }
+    float GetNearClip() const { return m_nearClip; }
+    void SetNearClip(float n) { m_nearClip = n; }
+    bool SeesDepth(float worldZ) const;
 
 private:
     float m_depth = 0;
     uint32_t m_eventMask = 0xffffffffu;
     float m_farClip = 0;
+    float m_nearClip = -10;
 };
 
 // The widget under a point: cameras by depth (highest first), then each

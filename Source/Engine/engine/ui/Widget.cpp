@@ -2,6 +2,7 @@
 
 #include "engine/Object.h"
 #include "engine/Transform.h"
+#include "engine/ui/Layers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -250,6 +251,8 @@ Vector2 Panel::CalculateConstrainOffset(const Rect& b) const
 
 bool PanelDrawsBefore(const Panel& a, const Panel& b)
 {
+    if (const int la = LayerOrder(a.GetObject()), lb = LayerOrder(b.GetObject()); la != lb)
+        return la < lb;
     if (a.GetSortingOrder() != b.GetSortingOrder())
         return a.GetSortingOrder() < b.GetSortingOrder();
     if (a.GetDepth() != b.GetDepth())

@@ -166,7 +166,7 @@ private:
     Vector2 m_clipSoftness{4, 4};
 };
 
-// Drawing and hit order of panels: sorting order, depth, then creation.
+// Drawing and hit order of panels: layer, sorting order, depth, then creation.
 bool PanelDrawsBefore(const Panel& a, const Panel& b);
 // Every active panel of a tree in drawing order.
 std::vector<Panel*> CollectPanels(Object& root);
