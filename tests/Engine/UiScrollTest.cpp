@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using namespace engine;
 using namespace engine::ui;
 
@@ -88,6 +90,11 @@ TEST_F(ScrollTest, TheContentSlidesUnderAClipThatStaysPut)
     // The content's own box does not change: it is the view that moved over it.
     EXPECT_EQ(view->GetBounds(), before);
     EXPECT_EQ(view->GetClipRect(), (Rect{-100, -220, 200, 200}));
+    // A broken delta from the back end moves nothing.
+    view->Press(true);
+    view->Drag({NAN, 10});
+    view->Press(false);
+    EXPECT_EQ(Pos(), (Vector3{0, 120, 0}));
 }
 
 TEST_F(ScrollTest, ADragThroughTheInputMovesAlongTheViewsAxes)
@@ -431,6 +438,34 @@ TEST_F(WrapTest, RowsThatLeaveTheViewComeBackAtTheOtherEnd)
     EXPECT_EQ(Indices(), (std::vector<int>{4, 5, 2, 3}));
     EXPECT_EQ(filled, (std::vector<std::string>{"0=4", "1=5"}));
     EXPECT_EQ(Shown(), (std::vector<bool>{true, false, false, true}));
+}
+
+TEST_F(WrapTest, AFlingAcrossManyTurnsLandsInOneFrame)
+{
+    struct Case
+    {
+        int minIndex, maxIndex;
+        float move;
+        std::vector<int> expected;
+    };
+    const Case cases[] = {
+        {0, 0, 4250, {44, 45, 42, 43}},  // ten and a half turns
+        {0, 42, 4250, {40, 41, 42, 39}}, // each row stops at the last index it may take
+        {0, 0, 1e12f, {}},               // absurdly far: it still ends
+    };
+    for (const Case& c : cases)
+    {
+        wrap->SetRange(c.minIndex, c.maxIndex);
+        Frames(1);
+        view->MoveRelative({0, c.move, 0});
+        EXPECT_EQ(wrap->WrapNow(), c.maxIndex == 0) << c.move; // returns at all, however far
+        if (!c.expected.empty())
+        {
+            EXPECT_EQ(Indices(), c.expected) << c.move;
+        }
+        view->MoveRelative({0, -c.move, 0});
+        wrap->SortAlphabetically();
+    }
 }
 
 TEST_F(WrapTest, ARangeStopsTheWrapAndHoldsTheViewToIt)

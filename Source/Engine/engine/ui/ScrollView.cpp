@@ -318,7 +318,8 @@ void ScrollView::Press(bool pressed)
 
 void ScrollView::Drag(Vector2 delta)
 {
-    if (!m_pressed)
+    // A bad delta would leave the panel and its clip nowhere.
+    if (!m_pressed || !std::isfinite(delta.x) || !std::isfinite(delta.y))
         return;
     if (!m_dragStarted)
     {

@@ -6,6 +6,7 @@
 #include "engine/ui/Grid.h"
 #include "engine/ui/ScrollView.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine::ui
@@ -84,18 +85,28 @@ bool WrapContent::WrapNow()
         Vector3 p = t.GetLocalPosition();
         float& axis = horizontal ? p.x : p.y;
         const float start = axis;
-        // As many whole turns as it takes, stopping at the ends of the range.
-        while (std::abs(axis - centre) > ext)
+        // As many whole turns as bring it back within reach of the middle, in
+        // one step (a long fling crosses many), stopping at the range's ends.
+        const double d = static_cast<double>(axis) - centre;
+        if (std::isfinite(d) && std::abs(d) > ext)
         {
-            const float next = axis + (axis < centre ? 2 * ext : -2 * ext);
-            const int index =
-                static_cast<int>(std::lround(horizontal ? next / m_itemSize : -next / m_itemSize));
-            if (limited && (index < m_minIndex || index > m_maxIndex))
+            const double span = 2.0 * ext;
+            double turns = std::ceil((std::abs(d) - ext) / span);
+            const double dir = d < 0 ? 1.0 : -1.0;
+            if (limited)
             {
-                allInRange = false;
-                break;
+                // Indices grow to the right and downwards.
+                const double step = (horizontal ? dir : -dir) * static_cast<double>(m_children.size());
+                const int index = IndexOf(*child);
+                const double room = step > 0 ? (m_maxIndex - index) / step : (m_minIndex - index) / step;
+                const double allowed = std::max(0.0, std::floor(room));
+                if (allowed < turns)
+                {
+                    turns = allowed;
+                    allInRange = false;
+                }
             }
-            axis = next;
+            axis = static_cast<float>(static_cast<double>(axis) + dir * turns * span);
         }
         if (axis != start)
         {
