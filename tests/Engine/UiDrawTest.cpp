@@ -110,3 +110,25 @@ TEST_F(UiDrawTest, LabelsDrawEachColouredRunOnItsLine)
     EXPECT_FLOAT_EQ(cmds[2].rect.x, 345);
     EXPECT_FLOAT_EQ(cmds[2].rect.y, cmds[0].rect.y + 20);
 }
+
+TEST_F(UiDrawTest, FarModeDecidesWhetherWhatSitsBehindTheCameraDraws)
+{
+    Make<TextureWidget>("Behind", {0, 0, 1}, 20, 20)->SetTexturePath("Pic");
+    Make<TextureWidget>("Front", {0, 0, -1}, 20, 20)->SetTexturePath("Pic");
+    camera->GetTransform().SetLocalPosition({100, 0, 0});
+    struct Case
+    {
+        float farClip;
+        size_t quads;
+    };
+    const Case cases[] = {{0, 1}, {2, 2}};
+    for (const Case& c : cases)
+    {
+        camera->SetFarClip(c.farClip);
+        list.Clear();
+        DrawUIThrough(*rootObject, *root, *camera, list, sprites, metrics);
+        ASSERT_EQ(list.GetCommands().size(), c.quads) << c.farClip;
+        // Seen from the camera's place: the widgets sit 100 units left of the screen's middle.
+        EXPECT_FLOAT_EQ(list.GetCommands().back().rect.x, 360 - 100 - 10) << c.farClip;
+    }
+}

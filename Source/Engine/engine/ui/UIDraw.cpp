@@ -4,6 +4,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/TextMetrics.h"
+#include "engine/ui/UIInput.h"
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/Widget.h"
 
@@ -33,6 +34,7 @@ struct Painter
     DrawList& list;
     SpriteSource& sprites;
     TextMetrics& metrics;
+    const UICamera* eye = nullptr;
 
     // World bounds to a screen rectangle (y down).
     Rect ToScreen(const std::array<Vector3, 4>& corners) const
@@ -143,7 +145,7 @@ struct Painter
         for (Widget* w : panel.CollectWidgets())
         {
             const float alpha = w->GetFinalAlpha();
-            if (alpha <= 0)
+            if (alpha <= 0 || (eye && !eye->SeesDepth(w->GetTransform().GetPosition().z)))
                 continue;
             const Rect r = ToScreen(w->GetWorldCorners());
             if (auto* s = dynamic_cast<Sprite*>(w))
@@ -164,6 +166,14 @@ void DrawUI(Object& root, const UIRoot& uiRoot, Vector3 cameraPosition, DrawList
             TextMetrics& metrics)
 {
     const Painter painter{uiRoot, cameraPosition, list, sprites, metrics};
+    for (Panel* p : CollectPanels(root))
+        painter.Draw(*p);
+}
+
+void DrawUIThrough(Object& root, const UIRoot& uiRoot, const UICamera& camera, DrawList& list,
+                   SpriteSource& sprites, TextMetrics& metrics)
+{
+    const Painter painter{uiRoot, camera.GetTransform().GetPosition(), list, sprites, metrics, &camera};
     for (Panel* p : CollectPanels(root))
         painter.Draw(*p);
 }

@@ -14,6 +14,7 @@ namespace engine::ui
 {
 
 class TextMetrics;
+class UICamera;
 class UIRoot;
 
 // Where a sprite's pixels are: the atlas texture, the part of it, and the grey
@@ -43,5 +44,9 @@ public:
 // picture draws nothing; a missing sprite draws its plain colour.
 void DrawUI(Object& root, const UIRoot& uiRoot, Vector3 cameraPosition, DrawList& list, SpriteSource& sprites,
             TextMetrics& metrics);
+// The same through an event camera: from its place, leaving out widgets
+// outside the depth it sees (behind its plane unless in far mode).
+void DrawUIThrough(Object& root, const UIRoot& uiRoot, const UICamera& camera, DrawList& list,
+                   SpriteSource& sprites, TextMetrics& metrics);
 
 } // namespace engine::ui
