@@ -278,7 +278,21 @@ TEST_F(ScrollTest, ScrollBarsFollowAndDriveTheContent)
     EXPECT_FLOAT_EQ(bar->GetBarSize(), 200.0f / 600.0f);
     EXPECT_FLOAT_EQ(bar->GetValue(), 0.0f);
 
+    // While dragging: shown from the press until the content comes to rest.
+    view->SetShowScrollBars(ScrollView::ShowCondition::WhenDragging);
+    view->UpdateScrollbars();
+    EXPECT_EQ(thumb->GetAlpha(), 0.0f);
+    view->Press(true);
+    EXPECT_EQ(thumb->GetAlpha(), 1.0f);
+    view->Press(false); // springs back from past the top
+    Frames(1);
+    EXPECT_EQ(thumb->GetAlpha(), 1.0f);
+    Frames(40);
+    EXPECT_EQ(thumb->GetAlpha(), 0.0f);
+
     // Only when needed: a list that fits shows no bar.
+    view->SetShowScrollBars(ScrollView::ShowCondition::OnlyIfNeeded);
+    view->UpdateScrollbars();
     EXPECT_EQ(track->GetAlpha(), 1.0f);
     Home();
     view->SetStoredBounds({-100, -50, 200, 100});
