@@ -385,6 +385,37 @@ TEST_F(CenterTest, AfterADragTheNearestCardGlidesToTheMiddle)
     EXPECT_EQ(centred.back(), "2");
 }
 
+TEST_F(CenterTest, AShortFlickTurnsThePage)
+{
+    center->SetNextPageThreshold(20);
+    content->GetChild(2)->SetActive(false);
+    struct Case
+    {
+        float drag;
+        const char* centred;
+        float x;
+    };
+    const Case cases[] = {
+        {-30, "1", -100},               // card 0 is still nearest, but the flick goes on
+        {-30, "3", -300},               // past the inactive card
+        {30, "1", -100},                // and back
+        {-10, "1", -100},               // too short: back where it was
+        {30, "0", 0},     {30, "0", 0}, // nothing before the first
+    };
+    for (const Case& c : cases)
+    {
+        view->Press(true);
+        view->Drag({c.drag, 0});
+        view->Press(false);
+        Frames(60);
+        EXPECT_EQ(centred.back(), c.centred) << c.drag;
+        EXPECT_FLOAT_EQ(X(), c.x) << c.centred;
+    }
+    // A recentre with no drag to go by stays with the nearest.
+    center->Recenter();
+    EXPECT_EQ(centred.back(), "0");
+}
+
 TEST_F(CenterTest, FastModeJumpsAndRecordingMovesNothing)
 {
     center->SetFastMode(true);

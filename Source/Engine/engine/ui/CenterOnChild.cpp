@@ -53,18 +53,18 @@ void CenterOnChild::Start()
             [self = Handle<CenterOnChild>(this)]
             {
                 if (CenterOnChild* c = self.Get(); c && c->IsActiveAndEnabled())
-                    c->Recenter();
+                    c->RecenterAfterDrag();
             });
     }
     Recenter();
 }
 
-void CenterOnChild::Recenter()
+Object* CenterOnChild::Nearest() const
 {
     ScrollView* view = View();
     const Panel* panel = view ? view->GetPanel() : nullptr;
     if (!panel)
-        return;
+        return nullptr;
     Object* best = nullptr;
     float bestDistance = std::numeric_limits<float>::max();
     for (size_t i = 0; i < GetObject().GetChildCount(); ++i)
@@ -80,8 +80,41 @@ void CenterOnChild::Recenter()
             best = child;
         }
     }
-    if (best)
+    return best;
+}
+
+void CenterOnChild::Recenter()
+{
+    if (Object* best = Nearest())
         CenterOn(*best);
+}
+
+void CenterOnChild::RecenterAfterDrag()
+{
+    Object* best = Nearest();
+    const ScrollView* view = View();
+    if (!best || !view)
+        return;
+    const Vector2 dragged = view->GetDragDistance();
+    if (m_nextPageThreshold > 0 && best == m_centered.Get() && dragged.Length() > m_nextPageThreshold)
+    {
+        // Dragged left or up: the content moves on to what follows.
+        const bool next = Axes(*view).x != 0 ? dragged.x < 0 : dragged.y > 0;
+        const Object& self = GetObject();
+        size_t at = 0;
+        while (at < self.GetChildCount() && self.GetChild(at) != best)
+            ++at;
+        for (size_t i = at; next ? i + 1 < self.GetChildCount() : i > 0;)
+        {
+            i = next ? i + 1 : i - 1;
+            if (self.GetChild(i)->IsActiveInHierarchy())
+            {
+                best = self.GetChild(i);
+                break;
+            }
+        }
+    }
+    CenterOn(*best);
 }
 
 void CenterOnChild::CenterOn(Object& child)

@@ -28,6 +28,10 @@ public:
     // Centring jumps there in one frame instead of gliding.
     bool GetFastMode() const { return m_fastMode; }
     void SetFastMode(bool on) { m_fastMode = on; }
+    // A drag longer than this that leaves the same child nearest turns the
+    // page: the next or previous active child is centred. 0: off.
+    float GetNextPageThreshold() const { return m_nextPageThreshold; }
+    void SetNextPageThreshold(float t) { m_nextPageThreshold = t; }
 
     // Told the child centred (or recorded as centred).
     void AddOnCenter(std::function<void(Object*)> fn) { m_onCenter.push_back(std::move(fn)); }
@@ -47,9 +51,12 @@ protected:
 
 private:
     ScrollView* View() const;
+    Object* Nearest() const;
+    void RecenterAfterDrag();
 
     float m_strength = 8;
     bool m_fastMode = false;
+    float m_nextPageThreshold = 0;
     bool m_hooked = false;
     std::vector<std::function<void(Object*)>> m_onCenter;
     std::function<void()> m_onFinished;

@@ -297,6 +297,7 @@ void ScrollView::Press(bool pressed)
         m_dragStarted = false;
         m_momentum = {};
         m_frameDrag = {};
+        m_dragDistance = {};
         StopSpring();
         ShowBars();
         return;
@@ -343,6 +344,7 @@ void ScrollView::Drag(Vector2 delta)
             d.y *= 0.5f;
     }
     m_frameDrag += Vector2{d.x, d.y};
+    m_dragDistance += Vector2{d.x, d.y};
     MoveRelative(d);
     if (m_restrictWithinPanel && !elastic)
         RestrictWithinBounds(true);

@@ -112,6 +112,8 @@ public:
     Vector2 GetCurrentMomentum() const { return m_momentum; }
     void SetCurrentMomentum(Vector2 m) { m_momentum = m; }
     bool IsDragging() const { return m_pressed && m_dragStarted; }
+    // How far the content was dragged since the last press (its parent's space).
+    Vector2 GetDragDistance() const { return m_dragDistance; }
 
     // Moves the content by `delta` (the panel parent's space).
     void MoveRelative(Vector3 delta);
@@ -168,6 +170,7 @@ private:
     bool m_ignoreBars = false;
     Vector2 m_momentum;
     Vector2 m_frameDrag;
+    Vector2 m_dragDistance;
 };
 
 // On a widget inside a scroll view's content: its press, drag and wheel move
