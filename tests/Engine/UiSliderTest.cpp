@@ -100,6 +100,16 @@ TEST_F(SliderTest, ValuesStayInRangeSnapToStepsAndAreHeardOnChange)
     EXPECT_TRUE(fill->IsEnabled());
 }
 
+TEST_F(SliderTest, TheFillFollowsTheFramesSizeEachFrame)
+{
+    slider->SetValue(0.5f);
+    back->SetWidth(400); // the value stays; the bar grows
+    Frames(1);
+    EXPECT_FLOAT_EQ(fill->GetWidth(), 200);
+    EXPECT_FLOAT_EQ(thumb->GetTransform().GetPosition().x, 0);
+    EXPECT_FLOAT_EQ(fill->GetWorldBounds().x, -200);
+}
+
 TEST_F(SliderTest, AFilledSpriteFillsInsteadOfShrinking)
 {
     Sprite* bar = Make<Sprite>("Bar", {}, 200, 20);

@@ -64,6 +64,8 @@ public:
 
 protected:
     void Start() override { ForceUpdate(); }
+    // The frame may change size without the value changing (a bar as wide as its items).
+    void LateUpdate() override { ForceUpdate(); }
     // The part of the bar the foreground covers, as fractions of the frame
     // measured in fill direction.
     virtual void ForegroundSpan(float& from, float& to) const;
