@@ -74,6 +74,8 @@ public:
     void PushClip(const Rect& rect);
     void PopClip();
     void SetTarget(TextureId target);
+    // Copies commands [first, end) of another list (with their vertices and indices).
+    void Append(const DrawList& from, size_t first, size_t end);
 
     const std::vector<Command>& GetCommands() const { return m_commands; }
     const std::vector<Vertex2D>& GetVertices() const { return m_vertices; }
