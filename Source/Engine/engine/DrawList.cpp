@@ -46,11 +46,13 @@ void DrawList::VerticalGradient(const Rect& rect, Color32 top, Color32 bottom)
              {0, 1, 2, 0, 2, 3});
 }
 
-void DrawList::Text(std::string_view text, const Rect& box, int pixelSize, Color32 color, TextAlign align)
+void DrawList::Text(std::string_view text, const Rect& box, int pixelSize, Color32 color, TextAlign align,
+                    std::string_view font)
 {
     Command c;
     c.kind = Kind::Text;
     c.text = std::string(text);
+    c.font = std::string(font);
     c.rect = box;
     c.pixelSize = pixelSize;
     c.color = color;

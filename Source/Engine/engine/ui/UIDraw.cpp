@@ -132,7 +132,7 @@ struct Painter
             {
                 const float rw = metrics.Measure(l.GetFont(), run.text, l.GetFinalFontSize()).x / k;
                 list.Text(run.text, {x, y, rw, lineHeight}, pixelSize,
-                          ToColor32(run.color, run.color.a * alpha));
+                          ToColor32(run.color, run.color.a * alpha), TextAlign::Left, l.GetFont());
                 x += rw;
             }
             y += lineHeight;
