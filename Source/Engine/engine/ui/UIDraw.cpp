@@ -185,6 +185,7 @@ struct Painter
                     list.PushClip(clipRect);
             }
             w->SetDrawCall(&span.call);
+            root.GetDrawnWidgets().emplace_back(w);
             const Rect r = ToScreen(w->GetWorldCorners());
             if (s)
                 Picture(*s, frame, r, alpha);
@@ -202,10 +203,11 @@ void DrawUI(Object& root, const UIRoot& uiRoot, Vector3 cameraPosition, DrawList
             TextMetrics& metrics, std::vector<DrawCallSpan>* spans)
 {
     // Widgets this pass does not reach (hidden, in a panel that is off) have no draw call.
-    std::vector<Widget*> all;
-    root.GetComponentsInChildren<Widget>(all, true);
-    for (Widget* w : all)
-        w->SetDrawCall(nullptr);
+    std::vector<Handle<Widget>>& drawn = uiRoot.GetDrawnWidgets();
+    for (const Handle<Widget>& h : drawn)
+        if (Widget* w = h.Get())
+            w->SetDrawCall(nullptr);
+    drawn.clear();
     const Painter painter{uiRoot, cameraPosition, list, sprites, metrics};
     int nextQueue = Material::TransparentQueue;
     for (Panel* p : CollectPanels(root))
