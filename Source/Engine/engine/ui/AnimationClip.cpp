@@ -140,7 +140,8 @@ bool ClipCursor::Step(float delta, Object& root, const std::function<void(const 
         fireAtTime = false;
     };
     float left = std::isfinite(delta) ? delta * speed : 0.0f;
-    // A stalled frame over a short loop runs at most two rounds, not millions.
+    // A stalled frame over a short loop runs a few rounds, not millions, and
+    // lands where the whole run would have.
     if (length > 0 && wrap != AnimationClip::WrapMode::Once && std::fabs(left) > 4 * length)
         left = std::copysign(std::fmod(std::fabs(left), 2 * length) + 2 * length, left);
     bool finished = false;
