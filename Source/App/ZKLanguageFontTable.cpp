@@ -5,6 +5,7 @@
 
 #include "engine/Log.h"
 #include "engine/Platform.h"
+#include "engine/ui/Label.h"
 
 std::string_view ZKLanguageFontTable::GetFontPath(ZKLanguage language)
 {
@@ -59,10 +60,24 @@ bool ZKLanguageFontTable::ApplyCurrentLanguageFont()
     engine::Platform* platform = ZKAppContext::Get().Platform;
     if (!platform)
         return false;
+    const std::filesystem::path& folder = ZKAppContext::Get().FontFolder;
     const Font font = GetSystemFont(ZKAppEnvironment::GetLanguage());
-    const std::filesystem::path file = ZKAppContext::Get().FontFolder / font.file;
-    if (platform->SetFont(file, font.face))
-        return true;
-    engine::Log::Warning("ZKLanguageFontTable: cannot read the font " + file.string());
-    return false;
+    const std::filesystem::path file = folder / font.file;
+    if (!platform->SetFont(file, font.face))
+    {
+        engine::Log::Warning("ZKLanguageFontTable: cannot read the font " + file.string());
+        return false;
+    }
+    // Labels name their font; numbers print alike in every language.
+    platform->SetNamedFont(engine::ui::Label::CommonFont, file, font.face);
+    platform->SetNamedFont(engine::ui::Label::NumberFont, folder / GetSystemFont(ZKLanguage::ENG).file,
+                           GetSystemFont(ZKLanguage::ENG).face);
+    // Text of other scripts on the same screen (another player's name, the
+    // language list) falls back to the fonts of those scripts.
+    for (const ZKLanguage other : {ZKLanguage::KOR, ZKLanguage::TH, ZKLanguage::HI, ZKLanguage::RU})
+    {
+        const Font f = GetSystemFont(other);
+        platform->AddFallbackFont(folder / f.file, f.face);
+    }
+    return true;
 }

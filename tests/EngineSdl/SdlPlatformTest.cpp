@@ -1,6 +1,6 @@
 // The SDL2 back end driven off-screen (SDL's off-screen video driver, the
 // software renderer): what it draws and the events it hands the game.
-#include "engine-sdl/SdlPlatform.h"
+#include "SdlTestSupport.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -20,11 +20,8 @@ class SdlOffscreen : public ::testing::Test
 protected:
     void SetUp() override
     {
-        engine::SdlPlatform::Options options;
-        options.offscreen = true;
-        auto created = engine::SdlPlatform::Create(options);
-        ASSERT_TRUE(created.ok()) << created.error().ToString();
-        platform = std::move(created).value();
+        platform = MakeOffscreenPlatform();
+        ASSERT_TRUE(platform);
         // Whatever the window said on opening is not what a test sends.
         std::vector<InputEvent> ignored;
         platform->PollEvents(ignored);

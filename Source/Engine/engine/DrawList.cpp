@@ -1,5 +1,7 @@
 #include "engine/DrawList.h"
 
+#include <algorithm>
+
 namespace engine
 {
 
@@ -44,11 +46,13 @@ void DrawList::VerticalGradient(const Rect& rect, Color32 top, Color32 bottom)
              {0, 1, 2, 0, 2, 3});
 }
 
-void DrawList::Text(std::string_view text, const Rect& box, int pixelSize, Color32 color, TextAlign align)
+void DrawList::Text(std::string_view text, const Rect& box, int pixelSize, Color32 color, TextAlign align,
+                    std::string_view font)
 {
     Command c;
     c.kind = Kind::Text;
     c.text = std::string(text);
+    c.font = std::string(font);
     c.rect = box;
     c.pixelSize = pixelSize;
     c.color = color;
@@ -77,6 +81,25 @@ void DrawList::SetTarget(TextureId target)
     c.kind = Kind::SetTarget;
     c.texture = target;
     m_commands.push_back(std::move(c));
+}
+
+void DrawList::Append(const DrawList& from, size_t first, size_t end)
+{
+    end = std::min(end, from.m_commands.size());
+    for (size_t i = first; i < end; ++i)
+    {
+        Command c = from.m_commands[i];
+        if (c.kind == Kind::Geometry)
+        {
+            const auto v = from.m_vertices.begin() + c.firstVertex;
+            const auto x = from.m_indices.begin() + c.firstIndex;
+            c.firstVertex = static_cast<uint32_t>(m_vertices.size());
+            c.firstIndex = static_cast<uint32_t>(m_indices.size());
+            m_vertices.insert(m_vertices.end(), v, v + c.vertexCount);
+            m_indices.insert(m_indices.end(), x, x + c.indexCount);
+        }
+        m_commands.push_back(std::move(c));
+    }
 }
 
 std::vector<std::string> DrawList::GetTexts() const

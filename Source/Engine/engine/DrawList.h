@@ -55,6 +55,7 @@ public:
         uint32_t firstIndex = 0; // Geometry: into GetIndices
         uint32_t indexCount = 0;
         std::string text;
+        std::string font; // Text: by name; "" the default one
         int pixelSize = 0;
         TextAlign align = TextAlign::Left;
     };
@@ -70,10 +71,12 @@ public:
     // A rectangle whose colour runs from top to bottom.
     void VerticalGradient(const Rect& rect, Color32 top, Color32 bottom);
     void Text(std::string_view text, const Rect& box, int pixelSize, Color32 color,
-              TextAlign align = TextAlign::Left);
+              TextAlign align = TextAlign::Left, std::string_view font = {});
     void PushClip(const Rect& rect);
     void PopClip();
     void SetTarget(TextureId target);
+    // Copies commands [first, end) of another list (with their vertices and indices).
+    void Append(const DrawList& from, size_t first, size_t end);
 
     const std::vector<Command>& GetCommands() const { return m_commands; }
     const std::vector<Vertex2D>& GetVertices() const { return m_vertices; }

@@ -20,8 +20,14 @@ struct Material
         Vector2 scale{1.0f, 1.0f};
     };
 
+    static constexpr const char* DefaultName = "Default-Material";
+    // Transparent things draw from low queue to high: the UI's draw calls
+    // number theirs from 3000 up, and effects set theirs against them.
+    static constexpr int TransparentQueue = 3000;
+
     std::string name;
     Color color = Color::White();
+    int renderQueue = TransparentQueue;
     std::map<std::string, TextureTransform, std::less<>> textures;
 
     // A texture never set sits at offset 0, scale 1.

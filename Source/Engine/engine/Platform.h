@@ -62,6 +62,19 @@ public:
     virtual bool SetFont(const std::filesystem::path& file, int face = 0) = 0;
     // The size a line of text takes, in logical units.
     virtual Vector2 MeasureText(std::string_view text, int pixelSize) = 0;
+    // A font by the name labels ask for ("Font_CommonUI", "Font_Number"); text
+    // in a name never set prints in the SetFont one.
+    virtual bool SetNamedFont(std::string_view /*name*/, const std::filesystem::path& file, int face = 0)
+    {
+        return SetFont(file, face);
+    }
+    // A font for the letters the named fonts lack (another script on the
+    // same screen: a player's name, say); tried in the order added.
+    virtual bool AddFallbackFont(const std::filesystem::path& /*file*/, int /*face*/ = 0) { return false; }
+    virtual Vector2 MeasureFontText(std::string_view /*font*/, std::string_view text, int pixelSize)
+    {
+        return MeasureText(text, pixelSize);
+    }
 
     // Draws a frame in the logical space and shows it.
     virtual void Render(const DrawList& list) = 0;

@@ -6,7 +6,7 @@ namespace engine
 Renderer::Renderer(const Renderer& other)
     : Copyable<Renderer>(other), m_shared(other.m_shared),
       m_own(other.m_own ? std::make_unique<Material>(*other.m_own) : nullptr),
-      m_sortingOrder(other.m_sortingOrder)
+      m_sortingOrder(other.m_sortingOrder), m_sortingLayerId(other.m_sortingLayerId)
 {
 }
 
@@ -19,7 +19,10 @@ void Renderer::SetSharedMaterial(std::shared_ptr<Material> material)
 Material* Renderer::GetMaterial()
 {
     if (!m_own && m_shared)
+    {
         m_own = std::make_unique<Material>(*m_shared);
+        m_own->name += " (Instance)";
+    }
     return m_own.get();
 }
 

@@ -62,6 +62,24 @@ bool JoinsPrevious(uint32_t c)
            (c >= 0xFE00 && c <= 0xFE0F);
 }
 
+// Closing marks, the long-vowel mark and small kana never start a line;
+// opening brackets never end one.
+bool NoBreakBefore(uint32_t c)
+{
+    static constexpr uint32_t Marks[] = {
+        '!',    ')',    ',',    '.',    '?',    0x2026, 0x3001, 0x3002, 0x3009, 0x300B,
+        0x300D, 0x300F, 0x3011, 0x3015, 0x3041, 0x3043, 0x3045, 0x3047, 0x3049, 0x3063,
+        0x3083, 0x3085, 0x3087, 0x30A1, 0x30A3, 0x30A5, 0x30A7, 0x30A9, 0x30C3, 0x30E3,
+        0x30E5, 0x30E7, 0x30FC, 0xFF01, 0xFF09, 0xFF0C, 0xFF0E, 0xFF1A, 0xFF1B, 0xFF1F}; // sorted
+    return std::binary_search(std::begin(Marks), std::end(Marks), c);
+}
+
+bool NoBreakAfter(uint32_t c)
+{
+    return c == 0x3008 || c == 0x300A || c == 0x300C || c == 0x300E || c == 0x3010 || c == 0x3014 ||
+           c == 0xFF08 || c == '(';
+}
+
 constexpr uint32_t Virama = 0x094D;
 
 struct Unit
@@ -95,7 +113,8 @@ std::vector<Unit> Split(const std::vector<TextRun>& runs)
                 u.space = cp == ' ' || cp == '\t';
                 u.newline = cp == '\n';
                 u.breakBefore =
-                    !units.empty() && (units.back().space || BreaksAnywhere(cp) || BreaksAnywhere(prev));
+                    !units.empty() && (units.back().space || ((BreaksAnywhere(cp) || BreaksAnywhere(prev)) &&
+                                                              !NoBreakBefore(cp) && !NoBreakAfter(prev)));
                 units.push_back(std::move(u));
             }
             prev = cp;

@@ -5,9 +5,9 @@
 namespace engine::ui
 {
 
-Vector2 PlatformTextMetrics::Measure(std::string_view /*font*/, std::string_view text, int pixelSize)
+Vector2 PlatformTextMetrics::Measure(std::string_view font, std::string_view text, int pixelSize)
 {
-    return m_platform.MeasureText(text, pixelSize);
+    return m_platform.MeasureFontText(font, text, pixelSize);
 }
 
 } // namespace engine::ui

@@ -25,7 +25,8 @@ void Tween::ResetToBeginning()
 
 void Tween::Sample(float factor)
 {
-    OnSample(std::isfinite(factor) ? std::fmin(1.0f, std::fmax(0.0f, factor)) : 0.0f);
+    const float f = std::isfinite(factor) ? std::fmin(1.0f, std::fmax(0.0f, factor)) : 0.0f;
+    OnSample(m_curve.IsEmpty() ? f : m_curve.Evaluate(f));
 }
 
 void Tween::Update()

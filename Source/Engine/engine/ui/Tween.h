@@ -2,6 +2,7 @@
 
 #include "engine/Component.h"
 #include "engine/Math.h"
+#include "engine/ui/AnimationCurve.h"
 
 #include <functional>
 #include <vector>
@@ -36,6 +37,13 @@ public:
     // Unscaled time: the tween runs on while the game is paused.
     void SetIgnoreTimeScale(bool on) { m_ignoreTimeScale = on; }
 
+    // The run's shape: the factor passes through the curve (0..1 over 0..1)
+    // before the value is written; none runs straight.
+    void SetCurve(AnimationCurve curve) { m_curve = std::move(curve); }
+    // Play-tween triggers play the tweens of one group.
+    int GetGroup() const { return m_group; }
+    void SetGroup(int group) { m_group = group; }
+
     float GetFactor() const { return m_factor; }
     bool IsForward() const { return m_direction > 0; }
 
@@ -64,6 +72,8 @@ private:
     float m_delay = 0;
     Style m_style = Style::Once;
     bool m_ignoreTimeScale = false;
+    AnimationCurve m_curve;
+    int m_group = 0;
     float m_factor = 0;
     float m_direction = 1;
     float m_delayLeft = 0;

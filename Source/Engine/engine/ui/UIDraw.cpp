@@ -1,5 +1,6 @@
 #include "engine/ui/UIDraw.h"
 
+#include "engine/Material.h"
 #include "engine/Object.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
@@ -76,12 +77,16 @@ struct Painter
             }
     }
 
-    void Picture(const Sprite& s, const Rect& r, float alpha) const
+    SpriteFrame Frame(const Sprite& s) const
     {
         SpriteFrame f;
-        const bool found = sprites.FindSprite(s.GetAtlas(), s.GetSpriteName(), f);
-        if (!found)
+        if (!sprites.FindSprite(s.GetAtlas(), s.GetSpriteName(), f))
             f = {};
+        return f;
+    }
+
+    void Picture(const Sprite& s, const SpriteFrame& f, const Rect& r, float alpha) const
+    {
         auto draw = [&](TextureId tex, float a)
         {
             const Color32 c = ToColor32(s.GetColor(), a);
@@ -129,53 +134,99 @@ struct Painter
             {
                 const float rw = metrics.Measure(l.GetFont(), run.text, l.GetFinalFontSize()).x / k;
                 list.Text(run.text, {x, y, rw, lineHeight}, pixelSize,
-                          ToColor32(run.color, run.color.a * alpha));
+                          ToColor32(run.color, run.color.a * alpha), TextAlign::Left, l.GetFont());
                 x += rw;
             }
             y += lineHeight;
         }
     }
 
-    void Draw(Panel& panel) const
+    // A new draw call starts wherever the picture changes; labels share one
+    // picture, their font's.
+    void Draw(Panel& panel, int& nextQueue, std::vector<DrawCallSpan>* spans) const
     {
+        constexpr TextureId TextPicture = ~TextureId{0};
         std::array<Vector3, 4> clip;
         const bool clipped = panel.GetWorldCorners(clip);
-        if (clipped)
-            list.PushClip(ToScreen(clip));
+        const Rect clipRect = clipped ? ToScreen(clip) : Rect{};
+        bool open = false;
+        TextureId picture = NoTexture;
+        DrawCallSpan span;
+        auto close = [&]
+        {
+            if (!open)
+                return;
+            if (clipped)
+                list.PopClip();
+            span.end = list.GetCommands().size();
+            if (spans)
+                spans->push_back(span);
+            open = false;
+        };
         for (Widget* w : panel.CollectWidgets())
         {
             const float alpha = w->GetFinalAlpha();
             if (alpha <= 0 || (eye && !eye->SeesDepth(w->GetTransform().GetPosition().z)))
                 continue;
+            auto* s = dynamic_cast<Sprite*>(w);
+            auto* l = dynamic_cast<Label*>(w);
+            auto* t = dynamic_cast<TextureWidget*>(w);
+            const SpriteFrame frame = s ? Frame(*s) : SpriteFrame{};
+            const TextureId texture = t ? sprites.FindTexture(t->GetTexturePath()) : NoTexture;
+            if (!s && !l && !t)
+                continue;
+            const TextureId wants = s ? frame.texture : l ? TextPicture : texture;
+            if (!open || wants != picture)
+            {
+                close();
+                open = true;
+                picture = wants;
+                span.first = list.GetCommands().size();
+                span.call = {nextQueue++, panel.GetSortingOrder()};
+                if (clipped)
+                    list.PushClip(clipRect);
+            }
+            w->SetDrawCall(&span.call);
+            root.GetDrawnWidgets().emplace_back(w);
             const Rect r = ToScreen(w->GetWorldCorners());
-            if (auto* s = dynamic_cast<Sprite*>(w))
-                Picture(*s, r, alpha);
-            else if (auto* l = dynamic_cast<Label*>(w))
+            if (s)
+                Picture(*s, frame, r, alpha);
+            else if (l)
                 Text(*l, r, alpha / std::max(1e-6f, w->GetColor().a));
-            else if (auto* t = dynamic_cast<TextureWidget*>(w))
-                list.Quad(r, ToColor32(t->GetColor(), alpha), sprites.FindTexture(t->GetTexturePath()),
-                          t->GetUvRect());
+            else
+                list.Quad(r, ToColor32(t->GetColor(), alpha), texture, t->GetUvRect());
         }
-        if (clipped)
-            list.PopClip();
+        close();
     }
 };
 } // namespace
 
-void DrawUI(Object& root, const UIRoot& uiRoot, Vector3 cameraPosition, DrawList& list, SpriteSource& sprites,
-            TextMetrics& metrics)
+namespace
 {
-    const Painter painter{uiRoot, cameraPosition, list, sprites, metrics};
+void DrawPanels(Object& root, const Painter& painter, std::vector<DrawCallSpan>* spans)
+{
+    // Widgets this pass does not reach (hidden, in a panel that is off) have no draw call.
+    std::vector<Handle<Widget>>& drawn = painter.root.GetDrawnWidgets();
+    for (const Handle<Widget>& h : drawn)
+        if (Widget* w = h.Get())
+            w->SetDrawCall(nullptr);
+    drawn.clear();
+    int nextQueue = Material::TransparentQueue;
     for (Panel* p : CollectPanels(root))
-        painter.Draw(*p);
+        painter.Draw(*p, nextQueue, spans);
+}
+} // namespace
+
+void DrawUI(Object& root, const UIRoot& uiRoot, Vector3 cameraPosition, DrawList& list, SpriteSource& sprites,
+            TextMetrics& metrics, std::vector<DrawCallSpan>* spans)
+{
+    DrawPanels(root, Painter{uiRoot, cameraPosition, list, sprites, metrics}, spans);
 }
 
 void DrawUIThrough(Object& root, const UIRoot& uiRoot, const UICamera& camera, DrawList& list,
                    SpriteSource& sprites, TextMetrics& metrics)
 {
-    const Painter painter{uiRoot, camera.GetTransform().GetPosition(), list, sprites, metrics, &camera};
-    for (Panel* p : CollectPanels(root))
-        painter.Draw(*p);
+    DrawPanels(root, Painter{uiRoot, camera.GetTransform().GetPosition(), list, sprites, metrics, &camera}, nullptr);
 }
 
 } // namespace engine::ui

@@ -2,8 +2,10 @@
 
 #include "engine/DrawList.h"
 #include "engine/Math.h"
+#include "engine/ui/Widget.h"
 
 #include <string_view>
+#include <vector>
 
 namespace engine
 {
@@ -39,11 +41,21 @@ public:
     virtual TextureId FindTexture(std::string_view path) = 0;
 };
 
+// The commands [first, end) of one draw call of a pass.
+struct DrawCallSpan
+{
+    size_t first = 0;
+    size_t end = 0;
+    DrawCall call;
+};
+
 // Appends a UI tree to a draw list in the screen's space, panels in their
-// order, each clipped to its region, widgets by depth. A widget without a
-// picture draws nothing; a missing sprite draws its plain colour.
+// order, each draw call clipped to its panel's region, widgets by depth. A
+// widget without a picture draws nothing; a missing sprite draws its plain
+// colour. Each drawn widget learns its draw call; `spans`, when given, gets
+// where each draw call's commands are.
 void DrawUI(Object& root, const UIRoot& uiRoot, Vector3 cameraPosition, DrawList& list, SpriteSource& sprites,
-            TextMetrics& metrics);
+            TextMetrics& metrics, std::vector<DrawCallSpan>* spans = nullptr);
 // The same through an event camera: from its place, leaving out widgets
 // outside the depth it sees (behind its plane unless in far mode).
 void DrawUIThrough(Object& root, const UIRoot& uiRoot, const UICamera& camera, DrawList& list,

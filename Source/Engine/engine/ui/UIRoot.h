@@ -1,10 +1,15 @@
 #pragma once
 
 #include "engine/Component.h"
+#include "engine/Handle.h"
 #include "engine/Math.h"
+
+#include <vector>
 
 namespace engine::ui
 {
+
+class Widget;
 
 // The UI's height in units for a screen of this many pixels: 1280 for screens
 // as wide as 9:16 or wider, else 720 across (720 / aspect), rounded half to even.
@@ -32,12 +37,17 @@ public:
     Vector3 ScreenToWorld(Vector2 screen, Vector3 cameraPosition = {}) const;
     Vector2 WorldToScreen(Vector3 world, Vector3 cameraPosition = {}) const;
 
+    // The widgets the last drawing pass gave a draw call: the next pass takes
+    // them back first, without walking the whole tree.
+    std::vector<Handle<Widget>>& GetDrawnWidgets() const { return m_drawn; }
+
 protected:
     void OnScreenResize(int width, int height) override { SetScreenSize(width, height); }
 
 private:
     int m_screenWidth = ManualWidth;
     int m_screenHeight = ManualHeight;
+    mutable std::vector<Handle<Widget>> m_drawn;
 };
 
 } // namespace engine::ui

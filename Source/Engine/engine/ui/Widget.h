@@ -11,6 +11,15 @@ namespace engine::ui
 
 class Panel;
 
+// The batch a widget was drawn in: consecutive widgets of a panel on one
+// picture. Its final render queue counts up from 3000 across the frame's draw
+// calls; its sorting order is the panel's.
+struct DrawCall
+{
+    int renderQueue = 0;
+    int sortingOrder = 0;
+};
+
 // Where a widget's transform sits on its rectangle.
 enum class Pivot
 {
@@ -92,6 +101,16 @@ public:
     // Follows the anchor target (when set) and pixel-perfect.
     void UpdateLayout();
 
+    // The draw call of the last drawing pass; none when it did not draw the
+    // widget or the widget is off since.
+    const DrawCall* GetDrawCall() const { return m_drawn && IsActiveAndEnabled() ? &m_drawCall : nullptr; }
+    // The drawing pass's: none clears it.
+    void SetDrawCall(const DrawCall* call)
+    {
+        m_drawn = call != nullptr;
+        m_drawCall = call ? *call : DrawCall{};
+    }
+
 protected:
     void LateUpdate() override { UpdateLayout(); }
 
@@ -106,6 +125,8 @@ private:
     Handle<Widget> m_anchorTarget;
     AnchorSides m_anchorSides = AnchorSides::None;
     Rect m_anchorOffsets; // left, bottom, right, top as x, y, width, height
+    bool m_drawn = false;
+    DrawCall m_drawCall;
 };
 
 // Soft clipping shows only the region (centre offset and size in the panel's

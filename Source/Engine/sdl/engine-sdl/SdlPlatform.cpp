@@ -1,5 +1,7 @@
 #include "engine-sdl/SdlPlatform.h"
 
+#include "engine-sdl/SdlText.h"
+
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
@@ -18,16 +20,13 @@ struct SdlPlatform::Impl
     PixelSize logical;
     std::map<TextureId, SDL_Texture*> textures;
     TextureId next = 1;
-    std::filesystem::path fontFile;
-    int fontFace = 0;
-    std::map<int, TTF_Font*> fonts; // by pixel size
+    std::unique_ptr<SdlText> text;
     bool fullscreen = false;
     WindowPlacement windowed; // while full screen
 
     ~Impl()
     {
-        for (auto& [size, font] : fonts)
-            TTF_CloseFont(font);
+        text.reset(); // its fonts and textures go before the renderer and SDL_ttf
         for (auto& [id, t] : textures)
             SDL_DestroyTexture(t);
         if (renderer)
@@ -37,17 +36,6 @@ struct SdlPlatform::Impl
         TTF_Quit();
         IMG_Quit();
         SDL_Quit();
-    }
-
-    TTF_Font* Font(int size)
-    {
-        if (fontFile.empty() || size <= 0)
-            return nullptr;
-        if (auto it = fonts.find(size); it != fonts.end())
-            return it->second;
-        TTF_Font* f = TTF_OpenFontIndex(fontFile.c_str(), size, fontFace);
-        fonts[size] = f;
-        return f;
     }
 
     TextureId Keep(SDL_Texture* t)
@@ -109,13 +97,15 @@ Result<std::unique_ptr<SdlPlatform>> SdlPlatform::Create(const Options& options)
                                     SDL_WINDOW_RESIZABLE);
     if (!impl->window)
         return MakeError(std::string("no window: ") + SDL_GetError());
-    const Uint32 flags = options.offscreen ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC;
+    const Uint32 flags =
+        options.offscreen ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC;
     impl->renderer = SDL_CreateRenderer(impl->window, -1, flags | SDL_RENDERER_TARGETTEXTURE);
     if (!impl->renderer)
         impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_SOFTWARE);
     if (!impl->renderer)
         return MakeError(std::string("no renderer: ") + SDL_GetError());
     SDL_SetRenderDrawBlendMode(impl->renderer, SDL_BLENDMODE_BLEND);
+    impl->text = std::make_unique<SdlText>(impl->renderer);
     SDL_RenderSetLogicalSize(impl->renderer, options.logical.width, options.logical.height);
     auto platform = std::unique_ptr<SdlPlatform>(new SdlPlatform(std::move(impl)));
     if (options.fullscreen)
@@ -142,7 +132,8 @@ void SdlPlatform::PollEvents(std::vector<InputEvent>& out)
         case SDL_MOUSEBUTTONUP:
             if (e.button.button != SDL_BUTTON_LEFT)
                 break;
-            ev.kind = e.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Kind::PointerDown : InputEvent::Kind::PointerUp;
+            ev.kind =
+                e.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Kind::PointerDown : InputEvent::Kind::PointerUp;
             ev.position = {static_cast<float>(e.button.x), static_cast<float>(e.button.y)};
             out.push_back(ev);
             break;
@@ -275,25 +266,33 @@ void SdlPlatform::ReleaseTexture(TextureId texture)
 
 bool SdlPlatform::SetFont(const std::filesystem::path& file, int face)
 {
-    TTF_Font* probe = TTF_OpenFontIndex(file.c_str(), 16, face);
-    if (!probe)
-        return false;
-    TTF_CloseFont(probe);
-    for (auto& [size, font] : m_impl->fonts)
-        TTF_CloseFont(font);
-    m_impl->fonts.clear();
-    m_impl->fontFile = file;
-    m_impl->fontFace = face;
-    return true;
+    return m_impl->text->SetFont({}, file, face);
+}
+
+bool SdlPlatform::SetNamedFont(std::string_view name, const std::filesystem::path& file, int face)
+{
+    return m_impl->text->SetFont(name, file, face);
+}
+
+bool SdlPlatform::AddFallbackFont(const std::filesystem::path& file, int face)
+{
+    return m_impl->text->AddFallback(file, face);
 }
 
 Vector2 SdlPlatform::MeasureText(std::string_view text, int pixelSize)
 {
-    TTF_Font* f = m_impl->Font(pixelSize);
-    int w = 0, h = 0;
-    if (f && TTF_SizeUTF8(f, std::string(text).c_str(), &w, &h) == 0)
-        return {static_cast<float>(w), static_cast<float>(h)};
-    return {0, static_cast<float>(pixelSize)};
+    return m_impl->text->Measure({}, text, pixelSize);
+}
+
+Vector2 SdlPlatform::MeasureFontText(std::string_view font, std::string_view text, int pixelSize)
+{
+    return m_impl->text->Measure(font, text, pixelSize);
+}
+
+SdlPlatform::TextStats SdlPlatform::GetTextStats() const
+{
+    const SdlText::Stats s = m_impl->text->GetStats();
+    return {s.texturesMade, s.cached};
 }
 
 void SdlPlatform::Render(const DrawList& list)
@@ -305,7 +304,8 @@ void SdlPlatform::Render(const DrawList& list)
     SDL_RenderClear(r);
     const Color32 clear = list.GetClearColor();
     SDL_SetRenderDrawColor(r, clear.r, clear.g, clear.b, 255);
-    const SDL_FRect all{0, 0, static_cast<float>(m_impl->logical.width), static_cast<float>(m_impl->logical.height)};
+    const SDL_FRect all{0, 0, static_cast<float>(m_impl->logical.width),
+                        static_cast<float>(m_impl->logical.height)};
     SDL_RenderFillRectF(r, &all);
     std::vector<SDL_Rect> clips;
     std::vector<SDL_Vertex> verts;
@@ -317,7 +317,8 @@ void SdlPlatform::Render(const DrawList& list)
         {
             const Rect& q = c.rect;
             const Rect& uv = c.uv;
-            const SDL_Vertex v[4] = {V(q.x, q.y, c.color, uv.x, uv.y), V(q.xMax(), q.y, c.color, uv.xMax(), uv.y),
+            const SDL_Vertex v[4] = {V(q.x, q.y, c.color, uv.x, uv.y),
+                                     V(q.xMax(), q.y, c.color, uv.xMax(), uv.y),
                                      V(q.xMax(), q.yMax(), c.color, uv.xMax(), uv.yMax()),
                                      V(q.x, q.yMax(), c.color, uv.x, uv.yMax())};
             const int idx[6] = {0, 1, 2, 0, 2, 3};
@@ -329,43 +330,20 @@ void SdlPlatform::Render(const DrawList& list)
             verts.clear();
             const auto& src = list.GetVertices();
             for (uint32_t i = c.firstVertex; i < c.firstVertex + c.vertexCount; ++i)
-                verts.push_back(V(src[i].position.x, src[i].position.y, src[i].color, src[i].uv.x, src[i].uv.y));
+                verts.push_back(
+                    V(src[i].position.x, src[i].position.y, src[i].color, src[i].uv.x, src[i].uv.y));
             const int* idx = c.indexCount ? list.GetIndices().data() + c.firstIndex : nullptr;
             SDL_RenderGeometry(r, m_impl->Find(c.texture), verts.data(), static_cast<int>(verts.size()), idx,
                                static_cast<int>(c.indexCount));
             break;
         }
         case DrawList::Kind::Text:
-        {
-            TTF_Font* f = m_impl->Font(c.pixelSize);
-            if (!f || c.text.empty())
-                break;
-            SDL_Surface* s = TTF_RenderUTF8_Blended(f, c.text.c_str(), ToSdl(c.color));
-            if (!s)
-                break;
-            SDL_Texture* t = SDL_CreateTextureFromSurface(r, s);
-            float x = c.rect.x;
-            if (c.align == TextAlign::Center)
-                x += (c.rect.width - static_cast<float>(s->w)) / 2;
-            else if (c.align == TextAlign::Right)
-                x += c.rect.width - static_cast<float>(s->w);
-            // The line sits in the middle of its anchor box, so a label in a
-            // row or button is centred whatever the font's line height.
-            const float lineH = static_cast<float>(s->h);
-            const float y = c.rect.height > 0 ? c.rect.y + (c.rect.height - lineH) / 2 : c.rect.y;
-            const SDL_FRect dst{x, y, static_cast<float>(s->w), lineH};
-            SDL_FreeSurface(s);
-            if (t)
-            {
-                SDL_RenderCopyF(r, t, nullptr, &dst);
-                SDL_DestroyTexture(t);
-            }
+            m_impl->text->Draw(c.font, c.text, c.pixelSize, c.color, c.rect, c.align);
             break;
-        }
         case DrawList::Kind::PushClip:
         {
-            SDL_Rect clip{static_cast<int>(c.rect.x), static_cast<int>(c.rect.y), static_cast<int>(c.rect.width),
-                          static_cast<int>(c.rect.height)};
+            SDL_Rect clip{static_cast<int>(c.rect.x), static_cast<int>(c.rect.y),
+                          static_cast<int>(c.rect.width), static_cast<int>(c.rect.height)};
             if (!clips.empty())
                 SDL_IntersectRect(&clip, &clips.back(), &clip);
             clips.push_back(clip);
@@ -384,6 +362,7 @@ void SdlPlatform::Render(const DrawList& list)
     }
     SDL_SetRenderTarget(r, nullptr);
     SDL_RenderPresent(r);
+    m_impl->text->EndFrame();
 }
 
 Result<Texture2D> SdlPlatform::Capture()
@@ -393,7 +372,8 @@ Result<Texture2D> SdlPlatform::Capture()
     std::vector<uint8_t> pixels(static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
     // The software renderer keeps the presented frame in the window's surface.
     SDL_RenderSetLogicalSize(m_impl->renderer, 0, 0);
-    const int read = SDL_RenderReadPixels(m_impl->renderer, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), w * 4);
+    const int read =
+        SDL_RenderReadPixels(m_impl->renderer, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), w * 4);
     SDL_RenderSetLogicalSize(m_impl->renderer, m_impl->logical.width, m_impl->logical.height);
     if (read != 0)
         return MakeError(std::string("cannot read the frame: ") + SDL_GetError());
@@ -401,7 +381,8 @@ Result<Texture2D> SdlPlatform::Capture()
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
         {
-            const uint8_t* p = &pixels[(static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)) * 4];
+            const uint8_t* p =
+                &pixels[(static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)) * 4];
             out.SetPixel(x, y, {p[0], p[1], p[2], 255});
         }
     return out;

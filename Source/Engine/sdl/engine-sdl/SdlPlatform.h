@@ -38,6 +38,16 @@ public:
     void ReleaseTexture(TextureId texture) override;
     bool SetFont(const std::filesystem::path& file, int face) override;
     Vector2 MeasureText(std::string_view text, int pixelSize) override;
+    bool SetNamedFont(std::string_view name, const std::filesystem::path& file, int face) override;
+    bool AddFallbackFont(const std::filesystem::path& file, int face) override;
+    Vector2 MeasureFontText(std::string_view font, std::string_view text, int pixelSize) override;
+    // Shaped runs of text are drawn from a cache: how many textures it has made, and holds.
+    struct TextStats
+    {
+        size_t texturesMade = 0;
+        size_t cached = 0;
+    };
+    TextStats GetTextStats() const;
     void Render(const DrawList& list) override;
     Result<Texture2D> Capture() override;
     PixelSize GetLogicalSize() const override;

@@ -1,0 +1,92 @@
+#include "ZKAppContext.h"
+#include "ZKAppEnvironment.h"
+#include "ZKLanguageFontTable.h"
+
+#include "engine/Platform.h"
+#include "engine/Preferences.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace
+{
+// Writes down which fonts the game hands the back end; a file that is not there cannot be read.
+class FontJournal final : public engine::Platform
+{
+public:
+    std::vector<std::string> calls;
+
+    void PollEvents(std::vector<engine::InputEvent>&) override {}
+    engine::Result<engine::TextureId> LoadImage(const std::filesystem::path&) override
+    {
+        return engine::NoTexture;
+    }
+    engine::TextureId CreateTexture(const engine::Texture2D&) override { return engine::NoTexture; }
+    engine::TextureId CreateRenderTarget(int, int) override { return engine::NoTexture; }
+    void ReleaseTexture(engine::TextureId) override {}
+    bool SetFont(const std::filesystem::path& file, int face) override { return Note("default", file, face); }
+    bool SetNamedFont(std::string_view name, const std::filesystem::path& file, int face) override
+    {
+        return Note(std::string(name), file, face);
+    }
+    bool AddFallbackFont(const std::filesystem::path& file, int face) override
+    {
+        return Note("fallback", file, face);
+    }
+    engine::Vector2 MeasureText(std::string_view, int) override { return {}; }
+    void Render(const engine::DrawList&) override {}
+    engine::Result<engine::Texture2D> Capture() override { return engine::Texture2D(1, 1); }
+    engine::PixelSize GetLogicalSize() const override { return {720, 1280}; }
+    engine::PixelSize GetWindowSize() const override { return {720, 1280}; }
+
+private:
+    bool Note(const std::string& what, const std::filesystem::path& file, int face)
+    {
+        if (!std::filesystem::exists(file))
+            return false;
+        calls.push_back(what + " " + file.filename().string() + ":" + std::to_string(face));
+        return true;
+    }
+};
+
+class AppLanguageFontTest : public ::testing::Test
+{
+protected:
+    AppLanguageFontTest() : saved(ZKAppContext::Get()), language(ZKAppEnvironment::GetLanguage())
+    {
+        ZKAppContext::Get().Platform = &fonts;
+    }
+    ~AppLanguageFontTest() override
+    {
+        ZKAppContext::Get() = saved;
+        ZKAppEnvironment::SetLanguage(language, prefs);
+    }
+    ZKAppContext saved;
+    ZKLanguage language;
+    FontJournal fonts;
+    engine::Preferences prefs;
+};
+} // namespace
+
+TEST_F(AppLanguageFontTest, LabelsFontsAndTheFallbacksForOtherScripts)
+{
+    ZKAppEnvironment::SetLanguage(ZKLanguage::TH, prefs);
+    ASSERT_TRUE(ZKLanguageFontTable::ApplyCurrentLanguageFont());
+    EXPECT_EQ(fonts.calls, (std::vector<std::string>{
+                               "default NotoSerifThai-Bold.ttf:0",
+                               "Font_CommonUI NotoSerifThai-Bold.ttf:0",
+                               "Font_Number NotoSansCJK-Bold.ttc:1",
+                               "fallback NotoSansCJK-Bold.ttc:1",
+                               "fallback NotoSerifThai-Bold.ttf:0",
+                               "fallback NotoSansDevanagari-Bold.ttf:0",
+                               "fallback NotoSans-Bold.ttf:0",
+                           }));
+
+    // A font folder without the fonts: refused, and no label font is set from it.
+    fonts.calls.clear();
+    ZKAppContext::Get().FontFolder = "/nonexistent";
+    EXPECT_FALSE(ZKLanguageFontTable::ApplyCurrentLanguageFont());
+    EXPECT_TRUE(fonts.calls.empty());
+}

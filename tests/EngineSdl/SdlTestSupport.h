@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine-sdl/SdlPlatform.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+// The back end on SDL's off-screen driver; null (and the test failed) when it cannot start.
+inline std::unique_ptr<engine::SdlPlatform> MakeOffscreenPlatform()
+{
+    engine::SdlPlatform::Options options;
+    options.offscreen = true;
+    auto created = engine::SdlPlatform::Create(options);
+    if (!created.ok())
+    {
+        ADD_FAILURE() << created.error().ToString();
+        return nullptr;
+    }
+    return std::move(created).value();
+}
