@@ -3,6 +3,7 @@
 #include "ZKTimeUtil.h"
 
 #include "engine/Object.h"
+#include "engine/MeshRenderer.h"
 #include "engine/Renderer.h"
 
 #include <cmath>
@@ -81,4 +82,15 @@ void ZKUvAnimation::Update()
     }
     m_material->SetTextureOffset(engine::Material::MainTexture,
                                  {m_fOffsetX - std::trunc(m_fOffsetX), m_fOffsetY - std::trunc(m_fOffsetY)});
+}
+
+void ZKUVMapping::Start()
+{
+    engine::MeshDrawer* holder = m_MeshFilter.Get();
+    if (!holder)
+        return;
+    engine::Mesh quad = engine::MakeQuadMesh();
+    quad.uvs.assign(m_UVContainer.begin(), m_UVContainer.end());
+    quad.positions.assign(m_VertexContainer.begin(), m_VertexContainer.end());
+    holder->mesh = std::move(quad);
 }

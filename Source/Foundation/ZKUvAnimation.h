@@ -1,14 +1,17 @@
 #pragma once
 
 #include "engine/Component.h"
+#include "engine/Handle.h"
 #include "engine/Material.h"
 #include "engine/Math.h"
 
+#include <array>
 #include <memory>
 #include <string>
 
 namespace engine
 {
+class MeshDrawer;
 class Renderer;
 }
 
@@ -56,4 +59,17 @@ private:
     engine::Vector2 m_restore;
     engine::Vector2 m_progress;
     std::shared_ptr<engine::Material> m_material;
+};
+
+// Replaces the mesh of its mesh holder, once at start, by a quad with the
+// four corners and texture coordinates set in the editor.
+class ZKUVMapping final : public engine::Component
+{
+public:
+    engine::Handle<engine::MeshDrawer> m_MeshFilter;
+    std::array<engine::Vector2, 4> m_UVContainer{};
+    std::array<engine::Vector3, 4> m_VertexContainer{};
+
+protected:
+    void Start() override;
 };

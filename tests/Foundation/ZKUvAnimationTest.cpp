@@ -1,6 +1,7 @@
 #include "ZKFoundationStartup.h"
 #include "ZKUvAnimation.h"
 
+#include "engine/MeshRenderer.h"
 #include "engine/Renderer.h"
 #include "engine/World.h"
 
@@ -91,5 +92,38 @@ TEST_F(ZKUvAnimationTest, WithoutAMaterialNothingMoves)
     Frames(5, 0.25);
     EXPECT_EQ(anim->m_fOffsetX, 0.0f);
     EXPECT_TRUE(anim->IsEnabled());
+}
+} // namespace
+
+namespace
+{
+TEST_F(ZKUvAnimationTest, UVMappingGivesItsHolderTheEditorsQuadAtStart)
+{
+    engine::Object* o = world.CreateObject("banner");
+    auto* mesh = o->AddComponent<engine::MeshRenderer>();
+    auto* mapping = o->AddComponent<ZKUVMapping>();
+    mapping->m_MeshFilter = mesh;
+    mapping->m_UVContainer = {{{0.1f, 0.2f}, {0.9f, 0.2f}, {0.1f, 0.8f}, {0.9f, 0.8f}}};
+    mapping->m_VertexContainer = {{{-2, -1, 0}, {2, -1, 0}, {-2, 1, 0}, {2, 1, 0}}};
+    Frames(1, 0.1);
+    ASSERT_EQ(mesh->mesh.positions.size(), 4u);
+    EXPECT_EQ(mesh->mesh.positions[1].x, 2.0f);
+    EXPECT_EQ(mesh->mesh.uvs[2].y, 0.8f);
+    ASSERT_EQ(mesh->mesh.indices.size(), 6u) << "two triangles";
+    for (int i : mesh->mesh.indices)
+        EXPECT_LT(i, 4);
+
+    mesh->mesh.positions.clear();
+    Frames(3, 0.1);
+    EXPECT_TRUE(mesh->mesh.positions.empty()) << "the quad is built once, at start";
+
+    // The defaults: every corner at the origin, and a missing holder is no fault.
+    auto* plain = world.CreateObject("plain")->AddComponent<engine::MeshRenderer>();
+    world.CreateObject("plainMapping")->AddComponent<ZKUVMapping>()->m_MeshFilter = plain;
+    world.CreateObject("orphan")->AddComponent<ZKUVMapping>();
+    Frames(1, 0.1);
+    ASSERT_EQ(plain->mesh.positions.size(), 4u);
+    for (const engine::Vector3& p : plain->mesh.positions)
+        EXPECT_EQ(p.x * p.x + p.y * p.y + p.z * p.z, 0.0f);
 }
 } // namespace

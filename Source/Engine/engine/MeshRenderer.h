@@ -28,6 +28,17 @@ public:
     std::string texture;
 };
 
+// The engine's unit quad primitive: four corners (bottom-left, bottom-right,
+// top-left, top-right) around the origin, two triangles.
+inline Mesh MakeQuadMesh()
+{
+    Mesh quad;
+    quad.positions = {{-0.5f, -0.5f, 0.0f}, {0.5f, -0.5f, 0.0f}, {-0.5f, 0.5f, 0.0f}, {0.5f, 0.5f, 0.0f}};
+    quad.uvs = {{0.0f, 0.0f}, {1.0f, 0.0f}, {0.0f, 1.0f}, {1.0f, 1.0f}};
+    quad.indices = {0, 2, 1, 2, 3, 1};
+    return quad;
+}
+
 class MeshRenderer final : public Copyable<MeshRenderer, MeshDrawer>
 {
 };
