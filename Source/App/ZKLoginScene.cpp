@@ -22,7 +22,7 @@ void ZKLoginScene::OnRelease()
 {
     *m_alive = false;
     if (ZKInputHelper* helper = ZKInputHelper::Instance())
-        helper->RemoveReceiver(this);
+        helper->Remove(this);
 }
 
 void ZKLoginScene::OnRegisterLoadFunctions(ZKSceneLoadFunctionList& list)
@@ -67,7 +67,7 @@ engine::Routine ZKLoginScene::OnSceneLoadDoneRoutine()
 engine::Routine ZKLoginScene::OnStartRoutine()
 {
     if (ZKInputHelper* helper = ZKInputHelper::Instance())
-        helper->AddReceiver(this);
+        helper->AddLast(this);
     SetLoaded(false);
     co_await PreLoginRoutine();
     StartLogin();

@@ -305,12 +305,12 @@ TEST_F(AppBoot, PauseResizeAndBackKeyReachTheirListeners)
         void OnScreenResize(int w, int h) override { sizes.emplace_back(w, h); }
     };
     auto* listener = world.CreateObject("Listener")->AddComponent<Listener>();
-    struct Back final : ZKIInputReceiver
+    struct Back final : ZKInputEventHandler
     {
         int got = 0;
-        bool OnInputEvent(Event e) override { return e == Event::Escape && ++got > 0; }
+        bool OnInputEvent(ZKInputEventType e) override { return e == ZKInputEventType::Escape && ++got > 0; }
     } back;
-    ZKInputHelper::Instance()->AddReceiver(&back);
+    ZKInputHelper::Instance()->AddLast(&back);
     using K = engine::InputEvent::Kind;
     auto event = [](K kind, int w = 0, int h = 0)
     {
@@ -330,6 +330,6 @@ TEST_F(AppBoot, PauseResizeAndBackKeyReachTheirListeners)
     EXPECT_EQ(listener->sizes, (std::vector<std::pair<int, int>>{{1080, 1920}}));
     EXPECT_EQ(back.got, 1);
     EXPECT_FALSE(ZKAppEnvironment::IsPaused());
-    ZKInputHelper::Instance()->RemoveReceiver(&back);
+    ZKInputHelper::Instance()->Remove(&back);
 }
 } // namespace
