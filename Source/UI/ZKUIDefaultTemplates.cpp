@@ -1,7 +1,11 @@
 #include "ZKUIDefaultTemplates.h"
 
 #include "ZKInputLocker.h"
+#include "ZKUIClipAnimator.h"
 #include "ZKUIGlobalError.h"
+#include "ZKUIGlobalTextureLight.h"
+#include "ZKUILetterBox.h"
+#include "ZKUIRoot.h"
 #include "ZKUITextTranslation.h"
 
 #include "engine/Object.h"
@@ -114,6 +118,60 @@ void BuildGlobalError(Object& root)
     box->m_ButtonGroup = {one, two};
 }
 
+void BuildUIRoot(Object& root)
+{
+    auto* game = root.AddComponent<ZKUIRoot>();
+    game->m_UIRoot = root.AddComponent<engine::ui::UIRoot>();
+    game->m_UICamera = Child(root, "Camera")->AddComponent<engine::ui::UICamera>();
+    // Bottom to top: the field, the lobby, the goods, the in-game screen,
+    // popups, icons, the tutorial; the cache and album stay hidden.
+    struct Layer
+    {
+        engine::Handle<Object> ZKUIRoot::*field;
+        const char* name;
+        int depth;
+    };
+    const Layer layers[] = {
+        {&ZKUIRoot::m_FieldParent, "FieldParent", 0},
+        {&ZKUIRoot::m_UIParent, "UIParent", 10},
+        {&ZKUIRoot::m_GoodsParent, "GoodsParent", 20},
+        {&ZKUIRoot::m_IngameParent, "IngameParent", 30},
+        {&ZKUIRoot::m_PopupParent, "PopupParent", 40},
+        {&ZKUIRoot::m_IconPropParent, "IconPropParent", 50},
+        {&ZKUIRoot::m_TutorialParent, "TutorialParent", 60},
+        {&ZKUIRoot::m_AlbumParent, "AlbumParent", 70},
+    };
+    for (const Layer& layer : layers)
+    {
+        Object* o = Child(root, layer.name);
+        o->AddComponent<engine::ui::Panel>()->SetDepth(layer.depth);
+        game->*layer.field = o;
+    }
+    game->m_CacheParent = Child(root, "CacheParent", false);
+    Object* topLeft = Child(root, "ViewPortTopLeft");
+    topLeft->GetTransform().SetLocalPosition({-360, 640, 0});
+    game->m_ViewPortTopLeft = topLeft;
+    Object* bottomRight = Child(root, "ViewPortBottomRight");
+    bottomRight->GetTransform().SetLocalPosition({360, -640, 0});
+    game->m_ViewPortBottomRight = bottomRight;
+}
+
+void BuildLetterBox(Object& root)
+{
+    root.AddComponent<ZKUILetterBox>()->m_GlobalLightParent = Child(root, "GlobalLightParent");
+}
+
+void BuildTextureLight(Object& root)
+{
+    auto* animation = root.AddComponent<ZKUIClipAnimator>();
+    auto* widget = root.AddComponent<engine::ui::TextureWidget>();
+    widget->SetTexturePath("Texture/UI/Light_Shine");
+    auto* light = root.AddComponent<ZKUIGlobalTextureLight>();
+    light->m_Animation = animation;
+    light->m_Widget = widget;
+    animation->AddClip(light->m_ShineClip.name, light->m_ShineClip.length);
+}
+
 engine::TemplateNode Root(std::string name, bool active)
 {
     engine::TemplateNode node;
@@ -128,4 +186,8 @@ void ZKUIDefaultTemplates::Register(engine::TemplateLibrary& library)
     library.Register(ZKInputLocker::TemplatePath, Root("InputLocker", true), BuildInputLocker);
     // Hidden until the first error shows it.
     library.Register(ZKUIGlobalError::TemplatePath, Root("UIGlobalError", false), BuildGlobalError);
+    library.Register(ZKUIRoot::TemplatePath, Root("UI Root", true), BuildUIRoot);
+    library.Register(ZKUILetterBox::TemplatePath, Root("UI Letterbox", true), BuildLetterBox);
+    library.Register(ZKUIGlobalTextureLight::TemplatePath, Root("UIGlobalTextureLight", true),
+                     BuildTextureLight);
 }
