@@ -105,7 +105,7 @@ TEST_F(AppBoot, BootsThroughEveryStepIntoTheField)
     world.RunFrame(kFrame);
     auto* process = dynamic_cast<ZKSceneLoadProcess*>(m->GetLoadProcess());
     ASSERT_NE(process, nullptr);
-    EXPECT_TRUE(process->Loading()->IsShown());
+    EXPECT_TRUE(process->Loading()->IsActive());
     // The intro waits for the screen's show animation before it collects its load.
     for (int i = 0; i < 60 && process->GetLoadList().Count() == 0; ++i)
         world.RunFrame(kFrame);
@@ -122,7 +122,7 @@ TEST_F(AppBoot, BootsThroughEveryStepIntoTheField)
         EXPECT_GT(ran[i].second, ran[i - 1].second)
             << ran[i].first << " shares a frame with " << ran[i - 1].first;
     EXPECT_TRUE(ZKAppEnvironment::IsBootDone());
-    EXPECT_FALSE(process->Loading()->IsShown()) << "the field's load hides the screen";
+    EXPECT_FALSE(process->Loading()->IsActive()) << "the field's load hides the screen";
     const auto* field = dynamic_cast<const ZKFieldSceneFramework*>(m->CurrentFramework());
     ASSERT_NE(field, nullptr);
     EXPECT_FALSE(field->GetStages().empty()) << "the sample stages of the shipped tables";
