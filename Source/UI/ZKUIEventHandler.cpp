@@ -35,7 +35,7 @@ void ZKUIEventHandler::Remove(ZKUIEventType type, Key key)
 
 int ZKUIEventHandler::Count(ZKUIEventType type) const
 {
-    auto* chain = const_cast<ZKUIEventHandler*>(this)->Chain(type);
+    const std::vector<Entry>* chain = Chain(type);
     return chain ? static_cast<int>(chain->size()) : 0;
 }
 

@@ -37,6 +37,10 @@ private:
         Callback callback;
     };
     std::vector<Entry>* Chain(ZKUIEventType type);
+    const std::vector<Entry>* Chain(ZKUIEventType type) const
+    {
+        return const_cast<ZKUIEventHandler*>(this)->Chain(type);
+    }
     static void Call(const std::vector<Entry>& chain);
 
     std::vector<Entry> m_click;

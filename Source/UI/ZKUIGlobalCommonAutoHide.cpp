@@ -4,10 +4,8 @@
 
 void ZKUIGlobalCommonAutoHide::Show(const std::string& text, float x, float y)
 {
-    // Off and on again restarts what the notice plays when it appears (and
-    // ends the earlier notice's hide wait, which lives on this object).
+    // Off and on again restarts what the notice plays when it appears.
     GetObject().SetActive(false);
-    m_hidePending = false;
     GetObject().SetActive(true);
     if (engine::ui::Label* label = m_ContextLabel.Get())
     {
@@ -16,9 +14,9 @@ void ZKUIGlobalCommonAutoHide::Show(const std::string& text, float x, float y)
     }
     if (engine::Object* place = m_PositionTransform.Get())
         place->GetTransform().SetLocalPosition({x, y, 0});
-    if (m_hidePending)
+    // The earlier notice's wait ends here (deactivating its host ended it already).
+    if (m_hideRoutine)
         StopRoutine(m_hideRoutine);
-    m_hidePending = true;
     m_hideRoutine = StartRoutine(HideRoutine());
 }
 
@@ -26,6 +24,6 @@ engine::Routine ZKUIGlobalCommonAutoHide::HideRoutine()
 {
     co_await engine::Seconds(m_DelayHideTime);
     co_await engine::EndOfFrame{};
-    m_hidePending = false;
+    m_hideRoutine = {};
     GetObject().SetActive(false);
 }

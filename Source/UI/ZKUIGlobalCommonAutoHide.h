@@ -29,5 +29,4 @@ private:
     engine::Routine HideRoutine();
 
     engine::RoutineId m_hideRoutine{};
-    bool m_hidePending = false;
 };

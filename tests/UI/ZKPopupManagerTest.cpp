@@ -1,6 +1,7 @@
 #include "ZKUITestSupport.h"
 
 #include "ZKIPopupBlur.h"
+#include "ZKPopupEvHandler.h"
 #include "ZKPopupManager.h"
 #include "ZKPopupObject.h"
 #include "ZKUIClipAnimator.h"
@@ -394,5 +395,46 @@ TEST_F(PopupManagerTest, ClosePopupAndReleaseReturnEveryObjectToUninitialised)
     EXPECT_FALSE(popup->DoInit());
     EXPECT_EQ(popup->hooks.back(), "release");
     EXPECT_FALSE(manager.HasPopup(ZKPopupType::Common));
+}
+} // namespace
+
+namespace
+{
+class UpdatingPopup final : public ZKPopupObject
+{
+public:
+    std::string updatedWith;
+
+protected:
+    bool OnShow(ZKPopupArgs&) override { return true; }
+    bool OnInitialize() override { return true; }
+    bool OnUpdateDirect(const std::shared_ptr<ZKPopupArgs>& args) override
+    {
+        updatedWith = static_cast<TestArgs&>(*args).text;
+        return true;
+    }
+};
+
+TEST_F(PopupManagerTest, ButtonsCloseOrConfirmTheirPopupAndUpdatesReachAnExistingOne)
+{
+    world.GetTemplates().Register(manager.GetTable().GetPath(ZKPopupType::DataSync),
+                                  [](engine::Object& root) { root.AddComponent<UpdatingPopup>(); });
+    EXPECT_FALSE(manager.UpdatePopup(ZKPopupType::DataSync, Args(ZKPopupType::DataSync, "early")));
+    ASSERT_TRUE(manager.OpenPopup(Args(ZKPopupType::DataSync)));
+    EXPECT_TRUE(manager.UpdatePopup(ZKPopupType::DataSync, Args(ZKPopupType::DataSync, "synced")));
+    auto* popup = manager.GetPopup<UpdatingPopup>(ZKPopupType::DataSync);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(manager.GetPopup<TestPopup>(ZKPopupType::DataSync), nullptr)
+        << "the typed form checks the class";
+    EXPECT_EQ(popup->updatedWith, "synced");
+
+    auto* buttons = world.CreateObject("Buttons", &popup->GetObject())->AddComponent<ZKPopupEvHandler>();
+    buttons->m_PopupObject = popup;
+    buttons->OnClickConfirm();
+    EXPECT_EQ(callbacks, (std::vector<std::string>{"confirm"})) << "no animator: closes at once";
+    ASSERT_TRUE(manager.OpenPopup(Args(ZKPopupType::DataSync)));
+    buttons->OnClickCloseImmediate();
+    EXPECT_EQ(callbacks, (std::vector<std::string>{"confirm", "close"}));
+    EXPECT_FALSE(popup->IsShow());
 }
 } // namespace
