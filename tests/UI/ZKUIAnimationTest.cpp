@@ -144,6 +144,8 @@ TEST_F(SliderAnimationTest, AMaximumOfZeroShowsAnEmptyBarNotNaN)
     EXPECT_FALSE(std::isnan(bar->GetFillAmount()));
     EXPECT_EQ(bar->GetFillAmount(), 0.0f);
     EXPECT_EQ(label->GetText(), "0 / 0");
+    for (const int value : {0, 5})
+        EXPECT_EQ(ZKSliderValueAnimation::SliderValue(value, 0), 0.0f) << value;
     EXPECT_EQ(ZKSliderValueAnimation::SliderValue(3, -2), 0.0f);
 }
 

@@ -206,3 +206,20 @@ TEST_F(TextTranslationTest, UpdateAtEnableRefreshesEveryTime)
     EXPECT_EQ(label->GetText(), "Start");
 }
 } // namespace
+
+namespace
+{
+TEST_F(TextTranslationTest, TheNetOverlayRereadsItsLabelsEachTimeItShows)
+{
+    ASSERT_FALSE(locker->m_TextTranslationList.empty());
+    ZKUITextTranslation* wait = locker->m_TextTranslationList[0].Get();
+    wait->m_TranslationUID = 7;
+    const auto* waitLabel = wait->GetObject().GetComponent<engine::ui::Label>();
+    locker->NetLock("Buy");
+    EXPECT_EQ(waitLabel->GetText(), "Play");
+    locker->NetUnLock("Buy");
+    store.SetText(ZKLanguage::ENG, 7, "Start");
+    locker->NetLock("Buy");
+    EXPECT_EQ(waitLabel->GetText(), "Start") << "same language, still read again";
+}
+} // namespace
