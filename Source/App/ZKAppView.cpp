@@ -32,7 +32,7 @@ ZKAppView::ZKAppView(engine::World& world, engine::PlatformLoop& loop) : m_world
         [this]
         {
             if (ZKInputHelper* helper = ZKInputHelper::Instance())
-                if (helper->Send(ZKIInputReceiver::Event::Escape))
+                if (helper->Dispatch(ZKInputEventType::Escape))
                     ++m_backTaken;
         });
     m_dispatchHook = m_world.AddFrameHook(engine::FramePhase::Input, [] { ZKDispatchQueue::Drain(); });

@@ -1,6 +1,7 @@
 #include "ZKInputHelper.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace
 {
@@ -24,24 +25,42 @@ void ZKInputHelper::OnDestroy()
         s_instance = nullptr;
 }
 
-void ZKInputHelper::AddReceiver(ZKIInputReceiver* receiver)
+void ZKInputHelper::OnApplicationPause(bool paused)
 {
-    RemoveReceiver(receiver);
-    if (receiver)
-        m_receivers.push_back(receiver);
+    // Resuming is no event of the chain.
+    if (paused)
+        Dispatch(ZKInputEventType::Pause);
 }
 
-void ZKInputHelper::RemoveReceiver(ZKIInputReceiver* receiver)
+bool ZKInputHelper::AddLast(ZKInputEventHandler* handler)
 {
-    std::erase(m_receivers, receiver);
+    Remove(handler);
+    if (handler)
+        m_handlers.push_back(handler);
+    return true;
 }
 
-bool ZKInputHelper::Send(ZKIInputReceiver::Event event)
+void ZKInputHelper::Remove(ZKInputEventHandler* handler)
 {
-    // A copy: a receiver may leave the chain while it answers.
-    const std::vector<ZKIInputReceiver*> chain = m_receivers;
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it)
-        if ((*it)->OnInputEvent(event))
+    m_handlers.remove(handler);
+}
+
+bool ZKInputHelper::Contains(const ZKInputEventHandler* handler) const
+{
+    return std::find(m_handlers.begin(), m_handlers.end(), handler) != m_handlers.end();
+}
+
+bool ZKInputHelper::Dispatch(ZKInputEventType event)
+{
+    // A copy: a handler may leave the chain, or add another, while it answers.
+    const std::vector<ZKInputEventHandler*> chain(m_handlers.rbegin(), m_handlers.rend());
+    for (ZKInputEventHandler* handler : chain)
+    {
+        // One that left during an earlier answer hears nothing more.
+        if (!Contains(handler))
+            continue;
+        if (handler->OnInputEvent(event))
             return true;
+    }
     return false;
 }

@@ -1,21 +1,10 @@
 #pragma once
 
+#include "ZKInputEventHandler.h"
+
 #include "engine/Component.h"
 
-#include <vector>
-
-// One link of the back-key chain: answers true when it took the key.
-class ZKIInputReceiver
-{
-public:
-    virtual ~ZKIInputReceiver() = default;
-    enum class Event
-    {
-        Escape,
-        Pause,
-    };
-    virtual bool OnInputEvent(Event event) = 0;
-};
+#include <list>
 
 // The chain of back-key and pause handlers; the newest one hears first.
 class ZKInputHelper final : public engine::Component
@@ -23,17 +12,20 @@ class ZKInputHelper final : public engine::Component
 public:
     static ZKInputHelper* Instance();
 
-    void AddReceiver(ZKIInputReceiver* receiver);
-    void RemoveReceiver(ZKIInputReceiver* receiver);
-    void Clear() { m_receivers.clear(); }
-    size_t Count() const { return m_receivers.size(); }
-    // True when a receiver took it.
-    bool Send(ZKIInputReceiver::Event event);
+    // Moves the handler to the newest place (each handler is in the chain once).
+    bool AddLast(ZKInputEventHandler* handler);
+    void Remove(ZKInputEventHandler* handler);
+    bool Contains(const ZKInputEventHandler* handler) const;
+    void Clear() { m_handlers.clear(); }
+    int Count() const { return static_cast<int>(m_handlers.size()); }
+    // Newest to oldest until one takes it; true when one did.
+    bool Dispatch(ZKInputEventType event);
 
 protected:
     void Awake() override;
     void OnDestroy() override;
+    void OnApplicationPause(bool paused) override;
 
 private:
-    std::vector<ZKIInputReceiver*> m_receivers;
+    std::list<ZKInputEventHandler*> m_handlers;
 };

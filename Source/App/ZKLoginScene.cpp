@@ -22,7 +22,7 @@ void ZKLoginScene::OnRelease()
 {
     *m_alive = false;
     if (ZKInputHelper* helper = ZKInputHelper::Instance())
-        helper->RemoveReceiver(this);
+        helper->Remove(this);
 }
 
 void ZKLoginScene::OnRegisterLoadFunctions(ZKSceneLoadFunctionList& list)
@@ -46,15 +46,15 @@ void ZKLoginScene::OnUpdate()
         return;
     if (m_restart)
     {
-        loading->SetProgressVisible(false);
+        loading->HideLoadingProgress();
         return;
     }
     const ZKTagDataManager* tags = ZKBootLoadProcess::GetTagDataManager();
     const int loadedCategories = tags ? tags->LoadedCategoryCount : 0;
     const int totalCategories = tags ? tags->TotalCategoryCount : 0;
     const float denominator = static_cast<float>(m_loadTotal + totalCategories);
-    loading->SetProgress(denominator > 0 ? static_cast<float>(m_loadDone + loadedCategories) / denominator
-                                         : 0.0f);
+    loading->SetLoadingProgress(
+        denominator > 0 ? static_cast<float>(m_loadDone + loadedCategories) / denominator : 0.0f);
 }
 
 engine::Routine ZKLoginScene::OnSceneLoadDoneRoutine()
@@ -67,7 +67,7 @@ engine::Routine ZKLoginScene::OnSceneLoadDoneRoutine()
 engine::Routine ZKLoginScene::OnStartRoutine()
 {
     if (ZKInputHelper* helper = ZKInputHelper::Instance())
-        helper->AddReceiver(this);
+        helper->AddLast(this);
     SetLoaded(false);
     co_await PreLoginRoutine();
     StartLogin();

@@ -7,7 +7,7 @@
 // The intro: behind the first loading screen it asks for consent, logs in
 // (creating an account first when there is none) and moves on to the field.
 // It never reports itself loaded: the next scene's load hides the screen.
-class ZKLoginScene final : public ZKSceneBase, public ZKIInputReceiver
+class ZKLoginScene final : public ZKSceneBase, public ZKInputEventHandler
 {
 public:
     // A consent service that never answers must not hold the game at the start.
@@ -26,7 +26,7 @@ public:
     void OnLoadProgress(int total, int loaded) override;
     void OnDraw(engine::DrawList& list) override;
 
-    bool OnInputEvent(Event) override { return true; }
+    bool OnInputEvent(ZKInputEventType) override { return true; }
 
     void StartLogin();
     bool IsConsentTimedOut() const { return m_consentTimedOut; }

@@ -7,33 +7,68 @@ bool ZKSceneLoadProcess::Initialize()
     {
         if (ZKUILoading* loading = ZKUILoading::Create(GetWorld()))
         {
-            loading->SetLoadingType(ZKUILoading::LoadingType::Logo);
-            loading->SetShown(false);
-            loading->SetRuntimeLoading(false);
-            loading->SetPreLoading(false);
+            loading->Initialize();
+            loading->SetLoadingType(ZKLoadingType::Logo);
+            loading->SetActive(false);
+            loading->SetPreLoadingActive(false);
             m_loading = engine::Handle<ZKUILoading>(loading);
         }
     }
     return true;
 }
 
+bool ZKSceneLoadProcess::PlayShowAnimation()
+{
+    ZKUILoading* l = Loading();
+    return l && l->PlayShowAnimation();
+}
+
+bool ZKSceneLoadProcess::PlayHideAnimation()
+{
+    ZKUILoading* l = Loading();
+    return l && l->PlayHideAnimation();
+}
+
 void ZKSceneLoadProcess::ShowPreLoading()
 {
     if (ZKUILoading* l = Loading())
     {
-        l->SetShown(true);
-        l->SetPreLoading(true);
-        l->SetRuntimeLoading(false);
+        l->SetActive(true);
+        l->SetRuntimeLoadingActive(false);
+        l->ShowPreLoading();
     }
+}
+
+void ZKSceneLoadProcess::HidePreLoading()
+{
+    if (ZKUILoading* l = Loading())
+        l->HidePreLoading();
+}
+
+void ZKSceneLoadProcess::ShowLoading()
+{
+    if (ZKUILoading* l = Loading())
+    {
+        l->SetActive(true);
+        l->ResetWidgetAlpha();
+        l->SetRuntimeLoadingActive(true);
+    }
+}
+
+void ZKSceneLoadProcess::ShowRuntimeLoading()
+{
+    if (ZKUILoading* l = Loading())
+        l->SetRuntimeLoadingActive(true);
 }
 
 void ZKSceneLoadProcess::HideLoading()
 {
     if (ZKUILoading* l = Loading())
     {
-        l->SetShown(false);
-        l->SetRuntimeLoading(false);
-        l->SetPreLoading(false);
+        l->SetActive(false);
+        l->SetRuntimeLoadingActive(false);
+        l->SetPreLoadingActive(false);
+        l->DestroyIntroLoadingObject();
     }
 }
 
@@ -50,25 +85,4 @@ float ZKSceneLoadProcess::GetPreLoadingShowDuration() const
 float ZKSceneLoadProcess::GetHideAnimationDuration() const
 {
     return Loading() ? Loading()->GetHideAnimationDuration() : 0.0f;
-}
-
-void ZKSceneLoadProcess::ShowLoading()
-{
-    if (ZKUILoading* l = Loading())
-    {
-        l->SetShown(true);
-        l->SetRuntimeLoading(true);
-    }
-}
-
-void ZKSceneLoadProcess::ShowRuntimeLoading()
-{
-    if (ZKUILoading* l = Loading())
-        l->SetRuntimeLoading(true);
-}
-
-void ZKSceneLoadProcess::HidePreLoading()
-{
-    if (ZKUILoading* l = Loading())
-        l->SetPreLoading(false);
 }

@@ -10,7 +10,7 @@ class ZKSceneLoadProcess final : public ZKSceneBaseLoadProcess
 {
 public:
     bool Initialize() override;
-    bool PlayHideAnimation() override { return Loading() != nullptr; }
+    bool PlayHideAnimation() override;
     void ShowPreLoading() override;
     void HideLoading() override;
     float GetShowAnimationDuration() const override;
@@ -19,7 +19,7 @@ public:
     void ShowLoading() override;
     void ShowRuntimeLoading() override;
     void HidePreLoading() override;
-    bool PlayShowAnimation() override { return Loading() != nullptr; }
+    bool PlayShowAnimation() override;
 
     ZKUILoading* Loading() const { return m_loading.Get(); }
 

@@ -56,5 +56,6 @@ float ZKScreenScaler::ToUIUnits(float pixels, int width, int height)
     const int uiHeight = GetScaledHeight(width, height);
     if (GetTopInsetPixels() == 0 || height <= 0 || uiHeight == 0)
         return pixels;
-    return pixels / static_cast<float>(height) * static_cast<float>(uiHeight);
+    // Multiplied first: a whole inset stays whole (90 px of 2340 is 60 units, not 60.000002).
+    return pixels * static_cast<float>(uiHeight) / static_cast<float>(height);
 }

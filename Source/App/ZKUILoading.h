@@ -1,50 +1,119 @@
 #pragma once
 
+#include "ZKInputEventHandler.h"
+
 #include "engine/Component.h"
 #include "engine/DrawList.h"
+#include "engine/Handle.h"
+#include "engine/Object.h"
 
+#include <cstdint>
+#include <functional>
+#include <map>
 #include <string>
 
-// The one full-screen loading screen: a logo layer (the first load), a
-// runtime layer with the progress bar, and a pre-loading layer shown before
-// a delayed load. It keeps plain state; Draw paints it.
-class ZKUILoading final : public engine::Component
+namespace engine
+{
+class TemplateLibrary;
+namespace ui
+{
+class UIRoot;
+class Widget;
+} // namespace ui
+} // namespace engine
+class ZKLoadingCategory;
+class ZKUILoadingObject;
+
+enum class ZKLoadingType : int32_t
+{
+    None = 0,
+    Logo = 1,
+    Intro = 2,
+    FieldToSingle = 3,
+    SingleToField = 4,
+};
+
+// The one full-screen loading screen: a pre-loading group with its own show
+// and hide clips (the curtain before the old scene goes), a runtime-loading
+// group (shown while load steps run) and one exchangeable loading object
+// chosen by the kind of scene change. While it shows it swallows the back key.
+// It keeps plain state; Draw paints it.
+class ZKUILoading final : public engine::Component, public ZKInputEventHandler
 {
 public:
-    enum class LoadingType
-    {
-        Logo,
-        Normal,
-    };
+    static constexpr const char* TemplatePath = "Prefab/UI/Loading/UILoading";
+    static constexpr const char* LogoObjectPath = "Prefab/UI/Loading/Intro/LogoLoadingObject";
 
+    // The screen from its template (the built-in one when no template file or
+    // builder is registered), kept across scene loads; null without a template.
     static ZKUILoading* Create(engine::World& world);
+    static ZKUILoading* Get();
+    // The built-in screen and logo object, at their paths.
+    static void RegisterDefaultTemplates(engine::TemplateLibrary& library);
 
-    void SetShown(bool shown) { m_shown = shown; }
-    bool IsShown() const { return m_shown; }
-    void SetRuntimeLoading(bool on) { m_runtime = on; }
-    bool IsRuntimeLoading() const { return m_runtime; }
-    void SetPreLoading(bool on) { m_preLoading = on; }
-    bool IsPreLoading() const { return m_preLoading; }
-    void SetLoadingType(LoadingType type) { m_type = type; }
-    LoadingType GetLoadingType() const { return m_type; }
-    // 0..1; values outside are clamped, a NaN (both totals 0) shows an empty bar.
-    void SetProgress(float progress);
-    float GetProgress() const { return m_progress; }
-    void SetProgressVisible(bool visible) { m_progressVisible = visible; }
-    void SetTitle(std::string title) { m_title = std::move(title); }
+    bool Initialize() { return true; }
+    void Release() {}
 
-    float GetShowAnimationDuration() const { return 0.25f; }
-    float GetHideAnimationDuration() const { return 0.25f; }
-    float GetPreLoadingShowDuration() const { return 0.1f; }
+    void SetLoadingType(ZKLoadingType type);
+    ZKLoadingType GetLoadingType() const { return m_type; }
+    ZKUILoadingObject* GetLoadingObject() const;
+    // The loading table the types are looked up in; the loaded table by default.
+    void SetLoadingTable(const ZKLoadingCategory* table) { m_table = table; }
+    // Draws the uniform pick among a type's pictures (0..1).
+    void SetRandom(std::function<float()> draw) { m_draw = std::move(draw); }
+
+    void SetActive(bool active);
+    bool IsActive() const;
+    void ShowPreLoading();
+    void HidePreLoading();
+    void SetPreLoadingActive(bool active);
+    bool IsPreLoadingActive() const;
+    float GetPreLoadingShowDuration() const;
+    float GetPreLoadingHideDuration() const;
+    const std::string& GetPlayedPreLoadingClip() const { return m_playedPreLoading; }
+    void SetRuntimeLoadingActive(bool active);
+    bool IsRuntimeLoadingActive() const;
+    void ResetWidgetAlpha();
+
+    bool PlayShowAnimation();
+    bool PlayHideAnimation();
+    float GetShowAnimationDuration() const;
+    float GetHideAnimationDuration() const;
+    void SetLoadingProgress(float progress);
+    void HideLoadingProgress();
+    void DestroyIntroLoadingObject();
+    int GetActiveRootHeight() const;
+    void SetParent(engine::Object* parent);
+
+    bool OnInputEvent(ZKInputEventType event) override;
 
     void Draw(engine::DrawList& list) const;
 
+    // Editor fields. The pre-loading animation is its clips' lengths by name.
+    std::string m_PreLoadingShowAnimationName;
+    std::string m_PreLoadingHideAnimationName;
+    engine::Handle<engine::ui::UIRoot> m_uiRoot;
+    engine::Handle<engine::ui::Widget> m_WidgetAlpha;
+    engine::Handle<engine::Object> m_LoadingObjectParent;
+    engine::Handle<engine::Object> m_PreLoadingGroup;
+    engine::Handle<engine::Object> m_RuntimeLoadingGruop;
+    std::map<std::string, float> m_PreLoadingAnimation;
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
 private:
-    bool m_shown = false;
-    bool m_runtime = false;
-    bool m_preLoading = false;
-    bool m_progressVisible = true;
-    LoadingType m_type = LoadingType::Logo;
-    float m_progress = 0.0f;
-    std::string m_title = "ZK Match";
+    void ShowLoadingObject(const std::string& templatePath);
+    void DestroyLoadingObject();
+    float PreLoadingClip(const std::string& name) const;
+
+    ZKLoadingType m_type = ZKLoadingType::None;
+    engine::Handle<ZKUILoadingObject> m_loadingObject;
+    bool m_madeByCreate = false;
+    const ZKLoadingCategory* m_table = nullptr;
+    std::function<float()> m_draw;
+    std::string m_playedPreLoading;
 };

@@ -105,7 +105,7 @@ TEST_F(AppBoot, BootsThroughEveryStepIntoTheField)
     world.RunFrame(kFrame);
     auto* process = dynamic_cast<ZKSceneLoadProcess*>(m->GetLoadProcess());
     ASSERT_NE(process, nullptr);
-    EXPECT_TRUE(process->Loading()->IsShown());
+    EXPECT_TRUE(process->Loading()->IsActive());
     // The intro waits for the screen's show animation before it collects its load.
     for (int i = 0; i < 60 && process->GetLoadList().Count() == 0; ++i)
         world.RunFrame(kFrame);
@@ -122,7 +122,7 @@ TEST_F(AppBoot, BootsThroughEveryStepIntoTheField)
         EXPECT_GT(ran[i].second, ran[i - 1].second)
             << ran[i].first << " shares a frame with " << ran[i - 1].first;
     EXPECT_TRUE(ZKAppEnvironment::IsBootDone());
-    EXPECT_FALSE(process->Loading()->IsShown()) << "the field's load hides the screen";
+    EXPECT_FALSE(process->Loading()->IsActive()) << "the field's load hides the screen";
     const auto* field = dynamic_cast<const ZKFieldSceneFramework*>(m->CurrentFramework());
     ASSERT_NE(field, nullptr);
     EXPECT_FALSE(field->GetStages().empty()) << "the sample stages of the shipped tables";
@@ -305,12 +305,12 @@ TEST_F(AppBoot, PauseResizeAndBackKeyReachTheirListeners)
         void OnScreenResize(int w, int h) override { sizes.emplace_back(w, h); }
     };
     auto* listener = world.CreateObject("Listener")->AddComponent<Listener>();
-    struct Back final : ZKIInputReceiver
+    struct Back final : ZKInputEventHandler
     {
         int got = 0;
-        bool OnInputEvent(Event e) override { return e == Event::Escape && ++got > 0; }
+        bool OnInputEvent(ZKInputEventType e) override { return e == ZKInputEventType::Escape && ++got > 0; }
     } back;
-    ZKInputHelper::Instance()->AddReceiver(&back);
+    ZKInputHelper::Instance()->AddLast(&back);
     using K = engine::InputEvent::Kind;
     auto event = [](K kind, int w = 0, int h = 0)
     {
@@ -330,6 +330,6 @@ TEST_F(AppBoot, PauseResizeAndBackKeyReachTheirListeners)
     EXPECT_EQ(listener->sizes, (std::vector<std::pair<int, int>>{{1080, 1920}}));
     EXPECT_EQ(back.got, 1);
     EXPECT_FALSE(ZKAppEnvironment::IsPaused());
-    ZKInputHelper::Instance()->RemoveReceiver(&back);
+    ZKInputHelper::Instance()->Remove(&back);
 }
 } // namespace

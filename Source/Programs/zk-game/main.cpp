@@ -8,14 +8,15 @@
 #include "ZKMain.h"
 #include "ZKSceneFrameworkManager.h"
 #include "ZKSingleton.h"
+#include "ZKUIBootSteps.h"
 
 #include "engine-sdl/SdlPlatform.h"
 #include "engine/AtomicFile.h"
 #include "engine/PlatformLoop.h"
 #include "engine/World.h"
 
-#include <chrono>
 #include <charconv>
+#include <chrono>
 #include <cstdio>
 #include <string_view>
 
@@ -105,6 +106,7 @@ int main(int argc, char** argv)
     engine::PlatformLoop loop(world, **platform);
     ZKAppView view(world, loop);
     ZKBootLoadProcess::RegisterBuiltInSteps();
+    ZKUIBootSteps::Register();
     world.CreateObject("Main")->AddComponent<ZKMain>();
 
     auto last = std::chrono::steady_clock::now();
@@ -132,13 +134,14 @@ int main(int argc, char** argv)
             rc = 1;
         }
         else
-            std::printf("zk-game: wrote %s after %d frames (scene %s)\n", screenshot.c_str(),
-                        world.GetClock().GetFrameCount() > 0 ? static_cast<int>(world.GetClock().GetFrameCount()) : 0,
-                        ZKSingleton<ZKSceneFrameworkManager>::Instance()
-                            ? std::string(ZKSceneTypeName(
-                                  ZKSingleton<ZKSceneFrameworkManager>::Instance()->CurrentSceneType()))
-                                  .c_str()
-                            : "None");
+            std::printf(
+                "zk-game: wrote %s after %d frames (scene %s)\n", screenshot.c_str(),
+                world.GetClock().GetFrameCount() > 0 ? static_cast<int>(world.GetClock().GetFrameCount()) : 0,
+                ZKSingleton<ZKSceneFrameworkManager>::Instance()
+                    ? std::string(ZKSceneTypeName(
+                                      ZKSingleton<ZKSceneFrameworkManager>::Instance()->CurrentSceneType()))
+                          .c_str()
+                    : "None");
     }
     if (!options.offscreen)
     {

@@ -1,0 +1,76 @@
+#pragma once
+
+// Every popup kind: member name, value, and the sub-folder of its template
+// below "Prefab/UI/Popup/" (the template itself is "UIPopup_" + the name).
+#define ZK_POPUP_TYPES(X)                                                                                    \
+    X(AdsBuyInduce, 1, "")                                                                                   \
+    X(AvatarPreview, 2, "")                                                                                  \
+    X(AppEvaluateRequest, 3, "")                                                                             \
+    X(AuthLogin, 4, "")                                                                                      \
+    X(AlbumDecoComplete, 5, "")                                                                              \
+    X(BugFixReward, 6, "")                                                                                   \
+    X(BeginUserReward, 7, "")                                                                                \
+    X(BuyStarTicket, 8, "")                                                                                  \
+    X(BuyStarTicketResult, 9, "")                                                                            \
+    X(BoostShop, 10, "")                                                                                     \
+    X(CashShopGetResult, 11, "")                                                                             \
+    X(Cheat, 12, "")                                                                                         \
+    X(Closet, 13, "")                                                                                        \
+    X(Collection, 14, "")                                                                                    \
+    X(CollectionComplete, 15, "")                                                                            \
+    X(Common, 16, "")                                                                                        \
+    X(ConsumeItemShop, 17, "")                                                                               \
+    X(ConsumeItemExplain, 18, "")                                                                            \
+    X(DataSync, 19, "")                                                                                      \
+    X(DailyReward, 20, "")                                                                                   \
+    X(DecorateNoStar, 21, "")                                                                                \
+    X(FakeAds, 22, "")                                                                                       \
+    X(GameCenterLoginAlarm, 23, "")                                                                          \
+    X(GoldShop, 24, "")                                                                                      \
+    X(HalloweenCandyShop, 25, "")                                                                            \
+    X(HalloweenDailyReward, 26, "")                                                                          \
+    X(HalloweenOpen, 27, "")                                                                                 \
+    X(IngameClearNew, 28, "")                                                                                \
+    X(IngamePvpResult, 29, "")                                                                               \
+    X(IngameEnterNew, 30, "")                                                                                \
+    X(IngameFailed, 31, "")                                                                                  \
+    X(IngamePause, 32, "")                                                                                   \
+    X(ItemChestReward, 33, "")                                                                               \
+    X(ItemGetResult, 34, "")                                                                                 \
+    X(ItemListGetResult, 35, "")                                                                             \
+    X(LadderGame, 36, "")                                                                                    \
+    X(MergeMatchEnter, 37, "")                                                                               \
+    X(MergeMatchRank, 38, "")                                                                                \
+    X(MergeMatchReward, 39, "")                                                                              \
+    X(MusicList, 40, "")                                                                                     \
+    X(Mail, 41, "")                                                                                          \
+    X(MinigameContentsOpen, 42, "")                                                                          \
+    X(Mission, 43, "")                                                                                       \
+    X(MusicPlayReward, 44, "")                                                                               \
+    X(PuzzleContentsEnter, 45, "")                                                                           \
+    X(PuzzleContentsFailed, 46, "")                                                                          \
+    X(PuzzleTicketBuy, 47, "")                                                                               \
+    X(PiggyBank, 48, "")                                                                                     \
+    X(PremiumTicket, 49, "")                                                                                 \
+    X(PvpRank, 50, "")                                                                                       \
+    X(PvpReward, 51, "")                                                                                     \
+    X(PvpMatching, 52, "")                                                                                   \
+    X(SaleShop, 53, "")                                                                                      \
+    X(SelectLanguageList, 54, "")                                                                            \
+    X(Setting, 55, "")                                                                                       \
+    X(SNS, 56, "SNS/")                                                                                       \
+    X(SNSGetDirect, 57, "SNSGetDirect/")                                                                     \
+    X(SNSFocusImage, 58, "")                                                                                 \
+    X(ScreenCaptureResult, 59, "")                                                                           \
+    X(StaminaShort, 60, "")                                                                                  \
+    X(StarChestSeasonComplete, 61, "")                                                                       \
+    X(StarChestSeasonNewOpen, 62, "")                                                                        \
+    X(StarChest, 63, "")                                                                                     \
+    X(SummerEventOpen, 64, "")                                                                               \
+    X(SummerEventDailyReward, 65, "")                                                                        \
+    X(UserProfile, 66, "")                                                                                   \
+    X(PvpUserInfo, 67, "")                                                                                   \
+    X(Terms, 68, "")                                                                                         \
+    X(WatermeloneShop, 69, "")                                                                               \
+    X(WeaponInfo, 70, "")                                                                                    \
+    X(WeaponGotcha, 71, "")

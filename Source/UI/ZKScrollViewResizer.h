@@ -1,0 +1,8 @@
+#pragma once
+
+#include "engine/Component.h"
+
+// A marker that templates carry and other components point at; it does nothing itself.
+class ZKScrollViewResizer final : public engine::Component
+{
+};

@@ -1,0 +1,193 @@
+#include "ZKUIDefaultTemplates.h"
+
+#include "ZKInputLocker.h"
+#include "ZKUIClipAnimator.h"
+#include "ZKUIGlobalError.h"
+#include "ZKUIGlobalTextureLight.h"
+#include "ZKUILetterBox.h"
+#include "ZKUIRoot.h"
+#include "ZKUITextTranslation.h"
+
+#include "engine/Object.h"
+#include "engine/TemplateLibrary.h"
+#include "engine/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/UIInput.h"
+#include "engine/ui/Widget.h"
+
+#include <string>
+
+namespace
+{
+using engine::Object;
+
+Object* Child(Object& parent, std::string name, bool active = true)
+{
+    Object* o = parent.GetWorld().CreateObject(std::move(name), &parent);
+    o->SetActive(active);
+    return o;
+}
+
+// A full-screen blocker that takes every touch.
+engine::ui::Sprite* Blocker(Object& object, engine::Color color)
+{
+    auto* sprite = object.AddComponent<engine::ui::Sprite>();
+    sprite->SetDimensions(720, 2000);
+    sprite->SetColor(color);
+    sprite->SetHitTarget(true);
+    return sprite;
+}
+
+engine::ui::Label* AddLabel(Object& parent, std::string name, int size, engine::Vector3 position)
+{
+    Object* o = Child(parent, std::move(name));
+    o->GetTransform().SetLocalPosition(position);
+    auto* label = o->AddComponent<engine::ui::Label>();
+    label->SetFontSize(size);
+    label->SetDimensions(560, static_cast<float>(size) * 3);
+    label->SetAlignment(engine::TextAlign::Center);
+    return label;
+}
+
+Object* AddButton(Object& parent, std::string name, engine::Vector3 position, std::function<void()> onClick)
+{
+    Object* o = Child(parent, std::move(name));
+    o->GetTransform().SetLocalPosition(position);
+    auto* sprite = o->AddComponent<engine::ui::Sprite>();
+    sprite->SetSpriteName("btn_common");
+    sprite->SetDimensions(220, 80);
+    sprite->SetHitTarget(true);
+    o->AddComponent<engine::ui::Button>()->AddOnClick(std::move(onClick));
+    return o;
+}
+
+void BuildInputLocker(Object& root)
+{
+    root.AddComponent<engine::ui::Panel>()->SetDepth(1000);
+    auto* camera = root.AddComponent<engine::ui::UICamera>();
+    auto* locker = root.AddComponent<ZKInputLocker>();
+    locker->m_Camera = camera;
+    locker->m_UIRoot = &root;
+    Object* bg = Child(root, "BG");
+    locker->m_BGGroup = bg;
+    Object* net = Child(root, "NetLocker");
+    Blocker(*net, {0, 0, 0, 0.5f});
+    locker->m_NetLockerUIRoot = net;
+    engine::ui::Label* waiting = AddLabel(*net, "Label_Wait", 32, {0, -120, 0});
+    locker->m_TextTranslationList.emplace_back(waiting->GetObject().AddComponent<ZKUITextTranslation>());
+    Object* direct = Child(root, "DirectLocker");
+    Blocker(*direct, {0, 0, 0, 0});
+    locker->m_DirectLockerUIRoot = direct;
+    Object* ads = Child(root, "AdsBG");
+    Blocker(*ads, {0, 0, 0, 1});
+    locker->m_AdsBGGroup = ads;
+    engine::Handle<ZKInputLocker> handle(locker);
+    locker->m_CancelInputGroup = AddButton(root, "Button_Cancel", {0, -400, 0},
+                                           [handle]
+                                           {
+                                               if (ZKInputLocker* l = handle.Get())
+                                                   l->OnClickCancelNet();
+                                           });
+}
+
+void BuildGlobalError(Object& root)
+{
+    root.AddComponent<engine::ui::Panel>()->SetDepth(2000);
+    Blocker(root, {0, 0, 0, 0.6f});
+    auto* box = root.AddComponent<ZKUIGlobalError>();
+    box->m_Title = AddLabel(root, "Label_Title", 36, {0, 160, 0});
+    box->m_Context = AddLabel(root, "Label_Context", 28, {0, 40, 0});
+    const engine::Handle<ZKUIGlobalError> handle(box);
+    auto confirm = [handle]
+    {
+        if (ZKUIGlobalError* b = handle.Get())
+            b->OnClickConfirm();
+    };
+    auto close = [handle]
+    {
+        if (ZKUIGlobalError* b = handle.Get())
+            b->OnClickClose();
+    };
+    Object* one = Child(root, "Group_Confirm");
+    AddButton(*one, "Button_Confirm", {0, -140, 0}, confirm);
+    Object* two = Child(root, "Group_YesNo");
+    AddButton(*two, "Button_Yes", {-130, -140, 0}, confirm);
+    AddButton(*two, "Button_No", {130, -140, 0}, close);
+    box->m_ButtonGroup = {one, two};
+}
+
+void BuildUIRoot(Object& root)
+{
+    auto* game = root.AddComponent<ZKUIRoot>();
+    game->m_UIRoot = root.AddComponent<engine::ui::UIRoot>();
+    game->m_UICamera = Child(root, "Camera")->AddComponent<engine::ui::UICamera>();
+    // Bottom to top: the field, the lobby, the goods, the in-game screen,
+    // popups, icons, the tutorial; the cache and album stay hidden.
+    struct Layer
+    {
+        engine::Handle<Object> ZKUIRoot::*field;
+        const char* name;
+        int depth;
+    };
+    const Layer layers[] = {
+        {&ZKUIRoot::m_FieldParent, "FieldParent", 0},
+        {&ZKUIRoot::m_UIParent, "UIParent", 10},
+        {&ZKUIRoot::m_GoodsParent, "GoodsParent", 20},
+        {&ZKUIRoot::m_IngameParent, "IngameParent", 30},
+        {&ZKUIRoot::m_PopupParent, "PopupParent", 40},
+        {&ZKUIRoot::m_IconPropParent, "IconPropParent", 50},
+        {&ZKUIRoot::m_TutorialParent, "TutorialParent", 60},
+        {&ZKUIRoot::m_AlbumParent, "AlbumParent", 70},
+    };
+    for (const Layer& layer : layers)
+    {
+        Object* o = Child(root, layer.name);
+        o->AddComponent<engine::ui::Panel>()->SetDepth(layer.depth);
+        game->*layer.field = o;
+    }
+    game->m_CacheParent = Child(root, "CacheParent", false);
+    Object* topLeft = Child(root, "ViewPortTopLeft");
+    topLeft->GetTransform().SetLocalPosition({-360, 640, 0});
+    game->m_ViewPortTopLeft = topLeft;
+    Object* bottomRight = Child(root, "ViewPortBottomRight");
+    bottomRight->GetTransform().SetLocalPosition({360, -640, 0});
+    game->m_ViewPortBottomRight = bottomRight;
+}
+
+void BuildLetterBox(Object& root)
+{
+    root.AddComponent<ZKUILetterBox>()->m_GlobalLightParent = Child(root, "GlobalLightParent");
+}
+
+void BuildTextureLight(Object& root)
+{
+    auto* animation = root.AddComponent<ZKUIClipAnimator>();
+    auto* widget = root.AddComponent<engine::ui::TextureWidget>();
+    widget->SetTexturePath("Texture/UI/Light_Shine");
+    auto* light = root.AddComponent<ZKUIGlobalTextureLight>();
+    light->m_Animation = animation;
+    light->m_Widget = widget;
+    animation->AddClip(light->m_ShineClip.name, light->m_ShineClip.length);
+}
+
+engine::TemplateNode Root(std::string name, bool active)
+{
+    engine::TemplateNode node;
+    node.name = std::move(name);
+    node.active = active;
+    return node;
+}
+} // namespace
+
+void ZKUIDefaultTemplates::Register(engine::TemplateLibrary& library)
+{
+    library.Register(ZKInputLocker::TemplatePath, Root("InputLocker", true), BuildInputLocker);
+    // Hidden until the first error shows it.
+    library.Register(ZKUIGlobalError::TemplatePath, Root("UIGlobalError", false), BuildGlobalError);
+    library.Register(ZKUIRoot::TemplatePath, Root("UI Root", true), BuildUIRoot);
+    library.Register(ZKUILetterBox::TemplatePath, Root("UI Letterbox", true), BuildLetterBox);
+    library.Register(ZKUIGlobalTextureLight::TemplatePath, Root("UIGlobalTextureLight", true),
+                     BuildTextureLight);
+}

@@ -1,0 +1,34 @@
+#include "ZKUITextTranslation.h"
+
+#include "ZKAppEnvironment.h"
+#include "ZKTextLookup.h"
+
+#include "engine/Object.h"
+#include "engine/ui/Label.h"
+
+void ZKUITextTranslation::SetTranslationUID(uint32_t id)
+{
+    m_TranslationUID = id;
+    UpdateText();
+}
+
+void ZKUITextTranslation::OnEnable()
+{
+    if (m_UpdateAtEnable || m_language != ZKAppEnvironment::GetLanguage())
+        UpdateText();
+}
+
+void ZKUITextTranslation::UpdateText()
+{
+    if (!m_labelLooked)
+    {
+        m_labelLooked = true;
+        m_label = GetObject().GetComponent<engine::ui::Label>();
+    }
+    if (engine::ui::Label* label = m_label.Get())
+    {
+        m_translationValue = m_TranslationUID != 0 ? ZKTextLookup::GetText(m_TranslationUID) : std::string();
+        label->SetText(m_translationValue);
+    }
+    m_language = ZKAppEnvironment::GetLanguage();
+}
