@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ZKIngameSoundKind.h"
+#include "ZKSoundMultiEffectPlayer.h"
 
 #include "engine/Component.h"
 #include "engine/Handle.h"
@@ -10,7 +11,6 @@
 #include <vector>
 
 class ZKGamePropertyData;
-class ZKSoundMultiEffectPlayer;
 
 // The short sounds of a play, by kind. A sound id that was accepted less
 // than the repeat interval ago is refused, so a cascade that clears thirty

@@ -9,13 +9,14 @@
 #include "ZKSceneFrameworkManager.h"
 #include "ZKSingleton.h"
 
+#include "engine-sdl/SdlAudioDevice.h"
 #include "engine-sdl/SdlPlatform.h"
 #include "engine/AtomicFile.h"
 #include "engine/PlatformLoop.h"
 #include "engine/World.h"
 
-#include <chrono>
 #include <charconv>
+#include <chrono>
 #include <cstdio>
 #include <string_view>
 
@@ -97,8 +98,14 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "zk-game: %s\n", platform.error().ToString().c_str());
         return 1;
     }
+    // Without a sound card the game runs silent (SDL_AUDIODRIVER=disk writes a file).
+    if (auto audio = engine::SdlAudioDevice::Create(); audio.ok())
+        world.SetAudioDevice(std::move(*audio));
+    else
+        std::fprintf(stderr, "zk-game: no sound: %s\n", audio.error().ToString().c_str());
     ZKAppContext& context = ZKAppContext::Get();
     context.AssetsRoot = ZK_ASSETS_DIR;
+    context.SoundFolder = ZK_SOUND_DIR;
     context.ContentFolder = content;
     context.Platform = platform->get();
 
@@ -132,13 +139,14 @@ int main(int argc, char** argv)
             rc = 1;
         }
         else
-            std::printf("zk-game: wrote %s after %d frames (scene %s)\n", screenshot.c_str(),
-                        world.GetClock().GetFrameCount() > 0 ? static_cast<int>(world.GetClock().GetFrameCount()) : 0,
-                        ZKSingleton<ZKSceneFrameworkManager>::Instance()
-                            ? std::string(ZKSceneTypeName(
-                                  ZKSingleton<ZKSceneFrameworkManager>::Instance()->CurrentSceneType()))
-                                  .c_str()
-                            : "None");
+            std::printf(
+                "zk-game: wrote %s after %d frames (scene %s)\n", screenshot.c_str(),
+                world.GetClock().GetFrameCount() > 0 ? static_cast<int>(world.GetClock().GetFrameCount()) : 0,
+                ZKSingleton<ZKSceneFrameworkManager>::Instance()
+                    ? std::string(ZKSceneTypeName(
+                                      ZKSingleton<ZKSceneFrameworkManager>::Instance()->CurrentSceneType()))
+                          .c_str()
+                    : "None");
     }
     if (!options.offscreen)
     {
@@ -148,6 +156,8 @@ int main(int argc, char** argv)
                          saved.error().ToString().c_str());
     }
     world.SendApplicationQuit();
+    // The mixer closes before the platform quits SDL.
+    world.SetAudioDevice(nullptr);
     ZKSingleton<ZKSceneFrameworkManager>::DestroyInstance();
     return rc;
 }
