@@ -121,7 +121,7 @@ void ZKSoundManager::PlayBGM(std::string_view path, float volume, bool loop, boo
     if (engine::AudioSource* source = m_currSource.Get())
     {
         source->SetClip(m_current->clip);
-        source->SetVolume(static_cast<float>(m_BGMVolume) * 0.01f * 0.0f);
+        source->SetVolume(0.0f); // silent until the fade raises it
         source->SetPriority(GetPriority(ZKSoundType::BGM));
         source->SetLoop(loop);
         source->Play();

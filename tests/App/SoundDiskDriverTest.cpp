@@ -62,6 +62,7 @@ TEST(SoundDiskDriver, TheFieldMusicAndAClickAreWrittenAsSound)
         const auto n = std::filesystem::file_size(out, ec);
         return ec ? size_t{0} : static_cast<size_t>(n);
     };
+    size_t clickAt = 0;
     {
         engine::PlatformLoop loop(world, platform);
         ZKAppView view(world, loop);
@@ -78,7 +79,7 @@ TEST(SoundDiskDriver, TheFieldMusicAndAClickAreWrittenAsSound)
             world.RunFrame(1.0 / 60.0);
         auto* click = world.CreateObject("Click")->AddComponent<ZKSoundUIPlayer>();
         click->SetSoundID(9101);
-        const size_t clickAt = size();
+        clickAt = size();
         click->Play();
         // Frames until a second more has been written (no sleep: the frames are the wait).
         for (int i = 0; i < 5'000'000 && size() < clickAt + BytesPerSecond; ++i)
@@ -90,11 +91,13 @@ TEST(SoundDiskDriver, TheFieldMusicAndAClickAreWrittenAsSound)
 
     std::ifstream in(out, std::ios::binary);
     const std::vector<char> bytes(std::istreambuf_iterator<char>(in), {});
-    ASSERT_GE(bytes.size(), BytesPerSecond);
-    const double after = Rms(bytes, bytes.size() - BytesPerSecond / 2, bytes.size());
-    const double click = Rms(bytes, bytes.size() - BytesPerSecond, bytes.size() - BytesPerSecond / 2);
-    EXPECT_GT(after, 300.0) << "the music sounds";
-    EXPECT_GT(click, after) << "the click stands out above the music";
+    ASSERT_GE(bytes.size(), clickAt + BytesPerSecond);
+    // The mixer runs at most a buffer ahead, so the click lies in the first
+    // quarter second from where the file stood when it was asked for.
+    const double click = Rms(bytes, clickAt, clickAt + BytesPerSecond / 4);
+    const double music = Rms(bytes, clickAt + BytesPerSecond / 2, clickAt + BytesPerSecond);
+    EXPECT_GT(music, 300.0) << "the music sounds";
+    EXPECT_GT(click, music) << "the click stands out above the music";
     std::filesystem::remove_all(folder);
     unsetenv("SDL_AUDIODRIVER");
     unsetenv("SDL_DISKAUDIOFILE");

@@ -105,8 +105,11 @@ TEST_F(IngameSoundSystem, ReleaseDropsEverything)
     system->Release();
     EXPECT_EQ(system->GetPlayer(), nullptr);
     EXPECT_EQ(system->GetSoundInfoCount(), 0u);
+    system->PlaySound(2050u, 0.1f);
+    EXPECT_EQ(system->GetDelayedCount(), 0u) << "a released system takes no delayed sound";
     Step(20);
     EXPECT_FALSE(system->PlaySound(ZKIngameSoundKind::Block_Drop01));
+    system->PlaySound(2050u, 0.0f);
     EXPECT_EQ(Started(), 0u);
 }
 } // namespace
