@@ -1,12 +1,17 @@
 #include "ZKSoundTestEnv.h"
 
 #include "ZKAudioPlayer.h"
+#include "ZKBootServices.h"
 #include "ZKGamePropertyData.h"
+#include "ZKPreferencesSoundOptions.h"
 #include "ZKSoundBGMPlayer.h"
+#include "ZKSoundBoot.h"
 #include "ZKSoundEffectPlayer.h"
 #include "ZKSoundMultiEffectPlayer.h"
 #include "ZKSoundUIPlayer.h"
 #include "ZKUISound.h"
+
+#include "engine/Preferences.h"
 
 #include <gtest/gtest.h>
 
@@ -263,5 +268,54 @@ TEST_F(SoundManager, AUISoundPlaysOnItsTriggerOncePerFrame)
     sound->SetTrigger(ZKUISoundTrigger::OnClick);
     static_cast<engine::ui::PointerHandler*>(sound)->OnClick();
     EXPECT_EQ(Device().GetStarted().size(), 2u);
+}
+} // namespace
+
+namespace
+{
+class SoundOptions : public ZKSoundTestEnv
+{
+};
+
+TEST_F(SoundOptions, StoredVolumesAreReadInRangeWithFullVolumeAsDefault)
+{
+    engine::Preferences& prefs = m_world.GetPreferences();
+    prefs.UseMemoryOnly();
+    ZKPreferencesSoundOptions options(prefs);
+    EXPECT_EQ(options.GetBGMVolume(), 100);
+    EXPECT_EQ(options.GetSfxVolume(), 100);
+    const struct
+    {
+        int stored, read;
+    } cases[] = {{40, 40}, {0, 0}, {250, 100}, {-5, 0}};
+    for (const auto& c : cases)
+    {
+        prefs.SetInt(ZKPreferencesSoundOptions::BGMVolumeKey, c.stored);
+        EXPECT_EQ(options.GetBGMVolume(), c.read) << c.stored;
+    }
+    options.SetSfxVolume(130);
+    EXPECT_EQ(prefs.GetInt(ZKPreferencesSoundOptions::SfxVolumeKey), 100);
+}
+
+TEST_F(SoundOptions, TheBootMakesTheManagerWithTheStoredVolumesAndTheReleaseTakesItAway)
+{
+    engine::Preferences& prefs = m_world.GetPreferences();
+    prefs.UseMemoryOnly();
+    prefs.SetInt(ZKPreferencesSoundOptions::BGMVolumeKey, 30);
+    prefs.SetInt(ZKPreferencesSoundOptions::SfxVolumeKey, 70);
+    ZKBootServices::UnregisterAll();
+    ZKSoundBoot::Register();
+    ZKBootServices::Run(ZKBootStep::OptionsAndSound);
+    ZKSoundManager* manager = ZKSoundManager::Instance();
+    ASSERT_NE(manager, nullptr);
+    EXPECT_EQ(manager->GetObject().GetName(), ZKSoundManager::ObjectName);
+    EXPECT_EQ(manager->GetBGMVolume(), 30);
+    EXPECT_EQ(manager->GetSfxVolume(), 70);
+    EXPECT_FLOAT_EQ(manager->GetMasterUIVolume(), 0.7f);
+    EXPECT_NE(m_world.Find("Listener"), nullptr);
+    ZKBootServices::ReleaseAll();
+    EXPECT_EQ(ZKSoundManager::Instance(), nullptr);
+    EXPECT_EQ(m_world.Find("Listener"), nullptr);
+    ZKBootServices::UnregisterAll();
 }
 } // namespace

@@ -30,6 +30,8 @@ intro and login and arrives in the field, which for now lists the sample
 stages. Whole plays run headless today: `zk-sim STAGE` lets the bot play one.
 
 Without a display (no DISPLAY or WAYLAND_DISPLAY) the game draws off-screen.
+Sound goes to the sound card; SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=FILE
+writes it to FILE instead (44.1 kHz, 16-bit stereo).
 
 Usage: zk-game [--screenshot FILE] [--frames N] [--content DIR] [--help]
   --screenshot FILE  run off-screen and write the last frame to FILE (PNG)
