@@ -61,7 +61,8 @@ function(zk_tests)
   target_compile_definitions(${target} PRIVATE
     ZK_FIXTURE_DIR="${PROJECT_SOURCE_DIR}/tests/fixtures"
     ZK_GOLDEN_DIR="${PROJECT_SOURCE_DIR}/tests/golden"
-    ZK_ASSETS_DIR="${PROJECT_SOURCE_DIR}/Assets")
+    ZK_ASSETS_DIR="${PROJECT_SOURCE_DIR}/Assets"
+    ZK_BUILD_ASSETS_DIR="${PROJECT_BINARY_DIR}/Assets")
   gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST PROPERTIES LABELS ${A_NAME})
 endfunction()
 
@@ -77,7 +78,8 @@ function(zk_bench)
   endforeach()
   target_compile_definitions(${target} PRIVATE
     ZK_FIXTURE_DIR="${PROJECT_SOURCE_DIR}/tests/fixtures"
-    ZK_ASSETS_DIR="${PROJECT_SOURCE_DIR}/Assets")
+    ZK_ASSETS_DIR="${PROJECT_SOURCE_DIR}/Assets"
+    ZK_BUILD_ASSETS_DIR="${PROJECT_BINARY_DIR}/Assets")
   set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bench)
 endfunction()
 

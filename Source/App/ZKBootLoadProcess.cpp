@@ -1,4 +1,5 @@
 #include "ZKBootLoadProcess.h"
+#include "ZKSoundBoot.h"
 
 #include "ZKAddressableAssetManager.h"
 #include "ZKAnalytics.h"
@@ -175,6 +176,7 @@ void ZKBootLoadProcess::RegisterBuiltInSteps()
                              {[] { Prewarm<ZKBlockRecord>(512); }, [] { ZKBlockRecord::ClearPool(); }});
     ZKBootServices::Register(S::MatchResults,
                              {[] { Prewarm<ZKMatchResult>(128); }, [] { ZKMatchResult::ClearPool(); }});
+    ZKSoundBoot::Register();
 }
 
 void ZKBootLoadProcess::OnInitialize()

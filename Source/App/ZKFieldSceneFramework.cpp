@@ -2,6 +2,7 @@
 
 #include "ZKAddressableAssetManager.h"
 #include "ZKAppEnvironment.h"
+#include "ZKMusicPlaylist.h"
 #include "ZKSceneFrameworkBaseManager.h"
 #include "ZKSceneLoadFunctionList.h"
 #include "ZKStageCategory.h"
@@ -25,6 +26,12 @@ void ZKFieldSceneFramework::OnRegisterLoadFunctions(ZKSceneLoadFunctionList& lis
                      for (const auto& [uid, stage] : stages->Datas)
                          if (stage)
                              m_stages.push_back({uid, stage->NameTool});
+                 return true;
+             });
+    list.Add("Music",
+             []
+             {
+                 ZKMusicPlaylist::Start();
                  return true;
              });
 }

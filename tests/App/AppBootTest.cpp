@@ -116,8 +116,8 @@ TEST_F(AppBoot, BootsThroughEveryStepIntoTheField)
 
     const int frames = RunToField(m);
     ASSERT_GT(frames, 0);
-    // Every load step but Version and the two pools, which the boot fills itself.
-    ASSERT_EQ(ran.size(), 12u);
+    // Every load step but Version, the two pools and the sound's two, which the boot fills itself.
+    ASSERT_EQ(ran.size(), 10u);
     for (size_t i = 1; i < ran.size(); ++i)
         EXPECT_GT(ran[i].second, ran[i - 1].second)
             << ran[i].first << " shares a frame with " << ran[i - 1].first;
@@ -137,10 +137,9 @@ TEST_F(AppBoot, TheStepsNoSubsystemFillsYetAreListed)
     for (const ZKBootStep step : ZKBootServices::EmptySteps())
         empty.emplace_back(ZKBootServices::NameOf(step));
     const std::vector<std::string> expected = {
-        "SaveKeys",     "GameProperty",      "LetterBox",   "Analytics",  "SignIn",
-        "LocalPush",    "UnbiasedTime",      "LocalData",   "Purchases",  "ContentsManagers",
-        "InputAndAds",  "OptionsAndSound",   "PlayerLogic", "UIRoot",     "Popups",
-        "GoodsDisplay", "AlbumAndCharacter", "Music",       "EffectPool", "BlockViews"};
+        "SaveKeys",     "GameProperty", "LetterBox",    "Analytics",         "SignIn",      "LocalPush",
+        "UnbiasedTime", "LocalData",    "Purchases",    "ContentsManagers",  "InputAndAds", "PlayerLogic",
+        "UIRoot",       "Popups",       "GoodsDisplay", "AlbumAndCharacter", "EffectPool",  "BlockViews"};
     EXPECT_EQ(empty, expected);
 }
 
@@ -202,7 +201,8 @@ TEST_F(AppBoot, ConsentThatNeverAnswersTimesOut)
         bool silent;
     };
     const int timeoutFrames = static_cast<int>(ZKLoginScene::ConsentTimeoutSeconds / kFrame);
-    for (const Case c : {Case{"the stand-in answers at once", false}, Case{"a service that never answers", true}})
+    for (const Case c :
+         {Case{"the stand-in answers at once", false}, Case{"a service that never answers", true}})
     {
         SCOPED_TRACE(c.consent);
         TearDown();

@@ -16,6 +16,7 @@
 #include "ZKFieldData.h"
 #include "ZKGameDataTypes.h"
 #include "ZKIngameCommonCategory.h"
+#include "ZKIngameSoundKindList.h"
 #include "ZKItemData.h"
 #include "ZKLoadingData.h"
 #include "ZKQuestData.h"
@@ -828,6 +829,21 @@ struct Builder
             s.Volume = r.volume;
             s.IsLoop = r.loop;
         }
+        // The board's sounds: one effect row per id of the in-game sound
+        // table, named after the first kind that plays it.
+#define ZK_SAMPLE_INGAME_SOUND_(name, number, id)                                                            \
+    if (!t->Datas.Find(id))                                                                                  \
+    {                                                                                                        \
+        auto& s = Put<ZKSoundData>(t->Datas, id);                                                            \
+        s.UID = id;                                                                                          \
+        s.Name = #name;                                                                                      \
+        s.SoundType = ZKSoundType::Effect;                                                                   \
+        s.SoundClip = "Sound/Effect/" #name;                                                                 \
+        s.Volume = 1.0f;                                                                                     \
+        s.IsLoop = false;                                                                                    \
+    }
+        ZK_INGAME_SOUND_KINDS(ZK_SAMPLE_INGAME_SOUND_)
+#undef ZK_SAMPLE_INGAME_SOUND_
         return t;
     }
 

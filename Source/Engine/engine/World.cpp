@@ -22,6 +22,11 @@ void World::SetCurrent(World* world)
 
 World::World() : m_slots(std::make_shared<SlotTable>()) {}
 
+void World::SetAudioDevice(std::unique_ptr<AudioDevice> device)
+{
+    m_audio = device ? std::move(device) : std::make_unique<NullAudioDevice>(m_clock);
+}
+
 World::~World()
 {
     // Routines go first: their frames may point at components.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/AudioDevice.h"
 #include "engine/Clock.h"
 #include "engine/ComponentTypes.h"
 #include "engine/DataFolder.h"
@@ -94,6 +95,9 @@ public:
     ComponentTypes& GetComponentTypes() { return m_types; }
     Preferences& GetPreferences() { return m_preferences; }
     DataFolder& GetDataFolder() { return m_dataFolder; }
+    // The null device until a back end hands in its own; sources reach it here.
+    AudioDevice& GetAudio() { return *m_audio; }
+    void SetAudioDevice(std::unique_ptr<AudioDevice> device);
 
 private:
     friend class Object;
@@ -148,6 +152,7 @@ private:
     TemplateLibrary m_templates{*this};
     Preferences m_preferences;
     DataFolder m_dataFolder;
+    std::unique_ptr<AudioDevice> m_audio = std::make_unique<NullAudioDevice>(m_clock);
 };
 
 } // namespace engine

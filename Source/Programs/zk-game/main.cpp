@@ -10,6 +10,7 @@
 #include "ZKSingleton.h"
 #include "ZKUIBootSteps.h"
 
+#include "engine-sdl/SdlAudioDevice.h"
 #include "engine-sdl/SdlPlatform.h"
 #include "engine/AtomicFile.h"
 #include "engine/PlatformLoop.h"
@@ -30,6 +31,8 @@ intro and login and arrives in the field, which for now lists the sample
 stages. Whole plays run headless today: `zk-sim STAGE` lets the bot play one.
 
 Without a display (no DISPLAY or WAYLAND_DISPLAY) the game draws off-screen.
+Sound goes to the sound card; SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=FILE
+writes it to FILE instead (44.1 kHz, 16-bit stereo).
 
 Usage: zk-game [--screenshot FILE] [--frames N] [--content DIR] [--help]
   --screenshot FILE  run off-screen and write the last frame to FILE (PNG)
@@ -98,8 +101,14 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "zk-game: %s\n", platform.error().ToString().c_str());
         return 1;
     }
+    // Without a sound card the game runs silent (SDL_AUDIODRIVER=disk writes a file).
+    if (auto audio = engine::SdlAudioDevice::Create(); audio.ok())
+        world.SetAudioDevice(std::move(*audio));
+    else
+        std::fprintf(stderr, "zk-game: no sound: %s\n", audio.error().ToString().c_str());
     ZKAppContext& context = ZKAppContext::Get();
     context.AssetsRoot = ZK_ASSETS_DIR;
+    context.SoundFolder = ZK_SOUND_DIR;
     context.ContentFolder = content;
     context.Platform = platform->get();
 
@@ -151,6 +160,8 @@ int main(int argc, char** argv)
                          saved.error().ToString().c_str());
     }
     world.SendApplicationQuit();
+    // The mixer closes before the platform quits SDL.
+    world.SetAudioDevice(nullptr);
     ZKSingleton<ZKSceneFrameworkManager>::DestroyInstance();
     return rc;
 }

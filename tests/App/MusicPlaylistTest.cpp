@@ -1,0 +1,172 @@
+#include "ZKSoundTestEnv.h"
+
+#include "ZKAppEnvironment.h"
+#include "ZKIMusicSave.h"
+#include "ZKItemData.h"
+#include "ZKMusicPlaylist.h"
+#include "ZKRandom.h"
+#include "ZKSoundBGMPlayer.h"
+#include "ZKTagCategoryInstance.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+// The sample songs: items 1401-1403 play the Lobby, Ingame and Pvp rows.
+constexpr uint32_t Song1 = 1401, Song2 = 1402, Song3 = 1403;
+
+class MusicPlaylist : public ZKSoundTestEnv
+{
+protected:
+    void SetUp() override
+    {
+        ZKSoundTestEnv::SetUp();
+        PutClip("Sound/BGM/Lobby", 40);
+        PutClip("Sound/BGM/Ingame", 40);
+        PutClip("Sound/BGM/Pvp", 40);
+        m = &MakeManager();
+        save.UseMusicItemIDList = {Song1, Song2, Song3};
+        save.OwnedMusic = {Song1, Song2, Song3};
+        ZKMusicPlaylist::SetSave(&save);
+        ZKMusicPlaylist::SetRandom(nullptr);
+        ZKMusicPlaylist::Create(m_world);
+        ZKAppEnvironment::Reset(); // the tests step the playlist themselves
+    }
+    void TearDown() override
+    {
+        ZKMusicPlaylist::Release();
+        ZKMusicPlaylist::SetSave(nullptr);
+        ZKMusicPlaylist::SetRandom(nullptr);
+        ZKSoundTestEnv::TearDown();
+    }
+    std::string Playing() const { return m->GetCurrentTrack() ? m->GetCurrentTrack()->name : ""; }
+    void Advance()
+    {
+        // The track runs out; the next update moves on.
+        Step(static_cast<int>(40 * 60) + 2);
+        ZKMusicPlaylist::Update();
+    }
+
+    ZKMemoryMusicSave save;
+    ZKSoundManager* m = nullptr;
+};
+
+TEST_F(MusicPlaylist, TheNextTrackInOrder)
+{
+    struct Case
+    {
+        std::vector<uint32_t> list;
+        uint32_t current;
+        uint32_t next;
+    } cases[] = {
+        {{7, 9, 12}, 12, 7}, {{7, 9, 12}, 5, 7}, {{7, 9, 12}, 7, 9},
+        {{7, 9, 7}, 7, 9},   {{7}, 7, 7},        {{}, 7, 0},
+    };
+    for (const Case& c : cases)
+    {
+        save.UseMusicItemIDList = c.list;
+        save.CurrMusicItemID = c.current;
+        ZKMusicPlaylist::Release();
+        ZKMusicPlaylist::Create(m_world);
+        ZKMusicPlaylist::PlayTrack(c.current);
+        EXPECT_EQ(ZKMusicPlaylist::PickNextInOrder(), c.next) << "current " << c.current;
+    }
+}
+
+TEST_F(MusicPlaylist, TheRandomPickSkipsTheCurrentTrackAndFollowsTheSeed)
+{
+    ZKRandom random;
+    random.SetSeed(1234);
+    ZKMusicPlaylist::SetRandom(&random);
+    save.UseMusicItemIDList = {7};
+    ZKMusicPlaylist::PlayTrack(7);
+    EXPECT_EQ(ZKMusicPlaylist::PickRandom(), 7u) << "no other: the first entry";
+    save.UseMusicItemIDList = {Song1, Song2, Song3};
+    ZKMusicPlaylist::PlayTrack(Song2);
+    std::vector<uint32_t> picks;
+    for (int i = 0; i < 12; ++i)
+    {
+        const uint32_t pick = ZKMusicPlaylist::PickRandom();
+        EXPECT_NE(pick, Song2);
+        picks.push_back(pick);
+    }
+    ZKRandom again;
+    again.SetSeed(1234);
+    ZKMusicPlaylist::SetRandom(&again);
+    for (uint32_t expected : picks)
+        EXPECT_EQ(ZKMusicPlaylist::PickRandom(), expected) << "the same seed, the same picks";
+    EXPECT_NE(std::count(picks.begin(), picks.end(), Song1), 0);
+    EXPECT_NE(std::count(picks.begin(), picks.end(), Song3), 0);
+}
+
+TEST_F(MusicPlaylist, StartResumesTheSavedTrackAndMovesOnInOrder)
+{
+    save.CurrMusicItemID = Song2;
+    ZKMusicPlaylist::Start();
+    EXPECT_EQ(Playing(), "Sound/BGM/Ingame");
+    EXPECT_EQ(m->GetCurrentTrack()->duration, ZKSoundManager::mc_FadeInOutBGMTime) << "with a fade";
+    save.CurrMusicItemID = Song3;
+    ZKMusicPlaylist::Start();
+    EXPECT_EQ(Playing(), "Sound/BGM/Ingame") << "only the first start counts";
+    Advance();
+    EXPECT_EQ(Playing(), "Sound/BGM/Pvp");
+    EXPECT_EQ(save.CurrMusicItemID, Song3) << "the current track is saved";
+    Advance();
+    EXPECT_EQ(Playing(), "Sound/BGM/Lobby");
+    EXPECT_EQ(save.CurrMusicItemID, Song1);
+}
+
+TEST_F(MusicPlaylist, ATrackPlaysToItsEndAndNothingMovesWhilePaused)
+{
+    save.CurrMusicItemID = Song1;
+    ZKMusicPlaylist::Start();
+    Step(30 * 60);
+    ZKMusicPlaylist::Update();
+    EXPECT_EQ(Playing(), "Sound/BGM/Lobby") << "an owned track is no preview";
+    ZKAppEnvironment::SetPaused(true);
+    Advance();
+    EXPECT_EQ(Playing(), "Sound/BGM/Lobby");
+    ZKAppEnvironment::SetPaused(false);
+    ZKMusicPlaylist::Update();
+    EXPECT_EQ(Playing(), "Sound/BGM/Ingame");
+}
+
+TEST_F(MusicPlaylist, APreviewStopsAtThirtySecondsAndTheListGoesOnWithAFade)
+{
+    save.UseMusicItemIDList = {Song1, Song2};
+    save.OwnedMusic = {Song1, Song2};
+    ZKMusicPlaylist::Start();
+    ZKMusicPlaylist::PlayTrack(Song3);
+    EXPECT_TRUE(ZKMusicPlaylist::IsPreview());
+    EXPECT_EQ(Playing(), "Sound/BGM/Pvp");
+    EXPECT_EQ(save.CurrMusicItemID, Song3) << "a preview is stored too";
+    EXPECT_EQ(m->GetCurrentTrack()->duration, ZKSoundManager::mc_MinFadeInOutBGMTime);
+    Step(30 * 60 - 2);
+    ZKMusicPlaylist::Update();
+    EXPECT_EQ(Playing(), "Sound/BGM/Pvp");
+    EXPECT_NEAR(ZKMusicPlaylist::GetPlaybackTime(), 30.0f, 0.05f);
+    EXPECT_FLOAT_EQ(ZKMusicPlaylist::GetTotalTime(), 40.0f);
+    Step(3);
+    ZKMusicPlaylist::Update();
+    EXPECT_EQ(Playing(), "Sound/BGM/Lobby") << "the preview is not in the list: its first entry";
+    EXPECT_FALSE(ZKMusicPlaylist::IsPreview());
+    EXPECT_EQ(m->GetCurrentTrack()->duration, ZKSoundManager::mc_FadeInOutBGMTime);
+}
+
+TEST_F(MusicPlaylist, AnIdThatIsNoMusicPlaysNothingAndAnEmptyListStaysQuiet)
+{
+    save.CurrMusicItemID = Song1;
+    ZKMusicPlaylist::Start();
+    const int marks = save.WriteMarks;
+    ZKMusicPlaylist::PlayTrack(1501); // a weapon
+    EXPECT_EQ(Playing(), "Sound/BGM/Lobby");
+    EXPECT_EQ(save.CurrMusicItemID, Song1);
+    EXPECT_EQ(save.WriteMarks, marks);
+
+    save.UseMusicItemIDList.clear();
+    m->StopBGM();
+    ZKMusicPlaylist::Update();
+    EXPECT_EQ(Playing(), "");
+    EXPECT_EQ(ZKMusicPlaylist::PickRandom(), 0u);
+}
+} // namespace

@@ -1,0 +1,106 @@
+// The game's sound through SDL2_mixer on SDL's file-writing audio driver:
+// booted to the field, which starts its music, then a click.
+#include "ZKAppContext.h"
+#include "ZKAppView.h"
+#include "ZKHeadlessBoot.h"
+#include "ZKMusicPlaylist.h"
+#include "ZKSoundManager.h"
+#include "ZKSoundUIPlayer.h"
+
+#include "engine-sdl/SdlAudioDevice.h"
+#include "engine/HeadlessPlatform.h"
+#include "engine/PlatformLoop.h"
+#include "engine/World.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+namespace
+{
+constexpr size_t BytesPerSecond = 44100 * 2 * 2; // the mixer's 16-bit stereo
+
+double Rms(const std::vector<char>& bytes, size_t from, size_t to)
+{
+    double sum = 0;
+    size_t n = 0;
+    for (size_t at = from & ~size_t{1}; at + 1 < to && at + 1 < bytes.size(); at += 2, ++n)
+    {
+        const auto s =
+            static_cast<int16_t>(static_cast<uint8_t>(bytes[at]) | static_cast<uint8_t>(bytes[at + 1]) << 8);
+        sum += static_cast<double>(s) * s;
+    }
+    return n ? std::sqrt(sum / static_cast<double>(n)) : 0.0;
+}
+
+TEST(SoundDiskDriver, TheFieldMusicAndAClickAreWrittenAsSound)
+{
+    const auto folder = std::filesystem::temp_directory_path() / "zk-sound-disk";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    const auto out = folder / "out.raw";
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", out.c_str(), 1);
+    // Buffers a millisecond apart: the file fills faster than it would play.
+    setenv("SDL_DISKAUDIODELAY", "1", 1);
+
+    engine::World world;
+    engine::HeadlessPlatform platform;
+    ZKHeadlessBoot::Prepare(world, platform, folder / "data");
+    ZKAppContext::Get().SoundFolder = ZK_BUILD_ASSETS_DIR;
+    auto device = engine::SdlAudioDevice::Create();
+    ASSERT_TRUE(device.ok()) << device.error().ToString();
+    world.SetAudioDevice(std::move(*device));
+    const auto size = [&out]
+    {
+        std::error_code ec;
+        const auto n = std::filesystem::file_size(out, ec);
+        return ec ? size_t{0} : static_cast<size_t>(n);
+    };
+    size_t clickAt = 0;
+    {
+        engine::PlatformLoop loop(world, platform);
+        ZKAppView view(world, loop);
+        ZKSceneFrameworkManager* m = ZKHeadlessBoot::Start(world);
+        int frames = 0;
+        for (; frames < 600 && !ZKHeadlessBoot::IsInField(m); ++frames)
+            world.RunFrame(1.0 / 60.0);
+        ASSERT_TRUE(ZKHeadlessBoot::IsInField(m));
+        ASSERT_NE(ZKSoundManager::Instance(), nullptr);
+        ASSERT_TRUE(ZKSoundManager::Instance()->IsPlayingBgm()) << "the field starts the music";
+        EXPECT_EQ(ZKSoundManager::Instance()->GetCurrentTrack()->name, "Sound/BGM/Lobby");
+        // Past the music's fade-in, then a click.
+        for (int i = 0; i < 200; ++i)
+            world.RunFrame(1.0 / 60.0);
+        auto* click = world.CreateObject("Click")->AddComponent<ZKSoundUIPlayer>();
+        click->SetSoundID(9101);
+        clickAt = size();
+        click->Play();
+        // Frames until a second more has been written (no sleep: the frames are the wait).
+        for (int i = 0; i < 5'000'000 && size() < clickAt + BytesPerSecond; ++i)
+            world.RunFrame(1.0 / 60.0);
+        ASSERT_GE(size(), clickAt + BytesPerSecond);
+        world.SetAudioDevice(nullptr);
+        ZKHeadlessBoot::Release();
+    }
+
+    std::ifstream in(out, std::ios::binary);
+    const std::vector<char> bytes(std::istreambuf_iterator<char>(in), {});
+    ASSERT_GE(bytes.size(), clickAt + BytesPerSecond);
+    // The mixer runs at most a buffer ahead, so the click lies in the first
+    // quarter second from where the file stood when it was asked for.
+    const double click = Rms(bytes, clickAt, clickAt + BytesPerSecond / 4);
+    const double music = Rms(bytes, clickAt + BytesPerSecond / 2, clickAt + BytesPerSecond);
+    EXPECT_GT(music, 300.0) << "the music sounds";
+    EXPECT_GT(click, music) << "the click stands out above the music";
+    std::filesystem::remove_all(folder);
+    unsetenv("SDL_AUDIODRIVER");
+    unsetenv("SDL_DISKAUDIOFILE");
+    unsetenv("SDL_DISKAUDIODELAY");
+}
+} // namespace
