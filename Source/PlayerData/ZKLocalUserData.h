@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ZKCount.h"
 #include "ZKSaveJson.h"
 
 #include <algorithm>
@@ -113,12 +114,7 @@ struct ZKLocalUserData
         v("OnlyonePurchase01", OnlyonePurchase01);
     }
 
-    // Additions stop at the largest count instead of wrapping into a debt;
-    // no count goes below 0.
-    static int32_t Clamped(int64_t value)
-    {
-        return static_cast<int32_t>(std::clamp<int64_t>(value, 0, std::numeric_limits<int32_t>::max()));
-    }
+    static int32_t Clamped(int64_t value) { return ZKClampedCount(value); }
     void AddGold(int32_t n) { Gold = Clamped(int64_t{Gold} + n); }
     void SpendGold(int32_t n) { Gold = Clamped(int64_t{Gold} - n); }
     void SpendChocolate(int32_t n) { Chocolate = Clamped(int64_t{Chocolate} - n); }
