@@ -18,11 +18,11 @@ ZKLocalData_Account BigAccount()
 {
     ZKLocalData_Account account;
     account.UserData.UserID = "bench-user";
-    for (int32_t i = 0; i < 1000; ++i)
+    for (int32_t i = 0; i < 600; ++i)
         account.MailData.AddItem({i + 1, 1, 1767139200 + i, 604800, 30, std::to_string(1100 + i), true, {}});
-    for (int64_t i = 0; i < 800; ++i)
+    for (int64_t i = 0; i < 400; ++i)
         account.SNSData.AddItem({i + 1, 1, i, -i, 1767000000 + i, 1767000001 + i, false, {}});
-    for (uint32_t i = 0; i < 300; ++i)
+    for (uint32_t i = 0; i < 150; ++i)
     {
         ZKLocalAlbumData album{3000 + i, 1001, 2001, 0, 1.25f, -0.5f, {}, {}};
         for (uint32_t d = 0; d < 4; ++d)
@@ -30,8 +30,14 @@ ZKLocalData_Account BigAccount()
         account.AlbumCollectionData.AddAlbum(std::move(album));
     }
     while (ZKSaveJson::Write(account).size() < 200 * 1024)
-        account.AchievementData.AchievementDataList.push_back(
-            {static_cast<uint32_t>(account.AchievementData.AchievementDataList.size()), 1, 2, 3, false, {}});
+        for (int n = 0; n < 100; ++n)
+            account.AchievementData.AchievementDataList.push_back(
+                {static_cast<uint32_t>(account.AchievementData.AchievementDataList.size()),
+                 1,
+                 2,
+                 3,
+                 false,
+                 {}});
     return account;
 }
 
@@ -51,6 +57,7 @@ fs::path Folder()
 
 void Json(benchmark::State& state)
 {
+    (void)Account(); // built before the clock runs
     size_t size = 0;
     for (auto _ : state)
         size = ZKSaveJson::Write(Account()).size();
@@ -110,7 +117,7 @@ void Read(benchmark::State& state)
     {
         ZKLocalDataManager manager(BenchSettings());
         manager.LoadAll();
-        if (manager.Account.MailData.MailCount() != 1000)
+        if (manager.Account.MailData.MailCount() != 600)
             state.SkipWithError("read failed");
     }
 }
