@@ -9,13 +9,13 @@ namespace
 {
 using Failure = ZKSaveJsonReader::Failure;
 
-template <class T> void ReadInteger(const ZKJson& json, T& value, const std::string& path)
+template <class T> void ReadInteger(const ZKJson& json, T& value, const ZKSaveJsonReader::Path& path)
 {
     if (json.is_number_unsigned())
     {
         const uint64_t v = json.get<uint64_t>();
         if (v > static_cast<uint64_t>(std::numeric_limits<T>::max()))
-            throw Failure{path, "number out of range"};
+            throw Failure{path.ToString(), "number out of range"};
         value = static_cast<T>(v);
         return;
     }
@@ -24,13 +24,23 @@ template <class T> void ReadInteger(const ZKJson& json, T& value, const std::str
         const int64_t v = json.get<int64_t>();
         if (v < static_cast<int64_t>(std::numeric_limits<T>::min()) ||
             (v > 0 && static_cast<uint64_t>(v) > static_cast<uint64_t>(std::numeric_limits<T>::max())))
-            throw Failure{path, "number out of range"};
+            throw Failure{path.ToString(), "number out of range"};
         value = static_cast<T>(v);
         return;
     }
-    throw Failure{path, "expected an integer"};
+    throw Failure{path.ToString(), "expected an integer"};
 }
 } // namespace
+
+std::string ZKSaveJsonReader::Path::ToString() const
+{
+    std::string out = parent ? parent->ToString() : std::string();
+    if (isIndex)
+        return out + "[" + std::to_string(index) + "]";
+    if (!out.empty() && !name.empty())
+        out += '.';
+    return out.append(name);
+}
 
 ZKJson ZKSaveJsonWriter::ToJson(float value)
 {
@@ -45,42 +55,42 @@ ZKJson ZKSaveJsonWriter::ToJson(float value)
     return std::strtod(text, nullptr);
 }
 
-void ZKSaveJsonReader::FromJson(const ZKJson& json, bool& value, const std::string& path)
+void ZKSaveJsonReader::FromJson(const ZKJson& json, bool& value, const Path& path)
 {
     if (!json.is_boolean())
-        throw Failure{path, "expected true or false"};
+        throw Failure{path.ToString(), "expected true or false"};
     value = json.get<bool>();
 }
 
-void ZKSaveJsonReader::FromJson(const ZKJson& json, int32_t& value, const std::string& path)
+void ZKSaveJsonReader::FromJson(const ZKJson& json, int32_t& value, const Path& path)
 {
     ReadInteger(json, value, path);
 }
 
-void ZKSaveJsonReader::FromJson(const ZKJson& json, uint32_t& value, const std::string& path)
+void ZKSaveJsonReader::FromJson(const ZKJson& json, uint32_t& value, const Path& path)
 {
     ReadInteger(json, value, path);
 }
 
-void ZKSaveJsonReader::FromJson(const ZKJson& json, int64_t& value, const std::string& path)
+void ZKSaveJsonReader::FromJson(const ZKJson& json, int64_t& value, const Path& path)
 {
     ReadInteger(json, value, path);
 }
 
-void ZKSaveJsonReader::FromJson(const ZKJson& json, float& value, const std::string& path)
+void ZKSaveJsonReader::FromJson(const ZKJson& json, float& value, const Path& path)
 {
     if (!json.is_number())
-        throw Failure{path, "expected a number"};
+        throw Failure{path.ToString(), "expected a number"};
     const double v = json.get<double>();
     if (!(std::fabs(v) <= static_cast<double>(std::numeric_limits<float>::max())))
-        throw Failure{path, "number out of range"};
+        throw Failure{path.ToString(), "number out of range"};
     value = static_cast<float>(v);
 }
 
-void ZKSaveJsonReader::FromJson(const ZKJson& json, std::string& value, const std::string& path)
+void ZKSaveJsonReader::FromJson(const ZKJson& json, std::string& value, const Path& path)
 {
     if (!json.is_string())
-        throw Failure{path, "expected a text"};
+        throw Failure{path.ToString(), "expected a text"};
     value = json.get<std::string>();
 }
 

@@ -85,7 +85,18 @@ public:
         std::string message;
     };
 
-    ZKSaveJsonReader(const ZKJson& object, std::string path) : m_object(object), m_path(std::move(path)) {}
+    // Where a value sits ("MailData.MailItemList[1]"), spelled out only
+    // when a read fails.
+    struct Path
+    {
+        const Path* parent = nullptr;
+        std::string_view name;
+        size_t index = 0;
+        bool isIndex = false;
+        std::string ToString() const;
+    };
+
+    ZKSaveJsonReader(const ZKJson& object, const Path& path) : m_object(object), m_path(path) {}
 
     template <class T> void operator()(const char* name, T& value)
     {
@@ -93,13 +104,13 @@ public:
         if (it == m_object.end())
             return;
         ++m_known;
-        FromJson(*it, value, m_path.empty() ? std::string(name) : m_path + "." + name);
+        FromJson(*it, value, Path{&m_path, name, 0, false});
     }
 
-    template <ZKSaveRecord R> static void FromJson(const ZKJson& json, R& record, const std::string& path)
+    template <ZKSaveRecord R> static void FromJson(const ZKJson& json, R& record, const Path& path)
     {
         if (!json.is_object())
-            throw Failure{path, "expected an object"};
+            throw Failure{path.ToString(), "expected an object"};
         R fresh;
         ZKSaveJsonReader reader(json, path);
         fresh.Fields(reader);
@@ -113,22 +124,22 @@ public:
         }
         record = std::move(fresh);
     }
-    static void FromJson(const ZKJson& json, bool& value, const std::string& path);
-    static void FromJson(const ZKJson& json, int32_t& value, const std::string& path);
-    static void FromJson(const ZKJson& json, uint32_t& value, const std::string& path);
-    static void FromJson(const ZKJson& json, int64_t& value, const std::string& path);
-    static void FromJson(const ZKJson& json, float& value, const std::string& path);
-    static void FromJson(const ZKJson& json, std::string& value, const std::string& path);
-    template <class T> static void FromJson(const ZKJson& json, std::vector<T>& list, const std::string& path)
+    static void FromJson(const ZKJson& json, bool& value, const Path& path);
+    static void FromJson(const ZKJson& json, int32_t& value, const Path& path);
+    static void FromJson(const ZKJson& json, uint32_t& value, const Path& path);
+    static void FromJson(const ZKJson& json, int64_t& value, const Path& path);
+    static void FromJson(const ZKJson& json, float& value, const Path& path);
+    static void FromJson(const ZKJson& json, std::string& value, const Path& path);
+    template <class T> static void FromJson(const ZKJson& json, std::vector<T>& list, const Path& path)
     {
         if (!json.is_array())
-            throw Failure{path, "expected an array"};
+            throw Failure{path.ToString(), "expected an array"};
         std::vector<T> fresh;
         fresh.reserve(json.size());
         for (const ZKJson& element : json)
         {
             fresh.emplace_back();
-            FromJson(element, fresh.back(), path + "[" + std::to_string(fresh.size() - 1) + "]");
+            FromJson(element, fresh.back(), Path{&path, {}, fresh.size() - 1, true});
         }
         list = std::move(fresh);
     }
@@ -149,7 +160,7 @@ private:
     };
 
     const ZKJson& m_object;
-    std::string m_path;
+    const Path& m_path;
     size_t m_known = 0;
 };
 
@@ -175,7 +186,7 @@ public:
         try
         {
             R record;
-            ZKSaveJsonReader::FromJson(*json, record, {});
+            ZKSaveJsonReader::FromJson(*json, record, ZKSaveJsonReader::Path{});
             return record;
         }
         catch (const ZKSaveJsonReader::Failure& failure)
