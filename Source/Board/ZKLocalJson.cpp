@@ -1,140 +1,88 @@
 #include "ZKLocalJson.h"
 
-#include <charconv>
+#include <nlohmann/json.hpp>
+
+#include <set>
 
 namespace
 {
-class Cursor
+using Json = nlohmann::ordered_json;
+
+// The stored text is one flat object: lists of numbers one level down,
+// nothing deeper, and no name twice (the parsed object would keep only one).
+std::optional<Json> ParseFlat(std::string_view text)
 {
-public:
-    explicit Cursor(std::string_view text) : m_text(text) {}
+    bool refused = false;
+    std::set<std::string> names;
+    const Json::parser_callback_t check = [&](int depth, Json::parse_event_t event, Json& parsed)
+    {
+        if ((event == Json::parse_event_t::object_start && depth > 0) ||
+            (event == Json::parse_event_t::array_start && depth != 1) ||
+            (event == Json::parse_event_t::key && depth == 1 &&
+             !names.insert(parsed.get<std::string>()).second))
+            refused = true;
+        return !refused;
+    };
+    Json json = Json::parse(text.begin(), text.end(), check, /*allow_exceptions=*/false);
+    if (refused || json.is_discarded() || !json.is_object())
+        return std::nullopt;
+    return json;
+}
 
-    void SkipBlanks()
-    {
-        while (m_at < m_text.size() &&
-               (m_text[m_at] == ' ' || m_text[m_at] == '\n' || m_text[m_at] == '\r' || m_text[m_at] == '\t'))
-            ++m_at;
-    }
-    bool Take(char c)
-    {
-        SkipBlanks();
-        if (m_at < m_text.size() && m_text[m_at] == c)
-        {
-            ++m_at;
-            return true;
-        }
-        return false;
-    }
-    bool Peek(char c)
-    {
-        SkipBlanks();
-        return m_at < m_text.size() && m_text[m_at] == c;
-    }
-    // A name of letters and digits only: the records' names need no escapes.
-    std::optional<std::string_view> Name()
-    {
-        if (!Take('"'))
-            return std::nullopt;
-        const size_t start = m_at;
-        while (m_at < m_text.size() && m_text[m_at] != '"')
-        {
-            const char c = m_text[m_at];
-            if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_'))
-                return std::nullopt;
-            ++m_at;
-        }
-        if (m_at >= m_text.size())
-            return std::nullopt;
-        return m_text.substr(start, m_at++ - start);
-    }
-    std::optional<int64_t> Number(int64_t min, int64_t max)
-    {
-        SkipBlanks();
-        int64_t v = 0;
-        const char* first = m_text.data() + m_at;
-        const char* last = m_text.data() + m_text.size();
-        const auto [end, ec] = std::from_chars(first, last, v);
-        if (ec != std::errc() || v < min || v > max)
-            return std::nullopt;
-        m_at += static_cast<size_t>(end - first);
-        return v;
-    }
-    bool AtEnd()
-    {
-        SkipBlanks();
-        return m_at == m_text.size();
-    }
-
-private:
-    std::string_view m_text;
-    size_t m_at = 0;
-};
+std::optional<int64_t> Number(const Json& json, int64_t min, int64_t max)
+{
+    if (!json.is_number_integer())
+        return std::nullopt;
+    if (json.is_number_unsigned() && json.get<uint64_t>() > static_cast<uint64_t>(INT64_MAX))
+        return std::nullopt;
+    const int64_t v = json.get<int64_t>();
+    if (v < min || v > max)
+        return std::nullopt;
+    return v;
+}
 } // namespace
 
 std::string ZKLocalJson::Write(const std::vector<Field>& fields)
 {
-    std::string out = "{";
-    for (size_t i = 0; i < fields.size(); ++i)
-    {
-        const Field& f = fields[i];
-        out += (i ? ",\"" : "\"") + f.Name + "\":";
-        if (!f.IsList)
-        {
-            out += std::to_string(f.Value);
-            continue;
-        }
-        out += "[";
-        for (size_t k = 0; k < f.List.size(); ++k)
-            out += (k ? "," : "") + std::to_string(f.List[k]);
-        out += "]";
-    }
-    return out + "}";
+    Json out = Json::object();
+    for (const Field& f : fields)
+        out[f.Name] = f.IsList ? Json(f.List) : Json(f.Value);
+    return out.dump();
 }
 
 bool ZKLocalJson::Read(std::string_view text, std::vector<Field>& fields)
 {
     if (text.size() > MaxTextLength)
         return false;
-    Cursor in(text);
-    if (!in.Take('{'))
+    const std::optional<Json> json = ParseFlat(text);
+    if (!json)
         return false;
-    std::vector<bool> seen(fields.size(), false);
-    bool first = true;
-    while (!in.Take('}'))
+    for (const auto& [name, value] : json->items())
     {
-        if (!first && !in.Take(','))
-            return false;
-        first = false;
-        const auto name = in.Name();
-        if (!name || !in.Take(':'))
-            return false;
         size_t i = 0;
-        while (i < fields.size() && fields[i].Name != *name)
+        while (i < fields.size() && fields[i].Name != name)
             ++i;
-        if (i == fields.size() || seen[i])
+        if (i == fields.size())
             return false;
-        seen[i] = true;
         Field& f = fields[i];
         if (!f.IsList)
         {
-            const auto v = in.Number(f.Min, f.Max);
+            const auto v = Number(value, f.Min, f.Max);
             if (!v)
                 return false;
             f.Value = *v;
             continue;
         }
-        if (!in.Take('['))
+        if (!value.is_array() || value.size() > f.MaxCount)
             return false;
         f.List.clear();
-        while (!in.Take(']'))
+        for (const Json& element : value)
         {
-            if (!f.List.empty() && !in.Take(','))
-                return false;
-            const auto v = in.Number(f.Min, f.Max);
-            if (!v || f.List.size() >= f.MaxCount)
+            const auto v = Number(element, f.Min, f.Max);
+            if (!v)
                 return false;
             f.List.push_back(*v);
         }
     }
-    return in.AtEnd();
+    return true;
 }

@@ -2,7 +2,8 @@
 
 #include "engine/Log.h"
 
-#include <cstdio>
+#include <nlohmann/json.hpp>
+
 #include <fstream>
 #include <system_error>
 
@@ -14,40 +15,10 @@ std::shared_ptr<ZKAnalytics::Sink>& CurrentSink()
     return sink;
 }
 
+// Text bytes that are not UTF-8 become U+FFFD, so every line stays JSON.
 void AppendJsonString(std::string& out, std::string_view text)
 {
-    out += '"';
-    for (const char c : text)
-    {
-        switch (c)
-        {
-        case '"':
-            out += "\\\"";
-            break;
-        case '\\':
-            out += "\\\\";
-            break;
-        case '\n':
-            out += "\\n";
-            break;
-        case '\r':
-            out += "\\r";
-            break;
-        case '\t':
-            out += "\\t";
-            break;
-        default:
-            if (static_cast<unsigned char>(c) < 0x20)
-            {
-                char buffer[8];
-                std::snprintf(buffer, sizeof buffer, "\\u%04x", static_cast<unsigned>(c));
-                out += buffer;
-            }
-            else
-                out += c; // UTF-8 passes through unchanged
-        }
-    }
-    out += '"';
+    out += nlohmann::json(std::string(text)).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 } // namespace
 

@@ -1,8 +1,9 @@
 #include "ZKSimJsonWriter.h"
 
+#include <nlohmann/json.hpp>
+
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 
 void ZKSimJsonWriter::BeforeValue()
 {
@@ -57,42 +58,11 @@ ZKSimJsonWriter& ZKSimJsonWriter::Key(std::string_view name)
     return *this;
 }
 
+// Text bytes that are not UTF-8 become U+FFFD, so the report stays JSON.
 ZKSimJsonWriter& ZKSimJsonWriter::String(std::string_view text)
 {
     BeforeValue();
-    m_out += '"';
-    for (const char c : text)
-    {
-        const auto u = static_cast<unsigned char>(c);
-        switch (c)
-        {
-        case '"':
-            m_out += "\\\"";
-            break;
-        case '\\':
-            m_out += "\\\\";
-            break;
-        case '\n':
-            m_out += "\\n";
-            break;
-        case '\r':
-            m_out += "\\r";
-            break;
-        case '\t':
-            m_out += "\\t";
-            break;
-        default:
-            if (u < 0x20)
-            {
-                char esc[8];
-                std::snprintf(esc, sizeof esc, "\\u%04x", u);
-                m_out += esc;
-            }
-            else
-                m_out += c;
-        }
-    }
-    m_out += '"';
+    m_out += nlohmann::json(std::string(text)).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     return *this;
 }
 
@@ -110,6 +80,8 @@ ZKSimJsonWriter& ZKSimJsonWriter::UInt(uint64_t value)
     return *this;
 }
 
+// Not through the library: it writes a whole double as "1.0", the report's
+// readers and golden files have "1".
 ZKSimJsonWriter& ZKSimJsonWriter::Number(double value)
 {
     BeforeValue();

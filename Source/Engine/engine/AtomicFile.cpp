@@ -2,7 +2,6 @@
 
 #include <atomic>
 #include <cerrno>
-#include <fcntl.h>
 #include <string>
 #include <system_error>
 #include <unistd.h>
@@ -16,51 +15,46 @@ namespace fs = std::filesystem;
 
 Error FileError(const fs::path& path, const std::string& what, const std::error_code& ec)
 {
-    return MakeError(what + ": " + ec.message(), path.string());
+    const bool full = ec == std::errc::no_space_on_device || ec.value() == EDQUOT;
+    return MakeError(what + ": " + (full ? "Disk full (" + ec.message() + ")" : ec.message()), path.string());
 }
 
-std::error_code LastError()
-{
-    return std::error_code(errno, std::generic_category());
-}
-
-// Closes the descriptor and removes the temporary file unless released.
+// Closes the handle and removes the temporary file unless released.
 class TempFile final
 {
 public:
-    explicit TempFile(fs::path path) : m_path(std::move(path)) {}
+    TempFile(FileStore& store, fs::path path) : m_store(store), m_path(std::move(path)) {}
     TempFile(const TempFile&) = delete;
     TempFile& operator=(const TempFile&) = delete;
     ~TempFile()
     {
-        Close();
+        (void)Close();
         if (!m_released)
-        {
-            std::error_code ec;
-            fs::remove(m_path, ec);
-        }
+            m_store.Remove(m_path);
     }
 
-    bool Open()
+    std::error_code Open()
     {
-        m_fd = ::open(m_path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-        return m_fd >= 0;
+        const std::error_code ec = m_store.OpenNew(m_path, m_handle);
+        m_open = !ec;
+        return ec;
     }
-    int Fd() const { return m_fd; }
-    bool Close()
+    FileStore::Handle Handle() const { return m_handle; }
+    std::error_code Close()
     {
-        if (m_fd < 0)
-            return true;
-        const bool ok = ::close(m_fd) == 0;
-        m_fd = -1;
-        return ok;
+        if (!m_open)
+            return {};
+        m_open = false;
+        return m_store.Close(m_handle);
     }
     void Release() { m_released = true; }
     const fs::path& Path() const { return m_path; }
 
 private:
+    FileStore& m_store;
     fs::path m_path;
-    int m_fd = -1;
+    FileStore::Handle m_handle = -1;
+    bool m_open = false;
     bool m_released = false;
 };
 
@@ -73,63 +67,49 @@ fs::path TempPathFor(const fs::path& target)
     return temp;
 }
 
-bool WriteAll(int fd, std::span<const uint8_t> bytes)
+std::error_code WriteAll(FileStore& store, FileStore::Handle handle, std::span<const uint8_t> bytes)
 {
     size_t done = 0;
     while (done < bytes.size())
     {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0)
-        {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        done += static_cast<size_t>(n);
+        size_t written = 0;
+        if (const std::error_code ec = store.Write(handle, bytes.subspan(done), written))
+            return ec;
+        if (written == 0)
+            return std::make_error_code(std::errc::io_error); // no progress: do not spin
+        done += written;
     }
-    return true;
-}
-
-// Makes the rename itself survive a power cut.
-void SyncFolderOf(const fs::path& path)
-{
-    fs::path folder = path.parent_path();
-    if (folder.empty())
-        folder = ".";
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0)
-    {
-        ::fsync(fd);
-        ::close(fd);
-    }
+    return {};
 }
 } // namespace
 
-Status AtomicFile::Write(const fs::path& file, std::span<const uint8_t> bytes, MissingFolder missing)
+Status AtomicFile::Write(FileStore& store, const fs::path& file, std::span<const uint8_t> bytes,
+                         MissingFolder missing)
 {
     if (missing == MissingFolder::Create && file.has_parent_path())
     {
-        std::error_code ec;
-        fs::create_directories(file.parent_path(), ec);
-        if (ec)
+        if (const std::error_code ec = store.CreateFolders(file.parent_path()))
             return FileError(file.parent_path(), "cannot create folder", ec);
     }
-    TempFile temp(TempPathFor(file));
-    if (!temp.Open())
-        return FileError(temp.Path(), "cannot create temporary file", LastError());
-    if (!WriteAll(temp.Fd(), bytes))
-        return FileError(temp.Path(), "cannot write", LastError());
-    if (::fsync(temp.Fd()) != 0)
-        return FileError(temp.Path(), "cannot flush", LastError());
-    if (!temp.Close())
-        return FileError(temp.Path(), "cannot close", LastError());
-    std::error_code ec;
-    fs::rename(temp.Path(), file, ec);
-    if (ec)
+    TempFile temp(store, TempPathFor(file));
+    if (const std::error_code ec = temp.Open())
+        return FileError(temp.Path(), "cannot create temporary file", ec);
+    if (const std::error_code ec = WriteAll(store, temp.Handle(), bytes))
+        return FileError(temp.Path(), "cannot write", ec);
+    if (const std::error_code ec = store.Flush(temp.Handle()))
+        return FileError(temp.Path(), "cannot flush", ec);
+    if (const std::error_code ec = temp.Close())
+        return FileError(temp.Path(), "cannot close", ec);
+    if (const std::error_code ec = store.Rename(temp.Path(), file))
         return FileError(file, "cannot replace", ec);
     temp.Release();
-    SyncFolderOf(file);
+    store.FlushFolder(file.parent_path());
     return {};
+}
+
+Status AtomicFile::Write(const fs::path& file, std::span<const uint8_t> bytes, MissingFolder missing)
+{
+    return Write(FileStore::Disk(), file, bytes, missing);
 }
 
 Status AtomicFile::Write(const fs::path& file, std::string_view bytes, MissingFolder missing)

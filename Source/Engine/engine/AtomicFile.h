@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/FileStore.h"
 #include "engine/Result.h"
 
 #include <cstdint>
@@ -26,6 +27,10 @@ public:
     static Status Write(const std::filesystem::path& file, std::span<const uint8_t> bytes,
                         MissingFolder missing = MissingFolder::Create);
     static Status Write(const std::filesystem::path& file, std::string_view bytes,
+                        MissingFolder missing = MissingFolder::Create);
+    // The same through the given store. A full storage gives a message that
+    // holds "Disk full", so callers can tell it from other failures.
+    static Status Write(FileStore& store, const std::filesystem::path& file, std::span<const uint8_t> bytes,
                         MissingFolder missing = MissingFolder::Create);
 };
 

@@ -1,0 +1,238 @@
+#include "ZKLocalDataManager.h"
+
+#include "ZKAnalytics.h"
+#include "ZKSecurityKeys.h"
+
+#include "engine/AtomicFile.h"
+#include "engine/Log.h"
+
+#include <chrono>
+#include <ctime>
+#include <exception>
+
+namespace
+{
+namespace fs = std::filesystem;
+
+struct FileName
+{
+    const char* folder;
+    const char* name;
+};
+constexpr FileName FileNames[] = {{"Saves", "userdb"}, {"MMRank", "rank"}, {"PvpRank", "pvprank"}};
+constexpr const char* Extension = ".mwa";
+
+std::string Stamp(int64_t unixSeconds)
+{
+    const std::time_t t = static_cast<std::time_t>(unixSeconds);
+    std::tm utc{};
+    gmtime_r(&t, &utc);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &utc);
+    return text;
+}
+} // namespace
+
+ZKLocalDataManager::ZKLocalDataManager(Settings settings) : m_settings(std::move(settings))
+{
+    if (!m_settings.Store)
+        m_settings.Store = &engine::FileStore::Disk();
+    if (!m_settings.UnixNow)
+        m_settings.UnixNow = []
+        {
+            return static_cast<int64_t>(std::chrono::duration_cast<std::chrono::seconds>(
+                                            std::chrono::system_clock::now().time_since_epoch())
+                                            .count());
+        };
+}
+
+fs::path ZKLocalDataManager::FolderPath(SaveFile file) const
+{
+    return m_settings.DataFolder / FileNames[static_cast<size_t>(file)].folder;
+}
+
+fs::path ZKLocalDataManager::FilePath(SaveFile file) const
+{
+    const FileName& n = FileNames[static_cast<size_t>(file)];
+    return FolderPath(file) / (std::string(n.name) + Extension);
+}
+
+void ZKLocalDataManager::Init()
+{
+    for (SaveFile file : {SaveFile::Account, SaveFile::MMRank, SaveFile::PvpRank})
+        if (const std::error_code ec = m_settings.Store->CreateFolders(FolderPath(file)))
+            engine::Log::Warning("save folder " + FolderPath(file).string() + ": " + ec.message());
+    Account.SetDefault();
+    MMRank.SetDefault();
+    PvpRank.SetDefault();
+}
+
+void ZKLocalDataManager::ClearFlags()
+{
+    m_accountDirty = m_mmRankDirty = m_pvpRankDirty = false;
+    m_accountUnreadable = m_diskFull = m_saveError = false;
+    Account.Clear();
+    MMRank.Clear();
+    PvpRank.Clear();
+}
+
+void ZKLocalDataManager::Update()
+{
+    WriteIfDirty(m_accountDirty, SaveFile::Account, Account);
+    WriteIfDirty(m_mmRankDirty, SaveFile::MMRank, MMRank);
+    WriteIfDirty(m_pvpRankDirty, SaveFile::PvpRank, PvpRank);
+}
+
+void ZKLocalDataManager::Release()
+{
+    Update();
+    if (m_accountDirty || m_mmRankDirty || m_pvpRankDirty)
+        engine::Log::Error("saves: changes not written at shutdown");
+    ClearFlags();
+}
+
+template <ZKSaveRecord R> bool ZKLocalDataManager::WriteIfDirty(bool& dirty, SaveFile file, const R& record)
+{
+    if (!dirty || m_saveError || m_diskFull || m_held[static_cast<size_t>(file)])
+        return false;
+    const fs::path path = FilePath(file);
+    std::vector<uint8_t> bytes;
+    try
+    {
+        bytes = Encode(record, ZKSecurityKeys::Current().NumericKey);
+    }
+    catch (const std::exception& e)
+    {
+        // Stays dirty: the change is still written by the next good write.
+        ReportWriteFailure(file, "SerializationException", e.what());
+        return false;
+    }
+    const engine::Status written = engine::AtomicFile::Write(*m_settings.Store, path, bytes);
+    if (!written)
+    {
+        const std::string message = written.error().ToString();
+        ReportWriteFailure(file, "IOException", message);
+        if (message.find("Disk full") != std::string::npos)
+            m_diskFull = true;
+        else
+            m_saveError = true;
+        return false;
+    }
+    dirty = false;
+    return true;
+}
+
+void ZKLocalDataManager::ReportWriteFailure(SaveFile file, const std::string& exception,
+                                            const std::string& message)
+{
+    const ZKSaveReportInfo& r = m_settings.Report;
+    ZKAnalytics::Parameters parameters;
+    if (exception == "IOException")
+        parameters.emplace_back("UserID", Account.UserData.UserID);
+    parameters.insert(parameters.end(), {{"Version", r.Version},
+                                         {"InstallerName", r.InstallerName},
+                                         {"InstallMode", r.InstallMode},
+                                         {"Permission", r.Permission ? "True" : "False"},
+                                         {"Exception", exception},
+                                         {"Message", message},
+                                         {"SavePath", FilePath(file).string()},
+                                         {"DeviceModel", r.DeviceModel}});
+    engine::Log::Error("save " + FilePath(file).string() + " not written: " + message);
+    ZKAnalytics::LogEvent("dev_SaveLocalDataError", parameters);
+}
+
+void ZKLocalDataManager::ReportLoadFailure(SaveFile file, const std::string& exception,
+                                           const std::string& message)
+{
+    const ZKSaveReportInfo& r = m_settings.Report;
+    engine::Log::Error("save " + FilePath(file).string() + " unreadable: " + message);
+    ZKAnalytics::LogEvent("dev_LoadLocalDataError", {{"Version", r.Version},
+                                                     {"InstallerName", r.InstallerName},
+                                                     {"InstallMode", r.InstallMode},
+                                                     {"Permission", r.Permission ? "True" : "False"},
+                                                     {"Exception", exception},
+                                                     {"Path", FilePath(file).string()},
+                                                     {"Message", message}});
+}
+
+void ZKLocalDataManager::MoveAside(SaveFile file)
+{
+    const size_t index = static_cast<size_t>(file);
+    const fs::path path = FilePath(file);
+    fs::path aside = path;
+    aside += ".unreadable-" + Stamp(m_settings.UnixNow());
+    for (int n = 2; m_settings.Store->Exists(aside) && n < 100; ++n)
+    {
+        aside = path;
+        aside += ".unreadable-" + Stamp(m_settings.UnixNow()) + "-" + std::to_string(n);
+    }
+    if (const std::error_code ec = m_settings.Store->Rename(path, aside))
+    {
+        m_held[index] = true;
+        engine::Log::Error("save " + path.string() + " kept in place, not moved aside: " + ec.message() +
+                           "; it will not be overwritten");
+        return;
+    }
+    m_settings.Store->FlushFolder(path.parent_path());
+    m_movedAside[index] = aside;
+    engine::Log::Warning("save " + path.string() + " moved aside to " + aside.string());
+}
+
+// True when a record was read into `record`. A missing file is the only
+// quiet outcome; every other failure is reported and the file moved aside.
+template <ZKSaveRecord R> bool ZKLocalDataManager::Load(SaveFile file, R& record)
+{
+    std::vector<uint8_t> bytes;
+    const std::error_code ec = m_settings.Store->ReadAll(FilePath(file), m_settings.MaxFileBytes, bytes);
+    if (ec == std::errc::no_such_file_or_directory)
+        return false;
+    std::string exception, message;
+    if (ec == std::errc::file_too_large)
+    {
+        exception = "FormatException";
+        message = "larger than " + std::to_string(m_settings.MaxFileBytes) + " bytes";
+    }
+    else if (ec)
+    {
+        exception = "IOException";
+        message = ec.message();
+    }
+    else
+    {
+        engine::Result<R> read = Decode<R>(bytes, ZKSecurityKeys::Current().NumericKey);
+        if (read)
+        {
+            record = std::move(read.value());
+            return true;
+        }
+        exception = "FormatException";
+        message = read.error().ToString();
+    }
+    ReportLoadFailure(file, exception, message);
+    MoveAside(file);
+    if (file == SaveFile::Account)
+        m_accountUnreadable = true;
+    return false;
+}
+
+void ZKLocalDataManager::LoadAll()
+{
+    m_movedAside[0].clear();
+    m_movedAside[1].clear();
+    m_movedAside[2].clear();
+    Account.Clear();
+    Load(SaveFile::Account, Account);
+    if (m_accountUnreadable)
+    {
+        // The file is kept aside; the player is told before a new account
+        // is made, and that account is written to a fresh file.
+        ClearFlags();
+        m_accountUnreadable = true;
+    }
+    MMRank.Clear();
+    if (Load(SaveFile::MMRank, MMRank))
+        MMRank.AfterLoad();
+    PvpRank.Clear();
+    if (Load(SaveFile::PvpRank, PvpRank))
+        PvpRank.AfterLoad();
+}
