@@ -15,7 +15,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <algorithm>
 #include <cstdlib>
+#include <string>
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -40,7 +43,8 @@ double Rms(const std::vector<char>& bytes, size_t from, size_t to)
 
 TEST(SoundDiskDriver, TheFieldMusicAndAClickAreWrittenAsSound)
 {
-    const auto folder = std::filesystem::temp_directory_path() / "zk-sound-disk";
+    // Its own folder: another checkout's tests may run beside this one.
+    const auto folder = std::filesystem::temp_directory_path() / ("zk-sound-disk-" + std::to_string(getpid()));
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     const auto out = folder / "out.raw";
@@ -62,7 +66,15 @@ TEST(SoundDiskDriver, TheFieldMusicAndAClickAreWrittenAsSound)
         const auto n = std::filesystem::file_size(out, ec);
         return ec ? size_t{0} : static_cast<size_t>(n);
     };
-    size_t clickAt = 0;
+    // Frames until `bytes` more have been written (no sleep: the frames are the wait).
+    const auto runUntilWritten = [&](size_t bytes)
+    {
+        const size_t from = size();
+        for (int i = 0; i < 5'000'000 && size() < from + bytes; ++i)
+            world.RunFrame(1.0 / 60.0);
+        return size() >= from + bytes;
+    };
+    size_t musicAt = 0, quietAt = 0;
     {
         engine::PlatformLoop loop(world, platform);
         ZKAppView view(world, loop);
@@ -74,30 +86,35 @@ TEST(SoundDiskDriver, TheFieldMusicAndAClickAreWrittenAsSound)
         ASSERT_NE(ZKSoundManager::Instance(), nullptr);
         ASSERT_TRUE(ZKSoundManager::Instance()->IsPlayingBgm()) << "the field starts the music";
         EXPECT_EQ(ZKSoundManager::Instance()->GetCurrentTrack()->name, "Sound/BGM/Lobby");
-        // Past the music's fade-in, then a click.
+        // Past the music's fade-in, then half a second of music.
         for (int i = 0; i < 200; ++i)
             world.RunFrame(1.0 / 60.0);
+        musicAt = size();
+        ASSERT_TRUE(runUntilWritten(BytesPerSecond / 2));
+        // The music stops; the mixer runs at most a buffer ahead, so a quarter
+        // second later the file is quiet, and whatever sounds after the click
+        // is the click, wherever the mixer's thread put it.
+        ZKSoundManager::Instance()->StopBGM();
+        ASSERT_TRUE(runUntilWritten(BytesPerSecond / 4));
+        quietAt = size();
         auto* click = world.CreateObject("Click")->AddComponent<ZKSoundUIPlayer>();
         click->SetSoundID(9101);
-        clickAt = size();
         click->Play();
-        // Frames until a second more has been written (no sleep: the frames are the wait).
-        for (int i = 0; i < 5'000'000 && size() < clickAt + BytesPerSecond; ++i)
-            world.RunFrame(1.0 / 60.0);
-        ASSERT_GE(size(), clickAt + BytesPerSecond);
+        ASSERT_TRUE(runUntilWritten(BytesPerSecond));
         world.SetAudioDevice(nullptr);
         ZKHeadlessBoot::Release();
     }
 
     std::ifstream in(out, std::ios::binary);
     const std::vector<char> bytes(std::istreambuf_iterator<char>(in), {});
-    ASSERT_GE(bytes.size(), clickAt + BytesPerSecond);
-    // The mixer runs at most a buffer ahead, so the click lies in the first
-    // quarter second from where the file stood when it was asked for.
-    const double click = Rms(bytes, clickAt, clickAt + BytesPerSecond / 4);
-    const double music = Rms(bytes, clickAt + BytesPerSecond / 2, clickAt + BytesPerSecond);
-    EXPECT_GT(music, 300.0) << "the music sounds";
-    EXPECT_GT(click, music) << "the click stands out above the music";
+    ASSERT_GE(bytes.size(), quietAt + BytesPerSecond);
+    constexpr size_t Window = BytesPerSecond / 100;
+    double loudest = 0;
+    for (size_t at = quietAt; at + Window <= quietAt + BytesPerSecond; at += Window)
+        loudest = std::max(loudest, Rms(bytes, at, at + Window));
+    EXPECT_GT(Rms(bytes, musicAt, musicAt + BytesPerSecond / 2), 300.0) << "the music sounds";
+    EXPECT_LT(Rms(bytes, quietAt - BytesPerSecond / 10, quietAt), 30.0) << "stopped music is quiet";
+    EXPECT_GT(loudest, 300.0) << "the click sounds";
     std::filesystem::remove_all(folder);
     unsetenv("SDL_AUDIODRIVER");
     unsetenv("SDL_DISKAUDIOFILE");
