@@ -5,6 +5,10 @@ namespace engine
 
 void DrawList::Clear()
 {
+    // Backwards, so the next frame's first long text gets this frame's first buffer.
+    for (auto c = m_commands.rbegin(); c != m_commands.rend(); ++c)
+        if (c->text.capacity() > std::string().capacity())
+            m_spareTexts.push_back(std::move(c->text));
     m_commands.clear();
     m_vertices.clear();
     m_indices.clear();
@@ -48,7 +52,12 @@ void DrawList::Text(std::string_view text, const Rect& box, int pixelSize, Color
 {
     Command c;
     c.kind = Kind::Text;
-    c.text = std::string(text);
+    if (text.size() > c.text.capacity() && !m_spareTexts.empty())
+    {
+        c.text = std::move(m_spareTexts.back());
+        m_spareTexts.pop_back();
+    }
+    c.text.assign(text);
     c.rect = box;
     c.pixelSize = pixelSize;
     c.color = color;

@@ -68,6 +68,7 @@ Object* World::CreateObject(std::string name, Object* parent)
         parent->m_transform.m_children.push_back(&o->m_transform);
     }
     o->m_activeInHierarchy = parent ? parent->m_activeInHierarchy : true;
+    NoteTreeChanged();
     return o;
 }
 
@@ -137,6 +138,7 @@ void World::RefreshActive(Object& o)
     if (now == o.m_activeInHierarchy)
         return;
     o.m_activeInHierarchy = now;
+    NoteTreeChanged();
     Handle<Object> self(&o);
     for (size_t i = 0; i < o.m_components.size(); ++i)
     {
@@ -197,6 +199,7 @@ void World::DestroyImmediate(Component* component)
     }
     c.StopAllRoutines();
     c.m_destroyed = true;
+    NoteTreeChanged();
     if (c.m_awoken)
         c.OnDestroy();
     c.StopAllRoutines(); // OnDestroy may have started one
@@ -219,6 +222,7 @@ void World::DestroyImmediate(Object* object)
     RefreshActive(o);
     for (auto& c : o.m_components)
         c->StopAllRoutines();
+    NoteTreeChanged();
     for (size_t i = 0; i < o.m_components.size(); ++i)
     {
         Component& c = *o.m_components[i];
@@ -249,6 +253,7 @@ void World::FreeObject(Object& o)
             DestroyImmediate(&child);
     }
     o.m_transform.Detach();
+    NoteTreeChanged();
     for (auto& c : o.m_components)
     {
         Untrack(*c);

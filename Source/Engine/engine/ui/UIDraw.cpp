@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <span>
 
 namespace engine::ui
 {
@@ -136,13 +137,13 @@ struct Painter
         }
     }
 
-    void Draw(Panel& panel) const
+    void Draw(const Panel& panel, std::span<Widget* const> widgets) const
     {
         std::array<Vector3, 4> clip;
         const bool clipped = panel.GetWorldCorners(clip);
         if (clipped)
             list.PushClip(ToScreen(clip));
-        for (Widget* w : panel.CollectWidgets())
+        for (Widget* w : widgets)
         {
             const float alpha = w->GetFinalAlpha();
             if (alpha <= 0 || (eye && !eye->SeesDepth(w->GetTransform().GetPosition().z)))
@@ -159,6 +160,12 @@ struct Painter
         if (clipped)
             list.PopClip();
     }
+
+    void DrawTree(const UIOrder& order) const
+    {
+        for (size_t p = 0; p < order.GetPanelCount(); ++p)
+            Draw(order.GetPanel(p), order.GetWidgets(p));
+    }
 };
 } // namespace
 
@@ -166,16 +173,14 @@ void DrawUI(Object& root, const UIRoot& uiRoot, Vector3 cameraPosition, DrawList
             TextMetrics& metrics)
 {
     const Painter painter{uiRoot, cameraPosition, list, sprites, metrics};
-    for (Panel* p : CollectPanels(root))
-        painter.Draw(*p);
+    painter.DrawTree(uiRoot.GetOrder(root));
 }
 
 void DrawUIThrough(Object& root, const UIRoot& uiRoot, const UICamera& camera, DrawList& list,
                    SpriteSource& sprites, TextMetrics& metrics)
 {
     const Painter painter{uiRoot, camera.GetTransform().GetPosition(), list, sprites, metrics, &camera};
-    for (Panel* p : CollectPanels(root))
-        painter.Draw(*p);
+    painter.DrawTree(uiRoot.GetOrder(root));
 }
 
 } // namespace engine::ui

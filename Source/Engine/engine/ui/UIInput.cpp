@@ -5,29 +5,36 @@
 #include "engine/ui/Widget.h"
 
 #include <algorithm>
+#include <array>
+#include <span>
 
 namespace engine::ui
 {
 
 namespace
 {
-// A handler may destroy objects; the list is taken before any is called.
+// A handler may destroy objects; the list is taken before any is called, on
+// the stack for the few handlers an object has.
 template <class Fn> void Notify(Object* object, Fn&& fn)
 {
     if (!object)
         return;
-    for (PointerHandler* h : object->GetComponents<PointerHandler>())
+    std::array<PointerHandler*, 8> few;
+    std::vector<PointerHandler*> many;
+    size_t count = 0;
+    for (const auto& c : object->GetComponentList())
+        if (auto* h = dynamic_cast<PointerHandler*>(c.get()); h && !c->IsDestroyed())
+        {
+            if (count == few.size())
+                many.assign(few.begin(), few.end());
+            if (count < few.size())
+                few[count] = h;
+            else
+                many.push_back(h);
+            ++count;
+        }
+    for (PointerHandler* h : many.empty() ? std::span<PointerHandler*>(few.data(), count) : std::span(many))
         fn(*h);
-}
-
-std::vector<UICamera*> CamerasByDepth(Object& root)
-{
-    std::vector<UICamera*> cams;
-    root.GetComponentsInChildren<UICamera>(cams);
-    std::erase_if(cams, [](const UICamera* c) { return !c->IsEnabled(); });
-    std::stable_sort(cams.begin(), cams.end(),
-                     [](const UICamera* a, const UICamera* b) { return a->GetDepth() > b->GetDepth(); });
-    return cams;
 }
 } // namespace
 
@@ -39,19 +46,35 @@ bool UICamera::SeesDepth(float worldZ) const
 
 HitResult HitTest(Object& root, const UIRoot& uiRoot, Vector2 screen)
 {
-    const std::vector<Panel*> panels = CollectPanels(root);
-    for (UICamera* cam : CamerasByDepth(root))
+    const UIOrder& order = uiRoot.GetOrder(root);
+    for (UICamera* cam : order.GetCameras())
     {
         const Vector3 world = uiRoot.ScreenToWorld(screen, cam->GetTransform().GetPosition());
-        for (auto p = panels.rbegin(); p != panels.rend(); ++p)
+        for (size_t p = order.GetPanelCount(); p-- > 0;)
         {
-            if ((*p)->GetFinalAlpha() <= 0.0f || !(*p)->IsVisible(world))
+            const Panel& panel = order.GetPanel(p);
+            if (panel.GetFinalAlpha() <= 0.0f || !panel.IsVisible(world))
                 continue;
-            const std::vector<Widget*> widgets = (*p)->CollectWidgets();
-            for (auto w = widgets.rbegin(); w != widgets.rend(); ++w)
-                if ((*w)->IsHitTarget() && cam->Sees((*w)->GetObject().GetLayer()) &&
-                    cam->SeesDepth((*w)->GetTransform().GetPosition().z) && (*w)->Contains(world))
+            const std::span<Widget* const> targets = order.GetHitTargets(p);
+            // Siblings share their parent's inverse: one walk up the chain per
+            // parent, not per widget.
+            const Transform* parent = nullptr;
+            Vector3 inParent;
+            bool parentKnown = false;
+            for (auto w = targets.rbegin(); w != targets.rend(); ++w)
+            {
+                if (!cam->Sees((*w)->GetObject().GetLayer()))
+                    continue;
+                const Transform& t = (*w)->GetTransform();
+                if (!parentKnown || t.GetParent() != parent)
+                {
+                    parent = t.GetParent();
+                    inParent = parent ? parent->InverseTransformPoint(world) : world;
+                    parentKnown = true;
+                }
+                if ((*w)->ContainsLocal(t.ParentToLocal(inParent)) && cam->SeesDepth(t.GetPosition().z))
                     return {*w, cam, world};
+            }
         }
     }
     return {};

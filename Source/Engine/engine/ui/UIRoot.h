@@ -2,6 +2,7 @@
 
 #include "engine/Component.h"
 #include "engine/Math.h"
+#include "engine/ui/UIOrder.h"
 
 namespace engine::ui
 {
@@ -32,12 +33,21 @@ public:
     Vector3 ScreenToWorld(Vector2 screen, Vector3 cameraPosition = {}) const;
     Vector2 WorldToScreen(Vector3 world, Vector3 cameraPosition = {}) const;
 
+    // What the tree under `root` draws and hits, brought up to date; kept
+    // between calls so hit tests and drawing walk the tree only after it changed.
+    const UIOrder& GetOrder(Object& root) const
+    {
+        m_order.Refresh(root);
+        return m_order;
+    }
+
 protected:
     void OnScreenResize(int width, int height) override { SetScreenSize(width, height); }
 
 private:
     int m_screenWidth = ManualWidth;
     int m_screenHeight = ManualHeight;
+    mutable UIOrder m_order;
 };
 
 } // namespace engine::ui
