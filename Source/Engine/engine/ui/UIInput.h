@@ -120,7 +120,7 @@ private:
         double lastClickTime = -1e9;
     };
 
-    void Select(Object* object);
+    void Select(const Handle<Object>& object);
     void Release(Touch& touch, bool allowClick, double time);
 
     Handle<Object> m_root;
