@@ -231,3 +231,66 @@ TEST_F(UiInputTest, ButtonsTintByStateAndClickOnce)
     EXPECT_EQ(clicks, 1);
     Button::SetClickSound(nullptr);
 }
+
+namespace
+{
+// Destroys its own object, at once, when it hears `when`.
+class SelfDestroyer final : public Component, public PointerHandler
+{
+public:
+    explicit SelfDestroyer(std::string when) : m_when(std::move(when)) {}
+    void OnPress(bool p) override { Hear(p ? "press" : "release"); }
+    void OnClick() override { Hear("click"); }
+    void OnHover(bool o) override { Hear(o ? "hover" : "unhover"); }
+    void OnDragStart() override { Hear("dragstart"); }
+    void OnSelect(bool s) override { Hear(s ? "select" : "deselect"); }
+
+private:
+    void Hear(const char* what)
+    {
+        if (m_when == what)
+            GetWorld().DestroyImmediate(&GetObject());
+    }
+    std::string m_when;
+};
+} // namespace
+
+TEST_F(UiInputTest, AHandlerThatDestroysItsObjectEndsWhatTheObjectHears)
+{
+    struct Step
+    {
+        Kind kind;
+        float x; // along y = 0
+        int pointer = 1;
+    };
+    struct Case
+    {
+        const char* when;
+        std::vector<Step> steps;
+        Events expected;
+    };
+    const Case cases[] = {
+        {"press", {{Kind::PointerDown, 0}, {Kind::PointerUp, 0}}, {}},
+        {"select", {{Kind::PointerDown, 0}, {Kind::PointerUp, 0}}, {"A.press"}},
+        {"release", {{Kind::PointerDown, 0}, {Kind::PointerUp, 0}}, {"A.press", "A.select"}},
+        {"click", {{Kind::PointerDown, 0}, {Kind::PointerUp, 0}}, {"A.press", "A.select", "A.release"}},
+        {"dragstart",
+         {{Kind::PointerDown, 0}, {Kind::PointerMove, 40}, {Kind::PointerMove, 45}, {Kind::PointerUp, 45}},
+         {"A.press", "A.select"}},
+        {"hover", {{Kind::PointerMove, 0, 0}, {Kind::PointerMove, 300, 0}}, {}},
+    };
+    for (const Case& c : cases)
+    {
+        // The journal comes after the destroyer, so it never hears the fatal event.
+        Widget* w = Make("A", {}, 100, 100);
+        w->SetHitTarget(true);
+        w->GetObject().AddComponent<SelfDestroyer>(c.when);
+        w->GetObject().AddComponent<EventJournal>(&events);
+        for (const Step& s : c.steps)
+            Send(s.kind, s.x, 0, s.pointer);
+        EXPECT_EQ(Take(), c.expected) << c.when;
+        EXPECT_EQ(world.Find("A"), nullptr) << c.when;
+        input.Cancel();
+        Take();
+    }
+}

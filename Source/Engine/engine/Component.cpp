@@ -29,7 +29,16 @@ void Component::SetEnabled(bool enabled)
         return;
     m_enabled = enabled;
     if (m_object)
+    {
+        m_object->GetWorld().NoteTreeChanged();
         m_object->GetWorld().OnEnabledChanged(*this);
+    }
+}
+
+void Component::NoteTreeChanged() const
+{
+    if (m_object)
+        m_object->GetWorld().NoteTreeChanged();
 }
 
 bool Component::IsActiveAndEnabled() const

@@ -33,6 +33,8 @@ public:
     void SetEnabled(bool enabled);
     bool IsActiveAndEnabled() const;
     bool IsDestroyPending() const { return m_destroyPending; }
+    // Gone from its object's components: its OnDestroy has run or is running.
+    bool IsDestroyed() const { return m_destroyed; }
 
     // The type's full name, as template data files spell it.
     std::string GetTypeName() const;
@@ -72,6 +74,9 @@ protected:
     virtual void OnApplicationQuit() {}
     // The window's new size in pixels.
     virtual void OnScreenResize(int /*width*/, int /*height*/) {}
+
+    // For setters of a key the object's tree is ordered by (see World::GetTreeVersion).
+    void NoteTreeChanged() const;
 
 private:
     friend class World;

@@ -7,6 +7,10 @@ namespace engine
 
 void DrawList::Clear()
 {
+    // Backwards, so the next frame's first long text gets this frame's first buffer.
+    for (auto c = m_commands.rbegin(); c != m_commands.rend(); ++c)
+        if (c->text.capacity() > std::string().capacity())
+            m_spareTexts.push_back(std::move(c->text));
     m_commands.clear();
     m_vertices.clear();
     m_indices.clear();
@@ -51,8 +55,13 @@ void DrawList::Text(std::string_view text, const Rect& box, int pixelSize, Color
 {
     Command c;
     c.kind = Kind::Text;
-    c.text = std::string(text);
-    c.font = std::string(font);
+    if (text.size() > c.text.capacity() && !m_spareTexts.empty())
+    {
+        c.text = std::move(m_spareTexts.back());
+        m_spareTexts.pop_back();
+    }
+    c.text.assign(text);
+    c.font.assign(font);
     c.rect = box;
     c.pixelSize = pixelSize;
     c.color = color;

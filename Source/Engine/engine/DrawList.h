@@ -88,6 +88,9 @@ private:
     std::vector<Command> m_commands;
     std::vector<Vertex2D> m_vertices;
     std::vector<int> m_indices;
+    // Storage of texts too long to sit inside their string, kept from the
+    // frame before so a warm frame's texts allocate nothing.
+    std::vector<std::string> m_spareTexts;
     Color32 m_clearColor{0, 0, 0, 255};
 };
 

@@ -67,6 +67,7 @@ Component* Object::AddComponent(std::unique_ptr<Component> component)
     c->m_object = this;
     m_components.push_back(std::move(component));
     m_world->Register(*c);
+    m_world->NoteTreeChanged();
     if (m_activeInHierarchy)
         m_world->Activate(*c);
     return c;

@@ -98,8 +98,9 @@ public:
     {
         if (!includeInactive && !m_activeInHierarchy)
             return;
-        for (T* t : GetComponents<T>())
-            out.push_back(t);
+        for (const auto& c : m_components)
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->m_destroyed)
+                out.push_back(t);
         for (size_t i = 0; i < GetChildCount(); ++i)
             GetChild(i)->GetComponentsInChildren<T>(out, includeInactive);
     }

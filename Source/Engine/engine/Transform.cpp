@@ -33,6 +33,7 @@ void Transform::Detach()
     auto& siblings = m_parent->m_children;
     siblings.erase(std::find(siblings.begin(), siblings.end(), this));
     m_parent = nullptr;
+    m_object->GetWorld().NoteTreeChanged();
 }
 
 void Transform::SetParent(Transform* parent, bool keepWorld)
@@ -55,6 +56,7 @@ void Transform::SetParent(Transform* parent, bool keepWorld)
     {
         m_parent = parent;
         parent->m_children.push_back(this);
+        o.GetWorld().NoteTreeChanged();
     }
     else
         o.m_sceneId = o.GetWorld().GetScenes().GetCreationSceneId();
@@ -85,6 +87,7 @@ void Transform::SetSiblingIndex(size_t index)
     s.erase(s.begin() + static_cast<std::ptrdiff_t>(GetSiblingIndex()));
     index = std::min(index, s.size());
     s.insert(s.begin() + static_cast<std::ptrdiff_t>(index), this);
+    m_object->GetWorld().NoteTreeChanged();
 }
 
 Transform* Transform::Find(std::string_view path) const
@@ -117,7 +120,11 @@ Vector3 Transform::TransformPoint(Vector3 p) const
 
 Vector3 Transform::InverseTransformPoint(Vector3 p) const
 {
-    const Vector3 q = m_parent ? m_parent->InverseTransformPoint(p) : p;
+    return ParentToLocal(m_parent ? m_parent->InverseTransformPoint(p) : p);
+}
+
+Vector3 Transform::ParentToLocal(Vector3 q) const
+{
     const Vector3 r = m_localRotation.Inverse() * (q - m_localPosition);
     return {m_localScale.x != 0 ? r.x / m_localScale.x : 0, m_localScale.y != 0 ? r.y / m_localScale.y : 0,
             m_localScale.z != 0 ? r.z / m_localScale.z : 0};

@@ -53,6 +53,9 @@ public:
 
     Vector3 TransformPoint(Vector3 local) const;
     Vector3 InverseTransformPoint(Vector3 world) const;
+    // A point of the parent's space (the world's for a root) into this one's:
+    // the last step of InverseTransformPoint.
+    Vector3 ParentToLocal(Vector3 parentPoint) const;
 
 private:
     friend class World;

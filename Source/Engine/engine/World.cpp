@@ -73,6 +73,7 @@ Object* World::CreateObject(std::string name, Object* parent)
         parent->m_transform.m_children.push_back(&o->m_transform);
     }
     o->m_activeInHierarchy = parent ? parent->m_activeInHierarchy : true;
+    NoteTreeChanged();
     return o;
 }
 
@@ -142,6 +143,7 @@ void World::RefreshActive(Object& o)
     if (now == o.m_activeInHierarchy)
         return;
     o.m_activeInHierarchy = now;
+    NoteTreeChanged();
     Handle<Object> self(&o);
     for (size_t i = 0; i < o.m_components.size(); ++i)
     {
@@ -202,6 +204,7 @@ void World::DestroyImmediate(Component* component)
     }
     c.StopAllRoutines();
     c.m_destroyed = true;
+    NoteTreeChanged();
     if (c.m_awoken)
         c.OnDestroy();
     c.StopAllRoutines(); // OnDestroy may have started one
@@ -224,6 +227,7 @@ void World::DestroyImmediate(Object* object)
     RefreshActive(o);
     for (auto& c : o.m_components)
         c->StopAllRoutines();
+    NoteTreeChanged();
     for (size_t i = 0; i < o.m_components.size(); ++i)
     {
         Component& c = *o.m_components[i];
@@ -254,6 +258,7 @@ void World::FreeObject(Object& o)
             DestroyImmediate(&child);
     }
     o.m_transform.Detach();
+    NoteTreeChanged();
     for (auto& c : o.m_components)
     {
         Untrack(*c);

@@ -72,6 +72,14 @@ public:
     void SendApplicationQuit();
     void SendScreenResize(int width, int height);
 
+    // Moves on with every change to what the trees hold or how it is ordered:
+    // objects made, parented, reordered or destroyed, components added,
+    // destroyed or enabled, active flags, and the keys components order their
+    // trees by. A cache of a tree keeps the count it was built at and builds
+    // again once it moved.
+    uint64_t GetTreeVersion() const { return m_treeVersion; }
+    void NoteTreeChanged() { ++m_treeVersion; }
+
     // Roots in creation order.
     std::vector<Object*> GetRootObjects() const;
     size_t GetObjectCount() const { return m_objects.size(); }
@@ -141,6 +149,7 @@ private:
     std::vector<Hook> m_hooks;
     int m_nextHookId = 1;
     uint64_t m_nextSerial = 1;
+    uint64_t m_treeVersion = 0;
     bool m_inFrame = false;
     FramePhase m_phase = FramePhase::Destroy;
 

@@ -19,7 +19,12 @@ class LayerParent final : public Component
 {
 public:
     int GetOrder() const { return m_order; }
-    void SetOrder(int order) { m_order = order; }
+    void SetOrder(int order)
+    {
+        if (order != m_order)
+            NoteTreeChanged();
+        m_order = order;
+    }
 
 private:
     int m_order = 0;

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <span>
 
 namespace engine::ui
 {
@@ -143,7 +144,8 @@ struct Painter
 
     // A new draw call starts wherever the picture changes; labels share one
     // picture, their font's.
-    void Draw(Panel& panel, int& nextQueue, std::vector<DrawCallSpan>* spans) const
+    void Draw(const Panel& panel, std::span<Widget* const> widgets, int& nextQueue,
+              std::vector<DrawCallSpan>* spans) const
     {
         constexpr TextureId TextPicture = ~TextureId{0};
         std::array<Vector3, 4> clip;
@@ -163,7 +165,7 @@ struct Painter
                 spans->push_back(span);
             open = false;
         };
-        for (Widget* w : panel.CollectWidgets())
+        for (Widget* w : widgets)
         {
             const float alpha = w->GetFinalAlpha();
             if (alpha <= 0 || (eye && !eye->SeesDepth(w->GetTransform().GetPosition().z)))
@@ -198,6 +200,12 @@ struct Painter
         }
         close();
     }
+
+    void DrawTree(const UIOrder& order, int& nextQueue, std::vector<DrawCallSpan>* spans) const
+    {
+        for (size_t p = 0; p < order.GetPanelCount(); ++p)
+            Draw(order.GetPanel(p), order.GetWidgets(p), nextQueue, spans);
+    }
 };
 } // namespace
 
@@ -212,8 +220,7 @@ void DrawPanels(Object& root, const Painter& painter, std::vector<DrawCallSpan>*
             w->SetDrawCall(nullptr);
     drawn.clear();
     int nextQueue = Material::TransparentQueue;
-    for (Panel* p : CollectPanels(root))
-        painter.Draw(*p, nextQueue, spans);
+    painter.DrawTree(painter.root.GetOrder(root), nextQueue, spans);
 }
 } // namespace
 

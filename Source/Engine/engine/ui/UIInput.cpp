@@ -5,29 +5,44 @@
 #include "engine/ui/Widget.h"
 
 #include <algorithm>
+#include <array>
+#include <span>
 
 namespace engine::ui
 {
 
 namespace
 {
-// A handler may destroy objects; the list is taken before any is called.
-template <class Fn> void Notify(Object* object, Fn&& fn)
+// A handler may destroy objects: the list is taken before any is called (on
+// the stack for the few handlers an object has), and one destroyed by then is
+// skipped. Callers hold handles, not pointers, across the calls for the same reason.
+template <class Fn> void Notify(const Handle<Object>& target, Fn&& fn)
 {
+    Object* object = target.Get();
     if (!object)
         return;
-    for (PointerHandler* h : object->GetComponents<PointerHandler>())
-        fn(*h);
-}
-
-std::vector<UICamera*> CamerasByDepth(Object& root)
-{
-    std::vector<UICamera*> cams;
-    root.GetComponentsInChildren<UICamera>(cams);
-    std::erase_if(cams, [](const UICamera* c) { return !c->IsEnabled(); });
-    std::stable_sort(cams.begin(), cams.end(),
-                     [](const UICamera* a, const UICamera* b) { return a->GetDepth() > b->GetDepth(); });
-    return cams;
+    struct Entry
+    {
+        Handle<Component> component;
+        PointerHandler* handler = nullptr;
+    };
+    std::array<Entry, 8> few;
+    std::vector<Entry> many;
+    size_t count = 0;
+    for (const auto& c : object->GetComponentList())
+        if (auto* h = dynamic_cast<PointerHandler*>(c.get()); h && !c->IsDestroyed())
+        {
+            if (count == few.size())
+                many.assign(few.begin(), few.end());
+            if (count < few.size())
+                few[count] = {c.get(), h};
+            else
+                many.push_back({c.get(), h});
+            ++count;
+        }
+    for (const Entry& e : many.empty() ? std::span<Entry>(few.data(), count) : std::span(many))
+        if (e.component.Get())
+            fn(*e.handler);
 }
 } // namespace
 
@@ -39,19 +54,35 @@ bool UICamera::SeesDepth(float worldZ) const
 
 HitResult HitTest(Object& root, const UIRoot& uiRoot, Vector2 screen)
 {
-    const std::vector<Panel*> panels = CollectPanels(root);
-    for (UICamera* cam : CamerasByDepth(root))
+    const UIOrder& order = uiRoot.GetOrder(root);
+    for (UICamera* cam : order.GetCameras())
     {
         const Vector3 world = uiRoot.ScreenToWorld(screen, cam->GetTransform().GetPosition());
-        for (auto p = panels.rbegin(); p != panels.rend(); ++p)
+        for (size_t p = order.GetPanelCount(); p-- > 0;)
         {
-            if ((*p)->GetFinalAlpha() <= 0.0f || !(*p)->IsVisible(world))
+            const Panel& panel = order.GetPanel(p);
+            if (panel.GetFinalAlpha() <= 0.0f || !panel.IsVisible(world))
                 continue;
-            const std::vector<Widget*> widgets = (*p)->CollectWidgets();
-            for (auto w = widgets.rbegin(); w != widgets.rend(); ++w)
-                if ((*w)->IsHitTarget() && cam->Sees((*w)->GetObject().GetLayer()) &&
-                    cam->SeesDepth((*w)->GetTransform().GetPosition().z) && (*w)->Contains(world))
+            const std::span<Widget* const> targets = order.GetHitTargets(p);
+            // Siblings share their parent's inverse: one walk up the chain per
+            // parent, not per widget.
+            const Transform* parent = nullptr;
+            Vector3 inParent;
+            bool parentKnown = false;
+            for (auto w = targets.rbegin(); w != targets.rend(); ++w)
+            {
+                if (!cam->Sees((*w)->GetObject().GetLayer()))
+                    continue;
+                const Transform& t = (*w)->GetTransform();
+                if (!parentKnown || t.GetParent() != parent)
+                {
+                    parent = t.GetParent();
+                    inParent = parent ? parent->InverseTransformPoint(world) : world;
+                    parentKnown = true;
+                }
+                if ((*w)->ContainsLocal(t.ParentToLocal(inParent)) && cam->SeesDepth(t.GetPosition().z))
                     return {*w, cam, world};
+            }
         }
     }
     return {};
@@ -76,10 +107,10 @@ bool UIInput::IsAnyPressed() const
                        [](const auto& t) { return t.second.pressed.Get(); });
 }
 
-void UIInput::Select(Object* object)
+void UIInput::Select(const Handle<Object>& object)
 {
-    Object* old = m_selected.Get();
-    if (old == object)
+    const Handle<Object> old = m_selected;
+    if (old.Get() == object.Get())
         return;
     m_selected = object;
     Notify(old, [](PointerHandler& h) { h.OnSelect(false); });
@@ -88,18 +119,19 @@ void UIInput::Select(Object* object)
 
 void UIInput::Release(Touch& touch, bool allowClick, double time)
 {
-    Object* pressed = touch.pressed.Get();
+    const Handle<Object> pressed = touch.pressed;
     const bool wasDragging = touch.dragging;
     touch.pressed.Reset();
     touch.dragging = false;
-    if (!pressed)
+    if (!pressed.Get())
         return;
     Notify(pressed, [](PointerHandler& h) { h.OnPress(false); });
     if (wasDragging)
         Notify(pressed, [](PointerHandler& h) { h.OnDragEnd(); });
-    if (!allowClick || wasDragging || touch.over.Get() != pressed)
+    if (!allowClick || wasDragging || !pressed.Get() || touch.over.Get() != pressed.Get())
         return;
-    const bool isDouble = touch.lastClick.Get() == pressed && time - touch.lastClickTime <= m_doubleClickTime;
+    const bool isDouble =
+        touch.lastClick.Get() == pressed.Get() && time - touch.lastClickTime <= m_doubleClickTime;
     Notify(pressed, [](PointerHandler& h) { h.OnClick(); });
     if (isDouble)
     {
@@ -129,33 +161,33 @@ bool UIInput::Process(const InputEvent& e, double time)
         // A down without its up (a lost finger): the old press ends unclicked.
         Release(t, false, time);
         const HitResult hit = HitTest(*root, *uiRoot, e.position);
-        Object* obj = hit.widget ? &hit.widget->GetObject() : nullptr;
-        t.pressed = obj;
-        t.over = obj;
+        const Handle<Object> target(hit.widget ? &hit.widget->GetObject() : nullptr);
+        t.pressed = target;
+        t.over = target;
         t.pressPosition = e.position;
         t.lastPosition = e.position;
         t.dragging = false;
-        Notify(obj, [](PointerHandler& h) { h.OnPress(true); });
-        Notify(obj, [&hit](PointerHandler& h) { h.OnPressAt(hit.worldPoint); });
-        Select(obj);
-        return obj != nullptr;
+        Notify(target, [](PointerHandler& h) { h.OnPress(true); });
+        Notify(target, [&hit](PointerHandler& h) { h.OnPressAt(hit.worldPoint); });
+        Select(target);
+        return hit.widget != nullptr;
     }
     case InputEvent::Kind::PointerMove:
     {
         const HitResult hit = HitTest(*root, *uiRoot, e.position);
-        Object* obj = hit.widget ? &hit.widget->GetObject() : nullptr;
+        const Handle<Object> target(hit.widget ? &hit.widget->GetObject() : nullptr);
         auto it = m_touches.find(e.pointer);
-        Object* pressed = it == m_touches.end() ? nullptr : it->second.pressed.Get();
-        if (!pressed)
+        const Handle<Object> pressed = it == m_touches.end() ? Handle<Object>() : it->second.pressed;
+        if (!pressed.Get())
         {
-            if (e.pointer == 0 && obj != m_hovered.Get())
+            if (e.pointer == 0 && target.Get() != m_hovered.Get())
             {
-                Object* old = m_hovered.Get();
-                m_hovered = obj;
+                const Handle<Object> old = m_hovered;
+                m_hovered = target;
                 Notify(old, [](PointerHandler& h) { h.OnHover(false); });
-                Notify(obj, [](PointerHandler& h) { h.OnHover(true); });
+                Notify(target, [](PointerHandler& h) { h.OnHover(true); });
             }
-            return obj != nullptr;
+            return hit.widget != nullptr;
         }
         Touch& t = it->second;
         const Vector2 delta = e.position - t.lastPosition;
@@ -171,9 +203,14 @@ bool UIInput::Process(const InputEvent& e, double time)
             const Vector2 units{delta.x * k, -delta.y * k};
             Notify(pressed, [units](PointerHandler& h) { h.OnDrag(units); });
         }
-        t.over = obj;
-        if (obj && obj != pressed && t.pressed.Get())
-            Notify(obj, [pressed](PointerHandler& h) { h.OnDragOver(*pressed); });
+        t.over = target;
+        if (target.Get() && target.Get() != pressed.Get() && t.pressed.Get())
+            Notify(target,
+                   [&pressed](PointerHandler& h)
+                   {
+                       if (Object* dragged = pressed.Get())
+                           h.OnDragOver(*dragged);
+                   });
         return true;
     }
     case InputEvent::Kind::PointerUp:
@@ -215,7 +252,7 @@ void UIInput::ClearTouches()
     for (auto& [id, t] : m_touches)
         Release(t, false, 0.0);
     m_touches.clear();
-    Object* hovered = m_hovered.Get();
+    const Handle<Object> hovered = m_hovered;
     m_hovered.Reset();
     Notify(hovered, [](PointerHandler& h) { h.OnHover(false); });
 }

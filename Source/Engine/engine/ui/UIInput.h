@@ -48,7 +48,12 @@ class UICamera final : public Component
 {
 public:
     float GetDepth() const { return m_depth; }
-    void SetDepth(float depth) { m_depth = depth; }
+    void SetDepth(float depth)
+    {
+        if (depth != m_depth)
+            NoteTreeChanged();
+        m_depth = depth;
+    }
     uint32_t GetEventMask() const { return m_eventMask; }
     void SetEventMask(uint32_t mask) { m_eventMask = mask; }
     bool Sees(int layer) const { return layer >= 0 && layer < 32 && (m_eventMask >> layer) & 1u; }
@@ -115,7 +120,7 @@ private:
         double lastClickTime = -1e9;
     };
 
-    void Select(Object* object);
+    void Select(const Handle<Object>& object);
     void Release(Touch& touch, bool allowClick, double time);
 
     Handle<Object> m_root;

@@ -3,6 +3,7 @@
 #include "engine/Component.h"
 #include "engine/Handle.h"
 #include "engine/Math.h"
+#include "engine/ui/UIOrder.h"
 
 #include <vector>
 
@@ -40,6 +41,13 @@ public:
     // The widgets the last drawing pass gave a draw call: the next pass takes
     // them back first, without walking the whole tree.
     std::vector<Handle<Widget>>& GetDrawnWidgets() const { return m_drawn; }
+    // What the tree under `root` draws and hits, brought up to date; kept
+    // between calls so hit tests and drawing walk the tree only after it changed.
+    const UIOrder& GetOrder(Object& root) const
+    {
+        m_order.Refresh(root);
+        return m_order;
+    }
 
 protected:
     void OnScreenResize(int width, int height) override { SetScreenSize(width, height); }
@@ -48,6 +56,7 @@ private:
     int m_screenWidth = ManualWidth;
     int m_screenHeight = ManualHeight;
     mutable std::vector<Handle<Widget>> m_drawn;
+    mutable UIOrder m_order;
 };
 
 } // namespace engine::ui

@@ -3,6 +3,7 @@
 #include "engine/Object.h"
 #include "engine/Transform.h"
 #include "engine/ui/Layers.h"
+#include "engine/ui/UIOrder.h"
 
 #include <algorithm>
 #include <cmath>
@@ -112,7 +113,11 @@ Rect Widget::GetWorldBounds() const
 
 bool Widget::Contains(Vector3 worldPoint) const
 {
-    const Vector3 p = GetTransform().InverseTransformPoint(worldPoint);
+    return ContainsLocal(GetTransform().InverseTransformPoint(worldPoint));
+}
+
+bool Widget::ContainsLocal(Vector3 p) const
+{
     const Rect r = GetLocalRect();
     return p.x >= r.x && p.x <= r.xMax() && p.y >= r.y && p.y <= r.yMax();
 }
@@ -213,12 +218,20 @@ bool Panel::IsVisible(Vector3 worldPoint) const
 std::vector<Widget*> Panel::CollectWidgets() const
 {
     std::vector<Widget*> all;
-    GetObject().GetComponentsInChildren<Widget>(all);
-    std::erase_if(all, [this](const Widget* w) { return !w->IsEnabled() || w->FindPanel() != this; });
-    // Depth, then tree order: the order widgets of one depth were laid out in.
-    std::stable_sort(all.begin(), all.end(),
-                     [](const Widget* a, const Widget* b) { return a->GetDepth() < b->GetDepth(); });
+    AppendWidgets(all);
     return all;
+}
+
+void Panel::AppendWidgets(std::vector<Widget*>& out) const
+{
+    const auto first = static_cast<std::ptrdiff_t>(out.size());
+    GetObject().GetComponentsInChildren<Widget>(out);
+    out.erase(std::remove_if(out.begin() + first, out.end(),
+                             [this](const Widget* w) { return !w->IsEnabled() || w->FindPanel() != this; }),
+              out.end());
+    // Depth, then tree order: the order widgets of one depth were laid out in.
+    SortStable(out.begin() + first, out.end(),
+               [](const Widget* a, const Widget* b) { return a->GetDepth() < b->GetDepth(); });
 }
 
 int Panel::NextFreeDepth() const
@@ -263,11 +276,18 @@ bool PanelDrawsBefore(const Panel& a, const Panel& b)
 std::vector<Panel*> CollectPanels(Object& root)
 {
     std::vector<Panel*> panels;
-    root.GetComponentsInChildren<Panel>(panels);
-    std::erase_if(panels, [](const Panel* p) { return !p->IsEnabled(); });
-    std::stable_sort(panels.begin(), panels.end(),
-                     [](const Panel* a, const Panel* b) { return PanelDrawsBefore(*a, *b); });
+    AppendPanels(root, panels);
     return panels;
+}
+
+void AppendPanels(Object& root, std::vector<Panel*>& out)
+{
+    const auto first = static_cast<std::ptrdiff_t>(out.size());
+    root.GetComponentsInChildren<Panel>(out);
+    out.erase(std::remove_if(out.begin() + first, out.end(), [](const Panel* p) { return !p->IsEnabled(); }),
+              out.end());
+    SortStable(out.begin() + first, out.end(),
+               [](const Panel* a, const Panel* b) { return PanelDrawsBefore(*a, *b); });
 }
 
 } // namespace engine::ui

@@ -50,7 +50,12 @@ public:
     float GetFinalAlpha() const;
 
     int GetDepth() const { return m_depth; }
-    void SetDepth(int depth) { m_depth = depth; }
+    void SetDepth(int depth)
+    {
+        if (depth != m_depth)
+            NoteTreeChanged();
+        m_depth = depth;
+    }
     float GetWidth() const { return m_width; }
     float GetHeight() const { return m_height; }
     // Sizes never go below 2, the least a widget can be and still be hit.
@@ -66,7 +71,12 @@ public:
 
     // Takes events from the input (the collider of the widget).
     bool IsHitTarget() const { return m_hitTarget; }
-    void SetHitTarget(bool on) { m_hitTarget = on; }
+    void SetHitTarget(bool on)
+    {
+        if (on != m_hitTarget)
+            NoteTreeChanged();
+        m_hitTarget = on;
+    }
 
     // Rounds position and size to whole units each time the layout runs.
     bool IsPixelPerfect() const { return m_pixelPerfect; }
@@ -82,6 +92,8 @@ public:
     Rect GetWorldBounds() const;
     // The world point lies on the rectangle (rotation and scale undone).
     bool Contains(Vector3 worldPoint) const;
+    // The same for a point already in the widget's own space.
+    bool ContainsLocal(Vector3 localPoint) const;
 
     // The nearest panel up the tree, this object included.
     Panel* FindPanel() const;
@@ -143,9 +155,19 @@ class Panel : public Component
 {
 public:
     int GetDepth() const { return m_depth; }
-    void SetDepth(int depth) { m_depth = depth; }
+    void SetDepth(int depth)
+    {
+        if (depth != m_depth)
+            NoteTreeChanged();
+        m_depth = depth;
+    }
     int GetSortingOrder() const { return m_sortingOrder; }
-    void SetSortingOrder(int order) { m_sortingOrder = order; }
+    void SetSortingOrder(int order)
+    {
+        if (order != m_sortingOrder)
+            NoteTreeChanged();
+        m_sortingOrder = order;
+    }
     float GetAlpha() const { return m_alpha; }
     void SetAlpha(float a) { m_alpha = a; }
     // Own alpha times the parent panels'.
@@ -168,6 +190,8 @@ public:
 
     // The widgets this panel draws (not those of panels below it), active only.
     std::vector<Widget*> CollectWidgets() const;
+    // The same, appended to `out`.
+    void AppendWidgets(std::vector<Widget*>& out) const;
     // One above the deepest widget this panel draws.
     int NextFreeDepth() const;
     // The panel above this one, when any.
@@ -191,5 +215,7 @@ private:
 bool PanelDrawsBefore(const Panel& a, const Panel& b);
 // Every active panel of a tree in drawing order.
 std::vector<Panel*> CollectPanels(Object& root);
+// The same, appended to `out`.
+void AppendPanels(Object& root, std::vector<Panel*>& out);
 
 } // namespace engine::ui

@@ -1,0 +1,276 @@
+#include "UiTestSupport.h"
+
+#include "engine/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Layers.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/UIDraw.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+// Counts this program's allocations, so a warm frame can show it makes none.
+#include "ZKCountingAllocator.h"
+
+using namespace engine;
+using namespace engine::ui;
+
+namespace
+{
+// Every sprite is found: a 40 x 40 nine-slice frame on texture 1.
+class AnySprite final : public SpriteSource
+{
+public:
+    bool FindSprite(std::string_view, std::string_view, SpriteFrame& out) override
+    {
+        out = SpriteFrame{1, {0, 0, 1, 1}, 2, {40, 40}, {10, 10, 10, 10}};
+        return true;
+    }
+    TextureId FindTexture(std::string_view) override { return 3; }
+};
+
+std::string NameOf(const HitResult& hit)
+{
+    return hit.widget ? hit.widget->GetObject().GetName() : "(none)";
+}
+} // namespace
+
+// Hit tests and drawing keep what a tree holds between calls; every change to
+// it must reach the next call, with no frame run in between.
+class UiOrderTest : public UiTest
+{
+protected:
+    UiOrderTest() { Build(); }
+    // At the origin, topmost first: High and Low on the panel, Behind on a
+    // panel below it; Far sits where a second, lower camera looks.
+    void Build()
+    {
+        if (low)
+        {
+            world.DestroyImmediate(rootObject);
+            rootObject = world.CreateObject("UI Root");
+            root = rootObject->AddComponent<UIRoot>();
+            camera = world.CreateObject("Camera", rootObject)->AddComponent<UICamera>();
+            panel = world.CreateObject("Panel", rootObject)->AddComponent<Panel>();
+        }
+        low = Target("Low", {}, 100, 100, 1);
+        high = Target("High", {}, 100, 100, 2);
+        back = world.CreateObject("Back", rootObject)->AddComponent<Panel>();
+        back->SetDepth(-1);
+        Target("Behind", {}, 100, 100, 9, &back->GetObject());
+        farCamera = world.CreateObject("FarCamera", rootObject)->AddComponent<UICamera>();
+        farCamera->SetDepth(-1);
+        farCamera->GetTransform().SetLocalPosition({1000, 0, 0});
+        Target("Far", {1000, 0, 0}, 100, 100, 0, &back->GetObject());
+    }
+    std::string Hit() { return NameOf(HitTest(*rootObject, *root, Screen(10, 10))); }
+
+    Widget* low = nullptr;
+    Widget* high = nullptr;
+    Panel* back = nullptr;
+    UICamera* farCamera = nullptr;
+};
+
+TEST_F(UiOrderTest, AHitTestSeesEveryChangeSinceTheLastOne)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void()> change;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"widget depth", [&] { high->SetDepth(0); }, "Low"},
+        {"no longer a hit target", [&] { high->SetHitTarget(false); }, "Low"},
+        {"object made inactive", [&] { high->GetObject().SetActive(false); }, "Low"},
+        {"parent made inactive", [&] { panel->GetObject().SetActive(false); }, "Behind"},
+        {"widget disabled", [&] { high->SetEnabled(false); }, "Low"},
+        {"object destroyed", [&] { world.DestroyImmediate(&high->GetObject()); }, "Low"},
+        {"widget destroyed", [&] { world.DestroyImmediate(high); }, "Low"},
+        {"deferred destroy, after its frame",
+         [&]
+         {
+             high->GetObject().Destroy();
+             EXPECT_EQ(Hit(), "High"); // still there until the frame's end
+             Frames(1);
+         },
+         "Low"},
+        {"new widget on top", [&] { Target("New", {}, 100, 100, 3); }, "New"},
+        {"same depth, moved before its sibling",
+         [&]
+         {
+             low->SetDepth(2);
+             EXPECT_EQ(Hit(), "High"); // a tie goes to the later in the tree
+             high->GetTransform().SetSiblingIndex(0);
+         },
+         "Low"},
+        {"moved to the panel below", [&] { high->GetTransform().SetParent(&back->GetTransform()); }, "Low"},
+        {"a panel of its own, below", [&] { high->GetObject().AddComponent<Panel>()->SetDepth(-2); }, "Low"},
+        {"panel disabled", [&] { panel->SetEnabled(false); }, "Behind"},
+        {"panel depth", [&] { back->SetDepth(1); }, "Behind"},
+        {"panel sorting order", [&] { back->SetSortingOrder(1); }, "Behind"},
+        {"layer order",
+         [&]
+         {
+             Object& layer = EnsureLayer(*rootObject, "Popup", -1);
+             back->GetTransform().SetParent(&layer.GetTransform());
+             EXPECT_EQ(Hit(), "High");
+             layer.GetComponent<LayerParent>()->SetOrder(1);
+         },
+         "Behind"},
+        {"camera depth", [&] { farCamera->SetDepth(1); }, "Far"},
+        {"camera disabled", [&] { camera->SetEnabled(false); }, "Far"},
+        {"new camera",
+         [&]
+         {
+             UICamera* c = world.CreateObject("Camera3", rootObject)->AddComponent<UICamera>();
+             c->SetDepth(5);
+             c->GetTransform().SetLocalPosition({1000, 0, 0});
+         },
+         "Far"},
+    };
+    for (const Case& c : cases)
+    {
+        Build();
+        ASSERT_EQ(Hit(), "High") << c.name;
+        c.change();
+        EXPECT_EQ(Hit(), c.expected) << c.name;
+    }
+}
+
+TEST_F(UiOrderTest, OneRootKeepsTheTreesOfTwo)
+{
+    // A second tree with its own camera, asked through the same UI root.
+    Object* other = world.CreateObject("Other Root");
+    world.CreateObject("Camera", other)->AddComponent<UICamera>();
+    Object* otherPanel = world.CreateObject("Panel", other);
+    otherPanel->AddComponent<Panel>();
+    Target("Elsewhere", {}, 100, 100, 0, otherPanel);
+    for (int round = 0; round < 2; ++round)
+    {
+        EXPECT_EQ(NameOf(HitTest(*rootObject, *root, Screen(10, 10))), "High") << round;
+        EXPECT_EQ(NameOf(HitTest(*other, *root, Screen(10, 10))), "Elsewhere") << round;
+    }
+}
+
+TEST_F(UiOrderTest, TheDrawPassFollowsTheTreeBetweenFrames)
+{
+    Object* textPanel = world.CreateObject("Texts", rootObject);
+    textPanel->AddComponent<Panel>()->SetDepth(5);
+    // Texts longer than a string holds inline, so reused text storage shows too.
+    auto text = [&](const char* name, int depth)
+    {
+        Label* l = Make<Label>(name, {}, 600, 40, depth, textPanel);
+        l->SetText(std::string(name) + " is a caption long enough");
+        return l;
+    };
+    Label* first = text("First", 1);
+    Label* second = text("Second", 2);
+    DrawList list;
+    AnySprite sprites;
+    FakeMetrics metrics;
+    auto texts = [&]
+    {
+        list.Clear();
+        DrawUI(*rootObject, *root, {}, list, sprites, metrics);
+        return list.GetTexts();
+    };
+    using Texts = std::vector<std::string>;
+    EXPECT_EQ(texts(), (Texts{"First is a caption long enough", "Second is a caption long enough"}));
+    first->SetDepth(3);
+    EXPECT_EQ(texts(), (Texts{"Second is a caption long enough", "First is a caption long enough"}));
+    second->GetObject().SetActive(false);
+    text("Third", 0);
+    EXPECT_EQ(texts(), (Texts{"Third is a caption long enough", "First is a caption long enough"}));
+    // Through a camera: the same tree, seen from its place.
+    list.Clear();
+    DrawUIThrough(*rootObject, *root, *camera, list, sprites, metrics);
+    EXPECT_EQ(list.GetTexts(), (Texts{"Third is a caption long enough", "First is a caption long enough"}));
+}
+
+TEST_F(UiTest, AWarmFrameOfPointerEventsAndDrawingAllocatesNothing)
+{
+    auto place = [](int i) {
+        return Vector3{static_cast<float>(i % 6) * 100 - 300, static_cast<float>(i / 6) * 100 - 200, 0};
+    };
+    constexpr int Count = 30;
+    // Every kind of widget the draw pass knows, buttons among them.
+    for (int i = 0; i < Count; ++i)
+    {
+        const Vector3 at = place(i);
+        const std::string name = "W" + std::to_string(i);
+        switch (i % 5)
+        {
+        case 0:
+            Make<Sprite>(name, at, 60, 60, i)->SetType(Sprite::Type::Sliced);
+            break;
+        case 1:
+            Make<Sprite>(name, at, 60, 60, i)->GetObject().AddComponent<Button>();
+            break;
+        case 2:
+            Make<Label>(name, at, 600, 60, i)->SetText("[FFCC00]Reward[-] for the stage " + name);
+            break;
+        case 3:
+            Make<TextureWidget>(name, at, 60, 60, i)->SetTexturePath("Pic");
+            break;
+        default:
+            Make(name, at, 60, 60, i)->SetHitTarget(true);
+            break;
+        }
+    }
+    UIInput input(*rootObject, *root);
+    DrawList list;
+    AnySprite sprites;
+    FakeMetrics metrics;
+    // A tap on every widget (a hit or not), and the mouse passing over each.
+    auto frame = [&](double time)
+    {
+        for (int i = 0; i < Count; ++i)
+            for (const auto& [kind, pointer] :
+                 {std::pair{InputEvent::Kind::PointerMove, 0}, std::pair{InputEvent::Kind::PointerDown, 1},
+                  std::pair{InputEvent::Kind::PointerUp, 1}})
+            {
+                InputEvent e;
+                e.kind = kind;
+                e.pointer = pointer;
+                e.position = Screen(place(i).x, place(i).y);
+                input.Process(e, time);
+            }
+        list.Clear();
+        DrawUI(*rootObject, *root, {}, list, sprites, metrics);
+    };
+    frame(0);
+    frame(1);
+    ASSERT_NE(input.GetSelected(), nullptr); // the taps land
+    ASSERT_GT(list.GetTexts().size(), 0u);
+    const size_t before = ZKCountingAllocator::Count();
+    frame(2);
+    EXPECT_EQ(ZKCountingAllocator::Count() - before, 0u) << "warm frame";
+    // A change to the order builds the lists again, into the storage they had.
+    panel->GetObject().GetChild(4)->GetComponent<Widget>()->SetDepth(-3);
+    const size_t beforeChange = ZKCountingAllocator::Count();
+    frame(3);
+    EXPECT_EQ(ZKCountingAllocator::Count() - beforeChange, 0u) << "frame after a depth change";
+}
+
+TEST_F(UiTest, EveryHandlerOnAnObjectHearsAPress)
+{
+    // Past the few an object usually has, too.
+    for (const int handlers : {1, 8, 9, 20})
+    {
+        Widget* w = Target("Many" + std::to_string(handlers), {}, 100, 100, handlers);
+        for (int i = 1; i < handlers; ++i)
+            w->GetObject().AddComponent<EventJournal>(&events);
+        UIInput input(*rootObject, *root);
+        InputEvent e;
+        e.kind = InputEvent::Kind::PointerDown;
+        e.position = Screen(0, 0);
+        events.clear();
+        EXPECT_TRUE(input.Process(e, 0));
+        const std::string press = w->GetObject().GetName() + ".press";
+        EXPECT_EQ(std::count(events.begin(), events.end(), press), handlers) << handlers;
+        input.ClearTouches();
+    }
+}
