@@ -463,53 +463,52 @@ bool ZKMatchFinder::HasNewBlockSpecialMoveInArea(const ZKPlayArea& area)
     return false;
 }
 
-void ZKMatchFinder::CollectMatchPoints(const ZKPlayArea& area, std::vector<ZKGridPoint>& points)
+template <class OnShape> bool ZKMatchFinder::ForEachBasicShape(const ZKPlayArea& area, OnShape onShape) const
 {
+    if (!m_board)
+        return false;
+    m_keys.Build(*m_board);
     for (ZKMatchPatternKind k : {ZKMatchPatternKind::Line2x2, ZKMatchPatternKind::Line3})
     {
         const ZKMatchPattern* p = GetPattern(k);
         for (int y = area.MinY; y < area.MaxY; ++y)
             for (int x = area.MinX; x < area.MaxX; ++x)
             {
-                ZKBlock* b = m_board ? m_board->GetBlock(x, y) : nullptr;
-                if (!b || !b->IsRecolorable() || !p->FindShapeAt({x, y}, b->GetMatchColor()))
-                    continue;
-                b->IsMatched = true;
-                points.push_back({x, y});
-            }
-    }
-}
-
-void ZKMatchFinder::CollectMovedMatchPoints(const ZKPlayArea& area, std::vector<ZKGridPoint>& points)
-{
-    for (ZKMatchPatternKind k : {ZKMatchPatternKind::Line2x2, ZKMatchPatternKind::Line3})
-    {
-        const ZKMatchPattern* p = GetPattern(k);
-        for (int y = area.MinY; y < area.MaxY; ++y)
-            for (int x = area.MinX; x < area.MaxX; ++x)
-            {
-                const ZKBlock* b = m_board ? m_board->GetBlock(x, y) : nullptr;
-                if (b && b->NeedsMatchCheck && b->IsRecolorable() &&
-                    p->FindShapeAt({x, y}, b->GetMatchColor()))
-                    points.push_back({x, y});
-            }
-    }
-}
-
-bool ZKMatchFinder::HasMatchInArea(const ZKPlayArea& area) const
-{
-    for (ZKMatchPatternKind k : {ZKMatchPatternKind::Line2x2, ZKMatchPatternKind::Line3})
-    {
-        const ZKMatchPattern* p = GetPattern(k);
-        for (int y = area.MinY; y < area.MaxY; ++y)
-            for (int x = area.MinX; x < area.MaxX; ++x)
-            {
-                const ZKBlock* b = m_board ? m_board->GetBlock(x, y) : nullptr;
-                if (b && b->IsRecolorable() && p->FindShapeAt({x, y}, b->GetMatchColor()))
+                const ZKMatchKey key = m_keys.At({x, y});
+                if ((key.Flags & ZKMatchKey::Origin) && p->FindShapeAt({x, y}, key.Color, m_keys) &&
+                    onShape(x, y))
                     return true;
             }
     }
     return false;
+}
+
+void ZKMatchFinder::CollectMatchPoints(const ZKPlayArea& area, std::vector<ZKGridPoint>& points)
+{
+    ForEachBasicShape(area,
+                      [&](int x, int y)
+                      {
+                          m_board->GetBlock(x, y)->IsMatched = true;
+                          m_keys.Refresh(*m_board, x, y);
+                          points.push_back({x, y});
+                          return false;
+                      });
+}
+
+void ZKMatchFinder::CollectMovedMatchPoints(const ZKPlayArea& area, std::vector<ZKGridPoint>& points)
+{
+    ForEachBasicShape(area,
+                      [&](int x, int y)
+                      {
+                          if (m_board->GetBlock(x, y)->NeedsMatchCheck)
+                              points.push_back({x, y});
+                          return false;
+                      });
+}
+
+bool ZKMatchFinder::HasMatchInArea(const ZKPlayArea& area) const
+{
+    return ForEachBasicShape(area, [](int, int) { return true; });
 }
 
 bool ZKMatchFinder::HasShapeAt(const ZKBlock* block, ZKGridPoint point) const

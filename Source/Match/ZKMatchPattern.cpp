@@ -85,30 +85,9 @@ bool ZKMatchPattern::IsColorMatch(const ZKBlock* block, ZKBlockColor& running, b
 
 const ZKMatchPattern::Shape* ZKMatchPattern::FindShapeAt(ZKGridPoint origin, ZKBlockColor color) const
 {
-    if (!m_board || !m_board->IsPlayable(origin))
+    if (!m_board)
         return nullptr;
-    const ZKBlock* b = m_board->GetBlock(origin);
-    if (!b || !b->IsColorBlock() || !b->IsRecolorable())
-        return nullptr;
-    for (const Shape& shape : m_shapes)
-    {
-        ZKBlockColor running = color;
-        bool allJokers = color == ZKBlockColor::Joker;
-        bool fits = true;
-        for (const ZKGridPoint& o : shape)
-        {
-            const ZKGridPoint p = origin + o;
-            if (!m_board->IsPlayable(p) || !IsColorMatch(m_board->GetBlock(p), running, true))
-            {
-                fits = false;
-                break;
-            }
-            allJokers = allJokers && running == ZKBlockColor::Joker;
-        }
-        if (fits && !allJokers)
-            return &shape;
-    }
-    return nullptr;
+    return FindShapeWith(origin, color, [this](ZKGridPoint p) { return ZKMatchKey::Of(*m_board, p.x, p.y); });
 }
 
 bool ZKMatchPattern::MatchesShape(ZKGridPoint target, ZKGridPoint excluded, const Shape& shape,

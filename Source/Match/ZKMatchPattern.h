@@ -3,6 +3,7 @@
 #include "ZKBoardTypes.h"
 #include "ZKGridPoint.h"
 #include "ZKIPlayAreaProvider.h"
+#include "ZKMatchKeyGrid.h"
 
 #include <vector>
 
@@ -41,6 +42,12 @@ public:
     // The first shape whose cells all hold the colour at rest (jokers join
     // any colour, but jokers alone are no match); none when none fits.
     virtual const Shape* FindShapeAt(ZKGridPoint origin, ZKBlockColor color) const;
+    // The same answer read from keys built of the board as it stands; only
+    // for the shape patterns, whose FindShapeAt this is.
+    const Shape* FindShapeAt(ZKGridPoint origin, ZKBlockColor color, const ZKMatchKeyGrid& keys) const
+    {
+        return FindShapeWith(origin, color, [&keys](ZKGridPoint p) { return keys.At(p); });
+    }
     virtual bool MatchColorlessBomb(ZKGridPoint point, const ZKPlayArea& area, ZKBlockColor color,
                                     ZKBlockType type, ResultList& results) const;
     virtual bool MatchSpecialPair(ZKGridPoint point, const ZKPlayArea& area, ZKBlockColor color,
@@ -62,6 +69,31 @@ public:
     static bool IsColorMatch(const ZKBlock* block, ZKBlockColor& running, bool strict);
 
 protected:
+    template <class KeyAt>
+    const Shape* FindShapeWith(ZKGridPoint origin, ZKBlockColor color, KeyAt keyAt) const
+    {
+        if (!(keyAt(origin).Flags & ZKMatchKey::Origin))
+            return nullptr;
+        for (const Shape& shape : m_shapes)
+        {
+            ZKBlockColor running = color;
+            bool allJokers = color == ZKBlockColor::Joker;
+            bool fits = true;
+            for (const ZKGridPoint& o : shape)
+            {
+                if (!keyAt(origin + o).Joins(running))
+                {
+                    fits = false;
+                    break;
+                }
+                allJokers = allJokers && running == ZKBlockColor::Joker;
+            }
+            if (fits && !allJokers)
+                return &shape;
+        }
+        return nullptr;
+    }
+
     void AddShape(std::initializer_list<ZKGridPoint> offsets) { m_shapes.emplace_back(offsets); }
     // Appends the 90, 180 and 270 degree turns of every shape listed so far.
     void AddRotations();

@@ -1,7 +1,9 @@
 #include "ZKMatchFinder.h"
 #include "ZKBoardPlayArea.h"
 #include "ZKBoardTextFixture.h"
+#include "ZKCurtainMissionInfo.h"
 #include "ZKIngameInfoData.h"
+#include "ZKMatchKeyGrid.h"
 #include "ZKMatchPatternList.h"
 #include "ZKMatchResult.h"
 #include "ZKMatchedBlock.h"
@@ -10,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <set>
 
 namespace
@@ -124,6 +127,89 @@ TEST_F(MatchFinderTest, JokersJoinAColourButNeverMatchAlone)
     // A swap that only lines a joker up with jokers gives nothing.
     Draw({"GJJ", "JPS"});
     EXPECT_FALSE(finder.CanSwap({0, 1}, {0, 0}));
+}
+
+// The at-rest search reads each cell once into keys; on seeded boards with
+// jokers, carried and merge colours, broken layers, seals, marked blocks, a
+// curtain and rows outside the play window, every shape pattern finds the
+// same shape from the keys as from the blocks.
+TEST_F(MatchFinderTest, ShapesFoundFromKeysAreTheShapesFoundOnTheBoard)
+{
+    ZKRandom rng;
+    const ZKBlockColor colors[] = {ZKBlockColor::Red, ZKBlockColor::Green, ZKBlockColor::Purple,
+                                   ZKBlockColor::Joker};
+    int found = 0, curtained = 0;
+    for (int seed = 1; seed <= 40; ++seed)
+    {
+        rng.SetSeed(seed);
+        DrawBoard(board, {"......", "......", "......", "......", "......", "......", "......"}, 5);
+        auto curtain = std::make_unique<ZKCurtainMissionInfo>();
+        curtain->Set(1, rng.Range(0, 5), rng.Range(0, 5), 2, 2);
+        curtain->AddRequirement(ZKBlockColor::Red, 3);
+        board.AddCurtain(std::move(curtain));
+        finder.Init(&board, &info, &area);
+        for (ZKBlock* b : board.GetBlocks())
+        {
+            Put(board, b->Position.x, b->Position.y, colors[rng.Range(0, 4)]);
+            switch (rng.Range(0, 12))
+            {
+            case 0:
+                b->IsSubHpHit = true;
+                break;
+            case 1:
+                b->IsMatched = true;
+                break;
+            case 2:
+                b->Overlay = ZKBlockOverlay::Jelly;
+                break;
+            case 3:
+                b->Cover = ZKBlockCover::Cement;
+                break;
+            case 4:
+                b->Setup(ZKBlockColor::Gimmick, ZKBlockType::G_Jewel, ZKBlockOverlay::None,
+                         ZKBlockCover::None, 1, 0, 0, ZKToInt(b->Color), 0, 0);
+                break;
+            case 5:
+                b->Setup(ZKBlockColor::Gimmick, ZKBlockType::G_MergeMatch, ZKBlockOverlay::None,
+                         ZKBlockCover::None, 1, 0, 0, rng.Range(0, 2), 0, 0);
+                break;
+            case 6:
+                b->IsThirdHpHit = true;
+                break;
+            default:
+                break;
+            }
+        }
+        ZKMatchKeyGrid keys;
+        keys.Build(board);
+        for (int k = ZKToInt(ZKMatchPatternKind::Line5); k <= ZKToInt(ZKMatchPatternKind::Line3); ++k)
+            for (int y = -1; y <= board.GetHeight(); ++y)
+                for (int x = -1; x <= board.GetWidth(); ++x)
+                {
+                    const ZKBlock* b = board.GetBlock(x, y);
+                    curtained += k == ZKToInt(ZKMatchPatternKind::Line3) && board.IsInCurtain(x, y) ? 1 : 0;
+                    const bool origin =
+                        board.IsPlayable(x, y) && b && b->IsColorBlock() && b->IsRecolorable();
+                    for (ZKBlockColor c : {b ? b->GetMatchColor() : ZKBlockColor::Red, ZKBlockColor::Joker,
+                                           ZKBlockColor::Red, ZKBlockColor::MatchMerge1})
+                    {
+                        // The strict shape test, one block at a time.
+                        const ZKMatchPattern& p = *finder.GetPattern(k);
+                        const ZKMatchPattern::Shape* expected = nullptr;
+                        for (const auto& shape : p.GetShapes())
+                            if (!expected && origin &&
+                                p.MatchesShape({x, y}, ZKGridPoint::None(), shape, c, true))
+                                expected = &shape;
+                        EXPECT_EQ(p.FindShapeAt({x, y}, c), expected)
+                            << "seed " << seed << " kind " << k << " at " << x << "," << y;
+                        EXPECT_EQ(p.FindShapeAt({x, y}, c, keys), expected)
+                            << "seed " << seed << " kind " << k << " at " << x << "," << y;
+                        found += expected ? 1 : 0;
+                    }
+                }
+    }
+    EXPECT_GT(found, 100);
+    EXPECT_GT(curtained, 0);
 }
 
 TEST_F(MatchFinderTest, MadeBlocksFollowTheModeAndTheLine)
