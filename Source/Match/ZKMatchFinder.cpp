@@ -26,6 +26,29 @@ bool IsSamePairOrCrossed(const ZKMatchResult& r, const ZKMatchResult& s)
 
 } // namespace
 
+// The swap tests of one search read the keys of the board as it stands at
+// its start: the search changes only IsMatched, which no swap key reads.
+class ZKMatchFinder::SwapKeyScope
+{
+public:
+    explicit SwapKeyScope(ZKMatchFinder& finder) : m_finder(finder)
+    {
+        finder.m_keys.Build(*finder.m_board, ZKMatchKey::SwapMember);
+        for (auto& p : finder.m_patterns)
+            p->UseSwapKeys(&finder.m_keys);
+    }
+    ~SwapKeyScope()
+    {
+        for (auto& p : m_finder.m_patterns)
+            p->UseSwapKeys(nullptr);
+    }
+    SwapKeyScope(const SwapKeyScope&) = delete;
+    SwapKeyScope& operator=(const SwapKeyScope&) = delete;
+
+private:
+    ZKMatchFinder& m_finder;
+};
+
 ZKMatchFinder::ZKMatchFinder()
 {
     m_movePoints.reserve(16);
@@ -155,6 +178,7 @@ bool ZKMatchFinder::CanSwap(ZKGridPoint a, ZKGridPoint b)
         return false;
     if (ba->IsColorlessBomb() || bb->IsColorlessBomb())
         return true;
+    const SwapKeyScope keys(*this);
     for (auto& p : m_patterns)
     {
         p->MatchBySwap(b, a, bb, ba, m_results);
@@ -202,7 +226,13 @@ template <class OnMove> bool ZKMatchFinder::ForEachMoveSearchHit(const ZKPlayAre
 bool ZKMatchFinder::HasMoveInArea(const ZKPlayArea& area)
 {
     ClearResults();
-    const bool found = ForEachMoveSearchHit(area, [](int, int) { return true; });
+    if (!m_board)
+        return false;
+    bool found = false;
+    {
+        const SwapKeyScope keys(*this);
+        found = ForEachMoveSearchHit(area, [](int, int) { return true; });
+    }
     ClearAfterSearch();
     return found;
 }
@@ -260,16 +290,23 @@ const ZKMatchFinder::ResultList& ZKMatchFinder::CollectMoves(const ZKPlayArea& a
     ClearResults();
     if (!m_board)
         return m_results;
-    ForEachMoveSearchHit(area,
-                         [&](int x, int y)
-                         {
-                             m_movePoints.push_back({x, y});
-                             return false;
-                         });
+    {
+        const SwapKeyScope keys(*this);
+        ForEachMoveSearchHit(area,
+                             [&](int x, int y)
+                             {
+                                 m_movePoints.push_back({x, y});
+                                 return false;
+                             });
+    }
     ClearAfterSearch();
-    for (auto& p : m_patterns)
-        for (const ZKGridPoint& c : m_movePoints)
-            MatchAt(*p, c.x, c.y, area, false, keepUnmarked);
+    {
+        // The clear above may have mended broken layers: read the keys again.
+        const SwapKeyScope keys(*this);
+        for (auto& p : m_patterns)
+            for (const ZKGridPoint& c : m_movePoints)
+                MatchAt(*p, c.x, c.y, area, false, keepUnmarked);
+    }
     for (ZKMatchResult* r : m_results)
         ValueResult(*r);
     m_board->ClearHitFlags();
@@ -467,7 +504,7 @@ template <class OnShape> bool ZKMatchFinder::ForEachBasicShape(const ZKPlayArea&
 {
     if (!m_board)
         return false;
-    m_keys.Build(*m_board);
+    m_keys.Build(*m_board, ZKMatchKey::Rest);
     for (ZKMatchPatternKind k : {ZKMatchPatternKind::Line2x2, ZKMatchPatternKind::Line3})
     {
         const ZKMatchPattern* p = GetPattern(k);

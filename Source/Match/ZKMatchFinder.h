@@ -90,6 +90,7 @@ public:
     const std::vector<ZKGridPoint>& GetMovePoints() const { return m_movePoints; }
 
 private:
+    class SwapKeyScope;
     // Runs every move-search pattern over the area with stopAtFirst; stops
     // when onMove(x, y) answers true.
     template <class OnMove> bool ForEachMoveSearchHit(const ZKPlayArea& area, OnMove onMove);
@@ -111,6 +112,6 @@ private:
     std::vector<ZKGridPoint> m_valueCells;
     ResultList m_results;
     std::vector<std::unique_ptr<ZKMatchPattern>> m_patterns;
-    // Scratch of the at-rest searches, rebuilt by each.
+    // Scratch of the at-rest and swap searches, rebuilt by each.
     mutable ZKMatchKeyGrid m_keys;
 };

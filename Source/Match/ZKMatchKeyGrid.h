@@ -6,42 +6,55 @@
 #include <cstdint>
 #include <vector>
 
-// What the at-rest shape test reads of one cell, folded into two bytes so that
-// a search over the board reads each block once instead of once per shape.
+// What the shape tests read of one cell, folded into two bytes so that a
+// search over the board reads each block once instead of once per shape.
 struct ZKMatchKey
 {
-    // May start a shape: a playable cell holding a recolourable colour block.
+    // May start a shape at rest: a playable cell holding a recolourable colour block.
     static constexpr uint8_t Origin = 1;
-    // May join a shape: as Origin, with no layer broken in this step.
+    // May join a shape at rest: as Origin, with no layer broken in this step.
     static constexpr uint8_t Member = 2;
     static constexpr uint8_t JokerBlock = 4;
+    // May join the shape a swap completes: a playable, uncemented, unsealed
+    // colour block of a match colour, with no layer broken in this step.
+    // Unlike Member it does not ask for recolourability, so marking a block
+    // matched leaves it as it was.
+    static constexpr uint8_t SwapMember = 8;
 
     uint8_t Flags = 0;
-    // The block's match colour where Flags holds Origin.
+    // The block's match colour where Flags holds Origin or SwapMember.
     ZKBlockColor Color = ZKBlockColor::None;
 
-    static ZKMatchKey Of(const ZKBoardModel& board, int x, int y)
+    // The at-rest flags, Origin and Member.
+    static constexpr uint8_t Rest = Origin | Member;
+
+    // Only the flags asked for (Rest, SwapMember or both) are worked out.
+    static ZKMatchKey Of(const ZKBoardModel& board, int x, int y, uint8_t need)
     {
         ZKMatchKey k;
         if (!board.IsPlayable(x, y))
             return k;
         const ZKBlock* b = board.GetBlock(x, y);
-        if (!b || !b->IsColorBlock() || !b->IsRecolorable())
+        if (!b || !b->IsColorBlock())
             return k;
-        k.Flags = Origin;
         k.Color = b->GetMatchColor();
-        if (!b->IsSubHpHit && !b->IsThirdHpHit)
-            k.Flags |= Member;
+        const bool layersWhole = !b->IsSubHpHit && !b->IsThirdHpHit;
+        if ((need & Rest) && b->IsRecolorable())
+            k.Flags = layersWhole ? Origin | Member : Origin;
+        if ((need & SwapMember) && layersWhole && !b->HasCement() &&
+            !ZKBlockRules::IsSealOverlayForHits(b->Overlay) && ZKBlock::IsMatchOrMergeColor(k.Color))
+            k.Flags |= SwapMember;
         if (b->Color == ZKBlockColor::Joker)
             k.Flags |= JokerBlock;
         return k;
     }
 
-    // Joins the shape under the running colour: a joker block fits any
-    // colour, a joker running colour takes the first real one.
-    bool Joins(ZKBlockColor& running) const
+    // Joins the shape under the running colour where Flags holds need: a
+    // joker block fits any colour, a joker running colour takes the first
+    // real one.
+    bool Joins(ZKBlockColor& running, uint8_t need) const
     {
-        if (!(Flags & Member))
+        if (!(Flags & need))
             return false;
         if (Flags & JokerBlock)
             return true;
@@ -53,12 +66,14 @@ struct ZKMatchKey
 };
 
 // The keys of the play window, read once at the start of a search; a search
-// that marks a block refreshes that cell. Holds no pointer into the board.
+// that marks a block and reads Member refreshes that cell. Holds no pointer
+// into the board.
 class ZKMatchKeyGrid final
 {
 public:
-    void Build(const ZKBoardModel& board)
+    void Build(const ZKBoardModel& board, uint8_t need)
     {
+        m_need = need;
         m_left = board.GetLeft();
         m_top = board.GetTop();
         m_width = board.GetRight() - m_left;
@@ -71,13 +86,13 @@ public:
         m_keys.resize(static_cast<size_t>(m_width * m_height));
         for (int y = 0; y < m_height; ++y)
             for (int x = 0; x < m_width; ++x)
-                m_keys[Index(x, y)] = ZKMatchKey::Of(board, m_left + x, m_top + y);
+                m_keys[Index(x, y)] = ZKMatchKey::Of(board, m_left + x, m_top + y, m_need);
     }
 
     void Refresh(const ZKBoardModel& board, int x, int y)
     {
         if (Contains(x, y))
-            m_keys[Index(x - m_left, y - m_top)] = ZKMatchKey::Of(board, x, y);
+            m_keys[Index(x - m_left, y - m_top)] = ZKMatchKey::Of(board, x, y, m_need);
     }
 
     ZKMatchKey At(ZKGridPoint p) const
@@ -92,6 +107,7 @@ private:
     }
     size_t Index(int x, int y) const { return static_cast<size_t>(x + y * m_width); }
 
+    uint8_t m_need = 0;
     int m_left = 0;
     int m_top = 0;
     int m_width = 0;

@@ -87,7 +87,9 @@ const ZKMatchPattern::Shape* ZKMatchPattern::FindShapeAt(ZKGridPoint origin, ZKB
 {
     if (!m_board)
         return nullptr;
-    return FindShapeWith(origin, color, [this](ZKGridPoint p) { return ZKMatchKey::Of(*m_board, p.x, p.y); });
+    return FindShapeWith(origin, color,
+                         [this](ZKGridPoint p)
+                         { return ZKMatchKey::Of(*m_board, p.x, p.y, ZKMatchKey::Rest); });
 }
 
 bool ZKMatchPattern::MatchesShape(ZKGridPoint target, ZKGridPoint excluded, const Shape& shape,
@@ -95,25 +97,9 @@ bool ZKMatchPattern::MatchesShape(ZKGridPoint target, ZKGridPoint excluded, cons
 {
     if (!m_board || !ZKBlock::IsMatchOrMergeColor(color))
         return false;
-    ZKBlockColor running = color;
-    bool allJokers = color == ZKBlockColor::Joker;
-    for (const ZKGridPoint& o : shape)
-    {
-        const ZKGridPoint p = target + o;
-        if (p == excluded || !m_board->IsPlayable(p))
-            return false;
-        const ZKBlock* b = m_board->GetBlock(p);
-        if (!b || !b->IsColorBlock() || b->HasCement())
-            return false;
-        const ZKBlockOverlay ov = b->Overlay;
-        if (ov == ZKBlockOverlay::Jelly || ov == ZKBlockOverlay::Freeze || ov == ZKBlockOverlay::Bubble ||
-            ov == ZKBlockOverlay::ColorBox)
-            return false;
-        if (!IsColorMatch(b, running, strict))
-            return false;
-        allJokers = allJokers && running == ZKBlockColor::Joker;
-    }
-    return !allJokers;
+    const uint8_t need = strict ? ZKMatchKey::Member : ZKMatchKey::SwapMember;
+    return FitsWith(target, excluded, shape, color, need,
+                    [this, need](ZKGridPoint p) { return ZKMatchKey::Of(*m_board, p.x, p.y, need); });
 }
 
 bool ZKMatchPattern::InPlayArea(ZKGridPoint p) const
@@ -142,11 +128,25 @@ bool ZKMatchPattern::MatchBySwap(ZKGridPoint target, ZKGridPoint origin, const Z
     const ZKBoardCell* tc = m_board->GetCell(target);
     if (!oc || !tc || oc->PathFill == ZKMovingWalkType::NotFill || tc->PathFill == ZKMovingWalkType::NotFill)
         return false;
+    if (m_swapKeys)
+        return MatchBySwapWith(target, origin, movingBlock, results,
+                               [this](ZKGridPoint p) { return m_swapKeys->At(p); });
+    return MatchBySwapWith(target, origin, movingBlock, results,
+                           [this](ZKGridPoint p)
+                           { return ZKMatchKey::Of(*m_board, p.x, p.y, ZKMatchKey::SwapMember); });
+}
+
+template <class KeyAt>
+bool ZKMatchPattern::MatchBySwapWith(ZKGridPoint target, ZKGridPoint origin, const ZKBlock* movingBlock,
+                                     ResultList& results, KeyAt keyAt) const
+{
     const ZKBlockColor color = movingBlock->GetMatchColor();
+    if (!ZKBlock::IsMatchOrMergeColor(color))
+        return false;
     bool any = false;
     for (const Shape& shape : m_shapes)
     {
-        if (!MatchesShape(target, origin, shape, color, false))
+        if (!FitsWith(target, origin, shape, color, ZKMatchKey::SwapMember, keyAt))
             continue;
         ZKMatchedBlock made;
         const bool hasMade = MakeBlock(shape, target, color, movingBlock->CarriedValue, made);

@@ -64,33 +64,40 @@ public:
 
     bool MatchesShape(ZKGridPoint target, ZKGridPoint excluded, const Shape& shape, ZKBlockColor color,
                       bool strict) const;
+    // While set, the swap tests read these keys instead of the blocks: the
+    // finder sets them for one search over a board that only its marks change.
+    void UseSwapKeys(const ZKMatchKeyGrid* keys) { m_swapKeys = keys; }
     // Updates the running colour: a joker block fits any colour, a joker
     // running colour takes the first real one.
     static bool IsColorMatch(const ZKBlock* block, ZKBlockColor& running, bool strict);
 
 protected:
+    // Every cell of the shape placed at target, none of them excluded, holds
+    // a key with need that joins the colour; jokers alone are no match.
+    template <class KeyAt>
+    static bool FitsWith(ZKGridPoint target, ZKGridPoint excluded, const Shape& shape, ZKBlockColor color,
+                         uint8_t need, KeyAt keyAt)
+    {
+        ZKBlockColor running = color;
+        bool allJokers = color == ZKBlockColor::Joker;
+        for (const ZKGridPoint& o : shape)
+        {
+            const ZKGridPoint p = target + o;
+            if (p == excluded || !keyAt(p).Joins(running, need))
+                return false;
+            allJokers = allJokers && running == ZKBlockColor::Joker;
+        }
+        return !allJokers;
+    }
+
     template <class KeyAt>
     const Shape* FindShapeWith(ZKGridPoint origin, ZKBlockColor color, KeyAt keyAt) const
     {
         if (!(keyAt(origin).Flags & ZKMatchKey::Origin))
             return nullptr;
         for (const Shape& shape : m_shapes)
-        {
-            ZKBlockColor running = color;
-            bool allJokers = color == ZKBlockColor::Joker;
-            bool fits = true;
-            for (const ZKGridPoint& o : shape)
-            {
-                if (!keyAt(origin + o).Joins(running))
-                {
-                    fits = false;
-                    break;
-                }
-                allJokers = allJokers && running == ZKBlockColor::Joker;
-            }
-            if (fits && !allJokers)
+            if (FitsWith(origin, ZKGridPoint::None(), shape, color, ZKMatchKey::Member, keyAt))
                 return &shape;
-        }
         return nullptr;
     }
 
@@ -113,6 +120,11 @@ protected:
     const ZKIPlayAreaProvider* m_playArea = nullptr;
 
 private:
+    template <class KeyAt>
+    bool MatchBySwapWith(ZKGridPoint target, ZKGridPoint origin, const ZKBlock* movingBlock,
+                         ResultList& results, KeyAt keyAt) const;
+
+    const ZKMatchKeyGrid* m_swapKeys = nullptr;
     ZKMatchPatternKind m_kind;
     std::vector<Shape> m_shapes;
 };

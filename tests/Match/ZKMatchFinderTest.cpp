@@ -129,16 +129,46 @@ TEST_F(MatchFinderTest, JokersJoinAColourButNeverMatchAlone)
     EXPECT_FALSE(finder.CanSwap({0, 1}, {0, 0}));
 }
 
-// The at-rest search reads each cell once into keys; on seeded boards with
-// jokers, carried and merge colours, broken layers, seals, marked blocks, a
-// curtain and rows outside the play window, every shape pattern finds the
-// same shape from the keys as from the blocks.
+// The searches read each cell once into keys. On seeded boards with jokers,
+// carried and merge colours, broken layers, seals, marked blocks, a curtain
+// and rows outside the play window, every shape pattern finds at rest, and
+// completes by each swap, the shapes that the colour rule read block by
+// block gives, whether it reads the blocks or keys built of them.
 TEST_F(MatchFinderTest, ShapesFoundFromKeysAreTheShapesFoundOnTheBoard)
 {
+    // The colour rule over one shape, one block at a time.
+    auto fits = [&](ZKGridPoint target, ZKGridPoint excluded, const ZKMatchPattern::Shape& shape,
+                    ZKBlockColor color, bool strict)
+    {
+        ZKBlockColor running = color;
+        bool allJokers = color == ZKBlockColor::Joker;
+        for (const ZKGridPoint& o : shape)
+        {
+            const ZKGridPoint p = target + o;
+            const ZKBlock* b = board.GetBlock(p);
+            if (p == excluded || !board.IsPlayable(p) || !b || !b->IsColorBlock() || b->HasCement() ||
+                ZKBlockRules::IsSealOverlayForHits(b->Overlay) ||
+                !ZKMatchPattern::IsColorMatch(b, running, strict))
+                return false;
+            allJokers = allJokers && running == ZKBlockColor::Joker;
+        }
+        return !allJokers;
+    };
+    auto shapesOf = [](ZKMatchFinder::ResultList& results)
+    {
+        std::vector<const ZKMatchPattern::Shape*> shapes;
+        for (ZKMatchResult* r : results)
+        {
+            shapes.push_back(r->GetShape());
+            ZKMatchResult::Release(r);
+        }
+        results.clear();
+        return shapes;
+    };
     ZKRandom rng;
     const ZKBlockColor colors[] = {ZKBlockColor::Red, ZKBlockColor::Green, ZKBlockColor::Purple,
                                    ZKBlockColor::Joker};
-    int found = 0, curtained = 0;
+    int found = 0, swapsFound = 0, curtained = 0;
     for (int seed = 1; seed <= 40; ++seed)
     {
         rng.SetSeed(seed);
@@ -180,8 +210,9 @@ TEST_F(MatchFinderTest, ShapesFoundFromKeysAreTheShapesFoundOnTheBoard)
                 break;
             }
         }
-        ZKMatchKeyGrid keys;
-        keys.Build(board);
+        ZKMatchKeyGrid keys, swapKeys;
+        keys.Build(board, ZKMatchKey::Rest);
+        swapKeys.Build(board, ZKMatchKey::SwapMember);
         for (int k = ZKToInt(ZKMatchPatternKind::Line5); k <= ZKToInt(ZKMatchPatternKind::Line3); ++k)
             for (int y = -1; y <= board.GetHeight(); ++y)
                 for (int x = -1; x <= board.GetWidth(); ++x)
@@ -193,12 +224,10 @@ TEST_F(MatchFinderTest, ShapesFoundFromKeysAreTheShapesFoundOnTheBoard)
                     for (ZKBlockColor c : {b ? b->GetMatchColor() : ZKBlockColor::Red, ZKBlockColor::Joker,
                                            ZKBlockColor::Red, ZKBlockColor::MatchMerge1})
                     {
-                        // The strict shape test, one block at a time.
                         const ZKMatchPattern& p = *finder.GetPattern(k);
                         const ZKMatchPattern::Shape* expected = nullptr;
                         for (const auto& shape : p.GetShapes())
-                            if (!expected && origin &&
-                                p.MatchesShape({x, y}, ZKGridPoint::None(), shape, c, true))
+                            if (!expected && origin && fits({x, y}, ZKGridPoint::None(), shape, c, true))
                                 expected = &shape;
                         EXPECT_EQ(p.FindShapeAt({x, y}, c), expected)
                             << "seed " << seed << " kind " << k << " at " << x << "," << y;
@@ -206,9 +235,36 @@ TEST_F(MatchFinderTest, ShapesFoundFromKeysAreTheShapesFoundOnTheBoard)
                             << "seed " << seed << " kind " << k << " at " << x << "," << y;
                         found += expected ? 1 : 0;
                     }
+                    // The block from each neighbour swapped in.
+                    ZKMatchPattern& p = *finder.GetPattern(k);
+                    for (const ZKGridPoint d :
+                         {ZKGridPoint{1, 0}, ZKGridPoint{-1, 0}, ZKGridPoint{0, 1}, ZKGridPoint{0, -1}})
+                    {
+                        const ZKGridPoint from = ZKGridPoint{x, y} + d;
+                        const ZKBlock* moving = board.GetBlock(from);
+                        std::vector<const ZKMatchPattern::Shape*> expected;
+                        if (b && moving && moving->IsRecolorable() && moving->IsColorBlock() &&
+                            area.IsInPlayArea(x, y, true) && area.IsInPlayArea(from.x, from.y, true))
+                            for (const auto& shape : p.GetShapes())
+                                if (fits({x, y}, from, shape, moving->GetMatchColor(), false))
+                                    expected.push_back(&shape);
+                        ZKMatchFinder::ResultList results;
+                        p.MatchBySwap({x, y}, from, b, moving, results);
+                        EXPECT_EQ(shapesOf(results), expected)
+                            << "seed " << seed << " kind " << k << " at " << x << "," << y << " from "
+                            << from.ToString();
+                        p.UseSwapKeys(&swapKeys);
+                        p.MatchBySwap({x, y}, from, b, moving, results);
+                        p.UseSwapKeys(nullptr);
+                        EXPECT_EQ(shapesOf(results), expected)
+                            << "seed " << seed << " kind " << k << " at " << x << "," << y << " from "
+                            << from.ToString();
+                        swapsFound += expected.empty() ? 0 : 1;
+                    }
                 }
     }
     EXPECT_GT(found, 100);
+    EXPECT_GT(swapsFound, 100);
     EXPECT_GT(curtained, 0);
 }
 
