@@ -33,7 +33,8 @@ class ZKMatchFinder::SwapKeyScope
 public:
     explicit SwapKeyScope(ZKMatchFinder& finder) : m_finder(finder)
     {
-        finder.m_keys.Build(*finder.m_board, ZKMatchKey::SwapMember);
+        finder.m_keys.Build(*finder.m_board, ZKMatchKey::SwapMember | ZKMatchKey::SwapSite,
+                            finder.m_playArea);
         for (auto& p : finder.m_patterns)
             p->UseSwapKeys(&finder.m_keys);
     }
@@ -178,7 +179,7 @@ bool ZKMatchFinder::CanSwap(ZKGridPoint a, ZKGridPoint b)
         return false;
     if (ba->IsColorlessBomb() || bb->IsColorlessBomb())
         return true;
-    const SwapKeyScope keys(*this);
+    // One pair reads too few cells to pay for keys of the whole window.
     for (auto& p : m_patterns)
     {
         p->MatchBySwap(b, a, bb, ba, m_results);

@@ -2,6 +2,7 @@
 
 #include "ZKBlock.h"
 #include "ZKBoardModel.h"
+#include "ZKIPlayAreaProvider.h"
 
 #include <cstdint>
 #include <vector>
@@ -20,6 +21,9 @@ struct ZKMatchKey
     // Unlike Member it does not ask for recolourability, so marking a block
     // matched leaves it as it was.
     static constexpr uint8_t SwapMember = 8;
+    // May take part in a swap: in the play area, on a cell that a moving walk
+    // does not leave unfilled. Read of the cell alone, by the grid.
+    static constexpr uint8_t SwapSite = 16;
 
     uint8_t Flags = 0;
     // The block's match colour where Flags holds Origin or SwapMember.
@@ -71,9 +75,11 @@ struct ZKMatchKey
 class ZKMatchKeyGrid final
 {
 public:
-    void Build(const ZKBoardModel& board, uint8_t need)
+    // With SwapSite in need, area says which cells are in the play area.
+    void Build(const ZKBoardModel& board, uint8_t need, const ZKIPlayAreaProvider* area = nullptr)
     {
         m_need = need;
+        m_area = area;
         m_left = board.GetLeft();
         m_top = board.GetTop();
         m_width = board.GetRight() - m_left;
@@ -86,13 +92,13 @@ public:
         m_keys.resize(static_cast<size_t>(m_width * m_height));
         for (int y = 0; y < m_height; ++y)
             for (int x = 0; x < m_width; ++x)
-                m_keys[Index(x, y)] = ZKMatchKey::Of(board, m_left + x, m_top + y, m_need);
+                m_keys[Index(x, y)] = KeyOf(board, m_left + x, m_top + y);
     }
 
     void Refresh(const ZKBoardModel& board, int x, int y)
     {
         if (Contains(x, y))
-            m_keys[Index(x - m_left, y - m_top)] = ZKMatchKey::Of(board, x, y, m_need);
+            m_keys[Index(x - m_left, y - m_top)] = KeyOf(board, x, y);
     }
 
     ZKMatchKey At(ZKGridPoint p) const
@@ -100,7 +106,21 @@ public:
         return Contains(p.x, p.y) ? m_keys[Index(p.x - m_left, p.y - m_top)] : ZKMatchKey{};
     }
 
+    bool Covers(ZKGridPoint p) const { return Contains(p.x, p.y); }
+
 private:
+    ZKMatchKey KeyOf(const ZKBoardModel& board, int x, int y) const
+    {
+        ZKMatchKey k = ZKMatchKey::Of(board, x, y, m_need);
+        if (m_need & ZKMatchKey::SwapSite)
+        {
+            const ZKBoardCell* cell = board.GetCell(x, y);
+            if (m_area && m_area->IsInPlayArea(x, y, true) && cell &&
+                cell->PathFill != ZKMovingWalkType::NotFill)
+                k.Flags |= ZKMatchKey::SwapSite;
+        }
+        return k;
+    }
     bool Contains(int x, int y) const
     {
         return x >= m_left && y >= m_top && x - m_left < m_width && y - m_top < m_height;
@@ -108,6 +128,7 @@ private:
     size_t Index(int x, int y) const { return static_cast<size_t>(x + y * m_width); }
 
     uint8_t m_need = 0;
+    const ZKIPlayAreaProvider* m_area = nullptr;
     int m_left = 0;
     int m_top = 0;
     int m_width = 0;

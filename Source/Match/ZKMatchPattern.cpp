@@ -122,6 +122,14 @@ bool ZKMatchPattern::MatchBySwap(ZKGridPoint target, ZKGridPoint origin, const Z
         return false;
     if (!movingBlock->IsRecolorable() || !movingBlock->IsColorBlock())
         return false;
+    if (m_swapKeys && m_swapKeys->Covers(origin) && m_swapKeys->Covers(target))
+    {
+        if (!(m_swapKeys->At(origin).Flags & ZKMatchKey::SwapSite) ||
+            !(m_swapKeys->At(target).Flags & ZKMatchKey::SwapSite) || m_board->HasWallBetween(origin, target))
+            return false;
+        return MatchBySwapWith(target, origin, movingBlock, results,
+                               [this](ZKGridPoint p) { return m_swapKeys->At(p); });
+    }
     if (!InPlayArea(origin) || !InPlayArea(target) || m_board->HasWallBetween(origin, target))
         return false;
     const ZKBoardCell* oc = m_board->GetCell(origin);

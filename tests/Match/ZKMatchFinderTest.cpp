@@ -130,8 +130,9 @@ TEST_F(MatchFinderTest, JokersJoinAColourButNeverMatchAlone)
 }
 
 // The searches read each cell once into keys. On seeded boards with jokers,
-// carried and merge colours, broken layers, seals, marked blocks, a curtain
-// and rows outside the play window, every shape pattern finds at rest, and
+// carried and merge colours, broken layers, seals, marked blocks, walls,
+// unfilled moving-walk cells, a curtain and rows outside the play window,
+// every shape pattern finds at rest, and
 // completes by each swap, the shapes that the colour rule read block by
 // block gives, whether it reads the blocks or keys built of them.
 TEST_F(MatchFinderTest, ShapesFoundFromKeysAreTheShapesFoundOnTheBoard)
@@ -178,6 +179,32 @@ TEST_F(MatchFinderTest, ShapesFoundFromKeysAreTheShapesFoundOnTheBoard)
         curtain->AddRequirement(ZKBlockColor::Red, 3);
         board.AddCurtain(std::move(curtain));
         finder.Init(&board, &info, &area);
+        for (ZKBoardCell* cell : board.GetCells())
+            switch (rng.Range(0, 8))
+            {
+            case 0:
+                cell->Walls = ZKCellWall::LeftRight;
+                break;
+            case 1:
+                cell->Walls = ZKCellWall::TopBottom;
+                break;
+            case 2:
+                cell->PathFill = ZKMovingWalkType::NotFill;
+                break;
+            default:
+                break;
+            }
+        // A swap across a wall or off an unfilled moving-walk cell completes nothing.
+        auto swappable = [&](ZKGridPoint a, ZKGridPoint b)
+        {
+            const ZKBoardCell* ca = board.GetCell(a);
+            const ZKBoardCell* cb = board.GetCell(b);
+            const ZKBoardCell* first = board.GetCell(a.x < b.x || a.y < b.y ? a : b);
+            const ZKCellWall edge = a.y == b.y ? ZKCellWall::LeftRight : ZKCellWall::TopBottom;
+            return ca && cb && ca->PathFill != ZKMovingWalkType::NotFill &&
+                   cb->PathFill != ZKMovingWalkType::NotFill && !ZKHasWallFlags(first->Walls, edge) &&
+                   area.IsInPlayArea(a.x, a.y, true) && area.IsInPlayArea(b.x, b.y, true);
+        };
         for (ZKBlock* b : board.GetBlocks())
         {
             Put(board, b->Position.x, b->Position.y, colors[rng.Range(0, 4)]);
@@ -212,7 +239,7 @@ TEST_F(MatchFinderTest, ShapesFoundFromKeysAreTheShapesFoundOnTheBoard)
         }
         ZKMatchKeyGrid keys, swapKeys;
         keys.Build(board, ZKMatchKey::Rest);
-        swapKeys.Build(board, ZKMatchKey::SwapMember);
+        swapKeys.Build(board, ZKMatchKey::SwapMember | ZKMatchKey::SwapSite, &area);
         for (int k = ZKToInt(ZKMatchPatternKind::Line5); k <= ZKToInt(ZKMatchPatternKind::Line3); ++k)
             for (int y = -1; y <= board.GetHeight(); ++y)
                 for (int x = -1; x <= board.GetWidth(); ++x)
@@ -244,7 +271,7 @@ TEST_F(MatchFinderTest, ShapesFoundFromKeysAreTheShapesFoundOnTheBoard)
                         const ZKBlock* moving = board.GetBlock(from);
                         std::vector<const ZKMatchPattern::Shape*> expected;
                         if (b && moving && moving->IsRecolorable() && moving->IsColorBlock() &&
-                            area.IsInPlayArea(x, y, true) && area.IsInPlayArea(from.x, from.y, true))
+                            swappable({x, y}, from))
                             for (const auto& shape : p.GetShapes())
                                 if (fits({x, y}, from, shape, moving->GetMatchColor(), false))
                                     expected.push_back(&shape);
