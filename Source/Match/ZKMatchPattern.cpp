@@ -8,6 +8,9 @@
 #include "ZKMatchResult.h"
 #include "ZKMatchedBlock.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 ZKMatchPattern::ZKMatchPattern(ZKMatchPatternKind kind) : m_kind(kind)
 {
     m_shapes.reserve(32);
@@ -19,6 +22,12 @@ bool ZKMatchPattern::Init(ZKBoardModel* board, const ZKIngameInfoData* info,
     m_board = board;
     m_info = info;
     m_playArea = playArea;
+    m_shapesHoldSideNeighbour = !m_shapes.empty();
+    for (const Shape& shape : m_shapes)
+        m_shapesHoldSideNeighbour =
+            m_shapesHoldSideNeighbour &&
+            std::any_of(shape.begin(), shape.end(),
+                        [](ZKGridPoint o) { return std::abs(o.x) + std::abs(o.y) == 1; });
     return true;
 }
 
@@ -150,6 +159,8 @@ bool ZKMatchPattern::MatchBySwapWith(ZKGridPoint target, ZKGridPoint origin, con
 {
     const ZKBlockColor color = movingBlock->GetMatchColor();
     if (!ZKBlock::IsMatchOrMergeColor(color))
+        return false;
+    if (m_shapesHoldSideNeighbour && !MayFitAround(target, origin, color, ZKMatchKey::SwapMember, keyAt))
         return false;
     bool any = false;
     for (const Shape& shape : m_shapes)

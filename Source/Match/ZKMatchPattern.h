@@ -90,10 +90,33 @@ protected:
         return !allJokers;
     }
 
+    // False when no side neighbour of target but excluded could join the
+    // colour; every shape that holds a side neighbour then fails.
+    template <class KeyAt>
+    static bool MayFitAround(ZKGridPoint target, ZKGridPoint excluded, ZKBlockColor color, uint8_t need,
+                             KeyAt keyAt)
+    {
+        for (const ZKGridPoint d :
+             {ZKGridPoint{1, 0}, ZKGridPoint{-1, 0}, ZKGridPoint{0, 1}, ZKGridPoint{0, -1}})
+        {
+            const ZKGridPoint p = target + d;
+            if (p == excluded)
+                continue;
+            const ZKMatchKey k = keyAt(p);
+            if ((k.Flags & need) &&
+                (color == ZKBlockColor::Joker || (k.Flags & ZKMatchKey::JokerBlock) || k.Color == color))
+                return true;
+        }
+        return false;
+    }
+
     template <class KeyAt>
     const Shape* FindShapeWith(ZKGridPoint origin, ZKBlockColor color, KeyAt keyAt) const
     {
         if (!(keyAt(origin).Flags & ZKMatchKey::Origin))
+            return nullptr;
+        if (m_shapesHoldSideNeighbour &&
+            !MayFitAround(origin, ZKGridPoint::None(), color, ZKMatchKey::Member, keyAt))
             return nullptr;
         for (const Shape& shape : m_shapes)
             if (FitsWith(origin, ZKGridPoint::None(), shape, color, ZKMatchKey::Member, keyAt))
@@ -125,6 +148,9 @@ private:
                          ResultList& results, KeyAt keyAt) const;
 
     const ZKMatchKeyGrid* m_swapKeys = nullptr;
+    // Every shape holds a cell beside its origin (true of every connected
+    // shape), so a search may first look at the four side neighbours.
+    bool m_shapesHoldSideNeighbour = false;
     ZKMatchPatternKind m_kind;
     std::vector<Shape> m_shapes;
 };
