@@ -13,8 +13,8 @@ ZKBoardModel::ZKBoardModel()
     m_tambourines.reserve(8);
     m_iceBrickBoxes.reserve(4);
     m_rabbitCandyBoxes.reserve(4);
-    for (auto* list : {&m_listedLineDecreasers, &m_newLineDecreasers, &m_ovens, &m_phones, &m_dryers, &m_lights,
-                       &m_lockBoxes})
+    for (auto* list : {&m_listedLineDecreasers, &m_newLineDecreasers, &m_ovens, &m_phones, &m_dryers,
+                       &m_lights, &m_lockBoxes})
         list->reserve(16);
 }
 
@@ -210,25 +210,6 @@ void ZKBoardModel::ClampBottom()
     m_bottom = std::min(m_settings.VisibleRows, m_bottom);
 }
 
-bool ZKBoardModel::HasWall(int x, int y, ZKCellWall flags) const
-{
-    const ZKBoardCell* c = GetCell(x, y);
-    return c && ZKHasWallFlags(c->Walls, flags);
-}
-
-bool ZKBoardModel::HasWallBetween(ZKGridPoint a, ZKGridPoint b) const
-{
-    if (a == b || ZKGridPoint::Distance(a, b) != 1.0f)
-        return false;
-    if (a.y == b.y)
-    {
-        const ZKGridPoint left = a.x < b.x ? a : b;
-        return HasWall(left.x, left.y, ZKCellWall::LeftRight);
-    }
-    const ZKGridPoint upper = a.y < b.y ? a : b;
-    return HasWall(upper.x, upper.y, ZKCellWall::TopBottom);
-}
-
 void ZKBoardModel::SetWall(int x, int y, ZKCellWall walls)
 {
     if (ZKBoardCell* c = GetCell(x, y))
@@ -353,8 +334,8 @@ engine::Result<uint32_t> ZKBoardModel::ComputeChecksum() const
         {
             if (fields[i].value < 0 || fields[i].value > 255)
                 return engine::MakeError("board checksum: block " + std::to_string(b->Uid) + " at " +
-                                             b->Position.ToString() + " holds " + std::to_string(fields[i].value) +
-                                             ", which does not fit a byte",
+                                             b->Position.ToString() + " holds " +
+                                             std::to_string(fields[i].value) + ", which does not fit a byte",
                                          {}, 0, fields[i].name);
             buffer[i] = static_cast<uint8_t>(fields[i].value);
         }
@@ -454,8 +435,8 @@ bool ZKBoardModel::HasLineDecreaserWithHp() const
 
 int ZKBoardModel::CountLineDecreaserBlocks() const
 {
-    return static_cast<int>(
-        std::count_if(m_blocks.begin(), m_blocks.end(), [](const ZKBlock* b) { return IsLineDecreaser(*b); }));
+    return static_cast<int>(std::count_if(m_blocks.begin(), m_blocks.end(),
+                                          [](const ZKBlock* b) { return IsLineDecreaser(*b); }));
 }
 
 bool ZKBoardModel::Remove(std::vector<ZKBlock*>& list, const ZKBlock* block)

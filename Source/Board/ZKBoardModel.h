@@ -105,8 +105,23 @@ public:
     void ClampBottom();
 
     // Walls and cell settings.
-    bool HasWall(int x, int y, ZKCellWall flags) const;
-    bool HasWallBetween(ZKGridPoint a, ZKGridPoint b) const;
+    bool HasWall(int x, int y, ZKCellWall flags) const
+    {
+        const ZKBoardCell* c = GetCell(x, y);
+        return c && ZKHasWallFlags(c->Walls, flags);
+    }
+    // False unless a and b are neighbours across a wall. Inline: every swap
+    // test of the match search asks it.
+    bool HasWallBetween(ZKGridPoint a, ZKGridPoint b) const
+    {
+        const int64_t dx = static_cast<int64_t>(a.x) - b.x;
+        const int64_t dy = static_cast<int64_t>(a.y) - b.y;
+        if ((dx < 0 ? -dx : dx) + (dy < 0 ? -dy : dy) != 1)
+            return false;
+        if (dy == 0)
+            return HasWall(dx < 0 ? a.x : b.x, a.y, ZKCellWall::LeftRight);
+        return HasWall(a.x, dy < 0 ? a.y : b.y, ZKCellWall::TopBottom);
+    }
     void SetWall(int x, int y, ZKCellWall walls);
     void SetGenerator(int x, int y, ZKCellGeneratorKind kind, ZKGeneratorItem item);
     ZKCellGeneratorKind GetGeneratorKind(int x, int y) const;

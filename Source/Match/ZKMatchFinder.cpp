@@ -26,6 +26,30 @@ bool IsSamePairOrCrossed(const ZKMatchResult& r, const ZKMatchResult& s)
 
 } // namespace
 
+// The swap tests of one search read the keys of the board as it stands at
+// its start: the search changes only IsMatched, which no swap key reads.
+class ZKMatchFinder::SwapKeyScope
+{
+public:
+    explicit SwapKeyScope(ZKMatchFinder& finder) : m_finder(finder)
+    {
+        finder.m_keys.Build(*finder.m_board, ZKMatchKey::SwapMember | ZKMatchKey::SwapSite,
+                            finder.m_playArea);
+        for (auto& p : finder.m_patterns)
+            p->UseSwapKeys(&finder.m_keys);
+    }
+    ~SwapKeyScope()
+    {
+        for (auto& p : m_finder.m_patterns)
+            p->UseSwapKeys(nullptr);
+    }
+    SwapKeyScope(const SwapKeyScope&) = delete;
+    SwapKeyScope& operator=(const SwapKeyScope&) = delete;
+
+private:
+    ZKMatchFinder& m_finder;
+};
+
 ZKMatchFinder::ZKMatchFinder()
 {
     m_movePoints.reserve(16);
@@ -155,6 +179,7 @@ bool ZKMatchFinder::CanSwap(ZKGridPoint a, ZKGridPoint b)
         return false;
     if (ba->IsColorlessBomb() || bb->IsColorlessBomb())
         return true;
+    // One pair reads too few cells to pay for keys of the whole window.
     for (auto& p : m_patterns)
     {
         p->MatchBySwap(b, a, bb, ba, m_results);
@@ -202,7 +227,13 @@ template <class OnMove> bool ZKMatchFinder::ForEachMoveSearchHit(const ZKPlayAre
 bool ZKMatchFinder::HasMoveInArea(const ZKPlayArea& area)
 {
     ClearResults();
-    const bool found = ForEachMoveSearchHit(area, [](int, int) { return true; });
+    if (!m_board)
+        return false;
+    bool found = false;
+    {
+        const SwapKeyScope keys(*this);
+        found = ForEachMoveSearchHit(area, [](int, int) { return true; });
+    }
     ClearAfterSearch();
     return found;
 }
@@ -260,16 +291,23 @@ const ZKMatchFinder::ResultList& ZKMatchFinder::CollectMoves(const ZKPlayArea& a
     ClearResults();
     if (!m_board)
         return m_results;
-    ForEachMoveSearchHit(area,
-                         [&](int x, int y)
-                         {
-                             m_movePoints.push_back({x, y});
-                             return false;
-                         });
+    {
+        const SwapKeyScope keys(*this);
+        ForEachMoveSearchHit(area,
+                             [&](int x, int y)
+                             {
+                                 m_movePoints.push_back({x, y});
+                                 return false;
+                             });
+    }
     ClearAfterSearch();
-    for (auto& p : m_patterns)
-        for (const ZKGridPoint& c : m_movePoints)
-            MatchAt(*p, c.x, c.y, area, false, keepUnmarked);
+    {
+        // The clear above may have mended broken layers: read the keys again.
+        const SwapKeyScope keys(*this);
+        for (auto& p : m_patterns)
+            for (const ZKGridPoint& c : m_movePoints)
+                MatchAt(*p, c.x, c.y, area, false, keepUnmarked);
+    }
     for (ZKMatchResult* r : m_results)
         ValueResult(*r);
     m_board->ClearHitFlags();
@@ -463,53 +501,52 @@ bool ZKMatchFinder::HasNewBlockSpecialMoveInArea(const ZKPlayArea& area)
     return false;
 }
 
-void ZKMatchFinder::CollectMatchPoints(const ZKPlayArea& area, std::vector<ZKGridPoint>& points)
+template <class OnShape> bool ZKMatchFinder::ForEachBasicShape(const ZKPlayArea& area, OnShape onShape) const
 {
+    if (!m_board)
+        return false;
+    m_keys.Build(*m_board, ZKMatchKey::Rest);
     for (ZKMatchPatternKind k : {ZKMatchPatternKind::Line2x2, ZKMatchPatternKind::Line3})
     {
         const ZKMatchPattern* p = GetPattern(k);
         for (int y = area.MinY; y < area.MaxY; ++y)
             for (int x = area.MinX; x < area.MaxX; ++x)
             {
-                ZKBlock* b = m_board ? m_board->GetBlock(x, y) : nullptr;
-                if (!b || !b->IsRecolorable() || !p->FindShapeAt({x, y}, b->GetMatchColor()))
-                    continue;
-                b->IsMatched = true;
-                points.push_back({x, y});
-            }
-    }
-}
-
-void ZKMatchFinder::CollectMovedMatchPoints(const ZKPlayArea& area, std::vector<ZKGridPoint>& points)
-{
-    for (ZKMatchPatternKind k : {ZKMatchPatternKind::Line2x2, ZKMatchPatternKind::Line3})
-    {
-        const ZKMatchPattern* p = GetPattern(k);
-        for (int y = area.MinY; y < area.MaxY; ++y)
-            for (int x = area.MinX; x < area.MaxX; ++x)
-            {
-                const ZKBlock* b = m_board ? m_board->GetBlock(x, y) : nullptr;
-                if (b && b->NeedsMatchCheck && b->IsRecolorable() &&
-                    p->FindShapeAt({x, y}, b->GetMatchColor()))
-                    points.push_back({x, y});
-            }
-    }
-}
-
-bool ZKMatchFinder::HasMatchInArea(const ZKPlayArea& area) const
-{
-    for (ZKMatchPatternKind k : {ZKMatchPatternKind::Line2x2, ZKMatchPatternKind::Line3})
-    {
-        const ZKMatchPattern* p = GetPattern(k);
-        for (int y = area.MinY; y < area.MaxY; ++y)
-            for (int x = area.MinX; x < area.MaxX; ++x)
-            {
-                const ZKBlock* b = m_board ? m_board->GetBlock(x, y) : nullptr;
-                if (b && b->IsRecolorable() && p->FindShapeAt({x, y}, b->GetMatchColor()))
+                const ZKMatchKey key = m_keys.At({x, y});
+                if ((key.Flags & ZKMatchKey::Origin) && p->FindShapeAt({x, y}, key.Color, m_keys) &&
+                    onShape(x, y))
                     return true;
             }
     }
     return false;
+}
+
+void ZKMatchFinder::CollectMatchPoints(const ZKPlayArea& area, std::vector<ZKGridPoint>& points)
+{
+    ForEachBasicShape(area,
+                      [&](int x, int y)
+                      {
+                          m_board->GetBlock(x, y)->IsMatched = true;
+                          m_keys.Refresh(*m_board, x, y);
+                          points.push_back({x, y});
+                          return false;
+                      });
+}
+
+void ZKMatchFinder::CollectMovedMatchPoints(const ZKPlayArea& area, std::vector<ZKGridPoint>& points)
+{
+    ForEachBasicShape(area,
+                      [&](int x, int y)
+                      {
+                          if (m_board->GetBlock(x, y)->NeedsMatchCheck)
+                              points.push_back({x, y});
+                          return false;
+                      });
+}
+
+bool ZKMatchFinder::HasMatchInArea(const ZKPlayArea& area) const
+{
+    return ForEachBasicShape(area, [](int, int) { return true; });
 }
 
 bool ZKMatchFinder::HasShapeAt(const ZKBlock* block, ZKGridPoint point) const

@@ -90,11 +90,15 @@ public:
     const std::vector<ZKGridPoint>& GetMovePoints() const { return m_movePoints; }
 
 private:
+    class SwapKeyScope;
     // Runs every move-search pattern over the area with stopAtFirst; stops
     // when onMove(x, y) answers true.
     template <class OnMove> bool ForEachMoveSearchHit(const ZKPlayArea& area, OnMove onMove);
     template <class Pred>
     void CollectNeighbours(ZKGridPoint point, std::vector<ZKBlock*>& out, Pred pred) const;
+    // Calls onShape(x, y) for each cell of the area where a 2 x 2 shape, then
+    // a line of three, lies at rest; stops when it answers true.
+    template <class OnShape> bool ForEachBasicShape(const ZKPlayArea& area, OnShape onShape) const;
     bool AnyPatternAt(int x, int y, const ZKPlayArea& area, bool specialMaking, bool line5Only);
     template <class Pred> bool AnyNear(int x, int y, const ZKPlayArea& area, Pred test);
     void ValueResult(ZKMatchResult& result);
@@ -108,4 +112,6 @@ private:
     std::vector<ZKGridPoint> m_valueCells;
     ResultList m_results;
     std::vector<std::unique_ptr<ZKMatchPattern>> m_patterns;
+    // Scratch of the at-rest and swap searches, rebuilt by each.
+    mutable ZKMatchKeyGrid m_keys;
 };

@@ -8,6 +8,9 @@
 #include "ZKMatchResult.h"
 #include "ZKMatchedBlock.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 ZKMatchPattern::ZKMatchPattern(ZKMatchPatternKind kind) : m_kind(kind)
 {
     m_shapes.reserve(32);
@@ -19,6 +22,12 @@ bool ZKMatchPattern::Init(ZKBoardModel* board, const ZKIngameInfoData* info,
     m_board = board;
     m_info = info;
     m_playArea = playArea;
+    m_shapesHoldSideNeighbour = !m_shapes.empty();
+    for (const Shape& shape : m_shapes)
+        m_shapesHoldSideNeighbour =
+            m_shapesHoldSideNeighbour &&
+            std::any_of(shape.begin(), shape.end(),
+                        [](ZKGridPoint o) { return std::abs(o.x) + std::abs(o.y) == 1; });
     return true;
 }
 
@@ -85,30 +94,11 @@ bool ZKMatchPattern::IsColorMatch(const ZKBlock* block, ZKBlockColor& running, b
 
 const ZKMatchPattern::Shape* ZKMatchPattern::FindShapeAt(ZKGridPoint origin, ZKBlockColor color) const
 {
-    if (!m_board || !m_board->IsPlayable(origin))
+    if (!m_board)
         return nullptr;
-    const ZKBlock* b = m_board->GetBlock(origin);
-    if (!b || !b->IsColorBlock() || !b->IsRecolorable())
-        return nullptr;
-    for (const Shape& shape : m_shapes)
-    {
-        ZKBlockColor running = color;
-        bool allJokers = color == ZKBlockColor::Joker;
-        bool fits = true;
-        for (const ZKGridPoint& o : shape)
-        {
-            const ZKGridPoint p = origin + o;
-            if (!m_board->IsPlayable(p) || !IsColorMatch(m_board->GetBlock(p), running, true))
-            {
-                fits = false;
-                break;
-            }
-            allJokers = allJokers && running == ZKBlockColor::Joker;
-        }
-        if (fits && !allJokers)
-            return &shape;
-    }
-    return nullptr;
+    return FindShapeWith(origin, color,
+                         [this](ZKGridPoint p)
+                         { return ZKMatchKey::Of(*m_board, p.x, p.y, ZKMatchKey::Rest); });
 }
 
 bool ZKMatchPattern::MatchesShape(ZKGridPoint target, ZKGridPoint excluded, const Shape& shape,
@@ -116,25 +106,9 @@ bool ZKMatchPattern::MatchesShape(ZKGridPoint target, ZKGridPoint excluded, cons
 {
     if (!m_board || !ZKBlock::IsMatchOrMergeColor(color))
         return false;
-    ZKBlockColor running = color;
-    bool allJokers = color == ZKBlockColor::Joker;
-    for (const ZKGridPoint& o : shape)
-    {
-        const ZKGridPoint p = target + o;
-        if (p == excluded || !m_board->IsPlayable(p))
-            return false;
-        const ZKBlock* b = m_board->GetBlock(p);
-        if (!b || !b->IsColorBlock() || b->HasCement())
-            return false;
-        const ZKBlockOverlay ov = b->Overlay;
-        if (ov == ZKBlockOverlay::Jelly || ov == ZKBlockOverlay::Freeze || ov == ZKBlockOverlay::Bubble ||
-            ov == ZKBlockOverlay::ColorBox)
-            return false;
-        if (!IsColorMatch(b, running, strict))
-            return false;
-        allJokers = allJokers && running == ZKBlockColor::Joker;
-    }
-    return !allJokers;
+    const uint8_t need = strict ? ZKMatchKey::Member : ZKMatchKey::SwapMember;
+    return FitsWith(target, excluded, shape, color, need,
+                    [this, need](ZKGridPoint p) { return ZKMatchKey::Of(*m_board, p.x, p.y, need); });
 }
 
 bool ZKMatchPattern::InPlayArea(ZKGridPoint p) const
@@ -157,17 +131,41 @@ bool ZKMatchPattern::MatchBySwap(ZKGridPoint target, ZKGridPoint origin, const Z
         return false;
     if (!movingBlock->IsRecolorable() || !movingBlock->IsColorBlock())
         return false;
+    if (m_swapKeys && m_swapKeys->Covers(origin) && m_swapKeys->Covers(target))
+    {
+        if (!(m_swapKeys->At(origin).Flags & ZKMatchKey::SwapSite) ||
+            !(m_swapKeys->At(target).Flags & ZKMatchKey::SwapSite) || m_board->HasWallBetween(origin, target))
+            return false;
+        return MatchBySwapWith(target, origin, movingBlock, results,
+                               [this](ZKGridPoint p) { return m_swapKeys->At(p); });
+    }
     if (!InPlayArea(origin) || !InPlayArea(target) || m_board->HasWallBetween(origin, target))
         return false;
     const ZKBoardCell* oc = m_board->GetCell(origin);
     const ZKBoardCell* tc = m_board->GetCell(target);
     if (!oc || !tc || oc->PathFill == ZKMovingWalkType::NotFill || tc->PathFill == ZKMovingWalkType::NotFill)
         return false;
+    if (m_swapKeys)
+        return MatchBySwapWith(target, origin, movingBlock, results,
+                               [this](ZKGridPoint p) { return m_swapKeys->At(p); });
+    return MatchBySwapWith(target, origin, movingBlock, results,
+                           [this](ZKGridPoint p)
+                           { return ZKMatchKey::Of(*m_board, p.x, p.y, ZKMatchKey::SwapMember); });
+}
+
+template <class KeyAt>
+bool ZKMatchPattern::MatchBySwapWith(ZKGridPoint target, ZKGridPoint origin, const ZKBlock* movingBlock,
+                                     ResultList& results, KeyAt keyAt) const
+{
     const ZKBlockColor color = movingBlock->GetMatchColor();
+    if (!ZKBlock::IsMatchOrMergeColor(color))
+        return false;
+    if (m_shapesHoldSideNeighbour && !MayFitAround(target, origin, color, ZKMatchKey::SwapMember, keyAt))
+        return false;
     bool any = false;
     for (const Shape& shape : m_shapes)
     {
-        if (!MatchesShape(target, origin, shape, color, false))
+        if (!FitsWith(target, origin, shape, color, ZKMatchKey::SwapMember, keyAt))
             continue;
         ZKMatchedBlock made;
         const bool hasMade = MakeBlock(shape, target, color, movingBlock->CarriedValue, made);

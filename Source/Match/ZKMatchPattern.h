@@ -3,6 +3,7 @@
 #include "ZKBoardTypes.h"
 #include "ZKGridPoint.h"
 #include "ZKIPlayAreaProvider.h"
+#include "ZKMatchKeyGrid.h"
 
 #include <vector>
 
@@ -41,6 +42,12 @@ public:
     // The first shape whose cells all hold the colour at rest (jokers join
     // any colour, but jokers alone are no match); none when none fits.
     virtual const Shape* FindShapeAt(ZKGridPoint origin, ZKBlockColor color) const;
+    // The same answer read from keys built of the board as it stands; only
+    // for the shape patterns, whose FindShapeAt this is.
+    const Shape* FindShapeAt(ZKGridPoint origin, ZKBlockColor color, const ZKMatchKeyGrid& keys) const
+    {
+        return FindShapeWith(origin, color, [&keys](ZKGridPoint p) { return keys.At(p); });
+    }
     virtual bool MatchColorlessBomb(ZKGridPoint point, const ZKPlayArea& area, ZKBlockColor color,
                                     ZKBlockType type, ResultList& results) const;
     virtual bool MatchSpecialPair(ZKGridPoint point, const ZKPlayArea& area, ZKBlockColor color,
@@ -57,11 +64,66 @@ public:
 
     bool MatchesShape(ZKGridPoint target, ZKGridPoint excluded, const Shape& shape, ZKBlockColor color,
                       bool strict) const;
+    // While set, the swap tests read these keys instead of the blocks: the
+    // finder sets them for one search over a board that only its marks change.
+    void UseSwapKeys(const ZKMatchKeyGrid* keys) { m_swapKeys = keys; }
     // Updates the running colour: a joker block fits any colour, a joker
     // running colour takes the first real one.
     static bool IsColorMatch(const ZKBlock* block, ZKBlockColor& running, bool strict);
 
 protected:
+    // Every cell of the shape placed at target, none of them excluded, holds
+    // a key with need that joins the colour; jokers alone are no match.
+    template <class KeyAt>
+    static bool FitsWith(ZKGridPoint target, ZKGridPoint excluded, const Shape& shape, ZKBlockColor color,
+                         uint8_t need, KeyAt keyAt)
+    {
+        ZKBlockColor running = color;
+        bool allJokers = color == ZKBlockColor::Joker;
+        for (const ZKGridPoint& o : shape)
+        {
+            const ZKGridPoint p = target + o;
+            if (p == excluded || !keyAt(p).Joins(running, need))
+                return false;
+            allJokers = allJokers && running == ZKBlockColor::Joker;
+        }
+        return !allJokers;
+    }
+
+    // False when no side neighbour of target but excluded could join the
+    // colour; every shape that holds a side neighbour then fails.
+    template <class KeyAt>
+    static bool MayFitAround(ZKGridPoint target, ZKGridPoint excluded, ZKBlockColor color, uint8_t need,
+                             KeyAt keyAt)
+    {
+        for (const ZKGridPoint d :
+             {ZKGridPoint{1, 0}, ZKGridPoint{-1, 0}, ZKGridPoint{0, 1}, ZKGridPoint{0, -1}})
+        {
+            const ZKGridPoint p = target + d;
+            if (p == excluded)
+                continue;
+            const ZKMatchKey k = keyAt(p);
+            if ((k.Flags & need) &&
+                (color == ZKBlockColor::Joker || (k.Flags & ZKMatchKey::JokerBlock) || k.Color == color))
+                return true;
+        }
+        return false;
+    }
+
+    template <class KeyAt>
+    const Shape* FindShapeWith(ZKGridPoint origin, ZKBlockColor color, KeyAt keyAt) const
+    {
+        if (!(keyAt(origin).Flags & ZKMatchKey::Origin))
+            return nullptr;
+        if (m_shapesHoldSideNeighbour &&
+            !MayFitAround(origin, ZKGridPoint::None(), color, ZKMatchKey::Member, keyAt))
+            return nullptr;
+        for (const Shape& shape : m_shapes)
+            if (FitsWith(origin, ZKGridPoint::None(), shape, color, ZKMatchKey::Member, keyAt))
+                return &shape;
+        return nullptr;
+    }
+
     void AddShape(std::initializer_list<ZKGridPoint> offsets) { m_shapes.emplace_back(offsets); }
     // Appends the 90, 180 and 270 degree turns of every shape listed so far.
     void AddRotations();
@@ -81,6 +143,14 @@ protected:
     const ZKIPlayAreaProvider* m_playArea = nullptr;
 
 private:
+    template <class KeyAt>
+    bool MatchBySwapWith(ZKGridPoint target, ZKGridPoint origin, const ZKBlock* movingBlock,
+                         ResultList& results, KeyAt keyAt) const;
+
+    const ZKMatchKeyGrid* m_swapKeys = nullptr;
+    // Every shape holds a cell beside its origin (true of every connected
+    // shape), so a search may first look at the four side neighbours.
+    bool m_shapesHoldSideNeighbour = false;
     ZKMatchPatternKind m_kind;
     std::vector<Shape> m_shapes;
 };

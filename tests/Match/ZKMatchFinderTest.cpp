@@ -1,7 +1,9 @@
 #include "ZKMatchFinder.h"
 #include "ZKBoardPlayArea.h"
 #include "ZKBoardTextFixture.h"
+#include "ZKCurtainMissionInfo.h"
 #include "ZKIngameInfoData.h"
+#include "ZKMatchKeyGrid.h"
 #include "ZKMatchPatternList.h"
 #include "ZKMatchResult.h"
 #include "ZKMatchedBlock.h"
@@ -10,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <set>
 
 namespace
@@ -124,6 +127,172 @@ TEST_F(MatchFinderTest, JokersJoinAColourButNeverMatchAlone)
     // A swap that only lines a joker up with jokers gives nothing.
     Draw({"GJJ", "JPS"});
     EXPECT_FALSE(finder.CanSwap({0, 1}, {0, 0}));
+}
+
+// The searches read each cell once into keys. On seeded boards with jokers,
+// carried and merge colours, broken layers, seals, marked blocks, walls,
+// unfilled moving-walk cells, a curtain and rows outside the play window,
+// every shape pattern finds at rest, and
+// completes by each swap, the shapes that the colour rule read block by
+// block gives, whether it reads the blocks or keys built of them.
+TEST_F(MatchFinderTest, ShapesFoundFromKeysAreTheShapesFoundOnTheBoard)
+{
+    // The colour rule over one shape, one block at a time.
+    auto fits = [&](ZKGridPoint target, ZKGridPoint excluded, const ZKMatchPattern::Shape& shape,
+                    ZKBlockColor color, bool strict)
+    {
+        ZKBlockColor running = color;
+        bool allJokers = color == ZKBlockColor::Joker;
+        for (const ZKGridPoint& o : shape)
+        {
+            const ZKGridPoint p = target + o;
+            const ZKBlock* b = board.GetBlock(p);
+            if (p == excluded || !board.IsPlayable(p) || !b || !b->IsColorBlock() || b->HasCement() ||
+                ZKBlockRules::IsSealOverlayForHits(b->Overlay) ||
+                !ZKMatchPattern::IsColorMatch(b, running, strict))
+                return false;
+            allJokers = allJokers && running == ZKBlockColor::Joker;
+        }
+        return !allJokers;
+    };
+    auto shapesOf = [](ZKMatchFinder::ResultList& results)
+    {
+        std::vector<const ZKMatchPattern::Shape*> shapes;
+        for (ZKMatchResult* r : results)
+        {
+            shapes.push_back(r->GetShape());
+            ZKMatchResult::Release(r);
+        }
+        results.clear();
+        return shapes;
+    };
+    ZKRandom rng;
+    const ZKBlockColor colors[] = {ZKBlockColor::Red, ZKBlockColor::Green, ZKBlockColor::Purple,
+                                   ZKBlockColor::Joker};
+    int found = 0, swapsFound = 0, curtained = 0;
+    for (int seed = 1; seed <= 40; ++seed)
+    {
+        rng.SetSeed(seed);
+        DrawBoard(board, {"......", "......", "......", "......", "......", "......", "......"}, 5);
+        auto curtain = std::make_unique<ZKCurtainMissionInfo>();
+        curtain->Set(1, rng.Range(0, 5), rng.Range(0, 5), 2, 2);
+        curtain->AddRequirement(ZKBlockColor::Red, 3);
+        board.AddCurtain(std::move(curtain));
+        finder.Init(&board, &info, &area);
+        for (ZKBoardCell* cell : board.GetCells())
+            switch (rng.Range(0, 8))
+            {
+            case 0:
+                cell->Walls = ZKCellWall::LeftRight;
+                break;
+            case 1:
+                cell->Walls = ZKCellWall::TopBottom;
+                break;
+            case 2:
+                cell->PathFill = ZKMovingWalkType::NotFill;
+                break;
+            default:
+                break;
+            }
+        // A swap across a wall or off an unfilled moving-walk cell completes nothing.
+        auto swappable = [&](ZKGridPoint a, ZKGridPoint b)
+        {
+            const ZKBoardCell* ca = board.GetCell(a);
+            const ZKBoardCell* cb = board.GetCell(b);
+            const ZKBoardCell* first = board.GetCell(a.x < b.x || a.y < b.y ? a : b);
+            const ZKCellWall edge = a.y == b.y ? ZKCellWall::LeftRight : ZKCellWall::TopBottom;
+            return ca && cb && ca->PathFill != ZKMovingWalkType::NotFill &&
+                   cb->PathFill != ZKMovingWalkType::NotFill && !ZKHasWallFlags(first->Walls, edge) &&
+                   area.IsInPlayArea(a.x, a.y, true) && area.IsInPlayArea(b.x, b.y, true);
+        };
+        for (ZKBlock* b : board.GetBlocks())
+        {
+            Put(board, b->Position.x, b->Position.y, colors[rng.Range(0, 4)]);
+            switch (rng.Range(0, 12))
+            {
+            case 0:
+                b->IsSubHpHit = true;
+                break;
+            case 1:
+                b->IsMatched = true;
+                break;
+            case 2:
+                b->Overlay = ZKBlockOverlay::Jelly;
+                break;
+            case 3:
+                b->Cover = ZKBlockCover::Cement;
+                break;
+            case 4:
+                b->Setup(ZKBlockColor::Gimmick, ZKBlockType::G_Jewel, ZKBlockOverlay::None,
+                         ZKBlockCover::None, 1, 0, 0, ZKToInt(b->Color), 0, 0);
+                break;
+            case 5:
+                b->Setup(ZKBlockColor::Gimmick, ZKBlockType::G_MergeMatch, ZKBlockOverlay::None,
+                         ZKBlockCover::None, 1, 0, 0, rng.Range(0, 2), 0, 0);
+                break;
+            case 6:
+                b->IsThirdHpHit = true;
+                break;
+            default:
+                break;
+            }
+        }
+        ZKMatchKeyGrid keys, swapKeys;
+        keys.Build(board, ZKMatchKey::Rest);
+        swapKeys.Build(board, ZKMatchKey::SwapMember | ZKMatchKey::SwapSite, &area);
+        for (int k = ZKToInt(ZKMatchPatternKind::Line5); k <= ZKToInt(ZKMatchPatternKind::Line3); ++k)
+            for (int y = -1; y <= board.GetHeight(); ++y)
+                for (int x = -1; x <= board.GetWidth(); ++x)
+                {
+                    const ZKBlock* b = board.GetBlock(x, y);
+                    curtained += k == ZKToInt(ZKMatchPatternKind::Line3) && board.IsInCurtain(x, y) ? 1 : 0;
+                    const bool origin =
+                        board.IsPlayable(x, y) && b && b->IsColorBlock() && b->IsRecolorable();
+                    for (ZKBlockColor c : {b ? b->GetMatchColor() : ZKBlockColor::Red, ZKBlockColor::Joker,
+                                           ZKBlockColor::Red, ZKBlockColor::MatchMerge1})
+                    {
+                        const ZKMatchPattern& p = *finder.GetPattern(k);
+                        const ZKMatchPattern::Shape* expected = nullptr;
+                        for (const auto& shape : p.GetShapes())
+                            if (!expected && origin && fits({x, y}, ZKGridPoint::None(), shape, c, true))
+                                expected = &shape;
+                        EXPECT_EQ(p.FindShapeAt({x, y}, c), expected)
+                            << "seed " << seed << " kind " << k << " at " << x << "," << y;
+                        EXPECT_EQ(p.FindShapeAt({x, y}, c, keys), expected)
+                            << "seed " << seed << " kind " << k << " at " << x << "," << y;
+                        found += expected ? 1 : 0;
+                    }
+                    // The block from each neighbour swapped in.
+                    ZKMatchPattern& p = *finder.GetPattern(k);
+                    for (const ZKGridPoint d :
+                         {ZKGridPoint{1, 0}, ZKGridPoint{-1, 0}, ZKGridPoint{0, 1}, ZKGridPoint{0, -1}})
+                    {
+                        const ZKGridPoint from = ZKGridPoint{x, y} + d;
+                        const ZKBlock* moving = board.GetBlock(from);
+                        std::vector<const ZKMatchPattern::Shape*> expected;
+                        if (b && moving && moving->IsRecolorable() && moving->IsColorBlock() &&
+                            swappable({x, y}, from))
+                            for (const auto& shape : p.GetShapes())
+                                if (fits({x, y}, from, shape, moving->GetMatchColor(), false))
+                                    expected.push_back(&shape);
+                        ZKMatchFinder::ResultList results;
+                        p.MatchBySwap({x, y}, from, b, moving, results);
+                        EXPECT_EQ(shapesOf(results), expected)
+                            << "seed " << seed << " kind " << k << " at " << x << "," << y << " from "
+                            << from.ToString();
+                        p.UseSwapKeys(&swapKeys);
+                        p.MatchBySwap({x, y}, from, b, moving, results);
+                        p.UseSwapKeys(nullptr);
+                        EXPECT_EQ(shapesOf(results), expected)
+                            << "seed " << seed << " kind " << k << " at " << x << "," << y << " from "
+                            << from.ToString();
+                        swapsFound += expected.empty() ? 0 : 1;
+                    }
+                }
+    }
+    EXPECT_GT(found, 100);
+    EXPECT_GT(swapsFound, 100);
+    EXPECT_GT(curtained, 0);
 }
 
 TEST_F(MatchFinderTest, MadeBlocksFollowTheModeAndTheLine)

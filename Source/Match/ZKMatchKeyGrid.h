@@ -1,0 +1,137 @@
+#pragma once
+
+#include "ZKBlock.h"
+#include "ZKBoardModel.h"
+#include "ZKIPlayAreaProvider.h"
+
+#include <cstdint>
+#include <vector>
+
+// What the shape tests read of one cell, folded into two bytes so that a
+// search over the board reads each block once instead of once per shape.
+struct ZKMatchKey
+{
+    // May start a shape at rest: a playable cell holding a recolourable colour block.
+    static constexpr uint8_t Origin = 1;
+    // May join a shape at rest: as Origin, with no layer broken in this step.
+    static constexpr uint8_t Member = 2;
+    static constexpr uint8_t JokerBlock = 4;
+    // May join the shape a swap completes: a playable, uncemented, unsealed
+    // colour block of a match colour, with no layer broken in this step.
+    // Unlike Member it does not ask for recolourability, so marking a block
+    // matched leaves it as it was.
+    static constexpr uint8_t SwapMember = 8;
+    // May take part in a swap: in the play area, on a cell that a moving walk
+    // does not leave unfilled. Read of the cell alone, by the grid.
+    static constexpr uint8_t SwapSite = 16;
+
+    uint8_t Flags = 0;
+    // The block's match colour where Flags holds Origin or SwapMember.
+    ZKBlockColor Color = ZKBlockColor::None;
+
+    // The at-rest flags, Origin and Member.
+    static constexpr uint8_t Rest = Origin | Member;
+
+    // Only the flags asked for (Rest, SwapMember or both) are worked out.
+    static ZKMatchKey Of(const ZKBoardModel& board, int x, int y, uint8_t need)
+    {
+        ZKMatchKey k;
+        if (!board.IsPlayable(x, y))
+            return k;
+        const ZKBlock* b = board.GetBlock(x, y);
+        if (!b || !b->IsColorBlock())
+            return k;
+        k.Color = b->GetMatchColor();
+        const bool layersWhole = !b->IsSubHpHit && !b->IsThirdHpHit;
+        if ((need & Rest) && b->IsRecolorable())
+            k.Flags = layersWhole ? Origin | Member : Origin;
+        if ((need & SwapMember) && layersWhole && !b->HasCement() &&
+            !ZKBlockRules::IsSealOverlayForHits(b->Overlay) && ZKBlock::IsMatchOrMergeColor(k.Color))
+            k.Flags |= SwapMember;
+        if (b->Color == ZKBlockColor::Joker)
+            k.Flags |= JokerBlock;
+        return k;
+    }
+
+    // Joins the shape under the running colour where Flags holds need: a
+    // joker block fits any colour, a joker running colour takes the first
+    // real one.
+    bool Joins(ZKBlockColor& running, uint8_t need) const
+    {
+        if (!(Flags & need))
+            return false;
+        if (Flags & JokerBlock)
+            return true;
+        if (running != ZKBlockColor::Joker)
+            return Color == running;
+        running = Color;
+        return true;
+    }
+};
+
+// The keys of the play window, read once at the start of a search; a search
+// that marks a block and reads Member refreshes that cell. Holds no pointer
+// into the board.
+class ZKMatchKeyGrid final
+{
+public:
+    // With SwapSite in need, area says which cells are in the play area.
+    void Build(const ZKBoardModel& board, uint8_t need, const ZKIPlayAreaProvider* area = nullptr)
+    {
+        m_need = need;
+        m_area = area;
+        m_left = board.GetLeft();
+        m_top = board.GetTop();
+        m_width = board.GetRight() - m_left;
+        m_height = board.GetBottom() - m_top;
+        if (m_width <= 0 || m_height <= 0)
+        {
+            m_width = m_height = 0;
+            return;
+        }
+        m_keys.resize(static_cast<size_t>(m_width * m_height));
+        for (int y = 0; y < m_height; ++y)
+            for (int x = 0; x < m_width; ++x)
+                m_keys[Index(x, y)] = KeyOf(board, m_left + x, m_top + y);
+    }
+
+    void Refresh(const ZKBoardModel& board, int x, int y)
+    {
+        if (Contains(x, y))
+            m_keys[Index(x - m_left, y - m_top)] = KeyOf(board, x, y);
+    }
+
+    ZKMatchKey At(ZKGridPoint p) const
+    {
+        return Contains(p.x, p.y) ? m_keys[Index(p.x - m_left, p.y - m_top)] : ZKMatchKey{};
+    }
+
+    bool Covers(ZKGridPoint p) const { return Contains(p.x, p.y); }
+
+private:
+    ZKMatchKey KeyOf(const ZKBoardModel& board, int x, int y) const
+    {
+        ZKMatchKey k = ZKMatchKey::Of(board, x, y, m_need);
+        if (m_need & ZKMatchKey::SwapSite)
+        {
+            const ZKBoardCell* cell = board.GetCell(x, y);
+            if (m_area && m_area->IsInPlayArea(x, y, true) && cell &&
+                cell->PathFill != ZKMovingWalkType::NotFill)
+                k.Flags |= ZKMatchKey::SwapSite;
+        }
+        return k;
+    }
+    bool Contains(int x, int y) const
+    {
+        return x >= m_left && y >= m_top && x - m_left < m_width && y - m_top < m_height;
+    }
+    size_t Index(int x, int y) const { return static_cast<size_t>(x + y * m_width); }
+
+    uint8_t m_need = 0;
+    const ZKIPlayAreaProvider* m_area = nullptr;
+    int m_left = 0;
+    int m_top = 0;
+    int m_width = 0;
+    int m_height = 0;
+    std::vector<ZKMatchKey> m_keys;
+};
