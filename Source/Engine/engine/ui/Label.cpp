@@ -125,6 +125,14 @@ std::vector<Unit> Split(const std::vector<TextRun>& runs)
 }
 } // namespace
 
+std::vector<std::string> SplitCharacters(std::string_view text)
+{
+    std::vector<std::string> out;
+    for (Unit& u : Split({TextRun{std::string(text), {}}}))
+        out.push_back(std::move(u.bytes));
+    return out;
+}
+
 std::vector<TextRun> ParseMarkup(std::string_view text, Color base, bool markup)
 {
     std::vector<TextRun> runs;

@@ -23,6 +23,10 @@ struct TextRun
 // came from other players) brackets are just text.
 std::vector<TextRun> ParseMarkup(std::string_view text, Color base, bool markup);
 
+// The characters character spacing goes between: each a code point with the
+// marks that join it (a Thai vowel, a Devanagari conjunct), never torn apart.
+std::vector<std::string> SplitCharacters(std::string_view text);
+
 // UTF-8 text in a box: markup, wrap, spacing, alignment and what to do when it
 // does not fit.
 class Label final : public Widget
@@ -51,6 +55,7 @@ public:
     int GetFontSize() const { return m_fontSize; }
     void SetFontSize(int size);
     void SetSpacing(float x, float y);
+    float GetSpacingX() const { return m_spacingX; }
     TextAlign GetAlignment() const { return m_alignment; }
     void SetAlignment(TextAlign a) { m_alignment = a; }
     Overflow GetOverflow() const { return m_overflow; }
