@@ -2,6 +2,8 @@
 
 #include "ZKAppEnvironment.h"
 
+#include "engine/ui/UIRoot.h"
+
 #include <cmath>
 
 void ZKScreenScaler::Initialize(int screenHeight, const engine::Rect& safeArea)
@@ -40,15 +42,10 @@ int ZKScreenScaler::GetBottomInsetPixels()
 
 int ZKScreenScaler::GetScaledHeight(int width, int height)
 {
-    const int refW = ZKAppEnvironment::GetReferenceWidth();
-    const int refH = ZKAppEnvironment::GetReferenceHeight();
-    if (width <= 0 || height <= 0)
-        return refH;
-    // Compared as integers, so exactly 9:16 is not lost to rounding.
-    if (static_cast<long long>(refW) * height <= static_cast<long long>(width) * refH)
-        return refH;
-    const double aspect = static_cast<double>(width) / static_cast<double>(height);
-    return static_cast<int>(std::nearbyint(refW / aspect)); // halves to even
+    // The UI root's own rule, so the safe area and the UI agree at exact halves.
+    static_assert(ZKAppEnvironment::GetReferenceWidth() == engine::ui::UIRoot::ManualWidth &&
+                  ZKAppEnvironment::GetReferenceHeight() == engine::ui::UIRoot::ManualHeight);
+    return engine::ui::ScaledHeight(width, height);
 }
 
 float ZKScreenScaler::ToUIUnits(float pixels, int width, int height)

@@ -65,9 +65,19 @@ void ZKUIStringAnimation::SetText(const std::string& text)
         p.y = static_cast<float>(lines - 1) * m_YOffsetPerLine;
         t.SetLocalPosition(p);
     }
-    for (size_t i = 0; i < m_wrapped.size(); ++i)
+    // Colour codes are no characters: they cost no typing time and show with the letter before them.
+    const bool markup = label && label->GetMarkup();
+    for (size_t i = 0; i < m_wrapped.size();)
+    {
+        if (const size_t code = markup ? engine::ui::MarkupCodeLength(m_wrapped, i) : 0)
+        {
+            i += code;
+            continue;
+        }
         if ((static_cast<unsigned char>(m_wrapped[i]) & 0xC0) != 0x80)
             m_starts.push_back(i);
+        ++i;
+    }
 }
 
 bool ZKUIStringAnimation::PlayAnimationText(const std::string& text)

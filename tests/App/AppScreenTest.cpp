@@ -27,6 +27,7 @@ TEST(AppScreen, TheUIHeightFollowsTheScreensShape)
         {{1080, 1920}, 1280, {720, 1280}}, // exactly 9:16
         {{1080, 2400}, 1600, {720, 1600}},
         {{720, 1281}, 1281, {720, 1281}},
+        {{480, 871}, 1306, {720, 1306}}, // 1306.5 exactly: half to even
         {{2000, 1000}, 1280, {2560, 1280}}, // wide screens keep the reference height
     };
     for (const Case& c : cases)

@@ -111,6 +111,29 @@ TEST_F(UiDrawTest, LabelsDrawEachColouredRunOnItsLine)
     EXPECT_FLOAT_EQ(cmds[2].rect.y, cmds[0].rect.y + 20);
 }
 
+TEST_F(UiDrawTest, CharacterSpacingIsDrawnWhereTheLayoutPutIt)
+{
+    Label* l = Make<Label>("L", {0, 0, 0}, 200, 40);
+    l->SetFontSize(20);
+    l->SetOverflow(Label::Overflow::ClampContent);
+    l->SetAlignment(TextAlign::Center);
+    l->SetSpacing(10, 0);
+    l->SetText("ab[FF0000]\u0E01\u0E34[-]"); // a Thai letter with its vowel mark is one character
+    Draw();
+    // Three characters 10 wide with gaps of 10: 50 wide, centred in 200 from 260.
+    ASSERT_FLOAT_EQ(l->GetPrintedSize().x, 50);
+    EXPECT_EQ(list.GetTexts(), (std::vector<std::string>{"a", "b", "\u0E01\u0E34"}));
+    const auto& cmds = list.GetCommands();
+    ASSERT_EQ(cmds.size(), 3u);
+    const float xs[] = {335, 355, 375};
+    for (size_t i = 0; i < 3; ++i)
+    {
+        EXPECT_FLOAT_EQ(cmds[i].rect.x, xs[i]) << i;
+        EXPECT_FLOAT_EQ(cmds[i].rect.width, 10) << i;
+    }
+    EXPECT_EQ(cmds[2].color, (Color32{255, 0, 0, 255}));
+}
+
 TEST_F(UiDrawTest, FarModeDecidesWhetherWhatSitsBehindTheCameraDraws)
 {
     Make<TextureWidget>("Behind", {0, 0, 1}, 20, 20)->SetTexturePath("Pic");

@@ -54,8 +54,10 @@ TEST_F(UiTest, WrapBreaksWhereTheScriptAllows)
         {"hello world again", "hello\nworld\nagain", true},
         {"short", "short", true},
         {"one\ntwo", "one\ntwo", true},
-        {"abcdefghijklmno", "abcdefghij\nklmno", false},  // a word wider than the box
-        {"[FF0000]hello[-] world", "hello\nworld", true}, // markup takes no room
+        {"abcdefghijklmno", "abcdefghij\nklmno", false}, // a word wider than the box
+        // Markup takes no room and stays where it stood.
+        {"[FF0000]hello[-] world", "[FF0000]hello[-]\nworld", true},
+        {"ab [00FF00]cdefgh ij[-] kl\n\n[0000FF]x", "ab [00FF00]cdefgh\nij[-] kl\n\n[0000FF]x", true},
         // Korean: any two syllables may part.
         {"가나다라마바사아자차카", "가나다라마바사아자차\n카", true},
         // Thai: the marks above stay with their letter and take no room.
@@ -69,6 +71,10 @@ TEST_F(UiTest, WrapBreaksWhereTheScriptAllows)
         EXPECT_EQ(label->Wrap(metrics, c.text, out), c.fits) << c.text;
         EXPECT_EQ(out, c.wrapped) << c.text;
     }
+    label->SetMarkup(false); // another player's brackets are text and take room
+    std::string out;
+    EXPECT_FALSE(label->Wrap(metrics, "[FF0000]hi[-]", out));
+    EXPECT_EQ(out, "[FF0000]hi\n[-]");
 }
 
 TEST_F(UiTest, ShrinkToFitLowersTheFontUntilItFits)

@@ -91,6 +91,59 @@ TEST_F(UiTweenTest, ReverseRestartAndDelay)
     EXPECT_EQ(StepRun(*tween, 2), (std::vector<float>{0, 12.5f}));
 }
 
+TEST_F(UiTweenTest, AFrameThatAdvancesNothingLeavesAOnceTweenWaitingAtItsStart)
+{
+    struct Case
+    {
+        const char* name;
+        bool forward;
+        float delay;
+        std::vector<float> deltas;
+        std::vector<float> xs;
+    };
+    const Case cases[] = {
+        {"a still frame first", true, 0, {0, 0.125f, 0.125f, 0.125f, 0.125f}, {0, 25, 50, 75, 100}},
+        {"a still frame in reverse", false, 0, {0, 0.125f, 0.125f, 0.125f, 0.125f}, {100, 75, 50, 25, 0}},
+        {"a delay ending on a frame",
+         true,
+         0.25f,
+         {0.125f, 0.125f, 0.125f, 0.125f, 0.125f, 0.125f},
+         {0, 0, 25, 50, 75, 100}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        finished = 0;
+        tween->SetDelay(c.delay);
+        tween->Play(c.forward);
+        tween->ResetToBeginning();
+        std::vector<float> xs;
+        for (size_t i = 0; i < c.deltas.size(); ++i)
+        {
+            ASSERT_TRUE(tween->IsEnabled()) << "ended early, at step " << i;
+            tween->Step(c.deltas[i]);
+            xs.push_back(tween->GetTransform().GetLocalPosition().x);
+        }
+        EXPECT_EQ(xs, c.xs);
+        EXPECT_EQ(finished, 1);
+        EXPECT_FALSE(tween->IsEnabled());
+    }
+
+    // Paused game frames from the very start.
+    finished = 0;
+    tween->SetDelay(0);
+    tween->PlayForward();
+    tween->ResetToBeginning();
+    world.GetClock().SetTimeScale(0);
+    Frames(2, 0.125);
+    EXPECT_TRUE(tween->IsEnabled());
+    EXPECT_EQ(finished, 0);
+    world.GetClock().SetTimeScale(1);
+    Frames(3, 0.125);
+    EXPECT_EQ(tween->GetTransform().GetLocalPosition().x, 75);
+    EXPECT_EQ(finished, 0);
+}
+
 TEST_F(UiTweenTest, FramesDriveTweensOnScaledOrUnscaledTime)
 {
     Frames(2, 0.125);

@@ -2,6 +2,13 @@
 // software renderer): what it draws and the events it hands the game.
 #include "SdlTestSupport.h"
 
+#include "engine/Object.h"
+#include "engine/PlatformLoop.h"
+#include "engine/World.h"
+#include "engine/ui/UIInput.h"
+#include "engine/ui/UIRoot.h"
+#include "engine/ui/Widget.h"
+
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -192,8 +199,38 @@ TEST_F(SdlOffscreen, EscapeFocusAndResizeBecomeTheGamesEvents)
         kinds.push_back(e.kind);
     EXPECT_EQ(kinds, (std::vector<K>{K::Back, K::Back, K::Pause, K::Pause, K::Resume, K::Resize, K::Quit}));
     ASSERT_EQ(got.size(), 7u);
-    EXPECT_EQ(got[5].width, 1080);
-    EXPECT_EQ(got[5].height, 1920);
+    EXPECT_EQ(got[5].width, 720) << "the logical size the pointer and drawing use";
+    EXPECT_EQ(got[5].height, 1280);
+}
+
+// The renderer keeps its logical size whatever the window's: pointer positions
+// and drawing stay in it, so the UI must too.
+TEST_F(SdlOffscreen, AResizedWindowLeavesTheUIInTheLogicalSpaceThePointerUses)
+{
+    engine::World world;
+    world.MakeCurrent();
+    engine::PlatformLoop loop(world, *platform);
+    engine::Object* rootObject = world.CreateObject("UI Root");
+    auto* uiRoot = rootObject->AddComponent<engine::ui::UIRoot>();
+    world.CreateObject("Camera", rootObject)->AddComponent<engine::ui::UICamera>();
+    engine::Object* panel = world.CreateObject("Panel", rootObject);
+    panel->AddComponent<engine::ui::Panel>();
+    auto* button = world.CreateObject("Button", panel)->AddComponent<engine::ui::Widget>();
+    button->SetDimensions(100, 100);
+    button->SetHitTarget(true);
+
+    SDL_Window* window = SDL_GetWindowFromID(1);
+    ASSERT_TRUE(window);
+    SDL_SetWindowSize(window, 1080, 1920);
+    for (int i = 0; i < 3; ++i)
+        world.RunFrame(0.1);
+    ASSERT_EQ(platform->GetWindowSize(), (engine::PixelSize{1080, 1920}));
+
+    const engine::PixelSize logical = platform->GetLogicalSize();
+    EXPECT_EQ(uiRoot->GetScreenWidth(), logical.width);
+    EXPECT_EQ(uiRoot->GetScreenHeight(), logical.height);
+    const engine::Vector2 centre{static_cast<float>(logical.width) / 2, static_cast<float>(logical.height) / 2};
+    EXPECT_EQ(engine::ui::HitTest(*rootObject, *uiRoot, centre).widget, button);
 }
 
 TEST_F(SdlOffscreen, TheWindowsPlaceIsReportedForTheNextStart)

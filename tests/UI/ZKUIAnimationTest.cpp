@@ -214,6 +214,21 @@ TEST_F(StringAnimationTest, WrapsToTheLabelAndCountsUtf8Characters)
     EXPECT_EQ(label->GetText(), "가나");
 }
 
+TEST_F(StringAnimationTest, ColourMarkupIsKeptAndOnlyVisibleCharactersAreTyped)
+{
+    ASSERT_TRUE(typer->PlayAnimationText("[FF0000]Hot[-] tea"));
+    EXPECT_EQ(Run(8), (std::vector<std::string>{"[FF0000]H", "[FF0000]Ho", "[FF0000]Hot[-]",
+                                                "[FF0000]Hot[-] ", "[FF0000]Hot[-] t", "[FF0000]Hot[-] te",
+                                                "[FF0000]Hot[-] tea", "[FF0000]Hot[-] tea"}));
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(typer->GetShownCount(), 7);
+
+    label->SetMarkup(false); // another player's text: its brackets are typed like letters
+    ASSERT_TRUE(typer->PlayAnimationText("[-]a"));
+    typer->ForceAssignSetText();
+    EXPECT_EQ(typer->GetShownCount(), 4);
+}
+
 TEST_F(StringAnimationTest, ForceAssignShowsAllWithoutTheCallbackAndFastModeLeavesOneCharacter)
 {
     ASSERT_TRUE(typer->PlayAnimationText("hello"));

@@ -25,7 +25,7 @@ struct InputEvent
         Back,   // Escape, the phone's back key
         Pause,  // focus lost or minimised
         Resume, // back again
-        Resize, // the window's size in pixels changed
+        Resize, // the window changed; width and height: the screen in logical units
         Quit,
     };
     Kind kind = Kind::PointerMove;

@@ -85,6 +85,7 @@ constexpr uint32_t Virama = 0x094D;
 struct Unit
 {
     std::string bytes;
+    size_t offset = 0; // where the bytes start in the runs' texts put together
     size_t run = 0;
     bool space = false;
     bool newline = false;
@@ -95,6 +96,7 @@ std::vector<Unit> Split(const std::vector<TextRun>& runs)
 {
     std::vector<Unit> units;
     uint32_t prev = 0;
+    size_t offset = 0;
     for (size_t r = 0; r < runs.size(); ++r)
     {
         const std::string& s = runs[r].text;
@@ -109,6 +111,7 @@ std::vector<Unit> Split(const std::vector<TextRun>& runs)
             {
                 Unit u;
                 u.bytes.assign(s, i, len);
+                u.offset = offset + i;
                 u.run = r;
                 u.space = cp == ' ' || cp == '\t';
                 u.newline = cp == '\n';
@@ -120,10 +123,29 @@ std::vector<Unit> Split(const std::vector<TextRun>& runs)
             prev = cp;
             i += len;
         }
+        offset += s.size();
     }
     return units;
 }
 } // namespace
+
+std::vector<std::string> SplitCharacters(std::string_view text)
+{
+    std::vector<std::string> out;
+    for (Unit& u : Split({TextRun{std::string(text), {}}}))
+        out.push_back(std::move(u.bytes));
+    return out;
+}
+
+size_t MarkupCodeLength(std::string_view text, size_t at)
+{
+    if (at >= text.size() || text[at] != '[')
+        return 0;
+    if (text.substr(at, 3) == "[-]")
+        return 3;
+    Color c;
+    return at + 8 <= text.size() && text[at + 7] == ']' && ReadColor(text.substr(at + 1, 6), c) ? 8 : 0;
+}
 
 std::vector<TextRun> ParseMarkup(std::string_view text, Color base, bool markup)
 {
@@ -138,25 +160,20 @@ std::vector<TextRun> ParseMarkup(std::string_view text, Color base, bool markup)
     };
     for (size_t i = 0; i < text.size();)
     {
-        if (markup && text[i] == '[')
+        if (const size_t code = markup ? MarkupCodeLength(text, i) : 0)
         {
-            if (text.substr(i, 3) == "[-]")
-            {
-                flush();
-                if (stack.size() > 1)
-                    stack.pop_back();
-                i += 3;
-                continue;
-            }
+            flush();
             Color c = stack.back();
-            if (i + 8 <= text.size() && text[i + 7] == ']' && ReadColor(text.substr(i + 1, 6), c))
+            if (code == 8)
             {
-                flush();
+                ReadColor(text.substr(i + 1, 6), c);
                 c.a = base.a;
                 stack.push_back(c);
-                i += 8;
-                continue;
             }
+            else if (stack.size() > 1)
+                stack.pop_back();
+            i += code;
+            continue;
         }
         cur.push_back(text[i]);
         ++i;
@@ -208,6 +225,9 @@ Label::Layout Label::Build(TextMetrics& metrics, std::string_view text, int size
 {
     const std::vector<TextRun> runs = ParseMarkup(text, GetColor(), m_markup);
     const std::vector<Unit> units = Split(runs);
+    size_t visibleSize = 0;
+    for (const TextRun& r : runs)
+        visibleSize += r.text.size();
     Layout out;
     const float lineHeight = static_cast<float>(size) + m_spacingY;
     auto measure = [&](size_t from, size_t to)
@@ -233,6 +253,8 @@ Label::Layout Label::Build(TextMetrics& metrics, std::string_view text, int size
         line.width = measure(from, to);
         out.widest = std::max(out.widest, line.width);
         out.lines.push_back(std::move(line));
+        const size_t begin = from < units.size() ? units[from].offset : visibleSize;
+        out.spans.emplace_back(begin, to > from ? units[to - 1].offset + units[to - 1].bytes.size() : begin);
     };
     size_t start = 0;
     size_t lastBreak = 0;
@@ -271,13 +293,31 @@ bool Label::Wrap(TextMetrics& metrics, std::string_view text, std::string& out) 
 {
     const Layout l = Build(metrics, text, m_fontSize, true, GetWidth(), GetHeight());
     out.clear();
-    for (size_t i = 0; i < l.lines.size(); ++i)
+    // The text again with the layout's breaks: the spaces a break ate go, the
+    // colour codes stay beside the letters they stood by.
+    size_t line = 0;
+    size_t visible = 0;
+    auto breakLines = [&]
     {
-        if (i)
+        for (; line + 1 < l.spans.size() && l.spans[line + 1].first <= visible; ++line)
             out += '\n';
-        for (const TextRun& r : l.lines[i].runs)
-            out += r.text;
+    };
+    for (size_t i = 0; i < text.size();)
+    {
+        breakLines();
+        if (const size_t code = m_markup ? MarkupCodeLength(text, i) : 0)
+        {
+            out.append(text, i, code);
+            i += code;
+            continue;
+        }
+        if (visible >= l.spans[line].first && visible < l.spans[line].second)
+            out += text[i];
+        ++visible;
+        ++i;
     }
+    visible = text.size() + 1; // past every line left
+    breakLines();
     return l.fits;
 }
 

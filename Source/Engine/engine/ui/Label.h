@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace engine::ui
@@ -22,6 +23,14 @@ struct TextRun
 // Splits "[RRGGBB]red[-] plain" into coloured runs. With markup off (text that
 // came from other players) brackets are just text.
 std::vector<TextRun> ParseMarkup(std::string_view text, Color base, bool markup);
+
+// The length of the colour code ("[RRGGBB]" or "[-]") that starts at text[at];
+// 0 when none does.
+size_t MarkupCodeLength(std::string_view text, size_t at);
+
+// The characters character spacing goes between: each a code point with the
+// marks that join it (a Thai vowel, a Devanagari conjunct), never torn apart.
+std::vector<std::string> SplitCharacters(std::string_view text);
 
 // UTF-8 text in a box: markup, wrap, spacing, alignment and what to do when it
 // does not fit.
@@ -51,6 +60,7 @@ public:
     int GetFontSize() const { return m_fontSize; }
     void SetFontSize(int size);
     void SetSpacing(float x, float y);
+    float GetSpacingX() const { return m_spacingX; }
     TextAlign GetAlignment() const { return m_alignment; }
     void SetAlignment(TextAlign a) { m_alignment = a; }
     Overflow GetOverflow() const { return m_overflow; }
@@ -66,14 +76,16 @@ public:
     int GetFinalFontSize() const { return m_finalFontSize; }
     float GetLineHeight() const { return static_cast<float>(m_finalFontSize) + m_spacingY; }
 
-    // Wraps text to the width and height; `out` gets the lines joined by '\n'.
-    // False when it does not all fit.
+    // Wraps text to the width and height; `out` gets the lines joined by '\n',
+    // colour codes kept where they stood. False when it does not all fit.
     bool Wrap(TextMetrics& metrics, std::string_view text, std::string& out) const;
 
 private:
     struct Layout
     {
         std::vector<Line> lines;
+        // Each line's bytes [first, second) in the text with the colour codes taken out.
+        std::vector<std::pair<size_t, size_t>> spans;
         bool fits = true;
         float widest = 0;
     };

@@ -52,11 +52,10 @@ void Tween::Step(float delta)
     switch (m_style)
     {
     case Style::Once:
-        if (m_factor >= 1.0f || m_factor <= 0.0f)
-        {
-            m_factor = m_factor >= 1.0f ? 1.0f : 0.0f;
-            finished = true;
-        }
+        // Only the end it runs towards finishes it: a frame that moves nothing
+        // (a paused game, a delay running out on the frame) leaves it at its start.
+        finished = m_direction > 0 ? m_factor >= 1.0f : m_factor <= 0.0f;
+        m_factor = std::fmin(1.0f, std::fmax(0.0f, m_factor));
         break;
     case Style::Loop:
         m_factor -= std::floor(m_factor);

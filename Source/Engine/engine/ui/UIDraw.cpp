@@ -131,13 +131,21 @@ struct Painter
                 x += (r.width - w) * 0.5f;
             else if (l.GetAlignment() == TextAlign::Right)
                 x += r.width - w;
-            for (const TextRun& run : line.runs)
+            auto put = [&](const std::string& text, const Color& color, float gap)
             {
-                const float rw = metrics.Measure(l.GetFont(), run.text, l.GetFinalFontSize()).x / k;
-                list.Text(run.text, {x, y, rw, lineHeight}, pixelSize,
-                          ToColor32(run.color, run.color.a * alpha), TextAlign::Left, l.GetFont());
-                x += rw;
-            }
+                const float rw = metrics.Measure(l.GetFont(), text, l.GetFinalFontSize()).x / k;
+                list.Text(text, {x, y, rw, lineHeight}, pixelSize, ToColor32(color, color.a * alpha),
+                          TextAlign::Left, l.GetFont());
+                x += rw + gap;
+            };
+            // Spaced text goes down a character at a time, where the layout measured it.
+            const float gap = l.GetSpacingX() / k;
+            for (const TextRun& run : line.runs)
+                if (gap == 0)
+                    put(run.text, run.color, 0);
+                else
+                    for (const std::string& ch : SplitCharacters(run.text))
+                        put(ch, run.color, gap);
             y += lineHeight;
         }
     }

@@ -182,9 +182,12 @@ void SdlPlatform::PollEvents(std::vector<InputEvent>& out)
                 out.push_back(ev);
                 break;
             case SDL_WINDOWEVENT_SIZE_CHANGED:
+                // The renderer scales its logical size into the window, pointer
+                // positions included: that size, not the window's pixels, is the
+                // game's screen.
                 ev.kind = InputEvent::Kind::Resize;
-                ev.width = e.window.data1;
-                ev.height = e.window.data2;
+                ev.width = m_impl->logical.width;
+                ev.height = m_impl->logical.height;
                 out.push_back(ev);
                 break;
             default:
