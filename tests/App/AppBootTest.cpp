@@ -147,14 +147,18 @@ TEST_F(AppBoot, TheStepsNoSubsystemFillsYetAreListed)
 TEST_F(AppBoot, TearsDownInOrderWhenTheManagerGoes)
 {
     std::vector<std::string> order;
-    for (const ZKBootStep step : {ZKBootStep::SaveKeys, ZKBootStep::GameProperty, ZKBootStep::Purchases})
+    for (const ZKBootStep step : {ZKBootStep::SaveKeys, ZKBootStep::GameProperty, ZKBootStep::Analytics,
+                                  ZKBootStep::UnbiasedTime, ZKBootStep::Purchases, ZKBootStep::UIRoot,
+                                  ZKBootStep::Popups, ZKBootStep::EffectPool, ZKBootStep::BlockViews})
         ZKBootServices::Register(
             step, {[] {}, [&order, step] { order.emplace_back(ZKBootServices::NameOf(step)); }});
     ZKSceneFrameworkManager* m = Boot();
     ASSERT_GT(RunToField(m), 0);
     EXPECT_NE(ZKSingleton<ZKMessageBus>::Instance(), nullptr);
     ZKSingleton<ZKSceneFrameworkManager>::DestroyInstance();
-    EXPECT_EQ(order, (std::vector<std::string>{"Purchases", "GameProperty", "SaveKeys"})) << "newest first";
+    // The popup manager first, the services next, then the pools, the UI root last.
+    EXPECT_EQ(order, (std::vector<std::string>{"Popups", "UnbiasedTime", "Purchases", "GameProperty", "Analytics",
+                                               "SaveKeys", "BlockViews", "EffectPool", "UIRoot"}));
     EXPECT_EQ(ZKSingleton<ZKMessageBus>::Instance(), nullptr);
     EXPECT_EQ(ZKResourceCache::Count(), 0u);
     EXPECT_FALSE(ZKAppEnvironment::IsBootDone());
