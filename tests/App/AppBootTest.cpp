@@ -282,6 +282,35 @@ TEST(AppSceneLoad, AnAbandonedLoadDropsTheFunctionsItHadNotRun)
     EXPECT_EQ(ran, (std::vector<std::string>{"A1", "A2", "B1"}));
 }
 
+// A second entry object in the same process only removes itself, a second
+// later, whatever start scene it names.
+TEST_F(AppBoot, ASecondEntryIsDestroyedAfterASecondWhateverItsStartScene)
+{
+    ZKSceneFrameworkManager* m = Boot();
+    ASSERT_GT(RunToField(m), 0);
+    const ZKSceneType starts[] = {ZKSceneType::None, ZKSceneType::Intro};
+    std::vector<engine::Handle<ZKMain>> entries;
+    for (const ZKSceneType start : starts)
+    {
+        engine::Object* o = world.CreateObject("Main");
+        o->SetActive(false);
+        auto* entry = o->AddComponent<ZKMain>();
+        entry->m_StartScene = start;
+        o->SetActive(true);
+        entries.emplace_back(entry);
+    }
+    for (int i = 0; i < 55; ++i)
+        world.RunFrame(kFrame);
+    for (size_t i = 0; i < entries.size(); ++i)
+        EXPECT_TRUE(static_cast<bool>(entries[i])) << ZKSceneTypeName(starts[i]) << ": kept for its second";
+    for (int i = 0; i < 10; ++i)
+        world.RunFrame(kFrame);
+    for (size_t i = 0; i < entries.size(); ++i)
+        EXPECT_FALSE(static_cast<bool>(entries[i])) << ZKSceneTypeName(starts[i]);
+    EXPECT_EQ(ZKSingleton<ZKSceneFrameworkManager>::Instance(), m);
+    EXPECT_EQ(m->CurrentSceneType(), ZKSceneType::InField);
+}
+
 TEST_F(AppBoot, RefusesTheCurrentTypeAndTypesWithoutAFramework)
 {
     ZKSceneFrameworkManager* m = Boot();
