@@ -36,6 +36,21 @@ void WriteAll(const fs::path& path, const std::vector<uint8_t>& bytes)
                                                 static_cast<std::streamsize>(bytes.size()));
 }
 
+TEST(AppLanguage, TheLocaleNamesTheLanguage)
+{
+    const std::pair<const char*, ZKLanguage> cases[] = {
+        {"zh_TW.UTF-8", ZKLanguage::ZH_HANT}, {"zh-TW", ZKLanguage::ZH_HANT},
+        {"zh_Hant_HK", ZKLanguage::ZH_HANT},  {"zh-Hant", ZKLanguage::ZH_HANT},
+        {"zh_HK.UTF-8", ZKLanguage::ZH_HANS}, {"zh_CN", ZKLanguage::ZH_HANS},
+        {"zh", ZKLanguage::ZH_HANS},          {"pt-BR", ZKLanguage::PT_BR},
+        {"pt_PT", ZKLanguage::PT_BR},         {"en-GB", ZKLanguage::ENG},
+        {"ko_KR.UTF-8", ZKLanguage::KOR},     {"fil_PH", ZKLanguage::Max_Count},
+        {"C.UTF-8", ZKLanguage::Max_Count},   {"", ZKLanguage::Max_Count},
+    };
+    for (const auto& [locale, expected] : cases)
+        EXPECT_EQ(ZKAppEnvironment::DetectLanguage(locale), expected) << locale;
+}
+
 TEST(AppLanguage, AStoredValueOutsideTheLanguagesFallsBackAndIsLogged)
 {
     struct Case
