@@ -157,8 +157,9 @@ TEST_F(AppBoot, TearsDownInOrderWhenTheManagerGoes)
     EXPECT_NE(ZKSingleton<ZKMessageBus>::Instance(), nullptr);
     ZKSingleton<ZKSceneFrameworkManager>::DestroyInstance();
     // The popup manager first, the services next, then the pools, the UI root last.
-    EXPECT_EQ(order, (std::vector<std::string>{"Popups", "UnbiasedTime", "Purchases", "GameProperty", "Analytics",
-                                               "SaveKeys", "BlockViews", "EffectPool", "UIRoot"}));
+    EXPECT_EQ(order,
+              (std::vector<std::string>{"Popups", "UnbiasedTime", "Purchases", "GameProperty", "Analytics",
+                                        "SaveKeys", "BlockViews", "EffectPool", "UIRoot"}));
     EXPECT_EQ(ZKSingleton<ZKMessageBus>::Instance(), nullptr);
     EXPECT_EQ(ZKResourceCache::Count(), 0u);
     EXPECT_FALSE(ZKAppEnvironment::IsBootDone());
@@ -188,7 +189,8 @@ TEST_F(AppBoot, AChangeDuringTheBootLoadIsRefusedAndEveryStepRunsOnce)
     std::map<std::string, int> runs;
     for (const ZKBootStep step : ZKBootServices::StepsOf(ZKBootStepKind::Load))
         if (!ZKBootServices::IsFilled(step))
-            ZKBootServices::Register(step, {[&runs, step] { ++runs[std::string(ZKBootServices::NameOf(step))]; }, {}});
+            ZKBootServices::Register(
+                step, {[&runs, step] { ++runs[std::string(ZKBootServices::NameOf(step))]; }, {}});
     ZKSceneFrameworkManager* m = Boot();
     for (int i = 0; i < 600 && runs["Purchases"] == 0; ++i)
         world.RunFrame(kFrame);
@@ -215,7 +217,8 @@ TEST_F(AppBoot, AChangeDuringTheFieldLoadIsRefusedUntilTheLoadIsThrough)
     ASSERT_GT(RunToField(m), 0);
     ASSERT_TRUE(m->NextScene(ZKSceneType::Intro));
     ZKSceneBaseLoadProcess* process = m->GetLoadProcess();
-    for (int i = 0; i < 600 && !(m->CurrentSceneType() == ZKSceneType::InField && process->GetLoadList().Count() > 0);
+    for (int i = 0;
+         i < 600 && !(m->CurrentSceneType() == ZKSceneType::InField && process->GetLoadList().Count() > 0);
          ++i)
         world.RunFrame(kFrame);
     ASSERT_EQ(m->CurrentSceneType(), ZKSceneType::InField);
@@ -250,7 +253,12 @@ public:
     void OnRegisterLoadFunctions(ZKSceneLoadFunctionList& list) override
     {
         for (const std::string& name : m_names)
-            list.Add(name, [this, name] { m_ran.push_back(name); return true; });
+            list.Add(name,
+                     [this, name]
+                     {
+                         m_ran.push_back(name);
+                         return true;
+                     });
     }
 
 private:

@@ -2,8 +2,8 @@
 // stages, the resource cache.
 #include "ZKAddressableAssetManager.h"
 #include "ZKAppEnvironment.h"
-#include "ZKResourceCache.h"
 #include "ZKLogCapture.h"
+#include "ZKResourceCache.h"
 #include "ZKStageCategory.h"
 
 #include "engine/Log.h"
@@ -32,8 +32,8 @@ std::vector<uint8_t> ReadAll(const fs::path& path)
 void WriteAll(const fs::path& path, const std::vector<uint8_t>& bytes)
 {
     fs::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
 TEST(AppLanguage, TheLocaleNamesTheLanguage)
@@ -102,8 +102,9 @@ class AppStageDownloads : public ::testing::Test
 protected:
     void SetUp() override
     {
-        m_root = fs::temp_directory_path() /
-                 ("zk-downloads-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        m_root =
+            fs::temp_directory_path() /
+            ("zk-downloads-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(m_root);
         m_savedEnv = ZKStageCategory::GetEnvironment();
         ZKStageCategory::Environment env = m_savedEnv;
@@ -214,6 +215,24 @@ TEST_F(AppStageDownloads, AFailedFetchIsReportedAndTriedAgainLater)
     EXPECT_EQ(log.Lines().size(), 1u);
 }
 
+TEST_F(AppStageDownloads, AFetchWaitingToRetryDoesNotHoldBackStagesThatAreReady)
+{
+    LogCapture log;
+    WriteAll(Source(103), good);
+    manager->AddSaveStageUID(201); // not in the content folder: it fails and waits
+    manager->UpdateSaveStage();
+    world.RunFrame(0.1);
+    ASSERT_EQ(manager->QueuedCount(), 1u);
+    manager->AddSaveStageUID(103);
+    manager->UpdateSaveStage();
+    EXPECT_TRUE(manager->IsSaving()) << "the ready stage is fetched while the other waits";
+    world.RunFrame(0.1);
+    EXPECT_EQ(ReadAll(Target(103)), good);
+    EXPECT_EQ(manager->QueuedCount(), 1u) << "the failed one is still kept";
+    manager->UpdateSaveStage();
+    EXPECT_FALSE(manager->IsSaving()) << "and still waits for its delay";
+}
+
 TEST_F(AppStageDownloads, AStageThatNeverComesIsGivenUpWithAnError)
 {
     std::vector<std::string> errors;
@@ -246,7 +265,8 @@ TEST(AppResourceCache, EntriesExpireOnTheCacheClockAndOnlyAtTheSweep)
         bool large;
         float lifetime;
     };
-    for (const Case c : {Case{false, ZKResourceCache::NormalLifetime}, Case{true, ZKResourceCache::LongLifetime}})
+    for (const Case c :
+         {Case{false, ZKResourceCache::NormalLifetime}, Case{true, ZKResourceCache::LongLifetime}})
     {
         SCOPED_TRACE(c.large ? "large graphics memory" : "normal");
         ZKResourceCache::Clear();
