@@ -7,7 +7,10 @@
 #include "ZKStageCategory.h"
 
 #include "engine/Log.h"
+#include "engine/ObjectTemplate.h"
 #include "engine/Preferences.h"
+#include "engine/Renderer.h"
+#include "engine/TemplateLibrary.h"
 #include "engine/World.h"
 
 #include <gtest/gtest.h>
@@ -286,6 +289,43 @@ TEST(AppResourceCache, EntriesExpireOnTheCacheClockAndOnlyAtTheSweep)
         EXPECT_TRUE(ZKResourceCache::Contains("b"));
         EXPECT_EQ(ZKResourceCache::GetCached<ZKTextAsset>("b"), text);
     }
+    ZKResourceCache::Clear();
+    ZKResourceCache::ResetClock();
+}
+
+// An object template is cached like any resource; each component asked for
+// comes from a copy of its own.
+class CachedMarker final : public engine::Component
+{
+};
+
+TEST(AppResourceCache, ATemplateIsCachedAndEveryComponentComesFromANewCopy)
+{
+    engine::World world;
+    world.MakeCurrent();
+    world.GetTemplates().Register("Test/Marked",
+                                  [](engine::Object& root) { root.AddComponent<CachedMarker>(); });
+    ZKResourceLoaderRegistry::Initialize();
+    ZKResourceCache::Clear();
+    ZKResourceCache::ResetClock();
+    ZKResourceCache::Initialize();
+
+    CachedMarker* first = ZKResourceCache::GetCachedComponent<CachedMarker>("Test/Marked");
+    CachedMarker* second = ZKResourceCache::GetCachedComponent<CachedMarker>("Test/Marked");
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(&first->GetObject(), &second->GetObject()) << "two copies";
+    EXPECT_EQ(ZKResourceCache::Count(), 1u) << "one template kept";
+    EXPECT_NE(ZKResourceCache::GetCached<engine::ObjectTemplate>("Test/Marked"), nullptr);
+    EXPECT_EQ(ZKResourceCache::GetCachedComponent<engine::Renderer>("Test/Marked"), nullptr)
+        << "a copy without that component";
+    EXPECT_EQ(ZKResourceCache::GetCachedComponent<CachedMarker>("Test/Missing"), nullptr);
+    EXPECT_EQ(ZKResourceCache::Count(), 1u) << "a missing template caches nothing";
+
+    // The template expires like the rest.
+    ZKResourceCache::Tick(ZKResourceCache::NormalLifetime);
+    ZKResourceCache::PurgeExpired();
+    EXPECT_FALSE(ZKResourceCache::Contains("Test/Marked"));
     ZKResourceCache::Clear();
     ZKResourceCache::ResetClock();
 }
