@@ -8,6 +8,7 @@
 #include "engine/Log.h"
 #include "engine/World.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 
@@ -58,10 +59,13 @@ void ZKAddressableAssetManager::UpdateSaveStage()
     if (m_saving || m_queue.empty() || m_source.empty())
         return;
     const double now = GetWorld().GetClock().GetRealtimeSinceStartup();
-    if (m_queue.front().notBefore > now)
+    // A fetch waiting out its retry delay must not hold back the ones behind it.
+    const auto due =
+        std::find_if(m_queue.begin(), m_queue.end(), [now](const Queued& q) { return q.notBefore <= now; });
+    if (due == m_queue.end())
         return;
-    const Queued next = m_queue.front();
-    m_queue.pop_front();
+    const Queued next = *due;
+    m_queue.erase(due);
     m_saving = true;
     if (!StartRoutine(SaveRoutine(next.uid, next.tries)))
         m_saving = false;

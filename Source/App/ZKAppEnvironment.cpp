@@ -3,6 +3,7 @@
 #include "engine/Log.h"
 #include "engine/Preferences.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 
@@ -20,7 +21,10 @@ std::string Lower(std::string_view s)
 std::string LocaleId(std::string_view locale)
 {
     const size_t cut = locale.find_first_of(".@");
-    return Lower(locale.substr(0, cut));
+    // "pt-BR" and "pt_BR" name the same locale.
+    std::string id = Lower(locale.substr(0, cut));
+    std::replace(id.begin(), id.end(), '-', '_');
+    return id;
 }
 } // namespace
 
@@ -67,8 +71,7 @@ ZKLanguage ZKAppEnvironment::DetectLanguage(std::string_view locale)
     if (code == "ja")
         return ZKLanguage::JPN;
     if (code == "zh")
-        return id.find("zh_hant") != std::string::npos || id.find("zh_tw") != std::string::npos ||
-                       id.find("zh_hk") != std::string::npos
+        return id.find("zh_hant") != std::string::npos || id.find("zh_tw") != std::string::npos
                    ? ZKLanguage::ZH_HANT
                    : ZKLanguage::ZH_HANS;
     static constexpr std::pair<std::string_view, ZKLanguage> kCodes[] = {

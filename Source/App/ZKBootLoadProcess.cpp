@@ -14,6 +14,7 @@
 #include "ZKLanguageFontTable.h"
 #include "ZKMatchResult.h"
 #include "ZKMessageBus.h"
+#include "ZKMusicPlaylist.h"
 #include "ZKResourceCache.h"
 #include "ZKSceneFrameworkManager.h"
 #include "ZKSceneLoadFunctionList.h"
@@ -247,6 +248,7 @@ void ZKBootLoadProcess::OnStartedUpdate()
 {
     if (!ZKAppEnvironment::IsBootDone())
         return;
+    ZKMusicPlaylist::Update();
     if (ZKMessageBus* bus = ZKSingleton<ZKMessageBus>::Instance())
         bus->Flush();
     for (const FrameService& s : FrameServices())

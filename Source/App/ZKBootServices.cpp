@@ -1,6 +1,7 @@
 #include "ZKBootServices.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace
 {
@@ -15,6 +16,33 @@ constexpr Info kInfo[] = {
     ZK_BOOT_STEPS(ZK_BOOT_STEP_INFO_)
 #undef ZK_BOOT_STEP_INFO_
 };
+
+// The teardown: the popup manager before anything it shows; the services
+// the scenes lean on (cache, input, the bus, content, tables, analytics);
+// steps the teardown has no place for; then the pools, the UI root last.
+// A step that creates several managers goes where its first is released.
+using S = ZKBootStep;
+constexpr S kReleaseOrder[] = {
+    S::Popups,       S::Resources,         S::LocalPush,        S::PlayerLogic,
+    S::Music,        S::AlbumAndCharacter, S::ContentsManagers, S::UnbiasedTime,
+    S::InputHelper,  S::InputAndAds,       S::OptionsAndSound,  S::Purchases,
+    S::SignIn,       S::GameProperty,      S::MessageBus,       S::LocalData,
+    S::Addressable,  S::TagTables,         S::Analytics,        S::SaveKeys,
+    S::LanguageFont, S::Version,           S::MatchResults,     S::BlockRecords,
+    S::BlockViews,   S::EffectPool,        S::GoodsDisplay,     S::LetterBox,
+    S::UIRoot,
+};
+
+constexpr bool EveryStepOnce()
+{
+    if (std::size(kReleaseOrder) != static_cast<size_t>(S::Count))
+        return false;
+    for (size_t step = 0; step < static_cast<size_t>(S::Count); ++step)
+        if (std::count(std::begin(kReleaseOrder), std::end(kReleaseOrder), static_cast<S>(step)) != 1)
+            return false;
+    return true;
+}
+static_assert(EveryStepOnce(), "every boot step has one place in the teardown");
 } // namespace
 
 void ZKBootServices::Register(ZKBootStep step, Hooks hooks)
@@ -52,9 +80,10 @@ void ZKBootServices::ReleaseAll()
 {
     const std::vector<ZKBootStep> ran = std::move(s_ran);
     s_ran.clear();
-    for (auto it = ran.rbegin(); it != ran.rend(); ++it)
-        if (const auto& release = s_hooks[static_cast<size_t>(*it)].release)
-            release();
+    for (const ZKBootStep step : kReleaseOrder)
+        if (std::find(ran.begin(), ran.end(), step) != ran.end())
+            if (const auto& release = s_hooks[static_cast<size_t>(step)].release)
+                release();
 }
 
 ZKBootStepKind ZKBootServices::KindOf(ZKBootStep step)

@@ -39,7 +39,9 @@ public:
     static void UnregisterAll();
     static bool IsFilled(ZKBootStep step);
     static void Run(ZKBootStep step);
-    // Releases the steps that ran, newest first, each once.
+    // Releases the steps that ran, each once, in the teardown order: the
+    // popup manager first, then the services (cache, input, message bus,
+    // content, tables, analytics), then the pools, the UI root last.
     static void ReleaseAll();
 
     static ZKBootStepKind KindOf(ZKBootStep step);

@@ -46,7 +46,6 @@ void ZKMain::Awake()
                             [](engine::Object& o) -> ZKSceneBaseLoadProcess*
                             { return o.AddComponent<ZKSceneLoadProcess>(); });
     }
-    else if (m_StartScene == ZKSceneType::None)
-        return;
+    // A later copy of the first scene brings its own entry: it only goes.
     world.DestroyAfter(&GetObject(), SelfDestroySeconds);
 }

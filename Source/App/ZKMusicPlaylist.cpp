@@ -29,14 +29,6 @@ void ZKMusicPlaylist::Create(engine::World& world)
     engine::Object* object = world.CreateObject(ObjectName);
     object->SetKeepAlive();
     s_player = object->AddComponent<ZKSoundBGMPlayer>();
-    s_world = &world;
-    // Every frame once start-up has finished, as the global frame steps it.
-    s_hook = world.AddFrameHook(engine::FramePhase::Update,
-                                []
-                                {
-                                    if (ZKAppEnvironment::IsBootDone())
-                                        Update();
-                                });
 }
 
 ZKSoundBGMPlayer* ZKMusicPlaylist::GetPlayer()
@@ -46,10 +38,6 @@ ZKSoundBGMPlayer* ZKMusicPlaylist::GetPlayer()
 
 void ZKMusicPlaylist::Release()
 {
-    if (s_world && s_hook)
-        s_world->RemoveFrameHook(s_hook);
-    s_world = nullptr;
-    s_hook = 0;
     s_player.Reset();
     s_started = false;
     s_current = 0;

@@ -34,6 +34,7 @@ public:
     static bool IsPreview();
     static float GetPlaybackTime();
     static float GetTotalTime();
+    // Once a frame; the boot's frame steps it, before its other services.
     static void Update();
 
     static uint32_t GetCurrentMusicItemID() { return s_current; }
@@ -53,6 +54,4 @@ private:
     static inline engine::Handle<ZKSoundBGMPlayer> s_player;
     static inline ZKIMusicSave* s_save = nullptr;
     static inline ZKRandom* s_random = nullptr;
-    static inline engine::World* s_world = nullptr;
-    static inline int s_hook = 0;
 };

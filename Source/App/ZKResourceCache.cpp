@@ -1,6 +1,8 @@
 #include "ZKResourceCache.h"
 
 #include "engine/Log.h"
+#include "engine/ObjectTemplate.h"
+#include "engine/TemplateLibrary.h"
 #include "engine/World.h"
 
 namespace
@@ -15,7 +17,16 @@ std::vector<std::unique_ptr<ZKResourceLoader>>& Loaders()
 std::shared_ptr<void> ZKResourcesFolderLoader::Load(std::string_view path, std::type_index kind)
 {
     engine::World* world = engine::World::Current();
-    if (!world || kind != std::type_index(typeid(ZKTextAsset)))
+    if (!world)
+        return nullptr;
+    if (kind == std::type_index(typeid(engine::ObjectTemplate)))
+    {
+        // The cache keeps its own copy: an entry must outlive neither the
+        // library nor the world it came from.
+        const engine::ObjectTemplate* found = world->GetTemplates().Find(path);
+        return found ? std::make_shared<engine::ObjectTemplate>(*found) : nullptr;
+    }
+    if (kind != std::type_index(typeid(ZKTextAsset)))
         return nullptr;
     auto text = world->GetResources().LoadText(path);
     if (!text.ok())
@@ -85,6 +96,13 @@ std::shared_ptr<void> ZKResourceCache::GetCachedKind(std::string_view path, std:
         return nullptr;
     }
     return it->second.object;
+}
+
+engine::Object* ZKResourceCache::InstantiateCached(std::string_view path)
+{
+    engine::World* world = engine::World::Current();
+    const auto source = GetCached<engine::ObjectTemplate>(path);
+    return world && source ? world->GetTemplates().Instantiate(*source) : nullptr;
 }
 
 bool ZKResourceCache::Add(std::string_view path, std::shared_ptr<void> object, std::type_index kind)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/Object.h"
+
 #include <map>
 #include <memory>
 #include <string>
@@ -23,7 +25,8 @@ struct ZKTextAsset
     std::string text;
 };
 
-// The game's packaged resources: the world's resource library (Assets/).
+// The game's packaged resources: text from the world's resource library
+// (Assets/), object templates from its template library.
 class ZKResourcesFolderLoader final : public ZKResourceLoader
 {
 public:
@@ -63,6 +66,14 @@ public:
         return std::static_pointer_cast<T>(GetCachedKind(path, typeid(T)));
     }
     static std::shared_ptr<void> GetCachedKind(std::string_view path, std::type_index kind);
+    // A new copy of the cached object template at the path, and that copy's
+    // T; null without a template or when the copy has no T (the copy stays
+    // in the world). The template stays cached, so every call makes a copy.
+    template <class T> static T* GetCachedComponent(std::string_view path)
+    {
+        engine::Object* copy = InstantiateCached(path);
+        return copy ? copy->GetComponent<T>() : nullptr;
+    }
     static bool Add(std::string_view path, std::shared_ptr<void> object, std::type_index kind);
     static bool Contains(std::string_view path);
     static bool Remove(std::string_view path);
@@ -72,6 +83,8 @@ public:
     static void ResetClock() { s_clock = 0.0f; }
 
 private:
+    static engine::Object* InstantiateCached(std::string_view path);
+
     struct Entry
     {
         float expiry;

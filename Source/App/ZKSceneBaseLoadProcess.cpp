@@ -30,6 +30,10 @@ void ZKSceneBaseLoadProcess::Abandon(const ZKSceneBase* framework)
         StopRoutine(m_running);
         m_running = {};
         m_runningFor = nullptr;
+        // What the stopped load had not run yet belongs to the framework
+        // going away; the next load must not run it after its own.
+        m_loadList.Clear();
+        m_sceneList.clear();
     }
 }
 

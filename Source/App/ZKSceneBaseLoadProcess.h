@@ -34,8 +34,9 @@ public:
     void AddLoadDoneEvent(StepEvent event) { m_loadDone = std::move(event); }
     void AddSceneLoadDoneEvent(StepEvent event) { m_sceneLoadDone = std::move(event); }
     // The framework is going away: a load still working for it stops, so it
-    // never touches the released framework. The state stays Loading, so the
-    // next load takes its two-frame wait.
+    // never touches the released framework, and its functions not yet run
+    // are dropped. The state stays Loading, so the next load takes its
+    // two-frame wait.
     void Abandon(const ZKSceneBase* framework);
     // Unless a load is running.
     void Clear();

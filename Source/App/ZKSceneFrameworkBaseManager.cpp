@@ -107,7 +107,6 @@ engine::Routine ZKSceneFrameworkBaseManager::ChangeRoutine(std::unique_ptr<ZKSce
         }
     const int subCount = static_cast<int>(process->GetLoadList().Count() - before);
     m_current->CollectLoadList(process->GetLoadList(), process->GetSceneList());
-    m_changing = false;
     process->StartLoad(m_current.get(), subCount, useDelayLoad, show);
 }
 
@@ -116,6 +115,11 @@ engine::Routine ZKSceneFrameworkBaseManager::LoadDoneRoutine()
     const std::vector<ZKSceneBase*> pending = m_pending;
     for (ZKSceneBase* sub : pending)
         co_await sub->BeginStart();
+    // Every load function has run and the sub-frameworks are started: from
+    // here a change only cuts short the new framework's own start (the
+    // login moves on from inside it) and the wait for it to report itself
+    // loaded, which the intro never does.
+    m_changing = false;
     if (m_current)
         co_await m_current->BeginStart();
     m_pending.clear();

@@ -22,8 +22,10 @@ public:
     void Initialize(ZKSceneType type, std::shared_ptr<const ZKSceneChangeArgs> argument,
                     const LoadProcessFactory& makeLoadProcess);
     // Refused for the current type, an unregistered type, and while an
-    // earlier change has not yet handed its load over: two quick calls would
-    // otherwise release one framework twice.
+    // earlier change is in progress: from the call until its load functions
+    // have run and its sub-frameworks are started. Two quick calls would
+    // otherwise release one framework twice, and a change during a load
+    // would release the framework under its own load functions.
     bool NextScene(ZKSceneType type, std::shared_ptr<const ZKSceneChangeArgs> argument = nullptr,
                    bool useDelayLoad = false, ZKLoadingShowType show = ZKLoadingShowType::All);
     void AddSubFramework(std::unique_ptr<ZKSceneBase> framework, const ZKSceneChangeArgs* argument = nullptr);

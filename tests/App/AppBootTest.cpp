@@ -26,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 
 namespace
 {
@@ -146,14 +147,19 @@ TEST_F(AppBoot, TheStepsNoSubsystemFillsYetAreListed)
 TEST_F(AppBoot, TearsDownInOrderWhenTheManagerGoes)
 {
     std::vector<std::string> order;
-    for (const ZKBootStep step : {ZKBootStep::SaveKeys, ZKBootStep::GameProperty, ZKBootStep::Purchases})
+    for (const ZKBootStep step : {ZKBootStep::SaveKeys, ZKBootStep::GameProperty, ZKBootStep::Analytics,
+                                  ZKBootStep::UnbiasedTime, ZKBootStep::Purchases, ZKBootStep::UIRoot,
+                                  ZKBootStep::Popups, ZKBootStep::EffectPool, ZKBootStep::BlockViews})
         ZKBootServices::Register(
             step, {[] {}, [&order, step] { order.emplace_back(ZKBootServices::NameOf(step)); }});
     ZKSceneFrameworkManager* m = Boot();
     ASSERT_GT(RunToField(m), 0);
     EXPECT_NE(ZKSingleton<ZKMessageBus>::Instance(), nullptr);
     ZKSingleton<ZKSceneFrameworkManager>::DestroyInstance();
-    EXPECT_EQ(order, (std::vector<std::string>{"Purchases", "GameProperty", "SaveKeys"})) << "newest first";
+    // The popup manager first, the services next, then the pools, the UI root last.
+    EXPECT_EQ(order,
+              (std::vector<std::string>{"Popups", "UnbiasedTime", "Purchases", "GameProperty", "Analytics",
+                                        "SaveKeys", "BlockViews", "EffectPool", "UIRoot"}));
     EXPECT_EQ(ZKSingleton<ZKMessageBus>::Instance(), nullptr);
     EXPECT_EQ(ZKResourceCache::Count(), 0u);
     EXPECT_FALSE(ZKAppEnvironment::IsBootDone());
@@ -174,6 +180,143 @@ TEST_F(AppBoot, ASecondChangeWhileOneIsInProgressIsRefused)
     // The one change goes through, and the login after it comes back to the field.
     ASSERT_GT(ReturnToField(m), 0);
     EXPECT_EQ(warnings.size(), 1u);
+}
+
+// A change asked for while the boot's load functions run would release the
+// intro under them and queue every boot step a second time.
+TEST_F(AppBoot, AChangeDuringTheBootLoadIsRefusedAndEveryStepRunsOnce)
+{
+    std::map<std::string, int> runs;
+    for (const ZKBootStep step : ZKBootServices::StepsOf(ZKBootStepKind::Load))
+        if (!ZKBootServices::IsFilled(step))
+            ZKBootServices::Register(
+                step, {[&runs, step] { ++runs[std::string(ZKBootServices::NameOf(step))]; }, {}});
+    ZKSceneFrameworkManager* m = Boot();
+    for (int i = 0; i < 600 && runs["Purchases"] == 0; ++i)
+        world.RunFrame(kFrame);
+    ASSERT_EQ(runs["Purchases"], 1);
+    ASSERT_EQ(runs["BlockViews"], 0) << "the boot load is half way";
+    warnings.clear();
+    EXPECT_TRUE(m->IsChanging());
+    EXPECT_FALSE(m->NextScene(ZKSceneType::InField, std::make_shared<ZKFieldSceneArgs>(), false,
+                              ZKLoadingShowType::OnlyHide));
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("refused"), std::string::npos);
+    ASSERT_GT(RunToField(m), 0) << "the login's own change still goes through";
+    EXPECT_FALSE(runs.empty());
+    for (const auto& [name, count] : runs)
+        EXPECT_EQ(count, 1) << name;
+    EXPECT_EQ(warnings.size(), 1u);
+}
+
+// Back from the intro, the field is current but its load functions have not
+// run: a change then would release the field under its own load.
+TEST_F(AppBoot, AChangeDuringTheFieldLoadIsRefusedUntilTheLoadIsThrough)
+{
+    ZKSceneFrameworkManager* m = Boot();
+    ASSERT_GT(RunToField(m), 0);
+    ASSERT_TRUE(m->NextScene(ZKSceneType::Intro));
+    ZKSceneBaseLoadProcess* process = m->GetLoadProcess();
+    for (int i = 0;
+         i < 600 && !(m->CurrentSceneType() == ZKSceneType::InField && process->GetLoadList().Count() > 0);
+         ++i)
+        world.RunFrame(kFrame);
+    ASSERT_EQ(m->CurrentSceneType(), ZKSceneType::InField);
+    const std::vector<std::string> fieldLoad = process->GetLoadList().GetNames();
+    ASSERT_FALSE(fieldLoad.empty());
+    warnings.clear();
+    EXPECT_FALSE(m->NextScene(ZKSceneType::Intro, nullptr, false, ZKLoadingShowType::OnlyHide));
+    EXPECT_EQ(process->GetLoadList().GetNames(), fieldLoad) << "the field's load is left as it was";
+    ASSERT_GT(RunToField(m), 0);
+    EXPECT_EQ(m->CurrentSceneType(), ZKSceneType::InField);
+    EXPECT_EQ(warnings.size(), 1u);
+    // Once the field's load is through, the same change is taken.
+    EXPECT_FALSE(m->IsChanging());
+    EXPECT_TRUE(m->NextScene(ZKSceneType::Intro, nullptr, false, ZKLoadingShowType::OnlyHide));
+    EXPECT_GT(ReturnToField(m), 0);
+}
+
+// A framework whose load functions each log their name and take a frame.
+class LoggingFramework final : public ZKSceneBase
+{
+public:
+    LoggingFramework(std::vector<std::string>& ran, std::vector<std::string> names)
+        : m_ran(ran), m_names(std::move(names))
+    {
+    }
+    void OnRelease() override {}
+    void OnSetArgument(const ZKSceneChangeArgs*) override {}
+    engine::Routine OnStartRoutine() override { co_await engine::NextFrame{}; }
+    void OnLateUpdate() override {}
+    void OnStartedUpdate() override {}
+    void OnInitialize() override {}
+    void OnRegisterLoadFunctions(ZKSceneLoadFunctionList& list) override
+    {
+        for (const std::string& name : m_names)
+            list.Add(name,
+                     [this, name]
+                     {
+                         m_ran.push_back(name);
+                         return true;
+                     });
+    }
+
+private:
+    std::vector<std::string>& m_ran;
+    std::vector<std::string> m_names;
+};
+
+TEST(AppSceneLoad, AnAbandonedLoadDropsTheFunctionsItHadNotRun)
+{
+    engine::World world;
+    world.MakeCurrent();
+    auto* process = world.CreateObject("LoadProcess")->AddComponent<ZKSceneBaseLoadProcess>();
+    std::vector<std::string> ran;
+    LoggingFramework first(ran, {"A1", "A2", "A3", "A4"});
+    LoggingFramework second(ran, {"B1"});
+    first.CollectLoadList(process->GetLoadList(), process->GetSceneList());
+    process->StartLoad(&first, 0, false, ZKLoadingShowType::OnlyHide);
+    for (int i = 0; i < 60 && ran.size() < 2; ++i)
+        world.RunFrame(kFrame);
+    ASSERT_EQ(ran, (std::vector<std::string>{"A1", "A2"}));
+    process->Abandon(&first);
+    EXPECT_EQ(process->GetLoadList().Count(), 0u);
+    second.CollectLoadList(process->GetLoadList(), process->GetSceneList());
+    second.SetLoaded(true);
+    process->StartLoad(&second, 0, false, ZKLoadingShowType::OnlyHide);
+    for (int i = 0; i < 60 && process->GetLoadState() != ZKLoadState::LoadingDone; ++i)
+        world.RunFrame(kFrame);
+    EXPECT_EQ(process->GetLoadState(), ZKLoadState::LoadingDone);
+    EXPECT_EQ(ran, (std::vector<std::string>{"A1", "A2", "B1"}));
+}
+
+// A second entry object in the same process only removes itself, a second
+// later, whatever start scene it names.
+TEST_F(AppBoot, ASecondEntryIsDestroyedAfterASecondWhateverItsStartScene)
+{
+    ZKSceneFrameworkManager* m = Boot();
+    ASSERT_GT(RunToField(m), 0);
+    const ZKSceneType starts[] = {ZKSceneType::None, ZKSceneType::Intro};
+    std::vector<engine::Handle<ZKMain>> entries;
+    for (const ZKSceneType start : starts)
+    {
+        engine::Object* o = world.CreateObject("Main");
+        o->SetActive(false);
+        auto* entry = o->AddComponent<ZKMain>();
+        entry->m_StartScene = start;
+        o->SetActive(true);
+        entries.emplace_back(entry);
+    }
+    for (int i = 0; i < 55; ++i)
+        world.RunFrame(kFrame);
+    for (size_t i = 0; i < entries.size(); ++i)
+        EXPECT_TRUE(static_cast<bool>(entries[i])) << ZKSceneTypeName(starts[i]) << ": kept for its second";
+    for (int i = 0; i < 10; ++i)
+        world.RunFrame(kFrame);
+    for (size_t i = 0; i < entries.size(); ++i)
+        EXPECT_FALSE(static_cast<bool>(entries[i])) << ZKSceneTypeName(starts[i]);
+    EXPECT_EQ(ZKSingleton<ZKSceneFrameworkManager>::Instance(), m);
+    EXPECT_EQ(m->CurrentSceneType(), ZKSceneType::InField);
 }
 
 TEST_F(AppBoot, RefusesTheCurrentTypeAndTypesWithoutAFramework)

@@ -2,12 +2,15 @@
 // stages, the resource cache.
 #include "ZKAddressableAssetManager.h"
 #include "ZKAppEnvironment.h"
-#include "ZKResourceCache.h"
 #include "ZKLogCapture.h"
+#include "ZKResourceCache.h"
 #include "ZKStageCategory.h"
 
 #include "engine/Log.h"
+#include "engine/ObjectTemplate.h"
 #include "engine/Preferences.h"
+#include "engine/Renderer.h"
+#include "engine/TemplateLibrary.h"
 #include "engine/World.h"
 
 #include <gtest/gtest.h>
@@ -32,8 +35,23 @@ std::vector<uint8_t> ReadAll(const fs::path& path)
 void WriteAll(const fs::path& path, const std::vector<uint8_t>& bytes)
 {
     fs::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+TEST(AppLanguage, TheLocaleNamesTheLanguage)
+{
+    const std::pair<const char*, ZKLanguage> cases[] = {
+        {"zh_TW.UTF-8", ZKLanguage::ZH_HANT}, {"zh-TW", ZKLanguage::ZH_HANT},
+        {"zh_Hant_HK", ZKLanguage::ZH_HANT},  {"zh-Hant", ZKLanguage::ZH_HANT},
+        {"zh_HK.UTF-8", ZKLanguage::ZH_HANS}, {"zh_CN", ZKLanguage::ZH_HANS},
+        {"zh", ZKLanguage::ZH_HANS},          {"pt-BR", ZKLanguage::PT_BR},
+        {"pt_PT", ZKLanguage::PT_BR},         {"en-GB", ZKLanguage::ENG},
+        {"ko_KR.UTF-8", ZKLanguage::KOR},     {"fil_PH", ZKLanguage::Max_Count},
+        {"C.UTF-8", ZKLanguage::Max_Count},   {"", ZKLanguage::Max_Count},
+    };
+    for (const auto& [locale, expected] : cases)
+        EXPECT_EQ(ZKAppEnvironment::DetectLanguage(locale), expected) << locale;
 }
 
 TEST(AppLanguage, AStoredValueOutsideTheLanguagesFallsBackAndIsLogged)
@@ -87,8 +105,9 @@ class AppStageDownloads : public ::testing::Test
 protected:
     void SetUp() override
     {
-        m_root = fs::temp_directory_path() /
-                 ("zk-downloads-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        m_root =
+            fs::temp_directory_path() /
+            ("zk-downloads-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(m_root);
         m_savedEnv = ZKStageCategory::GetEnvironment();
         ZKStageCategory::Environment env = m_savedEnv;
@@ -199,6 +218,24 @@ TEST_F(AppStageDownloads, AFailedFetchIsReportedAndTriedAgainLater)
     EXPECT_EQ(log.Lines().size(), 1u);
 }
 
+TEST_F(AppStageDownloads, AFetchWaitingToRetryDoesNotHoldBackStagesThatAreReady)
+{
+    LogCapture log;
+    WriteAll(Source(103), good);
+    manager->AddSaveStageUID(201); // not in the content folder: it fails and waits
+    manager->UpdateSaveStage();
+    world.RunFrame(0.1);
+    ASSERT_EQ(manager->QueuedCount(), 1u);
+    manager->AddSaveStageUID(103);
+    manager->UpdateSaveStage();
+    EXPECT_TRUE(manager->IsSaving()) << "the ready stage is fetched while the other waits";
+    world.RunFrame(0.1);
+    EXPECT_EQ(ReadAll(Target(103)), good);
+    EXPECT_EQ(manager->QueuedCount(), 1u) << "the failed one is still kept";
+    manager->UpdateSaveStage();
+    EXPECT_FALSE(manager->IsSaving()) << "and still waits for its delay";
+}
+
 TEST_F(AppStageDownloads, AStageThatNeverComesIsGivenUpWithAnError)
 {
     std::vector<std::string> errors;
@@ -231,7 +268,8 @@ TEST(AppResourceCache, EntriesExpireOnTheCacheClockAndOnlyAtTheSweep)
         bool large;
         float lifetime;
     };
-    for (const Case c : {Case{false, ZKResourceCache::NormalLifetime}, Case{true, ZKResourceCache::LongLifetime}})
+    for (const Case c :
+         {Case{false, ZKResourceCache::NormalLifetime}, Case{true, ZKResourceCache::LongLifetime}})
     {
         SCOPED_TRACE(c.large ? "large graphics memory" : "normal");
         ZKResourceCache::Clear();
@@ -251,6 +289,43 @@ TEST(AppResourceCache, EntriesExpireOnTheCacheClockAndOnlyAtTheSweep)
         EXPECT_TRUE(ZKResourceCache::Contains("b"));
         EXPECT_EQ(ZKResourceCache::GetCached<ZKTextAsset>("b"), text);
     }
+    ZKResourceCache::Clear();
+    ZKResourceCache::ResetClock();
+}
+
+// An object template is cached like any resource; each component asked for
+// comes from a copy of its own.
+class CachedMarker final : public engine::Component
+{
+};
+
+TEST(AppResourceCache, ATemplateIsCachedAndEveryComponentComesFromANewCopy)
+{
+    engine::World world;
+    world.MakeCurrent();
+    world.GetTemplates().Register("Test/Marked",
+                                  [](engine::Object& root) { root.AddComponent<CachedMarker>(); });
+    ZKResourceLoaderRegistry::Initialize();
+    ZKResourceCache::Clear();
+    ZKResourceCache::ResetClock();
+    ZKResourceCache::Initialize();
+
+    CachedMarker* first = ZKResourceCache::GetCachedComponent<CachedMarker>("Test/Marked");
+    CachedMarker* second = ZKResourceCache::GetCachedComponent<CachedMarker>("Test/Marked");
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(&first->GetObject(), &second->GetObject()) << "two copies";
+    EXPECT_EQ(ZKResourceCache::Count(), 1u) << "one template kept";
+    EXPECT_NE(ZKResourceCache::GetCached<engine::ObjectTemplate>("Test/Marked"), nullptr);
+    EXPECT_EQ(ZKResourceCache::GetCachedComponent<engine::Renderer>("Test/Marked"), nullptr)
+        << "a copy without that component";
+    EXPECT_EQ(ZKResourceCache::GetCachedComponent<CachedMarker>("Test/Missing"), nullptr);
+    EXPECT_EQ(ZKResourceCache::Count(), 1u) << "a missing template caches nothing";
+
+    // The template expires like the rest.
+    ZKResourceCache::Tick(ZKResourceCache::NormalLifetime);
+    ZKResourceCache::PurgeExpired();
+    EXPECT_FALSE(ZKResourceCache::Contains("Test/Marked"));
     ZKResourceCache::Clear();
     ZKResourceCache::ResetClock();
 }

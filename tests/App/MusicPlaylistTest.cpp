@@ -1,10 +1,12 @@
 #include "ZKSoundTestEnv.h"
 
 #include "ZKAppEnvironment.h"
+#include "ZKBootLoadProcess.h"
 #include "ZKIMusicSave.h"
 #include "ZKItemData.h"
 #include "ZKMusicPlaylist.h"
 #include "ZKRandom.h"
+#include "ZKResourceCache.h"
 #include "ZKSoundBGMPlayer.h"
 #include "ZKTagCategoryInstance.h"
 
@@ -129,6 +131,25 @@ TEST_F(MusicPlaylist, ATrackPlaysToItsEndAndNothingMovesWhilePaused)
     ZKAppEnvironment::SetPaused(false);
     ZKMusicPlaylist::Update();
     EXPECT_EQ(Playing(), "Sound/BGM/Ingame");
+}
+
+// The boot's frame steps the music before its other services: a service
+// that reads the music in the frame a track ran out sees the next one.
+TEST_F(MusicPlaylist, TheBootStepsTheMusicBeforeItsOtherFrameServices)
+{
+    save.CurrMusicItemID = Song1;
+    ZKMusicPlaylist::Start();
+    Step(static_cast<int>(40 * 60) + 2);
+    ASSERT_EQ(Playing(), "Sound/BGM/Lobby") << "ran out, not moved on yet";
+    std::string seen;
+    ZKBootLoadProcess::AddFrameService("probe", [&] { seen = Playing(); });
+    ZKAppEnvironment::SetBootDone(true);
+    ZKBootLoadProcess boot;
+    boot.OnStartedUpdate();
+    ZKBootLoadProcess::ClearFrameServices();
+    ZKAppEnvironment::SetBootDone(false);
+    ZKResourceCache::ResetClock();
+    EXPECT_EQ(seen, "Sound/BGM/Ingame");
 }
 
 TEST_F(MusicPlaylist, APreviewStopsAtThirtySecondsAndTheListGoesOnWithAFade)
