@@ -8,8 +8,15 @@
 #   zk_program(NAME zk-tables SOURCES main.cpp DEPS Tag)
 
 add_library(zk_warnings INTERFACE)
-target_compile_options(zk_warnings INTERFACE -Wall -Wextra -Wpedantic -Wshadow=local
+target_compile_options(zk_warnings INTERFACE -Wall -Wextra -Wpedantic
   -Wnon-virtual-dtor -Woverloaded-virtual -Wimplicit-fallthrough)
+# A local that hides another local. Clang has no "=local" form; its -Wshadow
+# also covers members and globals.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  target_compile_options(zk_warnings INTERFACE -Wshadow=local)
+else()
+  target_compile_options(zk_warnings INTERFACE -Wshadow)
+endif()
 # g++ 12 reports -Wrestrict inside libstdc++'s string concatenation at -O2 and
 # above, in code that is correct (GCC bug 105329).
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
@@ -46,6 +53,11 @@ function(zk_area)
   add_library(ZK::${A_NAME} ALIAS ${target})
 endfunction()
 
+# The cross-build check (./zk signature) points a build at its own copy, so
+# that a rewrite there shows what that build plays.
+set(ZK_GOLDEN_DIR "${PROJECT_SOURCE_DIR}/tests/golden" CACHE PATH
+    "Where the tests read golden files and, with ZK_UPDATE_GOLDEN=1, write them")
+
 # Tests get the fixture folder and the golden folder as compile-time paths.
 function(zk_tests)
   cmake_parse_arguments(A "" "NAME" "DEPS;LIBS" ${ARGN})
@@ -60,7 +72,7 @@ function(zk_tests)
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests/Support)
   target_compile_definitions(${target} PRIVATE
     ZK_FIXTURE_DIR="${PROJECT_SOURCE_DIR}/tests/fixtures"
-    ZK_GOLDEN_DIR="${PROJECT_SOURCE_DIR}/tests/golden"
+    ZK_GOLDEN_DIR="${ZK_GOLDEN_DIR}"
     ZK_ASSETS_DIR="${PROJECT_SOURCE_DIR}/Assets"
     ZK_BUILD_ASSETS_DIR="${PROJECT_BINARY_DIR}/Assets")
   gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST PROPERTIES LABELS ${A_NAME})

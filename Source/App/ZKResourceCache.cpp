@@ -44,9 +44,13 @@ void ZKResourceLoaderRegistry::Register(std::unique_ptr<ZKResourceLoader> loader
 {
     if (!loader)
         return;
+    const ZKResourceLoader& added = *loader;
     for (const auto& l : Loaders())
-        if (typeid(*l) == typeid(*loader))
+    {
+        const ZKResourceLoader& have = *l;
+        if (typeid(have) == typeid(added))
             return;
+    }
     Loaders().push_back(std::move(loader));
 }
 

@@ -44,7 +44,7 @@ uint32_t ZKRandom::Step()
     }
 }
 
-int32_t ZKRandom::Next(std::source_location where)
+int32_t ZKRandom::Next(ZKCallSite where)
 {
     if (!m_seeded)
     {
@@ -53,8 +53,8 @@ int32_t ZKRandom::Next(std::source_location where)
         if (!m_reportedUnseeded)
         {
             m_reportedUnseeded = true;
-            engine::Log::Error(std::string("ZKRandom: draw before SetSeed at ") + where.file_name() + ":" +
-                               std::to_string(where.line()));
+            engine::Log::Error(std::string("ZKRandom: draw before SetSeed at ") + where.File + ":" +
+                               std::to_string(where.Line));
         }
         return 0;
     }
@@ -65,14 +65,14 @@ int32_t ZKRandom::Next(std::source_location where)
     return value;
 }
 
-int32_t ZKRandom::Range(int32_t min, int32_t max, std::source_location where)
+int32_t ZKRandom::Range(int32_t min, int32_t max, ZKCallSite where)
 {
     if (min >= max || min < 0 || max < 0)
         return min;
     return min + Next(where) % (max - min);
 }
 
-int32_t ZKRandom::RangeFromOne(int32_t min, int32_t max, std::source_location where)
+int32_t ZKRandom::RangeFromOne(int32_t min, int32_t max, ZKCallSite where)
 {
     return Range(min, max, where);
 }
@@ -85,7 +85,7 @@ float ZKRandom::ToUnitFloat(int32_t value)
     return static_cast<float>(top24) * (1.0f / 16777216.0f);
 }
 
-float ZKRandom::NextFloat(float scale, std::source_location where)
+float ZKRandom::NextFloat(float scale, ZKCallSite where)
 {
     return ToUnitFloat(Next(where)) * scale;
 }

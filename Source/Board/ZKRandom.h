@@ -1,9 +1,25 @@
 #pragma once
 
 #include <cstdint>
-#include <source_location>
 
 class ZKRandomTrace;
+
+// Where a draw was asked for. Built on the compiler builtins std::source_location
+// also uses: libstdc++ 12 offers std::source_location only to compilers with the
+// newest of them, and GCC and every Clang have these three. In a default argument
+// they name the caller.
+struct ZKCallSite
+{
+    const char* File = "";
+    uint32_t Line = 0;
+    const char* Function = "";
+
+    static constexpr ZKCallSite Here(const char* file = __builtin_FILE(), uint32_t line = __builtin_LINE(),
+                                     const char* function = __builtin_FUNCTION())
+    {
+        return ZKCallSite{file, line, function};
+    }
+};
 
 // Reads the local clock in 100-nanosecond ticks. Only a zero seed asks it, so
 // the rules never see a clock: plays and tests inject their own.
@@ -26,13 +42,12 @@ public:
     void SetSeedMasked(int32_t seed) { SeedWithMask(seed, 0xC2); }
     void SetSeedNameMask(int32_t seed) { SeedWithMask(seed, 0xAD); }
 
-    int32_t Next(std::source_location where = std::source_location::current());
+    int32_t Next(ZKCallSite where = ZKCallSite::Here());
     // [min, max); min when min >= max or either is negative, without drawing.
-    int32_t Range(int32_t min, int32_t max, std::source_location where = std::source_location::current());
-    int32_t RangeFromOne(int32_t min, int32_t max,
-                         std::source_location where = std::source_location::current());
+    int32_t Range(int32_t min, int32_t max, ZKCallSite where = ZKCallSite::Here());
+    int32_t RangeFromOne(int32_t min, int32_t max, ZKCallSite where = ZKCallSite::Here());
     // [0, scale) for a positive scale.
-    float NextFloat(float scale, std::source_location where = std::source_location::current());
+    float NextFloat(float scale, ZKCallSite where = ZKCallSite::Here());
 
     // The fraction NextFloat scales: the value's top 24 bits over 2^24, which
     // a float holds exactly, so it stays below 1 for every value.

@@ -1,11 +1,13 @@
 #include "ZKRandomTrace.h"
 
+#include "ZKRandom.h"
+
 #include <algorithm>
 #include <cstring>
 
-void ZKRandomTrace::Record(uint64_t index, int32_t value, const std::source_location& where)
+void ZKRandomTrace::Record(uint64_t index, int32_t value, const ZKCallSite& where)
 {
-    m_entries.push_back(Entry{index, value, where.file_name(), where.line(), where.function_name()});
+    m_entries.push_back(Entry{index, value, where.File, where.Line, where.Function});
 }
 
 std::optional<size_t> ZKRandomTrace::FindFirstDivergence(const ZKRandomTrace& a, const ZKRandomTrace& b)

@@ -3,9 +3,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
-#include <source_location>
 #include <string>
 #include <vector>
+
+struct ZKCallSite;
 
 // Every draw of a generator with its call site, so that two plays that split
 // can name the first draw where they went different ways.
@@ -21,7 +22,7 @@ public:
         const char* function = "";
     };
 
-    void Record(uint64_t index, int32_t value, const std::source_location& where);
+    void Record(uint64_t index, int32_t value, const ZKCallSite& where);
     void Clear() { m_entries.clear(); }
 
     const std::vector<Entry>& GetEntries() const { return m_entries; }

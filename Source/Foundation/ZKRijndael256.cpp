@@ -23,6 +23,20 @@ constexpr uint8_t Mul(uint8_t a, uint8_t b)
     return r;
 }
 
+// Square and multiply: a few steps, so the tables stay within every
+// compiler's compile-time evaluation limit.
+constexpr uint8_t Pow(uint8_t x, int e)
+{
+    uint8_t r = 1;
+    for (; e != 0; e >>= 1)
+    {
+        if (e & 1)
+            r = Mul(r, x);
+        x = Mul(x, x);
+    }
+    return r;
+}
+
 constexpr uint8_t Rotl(uint8_t x, int n)
 {
     return static_cast<uint8_t>((x << n) | (x >> (8 - n)));
@@ -34,15 +48,8 @@ constexpr std::array<uint8_t, 256> MakeSBox()
     std::array<uint8_t, 256> box{};
     for (int x = 0; x < 256; ++x)
     {
-        uint8_t inv = 0;
-        if (x != 0)
-        {
-            // x^254 is the inverse of x.
-            uint8_t p = 1;
-            for (int i = 0; i < 254; ++i)
-                p = Mul(p, static_cast<uint8_t>(x));
-            inv = p;
-        }
+        // x^254 is the inverse of x, and 0 for 0.
+        const uint8_t inv = Pow(static_cast<uint8_t>(x), 254);
         box[static_cast<size_t>(x)] =
             static_cast<uint8_t>(inv ^ Rotl(inv, 1) ^ Rotl(inv, 2) ^ Rotl(inv, 3) ^ Rotl(inv, 4) ^ 0x63u);
     }

@@ -522,7 +522,8 @@ public:                                                                         
     using ZKTagSelf = Self;                                                                                  \
     using ZKTagBase = BaseT;                                                                                 \
     using BaseT::BaseT;                                                                                      \
-    static constexpr std::string_view TagTypeName = #Self;                                                   \
+    /* read only where the class is another's field */                                                       \
+    [[maybe_unused]] static constexpr std::string_view TagTypeName = #Self;                                  \
     FIELDS(ZK_TAG_MEMBER_)                                                                                   \
     static const ZKTagClassMeta& StaticClassMeta()                                                           \
     {                                                                                                        \

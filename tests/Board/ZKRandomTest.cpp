@@ -200,6 +200,7 @@ namespace
 
 // Two "plays" that make the same draws until the second one takes an extra
 // branch; the trace must name that call.
+constexpr uint32_t DivergentLine = __LINE__ + 6;
 void Play(ZKRandom& r, bool extra)
 {
     r.Range(0, 6);
@@ -227,7 +228,11 @@ TEST(ZKRandomTrace, NamesTheFirstDivergingDraw)
     ASSERT_TRUE(at.has_value());
     EXPECT_EQ(*at, 2u);
     const std::string where = tb.Describe(*at);
-    EXPECT_NE(where.find("ZKRandomTest.cpp"), std::string::npos) << where;
+    // The caller's own line and function, not a line inside the generator.
+    EXPECT_NE(where.find("ZKRandomTest.cpp:" + std::to_string(DivergentLine) + " ("), std::string::npos)
+        << where;
+    EXPECT_EQ(tb.GetEntries()[*at].line, DivergentLine);
+    EXPECT_NE(std::string(tb.GetEntries()[*at].function).find("Play"), std::string::npos) << where;
     EXPECT_NE(where.find("draw 2: "), std::string::npos) << where;
     EXPECT_EQ(ta.GetEntries()[0].index, 0u);
 

@@ -164,11 +164,7 @@ TEST_F(RoutineTest, AwaitingAStartedRoutineAndAConditionResumeWhenTheyHold)
 // twice by the compiler; Until refuses it, and the named form is exact.
 namespace
 {
-auto OwningCondition(std::shared_ptr<bool> flag)
-{
-    return [flag] { return *flag; };
-}
-using Owning = decltype(OwningCondition(nullptr));
+using Owning = decltype([flag = std::shared_ptr<bool>()] { return *flag; });
 static_assert(!std::is_constructible_v<Until, Owning>, "an owning temporary lambda is refused");
 static_assert(std::is_constructible_v<Until, Owning&>, "a named one is taken");
 static_assert(std::is_constructible_v<Until, std::function<bool()>>);

@@ -1,6 +1,7 @@
 #include "TestWorld.h"
 
 #include "engine/Log.h"
+#include "engine/TypeName.h"
 
 #include <charconv>
 
@@ -33,6 +34,29 @@ class Marker final : public engine::Component
 {
 };
 } // namespace
+
+// Data files name components by type; the name a component reports and the
+// name its type gives must be one spelling under every compiler.
+TEST(ComponentTypeName, TheTypeAndTheComponentSpellTheSameName)
+{
+    const Marker marker;
+    const Tuning tuning;
+    const engine::Component& asMarker = marker;
+    const engine::Component& asTuning = tuning;
+    const struct
+    {
+        std::string ofType, ofComponent, spelled;
+    } cases[] = {
+        {engine::TypeName<Marker>(), asMarker.GetTypeName(), "{anonymous}::Marker"},
+        {engine::TypeName<Tuning>(), asTuning.GetTypeName(), "{anonymous}::Tuning"},
+    };
+    for (const auto& c : cases)
+    {
+        EXPECT_EQ(c.ofType, c.spelled);
+        EXPECT_EQ(c.ofComponent, c.spelled);
+    }
+    EXPECT_EQ(engine::SimpleTypeName<Marker>(), "Marker");
+}
 
 class TemplateTest : public WorldTest
 {

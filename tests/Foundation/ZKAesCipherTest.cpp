@@ -43,8 +43,8 @@ TEST(ZKBase64, RejectsAnythingButTheCanonicalForm)
         "Zh==",     // bits the padding drops are not zero
         "Zm9=",     //   the same with one padding character
         "Zm-_",     // the URL alphabet
-        "\xC3\xA9"
-        "AA",
+        ("\xC3\xA9"
+         "AA"), // split so that the hex escape ends before the A
     };
     for (const char* text : bad)
         EXPECT_FALSE(ZKBase64::Decode(text).ok()) << '"' << text << '"';

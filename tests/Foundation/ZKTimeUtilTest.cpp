@@ -12,7 +12,6 @@
 namespace
 {
 constexpr int64_t Hour = ZKDateTime::TicksPerHour;
-constexpr int64_t Day = ZKDateTime::TicksPerDay;
 constexpr int64_t Sec = ZKDateTime::TicksPerSecond;
 
 int64_t At(int y, int mo, int d, int h = 0, int mi = 0, int s = 0, int ms = 0)

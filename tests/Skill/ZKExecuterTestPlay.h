@@ -96,14 +96,14 @@ struct ZKExecuterTestPlay
 
     ZKSkillInstance MakeSkill(ZKSkillBehaviourKind behaviour,
                               ZKSkillApplyKind apply = ZKSkillApplyKind::SelectOnce,
-                              ZKSkillBoardKind board = ZKSkillBoardKind::All, float value01 = 0.0f,
+                              ZKSkillBoardKind boardKind = ZKSkillBoardKind::All, float value01 = 0.0f,
                               int32_t value03 = 0, int32_t value06 = 0)
     {
         auto row = std::make_unique<ZKSkillData>();
         row->UID = 900 + static_cast<uint32_t>(data.size());
         row->BehaviourType = behaviour;
         row->ApplyType = apply;
-        row->UseBoardType = board;
+        row->UseBoardType = boardKind;
         row->Value01 = value01;
         row->Value03 = value03;
         row->Value06 = value06;

@@ -1,12 +1,14 @@
 #include "engine/Component.h"
 
 #include "engine/Object.h"
+#include "engine/TypeName.h"
 #include "engine/World.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <cxxabi.h>
 #include <typeinfo>
+#include <utility>
 
 namespace engine
 {
@@ -54,10 +56,7 @@ std::string Component::GetTypeName() const
     std::string out = status == 0 && demangled ? demangled : raw;
     std::free(demangled);
     // Spelled as TypeName<T>() spells it, so data files can name either.
-    const std::string anon = "(anonymous namespace)";
-    for (size_t at; (at = out.find(anon)) != std::string::npos;)
-        out.replace(at, anon.size(), "{anonymous}");
-    return out;
+    return detail::SpellAnonymous(std::move(out));
 }
 
 bool Component::SetField(std::string_view, std::string_view)
