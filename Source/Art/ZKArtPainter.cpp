@@ -746,6 +746,106 @@ void Picture(cairo_t* cr, const ZKSpriteDrawing& d, Rgb c, double w, double h)
         cairo_stroke(cr);
         Text(cr, d.code, cx, cy, w * 0.5, r * 0.6, {1, 1, 1});
         break;
+    case F::Duck:
+        cairo_save(cr);
+        cairo_translate(cr, cx, cy + r * 0.25);
+        cairo_scale(cr, r * 0.95, r * 0.6);
+        cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
+        cairo_restore(cr);
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, cx + r * 0.35, cy - r * 0.45, r * 0.42, 0, 2 * kPi);
+        FillOutline(cr, c, w, h);
+        cairo_move_to(cr, cx + r * 0.7, cy - r * 0.5);
+        cairo_line_to(cr, cx + r * 1.1, cy - r * 0.35);
+        cairo_line_to(cr, cx + r * 0.7, cy - r * 0.25);
+        cairo_close_path(cr);
+        cairo_set_source_rgb(cr, 1.0, 0.5, 0.0);
+        cairo_fill(cr);
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, cx + r * 0.45, cy - r * 0.55, r * 0.08, 0, 2 * kPi);
+        cairo_set_source_rgb(cr, 0.1, 0.1, 0.1);
+        cairo_fill(cr);
+        Text(cr, d.code, cx - r * 0.2, cy + r * 0.3, w * 0.4, r * 0.4, {1, 1, 1});
+        break;
+    case F::Bee:
+        Wings(cr, cx, cy - r * 0.1, r * 0.7);
+        cairo_save(cr);
+        cairo_translate(cr, cx, cy + r * 0.1);
+        cairo_scale(cr, r * 0.85, r * 0.6);
+        cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
+        cairo_restore(cr);
+        FillOutline(cr, c, w, h);
+        cairo_save(cr);
+        cairo_save(cr);
+        cairo_translate(cr, cx, cy + r * 0.1);
+        cairo_scale(cr, r * 0.85, r * 0.6);
+        cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
+        cairo_restore(cr);
+        cairo_clip(cr);
+        cairo_set_source_rgb(cr, 0.15, 0.12, 0.1);
+        for (int i = -1; i <= 1; ++i)
+            cairo_rectangle(cr, cx + i * r * 0.45 - r * 0.1, cy - r, r * 0.2, 2 * r);
+        cairo_fill(cr);
+        cairo_restore(cr);
+        break;
+    case F::Pig:
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, cx, cy, r * 0.9, 0, 2 * kPi);
+        for (int s = -1; s <= 1; s += 2)
+        {
+            cairo_move_to(cr, cx + s * r * 0.35, cy - r * 0.8);
+            cairo_line_to(cr, cx + s * r * 0.8, cy - r * 1.05);
+            cairo_line_to(cr, cx + s * r * 0.75, cy - r * 0.45);
+            cairo_close_path(cr);
+        }
+        FillOutline(cr, c, w, h);
+        cairo_save(cr);
+        cairo_translate(cr, cx, cy + r * 0.2);
+        cairo_scale(cr, r * 0.38, r * 0.26);
+        cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
+        cairo_restore(cr);
+        FillOutline(cr, Shade(c, 0.85), w, h, 2);
+        for (int s = -1; s <= 1; s += 2)
+        {
+            cairo_new_sub_path(cr);
+            cairo_arc(cr, cx + s * r * 0.13, cy + r * 0.2, r * 0.06, 0, 2 * kPi);
+            cairo_new_sub_path(cr);
+            cairo_arc(cr, cx + s * r * 0.38, cy - r * 0.25, r * 0.08, 0, 2 * kPi);
+        }
+        cairo_set_source_rgb(cr, 0.2, 0.1, 0.1);
+        cairo_fill(cr);
+        break;
+    case F::Mushroom:
+        RoundRect(cr, cx - r * 0.3, cy - r * 0.1, r * 0.6, r * 1.0, r * 0.15);
+        FillOutline(cr, {0.96, 0.92, 0.84}, w, h);
+        cairo_move_to(cr, cx - r, cy + r * 0.05);
+        cairo_curve_to(cr, cx - r, cy - r * 1.2, cx + r, cy - r * 1.2, cx + r, cy + r * 0.05);
+        cairo_close_path(cr);
+        FillOutline(cr, c, w, h);
+        for (const auto& [dx, dy] : {std::pair{-0.5, -0.35}, std::pair{0.2, -0.6}, std::pair{0.55, -0.2}})
+        {
+            cairo_new_sub_path(cr);
+            cairo_arc(cr, cx + dx * r, cy + dy * r, r * 0.14, 0, 2 * kPi);
+        }
+        cairo_set_source_rgb(cr, 1, 1, 1);
+        cairo_fill(cr);
+        break;
+    case F::Firecracker:
+        cairo_save(cr);
+        cairo_translate(cr, cx, cy + r * 0.1);
+        cairo_rotate(cr, 0.35);
+        RoundRect(cr, -r * 0.3, -r * 0.8, r * 0.6, r * 1.6, r * 0.12);
+        cairo_restore(cr);
+        FillOutline(cr, c, w, h);
+        cairo_move_to(cr, cx + r * 0.3, cy - r * 0.7);
+        cairo_curve_to(cr, cx + r * 0.5, cy - r, cx + r * 0.7, cy - r * 0.8, cx + r * 0.8, cy - r * 1.05);
+        cairo_set_source_rgb(cr, 0.3, 0.2, 0.1);
+        cairo_set_line_width(cr, 3);
+        cairo_stroke(cr);
+        Polygon(cr, cx + r * 0.82, cy - r * 1.05, r * 0.22, 6, 0, 0.45);
+        cairo_set_source_rgb(cr, 1.0, 0.8, 0.1);
+        cairo_fill(cr);
+        break;
     case F::Cannon:
         cairo_save(cr);
         cairo_translate(cr, cx, cy);

@@ -139,16 +139,16 @@ void Gimmicks(Builder& b)
     b.Badge(kAtlas1, "G_harmoniaBody", 0xC62828, "LB");
     b.Badge(kAtlas1, "G_Gingerbread", 0xA1663A, "GB");
     b.Picture(kAtlas1, "flower", F::Flower, 0xF06292);
-    b.Badge(kAtlas1, "G_BeeBody", 0xFBC02D, "BEE");
-    b.Badge(kAtlas1, "G_Firecracker", 0xD32F2F, "FC");
+    b.Picture(kAtlas1, "G_BeeBody", F::Bee, 0xFBC02D);
+    b.Picture(kAtlas1, "G_Firecracker", F::Firecracker, 0xD32F2F);
     b.Badge(kAtlas1, "G_LineDecreaserBase", 0x78909C, "LD");
     for (int i = 0; i <= 3; ++i)
         b.Badge(kAtlas1, "G_HeartRingBox" + Two(i), 0xF48FB1, "HR", i);
-    b.Badge(kAtlas1, "G_Duck1x1", 0xFFEB3B, "DK");
+    b.Picture(kAtlas1, "G_Duck1x1", F::Duck, 0xFFEB3B);
     b.Picture(kAtlas1, "basketball", F::Ball, 0xEF6C00);
     b.Picture(kAtlas1, "basketball_back", F::Ball, 0x8D6E63, 0, "GO");
     b.Picture(kAtlas1, "G_Clock", F::Clock, 0x5C6BC0);
-    b.Badge(kAtlas1, "G_MushroomNormal", 0xE57373, "MU");
+    b.Picture(kAtlas1, "G_MushroomNormal", F::Mushroom, 0xE53935);
     b.Badge(kAtlas1, "G_OvenOff", 0x757575, "OV");
     b.Badge(kAtlas1, "G_OvenOn", 0xFF7043, "OV", 1);
     b.Badge(kAtlas1, "G_CandyBox05", 0xBA68C8, "BF");
@@ -202,7 +202,7 @@ void Gimmicks(Builder& b)
     {
         b.Badge(kAtlas2, "G_Sweater" + Two(i), 0x7E57C2, "SW", i);
         b.Badge(kAtlas2, "G_Gargoyle" + Two(i), 0x607D8B, "GA", i);
-        b.Badge(kAtlas2, "G_Pig" + Two(i), 0xF48FB1, "PIG", i);
+        b.Picture(kAtlas2, "G_Pig" + Two(i), F::Pig, 0xF48FB1, i);
         b.Picture(kAtlas2, "G_Flowerpot" + Two(i), F::Flower, 0x8D6E63, i, "FP");
     }
     b.Badge(kAtlas2, "G_CarpetBundle", 0xAD1457, "CP");
@@ -219,7 +219,7 @@ void Gimmicks(Builder& b)
         b.Badge(kAtlas2, "G_Dryer_" + Two(i) + "_gauge", 0x4DD0E1, "", i);
     }
 
-    b.Badge(kAtlas3, "G_Duck2x2", 0xFFEB3B, "DK2", 0, 2 * kCell, 2 * kCell);
+    b.Picture(kAtlas3, "G_Duck2x2", F::Duck, 0xFFEB3B, 0, "2x2", 2 * kCell, 2 * kCell);
     b.Badge(kAtlas3, "G_PhoneOn", 0x42A5F5, "PH");
     for (const MatchColor& c : kSix)
         b.Add(kAtlas3, std::string("jewel_") + c.word,

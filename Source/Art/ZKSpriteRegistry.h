@@ -36,6 +36,11 @@ enum class ZKArtFigure
     Flower,
     Ball,
     Cannon,
+    Duck,
+    Bee,
+    Pig,
+    Mushroom,
+    Firecracker,
     // Covers.
     Web,
     Jelly,
