@@ -1,0 +1,1074 @@
+#include "ZKArtPainter.h"
+
+#include <cairo.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace
+{
+
+using F = ZKArtFigure;
+using M = ZKArtMark;
+constexpr double kPi = std::numbers::pi;
+
+struct Rgb
+{
+    double r, g, b;
+};
+
+Rgb ToRgb(uint32_t c)
+{
+    return {((c >> 16) & 0xFF) / 255.0, ((c >> 8) & 0xFF) / 255.0, (c & 0xFF) / 255.0};
+}
+
+Rgb Shade(Rgb c, double k)
+{
+    return {c.r * k, c.g * k, c.b * k};
+}
+
+Rgb Tint(Rgb c, double k)
+{
+    return {c.r + (1 - c.r) * k, c.g + (1 - c.g) * k, c.b + (1 - c.b) * k};
+}
+
+void Source(cairo_t* cr, Rgb c, double a = 1.0)
+{
+    cairo_set_source_rgba(cr, c.r, c.g, c.b, a);
+}
+
+// Fills the current path with the colour and a soft top light, then outlines it darker.
+void FillOutline(cairo_t* cr, Rgb c, double w, double h, double line = 3.0)
+{
+    cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 0, h);
+    const Rgb top = Tint(c, 0.35);
+    const Rgb bottom = Shade(c, 0.85);
+    cairo_pattern_add_color_stop_rgb(p, 0, top.r, top.g, top.b);
+    cairo_pattern_add_color_stop_rgb(p, 1, bottom.r, bottom.g, bottom.b);
+    cairo_set_source(cr, p);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(p);
+    Source(cr, Shade(c, 0.5));
+    cairo_set_line_width(cr, line);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_stroke(cr);
+    (void)w;
+}
+
+void RoundRect(cairo_t* cr, double x, double y, double w, double h, double r)
+{
+    r = std::min({r, w / 2, h / 2});
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, x + w - r, y + r, r, -kPi / 2, 0);
+    cairo_arc(cr, x + w - r, y + h - r, r, 0, kPi / 2);
+    cairo_arc(cr, x + r, y + h - r, r, kPi / 2, kPi);
+    cairo_arc(cr, x + r, y + r, r, kPi, 3 * kPi / 2);
+    cairo_close_path(cr);
+}
+
+void Polygon(cairo_t* cr, double cx, double cy, double r, int n, double turn, double innerRatio = 0)
+{
+    const int points = innerRatio > 0 ? 2 * n : n;
+    for (int i = 0; i < points; ++i)
+    {
+        const double a = turn + 2 * kPi * i / points;
+        const double rr = innerRatio > 0 && (i % 2) ? r * innerRatio : r;
+        const double x = cx + rr * std::cos(a);
+        const double y = cy + rr * std::sin(a);
+        if (i == 0)
+            cairo_move_to(cr, x, y);
+        else
+            cairo_line_to(cr, x, y);
+    }
+    cairo_close_path(cr);
+}
+
+void HeartPath(cairo_t* cr, double cx, double cy, double r)
+{
+    cairo_move_to(cr, cx, cy + r * 0.9);
+    cairo_curve_to(cr, cx - r * 1.3, cy - r * 0.1, cx - r * 0.7, cy - r * 1.1, cx, cy - r * 0.45);
+    cairo_curve_to(cr, cx + r * 0.7, cy - r * 1.1, cx + r * 1.3, cy - r * 0.1, cx, cy + r * 0.9);
+    cairo_close_path(cr);
+}
+
+// The path of a block shape centred at (cx, cy) with radius r.
+void ShapePath(cairo_t* cr, F shape, double cx, double cy, double r)
+{
+    switch (shape)
+    {
+    case F::Circle:
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, cx, cy, r, 0, 2 * kPi);
+        break;
+    case F::RoundSquare:
+        RoundRect(cr, cx - r * 0.88, cy - r * 0.88, r * 1.76, r * 1.76, r * 0.38);
+        break;
+    case F::Diamond:
+        cairo_move_to(cr, cx, cy - r * 1.05);
+        cairo_line_to(cr, cx + r * 0.85, cy);
+        cairo_line_to(cr, cx, cy + r * 1.05);
+        cairo_line_to(cr, cx - r * 0.85, cy);
+        cairo_close_path(cr);
+        break;
+    case F::Star:
+        Polygon(cr, cx, cy + r * 0.08, r * 1.08, 5, -kPi / 2, 0.5);
+        break;
+    case F::Drop:
+        cairo_move_to(cr, cx, cy - r * 1.05);
+        cairo_curve_to(cr, cx + r * 0.35, cy - r * 0.55, cx + r * 0.95, cy - r * 0.05, cx + r * 0.8,
+                       cy + r * 0.45);
+        cairo_curve_to(cr, cx + r * 0.6, cy + r * 1.05, cx - r * 0.6, cy + r * 1.05, cx - r * 0.8,
+                       cy + r * 0.45);
+        cairo_curve_to(cr, cx - r * 0.95, cy - r * 0.05, cx - r * 0.35, cy - r * 0.55, cx, cy - r * 1.05);
+        cairo_close_path(cr);
+        break;
+    case F::Hexagon:
+        Polygon(cr, cx, cy, r, 6, 0);
+        break;
+    case F::Heart:
+        HeartPath(cr, cx, cy, r);
+        break;
+    default:
+        RoundRect(cr, cx - r, cy - r, 2 * r, 2 * r, r * 0.3);
+        break;
+    }
+}
+
+bool IsShape(F f)
+{
+    return f == F::Circle || f == F::RoundSquare || f == F::Diamond || f == F::Star || f == F::Drop ||
+           f == F::Hexagon || f == F::Heart;
+}
+
+void Text(cairo_t* cr, const std::string& text, double cx, double cy, double maxW, double size, Rgb fill)
+{
+    if (text.empty())
+        return;
+    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+    cairo_set_font_size(cr, size);
+    cairo_text_extents_t ext;
+    cairo_text_extents(cr, text.c_str(), &ext);
+    if (ext.width > maxW && ext.width > 0)
+    {
+        cairo_set_font_size(cr, size * maxW / ext.width);
+        cairo_text_extents(cr, text.c_str(), &ext);
+    }
+    cairo_move_to(cr, cx - ext.width / 2 - ext.x_bearing, cy - ext.height / 2 - ext.y_bearing);
+    cairo_text_path(cr, text.c_str());
+    cairo_set_source_rgb(cr, 0.1, 0.1, 0.1);
+    cairo_set_line_width(cr, std::max(2.0, size / 7));
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_stroke_preserve(cr);
+    Source(cr, fill);
+    cairo_fill(cr);
+}
+
+// Hit points as dots along the bottom edge.
+void Pips(cairo_t* cr, int pips, double w, double h)
+{
+    if (pips <= 0)
+        return;
+    const double r = std::min(w, h) * 0.055;
+    const double gap = r * 2.6;
+    const double x0 = w / 2 - gap * (pips - 1) / 2;
+    for (int i = 0; i < pips; ++i)
+    {
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, x0 + gap * i, h - r * 2.0, r, 0, 2 * kPi);
+    }
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_fill_preserve(cr);
+    cairo_set_source_rgb(cr, 0.15, 0.15, 0.15);
+    cairo_set_line_width(cr, 1.5);
+    cairo_stroke(cr);
+}
+
+void Emblem(cairo_t* cr, F shape, Rgb c, double cx, double cy, double r)
+{
+    if (shape == F::Badge)
+        return;
+    ShapePath(cr, shape, cx, cy, r);
+    Source(cr, c);
+    cairo_fill_preserve(cr);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_set_line_width(cr, 2.0);
+    cairo_stroke(cr);
+}
+
+void Highlight(cairo_t* cr, double cx, double cy, double r)
+{
+    cairo_save(cr);
+    cairo_translate(cr, cx - r * 0.35, cy - r * 0.45);
+    cairo_scale(cr, r * 0.42, r * 0.24);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
+    cairo_restore(cr);
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.45);
+    cairo_fill(cr);
+}
+
+void Bands(cairo_t* cr, M mark, double cx, double cy, double r)
+{
+    cairo_save(cr);
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.85);
+    cairo_set_line_width(cr, r * 0.2);
+    for (int i = -1; i <= 1; ++i)
+    {
+        const double o = i * r * 0.5;
+        if (mark == M::StripeH)
+        {
+            cairo_move_to(cr, cx - r * 1.2, cy + o);
+            cairo_line_to(cr, cx + r * 1.2, cy + o);
+        }
+        else if (mark == M::StripeV)
+        {
+            cairo_move_to(cr, cx + o, cy - r * 1.2);
+            cairo_line_to(cr, cx + o, cy + r * 1.2);
+        }
+        else
+        {
+            cairo_move_to(cr, cx - r * 1.2 + o, cy + r * 1.2 + o);
+            cairo_line_to(cr, cx + r * 1.2 + o, cy - r * 1.2 + o);
+        }
+    }
+    cairo_stroke(cr);
+    cairo_restore(cr);
+}
+
+void Wings(cairo_t* cr, double cx, double cy, double r)
+{
+    for (int side = -1; side <= 1; side += 2)
+    {
+        cairo_save(cr);
+        cairo_translate(cr, cx + side * r * 1.0, cy - r * 0.45);
+        cairo_rotate(cr, side * 0.55);
+        cairo_scale(cr, r * 0.55, r * 0.3);
+        cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
+        cairo_restore(cr);
+        cairo_set_source_rgb(cr, 0.96, 0.96, 0.96);
+        cairo_fill_preserve(cr);
+        cairo_set_source_rgb(cr, 0.2, 0.2, 0.2);
+        cairo_set_line_width(cr, 2.5);
+        cairo_stroke(cr);
+    }
+}
+
+// The twisted ends of a wrapped candy.
+void WrapperEnds(cairo_t* cr, Rgb c, double cx, double cy, double r)
+{
+    for (int side = -1; side <= 1; side += 2)
+    {
+        cairo_move_to(cr, cx + side * r * 0.8, cy);
+        cairo_line_to(cr, cx + side * r * 1.5, cy - r * 0.6);
+        cairo_line_to(cr, cx + side * r * 1.5, cy + r * 0.6);
+        cairo_close_path(cr);
+        Source(cr, Tint(c, 0.3));
+        cairo_fill_preserve(cr);
+        Source(cr, Shade(c, 0.45));
+        cairo_set_line_width(cr, 2.5);
+        cairo_stroke(cr);
+    }
+}
+
+void RainbowBall(cairo_t* cr, double cx, double cy, double r)
+{
+    static constexpr uint32_t kColors[] = {0xE53935, 0xFB8C00, 0xFDD835, 0x43A047, 0x29B6F6, 0x8E44AD};
+    for (int i = 0; i < 6; ++i)
+    {
+        cairo_move_to(cr, cx, cy);
+        cairo_arc(cr, cx, cy, r, -kPi / 2 + i * kPi / 3, -kPi / 2 + (i + 1) * kPi / 3);
+        cairo_close_path(cr);
+        Source(cr, ToRgb(kColors[i]));
+        cairo_fill(cr);
+    }
+    cairo_arc(cr, cx, cy, r, 0, 2 * kPi);
+    cairo_set_source_rgb(cr, 0.2, 0.2, 0.2);
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+    Highlight(cr, cx, cy, r);
+}
+
+// A block: its colour's shape, then the special's mark over it.
+void Block(cairo_t* cr, F shape, Rgb c, M mark, double w, double h)
+{
+    const double cx = w / 2, cy = h / 2;
+    // Marks that stand out past the block leave it a little smaller.
+    const double r = std::min(w, h) * (mark == M::Wings || mark == M::Wrapper ? 0.32 : 0.4);
+    if (mark == M::Wings)
+        Wings(cr, cx, cy, r);
+    if (mark == M::Wrapper)
+        WrapperEnds(cr, c, cx, cy, r);
+    ShapePath(cr, shape, cx, cy, r);
+    FillOutline(cr, c, w, h);
+    if (mark == M::StripeH || mark == M::StripeV || mark == M::Diagonal)
+    {
+        cairo_save(cr);
+        ShapePath(cr, shape, cx, cy, r * 0.92);
+        cairo_clip(cr);
+        Bands(cr, mark, cx, cy, r);
+        cairo_restore(cr);
+    }
+    Highlight(cr, cx, cy, r);
+    switch (mark)
+    {
+    case M::Wrapper:
+        ShapePath(cr, shape, cx, cy, r * 1.12);
+        Source(cr, Shade(c, 0.45));
+        cairo_set_line_width(cr, r * 0.14);
+        cairo_stroke(cr);
+        break;
+    case M::Cross:
+        cairo_set_source_rgba(cr, 1, 1, 1, 0.95);
+        cairo_set_line_width(cr, r * 0.28);
+        cairo_move_to(cr, cx - r * 0.7, cy);
+        cairo_line_to(cr, cx + r * 0.7, cy);
+        cairo_move_to(cr, cx, cy - r * 0.7);
+        cairo_line_to(cr, cx, cy + r * 0.7);
+        cairo_stroke(cr);
+        break;
+    case M::Gem:
+        cairo_move_to(cr, cx, cy - r * 0.55);
+        cairo_line_to(cr, cx + r * 0.4, cy);
+        cairo_line_to(cr, cx, cy + r * 0.55);
+        cairo_line_to(cr, cx - r * 0.4, cy);
+        cairo_close_path(cr);
+        cairo_set_source_rgb(cr, 1, 1, 1);
+        cairo_fill_preserve(cr);
+        cairo_set_source_rgb(cr, 0.25, 0.25, 0.25);
+        cairo_set_line_width(cr, 2);
+        cairo_stroke(cr);
+        break;
+    case M::Rainbow:
+        RainbowBall(cr, cx, cy, r * 0.5);
+        break;
+    default:
+        break;
+    }
+}
+
+void Badge(cairo_t* cr, const ZKSpriteDrawing& d, Rgb c, double w, double h)
+{
+    RoundRect(cr, 4, 4, w - 8, h - 8, std::min(w, h) * 0.22);
+    FillOutline(cr, c, w, h);
+    Text(cr, d.code, w / 2, h * (d.pips > 0 ? 0.44 : 0.5), w * 0.8, std::min(w, h) * 0.36, {1, 1, 1});
+}
+
+void BrickPattern(cairo_t* cr, Rgb c, double w, double h, int rows)
+{
+    RoundRect(cr, 3, 3, w - 6, h - 6, 6);
+    FillOutline(cr, c, w, h);
+    Source(cr, Shade(c, 0.5));
+    cairo_set_line_width(cr, 2.5);
+    const double rh = (h - 6) / rows;
+    for (int i = 1; i < rows; ++i)
+    {
+        cairo_move_to(cr, 3, 3 + i * rh);
+        cairo_line_to(cr, w - 3, 3 + i * rh);
+    }
+    for (int i = 0; i < rows; ++i)
+    {
+        const double x = (i % 2) ? w * 0.33 : w * 0.66;
+        cairo_move_to(cr, x, 3 + i * rh);
+        cairo_line_to(cr, x, 3 + (i + 1) * rh);
+    }
+    cairo_stroke(cr);
+}
+
+// Exits of a mask as unit vectors: 1 left, 2 right, 4 top, 8 bottom.
+struct Exit
+{
+    int bit;
+    double dx, dy;
+};
+constexpr Exit kExits[] = {{1, -1, 0}, {2, 1, 0}, {4, 0, -1}, {8, 0, 1}};
+
+void Rail(cairo_t* cr, const ZKSpriteDrawing& d, Rgb c, double w, double h)
+{
+    const double cx = w / 2, cy = h / 2;
+    cairo_rectangle(cr, 0, 0, w, h);
+    cairo_set_source_rgba(cr, 0.93, 0.88, 0.78, 1);
+    cairo_fill(cr);
+    for (const Exit& e : kExits)
+    {
+        if (!(d.mask & e.bit))
+            continue;
+        const bool lit = (d.lit & e.bit) != 0;
+        // Ties across, then two rails along.
+        for (int i = 0; i < 3; ++i)
+        {
+            const double t = 0.18 + i * 0.14;
+            const double x = cx + e.dx * w * t, y = cy + e.dy * h * t;
+            cairo_move_to(cr, x - e.dy * w * 0.3, y - e.dx * h * 0.3);
+            cairo_line_to(cr, x + e.dy * w * 0.3, y + e.dx * h * 0.3);
+        }
+        Source(cr, Shade(c, 0.8));
+        cairo_set_line_width(cr, 5);
+        cairo_stroke(cr);
+        for (int s = -1; s <= 1; s += 2)
+        {
+            const double ox = -e.dy * s * w * 0.18, oy = e.dx * s * h * 0.18;
+            cairo_move_to(cr, cx + ox, cy + oy);
+            cairo_line_to(cr, cx + e.dx * w * 0.5 + ox, cy + e.dy * h * 0.5 + oy);
+        }
+        if (lit)
+            cairo_set_source_rgb(cr, 1.0, 0.84, 0.0);
+        else
+            cairo_set_source_rgb(cr, 0.45, 0.45, 0.5);
+        cairo_set_line_width(cr, lit ? 7 : 4);
+        cairo_stroke(cr);
+        if (d.arrow)
+        {
+            const double ax = cx + e.dx * w * 0.3, ay = cy + e.dy * h * 0.3;
+            cairo_move_to(cr, ax + e.dx * 14, ay + e.dy * 14);
+            cairo_line_to(cr, ax - e.dy * 12, ay + e.dx * 12);
+            cairo_line_to(cr, ax + e.dy * 12, ay - e.dx * 12);
+            cairo_close_path(cr);
+            cairo_set_source_rgb(cr, 0.85, 0.1, 0.1);
+            cairo_fill(cr);
+        }
+    }
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, cx, cy, w * 0.2, 0, 2 * kPi);
+    cairo_set_source_rgb(cr, 0.45, 0.45, 0.5);
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+}
+
+void Arms(cairo_t* cr, const ZKSpriteDrawing& d, Rgb c, double w, double h, bool chevrons)
+{
+    const double cx = w / 2, cy = h / 2, t = std::min(w, h) * 0.36;
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+    for (const Exit& e : kExits)
+        if (d.mask & e.bit)
+        {
+            cairo_move_to(cr, cx, cy);
+            cairo_line_to(cr, cx + e.dx * w / 2, cy + e.dy * h / 2);
+        }
+    Source(cr, Shade(c, 0.55));
+    cairo_set_line_width(cr, t + 6);
+    cairo_stroke_preserve(cr);
+    Source(cr, c);
+    cairo_set_line_width(cr, t);
+    cairo_stroke(cr);
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, cx, cy, t * 0.75, 0, 2 * kPi);
+    FillOutline(cr, c, w, h);
+    if (!chevrons)
+        return;
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.9);
+    cairo_set_line_width(cr, 3);
+    for (const Exit& e : kExits)
+        if (d.mask & e.bit)
+        {
+            const double x = cx + e.dx * w * 0.3, y = cy + e.dy * h * 0.3;
+            cairo_move_to(cr, x - e.dx * 7 - e.dy * 8, y - e.dy * 7 - e.dx * 8);
+            cairo_line_to(cr, x, y);
+            cairo_line_to(cr, x - e.dx * 7 + e.dy * 8, y - e.dy * 7 + e.dx * 8);
+        }
+    cairo_stroke(cr);
+}
+
+void Corners(cairo_t* cr, const ZKSpriteDrawing& d, Rgb c, double w, double h)
+{
+    // 1 left-top, 2 right-top, 4 left-bottom, 8 right-bottom.
+    const double hw = w / 2, hh = h / 2;
+    const struct
+    {
+        int bit;
+        double x, y;
+    } quads[] = {{1, 0, 0}, {2, hw, 0}, {4, 0, hh}, {8, hw, hh}};
+    if (d.mask == 15)
+        RoundRect(cr, 2, 2, w - 4, h - 4, 10);
+    else
+        for (const auto& q : quads)
+            if (d.mask & q.bit)
+                RoundRect(cr, q.x + 2, q.y + 2, hw - 4, hh - 4, 8);
+    FillOutline(cr, c, w, h, 2.5);
+}
+
+void Cover(cairo_t* cr, const ZKSpriteDrawing& d, Rgb c, double w, double h)
+{
+    const double cx = w / 2, cy = h / 2, r = std::min(w, h) * 0.46;
+    switch (d.figure)
+    {
+    case F::Web:
+        Source(cr, c, 0.95);
+        cairo_set_line_width(cr, 2.0 + d.pips);
+        for (int i = 0; i < 8; ++i)
+        {
+            cairo_move_to(cr, cx, cy);
+            cairo_line_to(cr, cx + r * std::cos(i * kPi / 4), cy + r * std::sin(i * kPi / 4));
+        }
+        for (int ring = 1; ring <= 3; ++ring)
+            Polygon(cr, cx, cy, r * ring / 3.2, 8, 0);
+        cairo_stroke(cr);
+        break;
+    case F::Jelly:
+        RoundRect(cr, 3, 3, w - 6, h - 6, 14);
+        Source(cr, c, 0.25 + 0.12 * d.pips);
+        cairo_fill_preserve(cr);
+        Source(cr, Shade(c, 0.6));
+        cairo_set_line_width(cr, 3);
+        cairo_stroke(cr);
+        Highlight(cr, cx, cy, r);
+        break;
+    case F::Freeze:
+        RoundRect(cr, 3, 3, w - 6, h - 6, 6);
+        Source(cr, c, 0.55 + 0.08 * d.pips);
+        cairo_fill_preserve(cr);
+        cairo_set_source_rgb(cr, 1, 1, 1);
+        cairo_set_line_width(cr, 2);
+        cairo_stroke(cr);
+        cairo_move_to(cr, w * 0.2, h * 0.3);
+        cairo_line_to(cr, w * 0.45, h * 0.5);
+        cairo_line_to(cr, w * 0.4, h * 0.8);
+        cairo_move_to(cr, w * 0.45, h * 0.5);
+        cairo_line_to(cr, w * 0.8, h * 0.4);
+        cairo_stroke(cr);
+        break;
+    case F::Bubble:
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, cx, cy, r, 0, 2 * kPi);
+        Source(cr, c, 0.3);
+        cairo_fill_preserve(cr);
+        Source(cr, Shade(c, 0.7));
+        cairo_set_line_width(cr, 3);
+        cairo_stroke(cr);
+        Highlight(cr, cx, cy, r);
+        break;
+    case F::ColorBox:
+        RoundRect(cr, 3, 3, w - 6, h - 6, 8);
+        Source(cr, c);
+        cairo_set_line_width(cr, 9);
+        cairo_stroke(cr);
+        Emblem(cr, d.emblem, c, cx, cy - 4, r * 0.4);
+        break;
+    case F::IceBrick:
+        BrickPattern(cr, c, w, h, 3);
+        cairo_set_source_rgba(cr, 1, 1, 1, 0.35);
+        cairo_rectangle(cr, 6, 6, w - 12, h * 0.25);
+        cairo_fill(cr);
+        break;
+    case F::Cement:
+        RoundRect(cr, 3, 3, w - 6, h - 6, 6);
+        FillOutline(cr, c, w, h);
+        cairo_set_source_rgba(cr, 0.3, 0.3, 0.3, 0.6);
+        for (int i = 0; i < 12; ++i)
+        {
+            cairo_new_sub_path(cr);
+            cairo_arc(cr, 10 + (i * 37) % static_cast<int>(w - 20), 10 + (i * 23) % static_cast<int>(h - 20),
+                      2.5, 0, 2 * kPi);
+        }
+        cairo_fill(cr);
+        break;
+    default:
+        break;
+    }
+}
+
+void Picture(cairo_t* cr, const ZKSpriteDrawing& d, Rgb c, double w, double h)
+{
+    const double cx = w / 2, cy = h / 2, r = std::min(w, h) * 0.4;
+    switch (d.figure)
+    {
+    case F::Potion:
+        RoundRect(cr, cx - r * 0.7, cy - r * 0.35, r * 1.4, r * 1.35, r * 0.4);
+        cairo_rectangle(cr, cx - r * 0.25, cy - r, r * 0.5, r * 0.7);
+        FillOutline(cr, c, w, h);
+        cairo_set_source_rgb(cr, 1, 1, 1);
+        cairo_rectangle(cr, cx - r * 0.1, cy - r * 0.05, r * 0.2, r * 0.75);
+        cairo_rectangle(cr, cx - r * 0.375, cy + r * 0.225, r * 0.75, r * 0.2);
+        cairo_fill(cr);
+        break;
+    case F::Dark:
+        Polygon(cr, cx, cy, r, 8, kPi / 8);
+        FillOutline(cr, c, w, h);
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, cx, cy, r * 0.45, 0, 2 * kPi);
+        cairo_set_source_rgb(cr, 0.9, 0.9, 0.9);
+        cairo_set_line_width(cr, 4);
+        cairo_stroke(cr);
+        break;
+    case F::NoBlock:
+    {
+        const double dash[] = {6, 5};
+        RoundRect(cr, 6, 6, w - 12, h - 12, 10);
+        cairo_set_dash(cr, dash, 2, 0);
+        Source(cr, c);
+        cairo_set_line_width(cr, 3);
+        cairo_stroke(cr);
+        cairo_set_dash(cr, nullptr, 0, 0);
+        break;
+    }
+    case F::Unusable:
+        cairo_rectangle(cr, 0, 0, w, h);
+        Source(cr, c);
+        cairo_fill(cr);
+        cairo_move_to(cr, 10, 10);
+        cairo_line_to(cr, w - 10, h - 10);
+        cairo_move_to(cr, w - 10, 10);
+        cairo_line_to(cr, 10, h - 10);
+        cairo_set_source_rgb(cr, 0.2, 0.2, 0.2);
+        cairo_set_line_width(cr, 5);
+        cairo_stroke(cr);
+        break;
+    case F::Brick:
+        BrickPattern(cr, c, w, h, 3);
+        Text(cr, d.code, cx, cy - 4, w * 0.5, r * 0.6, {1, 1, 1});
+        break;
+    case F::Balloon:
+        cairo_move_to(cr, cx, cy + r * 0.85);
+        cairo_curve_to(cr, cx - r * 0.1, cy + r, cx + r * 0.1, cy + r * 1.1, cx, cy + r * 1.25);
+        cairo_set_source_rgb(cr, 0.3, 0.3, 0.3);
+        cairo_set_line_width(cr, 2);
+        cairo_stroke(cr);
+        cairo_save(cr);
+        cairo_translate(cr, cx, cy - r * 0.1);
+        cairo_scale(cr, r * 0.8, r * 0.95);
+        cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
+        cairo_restore(cr);
+        FillOutline(cr, c, w, h);
+        Highlight(cr, cx, cy - r * 0.1, r * 0.8);
+        Emblem(cr, d.emblem, Shade(c, 0.7), cx, cy - r * 0.05, r * 0.3);
+        break;
+    case F::Jewel:
+        cairo_move_to(cr, cx - r * 0.55, cy - r * 0.75);
+        cairo_line_to(cr, cx + r * 0.55, cy - r * 0.75);
+        cairo_line_to(cr, cx + r, cy - r * 0.25);
+        cairo_line_to(cr, cx, cy + r);
+        cairo_line_to(cr, cx - r, cy - r * 0.25);
+        cairo_close_path(cr);
+        FillOutline(cr, c, w, h);
+        cairo_move_to(cr, cx - r, cy - r * 0.25);
+        cairo_line_to(cr, cx + r, cy - r * 0.25);
+        cairo_move_to(cr, cx - r * 0.3, cy - r * 0.25);
+        cairo_line_to(cr, cx, cy + r);
+        cairo_line_to(cr, cx + r * 0.3, cy - r * 0.25);
+        cairo_set_source_rgba(cr, 1, 1, 1, 0.7);
+        cairo_set_line_width(cr, 2);
+        cairo_stroke(cr);
+        Emblem(cr, d.emblem, Shade(c, 0.7), cx, cy - r * 0.5, r * 0.18);
+        break;
+    case F::Clock:
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, cx, cy, r, 0, 2 * kPi);
+        FillOutline(cr, c, w, h, 5);
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, cx, cy, r * 0.75, 0, 2 * kPi);
+        cairo_set_source_rgb(cr, 1, 1, 1);
+        cairo_fill(cr);
+        cairo_move_to(cr, cx, cy);
+        cairo_line_to(cr, cx, cy - r * 0.6);
+        cairo_move_to(cr, cx, cy);
+        cairo_line_to(cr, cx + r * 0.4, cy + r * 0.1);
+        cairo_set_source_rgb(cr, 0.15, 0.15, 0.15);
+        cairo_set_line_width(cr, 4);
+        cairo_stroke(cr);
+        break;
+    case F::Chocolate:
+        RoundRect(cr, 4, 4, w - 8, h - 8, 8);
+        FillOutline(cr, c, w, h);
+        Source(cr, Shade(c, 0.6));
+        cairo_set_line_width(cr, 3);
+        for (int i = 1; i < 3; ++i)
+        {
+            cairo_move_to(cr, 4 + i * (w - 8) / 3, 6);
+            cairo_line_to(cr, 4 + i * (w - 8) / 3, h - 6);
+            cairo_move_to(cr, 6, 4 + i * (h - 8) / 3);
+            cairo_line_to(cr, w - 6, 4 + i * (h - 8) / 3);
+        }
+        cairo_stroke(cr);
+        break;
+    case F::GiftBox:
+        RoundRect(cr, w * 0.12, h * 0.3, w * 0.76, h * 0.6, 6);
+        FillOutline(cr, c, w, h);
+        cairo_set_source_rgb(cr, 1.0, 0.85, 0.2);
+        cairo_rectangle(cr, cx - w * 0.06, h * 0.3, w * 0.12, h * 0.6);
+        cairo_fill(cr);
+        for (int s = -1; s <= 1; s += 2)
+        {
+            cairo_save(cr);
+            cairo_translate(cr, cx + s * w * 0.12, h * 0.24);
+            cairo_scale(cr, w * 0.12, h * 0.08);
+            cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
+            cairo_restore(cr);
+        }
+        cairo_fill(cr);
+        Text(cr, d.code, cx, h * 0.62, w * 0.5, h * 0.22, {1, 1, 1});
+        break;
+    case F::Bomb:
+        cairo_move_to(cr, cx + r * 0.5, cy - r * 0.6);
+        cairo_curve_to(cr, cx + r * 0.7, cy - r, cx + r, cy - r, cx + r * 1.05, cy - r * 1.1);
+        cairo_set_source_rgb(cr, 0.45, 0.3, 0.15);
+        cairo_set_line_width(cr, 3);
+        cairo_stroke(cr);
+        Block(cr, F::Circle, c, d.mark, w, h);
+        break;
+    case F::Rainbow:
+        RainbowBall(cr, cx, cy, r);
+        Text(cr, d.code, cx, cy, w * 0.5, r * 0.6, {1, 1, 1});
+        Emblem(cr, d.emblem, c, cx, cy, r * 0.35);
+        break;
+    case F::Key:
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, cx - r * 0.45, cy, r * 0.4, 0, 2 * kPi);
+        cairo_rectangle(cr, cx - r * 0.1, cy - r * 0.12, r * 1.1, r * 0.24);
+        cairo_rectangle(cr, cx + r * 0.6, cy, r * 0.16, r * 0.4);
+        cairo_rectangle(cr, cx + r * 0.3, cy, r * 0.16, r * 0.3);
+        FillOutline(cr, c, w, h);
+        Emblem(cr, d.emblem, Shade(c, 0.7), cx - r * 0.45, cy, r * 0.22);
+        Text(cr, d.code, cx, cy + r * 0.7, w * 0.4, r * 0.5, {1, 1, 1});
+        break;
+    case F::Flower:
+        for (int i = 0; i < 5; ++i)
+        {
+            cairo_new_sub_path(cr);
+            cairo_arc(cr, cx + r * 0.5 * std::cos(i * 2 * kPi / 5 - kPi / 2),
+                      cy - 4 + r * 0.5 * std::sin(i * 2 * kPi / 5 - kPi / 2), r * 0.38, 0, 2 * kPi);
+        }
+        FillOutline(cr, c, w, h, 2);
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, cx, cy - 4, r * 0.3, 0, 2 * kPi);
+        cairo_set_source_rgb(cr, 1.0, 0.9, 0.3);
+        cairo_fill(cr);
+        Text(cr, d.code, cx, cy - 4, w * 0.4, r * 0.4, {1, 1, 1});
+        break;
+    case F::Ball:
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, cx, cy, r, 0, 2 * kPi);
+        FillOutline(cr, c, w, h);
+        cairo_move_to(cr, cx - r, cy);
+        cairo_line_to(cr, cx + r, cy);
+        cairo_move_to(cr, cx, cy - r);
+        cairo_line_to(cr, cx, cy + r);
+        cairo_set_source_rgb(cr, 0.2, 0.1, 0.05);
+        cairo_set_line_width(cr, 2.5);
+        cairo_stroke(cr);
+        Text(cr, d.code, cx, cy, w * 0.5, r * 0.6, {1, 1, 1});
+        break;
+    case F::Duck:
+        cairo_save(cr);
+        cairo_translate(cr, cx, cy + r * 0.25);
+        cairo_scale(cr, r * 0.95, r * 0.6);
+        cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
+        cairo_restore(cr);
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, cx + r * 0.35, cy - r * 0.45, r * 0.42, 0, 2 * kPi);
+        FillOutline(cr, c, w, h);
+        cairo_move_to(cr, cx + r * 0.7, cy - r * 0.5);
+        cairo_line_to(cr, cx + r * 1.1, cy - r * 0.35);
+        cairo_line_to(cr, cx + r * 0.7, cy - r * 0.25);
+        cairo_close_path(cr);
+        cairo_set_source_rgb(cr, 1.0, 0.5, 0.0);
+        cairo_fill(cr);
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, cx + r * 0.45, cy - r * 0.55, r * 0.08, 0, 2 * kPi);
+        cairo_set_source_rgb(cr, 0.1, 0.1, 0.1);
+        cairo_fill(cr);
+        Text(cr, d.code, cx - r * 0.2, cy + r * 0.3, w * 0.4, r * 0.4, {1, 1, 1});
+        break;
+    case F::Bee:
+        Wings(cr, cx, cy - r * 0.1, r * 0.7);
+        cairo_save(cr);
+        cairo_translate(cr, cx, cy + r * 0.1);
+        cairo_scale(cr, r * 0.85, r * 0.6);
+        cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
+        cairo_restore(cr);
+        FillOutline(cr, c, w, h);
+        cairo_save(cr);
+        cairo_save(cr);
+        cairo_translate(cr, cx, cy + r * 0.1);
+        cairo_scale(cr, r * 0.85, r * 0.6);
+        cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
+        cairo_restore(cr);
+        cairo_clip(cr);
+        cairo_set_source_rgb(cr, 0.15, 0.12, 0.1);
+        for (int i = -1; i <= 1; ++i)
+            cairo_rectangle(cr, cx + i * r * 0.45 - r * 0.1, cy - r, r * 0.2, 2 * r);
+        cairo_fill(cr);
+        cairo_restore(cr);
+        break;
+    case F::Pig:
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, cx, cy, r * 0.9, 0, 2 * kPi);
+        for (int s = -1; s <= 1; s += 2)
+        {
+            cairo_move_to(cr, cx + s * r * 0.35, cy - r * 0.8);
+            cairo_line_to(cr, cx + s * r * 0.8, cy - r * 1.05);
+            cairo_line_to(cr, cx + s * r * 0.75, cy - r * 0.45);
+            cairo_close_path(cr);
+        }
+        FillOutline(cr, c, w, h);
+        cairo_save(cr);
+        cairo_translate(cr, cx, cy + r * 0.2);
+        cairo_scale(cr, r * 0.38, r * 0.26);
+        cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
+        cairo_restore(cr);
+        FillOutline(cr, Shade(c, 0.85), w, h, 2);
+        for (int s = -1; s <= 1; s += 2)
+        {
+            cairo_new_sub_path(cr);
+            cairo_arc(cr, cx + s * r * 0.13, cy + r * 0.2, r * 0.06, 0, 2 * kPi);
+            cairo_new_sub_path(cr);
+            cairo_arc(cr, cx + s * r * 0.38, cy - r * 0.25, r * 0.08, 0, 2 * kPi);
+        }
+        cairo_set_source_rgb(cr, 0.2, 0.1, 0.1);
+        cairo_fill(cr);
+        break;
+    case F::Mushroom:
+        RoundRect(cr, cx - r * 0.3, cy - r * 0.1, r * 0.6, r * 1.0, r * 0.15);
+        FillOutline(cr, {0.96, 0.92, 0.84}, w, h);
+        cairo_move_to(cr, cx - r, cy + r * 0.05);
+        cairo_curve_to(cr, cx - r, cy - r * 1.2, cx + r, cy - r * 1.2, cx + r, cy + r * 0.05);
+        cairo_close_path(cr);
+        FillOutline(cr, c, w, h);
+        for (const auto& [dx, dy] : {std::pair{-0.5, -0.35}, std::pair{0.2, -0.6}, std::pair{0.55, -0.2}})
+        {
+            cairo_new_sub_path(cr);
+            cairo_arc(cr, cx + dx * r, cy + dy * r, r * 0.14, 0, 2 * kPi);
+        }
+        cairo_set_source_rgb(cr, 1, 1, 1);
+        cairo_fill(cr);
+        break;
+    case F::Firecracker:
+        cairo_save(cr);
+        cairo_translate(cr, cx, cy + r * 0.1);
+        cairo_rotate(cr, 0.35);
+        RoundRect(cr, -r * 0.3, -r * 0.8, r * 0.6, r * 1.6, r * 0.12);
+        cairo_restore(cr);
+        FillOutline(cr, c, w, h);
+        cairo_move_to(cr, cx + r * 0.3, cy - r * 0.7);
+        cairo_curve_to(cr, cx + r * 0.5, cy - r, cx + r * 0.7, cy - r * 0.8, cx + r * 0.8, cy - r * 1.05);
+        cairo_set_source_rgb(cr, 0.3, 0.2, 0.1);
+        cairo_set_line_width(cr, 3);
+        cairo_stroke(cr);
+        Polygon(cr, cx + r * 0.82, cy - r * 1.05, r * 0.22, 6, 0, 0.45);
+        cairo_set_source_rgb(cr, 1.0, 0.8, 0.1);
+        cairo_fill(cr);
+        break;
+    case F::Cannon:
+        cairo_save(cr);
+        cairo_translate(cr, cx, cy);
+        cairo_rotate(cr, -kPi / 6);
+        RoundRect(cr, -r * 0.3, -r * 0.35, r * 1.3, r * 0.7, r * 0.2);
+        cairo_restore(cr);
+        FillOutline(cr, c, w, h);
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, cx - r * 0.2, cy + r * 0.45, r * 0.4, 0, 2 * kPi);
+        FillOutline(cr, {0.45, 0.3, 0.15}, w, h);
+        Text(cr, d.code, cx + r * 0.4, cy - r * 0.6, w * 0.4, r * 0.45, {1, 1, 1});
+        break;
+    default:
+        break;
+    }
+}
+
+void Cell(cairo_t* cr, const ZKSpriteDrawing& d, Rgb c, double w, double h)
+{
+    const double cx = w / 2, cy = h / 2, r = std::min(w, h) * 0.42;
+    switch (d.figure)
+    {
+    case F::Floor:
+        RoundRect(cr, 2, 2, w - 4, h - 4, 6);
+        FillOutline(cr, c, w, h, 2);
+        Text(cr, d.code, cx, cy - (d.pips ? 6 : 0), w * 0.7, h * 0.3, {1, 1, 1});
+        Pips(cr, d.pips, w, h);
+        break;
+    case F::Wall:
+        cairo_rectangle(cr, 0, 0, w, h);
+        FillOutline(cr, c, w, h, 2);
+        break;
+    case F::Portal:
+        cairo_save(cr);
+        cairo_translate(cr, cx, cy);
+        cairo_scale(cr, r, r * 0.55);
+        cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
+        cairo_restore(cr);
+        Source(cr, Shade(c, 0.5));
+        cairo_fill_preserve(cr);
+        Source(cr, c);
+        cairo_set_line_width(cr, 6);
+        cairo_stroke(cr);
+        Text(cr, d.code, cx, cy, w * 0.6, h * 0.25, {1, 1, 1});
+        break;
+    case F::Curtain:
+        cairo_rectangle(cr, 0, 0, w, h * 0.85);
+        FillOutline(cr, c, w, h, 2);
+        Source(cr, Shade(c, 0.6));
+        cairo_set_line_width(cr, 3);
+        for (int i = 1; i < 4; ++i)
+        {
+            cairo_move_to(cr, i * w / 4, 0);
+            cairo_line_to(cr, i * w / 4, h * 0.85);
+        }
+        cairo_stroke(cr);
+        Emblem(cr, d.emblem, c, cx, h * 0.7, r * 0.28);
+        break;
+    case F::Plate:
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, cx, cy, r, 0, 2 * kPi);
+        Source(cr, Tint(c, 0.55));
+        cairo_fill_preserve(cr);
+        Source(cr, c);
+        cairo_set_line_width(cr, 6);
+        cairo_stroke(cr);
+        Emblem(cr, d.emblem, c, cx, cy, r * 0.45);
+        break;
+    case F::Animal:
+        RoundRect(cr, 4, 4, w - 8, h - 8, 18);
+        FillOutline(cr, c, w, h);
+        for (int i = 0; i < 4; ++i)
+        {
+            cairo_new_sub_path(cr);
+            cairo_arc(cr, cx + (i - 1.5) * 11, cy - 10, 5, 0, 2 * kPi);
+        }
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, cx, cy + 8, 11, 0, 2 * kPi);
+        cairo_set_source_rgb(cr, 0.35, 0.22, 0.15);
+        cairo_fill(cr);
+        if (d.pips)
+        {
+            RoundRect(cr, 4, 4, w - 8, h - 8, 18);
+            cairo_set_source_rgba(cr, 0.7, 0.9, 1.0, 0.5);
+            cairo_fill(cr);
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void Ui(cairo_t* cr, const ZKSpriteDrawing& d, Rgb c, double w, double h)
+{
+    switch (d.figure)
+    {
+    case F::Panel:
+        RoundRect(cr, 3, 3, w - 6, h - 6, 24);
+        Source(cr, c);
+        cairo_fill_preserve(cr);
+        cairo_set_source_rgb(cr, 0.55, 0.4, 0.3);
+        cairo_set_line_width(cr, 5);
+        cairo_stroke(cr);
+        break;
+    case F::Frame:
+        RoundRect(cr, 4, 4, w - 8, h - 8, 14);
+        Source(cr, c);
+        cairo_set_line_width(cr, 7);
+        cairo_stroke(cr);
+        break;
+    case F::Button:
+    case F::Bar:
+        RoundRect(cr, 3, 3, w - 6, h - 6, (h - 6) / 2);
+        FillOutline(cr, c, w, h);
+        if (d.figure == F::Button)
+        {
+            RoundRect(cr, 10, 7, w - 20, (h - 14) * 0.4, (h - 14) * 0.2);
+            cairo_set_source_rgba(cr, 1, 1, 1, 0.35);
+            cairo_fill(cr);
+        }
+        break;
+    case F::Card:
+        RoundRect(cr, 3, 3, w - 6, h - 6, 10);
+        FillOutline(cr, c, w, h);
+        if (d.mark == M::Diagonal)
+        {
+            cairo_save(cr);
+            RoundRect(cr, 10, 10, w - 20, h - 20, 6);
+            cairo_clip(cr);
+            Bands(cr, M::Diagonal, w / 2, h / 2, std::max(w, h) * 0.5);
+            cairo_restore(cr);
+        }
+        else
+            ShapePath(cr, F::Diamond, w / 2, h / 2, w * 0.2);
+        cairo_set_source_rgba(cr, 0.8, 0.2, 0.2, 0.9);
+        cairo_fill(cr);
+        break;
+    case F::Icon:
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, w / 2, h / 2, std::min(w, h) * 0.44, 0, 2 * kPi);
+        FillOutline(cr, c, w, h);
+        Text(cr, d.code, w / 2, h / 2, w * 0.6, h * 0.5, {1, 1, 1});
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace
+
+// Fontconfig keeps its font cache until the process ends, by design; under the
+// leak checker that reads as a leak of every program that draws text.
+extern "C" const char* __lsan_default_suppressions();
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig\n";
+}
+
+void ZKArtPainter::Draw(cairo_t* cr, const ZKSpriteEntry& entry)
+{
+    const ZKSpriteDrawing& d = entry.drawing;
+    const double w = entry.width, h = entry.height;
+    const Rgb c = ToRgb(d.color);
+    cairo_save(cr);
+    cairo_rectangle(cr, 0, 0, w, h);
+    cairo_clip(cr);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    switch (d.figure)
+    {
+    case F::Web:
+    case F::Jelly:
+    case F::Freeze:
+    case F::Bubble:
+    case F::ColorBox:
+    case F::IceBrick:
+    case F::Cement:
+        Cover(cr, d, c, w, h);
+        Pips(cr, d.pips, w, h);
+        break;
+    case F::Corners:
+        Corners(cr, d, c, w, h);
+        break;
+    case F::Arms:
+        Arms(cr, d, c, w, h, false);
+        break;
+    case F::Walk:
+        Arms(cr, d, c, w, h, true);
+        break;
+    case F::Rail:
+        Rail(cr, d, c, w, h);
+        break;
+    case F::Floor:
+    case F::Wall:
+    case F::Portal:
+    case F::Curtain:
+    case F::Plate:
+    case F::Animal:
+        Cell(cr, d, c, w, h);
+        break;
+    case F::Panel:
+    case F::Frame:
+    case F::Button:
+    case F::Bar:
+    case F::Card:
+    case F::Icon:
+        Ui(cr, d, c, w, h);
+        break;
+    case F::Badge:
+        Badge(cr, d, c, w, h);
+        Pips(cr, d.pips, w, h);
+        break;
+    default:
+        if (IsShape(d.figure))
+        {
+            Block(cr, d.figure, c, d.mark, w, h);
+            Text(cr, d.code, w / 2, h / 2, w * 0.45, h * 0.24, {1, 1, 1});
+        }
+        else
+        {
+            Picture(cr, d, c, w, h);
+            Pips(cr, d.pips, w, h);
+        }
+        break;
+    }
+    cairo_restore(cr);
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "ZKSpriteRegistry.h"
+
+typedef struct _cairo cairo_t;
+
+// Draws one registry entry into the box (0, 0, width, height) of a Cairo context.
+class ZKArtPainter final
+{
+public:
+    static void Draw(cairo_t* cr, const ZKSpriteEntry& entry);
+};

@@ -1,0 +1,473 @@
+#include "ZKSpriteRegistry.h"
+
+#include <algorithm>
+#include <array>
+#include <set>
+#include <tuple>
+
+namespace
+{
+
+using F = ZKArtFigure;
+using M = ZKArtMark;
+
+const std::string kIngame = "Atlas/IngameAtlas";
+const std::string kAtlas1 = "Atlas/IngameBlockAtlas1";
+const std::string kAtlas1Light = "Atlas/IngameBlockAtlas1_Light";
+const std::string kAtlas2 = "Atlas/IngameBlockAtlas2";
+const std::string kAtlas3 = "Atlas/IngameBlockAtlas3";
+const std::string kCommonUI = "Atlas/CommonUIAtlas";
+
+constexpr int kCell = 78;
+
+// The six match colours with their shape and a palette that stays apart for
+// the common colour blindnesses; the shape carries the difference anyway.
+struct MatchColor
+{
+    const char* word;
+    uint32_t rgb;
+    F shape;
+};
+constexpr std::array<MatchColor, 6> kSix{{
+    {"Red", 0xE53935, F::Circle},
+    {"Green", 0x43A047, F::RoundSquare},
+    {"Purple", 0x8E44AD, F::Diamond},
+    {"Yellow", 0xFDD835, F::Star},
+    {"Sky", 0x29B6F6, F::Drop},
+    {"Orange", 0xFB8C00, F::Hexagon},
+}};
+
+struct BlockWord
+{
+    const char* word;
+    uint32_t rgb;
+    F shape;
+};
+
+std::vector<BlockWord> BombWords()
+{
+    std::vector<BlockWord> words{{"Heart", 0xEC407A, F::Heart}};
+    for (const MatchColor& c : kSix)
+        words.push_back({c.word, c.rgb, c.shape});
+    words.push_back({"SPHeart", 0xFFB300, F::Heart});
+    return words;
+}
+
+std::string Two(int n)
+{
+    return (n < 10 ? "0" : "") + std::to_string(n);
+}
+
+class Builder
+{
+public:
+    std::vector<ZKSpriteEntry> entries;
+
+    ZKSpriteEntry& Add(const std::string& atlas, std::string name, ZKSpriteDrawing d, int w = kCell,
+                       int h = kCell)
+    {
+        ZKSpriteEntry e;
+        e.atlas = atlas;
+        e.name = std::move(name);
+        e.width = w;
+        e.height = h;
+        e.drawing = std::move(d);
+        entries.push_back(std::move(e));
+        return entries.back();
+    }
+
+    void Badge(const std::string& atlas, std::string name, uint32_t rgb, std::string code, int pips = 0,
+               int w = kCell, int h = kCell)
+    {
+        Add(atlas, std::move(name), {F::Badge, rgb, M::None, 0, 0, false, pips, std::move(code)}, w, h);
+    }
+
+    void Picture(const std::string& atlas, std::string name, F figure, uint32_t rgb, int pips = 0,
+                 std::string code = {}, int w = kCell, int h = kCell)
+    {
+        Add(atlas, std::move(name), {figure, rgb, M::None, 0, 0, false, pips, std::move(code)}, w, h);
+    }
+
+    void Masked(const std::string& atlas, std::string name, F figure, uint32_t rgb, int mask, int lit = 0,
+                bool arrow = false)
+    {
+        Add(atlas, std::move(name), {figure, rgb, M::None, mask, lit, arrow, 0, {}});
+    }
+};
+
+void Blocks(Builder& b)
+{
+    // Plain blocks and the specials their templates lay over them.
+    for (const MatchColor& c : kSix)
+    {
+        b.Picture(kAtlas1Light, std::string("item_") + c.word, c.shape, c.rgb);
+        const std::pair<const char*, M> specials[] = {{"_Fish", M::Wings},
+                                                      {"_StripeX", M::StripeH},
+                                                      {"_StripeY", M::StripeV},
+                                                      {"_Diagonal", M::Diagonal},
+                                                      {"_CandyBomb", M::Wrapper}};
+        for (const auto& [suffix, mark] : specials)
+            b.Add(kAtlas1Light, std::string("item_") + c.word + suffix, {c.shape, c.rgb, mark});
+    }
+    b.Add(kAtlas1Light, "item_CandyBombExt", {F::Rainbow, 0xFFFFFF, M::Rainbow});
+    b.Picture(kAtlas1Light, "item_Heart", F::Heart, 0xEC407A);
+    b.Picture(kAtlas1Light, "item_SPHeart", F::Heart, 0xFFB300, 0, "SP");
+    b.Picture(kAtlas1Light, "item_Black", F::Dark, 0x263238);
+    b.Picture(kAtlas1Light, "item_HpPotion", F::Potion, 0xD81B60);
+    b.Picture(kAtlas1Light, "NoneBlockType", F::NoBlock, 0x9E9E9E);
+    b.Picture(kAtlas1Light, "UnusableCell_LTRB", F::Unusable, 0x455A64);
+
+    // The colour bombs: the block's own shape with the bomb's mark.
+    const std::pair<const char*, M> bombs[] = {{"_G_WingBomb", M::Wings},
+                                               {"_G_StripeBomb", M::StripeH},
+                                               {"_G_BigBomb", M::Cross},
+                                               {"_G_DiamondBomb", M::Gem}};
+    for (const BlockWord& w : BombWords())
+        for (const auto& [suffix, mark] : bombs)
+            b.Add(kAtlas1, std::string("item_") + w.word + suffix, {w.shape, w.rgb, mark});
+    for (const auto& [suffix, mark] : bombs)
+        b.Add(kAtlas1, std::string(suffix + 1), {F::Bomb, 0x607D8B, mark});
+}
+
+void Gimmicks(Builder& b)
+{
+    for (int i = 1; i <= 5; ++i)
+        b.Picture(kAtlas1, "G_Brick" + Two(i), F::Brick, 0xB5651D, i);
+    b.Picture(kAtlas1, "CandyIcon", F::Rainbow, 0xFFFFFF, 0, "CR");
+    b.Picture(kAtlas1, "G_GiftBox", F::GiftBox, 0xE91E63);
+    b.Picture(kAtlas1, "G_Chocolate", F::Chocolate, 0x6D4C41);
+    b.Badge(kAtlas1, "G_harmoniaBody", 0xC62828, "LB");
+    b.Badge(kAtlas1, "G_Gingerbread", 0xA1663A, "GB");
+    b.Picture(kAtlas1, "flower", F::Flower, 0xF06292);
+    b.Picture(kAtlas1, "G_BeeBody", F::Bee, 0xFBC02D);
+    b.Picture(kAtlas1, "G_Firecracker", F::Firecracker, 0xD32F2F);
+    b.Badge(kAtlas1, "G_LineDecreaserBase", 0x78909C, "LD");
+    for (int i = 0; i <= 3; ++i)
+        b.Badge(kAtlas1, "G_HeartRingBox" + Two(i), 0xF48FB1, "HR", i);
+    b.Picture(kAtlas1, "G_Duck1x1", F::Duck, 0xFFEB3B);
+    b.Picture(kAtlas1, "basketball", F::Ball, 0xEF6C00);
+    b.Picture(kAtlas1, "basketball_back", F::Ball, 0x8D6E63, 0, "GO");
+    b.Picture(kAtlas1, "G_Clock", F::Clock, 0x5C6BC0);
+    b.Picture(kAtlas1, "G_MushroomNormal", F::Mushroom, 0xE53935);
+    b.Badge(kAtlas1, "G_OvenOff", 0x757575, "OV");
+    b.Badge(kAtlas1, "G_OvenOn", 0xFF7043, "OV", 1);
+    b.Badge(kAtlas1, "G_CandyBox05", 0xBA68C8, "BF");
+    b.Badge(kAtlas1, "G_IceBrickBox2x2", 0x81D4FA, "IB", 0, 2 * kCell, 2 * kCell);
+    b.Badge(kAtlas1, "G_RabbitCandyBox", 0xF8BBD0, "RB");
+    b.Badge(kAtlas1, "G_Harp", 0xFFCA28, "HP");
+    b.Badge(kAtlas1, "pudding01", 0xFFB74D, "CAR");
+    b.Badge(kAtlas1, "pudding03", 0x8D6E63, "CG");
+    b.Badge(kAtlas1, "G_CookieBox2x2", 0xD7A86E, "CB", 0, 2 * kCell, 2 * kCell);
+    b.Picture(kAtlas1, "G_LockBox2x2", F::GiftBox, 0x546E7A, 0, "LK", 2 * kCell, 2 * kCell);
+    b.Badge(kAtlas1, "g_LightBottle_mission", 0xFFF176, "LT");
+    b.Badge(kAtlas1, "G_MergeMatch_s", 0x424242, "");
+    for (int g = 1; g <= 12; ++g)
+    {
+        const uint32_t rgb = 0x26A69A + static_cast<uint32_t>(g) * 0x0A0400;
+        b.Badge(kAtlas1, "G_MergeMatch" + Two(g), rgb, "M" + std::to_string(g));
+        b.Badge(kAtlas1, "G_MergeMatch" + Two(g) + "_num", 0xFFFFFF, std::to_string(g));
+        b.Badge(kAtlas1, "G_MergeMatch" + Two(g) + "_e", 0x37474F, "L" + std::to_string(g));
+    }
+    // Colour-carrying gimmicks: the Light atlas holds the coloured ones, the
+    // gimmick atlas the default a colourless gimmick shows.
+    for (const MatchColor& c : kSix)
+    {
+        b.Add(kAtlas1Light, std::string("G_RainbowBomb_") + c.word,
+              {F::Rainbow, c.rgb, M::Rainbow, 0, 0, false, 0, {}, c.shape});
+        b.Add(kAtlas1Light, std::string("G_LineDecreaser_") + c.word,
+              {c.shape, c.rgb, M::StripeV, 0, 0, false, 0, "LD"});
+        b.Add(kAtlas1, std::string("G_LockKey_") + c.word,
+              {F::Key, c.rgb, M::None, 0, 0, false, 0, {}, c.shape});
+    }
+    b.Add(kAtlas1, "G_RainbowBomb_Red",
+          {F::Rainbow, kSix[0].rgb, M::Rainbow, 0, 0, false, 0, {}, kSix[0].shape});
+    b.Add(kAtlas1, "G_LineDecreaser_Green", {kSix[1].shape, kSix[1].rgb, M::StripeV, 0, 0, false, 0, "LD"});
+
+    for (int level = 0; level < 3; ++level)
+        for (int i = 1; i <= 5; ++i)
+        {
+            const std::string stem = level == 0 ? "G_LinkBrick" : "G_LinkBrick" + std::to_string(level + 1);
+            b.Picture(kAtlas2, stem + Two(i), F::Brick, 0x8D6E63 + static_cast<uint32_t>(level) * 0x101020, i,
+                      "L" + std::to_string(level + 1));
+        }
+    for (const MatchColor& c : kSix)
+        b.Add(kAtlas2, std::string("G_Balloon_") + c.word,
+              {F::Balloon, c.rgb, M::None, 0, 0, false, 0, {}, c.shape});
+    b.Badge(kAtlas2, "G_RabbitCandy", 0xF48FB1, "RC");
+    b.Badge(kAtlas2, "bigcakeMissionIcon", 0xF8BBD0, "CK", 0, 2 * kCell, 2 * kCell);
+    b.Badge(kAtlas2, "bigcakeMissionIcon2", 0xF8BBD0, "CK5", 0, 2 * kCell, 2 * kCell);
+    b.Badge(kAtlas2, "G_CuckooOn", 0x8BC34A, "CU");
+    b.Badge(kAtlas2, "G_catmirror01", 0xB0BEC5, "MI");
+    for (int i = 1; i <= 3; ++i)
+    {
+        b.Badge(kAtlas2, "G_Sweater" + Two(i), 0x7E57C2, "SW", i);
+        b.Badge(kAtlas2, "G_Gargoyle" + Two(i), 0x607D8B, "GA", i);
+        b.Picture(kAtlas2, "G_Pig" + Two(i), F::Pig, 0xF48FB1, i);
+        b.Picture(kAtlas2, "G_Flowerpot" + Two(i), F::Flower, 0x8D6E63, i, "FP");
+    }
+    b.Badge(kAtlas2, "G_CarpetBundle", 0xAD1457, "CP");
+    b.Badge(kAtlas2, "G_Ruler", 0xFFD54F, "RU");
+    for (int i = 1; i <= 2; ++i)
+    {
+        b.Badge(kAtlas2, "G_Ticket2x1_" + Two(i), 0x26C6DA, "TK", i, 2 * kCell, kCell);
+        b.Badge(kAtlas2, "G_Ticket1x2_" + Two(i), 0x26C6DA, "TK", i, kCell, 2 * kCell);
+    }
+    b.Picture(kAtlas2, "pudding11", F::Key, 0xFFD600, 0, "K");
+    for (int i = 1; i <= 6; ++i)
+    {
+        b.Badge(kAtlas2, "G_Dryer_" + Two(i), 0x90A4AE, "DR", i);
+        b.Badge(kAtlas2, "G_Dryer_" + Two(i) + "_gauge", 0x4DD0E1, "", i);
+    }
+
+    b.Picture(kAtlas3, "G_Duck2x2", F::Duck, 0xFFEB3B, 0, "2x2", 2 * kCell, 2 * kCell);
+    b.Badge(kAtlas3, "G_PhoneOn", 0x42A5F5, "PH");
+    for (const MatchColor& c : kSix)
+        b.Add(kAtlas3, std::string("jewel_") + c.word,
+              {F::Jewel, c.rgb, M::None, 0, 0, false, 0, {}, c.shape});
+    b.Picture(kAtlas3, "G_Cannon", F::Cannon, 0x546E7A);
+    b.Picture(kAtlas3, "G_SPCannon", F::Cannon, 0xAB47BC, 0, "SP");
+    b.Badge(kAtlas3, "G_Tambourine", 0xFFB300, "TB");
+    b.Badge(kAtlas3, "G_Tambourine01", 0xFFB300, "TB", 1);
+    b.Picture(kAtlas3, "PowerOutlet", F::Floor, 0xFFEE58, 0, "PW");
+    b.Badge(kIngame, "G_Light3x3", 0xFFF59D, "LI", 0, 3 * kCell, 3 * kCell);
+}
+
+void Covers(Builder& b)
+{
+    b.Picture(kAtlas1, "G_SpiderWeb", F::Web, 0xECEFF1, 1);
+    b.Picture(kAtlas1, "G_SpiderWeb02", F::Web, 0xECEFF1, 2);
+    for (int i = 1; i <= 5; ++i)
+    {
+        b.Picture(kAtlas1, "G_Jelly" + Two(i), F::Jelly, 0xF06292, i);
+        // Freeze and bubble covers sit in their block's own atlas, coloured or not.
+        for (const std::string* atlas : {&kAtlas1, &kAtlas1Light})
+        {
+            b.Picture(*atlas, "G_Freeze" + Two(i), F::Freeze, 0xB3E5FC, i);
+            b.Picture(*atlas, "G_Bubble" + Two(i), F::Bubble, 0x80DEEA, i);
+        }
+    }
+    for (const MatchColor& c : kSix)
+        for (int i = 0; i <= 2; ++i)
+            b.Add(kAtlas2, std::string("G_ColorBox_") + c.word + Two(i),
+                  {F::ColorBox, c.rgb, M::None, 0, 0, false, 3 - i, {}, c.shape});
+    b.Picture(kAtlas2, "G_IceBrick", F::IceBrick, 0x81D4FA, 1);
+    b.Picture(kAtlas2, "G_IceBrick02", F::IceBrick, 0x81D4FA, 2);
+    b.Picture(kAtlas2, "G_Cement", F::Cement, 0x9E9E9E);
+}
+
+constexpr std::array<const char*, 16> kCornerNames{"All",  "LT",     "RT",     "LTRT", "LB",   "LTLB",
+                                                   "RTLB", "RTLTLB", "RB",     "LTRB", "RTRB", "LTRTRB",
+                                                   "LBRB", "LTLBRB", "RTRBLB", "All"};
+constexpr std::array<const char*, 16> kSideSuffixes{"0",  "1L",  "1R",  "2RL", "1U",  "2LT", "2RT", "3D",
+                                                    "1D", "2LB", "2RB", "3U",  "2UD", "3R",  "3L",  "4"};
+
+void CellPieces(Builder& b)
+{
+    const std::tuple<const char*, uint32_t, const std::string*> cornerFamilies[] = {
+        {"Cement_", 0x9E9E9E, &kAtlas2},    {"Cement2_", 0x757575, &kAtlas2},
+        {"Oil_", 0x37474F, &kIngame},       {"Jam_", 0xC2185B, &kIngame},
+        {"White_", 0xFAFAFA, &kIngame},     {"Grass_", 0x7CB342, &kIngame},
+        {"LinkBrick_", 0x8D6E63, &kIngame}, {"Brick_", 0xB5651D, &kIngame},
+        {"Chocolate_", 0x6D4C41, &kIngame},
+    };
+    // Masks 0 and 15 share the "All" piece.
+    for (const auto& [prefix, rgb, atlas] : cornerFamilies)
+        for (int mask = 1; mask <= 15; ++mask)
+            b.Masked(*atlas, std::string(prefix) + kCornerNames[static_cast<size_t>(mask)], F::Corners, rgb,
+                     mask);
+    for (int mask = 1; mask <= 14; ++mask)
+        b.Masked(kIngame, std::string("CellDeco_") + kCornerNames[static_cast<size_t>(mask)], F::Corners,
+                 0xFFE082, mask);
+    for (int mask = 0; mask <= 15; ++mask)
+    {
+        b.Masked(kAtlas1, std::string("G_MushroomBG_") + kSideSuffixes[static_cast<size_t>(mask)], F::Arms,
+                 0xE57373, mask);
+        b.Masked(kAtlas1, std::string("G_BlackBoom_") + kSideSuffixes[static_cast<size_t>(mask)], F::Arms,
+                 0x263238, mask);
+    }
+    b.Picture(kIngame, "G_FloorCooKie00", F::Floor, 0xD7A86E, 1, "IC");
+    b.Picture(kIngame, "G_FloorCooKie01", F::Floor, 0xD7A86E, 2, "IC");
+    b.Picture(kIngame, "G_Grass", F::Floor, 0x7CB342, 0, "GR");
+    // Pipe ends: the mask says which end is open (1 top, 2 bottom).
+    b.Masked(kIngame, "Pipe", F::Arms, 0x78909C, 0);
+    b.Masked(kIngame, "Pipe_T", F::Arms, 0x78909C, 4);
+    b.Masked(kIngame, "Pipe_B", F::Arms, 0x78909C, 8);
+    b.Masked(kIngame, "Pipe_TB", F::Arms, 0x78909C, 12);
+    // Carpet tiles: the two digits say whether the left and right ends continue.
+    const std::pair<const char*, int> carpets[] = {
+        {"G_CarpetTile00", 0}, {"G_CarpetTile01", 2}, {"G_CarpetTile10", 1}, {"G_CarpetTile11", 3}};
+    for (const auto& [name, mask] : carpets)
+        b.Masked(kIngame, name, F::Arms, 0xAD1457, mask);
+    b.Picture(kIngame, "Wall_H", F::Wall, 0x5D4037, 0, {}, kCell, 12);
+    b.Picture(kIngame, "Wall_V", F::Wall, 0x5D4037, 0, {}, 12, kCell);
+    b.Picture(kIngame, "Portal_In", F::Portal, 0x7E57C2, 0, "IN");
+    b.Picture(kIngame, "Portal_Out", F::Portal, 0x26A69A, 0, "OUT");
+    b.Masked(kIngame, "farrowforward", F::Walk, 0x90A4AE, 12);
+    b.Masked(kIngame, "farrowturn", F::Walk, 0x90A4AE, 6);
+    for (const MatchColor& c : kSix)
+    {
+        b.Add(kIngame, std::string("curtain_") + c.word,
+              {F::Curtain, c.rgb, M::None, 0, 0, false, 0, {}, c.shape});
+        b.Add(kIngame, std::string("colorplate_") + c.word,
+              {F::Plate, c.rgb, M::None, 0, 0, false, 0, {}, c.shape});
+    }
+}
+
+void Roads(Builder& b)
+{
+    // Directions as the rules count them: 1 left, 2 right, 4 top, 8 bottom.
+    const std::pair<const char*, int> walks[] = {{"H", 3},  {"V", 12}, {"TL", 5},
+                                                 {"TR", 6}, {"BL", 9}, {"BR", 10}};
+    for (const auto& [suffix, mask] : walks)
+    {
+        b.Masked(kIngame, std::string("Movingwalk_") + suffix, F::Walk, 0x90A4AE, mask);
+        b.Masked(kIngame, std::string("MovingwalkT_") + suffix, F::Walk, 0xCFD8DC, mask);
+    }
+    const std::tuple<const char*, int, bool> rails[] = {
+        {"C_Railroad_H", 3, false},  {"C_Railroad_V", 12, false}, {"C_Railroad_TL", 5, false},
+        {"C_Railroad_TR", 6, false}, {"C_Railroad_BL", 9, false}, {"C_Railroad_BR", 10, false},
+        {"C_Railroad_AL", 1, true},  {"C_Railroad_AR", 2, true},  {"C_Railroad_AT", 4, true},
+        {"C_Railroad_AB", 8, true},
+    };
+    for (const auto& [name, mask, arrow] : rails)
+        b.Masked(kIngame, name, F::Rail, 0x8D6E63, mask, 0, arrow);
+    // Lit rails: each shape with no, either or both of its sides lit.
+    struct LitShape
+    {
+        const char* stem;
+        int mask;
+        const char* sa;
+        int a;
+        const char* sb;
+        int bSide;
+        const char* sboth;
+    };
+    const LitShape lit[] = {
+        {"C_Railroad_H_On", 3, "_l", 1, "_r", 2, "_lr"},  {"C_Railroad_V_On", 12, "_t", 4, "_d", 8, "_td"},
+        {"C_Railroad_TL_On", 5, "_l", 1, "_t", 4, "_tl"}, {"C_Railroad_TR_On", 6, "_r", 2, "_t", 4, "_tr"},
+        {"C_Railroad_BL_On", 9, "_l", 1, "_d", 8, "_ld"}, {"C_Railroad_BR_On", 10, "_r", 2, "_d", 8, "_rd"},
+    };
+    for (const LitShape& s : lit)
+    {
+        b.Masked(kIngame, s.stem, F::Rail, 0x8D6E63, s.mask, 0);
+        b.Masked(kIngame, std::string(s.stem) + s.sa, F::Rail, 0x8D6E63, s.mask, s.a);
+        b.Masked(kIngame, std::string(s.stem) + s.sb, F::Rail, 0x8D6E63, s.mask, s.bSide);
+        b.Masked(kIngame, std::string(s.stem) + s.sboth, F::Rail, 0x8D6E63, s.mask, s.mask);
+    }
+    const std::pair<const char*, int> goals[] = {{"L", 1}, {"R", 2}, {"T", 4}, {"B", 8}};
+    for (const auto& [side, mask] : goals)
+        b.Masked(kIngame, std::string("C_Railroad_Goal_") + side + "_On", F::Rail, 0xFFC107, mask, mask,
+                 true);
+}
+
+void MissionIcons(Builder& b)
+{
+    const std::pair<const char*, int> animals[] = {
+        {"F_Animal02", 0}, {"F_Animal03", 1}, {"F_Animal05", 2}, {"F_Animal06", 3}};
+    const std::pair<int, int> sizes[] = {
+        {kCell, 2 * kCell}, {2 * kCell, kCell}, {2 * kCell, 4 * kCell}, {4 * kCell, 2 * kCell}};
+    for (const auto& [name, i] : animals)
+    {
+        const auto [w, h] = sizes[static_cast<size_t>(i)];
+        b.Picture(kIngame, name, F::Animal, 0xA1887F, 0, {}, w, h);
+        b.Picture(kIngame, std::string(name) + "_Ice", F::Animal, 0x81D4FA, 1, {}, w, h);
+    }
+    b.Picture(kIngame, "Ice_MissionIcon", F::Floor, 0xD7A86E, 0, "IC");
+    b.Picture(kIngame, "Oil_MissionIcon", F::Floor, 0x37474F, 0, "OIL");
+    b.Picture(kIngame, "G_CarpetTile_mission", F::Floor, 0xAD1457, 0, "CP");
+    b.Picture(kIngame, "Grass_MissionIcon", F::Floor, 0x7CB342, 0, "GR");
+    b.Badge(kIngame, "G_CookieBox2x2mission", 0xD7A86E, "CB");
+    b.Badge(kIngame, "G_CandyBox_mission", 0xBA68C8, "BF");
+    b.Badge(kIngame, "G_Harp_mission", 0xFFCA28, "HP");
+    b.Badge(kIngame, "Light3x3MissionIcon", 0xFFF59D, "LI");
+    b.Picture(kIngame, "G_LockBox2x2MissionIcon", F::GiftBox, 0x546E7A, 0, "LK");
+}
+
+void CommonUI(Builder& b)
+{
+    auto sliced = [&](std::string name, ZKSpriteDrawing d, int w, int h, int border)
+    {
+        ZKSpriteEntry& e = b.Add(kCommonUI, std::move(name), std::move(d), w, h);
+        e.left = e.right = e.top = e.bottom = border;
+    };
+    sliced("UI_Panel", {F::Panel, 0xFFF8E1}, 96, 96, 32);
+    sliced("UI_Frame", {F::Frame, 0x8D6E63}, 64, 64, 20);
+    sliced("UI_Button_Green", {F::Button, 0x43A047}, 120, 60, 24);
+    sliced("UI_Button_Blue", {F::Button, 0x1E88E5}, 120, 60, 24);
+    sliced("UI_Button_Red", {F::Button, 0xE53935}, 120, 60, 24);
+    sliced("UI_Button_Grey", {F::Button, 0x9E9E9E}, 120, 60, 24);
+    sliced("UI_Bar_BG", {F::Bar, 0x4E342E}, 64, 24, 12);
+    sliced("UI_Bar_Fill", {F::Bar, 0x7CB342}, 64, 24, 12);
+    b.Add(kCommonUI, "UI_CardFace", {F::Card, 0xFFFFFF}, 100, 140);
+    b.Add(kCommonUI, "UI_CardBack", {F::Card, 0x3949AB, M::Diagonal}, 100, 140);
+    const std::tuple<const char*, uint32_t, const char*> icons[] = {
+        {"Icon_Gold", 0xFFC107, "G"},  {"Icon_Choco", 0x6D4C41, "C"},    {"Icon_Heart", 0xE91E63, "H"},
+        {"Icon_Star", 0xFDD835, "S"},  {"Icon_Booster", 0x7E57C2, "B"},  {"Icon_Ticket", 0x26C6DA, "T"},
+        {"Icon_Close", 0xE53935, "X"}, {"Icon_Settings", 0x78909C, "S"}, {"Icon_Mission", 0x43A047, "M"},
+    };
+    for (const auto& [name, rgb, code] : icons)
+        b.Add(kCommonUI, name, {F::Icon, rgb, M::None, 0, 0, false, 0, code}, 64, 64);
+}
+
+} // namespace
+
+ZKSpriteRegistry::ZKSpriteRegistry()
+{
+    Builder b;
+    Blocks(b);
+    Gimmicks(b);
+    Covers(b);
+    CellPieces(b);
+    Roads(b);
+    MissionIcons(b);
+    CommonUI(b);
+    m_entries = std::move(b.entries);
+}
+
+const ZKSpriteRegistry& ZKSpriteRegistry::Get()
+{
+    static const ZKSpriteRegistry registry;
+    return registry;
+}
+
+std::vector<std::string> ZKSpriteRegistry::GetAtlasPaths() const
+{
+    std::set<std::string> paths;
+    for (const ZKSpriteEntry& e : m_entries)
+        paths.insert(e.atlas);
+    return {paths.begin(), paths.end()};
+}
+
+const ZKSpriteEntry* ZKSpriteRegistry::Find(std::string_view atlas, std::string_view name) const
+{
+    for (const ZKSpriteEntry& e : m_entries)
+        if (e.atlas == atlas && e.name == name)
+            return &e;
+    return nullptr;
+}
+
+bool ZKSpriteRegistry::HasName(std::string_view name) const
+{
+    return std::any_of(m_entries.begin(), m_entries.end(),
+                       [&](const ZKSpriteEntry& e) { return e.name == name; });
+}
+
+std::vector<std::string> ZKSpriteRegistry::Check(const std::vector<ZKSpriteEntry>& entries)
+{
+    std::vector<std::string> problems;
+    std::set<std::pair<std::string, std::string>> seen;
+    for (const ZKSpriteEntry& e : entries)
+    {
+        const std::string where = e.atlas + ":" + e.name;
+        if (e.name.empty() || e.name.find_first_of(" \t\r\n") != std::string::npos)
+            problems.push_back(where + ": a name is one word");
+        if (!seen.insert({e.atlas, e.name}).second)
+            problems.push_back(where + ": listed twice");
+        if (e.width < 1 || e.height < 1 || e.width > 1024 || e.height > 1024)
+            problems.push_back(where + ": size out of range");
+        if (e.left < 0 || e.right < 0 || e.top < 0 || e.bottom < 0 || e.left + e.right > e.width ||
+            e.top + e.bottom > e.height)
+            problems.push_back(where + ": borders wider than the sprite");
+    }
+    return problems;
+}

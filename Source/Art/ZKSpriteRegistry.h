@@ -1,0 +1,142 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+// What a sprite looks like, in the few words its name's grammar gives: a
+// figure, the kind colour, a special's mark, a mask of corners, sides or exits,
+// a lit mask, hit-point pips and a short code for badges.
+enum class ZKArtFigure
+{
+    // Block shapes: each colour has its own, so colour is never the only clue.
+    Circle,
+    RoundSquare,
+    Diamond,
+    Star,
+    Drop,
+    Hexagon,
+    Heart,
+    Potion,
+    Dark,
+    NoBlock,
+    Unusable,
+    // Pictures of their own.
+    Brick,
+    Balloon,
+    Jewel,
+    Clock,
+    Chocolate,
+    GiftBox,
+    Bomb,
+    Rainbow,
+    Key,
+    Flower,
+    Ball,
+    Cannon,
+    Duck,
+    Bee,
+    Pig,
+    Mushroom,
+    Firecracker,
+    // Covers.
+    Web,
+    Jelly,
+    Freeze,
+    Bubble,
+    ColorBox,
+    IceBrick,
+    Cement,
+    // Cell pieces.
+    Corners, // the masked corners of a cell filled
+    Arms,    // arms from the centre to the masked sides
+    Rail,    // a rail through the masked exits; arrow and lit sides
+    Walk,    // a conveyor through the masked exits
+    Floor,   // a whole cell's floor
+    Wall,
+    Portal,
+    Curtain,
+    Plate,
+    Animal,
+    // Lobby and popup pieces (nine-sliced where they stretch).
+    Panel,
+    Button,
+    Bar,
+    Frame,
+    Card,
+    Icon,
+    // Where nothing fits: a rounded square in the kind colour with its code and pips.
+    Badge,
+};
+
+enum class ZKArtMark
+{
+    None,
+    StripeH,
+    StripeV,
+    Diagonal,
+    Wrapper,
+    Wings,
+    Cross,
+    Gem,
+    Rainbow,
+};
+
+struct ZKSpriteDrawing
+{
+    ZKSpriteDrawing() = default;
+    ZKSpriteDrawing(ZKArtFigure f, uint32_t rgb, ZKArtMark m = ZKArtMark::None, int maskBits = 0,
+                    int litBits = 0, bool withArrow = false, int pipCount = 0, std::string letters = {},
+                    ZKArtFigure emblemShape = ZKArtFigure::Badge)
+        : figure(f), color(rgb), mark(m), mask(maskBits), lit(litBits), arrow(withArrow), pips(pipCount),
+          code(std::move(letters)), emblem(emblemShape)
+    {
+    }
+
+    ZKArtFigure figure = ZKArtFigure::Badge;
+    uint32_t color = 0xFFFFFF; // 0xRRGGBB
+    ZKArtMark mark = ZKArtMark::None;
+    int mask = 0;
+    int lit = 0;
+    bool arrow = false;
+    int pips = 0;
+    std::string code;
+    // The colour's own shape as an emblem, so a coloured gimmick never tells
+    // its colour by hue alone (Badge: none).
+    ZKArtFigure emblem = ZKArtFigure::Badge;
+};
+
+struct ZKSpriteEntry
+{
+    std::string atlas; // resource path, "Atlas/IngameBlockAtlas1"
+    std::string name;
+    int width = 78;
+    int height = 78;
+    int left = 0;
+    int bottom = 0;
+    int right = 0;
+    int top = 0;
+    ZKSpriteDrawing drawing;
+};
+
+// Every sprite the game's own art draws, atlas by atlas.
+class ZKSpriteRegistry final
+{
+public:
+    static const ZKSpriteRegistry& Get();
+
+    const std::vector<ZKSpriteEntry>& GetEntries() const { return m_entries; }
+    // The atlases in name order.
+    std::vector<std::string> GetAtlasPaths() const;
+    const ZKSpriteEntry* Find(std::string_view atlas, std::string_view name) const;
+    bool HasName(std::string_view name) const;
+
+    // Checks an entry list: no name twice in one atlas, sizes and borders sane.
+    static std::vector<std::string> Check(const std::vector<ZKSpriteEntry>& entries);
+
+private:
+    ZKSpriteRegistry();
+    std::vector<ZKSpriteEntry> m_entries;
+};
