@@ -153,6 +153,42 @@ TEST_F(MusicPlaylist, APreviewStopsAtThirtySecondsAndTheListGoesOnWithAFade)
     EXPECT_EQ(m->GetCurrentTrack()->duration, ZKSoundManager::mc_FadeInOutBGMTime);
 }
 
+// With nothing in the list a preview still ends at 30 s: it fades out like a
+// track that gives way, and the playlist then stays quiet instead of trying
+// to pick from nothing every frame.
+TEST_F(MusicPlaylist, APreviewWithAnEmptyListFadesOutAtThirtySecondsAndNothingFollows)
+{
+    save.UseMusicItemIDList.clear();
+    save.OwnedMusic = {Song1};
+    ZKMusicPlaylist::Start();
+    ZKMusicPlaylist::PlayTrack(Song3);
+    ASSERT_TRUE(ZKMusicPlaylist::IsPreview());
+    Step(30 * 60 + 2);
+    ZKMusicPlaylist::Update();
+    EXPECT_EQ(Playing(), "") << "the preview no longer counts as the current track";
+    ASSERT_TRUE(m->GetFadingTrack().has_value());
+    EXPECT_EQ(m->GetFadingTrack()->name, "Sound/BGM/Pvp");
+    EXPECT_EQ(m->GetFadingTrack()->duration, ZKSoundManager::mc_FadeInOutBGMTime);
+    EXPECT_FALSE(ZKMusicPlaylist::IsPreview());
+    Step(90);
+    ZKMusicPlaylist::Update();
+    ASSERT_EQ(Device().GetSounding().size(), 1u) << "half way through the fade";
+    EXPECT_GT(Device().GetSounding()[0]->volume, 0.0f);
+    EXPECT_LT(Device().GetSounding()[0]->volume, 0.8f);
+    for (int f = 0; f < 8 * 60; ++f)
+    {
+        Step();
+        ZKMusicPlaylist::Update();
+    }
+    EXPECT_TRUE(Device().GetSounding().empty()) << "at 38 s nothing is heard";
+    EXPECT_EQ(ZKMusicPlaylist::GetCurrentMusicItemID(), Song3) << "no pick from an empty list";
+    EXPECT_EQ(save.CurrMusicItemID, Song3);
+
+    save.UseMusicItemIDList = {Song1};
+    ZKMusicPlaylist::Update();
+    EXPECT_EQ(Playing(), "Sound/BGM/Lobby") << "a track added to the list plays";
+}
+
 TEST_F(MusicPlaylist, AnIdThatIsNoMusicPlaysNothingAndAnEmptyListStaysQuiet)
 {
     save.CurrMusicItemID = Song1;
