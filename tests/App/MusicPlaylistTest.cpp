@@ -1,21 +1,29 @@
 #include "ZKSoundTestEnv.h"
 
 #include "ZKAppEnvironment.h"
+#include "ZKBootServices.h"
 #include "ZKIMusicSave.h"
 #include "ZKItemData.h"
 #include "ZKMusicPlaylist.h"
 #include "ZKRandom.h"
 #include "ZKSoundBGMPlayer.h"
+#include "ZKSoundBoot.h"
 #include "ZKTagCategoryInstance.h"
 
+#include "engine/Preferences.h"
+
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <unistd.h>
 
 namespace
 {
 // The sample songs: items 1401-1403 play the Lobby, Ingame and Pvp rows.
 constexpr uint32_t Song1 = 1401, Song2 = 1402, Song3 = 1403;
 
-class MusicPlaylist : public ZKSoundTestEnv
+// The three songs' clips, 40 s each.
+class SongsEnv : public ZKSoundTestEnv
 {
 protected:
     void SetUp() override
@@ -24,6 +32,15 @@ protected:
         PutClip("Sound/BGM/Lobby", 40);
         PutClip("Sound/BGM/Ingame", 40);
         PutClip("Sound/BGM/Pvp", 40);
+    }
+};
+
+class MusicPlaylist : public SongsEnv
+{
+protected:
+    void SetUp() override
+    {
+        SongsEnv::SetUp();
         m = &MakeManager();
         save.UseMusicItemIDList = {Song1, Song2, Song3};
         save.OwnedMusic = {Song1, Song2, Song3};
@@ -37,7 +54,7 @@ protected:
         ZKMusicPlaylist::Release();
         ZKMusicPlaylist::SetSave(nullptr);
         ZKMusicPlaylist::SetRandom(nullptr);
-        ZKSoundTestEnv::TearDown();
+        SongsEnv::TearDown();
     }
     std::string Playing() const { return m->GetCurrentTrack() ? m->GetCurrentTrack()->name : ""; }
     void Advance()
@@ -204,5 +221,63 @@ TEST_F(MusicPlaylist, AnIdThatIsNoMusicPlaysNothingAndAnEmptyListStaysQuiet)
     ZKMusicPlaylist::Update();
     EXPECT_EQ(Playing(), "");
     EXPECT_EQ(ZKMusicPlaylist::PickRandom(), 0u);
+}
+
+// The boot's own music save: the player's pick and play order live in the
+// stored preferences, so a restart that reads them back from their file
+// resumes with the track the player chose.
+class MusicAcrossStarts : public SongsEnv
+{
+protected:
+    void SetUp() override
+    {
+        SongsEnv::SetUp();
+        m_file = std::filesystem::temp_directory_path() / ("zk-music-prefs-" + std::to_string(getpid()));
+        std::filesystem::remove(m_file);
+        ZKBootServices::UnregisterAll();
+        ZKSoundBoot::Register();
+    }
+    void TearDown() override
+    {
+        ZKBootServices::UnregisterAll();
+        m_world.GetPreferences().UseMemoryOnly();
+        std::filesystem::remove(m_file);
+        SongsEnv::TearDown();
+    }
+    // One run of the game: the stored preferences read from their file, the
+    // sound's boot steps, the first scene's start of the music, then `play`,
+    // and the preferences written at quit. Answers the track heard first.
+    template <class F> std::string Run(F play)
+    {
+        engine::Preferences& prefs = m_world.GetPreferences();
+        prefs.DeleteAll();
+        EXPECT_TRUE(prefs.BindFile(m_file).ok());
+        ZKBootServices::Run(ZKBootStep::OptionsAndSound);
+        ZKBootServices::Run(ZKBootStep::Music);
+        ZKMusicPlaylist::Start();
+        const auto& track = ZKSoundManager::Instance()->GetCurrentTrack();
+        const std::string first = track ? track->name : "";
+        play();
+        ZKBootServices::ReleaseAll();
+        EXPECT_TRUE(prefs.Save().ok());
+        return first;
+    }
+    std::filesystem::path m_file;
+};
+
+TEST_F(MusicAcrossStarts, ARestartResumesTheChosenTrackAndKeepsThePlayOrder)
+{
+    EXPECT_EQ(Run(
+                  []
+                  {
+                      ZKMusicPlaylist::PlayTrack(Song2);
+                      ZKMusicPlaylist::GetSave()->SetCurrMusicOption(1);
+                  }),
+              "Sound/BGM/Lobby")
+        << "a first start begins with the first song";
+    EXPECT_EQ(Run([] { EXPECT_EQ(ZKMusicPlaylist::GetSave()->GetCurrMusicOption(), 1); }),
+              "Sound/BGM/Ingame");
+    EXPECT_EQ(Run([] { ZKMusicPlaylist::PlayTrack(Song3); }), "Sound/BGM/Ingame");
+    EXPECT_EQ(Run([] {}), "Sound/BGM/Pvp");
 }
 } // namespace
