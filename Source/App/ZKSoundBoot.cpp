@@ -3,11 +3,13 @@
 #include "ZKAppContext.h"
 #include "ZKAudioClipLoader.h"
 #include "ZKBootServices.h"
+#include "ZKGamePropertyData.h"
 #include "ZKIMusicSave.h"
 #include "ZKItemData.h"
 #include "ZKMusicPlaylist.h"
 #include "ZKPreferencesMusicSave.h"
 #include "ZKPreferencesSoundOptions.h"
+#include "ZKSingleton.h"
 #include "ZKSoundBGMPlayer.h"
 #include "ZKSoundManager.h"
 #include "ZKTagCategoryInstance.h"
@@ -55,6 +57,8 @@ void CreateManager()
         s_ownOptions = std::make_unique<ZKPreferencesSoundOptions>(world->GetPreferences());
         options = s_ownOptions.get();
     }
+    // The fade curve of the loaded tuning; none: a straight fade.
+    manager->SetGameProperty(ZKSingleton<ZKGamePropertyData>::Instance());
     manager->SetBGMMute(false);
     manager->SetUIMute(false);
     manager->SetBGMVolume(options->GetBGMVolume());

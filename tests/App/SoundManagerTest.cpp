@@ -318,4 +318,23 @@ TEST_F(SoundOptions, TheBootMakesTheManagerWithTheStoredVolumesAndTheReleaseTake
     EXPECT_EQ(m_world.Find("Listener"), nullptr);
     ZKBootServices::UnregisterAll();
 }
+
+// The game properties the boot loads from the assets reach the manager: the
+// cross-fade follows their curve, not the straight line.
+TEST_F(SoundOptions, TheBootsGamePropertiesShapeTheCrossFade)
+{
+    m_world.GetPreferences().UseMemoryOnly();
+    PutClip(Lobby, 120);
+    BootWithGameProperties("m_BgMSoundFadeFactor = 0 0 0 0; 1 1 3 3",
+                           {ZKBootStep::GameProperty, ZKBootStep::OptionsAndSound});
+    ZKSoundManager* manager = ZKSoundManager::Instance();
+    ASSERT_NE(manager, nullptr);
+    const ZKCurve curve({{0, 0, 0, 0}, {1, 1, 3, 3}});
+    const float start = m_world.GetClock().GetTime();
+    manager->PlayBGM(Lobby, 1.0f, false, true);
+    Step(60);
+    const float t = (m_world.GetClock().GetTime() - start) / ZKSoundManager::mc_FadeInOutBGMTime;
+    ASSERT_GT(std::abs(curve.Evaluate(t) - t), 0.1f) << "the curve is far from the straight line here";
+    EXPECT_NEAR(manager->GetCurrentTrack()->source->GetVolume(), curve.Evaluate(t), 1e-5f);
+}
 } // namespace
