@@ -76,6 +76,23 @@ TEST_F(SoundManager, TheCrossFadeFollowsTheCurveOfTheGameProperties)
     EXPECT_EQ(Device().GetSounding()[0]->clip->GetName(), Ingame);
 }
 
+// Fades run on scaled game time: a paused game holds the music where its
+// fade stands, and the fade goes on when time runs again.
+TEST_F(SoundManager, AFadeStandsStillWhileTheTimeScaleIsZero)
+{
+    m->PlayBGM(Lobby, 1.0f, false, true);
+    Step(60);
+    const float held = VolumeOf(m->GetCurrentTrack());
+    ASSERT_GT(held, 0.2f);
+    ASSERT_LT(held, 0.5f);
+    m_world.GetClock().SetTimeScale(0.0f);
+    Step(60);
+    EXPECT_FLOAT_EQ(VolumeOf(m->GetCurrentTrack()), held);
+    m_world.GetClock().SetTimeScale(1.0f);
+    Step(60);
+    EXPECT_GT(VolumeOf(m->GetCurrentTrack()), held + 0.2f);
+}
+
 TEST_F(SoundManager, AChangeDuringAFadeDropsTheOlderTrackAndFadesFromWhereItStands)
 {
     m->PlayBGM(Lobby, 0.8f, false, false);
