@@ -10,11 +10,13 @@
 #include "ZKContentTypes.h"
 #include "ZKFoundationStartup.h"
 #include "ZKGameDataTypes.h"
+#include "ZKGamePropertyData.h"
 #include "ZKInputHelper.h"
 #include "ZKLanguageFontTable.h"
 #include "ZKMatchResult.h"
 #include "ZKMessageBus.h"
 #include "ZKMusicPlaylist.h"
+#include "ZKPropertyTemplate.h"
 #include "ZKResourceCache.h"
 #include "ZKSceneFrameworkManager.h"
 #include "ZKSceneLoadFunctionList.h"
@@ -51,6 +53,29 @@ std::unique_ptr<ZKTagDataManager>& TagManager()
 engine::World& World()
 {
     return *engine::World::Current();
+}
+
+std::unique_ptr<ZKGamePropertyData>& GameProperties()
+{
+    static std::unique_ptr<ZKGamePropertyData> properties;
+    return properties;
+}
+
+// The shipped tuning from the assets; a missing or bad file is logged and the
+// game goes on with the record's defaults, which are the same for every reader.
+void LoadGameProperties()
+{
+    auto properties = std::make_unique<ZKGamePropertyData>();
+    const auto file =
+        ZKAppContext::Get().AssetsRoot / (std::string(ZKGamePropertyData::TemplatePath) + ".template");
+    if (const engine::Status s =
+            ZKPropertyTemplate::ApplyFile(file.string(), ZKGamePropertyData::TypeName, *properties);
+        !s.ok())
+        engine::Log::Error("ZKBootLoadProcess: the game properties keep their defaults: " +
+                           s.error().ToString());
+    properties->InitDebugInfo();
+    GameProperties() = std::move(properties);
+    ZKSingleton<ZKGamePropertyData>::SetInstance(GameProperties().get());
 }
 
 // "Version/VersionData": key = value lines; missing keys keep their defaults.
@@ -151,6 +176,11 @@ void ZKBootLoadProcess::RegisterBuiltInSteps()
                                                     TagManager()->Clear();
                                                 TagManager().reset();
                                             }});
+    ZKBootServices::Register(S::GameProperty, {LoadGameProperties, []
+                                               {
+                                                   ZKSingleton<ZKGamePropertyData>::ClearInstance();
+                                                   GameProperties().reset();
+                                               }});
     ZKBootServices::Register(S::LanguageFont, {[] { ZKLanguageFontTable::ApplyCurrentLanguageFont(); }, {}});
     ZKBootServices::Register(S::Addressable, {[]
                                               {

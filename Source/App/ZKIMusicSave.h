@@ -15,10 +15,11 @@ public:
     virtual void SetCurrMusicItemID(uint32_t id) = 0;
     // 0 in order, anything else at random.
     virtual int32_t GetCurrMusicOption() const = 0;
+    virtual void SetCurrMusicOption(int32_t option) = 0;
     virtual bool HasMusic(uint32_t itemID) const = 0;
 };
 
-// The save until the player data comes: everything in memory.
+// A save held in memory only, for callers that keep nothing.
 class ZKMemoryMusicSave final : public ZKIMusicSave
 {
 public:
@@ -38,6 +39,7 @@ public:
         ++WriteMarks;
     }
     int32_t GetCurrMusicOption() const override { return CurrMusicOption; }
+    void SetCurrMusicOption(int32_t option) override { CurrMusicOption = option; }
     bool HasMusic(uint32_t itemID) const override
     {
         for (uint32_t owned : OwnedMusic)

@@ -5,6 +5,7 @@
 #include "ZKItemData.h"
 #include "ZKRandom.h"
 #include "ZKSoundBGMPlayer.h"
+#include "ZKSoundManager.h"
 #include "ZKTagCategoryInstance.h"
 
 #include "engine/Object.h"
@@ -78,9 +79,22 @@ float ZKMusicPlaylist::GetTotalTime()
 
 void ZKMusicPlaylist::Update()
 {
-    const ZKSoundBGMPlayer* p = s_player.Get();
-    if (p && s_started && !ZKAppEnvironment::IsPaused() && !p->IsPlaying())
+    ZKSoundBGMPlayer* p = s_player.Get();
+    if (!p || !s_started || ZKAppEnvironment::IsPaused() || p->IsPlaying())
+        return;
+    if (s_save && !s_save->GetUseMusicItemIDList().empty())
+    {
         PlayNext(true);
+        return;
+    }
+    // Nothing to move on to: a preview that has run its 30 s still has to go
+    // quiet, as it would when the next track took over.
+    if (p->IsPreview())
+    {
+        p->SetIsPreview(false);
+        if (ZKSoundManager* manager = ZKSoundManager::Instance())
+            manager->FadeOutBGM(true);
+    }
 }
 
 void ZKMusicPlaylist::Play(bool fade, bool preview)

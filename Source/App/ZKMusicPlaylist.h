@@ -26,6 +26,7 @@ public:
     static void Release();
     // The save behind the list; none plays nothing.
     static void SetSave(ZKIMusicSave* save) { s_save = save; }
+    static ZKIMusicSave* GetSave() { return s_save; }
     // The random pick's generator; none uses the playlist's own.
     static void SetRandom(ZKRandom* random) { s_random = random; }
 

@@ -3,38 +3,39 @@
 #include "ZKAppContext.h"
 #include "ZKAudioClipLoader.h"
 #include "ZKBootServices.h"
+#include "ZKGamePropertyData.h"
 #include "ZKIMusicSave.h"
 #include "ZKItemData.h"
 #include "ZKMusicPlaylist.h"
+#include "ZKPreferencesMusicSave.h"
 #include "ZKPreferencesSoundOptions.h"
+#include "ZKSingleton.h"
 #include "ZKSoundBGMPlayer.h"
 #include "ZKSoundManager.h"
 #include "ZKTagCategoryInstance.h"
 
 #include "engine/Object.h"
+#include "engine/Preferences.h"
 #include "engine/World.h"
 
 #include <memory>
+#include <vector>
 
 namespace
 {
 ZKISoundOptions* s_options = nullptr;
 ZKIMusicSave* s_save = nullptr;
 std::unique_ptr<ZKPreferencesSoundOptions> s_ownOptions;
-ZKMemoryMusicSave s_ownSave;
+std::unique_ptr<ZKPreferencesMusicSave> s_ownSave;
 
-// Every music item of the table, owned and listed, the first one current.
-void FillOwnSave()
+// Every music item of the table, owned and listed.
+void MakeOwnSave(engine::Preferences& preferences)
 {
-    s_ownSave = {};
-    if (ZKItemCategory* items = ZKTagCategoryInstance<ZKItemCategory>::Get())
-        for (const ZKItemData* item : items->GetMusicItemList())
-        {
-            s_ownSave.UseMusicItemIDList.push_back(item->UID);
-            s_ownSave.OwnedMusic.push_back(item->UID);
-        }
-    if (!s_ownSave.UseMusicItemIDList.empty())
-        s_ownSave.CurrMusicItemID = s_ownSave.UseMusicItemIDList.front();
+    std::vector<uint32_t> items;
+    if (ZKItemCategory* table = ZKTagCategoryInstance<ZKItemCategory>::Get())
+        for (const ZKItemData* item : table->GetMusicItemList())
+            items.push_back(item->UID);
+    s_ownSave = std::make_unique<ZKPreferencesMusicSave>(preferences, items, items);
 }
 
 void CreateManager()
@@ -56,6 +57,8 @@ void CreateManager()
         s_ownOptions = std::make_unique<ZKPreferencesSoundOptions>(world->GetPreferences());
         options = s_ownOptions.get();
     }
+    // The fade curve of the loaded tuning; none: a straight fade.
+    manager->SetGameProperty(ZKSingleton<ZKGamePropertyData>::Instance());
     manager->SetBGMMute(false);
     manager->SetUIMute(false);
     manager->SetBGMVolume(options->GetBGMVolume());
@@ -78,8 +81,8 @@ void CreatePlaylist()
     if (!world)
         return;
     if (!s_save)
-        FillOwnSave();
-    ZKMusicPlaylist::SetSave(s_save ? s_save : &s_ownSave);
+        MakeOwnSave(world->GetPreferences());
+    ZKMusicPlaylist::SetSave(s_save ? s_save : s_ownSave.get());
     ZKMusicPlaylist::Create(*world);
 }
 
@@ -89,6 +92,7 @@ void ReleasePlaylist()
         player->GetWorld().DestroyImmediate(&player->GetObject());
     ZKMusicPlaylist::Release();
     ZKMusicPlaylist::SetSave(nullptr);
+    s_ownSave.reset();
 }
 } // namespace
 

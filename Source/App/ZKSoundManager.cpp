@@ -85,31 +85,43 @@ float ZKSoundManager::EvaluateFade(float t) const
     return m_properties ? m_properties->m_BgMSoundFadeFactor.Evaluate(t) : t;
 }
 
+void ZKSoundManager::FadeOutBGM(bool fade)
+{
+    FadeOutCurrent(fade ? mc_FadeInOutBGMTime : mc_MinFadeInOutBGMTime);
+}
+
+// The current track gives way: it fades out on its source, and the other
+// source becomes current for whatever comes next.
+void ZKSoundManager::FadeOutCurrent(float d)
+{
+    if (!m_current)
+        return;
+    float start = m_current->targetVolume;
+    if (m_fading)
+    {
+        if (engine::AudioSource* prev = m_prevSource.Get())
+            prev->Stop();
+        start = m_current->presentVolume;
+    }
+    engine::AudioSource* old = m_currSource.Get();
+    m_currSource = GetOtherSource();
+    m_prevSource = old;
+    ZKBGMTrack out;
+    out.name = m_current->name;
+    out.clip = m_current->clip;
+    out.targetVolume = start;
+    out.presentVolume = start;
+    out.startTime = Now();
+    out.duration = d;
+    out.source = old;
+    m_fading = std::move(out);
+    m_current.reset();
+}
+
 void ZKSoundManager::PlayBGM(std::string_view path, float volume, bool loop, bool fade)
 {
     const float d = fade ? mc_FadeInOutBGMTime : mc_MinFadeInOutBGMTime;
-    if (m_current)
-    {
-        float start = m_current->targetVolume;
-        if (m_fading)
-        {
-            if (engine::AudioSource* prev = m_prevSource.Get())
-                prev->Stop();
-            start = m_current->presentVolume;
-        }
-        engine::AudioSource* old = m_currSource.Get();
-        m_currSource = GetOtherSource();
-        m_prevSource = old;
-        ZKBGMTrack out;
-        out.name = m_current->name;
-        out.clip = m_current->clip;
-        out.targetVolume = start;
-        out.presentVolume = start;
-        out.startTime = Now();
-        out.duration = d;
-        out.source = old;
-        m_fading = std::move(out);
-    }
+    FadeOutCurrent(d);
     ZKBGMTrack track;
     track.name = std::string(path);
     track.clip = GetClip(path);

@@ -48,6 +48,8 @@ public:
     static ZKSoundManager* Instance();
 
     void PlayBGM(std::string_view path, float volume, bool loop, bool fade);
+    // The current track fades out and nothing takes its place.
+    void FadeOutBGM(bool fade);
     void PauseBGM(std::string_view name);
     void ResumeBGM(std::string_view name);
     void StopBGM(std::string_view name);
@@ -90,6 +92,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    void FadeOutCurrent(float duration);
     void UpdateFades();
     void ApplyBGMVolume(const ZKBGMTrack& track) const;
     engine::AudioSource* GetOtherSource() const;

@@ -1,6 +1,7 @@
 #include "ZKIngameSoundSystem.h"
 
 #include "ZKGamePropertyData.h"
+#include "ZKSingleton.h"
 #include "ZKSoundMultiEffectPlayer.h"
 #include "ZKTimeUtil.h"
 
@@ -16,6 +17,8 @@ bool ZKIngameSoundSystem::Initialize()
     ZKSoundMultiEffectPlayer* player = GetObject().AddComponent<ZKSoundMultiEffectPlayer>();
     player->Caching();
     m_player = player;
+    if (!m_properties)
+        m_properties = ZKSingleton<ZKGamePropertyData>::Instance(); // the tuning the boot loaded
     const float now = ZKTimeUtil::GetTime();
     for (int32_t k = 1; k < static_cast<int32_t>(ZKIngameSoundKind::MaxCount); ++k)
     {

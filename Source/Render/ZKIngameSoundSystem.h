@@ -35,7 +35,8 @@ public:
 
     ZKIngameSoundSystem();
 
-    // The repeat interval and the debug switch; none: their defaults.
+    // The repeat interval and the debug switch; none: Initialize takes the
+    // record the boot loaded, and without that too the defaults apply.
     void SetGameProperty(const ZKGamePropertyData* properties) { m_properties = properties; }
     bool Initialize();
     bool PlaySound(ZKIngameSoundKind kind);

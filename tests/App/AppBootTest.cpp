@@ -138,9 +138,9 @@ TEST_F(AppBoot, TheStepsNoSubsystemFillsYetAreListed)
     for (const ZKBootStep step : ZKBootServices::EmptySteps())
         empty.emplace_back(ZKBootServices::NameOf(step));
     const std::vector<std::string> expected = {
-        "SaveKeys",     "GameProperty", "LetterBox",    "Analytics",         "SignIn",      "LocalPush",
-        "UnbiasedTime", "LocalData",    "Purchases",    "ContentsManagers",  "InputAndAds", "PlayerLogic",
-        "UIRoot",       "Popups",       "GoodsDisplay", "AlbumAndCharacter", "EffectPool",  "BlockViews"};
+        "SaveKeys",  "LetterBox",    "Analytics",         "SignIn",      "LocalPush",   "UnbiasedTime",
+        "LocalData", "Purchases",    "ContentsManagers",  "InputAndAds", "PlayerLogic", "UIRoot",
+        "Popups",    "GoodsDisplay", "AlbumAndCharacter", "EffectPool",  "BlockViews"};
     EXPECT_EQ(empty, expected);
 }
 

@@ -2,22 +2,30 @@
 
 #include "ZKAppEnvironment.h"
 #include "ZKBootLoadProcess.h"
+#include "ZKBootServices.h"
 #include "ZKIMusicSave.h"
 #include "ZKItemData.h"
 #include "ZKMusicPlaylist.h"
 #include "ZKRandom.h"
 #include "ZKResourceCache.h"
 #include "ZKSoundBGMPlayer.h"
+#include "ZKSoundBoot.h"
 #include "ZKTagCategoryInstance.h"
 
+#include "engine/Preferences.h"
+
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <unistd.h>
 
 namespace
 {
 // The sample songs: items 1401-1403 play the Lobby, Ingame and Pvp rows.
 constexpr uint32_t Song1 = 1401, Song2 = 1402, Song3 = 1403;
 
-class MusicPlaylist : public ZKSoundTestEnv
+// The three songs' clips, 40 s each.
+class SongsEnv : public ZKSoundTestEnv
 {
 protected:
     void SetUp() override
@@ -26,6 +34,15 @@ protected:
         PutClip("Sound/BGM/Lobby", 40);
         PutClip("Sound/BGM/Ingame", 40);
         PutClip("Sound/BGM/Pvp", 40);
+    }
+};
+
+class MusicPlaylist : public SongsEnv
+{
+protected:
+    void SetUp() override
+    {
+        SongsEnv::SetUp();
         m = &MakeManager();
         save.UseMusicItemIDList = {Song1, Song2, Song3};
         save.OwnedMusic = {Song1, Song2, Song3};
@@ -39,7 +56,7 @@ protected:
         ZKMusicPlaylist::Release();
         ZKMusicPlaylist::SetSave(nullptr);
         ZKMusicPlaylist::SetRandom(nullptr);
-        ZKSoundTestEnv::TearDown();
+        SongsEnv::TearDown();
     }
     std::string Playing() const { return m->GetCurrentTrack() ? m->GetCurrentTrack()->name : ""; }
     void Advance()
@@ -174,6 +191,42 @@ TEST_F(MusicPlaylist, APreviewStopsAtThirtySecondsAndTheListGoesOnWithAFade)
     EXPECT_EQ(m->GetCurrentTrack()->duration, ZKSoundManager::mc_FadeInOutBGMTime);
 }
 
+// With nothing in the list a preview still ends at 30 s: it fades out like a
+// track that gives way, and the playlist then stays quiet instead of trying
+// to pick from nothing every frame.
+TEST_F(MusicPlaylist, APreviewWithAnEmptyListFadesOutAtThirtySecondsAndNothingFollows)
+{
+    save.UseMusicItemIDList.clear();
+    save.OwnedMusic = {Song1};
+    ZKMusicPlaylist::Start();
+    ZKMusicPlaylist::PlayTrack(Song3);
+    ASSERT_TRUE(ZKMusicPlaylist::IsPreview());
+    Step(30 * 60 + 2);
+    ZKMusicPlaylist::Update();
+    EXPECT_EQ(Playing(), "") << "the preview no longer counts as the current track";
+    ASSERT_TRUE(m->GetFadingTrack().has_value());
+    EXPECT_EQ(m->GetFadingTrack()->name, "Sound/BGM/Pvp");
+    EXPECT_EQ(m->GetFadingTrack()->duration, ZKSoundManager::mc_FadeInOutBGMTime);
+    EXPECT_FALSE(ZKMusicPlaylist::IsPreview());
+    Step(90);
+    ZKMusicPlaylist::Update();
+    ASSERT_EQ(Device().GetSounding().size(), 1u) << "half way through the fade";
+    EXPECT_GT(Device().GetSounding()[0]->volume, 0.0f);
+    EXPECT_LT(Device().GetSounding()[0]->volume, 0.8f);
+    for (int f = 0; f < 8 * 60; ++f)
+    {
+        Step();
+        ZKMusicPlaylist::Update();
+    }
+    EXPECT_TRUE(Device().GetSounding().empty()) << "at 38 s nothing is heard";
+    EXPECT_EQ(ZKMusicPlaylist::GetCurrentMusicItemID(), Song3) << "no pick from an empty list";
+    EXPECT_EQ(save.CurrMusicItemID, Song3);
+
+    save.UseMusicItemIDList = {Song1};
+    ZKMusicPlaylist::Update();
+    EXPECT_EQ(Playing(), "Sound/BGM/Lobby") << "a track added to the list plays";
+}
+
 TEST_F(MusicPlaylist, AnIdThatIsNoMusicPlaysNothingAndAnEmptyListStaysQuiet)
 {
     save.CurrMusicItemID = Song1;
@@ -189,5 +242,63 @@ TEST_F(MusicPlaylist, AnIdThatIsNoMusicPlaysNothingAndAnEmptyListStaysQuiet)
     ZKMusicPlaylist::Update();
     EXPECT_EQ(Playing(), "");
     EXPECT_EQ(ZKMusicPlaylist::PickRandom(), 0u);
+}
+
+// The boot's own music save: the player's pick and play order live in the
+// stored preferences, so a restart that reads them back from their file
+// resumes with the track the player chose.
+class MusicAcrossStarts : public SongsEnv
+{
+protected:
+    void SetUp() override
+    {
+        SongsEnv::SetUp();
+        m_file = std::filesystem::temp_directory_path() / ("zk-music-prefs-" + std::to_string(getpid()));
+        std::filesystem::remove(m_file);
+        ZKBootServices::UnregisterAll();
+        ZKSoundBoot::Register();
+    }
+    void TearDown() override
+    {
+        ZKBootServices::UnregisterAll();
+        m_world.GetPreferences().UseMemoryOnly();
+        std::filesystem::remove(m_file);
+        SongsEnv::TearDown();
+    }
+    // One run of the game: the stored preferences read from their file, the
+    // sound's boot steps, the first scene's start of the music, then `play`,
+    // and the preferences written at quit. Answers the track heard first.
+    template <class F> std::string Run(F play)
+    {
+        engine::Preferences& prefs = m_world.GetPreferences();
+        prefs.DeleteAll();
+        EXPECT_TRUE(prefs.BindFile(m_file).ok());
+        ZKBootServices::Run(ZKBootStep::OptionsAndSound);
+        ZKBootServices::Run(ZKBootStep::Music);
+        ZKMusicPlaylist::Start();
+        const auto& track = ZKSoundManager::Instance()->GetCurrentTrack();
+        const std::string first = track ? track->name : "";
+        play();
+        ZKBootServices::ReleaseAll();
+        EXPECT_TRUE(prefs.Save().ok());
+        return first;
+    }
+    std::filesystem::path m_file;
+};
+
+TEST_F(MusicAcrossStarts, ARestartResumesTheChosenTrackAndKeepsThePlayOrder)
+{
+    EXPECT_EQ(Run(
+                  []
+                  {
+                      ZKMusicPlaylist::PlayTrack(Song2);
+                      ZKMusicPlaylist::GetSave()->SetCurrMusicOption(1);
+                  }),
+              "Sound/BGM/Lobby")
+        << "a first start begins with the first song";
+    EXPECT_EQ(Run([] { EXPECT_EQ(ZKMusicPlaylist::GetSave()->GetCurrMusicOption(), 1); }),
+              "Sound/BGM/Ingame");
+    EXPECT_EQ(Run([] { ZKMusicPlaylist::PlayTrack(Song3); }), "Sound/BGM/Ingame");
+    EXPECT_EQ(Run([] {}), "Sound/BGM/Pvp");
 }
 } // namespace

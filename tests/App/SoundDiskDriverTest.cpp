@@ -100,6 +100,8 @@ TEST(SoundDiskDriver, TheFieldMusicAndAClickAreWrittenAsSound)
         auto* click = world.CreateObject("Click")->AddComponent<ZKSoundUIPlayer>();
         click->SetSoundID(9101);
         click->Play();
+        // A frame for the click to start, then a second of sound after it.
+        world.RunFrame(1.0 / 60.0);
         ASSERT_TRUE(runUntilWritten(BytesPerSecond));
         world.SetAudioDevice(nullptr);
         ZKHeadlessBoot::Release();
@@ -110,7 +112,8 @@ TEST(SoundDiskDriver, TheFieldMusicAndAClickAreWrittenAsSound)
     ASSERT_GE(bytes.size(), quietAt + BytesPerSecond);
     constexpr size_t Window = BytesPerSecond / 100;
     double loudest = 0;
-    for (size_t at = quietAt; at + Window <= quietAt + BytesPerSecond; at += Window)
+    // The mixer's thread may run far ahead of the frames: look at all that followed.
+    for (size_t at = quietAt; at + Window <= bytes.size(); at += Window)
         loudest = std::max(loudest, Rms(bytes, at, at + Window));
     EXPECT_GT(Rms(bytes, musicAt, musicAt + BytesPerSecond / 2), 300.0) << "the music sounds";
     EXPECT_LT(Rms(bytes, quietAt - BytesPerSecond / 10, quietAt), 30.0) << "stopped music is quiet";

@@ -76,6 +76,23 @@ TEST_F(SoundManager, TheCrossFadeFollowsTheCurveOfTheGameProperties)
     EXPECT_EQ(Device().GetSounding()[0]->clip->GetName(), Ingame);
 }
 
+// Fades run on scaled game time: a paused game holds the music where its
+// fade stands, and the fade goes on when time runs again.
+TEST_F(SoundManager, AFadeStandsStillWhileTheTimeScaleIsZero)
+{
+    m->PlayBGM(Lobby, 1.0f, false, true);
+    Step(60);
+    const float held = VolumeOf(m->GetCurrentTrack());
+    ASSERT_GT(held, 0.2f);
+    ASSERT_LT(held, 0.5f);
+    m_world.GetClock().SetTimeScale(0.0f);
+    Step(60);
+    EXPECT_FLOAT_EQ(VolumeOf(m->GetCurrentTrack()), held);
+    m_world.GetClock().SetTimeScale(1.0f);
+    Step(60);
+    EXPECT_GT(VolumeOf(m->GetCurrentTrack()), held + 0.2f);
+}
+
 TEST_F(SoundManager, AChangeDuringAFadeDropsTheOlderTrackAndFadesFromWhereItStands)
 {
     m->PlayBGM(Lobby, 0.8f, false, false);
@@ -317,5 +334,24 @@ TEST_F(SoundOptions, TheBootMakesTheManagerWithTheStoredVolumesAndTheReleaseTake
     EXPECT_EQ(ZKSoundManager::Instance(), nullptr);
     EXPECT_EQ(m_world.Find("Listener"), nullptr);
     ZKBootServices::UnregisterAll();
+}
+
+// The game properties the boot loads from the assets reach the manager: the
+// cross-fade follows their curve, not the straight line.
+TEST_F(SoundOptions, TheBootsGamePropertiesShapeTheCrossFade)
+{
+    m_world.GetPreferences().UseMemoryOnly();
+    PutClip(Lobby, 120);
+    BootWithGameProperties("m_BgMSoundFadeFactor = 0 0 0 0; 1 1 3 3",
+                           {ZKBootStep::GameProperty, ZKBootStep::OptionsAndSound});
+    ZKSoundManager* manager = ZKSoundManager::Instance();
+    ASSERT_NE(manager, nullptr);
+    const ZKCurve curve({{0, 0, 0, 0}, {1, 1, 3, 3}});
+    const float start = m_world.GetClock().GetTime();
+    manager->PlayBGM(Lobby, 1.0f, false, true);
+    Step(60);
+    const float t = (m_world.GetClock().GetTime() - start) / ZKSoundManager::mc_FadeInOutBGMTime;
+    ASSERT_GT(std::abs(curve.Evaluate(t) - t), 0.1f) << "the curve is far from the straight line here";
+    EXPECT_NEAR(manager->GetCurrentTrack()->source->GetVolume(), curve.Evaluate(t), 1e-5f);
 }
 } // namespace

@@ -112,4 +112,17 @@ TEST_F(IngameSoundSystem, ReleaseDropsEverything)
     system->PlaySound(2050u, 0.0f);
     EXPECT_EQ(Started(), 0u);
 }
+
+// A system made without a record of its own takes the tuning the boot
+// loaded, and with it the repeat interval.
+TEST_F(IngameSoundSystem, TheBootsGamePropertiesSetTheInterval)
+{
+    BootWithGameProperties("m_SoundNextPlayDelayTime = 0.5", {ZKBootStep::GameProperty});
+    auto* booted = m_world.CreateObject(ZKIngameSoundSystem::ObjectName)->AddComponent<ZKIngameSoundSystem>();
+    ASSERT_TRUE(booted->Initialize());
+    Step(20); // 0.33 s: past the built-in 0.12 s
+    EXPECT_FALSE(booted->PlaySound(ZKIngameSoundKind::Block_Drop01));
+    Step(12); // 0.53 s
+    EXPECT_TRUE(booted->PlaySound(ZKIngameSoundKind::Block_Drop01));
+}
 } // namespace

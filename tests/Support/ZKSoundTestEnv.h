@@ -3,6 +3,9 @@
 // A world for the sound tests: the shipped tables loaded once per suite
 // (the sound and item tables the players read), the null audio device, and
 // clips of known length put in the resource cache by path.
+#include "ZKAppContext.h"
+#include "ZKBootLoadProcess.h"
+#include "ZKBootServices.h"
 #include "ZKContentTypes.h"
 #include "ZKFoundationStartup.h"
 #include "ZKGameDataTypes.h"
@@ -20,8 +23,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class ZKSoundTestEnv : public ::testing::Test
@@ -49,6 +54,8 @@ protected:
     }
     void TearDown() override
     {
+        if (!m_assets.empty())
+            ReleaseBoot();
         ZKResourceCache::Clear();
         ZKFoundationStartup::Disconnect();
     }
@@ -68,6 +75,26 @@ protected:
         return *o->AddComponent<ZKSoundManager>();
     }
 
+    // The boot's steps over an assets folder whose game properties set
+    // `fields` (template lines); the steps are released and the folder goes
+    // at tear-down.
+    void BootWithGameProperties(std::string_view fields, std::initializer_list<ZKBootStep> steps)
+    {
+        m_assets = std::filesystem::temp_directory_path() /
+                   ("zk-sound-assets-" +
+                    std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::create_directories(m_assets / "Prefab/Common");
+        std::ofstream(m_assets / "Prefab/Common/GamePropertyData.template")
+            << "name = GamePropertyData\n[ZKGamePropertyData]\n"
+            << fields << "\n";
+        m_oldContext = ZKAppContext::Get();
+        ZKAppContext::Get().AssetsRoot = m_assets;
+        ZKBootServices::UnregisterAll();
+        ZKBootLoadProcess::RegisterBuiltInSteps();
+        for (ZKBootStep step : steps)
+            ZKBootServices::Run(step);
+    }
+
     void Step(int frames = 1)
     {
         for (int i = 0; i < frames; ++i)
@@ -79,5 +106,16 @@ protected:
     engine::World m_world;
 
 private:
+    void ReleaseBoot()
+    {
+        ZKBootServices::ReleaseAll();
+        ZKBootServices::UnregisterAll();
+        ZKAppContext::Get() = m_oldContext;
+        std::filesystem::remove_all(m_assets);
+        m_assets.clear();
+    }
+
+    std::filesystem::path m_assets;
+    ZKAppContext m_oldContext;
     static inline std::unique_ptr<ZKTagDataManager> tables;
 };

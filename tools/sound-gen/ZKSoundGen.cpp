@@ -8,6 +8,7 @@
 #include "ZKContentTypes.h"
 #include "ZKGameDataTypes.h"
 #include "ZKSoundData.h"
+#include "ZKSoundGenKind.h"
 #include "ZKTagCategoryInstance.h"
 #include "ZKTagDataManager.h"
 #include "ZKTagFileSource.h"
@@ -102,6 +103,27 @@ struct Synth
         }
     }
 
+    // Noise through a resonant band pass whose middle glides from f0 to f1:
+    // a whoosh or a rumble whose pitch the ear can place.
+    void Band(double at, double length, double gain, double f0, double f1, double sharpness, bool swell,
+              Noise& noise)
+    {
+        const size_t start = static_cast<size_t>(at * Rate);
+        const size_t n = static_cast<size_t>(length * Rate);
+        double y1 = 0, y2 = 0;
+        for (size_t i = 0; i < n && start + i < out.size(); ++i)
+        {
+            const double k = static_cast<double>(i) / static_cast<double>(n);
+            const double w = 2 * Pi * (f0 + (f1 - f0) * k) / Rate;
+            const double y = (1.0 - sharpness) * noise.Next() + 2 * sharpness * std::cos(w) * y1 -
+                             sharpness * sharpness * y2;
+            y2 = y1;
+            y1 = y;
+            const double env = swell ? std::sin(Pi * k) : std::exp(-k * 6.0) * std::min(1.0, k * 50.0);
+            out[start + i] += gain * env * y;
+        }
+    }
+
     engine::AudioClip Finish(const std::string& name) const
     {
         double peak = 1e-9;
@@ -113,12 +135,6 @@ struct Synth
         return engine::AudioClip(name, Rate, 1, std::move(pcm));
     }
 };
-
-bool Has(std::string_view name, std::initializer_list<std::string_view> words)
-{
-    return std::any_of(words.begin(), words.end(),
-                       [name](std::string_view w) { return name.find(w) != name.npos; });
-}
 
 // Sixteen bars of four chords with a bass, a pad and a tune of its own.
 Synth Music(uint32_t h)
@@ -148,55 +164,64 @@ Synth Music(uint32_t h)
     return s;
 }
 
-Synth Effect(std::string_view name, uint32_t h)
+// The clip of the place-th effect of its kind: a pitch slot of its own, two
+// semitones from the next, and a longer length for each further round.
+Synth Effect(ZKSoundGenKind kind, int place)
 {
-    Noise noise{h | 1u};
-    // Fractions of a semitone too, so no two effects share a sound.
-    const double pitch = static_cast<double>(h % 24) - 6.0 + static_cast<double>((h >> 8) % 100) / 100.0;
-    if (Has(name, {"WinMessage", "StageStart", "OneMoreTime", "ComboComplete", "ChangeMyTurn"}))
+    // One noise for the whole kind: its clips then differ by their pitch
+    // alone, never by a chance draw that could blur it.
+    Noise noise{2654435761u * (static_cast<uint32_t>(kind) + 1u)};
+    const double pitch = static_cast<double>((place % ZKSoundGen::PitchSlots) * ZKSoundGen::SemitonesPerSlot -
+                                             ZKSoundGen::PitchSlots + 1);
+    const double stretch = std::pow(ZKSoundGen::LengthStep, place / ZKSoundGen::PitchSlots);
+    switch (kind)
     {
-        Synth s(1.3);
+    case ZKSoundGenKind::Fanfare:
+    {
+        Synth s(1.3 * stretch);
         const int steps[] = {0, 4, 7, 12};
         for (int i = 0; i < 4; ++i)
-            s.Tone(i * 0.12, Note(pitch + steps[i]), 0.4, 0.5, 5.0);
+            s.Tone(i * 0.12 * stretch, Note(pitch + steps[i]), 0.4 * stretch, 0.5, 5.0 / stretch);
         for (int third : {0, 4, 7, 12})
-            s.Tone(0.5, Note(pitch + third), 0.8, 0.3, 3.0);
+            s.Tone(0.5 * stretch, Note(pitch + third), 0.8 * stretch, 0.3, 3.0 / stretch);
         return s;
     }
-    if (Has(name, {"Lose", "Wrong", "EnemyTurn"}))
+    case ZKSoundGenKind::TwoTone:
     {
-        Synth s(0.5);
-        s.Tone(0.0, Note(pitch - 5), 0.2, 0.6, 10.0);
-        s.Tone(0.2, Note(pitch - 9), 0.3, 0.6, 8.0);
+        Synth s(0.5 * stretch);
+        s.Tone(0.0, Note(pitch - 5), 0.2 * stretch, 0.6, 10.0 / stretch);
+        s.Tone(0.2 * stretch, Note(pitch - 9), 0.3 * stretch, 0.6, 8.0 / stretch);
         return s;
     }
-    if (Has(name, {"Bomb", "Explosion", "Cannon", "Firecracker", "Stripe", "Diagonal", "Black", "Lightning",
-                   "Drum", "Tambourine"}))
+    case ZKSoundGenKind::Burst:
     {
-        Synth s(0.45);
-        s.Hiss(0.0, 0.45, 1.0, 0.15 + 0.05 * (h % 6), false, noise);
-        s.Sweep(0.0, 180.0 + pitch * 10.0, 50.0, 0.3, 0.8);
+        // A crack of noise over a falling boom.
+        Synth s(0.45 * stretch);
+        s.Band(0.0, 0.1 * stretch, 0.5, Note(pitch + 12), Note(pitch), 0.99, false, noise);
+        s.Sweep(0.0, Note(pitch - 5), Note(pitch - 12), 0.45 * stretch, 1.0);
         return s;
     }
-    if (Has(name, {"Move", "Swap", "Shuffle", "Rotate", "Moving", "Target", "Fly", "Rinning"}))
+    case ZKSoundGenKind::Whoosh:
     {
-        Synth s(0.35);
-        s.Hiss(0.0, 0.35, 1.0, 0.03 + 0.01 * (h % 5), true, noise);
+        Synth s(0.35 * stretch);
+        s.Band(0.0, 0.35 * stretch, 1.0, Note(pitch + 7), Note(pitch + 14), 0.985, true, noise);
         return s;
     }
-    if (Has(name,
-            {"Combo", "GradePoint", "Make", "Merge", "Light", "Ring", "Heal", "Goal", "Mission", "Select"}))
+    case ZKSoundGenKind::Chime:
     {
-        Synth s(0.6);
-        s.Tone(0.0, Note(pitch + 12), 0.6, 0.6, 7.0, true);
-        s.Tone(0.06, Note(pitch + 19), 0.5, 0.4, 8.0, true);
+        Synth s(0.6 * stretch);
+        s.Tone(0.0, Note(pitch + 12), 0.6 * stretch, 0.6, 7.0 / stretch, true);
+        s.Tone(0.06 * stretch, Note(pitch + 19), 0.5 * stretch, 0.4, 8.0 / stretch, true);
         return s;
     }
-    // Pops: destroys, hits, drops and the rest.
-    Synth s(0.16);
-    s.Sweep(0.0, Note(pitch + 3), Note(pitch - 12), 0.14, 1.0);
-    s.Hiss(0.0, 0.03, 0.3, 0.5, false, noise);
-    return s;
+    default:
+    {
+        Synth s(0.16 * stretch);
+        s.Sweep(0.0, Note(pitch + 3), Note(pitch - 12), 0.14 * stretch, 1.0);
+        s.Band(0.0, 0.03, 0.3, Note(pitch + 24), Note(pitch + 24), 0.8, false, noise);
+        return s;
+    }
+    }
 }
 
 Synth Click(uint32_t h)
@@ -233,14 +258,21 @@ int main(int argc, char** argv)
     }
     const std::filesystem::path out = argv[2];
     int written = 0;
+    int places[static_cast<int>(ZKSoundGenKind::Count)] = {};
     for (const auto& [uid, row] : sounds->Datas)
     {
         if (!row || row->SoundClip.empty() || row->SoundClip.find("..") != std::string::npos)
             continue;
         const uint32_t h = Hash(row->SoundClip);
-        const Synth s = row->SoundType == ZKSoundType::BGM  ? Music(h)
-                        : row->SoundType == ZKSoundType::UI ? Click(h)
-                                                            : Effect(row->Name, h);
+        const Synth s = [&]
+        {
+            if (row->SoundType == ZKSoundType::BGM)
+                return Music(h);
+            if (row->SoundType == ZKSoundType::UI)
+                return Click(h);
+            const ZKSoundGenKind kind = ZKSoundGen::EffectKindOf(row->Name);
+            return Effect(kind, places[static_cast<int>(kind)]++);
+        }();
         const std::filesystem::path file = out / (row->SoundClip + ".wav");
         std::error_code ec;
         std::filesystem::create_directories(file.parent_path(), ec);
