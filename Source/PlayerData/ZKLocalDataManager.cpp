@@ -93,8 +93,16 @@ void ZKLocalDataManager::Release()
 
 template <ZKSaveRecord R> bool ZKLocalDataManager::WriteIfDirty(bool& dirty, SaveFile file, const R& record)
 {
-    if (!dirty || m_saveError || m_diskFull || m_held[static_cast<size_t>(file)])
+    if (!dirty || m_saveError || m_diskFull)
         return false;
+    if (m_held[static_cast<size_t>(file)])
+    {
+        // The change cannot reach the disk: say so rather than drop it quietly.
+        ReportWriteFailure(file, "IOException",
+                           "an unreadable save could not be moved aside; it is kept in place");
+        m_saveError = true;
+        return false;
+    }
     const fs::path path = FilePath(file);
     std::vector<uint8_t> bytes;
     try
@@ -174,6 +182,7 @@ void ZKLocalDataManager::MoveAside(SaveFile file)
         return;
     }
     m_settings.Store->FlushFolder(path.parent_path());
+    m_held[index] = false;
     m_movedAside[index] = aside;
     engine::Log::Warning("save " + path.string() + " moved aside to " + aside.string());
 }
@@ -185,7 +194,10 @@ template <ZKSaveRecord R> bool ZKLocalDataManager::Load(SaveFile file, R& record
     std::vector<uint8_t> bytes;
     const std::error_code ec = m_settings.Store->ReadAll(FilePath(file), m_settings.MaxFileBytes, bytes);
     if (ec == std::errc::no_such_file_or_directory)
+    {
+        m_held[static_cast<size_t>(file)] = false; // nothing left to protect
         return false;
+    }
     std::string exception, message;
     if (ec == std::errc::file_too_large)
     {
@@ -202,6 +214,7 @@ template <ZKSaveRecord R> bool ZKLocalDataManager::Load(SaveFile file, R& record
         engine::Result<R> read = Decode<R>(bytes, ZKSecurityKeys::Current().NumericKey);
         if (read)
         {
+            m_held[static_cast<size_t>(file)] = false;
             record = std::move(read.value());
             return true;
         }

@@ -65,6 +65,17 @@ protected:
         ASSERT_FALSE(manager->IsAccountDirty());
     }
     const std::string& AccountPath() { return m_accountPath; }
+    // An unreadable account whose move aside fails, so it stays in place.
+    std::unique_ptr<ZKLocalDataManager> LoadUnmovableAccount()
+    {
+        store.files[AccountPath()] = {'{', 'x'};
+        store.Disarm();
+        auto manager = Manager();
+        store.failCall = "Rename";
+        manager->LoadAll();
+        store.failCall.clear();
+        return manager;
+    }
 
     ZKMemoryFileStore store;
     std::shared_ptr<ZKAnalytics::Recorder> m_events = std::make_shared<ZKAnalytics::Recorder>();
@@ -248,12 +259,7 @@ TEST_F(ZKLocalDataManagerTest, ASecondUnreadableFileOfTheSameSecondGetsItsOwnNam
 
 TEST_F(ZKLocalDataManagerTest, AnUnreadableFileThatCannotBeMovedIsNeverOverwritten)
 {
-    store.files[AccountPath()] = {'{', 'x'};
-    store.Disarm();
-    auto manager = Manager();
-    store.failCall = "Rename";
-    manager->LoadAll();
-    store.failCall.clear();
+    auto manager = LoadUnmovableAccount();
     EXPECT_TRUE(manager->IsAccountUnreadable());
     manager->ClearFlags();
     manager->Account = AccountWithGold(1);
@@ -261,6 +267,39 @@ TEST_F(ZKLocalDataManagerTest, AnUnreadableFileThatCannotBeMovedIsNeverOverwritt
     manager->Update();
     EXPECT_EQ(store.files.at(AccountPath()), (std::vector<uint8_t>{'{', 'x'}));
     EXPECT_TRUE(manager->IsAccountDirty());
+    // The held write is not silent: the save error lets the game tell the player.
+    EXPECT_TRUE(manager->HasSaveError());
+    EXPECT_EQ(m_events->Count("dev_SaveLocalDataError"), 1u);
+}
+
+// A file kept in place holds its writes only until a later load reads it or
+// moves it aside; then the changes reach the disk again.
+TEST_F(ZKLocalDataManagerTest, AHeldFileIsReleasedOnceALaterLoadReadsOrMovesIt)
+{
+    struct Case
+    {
+        const char* name;
+        bool repaired; // the good file is back; else still unreadable but movable
+    };
+    for (const Case& c : {Case{"read", true}, Case{"moved aside", false}})
+    {
+        SCOPED_TRACE(c.name);
+        store.files.clear();
+        m_events->Clear();
+        auto manager = LoadUnmovableAccount();
+        if (c.repaired)
+            store.files[AccountPath()] =
+                ZKLocalDataManager::Encode(AccountWithGold(50), ZKSecurityKeys::Current().NumericKey);
+        manager->ClearFlags();
+        manager->LoadAll();
+        EXPECT_EQ(manager->Account.UserData.Gold, c.repaired ? 50 : 0);
+        manager->Account = AccountWithGold(999);
+        manager->MarkAccountDirty();
+        manager->WriteNow();
+        EXPECT_FALSE(manager->IsAccountDirty());
+        EXPECT_FALSE(manager->HasSaveError());
+        EXPECT_EQ(Reload()->Account.UserData.Gold, 999);
+    }
 }
 
 TEST_F(ZKLocalDataManagerTest, AnUnreadableRankFileIsMovedAsideAndTheAccountStillLoads)
