@@ -62,6 +62,8 @@ void ZKLocalDataManager::Init()
     for (SaveFile file : {SaveFile::Account, SaveFile::MMRank, SaveFile::PvpRank})
         if (const std::error_code ec = m_settings.Store->CreateFolders(FolderPath(file)))
             engine::Log::Warning("save folder " + FolderPath(file).string() + ": " + ec.message());
+        else
+            engine::AtomicFile::RemoveLeftovers(*m_settings.Store, FilePath(file));
     Account.SetDefault();
     MMRank.SetDefault();
     PvpRank.SetDefault();

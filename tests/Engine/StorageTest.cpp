@@ -2,8 +2,8 @@
 #include "engine/DataFolder.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
-#include "engine/WindowPlacement.h"
 #include "engine/ResourceLibrary.h"
+#include "engine/WindowPlacement.h"
 
 #include <gtest/gtest.h>
 
@@ -96,6 +96,26 @@ TEST_F(TempFolder, AtomicWriteReplacesWholeFiles)
     EXPECT_EQ(Read(file), "second");
     fs::create_directories(dir / "isdir");
     EXPECT_FALSE(engine::AtomicFile::Write(dir / "isdir", "x")) << "cannot replace a folder";
+}
+
+// Only the temporary names a write of that very file uses are leftovers.
+TEST_F(TempFolder, LeftoverTemporaryFilesOfOneFileAreRemoved)
+{
+    const struct
+    {
+        const char* name;
+        bool removed;
+    } cases[] = {
+        {"save.bin.tmp12_3", true},   {"save.bin.tmp1_1", true},    {"save.bin", false},
+        {"save.bin.tmp12_", false},   {"save.bin.tmp_3", false},    {"save.bin.tmpx_1", false},
+        {"save.bin.tmp12_3a", false}, {"other.bin.tmp12_3", false}, {"save.bin.unreadable-1", false},
+    };
+    for (const auto& c : cases)
+        std::ofstream(dir / c.name) << "x";
+    engine::AtomicFile::RemoveLeftovers(engine::FileStore::Disk(), dir / "save.bin");
+    for (const auto& c : cases)
+        EXPECT_EQ(fs::exists(dir / c.name), !c.removed) << c.name;
+    engine::AtomicFile::RemoveLeftovers(engine::FileStore::Disk(), dir / "missing" / "save.bin");
 }
 
 TEST(DataFolderPath, FollowsXdgThenHomeAndHonoursAnOverride)

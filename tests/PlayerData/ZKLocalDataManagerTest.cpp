@@ -302,6 +302,42 @@ TEST_F(ZKLocalDataManagerTest, AHeldFileIsReleasedOnceALaterLoadReadsOrMovesIt)
     }
 }
 
+// A crash mid-write leaves its temporary file; the next start removes it, and
+// a temporary name an earlier process of the same id left is passed over.
+TEST_F(ZKLocalDataManagerTest, LeftoverTemporaryFilesAreRemovedAndTheirNamesSkipped)
+{
+    {
+        auto manager = Manager();
+        manager->Account = AccountWithGold(1);
+        manager->MarkAccountDirty();
+        store.Disarm();
+        store.crashAfterCalls = 2; // created and partly written, then dead
+        manager->Update();
+    }
+    store.Disarm();
+    const std::vector<std::string> crashed = store.FilesStartingWith(AccountPath() + ".tmp");
+    ASSERT_EQ(crashed.size(), 1u);
+    const std::string kept = AccountPath() + ".tmpnotours";
+    store.files[kept] = {'k'};
+    store.files["/data/MMRank/rank.mwa.tmp1_1"] = {'r'};
+
+    auto manager = Manager();
+    EXPECT_EQ(store.FilesStartingWith(AccountPath() + ".tmp"), std::vector<std::string>{kept});
+    EXPECT_EQ(store.FilesStartingWith("/data/MMRank/rank.mwa.tmp").size(), 0u);
+
+    // The names this process uses next, left by a dead process of the same id.
+    const size_t underscore = crashed[0].rfind('_');
+    const int counter = std::stoi(crashed[0].substr(underscore + 1));
+    for (int n = 1; n <= 3; ++n)
+        store.files[crashed[0].substr(0, underscore + 1) + std::to_string(counter + n)] = {'o'};
+    manager->Account = AccountWithGold(2);
+    manager->MarkAccountDirty();
+    manager->Update();
+    EXPECT_FALSE(manager->IsAccountDirty());
+    EXPECT_FALSE(manager->HasSaveError());
+    EXPECT_EQ(Reload()->Account, AccountWithGold(2));
+}
+
 TEST_F(ZKLocalDataManagerTest, AnUnreadableRankFileIsMovedAsideAndTheAccountStillLoads)
 {
     Save(AccountWithGold(8));
