@@ -4,10 +4,9 @@
 #include "ZKSecurityKeys.h"
 
 #include "engine/AtomicFile.h"
+#include "engine/KeptAside.h"
 #include "engine/Log.h"
 
-#include <chrono>
-#include <ctime>
 #include <exception>
 
 namespace
@@ -21,16 +20,6 @@ struct FileName
 };
 constexpr FileName FileNames[] = {{"Saves", "userdb"}, {"MMRank", "rank"}, {"PvpRank", "pvprank"}};
 constexpr const char* Extension = ".mwa";
-
-std::string Stamp(int64_t unixSeconds)
-{
-    const std::time_t t = static_cast<std::time_t>(unixSeconds);
-    std::tm utc{};
-    gmtime_r(&t, &utc);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &utc);
-    return text;
-}
 } // namespace
 
 ZKLocalDataManager::ZKLocalDataManager(Settings settings) : m_settings(std::move(settings))
@@ -38,12 +27,7 @@ ZKLocalDataManager::ZKLocalDataManager(Settings settings) : m_settings(std::move
     if (!m_settings.Store)
         m_settings.Store = &engine::FileStore::Disk();
     if (!m_settings.UnixNow)
-        m_settings.UnixNow = []
-        {
-            return static_cast<int64_t>(std::chrono::duration_cast<std::chrono::seconds>(
-                                            std::chrono::system_clock::now().time_since_epoch())
-                                            .count());
-        };
+        m_settings.UnixNow = &engine::KeptAside::UnixNow;
 }
 
 fs::path ZKLocalDataManager::FolderPath(SaveFile file) const
@@ -169,21 +153,15 @@ void ZKLocalDataManager::MoveAside(SaveFile file)
 {
     const size_t index = static_cast<size_t>(file);
     const fs::path path = FilePath(file);
-    fs::path aside = path;
-    aside += ".unreadable-" + Stamp(m_settings.UnixNow());
-    for (int n = 2; m_settings.Store->Exists(aside) && n < 100; ++n)
-    {
-        aside = path;
-        aside += ".unreadable-" + Stamp(m_settings.UnixNow()) + "-" + std::to_string(n);
-    }
-    if (const std::error_code ec = m_settings.Store->Rename(path, aside))
+    fs::path aside;
+    if (const std::error_code ec =
+            engine::KeptAside::Move(*m_settings.Store, path, "unreadable", m_settings.UnixNow(), aside))
     {
         m_held[index] = true;
         engine::Log::Error("save " + path.string() + " kept in place, not moved aside: " + ec.message() +
                            "; it will not be overwritten");
         return;
     }
-    m_settings.Store->FlushFolder(path.parent_path());
     m_held[index] = false;
     m_movedAside[index] = aside;
     engine::Log::Warning("save " + path.string() + " moved aside to " + aside.string());
