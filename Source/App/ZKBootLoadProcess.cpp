@@ -12,6 +12,7 @@
 #include "ZKGameDataTypes.h"
 #include "ZKInputHelper.h"
 #include "ZKLanguageFontTable.h"
+#include "ZKLocalDataBoot.h"
 #include "ZKMatchResult.h"
 #include "ZKMessageBus.h"
 #include "ZKResourceCache.h"
@@ -177,6 +178,7 @@ void ZKBootLoadProcess::RegisterBuiltInSteps()
     ZKBootServices::Register(S::MatchResults,
                              {[] { Prewarm<ZKMatchResult>(128); }, [] { ZKMatchResult::ClearPool(); }});
     ZKSoundBoot::Register();
+    ZKLocalDataBoot::Register();
 }
 
 void ZKBootLoadProcess::OnInitialize()
