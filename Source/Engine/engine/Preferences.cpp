@@ -74,10 +74,15 @@ bool Unescape(std::string_view s, std::string& out)
     return true;
 }
 // The whole text is the number, nothing before or after it.
-template <class T> bool WholeNumber(std::string_view text, T& value)
+template <class T, class Values>
+Status StoreNumber(Values& values, const std::string& key, std::string_view text, int line, const char* bad)
 {
+    T value{};
     const auto r = std::from_chars(text.data(), text.data() + text.size(), value);
-    return r.ec == std::errc() && r.ptr == text.data() + text.size();
+    if (r.ec != std::errc() || r.ptr != text.data() + text.size())
+        return MakeError(bad, {}, line, key);
+    values[key] = value;
+    return {};
 }
 } // namespace
 
@@ -239,17 +244,10 @@ Status Preferences::ReadLine(std::string_view row, int line, Values& values)
     const char kind = row[0];
     if (kind == 's')
         values[key] = value;
-    else if (kind == 'i' || kind == 'f')
-    {
-        int i = 0;
-        float f = 0;
-        if (kind == 'i' ? !WholeNumber(value, i) : !WholeNumber(value, f))
-            return MakeError(kind == 'i' ? "bad integer" : "bad number", {}, line, key);
-        if (kind == 'i')
-            values[key] = i;
-        else
-            values[key] = f;
-    }
+    else if (kind == 'i')
+        return StoreNumber<int>(values, key, value, line, "bad integer");
+    else if (kind == 'f')
+        return StoreNumber<float>(values, key, value, line, "bad number");
     else
         return MakeError("unknown kind", {}, line, key);
     return {};
