@@ -13,6 +13,7 @@
 #include "ZKGamePropertyData.h"
 #include "ZKInputHelper.h"
 #include "ZKLanguageFontTable.h"
+#include "ZKLocalDataBoot.h"
 #include "ZKMatchResult.h"
 #include "ZKMessageBus.h"
 #include "ZKMusicPlaylist.h"
@@ -208,6 +209,7 @@ void ZKBootLoadProcess::RegisterBuiltInSteps()
     ZKBootServices::Register(S::MatchResults,
                              {[] { Prewarm<ZKMatchResult>(128); }, [] { ZKMatchResult::ClearPool(); }});
     ZKSoundBoot::Register();
+    ZKLocalDataBoot::Register();
 }
 
 void ZKBootLoadProcess::OnInitialize()

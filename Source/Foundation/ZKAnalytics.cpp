@@ -1,8 +1,7 @@
 #include "ZKAnalytics.h"
+#include "ZKJsonText.h"
 
 #include "engine/Log.h"
-
-#include <nlohmann/json.hpp>
 
 #include <fstream>
 #include <system_error>
@@ -13,12 +12,6 @@ std::shared_ptr<ZKAnalytics::Sink>& CurrentSink()
 {
     static std::shared_ptr<ZKAnalytics::Sink> sink;
     return sink;
-}
-
-// Text bytes that are not UTF-8 become U+FFFD, so every line stays JSON.
-void AppendJsonString(std::string& out, std::string_view text)
-{
-    out += nlohmann::json(std::string(text)).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 } // namespace
 
@@ -33,15 +26,15 @@ size_t ZKAnalytics::Recorder::Count(std::string_view name) const
 std::string ZKAnalytics::ToJsonLine(const Event& event)
 {
     std::string line = "{\"event\":";
-    AppendJsonString(line, event.name);
+    ZKJsonText::AppendString(line, event.name);
     line += ",\"params\":{";
     for (size_t i = 0; i < event.parameters.size(); ++i)
     {
         if (i > 0)
             line += ',';
-        AppendJsonString(line, event.parameters[i].first);
+        ZKJsonText::AppendString(line, event.parameters[i].first);
         line += ':';
-        AppendJsonString(line, event.parameters[i].second);
+        ZKJsonText::AppendString(line, event.parameters[i].second);
     }
     line += "}}";
     return line;

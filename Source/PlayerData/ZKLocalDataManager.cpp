@@ -4,10 +4,9 @@
 #include "ZKSecurityKeys.h"
 
 #include "engine/AtomicFile.h"
+#include "engine/KeptAside.h"
 #include "engine/Log.h"
 
-#include <chrono>
-#include <ctime>
 #include <exception>
 
 namespace
@@ -21,16 +20,6 @@ struct FileName
 };
 constexpr FileName FileNames[] = {{"Saves", "userdb"}, {"MMRank", "rank"}, {"PvpRank", "pvprank"}};
 constexpr const char* Extension = ".mwa";
-
-std::string Stamp(int64_t unixSeconds)
-{
-    const std::time_t t = static_cast<std::time_t>(unixSeconds);
-    std::tm utc{};
-    gmtime_r(&t, &utc);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &utc);
-    return text;
-}
 } // namespace
 
 ZKLocalDataManager::ZKLocalDataManager(Settings settings) : m_settings(std::move(settings))
@@ -38,12 +27,7 @@ ZKLocalDataManager::ZKLocalDataManager(Settings settings) : m_settings(std::move
     if (!m_settings.Store)
         m_settings.Store = &engine::FileStore::Disk();
     if (!m_settings.UnixNow)
-        m_settings.UnixNow = []
-        {
-            return static_cast<int64_t>(std::chrono::duration_cast<std::chrono::seconds>(
-                                            std::chrono::system_clock::now().time_since_epoch())
-                                            .count());
-        };
+        m_settings.UnixNow = &engine::KeptAside::UnixNow;
 }
 
 fs::path ZKLocalDataManager::FolderPath(SaveFile file) const
@@ -62,6 +46,8 @@ void ZKLocalDataManager::Init()
     for (SaveFile file : {SaveFile::Account, SaveFile::MMRank, SaveFile::PvpRank})
         if (const std::error_code ec = m_settings.Store->CreateFolders(FolderPath(file)))
             engine::Log::Warning("save folder " + FolderPath(file).string() + ": " + ec.message());
+        else
+            engine::AtomicFile::RemoveLeftovers(*m_settings.Store, FilePath(file));
     Account.SetDefault();
     MMRank.SetDefault();
     PvpRank.SetDefault();
@@ -93,8 +79,16 @@ void ZKLocalDataManager::Release()
 
 template <ZKSaveRecord R> bool ZKLocalDataManager::WriteIfDirty(bool& dirty, SaveFile file, const R& record)
 {
-    if (!dirty || m_saveError || m_diskFull || m_held[static_cast<size_t>(file)])
+    if (!dirty || m_saveError || m_diskFull)
         return false;
+    if (m_held[static_cast<size_t>(file)])
+    {
+        // The change cannot reach the disk: say so rather than drop it quietly.
+        ReportWriteFailure(file, "IOException",
+                           "an unreadable save could not be moved aside; it is kept in place");
+        m_saveError = true;
+        return false;
+    }
     const fs::path path = FilePath(file);
     std::vector<uint8_t> bytes;
     try
@@ -159,21 +153,16 @@ void ZKLocalDataManager::MoveAside(SaveFile file)
 {
     const size_t index = static_cast<size_t>(file);
     const fs::path path = FilePath(file);
-    fs::path aside = path;
-    aside += ".unreadable-" + Stamp(m_settings.UnixNow());
-    for (int n = 2; m_settings.Store->Exists(aside) && n < 100; ++n)
-    {
-        aside = path;
-        aside += ".unreadable-" + Stamp(m_settings.UnixNow()) + "-" + std::to_string(n);
-    }
-    if (const std::error_code ec = m_settings.Store->Rename(path, aside))
+    fs::path aside;
+    if (const std::error_code ec =
+            engine::KeptAside::Move(*m_settings.Store, path, "unreadable", m_settings.UnixNow(), aside))
     {
         m_held[index] = true;
         engine::Log::Error("save " + path.string() + " kept in place, not moved aside: " + ec.message() +
                            "; it will not be overwritten");
         return;
     }
-    m_settings.Store->FlushFolder(path.parent_path());
+    m_held[index] = false;
     m_movedAside[index] = aside;
     engine::Log::Warning("save " + path.string() + " moved aside to " + aside.string());
 }
@@ -185,7 +174,10 @@ template <ZKSaveRecord R> bool ZKLocalDataManager::Load(SaveFile file, R& record
     std::vector<uint8_t> bytes;
     const std::error_code ec = m_settings.Store->ReadAll(FilePath(file), m_settings.MaxFileBytes, bytes);
     if (ec == std::errc::no_such_file_or_directory)
+    {
+        m_held[static_cast<size_t>(file)] = false; // nothing left to protect
         return false;
+    }
     std::string exception, message;
     if (ec == std::errc::file_too_large)
     {
@@ -202,6 +194,7 @@ template <ZKSaveRecord R> bool ZKLocalDataManager::Load(SaveFile file, R& record
         engine::Result<R> read = Decode<R>(bytes, ZKSecurityKeys::Current().NumericKey);
         if (read)
         {
+            m_held[static_cast<size_t>(file)] = false;
             record = std::move(read.value());
             return true;
         }

@@ -120,7 +120,8 @@ private:
     bool m_diskFull = false;
     bool m_saveError = false;
     // An unreadable file that could not be moved aside stays where it is,
-    // and writes of that kind are held back so it is not overwritten.
+    // and writes of that kind are held back (raising the save error) so it
+    // is not overwritten, until a later load reads it or moves it aside.
     bool m_held[3] = {false, false, false};
     std::filesystem::path m_movedAside[3];
 };

@@ -1,5 +1,6 @@
 #include "ZKSaveJson.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -82,9 +83,14 @@ void ZKSaveJsonReader::FromJson(const ZKJson& json, float& value, const Path& pa
     if (!json.is_number())
         throw Failure{path.ToString(), "expected a number"};
     const double v = json.get<double>();
-    if (!(std::fabs(v) <= static_cast<double>(std::numeric_limits<float>::max())))
+    // The shortest decimal of the largest float lies just above it as a
+    // double; every double below halfway to 2^128 still rounds to a finite
+    // float, so only those beyond are out of range.
+    constexpr double FloatMax = std::numeric_limits<float>::max();
+    constexpr double RoundsToInfinity = 0x1p128 - 0x1p103;
+    if (!(std::fabs(v) < RoundsToInfinity))
         throw Failure{path.ToString(), "number out of range"};
-    value = static_cast<float>(v);
+    value = static_cast<float>(std::clamp(v, -FloatMax, FloatMax));
 }
 
 void ZKSaveJsonReader::FromJson(const ZKJson& json, std::string& value, const Path& path)

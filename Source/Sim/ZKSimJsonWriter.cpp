@@ -1,6 +1,5 @@
 #include "ZKSimJsonWriter.h"
-
-#include <nlohmann/json.hpp>
+#include "ZKJsonText.h"
 
 #include <charconv>
 #include <cmath>
@@ -58,11 +57,10 @@ ZKSimJsonWriter& ZKSimJsonWriter::Key(std::string_view name)
     return *this;
 }
 
-// Text bytes that are not UTF-8 become U+FFFD, so the report stays JSON.
 ZKSimJsonWriter& ZKSimJsonWriter::String(std::string_view text)
 {
     BeforeValue();
-    m_out += nlohmann::json(std::string(text)).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    ZKJsonText::AppendString(m_out, text);
     return *this;
 }
 

@@ -9,6 +9,7 @@
 #include "ZKFieldSceneFramework.h"
 #include "ZKFoundationStartup.h"
 #include "ZKHeadlessBoot.h"
+#include "ZKLocalDataManager.h"
 #include "ZKLoginScene.h"
 #include "ZKLoginServices.h"
 #include "ZKMain.h"
@@ -16,8 +17,10 @@
 #include "ZKResourceCache.h"
 #include "ZKSceneFrameworkManager.h"
 #include "ZKSceneLoadProcess.h"
+#include "ZKSecurityKeys.h"
 #include "ZKSingleton.h"
 
+#include "engine/FileStore.h"
 #include "engine/HeadlessPlatform.h"
 #include "engine/Log.h"
 #include "engine/PlatformLoop.h"
@@ -138,10 +141,50 @@ TEST_F(AppBoot, TheStepsNoSubsystemFillsYetAreListed)
     for (const ZKBootStep step : ZKBootServices::EmptySteps())
         empty.emplace_back(ZKBootServices::NameOf(step));
     const std::vector<std::string> expected = {
-        "SaveKeys",  "LetterBox",    "Analytics",         "SignIn",      "LocalPush",   "UnbiasedTime",
-        "LocalData", "Purchases",    "ContentsManagers",  "InputAndAds", "PlayerLogic", "UIRoot",
-        "Popups",    "GoodsDisplay", "AlbumAndCharacter", "EffectPool",  "BlockViews"};
+        "SaveKeys",     "LetterBox",    "Analytics",         "SignIn",      "LocalPush",   "UnbiasedTime",
+        "Purchases",    "ContentsManagers", "InputAndAds", "PlayerLogic", "UIRoot",
+        "Popups",       "GoodsDisplay", "AlbumAndCharacter", "EffectPool",  "BlockViews"};
     EXPECT_EQ(empty, expected);
+}
+
+// A pause or a quit may be the last the game sees of the process: a change
+// made just before it is on disk when it returns, without another frame; the
+// next start reads it back.
+TEST_F(AppBoot, APauseOrAQuitWritesTheChangedSaveAndTheNextStartReadsIt)
+{
+    const std::filesystem::path file = m_data / "Saves" / "userdb.mwa";
+    const struct
+    {
+        const char* name;
+        void (*send)(engine::World&);
+    } cases[] = {{"pause", [](engine::World& w) { w.SendApplicationPause(true); }},
+                 {"quit", [](engine::World& w) { w.SendApplicationQuit(); }}};
+    int32_t gold = 100;
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        ZKSceneFrameworkManager* m = Boot();
+        ASSERT_GT(RunToField(m), 0);
+        ZKLocalDataManager* saves = ZKSingleton<ZKLocalDataManager>::Instance();
+        ASSERT_NE(saves, nullptr);
+        EXPECT_EQ(saves->Account.UserData.Gold, gold == 100 ? 0 : gold) << "read at the boot";
+        saves->Account.UserData.Gold = ++gold;
+        saves->MarkAccountDirty();
+        c.send(world);
+        std::vector<uint8_t> bytes;
+        ASSERT_FALSE(engine::FileStore::Disk().ReadAll(file, 1u << 20, bytes));
+        auto onDisk =
+            ZKLocalDataManager::Decode<ZKLocalData_Account>(bytes, ZKSecurityKeys::Current().NumericKey);
+        ASSERT_TRUE(onDisk.ok());
+        EXPECT_EQ(onDisk->UserData.Gold, gold);
+        ZKSingleton<ZKSceneFrameworkManager>::DestroyInstance();
+        EXPECT_EQ(ZKSingleton<ZKLocalDataManager>::Instance(), nullptr) << "released with the boot";
+        view.reset();
+        ZKBootServices::UnregisterAll();
+        ZKBootLoadProcess::RegisterBuiltInSteps();
+        ZKAppEnvironment::Reset();
+    }
+    EXPECT_TRUE(warnings.empty()) << warnings.front();
 }
 
 TEST_F(AppBoot, TearsDownInOrderWhenTheManagerGoes)

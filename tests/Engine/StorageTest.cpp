@@ -2,13 +2,14 @@
 #include "engine/DataFolder.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
-#include "engine/WindowPlacement.h"
 #include "engine/ResourceLibrary.h"
+#include "engine/WindowPlacement.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <unistd.h>
 
@@ -64,19 +65,39 @@ TEST_F(TempFolder, PreferencesRoundTripThroughTheirFile)
     EXPECT_FALSE(q.HasKey("AppUpdateKey"));
 }
 
+// Each unreadable file is kept aside under a name of its own, never over an
+// earlier one; its readable lines stay in use.
 TEST_F(TempFolder, UnreadablePreferencesAreKeptAsideNotOverwritten)
 {
     const fs::path file = dir / "prefs";
-    std::ofstream(file) << "i\tkey\tnot a number\n";
+    const struct
+    {
+        std::string text;
+        const char* goodKey;
+    } cases[] = {{"i\tgood\t1\ni\tkey\tnot a number\n", "good"}, {"s\tname\tzk\nGARBAGE\n", "name"}};
     auto old = engine::Log::SetSink([](engine::LogLevel, std::string_view) {});
-    engine::Preferences p;
-    EXPECT_FALSE(p.BindFile(file));
+    std::multiset<std::string> texts;
+    for (const auto& c : cases)
+    {
+        std::ofstream(file) << c.text;
+        texts.insert(c.text);
+        engine::Preferences p;
+        EXPECT_FALSE(p.BindFile(file));
+        EXPECT_TRUE(p.HasKey(c.goodKey)) << c.text;
+        EXPECT_FALSE(p.HasKey("key"));
+        p.SetInt("key", 1);
+        ASSERT_TRUE(p.Save());
+    }
     engine::Log::SetSink(old);
-    EXPECT_FALSE(p.HasKey("key"));
-    EXPECT_EQ(Read(file.string() + ".bad"), "i\tkey\tnot a number\n");
-    p.SetInt("key", 1);
-    ASSERT_TRUE(p.Save());
-    EXPECT_EQ(Read(file.string() + ".bad"), "i\tkey\tnot a number\n");
+    std::multiset<std::string> aside;
+    for (const auto& entry : fs::directory_iterator(dir))
+        if (entry.path().filename().string().rfind("prefs.bad-", 0) == 0)
+            aside.insert(Read(entry.path()));
+    EXPECT_EQ(aside, texts);
+    engine::Preferences q;
+    ASSERT_TRUE(q.BindFile(file));
+    EXPECT_EQ(q.GetString("name"), "zk");
+    EXPECT_EQ(q.GetInt("key"), 1);
 }
 
 TEST(PreferencesMemory, SaveWritesNothingWithoutAFile)
@@ -96,6 +117,26 @@ TEST_F(TempFolder, AtomicWriteReplacesWholeFiles)
     EXPECT_EQ(Read(file), "second");
     fs::create_directories(dir / "isdir");
     EXPECT_FALSE(engine::AtomicFile::Write(dir / "isdir", "x")) << "cannot replace a folder";
+}
+
+// Only the temporary names a write of that very file uses are leftovers.
+TEST_F(TempFolder, LeftoverTemporaryFilesOfOneFileAreRemoved)
+{
+    const struct
+    {
+        const char* name;
+        bool removed;
+    } cases[] = {
+        {"save.bin.tmp12_3", true},   {"save.bin.tmp1_1", true},    {"save.bin", false},
+        {"save.bin.tmp12_", false},   {"save.bin.tmp_3", false},    {"save.bin.tmpx_1", false},
+        {"save.bin.tmp12_3a", false}, {"other.bin.tmp12_3", false}, {"save.bin.unreadable-1", false},
+    };
+    for (const auto& c : cases)
+        std::ofstream(dir / c.name) << "x";
+    engine::AtomicFile::RemoveLeftovers(engine::FileStore::Disk(), dir / "save.bin");
+    for (const auto& c : cases)
+        EXPECT_EQ(fs::exists(dir / c.name), !c.removed) << c.name;
+    engine::AtomicFile::RemoveLeftovers(engine::FileStore::Disk(), dir / "missing" / "save.bin");
 }
 
 TEST(DataFolderPath, FollowsXdgThenHomeAndHonoursAnOverride)

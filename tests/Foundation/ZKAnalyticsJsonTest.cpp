@@ -6,12 +6,12 @@ TEST(ZKAnalyticsJson, LineKeepsParametersInOrderAndEscapesText)
 {
     const ZKAnalytics::Event event{"dev_Save\"Error",
                                    {{"Path", "C:\\saves\\userdb"},
-                                    {"Message", "line1\nline2\ttab\r\x01"},
+                                    {"Message", "line1\nline2\ttab\r\x01\b\f\\b"},
                                     {"Name", "caf\xc3\xa9"},
                                     {"Path", "again"}}};
     EXPECT_EQ(ZKAnalytics::ToJsonLine(event),
               R"({"event":"dev_Save\"Error","params":{"Path":"C:\\saves\\userdb",)"
-              R"("Message":"line1\nline2\ttab\r\u0001","Name":"caf)"
+              R"("Message":"line1\nline2\ttab\r\u0001\u0008\u000c\\b","Name":"caf)"
               "\xc3\xa9"
               R"(","Path":"again"}})");
     EXPECT_EQ(ZKAnalytics::ToJsonLine({"e", {}}), R"({"event":"e","params":{}})");

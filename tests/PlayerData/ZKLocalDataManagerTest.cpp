@@ -65,6 +65,17 @@ protected:
         ASSERT_FALSE(manager->IsAccountDirty());
     }
     const std::string& AccountPath() { return m_accountPath; }
+    // An unreadable account whose move aside fails, so it stays in place.
+    std::unique_ptr<ZKLocalDataManager> LoadUnmovableAccount()
+    {
+        store.files[AccountPath()] = {'{', 'x'};
+        store.Disarm();
+        auto manager = Manager();
+        store.failCall = "Rename";
+        manager->LoadAll();
+        store.failCall.clear();
+        return manager;
+    }
 
     ZKMemoryFileStore store;
     std::shared_ptr<ZKAnalytics::Recorder> m_events = std::make_shared<ZKAnalytics::Recorder>();
@@ -248,12 +259,7 @@ TEST_F(ZKLocalDataManagerTest, ASecondUnreadableFileOfTheSameSecondGetsItsOwnNam
 
 TEST_F(ZKLocalDataManagerTest, AnUnreadableFileThatCannotBeMovedIsNeverOverwritten)
 {
-    store.files[AccountPath()] = {'{', 'x'};
-    store.Disarm();
-    auto manager = Manager();
-    store.failCall = "Rename";
-    manager->LoadAll();
-    store.failCall.clear();
+    auto manager = LoadUnmovableAccount();
     EXPECT_TRUE(manager->IsAccountUnreadable());
     manager->ClearFlags();
     manager->Account = AccountWithGold(1);
@@ -261,6 +267,75 @@ TEST_F(ZKLocalDataManagerTest, AnUnreadableFileThatCannotBeMovedIsNeverOverwritt
     manager->Update();
     EXPECT_EQ(store.files.at(AccountPath()), (std::vector<uint8_t>{'{', 'x'}));
     EXPECT_TRUE(manager->IsAccountDirty());
+    // The held write is not silent: the save error lets the game tell the player.
+    EXPECT_TRUE(manager->HasSaveError());
+    EXPECT_EQ(m_events->Count("dev_SaveLocalDataError"), 1u);
+}
+
+// A file kept in place holds its writes only until a later load reads it or
+// moves it aside; then the changes reach the disk again.
+TEST_F(ZKLocalDataManagerTest, AHeldFileIsReleasedOnceALaterLoadReadsOrMovesIt)
+{
+    struct Case
+    {
+        const char* name;
+        bool repaired; // the good file is back; else still unreadable but movable
+    };
+    for (const Case& c : {Case{"read", true}, Case{"moved aside", false}})
+    {
+        SCOPED_TRACE(c.name);
+        store.files.clear();
+        m_events->Clear();
+        auto manager = LoadUnmovableAccount();
+        if (c.repaired)
+            store.files[AccountPath()] =
+                ZKLocalDataManager::Encode(AccountWithGold(50), ZKSecurityKeys::Current().NumericKey);
+        manager->ClearFlags();
+        manager->LoadAll();
+        EXPECT_EQ(manager->Account.UserData.Gold, c.repaired ? 50 : 0);
+        manager->Account = AccountWithGold(999);
+        manager->MarkAccountDirty();
+        manager->WriteNow();
+        EXPECT_FALSE(manager->IsAccountDirty());
+        EXPECT_FALSE(manager->HasSaveError());
+        EXPECT_EQ(Reload()->Account.UserData.Gold, 999);
+    }
+}
+
+// A crash mid-write leaves its temporary file; the next start removes it, and
+// a temporary name an earlier process of the same id left is passed over.
+TEST_F(ZKLocalDataManagerTest, LeftoverTemporaryFilesAreRemovedAndTheirNamesSkipped)
+{
+    {
+        auto manager = Manager();
+        manager->Account = AccountWithGold(1);
+        manager->MarkAccountDirty();
+        store.Disarm();
+        store.crashAfterCalls = 2; // created and partly written, then dead
+        manager->Update();
+    }
+    store.Disarm();
+    const std::vector<std::string> crashed = store.FilesStartingWith(AccountPath() + ".tmp");
+    ASSERT_EQ(crashed.size(), 1u);
+    const std::string kept = AccountPath() + ".tmpnotours";
+    store.files[kept] = {'k'};
+    store.files["/data/MMRank/rank.mwa.tmp1_1"] = {'r'};
+
+    auto manager = Manager();
+    EXPECT_EQ(store.FilesStartingWith(AccountPath() + ".tmp"), std::vector<std::string>{kept});
+    EXPECT_EQ(store.FilesStartingWith("/data/MMRank/rank.mwa.tmp").size(), 0u);
+
+    // The names this process uses next, left by a dead process of the same id.
+    const size_t underscore = crashed[0].rfind('_');
+    const int counter = std::stoi(crashed[0].substr(underscore + 1));
+    for (int n = 1; n <= 3; ++n)
+        store.files[crashed[0].substr(0, underscore + 1) + std::to_string(counter + n)] = {'o'};
+    manager->Account = AccountWithGold(2);
+    manager->MarkAccountDirty();
+    manager->Update();
+    EXPECT_FALSE(manager->IsAccountDirty());
+    EXPECT_FALSE(manager->HasSaveError());
+    EXPECT_EQ(Reload()->Account, AccountWithGold(2));
 }
 
 TEST_F(ZKLocalDataManagerTest, AnUnreadableRankFileIsMovedAsideAndTheAccountStillLoads)

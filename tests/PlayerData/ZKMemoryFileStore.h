@@ -80,6 +80,14 @@ public:
     }
     void FlushFolder(const std::filesystem::path&) override { (void)Step("FlushFolder"); }
     bool Exists(const std::filesystem::path& file) override { return files.count(file.string()) != 0; }
+    std::vector<std::string> List(const std::filesystem::path& folder) override
+    {
+        std::vector<std::string> names;
+        for (const auto& [name, bytes] : files)
+            if (std::filesystem::path(name).parent_path() == folder)
+                names.push_back(std::filesystem::path(name).filename().string());
+        return names;
+    }
     std::error_code ReadAll(const std::filesystem::path& file, size_t limit,
                             std::vector<uint8_t>& bytes) override
     {

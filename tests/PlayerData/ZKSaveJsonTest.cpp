@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <limits>
 
 namespace
 {
@@ -131,6 +132,8 @@ TEST(ZKSaveJson, TextThatDoesNotFitTheRecordIsRefused)
         {R"({"MailData":{"MailItemList":{}}})", "MailData.MailItemList"},
         {R"({"AlbumCollectionData":{"AlbumList":[{"AlbumScale":1e39}]}})",
          "AlbumCollectionData.AlbumList[0].AlbumScale"},
+        {R"({"AlbumCollectionData":{"AlbumList":[{"AlbumScale":-3.4028236e38}]}})",
+         "AlbumCollectionData.AlbumList[0].AlbumScale"},
         {R"({"TutorialData":{"CompleteTutorialIDList":[1,"2"]}})", "TutorialData.CompleteTutorialIDList[1]"},
         {R"([])", ""},
     };
@@ -142,6 +145,28 @@ TEST(ZKSaveJson, TextThatDoesNotFitTheRecordIsRefused)
     }
     for (const char* text : {"", "{", "{\"UserData\":{}} x", "{\"UserData\":{\"UserID\":\"\xff\"}}"})
         EXPECT_FALSE(ZKSaveJson::Read<ZKLocalData_Account>(text).ok()) << text;
+}
+
+// Whatever float this build writes, it reads back as the same float; a
+// shortest decimal may lie just beyond the float's range as a double.
+TEST(ZKSaveJson, EveryFloatWrittenReadsBackExactly)
+{
+    using Limits = std::numeric_limits<float>;
+    for (const float value : {Limits::max(), -Limits::max(), Limits::min(), Limits::denorm_min(),
+                              -Limits::denorm_min(), 0.1f, -0.0f})
+    {
+        ZKLocalData_Account account;
+        account.AlbumCollectionData.AlbumList.emplace_back().AlbumScale = value;
+        const std::string text = ZKSaveJson::Write(account);
+        auto read = ZKSaveJson::Read<ZKLocalData_Account>(text);
+        ASSERT_TRUE(read.ok()) << text << ": " << read.error().ToString();
+        EXPECT_EQ(read->AlbumCollectionData.AlbumList.at(0).AlbumScale, value) << text;
+    }
+    // A decimal that still rounds to the largest float is read as it.
+    auto edge = ZKSaveJson::Read<ZKLocalData_Account>(
+        R"({"AlbumCollectionData":{"AlbumList":[{"AlbumScale":3.40282356e38}]}})");
+    ASSERT_TRUE(edge.ok());
+    EXPECT_EQ(edge->AlbumCollectionData.AlbumList.at(0).AlbumScale, Limits::max());
 }
 
 TEST(ZKSaveJson, NestingBeyondTheBoundIsRefusedWithoutRecursion)

@@ -10,7 +10,7 @@ TEST(ZKSimJsonWriter, CommasEscapesAndNumberForms)
     ZKSimJsonWriter w;
     w.BeginObject()
         .Key("name")
-        .String("a\"b\\c\n\x02")
+        .String("a\"b\\c\n\x02\b\f\\f")
         .Key("list")
         .BeginArray()
         .Int(-5)
@@ -28,7 +28,7 @@ TEST(ZKSimJsonWriter, CommasEscapesAndNumberForms)
         .EndArray()
         .EndObject();
     EXPECT_EQ(w.Text(),
-              R"({"name":"a\"b\\c\n\u0002","list":[-5,18446744073709551615,1,0.1,1e+21,null,true,{}],)"
+              R"({"name":"a\"b\\c\n\u0002\u0008\u000c\\f","list":[-5,18446744073709551615,1,0.1,1e+21,null,true,{}],)"
               R"("empty":[]})");
 }
 

@@ -1,7 +1,9 @@
 #include "engine/AtomicFile.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <unistd.h>
@@ -58,13 +60,35 @@ private:
     bool m_released = false;
 };
 
+constexpr std::string_view TempMark = ".tmp";
+// A name taken by a leftover of an earlier process with the same id is passed
+// over; this many taken in a row is no longer a leftover but a fault.
+constexpr int TempNameTries = 64;
+
 fs::path TempPathFor(const fs::path& target)
 {
     // The process id keeps two game processes from sharing a temporary file.
     static std::atomic<unsigned> counter{0};
     fs::path temp = target;
-    temp += ".tmp" + std::to_string(::getpid()) + "_" + std::to_string(++counter);
+    temp += std::string(TempMark) + std::to_string(::getpid()) + "_" + std::to_string(++counter);
     return temp;
+}
+
+bool AllDigits(std::string_view s)
+{
+    return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// "<file>.tmp<pid>_<counter>", as TempPathFor names them.
+bool IsTempOf(std::string_view name, std::string_view file)
+{
+    if (name.size() <= file.size() + TempMark.size() || name.substr(0, file.size()) != file ||
+        name.substr(file.size(), TempMark.size()) != TempMark)
+        return false;
+    const std::string_view rest = name.substr(file.size() + TempMark.size());
+    const size_t underscore = rest.find('_');
+    return underscore != std::string_view::npos && AllDigits(rest.substr(0, underscore)) &&
+           AllDigits(rest.substr(underscore + 1));
 }
 
 std::error_code WriteAll(FileStore& store, FileStore::Handle handle, std::span<const uint8_t> bytes)
@@ -91,20 +115,38 @@ Status AtomicFile::Write(FileStore& store, const fs::path& file, std::span<const
         if (const std::error_code ec = store.CreateFolders(file.parent_path()))
             return FileError(file.parent_path(), "cannot create folder", ec);
     }
-    TempFile temp(store, TempPathFor(file));
-    if (const std::error_code ec = temp.Open())
-        return FileError(temp.Path(), "cannot create temporary file", ec);
-    if (const std::error_code ec = WriteAll(store, temp.Handle(), bytes))
-        return FileError(temp.Path(), "cannot write", ec);
-    if (const std::error_code ec = store.Flush(temp.Handle()))
-        return FileError(temp.Path(), "cannot flush", ec);
-    if (const std::error_code ec = temp.Close())
-        return FileError(temp.Path(), "cannot close", ec);
-    if (const std::error_code ec = store.Rename(temp.Path(), file))
+    std::optional<TempFile> temp;
+    for (int tries = 0;; ++tries)
+    {
+        temp.emplace(store, TempPathFor(file));
+        const std::error_code ec = temp->Open();
+        if (!ec)
+            break;
+        const bool taken = ec == std::errc::file_exists;
+        if (taken)
+            temp->Release(); // not ours: leave it
+        if (!taken || tries + 1 == TempNameTries)
+            return FileError(temp->Path(), "cannot create temporary file", ec);
+    }
+    if (const std::error_code ec = WriteAll(store, temp->Handle(), bytes))
+        return FileError(temp->Path(), "cannot write", ec);
+    if (const std::error_code ec = store.Flush(temp->Handle()))
+        return FileError(temp->Path(), "cannot flush", ec);
+    if (const std::error_code ec = temp->Close())
+        return FileError(temp->Path(), "cannot close", ec);
+    if (const std::error_code ec = store.Rename(temp->Path(), file))
         return FileError(file, "cannot replace", ec);
-    temp.Release();
+    temp->Release();
     store.FlushFolder(file.parent_path());
     return {};
+}
+
+void AtomicFile::RemoveLeftovers(FileStore& store, const fs::path& file)
+{
+    const std::string name = file.filename().string();
+    for (const std::string& entry : store.List(file.parent_path()))
+        if (IsTempOf(entry, name))
+            store.Remove(file.parent_path() / entry);
 }
 
 Status AtomicFile::Write(const fs::path& file, std::span<const uint8_t> bytes, MissingFolder missing)

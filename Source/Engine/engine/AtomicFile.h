@@ -32,6 +32,9 @@ public:
     // holds "Disk full", so callers can tell it from other failures.
     static Status Write(FileStore& store, const std::filesystem::path& file, std::span<const uint8_t> bytes,
                         MissingFolder missing = MissingFolder::Create);
+    // Removes the temporary files of `file` that writes cut short by a crash
+    // left behind. Only for a file no other running process writes.
+    static void RemoveLeftovers(FileStore& store, const std::filesystem::path& file);
 };
 
 } // namespace engine

@@ -87,6 +87,16 @@ public:
         return fs::exists(file, ec);
     }
 
+    std::vector<std::string> List(const fs::path& folder) override
+    {
+        std::vector<std::string> names;
+        std::error_code ec;
+        for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+            if (it->is_regular_file(ec))
+                names.push_back(it->path().filename().string());
+        return names;
+    }
+
     std::error_code ReadAll(const fs::path& file, size_t limit, std::vector<uint8_t>& bytes) override
     {
         bytes.clear();

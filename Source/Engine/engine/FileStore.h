@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <span>
+#include <string>
 #include <system_error>
 #include <vector>
 
@@ -33,6 +34,8 @@ public:
     // Makes a rename inside the folder survive a power cut; best effort.
     virtual void FlushFolder(const std::filesystem::path& folder) = 0;
     virtual bool Exists(const std::filesystem::path& file) = 0;
+    // The names of the files directly in a folder; none when it is missing.
+    virtual std::vector<std::string> List(const std::filesystem::path& folder) = 0;
     // The whole file. no_such_file_or_directory when it is absent; a file
     // longer than `limit` bytes fails with file_too_large and reads nothing.
     virtual std::error_code ReadAll(const std::filesystem::path& file, size_t limit,

@@ -1,6 +1,8 @@
 #include "engine/Preferences.h"
 
 #include "engine/AtomicFile.h"
+#include "engine/FileStore.h"
+#include "engine/KeptAside.h"
 #include "engine/Log.h"
 
 #include <charconv>
@@ -71,6 +73,17 @@ bool Unescape(std::string_view s, std::string& out)
     }
     return true;
 }
+// The whole text is the number, nothing before or after it.
+template <class T, class Values>
+Status StoreNumber(Values& values, const std::string& key, std::string_view text, int line, const char* bad)
+{
+    T value{};
+    const auto r = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (r.ec != std::errc() || r.ptr != text.data() + text.size())
+        return MakeError(bad, {}, line, key);
+    values[key] = value;
+    return {};
+}
 } // namespace
 
 Status Preferences::BindFile(std::filesystem::path file)
@@ -83,17 +96,22 @@ Status Preferences::BindFile(std::filesystem::path file)
         return {}; // nothing stored yet
     std::ostringstream text;
     text << in.rdbuf();
-    auto parsed = Parse(text.str());
-    if (!parsed)
+    // Each line stands alone, so a damaged line costs only itself; the file
+    // as found is still kept aside for a look later.
+    Status read = ReadLines(text.str(), m_values, /*keepGoing=*/true);
+    if (!read)
     {
-        Error e = parsed.error();
+        Error e = read.error();
         e.file = m_file.string();
-        std::error_code ec;
-        std::filesystem::rename(m_file, m_file.string() + ".bad", ec);
-        Log::Error("preferences unreadable, kept aside: " + e.ToString());
+        std::filesystem::path aside;
+        if (const std::error_code ec =
+                KeptAside::Move(FileStore::Disk(), m_file, "bad", KeptAside::UnixNow(), aside))
+            Log::Error("preferences unreadable, left in place (" + ec.message() + "): " + e.ToString());
+        else
+            Log::Error("preferences unreadable, kept aside as " + aside.string() + ": " + e.ToString());
+        m_dirty = true;
         return e;
     }
-    m_values = std::move(parsed->m_values);
     return {};
 }
 
@@ -188,6 +206,14 @@ std::string Preferences::Serialize() const
 Result<Preferences> Preferences::Parse(std::string_view text)
 {
     Preferences p;
+    if (Status read = ReadLines(text, p.m_values, /*keepGoing=*/false); !read)
+        return read.error();
+    return p;
+}
+
+Status Preferences::ReadLines(std::string_view text, Values& values, bool keepGoing)
+{
+    Status first;
     int line = 0;
     while (!text.empty())
     {
@@ -197,36 +223,34 @@ Result<Preferences> Preferences::Parse(std::string_view text)
         text = nl == std::string_view::npos ? std::string_view() : text.substr(nl + 1);
         if (row.empty())
             continue;
-        const size_t t1 = row.find('\t');
-        const size_t t2 = t1 == std::string_view::npos ? t1 : row.find('\t', t1 + 1);
-        if (t2 == std::string_view::npos || t1 != 1)
-            return MakeError("malformed entry", {}, line);
-        std::string key, value;
-        if (!Unescape(row.substr(2, t2 - 2), key) || !Unescape(row.substr(t2 + 1), value))
-            return MakeError("bad escape", {}, line);
-        const char kind = row[0];
-        if (kind == 's')
-            p.m_values[key] = value;
-        else if (kind == 'i')
-        {
-            int v = 0;
-            auto r = std::from_chars(value.data(), value.data() + value.size(), v);
-            if (r.ec != std::errc() || r.ptr != value.data() + value.size())
-                return MakeError("bad integer", {}, line, key);
-            p.m_values[key] = v;
-        }
-        else if (kind == 'f')
-        {
-            float v = 0;
-            auto r = std::from_chars(value.data(), value.data() + value.size(), v);
-            if (r.ec != std::errc() || r.ptr != value.data() + value.size())
-                return MakeError("bad number", {}, line, key);
-            p.m_values[key] = v;
-        }
-        else
-            return MakeError("unknown kind", {}, line, key);
+        Status read = ReadLine(row, line, values);
+        if (!read && first)
+            first = read;
+        if (!read && !keepGoing)
+            break;
     }
-    return p;
+    return first;
+}
+
+Status Preferences::ReadLine(std::string_view row, int line, Values& values)
+{
+    const size_t t1 = row.find('\t');
+    const size_t t2 = t1 == std::string_view::npos ? t1 : row.find('\t', t1 + 1);
+    if (t2 == std::string_view::npos || t1 != 1)
+        return MakeError("malformed entry", {}, line);
+    std::string key, value;
+    if (!Unescape(row.substr(2, t2 - 2), key) || !Unescape(row.substr(t2 + 1), value))
+        return MakeError("bad escape", {}, line);
+    const char kind = row[0];
+    if (kind == 's')
+        values[key] = value;
+    else if (kind == 'i')
+        return StoreNumber<int>(values, key, value, line, "bad integer");
+    else if (kind == 'f')
+        return StoreNumber<float>(values, key, value, line, "bad number");
+    else
+        return MakeError("unknown kind", {}, line, key);
+    return {};
 }
 
 Status Preferences::Save()

@@ -16,8 +16,9 @@ namespace engine
 class Preferences final
 {
 public:
-    // Loads the file when it exists. An unreadable file is kept aside as
-    // "<file>.bad", logged, and the preferences start empty.
+    // Loads the file when it exists. A file with unreadable lines is kept
+    // aside as "<file>.bad-<UTC stamp>" (a name of its own each time) and
+    // logged; its readable lines are kept, and the error is returned.
     Status BindFile(std::filesystem::path file);
     void UseMemoryOnly();
     const std::filesystem::path& GetFile() const { return m_file; }
@@ -42,8 +43,12 @@ public:
 
 private:
     using Value = std::variant<int, float, std::string>;
+    using Values = std::map<std::string, Value, std::less<>>;
     template <class T> T Get(std::string_view key, T fallback) const;
-    std::map<std::string, Value, std::less<>> m_values;
+    // The first bad line's error; with keepGoing the other lines still count.
+    static Status ReadLines(std::string_view text, Values& values, bool keepGoing);
+    static Status ReadLine(std::string_view row, int line, Values& values);
+    Values m_values;
     std::filesystem::path m_file;
     bool m_dirty = false;
 };
