@@ -46,12 +46,7 @@ class UIReuseGridTest : public ZKUITest
 protected:
     UIReuseGridTest()
     {
-        panel->SetClipping(engine::ui::Clipping::SoftClip);
-        panel->SetClipSize({200, 200});
-        panel->SetClipSoftness({0, 0});
-        view = panel->GetObject().AddComponent<engine::ui::ScrollView>();
-        view->SetMovement(engine::ui::ScrollView::Movement::Vertical);
-        view->SetDragEffect(engine::ui::ScrollView::DragEffect::None);
+        view = ClippedScrollView({200, 200}, engine::ui::ScrollView::Movement::Vertical);
         engine::Object* o = world.CreateObject("Grid", &panel->GetObject());
         o->GetTransform().SetLocalPosition({-100, 100, 0});
         grid = o->AddComponent<UIReuseGrid>();
