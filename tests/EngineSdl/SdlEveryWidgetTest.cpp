@@ -9,7 +9,10 @@
 #include "engine/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EffectDraw.h"
+#include "engine/ui/Grid.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/TextMetrics.h"
 #include "engine/ui/UIDraw.h"
@@ -168,12 +171,25 @@ TEST_F(SdlEveryWidget, OneScreenOfEveryKindWithKoreanThaiAndHindiLabels)
     Box("Sliced", {-60, -40, 0}, 220, 100, 1, Sprite::Type::Sliced)->SetColor({0.6f, 1, 0.6f, 1});
     Box("Grey", {150, -40, 0}, 100, 100, 1, Sprite::Type::Sliced)->SetGreyIntensity(1);
     Add<TextureWidget>("Texture", {260, -40, 0}, 80, 80, 1)->SetTexturePath("Checker");
-    Sprite* barBack = Box("BarBack", {0, -140, 0}, 560, 40, 1, Sprite::Type::Sliced);
+    Sprite* barBack = Box("BarBack", {-170, -140, 0}, 260, 40, 1, Sprite::Type::Sliced);
     barBack->SetColor({0.4f, 0.4f, 0.4f, 1});
-    Sprite* bar = Box("Bar", {-280, -140, 0}, 560, 40, 2, Sprite::Type::Filled);
+    Sprite* bar = Box("Bar", {-300, -140, 0}, 260, 40, 2, Sprite::Type::Filled);
     bar->SetPivot(Pivot::Left);
     bar->SetFillAmount(0.6f);
     bar->SetColor({1, 0.5f, 0.1f, 1});
+
+    // A slider at 30 %: a green fill over its track, a blue thumb at the value.
+    Sprite* sliderBack = Box("SliderBack", {170, -140, 0}, 260, 40, 1, Sprite::Type::Sliced);
+    sliderBack->SetColor({0.4f, 0.4f, 0.4f, 1});
+    Sprite* sliderFill = Box("SliderFill", {170, -140, 0}, 260, 40, 2, Sprite::Type::Sliced);
+    sliderFill->SetColor({0.3f, 0.9f, 0.3f, 1});
+    Sprite* thumb = Box("Thumb", {170, -140, 0}, 30, 60, 3, Sprite::Type::Simple);
+    thumb->SetColor({0.2f, 0.3f, 1, 1});
+    auto* slider = sliderBack->GetObject().AddComponent<Slider>();
+    slider->SetBackground(sliderBack);
+    slider->SetForeground(sliderFill);
+    slider->SetThumb(thumb);
+    slider->SetValue(0.3f);
 
     // A button: its background, its label.
     Sprite* buttonBack = Box("Button", {-150, -240, 0}, 240, 80, 3, Sprite::Type::Sliced);
@@ -191,11 +207,47 @@ TEST_F(SdlEveryWidget, OneScreenOfEveryKindWithKoreanThaiAndHindiLabels)
     Panel* clip = world.CreateObject("Clip", root)->AddComponent<Panel>();
     clip->SetDepth(1);
     clip->SetClipping(Clipping::SoftClip);
-    clip->GetTransform().SetLocalPosition({0, -360, 0});
-    clip->SetClipSize({560, 80});
+    clip->GetTransform().SetLocalPosition({-150, -360, 0});
+    clip->SetClipSize({260, 80});
     Box("Wide", {0, 0, 0}, 620, 120, 0, Sprite::Type::Sliced, &clip->GetObject())
         ->SetColor({1, 0.8f, 0.8f, 1});
     Text("ClipText", {0, 0, 0}, 600, 60, 1, "잘린 패널 · แผงที่ถูกตัด · कटा हुआ पैनल", 30, ink, &clip->GetObject());
+
+    // A scroll view of a grid of cells, scrolled so the clip cuts the first.
+    Panel* listPanel = world.CreateObject("List", root)->AddComponent<Panel>();
+    listPanel->SetDepth(2);
+    listPanel->SetClipping(Clipping::SoftClip);
+    listPanel->SetClipSoftness({0, 0});
+    listPanel->GetTransform().SetLocalPosition({160, -360, 0});
+    listPanel->SetClipSize({260, 80});
+    auto* scroll = listPanel->GetObject().AddComponent<ScrollView>();
+    scroll->SetMovement(ScrollView::Movement::Horizontal);
+    Object* cells = world.CreateObject("Cells", &listPanel->GetObject());
+    cells->GetTransform().SetLocalPosition({-85, 0, 0});
+    auto* grid = cells->AddComponent<Grid>();
+    grid->SetCellSize(90, 80);
+    for (int i = 0; i < 6; ++i)
+    {
+        Sprite* cell = Box("Cell" + std::to_string(i), {}, 80, 70, 0, Sprite::Type::Sliced, cells);
+        cell->SetColor({0.2f, 0.8f, 0.9f, 1});
+        Text("Digit", {0, 0, 0}, 60, 50, 1, std::to_string(i + 1), 36, ink, &cell->GetObject());
+    }
+    grid->Reposition();
+    scroll->MoveRelative({-45, 0, 0});
+
+    // A table of labels: columns as wide as their widest entry.
+    Object* table = world.CreateObject("Table", &panel->GetObject());
+    table->GetTransform().SetLocalPosition({-80, -512, 0});
+    auto* layout = table->AddComponent<Table>();
+    layout->SetColumns(3);
+    layout->SetPadding({6, 2});
+    std::vector<Label*> entries;
+    for (const char* text : {"가", "나나", "다", "1", "22", "333"})
+    {
+        entries.push_back(Text(std::string("Entry") + text, {}, 50, 36, 1, text, 30, ink, table));
+        entries.back()->SetOverflow(Label::Overflow::ResizeFreely);
+    }
+    layout->Reposition();
 
     // Effects over the UI: a line, a mesh and particles.
     Object* fx = world.CreateObject("Fx", &panel->GetObject());
@@ -256,6 +308,33 @@ TEST_F(SdlEveryWidget, OneScreenOfEveryKindWithKoreanThaiAndHindiLabels)
     auto orange = [](Color32 c) { return c.r > 180 && c.g > 80 && c.g < 160 && c.b < 80; };
     EXPECT_GT(InkIn(*frame, {track.x + 0.55f * track.width, track.y + 15, 10, 10}, orange), 90);
     EXPECT_EQ(InkIn(*frame, {track.xMax() - 40, track.y + 15, 10, 10}, orange), 0);
+    // The slider's green fill stops at 30 %, where the blue thumb sits.
+    const Rect sliderTrack = ScreenBox(*sliderBack);
+    auto green = [](Color32 c) { return c.g > 160 && c.r < 100 && c.b < 100; };
+    auto blue = [](Color32 c) { return c.b > 180 && c.r < 80 && c.g < 100; };
+    EXPECT_GT(InkIn(*frame, {sliderTrack.x + 0.15f * sliderTrack.width, sliderTrack.y + 15, 10, 10}, green),
+              90);
+    EXPECT_EQ(InkIn(*frame, {sliderTrack.x + 0.7f * sliderTrack.width, sliderTrack.y + 15, 10, 10}, green),
+              0);
+    EXPECT_GT(InkIn(*frame, {sliderTrack.x + 0.3f * sliderTrack.width - 4, sliderTrack.y + 15, 8, 10}, blue),
+              40);
+    // The grid's cells show inside the list's clip and stop at its edges.
+    auto cyan = [](Color32 c) { return c.r < 80 && c.g > 130 && c.b > 170; };
+    EXPECT_GT(InkIn(*frame, {560, 990, 40, 20}, cyan), 200);
+    EXPECT_EQ(InkIn(*frame, {655, 960, 30, 60}, cyan), 0);
+    EXPECT_EQ(InkIn(*frame, {380, 960, 10, 60}, cyan), 0) << "left of the list's clip";
+    // The table puts every entry in its own cell, each printed in full.
+    for (size_t i = 0; i < entries.size(); ++i)
+    {
+        SCOPED_TRACE(entries[i]->GetText());
+        EXPECT_GT(InkIn(*frame, ScreenBox(*entries[i]), dark), 20);
+        for (size_t j = 0; j < i; ++j)
+        {
+            const Rect a = ScreenBox(*entries[i]), b = ScreenBox(*entries[j]);
+            EXPECT_FALSE(a.x < b.xMax() && b.x < a.xMax() && a.y < b.yMax() && b.y < a.yMax())
+                << "overlaps " << entries[j]->GetText();
+        }
+    }
     // The clipped picture stops at the clip: nothing pink outside it.
     auto pink = [](Color32 c) { return c.r > 180 && c.g > 140 && c.g < 200 && c.b > 160 && c.b < 215; };
     EXPECT_GT(InkIn(*frame, {100, 990, 20, 20}, pink), 0);

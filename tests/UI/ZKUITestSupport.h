@@ -8,6 +8,7 @@
 #include "engine/World.h"
 #include "engine/ui/TextMetrics.h"
 #include "engine/ui/UIInput.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/Widget.h"
 
@@ -75,6 +76,18 @@ protected:
     }
     bool Back() { return helper->Dispatch(ZKInputEventType::Escape); }
     bool Pause() { return helper->Dispatch(ZKInputEventType::Pause); }
+    // The panel clips a hard-edged region at the origin and scrolls along one
+    // axis without momentum, so a test moves it by exact amounts.
+    engine::ui::ScrollView* ClippedScrollView(engine::Vector2 size, engine::ui::ScrollView::Movement movement)
+    {
+        panel->SetClipping(engine::ui::Clipping::SoftClip);
+        panel->SetClipSize(size);
+        panel->SetClipSoftness({0, 0});
+        auto* view = panel->GetObject().AddComponent<engine::ui::ScrollView>();
+        view->SetMovement(movement);
+        view->SetDragEffect(engine::ui::ScrollView::DragEffect::None);
+        return view;
+    }
 
     engine::World world;
     engine::Object* helperObject = nullptr;
