@@ -81,11 +81,12 @@ bool ZKMatchFinder::Init(ZKBoardModel* board, const ZKIngameInfoData* info,
     factory.Release();
     for (auto& p : m_patterns)
         p->Init(board, info, playArea);
-    // The shape patterns keep the base swap test; the special ones have their own.
+    // The shape patterns keep the base swap test; the special ones have their
+    // own. The line of three itself gains nothing from testing itself first.
     m_holdsLine3 = 0;
     const ZKMatchPattern& line3 = *GetPattern(ZKMatchPatternKind::Line3);
     for (auto& p : m_patterns)
-        if (p->IsShapeMatch() && p->HoldsShapesOf(line3))
+        if (p.get() != &line3 && p->IsShapeMatch() && p->HoldsShapesOf(line3))
             m_holdsLine3 |= 1u << ZKToInt(p->GetKind());
     return true;
 }

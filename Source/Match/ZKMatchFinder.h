@@ -146,6 +146,7 @@ private:
     // Scratch of the at-rest and swap searches, rebuilt by each.
     mutable ZKMatchKeyGrid m_keys;
     SwapFitCache m_swapFit;
-    // Bit k: every shape of pattern kind k holds a line of three, and its swap test is the shapes'.
+    // Bit k: every shape of the larger pattern kind k holds a line of three,
+    // and its swap test is the shapes'.
     uint32_t m_holdsLine3 = 0;
 };
