@@ -235,10 +235,27 @@ bool ZKMatchFinder::CanSwap(ZKGridPoint a, ZKGridPoint b)
     if (ba->IsColorlessBomb() || bb->IsColorlessBomb())
         return true;
     // One pair reads too few cells to pay for keys of the whole window.
+    // Whether some pattern completes a shape does not hang on the order they
+    // are asked in: the line of three goes first, and where it finds nothing
+    // for a moving block that is no joker, neither do the larger shapes.
+    const ZKMatchPattern& line3 = *GetPattern(ZKMatchPatternKind::Line3);
+    const bool intoB = line3.MatchBySwap(b, a, bb, ba, m_results);
+    const bool intoA = !intoB && line3.MatchBySwap(a, b, ba, bb, m_results);
+    if (intoB || intoA)
+    {
+        ClearResults();
+        return true;
+    }
+    const bool skipIntoB = ba->GetMatchColor() != ZKBlockColor::Joker;
+    const bool skipIntoA = bb->GetMatchColor() != ZKBlockColor::Joker;
     for (auto& p : m_patterns)
     {
-        p->MatchBySwap(b, a, bb, ba, m_results);
-        if (m_results.empty())
+        if (p.get() == &line3)
+            continue;
+        const bool holdsLine3 = (m_holdsLine3 >> ZKToInt(p->GetKind())) & 1u;
+        if (!(holdsLine3 && skipIntoB))
+            p->MatchBySwap(b, a, bb, ba, m_results);
+        if (m_results.empty() && !(holdsLine3 && skipIntoA))
             p->MatchBySwap(a, b, ba, bb, m_results);
         if (!m_results.empty())
         {

@@ -335,7 +335,9 @@ TEST_F(MatchFinderTest, ShapesFoundFromKeysAreTheShapesFoundOnTheBoard)
 // hold one. On seeded boards with specials it lists, in the same order, the
 // moves that testing each pattern at each cell apart, outside any search,
 // lists: the cells with a first move pattern by pattern, then every
-// pattern's moves at those cells, with and without marking the moving blocks.
+// pattern's moves at those cells, with and without marking the moving blocks;
+// and CanSwap, which asks the line of three first, allows the pairs where
+// some pattern completes a shape either way.
 TEST_F(MatchFinderTest, MoveSearchListsTheMovesOfEachPatternTestedApart)
 {
     struct Move
@@ -382,7 +384,7 @@ TEST_F(MatchFinderTest, MoveSearchListsTheMovesOfEachPatternTestedApart)
         return moves;
     };
     ZKRandom rng;
-    int boardsWithMoves = 0, largeShapes = 0, jokersMoved = 0;
+    int boardsWithMoves = 0, largeShapes = 0, jokersMoved = 0, swapsAllowed = 0;
     for (int seed = 1; seed <= 60; ++seed)
         for (const bool keepUnmarked : {true, false})
         {
@@ -393,6 +395,27 @@ TEST_F(MatchFinderTest, MoveSearchListsTheMovesOfEachPatternTestedApart)
             rng.SetSeed(seed);
             DrawSeeded(rng, true);
             EXPECT_EQ(finder.HasMoveInArea(Window()), anyMove) << "seed " << seed;
+            // A pair may swap when some pattern completes a shape either way.
+            for (const ZKBlock* first : board.GetBlocks())
+                for (const ZKGridPoint d : {ZKGridPoint{1, 0}, ZKGridPoint{0, 1}})
+                {
+                    const ZKGridPoint a = first->Position, b = a + d;
+                    const ZKBlock* second = board.GetBlock(b);
+                    if (!second || !first->IsEmptyOrMovable() || !second->IsEmptyOrMovable() ||
+                        first->IsColorlessBomb() || second->IsColorlessBomb())
+                        continue;
+                    ZKMatchFinder::ResultList results;
+                    for (int k = 0; k < finder.GetPatternCount(); ++k)
+                    {
+                        finder.GetPattern(k)->MatchBySwap(b, a, second, first, results);
+                        finder.GetPattern(k)->MatchBySwap(a, b, first, second, results);
+                    }
+                    EXPECT_EQ(finder.CanSwap(a, b), !results.empty())
+                        << "seed " << seed << " " << a.ToString();
+                    swapsAllowed += results.empty() ? 0 : 1;
+                    for (ZKMatchResult* r : results)
+                        ZKMatchResult::Release(r);
+                }
             rng.SetSeed(seed);
             DrawSeeded(rng, true);
             EXPECT_EQ(listOf(finder.CollectMoves(Window(), keepUnmarked)), expected)
@@ -412,6 +435,7 @@ TEST_F(MatchFinderTest, MoveSearchListsTheMovesOfEachPatternTestedApart)
     EXPECT_GT(boardsWithMoves, 60);
     EXPECT_GT(largeShapes, 20);
     EXPECT_GT(jokersMoved, 5);
+    EXPECT_GT(swapsAllowed, 100);
 }
 
 TEST_F(MatchFinderTest, MadeBlocksFollowTheModeAndTheLine)
