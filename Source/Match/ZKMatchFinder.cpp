@@ -7,6 +7,8 @@
 #include "ZKMatchPatternFinderFactory.h"
 #include "ZKMatchResult.h"
 
+#include <algorithm>
+
 namespace
 {
 
@@ -37,11 +39,13 @@ public:
                             finder.m_playArea);
         for (auto& p : finder.m_patterns)
             p->UseSwapKeys(&finder.m_keys);
+        finder.m_swapFit.Start(*finder.m_board);
     }
     ~SwapKeyScope()
     {
         for (auto& p : m_finder.m_patterns)
             p->UseSwapKeys(nullptr);
+        m_finder.m_swapFit.Stop();
     }
     SwapKeyScope(const SwapKeyScope&) = delete;
     SwapKeyScope& operator=(const SwapKeyScope&) = delete;
@@ -77,6 +81,13 @@ bool ZKMatchFinder::Init(ZKBoardModel* board, const ZKIngameInfoData* info,
     factory.Release();
     for (auto& p : m_patterns)
         p->Init(board, info, playArea);
+    // The shape patterns keep the base swap test; the special ones have their
+    // own. The line of three itself gains nothing from testing itself first.
+    m_holdsLine3 = 0;
+    const ZKMatchPattern& line3 = *GetPattern(ZKMatchPatternKind::Line3);
+    for (auto& p : m_patterns)
+        if (p.get() != &line3 && p->IsShapeMatch() && p->HoldsShapesOf(line3))
+            m_holdsLine3 |= 1u << ZKToInt(p->GetKind());
     return true;
 }
 
@@ -153,19 +164,63 @@ bool ZKMatchFinder::MatchAt(const ZKMatchPattern& pattern, int x, int y, const Z
     }
     if (!b->IsColorBlock())
         return found;
-    for (const ZKGridPoint& o : kSwapNeighbours)
+    for (int i = 0; i < 4; ++i)
     {
-        const ZKGridPoint n = at + o;
+        const ZKGridPoint n = at + kSwapNeighbours[i];
         if (!area.Contains(n.x, n.y))
             continue;
         const ZKBlock* nb = m_board->GetBlock(n);
-        if (!nb || !nb->IsEmptyOrMovable() || !pattern.MatchBySwap(n, at, nb, b, m_results))
+        if (!nb || !nb->IsEmptyOrMovable() || !SwapMayMatch(pattern, at, i, b) ||
+            !pattern.MatchBySwap(n, at, nb, b, m_results))
             continue;
         if (stopAtFirst)
             return true;
         hit();
     }
     return found;
+}
+
+void ZKMatchFinder::SwapFitCache::Start(const ZKBoardModel& board)
+{
+    m_left = board.GetLeft();
+    m_top = board.GetTop();
+    m_width = std::max(0, board.GetRight() - m_left);
+    m_height = std::max(0, board.GetBottom() - m_top);
+    m_bits.assign(static_cast<size_t>(m_width * m_height), 0);
+    m_on = true;
+}
+
+// A shape holding a line of three can only be completed where the line is: a
+// swap that completes no line of three in a colour completes no larger shape
+// holding one. With a joker moving the line may hold jokers alone, which is
+// no match, where the larger shape holds a real colour, so that swap is always
+// tested in full. A search changes the board only by marking moving blocks
+// matched, which can only take a swap away (the moving block stops being
+// recolourable): a swap found with no line at the first look has none for
+// the whole search.
+bool ZKMatchFinder::SwapMayMatch(const ZKMatchPattern& pattern, ZKGridPoint at, int direction,
+                                 const ZKBlock* moving)
+{
+    if (!((m_holdsLine3 >> ZKToInt(pattern.GetKind())) & 1u))
+        return true;
+    uint8_t* bits = m_swapFit.Find(at);
+    if (!bits)
+        return true;
+    if (!(*bits & SwapFitCache::Known))
+    {
+        const ZKMatchPattern& line3 = *GetPattern(ZKMatchPatternKind::Line3);
+        const bool joker = moving->GetMatchColor() == ZKBlockColor::Joker;
+        uint8_t fit = SwapFitCache::Known;
+        for (int i = 0; i < 4; ++i)
+        {
+            const ZKGridPoint n = at + kSwapNeighbours[i];
+            const ZKBlock* nb = m_board->GetBlock(n);
+            if (joker || (nb && line3.HasSwapShape(n, at, nb, moving)))
+                fit = static_cast<uint8_t>(fit | (1u << i));
+        }
+        *bits = fit;
+    }
+    return (*bits >> direction) & 1u;
 }
 
 bool ZKMatchFinder::CanSwap(ZKGridPoint a, ZKGridPoint b)
@@ -180,10 +235,27 @@ bool ZKMatchFinder::CanSwap(ZKGridPoint a, ZKGridPoint b)
     if (ba->IsColorlessBomb() || bb->IsColorlessBomb())
         return true;
     // One pair reads too few cells to pay for keys of the whole window.
+    // Whether some pattern completes a shape does not hang on the order they
+    // are asked in: the line of three goes first, and where it finds nothing
+    // for a moving block that is no joker, neither do the larger shapes.
+    const ZKMatchPattern& line3 = *GetPattern(ZKMatchPatternKind::Line3);
+    const bool intoB = line3.MatchBySwap(b, a, bb, ba, m_results);
+    const bool intoA = !intoB && line3.MatchBySwap(a, b, ba, bb, m_results);
+    if (intoB || intoA)
+    {
+        ClearResults();
+        return true;
+    }
+    const bool skipIntoB = ba->GetMatchColor() != ZKBlockColor::Joker;
+    const bool skipIntoA = bb->GetMatchColor() != ZKBlockColor::Joker;
     for (auto& p : m_patterns)
     {
-        p->MatchBySwap(b, a, bb, ba, m_results);
-        if (m_results.empty())
+        if (p.get() == &line3)
+            continue;
+        const bool holdsLine3 = (m_holdsLine3 >> ZKToInt(p->GetKind())) & 1u;
+        if (!(holdsLine3 && skipIntoB))
+            p->MatchBySwap(b, a, bb, ba, m_results);
+        if (m_results.empty() && !(holdsLine3 && skipIntoA))
             p->MatchBySwap(a, b, ba, bb, m_results);
         if (!m_results.empty())
         {
@@ -210,15 +282,68 @@ bool ZKMatchFinder::IsMergePairAny(ZKGridPoint a, ZKGridPoint b) const
     return false;
 }
 
-template <class OnMove> bool ZKMatchFinder::ForEachMoveSearchHit(const ZKPlayArea& area, OnMove onMove)
+// The first look of a move search marks nothing, so every pattern reads the
+// same board: one visit per cell tests all the move-search patterns, sharing
+// the reads of the cell and its neighbours, and the hits are then reported
+// pattern by pattern as a pattern-by-pattern walk would find them.
+uint32_t ZKMatchFinder::MoveSearchHitsAt(int x, int y, const ZKPlayArea& area)
 {
+    ZKBlock* b = m_board->GetBlock(x, y);
+    if (!b || !b->IsEmptyOrMovable())
+        return 0;
+    const ZKGridPoint at{x, y};
+    const bool colorless = b->IsColorlessBomb();
+    const bool pairs = (b->IsRecolorable() || b->IsUncoveredBomb()) && !b->HasOverlayOrCover();
+    const bool swaps = b->IsColorBlock();
+    const ZKBlock* neighbours[4] = {};
+    for (int i = 0; i < 4 && swaps; ++i)
+    {
+        const ZKGridPoint n = at + kSwapNeighbours[i];
+        const ZKBlock* nb = area.Contains(n.x, n.y) ? m_board->GetBlock(n) : nullptr;
+        neighbours[i] = nb && nb->IsEmptyOrMovable() ? nb : nullptr;
+    }
+    uint32_t hits = 0;
     for (auto& p : m_patterns)
     {
         if (!p->IsMoveSearch())
             continue;
+        const uint32_t bit = 1u << ZKToInt(p->GetKind());
+        if ((colorless && p->MatchColorlessBomb(at, area, b->Color, b->Type, m_results)) ||
+            (pairs && p->MatchSpecialPair(at, area, b->Color, b->Type, m_results)))
+        {
+            hits |= bit;
+            continue;
+        }
+        for (int i = 0; i < 4; ++i)
+            if (neighbours[i] && SwapMayMatch(*p, at, i, b) &&
+                p->MatchBySwap(at + kSwapNeighbours[i], at, neighbours[i], b, m_results))
+            {
+                hits |= bit;
+                break;
+            }
+    }
+    return hits;
+}
+
+template <class OnMove> bool ZKMatchFinder::ForEachMoveSearchHit(const ZKPlayArea& area, OnMove onMove)
+{
+    m_moveHits.clear();
+    uint32_t any = 0;
+    for (int y = area.MinY; y < area.MaxY; ++y)
+        for (int x = area.MinX; x < area.MaxX; ++x)
+        {
+            m_moveHits.push_back(MoveSearchHitsAt(x, y, area));
+            any |= m_moveHits.back();
+        }
+    for (auto& p : m_patterns)
+    {
+        const uint32_t bit = 1u << ZKToInt(p->GetKind());
+        if (!(any & bit))
+            continue;
+        size_t cell = 0;
         for (int y = area.MinY; y < area.MaxY; ++y)
             for (int x = area.MinX; x < area.MaxX; ++x)
-                if (MatchAt(*p, x, y, area, true, false) && onMove(x, y))
+                if ((m_moveHits[cell++] & bit) && onMove(x, y))
                     return true;
     }
     return false;
@@ -232,7 +357,9 @@ bool ZKMatchFinder::HasMoveInArea(const ZKPlayArea& area)
     bool found = false;
     {
         const SwapKeyScope keys(*this);
-        found = ForEachMoveSearchHit(area, [](int, int) { return true; });
+        for (int y = area.MinY; y < area.MaxY && !found; ++y)
+            for (int x = area.MinX; x < area.MaxX && !found; ++x)
+                found = MoveSearchHitsAt(x, y, area) != 0;
     }
     ClearAfterSearch();
     return found;

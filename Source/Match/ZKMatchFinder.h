@@ -91,8 +91,8 @@ public:
 
 private:
     class SwapKeyScope;
-    // Runs every move-search pattern over the area with stopAtFirst; stops
-    // when onMove(x, y) answers true.
+    // Runs every move-search pattern over the area with stopAtFirst, pattern
+    // by pattern in kind order, each in rows; stops when onMove(x, y) answers true.
     template <class OnMove> bool ForEachMoveSearchHit(const ZKPlayArea& area, OnMove onMove);
     template <class Pred>
     void CollectNeighbours(ZKGridPoint point, std::vector<ZKBlock*>& out, Pred pred) const;
@@ -104,14 +104,49 @@ private:
     void ValueResult(ZKMatchResult& result);
     void Prune(bool dropActiveSelf, bool dropSpecials, bool byPairOnly);
     void ClearAfterSearch();
+    // What SwapMayMatch worked out for each cell's four swaps in this search.
+    class SwapFitCache
+    {
+    public:
+        static constexpr uint8_t Known = 16;
+        void Start(const ZKBoardModel& board);
+        void Stop() { m_on = false; }
+        uint8_t* Find(ZKGridPoint p)
+        {
+            const int x = p.x - m_left;
+            const int y = p.y - m_top;
+            if (!m_on || x < 0 || y < 0 || x >= m_width || y >= m_height)
+                return nullptr;
+            return &m_bits[static_cast<size_t>(x + y * m_width)];
+        }
+
+    private:
+        bool m_on = false;
+        int m_left = 0;
+        int m_top = 0;
+        int m_width = 0;
+        int m_height = 0;
+        // Bit i: the swap with neighbour i may fit; Known once worked out.
+        std::vector<uint8_t> m_bits;
+    };
+    // False only when pattern's swap test from at with its neighbour in
+    // direction (the order of MatchAt) would find nothing, known without it.
+    bool SwapMayMatch(const ZKMatchPattern& pattern, ZKGridPoint at, int direction, const ZKBlock* moving);
+    // Bit k: MatchAt of the move-search pattern of kind k stops at a first hit at (x, y).
+    uint32_t MoveSearchHitsAt(int x, int y, const ZKPlayArea& area);
 
     ZKBoardModel* m_board = nullptr;
     const ZKIngameInfoData* m_info = nullptr;
     const ZKIPlayAreaProvider* m_playArea = nullptr;
     std::vector<ZKGridPoint> m_movePoints;
+    std::vector<uint32_t> m_moveHits;
     std::vector<ZKGridPoint> m_valueCells;
     ResultList m_results;
     std::vector<std::unique_ptr<ZKMatchPattern>> m_patterns;
     // Scratch of the at-rest and swap searches, rebuilt by each.
     mutable ZKMatchKeyGrid m_keys;
+    SwapFitCache m_swapFit;
+    // Bit k: every shape of the larger pattern kind k holds a line of three,
+    // and its swap test is the shapes'.
+    uint32_t m_holdsLine3 = 0;
 };

@@ -124,8 +124,9 @@ void ZKMatchPattern::AppendResult(ResultList& results, const ZKMatchedBlock* mad
     results.push_back(r);
 }
 
-bool ZKMatchPattern::MatchBySwap(ZKGridPoint target, ZKGridPoint origin, const ZKBlock* targetBlock,
-                                 const ZKBlock* movingBlock, ResultList& results) const
+template <class OnKeys>
+bool ZKMatchPattern::WithSwapKeys(ZKGridPoint target, ZKGridPoint origin, const ZKBlock* targetBlock,
+                                  const ZKBlock* movingBlock, OnKeys onKeys) const
 {
     if (!m_board || !targetBlock || !movingBlock)
         return false;
@@ -136,8 +137,7 @@ bool ZKMatchPattern::MatchBySwap(ZKGridPoint target, ZKGridPoint origin, const Z
         if (!(m_swapKeys->At(origin).Flags & ZKMatchKey::SwapSite) ||
             !(m_swapKeys->At(target).Flags & ZKMatchKey::SwapSite) || m_board->HasWallBetween(origin, target))
             return false;
-        return MatchBySwapWith(target, origin, movingBlock, results,
-                               [this](ZKGridPoint p) { return m_swapKeys->At(p); });
+        return onKeys([this](ZKGridPoint p) { return m_swapKeys->At(p); });
     }
     if (!InPlayArea(origin) || !InPlayArea(target) || m_board->HasWallBetween(origin, target))
         return false;
@@ -146,18 +146,51 @@ bool ZKMatchPattern::MatchBySwap(ZKGridPoint target, ZKGridPoint origin, const Z
     if (!oc || !tc || oc->PathFill == ZKMovingWalkType::NotFill || tc->PathFill == ZKMovingWalkType::NotFill)
         return false;
     if (m_swapKeys)
-        return MatchBySwapWith(target, origin, movingBlock, results,
-                               [this](ZKGridPoint p) { return m_swapKeys->At(p); });
-    return MatchBySwapWith(target, origin, movingBlock, results,
-                           [this](ZKGridPoint p)
-                           { return ZKMatchKey::Of(*m_board, p.x, p.y, ZKMatchKey::SwapMember); });
+        return onKeys([this](ZKGridPoint p) { return m_swapKeys->At(p); });
+    return onKeys([this](ZKGridPoint p)
+                  { return ZKMatchKey::Of(*m_board, p.x, p.y, ZKMatchKey::SwapMember); });
 }
 
-template <class KeyAt>
-bool ZKMatchPattern::MatchBySwapWith(ZKGridPoint target, ZKGridPoint origin, const ZKBlock* movingBlock,
-                                     ResultList& results, KeyAt keyAt) const
+bool ZKMatchPattern::MatchBySwap(ZKGridPoint target, ZKGridPoint origin, const ZKBlock* targetBlock,
+                                 const ZKBlock* movingBlock, ResultList& results) const
 {
-    const ZKBlockColor color = movingBlock->GetMatchColor();
+    return WithSwapKeys(target, origin, targetBlock, movingBlock,
+                        [&](auto keyAt)
+                        { return MatchBySwapWith(target, origin, movingBlock, results, keyAt); });
+}
+
+bool ZKMatchPattern::HasSwapShape(ZKGridPoint target, ZKGridPoint origin, const ZKBlock* targetBlock,
+                                  const ZKBlock* movingBlock) const
+{
+    return WithSwapKeys(target, origin, targetBlock, movingBlock,
+                        [&](auto keyAt)
+                        {
+                            return ForEachSwapShape(target, origin, movingBlock->GetMatchColor(), keyAt,
+                                                    [](const Shape&) { return true; });
+                        });
+}
+
+bool ZKMatchPattern::HoldsShapesOf(const ZKMatchPattern& other) const
+{
+    auto holds = [](const Shape& outer, const Shape& inner)
+    {
+        return std::all_of(inner.begin(), inner.end(),
+                           [&](ZKGridPoint o)
+                           { return std::find(outer.begin(), outer.end(), o) != outer.end(); });
+    };
+    return !m_shapes.empty() &&
+           std::all_of(m_shapes.begin(), m_shapes.end(),
+                       [&](const Shape& shape)
+                       {
+                           return std::any_of(other.m_shapes.begin(), other.m_shapes.end(),
+                                              [&](const Shape& inner) { return holds(shape, inner); });
+                       });
+}
+
+template <class KeyAt, class OnShape>
+bool ZKMatchPattern::ForEachSwapShape(ZKGridPoint target, ZKGridPoint origin, ZKBlockColor color, KeyAt keyAt,
+                                      OnShape onShape) const
+{
     if (!ZKBlock::IsMatchOrMergeColor(color))
         return false;
     if (m_shapesHoldSideNeighbour && !MayFitAround(target, origin, color, ZKMatchKey::SwapMember, keyAt))
@@ -167,12 +200,27 @@ bool ZKMatchPattern::MatchBySwapWith(ZKGridPoint target, ZKGridPoint origin, con
     {
         if (!FitsWith(target, origin, shape, color, ZKMatchKey::SwapMember, keyAt))
             continue;
-        ZKMatchedBlock made;
-        const bool hasMade = MakeBlock(shape, target, color, movingBlock->CarriedValue, made);
-        AppendResult(results, hasMade ? &made : nullptr, origin, target, shape);
         any = true;
+        if (onShape(shape))
+            break;
     }
     return any;
+}
+
+template <class KeyAt>
+bool ZKMatchPattern::MatchBySwapWith(ZKGridPoint target, ZKGridPoint origin, const ZKBlock* movingBlock,
+                                     ResultList& results, KeyAt keyAt) const
+{
+    const ZKBlockColor color = movingBlock->GetMatchColor();
+    return ForEachSwapShape(target, origin, color, keyAt,
+                            [&](const Shape& shape)
+                            {
+                                ZKMatchedBlock made;
+                                const bool hasMade =
+                                    MakeBlock(shape, target, color, movingBlock->CarriedValue, made);
+                                AppendResult(results, hasMade ? &made : nullptr, origin, target, shape);
+                                return false;
+                            });
 }
 
 bool ZKMatchPattern::MatchColorlessBomb(ZKGridPoint, const ZKPlayArea&, ZKBlockColor, ZKBlockType,

@@ -57,6 +57,11 @@ public:
     // swapping with the target's block; one result per shape.
     virtual bool MatchBySwap(ZKGridPoint target, ZKGridPoint origin, const ZKBlock* targetBlock,
                              const ZKBlock* movingBlock, ResultList& results) const;
+    // Whether MatchBySwap of a shape pattern would find a shape, making no result.
+    bool HasSwapShape(ZKGridPoint target, ZKGridPoint origin, const ZKBlock* targetBlock,
+                      const ZKBlock* movingBlock) const;
+    // Every shape of this pattern holds a whole shape of other about the same origin.
+    bool HoldsShapesOf(const ZKMatchPattern& other) const;
     // False (out untouched) when the shape makes no block.
     virtual bool MakeBlock(const Shape& shape, ZKGridPoint point, ZKBlockColor color, int level,
                            ZKMatchedBlock& out) const;
@@ -143,6 +148,14 @@ protected:
     const ZKIPlayAreaProvider* m_playArea = nullptr;
 
 private:
+    // Calls onKeys(keyAt) when the two cells may swap, with the keys to read.
+    template <class OnKeys>
+    bool WithSwapKeys(ZKGridPoint target, ZKGridPoint origin, const ZKBlock* targetBlock,
+                      const ZKBlock* movingBlock, OnKeys onKeys) const;
+    // Calls onShape(shape) for each shape the swap completes until it answers true.
+    template <class KeyAt, class OnShape>
+    bool ForEachSwapShape(ZKGridPoint target, ZKGridPoint origin, ZKBlockColor color, KeyAt keyAt,
+                          OnShape onShape) const;
     template <class KeyAt>
     bool MatchBySwapWith(ZKGridPoint target, ZKGridPoint origin, const ZKBlock* movingBlock,
                          ResultList& results, KeyAt keyAt) const;

@@ -23,10 +23,20 @@ bool ZKMatchPatternFinder_Line2Swap::MatchSpecialPair(ZKGridPoint point, const Z
     const ZKBlock* self = m_board ? m_board->GetBlock(point) : nullptr;
     if (!self)
         return false;
+    // Every swap pair holds a candy rainbow: with none here, only a
+    // neighbour that is one can make a pair, which spares the others the
+    // neighbour tests.
+    const bool selfRainbow = self->Type == ZKBlockType::G_CandyRainbow;
     bool any = false;
     for (const Shape& shape : GetShapes())
     {
         const ZKGridPoint n = point + shape[0];
+        if (!selfRainbow)
+        {
+            const ZKBlock* other = m_board->GetBlock(n);
+            if (!other || other->Type != ZKBlockType::G_CandyRainbow)
+                continue;
+        }
         const ZKBlock* b = ZKMatchPairRules::PairNeighbour(m_board, m_playArea, point, n, area, color);
         if (!b || !(b->IsUncoveredBomb() || b->IsRecolorable()) || !ZKMatchPairRules::IsSwapPair(*self, *b))
             continue;

@@ -27,6 +27,95 @@ protected:
         finder.Init(&board, &info, &area);
     }
     ZKPlayArea Window() const { return area.GetPlayArea(true); }
+    // A 6 x 7 board of five rows in play from the generator's state: jokers,
+    // carried and merge colours, broken layers, seals, marked blocks, walls,
+    // unfilled moving-walk cells and a curtain; with specials, some blocks are
+    // coloured, colourless and rainbow bombs or stripes.
+    void DrawSeeded(ZKRandom& rng, bool specials = false)
+    {
+        const ZKBlockColor colors[] = {ZKBlockColor::Red, ZKBlockColor::Green, ZKBlockColor::Purple,
+                                       ZKBlockColor::Joker};
+        DrawBoard(board, {"......", "......", "......", "......", "......", "......", "......"}, 5);
+        auto curtain = std::make_unique<ZKCurtainMissionInfo>();
+        curtain->Set(1, rng.Range(0, 5), rng.Range(0, 5), 2, 2);
+        curtain->AddRequirement(ZKBlockColor::Red, 3);
+        board.AddCurtain(std::move(curtain));
+        finder.Init(&board, &info, &area);
+        for (ZKBoardCell* cell : board.GetCells())
+            switch (rng.Range(0, 8))
+            {
+            case 0:
+                cell->Walls = ZKCellWall::LeftRight;
+                break;
+            case 1:
+                cell->Walls = ZKCellWall::TopBottom;
+                break;
+            case 2:
+                cell->PathFill = ZKMovingWalkType::NotFill;
+                break;
+            default:
+                break;
+            }
+        for (ZKBlock* b : board.GetBlocks())
+        {
+            Put(board, b->Position.x, b->Position.y, colors[rng.Range(0, 4)]);
+            switch (rng.Range(0, 12))
+            {
+            case 0:
+                b->IsSubHpHit = true;
+                break;
+            case 1:
+                b->IsMatched = true;
+                break;
+            case 2:
+                b->Overlay = ZKBlockOverlay::Jelly;
+                break;
+            case 3:
+                b->Cover = ZKBlockCover::Cement;
+                break;
+            case 4:
+                b->Setup(ZKBlockColor::Gimmick, ZKBlockType::G_Jewel, ZKBlockOverlay::None,
+                         ZKBlockCover::None, 1, 0, 0, ZKToInt(b->Color), 0, 0);
+                break;
+            case 5:
+                b->Setup(ZKBlockColor::Gimmick, ZKBlockType::G_MergeMatch, ZKBlockOverlay::None,
+                         ZKBlockCover::None, 1, 0, 0, rng.Range(0, 2), 0, 0);
+                break;
+            case 6:
+                b->IsThirdHpHit = true;
+                break;
+            default:
+                break;
+            }
+        }
+        if (!specials)
+            return;
+        for (ZKBlock* b : board.GetBlocks())
+        {
+            const ZKBlockColor color = b->Color;
+            switch (rng.Range(0, 10))
+            {
+            case 0:
+                b->Setup(color, ZKBlockType::G_WingBomb, ZKBlockOverlay::None, ZKBlockCover::None, 1, 0, 0, 0,
+                         0, 0);
+                break;
+            case 1:
+                b->Setup(ZKBlockColor::Gimmick, ZKBlockType::G_StripeBomb_X, ZKBlockOverlay::None,
+                         ZKBlockCover::None, 1, 0, 0, 0, 0, 0);
+                break;
+            case 2:
+                b->Setup(ZKBlockColor::Gimmick, ZKBlockType::G_CandyRainbow, ZKBlockOverlay::None,
+                         ZKBlockCover::None, 1, 0, 0, 0, 0, 0);
+                break;
+            case 3:
+                b->Setup(color, ZKBlockType::StripeX, ZKBlockOverlay::None, ZKBlockCover::None, 1, 0, 0, 0, 0,
+                         0);
+                break;
+            default:
+                break;
+            }
+        }
+    }
     const ZKMatchPattern& Pattern(ZKMatchPatternKind k) const { return *finder.GetPattern(k); }
 
     ZKBoardModel board;
@@ -167,33 +256,11 @@ TEST_F(MatchFinderTest, ShapesFoundFromKeysAreTheShapesFoundOnTheBoard)
         return shapes;
     };
     ZKRandom rng;
-    const ZKBlockColor colors[] = {ZKBlockColor::Red, ZKBlockColor::Green, ZKBlockColor::Purple,
-                                   ZKBlockColor::Joker};
     int found = 0, swapsFound = 0, curtained = 0;
     for (int seed = 1; seed <= 40; ++seed)
     {
         rng.SetSeed(seed);
-        DrawBoard(board, {"......", "......", "......", "......", "......", "......", "......"}, 5);
-        auto curtain = std::make_unique<ZKCurtainMissionInfo>();
-        curtain->Set(1, rng.Range(0, 5), rng.Range(0, 5), 2, 2);
-        curtain->AddRequirement(ZKBlockColor::Red, 3);
-        board.AddCurtain(std::move(curtain));
-        finder.Init(&board, &info, &area);
-        for (ZKBoardCell* cell : board.GetCells())
-            switch (rng.Range(0, 8))
-            {
-            case 0:
-                cell->Walls = ZKCellWall::LeftRight;
-                break;
-            case 1:
-                cell->Walls = ZKCellWall::TopBottom;
-                break;
-            case 2:
-                cell->PathFill = ZKMovingWalkType::NotFill;
-                break;
-            default:
-                break;
-            }
+        DrawSeeded(rng);
         // A swap across a wall or off an unfilled moving-walk cell completes nothing.
         auto swappable = [&](ZKGridPoint a, ZKGridPoint b)
         {
@@ -205,38 +272,6 @@ TEST_F(MatchFinderTest, ShapesFoundFromKeysAreTheShapesFoundOnTheBoard)
                    cb->PathFill != ZKMovingWalkType::NotFill && !ZKHasWallFlags(first->Walls, edge) &&
                    area.IsInPlayArea(a.x, a.y, true) && area.IsInPlayArea(b.x, b.y, true);
         };
-        for (ZKBlock* b : board.GetBlocks())
-        {
-            Put(board, b->Position.x, b->Position.y, colors[rng.Range(0, 4)]);
-            switch (rng.Range(0, 12))
-            {
-            case 0:
-                b->IsSubHpHit = true;
-                break;
-            case 1:
-                b->IsMatched = true;
-                break;
-            case 2:
-                b->Overlay = ZKBlockOverlay::Jelly;
-                break;
-            case 3:
-                b->Cover = ZKBlockCover::Cement;
-                break;
-            case 4:
-                b->Setup(ZKBlockColor::Gimmick, ZKBlockType::G_Jewel, ZKBlockOverlay::None,
-                         ZKBlockCover::None, 1, 0, 0, ZKToInt(b->Color), 0, 0);
-                break;
-            case 5:
-                b->Setup(ZKBlockColor::Gimmick, ZKBlockType::G_MergeMatch, ZKBlockOverlay::None,
-                         ZKBlockCover::None, 1, 0, 0, rng.Range(0, 2), 0, 0);
-                break;
-            case 6:
-                b->IsThirdHpHit = true;
-                break;
-            default:
-                break;
-            }
-        }
         ZKMatchKeyGrid keys, swapKeys;
         keys.Build(board, ZKMatchKey::Rest);
         swapKeys.Build(board, ZKMatchKey::SwapMember | ZKMatchKey::SwapSite, &area);
@@ -293,6 +328,114 @@ TEST_F(MatchFinderTest, ShapesFoundFromKeysAreTheShapesFoundOnTheBoard)
     EXPECT_GT(found, 100);
     EXPECT_GT(swapsFound, 100);
     EXPECT_GT(curtained, 0);
+}
+
+// A move search tests each cell once for all the move-search patterns, and
+// tests a swap for a line of three once for all the patterns whose shapes
+// hold one. On seeded boards with specials it lists, in the same order, the
+// moves that testing each pattern at each cell apart, outside any search,
+// lists: the cells with a first move pattern by pattern, then every
+// pattern's moves at those cells, with and without marking the moving blocks;
+// and CanSwap, which asks the line of three first, allows the pairs where
+// some pattern completes a shape either way.
+TEST_F(MatchFinderTest, MoveSearchListsTheMovesOfEachPatternTestedApart)
+{
+    struct Move
+    {
+        ZKMatchPatternKind kind;
+        ZKGridPoint first, second, anchor;
+        ZKMatchPattern::Shape shape;
+        ZKBlockType made;
+        ZKBlockColor madeColor;
+        bool operator==(const Move&) const = default;
+    };
+    auto listOf = [](const ZKMatchFinder::ResultList& results)
+    {
+        std::vector<Move> moves;
+        for (const ZKMatchResult* r : results)
+        {
+            const ZKMatchedBlock* made = r->GetMadeBlock();
+            moves.push_back({r->GetKind(), r->GetFirstCell(), r->GetSecondCell(), r->GetAnchor(),
+                             r->GetShape() ? *r->GetShape() : ZKMatchPattern::Shape{},
+                             made ? made->Type : ZKBlockType::None, made ? made->Color : ZKBlockColor::None});
+        }
+        return moves;
+    };
+    // The finder's two looks, one pattern and one cell at a time.
+    auto apart = [&](bool keepUnmarked, bool& anyMove)
+    {
+        const ZKPlayArea window = Window();
+        std::vector<ZKGridPoint> points;
+        for (int k = 0; k < finder.GetPatternCount(); ++k)
+            if (finder.GetPattern(k)->IsMoveSearch())
+                for (int y = window.MinY; y < window.MaxY; ++y)
+                    for (int x = window.MinX; x < window.MaxX; ++x)
+                        if (finder.MatchAt(*finder.GetPattern(k), x, y, window, true, false))
+                            points.push_back({x, y});
+        anyMove = !points.empty();
+        finder.ClearResults();
+        board.ClearHitFlags();
+        for (int k = 0; k < finder.GetPatternCount(); ++k)
+            for (const ZKGridPoint c : points)
+                finder.MatchAt(*finder.GetPattern(k), c.x, c.y, window, false, keepUnmarked);
+        std::vector<Move> moves = listOf(finder.GetResults());
+        finder.ClearResults();
+        board.ClearHitFlags();
+        return moves;
+    };
+    ZKRandom rng;
+    int boardsWithMoves = 0, largeShapes = 0, jokersMoved = 0, swapsAllowed = 0;
+    for (int seed = 1; seed <= 60; ++seed)
+        for (const bool keepUnmarked : {true, false})
+        {
+            rng.SetSeed(seed);
+            DrawSeeded(rng, true);
+            bool anyMove = false;
+            const std::vector<Move> expected = apart(keepUnmarked, anyMove);
+            rng.SetSeed(seed);
+            DrawSeeded(rng, true);
+            EXPECT_EQ(finder.HasMoveInArea(Window()), anyMove) << "seed " << seed;
+            // A pair may swap when some pattern completes a shape either way.
+            for (const ZKBlock* first : board.GetBlocks())
+                for (const ZKGridPoint d : {ZKGridPoint{1, 0}, ZKGridPoint{0, 1}})
+                {
+                    const ZKGridPoint a = first->Position, b = a + d;
+                    const ZKBlock* second = board.GetBlock(b);
+                    if (!second || !first->IsEmptyOrMovable() || !second->IsEmptyOrMovable() ||
+                        first->IsColorlessBomb() || second->IsColorlessBomb())
+                        continue;
+                    ZKMatchFinder::ResultList results;
+                    for (int k = 0; k < finder.GetPatternCount(); ++k)
+                    {
+                        finder.GetPattern(k)->MatchBySwap(b, a, second, first, results);
+                        finder.GetPattern(k)->MatchBySwap(a, b, first, second, results);
+                    }
+                    EXPECT_EQ(finder.CanSwap(a, b), !results.empty())
+                        << "seed " << seed << " " << a.ToString();
+                    swapsAllowed += results.empty() ? 0 : 1;
+                    for (ZKMatchResult* r : results)
+                        ZKMatchResult::Release(r);
+                }
+            rng.SetSeed(seed);
+            DrawSeeded(rng, true);
+            EXPECT_EQ(listOf(finder.CollectMoves(Window(), keepUnmarked)), expected)
+                << "seed " << seed << (keepUnmarked ? " unmarked" : " marked");
+            finder.ClearResults();
+            boardsWithMoves += anyMove ? 1 : 0;
+            for (const Move& m : expected)
+            {
+                largeShapes += ZKToInt(m.kind) < ZKToInt(ZKMatchPatternKind::Line2x2) &&
+                                       ZKToInt(m.kind) >= ZKToInt(ZKMatchPatternKind::Line5)
+                                   ? 1
+                                   : 0;
+                const ZKBlock* moving = board.GetBlock(m.first);
+                jokersMoved += moving && moving->Color == ZKBlockColor::Joker ? 1 : 0;
+            }
+        }
+    EXPECT_GT(boardsWithMoves, 60);
+    EXPECT_GT(largeShapes, 20);
+    EXPECT_GT(jokersMoved, 5);
+    EXPECT_GT(swapsAllowed, 100);
 }
 
 TEST_F(MatchFinderTest, MadeBlocksFollowTheModeAndTheLine)
