@@ -53,18 +53,19 @@ std::string Clock(int64_t h, int64_t m, int64_t s)
     return D2(h) + ":" + D2(m) + ":" + D2(s);
 }
 
+// One digit after the stem, which already ends in its "0".
 std::string StageSuffix(bool infinite, ZKStageType type)
 {
     if (infinite)
-        return "04";
+        return "4";
     switch (type)
     {
     case ZKStageType::Normal:
-        return "01";
+        return "1";
     case ZKStageType::Hard:
-        return "02";
+        return "2";
     case ZKStageType::Super:
-        return "03";
+        return "3";
     }
     return {};
 }

@@ -187,13 +187,15 @@ TEST(ZKUIUtilTextSprites, StageSpritesByInfiniteFlagAndType)
     for (const auto& [f, stem] : stems)
     {
         const std::string s = stem;
-        EXPECT_EQ(f(false, ZKStageType::Normal), s + "01");
-        EXPECT_EQ(f(false, ZKStageType::Hard), s + "02");
-        EXPECT_EQ(f(false, ZKStageType::Super), s + "03");
-        EXPECT_EQ(f(true, ZKStageType::Hard), s + "04");
-        EXPECT_EQ(f(true, static_cast<ZKStageType>(9)), s + "04");
+        EXPECT_EQ(f(false, ZKStageType::Normal), s + "1");
+        EXPECT_EQ(f(false, ZKStageType::Hard), s + "2");
+        EXPECT_EQ(f(false, ZKStageType::Super), s + "3");
+        EXPECT_EQ(f(true, ZKStageType::Hard), s + "4");
+        EXPECT_EQ(f(true, static_cast<ZKStageType>(9)), s + "4");
         EXPECT_EQ(f(false, static_cast<ZKStageType>(9)), "");
     }
+    EXPECT_EQ(U::GetNoteIconName(true, ZKStageType::Hard), "icon_beamnote04");
+    EXPECT_EQ(U::GetPopupBGSpriteName(false, ZKStageType::Super), "new_popup_BG_03");
 }
 
 TEST(ZKUIUtilTextSprites, RankCurrencyCardAndComboSprites)
