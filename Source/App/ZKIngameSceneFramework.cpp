@@ -259,8 +259,16 @@ engine::Routine ZKIngameSceneFramework::OnStartRoutine()
 
 void ZKIngameSceneFramework::OnStartedUpdate()
 {
-    if (!IsLoaded() || !m_context)
+    if (!m_context)
         return;
+    // A stored play replays its commands before it is shown; its callback
+    // then sets the loaded flag.
+    if (!IsLoaded())
+    {
+        if (m_context->IsFastForwarding())
+            m_context->FastForward(FastForwardUpdatesPerFrame);
+        return;
+    }
     // Outside PvP the pause popup holds the play; in PvP the turn clock runs on.
     if (!IsPvp() && m_mainUI && m_mainUI->IsPauseMenuShown())
         return;

@@ -27,7 +27,7 @@ class ZKIngameSceneFramework final : public ZKSceneBase, public ZKInputEventHand
 public:
     // An immediate restart in this many cleans the resource cache.
     static constexpr int32_t RestartsPerCleanup = 5;
-    static constexpr const char* InputLockKey = "WaitinLoadingEndGoToField";
+    static constexpr int FastForwardUpdatesPerFrame = 100;
 
     ZKIngameSceneFramework();
     ~ZKIngameSceneFramework() override;

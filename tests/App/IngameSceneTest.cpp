@@ -2,6 +2,7 @@
 // how it drives the play, and what each scene message does. Its parts are
 // recording fakes registered where the views, effects and tutorial will be.
 #include "ZKAICategory.h"
+#include "ZKAnalytics.h"
 #include "ZKAppView.h"
 #include "ZKFieldData.h"
 #include "ZKFieldSceneFramework.h"
@@ -14,6 +15,7 @@
 #include "ZKIngameSceneHost.h"
 #include "ZKIngameSceneMessages.h"
 #include "ZKIngameSceneParts.h"
+#include "ZKIngameStartInfoBuilder.h"
 #include "ZKInputHelper.h"
 #include "ZKItemData.h"
 #include "ZKMessageBus.h"
@@ -592,6 +594,60 @@ TEST_F(IngameScene, StoryFadesTutorialFocusBoughtItemsAndSkippedTutorialsReachTh
     world.RunFrame(kFrame);
     EXPECT_EQ(journal.countedItems, std::vector<uint32_t>{consume[0]->UID});
     EXPECT_EQ(journal.skipped, std::vector<uint32_t>{31});
+}
+
+// A stored play replays its commands unseen; only then is the scene loaded
+// and the play goes on from where it was stored.
+TEST_F(IngameScene, AResumedPlayIsLoadedOnceItsCommandsAreReplayed)
+{
+    const auto level1 = stages->FindFieldByLevel(ZKIngameGameKind::Normal, 1);
+    ASSERT_TRUE(level1.has_value());
+    ZKIngameSceneFramework* live = EnterStage(StartOf(level1->StageMapUID), true);
+    ASSERT_NE(live, nullptr);
+    std::vector<uint8_t> record;
+    int32_t storedRemain = 0;
+    uint32_t storedBoard = 0;
+    for (int i = 0; i < 2000 && Scene() == live; ++i)
+    {
+        world.RunFrame(kFrame);
+        // Stored at a turn start, after a few moves.
+        const ZKHeadlessIngameHost& answers = live->GetHost()->GetAnswers();
+        if (answers.HasLastStage && answers.LastStage != record)
+        {
+            record = answers.LastStage;
+            storedRemain = live->GetContext()->GetInfo().RemainMoveTurn;
+            storedBoard = *live->GetContext()->GetBoard().ComputeChecksum();
+            if (live->GetContext()->GetCommandQueue().GetRecordedCount() >= 3)
+                break;
+        }
+    }
+    ASSERT_FALSE(record.empty()) << "the live play stored itself at a turn start";
+    ASSERT_TRUE(manager->NextScene(ZKSceneType::InField, std::make_shared<ZKFieldSceneArgs>()));
+    ASSERT_NE(RunToField(), nullptr);
+
+    auto resumed =
+        ZKIngameStartInfoBuilder::BuildFromRecord(*stages, ZKIngameLoadType::LoadLastStage, record);
+    ASSERT_TRUE(resumed.ok()) << resumed.error().ToString();
+    auto recorder = std::make_shared<ZKAnalytics::Recorder>();
+    const auto oldSink = ZKAnalytics::SetSink(recorder);
+    auto args = std::make_shared<ZKIngameSceneArgs>();
+    args->StartInfo = *resumed;
+    ZKIngameSceneFramework* scene = Enter(args);
+    ZKAnalytics::SetSink(oldSink);
+    ASSERT_NE(scene, nullptr) << "the fast-forward ended and set the loaded flag";
+    ZKIngameContext* context = scene->GetContext();
+    EXPECT_FALSE(context->IsFastForwarding());
+    EXPECT_EQ(context->GetCommandQueue().GetRecordedCount(), static_cast<int>(resumed->Commands.size()));
+    EXPECT_EQ(context->GetInfo().RemainMoveTurn, storedRemain) << "the play goes on at the stored turn";
+    EXPECT_EQ(*context->GetBoard().ComputeChecksum(), storedBoard);
+    ASSERT_EQ(recorder->Count("dev_StartLoadLastStage"), 1u);
+    for (const ZKAnalytics::Event& e : recorder->GetEvents())
+        if (e.name == "dev_StartLoadLastStage")
+        {
+            ASSERT_EQ(e.parameters.size(), 5u);
+            EXPECT_EQ(e.parameters[1], (std::pair<std::string, std::string>{"FieldLevel", "0001"}));
+            EXPECT_EQ(e.parameters[2].second, std::to_string(resumed->Commands.size()));
+        }
 }
 
 TEST_F(IngameScene, LeavingReleasesEveryPartOnceAndTheContextWithThem)
