@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
@@ -18,6 +19,10 @@ struct ZKAppContext
     engine::Platform* Platform = nullptr; // null: nothing is drawn
     std::filesystem::path FontFolder = "/usr/share/fonts";
     std::string Locale; // empty: the system locale
+    // The developer's direct entry: the login goes straight into the stage
+    // of this uid, or else of this level of the normal field, instead of the
+    // field; 0: the field.
+    uint32_t StartStage = 0;
 
     static ZKAppContext& Get();
 };

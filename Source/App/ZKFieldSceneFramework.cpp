@@ -2,6 +2,7 @@
 
 #include "ZKAddressableAssetManager.h"
 #include "ZKAppEnvironment.h"
+#include "ZKIngameSceneArgs.h"
 #include "ZKMusicPlaylist.h"
 #include "ZKSceneFrameworkBaseManager.h"
 #include "ZKSceneLoadFunctionList.h"
@@ -34,6 +35,13 @@ void ZKFieldSceneFramework::OnRegisterLoadFunctions(ZKSceneLoadFunctionList& lis
                  ZKMusicPlaylist::Start();
                  return true;
              });
+}
+
+bool ZKFieldSceneFramework::EnterStage(uint32_t stageUid)
+{
+    auto args = std::make_shared<ZKIngameSceneArgs>();
+    args->StageUID = stageUid;
+    return NextScene(ZKSceneType::InGame, args);
 }
 
 engine::Routine ZKFieldSceneFramework::OnStartRoutine()

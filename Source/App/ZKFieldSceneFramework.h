@@ -26,6 +26,10 @@ public:
     void OnInitialize() override {}
     void OnDraw(engine::DrawList& list) override;
 
+    // Into the in-game scene with the stage of that uid; false when the
+    // change is refused.
+    bool EnterStage(uint32_t stageUid);
+
     const std::vector<StageLine>& GetStages() const { return m_stages; }
     const ZKFieldSceneArgs& GetArgs() const { return m_args; }
 

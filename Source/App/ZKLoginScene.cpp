@@ -1,7 +1,9 @@
 #include "ZKLoginScene.h"
 
+#include "ZKAppContext.h"
 #include "ZKAppEnvironment.h"
 #include "ZKBootLoadProcess.h"
+#include "ZKIngameSceneArgs.h"
 #include "ZKSceneFrameworkBaseManager.h"
 #include "ZKSceneLoadFunctionList.h"
 #include "ZKSceneLoadProcess.h"
@@ -148,8 +150,16 @@ void ZKLoginScene::OnLoginResult(const ZKILoginService::LoginResult& result)
         StartRoutine(RetryLogin());
         return;
     }
-    // New players go to their first stage once the in-game scene is built;
-    // until then every player starts in the field.
+    // Until the lobby sends new players to their first stage, everyone
+    // starts in the field, unless the developer asked for a stage.
+    if (const uint32_t stage = ZKAppContext::Get().StartStage; stage != 0)
+    {
+        auto args = std::make_shared<ZKIngameSceneArgs>();
+        args->StageUID = stage;
+        args->FieldLevel = static_cast<int32_t>(stage);
+        NextScene(ZKSceneType::InGame, args, false, ZKLoadingShowType::OnlyHide);
+        return;
+    }
     auto args = std::make_shared<ZKFieldSceneArgs>();
     NextScene(ZKSceneType::InField, args, false, ZKLoadingShowType::OnlyHide);
 }

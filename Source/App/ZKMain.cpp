@@ -35,7 +35,7 @@ void ZKMain::Awake()
         if (m_StartScene == ZKSceneType::None)
             return;
 
-        for (const std::string_view name : {ZKSceneNames::Intro, ZKSceneNames::InField})
+        for (const std::string_view name : {ZKSceneNames::Intro, ZKSceneNames::InField, ZKSceneNames::InGame})
             if (!world.GetScenes().IsRegistered(name))
                 world.GetScenes().Register(std::string(name), [](engine::World&) {});
 

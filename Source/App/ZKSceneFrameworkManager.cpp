@@ -2,6 +2,7 @@
 
 #include "ZKAppEnvironment.h"
 #include "ZKFieldSceneFramework.h"
+#include "ZKIngameSceneFramework.h"
 #include "ZKLoginScene.h"
 
 ZKSceneType ZKSceneFrameworkManager::CurrentSceneType() const
@@ -13,6 +14,7 @@ void ZKSceneFrameworkManager::RegisterSceneTypes()
 {
     RegisterSceneType<ZKLoginScene>(ZKSceneType::Intro);
     RegisterSceneType<ZKFieldSceneFramework>(ZKSceneType::InField);
+    RegisterSceneType<ZKIngameSceneFramework>(ZKSceneType::InGame);
 }
 
 void ZKSceneFrameworkManager::OnApplicationPause(bool paused)

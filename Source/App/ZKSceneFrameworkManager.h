@@ -2,8 +2,8 @@
 
 #include "ZKSceneFrameworkBaseManager.h"
 
-// The game's manager: the intro and the field for now (the in-game scenes
-// register here as they are built); pause and quit go to every framework.
+// The game's manager: the intro, the field and the in-game scene (the other
+// scenes register here as they are built); pause and quit go to every framework.
 class ZKSceneFrameworkManager final : public ZKSceneFrameworkBaseManager
 {
 public:

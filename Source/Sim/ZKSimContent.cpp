@@ -4,9 +4,9 @@
 #include "ZKContentTypes.h"
 #include "ZKFieldData.h"
 #include "ZKGameDataTypes.h"
-#include "ZKIngameStartInfoBuilder.h"
 #include "ZKStageCategory.h"
 #include "ZKStageData.h"
+#include "ZKStageStartInfo.h"
 #include "ZKTagDataManager.h"
 #include "ZKTagFileSource.h"
 
@@ -22,66 +22,6 @@ const ZKStageCategory* Stages()
 const ZKFieldCategory* Fields()
 {
     return ZKTagCategoryInstance<ZKFieldCategory>::Get();
-}
-
-std::optional<ZKIngameFieldRecord> RecordOf(const ZKFieldData* field)
-{
-    if (!field)
-        return std::nullopt;
-    return ZKIngameFieldRecord{field->UID, field->Level, field->StageMapUID};
-}
-
-std::optional<ZKIngameFieldRecord> FindIn(const ZKFieldCategory::FieldList& list, uint32_t stageUid)
-{
-    for (const auto& field : list)
-        if (field && field->StageMapUID == stageUid)
-            return RecordOf(field.get());
-    return std::nullopt;
-}
-
-// The first field entry that plays the stage, in the order the lobby lists
-// them; a stage no field names plays as level 1 of a synthetic entry.
-ZKIngameFieldRecord FieldOf(uint32_t stageUid, ZKIngameGameKind kind)
-{
-    if (const ZKFieldCategory* fields = Fields())
-    {
-        std::optional<ZKIngameFieldRecord> found;
-        switch (kind)
-        {
-        case ZKIngameGameKind::Normal:
-            for (int32_t t = 0; !found && fields->GetNormalFieldList(t); ++t)
-                found = FindIn(*fields->GetNormalFieldList(t), stageUid);
-            break;
-        case ZKIngameGameKind::Puzzle:
-            for (int32_t t = 0; !found && fields->GetPuzzleFieldList(t); ++t)
-                found = FindIn(*fields->GetPuzzleFieldList(t), stageUid);
-            break;
-        case ZKIngameGameKind::MergeMatch:
-            found = FindIn(fields->MergeMatchFieldList, stageUid);
-            break;
-        case ZKIngameGameKind::PVP:
-            found = FindIn(fields->PVPFieldList, stageUid);
-            break;
-        }
-        if (found)
-            return *found;
-    }
-    return ZKIngameFieldRecord{0, 1, stageUid};
-}
-
-ZKIngameGameKind KindOf(ZKStageMode mode)
-{
-    switch (mode)
-    {
-    case ZKStageMode::Puzzle:
-        return ZKIngameGameKind::Puzzle;
-    case ZKStageMode::MergeMatch:
-        return ZKIngameGameKind::MergeMatch;
-    case ZKStageMode::Pvp:
-        return ZKIngameGameKind::PVP;
-    default:
-        return ZKIngameGameKind::Normal;
-    }
 }
 } // namespace
 
@@ -132,29 +72,9 @@ engine::Result<ZKSimStage> ZKSimContent::FindStage(std::string_view name) const
 
 engine::Result<ZKIngameStartInfo> ZKSimContent::MakeStartInfo(const ZKSimStage& stage) const
 {
-    const ZKStageData* data = FindStage(stage.UID);
-    if (!data)
+    if (!FindStage(stage.UID))
         return engine::MakeError("no stage " + std::to_string(stage.UID));
-    // Both sides of a PvP map would need a bot and a mode of their own.
-    if (data->StageMode == ZKStageMode::Pvp)
-        return engine::MakeError("stage " + std::to_string(stage.UID) +
-                                 " is a PvP map; the simulator plays the single-player stages");
-    const ZKIngameGameKind kind = KindOf(data->StageMode);
-    auto start = ZKIngameStartInfoBuilder::BuildFromField(*m_source, 0, false, FieldOf(stage.UID, kind),
-                                                          stage.UID, {}, 0, kind);
-    if (!start.ok())
-        return start;
-    // The stage's own bot profile where it names one the table has, else
-    // the table's first: a profile that is not there would play the
-    // built-in default and say so on every play.
-    if (const ZKAICategory* ai = GetAITable(); ai != nullptr && !start->Players.empty())
-    {
-        if (data->PlayerAIRefUID != 0 && ai->GetDataByUID(data->PlayerAIRefUID) != nullptr)
-            start->Players[0].AIRefID = data->PlayerAIRefUID;
-        else if (!ai->Datas.Empty())
-            start->Players[0].AIRefID = ai->Datas.At(0).first;
-    }
-    return start;
+    return ZKStageStartInfo::Build(*m_source, Fields(), GetAITable(), stage.UID);
 }
 
 const ZKStageData* ZKSimContent::FindStage(uint32_t stageUid) const

@@ -1,5 +1,5 @@
 // The game in a window: the SDL2 back end, the app frame's entry and boot,
-// the intro and the field. Without a display it draws off-screen, and
+// the intro, the field and the in-game scene. Without a display it draws off-screen, and
 // --screenshot writes the last frame as a PNG.
 
 #include "ZKAppContext.h"
@@ -18,6 +18,7 @@
 
 #include <charconv>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <string_view>
 
@@ -28,17 +29,20 @@ constexpr std::string_view kHelp = R"(zk-game: the match-3 game.
 Opens a 720x1280 window (resizable, letterboxed; F11 toggles full screen,
 Escape is the back key; its size and place are kept for the next start), boots the game behind its loading screen, passes the
 intro and login and arrives in the field, which for now lists the sample
-stages. Whole plays run headless today: `zk-sim STAGE` lets the bot play one.
+stages (or, with --stage, enters that stage's in-game scene, which shows
+the stage's name until the board views come). Whole plays run headless today: `zk-sim STAGE` lets the bot play one.
 
 Without a display (no DISPLAY or WAYLAND_DISPLAY) the game draws off-screen.
 Sound goes to the sound card; SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=FILE
 writes it to FILE instead (44.1 kHz, 16-bit stereo).
 
-Usage: zk-game [--screenshot FILE] [--frames N] [--content DIR] [--help]
+Usage: zk-game [--screenshot FILE] [--frames N] [--content DIR] [--stage N] [--help]
   --screenshot FILE  run off-screen and write the last frame to FILE (PNG)
   --frames N         stop after N frames (default: run until the window closes;
                      with --screenshot, 600)
   --content DIR      fetch downloadable stages from DIR
+  --stage N          after the login, go straight into stage N (a stage uid, or
+                     else a level of the normal field) instead of the field
   --help             this text
 )";
 } // namespace
@@ -48,6 +52,7 @@ int main(int argc, char** argv)
     int frames = -1;
     std::string screenshot;
     std::string content;
+    uint32_t stage = 0;
     for (int i = 1; i < argc; ++i)
     {
         const std::string_view arg = argv[i];
@@ -67,6 +72,13 @@ int main(int argc, char** argv)
         {
             screenshot = argv[++i];
             continue;
+        }
+        else if (arg == "--stage" && i + 1 < argc)
+        {
+            const std::string_view value = argv[++i];
+            const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), stage);
+            if (ec == std::errc() && end == value.data() + value.size() && stage > 0)
+                continue;
         }
         else if (arg == "--content" && i + 1 < argc)
         {
@@ -110,6 +122,7 @@ int main(int argc, char** argv)
     context.AssetsRoot = ZK_ASSETS_DIR;
     context.SoundFolder = ZK_SOUND_DIR;
     context.ContentFolder = content;
+    context.StartStage = stage;
     context.Platform = platform->get();
 
     engine::PlatformLoop loop(world, **platform);

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "ZKGridPoint.h"
+
+#include <functional>
+#include <vector>
+
+class ZKIIngameSound;
+
+// The in-game main screen as the in-game scene drives it: the HUD over the
+// board with its pause button, the story fade, the tutorial focus and the
+// pause menu it opens. The board views implement it.
+class ZKIIngameMainScreen
+{
+public:
+    using Callback = std::function<void()>;
+
+    virtual ~ZKIIngameMainScreen() = default;
+
+    virtual void SetActive(bool active) = 0;
+    // onPause is bound to the pause button.
+    virtual void Initialize(Callback onFirst, Callback onPause, ZKIIngameSound* sound, bool isPvp) = 0;
+    // Forgets everything the play gave it.
+    virtual void Clear() = 0;
+
+    virtual void ShowStoryFade(bool fadeIn, float duration) = 0;
+    virtual void SetTutorialFocus(bool on, bool raise, const std::vector<ZKGridPoint>& points,
+                                  float delay) = 0;
+
+    // The pause popup over the play; onGiveUp runs on its give-up answer.
+    virtual void OpenPauseMenu(Callback onGiveUp) = 0;
+    virtual bool IsPauseMenuShown() const = 0;
+    virtual void CloseAllPopups() = 0;
+};

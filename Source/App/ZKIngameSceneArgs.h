@@ -1,0 +1,24 @@
+#pragma once
+
+#include "ZKIngameStartInfo.h"
+#include "ZKSceneChangeArgs.h"
+
+#include <cstdint>
+#include <optional>
+
+// What entering the in-game scene carries: a start info, or a stage by its
+// uid or by its level of the normal field, whose start the scene makes from
+// the tables (the field's and the developer's direct entry).
+class ZKIngameSceneArgs final : public ZKSceneChangeArgs
+{
+public:
+    std::optional<ZKIngameStartInfo> StartInfo;
+    // Without a start info: the stage of this uid, else the stage of this
+    // level of the normal field.
+    uint32_t StageUID = 0;
+    int32_t FieldLevel = 0;
+    // The start routine waits for the loaded flag.
+    bool WaitForLoaded = false;
+    // The player's own bot makes the moves (demos, tests).
+    bool AutoPlay = false;
+};

@@ -1,0 +1,514 @@
+#include "ZKIngameSceneFramework.h"
+
+#include "ZKAICategory.h"
+#include "ZKAnalytics.h"
+#include "ZKAppEnvironment.h"
+#include "ZKBlockAI.h"
+#include "ZKFieldData.h"
+#include "ZKGamePropertyData.h"
+#include "ZKIngameContext.h"
+#include "ZKIngameGameMode.h"
+#include "ZKIngameSceneHost.h"
+#include "ZKIngameSceneMessages.h"
+#include "ZKIngameSceneParts.h"
+#include "ZKInputHelper.h"
+#include "ZKItemData.h"
+#include "ZKMusicPlaylist.h"
+#include "ZKResourceCache.h"
+#include "ZKSceneLoadFunctionList.h"
+#include "ZKSingleton.h"
+#include "ZKSkillCategory.h"
+#include "ZKStageCategory.h"
+#include "ZKStageData.h"
+#include "ZKStageStartInfo.h"
+#include "ZKTableStartInfoSource.h"
+#include "ZKTagCategoryInstance.h"
+#include "ZKUILoading.h"
+
+#include "engine/Log.h"
+#include "engine/World.h"
+
+#include <array>
+#include <cstdio>
+
+namespace
+{
+using MessageId = ZKIngameSceneMessageId;
+
+// In the order the scene registers for them.
+constexpr std::array<MessageId, 7> SceneMessages = {
+    MessageId::StartStoryTelling,   MessageId::EndStoryTelling,    MessageId::EndStage,
+    MessageId::StartStageImmediate, MessageId::TutorialFocusBlock, MessageId::GoldShopBuySuccess,
+    MessageId::SkipTutorial,
+};
+
+void SetTimeScale(float scale)
+{
+    if (engine::World* world = engine::World::Current())
+        world->GetClock().SetTimeScale(scale);
+}
+
+ZKFieldContentsType TabAfter(ZKIngameGameKind kind)
+{
+    switch (kind)
+    {
+    case ZKIngameGameKind::Puzzle:
+        return ZKFieldContentsType::PuzzleContents;
+    case ZKIngameGameKind::MergeMatch:
+        return ZKFieldContentsType::MergeMatch;
+    case ZKIngameGameKind::PVP:
+        return ZKFieldContentsType::Pvp;
+    default:
+        return ZKFieldContentsType::Home;
+    }
+}
+
+template <class T> void ReleaseAndForget(std::unique_ptr<T>& part)
+{
+    if (part)
+    {
+        part->Release();
+        part.reset();
+    }
+}
+
+template <class T> const T& As(const ZKUIMessage& message)
+{
+    return static_cast<const T&>(message);
+}
+} // namespace
+
+ZKIngameSceneFramework::ZKIngameSceneFramework() = default;
+
+ZKIngameSceneFramework::~ZKIngameSceneFramework()
+{
+    // A scene dropped without its release (a load abandoned early) still
+    // gives its parts back.
+    OnRelease();
+}
+
+void ZKIngameSceneFramework::OnSetArgument(const ZKSceneChangeArgs* argument)
+{
+    SetSceneNames(std::string(ZKSceneNames::InGame), {});
+    m_stages = std::make_unique<ZKTableStartInfoSource>(ZKTagCategoryInstance<ZKStageCategory>::Get(),
+                                                        ZKTagCategoryInstance<ZKFieldCategory>::Get());
+    m_setupError.clear();
+    if (const auto* args = dynamic_cast<const ZKIngameSceneArgs*>(argument))
+    {
+        m_waitForLoaded = args->WaitForLoaded;
+        m_autoPlay = args->AutoPlay;
+        if (args->StartInfo)
+            m_startInfo = *args->StartInfo;
+        else
+        {
+            uint32_t stageUid = args->StageUID;
+            if (m_stages->FindStage(stageUid) == nullptr && args->FieldLevel > 0)
+                if (const auto field = m_stages->FindFieldByLevel(ZKIngameGameKind::Normal, args->FieldLevel))
+                    stageUid = field->StageMapUID;
+            auto built = ZKStageStartInfo::Build(*m_stages, ZKTagCategoryInstance<ZKFieldCategory>::Get(),
+                                                 ZKTagCategoryInstance<ZKAICategory>::Get(), stageUid);
+            if (built.ok())
+                m_startInfo = std::move(*built);
+            else
+                m_setupError = built.error().ToString();
+        }
+    }
+    else
+        m_setupError = "the in-game scene was entered without a stage";
+    m_context = std::make_unique<ZKIngameContext>();
+    m_host = std::make_unique<ZKIngameSceneHost>(m_startInfo);
+    RegisterMessages(true);
+    m_setUp = true;
+}
+
+void ZKIngameSceneFramework::RegisterMessages(bool on)
+{
+    for (const MessageId id : SceneMessages)
+        on ? RegistReceiver(static_cast<int32_t>(id)) : UnregistReceiver(static_cast<int32_t>(id));
+}
+
+void ZKIngameSceneFramework::OnRegisterLoadFunctions(ZKSceneLoadFunctionList& list)
+{
+    list.Add("Sound",
+             [this]
+             {
+                 m_soundSystem = ZKIngameSceneParts::CreateSound();
+                 if (!m_soundSystem->Initialize())
+                     engine::Log::Warning("ZKIngameSceneFramework: the in-game sound did not start");
+                 return true;
+             });
+    list.Add("MainScreen",
+             [this]
+             {
+                 m_mainUI = ZKIngameSceneParts::CreateMainScreen();
+                 m_mainUI->SetActive(true);
+                 m_mainUI->Initialize(
+                     {}, [this] { RequestPause(); }, m_soundSystem.get(), IsPvp());
+                 return true;
+             });
+    list.Add("Effects",
+             [this]
+             {
+                 m_effectManager = ZKIngameSceneParts::CreateEffectManager();
+                 m_effectManager->Initialize(m_soundSystem.get(), m_mainUI.get());
+                 return true;
+             });
+    list.Add("Tutorial",
+             [this]
+             {
+                 m_tutorialController = ZKIngameSceneParts::CreateTutorialController();
+                 return true;
+             });
+    list.Add("Wire",
+             [this]
+             {
+                 m_presentation = ZKIngameSceneParts::CreatePresentation();
+                 ZKIngameContext::Services services;
+                 services.Host = m_host.get();
+                 services.Presentation = m_presentation.get();
+                 services.Stages = m_stages.get();
+                 services.Properties = ZKSingleton<ZKGamePropertyData>::Instance();
+                 services.AITable = ZKTagCategoryInstance<ZKAICategory>::Get();
+                 services.Items = ZKTagCategoryInstance<ZKItemCategory>::Get();
+                 services.Skills = ZKTagCategoryInstance<ZKSkillCategory>::Get();
+                 if (!m_context->Wire(services))
+                     m_setupError = "the play's parts could not be wired";
+                 return true;
+             });
+    list.Add("Setup",
+             [this]
+             {
+                 if (m_startInfo.LoadType == ZKIngameLoadType::None ||
+                     m_startInfo.LoadType == ZKIngameLoadType::LoadLastStage)
+                     SetupPlay();
+                 return true;
+             });
+    // The goods HUD comes with the lobby's goods displays.
+    list.Add("GoodsHud", [] { return true; });
+    list.Add("Reset",
+             [this]
+             {
+                 m_restartCount = 0;
+                 SetTimeScale(1.0f);
+                 m_effectManager->HideAllActive();
+                 SetTutorialFocus(false, false, {}, 0.0f);
+                 m_tutorialUpdateEnabled = true;
+                 return true;
+             });
+    list.Add("Music",
+             []
+             {
+                 ZKMusicPlaylist::Start();
+                 return true;
+             });
+}
+
+bool ZKIngameSceneFramework::SetupPlay()
+{
+    if (!m_setupError.empty())
+        return false;
+    if (const engine::Status status = m_context->SetupGame(m_startInfo, m_startInfo.RandomSeed); !status.ok())
+    {
+        m_setupError = status.error().ToString();
+        return false;
+    }
+    if (m_autoPlay)
+        if (ZKBlockAI* ai = m_context->GetBlockAI(m_startInfo.MyActorId))
+            ai->IsOn = true;
+    return true;
+}
+
+engine::Routine ZKIngameSceneFramework::OnSceneLoadDoneRoutine()
+{
+    co_await engine::EndOfFrame{};
+}
+
+engine::Routine ZKIngameSceneFramework::OnStartRoutine()
+{
+    if (ZKInputHelper* input = ZKInputHelper::Instance())
+        input->AddLast(this);
+    if (!m_setupError.empty())
+    {
+        // Nothing to play: the player is not left on an empty board.
+        engine::Log::Error("ZKIngameSceneFramework: the stage cannot start: " + m_setupError);
+        SetLoaded(true);
+        GoToField(false);
+        co_return;
+    }
+    if (m_startInfo.LoadType == ZKIngameLoadType::None)
+    {
+        SetLoaded(true);
+        StartGame();
+    }
+    else if (m_startInfo.LoadType == ZKIngameLoadType::LoadLastStage)
+    {
+        char level[16];
+        std::snprintf(level, sizeof level, "%04d", static_cast<int>(m_startInfo.FieldLevel));
+        ZKAnalytics::LogEvent("dev_StartLoadLastStage",
+                              {{"FieldUID", std::to_string(m_startInfo.FieldUID)},
+                               {"FieldLevel", level},
+                               {"CommandCount", std::to_string(m_startInfo.Commands.size())},
+                               {"InstallerName", ZKAppEnvironment::GetInstallerName()},
+                               {"InstallMode", ""}});
+        m_mainUI->CloseAllPopups();
+        m_context->StartWithCallback([this] { SetLoaded(true); });
+    }
+    if (m_waitForLoaded)
+        co_await engine::Until(std::function<bool()>([this] { return IsLoaded(); }));
+}
+
+void ZKIngameSceneFramework::OnStartedUpdate()
+{
+    if (!m_context)
+        return;
+    // A stored play replays its commands before it is shown; its callback
+    // then sets the loaded flag.
+    if (!IsLoaded())
+    {
+        if (m_context->IsFastForwarding())
+            m_context->FastForward(FastForwardUpdatesPerFrame);
+        return;
+    }
+    // Outside PvP the pause popup holds the play; in PvP the turn clock runs on.
+    if (!IsPvp() && m_mainUI && m_mainUI->IsPauseMenuShown())
+        return;
+    ZKIngameFrame frame;
+    if (const engine::World* world = engine::World::Current())
+    {
+        const engine::Clock& clock = world->GetClock();
+        frame.Delta = clock.GetDeltaTime();
+        frame.UnscaledDelta = clock.GetUnscaledDeltaTime();
+        frame.TimeScale = clock.GetTimeScale();
+    }
+    m_context->Update(frame);
+}
+
+bool ZKIngameSceneFramework::OnInputEvent(ZKInputEventType event)
+{
+    if (event == ZKInputEventType::Escape && m_tutorialController)
+        RequestPause();
+    return true;
+}
+
+bool ZKIngameSceneFramework::CanPause() const
+{
+    const bool stepRunning = m_tutorialController && m_tutorialController->IsStepRunning();
+    return !stepRunning && m_context && m_context->CanPause();
+}
+
+bool ZKIngameSceneFramework::IsPvp() const
+{
+    return m_startInfo.GameKind == ZKIngameGameKind::PVP;
+}
+
+void ZKIngameSceneFramework::StartGame()
+{
+    if (m_mainUI)
+        m_mainUI->CloseAllPopups();
+    if (m_context && !m_context->Start())
+        engine::Log::Warning("ZKIngameSceneFramework: the play did not start");
+}
+
+void ZKIngameSceneFramework::RequestPause()
+{
+    if (CanPause() && m_mainUI)
+        m_mainUI->OpenPauseMenu([this] { GiveUpFromPause(); });
+}
+
+void ZKIngameSceneFramework::GiveUpFromPause()
+{
+    if (m_context)
+        m_context->GiveUp();
+}
+
+void ZKIngameSceneFramework::RestartWithStartInfo()
+{
+    SetTimeScale(1.0f);
+    if (!m_context)
+        return;
+    if (m_effectManager)
+        m_effectManager->HideAllActive();
+    m_setupError.clear();
+    if (const engine::Status status = m_context->Restart(m_startInfo, m_startInfo.RandomSeed); !status.ok())
+        m_setupError = status.error().ToString();
+    else if (m_autoPlay)
+        if (ZKBlockAI* ai = m_context->GetBlockAI(m_startInfo.MyActorId))
+            ai->IsOn = true;
+    SetTutorialFocus(false, false, {}, 0.0f);
+}
+
+void ZKIngameSceneFramework::GoToField(bool isWin)
+{
+    if (ZKUILoading* loading = ZKUILoading::Get())
+        loading->SetLoadingType(ZKLoadingType::SingleToField);
+    auto args = std::make_shared<ZKFieldSceneArgs>();
+    args->ReturnFromPlay = true;
+    args->IsMyWin = isWin;
+    args->StartTab = TabAfter(m_startInfo.GameKind);
+    NextScene(ZKSceneType::InField, args, false, ZKLoadingShowType::All);
+}
+
+engine::Routine ZKIngameSceneFramework::WaitLoadingThenGoToField(bool isWin)
+{
+    // The input lock under this key comes with the UI's input locker.
+    co_await engine::EndOfFrame{};
+    while (ZKUILoading::Get() && ZKUILoading::Get()->IsActive())
+        co_await engine::EndOfFrame{};
+    co_await engine::EndOfFrame{};
+    co_await engine::EndOfFrame{};
+    GoToField(isWin);
+}
+
+void ZKIngameSceneFramework::ShowStoryFade(bool fadeIn, float duration)
+{
+    // The result screen owns the backdrop: a late fade-out would uncover it.
+    const ZKIngameGameMode* mode = m_context ? m_context->GetGameMode() : nullptr;
+    if (!fadeIn && mode && mode->CurrentKind() == ZKIngameProcessKind::ResultGame)
+        return;
+    if (m_mainUI)
+        m_mainUI->ShowStoryFade(fadeIn, duration);
+}
+
+void ZKIngameSceneFramework::SetTutorialFocus(bool on, bool raise, const std::vector<ZKGridPoint>& points,
+                                              float delay)
+{
+    if (on == m_tutorialFocusOn)
+        return;
+    m_tutorialFocusOn = on;
+    if (m_mainUI)
+        m_mainUI->SetTutorialFocus(on, raise, points, delay);
+}
+
+void ZKIngameSceneFramework::ApplyBoughtItems(const std::vector<std::pair<uint32_t, int32_t>>& bought)
+{
+    const auto& count = ZKIngameSceneParts::Get().InventoryCount;
+    const ZKItemCategory* items = ZKTagCategoryInstance<ZKItemCategory>::Get();
+    if (!m_context || !count || !items)
+        return;
+    std::vector<std::pair<uint32_t, int32_t>> held;
+    for (const auto& [uid, boughtCount] : bought)
+        if (const ZKItemData* item = items->GetItemByUID(uid);
+            item && item->itemType() == ZKItemType::Consume)
+            held.emplace_back(uid, count(uid));
+    if (!held.empty())
+        m_context->ApplyBoughtItems(held);
+}
+
+void ZKIngameSceneFramework::OnMessageProc(const ZKUIMessage& message)
+{
+    switch (static_cast<MessageId>(message.GetId()))
+    {
+    case MessageId::EndStage:
+    {
+        const auto& end = As<ZKEndStageUIMessage>(message);
+        if (end.IsMergeMatch)
+        {
+            // The Merge Match entry request comes with the contents requests;
+            // without its answer there is no next level to play.
+            engine::Log::Warning("ZKIngameSceneFramework: no Merge Match entry yet; back to the field");
+            GoToField(false);
+        }
+        else if (end.WaitForLoading)
+            StartRoutine(WaitLoadingThenGoToField(end.IsWin));
+        else
+            GoToField(end.IsWin);
+        return;
+    }
+    case MessageId::StartStageImmediate:
+    {
+        const auto& again = As<ZKStartStageImmediateMessage>(message);
+        if (!again.StartInfo)
+        {
+            GoToField(false);
+            return;
+        }
+        if (again.KeepViews)
+            m_keepViewsOnRestart = true;
+        m_startInfo = *again.StartInfo;
+        RestartWithStartInfo();
+        if (++m_restartCount >= RestartsPerCleanup)
+        {
+            m_restartCount = 0;
+            ZKResourceCache::PurgeExpired();
+            ZKResourceLoaderRegistry::ReleaseAll();
+        }
+        StartGame();
+        m_keepViewsOnRestart = false;
+        return;
+    }
+    case MessageId::StartStoryTelling:
+        ShowStoryFade(true, As<ZKStartStoryTellingMessage>(message).Duration);
+        return;
+    case MessageId::EndStoryTelling:
+        ShowStoryFade(false, As<ZKEndStoryTellingMessage>(message).Duration);
+        return;
+    case MessageId::TutorialFocusBlock:
+    {
+        const auto& focus = As<ZKTutorialFocusBlockMessage>(message);
+        SetTutorialFocus(focus.On, focus.Raise, focus.Points, focus.Delay);
+        return;
+    }
+    case MessageId::GoldShopBuySuccess:
+        if (const auto& bought = As<ZKGoldShopBuySuccessMessage>(message).BoughtItems)
+            ApplyBoughtItems(*bought);
+        return;
+    case MessageId::SkipTutorial:
+        if (m_tutorialController)
+            m_tutorialController->OnSkipTutorial(As<ZKSkipTutorialMessage>(message).TutorialUid);
+        return;
+    }
+}
+
+void ZKIngameSceneFramework::OnRelease()
+{
+    // Once: the destructor asks again for a scene the manager released.
+    if (!m_setUp)
+        return;
+    m_setUp = false;
+    if (ZKInputHelper* input = ZKInputHelper::Instance())
+        input->Remove(this);
+    SetTimeScale(1.0f);
+    RegisterMessages(false);
+    m_startInfo = {};
+    ReleaseAndForget(m_context);
+    ReleaseAndForget(m_effectManager);
+    ReleaseAndForget(m_tutorialController);
+    ReleaseAndForget(m_soundSystem);
+    if (m_mainUI)
+    {
+        m_mainUI->Clear();
+        m_mainUI->SetActive(false);
+        m_mainUI.reset();
+    }
+    m_presentation.reset();
+    m_host.reset();
+    m_tutorialFocusOn = false;
+    m_tutorialUpdateEnabled = false;
+}
+
+std::string ZKIngameSceneFramework::StageName() const
+{
+    if (m_stages)
+        if (const ZKStageData* stage = m_stages->FindStage(m_startInfo.Setting.StageUID))
+            return stage->NameTool;
+    return {};
+}
+
+void ZKIngameSceneFramework::OnDraw(engine::DrawList& list)
+{
+    const float w = static_cast<float>(ZKAppEnvironment::GetReferenceWidth());
+    const float h = static_cast<float>(ZKAppEnvironment::GetReferenceHeight());
+    list.SetClearColor({30, 40, 90, 255});
+    list.VerticalGradient({0, 0, w, h}, {70, 90, 170, 255}, {30, 40, 90, 255});
+    const std::string name = StageName();
+    list.Text("Stage " + std::to_string(m_startInfo.Setting.StageUID), {0, 120, w, 80}, 64,
+              {255, 255, 255, 255}, engine::TextAlign::Center);
+    if (!name.empty())
+        list.Text(name, {0, 220, w, 56}, 44, {250, 240, 200, 255}, engine::TextAlign::Center);
+    // Where the board will be drawn.
+    const float side = w - 120;
+    list.Quad({60, (h - side) / 2, side, side}, {0, 0, 0, 90});
+    if (m_context && m_context->GetGameMode())
+        list.Text("Moves left " + std::to_string(m_context->GetInfo().RemainMoveTurn),
+                  {0, (h + side) / 2 + 30, w, 48}, 36, {255, 255, 255, 255}, engine::TextAlign::Center);
+}

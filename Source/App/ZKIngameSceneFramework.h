@@ -1,0 +1,96 @@
+#pragma once
+
+#include "ZKIIngameEffectManager.h"
+#include "ZKIIngameMainScreen.h"
+#include "ZKIIngameSound.h"
+#include "ZKIIngameTutorialController.h"
+#include "ZKIngameSceneArgs.h"
+#include "ZKIngameStartInfo.h"
+#include "ZKInputEventHandler.h"
+#include "ZKSceneBase.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+class ZKIIngamePresentation;
+class ZKIngameContext;
+class ZKIngameSceneHost;
+class ZKTableStartInfoSource;
+
+// The scene that hosts a play: it builds the main screen, the sound, the
+// effects and the tutorial through their ports (ZKIngameSceneParts), owns
+// the play's context for the whole visit, starts the play, relays pause and
+// answers the scene messages that end, restart or decorate it.
+class ZKIngameSceneFramework final : public ZKSceneBase, public ZKInputEventHandler
+{
+public:
+    // An immediate restart in this many cleans the resource cache.
+    static constexpr int32_t RestartsPerCleanup = 5;
+    static constexpr int FastForwardUpdatesPerFrame = 100;
+
+    ZKIngameSceneFramework();
+    ~ZKIngameSceneFramework() override;
+
+    void OnRelease() override;
+    void OnSetArgument(const ZKSceneChangeArgs* argument) override;
+    engine::Routine OnStartRoutine() override;
+    void OnLateUpdate() override {}
+    engine::Routine OnSceneLoadDoneRoutine() override;
+    void OnStartedUpdate() override;
+    void OnRegisterLoadFunctions(ZKSceneLoadFunctionList& list) override;
+    void OnInitialize() override {}
+    void OnDraw(engine::DrawList& list) override;
+    void OnMessageProc(const ZKUIMessage& message) override;
+    bool OnInputEvent(ZKInputEventType event) override;
+
+    void StartGame();
+    void RequestPause();
+    void GiveUpFromPause();
+    void GoToField(bool isWin);
+    void RestartWithStartInfo();
+
+    ZKIngameContext* GetContext() const { return m_context.get(); }
+    const ZKIngameStartInfo& GetStartInfo() const { return m_startInfo; }
+    int32_t GetRestartCount() const { return m_restartCount; }
+    bool IsWaitForLoaded() const { return m_waitForLoaded; }
+    // Views are only hidden, not destroyed, while the board is rebuilt.
+    bool IsKeepViewsOnRestart() const { return m_keepViewsOnRestart; }
+    bool IsTutorialFocusOn() const { return m_tutorialFocusOn; }
+    bool IsTutorialUpdateEnabled() const { return m_tutorialUpdateEnabled; }
+    // Why the play could not be set up; empty when it was.
+    const std::string& GetSetupError() const { return m_setupError; }
+    const ZKIngameSceneHost* GetHost() const { return m_host.get(); }
+    ZKIIngameMainScreen* GetMainScreen() const { return m_mainUI.get(); }
+
+private:
+    bool SetupPlay();
+    void ShowStoryFade(bool fadeIn, float duration);
+    void SetTutorialFocus(bool on, bool raise, const std::vector<ZKGridPoint>& points, float delay);
+    void ApplyBoughtItems(const std::vector<std::pair<uint32_t, int32_t>>& bought);
+    bool CanPause() const;
+    bool IsPvp() const;
+    engine::Routine WaitLoadingThenGoToField(bool isWin);
+    void RegisterMessages(bool on);
+    std::string StageName() const;
+
+    // In the order the scene builds them; released in another (OnRelease).
+    std::unique_ptr<ZKIIngameMainScreen> m_mainUI;
+    std::unique_ptr<ZKIIngameEffectManager> m_effectManager;
+    std::unique_ptr<ZKIngameContext> m_context;
+    std::unique_ptr<ZKIIngameSound> m_soundSystem;
+    ZKIngameStartInfo m_startInfo;
+    std::unique_ptr<ZKIIngameTutorialController> m_tutorialController;
+    int32_t m_restartCount = 0;
+    bool m_waitForLoaded = false;
+
+    bool m_setUp = false;
+    bool m_autoPlay = false;
+    bool m_keepViewsOnRestart = false;
+    bool m_tutorialFocusOn = false;
+    bool m_tutorialUpdateEnabled = false;
+    std::string m_setupError;
+    std::unique_ptr<ZKIngameSceneHost> m_host;
+    std::unique_ptr<ZKIIngamePresentation> m_presentation;
+    std::unique_ptr<ZKTableStartInfoSource> m_stages;
+};

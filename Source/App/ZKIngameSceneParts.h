@@ -1,0 +1,49 @@
+#pragma once
+
+#include "ZKIIngameEffectManager.h"
+#include "ZKIIngameMainScreen.h"
+#include "ZKIIngamePresentation.h"
+#include "ZKIIngameSound.h"
+#include "ZKIIngameTutorialController.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+// Where the areas above the app frame plug in the parts of the in-game
+// scene: the render bridge its presentation and sound, the board views the
+// main screen, the effects and the tutorial theirs, each at its boot step.
+// A part nobody registered is a stand-in that shows nothing: the scene then
+// runs its play headless, as tests and the first builds do.
+class ZKIngameSceneParts final
+{
+public:
+    template <class T> using Factory = std::function<std::unique_ptr<T>()>;
+
+    struct Factories
+    {
+        Factory<ZKIIngameSound> Sound;
+        Factory<ZKIIngameMainScreen> MainScreen;
+        Factory<ZKIIngameEffectManager> EffectManager;
+        Factory<ZKIIngameTutorialController> TutorialController;
+        Factory<ZKIIngamePresentation> Presentation;
+        // The player's held count of an item, for items bought during a
+        // play; none: the bought items are not handed to the play.
+        std::function<int32_t(uint32_t itemUid)> InventoryCount;
+    };
+
+    ZKIngameSceneParts() = delete;
+
+    static Factories& Get() { return s_factories; }
+    static void Reset() { s_factories = {}; }
+
+    static std::unique_ptr<ZKIIngameSound> CreateSound();
+    static std::unique_ptr<ZKIIngameMainScreen> CreateMainScreen();
+    static std::unique_ptr<ZKIIngameEffectManager> CreateEffectManager();
+    static std::unique_ptr<ZKIIngameTutorialController> CreateTutorialController();
+    // ZKHeadlessPresentation when none is registered.
+    static std::unique_ptr<ZKIIngamePresentation> CreatePresentation();
+
+private:
+    static inline Factories s_factories;
+};

@@ -1,0 +1,760 @@
+// The in-game scene inside the booted game: what it builds, in which order,
+// how it drives the play, and what each scene message does. Its parts are
+// recording fakes registered where the views, effects and tutorial will be.
+#include "ZKAICategory.h"
+#include "ZKAnalytics.h"
+#include "ZKAppView.h"
+#include "ZKFieldData.h"
+#include "ZKFieldSceneFramework.h"
+#include "ZKHeadlessBoot.h"
+#include "ZKHeadlessIngameHost.h"
+#include "ZKHeadlessPresentation.h"
+#include "ZKIngameContext.h"
+#include "ZKIngameGameMode.h"
+#include "ZKIngameSceneFramework.h"
+#include "ZKIngameSceneHost.h"
+#include "ZKIngameSceneMessages.h"
+#include "ZKIngameSceneParts.h"
+#include "ZKIngameStartInfoBuilder.h"
+#include "ZKInputHelper.h"
+#include "ZKItemData.h"
+#include "ZKMessageBus.h"
+#include "ZKMessageSender.h"
+#include "ZKResourceCache.h"
+#include "ZKSceneLoadProcess.h"
+#include "ZKStageCategory.h"
+#include "ZKStageStartInfo.h"
+#include "ZKTableStartInfoSource.h"
+#include "ZKTagCategoryInstance.h"
+#include "ZKUILoading.h"
+
+#include "engine/HeadlessPlatform.h"
+#include "engine/PlatformLoop.h"
+#include "engine/World.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace
+{
+constexpr double kFrame = 1.0 / 60.0;
+// A sample stage that the player's bot clears with this seed.
+constexpr uint32_t SampleStage = 102;
+constexpr int32_t SampleSeed = 4711;
+
+// What the fakes were asked, in order, and how many of them are alive.
+struct Journal
+{
+    std::vector<std::string> calls;
+    int live = 0;
+    bool pauseShown = false;
+    bool stepRunning = false;
+    std::function<void()> onPause;
+    std::function<void()> onGiveUp;
+    std::vector<std::pair<bool, float>> fades;
+    std::vector<std::string> focus;
+    std::vector<uint32_t> skipped;
+    std::vector<uint32_t> countedItems;
+
+    int Count(const std::string& call) const
+    {
+        return static_cast<int>(std::count(calls.begin(), calls.end(), call));
+    }
+    bool Has(const std::string& call) const { return Count(call) > 0; }
+    size_t IndexOf(const std::string& call) const
+    {
+        return static_cast<size_t>(std::find(calls.begin(), calls.end(), call) - calls.begin());
+    }
+};
+
+struct Alive
+{
+    explicit Alive(Journal& j) : journal(j) { ++journal.live; }
+    ~Alive() { --journal.live; }
+    Alive(const Alive&) = delete;
+    Alive& operator=(const Alive&) = delete;
+    Journal& journal;
+};
+
+class FakeSound final : public ZKIIngameSound, Alive
+{
+public:
+    explicit FakeSound(Journal& j) : Alive(j) {}
+    bool Initialize() override
+    {
+        journal.calls.push_back("Sound.Initialize");
+        return true;
+    }
+    void Release() override { journal.calls.push_back("Sound.Release"); }
+};
+
+class FakeMainScreen final : public ZKIIngameMainScreen, Alive
+{
+public:
+    FakeMainScreen(Journal& j, ZKIIngameSound*& sound) : Alive(j), m_sound(sound) {}
+    void SetActive(bool active) override { journal.calls.push_back(active ? "Main.Show" : "Main.Hide"); }
+    void Initialize(Callback, Callback onPause, ZKIIngameSound* sound, bool isPvp) override
+    {
+        journal.calls.push_back(std::string("Main.Initialize") + (isPvp ? "(pvp)" : ""));
+        journal.onPause = std::move(onPause);
+        m_sound = sound;
+    }
+    void Clear() override { journal.calls.push_back("Main.Clear"); }
+    void ShowStoryFade(bool fadeIn, float duration) override { journal.fades.emplace_back(fadeIn, duration); }
+    void SetTutorialFocus(bool on, bool raise, const std::vector<ZKGridPoint>& points, float delay) override
+    {
+        std::string s = std::string(on ? "on" : "off") + (raise ? " raised" : "");
+        for (const ZKGridPoint& p : points)
+            s += " " + std::to_string(p.x) + "," + std::to_string(p.y);
+        journal.focus.push_back(s + " after " + std::to_string(static_cast<int>(delay * 1000)) + "ms");
+    }
+    void OpenPauseMenu(Callback onGiveUp) override
+    {
+        journal.calls.push_back("Main.OpenPauseMenu");
+        journal.pauseShown = true;
+        journal.onGiveUp = std::move(onGiveUp);
+    }
+    bool IsPauseMenuShown() const override { return journal.pauseShown; }
+    void CloseAllPopups() override { journal.calls.push_back("Main.CloseAllPopups"); }
+
+private:
+    ZKIIngameSound*& m_sound;
+};
+
+class FakeEffects final : public ZKIIngameEffectManager, Alive
+{
+public:
+    explicit FakeEffects(Journal& j) : Alive(j) {}
+    void Initialize(ZKIIngameSound* sound, ZKIIngameMainScreen* main) override
+    {
+        journal.calls.push_back(std::string("Effects.Initialize") + (sound && main ? "" : "(missing parts)"));
+    }
+    void HideAllActive() override { journal.calls.push_back("Effects.HideAllActive"); }
+    void Release() override { journal.calls.push_back("Effects.Release"); }
+};
+
+class FakeTutorial final : public ZKIIngameTutorialController, Alive
+{
+public:
+    explicit FakeTutorial(Journal& j) : Alive(j) { journal.calls.push_back("Tutorial.Create"); }
+    bool IsStepRunning() const override { return journal.stepRunning; }
+    void OnSkipTutorial(uint32_t uid) override { journal.skipped.push_back(uid); }
+    void Release() override { journal.calls.push_back("Tutorial.Release"); }
+};
+
+// Counts the releases the fifth restart asks of the resource loaders.
+class CountingLoader final : public ZKResourceLoader
+{
+public:
+    static inline int Releases = 0;
+    std::shared_ptr<void> Load(std::string_view, std::type_index) override { return nullptr; }
+    void Release() override { ++Releases; }
+};
+
+class IngameScene : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_data = std::filesystem::temp_directory_path() /
+                 ("zk-scene-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        ZKHeadlessBoot::Prepare(world, platform, m_data);
+        ZKIngameSceneParts::Reset();
+        ZKIngameSceneParts::Factories& parts = ZKIngameSceneParts::Get();
+        parts.Sound = [this] { return std::make_unique<FakeSound>(journal); };
+        parts.MainScreen = [this] { return std::make_unique<FakeMainScreen>(journal, m_sound); };
+        parts.EffectManager = [this] { return std::make_unique<FakeEffects>(journal); };
+        parts.TutorialController = [this] { return std::make_unique<FakeTutorial>(journal); };
+        parts.Presentation = [this]
+        {
+            journal.calls.push_back("Presentation.Create");
+            return std::make_unique<ZKHeadlessPresentation>();
+        };
+        parts.InventoryCount = [this](uint32_t uid)
+        {
+            journal.countedItems.push_back(uid);
+            return 3;
+        };
+        view = std::make_unique<ZKAppView>(world, loop);
+        manager = ZKHeadlessBoot::Start(world);
+        for (int i = 0; i < 600 && !ZKHeadlessBoot::IsInField(manager); ++i)
+            world.RunFrame(kFrame);
+        ASSERT_TRUE(ZKHeadlessBoot::IsInField(manager));
+        stages = std::make_unique<ZKTableStartInfoSource>(ZKTagCategoryInstance<ZKStageCategory>::Get(),
+                                                          ZKTagCategoryInstance<ZKFieldCategory>::Get());
+    }
+    void TearDown() override
+    {
+        view.reset();
+        ZKHeadlessBoot::Release();
+        ZKIngameSceneParts::Reset();
+        std::filesystem::remove_all(m_data);
+    }
+
+    ZKIngameStartInfo StartOf(uint32_t stageUid, int32_t seed = SampleSeed)
+    {
+        auto start = ZKStageStartInfo::Build(*stages, ZKTagCategoryInstance<ZKFieldCategory>::Get(),
+                                             ZKTagCategoryInstance<ZKAICategory>::Get(), stageUid);
+        EXPECT_TRUE(start.ok()) << start.error().ToString();
+        ZKIngameStartInfo info = start.ok() ? *start : ZKIngameStartInfo{};
+        info.RandomSeed = seed;
+        return info;
+    }
+
+    ZKIngameSceneFramework* Scene() const
+    {
+        return dynamic_cast<ZKIngameSceneFramework*>(manager->CurrentFramework());
+    }
+    // Into the scene until its start routine has set the play going.
+    ZKIngameSceneFramework* Enter(std::shared_ptr<ZKIngameSceneArgs> args)
+    {
+        if (!manager->NextScene(ZKSceneType::InGame, std::move(args)))
+            return nullptr;
+        for (int i = 0; i < 600 && !(Scene() && Scene()->IsLoaded() && !manager->IsLoading()); ++i)
+            world.RunFrame(kFrame);
+        return Scene() && Scene()->IsLoaded() ? Scene() : nullptr;
+    }
+    ZKIngameSceneFramework* EnterStage(const ZKIngameStartInfo& start, bool autoPlay = false)
+    {
+        auto args = std::make_shared<ZKIngameSceneArgs>();
+        args->StartInfo = start;
+        args->AutoPlay = autoPlay;
+        return Enter(args);
+    }
+    void Run(int frames)
+    {
+        for (int i = 0; i < frames; ++i)
+            world.RunFrame(kFrame);
+    }
+    // Frames until the field is current again; the field's arguments then.
+    const ZKFieldSceneArgs* RunToField(int limit = 600)
+    {
+        for (int i = 0; i < limit && !ZKHeadlessBoot::IsInField(manager); ++i)
+            world.RunFrame(kFrame);
+        const auto* field = dynamic_cast<const ZKFieldSceneFramework*>(manager->CurrentFramework());
+        return ZKHeadlessBoot::IsInField(manager) && field ? &field->GetArgs() : nullptr;
+    }
+    template <class T> static void Send(std::shared_ptr<T> message)
+    {
+        ZKMessageSender::Send(std::move(message));
+    }
+
+    engine::World world;
+    engine::HeadlessPlatform platform;
+    engine::PlatformLoop loop{world, platform};
+    std::unique_ptr<ZKAppView> view;
+    ZKSceneFrameworkManager* manager = nullptr;
+    std::unique_ptr<ZKTableStartInfoSource> stages;
+    Journal journal;
+    std::filesystem::path m_data;
+
+private:
+    ZKIIngameSound* m_sound = nullptr;
+};
+} // namespace
+
+TEST_F(IngameScene, BuildsItsPartsInOrderWiresThePlayAndStartsIt)
+{
+    const ZKIngameStartInfo start = StartOf(SampleStage);
+    ZKIngameSceneFramework* scene = EnterStage(start);
+    ASSERT_NE(scene, nullptr);
+    const auto* process = dynamic_cast<ZKSceneLoadProcess*>(manager->GetLoadProcess());
+    ASSERT_NE(process, nullptr);
+    EXPECT_EQ(scene->GetMainSceneName(), "40.Scene_InGame");
+
+    const std::vector<std::string> built = {
+        "Sound.Initialize", "Main.Show",           "Main.Initialize",       "Effects.Initialize",
+        "Tutorial.Create",  "Presentation.Create", "Effects.HideAllActive", "Main.CloseAllPopups"};
+    ASSERT_GE(journal.calls.size(), built.size());
+    EXPECT_EQ(std::vector<std::string>(journal.calls.begin(), journal.calls.begin() + built.size()), built);
+
+    // Wired and set up from the start info with its own seed, then started.
+    ZKIngameContext* context = scene->GetContext();
+    ASSERT_NE(context, nullptr);
+    EXPECT_EQ(scene->GetSetupError(), "");
+    EXPECT_EQ(context->GetPlaySeed(), SampleSeed);
+    EXPECT_EQ(context->GetStartInfo().Setting.StageUID, SampleStage);
+    ASSERT_NE(context->GetGameMode(), nullptr);
+    EXPECT_NE(context->GetGameMode()->CurrentKind(), ZKIngameProcessKind::None) << "the play was started";
+    EXPECT_EQ(scene->GetRestartCount(), 0);
+    EXPECT_TRUE(scene->IsTutorialUpdateEnabled());
+    EXPECT_TRUE(ZKInputHelper::Instance()->Contains(scene));
+    EXPECT_EQ(journal.live, 4) << "sound, main screen, effects, tutorial";
+
+    // The backdrop names the stage: the scene shows it was entered.
+    Run(2);
+    const auto texts = platform.GetLastFrame().GetTexts();
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "Stage " + std::to_string(SampleStage)), texts.end());
+}
+
+TEST_F(IngameScene, TheFieldEntersAStageByItsUid)
+{
+    auto* field = dynamic_cast<ZKFieldSceneFramework*>(manager->CurrentFramework());
+    ASSERT_NE(field, nullptr);
+    ASSERT_TRUE(field->EnterStage(SampleStage));
+    for (int i = 0; i < 600 && !(Scene() && Scene()->IsLoaded() && !manager->IsLoading()); ++i)
+        world.RunFrame(kFrame);
+    ASSERT_NE(Scene(), nullptr);
+    EXPECT_EQ(Scene()->GetSetupError(), "");
+    EXPECT_EQ(Scene()->GetContext()->GetStartInfo().Setting.StageUID, SampleStage);
+}
+
+// `zk-game --stage N`: the login goes into stage N, a uid or else a level.
+TEST_F(IngameScene, TheDirectEntryGoesFromTheLoginIntoTheStage)
+{
+    const auto level1 = stages->FindFieldByLevel(ZKIngameGameKind::Normal, 1);
+    ASSERT_TRUE(level1.has_value());
+    for (const auto& [asked, played] :
+         std::vector<std::pair<uint32_t, uint32_t>>{{SampleStage, SampleStage}, {1, level1->StageMapUID}})
+    {
+        SCOPED_TRACE(asked);
+        ZKAppContext::Get().StartStage = asked;
+        ASSERT_TRUE(manager->NextScene(ZKSceneType::Intro, std::make_shared<ZKIntroSceneParam>()));
+        for (int i = 0; i < 1200 && !(Scene() && Scene()->IsLoaded() && !manager->IsLoading()); ++i)
+            world.RunFrame(kFrame);
+        ASSERT_NE(Scene(), nullptr);
+        EXPECT_EQ(Scene()->GetSetupError(), "");
+        EXPECT_EQ(Scene()->GetContext()->GetStartInfo().Setting.StageUID, played);
+        ZKAppContext::Get().StartStage = 0;
+        ASSERT_TRUE(manager->NextScene(ZKSceneType::InField, std::make_shared<ZKFieldSceneArgs>()));
+        ASSERT_NE(RunToField(), nullptr);
+    }
+}
+
+TEST_F(IngameScene, AStageThatCannotStartGoesBackToTheFieldAsALoss)
+{
+    auto args = std::make_shared<ZKIngameSceneArgs>();
+    args->StageUID = 999999;
+    ASSERT_TRUE(manager->NextScene(ZKSceneType::InGame, args));
+    const ZKFieldSceneArgs* back = RunToField();
+    ASSERT_NE(back, nullptr);
+    EXPECT_TRUE(back->ReturnFromPlay);
+    EXPECT_FALSE(back->IsMyWin);
+    EXPECT_EQ(journal.live, 0);
+}
+
+// The pause popup holds a normal play where it is; a PvP play runs on under it.
+TEST_F(IngameScene, ThePausePopupHoldsANormalPlayButNotAPvpPlay)
+{
+    struct Case
+    {
+        ZKIngameGameKind kind;
+        bool paused;
+        bool advances;
+    };
+    for (const Case c :
+         {Case{ZKIngameGameKind::Normal, false, true}, Case{ZKIngameGameKind::Normal, true, false},
+          Case{ZKIngameGameKind::PVP, true, true}})
+    {
+        SCOPED_TRACE(std::to_string(static_cast<int>(c.kind)) + (c.paused ? " paused" : " running"));
+        ZKIngameStartInfo start = StartOf(SampleStage);
+        start.GameKind = c.kind;
+        journal.pauseShown = c.paused;
+        ZKIngameSceneFramework* scene = EnterStage(start, true);
+        ASSERT_NE(scene, nullptr);
+        EXPECT_EQ(journal.Has("Main.Initialize(pvp)"), c.kind == ZKIngameGameKind::PVP);
+        const ZKIngameProcessKind first = scene->GetContext()->GetGameMode()->CurrentKind();
+        Run(60); // well before the bot could clear the stage
+        ASSERT_EQ(Scene(), scene);
+        const bool advanced = scene->GetContext()->GetCommandQueue().GetRecordedCount() > 0 ||
+                              scene->GetContext()->GetGameMode()->CurrentKind() != first;
+        EXPECT_EQ(advanced, c.advances);
+        journal = {};
+        manager->NextScene(ZKSceneType::InField, std::make_shared<ZKFieldSceneArgs>());
+        ASSERT_NE(RunToField(), nullptr);
+    }
+}
+
+TEST_F(IngameScene, TheBackKeyOpensThePauseMenuOnlyOnEscapeOutsideTutorialSteps)
+{
+    ZKIngameSceneFramework* scene = EnterStage(StartOf(SampleStage));
+    ASSERT_NE(scene, nullptr);
+    ZKInputHelper* input = ZKInputHelper::Instance();
+    // Wait for a turn that takes a command: a pause then is a pause of the play.
+    for (int i = 0; i < 600 && !scene->GetContext()->CanPause(); ++i)
+        world.RunFrame(kFrame);
+    ASSERT_TRUE(scene->GetContext()->CanPause());
+
+    struct Case
+    {
+        ZKInputEventType event;
+        bool stepRunning;
+        bool opens;
+    };
+    for (const Case c :
+         {Case{ZKInputEventType::Pause, false, false}, Case{ZKInputEventType::Escape, true, false},
+          Case{ZKInputEventType::Escape, false, true}})
+    {
+        journal.calls.clear();
+        journal.stepRunning = c.stepRunning;
+        EXPECT_TRUE(input->Dispatch(c.event)) << "the scene takes every event";
+        EXPECT_EQ(journal.Has("Main.OpenPauseMenu"), c.opens);
+    }
+    // The pause button asks the same.
+    journal.calls.clear();
+    journal.stepRunning = true;
+    ASSERT_TRUE(journal.onPause);
+    journal.onPause();
+    EXPECT_FALSE(journal.Has("Main.OpenPauseMenu"));
+
+    // Giving up from the menu fails the stage and plays it again at once.
+    ASSERT_TRUE(journal.onGiveUp);
+    journal.pauseShown = false;
+    journal.onGiveUp();
+    Run(5);
+    ASSERT_EQ(Scene(), scene);
+    const ZKHeadlessIngameHost& sent = scene->GetHost()->GetAnswers();
+    ASSERT_EQ(sent.Requests.size(), 1u);
+    EXPECT_EQ(sent.Requests[0].Kind, ZKIngameRequestKind::FailedNormalStage_Level);
+    EXPECT_EQ(scene->GetRestartCount(), 1);
+}
+
+// Leaving for the field opens the tab of the play's kind, with the result.
+TEST_F(IngameScene, AnEndStageLeavesForTheTabOfThePlaysKind)
+{
+    struct Case
+    {
+        ZKIngameGameKind kind;
+        bool win;
+        bool mergeMatch;
+        ZKFieldContentsType tab;
+        bool won;
+    };
+    for (const Case c :
+         {Case{ZKIngameGameKind::Normal, true, false, ZKFieldContentsType::Home, true},
+          Case{ZKIngameGameKind::Puzzle, false, false, ZKFieldContentsType::PuzzleContents, false},
+          Case{ZKIngameGameKind::MergeMatch, true, false, ZKFieldContentsType::MergeMatch, true},
+          Case{ZKIngameGameKind::PVP, true, false, ZKFieldContentsType::Pvp, true},
+          // No Merge Match entry to ask for yet: back as a loss.
+          Case{ZKIngameGameKind::MergeMatch, true, true, ZKFieldContentsType::MergeMatch, false}})
+    {
+        SCOPED_TRACE(static_cast<int>(c.kind));
+        ZKIngameStartInfo start = StartOf(SampleStage);
+        start.GameKind = c.kind;
+        ASSERT_NE(EnterStage(start), nullptr);
+        auto end = std::make_shared<ZKEndStageUIMessage>();
+        end->IsWin = c.win;
+        end->IsMergeMatch = c.mergeMatch;
+        Send(end);
+        const ZKFieldSceneArgs* back = RunToField();
+        ASSERT_NE(back, nullptr);
+        EXPECT_TRUE(back->ReturnFromPlay);
+        EXPECT_EQ(back->IsMyWin, c.won);
+        EXPECT_EQ(back->StartTab, c.tab);
+        EXPECT_EQ(ZKUILoading::Get()->GetLoadingType(), ZKLoadingType::SingleToField);
+    }
+}
+
+TEST_F(IngameScene, AnEndStageThatWaitsForTheLoadingScreenLeavesTwoFramesAfterItHasGone)
+{
+    ASSERT_NE(EnterStage(StartOf(SampleStage)), nullptr);
+    ZKUILoading* loading = ZKUILoading::Get();
+    ASSERT_NE(loading, nullptr);
+    loading->SetActive(true);
+    auto end = std::make_shared<ZKEndStageUIMessage>();
+    end->WaitForLoading = true;
+    end->IsWin = true;
+    Send(end);
+    Run(30);
+    EXPECT_FALSE(manager->IsChanging()) << "still waiting for the loading screen";
+    loading->SetActive(false);
+    Run(2);
+    EXPECT_FALSE(manager->IsChanging()) << "two frames after the screen has gone";
+    const ZKFieldSceneArgs* back = RunToField();
+    ASSERT_NE(back, nullptr);
+    EXPECT_TRUE(back->IsMyWin);
+}
+
+TEST_F(IngameScene, AnImmediateStartWithoutAStartInfoGoesBackAsALoss)
+{
+    ASSERT_NE(EnterStage(StartOf(SampleStage)), nullptr);
+    Send(std::make_shared<ZKStartStageImmediateMessage>());
+    const ZKFieldSceneArgs* back = RunToField();
+    ASSERT_NE(back, nullptr);
+    EXPECT_FALSE(back->IsMyWin);
+}
+
+// A restart plays the new start info with its own seed, on the same context,
+// exactly as a fresh setup of that start and seed would.
+TEST_F(IngameScene, ARestartReplaysTheStartInfoWithItsSeed)
+{
+    ZKIngameSceneFramework* scene = EnterStage(StartOf(SampleStage), true);
+    ASSERT_NE(scene, nullptr);
+    ZKIngameContext* context = scene->GetContext();
+    Run(60);
+    ASSERT_EQ(Scene(), scene);
+    ASSERT_GT(context->GetCommandQueue().GetRecordedCount(), 0) << "the first play was under way";
+
+    const ZKIngameStartInfo again = StartOf(SampleStage, 977);
+    auto restart = std::make_shared<ZKStartStageImmediateMessage>();
+    restart->StartInfo = again;
+    restart->KeepViews = true;
+    Send(restart);
+    journal.calls.clear();
+    world.RunFrame(kFrame);
+    ASSERT_EQ(scene->GetContext(), context) << "the same context serves the retry";
+    EXPECT_EQ(scene->GetRestartCount(), 1);
+    EXPECT_FALSE(scene->IsKeepViewsOnRestart()) << "cleared once the new play has started";
+    EXPECT_EQ(context->GetPlaySeed(), 977);
+    EXPECT_TRUE(journal.Has("Effects.HideAllActive"));
+    EXPECT_LT(journal.IndexOf("Effects.HideAllActive"), journal.IndexOf("Main.CloseAllPopups"));
+
+    ZKHeadlessIngameHost host;
+    ZKHeadlessPresentation presentation;
+    ZKIngameContext fresh;
+    ZKIngameContext::Services services = context->GetServices();
+    services.Host = &host;
+    services.Presentation = &presentation;
+    ASSERT_TRUE(fresh.Wire(services));
+    ASSERT_TRUE(fresh.SetupGame(again, again.RandomSeed).ok());
+    EXPECT_EQ(*context->GetBoard().ComputeChecksum(), *fresh.GetBoard().ComputeChecksum());
+    EXPECT_EQ(context->GetPlaySeed(), fresh.GetPlaySeed());
+}
+
+TEST_F(IngameScene, EveryFifthImmediateRestartCleansTheResourceCacheOnce)
+{
+    ZKIngameSceneFramework* scene = EnterStage(StartOf(SampleStage));
+    ASSERT_NE(scene, nullptr);
+    CountingLoader::Releases = 0;
+    ZKResourceLoaderRegistry::Register(std::make_unique<CountingLoader>());
+    ASSERT_TRUE(ZKResourceCache::Add("Test/Expired", std::make_shared<int>(1), typeid(int)));
+    ZKResourceCache::Tick(ZKResourceCache::GetLifetime() * 2);
+    for (int restart = 1; restart <= 7; ++restart)
+    {
+        SCOPED_TRACE(restart);
+        auto message = std::make_shared<ZKStartStageImmediateMessage>();
+        message->StartInfo = StartOf(SampleStage);
+        Send(message);
+        world.RunFrame(kFrame);
+        EXPECT_EQ(scene->GetRestartCount(), restart % 5);
+        EXPECT_EQ(CountingLoader::Releases, restart >= 5 ? 1 : 0);
+        EXPECT_EQ(ZKResourceCache::Contains("Test/Expired"), restart < 5);
+    }
+}
+
+TEST_F(IngameScene, StoryFadesTutorialFocusBoughtItemsAndSkippedTutorialsReachTheirParts)
+{
+    ZKIngameSceneFramework* scene = EnterStage(StartOf(SampleStage));
+    ASSERT_NE(scene, nullptr);
+    journal.focus.clear();
+
+    auto fadeIn = std::make_shared<ZKStartStoryTellingMessage>();
+    fadeIn->Duration = 0.5f;
+    auto fadeOut = std::make_shared<ZKEndStoryTellingMessage>();
+    fadeOut->Duration = 0.25f;
+    Send(fadeIn);
+    Send(fadeOut);
+    world.RunFrame(kFrame);
+    EXPECT_EQ(journal.fades, (std::vector<std::pair<bool, float>>{{true, 0.5f}, {false, 0.25f}}));
+
+    // Over the result the fade-out is dropped; a fade-in still plays.
+    ASSERT_TRUE(scene->GetContext()->GetGameMode()->ChangeState(ZKIngameProcessKind::ResultGame));
+    journal.fades.clear();
+    Send(fadeOut);
+    Send(fadeIn);
+    world.RunFrame(kFrame);
+    EXPECT_EQ(journal.fades, (std::vector<std::pair<bool, float>>{{true, 0.5f}}));
+
+    auto focus = [](bool on, bool raise, std::vector<ZKGridPoint> points, float delay)
+    {
+        auto m = std::make_shared<ZKTutorialFocusBlockMessage>();
+        m->On = on;
+        m->Raise = raise;
+        m->Points = std::move(points);
+        m->Delay = delay;
+        return m;
+    };
+    Send(focus(true, true, {{2, 3}, {4, 5}}, 0.5f));
+    Send(focus(true, false, {{0, 0}}, 0.0f)); // already on: nothing changes
+    Send(focus(false, false, {}, 0.0f));
+    world.RunFrame(kFrame);
+    EXPECT_EQ(journal.focus, (std::vector<std::string>{"on raised 2,3 4,5 after 500ms", "off after 0ms"}));
+    EXPECT_FALSE(scene->IsTutorialFocusOn());
+
+    // Only consume items are looked up in the inventory.
+    const ZKItemCategory* items = ZKTagCategoryInstance<ZKItemCategory>::Get();
+    ASSERT_NE(items, nullptr);
+    std::vector<ZKItemData*> consume, other;
+    items->GetItemListByType(ZKItemType::Consume, consume);
+    items->GetItemListByType(ZKItemType::Weapon, other);
+    ASSERT_FALSE(consume.empty());
+    ASSERT_FALSE(other.empty());
+    auto bought = std::make_shared<ZKGoldShopBuySuccessMessage>();
+    bought->BoughtItems = std::vector<std::pair<uint32_t, int32_t>>{{other[0]->UID, 1}, {consume[0]->UID, 2}};
+    Send(bought);
+    Send(std::make_shared<ZKGoldShopBuySuccessMessage>()); // nothing bought
+    auto skip = std::make_shared<ZKSkipTutorialMessage>();
+    skip->TutorialUid = 31;
+    Send(skip);
+    world.RunFrame(kFrame);
+    EXPECT_EQ(journal.countedItems, std::vector<uint32_t>{consume[0]->UID});
+    EXPECT_EQ(journal.skipped, std::vector<uint32_t>{31});
+}
+
+// A stored play replays its commands unseen; only then is the scene loaded
+// and the play goes on from where it was stored.
+TEST_F(IngameScene, AResumedPlayIsLoadedOnceItsCommandsAreReplayed)
+{
+    const auto level1 = stages->FindFieldByLevel(ZKIngameGameKind::Normal, 1);
+    ASSERT_TRUE(level1.has_value());
+    ZKIngameSceneFramework* live = EnterStage(StartOf(level1->StageMapUID), true);
+    ASSERT_NE(live, nullptr);
+    std::vector<uint8_t> record;
+    int32_t storedRemain = 0;
+    uint32_t storedBoard = 0;
+    for (int i = 0; i < 2000 && Scene() == live; ++i)
+    {
+        world.RunFrame(kFrame);
+        // Stored at a turn start, after a few moves.
+        const ZKHeadlessIngameHost& answers = live->GetHost()->GetAnswers();
+        if (answers.HasLastStage && answers.LastStage != record)
+        {
+            record = answers.LastStage;
+            storedRemain = live->GetContext()->GetInfo().RemainMoveTurn;
+            storedBoard = *live->GetContext()->GetBoard().ComputeChecksum();
+            if (live->GetContext()->GetCommandQueue().GetRecordedCount() >= 3)
+                break;
+        }
+    }
+    ASSERT_FALSE(record.empty()) << "the live play stored itself at a turn start";
+    ASSERT_TRUE(manager->NextScene(ZKSceneType::InField, std::make_shared<ZKFieldSceneArgs>()));
+    ASSERT_NE(RunToField(), nullptr);
+
+    auto resumed =
+        ZKIngameStartInfoBuilder::BuildFromRecord(*stages, ZKIngameLoadType::LoadLastStage, record);
+    ASSERT_TRUE(resumed.ok()) << resumed.error().ToString();
+    auto recorder = std::make_shared<ZKAnalytics::Recorder>();
+    const auto oldSink = ZKAnalytics::SetSink(recorder);
+    auto args = std::make_shared<ZKIngameSceneArgs>();
+    args->StartInfo = *resumed;
+    ZKIngameSceneFramework* scene = Enter(args);
+    ZKAnalytics::SetSink(oldSink);
+    ASSERT_NE(scene, nullptr) << "the fast-forward ended and set the loaded flag";
+    ZKIngameContext* context = scene->GetContext();
+    EXPECT_FALSE(context->IsFastForwarding());
+    EXPECT_EQ(context->GetCommandQueue().GetRecordedCount(), static_cast<int>(resumed->Commands.size()));
+    EXPECT_EQ(context->GetInfo().RemainMoveTurn, storedRemain) << "the play goes on at the stored turn";
+    EXPECT_EQ(*context->GetBoard().ComputeChecksum(), storedBoard);
+    ASSERT_EQ(recorder->Count("dev_StartLoadLastStage"), 1u);
+    for (const ZKAnalytics::Event& e : recorder->GetEvents())
+        if (e.name == "dev_StartLoadLastStage")
+        {
+            ASSERT_EQ(e.parameters.size(), 5u);
+            EXPECT_EQ(e.parameters[1], (std::pair<std::string, std::string>{"FieldLevel", "0001"}));
+            EXPECT_EQ(e.parameters[2].second, std::to_string(resumed->Commands.size()));
+        }
+}
+
+TEST_F(IngameScene, LeavingReleasesEveryPartOnceAndTheContextWithThem)
+{
+    ZKMessageBus* bus = ZKMessageSender::GetBus();
+    ASSERT_NE(bus, nullptr);
+    ZKIngameSceneFramework* scene = EnterStage(StartOf(SampleStage));
+    ASSERT_NE(scene, nullptr);
+    EXPECT_EQ(bus->GetReceivers(static_cast<int32_t>(ZKIngameSceneMessageId::EndStage)).size(), 1u);
+    world.GetClock().SetTimeScale(0.5f);
+    journal.calls.clear();
+
+    auto end = std::make_shared<ZKEndStageUIMessage>();
+    Send(end);
+    ASSERT_NE(RunToField(), nullptr);
+    EXPECT_EQ(journal.live, 0) << "every part the scene built is gone";
+    for (const char* release :
+         {"Effects.Release", "Tutorial.Release", "Sound.Release", "Main.Clear", "Main.Hide"})
+        EXPECT_EQ(journal.Count(release), 1) << release;
+    EXPECT_LT(journal.IndexOf("Effects.Release"), journal.IndexOf("Tutorial.Release"));
+    EXPECT_LT(journal.IndexOf("Tutorial.Release"), journal.IndexOf("Sound.Release"));
+    EXPECT_LT(journal.IndexOf("Sound.Release"), journal.IndexOf("Main.Clear"));
+    for (const auto id : {ZKIngameSceneMessageId::EndStage, ZKIngameSceneMessageId::StartStageImmediate,
+                          ZKIngameSceneMessageId::StartStoryTelling, ZKIngameSceneMessageId::EndStoryTelling,
+                          ZKIngameSceneMessageId::TutorialFocusBlock,
+                          ZKIngameSceneMessageId::GoldShopBuySuccess, ZKIngameSceneMessageId::SkipTutorial})
+        EXPECT_TRUE(bus->GetReceivers(static_cast<int32_t>(id)).empty()) << static_cast<int>(id);
+    EXPECT_EQ(ZKInputHelper::Instance()->Count(), 0);
+    EXPECT_EQ(world.GetClock().GetTimeScale(), 1.0f);
+}
+
+// Inside the scene the play is the same play: the bot clears the sample
+// stage with the same moves onto the same board as a plain headless play.
+// The board is compared as the play ends, before the clear bonus, which
+// draws from the clock.
+TEST_F(IngameScene, AHeadlessPlayInsideTheSceneEndsAsThePlainHeadlessPlay)
+{
+    struct Outcome
+    {
+        uint32_t checksum = 0;
+        std::vector<ZKPlayCommand> commands;
+        std::vector<ZKIngameRequestKind> requests;
+    };
+    auto watch = [](ZKIngameContext& context, Outcome& outcome)
+    {
+        context.GetGameMode()->OnStateEntered = [&context, &outcome](ZKIngameProcessKind kind)
+        {
+            if (kind == ZKIngameProcessKind::EndGame)
+            {
+                outcome.checksum = *context.GetBoard().ComputeChecksum();
+                outcome.commands = context.GetCommandQueue().GetRecorded();
+            }
+        };
+    };
+
+    // Hears the end before the scene does, while the scene's play is still there.
+    struct EndWatch final : ZKMessageReceiver
+    {
+        ZKIngameSceneFramework* scene = nullptr;
+        std::vector<ZKIngameRequestKind> requests;
+        void OnMessageProc(const ZKUIMessage&) override
+        {
+            for (const ZKIngameRequest& r : scene->GetHost()->GetAnswers().Requests)
+                requests.push_back(r.Kind);
+        }
+    } end;
+    end.RegistReceiver(static_cast<int32_t>(ZKIngameSceneMessageId::EndStage));
+
+    const ZKIngameStartInfo start = StartOf(SampleStage);
+    ZKIngameSceneFramework* scene = EnterStage(start, true);
+    ASSERT_NE(scene, nullptr);
+    end.scene = scene;
+    const ZKIngameContext::Services services = scene->GetContext()->GetServices();
+    Outcome inScene;
+    watch(*scene->GetContext(), inScene);
+    for (int i = 0; i < 40000 && Scene() == scene && scene->GetContext(); ++i)
+        world.RunFrame(kFrame);
+    inScene.requests = end.requests;
+    const ZKFieldSceneArgs* back = RunToField();
+    ASSERT_NE(back, nullptr);
+    EXPECT_TRUE(back->IsMyWin);
+
+    ZKHeadlessIngameHost host;
+    ZKHeadlessPresentation presentation;
+    ZKIngameContext plain;
+    ZKIngameContext::Services plainServices = services;
+    plainServices.Stages = stages.get(); // the scene's went with it
+    plainServices.Host = &host;
+    plainServices.Presentation = &presentation;
+    ASSERT_TRUE(plain.Wire(plainServices));
+    ASSERT_TRUE(plain.SetupGame(start, start.RandomSeed).ok());
+    plain.GetBlockAI(start.MyActorId)->IsOn = true;
+    Outcome alone;
+    watch(plain, alone);
+    ASSERT_TRUE(plain.Start());
+    const ZKIngameFrame frame;
+    for (int i = 0; i < 40000 && !host.HasLeft(); ++i)
+        plain.Update(frame);
+    ASSERT_EQ(host.EndStages.size(), 1u);
+    EXPECT_TRUE(host.EndStages[0].IsWin);
+    for (const ZKIngameRequest& r : host.Requests)
+        alone.requests.push_back(r.Kind);
+
+    ASSERT_FALSE(alone.commands.empty());
+    EXPECT_EQ(inScene.checksum, alone.checksum);
+    ASSERT_EQ(inScene.commands.size(), alone.commands.size());
+    for (size_t i = 0; i < alone.commands.size(); ++i)
+        EXPECT_EQ(inScene.commands[i], alone.commands[i]) << i;
+    EXPECT_EQ(inScene.requests, alone.requests);
+}
