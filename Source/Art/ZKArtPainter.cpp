@@ -129,6 +129,29 @@ void ShapePath(cairo_t* cr, F shape, double cx, double cy, double r)
     case F::Heart:
         HeartPath(cr, cx, cy, r);
         break;
+    case F::Spade:
+        // An upside-down heart on a flared stem.
+        cairo_save(cr);
+        cairo_translate(cr, cx, cy - r * 0.15);
+        cairo_scale(cr, 1, -1);
+        HeartPath(cr, 0, 0, r * 0.85);
+        cairo_restore(cr);
+        cairo_move_to(cr, cx, cy + r * 0.2);
+        cairo_line_to(cr, cx + r * 0.35, cy + r);
+        cairo_line_to(cr, cx - r * 0.35, cy + r);
+        cairo_close_path(cr);
+        break;
+    case F::Club:
+        for (const auto& [dx, dy] : {std::pair{0.0, -0.45}, {-0.45, 0.1}, {0.45, 0.1}})
+        {
+            cairo_new_sub_path(cr);
+            cairo_arc(cr, cx + r * dx, cy + r * dy, r * 0.42, 0, 2 * kPi);
+        }
+        cairo_move_to(cr, cx, cy);
+        cairo_line_to(cr, cx + r * 0.35, cy + r);
+        cairo_line_to(cr, cx - r * 0.35, cy + r);
+        cairo_close_path(cr);
+        break;
     default:
         RoundRect(cr, cx - r, cy - r, 2 * r, 2 * r, r * 0.3);
         break;
@@ -965,24 +988,50 @@ void Ui(cairo_t* cr, const ZKSpriteDrawing& d, Rgb c, double w, double h)
             RoundRect(cr, 10, 7, w - 20, (h - 14) * 0.4, (h - 14) * 0.2);
             cairo_set_source_rgba(cr, 1, 1, 1, 0.35);
             cairo_fill(cr);
+            Text(cr, d.code, w / 2, h / 2, w - 24, h * 0.45, {1, 1, 1});
         }
         break;
     case F::Card:
         RoundRect(cr, 3, 3, w - 6, h - 6, 10);
-        FillOutline(cr, c, w, h);
         if (d.mark == M::Diagonal)
         {
+            FillOutline(cr, c, w, h);
             cairo_save(cr);
             RoundRect(cr, 10, 10, w - 20, h - 20, 6);
             cairo_clip(cr);
             Bands(cr, M::Diagonal, w / 2, h / 2, std::max(w, h) * 0.5);
             cairo_restore(cr);
+            break;
         }
-        else
-            ShapePath(cr, F::Diamond, w / 2, h / 2, w * 0.2);
-        cairo_set_source_rgba(cr, 0.8, 0.2, 0.2, 0.9);
+        // A face: white, the suit sign large in the middle, the rank in two corners.
+        FillOutline(cr, {1, 1, 1}, w, h);
+        ShapePath(cr, d.emblem, w / 2, h * 0.56, w * 0.26);
+        Source(cr, c);
         cairo_fill(cr);
+        Text(cr, d.code, w * 0.24, h * 0.15, w * 0.36, h * 0.2, c);
+        Text(cr, d.code, w * 0.76, h * 0.87, w * 0.36, h * 0.14, c);
         break;
+    case F::Flag:
+    {
+        // Bands across or down (mask's low bit), in the colour, a shade and a tint.
+        const Rgb bands[] = {c, Tint(Shade(c, 0.3), 0.6), Shade(c, 0.55)};
+        const bool down = (d.mask & 1) != 0;
+        for (int i = 0; i < 3; ++i)
+        {
+            if (down)
+                cairo_rectangle(cr, 2 + (w - 4) * i / 3, 2, (w - 4) / 3 + 0.5, h - 4);
+            else
+                cairo_rectangle(cr, 2, 2 + (h - 4) * i / 3, w - 4, (h - 4) / 3 + 0.5);
+            Source(cr, bands[i]);
+            cairo_fill(cr);
+        }
+        cairo_rectangle(cr, 2, 2, w - 4, h - 4);
+        cairo_set_source_rgb(cr, 0.2, 0.2, 0.2);
+        cairo_set_line_width(cr, 2);
+        cairo_stroke(cr);
+        Text(cr, d.code, w / 2, h / 2, w * 0.6, h * 0.5, {1, 1, 1});
+        break;
+    }
     case F::Icon:
         cairo_new_sub_path(cr);
         cairo_arc(cr, w / 2, h / 2, std::min(w, h) * 0.44, 0, 2 * kPi);
@@ -1051,6 +1100,7 @@ void ZKArtPainter::Draw(cairo_t* cr, const ZKSpriteEntry& entry)
     case F::Bar:
     case F::Card:
     case F::Icon:
+    case F::Flag:
         Ui(cr, d, c, w, h);
         break;
     case F::Badge:

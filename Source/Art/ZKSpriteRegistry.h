@@ -19,6 +19,9 @@ enum class ZKArtFigure
     Drop,
     Hexagon,
     Heart,
+    // Card suits (hearts and diamonds use the shapes above).
+    Spade,
+    Club,
     Potion,
     Dark,
     NoBlock,
@@ -65,8 +68,9 @@ enum class ZKArtFigure
     Button,
     Bar,
     Frame,
-    Card,
+    Card, // a back (Diagonal mark) or a face: the rank as code, the suit as emblem
     Icon,
+    Flag, // three bands in colour, mask and colour's shade, with the code across
     // Where nothing fits: a rounded square in the kind colour with its code and pips.
     Badge,
 };

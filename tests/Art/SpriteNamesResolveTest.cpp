@@ -1,5 +1,6 @@
 #include "ZKSpriteRegistry.h"
 #include "ZKUIUtil.h"
+#include "ZKUIUtilText.h"
 
 #include <gtest/gtest.h>
 
@@ -62,7 +63,9 @@ TEST(SpriteRegistry, CheckFindsBadEntries)
         std::function<void(ZKSpriteEntry&)> spoil;
     };
     const Case cases[] = {
-        {"space in the name", [](ZKSpriteEntry& e) { e.name = "a b"; }},
+        {"two spaces in the name", [](ZKSpriteEntry& e) { e.name = "a  b"; }},
+        {"leading space", [](ZKSpriteEntry& e) { e.name = " a"; }},
+        {"tab in the name", [](ZKSpriteEntry& e) { e.name = "a\tb"; }},
         {"empty name", [](ZKSpriteEntry& e) { e.name.clear(); }},
         {"no width", [](ZKSpriteEntry& e) { e.width = 0; }},
         {"borders too wide", [](ZKSpriteEntry& e) { e.left = e.right = 40; }},
@@ -79,6 +82,9 @@ TEST(SpriteRegistry, CheckFindsBadEntries)
         EXPECT_EQ(ZKSpriteRegistry::Check(entries).size(), 1u) << c.what;
     }
     EXPECT_TRUE(ZKSpriteRegistry::Check({good}).empty());
+    ZKSpriteEntry flag = good;
+    flag.name = "Hong Kong S.A.R.";
+    EXPECT_TRUE(ZKSpriteRegistry::Check({flag}).empty()) << "a flag is named by its country";
 }
 
 TEST(SpriteRegistry, EveryNameABoardRuleGivesIsDrawn)
@@ -187,6 +193,48 @@ TEST(SpriteRegistry, EveryNameABoardRuleGivesIsDrawn)
     }
     for (int k = 0; k <= 3; ++k)
         m.Want(U::GetBigCakeIconSpriteName(static_cast<ZKBigCakeColorCount>(k)), "BigCake");
+    EXPECT_TRUE(m.Empty()) << "names no atlas draws:\n" << m.List();
+}
+
+TEST(SpriteRegistry, EveryNameAMenuRuleGivesIsDrawn)
+{
+    using X = ZKUIUtilText;
+    Missing m;
+    for (int c = -1; c <= 3; ++c)
+        m.Want(X::GetCurrencySpriteName(static_cast<ZKCurrencyType>(c)), "Currency");
+    for (int n = -2; n <= 14; ++n)
+        for (int suit = -1; suit <= 5; ++suit)
+            m.Want(X::GetCardSpriteName(static_cast<ZKCardNumber>(n), static_cast<ZKCardSuit>(suit)), "Card");
+    for (int g = -1; g <= 16; ++g)
+        m.Want(X::GetCardGimmickSpriteName(static_cast<ZKCardGimmick>(g)), "CardGimmick");
+    for (int count = -3; count <= 40; ++count)
+        for (int step = -2; step <= 6; ++step)
+        {
+            m.Want(X::GetComboSpriteName(count, step), "Combo");
+            m.Want(X::GetComboOffSpriteName(count, step), "ComboOff");
+        }
+    for (int tier = -2; tier <= 9; ++tier)
+        m.Want(X::RankGradeSpriteOfTier(tier), "RankGrade");
+    for (bool infinite : {false, true})
+        for (int t = -1; t <= 3; ++t)
+        {
+            const auto type = static_cast<ZKStageType>(t);
+            m.Want(X::GetMissionTitleName(infinite, type), "MissionTitle");
+            m.Want(X::GetMissionStartBGSpriteName(infinite, type), "MissionStartBG");
+            m.Want(X::GetNoteIconName(infinite, type), "NoteIcon");
+            m.Want(X::GetPopupBGSpriteName(infinite, type), "PopupBG");
+            m.Want(X::GetPlayButtonBGSpriteName(infinite, type), "PlayButtonBG");
+            m.Want(X::GetPlayButtonCircleSpriteName(infinite, type), "PlayButtonCircle");
+        }
+    int flags = 0;
+    for (char first = 'a'; first <= 'z'; ++first)
+        for (char second = 'a'; second <= 'z'; ++second)
+        {
+            const std::string name = X::GetCountryName(std::string{first, second});
+            flags += name.empty() ? 0 : 1;
+            m.Want(name, "Country");
+        }
+    EXPECT_EQ(flags, 217);
     EXPECT_TRUE(m.Empty()) << "names no atlas draws:\n" << m.List();
 }
 
