@@ -150,27 +150,27 @@ void Gimmicks(Builder& b)
     b.Picture(kAtlas1, "CandyIcon", F::Rainbow, 0xFFFFFF, 0, "CR");
     b.Picture(kAtlas1, "G_GiftBox", F::GiftBox, 0xE91E63);
     b.Picture(kAtlas1, "G_Chocolate", F::Chocolate, 0x6D4C41);
-    b.Badge(kAtlas1, "G_harmoniaBody", 0xC62828, "LB");
-    b.Badge(kAtlas1, "G_Gingerbread", 0xA1663A, "GB");
+    b.Picture(kAtlas1, "G_harmoniaBody", F::LadyBug, 0xE53935);
+    b.Picture(kAtlas1, "G_Gingerbread", F::Gingerbread, 0xA1663A);
     b.Picture(kAtlas1, "flower", F::Flower, 0xF06292);
     b.Picture(kAtlas1, "G_BeeBody", F::Bee, 0xFBC02D);
     b.Picture(kAtlas1, "G_Firecracker", F::Firecracker, 0xD32F2F);
     b.Badge(kAtlas1, "G_LineDecreaserBase", 0x78909C, "LD");
     for (int i = 0; i <= 3; ++i)
-        b.Badge(kAtlas1, "G_HeartRingBox" + Two(i), 0xF48FB1, "HR", i);
+        b.Picture(kAtlas1, "G_HeartRingBox" + Two(i), F::RingBox, 0xC2185B, i);
     b.Picture(kAtlas1, "G_Duck1x1", F::Duck, 0xFFEB3B);
     b.Picture(kAtlas1, "basketball", F::Ball, 0xEF6C00);
     b.Picture(kAtlas1, "basketball_back", F::Ball, 0x8D6E63, 0, "GO");
     b.Picture(kAtlas1, "G_Clock", F::Clock, 0x5C6BC0);
     b.Picture(kAtlas1, "G_MushroomNormal", F::Mushroom, 0xE53935);
-    b.Badge(kAtlas1, "G_OvenOff", 0x757575, "OV");
-    b.Badge(kAtlas1, "G_OvenOn", 0xFF7043, "OV", 1);
-    b.Badge(kAtlas1, "G_CandyBox05", 0xBA68C8, "BF");
+    b.Picture(kAtlas1, "G_OvenOff", F::Oven, 0x9E9E9E);
+    b.Picture(kAtlas1, "G_OvenOn", F::Oven, 0xFF7043, 1);
+    b.Picture(kAtlas1, "G_CandyBox05", F::ButterflyBox, 0xBA68C8);
     b.Badge(kAtlas1, "G_IceBrickBox2x2", 0x81D4FA, "IB", 0, 2 * kCell, 2 * kCell);
     b.Badge(kAtlas1, "G_RabbitCandyBox", 0xF8BBD0, "RB");
-    b.Badge(kAtlas1, "G_Harp", 0xFFCA28, "HP");
-    b.Badge(kAtlas1, "pudding01", 0xFFB74D, "CAR");
-    b.Badge(kAtlas1, "pudding03", 0x8D6E63, "CG");
+    b.Picture(kAtlas1, "G_Harp", F::Harp, 0xFFCA28);
+    b.Picture(kAtlas1, "pudding01", F::Car, 0xFF7043);
+    b.Picture(kAtlas1, "pudding03", F::CarGoal, 0x8D6E63);
     b.Badge(kAtlas1, "G_CookieBox2x2", 0xD7A86E, "CB", 0, 2 * kCell, 2 * kCell);
     b.Picture(kAtlas1, "G_LockBox2x2", F::GiftBox, 0x546E7A, 0, "LK", 2 * kCell, 2 * kCell);
     b.Badge(kAtlas1, "g_LightBottle_mission", 0xFFF176, "LT");
@@ -207,43 +207,43 @@ void Gimmicks(Builder& b)
     for (const MatchColor& c : kSix)
         b.Add(kAtlas2, std::string("G_Balloon_") + c.word,
               {F::Balloon, c.rgb, M::None, 0, 0, false, 0, {}, c.shape});
-    b.Badge(kAtlas2, "G_RabbitCandy", 0xF48FB1, "RC");
-    b.Badge(kAtlas2, "bigcakeMissionIcon", 0xF8BBD0, "CK", 0, 2 * kCell, 2 * kCell);
-    b.Badge(kAtlas2, "bigcakeMissionIcon2", 0xF8BBD0, "CK5", 0, 2 * kCell, 2 * kCell);
-    b.Badge(kAtlas2, "G_CuckooOn", 0x8BC34A, "CU");
-    b.Badge(kAtlas2, "G_catmirror01", 0xB0BEC5, "MI");
+    b.Picture(kAtlas2, "G_RabbitCandy", F::RabbitCandy, 0xF48FB1);
+    b.Picture(kAtlas2, "bigcakeMissionIcon", F::Cake, 0xF48FB1, 0, {}, 2 * kCell, 2 * kCell);
+    b.Picture(kAtlas2, "bigcakeMissionIcon2", F::Cake, 0xF48FB1, 0, "5", 2 * kCell, 2 * kCell);
+    b.Picture(kAtlas2, "G_CuckooOn", F::Cuckoo, 0x8BC34A);
+    b.Picture(kAtlas2, "G_catmirror01", F::Mirror, 0xB0BEC5);
     for (int i = 1; i <= 3; ++i)
     {
-        b.Badge(kAtlas2, "G_Sweater" + Two(i), 0x7E57C2, "SW", i);
-        b.Badge(kAtlas2, "G_Gargoyle" + Two(i), 0x607D8B, "GA", i);
+        b.Picture(kAtlas2, "G_Sweater" + Two(i), F::Sweater, 0x7E57C2, i);
+        b.Picture(kAtlas2, "G_Gargoyle" + Two(i), F::Gargoyle, 0x78909C, i);
         b.Picture(kAtlas2, "G_Pig" + Two(i), F::Pig, 0xF48FB1, i);
         b.Picture(kAtlas2, "G_Flowerpot" + Two(i), F::Flower, 0x8D6E63, i, "FP");
     }
-    b.Badge(kAtlas2, "G_CarpetBundle", 0xAD1457, "CP");
-    b.Badge(kAtlas2, "G_Ruler", 0xFFD54F, "RU");
+    b.Picture(kAtlas2, "G_CarpetBundle", F::CarpetRoll, 0xAD1457);
+    b.Picture(kAtlas2, "G_Ruler", F::Ruler, 0xFFD54F);
     for (int i = 1; i <= 2; ++i)
     {
-        b.Badge(kAtlas2, "G_Ticket2x1_" + Two(i), 0x26C6DA, "TK", i, 2 * kCell, kCell);
-        b.Badge(kAtlas2, "G_Ticket1x2_" + Two(i), 0x26C6DA, "TK", i, kCell, 2 * kCell);
+        b.Picture(kAtlas2, "G_Ticket2x1_" + Two(i), F::Ticket, 0x26C6DA, i, {}, 2 * kCell, kCell);
+        b.Picture(kAtlas2, "G_Ticket1x2_" + Two(i), F::Ticket, 0x26C6DA, i, {}, kCell, 2 * kCell);
     }
     b.Picture(kAtlas2, "pudding11", F::Key, 0xFFD600, 0, "K");
     for (int i = 1; i <= 6; ++i)
     {
-        b.Badge(kAtlas2, "G_Dryer_" + Two(i), 0x90A4AE, "DR", i);
+        b.Picture(kAtlas2, "G_Dryer_" + Two(i), F::Dryer, 0x4FC3F7, i);
         b.Badge(kAtlas2, "G_Dryer_" + Two(i) + "_gauge", 0x4DD0E1, "", i);
     }
 
     b.Picture(kAtlas3, "G_Duck2x2", F::Duck, 0xFFEB3B, 0, "2x2", 2 * kCell, 2 * kCell);
-    b.Badge(kAtlas3, "G_PhoneOn", 0x42A5F5, "PH");
+    b.Picture(kAtlas3, "G_PhoneOn", F::Phone, 0x42A5F5);
     for (const MatchColor& c : kSix)
         b.Add(kAtlas3, std::string("jewel_") + c.word,
               {F::Jewel, c.rgb, M::None, 0, 0, false, 0, {}, c.shape});
     b.Picture(kAtlas3, "G_Cannon", F::Cannon, 0x546E7A);
     b.Picture(kAtlas3, "G_SPCannon", F::Cannon, 0xAB47BC, 0, "SP");
-    b.Badge(kAtlas3, "G_Tambourine", 0xFFB300, "TB");
-    b.Badge(kAtlas3, "G_Tambourine01", 0xFFB300, "TB", 1);
+    b.Picture(kAtlas3, "G_Tambourine", F::Tambourine, 0xFFB300);
+    b.Picture(kAtlas3, "G_Tambourine01", F::Tambourine, 0xFFB300, 1);
     b.Picture(kAtlas3, "PowerOutlet", F::Floor, 0xFFEE58, 0, "PW");
-    b.Badge(kIngame, "G_Light3x3", 0xFFF59D, "LI", 0, 3 * kCell, 3 * kCell);
+    b.Picture(kIngame, "G_Light3x3", F::Lamp, 0xFFF176, 0, {}, 3 * kCell, 3 * kCell);
 }
 
 void Covers(Builder& b)
@@ -391,9 +391,9 @@ void MissionIcons(Builder& b)
     b.Picture(kIngame, "G_CarpetTile_mission", F::Floor, 0xAD1457, 0, "CP");
     b.Picture(kIngame, "Grass_MissionIcon", F::Floor, 0x7CB342, 0, "GR");
     b.Badge(kIngame, "G_CookieBox2x2mission", 0xD7A86E, "CB");
-    b.Badge(kIngame, "G_CandyBox_mission", 0xBA68C8, "BF");
-    b.Badge(kIngame, "G_Harp_mission", 0xFFCA28, "HP");
-    b.Badge(kIngame, "Light3x3MissionIcon", 0xFFF59D, "LI");
+    b.Picture(kIngame, "G_CandyBox_mission", F::ButterflyBox, 0xBA68C8);
+    b.Picture(kIngame, "G_Harp_mission", F::Harp, 0xFFCA28);
+    b.Picture(kIngame, "Light3x3MissionIcon", F::Lamp, 0xFFF176);
     b.Picture(kIngame, "G_LockBox2x2MissionIcon", F::GiftBox, 0x546E7A, 0, "LK");
 }
 

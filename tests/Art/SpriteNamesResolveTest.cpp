@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 namespace
@@ -236,6 +237,37 @@ TEST(SpriteRegistry, EveryNameAMenuRuleGivesIsDrawn)
         }
     EXPECT_EQ(flags, 217);
     EXPECT_TRUE(m.Empty()) << "names no atlas draws:\n" << m.List();
+}
+
+// Things with an obvious picture are drawn as that thing, not as a lettered
+// badge a player has to read.
+TEST(SpriteRegistry, GimmicksThatAreThingsAreDrawnAsThings)
+{
+    const ZKSpriteRegistry& registry = ZKSpriteRegistry::Get();
+    const char* things[] = {
+        "G_harmoniaBody", "G_Gingerbread", "G_OvenOff",       "G_OvenOn",       "G_CandyBox05",
+        "G_Harp",         "pudding01",     "pudding03",       "G_PhoneOn",      "G_Tambourine",
+        "G_CuckooOn",     "G_catmirror01", "G_Sweater01",     "G_Gargoyle01",   "G_Ruler",
+        "G_Ticket2x1_01", "G_Ticket1x2_01", "G_Dryer_01",     "G_RabbitCandy",  "bigcakeMissionIcon",
+        "G_CarpetBundle", "G_Light3x3",    "G_HeartRingBox00", "G_CandyBox_mission", "G_Harp_mission",
+        "Light3x3MissionIcon"};
+    std::set<ZKArtFigure> figures;
+    for (const char* name : things)
+    {
+        const auto& entries = registry.GetEntries();
+        const auto it = std::find_if(entries.begin(), entries.end(),
+                                     [&](const ZKSpriteEntry& e) { return e.name == name; });
+        ASSERT_NE(it, entries.end()) << name;
+        EXPECT_NE(it->drawing.figure, ZKArtFigure::Badge) << name;
+        figures.insert(it->drawing.figure);
+    }
+    EXPECT_GE(figures.size(), 20u) << "each thing has a picture of its own";
+    // The carpet bundle is a rolled carpet, never mistaken for the carpet floor it lays.
+    const ZKSpriteEntry* bundle = registry.Find("Atlas/IngameBlockAtlas2", "G_CarpetBundle");
+    const ZKSpriteEntry* tile = registry.Find("Atlas/IngameAtlas", "G_CarpetTile_mission");
+    ASSERT_TRUE(bundle && tile);
+    EXPECT_NE(bundle->drawing.figure, tile->drawing.figure);
+    EXPECT_NE(bundle->drawing.code, tile->drawing.code);
 }
 
 // A block view sets its sprite's atlas by the block and then its name: the
