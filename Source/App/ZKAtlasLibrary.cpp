@@ -1,11 +1,13 @@
 #include "ZKAtlasLibrary.h"
 
+#include "ZKAppContext.h"
 #include "ZKFileUtil.h"
 
 #include "engine/Log.h"
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <vector>
 
 namespace
@@ -13,7 +15,37 @@ namespace
 
 constexpr std::string_view kIndexSuffix = ".atlas.txt";
 
+std::unique_ptr<ZKAtlasLibrary>& SharedLibrary()
+{
+    static std::unique_ptr<ZKAtlasLibrary> library;
+    return library;
+}
+
 } // namespace
+
+ZKAtlasLibrary* ZKAtlasLibrary::Shared()
+{
+    return SharedLibrary().get();
+}
+
+void ZKAtlasLibrary::LoadShared()
+{
+    ReleaseShared();
+    const ZKAppContext& context = ZKAppContext::Get();
+    if (!context.Platform || context.AtlasFolder.empty())
+        return;
+    auto library = std::make_unique<ZKAtlasLibrary>(*context.Platform);
+    // Broken atlases were logged one by one; a missing folder is the one error left.
+    if (const engine::Status loaded = library->LoadFolder(context.AtlasFolder);
+        !loaded && library->GetAtlasCount() == 0)
+        engine::Log::Error("no atlases: " + loaded.error().ToString());
+    SharedLibrary() = std::move(library);
+}
+
+void ZKAtlasLibrary::ReleaseShared()
+{
+    SharedLibrary().reset();
+}
 
 ZKAtlasLibrary::~ZKAtlasLibrary()
 {

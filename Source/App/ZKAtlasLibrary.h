@@ -31,6 +31,15 @@ public:
     ZKAtlasLibrary(const ZKAtlasLibrary&) = delete;
     ZKAtlasLibrary& operator=(const ZKAtlasLibrary&) = delete;
 
+    // The game's own atlases, loaded by the boot from the context's atlas
+    // folder onto its platform; null before the boot, after its teardown, or
+    // with no platform or no folder.
+    static ZKAtlasLibrary* Shared();
+    // The boot's resources step: loads (or reloads) the shared library. A
+    // broken atlas is logged and left out; a missing folder is logged.
+    static void LoadShared();
+    static void ReleaseShared();
+
     static engine::Result<ZKAtlasFiles> ReadAtlas(const std::filesystem::path& picture,
                                                   const std::filesystem::path& index);
     // Same size, each pixel's luminance in all three channels, alpha kept.

@@ -109,6 +109,7 @@ int main(int argc, char** argv)
     ZKAppContext& context = ZKAppContext::Get();
     context.AssetsRoot = ZK_ASSETS_DIR;
     context.SoundFolder = ZK_SOUND_DIR;
+    context.AtlasFolder = ZK_ART_DIR;
     context.ContentFolder = content;
     context.Platform = platform->get();
 
