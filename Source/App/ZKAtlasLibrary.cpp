@@ -47,6 +47,11 @@ void ZKAtlasLibrary::ReleaseShared()
     SharedLibrary().reset();
 }
 
+void ZKAtlasLibrary::SetShared(std::unique_ptr<ZKAtlasLibrary> library)
+{
+    SharedLibrary() = std::move(library);
+}
+
 ZKAtlasLibrary::~ZKAtlasLibrary()
 {
     for (auto& [path, atlas] : m_atlases)
@@ -154,6 +159,16 @@ engine::Status ZKAtlasLibrary::LoadFolder(const std::filesystem::path& assets)
         }
     }
     return first;
+}
+
+std::vector<std::string> ZKAtlasLibrary::GetSpriteNames(std::string_view atlasPath) const
+{
+    std::vector<std::string> names;
+    const auto it = m_atlases.find(atlasPath);
+    if (it != m_atlases.end())
+        for (const ZKAtlasSprite& s : it->second.index.sprites)
+            names.push_back(s.name);
+    return names;
 }
 
 size_t ZKAtlasLibrary::GetSpriteCount() const
