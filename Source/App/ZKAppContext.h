@@ -15,6 +15,7 @@ struct ZKAppContext
 {
     std::filesystem::path AssetsRoot;     // the folder holding "Exteral Resources"
     std::filesystem::path SoundFolder;    // the folder holding "Sound"; empty: no sound files
+    std::filesystem::path AtlasFolder;    // the folder holding "Atlas"; empty: no atlases
     std::filesystem::path ContentFolder;  // downloaded stages come from here; empty: none
     engine::Platform* Platform = nullptr; // null: nothing is drawn
     std::filesystem::path FontFolder = "/usr/share/fonts";

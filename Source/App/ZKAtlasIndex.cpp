@@ -71,14 +71,18 @@ engine::Result<ZKAtlasIndex> ZKAtlasIndex::Parse(std::string_view text, const st
             return fail("unknown line '" + std::string(words[0]) + "'");
         if (!picture)
             return fail("sprite before the picture line");
-        if (words.size() != 10)
+        if (words.size() < 10)
             return fail("a sprite line has a name and eight numbers");
+        // The name is every word before the eight numbers: flags are named by
+        // their country, "South Korea".
         ZKAtlasSprite s;
-        s.name = std::string(words[1]);
+        const size_t numbers = words.size() - 8;
+        for (size_t i = 1; i < numbers; ++i)
+            s.name += (i > 1 ? " " : "") + std::string(words[i]);
         int* fields[] = {&s.x, &s.y, &s.width, &s.height, &s.left, &s.bottom, &s.right, &s.top};
         for (size_t i = 0; i < 8; ++i)
-            if (!ToInt(words[i + 2], *fields[i]))
-                return fail("sprite '" + s.name + "': bad number '" + std::string(words[i + 2]) + "'");
+            if (!ToInt(words[numbers + i], *fields[i]))
+                return fail("sprite '" + s.name + "': bad number '" + std::string(words[numbers + i]) + "'");
         if (s.width == 0 || s.height == 0 || s.x + s.width > index.width || s.y + s.height > index.height)
             return fail("sprite '" + s.name + "' lies outside the picture");
         if (s.left + s.right > s.width || s.bottom + s.top > s.height)

@@ -13,6 +13,7 @@
 //   picture <width> <height>
 //   sprite <name> <x> <y> <width> <height> <left> <bottom> <right> <top>
 // x and y are the sprite's top-left pixel; the last four are nine-slice borders.
+// A name may be several words with single spaces between (a country's flag).
 struct ZKAtlasSprite
 {
     std::string name;

@@ -1,11 +1,13 @@
 #include "ZKAtlasLibrary.h"
 
+#include "ZKAppContext.h"
 #include "ZKFileUtil.h"
 
 #include "engine/Log.h"
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <vector>
 
 namespace
@@ -13,7 +15,42 @@ namespace
 
 constexpr std::string_view kIndexSuffix = ".atlas.txt";
 
+std::unique_ptr<ZKAtlasLibrary>& SharedLibrary()
+{
+    static std::unique_ptr<ZKAtlasLibrary> library;
+    return library;
+}
+
 } // namespace
+
+ZKAtlasLibrary* ZKAtlasLibrary::Shared()
+{
+    return SharedLibrary().get();
+}
+
+void ZKAtlasLibrary::LoadShared()
+{
+    ReleaseShared();
+    const ZKAppContext& context = ZKAppContext::Get();
+    if (!context.Platform || context.AtlasFolder.empty())
+        return;
+    auto library = std::make_unique<ZKAtlasLibrary>(*context.Platform);
+    // Broken atlases were logged one by one; a missing folder is the one error left.
+    if (const engine::Status loaded = library->LoadFolder(context.AtlasFolder);
+        !loaded && library->GetAtlasCount() == 0)
+        engine::Log::Error("no atlases: " + loaded.error().ToString());
+    SharedLibrary() = std::move(library);
+}
+
+void ZKAtlasLibrary::ReleaseShared()
+{
+    SharedLibrary().reset();
+}
+
+void ZKAtlasLibrary::SetShared(std::unique_ptr<ZKAtlasLibrary> library)
+{
+    SharedLibrary() = std::move(library);
+}
 
 ZKAtlasLibrary::~ZKAtlasLibrary()
 {
@@ -122,6 +159,16 @@ engine::Status ZKAtlasLibrary::LoadFolder(const std::filesystem::path& assets)
         }
     }
     return first;
+}
+
+std::vector<std::string> ZKAtlasLibrary::GetSpriteNames(std::string_view atlasPath) const
+{
+    std::vector<std::string> names;
+    const auto it = m_atlases.find(atlasPath);
+    if (it != m_atlases.end())
+        for (const ZKAtlasSprite& s : it->second.index.sprites)
+            names.push_back(s.name);
+    return names;
 }
 
 size_t ZKAtlasLibrary::GetSpriteCount() const

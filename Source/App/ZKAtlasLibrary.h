@@ -9,8 +9,10 @@
 
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // One atlas as it lies in the assets: its picture decoded and its index read.
 struct ZKAtlasFiles
@@ -31,6 +33,17 @@ public:
     ZKAtlasLibrary(const ZKAtlasLibrary&) = delete;
     ZKAtlasLibrary& operator=(const ZKAtlasLibrary&) = delete;
 
+    // The game's own atlases, loaded by the boot from the context's atlas
+    // folder onto its platform; null before the boot, after its teardown, or
+    // with no platform or no folder.
+    static ZKAtlasLibrary* Shared();
+    // The boot's resources step: loads (or reloads) the shared library. A
+    // broken atlas is logged and left out; a missing folder is logged.
+    static void LoadShared();
+    static void ReleaseShared();
+    // Puts a library in place of the shared one (tests, tools).
+    static void SetShared(std::unique_ptr<ZKAtlasLibrary> library);
+
     static engine::Result<ZKAtlasFiles> ReadAtlas(const std::filesystem::path& picture,
                                                   const std::filesystem::path& index);
     // Same size, each pixel's luminance in all three channels, alpha kept.
@@ -45,6 +58,8 @@ public:
     bool HasAtlas(std::string_view atlasPath) const { return m_atlases.find(atlasPath) != m_atlases.end(); }
     size_t GetAtlasCount() const { return m_atlases.size(); }
     size_t GetSpriteCount() const;
+    // The sprite names of one atlas in its index's order; none for an unknown atlas.
+    std::vector<std::string> GetSpriteNames(std::string_view atlasPath) const;
 
     bool FindSprite(std::string_view atlas, std::string_view sprite, engine::ui::SpriteFrame& out) override;
     engine::TextureId FindTexture(std::string_view /*path*/) override { return engine::NoTexture; }

@@ -5,6 +5,7 @@
 #include "ZKAnalytics.h"
 #include "ZKAppContext.h"
 #include "ZKAppEnvironment.h"
+#include "ZKAtlasLibrary.h"
 #include "ZKBlockRecord.h"
 #include "ZKBootServices.h"
 #include "ZKContentTypes.h"
@@ -149,8 +150,13 @@ void ZKBootLoadProcess::RegisterBuiltInSteps()
                                             {
                                                 ZKResourceLoaderRegistry::Initialize();
                                                 ZKResourceCache::Initialize();
+                                                ZKAtlasLibrary::LoadShared();
                                             },
-                                            [] { ZKResourceCache::Clear(); }});
+                                            []
+                                            {
+                                                ZKResourceCache::Clear();
+                                                ZKAtlasLibrary::ReleaseShared();
+                                            }});
     ZKBootServices::Register(S::MessageBus, {[] { ZKFoundationStartup::CreateMessageBus(); },
                                              [] { ZKSingleton<ZKMessageBus>::DestroyInstance(); }});
     ZKBootServices::Register(S::InputHelper, {[]

@@ -129,6 +129,29 @@ void ShapePath(cairo_t* cr, F shape, double cx, double cy, double r)
     case F::Heart:
         HeartPath(cr, cx, cy, r);
         break;
+    case F::Spade:
+        // An upside-down heart on a flared stem.
+        cairo_save(cr);
+        cairo_translate(cr, cx, cy - r * 0.15);
+        cairo_scale(cr, 1, -1);
+        HeartPath(cr, 0, 0, r * 0.85);
+        cairo_restore(cr);
+        cairo_move_to(cr, cx, cy + r * 0.2);
+        cairo_line_to(cr, cx + r * 0.35, cy + r);
+        cairo_line_to(cr, cx - r * 0.35, cy + r);
+        cairo_close_path(cr);
+        break;
+    case F::Club:
+        for (const auto& [dx, dy] : {std::pair{0.0, -0.45}, {-0.45, 0.1}, {0.45, 0.1}})
+        {
+            cairo_new_sub_path(cr);
+            cairo_arc(cr, cx + r * dx, cy + r * dy, r * 0.42, 0, 2 * kPi);
+        }
+        cairo_move_to(cr, cx, cy);
+        cairo_line_to(cr, cx + r * 0.35, cy + r);
+        cairo_line_to(cr, cx - r * 0.35, cy + r);
+        cairo_close_path(cr);
+        break;
     default:
         RoundRect(cr, cx - r, cy - r, 2 * r, 2 * r, r * 0.3);
         break;
@@ -566,8 +589,468 @@ void Cover(cairo_t* cr, const ZKSpriteDrawing& d, Rgb c, double w, double h)
     }
 }
 
+void Ellipse(cairo_t* cr, double cx, double cy, double rx, double ry)
+{
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_scale(cr, rx, ry);
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
+    cairo_restore(cr);
+}
+
+void Dot(cairo_t* cr, double cx, double cy, double r)
+{
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, cx, cy, r, 0, 2 * kPi);
+}
+
+void Stroke(cairo_t* cr, Rgb c, double width)
+{
+    Source(cr, c);
+    cairo_set_line_width(cr, width);
+    cairo_stroke(cr);
+}
+
+void FillWith(cairo_t* cr, Rgb c)
+{
+    Source(cr, c);
+    cairo_fill(cr);
+}
+
+const Rgb kInk{0.12, 0.1, 0.1};
+const Rgb kWhite{1, 1, 1};
+
+// The gimmicks that are things: each drawn as the thing, in its kind colour.
+bool Thing(cairo_t* cr, const ZKSpriteDrawing& d, Rgb c, double w, double h)
+{
+    const double cx = w / 2, cy = h / 2, r = std::min(w, h) * 0.4;
+    switch (d.figure)
+    {
+    case F::LadyBug:
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, cx, cy - r * 0.45, r * 0.45, kPi, 2 * kPi);
+        cairo_close_path(cr);
+        FillWith(cr, kInk);
+        Dot(cr, cx, cy + r * 0.1, r * 0.85);
+        FillOutline(cr, c, w, h);
+        cairo_move_to(cr, cx, cy - r * 0.75);
+        cairo_line_to(cr, cx, cy + r * 0.95);
+        Stroke(cr, kInk, 2.5);
+        for (const auto& [dx, dy] : {std::pair{-0.45, -0.2}, {0.45, -0.2}, {-0.5, 0.4}, {0.5, 0.4}, {-0.15, 0.7},
+                                     {0.15, 0.7}})
+            Dot(cr, cx + dx * r, cy + dy * r, r * 0.14);
+        FillWith(cr, kInk);
+        Dot(cr, cx - r * 0.18, cy - r * 0.62, r * 0.08);
+        Dot(cr, cx + r * 0.18, cy - r * 0.62, r * 0.08);
+        FillWith(cr, kWhite);
+        return true;
+    case F::Gingerbread:
+        Dot(cr, cx, cy - r * 0.6, r * 0.38);
+        RoundRect(cr, cx - r * 0.42, cy - r * 0.3, r * 0.84, r * 0.8, r * 0.25);
+        FillOutline(cr, c, w, h);
+        cairo_move_to(cr, cx - r * 0.35, cy - r * 0.1);
+        cairo_line_to(cr, cx - r * 0.9, cy + r * 0.1);
+        cairo_move_to(cr, cx + r * 0.35, cy - r * 0.1);
+        cairo_line_to(cr, cx + r * 0.9, cy + r * 0.1);
+        cairo_move_to(cr, cx - r * 0.22, cy + r * 0.4);
+        cairo_line_to(cr, cx - r * 0.45, cy + r * 0.95);
+        cairo_move_to(cr, cx + r * 0.22, cy + r * 0.4);
+        cairo_line_to(cr, cx + r * 0.45, cy + r * 0.95);
+        Stroke(cr, c, r * 0.32);
+        for (const auto& [dx, dy] : {std::pair{-0.14, -0.66}, {0.14, -0.66}, {0.0, -0.05}, {0.0, 0.22}})
+            Dot(cr, cx + dx * r, cy + dy * r, r * 0.07);
+        FillWith(cr, kWhite);
+        cairo_move_to(cr, cx - r * 0.15, cy - r * 0.47);
+        cairo_curve_to(cr, cx - r * 0.05, cy - r * 0.38, cx + r * 0.05, cy - r * 0.38, cx + r * 0.15, cy - r * 0.47);
+        Stroke(cr, kWhite, 2);
+        return true;
+    case F::Oven:
+        RoundRect(cr, cx - r * 0.95, cy - r * 0.85, r * 1.9, r * 1.75, r * 0.15);
+        FillOutline(cr, c, w, h);
+        RoundRect(cr, cx - r * 0.7, cy - r * 0.3, r * 1.4, r * 1.0, r * 0.1);
+        FillOutline(cr, d.pips > 0 ? Rgb{1.0, 0.6, 0.15} : Rgb{0.25, 0.25, 0.28}, w, h, 2);
+        for (int i = -1; i <= 1; ++i)
+            Dot(cr, cx + i * r * 0.5, cy - r * 0.58, r * 0.12);
+        FillWith(cr, kInk);
+        cairo_move_to(cr, cx - r * 0.45, cy - r * 0.16);
+        cairo_line_to(cr, cx + r * 0.45, cy - r * 0.16);
+        Stroke(cr, {0.85, 0.85, 0.85}, 3);
+        return true;
+    case F::ButterflyBox:
+        RoundRect(cr, cx - r * 0.85, cy + r * 0.05, r * 1.7, r * 0.9, r * 0.1);
+        FillOutline(cr, Shade(c, 0.8), w, h);
+        cairo_rectangle(cr, cx - r * 0.95, cy - r * 0.05, r * 1.9, r * 0.25);
+        FillOutline(cr, c, w, h);
+        for (int s = -1; s <= 1; s += 2)
+        {
+            Ellipse(cr, cx + s * r * 0.35, cy - r * 0.55, r * 0.32, r * 0.26);
+            Ellipse(cr, cx + s * r * 0.25, cy - r * 0.2, r * 0.2, r * 0.15);
+        }
+        FillOutline(cr, {1.0, 0.75, 0.2}, w, h, 2);
+        cairo_move_to(cr, cx, cy - r * 0.75);
+        cairo_line_to(cr, cx, cy - r * 0.1);
+        Stroke(cr, kInk, 3);
+        return true;
+    case F::Harp:
+        cairo_move_to(cr, cx - r * 0.7, cy + r * 0.95);
+        cairo_line_to(cr, cx - r * 0.7, cy - r * 0.95);
+        cairo_curve_to(cr, cx - r * 0.1, cy - r * 0.9, cx + r * 0.2, cy - r * 0.3, cx + r * 0.8, cy - r * 0.4);
+        cairo_line_to(cr, cx + r * 0.8, cy - r * 0.1);
+        cairo_line_to(cr, cx - r * 0.45, cy + r * 0.95);
+        cairo_close_path(cr);
+        FillOutline(cr, c, w, h);
+        cairo_save(cr);
+        cairo_move_to(cr, cx - r * 0.55, cy + r * 0.8);
+        cairo_line_to(cr, cx - r * 0.55, cy - r * 0.78);
+        cairo_curve_to(cr, cx - r * 0.05, cy - r * 0.72, cx + r * 0.2, cy - r * 0.2, cx + r * 0.65, cy - r * 0.25);
+        cairo_close_path(cr);
+        FillWith(cr, {0.98, 0.95, 0.85});
+        cairo_restore(cr);
+        for (int i = 0; i < 5; ++i)
+        {
+            const double x = cx - r * 0.4 + i * r * 0.22;
+            cairo_move_to(cr, x, cy - r * (0.72 - i * 0.12));
+            cairo_line_to(cr, x, cy + r * (0.65 - i * 0.25));
+        }
+        Stroke(cr, {0.45, 0.3, 0.1}, 1.5);
+        return true;
+    case F::Car:
+        cairo_move_to(cr, cx - r, cy + r * 0.35);
+        cairo_line_to(cr, cx - r, cy - r * 0.05);
+        cairo_line_to(cr, cx - r * 0.55, cy - r * 0.15);
+        cairo_line_to(cr, cx - r * 0.3, cy - r * 0.6);
+        cairo_line_to(cr, cx + r * 0.4, cy - r * 0.6);
+        cairo_line_to(cr, cx + r * 0.65, cy - r * 0.15);
+        cairo_line_to(cr, cx + r, cy - r * 0.05);
+        cairo_line_to(cr, cx + r, cy + r * 0.35);
+        cairo_close_path(cr);
+        FillOutline(cr, c, w, h);
+        cairo_move_to(cr, cx - r * 0.4, cy - r * 0.15);
+        cairo_line_to(cr, cx - r * 0.22, cy - r * 0.48);
+        cairo_line_to(cr, cx + r * 0.33, cy - r * 0.48);
+        cairo_line_to(cr, cx + r * 0.5, cy - r * 0.15);
+        cairo_close_path(cr);
+        FillWith(cr, {0.7, 0.88, 1.0});
+        for (int s = -1; s <= 1; s += 2)
+            Dot(cr, cx + s * r * 0.55, cy + r * 0.38, r * 0.26);
+        FillOutline(cr, {0.2, 0.2, 0.22}, w, h);
+        return true;
+    case F::CarGoal:
+        cairo_move_to(cr, cx - r * 0.7, cy + r);
+        cairo_line_to(cr, cx - r * 0.7, cy - r);
+        Stroke(cr, {0.35, 0.25, 0.15}, 4);
+        for (int row = 0; row < 3; ++row)
+            for (int col = 0; col < 4; ++col)
+            {
+                cairo_rectangle(cr, cx - r * 0.65 + col * r * 0.4, cy - r * 0.95 + row * r * 0.38, r * 0.4,
+                                r * 0.38);
+                FillWith(cr, (row + col) % 2 ? kWhite : kInk);
+            }
+        cairo_rectangle(cr, cx - r * 0.65, cy - r * 0.95, r * 1.6, r * 1.14);
+        Stroke(cr, Shade(c, 0.5), 2);
+        return true;
+    case F::Phone:
+        RoundRect(cr, cx - r * 0.5, cy - r * 0.9, r * 1.0, r * 1.8, r * 0.18);
+        FillOutline(cr, c, w, h);
+        cairo_rectangle(cr, cx - r * 0.38, cy - r * 0.7, r * 0.76, r * 1.25);
+        FillWith(cr, {0.85, 0.95, 1.0});
+        Dot(cr, cx, cy + r * 0.72, r * 0.09);
+        FillWith(cr, kWhite);
+        for (int i = 1; i <= 2; ++i)
+        {
+            cairo_new_sub_path(cr);
+            cairo_arc(cr, cx + r * 0.5, cy - r * 0.6, r * 0.22 * i, -kPi / 2.5, kPi / 8);
+        }
+        Stroke(cr, kInk, 2.5);
+        return true;
+    case F::Tambourine:
+        Dot(cr, cx, cy, r * 0.95);
+        FillOutline(cr, c, w, h);
+        Dot(cr, cx, cy, r * 0.7);
+        FillOutline(cr, {0.98, 0.94, 0.82}, w, h, 2);
+        for (int i = 0; i < 6; ++i)
+        {
+            const double a = kPi / 6 + i * kPi / 3;
+            Dot(cr, cx + std::cos(a) * r * 0.83, cy + std::sin(a) * r * 0.83, r * 0.13);
+        }
+        FillOutline(cr, {0.8, 0.8, 0.85}, w, h, 1.5);
+        return true;
+    case F::Cuckoo:
+        cairo_move_to(cr, cx, cy - r);
+        cairo_line_to(cr, cx + r * 0.95, cy - r * 0.2);
+        cairo_line_to(cr, cx + r * 0.7, cy - r * 0.2);
+        cairo_line_to(cr, cx + r * 0.7, cy + r * 0.95);
+        cairo_line_to(cr, cx - r * 0.7, cy + r * 0.95);
+        cairo_line_to(cr, cx - r * 0.7, cy - r * 0.2);
+        cairo_line_to(cr, cx - r * 0.95, cy - r * 0.2);
+        cairo_close_path(cr);
+        FillOutline(cr, {0.55, 0.36, 0.2}, w, h);
+        Dot(cr, cx, cy + r * 0.05, r * 0.42);
+        FillWith(cr, kInk);
+        Dot(cr, cx, cy + r * 0.1, r * 0.3);
+        FillOutline(cr, c, w, h, 2);
+        cairo_move_to(cr, cx + r * 0.25, cy + r * 0.05);
+        cairo_line_to(cr, cx + r * 0.6, cy + r * 0.15);
+        cairo_line_to(cr, cx + r * 0.25, cy + r * 0.25);
+        cairo_close_path(cr);
+        FillWith(cr, {1.0, 0.6, 0.1});
+        Dot(cr, cx + r * 0.08, cy + r * 0.02, r * 0.06);
+        FillWith(cr, kInk);
+        return true;
+    case F::Mirror:
+        for (int s = -1; s <= 1; s += 2)
+        {
+            cairo_move_to(cr, cx + s * r * 0.15, cy - r * 0.78);
+            cairo_line_to(cr, cx + s * r * 0.55, cy - r * 1.0);
+            cairo_line_to(cr, cx + s * r * 0.6, cy - r * 0.5);
+            cairo_close_path(cr);
+        }
+        Ellipse(cr, cx, cy + r * 0.05, r * 0.72, r * 0.9);
+        FillOutline(cr, c, w, h);
+        Ellipse(cr, cx, cy + r * 0.05, r * 0.55, r * 0.72);
+        FillOutline(cr, {0.75, 0.9, 1.0}, w, h, 2);
+        cairo_move_to(cr, cx - r * 0.3, cy + r * 0.1);
+        cairo_line_to(cr, cx + r * 0.05, cy - r * 0.35);
+        cairo_move_to(cr, cx - r * 0.15, cy + r * 0.35);
+        cairo_line_to(cr, cx + r * 0.25, cy - r * 0.15);
+        Stroke(cr, kWhite, 3);
+        return true;
+    case F::Sweater:
+        cairo_move_to(cr, cx - r * 0.35, cy - r * 0.85);
+        cairo_line_to(cr, cx - r, cy - r * 0.5);
+        cairo_line_to(cr, cx - r * 0.8, cy + r * 0.1);
+        cairo_line_to(cr, cx - r * 0.55, cy - r * 0.05);
+        cairo_line_to(cr, cx - r * 0.55, cy + r * 0.9);
+        cairo_line_to(cr, cx + r * 0.55, cy + r * 0.9);
+        cairo_line_to(cr, cx + r * 0.55, cy - r * 0.05);
+        cairo_line_to(cr, cx + r * 0.8, cy + r * 0.1);
+        cairo_line_to(cr, cx + r, cy - r * 0.5);
+        cairo_line_to(cr, cx + r * 0.35, cy - r * 0.85);
+        cairo_curve_to(cr, cx + r * 0.2, cy - r * 0.6, cx - r * 0.2, cy - r * 0.6, cx - r * 0.35, cy - r * 0.85);
+        cairo_close_path(cr);
+        FillOutline(cr, c, w, h);
+        for (const double y : {-0.15, 0.3})
+        {
+            cairo_move_to(cr, cx - r * 0.5, cy + r * y);
+            cairo_line_to(cr, cx + r * 0.5, cy + r * y);
+        }
+        Stroke(cr, kWhite, 4);
+        cairo_move_to(cr, cx - r * 0.5, cy + r * 0.78);
+        cairo_line_to(cr, cx + r * 0.5, cy + r * 0.78);
+        Stroke(cr, Shade(c, 0.6), 4);
+        return true;
+    case F::Gargoyle:
+        for (int s = -1; s <= 1; s += 2)
+        {
+            cairo_move_to(cr, cx + s * r * 0.45, cy - r * 0.1);
+            cairo_line_to(cr, cx + s * r * 1.05, cy - r * 0.65);
+            cairo_line_to(cr, cx + s * r * 0.95, cy + r * 0.05);
+            cairo_line_to(cr, cx + s * r * 1.0, cy + r * 0.45);
+            cairo_line_to(cr, cx + s * r * 0.45, cy + r * 0.4);
+            cairo_close_path(cr);
+        }
+        FillOutline(cr, Shade(c, 0.75), w, h);
+        for (int s = -1; s <= 1; s += 2)
+        {
+            cairo_move_to(cr, cx + s * r * 0.25, cy - r * 0.55);
+            cairo_line_to(cr, cx + s * r * 0.45, cy - r * 1.0);
+            cairo_line_to(cr, cx + s * r * 0.5, cy - r * 0.45);
+            cairo_close_path(cr);
+        }
+        RoundRect(cr, cx - r * 0.55, cy - r * 0.65, r * 1.1, r * 1.5, r * 0.35);
+        FillOutline(cr, c, w, h);
+        for (int s = -1; s <= 1; s += 2)
+        {
+            cairo_move_to(cr, cx + s * r * 0.4, cy - r * 0.3);
+            cairo_line_to(cr, cx + s * r * 0.1, cy - r * 0.15);
+            cairo_line_to(cr, cx + s * r * 0.35, cy - r * 0.05);
+            cairo_close_path(cr);
+        }
+        FillWith(cr, {1.0, 0.35, 0.2});
+        cairo_move_to(cr, cx - r * 0.3, cy + r * 0.4);
+        cairo_line_to(cr, cx - r * 0.15, cy + r * 0.25);
+        cairo_line_to(cr, cx, cy + r * 0.4);
+        cairo_line_to(cr, cx + r * 0.15, cy + r * 0.25);
+        cairo_line_to(cr, cx + r * 0.3, cy + r * 0.4);
+        Stroke(cr, kInk, 2.5);
+        return true;
+    case F::Ruler:
+        cairo_save(cr);
+        cairo_translate(cr, cx, cy);
+        cairo_rotate(cr, -kPi / 4);
+        cairo_rectangle(cr, -r * 1.2, -r * 0.3, r * 2.4, r * 0.6);
+        FillOutline(cr, c, w, h);
+        for (int i = 0; i <= 10; ++i)
+        {
+            const double x = -r * 1.05 + i * r * 0.21;
+            cairo_move_to(cr, x, -r * 0.3);
+            cairo_line_to(cr, x, -r * (i % 5 == 0 ? -0.05 : 0.12));
+        }
+        Stroke(cr, kInk, 1.8);
+        cairo_restore(cr);
+        return true;
+    case F::Ticket:
+    {
+        // Long along the sprite, a notch in each short side and a torn line.
+        const bool tall = h > w;
+        const double lw = tall ? w * 0.8 : w - 8, lh = tall ? h - 8 : h * 0.8;
+        const double x = (w - lw) / 2, y = (h - lh) / 2, n = std::min(lw, lh) * 0.16;
+        cairo_rectangle(cr, x, y, lw, lh);
+        if (tall)
+        {
+            Dot(cr, cx, y, n);
+            Dot(cr, cx, y + lh, n);
+        }
+        else
+        {
+            Dot(cr, x, cy, n);
+            Dot(cr, x + lw, cy, n);
+        }
+        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+        FillOutline(cr, c, w, h);
+        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+        const double dash[] = {4, 4};
+        cairo_set_dash(cr, dash, 2, 0);
+        if (tall)
+        {
+            cairo_move_to(cr, x + 4, y + lh * 0.7);
+            cairo_line_to(cr, x + lw - 4, y + lh * 0.7);
+        }
+        else
+        {
+            cairo_move_to(cr, x + lw * 0.7, y + 4);
+            cairo_line_to(cr, x + lw * 0.7, y + lh - 4);
+        }
+        Stroke(cr, kWhite, 2.5);
+        cairo_set_dash(cr, nullptr, 0, 0);
+        const double sr = std::min(lw, lh) * 0.28;
+        Polygon(cr, tall ? cx : x + lw * 0.36, tall ? y + lh * 0.36 : cy, sr, 5, -kPi / 2, 0.5);
+        FillWith(cr, kWhite);
+        return true;
+    }
+    case F::Dryer:
+        cairo_move_to(cr, cx - r * 0.15, cy);
+        cairo_line_to(cr, cx - r * 0.35, cy + r);
+        cairo_line_to(cr, cx + r * 0.05, cy + r);
+        cairo_line_to(cr, cx + r * 0.15, cy);
+        cairo_close_path(cr);
+        FillOutline(cr, Shade(c, 0.7), w, h);
+        RoundRect(cr, cx + r * 0.1, cy - r * 0.55, r * 0.85, r * 0.55, r * 0.12);
+        FillOutline(cr, c, w, h);
+        Dot(cr, cx - r * 0.2, cy - r * 0.28, r * 0.55);
+        FillOutline(cr, c, w, h);
+        Dot(cr, cx - r * 0.2, cy - r * 0.28, r * 0.28);
+        FillWith(cr, Shade(c, 0.5));
+        for (int i = 0; i < 3; ++i)
+        {
+            const double y = cy - r * 0.45 + i * r * 0.18;
+            cairo_move_to(cr, cx + r * 1.0, y);
+            cairo_curve_to(cr, cx + r * 1.05, y - r * 0.1, cx + r * 1.1, y + r * 0.1, cx + r * 1.15, y);
+        }
+        Stroke(cr, {0.95, 0.5, 0.2}, 2);
+        return true;
+    case F::RabbitCandy:
+        for (int s = -1; s <= 1; s += 2)
+            Ellipse(cr, cx + s * r * 0.3, cy - r * 0.6, r * 0.17, r * 0.45);
+        Dot(cr, cx, cy + r * 0.15, r * 0.72);
+        FillOutline(cr, c, w, h);
+        for (int s = -1; s <= 1; s += 2)
+            Ellipse(cr, cx + s * r * 0.3, cy - r * 0.6, r * 0.07, r * 0.3);
+        FillWith(cr, Tint(c, 0.6));
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, cx, cy + r * 0.15, r * 0.45, 0.2, kPi - 0.2);
+        Stroke(cr, kWhite, 4);
+        for (int s = -1; s <= 1; s += 2)
+            Dot(cr, cx + s * r * 0.25, cy - r * 0.02, r * 0.08);
+        FillWith(cr, kInk);
+        return true;
+    case F::Cake:
+        RoundRect(cr, cx - r * 0.95, cy + r * 0.05, r * 1.9, r * 0.85, r * 0.1);
+        FillOutline(cr, {0.96, 0.85, 0.7}, w, h);
+        RoundRect(cr, cx - r * 0.6, cy - r * 0.55, r * 1.2, r * 0.65, r * 0.1);
+        FillOutline(cr, {0.96, 0.85, 0.7}, w, h);
+        for (const auto& [y, half] : {std::pair{0.05, 0.95}, {-0.55, 0.6}})
+        {
+            cairo_move_to(cr, cx - r * half, cy + r * y);
+            for (int i = 0; i < 4; ++i)
+            {
+                const double x0 = cx - r * half + i * r * half / 2;
+                cairo_curve_to(cr, x0, cy + r * (y + 0.25), x0 + r * half / 2, cy + r * (y + 0.25),
+                               x0 + r * half / 2, cy + r * y);
+            }
+            cairo_close_path(cr);
+            FillWith(cr, c);
+        }
+        Dot(cr, cx, cy - r * 0.72, r * 0.16);
+        FillWith(cr, {0.85, 0.1, 0.2});
+        Text(cr, d.code, cx, cy + r * 0.55, w * 0.4, r * 0.4, kWhite);
+        return true;
+    case F::CarpetRoll:
+        // A rolled carpet lying across: a long barrel with its spiral end showing.
+        RoundRect(cr, cx - r * 0.7, cy - r * 0.4, r * 1.65, r * 0.8, r * 0.1);
+        FillOutline(cr, c, w, h);
+        for (int i = 0; i < 3; ++i)
+        {
+            cairo_move_to(cr, cx - r * 0.3 + i * r * 0.4, cy - r * 0.4);
+            cairo_line_to(cr, cx - r * 0.3 + i * r * 0.4, cy + r * 0.4);
+        }
+        Stroke(cr, {1.0, 0.85, 0.3}, 3);
+        Ellipse(cr, cx - r * 0.7, cy, r * 0.32, r * 0.4);
+        FillOutline(cr, Tint(c, 0.3), w, h);
+        cairo_move_to(cr, cx - r * 0.7, cy);
+        for (int i = 1; i <= 8; ++i)
+        {
+            const double a = i * kPi / 2, k = i * 0.04;
+            cairo_line_to(cr, cx - r * 0.7 + std::cos(a) * r * k * 0.8, cy + std::sin(a) * r * k);
+        }
+        Stroke(cr, Shade(c, 0.4), 2);
+        return true;
+    case F::Lamp:
+        for (int i = 0; i < 8; ++i)
+        {
+            const double a = -kPi / 2 + (i - 3.5) * kPi / 9;
+            cairo_move_to(cr, cx + std::cos(a) * r * 0.75, cy - r * 0.15 + std::sin(a) * r * 0.75);
+            cairo_line_to(cr, cx + std::cos(a) * r * 1.0, cy - r * 0.15 + std::sin(a) * r * 1.0);
+        }
+        Stroke(cr, {1.0, 0.75, 0.1}, std::max(2.0, r * 0.07));
+        Dot(cr, cx, cy - r * 0.15, r * 0.58);
+        FillOutline(cr, c, w, h);
+        cairo_rectangle(cr, cx - r * 0.28, cy + r * 0.4, r * 0.56, r * 0.45);
+        FillOutline(cr, {0.6, 0.6, 0.65}, w, h, 2);
+        cairo_move_to(cr, cx - r * 0.28, cy + r * 0.58);
+        cairo_line_to(cr, cx + r * 0.28, cy + r * 0.66);
+        Stroke(cr, {0.35, 0.35, 0.4}, 2);
+        cairo_move_to(cr, cx - r * 0.15, cy + r * 0.35);
+        cairo_line_to(cr, cx - r * 0.15, cy - r * 0.1);
+        cairo_line_to(cr, cx + r * 0.15, cy - r * 0.1);
+        cairo_line_to(cr, cx + r * 0.15, cy + r * 0.35);
+        Stroke(cr, {0.85, 0.45, 0.1}, 2);
+        return true;
+    case F::RingBox:
+        cairo_move_to(cr, cx - r * 0.85, cy - r * 0.2);
+        cairo_line_to(cr, cx - r * 0.7, cy - r * 0.9);
+        cairo_line_to(cr, cx + r * 0.7, cy - r * 0.9);
+        cairo_line_to(cr, cx + r * 0.85, cy - r * 0.2);
+        cairo_close_path(cr);
+        FillOutline(cr, Shade(c, 0.8), w, h);
+        RoundRect(cr, cx - r * 0.9, cy - r * 0.2, r * 1.8, r * 1.0, r * 0.12);
+        FillOutline(cr, c, w, h);
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, cx, cy + r * 0.1, r * 0.32, 0, 2 * kPi);
+        Stroke(cr, {1.0, 0.8, 0.2}, r * 0.11);
+        HeartPath(cr, cx, cy - r * 0.28, r * 0.26);
+        FillOutline(cr, {0.9, 0.1, 0.35}, w, h, 1.5);
+        return true;
+    default:
+        return false;
+    }
+}
+
 void Picture(cairo_t* cr, const ZKSpriteDrawing& d, Rgb c, double w, double h)
 {
+    if (Thing(cr, d, c, w, h))
+        return;
     const double cx = w / 2, cy = h / 2, r = std::min(w, h) * 0.4;
     switch (d.figure)
     {
@@ -965,24 +1448,50 @@ void Ui(cairo_t* cr, const ZKSpriteDrawing& d, Rgb c, double w, double h)
             RoundRect(cr, 10, 7, w - 20, (h - 14) * 0.4, (h - 14) * 0.2);
             cairo_set_source_rgba(cr, 1, 1, 1, 0.35);
             cairo_fill(cr);
+            Text(cr, d.code, w / 2, h / 2, w - 24, h * 0.45, {1, 1, 1});
         }
         break;
     case F::Card:
         RoundRect(cr, 3, 3, w - 6, h - 6, 10);
-        FillOutline(cr, c, w, h);
         if (d.mark == M::Diagonal)
         {
+            FillOutline(cr, c, w, h);
             cairo_save(cr);
             RoundRect(cr, 10, 10, w - 20, h - 20, 6);
             cairo_clip(cr);
             Bands(cr, M::Diagonal, w / 2, h / 2, std::max(w, h) * 0.5);
             cairo_restore(cr);
+            break;
         }
-        else
-            ShapePath(cr, F::Diamond, w / 2, h / 2, w * 0.2);
-        cairo_set_source_rgba(cr, 0.8, 0.2, 0.2, 0.9);
+        // A face: white, the suit sign large in the middle, the rank in two corners.
+        FillOutline(cr, {1, 1, 1}, w, h);
+        ShapePath(cr, d.emblem, w / 2, h * 0.56, w * 0.26);
+        Source(cr, c);
         cairo_fill(cr);
+        Text(cr, d.code, w * 0.24, h * 0.15, w * 0.36, h * 0.2, c);
+        Text(cr, d.code, w * 0.76, h * 0.87, w * 0.36, h * 0.14, c);
         break;
+    case F::Flag:
+    {
+        // Bands across or down (mask's low bit), in the colour, a shade and a tint.
+        const Rgb bands[] = {c, Tint(Shade(c, 0.3), 0.6), Shade(c, 0.55)};
+        const bool down = (d.mask & 1) != 0;
+        for (int i = 0; i < 3; ++i)
+        {
+            if (down)
+                cairo_rectangle(cr, 2 + (w - 4) * i / 3, 2, (w - 4) / 3 + 0.5, h - 4);
+            else
+                cairo_rectangle(cr, 2, 2 + (h - 4) * i / 3, w - 4, (h - 4) / 3 + 0.5);
+            Source(cr, bands[i]);
+            cairo_fill(cr);
+        }
+        cairo_rectangle(cr, 2, 2, w - 4, h - 4);
+        cairo_set_source_rgb(cr, 0.2, 0.2, 0.2);
+        cairo_set_line_width(cr, 2);
+        cairo_stroke(cr);
+        Text(cr, d.code, w / 2, h / 2, w * 0.6, h * 0.5, {1, 1, 1});
+        break;
+    }
     case F::Icon:
         cairo_new_sub_path(cr);
         cairo_arc(cr, w / 2, h / 2, std::min(w, h) * 0.44, 0, 2 * kPi);
@@ -1051,6 +1560,7 @@ void ZKArtPainter::Draw(cairo_t* cr, const ZKSpriteEntry& entry)
     case F::Bar:
     case F::Card:
     case F::Icon:
+    case F::Flag:
         Ui(cr, d, c, w, h);
         break;
     case F::Badge:

@@ -1,5 +1,7 @@
 #include "ZKSpriteRegistry.h"
 
+#include "ZKUIUtilText.h"
+
 #include <algorithm>
 #include <array>
 #include <set>
@@ -51,6 +53,18 @@ std::vector<BlockWord> BombWords()
         words.push_back({c.word, c.rgb, c.shape});
     words.push_back({"SPHeart", 0xFFB300, F::Heart});
     return words;
+}
+
+// A pale tint of a colour, for the large backgrounds of popups.
+uint32_t Tint(uint32_t rgb)
+{
+    uint32_t out = 0;
+    for (int shift = 0; shift <= 16; shift += 8)
+    {
+        const uint32_t c = (rgb >> shift) & 0xFF;
+        out |= (c + (255 - c) * 3 / 4) << shift;
+    }
+    return out;
 }
 
 std::string Two(int n)
@@ -136,27 +150,27 @@ void Gimmicks(Builder& b)
     b.Picture(kAtlas1, "CandyIcon", F::Rainbow, 0xFFFFFF, 0, "CR");
     b.Picture(kAtlas1, "G_GiftBox", F::GiftBox, 0xE91E63);
     b.Picture(kAtlas1, "G_Chocolate", F::Chocolate, 0x6D4C41);
-    b.Badge(kAtlas1, "G_harmoniaBody", 0xC62828, "LB");
-    b.Badge(kAtlas1, "G_Gingerbread", 0xA1663A, "GB");
+    b.Picture(kAtlas1, "G_harmoniaBody", F::LadyBug, 0xE53935);
+    b.Picture(kAtlas1, "G_Gingerbread", F::Gingerbread, 0xA1663A);
     b.Picture(kAtlas1, "flower", F::Flower, 0xF06292);
     b.Picture(kAtlas1, "G_BeeBody", F::Bee, 0xFBC02D);
     b.Picture(kAtlas1, "G_Firecracker", F::Firecracker, 0xD32F2F);
     b.Badge(kAtlas1, "G_LineDecreaserBase", 0x78909C, "LD");
     for (int i = 0; i <= 3; ++i)
-        b.Badge(kAtlas1, "G_HeartRingBox" + Two(i), 0xF48FB1, "HR", i);
+        b.Picture(kAtlas1, "G_HeartRingBox" + Two(i), F::RingBox, 0xC2185B, i);
     b.Picture(kAtlas1, "G_Duck1x1", F::Duck, 0xFFEB3B);
     b.Picture(kAtlas1, "basketball", F::Ball, 0xEF6C00);
     b.Picture(kAtlas1, "basketball_back", F::Ball, 0x8D6E63, 0, "GO");
     b.Picture(kAtlas1, "G_Clock", F::Clock, 0x5C6BC0);
     b.Picture(kAtlas1, "G_MushroomNormal", F::Mushroom, 0xE53935);
-    b.Badge(kAtlas1, "G_OvenOff", 0x757575, "OV");
-    b.Badge(kAtlas1, "G_OvenOn", 0xFF7043, "OV", 1);
-    b.Badge(kAtlas1, "G_CandyBox05", 0xBA68C8, "BF");
+    b.Picture(kAtlas1, "G_OvenOff", F::Oven, 0x9E9E9E);
+    b.Picture(kAtlas1, "G_OvenOn", F::Oven, 0xFF7043, 1);
+    b.Picture(kAtlas1, "G_CandyBox05", F::ButterflyBox, 0xBA68C8);
     b.Badge(kAtlas1, "G_IceBrickBox2x2", 0x81D4FA, "IB", 0, 2 * kCell, 2 * kCell);
     b.Badge(kAtlas1, "G_RabbitCandyBox", 0xF8BBD0, "RB");
-    b.Badge(kAtlas1, "G_Harp", 0xFFCA28, "HP");
-    b.Badge(kAtlas1, "pudding01", 0xFFB74D, "CAR");
-    b.Badge(kAtlas1, "pudding03", 0x8D6E63, "CG");
+    b.Picture(kAtlas1, "G_Harp", F::Harp, 0xFFCA28);
+    b.Picture(kAtlas1, "pudding01", F::Car, 0xFF7043);
+    b.Picture(kAtlas1, "pudding03", F::CarGoal, 0x8D6E63);
     b.Badge(kAtlas1, "G_CookieBox2x2", 0xD7A86E, "CB", 0, 2 * kCell, 2 * kCell);
     b.Picture(kAtlas1, "G_LockBox2x2", F::GiftBox, 0x546E7A, 0, "LK", 2 * kCell, 2 * kCell);
     b.Badge(kAtlas1, "g_LightBottle_mission", 0xFFF176, "LT");
@@ -193,43 +207,43 @@ void Gimmicks(Builder& b)
     for (const MatchColor& c : kSix)
         b.Add(kAtlas2, std::string("G_Balloon_") + c.word,
               {F::Balloon, c.rgb, M::None, 0, 0, false, 0, {}, c.shape});
-    b.Badge(kAtlas2, "G_RabbitCandy", 0xF48FB1, "RC");
-    b.Badge(kAtlas2, "bigcakeMissionIcon", 0xF8BBD0, "CK", 0, 2 * kCell, 2 * kCell);
-    b.Badge(kAtlas2, "bigcakeMissionIcon2", 0xF8BBD0, "CK5", 0, 2 * kCell, 2 * kCell);
-    b.Badge(kAtlas2, "G_CuckooOn", 0x8BC34A, "CU");
-    b.Badge(kAtlas2, "G_catmirror01", 0xB0BEC5, "MI");
+    b.Picture(kAtlas2, "G_RabbitCandy", F::RabbitCandy, 0xF48FB1);
+    b.Picture(kAtlas2, "bigcakeMissionIcon", F::Cake, 0xF48FB1, 0, {}, 2 * kCell, 2 * kCell);
+    b.Picture(kAtlas2, "bigcakeMissionIcon2", F::Cake, 0xF48FB1, 0, "5", 2 * kCell, 2 * kCell);
+    b.Picture(kAtlas2, "G_CuckooOn", F::Cuckoo, 0x8BC34A);
+    b.Picture(kAtlas2, "G_catmirror01", F::Mirror, 0xB0BEC5);
     for (int i = 1; i <= 3; ++i)
     {
-        b.Badge(kAtlas2, "G_Sweater" + Two(i), 0x7E57C2, "SW", i);
-        b.Badge(kAtlas2, "G_Gargoyle" + Two(i), 0x607D8B, "GA", i);
+        b.Picture(kAtlas2, "G_Sweater" + Two(i), F::Sweater, 0x7E57C2, i);
+        b.Picture(kAtlas2, "G_Gargoyle" + Two(i), F::Gargoyle, 0x78909C, i);
         b.Picture(kAtlas2, "G_Pig" + Two(i), F::Pig, 0xF48FB1, i);
         b.Picture(kAtlas2, "G_Flowerpot" + Two(i), F::Flower, 0x8D6E63, i, "FP");
     }
-    b.Badge(kAtlas2, "G_CarpetBundle", 0xAD1457, "CP");
-    b.Badge(kAtlas2, "G_Ruler", 0xFFD54F, "RU");
+    b.Picture(kAtlas2, "G_CarpetBundle", F::CarpetRoll, 0xAD1457);
+    b.Picture(kAtlas2, "G_Ruler", F::Ruler, 0xFFD54F);
     for (int i = 1; i <= 2; ++i)
     {
-        b.Badge(kAtlas2, "G_Ticket2x1_" + Two(i), 0x26C6DA, "TK", i, 2 * kCell, kCell);
-        b.Badge(kAtlas2, "G_Ticket1x2_" + Two(i), 0x26C6DA, "TK", i, kCell, 2 * kCell);
+        b.Picture(kAtlas2, "G_Ticket2x1_" + Two(i), F::Ticket, 0x26C6DA, i, {}, 2 * kCell, kCell);
+        b.Picture(kAtlas2, "G_Ticket1x2_" + Two(i), F::Ticket, 0x26C6DA, i, {}, kCell, 2 * kCell);
     }
     b.Picture(kAtlas2, "pudding11", F::Key, 0xFFD600, 0, "K");
     for (int i = 1; i <= 6; ++i)
     {
-        b.Badge(kAtlas2, "G_Dryer_" + Two(i), 0x90A4AE, "DR", i);
+        b.Picture(kAtlas2, "G_Dryer_" + Two(i), F::Dryer, 0x4FC3F7, i);
         b.Badge(kAtlas2, "G_Dryer_" + Two(i) + "_gauge", 0x4DD0E1, "", i);
     }
 
     b.Picture(kAtlas3, "G_Duck2x2", F::Duck, 0xFFEB3B, 0, "2x2", 2 * kCell, 2 * kCell);
-    b.Badge(kAtlas3, "G_PhoneOn", 0x42A5F5, "PH");
+    b.Picture(kAtlas3, "G_PhoneOn", F::Phone, 0x42A5F5);
     for (const MatchColor& c : kSix)
         b.Add(kAtlas3, std::string("jewel_") + c.word,
               {F::Jewel, c.rgb, M::None, 0, 0, false, 0, {}, c.shape});
     b.Picture(kAtlas3, "G_Cannon", F::Cannon, 0x546E7A);
     b.Picture(kAtlas3, "G_SPCannon", F::Cannon, 0xAB47BC, 0, "SP");
-    b.Badge(kAtlas3, "G_Tambourine", 0xFFB300, "TB");
-    b.Badge(kAtlas3, "G_Tambourine01", 0xFFB300, "TB", 1);
+    b.Picture(kAtlas3, "G_Tambourine", F::Tambourine, 0xFFB300);
+    b.Picture(kAtlas3, "G_Tambourine01", F::Tambourine, 0xFFB300, 1);
     b.Picture(kAtlas3, "PowerOutlet", F::Floor, 0xFFEE58, 0, "PW");
-    b.Badge(kIngame, "G_Light3x3", 0xFFF59D, "LI", 0, 3 * kCell, 3 * kCell);
+    b.Picture(kIngame, "G_Light3x3", F::Lamp, 0xFFF176, 0, {}, 3 * kCell, 3 * kCell);
 }
 
 void Covers(Builder& b)
@@ -377,9 +391,9 @@ void MissionIcons(Builder& b)
     b.Picture(kIngame, "G_CarpetTile_mission", F::Floor, 0xAD1457, 0, "CP");
     b.Picture(kIngame, "Grass_MissionIcon", F::Floor, 0x7CB342, 0, "GR");
     b.Badge(kIngame, "G_CookieBox2x2mission", 0xD7A86E, "CB");
-    b.Badge(kIngame, "G_CandyBox_mission", 0xBA68C8, "BF");
-    b.Badge(kIngame, "G_Harp_mission", 0xFFCA28, "HP");
-    b.Badge(kIngame, "Light3x3MissionIcon", 0xFFF59D, "LI");
+    b.Picture(kIngame, "G_CandyBox_mission", F::ButterflyBox, 0xBA68C8);
+    b.Picture(kIngame, "G_Harp_mission", F::Harp, 0xFFCA28);
+    b.Picture(kIngame, "Light3x3MissionIcon", F::Lamp, 0xFFF176);
     b.Picture(kIngame, "G_LockBox2x2MissionIcon", F::GiftBox, 0x546E7A, 0, "LK");
 }
 
@@ -396,17 +410,112 @@ void CommonUI(Builder& b)
     sliced("UI_Button_Blue", {F::Button, 0x1E88E5}, 120, 60, 24);
     sliced("UI_Button_Red", {F::Button, 0xE53935}, 120, 60, 24);
     sliced("UI_Button_Grey", {F::Button, 0x9E9E9E}, 120, 60, 24);
+    sliced("btn_common", {F::Button, 0x43A047}, 120, 60, 24);
     sliced("UI_Bar_BG", {F::Bar, 0x4E342E}, 64, 24, 12);
     sliced("UI_Bar_Fill", {F::Bar, 0x7CB342}, 64, 24, 12);
-    b.Add(kCommonUI, "UI_CardFace", {F::Card, 0xFFFFFF}, 100, 140);
-    b.Add(kCommonUI, "UI_CardBack", {F::Card, 0x3949AB, M::Diagonal}, 100, 140);
     const std::tuple<const char*, uint32_t, const char*> icons[] = {
-        {"Icon_Gold", 0xFFC107, "G"},  {"Icon_Choco", 0x6D4C41, "C"},    {"Icon_Heart", 0xE91E63, "H"},
-        {"Icon_Star", 0xFDD835, "S"},  {"Icon_Booster", 0x7E57C2, "B"},  {"Icon_Ticket", 0x26C6DA, "T"},
-        {"Icon_Close", 0xE53935, "X"}, {"Icon_Settings", 0x78909C, "S"}, {"Icon_Mission", 0x43A047, "M"},
+        {"Icon_Heart", 0xE91E63, "H"},   {"Icon_Star", 0xFDD835, "S"},     {"Icon_Booster", 0x7E57C2, "B"},
+        {"Icon_Ticket", 0x26C6DA, "T"},  {"Icon_Close", 0xE53935, "X"},    {"Icon_Settings", 0x78909C, "S"},
+        {"Icon_Mission", 0x43A047, "M"},
     };
     for (const auto& [name, rgb, code] : icons)
         b.Add(kCommonUI, name, {F::Icon, rgb, M::None, 0, 0, false, 0, code}, 64, 64);
+    const auto icon = [&](std::string name, uint32_t rgb, std::string code)
+    { b.Add(kCommonUI, std::move(name), {F::Icon, rgb, M::None, 0, 0, false, 0, std::move(code)}, 64, 64); };
+    icon(ZKUIUtilText::GetCurrencySpriteName(ZKCurrencyType::Gold), 0xFFC107, "G");
+    icon(ZKUIUtilText::GetCurrencySpriteName(ZKCurrencyType::Chocolate), 0x6D4C41, "C");
+
+    // Rank grades from the top tier down; the last is "no tier".
+    const uint32_t grades[] = {0xE040FB, 0x29B6F6, 0x26A69A, 0xFFD54F, 0xB0BEC5, 0xBF8040, 0x8D6E63};
+    for (int tier = 0; tier < 7; ++tier)
+        icon(ZKUIUtilText::RankGradeSpriteOfTier(tier), grades[tier], std::to_string(tier + 1));
+    icon(ZKUIUtilText::RankGradeSpriteOfTier(-1), 0x757575, "-");
+
+    // Combo lamps, lit and unlit, one to six.
+    for (int i = 0; i < 6; ++i)
+    {
+        icon(ZKUIUtilText::GetComboSpriteName(i + 1, 1), 0xFFB300, std::to_string(i + 1));
+        icon(ZKUIUtilText::GetComboOffSpriteName(i + 1, 1), 0x616161, std::to_string(i + 1));
+    }
+
+    // Stage popups, titles and play buttons in the stage type's colour.
+    struct StageLook
+    {
+        bool infinite;
+        ZKStageType type;
+        uint32_t rgb;
+        const char* word;
+        const char* letter;
+    };
+    const StageLook stages[] = {{false, ZKStageType::Normal, 0x43A047, "NORMAL", "N"},
+                                {false, ZKStageType::Hard, 0xE53935, "HARD", "H"},
+                                {false, ZKStageType::Super, 0x8E24AA, "SUPER", "S"},
+                                {true, ZKStageType::Normal, 0x1E88E5, "INFINITE", "I"}};
+    for (const StageLook& s : stages)
+    {
+        using T = ZKUIUtilText;
+        b.Add(kCommonUI, T::GetMissionTitleName(s.infinite, s.type),
+              {F::Button, s.rgb, M::None, 0, 0, false, 0, s.word}, 240, 60);
+        sliced(T::GetMissionStartBGSpriteName(s.infinite, s.type), {F::Panel, Tint(s.rgb)}, 96, 96, 32);
+        sliced(T::GetPopupBGSpriteName(s.infinite, s.type), {F::Panel, Tint(s.rgb)}, 96, 96, 32);
+        sliced(T::GetPlayButtonBGSpriteName(s.infinite, s.type),
+               {F::Button, s.rgb, M::None, 0, 0, false, 0, "PLAY"}, 160, 60, 24);
+        icon(T::GetNoteIconName(s.infinite, s.type), s.rgb, s.letter);
+        icon(T::GetPlayButtonCircleSpriteName(s.infinite, s.type), s.rgb, "GO");
+    }
+}
+
+// The card game: a back, the 52 faces (rank and suit sign) and the gimmick marks.
+void Cards(Builder& b)
+{
+    using T = ZKUIUtilText;
+    b.Add(kCommonUI, T::GetCardSpriteName(ZKCardNumber::Random, ZKCardSuit::Random),
+          {F::Card, 0x3949AB, M::Diagonal}, 100, 140);
+    const char* ranks[] = {"A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K"};
+    const std::pair<F, uint32_t> suits[] = {
+        {F::Spade, 0x212121}, {F::Diamond, 0xD32F2F}, {F::Heart, 0xD32F2F}, {F::Club, 0x212121}};
+    for (int suit = 1; suit <= 4; ++suit)
+        for (int number = 1; number <= 13; ++number)
+        {
+            const auto [sign, rgb] = suits[suit - 1];
+            b.Add(kCommonUI,
+                  T::GetCardSpriteName(static_cast<ZKCardNumber>(number), static_cast<ZKCardSuit>(suit)),
+                  {F::Card, rgb, M::None, 0, 0, false, 0, ranks[number - 1], sign}, 100, 140);
+        }
+    const std::tuple<ZKCardGimmick, F, uint32_t, const char*> gimmicks[] = {
+        {ZKCardGimmick::Gold, F::Icon, 0xFFC107, "G"},       {ZKCardGimmick::Jewel, F::Jewel, 0x00ACC1, ""},
+        {ZKCardGimmick::Ice, F::Freeze, 0x81D4FA, ""},       {ZKCardGimmick::Twins1, F::Icon, 0xF06292, "T1"},
+        {ZKCardGimmick::Twins2, F::Icon, 0xBA68C8, "T2"},    {ZKCardGimmick::Cat, F::Icon, 0xFF8A65, "CAT"},
+        {ZKCardGimmick::Up, F::Icon, 0x66BB6A, "UP"},        {ZKCardGimmick::Down, F::Icon, 0xEF5350, "DN"},
+        {ZKCardGimmick::SlotCard1, F::Icon, 0x5C6BC0, "+1"}, {ZKCardGimmick::SlotCard2, F::Icon, 0x5C6BC0, "+2"},
+        {ZKCardGimmick::SlotCard3, F::Icon, 0x5C6BC0, "+3"}, {ZKCardGimmick::Wild, F::Rainbow, 0xFFFFFF, ""},
+        {ZKCardGimmick::MagicHat, F::Icon, 0x37474F, "HAT"}, {ZKCardGimmick::JokerRed, F::Icon, 0xD32F2F, "JK"},
+        {ZKCardGimmick::JokerBlack, F::Icon, 0x212121, "JK"},
+    };
+    for (const auto& [gimmick, figure, rgb, code] : gimmicks)
+        b.Add(kCommonUI, T::GetCardGimmickSpriteName(gimmick),
+              {figure, rgb, figure == F::Rainbow ? M::Rainbow : M::None, 0, 0, false, 0, code}, 64, 64);
+}
+
+// A flag for every country the profile table names: three bands picked from
+// the name, with the country's code across them.
+void Flags(Builder& b)
+{
+    for (char first = 'a'; first <= 'z'; ++first)
+        for (char second = 'a'; second <= 'z'; ++second)
+        {
+            const std::string code{first, second};
+            std::string name = ZKUIUtilText::GetCountryName(code);
+            if (name.empty())
+                continue;
+            uint32_t hash = 2166136261u;
+            for (const char ch : name)
+                hash = (hash ^ static_cast<unsigned char>(ch)) * 16777619u;
+            std::string upper{static_cast<char>(first - 'a' + 'A'), static_cast<char>(second - 'a' + 'A')};
+            b.Add(kCommonUI, std::move(name), {F::Flag, hash & 0xFFFFFF, M::None, static_cast<int>(hash >> 24), 0,
+                                               false, 0, std::move(upper)},
+                  72, 48);
+        }
 }
 
 } // namespace
@@ -421,6 +530,8 @@ ZKSpriteRegistry::ZKSpriteRegistry()
     Roads(b);
     MissionIcons(b);
     CommonUI(b);
+    Cards(b);
+    Flags(b);
     m_entries = std::move(b.entries);
 }
 
@@ -459,8 +570,10 @@ std::vector<std::string> ZKSpriteRegistry::Check(const std::vector<ZKSpriteEntry
     for (const ZKSpriteEntry& e : entries)
     {
         const std::string where = e.atlas + ":" + e.name;
-        if (e.name.empty() || e.name.find_first_of(" \t\r\n") != std::string::npos)
-            problems.push_back(where + ": a name is one word");
+        // Flag names are country names: words with single spaces between.
+        if (e.name.empty() || e.name.find_first_of("\t\r\n") != std::string::npos || e.name.front() == ' ' ||
+            e.name.back() == ' ' || e.name.find("  ") != std::string::npos)
+            problems.push_back(where + ": a name is words with single spaces between");
         if (!seen.insert({e.atlas, e.name}).second)
             problems.push_back(where + ": listed twice");
         if (e.width < 1 || e.height < 1 || e.width > 1024 || e.height > 1024)

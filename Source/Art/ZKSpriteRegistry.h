@@ -19,6 +19,9 @@ enum class ZKArtFigure
     Drop,
     Hexagon,
     Heart,
+    // Card suits (hearts and diamonds use the shapes above).
+    Spade,
+    Club,
     Potion,
     Dark,
     NoBlock,
@@ -41,6 +44,27 @@ enum class ZKArtFigure
     Pig,
     Mushroom,
     Firecracker,
+    LadyBug,
+    Gingerbread,
+    Oven,
+    ButterflyBox,
+    Harp,
+    Car,
+    CarGoal, // a chequered flag
+    Phone,
+    Tambourine,
+    Cuckoo,
+    Mirror,
+    Sweater,
+    Gargoyle,
+    Ruler,
+    Ticket,
+    Dryer,
+    RabbitCandy,
+    Cake,
+    CarpetRoll,
+    Lamp,
+    RingBox,
     // Covers.
     Web,
     Jelly,
@@ -65,8 +89,9 @@ enum class ZKArtFigure
     Button,
     Bar,
     Frame,
-    Card,
+    Card, // a back (Diagonal mark) or a face: the rank as code, the suit as emblem
     Icon,
+    Flag, // three bands in colour, mask and colour's shade, with the code across
     // Where nothing fits: a rounded square in the kind colour with its code and pips.
     Badge,
 };

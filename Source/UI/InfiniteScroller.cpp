@@ -49,6 +49,7 @@ void InfiniteScrollbar::Draw(bool vertical, float start, float end, float curren
         high = start > end ? 1 - h * t2 : 1 - h * t1;
     }
     drawRegion = vertical ? std::array<float, 4>{0, low, 1, high} : std::array<float, 4>{low, 0, high, 1};
+    Foreground->SetDrawRegion({drawRegion[0], drawRegion[1], drawRegion[2], drawRegion[3]});
 }
 
 bool InfiniteScroller::Setup()

@@ -230,7 +230,8 @@ void UIReuseGrid::Update()
     const float p = Vertical() ? local.y : local.x;
     if (p == m_LastScrollPos)
         return;
-    // Further than one row in a frame: every cell may have moved on.
+    // Further than one row in a frame: every cell may have moved on. The signed
+    // distance, so an over-pull from one end to the other still counts as a move.
     Refresh(std::fabs(p - m_LastScrollPos) > static_cast<float>(Pitch()));
     m_LastScrollPos = p;
 }

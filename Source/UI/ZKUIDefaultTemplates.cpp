@@ -56,6 +56,7 @@ Object* AddButton(Object& parent, std::string name, engine::Vector3 position, st
     Object* o = Child(parent, std::move(name));
     o->GetTransform().SetLocalPosition(position);
     auto* sprite = o->AddComponent<engine::ui::Sprite>();
+    sprite->SetAtlas("Atlas/CommonUIAtlas");
     sprite->SetSpriteName("btn_common");
     sprite->SetDimensions(220, 80);
     sprite->SetHitTarget(true);

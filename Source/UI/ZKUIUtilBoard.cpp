@@ -165,6 +165,7 @@ Dir RoadNeighbour(const ZKRoadInfo& road, int x, int y, int index)
 Dir RoadShape(const ZKRoadInfo& road, int x, int y)
 {
     const int i = road.IndexOfPoint(x, y);
+    // A cell off the road has no piece of it, not the first point's neighbour.
     if (i < 0)
         return Dir::None;
     return Union(RoadNeighbour(road, x, y, i - 1), RoadNeighbour(road, x, y, i + 1));

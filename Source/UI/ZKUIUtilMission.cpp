@@ -312,6 +312,8 @@ ZKMissionIconKind ZKUIUtil::GetMissionIconKind(const ZKMissionTarget& target)
 {
     if (target.IsAnimal)
         return Icon::Animal;
+    if (target.IsAny)
+        return Icon::PuzzleContents;
     Icon kind = Icon::General;
     if (KindOfType(target.BlockType, kind) || KindOfColor(target.Color, kind) ||
         KindOfFloor(target.CellType, kind) || KindOfCover(target.CoverType, kind))

@@ -3,6 +3,7 @@
 #include "ZKAppContext.h"
 #include "ZKAppEnvironment.h"
 #include "ZKAppView.h"
+#include "ZKAtlasLibrary.h"
 #include "ZKBootLoadProcess.h"
 #include "ZKBootServices.h"
 #include "ZKDispatchQueue.h"
@@ -133,6 +134,50 @@ TEST_F(AppBoot, BootsThroughEveryStepIntoTheField)
     const auto texts = platform.GetLastFrame().GetTexts();
     EXPECT_NE(std::find(texts.begin(), texts.end(), "ZK Match"), texts.end());
     EXPECT_TRUE(warnings.empty()) << warnings.front();
+}
+
+// The atlases the build drew are in before the first scene, the way authored
+// art would be, and go with the boot's teardown.
+TEST_F(AppBoot, TheGameAtlasesAreLoadedAtStartUp)
+{
+    ZKAppContext::Get().AtlasFolder = ZK_BUILD_ASSETS_DIR;
+    ZKSceneFrameworkManager* m = Boot();
+    ASSERT_GT(RunToField(m), 0);
+    ZKAtlasLibrary* atlases = ZKAtlasLibrary::Shared();
+    ASSERT_NE(atlases, nullptr);
+    EXPECT_GE(atlases->GetAtlasCount(), 6u);
+    const std::pair<const char*, const char*> sprites[] = {{"Atlas/IngameBlockAtlas1_Light", "item_Red"},
+                                                           {"Atlas/IngameBlockAtlas2", "G_CarpetBundle"},
+                                                           {"Atlas/CommonUIAtlas", "btn_common"},
+                                                           {"Atlas/CommonUIAtlas", "South Korea"}};
+    for (const auto& [atlas, name] : sprites)
+    {
+        engine::ui::SpriteFrame frame;
+        ASSERT_TRUE(atlases->FindSprite(atlas, name, frame)) << atlas << " " << name;
+        EXPECT_NE(frame.texture, engine::NoTexture);
+        EXPECT_NE(frame.grey, engine::NoTexture) << "the grey copy is made at load";
+    }
+    EXPECT_GE(platform.GetTextureCount(), 2 * atlases->GetAtlasCount());
+    EXPECT_TRUE(warnings.empty()) << warnings.front();
+
+    view.reset();
+    ZKSingleton<ZKSceneFrameworkManager>::DestroyInstance();
+    EXPECT_EQ(ZKAtlasLibrary::Shared(), nullptr);
+}
+
+TEST_F(AppBoot, WithoutAnAtlasFolderNothingIsLoadedAndAMissingOneIsSaid)
+{
+    ZKSceneFrameworkManager* m = Boot();
+    ASSERT_GT(RunToField(m), 0);
+    EXPECT_EQ(ZKAtlasLibrary::Shared(), nullptr);
+    EXPECT_TRUE(warnings.empty()) << warnings.front();
+
+    ZKAppContext::Get().AtlasFolder = m_data / "no-such-assets";
+    ZKAtlasLibrary::LoadShared();
+    ASSERT_NE(ZKAtlasLibrary::Shared(), nullptr);
+    EXPECT_EQ(ZKAtlasLibrary::Shared()->GetAtlasCount(), 0u);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("no atlases"), std::string::npos) << warnings[0];
 }
 
 TEST_F(AppBoot, TheStepsNoSubsystemFillsYetAreListed)

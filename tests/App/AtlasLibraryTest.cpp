@@ -56,12 +56,16 @@ TEST(AtlasIndex, WriteReadsBack)
     ZKAtlasIndex index;
     index.width = 128;
     index.height = 64;
-    index.sprites = {{"item_Red", 2, 2, 78, 60, 0, 0, 0, 0}, {"UI_Panel", 82, 2, 40, 40, 10, 11, 12, 13}};
+    index.sprites = {{"item_Red", 2, 2, 78, 60, 0, 0, 0, 0},
+                     {"UI_Panel", 82, 2, 40, 40, 10, 11, 12, 13},
+                     {"Hong Kong S.A.R.", 2, 2, 8, 8, 0, 0, 0, 0}};
     const auto again = ZKAtlasIndex::Parse(index.Write());
     ASSERT_TRUE(again.ok()) << again.error().ToString();
     EXPECT_EQ(again->width, 128);
     EXPECT_EQ(again->height, 64);
-    ASSERT_EQ(again->sprites.size(), 2u);
+    ASSERT_EQ(again->sprites.size(), 3u);
+    EXPECT_EQ(again->sprites[2].name, "Hong Kong S.A.R.");
+    EXPECT_EQ(again->sprites[2].width, 8);
     EXPECT_EQ(again->sprites[1].name, "UI_Panel");
     EXPECT_EQ(again->sprites[1].top, 13);
     EXPECT_EQ(again->sprites[1].bottom, 11);

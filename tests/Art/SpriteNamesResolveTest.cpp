@@ -1,8 +1,10 @@
 #include "ZKSpriteRegistry.h"
 #include "ZKUIUtil.h"
+#include "ZKUIUtilText.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 namespace
@@ -62,7 +64,9 @@ TEST(SpriteRegistry, CheckFindsBadEntries)
         std::function<void(ZKSpriteEntry&)> spoil;
     };
     const Case cases[] = {
-        {"space in the name", [](ZKSpriteEntry& e) { e.name = "a b"; }},
+        {"two spaces in the name", [](ZKSpriteEntry& e) { e.name = "a  b"; }},
+        {"leading space", [](ZKSpriteEntry& e) { e.name = " a"; }},
+        {"tab in the name", [](ZKSpriteEntry& e) { e.name = "a\tb"; }},
         {"empty name", [](ZKSpriteEntry& e) { e.name.clear(); }},
         {"no width", [](ZKSpriteEntry& e) { e.width = 0; }},
         {"borders too wide", [](ZKSpriteEntry& e) { e.left = e.right = 40; }},
@@ -79,6 +83,9 @@ TEST(SpriteRegistry, CheckFindsBadEntries)
         EXPECT_EQ(ZKSpriteRegistry::Check(entries).size(), 1u) << c.what;
     }
     EXPECT_TRUE(ZKSpriteRegistry::Check({good}).empty());
+    ZKSpriteEntry flag = good;
+    flag.name = "Hong Kong S.A.R.";
+    EXPECT_TRUE(ZKSpriteRegistry::Check({flag}).empty()) << "a flag is named by its country";
 }
 
 TEST(SpriteRegistry, EveryNameABoardRuleGivesIsDrawn)
@@ -188,6 +195,79 @@ TEST(SpriteRegistry, EveryNameABoardRuleGivesIsDrawn)
     for (int k = 0; k <= 3; ++k)
         m.Want(U::GetBigCakeIconSpriteName(static_cast<ZKBigCakeColorCount>(k)), "BigCake");
     EXPECT_TRUE(m.Empty()) << "names no atlas draws:\n" << m.List();
+}
+
+TEST(SpriteRegistry, EveryNameAMenuRuleGivesIsDrawn)
+{
+    using X = ZKUIUtilText;
+    Missing m;
+    for (int c = -1; c <= 3; ++c)
+        m.Want(X::GetCurrencySpriteName(static_cast<ZKCurrencyType>(c)), "Currency");
+    for (int n = -2; n <= 14; ++n)
+        for (int suit = -1; suit <= 5; ++suit)
+            m.Want(X::GetCardSpriteName(static_cast<ZKCardNumber>(n), static_cast<ZKCardSuit>(suit)), "Card");
+    for (int g = -1; g <= 16; ++g)
+        m.Want(X::GetCardGimmickSpriteName(static_cast<ZKCardGimmick>(g)), "CardGimmick");
+    for (int count = -3; count <= 40; ++count)
+        for (int step = -2; step <= 6; ++step)
+        {
+            m.Want(X::GetComboSpriteName(count, step), "Combo");
+            m.Want(X::GetComboOffSpriteName(count, step), "ComboOff");
+        }
+    for (int tier = -2; tier <= 9; ++tier)
+        m.Want(X::RankGradeSpriteOfTier(tier), "RankGrade");
+    for (bool infinite : {false, true})
+        for (int t = -1; t <= 3; ++t)
+        {
+            const auto type = static_cast<ZKStageType>(t);
+            m.Want(X::GetMissionTitleName(infinite, type), "MissionTitle");
+            m.Want(X::GetMissionStartBGSpriteName(infinite, type), "MissionStartBG");
+            m.Want(X::GetNoteIconName(infinite, type), "NoteIcon");
+            m.Want(X::GetPopupBGSpriteName(infinite, type), "PopupBG");
+            m.Want(X::GetPlayButtonBGSpriteName(infinite, type), "PlayButtonBG");
+            m.Want(X::GetPlayButtonCircleSpriteName(infinite, type), "PlayButtonCircle");
+        }
+    int flags = 0;
+    for (char first = 'a'; first <= 'z'; ++first)
+        for (char second = 'a'; second <= 'z'; ++second)
+        {
+            const std::string name = X::GetCountryName(std::string{first, second});
+            flags += name.empty() ? 0 : 1;
+            m.Want(name, "Country");
+        }
+    EXPECT_EQ(flags, 217);
+    EXPECT_TRUE(m.Empty()) << "names no atlas draws:\n" << m.List();
+}
+
+// Things with an obvious picture are drawn as that thing, not as a lettered
+// badge a player has to read.
+TEST(SpriteRegistry, GimmicksThatAreThingsAreDrawnAsThings)
+{
+    const ZKSpriteRegistry& registry = ZKSpriteRegistry::Get();
+    const char* things[] = {
+        "G_harmoniaBody", "G_Gingerbread", "G_OvenOff",       "G_OvenOn",       "G_CandyBox05",
+        "G_Harp",         "pudding01",     "pudding03",       "G_PhoneOn",      "G_Tambourine",
+        "G_CuckooOn",     "G_catmirror01", "G_Sweater01",     "G_Gargoyle01",   "G_Ruler",
+        "G_Ticket2x1_01", "G_Ticket1x2_01", "G_Dryer_01",     "G_RabbitCandy",  "bigcakeMissionIcon",
+        "G_CarpetBundle", "G_Light3x3",    "G_HeartRingBox00", "G_CandyBox_mission", "G_Harp_mission",
+        "Light3x3MissionIcon"};
+    std::set<ZKArtFigure> figures;
+    for (const char* name : things)
+    {
+        const auto& entries = registry.GetEntries();
+        const auto it = std::find_if(entries.begin(), entries.end(),
+                                     [&](const ZKSpriteEntry& e) { return e.name == name; });
+        ASSERT_NE(it, entries.end()) << name;
+        EXPECT_NE(it->drawing.figure, ZKArtFigure::Badge) << name;
+        figures.insert(it->drawing.figure);
+    }
+    EXPECT_GE(figures.size(), 20u) << "each thing has a picture of its own";
+    // The carpet bundle is a rolled carpet, never mistaken for the carpet floor it lays.
+    const ZKSpriteEntry* bundle = registry.Find("Atlas/IngameBlockAtlas2", "G_CarpetBundle");
+    const ZKSpriteEntry* tile = registry.Find("Atlas/IngameAtlas", "G_CarpetTile_mission");
+    ASSERT_TRUE(bundle && tile);
+    EXPECT_NE(bundle->drawing.figure, tile->drawing.figure);
+    EXPECT_NE(bundle->drawing.code, tile->drawing.code);
 }
 
 // A block view sets its sprite's atlas by the block and then its name: the

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using namespace engine;
 using namespace engine::ui;
 
@@ -94,6 +96,55 @@ TEST_F(UiDrawTest, SlicedFilledAndGreySprites)
     EXPECT_EQ(cmds[0].uv.width, 0.25f);
     EXPECT_EQ(cmds[1].texture, 8u); // the grey copy over it at half strength
     EXPECT_EQ(cmds[1].color.a, 128);
+}
+
+// A scroll-bar thumb: only the region's part of the widget is drawn, and a
+// sliced picture keeps its corners there.
+TEST_F(UiDrawTest, ADrawRegionDrawsThePictureInThatPartOfTheWidget)
+{
+    Sprite* s = Make<Sprite>("S", {0, 0, 0}, 100, 200);
+    s->SetAtlas("Common");
+    s->SetSpriteName("Frame");
+    EXPECT_EQ(s->GetDrawRegion(), (Sprite::Region{0, 0, 1, 1}));
+    s->SetDrawRegion({0, 0.25f, 1, 0.75f}); // left, bottom, right, top
+    auto cmds = Draw();
+    ASSERT_EQ(cmds.size(), 1u);
+    EXPECT_EQ(cmds[0].rect, (Rect{310, 590, 100, 100})); // widget 310,540 100x200: the middle half
+    EXPECT_EQ(cmds[0].uv, (Rect{0, 0, 1, 1}));
+
+    s->SetDrawRegion({0.5f, 0, 1, 0.5f}); // right half, lower half
+    cmds = Draw();
+    ASSERT_EQ(cmds.size(), 1u);
+    EXPECT_EQ(cmds[0].rect, (Rect{360, 640, 50, 100}));
+
+    s->SetType(Sprite::Type::Sliced);
+    s->SetDrawRegion({0, 0.75f, 1, 1});
+    cmds = Draw();
+    ASSERT_EQ(cmds.size(), 9u);
+    EXPECT_EQ(cmds[0].rect, (Rect{310, 540, 10, 10}));
+    EXPECT_EQ(cmds[8].rect, (Rect{400, 580, 10, 10})); // bottom-right corner at the region's edge
+
+    s->SetType(Sprite::Type::Filled);
+    s->SetFillAmount(0.5f);
+    s->SetDrawRegion({0, 0, 0.5f, 1});
+    cmds = Draw();
+    ASSERT_EQ(cmds.size(), 1u);
+    EXPECT_EQ(cmds[0].rect, (Rect{310, 540, 25, 200}));
+}
+
+TEST_F(UiTest, ADrawRegionStaysInsideTheWidget)
+{
+    Sprite* s = Make<Sprite>("S", {0, 0, 0}, 100, 100);
+    const std::pair<Sprite::Region, Sprite::Region> cases[] = {
+        {{-1, 0.2f, 2, 0.8f}, {0, 0.2f, 1, 0.8f}},
+        {{0.7f, 0.9f, 0.3f, 0.1f}, {0.3f, 0.1f, 0.7f, 0.9f}}, // swapped edges put back in order
+        {{NAN, 0, 1, INFINITY}, {0, 0, 1, 1}},
+    };
+    for (const auto& [given, kept] : cases)
+    {
+        s->SetDrawRegion(given);
+        EXPECT_EQ(s->GetDrawRegion(), kept);
+    }
 }
 
 TEST_F(UiDrawTest, LabelsDrawEachColouredRunOnItsLine)

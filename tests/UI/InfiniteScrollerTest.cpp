@@ -241,5 +241,11 @@ TEST(InfiniteScrollbarTest, TheThumbSpansTheVisiblePart)
         for (int k = 0; k < 4; ++k)
             EXPECT_FLOAT_EQ(bar->drawRegion[static_cast<size_t>(k)], c.region[static_cast<size_t>(k)])
                 << c.start << ".." << c.end << " at " << c.current << " [" << k << "]";
+        // The thumb is drawn where the numbers say.
+        const engine::ui::Sprite::Region drawn = bar->Foreground->GetDrawRegion();
+        EXPECT_FLOAT_EQ(drawn.left, c.region[0]);
+        EXPECT_FLOAT_EQ(drawn.bottom, c.region[1]);
+        EXPECT_FLOAT_EQ(drawn.right, c.region[2]);
+        EXPECT_FLOAT_EQ(drawn.top, c.region[3]);
     }
 }

@@ -479,15 +479,20 @@ TEST(UIUtilBoard, MissionIconSprites)
 TEST(UIUtilBoard, MissionIconKinds)
 {
     using K = ZKMissionIconKind;
-    auto kind = [](C c, T t, O o, ZKBlockCover ce, ZKCellFloor f, bool animal)
+    auto kind = [](C c, T t, O o, ZKBlockCover ce, ZKCellFloor f, bool animal, bool any = false)
     {
         ZKMissionTarget target;
-        target.Init(1, c, t, o, ce, f, animal, false);
+        target.Init(1, c, t, o, ce, f, animal, any);
         return U::GetMissionIconKind(target);
     };
     using Fl = ZKCellFloor;
     using Ce = ZKBlockCover;
     EXPECT_EQ(kind(C::Red, T::G_Pig, O::None, Ce::None, Fl::None, true), K::Animal);
+    // A puzzle stage's one target counts any block: the puzzle icon, whatever else it carries.
+    EXPECT_EQ(kind(C::None, T::None, O::None, Ce::None, Fl::None, false, true), K::PuzzleContents);
+    EXPECT_EQ(kind(C::Red, T::G_Brick, O::Jelly, Ce::Cement, Fl::Ice, false, true),
+              K::PuzzleContents);
+    EXPECT_EQ(kind(C::Red, T::G_Pig, O::None, Ce::None, Fl::None, true, true), K::Animal);
     EXPECT_EQ(kind(C::Gimmick, T::G_StripeBomb_Y, O::None, Ce::None, Fl::None, false), K::StripeBomb);
     EXPECT_EQ(kind(C::Gimmick, T::G_CandyRainbow, O::None, Ce::None, Fl::None, false), K::RabbitCandy);
     EXPECT_EQ(kind(C::Red, T::G_LightBottle, O::Jelly, Ce::None, Fl::Ice, false), K::LightBottle);

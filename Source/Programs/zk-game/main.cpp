@@ -121,6 +121,7 @@ int main(int argc, char** argv)
     ZKAppContext& context = ZKAppContext::Get();
     context.AssetsRoot = ZK_ASSETS_DIR;
     context.SoundFolder = ZK_SOUND_DIR;
+    context.AtlasFolder = ZK_ART_DIR;
     context.ContentFolder = content;
     context.StartStage = stage;
     context.Platform = platform->get();

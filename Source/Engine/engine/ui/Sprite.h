@@ -22,6 +22,18 @@ public:
     void SetAtlas(std::string atlas) { m_atlas = std::move(atlas); }
     const std::string& GetSpriteName() const { return m_spriteName; }
     void SetSpriteName(std::string name) { m_spriteName = std::move(name); }
+    // The part of the widget the picture is drawn in, as fractions of its
+    // width and height measured from the bottom-left: a scroll-bar thumb.
+    struct Region
+    {
+        float left = 0;
+        float bottom = 0;
+        float right = 1;
+        float top = 1;
+        bool operator==(const Region&) const = default;
+    };
+    Region GetDrawRegion() const { return m_region; }
+    void SetDrawRegion(Region r);
     Type GetType() const { return m_type; }
     void SetType(Type t) { m_type = t; }
     float GetFillAmount() const { return m_fill; }
@@ -36,6 +48,7 @@ private:
     Type m_type = Type::Simple;
     float m_fill = 1;
     float m_grey = 0;
+    Region m_region;
 };
 
 // A whole texture by resource path, with the part of it to show.

@@ -86,8 +86,12 @@ struct Painter
         return f;
     }
 
-    void Picture(const Sprite& s, const SpriteFrame& f, const Rect& r, float alpha) const
+    void Picture(const Sprite& s, const SpriteFrame& f, const Rect& whole, float alpha) const
     {
+        // The draw region is measured up from the bottom; the screen's y runs down.
+        const Sprite::Region g = s.GetDrawRegion();
+        const Rect r{whole.x + whole.width * g.left, whole.y + whole.height * (1 - g.top),
+                     whole.width * (g.right - g.left), whole.height * (g.top - g.bottom)};
         auto draw = [&](TextureId tex, float a)
         {
             const Color32 c = ToColor32(s.GetColor(), a);

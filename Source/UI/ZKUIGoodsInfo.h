@@ -1,0 +1,151 @@
+#pragma once
+
+#include "engine/Component.h"
+#include "engine/Handle.h"
+
+#include <cstdint>
+#include <functional>
+#include <string_view>
+#include <vector>
+
+namespace engine
+{
+class Object;
+namespace ui
+{
+class Button;
+class ClipAnimation;
+class Label;
+class Sprite;
+class TweenScale;
+} // namespace ui
+} // namespace engine
+class ZKGoodsState;
+class ZKUIGoodsInfoItemObject;
+class ZKUISound;
+
+enum class ZKGoodsInfoType : int32_t
+{
+    None = 0,
+    AllHide = 1,
+    ShowGoodsAll = 2,
+    ShowGoodsAllPopup = 3,
+    ShowOnlyStar = 4,
+};
+
+// The one bar of the player's currencies at the top of the lobby and of most
+// popups. Screens push the display type they found before they change it and
+// pop it when they close. Values only fall by the 0.2 s poll: a rise comes
+// with its fly-in (or a sync), so the bar never jumps ahead of the flight.
+class ZKUIGoodsInfo final : public engine::Component
+{
+public:
+    static constexpr const char* TemplatePath = "Prefab/UI/Common/UIGoodsInfo";
+    static constexpr float PollInterval = 0.2f;
+    // Seconds the heart timer stays stopped after StopStaminaUIUpdate.
+    static constexpr float StaminaPauseSeconds = 30.0f;
+    // The raised heart maximum's notice: "{0}" days left (the day count plus 1).
+    static constexpr uint32_t MaxUpDaysTextId = 650498;
+
+    engine::Handle<engine::Object> m_RootObject;
+    engine::Handle<engine::Object> m_VisibleObject;
+    engine::Handle<engine::ui::Label> m_GoldLabel;
+    engine::Handle<engine::ui::Button> m_GoldAddButton;
+    engine::Handle<engine::ui::TweenScale> m_GoldAddedTween;
+    engine::Handle<ZKUISound> m_GoldIncSound;
+    engine::Handle<engine::ui::ClipAnimation> m_GoldAnimation;
+    engine::Handle<engine::ui::Label> m_ChocoLabel;
+    engine::Handle<engine::ui::TweenScale> m_ChocoAddedTween;
+    engine::Handle<ZKUISound> m_ChocoIncSound;
+    engine::Handle<engine::ui::ClipAnimation> m_ChocoAnimation;
+    engine::Handle<engine::ui::Label> m_StaminaLabel;
+    engine::Handle<engine::ui::Button> m_StaminaAddButton;
+    engine::Handle<engine::ui::TweenScale> m_StaminaAddedTween;
+    engine::Handle<engine::ui::ClipAnimation> m_StaminaAnimation;
+    engine::Handle<engine::Object> m_StaminaFreeGroup;
+    engine::Handle<engine::Object> m_StaminaNotFreeGroup;
+    engine::Handle<engine::Object> m_StaminaMaxUpHeartGroup;
+    engine::Handle<engine::ui::Label> m_StaminaTimeLabel;
+    engine::Handle<engine::ui::Label> m_StaminaTimeFullLabel;
+    engine::Handle<engine::ui::Label> m_StaminaMaxUpTimeLabel;
+    engine::Handle<engine::ui::ClipAnimation> m_GoodsAnimation;
+    engine::Handle<engine::ui::ClipAnimation> m_DecoStarAnimation;
+    engine::Handle<engine::ui::Label> m_DecoStarLabel;
+    engine::Handle<ZKUIGoodsInfoItemObject> m_AdsSkipItem;
+    engine::Handle<ZKUIGoodsInfoItemObject> m_WatermeloneItem;
+    engine::Handle<ZKUIGoodsInfoItemObject> m_ContinueTicketItem;
+
+    // The instance: the last bar made, until it is released or destroyed.
+    static ZKUIGoodsInfo* Get();
+    // The bar from its template; null without one.
+    static ZKUIGoodsInfo* Create();
+
+    // Where the bar reads the player's goods and free decoration stars; the
+    // user-data modules hand them over when they exist.
+    void SetGoodsSource(const ZKGoodsState* goods) { m_goods = goods; }
+    void SetFreeDecoStarSource(std::function<int32_t()> stars) { m_freeStars = std::move(stars); }
+
+    // Applies the type at once (no show or hide animation) and starts the poll.
+    bool InitGoodsInfoType(ZKGoodsInfoType type);
+    ZKGoodsInfoType GetGoodsInfoType() const { return m_type; }
+
+    static void SetGoodsInfoType(ZKGoodsInfoType type);
+    static void PushCurrGoodsInfoType();
+    static void PopLastGoodsInfoType();
+    static void ClearPushGoodsInfoTypes();
+    size_t GetPushedCount() const { return m_stack.size(); }
+    // Stops the poll and the heart-timer pause.
+    static void Clear();
+    void Release();
+
+    static void InitGoodsUIAll();
+    static void SyncCurrGold();
+    static void SyncCurrChoco();
+    static void UpdateGoodsUIValues();
+    static void UpdateDecoStarUIValues();
+    static void StopStaminaUIUpdate();
+    static void StartStaminaUIUpdate();
+
+    void SetCurrGold(int32_t value);
+    void SetCurrChoco(int32_t value);
+    void SetCurrDecoStar(int32_t value);
+    int32_t GetShownGold() const { return m_gold; }
+    int32_t GetShownChoco() const { return m_choco; }
+    int32_t GetShownHearts() const { return m_hearts; }
+    int32_t GetShownStars() const { return m_stars; }
+    bool IsStaminaTimerStopped() const { return m_staminaStopped; }
+
+protected:
+    void Awake() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+private:
+    void ApplyType(ZKGoodsInfoType type);
+    void ShowGroup(bool& shown, bool show, engine::ui::ClipAnimation* animation, std::string_view showClip,
+                   std::string_view hideClip);
+    void RefreshStaminaAddButton();
+    void Poll();
+    void PollHearts();
+    void PollStars();
+    void PopGold(int32_t value);
+    void PopChoco(int32_t value);
+
+    const ZKGoodsState* m_goods = nullptr;
+    std::function<int32_t()> m_freeStars;
+    bool m_staminaStopped = false;
+    bool m_instant = false;
+    bool m_goldShown = true;
+    bool m_staminaShown = true;
+    bool m_chocoShown = true;
+    bool m_starShown = true;
+    bool m_goodsShown = true;
+    int32_t m_gold = -1;
+    int32_t m_hearts = -1;
+    int32_t m_stars = -1;
+    int32_t m_choco = -1;
+    ZKGoodsInfoType m_type = ZKGoodsInfoType::None;
+    engine::RoutineId m_poll{};
+    engine::RoutineId m_staminaPause{};
+    std::vector<ZKGoodsInfoType> m_stack;
+};
