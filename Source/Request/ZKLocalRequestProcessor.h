@@ -7,6 +7,7 @@
 #include <functional>
 
 class ZKLocalDataManager;
+class ZKIRewardGrantRules;
 
 // The game server on the device. Every request reaches Dispatch, which hands
 // it to the handler of its kind as that kind's own class. A handler either
@@ -29,6 +30,8 @@ public:
         // The backend sync entry; empty while there is no backend (nobody
         // signed in), when it does nothing.
         std::function<void()> Sync;
+        // The contents rules a grant changes the save through.
+        ZKIRewardGrantRules* Grants = nullptr;
     };
 
     // Requests nested deeper than this inside callbacks are refused: a ring
@@ -52,6 +55,15 @@ public:
         return false;
     }
     const Handlers& GetHandlers() const { return m_handlers; }
+
+    // Grants a rolled reward into the save and says what it gave: goods,
+    // then items, then mail items, each group marking the save dirty. With
+    // countGold the gold counts toward the gold achievement; with
+    // premiumMail the mail items are premium continue-ticket mails. A null
+    // summary gives an empty result.
+    ZKRewardResultPtr GrantRewardSummary(const ZKRewardSummary* summary, bool countGold, bool premiumMail);
+    // Rolls the drop and grants it as above.
+    ZKRewardResultPtr GrantRewardDrop(uint32_t dropID, bool countGold, bool premiumMail);
 
     ZKLocalDataManager& Data() { return m_services.Data; }
     ZKRequestReceiver& Receiver() { return m_services.Receiver; }
