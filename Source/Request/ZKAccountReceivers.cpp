@@ -1,8 +1,9 @@
 #include "ZKAccountReceivers.h"
 
+#include "ZKGoodsState.h"
+#include "ZKInventoryState.h"
 #include "ZKRewardApply.h"
 #include "ZKUIMessages.h"
-#include "ZKUserDataRegistry.h"
 
 #include "ZKAnalytics.h"
 #include "ZKMessageSender.h"
@@ -23,20 +24,17 @@ struct Steps
 {
     std::shared_ptr<const Services> s;
 
-    ZKGoodsState* Goods() const
-    {
-        return s->Registry ? s->Registry->GetModuleByType<ZKGoodsState>() : nullptr;
-    }
-    ZKInventoryState* Inventory() const
-    {
-        return s->Registry ? s->Registry->GetModuleByType<ZKInventoryState>() : nullptr;
-    }
+    ZKGoodsState* Goods() const { return s->Goods ? s->Goods() : nullptr; }
+    ZKInventoryState* Inventory() const { return s->Inventory ? s->Inventory() : nullptr; }
     std::string AuthID() const { return s->AuthID ? s->AuthID() : std::string(); }
     std::string BestLevel() const
     {
         return ZKPadded(s->BestClearStageLevel ? s->BestClearStageLevel() : 0, 4);
     }
-    void Reward(const ZKRewardResultPtr& reward) const { ZKApplyRewardResult(reward.get(), s->Registry); }
+    void Reward(const ZKRewardResultPtr& reward) const
+    {
+        ZKApplyRewardResult(reward.get(), Goods(), Inventory());
+    }
 
     void Login(const ZKLoginResponse& r) const
     {

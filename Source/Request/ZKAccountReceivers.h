@@ -5,7 +5,8 @@
 #include <functional>
 #include <string>
 
-class ZKUserDataRegistry;
+class ZKGoodsState;
+class ZKInventoryState;
 
 // Who is playing, as the account events name it.
 struct ZKRequestAppInfo
@@ -26,7 +27,10 @@ class ZKAccountReceivers final
 public:
     struct Services
     {
-        ZKUserDataRegistry* Registry = nullptr;
+        // The runtime modules, looked up at each response (the registry
+        // holds them); none while a module is not there.
+        std::function<ZKGoodsState*()> Goods;
+        std::function<ZKInventoryState*()> Inventory;
         ZKRequestAppInfo App;
         // The player's id, until the account module holds it.
         std::function<std::string()> UserID;

@@ -1,14 +1,15 @@
 #include "ZKRewardApply.h"
 
-#include "ZKUserDataRegistry.h"
+#include "ZKGoodsState.h"
+#include "ZKInventoryState.h"
 
 #include <string>
 
-void ZKApplyRewardResult(ZKRewardResult* result, ZKUserDataRegistry* registry)
+void ZKApplyRewardResult(ZKRewardResult* result, ZKGoodsState* goods, ZKInventoryState* inventory)
 {
-    if (!result || !registry)
+    if (!result)
         return;
-    if (auto* goods = registry->GetModuleByType<ZKGoodsState>())
+    if (goods)
     {
         const ZKRewardResult& r = *result;
         if (r.GoldChange != 0)
@@ -31,7 +32,6 @@ void ZKApplyRewardResult(ZKRewardResult* result, ZKUserDataRegistry* registry)
         if (r.EndMaxUpHeartTimeSec != 0)
             goods->SetHeartMaxUpEndTime(r.EndMaxUpHeartTimeSec);
     }
-    auto* inventory = registry->GetModuleByType<ZKInventoryState>();
     if (!inventory || !result->ItemList)
         return;
     for (ZKItemGrant& grant : *result->ItemList)

@@ -1,7 +1,8 @@
 #include "ZKAccountReceivers.h"
+#include "ZKGoodsState.h"
+#include "ZKInventoryState.h"
 #include "ZKRequestTestWorld.h"
 #include "ZKUIMessages.h"
-#include "ZKUserDataRegistry.h"
 
 #include "ZKAnalytics.h"
 #include "ZKBoundMessageReceiver.h"
@@ -31,7 +32,7 @@ template <class T> std::unique_ptr<ZKItemData> Row(uint32_t uid)
     return row;
 }
 
-// The account kinds' steps over a registry with the goods and the inventory
+// The account kinds' steps over the goods and the inventory modules
 // (a weapon 5, a consume item 8 and a piece item 10), reached through the
 // processor with handlers that answer as a test says.
 class ZKAccountReceiversTest : public ::testing::Test
@@ -39,7 +40,8 @@ class ZKAccountReceiversTest : public ::testing::Test
 protected:
     Rules rules;
     ZKItemCategory table;
-    std::unique_ptr<ZKUserDataRegistry> registry;
+    std::unique_ptr<ZKGoodsState> goods;
+    std::unique_ptr<ZKInventoryState> inventory;
     ZKRequestTestWorld world;
     std::shared_ptr<ZKAnalytics::Recorder> events = std::make_shared<ZKAnalytics::Recorder>();
     std::shared_ptr<ZKAnalytics::Sink> previousSink;
@@ -49,11 +51,12 @@ protected:
         table.Datas.Insert(5u, Row<ZKItemData_Weapon>(5));
         table.Datas.Insert(8u, Row<ZKItemData_Consume>(8));
         table.Datas.Insert(10u, Row<ZKItemData_Piece>(10));
-        registry = std::make_unique<ZKUserDataRegistry>(rules, table);
-        registry->CreateAllModules();
-        registry->ResetAll();
+        goods = std::make_unique<ZKGoodsState>(rules);
+        inventory = std::make_unique<ZKInventoryState>(table);
+        ResetModules();
         ZKAccountReceivers::Services services;
-        services.Registry = registry.get();
+        services.Goods = [this] { return goods.get(); };
+        services.Inventory = [this] { return inventory.get(); };
         services.App = {"1.2.0", "120", "77", "store", "Release"};
         services.UserID = [] { return std::string("n0000000001"); };
         services.AuthID = [] { return std::string("auth9"); };
@@ -63,8 +66,13 @@ protected:
     }
     void TearDown() override { ZKAnalytics::SetSink(previousSink); }
 
-    ZKGoodsState& Goods() { return *registry->GetModuleByType<ZKGoodsState>(); }
-    ZKInventoryState& Inventory() { return *registry->GetModuleByType<ZKInventoryState>(); }
+    ZKGoodsState& Goods() { return *goods; }
+    ZKInventoryState& Inventory() { return *inventory; }
+    void ResetModules()
+    {
+        goods->Reset();
+        inventory->Reset();
+    }
 
     // Answers kind K with the response the test fills.
     template <Kind K, class F> void Answer(F fill)
@@ -203,7 +211,7 @@ TEST_F(ZKAccountReceiversTest, CheatCommandsChangeTheirModule)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(static_cast<int>(c.kind));
-        registry->ResetAll();
+        ResetModules();
         bool answered = false;
         ZKRequestSender::CheatKey(c.kind, c.value, 0,
                                   [&](const ZKRequestRecordPtr& r) { answered = r->IsSuccess; });
