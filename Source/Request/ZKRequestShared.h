@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ZKStageEnums.h"
+
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -144,13 +146,6 @@ struct ZKStagePlayStats
     int32_t ItemSlot0UseCount = 0;
     int32_t ItemSlot1UseCount = 0;
     int32_t ItemSlot2UseCount = 0;
-};
-
-enum class ZKStageType : int32_t
-{
-    Normal = 0,
-    Hard = 1,
-    Super = 2,
 };
 
 enum class ZKPvpResult : int32_t
