@@ -55,6 +55,7 @@ public:
     // The loaded tables; set after every table load, before ResetAll.
     void SetTables(const ZKUserDataTables& tables) { m_tables = tables; }
     const ZKUserDataTables& GetTables() const { return m_tables; }
+    const ZKUserDataContext& GetContext() const { return m_context; }
 
     // A fresh module of the slot's class, neither initialised nor held;
     // none for a value outside the slots.

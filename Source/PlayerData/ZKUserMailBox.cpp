@@ -24,11 +24,11 @@ void ZKUserMailItem::Set(int32_t id, ZKMailType type, int32_t count, int64_t sen
     Text = std::move(text);
 }
 
-int64_t ZKUserMailItem::GetExpireTime() const
+int64_t ZKMailExpireTime(int64_t sendTimeSec, int64_t lifeTimeSec)
 {
     int64_t sum = 0;
-    if (__builtin_add_overflow(SendTimeSec, LifeTimeSec, &sum))
-        return LifeTimeSec > 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
+    if (__builtin_add_overflow(sendTimeSec, lifeTimeSec, &sum))
+        return lifeTimeSec > 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
     return sum;
 }
 

@@ -17,6 +17,9 @@ enum class ZKMailType : int32_t
     MaxCount = 4,
 };
 
+// Send time plus life time; a sum past the largest time stays there.
+int64_t ZKMailExpireTime(int64_t sendTimeSec, int64_t lifeTimeSec);
+
 // One mail of the box: a reward of Count items of the item named by Text.
 struct ZKUserMailItem
 {
@@ -30,8 +33,7 @@ struct ZKUserMailItem
     void Set(int32_t id, ZKMailType type, int32_t count, int64_t sendTimeSec, int64_t lifeTimeSec,
              std::string text);
     void Release() { *this = ZKUserMailItem{}; }
-    // Send time plus life time; a sum past the largest time stays there.
-    int64_t GetExpireTime() const;
+    int64_t GetExpireTime() const { return ZKMailExpireTime(SendTimeSec, LifeTimeSec); }
     bool IsExpired(const ZKIDeviceClock& clock) const { return clock.UnixNow() >= GetExpireTime(); }
     // The item the mail grants: Text as an unsigned decimal uid. None when the
     // text is empty, not a number, out of range or 0: a mail that does not say

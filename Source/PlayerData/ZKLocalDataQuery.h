@@ -1,0 +1,96 @@
+#pragma once
+
+#include "ZKDeviceClock.h"
+#include "ZKAlbumData.h"
+#include "ZKItemData.h"
+
+#include <cstdint>
+#include <set>
+#include <string>
+#include <utility>
+
+class ZKAlbumItemState;
+class ZKLocalDataManager;
+class ZKUserDataRegistry;
+struct ZKAppEvaluateOptionData;
+
+// The small questions the lobby, popups and in-game screens ask of the
+// player's data: levels, album, star chest progress, daily rewards, mail,
+// the feed, weapons and the review prompt. It reads the account save, the
+// runtime modules and the tables; the only changes it makes are marking
+// mails read and granting a free weapon.
+//
+// Ids that come from the save (the current album, the best cleared level,
+// the selected weapon) are checked against the tables before use: one the
+// tables do not know falls back to the default, and is logged once.
+class ZKLocalDataQuery final
+{
+public:
+    ZKLocalDataQuery(ZKLocalDataManager& saves, const ZKUserDataRegistry& registry, const ZKIDeviceClock& clock)
+        : m_saves(saves), m_registry(registry), m_clock(clock)
+    {
+    }
+
+    // Levels and quests. The best cleared level is held within 0 and the
+    // last level of the tables.
+    int32_t GetBestClearStageLevel() const;
+    int32_t GetNextStageLevel() const;
+    int32_t GetTotalStarCount() const;
+    bool CanUseBoost() const;
+    bool IsQuestUnlocked() const;
+    bool AreQuestsActive() const;
+    bool HasQuestRewardReady() const;
+    bool HasOneTimePurchase() const;
+
+    // Album. The current album is the saved one while the album table has
+    // it; else the first album.
+    uint32_t GetCurrentAlbumUID() const;
+    ZKAvatarStateType GetAlbumAvatarStateType() const;
+    ZKAvatarSkinType GetAlbumAvatarSkinType() const;
+    // The last album, scanning from the end, that is open; none when none is.
+    const ZKAlbumItemState* GetLastOpenAlbum() const;
+    uint32_t GetLastOpenAlbumUID() const;
+    int32_t GetLastOpenAlbumIndex() const;
+    int32_t GetOpenDecoCount() const;
+    int32_t GetFreeDecoStars() const;
+    // A decoration of the last open album is on sale at a price above 0 that
+    // the free stars cover.
+    bool CanBuySaleDeco() const;
+
+    // (value - base) / (goal - base), base being the stars of the chest
+    // before; 0 when goal and base are the same.
+    float GetStarChestRate(int32_t value, int32_t goal, int32_t chestIndex) const;
+
+    bool IsDailyRewardAvailable() const;
+
+    int32_t GetContinueTicketCount() const;
+    // Seconds until the next ad heart; 0 when the table gives no interval.
+    int64_t GetAdsHeartRefillRemainSec() const;
+
+    // A mail of the save with at least a second left; a new one of those.
+    bool HasValidMail() const;
+    bool HasNewMail() const;
+    void MarkAllMailRead();
+    bool HasSNSPosts() const;
+
+    // The saved weapon while the item table has it as a weapon; else the
+    // first weapon of the game, or 0.
+    uint32_t GetSelectedWeaponUID() const;
+    // One more of a weapon the player holds, when its free recharge has run out.
+    bool GrantFreeWeapon(uint32_t weaponUID);
+
+    bool IsAppReviewLevelReached() const;
+    bool ShouldShowAppReview(const ZKAppEvaluateOptionData& option) const;
+
+private:
+    // Logs a saved id the tables do not know, once per kind and id.
+    void LogUnknownOnce(const char* kind, int64_t id, const std::string& fallback) const;
+    bool IsKnownWeapon(uint32_t uid) const;
+    // -1 when no album is open.
+    int32_t LastOpenAlbumPosition() const;
+
+    ZKLocalDataManager& m_saves;
+    const ZKUserDataRegistry& m_registry;
+    const ZKIDeviceClock& m_clock;
+    mutable std::set<std::pair<std::string, int64_t>> m_loggedUnknown;
+};
