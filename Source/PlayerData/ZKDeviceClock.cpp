@@ -40,7 +40,8 @@ int64_t ZKIDeviceClock::RealtimeSeconds() const
     return ZKTimeUtil::RoundHalfToEven(RealtimeSinceStartup());
 }
 
-int64_t ZKIDeviceClock::SecondsUntilLocalTime(int32_t hour, int32_t minute, int32_t second, int32_t extraDays) const
+int64_t ZKIDeviceClock::SecondsUntilLocalTime(int32_t hour, int32_t minute, int32_t second,
+                                              int32_t extraDays) const
 {
     const int64_t now = LocalNowSeconds();
     const int64_t dayStart = now - now % SecondsPerDay;

@@ -230,7 +230,8 @@ bool ZKLocalDataQuery::HasNewMail() const
 {
     const int64_t now = m_clock.UnixNow();
     const auto& mails = m_saves.Account.MailData.MailItemList;
-    return std::any_of(mails.begin(), mails.end(), [now](const auto& m)
+    return std::any_of(mails.begin(), mails.end(),
+                       [now](const auto& m)
                        { return m.IsNewMail && ZKMailExpireTime(m.SendTimeSec, m.LifeTimeSec) > now; });
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ZKDeviceClock.h"
 #include "ZKAlbumData.h"
+#include "ZKDeviceClock.h"
 #include "ZKItemData.h"
 
 #include <cstdint>
@@ -26,7 +26,8 @@ struct ZKAppEvaluateOptionData;
 class ZKLocalDataQuery final
 {
 public:
-    ZKLocalDataQuery(ZKLocalDataManager& saves, const ZKUserDataRegistry& registry, const ZKIDeviceClock& clock)
+    ZKLocalDataQuery(ZKLocalDataManager& saves, const ZKUserDataRegistry& registry,
+                     const ZKIDeviceClock& clock)
         : m_saves(saves), m_registry(registry), m_clock(clock)
     {
     }

@@ -65,7 +65,8 @@ bool ZKTutorialProgress::MatchesStartCondition(Type type, const uint32_t (&value
     }
 }
 
-void ZKTutorialProgress::CheckStartCondition(Type type, const uint32_t (&values)[4], const ZKTutorialFacts& facts)
+void ZKTutorialProgress::CheckStartCondition(Type type, const uint32_t (&values)[4],
+                                             const ZKTutorialFacts& facts)
 {
     if (MatchesStartCondition(type, values, facts))
         State = ZKTutorialState::ConditionComplete;
@@ -76,7 +77,8 @@ void ZKPlayerTutorialManager::BuildFromTable()
     if (m_tables.Tutorials == nullptr)
         return;
     for (const auto& row : m_tables.Tutorials->Datas)
-        if (row && row->StartConditionData && row->StartConditionData->TutorialStartConditionType != Type::OnlyExplain)
+        if (row && row->StartConditionData &&
+            row->StartConditionData->TutorialStartConditionType != Type::OnlyExplain)
             AddTutorial(row->UID);
 }
 
@@ -91,7 +93,8 @@ void ZKPlayerTutorialManager::AddTutorial(uint32_t uid)
 
 ZKTutorialProgress* ZKPlayerTutorialManager::FindTutorial(uint32_t uid) const
 {
-    const auto it = std::find_if(m_entries.begin(), m_entries.end(), [uid](const auto& e) { return e->UID == uid; });
+    const auto it =
+        std::find_if(m_entries.begin(), m_entries.end(), [uid](const auto& e) { return e->UID == uid; });
     return it == m_entries.end() ? nullptr : it->get();
 }
 
@@ -103,13 +106,14 @@ void ZKPlayerTutorialManager::SetState(uint32_t uid, ZKTutorialState state)
 
 ZKTutorialProgress* ZKPlayerTutorialManager::GetFirstConditionComplete() const
 {
-    const auto it = std::find_if(m_entries.begin(), m_entries.end(),
-                                 [](const auto& e) { return e->State == ZKTutorialState::ConditionComplete; });
+    const auto it =
+        std::find_if(m_entries.begin(), m_entries.end(),
+                     [](const auto& e) { return e->State == ZKTutorialState::ConditionComplete; });
     return it == m_entries.end() ? nullptr : it->get();
 }
 
-void ZKPlayerTutorialManager::CheckStartConditions(Type type, uint32_t value1, uint32_t value2, uint32_t value3,
-                                                   uint32_t value4)
+void ZKPlayerTutorialManager::CheckStartConditions(Type type, uint32_t value1, uint32_t value2,
+                                                   uint32_t value3, uint32_t value4)
 {
     const uint32_t values[4] = {value1, value2, value3, value4};
     const ZKTutorialFacts facts = ZKTutorialFacts::FromSave(m_account);
@@ -117,8 +121,8 @@ void ZKPlayerTutorialManager::CheckStartConditions(Type type, uint32_t value1, u
         entry->CheckStartCondition(type, values, facts);
 }
 
-bool ZKPlayerTutorialManager::AnyStartConditionMatches(Type type, uint32_t value1, uint32_t value2, uint32_t value3,
-                                                       uint32_t value4) const
+bool ZKPlayerTutorialManager::AnyStartConditionMatches(Type type, uint32_t value1, uint32_t value2,
+                                                       uint32_t value3, uint32_t value4) const
 {
     const uint32_t values[4] = {value1, value2, value3, value4};
     const ZKTutorialFacts facts = ZKTutorialFacts::FromSave(m_account);

@@ -67,8 +67,8 @@ public:
     // An unknown uid changes nothing.
     void SetState(uint32_t uid, ZKTutorialState state);
     ZKTutorialProgress* GetFirstConditionComplete() const;
-    void CheckStartConditions(ZKTutorialStartConditionType type, uint32_t value1, uint32_t value2, uint32_t value3,
-                              uint32_t value4);
+    void CheckStartConditions(ZKTutorialStartConditionType type, uint32_t value1, uint32_t value2,
+                              uint32_t value3, uint32_t value4);
     bool AnyStartConditionMatches(ZKTutorialStartConditionType type, uint32_t value1, uint32_t value2,
                                   uint32_t value3, uint32_t value4) const;
     void ReleaseAll();

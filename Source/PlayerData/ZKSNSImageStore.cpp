@@ -77,7 +77,8 @@ bool ZKSNSImageStore::SaveDecoImage(int32_t albumPosition, const engine::Texture
     return false;
 }
 
-void ZKSNSImageStore::ShareImage(const std::filesystem::path& path, const engine::Texture2D* /*texture*/) const
+void ZKSNSImageStore::ShareImage(const std::filesystem::path& path,
+                                 const engine::Texture2D* /*texture*/) const
 {
     if (!m_settings.Share)
     {

@@ -44,7 +44,8 @@ void ZKSNSFeedItem::ResolveTexts()
     };
     using TextRecord = std::unique_ptr<ZKInstaExplainTextData>;
     // The text and the second caption show the subject's number.
-    const auto withCaptions = [this, n](const TextRecord& text, const TextRecord& img1, const TextRecord& img2)
+    const auto withCaptions =
+        [this, n](const TextRecord& text, const TextRecord& img1, const TextRecord& img2)
     {
         Text = ZKTextFormat::Format(ExplainOf(text), n);
         ImageText1 = ExplainOf(img1);
@@ -68,7 +69,8 @@ void ZKSNSFeedItem::ResolveTexts()
         }
         break;
     case ZKSNSPostType::AlbumDeco:
-        if (const ZKAlbumData* album = m_tables.Albums != nullptr ? m_tables.Albums->GetAlbumDataByAt(n) : nullptr)
+        if (const ZKAlbumData* album =
+                m_tables.Albums != nullptr ? m_tables.Albums->GetAlbumDataByAt(n) : nullptr)
             Text = ExplainOf(album->InstaExplainText);
         break;
     case ZKSNSPostType::NormalStage:
@@ -146,14 +148,16 @@ bool ZKSNSState::AddItem(std::unique_ptr<ZKSNSFeedItem> item)
 
 ZKSNSFeedItem* ZKSNSState::FindItemByID(int64_t uid) const
 {
-    const auto it = std::find_if(m_items.begin(), m_items.end(), [uid](const auto& i) { return i->UID == uid; });
+    const auto it =
+        std::find_if(m_items.begin(), m_items.end(), [uid](const auto& i) { return i->UID == uid; });
     return it == m_items.end() ? nullptr : it->get();
 }
 
 ZKSNSFeedItem* ZKSNSState::FindItem(ZKSNSPostType type, int64_t typeValue01) const
 {
-    const auto it = std::find_if(m_items.begin(), m_items.end(),
-                                 [&](const auto& i) { return i->Type == type && i->TypeValue01 == typeValue01; });
+    const auto it =
+        std::find_if(m_items.begin(), m_items.end(),
+                     [&](const auto& i) { return i->Type == type && i->TypeValue01 == typeValue01; });
     return it == m_items.end() ? nullptr : it->get();
 }
 

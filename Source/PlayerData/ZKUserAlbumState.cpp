@@ -14,13 +14,15 @@ const std::string& TextOf(const ZKAlbumData* row, std::string ZKAlbumData::*fiel
 
 template <class List, class Key> auto FindByUID(const List& list, Key uid) -> decltype(list.front().get())
 {
-    const auto it = std::find_if(list.begin(), list.end(), [uid](const auto& e) { return e->GetUID() == uid; });
+    const auto it =
+        std::find_if(list.begin(), list.end(), [uid](const auto& e) { return e->GetUID() == uid; });
     return it == list.end() ? nullptr : it->get();
 }
 
 template <class List> auto ItemAt(const List& list, int32_t index) -> decltype(list.front().get())
 {
-    return index >= 0 && index < static_cast<int32_t>(list.size()) ? list[static_cast<size_t>(index)].get() : nullptr;
+    return index >= 0 && index < static_cast<int32_t>(list.size()) ? list[static_cast<size_t>(index)].get()
+                                                                   : nullptr;
 }
 } // namespace
 
@@ -59,8 +61,8 @@ const std::string& ZKAlbumItemState::GetIconSprite() const
 
 ZKAlbumDecoSlot* ZKAlbumItemState::FindDeco(uint32_t decoUID)
 {
-    const auto it =
-        std::find_if(m_decos.begin(), m_decos.end(), [decoUID](const ZKAlbumDecoSlot& d) { return d.GetUID() == decoUID; });
+    const auto it = std::find_if(m_decos.begin(), m_decos.end(),
+                                 [decoUID](const ZKAlbumDecoSlot& d) { return d.GetUID() == decoUID; });
     return it == m_decos.end() ? nullptr : &*it;
 }
 
@@ -71,13 +73,14 @@ ZKAlbumDecoSlot* ZKAlbumItemState::GetDecoAt(int32_t index)
 
 int32_t ZKAlbumItemState::GetOpenDecoCount() const
 {
-    return static_cast<int32_t>(
-        std::count_if(m_decos.begin(), m_decos.end(), [](const auto& d) { return d.State == ZKAlbumDecoState::Open; }));
+    return static_cast<int32_t>(std::count_if(
+        m_decos.begin(), m_decos.end(), [](const auto& d) { return d.State == ZKAlbumDecoState::Open; }));
 }
 
 bool ZKAlbumItemState::AreAllDecosOpen() const
 {
-    return std::all_of(m_decos.begin(), m_decos.end(), [](const auto& d) { return d.State == ZKAlbumDecoState::Open; });
+    return std::all_of(m_decos.begin(), m_decos.end(),
+                       [](const auto& d) { return d.State == ZKAlbumDecoState::Open; });
 }
 
 void ZKAlbumItemState::RefreshDecos()
@@ -88,8 +91,8 @@ void ZKAlbumItemState::RefreshDecos()
 
 void ZKAlbumItemState::ApplyDecoSaleRule(ZKAlbumDecoSlot* slot)
 {
-    if (slot == nullptr || slot->Row == nullptr || slot->Row->ParentUID != 0 || slot->Row->PreOpenDecoIDList.empty() ||
-        slot->State != ZKAlbumDecoState::None)
+    if (slot == nullptr || slot->Row == nullptr || slot->Row->ParentUID != 0 ||
+        slot->Row->PreOpenDecoIDList.empty() || slot->State != ZKAlbumDecoState::None)
         return;
     for (uint32_t uid : slot->Row->PreOpenDecoIDList)
     {
@@ -218,7 +221,8 @@ void ZKUserCollectionState::BuildFromTable(const ZKCollectionCategory* collectio
                 continue;
             auto entry = std::make_unique<ZKCollectionEntry>();
             entry->Set(*row, before != nullptr ? before->GetUID() : 0);
-            entry->State = before == nullptr || before->GetUID() == 0 ? ZKCollectionState::Open : ZKCollectionState::Lock;
+            entry->State = before == nullptr || before->GetUID() == 0 ? ZKCollectionState::Open
+                                                                      : ZKCollectionState::Lock;
             before = m_entries.emplace_back(std::move(entry)).get();
         }
     }

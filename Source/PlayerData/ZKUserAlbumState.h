@@ -61,7 +61,10 @@ public:
     const std::string& GetIconSprite() const;
     ZKAlbumDecoSlot* FindDeco(uint32_t decoUID);
     ZKAlbumDecoSlot* GetDecoAt(int32_t index);
-    const ZKAlbumDecoSlot* GetDecoAt(int32_t index) const { return const_cast<ZKAlbumItemState*>(this)->GetDecoAt(index); }
+    const ZKAlbumDecoSlot* GetDecoAt(int32_t index) const
+    {
+        return const_cast<ZKAlbumItemState*>(this)->GetDecoAt(index);
+    }
     int32_t GetDecoCount() const { return static_cast<int32_t>(m_decos.size()); }
     int32_t GetOpenDecoCount() const;
     // True for an album without decorations.

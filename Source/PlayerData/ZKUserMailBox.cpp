@@ -8,7 +8,8 @@ namespace
 {
 template <class Items> auto FindIn(Items& items, int32_t id) -> decltype(items.data())
 {
-    const auto it = std::find_if(items.begin(), items.end(), [id](const ZKUserMailItem& m) { return m.ID == id; });
+    const auto it =
+        std::find_if(items.begin(), items.end(), [id](const ZKUserMailItem& m) { return m.ID == id; });
     return it == items.end() ? nullptr : &*it;
 }
 } // namespace

@@ -39,7 +39,10 @@ struct ZKUserMailItem
     // text is empty, not a number, out of range or 0: a mail that does not say
     // which item it holds grants nothing, never item 0.
     std::optional<uint32_t> GetItemUID() const;
-    bool IsKnownType() const { return static_cast<uint32_t>(Type) < static_cast<uint32_t>(ZKMailType::MaxCount); }
+    bool IsKnownType() const
+    {
+        return static_cast<uint32_t>(Type) < static_cast<uint32_t>(ZKMailType::MaxCount);
+    }
 };
 
 // The mailbox, in the order the responses delivered the mails; ids are unique.

@@ -45,8 +45,8 @@ bool ZKUserQuestList::SetQuest(int32_t groupID, uint32_t questUID, int32_t value
 
 ZKQuestState* ZKUserQuestList::FindByGroup(int32_t groupID) const
 {
-    const auto it =
-        std::find_if(m_states.begin(), m_states.end(), [groupID](const auto& s) { return s->QuestGroupID == groupID; });
+    const auto it = std::find_if(m_states.begin(), m_states.end(),
+                                 [groupID](const auto& s) { return s->QuestGroupID == groupID; });
     return it == m_states.end() ? nullptr : it->get();
 }
 

@@ -32,9 +32,9 @@ TEST_F(ZKAccountModules, DailyRewardIsTakenOnlyBeforeTheDayEndsAndOnce)
         bool canTake;
     };
     const Case cases[] = {
-        {0, false, false},         // a cleared state
-        {local + 1, false, true},  // one second left
-        {local, false, false},     // the day ends at this very second
+        {0, false, false},          // a cleared state
+        {local + 1, false, true},   // one second left
+        {local, false, false},      // the day ends at this very second
         {local + 100, true, false}, // taken already
     };
     for (const Case& c : cases)

@@ -88,8 +88,8 @@ TEST_F(ZKAlbumModule, AlbumsOpenInOnePassOnlyWhileEachEarlierOneIsComplete)
 
     module.Reset();
     // Albums 1 and 2 both complete at login: 2 and 3 open in the same pass.
-    module.ApplyOwnedDecos(std::vector<ZKOwnedDeco>{
-        {1, 11, 0}, {1, 12, 0}, {1, 13, 0}, {2, 21, 0}, {2, 22, 0}, {2, 23, 0}});
+    module.ApplyOwnedDecos(
+        std::vector<ZKOwnedDeco>{{1, 11, 0}, {1, 12, 0}, {1, 13, 0}, {2, 21, 0}, {2, 22, 0}, {2, 23, 0}});
     EXPECT_EQ(States(), (std::vector<S>{S::Open, S::Open, S::Open}));
 }
 

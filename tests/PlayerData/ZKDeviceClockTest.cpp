@@ -25,20 +25,17 @@ TEST(ZKDeviceClock, NextMorningResetAroundNine)
         int64_t expected;
     };
     const Case cases[] = {
-        {8, 59, 59, 0, 1},
-        {9, 0, 0, 0, Day}, // the reset moment itself waits for tomorrow's
-        {9, 0, 1, 0, Day - 1},
-        {0, 0, 0, 0, 9 * 3600},
-        {23, 59, 59, 0, 9 * 3600 + 1},
-        {8, 59, 0, 2, 60 + 2 * Day},
-        {10, 0, 0, -3, 23 * 3600}, // a negative day count adds nothing
+        {8, 59, 59, 0, 1},           {9, 0, 0, 0, Day}, // the reset moment itself waits for tomorrow's
+        {9, 0, 1, 0, Day - 1},       {0, 0, 0, 0, 9 * 3600},    {23, 59, 59, 0, 9 * 3600 + 1},
+        {8, 59, 0, 2, 60 + 2 * Day}, {10, 0, 0, -3, 23 * 3600}, // a negative day count adds nothing
     };
     ZKManualDeviceClock clock;
     clock.SetZoneOffsetSeconds(9 * 3600);
     for (const Case& c : cases)
     {
         clock.SetLocal(2026, 12, 31, c.hour, c.minute, c.second);
-        SCOPED_TRACE(testing::Message() << c.hour << ":" << c.minute << ":" << c.second << " +" << c.extraDays);
+        SCOPED_TRACE(testing::Message()
+                     << c.hour << ":" << c.minute << ":" << c.second << " +" << c.extraDays);
         EXPECT_EQ(clock.SecondsUntilDailyReset(c.extraDays), c.expected);
         EXPECT_EQ(clock.NextDailyResetLocalSeconds(c.extraDays), clock.LocalNowSeconds() + c.expected);
     }

@@ -1,8 +1,8 @@
+#include "ZKLocalDataQuery.h"
 #include "ZKChestData.h"
 #include "ZKContentsCommonData.h"
 #include "ZKGameConstants.h"
 #include "ZKLocalDataManager.h"
-#include "ZKLocalDataQuery.h"
 #include "ZKLogCapture.h"
 #include "ZKMemoryFileStore.h"
 #include "ZKOptionSystem.h"
@@ -158,7 +158,8 @@ TEST_F(ZKLocalDataQueryTest, AnUnknownSavedWeaponFallsBackToTheFirstWeapon)
     const struct
     {
         uint32_t saved, used;
-    } cases[] = {{9002, 9002}, {0, 9001}, {6, 9001} /* a booster, not a weapon */, {4444, 9001}, {4444, 9001}};
+    } cases[] = {
+        {9002, 9002}, {0, 9001}, {6, 9001} /* a booster, not a weapon */, {4444, 9001}, {4444, 9001}};
     for (const auto& c : cases)
     {
         Save().WeaponData.SelectWeaponID = c.saved;
@@ -192,8 +193,8 @@ TEST_F(ZKLocalDataQueryTest, AdHeartRefillNeverGoesBelowZero)
         int64_t ago;
         int32_t interval;
         int64_t remain;
-    } cases[] = {{0, 600, 600}, {1, 600, 599}, {600, 600, 600}, {1234, 600, 566}, {-5, 600, 605},
-                 {100, 0, 0},  {-100, 0, 0},   {100, -60, 0}};
+    } cases[] = {{0, 600, 600},  {1, 600, 599}, {600, 600, 600}, {1234, 600, 566},
+                 {-5, 600, 605}, {100, 0, 0},   {-100, 0, 0},    {100, -60, 0}};
     for (const auto& c : cases)
     {
         Save().OnlyClientData.RewardAdsHeartModifyTimeSec = Now - c.ago;
@@ -249,11 +250,11 @@ TEST_F(ZKLocalDataQueryTest, LastOpenAlbumAndDecorationSale)
 
 TEST_F(ZKLocalDataQueryTest, StarChestRateFromThePreviousChest)
 {
-    EXPECT_FLOAT_EQ(query.GetStarChestRate(5, 10, 0), 0.5f);   // no chest before: base 0
-    EXPECT_FLOAT_EQ(query.GetStarChestRate(20, 30, 1), 0.5f);  // base 10
-    EXPECT_FLOAT_EQ(query.GetStarChestRate(10, 10, 1), 0.0f);  // goal is the base: no division by 0
+    EXPECT_FLOAT_EQ(query.GetStarChestRate(5, 10, 0), 0.5f);  // no chest before: base 0
+    EXPECT_FLOAT_EQ(query.GetStarChestRate(20, 30, 1), 0.5f); // base 10
+    EXPECT_FLOAT_EQ(query.GetStarChestRate(10, 10, 1), 0.0f); // goal is the base: no division by 0
     registry.GetModuleByType<ZKStarChestState>()->Season = 1;
-    EXPECT_FLOAT_EQ(query.GetStarChestRate(30, 40, 1), 0.5f);  // season 1 counts: base 20
+    EXPECT_FLOAT_EQ(query.GetStarChestRate(30, 40, 1), 0.5f); // season 1 counts: base 20
 }
 
 TEST_F(ZKLocalDataQueryTest, QuestsDailyRewardAndFeed)

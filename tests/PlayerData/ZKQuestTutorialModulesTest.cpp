@@ -160,10 +160,10 @@ TEST_F(ZKTutorialModule, StartConditions)
     } cases[] = {
         {Cond::IngameStageStart, 500, 2},
         {Cond::IngameStageStart, 501, 0},
-        {Cond::EnterHomeTripeaks, 0, 0},            // TriPeaks played already
-        {Cond::AlbumTutorial, 0, 4},                // best cleared level is 1
+        {Cond::EnterHomeTripeaks, 0, 0},               // TriPeaks played already
+        {Cond::AlbumTutorial, 0, 4},                   // best cleared level is 1
         {Cond::IngameStageStartForFreeWeapon, 500, 0}, // never
-        {Cond::EnterIngameUIForWeapon, 500, 0},     // weapon tutorials are off
+        {Cond::EnterIngameUIForWeapon, 500, 0},        // weapon tutorials are off
         {Cond::OnlyExplain, 0, 0},
     };
     for (const auto& c : cases)

@@ -39,7 +39,8 @@ engine::Texture2D Picture()
     engine::Texture2D t(3, 2);
     for (int y = 0; y < 2; ++y)
         for (int x = 0; x < 3; ++x)
-            t.SetPixel(x, y, engine::Color32{static_cast<uint8_t>(40 * x), static_cast<uint8_t>(100 * y), 7, 255});
+            t.SetPixel(x, y,
+                       engine::Color32{static_cast<uint8_t>(40 * x), static_cast<uint8_t>(100 * y), 7, 255});
     return t;
 }
 
