@@ -2,10 +2,12 @@
 
 #include "ZKChestData.h"
 #include "ZKContentsCommonData.h"
+#include "ZKDailyRewardData.h"
 #include "ZKGameConstants.h"
 #include "ZKLocalDataManager.h"
 #include "ZKOptionSystem.h"
 #include "ZKQuestData.h"
+#include "ZKRewardData.h"
 #include "ZKSNSState.h"
 #include "ZKUserAccountInfo.h"
 #include "ZKUserAlbumState.h"
@@ -200,6 +202,37 @@ bool ZKLocalDataQuery::IsDailyRewardAvailable() const
     const ZKContentsCommonCategory* common = m_registry.GetTables().Common;
     return account != nullptr && common != nullptr && account->CanTakeDailyReward() &&
            GetBestClearStageLevel() >= common->DailyRewardStartStageLevel;
+}
+
+uint32_t ZKLocalDataQuery::GetDailyRewardShownID(int32_t dayIndex) const
+{
+    const ZKUserDataTables& tables = m_registry.GetTables();
+    if (tables.Daily == nullptr)
+        return 0;
+    const uint32_t alternative = tables.Daily->AlternativeRewardID;
+    const auto& days = tables.Daily->RewardList;
+    // The table's lookup wraps a day past the list to day 0; here it is no day.
+    if (dayIndex < 0 || static_cast<size_t>(dayIndex) >= days.size() || !days[static_cast<size_t>(dayIndex)])
+        return alternative;
+    const uint32_t reward = days[static_cast<size_t>(dayIndex)]->RewardID;
+    const auto* drop = dynamic_cast<const ZKRewardDropAssign*>(
+        tables.Drops != nullptr ? tables.Drops->GetByID(reward) : nullptr);
+    if (drop == nullptr)
+        return alternative;
+    if (drop->Datas.size() < 2)
+        return reward;
+    const auto& second = drop->Datas[1];
+    if (!second || second->Datas.empty() || !second->Datas.front())
+        return alternative;
+    const uint32_t itemUID = second->Datas.front()->ItemRefUID;
+    const ZKItemData* item = m_registry.GetContext().Items.GetItemByUID(itemUID);
+    if (item == nullptr)
+        return alternative;
+    const auto& owned = m_saves.Account.AvatarData.AvatarItemList;
+    const bool ownedAvatar =
+        item->IsAvatar() &&
+        std::any_of(owned.begin(), owned.end(), [itemUID](const auto& a) { return a.ID == itemUID; });
+    return ownedAvatar ? alternative : reward;
 }
 
 int32_t ZKLocalDataQuery::GetContinueTicketCount() const

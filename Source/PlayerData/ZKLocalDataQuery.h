@@ -63,6 +63,10 @@ public:
     float GetStarChestRate(int32_t value, int32_t goal, int32_t chestIndex) const;
 
     bool IsDailyRewardAvailable() const;
+    // The day's reward of the normal calendar, or the table's alternative
+    // when the day is past the list, its drop is not a fixed one, or its
+    // second group would give an avatar the player owns.
+    uint32_t GetDailyRewardShownID(int32_t dayIndex) const;
 
     int32_t GetContinueTicketCount() const;
     // Seconds until the next ad heart; 0 when the table gives no interval.

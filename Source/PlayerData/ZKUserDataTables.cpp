@@ -4,6 +4,7 @@
 #include "ZKChestData.h"
 #include "ZKCollectionData.h"
 #include "ZKContentsCommonData.h"
+#include "ZKDailyRewardData.h"
 #include "ZKQuestData.h"
 #include "ZKRewardData.h"
 #include "ZKTagCategoryInstance.h"
@@ -19,5 +20,6 @@ ZKUserDataTables ZKUserDataTables::FromLoadedTables()
     t.Common = ZKTagCategoryInstance<ZKContentsCommonCategory>::Get();
     t.Chests = ZKTagCategoryInstance<ZKChestCategory>::Get();
     t.Drops = ZKTagCategoryInstance<ZKRewardDropCategory>::Get();
+    t.Daily = ZKTagCategoryInstance<ZKDailyRewardCategory>::Get();
     return t;
 }

@@ -4,6 +4,7 @@ class ZKAlbumDataCategory;
 class ZKChestCategory;
 class ZKCollectionCategory;
 class ZKContentsCommonCategory;
+class ZKDailyRewardCategory;
 class ZKQuestCategory;
 class ZKRewardDropCategory;
 class ZKTutorialCategory;
@@ -19,6 +20,7 @@ struct ZKUserDataTables
     const ZKContentsCommonCategory* Common = nullptr;
     const ZKChestCategory* Chests = nullptr;
     const ZKRewardDropCategory* Drops = nullptr;
+    const ZKDailyRewardCategory* Daily = nullptr;
 
     // The single instances of the loaded tables.
     static ZKUserDataTables FromLoadedTables();

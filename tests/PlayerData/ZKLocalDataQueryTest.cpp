@@ -1,12 +1,14 @@
 #include "ZKLocalDataQuery.h"
 #include "ZKChestData.h"
 #include "ZKContentsCommonData.h"
+#include "ZKDailyRewardData.h"
 #include "ZKGameConstants.h"
 #include "ZKLocalDataManager.h"
 #include "ZKLogCapture.h"
 #include "ZKMemoryFileStore.h"
 #include "ZKOptionSystem.h"
 #include "ZKQuestData.h"
+#include "ZKRewardData.h"
 #include "ZKSNSState.h"
 #include "ZKUserAccountInfo.h"
 #include "ZKUserAlbumState.h"
@@ -314,4 +316,59 @@ TEST_F(ZKLocalDataQueryTest, ReviewPrompt)
     Save().UserData.AppEvaluation = 1;
     Save().UserData.BestClearStageLevel = 50;
     EXPECT_FALSE(query.ShouldShowAppReview(first));
+}
+
+namespace
+{
+// An assign drop whose groups hold one item each.
+std::unique_ptr<ZKRewardDropBase> FixedDrop(uint32_t uid, std::initializer_list<uint32_t> groupItems)
+{
+    auto drop = ZKRewardDropFactory::CreateDrop(uid, ZKRewardDropType::Assign);
+    auto* assign = static_cast<ZKRewardDropAssign*>(drop.get());
+    for (uint32_t item : groupItems)
+    {
+        auto group = ZKRewardDropFactory::CreateAssignGroup();
+        if (item != 0)
+        {
+            group->Datas.push_back(ZKRewardDropFactory::CreateAssignItem());
+            group->Datas.back()->ItemRefUID = item;
+        }
+        assign->Datas.push_back(std::move(group));
+    }
+    return drop;
+}
+} // namespace
+
+TEST_F(ZKLocalDataQueryTest, DailyRewardShownAvoidsAnOwnedAvatar)
+{
+    auto costume = ZKItemDataFactory::CreateItemData(ZKItemType::Costume);
+    costume->UID = 501;
+    items.Datas.Insert(501u, std::move(costume));
+    ZKRewardDropCategory drops;
+    drops.Datas.Insert(100u, FixedDrop(100, {6}));       // one group
+    drops.Datas.Insert(101u, FixedDrop(101, {6, 501}));  // an avatar in the second group
+    drops.Datas.Insert(102u, FixedDrop(102, {6, 6}));    // no avatar
+    drops.Datas.Insert(103u, FixedDrop(103, {6, 0}));    // an empty second group
+    drops.Datas.Insert(104u, FixedDrop(104, {6, 4040})); // an item the table lacks
+    drops.Datas.Insert(105u, ZKRewardDropFactory::CreateDrop(105, ZKRewardDropType::Random));
+    ZKDailyRewardCategory daily;
+    daily.AlternativeRewardID = 999;
+    for (uint32_t reward : {100u, 101u, 102u, 103u, 104u, 105u, 106u})
+    {
+        daily.RewardList.push_back(std::make_unique<ZKDailyRewardData>());
+        daily.RewardList.back()->RewardID = reward;
+    }
+    ZKUserDataTables tables = registry.GetTables();
+    tables.Drops = &drops;
+    tables.Daily = &daily;
+    registry.SetTables(tables);
+
+    const uint32_t notOwned[] = {100, 101, 102, 999, 999, 999, 999, 999, 999};
+    for (int32_t day = 0; day < 9; ++day)
+        EXPECT_EQ(query.GetDailyRewardShownID(day), notOwned[day]) << day;
+    EXPECT_EQ(query.GetDailyRewardShownID(-1), 999u);
+
+    Save().AvatarData.AvatarItemList.push_back({501, 0, false, {}});
+    EXPECT_EQ(query.GetDailyRewardShownID(1), 999u);
+    EXPECT_EQ(query.GetDailyRewardShownID(2), 102u);
 }
