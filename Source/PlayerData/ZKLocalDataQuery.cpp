@@ -196,6 +196,61 @@ float ZKLocalDataQuery::GetStarChestRate(int32_t value, int32_t goal, int32_t ch
     return static_cast<float>(static_cast<double>(value - base) / static_cast<double>(goal - base));
 }
 
+bool ZKLocalDataQuery::HasAvatarItem(uint32_t uid) const
+{
+    const auto& owned = m_saves.Account.AvatarData.AvatarItemList;
+    return std::any_of(owned.begin(), owned.end(), [uid](const auto& a) { return a.ID == uid; });
+}
+
+bool ZKLocalDataQuery::HasNewItemInDrop(uint32_t dropID) const
+{
+    const ZKRewardDropCategory* drops = m_registry.GetTables().Drops;
+    const auto* drop =
+        dynamic_cast<const ZKRewardDropAssign*>(drops != nullptr ? drops->GetByID(dropID) : nullptr);
+    if (drop == nullptr)
+        return false;
+    const ZKItemCategory& items = m_registry.GetContext().Items;
+    for (const auto& group : drop->Datas)
+    {
+        if (!group)
+            continue;
+        for (const auto& entry : group->Datas)
+        {
+            const ZKItemData* item =
+                entry && entry->ItemRefUID != 0 ? items.GetItemByUID(entry->ItemRefUID) : nullptr;
+            if (item != nullptr && (!item->IsAvatar() || !HasAvatarItem(item->UID)))
+                return true;
+        }
+    }
+    return false;
+}
+
+uint32_t ZKLocalDataQuery::SeasonReward(const std::vector<uint32_t>& list, int32_t index, uint32_t fallback,
+                                        bool force) const
+{
+    if (index < 0 || static_cast<size_t>(index) >= list.size())
+        return fallback;
+    const uint32_t id = list[static_cast<size_t>(index)];
+    return force || HasNewItemInDrop(id) ? id : fallback;
+}
+
+uint32_t ZKLocalDataQuery::GetNormalChestRewardID(const ZKChestData* chest, bool force) const
+{
+    if (chest == nullptr)
+        return 0;
+    return SeasonReward(chest->NormalSeasonRewardIDList, m_saves.Account.UserData.StarChestSeason,
+                        chest->NormalDefaultRewardID, force);
+}
+
+uint32_t ZKLocalDataQuery::GetTicketChestRewardID(const ZKChestData* chest, bool force) const
+{
+    if (chest == nullptr)
+        return 0;
+    return SeasonReward(chest->TicketSeasonRewardIDList,
+                        m_saves.Account.UserData.StarChestTicketSeasonRewardIndex,
+                        chest->TicketDefaultRewardID, force);
+}
+
 bool ZKLocalDataQuery::IsDailyRewardAvailable() const
 {
     const auto* account = Module<ZKUserAccountInfo>(m_registry, ZKUserDataSlot::Account);

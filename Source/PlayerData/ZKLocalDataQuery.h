@@ -8,8 +8,10 @@
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 class ZKAlbumItemState;
+class ZKChestData;
 class ZKLocalDataManager;
 class ZKUserDataRegistry;
 struct ZKAppEvaluateOptionData;
@@ -61,6 +63,10 @@ public:
     // (value - base) / (goal - base), base being the stars of the chest
     // before; 0 when goal and base are the same.
     float GetStarChestRate(int32_t value, int32_t goal, int32_t chestIndex) const;
+    // This season's reward of the chest while its drop still holds something
+    // new (or force is set); else the chest's default reward. 0 for no chest.
+    uint32_t GetNormalChestRewardID(const ZKChestData* chest, bool force) const;
+    uint32_t GetTicketChestRewardID(const ZKChestData* chest, bool force) const;
 
     bool IsDailyRewardAvailable() const;
     // The day's reward of the normal calendar, or the table's alternative
@@ -91,6 +97,12 @@ private:
     // Logs a saved id the tables do not know, once per kind and id.
     void LogUnknownOnce(const char* kind, int64_t id, const std::string& fallback) const;
     bool IsKnownWeapon(uint32_t uid) const;
+    bool HasAvatarItem(uint32_t uid) const;
+    // A fixed drop with an entry that is no avatar, or an avatar not yet held.
+    bool HasNewItemInDrop(uint32_t dropID) const;
+    // The list's entry at index while it holds something new (or force); else the fallback.
+    uint32_t SeasonReward(const std::vector<uint32_t>& list, int32_t index, uint32_t fallback,
+                          bool force) const;
     // -1 when no album is open.
     int32_t LastOpenAlbumPosition() const;
 

@@ -96,6 +96,19 @@ protected:
 
     ZKLocalData_Account& Save() { return saves.Account; }
     ZKUserAlbumState& Albums() { return *registry.GetModuleByType<ZKUserAlbumState>(); }
+    void AddCostume(uint32_t uid)
+    {
+        auto costume = ZKItemDataFactory::CreateItemData(ZKItemType::Costume);
+        costume->UID = uid;
+        items.Datas.Insert(uid, std::move(costume));
+    }
+    void UseTables(const ZKRewardDropCategory* drops, const ZKDailyRewardCategory* daily)
+    {
+        ZKUserDataTables tables = registry.GetTables();
+        tables.Drops = drops;
+        tables.Daily = daily;
+        registry.SetTables(tables);
+    }
 
     ZKManualDeviceClock clock;
     HeartRules heartRules;
@@ -341,9 +354,7 @@ std::unique_ptr<ZKRewardDropBase> FixedDrop(uint32_t uid, std::initializer_list<
 
 TEST_F(ZKLocalDataQueryTest, DailyRewardShownAvoidsAnOwnedAvatar)
 {
-    auto costume = ZKItemDataFactory::CreateItemData(ZKItemType::Costume);
-    costume->UID = 501;
-    items.Datas.Insert(501u, std::move(costume));
+    AddCostume(501);
     ZKRewardDropCategory drops;
     drops.Datas.Insert(100u, FixedDrop(100, {6}));       // one group
     drops.Datas.Insert(101u, FixedDrop(101, {6, 501}));  // an avatar in the second group
@@ -358,10 +369,7 @@ TEST_F(ZKLocalDataQueryTest, DailyRewardShownAvoidsAnOwnedAvatar)
         daily.RewardList.push_back(std::make_unique<ZKDailyRewardData>());
         daily.RewardList.back()->RewardID = reward;
     }
-    ZKUserDataTables tables = registry.GetTables();
-    tables.Drops = &drops;
-    tables.Daily = &daily;
-    registry.SetTables(tables);
+    UseTables(&drops, &daily);
 
     const uint32_t notOwned[] = {100, 101, 102, 999, 999, 999, 999, 999, 999};
     for (int32_t day = 0; day < 9; ++day)
@@ -371,4 +379,49 @@ TEST_F(ZKLocalDataQueryTest, DailyRewardShownAvoidsAnOwnedAvatar)
     Save().AvatarData.AvatarItemList.push_back({501, 0, false, {}});
     EXPECT_EQ(query.GetDailyRewardShownID(1), 999u);
     EXPECT_EQ(query.GetDailyRewardShownID(2), 102u);
+}
+
+TEST_F(ZKLocalDataQueryTest, ChestRewardOfTheSeasonWhileItHoldsSomethingNew)
+{
+    AddCostume(501);
+    ZKRewardDropCategory drops;
+    drops.Datas.Insert(200u, FixedDrop(200, {501}));  // one avatar
+    drops.Datas.Insert(201u, FixedDrop(201, {0, 6})); // an empty group, then a booster
+    drops.Datas.Insert(202u, FixedDrop(202, {4040})); // an item the table lacks only
+    UseTables(&drops, nullptr);
+
+    ZKChestData chest;
+    chest.NormalDefaultRewardID = 1;
+    chest.TicketDefaultRewardID = 2;
+    chest.NormalSeasonRewardIDList = {200, 201, 202};
+    chest.TicketSeasonRewardIDList = {201, 200};
+    const struct
+    {
+        int32_t season;
+        bool owned, force;
+        uint32_t normal;
+    } normalCases[] = {{0, false, false, 200}, {0, true, false, 1},  {0, true, true, 200},
+                       {1, true, false, 201},  {2, false, false, 1}, {2, false, true, 202},
+                       {3, false, true, 1},    {-1, false, true, 1}};
+    for (const auto& c : normalCases)
+    {
+        Save().UserData.StarChestSeason = c.season;
+        Save().AvatarData.AvatarItemList.clear();
+        if (c.owned)
+            Save().AvatarData.AvatarItemList.push_back({501, 0, false, {}});
+        EXPECT_EQ(query.GetNormalChestRewardID(&chest, c.force), c.normal) << c.season << c.owned << c.force;
+    }
+    const struct
+    {
+        int32_t index;
+        uint32_t ticket;
+    } ticketCases[] = {{-1, 2}, {0, 201}, {1, 2} /* the avatar is owned */, {2, 2}};
+    Save().AvatarData.AvatarItemList.push_back({501, 0, false, {}});
+    for (const auto& c : ticketCases)
+    {
+        Save().UserData.StarChestTicketSeasonRewardIndex = c.index;
+        EXPECT_EQ(query.GetTicketChestRewardID(&chest, false), c.ticket) << c.index;
+    }
+    EXPECT_EQ(query.GetNormalChestRewardID(nullptr, true), 0u);
+    EXPECT_EQ(query.GetTicketChestRewardID(nullptr, true), 0u);
 }
