@@ -9,6 +9,7 @@
 #include "ZKQuestData.h"
 #include "ZKRewardData.h"
 #include "ZKSNSState.h"
+#include "ZKShopData.h"
 #include "ZKUserAccountInfo.h"
 #include "ZKUserAlbumState.h"
 #include "ZKUserDataRegistry.h"
@@ -334,6 +335,39 @@ bool ZKLocalDataQuery::HasSNSPosts() const
 {
     const auto* feed = Module<ZKSNSState>(m_registry, ZKUserDataSlot::SNS);
     return feed != nullptr && feed->GetCount() > 0;
+}
+
+const ZKShopItemData* ZKLocalDataQuery::ShopEntryOfAvatar(const ZKItemData* item) const
+{
+    const ZKShopCategory* shops = m_registry.GetTables().Shops;
+    if (item == nullptr || item->GetterOwnLinkID() == 0 || !item->IsAvatar() ||
+        item->GetterOwnType() != ZKGetterOwnType::Shop || shops == nullptr)
+        return nullptr;
+    return shops->GetShopItemDataByItemUID(item->GetterOwnLinkID());
+}
+
+bool ZKLocalDataQuery::IsShopAvatarLevelLocked(const ZKItemData* item) const
+{
+    const ZKShopItemData* entry = ShopEntryOfAvatar(item);
+    return entry != nullptr && GetBestClearStageLevel() < entry->BuyNeedLevel;
+}
+
+bool ZKLocalDataQuery::IsShopAvatarBuyable(const ZKItemData* item) const
+{
+    const ZKShopItemData* entry = ShopEntryOfAvatar(item);
+    if (entry == nullptr || HasAvatarItem(item->UID))
+        return false;
+    if (item->LockCollecionUID() != 0)
+    {
+        const auto* collections =
+            Module<ZKUserCollectionState>(m_registry, ZKUserDataSlot::AvatarCollectionManager);
+        const ZKCollectionEntry* lock =
+            collections != nullptr ? collections->FindCollection(item->LockCollecionUID()) : nullptr;
+        if (lock != nullptr && lock->State != ZKCollectionState::Complete)
+            return false;
+    }
+    return GetBestClearStageLevel() >= entry->BuyNeedLevel &&
+           (item->GetAvatarState() != ZKAvatarStateType::Stand || GetLastOpenAlbumIndex() > 0);
 }
 
 bool ZKLocalDataQuery::IsKnownWeapon(uint32_t uid) const

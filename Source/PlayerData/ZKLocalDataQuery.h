@@ -13,6 +13,7 @@
 class ZKAlbumItemState;
 class ZKChestData;
 class ZKLocalDataManager;
+class ZKShopItemData;
 class ZKUserDataRegistry;
 struct ZKAppEvaluateOptionData;
 
@@ -84,6 +85,13 @@ public:
     void MarkAllMailRead();
     bool HasSNSPosts() const;
 
+    // An avatar sold in the shop whose entry asks a higher best cleared level.
+    bool IsShopAvatarLevelLocked(const ZKItemData* item) const;
+    // An avatar sold in the shop, not owned, its collection (when it has one)
+    // complete, the level reached, and a standing one only once a later
+    // album than the first is open.
+    bool IsShopAvatarBuyable(const ZKItemData* item) const;
+
     // The saved weapon while the item table has it as a weapon; else the
     // first weapon of the game, or 0.
     uint32_t GetSelectedWeaponUID() const;
@@ -98,6 +106,8 @@ private:
     void LogUnknownOnce(const char* kind, int64_t id, const std::string& fallback) const;
     bool IsKnownWeapon(uint32_t uid) const;
     bool HasAvatarItem(uint32_t uid) const;
+    // The shop entry of an avatar the shop sells; none otherwise.
+    const ZKShopItemData* ShopEntryOfAvatar(const ZKItemData* item) const;
     // A fixed drop with an entry that is no avatar, or an avatar not yet held.
     bool HasNewItemInDrop(uint32_t dropID) const;
     // The list's entry at index while it holds something new (or force); else the fallback.

@@ -7,6 +7,7 @@
 #include "ZKDailyRewardData.h"
 #include "ZKQuestData.h"
 #include "ZKRewardData.h"
+#include "ZKShopData.h"
 #include "ZKTagCategoryInstance.h"
 #include "ZKTutorialData.h"
 
@@ -21,5 +22,6 @@ ZKUserDataTables ZKUserDataTables::FromLoadedTables()
     t.Chests = ZKTagCategoryInstance<ZKChestCategory>::Get();
     t.Drops = ZKTagCategoryInstance<ZKRewardDropCategory>::Get();
     t.Daily = ZKTagCategoryInstance<ZKDailyRewardCategory>::Get();
+    t.Shops = ZKTagCategoryInstance<ZKShopCategory>::Get();
     return t;
 }

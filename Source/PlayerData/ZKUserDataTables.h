@@ -7,6 +7,7 @@ class ZKContentsCommonCategory;
 class ZKDailyRewardCategory;
 class ZKQuestCategory;
 class ZKRewardDropCategory;
+class ZKShopCategory;
 class ZKTutorialCategory;
 
 // The data tables the runtime modules read, set once the tables have loaded
@@ -21,6 +22,7 @@ struct ZKUserDataTables
     const ZKChestCategory* Chests = nullptr;
     const ZKRewardDropCategory* Drops = nullptr;
     const ZKDailyRewardCategory* Daily = nullptr;
+    const ZKShopCategory* Shops = nullptr;
 
     // The single instances of the loaded tables.
     static ZKUserDataTables FromLoadedTables();

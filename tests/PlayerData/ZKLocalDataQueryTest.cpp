@@ -10,6 +10,7 @@
 #include "ZKQuestData.h"
 #include "ZKRewardData.h"
 #include "ZKSNSState.h"
+#include "ZKShopData.h"
 #include "ZKUserAccountInfo.h"
 #include "ZKUserAlbumState.h"
 #include "ZKUserDataRegistry.h"
@@ -424,4 +425,62 @@ TEST_F(ZKLocalDataQueryTest, ChestRewardOfTheSeasonWhileItHoldsSomethingNew)
     }
     EXPECT_EQ(query.GetNormalChestRewardID(nullptr, true), 0u);
     EXPECT_EQ(query.GetTicketChestRewardID(nullptr, true), 0u);
+}
+
+TEST_F(ZKLocalDataQueryTest, ShopAvatarsByLevelOwnershipCollectionAndStance)
+{
+    ZKShopCategory shops;
+    auto shop = std::make_unique<ZKShopData>();
+    shop->UID = 1;
+    shop->ShopItemDatas.push_back(std::make_unique<ZKShopItemData>());
+    shop->ShopItemDatas.back()->UID = 70;
+    shop->ShopItemDatas.back()->BuyNeedLevel = 15;
+    shops.Datas.Insert(1u, std::move(shop));
+    ZKUserDataTables tables = registry.GetTables();
+    tables.Shops = &shops;
+    auto group = std::make_unique<ZKCollectionData>();
+    group->UID = 800;
+    ZKCollectionCategory collections;
+    collections.DataList.push_back(std::move(group));
+    collections.Initialize();
+    tables.Collections = &collections;
+    registry.SetTables(tables);
+    registry.ResetAll();
+
+    const auto costume = [](uint32_t uid, ZKGetterOwnType getter, ZKAvatarStateType stance)
+    {
+        auto item = std::make_unique<ZKItemData_Costume>();
+        item->UID = uid;
+        item->AvatarStateType = stance;
+        item->SetGetterItemLink(getter, 70, ZKBuyNeedLevelType::BestClearStageLevel, 0);
+        return item;
+    };
+    auto sittingRow = costume(501, ZKGetterOwnType::Shop, ZKAvatarStateType::Sit);
+    auto standingRow = costume(502, ZKGetterOwnType::Shop, ZKAvatarStateType::Stand);
+    auto fromChestRow = costume(503, ZKGetterOwnType::StarChestFree, ZKAvatarStateType::Sit);
+    ZKItemData_Costume& sitting = *sittingRow;
+    ZKItemData_Costume& standing = *standingRow;
+    ZKItemData_Costume& fromChest = *fromChestRow;
+
+    Save().UserData.BestClearStageLevel = 14;
+    EXPECT_TRUE(query.IsShopAvatarLevelLocked(&sitting));
+    EXPECT_FALSE(query.IsShopAvatarBuyable(&sitting));
+    EXPECT_FALSE(query.IsShopAvatarLevelLocked(&fromChest));
+    EXPECT_FALSE(query.IsShopAvatarLevelLocked(nullptr));
+
+    Save().UserData.BestClearStageLevel = 15;
+    EXPECT_FALSE(query.IsShopAvatarLevelLocked(&sitting));
+    EXPECT_TRUE(query.IsShopAvatarBuyable(&sitting));
+    EXPECT_FALSE(query.IsShopAvatarBuyable(&fromChest));
+    EXPECT_FALSE(query.IsShopAvatarBuyable(&standing)); // only the first album is open
+    Albums().GetAlbumAt(1)->State = ZKAlbumState::Open;
+    EXPECT_TRUE(query.IsShopAvatarBuyable(&standing));
+
+    sitting.SetLockCollecionUID(800); // its collection is open, not complete
+    EXPECT_FALSE(query.IsShopAvatarBuyable(&sitting));
+    Save().AvatarCollectionData.AddItem(800);
+    registry.GetModuleByType<ZKUserCollectionState>()->RefreshAll();
+    EXPECT_TRUE(query.IsShopAvatarBuyable(&sitting));
+    Save().AvatarData.AvatarItemList.push_back({501, 0, false, {}});
+    EXPECT_FALSE(query.IsShopAvatarBuyable(&sitting)); // owned already
 }
