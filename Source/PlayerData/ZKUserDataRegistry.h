@@ -51,6 +51,9 @@ class ZKUserDataRegistry final
 {
 public:
     explicit ZKUserDataRegistry(const ZKUserDataContext& context) : m_context(context) {}
+    // The modules hold on to this registry's tables: it stays where it was made.
+    ZKUserDataRegistry(const ZKUserDataRegistry&) = delete;
+    ZKUserDataRegistry& operator=(const ZKUserDataRegistry&) = delete;
 
     // The loaded tables; set after every table load, before ResetAll.
     void SetTables(const ZKUserDataTables& tables) { m_tables = tables; }
