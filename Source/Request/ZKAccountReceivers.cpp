@@ -4,6 +4,8 @@
 #include "ZKInventoryState.h"
 #include "ZKRewardApply.h"
 #include "ZKUIMessages.h"
+#include "ZKUserAccountInfo.h"
+#include "ZKUserMailBox.h"
 
 #include "ZKAnalytics.h"
 #include "ZKMessageSender.h"
@@ -26,6 +28,33 @@ struct Steps
 
     ZKGoodsState* Goods() const { return s->Goods ? s->Goods() : nullptr; }
     ZKInventoryState* Inventory() const { return s->Inventory ? s->Inventory() : nullptr; }
+    ZKUserAccountInfo* Account() const { return s->Account ? s->Account() : nullptr; }
+    ZKSummerEventState* Summer() const { return s->SummerEvent ? s->SummerEvent() : nullptr; }
+    ZKStarChestState* StarChest() const { return s->StarChest ? s->StarChest() : nullptr; }
+    ZKUserMailBox* MailBox() const { return s->MailBox ? s->MailBox() : nullptr; }
+
+    void DailyState(const std::shared_ptr<ZKDailyRewardState>& state) const
+    {
+        if (auto* account = Account(); account && state)
+            account->SetDailyRewardState(state->TodayRewardIdx, state->EndTimeSec, state->IsAccepted);
+    }
+    void SummerDailyState(const std::shared_ptr<ZKDailyRewardState>& state) const
+    {
+        if (auto* summer = Summer(); summer && state)
+            summer->SetDailyRewardState(state->TodayRewardIdx, state->EndTimeSec, state->IsAccepted);
+    }
+    // The whole mailbox becomes the list.
+    void Mails(const ZKOptionalList<ZKMailServerItem>& list) const
+    {
+        auto* box = MailBox();
+        if (!box)
+            return;
+        box->Clear();
+        if (list)
+            for (const ZKMailServerItem& mail : *list)
+                box->AddOrUpdate(mail.ID, static_cast<ZKMailType>(mail.Type), mail.Count, mail.SendTimeSec,
+                                 mail.LifeTimeSec, mail.Text);
+    }
     std::string AuthID() const { return s->AuthID ? s->AuthID() : std::string(); }
     std::string BestLevel() const
     {
@@ -38,6 +67,8 @@ struct Steps
 
     void Login(const ZKLoginResponse& r) const
     {
+        if (auto* account = Account())
+            account->UserID = r.UserID;
         if (auto* goods = Goods())
         {
             goods->SetGold(r.Gold);
@@ -50,9 +81,15 @@ struct Steps
             goods->SetInfiniteHeartEndTime(r.EndHeartFreeTimeSec);
             goods->SetHeartMaxUpEndTime(r.EndMaxUpHeartTimeSec);
         }
+        DailyState(r.DailyRewardState);
+        SummerDailyState(r.SummerDailyRewardState);
         if (auto* inventory = Inventory(); inventory && r.ItemList)
             for (const ZKItemGrant& item : *r.ItemList)
                 inventory->SetItem(item.ItemUID, item.Count, item.Level, item.LastUseUtcTimeSec);
+        Mails(r.MailList);
+        if (auto* chest = StarChest())
+            chest->Set(r.StarChestNormalAccumUseStar, r.StarChestTicketAccumUseStar, r.StarChestSeason,
+                       r.StarChestNormalIndex, r.StarChestTicketIndex);
         const auto* goods = Goods();
         ZKAnalytics::LogEvent("usr_Login",
                               {{"UserID", r.UserID},
@@ -151,7 +188,11 @@ struct Steps
                 item->AddCount(n);
     }
 
-    std::string UserID() const { return s->UserID ? s->UserID() : std::string(); }
+    std::string UserID() const
+    {
+        const auto* account = Account();
+        return account ? account->UserID : std::string();
+    }
 };
 } // namespace
 
@@ -166,10 +207,33 @@ void ZKAccountReceivers::Register(ZKRequestReceiver& receiver, Services services
     receiver.Register<Kind::GetPremiumTicketReward>([steps](const ZKGetPremiumTicketRewardResponse& r)
                                                     { steps.Reward(r.Reward); });
     receiver.Register<Kind::ClearQuest>([steps](const ZKClearQuestResponse& r) { steps.ClearQuest(r); });
-    receiver.Register<Kind::GetNormalDailyReward>([steps](const ZKGetNormalDailyRewardResponse& r)
-                                                  { steps.Reward(r.DailyReward); });
-    receiver.Register<Kind::GetSummerEventDailyReward>([steps](const ZKGetSummerEventDailyRewardResponse& r)
-                                                       { steps.Reward(r.DailyReward); });
+    receiver.Register<Kind::UpdateDailyContents>(
+        [steps](const ZKUpdateDailyContentsResponse& r)
+        {
+            steps.DailyState(r.DailyRewardState);
+            steps.SummerDailyState(r.EventDailyRewardState);
+        });
+    receiver.Register<Kind::GetMailList>([steps](const ZKGetMailListResponse& r)
+                                         { steps.Mails(r.MailList); });
+    receiver.Register<Kind::RemoveMail>(
+        [steps](const ZKRemoveMailResponse& r)
+        {
+            if (auto* box = steps.MailBox(); box && r.MailIDList)
+                for (int32_t id : *r.MailIDList)
+                    box->RemoveMail(id);
+        });
+    receiver.Register<Kind::GetNormalDailyReward>(
+        [steps](const ZKGetNormalDailyRewardResponse& r)
+        {
+            steps.Reward(r.DailyReward);
+            steps.DailyState(r.DailyRewardState);
+        });
+    receiver.Register<Kind::GetSummerEventDailyReward>(
+        [steps](const ZKGetSummerEventDailyRewardResponse& r)
+        {
+            steps.Reward(r.DailyReward);
+            steps.SummerDailyState(r.SummerDailyRewardState);
+        });
     receiver.Register<Kind::GetBeginUserReward>(
         [steps](const ZKGetBeginUserRewardResponse& r)
         {

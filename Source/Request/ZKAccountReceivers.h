@@ -7,6 +7,10 @@
 
 class ZKGoodsState;
 class ZKInventoryState;
+class ZKStarChestState;
+class ZKSummerEventState;
+class ZKUserAccountInfo;
+class ZKUserMailBox;
 
 // Who is playing, as the account events name it.
 struct ZKRequestAppInfo
@@ -18,10 +22,10 @@ struct ZKRequestAppInfo
     std::string InstallMode;
 };
 
-// The receiver steps of the account, daily, reward, tutorial and debug
-// kinds, over the runtime modules that exist: the goods and the inventory.
-// Steps that fill modules still to come (account info, mail box, quests,
-// tutorial, album, star chest, SNS feed) are left to those modules.
+// The receiver steps of the account, daily, mail, reward and debug kinds,
+// over the goods, inventory, account, summer event, star chest and mail box
+// modules. The quest, tutorial, album and feed steps come with the wiring of
+// those modules to their tables.
 class ZKAccountReceivers final
 {
 public:
@@ -31,9 +35,11 @@ public:
         // holds them); none while a module is not there.
         std::function<ZKGoodsState*()> Goods;
         std::function<ZKInventoryState*()> Inventory;
+        std::function<ZKUserAccountInfo*()> Account;
+        std::function<ZKSummerEventState*()> SummerEvent;
+        std::function<ZKStarChestState*()> StarChest;
+        std::function<ZKUserMailBox*()> MailBox;
         ZKRequestAppInfo App;
-        // The player's id, until the account module holds it.
-        std::function<std::string()> UserID;
         // The backend account id; empty while nobody is signed in.
         std::function<std::string()> AuthID;
         // The best cleared normal level, for the events that name it.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ZKPlayerTutorialManager.h"
+#include "ZKSNSState.h"
 #include "ZKStageEnums.h"
 
 #include <cstdint>
@@ -69,28 +71,10 @@ struct ZKQuestServerItem
     int32_t PrevQuestValue = 0;
 };
 
-enum class ZKTutorialState : int32_t
-{
-    Ing = 0,
-    ConditionComplete = 1,
-    Complete = 2,
-};
-
 struct ZKTutorialServerItem
 {
     uint32_t TutorialID = 0;
     ZKTutorialState State = ZKTutorialState::Ing;
-};
-
-enum class ZKSNSPostType : int32_t
-{
-    StarTicket = 0,
-    AlbumDeco = 1,
-    NormalStage = 2,
-    MG_Bejeweled = 3,
-    MG_TriPeaks = 4,
-    PvpReward = 5,
-    MaxCount = 6,
 };
 
 struct ZKSNSServerItem

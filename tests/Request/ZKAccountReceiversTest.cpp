@@ -3,6 +3,8 @@
 #include "ZKInventoryState.h"
 #include "ZKRequestTestWorld.h"
 #include "ZKUIMessages.h"
+#include "ZKUserAccountInfo.h"
+#include "ZKUserMailBox.h"
 
 #include "ZKAnalytics.h"
 #include "ZKBoundMessageReceiver.h"
@@ -42,6 +44,11 @@ protected:
     ZKItemCategory table;
     std::unique_ptr<ZKGoodsState> goods;
     std::unique_ptr<ZKInventoryState> inventory;
+    ZKManualDeviceClock clock;
+    ZKUserAccountInfo account{clock};
+    ZKSummerEventState summer{clock};
+    ZKStarChestState chest;
+    ZKUserMailBox mailBox;
     ZKRequestTestWorld world;
     std::shared_ptr<ZKAnalytics::Recorder> events = std::make_shared<ZKAnalytics::Recorder>();
     std::shared_ptr<ZKAnalytics::Sink> previousSink;
@@ -58,7 +65,10 @@ protected:
         services.Goods = [this] { return goods.get(); };
         services.Inventory = [this] { return inventory.get(); };
         services.App = {"1.2.0", "120", "77", "store", "Release"};
-        services.UserID = [] { return std::string("n0000000001"); };
+        services.Account = [this] { return &account; };
+        services.SummerEvent = [this] { return &summer; };
+        services.StarChest = [this] { return &chest; };
+        services.MailBox = [this] { return &mailBox; };
         services.AuthID = [] { return std::string("auth9"); };
         services.BestClearStageLevel = [] { return 37; };
         ZKAccountReceivers::Register(world.receiver, services);
@@ -103,7 +113,15 @@ TEST_F(ZKAccountReceiversTest, LoginFillsGoodsAndInventoryBeforeTheCallback)
             r.CreateVersion = "1.0.0";
             r.CreateVersionNumber = 100;
             r.ItemList = std::vector<ZKItemGrant>{{5, 4, 2, 0, 1798600000}, {8, 9}};
+            r.DailyRewardState = std::make_shared<ZKDailyRewardState>(ZKDailyRewardState{3, 900, true});
+            r.SummerDailyRewardState =
+                std::make_shared<ZKDailyRewardState>(ZKDailyRewardState{1, 800, false});
+            r.MailList = std::vector<ZKMailServerItem>{{4, 100, 50, 3, 2, "1101"}};
+            r.StarChestNormalAccumUseStar = 30;
+            r.StarChestSeason = 2;
+            r.StarChestTicketIndex = 1;
         });
+    mailBox.AddOrUpdate(9, ZKMailType::NormalRewardItem, 1, 0, 10, "7");
     int goldInCallback = -1;
     ZKRequestSender::Login([&](const ZKRequestRecordPtr&) { goldInCallback = Goods().GetGold(); });
 
@@ -119,6 +137,17 @@ TEST_F(ZKAccountReceiversTest, LoginFillsGoodsAndInventoryBeforeTheCallback)
     EXPECT_EQ(weapon->GetLevel(), 2);
     EXPECT_EQ(weapon->GetLastUseTime(), 1798600000);
     EXPECT_EQ(Inventory().FindItemByUID(8)->GetCount(), 9);
+    EXPECT_EQ(account.UserID, "n0000000001");
+    EXPECT_EQ(account.Daily.DailyRewardIndex, 3);
+    EXPECT_TRUE(account.Daily.DailyRewardAccepted);
+    EXPECT_EQ(summer.Daily.DailyRewardEndTimeSec, 800);
+    // The mailbox is the login's list, the old mail gone.
+    ASSERT_EQ(mailBox.GetCount(), 1);
+    EXPECT_EQ(mailBox.GetMailAt(0)->ID, 4);
+    EXPECT_EQ(mailBox.GetMailAt(0)->Type, ZKMailType::PremiumContinueTicketRewardItem);
+    EXPECT_EQ(chest.NormalAccumUseStar, 30);
+    EXPECT_EQ(chest.Season, 2);
+    EXPECT_EQ(chest.TicketIndex, 1);
 
     ASSERT_EQ(events->Count("usr_Login"), 1u);
     const auto& e = events->GetEvents().back();
@@ -127,6 +156,53 @@ TEST_F(ZKAccountReceiversTest, LoginFillsGoodsAndInventoryBeforeTheCallback)
     EXPECT_EQ(Param(e, "CreatedVersionNumber"), "100");
     EXPECT_EQ(Param(e, "Gold"), "120");
     EXPECT_EQ(Param(e, "Choco"), "7");
+}
+
+TEST_F(ZKAccountReceiversTest, TheMailListReplacesTheMailboxAndRemovalTakesOnlyItsIds)
+{
+    mailBox.AddOrUpdate(9, ZKMailType::NormalRewardItem, 1, 0, 10, "7");
+    Answer<Kind::GetMailList>(
+        [](ZKGetMailListResponse& r)
+        {
+            r.MailList = std::vector<ZKMailServerItem>{
+                {1, 0, 10, 0, 1, "5"}, {2, 0, 10, 0, 1, "8"}, {3, 0, 10, 0, 1, "8"}};
+        });
+    Answer<Kind::RemoveMail>([](ZKRemoveMailResponse& r) { r.MailIDList = std::vector<int32_t>{1, 3}; });
+    ZKRequestSender::GetMailList(nullptr);
+    EXPECT_EQ(mailBox.GetCount(), 3);
+    EXPECT_EQ(mailBox.FindMail(9), nullptr);
+    ZKRequestSender::RemoveMail(false, {1, 3}, nullptr);
+    ASSERT_EQ(mailBox.GetCount(), 1);
+    EXPECT_EQ(mailBox.GetMailAt(0)->ID, 2);
+    // An empty list still empties the mailbox.
+    Answer<Kind::Login>([](ZKLoginResponse& r) { r.MailList = std::vector<ZKMailServerItem>{}; });
+    ZKRequestSender::Login(nullptr);
+    EXPECT_EQ(mailBox.GetCount(), 0);
+}
+
+TEST_F(ZKAccountReceiversTest, TheDailyCalendarsFollowTheirResponses)
+{
+    Answer<Kind::UpdateDailyContents>(
+        [](ZKUpdateDailyContentsResponse& r)
+        {
+            r.DailyRewardState = std::make_shared<ZKDailyRewardState>(ZKDailyRewardState{2, 500, false});
+            r.EventDailyRewardState = std::make_shared<ZKDailyRewardState>(ZKDailyRewardState{5, 600, true});
+        });
+    Answer<Kind::GetNormalDailyReward>(
+        [](ZKGetNormalDailyRewardResponse& r)
+        {
+            r.DailyReward = std::make_shared<ZKRewardResult>();
+            r.DailyReward->ChocolateChange = 3;
+            r.DailyRewardState = std::make_shared<ZKDailyRewardState>(ZKDailyRewardState{2, 500, true});
+        });
+    ZKRequestSender::UpdateDailyContents(nullptr);
+    EXPECT_EQ(account.Daily.DailyRewardIndex, 2);
+    EXPECT_FALSE(account.Daily.DailyRewardAccepted);
+    EXPECT_EQ(summer.Daily.DailyRewardIndex, 5);
+    ZKRequestSender::GetNormalDailyReward(false, nullptr);
+    EXPECT_TRUE(account.Daily.DailyRewardAccepted);
+    EXPECT_EQ(Goods().GetChocolate(), 3);
+    EXPECT_EQ(summer.Daily.DailyRewardIndex, 5);
 }
 
 TEST_F(ZKAccountReceiversTest, ARewardAddsGoodsAndItemsAndCountsPiecesHeldBefore)
