@@ -6,6 +6,7 @@
 #include "ZKUIMessages.h"
 #include "ZKUserAccountInfo.h"
 #include "ZKUserMailBox.h"
+#include "ZKUserQuestList.h"
 
 #include "ZKAnalytics.h"
 #include "ZKMessageSender.h"
@@ -32,6 +33,24 @@ struct Steps
     ZKSummerEventState* Summer() const { return s->SummerEvent ? s->SummerEvent() : nullptr; }
     ZKStarChestState* StarChest() const { return s->StarChest ? s->StarChest() : nullptr; }
     ZKUserMailBox* MailBox() const { return s->MailBox ? s->MailBox() : nullptr; }
+    ZKUserQuestList* Quests() const { return s->Quests ? s->Quests() : nullptr; }
+    ZKPlayerTutorialManager* Tutorials() const { return s->Tutorials ? s->Tutorials() : nullptr; }
+
+    void QuestUpdates(const ZKOptionalList<ZKQuestServerItem>& list) const
+    {
+        if (auto* quests = Quests(); quests && list)
+            for (const ZKQuestServerItem& q : *list)
+                quests->SetQuest(q.QuestGroupID, q.DuringQuestID, q.QuestValue, q.IsComplete);
+    }
+    // A refresh that reset the quests brings the new end time with them.
+    void QuestRefresh(int64_t endTimeSec, const ZKOptionalList<ZKQuestServerItem>& list) const
+    {
+        if (!list)
+            return;
+        if (auto* quests = Quests())
+            quests->QuestEndTimeSec = endTimeSec;
+        QuestUpdates(list);
+    }
 
     void DailyState(const std::shared_ptr<ZKDailyRewardState>& state) const
     {
@@ -86,6 +105,12 @@ struct Steps
         if (auto* inventory = Inventory(); inventory && r.ItemList)
             for (const ZKItemGrant& item : *r.ItemList)
                 inventory->SetItem(item.ItemUID, item.Count, item.Level, item.LastUseUtcTimeSec);
+        if (auto* quests = Quests())
+            quests->QuestEndTimeSec = r.QuestEndTimeSec;
+        QuestUpdates(r.QuestList);
+        if (auto* tutorials = Tutorials(); tutorials && r.TutorialList)
+            for (const ZKTutorialServerItem& t : *r.TutorialList)
+                tutorials->SetState(t.TutorialID, t.State);
         Mails(r.MailList);
         if (auto* chest = StarChest())
             chest->Set(r.StarChestNormalAccumUseStar, r.StarChestTicketAccumUseStar, r.StarChestSeason,
@@ -130,6 +155,10 @@ struct Steps
     {
         Reward(r.GrantedReward);
         const ZKQuestServerItem cleared = r.ClearedQuest ? *r.ClearedQuest : ZKQuestServerItem{};
+        if (auto* quests = Quests(); quests && r.ClearedQuest)
+            quests->SetQuest(cleared.QuestGroupID, cleared.DuringQuestID, cleared.QuestValue,
+                             cleared.IsComplete);
+        QuestUpdates(r.QuestUpdateList);
         ZKAnalytics::LogEvent("usr_DayMissionClear", {{"UserID", UserID()},
                                                       {"AuthID", AuthID()},
                                                       {"GroupID", std::to_string(cleared.QuestGroupID)},
@@ -212,6 +241,15 @@ void ZKAccountReceivers::Register(ZKRequestReceiver& receiver, Services services
         {
             steps.DailyState(r.DailyRewardState);
             steps.SummerDailyState(r.EventDailyRewardState);
+            steps.QuestRefresh(r.QuestEndTimeSec, r.QuestUpdateList);
+        });
+    receiver.Register<Kind::UpdateQuest>([steps](const ZKUpdateQuestResponse& r)
+                                         { steps.QuestRefresh(r.QuestEndTimeSec, r.QuestUpdateList); });
+    receiver.Register<Kind::ClearTutorial>(
+        [steps](const ZKClearTutorialResponse& r)
+        {
+            if (auto* tutorials = steps.Tutorials())
+                tutorials->SetState(r.TutorialID, ZKTutorialState::Complete);
         });
     receiver.Register<Kind::GetMailList>([steps](const ZKGetMailListResponse& r)
                                          { steps.Mails(r.MailList); });

@@ -11,6 +11,8 @@ class ZKStarChestState;
 class ZKSummerEventState;
 class ZKUserAccountInfo;
 class ZKUserMailBox;
+class ZKUserQuestList;
+class ZKPlayerTutorialManager;
 
 // Who is playing, as the account events name it.
 struct ZKRequestAppInfo
@@ -22,10 +24,10 @@ struct ZKRequestAppInfo
     std::string InstallMode;
 };
 
-// The receiver steps of the account, daily, mail, reward and debug kinds,
-// over the goods, inventory, account, summer event, star chest and mail box
-// modules. The quest, tutorial, album and feed steps come with the wiring of
-// those modules to their tables.
+// The receiver steps of the account, daily, mail, quest, tutorial, reward and
+// debug kinds, over the goods, inventory, account, summer event, star chest,
+// mail box, quest and tutorial modules. The album and feed steps of the login
+// come with those modules' wiring.
 class ZKAccountReceivers final
 {
 public:
@@ -39,6 +41,8 @@ public:
         std::function<ZKSummerEventState*()> SummerEvent;
         std::function<ZKStarChestState*()> StarChest;
         std::function<ZKUserMailBox*()> MailBox;
+        std::function<ZKUserQuestList*()> Quests;
+        std::function<ZKPlayerTutorialManager*()> Tutorials;
         ZKRequestAppInfo App;
         // The backend account id; empty while nobody is signed in.
         std::function<std::string()> AuthID;

@@ -5,6 +5,7 @@
 #include "ZKUIMessages.h"
 #include "ZKUserAccountInfo.h"
 #include "ZKUserMailBox.h"
+#include "ZKUserQuestList.h"
 
 #include "ZKAnalytics.h"
 #include "ZKBoundMessageReceiver.h"
@@ -49,6 +50,12 @@ protected:
     ZKSummerEventState summer{clock};
     ZKStarChestState chest;
     ZKUserMailBox mailBox;
+    ZKQuestCategory questTable;
+    ZKTutorialCategory tutorialTable;
+    ZKUserDataTables tables;
+    ZKLocalData_Account savedAccount;
+    ZKUserQuestList quests{tables};
+    ZKPlayerTutorialManager tutorials{tables, savedAccount};
     ZKRequestTestWorld world;
     std::shared_ptr<ZKAnalytics::Recorder> events = std::make_shared<ZKAnalytics::Recorder>();
     std::shared_ptr<ZKAnalytics::Sink> previousSink;
@@ -69,6 +76,28 @@ protected:
         services.SummerEvent = [this] { return &summer; };
         services.StarChest = [this] { return &chest; };
         services.MailBox = [this] { return &mailBox; };
+        services.Quests = [this] { return &quests; };
+        services.Tutorials = [this] { return &tutorials; };
+        for (auto [uid, group] : {std::pair{101u, 1}, {102u, 1}, {201u, 2}})
+        {
+            auto q = std::make_unique<ZKQuestData>();
+            q->UID = uid;
+            q->GroupID = group;
+            q->CompleteValue01 = 5;
+            questTable.QuestList.push_back(std::move(q));
+        }
+        for (uint32_t uid : {11u, 12u})
+        {
+            auto t = std::make_unique<ZKTutorialData>();
+            t->UID = uid;
+            t->StartConditionData = std::make_unique<ZKTutorialStartConditionData>();
+            t->StartConditionData->TutorialStartConditionType =
+                ZKTutorialStartConditionType::IngameStageStart;
+            tutorialTable.Datas.push_back(std::move(t));
+        }
+        tables.Quests = &questTable;
+        tables.Tutorials = &tutorialTable;
+        tutorials.Reset();
         services.AuthID = [] { return std::string("auth9"); };
         services.BestClearStageLevel = [] { return 37; };
         ZKAccountReceivers::Register(world.receiver, services);
@@ -203,6 +232,52 @@ TEST_F(ZKAccountReceiversTest, TheDailyCalendarsFollowTheirResponses)
     EXPECT_TRUE(account.Daily.DailyRewardAccepted);
     EXPECT_EQ(Goods().GetChocolate(), 3);
     EXPECT_EQ(summer.Daily.DailyRewardIndex, 5);
+}
+
+TEST_F(ZKAccountReceiversTest, QuestsAndTutorialsFollowTheLoginAndTheirKinds)
+{
+    Answer<Kind::Login>(
+        [](ZKLoginResponse& r)
+        {
+            r.QuestEndTimeSec = 7000;
+            r.QuestList = std::vector<ZKQuestServerItem>{{1, 101, 2, false, false, 0}};
+            r.TutorialList = std::vector<ZKTutorialServerItem>{{11, ZKTutorialState::Complete},
+                                                               {99, ZKTutorialState::Complete}};
+        });
+    Answer<Kind::UpdateDailyContents>([](ZKUpdateDailyContentsResponse& r) { r.QuestEndTimeSec = 8000; });
+    Answer<Kind::UpdateQuest>(
+        [](ZKUpdateQuestResponse& r)
+        {
+            r.QuestEndTimeSec = 9000;
+            r.QuestUpdateList = std::vector<ZKQuestServerItem>{{2, 201, 0, false, false, 0}};
+        });
+    Answer<Kind::ClearQuest>(
+        [](ZKClearQuestResponse& r)
+        {
+            r.ClearedQuest =
+                std::make_shared<ZKQuestServerItem>(ZKQuestServerItem{1, 101, 5, true, false, 0});
+            r.QuestUpdateList = std::vector<ZKQuestServerItem>{{1, 102, 0, false, false, 0}};
+        });
+    Answer<Kind::ClearTutorial>([](ZKClearTutorialResponse& r) { r.TutorialID = 12; });
+
+    ZKRequestSender::Login(nullptr);
+    EXPECT_EQ(quests.QuestEndTimeSec, 7000);
+    ASSERT_NE(quests.FindByGroup(1), nullptr);
+    EXPECT_EQ(quests.FindByGroup(1)->QuestValue, 2);
+    EXPECT_EQ(tutorials.FindTutorial(11)->State, ZKTutorialState::Complete);
+    EXPECT_EQ(tutorials.FindTutorial(12)->State, ZKTutorialState::Ing);
+
+    ZKRequestSender::UpdateDailyContents(nullptr); // no quest reset: the end time stays
+    EXPECT_EQ(quests.QuestEndTimeSec, 7000);
+    ZKRequestSender::UpdateQuest(nullptr);
+    EXPECT_EQ(quests.QuestEndTimeSec, 9000);
+    EXPECT_NE(quests.FindByGroup(2), nullptr);
+    ZKRequestSender::ClearQuest(1, nullptr);
+    // The cleared quest, then the group's next one.
+    EXPECT_EQ(quests.FindByGroup(1)->QuestValue, 0);
+    EXPECT_FALSE(quests.FindByGroup(1)->IsComplete);
+    ZKRequestSender::ClearTutorial(12, nullptr);
+    EXPECT_EQ(tutorials.FindTutorial(12)->State, ZKTutorialState::Complete);
 }
 
 TEST_F(ZKAccountReceiversTest, ARewardAddsGoodsAndItemsAndCountsPiecesHeldBefore)
