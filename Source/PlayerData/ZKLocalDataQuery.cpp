@@ -10,6 +10,7 @@
 #include "ZKRewardData.h"
 #include "ZKSNSState.h"
 #include "ZKShopData.h"
+#include "ZKTimeUtil.h"
 #include "ZKUserAccountInfo.h"
 #include "ZKUserAlbumState.h"
 #include "ZKUserDataRegistry.h"
@@ -404,6 +405,24 @@ bool ZKLocalDataQuery::GrantFreeWeapon(uint32_t weaponUID)
             item->SetCount(saved->Count);
     m_saves.MarkAccountDirty();
     return true;
+}
+
+std::string ZKLocalDataQuery::FormatDate(int64_t unixSeconds, bool numeric) const
+{
+    // Held inside the calendar, so an absurd time still names a date.
+    constexpr int64_t lastSecond = ZKDateTime::MaxTicks / ZKDateTime::TicksPerSecond;
+    const int64_t epochSeconds = ZKTimeUtil::GetEpochTicks() / ZKDateTime::TicksPerSecond;
+    const int64_t utc =
+        std::clamp<int64_t>(unixSeconds, -epochSeconds, lastSecond - epochSeconds) + epochSeconds;
+    const int64_t offset = m_clock.ZoneOffsetSecondsAt(utc * ZKDateTime::TicksPerSecond);
+    const int64_t local = std::clamp<int64_t>(utc + offset, 0, lastSecond);
+    const ZKDateTime date(local * ZKDateTime::TicksPerSecond, ZKDateTimeKind::Local);
+    const auto twoDigits = [](int v) { return (v < 10 ? "0" : "") + std::to_string(v); };
+    if (numeric)
+        return std::to_string(date.Year()) + "-" + twoDigits(date.Month()) + "-" + twoDigits(date.Day());
+    const auto word = [this](uint32_t id) { return m_text ? m_text(id) : std::string(); };
+    return std::to_string(date.Year()) + word(ZKTimeUtil::YearTextId) + " " + twoDigits(date.Month()) +
+           word(ZKTimeUtil::MonthTextId) + " " + twoDigits(date.Day()) + word(ZKTimeUtil::DayTextId);
 }
 
 bool ZKLocalDataQuery::IsAppReviewLevelReached() const

@@ -5,6 +5,7 @@
 #include "ZKItemData.h"
 
 #include <cstdint>
+#include <functional>
 #include <set>
 #include <string>
 #include <utility>
@@ -98,6 +99,12 @@ public:
     // One more of a weapon the player holds, when its free recharge has run out.
     bool GrantFreeWeapon(uint32_t weaponUID);
 
+    // The local date of a unix time: "2026-01-05" when numeric, else with the
+    // year, month and day words of the string tables ("2026y 01m 05d").
+    std::string FormatDate(int64_t unixSeconds, bool numeric) const;
+    // The string tables' texts; until set the words are empty.
+    void SetTextLookup(std::function<std::string(uint32_t)> lookup) { m_text = std::move(lookup); }
+
     bool IsAppReviewLevelReached() const;
     bool ShouldShowAppReview(const ZKAppEvaluateOptionData& option) const;
 
@@ -120,4 +127,5 @@ private:
     const ZKUserDataRegistry& m_registry;
     const ZKIDeviceClock& m_clock;
     mutable std::set<std::pair<std::string, int64_t>> m_loggedUnknown;
+    std::function<std::string(uint32_t)> m_text;
 };

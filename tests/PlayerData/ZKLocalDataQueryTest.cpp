@@ -10,6 +10,7 @@
 #include "ZKQuestData.h"
 #include "ZKRewardData.h"
 #include "ZKSNSState.h"
+#include "ZKScopedTz.h"
 #include "ZKShopData.h"
 #include "ZKUserAccountInfo.h"
 #include "ZKUserAlbumState.h"
@@ -18,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 
 namespace
@@ -483,4 +485,23 @@ TEST_F(ZKLocalDataQueryTest, ShopAvatarsByLevelOwnershipCollectionAndStance)
     EXPECT_TRUE(query.IsShopAvatarBuyable(&sitting));
     Save().AvatarData.AvatarItemList.push_back({501, 0, false, {}});
     EXPECT_FALSE(query.IsShopAvatarBuyable(&sitting)); // owned already
+}
+
+TEST_F(ZKLocalDataQueryTest, DatesInTheLocalZoneAtThatInstant)
+{
+    query.SetTextLookup([](uint32_t id) { return id == 634882 ? "y" : id == 635138 ? "m" : "d"; });
+    clock.SetZoneOffsetSeconds(9 * 3600);
+    const int64_t newYearUtc = 1'798'761'600; // 2027-01-01 00:00 UTC
+    EXPECT_EQ(query.FormatDate(newYearUtc, true), "2027-01-01");
+    EXPECT_EQ(query.FormatDate(newYearUtc - 9 * 3600, true), "2027-01-01"); // 09:00 earlier, UTC+9
+    EXPECT_EQ(query.FormatDate(newYearUtc - 9 * 3600 - 1, false), "2026y 12m 31d");
+    EXPECT_EQ(query.FormatDate(std::numeric_limits<int64_t>::max(), true), "9999-12-31");
+    EXPECT_EQ(query.FormatDate(std::numeric_limits<int64_t>::min(), true), "1-01-01");
+
+    // A summer date seen in winter takes the summer offset.
+    ZKScopedTz tz("EST5EDT,M3.2.0,M11.1.0");
+    clock.SetZoneOffsetSeconds(std::nullopt);
+    clock.SetLocal(2026, 12, 1, 12, 0, 0);
+    const int64_t july2Utc0330 = 1'782'963'000; // 2026-07-02 03:30 UTC = 23:30 EDT on 1 July
+    EXPECT_EQ(query.FormatDate(july2Utc0330, true), "2026-07-01");
 }
