@@ -24,6 +24,9 @@
 
 namespace
 {
+// The summer event section's event types.
+constexpr int32_t HalloweenEventType = 2;
+
 enum class AppEvaluateShowType
 {
     FirstShow = 0,
@@ -290,6 +293,63 @@ uint32_t ZKLocalDataQuery::GetDailyRewardShownID(int32_t dayIndex) const
         item->IsAvatar() &&
         std::any_of(owned.begin(), owned.end(), [itemUID](const auto& a) { return a.ID == itemUID; });
     return ownedAvatar ? alternative : reward;
+}
+
+bool ZKLocalDataQuery::IsRewardItemNew(uint32_t dropID) const
+{
+    const ZKRewardDropCategory* drops = m_registry.GetTables().Drops;
+    const auto* drop =
+        dynamic_cast<const ZKRewardDropAssign*>(drops != nullptr ? drops->GetByID(dropID) : nullptr);
+    if (drop == nullptr || drop->Datas.empty() || !drop->Datas.front() ||
+        drop->Datas.front()->Datas.empty() || !drop->Datas.front()->Datas.front())
+        return false;
+    const uint32_t uid = drop->Datas.front()->Datas.front()->ItemRefUID;
+    const ZKItemData* item = uid != 0 ? m_registry.GetContext().Items.GetItemByUID(uid) : nullptr;
+    if (item == nullptr)
+        return false;
+    if (item->IsAvatar())
+        return !HasAvatarItem(uid);
+    if (item->itemType() == ZKItemType::Music)
+    {
+        const auto& music = m_saves.Account.MusicData.MusicItemList;
+        return std::none_of(music.begin(), music.end(), [uid](const auto& m) { return m.ID == uid; });
+    }
+    return true;
+}
+
+bool ZKLocalDataQuery::IsAlternativeRewardBought(uint32_t rewardID) const
+{
+    const auto& bought = m_saves.Account.SummerEventData.BuyAlternativeRewardIdList;
+    return rewardID != 0 && std::find(bought.begin(), bought.end(), rewardID) != bought.end();
+}
+
+uint32_t ZKLocalDataQuery::RewardOrAlternative(uint32_t reward, uint32_t alternative) const
+{
+    if (IsAlternativeRewardBought(reward))
+        return reward;
+    if (IsAlternativeRewardBought(alternative))
+        return alternative;
+    return IsRewardItemNew(reward) ? reward : alternative;
+}
+
+uint32_t ZKLocalDataQuery::GetEventDailyRewardID(int32_t dayIndex) const
+{
+    const ZKDailyRewardCategory* daily = m_registry.GetTables().Daily;
+    if (daily == nullptr)
+        return 0;
+    const ZKLocalSummerEventData& event = m_saves.Account.SummerEventData;
+    const bool halloween = event.EventState != 0 && event.EventType == HalloweenEventType;
+    const auto& days = halloween ? daily->HalloweenEventRewardList : daily->SummerEventRewardList;
+    // As for the normal calendar, a day past the list is no day.
+    if (dayIndex < 0 || static_cast<size_t>(dayIndex) >= days.size() || !days[static_cast<size_t>(dayIndex)])
+        return daily->AlternativeRewardID;
+    const ZKDailyRewardData& day = *days[static_cast<size_t>(dayIndex)];
+    return RewardOrAlternative(day.RewardID, day.AlternativeRewardID);
+}
+
+uint32_t ZKLocalDataQuery::GetShopRewardID(const ZKShopItemData* entry) const
+{
+    return entry != nullptr ? RewardOrAlternative(entry->RewardID, entry->AlternativeRewardID) : 0;
 }
 
 int32_t ZKLocalDataQuery::GetContinueTicketCount() const

@@ -75,6 +75,11 @@ public:
     // when the day is past the list, its drop is not a fixed one, or its
     // second group would give an avatar the player owns.
     uint32_t GetDailyRewardShownID(int32_t dayIndex) const;
+    // The running event's day (the Halloween calendar while Halloween runs):
+    // its reward or its alternative, by what was bought and what is new.
+    uint32_t GetEventDailyRewardID(int32_t dayIndex) const;
+    // The same choice for a shop entry; 0 for none.
+    uint32_t GetShopRewardID(const ZKShopItemData* entry) const;
 
     int32_t GetContinueTicketCount() const;
     // Seconds until the next ad heart; 0 when the table gives no interval.
@@ -117,6 +122,11 @@ private:
     const ZKShopItemData* ShopEntryOfAvatar(const ZKItemData* item) const;
     // A fixed drop with an entry that is no avatar, or an avatar not yet held.
     bool HasNewItemInDrop(uint32_t dropID) const;
+    // The first item of the drop's first group is one the player does not hold yet.
+    bool IsRewardItemNew(uint32_t dropID) const;
+    bool IsAlternativeRewardBought(uint32_t rewardID) const;
+    // The reward when it or nothing was bought and it is new; else the alternative.
+    uint32_t RewardOrAlternative(uint32_t reward, uint32_t alternative) const;
     // The list's entry at index while it holds something new (or force); else the fallback.
     uint32_t SeasonReward(const std::vector<uint32_t>& list, int32_t index, uint32_t fallback,
                           bool force) const;

@@ -505,3 +505,58 @@ TEST_F(ZKLocalDataQueryTest, DatesInTheLocalZoneAtThatInstant)
     const int64_t july2Utc0330 = 1'782'963'000; // 2026-07-02 03:30 UTC = 23:30 EDT on 1 July
     EXPECT_EQ(query.FormatDate(july2Utc0330, true), "2026-07-01");
 }
+
+TEST_F(ZKLocalDataQueryTest, EventAndShopRewardOrTheirAlternative)
+{
+    AddCostume(501);
+    auto music = ZKItemDataFactory::CreateItemData(ZKItemType::Music);
+    music->UID = 601;
+    items.Datas.Insert(601u, std::move(music));
+    ZKRewardDropCategory drops;
+    drops.Datas.Insert(300u, FixedDrop(300, {501, 6})); // judged by its first item only
+    drops.Datas.Insert(301u, FixedDrop(301, {601}));
+    drops.Datas.Insert(302u, FixedDrop(302, {6}));
+    drops.Datas.Insert(303u, FixedDrop(303, {0}));
+    ZKDailyRewardCategory daily;
+    daily.AlternativeRewardID = 999;
+    for (auto [reward, alternative] : {std::pair{300u, 310u}, {301u, 311u}, {302u, 312u}, {303u, 313u}})
+    {
+        daily.SummerEventRewardList.push_back(std::make_unique<ZKDailyRewardData>());
+        daily.SummerEventRewardList.back()->RewardID = reward;
+        daily.SummerEventRewardList.back()->AlternativeRewardID = alternative;
+    }
+    daily.HalloweenEventRewardList.push_back(std::make_unique<ZKDailyRewardData>());
+    daily.HalloweenEventRewardList.back()->RewardID = 302;
+    daily.HalloweenEventRewardList.back()->AlternativeRewardID = 320;
+    UseTables(&drops, &daily);
+
+    auto& event = Save().SummerEventData;
+    event.EventType = 1;
+    event.EventState = 1;
+    EXPECT_EQ(query.GetEventDailyRewardID(0), 300u);
+    EXPECT_EQ(query.GetEventDailyRewardID(1), 301u);
+    EXPECT_EQ(query.GetEventDailyRewardID(2), 302u);
+    EXPECT_EQ(query.GetEventDailyRewardID(3), 313u); // nothing to judge: the alternative
+    EXPECT_EQ(query.GetEventDailyRewardID(4), 999u); // past the list
+    Save().AvatarData.AvatarItemList.push_back({501, 0, false, {}});
+    Save().MusicData.MusicItemList.push_back({601, false, {}});
+    EXPECT_EQ(query.GetEventDailyRewardID(0), 310u);
+    EXPECT_EQ(query.GetEventDailyRewardID(1), 311u);
+    event.BuyAlternativeRewardIdList = {300, 312};
+    EXPECT_EQ(query.GetEventDailyRewardID(0), 300u); // bought: stays, owned or not
+    EXPECT_EQ(query.GetEventDailyRewardID(2), 312u); // its alternative was bought
+
+    event.EventType = 2; // Halloween
+    EXPECT_EQ(query.GetEventDailyRewardID(0), 302u);
+    EXPECT_EQ(query.GetEventDailyRewardID(1), 999u);
+    event.EventState = 0; // no event runs: the summer calendar
+    EXPECT_EQ(query.GetEventDailyRewardID(1), 311u);
+
+    ZKShopItemData entry;
+    entry.RewardID = 301;
+    entry.AlternativeRewardID = 330;
+    EXPECT_EQ(query.GetShopRewardID(&entry), 330u);
+    entry.RewardID = 302;
+    EXPECT_EQ(query.GetShopRewardID(&entry), 302u);
+    EXPECT_EQ(query.GetShopRewardID(nullptr), 0u);
+}
