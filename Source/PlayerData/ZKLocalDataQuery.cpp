@@ -256,6 +256,90 @@ uint32_t ZKLocalDataQuery::GetTicketChestRewardID(const ZKChestData* chest, bool
                         chest->TicketDefaultRewardID, force);
 }
 
+bool ZKLocalDataQuery::DropContainsItem(uint32_t dropID, uint32_t itemUID) const
+{
+    const ZKRewardDropCategory* drops = m_registry.GetTables().Drops;
+    const auto* drop =
+        dynamic_cast<const ZKRewardDropAssign*>(drops != nullptr ? drops->GetByID(dropID) : nullptr);
+    if (drop == nullptr)
+        return false;
+    for (const auto& group : drop->Datas)
+        if (group && std::any_of(group->Datas.begin(), group->Datas.end(),
+                                 [itemUID](const auto& e) { return e && e->ItemRefUID == itemUID; }))
+            return true;
+    return false;
+}
+
+bool ZKLocalDataQuery::IsStarChestNextSeasonReached() const
+{
+    const int64_t next = m_saves.Account.UserData.StarChestNextSeasonStartTimeSec;
+    return next == 0 || next - m_clock.LocalNowSeconds() < 1;
+}
+
+int64_t ZKLocalDataQuery::StarsInSeason(int64_t stars) const
+{
+    const ZKChestCategory* chests = m_registry.GetTables().Chests;
+    const int32_t season = m_saves.Account.UserData.StarChestSeason;
+    return chests != nullptr ? stars - int64_t{season} * chests->GetLastStarChestMaxStarCount(season) : stars;
+}
+
+bool ZKLocalDataQuery::IsStarChestTicketActive() const
+{
+    const int32_t state = m_saves.Account.UserData.StarChestTicketState;
+    return state >= 1 && state <= 3;
+}
+
+int32_t ZKLocalDataQuery::GetStarChestStars() const
+{
+    return ZKLocalUserData::Clamped(StarsInSeason(m_saves.Account.UserData.TotalStarCount));
+}
+
+bool ZKLocalDataQuery::IsStarChestRewardItem(uint32_t itemUID) const
+{
+    const ZKChestCategory* chests = m_registry.GetTables().Chests;
+    if (chests == nullptr || !IsStarChestNextSeasonReached())
+        return false;
+    if (DropContainsItem(GetTicketChestRewardID(chests->StarTicketChestData.get(), false), itemUID))
+        return true;
+    return std::any_of(chests->StarChestList.begin(), chests->StarChestList.end(),
+                       [&](const auto& chest)
+                       {
+                           return DropContainsItem(GetTicketChestRewardID(chest.get(), false), itemUID) ||
+                                  DropContainsItem(GetNormalChestRewardID(chest.get(), false), itemUID);
+                       });
+}
+
+bool ZKLocalDataQuery::HasStarChestRewardReady() const
+{
+    constexpr int32_t ReadyForTicketReward = 2;
+    const ZKChestCategory* chests = m_registry.GetTables().Chests;
+    const auto* module = Module<ZKStarChestState>(m_registry, ZKUserDataSlot::StarChest);
+    if (chests == nullptr || module == nullptr || !IsStarChestNextSeasonReached())
+        return false;
+    const ZKLocalUserData& user = m_saves.Account.UserData;
+    if (user.StarChestTicketState == ReadyForTicketReward)
+        return true;
+    const int64_t all = StarsInSeason(user.TotalStarCount);
+    const int64_t normal = StarsInSeason(user.StarChestNormalAccumUseStar);
+    const int64_t ticket = user.StarChestTicketAccumUseStar;
+    const bool hasTicket = IsStarChestTicketActive();
+    const int32_t n = module->NormalIndex;
+    const int32_t k = module->TicketIndex;
+    for (int32_t p = 0; p < static_cast<int32_t>(chests->StarChestList.size()); ++p)
+    {
+        const ZKChestData* chest = chests->StarChestList[static_cast<size_t>(p)].get();
+        if (chest == nullptr)
+            continue;
+        const int64_t goal = chest->GetMaxStarCount(user.StarChestSeason);
+        // The normal chest reached; with a ticket it waits until the ticket chest caught up.
+        if (normal < goal && n == p && all >= goal && (k >= n || !hasTicket))
+            return true;
+        if (hasTicket && ticket < goal && n >= p && k == p && all >= goal)
+            return true;
+    }
+    return false;
+}
+
 bool ZKLocalDataQuery::IsDailyRewardAvailable() const
 {
     const auto* account = Module<ZKUserAccountInfo>(m_registry, ZKUserDataSlot::Account);

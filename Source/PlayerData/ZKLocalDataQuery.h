@@ -69,6 +69,14 @@ public:
     // new (or force is set); else the chest's default reward. 0 for no chest.
     uint32_t GetNormalChestRewardID(const ZKChestData* chest, bool force) const;
     uint32_t GetTicketChestRewardID(const ZKChestData* chest, bool force) const;
+    // The ticket is bought, its reward ready, or taken.
+    bool IsStarChestTicketActive() const;
+    // All stars minus those of the seasons before.
+    int32_t GetStarChestStars() const;
+    // A chest of this season can give the item (false while the next season waits).
+    bool IsStarChestRewardItem(uint32_t itemUID) const;
+    // The star chest button's guide icon.
+    bool HasStarChestRewardReady() const;
 
     bool IsDailyRewardAvailable() const;
     // The day's reward of the normal calendar, or the table's alternative
@@ -125,6 +133,11 @@ private:
     // The first item of the drop's first group is one the player does not hold yet.
     bool IsRewardItemNew(uint32_t dropID) const;
     bool IsAlternativeRewardBought(uint32_t rewardID) const;
+    bool DropContainsItem(uint32_t dropID, uint32_t itemUID) const;
+    // No next season is waiting to start.
+    bool IsStarChestNextSeasonReached() const;
+    // Stars minus the share of the seasons before this one.
+    int64_t StarsInSeason(int64_t stars) const;
     // The reward when it or nothing was bought and it is new; else the alternative.
     uint32_t RewardOrAlternative(uint32_t reward, uint32_t alternative) const;
     // The list's entry at index while it holds something new (or force); else the fallback.

@@ -560,3 +560,70 @@ TEST_F(ZKLocalDataQueryTest, EventAndShopRewardOrTheirAlternative)
     EXPECT_EQ(query.GetShopRewardID(&entry), 302u);
     EXPECT_EQ(query.GetShopRewardID(nullptr), 0u);
 }
+
+TEST_F(ZKLocalDataQueryTest, StarChestStarsTicketAndGuideIcon)
+{
+    auto& user = Save().UserData;
+    auto* chest = registry.GetModuleByType<ZKStarChestState>();
+    for (int32_t state : {0, 1, 2, 3, 4})
+    {
+        user.StarChestTicketState = state;
+        EXPECT_EQ(query.IsStarChestTicketActive(), state >= 1 && state <= 3) << state;
+    }
+    user.TotalStarCount = 25;
+    EXPECT_EQ(query.GetStarChestStars(), 25);
+    user.StarChestSeason = 1; // season 1's last chest needs 60
+    user.TotalStarCount = 70;
+    EXPECT_EQ(query.GetStarChestStars(), 10);
+    user.StarChestSeason = 0;
+
+    const struct
+    {
+        int32_t ticketState, total, normalUsed, ticketUsed, normalIndex, ticketIndex;
+        bool ready;
+    } cases[] = {
+        {2, 0, 0, 0, 0, 0, true},                                  // the ticket reward waits
+        {0, 12, 0, 0, 0, 0, true},                                 // the first chest reached
+        {0, 9, 0, 0, 0, 0, false},    {0, 12, 10, 0, 1, 0, false}, // its reward taken; the next needs 30
+        {1, 12, 0, 0, 0, 0, true},                                 // with a ticket, both chests level
+        {1, 12, 10, 0, 1, 0, true},                                // the ticket chest still to take
+        {1, 12, 10, 10, 1, 1, false}, {1, 31, 10, 10, 1, 1, true}, // the second chest reached
+    };
+    for (const auto& c : cases)
+    {
+        user.StarChestTicketState = c.ticketState;
+        user.TotalStarCount = c.total;
+        user.StarChestNormalAccumUseStar = c.normalUsed;
+        user.StarChestTicketAccumUseStar = c.ticketUsed;
+        chest->NormalIndex = c.normalIndex;
+        chest->TicketIndex = c.ticketIndex;
+        EXPECT_EQ(query.HasStarChestRewardReady(), c.ready)
+            << c.ticketState << " " << c.total << " " << c.normalUsed << " " << c.ticketUsed;
+    }
+    // A season waiting to start shows nothing.
+    user.StarChestTicketState = 2;
+    user.StarChestNextSeasonStartTimeSec = clock.LocalNowSeconds() + 100;
+    EXPECT_FALSE(query.HasStarChestRewardReady());
+    user.StarChestNextSeasonStartTimeSec = clock.LocalNowSeconds();
+    EXPECT_TRUE(query.HasStarChestRewardReady());
+}
+
+TEST_F(ZKLocalDataQueryTest, StarChestRewardItemsOfThisSeason)
+{
+    AddCostume(501);
+    ZKRewardDropCategory drops;
+    drops.Datas.Insert(200u, FixedDrop(200, {6, 501}));
+    drops.Datas.Insert(201u, FixedDrop(201, {6}));
+    UseTables(&drops, nullptr);
+    chests.StarChestList[1]->NormalSeasonRewardIDList = {200};
+    chests.StarChestList[1]->NormalDefaultRewardID = 201;
+
+    EXPECT_TRUE(query.IsStarChestRewardItem(501));
+    EXPECT_TRUE(query.IsStarChestRewardItem(6));
+    EXPECT_FALSE(query.IsStarChestRewardItem(7));
+    Save().UserData.StarChestSeason = 1; // no season reward listed: the default drop
+    EXPECT_FALSE(query.IsStarChestRewardItem(501));
+    EXPECT_TRUE(query.IsStarChestRewardItem(6));
+    Save().UserData.StarChestNextSeasonStartTimeSec = clock.LocalNowSeconds() + 1;
+    EXPECT_FALSE(query.IsStarChestRewardItem(6));
+}
