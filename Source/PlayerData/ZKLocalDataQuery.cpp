@@ -436,6 +436,44 @@ uint32_t ZKLocalDataQuery::GetShopRewardID(const ZKShopItemData* entry) const
     return entry != nullptr ? RewardOrAlternative(entry->RewardID, entry->AlternativeRewardID) : 0;
 }
 
+bool ZKLocalDataQuery::CheckHeartsOrShowShortage(int32_t need) const
+{
+    const auto* goods = Module<ZKGoodsState>(m_registry, ZKUserDataSlot::Goods);
+    const bool freeTime = m_clock.UnixNow() < m_saves.Account.OnlyClientData.EndHeartFreeTimeSec;
+    if (freeTime || (goods != nullptr && goods->GetHeartCount() >= need))
+        return true;
+    if (m_screens != nullptr)
+        m_screens->OpenHeartShortage();
+    return false;
+}
+
+bool ZKLocalDataQuery::EnoughOrGoldShop(int32_t have, int32_t need) const
+{
+    if (have >= need)
+        return true;
+    if (m_screens != nullptr)
+        m_screens->OpenGoldShop();
+    return false;
+}
+
+bool ZKLocalDataQuery::CheckGoldOrOpenShop(int32_t need) const
+{
+    const auto* goods = Module<ZKGoodsState>(m_registry, ZKUserDataSlot::Goods);
+    return EnoughOrGoldShop(goods != nullptr ? goods->GetGold() : 0, need);
+}
+
+bool ZKLocalDataQuery::CheckChocolateOrOpenShop(int32_t need) const
+{
+    const auto* goods = Module<ZKGoodsState>(m_registry, ZKUserDataSlot::Goods);
+    return EnoughOrGoldShop(goods != nullptr ? goods->GetChocolate() : 0, need);
+}
+
+bool ZKLocalDataQuery::CheckWatermelonOrOpenShop(int32_t need) const
+{
+    const auto* goods = Module<ZKGoodsState>(m_registry, ZKUserDataSlot::Goods);
+    return EnoughOrGoldShop(goods != nullptr ? goods->GetWatermelone() : 0, need);
+}
+
 int32_t ZKLocalDataQuery::GetContinueTicketCount() const
 {
     const auto* goods = Module<ZKGoodsState>(m_registry, ZKUserDataSlot::Goods);

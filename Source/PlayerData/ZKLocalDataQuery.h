@@ -18,6 +18,15 @@ class ZKShopItemData;
 class ZKUserDataRegistry;
 struct ZKAppEvaluateOptionData;
 
+// The screens a goods check opens when the player is short.
+class ZKIShortageScreens
+{
+public:
+    virtual ~ZKIShortageScreens() = default;
+    virtual void OpenHeartShortage() = 0;
+    virtual void OpenGoldShop() = 0;
+};
+
 // The small questions the lobby, popups and in-game screens ask of the
 // player's data: levels, album, star chest progress, daily rewards, mail,
 // the feed, weapons and the review prompt. It reads the account save, the
@@ -89,6 +98,14 @@ public:
     // The same choice for a shop entry; 0 for none.
     uint32_t GetShopRewardID(const ZKShopItemData* entry) const;
 
+    // Whether the player has enough; when not, the shortage popup or the gold
+    // shop opens (once screens are set) and the answer is false. Goods never change.
+    bool CheckHeartsOrShowShortage(int32_t need) const;
+    bool CheckGoldOrOpenShop(int32_t need) const;
+    bool CheckChocolateOrOpenShop(int32_t need) const;
+    bool CheckWatermelonOrOpenShop(int32_t need) const;
+    void SetShortageScreens(ZKIShortageScreens* screens) { m_screens = screens; }
+
     int32_t GetContinueTicketCount() const;
     // Seconds until the next ad heart; 0 when the table gives no interval.
     int64_t GetAdsHeartRefillRemainSec() const;
@@ -138,6 +155,7 @@ private:
     bool IsStarChestNextSeasonReached() const;
     // Stars minus the share of the seasons before this one.
     int64_t StarsInSeason(int64_t stars) const;
+    bool EnoughOrGoldShop(int32_t have, int32_t need) const;
     // The reward when it or nothing was bought and it is new; else the alternative.
     uint32_t RewardOrAlternative(uint32_t reward, uint32_t alternative) const;
     // The list's entry at index while it holds something new (or force); else the fallback.
@@ -151,4 +169,5 @@ private:
     const ZKIDeviceClock& m_clock;
     mutable std::set<std::pair<std::string, int64_t>> m_loggedUnknown;
     std::function<std::string(uint32_t)> m_text;
+    ZKIShortageScreens* m_screens = nullptr;
 };

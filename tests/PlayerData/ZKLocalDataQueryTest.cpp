@@ -627,3 +627,44 @@ TEST_F(ZKLocalDataQueryTest, StarChestRewardItemsOfThisSeason)
     Save().UserData.StarChestNextSeasonStartTimeSec = clock.LocalNowSeconds() + 1;
     EXPECT_FALSE(query.IsStarChestRewardItem(6));
 }
+
+namespace
+{
+struct Screens final : ZKIShortageScreens
+{
+    int heartShortage = 0;
+    int goldShop = 0;
+    void OpenHeartShortage() override { ++heartShortage; }
+    void OpenGoldShop() override { ++goldShop; }
+};
+} // namespace
+
+TEST_F(ZKLocalDataQueryTest, GoodsChecksOpenAScreenOnlyWhenShort)
+{
+    EXPECT_FALSE(query.CheckGoldOrOpenShop(1)); // no screens yet: just the answer
+    Screens screens;
+    query.SetShortageScreens(&screens);
+    auto* goods = registry.GetModuleByType<ZKGoodsState>();
+    goods->SetGold(10);
+    goods->SetChocolate(3);
+    goods->SetWatermelone(0);
+    EXPECT_TRUE(query.CheckGoldOrOpenShop(10));
+    EXPECT_FALSE(query.CheckGoldOrOpenShop(11));
+    EXPECT_TRUE(query.CheckChocolateOrOpenShop(3));
+    EXPECT_FALSE(query.CheckChocolateOrOpenShop(4));
+    EXPECT_TRUE(query.CheckWatermelonOrOpenShop(0));
+    EXPECT_FALSE(query.CheckWatermelonOrOpenShop(1));
+    EXPECT_EQ(screens.goldShop, 3);
+    EXPECT_EQ(goods->GetGold(), 10);
+
+    goods->SetHeartChargeTime(Now - 2 * 600); // two hearts
+    EXPECT_TRUE(query.CheckHeartsOrShowShortage(2));
+    EXPECT_FALSE(query.CheckHeartsOrShowShortage(3));
+    EXPECT_EQ(screens.heartShortage, 1);
+    Save().OnlyClientData.EndHeartFreeTimeSec = Now + 1; // unlimited hearts
+    EXPECT_TRUE(query.CheckHeartsOrShowShortage(5));
+    Save().OnlyClientData.EndHeartFreeTimeSec = Now;
+    EXPECT_FALSE(query.CheckHeartsOrShowShortage(5));
+    EXPECT_EQ(screens.heartShortage, 2);
+    EXPECT_EQ(screens.goldShop, 3);
+}
