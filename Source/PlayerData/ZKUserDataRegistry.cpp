@@ -48,7 +48,9 @@ bool ZKUserDataRegistry::AddModule(int slot)
     if (!module)
         return false;
     module->Init();
-    const std::type_index type(typeid(*module));
+    // Through a reference: typeid of a dereference has a side effect Clang warns about.
+    const ZKUserDataModule& added = *module;
+    const std::type_index type(typeid(added));
     if (type != std::type_index(typeid(ZKUserDataModule)))
         m_byType.emplace(type, module.get());
     m_list.push_back(std::move(module));
