@@ -23,7 +23,6 @@ bool ZKFallMotion::Enter(ZKIRenderBlock& block, const ZKFallStart& start)
     m_sound = start.Sound;
     m_path.Init(*start.Steps, start.Board, start.Tuning, this);
     m_elapsed = 0.0f;
-    m_phase = 0;
     m_depthRaised = false;
     m_landed = false;
     const ZKBlockMoveStep first = ZKIngameUtil::GetFirstMoveStep(m_path.GetSteps());
@@ -41,22 +40,23 @@ bool ZKFallMotion::Enter(ZKIRenderBlock& block, const ZKFallStart& start)
 
 bool ZKFallMotion::Update(float delta)
 {
+    return AdvanceTo(m_elapsed + delta * m_timeScale);
+}
+
+bool ZKFallMotion::AdvanceTo(float elapsed)
+{
     if (!m_block)
         return true;
-    m_elapsed += delta * m_timeScale;
+    m_elapsed = elapsed;
     if (!m_animate)
     {
         m_landed = true;
         return FinishFall();
     }
-    if (m_phase == 0)
-    {
-        if (m_elapsed < m_freeze)
-            return false;
-        m_elapsed -= m_freeze;
-        m_phase = 1;
-    }
-    if (m_path.AdvanceTo(m_elapsed))
+    // Nothing moves during the freeze; the path's clock starts after it.
+    if (m_elapsed < m_freeze)
+        return false;
+    if (m_path.AdvanceTo(m_elapsed - m_freeze))
         return FinishFall();
     return false;
 }

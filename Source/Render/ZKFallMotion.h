@@ -35,6 +35,10 @@ public:
     bool Enter(ZKIRenderBlock& block, const ZKFallStart& start);
     // Scaled frame delta; the time scale (at least 1) is applied here.
     bool Update(float delta);
+    // The same for a state machine that keeps the clock itself: seconds
+    // since the fall was entered, its time scale already applied.
+    bool AdvanceTo(float elapsed);
+    float GetTimeScale() const { return m_timeScale; }
     void Exit();
     bool IsActive() const { return m_block != nullptr; }
     // Seconds of fall time run so far (the freeze included).
@@ -59,7 +63,6 @@ private:
     float m_elapsed = 0.0f;
     float m_timeScale = 1.0f;
     float m_freeze = 0.0f;
-    int m_phase = 0;
     bool m_animate = true;
     bool m_shown = false;
     bool m_landed = false;
