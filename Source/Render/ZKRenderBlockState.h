@@ -51,7 +51,7 @@ protected:
     // The record as its own class, or none when it is missing or of another kind.
     template <class Param> const Param* Accept(const ZKRenderBlockStateParam* param) const
     {
-        if (!param || param->GetKind() != m_kind)
+        if (!param || param->GetKind() != Param::StateKind || Param::StateKind != m_kind)
             return nullptr;
         return static_cast<const Param*>(param);
     }

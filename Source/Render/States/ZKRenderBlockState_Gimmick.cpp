@@ -163,10 +163,13 @@ bool ZKRenderBlockState_GimmickHitIdle::OnEnter(const ZKRenderBlockStateParam* p
 
 bool ZKRenderBlockState_GimmickPop::OnEnter(const ZKRenderBlockStateParam* param)
 {
-    if (!param || param->GetKind() != GetKind())
+    // Show and hide share the record shape, each its own class; the overlay is not used.
+    if (const auto* show = Accept<ZKRenderBlockStateParam_GimmickShow>(param))
+        Start(show->type, 0.0f);
+    else if (const auto* hide = Accept<ZKRenderBlockStateParam_GimmickHide>(param))
+        Start(hide->type, 0.0f);
+    else
         return false;
-    // Show and hide share the record shape; its overlay is not used.
-    Start(static_cast<const ZKRenderBlockStateParam_GimmickShow*>(param)->type, 0.0f);
     return true;
 }
 
