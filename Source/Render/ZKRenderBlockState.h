@@ -63,6 +63,12 @@ protected:
         return seconds > 0.000001f ? 1.0f / seconds : std::numeric_limits<float>::max();
     }
 
+    // Whether the elapsed time has reached (or passed) a wait. A wait that is
+    // not a number counts as over, so a bad tuning value or clip length
+    // never holds a state for ever.
+    bool Reached(float seconds) const { return !(m_elapsed < seconds); }
+    bool Passed(float seconds) const { return !(m_elapsed <= seconds); }
+
     void SetSmoothedDelta(bool on) { m_smoothedDelta = on; }
     ZKRenderBlock& Owner() const { return *m_owner; }
     const ZKRenderBlockServices& Services() const { return *m_services; }

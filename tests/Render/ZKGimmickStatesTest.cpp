@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace
 {
 class GimmickStates : public ZKRenderBlockFixture
@@ -116,4 +118,30 @@ TEST_F(GimmickStates, AShowWaitsForTheGimmicksAnimationOrEndsOnItsThirdUpdate)
     brick.ChangeState(ZKRenderBlockStateKind::GimmickHide,
                       brick.GetStateParam(ZKRenderBlockStateKind::GimmickShow), false);
     EXPECT_EQ(brick.GetCurrentState(), nullptr);
+}
+
+TEST_F(GimmickStates, WaitsOfNoNumberNeverHoldAStateForEver)
+{
+    const float nan = std::nanf("");
+    ZKRenderBlock& execute = Bind(1, 0, 0, ZKBlockType::G_Oven, ZKBlockColor::Gimmick);
+    Change<ZKRenderBlockStateParam_GimmickExecute>(execute, false, ZKBlockType::G_Oven, ZKBlockOverlay::None,
+                                                   nan);
+    ZKRenderBlock& value = Bind(2, 1, 0, ZKBlockType::G_Tambourine, ZKBlockColor::Gimmick);
+    View(value).lengthsOf[{ZKUIBlockObjectType::Tambourine, ZKBlockObjectAnimKind::Damage}] = nan;
+    Change<ZKRenderBlockStateParam_GimmickChangeValue>(value, false,
+                                                       static_cast<int32_t>(ZKUIBlockObjectType::Tambourine));
+    ZKRenderBlock& shuffle = Bind(3, 2, 0);
+    Change<ZKRenderBlockStateParam_Shuffle>(shuffle, false, 2.f, 0.f, 3.f, 0.f, 0.f, 0.f, 0.1f, 0.1f, nan, 0);
+    ZKRenderBlock& merge = Bind(4, 3, 0);
+    Change<ZKRenderBlockStateParam_MakeSpecialBlock>(merge, false, &manager, nullptr, nan, 0.1f, false);
+    ZKRenderBlock& special = Bind(5, 4, 0);
+    View(special).lengths[ZKBlockObjectAnimKind::MakeSpecialBlock] = nan;
+    Change<ZKRenderBlockStateParam_MakeSpecialBlock>(special, false, &manager, nullptr, 0.0f, 0.1f, true);
+    Frames(20, dt);
+    for (ZKRenderBlock* rb : {&execute, &value, &shuffle, &merge, &special})
+    {
+        SCOPED_TRACE(rb->GetUid());
+        EXPECT_EQ(rb->GetCurrentState(), nullptr);
+    }
+    EXPECT_EQ(manager.CountBusy(), 0);
 }

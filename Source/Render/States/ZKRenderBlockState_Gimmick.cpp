@@ -20,7 +20,7 @@ void ZKRenderBlockState_GimmickTimed::OnUpdate()
     switch (m_phase)
     {
     case 0:
-        if (GetElapsed() >= m_waitTime)
+        if (Reached(m_waitTime))
         {
             ResetElapsed();
             m_phase = 1;
@@ -32,7 +32,7 @@ void ZKRenderBlockState_GimmickTimed::OnUpdate()
         m_phase = 2;
         break;
     default:
-        if (GetElapsed() >= m_waitTime)
+        if (Reached(m_waitTime))
             Finish();
         break;
     }
@@ -78,7 +78,7 @@ bool ZKRenderBlockState_GimmickChangeValue::OnEnter(const ZKRenderBlockStatePara
 
 void ZKRenderBlockState_GimmickChangeValue::OnUpdate()
 {
-    if (GetElapsed() > m_animationLength)
+    if (Passed(m_animationLength))
         Finish();
 }
 
@@ -124,7 +124,7 @@ void ZKRenderBlockState_GimmickHit::PlayHit()
 
 void ZKRenderBlockState_GimmickHit::OnUpdate()
 {
-    if (!m_waiting || GetElapsed() < m_animationLength)
+    if (!m_waiting || !Reached(m_animationLength))
         return;
     m_waiting = false;
     ZKRenderBlock& owner = Owner();

@@ -121,7 +121,7 @@ void ZKRenderBlockState_Idle::OnUpdate()
         m_phase = Playing;
         break;
     case Waiting:
-        if (GetElapsed() >= m_nextEmotionDelay)
+        if (Reached(m_nextEmotionDelay))
         {
             PlayEmotion();
             ChooseNextEmotionDelay();
@@ -130,7 +130,7 @@ void ZKRenderBlockState_Idle::OnUpdate()
         }
         break;
     case Playing:
-        if (GetElapsed() >= m_emotionLength)
+        if (Reached(m_emotionLength))
         {
             ChooseNextEmotionDelay();
             ResetElapsed();

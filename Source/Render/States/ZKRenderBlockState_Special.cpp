@@ -43,7 +43,7 @@ void ZKRenderBlockState_MakeSpecialBlock::OnUpdate()
     switch (m_phase)
     {
     case StartDelay:
-        if (GetElapsed() > m_delay)
+        if (Passed(m_delay))
         {
             ResetElapsed();
             m_phase = Moving;
@@ -69,7 +69,7 @@ void ZKRenderBlockState_MakeSpecialBlock::OnUpdate()
         break;
     }
     case MakeAnimation:
-        if (m_animationLength <= GetElapsed())
+        if (Reached(m_animationLength))
             Finish();
         break;
     default:

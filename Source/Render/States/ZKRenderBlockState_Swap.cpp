@@ -30,7 +30,7 @@ void ZKRenderBlockState_SwapSuccess::OnUpdate()
 {
     if (m_waiting)
     {
-        if (GetElapsed() < m_startDelay)
+        if (!Reached(m_startDelay))
             return;
         m_waiting = false;
         ResetElapsed(); // the move starts in this frame
@@ -84,8 +84,8 @@ bool ZKRenderBlockState_SwapFailed::OnEnter(const ZKRenderBlockStateParam* param
 
 void ZKRenderBlockState_SwapFailed::OnUpdate()
 {
-    // The view's own tween carries the nudge; a time of NaN ends at once too.
-    if (!(m_moveTime > GetElapsed()))
+    // The view's own tween carries the nudge.
+    if (Reached(m_moveTime))
         Finish();
 }
 
@@ -117,7 +117,7 @@ void ZKRenderBlockState_Shuffle::OnUpdate()
     ZKRenderBlock& owner = Owner();
     if (m_phase == DelayDest)
     {
-        if (GetElapsed() >= m_destDelay)
+        if (Reached(m_destDelay))
         {
             ResetElapsed();
             m_phase = Dest;
