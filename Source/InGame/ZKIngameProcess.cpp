@@ -11,6 +11,7 @@
 #include "ZKIBoardRefill.h"
 #include "ZKIIngameHost.h"
 #include "ZKIIngamePresentation.h"
+#include "ZKIRenderSink.h"
 #include "ZKIngameContext.h"
 #include "ZKIngameEvents.h"
 #include "ZKIngameGameMode.h"
@@ -137,6 +138,7 @@ bool ZKIngameProcess::FullStepDown()
         info.ExistMatchingBlockInNewBlock = matching;
         m_refs.BlockProcess->RecordMovedMatchGroups();
     }
+    m_refs.Presentation->GetRenderSink().QueueFullStepDown(m_refs.State->FallDownCount);
     ++m_refs.State->FallDownCount;
     ++m_refs.State->TotalFallDownCount;
     return true;

@@ -11,6 +11,7 @@
 #include "ZKGamePropertyData.h"
 #include "ZKIIngameHost.h"
 #include "ZKIIngamePresentation.h"
+#include "ZKIRenderSink.h"
 #include "ZKIngameContext.h"
 #include "ZKIngameEvents.h"
 #include "ZKIngameGameMode.h"
@@ -309,7 +310,8 @@ bool ZKIngameProcess_InputIdle::SwapBlocks(ZKGridPoint a, ZKGridPoint b, bool po
     ZKMatchFinder& finder = *m_refs.Finder;
     const uint32_t uidA = UidAt(a);
     const uint32_t uidB = UidAt(b);
-    if (finder.IsMergePairAny(a, b))
+    const bool merge = finder.IsMergePairAny(a, b);
+    if (merge)
     {
         // A merge pair merges where it stands.
     }
@@ -329,6 +331,8 @@ bool ZKIngameProcess_InputIdle::SwapBlocks(ZKGridPoint a, ZKGridPoint b, bool po
         if (!board.SwapBlocks(a.x, a.y, b.x, b.y))
             return false;
     }
+    if (!merge)
+        m_refs.Presentation->GetRenderSink().QueueSwapSuccess(uidA, uidB);
     m_refs.Input->SetSwap(a, b);
     m_refs.Input->ClearPress();
     ConsumeTurn();

@@ -31,6 +31,12 @@ public:
     // merge level with the gold it is worth.
     virtual void ShowMergeMatchPoints(int32_t) {}
     virtual void ShowMergeMatchBestLevel(int32_t, int64_t) {}
+    // Cues of the flow for what the presentation builds itself: two blocks
+    // a swap exchanged, and a fall the refill has just planned (every
+    // block's move steps are set; the count is the move's falls before it).
+    // Headless they are nothing.
+    virtual void QueueSwapSuccess(uint32_t, uint32_t) {}
+    virtual void QueueFullStepDown(int32_t) {}
 
     // Creates, delays and queues a record of T's kind in one go.
     template <class T> T* Queue(float delay)

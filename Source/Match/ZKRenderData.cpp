@@ -118,3 +118,47 @@ void ZKRenderFields_Skill::Reset()
     MoveSteps.clear();
     ZKRenderData::Reset();
 }
+
+void ZKRenderFields_Swap::Reset()
+{
+    Set(0, 0, false);
+    ZKRenderData::Reset();
+}
+
+void ZKRenderLinkInfo::SetBlockRecord(ZKBlockRecord* record)
+{
+    if (m_record && m_record != record)
+        ZKBlockRecord::Release(m_record);
+    m_record = record;
+}
+
+void ZKRenderLinkInfo::Reset()
+{
+    SetBlockRecord(nullptr);
+    m_steps.clear();
+}
+
+ZKRenderFields_Fall::ZKRenderFields_Fall(ZKRenderKind kind) : ZKRenderData(kind)
+{
+    m_links.resize(PrewarmedLinks);
+}
+
+ZKRenderLinkInfo& ZKRenderFields_Fall::AddLinkInfo()
+{
+    if (static_cast<size_t>(m_count) == m_links.size())
+        m_links.emplace_back();
+    return m_links[static_cast<size_t>(m_count++)];
+}
+
+ZKRenderLinkInfo* ZKRenderFields_Fall::GetLinkInfo(int index)
+{
+    return index >= 0 && index < m_count ? &m_links[static_cast<size_t>(index)] : nullptr;
+}
+
+void ZKRenderFields_Fall::Reset()
+{
+    for (int i = 0; i < m_count; ++i)
+        m_links[static_cast<size_t>(i)].Reset();
+    m_count = 0;
+    ZKRenderData::Reset();
+}

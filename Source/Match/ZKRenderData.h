@@ -9,7 +9,9 @@
 #include "ZKRenderKindList.h"
 #include "ZKSkillUseKind.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 class ZKBlockRecord;
@@ -42,6 +44,11 @@ public:
     ZKRenderKind GetKind() const { return m_kind; }
     float GetDelayTime() const { return m_delay; }
     void SetDelayTime(float seconds) { m_delay = seconds; }
+    // How long the record has waited in a scheduler since its enqueue.
+    float GetElapsedTime() const { return m_elapsed; }
+    void AddElapsedTime(float seconds) { m_elapsed += seconds; }
+    void ClearElapsedTime() { m_elapsed = 0.0f; }
+    bool IsDue() const { return m_delay <= m_elapsed; }
     // Returns owned snapshots to their pool and the delay to 0.
     virtual void Reset() { m_delay = 0.0f; }
 
@@ -57,6 +64,7 @@ protected:
 private:
     ZKRenderKind m_kind;
     float m_delay = 0.0f;
+    float m_elapsed = 0.0f;
     bool m_inPool = false;
 };
 
@@ -64,7 +72,9 @@ private:
 class ZKRenderFields_List : public ZKRenderData
 {
 public:
-    using ZKRenderData::ZKRenderData;
+    // Room for a usual list up front: a pooled record then allocates
+    // nothing on its first use in a play.
+    explicit ZKRenderFields_List(ZKRenderKind kind) : ZKRenderData(kind) { Records.reserve(16); }
     std::vector<ZKBlockRecord*> Records;
     bool Flag = false; // alternative presentation
     ZKPlayArea Area;   // the shuffled rectangle
@@ -165,6 +175,77 @@ public:
     ZKBlockRecord* MoveRecord = nullptr; // broom: the block at its cell
     std::vector<ZKBlockMoveStep> MoveSteps;
     void Reset() override;
+};
+
+// A kind with no fields of its own (directs, turn changes).
+class ZKRenderFields_Bare : public ZKRenderData
+{
+public:
+    using ZKRenderData::ZKRenderData;
+};
+
+// Two blocks of a swap by uid; Flag: the reserved swap's nudge.
+class ZKRenderFields_Swap : public ZKRenderData
+{
+public:
+    using ZKRenderData::ZKRenderData;
+    uint32_t FirstUid = 0;
+    uint32_t SecondUid = 0;
+    bool Flag = false;
+    void Set(uint32_t first, uint32_t second, bool flag = false)
+    {
+        FirstUid = first;
+        SecondUid = second;
+        Flag = flag;
+    }
+    void Reset() override;
+};
+
+// One moving block of a record: its snapshot, owned, and its own copy of the
+// block's move steps, so a later change of the block never reaches it.
+class ZKRenderLinkInfo
+{
+public:
+    ZKRenderLinkInfo() { m_steps.reserve(16); }
+    ~ZKRenderLinkInfo() { Reset(); }
+    ZKRenderLinkInfo(const ZKRenderLinkInfo&) = delete;
+    ZKRenderLinkInfo& operator=(const ZKRenderLinkInfo&) = delete;
+    ZKRenderLinkInfo(ZKRenderLinkInfo&& other) noexcept
+        : m_record(std::exchange(other.m_record, nullptr)), m_steps(std::move(other.m_steps))
+    {
+    }
+    ZKRenderLinkInfo& operator=(ZKRenderLinkInfo&&) = delete;
+    // Takes the snapshot; one held before goes back to its pool.
+    void SetBlockRecord(ZKBlockRecord* record);
+    void SetMoveSteps(const std::vector<ZKBlockMoveStep>& steps)
+    {
+        m_steps.assign(steps.begin(), steps.end());
+    }
+    ZKBlockRecord* GetBlockRecord() const { return m_record; }
+    const std::vector<ZKBlockMoveStep>& GetMoveSteps() const { return m_steps; }
+    void Reset();
+
+private:
+    ZKBlockRecord* m_record = nullptr;
+    std::vector<ZKBlockMoveStep> m_steps;
+};
+
+// The board-wide fall: one link info per block, reused from record to record
+// (180 are made up front), and the fall's time scale.
+class ZKRenderFields_Fall : public ZKRenderData
+{
+public:
+    static constexpr size_t PrewarmedLinks = 180;
+    explicit ZKRenderFields_Fall(ZKRenderKind kind);
+    ZKRenderLinkInfo& AddLinkInfo();
+    ZKRenderLinkInfo* GetLinkInfo(int index);
+    int GetLinkCount() const { return m_count; }
+    float TimeScale = 1.0f;
+    void Reset() override;
+
+private:
+    std::vector<ZKRenderLinkInfo> m_links;
+    int m_count = 0;
 };
 
 #define ZK_RENDER_DATA_CLASS(name, number, fields)                                                           \

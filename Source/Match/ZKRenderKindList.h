@@ -1,32 +1,48 @@
 #pragma once
 
-// The render kinds the board logic fills, with their stored numbers and the
-// field set each record carries (ZKRenderFields_*, ZKRenderData.h). The kind
-// enumeration, the record classes, the factory switch and the tests that
-// visit every kind are all expanded from this one list.
+// Every render kind, 1 to 131 without a gap, with its stored number and the
+// field set its record carries (ZKRenderFields_*, ZKRenderData.h); the board
+// logic fills some, the render manager the others (swaps, falls, directs).
+// The kind enumeration, the record classes, the factory switch, the render
+// bridge's processor table and pools, and the tests that visit every kind
+// are all expanded from this one list.
 //
 //   X(Name, Number, Fields)  ->  ZKRenderKind::Name, class ZKRenderData_Name
 #define ZK_RENDER_KINDS(X)                                                                                   \
     X(BlockDestroyList, 1, List)                                                                             \
     X(MatchedBlockDestroyList, 2, List)                                                                      \
+    X(ChangeBlockType, 3, Snapshot)                                                                          \
     X(ProcessColorPlate, 4, Snapshot)                                                                        \
     X(FinishTimeMakeSpecialBlockRemainMoveTurn, 5, Pair)                                                     \
+    X(FullStepDownDirect, 6, Fall)                                                                           \
     X(MovingWalkDirect, 7, List)                                                                             \
     X(MoveBalloonDirect, 8, List)                                                                            \
+    X(EmotionForcePlay, 9, Cell)                                                                             \
+    X(CustomFulldownArrowDirect, 10, Bare)                                                                   \
+    X(ReadyForActiveSkill, 11, Bare)                                                                         \
+    X(SwapSuccess, 12, Swap)                                                                                 \
+    X(ReserveSwapSuccess, 13, Swap)                                                                          \
+    X(ReserveSwap, 14, Swap)                                                                                 \
     X(MergeSuccess, 15, Pair)                                                                                \
+    X(SwapFailed, 16, Swap)                                                                                  \
     X(Shuffle, 17, List)                                                                                     \
     X(PossibleMatch, 18, Cell)                                                                               \
     X(MakeSpecialBlock, 19, MakeSpecial)                                                                     \
+    X(PlaySound, 20, Cell)                                                                                   \
     X(CellIceDestroy, 21, Snapshot)                                                                          \
     X(CellOilDestroy, 22, Snapshot)                                                                          \
     X(CellCarpetDestroy, 23, Snapshot)                                                                       \
     X(CellGrassDestroy, 24, Snapshot)                                                                        \
     X(MakeCellJam, 25, Cell)                                                                                 \
+    X(ChangeCellOil, 26, Cell)                                                                               \
     X(WallDestroy, 27, Cell)                                                                                 \
     X(DestroyTrainRailroadCell, 28, Cell)                                                                    \
     X(DestroyCarRailroadCell, 29, Cell)                                                                      \
     X(MoveTargetMissionBlock, 30, Snapshot)                                                                  \
     X(MoveTargetMissionPuzzleContentsBlock, 31, Snapshot)                                                    \
+    X(MoveTargetMissionAnimal, 32, Snapshot)                                                                 \
+    X(MoveTargetMissionTrain, 33, Snapshot)                                                                  \
+    X(MoveTargetMissionCar, 34, Snapshot)                                                                    \
     X(MoveTargetMissionCookieBox2x2, 35, Cell)                                                               \
     X(MoveTargetMissionLightBottle, 36, Cell)                                                                \
     X(MoveTargetMissionLight3x3, 37, Cell)                                                                   \
@@ -37,12 +53,19 @@
     X(CompleteCarpetMission, 42, Cell)                                                                       \
     X(ProcessFish, 43, Snapshot)                                                                             \
     X(ProcessStripe, 44, Cell)                                                                               \
+    X(ProcessDiagonal, 45, Cell)                                                                             \
+    X(ProcessCandyBomb, 46, Snapshot)                                                                        \
     X(ProcessCandyRainbow, 47, Pair)                                                                         \
     X(ProcessGimmickTambourine, 48, Pair)                                                                    \
+    X(ProcessFishFish, 49, Pair)                                                                             \
     X(ProcessFishStripe, 50, Pair)                                                                           \
+    X(ProcessFishDiagonal, 51, Pair)                                                                         \
     X(ProcessFishCandyBomb, 52, Pair)                                                                        \
     X(ProcessStripeStripe, 53, Cell)                                                                         \
+    X(ProcessStripeDiagonal, 54, Pair)                                                                       \
     X(ProcessStripeCandyBomb, 55, Pair)                                                                      \
+    X(ProcessDiagonalCandyBomb, 56, Pair)                                                                    \
+    X(ProcessDiagonalDiagonal, 57, Pair)                                                                     \
     X(ProcessCandyBombCandyBomb, 58, Snapshot)                                                               \
     X(ProcessCandyRainbowNormal, 59, Pair)                                                                   \
     X(ProcessCandyRainbowOther, 60, Pair)                                                                    \
@@ -54,9 +77,13 @@
     X(GimmickRainbowBomb, 66, Snapshot)                                                                      \
     X(GimmickRainbowBombMatch, 67, Snapshot)                                                                 \
     X(GimmickBee, 68, Snapshot)                                                                              \
+    X(GimmickFirecracker, 69, Snapshot)                                                                      \
     X(GimmickMirror, 70, Pair)                                                                               \
+    X(GimmickSweater, 71, Triple)                                                                            \
+    X(GimmickMakeCellCarpet, 72, Cell)                                                                       \
     X(GimmickMakeCellGrass, 73, Pair)                                                                        \
     X(GimmickMovingRuler, 74, Snapshot)                                                                      \
+    X(GimmickAddLineDecreaser, 75, List)                                                                     \
     X(GimmickDelLineDecreaser, 76, List)                                                                     \
     X(GimmickHeartRingBoxDecValue, 77, Snapshot)                                                             \
     X(GimmickTambourineDecValue, 78, Snapshot)                                                               \
@@ -64,20 +91,18 @@
     X(GimmickChangeIceBrickBox, 80, Pair)                                                                    \
     X(GimmickChangeRabbitCandy, 81, Pair)                                                                    \
     X(GimmickMoveTrain, 82, Pair)                                                                            \
+    X(GimmickMoveCar, 83, Triple)                                                                            \
     X(GimmickPlayWarning, 84, Cell)                                                                          \
+    X(GimmickMoveTrainRailroad, 85, Cell)                                                                    \
+    X(GimmickMoveCarRailroad, 86, Cell)                                                                      \
     X(GimmickMoveKeyToCar, 87, Cell)                                                                         \
     X(GimmickMoveNormalBlockToDryer, 88, Cell)                                                               \
     X(GimmickMoveLockKeyBlockToLockBox, 89, Cell)                                                            \
-    X(GimmickFirecracker, 69, Snapshot)                                                                      \
-    X(GimmickSweater, 71, Triple)                                                                            \
-    X(GimmickMakeCellCarpet, 72, Cell)                                                                       \
-    X(GimmickMoveCar, 83, Triple)                                                                            \
-    X(GimmickMoveTrainRailroad, 85, Cell)                                                                    \
-    X(GimmickMoveCarRailroad, 86, Cell)                                                                      \
-    X(GimmickDestroyMushRoom, 91, Snapshot)                                                                  \
     X(GimmickClock, 90, Snapshot)                                                                            \
+    X(GimmickDestroyMushRoom, 91, Snapshot)                                                                  \
     X(GimmickDestroyOven, 92, Snapshot)                                                                      \
     X(GimmickMissionOven, 93, Snapshot)                                                                      \
+    X(GimmickMissionCuckoo, 94, Snapshot)                                                                    \
     X(GimmickFlipButterFly, 95, Snapshot)                                                                    \
     X(GimmickFlipPhone, 96, Snapshot)                                                                        \
     X(GimmickFlipCuckoo, 97, Snapshot)                                                                       \
@@ -85,8 +110,11 @@
     X(GimmickChangeTypeLight3x3, 99, Snapshot)                                                               \
     X(GimmickCannon, 100, Snapshot)                                                                          \
     X(GimmickSPCannon, 101, Snapshot)                                                                        \
+    X(GimmickMakeFireCracker, 102, Snapshot)                                                                 \
     X(GimmickPowerOutlet, 103, Snapshot)                                                                     \
     X(ProcessGimmickWingBomb, 104, Snapshot)                                                                 \
+    X(ProcessGimmickStripeBomb, 105, Snapshot)                                                               \
+    X(ProcessGimmickBigBomb, 106, Snapshot)                                                                  \
     X(ProcessGimmickDiamondBomb, 107, Cell)                                                                  \
     X(ProcessSpecialBlackBlock, 108, Cell)                                                                   \
     X(SkillBlockDestroy, 109, Skill)                                                                         \
@@ -100,4 +128,15 @@
     X(MakeRewardGold, 117, Cell)                                                                             \
     X(AddMergeMatchGradePoint, 118, Cell)                                                                    \
     X(GradePointPlus, 119, Cell)                                                                             \
-    X(IncMaxMissionCount, 121, Cell)
+    X(GradePointAddDirect, 120, Cell)                                                                        \
+    X(IncMaxMissionCount, 121, Cell)                                                                         \
+    X(ChangedTurn, 122, Bare)                                                                                \
+    X(ImpossibleSwapBlockWarning, 123, Cell)                                                                 \
+    X(ImpossibleSelectBlockWarning, 124, Cell)                                                               \
+    X(NotMatchForceGameEnd, 125, Bare)                                                                       \
+    X(GameWinLoseAnim, 126, Bare)                                                                            \
+    X(PvpStartDirect, 127, Bare)                                                                             \
+    X(StageStartDirect, 128, Bare)                                                                           \
+    X(MakeSpecialBlockExpalin, 129, Cell)                                                                    \
+    X(NextStageRound, 130, Cell)                                                                             \
+    X(MoveToStartMultiRound, 131, Cell)

@@ -49,7 +49,8 @@ TEST(ZKRenderSink, EveryListedKindHasItsOwnNumberNameAndRecordClass)
         EXPECT_EQ(r->GetDelayTime(), 0.0f);
     }
     EXPECT_EQ(ZKRenderSink::MakeRecord(ZKRenderKind::None), nullptr);
-    EXPECT_EQ(ZKRenderSink::MakeRecord(static_cast<ZKRenderKind>(3)), nullptr) << "a kind outside the list";
+    EXPECT_EQ(ZKRenderSink::MakeRecord(ZKRenderKind::MaxCount), nullptr) << "a kind outside the list";
+    EXPECT_EQ(numbers.size(), 131u) << "every kind from 1 to 131 is listed";
 }
 
 TEST(ZKRenderSink, SkipModeReturnsRecordsAndTheirSnapshotsAtOnce)

@@ -1,0 +1,145 @@
+#pragma once
+
+#include "ZKBoardTypes.h"
+#include "ZKFloatPoint.h"
+#include "ZKGridPoint.h"
+#include "ZKIngameSoundKind.h"
+
+#include <cstdint>
+#include <string_view>
+
+class ZKBlockRecord;
+struct ZKBlockMoveStep;
+struct ZKFallStart;
+
+// The render bridge speaks to views, effects and sound only through these
+// ports; the board views, the effects and the sound implement them, tests
+// hand in recording fakes. Positions are cells (floats: a block between two
+// cells); the views map them to the screen.
+
+// Action states the bridge names when it asks a render block what it does.
+// The numbers are the state machine's own.
+enum class ZKRenderBlockStateId : int32_t
+{
+    None = 0,
+    Idle = 1,
+    SwapSuccess = 2,
+    SwapFailed = 3,
+    FullStepDown = 7,
+    MakeSpecialBlock = 12,
+    GimmickHit = 18,
+    GimmickShow = 20,
+};
+
+// One render block as the bridge drives it.
+class ZKIRenderBlock
+{
+public:
+    virtual ~ZKIRenderBlock() = default;
+    virtual uint32_t GetUid() const = 0;
+    virtual ZKGridPoint GetGridPoint() const = 0;
+    virtual ZKBlockColor GetColor() const = 0;
+    virtual ZKBlockType GetBlockType() const = 0;
+    virtual ZKBlockCover GetCover() const = 0;
+    virtual int32_t GetLinkGroup() const = 0;
+    // Copies a snapshot's colour, type, overlay, cover, owner, hit points and
+    // values; the snapshot stays its owner's.
+    virtual void ApplyBlockRecord(const ZKBlockRecord& record) = 0;
+    virtual void SetActive(bool active) = 0;
+    virtual bool IsActive() const = 0;
+    virtual void SetActiveRootObject(bool active) = 0;
+    virtual void SetVisible(bool visible) = 0;
+    virtual bool IsVisible() const = 0;
+    virtual void SetLocalPosition(ZKFloatPoint cell, bool rowDepth) = 0;
+    virtual void StopAnimation() = 0;
+    virtual void SetActiveIdleParticle(bool active) = 0;
+    virtual void SetBackgroundSprite(std::string_view name) = 0;
+    virtual void SetHitCount(int32_t hits) = 0;
+
+    // What a fall shows on the block itself.
+    virtual void PlayFallAlphaShow() = 0;
+    virtual void ArmBounce() = 0;
+    // True when a landing bounce started (it decides the drop sound).
+    virtual bool StartBounce(int height, ZKBoardDirection side) = 0;
+    virtual void ModSpriteDepth(int32_t depth) = 0;
+    virtual void ResetSpriteDepth() = 0;
+    virtual void RestoreRowDepth() = 0;
+    virtual void PlayScaleTween(float duration, float scale) = 0;
+    virtual void StopScaleTween() = 0;
+    virtual bool IsDuck1x1() const = 0;
+
+    // What it is doing: busy while a state that counts as presentation work
+    // runs, and which one.
+    virtual bool IsBusy() const = 0;
+    virtual ZKRenderBlockStateId GetStateId() const = 0;
+    virtual bool IsReserveSwapPlaying() const = 0;
+
+    // State changes the bridge asks for; false when the state refuses (the
+    // block is then left with no state).
+    virtual bool StartFall(const ZKFallStart& start) = 0;
+    virtual bool StartGimmickHit(int32_t hits, bool force) = 0;
+    virtual bool StartGimmickShow(ZKBlockType type, ZKBlockOverlay overlay) = 0;
+};
+
+// The render blocks of one play: one per block uid, placed in a grid.
+class ZKIRenderBlocks
+{
+public:
+    virtual ~ZKIRenderBlocks() = default;
+    // None for uid 0 or a uid already bound (a second bind is refused).
+    virtual ZKIRenderBlock* CreateRenderBlock(uint32_t uid) = 0;
+    virtual ZKIRenderBlock* GetById(uint32_t uid) const = 0;
+    virtual ZKIRenderBlock* GetAt(int x, int y) const = 0;
+    virtual void PlaceAt(ZKIRenderBlock& block, int x, int y) = 0;
+    virtual void ResetGrid() = 0;
+    virtual void ResetAndHide(uint32_t uid) = 0;
+    virtual int GetCount() const = 0;
+    virtual ZKIRenderBlock* GetByIndex(int index) const = 0;
+    // Steps every render block (idle timer, action state, bounce, tweens);
+    // the presentation calls it right after the render manager's update.
+    virtual void Update(float delta) = 0;
+};
+
+// Kinds of the cover holders at the corner points of the board view.
+enum class ZKCoverLayer : int32_t
+{
+    Brick = 2,
+    LinkBrick = 3,
+    Chocolate = 4,
+    Cement = 7,
+};
+
+// The board view: fall arrows, portal and generator effects, and the cover
+// holders at the corner points between cells.
+class ZKIBoardViewPort
+{
+public:
+    virtual ~ZKIBoardViewPort() = default;
+    virtual int GetCellColumns() const = 0;
+    virtual int GetCellRows() const = 0;
+    virtual void PlayFulldownArrowDirect() = 0;
+    virtual void PlayPortalEffect(ZKGridPoint cell, int effect) = 0;
+    virtual void PlayGenSwitchDirect(ZKGridPoint cell, ZKBlockColor color, ZKBlockType type) = 0;
+    virtual bool HasCoverHolder(int x, int y) const = 0;
+    // Shows the layer's cover at the point with the sprite, or hides it.
+    virtual void ShowCover(int x, int y, ZKCoverLayer layer, std::string_view sprite, bool highDepth) = 0;
+    virtual void HideCover(int x, int y, ZKCoverLayer layer) = 0;
+};
+
+// Effects of the board: the plain destroy burst and the combo pop.
+class ZKIRenderEffectPort
+{
+public:
+    virtual ~ZKIRenderEffectPort() = default;
+    virtual void PlayBlockDestroyed(ZKGridPoint cell, ZKBlockColor color, float size) = 0;
+    virtual void PlayComboPlus(ZKGridPoint cell, int32_t combo) = 0;
+};
+
+// In-game sounds by kind; the in-game sound system implements it and keeps
+// its own repeat throttle.
+class ZKIRenderSoundPort
+{
+public:
+    virtual ~ZKIRenderSoundPort() = default;
+    virtual void PlaySound(ZKIngameSoundKind kind) = 0;
+};

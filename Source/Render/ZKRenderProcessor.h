@@ -1,0 +1,84 @@
+#pragma once
+
+#include "ZKRenderData.h"
+
+#include <vector>
+
+class ZKBlockRecord;
+class ZKBoardModel;
+class ZKGamePropertyData;
+class ZKIBoardViewPort;
+class ZKIRenderBlocks;
+class ZKIRenderEffectPort;
+class ZKIRenderSoundPort;
+class ZKIngameInfoData;
+class ZKRenderManager;
+class ZKRenderRoutineHost;
+
+// What every processor of a play reaches; none is owned, any may be missing
+// (a processor then skips what needs it).
+struct ZKRenderServices
+{
+    ZKRenderManager* Manager = nullptr;
+    ZKIRenderBlocks* Blocks = nullptr;
+    const ZKBoardModel* Board = nullptr;
+    ZKIBoardViewPort* BoardView = nullptr;
+    ZKIRenderEffectPort* Effects = nullptr;
+    ZKIRenderSoundPort* Sound = nullptr;
+    ZKIngameInfoData* Info = nullptr;
+    const ZKGamePropertyData* Properties = nullptr;
+    ZKRenderRoutineHost* Routines = nullptr;
+};
+
+// Plays one record of its kind from Start until it reports that it has
+// finished; then the scheduler resets the record and pools both. A processor
+// borrows its record and the record's snapshots: it never releases them.
+class ZKRenderProcessor
+{
+public:
+    ZKRenderProcessor();
+    virtual ~ZKRenderProcessor() = default;
+    ZKRenderProcessor(const ZKRenderProcessor&) = delete;
+    ZKRenderProcessor& operator=(const ZKRenderProcessor&) = delete;
+
+    bool Init(ZKRenderKind kind, const ZKRenderServices& services);
+    // False without a record; a Begin that refuses finishes the processor.
+    bool Start(ZKRenderData* data);
+    void Step(float delta);
+    void Finish() { m_isFinished = true; }
+    void FinishWhenBlockListDone() { m_isWaitBlockList = true; }
+    void EndAndReset();
+    void Release();
+
+    ZKRenderKind GetKind() const { return m_kind; }
+    ZKRenderData* GetRenderData() const { return m_renderData; }
+    bool IsFinished() const { return m_isFinished; }
+    float GetElapsedTime() const { return m_elapsedTime; }
+
+    // The plain blocks of a record, each presented at its own delay. The
+    // list is borrowed from the record; a null entry is skipped.
+    void SetBlockList(const std::vector<ZKBlockRecord*>& records);
+    size_t GetBlockListCount() const { return m_blockDestroyList.size(); }
+
+protected:
+    virtual bool Begin(ZKRenderData& data) = 0;
+    virtual void Update() = 0;
+    // Runs after the record was reset: it must not read the record.
+    virtual void End() = 0;
+    // One block of the list when its time has come: the combo pop and the
+    // plain destroy burst, then the render block is hidden.
+    virtual void PresentDueRecord(const ZKBlockRecord& record);
+    const ZKRenderServices& Services() const { return m_services; }
+
+private:
+    void UpdateBlockList(float delta);
+
+    ZKRenderKind m_kind = ZKRenderKind::None;
+    bool m_isFinished = false;
+    bool m_isWaitBlockList = false;
+    ZKRenderServices m_services;
+    float m_blockListTime = 0.0f;
+    float m_elapsedTime = 0.0f;
+    ZKRenderData* m_renderData = nullptr;
+    std::vector<ZKBlockRecord*> m_blockDestroyList;
+};

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "ZKRenderProcessor.h"
+
+// The processors built so far. Each kind names its class through
+// ZKRenderProcessorOf; a kind without a specialisation has no processor yet.
+template <ZKRenderKind K> struct ZKRenderProcessorOf
+{
+    using Type = void;
+};
+
+#define ZK_RENDER_PROCESSOR_OF(kind, cls)                                                                    \
+    class cls;                                                                                               \
+    template <> struct ZKRenderProcessorOf<ZKRenderKind::kind>                                               \
+    {                                                                                                        \
+        using Type = cls;                                                                                    \
+    };
+
+// The board-wide fall: hands every block's steps to its render block, whose
+// fall state plays them, and places it in its grid slot.
+class ZKRenderProcessor_FullStepDownDirect final : public ZKRenderProcessor
+{
+protected:
+    bool Begin(ZKRenderData& data) override;
+    void Update() override {}
+    void End() override {}
+};
+ZK_RENDER_PROCESSOR_OF(FullStepDownDirect, ZKRenderProcessor_FullStepDownDirect)
+
+// The board view's fall-direction arrows.
+class ZKRenderProcessor_CustomFulldownArrowDirect final : public ZKRenderProcessor
+{
+protected:
+    bool Begin(ZKRenderData& data) override;
+    void Update() override {}
+    void End() override {}
+};
+ZK_RENDER_PROCESSOR_OF(CustomFulldownArrowDirect, ZKRenderProcessor_CustomFulldownArrowDirect)
+
+// The plain destroy lists: each block bursts at its own delay.
+class ZKRenderProcessor_BlockDestroyList final : public ZKRenderProcessor
+{
+protected:
+    bool Begin(ZKRenderData& data) override;
+    void Update() override {}
+    void End() override {}
+};
+ZK_RENDER_PROCESSOR_OF(BlockDestroyList, ZKRenderProcessor_BlockDestroyList)
+
+#undef ZK_RENDER_PROCESSOR_OF

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+class ZKIngameInfoData;
+
+// Work that outlives its processor: a callback after a delay of scaled
+// seconds, optionally holding the cell-change busy counter meanwhile.
+// Clearing the host stops every routine; a stopped routine never calls back
+// and never lowers its counter (the scheduler's Clear zeroes the counters).
+class ZKRenderRoutineHost final
+{
+public:
+    using Callback = void (*)(void* context);
+
+    ZKRenderRoutineHost() { m_routines.reserve(64); }
+    void SetInfo(ZKIngameInfoData* info) { m_info = info; }
+    void InvokeDelayed(float seconds, Callback callback, void* context);
+    // Holds the cell-change counter from now until a frame after the call.
+    void DelayedAction(bool holdMatching, float seconds, Callback callback, void* context);
+    void Update(float delta);
+    void StopAll();
+    size_t GetRunningCount() const { return m_routines.size(); }
+
+private:
+    struct Routine
+    {
+        float Remaining = 0.0f;
+        Callback Call = nullptr;
+        void* Context = nullptr;
+        bool HoldMatching = false;
+        bool Called = false; // waits one frame end before it lowers its counter
+    };
+    std::vector<Routine> m_routines;
+    ZKIngameInfoData* m_info = nullptr;
+};

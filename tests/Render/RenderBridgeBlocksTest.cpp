@@ -1,0 +1,184 @@
+// The render bridge over the real render blocks: the fall state the bridge
+// brings plays in the render-block manager, lasts what the estimate says,
+// and a whole play leaves every render block on its block's cell.
+
+#include "ZKBlock.h"
+#include "ZKBoardTestSupport.h"
+#include "ZKBridgeRenderBlocks.h"
+#include "ZKIngamePlayFixture.h"
+#include "ZKLogCapture.h"
+#include "ZKRenderBlockFixture.h"
+#include "ZKRenderFakes.h"
+#include "ZKRenderPresentation.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+constexpr float Frame16 = 0.0625f;
+constexpr float Freeze = 0.25f;
+
+class RenderBridgeBlocks : public ZKRenderBlockFixture
+{
+protected:
+    ZKBridgeStateFactory bridgeStates;
+    ZKBridgeRenderBlocks blocks{manager};
+    ZKRenderTest::FakeBoardView boardView;
+    ZKRenderTest::FakeSound drops;
+    ZKRenderPresentation bridge;
+
+    void SetUp() override
+    {
+        bridgeStates.Shared.Blocks = &blocks;
+        bridgeStates.Shared.BoardView = &boardView;
+        bridgeStates.Shared.Sound = &drops;
+        bridgeStates.Shared.Properties = &game;
+        factory = &bridgeStates;
+        game.m_BlockFulldownstepFreezeTime = Freeze;
+        ZKRenderBlockFixture::SetUp();
+    }
+    void TearDown() override { bridge.Release(); }
+    bool StartBridge(ZKBoardModel& board, ZKIngameInfoData* playInfo)
+    {
+        mapper.columns = board.GetWidth();
+        mapper.rows = board.GetHeight();
+        boardView.Columns = board.GetWidth();
+        boardView.Rows = board.GetHeight();
+        ZKRenderManager::Services s;
+        s.Board = &board;
+        s.Blocks = &blocks;
+        s.BoardView = &boardView;
+        s.Sound = &drops;
+        s.Info = playInfo;
+        s.Properties = &game;
+        if (!bridge.Initialize(s))
+            return false;
+        bridge.GetManager().SetSmoothDeltaTime(Frame16);
+        bridge.GetManager().BuildBoardRenderBlocks();
+        return true;
+    }
+    void BridgeFrame(float dt)
+    {
+        clock.Step(dt);
+        bridge.Update(ZKIngameFrame{dt, dt, 1.0f});
+    }
+};
+
+TEST_F(RenderBridgeBlocks, TheEstimateIsTheRealFallStatesDuration)
+{
+    ZKBoardModel board;
+    SetUpBoard(board, 2, 8);
+    for (ZKBlock* b : board.GetBlocks())
+        b->Setup(ZKBlockColor::Red, ZKBlockType::Normal, ZKBlockOverlay::None, ZKBlockCover::None, 0, 0, 0, 0,
+                 0, 0);
+    ASSERT_TRUE(StartBridge(board, &info));
+    for (const int n : {1, 3, 6})
+    {
+        ZKBlock* b = board.GetBlock(1, n);
+        b->MoveSteps.clear();
+        for (int i = 0; i < n; ++i)
+        {
+            ZKBlockMoveStep s;
+            s.Time = i;
+            s.From = {1, i};
+            s.To = {1, i + 1};
+            b->MoveSteps.push_back(s);
+        }
+        const float estimate = bridge.GetManager().EstimateFallDuration(*b, 0.0f, 1.0f);
+        bridge.GetManager().QueueFullStepDown(0);
+        ZKRenderBlock* rb = manager.GetById(b->Uid);
+        ASSERT_NE(rb, nullptr);
+        // The record starts and hands the fall over; the state takes its
+        // first step in that same frame.
+        BridgeFrame(Frame16);
+        ASSERT_EQ(rb->GetCurrentStateKind(), ZKRenderBlockStateKind::FullStepDown) << n;
+        int frames = 1;
+        while (rb->GetCurrentStateKind() == ZKRenderBlockStateKind::FullStepDown && frames < 1000)
+        {
+            BridgeFrame(Frame16);
+            ++frames;
+        }
+        EXPECT_FLOAT_EQ(frames * Frame16 - Freeze, estimate) << n << " cells";
+        EXPECT_EQ(rb->GetGridX(), 1);
+        EXPECT_EQ(rb->GetGridY(), n);
+        b->MoveSteps.clear();
+        for (int i = 0; i < 10; ++i)
+            BridgeFrame(Frame16);
+        EXPECT_TRUE(bridge.CheckBalanced());
+    }
+}
+
+TEST_F(RenderBridgeBlocks, ABoardBuiltAgainKeepsOneRenderBlockPerBlock)
+{
+    ZKBoardModel board;
+    SetUpBoard(board, 3, 3);
+    for (ZKBlock* b : board.GetBlocks())
+        b->Setup(ZKBlockColor::Red, ZKBlockType::Normal, ZKBlockOverlay::None, ZKBlockCover::None, 0, 0, 0, 0,
+                 0, 0);
+    ASSERT_TRUE(StartBridge(board, &info));
+    ASSERT_EQ(manager.GetCount(), 9);
+    ZKLogCapture log;
+    bridge.GetManager().BuildBoardRenderBlocks();
+    EXPECT_EQ(manager.GetCount(), 9);
+    EXPECT_EQ(log.Lines(), std::vector<std::string>{}) << "no bind is refused";
+    for (ZKBlock* b : board.GetBlocks())
+    {
+        const ZKRenderBlock* rb = manager.GetById(b->Uid);
+        ASSERT_NE(rb, nullptr);
+        EXPECT_EQ(rb->GetGridX(), b->Position.x);
+        EXPECT_EQ(rb->GetGridY(), b->Position.y);
+    }
+}
+
+uint64_t FixedTicks()
+{
+    return 20261230;
+}
+
+TEST_F(RenderBridgeBlocks, APlayLeavesEveryRenderBlockOnItsCellAndEndsAsHeadless)
+{
+    using namespace ZKIngamePlayTest;
+    Play headless([](ZKIngameContext::Services& s) { s.Ticks = FixedTicks; });
+    ASSERT_TRUE(headless.Setup(Play::MakeStart(ClearingStage), Seed).ok());
+    ASSERT_TRUE(headless.context.Start());
+    headless.RunToEnd();
+
+    Play play(
+        [&](ZKIngameContext::Services& s)
+        {
+            s.Presentation = &bridge;
+            s.Ticks = FixedTicks;
+        });
+    ASSERT_TRUE(play.Setup(Play::MakeStart(ClearingStage), Seed).ok());
+    ASSERT_TRUE(StartBridge(play.context.GetBoard(), &play.context.GetInfo()));
+    ASSERT_TRUE(play.context.Start());
+    int still = 0;
+    std::vector<std::string> misplaced;
+    play.RunToEnd(200000,
+                  [&]
+                  {
+                      clock.Step(Dt);
+                      if (play.Kind() != ZKIngameProcessKind::InputIdle || bridge.HasQueuedPresentation())
+                          return false;
+                      ++still;
+                      const ZKBoardModel& board = play.context.GetBoard();
+                      for (int y = board.GetTop(); y < board.GetBottom(); ++y)
+                          for (int x = board.GetLeft(); x < board.GetRight(); ++x)
+                          {
+                              const ZKBlock* b = board.GetBlock(x, y);
+                              if (!b || b->Color == ZKBlockColor::Empty ||
+                                  b->Color == ZKBlockColor::Unusable || b->Uid == 0)
+                                  continue;
+                              const ZKRenderBlock* rb = manager.GetById(b->Uid);
+                              if (!rb || rb->GetGridX() != x || rb->GetGridY() != y)
+                                  misplaced.push_back(std::to_string(x) + "," + std::to_string(y));
+                          }
+                      return !misplaced.empty();
+                  });
+    EXPECT_EQ(misplaced, std::vector<std::string>{});
+    EXPECT_GT(still, 5);
+    EXPECT_EQ(*play.context.GetBoard().ComputeChecksum(), *headless.context.GetBoard().ComputeChecksum());
+    EXPECT_EQ(play.context.GetRandom().GetDrawCount(), headless.context.GetRandom().GetDrawCount());
+    EXPECT_GT(drops.Drops, 0);
+}
+} // namespace

@@ -1,0 +1,134 @@
+// The render manager's cut-offs, queue conditions and busy questions.
+
+#include "ZKBoardTestSupport.h"
+#include "ZKCaughtChecks.h"
+#include "ZKLogCapture.h"
+#include "ZKRenderFrameScript.h"
+
+#include <gtest/gtest.h>
+
+using namespace ZKRenderTest;
+
+namespace
+{
+class RenderManagerTest : public FrameScript
+{
+protected:
+    void SetUp() override
+    {
+        StartOnRedBoard(3, 3);
+    }
+    uint32_t Uid(int x, int y) { return Board.GetBlock(x, y)->Uid; }
+    ZKRenderProcessManager& Scheduler() { return Manager.GetProcessManager(); }
+};
+
+TEST_F(RenderManagerTest, SkippedOrDisabledPresentationReturnsRecordsAtOnce)
+{
+    for (const bool disabled : {false, true})
+    {
+        Manager.SkipRender = !disabled;
+        Manager.RenderDisabled = disabled;
+        auto* r = Manager.Create<ZKRenderData_SwapSuccess>();
+        ASSERT_NE(r, nullptr);
+        EXPECT_EQ(Manager.EnqueueRenderData(r), nullptr);
+        EXPECT_TRUE(r->IsInPool());
+        EXPECT_FALSE(Manager.HasQueuedWork());
+        EXPECT_TRUE(Scheduler().IsPoolBalanced());
+        EXPECT_TRUE(Manager.IsSkipping());
+    }
+    Manager.RenderDisabled = false;
+    Manager.Reset();
+    EXPECT_FALSE(Manager.SkipRender);
+}
+
+TEST_F(RenderManagerTest, DisabledPresentationAnswersNotBusyAndStepsNothing)
+{
+    auto* r = Manager.Create<ZKRenderData_BlockDestroyList>();
+    r->Records.push_back(ZKBlockRecord::Create(*Board.GetBlock(0, 0), 1.0f));
+    Manager.EnqueueRenderData(r);
+    Frame();
+    ASSERT_TRUE(Manager.IsBusy());
+    Manager.RenderDisabled = true;
+    EXPECT_FALSE(Manager.IsBusy());
+    for (int i = 0; i < 120; ++i)
+        Frame();
+    Manager.RenderDisabled = false;
+    EXPECT_TRUE(At(0, 0).Visible) << "nothing was stepped while disabled";
+    Manager.ClearRenderWork();
+}
+
+TEST_F(RenderManagerTest, ReservedSwapsAndRefusedSwapsQueueOnlyForTwoFreeBlocks)
+{
+    struct Case
+    {
+        const char* name;
+        bool missing, busyA, nudgingB;
+        bool queued;
+    } cases[] = {
+        {"both free", false, false, false, true},
+        {"a block missing", true, false, false, false},
+        {"the first busy", false, true, false, false},
+        {"the second nudging already", false, false, true, false},
+    };
+    for (const Case& c : cases)
+    {
+        At(0, 0).Busy = c.busyA;
+        At(1, 0).ReserveSwap = c.nudgingB;
+        const uint32_t b = c.missing ? 9999u : Uid(1, 0);
+        const size_t before = Scheduler().GetPendingCount();
+        EXPECT_EQ(Manager.QueueReserveSwap(Uid(0, 0), b, true), c.queued) << c.name;
+        Manager.QueueSwapFailed(Uid(0, 0), b);
+        EXPECT_EQ(Scheduler().GetPendingCount(), before + (c.queued ? 2u : 0u)) << c.name;
+        Manager.ClearRenderWork();
+    }
+    At(0, 0).Busy = false;
+    At(1, 0).ReserveSwap = false;
+}
+
+TEST_F(RenderManagerTest, TheBusyQueryLeavesFallsAndSwapsToTheQueuedFlag)
+{
+    FakeRenderBlock& b = At(1, 1);
+    b.Busy = true;
+    struct Case
+    {
+        ZKRenderBlockStateId state;
+        bool busy, busyExceptSwapFailed;
+    } cases[] = {
+        {ZKRenderBlockStateId::FullStepDown, false, true},
+        {ZKRenderBlockStateId::SwapSuccess, false, true},
+        {ZKRenderBlockStateId::SwapFailed, false, false},
+        {ZKRenderBlockStateId::MakeSpecialBlock, false, true},
+        {ZKRenderBlockStateId::GimmickHit, true, true},
+    };
+    for (const Case& c : cases)
+    {
+        b.State = c.state;
+        EXPECT_EQ(Manager.IsBusy(), c.busy) << static_cast<int>(c.state);
+        EXPECT_EQ(Manager.IsBusyExceptSwapFailed(), c.busyExceptSwapFailed) << static_cast<int>(c.state);
+        EXPECT_TRUE(Manager.IsEitherBlockBusy(Uid(0, 0), Uid(1, 1)));
+    }
+    // What the turn machine waits for: queued work stays until no block is
+    // busy in any state.
+    Manager.QueueChangedTurn();
+    b.State = ZKRenderBlockStateId::FullStepDown;
+    for (int i = 0; i < 5; ++i)
+        Frame();
+    EXPECT_TRUE(Manager.HasQueuedWork());
+    b.Busy = false;
+    b.State = ZKRenderBlockStateId::None;
+    Frame();
+    EXPECT_FALSE(Manager.HasQueuedWork());
+}
+
+TEST_F(RenderManagerTest, ARecordQueuedTwiceOrAfterItWentBackIsRefused)
+{
+    ZKCaughtChecks checks;
+    ZKLogCapture log;
+    auto* r = Manager.Create<ZKRenderData_ChangedTurn>();
+    Scheduler().ReturnRenderData(r);
+    EXPECT_EQ(Manager.EnqueueRenderData(r), nullptr);
+    EXPECT_EQ(checks.Count(), ZKCaughtChecks::Expected(1));
+    EXPECT_EQ(log.Lines().size(), 1u);
+    EXPECT_TRUE(Scheduler().IsPoolBalanced());
+}
+} // namespace

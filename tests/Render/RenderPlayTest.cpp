@@ -1,0 +1,145 @@
+// A whole headless play through the render bridge, with recording fakes for
+// every port: presentation never changes the rules, and it leaves every
+// render block on its block's cell and nothing behind in its pools.
+
+#include "ZKBlock.h"
+#include "ZKIngamePlayFixture.h"
+#include "ZKRenderFakes.h"
+#include "ZKRenderPresentation.h"
+
+#include <gtest/gtest.h>
+
+using namespace ZKIngamePlayTest;
+using namespace ZKRenderTest;
+
+namespace
+{
+struct Outcome
+{
+    uint32_t checksum = 0;
+    uint64_t draws = 0;
+    int32_t turn = 0;
+    bool left = false;
+    bool operator==(const Outcome&) const = default;
+};
+
+// The clear bonus draws its seed from the clock; a fixed one makes two
+// plays comparable.
+uint64_t FixedTicks()
+{
+    return 20261230;
+}
+
+Outcome OutcomeOf(Play& play)
+{
+    Outcome o;
+    o.checksum = *play.context.GetBoard().ComputeChecksum();
+    o.draws = play.context.GetRandom().GetDrawCount();
+    o.turn = play.context.GetInfo().Turn;
+    o.left = play.host.HasLeft();
+    return o;
+}
+
+struct BridgePlay
+{
+    FakeRenderBlocks blocks;
+    FakeBoardView view;
+    FakeEffects effects;
+    FakeSound sound;
+    ZKRenderPresentation bridge;
+    Play play{[this](ZKIngameContext::Services& s)
+              {
+                  s.Presentation = &bridge;
+                  s.Ticks = FixedTicks;
+              }};
+
+    bool Start(uint32_t stage, int32_t seed)
+    {
+        ZKRenderManager::Services s;
+        s.Board = &play.context.GetBoard();
+        s.Blocks = &blocks;
+        s.BoardView = &view;
+        s.Effects = &effects;
+        s.Sound = &sound;
+        s.Info = &play.context.GetInfo();
+        if (!bridge.Initialize(s) || !play.Setup(Play::MakeStart(stage), seed).ok())
+            return false;
+        view.Columns = play.context.GetBoard().GetWidth();
+        view.Rows = play.context.GetBoard().GetHeight();
+        bridge.GetManager().BuildBoardRenderBlocks();
+        return play.context.Start();
+    }
+    // Blocks of the play window whose render block is not on their cell.
+    std::vector<std::string> Misplaced()
+    {
+        std::vector<std::string> out;
+        const ZKBoardModel& board = play.context.GetBoard();
+        for (int y = board.GetTop(); y < board.GetBottom(); ++y)
+            for (int x = board.GetLeft(); x < board.GetRight(); ++x)
+            {
+                const ZKBlock* b = board.GetBlock(x, y);
+                if (!b || b->Color == ZKBlockColor::Empty || b->Uid == 0)
+                    continue;
+                const FakeRenderBlock* r = blocks.Find(b->Uid);
+                if (!r)
+                    out.push_back("no render block at " + std::to_string(x) + "," + std::to_string(y));
+                else if (r->Grid != ZKGridPoint(x, y) || r->Position.X != static_cast<float>(x) ||
+                         r->Position.Y != static_cast<float>(y))
+                    out.push_back("block at " + std::to_string(x) + "," + std::to_string(y) + " shown at " +
+                                  std::to_string(r->Position.X) + "," + std::to_string(r->Position.Y));
+            }
+        return out;
+    }
+};
+
+TEST(RenderPlay, APlayThroughTheBridgeEndsAsTheHeadlessPlayDoes)
+{
+    for (const uint32_t stage : {ClearingStage, FailingStage})
+    {
+        Play headless([](ZKIngameContext::Services& s) { s.Ticks = FixedTicks; });
+        ASSERT_TRUE(headless.Setup(Play::MakeStart(stage), Seed).ok());
+        ASSERT_TRUE(headless.context.Start());
+        headless.RunToEnd();
+        const Outcome expected = OutcomeOf(headless);
+        ASSERT_TRUE(expected.left) << "the headless play ends";
+
+        BridgePlay bridged;
+        ASSERT_TRUE(bridged.Start(stage, Seed));
+        bridged.play.RunToEnd(200000);
+        EXPECT_EQ(OutcomeOf(bridged.play), expected) << "stage " << stage;
+        EXPECT_GT(bridged.play.frames, headless.frames) << "the bridge's falls were waited for";
+        EXPECT_GT(bridged.sound.Drops, 0) << "blocks fell and landed";
+        EXPECT_EQ(bridged.Misplaced(), std::vector<std::string>{}) << "stage " << stage;
+        // What is still queued at the end plays out; then nothing is left.
+        for (int i = 0; i < 600 && bridged.bridge.HasQueuedPresentation(); ++i)
+            bridged.bridge.Update(ZKIngameFrame{});
+        EXPECT_TRUE(bridged.bridge.CheckBalanced()) << "stage " << stage;
+        bridged.bridge.Release();
+    }
+}
+
+// Every swap, its matches and the falls that follow leave each render block
+// on its block's cell, whenever the board stands still for input.
+TEST(RenderPlay, EveryStillBoardHasItsRenderBlocksOnTheirCells)
+{
+    BridgePlay bridged;
+    ASSERT_TRUE(bridged.Start(ClearingStage, Seed));
+    int checked = 0;
+    bridged.play.RunToEnd(200000,
+                          [&]
+                          {
+                              if (bridged.play.Kind() == ZKIngameProcessKind::InputIdle &&
+                                  !bridged.bridge.HasQueuedPresentation())
+                              {
+                                  const std::vector<std::string> misplaced = bridged.Misplaced();
+                                  EXPECT_EQ(misplaced, std::vector<std::string>{})
+                                      << "frame " << bridged.play.frames;
+                                  ++checked;
+                                  return !misplaced.empty();
+                              }
+                              return false;
+                          });
+    EXPECT_GT(checked, 5);
+    bridged.bridge.Release();
+}
+} // namespace

@@ -1,0 +1,188 @@
+// The render block between its states: when it falls back to idle, where
+// its view stands and how deep it draws, what its components are told, the
+// landing bounce and the refused-swap nudge.
+
+#include "ZKRenderBlockFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace
+{
+class RenderBlock : public ZKRenderBlockFixture
+{
+};
+} // namespace
+
+TEST_F(RenderBlock, WithoutAStateItFallsBackToIdleAfterItsTypesStartDelay)
+{
+    struct Case
+    {
+        ZKBlockType type;
+        float delay;
+    };
+    uint32_t uid = 1;
+    for (const Case c :
+         {Case{ZKBlockType::Normal, 2.0f}, Case{ZKBlockType::G_Brick, 2.0f}, Case{ZKBlockType::G_Phone, 0.0f},
+          Case{ZKBlockType::G_Cuckoo, 0.0f}, Case{ZKBlockType::G_Sweater, 0.733f}})
+    {
+        SCOPED_TRACE(static_cast<int>(c.type));
+        ZKRenderBlock& rb = Bind(uid, static_cast<int32_t>(uid), 0, c.type);
+        ++uid;
+        EXPECT_FLOAT_EQ(rb.GetIdleStartDelay(), c.delay);
+        int frames = 0;
+        while (rb.GetCurrentStateKind() != ZKRenderBlockStateKind::Idle && frames < 1000)
+        {
+            Frame(0.125f); // exact in binary: the sum never falls short of the delay
+            ++frames;
+        }
+        // The frame whose summed time first reaches the delay (the first frame for 0).
+        EXPECT_EQ(frames, std::max(1, static_cast<int>(std::ceil(c.delay / 0.125f))));
+    }
+}
+
+TEST_F(RenderBlock, TheRowDepthFollowsTheRowTruncatedTowardZero)
+{
+    ZKRenderBlock& rb = Bind(1, 0, 0);
+    ZKRecordingBlockView& view = View(rb);
+    struct Case
+    {
+        float y;
+        int32_t depth; // -1: none added
+    };
+    for (const Case c :
+         {Case{-1.0f, -1}, Case{-0.5f, 500}, Case{0.0f, 500}, Case{2.7f, 1500}, Case{8.0f, 4500}})
+    {
+        SCOPED_TRACE(c.y);
+        view.addedDepth = -1;
+        rb.SetLocalPosition(1.0f, c.y, true);
+        EXPECT_EQ(view.addedDepth, c.depth);
+        EXPECT_FLOAT_EQ(view.position.y, -c.y);
+    }
+    view.addedDepth = -1;
+    rb.SetLocalPosition(1.0f, 3.0f, false);
+    EXPECT_EQ(view.addedDepth, -1) << "no row depth without the flag";
+    view.offset = {0.5f, 0.25f};
+    rb.SetLocalPosition(2.0f, 1.0f, false);
+    EXPECT_FLOAT_EQ(view.position.x, 2.5f) << "the view's own offset is added";
+    EXPECT_FLOAT_EQ(view.position.y, -0.75f);
+}
+
+TEST_F(RenderBlock, ComponentsShowTheValuesTheirKindReads)
+{
+    struct Case
+    {
+        ZKBlockType type;
+        ZKUIBlockObjectType kind;
+        ZKBlockComponentPush push;
+        int32_t a;
+    };
+    // value 1 = 5, current value 1 = 2, HP = 3.
+    uint32_t uid = 1;
+    for (const Case c :
+         {Case{ZKBlockType::G_HeartRingBox, ZKUIBlockObjectType::HeartRingBox, ZKBlockComponentPush::SetValue,
+               3},
+          Case{ZKBlockType::G_Tambourine, ZKUIBlockObjectType::Tambourine, ZKBlockComponentPush::SetValue, 3},
+          Case{ZKBlockType::G_Butterfly, ZKUIBlockObjectType::ButterFly, ZKBlockComponentPush::SetValue, 2},
+          Case{ZKBlockType::G_Phone, ZKUIBlockObjectType::Phone, ZKBlockComponentPush::SetValue, 2},
+          Case{ZKBlockType::G_IceBrickBox2x2, ZKUIBlockObjectType::IceBrickBox2x2,
+               ZKBlockComponentPush::SetValue, 9},
+          Case{ZKBlockType::G_Gargoyle, ZKUIBlockObjectType::Gargoyle, ZKBlockComponentPush::SetHP, 3},
+          Case{ZKBlockType::G_Clock, ZKUIBlockObjectType::Clock, ZKBlockComponentPush::SetValue01, 5}})
+    {
+        SCOPED_TRACE(static_cast<int>(c.type));
+        ASSERT_TRUE(manager.CreateRenderBlock(uid));
+        ZKRenderBlock& rb = *manager.GetById(uid++);
+        rb.SetBlockInfo(ZKBlockColor::Gimmick, c.type, ZKBlockOverlay::None, ZKBlockCover::None, 0, 3, 0, 0,
+                        5, 0, 0, 2, 0, 0, 0);
+        ZKRecordingBlockView& view = View(rb);
+        EXPECT_TRUE(view.IsShowBlockObjectType(c.kind));
+        const ZKRecordingBlockView::Push* push = view.FindPush(c.push);
+        ASSERT_NE(push, nullptr);
+        EXPECT_EQ(push->kind, c.kind);
+        EXPECT_EQ(push->a, c.a);
+    }
+}
+
+TEST_F(RenderBlock, ABlockTurnsIntoAnotherShowingOnlyItsOwnComponent)
+{
+    ZKRenderBlock& rb = Bind(1, 0, 0, ZKBlockType::Normal);
+    ZKRecordingBlockView& view = View(rb);
+    EXPECT_TRUE(view.IsShowBlockObjectType(ZKUIBlockObjectType::Normal));
+    rb.SetBlockInfo(ZKBlockColor::Red, ZKBlockType::StripeX, ZKBlockOverlay::None, ZKBlockCover::None, 0, 1,
+                    0, 0, 0, 0, 0, 0, 0, 0, 0);
+    EXPECT_FALSE(view.IsShowBlockObjectType(ZKUIBlockObjectType::Normal));
+    EXPECT_TRUE(view.IsShowBlockObjectType(ZKUIBlockObjectType::Stripe));
+    // Cement over a jelly: both layers shown; the block inside shrinks.
+    rb.SetBlockInfo(ZKBlockColor::Red, ZKBlockType::Normal, ZKBlockOverlay::Jelly, ZKBlockCover::Cement, 0, 1,
+                    1, 2, 0, 0, 0, 0, 0, 0, 0);
+    EXPECT_TRUE(view.IsShowBlockObjectType(ZKUIBlockObjectType::Jelly));
+    EXPECT_TRUE(view.IsShowBlockObjectType(ZKUIBlockObjectType::Cement));
+    EXPECT_FLOAT_EQ(view.componentScale, 0.9f);
+    // The overlay gone (HP 0): every overlay component hidden, the block back to scale 1.
+    rb.SetOverlay(0, ZKBlockOverlay::Jelly);
+    view.calls.clear();
+    rb.RefreshOverlayObject();
+    EXPECT_FALSE(view.IsShowBlockObjectType(ZKUIBlockObjectType::Jelly));
+    EXPECT_EQ(view.Count("PlayBlockObjectScale"), 1);
+    EXPECT_FLOAT_EQ(view.componentScale, 1.0f);
+    // A secondary cell of a multi-cell block shows nothing of its own.
+    rb.SetBlockInfo(ZKBlockColor::Gimmick, ZKBlockType::G_CookieBox2x2, ZKBlockOverlay::None,
+                    ZKBlockCover::None, 77, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+    EXPECT_FALSE(view.componentRoot);
+}
+
+TEST_F(RenderBlock, ARunningBounceIsKeptUnlessANewFallStarted)
+{
+    ZKRenderBlock& rb = Bind(1, 0, 0);
+    ZKRecordingBlockView& view = View(rb);
+    EXPECT_TRUE(rb.StartBounce(5.0f, ZKBounceSide::Top));
+    EXPECT_FLOAT_EQ(view.bounceHeight, 5.0f) << "linear curve: half the total height";
+    EXPECT_FALSE(rb.StartBounce(10.0f, ZKBounceSide::Top));
+    EXPECT_FLOAT_EQ(view.bounceHeight, 5.0f);
+    rb.SetBounceRestart();
+    EXPECT_TRUE(rb.StartBounce(10.0f, ZKBounceSide::Top));
+    EXPECT_FLOAT_EQ(view.bounceHeight, 10.0f);
+    // It runs for the total time, then ends once.
+    Frames(static_cast<int>(game.m_BlockFulldownstepBounceTotalTime / Dt) + 3);
+    EXPECT_EQ(rb.GetBounceState(), ZKRenderBlockBounceState::None);
+    EXPECT_EQ(view.Count("EndBounce"), 1);
+    EXPECT_GT(view.bounceUpdates, 0);
+}
+
+TEST_F(RenderBlock, ABounceOfZeroTotalHeightHasNoHeightInsteadOfNoNumber)
+{
+    game.m_BlockFulldownstepBounceTotalHeight = 0.0f;
+    ZKRenderBlock& rb = Bind(1, 0, 0);
+    ASSERT_TRUE(rb.StartBounce(3.0f, ZKBounceSide::Top));
+    EXPECT_FLOAT_EQ(View(rb).bounceHeight, 0.0f);
+}
+
+TEST_F(RenderBlock, AMirroredBoardPlaysTheReserveSwapNudgeTurnedRound)
+{
+    ZKRenderBlock& rb = Bind(1, 0, 0);
+    rb.PlayReserveSwapPosition(0.2f, 3.0f, -4.0f);
+    EXPECT_FLOAT_EQ(View(rb).reserveSwapX, 3.0f);
+    EXPECT_FLOAT_EQ(View(rb).reserveSwapY, -4.0f);
+    mapper.mirrored = true;
+    rb.PlayReserveSwapPosition(0.2f, 3.0f, -4.0f);
+    EXPECT_FLOAT_EQ(View(rb).reserveSwapX, -3.0f);
+    EXPECT_FLOAT_EQ(View(rb).reserveSwapY, 4.0f);
+    EXPECT_TRUE(rb.IsReserveSwapPlaying());
+}
+
+TEST_F(RenderBlock, AResetKeepsTheBindingAndRestoresTheDefaults)
+{
+    ZKRenderBlock& rb = Bind(1, 2, 3, ZKBlockType::G_Brick, ZKBlockColor::Gimmick);
+    rb.IncreaseHitCount();
+    rb.ResetToIdle();
+    rb.Reset();
+    EXPECT_EQ(rb.GetUid(), 1u);
+    EXPECT_NE(rb.GetView(), nullptr);
+    EXPECT_EQ(rb.GetCurrentState(), nullptr);
+    EXPECT_EQ(rb.GetType(), ZKBlockType::Normal);
+    EXPECT_EQ(rb.GetColor(), ZKBlockColor::Empty);
+    EXPECT_EQ(rb.GetHitCount(), 0);
+    EXPECT_EQ(rb.GetHp(), 0);
+}

@@ -1,0 +1,235 @@
+#pragma once
+
+// Recording fakes of the ports the render bridge drives; the tests and the
+// benchmark share them.
+
+#include "ZKBlockRecord.h"
+#include "ZKBoardModel.h"
+#include "ZKFallMotion.h"
+#include "ZKIngameInfoData.h"
+#include "ZKRenderManager.h"
+#include "ZKRenderPorts.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace ZKRenderTest
+{
+struct FakeRenderBlock final : ZKIRenderBlock
+{
+    uint32_t Uid = 0;
+    ZKGridPoint Grid = ZKGridPoint::None();
+    ZKFloatPoint Position;
+    bool RowDepth = false;
+    ZKBlockColor Color = ZKBlockColor::None;
+    ZKBlockType Type = ZKBlockType::None;
+    ZKBlockCover Cover = ZKBlockCover::None;
+    int32_t LinkGroup = 0;
+    bool Active = true;
+    bool RootActive = true;
+    bool Visible = true;
+    bool Busy = false; // a state other than the fall holds the block
+    bool ReserveSwap = false;
+    ZKRenderBlockStateId State = ZKRenderBlockStateId::None;
+    int32_t HitCount = 0;
+    int Bounces = 0;
+    int LastBounceHeight = 0;
+    int Applied = 0;
+    std::string Background = "unset";
+    ZKFallMotion Fall;
+    float FallTime = 0.0f; // seconds the last fall ran, the freeze included
+
+    uint32_t GetUid() const override { return Uid; }
+    ZKGridPoint GetGridPoint() const override { return Grid; }
+    ZKBlockColor GetColor() const override { return Color; }
+    ZKBlockType GetBlockType() const override { return Type; }
+    ZKBlockCover GetCover() const override { return Cover; }
+    int32_t GetLinkGroup() const override { return LinkGroup; }
+    void ApplyBlockRecord(const ZKBlockRecord& r) override
+    {
+        Color = r.Color;
+        Type = r.Type;
+        Cover = r.Cover;
+        ++Applied;
+    }
+    void SetActive(bool a) override { Active = a; }
+    bool IsActive() const override { return Active; }
+    void SetActiveRootObject(bool a) override { RootActive = a; }
+    void SetVisible(bool v) override { Visible = v; }
+    bool IsVisible() const override { return Visible; }
+    void SetLocalPosition(ZKFloatPoint cell, bool rowDepth) override
+    {
+        Position = cell;
+        RowDepth = rowDepth;
+    }
+    void StopAnimation() override {}
+    void SetActiveIdleParticle(bool) override {}
+    void SetBackgroundSprite(std::string_view name) override { Background = std::string(name); }
+    void SetHitCount(int32_t hits) override { HitCount = hits; }
+    void PlayFallAlphaShow() override {}
+    void ArmBounce() override {}
+    bool StartBounce(int height, ZKBoardDirection) override
+    {
+        ++Bounces;
+        LastBounceHeight = height;
+        return true;
+    }
+    void ModSpriteDepth(int32_t) override {}
+    void ResetSpriteDepth() override {}
+    void RestoreRowDepth() override {}
+    void PlayScaleTween(float, float) override {}
+    void StopScaleTween() override {}
+    bool IsDuck1x1() const override { return false; }
+    bool IsBusy() const override { return Busy || State == ZKRenderBlockStateId::FullStepDown; }
+    ZKRenderBlockStateId GetStateId() const override { return State; }
+    bool IsReserveSwapPlaying() const override { return ReserveSwap; }
+    bool StartFall(const ZKFallStart& start) override
+    {
+        if (State == ZKRenderBlockStateId::FullStepDown)
+            Fall.Exit();
+        if (!Fall.Enter(*this, start))
+        {
+            State = ZKRenderBlockStateId::None;
+            return false;
+        }
+        State = ZKRenderBlockStateId::FullStepDown;
+        FallTime = 0.0f;
+        return true;
+    }
+    bool StartGimmickHit(int32_t hits, bool) override
+    {
+        HitCount = hits;
+        State = ZKRenderBlockStateId::GimmickHit;
+        return true;
+    }
+    bool StartGimmickShow(ZKBlockType, ZKBlockOverlay) override
+    {
+        State = ZKRenderBlockStateId::GimmickShow;
+        return true;
+    }
+    void Step(float dt)
+    {
+        if (State != ZKRenderBlockStateId::FullStepDown)
+            return;
+        FallTime += dt;
+        if (Fall.Update(dt))
+        {
+            Fall.Exit();
+            State = ZKRenderBlockStateId::None;
+        }
+    }
+};
+
+struct FakeRenderBlocks final : ZKIRenderBlocks
+{
+    std::vector<std::unique_ptr<FakeRenderBlock>> Blocks;
+    std::map<uint32_t, FakeRenderBlock*> ById;
+    std::map<std::pair<int, int>, FakeRenderBlock*> Grid;
+    int Refused = 0;
+
+    ZKIRenderBlock* CreateRenderBlock(uint32_t uid) override
+    {
+        if (uid == 0 || ById.count(uid))
+        {
+            ++Refused;
+            return nullptr;
+        }
+        Blocks.push_back(std::make_unique<FakeRenderBlock>());
+        Blocks.back()->Uid = uid;
+        ById[uid] = Blocks.back().get();
+        return Blocks.back().get();
+    }
+    ZKIRenderBlock* GetById(uint32_t uid) const override { return Find(uid); }
+    FakeRenderBlock* Find(uint32_t uid) const
+    {
+        auto it = ById.find(uid);
+        return it == ById.end() ? nullptr : it->second;
+    }
+    ZKIRenderBlock* GetAt(int x, int y) const override
+    {
+        auto it = Grid.find({x, y});
+        return it == Grid.end() ? nullptr : it->second;
+    }
+    void PlaceAt(ZKIRenderBlock& block, int x, int y) override
+    {
+        auto& b = static_cast<FakeRenderBlock&>(block);
+        // Slots are emptied, not erased, so a warm grid allocates nothing.
+        if (auto it = Grid.find({b.Grid.x, b.Grid.y}); it != Grid.end() && it->second == &b)
+            it->second = nullptr;
+        b.Grid = {x, y};
+        Grid[{x, y}] = &b;
+    }
+    void ResetGrid() override
+    {
+        Grid.clear();
+        ById.clear();
+        Blocks.clear();
+    }
+    void ResetAndHide(uint32_t uid) override
+    {
+        if (FakeRenderBlock* b = Find(uid))
+            b->Visible = false;
+    }
+    int GetCount() const override { return static_cast<int>(Blocks.size()); }
+    ZKIRenderBlock* GetByIndex(int i) const override
+    {
+        return i >= 0 && i < GetCount() ? Blocks[static_cast<size_t>(i)].get() : nullptr;
+    }
+    void Update(float dt) override
+    {
+        for (auto& b : Blocks)
+            b->Step(dt);
+    }
+};
+
+struct FakeBoardView final : ZKIBoardViewPort
+{
+    int Columns = 0;
+    int Rows = 0;
+    int Arrows = 0;
+    int Portals = 0;
+    // What each corner point shows, per layer: the sprite, or "hidden".
+    std::map<std::tuple<int, int, int>, std::string> Covers;
+    std::vector<std::string> Log;
+
+    int GetCellColumns() const override { return Columns; }
+    int GetCellRows() const override { return Rows; }
+    void PlayFulldownArrowDirect() override { ++Arrows; }
+    void PlayPortalEffect(ZKGridPoint, int) override { ++Portals; }
+    void PlayGenSwitchDirect(ZKGridPoint, ZKBlockColor, ZKBlockType) override {}
+    bool HasCoverHolder(int x, int y) const override { return x >= 0 && y >= 0 && x <= Columns && y <= Rows; }
+    void ShowCover(int x, int y, ZKCoverLayer layer, std::string_view sprite, bool) override
+    {
+        Covers[{x, y, static_cast<int>(layer)}] = std::string(sprite);
+    }
+    void HideCover(int x, int y, ZKCoverLayer layer) override
+    {
+        Covers[{x, y, static_cast<int>(layer)}] = "hidden";
+    }
+    std::string At(int x, int y, ZKCoverLayer layer) const
+    {
+        auto it = Covers.find({x, y, static_cast<int>(layer)});
+        return it == Covers.end() ? "unset" : it->second;
+    }
+};
+
+struct FakeEffects final : ZKIRenderEffectPort
+{
+    std::vector<ZKGridPoint> Destroyed;
+    int Combos = 0;
+    void PlayBlockDestroyed(ZKGridPoint cell, ZKBlockColor, float) override { Destroyed.push_back(cell); }
+    void PlayComboPlus(ZKGridPoint, int32_t) override { ++Combos; }
+};
+
+struct FakeSound final : ZKIRenderSoundPort
+{
+    int Drops = 0;
+    void PlaySound(ZKIngameSoundKind kind) override
+    {
+        Drops += kind == ZKIngameSoundKind::Block_Drop01 ? 1 : 0;
+    }
+};
+} // namespace ZKRenderTest

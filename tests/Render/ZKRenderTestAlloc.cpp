@@ -1,0 +1,8 @@
+#include "ZKRenderTestAlloc.h"
+
+#include "ZKCountingAllocator.h"
+
+size_t ZKRenderTestAllocations()
+{
+    return ZKCountingAllocator::Count();
+}
