@@ -1,0 +1,101 @@
+#include "ZKContentsTestEnv.h"
+
+using namespace ZKContentsTestIds;
+
+namespace
+{
+class ZKContentsItemsTest : public ZKContentsTest
+{
+protected:
+    void SetUp() override
+    {
+        ZKContentsTest::SetUp();
+        Add(m_albums->AlbumDataList).UID = 802;
+        m_albums->AlbumDataList.back()->UseAvatarStateType = ZKAvatarStateType::Stand;
+        m_account.AlbumCollectionData.AlbumList = {{Album, 0, 0, 0, 0.0f, 0.0f, {}, {}},
+                                                   {802, 0, 0, 0, 0.0f, 0.0f, {}, {}}};
+        m_account.UserData.CurrAlbumUID = Album;
+    }
+};
+} // namespace
+
+TEST_F(ZKContentsItemsTest, NewAvatarMarksFollowTheCurrentAlbumsState)
+{
+    constexpr uint32_t standCostume = 141;
+    Put<ZKItemData_Costume>(m_items->Datas, standCostume).AvatarStateType = ZKAvatarStateType::Stand;
+    m_account.AvatarData.AddItem(standCostume, true, 0);
+    EXPECT_FALSE(ZKContentsRules::HasNewAvatarOfType(ZKItemType::Costume));
+    m_account.UserData.CurrAlbumUID = 802;
+    EXPECT_TRUE(ZKContentsRules::HasNewAvatarOfType(ZKItemType::Costume));
+    EXPECT_FALSE(ZKContentsRules::HasNewAvatarOfType(ZKItemType::Guitar));
+    m_dirty = 0;
+    ZKContentsRules::ClearAvatarItemNew(standCostume);
+    ZKContentsRules::ClearAvatarItemNew(standCostume);
+    EXPECT_EQ(m_dirty, 1);
+    EXPECT_FALSE(ZKContentsRules::HasNewAvatarOfType(ZKItemType::Costume));
+}
+
+TEST_F(ZKContentsItemsTest, AnUnlockedChocolateAvatarShowsOnlyOnceAffordable)
+{
+    EXPECT_TRUE(ZKContentsRules::UnlockChocoAvatarsAtLevel(0));
+    EXPECT_FALSE(ZKContentsRules::UnlockChocoAvatarsAtLevel(0));
+    EXPECT_TRUE(ZKContentsRules::IsChocoUnlockedAvatar(ChocoCostume));
+    m_account.UserData.Chocolate = 29;
+    EXPECT_FALSE(ZKContentsRules::HasNewAvatarOfType(ZKItemType::Costume));
+    m_account.UserData.Chocolate = 30;
+    EXPECT_TRUE(ZKContentsRules::HasNewAvatarOfType(ZKItemType::Costume));
+}
+
+TEST_F(ZKContentsItemsTest, AlbumOutfitAndProfileChoices)
+{
+    ZKContentsRules::SetAlbumCostume(SitCostume);
+    ZKContentsRules::SetAlbumGuitar(Guitar);
+    EXPECT_TRUE(ZKContentsRules::IsEquippedInCurrentAlbum(SitCostume));
+    EXPECT_TRUE(ZKContentsRules::IsEquippedInCurrentAlbum(Guitar));
+    EXPECT_FALSE(ZKContentsRules::IsEquippedInCurrentAlbum(0));
+    m_account.UserData.CurrAlbumUID = 802;
+    EXPECT_FALSE(ZKContentsRules::IsEquippedInCurrentAlbum(SitCostume));
+    EXPECT_EQ(ZKContentsRules::GetCurrentAlbumAvatarState(), 1);
+    // An album the table does not know reads as the sitting state.
+    m_account.UserData.CurrAlbumUID = 999;
+    EXPECT_EQ(ZKContentsRules::GetCurrentAlbumAvatarState(), 0);
+    ZKContentsRules::SetAlbumCostume(SitCostume);
+
+    m_account.EmotionData.EquipIDList = {Emotion1, Emotion2};
+    m_dirty = 0;
+    ZKContentsRules::SetEquippedEmotionID(2, 132);
+    ZKContentsRules::SetEquippedEmotionID(-1, 132);
+    EXPECT_EQ(m_account.EmotionData.EquipIDList, (std::vector<uint32_t>{Emotion1, Emotion2}));
+    EXPECT_EQ(ZKContentsRules::GetEquippedEmotionID(2), 0u);
+    EXPECT_EQ(m_dirty, 0);
+    ZKContentsRules::SetEquippedPortraitID(Portrait);
+    ZKContentsRules::SetEquippedPortraitID(Portrait);
+    EXPECT_EQ(m_dirty, 1);
+}
+
+TEST_F(ZKContentsItemsTest, ThePlayListNeverEmptiesByRemoval)
+{
+    m_account.OnlyClientData.UseMusicItemIDList = {Music};
+    m_dirty = 0;
+    ZKContentsRules::RemoveFromMusicPlayList(Music);
+    EXPECT_TRUE(ZKContentsRules::IsInMusicPlayList(Music));
+    ZKContentsRules::AddToMusicPlayList(105);
+    ZKContentsRules::AddToMusicPlayList(105);
+    EXPECT_EQ(m_dirty, 1);
+    ZKContentsRules::RemoveFromMusicPlayList(Music);
+    EXPECT_EQ(m_account.OnlyClientData.UseMusicItemIDList, (std::vector<uint32_t>{105}));
+}
+
+TEST_F(ZKContentsItemsTest, GrantedItemsJoinTheirListsOrCounts)
+{
+    ZKContentsRules::AddItem(Guitar, 1);
+    ZKContentsRules::AddItem(Consume, 3);
+    ZKContentsRules::AddItem(Booster, 2);
+    ZKContentsRules::AddItem(Weapon, 1);
+    ZKContentsRules::AddItem(Weapon, 2);
+    ZKContentsRules::AddItem(4242, 1);
+    EXPECT_TRUE(ZKContentsRules::IsAvatarItemNew(Guitar));
+    EXPECT_EQ(m_account.UserData.RuneCount01, 3);
+    EXPECT_EQ(m_account.UserData.BoostCount01, 2);
+    EXPECT_EQ(m_account.WeaponData.FindItem(Weapon)->Count, 3);
+}
