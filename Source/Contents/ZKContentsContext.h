@@ -12,9 +12,11 @@ class ZKAlbumDataCategory;
 class ZKChestCategory;
 class ZKCollectionCategory;
 class ZKContentsCommonCategory;
+class ZKFieldCategory;
 class ZKItemCategory;
 class ZKQuestCategory;
 class ZKRewardDropCategory;
+class ZKTriPeaksFieldCategory;
 class ZKTutorialCategory;
 class ZKLocalDataManager;
 
@@ -78,6 +80,8 @@ struct ZKContentsContext
     const ZKAchievementCategory* Achievements = nullptr;
     const ZKAlbumDataCategory* Albums = nullptr;
     const ZKCollectionCategory* Collections = nullptr;
+    const ZKFieldCategory* Fields = nullptr;
+    const ZKTriPeaksFieldCategory* TriPeaksFields = nullptr;
 
     // The account and rank saves of the manager, marked dirty through it.
     static ZKContentsContext FromManager(ZKLocalDataManager& manager);

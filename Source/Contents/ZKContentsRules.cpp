@@ -4,6 +4,7 @@
 #include "ZKGameConstants.h"
 #include "ZKLocalDataManager.h"
 #include "ZKSeasonCalendar.h"
+#include "ZKSharedRandom.h"
 #include "ZKTimeUtil.h"
 
 
@@ -30,6 +31,26 @@ uint32_t ZKContentsTables::FirstItemOfType(uint32_t dropID, ZKItemType type)
             if (const ZKItemData* item = Item(entry->ItemRefUID); item && item->itemType() == type)
                 return entry->ItemRefUID;
     return 0;
+}
+
+namespace
+{
+int32_t* SlotCount(const std::vector<uint32_t>& list, uint32_t uid, int32_t* a, int32_t* b, int32_t* c)
+{
+    const auto it = std::find(list.begin(), list.end(), uid);
+    int32_t* counts[] = {a, b, c};
+    return it == list.end() || it - list.begin() > 2 ? nullptr : counts[it - list.begin()];
+}
+} // namespace
+
+int32_t* ZKContentsTables::BoosterCount(ZKLocalUserData& u, uint32_t uid)
+{
+    return SlotCount(ZKGameConstants::Table.BoostItemUIDs, uid, &u.BoostCount01, &u.BoostCount02, &u.BoostCount03);
+}
+
+int32_t* ZKContentsTables::ConsumeCount(ZKLocalUserData& u, uint32_t uid)
+{
+    return SlotCount(ZKGameConstants::Table.ConsumeItemUIDs, uid, &u.RuneCount01, &u.RuneCount02, &u.RuneCount03);
 }
 
 ZKContentsContext ZKContentsContext::FromManager(ZKLocalDataManager& manager)
@@ -492,4 +513,52 @@ bool ZKContentsRules::IsAvatarCollectionRewardPending(uint32_t collectionUID)
 bool ZKContentsRules::HasAvatarCollection(uint32_t collectionUID)
 {
     return Account().AvatarCollectionData.HasItem(collectionUID);
+}
+
+// ---- Level to table rows ----
+
+const ZKFieldData* ZKContentsRules::GetNormalFieldByLevel(int32_t level)
+{
+    const ZKFieldCategory* fields = Fields();
+    return fields ? fields->GetNormalFieldByLevel(GetMapSelectType(), level) : nullptr;
+}
+
+const ZKFieldData* ZKContentsRules::GetPuzzleFieldByLevel(int32_t level)
+{
+    const ZKFieldCategory* fields = Fields();
+    return fields ? fields->GetPuzzleFieldByLevel(GetMapSelectType(), level) : nullptr;
+}
+
+const ZKTriPeaksFieldData* ZKContentsRules::GetTriPeaksFieldByLevel(int32_t level)
+{
+    const ZKTriPeaksFieldCategory* fields = TriPeaksFields();
+    return fields ? fields->GetFieldByLevel(level) : nullptr;
+}
+
+const ZKFieldData* ZKContentsRules::PickInfiniteField()
+{
+    const ZKFieldCategory* fields = Fields();
+    if (!fields || fields->InfiniteFieldList_Normal_A.empty())
+        return nullptr;
+    const auto& list = fields->InfiniteFieldList_Normal_A;
+    const auto index = std::min(list.size() - 1, static_cast<size_t>(ZKSharedRandom::NextFloat01() *
+                                                                     static_cast<float>(list.size())));
+    return list[index];
+}
+
+uint32_t ZKContentsRules::GetPuzzleLevelRewardID(int32_t level)
+{
+    const ZKFieldData* field = GetPuzzleFieldByLevel(level);
+    if (!field)
+        return 0;
+    if (field->RewardID == 0 || IsRewardItemNew(field->RewardID))
+        return field->RewardID;
+    return CommonValue([](const ZKContentsCommonCategory& c) { return c.PuzzleContentsAlternativeRewardID; },
+                       uint32_t{0});
+}
+
+uint32_t ZKContentsRules::GetTriPeaksLevelRewardID(int32_t level)
+{
+    const ZKTriPeaksFieldData* field = GetTriPeaksFieldByLevel(level);
+    return field ? field->RewardID : 0;
 }

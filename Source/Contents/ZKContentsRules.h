@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+class ZKFieldData;
+class ZKTriPeaksFieldData;
 enum class ZKItemType : int32_t;
 enum class ZKStageType : int32_t;
 
@@ -86,6 +88,18 @@ public:
     static int32_t GetTriPeaksThemeFirstLevel();
     static int32_t GetPuzzleNextThemeOpenLevel();
     static int32_t GetTriPeaksOpenLevel();
+
+    // Map type A is the only one the game selects.
+    static int32_t GetMapSelectType() { return 0; }
+    // 0 when the level has no field; the alternative reward when the
+    // field's first item is already owned.
+    static uint32_t GetPuzzleLevelRewardID(int32_t level);
+    static const ZKFieldData* GetNormalFieldByLevel(int32_t level);
+    static const ZKFieldData* GetPuzzleFieldByLevel(int32_t level);
+    static const ZKTriPeaksFieldData* GetTriPeaksFieldByLevel(int32_t level);
+    // A uniformly drawn endless-mode field of the selected map; null when none.
+    static const ZKFieldData* PickInfiniteField();
+    static uint32_t GetTriPeaksLevelRewardID(int32_t level);
 
     static bool IsRewardItemNew(uint32_t rewardID);
     static bool HasNewItemInDrop(uint32_t rewardID);
@@ -279,7 +293,26 @@ public:
     static bool IsChocoUnlockedAvatar(uint32_t uid);
 
     static uint32_t GetCurrentAlbumUID();
+    static int32_t GetCurrentAlbumIndex();
     static int32_t GetCurrentAlbumAvatarState();
+    static int32_t GetCurrentAlbumSkinType();
+    struct AlbumEquips
+    {
+        uint32_t Costume = 0;
+        uint32_t Guitar = 0;
+        uint32_t Accessory = 0;
+        bool operator==(const AlbumEquips&) const = default;
+    };
+    static AlbumEquips GetCurrentAlbumEquips();
+    // The outfit of the first album showing that avatar state.
+    static AlbumEquips GetStateAlbumEquips(int32_t avatarState);
+    // Written with the next save; no save of its own.
+    static void SetAlbumView(float scale, float x);
+    static void GetAlbumView(float& scale, float& x);
+    static void ClearAvatarNewMarksOfType(ZKItemType itemType);
+    // The completed collection an avatar item belongs to; 0 when none.
+    static uint32_t GetCompletedCollectionOfItem(uint32_t uid);
+    static void CountChocoBoughtAvatars(int32_t& guitars, int32_t& costumes);
     static bool IsEquippedInCurrentAlbum(uint32_t uid);
     static void SetAlbumCostume(uint32_t uid);
     static void SetAlbumGuitar(uint32_t uid);

@@ -33,22 +33,6 @@ template <class Visit> void ForEachInit(std::vector<std::unique_ptr<ZKInitGiveIt
             visit(*item, entry->Count);
 }
 
-int32_t* BoosterCount(ZKLocalUserData& u, uint32_t uid)
-{
-    const auto& list = ZKGameConstants::Table.BoostItemUIDs;
-    const auto it = std::find(list.begin(), list.end(), uid);
-    int32_t* counts[] = {&u.BoostCount01, &u.BoostCount02, &u.BoostCount03};
-    return it == list.end() || it - list.begin() > 2 ? nullptr : counts[it - list.begin()];
-}
-
-int32_t* ConsumeCount(ZKLocalUserData& u, uint32_t uid)
-{
-    const auto& list = ZKGameConstants::Table.ConsumeItemUIDs;
-    const auto it = std::find(list.begin(), list.end(), uid);
-    int32_t* counts[] = {&u.RuneCount01, &u.RuneCount02, &u.RuneCount03};
-    return it == list.end() || it - list.begin() > 2 ? nullptr : counts[it - list.begin()];
-}
-
 void AddCount(int32_t* count, int32_t n)
 {
     if (count)

@@ -249,19 +249,17 @@ int32_t ZKContentsRules::AddPiggyGold(int32_t gold, ZKStageType stageType)
 
 bool ZKContentsRules::UseBoosters(const std::vector<uint32_t>& boosterUIDs, uint32_t freeBoosterUID)
 {
-    ZKLocalUserData& u = Account().UserData;
-    int32_t* counts[] = {&u.BoostCount01, &u.BoostCount02, &u.BoostCount03};
-    const auto& list = ZKGameConstants::Table.BoostItemUIDs;
+    // All or nothing: every chosen booster must be held before any is taken.
     std::vector<int32_t*> take;
     for (uint32_t uid : boosterUIDs)
     {
         if (uid == freeBoosterUID)
             continue;
-        const auto it = std::find(list.begin(), list.end(), uid);
-        const auto index = it - list.begin();
-        if (it == list.end() || index > 2 || *counts[index] < 1)
+        int32_t* count = BoosterCount(Account().UserData, uid);
+        // A booster named twice needs two in stock, so no count goes below 0.
+        if (!count || *count < 1 + std::count(take.begin(), take.end(), count))
             return false;
-        take.push_back(counts[index]);
+        take.push_back(count);
     }
     for (int32_t* count : take)
         *count -= 1;

@@ -4,6 +4,7 @@
 #include "ZKContentsRules.h"
 
 #include "ZKContentsTables.h"
+#include "ZKGameConstants.h"
 
 #include <algorithm>
 
@@ -141,11 +142,109 @@ uint32_t ZKContentsRules::GetCurrentAlbumUID()
     return Account().UserData.CurrAlbumUID;
 }
 
-int32_t ZKContentsRules::GetCurrentAlbumAvatarState()
+namespace
+{
+const ZKAlbumData* CurrentAlbumRow()
 {
     const ZKAlbumDataCategory* albums = Albums();
-    const ZKAlbumData* album = albums ? albums->GetAlbumDataByUID(GetCurrentAlbumUID()) : nullptr;
+    return albums ? albums->GetAlbumDataByUID(ZKContentsRules::GetCurrentAlbumUID()) : nullptr;
+}
+
+ZKContentsRules::AlbumEquips EquipsOf(const ZKLocalAlbumData* record)
+{
+    if (!record)
+        return {};
+    return {record->EquipCostumeUID, record->EquipGuitarUID, record->EquipAccessoryUID};
+}
+} // namespace
+
+int32_t ZKContentsRules::GetCurrentAlbumIndex()
+{
+    const ZKAlbumDataCategory* albums = Albums();
+    return albums ? albums->GetAlbumDataIndexByAlbumID(GetCurrentAlbumUID()) : -1;
+}
+
+// An album the table does not know shows the sitting avatar.
+int32_t ZKContentsRules::GetCurrentAlbumAvatarState()
+{
+    const ZKAlbumData* album = CurrentAlbumRow();
     return album ? static_cast<int32_t>(album->UseAvatarStateType) : 0;
+}
+
+int32_t ZKContentsRules::GetCurrentAlbumSkinType()
+{
+    const ZKAlbumData* album = CurrentAlbumRow();
+    return album ? static_cast<int32_t>(album->UseAvatarSkinType) : 0;
+}
+
+ZKContentsRules::AlbumEquips ZKContentsRules::GetCurrentAlbumEquips()
+{
+    return EquipsOf(CurrentAlbumRecord());
+}
+
+ZKContentsRules::AlbumEquips ZKContentsRules::GetStateAlbumEquips(int32_t avatarState)
+{
+    const uint32_t album = avatarState == static_cast<int32_t>(ZKAvatarStateType::Stand)
+                               ? ZKGameConstants::Table.FirstStandAlbumUID
+                               : ZKGameConstants::Table.FirstSitAlbumUID;
+    return EquipsOf(Account().AlbumCollectionData.FindAlbum(album));
+}
+
+void ZKContentsRules::SetAlbumView(float scale, float x)
+{
+    if (ZKLocalAlbumData* record = CurrentAlbumRecord())
+    {
+        record->AlbumScale = scale;
+        record->AlbumPosX = x;
+    }
+}
+
+void ZKContentsRules::GetAlbumView(float& scale, float& x)
+{
+    const ZKLocalAlbumData* record = CurrentAlbumRecord();
+    scale = record ? record->AlbumScale : 0.0f;
+    x = record ? record->AlbumPosX : 0.0f;
+}
+
+void ZKContentsRules::ClearAvatarNewMarksOfType(ZKItemType itemType)
+{
+    const auto state = static_cast<ZKAvatarStateType>(GetCurrentAlbumAvatarState());
+    bool cleared = false;
+    for (ZKLocalAvatarItemData& held : Account().AvatarData.AvatarItemList)
+    {
+        const ZKItemData* item = Item(held.ID);
+        if (held.IsNew && item && item->itemType() == itemType && item->GetAvatarState() == state)
+        {
+            held.IsNew = false;
+            cleared = true;
+        }
+    }
+    if (cleared)
+        Save();
+}
+
+uint32_t ZKContentsRules::GetCompletedCollectionOfItem(uint32_t uid)
+{
+    const ZKItemData* item = Item(uid);
+    if (!item || !item->IsAvatar() || item->CollectionUID() == 0 || !HasAvatarCollection(item->CollectionUID()))
+        return 0;
+    return item->CollectionUID();
+}
+
+void ZKContentsRules::CountChocoBoughtAvatars(int32_t& guitars, int32_t& costumes)
+{
+    guitars = 0;
+    costumes = 0;
+    for (const ZKLocalAvatarItemData& held : Account().AvatarData.AvatarItemList)
+    {
+        const ZKItemData* item = Item(held.ID);
+        if (!item || !IsChocoShopAvatar(*item))
+            continue;
+        if (item->itemType() == ZKItemType::Guitar)
+            ++guitars;
+        else if (item->itemType() == ZKItemType::Costume)
+            ++costumes;
+    }
 }
 
 bool ZKContentsRules::IsEquippedInCurrentAlbum(uint32_t uid)

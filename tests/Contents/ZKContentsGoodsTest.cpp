@@ -221,6 +221,9 @@ TEST_F(ZKContentsGoodsTest, BoostersAreTakenAllOrNothing)
     EXPECT_EQ(m_account.UserData.BoostCount01, 1);
     EXPECT_EQ(m_account.UserData.BoostCount02, 0);
     EXPECT_FALSE(ZKContentsRules::UseBoosters({999}, 0));
+    // Named twice with one in stock: refused, the stock never goes negative.
+    EXPECT_FALSE(ZKContentsRules::UseBoosters({Booster, Booster}, 0));
+    EXPECT_EQ(m_account.UserData.BoostCount01, 1);
 }
 
 TEST_F(ZKContentsGoodsTest, LadderPlaysRenewAtNineInTheMorning)

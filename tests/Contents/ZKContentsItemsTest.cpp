@@ -99,3 +99,41 @@ TEST_F(ZKContentsItemsTest, GrantedItemsJoinTheirListsOrCounts)
     EXPECT_EQ(m_account.UserData.BoostCount01, 2);
     EXPECT_EQ(m_account.WeaponData.FindItem(Weapon)->Count, 3);
 }
+
+TEST_F(ZKContentsItemsTest, AlbumViewMarksAndCollectionsOfItems)
+{
+    ZKContentsRules::SetAlbumView(1.5f, -20.0f);
+    float scale = 0.0f;
+    float x = 0.0f;
+    ZKContentsRules::GetAlbumView(scale, x);
+    EXPECT_FLOAT_EQ(scale, 1.5f);
+    EXPECT_FLOAT_EQ(x, -20.0f);
+    EXPECT_EQ(ZKContentsRules::GetCurrentAlbumIndex(), 0);
+    ZKContentsRules::SetAlbumGuitar(Guitar);
+    EXPECT_EQ(ZKContentsRules::GetCurrentAlbumEquips(), (ZKContentsRules::AlbumEquips{0, Guitar, 0}));
+    ZKGameConstants::Table.FirstSitAlbumUID = Album;
+    EXPECT_EQ(ZKContentsRules::GetStateAlbumEquips(0), (ZKContentsRules::AlbumEquips{0, Guitar, 0}));
+    EXPECT_EQ(ZKContentsRules::GetStateAlbumEquips(1), ZKContentsRules::AlbumEquips{});
+    m_account.UserData.CurrAlbumUID = 999;
+    ZKContentsRules::GetAlbumView(scale, x);
+    EXPECT_EQ(scale, 0.0f);
+
+    m_account.UserData.CurrAlbumUID = Album;
+    m_account.AvatarData.AddItem(SitCostume, true, 0);
+    m_account.AvatarData.AddItem(Guitar, true, 0);
+    ZKContentsRules::ClearAvatarNewMarksOfType(ZKItemType::Costume);
+    EXPECT_FALSE(ZKContentsRules::IsAvatarItemNew(SitCostume));
+    EXPECT_TRUE(ZKContentsRules::IsAvatarItemNew(Guitar));
+
+    m_items->GetItemByUID(Guitar)->SetCollectionUID(5001);
+    EXPECT_EQ(ZKContentsRules::GetCompletedCollectionOfItem(Guitar), 0u);
+    m_account.AvatarCollectionData.AddItem(5001u);
+    EXPECT_EQ(ZKContentsRules::GetCompletedCollectionOfItem(Guitar), 5001u);
+
+    m_account.AvatarData.AddItem(ChocoCostume, false, 0);
+    int32_t guitars = -1;
+    int32_t costumes = -1;
+    ZKContentsRules::CountChocoBoughtAvatars(guitars, costumes);
+    EXPECT_EQ(guitars, 0);
+    EXPECT_EQ(costumes, 1);
+}

@@ -159,3 +159,32 @@ TEST_F(ZKContentsOpenRulesTest, BalloonAndSaleShopTimes)
     m_account.UserData.SaleShopOpenCount = 2;
     EXPECT_EQ(ZKContentsRules::GetSaleShopNextOpenLevel(), 30);
 }
+
+TEST_F(ZKContentsOpenRulesTest, APuzzleLevelWhoseRewardIsOwnedGivesTheAlternative)
+{
+    m_common->PuzzleContentsAlternativeRewardID = 9999;
+    EXPECT_EQ(ZKContentsRules::GetPuzzleLevelRewardID(1), AlbumCompleteDrop);
+    m_account.AvatarData.AddItem(AlbumAccessory, false, 0);
+    EXPECT_EQ(ZKContentsRules::GetPuzzleLevelRewardID(1), 9999u);
+    EXPECT_EQ(ZKContentsRules::GetPuzzleLevelRewardID(2), 0u);
+    EXPECT_EQ(ZKContentsRules::GetPuzzleLevelRewardID(3), 0u);
+    EXPECT_EQ(ZKContentsRules::GetTriPeaksLevelRewardID(1), 0u);
+}
+
+TEST_F(ZKContentsOpenRulesTest, EndlessFieldsAreDrawnFromTheEndlessList)
+{
+    EXPECT_EQ(ZKContentsRules::PickInfiniteField(), nullptr);
+    auto& normal = Add(m_fields->NormalFieldLists);
+    for (int32_t level = 1; level <= 3; ++level)
+        Add(normal.FieldList).Level = level;
+    EXPECT_EQ(ZKContentsRules::GetNormalFieldByLevel(2), normal.FieldList[1].get());
+    m_fields->InfiniteFieldList_Normal_A = {normal.FieldList[0].get(), normal.FieldList[2].get()};
+    bool seen[2] = {false, false};
+    for (int i = 0; i < 64; ++i)
+    {
+        const ZKFieldData* field = ZKContentsRules::PickInfiniteField();
+        ASSERT_TRUE(field == normal.FieldList[0].get() || field == normal.FieldList[2].get());
+        seen[field == normal.FieldList[2].get()] = true;
+    }
+    EXPECT_TRUE(seen[0] && seen[1]);
+}

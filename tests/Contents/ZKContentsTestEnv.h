@@ -15,6 +15,7 @@
 #include "ZKChestData.h"
 #include "ZKCollectionData.h"
 #include "ZKContentsCommonData.h"
+#include "ZKFieldData.h"
 #include "ZKItemData.h"
 #include "ZKQuestData.h"
 #include "ZKRewardData.h"
@@ -130,6 +131,7 @@ protected:
         c.Achievements = m_achievements.get();
         c.Albums = m_albums.get();
         c.Collections = m_collections.get();
+        c.Fields = m_fields.get();
         ZKContentsRules::SetContext(std::move(c));
     }
 
@@ -290,6 +292,16 @@ protected:
         m_albums->BuildDecoLinks();
 
         m_collections = std::make_unique<ZKCollectionCategory>("CollectionCategory");
+
+        // Puzzle levels 1 and 2 of map A: the first gives the album accessory.
+        m_fields = std::make_unique<ZKFieldCategory>("FieldCategory");
+        auto& puzzle = Add(m_fields->PuzzleFieldLists);
+        for (int32_t level = 1; level <= 2; ++level)
+        {
+            auto& field = Add(puzzle.FieldList);
+            field.Level = level;
+            field.RewardID = level == 1 ? AlbumCompleteDrop : 0;
+        }
     }
 
     ZKLocalData_Account m_account;
@@ -310,5 +322,6 @@ protected:
     std::unique_ptr<ZKAchievementCategory> m_achievements;
     std::unique_ptr<ZKAlbumDataCategory> m_albums;
     std::unique_ptr<ZKCollectionCategory> m_collections;
+    std::unique_ptr<ZKFieldCategory> m_fields;
     ZKGameConstantsTable m_savedConstants;
 };
