@@ -19,6 +19,7 @@ class ZKRewardDropCategory;
 class ZKTriPeaksFieldCategory;
 class ZKTutorialCategory;
 class ZKLocalDataManager;
+class ZKPrefKeys;
 
 // The corrected game clock the seasons and events run on (set from a web
 // time). Until one is installed the seasons read the device clock and count
@@ -66,6 +67,11 @@ struct ZKContentsContext
     const ZKLocalData_PvpRank* PvpRank = nullptr;
     const ZKIUnbiasedClock* Unbiased = nullptr;
     const ZKIRemoteSwitches* Switches = nullptr;
+    // The per-device one-time flags (the one-time offer's levels).
+    ZKPrefKeys* PrefKeys = nullptr;
+    // Whether the store sells the in-app product of a shop item; none until
+    // the purchase service is wired.
+    std::function<bool(uint32_t shopItemUID)> HasInAppProduct;
 
     // What a new account records as the version that created it.
     std::string BuildVersion = "0.0.0";

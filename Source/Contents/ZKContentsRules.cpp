@@ -3,6 +3,7 @@
 #include "ZKContentsTables.h"
 #include "ZKGameConstants.h"
 #include "ZKLocalDataManager.h"
+#include "ZKStoredPrefs.h"
 #include "ZKSeasonCalendar.h"
 #include "ZKSharedRandom.h"
 #include "ZKTimeUtil.h"
@@ -274,6 +275,36 @@ bool ZKContentsRules::IsAppEvaluated()
 bool ZKContentsRules::HasBoughtOnlyOnePurchase()
 {
     return Account().UserData.OnlyonePurchase01 == 1;
+}
+
+bool ZKContentsRules::CheckAdsBuyInduce()
+{
+    const ZKContentsContext& context = Stored();
+    if (!context.HasInAppProduct || !context.HasInAppProduct(ZKGameConstants::Table.OnceShopItemUID) ||
+        HasBoughtOnlyOnePurchase() || !context.PrefKeys)
+        return false;
+    const ZKContentsCommonCategory* common = Common();
+    if (!common || common->AdsBuyInduceShowClearLevelList.size() < 3)
+        return false;
+    const auto& levels = common->AdsBuyInduceShowClearLevelList;
+    const int32_t best = Best();
+    if (best < levels.front())
+        return false;
+    if (best <= levels.back())
+    {
+        if (std::find(levels.begin(), levels.end(), best) == levels.end())
+            return false;
+    }
+    else
+    {
+        const int32_t interval = common->AdsBuyInduceLevelInterval;
+        if (interval <= 0 || (int64_t{best} - levels.back()) % interval != 0)
+            return false;
+    }
+    if (!context.PrefKeys->ShouldShowAdsInduce(best))
+        return false;
+    context.PrefKeys->SetAdsInduceShown(best);
+    return true;
 }
 
 bool ZKContentsRules::IsPvpNewOpen()

@@ -59,6 +59,9 @@ public:
     static bool IsWeaponTutorialOn() { return false; }
     static bool IsAppEvaluated();
     static bool HasBoughtOnlyOnePurchase();
+    // The one-time offer at a clear level: true at most once per level, also
+    // across restarts (the level is flagged in the stored preferences).
+    static bool CheckAdsBuyInduce();
 
     static bool IsPvpNewOpen();
     static bool IsMergeMatchNewOpen();

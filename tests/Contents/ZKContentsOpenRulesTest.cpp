@@ -1,5 +1,9 @@
 #include "ZKContentsTestEnv.h"
 
+#include "ZKStoredPrefs.h"
+
+#include "engine/Preferences.h"
+
 using namespace ZKContentsTestIds;
 
 namespace
@@ -187,4 +191,41 @@ TEST_F(ZKContentsOpenRulesTest, EndlessFieldsAreDrawnFromTheEndlessList)
         seen[field == normal.FieldList[2].get()] = true;
     }
     EXPECT_TRUE(seen[0] && seen[1]);
+}
+
+TEST_F(ZKContentsOpenRulesTest, TheOneTimeOfferShowsOncePerListedLevel)
+{
+    engine::Preferences raw;
+    ZKStoredPrefs stored(raw);
+    ZKPrefKeys keys(stored);
+    bool product = true;
+    ZKContentsRules::Context().PrefKeys = &keys;
+    ZKContentsRules::Context().HasInAppProduct = [&product](uint32_t) { return product; };
+    m_common->AdsBuyInduceShowClearLevelList = {10, 20, 30};
+    m_common->AdsBuyInduceLevelInterval = 15;
+    auto offer = [this](int32_t best)
+    {
+        m_account.UserData.BestClearStageLevel = best;
+        return ZKContentsRules::CheckAdsBuyInduce();
+    };
+    for (int32_t level : {10, 20, 30, 45, 60})
+    {
+        EXPECT_TRUE(offer(level)) << level;
+        EXPECT_FALSE(offer(level)) << level << " asked again";
+    }
+    for (int32_t level : {9, 11, 31, 44, 46})
+        EXPECT_FALSE(offer(level)) << level;
+    m_common->AdsBuyInduceLevelInterval = 0;
+    EXPECT_FALSE(offer(90));
+    m_common->AdsBuyInduceLevelInterval = 15;
+    m_account.UserData.OnlyonePurchase01 = 1;
+    EXPECT_FALSE(offer(105));
+    m_account.UserData.OnlyonePurchase01 = 0;
+    product = false;
+    EXPECT_FALSE(offer(120));
+    product = true;
+    m_common->AdsBuyInduceShowClearLevelList = {10, 20};
+    EXPECT_FALSE(offer(135));
+    m_common->AdsBuyInduceShowClearLevelList = {10, 20, 30};
+    EXPECT_TRUE(offer(135));
 }
