@@ -266,6 +266,10 @@ public:
     static void GiveInitMusicItems();
     static void GiveInitProfileItems();
     static bool RefreshOnLogin();
+    // Ids the save names that the tables no longer know (the current album,
+    // the PvP weapon, the portrait, the endless level) fall back to their
+    // defaults; each unknown id is logged once.
+    static void RepairSavedIDs();
     static void PruneTutorials();
     static bool RefreshQuests();
     static uint32_t PickQuestOfGroup(int32_t groupID);

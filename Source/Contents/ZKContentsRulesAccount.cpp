@@ -8,9 +8,13 @@
 #include "ZKMathUtil.h"
 #include "ZKTimeUtil.h"
 
+#include "engine/Log.h"
+
 #include <algorithm>
 #include <deque>
+#include <set>
 #include <string>
+#include <utility>
 
 using namespace ZKContentsTables;
 
@@ -179,8 +183,56 @@ void ZKContentsRules::GiveInitProfileItems()
                 });
 }
 
+namespace
+{
+// Logs an unknown saved id the first time this process meets it.
+void LogUnknownOnce(const char* what, int64_t id)
+{
+    static std::set<std::pair<std::string, int64_t>> logged;
+    if (logged.emplace(what, id).second)
+        engine::Log::Warning("save names an unknown " + std::string(what) + " " + std::to_string(id) +
+                             "; the default is used");
+}
+} // namespace
+
+void ZKContentsRules::RepairSavedIDs()
+{
+    ZKLocalData_Account& a = Account();
+    bool changed = false;
+    if (const ZKAlbumDataCategory* albums = Albums();
+        albums && !albums->GetAlbumDataByUID(a.UserData.CurrAlbumUID) && ZKGameConstants::Table.FirstAlbumUID != 0)
+    {
+        LogUnknownOnce("album", a.UserData.CurrAlbumUID);
+        a.UserData.CurrAlbumUID = ZKGameConstants::Table.FirstAlbumUID;
+        changed = true;
+    }
+    // The initial profile items fill a choice that was cleared.
+    if (Items() && a.WeaponData.SelectWeaponID != 0 && !ItemOfType(a.WeaponData.SelectWeaponID, ZKItemType::Weapon))
+    {
+        LogUnknownOnce("weapon", a.WeaponData.SelectWeaponID);
+        a.WeaponData.SelectWeaponID = 0;
+        changed = true;
+    }
+    if (Items() && a.PortraitData.EquipID != 0 && !ItemOfType(a.PortraitData.EquipID, ZKItemType::Portrait))
+    {
+        LogUnknownOnce("portrait", a.PortraitData.EquipID);
+        a.PortraitData.EquipID = 0;
+        changed = true;
+    }
+    int32_t& endless = a.OnlyClientData.InfiniteStageLevel;
+    if (Fields() && endless != 0 && !GetNormalFieldByLevel(endless))
+    {
+        LogUnknownOnce("endless level", endless);
+        endless = 0;
+        changed = true;
+    }
+    if (changed)
+        Save();
+}
+
 bool ZKContentsRules::RefreshOnLogin()
 {
+    RepairSavedIDs();
     PruneTutorials();
     RefreshQuests();
     EnsureAchievementRecords();

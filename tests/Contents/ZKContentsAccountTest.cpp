@@ -1,5 +1,6 @@
 #include "ZKContentsTestEnv.h"
 
+#include "ZKLogCapture.h"
 #include "ZKSaveJson.h"
 
 #include <filesystem>
@@ -236,4 +237,35 @@ TEST_F(ZKContentsAccountTest, CurrentNewerAndDamagedVersions)
     EXPECT_EQ(m_account.UserData.DataVersionNumber, 10);
     EXPECT_FALSE(ZKContentsRules::RunMigrationStep(11));
     EXPECT_FALSE(ZKContentsRules::RunMigrationStep(-1));
+}
+
+TEST_F(ZKContentsAccountTest, UnknownSavedIdsFallBackToTheirDefaultsAndAreLoggedOnce)
+{
+    auto& normal = Add(m_fields->NormalFieldLists);
+    Add(normal.FieldList).Level = 1;
+    ZKContentsRules::InitNewAccount("n1");
+    // Ids of their own each run: the log remembers what it has reported.
+    static uint32_t run = 0;
+    const uint32_t unknown = 90000 + 10 * ++run;
+    Put<ZKItemData_Music>(m_items->Datas, unknown + 2);
+    ZKLogCapture log;
+    for (int login = 0; login < 2; ++login)
+    {
+        m_account.UserData.CurrAlbumUID = unknown;
+        m_account.WeaponData.SelectWeaponID = unknown + 1;
+        // Known, but not a portrait.
+        m_account.PortraitData.EquipID = unknown + 2;
+        m_account.OnlyClientData.InfiniteStageLevel = static_cast<int32_t>(unknown + 3);
+        ZKContentsRules::RefreshOnLogin();
+        EXPECT_EQ(m_account.UserData.CurrAlbumUID, Album);
+        EXPECT_EQ(m_account.WeaponData.SelectWeaponID, Weapon);
+        EXPECT_EQ(m_account.PortraitData.EquipID, Portrait);
+        EXPECT_EQ(m_account.OnlyClientData.InfiniteStageLevel, 0);
+    }
+    EXPECT_EQ(log.Lines().size(), 4u);
+    // Known ids stay.
+    m_account.OnlyClientData.InfiniteStageLevel = 1;
+    ZKContentsRules::RefreshOnLogin();
+    EXPECT_EQ(m_account.OnlyClientData.InfiniteStageLevel, 1);
+    EXPECT_EQ(log.Lines().size(), 4u);
 }
