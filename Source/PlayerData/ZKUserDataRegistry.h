@@ -1,13 +1,18 @@
 #pragma once
 
+#include "ZKDeviceClock.h"
 #include "ZKGoodsState.h"
 #include "ZKInventoryState.h"
 #include "ZKUserDataModule.h"
+#include "ZKUserDataTables.h"
 
 #include <map>
 #include <memory>
 #include <typeindex>
 #include <vector>
+
+class ZKSNSImageStore;
+struct ZKLocalData_Account;
 
 enum class ZKUserDataSlot
 {
@@ -26,16 +31,34 @@ enum class ZKUserDataSlot
     MaxCount = 12,
 };
 
+// What the modules read besides their own state.
+struct ZKUserDataContext
+{
+    const ZKIDeviceClock& Clock;
+    const ZKIHeartRules& HeartRules;
+    const ZKItemCategory& Items;
+    // The account save held in memory (the collection states and the
+    // tutorial start conditions read it).
+    const ZKLocalData_Account& Account;
+    // The pictures of the feed's posts; none gives posts without pictures.
+    const ZKSNSImageStore* Images = nullptr;
+};
+
 // Creates, holds and steps the runtime user-data modules, one per slot, in
 // slot order. A slot whose module class is not built yet holds a plain
 // module that does nothing, so list index and slot stay the same.
 class ZKUserDataRegistry final
 {
 public:
-    ZKUserDataRegistry(const ZKIHeartRules& heartRules, const ZKItemCategory& items)
-        : m_heartRules(heartRules), m_items(items)
-    {
-    }
+    explicit ZKUserDataRegistry(const ZKUserDataContext& context) : m_context(context) {}
+    // The modules hold on to this registry's tables: it stays where it was made.
+    ZKUserDataRegistry(const ZKUserDataRegistry&) = delete;
+    ZKUserDataRegistry& operator=(const ZKUserDataRegistry&) = delete;
+
+    // The loaded tables; set after every table load, before ResetAll.
+    void SetTables(const ZKUserDataTables& tables) { m_tables = tables; }
+    const ZKUserDataTables& GetTables() const { return m_tables; }
+    const ZKUserDataContext& GetContext() const { return m_context; }
 
     // A fresh module of the slot's class, neither initialised nor held;
     // none for a value outside the slots.
@@ -59,8 +82,8 @@ public:
     }
 
 private:
-    const ZKIHeartRules& m_heartRules;
-    const ZKItemCategory& m_items;
+    ZKUserDataContext m_context;
+    ZKUserDataTables m_tables;
     std::vector<std::unique_ptr<ZKUserDataModule>> m_list;
     std::map<std::type_index, ZKUserDataModule*> m_byType;
 };

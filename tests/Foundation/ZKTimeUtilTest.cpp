@@ -1,5 +1,6 @@
 #include "ZKTimeUtil.h"
 #include "ZKManualEngineClock.h"
+#include "ZKScopedTz.h"
 
 #include <gtest/gtest.h>
 
@@ -46,30 +47,6 @@ protected:
 
     int64_t utcTicks = 0;
     ZKManualEngineClock engineClock;
-};
-
-// Pins TZ for the process while alive and restores what was there.
-class ScopedTz final
-{
-public:
-    explicit ScopedTz(const char* tz)
-    {
-        if (const char* old = std::getenv("TZ"))
-            m_old = old;
-        setenv("TZ", tz, 1);
-        tzset();
-    }
-    ~ScopedTz()
-    {
-        if (m_old)
-            setenv("TZ", m_old->c_str(), 1);
-        else
-            unsetenv("TZ");
-        tzset();
-    }
-
-private:
-    std::optional<std::string> m_old;
 };
 } // namespace
 
@@ -170,7 +147,7 @@ TEST_F(ZKTimeUtilTest, SystemZoneFollowsThePinnedTz)
     const int64_t winter = ZKDateTime::FromParts(2024, 1, 15, 12, 0, 0, 0, ZKDateTimeKind::Utc)->Ticks();
     const int64_t summer = ZKDateTime::FromParts(2024, 7, 15, 12, 0, 0, 0, ZKDateTimeKind::Utc)->Ticks();
     {
-        ScopedTz tz("EST5EDT,M3.2.0,M11.1.0");
+        ZKScopedTz tz("EST5EDT,M3.2.0,M11.1.0");
         EXPECT_EQ(ZKTimeUtil::SystemZoneOffsetSeconds(winter), -5 * 3600);
         EXPECT_EQ(ZKTimeUtil::SystemZoneOffsetSeconds(summer), -4 * 3600);
         ZKTimeUtil::SetZoneOffsetSource({});
@@ -178,7 +155,7 @@ TEST_F(ZKTimeUtilTest, SystemZoneFollowsThePinnedTz)
         EXPECT_EQ(ZKTimeUtil::GetLocalNowSeconds(), (summer - 4 * Hour) / Sec);
     }
     {
-        ScopedTz tz("KST-9");
+        ZKScopedTz tz("KST-9");
         EXPECT_EQ(ZKTimeUtil::SystemZoneOffsetSeconds(winter), 9 * 3600);
     }
 }

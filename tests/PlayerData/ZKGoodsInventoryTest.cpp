@@ -1,6 +1,13 @@
 #include "ZKGoodsState.h"
 #include "ZKInventoryState.h"
+#include "ZKLocalData_Account.h"
+#include "ZKPlayerTutorialManager.h"
+#include "ZKSNSState.h"
+#include "ZKUserAccountInfo.h"
+#include "ZKUserAlbumState.h"
 #include "ZKUserDataRegistry.h"
+#include "ZKUserMailBox.h"
+#include "ZKUserQuestList.h"
 
 #include <gtest/gtest.h>
 
@@ -131,7 +138,9 @@ TEST(ZKUserDataRegistry, ModulesByTheirSlotAndClass)
     Rules rules;
     ZKItemCategory table;
     table.Datas.Insert(6u, Row<ZKItemData_Boost>(6));
-    ZKUserDataRegistry registry(rules, table);
+    ZKManualDeviceClock clock;
+    ZKLocalData_Account account;
+    ZKUserDataRegistry registry({clock, rules, table, account});
     for (int slot : {-1, 12})
     {
         EXPECT_EQ(registry.CreateModule(slot), nullptr);
@@ -144,6 +153,15 @@ TEST(ZKUserDataRegistry, ModulesByTheirSlotAndClass)
     ASSERT_NE(goods, nullptr);
     EXPECT_EQ(registry.GetModuleByType<ZKGoodsState>(), goods);
     EXPECT_EQ(registry.GetModule<ZKGoodsState>(ZKUserDataSlot::Inven), nullptr);
+    EXPECT_NE(registry.GetModule<ZKUserAccountInfo>(ZKUserDataSlot::Account), nullptr);
+    EXPECT_NE(registry.GetModule<ZKUserMailBox>(ZKUserDataSlot::Mail), nullptr);
+    EXPECT_NE(registry.GetModule<ZKUserQuestList>(ZKUserDataSlot::Quest), nullptr);
+    EXPECT_NE(registry.GetModule<ZKPlayerTutorialManager>(ZKUserDataSlot::Tutorial), nullptr);
+    EXPECT_NE(registry.GetModule<ZKStarChestState>(ZKUserDataSlot::StarChest), nullptr);
+    EXPECT_NE(registry.GetModule<ZKUserAlbumState>(ZKUserDataSlot::AlbumCollection), nullptr);
+    EXPECT_NE(registry.GetModule<ZKUserCollectionState>(ZKUserDataSlot::AvatarCollectionManager), nullptr);
+    EXPECT_NE(registry.GetModule<ZKSNSState>(ZKUserDataSlot::SNS), nullptr);
+    EXPECT_NE(registry.GetModule<ZKSummerEventState>(ZKUserDataSlot::SummerEvent), nullptr);
 
     goods->SetGold(9);
     registry.ResetAll();

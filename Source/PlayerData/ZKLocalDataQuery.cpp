@@ -1,0 +1,441 @@
+#include "ZKLocalDataQuery.h"
+
+#include "ZKChestData.h"
+#include "ZKContentsCommonData.h"
+#include "ZKDailyRewardData.h"
+#include "ZKGameConstants.h"
+#include "ZKLocalDataManager.h"
+#include "ZKOptionSystem.h"
+#include "ZKQuestData.h"
+#include "ZKRewardData.h"
+#include "ZKSNSState.h"
+#include "ZKShopData.h"
+#include "ZKUserAccountInfo.h"
+#include "ZKUserAlbumState.h"
+#include "ZKUserDataRegistry.h"
+#include "ZKUserMailBox.h"
+#include "ZKUserQuestList.h"
+
+#include "engine/Log.h"
+
+#include <algorithm>
+#include <charconv>
+
+namespace
+{
+enum class AppEvaluateShowType
+{
+    FirstShow = 0,
+    AfterShow = 1,
+    DontShow = 2,
+};
+
+template <class T> T* Module(const ZKUserDataRegistry& registry, ZKUserDataSlot slot)
+{
+    return registry.GetModule<T>(slot);
+}
+} // namespace
+
+void ZKLocalDataQuery::LogUnknownOnce(const char* kind, int64_t id, const std::string& fallback) const
+{
+    if (m_loggedUnknown.emplace(kind, id).second)
+        engine::Log::Warning(std::string("saved ") + kind + " " + std::to_string(id) +
+                             " is not in the tables; using " + fallback);
+}
+
+int32_t ZKLocalDataQuery::GetBestClearStageLevel() const
+{
+    const int32_t best = m_saves.Account.UserData.BestClearStageLevel;
+    const int32_t last = ZKGameConstants::Table.MaxNormalFieldLevel;
+    if (best < 0)
+    {
+        LogUnknownOnce("best cleared level", best, "0");
+        return 0;
+    }
+    // Without a stage table there is no last level to hold it to.
+    if (last > 0 && best > last)
+    {
+        LogUnknownOnce("best cleared level", best, std::to_string(last));
+        return last;
+    }
+    return best;
+}
+
+int32_t ZKLocalDataQuery::GetNextStageLevel() const
+{
+    const int32_t next = GetBestClearStageLevel() + 1;
+    const int32_t last = ZKGameConstants::Table.MaxNormalFieldLevel;
+    return last > 0 ? std::min(next, last) : next;
+}
+
+int32_t ZKLocalDataQuery::GetTotalStarCount() const
+{
+    return m_saves.Account.UserData.TotalStarCount;
+}
+
+bool ZKLocalDataQuery::CanUseBoost() const
+{
+    const ZKContentsCommonCategory* common = m_registry.GetTables().Common;
+    return common != nullptr && GetBestClearStageLevel() >= common->UseBoostStartLevel;
+}
+
+bool ZKLocalDataQuery::IsQuestUnlocked() const
+{
+    const ZKQuestCategory* quests = m_registry.GetTables().Quests;
+    return quests != nullptr && GetBestClearStageLevel() >= quests->QuestStartStageLevel;
+}
+
+bool ZKLocalDataQuery::AreQuestsActive() const
+{
+    return IsQuestUnlocked() && m_clock.LocalNowSeconds() < m_saves.Account.OnlyClientData.QuestEndTimeSec;
+}
+
+bool ZKLocalDataQuery::HasQuestRewardReady() const
+{
+    const auto* quests = Module<ZKUserQuestList>(m_registry, ZKUserDataSlot::Quest);
+    return AreQuestsActive() && quests != nullptr && quests->HasRewardReady();
+}
+
+bool ZKLocalDataQuery::HasOneTimePurchase() const
+{
+    return m_saves.Account.UserData.OnlyonePurchase01 == 1;
+}
+
+uint32_t ZKLocalDataQuery::GetCurrentAlbumUID() const
+{
+    const uint32_t saved = m_saves.Account.UserData.CurrAlbumUID;
+    const ZKAlbumDataCategory* albums = m_registry.GetTables().Albums;
+    if (albums == nullptr || albums->GetAlbumDataByUID(saved) != nullptr)
+        return saved;
+    const ZKAlbumData* first = albums->GetAlbumDataByAt(0);
+    const uint32_t fallback = first != nullptr ? first->UID : 0;
+    // 0 is an account that has not chosen yet, not a damaged id.
+    if (saved != 0)
+        LogUnknownOnce("album", saved, "album " + std::to_string(fallback));
+    return fallback;
+}
+
+ZKAvatarStateType ZKLocalDataQuery::GetAlbumAvatarStateType() const
+{
+    const ZKAlbumDataCategory* albums = m_registry.GetTables().Albums;
+    const ZKAlbumData* row = albums != nullptr ? albums->GetAlbumDataByUID(GetCurrentAlbumUID()) : nullptr;
+    return row != nullptr ? row->UseAvatarStateType : ZKAvatarStateType{};
+}
+
+ZKAvatarSkinType ZKLocalDataQuery::GetAlbumAvatarSkinType() const
+{
+    const ZKAlbumDataCategory* albums = m_registry.GetTables().Albums;
+    const ZKAlbumData* row = albums != nullptr ? albums->GetAlbumDataByUID(GetCurrentAlbumUID()) : nullptr;
+    return row != nullptr ? row->UseAvatarSkinType : ZKAvatarSkinType::Normal;
+}
+
+int32_t ZKLocalDataQuery::LastOpenAlbumPosition() const
+{
+    const auto* albums = Module<ZKUserAlbumState>(m_registry, ZKUserDataSlot::AlbumCollection);
+    for (int32_t i = albums != nullptr ? albums->GetCount() - 1 : -1; i >= 0; --i)
+        if (albums->GetAlbumAt(i)->State == ZKAlbumState::Open)
+            return i;
+    return -1;
+}
+
+const ZKAlbumItemState* ZKLocalDataQuery::GetLastOpenAlbum() const
+{
+    const auto* albums = Module<ZKUserAlbumState>(m_registry, ZKUserDataSlot::AlbumCollection);
+    return albums != nullptr ? albums->GetAlbumAt(LastOpenAlbumPosition()) : nullptr;
+}
+
+uint32_t ZKLocalDataQuery::GetLastOpenAlbumUID() const
+{
+    const ZKAlbumItemState* album = GetLastOpenAlbum();
+    return album != nullptr ? album->GetUID() : 0;
+}
+
+int32_t ZKLocalDataQuery::GetLastOpenAlbumIndex() const
+{
+    return std::max(LastOpenAlbumPosition(), 0);
+}
+
+int32_t ZKLocalDataQuery::GetOpenDecoCount() const
+{
+    const ZKAlbumItemState* album = GetLastOpenAlbum();
+    return album != nullptr ? album->GetOpenDecoCount() : 0;
+}
+
+int32_t ZKLocalDataQuery::GetFreeDecoStars() const
+{
+    const ZKLocalUserData& user = m_saves.Account.UserData;
+    return ZKLocalUserData::Clamped(int64_t{user.TotalDecoStarCount} - user.AlbumDecoTotalUseStar);
+}
+
+bool ZKLocalDataQuery::CanBuySaleDeco() const
+{
+    const ZKAlbumItemState* album = GetLastOpenAlbum();
+    if (album == nullptr)
+        return false;
+    int32_t cheapest = 0;
+    for (int32_t i = 0; i < album->GetDecoCount(); ++i)
+    {
+        const ZKAlbumDecoSlot* slot = album->GetDecoAt(i);
+        if (slot->State != ZKAlbumDecoState::ReadyForSale || slot->Row == nullptr)
+            continue;
+        // A price of 0 never counts as the cheapest.
+        if (cheapest <= 0 || (slot->Row->Price > 0 && slot->Row->Price < cheapest))
+            cheapest = slot->Row->Price;
+    }
+    return cheapest > 0 && GetFreeDecoStars() >= cheapest;
+}
+
+float ZKLocalDataQuery::GetStarChestRate(int32_t value, int32_t goal, int32_t chestIndex) const
+{
+    const ZKChestCategory* chests = m_registry.GetTables().Chests;
+    const auto* chest = Module<ZKStarChestState>(m_registry, ZKUserDataSlot::StarChest);
+    const int32_t season = chest != nullptr ? chest->Season : 0;
+    const ZKChestData* before = chests != nullptr ? chests->GetStarChestByIndex(chestIndex - 1) : nullptr;
+    const int64_t base = before != nullptr ? before->GetMaxStarCount(season) : 0;
+    if (goal == base)
+        return 0.0f;
+    return static_cast<float>(static_cast<double>(value - base) / static_cast<double>(goal - base));
+}
+
+bool ZKLocalDataQuery::HasAvatarItem(uint32_t uid) const
+{
+    const auto& owned = m_saves.Account.AvatarData.AvatarItemList;
+    return std::any_of(owned.begin(), owned.end(), [uid](const auto& a) { return a.ID == uid; });
+}
+
+bool ZKLocalDataQuery::HasNewItemInDrop(uint32_t dropID) const
+{
+    const ZKRewardDropCategory* drops = m_registry.GetTables().Drops;
+    const auto* drop =
+        dynamic_cast<const ZKRewardDropAssign*>(drops != nullptr ? drops->GetByID(dropID) : nullptr);
+    if (drop == nullptr)
+        return false;
+    const ZKItemCategory& items = m_registry.GetContext().Items;
+    for (const auto& group : drop->Datas)
+    {
+        if (!group)
+            continue;
+        for (const auto& entry : group->Datas)
+        {
+            const ZKItemData* item =
+                entry && entry->ItemRefUID != 0 ? items.GetItemByUID(entry->ItemRefUID) : nullptr;
+            if (item != nullptr && (!item->IsAvatar() || !HasAvatarItem(item->UID)))
+                return true;
+        }
+    }
+    return false;
+}
+
+uint32_t ZKLocalDataQuery::SeasonReward(const std::vector<uint32_t>& list, int32_t index, uint32_t fallback,
+                                        bool force) const
+{
+    if (index < 0 || static_cast<size_t>(index) >= list.size())
+        return fallback;
+    const uint32_t id = list[static_cast<size_t>(index)];
+    return force || HasNewItemInDrop(id) ? id : fallback;
+}
+
+uint32_t ZKLocalDataQuery::GetNormalChestRewardID(const ZKChestData* chest, bool force) const
+{
+    if (chest == nullptr)
+        return 0;
+    return SeasonReward(chest->NormalSeasonRewardIDList, m_saves.Account.UserData.StarChestSeason,
+                        chest->NormalDefaultRewardID, force);
+}
+
+uint32_t ZKLocalDataQuery::GetTicketChestRewardID(const ZKChestData* chest, bool force) const
+{
+    if (chest == nullptr)
+        return 0;
+    return SeasonReward(chest->TicketSeasonRewardIDList,
+                        m_saves.Account.UserData.StarChestTicketSeasonRewardIndex,
+                        chest->TicketDefaultRewardID, force);
+}
+
+bool ZKLocalDataQuery::IsDailyRewardAvailable() const
+{
+    const auto* account = Module<ZKUserAccountInfo>(m_registry, ZKUserDataSlot::Account);
+    const ZKContentsCommonCategory* common = m_registry.GetTables().Common;
+    return account != nullptr && common != nullptr && account->CanTakeDailyReward() &&
+           GetBestClearStageLevel() >= common->DailyRewardStartStageLevel;
+}
+
+uint32_t ZKLocalDataQuery::GetDailyRewardShownID(int32_t dayIndex) const
+{
+    const ZKUserDataTables& tables = m_registry.GetTables();
+    if (tables.Daily == nullptr)
+        return 0;
+    const uint32_t alternative = tables.Daily->AlternativeRewardID;
+    const auto& days = tables.Daily->RewardList;
+    // The table's lookup wraps a day past the list to day 0; here it is no day.
+    if (dayIndex < 0 || static_cast<size_t>(dayIndex) >= days.size() || !days[static_cast<size_t>(dayIndex)])
+        return alternative;
+    const uint32_t reward = days[static_cast<size_t>(dayIndex)]->RewardID;
+    const auto* drop = dynamic_cast<const ZKRewardDropAssign*>(
+        tables.Drops != nullptr ? tables.Drops->GetByID(reward) : nullptr);
+    if (drop == nullptr)
+        return alternative;
+    if (drop->Datas.size() < 2)
+        return reward;
+    const auto& second = drop->Datas[1];
+    if (!second || second->Datas.empty() || !second->Datas.front())
+        return alternative;
+    const uint32_t itemUID = second->Datas.front()->ItemRefUID;
+    const ZKItemData* item = m_registry.GetContext().Items.GetItemByUID(itemUID);
+    if (item == nullptr)
+        return alternative;
+    const auto& owned = m_saves.Account.AvatarData.AvatarItemList;
+    const bool ownedAvatar =
+        item->IsAvatar() &&
+        std::any_of(owned.begin(), owned.end(), [itemUID](const auto& a) { return a.ID == itemUID; });
+    return ownedAvatar ? alternative : reward;
+}
+
+int32_t ZKLocalDataQuery::GetContinueTicketCount() const
+{
+    const auto* goods = Module<ZKGoodsState>(m_registry, ZKUserDataSlot::Goods);
+    return goods != nullptr ? goods->GetContinueTicket() : 0;
+}
+
+int64_t ZKLocalDataQuery::GetAdsHeartRefillRemainSec() const
+{
+    const ZKContentsCommonCategory* common = m_registry.GetTables().Common;
+    const int64_t interval = common != nullptr ? common->RewardAdsHeartFillIntervalTimeSec : 0;
+    if (interval <= 0)
+        return 0;
+    const int64_t since = m_clock.UnixNow() - m_saves.Account.OnlyClientData.RewardAdsHeartModifyTimeSec;
+    return interval - since % interval;
+}
+
+bool ZKLocalDataQuery::HasValidMail() const
+{
+    const int64_t now = m_clock.UnixNow();
+    const auto& mails = m_saves.Account.MailData.MailItemList;
+    return std::any_of(mails.begin(), mails.end(),
+                       [now](const auto& m) { return ZKMailExpireTime(m.SendTimeSec, m.LifeTimeSec) > now; });
+}
+
+bool ZKLocalDataQuery::HasNewMail() const
+{
+    const int64_t now = m_clock.UnixNow();
+    const auto& mails = m_saves.Account.MailData.MailItemList;
+    return std::any_of(mails.begin(), mails.end(),
+                       [now](const auto& m)
+                       { return m.IsNewMail && ZKMailExpireTime(m.SendTimeSec, m.LifeTimeSec) > now; });
+}
+
+void ZKLocalDataQuery::MarkAllMailRead()
+{
+    for (auto& mail : m_saves.Account.MailData.MailItemList)
+        mail.IsNewMail = false;
+    m_saves.MarkAccountDirty();
+}
+
+bool ZKLocalDataQuery::HasSNSPosts() const
+{
+    const auto* feed = Module<ZKSNSState>(m_registry, ZKUserDataSlot::SNS);
+    return feed != nullptr && feed->GetCount() > 0;
+}
+
+const ZKShopItemData* ZKLocalDataQuery::ShopEntryOfAvatar(const ZKItemData* item) const
+{
+    const ZKShopCategory* shops = m_registry.GetTables().Shops;
+    if (item == nullptr || item->GetterOwnLinkID() == 0 || !item->IsAvatar() ||
+        item->GetterOwnType() != ZKGetterOwnType::Shop || shops == nullptr)
+        return nullptr;
+    return shops->GetShopItemDataByItemUID(item->GetterOwnLinkID());
+}
+
+bool ZKLocalDataQuery::IsShopAvatarLevelLocked(const ZKItemData* item) const
+{
+    const ZKShopItemData* entry = ShopEntryOfAvatar(item);
+    return entry != nullptr && GetBestClearStageLevel() < entry->BuyNeedLevel;
+}
+
+bool ZKLocalDataQuery::IsShopAvatarBuyable(const ZKItemData* item) const
+{
+    const ZKShopItemData* entry = ShopEntryOfAvatar(item);
+    if (entry == nullptr || HasAvatarItem(item->UID))
+        return false;
+    if (item->LockCollecionUID() != 0)
+    {
+        const auto* collections =
+            Module<ZKUserCollectionState>(m_registry, ZKUserDataSlot::AvatarCollectionManager);
+        const ZKCollectionEntry* lock =
+            collections != nullptr ? collections->FindCollection(item->LockCollecionUID()) : nullptr;
+        if (lock != nullptr && lock->State != ZKCollectionState::Complete)
+            return false;
+    }
+    return GetBestClearStageLevel() >= entry->BuyNeedLevel &&
+           (item->GetAvatarState() != ZKAvatarStateType::Stand || GetLastOpenAlbumIndex() > 0);
+}
+
+bool ZKLocalDataQuery::IsKnownWeapon(uint32_t uid) const
+{
+    const ZKItemData* item = m_registry.GetContext().Items.GetItemByUID(uid);
+    return item != nullptr && item->itemType() == ZKItemType::Weapon;
+}
+
+uint32_t ZKLocalDataQuery::GetSelectedWeaponUID() const
+{
+    const uint32_t saved = m_saves.Account.WeaponData.SelectWeaponID;
+    if (IsKnownWeapon(saved))
+        return saved;
+    const auto& weapons = ZKGameConstants::Table.WeaponItemUIDs;
+    const uint32_t fallback = weapons.empty() ? 0 : weapons.front();
+    if (saved != 0)
+        LogUnknownOnce("weapon", saved, "weapon " + std::to_string(fallback));
+    return fallback;
+}
+
+bool ZKLocalDataQuery::GrantFreeWeapon(uint32_t weaponUID)
+{
+    ZKLocalWeaponItemData* saved = m_saves.Account.WeaponData.FindItem(weaponUID);
+    if (saved == nullptr)
+        return false;
+    if (!IsKnownWeapon(weaponUID))
+    {
+        LogUnknownOnce("weapon", weaponUID, "nothing");
+        return false;
+    }
+    saved->Count = ZKLocalUserData::Clamped(int64_t{saved->Count} + 1);
+    if (auto* inventory = Module<ZKInventoryState>(m_registry, ZKUserDataSlot::Inven))
+        if (ZKInventoryItem* item = inventory->FindItemByUID(weaponUID))
+            item->SetCount(saved->Count);
+    m_saves.MarkAccountDirty();
+    return true;
+}
+
+bool ZKLocalDataQuery::IsAppReviewLevelReached() const
+{
+    const ZKContentsCommonCategory* common = m_registry.GetTables().Common;
+    return common != nullptr && GetBestClearStageLevel() >= common->AppEvaluateFirstShowClearStageLevel;
+}
+
+bool ZKLocalDataQuery::ShouldShowAppReview(const ZKAppEvaluateOptionData& option) const
+{
+    if (m_saves.Account.UserData.AppEvaluation == 1)
+        return false;
+    switch (static_cast<AppEvaluateShowType>(option.AppEvaluateShowType))
+    {
+    case AppEvaluateShowType::DontShow:
+        return false;
+    case AppEvaluateShowType::FirstShow:
+        return IsAppReviewLevelReached();
+    case AppEvaluateShowType::AfterShow:
+    {
+        if (!IsAppReviewLevelReached())
+            return false;
+        const std::string& text = option.AfterShowCheckStartUtcTicks;
+        int64_t start = 0;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), start);
+        // A start that cannot be read waits rather than prompting at once.
+        if (text.empty() || error != std::errc{} || end != text.data() + text.size())
+            return false;
+        const ZKContentsCommonCategory* common = m_registry.GetTables().Common;
+        const double hours = static_cast<double>(m_clock.UtcNowTicks() - start) / 36'000'000'000.0;
+        return common != nullptr && hours >= common->AppEvaluateAfterShowDelayHour;
+    }
+    }
+    return true;
+}
