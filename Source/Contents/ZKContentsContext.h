@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ZKDeviceClock.h"
 #include "ZKLocalData_Account.h"
 #include "ZKLocalRankData.h"
 
@@ -65,6 +66,8 @@ struct ZKContentsContext
     std::function<void()> MarkAccountDirty;
     const ZKLocalData_MMRank* MMRank = nullptr;
     const ZKLocalData_PvpRank* PvpRank = nullptr;
+    // The device clocks (the system's until one is set).
+    const ZKIDeviceClock* Clock = nullptr;
     const ZKIUnbiasedClock* Unbiased = nullptr;
     const ZKIRemoteSwitches* Switches = nullptr;
     // The per-device one-time flags (the one-time offer's levels).
@@ -72,6 +75,9 @@ struct ZKContentsContext
     // Whether the store sells the in-app product of a shop item; none until
     // the purchase service is wired.
     std::function<bool(uint32_t shopItemUID)> HasInAppProduct;
+    // The index of the last open album (the local data queries); -1 when
+    // none is open or the queries are not wired.
+    std::function<int32_t()> LastOpenAlbumIndex;
 
     // What a new account records as the version that created it.
     std::string BuildVersion = "0.0.0";

@@ -89,31 +89,38 @@ void ZKContentsRules::Save()
         Stored().MarkAccountDirty();
 }
 
+const ZKIDeviceClock& ZKContentsRules::DeviceClock()
+{
+    static const ZKSystemDeviceClock system;
+    const ZKIDeviceClock* clock = Stored().Clock;
+    return clock ? *clock : system;
+}
+
 int64_t ZKContentsRules::UnixNow()
 {
-    return ZKTimeUtil::GetUnixTimeSeconds();
+    return DeviceClock().UnixNow();
 }
 
 int64_t ZKContentsRules::LocalNow()
 {
-    return ZKTimeUtil::GetLocalNowSeconds();
+    return DeviceClock().LocalNowSeconds();
 }
 
 int64_t ZKContentsRules::UnbiasedUtcNow()
 {
     const ZKIUnbiasedClock* clock = Stored().Unbiased;
-    return clock ? clock->UtcSeconds() : ZKTimeUtil::GetUtcNowSeconds();
+    return clock ? clock->UtcSeconds() : ZKTimeUtil::TicksToSeconds(DeviceClock().UtcNowTicks());
 }
 
 int64_t ZKContentsRules::UnbiasedLocalNow()
 {
     const ZKIUnbiasedClock* clock = Stored().Unbiased;
-    return clock ? clock->LocalSeconds() : ZKTimeUtil::GetLocalNowSeconds();
+    return clock ? clock->LocalSeconds() : LocalNow();
 }
 
 int64_t ZKContentsRules::SecondsUntilNext0900(int32_t extraDays)
 {
-    return ZKTimeUtil::GetSecondsUntilLocalTime(9, 0, 0, extraDays);
+    return DeviceClock().SecondsUntilDailyReset(extraDays);
 }
 
 // ---- Open rules ----

@@ -298,6 +298,9 @@ public:
     static bool UnlockChocoAvatarsAtLevel(int32_t level);
     static bool UnlockChocoAvatarsOfCollection(uint32_t collectionUID);
     static bool IsChocoUnlockedAvatar(uint32_t uid);
+    // Unlocked, affordable, and a standing avatar only once a second album is open.
+    static bool CanBuyChocoAvatar(uint32_t uid);
+    static void ConsumeChocoUnlockMark(uint32_t uid);
 
     static uint32_t GetCurrentAlbumUID();
     static int32_t GetCurrentAlbumIndex();
@@ -342,6 +345,7 @@ public:
     // Shared by the families.
     static ZKLocalData_Account& Account();
     static void Save();
+    static const ZKIDeviceClock& DeviceClock();
     static int64_t UnixNow();
     static int64_t LocalNow();
     static int64_t UnbiasedUtcNow();

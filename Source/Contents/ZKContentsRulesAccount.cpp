@@ -70,7 +70,8 @@ void QueuePrerequisites(const ZKAlbumDecoData& deco, std::deque<uint32_t>& queue
 
 std::string ZKContentsRules::MakeNewUserID()
 {
-    const std::string ms = std::to_string(ZKTimeUtil::GetUnixTimeMilliseconds());
+    const int64_t ticks = DeviceClock().UtcNowTicks() - ZKTimeUtil::GetEpochTicks();
+    const std::string ms = std::to_string(ticks / ZKDateTime::TicksPerMillisecond);
     return "n" + (ms.size() > 10 ? ms.substr(ms.size() - 10) : ms);
 }
 

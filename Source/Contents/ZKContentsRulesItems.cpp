@@ -137,6 +137,26 @@ bool ZKContentsRules::IsChocoUnlockedAvatar(uint32_t uid)
     return std::find(list.begin(), list.end(), uid) != list.end();
 }
 
+bool ZKContentsRules::CanBuyChocoAvatar(uint32_t uid)
+{
+    const ZKItemData* item = Item(uid);
+    if (!item || !IsChocoUnlockedAvatar(uid) || Account().UserData.Chocolate < item->BuyPrice())
+        return false;
+    if (item->GetAvatarState() != ZKAvatarStateType::Stand)
+        return true;
+    const auto& lastOpen = Context().LastOpenAlbumIndex;
+    return lastOpen && lastOpen() > 0;
+}
+
+void ZKContentsRules::ConsumeChocoUnlockMark(uint32_t uid)
+{
+    if (!CanBuyChocoAvatar(uid))
+        return;
+    auto& list = Account().OnlyClientData.NewChocoLockOpenAvatarIDList;
+    list.erase(std::remove(list.begin(), list.end(), uid), list.end());
+    Save();
+}
+
 uint32_t ZKContentsRules::GetCurrentAlbumUID()
 {
     return Account().UserData.CurrAlbumUID;

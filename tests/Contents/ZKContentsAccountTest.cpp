@@ -69,7 +69,7 @@ TEST_F(ZKContentsAccountTest, NewUserIdsAreTheLastTenDigitsOfTheMillisecondClock
 {
     SetUtcSeconds(ZKContentsSeconds(2024, 5, 10, 3, 4, 5));
     const std::string id = ZKContentsRules::MakeNewUserID();
-    const std::string ms = std::to_string(ZKTimeUtil::GetUnixTimeMilliseconds());
+    const std::string ms = std::to_string(UnixNow() * 1000);
     EXPECT_EQ(id, "n" + ms.substr(ms.size() - 10));
 }
 

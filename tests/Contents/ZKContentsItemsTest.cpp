@@ -137,3 +137,29 @@ TEST_F(ZKContentsItemsTest, AlbumViewMarksAndCollectionsOfItems)
     EXPECT_EQ(guitars, 0);
     EXPECT_EQ(costumes, 1);
 }
+
+TEST_F(ZKContentsItemsTest, AStandingChocolateAvatarNeedsASecondAlbumOpen)
+{
+    constexpr uint32_t standing = 151;
+    auto& item = Put<ZKItemData_Costume>(m_items->Datas, standing);
+    item.AvatarStateType = ZKAvatarStateType::Stand;
+    item.SetGetterItemLink(ZKGetterOwnType::Shop, 1, 5);
+    item.SetPriceInfo(ZKBuyPriceType::Chocolate, 30);
+    ZKContentsRules::UnlockChocoAvatarsAtLevel(0);
+    EXPECT_TRUE(ZKContentsRules::UnlockChocoAvatarsAtLevel(5));
+    m_account.UserData.Chocolate = 30;
+    int32_t lastOpen = 0;
+    ZKContentsRules::Context().LastOpenAlbumIndex = [&lastOpen] { return lastOpen; };
+    EXPECT_TRUE(ZKContentsRules::CanBuyChocoAvatar(ChocoCostume));
+    EXPECT_FALSE(ZKContentsRules::CanBuyChocoAvatar(standing));
+    ZKContentsRules::ConsumeChocoUnlockMark(standing);
+    EXPECT_TRUE(ZKContentsRules::IsChocoUnlockedAvatar(standing));
+    lastOpen = 1;
+    EXPECT_TRUE(ZKContentsRules::CanBuyChocoAvatar(standing));
+    m_account.UserData.Chocolate = 29;
+    EXPECT_FALSE(ZKContentsRules::CanBuyChocoAvatar(standing));
+    m_account.UserData.Chocolate = 30;
+    ZKContentsRules::ConsumeChocoUnlockMark(standing);
+    EXPECT_FALSE(ZKContentsRules::IsChocoUnlockedAvatar(standing));
+    EXPECT_FALSE(ZKContentsRules::CanBuyChocoAvatar(0));
+}

@@ -1,11 +1,12 @@
 #pragma once
 
 // The contents rules over an account of the test's own and small tables
-// built in memory, with every clock pinned: device UTC set by the test, the
-// zone fixed at UTC+9 (so 09:00 local is 00:00 UTC), the unbiased clock a
-// fake that follows the device clock unless told otherwise.
+// built in memory, with every clock pinned: a manual device clock the test
+// sets, its zone fixed at UTC+9 (so 09:00 local is 00:00 UTC), the unbiased
+// clock a fake that follows the device clock unless told otherwise.
 
 #include "ZKContentsRules.h"
+#include "ZKDeviceClock.h"
 #include "ZKGameConstants.h"
 #include "ZKSharedRandom.h"
 #include "ZKTimeUtil.h"
@@ -67,12 +68,16 @@ inline int64_t ZKContentsSeconds(int y, int mo, int d, int h = 0, int mi = 0, in
 class ZKFakeUnbiasedClock final : public ZKIUnbiasedClock
 {
 public:
+    explicit ZKFakeUnbiasedClock(const ZKIDeviceClock& device) : m_device(device) {}
     bool Available = true;
     // Unset: the device clock.
     std::optional<int64_t> Utc;
     bool IsAvailable() const override { return Available; }
-    int64_t UtcSeconds() const override { return Utc ? *Utc : ZKTimeUtil::GetUtcNowSeconds(); }
+    int64_t UtcSeconds() const override { return Utc ? *Utc : ZKTimeUtil::TicksToSeconds(m_device.UtcNowTicks()); }
     int64_t LocalSeconds() const override { return UtcSeconds() + 9 * 3600; }
+
+private:
+    const ZKIDeviceClock& m_device;
 };
 
 class ZKFakeSwitches final : public ZKIRemoteSwitches
@@ -94,7 +99,7 @@ protected:
     void SetUp() override
     {
         m_savedConstants = ZKGameConstants::Table;
-        ZKTimeUtil::SetZoneOffsetSource([](int64_t) { return Zone; });
+        m_clock.SetZoneOffsetSeconds(Zone);
         SetLocal(2024, 5, 10, 12, 0, 0);
         ZKSharedRandom::Seed(ZKSharedRandom::DefaultSeed);
         BuildTables();
@@ -105,8 +110,6 @@ protected:
     {
         ZKContentsRules::SetContext({});
         ZKContentsRules::RecomputeCollectionEffects();
-        ZKTimeUtil::SetUtcNowSource({});
-        ZKTimeUtil::SetZoneOffsetSource({});
         ZKGameConstants::Table = m_savedConstants;
     }
 
@@ -116,6 +119,7 @@ protected:
         ZKContentsContext c;
         c.Account = &m_account;
         c.MarkAccountDirty = [this] { ++m_dirty; };
+        c.Clock = &m_clock;
         c.MMRank = &m_mmRank;
         c.PvpRank = &m_pvpRank;
         c.Unbiased = &m_unbiased;
@@ -137,14 +141,10 @@ protected:
 
     // The device clocks, by local (UTC+9) wall time or by UTC.
     void SetLocal(int y, int mo, int d, int h, int mi, int s) { SetUtcSeconds(ZKContentsSeconds(y, mo, d, h, mi, s) - Zone); }
-    void SetUtcSeconds(int64_t utcSecondsSinceYear1)
-    {
-        m_utc = utcSecondsSinceYear1;
-        ZKTimeUtil::SetUtcNowSource([this] { return ZKTimeUtil::SecondsToTicks(m_utc); });
-    }
-    void Advance(int64_t seconds) { SetUtcSeconds(m_utc + seconds); }
-    int64_t UnixNow() const { return ZKTimeUtil::GetUnixTimeSeconds(); }
-    int64_t LocalNow() const { return ZKTimeUtil::GetLocalNowSeconds(); }
+    void SetUtcSeconds(int64_t utcSecondsSinceYear1) { m_clock.SetUtcTicks(ZKTimeUtil::SecondsToTicks(utcSecondsSinceYear1)); }
+    void Advance(int64_t seconds) { m_clock.AdvanceSeconds(seconds); }
+    int64_t UnixNow() const { return m_clock.UnixNow(); }
+    int64_t LocalNow() const { return m_clock.LocalNowSeconds(); }
 
     template <class T, class K, class V> static T& Put(ZKTagMap<K, std::unique_ptr<V>>& map, K key)
     {
@@ -307,11 +307,11 @@ protected:
     ZKLocalData_Account m_account;
     ZKLocalData_MMRank m_mmRank;
     ZKLocalData_PvpRank m_pvpRank;
-    ZKFakeUnbiasedClock m_unbiased;
+    ZKManualDeviceClock m_clock;
+    ZKFakeUnbiasedClock m_unbiased{m_clock};
     ZKFakeSwitches m_switches;
     bool m_useSwitches = false;
     int m_dirty = 0;
-    int64_t m_utc = 0;
 
     std::unique_ptr<ZKContentsCommonCategory> m_common;
     std::unique_ptr<ZKItemCategory> m_items;
