@@ -276,3 +276,41 @@ TEST_F(ZKContentsGoodsTest, CurrenciesSpendDownToZero)
     u.AlbumDecoTotalUseStar = 6;
     EXPECT_EQ(ZKContentsRules::GetFreeDecoStarCount(), 0);
 }
+
+TEST_F(ZKContentsGoodsTest, PremiumTicketRunsUntilItsLastRewardDayIsTaken)
+{
+    m_common->PremiumTicketDurationDay = 30;
+    ZKLocalUserData& u = m_account.UserData;
+    const int64_t now = LocalNow();
+    const struct
+    {
+        const char* name;
+        int64_t end, next;
+        bool active;
+        int32_t day;
+    } cases[] = {
+        {"never bought", 0, 0, false, 30},
+        {"first day", now + 30 * 86400, now, true, 0},
+        {"day eleven", now + 20 * 86400, now, true, 10},
+        {"ended, the last day still to take", now - 1, now - 1 - 86400, true, 29},
+        {"ended and all taken", now - 1, now - 1, false, 30},
+        {"next reward past the end", now - 1, now + 86400, false, 30},
+    };
+    for (const auto& c : cases)
+    {
+        u.PremiumTicketEndTimeSec = c.end;
+        u.PremiumTicketNextRewardTimeSec = c.next;
+        EXPECT_EQ(ZKContentsRules::IsPremiumTicketActive(), c.active) << c.name;
+        EXPECT_EQ(ZKContentsRules::GetPremiumTicketDayIndex(), c.day) << c.name;
+    }
+}
+
+TEST_F(ZKContentsGoodsTest, WeaponGotchaWaitsItsIntervalAfterTheLastOne)
+{
+    m_common->WeaponGotchaTimeIntervalSec = 3600;
+    m_account.PvpData.WeaponGotchaRewardGetUtcDiffTimeSec = UnixNow() - 3599;
+    EXPECT_EQ(ZKContentsRules::GetWeaponGotchaRemainSec(), 1);
+    EXPECT_FALSE(ZKContentsRules::CanGetWeaponGotcha());
+    Advance(1);
+    EXPECT_TRUE(ZKContentsRules::CanGetWeaponGotcha());
+}
