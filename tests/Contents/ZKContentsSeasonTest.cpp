@@ -346,3 +346,24 @@ TEST_F(ZKContentsSeasonTest, QuestDayEndsAtItsStoredTime)
     EXPECT_FALSE(ZKContentsRules::IsQuestActive());
     EXPECT_EQ(ZKContentsRules::GetQuestRemainSec(), 0);
 }
+
+TEST_F(ZKContentsSeasonTest, APreviousRankListIsFinalOnlyIfTakenAfterThatSeasonsRewardTime)
+{
+    m_account.MergeMatchData.PrevSeasonStartTimeSec = Utc(2022, 10, 15, 6);
+    m_account.MergeMatchData.PrevScore = 5;
+    m_mmRank.PrevRankInfo.UpdatedTimeSec = Utc(2022, 10, 19) - 1;
+    EXPECT_FALSE(ZKContentsRules::IsMergeMatchPrevRankFinal());
+    m_mmRank.PrevRankInfo.UpdatedTimeSec = Utc(2022, 10, 19);
+    EXPECT_TRUE(ZKContentsRules::IsMergeMatchPrevRankFinal());
+    m_account.MergeMatchData.PrevScore = 0;
+    EXPECT_FALSE(ZKContentsRules::IsMergeMatchPrevRankFinal());
+
+    // PvP: from one day before the month's end.
+    m_account.PvpData.PrevSeasonStartTimeSec = Utc(2023, 5, 17);
+    m_account.PvpData.PrevScore = 900;
+    m_pvpRank.PrevRankInfo.UpdatedTimeSec = Utc(2023, 5, 31) - 1;
+    EXPECT_FALSE(ZKContentsRules::IsPvpPrevRankFinal());
+    m_pvpRank.PrevRankInfo.UpdatedTimeSec = Utc(2023, 5, 31);
+    EXPECT_TRUE(ZKContentsRules::IsPvpPrevRankFinal());
+    EXPECT_EQ(ZKContentsRules::GetPvpPrevSeasonStart(), Utc(2023, 5, 1));
+}
