@@ -30,6 +30,11 @@ int64_t ZKIDeviceClock::UnixNow() const
     return q;
 }
 
+int64_t ZKIDeviceClock::ZoneOffsetSecondsAt(int64_t /*utcTicks*/) const
+{
+    return (LocalNowTicks() - UtcNowTicks()) / ZKDateTime::TicksPerSecond;
+}
+
 int64_t ZKIDeviceClock::LocalNowSeconds() const
 {
     return LocalNowTicks() / ZKDateTime::TicksPerSecond;
@@ -66,6 +71,11 @@ int64_t ZKSystemDeviceClock::LocalNowTicks() const
 double ZKSystemDeviceClock::RealtimeSinceStartup() const
 {
     return ZKTimeUtil::GetRealtimeSinceStartup();
+}
+
+int64_t ZKSystemDeviceClock::ZoneOffsetSecondsAt(int64_t utcTicks) const
+{
+    return ZKTimeUtil::SystemZoneOffsetSeconds(utcTicks);
 }
 
 int64_t ZKManualDeviceClock::OffsetAt(int64_t utcTicks) const

@@ -22,6 +22,9 @@ public:
     virtual int64_t UtcNowTicks() const = 0;
     virtual int64_t LocalNowTicks() const = 0;
     virtual double RealtimeSinceStartup() const = 0;
+    // Seconds east of UTC at a UTC instant (for dates of other instants than
+    // now). By default the offset of now.
+    virtual int64_t ZoneOffsetSecondsAt(int64_t utcTicks) const;
 
     // Whole seconds since 1970-01-01 UTC, rounded to the nearest, halves to even.
     int64_t UnixNow() const;
@@ -50,13 +53,15 @@ public:
     }
 };
 
-// The game's clock: ZKTimeUtil's wall clock and zone and the engine's real time.
+// The game's clock: ZKTimeUtil's wall clock and zone and the engine's real
+// time. The offset at other instants is the process's zone (TZ).
 class ZKSystemDeviceClock final : public ZKIDeviceClock
 {
 public:
     int64_t UtcNowTicks() const override;
     int64_t LocalNowTicks() const override;
     double RealtimeSinceStartup() const override;
+    int64_t ZoneOffsetSecondsAt(int64_t utcTicks) const override;
 };
 
 // A clock that moves only when told to: the clock of the tests. The zone is a
@@ -67,6 +72,7 @@ public:
     int64_t UtcNowTicks() const override { return m_utcTicks; }
     int64_t LocalNowTicks() const override;
     double RealtimeSinceStartup() const override { return m_realtime; }
+    int64_t ZoneOffsetSecondsAt(int64_t utcTicks) const override { return OffsetAt(utcTicks); }
 
     void SetUtcTicks(int64_t ticks) { m_utcTicks = ticks; }
     void SetUnixSeconds(int64_t seconds);

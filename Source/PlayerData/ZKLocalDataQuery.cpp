@@ -10,6 +10,7 @@
 #include "ZKRewardData.h"
 #include "ZKSNSState.h"
 #include "ZKShopData.h"
+#include "ZKTimeUtil.h"
 #include "ZKUserAccountInfo.h"
 #include "ZKUserAlbumState.h"
 #include "ZKUserDataRegistry.h"
@@ -23,6 +24,9 @@
 
 namespace
 {
+// The summer event section's event types.
+constexpr int32_t HalloweenEventType = 2;
+
 enum class AppEvaluateShowType
 {
     FirstShow = 0,
@@ -252,6 +256,90 @@ uint32_t ZKLocalDataQuery::GetTicketChestRewardID(const ZKChestData* chest, bool
                         chest->TicketDefaultRewardID, force);
 }
 
+bool ZKLocalDataQuery::DropContainsItem(uint32_t dropID, uint32_t itemUID) const
+{
+    const ZKRewardDropCategory* drops = m_registry.GetTables().Drops;
+    const auto* drop =
+        dynamic_cast<const ZKRewardDropAssign*>(drops != nullptr ? drops->GetByID(dropID) : nullptr);
+    if (drop == nullptr)
+        return false;
+    for (const auto& group : drop->Datas)
+        if (group && std::any_of(group->Datas.begin(), group->Datas.end(),
+                                 [itemUID](const auto& e) { return e && e->ItemRefUID == itemUID; }))
+            return true;
+    return false;
+}
+
+bool ZKLocalDataQuery::IsStarChestNextSeasonReached() const
+{
+    const int64_t next = m_saves.Account.UserData.StarChestNextSeasonStartTimeSec;
+    return next == 0 || next - m_clock.LocalNowSeconds() < 1;
+}
+
+int64_t ZKLocalDataQuery::StarsInSeason(int64_t stars) const
+{
+    const ZKChestCategory* chests = m_registry.GetTables().Chests;
+    const int32_t season = m_saves.Account.UserData.StarChestSeason;
+    return chests != nullptr ? stars - int64_t{season} * chests->GetLastStarChestMaxStarCount(season) : stars;
+}
+
+bool ZKLocalDataQuery::IsStarChestTicketActive() const
+{
+    const int32_t state = m_saves.Account.UserData.StarChestTicketState;
+    return state >= 1 && state <= 3;
+}
+
+int32_t ZKLocalDataQuery::GetStarChestStars() const
+{
+    return ZKLocalUserData::Clamped(StarsInSeason(m_saves.Account.UserData.TotalStarCount));
+}
+
+bool ZKLocalDataQuery::IsStarChestRewardItem(uint32_t itemUID) const
+{
+    const ZKChestCategory* chests = m_registry.GetTables().Chests;
+    if (chests == nullptr || !IsStarChestNextSeasonReached())
+        return false;
+    if (DropContainsItem(GetTicketChestRewardID(chests->StarTicketChestData.get(), false), itemUID))
+        return true;
+    return std::any_of(chests->StarChestList.begin(), chests->StarChestList.end(),
+                       [&](const auto& chest)
+                       {
+                           return DropContainsItem(GetTicketChestRewardID(chest.get(), false), itemUID) ||
+                                  DropContainsItem(GetNormalChestRewardID(chest.get(), false), itemUID);
+                       });
+}
+
+bool ZKLocalDataQuery::HasStarChestRewardReady() const
+{
+    constexpr int32_t ReadyForTicketReward = 2;
+    const ZKChestCategory* chests = m_registry.GetTables().Chests;
+    const auto* module = Module<ZKStarChestState>(m_registry, ZKUserDataSlot::StarChest);
+    if (chests == nullptr || module == nullptr || !IsStarChestNextSeasonReached())
+        return false;
+    const ZKLocalUserData& user = m_saves.Account.UserData;
+    if (user.StarChestTicketState == ReadyForTicketReward)
+        return true;
+    const int64_t all = StarsInSeason(user.TotalStarCount);
+    const int64_t normal = StarsInSeason(user.StarChestNormalAccumUseStar);
+    const int64_t ticket = user.StarChestTicketAccumUseStar;
+    const bool hasTicket = IsStarChestTicketActive();
+    const int32_t n = module->NormalIndex;
+    const int32_t k = module->TicketIndex;
+    for (int32_t p = 0; p < static_cast<int32_t>(chests->StarChestList.size()); ++p)
+    {
+        const ZKChestData* chest = chests->StarChestList[static_cast<size_t>(p)].get();
+        if (chest == nullptr)
+            continue;
+        const int64_t goal = chest->GetMaxStarCount(user.StarChestSeason);
+        // The normal chest reached; with a ticket it waits until the ticket chest caught up.
+        if (normal < goal && n == p && all >= goal && (k >= n || !hasTicket))
+            return true;
+        if (hasTicket && ticket < goal && n >= p && k == p && all >= goal)
+            return true;
+    }
+    return false;
+}
+
 bool ZKLocalDataQuery::IsDailyRewardAvailable() const
 {
     const auto* account = Module<ZKUserAccountInfo>(m_registry, ZKUserDataSlot::Account);
@@ -289,6 +377,101 @@ uint32_t ZKLocalDataQuery::GetDailyRewardShownID(int32_t dayIndex) const
         item->IsAvatar() &&
         std::any_of(owned.begin(), owned.end(), [itemUID](const auto& a) { return a.ID == itemUID; });
     return ownedAvatar ? alternative : reward;
+}
+
+bool ZKLocalDataQuery::IsRewardItemNew(uint32_t dropID) const
+{
+    const ZKRewardDropCategory* drops = m_registry.GetTables().Drops;
+    const auto* drop =
+        dynamic_cast<const ZKRewardDropAssign*>(drops != nullptr ? drops->GetByID(dropID) : nullptr);
+    if (drop == nullptr || drop->Datas.empty() || !drop->Datas.front() ||
+        drop->Datas.front()->Datas.empty() || !drop->Datas.front()->Datas.front())
+        return false;
+    const uint32_t uid = drop->Datas.front()->Datas.front()->ItemRefUID;
+    const ZKItemData* item = uid != 0 ? m_registry.GetContext().Items.GetItemByUID(uid) : nullptr;
+    if (item == nullptr)
+        return false;
+    if (item->IsAvatar())
+        return !HasAvatarItem(uid);
+    if (item->itemType() == ZKItemType::Music)
+    {
+        const auto& music = m_saves.Account.MusicData.MusicItemList;
+        return std::none_of(music.begin(), music.end(), [uid](const auto& m) { return m.ID == uid; });
+    }
+    return true;
+}
+
+bool ZKLocalDataQuery::IsAlternativeRewardBought(uint32_t rewardID) const
+{
+    const auto& bought = m_saves.Account.SummerEventData.BuyAlternativeRewardIdList;
+    return rewardID != 0 && std::find(bought.begin(), bought.end(), rewardID) != bought.end();
+}
+
+uint32_t ZKLocalDataQuery::RewardOrAlternative(uint32_t reward, uint32_t alternative) const
+{
+    if (IsAlternativeRewardBought(reward))
+        return reward;
+    if (IsAlternativeRewardBought(alternative))
+        return alternative;
+    return IsRewardItemNew(reward) ? reward : alternative;
+}
+
+uint32_t ZKLocalDataQuery::GetEventDailyRewardID(int32_t dayIndex) const
+{
+    const ZKDailyRewardCategory* daily = m_registry.GetTables().Daily;
+    if (daily == nullptr)
+        return 0;
+    const ZKLocalSummerEventData& event = m_saves.Account.SummerEventData;
+    const bool halloween = event.EventState != 0 && event.EventType == HalloweenEventType;
+    const auto& days = halloween ? daily->HalloweenEventRewardList : daily->SummerEventRewardList;
+    // As for the normal calendar, a day past the list is no day.
+    if (dayIndex < 0 || static_cast<size_t>(dayIndex) >= days.size() || !days[static_cast<size_t>(dayIndex)])
+        return daily->AlternativeRewardID;
+    const ZKDailyRewardData& day = *days[static_cast<size_t>(dayIndex)];
+    return RewardOrAlternative(day.RewardID, day.AlternativeRewardID);
+}
+
+uint32_t ZKLocalDataQuery::GetShopRewardID(const ZKShopItemData* entry) const
+{
+    return entry != nullptr ? RewardOrAlternative(entry->RewardID, entry->AlternativeRewardID) : 0;
+}
+
+bool ZKLocalDataQuery::CheckHeartsOrShowShortage(int32_t need) const
+{
+    const auto* goods = Module<ZKGoodsState>(m_registry, ZKUserDataSlot::Goods);
+    const bool freeTime = m_clock.UnixNow() < m_saves.Account.OnlyClientData.EndHeartFreeTimeSec;
+    if (freeTime || (goods != nullptr && goods->GetHeartCount() >= need))
+        return true;
+    if (m_screens != nullptr)
+        m_screens->OpenHeartShortage();
+    return false;
+}
+
+bool ZKLocalDataQuery::EnoughOrGoldShop(int32_t have, int32_t need) const
+{
+    if (have >= need)
+        return true;
+    if (m_screens != nullptr)
+        m_screens->OpenGoldShop();
+    return false;
+}
+
+bool ZKLocalDataQuery::CheckGoldOrOpenShop(int32_t need) const
+{
+    const auto* goods = Module<ZKGoodsState>(m_registry, ZKUserDataSlot::Goods);
+    return EnoughOrGoldShop(goods != nullptr ? goods->GetGold() : 0, need);
+}
+
+bool ZKLocalDataQuery::CheckChocolateOrOpenShop(int32_t need) const
+{
+    const auto* goods = Module<ZKGoodsState>(m_registry, ZKUserDataSlot::Goods);
+    return EnoughOrGoldShop(goods != nullptr ? goods->GetChocolate() : 0, need);
+}
+
+bool ZKLocalDataQuery::CheckWatermelonOrOpenShop(int32_t need) const
+{
+    const auto* goods = Module<ZKGoodsState>(m_registry, ZKUserDataSlot::Goods);
+    return EnoughOrGoldShop(goods != nullptr ? goods->GetWatermelone() : 0, need);
 }
 
 int32_t ZKLocalDataQuery::GetContinueTicketCount() const
@@ -404,6 +587,24 @@ bool ZKLocalDataQuery::GrantFreeWeapon(uint32_t weaponUID)
             item->SetCount(saved->Count);
     m_saves.MarkAccountDirty();
     return true;
+}
+
+std::string ZKLocalDataQuery::FormatDate(int64_t unixSeconds, bool numeric) const
+{
+    // Held inside the calendar, so an absurd time still names a date.
+    constexpr int64_t lastSecond = ZKDateTime::MaxTicks / ZKDateTime::TicksPerSecond;
+    const int64_t epochSeconds = ZKTimeUtil::GetEpochTicks() / ZKDateTime::TicksPerSecond;
+    const int64_t utc =
+        std::clamp<int64_t>(unixSeconds, -epochSeconds, lastSecond - epochSeconds) + epochSeconds;
+    const int64_t offset = m_clock.ZoneOffsetSecondsAt(utc * ZKDateTime::TicksPerSecond);
+    const int64_t local = std::clamp<int64_t>(utc + offset, 0, lastSecond);
+    const ZKDateTime date(local * ZKDateTime::TicksPerSecond, ZKDateTimeKind::Local);
+    const auto twoDigits = [](int v) { return (v < 10 ? "0" : "") + std::to_string(v); };
+    if (numeric)
+        return std::to_string(date.Year()) + "-" + twoDigits(date.Month()) + "-" + twoDigits(date.Day());
+    const auto word = [this](uint32_t id) { return m_text ? m_text(id) : std::string(); };
+    return std::to_string(date.Year()) + word(ZKTimeUtil::YearTextId) + " " + twoDigits(date.Month()) +
+           word(ZKTimeUtil::MonthTextId) + " " + twoDigits(date.Day()) + word(ZKTimeUtil::DayTextId);
 }
 
 bool ZKLocalDataQuery::IsAppReviewLevelReached() const

@@ -5,6 +5,7 @@
 #include "ZKItemData.h"
 
 #include <cstdint>
+#include <functional>
 #include <set>
 #include <string>
 #include <utility>
@@ -16,6 +17,15 @@ class ZKLocalDataManager;
 class ZKShopItemData;
 class ZKUserDataRegistry;
 struct ZKAppEvaluateOptionData;
+
+// The screens a goods check opens when the player is short.
+class ZKIShortageScreens
+{
+public:
+    virtual ~ZKIShortageScreens() = default;
+    virtual void OpenHeartShortage() = 0;
+    virtual void OpenGoldShop() = 0;
+};
 
 // The small questions the lobby, popups and in-game screens ask of the
 // player's data: levels, album, star chest progress, daily rewards, mail,
@@ -68,12 +78,33 @@ public:
     // new (or force is set); else the chest's default reward. 0 for no chest.
     uint32_t GetNormalChestRewardID(const ZKChestData* chest, bool force) const;
     uint32_t GetTicketChestRewardID(const ZKChestData* chest, bool force) const;
+    // The ticket is bought, its reward ready, or taken.
+    bool IsStarChestTicketActive() const;
+    // All stars minus those of the seasons before.
+    int32_t GetStarChestStars() const;
+    // A chest of this season can give the item (false while the next season waits).
+    bool IsStarChestRewardItem(uint32_t itemUID) const;
+    // The star chest button's guide icon.
+    bool HasStarChestRewardReady() const;
 
     bool IsDailyRewardAvailable() const;
     // The day's reward of the normal calendar, or the table's alternative
     // when the day is past the list, its drop is not a fixed one, or its
     // second group would give an avatar the player owns.
     uint32_t GetDailyRewardShownID(int32_t dayIndex) const;
+    // The running event's day (the Halloween calendar while Halloween runs):
+    // its reward or its alternative, by what was bought and what is new.
+    uint32_t GetEventDailyRewardID(int32_t dayIndex) const;
+    // The same choice for a shop entry; 0 for none.
+    uint32_t GetShopRewardID(const ZKShopItemData* entry) const;
+
+    // Whether the player has enough; when not, the shortage popup or the gold
+    // shop opens (once screens are set) and the answer is false. Goods never change.
+    bool CheckHeartsOrShowShortage(int32_t need) const;
+    bool CheckGoldOrOpenShop(int32_t need) const;
+    bool CheckChocolateOrOpenShop(int32_t need) const;
+    bool CheckWatermelonOrOpenShop(int32_t need) const;
+    void SetShortageScreens(ZKIShortageScreens* screens) { m_screens = screens; }
 
     int32_t GetContinueTicketCount() const;
     // Seconds until the next ad heart; 0 when the table gives no interval.
@@ -98,6 +129,12 @@ public:
     // One more of a weapon the player holds, when its free recharge has run out.
     bool GrantFreeWeapon(uint32_t weaponUID);
 
+    // The local date of a unix time: "2026-01-05" when numeric, else with the
+    // year, month and day words of the string tables ("2026y 01m 05d").
+    std::string FormatDate(int64_t unixSeconds, bool numeric) const;
+    // The string tables' texts; until set the words are empty.
+    void SetTextLookup(std::function<std::string(uint32_t)> lookup) { m_text = std::move(lookup); }
+
     bool IsAppReviewLevelReached() const;
     bool ShouldShowAppReview(const ZKAppEvaluateOptionData& option) const;
 
@@ -110,6 +147,17 @@ private:
     const ZKShopItemData* ShopEntryOfAvatar(const ZKItemData* item) const;
     // A fixed drop with an entry that is no avatar, or an avatar not yet held.
     bool HasNewItemInDrop(uint32_t dropID) const;
+    // The first item of the drop's first group is one the player does not hold yet.
+    bool IsRewardItemNew(uint32_t dropID) const;
+    bool IsAlternativeRewardBought(uint32_t rewardID) const;
+    bool DropContainsItem(uint32_t dropID, uint32_t itemUID) const;
+    // No next season is waiting to start.
+    bool IsStarChestNextSeasonReached() const;
+    // Stars minus the share of the seasons before this one.
+    int64_t StarsInSeason(int64_t stars) const;
+    bool EnoughOrGoldShop(int32_t have, int32_t need) const;
+    // The reward when it or nothing was bought and it is new; else the alternative.
+    uint32_t RewardOrAlternative(uint32_t reward, uint32_t alternative) const;
     // The list's entry at index while it holds something new (or force); else the fallback.
     uint32_t SeasonReward(const std::vector<uint32_t>& list, int32_t index, uint32_t fallback,
                           bool force) const;
@@ -120,4 +168,6 @@ private:
     const ZKUserDataRegistry& m_registry;
     const ZKIDeviceClock& m_clock;
     mutable std::set<std::pair<std::string, int64_t>> m_loggedUnknown;
+    std::function<std::string(uint32_t)> m_text;
+    ZKIShortageScreens* m_screens = nullptr;
 };

@@ -101,6 +101,17 @@ TEST(ZKDeviceClock, DaylightSavingDaysUseWallClockSeconds)
     EXPECT_EQ(clock.LocalNowSeconds(), LocalSeconds(2026, 3, 8, 9, 0, 0));
     EXPECT_TRUE(clock.IsLocalDue(due));
 
+    // The offset at another instant is that instant's: daylight time in
+    // summer, standard time now.
+    const ZKSystemDeviceClock system;
+    const int64_t summer = clock.UtcNowTicks() + 120 * Day * Sec;
+    EXPECT_EQ(clock.ZoneOffsetSecondsAt(summer), -4 * 3600);
+    EXPECT_EQ(system.ZoneOffsetSecondsAt(summer), -4 * 3600);
+    EXPECT_EQ(system.ZoneOffsetSecondsAt(clock.UtcNowTicks()), -4 * 3600);
+    clock.SetLocal(2026, 12, 1, 12, 0, 0);
+    EXPECT_EQ(clock.ZoneOffsetSecondsAt(clock.UtcNowTicks()), -5 * 3600);
+    EXPECT_EQ(clock.ZoneOffsetSecondsAt(summer), -4 * 3600);
+
     // 2026-11-01: 02:00 falls back to 01:00.
     clock.SetLocal(2026, 11, 1, 0, 30, 0);
     EXPECT_EQ(clock.SecondsUntilDailyReset(), 8 * 3600 + 1800);

@@ -172,3 +172,45 @@ TEST(ZKUserDataRegistry, ModulesByTheirSlotAndClass)
     EXPECT_EQ(registry.ModuleCount(), 0u);
     EXPECT_EQ(registry.GetModuleByType<ZKGoodsState>(), nullptr);
 }
+
+// The registry is made at boot, before the tables load; the modules that
+// rebuild from the tables see the tables set afterwards, at their reset.
+TEST(ZKUserDataRegistry, ModulesRebuildFromTablesSetAfterBoot)
+{
+    Rules rules;
+    ZKItemCategory items;
+    ZKManualDeviceClock clock;
+    ZKLocalData_Account account;
+    ZKUserDataRegistry registry({clock, rules, items, account});
+    registry.CreateAllModules();
+    registry.ResetAll(); // no tables yet: empty, and nothing fails
+    auto* albums = registry.GetModuleByType<ZKUserAlbumState>();
+    auto* tutorials = registry.GetModuleByType<ZKPlayerTutorialManager>();
+    auto* quests = registry.GetModuleByType<ZKUserQuestList>();
+    EXPECT_EQ(albums->GetCount(), 0);
+    EXPECT_FALSE(quests->SetQuest(1, 5, 0, false));
+
+    ZKAlbumDataCategory albumTable;
+    albumTable.AlbumDataList.push_back(std::make_unique<ZKAlbumData>());
+    albumTable.AlbumDataList.back()->UID = 1;
+    ZKTutorialCategory tutorialTable;
+    tutorialTable.Datas.push_back(std::make_unique<ZKTutorialData>());
+    tutorialTable.Datas.back()->UID = 3;
+    tutorialTable.Datas.back()->StartConditionData = std::make_unique<ZKTutorialStartConditionData>();
+    tutorialTable.Datas.back()->StartConditionData->TutorialStartConditionType =
+        ZKTutorialStartConditionType::EnterField;
+    ZKQuestCategory questTable;
+    questTable.QuestList.push_back(std::make_unique<ZKQuestData>());
+    questTable.QuestList.back()->UID = 5;
+    ZKUserDataTables tables;
+    tables.Albums = &albumTable;
+    tables.Tutorials = &tutorialTable;
+    tables.Quests = &questTable;
+    registry.SetTables(tables);
+    registry.ResetAll();
+    EXPECT_EQ(albums->GetCount(), 1);
+    EXPECT_EQ(albums->GetAlbumAt(0)->State, ZKAlbumState::Open);
+    EXPECT_NE(tutorials->FindTutorial(3), nullptr);
+    EXPECT_TRUE(quests->SetQuest(1, 5, 0, false));
+    registry.ReleaseAll();
+}

@@ -10,6 +10,7 @@
 #include "ZKQuestData.h"
 #include "ZKRewardData.h"
 #include "ZKSNSState.h"
+#include "ZKScopedTz.h"
 #include "ZKShopData.h"
 #include "ZKUserAccountInfo.h"
 #include "ZKUserAlbumState.h"
@@ -18,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 
 namespace
@@ -483,4 +485,186 @@ TEST_F(ZKLocalDataQueryTest, ShopAvatarsByLevelOwnershipCollectionAndStance)
     EXPECT_TRUE(query.IsShopAvatarBuyable(&sitting));
     Save().AvatarData.AvatarItemList.push_back({501, 0, false, {}});
     EXPECT_FALSE(query.IsShopAvatarBuyable(&sitting)); // owned already
+}
+
+TEST_F(ZKLocalDataQueryTest, DatesInTheLocalZoneAtThatInstant)
+{
+    query.SetTextLookup([](uint32_t id) { return id == 634882 ? "y" : id == 635138 ? "m" : "d"; });
+    clock.SetZoneOffsetSeconds(9 * 3600);
+    const int64_t newYearUtc = 1'798'761'600; // 2027-01-01 00:00 UTC
+    EXPECT_EQ(query.FormatDate(newYearUtc, true), "2027-01-01");
+    EXPECT_EQ(query.FormatDate(newYearUtc - 9 * 3600, true), "2027-01-01"); // 09:00 earlier, UTC+9
+    EXPECT_EQ(query.FormatDate(newYearUtc - 9 * 3600 - 1, false), "2026y 12m 31d");
+    EXPECT_EQ(query.FormatDate(std::numeric_limits<int64_t>::max(), true), "9999-12-31");
+    EXPECT_EQ(query.FormatDate(std::numeric_limits<int64_t>::min(), true), "1-01-01");
+
+    // A summer date seen in winter takes the summer offset.
+    ZKScopedTz tz("EST5EDT,M3.2.0,M11.1.0");
+    clock.SetZoneOffsetSeconds(std::nullopt);
+    clock.SetLocal(2026, 12, 1, 12, 0, 0);
+    const int64_t july2Utc0330 = 1'782'963'000; // 2026-07-02 03:30 UTC = 23:30 EDT on 1 July
+    EXPECT_EQ(query.FormatDate(july2Utc0330, true), "2026-07-01");
+}
+
+TEST_F(ZKLocalDataQueryTest, EventAndShopRewardOrTheirAlternative)
+{
+    AddCostume(501);
+    auto music = ZKItemDataFactory::CreateItemData(ZKItemType::Music);
+    music->UID = 601;
+    items.Datas.Insert(601u, std::move(music));
+    ZKRewardDropCategory drops;
+    drops.Datas.Insert(300u, FixedDrop(300, {501, 6})); // judged by its first item only
+    drops.Datas.Insert(301u, FixedDrop(301, {601}));
+    drops.Datas.Insert(302u, FixedDrop(302, {6}));
+    drops.Datas.Insert(303u, FixedDrop(303, {0}));
+    ZKDailyRewardCategory daily;
+    daily.AlternativeRewardID = 999;
+    for (auto [reward, alternative] : {std::pair{300u, 310u}, {301u, 311u}, {302u, 312u}, {303u, 313u}})
+    {
+        daily.SummerEventRewardList.push_back(std::make_unique<ZKDailyRewardData>());
+        daily.SummerEventRewardList.back()->RewardID = reward;
+        daily.SummerEventRewardList.back()->AlternativeRewardID = alternative;
+    }
+    daily.HalloweenEventRewardList.push_back(std::make_unique<ZKDailyRewardData>());
+    daily.HalloweenEventRewardList.back()->RewardID = 302;
+    daily.HalloweenEventRewardList.back()->AlternativeRewardID = 320;
+    UseTables(&drops, &daily);
+
+    auto& event = Save().SummerEventData;
+    event.EventType = 1;
+    event.EventState = 1;
+    EXPECT_EQ(query.GetEventDailyRewardID(0), 300u);
+    EXPECT_EQ(query.GetEventDailyRewardID(1), 301u);
+    EXPECT_EQ(query.GetEventDailyRewardID(2), 302u);
+    EXPECT_EQ(query.GetEventDailyRewardID(3), 313u); // nothing to judge: the alternative
+    EXPECT_EQ(query.GetEventDailyRewardID(4), 999u); // past the list
+    Save().AvatarData.AvatarItemList.push_back({501, 0, false, {}});
+    Save().MusicData.MusicItemList.push_back({601, false, {}});
+    EXPECT_EQ(query.GetEventDailyRewardID(0), 310u);
+    EXPECT_EQ(query.GetEventDailyRewardID(1), 311u);
+    event.BuyAlternativeRewardIdList = {300, 312};
+    EXPECT_EQ(query.GetEventDailyRewardID(0), 300u); // bought: stays, owned or not
+    EXPECT_EQ(query.GetEventDailyRewardID(2), 312u); // its alternative was bought
+
+    event.EventType = 2; // Halloween
+    EXPECT_EQ(query.GetEventDailyRewardID(0), 302u);
+    EXPECT_EQ(query.GetEventDailyRewardID(1), 999u);
+    event.EventState = 0; // no event runs: the summer calendar
+    EXPECT_EQ(query.GetEventDailyRewardID(1), 311u);
+
+    ZKShopItemData entry;
+    entry.RewardID = 301;
+    entry.AlternativeRewardID = 330;
+    EXPECT_EQ(query.GetShopRewardID(&entry), 330u);
+    entry.RewardID = 302;
+    EXPECT_EQ(query.GetShopRewardID(&entry), 302u);
+    EXPECT_EQ(query.GetShopRewardID(nullptr), 0u);
+}
+
+TEST_F(ZKLocalDataQueryTest, StarChestStarsTicketAndGuideIcon)
+{
+    auto& user = Save().UserData;
+    auto* chest = registry.GetModuleByType<ZKStarChestState>();
+    for (int32_t state : {0, 1, 2, 3, 4})
+    {
+        user.StarChestTicketState = state;
+        EXPECT_EQ(query.IsStarChestTicketActive(), state >= 1 && state <= 3) << state;
+    }
+    user.TotalStarCount = 25;
+    EXPECT_EQ(query.GetStarChestStars(), 25);
+    user.StarChestSeason = 1; // season 1's last chest needs 60
+    user.TotalStarCount = 70;
+    EXPECT_EQ(query.GetStarChestStars(), 10);
+    user.StarChestSeason = 0;
+
+    const struct
+    {
+        int32_t ticketState, total, normalUsed, ticketUsed, normalIndex, ticketIndex;
+        bool ready;
+    } cases[] = {
+        {2, 0, 0, 0, 0, 0, true},                                  // the ticket reward waits
+        {0, 12, 0, 0, 0, 0, true},                                 // the first chest reached
+        {0, 9, 0, 0, 0, 0, false},    {0, 12, 10, 0, 1, 0, false}, // its reward taken; the next needs 30
+        {1, 12, 0, 0, 0, 0, true},                                 // with a ticket, both chests level
+        {1, 12, 10, 0, 1, 0, true},                                // the ticket chest still to take
+        {1, 12, 10, 10, 1, 1, false}, {1, 31, 10, 10, 1, 1, true}, // the second chest reached
+    };
+    for (const auto& c : cases)
+    {
+        user.StarChestTicketState = c.ticketState;
+        user.TotalStarCount = c.total;
+        user.StarChestNormalAccumUseStar = c.normalUsed;
+        user.StarChestTicketAccumUseStar = c.ticketUsed;
+        chest->NormalIndex = c.normalIndex;
+        chest->TicketIndex = c.ticketIndex;
+        EXPECT_EQ(query.HasStarChestRewardReady(), c.ready)
+            << c.ticketState << " " << c.total << " " << c.normalUsed << " " << c.ticketUsed;
+    }
+    // A season waiting to start shows nothing.
+    user.StarChestTicketState = 2;
+    user.StarChestNextSeasonStartTimeSec = clock.LocalNowSeconds() + 100;
+    EXPECT_FALSE(query.HasStarChestRewardReady());
+    user.StarChestNextSeasonStartTimeSec = clock.LocalNowSeconds();
+    EXPECT_TRUE(query.HasStarChestRewardReady());
+}
+
+TEST_F(ZKLocalDataQueryTest, StarChestRewardItemsOfThisSeason)
+{
+    AddCostume(501);
+    ZKRewardDropCategory drops;
+    drops.Datas.Insert(200u, FixedDrop(200, {6, 501}));
+    drops.Datas.Insert(201u, FixedDrop(201, {6}));
+    UseTables(&drops, nullptr);
+    chests.StarChestList[1]->NormalSeasonRewardIDList = {200};
+    chests.StarChestList[1]->NormalDefaultRewardID = 201;
+
+    EXPECT_TRUE(query.IsStarChestRewardItem(501));
+    EXPECT_TRUE(query.IsStarChestRewardItem(6));
+    EXPECT_FALSE(query.IsStarChestRewardItem(7));
+    Save().UserData.StarChestSeason = 1; // no season reward listed: the default drop
+    EXPECT_FALSE(query.IsStarChestRewardItem(501));
+    EXPECT_TRUE(query.IsStarChestRewardItem(6));
+    Save().UserData.StarChestNextSeasonStartTimeSec = clock.LocalNowSeconds() + 1;
+    EXPECT_FALSE(query.IsStarChestRewardItem(6));
+}
+
+namespace
+{
+struct Screens final : ZKIShortageScreens
+{
+    int heartShortage = 0;
+    int goldShop = 0;
+    void OpenHeartShortage() override { ++heartShortage; }
+    void OpenGoldShop() override { ++goldShop; }
+};
+} // namespace
+
+TEST_F(ZKLocalDataQueryTest, GoodsChecksOpenAScreenOnlyWhenShort)
+{
+    EXPECT_FALSE(query.CheckGoldOrOpenShop(1)); // no screens yet: just the answer
+    Screens screens;
+    query.SetShortageScreens(&screens);
+    auto* goods = registry.GetModuleByType<ZKGoodsState>();
+    goods->SetGold(10);
+    goods->SetChocolate(3);
+    goods->SetWatermelone(0);
+    EXPECT_TRUE(query.CheckGoldOrOpenShop(10));
+    EXPECT_FALSE(query.CheckGoldOrOpenShop(11));
+    EXPECT_TRUE(query.CheckChocolateOrOpenShop(3));
+    EXPECT_FALSE(query.CheckChocolateOrOpenShop(4));
+    EXPECT_TRUE(query.CheckWatermelonOrOpenShop(0));
+    EXPECT_FALSE(query.CheckWatermelonOrOpenShop(1));
+    EXPECT_EQ(screens.goldShop, 3);
+    EXPECT_EQ(goods->GetGold(), 10);
+
+    goods->SetHeartChargeTime(Now - 2 * 600); // two hearts
+    EXPECT_TRUE(query.CheckHeartsOrShowShortage(2));
+    EXPECT_FALSE(query.CheckHeartsOrShowShortage(3));
+    EXPECT_EQ(screens.heartShortage, 1);
+    Save().OnlyClientData.EndHeartFreeTimeSec = Now + 1; // unlimited hearts
+    EXPECT_TRUE(query.CheckHeartsOrShowShortage(5));
+    Save().OnlyClientData.EndHeartFreeTimeSec = Now;
+    EXPECT_FALSE(query.CheckHeartsOrShowShortage(5));
+    EXPECT_EQ(screens.heartShortage, 2);
+    EXPECT_EQ(screens.goldShop, 3);
 }
