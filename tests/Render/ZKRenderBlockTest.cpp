@@ -186,3 +186,76 @@ TEST_F(RenderBlock, AResetKeepsTheBindingAndRestoresTheDefaults)
     EXPECT_EQ(rb.GetHitCount(), 0);
     EXPECT_EQ(rb.GetHp(), 0);
 }
+
+TEST_F(RenderBlock, OnlyAFreeMovableBlockTakesAVirtualTween)
+{
+    struct Case
+    {
+        const char* name;
+        ZKBlockType type;
+        uint32_t owner;
+        bool destroyed, freeTween, expected;
+    };
+    const Case cases[] = {
+        {"plain", ZKBlockType::Normal, 0, false, true, true},
+        {"no free tween", ZKBlockType::Normal, 0, false, false, false},
+        {"destroyed", ZKBlockType::Normal, 0, true, true, false},
+        {"secondary cell", ZKBlockType::Normal, 9, false, true, false},
+        {"light", ZKBlockType::G_Light3x3, 0, false, true, false},
+        {"two by two", ZKBlockType::G_CookieBox2x2, 0, false, true, false},
+        {"ticket", ZKBlockType::G_Ticket2x1, 0, false, true, false},
+    };
+    uint32_t uid = 1;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        ZKRenderBlock& rb = Bind(uid, static_cast<int32_t>(uid % 9), 0);
+        ++uid;
+        rb.SetBlockInfo(ZKBlockColor::Red, c.type, ZKBlockOverlay::None, ZKBlockCover::None, c.owner, 1, 0, 0,
+                        0, 0, 0, 0, 0, 0, 0);
+        if (c.destroyed)
+            rb.MarkDestroyed();
+        View(rb).freeVirtualTween = c.freeTween;
+        EXPECT_EQ(rb.CanPlayVirtualTween(), c.expected);
+    }
+}
+
+TEST_F(RenderBlock, AVirtualPushPointsAwayFromItsOriginByPowerCells)
+{
+    ZKRenderBlock& rb = Bind(1, 3, 0);
+    ZKRecordingBlockView& view = View(rb);
+    rb.SetLocalPosition(3.0f, 0.0f, false); // view at (3, 0)
+    rb.PlayVirtualPos({0.0f, 0.0f}, 0.5f, 0.0f, 0.2f);
+    EXPECT_FLOAT_EQ(view.virtualTo.x, 0.5f * static_cast<float>(mapper.cellWidth));
+    EXPECT_FLOAT_EQ(view.virtualTo.y, 0.0f);
+    // At its own origin the direction is none, not a division by zero.
+    rb.PlayVirtualPos({3.0f, 0.0f}, 1.0f, 0.0f, 0.2f);
+    EXPECT_FLOAT_EQ(view.virtualTo.x, 0.0f);
+    EXPECT_FLOAT_EQ(view.virtualTo.y, 0.0f);
+    // No power or not visible: nothing.
+    view.calls.clear();
+    rb.PlayVirtualPos({0.0f, 0.0f}, 0.0f, 0.0f, 0.2f);
+    rb.PlayVirtualScale(-1.0f, 0.0f, 0.2f);
+    rb.SetVisible(false);
+    rb.PlayVirtualPos({0.0f, 0.0f}, 1.0f, 0.0f, 0.2f);
+    rb.PlayVirtualScale(1.0f, 0.0f, 0.2f);
+    EXPECT_EQ(view.Count("PlayVirtualPos") + view.Count("PlayVirtualScale"), 0);
+}
+
+TEST_F(RenderBlock, TheViewIsToldOfANewParentOnlyWhenItChanges)
+{
+    ZKRenderBlock& rb = Bind(1, 0, 0);
+    ZKRecordingBlockView& view = View(rb);
+    EXPECT_EQ(view.parent, ZKBlockViewParent::NormalDepth);
+    view.calls.clear();
+    rb.SetViewParent(ZKBlockViewParent::NormalDepth);
+    EXPECT_EQ(view.Count("NotifyParentChanged"), 0);
+    rb.SetViewParent(ZKBlockViewParent::HighDepth);
+    EXPECT_EQ(view.parent, ZKBlockViewParent::HighDepth);
+    EXPECT_EQ(view.Count("NotifyParentChanged"), 1);
+    // Showing new data brings it back to normal depth.
+    rb.SetBlockInfo(ZKBlockColor::Red, ZKBlockType::Normal, ZKBlockOverlay::None, ZKBlockCover::None, 0, 1, 0,
+                    0, 0, 0, 0, 0, 0, 0, 0);
+    EXPECT_EQ(view.parent, ZKBlockViewParent::NormalDepth);
+    EXPECT_EQ(view.Count("NotifyParentChanged"), 2);
+}
