@@ -58,6 +58,7 @@ public:
     bool reserveSwapPlaying = false;
     float reserveSwapX = 0.0f, reserveSwapY = 0.0f, reserveSwapTime = 0.0f;
     float bounceHeight = 0.0f;
+    engine::Vector2 virtualTo;
     int32_t bounceUpdates = 0;
     bool jam = false;
     bool candyBombTween = false;
@@ -214,7 +215,11 @@ public:
     void UpdateBounce() override { ++bounceUpdates; }
     void EndBounce() override { Log("EndBounce"); }
     bool IsExistDeactivePossibleVirtualTweenContainer() const override { return freeVirtualTween; }
-    void PlayVirtualPos(engine::Vector2, engine::Vector2, float, float) override { Log("PlayVirtualPos"); }
+    void PlayVirtualPos(engine::Vector2, engine::Vector2 to, float, float) override
+    {
+        virtualTo = to;
+        Log("PlayVirtualPos");
+    }
     void PlayVirtualScale(engine::Vector3, engine::Vector3, float, float) override
     {
         Log("PlayVirtualScale");

@@ -185,3 +185,32 @@ TEST_F(RenderBlockManager, ReleaseGivesBackEveryViewAndLeavesNothing)
     EXPECT_EQ(manager.GetById(1), nullptr);
     manager.Update(); // nothing left to step
 }
+
+TEST_F(RenderBlockManager, ABindingTakesAViewAndTheReleaseHandsItBackCleared)
+{
+    ZKRenderBlock& rb = Bind(5, 2, 1);
+    auto& view = View(rb);
+    EXPECT_EQ(view.uid, 5u);
+    EXPECT_EQ(view.parent, ZKBlockViewParent::NormalDepth);
+    EXPECT_EQ(view.Count("SetInfo"), 1);
+    rb.ResetToIdle();
+    view.calls.clear();
+    manager.Reset();
+    EXPECT_FALSE(view.visible);
+    EXPECT_FALSE(view.active);
+    EXPECT_EQ(view.Count("Clear"), 1);
+    EXPECT_EQ(view.Count("DestroyBlockObjectAll"), 1);
+    EXPECT_EQ(views.returned, 1);
+    // The pooled render block is unbound: no uid, no cell, no view, no state.
+    EXPECT_EQ(rb.GetUid(), 0u);
+    EXPECT_EQ(rb.GetGridX(), -1);
+    EXPECT_EQ(rb.GetGridY(), -1);
+    EXPECT_EQ(rb.GetView(), nullptr);
+    EXPECT_FALSE(rb.IsVisible());
+    // What needs a view does nothing without one; a forced idle needs a binding.
+    rb.SetVisible(true);
+    rb.PlayHighlight();
+    rb.ForceIdle(0.5f, false);
+    EXPECT_EQ(rb.GetCurrentState(), nullptr);
+    EXPECT_FLOAT_EQ(rb.GetBlockObjectAnimationLength(ZKBlockObjectAnimKind::Emotion), 0.0f);
+}

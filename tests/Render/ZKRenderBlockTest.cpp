@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -185,4 +187,164 @@ TEST_F(RenderBlock, AResetKeepsTheBindingAndRestoresTheDefaults)
     EXPECT_EQ(rb.GetColor(), ZKBlockColor::Empty);
     EXPECT_EQ(rb.GetHitCount(), 0);
     EXPECT_EQ(rb.GetHp(), 0);
+}
+
+TEST_F(RenderBlock, OnlyAFreeMovableBlockTakesAVirtualTween)
+{
+    struct Case
+    {
+        const char* name;
+        ZKBlockType type;
+        uint32_t owner;
+        bool destroyed, freeTween, expected;
+    };
+    const Case cases[] = {
+        {"plain", ZKBlockType::Normal, 0, false, true, true},
+        {"no free tween", ZKBlockType::Normal, 0, false, false, false},
+        {"destroyed", ZKBlockType::Normal, 0, true, true, false},
+        {"secondary cell", ZKBlockType::Normal, 9, false, true, false},
+        {"light", ZKBlockType::G_Light3x3, 0, false, true, false},
+        {"two by two", ZKBlockType::G_CookieBox2x2, 0, false, true, false},
+        {"ticket", ZKBlockType::G_Ticket2x1, 0, false, true, false},
+    };
+    uint32_t uid = 1;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        ZKRenderBlock& rb = Bind(uid, static_cast<int32_t>(uid % 9), 0);
+        ++uid;
+        rb.SetBlockInfo(ZKBlockColor::Red, c.type, ZKBlockOverlay::None, ZKBlockCover::None, c.owner, 1, 0, 0,
+                        0, 0, 0, 0, 0, 0, 0);
+        if (c.destroyed)
+            rb.MarkDestroyed();
+        View(rb).freeVirtualTween = c.freeTween;
+        EXPECT_EQ(rb.CanPlayVirtualTween(), c.expected);
+    }
+}
+
+TEST_F(RenderBlock, AVirtualPushPointsAwayFromItsOriginByPowerCells)
+{
+    ZKRenderBlock& rb = Bind(1, 3, 0);
+    ZKRecordingBlockView& view = View(rb);
+    rb.SetLocalPosition(3.0f, 0.0f, false); // view at (3, 0)
+    rb.PlayVirtualPos({0.0f, 0.0f}, 0.5f, 0.0f, 0.2f);
+    EXPECT_FLOAT_EQ(view.virtualTo.x, 0.5f * static_cast<float>(mapper.cellWidth));
+    EXPECT_FLOAT_EQ(view.virtualTo.y, 0.0f);
+    // At its own origin the direction is none, not a division by zero.
+    rb.PlayVirtualPos({3.0f, 0.0f}, 1.0f, 0.0f, 0.2f);
+    EXPECT_FLOAT_EQ(view.virtualTo.x, 0.0f);
+    EXPECT_FLOAT_EQ(view.virtualTo.y, 0.0f);
+    // No power or not visible: nothing.
+    view.calls.clear();
+    rb.PlayVirtualPos({0.0f, 0.0f}, 0.0f, 0.0f, 0.2f);
+    rb.PlayVirtualScale(-1.0f, 0.0f, 0.2f);
+    rb.SetVisible(false);
+    rb.PlayVirtualPos({0.0f, 0.0f}, 1.0f, 0.0f, 0.2f);
+    rb.PlayVirtualScale(1.0f, 0.0f, 0.2f);
+    EXPECT_EQ(view.Count("PlayVirtualPos") + view.Count("PlayVirtualScale"), 0);
+}
+
+TEST_F(RenderBlock, TheViewIsToldOfANewParentOnlyWhenItChanges)
+{
+    ZKRenderBlock& rb = Bind(1, 0, 0);
+    ZKRecordingBlockView& view = View(rb);
+    EXPECT_EQ(view.parent, ZKBlockViewParent::NormalDepth);
+    view.calls.clear();
+    rb.SetViewParent(ZKBlockViewParent::NormalDepth);
+    EXPECT_EQ(view.Count("NotifyParentChanged"), 0);
+    rb.SetViewParent(ZKBlockViewParent::HighDepth);
+    EXPECT_EQ(view.parent, ZKBlockViewParent::HighDepth);
+    EXPECT_EQ(view.Count("NotifyParentChanged"), 1);
+    // Showing new data brings it back to normal depth.
+    rb.SetBlockInfo(ZKBlockColor::Red, ZKBlockType::Normal, ZKBlockOverlay::None, ZKBlockCover::None, 0, 1, 0,
+                    0, 0, 0, 0, 0, 0, 0, 0);
+    EXPECT_EQ(view.parent, ZKBlockViewParent::NormalDepth);
+    EXPECT_EQ(view.Count("NotifyParentChanged"), 2);
+}
+
+TEST_F(RenderBlock, EachComponentKindIsToldExactlyTheDataItShows)
+{
+    using O = ZKUIBlockObjectType;
+    using P = ZKBlockComponentPush;
+    struct Push
+    {
+        P push;
+        int32_t a, b, c, d;
+    };
+    struct Case
+    {
+        ZKBlockType type;
+        O kind;
+        std::vector<Push> pushes;
+    };
+    // Colour Red (5), HP 3, values (5, 6, 7), current values (2, 3, 4), power-up 2.
+    const Case cases[] = {
+        {ZKBlockType::Normal, O::Normal, {{P::SetBlockInfo, 5, 2, 0, 0}}},
+        {ZKBlockType::Fish, O::Fish, {{P::SetBlockInfo, 5, 2, 0, 0}}},
+        {ZKBlockType::StripeY, O::Stripe, {{P::SetBlockInfo, 5, 4, 0, 0}}},
+        {ZKBlockType::CandyBombExt, O::CandyBomb, {{P::SetBlockInfo, 5, 7, 0, 0}}},
+        {ZKBlockType::G_WingBomb, O::WingBomb, {{P::SetBlockInfo, 5, 0, 0, 0}}},
+        {ZKBlockType::G_LineDecreaser, O::LineDecreaser, {{P::SetActiveScaleTween, 0, 0, 0, 0}}},
+        {ZKBlockType::G_LineDecreaserMatch,
+         O::LineDecreaserMatch,
+         {{P::SetActiveScaleTween, 0, 0, 0, 0}, {P::SetBlockType, 5, 0, 0, 0}}},
+        {ZKBlockType::G_RainbowBomb, O::RainbowBomb, {{P::SetHP, 3, 0, 0, 0}, {P::SetBlockType, 5, 0, 0, 0}}},
+        {ZKBlockType::G_LinkBrick, O::LinkBrick, {{P::SetHP, 5, 3, 0, 0}}},
+        {ZKBlockType::G_Balloon, O::Balloon, {{P::SetBlockType, 5, 0, 0, 0}}},
+        {ZKBlockType::G_Jewel, O::Jewel, {{P::SetBlockInfo, 5, 0, 0, 0}}},
+        {ZKBlockType::G_BigCandy2x2,
+         O::BigCandy2x2,
+         {{P::SetBGSprite, 5, 0, 0, 0}, {P::InitBigCandyValueType, 5, 3, 0, 0}}},
+        {ZKBlockType::G_Sweater, O::Sweater, {{P::InitInfo, 3, 2, 0, 0}}},
+        {ZKBlockType::G_Ruler, O::Ruler, {{P::InitInfo, 3, 4, 0, 0}}},
+        {ZKBlockType::G_Dryer, O::Dryer, {{P::SetDryer, 2, 5, 6, 7}}},
+        {ZKBlockType::G_Light3x3, O::Light3x3, {{P::InitValue, 3, 2, 0, 0}}},
+        {ZKBlockType::G_LockBox2x2, O::LockBox2x2, {{P::SetHP, 2, 0, 0, 0}}},
+        {ZKBlockType::G_MergeMatch, O::MergeMatch, {{P::SetMergeMatchType, 5, 0, 0, 0}}},
+        {ZKBlockType::G_Key, O::Key, {}},
+    };
+    uint32_t uid = 1;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(static_cast<int>(c.type));
+        ASSERT_TRUE(manager.CreateRenderBlock(uid));
+        ZKRenderBlock& rb = *manager.GetById(uid++);
+        ZKRecordingBlockView& view = View(rb);
+        view.pushes.clear();
+        rb.SetBlockInfo(ZKBlockColor::Red, c.type, ZKBlockOverlay::None, ZKBlockCover::None, 0, 3, 0, 0, 5, 6,
+                        7, 2, 3, 4, 2);
+        ASSERT_EQ(view.pushes.size(), c.pushes.size());
+        for (size_t i = 0; i < c.pushes.size(); ++i)
+        {
+            const ZKRecordingBlockView::Push& got = view.pushes[i];
+            const Push& want = c.pushes[i];
+            EXPECT_EQ(got.kind, c.kind);
+            EXPECT_EQ(got.push, want.push);
+            EXPECT_EQ(std::vector<int32_t>({got.a, got.b, got.c, got.d}),
+                      std::vector<int32_t>({want.a, want.b, want.c, want.d}));
+        }
+        EXPECT_TRUE(view.IsShowBlockObjectType(c.kind));
+    }
+}
+
+TEST_F(RenderBlock, LayersAreToldTheirHitPointsAndTheColourBoxItsSprite)
+{
+    ZKRenderBlock& rb = Bind(1, 0, 0);
+    ZKRecordingBlockView& view = View(rb);
+    view.pushes.clear();
+    rb.SetBlockInfo(ZKBlockColor::Red, ZKBlockType::Normal, ZKBlockOverlay::ColorBox, ZKBlockCover::Cement, 0,
+                    1, 2, 4, 0, 0, 9, 0, 0, 9, 0);
+    std::vector<std::pair<ZKUIBlockObjectType, std::vector<int32_t>>> layers;
+    for (const auto& p : view.pushes)
+        if (p.kind != ZKUIBlockObjectType::Normal)
+            layers.push_back({p.kind, {static_cast<int32_t>(p.push), p.a, p.b}});
+    const std::vector<std::pair<ZKUIBlockObjectType, std::vector<int32_t>>> expected = {
+        {ZKUIBlockObjectType::ColorBox, {static_cast<int32_t>(ZKBlockComponentPush::SetSprite), 9, 2}},
+        {ZKUIBlockObjectType::Cement, {static_cast<int32_t>(ZKBlockComponentPush::SetHP), 4, 0}},
+    };
+    EXPECT_EQ(layers, expected);
+    // A colour box going away takes its sprite value with it.
+    rb.ClearValue3();
+    EXPECT_EQ(rb.GetValue(3), 0);
+    EXPECT_EQ(rb.GetCurrentValue(3), 0);
 }
