@@ -75,7 +75,10 @@ function(zk_tests)
     ZK_GOLDEN_DIR="${ZK_GOLDEN_DIR}"
     ZK_ASSETS_DIR="${PROJECT_SOURCE_DIR}/Assets"
     ZK_BUILD_ASSETS_DIR="${PROJECT_BINARY_DIR}/Assets")
-  gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST PROPERTIES LABELS ${A_NAME})
+  # Scratch files under the build tree: two build trees testing at once never share a folder.
+  file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/tmp)
+  gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST
+    PROPERTIES LABELS ${A_NAME} ENVIRONMENT TMPDIR=${PROJECT_BINARY_DIR}/tmp)
 endfunction()
 
 function(zk_bench)
