@@ -8,12 +8,15 @@
 #include "ZKMatchResult.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace
 {
 
 constexpr ZKGridPoint kSwapNeighbours[4] = {{0, 1}, {0, -1}, {1, 0}, {-1, 0}};
 constexpr ZKGridPoint kHitNeighbours[4] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
+// The shapes at rest, in the order a search asks them.
+constexpr ZKMatchPatternKind kRestShapeKinds[] = {ZKMatchPatternKind::Line2x2, ZKMatchPatternKind::Line3};
 
 bool IsPairKind(ZKMatchPatternKind k)
 {
@@ -88,6 +91,10 @@ bool ZKMatchFinder::Init(ZKBoardModel* board, const ZKIngameInfoData* info,
     for (auto& p : m_patterns)
         if (p.get() != &line3 && p->IsShapeMatch() && p->HoldsShapesOf(line3))
             m_holdsLine3 |= 1u << ZKToInt(p->GetKind());
+    for (size_t i = 0; i < std::size(kRestShapeKinds); ++i)
+        m_restShapes.SetShapes(static_cast<int>(i), GetPattern(kRestShapeKinds[i])->GetShapes());
+    if (board)
+        m_restShapes.Reserve(board->GetHeight());
     return true;
 }
 
@@ -633,17 +640,23 @@ template <class OnShape> bool ZKMatchFinder::ForEachBasicShape(const ZKPlayArea&
     if (!m_board)
         return false;
     m_keys.Build(*m_board, ZKMatchKey::Rest);
-    for (ZKMatchPatternKind k : {ZKMatchPatternKind::Line2x2, ZKMatchPatternKind::Line3})
+    // Only the cells where a shape may fit the keys at the start can fit
+    // later in the search (ZKRestShapeMask says why); the others are not tested.
+    m_restShapes.Read(m_keys);
+    for (size_t i = 0; i < std::size(kRestShapeKinds); ++i)
     {
-        const ZKMatchPattern* p = GetPattern(k);
-        for (int y = area.MinY; y < area.MaxY; ++y)
-            for (int x = area.MinX; x < area.MaxX; ++x)
+        const ZKMatchPattern* p = GetPattern(kRestShapeKinds[i]);
+        m_restShapes.Find(static_cast<int>(i));
+        const bool stopped = m_restShapes.ForEachCandidate(
+            area,
+            [&](int x, int y)
             {
                 const ZKMatchKey key = m_keys.At({x, y});
-                if ((key.Flags & ZKMatchKey::Origin) && p->FindShapeAt({x, y}, key.Color, m_keys) &&
-                    onShape(x, y))
-                    return true;
-            }
+                return (key.Flags & ZKMatchKey::Origin) && p->FindShapeAt({x, y}, key.Color, m_keys) &&
+                       onShape(x, y);
+            });
+        if (stopped)
+            return true;
     }
     return false;
 }

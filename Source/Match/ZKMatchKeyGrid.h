@@ -107,6 +107,12 @@ public:
     }
 
     bool Covers(ZKGridPoint p) const { return Contains(p.x, p.y); }
+    int GetLeft() const { return m_left; }
+    int GetTop() const { return m_top; }
+    int GetWidth() const { return m_width; }
+    int GetHeight() const { return m_height; }
+    // The keys of window row y (0 on top), GetWidth() of them.
+    const ZKMatchKey* RowOf(int y) const { return &m_keys[static_cast<size_t>(y * m_width)]; }
 
 private:
     ZKMatchKey KeyOf(const ZKBoardModel& board, int x, int y) const
