@@ -23,11 +23,16 @@ bool ZKMatchPattern::Init(ZKBoardModel* board, const ZKIngameInfoData* info,
     m_info = info;
     m_playArea = playArea;
     m_shapesHoldSideNeighbour = !m_shapes.empty();
+    m_reach = 1;
     for (const Shape& shape : m_shapes)
+    {
         m_shapesHoldSideNeighbour =
             m_shapesHoldSideNeighbour &&
             std::any_of(shape.begin(), shape.end(),
                         [](ZKGridPoint o) { return std::abs(o.x) + std::abs(o.y) == 1; });
+        for (const ZKGridPoint o : shape)
+            m_reach = std::max({m_reach, std::abs(o.x), std::abs(o.y)});
+    }
     return true;
 }
 
@@ -134,9 +139,11 @@ bool ZKMatchPattern::WithSwapKeys(ZKGridPoint target, ZKGridPoint origin, const 
         return false;
     if (m_swapKeys && m_swapKeys->Covers(origin) && m_swapKeys->Covers(target))
     {
-        if (!(m_swapKeys->At(origin).Flags & ZKMatchKey::SwapSite) ||
-            !(m_swapKeys->At(target).Flags & ZKMatchKey::SwapSite) || m_board->HasWallBetween(origin, target))
+        if (!m_swapKeys->MaySwap(origin, target))
             return false;
+        // Every cell a shape about target reads lies within the keys' border.
+        if (m_reach <= ZKMatchKeyGrid::Border)
+            return onKeys([this](ZKGridPoint p) { return m_swapKeys->AtNear(p); });
         return onKeys([this](ZKGridPoint p) { return m_swapKeys->At(p); });
     }
     if (!InPlayArea(origin) || !InPlayArea(target) || m_board->HasWallBetween(origin, target))

@@ -164,6 +164,9 @@ private:
     // Every shape holds a cell beside its origin (true of every connected
     // shape), so a search may first look at the four side neighbours.
     bool m_shapesHoldSideNeighbour = false;
+    // The farthest a shape reaches from its origin along either axis; at
+    // least 1, the side neighbours.
+    int m_reach = 1;
     ZKMatchPatternKind m_kind;
     std::vector<Shape> m_shapes;
 };
