@@ -40,8 +40,9 @@ public:
     {
         finder.m_keys.Build(*finder.m_board, ZKMatchKey::SwapMember | ZKMatchKey::SwapSite,
                             finder.m_playArea);
+        finder.m_swapJoins.Start(finder.m_keys);
         for (auto& p : finder.m_patterns)
-            p->UseSwapKeys(&finder.m_keys);
+            p->UseSwapKeys(&finder.m_keys, finder.UsesSwapJoins(*p) ? &finder.m_swapJoins : nullptr);
         finder.m_swapFit.Start(*finder.m_board);
     }
     ~SwapKeyScope()
@@ -49,6 +50,7 @@ public:
         for (auto& p : m_finder.m_patterns)
             p->UseSwapKeys(nullptr);
         m_finder.m_swapFit.Stop();
+        m_finder.m_swapJoins.Stop();
     }
     SwapKeyScope(const SwapKeyScope&) = delete;
     SwapKeyScope& operator=(const SwapKeyScope&) = delete;
@@ -95,7 +97,23 @@ bool ZKMatchFinder::Init(ZKBoardModel* board, const ZKIngameInfoData* info,
         m_restShapes.SetShapes(static_cast<int>(i), GetPattern(kRestShapeKinds[i])->GetShapes());
     if (board)
         m_restShapes.Reserve(board->GetHeight());
+    // The swap joins are read over every offset of the shape patterns.
+    std::vector<ZKGridPoint> footprint;
+    for (auto& p : m_patterns)
+        if (UsesSwapJoins(*p))
+            for (const auto& shape : p->GetShapes())
+                for (const ZKGridPoint o : shape)
+                    if (ZKOffsetBits::Holds(o) && std::find(footprint.begin(), footprint.end(), o) == footprint.end())
+                        footprint.push_back(o);
+    m_swapJoins.SetFootprint(std::move(footprint));
     return true;
+}
+
+// Reading the joins of a swap costs about as much as testing a few shapes
+// cell by cell: only the patterns of many shapes share them.
+bool ZKMatchFinder::UsesSwapJoins(const ZKMatchPattern& pattern)
+{
+    return pattern.IsShapeMatch() && pattern.GetShapeCount() >= 8;
 }
 
 void ZKMatchFinder::Release()

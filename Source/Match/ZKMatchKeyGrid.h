@@ -148,6 +148,11 @@ public:
     int GetTop() const { return m_top; }
     int GetWidth() const { return m_width; }
     int GetHeight() const { return m_height; }
+    // The keys one row apart in memory, border included, and where p's key
+    // lies for a point at most Border cells outside the window.
+    int GetStride() const { return m_stride; }
+    const ZKMatchKey* Data() const { return m_keys.data(); }
+    size_t IndexNear(ZKGridPoint p) const { return Index(p.x - m_left, p.y - m_top); }
     // The keys of window row y (0 on top), GetWidth() of them.
     const ZKMatchKey* RowOf(int y) const { return &m_keys[Index(0, y)]; }
 
@@ -161,9 +166,10 @@ private:
             if (m_area && m_area->IsInPlayArea(x, y, true) && cell &&
                 cell->PathFill != ZKMovingWalkType::NotFill)
                 k.Flags |= ZKMatchKey::SwapSite;
-            if (board.HasWall(x, y, ZKCellWall::LeftRight))
+            // ZKBoardModel::HasWall of the same cell.
+            if (cell && ZKHasWallFlags(cell->Walls, ZKCellWall::LeftRight))
                 k.Flags |= ZKMatchKey::WallRight;
-            if (board.HasWall(x, y, ZKCellWall::TopBottom))
+            if (cell && ZKHasWallFlags(cell->Walls, ZKCellWall::TopBottom))
                 k.Flags |= ZKMatchKey::WallBelow;
         }
         return k;
