@@ -4,6 +4,7 @@
 #include "ZKIngameInfoData.h"
 #include "ZKIngameUtil.h"
 #include "ZKRandom.h"
+#include "ZKUpstreamTypes.h"
 
 #include <algorithm>
 
@@ -449,29 +450,6 @@ bool ZKBoardModel::HasTypeDownstream(int x, int y, ZKBlockType type) const
 
 bool ZKBoardModel::CanReachTypeUpstream(int x, int y, ZKBlockType type) const
 {
-    const ZKBoardCell* start = GetCell(x, y);
-    if (!start || start->Usable == ZKCellUsable::Unusable)
-        return false;
-    auto upward = [](const ZKBoardCell* c) {
-        return c->CurrentPortalRole == ZKPortalRole::Dest ? c->PortalLink : c->FallFrom;
-    };
-    ZKGridPoint p = upward(start);
-    if (HasWallBetween(start->Position, p))
-        return false;
-    for (int steps = 0; steps < StepLimit(); ++steps)
-    {
-        const ZKBoardCell* c = GetCell(p);
-        const ZKBlock* b = GetBlock(p);
-        if (!c || c == start || !b || b->IsImmovable())
-            return false;
-        const ZKGridPoint next = upward(c);
-        if ((!c->IsPipe() && b->Color == ZKBlockColor::Unusable) || HasWallBetween(p, next))
-            return false;
-        if (b->Type == type && b->Overlay != ZKBlockOverlay::SpiderWeb)
-            return true;
-        if (c->IsGenerator() || !IsInPlayWindow(next))
-            return false;
-        p = next;
-    }
-    return false;
+    return ZKUpstreamTypes::Walk(*this, x, y, [type](const ZKBlock& b)
+                                 { return b.Type == type && b.Overlay != ZKBlockOverlay::SpiderWeb; });
 }

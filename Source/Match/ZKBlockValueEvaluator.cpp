@@ -6,6 +6,7 @@
 #include "ZKIngameInfoData.h"
 #include "ZKIngameUtil.h"
 #include "ZKRandom.h"
+#include "ZKUpstreamTypes.h"
 
 namespace
 {
@@ -219,8 +220,9 @@ int ZKBlockValueEvaluator::ScoreBlock(bool countJam, const ZKBlock* block) const
         static constexpr T Pulled[] = {T::G_Cannon,       T::G_SPCannon,    T::G_Tambourine,
                                        T::G_Firecracker,  T::G_WingBomb,    T::G_StripeBomb_X,
                                        T::G_StripeBomb_Y, T::G_DiamondBomb, T::G_CandyRainbow};
+        const ZKUpstreamTypes upstream = ZKUpstreamTypes::Of(*m_board, block->Position.x, block->Position.y);
         for (T t : Pulled)
-            if (m_board->CanReachTypeUpstream(block->Position.x, block->Position.y, t))
+            if (upstream.Contains(t))
                 s += Point(NoColor, NoType, NoOverlay, NoCover, NoFloor, K::PullGimmickBottom, false, 0);
     }
     if (bonus)

@@ -8,12 +8,15 @@
 #include "ZKMatchResult.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace
 {
 
 constexpr ZKGridPoint kSwapNeighbours[4] = {{0, 1}, {0, -1}, {1, 0}, {-1, 0}};
 constexpr ZKGridPoint kHitNeighbours[4] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
+// The shapes at rest, in the order a search asks them.
+constexpr ZKMatchPatternKind kRestShapeKinds[] = {ZKMatchPatternKind::Line2x2, ZKMatchPatternKind::Line3};
 
 bool IsPairKind(ZKMatchPatternKind k)
 {
@@ -37,8 +40,9 @@ public:
     {
         finder.m_keys.Build(*finder.m_board, ZKMatchKey::SwapMember | ZKMatchKey::SwapSite,
                             finder.m_playArea);
+        finder.m_swapJoins.Start(finder.m_keys);
         for (auto& p : finder.m_patterns)
-            p->UseSwapKeys(&finder.m_keys);
+            p->UseSwapKeys(&finder.m_keys, finder.UsesSwapJoins(*p) ? &finder.m_swapJoins : nullptr);
         finder.m_swapFit.Start(*finder.m_board);
     }
     ~SwapKeyScope()
@@ -46,6 +50,7 @@ public:
         for (auto& p : m_finder.m_patterns)
             p->UseSwapKeys(nullptr);
         m_finder.m_swapFit.Stop();
+        m_finder.m_swapJoins.Stop();
     }
     SwapKeyScope(const SwapKeyScope&) = delete;
     SwapKeyScope& operator=(const SwapKeyScope&) = delete;
@@ -88,7 +93,27 @@ bool ZKMatchFinder::Init(ZKBoardModel* board, const ZKIngameInfoData* info,
     for (auto& p : m_patterns)
         if (p.get() != &line3 && p->IsShapeMatch() && p->HoldsShapesOf(line3))
             m_holdsLine3 |= 1u << ZKToInt(p->GetKind());
+    for (size_t i = 0; i < std::size(kRestShapeKinds); ++i)
+        m_restShapes.SetShapes(static_cast<int>(i), GetPattern(kRestShapeKinds[i])->GetShapes());
+    if (board)
+        m_restShapes.Reserve(board->GetHeight());
+    // The swap joins are read over every offset of the shape patterns.
+    std::vector<ZKGridPoint> footprint;
+    for (auto& p : m_patterns)
+        if (UsesSwapJoins(*p))
+            for (const auto& shape : p->GetShapes())
+                for (const ZKGridPoint o : shape)
+                    if (ZKOffsetBits::Holds(o) && std::find(footprint.begin(), footprint.end(), o) == footprint.end())
+                        footprint.push_back(o);
+    m_swapJoins.SetFootprint(std::move(footprint));
     return true;
+}
+
+// Reading the joins of a swap costs about as much as testing a few shapes
+// cell by cell: only the patterns of many shapes share them.
+bool ZKMatchFinder::UsesSwapJoins(const ZKMatchPattern& pattern)
+{
+    return pattern.IsShapeMatch() && pattern.GetShapeCount() >= 8;
 }
 
 void ZKMatchFinder::Release()
@@ -633,17 +658,23 @@ template <class OnShape> bool ZKMatchFinder::ForEachBasicShape(const ZKPlayArea&
     if (!m_board)
         return false;
     m_keys.Build(*m_board, ZKMatchKey::Rest);
-    for (ZKMatchPatternKind k : {ZKMatchPatternKind::Line2x2, ZKMatchPatternKind::Line3})
+    // Only the cells where a shape may fit the keys at the start can fit
+    // later in the search (ZKRestShapeMask says why); the others are not tested.
+    m_restShapes.Read(m_keys);
+    for (size_t i = 0; i < std::size(kRestShapeKinds); ++i)
     {
-        const ZKMatchPattern* p = GetPattern(k);
-        for (int y = area.MinY; y < area.MaxY; ++y)
-            for (int x = area.MinX; x < area.MaxX; ++x)
+        const ZKMatchPattern* p = GetPattern(kRestShapeKinds[i]);
+        m_restShapes.Find(static_cast<int>(i));
+        const bool stopped = m_restShapes.ForEachCandidate(
+            area,
+            [&](int x, int y)
             {
                 const ZKMatchKey key = m_keys.At({x, y});
-                if ((key.Flags & ZKMatchKey::Origin) && p->FindShapeAt({x, y}, key.Color, m_keys) &&
-                    onShape(x, y))
-                    return true;
-            }
+                return (key.Flags & ZKMatchKey::Origin) && p->FindShapeAt({x, y}, key.Color, m_keys) &&
+                       onShape(x, y);
+            });
+        if (stopped)
+            return true;
     }
     return false;
 }

@@ -5,6 +5,7 @@
 #include "ZKIMoveFinder.h"
 #include "ZKIPlayAreaProvider.h"
 #include "ZKMatchPattern.h"
+#include "ZKRestShapeMask.h"
 
 #include <memory>
 #include <vector>
@@ -145,7 +146,11 @@ private:
     std::vector<std::unique_ptr<ZKMatchPattern>> m_patterns;
     // Scratch of the at-rest and swap searches, rebuilt by each.
     mutable ZKMatchKeyGrid m_keys;
+    mutable ZKRestShapeMask m_restShapes;
+    static bool UsesSwapJoins(const ZKMatchPattern& pattern);
+
     SwapFitCache m_swapFit;
+    ZKSwapJoinMask m_swapJoins;
     // Bit k: every shape of the larger pattern kind k holds a line of three,
     // and its swap test is the shapes'.
     uint32_t m_holdsLine3 = 0;

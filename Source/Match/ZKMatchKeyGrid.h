@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ZKAssert.h"
 #include "ZKBlock.h"
 #include "ZKBoardModel.h"
 #include "ZKIPlayAreaProvider.h"
@@ -24,6 +25,10 @@ struct ZKMatchKey
     // May take part in a swap: in the play area, on a cell that a moving walk
     // does not leave unfilled. Read of the cell alone, by the grid.
     static constexpr uint8_t SwapSite = 16;
+    // Read with SwapSite: a wall stands between the cell and its right
+    // neighbour, or the one below.
+    static constexpr uint8_t WallRight = 32;
+    static constexpr uint8_t WallBelow = 64;
 
     uint8_t Flags = 0;
     // The block's match colour where Flags holds Origin or SwapMember.
@@ -70,11 +75,15 @@ struct ZKMatchKey
 };
 
 // The keys of the play window, read once at the start of a search; a search
-// that marks a block and reads Member refreshes that cell. Holds no pointer
-// into the board.
+// that marks a block and reads Member refreshes that cell. A border of Border
+// empty keys lies around the window, so that a shape test about a cell of
+// the window reads AtNear, without a bounds test, as far as Border cells out.
+// Holds no pointer into the board.
 class ZKMatchKeyGrid final
 {
 public:
+    static constexpr int Border = 4;
+
     // With SwapSite in need, area says which cells are in the play area.
     void Build(const ZKBoardModel& board, uint8_t need, const ZKIPlayAreaProvider* area = nullptr)
     {
@@ -86,13 +95,18 @@ public:
         m_height = board.GetBottom() - m_top;
         if (m_width <= 0 || m_height <= 0)
         {
-            m_width = m_height = 0;
+            m_width = m_height = m_stride = 0;
+            m_keys.clear();
             return;
         }
-        m_keys.resize(static_cast<size_t>(m_width * m_height));
+        m_stride = m_width + 2 * Border;
+        m_keys.assign(static_cast<size_t>(m_stride * (m_height + 2 * Border)), ZKMatchKey{});
         for (int y = 0; y < m_height; ++y)
+        {
+            ZKMatchKey* row = &m_keys[Index(0, y)];
             for (int x = 0; x < m_width; ++x)
-                m_keys[Index(x, y)] = KeyOf(board, m_left + x, m_top + y);
+                row[x] = KeyOf(board, m_left + x, m_top + y);
+        }
     }
 
     void Refresh(const ZKBoardModel& board, int x, int y)
@@ -105,8 +119,42 @@ public:
     {
         return Contains(p.x, p.y) ? m_keys[Index(p.x - m_left, p.y - m_top)] : ZKMatchKey{};
     }
+    // As At, for a point at most Border cells outside the window.
+    ZKMatchKey AtNear(ZKGridPoint p) const
+    {
+        ZK_ASSERT(p.x >= m_left - Border && p.x < m_left + m_width + Border && p.y >= m_top - Border &&
+                  p.y < m_top + m_height + Border);
+        return m_keys[Index(p.x - m_left, p.y - m_top)];
+    }
 
     bool Covers(ZKGridPoint p) const { return Contains(p.x, p.y); }
+    // For keys read with SwapSite and two cells the grid covers: both are
+    // swap sites and no wall stands between them (ZKBoardModel::HasWallBetween).
+    bool MaySwap(ZKGridPoint a, ZKGridPoint b) const
+    {
+        const ZKMatchKey ka = AtNear(a);
+        const ZKMatchKey kb = AtNear(b);
+        if (!(ka.Flags & kb.Flags & ZKMatchKey::SwapSite))
+            return false;
+        const int dx = b.x - a.x;
+        const int dy = b.y - a.y;
+        if ((dx < 0 ? -dx : dx) + (dy < 0 ? -dy : dy) != 1)
+            return true;
+        if (dy == 0)
+            return !((dx > 0 ? ka : kb).Flags & ZKMatchKey::WallRight);
+        return !((dy > 0 ? ka : kb).Flags & ZKMatchKey::WallBelow);
+    }
+    int GetLeft() const { return m_left; }
+    int GetTop() const { return m_top; }
+    int GetWidth() const { return m_width; }
+    int GetHeight() const { return m_height; }
+    // The keys one row apart in memory, border included, and where p's key
+    // lies for a point at most Border cells outside the window.
+    int GetStride() const { return m_stride; }
+    const ZKMatchKey* Data() const { return m_keys.data(); }
+    size_t IndexNear(ZKGridPoint p) const { return Index(p.x - m_left, p.y - m_top); }
+    // The keys of window row y (0 on top), GetWidth() of them.
+    const ZKMatchKey* RowOf(int y) const { return &m_keys[Index(0, y)]; }
 
 private:
     ZKMatchKey KeyOf(const ZKBoardModel& board, int x, int y) const
@@ -118,14 +166,21 @@ private:
             if (m_area && m_area->IsInPlayArea(x, y, true) && cell &&
                 cell->PathFill != ZKMovingWalkType::NotFill)
                 k.Flags |= ZKMatchKey::SwapSite;
+            // ZKBoardModel::HasWall of the same cell.
+            if (cell && ZKHasWallFlags(cell->Walls, ZKCellWall::LeftRight))
+                k.Flags |= ZKMatchKey::WallRight;
+            if (cell && ZKHasWallFlags(cell->Walls, ZKCellWall::TopBottom))
+                k.Flags |= ZKMatchKey::WallBelow;
         }
         return k;
     }
     bool Contains(int x, int y) const
     {
-        return x >= m_left && y >= m_top && x - m_left < m_width && y - m_top < m_height;
+        return static_cast<unsigned>(x - m_left) < static_cast<unsigned>(m_width) &&
+               static_cast<unsigned>(y - m_top) < static_cast<unsigned>(m_height);
     }
-    size_t Index(int x, int y) const { return static_cast<size_t>(x + y * m_width); }
+    // Of window-relative x and y; the border lies on every side.
+    size_t Index(int x, int y) const { return static_cast<size_t>(x + Border + (y + Border) * m_stride); }
 
     uint8_t m_need = 0;
     const ZKIPlayAreaProvider* m_area = nullptr;
@@ -133,5 +188,6 @@ private:
     int m_top = 0;
     int m_width = 0;
     int m_height = 0;
+    int m_stride = 0;
     std::vector<ZKMatchKey> m_keys;
 };

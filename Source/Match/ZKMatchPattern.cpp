@@ -23,11 +23,25 @@ bool ZKMatchPattern::Init(ZKBoardModel* board, const ZKIngameInfoData* info,
     m_info = info;
     m_playArea = playArea;
     m_shapesHoldSideNeighbour = !m_shapes.empty();
+    m_reach = 1;
     for (const Shape& shape : m_shapes)
+    {
         m_shapesHoldSideNeighbour =
             m_shapesHoldSideNeighbour &&
             std::any_of(shape.begin(), shape.end(),
                         [](ZKGridPoint o) { return std::abs(o.x) + std::abs(o.y) == 1; });
+        for (const ZKGridPoint o : shape)
+            m_reach = std::max({m_reach, std::abs(o.x), std::abs(o.y)});
+    }
+    m_shapeBits.clear();
+    if (m_reach <= ZKOffsetBits::Reach)
+        for (const Shape& shape : m_shapes)
+        {
+            ZKOffsetBits bits;
+            for (const ZKGridPoint o : shape)
+                bits.Set(o);
+            m_shapeBits.push_back(bits);
+        }
     return true;
 }
 
@@ -134,9 +148,11 @@ bool ZKMatchPattern::WithSwapKeys(ZKGridPoint target, ZKGridPoint origin, const 
         return false;
     if (m_swapKeys && m_swapKeys->Covers(origin) && m_swapKeys->Covers(target))
     {
-        if (!(m_swapKeys->At(origin).Flags & ZKMatchKey::SwapSite) ||
-            !(m_swapKeys->At(target).Flags & ZKMatchKey::SwapSite) || m_board->HasWallBetween(origin, target))
+        if (!m_swapKeys->MaySwap(origin, target))
             return false;
+        // Every cell a shape about target reads lies within the keys' border.
+        if (m_reach <= ZKMatchKeyGrid::Border)
+            return onKeys([this](ZKGridPoint p) { return m_swapKeys->AtNear(p); });
         return onKeys([this](ZKGridPoint p) { return m_swapKeys->At(p); });
     }
     if (!InPlayArea(origin) || !InPlayArea(target) || m_board->HasWallBetween(origin, target))
@@ -193,9 +209,24 @@ bool ZKMatchPattern::ForEachSwapShape(ZKGridPoint target, ZKGridPoint origin, ZK
 {
     if (!ZKBlock::IsMatchOrMergeColor(color))
         return false;
+    bool any = false;
+    // For a real colour a shape fits exactly where each of its cells joins
+    // the swap (FitsWith), and the joins cover every offset of the shapes.
+    const ZKOffsetBits* joins =
+        m_swapJoins && m_shapeBits.size() == m_shapes.size() ? m_swapJoins->Find(target, origin, color) : nullptr;
+    if (joins)
+    {
+        for (size_t i = 0; i < m_shapes.size(); ++i)
+            if (m_shapeBits[i].Within(*joins))
+            {
+                any = true;
+                if (onShape(m_shapes[i]))
+                    break;
+            }
+        return any;
+    }
     if (m_shapesHoldSideNeighbour && !MayFitAround(target, origin, color, ZKMatchKey::SwapMember, keyAt))
         return false;
-    bool any = false;
     for (const Shape& shape : m_shapes)
     {
         if (!FitsWith(target, origin, shape, color, ZKMatchKey::SwapMember, keyAt))

@@ -4,6 +4,7 @@
 #include "ZKGridPoint.h"
 #include "ZKIPlayAreaProvider.h"
 #include "ZKMatchKeyGrid.h"
+#include "ZKSwapJoinMask.h"
 
 #include <vector>
 
@@ -71,7 +72,13 @@ public:
                       bool strict) const;
     // While set, the swap tests read these keys instead of the blocks: the
     // finder sets them for one search over a board that only its marks change.
-    void UseSwapKeys(const ZKMatchKeyGrid* keys) { m_swapKeys = keys; }
+    // With joins, built over a footprint holding every offset of this
+    // pattern's shapes, the shape tests read the cells that join a swap from it.
+    void UseSwapKeys(const ZKMatchKeyGrid* keys, ZKSwapJoinMask* joins = nullptr)
+    {
+        m_swapKeys = keys;
+        m_swapJoins = keys ? joins : nullptr;
+    }
     // Updates the running colour: a joker block fits any colour, a joker
     // running colour takes the first real one.
     static bool IsColorMatch(const ZKBlock* block, ZKBlockColor& running, bool strict);
@@ -161,9 +168,15 @@ private:
                          ResultList& results, KeyAt keyAt) const;
 
     const ZKMatchKeyGrid* m_swapKeys = nullptr;
+    ZKSwapJoinMask* m_swapJoins = nullptr;
+    // Each shape's offsets, where every shape lies within their reach.
+    std::vector<ZKOffsetBits> m_shapeBits;
     // Every shape holds a cell beside its origin (true of every connected
     // shape), so a search may first look at the four side neighbours.
     bool m_shapesHoldSideNeighbour = false;
+    // The farthest a shape reaches from its origin along either axis; at
+    // least 1, the side neighbours.
+    int m_reach = 1;
     ZKMatchPatternKind m_kind;
     std::vector<Shape> m_shapes;
 };

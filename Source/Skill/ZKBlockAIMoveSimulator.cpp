@@ -9,6 +9,7 @@
 #include "ZKMatchFinder.h"
 #include "ZKMatchResult.h"
 #include "ZKRandom.h"
+#include "ZKUpstreamTypes.h"
 
 #include <algorithm>
 
@@ -661,9 +662,12 @@ void ZKBlockAIMoveSimulator::HitBlock(ZKGridPoint p, bool sideHit, ZKBlockColor 
     const bool canDestroy = !sideHit || (b.IsHittableGimmick(false) && b.Hp < 2) ||
                             (b.HasHittableOverlay() && b.SubHp <= 1 && b.Hp < 1);
     if (canDestroy && !b.IsUsedUp())
+    {
+        const ZKUpstreamTypes upstream = ZKUpstreamTypes::Of(*m_board, p.x, p.y);
         for (const T duck : {T::G_Duck1x1, T::G_Duck2x2})
-            if (m_board->CanReachTypeUpstream(p.x, p.y, duck))
+            if (upstream.Contains(duck))
                 m_score->AddGimmick(duck, GetPoint(ZKAIPointKind::Gimmick, duck));
+    }
     if (!sideHit)
     {
         if (IsPvp())
@@ -861,8 +865,9 @@ void ZKBlockAIMoveSimulator::PullPoints(ZKGridPoint p)
 {
     if (!IsPvp())
         return;
+    const ZKUpstreamTypes upstream = ZKUpstreamTypes::Of(*m_board, p.x, p.y);
     for (const T type : {T::G_Cannon, T::G_SPCannon, T::G_Tambourine, T::G_Firecracker, T::G_WingBomb,
                          T::G_StripeBomb_X, T::G_StripeBomb_Y, T::G_DiamondBomb, T::G_CandyRainbow})
-        if (m_board->CanReachTypeUpstream(p.x, p.y, type))
+        if (upstream.Contains(type))
             m_score->AddBlockPoint(type, GetPoint(ZKAIPointKind::Pull, type));
 }

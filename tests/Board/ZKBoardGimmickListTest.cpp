@@ -4,9 +4,12 @@
 #include "ZKCurtainMissionInfo.h"
 #include "ZKIngameInfoData.h"
 #include "ZKRandom.h"
+#include "ZKUpstreamTypes.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -283,6 +286,66 @@ TEST(ZKBoardLists, WalksAlongLinksStopOnCyclesAndGenerators)
     EXPECT_TRUE(column.HasTypeDownstream(0, 0, T::Normal));
     column.SetGenerator(0, 1, ZKCellGeneratorKind::Normal, ZKGeneratorItem::None);
     EXPECT_FALSE(column.CanReachTypeUpstream(0, 2, T::Fish));
+}
+
+// One walk up the fall links answers for every type at once: on seeded
+// boards with typed, immovable and web-sealed blocks, walls, generators and
+// unusable blocks, a cell's upstream types are the types each single-type
+// walk reaches, for every type; the walk goes on past a typed block.
+TEST(ZKBoardLists, UpstreamTypesAreTheTypesEachWalkReaches)
+{
+    const T types[] = {T::Normal, T::Fish, T::G_Cannon, T::G_Duck1x1, T::G_WingBomb, T::G_Brick, T::G_Tambourine};
+    ZKRandom rng;
+    int reached = 0, several = 0;
+    for (int seed = 1; seed <= 40; ++seed)
+    {
+        rng.SetSeed(seed);
+        ZKBoardModel board;
+        SetUpBoard(board, 4, 6);
+        for (int y = 0; y < 6; ++y)
+            for (int x = 0; x < 4; ++x)
+            {
+                ZKBoardCell* c = board.GetCell(x, y);
+                c->FallFrom = y > 0 ? ZKGridPoint{x, y - 1} : ZKGridPoint::None();
+                c->FallTo = y < 5 ? ZKGridPoint{x, y + 1} : ZKGridPoint::None();
+                ZKBlock* b = Put(board, x, y, C::Red, types[rng.Range(0, 7)], 1);
+                switch (rng.Range(0, 10))
+                {
+                case 0:
+                    b->Overlay = ZKBlockOverlay::SpiderWeb;
+                    break;
+                case 1:
+                    c->Walls = ZKCellWall::TopBottom;
+                    break;
+                case 2:
+                    board.SetGenerator(x, y, ZKCellGeneratorKind::Normal, ZKGeneratorItem::None);
+                    break;
+                case 3:
+                    b->Color = C::Unusable;
+                    break;
+                default:
+                    break;
+                }
+            }
+        for (int y = 0; y < 6; ++y)
+            for (int x = 0; x < 4; ++x)
+            {
+                const ZKUpstreamTypes upstream = ZKUpstreamTypes::Of(board, x, y);
+                for (int t = 0; t <= ZKToInt(T::G_End); ++t)
+                {
+                    const bool single = board.CanReachTypeUpstream(x, y, static_cast<T>(t));
+                    EXPECT_EQ(upstream.Contains(static_cast<T>(t)), single)
+                        << "seed " << seed << " at " << x << "," << y << " type " << t;
+                    reached += single ? 1 : 0;
+                }
+                several += std::count_if(std::begin(types) + 1, std::end(types),
+                                         [&](T t) { return upstream.Contains(t); }) > 1
+                               ? 1
+                               : 0;
+            }
+    }
+    EXPECT_GT(reached, 200);
+    EXPECT_GT(several, 50);
 }
 
 TEST(ZKBoardLists, SpawnCellShuffleDrawsTwoHundredTimes)

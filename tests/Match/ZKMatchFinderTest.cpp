@@ -31,11 +31,11 @@ protected:
     // carried and merge colours, broken layers, seals, marked blocks, walls,
     // unfilled moving-walk cells and a curtain; with specials, some blocks are
     // coloured, colourless and rainbow bombs or stripes.
-    void DrawSeeded(ZKRandom& rng, bool specials = false)
+    void DrawSeeded(ZKRandom& rng, bool specials = false, int width = 6)
     {
         const ZKBlockColor colors[] = {ZKBlockColor::Red, ZKBlockColor::Green, ZKBlockColor::Purple,
                                        ZKBlockColor::Joker};
-        DrawBoard(board, {"......", "......", "......", "......", "......", "......", "......"}, 5);
+        DrawBoard(board, std::vector<std::string>(7, std::string(static_cast<size_t>(width), '.')), 5);
         auto curtain = std::make_unique<ZKCurtainMissionInfo>();
         curtain->Set(1, rng.Range(0, 5), rng.Range(0, 5), 2, 2);
         curtain->AddRequirement(ZKBlockColor::Red, 3);
@@ -712,6 +712,92 @@ TEST_F(MatchFinderTest, MatchPointsAtRestAndTheNewBlockTests)
     EXPECT_TRUE(finder.HasLine5MoveOnBoard());
     EXPECT_TRUE(finder.HasSpecialMoveNear(2, 1, Window()));
     EXPECT_TRUE(finder.GetResults().empty());
+}
+
+// The at-rest searches test only the cells where the links between side
+// neighbours leave room for a shape. On seeded boards, over areas inside,
+// equal to and past the play window, and on boards too wide for a row in one
+// word, they list, mark and stop as testing every cell of the area on the
+// blocks does: the square first, then the line of three, each in rows.
+TEST_F(MatchFinderTest, AtRestSearchesFindWhatTestingEveryCellFinds)
+{
+    struct Case
+    {
+        const char* name;
+        int width;
+        bool specials;
+        ZKPlayArea grow; // added to the play window's edges
+    };
+    const Case cases[] = {
+        {"the window", 6, false, {0, 0, 0, 0}},
+        {"specials, an inner area", 6, true, {1, -1, 1, -1}},
+        {"an area past the window", 6, true, {-2, 2, -1, 2}},
+        {"as wide as a row word takes", 56, true, {0, 0, 0, 0}},
+        {"wider than a row word", 57, false, {0, 0, 0, 0}},
+    };
+    // Every cell of the area tested on the blocks, marking what it finds.
+    auto everyCell = [&](const ZKPlayArea& a, bool mark, bool movedOnly)
+    {
+        std::vector<ZKGridPoint> points;
+        for (ZKMatchPatternKind k : {ZKMatchPatternKind::Line2x2, ZKMatchPatternKind::Line3})
+            for (int y = a.MinY; y < a.MaxY; ++y)
+                for (int x = a.MinX; x < a.MaxX; ++x)
+                {
+                    ZKBlock* b = board.GetBlock(x, y);
+                    if (!b || !Pattern(k).FindShapeAt({x, y}, b->GetMatchColor()))
+                        continue;
+                    b->IsMatched = b->IsMatched || mark;
+                    if (!movedOnly || b->NeedsMatchCheck)
+                        points.push_back({x, y});
+                }
+        return points;
+    };
+    auto marks = [&]
+    {
+        std::vector<bool> out;
+        for (const ZKBlock* b : board.GetBlocks())
+            out.push_back(b->IsMatched);
+        return out;
+    };
+    auto restore = [&](const std::vector<bool>& m)
+    {
+        for (size_t i = 0; i < m.size(); ++i)
+            board.GetBlocks()[i]->IsMatched = m[i];
+    };
+    ZKRandom rng;
+    for (const Case& c : cases)
+    {
+        int found = 0, jokers = 0;
+        for (int seed = 1; seed <= 60; ++seed)
+        {
+            rng.SetSeed(seed);
+            DrawSeeded(rng, c.specials, c.width);
+            for (ZKBlock* b : board.GetBlocks())
+                b->NeedsMatchCheck = rng.Range(0, 2) == 0;
+            const ZKPlayArea w = Window();
+            const ZKPlayArea a{w.MinX + c.grow.MinX, w.MaxX + c.grow.MaxX, w.MinY + c.grow.MinY,
+                               w.MaxY + c.grow.MaxY};
+            const std::vector<bool> start = marks();
+            const std::vector<ZKGridPoint> expected = everyCell(a, true, false);
+            const std::vector<bool> expectedMarks = marks();
+            restore(start);
+            std::vector<ZKGridPoint> points;
+            finder.CollectMatchPoints(a, points);
+            EXPECT_EQ(points, expected) << c.name << ", seed " << seed;
+            EXPECT_EQ(marks(), expectedMarks) << c.name << ", seed " << seed;
+            restore(start);
+            points.clear();
+            finder.CollectMovedMatchPoints(a, points);
+            EXPECT_EQ(points, everyCell(a, false, true)) << c.name << ", seed " << seed;
+            EXPECT_EQ(finder.HasMatchInArea(a), !expected.empty()) << c.name << ", seed " << seed;
+            EXPECT_EQ(marks(), start) << c.name << ", seed " << seed;
+            found += static_cast<int>(expected.size());
+            for (const ZKGridPoint p : expected)
+                jokers += board.GetBlock(p)->Color == ZKBlockColor::Joker ? 1 : 0;
+        }
+        EXPECT_GT(found, 20) << c.name;
+        EXPECT_GT(jokers, 0) << c.name;
+    }
 }
 
 namespace
