@@ -1042,6 +1042,42 @@ bool Thing(cairo_t* cr, const ZKSpriteDrawing& d, Rgb c, double w, double h)
         HeartPath(cr, cx, cy - r * 0.28, r * 0.26);
         FillOutline(cr, {0.9, 0.1, 0.35}, w, h, 1.5);
         return true;
+    case F::Watermelon:
+    {
+        // Flat side up: rind, red flesh, black seeds.
+        const double top = cy - r * 0.35;
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, cx, top, r, 0, kPi);
+        cairo_close_path(cr);
+        FillOutline(cr, c, w, h);
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, cx, top, r * 0.78, 0, kPi);
+        cairo_close_path(cr);
+        FillWith(cr, {0.9, 0.2, 0.25});
+        for (int s = -1; s <= 1; ++s)
+            Ellipse(cr, cx + s * r * 0.35, top + r * (0.3 + 0.12 * (1 - s * s)), r * 0.06, r * 0.1);
+        FillWith(cr, kInk);
+        return true;
+    }
+    case F::Candy:
+        // The wrapper's twisted ends, then the sweet with its stripes.
+        for (int s = -1; s <= 1; s += 2)
+        {
+            cairo_move_to(cr, cx + s * r * 0.45, cy);
+            cairo_line_to(cr, cx + s * r * 1.05, cy - r * 0.5);
+            cairo_line_to(cr, cx + s * r * 1.05, cy + r * 0.5);
+            cairo_close_path(cr);
+            FillOutline(cr, Tint(c, 0.5), w, h, 2);
+        }
+        Dot(cr, cx, cy, r * 0.58);
+        FillOutline(cr, c, w, h);
+        for (int s = -1; s <= 1; s += 2)
+        {
+            cairo_move_to(cr, cx + s * r * 0.3 - r * 0.2, cy - r * 0.45);
+            cairo_line_to(cr, cx + s * r * 0.3 + r * 0.2, cy + r * 0.45);
+        }
+        Stroke(cr, kInk, 3);
+        return true;
     default:
         return false;
     }

@@ -1,5 +1,6 @@
 #include "ZKSpriteRegistry.h"
 
+#include "ZKUIGoodsInfo.h"
 #include "ZKUIUtilText.h"
 
 #include <algorithm>
@@ -424,6 +425,9 @@ void CommonUI(Builder& b)
     { b.Add(kCommonUI, std::move(name), {F::Icon, rgb, M::None, 0, 0, false, 0, std::move(code)}, 64, 64); };
     icon(ZKUIUtilText::GetCurrencySpriteName(ZKCurrencyType::Gold), 0xFFC107, "G");
     icon(ZKUIUtilText::GetCurrencySpriteName(ZKCurrencyType::Chocolate), 0x6D4C41, "C");
+    // The goods bar's event counter: the summer's watermelon, Halloween's candy.
+    b.Add(kCommonUI, std::string(ZKUIGoodsInfo::GetEventCounterSpriteName(1)), {F::Watermelon, 0x2E7D32}, 64, 64);
+    b.Add(kCommonUI, std::string(ZKUIGoodsInfo::GetEventCounterSpriteName(2)), {F::Candy, 0xEF6C00}, 64, 64);
 
     // Rank grades from the top tier down; the last is "no tier".
     const uint32_t grades[] = {0xE040FB, 0x29B6F6, 0x26A69A, 0xFFD54F, 0xB0BEC5, 0xBF8040, 0x8D6E63};

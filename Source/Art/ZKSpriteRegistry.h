@@ -65,6 +65,8 @@ enum class ZKArtFigure
     CarpetRoll,
     Lamp,
     RingBox,
+    Watermelon, // a slice
+    Candy,      // a wrapped sweet
     // Covers.
     Web,
     Jelly,

@@ -6,11 +6,14 @@
 #include "engine/Transform.h"
 #include "engine/World.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/TextMetrics.h"
 #include "engine/ui/Widget.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace
@@ -42,6 +45,51 @@ public:
             if (auto* label = GetObject().GetComponent<engine::ui::Label>())
                 b->Select(*label);
     }
+};
+
+// The scroll bar's tint by the pointer; hovering or pressing it keeps the list open.
+class UIComboBoxScrollbarTint final : public engine::Component, public engine::ui::PointerHandler
+{
+public:
+    engine::Handle<UIComboBox> box;
+    engine::Handle<engine::ui::Sprite> frame;
+    engine::Handle<engine::ui::Sprite> thumb;
+    std::array<engine::Color, 3> frameColours;
+    std::array<engine::Color, 3> thumbColours;
+
+    void OnHover(bool over) override
+    {
+        mHovered = over;
+        if (UIComboBox* b = box.Get())
+            b->NoteScrollbarHovered(over);
+        Apply();
+    }
+    void OnPress(bool pressed) override
+    {
+        mPressed = pressed;
+        if (UIComboBox* b = box.Get(); b && pressed)
+            b->NoteLinePressed();
+        Apply();
+    }
+
+private:
+    void Apply()
+    {
+        const size_t state = mPressed ? 2 : mHovered ? 1 : 0;
+        Tint(frame.Get(), frameColours[state]);
+        Tint(thumb.Get(), thumbColours[state]);
+    }
+    static void Tint(engine::ui::Sprite* sprite, engine::Color c)
+    {
+        if (!sprite)
+            return;
+        // The scroll view fades the bar by its alpha.
+        c.a = sprite->GetAlpha();
+        sprite->SetColor(c);
+    }
+
+    bool mHovered = false;
+    bool mPressed = false;
 };
 
 // A nine-sliced piece of the list, hung from its top-left corner.
@@ -134,7 +182,7 @@ void UIComboBox::Close()
 {
     if (UIComboBox* box = s_current.Get())
     {
-        box->CloseSelf();
+        box->DestroyList();
         s_current = {};
     }
 }
@@ -177,7 +225,7 @@ void UIComboBox::Start()
 
 void UIComboBox::OnDisable()
 {
-    CloseSelf();
+    DestroyList();
 }
 
 void UIComboBox::Show()
@@ -188,7 +236,7 @@ void UIComboBox::Show()
         return;
     }
     mLabelList.clear();
-    mCloseRequested = mLinePressed = false;
+    mCloseRequested = mLinePressed = mScrollbarHovered = false;
     mOpenFrame = GetWorld().GetClock().GetFrameCount();
     if (atlas.empty())
         return;
@@ -219,6 +267,14 @@ void UIComboBox::Show()
     panel->SetDepth((boxPanel ? boxPanel->GetDepth() : 0) + 1);
     panel->SetSortingOrder(boxPanel ? boxPanel->GetSortingOrder() : 0);
     mListPanel = panel;
+    // A list taller than maxHeight scrolls up and down under the clip; one that fits stays put.
+    auto* view = clip->AddComponent<engine::ui::ScrollView>();
+    view->SetMovement(engine::ui::ScrollView::Movement::Vertical);
+    view->SetScrollWheelFactor(0.25f);
+    view->SetContentPivot(engine::ui::Pivot::TopLeft);
+    view->SetDisableDragIfFits(true);
+    view->SetDragEffect(engine::ui::ScrollView::DragEffect::None);
+    mScrollView = view;
 
     background->GetTransform().SetLocalPosition(
         {0, above ? 2 * border.y - static_cast<float>(overlap) : static_cast<float>(overlap), 0});
@@ -231,6 +287,7 @@ void UIComboBox::Show()
     const float step = lineHeight + padding.y;
     float y = above ? border.y - padding.y - static_cast<float>(overlap)
                     : -padding.y - border.y + static_cast<float>(overlap);
+    const float firstTop = y;
     if (std::find(items.begin(), items.end(), mSelectedItem) == items.end())
         mSelectedItem.clear();
     float widest = 0;
@@ -249,6 +306,7 @@ void UIComboBox::Show()
         label->SetHitTarget(true);
         lineObject->GetTransform().SetLocalPosition({border.x + padding.x, y, 0});
         lineObject->AddComponent<UIComboBoxLine>()->box = this;
+        lineObject->AddComponent<engine::ui::DragScrollView>()->SetScrollView(view);
         if (metrics)
             widest = std::max(widest, metrics->Measure(label->GetFont(), items[i], fontSize).x);
         mLabelList.emplace_back(label);
@@ -271,9 +329,54 @@ void UIComboBox::Show()
                              std::round(lineHeight + highlightBorder.height * 2));
     if (chosen)
         Highlight(*chosen);
+    // What scrolls is the lines' text: their hit boxes reach into the padding,
+    // which must not make a list that fits scroll.
+    const float lastBottom = y + step - lineHeight;
+    view->SetStoredBounds({border.x + padding.x, lastBottom, w, firstTop - lastBottom});
+    AddScrollbar(*list, *background);
+    view->ResetPosition();
+    // Opens scrolled so the choice shows, as the second line when it can.
+    const auto k = static_cast<float>(std::find(items.begin(), items.end(), mSelectedItem) - items.begin());
+    if (chosen && !mSelectedItem.empty() && k > 0)
+    {
+        view->MoveRelative({0, step * (k - 1), 0});
+        view->RestrictWithinBounds(true, false, true);
+    }
 
     const float listY = above ? top + height - static_cast<float>(overlap) : bottom + static_cast<float>(overlap);
     list->GetTransform().SetLocalPosition({std::round(left), std::round(listY), 0});
+}
+
+void UIComboBox::AddScrollbar(engine::Object& list, const engine::ui::Sprite& background)
+{
+    // Beside the background's right edge, as tall as it; the thumb fills it top down.
+    constexpr float kBarWidth = 10;
+    engine::World& world = GetWorld();
+    engine::Object* barObject = world.CreateObject("Scrollbar", &list);
+    const engine::Vector3 at = background.GetTransform().GetLocalPosition();
+    barObject->GetTransform().SetLocalPosition({at.x + background.GetWidth() - 1, at.y, 0});
+    auto* frame = ListSprite(*barObject, scrollbarAtlas, scrollbarSpriteName, scrollbarBgDefColour,
+                             background.GetDepth() + 3);
+    frame->SetDimensions(kBarWidth, background.GetHeight());
+    frame->SetHitTarget(true);
+    engine::Object* thumbObject = world.CreateObject("Foreground", barObject);
+    auto* thumb = ListSprite(*thumbObject, scrollbarAtlas, scrollbarForegroundName, scrollbarFgDefColour,
+                             frame->GetDepth() + 1);
+    thumb->SetDimensions(kBarWidth, background.GetHeight());
+
+    auto* bar = barObject->AddComponent<engine::ui::ScrollBar>();
+    bar->SetFillDirection(engine::ui::ProgressBar::FillDirection::TopToBottom);
+    bar->SetBackground(frame);
+    bar->SetForeground(thumb);
+    auto* tint = barObject->AddComponent<UIComboBoxScrollbarTint>();
+    tint->box = this;
+    tint->frame = frame;
+    tint->thumb = thumb;
+    tint->frameColours = {scrollbarBgDefColour, scrollbarBgHovColour, scrollbarBgPrsColour};
+    tint->thumbColours = {scrollbarFgDefColour, scrollbarFgHovColour, scrollbarFgPrsColour};
+    mScrollBar = bar;
+    if (engine::ui::ScrollView* view = mScrollView.Get())
+        view->SetVerticalScrollBar(bar);
 }
 
 void UIComboBox::Highlight(engine::ui::Label& line)
@@ -293,7 +396,7 @@ void UIComboBox::Select(engine::ui::Label& line)
         return;
     Highlight(line);
     SetValue(line.GetText());
-    CloseSelf();
+    DestroyList();
 }
 
 void UIComboBox::OnClick()
@@ -338,11 +441,19 @@ void UIComboBox::Update()
 
 void UIComboBox::CloseSelf()
 {
+    // The pointer is on the scroll bar: the user is scrolling, not leaving.
+    if (mScrollbarHovered && s_current.Get() == this && s_openList)
+        return;
+    DestroyList();
+}
+
+void UIComboBox::DestroyList()
+{
     engine::Object* list = s_openList.Get();
     if (!list || s_current.Get() != this)
         return;
     mLabelList.clear();
-    mCloseRequested = mLinePressed = false;
+    mCloseRequested = mLinePressed = mScrollbarHovered = false;
     if (isAnimated)
     {
         GetWorld().DestroyAfter(list, FadeSeconds);
@@ -356,6 +467,8 @@ void UIComboBox::CloseSelf()
     mBackground = {};
     mHighlight = {};
     mHighlightedLabel = {};
+    mScrollView = {};
+    mScrollBar = {};
     s_openList = {};
     s_current = {};
 }

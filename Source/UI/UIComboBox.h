@@ -15,6 +15,8 @@ namespace engine::ui
 {
 class Label;
 class Panel;
+class ScrollBar;
+class ScrollView;
 class Sprite;
 class TextMetrics;
 class Widget;
@@ -22,7 +24,8 @@ class Widget;
 
 // A drop-down selector: a box that opens a list of text lines below or above
 // itself, lets the user pick one, reports it and removes the list. The list
-// is clipped to a height limit. At most one list is open in the whole game.
+// is clipped to a height limit and scrolls, with a scroll bar, when it is
+// taller. At most one list is open in the whole game.
 class UIComboBox final : public engine::Component, public engine::ui::PointerHandler
 {
 public:
@@ -56,6 +59,17 @@ public:
     engine::Color backgroundColor{1, 1, 1, 1};
     engine::Color highlightColor{225 / 255.0f, 200 / 255.0f, 150 / 255.0f, 1};
     int32_t overlap = 0;
+    // The scroll bar beside a list taller than maxHeight: its frame and thumb,
+    // each tinted normal, hovered and pressed.
+    std::string scrollbarAtlas;
+    std::string scrollbarSpriteName;
+    std::string scrollbarForegroundName;
+    engine::Color scrollbarBgDefColour{1, 1, 1, 1};
+    engine::Color scrollbarBgHovColour{0.88f, 0.88f, 0.88f, 1};
+    engine::Color scrollbarBgPrsColour{0.72f, 0.72f, 0.72f, 1};
+    engine::Color scrollbarFgDefColour{1, 1, 1, 1};
+    engine::Color scrollbarFgHovColour{0.88f, 0.88f, 0.88f, 1};
+    engine::Color scrollbarFgPrsColour{0.72f, 0.72f, 0.72f, 1};
     // Behaviour.
     PositionMode position = PositionMode::Auto;
     SelectionMode selection = SelectionMode::OnPress;
@@ -92,12 +106,15 @@ public:
     static UIComboBox* Current();
 
     void Show();
+    // Closes this box's list, unless the pointer is over its scroll bar.
     void CloseSelf();
 
     // The open list's lines, the background and the highlighted line (tests, screens).
     const std::vector<engine::Handle<engine::ui::Label>>& GetLines() const { return mLabelList; }
     engine::ui::Sprite* GetBackground() const { return mBackground.Get(); }
     engine::ui::Label* GetHighlighted() const { return mHighlightedLabel.Get(); }
+    engine::ui::ScrollView* GetScrollView() const { return mScrollView.Get(); }
+    engine::ui::ScrollBar* GetScrollBar() const { return mScrollBar.Get(); }
     // A line of the open list was clicked.
     void Select(engine::ui::Label& line);
 
@@ -105,8 +122,10 @@ public:
     void OnDoubleClick() override;
     void OnSelect(bool selected) override;
 
-    // A line was pressed: losing the selection to it keeps the list open.
+    // A line or the scroll bar was pressed: losing the selection to it keeps the list open.
     void NoteLinePressed() { mLinePressed = true; }
+    // The pointer is over the scroll bar: the list stays open.
+    void NoteScrollbarHovered(bool over) { mScrollbarHovered = over; }
 
 protected:
     void Start() override;
@@ -116,6 +135,8 @@ protected:
 private:
     void Report();
     void Highlight(engine::ui::Label& line);
+    void AddScrollbar(engine::Object& list, const engine::ui::Sprite& background);
+    void DestroyList();
 
     std::string mSelectedItem;
     std::vector<engine::Handle<engine::ui::Label>> mLabelList;
@@ -123,9 +144,12 @@ private:
     engine::Handle<engine::ui::Sprite> mHighlight;
     engine::Handle<engine::ui::Label> mHighlightedLabel;
     engine::Handle<engine::ui::Panel> mListPanel;
+    engine::Handle<engine::ui::ScrollView> mScrollView;
+    engine::Handle<engine::ui::ScrollBar> mScrollBar;
     int64_t mOpenFrame = -1;
     bool mExecuting = false;
     bool mStarted = false;
     bool mCloseRequested = false;
     bool mLinePressed = false;
+    bool mScrollbarHovered = false;
 };

@@ -10,8 +10,9 @@
 
 namespace
 {
-// Past this many cycles below zero the counter stops a long animation at its
-// tenth frame and starts it again at the next wrap.
+// Past this many cycles below zero an animation of ten frames or more stops,
+// blank, at its tenth frame. Update no longer advances a stopped animation, so
+// no later wrap revives it: only ResetToBeginning does.
 constexpr int32_t kStopDelay = -10;
 constexpr int32_t kStopFrame = 9;
 } // namespace

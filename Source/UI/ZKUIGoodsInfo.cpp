@@ -5,6 +5,7 @@
 #include "ZKResourceCache.h"
 #include "ZKTextLookup.h"
 #include "ZKUIGoodsInfoItemObject.h"
+#include "ZKTransformUtil.h"
 #include "ZKUISound.h"
 #include "ZKUIUtilText.h"
 
@@ -13,7 +14,9 @@
 #include "engine/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ClipAnimation.h"
+#include "engine/World.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/Tween.h"
 
 #include <cstdio>
@@ -79,11 +82,41 @@ void ZKUIGoodsInfo::Awake()
         stars->GetObject().SetActive(true);
 }
 
+void ZKUIGoodsInfo::OnEnable()
+{
+    // The engine stopped the routines with the object; the bar lives on, so
+    // they pick up where they were.
+    if (m_polling)
+    {
+        StopRoutine(m_poll);
+        m_poll = InvokeRepeating(0, PollInterval, [this] { Poll(); });
+    }
+    if (m_staminaStopped)
+    {
+        const double left = m_staminaPauseEnd - GetWorld().GetClock().GetTimeAsDouble();
+        if (left > 0)
+            StartPause(left);
+        else
+            m_staminaStopped = false;
+    }
+}
+
 void ZKUIGoodsInfo::OnDisable()
+{
+    StopRoutines();
+}
+
+void ZKUIGoodsInfo::StopRoutines()
 {
     StopRoutine(m_poll);
     StopRoutine(m_staminaPause);
     m_poll = m_staminaPause = {};
+}
+
+void ZKUIGoodsInfo::StartPause(double seconds)
+{
+    StopRoutine(m_staminaPause);
+    m_staminaPause = Invoke(seconds, [this] { m_staminaStopped = false; });
 }
 
 void ZKUIGoodsInfo::OnDestroy()
@@ -103,6 +136,7 @@ bool ZKUIGoodsInfo::InitGoodsInfoType(ZKGoodsInfoType type)
     m_instant = true;
     ApplyType(type);
     m_instant = false;
+    m_polling = true;
     StopRoutine(m_poll);
     m_poll = InvokeRepeating(0, PollInterval, [this] { Poll(); });
     return true;
@@ -190,7 +224,52 @@ void ZKUIGoodsInfo::Clear()
     if (!s_instance)
         return;
     s_instance->m_staminaStopped = false;
-    s_instance->OnDisable();
+    s_instance->m_polling = false;
+    s_instance->StopRoutines();
+}
+
+void ZKUIGoodsInfo::ReActive()
+{
+    if (!s_instance)
+        return;
+    engine::Object& object = s_instance->GetObject();
+    object.SetActive(false);
+    object.SetActive(true);
+}
+
+void ZKUIGoodsInfo::SetParent(engine::Transform* parent)
+{
+    ZKTransformUtil::SetParentAndReset(parent, &GetTransform());
+}
+
+void ZKUIGoodsInfo::SetActiveRootObject(bool active)
+{
+    if (engine::Object* root = m_RootObject.Get())
+        root->SetActive(active);
+}
+
+std::string_view ZKUIGoodsInfo::GetEventCounterSpriteName(int32_t summerEventType)
+{
+    switch (summerEventType)
+    {
+    case 1:
+        return "t_Watermelone";
+    case 2:
+        return "t_HalloweenCandy";
+    default:
+        return {};
+    }
+}
+
+void ZKUIGoodsInfo::UpdateEventUI()
+{
+    if (!s_instance || !s_instance->m_summerEventType)
+        return;
+    ZKUIGoodsInfoItemObject* counter = s_instance->m_WatermeloneItem.Get();
+    engine::ui::Sprite* icon = counter ? counter->m_MainSprite.Get() : nullptr;
+    const std::string_view name = GetEventCounterSpriteName(s_instance->m_summerEventType());
+    if (icon && !name.empty())
+        icon->SetSpriteName(std::string(name));
 }
 
 void ZKUIGoodsInfo::PopGold(int32_t value)
@@ -354,8 +433,8 @@ void ZKUIGoodsInfo::StopStaminaUIUpdate()
         return;
     ZKUIGoodsInfo& bar = *s_instance;
     bar.m_staminaStopped = true;
-    bar.StopRoutine(bar.m_staminaPause);
-    bar.m_staminaPause = bar.Invoke(StaminaPauseSeconds, [&bar] { bar.m_staminaStopped = false; });
+    bar.m_staminaPauseEnd = bar.GetWorld().GetClock().GetTimeAsDouble() + StaminaPauseSeconds;
+    bar.StartPause(StaminaPauseSeconds);
 }
 
 void ZKUIGoodsInfo::StartStaminaUIUpdate()

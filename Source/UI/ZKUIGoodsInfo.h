@@ -11,6 +11,7 @@
 namespace engine
 {
 class Object;
+class Transform;
 namespace ui
 {
 class Button;
@@ -84,6 +85,8 @@ public:
     // user-data modules hand them over when they exist.
     void SetGoodsSource(const ZKGoodsState* goods) { m_goods = goods; }
     void SetFreeDecoStarSource(std::function<int32_t()> stars) { m_freeStars = std::move(stars); }
+    // The running summer event's type (1 summer, 2 Halloween, else none).
+    void SetSummerEventTypeSource(std::function<int32_t()> type) { m_summerEventType = std::move(type); }
 
     // Applies the type at once (no show or hide animation) and starts the poll.
     bool InitGoodsInfoType(ZKGoodsInfoType type);
@@ -94,9 +97,19 @@ public:
     static void PopLastGoodsInfoType();
     static void ClearPushGoodsInfoTypes();
     size_t GetPushedCount() const { return m_stack.size(); }
-    // Stops the poll and the heart-timer pause.
+    // Stops the poll and the heart-timer pause until the next InitGoodsInfoType.
     static void Clear();
     void Release();
+    // Deactivates and reactivates the bar's object; the poll and a running
+    // heart-timer pause carry on.
+    static void ReActive();
+    // Hangs the bar under `parent` at its origin, unscaled and unturned.
+    void SetParent(engine::Transform* parent);
+    void SetActiveRootObject(bool active);
+    // The event counter's icon follows the running summer event.
+    static void UpdateEventUI();
+    // The event counter's icon for a summer event type; empty for none.
+    static std::string_view GetEventCounterSpriteName(int32_t summerEventType);
 
     static void InitGoodsUIAll();
     static void SyncCurrGold();
@@ -117,11 +130,14 @@ public:
 
 protected:
     void Awake() override;
+    void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
 
 private:
     void ApplyType(ZKGoodsInfoType type);
+    void StopRoutines();
+    void StartPause(double seconds);
     void ShowGroup(bool& shown, bool show, engine::ui::ClipAnimation* animation, std::string_view showClip,
                    std::string_view hideClip);
     void RefreshStaminaAddButton();
@@ -133,6 +149,7 @@ private:
 
     const ZKGoodsState* m_goods = nullptr;
     std::function<int32_t()> m_freeStars;
+    std::function<int32_t()> m_summerEventType;
     bool m_staminaStopped = false;
     bool m_instant = false;
     bool m_goldShown = true;
@@ -147,5 +164,9 @@ private:
     ZKGoodsInfoType m_type = ZKGoodsInfoType::None;
     engine::RoutineId m_poll{};
     engine::RoutineId m_staminaPause{};
+    // From InitGoodsInfoType until Clear, kept across a deactivation.
+    bool m_polling = false;
+    // Clock time at which a running heart-timer pause ends.
+    double m_staminaPauseEnd = 0;
     std::vector<ZKGoodsInfoType> m_stack;
 };

@@ -1,4 +1,5 @@
 #include "ZKSpriteRegistry.h"
+#include "ZKUIGoodsInfo.h"
 #include "ZKUIUtil.h"
 #include "ZKUIUtilText.h"
 
@@ -227,6 +228,15 @@ TEST(SpriteRegistry, EveryNameAMenuRuleGivesIsDrawn)
             m.Want(X::GetPlayButtonBGSpriteName(infinite, type), "PlayButtonBG");
             m.Want(X::GetPlayButtonCircleSpriteName(infinite, type), "PlayButtonCircle");
         }
+    // The goods bar's event counter, for every summer event type.
+    int eventIcons = 0;
+    for (int t = -1; t <= 3; ++t)
+    {
+        const std::string name(ZKUIGoodsInfo::GetEventCounterSpriteName(t));
+        eventIcons += name.empty() ? 0 : 1;
+        m.Want(name, "GoodsBarEvent");
+    }
+    EXPECT_EQ(eventIcons, 2);
     int flags = 0;
     for (char first = 'a'; first <= 'z'; ++first)
         for (char second = 'a'; second <= 'z'; ++second)
@@ -250,7 +260,7 @@ TEST(SpriteRegistry, GimmicksThatAreThingsAreDrawnAsThings)
         "G_CuckooOn",     "G_catmirror01", "G_Sweater01",     "G_Gargoyle01",   "G_Ruler",
         "G_Ticket2x1_01", "G_Ticket1x2_01", "G_Dryer_01",     "G_RabbitCandy",  "bigcakeMissionIcon",
         "G_CarpetBundle", "G_Light3x3",    "G_HeartRingBox00", "G_CandyBox_mission", "G_Harp_mission",
-        "Light3x3MissionIcon"};
+        "Light3x3MissionIcon", "t_Watermelone", "t_HalloweenCandy"};
     std::set<ZKArtFigure> figures;
     for (const char* name : things)
     {

@@ -3,11 +3,14 @@
 #include "engine/Object.h"
 #include "engine/World.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Widget.h"
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -36,6 +39,38 @@ protected:
     }
     void Frame() { world.RunFrame(1.0 / 60.0); }
     engine::Object* List(UIComboBox* box) { return box->GetObject().FindChild("Drop-down List"); }
+    static std::vector<std::string> Numbered(int n)
+    {
+        std::vector<std::string> lines;
+        for (int i = 0; i < n; ++i)
+            lines.push_back("Line " + std::to_string(i));
+        return lines;
+    }
+    // The lines of the open list that show whole inside its clip.
+    std::vector<int> Shown(UIComboBox* box)
+    {
+        std::vector<int> shown;
+        engine::Object* clip = List(box) ? List(box)->FindChild("Panel") : nullptr;
+        const auto* panel = clip ? clip->GetComponent<engine::ui::Panel>() : nullptr;
+        if (!panel)
+            return shown;
+        const float top = panel->GetClipOffset().y + panel->GetClipSize().y / 2;
+        const float bottom = panel->GetClipOffset().y - panel->GetClipSize().y / 2;
+        const auto& lines = box->GetLines();
+        for (size_t i = 0; i < lines.size(); ++i)
+        {
+            const float y = lines[i]->GetTransform().GetLocalPosition().y;
+            if (y <= top + 0.5f && y - lines[i]->GetHeight() >= bottom - 0.5f)
+                shown.push_back(static_cast<int>(i));
+        }
+        return shown;
+    }
+    // The wheel turned over a line of the open list (down, below 0, shows what lies below).
+    void Wheel(UIComboBox* box, float turn)
+    {
+        for (auto* h : box->GetLines().front()->GetObject().GetComponents<engine::ui::PointerHandler>())
+            h->OnScroll(turn);
+    }
 
     engine::World world;
     std::vector<std::string> reported;
@@ -145,4 +180,107 @@ TEST_F(ComboBoxTest, AHeightLimitOfZeroTakesTheFirstListsHeight)
     box->maxHeight = 100;
     box->Show();
     EXPECT_EQ(box->GetBackground()->GetHeight(), 100);
+}
+
+// A list taller than its limit scrolls under its clip, so no line is out of reach.
+TEST_F(ComboBoxTest, EveryLineOfALongListCanBeScrolledTo)
+{
+    UIComboBox* box = Box("Sort", Numbered(12));
+    Frame();
+    box->Show();
+    ASSERT_EQ(box->GetBackground()->GetHeight(), 100);
+    std::vector<int> shown = Shown(box);
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.front(), 0) << "opens at the top";
+    EXPECT_LT(shown.back(), 11);
+
+    std::set<int> seen(shown.begin(), shown.end());
+    for (int turn = 0; turn < 10; ++turn)
+    {
+        Wheel(box, -1);
+        shown = Shown(box);
+        seen.insert(shown.begin(), shown.end());
+    }
+    EXPECT_EQ(seen.size(), 12u) << "every line showed whole at some point";
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.back(), 11) << "the wheel stops at the end";
+    Wheel(box, 100);
+    shown = Shown(box);
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.front(), 0) << "and back at the top";
+}
+
+// The list opens scrolled to the kept choice, shown as its second line.
+TEST_F(ComboBoxTest, ALongListOpensOnItsChoice)
+{
+    struct Case
+    {
+        int choice;
+        int firstShown;
+    };
+    for (const Case c : {Case{0, 0}, Case{1, 0}, Case{5, 4}, Case{8, 7}})
+    {
+        UIComboBox* box = Box("Sort", Numbered(12));
+        box->keepValue = true;
+        Frame();
+        box->SetValue("Line " + std::to_string(c.choice));
+        box->Show();
+        const std::vector<int> shown = Shown(box);
+        ASSERT_FALSE(shown.empty()) << c.choice;
+        EXPECT_EQ(shown.front(), c.firstShown) << c.choice;
+        EXPECT_EQ(box->GetHighlighted(), box->GetLines()[static_cast<size_t>(c.choice)].Get());
+        UIComboBox::Close();
+        world.Destroy(&box->GetObject());
+        Frame();
+    }
+    // The last line cannot be second: the list stops at its end with the choice in view.
+    UIComboBox* box = Box("Sort", Numbered(12));
+    box->keepValue = true;
+    Frame();
+    box->SetValue("Line 11");
+    box->Show();
+    const std::vector<int> shown = Shown(box);
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.back(), 11);
+}
+
+// The bar beside a long list moves it, and the pointer on the bar keeps the list open.
+TEST_F(ComboBoxTest, TheScrollBarMovesALongListAndHoldsItOpen)
+{
+    UIComboBox* box = Box("Sort", Numbered(12));
+    box->scrollbarBgHovColour = {0.5f, 0.5f, 0.5f, 1};
+    Frame();
+    box->Show();
+    engine::ui::ScrollBar* bar = box->GetScrollBar();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_LT(bar->GetBarSize(), 1.0f) << "the thumb is the part in view";
+    EXPECT_EQ(box->GetScrollView()->GetVerticalScrollBar(), bar);
+    bar->SetValue(1);
+    std::vector<int> shown = Shown(box);
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.back(), 11);
+    bar->SetValue(0);
+    shown = Shown(box);
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.front(), 0);
+
+    auto* frame = bar->GetObject().GetComponent<engine::ui::Sprite>();
+    for (auto* h : bar->GetObject().GetComponents<engine::ui::PointerHandler>())
+        h->OnHover(true);
+    EXPECT_EQ(frame->GetColor().r, 0.5f) << "hovered tint";
+    box->OnSelect(false);
+    Frame();
+    EXPECT_TRUE(UIComboBox::IsOpen()) << "the pointer is on the bar";
+    for (auto* h : bar->GetObject().GetComponents<engine::ui::PointerHandler>())
+        h->OnHover(false);
+    box->OnSelect(false);
+    Frame();
+    EXPECT_FALSE(UIComboBox::IsOpen());
+
+    // A list that fits keeps its bar out of sight.
+    UIComboBox* shortBox = Box("Short", Numbered(3));
+    Frame();
+    shortBox->Show();
+    ASSERT_NE(shortBox->GetScrollBar(), nullptr);
+    EXPECT_EQ(shortBox->GetScrollBar()->GetObject().GetComponent<engine::ui::Sprite>()->GetAlpha(), 0.0f);
 }

@@ -5,15 +5,18 @@
 #include "ZKUIGoodsInfoItemObject.h"
 
 #include "engine/Object.h"
+#include "engine/Transform.h"
 #include "engine/World.h"
 #include "engine/ui/AnimationClip.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ClipAnimation.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 namespace
 {
@@ -218,4 +221,92 @@ TEST_F(GoodsBarTest, AStoppedHeartTimerWaitsThirtySeconds)
     goods.SetHeartChargeTime(rules.now - 900);
     ZKUIGoodsInfo::StartStaminaUIUpdate();
     EXPECT_EQ(heartLabel->GetText(), "3") << "restarted: polled at once";
+}
+
+// The bar lives for the whole run and the login scene re-activates it: what it
+// was doing goes on afterwards, until Clear.
+TEST_F(GoodsBarTest, ThePollAndTheHeartPauseCarryOnAcrossADeactivation)
+{
+    engine::Object& object = bar->GetObject();
+    goods.SetGold(500);
+    goods.SetHeartChargeTime(rules.now - 300);
+    bar->InitGoodsInfoType(ZKGoodsInfoType::ShowGoodsAll);
+    ZKUIGoodsInfo::InitGoodsUIAll();
+    Seconds(0.1);
+    ASSERT_EQ(heartLabel->GetText(), "1");
+
+    ZKUIGoodsInfo::StopStaminaUIUpdate();
+    goods.SetHeartChargeTime(rules.now - 600);
+    object.SetActive(false);
+    Seconds(5);
+    object.SetActive(true);
+    goods.SetGold(100);
+    Seconds(0.3);
+    EXPECT_EQ(goldLabel->GetText(), "100") << "spent while the bar was away: shown within a poll";
+    EXPECT_TRUE(bar->IsStaminaTimerStopped());
+    Seconds(24);
+    EXPECT_EQ(heartLabel->GetText(), "1") << "the pause still holds the hearts";
+    Seconds(1);
+    EXPECT_FALSE(bar->IsStaminaTimerStopped()) << "thirty seconds after the stop, the away time counted";
+    EXPECT_EQ(heartLabel->GetText(), "2");
+
+    // A pause that ran out while the bar was away is over when it comes back.
+    ZKUIGoodsInfo::StopStaminaUIUpdate();
+    object.SetActive(false);
+    Seconds(40);
+    object.SetActive(true);
+    EXPECT_FALSE(bar->IsStaminaTimerStopped());
+
+    // Clear ends the poll for good, however often the bar is re-activated.
+    ZKUIGoodsInfo::Clear();
+    object.SetActive(false);
+    object.SetActive(true);
+    goods.SetGold(50);
+    Seconds(1);
+    EXPECT_EQ(goldLabel->GetText(), "100");
+}
+
+TEST_F(GoodsBarTest, TheBarsOwnOperations)
+{
+    goods.SetGold(500);
+    bar->InitGoodsInfoType(ZKGoodsInfoType::ShowGoodsAll);
+    ZKUIGoodsInfo::InitGoodsUIAll();
+    ZKUIGoodsInfo::ReActive();
+    EXPECT_TRUE(bar->GetObject().IsActiveSelf());
+    goods.SetGold(200);
+    Seconds(0.3);
+    EXPECT_EQ(goldLabel->GetText(), "200") << "re-activated, still polling";
+
+    engine::Object* goodsParent = world.CreateObject("GoodsParent");
+    goodsParent->GetTransform().SetLocalPosition({40, 300, 0});
+    bar->GetTransform().SetLocalPosition({7, 8, 9});
+    bar->GetTransform().SetLocalScale({2, 2, 2});
+    bar->SetParent(&goodsParent->GetTransform());
+    EXPECT_EQ(bar->GetTransform().GetParent(), &goodsParent->GetTransform());
+    EXPECT_EQ(bar->GetTransform().GetLocalPosition(), (engine::Vector3{0, 0, 0}));
+    EXPECT_EQ(bar->GetTransform().GetLocalScale(), (engine::Vector3{1, 1, 1}));
+
+    engine::Object* root = world.CreateObject("Root", &bar->GetObject());
+    bar->m_RootObject = root;
+    bar->SetActiveRootObject(false);
+    EXPECT_FALSE(root->IsActiveSelf());
+    bar->SetActiveRootObject(true);
+    EXPECT_TRUE(root->IsActiveSelf());
+
+    // The event counter's icon follows the summer event; no event keeps it.
+    auto* icon = melons->GetObject().AddComponent<engine::ui::Sprite>();
+    melons->m_MainSprite = icon;
+    icon->SetSpriteName("editor");
+    ZKUIGoodsInfo::UpdateEventUI();
+    EXPECT_EQ(icon->GetSpriteName(), "editor") << "no event source";
+    int32_t eventType = 0;
+    bar->SetSummerEventTypeSource([&] { return eventType; });
+    const std::pair<int32_t, const char*> cases[] = {
+        {0, "editor"}, {1, "t_Watermelone"}, {3, "t_Watermelone"}, {2, "t_HalloweenCandy"}, {-1, "t_HalloweenCandy"}};
+    for (const auto& [type, sprite] : cases)
+    {
+        eventType = type;
+        ZKUIGoodsInfo::UpdateEventUI();
+        EXPECT_EQ(icon->GetSpriteName(), sprite) << "event type " << type;
+    }
 }
