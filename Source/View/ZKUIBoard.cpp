@@ -1,0 +1,798 @@
+#include "ZKUIBoard.h"
+
+#include "ZKBoardModel.h"
+#include "ZKGamePropertyData.h"
+#include "ZKIngameInfoData.h"
+#include "ZKUIUtil.h"
+
+#include "engine/World.h"
+
+#include <algorithm>
+
+namespace
+{
+constexpr std::string_view kFloorSprite = "White_All";
+// Used when no tuning record is given: a soft checkerboard and a warm outline.
+constexpr engine::Color kCellMine{0.93f, 0.90f, 0.84f, 1.0f};
+constexpr engine::Color kCellOther{0.85f, 0.81f, 0.74f, 1.0f};
+constexpr engine::Color kDecoColor{0.55f, 0.42f, 0.30f, 1.0f};
+
+engine::Object* Child(engine::World& world, const char* name, engine::Object* parent)
+{
+    return world.CreateObject(name, parent);
+}
+
+void ResetLocal(engine::Object& o)
+{
+    engine::Transform& t = o.GetTransform();
+    t.SetLocalPosition({});
+    t.SetLocalRotation(engine::Quaternion::Identity());
+    t.SetLocalScale({1, 1, 1});
+}
+
+template <class T> T* Dequeue(std::deque<T*>& pool)
+{
+    if (pool.empty())
+        return nullptr;
+    T* view = pool.front();
+    pool.pop_front();
+    return view;
+}
+
+bool IsCellShown(const ZKUICellObject* v)
+{
+    return v && v->IsShow;
+}
+} // namespace
+
+ZKCornerMask MirrorCornerMask(ZKCornerMask mask)
+{
+    const int m = static_cast<int>(mask);
+    return static_cast<ZKCornerMask>(((m & 1) << 3) | ((m & 2) << 1) | ((m & 4) >> 1) | ((m & 8) >> 3));
+}
+
+ZKBoardEdgeFlags GetFulldownArrowType(ZKBoardDirection own, const ZKBoardDirection* link)
+{
+    static constexpr int kOut[] = {16, 32, 64, 128};
+    static constexpr int kIn[] = {2, 1, 8, 4};
+    int type = kOut[static_cast<int>(own) & 3];
+    if (link)
+        type |= kIn[static_cast<int>(*link) & 3];
+    return static_cast<ZKBoardEdgeFlags>(type);
+}
+
+bool GetFulldownArrowShape(int32_t arrowType, ZKFulldownArrowShape& out)
+{
+    struct Row
+    {
+        int32_t types[3];
+        bool curve;
+        float degrees;
+        bool flip;
+    };
+    static constexpr Row kRows[] = {
+        {{1, 32, 33}, false, 0, false},     {{2, 16, 18}, false, 180, false},
+        {{4, 128, 132}, false, 90, false},  {{8, 64, 72}, false, 270, false},
+        {{20, 20, 20}, true, 180, false},   {{24, 24, 24}, true, 180, true},
+        {{36, 36, 36}, true, 0, true},      {{40, 40, 40}, true, 0, false},
+        {{65, 65, 65}, true, 270, true},    {{66, 66, 66}, true, 270, false},
+        {{129, 129, 129}, true, 90, false}, {{130, 130, 130}, true, 90, true},
+    };
+    for (const Row& r : kRows)
+        if (std::find(std::begin(r.types), std::end(r.types), arrowType) != std::end(r.types))
+        {
+            out = {r.curve, r.degrees, r.flip};
+            return true;
+        }
+    out = {};
+    return false;
+}
+
+float GetFulldownDirectionDegrees(ZKBoardDirection direction)
+{
+    switch (direction)
+    {
+    case ZKBoardDirection::Bottom:
+        return 180;
+    case ZKBoardDirection::Left:
+        return 90;
+    case ZKBoardDirection::Right:
+        return 270;
+    default:
+        return 0;
+    }
+}
+
+ZKUIBoard* ZKUIBoard::Create(engine::World& world, engine::Object* parent)
+{
+    engine::Object* root = world.CreateObject("UIBoard", parent);
+    auto* board = root->AddComponent<ZKUIBoard>();
+    board->m_staticOffset = Child(world, "BoardStaticOffset", root);
+    board->m_rotation = Child(world, "BoardRotation", board->m_staticOffset);
+    board->m_multiRoundOffset = Child(world, "MultiRoundBoardOffset", board->m_rotation);
+    engine::Object* floor = Child(world, "FloorPanel", board->m_multiRoundOffset);
+    board->m_floorPanel = floor->AddComponent<engine::ui::Panel>();
+    board->m_cellGrid = Child(world, "CellGrid", floor);
+    board->m_cellDecoGrid = Child(world, "CellDecorateGrid", floor);
+    board->m_cellExParent = Child(world, "CellExParent", floor);
+    engine::Object* blocks = Child(world, "BlockPanel", board->m_multiRoundOffset);
+    board->m_blockPanel = blocks->AddComponent<engine::ui::Panel>();
+    board->m_blockParent = Child(world, "BlockParent", blocks);
+    engine::Object* high = Child(world, "HighPanel", board->m_multiRoundOffset);
+    board->m_highPanel = high->AddComponent<engine::ui::Panel>();
+    board->m_blockParentCell = Child(world, "BlockParent_Cell", high);
+    board->m_highCellParent = Child(world, "HighCellParent", high);
+    board->m_highCellParent2 = Child(world, "HighCellParent2", high);
+    board->m_highBlockParent = Child(world, "HighBlockParent", high);
+    board->m_tutorialLocker = Child(world, "TutorialFocusBlockLockerGroup", high);
+    board->m_tutorialLocker->SetActive(false);
+    board->SetBlockPenelDepth(0);
+    return board;
+}
+
+bool ZKUIBoard::Initialize(ZKBoardCoordinateMapper* mapper, const ZKBoardModel* model, bool isPvp,
+                           const ZKGamePropertyData* properties, const ZKIngameInfoData* info)
+{
+    m_mapper = mapper;
+    m_model = model;
+    m_isPvp = isPvp;
+    m_properties = properties;
+    m_info = info;
+    m_staticOffset->GetTransform().SetLocalPosition({0, isPvp ? 0.0f : m_staticOffsetY, 0});
+    ResetLocal(*m_rotation);
+    if (m_mapper)
+    {
+        m_mapper->SetParent(m_cellGrid);
+        if (m_model)
+            m_mapper->SetSize(m_model->GetWidth(), m_model->GetHeight(), kUICellSize, kUICellSize);
+    }
+    return true;
+}
+
+const std::vector<ZKUIBoard::Step>& ZKUIBoard::BuildSteps()
+{
+    static const std::vector<Step> steps = {
+        &ZKUIBoard::ResetTransforms,
+        &ZKUIBoard::InitMultiRoundBoardOffset,
+        &ZKUIBoard::InitCell,
+        &ZKUIBoard::InitCellEx,
+        &ZKUIBoard::InitCellDeco,
+        &ZKUIBoard::InitCellShow,
+        &ZKUIBoard::InitCellInfo,
+        &ZKUIBoard::InitAnimal,
+        &ZKUIBoard::InitPipe,
+        &ZKUIBoard::InitMovingWalk,
+        &ZKUIBoard::InitColorPlate,
+        &ZKUIBoard::InitCarpet,
+        &ZKUIBoard::InitIce,
+        &ZKUIBoard::InitPowerOutlet,
+        &ZKUIBoard::InitWall,
+        &ZKUIBoard::InitPortal,
+        &ZKUIBoard::InitFulldownIndicator,
+        &ZKUIBoard::UpdateCellDecoSprite,
+        &ZKUIBoard::UpdateCoverSprites,
+        &ZKUIBoard::UpdateCellActiveWindow,
+        &ZKUIBoard::HideTutorialLocker,
+    };
+    return steps;
+}
+
+void ZKUIBoard::SetBoardInfo()
+{
+    if (!m_model || !m_mapper)
+        return;
+    for (const Step step : BuildSteps())
+        (this->*step)();
+}
+
+engine::Routine ZKUIBoard::SetBoardInfoRoutine()
+{
+    if (!m_model || !m_mapper)
+        co_return;
+    const std::vector<Step>& steps = BuildSteps();
+    for (size_t i = 0; i < steps.size(); ++i)
+    {
+        (this->*steps[i])();
+        // The first step waits three frames, as the screen settles.
+        for (int f = 0; f < (i == 0 ? 3 : 1) && i + 1 < steps.size(); ++f)
+            co_await engine::EndOfFrame{};
+    }
+}
+
+void ZKUIBoard::Clear()
+{
+    m_model = nullptr;
+    m_mapper = nullptr;
+    for (ZKUICellObject* v : m_cells)
+        if (v)
+            v->Clear();
+    for (ZKUICellObjectEx* v : m_covers)
+        if (v)
+            v->Clear();
+}
+
+void ZKUIBoard::Release()
+{
+    m_cellPool.clear();
+    m_cells.clear();
+    m_decos.clear();
+    m_decoPool.clear();
+    m_covers.clear();
+    m_coverPool.clear();
+    ++m_build;
+}
+
+ZKUICellObject* ZKUIBoard::GetCellObject(int x, int y) const
+{
+    if (x < 0 || y < 0 || x >= m_sizeX || y >= m_sizeY)
+        return nullptr;
+    return m_cells[static_cast<size_t>(x + y * m_sizeX)];
+}
+
+ZKUICellObjectEx* ZKUIBoard::GetCellObjectEx(int x, int y) const
+{
+    if (x < 0 || y < 0 || x >= m_cellExSizeX || y >= m_cellExSizeY)
+        return nullptr;
+    return m_covers[static_cast<size_t>(x + y * m_cellExSizeX)];
+}
+
+ZKUICellDecorateObject* ZKUIBoard::GetCellDecoObject(int x, int y) const
+{
+    if (x < 0 || y < 0 || x >= m_cellExSizeX || y >= m_cellExSizeY ||
+        static_cast<size_t>(x + y * m_cellExSizeX) >= m_decos.size())
+        return nullptr;
+    return m_decos[static_cast<size_t>(x + y * m_cellExSizeX)];
+}
+
+engine::Quaternion ZKUIBoard::PieceTurn(float degrees) const
+{
+    // A board seen from the other side turns every piece with it.
+    const float turn = m_mapper && m_mapper->IsMirrored() ? 180.0f : 0.0f;
+    return engine::Quaternion::Euler(0, 0, degrees + turn);
+}
+
+void ZKUIBoard::MoveToHigh(ZKUICellPiece& piece, engine::Object* highParent)
+{
+    engine::Object* o = piece.Object.Get();
+    if (!o || !highParent)
+        return;
+    o->GetTransform().SetParent(&highParent->GetTransform(), true);
+    piece.HighParent = highParent;
+}
+
+template <class View, class Init>
+void ZKUIBoard::RefillGrid(std::vector<View*>& list, std::deque<View*>& pool, int width, int height,
+                           engine::Object* parent, int& created, const Init& init)
+{
+    // The last build's views go back first, so a board of any size reuses them.
+    for (View* v : list)
+        if (v)
+        {
+            v->Clear();
+            v->SetActive(false);
+            pool.push_back(v);
+        }
+    list.assign(static_cast<size_t>(width * height), nullptr);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+        {
+            View* v = Dequeue(pool);
+            if (!v)
+            {
+                v = View::Create(GetObject().GetWorld(), parent);
+                ++created;
+            }
+            v->SetParent(parent);
+            init(*v, x, y);
+            v->SetTurn(PieceTurn(0));
+            v->SetActive(true);
+            list[static_cast<size_t>(x + y * width)] = v;
+        }
+}
+
+void ZKUIBoard::ResetTransforms()
+{
+    ResetLocal(GetObject());
+    ResetLocal(*m_multiRoundOffset);
+    ++m_build;
+}
+
+void ZKUIBoard::InitMultiRoundBoardOffset()
+{
+    const int visible = m_model->GetVisibleRows();
+    const int height = m_model->GetHeight();
+    if (visible > 0 && visible < height)
+    {
+        const float y =
+            (static_cast<float>(m_model->GetTop()) - static_cast<float>(height - visible) * 0.5f) *
+            static_cast<float>(m_mapper->GetCellHeight());
+        m_multiRoundOffset->GetTransform().SetLocalPosition({0, y, 0});
+    }
+}
+
+void ZKUIBoard::InitCell()
+{
+    m_sizeX = m_model->GetWidth();
+    m_sizeY = m_model->GetHeight();
+    RefillGrid(m_cells, m_cellPool, m_sizeX, m_sizeY, m_cellGrid, m_createdCells,
+               [this](ZKUICellObject& v, int x, int y)
+               {
+                   v.Initialize(kBoardPieceAtlas, kFloorSprite);
+                   v.Coord = {x, y};
+                   v.SetLocalPosition(m_mapper->CellToLocal(x, y));
+               });
+}
+
+void ZKUIBoard::InitCellEx()
+{
+    m_cellExSizeX = m_model->GetWidth() + 1;
+    m_cellExSizeY = m_model->GetHeight() + 1;
+    RefillGrid(m_covers, m_coverPool, m_cellExSizeX, m_cellExSizeY, m_cellExParent, m_createdCovers,
+               [this](ZKUICellObjectEx& v, int x, int y)
+               {
+                   v.Initialize();
+                   v.SetLocalPosition(m_mapper->GridCornerToLocal(x, y));
+               });
+}
+
+void ZKUIBoard::InitCellDeco()
+{
+    engine::Color color = kDecoColor;
+    // The stages carry no difficulty yet: every board takes the base colour.
+    if (m_properties && !m_properties->m_BoardCellColorInfoList.empty())
+        color = m_properties->m_BoardCellColorInfoList.front().m_BaseCellDecoColor;
+    RefillGrid(m_decos, m_decoPool, m_cellExSizeX, m_cellExSizeY, m_cellDecoGrid, m_createdDecos,
+               [this, color](ZKUICellDecorateObject& v, int x, int y)
+               {
+                   v.Initialize(kBoardPieceAtlas, {});
+                   v.SetColor(color);
+                   v.SetLocalPosition(m_mapper->GridCornerToLocal(x, y));
+               });
+}
+
+void ZKUIBoard::InitCellShow()
+{
+    for (int x = 0; x < m_sizeX; ++x)
+        for (int y = 0; y < m_sizeY; ++y)
+        {
+            const ZKBoardCell* cell = m_model->GetCell(x, y);
+            ZKUICellObject* v = GetCellObject(x, y);
+            v->IsShow = cell && cell->Usable == ZKCellUsable::Usable;
+            v->GetFloorSprite()->SetEnabled(v->IsShow);
+        }
+    UpdateCellColorAll();
+}
+
+void ZKUIBoard::InitCellInfo()
+{
+    for (int y = 0; y < m_sizeY; ++y)
+        for (int x = 0; x < m_sizeX; ++x)
+        {
+            const ZKBoardCell* cell = m_model->GetCell(x, y);
+            ZKUICellObject* v = GetCellObject(x, y);
+            if (!cell)
+                continue;
+            v->FulldownDirType = cell->FallDirection;
+            v->PortalType = cell->PortalRole;
+            v->WallType = cell->Walls;
+            if (cell->Floor == ZKCellFloor::Jam)
+                v->IsJam = true;
+            else if (cell->Floor != ZKCellFloor::None)
+            {
+                v->CellType = cell->Floor;
+                v->CellHP = cell->RemainCount;
+            }
+        }
+}
+
+void ZKUIBoard::InitAnimal()
+{
+    for (int y = 0; y < m_sizeY; ++y)
+        for (int x = 0; x < m_sizeX; ++x)
+        {
+            const ZKBoardCell* cell = m_model->GetCell(x, y);
+            if (!cell || cell->AnimalSize == ZKAnimalSize::None)
+                continue;
+            ZKUICellPiece& p = GetCellObject(x, y)->ShowCellTypeObjectType(ZKCellTypeObjectType::Animal);
+            p.Sprite->SetSpriteName(ZKUIUtil::GetAnimalSpriteName(cell->AnimalSize));
+            const engine::Vector3 offset = ZKUIUtil::GetAnimalOffset(cell->AnimalSize);
+            p.Object->GetTransform().SetLocalPosition(offset);
+        }
+}
+
+void ZKUIBoard::InitPipe()
+{
+    for (int y = 0; y < m_sizeY; ++y)
+        for (int x = 0; x < m_sizeX; ++x)
+        {
+            ZKUICellObject* v = GetCellObject(x, y);
+            const ZKBoardCell* cell = m_model->GetCell(x, y);
+            if (v->CellType != ZKCellFloor::Pipe || !cell)
+                continue;
+            // Open ends where the fall path goes on through another pipe.
+            int ends = 0;
+            const ZKBoardCell* from = m_model->GetFallFromCell(cell);
+            const ZKBoardCell* to = m_model->GetFallToCell(cell);
+            if (!from || !from->IsPipe())
+                ends |= static_cast<int>(ZKPipeEnds::T);
+            if (!to || !to->IsPipe())
+                ends |= static_cast<int>(ZKPipeEnds::B);
+            ZKUICellPiece& p = v->ShowCellTypeObjectType(ZKCellTypeObjectType::Pipe);
+            const bool sideways = cell->FallDirection == ZKBoardDirection::Left ||
+                                  cell->FallDirection == ZKBoardDirection::Right;
+            p.Sprite->SetSpriteName(ZKUIUtil::GetPipeSpriteName(
+                static_cast<ZKPipeEnds>(ends), sideways ? ZKBoardSide::Left : ZKBoardSide::Top));
+            p.Object->GetTransform().SetLocalRotation(
+                engine::Quaternion::Euler(0, 0, GetFulldownDirectionDegrees(cell->FallDirection)));
+            MoveToHigh(p, m_blockParentCell);
+        }
+}
+
+void ZKUIBoard::InitMovingWalk()
+{
+    for (int y = 0; y < m_sizeY; ++y)
+        for (int x = 0; x < m_sizeX; ++x)
+        {
+            const ZKBoardCell* cell = m_model->GetCell(x, y);
+            if (!cell || cell->PathFill == ZKMovingWalkType::None)
+                continue;
+            const ZKRoadDirection shape =
+                ZKUIUtil::GetNeighbourDirections({x, y}, cell->PathPrev, cell->PathNext);
+            ZKUICellPiece& p =
+                GetCellObject(x, y)->ShowCellTypeObjectType(ZKCellTypeObjectType::MovingWalkFill);
+            p.Sprite->SetSpriteName(ZKUIUtil::GetMovingWalkSpriteName(shape));
+        }
+}
+
+void ZKUIBoard::InitColorPlate()
+{
+    for (int y = 0; y < m_sizeY; ++y)
+        for (int x = 0; x < m_sizeX; ++x)
+        {
+            const ZKBoardCell* cell = m_model->GetCell(x, y);
+            if (!cell || cell->PlateColor == ZKPlateColor::None)
+                continue;
+            ZKUICellPiece& p = GetCellObject(x, y)->ShowCellTypeObjectType(ZKCellTypeObjectType::ColorPlate);
+            p.Sprite->SetSpriteName(ZKUIUtil::GetColorPlateSpriteName(cell->PlateColor));
+        }
+}
+
+void ZKUIBoard::InitCarpet()
+{
+    for (int y = 0; y < m_sizeY; ++y)
+        for (int x = 0; x < m_sizeX; ++x)
+            UpdateCarpetType(x, y);
+}
+
+void ZKUIBoard::InitIce()
+{
+    for (int y = 0; y < m_sizeY; ++y)
+        for (int x = 0; x < m_sizeX; ++x)
+            UpdateIceType(x, y);
+}
+
+void ZKUIBoard::InitPowerOutlet()
+{
+    for (int y = 0; y < m_sizeY; ++y)
+        for (int x = 0; x < m_sizeX; ++x)
+        {
+            ZKUICellObject* v = GetCellObject(x, y);
+            if (v->CellType != ZKCellFloor::PowerOutlet ||
+                v->IsShowCellTypeObjectType(ZKCellTypeObjectType::PowerOutlet))
+                continue;
+            ZKUICellPiece& p = v->ShowCellTypeObjectType(ZKCellTypeObjectType::PowerOutlet);
+            p.Sprite->SetAtlas("Atlas/IngameBlockAtlas3");
+            p.Sprite->SetSpriteName("PowerOutlet");
+        }
+}
+
+void ZKUIBoard::InitWall()
+{
+    const float half = static_cast<float>(kUICellSize) * 0.5f;
+    for (int y = 0; y < m_sizeY; ++y)
+        for (int x = 0; x < m_sizeX; ++x)
+        {
+            ZKUICellObject* v = GetCellObject(x, y);
+            if (v->WallType == ZKCellWall::None)
+                continue;
+            // One piece per wall: the right edge (LeftRight) and the bottom edge
+            // (TopBottom); the cell view's own turn carries them to the other
+            // side on a mirrored board.
+            ZKUICellPiece& p = v->ShowCellTypeObjectType(ZKCellTypeObjectType::Wall);
+            const bool right = (static_cast<int>(v->WallType) & static_cast<int>(ZKCellWall::LeftRight)) != 0;
+            const bool bottom =
+                (static_cast<int>(v->WallType) & static_cast<int>(ZKCellWall::TopBottom)) != 0;
+            p.Sprite->SetSpriteName(bottom ? "Wall_H" : "Wall_V");
+            p.Sprite->SetDimensions(bottom ? 78.0f : 12.0f, bottom ? 12.0f : 78.0f);
+            p.Object->GetTransform().SetLocalPosition({bottom ? 0.0f : half, bottom ? -half : 0.0f, 0});
+            if (right && bottom)
+            {
+                // Both walls: the second one rides on the first piece as a child.
+                engine::Object* second = p.Object->FindChild("Right");
+                if (!second)
+                {
+                    second = GetObject().GetWorld().CreateObject("Right", p.Object.Get());
+                    auto* s = second->AddComponent<engine::ui::Sprite>();
+                    s->SetAtlas(std::string(kBoardPieceAtlas));
+                    s->SetSpriteName("Wall_V");
+                    s->SetDimensions(12, 78);
+                    s->SetDepth(p.Sprite->GetDepth());
+                }
+                second->SetActive(true);
+                second->GetTransform().SetLocalPosition({half, half, 0});
+            }
+            else if (engine::Object* second = p.Object->FindChild("Right"))
+                second->SetActive(false);
+            MoveToHigh(p, m_highCellParent);
+        }
+}
+
+void ZKUIBoard::InitPortal()
+{
+    for (int y = 0; y < m_sizeY; ++y)
+        for (int x = 0; x < m_sizeX; ++x)
+        {
+            ZKUICellObject* v = GetCellObject(x, y);
+            if (v->PortalType == ZKPortalRole::None)
+                continue;
+            const bool src = v->PortalType == ZKPortalRole::Src;
+            ZKUICellPiece& p = v->ShowCellTypeObjectType(src ? ZKCellTypeObjectType::PortalSrc
+                                                             : ZKCellTypeObjectType::PortalDest);
+            p.Sprite->SetSpriteName(src ? "Portal_In" : "Portal_Out");
+            p.Sprite->SetDimensions(78, 30);
+            // The entry sits on the cell's bottom edge, the exit on its top edge,
+            // turned with the fall direction.
+            const float degrees = GetFulldownDirectionDegrees(v->FulldownDirType);
+            p.Object->GetTransform().SetLocalRotation(engine::Quaternion::Euler(0, 0, degrees));
+            const engine::Vector3 edge{0, src ? -30.0f : 30.0f, 0};
+            p.Object->GetTransform().SetLocalPosition(engine::Quaternion::Euler(0, 0, degrees) * edge);
+            MoveToHigh(p, m_highCellParent);
+        }
+}
+
+void ZKUIBoard::InitFulldownIndicator()
+{
+    if (!m_model->GetSettings().HasFallDirections)
+        return;
+    for (int y = 0; y < m_sizeY; ++y)
+        for (int x = 0; x < m_sizeX; ++x)
+        {
+            ZKUICellObject* v = GetCellObject(x, y);
+            const ZKBoardCell* cell = m_model->GetCell(x, y);
+            if (!IsCellShown(v) || !cell)
+                continue;
+            const ZKBoardCell* link = m_model->GetFallToCell(cell);
+            const ZKBoardEdgeFlags type =
+                GetFulldownArrowType(cell->FallDirection, link ? &link->FallDirection : nullptr);
+            ZKFulldownArrowShape shape;
+            GetFulldownArrowShape(static_cast<int32_t>(type), shape);
+            ZKUICellPiece& p = v->ShowCellTypeObjectType(ZKCellTypeObjectType::Indicator);
+            p.Sprite->SetSpriteName(shape.Curve ? "farrowturn" : "farrowforward");
+            p.Sprite->SetDimensions(40, 40);
+            p.Sprite->SetAlpha(0.8f);
+            p.Object->GetTransform().SetLocalRotation(engine::Quaternion::Euler(0, 0, shape.Degrees));
+            p.Object->GetTransform().SetLocalScale({shape.Flip ? -1.0f : 1.0f, 1, 1});
+            MoveToHigh(p, m_highCellParent2);
+        }
+}
+
+void ZKUIBoard::PlayFulldownArrowDirect() {}
+
+bool ZKUIBoard::QuadrantMissing(int cx, int cy, bool inWindowOnly) const
+{
+    const ZKUICellObject* v = GetCellObject(cx, cy);
+    return !IsCellShown(v) || (inWindowOnly && m_model && !m_model->IsInPlayWindow(cx, cy));
+}
+
+ZKCornerMask ZKUIBoard::CornerMask(int x, int y, bool inWindowOnly, const auto& lacks) const
+{
+    static constexpr int kDx[] = {-1, 0, -1, 0};
+    static constexpr int kDy[] = {-1, -1, 0, 0};
+    int mask = 0;
+    for (int q = 0; q < 4; ++q)
+    {
+        const int cx = x + kDx[q];
+        const int cy = y + kDy[q];
+        const ZKUICellObject* v = GetCellObject(cx, cy);
+        if (!v || lacks(*v) || (inWindowOnly && m_model && !m_model->IsInPlayWindow(cx, cy)))
+            mask |= 1 << q;
+    }
+    return static_cast<ZKCornerMask>(mask);
+}
+
+ZKCornerMask ZKUIBoard::GetCellDecoNotExistType(int x, int y, bool inWindowOnly) const
+{
+    return CornerMask(x, y, inWindowOnly, [](const ZKUICellObject& v) { return !v.IsShow; });
+}
+
+ZKCornerMask ZKUIBoard::GetCellNotExistTypeJam(int x, int y, bool inWindowOnly) const
+{
+    return CornerMask(x, y, inWindowOnly, [](const ZKUICellObject& v) { return !v.IsJam; });
+}
+
+ZKCornerMask ZKUIBoard::GetCellNotExistTypeByCellType(int x, int y, bool inWindowOnly, ZKCellFloor type) const
+{
+    return CornerMask(x, y, inWindowOnly, [type](const ZKUICellObject& v) { return v.CellType != type; });
+}
+
+ZKCarpetEnds ZKUIBoard::GetCarpetConnectTypeByCellType(int x, int y, ZKCellFloor type) const
+{
+    int ends = 0;
+    if (const ZKUICellObject* l = GetCellObject(x - 1, y); l && l->CellType == type)
+        ends |= static_cast<int>(ZKCarpetEnds::L);
+    if (const ZKUICellObject* r = GetCellObject(x + 1, y); r && r->CellType == type)
+        ends |= static_cast<int>(ZKCarpetEnds::R);
+    return static_cast<ZKCarpetEnds>(ends);
+}
+
+void ZKUIBoard::UpdateIceType(int x, int y)
+{
+    ZKUICellObject* v = GetCellObject(x, y);
+    if (!v || v->CellType != ZKCellFloor::Ice)
+        return;
+    ZKUICellPiece* p = v->IsShowCellTypeObjectType(ZKCellTypeObjectType::Ice)
+                           ? v->GetCellTypeObject(ZKCellTypeObjectType::Ice)
+                           : &v->ShowCellTypeObjectType(ZKCellTypeObjectType::Ice);
+    p->Sprite->SetSpriteName(ZKUIUtil::GetFloorSpriteName(ZKCellFloor::Ice, v->CellHP));
+}
+
+void ZKUIBoard::UpdateCarpetType(int x, int y)
+{
+    ZKUICellObject* v = GetCellObject(x, y);
+    if (!v || v->CellType != ZKCellFloor::Carpet)
+        return;
+    ZKUICellPiece* p = v->IsShowCellTypeObjectType(ZKCellTypeObjectType::Carpet)
+                           ? v->GetCellTypeObject(ZKCellTypeObjectType::Carpet)
+                           : &v->ShowCellTypeObjectType(ZKCellTypeObjectType::Carpet);
+    p->Sprite->SetSpriteName(
+        ZKUIUtil::GetCarpetSpriteName(GetCarpetConnectTypeByCellType(x, y, ZKCellFloor::Carpet), false));
+}
+
+void ZKUIBoard::UpdateCellCarpetSprite(int x, int y)
+{
+    UpdateCarpetType(x - 1, y);
+    UpdateCarpetType(x, y);
+    UpdateCarpetType(x + 1, y);
+}
+
+void ZKUIBoard::UpdateCornerCover(int x0, int x1, int y0, int y1, bool inWindowOnly,
+                                  ZKCellTypeObjectExType kind, ZKCellFloor floor)
+{
+    for (int y = std::max(y0, 0); y < y1; ++y)
+        for (int x = std::max(x0, 0); x < x1; ++x)
+        {
+            ZKUICellObjectEx* v = GetCellObjectEx(x, y);
+            if (!v)
+                continue;
+            const ZKCornerMask mask = kind == ZKCellTypeObjectExType::Jam
+                                          ? GetCellNotExistTypeJam(x, y, inWindowOnly)
+                                          : GetCellNotExistTypeByCellType(x, y, inWindowOnly, floor);
+            if (mask == ZKCornerMask::LTRTLBRB)
+            {
+                v->HideCellTypeObjectType(kind);
+                continue;
+            }
+            const std::optional<std::string> name =
+                kind == ZKCellTypeObjectExType::Jam   ? ZKUIUtil::GetJamCornerSpriteName(mask)
+                : kind == ZKCellTypeObjectExType::Oil ? ZKUIUtil::GetOilCornerSpriteName(mask)
+                                                      : ZKUIUtil::GetGrassCornerSpriteName(mask);
+            v->ShowCellTypeObjectType(kind).Sprite->SetSpriteName(name.value_or(std::string()));
+        }
+}
+
+void ZKUIBoard::UpdateCellJamSprite(int x0, int x1, int y0, int y1, bool inWindowOnly)
+{
+    UpdateCornerCover(x0, x1, y0, y1, inWindowOnly, ZKCellTypeObjectExType::Jam, ZKCellFloor::Jam);
+}
+
+void ZKUIBoard::UpdateCellOilSprite(int x0, int x1, int y0, int y1, bool inWindowOnly)
+{
+    UpdateCornerCover(x0, x1, y0, y1, inWindowOnly, ZKCellTypeObjectExType::Oil, ZKCellFloor::Oil);
+}
+
+void ZKUIBoard::UpdateCellGrassSprite(int x0, int x1, int y0, int y1, bool inWindowOnly)
+{
+    UpdateCornerCover(x0, x1, y0, y1, inWindowOnly, ZKCellTypeObjectExType::Grass, ZKCellFloor::Grass);
+}
+
+void ZKUIBoard::UpdateCellCoverSpriteAll(bool inWindowOnly)
+{
+    UpdateCellJamSprite(0, m_cellExSizeX, 0, m_cellExSizeY, inWindowOnly);
+    UpdateCellOilSprite(0, m_cellExSizeX, 0, m_cellExSizeY, inWindowOnly);
+    UpdateCellGrassSprite(0, m_cellExSizeX, 0, m_cellExSizeY, inWindowOnly);
+}
+
+void ZKUIBoard::UpdateCoverSprites()
+{
+    UpdateCellCoverSpriteAll(false);
+}
+
+void ZKUIBoard::UpdateCellDecoSprite()
+{
+    for (int y = 0; y < m_cellExSizeY; ++y)
+        for (int x = 0; x < m_cellExSizeX; ++x)
+        {
+            ZKUICellDecorateObject* v = GetCellDecoObject(x, y);
+            const ZKCornerMask mask = GetCellDecoNotExistType(x, y, false);
+            const std::optional<std::string> name = ZKUIUtil::GetCellDecoCornerSpriteName(mask);
+            v->SetInfo(kBoardPieceAtlas, name.value_or(std::string()));
+            v->SetActive(name.has_value());
+            v->SetActiveSprite(name.has_value());
+        }
+}
+
+void ZKUIBoard::UpdateCellActive(int top, int bottom)
+{
+    for (int y = 0; y < m_sizeY; ++y)
+        for (int x = 0; x < m_sizeX; ++x)
+        {
+            const bool on = top - 1 <= y && y <= bottom;
+            GetCellObject(x, y)->SetActive(on);
+            GetCellObject(x, y)->SetActiveHighDepth(on);
+        }
+    for (int y = 0; y < m_cellExSizeY; ++y)
+        for (int x = 0; x < m_cellExSizeX; ++x)
+        {
+            const bool on = top <= y && y <= bottom;
+            GetCellObjectEx(x, y)->SetActive(on);
+            GetCellObjectEx(x, y)->SetActiveHighDepth(on);
+            if (!on)
+                GetCellDecoObject(x, y)->SetActive(false);
+        }
+}
+
+void ZKUIBoard::UpdateCellActiveWindow()
+{
+    UpdateCellActive(m_model->GetTop(), m_model->GetBottom());
+}
+
+void ZKUIBoard::HideTutorialLocker()
+{
+    m_tutorialLocker->SetActive(false);
+}
+
+void ZKUIBoard::UpdateCellColorAll()
+{
+    const ZKGamePropertyData::BoardCellColorInfo* info =
+        m_properties && !m_properties->m_BoardCellColorInfoList.empty()
+            ? &m_properties->m_BoardCellColorInfoList.front()
+            : nullptr;
+    for (int y = 0; y < m_sizeY; ++y)
+        for (int x = 0; x < m_sizeX; ++x)
+            GetCellObject(x, y)->SetSpriteColor(info                 ? info->GetCellColor(x, y)
+                                                : ((x + y) & 1) != 0 ? kCellOther
+                                                                     : kCellMine);
+}
+
+void ZKUIBoard::SetSortingOrder(int order)
+{
+    for (engine::ui::Panel* p : {m_floorPanel, m_highPanel, m_blockPanel})
+        p->SetSortingOrder(order);
+}
+
+void ZKUIBoard::SetBlockPenelDepth(int depth)
+{
+    m_floorPanel->SetDepth(depth - 100);
+    m_highPanel->SetDepth(depth + 10);
+    m_blockPanel->SetDepth(depth);
+}
+
+void ZKUIBoard::ShowCover(int x, int y, ZKCoverLayer layer, std::string_view sprite, bool highDepth)
+{
+    ZKUICellObjectEx* v = GetCellObjectEx(x, y);
+    if (!v)
+        return;
+    const auto kind = static_cast<ZKCellTypeObjectExType>(static_cast<int32_t>(layer));
+    ZKUICellPiece& p = v->ShowCellTypeObjectType(kind);
+    p.Sprite->SetAtlas(layer == ZKCoverLayer::Cement ? "Atlas/IngameBlockAtlas2"
+                                                     : std::string(kBoardPieceAtlas));
+    p.Sprite->SetSpriteName(std::string(sprite));
+    if (highDepth)
+        MoveToHigh(p, m_highCellParent2);
+}
+
+void ZKUIBoard::HideCover(int x, int y, ZKCoverLayer layer)
+{
+    if (ZKUICellObjectEx* v = GetCellObjectEx(x, y))
+        v->HideCellTypeObjectType(static_cast<ZKCellTypeObjectExType>(static_cast<int32_t>(layer)));
+}

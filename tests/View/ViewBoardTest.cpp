@@ -1,0 +1,220 @@
+// The board view: its three grids, the pools a rebuild draws on, the floor
+// and cover pieces the model asks for, and the board seen from the other side.
+
+#include "ZKBoardTextFixture.h"
+#include "ZKUIBoard.h"
+#include "ZKUIUtil.h"
+
+#include "engine/World.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+struct BoardView : ::testing::Test
+{
+    engine::World world;
+    ZKBoardModel model;
+    ZKBoardCoordinateMapper mapper;
+    ZKUIBoard* board = nullptr;
+
+    BoardView()
+    {
+        world.MakeCurrent();
+        board = ZKUIBoard::Create(world, nullptr);
+    }
+    void Build(const std::vector<std::string>& rows, ZKBoardMirrorType mirror = ZKBoardMirrorType::None,
+               int visibleRows = 0)
+    {
+        DrawBoard(model, rows, visibleRows);
+        mapper.SetMirrorType(mirror);
+        board->Initialize(&mapper, &model, mirror != ZKBoardMirrorType::None);
+        board->SetBoardInfo();
+    }
+    static std::vector<std::string> Full(int w, int h)
+    {
+        return std::vector<std::string>(static_cast<size_t>(h), std::string(static_cast<size_t>(w), 'R'));
+    }
+    std::string DecoSprite(int x, int y) const
+    {
+        const ZKUICellDecorateObject* d = board->GetCellDecoObject(x, y);
+        return d && d->GetObject().IsActiveSelf() ? d->GetSprite()->GetSpriteName() : "-";
+    }
+};
+} // namespace
+
+TEST_F(BoardView, ANineByNineBoardBuildsItsGridsOnceAndARebuildReusesThem)
+{
+    Build(Full(9, 9));
+    EXPECT_EQ(board->SizeX(), 9);
+    EXPECT_EQ(board->SizeY(), 9);
+    EXPECT_EQ(board->GetCreatedCellObjects(), 81);
+    EXPECT_EQ(board->GetCreatedCellObjectExs(), 100);
+    EXPECT_EQ(board->GetCreatedCellDecoObjects(), 100);
+    ASSERT_NE(board->GetCellObject(8, 8), nullptr);
+    EXPECT_EQ(board->GetCellObject(9, 0), nullptr);
+    EXPECT_EQ(board->GetCellObject(-1, 0), nullptr);
+    EXPECT_NE(board->GetCellObjectEx(9, 9), nullptr);
+    EXPECT_EQ(board->GetCellObjectEx(10, 9), nullptr);
+    // Corner (9, 9) touches only cell (8, 8), as its top-left quadrant.
+    EXPECT_EQ(board->GetCellDecoNotExistType(9, 9, false), ZKCornerMask::RTRBLB);
+    EXPECT_EQ(DecoSprite(9, 9), "CellDeco_RTRBLB");
+    EXPECT_EQ(DecoSprite(4, 4), "-");
+
+    // Again, and then smaller and larger: only the extra views are new.
+    Build(Full(9, 9));
+    EXPECT_EQ(board->GetCreatedCellObjects(), 81);
+    EXPECT_EQ(board->GetCreatedCellObjectExs(), 100);
+    Build(Full(7, 7));
+    EXPECT_EQ(board->GetCreatedCellObjects(), 81);
+    EXPECT_EQ(board->GetCellObject(7, 0), nullptr);
+    Build(Full(9, 14));
+    EXPECT_EQ(board->GetCreatedCellObjects(), 126);
+    EXPECT_EQ(board->GetCreatedCellObjectExs(), 150);
+    // Every view of this build sits where the mapper puts its cell.
+    for (int y = 0; y < 14; ++y)
+        for (int x = 0; x < 9; ++x)
+        {
+            const engine::Vector3 p =
+                board->GetCellObject(x, y)->GetObject().GetTransform().GetLocalPosition();
+            EXPECT_EQ(p.x, mapper.CellToLocal(x, y).x);
+            EXPECT_EQ(p.y, mapper.CellToLocal(x, y).y);
+        }
+}
+
+TEST_F(BoardView, AStaleLookupAfterARebuildFindsNothing)
+{
+    Build(Full(9, 9));
+    const uint32_t first = board->GetBuildId();
+    EXPECT_NE(board->GetCellObjectOfBuild(first, 8, 8), nullptr);
+    Build(Full(9, 9));
+    EXPECT_EQ(board->GetCellObjectOfBuild(first, 8, 8), nullptr);
+    EXPECT_NE(board->GetCellObjectOfBuild(board->GetBuildId(), 8, 8), nullptr);
+}
+
+TEST_F(BoardView, EveryBuildHidesATutorialLockerLeftFromAnEarlierPlay)
+{
+    Build(Full(9, 9));
+    for (const bool routine : {false, true})
+    {
+        SCOPED_TRACE(routine ? "spread over frames" : "at once");
+        board->GetTutorialFocusBlockLockerGroup()->SetActive(true);
+        if (!routine)
+            board->SetBoardInfo();
+        else
+        {
+            board->StartRoutine(board->SetBoardInfoRoutine());
+            for (int frame = 0; frame < 40; ++frame)
+                world.RunFrame(1.0 / 60);
+        }
+        EXPECT_FALSE(board->GetTutorialFocusBlockLockerGroup()->IsActiveSelf());
+        EXPECT_EQ(board->GetCreatedCellObjects(), 81);
+    }
+}
+
+TEST_F(BoardView, JamOilAndGrassCoversFollowTheirCornerMasks)
+{
+    Build(Full(4, 4));
+    // Jam on the middle 2x2, oil in one corner cell.
+    for (int y = 1; y <= 2; ++y)
+        for (int x = 1; x <= 2; ++x)
+            model.GetCell(x, y)->Floor = ZKCellFloor::Jam;
+    model.GetCell(0, 3)->Floor = ZKCellFloor::Oil;
+    model.GetCell(3, 0)->Floor = ZKCellFloor::Grass;
+    board->SetBoardInfo();
+    struct Case
+    {
+        int x, y;
+        ZKCellTypeObjectExType kind;
+        const char* sprite; // null: no cover
+    };
+    const Case cases[] = {
+        {2, 2, ZKCellTypeObjectExType::Jam, "Jam_All"},        {0, 0, ZKCellTypeObjectExType::Jam, nullptr},
+        {1, 1, ZKCellTypeObjectExType::Jam, "Jam_RTLTLB"}, // only RB (1, 1) is jam
+        {3, 3, ZKCellTypeObjectExType::Jam, "Jam_RTRBLB"}, // only LT (2, 2) is jam
+        {1, 4, ZKCellTypeObjectExType::Oil, "Oil_RTRBLB"}, // only LT (0, 3) is oil
+        {4, 0, ZKCellTypeObjectExType::Grass, "Grass_LTRTRB"}, {2, 0, ZKCellTypeObjectExType::Oil, nullptr},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(::testing::Message() << c.x << "," << c.y);
+        ZKUICellObjectEx* v = board->GetCellObjectEx(c.x, c.y);
+        ASSERT_NE(v, nullptr);
+        EXPECT_EQ(v->IsShowCellTypeObjectType(c.kind), c.sprite != nullptr);
+        if (c.sprite)
+        {
+            EXPECT_EQ(v->GetCellTypeObject(c.kind)->Sprite->GetSpriteName(), c.sprite);
+        }
+    }
+    // Jam cells keep no floor kind of their own.
+    EXPECT_TRUE(board->GetCellObject(1, 1)->IsJam);
+    EXPECT_EQ(board->GetCellObject(1, 1)->CellType, ZKCellFloor::None);
+}
+
+TEST_F(BoardView, ABoardWithAHiddenTopRowKeepsOneCellRowAboveTheWindowAlive)
+{
+    Build(Full(5, 8), ZKBoardMirrorType::None, 6);
+    model.ScrollRows(2);
+    board->SetBoardInfo();
+    const int top = model.GetTop();
+    const int bottom = model.GetBottom();
+    ASSERT_GT(top, 1);
+    for (int y = 0; y < 8; ++y)
+        EXPECT_EQ(board->GetCellObject(0, y)->GetObject().IsActiveSelf(), y >= top - 1 && y <= bottom) << y;
+    for (int y = 0; y < 9; ++y)
+        EXPECT_EQ(board->GetCellObjectEx(0, y)->GetObject().IsActiveSelf(), y >= top && y <= bottom) << y;
+}
+
+TEST_F(BoardView, TheBoardSeenFromTheOtherSideTurnsItsPiecesWithIt)
+{
+    Build({"#RRR", "RRRR", "RRRR", "RRRR"}, ZKBoardMirrorType::TopBottom);
+    // The corner whose top-left cell is missing keeps its mask in board terms;
+    // its view, placed at the turned corner, turns its picture with the board.
+    EXPECT_EQ(DecoSprite(1, 1), "CellDeco_LT");
+    const engine::ui::Sprite* deco = board->GetCellDecoObject(1, 1)->GetSprite();
+    const engine::Vector3 right = deco->GetTransform().GetRotation() * engine::Vector3{1, 0, 0};
+    EXPECT_NEAR(right.x, -1, 1e-5);
+    // So the missing cell is drawn where the turned board puts it: right of and
+    // below the corner on screen.
+    const engine::Vector2 corner = mapper.GridCornerToLocal(1, 1);
+    const engine::Vector2 missing = mapper.CellToLocal(0, 0);
+    EXPECT_GT(missing.x, corner.x);
+    EXPECT_LT(missing.y, corner.y);
+    // Cell views are turned too, so walls and arrows inside them follow.
+    const engine::Vector3 cellRight =
+        board->GetCellObject(2, 2)->GetObject().GetTransform().GetRotation() * engine::Vector3{1, 0, 0};
+    EXPECT_NEAR(cellRight.x, -1, 1e-5);
+}
+
+TEST_F(BoardView, FloorPiecesShowWhatTheModelCellHolds)
+{
+    Build(Full(4, 3));
+    model.GetCell(0, 0)->Floor = ZKCellFloor::Ice;
+    model.GetCell(0, 0)->SetRemainCount(2);
+    model.GetCell(1, 0)->Floor = ZKCellFloor::Carpet;
+    model.GetCell(2, 0)->Floor = ZKCellFloor::Carpet;
+    model.GetCell(0, 1)->PlateColor = ZKPlateColor::Red;
+    model.GetCell(1, 1)->Walls = ZKCellWall::Both;
+    model.GetCell(2, 1)->SetPortal(ZKPortalRole::Src, {2, 2});
+    model.GetCell(2, 2)->SetPortal(ZKPortalRole::Dest, {2, 1});
+    board->SetBoardInfo();
+    auto sprite = [this](int x, int y, ZKCellTypeObjectType kind) -> std::string
+    {
+        ZKUICellObject* v = board->GetCellObject(x, y);
+        return v->IsShowCellTypeObjectType(kind) ? v->GetCellTypeObject(kind)->Sprite->GetSpriteName() : "-";
+    };
+    EXPECT_EQ(sprite(0, 0, ZKCellTypeObjectType::Ice), "G_FloorCooKie01");
+    EXPECT_EQ(sprite(1, 0, ZKCellTypeObjectType::Carpet), "G_CarpetTile10");
+    EXPECT_EQ(sprite(2, 0, ZKCellTypeObjectType::Carpet), "G_CarpetTile01");
+    EXPECT_EQ(sprite(0, 1, ZKCellTypeObjectType::ColorPlate),
+              ZKUIUtil::GetColorPlateSpriteName(ZKPlateColor::Red));
+    EXPECT_EQ(sprite(1, 1, ZKCellTypeObjectType::Wall), "Wall_H");
+    EXPECT_EQ(sprite(2, 1, ZKCellTypeObjectType::PortalSrc), "Portal_In");
+    EXPECT_EQ(sprite(2, 2, ZKCellTypeObjectType::PortalDest), "Portal_Out");
+    EXPECT_EQ(sprite(3, 2, ZKCellTypeObjectType::Ice), "-");
+    // A rebuild of a plain board hides what the last one showed.
+    DrawBoard(model, Full(4, 3));
+    board->SetBoardInfo();
+    EXPECT_EQ(sprite(0, 0, ZKCellTypeObjectType::Ice), "-");
+    EXPECT_EQ(sprite(1, 1, ZKCellTypeObjectType::Wall), "-");
+}
