@@ -54,6 +54,8 @@ std::string DefaultSprite(O kind, ZKBlockType type)
         return ZKUIUtil::GetBubbleSpriteName(1);
     case O::IceBrick:
         return ZKUIUtil::GetIceBrickSpriteName(1);
+    case O::ColorBox:
+        return ZKUIUtil::GetColorBoxSpriteName(ZKBlockColor::Red, 1);
     default:
         return ZKUIUtil::GetGimmickSpriteName(type);
     }
@@ -127,6 +129,7 @@ void ZKUIBlockObject::ResetInfo(ZKBlockType type)
     const ZKBlockOverlay overlay = OverlayOf(Kind);
     const ZKBlockCover cover = Kind == O::Cement ? ZKBlockCover::Cement : ZKBlockCover::None;
     const ZKBlockType shown = IsBlockLayer(Kind) ? type : ZKBlockType::Normal;
+    Type = shown;
     Sprite->SetAtlas(
         ZKUIUtil::GetBlockAtlasPath(ZKBlockColor::Gimmick, shown, overlay, cover, ZKCellFloor::None));
     Sprite->SetSpriteName(DefaultSprite(Kind, shown));
@@ -157,7 +160,8 @@ void ZKUIBlockObject::Apply(ZKBlockComponentPush push, int32_t a, int32_t b, int
         case O::Stripe:
         case O::CandyBomb:
         case O::Diagonal:
-            Sprite->SetAtlas(ZKUIUtil::GetBlockAtlasPath(color, static_cast<ZKBlockType>(b), {}, {}, {}));
+            // Every special lies in the plain blocks' atlas, the colourless one too.
+            Sprite->SetAtlas(ZKUIUtil::GetBlockAtlasPath(ZKBlockColor::Red, ZKBlockType::Normal, {}, {}, {}));
             SetName(SpecialSpriteName(color, static_cast<ZKBlockType>(b)));
             break;
         default:
@@ -242,6 +246,8 @@ void ZKUIBlockObject::Apply(ZKBlockComponentPush push, int32_t a, int32_t b, int
         showValue(a);
         break;
     case P::SetBlockType:
+        // A gimmick of a colour draws from the atlas of its coloured pictures.
+        Sprite->SetAtlas(ZKUIUtil::GetBlockAtlasPath(color, Type, {}, {}, {}));
         if (Kind == O::Balloon)
             SetName(ZKUIUtil::GetBalloonSpriteName(color));
         else if (Kind == O::LockKey)

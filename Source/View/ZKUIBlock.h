@@ -28,6 +28,8 @@ class ZKUIBlockObject final : public engine::Component
 {
 public:
     ZKUIBlockObjectType Kind = ZKUIBlockObjectType::None;
+    // The block type the kind was last shown for.
+    ZKBlockType Type = ZKBlockType::Normal;
     engine::ui::Sprite* Sprite = nullptr;
     engine::ui::Label* Value = nullptr;
     int BaseDepth = 0;
