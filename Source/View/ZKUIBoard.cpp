@@ -103,6 +103,33 @@ float GetFulldownDirectionDegrees(ZKBoardDirection direction)
     }
 }
 
+ZKOverlayPlacement GetCurtainPlacement(const ZKBoardCoordinateMapper& mapper, int x, int y, int width,
+                                       int height)
+{
+    const auto w = static_cast<float>(mapper.GetCellWidth());
+    const auto h = static_cast<float>(mapper.GetCellHeight());
+    // The edge the cloth hangs from is the first row's top on a board seen
+    // from below, the last row's bottom on the turned one.
+    const float column = static_cast<float>(x) + static_cast<float>(width - 1) * 0.5f;
+    const float edgeRow =
+        mapper.IsMirrored() ? static_cast<float>(y + height) - 0.5f : static_cast<float>(y) - 0.5f;
+    const engine::Vector2 top = mapper.CellToLocal(column, edgeRow);
+    const float clothWidth = width <= 1 ? w : w * static_cast<float>(width - 2) + 4.0f;
+    const float clothHeight = h * static_cast<float>(height);
+    return {{top.x, top.y - clothHeight * 0.5f}, {clothWidth, clothHeight}};
+}
+
+ZKOverlayPlacement GetBlackoutPlacement(const ZKBoardCoordinateMapper& mapper, int x, int y, int width,
+                                        int height)
+{
+    const engine::Vector2 centre =
+        mapper.CellToLocal(static_cast<float>(x) + static_cast<float>(width - 1) * 0.5f,
+                           static_cast<float>(y) + static_cast<float>(height - 1) * 0.5f);
+    return {centre,
+            {static_cast<float>(mapper.GetCellWidth() * width),
+             static_cast<float>(mapper.GetCellHeight() * height)}};
+}
+
 ZKUIBoard* ZKUIBoard::Create(engine::World& world, engine::Object* parent)
 {
     engine::Object* root = world.CreateObject("UIBoard", parent);
@@ -125,6 +152,11 @@ ZKUIBoard* ZKUIBoard::Create(engine::World& world, engine::Object* parent)
     board->m_highCellParent2 = Child(world, "HighCellParent2", high);
     board->m_highBlockParent = Child(world, "HighBlockParent", high);
     board->m_tutorialLocker = Child(world, "TutorialFocusBlockLockerGroup", high);
+    engine::Object* curtains = Child(world, "CurtainPanel", board->m_multiRoundOffset);
+    board->m_curtainPanel = curtains->AddComponent<engine::ui::Panel>();
+    board->m_curtainParent = Child(world, "Curtains", curtains);
+    board->m_rotationTween = board->m_rotation->AddComponent<engine::ui::TweenRotation>();
+    board->m_rotationTween->SetEnabled(false);
     board->m_tutorialLocker->SetActive(false);
     board->SetBlockPenelDepth(0);
     return board;
@@ -139,7 +171,7 @@ bool ZKUIBoard::Initialize(ZKBoardCoordinateMapper* mapper, const ZKBoardModel* 
     m_properties = properties;
     m_info = info;
     m_staticOffset->GetTransform().SetLocalPosition({0, isPvp ? 0.0f : m_staticOffsetY, 0});
-    ResetLocal(*m_rotation);
+    ResetRotationBoardTransform();
     if (m_mapper)
     {
         m_mapper->SetParent(m_cellGrid);
@@ -168,6 +200,8 @@ const std::vector<ZKUIBoard::Step>& ZKUIBoard::BuildSteps()
         &ZKUIBoard::InitPowerOutlet,
         &ZKUIBoard::InitWall,
         &ZKUIBoard::InitPortal,
+        &ZKUIBoard::InitCurtain,
+        &ZKUIBoard::InitBlackout,
         &ZKUIBoard::InitFulldownIndicator,
         &ZKUIBoard::UpdateCellDecoSprite,
         &ZKUIBoard::UpdateCoverSprites,
@@ -578,6 +612,103 @@ void ZKUIBoard::InitFulldownIndicator()
 
 void ZKUIBoard::PlayFulldownArrowDirect() {}
 
+engine::ui::Sprite* ZKUIBoard::OverlayAt(std::vector<engine::ui::Sprite*>& list, size_t index,
+                                         const char* name)
+{
+    while (list.size() <= index)
+    {
+        engine::Object* o = GetObject().GetWorld().CreateObject(name, m_curtainParent);
+        auto* sprite = o->AddComponent<engine::ui::Sprite>();
+        sprite->SetAtlas(std::string(kBoardPieceAtlas));
+        list.push_back(sprite);
+    }
+    engine::ui::Sprite* sprite = list[index];
+    sprite->GetObject().SetActive(true);
+    return sprite;
+}
+
+void ZKUIBoard::InitCurtain()
+{
+    for (engine::ui::Sprite* c : m_curtains)
+        c->GetObject().SetActive(false);
+    m_curtainsShown = m_model->GetCurtainCount();
+    for (int i = 0; i < m_curtainsShown; ++i)
+    {
+        const ZKCurtainMissionInfo* area = m_model->GetCurtain(i);
+        engine::ui::Sprite* cloth = OverlayAt(m_curtains, static_cast<size_t>(i), "UIIngameCurtainInfo");
+        const ZKOverlayPlacement at =
+            GetCurtainPlacement(*m_mapper, area->X, area->Y, area->Width, area->Height);
+        const ZKBlockColor color =
+            area->Requirements.empty() ? ZKBlockColor::Red : area->Requirements.front().Color;
+        cloth->SetSpriteName(ZKUIUtil::GetCurtainSpriteName(color));
+        cloth->SetDimensions(at.Size.x, at.Size.y);
+        cloth->GetTransform().SetLocalPosition({at.Centre.x, at.Centre.y, 0});
+        cloth->SetDepth(i);
+    }
+}
+
+void ZKUIBoard::InitBlackout()
+{
+    for (engine::ui::Sprite* b : m_blackouts)
+        b->GetObject().SetActive(false);
+    m_blackoutsShown = m_model->GetBlackoutCount();
+    for (int i = 0; i < m_blackoutsShown; ++i)
+    {
+        const ZKBlackoutArea* area = m_model->GetBlackout(i);
+        engine::ui::Sprite* layer = OverlayAt(m_blackouts, static_cast<size_t>(i), "UIIngameBlackoutInfo");
+        const ZKOverlayPlacement at =
+            GetBlackoutPlacement(*m_mapper, area->X, area->Y, area->Width, area->Height);
+        layer->SetSpriteName(std::string(kFloorSprite));
+        layer->SetColor({0.05f, 0.05f, 0.1f, area->IsOn ? 1.0f : 0.3f});
+        layer->SetDimensions(at.Size.x, at.Size.y);
+        layer->GetTransform().SetLocalPosition({at.Centre.x, at.Centre.y, 0});
+        layer->SetDepth(100 + i);
+    }
+}
+
+engine::ui::Sprite* ZKUIBoard::GetCurtainOverlay(int index) const
+{
+    return index >= 0 && index < m_curtainsShown ? m_curtains[static_cast<size_t>(index)] : nullptr;
+}
+
+engine::ui::Sprite* ZKUIBoard::GetBlackoutOverlay(int index) const
+{
+    return index >= 0 && index < m_blackoutsShown ? m_blackouts[static_cast<size_t>(index)] : nullptr;
+}
+
+void ZKUIBoard::ResetRotationBoardTransform()
+{
+    m_rotationTween->SetEnabled(false);
+    ResetLocal(*m_rotation);
+}
+
+float ZKUIBoard::GetBoardRotationDuration() const
+{
+    return m_properties ? m_properties->_SkillBoardChangeDuration : 0.5f;
+}
+
+void ZKUIBoard::PlayRotationBoardDirect()
+{
+    // The duration goes in before the tween starts, so the turn runs for
+    // this skill's time from its first frame.
+    m_rotationTween->SetDuration(GetBoardRotationDuration());
+    m_rotationTween->from = {0, 0, 0};
+    m_rotationTween->to = {0, 0, 180};
+    m_rotationTween->PlayForward();
+    m_rotationTween->ResetToBeginning();
+    m_rotationTween->PlayForward();
+}
+
+float ZKUIBoard::GetBoardRotationTweenFactor() const
+{
+    return m_rotationTween->GetFactor();
+}
+
+float ZKUIBoard::GetBoardRotationRotateZ() const
+{
+    return m_rotationTween->GetValue().z;
+}
+
 bool ZKUIBoard::QuadrantMissing(int cx, int cy, bool inWindowOnly) const
 {
     const ZKUICellObject* v = GetCellObject(cx, cy);
@@ -766,7 +897,7 @@ void ZKUIBoard::UpdateCellColorAll()
 
 void ZKUIBoard::SetSortingOrder(int order)
 {
-    for (engine::ui::Panel* p : {m_floorPanel, m_highPanel, m_blockPanel})
+    for (engine::ui::Panel* p : {m_floorPanel, m_highPanel, m_blockPanel, m_curtainPanel})
         p->SetSortingOrder(order);
 }
 
@@ -775,6 +906,7 @@ void ZKUIBoard::SetBlockPenelDepth(int depth)
     m_floorPanel->SetDepth(depth - 100);
     m_highPanel->SetDepth(depth + 10);
     m_blockPanel->SetDepth(depth);
+    m_curtainPanel->SetDepth(depth + 59);
 }
 
 void ZKUIBoard::ShowCover(int x, int y, ZKCoverLayer layer, std::string_view sprite, bool highDepth)

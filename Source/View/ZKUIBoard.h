@@ -8,6 +8,7 @@
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Routine.h"
+#include "engine/ui/Tween.h"
 #include "engine/ui/Widget.h"
 
 #include <cstdint>
@@ -36,6 +37,22 @@ struct ZKFulldownArrowShape
 bool GetFulldownArrowShape(int32_t arrowType, ZKFulldownArrowShape& out);
 // The turn of a piece that points along a fall direction (river, fan, portal).
 float GetFulldownDirectionDegrees(ZKBoardDirection direction);
+
+// Where an overlay over a rectangle of cells (top-left cell x, y; width and
+// height in cells) is drawn, in board-local units: its centre and size.
+struct ZKOverlayPlacement
+{
+    engine::Vector2 Centre;
+    engine::Vector2 Size;
+};
+// A curtain hangs from the top edge (as the player sees it) of its rows,
+// centred over its columns; its cloth leaves the outer columns to its border
+// art, but a one-column curtain's cloth is one cell wide.
+ZKOverlayPlacement GetCurtainPlacement(const ZKBoardCoordinateMapper& mapper, int x, int y, int width,
+                                       int height);
+// A blackout covers its rectangle exactly.
+ZKOverlayPlacement GetBlackoutPlacement(const ZKBoardCoordinateMapper& mapper, int x, int y, int width,
+                                        int height);
 
 // The static part of a play's board on screen: cell floors and the pieces
 // on them, the covers across the corners, the outline, and the layers the
@@ -103,6 +120,18 @@ public:
     void SetSortingOrder(int order);
     void SetBlockPenelDepth(int depth);
 
+    // The overlays of the model's curtains and blackouts, in the model's order;
+    // none past the last one shown.
+    engine::ui::Sprite* GetCurtainOverlay(int index) const;
+    engine::ui::Sprite* GetBlackoutOverlay(int index) const;
+
+    // The PvP rotate skill's half turn of the whole board.
+    void ResetRotationBoardTransform();
+    void PlayRotationBoardDirect();
+    float GetBoardRotationTweenFactor() const;
+    float GetBoardRotationRotateZ() const;
+    float GetBoardRotationDuration() const;
+
     // The tutorial's focus locker over the board; every build hides it.
     engine::Object* GetTutorialFocusBlockLockerGroup() const { return m_tutorialLocker; }
 
@@ -145,6 +174,9 @@ private:
     void InitWall();
     void InitPortal();
     void InitFulldownIndicator();
+    void InitCurtain();
+    void InitBlackout();
+    engine::ui::Sprite* OverlayAt(std::vector<engine::ui::Sprite*>& list, size_t index, const char* name);
     void UpdateCellDecoSprite();
     void UpdateCoverSprites();
     void UpdateCellActiveWindow();
@@ -197,5 +229,12 @@ private:
     engine::ui::Panel* m_floorPanel = nullptr;
     engine::ui::Panel* m_blockPanel = nullptr;
     engine::ui::Panel* m_highPanel = nullptr;
+    engine::ui::Panel* m_curtainPanel = nullptr;
+    engine::Object* m_curtainParent = nullptr;
+    std::vector<engine::ui::Sprite*> m_curtains;
+    std::vector<engine::ui::Sprite*> m_blackouts;
+    int m_curtainsShown = 0;
+    int m_blackoutsShown = 0;
+    engine::ui::TweenRotation* m_rotationTween = nullptr;
     float m_staticOffsetY = -100.0f;
 };

@@ -2,6 +2,7 @@
 // and cover pieces the model asks for, and the board seen from the other side.
 
 #include "ZKBoardTextFixture.h"
+#include "ZKGamePropertyData.h"
 #include "ZKUIBoard.h"
 #include "ZKUIUtil.h"
 
@@ -217,4 +218,85 @@ TEST_F(BoardView, FloorPiecesShowWhatTheModelCellHolds)
     board->SetBoardInfo();
     EXPECT_EQ(sprite(0, 0, ZKCellTypeObjectType::Ice), "-");
     EXPECT_EQ(sprite(1, 1, ZKCellTypeObjectType::Wall), "-");
+}
+
+TEST(ViewOverlays, CurtainsHangFromTheirTopEdgeOverTheirColumnsOnBothBoards)
+{
+    struct Case
+    {
+        const char* name;
+        ZKBoardMirrorType mirror;
+        int x, y, w, h;
+        float clothWidth;
+    };
+    const Case cases[] = {
+        {"three columns", ZKBoardMirrorType::None, 2, 1, 3, 2, 84},
+        {"two columns", ZKBoardMirrorType::None, 0, 0, 2, 1, 4},
+        {"one column", ZKBoardMirrorType::None, 4, 3, 1, 2, 80},
+        {"three columns turned", ZKBoardMirrorType::TopBottom, 2, 1, 3, 2, 84},
+        {"one column turned", ZKBoardMirrorType::TopBottom, 4, 3, 1, 2, 80},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        ZKBoardCoordinateMapper m;
+        m.SetSize(9, 9, 80, 80);
+        m.SetMirrorType(c.mirror);
+        const ZKOverlayPlacement at = GetCurtainPlacement(m, c.x, c.y, c.w, c.h);
+        EXPECT_FLOAT_EQ(at.Size.x, c.clothWidth);
+        EXPECT_FLOAT_EQ(at.Size.y, 80.0f * static_cast<float>(c.h));
+        // The cloth covers exactly the rectangle's cells as drawn: its centre
+        // is the centre of the first and last cells.
+        const engine::Vector2 a = m.CellToLocal(c.x, c.y);
+        const engine::Vector2 b = m.CellToLocal(c.x + c.w - 1, c.y + c.h - 1);
+        EXPECT_FLOAT_EQ(at.Centre.x, (a.x + b.x) * 0.5f);
+        EXPECT_FLOAT_EQ(at.Centre.y, (a.y + b.y) * 0.5f);
+        const ZKOverlayPlacement dark = GetBlackoutPlacement(m, c.x, c.y, c.w, c.h);
+        EXPECT_EQ(dark.Centre, at.Centre);
+        EXPECT_FLOAT_EQ(dark.Size.x, 80.0f * static_cast<float>(c.w));
+    }
+}
+
+TEST_F(BoardView, EveryCurtainOfTheModelGetsItsOverlayAndARebuildHidesTheRest)
+{
+    Build(Full(6, 6));
+    auto curtain = std::make_unique<ZKCurtainMissionInfo>();
+    curtain->Set(1, 1, 1, 3, 2);
+    curtain->AddRequirement(ZKBlockColor::Sky, 4);
+    model.AddCurtain(std::move(curtain));
+    auto second = std::make_unique<ZKCurtainMissionInfo>();
+    second->Set(2, 0, 4, 1, 1);
+    model.AddCurtain(std::move(second));
+    board->SetBoardInfo();
+    ASSERT_NE(board->GetCurtainOverlay(0), nullptr);
+    ASSERT_NE(board->GetCurtainOverlay(1), nullptr);
+    EXPECT_EQ(board->GetCurtainOverlay(0)->GetSpriteName(),
+              ZKUIUtil::GetCurtainSpriteName(ZKBlockColor::Sky));
+    EXPECT_EQ(board->GetCurtainOverlay(1)->GetWidth(), 78);
+    EXPECT_EQ(board->GetCurtainOverlay(2), nullptr);
+    Build(Full(6, 6));
+    EXPECT_EQ(board->GetCurtainOverlay(0), nullptr);
+}
+
+TEST_F(BoardView, TheBoardTurnsOverTheSkillsDurationFromItsFirstFrame)
+{
+    ZKGamePropertyData properties;
+    DrawBoard(model, Full(4, 4));
+    board->Initialize(&mapper, &model, true, &properties);
+    board->SetBoardInfo();
+    for (const float duration : {0.5f, 0.2f})
+    {
+        SCOPED_TRACE(duration);
+        properties._SkillBoardChangeDuration = duration;
+        board->PlayRotationBoardDirect();
+        EXPECT_FLOAT_EQ(board->GetBoardRotationTweenFactor(), 0);
+        EXPECT_FLOAT_EQ(board->GetBoardRotationRotateZ(), 0);
+        // Half the skill's time turns it half way.
+        world.RunFrame(duration * 0.5f);
+        EXPECT_NEAR(board->GetBoardRotationTweenFactor(), 0.5f, 1e-4);
+        EXPECT_NEAR(board->GetBoardRotationRotateZ(), 90.0f, 1e-2);
+        world.RunFrame(duration * 0.5f);
+        EXPECT_FLOAT_EQ(board->GetBoardRotationTweenFactor(), 1);
+        board->ResetRotationBoardTransform();
+    }
 }
