@@ -278,8 +278,11 @@ ZKIRenderBlock* ZKRenderManager::CreateRenderBlock(uint32_t uid)
 {
     if (uid == 0 || !m_services.Blocks)
         return nullptr;
-    m_services.Blocks->CreateRenderBlock(uid);
-    return m_services.Blocks->GetById(uid);
+    // A board built again (a new round) finds its blocks bound already; a
+    // second bind would only be refused.
+    if (ZKIRenderBlock* bound = m_services.Blocks->GetById(uid))
+        return bound;
+    return m_services.Blocks->CreateRenderBlock(uid);
 }
 
 void ZKRenderManager::ApplyBlockRecord(const ZKBlockRecord* record)

@@ -6,6 +6,7 @@
 #include "ZKBoardTestSupport.h"
 #include "ZKBridgeRenderBlocks.h"
 #include "ZKIngamePlayFixture.h"
+#include "ZKLogCapture.h"
 #include "ZKRenderBlockFixture.h"
 #include "ZKRenderFakes.h"
 #include "ZKRenderPresentation.h"
@@ -104,6 +105,28 @@ TEST_F(RenderBridgeBlocks, TheEstimateIsTheRealFallStatesDuration)
         for (int i = 0; i < 10; ++i)
             BridgeFrame(Frame16);
         EXPECT_TRUE(bridge.CheckBalanced());
+    }
+}
+
+TEST_F(RenderBridgeBlocks, ABoardBuiltAgainKeepsOneRenderBlockPerBlock)
+{
+    ZKBoardModel board;
+    SetUpBoard(board, 3, 3);
+    for (ZKBlock* b : board.GetBlocks())
+        b->Setup(ZKBlockColor::Red, ZKBlockType::Normal, ZKBlockOverlay::None, ZKBlockCover::None, 0, 0, 0, 0,
+                 0, 0);
+    ASSERT_TRUE(StartBridge(board, &info));
+    ASSERT_EQ(manager.GetCount(), 9);
+    ZKLogCapture log;
+    bridge.GetManager().BuildBoardRenderBlocks();
+    EXPECT_EQ(manager.GetCount(), 9);
+    EXPECT_EQ(log.Lines(), std::vector<std::string>{}) << "no bind is refused";
+    for (ZKBlock* b : board.GetBlocks())
+    {
+        const ZKRenderBlock* rb = manager.GetById(b->Uid);
+        ASSERT_NE(rb, nullptr);
+        EXPECT_EQ(rb->GetGridX(), b->Position.x);
+        EXPECT_EQ(rb->GetGridY(), b->Position.y);
     }
 }
 
