@@ -1,8 +1,10 @@
 #include "ZKUIBoard.h"
 
+#include "ZKBlock.h"
 #include "ZKBoardModel.h"
 #include "ZKGamePropertyData.h"
 #include "ZKIngameInfoData.h"
+#include "ZKRoadInfo.h"
 #include "ZKUIUtil.h"
 
 #include "engine/World.h"
@@ -192,6 +194,7 @@ const std::vector<ZKUIBoard::Step>& ZKUIBoard::BuildSteps()
         &ZKUIBoard::InitCellShow,
         &ZKUIBoard::InitCellInfo,
         &ZKUIBoard::InitAnimal,
+        &ZKUIBoard::InitRoads,
         &ZKUIBoard::InitPipe,
         &ZKUIBoard::InitMovingWalk,
         &ZKUIBoard::InitColorPlate,
@@ -432,6 +435,33 @@ void ZKUIBoard::InitAnimal()
             const engine::Vector3 offset = ZKUIUtil::GetAnimalOffset(cell->AnimalSize);
             p.Object->GetTransform().SetLocalPosition(offset);
         }
+}
+
+void ZKUIBoard::InitRoads()
+{
+    // Frog roads first, then car roads; a road shows from its vehicle's cell
+    // on, the way behind it is not drawn.
+    auto lay = [this](const ZKRoadInfo& road, ZKCellTypeObjectType kind, bool frog)
+    {
+        const ZKBlock* vehicle = road.GetVehicle();
+        if (!vehicle)
+            return;
+        const int start = road.IndexOfPoint(vehicle->Position.x, vehicle->Position.y);
+        for (int e = std::max(start, 0); e < road.GetPathLength(); ++e)
+        {
+            const ZKGridPoint p = road.GetPathPoint(e);
+            ZKUICellObject* v = GetCellObject(p.x, p.y);
+            if (!v)
+                continue;
+            ZKUICellPiece& piece = v->ShowCellTypeObjectType(kind);
+            piece.Sprite->SetSpriteName(frog ? ZKUIUtil::GetFrogRoadSpriteName(road, p.x, p.y)
+                                             : ZKUIUtil::GetCarRoadSpriteName(road, p.x, p.y));
+        }
+    };
+    for (int i = 0; i < m_model->GetFrogRoadCount(); ++i)
+        lay(*m_model->GetFrogRoad(i), ZKCellTypeObjectType::FrogRoad, true);
+    for (int i = 0; i < m_model->GetCarRoadCount(); ++i)
+        lay(*m_model->GetCarRoad(i), ZKCellTypeObjectType::CarRoad, false);
 }
 
 void ZKUIBoard::InitPipe()

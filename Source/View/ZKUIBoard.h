@@ -165,6 +165,7 @@ private:
     void InitCellShow();
     void InitCellInfo();
     void InitAnimal();
+    void InitRoads();
     void InitPipe();
     void InitMovingWalk();
     void InitColorPlate();

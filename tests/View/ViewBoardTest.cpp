@@ -300,3 +300,29 @@ TEST_F(BoardView, TheBoardTurnsOverTheSkillsDurationFromItsFirstFrame)
         board->ResetRotationBoardTransform();
     }
 }
+
+TEST_F(BoardView, ARoadIsLaidFromItsVehicleToItsGoal)
+{
+    Build(Full(5, 3));
+    Put(model, 0, 1, ZKBlockColor::Gimmick, ZKBlockType::G_Car, 1);
+    ASSERT_TRUE(model.AddCarRoad({{0, 1}, {1, 1}, {2, 1}, {3, 1}}));
+    board->SetBoardInfo();
+    auto road = [this](int x, int y) -> std::string
+    {
+        ZKUICellObject* v = board->GetCellObject(x, y);
+        return v->IsShowCellTypeObjectType(ZKCellTypeObjectType::CarRoad)
+                   ? v->GetCellTypeObject(ZKCellTypeObjectType::CarRoad)->Sprite->GetSpriteName()
+                   : "-";
+    };
+    EXPECT_EQ(road(0, 1).rfind("C_Railroad_A", 0), 0u) << road(0, 1);
+    EXPECT_EQ(road(1, 1), "C_Railroad_H");
+    EXPECT_EQ(road(2, 1), "C_Railroad_H");
+    EXPECT_EQ(road(3, 1).rfind("C_Railroad_A", 0), 0u) << road(3, 1);
+    EXPECT_EQ(road(4, 1), "-");
+    EXPECT_EQ(road(0, 0), "-");
+    // Once the car has moved on, the way behind it is not drawn.
+    ASSERT_TRUE(model.SwapBlocks(0, 1, 1, 1));
+    board->SetBoardInfo();
+    EXPECT_EQ(road(0, 1), "-");
+    EXPECT_NE(road(1, 1), "-");
+}
