@@ -567,6 +567,10 @@ void ZKUIBlock::CalcOffsetPosition(ZKBlockType type, uint32_t ownerUid)
     const auto w = static_cast<float>(m_footprint.x);
     const auto h = static_cast<float>(m_footprint.y);
     m_offset = engine::Vector2{(w * kPitch - kPitch) * 0.5f, (kPitch - h * kPitch) * 0.5f};
+    // Seen from the other side the footprint lies left of and above its
+    // top-left cell.
+    if (m_mapper && m_mapper->IsMirrored())
+        m_offset = -m_offset;
     m_collider->Widget->SetDimensions(kColliderCell * w, kColliderCell * h);
     m_collider->Widget->SetDepth(m_footprint.x * m_footprint.y > 1 ? 20 : 21);
     for (ZKUIBlockObject* o : m_objects)
@@ -654,6 +658,7 @@ ZKIBlockView* ZKBlockViewPool::CreateAndActive()
     }
     view->SetActive(true);
     view->SetInputController(m_input);
+    view->SetMapper(m_mapper);
     view->SetSwapAngle(m_swapAngle);
     view->SetParentObjects(m_normal.Get(), m_high.Get());
     view->SetParent(ZKBlockViewParent::NormalDepth);

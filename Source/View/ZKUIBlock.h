@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+class ZKBoardCoordinateMapper;
 class ZKPlayerInputController;
 class ZKUIBlock;
 
@@ -79,6 +80,9 @@ public:
 
     void SetInputController(ZKPlayerInputController* controller) { m_input = controller; }
     ZKPlayerInputController* GetInputController() const { return m_input; }
+    // The board's mapper: on a turned board a multi-cell block's offset from
+    // its top-left cell turns too.
+    void SetMapper(const ZKBoardCoordinateMapper* mapper) { m_mapper = mapper; }
     void SetParentObjects(engine::Object* normal, engine::Object* high);
     // The largest swap angle in degrees between the drag and the neighbour.
     void SetSwapAngle(float degrees) { m_swapAngle = degrees; }
@@ -188,6 +192,7 @@ private:
     engine::Handle<engine::Object> m_highParent;
     ZKBlockViewParent m_parentKind = ZKBlockViewParent::None;
     ZKPlayerInputController* m_input = nullptr;
+    const ZKBoardCoordinateMapper* m_mapper = nullptr;
     std::vector<ZKUIBlockObject*> m_objects;
     uint32_t m_blockId = 0;
     bool m_visible = false;
@@ -212,6 +217,7 @@ public:
     bool IsInitialized() const { return m_world != nullptr; }
     void SetBoardParents(engine::Object* normal, engine::Object* high);
     void SetInputController(ZKPlayerInputController* controller) { m_input = controller; }
+    void SetMapper(const ZKBoardCoordinateMapper* mapper) { m_mapper = mapper; }
     void SetSwapAngle(float degrees) { m_swapAngle = degrees; }
     int GetCount() const { return static_cast<int>(m_idle.size()); }
     int GetCreatedCount() const { return m_created; }
@@ -225,6 +231,7 @@ private:
     engine::Handle<engine::Object> m_normal;
     engine::Handle<engine::Object> m_high;
     ZKPlayerInputController* m_input = nullptr;
+    const ZKBoardCoordinateMapper* m_mapper = nullptr;
     float m_swapAngle = 50.0f;
     std::deque<engine::Handle<ZKUIBlock>> m_idle;
     int m_created = 0;

@@ -53,6 +53,29 @@ ZKCornerMask MirrorCornerMask(ZKCornerMask mask)
     return static_cast<ZKCornerMask>(((m & 1) << 3) | ((m & 2) << 1) | ((m & 4) >> 1) | ((m & 8) >> 3));
 }
 
+std::string MirrorCornerSpriteName(std::string_view name)
+{
+    // The longest corner name that ends the sprite's name, after its "_".
+    static constexpr std::pair<const char*, ZKCornerMask> kNames[] = {
+#define ZK_VIEW_CORNER_NAME_(member, value) {#member, ZKCornerMask::member},
+        ZK_CORNER_MASKS(ZK_VIEW_CORNER_NAME_)
+#undef ZK_VIEW_CORNER_NAME_
+    };
+    const size_t cut = name.rfind('_');
+    if (cut == std::string_view::npos)
+        return std::string(name);
+    const std::string_view suffix = name.substr(cut + 1);
+    for (const auto& [corner, mask] : kNames)
+        if (suffix == corner && mask != ZKCornerMask::None)
+        {
+            const ZKCornerMask turned = MirrorCornerMask(mask);
+            for (const auto& [other, m] : kNames)
+                if (m == turned)
+                    return std::string(name.substr(0, cut + 1)) + other;
+        }
+    return std::string(name);
+}
+
 ZKBoardEdgeFlags GetFulldownArrowType(ZKBoardDirection own, const ZKBoardDirection* link)
 {
     static constexpr int kOut[] = {16, 32, 64, 128};
@@ -284,8 +307,12 @@ ZKUICellDecorateObject* ZKUIBoard::GetCellDecoObject(int x, int y) const
 engine::Quaternion ZKUIBoard::PieceTurn(float degrees) const
 {
     // A board seen from the other side turns every piece with it.
-    const float turn = m_mapper && m_mapper->IsMirrored() ? 180.0f : 0.0f;
-    return engine::Quaternion::Euler(0, 0, degrees + turn);
+    return engine::Quaternion::Euler(0, 0, degrees + (IsMirrored() ? 180.0f : 0.0f));
+}
+
+engine::Vector3 ZKUIBoard::PieceOffset(engine::Vector3 offset) const
+{
+    return IsMirrored() ? engine::Vector3{-offset.x, -offset.y, offset.z} : offset;
 }
 
 void ZKUIBoard::MoveToHigh(ZKUICellPiece& piece, engine::Object* highParent)
@@ -321,7 +348,6 @@ void ZKUIBoard::RefillGrid(std::vector<View*>& list, std::deque<View*>& pool, in
             }
             v->SetParent(parent);
             init(*v, x, y);
-            v->SetTurn(PieceTurn(0));
             v->SetActive(true);
             list[static_cast<size_t>(x + y * width)] = v;
         }
@@ -477,10 +503,13 @@ void ZKUIBoard::InitPipe()
             int ends = 0;
             const ZKBoardCell* from = m_model->GetFallFromCell(cell);
             const ZKBoardCell* to = m_model->GetFallToCell(cell);
+            // Seen from the other side the open top is at the bottom.
+            const auto top = static_cast<int>(IsMirrored() ? ZKPipeEnds::B : ZKPipeEnds::T);
+            const auto bottom = static_cast<int>(IsMirrored() ? ZKPipeEnds::T : ZKPipeEnds::B);
             if (!from || !from->IsPipe())
-                ends |= static_cast<int>(ZKPipeEnds::T);
+                ends |= top;
             if (!to || !to->IsPipe())
-                ends |= static_cast<int>(ZKPipeEnds::B);
+                ends |= bottom;
             ZKUICellPiece& p = v->ShowCellTypeObjectType(ZKCellTypeObjectType::Pipe);
             const bool sideways = cell->FallDirection == ZKBoardDirection::Left ||
                                   cell->FallDirection == ZKBoardDirection::Right;
@@ -568,7 +597,8 @@ void ZKUIBoard::InitWall()
                 (static_cast<int>(v->WallType) & static_cast<int>(ZKCellWall::TopBottom)) != 0;
             p.Sprite->SetSpriteName(bottom ? "Wall_H" : "Wall_V");
             p.Sprite->SetDimensions(bottom ? 78.0f : 12.0f, bottom ? 12.0f : 78.0f);
-            p.Object->GetTransform().SetLocalPosition({bottom ? 0.0f : half, bottom ? -half : 0.0f, 0});
+            p.Object->GetTransform().SetLocalPosition(
+                PieceOffset({bottom ? 0.0f : half, bottom ? -half : 0.0f, 0}));
             if (right && bottom)
             {
                 // Both walls: the second one rides on the first piece as a child.
@@ -583,7 +613,7 @@ void ZKUIBoard::InitWall()
                     s->SetDepth(p.Sprite->GetDepth());
                 }
                 second->SetActive(true);
-                second->GetTransform().SetLocalPosition({half, half, 0});
+                second->GetTransform().SetLocalPosition(PieceOffset({half, half, 0}));
             }
             else if (engine::Object* second = p.Object->FindChild("Right"))
                 second->SetActive(false);
@@ -606,10 +636,9 @@ void ZKUIBoard::InitPortal()
             p.Sprite->SetDimensions(78, 30);
             // The entry sits on the cell's bottom edge, the exit on its top edge,
             // turned with the fall direction.
-            const float degrees = GetFulldownDirectionDegrees(v->FulldownDirType);
-            p.Object->GetTransform().SetLocalRotation(engine::Quaternion::Euler(0, 0, degrees));
-            const engine::Vector3 edge{0, src ? -30.0f : 30.0f, 0};
-            p.Object->GetTransform().SetLocalPosition(engine::Quaternion::Euler(0, 0, degrees) * edge);
+            const engine::Quaternion turn = PieceTurn(GetFulldownDirectionDegrees(v->FulldownDirType));
+            p.Object->GetTransform().SetLocalRotation(turn);
+            p.Object->GetTransform().SetLocalPosition(turn * engine::Vector3{0, src ? -30.0f : 30.0f, 0});
             MoveToHigh(p, m_highCellParent);
         }
 }
@@ -634,7 +663,7 @@ void ZKUIBoard::InitFulldownIndicator()
             p.Sprite->SetSpriteName(shape.Curve ? "farrowturn" : "farrowforward");
             p.Sprite->SetDimensions(40, 40);
             p.Sprite->SetAlpha(0.8f);
-            p.Object->GetTransform().SetLocalRotation(engine::Quaternion::Euler(0, 0, shape.Degrees));
+            p.Object->GetTransform().SetLocalRotation(PieceTurn(shape.Degrees));
             p.Object->GetTransform().SetLocalScale({shape.Flip ? -1.0f : 1.0f, 1, 1});
             MoveToHigh(p, m_highCellParent2);
         }
@@ -758,7 +787,8 @@ ZKCornerMask ZKUIBoard::CornerMask(int x, int y, bool inWindowOnly, const auto& 
         if (!v || lacks(*v) || (inWindowOnly && m_model && !m_model->IsInPlayWindow(cx, cy)))
             mask |= 1 << q;
     }
-    return static_cast<ZKCornerMask>(mask);
+    // The picture is chosen as the player sees the corner: turned with the board.
+    return IsMirrored() ? MirrorCornerMask(static_cast<ZKCornerMask>(mask)) : static_cast<ZKCornerMask>(mask);
 }
 
 ZKCornerMask ZKUIBoard::GetCellDecoNotExistType(int x, int y, bool inWindowOnly) const
@@ -948,7 +978,7 @@ void ZKUIBoard::ShowCover(int x, int y, ZKCoverLayer layer, std::string_view spr
     ZKUICellPiece& p = v->ShowCellTypeObjectType(kind);
     p.Sprite->SetAtlas(layer == ZKCoverLayer::Cement ? "Atlas/IngameBlockAtlas2"
                                                      : std::string(kBoardPieceAtlas));
-    p.Sprite->SetSpriteName(std::string(sprite));
+    p.Sprite->SetSpriteName(IsMirrored() ? MirrorCornerSpriteName(sprite) : std::string(sprite));
     if (highDepth)
         MoveToHigh(p, m_highCellParent2);
 }

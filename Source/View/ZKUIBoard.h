@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -23,6 +24,9 @@ struct ZKIngameInfoData;
 // The board's corner masks, over the four cells around a corner point:
 // LT (x-1, y-1) 1, RT (x, y-1) 2, LB (x-1, y) 4, RB (x, y) 8.
 ZKCornerMask MirrorCornerMask(ZKCornerMask mask);
+// A corner piece's name ("Brick_LT") as the turned board shows it
+// ("Brick_RB"); a name without a corner suffix is kept.
+std::string MirrorCornerSpriteName(std::string_view name);
 // The fall arrow of a cell: the out-bit of its own fall direction with the
 // in-bit of the direction of the cell its blocks fall into.
 ZKBoardEdgeFlags GetFulldownArrowType(ZKBoardDirection own, const ZKBoardDirection* link);
@@ -191,7 +195,9 @@ private:
     bool QuadrantMissing(int cx, int cy, bool inWindowOnly) const;
     ZKCornerMask CornerMask(int x, int y, bool inWindowOnly, const auto& lacks) const;
     // The turn that a board seen from the other side adds to every piece.
+    bool IsMirrored() const { return m_mapper && m_mapper->IsMirrored(); }
     engine::Quaternion PieceTurn(float degrees) const;
+    engine::Vector3 PieceOffset(engine::Vector3 offset) const;
     void MoveToHigh(ZKUICellPiece& piece, engine::Object* highParent);
 
     ZKBoardCoordinateMapper* m_mapper = nullptr;

@@ -47,11 +47,6 @@ void ZKUIBoardGridView::SetLocalPosition(engine::Vector2 p)
     SetLocal2D(GetObject(), p);
 }
 
-void ZKUIBoardGridView::SetTurn(engine::Quaternion turn)
-{
-    GetObject().GetTransform().SetLocalRotation(turn);
-}
-
 ZKUICellPiece& ZKUICellPieceSet::Show(engine::Object& parent, int32_t kind, int depth)
 {
     ZKUICellPiece* piece = Find(kind);

@@ -88,14 +88,13 @@ private:
 
 // What the three views of the board's grids share: placing under a parent
 // with a fresh local transform, switching only when the state differs, and
-// the point they sit at with their turn.
+// the point they sit at.
 class ZKUIBoardGridView : public engine::Component
 {
 public:
     void SetParent(engine::Object* parent);
     void SetActive(bool on);
     void SetLocalPosition(engine::Vector2 p);
-    void SetTurn(engine::Quaternion turn);
 };
 
 // The view of one board cell: the floor sprite, a copy of what the views

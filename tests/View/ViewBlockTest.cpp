@@ -3,6 +3,7 @@
 // swap command.
 
 #include "ZKBlock.h"
+#include "ZKBoardCoordinateMapper.h"
 #include "ZKIngamePlayFixture.h"
 #include "ZKUIBlock.h"
 #include "ZKUIBoard.h"
@@ -144,6 +145,31 @@ TEST_F(BlockView, AFootprintSizesTheColliderAndOffsetsTheBlock)
         EXPECT_EQ(view->GetCollider()->Widget->GetDepth(), c.depth);
         EXPECT_EQ(view->GetOffsetPosition(), c.offset);
     }
+}
+
+TEST_F(BlockView, OnTheTurnedBoardABlockOfSeveralCellsStillCoversItsOwnCells)
+{
+    ZKBoardCoordinateMapper mapper;
+    mapper.SetSize(9, 9, 78, 78);
+    pool.SetMapper(&mapper);
+    for (const ZKBoardMirrorType mirror : {ZKBoardMirrorType::None, ZKBoardMirrorType::TopBottom})
+        for (const ZKBlockType type :
+             {ZKBlockType::G_Light3x3, ZKBlockType::G_LockBox2x2, ZKBlockType::G_Ticket2x1,
+              ZKBlockType::G_Ticket1x2, ZKBlockType::Normal})
+        {
+            SCOPED_TRACE(::testing::Message()
+                         << static_cast<int>(type) << " mirror " << static_cast<int>(mirror));
+            mapper.SetMirrorType(mirror);
+            ZKUIBlock* view = Take();
+            view->SetInfo(4);
+            view->CalcOffsetPosition(type, 0);
+            // Where the render block puts it: its top-left cell plus the offset.
+            const engine::Vector2 drawn = mapper.CellToLocal(3, 2) + view->GetOffsetPosition();
+            const engine::Vector2 want = mapper.CellAnchorToWorld(type, 3, 2);
+            EXPECT_FLOAT_EQ(drawn.x, want.x);
+            EXPECT_FLOAT_EQ(drawn.y, want.y);
+            pool.EnqueueCache(view);
+        }
 }
 
 TEST_F(BlockView, AWarmPoolMakesNoViewAndKeepsItsViewsActiveButHidden)

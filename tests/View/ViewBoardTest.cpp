@@ -169,22 +169,43 @@ TEST_F(BoardView, ABoardWithAHiddenTopRowKeepsOneCellRowAboveTheWindowAlive)
 TEST_F(BoardView, TheBoardSeenFromTheOtherSideTurnsItsPiecesWithIt)
 {
     Build({"#RRR", "RRRR", "RRRR", "RRRR"}, ZKBoardMirrorType::TopBottom);
-    // The corner whose top-left cell is missing keeps its mask in board terms;
-    // its view, placed at the turned corner, turns its picture with the board.
-    EXPECT_EQ(DecoSprite(1, 1), "CellDeco_LT");
-    const engine::ui::Sprite* deco = board->GetCellDecoObject(1, 1)->GetSprite();
-    const engine::Vector3 right = deco->GetTransform().GetRotation() * engine::Vector3{1, 0, 0};
-    EXPECT_NEAR(right.x, -1, 1e-5);
-    // So the missing cell is drawn where the turned board puts it: right of and
-    // below the corner on screen.
+    // The corner whose top-left cell is missing sits where the turned board
+    // puts it, and shows the missing cell where the player sees it: below
+    // and right of the corner.
+    EXPECT_EQ(DecoSprite(1, 1), "CellDeco_RB");
     const engine::Vector2 corner = mapper.GridCornerToLocal(1, 1);
     const engine::Vector2 missing = mapper.CellToLocal(0, 0);
     EXPECT_GT(missing.x, corner.x);
     EXPECT_LT(missing.y, corner.y);
-    // Cell views are turned too, so walls and arrows inside them follow.
-    const engine::Vector3 cellRight =
-        board->GetCellObject(2, 2)->GetObject().GetTransform().GetRotation() * engine::Vector3{1, 0, 0};
-    EXPECT_NEAR(cellRight.x, -1, 1e-5);
+    // A wall on a cell's right edge is drawn on its left edge as seen.
+    model.GetCell(2, 2)->Walls = ZKCellWall::LeftRight;
+    board->SetBoardInfo();
+    ZKUICellPiece* wall = board->GetCellObject(2, 2)->GetCellTypeObject(ZKCellTypeObjectType::Wall);
+    ASSERT_NE(wall, nullptr);
+    const engine::Vector3 at = wall->Object->GetTransform().GetPosition();
+    const engine::Vector3 cell = board->GetCellObject(2, 2)->GetObject().GetTransform().GetPosition();
+    EXPECT_FLOAT_EQ(at.x - cell.x, -39);
+    // Covers the render bridge names by their mask turn the same way.
+    board->ShowCover(2, 2, ZKCoverLayer::Brick, "Brick_LT", false);
+    EXPECT_EQ(board->GetCellObjectEx(2, 2)
+                  ->GetCellTypeObject(ZKCellTypeObjectExType::Brick)
+                  ->Sprite->GetSpriteName(),
+              "Brick_RB");
+}
+
+TEST(ViewOverlays, CornerPieceNamesTurnWithTheBoard)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"Brick_LT", "Brick_RB"},
+        {"Cement2_RTLB", "Cement2_RTLB"},
+        {"Jam_All", "Jam_All"},
+        {"Chocolate_LTRTRB", "Chocolate_LTLBRB"},
+        {"LinkBrick_LBRB", "LinkBrick_LTRT"},
+        {"G_Cement", "G_Cement"},
+        {"Plain", "Plain"},
+    };
+    for (const auto& [in, out] : cases)
+        EXPECT_EQ(MirrorCornerSpriteName(in), out) << in;
 }
 
 TEST_F(BoardView, FloorPiecesShowWhatTheModelCellHolds)

@@ -162,3 +162,14 @@ TEST_F(ViewScreens, ABoardOfEveryBlockKindAndCover)
     const engine::Texture2D picture = Shoot(view, "every-block-kind");
     ExpectBlocksDrawn(view, model, picture);
 }
+
+TEST_F(ViewScreens, AFirstBoardSeenFromTheTopPvpSeat)
+{
+    // A stage with two-by-two blocks, so the turned footprints show.
+    ZKViewTest::ViewPlay view;
+    view.mapper.SetMirrorType(ZKBoardMirrorType::TopBottom);
+    ASSERT_TRUE(view.Start(107, 4711));
+    ASSERT_TRUE(view.RunToInput());
+    const engine::Texture2D picture = Shoot(view, "stage-107-turned");
+    ExpectBlocksDrawn(view, view.play.context.GetBoard(), picture);
+}

@@ -72,6 +72,7 @@ struct ViewPlay
         board = ZKUIBoard::Create(world, uiRootObject);
         pool.Initialize(world, world.CreateObject("Cache"));
         pool.SetBoardParents(board->GetBlockParent(), board->GetHighBlockParent());
+        pool.SetMapper(&mapper);
     }
     ~ViewPlay()
     {
