@@ -1,11 +1,12 @@
 // Off-screen pictures of the board views, to look at: the first board of
-// every sample stage, and a board holding every single-cell block kind with
-// every cover. Written to <build>/screens/ as PNGs; each test also checks
+// every sample stage (and one from the top PvP seat), and a board holding
+// every block kind with every cover. Written to <build>/screens/ as PNGs; each test also checks
 // that every block's cell is drawn on.
 
 #include "ZKAtlasLibrary.h"
 #include "ZKBlock.h"
 #include "ZKBoardTestSupport.h"
+#include "ZKIngameUtil.h"
 #include "ZKViewPlayFixture.h"
 
 #include "engine-sdl/SdlPlatform.h"
@@ -76,6 +77,9 @@ protected:
                     continue;
                 const engine::Color32 c = picture.GetPixel(px, py);
                 EXPECT_FALSE(c.r == kClear.r && c.g == kClear.g && c.b == kClear.b) << x << "," << y;
+                // The other cells of a block of several are drawn by their head.
+                if (b->OwnerUid != 0)
+                    continue;
                 const ZKUIBlock* v = view.ViewAt(model, x, y);
                 ASSERT_NE(v, nullptr) << x << "," << y;
                 for (const ZKUIBlockObjectType kind :
@@ -120,7 +124,7 @@ TEST_F(ViewScreens, TheFirstBoardOfEverySampleStage)
 TEST_F(ViewScreens, ABoardOfEveryBlockKindAndCover)
 {
     ZKBoardModel model;
-    SetUpBoard(model, 9, 12);
+    SetUpBoard(model, 9, 13);
     std::vector<std::pair<ZKBlockColor, ZKBlockType>> kinds;
     for (const ZKBlockColor c :
          {ZKBlockColor::HpHeart, ZKBlockColor::Red, ZKBlockColor::Green, ZKBlockColor::Purple,
@@ -149,8 +153,29 @@ TEST_F(ViewScreens, ABoardOfEveryBlockKindAndCover)
                                        static_cast<int>(ZKBlockColor::Orange));
     model.GetBlock(6, last)->Setup(ZKBlockColor::Yellow, ZKBlockType::Normal, ZKBlockOverlay::None,
                                    ZKBlockCover::Cement, 1, 0, 1, 0, 0, 0);
-    ASSERT_LT(next, static_cast<size_t>(model.GetWidth() * (model.GetHeight() - 1)))
-        << "the board is too small for every kind";
+    ASSERT_LE(next, static_cast<size_t>(model.GetWidth() * 8)) << "the board is too small for every kind";
+    // The blocks of several cells below them, each head owning its other cells.
+    const std::pair<ZKBlockType, ZKGridPoint> large[] = {
+        {ZKBlockType::G_Light3x3, {0, 8}},     {ZKBlockType::G_Duck2x2, {3, 8}},
+        {ZKBlockType::G_CookieBox2x2, {5, 8}}, {ZKBlockType::G_IceBrickBox2x2, {7, 8}},
+        {ZKBlockType::G_BigCandy2x2, {3, 10}}, {ZKBlockType::G_LockBox2x2, {5, 10}},
+        {ZKBlockType::G_Ticket1x2, {7, 10}},   {ZKBlockType::G_Ticket2x1, {0, 11}},
+    };
+    for (const auto& [type, at] : large)
+    {
+        ZKBlock* head = model.GetBlock(at);
+        head->Setup(ZKBlockColor::Gimmick, type, ZKBlockOverlay::None, ZKBlockCover::None, 2, 0, 0, 3, 0, 0);
+        const ZKGridPoint size = GetBlockFootprint(type);
+        for (int dy = 0; dy < size.y; ++dy)
+            for (int dx = 0; dx < size.x; ++dx)
+                if (dx != 0 || dy != 0)
+                {
+                    ZKBlock* part = model.GetBlock(at.x + dx, at.y + dy);
+                    ZKIngameUtil::CopyBlock(part, head);
+                    part->OwnerUid = head->Uid;
+                    head->AddLinkedId(part->Uid);
+                }
+    }
     // Floors under some of them.
     model.GetCell(7, last)->Floor = ZKCellFloor::Jam;
     model.GetCell(8, last)->Floor = ZKCellFloor::Ice;
