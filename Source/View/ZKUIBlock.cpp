@@ -1,0 +1,680 @@
+#include "ZKUIBlock.h"
+
+#include "ZKBlock.h"
+#include "ZKBoardCoordinateMapper.h"
+#include "ZKPlayerInputController.h"
+#include "ZKUIBoardKinds.h"
+#include "ZKUIUtil.h"
+
+#include "engine/World.h"
+
+#include <cmath>
+
+namespace
+{
+using O = ZKUIBlockObjectType;
+using P = ZKBlockComponentPush;
+
+constexpr float kBlockSize = 70.0f;
+
+void ResetLocal(engine::Object& o)
+{
+    engine::Transform& t = o.GetTransform();
+    t.SetLocalPosition({});
+    t.SetLocalRotation(engine::Quaternion::Identity());
+    t.SetLocalScale({1, 1, 1});
+}
+
+bool IsBlockLayer(O kind)
+{
+    const int k = static_cast<int>(kind);
+    return k >= 1 && k <= 63;
+}
+
+ZKBlockOverlay OverlayOf(O kind)
+{
+    const int k = static_cast<int>(kind);
+    return k >= 10000 && k <= 10005 ? static_cast<ZKBlockOverlay>(k - 10000 + 1) : ZKBlockOverlay::None;
+}
+
+// The type a kind shows when the block's own type is not at hand.
+std::string DefaultSprite(O kind, ZKBlockType type)
+{
+    switch (kind)
+    {
+    case O::Cement:
+        return ZKUIUtil::GetCementSpriteName(1);
+    case O::SpiderWeb:
+        return ZKUIUtil::GetSpiderWebSpriteName(1);
+    case O::Jelly:
+        return ZKUIUtil::GetJellySpriteName(1);
+    case O::Freeze:
+        return ZKUIUtil::GetFreezeSpriteName(1);
+    case O::Bubble:
+        return ZKUIUtil::GetBubbleSpriteName(1);
+    case O::IceBrick:
+        return ZKUIUtil::GetIceBrickSpriteName(1);
+    case O::ColorBox:
+        return ZKUIUtil::GetColorBoxSpriteName(ZKBlockColor::Red, 1);
+    default:
+        return ZKUIUtil::GetGimmickSpriteName(type);
+    }
+}
+
+// The specials lay their mark over the plain block of their colour.
+std::string SpecialSpriteName(ZKBlockColor color, ZKBlockType type)
+{
+    const std::string plain = ZKUIUtil::GetColorBlockSpriteNameNormal(color);
+    switch (type)
+    {
+    case ZKBlockType::Fish:
+        return plain + "_Fish";
+    case ZKBlockType::StripeX:
+        return plain + "_StripeX";
+    case ZKBlockType::StripeY:
+        return plain + "_StripeY";
+    case ZKBlockType::Diagonal:
+        return plain + "_Diagonal";
+    case ZKBlockType::CandyBomb:
+        return plain + "_CandyBomb";
+    case ZKBlockType::CandyBombExt:
+        return "item_CandyBombExt";
+    default:
+        return plain;
+    }
+}
+
+// Angle in degrees between two vectors; 0 when either is too short.
+float AngleBetween(engine::Vector2 a, engine::Vector2 b)
+{
+    const float la = a.Length();
+    const float lb = b.Length();
+    a = la > 0.00001f ? a / la : engine::Vector2{};
+    b = lb > 0.00001f ? b / lb : engine::Vector2{};
+    if (a.Length() * b.Length() < 1e-15f)
+        return 0;
+    const float c = std::clamp(engine::Vector2::Dot(a, b), -1.0f, 1.0f);
+    return std::acos(c) * 57.29578f;
+}
+} // namespace
+
+std::string ZKUIBlockTemplatePathOf(ZKUIBlockObjectType kind)
+{
+    if (kind == O::None || kind == O::BlockEnd || kind == O::PropEnd || kind == O::PropExtEnd)
+        return {};
+    switch (static_cast<int32_t>(kind))
+    {
+#define ZK_VIEW_BLOCK_PATH_(member, value)                                                                   \
+    case value:                                                                                              \
+        return "Prefab/UI/Ingame/Block/UIBlock_" #member;
+        ZK_UI_BLOCK_KINDS(ZK_VIEW_BLOCK_PATH_)
+#undef ZK_VIEW_BLOCK_PATH_
+    default:
+        return {};
+    }
+}
+
+void ZKUIBlockObject::SetActive(bool on)
+{
+    if (GetObject().IsActiveSelf() != on)
+        GetObject().SetActive(on);
+}
+
+void ZKUIBlockObject::ResetInfo(ZKBlockType type)
+{
+    Sprite->SetAlpha(1);
+    Sprite->SetGreyIntensity(0);
+    Sprite->SetDepth(BaseDepth);
+    Value->GetObject().SetActive(false);
+    const ZKBlockOverlay overlay = OverlayOf(Kind);
+    const ZKBlockCover cover = Kind == O::Cement ? ZKBlockCover::Cement : ZKBlockCover::None;
+    const ZKBlockType shown = IsBlockLayer(Kind) ? type : ZKBlockType::Normal;
+    Type = shown;
+    Sprite->SetAtlas(
+        ZKUIUtil::GetBlockAtlasPath(ZKBlockColor::Gimmick, shown, overlay, cover, ZKCellFloor::None));
+    Sprite->SetSpriteName(DefaultSprite(Kind, shown));
+}
+
+void ZKUIBlockObject::Apply(ZKBlockComponentPush push, int32_t a, int32_t b, int32_t c, int32_t d)
+{
+    const auto color = static_cast<ZKBlockColor>(a);
+    auto showValue = [this](int32_t v)
+    {
+        Value->GetObject().SetActive(true);
+        Value->SetText(std::to_string(v));
+    };
+    switch (push)
+    {
+    case P::SetBlockInfo:
+        switch (Kind)
+        {
+        case O::Normal:
+        case O::Jewel:
+            Sprite->SetAtlas(
+                ZKUIUtil::GetBlockAtlasPath(color, ZKBlockType::Normal, {}, {}, ZKCellFloor::None));
+            SetName(ZKUIUtil::GetColorBlockSpriteNameNormal(color));
+            if (Kind == O::Normal && b > 0)
+                showValue(b + 1);
+            break;
+        case O::Fish:
+        case O::Stripe:
+        case O::CandyBomb:
+        case O::Diagonal:
+            // Every special lies in the plain blocks' atlas, the colourless one too.
+            Sprite->SetAtlas(ZKUIUtil::GetBlockAtlasPath(ZKBlockColor::Red, ZKBlockType::Normal, {}, {}, {}));
+            SetName(SpecialSpriteName(color, static_cast<ZKBlockType>(b)));
+            break;
+        default:
+        {
+            const ZKBlockType type = Kind == O::StripeBomb_X   ? ZKBlockType::G_StripeBomb_X
+                                     : Kind == O::StripeBomb_Y ? ZKBlockType::G_StripeBomb_Y
+                                     : Kind == O::DiamondBomb  ? ZKBlockType::G_DiamondBomb
+                                                               : ZKBlockType::G_WingBomb;
+            Sprite->SetAtlas(ZKUIUtil::GetBlockAtlasPath(color, type, {}, {}, {}));
+            SetName(ZKUIUtil::GetColorBlockSpriteName(color, type));
+            break;
+        }
+        }
+        break;
+    case P::SetHP:
+        switch (Kind)
+        {
+        case O::Brick:
+            SetName(ZKUIUtil::GetBrickSpriteName(a));
+            break;
+        case O::Gargoyle:
+            SetName(ZKUIUtil::GetGargoyleSpriteName(a));
+            break;
+        case O::Pig:
+            SetName(ZKUIUtil::GetPigSpriteName(a));
+            break;
+        case O::Flowerpot:
+            SetName(ZKUIUtil::GetFlowerpotSpriteName(a));
+            break;
+        case O::Ticket2x1:
+            SetName(ZKUIUtil::GetTicket2x1SpriteName(a));
+            break;
+        case O::Ticket1x2:
+            SetName(ZKUIUtil::GetTicket1x2SpriteName(a));
+            break;
+        case O::LinkBrick:
+            SetName(ZKUIUtil::GetLinkBrickSpriteName(a, b));
+            break;
+        case O::SpiderWeb:
+            SetName(ZKUIUtil::GetSpiderWebSpriteName(a));
+            break;
+        case O::Jelly:
+            SetName(ZKUIUtil::GetJellySpriteName(a));
+            break;
+        case O::Freeze:
+            SetName(ZKUIUtil::GetFreezeSpriteName(a));
+            break;
+        case O::Bubble:
+            SetName(ZKUIUtil::GetBubbleSpriteName(a));
+            break;
+        case O::IceBrick:
+            SetName(ZKUIUtil::GetIceBrickSpriteName(a));
+            break;
+        case O::Cement:
+            SetName(ZKUIUtil::GetCementSpriteName(a));
+            break;
+        case O::RainbowBomb:
+        case O::RainbowBombMatch:
+        case O::Mushroom:
+        case O::Oven:
+        case O::Cuckoo:
+        case O::Mirror:
+        case O::LightBottle:
+        case O::RabbitCandyBox:
+        case O::CookieBox2x2:
+        case O::LockBox2x2:
+            showValue(a);
+            break;
+        default:
+            break;
+        }
+        break;
+    case P::SetValue:
+        if (Kind == O::HeartRingBox)
+            SetName(ZKUIUtil::GetHeartRingBoxSpriteName(a));
+        else if (Kind == O::Tambourine)
+            SetName(ZKUIUtil::GetTambourineSpriteName(a));
+        else
+            showValue(a);
+        break;
+    case P::SetValue01:
+        showValue(a);
+        break;
+    case P::SetBlockType:
+        // A gimmick of a colour draws from the atlas of its coloured pictures.
+        Sprite->SetAtlas(ZKUIUtil::GetBlockAtlasPath(color, Type, {}, {}, {}));
+        if (Kind == O::Balloon)
+            SetName(ZKUIUtil::GetBalloonSpriteName(color));
+        else if (Kind == O::LockKey)
+            SetName(ZKUIUtil::GetLockKeySpriteName(color));
+        else if (Kind == O::LineDecreaserMatch)
+            SetName(ZKUIUtil::GetLineDecreaserSpriteName(color));
+        else if (Kind == O::RainbowBomb || Kind == O::RainbowBombMatch)
+            SetName(ZKUIUtil::GetRainbowBombSpriteName(color));
+        break;
+    case P::SetSprite:
+        SetName(ZKUIUtil::GetColorBoxSpriteName(color, b));
+        break;
+    case P::SetDryer:
+        SetName(ZKUIUtil::GetDryerSpriteName(c));
+        showValue(a);
+        break;
+    case P::SetMergeMatchType:
+        SetName(ZKUIUtil::GetMergeMatchBlockSpriteName(a));
+        break;
+    case P::InitValue:
+    case P::InitInfo:
+        showValue(a);
+        break;
+    default:
+        break;
+    }
+    (void)d;
+}
+
+void ZKUIBlockObject::SetName(std::string name)
+{
+    // A value the rules have no picture for keeps the picture shown, so a
+    // block never turns invisible on a count the art does not cover.
+    if (!name.empty())
+        Sprite->SetSpriteName(std::move(name));
+}
+
+void ZKUIBlockObject::SetGrey(bool on)
+{
+    Sprite->SetGreyIntensity(on ? 1.0f : 0.0f);
+}
+
+void ZKUIBlockObject::SetAddDepth(int depth)
+{
+    Sprite->SetDepth(BaseDepth + depth);
+    Value->SetDepth(BaseDepth + depth + 1);
+}
+
+void ZKUIBlockDragCollider::OnPress(bool pressed)
+{
+    Pressed = pressed;
+    if (pressed)
+        Dragged = {};
+}
+
+void ZKUIBlockDragCollider::OnPressAt(engine::Vector3 worldPoint)
+{
+    PressWorld = {worldPoint.x, worldPoint.y};
+    Dragged = {};
+    if (Block)
+        Block->OnPressBlock(PressWorld);
+}
+
+void ZKUIBlockDragCollider::OnDrag(engine::Vector2 delta)
+{
+    Dragged += delta;
+}
+
+void ZKUIBlockDragCollider::OnDragOver(engine::Object& dragged)
+{
+    if (!Block)
+        return;
+    if (const auto* from = dragged.GetComponent<ZKUIBlockDragCollider>())
+        Block->OnDragOverBlock(*from);
+}
+
+void ZKUIBlockDragCollider::OnClick()
+{
+    if (Block)
+        Block->OnClickBlock();
+}
+
+ZKUIBlock* ZKUIBlock::CreateInstance(engine::World& world, engine::Object* parent)
+{
+    engine::Object* o = world.CreateObject("UIBlockObject", parent);
+    auto* view = o->AddComponent<ZKUIBlock>();
+    view->m_root = world.CreateObject("Root", o);
+    view->m_transferRoot = world.CreateObject("TransferRoot", view->m_root);
+    engine::Object* collider = world.CreateObject("DragCollider", view->m_transferRoot);
+    view->m_collider = collider->AddComponent<ZKUIBlockDragCollider>();
+    view->m_collider->Block = view;
+    view->m_collider->Widget = collider->AddComponent<engine::ui::Widget>();
+    view->m_collider->Widget->SetHitTarget(true);
+    view->m_reserveSwap = world.CreateObject("ReserveSwapTransferRoot", view->m_transferRoot);
+    view->m_blockObjectRoot = world.CreateObject("BlockObjectRoot", view->m_reserveSwap);
+    view->m_visibleNode = world.CreateObject("Visible", view->m_blockObjectRoot);
+    view->m_bounceGroup = world.CreateObject("BounceGroup", view->m_visibleNode);
+    view->m_forScale = world.CreateObject("BlockObjectParentForScale", view->m_bounceGroup);
+    view->m_propParent = world.CreateObject("BlockObjectParent", view->m_bounceGroup);
+    view->m_visibleNode->GetTransform().SetLocalPosition(kHiddenPosition);
+    view->ResetInfo();
+    return view;
+}
+
+void ZKUIBlock::SetParentObjects(engine::Object* normal, engine::Object* high)
+{
+    m_normalParent = normal;
+    m_highParent = high;
+}
+
+engine::Vector2 ZKUIBlock::GetWorldPosition() const
+{
+    const engine::Vector3 p = m_transferRoot->GetTransform().GetPosition();
+    return {p.x, p.y};
+}
+
+void ZKUIBlock::OnPressBlock(engine::Vector2)
+{
+    if (m_input && m_blockId != 0)
+        m_input->OnPressBlock(m_blockId);
+}
+
+void ZKUIBlock::OnDragOverBlock(const ZKUIBlockDragCollider& pressed)
+{
+    if (!m_input || !pressed.Block || m_input->PressedBlockUID == 0 || m_input->PressedBlockUID == m_blockId)
+        return;
+    // The pressed view's own drag against the way to this view: a drag that
+    // only grazes a neighbour on its way elsewhere swaps nothing.
+    const engine::Vector2 neighbour = GetWorldPosition() - pressed.Block->GetWorldPosition();
+    const float angle = AngleBetween(pressed.Dragged, neighbour);
+    m_input->OnDragToBlock(angle <= m_swapAngle ? m_blockId : 0);
+}
+
+void ZKUIBlock::OnClickBlock()
+{
+    if (m_input && m_blockId != 0)
+        m_input->OnClickBlock(m_blockId);
+}
+
+void ZKUIBlock::SetInfo(uint32_t uid)
+{
+    m_blockId = uid;
+    DestroyBlockObjectAll();
+    ResetInfo();
+    m_collider->SetEnabled(true);
+    m_collider->Widget->SetEnabled(true);
+}
+
+void ZKUIBlock::ResetInfo()
+{
+    m_blockObjectRoot->SetActive(true);
+    m_root->SetActive(true);
+    SetLocalRotateZ(0);
+    SetGrayMode(false);
+    SetScale(1);
+    SetBlockObjectScale(1);
+    ResetReserveSwapTransferRoot();
+    m_offset = {};
+    m_footprint = {1, 1};
+    m_collider->GetObject().GetTransform().SetLocalPosition({});
+    m_collider->Widget->SetDimensions(kColliderCell, kColliderCell);
+    m_collider->Widget->SetDepth(21);
+    m_addDepth = 0;
+    m_modDepth = 0;
+    for (ZKUIBlockObject* o : m_objects)
+        o->SetActive(false);
+}
+
+void ZKUIBlock::Clear()
+{
+    m_input = nullptr;
+    StopAnimation();
+}
+
+void ZKUIBlock::DestroyBlockObjectAll()
+{
+    for (ZKUIBlockObject* o : m_objects)
+    {
+        o->SetActive(false);
+        o->GetObject().Destroy();
+    }
+    m_objects.clear();
+}
+
+void ZKUIBlock::SetParent(ZKBlockViewParent parent)
+{
+    if (parent == m_parentKind)
+        return;
+    m_parentKind = parent;
+    engine::Object* target =
+        parent == ZKBlockViewParent::HighDepth ? m_highParent.Get() : m_normalParent.Get();
+    GetObject().GetTransform().SetParent(target ? &target->GetTransform() : nullptr, false);
+    ResetLocal(GetObject());
+}
+
+void ZKUIBlock::SetVisible(bool on)
+{
+    m_visible = on;
+    m_visibleNode->GetTransform().SetLocalPosition(on ? engine::Vector3{} : kHiddenPosition);
+}
+
+void ZKUIBlock::SetActive(bool on)
+{
+    if (GetObject().IsActiveSelf() != on)
+        GetObject().SetActive(on);
+}
+
+void ZKUIBlock::SetActiveRootObject(bool on)
+{
+    m_root->SetActive(on);
+}
+
+void ZKUIBlock::SetActiveBlockObjectRootObject(bool on)
+{
+    m_blockObjectRoot->SetActive(on);
+}
+
+void ZKUIBlock::SetColliderEnable(bool on)
+{
+    m_collider->Widget->SetEnabled(on);
+}
+
+void ZKUIBlock::SetGrayMode(bool on)
+{
+    for (ZKUIBlockObject* o : m_objects)
+        o->SetGrey(on);
+}
+
+void ZKUIBlock::SetSpriteAlpha(float alpha)
+{
+    for (ZKUIBlockObject* o : m_objects)
+        o->Sprite->SetAlpha(alpha);
+}
+
+ZKUIBlockObject* ZKUIBlock::FindBlockObject(ZKUIBlockObjectType kind) const
+{
+    for (ZKUIBlockObject* o : m_objects)
+        if (o->Kind == kind)
+            return o;
+    return nullptr;
+}
+
+ZKUIBlockObject* ZKUIBlock::CreateAndAddBlockObject(ZKUIBlockObjectType kind)
+{
+    if (ZKUIBlockTemplatePathOf(kind).empty())
+        return nullptr;
+    engine::World& world = GetObject().GetWorld();
+    engine::Object* o =
+        world.CreateObject(ZKUIBlockTemplatePathOf(kind), IsBlockLayer(kind) ? m_forScale : m_propParent);
+    auto* object = o->AddComponent<ZKUIBlockObject>();
+    object->Kind = kind;
+    // Props draw over the block, the cement cover over both.
+    object->BaseDepth = IsBlockLayer(kind) ? 0 : static_cast<int>(kind) >= 20000 ? 20 : 10;
+    object->Sprite = o->AddComponent<engine::ui::Sprite>();
+    const float w = static_cast<float>(m_footprint.x) * kPitch - (kPitch - kBlockSize);
+    const float h = static_cast<float>(m_footprint.y) * kPitch - (kPitch - kBlockSize);
+    object->Sprite->SetDimensions(w, h);
+    engine::Object* label = world.CreateObject("Value", o);
+    label->GetTransform().SetLocalPosition({w * 0.3f, -h * 0.3f, 0});
+    object->Value = label->AddComponent<engine::ui::Label>();
+    object->Value->SetFontSize(24);
+    object->Value->SetDimensions(40, 28);
+    object->Value->SetColor({0.1f, 0.1f, 0.1f, 1});
+    label->SetActive(false);
+    o->SetActive(false);
+    m_objects.push_back(object);
+    return object;
+}
+
+void ZKUIBlock::ClearBlockObjectExcludeTypeInRange(ZKUIBlockObjectType kind, int32_t lowest, int32_t highest)
+{
+    for (ZKUIBlockObject* o : m_objects)
+    {
+        const int k = static_cast<int>(o->Kind);
+        if (o->Kind != kind && k >= lowest && k <= highest)
+            o->SetActive(false);
+    }
+}
+
+void ZKUIBlock::ShowBlockObjectType(ZKUIBlockObjectType kind)
+{
+    if (kind == ZKUIBlockObjectType::None)
+        return;
+    ZKUIBlockObject* o = FindBlockObject(kind);
+    if (!o)
+        o = CreateAndAddBlockObject(kind);
+    if (!o || o->IsActive())
+        return;
+    o->SetActive(true);
+    o->ResetInfo(m_type);
+    o->SetAddDepth(m_addDepth + m_modDepth);
+}
+
+bool ZKUIBlock::IsShowBlockObjectType(ZKUIBlockObjectType kind) const
+{
+    const ZKUIBlockObject* o = FindBlockObject(kind);
+    return o && o->IsActive();
+}
+
+void ZKUIBlock::PushComponentData(ZKUIBlockObjectType kind, ZKBlockComponentPush push, int32_t a, int32_t b,
+                                  int32_t c, int32_t d)
+{
+    if (ZKUIBlockObject* o = FindBlockObject(kind))
+        o->Apply(push, a, b, c, d);
+}
+
+void ZKUIBlock::SetBlockObjectScale(float scale)
+{
+    m_forScale->GetTransform().SetLocalScale({scale, scale, scale});
+}
+
+void ZKUIBlock::CalcOffsetPosition(ZKBlockType type, uint32_t ownerUid)
+{
+    m_type = type;
+    // A cell a multi-cell block hides under its owner shows as one cell.
+    m_footprint = ownerUid != 0 ? ZKGridPoint{1, 1} : GetBlockFootprint(type);
+    const auto w = static_cast<float>(m_footprint.x);
+    const auto h = static_cast<float>(m_footprint.y);
+    m_offset = engine::Vector2{(w * kPitch - kPitch) * 0.5f, (kPitch - h * kPitch) * 0.5f};
+    // Seen from the other side the footprint lies left of and above its
+    // top-left cell.
+    if (m_mapper && m_mapper->IsMirrored())
+        m_offset = -m_offset;
+    m_collider->Widget->SetDimensions(kColliderCell * w, kColliderCell * h);
+    m_collider->Widget->SetDepth(m_footprint.x * m_footprint.y > 1 ? 20 : 21);
+    for (ZKUIBlockObject* o : m_objects)
+        o->Sprite->SetDimensions(w * kPitch - (kPitch - kBlockSize), h * kPitch - (kPitch - kBlockSize));
+}
+
+void ZKUIBlock::SetLocalPosition(engine::Vector2 position)
+{
+    m_transferRoot->GetTransform().SetLocalPosition({position.x, position.y, 0});
+}
+
+void ZKUIBlock::AddSpriteDepth(int32_t depth)
+{
+    m_addDepth = depth;
+    for (ZKUIBlockObject* o : m_objects)
+        o->SetAddDepth(m_addDepth + m_modDepth);
+}
+
+void ZKUIBlock::ModSpriteDepth(int32_t depth)
+{
+    m_modDepth = depth;
+    AddSpriteDepth(m_addDepth);
+}
+
+void ZKUIBlock::ResetSpriteDepth()
+{
+    ModSpriteDepth(0);
+}
+
+void ZKUIBlock::SetLocalRotateZ(float angle)
+{
+    m_transferRoot->GetTransform().SetLocalRotation(engine::Quaternion::Euler(0, 0, angle));
+}
+
+void ZKUIBlock::SetScale(float scale)
+{
+    m_bounceGroup->GetTransform().SetLocalScale({scale, scale, scale});
+}
+
+void ZKUIBlock::PlayReserveSwapLocalPosition(float, float x, float y)
+{
+    m_reserveSwap->GetTransform().SetLocalPosition({x, y, 0});
+}
+
+void ZKUIBlock::ResetReserveSwapTransferRoot()
+{
+    ResetLocal(*m_reserveSwap);
+}
+
+void ZKBlockViewPool::Initialize(engine::World& world, engine::Object* poolParent)
+{
+    if (m_world)
+        return;
+    m_world = &world;
+    m_poolParent = poolParent;
+}
+
+void ZKBlockViewPool::Release()
+{
+    m_world = nullptr;
+    m_poolParent.Reset();
+    m_idle.clear();
+}
+
+void ZKBlockViewPool::SetBoardParents(engine::Object* normal, engine::Object* high)
+{
+    m_normal = normal;
+    m_high = high;
+}
+
+ZKIBlockView* ZKBlockViewPool::CreateAndActive()
+{
+    if (!m_world)
+        return nullptr;
+    ZKUIBlock* view = nullptr;
+    while (!view && !m_idle.empty())
+    {
+        view = m_idle.front().Get();
+        m_idle.pop_front();
+    }
+    if (!view)
+    {
+        view = ZKUIBlock::CreateInstance(*m_world, m_poolParent.Get());
+        ++m_created;
+    }
+    view->SetActive(true);
+    view->SetInputController(m_input);
+    view->SetMapper(m_mapper);
+    view->SetSwapAngle(m_swapAngle);
+    view->SetParentObjects(m_normal.Get(), m_high.Get());
+    view->SetParent(ZKBlockViewParent::NormalDepth);
+    return view;
+}
+
+void ZKBlockViewPool::EnqueueCache(ZKIBlockView* view)
+{
+    auto* block = dynamic_cast<ZKUIBlock*>(view);
+    if (!m_world || !block)
+        return;
+    block->SetVisible(false);
+    engine::Object* parent = m_poolParent.Get();
+    block->GetObject().GetTransform().SetParent(parent ? &parent->GetTransform() : nullptr, false);
+    block->SetParentObjects(m_normal.Get(), m_high.Get());
+    // A view back from the pool re-parents on its first SetParent.
+    block->SetParent(ZKBlockViewParent::None);
+    m_idle.emplace_back(block);
+}

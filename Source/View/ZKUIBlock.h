@@ -1,0 +1,238 @@
+#pragma once
+
+#include "ZKGridPoint.h"
+#include "ZKIBlockView.h"
+
+#include "engine/Component.h"
+#include "engine/Handle.h"
+#include "engine/Object.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/UIInput.h"
+
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <vector>
+
+class ZKBoardCoordinateMapper;
+class ZKPlayerInputController;
+class ZKUIBlock;
+
+// "Prefab/UI/Ingame/Block/UIBlock_" and the kind's name, for the kinds that
+// have a look of their own; empty for None and the range ends.
+std::string ZKUIBlockTemplatePathOf(ZKUIBlockObjectType kind);
+
+// The look of one block-view kind inside a block view: its main sprite and,
+// for kinds that count, a label.
+class ZKUIBlockObject final : public engine::Component
+{
+public:
+    ZKUIBlockObjectType Kind = ZKUIBlockObjectType::None;
+    // The block type the kind was last shown for.
+    ZKBlockType Type = ZKBlockType::Normal;
+    engine::ui::Sprite* Sprite = nullptr;
+    engine::ui::Label* Value = nullptr;
+    int BaseDepth = 0;
+
+    void SetActive(bool on);
+    bool IsActive() const { return GetObject().IsActiveSelf(); }
+    // Back to the kind's first look, with the block's type for kinds that
+    // show their type's picture without a value of their own.
+    void ResetInfo(ZKBlockType type);
+    void Apply(ZKBlockComponentPush push, int32_t a, int32_t b, int32_t c, int32_t d);
+    void SetGrey(bool on);
+    void SetAddDepth(int depth);
+
+private:
+    void SetName(std::string name);
+};
+
+// The touch target of a block view: presses, drags and taps go to the view.
+class ZKUIBlockDragCollider final : public engine::Component, public engine::ui::PointerHandler
+{
+public:
+    ZKUIBlock* Block = nullptr;
+    engine::ui::Widget* Widget = nullptr;
+    // Since the press: where it landed and how far the pointer has moved.
+    engine::Vector2 PressWorld;
+    engine::Vector2 Dragged;
+    bool Pressed = false;
+
+    void OnPress(bool pressed) override;
+    void OnPressAt(engine::Vector3 worldPoint) override;
+    void OnDrag(engine::Vector2 delta) override;
+    void OnDragOver(engine::Object& dragged) override;
+    void OnClick() override;
+};
+
+// The on-screen view of one board block, driven by its render block. Hidden
+// by moving its visible node far away, never deactivated, so a pooled view
+// costs nothing to show again.
+class ZKUIBlock final : public engine::Component, public ZKIBlockView
+{
+public:
+    static constexpr float kPitch = 78.0f;
+    static constexpr float kColliderCell = 68.0f;
+    static constexpr engine::Vector3 kHiddenPosition{3000, 3000, 0};
+
+    static ZKUIBlock* CreateInstance(engine::World& world, engine::Object* parent);
+
+    void SetInputController(ZKPlayerInputController* controller) { m_input = controller; }
+    ZKPlayerInputController* GetInputController() const { return m_input; }
+    // The board's mapper: on a turned board a multi-cell block's offset from
+    // its top-left cell turns too.
+    void SetMapper(const ZKBoardCoordinateMapper* mapper) { m_mapper = mapper; }
+    void SetParentObjects(engine::Object* normal, engine::Object* high);
+    // The largest swap angle in degrees between the drag and the neighbour.
+    void SetSwapAngle(float degrees) { m_swapAngle = degrees; }
+    uint32_t GetBlockId() const { return m_blockId; }
+    bool IsVisible() const { return m_visible; }
+    ZKUIBlockObject* FindBlockObject(ZKUIBlockObjectType kind) const;
+    int GetBlockObjectCount() const { return static_cast<int>(m_objects.size()); }
+    ZKUIBlockDragCollider* GetCollider() const { return m_collider; }
+    engine::Object* GetVisibleNode() const { return m_visibleNode; }
+    engine::Object* GetTransferRoot() const { return m_transferRoot; }
+    // The world position of the view's drawn block (transfer root).
+    engine::Vector2 GetWorldPosition() const;
+
+    // Touches from the collider.
+    void OnPressBlock(engine::Vector2 pressWorld);
+    void OnDragOverBlock(const ZKUIBlockDragCollider& pressed);
+    void OnClickBlock();
+
+    // ZKIBlockView
+    void SetInfo(uint32_t uid) override;
+    void ResetInfo() override;
+    void Clear() override;
+    void DestroyBlockObjectAll() override;
+    void SetParent(ZKBlockViewParent parent) override;
+    ZKBlockViewParent GetParent() const override { return m_parentKind; }
+    void NotifyParentChanged() override {}
+    void SetVisible(bool on) override;
+    void SetActive(bool on) override;
+    bool IsActive() const override { return GetObject().IsActiveSelf(); }
+    void SetActiveRootObject(bool on) override;
+    bool GetActiveRootObject() const override { return m_root->IsActiveSelf(); }
+    void SetActiveBlockObjectRootObject(bool on) override;
+    void SetColliderEnable(bool on) override;
+    void SetGrayMode(bool on) override;
+    void SetSpriteAlpha(float alpha) override;
+    void PlayAlphaShowDirect(float, const ZKCurve&) override { SetSpriteAlpha(1); }
+    void ResetAlphaDirectInfo() override { SetSpriteAlpha(1); }
+    void ClearBlockObjectExcludeTypeInRange(ZKUIBlockObjectType kind, int32_t lowest,
+                                            int32_t highest) override;
+    void ShowBlockObjectType(ZKUIBlockObjectType kind) override;
+    bool IsShowBlockObjectType(ZKUIBlockObjectType kind) const override;
+    void PushComponentData(ZKUIBlockObjectType kind, ZKBlockComponentPush push, int32_t a, int32_t b,
+                           int32_t c, int32_t d) override;
+    void SetBlockObjectScale(float scale) override;
+    void PlayBlockObjectScale(float, float scale) override { SetBlockObjectScale(scale); }
+    void PlayBlockObjectHighlight(ZKUIBlockObjectType) override {}
+    void PlayBlockObjectWarning(ZKUIBlockObjectType) override {}
+    void SetCandyBombTween(bool) override {}
+    void PlayBlockObjectAnimation(ZKUIBlockObjectType, ZKBlockObjectAnimKind, float, bool) override {}
+    void PlayBlockObjectAnimationAll(ZKBlockObjectAnimKind, float, bool) override {}
+    float GetBlockObjectAnimationLength(ZKBlockObjectAnimKind) const override { return 0; }
+    float GetBlockObjectAnimationLengthOf(ZKUIBlockObjectType, ZKBlockObjectAnimKind) const override
+    {
+        return 0;
+    }
+    void StopAnimation() override {}
+    void ResetBlockObjectAnimInfo() override {}
+    void CalcOffsetPosition(ZKBlockType type, uint32_t ownerUid) override;
+    engine::Vector2 GetOffsetPosition() const override { return m_offset; }
+    void SetLocalPosition(engine::Vector2 position) override;
+    void AddSpriteDepth(int32_t depth) override;
+    void ModSpriteDepth(int32_t depth) override;
+    void ResetSpriteDepth() override;
+    engine::Vector2 GetTransferRootPosition() const override { return GetWorldPosition(); }
+    engine::Vector2 GetVirtualPosition() const override { return GetWorldPosition(); }
+    void SetLocalRotateZ(float angle) override;
+    void SetScale(float scale) override;
+    void PlayScaleTween(float, float scale) override { SetScale(scale); }
+    void StopScaleTween() override { SetScale(1); }
+    void StartBounce(float, ZKBounceSide) override {}
+    void UpdateBounce() override {}
+    void EndBounce() override {}
+    bool IsExistDeactivePossibleVirtualTweenContainer() const override { return true; }
+    void PlayVirtualPos(engine::Vector2, engine::Vector2, float, float) override {}
+    void PlayVirtualScale(engine::Vector3, engine::Vector3, float, float) override {}
+    void UpdateVirtualPos() override {}
+    void UpdateVirtualScale() override {}
+    void PlayReserveSwapLocalPosition(float, float x, float y) override;
+    bool IsReserveSwapPlaying() const override { return false; }
+    void ResetReserveSwapTransferRoot() override;
+    void PlayHighlight() override {}
+    void StopHighlight() override {}
+    void StopWarning() override {}
+    void PlayShowEffect() override {}
+    void PlayHideEffect() override {}
+    void PlayHitEffect(int32_t) override {}
+    void PlayHitIdleEffect(int32_t) override {}
+    void HideHitIdleObjectAll() override {}
+    void PlayQuakeAnimation() override {}
+    void SetActiveJam(bool) override {}
+    void SetActiveIdleParticle(bool) override {}
+    void SetBGSpriteName(std::string_view) override {}
+
+private:
+    ZKUIBlockObject* CreateAndAddBlockObject(ZKUIBlockObjectType kind);
+
+    engine::Object* m_root = nullptr;
+    engine::Object* m_transferRoot = nullptr;
+    engine::Object* m_reserveSwap = nullptr;
+    engine::Object* m_blockObjectRoot = nullptr;
+    engine::Object* m_visibleNode = nullptr;
+    engine::Object* m_bounceGroup = nullptr;
+    engine::Object* m_forScale = nullptr;
+    engine::Object* m_propParent = nullptr;
+    ZKUIBlockDragCollider* m_collider = nullptr;
+    engine::Handle<engine::Object> m_normalParent;
+    engine::Handle<engine::Object> m_highParent;
+    ZKBlockViewParent m_parentKind = ZKBlockViewParent::None;
+    ZKPlayerInputController* m_input = nullptr;
+    const ZKBoardCoordinateMapper* m_mapper = nullptr;
+    std::vector<ZKUIBlockObject*> m_objects;
+    uint32_t m_blockId = 0;
+    bool m_visible = false;
+    ZKBlockType m_type = ZKBlockType::Normal;
+    engine::Vector2 m_offset;
+    ZKGridPoint m_footprint{1, 1};
+    int m_addDepth = 0;
+    int m_modDepth = 0;
+    float m_swapAngle = 50.0f;
+};
+
+// The block views of a play: views come back hidden and stay active, so a
+// warm pool makes nothing. Each view it gives out sends its touches to the
+// play's input controller and hangs under the board's block layers.
+class ZKBlockViewPool final : public ZKIBlockViewPool
+{
+public:
+    // poolParent holds the idle views; normal and high are the board's block
+    // layers. None of them may be none.
+    void Initialize(engine::World& world, engine::Object* poolParent);
+    void Release();
+    bool IsInitialized() const { return m_world != nullptr; }
+    void SetBoardParents(engine::Object* normal, engine::Object* high);
+    void SetInputController(ZKPlayerInputController* controller) { m_input = controller; }
+    void SetMapper(const ZKBoardCoordinateMapper* mapper) { m_mapper = mapper; }
+    void SetSwapAngle(float degrees) { m_swapAngle = degrees; }
+    int GetCount() const { return static_cast<int>(m_idle.size()); }
+    int GetCreatedCount() const { return m_created; }
+
+    ZKIBlockView* CreateAndActive() override;
+    void EnqueueCache(ZKIBlockView* view) override;
+
+private:
+    engine::World* m_world = nullptr;
+    engine::Handle<engine::Object> m_poolParent;
+    engine::Handle<engine::Object> m_normal;
+    engine::Handle<engine::Object> m_high;
+    ZKPlayerInputController* m_input = nullptr;
+    const ZKBoardCoordinateMapper* m_mapper = nullptr;
+    float m_swapAngle = 50.0f;
+    std::deque<engine::Handle<ZKUIBlock>> m_idle;
+    int m_created = 0;
+};

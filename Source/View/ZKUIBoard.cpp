@@ -1,0 +1,990 @@
+#include "ZKUIBoard.h"
+
+#include "ZKBlock.h"
+#include "ZKBoardModel.h"
+#include "ZKGamePropertyData.h"
+#include "ZKIngameInfoData.h"
+#include "ZKRoadInfo.h"
+#include "ZKUIUtil.h"
+
+#include "engine/World.h"
+
+#include <algorithm>
+
+namespace
+{
+constexpr std::string_view kFloorSprite = "White_All";
+// Used when no tuning record is given: a soft checkerboard and a warm outline.
+constexpr engine::Color kCellMine{0.93f, 0.90f, 0.84f, 1.0f};
+constexpr engine::Color kCellOther{0.85f, 0.81f, 0.74f, 1.0f};
+constexpr engine::Color kDecoColor{0.55f, 0.42f, 0.30f, 1.0f};
+
+engine::Object* Child(engine::World& world, const char* name, engine::Object* parent)
+{
+    return world.CreateObject(name, parent);
+}
+
+void ResetLocal(engine::Object& o)
+{
+    engine::Transform& t = o.GetTransform();
+    t.SetLocalPosition({});
+    t.SetLocalRotation(engine::Quaternion::Identity());
+    t.SetLocalScale({1, 1, 1});
+}
+
+template <class T> T* Dequeue(std::deque<T*>& pool)
+{
+    if (pool.empty())
+        return nullptr;
+    T* view = pool.front();
+    pool.pop_front();
+    return view;
+}
+
+bool IsCellShown(const ZKUICellObject* v)
+{
+    return v && v->IsShow;
+}
+} // namespace
+
+ZKCornerMask MirrorCornerMask(ZKCornerMask mask)
+{
+    const int m = static_cast<int>(mask);
+    return static_cast<ZKCornerMask>(((m & 1) << 3) | ((m & 2) << 1) | ((m & 4) >> 1) | ((m & 8) >> 3));
+}
+
+std::string MirrorCornerSpriteName(std::string_view name)
+{
+    // The longest corner name that ends the sprite's name, after its "_".
+    static constexpr std::pair<const char*, ZKCornerMask> kNames[] = {
+#define ZK_VIEW_CORNER_NAME_(member, value) {#member, ZKCornerMask::member},
+        ZK_CORNER_MASKS(ZK_VIEW_CORNER_NAME_)
+#undef ZK_VIEW_CORNER_NAME_
+    };
+    const size_t cut = name.rfind('_');
+    if (cut == std::string_view::npos)
+        return std::string(name);
+    const std::string_view suffix = name.substr(cut + 1);
+    for (const auto& [corner, mask] : kNames)
+        if (suffix == corner && mask != ZKCornerMask::None)
+        {
+            const ZKCornerMask turned = MirrorCornerMask(mask);
+            for (const auto& [other, m] : kNames)
+                if (m == turned)
+                    return std::string(name.substr(0, cut + 1)) + other;
+        }
+    return std::string(name);
+}
+
+ZKBoardEdgeFlags GetFulldownArrowType(ZKBoardDirection own, const ZKBoardDirection* link)
+{
+    static constexpr int kOut[] = {16, 32, 64, 128};
+    static constexpr int kIn[] = {2, 1, 8, 4};
+    int type = kOut[static_cast<int>(own) & 3];
+    if (link)
+        type |= kIn[static_cast<int>(*link) & 3];
+    return static_cast<ZKBoardEdgeFlags>(type);
+}
+
+bool GetFulldownArrowShape(int32_t arrowType, ZKFulldownArrowShape& out)
+{
+    struct Row
+    {
+        int32_t types[3];
+        bool curve;
+        float degrees;
+        bool flip;
+    };
+    static constexpr Row kRows[] = {
+        {{1, 32, 33}, false, 0, false},     {{2, 16, 18}, false, 180, false},
+        {{4, 128, 132}, false, 90, false},  {{8, 64, 72}, false, 270, false},
+        {{20, 20, 20}, true, 180, false},   {{24, 24, 24}, true, 180, true},
+        {{36, 36, 36}, true, 0, true},      {{40, 40, 40}, true, 0, false},
+        {{65, 65, 65}, true, 270, true},    {{66, 66, 66}, true, 270, false},
+        {{129, 129, 129}, true, 90, false}, {{130, 130, 130}, true, 90, true},
+    };
+    for (const Row& r : kRows)
+        if (std::find(std::begin(r.types), std::end(r.types), arrowType) != std::end(r.types))
+        {
+            out = {r.curve, r.degrees, r.flip};
+            return true;
+        }
+    out = {};
+    return false;
+}
+
+float GetFulldownDirectionDegrees(ZKBoardDirection direction)
+{
+    switch (direction)
+    {
+    case ZKBoardDirection::Bottom:
+        return 180;
+    case ZKBoardDirection::Left:
+        return 90;
+    case ZKBoardDirection::Right:
+        return 270;
+    default:
+        return 0;
+    }
+}
+
+ZKOverlayPlacement GetCurtainPlacement(const ZKBoardCoordinateMapper& mapper, int x, int y, int width,
+                                       int height)
+{
+    const auto w = static_cast<float>(mapper.GetCellWidth());
+    const auto h = static_cast<float>(mapper.GetCellHeight());
+    // The edge the cloth hangs from is the first row's top on a board seen
+    // from below, the last row's bottom on the turned one.
+    const float column = static_cast<float>(x) + static_cast<float>(width - 1) * 0.5f;
+    const float edgeRow =
+        mapper.IsMirrored() ? static_cast<float>(y + height) - 0.5f : static_cast<float>(y) - 0.5f;
+    const engine::Vector2 top = mapper.CellToLocal(column, edgeRow);
+    const float clothWidth = width <= 1 ? w : w * static_cast<float>(width - 2) + 4.0f;
+    const float clothHeight = h * static_cast<float>(height);
+    return {{top.x, top.y - clothHeight * 0.5f}, {clothWidth, clothHeight}};
+}
+
+ZKOverlayPlacement GetBlackoutPlacement(const ZKBoardCoordinateMapper& mapper, int x, int y, int width,
+                                        int height)
+{
+    const engine::Vector2 centre =
+        mapper.CellToLocal(static_cast<float>(x) + static_cast<float>(width - 1) * 0.5f,
+                           static_cast<float>(y) + static_cast<float>(height - 1) * 0.5f);
+    return {centre,
+            {static_cast<float>(mapper.GetCellWidth() * width),
+             static_cast<float>(mapper.GetCellHeight() * height)}};
+}
+
+ZKUIBoard* ZKUIBoard::Create(engine::World& world, engine::Object* parent)
+{
+    engine::Object* root = world.CreateObject("UIBoard", parent);
+    auto* board = root->AddComponent<ZKUIBoard>();
+    board->m_staticOffset = Child(world, "BoardStaticOffset", root);
+    board->m_rotation = Child(world, "BoardRotation", board->m_staticOffset);
+    board->m_multiRoundOffset = Child(world, "MultiRoundBoardOffset", board->m_rotation);
+    engine::Object* floor = Child(world, "FloorPanel", board->m_multiRoundOffset);
+    board->m_floorPanel = floor->AddComponent<engine::ui::Panel>();
+    board->m_cellGrid = Child(world, "CellGrid", floor);
+    board->m_cellDecoGrid = Child(world, "CellDecorateGrid", floor);
+    board->m_cellExParent = Child(world, "CellExParent", floor);
+    engine::Object* blocks = Child(world, "BlockPanel", board->m_multiRoundOffset);
+    board->m_blockPanel = blocks->AddComponent<engine::ui::Panel>();
+    board->m_blockParent = Child(world, "BlockParent", blocks);
+    engine::Object* high = Child(world, "HighPanel", board->m_multiRoundOffset);
+    board->m_highPanel = high->AddComponent<engine::ui::Panel>();
+    board->m_blockParentCell = Child(world, "BlockParent_Cell", high);
+    board->m_highCellParent = Child(world, "HighCellParent", high);
+    board->m_highCellParent2 = Child(world, "HighCellParent2", high);
+    board->m_highBlockParent = Child(world, "HighBlockParent", high);
+    board->m_tutorialLocker = Child(world, "TutorialFocusBlockLockerGroup", high);
+    engine::Object* curtains = Child(world, "CurtainPanel", board->m_multiRoundOffset);
+    board->m_curtainPanel = curtains->AddComponent<engine::ui::Panel>();
+    board->m_curtainParent = Child(world, "Curtains", curtains);
+    board->m_rotationTween = board->m_rotation->AddComponent<engine::ui::TweenRotation>();
+    board->m_rotationTween->SetEnabled(false);
+    board->m_tutorialLocker->SetActive(false);
+    board->SetBlockPenelDepth(0);
+    return board;
+}
+
+bool ZKUIBoard::Initialize(ZKBoardCoordinateMapper* mapper, const ZKBoardModel* model, bool isPvp,
+                           const ZKGamePropertyData* properties, const ZKIngameInfoData* info)
+{
+    m_mapper = mapper;
+    m_model = model;
+    m_isPvp = isPvp;
+    m_properties = properties;
+    m_info = info;
+    m_staticOffset->GetTransform().SetLocalPosition({0, isPvp ? 0.0f : m_staticOffsetY, 0});
+    ResetRotationBoardTransform();
+    if (m_mapper)
+    {
+        m_mapper->SetParent(m_cellGrid);
+        if (m_model)
+            m_mapper->SetSize(m_model->GetWidth(), m_model->GetHeight(), kUICellSize, kUICellSize);
+    }
+    return true;
+}
+
+const std::vector<ZKUIBoard::Step>& ZKUIBoard::BuildSteps()
+{
+    static const std::vector<Step> steps = {
+        &ZKUIBoard::ResetTransforms,
+        &ZKUIBoard::InitMultiRoundBoardOffset,
+        &ZKUIBoard::InitCell,
+        &ZKUIBoard::InitCellEx,
+        &ZKUIBoard::InitCellDeco,
+        &ZKUIBoard::InitCellShow,
+        &ZKUIBoard::InitCellInfo,
+        &ZKUIBoard::InitAnimal,
+        &ZKUIBoard::InitRoads,
+        &ZKUIBoard::InitPipe,
+        &ZKUIBoard::InitMovingWalk,
+        &ZKUIBoard::InitColorPlate,
+        &ZKUIBoard::InitCarpet,
+        &ZKUIBoard::InitIce,
+        &ZKUIBoard::InitPowerOutlet,
+        &ZKUIBoard::InitWall,
+        &ZKUIBoard::InitPortal,
+        &ZKUIBoard::InitCurtain,
+        &ZKUIBoard::InitBlackout,
+        &ZKUIBoard::InitFulldownIndicator,
+        &ZKUIBoard::UpdateCellDecoSprite,
+        &ZKUIBoard::UpdateCoverSprites,
+        &ZKUIBoard::UpdateCellActiveWindow,
+        &ZKUIBoard::HideTutorialLocker,
+    };
+    return steps;
+}
+
+void ZKUIBoard::SetBoardInfo()
+{
+    if (!m_model || !m_mapper)
+        return;
+    for (const Step step : BuildSteps())
+        (this->*step)();
+}
+
+engine::Routine ZKUIBoard::SetBoardInfoRoutine()
+{
+    if (!m_model || !m_mapper)
+        co_return;
+    const std::vector<Step>& steps = BuildSteps();
+    for (size_t i = 0; i < steps.size(); ++i)
+    {
+        (this->*steps[i])();
+        // The first step waits three frames, as the screen settles.
+        for (int f = 0; f < (i == 0 ? 3 : 1) && i + 1 < steps.size(); ++f)
+            co_await engine::EndOfFrame{};
+    }
+}
+
+void ZKUIBoard::Clear()
+{
+    m_model = nullptr;
+    m_mapper = nullptr;
+    for (ZKUICellObject* v : m_cells)
+        if (v)
+            v->Clear();
+    for (ZKUICellObjectEx* v : m_covers)
+        if (v)
+            v->Clear();
+}
+
+void ZKUIBoard::Release()
+{
+    m_cellPool.clear();
+    m_cells.clear();
+    m_decos.clear();
+    m_decoPool.clear();
+    m_covers.clear();
+    m_coverPool.clear();
+    ++m_build;
+}
+
+ZKUICellObject* ZKUIBoard::GetCellObject(int x, int y) const
+{
+    if (x < 0 || y < 0 || x >= m_sizeX || y >= m_sizeY)
+        return nullptr;
+    return m_cells[static_cast<size_t>(x + y * m_sizeX)];
+}
+
+ZKUICellObjectEx* ZKUIBoard::GetCellObjectEx(int x, int y) const
+{
+    if (x < 0 || y < 0 || x >= m_cellExSizeX || y >= m_cellExSizeY)
+        return nullptr;
+    return m_covers[static_cast<size_t>(x + y * m_cellExSizeX)];
+}
+
+ZKUICellDecorateObject* ZKUIBoard::GetCellDecoObject(int x, int y) const
+{
+    if (x < 0 || y < 0 || x >= m_cellExSizeX || y >= m_cellExSizeY ||
+        static_cast<size_t>(x + y * m_cellExSizeX) >= m_decos.size())
+        return nullptr;
+    return m_decos[static_cast<size_t>(x + y * m_cellExSizeX)];
+}
+
+engine::Quaternion ZKUIBoard::PieceTurn(float degrees) const
+{
+    // A board seen from the other side turns every piece with it.
+    return engine::Quaternion::Euler(0, 0, degrees + (IsMirrored() ? 180.0f : 0.0f));
+}
+
+engine::Vector3 ZKUIBoard::PieceOffset(engine::Vector3 offset) const
+{
+    return IsMirrored() ? engine::Vector3{-offset.x, -offset.y, offset.z} : offset;
+}
+
+void ZKUIBoard::MoveToHigh(ZKUICellPiece& piece, engine::Object* highParent)
+{
+    engine::Object* o = piece.Object.Get();
+    if (!o || !highParent)
+        return;
+    o->GetTransform().SetParent(&highParent->GetTransform(), true);
+    piece.HighParent = highParent;
+}
+
+template <class View, class Init>
+void ZKUIBoard::RefillGrid(std::vector<View*>& list, std::deque<View*>& pool, int width, int height,
+                           engine::Object* parent, int& created, const Init& init)
+{
+    // The last build's views go back first, so a board of any size reuses them.
+    for (View* v : list)
+        if (v)
+        {
+            v->Clear();
+            v->SetActive(false);
+            pool.push_back(v);
+        }
+    list.assign(static_cast<size_t>(width * height), nullptr);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+        {
+            View* v = Dequeue(pool);
+            if (!v)
+            {
+                v = View::Create(GetObject().GetWorld(), parent);
+                ++created;
+            }
+            v->SetParent(parent);
+            init(*v, x, y);
+            v->SetActive(true);
+            list[static_cast<size_t>(x + y * width)] = v;
+        }
+}
+
+void ZKUIBoard::ResetTransforms()
+{
+    ResetLocal(GetObject());
+    ResetLocal(*m_multiRoundOffset);
+    ++m_build;
+}
+
+void ZKUIBoard::InitMultiRoundBoardOffset()
+{
+    const int visible = m_model->GetVisibleRows();
+    const int height = m_model->GetHeight();
+    if (visible > 0 && visible < height)
+    {
+        const float y =
+            (static_cast<float>(m_model->GetTop()) - static_cast<float>(height - visible) * 0.5f) *
+            static_cast<float>(m_mapper->GetCellHeight());
+        m_multiRoundOffset->GetTransform().SetLocalPosition({0, y, 0});
+    }
+}
+
+void ZKUIBoard::InitCell()
+{
+    m_sizeX = m_model->GetWidth();
+    m_sizeY = m_model->GetHeight();
+    RefillGrid(m_cells, m_cellPool, m_sizeX, m_sizeY, m_cellGrid, m_createdCells,
+               [this](ZKUICellObject& v, int x, int y)
+               {
+                   v.Initialize(kBoardPieceAtlas, kFloorSprite);
+                   v.Coord = {x, y};
+                   v.SetLocalPosition(m_mapper->CellToLocal(x, y));
+               });
+}
+
+void ZKUIBoard::InitCellEx()
+{
+    m_cellExSizeX = m_model->GetWidth() + 1;
+    m_cellExSizeY = m_model->GetHeight() + 1;
+    RefillGrid(m_covers, m_coverPool, m_cellExSizeX, m_cellExSizeY, m_cellExParent, m_createdCovers,
+               [this](ZKUICellObjectEx& v, int x, int y)
+               {
+                   v.Initialize();
+                   v.SetLocalPosition(m_mapper->GridCornerToLocal(x, y));
+               });
+}
+
+void ZKUIBoard::InitCellDeco()
+{
+    engine::Color color = kDecoColor;
+    // The stages carry no difficulty yet: every board takes the base colour.
+    if (m_properties && !m_properties->m_BoardCellColorInfoList.empty())
+        color = m_properties->m_BoardCellColorInfoList.front().m_BaseCellDecoColor;
+    RefillGrid(m_decos, m_decoPool, m_cellExSizeX, m_cellExSizeY, m_cellDecoGrid, m_createdDecos,
+               [this, color](ZKUICellDecorateObject& v, int x, int y)
+               {
+                   v.Initialize(kBoardPieceAtlas, {});
+                   v.SetColor(color);
+                   v.SetLocalPosition(m_mapper->GridCornerToLocal(x, y));
+               });
+}
+
+void ZKUIBoard::InitCellShow()
+{
+    for (int x = 0; x < m_sizeX; ++x)
+        for (int y = 0; y < m_sizeY; ++y)
+        {
+            const ZKBoardCell* cell = m_model->GetCell(x, y);
+            ZKUICellObject* v = GetCellObject(x, y);
+            v->IsShow = cell && cell->Usable == ZKCellUsable::Usable;
+            v->GetFloorSprite()->SetEnabled(v->IsShow);
+        }
+    UpdateCellColorAll();
+}
+
+void ZKUIBoard::InitCellInfo()
+{
+    for (int y = 0; y < m_sizeY; ++y)
+        for (int x = 0; x < m_sizeX; ++x)
+        {
+            const ZKBoardCell* cell = m_model->GetCell(x, y);
+            ZKUICellObject* v = GetCellObject(x, y);
+            if (!cell)
+                continue;
+            v->FulldownDirType = cell->FallDirection;
+            v->PortalType = cell->PortalRole;
+            v->WallType = cell->Walls;
+            if (cell->Floor == ZKCellFloor::Jam)
+                v->IsJam = true;
+            else if (cell->Floor != ZKCellFloor::None)
+            {
+                v->CellType = cell->Floor;
+                v->CellHP = cell->RemainCount;
+            }
+        }
+}
+
+void ZKUIBoard::InitAnimal()
+{
+    for (int y = 0; y < m_sizeY; ++y)
+        for (int x = 0; x < m_sizeX; ++x)
+        {
+            const ZKBoardCell* cell = m_model->GetCell(x, y);
+            if (!cell || cell->AnimalSize == ZKAnimalSize::None)
+                continue;
+            ZKUICellPiece& p = GetCellObject(x, y)->ShowCellTypeObjectType(ZKCellTypeObjectType::Animal);
+            p.Sprite->SetSpriteName(ZKUIUtil::GetAnimalSpriteName(cell->AnimalSize));
+            const engine::Vector3 offset = ZKUIUtil::GetAnimalOffset(cell->AnimalSize);
+            p.Object->GetTransform().SetLocalPosition(offset);
+        }
+}
+
+void ZKUIBoard::InitRoads()
+{
+    // Frog roads first, then car roads; a road shows from its vehicle's cell
+    // on, the way behind it is not drawn.
+    auto lay = [this](const ZKRoadInfo& road, ZKCellTypeObjectType kind, bool frog)
+    {
+        const ZKBlock* vehicle = road.GetVehicle();
+        if (!vehicle)
+            return;
+        const int start = road.IndexOfPoint(vehicle->Position.x, vehicle->Position.y);
+        for (int e = std::max(start, 0); e < road.GetPathLength(); ++e)
+        {
+            const ZKGridPoint p = road.GetPathPoint(e);
+            ZKUICellObject* v = GetCellObject(p.x, p.y);
+            if (!v)
+                continue;
+            ZKUICellPiece& piece = v->ShowCellTypeObjectType(kind);
+            piece.Sprite->SetSpriteName(frog ? ZKUIUtil::GetFrogRoadSpriteName(road, p.x, p.y)
+                                             : ZKUIUtil::GetCarRoadSpriteName(road, p.x, p.y));
+        }
+    };
+    for (int i = 0; i < m_model->GetFrogRoadCount(); ++i)
+        lay(*m_model->GetFrogRoad(i), ZKCellTypeObjectType::FrogRoad, true);
+    for (int i = 0; i < m_model->GetCarRoadCount(); ++i)
+        lay(*m_model->GetCarRoad(i), ZKCellTypeObjectType::CarRoad, false);
+}
+
+void ZKUIBoard::InitPipe()
+{
+    for (int y = 0; y < m_sizeY; ++y)
+        for (int x = 0; x < m_sizeX; ++x)
+        {
+            ZKUICellObject* v = GetCellObject(x, y);
+            const ZKBoardCell* cell = m_model->GetCell(x, y);
+            if (v->CellType != ZKCellFloor::Pipe || !cell)
+                continue;
+            // Open ends where the fall path goes on through another pipe.
+            int ends = 0;
+            const ZKBoardCell* from = m_model->GetFallFromCell(cell);
+            const ZKBoardCell* to = m_model->GetFallToCell(cell);
+            // Seen from the other side the open top is at the bottom.
+            const auto top = static_cast<int>(IsMirrored() ? ZKPipeEnds::B : ZKPipeEnds::T);
+            const auto bottom = static_cast<int>(IsMirrored() ? ZKPipeEnds::T : ZKPipeEnds::B);
+            if (!from || !from->IsPipe())
+                ends |= top;
+            if (!to || !to->IsPipe())
+                ends |= bottom;
+            ZKUICellPiece& p = v->ShowCellTypeObjectType(ZKCellTypeObjectType::Pipe);
+            const bool sideways = cell->FallDirection == ZKBoardDirection::Left ||
+                                  cell->FallDirection == ZKBoardDirection::Right;
+            p.Sprite->SetSpriteName(ZKUIUtil::GetPipeSpriteName(
+                static_cast<ZKPipeEnds>(ends), sideways ? ZKBoardSide::Left : ZKBoardSide::Top));
+            p.Object->GetTransform().SetLocalRotation(
+                engine::Quaternion::Euler(0, 0, GetFulldownDirectionDegrees(cell->FallDirection)));
+            MoveToHigh(p, m_blockParentCell);
+        }
+}
+
+void ZKUIBoard::InitMovingWalk()
+{
+    for (int y = 0; y < m_sizeY; ++y)
+        for (int x = 0; x < m_sizeX; ++x)
+        {
+            const ZKBoardCell* cell = m_model->GetCell(x, y);
+            if (!cell || cell->PathFill == ZKMovingWalkType::None)
+                continue;
+            const ZKRoadDirection shape =
+                ZKUIUtil::GetNeighbourDirections({x, y}, cell->PathPrev, cell->PathNext);
+            ZKUICellPiece& p =
+                GetCellObject(x, y)->ShowCellTypeObjectType(ZKCellTypeObjectType::MovingWalkFill);
+            p.Sprite->SetSpriteName(ZKUIUtil::GetMovingWalkSpriteName(shape));
+        }
+}
+
+void ZKUIBoard::InitColorPlate()
+{
+    for (int y = 0; y < m_sizeY; ++y)
+        for (int x = 0; x < m_sizeX; ++x)
+        {
+            const ZKBoardCell* cell = m_model->GetCell(x, y);
+            if (!cell || cell->PlateColor == ZKPlateColor::None)
+                continue;
+            ZKUICellPiece& p = GetCellObject(x, y)->ShowCellTypeObjectType(ZKCellTypeObjectType::ColorPlate);
+            p.Sprite->SetSpriteName(ZKUIUtil::GetColorPlateSpriteName(cell->PlateColor));
+        }
+}
+
+void ZKUIBoard::InitCarpet()
+{
+    for (int y = 0; y < m_sizeY; ++y)
+        for (int x = 0; x < m_sizeX; ++x)
+            UpdateCarpetType(x, y);
+}
+
+void ZKUIBoard::InitIce()
+{
+    for (int y = 0; y < m_sizeY; ++y)
+        for (int x = 0; x < m_sizeX; ++x)
+            UpdateIceType(x, y);
+}
+
+void ZKUIBoard::InitPowerOutlet()
+{
+    for (int y = 0; y < m_sizeY; ++y)
+        for (int x = 0; x < m_sizeX; ++x)
+        {
+            ZKUICellObject* v = GetCellObject(x, y);
+            if (v->CellType != ZKCellFloor::PowerOutlet ||
+                v->IsShowCellTypeObjectType(ZKCellTypeObjectType::PowerOutlet))
+                continue;
+            ZKUICellPiece& p = v->ShowCellTypeObjectType(ZKCellTypeObjectType::PowerOutlet);
+            p.Sprite->SetAtlas("Atlas/IngameBlockAtlas3");
+            p.Sprite->SetSpriteName("PowerOutlet");
+        }
+}
+
+void ZKUIBoard::InitWall()
+{
+    const float half = static_cast<float>(kUICellSize) * 0.5f;
+    for (int y = 0; y < m_sizeY; ++y)
+        for (int x = 0; x < m_sizeX; ++x)
+        {
+            ZKUICellObject* v = GetCellObject(x, y);
+            if (v->WallType == ZKCellWall::None)
+                continue;
+            // One piece per wall: the right edge (LeftRight) and the bottom edge
+            // (TopBottom); the cell view's own turn carries them to the other
+            // side on a mirrored board.
+            ZKUICellPiece& p = v->ShowCellTypeObjectType(ZKCellTypeObjectType::Wall);
+            const bool right = (static_cast<int>(v->WallType) & static_cast<int>(ZKCellWall::LeftRight)) != 0;
+            const bool bottom =
+                (static_cast<int>(v->WallType) & static_cast<int>(ZKCellWall::TopBottom)) != 0;
+            p.Sprite->SetSpriteName(bottom ? "Wall_H" : "Wall_V");
+            p.Sprite->SetDimensions(bottom ? 78.0f : 12.0f, bottom ? 12.0f : 78.0f);
+            p.Object->GetTransform().SetLocalPosition(
+                PieceOffset({bottom ? 0.0f : half, bottom ? -half : 0.0f, 0}));
+            if (right && bottom)
+            {
+                // Both walls: the second one rides on the first piece as a child.
+                engine::Object* second = p.Object->FindChild("Right");
+                if (!second)
+                {
+                    second = GetObject().GetWorld().CreateObject("Right", p.Object.Get());
+                    auto* s = second->AddComponent<engine::ui::Sprite>();
+                    s->SetAtlas(std::string(kBoardPieceAtlas));
+                    s->SetSpriteName("Wall_V");
+                    s->SetDimensions(12, 78);
+                    s->SetDepth(p.Sprite->GetDepth());
+                }
+                second->SetActive(true);
+                second->GetTransform().SetLocalPosition(PieceOffset({half, half, 0}));
+            }
+            else if (engine::Object* second = p.Object->FindChild("Right"))
+                second->SetActive(false);
+            MoveToHigh(p, m_highCellParent);
+        }
+}
+
+void ZKUIBoard::InitPortal()
+{
+    for (int y = 0; y < m_sizeY; ++y)
+        for (int x = 0; x < m_sizeX; ++x)
+        {
+            ZKUICellObject* v = GetCellObject(x, y);
+            if (v->PortalType == ZKPortalRole::None)
+                continue;
+            const bool src = v->PortalType == ZKPortalRole::Src;
+            ZKUICellPiece& p = v->ShowCellTypeObjectType(src ? ZKCellTypeObjectType::PortalSrc
+                                                             : ZKCellTypeObjectType::PortalDest);
+            p.Sprite->SetSpriteName(src ? "Portal_In" : "Portal_Out");
+            p.Sprite->SetDimensions(78, 30);
+            // The entry sits on the cell's bottom edge, the exit on its top edge,
+            // turned with the fall direction.
+            const engine::Quaternion turn = PieceTurn(GetFulldownDirectionDegrees(v->FulldownDirType));
+            p.Object->GetTransform().SetLocalRotation(turn);
+            p.Object->GetTransform().SetLocalPosition(turn * engine::Vector3{0, src ? -30.0f : 30.0f, 0});
+            MoveToHigh(p, m_highCellParent);
+        }
+}
+
+void ZKUIBoard::InitFulldownIndicator()
+{
+    if (!m_model->GetSettings().HasFallDirections)
+        return;
+    for (int y = 0; y < m_sizeY; ++y)
+        for (int x = 0; x < m_sizeX; ++x)
+        {
+            ZKUICellObject* v = GetCellObject(x, y);
+            const ZKBoardCell* cell = m_model->GetCell(x, y);
+            if (!IsCellShown(v) || !cell)
+                continue;
+            const ZKBoardCell* link = m_model->GetFallToCell(cell);
+            const ZKBoardEdgeFlags type =
+                GetFulldownArrowType(cell->FallDirection, link ? &link->FallDirection : nullptr);
+            ZKFulldownArrowShape shape;
+            GetFulldownArrowShape(static_cast<int32_t>(type), shape);
+            ZKUICellPiece& p = v->ShowCellTypeObjectType(ZKCellTypeObjectType::Indicator);
+            p.Sprite->SetSpriteName(shape.Curve ? "farrowturn" : "farrowforward");
+            p.Sprite->SetDimensions(40, 40);
+            p.Sprite->SetAlpha(0.8f);
+            p.Object->GetTransform().SetLocalRotation(PieceTurn(shape.Degrees));
+            p.Object->GetTransform().SetLocalScale({shape.Flip ? -1.0f : 1.0f, 1, 1});
+            MoveToHigh(p, m_highCellParent2);
+        }
+}
+
+void ZKUIBoard::PlayFulldownArrowDirect() {}
+
+engine::ui::Sprite* ZKUIBoard::OverlayAt(std::vector<engine::ui::Sprite*>& list, size_t index,
+                                         const char* name)
+{
+    while (list.size() <= index)
+    {
+        engine::Object* o = GetObject().GetWorld().CreateObject(name, m_curtainParent);
+        auto* sprite = o->AddComponent<engine::ui::Sprite>();
+        sprite->SetAtlas(std::string(kBoardPieceAtlas));
+        list.push_back(sprite);
+    }
+    engine::ui::Sprite* sprite = list[index];
+    sprite->GetObject().SetActive(true);
+    return sprite;
+}
+
+void ZKUIBoard::InitCurtain()
+{
+    for (engine::ui::Sprite* c : m_curtains)
+        c->GetObject().SetActive(false);
+    m_curtainsShown = m_model->GetCurtainCount();
+    for (int i = 0; i < m_curtainsShown; ++i)
+    {
+        const ZKCurtainMissionInfo* area = m_model->GetCurtain(i);
+        engine::ui::Sprite* cloth = OverlayAt(m_curtains, static_cast<size_t>(i), "UIIngameCurtainInfo");
+        const ZKOverlayPlacement at =
+            GetCurtainPlacement(*m_mapper, area->X, area->Y, area->Width, area->Height);
+        const ZKBlockColor color =
+            area->Requirements.empty() ? ZKBlockColor::Red : area->Requirements.front().Color;
+        cloth->SetSpriteName(ZKUIUtil::GetCurtainSpriteName(color));
+        cloth->SetDimensions(at.Size.x, at.Size.y);
+        cloth->GetTransform().SetLocalPosition({at.Centre.x, at.Centre.y, 0});
+        cloth->SetDepth(i);
+    }
+}
+
+void ZKUIBoard::InitBlackout()
+{
+    for (engine::ui::Sprite* b : m_blackouts)
+        b->GetObject().SetActive(false);
+    m_blackoutsShown = m_model->GetBlackoutCount();
+    for (int i = 0; i < m_blackoutsShown; ++i)
+    {
+        const ZKBlackoutArea* area = m_model->GetBlackout(i);
+        engine::ui::Sprite* layer = OverlayAt(m_blackouts, static_cast<size_t>(i), "UIIngameBlackoutInfo");
+        const ZKOverlayPlacement at =
+            GetBlackoutPlacement(*m_mapper, area->X, area->Y, area->Width, area->Height);
+        layer->SetSpriteName(std::string(kFloorSprite));
+        layer->SetColor({0.05f, 0.05f, 0.1f, area->IsOn ? 1.0f : 0.3f});
+        layer->SetDimensions(at.Size.x, at.Size.y);
+        layer->GetTransform().SetLocalPosition({at.Centre.x, at.Centre.y, 0});
+        layer->SetDepth(100 + i);
+    }
+}
+
+engine::ui::Sprite* ZKUIBoard::GetCurtainOverlay(int index) const
+{
+    return index >= 0 && index < m_curtainsShown ? m_curtains[static_cast<size_t>(index)] : nullptr;
+}
+
+engine::ui::Sprite* ZKUIBoard::GetBlackoutOverlay(int index) const
+{
+    return index >= 0 && index < m_blackoutsShown ? m_blackouts[static_cast<size_t>(index)] : nullptr;
+}
+
+void ZKUIBoard::ResetRotationBoardTransform()
+{
+    m_rotationTween->SetEnabled(false);
+    ResetLocal(*m_rotation);
+}
+
+float ZKUIBoard::GetBoardRotationDuration() const
+{
+    return m_properties ? m_properties->_SkillBoardChangeDuration : 0.5f;
+}
+
+void ZKUIBoard::PlayRotationBoardDirect()
+{
+    // The duration goes in before the tween starts, so the turn runs for
+    // this skill's time from its first frame.
+    m_rotationTween->SetDuration(GetBoardRotationDuration());
+    m_rotationTween->from = {0, 0, 0};
+    m_rotationTween->to = {0, 0, 180};
+    m_rotationTween->PlayForward();
+    m_rotationTween->ResetToBeginning();
+    m_rotationTween->PlayForward();
+}
+
+float ZKUIBoard::GetBoardRotationTweenFactor() const
+{
+    return m_rotationTween->GetFactor();
+}
+
+float ZKUIBoard::GetBoardRotationRotateZ() const
+{
+    return m_rotationTween->GetValue().z;
+}
+
+bool ZKUIBoard::QuadrantMissing(int cx, int cy, bool inWindowOnly) const
+{
+    const ZKUICellObject* v = GetCellObject(cx, cy);
+    return !IsCellShown(v) || (inWindowOnly && m_model && !m_model->IsInPlayWindow(cx, cy));
+}
+
+ZKCornerMask ZKUIBoard::CornerMask(int x, int y, bool inWindowOnly, const auto& lacks) const
+{
+    static constexpr int kDx[] = {-1, 0, -1, 0};
+    static constexpr int kDy[] = {-1, -1, 0, 0};
+    int mask = 0;
+    for (int q = 0; q < 4; ++q)
+    {
+        const int cx = x + kDx[q];
+        const int cy = y + kDy[q];
+        const ZKUICellObject* v = GetCellObject(cx, cy);
+        if (!v || lacks(*v) || (inWindowOnly && m_model && !m_model->IsInPlayWindow(cx, cy)))
+            mask |= 1 << q;
+    }
+    // The picture is chosen as the player sees the corner: turned with the board.
+    return IsMirrored() ? MirrorCornerMask(static_cast<ZKCornerMask>(mask)) : static_cast<ZKCornerMask>(mask);
+}
+
+ZKCornerMask ZKUIBoard::GetCellDecoNotExistType(int x, int y, bool inWindowOnly) const
+{
+    return CornerMask(x, y, inWindowOnly, [](const ZKUICellObject& v) { return !v.IsShow; });
+}
+
+ZKCornerMask ZKUIBoard::GetCellNotExistTypeJam(int x, int y, bool inWindowOnly) const
+{
+    return CornerMask(x, y, inWindowOnly, [](const ZKUICellObject& v) { return !v.IsJam; });
+}
+
+ZKCornerMask ZKUIBoard::GetCellNotExistTypeByCellType(int x, int y, bool inWindowOnly, ZKCellFloor type) const
+{
+    return CornerMask(x, y, inWindowOnly, [type](const ZKUICellObject& v) { return v.CellType != type; });
+}
+
+ZKCarpetEnds ZKUIBoard::GetCarpetConnectTypeByCellType(int x, int y, ZKCellFloor type) const
+{
+    int ends = 0;
+    if (const ZKUICellObject* l = GetCellObject(x - 1, y); l && l->CellType == type)
+        ends |= static_cast<int>(ZKCarpetEnds::L);
+    if (const ZKUICellObject* r = GetCellObject(x + 1, y); r && r->CellType == type)
+        ends |= static_cast<int>(ZKCarpetEnds::R);
+    return static_cast<ZKCarpetEnds>(ends);
+}
+
+void ZKUIBoard::UpdateIceType(int x, int y)
+{
+    ZKUICellObject* v = GetCellObject(x, y);
+    if (!v || v->CellType != ZKCellFloor::Ice)
+        return;
+    ZKUICellPiece* p = v->IsShowCellTypeObjectType(ZKCellTypeObjectType::Ice)
+                           ? v->GetCellTypeObject(ZKCellTypeObjectType::Ice)
+                           : &v->ShowCellTypeObjectType(ZKCellTypeObjectType::Ice);
+    p->Sprite->SetSpriteName(ZKUIUtil::GetFloorSpriteName(ZKCellFloor::Ice, v->CellHP));
+}
+
+void ZKUIBoard::UpdateCarpetType(int x, int y)
+{
+    ZKUICellObject* v = GetCellObject(x, y);
+    if (!v || v->CellType != ZKCellFloor::Carpet)
+        return;
+    ZKUICellPiece* p = v->IsShowCellTypeObjectType(ZKCellTypeObjectType::Carpet)
+                           ? v->GetCellTypeObject(ZKCellTypeObjectType::Carpet)
+                           : &v->ShowCellTypeObjectType(ZKCellTypeObjectType::Carpet);
+    p->Sprite->SetSpriteName(
+        ZKUIUtil::GetCarpetSpriteName(GetCarpetConnectTypeByCellType(x, y, ZKCellFloor::Carpet), false));
+}
+
+void ZKUIBoard::UpdateCellCarpetSprite(int x, int y)
+{
+    UpdateCarpetType(x - 1, y);
+    UpdateCarpetType(x, y);
+    UpdateCarpetType(x + 1, y);
+}
+
+void ZKUIBoard::UpdateCornerCover(int x0, int x1, int y0, int y1, bool inWindowOnly,
+                                  ZKCellTypeObjectExType kind, ZKCellFloor floor)
+{
+    for (int y = std::max(y0, 0); y < y1; ++y)
+        for (int x = std::max(x0, 0); x < x1; ++x)
+        {
+            ZKUICellObjectEx* v = GetCellObjectEx(x, y);
+            if (!v)
+                continue;
+            const ZKCornerMask mask = kind == ZKCellTypeObjectExType::Jam
+                                          ? GetCellNotExistTypeJam(x, y, inWindowOnly)
+                                          : GetCellNotExistTypeByCellType(x, y, inWindowOnly, floor);
+            if (mask == ZKCornerMask::LTRTLBRB)
+            {
+                v->HideCellTypeObjectType(kind);
+                continue;
+            }
+            const std::optional<std::string> name =
+                kind == ZKCellTypeObjectExType::Jam   ? ZKUIUtil::GetJamCornerSpriteName(mask)
+                : kind == ZKCellTypeObjectExType::Oil ? ZKUIUtil::GetOilCornerSpriteName(mask)
+                                                      : ZKUIUtil::GetGrassCornerSpriteName(mask);
+            v->ShowCellTypeObjectType(kind).Sprite->SetSpriteName(name.value_or(std::string()));
+        }
+}
+
+void ZKUIBoard::UpdateCellJamSprite(int x0, int x1, int y0, int y1, bool inWindowOnly)
+{
+    UpdateCornerCover(x0, x1, y0, y1, inWindowOnly, ZKCellTypeObjectExType::Jam, ZKCellFloor::Jam);
+}
+
+void ZKUIBoard::UpdateCellOilSprite(int x0, int x1, int y0, int y1, bool inWindowOnly)
+{
+    UpdateCornerCover(x0, x1, y0, y1, inWindowOnly, ZKCellTypeObjectExType::Oil, ZKCellFloor::Oil);
+}
+
+void ZKUIBoard::UpdateCellGrassSprite(int x0, int x1, int y0, int y1, bool inWindowOnly)
+{
+    UpdateCornerCover(x0, x1, y0, y1, inWindowOnly, ZKCellTypeObjectExType::Grass, ZKCellFloor::Grass);
+}
+
+void ZKUIBoard::UpdateCellCoverSpriteAll(bool inWindowOnly)
+{
+    UpdateCellJamSprite(0, m_cellExSizeX, 0, m_cellExSizeY, inWindowOnly);
+    UpdateCellOilSprite(0, m_cellExSizeX, 0, m_cellExSizeY, inWindowOnly);
+    UpdateCellGrassSprite(0, m_cellExSizeX, 0, m_cellExSizeY, inWindowOnly);
+}
+
+void ZKUIBoard::UpdateCoverSprites()
+{
+    UpdateCellCoverSpriteAll(false);
+}
+
+void ZKUIBoard::UpdateCellDecoSprite()
+{
+    for (int y = 0; y < m_cellExSizeY; ++y)
+        for (int x = 0; x < m_cellExSizeX; ++x)
+        {
+            ZKUICellDecorateObject* v = GetCellDecoObject(x, y);
+            const ZKCornerMask mask = GetCellDecoNotExistType(x, y, false);
+            const std::optional<std::string> name = ZKUIUtil::GetCellDecoCornerSpriteName(mask);
+            v->SetInfo(kBoardPieceAtlas, name.value_or(std::string()));
+            v->SetActive(name.has_value());
+            v->SetActiveSprite(name.has_value());
+        }
+}
+
+void ZKUIBoard::UpdateCellActive(int top, int bottom)
+{
+    for (int y = 0; y < m_sizeY; ++y)
+        for (int x = 0; x < m_sizeX; ++x)
+        {
+            const bool on = top - 1 <= y && y <= bottom;
+            GetCellObject(x, y)->SetActive(on);
+            GetCellObject(x, y)->SetActiveHighDepth(on);
+        }
+    for (int y = 0; y < m_cellExSizeY; ++y)
+        for (int x = 0; x < m_cellExSizeX; ++x)
+        {
+            const bool on = top <= y && y <= bottom;
+            GetCellObjectEx(x, y)->SetActive(on);
+            GetCellObjectEx(x, y)->SetActiveHighDepth(on);
+            if (!on)
+                GetCellDecoObject(x, y)->SetActive(false);
+        }
+}
+
+void ZKUIBoard::UpdateCellActiveWindow()
+{
+    UpdateCellActive(m_model->GetTop(), m_model->GetBottom());
+}
+
+void ZKUIBoard::HideTutorialLocker()
+{
+    m_tutorialLocker->SetActive(false);
+}
+
+void ZKUIBoard::UpdateCellColorAll()
+{
+    const ZKGamePropertyData::BoardCellColorInfo* info =
+        m_properties && !m_properties->m_BoardCellColorInfoList.empty()
+            ? &m_properties->m_BoardCellColorInfoList.front()
+            : nullptr;
+    for (int y = 0; y < m_sizeY; ++y)
+        for (int x = 0; x < m_sizeX; ++x)
+            GetCellObject(x, y)->SetSpriteColor(info                 ? info->GetCellColor(x, y)
+                                                : ((x + y) & 1) != 0 ? kCellOther
+                                                                     : kCellMine);
+}
+
+void ZKUIBoard::SetSortingOrder(int order)
+{
+    for (engine::ui::Panel* p : {m_floorPanel, m_highPanel, m_blockPanel, m_curtainPanel})
+        p->SetSortingOrder(order);
+}
+
+void ZKUIBoard::SetBlockPenelDepth(int depth)
+{
+    m_floorPanel->SetDepth(depth - 100);
+    m_highPanel->SetDepth(depth + 10);
+    m_blockPanel->SetDepth(depth);
+    m_curtainPanel->SetDepth(depth + 59);
+}
+
+void ZKUIBoard::ShowCover(int x, int y, ZKCoverLayer layer, std::string_view sprite, bool highDepth)
+{
+    ZKUICellObjectEx* v = GetCellObjectEx(x, y);
+    if (!v)
+        return;
+    const auto kind = static_cast<ZKCellTypeObjectExType>(static_cast<int32_t>(layer));
+    ZKUICellPiece& p = v->ShowCellTypeObjectType(kind);
+    p.Sprite->SetAtlas(layer == ZKCoverLayer::Cement ? "Atlas/IngameBlockAtlas2"
+                                                     : std::string(kBoardPieceAtlas));
+    p.Sprite->SetSpriteName(IsMirrored() ? MirrorCornerSpriteName(sprite) : std::string(sprite));
+    if (highDepth)
+        MoveToHigh(p, m_highCellParent2);
+}
+
+void ZKUIBoard::HideCover(int x, int y, ZKCoverLayer layer)
+{
+    if (ZKUICellObjectEx* v = GetCellObjectEx(x, y))
+        v->HideCellTypeObjectType(static_cast<ZKCellTypeObjectExType>(static_cast<int32_t>(layer)));
+}

@@ -1,0 +1,349 @@
+// The board view: its three grids, the pools a rebuild draws on, the floor
+// and cover pieces the model asks for, and the board seen from the other side.
+
+#include "ZKBoardTextFixture.h"
+#include "ZKGamePropertyData.h"
+#include "ZKUIBoard.h"
+#include "ZKUIUtil.h"
+
+#include "engine/World.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+struct BoardView : ::testing::Test
+{
+    engine::World world;
+    ZKBoardModel model;
+    ZKBoardCoordinateMapper mapper;
+    ZKUIBoard* board = nullptr;
+
+    BoardView()
+    {
+        world.MakeCurrent();
+        board = ZKUIBoard::Create(world, nullptr);
+    }
+    void Build(const std::vector<std::string>& rows, ZKBoardMirrorType mirror = ZKBoardMirrorType::None,
+               int visibleRows = 0)
+    {
+        DrawBoard(model, rows, visibleRows);
+        mapper.SetMirrorType(mirror);
+        board->Initialize(&mapper, &model, mirror != ZKBoardMirrorType::None);
+        board->SetBoardInfo();
+    }
+    static std::vector<std::string> Full(int w, int h)
+    {
+        return std::vector<std::string>(static_cast<size_t>(h), std::string(static_cast<size_t>(w), 'R'));
+    }
+    std::string DecoSprite(int x, int y) const
+    {
+        const ZKUICellDecorateObject* d = board->GetCellDecoObject(x, y);
+        return d && d->GetObject().IsActiveSelf() ? d->GetSprite()->GetSpriteName() : "-";
+    }
+};
+} // namespace
+
+TEST_F(BoardView, ANineByNineBoardBuildsItsGridsOnceAndARebuildReusesThem)
+{
+    Build(Full(9, 9));
+    EXPECT_EQ(board->SizeX(), 9);
+    EXPECT_EQ(board->SizeY(), 9);
+    EXPECT_EQ(board->GetCreatedCellObjects(), 81);
+    EXPECT_EQ(board->GetCreatedCellObjectExs(), 100);
+    EXPECT_EQ(board->GetCreatedCellDecoObjects(), 100);
+    ASSERT_NE(board->GetCellObject(8, 8), nullptr);
+    EXPECT_EQ(board->GetCellObject(9, 0), nullptr);
+    EXPECT_EQ(board->GetCellObject(-1, 0), nullptr);
+    EXPECT_NE(board->GetCellObjectEx(9, 9), nullptr);
+    EXPECT_EQ(board->GetCellObjectEx(10, 9), nullptr);
+    // Corner (9, 9) touches only cell (8, 8), as its top-left quadrant.
+    EXPECT_EQ(board->GetCellDecoNotExistType(9, 9, false), ZKCornerMask::RTRBLB);
+    EXPECT_EQ(DecoSprite(9, 9), "CellDeco_RTRBLB");
+    EXPECT_EQ(DecoSprite(4, 4), "-");
+
+    // Again, and then smaller and larger: only the extra views are new.
+    Build(Full(9, 9));
+    EXPECT_EQ(board->GetCreatedCellObjects(), 81);
+    EXPECT_EQ(board->GetCreatedCellObjectExs(), 100);
+    Build(Full(7, 7));
+    EXPECT_EQ(board->GetCreatedCellObjects(), 81);
+    EXPECT_EQ(board->GetCellObject(7, 0), nullptr);
+    Build(Full(9, 14));
+    EXPECT_EQ(board->GetCreatedCellObjects(), 126);
+    EXPECT_EQ(board->GetCreatedCellObjectExs(), 150);
+    // Every view of this build sits where the mapper puts its cell.
+    for (int y = 0; y < 14; ++y)
+        for (int x = 0; x < 9; ++x)
+        {
+            const engine::Vector3 p =
+                board->GetCellObject(x, y)->GetObject().GetTransform().GetLocalPosition();
+            EXPECT_EQ(p.x, mapper.CellToLocal(x, y).x);
+            EXPECT_EQ(p.y, mapper.CellToLocal(x, y).y);
+        }
+}
+
+TEST_F(BoardView, AStaleLookupAfterARebuildFindsNothing)
+{
+    Build(Full(9, 9));
+    const uint32_t first = board->GetBuildId();
+    EXPECT_NE(board->GetCellObjectOfBuild(first, 8, 8), nullptr);
+    Build(Full(9, 9));
+    EXPECT_EQ(board->GetCellObjectOfBuild(first, 8, 8), nullptr);
+    EXPECT_NE(board->GetCellObjectOfBuild(board->GetBuildId(), 8, 8), nullptr);
+}
+
+TEST_F(BoardView, EveryBuildHidesATutorialLockerLeftFromAnEarlierPlay)
+{
+    Build(Full(9, 9));
+    for (const bool routine : {false, true})
+    {
+        SCOPED_TRACE(routine ? "spread over frames" : "at once");
+        board->GetTutorialFocusBlockLockerGroup()->SetActive(true);
+        if (!routine)
+            board->SetBoardInfo();
+        else
+        {
+            board->StartRoutine(board->SetBoardInfoRoutine());
+            for (int frame = 0; frame < 40; ++frame)
+                world.RunFrame(1.0 / 60);
+        }
+        EXPECT_FALSE(board->GetTutorialFocusBlockLockerGroup()->IsActiveSelf());
+        EXPECT_EQ(board->GetCreatedCellObjects(), 81);
+    }
+}
+
+TEST_F(BoardView, JamOilAndGrassCoversFollowTheirCornerMasks)
+{
+    Build(Full(4, 4));
+    // Jam on the middle 2x2, oil in one corner cell.
+    for (int y = 1; y <= 2; ++y)
+        for (int x = 1; x <= 2; ++x)
+            model.GetCell(x, y)->Floor = ZKCellFloor::Jam;
+    model.GetCell(0, 3)->Floor = ZKCellFloor::Oil;
+    model.GetCell(3, 0)->Floor = ZKCellFloor::Grass;
+    board->SetBoardInfo();
+    struct Case
+    {
+        int x, y;
+        ZKCellTypeObjectExType kind;
+        const char* sprite; // null: no cover
+    };
+    const Case cases[] = {
+        {2, 2, ZKCellTypeObjectExType::Jam, "Jam_All"},        {0, 0, ZKCellTypeObjectExType::Jam, nullptr},
+        {1, 1, ZKCellTypeObjectExType::Jam, "Jam_RTLTLB"}, // only RB (1, 1) is jam
+        {3, 3, ZKCellTypeObjectExType::Jam, "Jam_RTRBLB"}, // only LT (2, 2) is jam
+        {1, 4, ZKCellTypeObjectExType::Oil, "Oil_RTRBLB"}, // only LT (0, 3) is oil
+        {4, 0, ZKCellTypeObjectExType::Grass, "Grass_LTRTRB"}, {2, 0, ZKCellTypeObjectExType::Oil, nullptr},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(::testing::Message() << c.x << "," << c.y);
+        ZKUICellObjectEx* v = board->GetCellObjectEx(c.x, c.y);
+        ASSERT_NE(v, nullptr);
+        EXPECT_EQ(v->IsShowCellTypeObjectType(c.kind), c.sprite != nullptr);
+        if (c.sprite)
+        {
+            EXPECT_EQ(v->GetCellTypeObject(c.kind)->Sprite->GetSpriteName(), c.sprite);
+        }
+    }
+    // Jam cells keep no floor kind of their own.
+    EXPECT_TRUE(board->GetCellObject(1, 1)->IsJam);
+    EXPECT_EQ(board->GetCellObject(1, 1)->CellType, ZKCellFloor::None);
+}
+
+TEST_F(BoardView, ABoardWithAHiddenTopRowKeepsOneCellRowAboveTheWindowAlive)
+{
+    Build(Full(5, 8), ZKBoardMirrorType::None, 6);
+    model.ScrollRows(2);
+    board->SetBoardInfo();
+    const int top = model.GetTop();
+    const int bottom = model.GetBottom();
+    ASSERT_GT(top, 1);
+    for (int y = 0; y < 8; ++y)
+        EXPECT_EQ(board->GetCellObject(0, y)->GetObject().IsActiveSelf(), y >= top - 1 && y <= bottom) << y;
+    for (int y = 0; y < 9; ++y)
+        EXPECT_EQ(board->GetCellObjectEx(0, y)->GetObject().IsActiveSelf(), y >= top && y <= bottom) << y;
+}
+
+TEST_F(BoardView, TheBoardSeenFromTheOtherSideTurnsItsPiecesWithIt)
+{
+    Build({"#RRR", "RRRR", "RRRR", "RRRR"}, ZKBoardMirrorType::TopBottom);
+    // The corner whose top-left cell is missing sits where the turned board
+    // puts it, and shows the missing cell where the player sees it: below
+    // and right of the corner.
+    EXPECT_EQ(DecoSprite(1, 1), "CellDeco_RB");
+    const engine::Vector2 corner = mapper.GridCornerToLocal(1, 1);
+    const engine::Vector2 missing = mapper.CellToLocal(0, 0);
+    EXPECT_GT(missing.x, corner.x);
+    EXPECT_LT(missing.y, corner.y);
+    // A wall on a cell's right edge is drawn on its left edge as seen.
+    model.GetCell(2, 2)->Walls = ZKCellWall::LeftRight;
+    board->SetBoardInfo();
+    ZKUICellPiece* wall = board->GetCellObject(2, 2)->GetCellTypeObject(ZKCellTypeObjectType::Wall);
+    ASSERT_NE(wall, nullptr);
+    const engine::Vector3 at = wall->Object->GetTransform().GetPosition();
+    const engine::Vector3 cell = board->GetCellObject(2, 2)->GetObject().GetTransform().GetPosition();
+    EXPECT_FLOAT_EQ(at.x - cell.x, -39);
+    // Covers the render bridge names by their mask turn the same way.
+    board->ShowCover(2, 2, ZKCoverLayer::Brick, "Brick_LT", false);
+    EXPECT_EQ(board->GetCellObjectEx(2, 2)
+                  ->GetCellTypeObject(ZKCellTypeObjectExType::Brick)
+                  ->Sprite->GetSpriteName(),
+              "Brick_RB");
+}
+
+TEST(ViewOverlays, CornerPieceNamesTurnWithTheBoard)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"Brick_LT", "Brick_RB"},
+        {"Cement2_RTLB", "Cement2_RTLB"},
+        {"Jam_All", "Jam_All"},
+        {"Chocolate_LTRTRB", "Chocolate_LTLBRB"},
+        {"LinkBrick_LBRB", "LinkBrick_LTRT"},
+        {"G_Cement", "G_Cement"},
+        {"Plain", "Plain"},
+    };
+    for (const auto& [in, out] : cases)
+        EXPECT_EQ(MirrorCornerSpriteName(in), out) << in;
+}
+
+TEST_F(BoardView, FloorPiecesShowWhatTheModelCellHolds)
+{
+    Build(Full(4, 3));
+    model.GetCell(0, 0)->Floor = ZKCellFloor::Ice;
+    model.GetCell(0, 0)->SetRemainCount(2);
+    model.GetCell(1, 0)->Floor = ZKCellFloor::Carpet;
+    model.GetCell(2, 0)->Floor = ZKCellFloor::Carpet;
+    model.GetCell(0, 1)->PlateColor = ZKPlateColor::Red;
+    model.GetCell(1, 1)->Walls = ZKCellWall::Both;
+    model.GetCell(2, 1)->SetPortal(ZKPortalRole::Src, {2, 2});
+    model.GetCell(2, 2)->SetPortal(ZKPortalRole::Dest, {2, 1});
+    board->SetBoardInfo();
+    auto sprite = [this](int x, int y, ZKCellTypeObjectType kind) -> std::string
+    {
+        ZKUICellObject* v = board->GetCellObject(x, y);
+        return v->IsShowCellTypeObjectType(kind) ? v->GetCellTypeObject(kind)->Sprite->GetSpriteName() : "-";
+    };
+    EXPECT_EQ(sprite(0, 0, ZKCellTypeObjectType::Ice), "G_FloorCooKie01");
+    EXPECT_EQ(sprite(1, 0, ZKCellTypeObjectType::Carpet), "G_CarpetTile10");
+    EXPECT_EQ(sprite(2, 0, ZKCellTypeObjectType::Carpet), "G_CarpetTile01");
+    EXPECT_EQ(sprite(0, 1, ZKCellTypeObjectType::ColorPlate),
+              ZKUIUtil::GetColorPlateSpriteName(ZKPlateColor::Red));
+    EXPECT_EQ(sprite(1, 1, ZKCellTypeObjectType::Wall), "Wall_H");
+    EXPECT_EQ(sprite(2, 1, ZKCellTypeObjectType::PortalSrc), "Portal_In");
+    EXPECT_EQ(sprite(2, 2, ZKCellTypeObjectType::PortalDest), "Portal_Out");
+    EXPECT_EQ(sprite(3, 2, ZKCellTypeObjectType::Ice), "-");
+    // A rebuild of a plain board hides what the last one showed.
+    DrawBoard(model, Full(4, 3));
+    board->SetBoardInfo();
+    EXPECT_EQ(sprite(0, 0, ZKCellTypeObjectType::Ice), "-");
+    EXPECT_EQ(sprite(1, 1, ZKCellTypeObjectType::Wall), "-");
+}
+
+TEST(ViewOverlays, CurtainsHangFromTheirTopEdgeOverTheirColumnsOnBothBoards)
+{
+    struct Case
+    {
+        const char* name;
+        ZKBoardMirrorType mirror;
+        int x, y, w, h;
+        float clothWidth;
+    };
+    const Case cases[] = {
+        {"three columns", ZKBoardMirrorType::None, 2, 1, 3, 2, 84},
+        {"two columns", ZKBoardMirrorType::None, 0, 0, 2, 1, 4},
+        {"one column", ZKBoardMirrorType::None, 4, 3, 1, 2, 80},
+        {"three columns turned", ZKBoardMirrorType::TopBottom, 2, 1, 3, 2, 84},
+        {"one column turned", ZKBoardMirrorType::TopBottom, 4, 3, 1, 2, 80},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        ZKBoardCoordinateMapper m;
+        m.SetSize(9, 9, 80, 80);
+        m.SetMirrorType(c.mirror);
+        const ZKOverlayPlacement at = GetCurtainPlacement(m, c.x, c.y, c.w, c.h);
+        EXPECT_FLOAT_EQ(at.Size.x, c.clothWidth);
+        EXPECT_FLOAT_EQ(at.Size.y, 80.0f * static_cast<float>(c.h));
+        // The cloth covers exactly the rectangle's cells as drawn: its centre
+        // is the centre of the first and last cells.
+        const engine::Vector2 a = m.CellToLocal(c.x, c.y);
+        const engine::Vector2 b = m.CellToLocal(c.x + c.w - 1, c.y + c.h - 1);
+        EXPECT_FLOAT_EQ(at.Centre.x, (a.x + b.x) * 0.5f);
+        EXPECT_FLOAT_EQ(at.Centre.y, (a.y + b.y) * 0.5f);
+        const ZKOverlayPlacement dark = GetBlackoutPlacement(m, c.x, c.y, c.w, c.h);
+        EXPECT_EQ(dark.Centre, at.Centre);
+        EXPECT_FLOAT_EQ(dark.Size.x, 80.0f * static_cast<float>(c.w));
+    }
+}
+
+TEST_F(BoardView, EveryCurtainOfTheModelGetsItsOverlayAndARebuildHidesTheRest)
+{
+    Build(Full(6, 6));
+    auto curtain = std::make_unique<ZKCurtainMissionInfo>();
+    curtain->Set(1, 1, 1, 3, 2);
+    curtain->AddRequirement(ZKBlockColor::Sky, 4);
+    model.AddCurtain(std::move(curtain));
+    auto second = std::make_unique<ZKCurtainMissionInfo>();
+    second->Set(2, 0, 4, 1, 1);
+    model.AddCurtain(std::move(second));
+    board->SetBoardInfo();
+    ASSERT_NE(board->GetCurtainOverlay(0), nullptr);
+    ASSERT_NE(board->GetCurtainOverlay(1), nullptr);
+    EXPECT_EQ(board->GetCurtainOverlay(0)->GetSpriteName(),
+              ZKUIUtil::GetCurtainSpriteName(ZKBlockColor::Sky));
+    EXPECT_EQ(board->GetCurtainOverlay(1)->GetWidth(), 78);
+    EXPECT_EQ(board->GetCurtainOverlay(2), nullptr);
+    Build(Full(6, 6));
+    EXPECT_EQ(board->GetCurtainOverlay(0), nullptr);
+}
+
+TEST_F(BoardView, TheBoardTurnsOverTheSkillsDurationFromItsFirstFrame)
+{
+    ZKGamePropertyData properties;
+    DrawBoard(model, Full(4, 4));
+    board->Initialize(&mapper, &model, true, &properties);
+    board->SetBoardInfo();
+    for (const float duration : {0.5f, 0.2f})
+    {
+        SCOPED_TRACE(duration);
+        properties._SkillBoardChangeDuration = duration;
+        board->PlayRotationBoardDirect();
+        EXPECT_FLOAT_EQ(board->GetBoardRotationTweenFactor(), 0);
+        EXPECT_FLOAT_EQ(board->GetBoardRotationRotateZ(), 0);
+        // Half the skill's time turns it half way.
+        world.RunFrame(duration * 0.5f);
+        EXPECT_NEAR(board->GetBoardRotationTweenFactor(), 0.5f, 1e-4);
+        EXPECT_NEAR(board->GetBoardRotationRotateZ(), 90.0f, 1e-2);
+        world.RunFrame(duration * 0.5f);
+        EXPECT_FLOAT_EQ(board->GetBoardRotationTweenFactor(), 1);
+        board->ResetRotationBoardTransform();
+    }
+}
+
+TEST_F(BoardView, ARoadIsLaidFromItsVehicleToItsGoal)
+{
+    Build(Full(5, 3));
+    Put(model, 0, 1, ZKBlockColor::Gimmick, ZKBlockType::G_Car, 1);
+    ASSERT_TRUE(model.AddCarRoad({{0, 1}, {1, 1}, {2, 1}, {3, 1}}));
+    board->SetBoardInfo();
+    auto road = [this](int x, int y) -> std::string
+    {
+        ZKUICellObject* v = board->GetCellObject(x, y);
+        return v->IsShowCellTypeObjectType(ZKCellTypeObjectType::CarRoad)
+                   ? v->GetCellTypeObject(ZKCellTypeObjectType::CarRoad)->Sprite->GetSpriteName()
+                   : "-";
+    };
+    EXPECT_EQ(road(0, 1).rfind("C_Railroad_A", 0), 0u) << road(0, 1);
+    EXPECT_EQ(road(1, 1), "C_Railroad_H");
+    EXPECT_EQ(road(2, 1), "C_Railroad_H");
+    EXPECT_EQ(road(3, 1).rfind("C_Railroad_A", 0), 0u) << road(3, 1);
+    EXPECT_EQ(road(4, 1), "-");
+    EXPECT_EQ(road(0, 0), "-");
+    // Once the car has moved on, the way behind it is not drawn.
+    ASSERT_TRUE(model.SwapBlocks(0, 1, 1, 1));
+    board->SetBoardInfo();
+    EXPECT_EQ(road(0, 1), "-");
+    EXPECT_NE(road(1, 1), "-");
+}

@@ -1,0 +1,43 @@
+// The render bridge onto the real views: a play's first board shows each of
+// its blocks in its own view, on its cell, as the sprite of its kind.
+
+#include "ZKBlock.h"
+#include "ZKUIUtil.h"
+#include "ZKViewPlayFixture.h"
+
+#include <gtest/gtest.h>
+
+TEST(ViewBridge, TheFirstBoardOfAPlayShowsEveryBlockOnItsCell)
+{
+    ZKViewTest::ViewPlay view;
+    ASSERT_TRUE(view.Start(101, 4711));
+    ASSERT_TRUE(view.RunToInput());
+    const ZKBoardModel& model = view.play.context.GetBoard();
+    int shown = 0;
+    for (int y = model.GetTop(); y < model.GetBottom(); ++y)
+        for (int x = 0; x < model.GetWidth(); ++x)
+        {
+            const ZKBlock* b = model.GetBlock(x, y);
+            if (!b || b->Uid == 0 || b->Color == ZKBlockColor::Empty || b->Color == ZKBlockColor::Unusable)
+                continue;
+            SCOPED_TRACE(::testing::Message() << x << "," << y);
+            ZKUIBlock* v = view.ViewAt(model, x, y);
+            ASSERT_NE(v, nullptr);
+            EXPECT_TRUE(v->IsVisible());
+            EXPECT_EQ(v->GetBlockId(), b->Uid);
+            const engine::Vector3 p = v->GetTransferRoot()->GetTransform().GetLocalPosition();
+            const engine::Vector2 want = view.mapper.CellToLocal(x, y) + v->GetOffsetPosition();
+            EXPECT_NEAR(p.x, want.x, 0.01);
+            EXPECT_NEAR(p.y, want.y, 0.01);
+            const ZKUIBlockObjectType kind = GetBlockObjectType(b->Color, b->Type);
+            ASSERT_TRUE(v->IsShowBlockObjectType(kind));
+            const std::string& sprite = v->FindBlockObject(kind)->Sprite->GetSpriteName();
+            EXPECT_FALSE(sprite.empty());
+            if (kind == ZKUIBlockObjectType::Normal)
+            {
+                EXPECT_EQ(sprite, ZKUIUtil::GetColorBlockSpriteNameNormal(b->Color));
+            }
+            ++shown;
+        }
+    EXPECT_GE(shown, 40);
+}

@@ -1,0 +1,200 @@
+// Off-screen pictures of the board views, to look at: the first board of
+// every sample stage (and one from the top PvP seat), and a board holding
+// every block kind with every cover. Written to <build>/screens/ as PNGs; each test also checks
+// that every block's cell is drawn on.
+
+#include "ZKAtlasLibrary.h"
+#include "ZKBlock.h"
+#include "ZKBoardTestSupport.h"
+#include "ZKIngameUtil.h"
+#include "ZKViewPlayFixture.h"
+
+#include "engine-sdl/SdlPlatform.h"
+#include "engine/AtomicFile.h"
+#include "engine/DrawList.h"
+#include "engine/ui/EffectDraw.h"
+#include "engine/ui/TextMetrics.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <iostream>
+
+namespace
+{
+const engine::Color32 kClear{24, 30, 48, 255};
+
+class ViewScreens : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        engine::SdlPlatform::Options options;
+        options.offscreen = true;
+        auto created = engine::SdlPlatform::Create(options);
+        ASSERT_TRUE(created.ok()) << created.error().ToString();
+        platform = std::move(created).value();
+        platform->SetFont("/usr/share/fonts/truetype/noto/NotoSans-Bold.ttf", 0);
+        atlases = std::make_unique<ZKAtlasLibrary>(*platform);
+        ASSERT_TRUE(atlases->LoadFolder(ZK_BUILD_ASSETS_DIR).ok());
+        ASSERT_GT(atlases->GetAtlasCount(), 0u);
+    }
+    // Draws the view's UI, writes it and answers the picture.
+    engine::Texture2D Shoot(ZKViewTest::ViewPlay& view, const std::string& name)
+    {
+        engine::ui::PlatformTextMetrics metrics(*platform);
+        engine::DrawList list;
+        list.SetClearColor(kClear);
+        engine::ui::DrawScene(*view.uiRootObject, *view.uiRoot, {}, list, *atlases, metrics);
+        platform->Render(list);
+        auto frame = platform->Capture();
+        EXPECT_TRUE(frame.ok());
+        if (!frame.ok())
+            return engine::Texture2D(1, 1);
+        const std::filesystem::path folder =
+            std::filesystem::path(ZK_BUILD_ASSETS_DIR).parent_path() / "screens";
+        std::filesystem::create_directories(folder);
+        const auto file = folder / (name + ".png");
+        EXPECT_TRUE(engine::AtomicFile::Write(file, frame->EncodeToPng()).ok());
+        std::cout << "screen written to " << file.string() << "\n";
+        return std::move(frame).value();
+    }
+    // Every cell of the play window that holds a block is drawn on, and
+    // every picture its view shows is one the atlases hold.
+    void ExpectBlocksDrawn(const ZKViewTest::ViewPlay& view, const ZKBoardModel& model,
+                           const engine::Texture2D& picture)
+    {
+        for (int y = model.GetTop(); y < model.GetBottom(); ++y)
+            for (int x = 0; x < model.GetWidth(); ++x)
+            {
+                const ZKBlock* b = model.GetBlock(x, y);
+                if (!b || b->Color == ZKBlockColor::Empty || b->Color == ZKBlockColor::Unusable)
+                    continue;
+                const engine::Vector2 w = view.mapper.CellToWorld(x, y);
+                const int px = static_cast<int>(360 + w.x);
+                const int py = static_cast<int>(640 - w.y);
+                if (px < 0 || py < 0 || px >= picture.GetWidth() || py >= picture.GetHeight())
+                    continue;
+                const engine::Color32 c = picture.GetPixel(px, py);
+                EXPECT_FALSE(c.r == kClear.r && c.g == kClear.g && c.b == kClear.b) << x << "," << y;
+                // The other cells of a block of several are drawn by their head.
+                if (b->OwnerUid != 0)
+                    continue;
+                const ZKUIBlock* v = view.ViewAt(model, x, y);
+                ASSERT_NE(v, nullptr) << x << "," << y;
+                for (const ZKUIBlockObjectType kind :
+                     {GetBlockObjectType(b->Color, b->Type), GetOverlayObjectType(b->Overlay),
+                      GetCoverObjectType(b->Cover)})
+                {
+                    const ZKUIBlockObject* o = v->FindBlockObject(kind);
+                    if (kind == ZKUIBlockObjectType::None || !o || !o->IsActive())
+                        continue;
+                    engine::ui::SpriteFrame frame;
+                    EXPECT_TRUE(atlases->FindSprite(o->Sprite->GetAtlas(), o->Sprite->GetSpriteName(), frame))
+                        << "kind " << static_cast<int>(kind) << " at " << x << "," << y << ": "
+                        << o->Sprite->GetAtlas() << " / " << o->Sprite->GetSpriteName();
+                }
+            }
+    }
+
+    std::unique_ptr<engine::SdlPlatform> platform;
+    std::unique_ptr<ZKAtlasLibrary> atlases;
+};
+} // namespace
+
+TEST_F(ViewScreens, TheFirstBoardOfEverySampleStage)
+{
+    const auto& stages = ZKIngamePlayTest::Tables::Get().Stages->Datas;
+    int shot = 0;
+    for (const auto& [uid, stage] : stages)
+    {
+        if (stage->StageMode == ZKStageMode::Pvp)
+            continue;
+        SCOPED_TRACE("stage " + std::to_string(uid));
+        ZKViewTest::ViewPlay view;
+        ASSERT_TRUE(view.Start(uid, 4711));
+        ASSERT_TRUE(view.RunToInput());
+        const engine::Texture2D picture = Shoot(view, "stage-" + std::to_string(uid));
+        ExpectBlocksDrawn(view, view.play.context.GetBoard(), picture);
+        ++shot;
+    }
+    EXPECT_GT(shot, 0);
+}
+
+TEST_F(ViewScreens, ABoardOfEveryBlockKindAndCover)
+{
+    ZKBoardModel model;
+    SetUpBoard(model, 9, 13);
+    std::vector<std::pair<ZKBlockColor, ZKBlockType>> kinds;
+    for (const ZKBlockColor c :
+         {ZKBlockColor::HpHeart, ZKBlockColor::Red, ZKBlockColor::Green, ZKBlockColor::Purple,
+          ZKBlockColor::Yellow, ZKBlockColor::Sky, ZKBlockColor::Orange, ZKBlockColor::Black})
+        kinds.emplace_back(c, ZKBlockType::Normal);
+    for (const ZKBlockType t : {ZKBlockType::Fish, ZKBlockType::StripeX, ZKBlockType::StripeY,
+                                ZKBlockType::Diagonal, ZKBlockType::CandyBomb, ZKBlockType::CandyBombExt})
+        kinds.emplace_back(t == ZKBlockType::CandyBombExt ? ZKBlockColor::Gimmick : ZKBlockColor::Purple, t);
+    for (int t = static_cast<int>(ZKBlockType::CandyBombExt) + 1; t < static_cast<int>(ZKBlockType::G_End);
+         ++t)
+        if (!ZKBlock::IsMultiCellType(static_cast<ZKBlockType>(t)))
+            kinds.emplace_back(ZKBlockColor::Gimmick, static_cast<ZKBlockType>(t));
+    size_t next = 0;
+    for (int y = 0; y < model.GetHeight() && next < kinds.size(); ++y)
+        for (int x = 0; x < model.GetWidth() && next < kinds.size(); ++x, ++next)
+            model.GetBlock(x, y)->Setup(kinds[next].first, kinds[next].second, ZKBlockOverlay::None,
+                                        ZKBlockCover::None, 1, 0, 0, 5, 0, 0);
+    // The covers, each over a plain block on the last row.
+    const ZKBlockOverlay overlays[] = {ZKBlockOverlay::SpiderWeb, ZKBlockOverlay::Jelly,
+                                       ZKBlockOverlay::Freeze,    ZKBlockOverlay::Bubble,
+                                       ZKBlockOverlay::ColorBox,  ZKBlockOverlay::IceBrick};
+    const int last = model.GetHeight() - 1;
+    for (int i = 0; i < 6; ++i)
+        model.GetBlock(i, last)->Setup(ZKBlockColor::Green, ZKBlockType::Normal, overlays[i],
+                                       ZKBlockCover::None, 1, 1, 0, 0, 0,
+                                       static_cast<int>(ZKBlockColor::Orange));
+    model.GetBlock(6, last)->Setup(ZKBlockColor::Yellow, ZKBlockType::Normal, ZKBlockOverlay::None,
+                                   ZKBlockCover::Cement, 1, 0, 1, 0, 0, 0);
+    ASSERT_LE(next, static_cast<size_t>(model.GetWidth() * 8)) << "the board is too small for every kind";
+    // The blocks of several cells below them, each head owning its other cells.
+    const std::pair<ZKBlockType, ZKGridPoint> large[] = {
+        {ZKBlockType::G_Light3x3, {0, 8}},     {ZKBlockType::G_Duck2x2, {3, 8}},
+        {ZKBlockType::G_CookieBox2x2, {5, 8}}, {ZKBlockType::G_IceBrickBox2x2, {7, 8}},
+        {ZKBlockType::G_BigCandy2x2, {3, 10}}, {ZKBlockType::G_LockBox2x2, {5, 10}},
+        {ZKBlockType::G_Ticket1x2, {7, 10}},   {ZKBlockType::G_Ticket2x1, {0, 11}},
+    };
+    for (const auto& [type, at] : large)
+    {
+        ZKBlock* head = model.GetBlock(at);
+        head->Setup(ZKBlockColor::Gimmick, type, ZKBlockOverlay::None, ZKBlockCover::None, 2, 0, 0, 3, 0, 0);
+        const ZKGridPoint size = GetBlockFootprint(type);
+        for (int dy = 0; dy < size.y; ++dy)
+            for (int dx = 0; dx < size.x; ++dx)
+                if (dx != 0 || dy != 0)
+                {
+                    ZKBlock* part = model.GetBlock(at.x + dx, at.y + dy);
+                    ZKIngameUtil::CopyBlock(part, head);
+                    part->OwnerUid = head->Uid;
+                    head->AddLinkedId(part->Uid);
+                }
+    }
+    // Floors under some of them.
+    model.GetCell(7, last)->Floor = ZKCellFloor::Jam;
+    model.GetCell(8, last)->Floor = ZKCellFloor::Ice;
+    model.GetCell(8, last)->SetRemainCount(1);
+    ZKIngameInfoData info;
+    ZKViewTest::ViewPlay view;
+    ASSERT_TRUE(view.Attach(model, info));
+    view.world.RunFrame(ZKViewTest::ViewPlay::Dt);
+    const engine::Texture2D picture = Shoot(view, "every-block-kind");
+    ExpectBlocksDrawn(view, model, picture);
+}
+
+TEST_F(ViewScreens, AFirstBoardSeenFromTheTopPvpSeat)
+{
+    // A stage with two-by-two blocks, so the turned footprints show.
+    ZKViewTest::ViewPlay view;
+    view.mapper.SetMirrorType(ZKBoardMirrorType::TopBottom);
+    ASSERT_TRUE(view.Start(107, 4711));
+    ASSERT_TRUE(view.RunToInput());
+    const engine::Texture2D picture = Shoot(view, "stage-107-turned");
+    ExpectBlocksDrawn(view, view.play.context.GetBoard(), picture);
+}
