@@ -14,6 +14,7 @@ class ZKChestCategory;
 class ZKCollectionCategory;
 class ZKContentsCommonCategory;
 class ZKFieldCategory;
+class ZKGoodsState;
 class ZKItemCategory;
 class ZKQuestCategory;
 class ZKRewardDropCategory;
@@ -21,6 +22,7 @@ class ZKTriPeaksFieldCategory;
 class ZKTutorialCategory;
 class ZKLocalDataManager;
 class ZKPrefKeys;
+class ZKSavedIdLog;
 
 // The corrected game clock the seasons and events run on (set from a web
 // time). Until one is installed the seasons read the device clock and count
@@ -75,6 +77,12 @@ struct ZKContentsContext
     // Whether the store sells the in-app product of a shop item; none until
     // the purchase service is wired.
     std::function<bool(uint32_t shopItemUID)> HasInAppProduct;
+    // The runtime goods module the lobby shows, kept in step where a rule
+    // spends a stock it mirrors; none (or null) before it is created.
+    std::function<ZKGoodsState*()> Goods;
+    // Where unknown saved ids are logged, shared with the local data queries
+    // so one id is logged once; null logs to a log of the rules' own.
+    ZKSavedIdLog* UnknownIds = nullptr;
     // The index of the last open album (the local data queries); -1 when
     // none is open or the queries are not wired.
     std::function<int32_t()> LastOpenAlbumIndex;

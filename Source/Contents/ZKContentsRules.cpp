@@ -61,6 +61,7 @@ ZKContentsContext ZKContentsContext::FromManager(ZKLocalDataManager& manager)
     context.MMRank = &manager.MMRank;
     context.PvpRank = &manager.PvpRank;
     context.MarkAccountDirty = [&manager] { manager.MarkAccountDirty(); };
+    context.UnknownIds = &manager.UnknownIds;
     return context;
 }
 

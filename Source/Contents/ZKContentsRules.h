@@ -162,7 +162,7 @@ public:
     static int32_t GetTriPeaksTicketRefillCount();
     static int32_t GetMergeMatchTicketRefillCount() { return 1; }
     static int32_t GetMergeMatchSeasonTicketCount();
-    // The goods module mirrors the ticket count; the caller updates it.
+    // Also lowers the goods module's count, which mirrors the save's.
     static bool UseAdsSkipTicket();
 
     static int32_t GetMusicPlayMaxTimeSec();

@@ -6,13 +6,11 @@
 #include "ZKContentsTables.h"
 #include "ZKGameConstants.h"
 #include "ZKMathUtil.h"
+#include "ZKSavedIds.h"
 #include "ZKTimeUtil.h"
-
-#include "engine/Log.h"
 
 #include <algorithm>
 #include <deque>
-#include <set>
 #include <string>
 #include <utility>
 
@@ -65,6 +63,40 @@ void QueuePrerequisites(const ZKAlbumDecoData& deco, std::deque<uint32_t>& queue
             push(id);
     else
         push(deco.ParentUID);
+}
+
+void GiveInitEmotions(ZKLocalData_Account& a)
+{
+    ForEachInit(&ZKContentsCommonCategory::InitGiveEmotionItemDataList,
+                [&a](const ZKItemData& item, int32_t)
+                {
+                    if (item.itemType() != ZKItemType::Emotion)
+                        return;
+                    // Each slot holds a different emotion: an initial one
+                    // already equipped is not equipped a second time.
+                    auto& slots = a.EmotionData.EquipIDList;
+                    if (static_cast<int32_t>(slots.size()) < ZKGameConstants::MaxEmotionSlots &&
+                        std::find(slots.begin(), slots.end(), item.UID) == slots.end())
+                        slots.push_back(item.UID);
+                    a.EmotionData.AddItem(item.UID, false);
+                });
+}
+
+// Older builds equipped the initial emotions again at every login, so their
+// saves can hold one emotion in several slots: the first of each stays and
+// the freed slots are filled as a new account's are. True when any changed.
+bool MendRepeatedEmotions(ZKLocalData_Account& a)
+{
+    auto& slots = a.EmotionData.EquipIDList;
+    std::vector<uint32_t> distinct;
+    for (uint32_t uid : slots)
+        if (std::find(distinct.begin(), distinct.end(), uid) == distinct.end())
+            distinct.push_back(uid);
+    if (distinct.size() == slots.size())
+        return false;
+    slots = std::move(distinct);
+    GiveInitEmotions(a);
+    return true;
 }
 } // namespace
 
@@ -169,30 +201,16 @@ void ZKContentsRules::GiveInitProfileItems()
                         a.PortraitData.EquipID = item.UID;
                     a.PortraitData.AddItem(item.UID, false);
                 });
-    ForEachInit(&ZKContentsCommonCategory::InitGiveEmotionItemDataList,
-                [&a](const ZKItemData& item, int32_t)
-                {
-                    if (item.itemType() != ZKItemType::Emotion)
-                        return;
-                    // Each slot holds a different emotion: an initial one
-                    // already equipped is not equipped a second time.
-                    auto& slots = a.EmotionData.EquipIDList;
-                    if (static_cast<int32_t>(slots.size()) < ZKGameConstants::MaxEmotionSlots &&
-                        std::find(slots.begin(), slots.end(), item.UID) == slots.end())
-                        slots.push_back(item.UID);
-                    a.EmotionData.AddItem(item.UID, false);
-                });
+    GiveInitEmotions(a);
 }
 
 namespace
 {
-// Logs an unknown saved id the first time this process meets it.
-void LogUnknownOnce(const char* what, int64_t id)
+ZKSavedIdLog& UnknownIds()
 {
-    static std::set<std::pair<std::string, int64_t>> logged;
-    if (logged.emplace(what, id).second)
-        engine::Log::Warning("save names an unknown " + std::string(what) + " " + std::to_string(id) +
-                             "; the default is used");
+    static ZKSavedIdLog own;
+    ZKSavedIdLog* shared = ZKContentsRules::Context().UnknownIds;
+    return shared ? *shared : own;
 }
 } // namespace
 
@@ -200,30 +218,31 @@ void ZKContentsRules::RepairSavedIDs()
 {
     ZKLocalData_Account& a = Account();
     bool changed = false;
-    if (const ZKAlbumDataCategory* albums = Albums();
-        albums && !albums->GetAlbumDataByUID(a.UserData.CurrAlbumUID) && ZKGameConstants::Table.FirstAlbumUID != 0)
-    {
-        LogUnknownOnce("album", a.UserData.CurrAlbumUID);
-        a.UserData.CurrAlbumUID = ZKGameConstants::Table.FirstAlbumUID;
-        changed = true;
-    }
+    if (const ZKAlbumDataCategory* albums = Albums())
+        if (const uint32_t album = ZKSavedIds::Album(a.UserData.CurrAlbumUID, *albums, UnknownIds());
+            album != 0 && album != a.UserData.CurrAlbumUID)
+        {
+            a.UserData.CurrAlbumUID = album;
+            changed = true;
+        }
+    if (const ZKItemCategory* items = Items(); items && a.WeaponData.SelectWeaponID != 0)
+        if (const uint32_t weapon = ZKSavedIds::Weapon(a.WeaponData.SelectWeaponID, Common(), *items, UnknownIds());
+            weapon != a.WeaponData.SelectWeaponID)
+        {
+            a.WeaponData.SelectWeaponID = weapon;
+            changed = true;
+        }
     // The initial profile items fill a choice that was cleared.
-    if (Items() && a.WeaponData.SelectWeaponID != 0 && !ItemOfType(a.WeaponData.SelectWeaponID, ZKItemType::Weapon))
-    {
-        LogUnknownOnce("weapon", a.WeaponData.SelectWeaponID);
-        a.WeaponData.SelectWeaponID = 0;
-        changed = true;
-    }
     if (Items() && a.PortraitData.EquipID != 0 && !ItemOfType(a.PortraitData.EquipID, ZKItemType::Portrait))
     {
-        LogUnknownOnce("portrait", a.PortraitData.EquipID);
+        UnknownIds().ReportOnce("portrait", a.PortraitData.EquipID, "the initial portrait");
         a.PortraitData.EquipID = 0;
         changed = true;
     }
     int32_t& endless = a.OnlyClientData.InfiniteStageLevel;
     if (Fields() && endless != 0 && !GetNormalFieldByLevel(endless))
     {
-        LogUnknownOnce("endless level", endless);
+        UnknownIds().ReportOnce("endless level", endless, "none");
         endless = 0;
         changed = true;
     }
@@ -240,6 +259,8 @@ bool ZKContentsRules::RefreshOnLogin()
     RefreshAlbumCollection();
     SyncAvatarCollections();
     RefreshMusicPlayList();
+    if (MendRepeatedEmotions(Account()))
+        Save();
     GiveInitProfileItems();
     return true;
 }
@@ -606,8 +627,11 @@ bool ZKContentsRules::RunMigrationStep(int32_t version)
     case 5:
     case 8:
     case 9:
+        ResetSummerEventData();
+        break;
     case 10:
         ResetSummerEventData();
+        MendRepeatedEmotions(a);
         break;
     case 6:
         a.UserData.TotalEnterStageCount = a.UserData.BestClearStageLevel;

@@ -4,6 +4,7 @@
 
 #include "ZKContentsTables.h"
 #include "ZKGameConstants.h"
+#include "ZKGoodsState.h"
 #include "ZKStageEnums.h"
 
 #include <algorithm>
@@ -315,6 +316,11 @@ bool ZKContentsRules::UseAdsSkipTicket()
     if (tickets <= 0)
         return false;
     --tickets;
+    // The lobby and popups read the goods module, which would otherwise
+    // still show the ticket until the next login rebuilds it.
+    if (const auto& goods = Context().Goods)
+        if (ZKGoodsState* module = goods())
+            module->AddAdsSkipTicket(-1);
     Save();
     return true;
 }

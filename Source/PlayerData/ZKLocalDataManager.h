@@ -3,6 +3,7 @@
 #include "ZKLocalData_Account.h"
 #include "ZKLocalRankData.h"
 #include "ZKSaveScramble.h"
+#include "ZKSavedIds.h"
 
 #include "engine/FileStore.h"
 #include "engine/Result.h"
@@ -57,6 +58,8 @@ public:
     ZKLocalData_Account Account;
     ZKLocalData_MMRank MMRank;
     ZKLocalData_PvpRank PvpRank;
+    // The account's ids the tables do not know, logged once whichever reader meets them.
+    ZKSavedIdLog UnknownIds;
 
     void MarkAccountDirty() { m_accountDirty = true; }
     void MarkMMRankDirty() { m_mmRankDirty = true; }

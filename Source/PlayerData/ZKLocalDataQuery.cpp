@@ -9,6 +9,7 @@
 #include "ZKQuestData.h"
 #include "ZKRewardData.h"
 #include "ZKSNSState.h"
+#include "ZKSavedIds.h"
 #include "ZKShopData.h"
 #include "ZKTimeUtil.h"
 #include "ZKUserAccountInfo.h"
@@ -17,7 +18,6 @@
 #include "ZKUserMailBox.h"
 #include "ZKUserQuestList.h"
 
-#include "engine/Log.h"
 
 #include <algorithm>
 #include <charconv>
@@ -42,9 +42,7 @@ template <class T> T* Module(const ZKUserDataRegistry& registry, ZKUserDataSlot 
 
 void ZKLocalDataQuery::LogUnknownOnce(const char* kind, int64_t id, const std::string& fallback) const
 {
-    if (m_loggedUnknown.emplace(kind, id).second)
-        engine::Log::Warning(std::string("saved ") + kind + " " + std::to_string(id) +
-                             " is not in the tables; using " + fallback);
+    m_saves.UnknownIds.ReportOnce(kind, id, fallback);
 }
 
 int32_t ZKLocalDataQuery::GetBestClearStageLevel() const
@@ -109,14 +107,7 @@ uint32_t ZKLocalDataQuery::GetCurrentAlbumUID() const
 {
     const uint32_t saved = m_saves.Account.UserData.CurrAlbumUID;
     const ZKAlbumDataCategory* albums = m_registry.GetTables().Albums;
-    if (albums == nullptr || albums->GetAlbumDataByUID(saved) != nullptr)
-        return saved;
-    const ZKAlbumData* first = albums->GetAlbumDataByAt(0);
-    const uint32_t fallback = first != nullptr ? first->UID : 0;
-    // 0 is an account that has not chosen yet, not a damaged id.
-    if (saved != 0)
-        LogUnknownOnce("album", saved, "album " + std::to_string(fallback));
-    return fallback;
+    return albums != nullptr ? ZKSavedIds::Album(saved, *albums, m_saves.UnknownIds) : saved;
 }
 
 ZKAvatarStateType ZKLocalDataQuery::GetAlbumAvatarStateType() const
@@ -553,22 +544,10 @@ bool ZKLocalDataQuery::IsShopAvatarBuyable(const ZKItemData* item) const
            (item->GetAvatarState() != ZKAvatarStateType::Stand || GetLastOpenAlbumIndex() > 0);
 }
 
-bool ZKLocalDataQuery::IsKnownWeapon(uint32_t uid) const
-{
-    const ZKItemData* item = m_registry.GetContext().Items.GetItemByUID(uid);
-    return item != nullptr && item->itemType() == ZKItemType::Weapon;
-}
-
 uint32_t ZKLocalDataQuery::GetSelectedWeaponUID() const
 {
-    const uint32_t saved = m_saves.Account.WeaponData.SelectWeaponID;
-    if (IsKnownWeapon(saved))
-        return saved;
-    const auto& weapons = ZKGameConstants::Table.WeaponItemUIDs;
-    const uint32_t fallback = weapons.empty() ? 0 : weapons.front();
-    if (saved != 0)
-        LogUnknownOnce("weapon", saved, "weapon " + std::to_string(fallback));
-    return fallback;
+    return ZKSavedIds::Weapon(m_saves.Account.WeaponData.SelectWeaponID, m_registry.GetTables().Common,
+                              m_registry.GetContext().Items, m_saves.UnknownIds);
 }
 
 bool ZKLocalDataQuery::GrantFreeWeapon(uint32_t weaponUID)
@@ -576,7 +555,7 @@ bool ZKLocalDataQuery::GrantFreeWeapon(uint32_t weaponUID)
     ZKLocalWeaponItemData* saved = m_saves.Account.WeaponData.FindItem(weaponUID);
     if (saved == nullptr)
         return false;
-    if (!IsKnownWeapon(weaponUID))
+    if (!ZKSavedIds::IsWeapon(m_registry.GetContext().Items, weaponUID))
     {
         LogUnknownOnce("weapon", weaponUID, "nothing");
         return false;

@@ -6,7 +6,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -124,7 +123,7 @@ public:
     bool IsShopAvatarBuyable(const ZKItemData* item) const;
 
     // The saved weapon while the item table has it as a weapon; else the
-    // first weapon of the game, or 0.
+    // first initial weapon (the one the login repair selects), or 0.
     uint32_t GetSelectedWeaponUID() const;
     // One more of a weapon the player holds, when its free recharge has run out.
     bool GrantFreeWeapon(uint32_t weaponUID);
@@ -139,9 +138,9 @@ public:
     bool ShouldShowAppReview(const ZKAppEvaluateOptionData& option) const;
 
 private:
-    // Logs a saved id the tables do not know, once per kind and id.
+    // Logs a saved id the tables do not know, once per kind and id, in the
+    // log the contents rules share.
     void LogUnknownOnce(const char* kind, int64_t id, const std::string& fallback) const;
-    bool IsKnownWeapon(uint32_t uid) const;
     bool HasAvatarItem(uint32_t uid) const;
     // The shop entry of an avatar the shop sells; none otherwise.
     const ZKShopItemData* ShopEntryOfAvatar(const ZKItemData* item) const;
@@ -167,7 +166,6 @@ private:
     ZKLocalDataManager& m_saves;
     const ZKUserDataRegistry& m_registry;
     const ZKIDeviceClock& m_clock;
-    mutable std::set<std::pair<std::string, int64_t>> m_loggedUnknown;
     std::function<std::string(uint32_t)> m_text;
     ZKIShortageScreens* m_screens = nullptr;
 };

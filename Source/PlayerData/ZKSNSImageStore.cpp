@@ -1,7 +1,6 @@
 #include "ZKSNSImageStore.h"
 
 #include "ZKAnalytics.h"
-#include "ZKLocalDataManager.h"
 
 #include "engine/AtomicFile.h"
 #include "engine/Log.h"
@@ -72,8 +71,8 @@ bool ZKSNSImageStore::SaveDecoImage(int32_t albumPosition, const engine::Texture
         return true;
     const std::string message = written.error().ToString();
     Report("dev_SaveImgError", message);
-    if (message.find("Disk full") != std::string::npos && m_settings.Saves != nullptr)
-        m_settings.Saves->SetDiskFull();
+    if (message.find("Disk full") != std::string::npos && m_settings.ShowToast)
+        m_settings.ShowToast(DiskFullTextID);
     return false;
 }
 

@@ -10,8 +10,6 @@
 #include <memory>
 #include <string>
 
-class ZKLocalDataManager;
-
 // The pictures of album decoration posts: PNG files in the folder "SNS" of
 // the data folder, one per album position ("Deco0003.png"), replaced when a
 // new picture of that album is saved.
@@ -24,8 +22,10 @@ public:
         engine::FileStore* Store = &engine::FileStore::Disk();
         // The application version, for the failure reports.
         std::string Version;
-        // A full disk raises this manager's disk-full flag, whose notice the game shows.
-        ZKLocalDataManager* Saves = nullptr;
+        // The common toast with a string-table text; a full disk shows one.
+        // It leaves the account saves alone: a picture that does not fit
+        // stops no other write.
+        std::function<void(uint32_t textID)> ShowToast;
         // The platform's share sheet; without one a share is reported as failed.
         std::function<engine::Status(const std::filesystem::path&)> Share;
         size_t MaxFileBytes = 32u << 20;
@@ -41,6 +41,8 @@ public:
     std::unique_ptr<engine::Texture2D> LoadDecoImage(int32_t albumPosition) const;
     // Writes the PNG in one step (the old picture stays whole if the write fails).
     bool SaveDecoImage(int32_t albumPosition, const engine::Texture2D* texture);
+    // The text of the toast a full disk shows.
+    static constexpr uint32_t DiskFullTextID = 649218;
     void ShareImage(const std::filesystem::path& path, const engine::Texture2D* texture) const;
 
 private:

@@ -1,7 +1,11 @@
 #include "ZKContentsTestEnv.h"
 
+#include "ZKContentsHeartRules.h"
+#include "ZKLocalDataManager.h"
+#include "ZKLocalDataQuery.h"
 #include "ZKLogCapture.h"
 #include "ZKSaveJson.h"
+#include "ZKUserDataRegistry.h"
 
 #include <filesystem>
 #include <fstream>
@@ -268,4 +272,99 @@ TEST_F(ZKContentsAccountTest, UnknownSavedIdsFallBackToTheirDefaultsAndAreLogged
     ZKContentsRules::RefreshOnLogin();
     EXPECT_EQ(m_account.OnlyClientData.InfiniteStageLevel, 1);
     EXPECT_EQ(log.Lines().size(), 4u);
+}
+
+// Saves of older builds filled the slots with the initial emotions over and
+// over; bringing one up to date leaves each emotion in one slot.
+TEST_F(ZKContentsAccountTest, RepeatedEmotionsOfAnOldSaveAreClearedByTheMigrationAndTheLogin)
+{
+    m_account = LoadSave("v9-repeated-emotions.json");
+    ASSERT_EQ(m_account.EmotionData.EquipIDList,
+              (std::vector<uint32_t>{Emotion1, Emotion2, Emotion1, Emotion2, Emotion1}));
+    EXPECT_TRUE(ZKContentsRules::MigrateDataVersion());
+    EXPECT_EQ(m_account.EmotionData.EquipIDList, (std::vector<uint32_t>{Emotion1, Emotion2}));
+    ZKContentsRules::RefreshOnLogin();
+    EXPECT_EQ(m_account.EmotionData.EquipIDList, (std::vector<uint32_t>{Emotion1, Emotion2}));
+
+    // The first of each stays where it was; freed slots take the initial
+    // emotions not yet equipped, and stay empty when none is left.
+    constexpr uint32_t Emotion3 = 132, Bought = 135;
+    const struct
+    {
+        bool thirdInitial;
+        int32_t version;
+        std::vector<uint32_t> saved, after;
+    } cases[] = {
+        {false, 10, {Emotion2, Emotion1, Emotion2, Emotion1, Emotion2}, {Emotion2, Emotion1}},
+        {false, 4, {Bought, Bought, Bought, Bought, Bought}, {Bought, Emotion1, Emotion2}},
+        {true, 9, {Emotion1, Emotion1, Emotion1, Emotion2, Emotion2}, {Emotion1, Emotion2, Emotion3}},
+        {true, 10, {Bought, Emotion2, Bought, Emotion1, Emotion3}, {Bought, Emotion2, Emotion1, Emotion3}},
+    };
+    for (const bool login : {false, true})
+        for (const auto& c : cases)
+        {
+            // A version-10 save runs no step: only the login mends it.
+            if (!login && c.version == 10)
+                continue;
+            SCOPED_TRACE(::testing::Message()
+                         << (login ? "login" : "migration") << " of " << ::testing::PrintToString(c.saved));
+            BuildTables();
+            if (c.thirdInitial)
+            {
+                Put<ZKItemData_Emotion>(m_items->Datas, Emotion3);
+                AddInit(m_common->InitGiveEmotionItemDataList, Emotion3, 1);
+            }
+            Put<ZKItemData_Emotion>(m_items->Datas, Bought);
+            Bind();
+            m_account = LoadSave("v9-repeated-emotions.json");
+            m_account.UserData.DataVersionNumber = c.version;
+            m_account.EmotionData.EquipIDList = c.saved;
+            m_dirty = 0;
+            if (login)
+                ZKContentsRules::RefreshOnLogin();
+            else
+                ZKContentsRules::MigrateDataVersion();
+            EXPECT_EQ(m_account.EmotionData.EquipIDList, c.after);
+            EXPECT_GT(m_dirty, 0);
+        }
+}
+
+// A screen may read the saved weapon before the login repairs it: both give
+// the weapon a new account starts with, and the id is logged once. An album
+// not chosen yet is no damage.
+TEST_F(ZKContentsAccountTest, TheQueriesAndTheLoginRepairShareTheDefaultsAndTheLog)
+{
+    // The first weapon of the game is not the one a new account starts with.
+    constexpr uint32_t OtherWeapon = 160;
+    Put<ZKItemData_Weapon>(m_items->Datas, OtherWeapon);
+    ZKGameConstants::Table.WeaponItemUIDs = {OtherWeapon, Weapon};
+    ZKLocalDataManager saves({});
+    Bind();
+    ZKContentsRules::Context().Account = &saves.Account;
+    ZKContentsRules::Context().UnknownIds = &saves.UnknownIds;
+    const ZKContentsHeartRules heartRules;
+    ZKUserDataRegistry registry{{m_clock, heartRules, *m_items, saves.Account}};
+    ZKUserDataTables tables;
+    tables.Common = m_common.get();
+    tables.Albums = m_albums.get();
+    registry.SetTables(tables);
+    const ZKLocalDataQuery query(saves, registry, m_clock);
+    ZKContentsRules::InitNewAccount("n1");
+
+    // Its own unknown id each run: the rules' log outlives a test.
+    static uint32_t run = 0;
+    const uint32_t unknown = 95000 + ++run;
+    ZKLogCapture log;
+    saves.Account.WeaponData.SelectWeaponID = unknown;
+    saves.Account.UserData.CurrAlbumUID = 0;
+    EXPECT_EQ(query.GetSelectedWeaponUID(), Weapon);
+    EXPECT_EQ(query.GetCurrentAlbumUID(), Album);
+    ZKContentsRules::RefreshOnLogin();
+    EXPECT_EQ(saves.Account.WeaponData.SelectWeaponID, Weapon);
+    EXPECT_EQ(saves.Account.UserData.CurrAlbumUID, Album);
+    saves.Account.WeaponData.SelectWeaponID = unknown;
+    EXPECT_EQ(query.GetSelectedWeaponUID(), Weapon);
+    ZKContentsRules::RefreshOnLogin();
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_NE(log.Lines()[0].find(std::to_string(unknown)), std::string::npos) << log.Lines()[0];
 }

@@ -177,6 +177,29 @@ TEST_F(ZKContentsGoodsTest, AnAdSkipTicketIsSpentOnlyWhenHeld)
     EXPECT_EQ(m_dirty, 0);
 }
 
+// The lobby shows the goods module's count: a spent ticket leaves it too,
+// so the next rewarded ad is not offered as skippable.
+TEST_F(ZKContentsGoodsTest, ASpentAdSkipTicketLeavesTheGoodsModuleToo)
+{
+    ZKContentsHeartRules rules;
+    ZKGoodsState goods(rules);
+    ZKContentsRules::Context().Goods = [&goods] { return &goods; };
+    m_account.UserData.AdsSkipTicket = 2;
+    goods.SetAdsSkipTicket(2);
+    EXPECT_TRUE(ZKContentsRules::UseAdsSkipTicket());
+    EXPECT_EQ(m_account.UserData.AdsSkipTicket, 1);
+    EXPECT_EQ(goods.GetAdsSkipTicket(), 1);
+    EXPECT_TRUE(ZKContentsRules::UseAdsSkipTicket());
+    EXPECT_EQ(goods.GetAdsSkipTicket(), 0);
+    EXPECT_FALSE(ZKContentsRules::UseAdsSkipTicket());
+    EXPECT_EQ(goods.GetAdsSkipTicket(), 0);
+    // Before the goods module exists only the save counts.
+    ZKContentsRules::Context().Goods = [] { return static_cast<ZKGoodsState*>(nullptr); };
+    m_account.UserData.AdsSkipTicket = 1;
+    EXPECT_TRUE(ZKContentsRules::UseAdsSkipTicket());
+    EXPECT_EQ(m_account.UserData.AdsSkipTicket, 0);
+}
+
 TEST_F(ZKContentsGoodsTest, PiggyBankBanksTheMultipliedGoldUpToItsCap)
 {
     const struct

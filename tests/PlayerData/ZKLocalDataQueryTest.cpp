@@ -170,20 +170,34 @@ TEST_F(ZKLocalDataQueryTest, AnUnknownSavedAlbumFallsBackToTheFirst)
     EXPECT_EQ(log.Lines().size(), 1u);
 }
 
-TEST_F(ZKLocalDataQueryTest, AnUnknownSavedWeaponFallsBackToTheFirstWeapon)
+// The weapon a new account starts with, as the login repair selects it, and
+// not merely the first weapon of the game.
+TEST_F(ZKLocalDataQueryTest, AnUnknownSavedWeaponFallsBackToTheInitialWeapon)
 {
+    auto weapon = ZKItemDataFactory::CreateItemData(ZKItemType::Weapon);
+    weapon->UID = 9003;
+    items.Datas.Insert(9003u, std::move(weapon));
+    for (uint32_t uid : {6u, 9003u, 9002u})
+    {
+        common.InitGiveWeaponItemDataList.push_back(std::make_unique<ZKInitGiveItemData>());
+        common.InitGiveWeaponItemDataList.back()->ItemLinkUID = uid;
+    }
     ZKLogCapture log;
     const struct
     {
         uint32_t saved, used;
     } cases[] = {
-        {9002, 9002}, {0, 9001}, {6, 9001} /* a booster, not a weapon */, {4444, 9001}, {4444, 9001}};
+        {9002, 9002}, {0, 9003}, {6, 9003} /* a booster, not a weapon */, {4444, 9003}, {4444, 9003}};
     for (const auto& c : cases)
     {
         Save().WeaponData.SelectWeaponID = c.saved;
         EXPECT_EQ(query.GetSelectedWeaponUID(), c.used) << c.saved;
     }
     EXPECT_EQ(log.Lines().size(), 2u);
+    // Without initial weapons there is none to fall back to.
+    common.InitGiveWeaponItemDataList.clear();
+    Save().WeaponData.SelectWeaponID = 4445;
+    EXPECT_EQ(query.GetSelectedWeaponUID(), 0u);
 }
 
 TEST_F(ZKLocalDataQueryTest, AFreeWeaponGoesOnlyToAKnownWeaponThePlayerHolds)

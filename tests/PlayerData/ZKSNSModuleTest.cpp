@@ -1,6 +1,5 @@
 #include "ZKAnalytics.h"
 #include "ZKContentsCommonData.h"
-#include "ZKLocalDataManager.h"
 #include "ZKLogCapture.h"
 #include "ZKMemoryFileStore.h"
 #include "ZKSNSImageStore.h"
@@ -23,14 +22,12 @@ std::unique_ptr<ZKInstaExplainTextData> Text(const char* text)
     return t;
 }
 
-ZKSNSImageStore::Settings Pictures(const std::filesystem::path& folder, engine::FileStore& store,
-                                   ZKLocalDataManager* saves = nullptr)
+ZKSNSImageStore::Settings Pictures(const std::filesystem::path& folder, engine::FileStore& store)
 {
     ZKSNSImageStore::Settings s;
     s.DataFolder = folder;
     s.Store = &store;
     s.Version = "1.0.0";
-    s.Saves = saves;
     return s;
 }
 
@@ -207,15 +204,14 @@ TEST_F(ZKSNSPictures, MissingEmptyAndDamagedFilesGiveNoPicture)
     EXPECT_EQ(log.Lines().size(), 3u);
 }
 
-TEST_F(ZKSNSPictures, AFullDiskRaisesTheSaveNoticeAndKeepsTheOldPicture)
+// A picture that does not fit shows a toast; the account's own saves go on.
+TEST_F(ZKSNSPictures, AFullDiskShowsTheToastAndKeepsTheOldPicture)
 {
     ZKMemoryFileStore store;
-    ZKLocalDataManager::Settings saveSettings;
-    saveSettings.DataFolder = "/data";
-    saveSettings.Store = &store;
-    saveSettings.UnixNow = [] { return Now; };
-    ZKLocalDataManager saves(saveSettings);
-    ZKSNSImageStore images(Pictures("/data", store, &saves));
+    ZKSNSImageStore::Settings settings = Pictures("/data", store);
+    std::vector<uint32_t> toasts;
+    settings.ShowToast = [&toasts](uint32_t textID) { toasts.push_back(textID); };
+    ZKSNSImageStore images(settings);
     const engine::Texture2D picture = Picture();
     ASSERT_TRUE(images.SaveDecoImage(5, &picture));
     const auto before = store.files.at("/data/SNS/Deco0005.png");
@@ -225,18 +221,23 @@ TEST_F(ZKSNSPictures, AFullDiskRaisesTheSaveNoticeAndKeepsTheOldPicture)
     ZKLogCapture log;
     engine::Texture2D other(1, 1);
     EXPECT_FALSE(images.SaveDecoImage(5, &other));
-    EXPECT_TRUE(saves.IsDiskFull());
-    EXPECT_FALSE(saves.HasSaveError());
+    EXPECT_EQ(toasts, (std::vector<uint32_t>{649218}));
     ASSERT_EQ(events->Count("dev_SaveImgError"), 1u);
     EXPECT_NE(events->GetEvents().back().parameters.at(1).second.find("Disk full"), std::string::npos);
     EXPECT_EQ(store.files.at("/data/SNS/Deco0005.png"), before);
 
     // Another failure is reported but is no full disk.
-    saves.ClearDiskFull();
     store.failWith = std::make_error_code(std::errc::io_error);
     EXPECT_FALSE(images.SaveDecoImage(5, &other));
-    EXPECT_FALSE(saves.IsDiskFull());
+    EXPECT_EQ(toasts.size(), 1u);
     EXPECT_EQ(events->Count("dev_SaveImgError"), 2u);
+
+    // Without a toast to show, a full disk is only reported.
+    ZKSNSImageStore silent(Pictures("/data", store));
+    store.failWith = std::make_error_code(std::errc::no_space_on_device);
+    EXPECT_FALSE(silent.SaveDecoImage(5, &other));
+    EXPECT_EQ(events->Count("dev_SaveImgError"), 3u);
+    EXPECT_EQ(store.files.at("/data/SNS/Deco0005.png"), before);
 }
 
 TEST_F(ZKSNSPictures, ShareFailuresAreReported)
