@@ -52,8 +52,13 @@ void BuildPvpGroup(ZKUIActorObject& panel, engine::Object& root, bool enemy)
     panel._userNameLabel.Get()->SetMarkup(false);
     B::AddSprite(*info, "HpBG", B::CommonAtlas, "UI_Bar_BG", {190, 24}, {60, -14, 0}, 2);
     panel._hpSlider = B::AddFill(*info, "HpFill", "hud_hp_fill", {190, 24}, {60, -14, 0}, 3);
-    panel._hpLabel = B::AddLabel(*info, "Hp", 20, {90, 22}, {30, -14, 0}, 5);
-    panel._hpLabelMax = B::AddLabel(*info, "HpMax", 20, {90, 22}, {100, -14, 0}, 5);
+    // "65" and "/ 100" meet in the bar's middle.
+    panel._hpLabel = B::AddLabel(*info, "Hp", 20, {80, 22}, {18, -14, 0}, 5);
+    panel._hpLabel.Get()->SetAlignment(engine::TextAlign::Right);
+    panel._hpLabelMax = B::AddLabel(*info, "HpMax", 20, {80, 22}, {102, -14, 0}, 5);
+    panel._hpLabelMax.Get()->SetAlignment(engine::TextAlign::Left);
+    for (engine::ui::Label* label : {panel._hpLabel.Get(), panel._hpLabelMax.Get()})
+        label->SetColor(engine::Color::White());
     panel._hitTarget = B::Child(*info, "HitTarget", {-80, 0, 0});
 
     engine::Object* weapon = B::Child(*pvp, "WeaponGroup", {190, 0, 0});
@@ -63,6 +68,7 @@ void BuildPvpGroup(ZKUIActorObject& panel, engine::Object& root, bool enemy)
     B::AddSprite(*weapon, "WeaponBG", B::CommonAtlas, "UI_Bar_BG", {170, 24}, {30, -14, 0}, 2);
     panel._weaponSlider = B::AddFill(*weapon, "WeaponFill", "hud_skill_fill", {170, 24}, {30, -14, 0}, 3);
     panel._weaponLabel = B::AddLabel(*weapon, "Weapon", 20, {160, 22}, {30, -14, 0}, 5);
+    panel._weaponLabel.Get()->SetColor(engine::Color::White());
     B::AddLabel(*weapon, "Caption", 20, {160, 24}, {30, 20, 0}, 5)->SetText("SKILL");
     engine::Object* ready = B::Child(*weapon, "WeaponReadyGroup", {30, -14, 0}, false);
     panel._weaponReadyGroup = ready;
@@ -90,12 +96,13 @@ ZKUIActorObject* ZKUIActorObject::Create(engine::Object& parent, ZKUIActorObject
     BuildPvpGroup(*panel, *root, enemy);
 
     // The time bar runs along the board's edge next to the panel.
-    const float barY = enemy ? -72.0f : 72.0f;
+    const float barY = enemy ? -62.0f : 62.0f;
     panel->m_AreaLocker = ZKUIPlayerAreaObject::Create(*B::Child(*root, "Area", {0, barY, 0}), 600);
-    engine::Object* hurry = B::Child(*root, "HurryUpGroup", {0, enemy ? -130.0f : 150.0f, 0}, false);
+    // Between the portrait and the weapon, clear of the board.
+    engine::Object* hurry = B::Child(*root, "HurryUpGroup", {-10, 0, 0}, false);
     panel->_hurryUpGroup = hurry;
-    B::AddSprite(*hurry, "BG", B::CommonAtlas, "UI_Button_Red", {96, 96}, {}, 20);
-    panel->_hurryupLabel = B::AddLabel(*hurry, "HurryUp", 56, {90, 70}, {}, 21);
+    B::AddSprite(*hurry, "BG", B::CommonAtlas, "UI_Button_Red", {84, 84}, {}, 20);
+    panel->_hurryupLabel = B::AddLabel(*hurry, "HurryUp", 48, {80, 64}, {}, 21);
     panel->_hurryupLabel.Get()->SetColor(engine::Color::White());
     auto* anim = hurry->AddComponent<ZKUIClipAnimator>();
     anim->AddClip("HurryUp", 0.5f);
@@ -270,7 +277,7 @@ void ZKUIActorObject::RedrawHp()
         slider->SetFillAmount(B::Ratio(hp, m_maxHp));
     _hpLabel.Get()->SetText(std::to_string(hp));
     if (engine::ui::Label* max = _hpLabelMax.Get())
-        max->SetText("/ " + std::to_string(m_maxHp));
+        max->SetText(" / " + std::to_string(m_maxHp));
 }
 
 // The panel counts down as the hits land; the actor already holds the result.

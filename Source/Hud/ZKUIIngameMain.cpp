@@ -1,5 +1,6 @@
 #include "ZKUIIngameMain.h"
 
+#include "UIIngameMergeMatchGoldUIInfo.h"
 #include "ZKActorSkillSet.h"
 #include "ZKBoardModel.h"
 #include "ZKGamePropertyData.h"
@@ -78,7 +79,9 @@ ZKUIIngameMain* ZKUIIngameMain::Create(engine::World& world)
     screen->m_PauseBtn = pause;
     B::AddSprite(*pause, "Icon", B::CommonAtlas, "Icon_Settings", {60, 60}, {}, 40)->SetHitTarget(true);
 
-    engine::Object* remain = B::Child(*group, "MergeMatchRemainTimeGroup", {0, 420, 0}, false);
+    screen->m_MergeMatchGoldGroup =
+        UIIngameMergeMatchGoldUIInfo::Create(*B::Child(*group, "MergeMatchGoldParent", {0, 382, 0}));
+    engine::Object* remain = B::Child(*group, "MergeMatchRemainTimeGroup", {0, -360, 0}, false);
     screen->m_MergeMatchRemainTimeGroup = remain;
     engine::Object* remainParent = B::Child(*remain, "RemainTimeParent", {}, false);
     screen->m_MergeMatchRemainTimeParent = remainParent;
@@ -201,6 +204,12 @@ void ZKUIIngameMain::SetupForPlay()
 
     CancelMergeMatchRemainTimer();
     const bool showMergeMatch = IsMergeMatchShown();
+    // Built even when hidden, so the rungs are there for a later play.
+    if (UIIngameMergeMatchGoldUIInfo* track = m_MergeMatchGoldGroup.Get())
+    {
+        track->SetActive(showMergeMatch);
+        track->Set(m_play.Info, m_play.Properties);
+    }
     Show(m_MergeMatchRemainTimeGroup, showMergeMatch);
     if (showMergeMatch)
     {
@@ -273,6 +282,8 @@ void ZKUIIngameMain::Clear()
         banner->SetInputController(nullptr);
     if (ZKUIActorObjectManager* manager = m_UIActorObjectManager.Get())
         manager->ClearUIActorObjects();
+    if (UIIngameMergeMatchGoldUIInfo* track = m_MergeMatchGoldGroup.Get())
+        track->Clear();
 }
 
 void ZKUIIngameMain::Release()
@@ -302,6 +313,14 @@ void ZKUIIngameMain::Draw(engine::DrawList& list, engine::ui::SpriteSource& spri
 }
 
 // ---- the view interface -------------------------------------------------
+
+void ZKUIIngameMain::UpdateMergeMatchGoldGroupUI(int /*kind*/, int /*value*/)
+{
+    if (m_ignoreDirect || !IsMergeMatchShown())
+        return;
+    if (UIIngameMergeMatchGoldUIInfo* track = m_MergeMatchGoldGroup.Get())
+        track->UpdateUIState();
+}
 
 void ZKUIIngameMain::AddGradePoint(int64_t n)
 {

@@ -13,6 +13,7 @@
 #include <functional>
 #include <string>
 
+class UIIngameMergeMatchGoldUIInfo;
 class ZKUIActorObject;
 class ZKUIBlockSelectInfo;
 class ZKUIIngameFocusBlock;
@@ -75,6 +76,7 @@ public:
     engine::Handle<ZKUIBlockSelectInfo> m_BlockSelectInfo;
     engine::Handle<ZKUIIngameFocusBlock> m_FocusBlock;
     engine::Handle<ZKUIIngameSkipBtn> m_FinishTimeSkipBtn;
+    engine::Handle<UIIngameMergeMatchGoldUIInfo> m_MergeMatchGoldGroup;
 
     // Builds the screen (the template's layout) as a new root object.
     static ZKUIIngameMain* Create(engine::World& world);
@@ -95,6 +97,8 @@ public:
     bool HasPlay() const { return m_play.Info != nullptr; }
 
     // The view interface the render bridge reaches the screen through.
+    // A new Merge Match block: the gold track checks what was reached.
+    void UpdateMergeMatchGoldGroupUI(int kind, int value);
     void AddGradePoint(int64_t n);
     void SetGradePoint(int64_t n);
     void DecMoveTurnCount();

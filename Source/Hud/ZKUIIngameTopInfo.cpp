@@ -22,7 +22,8 @@ ZKUIIngameTopInfo* ZKUIIngameTopInfo::CreateSingleMission(engine::Object& parent
     using B = ZKHudBuild;
     engine::Object* root = B::Child(parent, "UIIngameTopInfoSingleMission");
     auto* top = root->AddComponent<ZKUIIngameTopInfo>();
-    B::AddSprite(*root, "MainBG", B::CommonAtlas, "UI_Panel", {700, 190}, {0, 0, 0}, 0);
+    top->m_MissionIconMainBG =
+        B::AddSprite(*root, "MainBG", B::CommonAtlas, "UI_Panel", {700, 190}, {0, 0, 0}, 0);
 
     engine::Object* turns = B::Child(*root, "RemainMoveTurnGroup", {-250, -10, 0});
     top->m_RemainMoveTurnGroup = turns;
@@ -67,6 +68,9 @@ bool ZKUIIngameTopInfo::Initialize(const ZKHudPlay& play)
         group->SetActive(normal);
     if (engine::Object* group = m_MergeMatchGroup.Get())
         group->SetActive(m_info->IsMergeMatchMode());
+    // A PvP strip carries only the stage's title: the panels show the rest.
+    if (engine::ui::Sprite* bg = m_MissionIconMainBG.Get())
+        bg->GetObject().SetActive(!m_info->IsPvpMode());
     SetGradePoint(0);
 
     const bool infinite = play.Start && play.Start->IsInfinite;

@@ -38,6 +38,7 @@ public:
     std::string m_MoveTurnIncTurnAnimationName = "MoveTurnClockIncTurn";
     std::vector<std::string> m_MoveTurnAlarmClipNameContainer{AlarmClip, WarningAlarmClip};
     engine::Handle<ZKUIMissionIconGroup> m_MissionIconGroup;
+    engine::Handle<engine::ui::Sprite> m_MissionIconMainBG;
     engine::Handle<engine::ui::Label> m_CurrStageLevelLabel;
     engine::Handle<engine::ui::Sprite> m_BGTitleSprite;
     engine::Handle<engine::ui::Sprite> m_BGIconSprite;

@@ -21,10 +21,10 @@ ZKUIItemObject* ZKUIItemObject::Create(engine::Object& parent)
     item->m_ItemSprite.Get()->SetHitTarget(true);
     engine::Object* show = B::Child(*root, "CountShowGroup");
     item->m_CountShowGroup = show;
-    engine::Object* count = B::Child(*show, "CountGroup", {32, -38, 0});
+    engine::Object* count = B::Child(*show, "CountGroup", {26, -40, 0});
     item->m_CountGroup = count;
-    B::AddSprite(*count, "CountBG", B::CommonAtlas, "UI_Button_Blue", {64, 34}, {}, 3);
-    item->m_ItemCountLabel = B::AddLabel(*count, "Count", 24, {60, 30}, {}, 4);
+    B::AddSprite(*count, "CountBG", B::CommonAtlas, "UI_Button_Blue", {84, 34}, {}, 3);
+    item->m_ItemCountLabel = B::AddLabel(*count, "Count", 22, {76, 30}, {}, 4);
     item->m_ItemCountLabel.Get()->SetColor(engine::Color::White());
     engine::Object* free = B::Child(*show, "FreeGroup", {32, -38, 0}, false);
     item->m_FreeGroup = free;

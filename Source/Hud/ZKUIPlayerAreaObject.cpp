@@ -15,8 +15,8 @@ ZKUIPlayerAreaObject* ZKUIPlayerAreaObject::Create(engine::Object& parent, float
     area->m_AreaLocker = B::Child(*root, "AreaLocker", {}, false);
     engine::Object* bar = B::Child(*root, "TimeBar", {}, false);
     area->m_TimeBarSprite =
-        B::AddSprite(*bar, "TimeBarBG", B::CommonAtlas, "UI_Bar_BG", {barWidth, 20}, {}, 2);
-    area->m_TimeBarFill = B::AddFill(*bar, "TimeBarFill", "UI_Bar_Fill", {barWidth, 20}, {}, 3);
+        B::AddSprite(*bar, "TimeBarBG", B::CommonAtlas, "UI_Bar_BG", {barWidth, 12}, {}, 2);
+    area->m_TimeBarFill = B::AddFill(*bar, "TimeBarFill", "UI_Bar_Fill", {barWidth, 12}, {}, 3);
     return area;
 }
 

@@ -28,6 +28,7 @@ public:
     ZKHudTest()
     {
         world.MakeCurrent();
+        properties.m_MergeMatchMakeBlockGoldList = {0, 10, 20, 30, 40, 50};
         screen = ZKUIIngameMain::Create(world);
         screen->Initialize(nullptr, nullptr, false);
         input.Init(&requests, &actors);

@@ -79,6 +79,8 @@ const std::vector<GuardCase>& GuardCases()
     const auto none = [](S&, T&) {};
     const auto startSelect = [](S& s, T&) { s.StartBlockSelectMode(true); };
     static const std::vector<GuardCase> cases = {
+        {"UpdateMergeMatchGoldGroupUI", M::MergeMatch, true, [](S&, T& t) { t.info.BestMergeLevel = 3; },
+         [](S& s) { s.UpdateMergeMatchGoldGroupUI(3, 0); }},
         {"AddGradePoint", M::MergeMatch, true, none, [](S& s) { s.AddGradePoint(10); }},
         {"SetGradePoint", M::MergeMatch, true, none, [](S& s) { s.SetGradePoint(100); }},
         {"DecMoveTurnCount", M::MoveTurn, true, none, [](S& s) { s.DecMoveTurnCount(); }},
