@@ -7,9 +7,14 @@
 
 class ZKIIngameSound;
 
+namespace engine
+{
+class DrawList;
+}
+
 // The in-game main screen as the in-game scene drives it: the HUD over the
 // board with its pause button, the story fade, the tutorial focus and the
-// pause menu it opens. The board views implement it.
+// pause menu it opens. The HUD (Source/Hud) implements it.
 class ZKIIngameMainScreen
 {
 public:
@@ -31,4 +36,8 @@ public:
     virtual void OpenPauseMenu(Callback onGiveUp) = 0;
     virtual bool IsPauseMenuShown() const = 0;
     virtual void CloseAllPopups() = 0;
+
+    // Draws the HUD over the scene; false when it draws nothing, and the
+    // scene then shows its own stand-in texts.
+    virtual bool Draw(engine::DrawList& /*list*/) { return false; }
 };

@@ -500,14 +500,16 @@ void ZKIngameSceneFramework::OnDraw(engine::DrawList& list)
     const float h = static_cast<float>(ZKAppEnvironment::GetReferenceHeight());
     list.SetClearColor({30, 40, 90, 255});
     list.VerticalGradient({0, 0, w, h}, {70, 90, 170, 255}, {30, 40, 90, 255});
+    // Where the board will be drawn.
+    const float side = w - 120;
+    list.Quad({60, (h - side) / 2, side, side}, {0, 0, 0, 90});
+    if (m_mainUI && m_mainUI->Draw(list))
+        return;
     const std::string name = StageName();
     list.Text("Stage " + std::to_string(m_startInfo.Setting.StageUID), {0, 120, w, 80}, 64,
               {255, 255, 255, 255}, engine::TextAlign::Center);
     if (!name.empty())
         list.Text(name, {0, 220, w, 56}, 44, {250, 240, 200, 255}, engine::TextAlign::Center);
-    // Where the board will be drawn.
-    const float side = w - 120;
-    list.Quad({60, (h - side) / 2, side, side}, {0, 0, 0, 90});
     if (m_context && m_context->GetGameMode())
         list.Text("Moves left " + std::to_string(m_context->GetInfo().RemainMoveTurn),
                   {0, (h + side) / 2 + 30, w, 48}, 36, {255, 255, 255, 255}, engine::TextAlign::Center);

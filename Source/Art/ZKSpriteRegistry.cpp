@@ -424,6 +424,17 @@ void CommonUI(Builder& b)
     const auto icon = [&](std::string name, uint32_t rgb, std::string code)
     { b.Add(kCommonUI, std::move(name), {F::Icon, rgb, M::None, 0, 0, false, 0, std::move(code)}, 64, 64); };
     icon(ZKUIUtilText::GetCurrencySpriteName(ZKCurrencyType::Gold), 0xFFC107, "G");
+
+    // The in-game HUD: the moves box, a mission's check, the item lock, the
+    // PvP portraits and weapon, and the fills of the hit-point and skill bars.
+    sliced("hud_moves", {F::Panel, 0xE3F2FD}, 96, 96, 32);
+    icon("hud_check", 0x43A047, "OK");
+    icon("hud_lock", 0x546E7A, "LK");
+    icon("hud_portrait", 0x1E88E5, "ME");
+    icon("hud_portrait_enemy", 0xE53935, "VS");
+    icon("hud_weapon", 0x7E57C2, "SK");
+    sliced("hud_hp_fill", {F::Bar, 0xE53935}, 64, 24, 12);
+    sliced("hud_skill_fill", {F::Bar, 0xFFB300}, 64, 24, 12);
     icon(ZKUIUtilText::GetCurrencySpriteName(ZKCurrencyType::Chocolate), 0x6D4C41, "C");
     // The goods bar's event counter: the summer's watermelon, Halloween's candy.
     b.Add(kCommonUI, std::string(ZKUIGoodsInfo::GetEventCounterSpriteName(1)), {F::Watermelon, 0x2E7D32}, 64, 64);

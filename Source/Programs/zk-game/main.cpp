@@ -5,6 +5,7 @@
 #include "ZKAppContext.h"
 #include "ZKAppView.h"
 #include "ZKBootLoadProcess.h"
+#include "ZKHudMainScreen.h"
 #include "ZKMain.h"
 #include "ZKSceneFrameworkManager.h"
 #include "ZKSingleton.h"
@@ -29,8 +30,8 @@ constexpr std::string_view kHelp = R"(zk-game: the match-3 game.
 Opens a 720x1280 window (resizable, letterboxed; F11 toggles full screen,
 Escape is the back key; its size and place are kept for the next start), boots the game behind its loading screen, passes the
 intro and login and arrives in the field, which for now lists the sample
-stages (or, with --stage, enters that stage's in-game scene, which shows
-the stage's name until the board views come). Whole plays run headless today: `zk-sim STAGE` lets the bot play one.
+stages (or, with --stage, enters that stage's in-game scene: the HUD around
+the place of the board, until the board views come). Whole plays run headless today: `zk-sim STAGE` lets the bot play one.
 
 Without a display (no DISPLAY or WAYLAND_DISPLAY) the game draws off-screen.
 Sound goes to the sound card; SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=FILE
@@ -130,6 +131,7 @@ int main(int argc, char** argv)
     ZKAppView view(world, loop);
     ZKBootLoadProcess::RegisterBuiltInSteps();
     ZKUIBootSteps::Register();
+    ZKHudMainScreen::Register();
     world.CreateObject("Main")->AddComponent<ZKMain>();
 
     auto last = std::chrono::steady_clock::now();

@@ -1,0 +1,61 @@
+#include "ZKHudBuild.h"
+
+#include "engine/Object.h"
+#include "engine/World.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
+
+#include <algorithm>
+#include <cmath>
+
+engine::Object* ZKHudBuild::Child(engine::Object& parent, std::string name, engine::Vector3 position,
+                                  bool active)
+{
+    engine::Object* object = parent.GetWorld().CreateObject(std::move(name), &parent);
+    object->GetTransform().SetLocalPosition(position);
+    object->SetActive(active);
+    return object;
+}
+
+engine::ui::Sprite* ZKHudBuild::AddSprite(engine::Object& parent, std::string name, std::string atlas,
+                                          std::string sprite, engine::Vector2 size, engine::Vector3 position,
+                                          int depth)
+{
+    auto* widget = Child(parent, std::move(name), position)->AddComponent<engine::ui::Sprite>();
+    widget->SetAtlas(std::move(atlas));
+    widget->SetSpriteName(std::move(sprite));
+    widget->SetType(engine::ui::Sprite::Type::Sliced);
+    widget->SetDimensions(size.x, size.y);
+    widget->SetDepth(depth);
+    return widget;
+}
+
+engine::ui::Sprite* ZKHudBuild::AddFill(engine::Object& parent, std::string name, std::string sprite,
+                                        engine::Vector2 size, engine::Vector3 position, int depth)
+{
+    engine::ui::Sprite* fill =
+        AddSprite(parent, std::move(name), CommonAtlas, std::move(sprite), size, position, depth);
+    fill->SetType(engine::ui::Sprite::Type::Filled);
+    fill->SetFillAmount(0);
+    return fill;
+}
+
+engine::ui::Label* ZKHudBuild::AddLabel(engine::Object& parent, std::string name, int fontSize,
+                                        engine::Vector2 size, engine::Vector3 position, int depth)
+{
+    auto* label = Child(parent, std::move(name), position)->AddComponent<engine::ui::Label>();
+    label->SetFontSize(fontSize);
+    label->SetDimensions(size.x, size.y);
+    label->SetAlignment(engine::TextAlign::Center);
+    label->SetOverflow(engine::ui::Label::Overflow::ShrinkContent);
+    label->SetDepth(depth);
+    label->SetColor(TextColor);
+    return label;
+}
+
+float ZKHudBuild::Ratio(double value, double maximum)
+{
+    if (!(maximum > 0) || !std::isfinite(value) || !std::isfinite(maximum))
+        return 0.0f;
+    return static_cast<float>(std::clamp(value / maximum, 0.0, 1.0));
+}

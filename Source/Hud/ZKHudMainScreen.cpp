@@ -1,0 +1,172 @@
+#include "ZKHudMainScreen.h"
+
+#include "ZKAppContext.h"
+#include "ZKAtlasLibrary.h"
+#include "ZKBoardModel.h"
+#include "ZKContentsCommonData.h"
+#include "ZKHudPlay.h"
+#include "ZKIStartInfoSource.h"
+#include "ZKIngameContext.h"
+#include "ZKIngameSceneFramework.h"
+#include "ZKIngameSceneParts.h"
+#include "ZKSceneFrameworkManager.h"
+#include "ZKSingleton.h"
+#include "ZKStageData.h"
+#include "ZKUIIngameMain.h"
+
+#include "engine/Object.h"
+#include "engine/World.h"
+#include "engine/ui/TextMetrics.h"
+
+#include <algorithm>
+
+namespace
+{
+// Keeps the screen on the play the scene holds, checked every frame.
+class ZKHudFollower final : public engine::Component
+{
+public:
+    ZKHudMainScreen* Owner = nullptr;
+
+protected:
+    void Update() override
+    {
+        if (Owner)
+            Owner->Follow();
+    }
+};
+
+// The stand-in board layout the scene draws: a square of 600 units in the
+// middle of the screen, the stage's cells in it.
+engine::Vector3 StandInCellCentre(const ZKBoardModel* board, ZKGridPoint cell)
+{
+    const int columns = board ? std::max(board->GetWidth(), 1) : 9;
+    const int rows =
+        board ? std::max(board->GetVisibleRows() > 0 ? board->GetVisibleRows() : board->GetHeight(), 1) : 9;
+    const float size = 600.0f / static_cast<float>(std::max(columns, rows));
+    const int top = board ? board->GetTop() : 0;
+    return {(static_cast<float>(cell.x) + 0.5f - static_cast<float>(columns) * 0.5f) * size,
+            (static_cast<float>(rows) * 0.5f - (static_cast<float>(cell.y - top) + 0.5f)) * size, 0};
+}
+} // namespace
+
+ZKHudMainScreen::ZKHudMainScreen(PlaySource source) : m_source(std::move(source))
+{
+    if (engine::World* world = engine::World::Current())
+    {
+        ZKUIIngameMain* screen = ZKUIIngameMain::Create(*world);
+        screen->GetObject().AddComponent<ZKHudFollower>()->Owner = this;
+        m_screen = screen;
+    }
+}
+
+ZKHudMainScreen::~ZKHudMainScreen()
+{
+    if (ZKUIIngameMain* screen = m_screen.Get())
+    {
+        screen->Release();
+        if (auto* follower = screen->GetObject().GetComponent<ZKHudFollower>())
+            follower->Owner = nullptr;
+        screen->GetObject().Destroy();
+    }
+}
+
+void ZKHudMainScreen::Register()
+{
+    ZKIngameSceneParts::Get().MainScreen = [] { return std::make_unique<ZKHudMainScreen>(ScenePlay()); };
+}
+
+ZKHudMainScreen::PlaySource ZKHudMainScreen::ScenePlay()
+{
+    return {[](uint64_t& key) -> std::optional<ZKHudPlay>
+            {
+                auto* manager = ZKSingleton<ZKSceneFrameworkManager>::Instance();
+                auto* scene =
+                    manager ? dynamic_cast<ZKIngameSceneFramework*>(manager->CurrentFramework()) : nullptr;
+                ZKIngameContext* context = scene ? scene->GetContext() : nullptr;
+                if (!context || !context->GetGameMode() || context->IsFastForwarding())
+                    return std::nullopt;
+                // A new set-up makes a new game mode; the restart count tells
+                // a restart that happened to get the same address apart.
+                key = reinterpret_cast<uintptr_t>(context->GetGameMode()) ^
+                      (static_cast<uint64_t>(scene->GetRestartCount()) << 48);
+                ZKHudPlay play;
+                play.Info = &context->GetInfo();
+                play.Actors = &context->GetActors();
+                play.Start = &context->GetStartInfo();
+                play.Board = &context->GetBoard();
+                play.Input = &context->GetInputController();
+                const ZKIngameContext::Services& services = context->GetServices();
+                play.Properties = services.Properties;
+                play.Items = services.Items;
+                if (services.ContentsCommon)
+                    play.UseConsumeStartLevel = services.ContentsCommon->UseConsumeStartLevel;
+                if (services.Stages)
+                    if (const ZKStageData* stage = services.Stages->FindStage(play.Info->StageUID))
+                        play.StageType = stage->StageType;
+                return play;
+            }};
+}
+
+ZKUIIngameMain* ZKHudMainScreen::GetScreen() const
+{
+    return m_screen.Get();
+}
+
+void ZKHudMainScreen::Follow()
+{
+    ZKUIIngameMain* screen = m_screen.Get();
+    if (!screen || !m_source.Find)
+        return;
+    uint64_t key = 0;
+    std::optional<ZKHudPlay> play = m_source.Find(key);
+    if (!play || key == m_key)
+        return;
+    m_key = key;
+    const ZKBoardModel* board = play->Board;
+    screen->CellCentre = [board](ZKGridPoint cell) { return StandInCellCentre(board, cell); };
+    screen->Settings(*play);
+    // The start shows no locker here: the board takes touches at once.
+    screen->SetActiveStartGameLocker(false);
+}
+
+void ZKHudMainScreen::SetActive(bool active)
+{
+    if (ZKUIIngameMain* screen = m_screen.Get(); screen && screen->GetObject().IsActiveSelf() != active)
+        screen->GetObject().SetActive(active);
+}
+
+void ZKHudMainScreen::Initialize(Callback /*onFirst*/, Callback onPause, ZKIIngameSound* /*sound*/,
+                                 bool isPvp)
+{
+    if (ZKUIIngameMain* screen = m_screen.Get())
+        screen->Initialize(nullptr, std::move(onPause), isPvp);
+}
+
+void ZKHudMainScreen::Clear()
+{
+    m_key = 0;
+    if (ZKUIIngameMain* screen = m_screen.Get())
+        screen->Clear();
+}
+
+void ZKHudMainScreen::ShowStoryFade(bool /*fadeIn*/, float /*duration*/) {}
+
+void ZKHudMainScreen::SetTutorialFocus(bool /*on*/, bool /*raise*/,
+                                       const std::vector<ZKGridPoint>& /*points*/, float /*delay*/)
+{
+}
+
+void ZKHudMainScreen::OpenPauseMenu(Callback /*onGiveUp*/) {}
+
+bool ZKHudMainScreen::Draw(engine::DrawList& list)
+{
+    ZKUIIngameMain* screen = m_screen.Get();
+    ZKAtlasLibrary* atlases = ZKAtlasLibrary::Shared();
+    engine::Platform* platform = ZKAppContext::Get().Platform;
+    if (!screen || !atlases || !platform)
+        return false;
+    engine::ui::PlatformTextMetrics metrics(*platform);
+    screen->Draw(list, *atlases, metrics);
+    return true;
+}

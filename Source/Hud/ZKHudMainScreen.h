@@ -1,0 +1,53 @@
+#pragma once
+
+#include "ZKIIngameMainScreen.h"
+
+#include "engine/Handle.h"
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+class ZKUIIngameMain;
+struct ZKHudPlay;
+
+// The in-game scene's main screen part: owns the screen's object for the
+// scene's visit, finds the scene's play and sets the screen up for it
+// whenever a new one starts, and draws it over the scene.
+class ZKHudMainScreen final : public ZKIIngameMainScreen
+{
+public:
+    // What the screen is set up from, and a key that changes with every new
+    // set-up of the play (none while there is no play to show).
+    struct PlaySource
+    {
+        std::function<std::optional<ZKHudPlay>(uint64_t& key)> Find;
+    };
+
+    explicit ZKHudMainScreen(PlaySource source);
+    ~ZKHudMainScreen() override;
+
+    // Makes the in-game scene build this screen.
+    static void Register();
+    // The scene's own play: the current in-game scene's context.
+    static PlaySource ScenePlay();
+
+    void SetActive(bool active) override;
+    void Initialize(Callback onFirst, Callback onPause, ZKIIngameSound* sound, bool isPvp) override;
+    void Clear() override;
+    void ShowStoryFade(bool fadeIn, float duration) override;
+    void SetTutorialFocus(bool on, bool raise, const std::vector<ZKGridPoint>& points, float delay) override;
+    void OpenPauseMenu(Callback onGiveUp) override;
+    bool IsPauseMenuShown() const override { return false; }
+    void CloseAllPopups() override {}
+    bool Draw(engine::DrawList& list) override;
+
+    // Sets the screen up again when the play changed; the screen's frame calls it.
+    void Follow();
+    ZKUIIngameMain* GetScreen() const;
+
+private:
+    engine::Handle<ZKUIIngameMain> m_screen;
+    PlaySource m_source;
+    uint64_t m_key = 0;
+};

@@ -1,0 +1,144 @@
+#pragma once
+
+#include "ZKHudSoundCue.h"
+#include "ZKUIActorObjectType.h"
+
+#include "engine/Component.h"
+#include "engine/Handle.h"
+#include "engine/Math.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class ZKActor;
+class ZKPlayerInputController;
+class ZKUIClipAnimator;
+class ZKUIItemObject;
+class ZKUIPlayerAreaObject;
+struct ZKHudPlay;
+struct ZKIngamePlayerInfo;
+
+namespace engine::ui
+{
+class Label;
+class Sprite;
+} // namespace engine::ui
+
+// The panel of one actor: the item buttons, and in PvP the portrait, name,
+// hit points and weapon gauge; the turn's time bar and hurry-up countdown,
+// the balloons and the emotion picker.
+class ZKUIActorObject final : public engine::Component
+{
+public:
+    static constexpr int MaxItemButtons = 3;
+    // The countdown shows from this many seconds left.
+    static constexpr int HurryUpSeconds = 5;
+    static constexpr float EmotionCooldownSeconds = 5.0f;
+    // Names come from the other device: shown as plain text, this many
+    // characters at most.
+    static constexpr size_t MaxNameCharacters = 12;
+    static constexpr uint32_t RemainTurnTextId = 638210;
+
+    engine::Handle<engine::Object> m_IconGroup;
+    engine::Handle<engine::Object> m_ItemIconParent;
+    engine::Handle<engine::Object> _pvpGroup;
+    engine::Handle<engine::Object> _hitTarget;
+    engine::Handle<engine::ui::Sprite> _userIcon;
+    engine::Handle<engine::Object> _userInfoGroup;
+    engine::Handle<engine::ui::Label> _userNameLabel;
+    engine::Handle<engine::Object> _weaponGroup;
+    engine::Handle<engine::ui::Sprite> _weaponIcon;
+    engine::Handle<engine::ui::Sprite> _weaponSlider;
+    engine::Handle<engine::ui::Label> _weaponLabel;
+    engine::Handle<engine::Object> _weaponReadyGroup;
+    engine::Handle<engine::ui::Sprite> _hpSlider;
+    engine::Handle<engine::ui::Label> _hpLabel;
+    engine::Handle<engine::ui::Label> _hpLabelMax;
+    engine::Handle<ZKUIPlayerAreaObject> m_AreaLocker;
+    engine::Handle<engine::Object> _hurryUpGroup;
+    engine::Handle<engine::ui::Label> _hurryupLabel;
+    engine::Handle<ZKUIClipAnimator> _hurryupAnim;
+    ZKHudSoundCue _hurryUpSound;
+    ZKHudSoundCue _weaponReadySound;
+    engine::Handle<engine::Object> m_BalloonGroup;
+    engine::Handle<engine::ui::Label> m_BalloonLabel;
+    engine::Handle<engine::Object> m_RemainTurnWarningBalloonGroup;
+    engine::Handle<engine::ui::Label> m_RemainTurnWarningBalloonLabel;
+    engine::Handle<engine::Object> _emotionSelectGroup;
+    engine::Handle<engine::ui::Sprite> _emotionDisableSprite;
+    std::vector<engine::Handle<engine::ui::Sprite>> _emotionSelectSprites;
+    engine::Handle<engine::Object> _emotionBalloonGroup;
+
+    static ZKUIActorObject* Create(engine::Object& parent, ZKUIActorObjectType type);
+
+    ZKUIActorObjectType GetType() const { return m_type; }
+    void SetActor(ZKActor* actor) { m_actor = actor; }
+    ZKActor* GetActor() const { return m_actor; }
+    int32_t GetPlayerID() const;
+    bool IsSideMe() const;
+
+    bool Initialize(const ZKHudPlay& play);
+    void UpdateHPUI();
+    void DecHP(int32_t n);
+    void IncHP(int32_t n);
+    void SyncCurrSkillCollectCount();
+    void AddCurrSkillCollectCount(int32_t n);
+
+    void SetUserSelectModeFlag(uint32_t skillUid, uint32_t itemUid);
+    ZKUIItemObject* GetItemButton(int index) const;
+    int GetItemButtonCount() const { return static_cast<int>(m_buttons.size()); }
+    void SetItemCountByID(uint32_t itemUid, int32_t count, int32_t bonusCount);
+
+    void ShowRemainTurnBalloon(engine::Vector3 worldPos, int turns);
+    void ShowTalkBalloon(engine::Vector3 worldPos, std::string text);
+
+    void OnClickSelectEmotion();
+    // The picker's index-th emotion; ignored while the cooldown runs.
+    void OnClickEmotion(int index);
+    void DeactiveEmotion();
+    float GetEmotionCooldown() const { return m_emotionCooldown; }
+    void OnClickSelectSkill();
+
+    engine::Vector3 UpdateCurrentTimeBarSlider(float ratio, float remainSeconds);
+    void ShowHurryUpGroup(float remainSeconds);
+    void DeactiveHurryUpGroup();
+    void PlayAreaDirect(bool isCurrent);
+    void SetActiveAreaLocker(bool on);
+
+    void SetActive(bool on);
+    void SetActiveIconGroup(bool on);
+    void SetActiveUserIcon(bool on);
+    void SetActiveWeaponGroup(bool on);
+
+    engine::Vector3 GetHitTargetWorldPos() const;
+    engine::Vector3 GetUserIconTargetWorldPosition() const;
+    engine::Vector3 GetSkillStartWorldPos() const;
+    engine::Vector3 GetCenterItemIconObjectWorldPosBySKillRefUID(uint32_t skillUid) const;
+
+    int32_t GetShownHp() const { return m_shownHp; }
+    int32_t GetShownSkillCollectCount() const { return m_shownCollect; }
+    // The plain, capped text a name from outside is shown as.
+    static std::string PlainName(std::string_view name);
+
+protected:
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    void BuildItemButtons(const ZKHudPlay& play, const ZKIngamePlayerInfo* player);
+    void SetPvpUserInfo(const ZKIngamePlayerInfo* player);
+    void RefreshSkillGauge();
+    void RedrawHp();
+
+    ZKUIActorObjectType m_type = ZKUIActorObjectType::Mission;
+    ZKActor* m_actor = nullptr;
+    ZKPlayerInputController* m_input = nullptr;
+    std::vector<engine::Handle<ZKUIItemObject>> m_buttons;
+    std::vector<uint32_t> m_emotions;
+    int32_t m_shownHp = 0;
+    int32_t m_maxHp = 0;
+    int32_t m_shownCollect = 0;
+    float m_emotionCooldown = 0;
+};

@@ -1,0 +1,75 @@
+#include "ZKUIBlockSelectInfo.h"
+
+#include "ZKHudBuild.h"
+#include "ZKPlayerInputController.h"
+
+#include "engine/Object.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
+
+#include <string>
+
+ZKUIBlockSelectInfo* ZKUIBlockSelectInfo::Create(engine::Object& parent)
+{
+    using B = ZKHudBuild;
+    engine::Object* root = B::Child(parent, "BlockSelectInfo", {}, false);
+    auto* info = root->AddComponent<ZKUIBlockSelectInfo>();
+    engine::Object* panel = B::Child(*root, "PanelGroup", {0, 340, 0}, false);
+    info->m_PanelGroup = panel;
+    B::AddSprite(*panel, "BG", B::CommonAtlas, "UI_Panel", {560, 70}, {}, 70);
+    B::AddLabel(*panel, "Label", 28, {520, 50}, {}, 71)->SetText("Choose a block");
+    const engine::Handle<ZKUIBlockSelectInfo> handle(info);
+    const auto cancel = [&](std::string name)
+    {
+        engine::Object* button = B::Child(*root, std::move(name), {}, false);
+        B::AddSprite(*button, "BG", B::CommonAtlas, "Icon_Close", {64, 64}, {}, 72)->SetHitTarget(true);
+        button->AddComponent<engine::ui::Button>()->AddOnClick(
+            [handle]
+            {
+                if (ZKUIBlockSelectInfo* i = handle.Get())
+                    i->OnClickCancel();
+            });
+        return button;
+    };
+    info->m_ItemCancelBtn = cancel("ItemCancelBtn");
+    info->m_SkillCancelBtn = cancel("SkillCancelBtn");
+    return info;
+}
+
+void ZKUIBlockSelectInfo::SetActive(bool on)
+{
+    if (GetObject().IsActiveSelf() != on)
+        GetObject().SetActive(on);
+}
+
+void ZKUIBlockSelectInfo::SetActivePanelGroup(bool on)
+{
+    if (engine::Object* panel = m_PanelGroup.Get())
+        panel->SetActive(on);
+}
+
+void ZKUIBlockSelectInfo::SetActiveItemCancelBtn(bool on)
+{
+    if (engine::Object* button = m_ItemCancelBtn.Get())
+        button->SetActive(on);
+}
+
+void ZKUIBlockSelectInfo::SetActiveSkillCancelBtn(bool on)
+{
+    if (engine::Object* button = m_SkillCancelBtn.Get())
+        button->SetActive(on);
+}
+
+void ZKUIBlockSelectInfo::SetCancelBtnPosition(engine::Vector3 worldPosition)
+{
+    for (const auto& handle : {m_ItemCancelBtn, m_SkillCancelBtn})
+        if (engine::Object* button = handle.Get())
+            button->GetTransform().SetPosition(worldPosition);
+}
+
+void ZKUIBlockSelectInfo::OnClickCancel()
+{
+    if (m_input)
+        m_input->OnCancelSelectBlockMode();
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/Component.h"
+#include "engine/Handle.h"
+#include "engine/Math.h"
+
+class ZKPlayerInputController;
+
+// The banner of the block-select mode (a skill or item waiting for its
+// block) with the cancel buttons of the item and the skill.
+class ZKUIBlockSelectInfo final : public engine::Component
+{
+public:
+    engine::Handle<engine::Object> m_PanelGroup;
+    engine::Handle<engine::Object> m_ItemCancelBtn;
+    engine::Handle<engine::Object> m_SkillCancelBtn;
+
+    static ZKUIBlockSelectInfo* Create(engine::Object& parent);
+
+    void SetInputController(ZKPlayerInputController* input) { m_input = input; }
+    void SetActive(bool on);
+    void SetActivePanelGroup(bool on);
+    void SetActiveItemCancelBtn(bool on);
+    void SetActiveSkillCancelBtn(bool on);
+    void SetCancelBtnPosition(engine::Vector3 worldPosition);
+    // Both cancel buttons: the input controller leaves the mode.
+    void OnClickCancel();
+
+protected:
+    void OnDestroy() override { m_input = nullptr; }
+
+private:
+    ZKPlayerInputController* m_input = nullptr;
+};

@@ -1,0 +1,62 @@
+#include "ZKUIIngameGoldInfo.h"
+
+#include "ZKHudBuild.h"
+#include "ZKUIUtilText.h"
+
+#include "engine/Object.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
+
+ZKUIIngameGoldInfo* ZKUIIngameGoldInfo::Create(engine::Object& parent)
+{
+    engine::Object* root = ZKHudBuild::Child(parent, "GoldRewardInfo", {}, false);
+    auto* info = root->AddComponent<ZKUIIngameGoldInfo>();
+    info->m_Icon = ZKHudBuild::AddSprite(*root, "Icon", ZKHudBuild::CommonAtlas,
+                                         ZKUIUtilText::GetCurrencySpriteName(ZKCurrencyType::Gold), {56, 56},
+                                         {-90, 0, 0}, 6);
+    info->m_CurrGradePointLabel = ZKHudBuild::AddLabel(*root, "Gold", 40, {180, 50}, {40, 0, 0});
+    return info;
+}
+
+void ZKUIIngameGoldInfo::SetGold(int32_t n)
+{
+    m_gold = n;
+    Show();
+}
+
+void ZKUIIngameGoldInfo::AddGold(int32_t n)
+{
+    m_gold += n;
+    Show();
+    m_Sound.Play();
+}
+
+void ZKUIIngameGoldInfo::SetGoldNoDirect(int32_t n)
+{
+    m_gold = n;
+    Show();
+}
+
+void ZKUIIngameGoldInfo::ResetInfo()
+{
+    if (engine::ui::Label* label = m_CurrGradePointLabel.Get())
+        label->SetText("");
+}
+
+void ZKUIIngameGoldInfo::SetActive(bool on)
+{
+    GetObject().SetActive(on);
+    m_gold = 0;
+}
+
+engine::Vector3 ZKUIIngameGoldInfo::GetIconWorldPos() const
+{
+    const engine::ui::Sprite* icon = m_Icon.Get();
+    return icon ? icon->GetObject().GetTransform().GetPosition() : engine::Vector3{};
+}
+
+void ZKUIIngameGoldInfo::Show()
+{
+    if (engine::ui::Label* label = m_CurrGradePointLabel.Get())
+        label->SetText(ZKUIUtilText::FormatThousands(m_gold));
+}

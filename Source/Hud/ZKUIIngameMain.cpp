@@ -1,0 +1,838 @@
+#include "ZKUIIngameMain.h"
+
+#include "UIIngameMergeMatchGoldUIInfo.h"
+#include "ZKActorSkillSet.h"
+#include "ZKBoardModel.h"
+#include "ZKGamePropertyData.h"
+#include "ZKHudBuild.h"
+#include "ZKIngameInfoData.h"
+#include "ZKTextLookup.h"
+#include "ZKUIActorObject.h"
+#include "ZKUIBlockSelectInfo.h"
+#include "ZKUIIngameFocusBlock.h"
+#include "ZKUIIngameGoldInfo.h"
+#include "ZKUIIngameSkipBtn.h"
+#include "ZKUIIngameTopInfo.h"
+#include "ZKUIItemObject.h"
+#include "ZKUIUtilText.h"
+
+#include "engine/Object.h"
+#include "engine/World.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/UIDraw.h"
+#include "engine/ui/UIRoot.h"
+#include "engine/ui/Widget.h"
+
+#include <algorithm>
+
+namespace
+{
+using B = ZKHudBuild;
+
+void Show(const engine::Handle<engine::Object>& object, bool on)
+{
+    if (engine::Object* o = object.Get(); o && o->IsActiveSelf() != on)
+        o->SetActive(on);
+}
+
+engine::ui::Sprite* Plain(engine::Object& parent, std::string name, engine::Vector2 size, engine::Color color,
+                          int depth, bool active = true)
+{
+    engine::ui::Sprite* sprite = B::AddSprite(parent, std::move(name), "", "", size, {}, depth);
+    sprite->SetColor(color);
+    sprite->GetObject().SetActive(active);
+    return sprite;
+}
+} // namespace
+
+ZKUIIngameMain* ZKUIIngameMain::Create(engine::World& world)
+{
+    engine::Object* root = world.CreateObject("UIIngameMain");
+    auto* uiRoot = root->AddComponent<engine::ui::UIRoot>();
+    uiRoot->SetScreenSize(720, 1280);
+    engine::Object* group = B::Child(*root, "NotBGGroup");
+    auto* panel = group->AddComponent<engine::ui::Panel>();
+    auto* screen = root->AddComponent<ZKUIIngameMain>();
+    screen->m_uiRoot = uiRoot;
+    screen->m_NotBGGroupPanel = panel;
+
+    // The board's frame, darkened with the dims; the board views draw inside it.
+    screen->m_MultiBG = B::AddSprite(*group, "MultiBG", B::CommonAtlas, "UI_Frame", {632, 632}, {}, -20);
+    engine::Object* multi = B::Child(*group, "MultiRoundGroup", {}, false);
+    screen->m_MultiRoundGroup = multi;
+    screen->m_MultiRoundBGTop =
+        &Plain(*multi, "MultiRoundBGTop", {600, 40}, {0, 0, 0, 0.35f}, -10)->GetObject();
+    screen->m_MultiRoundBGTop.Get()->GetTransform().SetLocalPosition({0, 320, 0});
+    screen->m_MultiRoundBGBottom =
+        &Plain(*multi, "MultiRoundBGBottom", {600, 40}, {0, 0, 0, 0.35f}, -10)->GetObject();
+    screen->m_MultiRoundBGBottom.Get()->GetTransform().SetLocalPosition({0, -320, 0});
+    screen->m_LockerBG = Plain(*group, "LockerBG", {720, 1280}, {0, 0, 0, 0}, 30);
+
+    engine::Object* actors = B::Child(*group, "ActorManager");
+    screen->m_IngameActorManagerPanel = actors->AddComponent<engine::ui::Panel>();
+    screen->m_IngameActorManagerPanel.Get()->SetDepth(16);
+    screen->m_UIActorObjectManager = actors->AddComponent<ZKUIActorObjectManager>();
+
+    screen->m_TopInfoUIParent = B::Child(*group, "TopInfoParent", {0, 535, 0});
+    engine::Object* pause = B::Child(*group, "PauseBtn", {318, 600, 0}, false);
+    screen->m_PauseBtn = pause;
+    B::AddSprite(*pause, "Icon", B::CommonAtlas, "Icon_Settings", {60, 60}, {}, 40)->SetHitTarget(true);
+
+    screen->m_MergeMatchGoldGroup =
+        UIIngameMergeMatchGoldUIInfo::Create(*B::Child(*group, "MergeMatchGoldParent", {0, 382, 0}));
+    engine::Object* remain = B::Child(*group, "MergeMatchRemainTimeGroup", {0, -360, 0}, false);
+    screen->m_MergeMatchRemainTimeGroup = remain;
+    engine::Object* remainParent = B::Child(*remain, "RemainTimeParent", {}, false);
+    screen->m_MergeMatchRemainTimeParent = remainParent;
+    B::AddSprite(*remainParent, "BG", B::CommonAtlas, "UI_Panel", {420, 50}, {}, 20);
+    screen->m_MergeMatchRemainTimeLabel = B::AddLabel(*remainParent, "RemainTime", 26, {400, 40}, {}, 21);
+
+    engine::Object* finish = B::Child(*group, "FinishTimePanel", {}, false);
+    screen->m_FinishTimePanel = finish;
+    Plain(*finish, "Dim", {720, 1280}, {0, 0, 0, FinishTimeAlphaValue * 0.5f}, 25);
+    screen->m_FinishTimeSkipBtn = ZKUIIngameSkipBtn::Create(*group);
+    screen->m_BlockSelectInfo = ZKUIBlockSelectInfo::Create(*group);
+    screen->m_FocusBlock = ZKUIIngameFocusBlock::Create(*group);
+
+    engine::Object* locker = B::Child(*group, "StartGameLockerGroup", {}, false);
+    screen->m_StartGameLockerGroup = locker;
+    Plain(*locker, "Blocker", {720, 1280}, {0, 0, 0, 0}, 90)->SetHitTarget(true);
+
+    engine::Object* disconnect = B::Child(*group, "PvpDisconnectPanel", {}, false);
+    screen->_disconnectPanel = disconnect;
+    B::AddSprite(*disconnect, "BG", B::CommonAtlas, "UI_Panel", {560, 220}, {}, 80);
+    screen->_disconnectSubject = B::AddLabel(*disconnect, "Subject", 32, {520, 50}, {0, 50, 0}, 81);
+    screen->_disconnectContext = B::AddLabel(*disconnect, "Context", 24, {520, 100}, {0, -30, 0}, 81);
+    screen->Awake();
+    return screen;
+}
+
+void ZKUIIngameMain::Awake()
+{
+    if (!m_topInfo.Get())
+        if (engine::Object* parent = m_TopInfoUIParent.Get())
+            m_topInfo = ZKUIIngameTopInfo::CreateSingleMission(*parent);
+    Show(m_StartGameLockerGroup, false);
+    Show(m_PauseBtn, false);
+    SetActiveActorManagerAlpha(false);
+    SetActiveFinishTimeDirectGroup(false);
+    if (!m_ignoreDirect)
+        Show(m_MultiRoundGroup, false);
+    Show(_disconnectPanel, false);
+    if (ZKUIIngameTopInfo* top = m_topInfo.Get())
+        if (ZKUIIngameGoldInfo* gold = top->m_GoldRewardInfo.Get())
+        {
+            gold->SetActive(false);
+            gold->ResetInfo();
+        }
+}
+
+bool ZKUIIngameMain::Initialize(Action changeSettingAction, Action pauseAction, bool /*isPvp*/)
+{
+    m_ignoreDirect = false;
+    m_changeSettingAction = std::move(changeSettingAction);
+    m_pauseAction = std::move(pauseAction);
+    return true;
+}
+
+void ZKUIIngameMain::Settings(const ZKHudPlay& play)
+{
+    m_play = play;
+    if (ZKUIActorObjectManager* manager = m_UIActorObjectManager.Get())
+    {
+        manager->Initialize(play.Actors, play.Info);
+        for (int i = 0; i < manager->GetActiveCount(); ++i)
+            if (ZKUIActorObject* panel = manager->GetActorObjectByIndex(i))
+            {
+                panel->Initialize(play);
+                if (m_ignoreDirect)
+                    panel->SetActive(false);
+            }
+    }
+    if (m_ignoreDirect)
+        return;
+    if (ZKUIIngameTopInfo* top = m_topInfo.Get())
+        top->Initialize(play);
+    SetupForPlay();
+    InitMultiLineBGActive();
+}
+
+void ZKUIIngameMain::SetupForPlay()
+{
+    if (engine::ui::Panel* panel = m_NotBGGroupPanel.Get())
+        panel->SetAlpha(1);
+    m_notBGGroupHidden = false;
+    StopAllRoutines();
+    m_remainTimer = {};
+    Show(_disconnectPanel, false);
+    if (ZKUIBlockSelectInfo* banner = m_BlockSelectInfo.Get())
+        banner->SetInputController(m_play.Input);
+    Show(m_PauseBtn, true);
+    Show(m_StartGameLockerGroup, true);
+    m_pendingGradePoint = 0;
+    m_totalGradePoint = 0;
+    m_totalRewardGold = 0;
+    DeActiveBlockSelectMode();
+    SetActiveFinishTimeDirectGroup(false);
+    SetActiveActorManagerAlpha(false);
+    StopSelectedBlockDirect();
+    if (ZKUIIngameSkipBtn* skip = m_FinishTimeSkipBtn.Get())
+    {
+        skip->SetActive(false);
+        skip->Clear();
+        const engine::Handle<ZKUIIngameMain> self(this);
+        skip->SetEventHandler(
+            [self]
+            {
+                if (ZKUIIngameMain* screen = self.Get())
+                    screen->OnFinishTimeSkip();
+            });
+    }
+    m_finishTimeSkipAction = nullptr;
+    m_blockSelectModeOn = false;
+    if (ZKUIIngameTopInfo* top = m_topInfo.Get())
+        if (ZKUIIngameGoldInfo* gold = top->m_GoldRewardInfo.Get())
+        {
+            gold->SetActive(false);
+            gold->ResetInfo();
+        }
+    if (engine::ui::Sprite* locker = m_LockerBG.Get())
+        locker->SetColor({0, 0, 0, 0});
+    if (engine::ui::Sprite* multi = m_MultiBG.Get())
+        multi->SetColor({1, 1, 1, 1});
+
+    CancelMergeMatchRemainTimer();
+    const bool showMergeMatch = IsMergeMatchShown();
+    // Built even when hidden, so the rungs are there for a later play.
+    if (UIIngameMergeMatchGoldUIInfo* track = m_MergeMatchGoldGroup.Get())
+    {
+        track->SetActive(showMergeMatch);
+        track->Set(m_play.Info, m_play.Properties);
+    }
+    Show(m_MergeMatchRemainTimeGroup, showMergeMatch);
+    if (showMergeMatch)
+    {
+        const engine::Handle<ZKUIIngameMain> self(this);
+        m_remainTimer = InvokeRepeating(MergeMatchRemainTimeInterval, MergeMatchRemainTimeInterval,
+                                        [self]
+                                        {
+                                            if (ZKUIIngameMain* screen = self.Get())
+                                                screen->UpdateMergeMatchRemainTime();
+                                        });
+        UpdateMergeMatchRemainTime();
+    }
+}
+
+bool ZKUIIngameMain::IsMergeMatchShown() const
+{
+    return m_play.Info && m_play.Info->IsMergeMatchMode() &&
+           (m_play.MergeMatchTutorialStageMapUID == 0 ||
+            m_play.Info->StageMapUID != m_play.MergeMatchTutorialStageMapUID);
+}
+
+void ZKUIIngameMain::UpdateMergeMatchRemainTime()
+{
+    const engine::Object* group = m_MergeMatchRemainTimeGroup.Get();
+    if (!group || !group->IsActiveSelf())
+        return;
+    // Without the window's clock there is no time to show.
+    const int64_t remain = std::max<int64_t>(0, MergeMatchRemainSeconds ? MergeMatchRemainSeconds() : 0);
+    const bool shown = MergeMatchRemainSeconds && remain <= MergeMatchRemainTimeShownBelow;
+    Show(m_MergeMatchRemainTimeParent, shown);
+    if (shown)
+        if (engine::ui::Label* label = m_MergeMatchRemainTimeLabel.Get())
+            label->SetText(ZKTextLookup::GetText(MergeMatchRemainTextId) + " : " +
+                           ZKUIUtilText::FormatRemainTime(remain));
+}
+
+void ZKUIIngameMain::CancelMergeMatchRemainTimer()
+{
+    if (m_remainTimer)
+        StopRoutine(m_remainTimer);
+    m_remainTimer = {};
+}
+
+void ZKUIIngameMain::UpdateUI()
+{
+    if (m_pendingGradePoint > 0)
+    {
+        if (ZKUIIngameTopInfo* top = m_topInfo.Get())
+            top->AddGradePoint(m_pendingGradePoint);
+        m_pendingGradePoint = 0;
+    }
+}
+
+void ZKUIIngameMain::Update()
+{
+    UpdateUI();
+}
+
+void ZKUIIngameMain::Clear()
+{
+    StopAllRoutines();
+    CancelMergeMatchRemainTimer();
+    m_changeSettingAction = nullptr;
+    m_pauseAction = nullptr;
+    m_finishTimeSkipAction = nullptr;
+    m_play = {};
+    if (ZKUIIngameTopInfo* top = m_topInfo.Get())
+        top->Forget();
+    if (ZKUIBlockSelectInfo* banner = m_BlockSelectInfo.Get())
+        banner->SetInputController(nullptr);
+    if (ZKUIActorObjectManager* manager = m_UIActorObjectManager.Get())
+        manager->ClearUIActorObjects();
+    if (UIIngameMergeMatchGoldUIInfo* track = m_MergeMatchGoldGroup.Get())
+        track->Clear();
+}
+
+void ZKUIIngameMain::Release()
+{
+    CancelMergeMatchRemainTimer();
+    if (ZKUIActorObjectManager* manager = m_UIActorObjectManager.Get())
+        manager->Release();
+}
+
+void ZKUIIngameMain::OnDestroy()
+{
+    CancelMergeMatchRemainTimer();
+    m_play = {};
+}
+
+void ZKUIIngameMain::OnClickPause()
+{
+    if (m_pauseAction)
+        m_pauseAction();
+}
+
+void ZKUIIngameMain::Draw(engine::DrawList& list, engine::ui::SpriteSource& sprites,
+                          engine::ui::TextMetrics& metrics)
+{
+    if (const engine::ui::UIRoot* root = m_uiRoot.Get(); root && GetObject().IsActiveInHierarchy())
+        engine::ui::DrawUI(GetObject(), *root, {}, list, sprites, metrics);
+}
+
+// ---- the view interface -------------------------------------------------
+
+void ZKUIIngameMain::UpdateMergeMatchGoldGroupUI(int /*kind*/, int /*value*/)
+{
+    if (m_ignoreDirect || !IsMergeMatchShown())
+        return;
+    if (UIIngameMergeMatchGoldUIInfo* track = m_MergeMatchGoldGroup.Get())
+        track->UpdateUIState();
+}
+
+void ZKUIIngameMain::AddGradePoint(int64_t n)
+{
+    if (m_ignoreDirect)
+        return;
+    m_pendingGradePoint += n;
+}
+
+void ZKUIIngameMain::SetGradePoint(int64_t n)
+{
+    if (m_ignoreDirect)
+        return;
+    m_totalGradePoint = n;
+    if (ZKUIIngameTopInfo* top = m_topInfo.Get())
+        top->SetGradePoint(n);
+}
+
+void ZKUIIngameMain::DecMoveTurnCount()
+{
+    if (m_ignoreDirect)
+        return;
+    if (ZKUIIngameTopInfo* top = m_topInfo.Get())
+        top->DecMoveTurnCount();
+}
+
+void ZKUIIngameMain::ShowTalkBalloon(const std::string& text)
+{
+    if (m_ignoreDirect)
+        return;
+    if (ZKUIActorObject* panel = GetUIActorObjectByPlayerType(ZKActorSide::Me))
+        panel->ShowTalkBalloon(panel->GetTransform().GetPosition() + engine::Vector3{0, 130, 0}, text);
+}
+
+void ZKUIIngameMain::DeactivePvpDisconnectPanel()
+{
+    if (m_ignoreDirect)
+        return;
+    Show(_disconnectPanel, false);
+}
+
+void ZKUIIngameMain::SetPvpDisconnectContext(const std::string& subject, const std::string& context)
+{
+    if (m_ignoreDirect)
+        return;
+    Show(_disconnectPanel, true);
+    if (engine::ui::Label* label = _disconnectSubject.Get())
+        label->SetText(subject);
+    if (engine::ui::Label* label = _disconnectContext.Get())
+        label->SetText(context);
+}
+
+engine::Vector3 ZKUIIngameMain::GetMoveTurnLabelWorldPos() const
+{
+    const ZKUIIngameTopInfo* top = m_topInfo.Get();
+    return top ? top->GetMoveTurnLabelWorldPos() : engine::Vector3{};
+}
+
+ZKUIActorObject* ZKUIIngameMain::GetUIActorObjectByPlayerType(ZKActorSide side) const
+{
+    const ZKUIActorObjectManager* manager = m_UIActorObjectManager.Get();
+    return manager ? manager->GetUIActorObjectByPlayerType(side) : nullptr;
+}
+
+ZKUIActorObject* ZKUIIngameMain::GetUIActorObjectByPlayerID(int32_t actorId) const
+{
+    const ZKUIActorObjectManager* manager = m_UIActorObjectManager.Get();
+    return manager ? manager->GetUIActorObjectByPlayerID(actorId) : nullptr;
+}
+
+engine::Vector3 ZKUIIngameMain::GetSkillStartWorldPos(ZKActorSide side) const
+{
+    const ZKUIActorObject* panel = GetUIActorObjectByPlayerType(side);
+    return panel ? panel->GetSkillStartWorldPos() : engine::Vector3{};
+}
+
+engine::Vector3 ZKUIIngameMain::GetCenterTargetWorldPosition(ZKActorSide side) const
+{
+    const ZKUIActorObject* panel = GetUIActorObjectByPlayerType(side);
+    return panel ? panel->GetUserIconTargetWorldPosition() : engine::Vector3{};
+}
+
+engine::Vector3 ZKUIIngameMain::GetCenterItemIconObjectWorldPosBySKillRefUID(uint32_t skillRefUid) const
+{
+    const ZKUIActorObject* panel = GetUIActorObjectByPlayerType(ZKActorSide::Me);
+    return panel ? panel->GetCenterItemIconObjectWorldPosBySKillRefUID(skillRefUid) : engine::Vector3{};
+}
+
+void ZKUIIngameMain::UpdateActiveSkillUI(ZKActorSide /*side*/)
+{
+    // The panels show no active-skill state of their own yet.
+}
+
+void ZKUIIngameMain::IncMissionIconObjectCount(int missionIndex)
+{
+    if (ZKUIIngameTopInfo* top = m_topInfo.Get())
+        top->IncMissionIconObjectCount(missionIndex);
+}
+
+engine::Vector3 ZKUIIngameMain::GetMissionIconObjectWorldPos(int missionIndex) const
+{
+    const ZKUIIngameTopInfo* top = m_topInfo.Get();
+    return top ? top->GetMissionIconObjectWorldPos(missionIndex) : engine::Vector3{};
+}
+
+engine::Vector2 ZKUIIngameMain::GetMissionIconObjectSize(int missionIndex) const
+{
+    const ZKUIIngameTopInfo* top = m_topInfo.Get();
+    return top ? top->GetMissionIconObjectSize(missionIndex) : engine::Vector2{};
+}
+
+engine::Vector3 ZKUIIngameMain::GetTopInfoMoveTurnIconWorldPosition() const
+{
+    const ZKUIIngameTopInfo* top = m_topInfo.Get();
+    return top ? top->GetMoveTurnIconWorldPosition() : engine::Vector3{};
+}
+
+void ZKUIIngameMain::IncMoveTurnCount(int n)
+{
+    if (m_ignoreDirect)
+        return;
+    if (ZKUIIngameTopInfo* top = m_topInfo.Get())
+        top->IncMoveTurnCount(n);
+}
+
+void ZKUIIngameMain::PlayIncMoveTurnAnim()
+{
+    if (m_ignoreDirect)
+        return;
+    if (ZKUIIngameTopInfo* top = m_topInfo.Get())
+        top->PlayIncMoveTurnAnim();
+}
+
+engine::Vector3 ZKUIIngameMain::GetRewardGoldIconWorldPos() const
+{
+    const ZKUIIngameTopInfo* top = m_topInfo.Get();
+    const ZKUIIngameGoldInfo* gold = top ? top->m_GoldRewardInfo.Get() : nullptr;
+    return gold ? gold->GetIconWorldPos() : engine::Vector3{};
+}
+
+void ZKUIIngameMain::AddRewardGold(int32_t n)
+{
+    if (m_ignoreDirect)
+        return;
+    m_totalRewardGold += n;
+    if (ZKUIIngameTopInfo* top = m_topInfo.Get())
+        if (ZKUIIngameGoldInfo* gold = top->m_GoldRewardInfo.Get())
+            gold->AddGold(n);
+}
+
+void ZKUIIngameMain::SetActiveStartGameLocker(bool on)
+{
+    Show(m_StartGameLockerGroup, on);
+}
+
+void ZKUIIngameMain::SetActiveMissionIconAll(bool on)
+{
+    if (ZKUIIngameTopInfo* top = m_topInfo.Get())
+        top->SetActiveMissionIconAll(on);
+}
+
+void ZKUIIngameMain::SetActiveUserIconAll(bool on)
+{
+    if (m_ignoreDirect)
+        return;
+    if (ZKUIActorObjectManager* manager = m_UIActorObjectManager.Get())
+        manager->SetActiveUserIconAll(on);
+}
+
+void ZKUIIngameMain::SetActiveMultiLineBGTop(bool on)
+{
+    Show(m_MultiRoundBGTop, on);
+}
+
+void ZKUIIngameMain::SetActiveMultiLineBGBottom(bool on)
+{
+    Show(m_MultiRoundBGBottom, on);
+}
+
+void ZKUIIngameMain::IncMissionIconObjectMaxCount(int missionIndex)
+{
+    if (ZKUIIngameTopInfo* top = m_topInfo.Get())
+        top->IncMissionIconObjectMaxCount(missionIndex);
+}
+
+void ZKUIIngameMain::SetNotBGGroupHide(bool hide)
+{
+    if (hide == m_notBGGroupHidden)
+        return;
+    m_notBGGroupHidden = hide;
+    if (engine::ui::Panel* panel = m_NotBGGroupPanel.Get())
+        panel->SetAlpha(hide ? 0.0f : 1.0f);
+}
+
+bool ZKUIIngameMain::IsNeedActiveSkillDirect(ZKActorSide /*side*/) const
+{
+    return !m_ignoreDirect;
+}
+
+void ZKUIIngameMain::SyncCurrSkillCollectCount(ZKActorSide side)
+{
+    if (m_ignoreDirect)
+        return;
+    if (ZKUIActorObject* panel = GetUIActorObjectByPlayerType(side))
+        panel->SyncCurrSkillCollectCount();
+}
+
+// ---- the flow's own operations ------------------------------------------
+
+void ZKUIIngameMain::UpdateRemainMoveTurnLabel()
+{
+    if (m_ignoreDirect)
+        return;
+    if (ZKUIIngameTopInfo* top = m_topInfo.Get())
+        top->UpdateRemainMoveTurnLabel();
+}
+
+void ZKUIIngameMain::PlayDecMoveTurnAlarm()
+{
+    if (m_ignoreDirect)
+        return;
+    if (ZKUIIngameTopInfo* top = m_topInfo.Get())
+        top->PlayDecMoveTurnAlarm();
+}
+
+void ZKUIIngameMain::RemoveMoveTurnCount(int n)
+{
+    if (m_ignoreDirect)
+        return;
+    if (ZKUIIngameTopInfo* top = m_topInfo.Get())
+        top->RemoveMoveTurnCount(n);
+}
+
+void ZKUIIngameMain::SetRewardGold(int32_t n)
+{
+    if (m_ignoreDirect)
+        return;
+    m_totalRewardGold = n;
+    if (ZKUIIngameTopInfo* top = m_topInfo.Get())
+        if (ZKUIIngameGoldInfo* gold = top->m_GoldRewardInfo.Get())
+            gold->SetGold(n);
+}
+
+void ZKUIIngameMain::SetGoldNoDirect(int32_t n)
+{
+    if (m_ignoreDirect)
+        return;
+    m_totalRewardGold = n;
+    if (ZKUIIngameTopInfo* top = m_topInfo.Get())
+        if (ZKUIIngameGoldInfo* gold = top->m_GoldRewardInfo.Get())
+            gold->SetGoldNoDirect(n);
+}
+
+void ZKUIIngameMain::SettingForGoldUI()
+{
+    if (m_ignoreDirect)
+        return;
+    if (ZKUIIngameTopInfo* top = m_topInfo.Get())
+    {
+        top->SetActiveMissionIconAll(false);
+        if (ZKUIIngameGoldInfo* gold = top->m_GoldRewardInfo.Get())
+            gold->SetActive(true);
+    }
+}
+
+void ZKUIIngameMain::SetActiveGoldUIInfo(bool on)
+{
+    if (ZKUIIngameTopInfo* top = m_topInfo.Get())
+        if (ZKUIIngameGoldInfo* gold = top->m_GoldRewardInfo.Get())
+            gold->SetActive(on);
+}
+
+void ZKUIIngameMain::SetActiveFinishTimeDirectGroup(bool on)
+{
+    if (m_ignoreDirect)
+        return;
+    Show(m_FinishTimePanel, on);
+    if (on)
+        if (engine::ui::Sprite* multi = m_MultiBG.Get())
+        {
+            const float k = 1.0f - FinishTimeAlphaValue;
+            multi->SetColor({k, k, k, 1});
+        }
+}
+
+void ZKUIIngameMain::SetActiveFinishTimeSkipBtn(bool on)
+{
+    if (m_ignoreDirect)
+        return;
+    if (ZKUIIngameSkipBtn* skip = m_FinishTimeSkipBtn.Get())
+        skip->SetActive(on);
+}
+
+void ZKUIIngameMain::PlayFinishTimeSkipButtonDirect()
+{
+    if (m_ignoreDirect)
+        return;
+    if (ZKUIIngameSkipBtn* skip = m_FinishTimeSkipBtn.Get())
+        skip->PlayDirect(true);
+}
+
+void ZKUIIngameMain::HideFinishTimeSkipButtonDirect()
+{
+    if (m_ignoreDirect)
+        return;
+    if (ZKUIIngameSkipBtn* skip = m_FinishTimeSkipBtn.Get())
+        skip->PlayDirect(false);
+}
+
+void ZKUIIngameMain::OnFinishTimeSkip()
+{
+    if (!m_finishTimeSkipAction)
+        return;
+    Action action = std::move(m_finishTimeSkipAction);
+    m_finishTimeSkipAction = nullptr;
+    action();
+}
+
+void ZKUIIngameMain::PlayBlockSelectDim(bool on)
+{
+    const float k = 1.0f - BlockSelectModeAlpha;
+    if (engine::ui::Sprite* locker = m_LockerBG.Get())
+        locker->SetColor({0, 0, 0, on ? BlockSelectModeAlpha * 0.6f : 0.0f});
+    if (engine::ui::Sprite* multi = m_MultiBG.Get())
+        multi->SetColor(on ? engine::Color{k, k, k, 1} : engine::Color{1, 1, 1, 1});
+}
+
+void ZKUIIngameMain::StartBlockSelectMode(bool /*immediate*/)
+{
+    if (m_ignoreDirect || m_blockSelectModeOn)
+        return;
+    m_blockSelectModeOn = true;
+    if (ZKUIBlockSelectInfo* banner = m_BlockSelectInfo.Get())
+    {
+        banner->SetActive(true);
+        banner->SetActivePanelGroup(true);
+    }
+    if (ZKUIActorObject* panel = GetUIActorObjectByPlayerType(ZKActorSide::Me))
+        panel->SetActiveIconGroup(false);
+    PlayBlockSelectDim(true);
+    if (ZKUIActorObjectManager* manager = m_UIActorObjectManager.Get())
+        manager->PlayBlockSelectMode();
+}
+
+void ZKUIIngameMain::CancelBlockSelectMode()
+{
+    if (m_ignoreDirect || !m_blockSelectModeOn)
+        return;
+    m_blockSelectModeOn = false;
+    if (ZKUIActorObjectManager* manager = m_UIActorObjectManager.Get())
+        manager->PlayHideBlockSelectMode();
+    if (ZKUIActorObject* panel = GetUIActorObjectByPlayerType(ZKActorSide::Me))
+        panel->SetActiveIconGroup(m_play.Info &&
+                                  (m_play.Info->IsMoveTurnMode() || m_play.Info->IsPuzzleMode()));
+    if (ZKUIBlockSelectInfo* banner = m_BlockSelectInfo.Get())
+        banner->SetActivePanelGroup(false);
+    PlayBlockSelectDim(false);
+    SetActiveSkillSelectBoardLockerAll(ZKUIActorObjectManager::BoardTarget::All);
+}
+
+// Ending the mode always clears its flag, so the next selection can start.
+void ZKUIIngameMain::DeActiveBlockSelectMode()
+{
+    if (m_ignoreDirect)
+        return;
+    m_blockSelectModeOn = false;
+    if (ZKUIBlockSelectInfo* banner = m_BlockSelectInfo.Get())
+        banner->SetActive(false);
+    PlayBlockSelectDim(false);
+}
+
+void ZKUIIngameMain::SetActiveSkillSelectBoardLockerAll(ZKUIActorObjectManager::BoardTarget target)
+{
+    if (m_ignoreDirect)
+        return;
+    if (ZKUIActorObjectManager* manager = m_UIActorObjectManager.Get())
+        manager->SetActiveSkillSelectBoardLockerAll(target);
+}
+
+void ZKUIIngameMain::SetUserSelectModeFlag(ZKActorSide side, uint32_t skillUid, uint32_t itemUid)
+{
+    if (m_ignoreDirect)
+        return;
+    if (ZKUIActorObject* panel = GetUIActorObjectByPlayerType(side))
+        panel->SetUserSelectModeFlag(skillUid, itemUid);
+}
+
+void ZKUIIngameMain::SetBlockModeCancelBtnPosition(uint32_t skillUid, uint32_t itemUid, ZKActorSide side)
+{
+    if (m_ignoreDirect)
+        return;
+    const ZKUIActorObject* panel = GetUIActorObjectByPlayerType(side);
+    ZKUIBlockSelectInfo* banner = m_BlockSelectInfo.Get();
+    if (!panel || !banner)
+        return;
+    engine::Vector3 position{};
+    if (skillUid != 0)
+        position = panel->GetSkillStartWorldPos();
+    else if (itemUid != 0)
+        for (int i = 0; i < panel->GetItemButtonCount(); ++i)
+            if (const ZKUIItemObject* button = panel->GetItemButton(i); button && button->ItemID() == itemUid)
+            {
+                position = button->GetTransform().GetPosition();
+                break;
+            }
+    banner->SetCancelBtnPosition(position);
+}
+
+void ZKUIIngameMain::SetActiveItemCancelBtn(bool on)
+{
+    if (ZKUIBlockSelectInfo* banner = m_BlockSelectInfo.Get())
+        banner->SetActiveItemCancelBtn(on);
+}
+
+void ZKUIIngameMain::SetActiveSkillCancelBtn(bool on)
+{
+    if (ZKUIBlockSelectInfo* banner = m_BlockSelectInfo.Get())
+        banner->SetActiveSkillCancelBtn(on);
+}
+
+void ZKUIIngameMain::PlaySelectedBlockDirect(ZKGridPoint cell)
+{
+    if (m_ignoreDirect)
+        return;
+    if (ZKUIIngameFocusBlock* focus = m_FocusBlock.Get())
+    {
+        engine::Vector3 p = CellCentre ? CellCentre(cell) : engine::Vector3{};
+        p.z = 0;
+        focus->PlayDirect(p);
+    }
+}
+
+void ZKUIIngameMain::StopSelectedBlockDirect()
+{
+    if (m_ignoreDirect)
+        return;
+    if (ZKUIIngameFocusBlock* focus = m_FocusBlock.Get())
+        focus->StopDirect();
+}
+
+// The bar takes the share of the turn left, the countdown the seconds.
+void ZKUIIngameMain::SetCurrentTimeSlider(int32_t actorId, float ratio, float remainSeconds)
+{
+    if (m_ignoreDirect)
+        return;
+    if (ZKUIActorObjectManager* manager = m_UIActorObjectManager.Get())
+        manager->UpdateCurrentTimeBarSlider(actorId, ratio, remainSeconds);
+}
+
+bool ZKUIIngameMain::SetCurrentPlayerUI(int32_t actorId)
+{
+    if (m_ignoreDirect)
+        return false;
+    if (ZKUIActorObjectManager* manager = m_UIActorObjectManager.Get())
+        manager->PlayAreaDirect(actorId);
+    return true;
+}
+
+void ZKUIIngameMain::SetActiveSkillEffectObject(bool /*on*/)
+{
+    // The panels have no skill effect object yet.
+}
+
+void ZKUIIngameMain::SetActiveActorManagerAlpha(bool on)
+{
+    if (m_ignoreDirect)
+        return;
+    if (engine::ui::Panel* panel = m_IngameActorManagerPanel.Get())
+        panel->SetAlpha(on ? 0.0f : 1.0f);
+    if (engine::Object* pause = m_PauseBtn.Get())
+        if (auto* icon = pause->GetComponentInChildren<engine::ui::Sprite>(true))
+            icon->SetAlpha(on ? 0.0f : 1.0f);
+}
+
+void ZKUIIngameMain::ShowRemainTurnBalloon(int turns)
+{
+    if (m_ignoreDirect)
+        return;
+    if (ZKUIActorObject* panel = GetUIActorObjectByPlayerType(ZKActorSide::Me))
+        panel->ShowRemainTurnBalloon(panel->GetTransform().GetPosition() + engine::Vector3{0, 130, 0}, turns);
+}
+
+ZKUIActorObject* ZKUIIngameMain::GetActorObjectByIndex(int index) const
+{
+    const ZKUIActorObjectManager* manager = m_UIActorObjectManager.Get();
+    return manager ? manager->GetActorObjectByIndex(index) : nullptr;
+}
+
+void ZKUIIngameMain::SetActiveMultiLineGroup(bool on)
+{
+    if (m_ignoreDirect)
+        return;
+    Show(m_MultiRoundGroup, on);
+}
+
+void ZKUIIngameMain::InitMultiLineBGActive()
+{
+    const ZKBoardModel* board = m_play.Board;
+    if (!board || !board->IsScrollable())
+    {
+        if (!m_ignoreDirect)
+            Show(m_MultiRoundGroup, false);
+        Show(m_MultiRoundBGBottom, false);
+        Show(m_MultiRoundBGTop, false);
+        return;
+    }
+    if (!m_ignoreDirect)
+        Show(m_MultiRoundGroup, true);
+    Show(m_MultiRoundBGBottom, board->GetBottom() != board->GetHeight());
+    Show(m_MultiRoundBGTop, board->GetTop() > 0);
+}
+
+ZKUIIngameTopInfo* ZKUIIngameMain::GetTopInfo() const
+{
+    return m_topInfo.Get();
+}

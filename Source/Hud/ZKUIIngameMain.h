@@ -1,0 +1,200 @@
+#pragma once
+
+#include "ZKGridPoint.h"
+#include "ZKHudPlay.h"
+#include "ZKUIActorObjectManager.h"
+
+#include "engine/Component.h"
+#include "engine/Handle.h"
+#include "engine/Math.h"
+#include "engine/Routine.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+class UIIngameMergeMatchGoldUIInfo;
+class ZKUIActorObject;
+class ZKUIBlockSelectInfo;
+class ZKUIIngameFocusBlock;
+class ZKUIIngameSkipBtn;
+class ZKUIIngameTopInfo;
+enum class ZKActorSide : int32_t;
+
+namespace engine
+{
+class DrawList;
+namespace ui
+{
+class Label;
+class Panel;
+class Sprite;
+class SpriteSource;
+class TextMetrics;
+class UIRoot;
+} // namespace ui
+} // namespace engine
+
+// The in-game screen around the board: the top info, the actor panels, the
+// block-select banner and dims, the finish-time group with its skip button,
+// the selected-block marker, the multi-round backgrounds, the Merge Match
+// remaining time and the PvP disconnect panel.
+//
+// While IgnoreDirect is set (a stored play replays without presentation)
+// every presentation operation does nothing and the queries keep answering.
+class ZKUIIngameMain final : public engine::Component
+{
+public:
+    using Action = std::function<void()>;
+
+    static constexpr const char* TemplatePath = "Prefab/UI/Ingame/UIIngameMain";
+    static constexpr float BlockSelectModeAlpha = 0.70588f;
+    static constexpr float FinishTimeAlphaValue = 0.70588f;
+    static constexpr double MergeMatchRemainTimeInterval = 0.2;
+    // Above this many seconds left the Merge Match window's time is not shown.
+    static constexpr int64_t MergeMatchRemainTimeShownBelow = 10800;
+    static constexpr uint32_t MergeMatchRemainTextId = 688130;
+
+    engine::Handle<engine::Object> m_PauseBtn;
+    engine::Handle<engine::Object> m_StartGameLockerGroup;
+    engine::Handle<engine::Object> m_FinishTimePanel;
+    engine::Handle<engine::Object> m_TopInfoUIParent;
+    engine::Handle<engine::Object> m_MultiRoundGroup;
+    engine::Handle<engine::Object> m_MultiRoundBGTop;
+    engine::Handle<engine::Object> m_MultiRoundBGBottom;
+    engine::Handle<engine::Object> m_MergeMatchRemainTimeGroup;
+    engine::Handle<engine::Object> m_MergeMatchRemainTimeParent;
+    engine::Handle<engine::ui::Label> m_MergeMatchRemainTimeLabel;
+    engine::Handle<engine::Object> _disconnectPanel;
+    engine::Handle<engine::ui::Label> _disconnectSubject;
+    engine::Handle<engine::ui::Label> _disconnectContext;
+    engine::Handle<engine::ui::Sprite> m_LockerBG;
+    engine::Handle<engine::ui::Sprite> m_MultiBG;
+    engine::Handle<engine::ui::Panel> m_NotBGGroupPanel;
+    engine::Handle<engine::ui::Panel> m_IngameActorManagerPanel;
+    engine::Handle<ZKUIActorObjectManager> m_UIActorObjectManager;
+    engine::Handle<ZKUIBlockSelectInfo> m_BlockSelectInfo;
+    engine::Handle<ZKUIIngameFocusBlock> m_FocusBlock;
+    engine::Handle<ZKUIIngameSkipBtn> m_FinishTimeSkipBtn;
+    engine::Handle<UIIngameMergeMatchGoldUIInfo> m_MergeMatchGoldGroup;
+
+    // Builds the screen (the template's layout) as a new root object.
+    static ZKUIIngameMain* Create(engine::World& world);
+
+    // What reads the play's clock for the Merge Match window: seconds left.
+    std::function<int64_t()> MergeMatchRemainSeconds;
+    // Where a board cell's centre is on screen (the board views know).
+    std::function<engine::Vector3(ZKGridPoint)> CellCentre;
+
+    bool Initialize(Action changeSettingAction, Action pauseAction, bool isPvp);
+    // The set-up for a play: the panels, the top info and the rest at once.
+    void Settings(const ZKHudPlay& play);
+    void UpdateUI();
+    void Clear();
+    void Release();
+    void OnClickPause();
+    void Draw(engine::DrawList& list, engine::ui::SpriteSource& sprites, engine::ui::TextMetrics& metrics);
+    bool HasPlay() const { return m_play.Info != nullptr; }
+
+    // The view interface the render bridge reaches the screen through.
+    // A new Merge Match block: the gold track checks what was reached.
+    void UpdateMergeMatchGoldGroupUI(int kind, int value);
+    void AddGradePoint(int64_t n);
+    void SetGradePoint(int64_t n);
+    void DecMoveTurnCount();
+    void ShowTalkBalloon(const std::string& text);
+    void DeactivePvpDisconnectPanel();
+    void SetPvpDisconnectContext(const std::string& subject, const std::string& context);
+    engine::Vector3 GetMoveTurnLabelWorldPos() const;
+    ZKUIActorObject* GetUIActorObjectByPlayerType(ZKActorSide side) const;
+    ZKUIActorObject* GetUIActorObjectByPlayerID(int32_t actorId) const;
+    engine::Vector3 GetSkillStartWorldPos(ZKActorSide side) const;
+    engine::Vector3 GetCenterTargetWorldPosition(ZKActorSide side) const;
+    engine::Vector3 GetCenterItemIconObjectWorldPosBySKillRefUID(uint32_t skillRefUid) const;
+    void UpdateActiveSkillUI(ZKActorSide side);
+    void IncMissionIconObjectCount(int missionIndex);
+    engine::Vector3 GetMissionIconObjectWorldPos(int missionIndex) const;
+    engine::Vector2 GetMissionIconObjectSize(int missionIndex) const;
+    engine::Vector3 GetTopInfoMoveTurnIconWorldPosition() const;
+    void IncMoveTurnCount(int n);
+    void PlayIncMoveTurnAnim();
+    engine::Vector3 GetRewardGoldIconWorldPos() const;
+    void AddRewardGold(int32_t n);
+    void SetActiveStartGameLocker(bool on);
+    void SetActiveMissionIconAll(bool on);
+    void SetActiveUserIconAll(bool on);
+    void SetActiveMultiLineBGTop(bool on);
+    void SetActiveMultiLineBGBottom(bool on);
+    void IncMissionIconObjectMaxCount(int missionIndex);
+    void SetNotBGGroupHide(bool hide);
+    bool IsNeedActiveSkillDirect(ZKActorSide side) const;
+    bool GetIgnoreDirect() const { return m_ignoreDirect; }
+    void SyncCurrSkillCollectCount(ZKActorSide side);
+
+    // What the in-game flow and the tutorial ask of the screen itself.
+    void SetIgnoreDirect(bool on) { m_ignoreDirect = on; }
+    int64_t GetTotalGradePoint() const { return m_totalGradePoint; }
+    int32_t GetTotalRewardGold() const { return m_totalRewardGold; }
+    int64_t GetPendingGradePoint() const { return m_pendingGradePoint; }
+    void UpdateRemainMoveTurnLabel();
+    void PlayDecMoveTurnAlarm();
+    void RemoveMoveTurnCount(int n);
+    void SetRewardGold(int32_t n);
+    void SetGoldNoDirect(int32_t n);
+    void SettingForGoldUI();
+    void SetActiveGoldUIInfo(bool on);
+    void SetActiveFinishTimeDirectGroup(bool on);
+    void SetActiveFinishTimeSkipBtn(bool on);
+    void PlayFinishTimeSkipButtonDirect();
+    void HideFinishTimeSkipButtonDirect();
+    void SetFinishTimeSkipFunc(Action action) { m_finishTimeSkipAction = std::move(action); }
+    void StartBlockSelectMode(bool immediate);
+    void CancelBlockSelectMode();
+    void DeActiveBlockSelectMode();
+    bool IsBlockSelectModeOn() const { return m_blockSelectModeOn; }
+    void SetActiveSkillSelectBoardLockerAll(ZKUIActorObjectManager::BoardTarget target);
+    void SetUserSelectModeFlag(ZKActorSide side, uint32_t skillUid, uint32_t itemUid);
+    void SetBlockModeCancelBtnPosition(uint32_t skillUid, uint32_t itemUid, ZKActorSide side);
+    void SetActiveItemCancelBtn(bool on);
+    void SetActiveSkillCancelBtn(bool on);
+    void PlaySelectedBlockDirect(ZKGridPoint cell);
+    void StopSelectedBlockDirect();
+    void SetCurrentTimeSlider(int32_t actorId, float ratio, float remainSeconds);
+    bool SetCurrentPlayerUI(int32_t actorId);
+    void SetActiveSkillEffectObject(bool on);
+    void SetActiveActorManagerAlpha(bool on);
+    void ShowRemainTurnBalloon(int turns);
+    ZKUIActorObject* GetActorObjectByIndex(int index) const;
+    void SetActiveMultiLineGroup(bool on);
+    void InitMultiLineBGActive();
+    void OnFinishTimeSkip();
+    void UpdateMergeMatchRemainTime();
+    bool IsMergeMatchRemainTimerRunning() const { return static_cast<bool>(m_remainTimer); }
+
+    ZKUIIngameTopInfo* GetTopInfo() const;
+
+protected:
+    void Awake() override;
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    void SetupForPlay();
+    void PlayBlockSelectDim(bool on);
+    void CancelMergeMatchRemainTimer();
+    bool IsMergeMatchShown() const;
+
+    engine::Handle<ZKUIIngameTopInfo> m_topInfo;
+    engine::Handle<engine::ui::UIRoot> m_uiRoot;
+    ZKHudPlay m_play;
+    Action m_changeSettingAction;
+    Action m_pauseAction;
+    Action m_finishTimeSkipAction;
+    engine::RoutineId m_remainTimer{};
+    int64_t m_pendingGradePoint = 0;
+    int64_t m_totalGradePoint = 0;
+    int32_t m_totalRewardGold = 0;
+    bool m_ignoreDirect = false;
+    bool m_notBGGroupHidden = false;
+    bool m_blockSelectModeOn = false;
+};

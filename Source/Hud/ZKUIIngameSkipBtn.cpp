@@ -1,0 +1,53 @@
+#include "ZKUIIngameSkipBtn.h"
+
+#include "ZKHudBuild.h"
+
+#include "engine/Object.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
+
+ZKUIIngameSkipBtn* ZKUIIngameSkipBtn::Create(engine::Object& parent)
+{
+    using B = ZKHudBuild;
+    engine::Object* root = B::Child(parent, "FinishTimeSkipBtn", {0, -560, 0}, false);
+    auto* button = root->AddComponent<ZKUIIngameSkipBtn>();
+    B::AddSprite(*root, "BG", B::CommonAtlas, "UI_Button_Blue", {220, 72}, {}, 50)->SetHitTarget(true);
+    engine::ui::Label* label = B::AddLabel(*root, "Label", 32, {200, 50}, {}, 51);
+    label->SetText("SKIP");
+    label->SetColor(engine::Color::White());
+    const engine::Handle<ZKUIIngameSkipBtn> handle(button);
+    root->AddComponent<engine::ui::Button>()->AddOnClick(
+        [handle]
+        {
+            if (ZKUIIngameSkipBtn* b = handle.Get())
+                b->OnClickEnter();
+        });
+    return button;
+}
+
+void ZKUIIngameSkipBtn::SetActive(bool on)
+{
+    GetObject().SetActive(on);
+    if (on)
+        m_tappable = true;
+}
+
+void ZKUIIngameSkipBtn::PlayDirect(bool show)
+{
+    if (!show)
+        return;
+    if (engine::Object* label = GetObject().FindChild("Label"))
+        if (auto* text = label->GetComponent<engine::ui::Label>())
+            text->SetAlpha(1);
+}
+
+void ZKUIIngameSkipBtn::OnClickEnter()
+{
+    if (!m_clickAction || !m_tappable)
+        return;
+    std::function<void()> action = std::move(m_clickAction);
+    m_clickAction = nullptr;
+    m_tappable = false;
+    action();
+}

@@ -1,0 +1,108 @@
+#include "ZKUIItemObject.h"
+
+#include "ZKHudBuild.h"
+#include "ZKPlayerInputController.h"
+#include "ZKTextFormat.h"
+#include "ZKTextLookup.h"
+#include "ZKUIUtilText.h"
+
+#include "engine/Object.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
+
+ZKUIItemObject* ZKUIItemObject::Create(engine::Object& parent)
+{
+    using B = ZKHudBuild;
+    engine::Object* root = B::Child(parent, "UIItemObject", {}, false);
+    auto* item = root->AddComponent<ZKUIItemObject>();
+    B::AddSprite(*root, "BG", B::CommonAtlas, "UI_Frame", {104, 104}, {}, 1);
+    item->m_ItemSprite = B::AddSprite(*root, "ItemIcon", B::CommonAtlas, "Icon_Booster", {80, 80}, {}, 2);
+    item->m_ItemSprite.Get()->SetType(engine::ui::Sprite::Type::Simple);
+    item->m_ItemSprite.Get()->SetHitTarget(true);
+    engine::Object* show = B::Child(*root, "CountShowGroup");
+    item->m_CountShowGroup = show;
+    engine::Object* count = B::Child(*show, "CountGroup", {26, -40, 0});
+    item->m_CountGroup = count;
+    B::AddSprite(*count, "CountBG", B::CommonAtlas, "UI_Button_Blue", {84, 34}, {}, 3);
+    item->m_ItemCountLabel = B::AddLabel(*count, "Count", 22, {76, 30}, {}, 4);
+    item->m_ItemCountLabel.Get()->SetColor(engine::Color::White());
+    engine::Object* free = B::Child(*show, "FreeGroup", {32, -38, 0}, false);
+    item->m_FreeGroup = free;
+    B::AddSprite(*free, "FreeBG", B::CommonAtlas, "UI_Button_Green", {64, 34}, {}, 3);
+    engine::ui::Label* freeLabel = B::AddLabel(*free, "Free", 22, {60, 30}, {}, 4);
+    freeLabel->SetText("FREE");
+    freeLabel->SetColor(engine::Color::White());
+    item->m_LockSprite = B::AddSprite(*root, "Lock", B::CommonAtlas, "hud_lock", {48, 48}, {0, 0, 0}, 5);
+    item->m_LockSprite.Get()->GetObject().SetActive(false);
+    item->m_SelectBlockModeObject = B::Child(*root, "SelectBlockMode", {}, false);
+    B::AddSprite(*item->m_SelectBlockModeObject.Get(), "Ring", B::CommonAtlas, "UI_Frame", {116, 116}, {}, 6)
+        ->SetColor({1.0f, 0.85f, 0.2f, 1});
+    return item;
+}
+
+bool ZKUIItemObject::Set(int32_t actorId, uint32_t itemUid, uint32_t skillRefUid, std::string atlasName,
+                         std::string spriteName, int32_t count, int32_t bonusCount, bool activated,
+                         ZKPlayerInputController* input)
+{
+    m_input = input;
+    m_locked = false;
+    m_actorId = actorId;
+    m_itemUid = itemUid;
+    m_skillRefUid = skillRefUid;
+    if (engine::ui::Sprite* sprite = m_ItemSprite.Get(); sprite && !spriteName.empty())
+    {
+        sprite->SetAtlas(std::move(atlasName));
+        sprite->SetSpriteName(std::move(spriteName));
+    }
+    SetCount(count, bonusCount);
+    m_activated = activated;
+    return true;
+}
+
+void ZKUIItemObject::SetCount(int32_t count, int32_t bonusCount)
+{
+    if (engine::Object* free = m_FreeGroup.Get())
+        free->SetActive(bonusCount > 0);
+    if (engine::Object* group = m_CountGroup.Get())
+        group->SetActive(bonusCount < 1);
+    // Grouped the same way in every device language.
+    if (engine::ui::Label* label = m_ItemCountLabel.Get())
+        label->SetText(ZKUIUtilText::FormatThousands(count));
+}
+
+void ZKUIItemObject::SetLock(bool locked, int32_t useConsumeStartLevel)
+{
+    m_locked = locked;
+    m_useConsumeStartLevel = useConsumeStartLevel;
+    if (engine::ui::Sprite* lock = m_LockSprite.Get())
+        lock->GetObject().SetActive(locked);
+    if (engine::Object* show = m_CountShowGroup.Get())
+        show->SetActive(!locked);
+    if (engine::ui::Sprite* sprite = m_ItemSprite.Get())
+        sprite->SetGreyIntensity(locked ? 1.0f : 0.0f);
+}
+
+void ZKUIItemObject::SetUserSelectModeFlag(bool on)
+{
+    if (engine::Object* mode = m_SelectBlockModeObject.Get())
+        mode->SetActive(on);
+}
+
+void ZKUIItemObject::SetActive(bool on)
+{
+    if (GetObject().IsActiveSelf() != on)
+        GetObject().SetActive(on);
+}
+
+void ZKUIItemObject::OnClickItemIcon()
+{
+    if (m_input == nullptr)
+        return;
+    if (m_locked)
+    {
+        m_lockedMessage =
+            ZKTextFormat::Format(ZKTextLookup::GetText(LockedTextId), m_useConsumeStartLevel + 1);
+        return;
+    }
+    m_input->OnClickItem(m_itemUid);
+}

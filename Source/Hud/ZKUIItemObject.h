@@ -1,0 +1,63 @@
+#pragma once
+
+#include "engine/Component.h"
+#include "engine/Handle.h"
+
+#include <cstdint>
+#include <string>
+
+class ZKPlayerInputController;
+
+namespace engine::ui
+{
+class Label;
+class Sprite;
+} // namespace engine::ui
+
+// An item button of an actor panel: a tap asks the input controller to use
+// the item, or, while items are still locked, says from which level they can.
+class ZKUIItemObject final : public engine::Component
+{
+public:
+    static constexpr uint32_t LockedTextId = 651010;
+
+    engine::Handle<engine::ui::Sprite> m_LockSprite;
+    engine::Handle<engine::ui::Sprite> m_ItemSprite;
+    engine::Handle<engine::Object> m_CountGroup;
+    engine::Handle<engine::ui::Label> m_ItemCountLabel;
+    engine::Handle<engine::Object> m_FreeGroup;
+    engine::Handle<engine::Object> m_CountShowGroup;
+    engine::Handle<engine::Object> m_SelectBlockModeObject;
+
+    static ZKUIItemObject* Create(engine::Object& parent);
+
+    bool Set(int32_t actorId, uint32_t itemUid, uint32_t skillRefUid, std::string atlasName,
+             std::string spriteName, int32_t count, int32_t bonusCount, bool activated,
+             ZKPlayerInputController* input);
+    void SetCount(int32_t count, int32_t bonusCount);
+    // A locked button's tap names the level from which items can be used.
+    void SetLock(bool locked, int32_t useConsumeStartLevel = 0);
+    void SetActivated(bool on) { m_activated = on; }
+    void SetUserSelectModeFlag(bool on);
+    void SetActive(bool on);
+    void OnClickItemIcon();
+
+    uint32_t ItemID() const { return m_itemUid; }
+    uint32_t SkilLRefID() const { return m_skillRefUid; }
+    bool IsLocked() const { return m_locked; }
+    // The last message a locked tap showed (empty: none).
+    const std::string& GetLockedMessage() const { return m_lockedMessage; }
+
+protected:
+    void OnDestroy() override { m_input = nullptr; }
+
+private:
+    ZKPlayerInputController* m_input = nullptr;
+    int32_t m_actorId = 0;
+    uint32_t m_itemUid = 0;
+    uint32_t m_skillRefUid = 0;
+    int32_t m_useConsumeStartLevel = 0;
+    bool m_locked = false;
+    bool m_activated = false;
+    std::string m_lockedMessage;
+};

@@ -1,0 +1,67 @@
+#include "ZKUIPlayerAreaObject.h"
+
+#include "ZKHudBuild.h"
+
+#include "engine/Object.h"
+#include "engine/ui/Sprite.h"
+
+#include <cmath>
+
+ZKUIPlayerAreaObject* ZKUIPlayerAreaObject::Create(engine::Object& parent, float barWidth)
+{
+    using B = ZKHudBuild;
+    engine::Object* root = B::Child(parent, "PlayerArea");
+    auto* area = root->AddComponent<ZKUIPlayerAreaObject>();
+    area->m_AreaLocker = B::Child(*root, "AreaLocker", {}, false);
+    engine::Object* bar = B::Child(*root, "TimeBar", {}, false);
+    area->m_TimeBarSprite =
+        B::AddSprite(*bar, "TimeBarBG", B::CommonAtlas, "UI_Bar_BG", {barWidth, 12}, {}, 2);
+    area->m_TimeBarFill = B::AddFill(*bar, "TimeBarFill", "UI_Bar_Fill", {barWidth, 12}, {}, 3);
+    return area;
+}
+
+bool ZKUIPlayerAreaObject::Initialize()
+{
+    m_ratio = 0;
+    if (engine::ui::Sprite* fill = m_TimeBarFill.Get())
+        fill->SetFillAmount(0);
+    if (engine::ui::Sprite* bar = m_TimeBarSprite.Get())
+        bar->GetObject().GetParent()->SetActive(false);
+    SetActiveAreaLocker(true);
+    return true;
+}
+
+void ZKUIPlayerAreaObject::SetActiveAreaLocker(bool on)
+{
+    if (engine::Object* locker = m_AreaLocker.Get(); locker && locker->IsActiveSelf() != on)
+        locker->SetActive(on);
+}
+
+void ZKUIPlayerAreaObject::PlayAreaDirect(bool isCurrent)
+{
+    if (engine::ui::Sprite* bar = m_TimeBarSprite.Get())
+        bar->GetObject().GetParent()->SetActive(isCurrent);
+}
+
+engine::Vector3 ZKUIPlayerAreaObject::UpdateCurrentTimeBarSlider(float ratio)
+{
+    m_ratio = std::isfinite(ratio) ? std::fmin(std::fmax(ratio, 0.0f), 1.0f) : 0.0f;
+    engine::ui::Sprite* fill = m_TimeBarFill.Get();
+    const engine::ui::Sprite* bar = m_TimeBarSprite.Get();
+    if (!fill || !bar)
+        return {};
+    fill->SetFillAmount(m_ratio);
+    const engine::Transform& t = bar->GetObject().GetTransform();
+    const engine::Vector3 local = t.GetLocalPosition();
+    const int w = static_cast<int>(bar->GetWidth());
+    const engine::Vector3 point{local.x - static_cast<float>(w / 2) + static_cast<float>(w) * m_ratio,
+                                local.y, local.z};
+    const engine::Object* parent = bar->GetObject().GetParent();
+    return parent ? parent->GetTransform().TransformPoint(point) : point;
+}
+
+bool ZKUIPlayerAreaObject::IsTimeBarShown() const
+{
+    const engine::ui::Sprite* bar = m_TimeBarSprite.Get();
+    return bar && bar->GetObject().IsActiveInHierarchy();
+}

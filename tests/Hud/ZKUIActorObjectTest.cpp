@@ -1,0 +1,231 @@
+#include "ZKHudTestSupport.h"
+
+#include "ZKUIActorObject.h"
+#include "ZKUIActorObjectManager.h"
+#include "ZKUIClipAnimator.h"
+#include "ZKUIItemObject.h"
+#include "ZKUIPlayerAreaObject.h"
+
+#include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
+
+#include <cmath>
+
+namespace
+{
+class ZKUIActorObjectTest : public ZKHudTest
+{
+protected:
+    ZKUIActorObjectManager& Manager() { return *screen->m_UIActorObjectManager.Get(); }
+    ZKUIActorObject& Panel(ZKActorSide side) { return *screen->GetUIActorObjectByPlayerType(side); }
+    static bool Shown(const engine::Handle<engine::Object>& o) { return o.Get() && o.Get()->IsActiveSelf(); }
+};
+} // namespace
+
+TEST_F(ZKUIActorObjectTest, EachPlayKindGetsItsPanels)
+{
+    using T = ZKUIActorObjectType;
+    const struct
+    {
+        ZKStageMode mode;
+        std::vector<T> types;
+        bool items, pvp;
+    } cases[] = {{ZKStageMode::MoveTurn, {T::Mission}, true, false},
+                 {ZKStageMode::Puzzle, {T::Mission}, true, false},
+                 {ZKStageMode::MergeMatch, {T::Mission}, false, false},
+                 {ZKStageMode::Pvp, {T::PvpMe, T::PvpEnemy}, false, true}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(static_cast<int>(c.mode));
+        MakePlay(c.mode);
+        ASSERT_EQ(Manager().GetActiveCount(), static_cast<int>(c.types.size()));
+        for (int i = 0; i < Manager().GetActiveCount(); ++i)
+        {
+            ZKUIActorObject& panel = *Manager().GetActorObjectByIndex(i);
+            EXPECT_EQ(panel.GetType(), c.types[static_cast<size_t>(i)]);
+            EXPECT_TRUE(panel.GetObject().IsActiveSelf());
+            EXPECT_EQ(Shown(panel.m_IconGroup), c.items);
+            EXPECT_EQ(Shown(panel._pvpGroup), c.pvp);
+        }
+    }
+    // Panels go back to the pool and come out again for the same kind.
+    EXPECT_EQ(Manager().GetPooledCount(), 1);
+    MakePlay(ZKStageMode::MoveTurn);
+    EXPECT_EQ(Manager().GetPooledCount(), 2);
+}
+
+TEST_F(ZKUIActorObjectTest, ItemButtonsShowTheHeldItemsWithGroupedCounts)
+{
+    MakePlay(ZKStageMode::MoveTurn);
+    ZKUIActorObject& panel = Panel(ZKActorSide::Me);
+    ASSERT_EQ(panel.GetItemButtonCount(), 2);
+    const ZKUIItemObject& first = *panel.GetItemButton(0);
+    EXPECT_EQ(first.GetObject().GetName(), "UIItemObject_0");
+    EXPECT_EQ(first.ItemID(), 5001u);
+    EXPECT_EQ(first.m_ItemCountLabel.Get()->GetText(), "1,200");
+    EXPECT_TRUE(first.m_CountGroup.Get()->IsActiveSelf());
+    panel.SetItemCountByID(5002, 3, 1);
+    EXPECT_TRUE(panel.GetItemButton(1)->m_FreeGroup.Get()->IsActiveSelf());
+    EXPECT_FALSE(panel.GetItemButton(1)->m_CountGroup.Get()->IsActiveSelf());
+    // Five held items make three buttons; none hide them all.
+    start.Players[0].ConsumeItems = {{1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}};
+    screen->Settings(play);
+    EXPECT_EQ(Panel(ZKActorSide::Me).GetItemButtonCount(), ZKUIActorObject::MaxItemButtons);
+    start.Players[0].ConsumeItems.clear();
+    screen->Settings(play);
+    EXPECT_FALSE(Panel(ZKActorSide::Me).GetItemButton(0)->GetObject().IsActiveSelf());
+}
+
+TEST_F(ZKUIActorObjectTest, ALockedItemSendsNothingUntilItsLevelIsCleared)
+{
+    MakePlay(ZKStageMode::MoveTurn);
+    play.BestClearedLevel = 3;
+    play.UseConsumeStartLevel = 8;
+    screen->Settings(play);
+    actors.CurrentActorId = 1;
+    ZKUIItemObject& button = *Panel(ZKActorSide::Me).GetItemButton(0);
+    EXPECT_TRUE(button.IsLocked());
+    button.OnClickItemIcon();
+    EXPECT_EQ(requests.GetCount(), 0u);
+    play.BestClearedLevel = 8;
+    screen->Settings(play);
+    EXPECT_FALSE(button.IsLocked());
+    button.OnClickItemIcon();
+    EXPECT_EQ(requests.GetCount(), 1u);
+}
+
+// The bar takes the share of the turn left, the countdown its seconds; the
+// countdown shows from 5 seconds and plays once for each new whole second.
+TEST_F(ZKUIActorObjectTest, HurryUpCountsWholeSecondsAndPlaysOncePerSecond)
+{
+    MakePlay(ZKStageMode::Pvp);
+    ZKUIActorObject& panel = Panel(ZKActorSide::Me);
+    const struct
+    {
+        float seconds;
+        bool shown;
+        const char* text;
+        int plays;
+    } steps[] = {{7.0f, false, "", 0}, {5.5f, false, "", 0},  {5.0f, true, "5", 1},
+                 {4.6f, true, "5", 1}, {4.01f, true, "5", 1}, {4.0f, true, "4", 2},
+                 {3.5f, true, "4", 2}, {2.2f, true, "3", 3},  {0.0f, true, "0", 4}};
+    for (const auto& s : steps)
+    {
+        SCOPED_TRACE(s.seconds);
+        screen->SetCurrentTimeSlider(1, 0.25f, s.seconds);
+        EXPECT_EQ(Shown(panel._hurryUpGroup), s.shown);
+        EXPECT_EQ(panel._hurryupLabel.Get()->GetText(), s.text);
+        EXPECT_EQ(panel._hurryUpSound.playCount, s.plays);
+    }
+    EXPECT_TRUE(panel._hurryupAnim.Get()->IsPlaying());
+    EXPECT_FLOAT_EQ(panel.m_AreaLocker.Get()->GetTimeRatio(), 0.25f);
+    EXPECT_FLOAT_EQ(panel.m_AreaLocker.Get()->m_TimeBarFill.Get()->GetFillAmount(), 0.25f);
+    // Another actor's panel is untouched; an unknown actor answers zero.
+    EXPECT_EQ(Panel(ZKActorSide::Enemy)._hurryUpSound.playCount, 0);
+    EXPECT_EQ(Manager().UpdateCurrentTimeBarSlider(9, 0.5f, 1.0f), (engine::Vector3{}));
+}
+
+TEST_F(ZKUIActorObjectTest, TheSkillGaugeFillsAndPlaysReadyOnceForTheOwnSide)
+{
+    MakePlay(ZKStageMode::Pvp);
+    for (ZKActorSide side : {ZKActorSide::Me, ZKActorSide::Enemy})
+    {
+        SCOPED_TRACE(static_cast<int>(side));
+        ZKUIActorObject& panel = Panel(side);
+        actors.FindActorBySide(side)->GetSkillSet().GetSkillAt(0)->AddCollected(7);
+        panel.SyncCurrSkillCollectCount();
+        EXPECT_EQ(panel._weaponLabel.Get()->GetText(), "7 / 10");
+        EXPECT_FLOAT_EQ(panel._weaponSlider.Get()->GetFillAmount(), 0.7f);
+        EXPECT_FALSE(Shown(panel._weaponReadyGroup));
+        panel.AddCurrSkillCollectCount(5);
+        EXPECT_TRUE(Shown(panel._weaponReadyGroup));
+        EXPECT_FALSE(panel._weaponLabel.Get()->GetObject().IsActiveSelf());
+        panel.AddCurrSkillCollectCount(1);
+        EXPECT_EQ(panel._weaponReadySound.playCount, side == ZKActorSide::Me ? 1 : 0);
+    }
+}
+
+// A maximum of 0 (hit points, a skill's requirement) shows an empty bar.
+TEST_F(ZKUIActorObjectTest, AMaximumOfZeroShowsAnEmptyBar)
+{
+    MakePlay(ZKStageMode::Pvp);
+    ZKUIActorObject& panel = Panel(ZKActorSide::Me);
+    ZKActor& actor = *actors.FindActorBySide(ZKActorSide::Me);
+    actor.GetSkillSet().SetupPlay(0, true, 0, 9, 0, 9);
+    actor.GetSkillSet().GetSkillAt(0)->Setup(901, ZKBlockColor::Red, 0);
+    panel.UpdateHPUI();
+    panel.AddCurrSkillCollectCount(3);
+    for (const engine::ui::Sprite* bar : {panel._hpSlider.Get(), panel._weaponSlider.Get()})
+    {
+        EXPECT_FALSE(std::isnan(bar->GetFillAmount()));
+        EXPECT_EQ(bar->GetFillAmount(), 0.0f);
+    }
+    EXPECT_FALSE(Shown(panel._weaponReadyGroup));
+    // Hit points below 0 show 0.
+    actor.GetSkillSet().SetupPlay(100, true, 0, 9, 0, 9);
+    panel.UpdateHPUI();
+    panel.DecHP(130);
+    EXPECT_EQ(panel._hpLabel.Get()->GetText(), "0");
+    EXPECT_EQ(panel._hpSlider.Get()->GetFillAmount(), 0.0f);
+}
+
+TEST_F(ZKUIActorObjectTest, TheOpponentsNameIsPlainCappedText)
+{
+    const struct
+    {
+        const char* name;
+        const char* shown;
+    } cases[] = {{"Rival", "Rival"},
+                 {"[FF0000]Red[-]", "[FF0000]Red["},
+                 {"a\nb\tc", "abc"},
+                 {"abcdefghijklmnopq", "abcdefghijkl"},
+                 {"\xED\x95\x9C\xEA\xB8\x80", "\xED\x95\x9C\xEA\xB8\x80"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(ZKUIActorObject::PlainName(c.name), c.shown) << c.name;
+    MakePlay(ZKStageMode::Pvp);
+    start.Players[1].NickName = "[00FF00]Boss[-]";
+    screen->Settings(play);
+    const engine::ui::Label& label = *Panel(ZKActorSide::Enemy)._userNameLabel.Get();
+    EXPECT_FALSE(label.GetMarkup());
+    EXPECT_EQ(label.GetText(), "[00FF00]Boss");
+}
+
+// One emotion per cooldown: a second pick within 5 seconds is ignored, and
+// the picker's cover empties as the cooldown runs out.
+TEST_F(ZKUIActorObjectTest, EmotionsWaitForTheirCooldown)
+{
+    MakePlay(ZKStageMode::Pvp);
+    ZKUIActorObject& panel = Panel(ZKActorSide::Me);
+    panel.OnClickSelectEmotion();
+    EXPECT_TRUE(Shown(panel._emotionSelectGroup));
+    panel.OnClickEmotion(1);
+    EXPECT_FALSE(Shown(panel._emotionSelectGroup));
+    EXPECT_EQ(requests.GetCount(), 1u);
+    EXPECT_FLOAT_EQ(panel.GetEmotionCooldown(), ZKUIActorObject::EmotionCooldownSeconds);
+    panel.OnClickSelectEmotion();
+    Frames(20);
+    panel.OnClickEmotion(0);
+    EXPECT_EQ(requests.GetCount(), 1u);
+    EXPECT_NEAR(panel._emotionDisableSprite.Get()->GetFillAmount(), 0.6f, 0.05f);
+    Frames(31);
+    EXPECT_EQ(panel.GetEmotionCooldown(), 0.0f);
+    panel.OnClickEmotion(0);
+    EXPECT_EQ(requests.GetCount(), 2u);
+    // An index outside the actor's emotions sends nothing.
+    Frames(51);
+    panel.OnClickEmotion(9);
+    EXPECT_EQ(requests.GetCount(), 2u);
+}
+
+TEST_F(ZKUIActorObjectTest, TheTurnOwnerShowsItsTimeBarAndBoardLockersFollowTheTarget)
+{
+    MakePlay(ZKStageMode::Pvp);
+    EXPECT_TRUE(screen->SetCurrentPlayerUI(2));
+    EXPECT_TRUE(Panel(ZKActorSide::Enemy).m_AreaLocker.Get()->IsTimeBarShown());
+    EXPECT_FALSE(Panel(ZKActorSide::Me).m_AreaLocker.Get()->IsTimeBarShown());
+    ZKUIPlayerAreaObject& mine = *Panel(ZKActorSide::Me).m_AreaLocker.Get();
+    screen->SetActiveSkillSelectBoardLockerAll(ZKUIActorObjectManager::BoardTarget::EnemyBoard);
+    EXPECT_FALSE(mine.m_AreaLocker.Get()->IsActiveSelf());
+    screen->SetActiveSkillSelectBoardLockerAll(ZKUIActorObjectManager::BoardTarget::MyBoard);
+    EXPECT_TRUE(mine.m_AreaLocker.Get()->IsActiveSelf());
+}

@@ -1,0 +1,293 @@
+#include "ZKHudTestSupport.h"
+
+#include "ZKUIActorObject.h"
+#include "ZKUIBlockSelectInfo.h"
+#include "ZKUIClipAnimator.h"
+#include "ZKUIIngameMissionIconObject.h"
+#include "ZKUIIngameSkipBtn.h"
+#include "ZKUIIngameTopInfo.h"
+#include "ZKUIMissionIconGroup.h"
+
+#include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Widget.h"
+
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace
+{
+// Everything the screen shows, and the totals it keeps, as one text.
+void Dump(const engine::Object& object, const std::string& path, std::ostringstream& out)
+{
+    const std::string here = path + "/" + object.GetName();
+    const engine::Vector3 p = object.GetTransform().GetPosition();
+    out << here << ' ' << object.IsActiveSelf() << ' ' << p.x << ',' << p.y << ';';
+    if (const auto* widget = object.GetComponent<engine::ui::Widget>())
+    {
+        const engine::Color c = widget->GetColor();
+        out << " w" << c.r << ',' << c.g << ',' << c.b << ',' << c.a << ',' << widget->GetDepth();
+    }
+    if (const auto* panel = object.GetComponent<engine::ui::Panel>())
+        out << " p" << panel->GetAlpha() << ',' << panel->GetDepth();
+    if (const auto* label = object.GetComponent<engine::ui::Label>())
+        out << " t" << label->GetText();
+    if (const auto* sprite = object.GetComponent<engine::ui::Sprite>())
+        out << " s" << sprite->GetSpriteName() << ',' << sprite->GetFillAmount();
+    if (const auto* clip = object.GetComponent<ZKUIClipAnimator>())
+        out << " c" << clip->GetCurrent() << ',' << clip->IsPlaying();
+    out << '\n';
+    for (size_t i = 0; i < object.GetChildCount(); ++i)
+        Dump(*object.GetChild(i), here, out);
+}
+
+class ZKUIIngameMainTest : public ZKHudTest
+{
+protected:
+    std::string Snapshot() const
+    {
+        std::ostringstream out;
+        out << screen->GetPendingGradePoint() << ' ' << screen->GetTotalGradePoint() << ' '
+            << screen->GetTotalRewardGold() << ' ' << screen->IsBlockSelectModeOn() << '\n';
+        Dump(screen->GetObject(), "", out);
+        return out.str();
+    }
+};
+
+struct GuardCase
+{
+    const char* name;
+    ZKStageMode mode;
+    // False for an operation that changes nothing on screen yet.
+    bool visible;
+    std::function<void(ZKUIIngameMain&, ZKHudTest&)> prepare;
+    std::function<void(ZKUIIngameMain&)> op;
+};
+
+ZKActor* Me(ZKActorManager& actors)
+{
+    return actors.FindActorBySide(ZKActorSide::Me);
+}
+
+const std::vector<GuardCase>& GuardCases()
+{
+    using M = ZKStageMode;
+    using S = ZKUIIngameMain;
+    using T = ZKHudTest;
+    const auto none = [](S&, T&) {};
+    const auto startSelect = [](S& s, T&) { s.StartBlockSelectMode(true); };
+    static const std::vector<GuardCase> cases = {
+        {"UpdateMergeMatchGoldGroupUI", M::MergeMatch, true, [](S&, T& t) { t.info.BestMergeLevel = 3; },
+         [](S& s) { s.UpdateMergeMatchGoldGroupUI(3, 0); }},
+        {"AddGradePoint", M::MergeMatch, true, none, [](S& s) { s.AddGradePoint(10); }},
+        {"SetGradePoint", M::MergeMatch, true, none, [](S& s) { s.SetGradePoint(100); }},
+        {"DecMoveTurnCount", M::MoveTurn, true, none, [](S& s) { s.DecMoveTurnCount(); }},
+        {"ShowTalkBalloon", M::MoveTurn, true, none, [](S& s) { s.ShowTalkBalloon("hello"); }},
+        {"DeactivePvpDisconnectPanel", M::Pvp, true, [](S& s, T&) { s.SetPvpDisconnectContext("a", "b"); },
+         [](S& s) { s.DeactivePvpDisconnectPanel(); }},
+        {"SetPvpDisconnectContext", M::Pvp, true, none,
+         [](S& s) { s.SetPvpDisconnectContext("lost", "wait"); }},
+        {"UpdateActiveSkillUI", M::Pvp, false, none, [](S& s) { s.UpdateActiveSkillUI(ZKActorSide::Me); }},
+        {"IncMoveTurnCount", M::MoveTurn, true, none, [](S& s) { s.IncMoveTurnCount(2); }},
+        {"PlayIncMoveTurnAnim", M::MoveTurn, true, none, [](S& s) { s.PlayIncMoveTurnAnim(); }},
+        {"AddRewardGold", M::MoveTurn, true, none, [](S& s) { s.AddRewardGold(5); }},
+        {"SetActiveUserIconAll", M::Pvp, true, none, [](S& s) { s.SetActiveUserIconAll(false); }},
+        {"SyncCurrSkillCollectCount", M::Pvp, true,
+         [](S&, T& t) { Me(t.actors)->GetSkillSet().GetSkillAt(0)->AddCollected(4); },
+         [](S& s) { s.SyncCurrSkillCollectCount(ZKActorSide::Me); }},
+        {"UpdateRemainMoveTurnLabel", M::MoveTurn, true, [](S&, T& t) { t.info.RemainMoveTurn = 20; },
+         [](S& s) { s.UpdateRemainMoveTurnLabel(); }},
+        {"PlayDecMoveTurnAlarm", M::MoveTurn, true, none, [](S& s) { s.PlayDecMoveTurnAlarm(); }},
+        {"RemoveMoveTurnCount", M::MoveTurn, true, none, [](S& s) { s.RemoveMoveTurnCount(3); }},
+        {"SetRewardGold", M::MoveTurn, true, none, [](S& s) { s.SetRewardGold(7); }},
+        {"SetGoldNoDirect", M::MoveTurn, true, none, [](S& s) { s.SetGoldNoDirect(7); }},
+        {"SettingForGoldUI", M::MoveTurn, true, none, [](S& s) { s.SettingForGoldUI(); }},
+        {"SetActiveFinishTimeDirectGroup", M::MoveTurn, true, none,
+         [](S& s) { s.SetActiveFinishTimeDirectGroup(true); }},
+        {"SetActiveFinishTimeSkipBtn", M::MoveTurn, true, none,
+         [](S& s) { s.SetActiveFinishTimeSkipBtn(true); }},
+        {"PlayFinishTimeSkipButtonDirect", M::MoveTurn, false, none,
+         [](S& s) { s.PlayFinishTimeSkipButtonDirect(); }},
+        {"HideFinishTimeSkipButtonDirect", M::MoveTurn, false, none,
+         [](S& s) { s.HideFinishTimeSkipButtonDirect(); }},
+        {"StartBlockSelectMode", M::MoveTurn, true, none, [](S& s) { s.StartBlockSelectMode(false); }},
+        {"CancelBlockSelectMode", M::MoveTurn, true, startSelect, [](S& s) { s.CancelBlockSelectMode(); }},
+        {"DeActiveBlockSelectMode", M::MoveTurn, true, startSelect,
+         [](S& s) { s.DeActiveBlockSelectMode(); }},
+        {"SetActiveSkillSelectBoardLockerAll", M::Pvp, true, none,
+         [](S& s) { s.SetActiveSkillSelectBoardLockerAll(ZKUIActorObjectManager::BoardTarget::EnemyBoard); }},
+        {"SetUserSelectModeFlag", M::MoveTurn, true, none,
+         [](S& s) { s.SetUserSelectModeFlag(ZKActorSide::Me, 0, 5001); }},
+        {"SetBlockModeCancelBtnPosition", M::Pvp, true, none,
+         [](S& s) { s.SetBlockModeCancelBtnPosition(901, 0, ZKActorSide::Me); }},
+        {"PlaySelectedBlockDirect", M::MoveTurn, true, none,
+         [](S& s) {
+             s.PlaySelectedBlockDirect({2, 3});
+         }},
+        {"StopSelectedBlockDirect", M::MoveTurn, true,
+         [](S& s, T&) {
+             s.PlaySelectedBlockDirect({2, 3});
+         },
+         [](S& s) { s.StopSelectedBlockDirect(); }},
+        {"SetCurrentTimeSlider", M::Pvp, true, none, [](S& s) { s.SetCurrentTimeSlider(1, 0.5f, 3.0f); }},
+        {"SetCurrentPlayerUI", M::Pvp, true, none, [](S& s) { s.SetCurrentPlayerUI(1); }},
+        {"SetActiveSkillEffectObject", M::Pvp, false, none, [](S& s) { s.SetActiveSkillEffectObject(true); }},
+        {"SetActiveActorManagerAlpha", M::MoveTurn, true, none,
+         [](S& s) { s.SetActiveActorManagerAlpha(true); }},
+        {"ShowRemainTurnBalloon", M::MoveTurn, true, none, [](S& s) { s.ShowRemainTurnBalloon(3); }},
+        {"SetActiveMultiLineGroup", M::MoveTurn, true, none, [](S& s) { s.SetActiveMultiLineGroup(true); }},
+    };
+    return cases;
+}
+} // namespace
+
+// While a stored play replays, no presentation operation changes the screen;
+// once the flag is clear each of them does.
+TEST_F(ZKUIIngameMainTest, EveryGuardedOperationDoesNothingWhileDirectsAreIgnored)
+{
+    for (const GuardCase& c : GuardCases())
+    {
+        SCOPED_TRACE(c.name);
+        MakePlay(c.mode);
+        c.prepare(*screen, *this);
+        const std::string before = Snapshot();
+        screen->SetIgnoreDirect(true);
+        c.op(*screen);
+        EXPECT_EQ(Snapshot(), before);
+        screen->SetIgnoreDirect(false);
+        c.op(*screen);
+        if (c.visible)
+        {
+            EXPECT_NE(Snapshot(), before);
+        }
+    }
+}
+
+TEST_F(ZKUIIngameMainTest, UnguardedOperationsAndQueriesActWhileDirectsAreIgnored)
+{
+    MakePlay(ZKStageMode::MoveTurn);
+    screen->SetIgnoreDirect(true);
+    EXPECT_TRUE(screen->GetIgnoreDirect());
+    EXPECT_FALSE(screen->IsNeedActiveSkillDirect(ZKActorSide::Me));
+    EXPECT_FALSE(screen->SetCurrentPlayerUI(1));
+    screen->IncMissionIconObjectCount(0);
+    EXPECT_EQ(screen->GetTopInfo()->m_MissionIconGroup.Get()->GetMissionIconObject(0)->GetCurrCount(), 1);
+    screen->SetActiveStartGameLocker(true);
+    EXPECT_TRUE(screen->m_StartGameLockerGroup.Get()->IsActiveSelf());
+    screen->SetIgnoreDirect(false);
+    EXPECT_TRUE(screen->IsNeedActiveSkillDirect(ZKActorSide::Me));
+}
+
+// Several additions in one frame make one count-up of the Merge Match score.
+TEST_F(ZKUIIngameMainTest, GradePointsGatherAndFlushOncePerFrame)
+{
+    MakePlay(ZKStageMode::MergeMatch);
+    screen->AddGradePoint(30);
+    screen->AddGradePoint(12);
+    EXPECT_EQ(screen->GetTopInfo()->GetShownScore(), 0);
+    Frames(1);
+    EXPECT_EQ(screen->GetPendingGradePoint(), 0);
+    EXPECT_EQ(screen->GetTopInfo()->GetShownScore(), 42);
+    EXPECT_EQ(screen->GetTopInfo()->m_MergeMatchScoreLabel.Get()->GetText(), "42");
+}
+
+TEST_F(ZKUIIngameMainTest, EndingABlockSelectionAlwaysLetsTheNextOneStart)
+{
+    MakePlay(ZKStageMode::MoveTurn);
+    screen->StartBlockSelectMode(true);
+    EXPECT_TRUE(screen->IsBlockSelectModeOn());
+    screen->DeActiveBlockSelectMode();
+    EXPECT_FALSE(screen->IsBlockSelectModeOn());
+    screen->StartBlockSelectMode(true);
+    EXPECT_TRUE(screen->IsBlockSelectModeOn());
+    EXPECT_TRUE(screen->m_BlockSelectInfo.Get()->GetObject().IsActiveSelf());
+    screen->CancelBlockSelectMode();
+    EXPECT_FALSE(screen->IsBlockSelectModeOn());
+    // A cancel without a selection changes nothing.
+    const std::string before = Snapshot();
+    screen->CancelBlockSelectMode();
+    EXPECT_EQ(Snapshot(), before);
+}
+
+// The Merge Match window's clock is read every 0.2 s while a play shows it,
+// and never again once the screen was cleared, released or destroyed.
+TEST_F(ZKUIIngameMainTest, TheMergeMatchTimerStopsOnClearReleaseAndDestroy)
+{
+    int reads = 0;
+    int64_t seconds = 3600;
+    screen->MergeMatchRemainSeconds = [&] { return ++reads, seconds; };
+    const std::vector<std::function<void()>> ends = {[&] { screen->Clear(); }, [&] { screen->Release(); },
+                                                     [&] { screen->GetObject().Destroy(); }};
+    for (size_t i = 0; i < ends.size(); ++i)
+    {
+        SCOPED_TRACE(i);
+        reads = 0;
+        MakePlay(ZKStageMode::MergeMatch);
+        EXPECT_TRUE(screen->IsMergeMatchRemainTimerRunning());
+        EXPECT_EQ(reads, 1);
+        Frames(10);
+        EXPECT_GE(reads, 4);
+        EXPECT_TRUE(screen->m_MergeMatchRemainTimeParent.Get()->IsActiveSelf());
+        ends[i]();
+        if (i + 1 < ends.size())
+        {
+            EXPECT_FALSE(screen->IsMergeMatchRemainTimerRunning());
+        }
+        Frames(1);
+        const int seen = reads;
+        Frames(10);
+        EXPECT_EQ(reads, seen);
+    }
+}
+
+TEST_F(ZKUIIngameMainTest, TheMergeMatchTimeShowsOnlyWithinThreeHours)
+{
+    int64_t seconds = 10801;
+    screen->MergeMatchRemainSeconds = [&] { return seconds; };
+    MakePlay(ZKStageMode::MergeMatch);
+    EXPECT_FALSE(screen->m_MergeMatchRemainTimeParent.Get()->IsActiveSelf());
+    seconds = 10800;
+    screen->UpdateMergeMatchRemainTime();
+    EXPECT_TRUE(screen->m_MergeMatchRemainTimeParent.Get()->IsActiveSelf());
+    // The tutorial's stage map shows no time at all.
+    info.StageMapUID = 77;
+    play.MergeMatchTutorialStageMapUID = 77;
+    screen->Settings(play);
+    EXPECT_FALSE(screen->m_MergeMatchRemainTimeGroup.Get()->IsActiveSelf());
+    EXPECT_FALSE(screen->IsMergeMatchRemainTimerRunning());
+}
+
+// After Clear the screen holds no play: what reads the info record finds
+// none and leaves the screen as it was.
+TEST_F(ZKUIIngameMainTest, AfterClearReadingTheInfoRecordDoesNothing)
+{
+    MakePlay(ZKStageMode::MoveTurn);
+    screen->Clear();
+    EXPECT_FALSE(screen->HasPlay());
+    info.RemainMoveTurn = 3;
+    const std::string before = Snapshot();
+    screen->UpdateRemainMoveTurnLabel();
+    screen->PlayDecMoveTurnAlarm();
+    screen->DecMoveTurnCount();
+    screen->InitMultiLineBGActive();
+    screen->SetGradePoint(5);
+    EXPECT_EQ(screen->GetTopInfo()->GetShownMoveTurn(), 25);
+    EXPECT_EQ(Snapshot().substr(Snapshot().find('\n')), before.substr(before.find('\n')));
+}
+
+TEST_F(ZKUIIngameMainTest, TheSkipActionRunsOncePerArming)
+{
+    MakePlay(ZKStageMode::MoveTurn);
+    int skips = 0;
+    screen->SetFinishTimeSkipFunc([&] { ++skips; });
+    screen->SetActiveFinishTimeSkipBtn(true);
+    screen->m_FinishTimeSkipBtn.Get()->OnClickEnter();
+    screen->m_FinishTimeSkipBtn.Get()->OnClickEnter();
+    EXPECT_EQ(skips, 1);
+    screen->SetFinishTimeSkipFunc([&] { ++skips; });
+    screen->OnFinishTimeSkip();
+    screen->OnFinishTimeSkip();
+    EXPECT_EQ(skips, 2);
+}
