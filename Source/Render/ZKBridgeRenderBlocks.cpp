@@ -149,9 +149,9 @@ ZKIRenderBlock* ZKBridgeRenderBlocks::GetByIndex(int index) const
     return Wrap(m_manager.GetByIndex(index));
 }
 
-void ZKBridgeRenderBlocks::Update(float)
+void ZKBridgeRenderBlocks::Update(float delta)
 {
-    m_manager.Update();
+    m_manager.Update(delta);
 }
 
 bool ZKRenderBlockState_FullStepDown::OnEnter(const ZKRenderBlockStateParam* param)

@@ -103,7 +103,8 @@ public:
     bool IsDuck1x1() const { return m_type == ZKBlockType::G_Duck1x1; }
     ZKRenderBlockState* GetCurrentState() const { return m_currentState; }
     ZKRenderBlockStateKind GetCurrentStateKind() const;
-    void Update();
+    // Steps by the frame the caller hands in, never by the engine clock.
+    void Update(float delta, float smoothDelta);
 
     // Position and depth.
     void SetGridPosition(int32_t x, int32_t y, bool addRowDepth);

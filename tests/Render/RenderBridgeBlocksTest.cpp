@@ -18,6 +18,11 @@ namespace
 constexpr float Frame16 = 0.0625f;
 constexpr float Freeze = 0.25f;
 
+uint64_t FixedTicks()
+{
+    return 20261230;
+}
+
 class RenderBridgeBlocks : public ZKRenderBlockFixture
 {
 protected:
@@ -56,6 +61,18 @@ protected:
         bridge.GetManager().SetSmoothDeltaTime(Frame16);
         bridge.GetManager().BuildBoardRenderBlocks();
         return true;
+    }
+    void BridgedServices(ZKIngameContext::Services& s)
+    {
+        s.Presentation = &bridge;
+        s.Ticks = FixedTicks;
+    }
+    // The clearing stage set up and started through the bridge.
+    bool StartBridgedPlay(ZKIngamePlayTest::Play& play)
+    {
+        using namespace ZKIngamePlayTest;
+        return play.Setup(Play::MakeStart(ClearingStage), Seed).ok() &&
+               StartBridge(play.context.GetBoard(), &play.context.GetInfo()) && play.context.Start();
     }
     void BridgeFrame(float dt)
     {
@@ -130,11 +147,6 @@ TEST_F(RenderBridgeBlocks, ABoardBuiltAgainKeepsOneRenderBlockPerBlock)
     }
 }
 
-uint64_t FixedTicks()
-{
-    return 20261230;
-}
-
 TEST_F(RenderBridgeBlocks, APlayLeavesEveryRenderBlockOnItsCellAndEndsAsHeadless)
 {
     using namespace ZKIngamePlayTest;
@@ -143,15 +155,8 @@ TEST_F(RenderBridgeBlocks, APlayLeavesEveryRenderBlockOnItsCellAndEndsAsHeadless
     ASSERT_TRUE(headless.context.Start());
     headless.RunToEnd();
 
-    Play play(
-        [&](ZKIngameContext::Services& s)
-        {
-            s.Presentation = &bridge;
-            s.Ticks = FixedTicks;
-        });
-    ASSERT_TRUE(play.Setup(Play::MakeStart(ClearingStage), Seed).ok());
-    ASSERT_TRUE(StartBridge(play.context.GetBoard(), &play.context.GetInfo()));
-    ASSERT_TRUE(play.context.Start());
+    Play play([&](ZKIngameContext::Services& s) { BridgedServices(s); });
+    ASSERT_TRUE(StartBridgedPlay(play));
     int still = 0;
     std::vector<std::string> misplaced;
     play.RunToEnd(200000,
@@ -180,5 +185,23 @@ TEST_F(RenderBridgeBlocks, APlayLeavesEveryRenderBlockOnItsCellAndEndsAsHeadless
     EXPECT_EQ(*play.context.GetBoard().ComputeChecksum(), *headless.context.GetBoard().ComputeChecksum());
     EXPECT_EQ(play.context.GetRandom().GetDrawCount(), headless.context.GetRandom().GetDrawCount());
     EXPECT_GT(drops.Drops, 0);
+}
+// A driver that hands the bridge its own frames (a sim, a replay, a speed-up)
+// never steps the engine clock: the falls must still play out and the play end.
+TEST_F(RenderBridgeBlocks, APlayDrivenByItsOwnFramesEndsWithoutTheEngineClock)
+{
+    using namespace ZKIngamePlayTest;
+    Play headless([](ZKIngameContext::Services& s) { s.Ticks = FixedTicks; });
+    ASSERT_TRUE(headless.Setup(Play::MakeStart(ClearingStage), Seed).ok());
+    ASSERT_TRUE(headless.context.Start());
+    headless.RunToEnd();
+
+    Play play([&](ZKIngameContext::Services& s) { BridgedServices(s); });
+    ASSERT_TRUE(StartBridgedPlay(play));
+    play.RunToEnd(20000);
+    ASSERT_TRUE(play.host.HasLeft()) << "frames " << play.frames;
+    EXPECT_EQ(*play.context.GetBoard().ComputeChecksum(), *headless.context.GetBoard().ComputeChecksum());
+    for (int i = 0; i < manager.GetCount(); ++i)
+        EXPECT_FALSE(manager.GetByIndex(i)->IsBusy()) << i;
 }
 } // namespace
