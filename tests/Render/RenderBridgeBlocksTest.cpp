@@ -147,6 +147,28 @@ TEST_F(RenderBridgeBlocks, ABoardBuiltAgainKeepsOneRenderBlockPerBlock)
     }
 }
 
+// The board keeps an Empty block record in a cell with nothing in it, and the
+// set-up binds it a hidden render block: for the cement corners that cell is
+// open, as a cell without any block is.
+TEST_F(RenderBridgeBlocks, AnEmptyCellHoldsAHiddenRenderBlockAndCountsAsAnOpenCorner)
+{
+    ZKBoardModel board;
+    SetUpBoard(board, 2, 2);
+    for (ZKBlock* b : board.GetBlocks())
+        b->Setup(ZKBlockColor::Red, ZKBlockType::Normal, ZKBlockOverlay::None, ZKBlockCover::Cement, 0, 0, 0,
+                 0, 0, 0);
+    board.GetBlock(0, 0)->Reset();
+    board.GetBlock(1, 0)->Reset();
+    ASSERT_TRUE(StartBridge(board, &info));
+    const ZKRenderBlock* empty = manager.GetAt(0, 0);
+    ASSERT_NE(empty, nullptr) << "the emptied cell keeps its block record and so a render block";
+    EXPECT_EQ(empty->GetColor(), ZKBlockColor::Empty);
+    EXPECT_FALSE(empty->IsVisible());
+    EXPECT_EQ(bridge.GetManager().CountOpenCorners(1, 1), 2);
+    EXPECT_EQ(bridge.GetManager().CountOpenCorners(1, 2), 2) << "below the board: no render block";
+    EXPECT_EQ(bridge.GetManager().CountOpenCorners(2, 2), 3);
+}
+
 TEST_F(RenderBridgeBlocks, APlayLeavesEveryRenderBlockOnItsCellAndEndsAsHeadless)
 {
     using namespace ZKIngamePlayTest;
