@@ -4,6 +4,7 @@
 #include "ZKAnalytics.h"
 #include "ZKAppEnvironment.h"
 #include "ZKBlockAI.h"
+#include "ZKContentsCommonData.h"
 #include "ZKFieldData.h"
 #include "ZKGamePropertyData.h"
 #include "ZKIngameContext.h"
@@ -23,6 +24,7 @@
 #include "ZKStageStartInfo.h"
 #include "ZKTableStartInfoSource.h"
 #include "ZKTagCategoryInstance.h"
+#include "ZKTutorialData.h"
 #include "ZKUILoading.h"
 
 #include "engine/Log.h"
@@ -171,6 +173,9 @@ void ZKIngameSceneFramework::OnRegisterLoadFunctions(ZKSceneLoadFunctionList& li
                  services.AITable = ZKTagCategoryInstance<ZKAICategory>::Get();
                  services.Items = ZKTagCategoryInstance<ZKItemCategory>::Get();
                  services.Skills = ZKTagCategoryInstance<ZKSkillCategory>::Get();
+                 services.ContentsCommon = ZKTagCategoryInstance<ZKContentsCommonCategory>::Get();
+                 services.Tutorials = ZKTagCategoryInstance<ZKTutorialCategory>::Get();
+                 services.CloseItemExplanation = ZKIngameSceneParts::Get().CloseItemExplanation;
                  if (!m_context->Wire(services))
                      m_setupError = "the play's parts could not be wired";
                  return true;
@@ -453,8 +458,10 @@ void ZKIngameSceneFramework::OnMessageProc(const ZKUIMessage& message)
             ApplyBoughtItems(*bought);
         return;
     case MessageId::SkipTutorial:
-        if (m_tutorialController)
-            m_tutorialController->OnSkipTutorial(As<ZKSkipTutorialMessage>(message).TutorialUid);
+        // The play owns what a skip undoes: the block-select mode or the
+        // item explanation.
+        if (m_context)
+            m_context->OnSkipTutorial(As<ZKSkipTutorialMessage>(message).TutorialUid);
         return;
     }
 }

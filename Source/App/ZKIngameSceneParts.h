@@ -30,6 +30,9 @@ public:
         // The player's held count of an item, for items bought during a
         // play; none: the bought items are not handed to the play.
         std::function<int32_t(uint32_t itemUid)> InventoryCount;
+        // Closes the consume-item explanation popup when it is shown (the
+        // popups set it); none: there is nothing to close.
+        std::function<void()> CloseItemExplanation;
     };
 
     ZKIngameSceneParts() = delete;

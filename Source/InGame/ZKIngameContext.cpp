@@ -5,6 +5,7 @@
 #include "ZKBlockProcessSettings.h"
 #include "ZKBoardSetupReader.h"
 #include "ZKBoardStageBuilder.h"
+#include "ZKContentsCommonData.h"
 #include "ZKGamePropertyData.h"
 #include "ZKGimmickProcessFactory.h"
 #include "ZKIIngameHost.h"
@@ -22,6 +23,7 @@
 #include "ZKSkillInstance.h"
 #include "ZKStageData.h"
 #include "ZKSystemTicks.h"
+#include "ZKTutorialData.h"
 
 #include "engine/Log.h"
 
@@ -465,6 +467,21 @@ void ZKIngameContext::GiveUp()
                               else if (stageMode == ZKStageMode::MergeMatch)
                                   mode->SendEndStage();
                           });
+}
+
+void ZKIngameContext::OnSkipTutorial(uint32_t tutorialUid)
+{
+    const ZKContentsCommonCategory* common = m_services.ContentsCommon;
+    const ZKTutorialData* tutorial =
+        m_services.Tutorials ? m_services.Tutorials->GetDataByUID(tutorialUid) : nullptr;
+    if (!common || !tutorial || !tutorial->StartConditionData ||
+        m_info.FieldLevel != common->UseConsumeStartLevel + 1 ||
+        tutorial->StartConditionData->Value1 != m_info.StageUID)
+        return;
+    if (m_state.IsBlockSelectMode)
+        m_input.OnCancelSelectBlockMode();
+    else if (m_services.CloseItemExplanation)
+        m_services.CloseItemExplanation();
 }
 
 void ZKIngameContext::ApplyBoughtItems(const std::vector<std::pair<uint32_t, int32_t>>& items)

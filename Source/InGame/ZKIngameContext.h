@@ -37,6 +37,7 @@ class ZKAICategory;
 class ZKContentsCommonCategory;
 class ZKItemCategory;
 class ZKSkillCategory;
+class ZKTutorialCategory;
 class ZKBlockAI;
 class ZKGamePropertyData;
 struct ZKGradePointTable;
@@ -75,6 +76,10 @@ public:
         // The presentation's clock, so a flight's landing is not delayed by
         // the step already shown; none: landings keep their launch delays.
         const ZKIEngineClock* Clock = nullptr;
+        // The stage a skipped tutorial belongs to; none: a skip changes nothing.
+        const ZKTutorialCategory* Tutorials = nullptr;
+        // Closes the consume-item explanation when it is shown; none: nothing to close.
+        std::function<void()> CloseItemExplanation;
     };
 
     // A mode for a start info, or none to take the built-in choice. The
@@ -107,6 +112,10 @@ public:
     bool CanPause() const;
     void GiveUp();
     void ApplyBoughtItems(const std::vector<std::pair<uint32_t, int32_t>>& items);
+    // The player skipped a tutorial. Only the item tutorial of this stage, on
+    // the level where consume items open, matters: the block-select mode is
+    // cancelled, or else the item explanation closed.
+    void OnSkipTutorial(uint32_t tutorialUid);
     // Called by the states when the recorded actions are used up.
     void EndFastForward(float delaySeconds);
     void InvokeFastForwardDone();

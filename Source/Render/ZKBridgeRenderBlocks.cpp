@@ -18,10 +18,13 @@ public:
     // Mushrooms link by their group, which the render block keeps as its
     // first value.
     int32_t GetLinkGroup() const override { return m_block.GetValue(0); }
+    // A render block's value N is the number the block started from, its
+    // current value N where it stands now (the first pair is the carried
+    // value and the progress towards it).
     void ApplyBlockRecord(const ZKBlockRecord& r) override
     {
         m_block.SetBlockInfo(r.Color, r.Type, r.Overlay, r.Cover, r.OwnerUid, r.Hp, r.SubHp, r.ThirdHp,
-                             r.CarriedValue, r.ValueB, r.ValueC, r.Progress, r.ValueBInitial, r.ValueCInitial,
+                             r.CarriedValue, r.ValueBInitial, r.ValueCInitial, r.Progress, r.ValueB, r.ValueC,
                              r.AuxValue);
     }
     void SetActive(bool on) override { m_block.SetActive(on); }
@@ -67,6 +70,10 @@ public:
             return false;
         p->Set(start.Steps, start.FirstFlag, start.VisibleAtStart, start.Board, start.Animate,
                start.TimeScale, nullptr);
+        // A fall still running ends on its cell first: the new path replaces
+        // it rather than being ignored.
+        if (m_block.GetCurrentStateKind() == ZKRenderBlockStateKind::FullStepDown)
+            m_block.ExitCurrentState();
         m_block.ChangeState(ZKRenderBlockStateKind::FullStepDown, p, false);
         return m_block.GetCurrentStateKind() == ZKRenderBlockStateKind::FullStepDown;
     }
@@ -149,9 +156,9 @@ ZKIRenderBlock* ZKBridgeRenderBlocks::GetByIndex(int index) const
     return Wrap(m_manager.GetByIndex(index));
 }
 
-void ZKBridgeRenderBlocks::Update(float)
+void ZKBridgeRenderBlocks::Update(float delta)
 {
-    m_manager.Update();
+    m_manager.Update(delta);
 }
 
 bool ZKRenderBlockState_FullStepDown::OnEnter(const ZKRenderBlockStateParam* param)

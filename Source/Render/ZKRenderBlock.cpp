@@ -6,7 +6,6 @@
 #include "ZKBlockPropertyData.h"
 #include "ZKGamePropertyData.h"
 #include "ZKSingleton.h"
-#include "ZKTimeUtil.h"
 
 #include <cmath>
 
@@ -429,8 +428,11 @@ void ZKRenderBlock::ChangeState(ZKRenderBlockStateKind kind, const ZKRenderBlock
         return;
     if (target == m_currentState)
     {
-        if (force)
-            m_currentState->Enter(param); // entered again from elapsed 0, without an exit
+        // Entered again from elapsed 0, without an exit; a refused record
+        // must not replay the old move from its start, so the state it ran
+        // is exited and the block left with none, as for any other refusal.
+        if (force && !m_currentState->Enter(param))
+            ExitCurrentState();
         return;
     }
     // The running state is exited before the new one sees its record; a
@@ -512,9 +514,8 @@ bool ZKRenderBlock::CanPlayIdleAnimation() const
     }
 }
 
-void ZKRenderBlock::Update()
+void ZKRenderBlock::Update(float delta, float smoothDelta)
 {
-    const float delta = ZKTimeUtil::GetDeltaTime();
     if (!m_currentState)
     {
         m_idleTimer += delta;
@@ -523,7 +524,7 @@ void ZKRenderBlock::Update()
     }
     if (ZKRenderBlockState* state = m_currentState)
     {
-        state->Update();
+        state->Update(delta, smoothDelta);
         // The step may have changed the state (a hit becoming its idle loop)
         // or unbound the block; only the state that finished is exited.
         if (state == m_currentState && state->IsFinished())

@@ -103,7 +103,10 @@ public:
     bool IsDuck1x1() const { return m_type == ZKBlockType::G_Duck1x1; }
     ZKRenderBlockState* GetCurrentState() const { return m_currentState; }
     ZKRenderBlockStateKind GetCurrentStateKind() const;
-    void Update();
+    // Exits the running state (if any) and leaves the block with none.
+    void ExitCurrentState();
+    // Steps by the frame the caller hands in, never by the engine clock.
+    void Update(float delta, float smoothDelta);
 
     // Position and depth.
     void SetGridPosition(int32_t x, int32_t y, bool addRowDepth);
@@ -194,7 +197,6 @@ public:
 private:
     // Values are indexed 1 to 3 as the block record names them.
     static int Clamp3(int index) { return index < 1 ? 0 : (index > 3 ? 2 : index - 1); }
-    void ExitCurrentState();
 
     int32_t m_gridX = -1;
     int32_t m_gridY = -1;

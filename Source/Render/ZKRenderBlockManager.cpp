@@ -185,11 +185,13 @@ bool ZKRenderBlockManager::ResetAndHide(uint32_t uid)
     return true;
 }
 
-void ZKRenderBlockManager::Update()
+void ZKRenderBlockManager::Update(float delta)
 {
+    // A frame handed in is its own smoothed time, as the render manager's
+    // fall estimate counts it.
     // By index, the count read each time: a step may bind a new block.
     for (size_t i = 0; i < m_active.size(); ++i)
-        m_active[i]->Update();
+        m_active[i]->Update(delta, delta);
     ProcessPendingRemovals();
 }
 

@@ -53,8 +53,9 @@ public:
     bool ReserveRemove(uint32_t uid);
     bool ResetAndHide(uint32_t uid);
 
-    // Once per frame, right after the render manager's update.
-    void Update();
+    // Once per frame, right after the render manager's update, with that
+    // frame's (scaled) delta.
+    void Update(float delta);
     // Bound render blocks that are running busy presentation work.
     int32_t CountBusy() const;
 

@@ -1,7 +1,5 @@
 #include "ZKRenderBlockState.h"
 
-#include "ZKTimeUtil.h"
-
 bool ZKRenderBlockState::Initialize(ZKRenderBlock* owner, const ZKRenderBlockServices* services)
 {
     m_owner = owner;
@@ -17,9 +15,8 @@ bool ZKRenderBlockState::Enter(const ZKRenderBlockStateParam* param)
     return OnEnter(param);
 }
 
-void ZKRenderBlockState::Update()
+void ZKRenderBlockState::Update(float delta, float smoothDelta)
 {
-    const float delta = m_smoothedDelta ? ZKTimeUtil::GetSmoothDeltaTime() : ZKTimeUtil::GetDeltaTime();
-    m_elapsed += delta * m_timeScale;
+    m_elapsed += (m_smoothedDelta ? smoothDelta : delta) * m_timeScale;
     OnUpdate();
 }

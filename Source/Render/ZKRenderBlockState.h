@@ -13,7 +13,7 @@ struct ZKRenderBlockServices;
 // each kind and reuses it for every change (ZKRenderBlock::ChangeState).
 // Enter clears the elapsed time and the finished flag and hands the record
 // to OnEnter, which answers false to refuse it; Update adds the frame time
-// (scaled) and steps the state; a state that calls Finish is exited by its
+// it is handed (scaled) and steps the state; a state that calls Finish is exited by its
 // render block at the end of that frame's update.
 class ZKRenderBlockState
 {
@@ -25,7 +25,8 @@ public:
 
     bool Initialize(ZKRenderBlock* owner, const ZKRenderBlockServices* services);
     bool Enter(const ZKRenderBlockStateParam* param);
-    void Update();
+    // The frame's delta and its smoothed form, both from the caller's frame.
+    void Update(float delta, float smoothDelta);
     void Exit() { OnExit(); }
     void Finish() { m_finished = true; }
 

@@ -66,8 +66,8 @@ void ZKRenderManager::Update(float delta)
         m_smoothDelta = delta;
     m_process.Update(delta);
     if (m_hasQueuedWork && !m_process.IsBusy() &&
-        !AnyBlockBusy(ZKRenderBlockStateId::None, ZKRenderBlockStateId::None, ZKRenderBlockStateId::None,
-                      ZKRenderBlockStateId::None))
+        !AnyBlockBusy(true, ZKRenderBlockStateId::None, ZKRenderBlockStateId::None,
+                      ZKRenderBlockStateId::None, ZKRenderBlockStateId::None))
         m_hasQueuedWork = false;
 }
 
@@ -201,8 +201,8 @@ void ZKRenderManager::QueueChangedTurn()
         EnqueueRenderData(r);
 }
 
-bool ZKRenderManager::AnyBlockBusy(ZKRenderBlockStateId e1, ZKRenderBlockStateId e2, ZKRenderBlockStateId e3,
-                                   ZKRenderBlockStateId e4) const
+bool ZKRenderManager::AnyBlockBusy(bool activeOnly, ZKRenderBlockStateId e1, ZKRenderBlockStateId e2,
+                                   ZKRenderBlockStateId e3, ZKRenderBlockStateId e4) const
 {
     const ZKIRenderBlocks* blocks = m_services.Blocks;
     if (!blocks)
@@ -210,7 +210,7 @@ bool ZKRenderManager::AnyBlockBusy(ZKRenderBlockStateId e1, ZKRenderBlockStateId
     for (int i = 0; i < blocks->GetCount(); ++i)
     {
         const ZKIRenderBlock* b = blocks->GetByIndex(i);
-        if (!b || !b->IsActive() || !b->IsBusy())
+        if (!b || (activeOnly && !b->IsActive()) || !b->IsBusy())
             continue;
         const ZKRenderBlockStateId s = b->GetStateId();
         if (s == ZKRenderBlockStateId::None || (s != e1 && s != e2 && s != e3 && s != e4))
@@ -225,14 +225,14 @@ bool ZKRenderManager::IsBusy() const
         return false;
     using S = ZKRenderBlockStateId;
     return m_process.IsBusy() ||
-           AnyBlockBusy(S::SwapSuccess, S::SwapFailed, S::FullStepDown, S::MakeSpecialBlock);
+           AnyBlockBusy(false, S::SwapSuccess, S::SwapFailed, S::FullStepDown, S::MakeSpecialBlock);
 }
 
 bool ZKRenderManager::IsBusyExceptState(ZKRenderBlockStateId state) const
 {
     if (RenderDisabled || !m_initialised)
         return false;
-    return m_process.IsBusy() || AnyBlockBusy(state, state, state, state);
+    return m_process.IsBusy() || AnyBlockBusy(false, state, state, state, state);
 }
 
 bool ZKRenderManager::IsEitherBlockBusy(uint32_t uidA, uint32_t uidB) const

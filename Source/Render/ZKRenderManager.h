@@ -138,7 +138,9 @@ private:
     void ApplyOneRecord(ZKBlockRecord* record, bool routineForm);
     void RefreshCornerLayer(int startX, int endX, int startY, int endY, ZKBlockType type, ZKCoverLayer layer);
     void RefreshCoverLayer(int index);
-    bool AnyBlockBusy(ZKRenderBlockStateId except1, ZKRenderBlockStateId except2,
+    // A busy render block in a state other than the four; the busy queries
+    // count every render block, the queued flag only active ones.
+    bool AnyBlockBusy(bool activeOnly, ZKRenderBlockStateId except1, ZKRenderBlockStateId except2,
                       ZKRenderBlockStateId except3, ZKRenderBlockStateId except4) const;
 
     Services m_services;

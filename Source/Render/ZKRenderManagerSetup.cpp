@@ -210,7 +210,8 @@ int ZKRenderManager::CountOpenCorners(int x, int y) const
          {ZKGridPoint{x - 1, y - 1}, ZKGridPoint{x, y - 1}, ZKGridPoint{x - 1, y}, ZKGridPoint{x, y}})
     {
         const ZKIRenderBlock* b = m_services.Blocks ? m_services.Blocks->GetAt(c.x, c.y) : nullptr;
-        // An empty cell keeps its block object: it counts as open too.
+        // Our board never leaves a cell without a block: an emptied cell holds
+        // an Empty record with a hidden render block, so Empty is "no block".
         if (!b || b->GetColor() == ZKBlockColor::None || b->GetColor() == ZKBlockColor::Unusable ||
             b->GetColor() == ZKBlockColor::Empty)
             ++n;

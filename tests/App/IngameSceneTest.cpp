@@ -4,6 +4,7 @@
 #include "ZKAICategory.h"
 #include "ZKAnalytics.h"
 #include "ZKAppView.h"
+#include "ZKContentsCommonData.h"
 #include "ZKFieldData.h"
 #include "ZKFieldSceneFramework.h"
 #include "ZKHeadlessBoot.h"
@@ -26,6 +27,7 @@
 #include "ZKStageStartInfo.h"
 #include "ZKTableStartInfoSource.h"
 #include "ZKTagCategoryInstance.h"
+#include "ZKTutorialData.h"
 #include "ZKUILoading.h"
 
 #include "engine/HeadlessPlatform.h"
@@ -588,12 +590,56 @@ TEST_F(IngameScene, StoryFadesTutorialFocusBoughtItemsAndSkippedTutorialsReachTh
     bought->BoughtItems = std::vector<std::pair<uint32_t, int32_t>>{{other[0]->UID, 1}, {consume[0]->UID, 2}};
     Send(bought);
     Send(std::make_shared<ZKGoldShopBuySuccessMessage>()); // nothing bought
-    auto skip = std::make_shared<ZKSkipTutorialMessage>();
-    skip->TutorialUid = 31;
-    Send(skip);
     world.RunFrame(kFrame);
     EXPECT_EQ(journal.countedItems, std::vector<uint32_t>{consume[0]->UID});
-    EXPECT_EQ(journal.skipped, std::vector<uint32_t>{31});
+}
+
+// Skipping the item tutorial of the stage where consume items open takes the
+// player out of the block-select mode; any other skip leaves the play alone.
+TEST_F(IngameScene, ASkippedItemTutorialCancelsTheBlockSelectModeOfItsOwnStageOnly)
+{
+    ZKIngameSceneFramework* scene = EnterStage(StartOf(SampleStage));
+    ASSERT_NE(scene, nullptr);
+    ZKIngameContext* context = scene->GetContext();
+    for (int i = 0; i < 600 && context->GetGameMode()->CurrentKind() != ZKIngameProcessKind::InputIdle; ++i)
+        world.RunFrame(kFrame);
+    ASSERT_EQ(context->GetGameMode()->CurrentKind(), ZKIngameProcessKind::InputIdle);
+    const auto* common = ZKTagCategoryInstance<ZKContentsCommonCategory>::Get();
+    const auto* tutorials = ZKTagCategoryInstance<ZKTutorialCategory>::Get();
+    ASSERT_NE(common, nullptr);
+    ASSERT_NE(tutorials, nullptr);
+    const ZKTutorialData* tutorial = nullptr;
+    for (const auto& t : tutorials->Datas)
+        if (!tutorial && t && t->StartConditionData && t->StartConditionData->Value1 != 0)
+            tutorial = t.get();
+    ASSERT_NE(tutorial, nullptr);
+    const uint32_t stage = tutorial->StartConditionData->Value1;
+    const int32_t level = common->UseConsumeStartLevel + 1;
+    struct Case
+    {
+        const char* what;
+        uint32_t tutorialUid, stageUid;
+        int32_t fieldLevel;
+        bool cancelled;
+    } cases[] = {
+        {"its stage", tutorial->UID, stage, level, true},
+        {"another stage", tutorial->UID, stage + 1, level, false},
+        {"another level", tutorial->UID, stage, level + 1, false},
+        {"no such tutorial", 0, stage, level, false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        context->GetInfo().StageUID = c.stageUid;
+        context->GetInfo().FieldLevel = c.fieldLevel;
+        context->GetState().IsBlockSelectMode = true;
+        auto skip = std::make_shared<ZKSkipTutorialMessage>();
+        skip->TutorialUid = c.tutorialUid;
+        Send(skip);
+        Run(3);
+        EXPECT_EQ(context->GetState().IsBlockSelectMode, !c.cancelled);
+    }
+    context->GetState().IsBlockSelectMode = false;
 }
 
 // A stored play replays its commands unseen; only then is the scene loaded

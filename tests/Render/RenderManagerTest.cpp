@@ -120,6 +120,34 @@ TEST_F(RenderManagerTest, TheBusyQueryLeavesFallsAndSwapsToTheQueuedFlag)
     EXPECT_FALSE(Manager.HasQueuedWork());
 }
 
+TEST_F(RenderManagerTest, TheBusyQueriesCountABusyBlockActiveOrNotButTheQueuedFlagOnlyActiveOnes)
+{
+    FakeRenderBlock& b = At(1, 1);
+    b.Busy = true;
+    b.State = ZKRenderBlockStateId::Idle;
+    struct Case
+    {
+        bool active, queuedWorkStays;
+    } cases[] = {{true, true}, {false, false}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.active);
+        b.Active = c.active;
+        EXPECT_TRUE(Manager.IsBusy());
+        EXPECT_TRUE(Manager.IsBusyExceptSwapFailed());
+        Manager.QueueChangedTurn();
+        for (int i = 0; i < 3; ++i)
+            Frame();
+        EXPECT_EQ(Manager.HasQueuedWork(), c.queuedWorkStays);
+    }
+    b.Active = true;
+    b.Busy = false;
+    b.State = ZKRenderBlockStateId::None;
+    Frame();
+    EXPECT_FALSE(Manager.IsBusy());
+    EXPECT_FALSE(Manager.HasQueuedWork());
+}
+
 TEST_F(RenderManagerTest, ARecordQueuedTwiceOrAfterItWentBackIsRefused)
 {
     ZKCaughtChecks checks;

@@ -97,7 +97,7 @@ Outcome PlayStage(std::optional<uint64_t> idleSeed)
                 }
                 manager.PlaceAt(rb, x, y, false);
             }
-        manager.Update();
+        manager.Update(frame.Delta);
     }
     out.checksum = *board.ComputeChecksum();
     out.turns = play.context.GetInfo().Turn;

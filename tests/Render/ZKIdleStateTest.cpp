@@ -115,8 +115,7 @@ TEST_F(IdleState, EmotionsByTypeAndLayer)
         rb.ForceIdle(0.01f, true);
         for (int i = 0; i < 30; ++i)
         {
-            clock.Step(Dt);
-            rb.Update();
+            rb.Update(Dt, Dt);
         }
         EXPECT_EQ(rb.GetCurrentStateKind(), ZKRenderBlockStateKind::Idle);
         EXPECT_GE(Emotions(view), c.minEmotionsIn30Frames);

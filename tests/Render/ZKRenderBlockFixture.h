@@ -75,8 +75,7 @@ protected:
 
     void Frame(float dt = Dt)
     {
-        clock.Step(dt);
-        manager.Update();
+        manager.Update(dt);
     }
     void Frames(int n, float dt = Dt)
     {

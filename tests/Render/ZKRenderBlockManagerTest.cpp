@@ -183,7 +183,7 @@ TEST_F(RenderBlockManager, ReleaseGivesBackEveryViewAndLeavesNothing)
     EXPECT_EQ(manager.GetCreatedCount(), 0);
     EXPECT_EQ(manager.GetPendingRemovalCount(), 0);
     EXPECT_EQ(manager.GetById(1), nullptr);
-    manager.Update(); // nothing left to step
+    manager.Update(Dt); // nothing left to step
 }
 
 TEST_F(RenderBlockManager, ABindingTakesAViewAndTheReleaseHandsItBackCleared)

@@ -55,6 +55,13 @@ class RenderBlockStateMachine : public ZKRenderBlockFixture
 protected:
     RenderBlockStateMachine() { factory = &probes; }
     ZKProbeFactory probes;
+    // The probe fall entered with a record it accepts.
+    ZKProbeState* StartProbeFall(ZKRenderBlock& rb)
+    {
+        Change<ZKRenderBlockStateParam_FullStepDown>(rb, false, nullptr, false, true, nullptr, true, 1.0f,
+                                                     nullptr);
+        return static_cast<ZKProbeState*>(rb.GetCurrentState());
+    }
 };
 } // namespace
 
@@ -97,14 +104,11 @@ TEST_F(RenderBlockStateMachine, ARecordOfAnotherKindIsRefusedForEveryState)
                                                    ? rb.GetStateParam(ZKRenderBlockStateKind::SwapSuccess)
                                                    : idleRecord;
         rb.ChangeState(kind, wrong, true);
-        // Forced into the running kind, the idle state stays current (it is
-        // entered again without an exit); any other kind leaves no state.
-        const ZKRenderBlockStateKind expected = kind == ZKRenderBlockStateKind::Idle
-                                                    ? ZKRenderBlockStateKind::Idle
-                                                    : ZKRenderBlockStateKind::None;
-        EXPECT_EQ(rb.GetCurrentStateKind(), expected);
+        // Forced into the running kind or into another, a refused record
+        // leaves no state.
+        EXPECT_EQ(rb.GetCurrentStateKind(), ZKRenderBlockStateKind::None);
         rb.ChangeState(kind, nullptr, true);
-        EXPECT_EQ(rb.GetCurrentStateKind(), expected);
+        EXPECT_EQ(rb.GetCurrentStateKind(), ZKRenderBlockStateKind::None);
     }
 }
 
@@ -138,9 +142,7 @@ TEST_F(RenderBlockStateMachine, ARefusedRecordLeavesNoStateAndTheOldOneExitedOnc
 TEST_F(RenderBlockStateMachine, TheSameKindIsReenteredOnlyWhenForced)
 {
     ZKRenderBlock& rb = Bind(1, 0, 0);
-    Change<ZKRenderBlockStateParam_FullStepDown>(rb, false, nullptr, false, true, nullptr, true, 1.0f,
-                                                 nullptr);
-    auto* fall = static_cast<ZKProbeState*>(rb.GetCurrentState());
+    ZKProbeState* fall = StartProbeFall(rb);
     ASSERT_NE(fall, nullptr);
     Frames(3);
     const float elapsed = fall->GetElapsed();
@@ -158,12 +160,28 @@ TEST_F(RenderBlockStateMachine, TheSameKindIsReenteredOnlyWhenForced)
     EXPECT_FLOAT_EQ(fall->GetElapsed(), 0.0f);
 }
 
+TEST_F(RenderBlockStateMachine, AForcedReentryWhoseRecordIsRefusedLeavesNoStateExitedOnce)
+{
+    ZKRenderBlock& rb = Bind(1, 0, 0);
+    ZKProbeState* fall = StartProbeFall(rb);
+    ASSERT_NE(fall, nullptr);
+    Frames(3);
+    fall->accept = false; // the record was filled for another move
+    rb.ChangeState(ZKRenderBlockStateKind::FullStepDown,
+                   rb.GetStateParam(ZKRenderBlockStateKind::FullStepDown), true);
+    EXPECT_EQ(rb.GetCurrentState(), nullptr);
+    EXPECT_FALSE(rb.IsBusy());
+    EXPECT_EQ(fall->exits, 1) << "the state it ran is exited, once";
+    const int updates = fall->updates;
+    Frames(3);
+    EXPECT_EQ(fall->updates, updates) << "the old move is not replayed";
+    EXPECT_EQ(fall->exits, 1);
+}
+
 TEST_F(RenderBlockStateMachine, AFinishedStateIsExitedInTheSameFrame)
 {
     ZKRenderBlock& rb = Bind(1, 0, 0);
-    Change<ZKRenderBlockStateParam_FullStepDown>(rb, false, nullptr, false, true, nullptr, true, 1.0f,
-                                                 nullptr);
-    auto* fall = static_cast<ZKProbeState*>(rb.GetCurrentState());
+    ZKProbeState* fall = StartProbeFall(rb);
     ASSERT_NE(fall, nullptr);
     EXPECT_TRUE(rb.IsBusy()) << "a state is busy unless it says otherwise";
     fall->finishOnUpdate = true;
