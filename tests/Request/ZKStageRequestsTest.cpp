@@ -90,17 +90,9 @@ protected:
 
     template <class Req> static std::shared_ptr<Req> Make() { return std::make_shared<Req>(); }
 
-    // Sends a filled request and answers its response (null when none came).
-    template <class Resp, class Req> std::shared_ptr<const Resp> Send(const std::shared_ptr<Req>& request)
+    template <class Resp> static std::shared_ptr<const Resp> Send(const ZKRequestRecordPtr& request)
     {
-        std::shared_ptr<const Resp> answer;
-        ZKRequestSender::Send(request,
-                              [&](const ZKRequestRecordPtr& r)
-                              {
-                                  if (ZKRecordAs<Resp>(r))
-                                      answer = std::static_pointer_cast<const Resp>(r);
-                              });
-        return answer;
+        return ZKRequestTestWorld::SendFor<Resp>(request);
     }
     std::shared_ptr<const EnterLevelResponse> Enter(int32_t level, bool useHeart = true,
                                                     std::vector<uint32_t> boosters = {}, uint32_t freeBooster = 0,
