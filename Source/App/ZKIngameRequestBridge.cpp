@@ -96,8 +96,23 @@ ZKRequestRecordPtr ZKIngameRequestBridge::MakeRecord(const ZKIngameRequest& requ
         return r;
     }
     case ZKIngameRequestKind::ClearPuzzleStage_Level:
-    case ZKIngameRequestKind::ClearMergeMatch:
+    {
+        auto r = std::make_shared<ZKClearPuzzleStageLevelRequest>();
+        r->Level = v.Int(0);
+        r->PlayTimeSec = static_cast<float>(v[1]);
+        return r;
+    }
     case ZKIngameRequestKind::FailedPuzzleStage_Level:
+    {
+        auto r = std::make_shared<ZKFailedPuzzleStageLevelRequest>();
+        r->IsGiveUp = v.Flag(0);
+        r->HasMoved = v.Flag(1);
+        r->Level = v.Int(2);
+        r->RemainBlockCount = v.Int(3);
+        r->PlayTimeSec = static_cast<float>(v[4]);
+        return r;
+    }
+    case ZKIngameRequestKind::ClearMergeMatch:
     case ZKIngameRequestKind::FailedMergeMatch:
     case ZKIngameRequestKind::ResultPvp:
         break;

@@ -10,7 +10,7 @@
 namespace ZKIngameRequestBridge
 {
 // The record of a request the processor handles; none for the kinds the
-// flow still answers itself (puzzle, Merge Match and PvP results).
+// flow still answers itself (Merge Match and PvP results).
 ZKRequestRecordPtr MakeRecord(const ZKIngameRequest& request);
 ZKIngameResponse MakeResponse(const ZKRequestRecord* response);
 // True when the request went to the processor; the callback then has run.

@@ -90,6 +90,14 @@ TEST(IngameRequestBridge, TheFlowsValuesBecomeTheRecordOfTheirKindAndTheRevivalR
     EXPECT_EQ(f->Level, 12);
     EXPECT_EQ(f->MoveLimit, 0);
 
+    const ZKRequestRecordPtr puzzleRecord =
+        ZKIngameRequestBridge::MakeRecord({ZKIngameRequestKind::FailedPuzzleStage_Level, {1, 0, 3, 9, 40}});
+    const auto* puzzle = ZKRecordAs<ZKFailedPuzzleStageLevelRequest>(puzzleRecord);
+    ASSERT_TRUE(puzzle);
+    EXPECT_TRUE(puzzle->IsGiveUp);
+    EXPECT_EQ(puzzle->Level, 3);
+    EXPECT_EQ(puzzle->RemainBlockCount, 9);
+
     EXPECT_FALSE(ZKIngameRequestBridge::MakeRecord({ZKIngameRequestKind::ResultPvp, {1, 1, 0}}));
 
     ZKRevivalNormalStageLevelResponse refused;
