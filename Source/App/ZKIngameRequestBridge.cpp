@@ -113,7 +113,25 @@ ZKRequestRecordPtr ZKIngameRequestBridge::MakeRecord(const ZKIngameRequest& requ
         return r;
     }
     case ZKIngameRequestKind::ClearMergeMatch:
+    {
+        auto r = std::make_shared<ZKClearMergeMatchRequest>();
+        r->Level = v.Int(0);
+        r->BestNumber = v.Int(1);
+        r->Score = v[2];
+        r->Gold = v.Int(3);
+        r->PlayTimeSec = static_cast<float>(v[4]);
+        return r;
+    }
     case ZKIngameRequestKind::FailedMergeMatch:
+    {
+        auto r = std::make_shared<ZKFailedMergeMatchRequest>();
+        r->IsTimeOut = v.Flag(0);
+        r->IsGiveUp = v.Flag(1);
+        r->HasMoved = v.Flag(2);
+        r->Level = v.Int(3);
+        r->PlayTimeSec = static_cast<float>(v[4]);
+        return r;
+    }
     case ZKIngameRequestKind::ResultPvp:
         break;
     }

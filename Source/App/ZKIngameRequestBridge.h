@@ -9,8 +9,8 @@
 // success and error code.
 namespace ZKIngameRequestBridge
 {
-// The record of a request the processor handles; none for the kinds the
-// flow still answers itself (Merge Match and PvP results).
+// The record of a request the processor handles; none for the PvP result,
+// which the flow still answers itself (its values name no weapon or score).
 ZKRequestRecordPtr MakeRecord(const ZKIngameRequest& request);
 ZKIngameResponse MakeResponse(const ZKRequestRecord* response);
 // True when the request went to the processor; the callback then has run.

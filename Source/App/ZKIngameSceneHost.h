@@ -8,8 +8,8 @@
 // What a play inside the in-game scene asks of the game around it. Leaving
 // the stage and entering it again become the scene's own messages on the
 // global bus, so the play leaves the way every other sender makes it leave.
-// The main-stage and puzzle requests go to the request processor of the
-// game; the others and the result popups are not built yet and answer as the headless
+// The main-stage, puzzle and Merge Match requests go to the request
+// processor of the game; the PvP result and the result popups are not built yet and answer as the headless
 // host does (requests succeed, no revival).
 class ZKIngameSceneHost final : public ZKIIngameHost
 {

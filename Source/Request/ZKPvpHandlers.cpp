@@ -3,6 +3,7 @@
 #include "ZKIPvpRules.h"
 #include "ZKLocalDataManager.h"
 #include "ZKLocalRequestProcessor.h"
+#include "ZKRankLines.h"
 
 #include "engine/Log.h"
 
@@ -71,29 +72,18 @@ void BookRankLine(ZKLocalDataManager& data, ZKIPvpRules& rules)
     auto& account = data.Account;
     auto& list = data.PvpRank.CurrRankInfo;
     const std::string& id = account.UserData.PlayGameID;
-    auto line = std::find_if(list.UserList.begin(), list.UserList.end(),
-                             [&](const ZKLocalPvpRankUserData& u) { return u.ID == id; });
     bool changed = false;
-    if (line == list.UserList.end())
+    auto& line = ZKFindOrAddRankLine(list, id, account.UserData.PlayGameUserName, changed);
+    if (line.Score != account.PvpData.Score)
     {
-        ZKLocalPvpRankUserData mine;
-        mine.ID = id;
-        mine.Name = account.UserData.PlayGameUserName;
-        list.UserList.push_back(std::move(mine));
-        line = list.UserList.end() - 1;
+        line.Score = account.PvpData.Score;
         changed = true;
     }
-    if (line->Score != account.PvpData.Score)
-    {
-        line->Score = account.PvpData.Score;
-        changed = true;
-    }
-    rules.SetMyCurrentRank(line->Rank);
+    rules.SetMyCurrentRank(line.Rank);
     if (changed)
     {
         rules.ReRank(list, rules.CurrentSeason(), rules.SeasonElapsedSec(), id);
-        if (list.UserList.size() <= 5)
-            list.UpdatedTimeSec = 0;
+        ZKMarkShortRankListStale(list);
         data.MarkPvpRankDirty();
     }
     const auto& pvp = account.PvpData;
@@ -179,10 +169,8 @@ void GetRankReward(ZKRequestFrame<Kind::GetRankRewardPvp>& frame, ZKIPvpRules& r
         engine::Log::Warning("GetRankRewardPvp refused: the season's reward was taken");
         return frame.Refuse();
     }
-    const std::string& id = account.UserData.PlayGameID;
-    const auto line = std::find_if(list.UserList.begin(), list.UserList.end(),
-                                   [&](const ZKLocalPvpRankUserData& u) { return u.ID == id; });
-    if (line == list.UserList.end())
+    const ZKLocalPvpRankUserData* line = ZKFindRankLine(list, account.UserData.PlayGameID);
+    if (!line)
     {
         engine::Log::Warning("GetRankRewardPvp refused: the player has no line");
         return frame.Refuse();

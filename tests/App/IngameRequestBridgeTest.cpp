@@ -98,6 +98,14 @@ TEST(IngameRequestBridge, TheFlowsValuesBecomeTheRecordOfTheirKindAndTheRevivalR
     EXPECT_EQ(puzzle->Level, 3);
     EXPECT_EQ(puzzle->RemainBlockCount, 9);
 
+    const ZKRequestRecordPtr mergeRecord =
+        ZKIngameRequestBridge::MakeRecord({ZKIngameRequestKind::ClearMergeMatch, {4, 11, 2500, 12, 90}});
+    const auto* merge = ZKRecordAs<ZKClearMergeMatchRequest>(mergeRecord);
+    ASSERT_TRUE(merge);
+    EXPECT_EQ(merge->BestNumber, 11);
+    EXPECT_EQ(merge->Score, 2500);
+    EXPECT_EQ(merge->Gold, 12);
+
     EXPECT_FALSE(ZKIngameRequestBridge::MakeRecord({ZKIngameRequestKind::ResultPvp, {1, 1, 0}}));
 
     ZKRevivalNormalStageLevelResponse refused;
