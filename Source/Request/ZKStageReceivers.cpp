@@ -111,6 +111,18 @@ struct Steps
         }
         return post->ItemUID;
     }
+    // A ticket mode's clear: its gold and reward into the modules and the
+    // pending reward, its post into the feed.
+    template <class R> void SideClear(const R& r) const
+    {
+        if (auto* goods = Goods())
+            goods->AddGold(r.RewardGold);
+        AddPost(r.NewSNSPost);
+        if (r.ClearReward)
+            ZKApplyRewardResult(r.ClearReward.get(), Goods(), Inventory());
+        if (auto* pending = Pending())
+            pending->AddGoldAndReward(r.RewardGold, r.ClearReward);
+    }
     template <class R> void Revival(const R& r) const
     {
         if (auto* goods = Goods())
@@ -135,6 +147,86 @@ struct Steps
                 {"RemainMissionCount03", Number(r.RemainMissionCount03)}};
     }
 };
+
+void RegisterSideModes(ZKRequestReceiver& receiver, const Steps& steps)
+{
+    receiver.Register<Kind::EnterPuzzleStage_Level>(
+        [](const ZKEnterPuzzleStageLevelResponse& r)
+        {
+            ZKAnalytics::LogEvent(r.IsRetry ? "pzlv_RetryPuzzleStageLevel" : "pzlv_EnterPuzzleStageLevel",
+                                  {{"FieldLevel", ZKPadded(r.Level, 4)}});
+        });
+    receiver.Register<Kind::ClearPuzzleStage_Level>(
+        [steps](const ZKClearPuzzleStageLevelResponse& r)
+        {
+            steps.SideClear(r);
+            ZKAnalytics::LogEvent("pzlv_ClearPuzzleStageLevel",
+                                  {{"FieldLevel", ZKPadded(r.Level, 4)}, {"PlayTimeSec", Seconds(r.PlayTimeSec)}});
+        });
+    receiver.Register<Kind::FailedPuzzleStage_Level>(
+        [](const ZKFailedPuzzleStageLevelResponse& r)
+        {
+            ZKAnalytics::LogEvent(r.IsGiveUp ? "pzlv_GiveupPuzzleStageLevel" : "pzlv_FailedPuzzleStageLevel",
+                                  {{"FieldLevel", ZKPadded(r.Level, 4)},
+                                   {"RemainBlockCount", Number(r.RemainBlockCount)},
+                                   {"PlayTimeSec", Seconds(r.PlayTimeSec)}});
+        });
+    receiver.Register<Kind::EnterTriPeaksStage_Level>(
+        [](const ZKEnterTriPeaksStageLevelResponse& r)
+        {
+            ZKAnalytics::LogEvent(r.IsRetry ? "tplv_RetryTriPeaksStageLevel" : "tplv_EnterTriPeaksStageLevel",
+                                  {{"FieldLevel", ZKPadded(r.Level, 4)}, {"MapUID", Number(r.StageMapUID)}});
+        });
+    receiver.Register<Kind::ClearTriPeaksStage_Level>(
+        [steps](const ZKClearTriPeaksStageLevelResponse& r)
+        {
+            steps.SideClear(r);
+            ZKAnalytics::LogEvent("tplv_ClearTriPeaksStageLevel", {{"FieldLevel", ZKPadded(r.Level, 4)},
+                                                                   {"MapUID", Number(r.StageMapUID)},
+                                                                   {"RemainSurplus", Number(r.RemainSurplusCount)}});
+        });
+    receiver.Register<Kind::FailedTriPeaksStage_Level>(
+        [](const ZKFailedTriPeaksStageLevelResponse& r)
+        {
+            ZKAnalytics::LogEvent(r.IsGiveUp ? "tplv_GiveupTriPeaksStageLevel" : "tplv_FailedTriPeaksStageLevel",
+                                  {{"FieldLevel", ZKPadded(r.Level, 4)},
+                                   {"MapUID", Number(r.StageMapUID)},
+                                   {"RemainSurplus", Number(r.RemainSurplusCount)},
+                                   {"RemainBoardCard", Number(r.RemainBoardCardCount)}});
+        });
+    receiver.Register<Kind::EnterMergeMatch>(
+        [](const ZKEnterMergeMatchResponse& r)
+        {
+            ZKAnalytics::LogEvent(r.IsRetry ? "mm_RetryMergeMatch" : "mm_EnterMergeMatch",
+                                  {{"FieldLevel", ZKPadded(r.Level, 4)}, {"SS", Number(r.SeasonStartTimeSec)}});
+        });
+    receiver.Register<Kind::ClearMergeMatch>(
+        [steps](const ZKClearMergeMatchResponse& r)
+        {
+            ZKAnalytics::LogEvent("mm_ClearMergeMatch", {{"FieldLevel", ZKPadded(r.Level, 4)},
+                                                         {"SS", Number(r.SeasonStartTimeSec)},
+                                                         {"Score", Number(r.Score)},
+                                                         {"BestScore", Number(r.BestScore)},
+                                                         {"Number", Number(r.Number)},
+                                                         {"BestNumber", Number(r.BestNumber)},
+                                                         {"PlayTimeSec", Seconds(r.PlayTimeSec)}});
+            if (r.RewardGold < 1)
+                return;
+            if (auto* goods = steps.Goods())
+                goods->AddGold(r.RewardGold);
+            if (auto* pending = steps.Pending())
+                pending->AddGold(r.RewardGold);
+        });
+    receiver.Register<Kind::FailedMergeMatch>(
+        [](const ZKFailedMergeMatchResponse& r)
+        {
+            ZKAnalytics::LogEvent(r.IsGiveUp ? "mm_GiveupMergeMatch" : "mm_FailedMergeMatch",
+                                  {{"FieldLevel", ZKPadded(r.Level, 4)},
+                                   {"SS", Number(r.SeasonStartTimeSec)},
+                                   {"PlayTimeSec", Seconds(r.PlayTimeSec)},
+                                   {"TimeOut", Text(r.IsTimeOut)}});
+        });
+}
 } // namespace
 
 void ZKStageReceivers::Register(ZKRequestReceiver& receiver, Services services)
@@ -210,4 +302,5 @@ void ZKStageReceivers::Register(ZKRequestReceiver& receiver, Services services)
             ZKAnalytics::LogEvent(r.IsAds ? "lvli_AdsRevivalInfiniteStage" : "lvli_RevivalInfiniteStage",
                                   Steps::RevivalParameters(r.Level, r.GoldChange, r.ContinueTicketChange));
         });
+    RegisterSideModes(receiver, steps);
 }

@@ -518,6 +518,32 @@ TEST_F(ZKStageRequestsTest, AnEntryWithoutAHeartLogsOnlyOnLevelOne)
     EXPECT_EQ(events->GetEvents()[0].name, "lvlg_EnterGeneralStage");
 }
 
+TEST_F(ZKStageRequestsTest, ATicketModesClearWaitsInThePendingRewardWithItsBundle)
+{
+    world.processor->Register<Kind::ClearPuzzleStage_Level>(
+        [](ZKRequestFrame<Kind::ClearPuzzleStage_Level>& f)
+        {
+            f.GetResponse().Level = 3;
+            f.GetResponse().RewardGold = 0;
+            f.GetResponse().ClearReward = std::make_shared<ZKRewardResult>();
+            f.GetResponse().ClearReward->ItemList = std::vector<ZKItemGrant>{{503, 2}};
+        });
+    world.processor->Register<Kind::ClearMergeMatch>(
+        [](ZKRequestFrame<Kind::ClearMergeMatch>& f) { f.GetResponse().RewardGold = 0; });
+    const int32_t gold = goods.GetGold();
+    ASSERT_TRUE(Send<ZKClearPuzzleStageLevelResponse>(Make<ZKClearPuzzleStageLevelRequest>())->IsSuccess);
+    const auto* pending = states.PendingReward();
+    EXPECT_TRUE(pending->HasAny()) << "a bundle alone is something to show";
+    EXPECT_TRUE(pending->RewardBundle);
+    EXPECT_EQ(inventory->FindItemByUID(503)->GetCount(), 4);
+    EXPECT_EQ(events->Count("pzlv_ClearPuzzleStageLevel"), 1u);
+
+    ASSERT_TRUE(Send<ZKClearMergeMatchResponse>(Make<ZKClearMergeMatchRequest>())->IsSuccess);
+    EXPECT_EQ(goods.GetGold(), gold) << "a Merge Match clear without gold changes none";
+    EXPECT_EQ(pending->RewardGold, 0);
+    EXPECT_EQ(events->Count("mm_ClearMergeMatch"), 1u);
+}
+
 TEST(ZKContentsStatesTest, ThePendingRewardHoldsAnythingUntilReset)
 {
     ZKContentsStateData states;
