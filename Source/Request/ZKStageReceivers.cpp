@@ -227,6 +227,88 @@ void RegisterSideModes(ZKRequestReceiver& receiver, const Steps& steps)
                                    {"TimeOut", Text(r.IsTimeOut)}});
         });
 }
+
+void RegisterPvp(ZKRequestReceiver& receiver, const Steps& steps)
+{
+    const auto region = [steps] { return steps.s->Region ? steps.s->Region() : std::string(); };
+    receiver.Register<Kind::EnterPvp>(
+        [steps, region](const ZKEnterPvpResponse& r)
+        {
+            if (auto* inventory = steps.Inventory())
+                if (ZKInventoryItem* weapon = inventory->FindItemByUID(r.WeaponID))
+                    weapon->SetLastUseTime(r.LastUseUtcTimeSec);
+            ZKAnalytics::LogEvent(r.IsAI ? "pv_EnterPvp_ai" : "pv_EnterPvp", {{"PID", r.PlayGameID},
+                                                                              {"WeaponID", Number(r.WeaponID)},
+                                                                              {"WeaponCount", Number(r.WeaponCount)},
+                                                                              {"CURS", Number(r.CurrentScore)},
+                                                                              {"TP", Number(r.TotalPlay)},
+                                                                              {"TW", Number(r.TotalWin)},
+                                                                              {"TL", Number(r.TotalLose)},
+                                                                              {"ES", Number(r.EnemyScore)},
+                                                                              {"REG", region()}});
+        });
+    receiver.Register<Kind::ResultPvp>(
+        [steps, region](const ZKResultPvpResponse& r)
+        {
+            if (auto* inventory = steps.Inventory())
+                if (ZKInventoryItem* weapon = inventory->FindItemByUID(r.WeaponID))
+                    weapon->SetCount(r.WeaponCount);
+            if (r.RewardGold > 0)
+            {
+                if (auto* goods = steps.Goods())
+                    goods->AddGold(r.RewardGold);
+                if (auto* pending = steps.Pending())
+                    pending->AddGold(r.RewardGold);
+            }
+            if (r.Result == ZKPvpResult::Draw)
+                return ZKAnalytics::LogEvent("pv_DrawPvp", {{"PID", r.PlayGameID},
+                                                            {"CURS", Number(r.CurrentScore)},
+                                                            {"TP", Number(r.TotalPlay)},
+                                                            {"TW", Number(r.TotalWin)},
+                                                            {"TL", Number(r.TotalLose)},
+                                                            {"WID", Number(r.WeaponID)},
+                                                            {"ES", Number(r.EnemyScore)},
+                                                            {"REG", region()}});
+            ZKAnalytics::LogEvent(r.IsAI ? "pv_ResultPvp_ai" : "pv_ResultPvp",
+                                  {{"RESULT", r.Result == ZKPvpResult::Win ? "Win" : "Lose"},
+                                   {"PID", r.PlayGameID},
+                                   {"Map", Number(r.StageMapUID)},
+                                   {"MODS", Number(r.ScoreChange)},
+                                   {"CURS", Number(r.CurrentScore)},
+                                   {"TP", Number(r.TotalPlay)},
+                                   {"TW", Number(r.TotalWin)},
+                                   {"TL", Number(r.TotalLose)},
+                                   {"WID", Number(r.WeaponID)},
+                                   {"REG", region()}});
+        });
+    receiver.Register<Kind::GetRankRewardPvp>(
+        [steps](const ZKGetRankRewardPvpResponse& r)
+        {
+            if (r.Reward)
+                ZKApplyRewardResult(r.Reward.get(), steps.Goods(), steps.Inventory());
+            const std::string season =
+                Number(steps.s->PvpSeasonIndex ? steps.s->PvpSeasonIndex(r.RankSeasonStartTimeSec) : 0);
+            if (r.NewSNSPost)
+            {
+                steps.AddPost(r.NewSNSPost);
+                ZKAnalytics::LogEvent("pv_SnsGet", {{"Season", season},
+                                                    {"IsPrev", Text(r.IsPrevSeason)},
+                                                    {"UserID", r.UserID},
+                                                    {"UserName", r.UserName},
+                                                    {"Rank", Number(r.NewSNSPost->TypeValue01)},
+                                                    {"Score", Number(r.NewSNSPost->TypeValue02)}});
+            }
+            ZKAnalytics::LogEvent("pv_RewardPvp", {{"Season", season},
+                                                   {"ST", Number(r.RankSeasonStartTimeSec)},
+                                                   {"RT", Number(r.RewardTimeSec)},
+                                                   {"IsPrev", Text(r.IsPrevSeason)},
+                                                   {"Score", Number(r.Score)},
+                                                   {"RC", r.RegionCode},
+                                                   {"Rank", Number(r.Rank)},
+                                                   {"RankUserCount", Number(r.RankUserCount)},
+                                                   {"RewardUID", Number(r.RewardID)}});
+        });
+}
 } // namespace
 
 void ZKStageReceivers::Register(ZKRequestReceiver& receiver, Services services)
@@ -303,4 +385,5 @@ void ZKStageReceivers::Register(ZKRequestReceiver& receiver, Services services)
                                   Steps::RevivalParameters(r.Level, r.GoldChange, r.ContinueTicketChange));
         });
     RegisterSideModes(receiver, steps);
+    RegisterPvp(receiver, steps);
 }

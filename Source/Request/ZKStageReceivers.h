@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 
 class ZKContentsStateData;
 class ZKGoodsState;
@@ -12,8 +13,9 @@ class ZKInventoryState;
 class ZKSNSState;
 class ZKUserQuestList;
 
-// The receiver steps of the main-stage kinds: the goods, boosters, quests,
-// feed and pending stage-clear reward, and the play's analytics events.
+// The receiver steps of the play kinds (main stages, puzzle, TriPeaks, Merge
+// Match, PvP): the goods, boosters and weapons, quests, feed and pending
+// stage-clear reward, and the plays' analytics events.
 class ZKStageReceivers final
 {
 public:
@@ -32,6 +34,10 @@ public:
         // The piggy bank's cap, and the stored mark that it is full.
         int32_t PiggyBankMaxGold = 0;
         std::function<void()> MarkPiggyBankFull;
+        // The device's region code and the PvP season number of a season
+        // start, as the PvP events name them.
+        std::function<std::string()> Region;
+        std::function<int32_t(int64_t)> PvpSeasonIndex;
     };
 
     static void Register(ZKRequestReceiver& receiver, Services services);

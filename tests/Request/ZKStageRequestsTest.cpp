@@ -56,6 +56,7 @@ protected:
         rules.data = world.data.get();
         for (uint32_t uid : {501u, 502u, 503u})
             items.Datas.Insert(uid, Row<ZKItemData_Boost>(uid));
+        items.Datas.Insert(5u, Row<ZKItemData_Weapon>(5));
         inventory = std::make_unique<ZKInventoryState>(items);
         states.Init();
         ZKStageHandlers::Register(*world.processor, rules);
@@ -82,6 +83,7 @@ protected:
         goods.SetContinueTicket(user.ContinueTicket);
         inventory->SetItem(501, 1, 0, 0);
         inventory->SetItem(503, 2, 0, 0);
+        inventory->SetItem(5, 2, 0, 0);
         world.data->Update();
     }
     void TearDown() override { ZKAnalytics::SetSink(previousSink); }
@@ -542,6 +544,45 @@ TEST_F(ZKStageRequestsTest, ATicketModesClearWaitsInThePendingRewardWithItsBundl
     EXPECT_EQ(goods.GetGold(), gold) << "a Merge Match clear without gold changes none";
     EXPECT_EQ(pending->RewardGold, 0);
     EXPECT_EQ(events->Count("mm_ClearMergeMatch"), 1u);
+}
+
+TEST_F(ZKStageRequestsTest, APvpResultSetsTheWeaponCountAndOnlyAWinsGoldWaitsForTheLobby)
+{
+    struct
+    {
+        ZKPvpResult Result = ZKPvpResult::Win;
+        uint32_t WeaponID = 0;
+        int32_t WeaponCount = 0, RewardGold = 0;
+    } answer;
+    world.processor->Register<Kind::ResultPvp>(
+        [&answer](ZKRequestFrame<Kind::ResultPvp>& f)
+        {
+            auto& r = f.GetResponse();
+            r.Result = answer.Result;
+            r.WeaponID = answer.WeaponID;
+            r.WeaponCount = answer.WeaponCount;
+            r.RewardGold = answer.RewardGold;
+        });
+    const int32_t gold = goods.GetGold();
+    answer.Result = ZKPvpResult::Lose;
+    answer.WeaponID = 5;
+    answer.WeaponCount = 1;
+    ASSERT_TRUE(Send<ZKResultPvpResponse>(Make<ZKResultPvpRequest>())->IsSuccess);
+    EXPECT_EQ(inventory->FindItemByUID(5)->GetCount(), 1);
+    EXPECT_FALSE(states.PendingReward()->HasAny());
+    ASSERT_EQ(events->Count("pv_ResultPvp"), 1u);
+
+    answer.Result = ZKPvpResult::Win;
+    answer.RewardGold = 30;
+    Send<ZKResultPvpResponse>(Make<ZKResultPvpRequest>());
+    EXPECT_EQ(goods.GetGold(), gold + 30);
+    EXPECT_EQ(states.PendingReward()->LastGold, 30);
+
+    answer.Result = ZKPvpResult::Draw;
+    answer.RewardGold = 0;
+    Send<ZKResultPvpResponse>(Make<ZKResultPvpRequest>());
+    EXPECT_EQ(events->Count("pv_DrawPvp"), 1u);
+    EXPECT_EQ(events->Count("pv_ResultPvp"), 2u);
 }
 
 TEST(ZKContentsStatesTest, ThePendingRewardHoldsAnythingUntilReset)
