@@ -217,6 +217,23 @@ void RegisterSideModes(ZKRequestReceiver& receiver, const Steps& steps)
             if (auto* pending = steps.Pending())
                 pending->AddGold(r.RewardGold);
         });
+    receiver.Register<Kind::GetRankRewardMergeMatch>(
+        [steps](const ZKGetRankRewardMergeMatchResponse& r)
+        {
+            if (r.Reward)
+                ZKApplyRewardResult(r.Reward.get(), steps.Goods(), steps.Inventory());
+            const auto& index = steps.s->MergeMatchSeasonIndex;
+            ZKAnalytics::LogEvent("mm_RewardMergeMatch",
+                                  {{"Season", Number(index ? index(r.RankSeasonStartTimeSec) : 0)},
+                                   {"ST", Number(r.RankSeasonStartTimeSec)},
+                                   {"RT", Number(r.RewardTimeSec)},
+                                   {"IsPrev", Text(r.IsPrevSeason)},
+                                   {"Score", Number(r.Score)},
+                                   {"BN", Number(r.RankBestNumber)},
+                                   {"Rank", Number(r.Rank)},
+                                   {"RankUserCount", Number(r.RankUserCount)},
+                                   {"RewardUID", Number(r.RewardID)}});
+        });
     receiver.Register<Kind::FailedMergeMatch>(
         [](const ZKFailedMergeMatchResponse& r)
         {

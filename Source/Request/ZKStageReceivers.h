@@ -34,10 +34,11 @@ public:
         // The piggy bank's cap, and the stored mark that it is full.
         int32_t PiggyBankMaxGold = 0;
         std::function<void()> MarkPiggyBankFull;
-        // The device's region code and the PvP season number of a season
-        // start, as the PvP events name them.
+        // The device's region code and the season number of a season start,
+        // as the PvP and Merge Match events name them.
         std::function<std::string()> Region;
         std::function<int32_t(int64_t)> PvpSeasonIndex;
+        std::function<int32_t(int64_t)> MergeMatchSeasonIndex;
     };
 
     static void Register(ZKRequestReceiver& receiver, Services services);

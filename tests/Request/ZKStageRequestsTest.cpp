@@ -542,6 +542,17 @@ TEST_F(ZKStageRequestsTest, ATicketModesClearWaitsInThePendingRewardWithItsBundl
 
     ASSERT_TRUE(Send<ZKClearMergeMatchResponse>(Make<ZKClearMergeMatchRequest>())->IsSuccess);
     EXPECT_EQ(goods.GetGold(), gold) << "a Merge Match clear without gold changes none";
+
+    // A season reward brings its grant into the modules.
+    world.processor->Register<Kind::GetRankRewardMergeMatch>(
+        [](ZKRequestFrame<Kind::GetRankRewardMergeMatch>& f)
+        {
+            f.GetResponse().Reward = std::make_shared<ZKRewardResult>();
+            f.GetResponse().Reward->GoldChange = 40;
+        });
+    ASSERT_TRUE(Send<ZKGetRankRewardMergeMatchResponse>(Make<ZKGetRankRewardMergeMatchRequest>())->IsSuccess);
+    EXPECT_EQ(goods.GetGold(), gold + 40);
+    EXPECT_EQ(events->Count("mm_RewardMergeMatch"), 1u);
     EXPECT_EQ(pending->RewardGold, 0);
     EXPECT_EQ(events->Count("mm_ClearMergeMatch"), 1u);
 }
