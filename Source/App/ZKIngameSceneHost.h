@@ -2,13 +2,15 @@
 
 #include "ZKHeadlessIngameHost.h"
 #include "ZKIIngameHost.h"
+#include "ZKIngameRequestBridge.h"
 #include "ZKIngameStartInfo.h"
 
 // What a play inside the in-game scene asks of the game around it. Leaving
 // the stage and entering it again become the scene's own messages on the
 // global bus, so the play leaves the way every other sender makes it leave.
-// The contents requests and the result popups are not built yet: they
-// answer as the headless host does (requests succeed, no revival).
+// The main-stage, puzzle and Merge Match requests go to the request
+// processor of the game; the PvP result and the result popups are not built yet and answer as the headless
+// host does (requests succeed, no revival).
 class ZKIngameSceneHost final : public ZKIIngameHost
 {
 public:
@@ -17,7 +19,8 @@ public:
 
     void SendRequest(const ZKIngameRequest& request, ResponseCallback onResponse) override
     {
-        m_answers.SendRequest(request, std::move(onResponse));
+        if (!ZKIngameRequestBridge::Send(request, onResponse))
+            m_answers.SendRequest(request, std::move(onResponse));
     }
     void SendEndStage(const ZKEndStageMessage& message) override;
     void ReenterStage(bool retry) override;

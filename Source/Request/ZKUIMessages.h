@@ -45,7 +45,7 @@ enum class ZKFieldContentsKind : int32_t
 
 // The in-game and TriPeaks scenes leave through this. (The in-game flow's
 // own end record, which its host turns into this one, has the plain name.)
-struct ZKEndStageUIMessage final : ZKUIMessageOf<ZKMessageKind::EndStage>
+struct ZKEndStageUIRecord final : ZKUIMessageOf<ZKMessageKind::EndStage>
 {
     // Leave through the scene's end routine.
     bool ByEndRoutine = false;
@@ -60,7 +60,7 @@ struct ZKTutorialSequenceMessage final : ZKUIMessageOf<ZKMessageKind::TutorialSe
     bool Flag = false;
 };
 
-struct ZKGoldShopBuySuccessMessage final : ZKUIMessageOf<ZKMessageKind::GoldShopBuySuccess>
+struct ZKGoldShopBuySuccessRecord final : ZKUIMessageOf<ZKMessageKind::GoldShopBuySuccess>
 {
     ZKRewardResultPtr Reward;
     bool Flag = false;
@@ -79,7 +79,7 @@ struct ZKUpdateUIAllByRewardMessage final : ZKUIMessageOf<ZKMessageKind::UpdateU
 {
 };
 
-struct ZKSkipTutorialMessage final : ZKUIMessageOf<ZKMessageKind::SkipTutorial>
+struct ZKSkipTutorialRecord final : ZKUIMessageOf<ZKMessageKind::SkipTutorial>
 {
     uint32_t TutorialID = 0;
 };

@@ -72,6 +72,20 @@ struct ZKRequestTestWorld
     ZKRequestTestWorld(const ZKRequestTestWorld&) = delete;
     ZKRequestTestWorld& operator=(const ZKRequestTestWorld&) = delete;
 
+    // Sends a filled request and answers its response of class Resp (null
+    // when none of that class came back).
+    template <class Resp> static std::shared_ptr<const Resp> SendFor(const ZKRequestRecordPtr& request)
+    {
+        std::shared_ptr<const Resp> answer;
+        ZKRequestSender::Send(request,
+                              [&](const ZKRequestRecordPtr& r)
+                              {
+                                  if (ZKRecordAs<Resp>(r))
+                                      answer = std::static_pointer_cast<const Resp>(r);
+                              });
+        return answer;
+    }
+
     // The account as the file on the store holds it.
     ZKLocalData_Account Saved() const
     {

@@ -1,0 +1,165 @@
+#include "ZKIngameRequestBridge.h"
+
+#include "ZKRequestRecords.h"
+#include "ZKRequestSender.h"
+
+#include <memory>
+
+namespace
+{
+// The flow's values by position; a value the flow did not send reads 0.
+struct Values
+{
+    const std::vector<int64_t>& v;
+    int64_t operator[](size_t i) const { return i < v.size() ? v[i] : 0; }
+    int32_t Int(size_t i) const { return static_cast<int32_t>((*this)[i]); }
+    bool Flag(size_t i) const { return (*this)[i] != 0; }
+    ZKStageType Type(size_t i) const { return static_cast<ZKStageType>(Int(i)); }
+};
+
+template <class R> void FillFailure(R& r, const Values& v)
+{
+    r.IsGiveUp = v.Flag(0);
+    r.HasMoved = v.Flag(1);
+    r.Level = v.Int(2);
+    r.RemainMissionCount01 = v.Int(3);
+    r.RemainMissionCount02 = v.Int(4);
+    r.RemainMissionCount03 = v.Int(5);
+    r.MoveLimit = v.Int(6);
+}
+
+template <class R> void FillRevival(R& r, const Values& v)
+{
+    r.StageType = v.Type(0);
+    r.Level = v.Int(1);
+    r.MoveLimit = v.Int(2);
+    r.IsAds = v.Flag(3);
+}
+
+template <class R> int32_t ErrorOf(const ZKRequestRecord* record)
+{
+    const auto* r = ZKRecordAs<R>(record);
+    return r ? static_cast<int32_t>(r->ErrorCode) : 0;
+}
+} // namespace
+
+ZKRequestRecordPtr ZKIngameRequestBridge::MakeRecord(const ZKIngameRequest& request)
+{
+    const Values v{request.Values};
+    switch (request.Kind)
+    {
+    case ZKIngameRequestKind::ClearNormalStage_Level:
+    {
+        auto r = std::make_shared<ZKClearNormalStageLevelRequest>();
+        r->IsCleanClear = v.Flag(0);
+        r->Level = v.Int(1);
+        r->StageType = v.Type(2);
+        r->RemainMoveCount = v.Int(3);
+        r->MoveLimit = v.Int(4);
+        r->Gold = v.Int(5);
+        r->PlayTimeSec = static_cast<float>(v[6]);
+        return r;
+    }
+    case ZKIngameRequestKind::ClearNormalStage_Infinite:
+    {
+        auto r = std::make_shared<ZKClearNormalStageInfiniteRequest>();
+        r->Level = v.Int(0);
+        r->RemainMoveCount = v.Int(1);
+        r->MoveLimit = v.Int(2);
+        r->Gold = v.Int(3);
+        r->StageType = v.Type(4);
+        return r;
+    }
+    case ZKIngameRequestKind::FailedNormalStage_Level:
+    {
+        auto r = std::make_shared<ZKFailedNormalStageLevelRequest>();
+        FillFailure(*r, v);
+        r->PlayTimeSec = static_cast<float>(v[7]);
+        return r;
+    }
+    case ZKIngameRequestKind::FailedNormalStage_Infinite:
+    {
+        auto r = std::make_shared<ZKFailedNormalStageInfiniteRequest>();
+        FillFailure(*r, v);
+        return r;
+    }
+    case ZKIngameRequestKind::RevivalNormalStage_Level:
+    {
+        auto r = std::make_shared<ZKRevivalNormalStageLevelRequest>();
+        FillRevival(*r, v);
+        return r;
+    }
+    case ZKIngameRequestKind::RevivalNormalStage_Infinite:
+    {
+        auto r = std::make_shared<ZKRevivalNormalStageInfiniteRequest>();
+        FillRevival(*r, v);
+        return r;
+    }
+    case ZKIngameRequestKind::ClearPuzzleStage_Level:
+    {
+        auto r = std::make_shared<ZKClearPuzzleStageLevelRequest>();
+        r->Level = v.Int(0);
+        r->PlayTimeSec = static_cast<float>(v[1]);
+        return r;
+    }
+    case ZKIngameRequestKind::FailedPuzzleStage_Level:
+    {
+        auto r = std::make_shared<ZKFailedPuzzleStageLevelRequest>();
+        r->IsGiveUp = v.Flag(0);
+        r->HasMoved = v.Flag(1);
+        r->Level = v.Int(2);
+        r->RemainBlockCount = v.Int(3);
+        r->PlayTimeSec = static_cast<float>(v[4]);
+        return r;
+    }
+    case ZKIngameRequestKind::ClearMergeMatch:
+    {
+        auto r = std::make_shared<ZKClearMergeMatchRequest>();
+        r->Level = v.Int(0);
+        r->BestNumber = v.Int(1);
+        r->Score = v[2];
+        r->Gold = v.Int(3);
+        r->PlayTimeSec = static_cast<float>(v[4]);
+        return r;
+    }
+    case ZKIngameRequestKind::FailedMergeMatch:
+    {
+        auto r = std::make_shared<ZKFailedMergeMatchRequest>();
+        r->IsTimeOut = v.Flag(0);
+        r->IsGiveUp = v.Flag(1);
+        r->HasMoved = v.Flag(2);
+        r->Level = v.Int(3);
+        r->PlayTimeSec = static_cast<float>(v[4]);
+        return r;
+    }
+    case ZKIngameRequestKind::ResultPvp:
+        break;
+    }
+    return nullptr;
+}
+
+ZKIngameResponse ZKIngameRequestBridge::MakeResponse(const ZKRequestRecord* response)
+{
+    if (!response)
+        return {false, 0};
+    int32_t error = ErrorOf<ZKRevivalNormalStageLevelResponse>(response);
+    if (error == 0)
+        error = ErrorOf<ZKRevivalNormalStageInfiniteResponse>(response);
+    return {response->IsSuccess, response->IsSuccess ? 0 : error};
+}
+
+bool ZKIngameRequestBridge::Send(const ZKIngameRequest& request, const ZKIIngameHost::ResponseCallback& onResponse)
+{
+    if (!ZKRequestSender::GetProcessor())
+        return false;
+    const ZKRequestRecordPtr record = MakeRecord(request);
+    if (!record)
+        return false;
+    ZKRequestSender::Send(record,
+                          [&onResponse](const ZKRequestRecordPtr& response)
+                          {
+                              if (onResponse)
+                                  onResponse(MakeResponse(response.get()));
+                          });
+    return true;
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "ZKIIngameHost.h"
+
+#include "ZKRequestRecord.h"
+
+// Carries the in-game flow's requests to the request processor: each becomes
+// the request record of its kind, and the response answers the flow with its
+// success and error code.
+namespace ZKIngameRequestBridge
+{
+// The record of a request the processor handles; none for the PvP result,
+// which the flow still answers itself (its values name no weapon or score).
+ZKRequestRecordPtr MakeRecord(const ZKIngameRequest& request);
+ZKIngameResponse MakeResponse(const ZKRequestRecord* response);
+// True when the request went to the processor; the callback then has run.
+bool Send(const ZKIngameRequest& request, const ZKIIngameHost::ResponseCallback& onResponse);
+} // namespace ZKIngameRequestBridge

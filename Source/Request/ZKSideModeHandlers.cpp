@@ -1,0 +1,174 @@
+#include "ZKSideModeHandlers.h"
+
+#include "ZKISideModeRules.h"
+#include "ZKLocalDataManager.h"
+#include "ZKLocalRequestProcessor.h"
+
+#include <algorithm>
+
+namespace
+{
+using Kind = ZKRequestKind;
+
+// The save fields a ticket mode keeps.
+struct ModeSave
+{
+    int32_t& tickets;
+    int32_t& bestClearLevel;
+    int64_t& nextOpenTimeSec;
+};
+
+ModeSave SaveOf(ZKLocalData_Account& account, ZKSideMode mode)
+{
+    if (mode == ZKSideMode::Puzzle)
+    {
+        auto& p = account.PuzzleContentsData;
+        return {p.PuzzleTicket, p.BestClearLevel, p.NextOpenTimeSec};
+    }
+    auto& t = account.TriPeaksData;
+    return {t.Ticket, t.BestClearLevel, t.NextOpenTimeSec};
+}
+
+// The level check and the tickets, before anything is spent; the field of
+// the level when the entry may go on.
+template <Kind K>
+std::optional<ZKSideModeField> PayEntry(ZKRequestFrame<K>& frame, ZKISideModeRules& rules, ZKSideMode mode)
+{
+    using Error = typename ZKRequestFrame<K>::Response::Error;
+    const auto& q = frame.GetRequest();
+    const auto field = rules.Field(mode, q.Level);
+    if (!field)
+    {
+        frame.Refuse(Error::CannotJoinStage);
+        return std::nullopt;
+    }
+    if (!q.IgnoreLevelLock)
+    {
+        const ModeSave save = SaveOf(frame.Processor().Data().Account, mode);
+        if (q.Level != save.bestClearLevel + 1)
+        {
+            frame.Refuse(Error::CannotJoinStage);
+            return std::nullopt;
+        }
+        const int32_t cost = rules.Table(mode).UseTickets;
+        if (save.tickets < cost)
+        {
+            frame.Refuse(Error::NotEnoughGoods);
+            return std::nullopt;
+        }
+        save.tickets -= cost;
+        frame.GetResponse().TicketCount = cost;
+    }
+    frame.GetResponse().IsRetry = q.IsRetry;
+    return field;
+}
+
+// A clear gives the ticket back and pays the gold and the level's reward;
+// clearing the entered theme rests the mode, and theme 1 is posted.
+template <Kind K>
+void PayClear(ZKRequestFrame<K>& frame, ZKISideModeRules& rules, ZKSideMode mode, int32_t gold,
+              ZKSNSPostType post)
+{
+    const auto& q = frame.GetRequest();
+    auto& r = frame.GetResponse();
+    auto& data = frame.Processor().Data();
+    const ModeSave save = SaveOf(data.Account, mode);
+    r.Level = q.Level;
+    save.tickets = ZKLocalUserData::Clamped(int64_t{save.tickets} + 1);
+    save.bestClearLevel = std::max(save.bestClearLevel, q.Level);
+    rules.AddGold(gold, true);
+    r.RewardGold = gold;
+    if (const uint32_t reward = rules.LevelRewardID(mode, q.Level); reward != 0)
+        r.ClearReward = frame.Processor().GrantRewardDrop(reward, true, false);
+    if (rules.IsThemeCleared(mode))
+    {
+        save.nextOpenTimeSec = rules.LocalNow() + rules.SecondsUntilNext0900(rules.Table(mode).ResetDays);
+        if (rules.CurrentTheme(mode) == 1)
+            r.NewSNSPost = rules.AddSNSPost(post, 0, 0);
+    }
+    data.MarkAccountDirty();
+}
+
+void EnterTriPeaks(ZKRequestFrame<Kind::EnterTriPeaksStage_Level>& frame, ZKISideModeRules& rules)
+{
+    const auto field = PayEntry(frame, rules, ZKSideMode::TriPeaks);
+    if (!field)
+        return;
+    auto& data = frame.Processor().Data();
+    auto& t = data.Account.TriPeaksData;
+    const uint32_t layout = rules.PickTriPeaksStageMap(field->Level, t.BestClearLevel,
+                                                       t.BestEnteredLevel < frame.GetRequest().Level);
+    if (!field->HasTutorialLayout)
+    {
+        // The layouts entered last, at most five.
+        auto& recent = data.Account.OnlyClientData.EnterTPSStageList;
+        if (recent.size() > 4)
+            recent.erase(recent.begin(), recent.end() - 4);
+        recent.push_back(layout);
+    }
+    t.BestEnteredLevel = frame.GetRequest().Level;
+    frame.GetResponse().Level = field->Level;
+    frame.GetResponse().StageMapUID = layout;
+    data.MarkAccountDirty();
+}
+} // namespace
+
+void ZKSideModeHandlers::Register(ZKLocalRequestProcessor& processor, ZKISideModeRules& rules)
+{
+    processor.Register<Kind::EnterPuzzleStage_Level>(
+        [&rules](ZKRequestFrame<Kind::EnterPuzzleStage_Level>& f)
+        {
+            const auto field = PayEntry(f, rules, ZKSideMode::Puzzle);
+            if (!field)
+                return;
+            f.GetResponse().Level = field->Level;
+            f.GetResponse().StageMapUID = field->StageMapUID;
+            f.Processor().Data().MarkAccountDirty();
+        });
+    processor.Register<Kind::ClearPuzzleStage_Level>(
+        [&rules](ZKRequestFrame<Kind::ClearPuzzleStage_Level>& f)
+        {
+            f.GetResponse().PlayTimeSec = f.GetRequest().PlayTimeSec;
+            PayClear(f, rules, ZKSideMode::Puzzle, rules.Table(ZKSideMode::Puzzle).ClearGold,
+                     ZKSNSPostType::MG_Bejeweled);
+        });
+    processor.Register<Kind::FailedPuzzleStage_Level>(
+        [](ZKRequestFrame<Kind::FailedPuzzleStage_Level>& f)
+        {
+            const auto& q = f.GetRequest();
+            auto& r = f.GetResponse();
+            r.Level = q.Level;
+            r.RemainBlockCount = q.RemainBlockCount;
+            r.IsGiveUp = q.IsGiveUp;
+            r.PlayTimeSec = q.PlayTimeSec;
+            if (q.IsGiveUp && !q.HasMoved)
+            {
+                auto& tickets = f.Processor().Data().Account.PuzzleContentsData.PuzzleTicket;
+                tickets = ZKLocalUserData::Clamped(int64_t{tickets} + 1);
+                f.Processor().Data().MarkAccountDirty();
+            }
+        });
+    processor.Register<Kind::EnterTriPeaksStage_Level>(
+        [&rules](ZKRequestFrame<Kind::EnterTriPeaksStage_Level>& f) { EnterTriPeaks(f, rules); });
+    processor.Register<Kind::ClearTriPeaksStage_Level>(
+        [&rules](ZKRequestFrame<Kind::ClearTriPeaksStage_Level>& f)
+        {
+            const auto& q = f.GetRequest();
+            f.GetResponse().StageMapUID = q.StageMapUID;
+            f.GetResponse().RemainSurplusCount = q.RemainSurplusCount;
+            PayClear(f, rules, ZKSideMode::TriPeaks, rules.Table(ZKSideMode::TriPeaks).ClearGold + q.Gold,
+                     ZKSNSPostType::MG_TriPeaks);
+        });
+    processor.Register<Kind::FailedTriPeaksStage_Level>(
+        [](ZKRequestFrame<Kind::FailedTriPeaksStage_Level>& f)
+        {
+            // A failed TriPeaks play keeps its ticket spent.
+            const auto& q = f.GetRequest();
+            auto& r = f.GetResponse();
+            r.IsGiveUp = q.IsGiveUp;
+            r.Level = q.Level;
+            r.StageMapUID = q.StageMapUID;
+            r.RemainSurplusCount = q.RemainSurplusCount;
+            r.RemainBoardCardCount = q.RemainBoardCardCount;
+        });
+}

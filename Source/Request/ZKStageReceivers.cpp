@@ -1,0 +1,406 @@
+#include "ZKStageReceivers.h"
+
+#include "ZKContentsStates.h"
+#include "ZKRewardApply.h"
+
+#include "ZKGoodsState.h"
+#include "ZKInventoryState.h"
+#include "ZKSNSState.h"
+#include "ZKUserQuestList.h"
+
+#include "ZKAnalytics.h"
+
+#include <cmath>
+#include <memory>
+#include <string>
+
+namespace
+{
+using Kind = ZKRequestKind;
+using Services = ZKStageReceivers::Services;
+
+// Test levels above this stay out of the general-stage events.
+constexpr int32_t AnalyticsLevelLimit = 1000000;
+
+std::string Text(bool value)
+{
+    return value ? "True" : "False";
+}
+std::string Number(int64_t value)
+{
+    return std::to_string(value);
+}
+// Whole seconds, halves to even.
+std::string Seconds(float seconds)
+{
+    return ZKPadded(static_cast<int64_t>(std::nearbyint(seconds)), 6);
+}
+
+struct Steps
+{
+    std::shared_ptr<const Services> s;
+
+    ZKGoodsState* Goods() const { return s->Goods ? s->Goods() : nullptr; }
+    ZKInventoryState* Inventory() const { return s->Inventory ? s->Inventory() : nullptr; }
+    ZKPendingRewardEntry* Pending() const
+    {
+        auto* states = s->States ? s->States() : nullptr;
+        return states ? states->PendingReward() : nullptr;
+    }
+    std::string Version(int32_t level) const
+    {
+        const auto field = s->Field ? s->Field(level) : std::nullopt;
+        return ZKPadded(field ? field->StageVersion : 0, 8);
+    }
+
+    void HeartTime(int64_t heartModifyTimeSec) const
+    {
+        if (auto* goods = Goods(); goods && heartModifyTimeSec != 0)
+            goods->SetHeartChargeTime(heartModifyTimeSec);
+    }
+    // Every chosen booster but the free one leaves the inventory; one the
+    // inventory lacks is skipped and the others still go.
+    void Boosters(const ZKOptionalList<uint32_t>& list, uint32_t freeBoostID) const
+    {
+        auto* inventory = Inventory();
+        if (!inventory || !list)
+            return;
+        for (uint32_t uid : *list)
+            if (uid != freeBoostID && inventory->FindItemByUID(uid))
+                inventory->SubtractItemCount(uid, 1);
+    }
+    template <class R> void Entry(const R& r, std::string_view retry, std::string_view enter) const
+    {
+        Boosters(r.BoostIDList, r.FreeBoostID);
+        HeartTime(r.HeartModifyTimeSec);
+        ZKAnalytics::LogEvent(r.IsRetry ? retry : enter, {{"FieldLevel", ZKPadded(r.Level, 4)},
+                                                          {"SVersion", Version(r.Level)},
+                                                          {"FreeBoostID", Number(r.FreeBoostID)},
+                                                          {"ARMT", Number(r.AddRevivalMoveCount)},
+                                                          {"TEC", Number(r.TotalEnterStageCount)}});
+    }
+    // The goods of a clear, the full piggy bank and the quests; the pending
+    // reward waits for the lobby with the clear's post, if it made one.
+    template <class R> void Clear(const R& r, int64_t postUID) const
+    {
+        HeartTime(r.HeartModifyTimeSec);
+        if (auto* goods = Goods())
+        {
+            goods->AddWatermelone(r.Watermelone);
+            goods->AddGold(r.Gold);
+            goods->AddChocolate(r.Chocolate);
+        }
+        if (r.PiggyGold >= s->PiggyBankMaxGold && r.PiggyGoldAdded > 0 && s->MarkPiggyBankFull)
+            s->MarkPiggyBankFull();
+        if (auto* pending = Pending())
+            pending->AddStageClear(r.Gold, r.Star, r.Chocolate, r.Watermelone, postUID);
+        if (auto* quests = s->Quests ? s->Quests() : nullptr; quests && r.QuestUpdateList)
+            for (const ZKQuestServerItem& q : *r.QuestUpdateList)
+                quests->SetQuest(q.QuestGroupID, q.DuringQuestID, q.QuestValue, q.IsComplete);
+    }
+    int64_t AddPost(const ZKSNSServerItemPtr& post) const
+    {
+        if (!post)
+            return 0;
+        if (auto* feed = s->Feed ? s->Feed() : nullptr)
+        {
+            auto item = feed->NewItem();
+            item->Set(post->ItemUID, static_cast<ZKSNSPostType>(post->Type), post->TypeValue01, post->TypeValue02,
+                      post->CreatedUtcSec, post->LikeModifyUtcSec, post->IsGetRewarded);
+            feed->AddItem(std::move(item));
+        }
+        return post->ItemUID;
+    }
+    // A ticket mode's clear: its gold and reward into the modules and the
+    // pending reward, its post into the feed.
+    template <class R> void SideClear(const R& r) const
+    {
+        if (auto* goods = Goods())
+            goods->AddGold(r.RewardGold);
+        AddPost(r.NewSNSPost);
+        if (r.ClearReward)
+            ZKApplyRewardResult(r.ClearReward.get(), Goods(), Inventory());
+        if (auto* pending = Pending())
+            pending->AddGoldAndReward(r.RewardGold, r.ClearReward);
+    }
+    template <class R> void Revival(const R& r) const
+    {
+        if (auto* goods = Goods())
+        {
+            if (r.GoldChange != 0)
+                goods->AddGold(r.GoldChange);
+            if (r.ContinueTicketChange != 0)
+                goods->AddContinueTicket(r.ContinueTicketChange);
+        }
+    }
+    static ZKAnalytics::Parameters RevivalParameters(int32_t level, int32_t gold, int32_t tickets)
+    {
+        return {{"FieldLevel", ZKPadded(level, 4)},
+                {"UseGold", Number(std::abs(gold))},
+                {"UseCTK", Number(std::abs(tickets))}};
+    }
+    template <class R> static ZKAnalytics::Parameters Missions(const R& r)
+    {
+        return {{"FieldLevel", ZKPadded(r.Level, 4)},
+                {"RemainMissionCount01", Number(r.RemainMissionCount01)},
+                {"RemainMissionCount02", Number(r.RemainMissionCount02)},
+                {"RemainMissionCount03", Number(r.RemainMissionCount03)}};
+    }
+};
+
+void RegisterSideModes(ZKRequestReceiver& receiver, const Steps& steps)
+{
+    receiver.Register<Kind::EnterPuzzleStage_Level>(
+        [](const ZKEnterPuzzleStageLevelResponse& r)
+        {
+            ZKAnalytics::LogEvent(r.IsRetry ? "pzlv_RetryPuzzleStageLevel" : "pzlv_EnterPuzzleStageLevel",
+                                  {{"FieldLevel", ZKPadded(r.Level, 4)}});
+        });
+    receiver.Register<Kind::ClearPuzzleStage_Level>(
+        [steps](const ZKClearPuzzleStageLevelResponse& r)
+        {
+            steps.SideClear(r);
+            ZKAnalytics::LogEvent("pzlv_ClearPuzzleStageLevel",
+                                  {{"FieldLevel", ZKPadded(r.Level, 4)}, {"PlayTimeSec", Seconds(r.PlayTimeSec)}});
+        });
+    receiver.Register<Kind::FailedPuzzleStage_Level>(
+        [](const ZKFailedPuzzleStageLevelResponse& r)
+        {
+            ZKAnalytics::LogEvent(r.IsGiveUp ? "pzlv_GiveupPuzzleStageLevel" : "pzlv_FailedPuzzleStageLevel",
+                                  {{"FieldLevel", ZKPadded(r.Level, 4)},
+                                   {"RemainBlockCount", Number(r.RemainBlockCount)},
+                                   {"PlayTimeSec", Seconds(r.PlayTimeSec)}});
+        });
+    receiver.Register<Kind::EnterTriPeaksStage_Level>(
+        [](const ZKEnterTriPeaksStageLevelResponse& r)
+        {
+            ZKAnalytics::LogEvent(r.IsRetry ? "tplv_RetryTriPeaksStageLevel" : "tplv_EnterTriPeaksStageLevel",
+                                  {{"FieldLevel", ZKPadded(r.Level, 4)}, {"MapUID", Number(r.StageMapUID)}});
+        });
+    receiver.Register<Kind::ClearTriPeaksStage_Level>(
+        [steps](const ZKClearTriPeaksStageLevelResponse& r)
+        {
+            steps.SideClear(r);
+            ZKAnalytics::LogEvent("tplv_ClearTriPeaksStageLevel", {{"FieldLevel", ZKPadded(r.Level, 4)},
+                                                                   {"MapUID", Number(r.StageMapUID)},
+                                                                   {"RemainSurplus", Number(r.RemainSurplusCount)}});
+        });
+    receiver.Register<Kind::FailedTriPeaksStage_Level>(
+        [](const ZKFailedTriPeaksStageLevelResponse& r)
+        {
+            ZKAnalytics::LogEvent(r.IsGiveUp ? "tplv_GiveupTriPeaksStageLevel" : "tplv_FailedTriPeaksStageLevel",
+                                  {{"FieldLevel", ZKPadded(r.Level, 4)},
+                                   {"MapUID", Number(r.StageMapUID)},
+                                   {"RemainSurplus", Number(r.RemainSurplusCount)},
+                                   {"RemainBoardCard", Number(r.RemainBoardCardCount)}});
+        });
+    receiver.Register<Kind::EnterMergeMatch>(
+        [](const ZKEnterMergeMatchResponse& r)
+        {
+            ZKAnalytics::LogEvent(r.IsRetry ? "mm_RetryMergeMatch" : "mm_EnterMergeMatch",
+                                  {{"FieldLevel", ZKPadded(r.Level, 4)}, {"SS", Number(r.SeasonStartTimeSec)}});
+        });
+    receiver.Register<Kind::ClearMergeMatch>(
+        [steps](const ZKClearMergeMatchResponse& r)
+        {
+            ZKAnalytics::LogEvent("mm_ClearMergeMatch", {{"FieldLevel", ZKPadded(r.Level, 4)},
+                                                         {"SS", Number(r.SeasonStartTimeSec)},
+                                                         {"Score", Number(r.Score)},
+                                                         {"BestScore", Number(r.BestScore)},
+                                                         {"Number", Number(r.Number)},
+                                                         {"BestNumber", Number(r.BestNumber)},
+                                                         {"PlayTimeSec", Seconds(r.PlayTimeSec)}});
+            if (r.RewardGold < 1)
+                return;
+            if (auto* goods = steps.Goods())
+                goods->AddGold(r.RewardGold);
+            if (auto* pending = steps.Pending())
+                pending->AddGold(r.RewardGold);
+        });
+    receiver.Register<Kind::GetRankRewardMergeMatch>(
+        [steps](const ZKGetRankRewardMergeMatchResponse& r)
+        {
+            if (r.Reward)
+                ZKApplyRewardResult(r.Reward.get(), steps.Goods(), steps.Inventory());
+            const auto& index = steps.s->MergeMatchSeasonIndex;
+            ZKAnalytics::LogEvent("mm_RewardMergeMatch",
+                                  {{"Season", Number(index ? index(r.RankSeasonStartTimeSec) : 0)},
+                                   {"ST", Number(r.RankSeasonStartTimeSec)},
+                                   {"RT", Number(r.RewardTimeSec)},
+                                   {"IsPrev", Text(r.IsPrevSeason)},
+                                   {"Score", Number(r.Score)},
+                                   {"BN", Number(r.RankBestNumber)},
+                                   {"Rank", Number(r.Rank)},
+                                   {"RankUserCount", Number(r.RankUserCount)},
+                                   {"RewardUID", Number(r.RewardID)}});
+        });
+    receiver.Register<Kind::FailedMergeMatch>(
+        [](const ZKFailedMergeMatchResponse& r)
+        {
+            ZKAnalytics::LogEvent(r.IsGiveUp ? "mm_GiveupMergeMatch" : "mm_FailedMergeMatch",
+                                  {{"FieldLevel", ZKPadded(r.Level, 4)},
+                                   {"SS", Number(r.SeasonStartTimeSec)},
+                                   {"PlayTimeSec", Seconds(r.PlayTimeSec)},
+                                   {"TimeOut", Text(r.IsTimeOut)}});
+        });
+}
+
+void RegisterPvp(ZKRequestReceiver& receiver, const Steps& steps)
+{
+    const auto region = [steps] { return steps.s->Region ? steps.s->Region() : std::string(); };
+    receiver.Register<Kind::EnterPvp>(
+        [steps, region](const ZKEnterPvpResponse& r)
+        {
+            if (auto* inventory = steps.Inventory())
+                if (ZKInventoryItem* weapon = inventory->FindItemByUID(r.WeaponID))
+                    weapon->SetLastUseTime(r.LastUseUtcTimeSec);
+            ZKAnalytics::LogEvent(r.IsAI ? "pv_EnterPvp_ai" : "pv_EnterPvp", {{"PID", r.PlayGameID},
+                                                                              {"WeaponID", Number(r.WeaponID)},
+                                                                              {"WeaponCount", Number(r.WeaponCount)},
+                                                                              {"CURS", Number(r.CurrentScore)},
+                                                                              {"TP", Number(r.TotalPlay)},
+                                                                              {"TW", Number(r.TotalWin)},
+                                                                              {"TL", Number(r.TotalLose)},
+                                                                              {"ES", Number(r.EnemyScore)},
+                                                                              {"REG", region()}});
+        });
+    receiver.Register<Kind::ResultPvp>(
+        [steps, region](const ZKResultPvpResponse& r)
+        {
+            if (auto* inventory = steps.Inventory())
+                if (ZKInventoryItem* weapon = inventory->FindItemByUID(r.WeaponID))
+                    weapon->SetCount(r.WeaponCount);
+            if (r.RewardGold > 0)
+            {
+                if (auto* goods = steps.Goods())
+                    goods->AddGold(r.RewardGold);
+                if (auto* pending = steps.Pending())
+                    pending->AddGold(r.RewardGold);
+            }
+            if (r.Result == ZKPvpResult::Draw)
+                return ZKAnalytics::LogEvent("pv_DrawPvp", {{"PID", r.PlayGameID},
+                                                            {"CURS", Number(r.CurrentScore)},
+                                                            {"TP", Number(r.TotalPlay)},
+                                                            {"TW", Number(r.TotalWin)},
+                                                            {"TL", Number(r.TotalLose)},
+                                                            {"WID", Number(r.WeaponID)},
+                                                            {"ES", Number(r.EnemyScore)},
+                                                            {"REG", region()}});
+            ZKAnalytics::LogEvent(r.IsAI ? "pv_ResultPvp_ai" : "pv_ResultPvp",
+                                  {{"RESULT", r.Result == ZKPvpResult::Win ? "Win" : "Lose"},
+                                   {"PID", r.PlayGameID},
+                                   {"Map", Number(r.StageMapUID)},
+                                   {"MODS", Number(r.ScoreChange)},
+                                   {"CURS", Number(r.CurrentScore)},
+                                   {"TP", Number(r.TotalPlay)},
+                                   {"TW", Number(r.TotalWin)},
+                                   {"TL", Number(r.TotalLose)},
+                                   {"WID", Number(r.WeaponID)},
+                                   {"REG", region()}});
+        });
+    receiver.Register<Kind::GetRankRewardPvp>(
+        [steps](const ZKGetRankRewardPvpResponse& r)
+        {
+            if (r.Reward)
+                ZKApplyRewardResult(r.Reward.get(), steps.Goods(), steps.Inventory());
+            const std::string season =
+                Number(steps.s->PvpSeasonIndex ? steps.s->PvpSeasonIndex(r.RankSeasonStartTimeSec) : 0);
+            if (r.NewSNSPost)
+            {
+                steps.AddPost(r.NewSNSPost);
+                ZKAnalytics::LogEvent("pv_SnsGet", {{"Season", season},
+                                                    {"IsPrev", Text(r.IsPrevSeason)},
+                                                    {"UserID", r.UserID},
+                                                    {"UserName", r.UserName},
+                                                    {"Rank", Number(r.NewSNSPost->TypeValue01)},
+                                                    {"Score", Number(r.NewSNSPost->TypeValue02)}});
+            }
+            ZKAnalytics::LogEvent("pv_RewardPvp", {{"Season", season},
+                                                   {"ST", Number(r.RankSeasonStartTimeSec)},
+                                                   {"RT", Number(r.RewardTimeSec)},
+                                                   {"IsPrev", Text(r.IsPrevSeason)},
+                                                   {"Score", Number(r.Score)},
+                                                   {"RC", r.RegionCode},
+                                                   {"Rank", Number(r.Rank)},
+                                                   {"RankUserCount", Number(r.RankUserCount)},
+                                                   {"RewardUID", Number(r.RewardID)}});
+        });
+}
+} // namespace
+
+void ZKStageReceivers::Register(ZKRequestReceiver& receiver, Services services)
+{
+    const Steps steps{std::make_shared<const Services>(std::move(services))};
+    receiver.Register<Kind::EnterNormalStage_Level>(
+        [steps](const ZKEnterNormalStageLevelResponse& r)
+        {
+            // A play that spent no heart logs its entry only on level 1.
+            const bool logged = (r.UsedHeart || r.Level == 1) && r.Level <= AnalyticsLevelLimit;
+            if (logged)
+                return steps.Entry(r, "lvlg_RetryGeneralStage", "lvlg_EnterGeneralStage");
+            steps.Boosters(r.BoostIDList, r.FreeBoostID);
+            steps.HeartTime(r.HeartModifyTimeSec);
+        });
+    receiver.Register<Kind::EnterNormalStage_Infinite>(
+        [steps](const ZKEnterNormalStageInfiniteResponse& r)
+        { steps.Entry(r, "lvli_RetryInfiniteStage", "lvli_EnterInfiniteStage"); });
+    receiver.Register<Kind::ClearNormalStage_Level>(
+        [steps](const ZKClearNormalStageLevelResponse& r)
+        {
+            steps.Clear(r, steps.AddPost(r.NewSNSPost));
+            if (r.Level > AnalyticsLevelLimit)
+                return;
+            ZKAnalytics::LogEvent("lvlg_ClearGeneralStage", {{"IsCleanClear", Text(r.IsCleanClear)},
+                                                             {"FieldLevel", ZKPadded(r.Level, 4)},
+                                                             {"SVersion", ZKPadded(r.StageVersion, 8)},
+                                                             {"RemainMoveCount", Number(r.RemainMoveCount)},
+                                                             {"PlayTimeSec", Seconds(r.PlayTimeSec)},
+                                                             {"TCC", Number(r.TotalClearStageCount)}});
+        });
+    receiver.Register<Kind::ClearNormalStage_Infinite>(
+        [steps](const ZKClearNormalStageInfiniteResponse& r)
+        {
+            steps.Clear(r, 0);
+            ZKAnalytics::LogEvent("lvli_ClearInfiniteStage", {{"FieldLevel", ZKPadded(r.Level, 4)},
+                                                              {"RemainMoveCount", Number(r.RemainMoveCount)},
+                                                              {"TCC", Number(r.TotalClearStageCount)}});
+        });
+    receiver.Register<Kind::FailedNormalStage_Level>(
+        [steps](const ZKFailedNormalStageLevelResponse& r)
+        {
+            steps.HeartTime(r.HeartModifyTimeSec);
+            if (r.Level > AnalyticsLevelLimit)
+                return;
+            auto parameters = Steps::Missions(r);
+            parameters.insert(parameters.begin() + 1, {"SVersion", ZKPadded(r.StageVersion, 8)});
+            parameters.push_back({"PlayTimeSec", Seconds(r.PlayTimeSec)});
+            ZKAnalytics::LogEvent(r.IsGiveUp ? "lvlg_GiveupGeneralStage" : "lvlg_FailedGeneralStageIncludeRevival",
+                                  parameters);
+        });
+    receiver.Register<Kind::FailedNormalStage_Infinite>(
+        [steps](const ZKFailedNormalStageInfiniteResponse& r)
+        {
+            steps.HeartTime(r.HeartModifyTimeSec);
+            ZKAnalytics::LogEvent(r.IsGiveUp ? "lvli_GiveupInfiniteStage" : "lvli_FailedInfiniteStage",
+                                  Steps::Missions(r));
+        });
+    receiver.Register<Kind::RevivalNormalStage_Level>(
+        [steps](const ZKRevivalNormalStageLevelResponse& r)
+        {
+            steps.Revival(r);
+            if (r.Level > AnalyticsLevelLimit)
+                return;
+            auto parameters = Steps::RevivalParameters(r.Level, r.GoldChange, r.ContinueTicketChange);
+            parameters.insert(parameters.begin() + 1, {"SVersion", ZKPadded(r.StageVersion, 8)});
+            ZKAnalytics::LogEvent(r.IsAds ? "lvlg_AdsRevivalGeneralStage" : "lvlg_RevivalGeneralStage", parameters);
+        });
+    receiver.Register<Kind::RevivalNormalStage_Infinite>(
+        [steps](const ZKRevivalNormalStageInfiniteResponse& r)
+        {
+            steps.Revival(r);
+            ZKAnalytics::LogEvent(r.IsAds ? "lvli_AdsRevivalInfiniteStage" : "lvli_RevivalInfiniteStage",
+                                  Steps::RevivalParameters(r.Level, r.GoldChange, r.ContinueTicketChange));
+        });
+    RegisterSideModes(receiver, steps);
+    RegisterPvp(receiver, steps);
+}

@@ -1,0 +1,178 @@
+#include "ZKIMergeMatchRules.h"
+#include "ZKMergeMatchHandlers.h"
+#include "ZKRequestTestWorld.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace
+{
+constexpr int64_t Week = 7 * 86400;
+constexpr int64_t SeasonStart = 1798675200;
+
+// Week-long seasons whose ranks are final five days in; fields 1 to 5.
+struct FakeMergeMatchRules final : ZKIMergeMatchRules
+{
+    ZKLocalDataManager* data = nullptr;
+    std::optional<int64_t> now = SeasonStart + 6 * 86400;
+    int32_t sends = 0;
+    int32_t gold = 0;
+
+    std::optional<ZKStageField> Field(int32_t level) const override
+    {
+        if (level < 1 || level > 5)
+            return std::nullopt;
+        return ZKStageField{level, 4000u + static_cast<uint32_t>(level), 1};
+    }
+    int32_t UseTickets() const override { return 2; }
+    void AddGold(int32_t n, bool) override { gold += n; }
+    std::optional<int64_t> UnbiasedUtcNow() const override { return now; }
+    int32_t CurrentSeason() const override { return 3; }
+    int64_t SeasonStartTime(int64_t t) const override { return t - (t - SeasonStart) % Week; }
+    int64_t SeasonRewardDelaySec() const override { return 5 * 86400; }
+    void ReRank(ZKLocalMMRankInfo& list, int32_t, const std::string&) override
+    {
+        std::stable_sort(list.UserList.begin(), list.UserList.end(),
+                         [](const auto& a, const auto& b) { return a.Score > b.Score; });
+        for (size_t i = 0; i < list.UserList.size(); ++i)
+            list.UserList[i].Rank = static_cast<int32_t>(i + 1);
+    }
+    void SetMyCurrentRank(int32_t) override {}
+    void SendRankScore(int32_t, const std::string&, const std::string&, int64_t, int32_t) override { ++sends; }
+    uint32_t RankRewardID(int32_t rank) const override { return 800u + static_cast<uint32_t>(rank); }
+};
+
+class ZKMergeMatchRequestsTest : public ::testing::Test
+{
+protected:
+    ZKRequestTestWorld world;
+    FakeMergeMatchRules rules;
+
+    void SetUp() override
+    {
+        rules.data = world.data.get();
+        ZKMergeMatchHandlers::Register(*world.processor, rules);
+        Account().UserData.PlayGameID = "me";
+        MM().SeasonStartTimeSec = SeasonStart;
+        MM().Ticket = 3;
+    }
+    ZKLocalData_Account& Account() { return world.data->Account; }
+    ZKLocalMergeMatchData& MM() { return Account().MergeMatchData; }
+    ZKLocalMMRankInfo& Current() { return world.data->MMRank.CurrRankInfo; }
+
+    template <class Resp> static std::shared_ptr<const Resp> Send(const ZKRequestRecordPtr& q)
+    {
+        return ZKRequestTestWorld::SendFor<Resp>(q);
+    }
+    std::shared_ptr<const ZKEnterMergeMatchResponse> Enter(int32_t level)
+    {
+        auto q = std::make_shared<ZKEnterMergeMatchRequest>();
+        q->Level = level;
+        return Send<ZKEnterMergeMatchResponse>(q);
+    }
+    std::shared_ptr<const ZKClearMergeMatchResponse> Clear(int64_t score, int32_t number)
+    {
+        auto q = std::make_shared<ZKClearMergeMatchRequest>();
+        q->Level = 2;
+        q->Score = score;
+        q->BestNumber = number;
+        q->Gold = 5;
+        return Send<ZKClearMergeMatchResponse>(q);
+    }
+    std::shared_ptr<const ZKGetRankRewardMergeMatchResponse> Reward(bool prev)
+    {
+        auto q = std::make_shared<ZKGetRankRewardMergeMatchRequest>();
+        q->IsPrevSeason = prev;
+        return Send<ZKGetRankRewardMergeMatchResponse>(q);
+    }
+    static void FinalList(ZKLocalMMRankInfo& list, int64_t seasonStart, int32_t rank)
+    {
+        list.UpdatedTimeSec = seasonStart + 5 * 86400 + 60;
+        for (int32_t i = 1; i <= 8; ++i)
+        {
+            ZKLocalMMRankUserData u;
+            u.ID = i == rank ? "me" : "p" + std::to_string(i);
+            u.Rank = i;
+            u.Score = 900 - i;
+            list.UserList.push_back(u);
+        }
+    }
+};
+
+TEST_F(ZKMergeMatchRequestsTest, AnEntryNeedsAFieldAndItsTicketsAndMarksThePlayInProgress)
+{
+    using E = ZKEnterMergeMatchResponse::Error;
+    EXPECT_EQ(Enter(9)->ErrorCode, E::CannotJoinStage);
+    auto r = Enter(2);
+    ASSERT_TRUE(r->IsSuccess);
+    EXPECT_EQ(r->TicketCount, 2);
+    EXPECT_EQ(r->StageMapUID, 4002u);
+    EXPECT_EQ(Account().OnlyClientData.LastTryMergeMatchLevel, 2);
+    world.data->Update();
+    r = Enter(2);
+    EXPECT_FALSE(r->IsSuccess);
+    EXPECT_EQ(r->ErrorCode, E::NotEnoughGoods);
+    EXPECT_EQ(MM().Ticket, 1);
+    EXPECT_FALSE(world.data->IsAccountDirty());
+}
+
+TEST_F(ZKMergeMatchRequestsTest, TheSeasonKeepsItsBestPlayAndThePlayersLineFollowsIt)
+{
+    auto r = Clear(500, 9);
+    ASSERT_TRUE(r->IsSuccess);
+    ASSERT_EQ(Current().UserList.size(), 1u) << "the first clear appends the player's line";
+    EXPECT_EQ(Current().UserList[0].Score, 500);
+    EXPECT_EQ(Current().UpdatedTimeSec, 0) << "a short list is fetched again";
+    EXPECT_TRUE(world.data->IsMMRankDirty());
+    EXPECT_EQ(Account().OnlyClientData.LastTryMergeMatchLevel, 0);
+    world.data->Update();
+
+    r = Clear(300, 12);
+    EXPECT_EQ(MM().Score, 500);
+    EXPECT_EQ(MM().BestNumber, 12);
+    EXPECT_EQ(r->Score, 300);
+    EXPECT_EQ(r->BestScore, 500);
+    EXPECT_FALSE(world.data->IsMMRankDirty()) << "the line holds the best score already";
+    EXPECT_EQ(rules.sends, 2);
+    EXPECT_EQ(rules.gold, 10);
+}
+
+TEST_F(ZKMergeMatchRequestsTest, TheSeasonRewardIsTakenOncePerSeason)
+{
+    FinalList(Current(), SeasonStart, 2);
+    Current().UpdatedTimeSec = SeasonStart + 86400;
+    EXPECT_FALSE(Reward(false)->IsSuccess) << "ranks not final";
+    Current() = {};
+    FinalList(Current(), SeasonStart, 2);
+    auto r = Reward(false);
+    ASSERT_TRUE(r->IsSuccess);
+    EXPECT_EQ(r->RewardID, 802u);
+    EXPECT_EQ(r->RankUserCount, 8);
+    EXPECT_FALSE(Reward(false)->IsSuccess) << "a second take of the same season";
+
+    // The season turns; its reward was taken while it was current.
+    world.data->MMRank.PrevRankInfo = Current();
+    MM().PrevSeasonStartTimeSec = SeasonStart;
+    MM().SeasonStartTimeSec = SeasonStart + Week;
+    Current() = {};
+    EXPECT_FALSE(Reward(true)->IsSuccess);
+}
+
+TEST_F(ZKMergeMatchRequestsTest, ThePreviousSeasonsRewardClearsItsListAndScore)
+{
+    MM().PrevSeasonStartTimeSec = SeasonStart - Week;
+    MM().PrevScore = 880;
+    FinalList(world.data->MMRank.PrevRankInfo, SeasonStart - Week, 5);
+    const auto r = Reward(true);
+    ASSERT_TRUE(r->IsSuccess);
+    EXPECT_EQ(r->Rank, 5);
+    EXPECT_EQ(r->RankSeasonStartTimeSec, SeasonStart - Week);
+    EXPECT_TRUE(world.data->MMRank.PrevRankInfo.UserList.empty());
+    EXPECT_EQ(MM().PrevScore, 0);
+    EXPECT_FALSE(Reward(true)->IsSuccess);
+}
+} // namespace

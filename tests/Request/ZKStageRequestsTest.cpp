@@ -1,0 +1,620 @@
+#include "ZKContentsStates.h"
+#include "ZKGoodsState.h"
+#include "ZKInventoryState.h"
+#include "ZKRequestTestWorld.h"
+#include "ZKStageHandlers.h"
+#include "ZKStageReceivers.h"
+#include "ZKStageTestRules.h"
+
+#include "ZKAnalytics.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace
+{
+using Kind = ZKRequestKind;
+using EnterLevelResponse = ZKEnterNormalStageLevelResponse;
+using EnterInfiniteResponse = ZKEnterNormalStageInfiniteResponse;
+using ClearResponse = ZKClearNormalStageLevelResponse;
+
+struct HeartRules final : ZKIHeartRules
+{
+    int64_t UnixNow() const override { return ZKStageTestRules::Now; }
+    int32_t HeartFillIntervalSec() const override { return ZKStageTestRules::Interval; }
+    int32_t HeartMaxCount() const override { return ZKStageTestRules::MaxHearts; }
+};
+
+template <class T> std::unique_ptr<ZKItemData> Row(uint32_t uid)
+{
+    auto row = std::make_unique<T>();
+    row->UID = uid;
+    return row;
+}
+
+// The main-stage requests through the real processor and receiver, over the
+// plain test rules, the goods and inventory modules and the pending reward.
+class ZKStageRequestsTest : public ::testing::Test
+{
+protected:
+    ZKRequestTestWorld world;
+    ZKStageTestRules rules;
+    HeartRules heartRules;
+    ZKItemCategory items;
+    ZKGoodsState goods{heartRules};
+    std::unique_ptr<ZKInventoryState> inventory;
+    ZKContentsStateData states;
+    int piggyFullMarks = 0;
+    std::shared_ptr<ZKAnalytics::Recorder> events = std::make_shared<ZKAnalytics::Recorder>();
+    std::shared_ptr<ZKAnalytics::Sink> previousSink;
+
+    void SetUp() override
+    {
+        rules.data = world.data.get();
+        for (uint32_t uid : {501u, 502u, 503u})
+            items.Datas.Insert(uid, Row<ZKItemData_Boost>(uid));
+        items.Datas.Insert(5u, Row<ZKItemData_Weapon>(5));
+        inventory = std::make_unique<ZKInventoryState>(items);
+        states.Init();
+        ZKStageHandlers::Register(*world.processor, rules);
+        ZKStageReceivers::Services services;
+        services.Goods = [this] { return &goods; };
+        services.Inventory = [this] { return inventory.get(); };
+        services.States = [this] { return &states; };
+        services.Field = [this](int32_t level) { return rules.NormalField(level); };
+        services.IsHeartFreeTime = [this] { return rules.heartFree; };
+        services.PiggyBankMaxGold = rules.piggyCap;
+        services.MarkPiggyBankFull = [this] { ++piggyFullMarks; };
+        ZKStageReceivers::Register(world.receiver, services);
+        previousSink = ZKAnalytics::SetSink(events);
+
+        auto& user = Account().UserData;
+        user.Gold = 100;
+        user.ContinueTicket = 1;
+        user.BoostCount01 = 1;
+        user.BoostCount02 = 0;
+        user.BoostCount03 = 2;
+        user.BestClearStageLevel = 3;
+        rules.SetHearts(3);
+        goods.SetGold(user.Gold);
+        goods.SetContinueTicket(user.ContinueTicket);
+        inventory->SetItem(501, 1, 0, 0);
+        inventory->SetItem(503, 2, 0, 0);
+        inventory->SetItem(5, 2, 0, 0);
+        world.data->Update();
+    }
+    void TearDown() override { ZKAnalytics::SetSink(previousSink); }
+
+    ZKLocalData_Account& Account() { return world.data->Account; }
+
+    template <class Req> static std::shared_ptr<Req> Make() { return std::make_shared<Req>(); }
+
+    template <class Resp> static std::shared_ptr<const Resp> Send(const ZKRequestRecordPtr& request)
+    {
+        return ZKRequestTestWorld::SendFor<Resp>(request);
+    }
+    std::shared_ptr<const EnterLevelResponse> Enter(int32_t level, bool useHeart = true,
+                                                    std::vector<uint32_t> boosters = {}, uint32_t freeBooster = 0,
+                                                    bool ignoreLock = false)
+    {
+        auto q = Make<ZKEnterNormalStageLevelRequest>();
+        q->Level = level;
+        q->UseHeart = useHeart;
+        q->IgnoreLevelLock = ignoreLock;
+        q->BoostIDList = std::move(boosters);
+        q->FreeBoostID = freeBooster;
+        return Send<EnterLevelResponse>(q);
+    }
+    std::shared_ptr<const ZKFailedNormalStageLevelResponse> Fail(int32_t level, bool giveUp, bool moved)
+    {
+        auto q = Make<ZKFailedNormalStageLevelRequest>();
+        q->Level = level;
+        q->IsGiveUp = giveUp;
+        q->HasMoved = moved;
+        return Send<ZKFailedNormalStageLevelResponse>(q);
+    }
+    std::shared_ptr<const ZKRevivalNormalStageLevelResponse> Revive(int32_t level, bool ads = false)
+    {
+        auto q = Make<ZKRevivalNormalStageLevelRequest>();
+        q->Level = level;
+        q->IsAds = ads;
+        return Send<ZKRevivalNormalStageLevelResponse>(q);
+    }
+    std::shared_ptr<const ClearResponse> Clear(int32_t level, int32_t gold, ZKStageType type = ZKStageType::Normal,
+                                               int32_t remainMoves = 0)
+    {
+        auto q = Make<ZKClearNormalStageLevelRequest>();
+        q->Level = level;
+        q->Gold = gold;
+        q->StageType = type;
+        q->RemainMoveCount = remainMoves;
+        q->PlayStats.CollectRed = 4;
+        return Send<ClearResponse>(q);
+    }
+    // The save written, then read back into memory as a new start would.
+    void Reload()
+    {
+        world.data->Update();
+        Account() = ZKLocalData_Account{};
+        world.data->LoadAll();
+    }
+};
+
+TEST_F(ZKStageRequestsTest, EntryRefusalsNameTheReasonAndChangeNothing)
+{
+    using E = EnterLevelResponse::Error;
+    struct Case
+    {
+        const char* name;
+        std::function<void(ZKStageTestRules&)> setUp;
+        int32_t level;
+        bool useHeart;
+        std::vector<uint32_t> boosters;
+        uint32_t freeBooster;
+        bool ignoreLock;
+        E error;
+    };
+    const Case cases[] = {
+        {"level two past the best is locked", {}, 5, true, {}, 0, false, E::CannotJoinStage},
+        {"a level without a field", {}, 40, true, {}, 0, true, E::CannotJoinStage},
+        {"no heart left", [](ZKStageTestRules& r) { r.SetHearts(0); }, 2, true, {}, 0, false, E::NotEnoughHeart},
+        {"a booster with none held", {}, 2, true, {501, 502}, 0, false, E::NotEnoughBoost},
+        {"a booster the list names twice", {}, 2, true, {501, 501}, 0, false, E::NotEnoughBoost},
+        {"an unknown booster", {}, 2, true, {777}, 0, false, E::NotEnoughBoost},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        if (c.setUp)
+            c.setUp(rules);
+        world.data->Update();
+        const ZKLocalData_Account before = Account();
+        const auto r = Enter(c.level, c.useHeart, c.boosters, c.freeBooster, c.ignoreLock);
+        ASSERT_TRUE(r);
+        EXPECT_FALSE(r->IsSuccess);
+        EXPECT_EQ(r->ErrorCode, c.error);
+        EXPECT_FALSE(world.data->IsAccountDirty());
+        EXPECT_EQ(ZKSaveJson::Write(Account()), ZKSaveJson::Write(before));
+        rules.SetHearts(3);
+    }
+}
+
+TEST_F(ZKStageRequestsTest, EntriesThatPassSpendAHeartAndTheBoostersButNotTheFreeOne)
+{
+    struct Case
+    {
+        const char* name;
+        int32_t level;
+        bool useHeart;
+        bool heartFree;
+        bool ignoreLock;
+        int32_t hearts;
+        int32_t heartsAfter;
+    };
+    const Case cases[] = {
+        {"the next level", 4, true, false, false, 3, 2},
+        {"a level below the best", 1, true, false, false, 3, 2},
+        {"a locked level from the debug console", 9, true, false, true, 3, 2},
+        {"no heart asked", 2, false, false, false, 0, 0},
+        {"during the unlimited-heart time", 2, true, true, false, 0, 0},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        rules.SetHearts(c.hearts);
+        rules.heartFree = c.heartFree;
+        Account().UserData.BoostCount01 = 1;
+        Account().UserData.BoostCount03 = 2;
+        const int32_t entries = Account().UserData.TotalEnterStageCount;
+        // Booster 502 is the free one: none is held and none is asked.
+        const auto r = Enter(c.level, c.useHeart, {501, 502, 503}, 502, c.ignoreLock);
+        ASSERT_TRUE(r && r->IsSuccess);
+        EXPECT_EQ(rules.HeartCount(), c.heartsAfter);
+        EXPECT_EQ(Account().UserData.BoostCount01, 0);
+        EXPECT_EQ(Account().UserData.BoostCount02, 0);
+        EXPECT_EQ(Account().UserData.BoostCount03, 1);
+        EXPECT_EQ(Account().UserData.TotalEnterStageCount, entries + 1);
+        EXPECT_EQ(r->TotalEnterStageCount, entries + 1);
+        EXPECT_EQ(Account().OnlyClientData.LastTryStageLevel, c.level);
+        EXPECT_EQ(r->StageMapUID, 1000u + uint32_t(c.level));
+        EXPECT_EQ(r->UsedHeart, c.useHeart);
+        EXPECT_TRUE(world.data->IsAccountDirty());
+    }
+}
+
+TEST_F(ZKStageRequestsTest, TheEndlessModeOpensAfterTheLastLevelAndKeepsItsLevelUntilCleared)
+{
+    using E = EnterInfiniteResponse::Error;
+    auto enter = [&]
+    {
+        auto q = Make<ZKEnterNormalStageInfiniteRequest>();
+        return Send<EnterInfiniteResponse>(q);
+    };
+    auto r = enter();
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->ErrorCode, E::CannotJoinStage);
+
+    Account().UserData.BestClearStageLevel = 10;
+    rules.SetHearts(0);
+    r = enter();
+    EXPECT_EQ(r->ErrorCode, E::NotEnoughHeart);
+
+    rules.SetHearts(2);
+    rules.infinitePick = 1;
+    r = enter();
+    ASSERT_TRUE(r->IsSuccess);
+    EXPECT_EQ(r->Level, 12);
+    rules.infinitePick = 0;
+    r = enter();
+    EXPECT_EQ(r->Level, 12) << "the same endless level again until it is cleared";
+    EXPECT_EQ(rules.HeartCount(), 0);
+
+    auto clear = Make<ZKClearNormalStageInfiniteRequest>();
+    clear->Level = 12;
+    clear->Gold = 10;
+    const auto c = Send<ZKClearNormalStageInfiniteResponse>(clear);
+    ASSERT_TRUE(c && c->IsSuccess);
+    EXPECT_EQ(c->Star, 3);
+    EXPECT_EQ(Account().UserData.TotalDecoStarCount, 0) << "endless clears give no decoration stars";
+    EXPECT_EQ(Account().OnlyClientData.InfiniteStageLevel, 0);
+    EXPECT_EQ(Account().UserData.BestClearStageLevel, 10);
+    EXPECT_EQ(enter()->Level, 11) << "a new level is drawn after a clear";
+}
+
+TEST_F(ZKStageRequestsTest, AGiveUpBeforeTheFirstMoveAloneGivesTheHeartBack)
+{
+    struct Case
+    {
+        bool giveUp, moved, heartFree;
+        int32_t heartsAfter;
+    };
+    for (const Case c : {Case{true, false, false, 3}, {true, true, false, 2}, {false, true, false, 2},
+                         {true, false, true, 2}})
+    {
+        SCOPED_TRACE(std::to_string(c.giveUp) + std::to_string(c.moved) + std::to_string(c.heartFree));
+        rules.SetHearts(3);
+        rules.heartFree = false;
+        ASSERT_TRUE(Enter(4)->IsSuccess);
+        rules.heartFree = c.heartFree;
+        const auto r = Fail(4, c.giveUp, c.moved);
+        ASSERT_TRUE(r && r->IsSuccess);
+        EXPECT_EQ(rules.HeartCount(), c.heartsAfter);
+        EXPECT_EQ(Account().OnlyClientData.LastTryStageLevel, 0);
+        EXPECT_EQ(r->StageVersion, 20260004);
+    }
+}
+
+TEST_F(ZKStageRequestsTest, ARevivalCostsATicketThenGoldOrNothingWithAnAdvert)
+{
+    using E = ZKRevivalNormalStageLevelResponse::Error;
+    struct Case
+    {
+        const char* name;
+        int32_t tickets, gold;
+        bool ads, success;
+        int32_t ticketsAfter, goldAfter, ticketChange, goldChange;
+    };
+    const Case cases[] = {
+        {"two tickets and no gold", 2, 0, false, true, 1, 0, -1, 0},
+        {"no ticket, enough gold", 0, 100, false, true, 0, 10, 0, -90},
+        {"no ticket, too little gold", 0, 89, false, false, 0, 89, 0, 0},
+        {"an advert", 0, 0, true, true, 0, 0, 0, 0},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        Account().UserData.ContinueTicket = c.tickets;
+        Account().UserData.Gold = c.gold;
+        goods.SetGold(c.gold);
+        goods.SetContinueTicket(c.tickets);
+        world.data->Update();
+        const auto r = Revive(4, c.ads);
+        ASSERT_TRUE(r);
+        EXPECT_EQ(r->IsSuccess, c.success);
+        if (!c.success)
+        {
+            EXPECT_EQ(r->ErrorCode, E::IsNotEnoughGold);
+        }
+        EXPECT_EQ(Account().UserData.ContinueTicket, c.ticketsAfter);
+        EXPECT_EQ(Account().UserData.Gold, c.goldAfter);
+        EXPECT_EQ(r->ContinueTicketChange, c.ticketChange);
+        EXPECT_EQ(r->GoldChange, c.goldChange);
+        EXPECT_EQ(goods.GetGold(), c.goldAfter) << "the goods module follows the save";
+        EXPECT_EQ(goods.GetContinueTicket(), c.ticketsAfter);
+        EXPECT_EQ(world.data->IsAccountDirty(), c.success && !c.ads);
+    }
+}
+
+TEST_F(ZKStageRequestsTest, AClearPaysByStageTypeAndCollectionEffects)
+{
+    struct Case
+    {
+        const char* name;
+        int32_t level;
+        ZKStageType type;
+        std::map<std::pair<ZKStageEffect, bool>, int32_t> effects;
+        int32_t gold, chocolate, stars, bonusGold;
+    };
+    const Case cases[] = {
+        {"level 1 gives two stars", 1, ZKStageType::Normal, {}, 95, 1, 2, 0},
+        {"ten percent more gold rounds up", 2, ZKStageType::Normal, {{{ZKStageEffect::StageClearGold, true}, 10}}, 105,
+         1, 3, 10},
+        {"a normal stage ignores the hard effects", 2, ZKStageType::Normal,
+         {{{ZKStageEffect::HardStageClearGold, false}, 5},
+          {{ZKStageEffect::HardStageClearChoco, false}, 2},
+          {{ZKStageEffect::HardStageClearStar, false}, 1}},
+         95, 1, 3, 0},
+        {"a super stage uses them", 2, ZKStageType::Super,
+         {{{ZKStageEffect::HardStageClearGold, false}, 5},
+          {{ZKStageEffect::HardStageClearChoco, false}, 2},
+          {{ZKStageEffect::HardStageClearStar, false}, 1}},
+         100, 7, 9, 5},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        rules.effects = c.effects;
+        const ZKLocalUserData before = Account().UserData;
+        ASSERT_TRUE(Enter(c.level)->IsSuccess);
+        const auto r = Clear(c.level, 95, c.type);
+        ASSERT_TRUE(r && r->IsSuccess);
+        EXPECT_EQ(r->Gold, c.gold);
+        EXPECT_EQ(r->BonusGold, c.bonusGold);
+        EXPECT_EQ(r->Chocolate, c.chocolate);
+        EXPECT_EQ(r->Star, c.stars);
+        const auto& user = Account().UserData;
+        EXPECT_EQ(user.Gold - before.Gold, c.gold);
+        EXPECT_EQ(user.Chocolate - before.Chocolate, c.chocolate);
+        EXPECT_EQ(user.TotalStarCount - before.TotalStarCount, c.stars);
+        EXPECT_EQ(user.TotalDecoStarCount - before.TotalDecoStarCount, c.stars);
+        EXPECT_EQ(user.TotalClearStageCount - before.TotalClearStageCount, 1);
+        EXPECT_EQ(user.BestClearStageLevel, 3) << "a level at or below the best leaves it";
+        EXPECT_FALSE(r->NewSNSPost);
+    }
+}
+
+TEST_F(ZKStageRequestsTest, ANewBestLevelOnTheIntervalIsPostedAndWaitsInThePendingReward)
+{
+    Account().UserData.BestClearStageLevel = 4;
+    rules.summer = true;
+    ASSERT_TRUE(Enter(5)->IsSuccess);
+    const auto r = Clear(5, 40, ZKStageType::Hard, 3);
+    ASSERT_TRUE(r && r->IsSuccess);
+    EXPECT_EQ(Account().UserData.BestClearStageLevel, 5);
+    ASSERT_TRUE(r->NewSNSPost);
+    EXPECT_EQ(r->NewSNSPost->TypeValue01, 5);
+    EXPECT_EQ(r->Watermelone, 4 + 3);
+    EXPECT_EQ(Account().UserData.Watermelone, 7);
+    EXPECT_EQ(r->PiggyGoldAdded, 80);
+    EXPECT_EQ(rules.chocoUnlocks, std::vector<int32_t>{5});
+    ASSERT_TRUE(r->QuestUpdateList);
+    EXPECT_EQ(r->QuestUpdateList->size(), 2u);
+
+    const auto* pending = states.PendingReward();
+    ASSERT_TRUE(pending);
+    EXPECT_EQ(pending->RewardGold, r->Gold);
+    EXPECT_EQ(pending->RewardStar, 5);
+    EXPECT_EQ(pending->RewardChoco, 3);
+    EXPECT_EQ(pending->RewardWatermelone, 7);
+    EXPECT_EQ(pending->SnsUID, r->NewSNSPost->ItemUID);
+
+    // A second clear without the lobby: totals add up, the last amounts and
+    // the post are the second clear's.
+    ASSERT_TRUE(Enter(2)->IsSuccess);
+    const auto second = Clear(2, 10);
+    EXPECT_EQ(pending->RewardGold, r->Gold + second->Gold);
+    EXPECT_EQ(pending->LastGold, second->Gold);
+    EXPECT_EQ(pending->LastStar, 3);
+    EXPECT_EQ(pending->SnsUID, 0);
+}
+
+TEST_F(ZKStageRequestsTest, APiggyBankAtItsCapGainsNothingAndIsMarkedFullOnlyWhenItFilled)
+{
+    Account().UserData.PiggyGold = 990;
+    ASSERT_TRUE(Enter(2)->IsSuccess);
+    auto r = Clear(2, 30);
+    EXPECT_EQ(r->PiggyGoldAdded, 10);
+    EXPECT_EQ(r->PiggyGold, 1000);
+    EXPECT_EQ(piggyFullMarks, 1);
+    ASSERT_TRUE(Enter(2)->IsSuccess);
+    r = Clear(2, 30);
+    EXPECT_EQ(r->PiggyGoldAdded, 0);
+    EXPECT_EQ(piggyFullMarks, 1);
+}
+
+TEST_F(ZKStageRequestsTest, AClearOfALevelWithoutAFieldIsRefused)
+{
+    Account().OnlyClientData.LastTryStageLevel = 40;
+    world.data->Update();
+    const auto r = Clear(40, 50);
+    ASSERT_TRUE(r);
+    EXPECT_FALSE(r->IsSuccess);
+    EXPECT_FALSE(world.data->IsAccountDirty());
+    EXPECT_EQ(Account().UserData.Gold, 100);
+}
+
+TEST_F(ZKStageRequestsTest, AClearSavedBeforeTheAppEndedIsNotPaidAgainWhenThePlayIsResumed)
+{
+    ASSERT_TRUE(Enter(4)->IsSuccess);
+    ASSERT_TRUE(Clear(4, 50)->IsSuccess);
+    Reload();
+    const ZKLocalUserData afterFirst = Account().UserData;
+    EXPECT_EQ(afterFirst.BestClearStageLevel, 4);
+
+    // The stored play of level 4 is replayed and ends in the same clear.
+    const auto again = Clear(4, 50);
+    ASSERT_TRUE(again);
+    EXPECT_FALSE(again->IsSuccess);
+    EXPECT_EQ(ZKSaveJson::Write(Account().UserData), ZKSaveJson::Write(afterFirst));
+    EXPECT_FALSE(world.data->IsAccountDirty());
+}
+
+TEST_F(ZKStageRequestsTest, EnterFailReviveClearMovesTheGoodsTheSameWithAReloadBetweenAnyTwoSteps)
+{
+    const std::vector<std::function<bool()>> steps = {
+        [&] { return Enter(4, true, {501, 503})->IsSuccess; },
+        [&] { return Fail(4, false, true)->IsSuccess; },
+        [&] { return Enter(4, true, {503})->IsSuccess; },
+        [&] { return Revive(4)->IsSuccess; },
+        [&] { return Clear(4, 60)->IsSuccess; },
+    };
+    const ZKLocalData_Account start = Account();
+    std::string expected;
+    for (int reloadAfter = -1; reloadAfter < int(steps.size()); ++reloadAfter)
+    {
+        SCOPED_TRACE("reload after step " + std::to_string(reloadAfter));
+        Account() = start;
+        states.Reset();
+        for (int i = 0; i < int(steps.size()); ++i)
+        {
+            ASSERT_TRUE(steps[i]()) << "step " << i;
+            if (i == reloadAfter)
+                Reload();
+        }
+        const auto& user = Account().UserData;
+        // Two hearts spent, one given back by the clear; one ticket for the revival.
+        EXPECT_EQ(rules.HeartCount(), 2);
+        EXPECT_EQ(user.BoostCount01, 0);
+        EXPECT_EQ(user.BoostCount03, 0);
+        EXPECT_EQ(user.ContinueTicket, 0);
+        EXPECT_EQ(user.Gold, 100 + 60);
+        EXPECT_EQ(user.TotalStarCount, 3);
+        EXPECT_EQ(user.BestClearStageLevel, 4);
+        EXPECT_EQ(user.TotalEnterStageCount, 2);
+        EXPECT_EQ(user.TotalClearStageCount, 1);
+        EXPECT_EQ(Account().OnlyClientData.LastTryStageLevel, 0);
+        const auto* pending = states.PendingReward();
+        EXPECT_EQ(pending->LastGold, 60);
+        EXPECT_EQ(pending->LastStar, 3);
+        EXPECT_EQ(pending->LastChoco, 1);
+        Reload();
+        const std::string saved = ZKSaveJson::Write(Account());
+        if (expected.empty())
+            expected = saved;
+        EXPECT_EQ(saved, expected);
+    }
+}
+
+TEST_F(ZKStageRequestsTest, TheReceiverTakesEveryChosenBoosterItHoldsAndSkipsOnlyTheMissingOne)
+{
+    // The inventory lacks booster 502 although the save holds one.
+    Account().UserData.BoostCount02 = 1;
+    const auto r = Enter(4, true, {502, 501, 503});
+    ASSERT_TRUE(r && r->IsSuccess);
+    EXPECT_EQ(inventory->FindItemByUID(501)->GetCount(), 0);
+    EXPECT_EQ(inventory->FindItemByUID(503)->GetCount(), 1);
+    EXPECT_EQ(goods.GetHeartChargeTime(), Account().UserData.HeartModifyTimeSec);
+    ASSERT_FALSE(events->GetEvents().empty());
+    EXPECT_EQ(events->GetEvents().back().name, "lvlg_EnterGeneralStage");
+}
+
+TEST_F(ZKStageRequestsTest, AnEntryWithoutAHeartLogsOnlyOnLevelOne)
+{
+    ASSERT_TRUE(Enter(2, false)->IsSuccess);
+    EXPECT_TRUE(events->GetEvents().empty());
+    ASSERT_TRUE(Enter(1, false)->IsSuccess);
+    ASSERT_EQ(events->GetEvents().size(), 1u);
+    EXPECT_EQ(events->GetEvents()[0].name, "lvlg_EnterGeneralStage");
+}
+
+TEST_F(ZKStageRequestsTest, ATicketModesClearWaitsInThePendingRewardWithItsBundle)
+{
+    world.processor->Register<Kind::ClearPuzzleStage_Level>(
+        [](ZKRequestFrame<Kind::ClearPuzzleStage_Level>& f)
+        {
+            f.GetResponse().Level = 3;
+            f.GetResponse().RewardGold = 0;
+            f.GetResponse().ClearReward = std::make_shared<ZKRewardResult>();
+            f.GetResponse().ClearReward->ItemList = std::vector<ZKItemGrant>{{503, 2}};
+        });
+    world.processor->Register<Kind::ClearMergeMatch>(
+        [](ZKRequestFrame<Kind::ClearMergeMatch>& f) { f.GetResponse().RewardGold = 0; });
+    const int32_t gold = goods.GetGold();
+    ASSERT_TRUE(Send<ZKClearPuzzleStageLevelResponse>(Make<ZKClearPuzzleStageLevelRequest>())->IsSuccess);
+    const auto* pending = states.PendingReward();
+    EXPECT_TRUE(pending->HasAny()) << "a bundle alone is something to show";
+    EXPECT_TRUE(pending->RewardBundle);
+    EXPECT_EQ(inventory->FindItemByUID(503)->GetCount(), 4);
+    EXPECT_EQ(events->Count("pzlv_ClearPuzzleStageLevel"), 1u);
+
+    ASSERT_TRUE(Send<ZKClearMergeMatchResponse>(Make<ZKClearMergeMatchRequest>())->IsSuccess);
+    EXPECT_EQ(goods.GetGold(), gold) << "a Merge Match clear without gold changes none";
+
+    // A season reward brings its grant into the modules.
+    world.processor->Register<Kind::GetRankRewardMergeMatch>(
+        [](ZKRequestFrame<Kind::GetRankRewardMergeMatch>& f)
+        {
+            f.GetResponse().Reward = std::make_shared<ZKRewardResult>();
+            f.GetResponse().Reward->GoldChange = 40;
+        });
+    ASSERT_TRUE(Send<ZKGetRankRewardMergeMatchResponse>(Make<ZKGetRankRewardMergeMatchRequest>())->IsSuccess);
+    EXPECT_EQ(goods.GetGold(), gold + 40);
+    EXPECT_EQ(events->Count("mm_RewardMergeMatch"), 1u);
+    EXPECT_EQ(pending->RewardGold, 0);
+    EXPECT_EQ(events->Count("mm_ClearMergeMatch"), 1u);
+}
+
+TEST_F(ZKStageRequestsTest, APvpResultSetsTheWeaponCountAndOnlyAWinsGoldWaitsForTheLobby)
+{
+    struct
+    {
+        ZKPvpResult Result = ZKPvpResult::Win;
+        uint32_t WeaponID = 0;
+        int32_t WeaponCount = 0, RewardGold = 0;
+    } answer;
+    world.processor->Register<Kind::ResultPvp>(
+        [&answer](ZKRequestFrame<Kind::ResultPvp>& f)
+        {
+            auto& r = f.GetResponse();
+            r.Result = answer.Result;
+            r.WeaponID = answer.WeaponID;
+            r.WeaponCount = answer.WeaponCount;
+            r.RewardGold = answer.RewardGold;
+        });
+    const int32_t gold = goods.GetGold();
+    answer.Result = ZKPvpResult::Lose;
+    answer.WeaponID = 5;
+    answer.WeaponCount = 1;
+    ASSERT_TRUE(Send<ZKResultPvpResponse>(Make<ZKResultPvpRequest>())->IsSuccess);
+    EXPECT_EQ(inventory->FindItemByUID(5)->GetCount(), 1);
+    EXPECT_FALSE(states.PendingReward()->HasAny());
+    ASSERT_EQ(events->Count("pv_ResultPvp"), 1u);
+
+    answer.Result = ZKPvpResult::Win;
+    answer.RewardGold = 30;
+    Send<ZKResultPvpResponse>(Make<ZKResultPvpRequest>());
+    EXPECT_EQ(goods.GetGold(), gold + 30);
+    EXPECT_EQ(states.PendingReward()->LastGold, 30);
+
+    answer.Result = ZKPvpResult::Draw;
+    answer.RewardGold = 0;
+    Send<ZKResultPvpResponse>(Make<ZKResultPvpRequest>());
+    EXPECT_EQ(events->Count("pv_DrawPvp"), 1u);
+    EXPECT_EQ(events->Count("pv_ResultPvp"), 2u);
+}
+
+TEST(ZKContentsStatesTest, ThePendingRewardHoldsAnythingUntilReset)
+{
+    ZKContentsStateData states;
+    states.Init();
+    ASSERT_EQ(states.EntryCount(), 1u);
+    auto* pending = states.PendingReward();
+    ASSERT_TRUE(pending);
+    EXPECT_FALSE(pending->HasAny());
+    pending->AddGoldAndReward(0, std::make_shared<ZKRewardResult>());
+    EXPECT_TRUE(pending->HasAny()) << "a bundle alone counts";
+    pending->Reset();
+    EXPECT_FALSE(pending->HasAny());
+    pending->AddGold(5);
+    pending->AddGold(7);
+    EXPECT_EQ(pending->RewardGold, 12);
+    EXPECT_EQ(pending->LastGold, 7);
+    EXPECT_FALSE(ZKContentsStateData::CreateEntry(ZKContentsStateKind::MaxCount));
+    states.Release();
+    EXPECT_EQ(states.EntryCount(), 0u);
+    EXPECT_FALSE(states.PendingReward());
+}
+} // namespace
