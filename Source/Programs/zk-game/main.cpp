@@ -5,6 +5,7 @@
 #include "ZKAppContext.h"
 #include "ZKAppView.h"
 #include "ZKBootLoadProcess.h"
+#include "ZKIngameEffectScene.h"
 #include "ZKMain.h"
 #include "ZKSceneFrameworkManager.h"
 #include "ZKSingleton.h"
@@ -130,6 +131,7 @@ int main(int argc, char** argv)
     ZKAppView view(world, loop);
     ZKBootLoadProcess::RegisterBuiltInSteps();
     ZKUIBootSteps::Register();
+    ZKIngameEffectScene::Register();
     world.CreateObject("Main")->AddComponent<ZKMain>();
 
     auto last = std::chrono::steady_clock::now();
