@@ -3,148 +3,149 @@
 // The clip of every effect kind, written once: its length in seconds, the
 // time its clip raises its end event (-1: it raises none and the effect ends
 // on its own timer) and, for the flights, the move time from start to
-// target. A flight's length is the burst it plays once it has arrived, its
-// event time counts from the arrival. docs/effects.md lists them.
+// target (a flight's length is the burst it plays once it has arrived).
+// Last, the sprite of the effect atlas its look starts from. docs/effects.md
+// lists them.
 #define ZK_EFFECT_CLIP_DEFAULTS(X)                                                                           \
-    X(BlockDestroyed, 0.6f, -1.0f, 0.0f)                                                                     \
-    X(JewelDestroy, 2.0f, -1.0f, 0.0f)                                                                       \
-    X(BlockStripe, 0.8f, -1.0f, 0.0f)                                                                        \
-    X(BlockStripeBombNew, 1.2f, -1.0f, 0.0f)                                                                 \
-    X(BlockFish, 0.3f, 0.0f, 0.5f)                                                                           \
-    X(BlockFishUpgradeBooster, 1.5f, -1.0f, 0.0f)                                                            \
-    X(BlockBoom, 0.8f, -1.0f, 0.0f)                                                                          \
-    X(BlockBoomExtend, 0.8f, -1.0f, 0.0f)                                                                    \
-    X(BlockBoomBigCandy, 1.2f, -1.0f, 0.0f)                                                                  \
-    X(AnimalIceDestroy, 1.0f, -1.0f, 0.0f)                                                                   \
-    X(AnimalMoveToMission, 0.3f, 0.0f, 0.5f)                                                                 \
-    X(FrogMoveToMission, 0.3f, 0.0f, 0.5f)                                                                   \
-    X(CarMoveToMission, 0.3f, 0.0f, 0.5f)                                                                    \
-    X(SweaterMoveToMission, 0.3f, 0.0f, 0.5f)                                                                \
-    X(GingerbreadMoveToMission, 0.3f, 0.0f, 0.5f)                                                            \
-    X(GeneralMoveToMission, 0.3f, 0.0f, 0.5f)                                                                \
-    X(IceMoveToMission, 0.3f, 0.0f, 0.5f)                                                                    \
-    X(CarpetMoveToMission, 0.3f, 0.0f, 0.5f)                                                                 \
-    X(CarpetMissionMove, 0.3f, 0.0f, 0.5f)                                                                   \
-    X(KeyMoveToCar, 0.3f, 0.0f, 0.5f)                                                                        \
-    X(LockKeyMoveToLockBox, 0.3f, 0.0f, 0.5f)                                                                \
-    X(ClockMoveToTarget, 0.3f, 0.0f, 0.5f)                                                                   \
-    X(ReadyForActiveSkill, 1.5f, -1.0f, 0.0f)                                                                \
-    X(IngameMakeGold, 0.3f, 0.0f, 0.5f)                                                                      \
-    X(BlockMergeComplete, 1.0f, -1.0f, 0.0f)                                                                 \
-    X(BlockMakeSpecialBlock, 0.5f, -1.0f, 0.0f)                                                              \
-    X(BlockMakeSpecialBlockFollowBlock, 1.5f, -1.0f, 0.0f)                                                   \
-    X(SkillBroomStickFollower, 0.3f, 0.0f, 0.5f)                                                             \
-    X(SkillRotateBoard, 2.0f, -1.0f, 0.0f)                                                                   \
-    X(SkillAutoSwapUpward, 1.5f, -1.0f, 0.0f)                                                                \
-    X(BlockMakeSpecialBlockCell, 2.0f, -1.0f, 0.0f)                                                          \
-    X(BlockCandyLightning, 0.5f, -1.0f, 0.0f)                                                                \
-    X(BlockCandyLightningHit, 0.5f, -1.0f, 0.0f)                                                             \
-    X(BlockCandyLightningSphere, 1.0f, -1.0f, 0.0f)                                                          \
-    X(GimmickTambourine, 0.5f, -1.0f, 0.0f)                                                                  \
-    X(GimmickTambourineHit, 0.5f, -1.0f, 0.0f)                                                               \
-    X(GimmickTambourineSphere, 2.0f, -1.0f, 0.0f)                                                            \
-    X(GimmickCannonThunder, 0.5f, -1.0f, 0.0f)                                                               \
-    X(GimmickCannonMoveTarget, 0.3f, 0.0f, 0.5f)                                                             \
-    X(GimmickCannonSphere, 2.0f, -1.0f, 0.0f)                                                                \
-    X(GimmickSPCannonThunder, 0.5f, -1.0f, 0.0f)                                                             \
-    X(GimmickSPCannonMoveTarget, 0.3f, 0.0f, 0.5f)                                                           \
-    X(GimmickSPCannonSphere, 2.0f, -1.0f, 0.0f)                                                              \
-    X(BlockSwapMove, 1.0f, -1.0f, 0.0f)                                                                      \
-    X(BlockMatchEffect, 0.5f, -1.0f, 0.0f)                                                                   \
-    X(DummyBalloon, 0.3f, 0.0f, 0.5f)                                                                        \
-    X(CellIceDestroy, 2.0f, -1.0f, 0.0f)                                                                     \
-    X(MakeFirecracker, 1.0f, -1.0f, 0.0f)                                                                    \
-    X(MakePowerOutlet, 1.0f, -1.0f, 0.0f)                                                                    \
-    X(MakeCellJam, 2.0f, -1.0f, 0.0f)                                                                        \
-    X(PropJellyDecreaseHP, 2.0f, -1.0f, 0.0f)                                                                \
-    X(PropFreezeDecreaseHP, 2.0f, -1.0f, 0.0f)                                                               \
-    X(PropExCementDestroy, 2.0f, -1.0f, 0.0f)                                                                \
-    X(SpiderWebDecreaseHP, 2.0f, -1.0f, 0.0f)                                                                \
-    X(WallDestroy, 2.0f, -1.0f, 0.0f)                                                                        \
-    X(IceBrickDecreaseHP, 2.0f, -1.0f, 0.0f)                                                                 \
-    X(BubbleDecreaserHP, 2.0f, -1.0f, 0.0f)                                                                  \
-    X(MissionMoveStart, 0.5f, -1.0f, 0.0f)                                                                   \
-    X(MissionMoveStart2, 0.5f, -1.0f, 0.0f)                                                                  \
-    X(MissionMoveEnd, 2.0f, -1.0f, 0.0f)                                                                     \
-    X(CurtainMoveEnd, 2.0f, -1.0f, 0.0f)                                                                     \
-    X(CurtainDestroy, 2.0f, -1.0f, 0.0f)                                                                     \
-    X(GimimckDryer, 1.0f, -1.0f, 0.0f)                                                                       \
-    X(GimmickBrickHit, 1.0f, -1.0f, 0.0f)                                                                    \
-    X(GimmickLinkBrickHit, 2.0f, -1.0f, 0.0f)                                                                \
-    X(GimmickLinkBrickHitLine, 2.0f, -1.0f, 0.0f)                                                            \
-    X(GimmickSweaterHit, 2.0f, -1.0f, 0.0f)                                                                  \
-    X(GimmickMirrorHit, 2.0f, -1.0f, 0.0f)                                                                   \
-    X(GimmickMirrorChange, 1.0f, 0.8f, 0.0f)                                                                 \
-    X(GimmickCarpetBundleDestroy, 1.0f, 0.8f, 0.0f)                                                          \
-    X(GimmickRulerDestroy, 2.0f, -1.0f, 0.0f)                                                                \
-    X(GimmickMushroomDestroy, 2.0f, -1.0f, 0.0f)                                                             \
-    X(GimmickCuckooHit, 2.0f, -1.0f, 0.0f)                                                                   \
-    X(GimmickLockBoxHit, 2.0f, -1.0f, 0.0f)                                                                  \
-    X(GimmickRedbrickMoveToTarget, 0.3f, 0.0f, 0.5f)                                                         \
-    X(GimmickChocolateDestroy, 2.0f, -1.0f, 0.0f)                                                            \
-    X(GimmickLadyBugMoveTarget, 0.3f, 0.0f, 0.5f)                                                            \
-    X(GimmickBeeMoveTarget, 0.3f, 0.0f, 0.5f)                                                                \
-    X(GimmickFirecrackerMoveTarget, 0.3f, 0.0f, 0.5f)                                                        \
-    X(GimmickFireFly, 0.3f, 0.0f, 0.5f)                                                                      \
-    X(GimmickLightBottle, 0.3f, 0.0f, 0.5f)                                                                  \
-    X(GimmickLineDecreaserFocus, 1.5f, -1.0f, 0.0f)                                                          \
-    X(GimmickLineDecreaserMoveLine, 0.3f, 0.0f, 0.5f)                                                        \
-    X(GimmickLineDecreaserLineLight, 1.5f, -1.0f, 0.0f)                                                      \
-    X(GimmickHeartRingBoxHit, 1.0f, -1.0f, 0.0f)                                                             \
-    X(GimmickTambourineDamaged, 1.0f, -1.0f, 0.0f)                                                           \
-    X(GimmickHeartRingBoxMoveTarget, 0.3f, 0.0f, 0.5f)                                                       \
-    X(GimmickHeartRingBoxTargetChange, 1.0f, -1.0f, 0.0f)                                                    \
-    X(GimmickMakeCellGrass, 1.0f, 0.8f, 0.0f)                                                                \
-    X(GimmickRainbowBombLightningSphere, 1.0f, -1.0f, 0.0f)                                                  \
-    X(GimmickChangeIceBrickMoveTarget, 0.3f, 0.0f, 0.5f)                                                     \
-    X(GimmickChangeIceBrickTargetChange, 1.0f, -1.0f, 0.0f)                                                  \
-    X(GimmickChangeRabbitCandyMoveTarget, 0.3f, 0.0f, 0.5f)                                                  \
-    X(GimmickBigCandy2x2PieceDestroy, 2.0f, -1.0f, 0.0f)                                                     \
-    X(GimmickLight3x3PlateDestroy, 2.0f, -1.0f, 0.0f)                                                        \
-    X(GimmickWingBombBoom, 1.0f, -1.0f, 0.0f)                                                                \
-    X(GimmickBlackBlockBoom, 1.0f, -1.0f, 0.0f)                                                              \
-    X(GimmickBlackBlockBoomDestroy, 1.5f, -1.0f, 0.0f)                                                       \
-    X(GimmickDiamondBombBoom, 0.8f, -1.0f, 0.0f)                                                             \
-    X(GimmickDiamondBombBoom13, 0.8f, -1.0f, 0.0f)                                                           \
-    X(GimmickPigHit, 2.0f, -1.0f, 0.0f)                                                                      \
-    X(GimmickGargoyleHit, 2.0f, -1.0f, 0.0f)                                                                 \
-    X(GimmickFlowerPotHit, 2.0f, -1.0f, 0.0f)                                                                \
-    X(GimmickCookieBox2x2Destroy, 1.5f, -1.0f, 0.0f)                                                         \
-    X(GimmickEraserHit, 1.5f, -1.0f, 0.0f)                                                                   \
-    X(ComboPlus, 1.0f, -1.0f, 0.0f)                                                                          \
-    X(AddScoreDirect, 1.0f, -1.0f, 0.0f)                                                                     \
-    X(SkillCollectMoveTarget, 0.3f, 0.0f, 0.5f)                                                              \
-    X(Shuffle, 2.233f, -1.0f, 0.0f)                                                                          \
-    X(OneMoreTime, 1.5f, -1.0f, 0.0f)                                                                        \
-    X(Smoke, 2.0f, -1.0f, 0.0f)                                                                              \
-    X(ImpossibleSwapBlockWarning, 2.233f, -1.0f, 0.0f)                                                       \
-    X(ImpossibleSwapBlockWarningWall, 2.233f, -1.0f, 0.0f)                                                   \
-    X(NotMatchForceGameEnd, 1.5f, -1.0f, 0.0f)                                                               \
-    X(ImpossibleSelectBlockWarning, 2.233f, -1.0f, 0.0f)                                                     \
-    X(GameWinAnim, 1.5f, -1.0f, 0.0f)                                                                        \
-    X(PvpResultAnim, 1.5f, -1.0f, 0.0f)                                                                      \
-    X(MergeMatchGameEnd, 1.5f, -1.0f, 0.0f)                                                                  \
-    X(AIFinger, 1.5f, -1.0f, 0.0f)                                                                           \
-    X(PvpStartDirect, 1.5f, -1.0f, 0.0f)                                                                     \
-    X(StageStartDirectMatch, 1.5f, -1.0f, 0.0f)                                                              \
-    X(QuestAddValue, 1.5f, -1.0f, 0.0f)                                                                      \
-    X(SkillActorDirect, 1.5f, -1.0f, 0.0f)                                                                   \
-    X(SkillMoveTarget, 0.3f, 0.0f, 0.5f)                                                                     \
-    X(SkillMoveTargetCurve, 0.3f, 0.0f, 0.5f)                                                                \
-    X(SkillPaletteMoveTarget, 0.3f, 0.0f, 0.5f)                                                              \
-    X(SkillNormal, 1.5f, -1.0f, 0.0f)                                                                        \
-    X(SkillThunder01, 1.5f, -1.0f, 0.0f)                                                                     \
-    X(SkillThunder02, 1.5f, -1.0f, 0.0f)                                                                     \
-    X(SkillBlockChangeComplete, 1.5f, -1.0f, 0.0f)                                                           \
-    X(SkillFinger, 1.5f, -1.0f, 0.0f)                                                                        \
-    X(FinishTimeMoveToTarget, 0.3f, 0.0f, 0.5f)                                                              \
-    X(MergeMatchIncScore, 0.3f, 0.0f, 0.5f)                                                                  \
-    X(SpecialblockMakeExplain, 1.5f, -1.0f, 0.0f)                                                            \
-    X(TPSMoveBoardCard, 0.3f, 0.0f, 0.5f)                                                                    \
-    X(TPSAddCombo, 1.5f, -1.0f, 0.0f)                                                                        \
-    X(TPSAddGold, 0.3f, 0.0f, 0.5f)                                                                          \
-    X(GoldIncDirect, 0.3f, 0.0f, 0.5f)                                                                       \
-    X(ChocoIncDirect, 0.3f, 0.0f, 0.5f)                                                                      \
-    X(StarIncDirect, 0.3f, 0.0f, 0.5f)                                                                       \
-    X(AlbumStarUseDirect, 0.3f, 0.0f, 0.5f)                                                                  \
-    X(MusicPlayIncDirect, 0.3f, 0.0f, 0.5f)
+    X(BlockDestroyed, 0.6f, -1.0f, 0.0f, "fx_burst")                                                         \
+    X(JewelDestroy, 2.0f, -1.0f, 0.0f, "fx_spark")                                                           \
+    X(BlockStripe, 0.8f, -1.0f, 0.0f, "fx_stripe")                                                           \
+    X(BlockStripeBombNew, 1.2f, -1.0f, 0.0f, "fx_stripe")                                                    \
+    X(BlockFish, 0.3f, 0.0f, 0.5f, "fx_flight")                                                              \
+    X(BlockFishUpgradeBooster, 1.5f, -1.0f, 0.0f, "fx_flight")                                               \
+    X(BlockBoom, 0.8f, -1.0f, 0.0f, "fx_burst")                                                              \
+    X(BlockBoomExtend, 0.8f, -1.0f, 0.0f, "fx_burst")                                                        \
+    X(BlockBoomBigCandy, 1.2f, -1.0f, 0.0f, "fx_burst")                                                      \
+    X(AnimalIceDestroy, 1.0f, -1.0f, 0.0f, "fx_spark")                                                       \
+    X(AnimalMoveToMission, 0.3f, 0.0f, 0.5f, "fx_flight")                                                    \
+    X(FrogMoveToMission, 0.3f, 0.0f, 0.5f, "fx_flight")                                                      \
+    X(CarMoveToMission, 0.3f, 0.0f, 0.5f, "fx_flight")                                                       \
+    X(SweaterMoveToMission, 0.3f, 0.0f, 0.5f, "fx_flight")                                                   \
+    X(GingerbreadMoveToMission, 0.3f, 0.0f, 0.5f, "fx_flight")                                               \
+    X(GeneralMoveToMission, 0.3f, 0.0f, 0.5f, "fx_flight")                                                   \
+    X(IceMoveToMission, 0.3f, 0.0f, 0.5f, "fx_flight")                                                       \
+    X(CarpetMoveToMission, 0.3f, 0.0f, 0.5f, "fx_flight")                                                    \
+    X(CarpetMissionMove, 0.3f, 0.0f, 0.5f, "fx_flight")                                                      \
+    X(KeyMoveToCar, 0.3f, 0.0f, 0.5f, "fx_flight")                                                           \
+    X(LockKeyMoveToLockBox, 0.3f, 0.0f, 0.5f, "fx_flight")                                                   \
+    X(ClockMoveToTarget, 0.3f, 0.0f, 0.5f, "fx_flight")                                                      \
+    X(ReadyForActiveSkill, 1.5f, -1.0f, 0.0f, "fx_ring")                                                     \
+    X(IngameMakeGold, 0.3f, 0.0f, 0.5f, "fx_flight")                                                         \
+    X(BlockMergeComplete, 1.0f, -1.0f, 0.0f, "fx_ring")                                                      \
+    X(BlockMakeSpecialBlock, 0.5f, -1.0f, 0.0f, "fx_ring")                                                   \
+    X(BlockMakeSpecialBlockFollowBlock, 1.5f, -1.0f, 0.0f, "fx_ring")                                        \
+    X(SkillBroomStickFollower, 0.3f, 0.0f, 0.5f, "fx_ring")                                                  \
+    X(SkillRotateBoard, 2.0f, -1.0f, 0.0f, "fx_ring")                                                        \
+    X(SkillAutoSwapUpward, 1.5f, -1.0f, 0.0f, "fx_ring")                                                     \
+    X(BlockMakeSpecialBlockCell, 2.0f, -1.0f, 0.0f, "fx_ring")                                               \
+    X(BlockCandyLightning, 0.5f, -1.0f, 0.0f, "fx_bolt")                                                     \
+    X(BlockCandyLightningHit, 0.5f, -1.0f, 0.0f, "fx_spark")                                                 \
+    X(BlockCandyLightningSphere, 1.0f, -1.0f, 0.0f, "fx_sphere")                                             \
+    X(GimmickTambourine, 0.5f, -1.0f, 0.0f, "fx_ring")                                                       \
+    X(GimmickTambourineHit, 0.5f, -1.0f, 0.0f, "fx_spark")                                                   \
+    X(GimmickTambourineSphere, 2.0f, -1.0f, 0.0f, "fx_sphere")                                               \
+    X(GimmickCannonThunder, 0.5f, -1.0f, 0.0f, "fx_bolt")                                                    \
+    X(GimmickCannonMoveTarget, 0.3f, 0.0f, 0.5f, "fx_flight")                                                \
+    X(GimmickCannonSphere, 2.0f, -1.0f, 0.0f, "fx_sphere")                                                   \
+    X(GimmickSPCannonThunder, 0.5f, -1.0f, 0.0f, "fx_bolt")                                                  \
+    X(GimmickSPCannonMoveTarget, 0.3f, 0.0f, 0.5f, "fx_flight")                                              \
+    X(GimmickSPCannonSphere, 2.0f, -1.0f, 0.0f, "fx_sphere")                                                 \
+    X(BlockSwapMove, 1.0f, -1.0f, 0.0f, "fx_flight")                                                         \
+    X(BlockMatchEffect, 0.5f, -1.0f, 0.0f, "fx_ring")                                                        \
+    X(DummyBalloon, 0.3f, 0.0f, 0.5f, "fx_flight")                                                           \
+    X(CellIceDestroy, 2.0f, -1.0f, 0.0f, "fx_spark")                                                         \
+    X(MakeFirecracker, 1.0f, -1.0f, 0.0f, "fx_ring")                                                         \
+    X(MakePowerOutlet, 1.0f, -1.0f, 0.0f, "fx_ring")                                                         \
+    X(MakeCellJam, 2.0f, -1.0f, 0.0f, "fx_ring")                                                             \
+    X(PropJellyDecreaseHP, 2.0f, -1.0f, 0.0f, "fx_spark")                                                    \
+    X(PropFreezeDecreaseHP, 2.0f, -1.0f, 0.0f, "fx_spark")                                                   \
+    X(PropExCementDestroy, 2.0f, -1.0f, 0.0f, "fx_spark")                                                    \
+    X(SpiderWebDecreaseHP, 2.0f, -1.0f, 0.0f, "fx_web_1")                                                    \
+    X(WallDestroy, 2.0f, -1.0f, 0.0f, "fx_spark")                                                            \
+    X(IceBrickDecreaseHP, 2.0f, -1.0f, 0.0f, "fx_spark")                                                     \
+    X(BubbleDecreaserHP, 2.0f, -1.0f, 0.0f, "fx_spark")                                                      \
+    X(MissionMoveStart, 0.5f, -1.0f, 0.0f, "fx_flight")                                                      \
+    X(MissionMoveStart2, 0.5f, -1.0f, 0.0f, "fx_flight")                                                     \
+    X(MissionMoveEnd, 2.0f, -1.0f, 0.0f, "fx_flight")                                                        \
+    X(CurtainMoveEnd, 2.0f, -1.0f, 0.0f, "fx_flight")                                                        \
+    X(CurtainDestroy, 2.0f, -1.0f, 0.0f, "fx_spark")                                                         \
+    X(GimimckDryer, 1.0f, -1.0f, 0.0f, "fx_ring")                                                            \
+    X(GimmickBrickHit, 1.0f, -1.0f, 0.0f, "fx_spark")                                                        \
+    X(GimmickLinkBrickHit, 2.0f, -1.0f, 0.0f, "fx_spark")                                                    \
+    X(GimmickLinkBrickHitLine, 2.0f, -1.0f, 0.0f, "fx_spark")                                                \
+    X(GimmickSweaterHit, 2.0f, -1.0f, 0.0f, "fx_spark")                                                      \
+    X(GimmickMirrorHit, 2.0f, -1.0f, 0.0f, "fx_spark")                                                       \
+    X(GimmickMirrorChange, 1.0f, 0.8f, 0.0f, "fx_ring")                                                      \
+    X(GimmickCarpetBundleDestroy, 1.0f, 0.8f, 0.0f, "fx_spark")                                              \
+    X(GimmickRulerDestroy, 2.0f, -1.0f, 0.0f, "fx_spark")                                                    \
+    X(GimmickMushroomDestroy, 2.0f, -1.0f, 0.0f, "fx_spark")                                                 \
+    X(GimmickCuckooHit, 2.0f, -1.0f, 0.0f, "fx_spark")                                                       \
+    X(GimmickLockBoxHit, 2.0f, -1.0f, 0.0f, "fx_spark")                                                      \
+    X(GimmickRedbrickMoveToTarget, 0.3f, 0.0f, 0.5f, "fx_flight")                                            \
+    X(GimmickChocolateDestroy, 2.0f, -1.0f, 0.0f, "fx_spark")                                                \
+    X(GimmickLadyBugMoveTarget, 0.3f, 0.0f, 0.5f, "fx_flight")                                               \
+    X(GimmickBeeMoveTarget, 0.3f, 0.0f, 0.5f, "fx_flight")                                                   \
+    X(GimmickFirecrackerMoveTarget, 0.3f, 0.0f, 0.5f, "fx_flight")                                           \
+    X(GimmickFireFly, 0.3f, 0.0f, 0.5f, "fx_flight")                                                         \
+    X(GimmickLightBottle, 0.3f, 0.0f, 0.5f, "fx_flight")                                                     \
+    X(GimmickLineDecreaserFocus, 1.5f, -1.0f, 0.0f, "fx_spark")                                              \
+    X(GimmickLineDecreaserMoveLine, 0.3f, 0.0f, 0.5f, "fx_flight")                                           \
+    X(GimmickLineDecreaserLineLight, 1.5f, -1.0f, 0.0f, "fx_spark")                                          \
+    X(GimmickHeartRingBoxHit, 1.0f, -1.0f, 0.0f, "fx_spark")                                                 \
+    X(GimmickTambourineDamaged, 1.0f, -1.0f, 0.0f, "fx_spark")                                               \
+    X(GimmickHeartRingBoxMoveTarget, 0.3f, 0.0f, 0.5f, "fx_flight")                                          \
+    X(GimmickHeartRingBoxTargetChange, 1.0f, -1.0f, 0.0f, "fx_ring")                                         \
+    X(GimmickMakeCellGrass, 1.0f, 0.8f, 0.0f, "fx_grass")                                                    \
+    X(GimmickRainbowBombLightningSphere, 1.0f, -1.0f, 0.0f, "fx_sphere")                                     \
+    X(GimmickChangeIceBrickMoveTarget, 0.3f, 0.0f, 0.5f, "fx_flight")                                        \
+    X(GimmickChangeIceBrickTargetChange, 1.0f, -1.0f, 0.0f, "fx_ring")                                       \
+    X(GimmickChangeRabbitCandyMoveTarget, 0.3f, 0.0f, 0.5f, "fx_flight")                                     \
+    X(GimmickBigCandy2x2PieceDestroy, 2.0f, -1.0f, 0.0f, "fx_spark")                                         \
+    X(GimmickLight3x3PlateDestroy, 2.0f, -1.0f, 0.0f, "fx_spark")                                            \
+    X(GimmickWingBombBoom, 1.0f, -1.0f, 0.0f, "fx_burst")                                                    \
+    X(GimmickBlackBlockBoom, 1.0f, -1.0f, 0.0f, "fx_burst")                                                  \
+    X(GimmickBlackBlockBoomDestroy, 1.5f, -1.0f, 0.0f, "fx_burst")                                           \
+    X(GimmickDiamondBombBoom, 0.8f, -1.0f, 0.0f, "fx_burst")                                                 \
+    X(GimmickDiamondBombBoom13, 0.8f, -1.0f, 0.0f, "fx_burst")                                               \
+    X(GimmickPigHit, 2.0f, -1.0f, 0.0f, "fx_spark")                                                          \
+    X(GimmickGargoyleHit, 2.0f, -1.0f, 0.0f, "fx_spark")                                                     \
+    X(GimmickFlowerPotHit, 2.0f, -1.0f, 0.0f, "fx_spark")                                                    \
+    X(GimmickCookieBox2x2Destroy, 1.5f, -1.0f, 0.0f, "fx_spark")                                             \
+    X(GimmickEraserHit, 1.5f, -1.0f, 0.0f, "fx_spark")                                                       \
+    X(ComboPlus, 1.0f, -1.0f, 0.0f, "fx_combo")                                                              \
+    X(AddScoreDirect, 1.0f, -1.0f, 0.0f, "fx_ring")                                                          \
+    X(SkillCollectMoveTarget, 0.3f, 0.0f, 0.5f, "fx_flight")                                                 \
+    X(Shuffle, 2.233f, -1.0f, 0.0f, "fx_banner")                                                             \
+    X(OneMoreTime, 1.5f, -1.0f, 0.0f, "fx_banner")                                                           \
+    X(Smoke, 2.0f, -1.0f, 0.0f, "fx_smoke")                                                                  \
+    X(ImpossibleSwapBlockWarning, 2.233f, -1.0f, 0.0f, "fx_banner")                                          \
+    X(ImpossibleSwapBlockWarningWall, 2.233f, -1.0f, 0.0f, "fx_banner")                                      \
+    X(NotMatchForceGameEnd, 1.5f, -1.0f, 0.0f, "fx_banner")                                                  \
+    X(ImpossibleSelectBlockWarning, 2.233f, -1.0f, 0.0f, "fx_banner")                                        \
+    X(GameWinAnim, 1.5f, -1.0f, 0.0f, "fx_banner")                                                           \
+    X(PvpResultAnim, 1.5f, -1.0f, 0.0f, "fx_banner")                                                         \
+    X(MergeMatchGameEnd, 1.5f, -1.0f, 0.0f, "fx_banner")                                                     \
+    X(AIFinger, 1.5f, -1.0f, 0.0f, "fx_finger")                                                              \
+    X(PvpStartDirect, 1.5f, -1.0f, 0.0f, "fx_banner")                                                        \
+    X(StageStartDirectMatch, 1.5f, -1.0f, 0.0f, "fx_banner")                                                 \
+    X(QuestAddValue, 1.5f, -1.0f, 0.0f, "fx_ring")                                                           \
+    X(SkillActorDirect, 1.5f, -1.0f, 0.0f, "fx_ring")                                                        \
+    X(SkillMoveTarget, 0.3f, 0.0f, 0.5f, "fx_flight")                                                        \
+    X(SkillMoveTargetCurve, 0.3f, 0.0f, 0.5f, "fx_flight")                                                   \
+    X(SkillPaletteMoveTarget, 0.3f, 0.0f, 0.5f, "fx_flight")                                                 \
+    X(SkillNormal, 1.5f, -1.0f, 0.0f, "fx_ring")                                                             \
+    X(SkillThunder01, 1.5f, -1.0f, 0.0f, "fx_bolt")                                                          \
+    X(SkillThunder02, 1.5f, -1.0f, 0.0f, "fx_bolt")                                                          \
+    X(SkillBlockChangeComplete, 1.5f, -1.0f, 0.0f, "fx_ring")                                                \
+    X(SkillFinger, 1.5f, -1.0f, 0.0f, "fx_finger")                                                           \
+    X(FinishTimeMoveToTarget, 0.3f, 0.0f, 0.5f, "fx_flight")                                                 \
+    X(MergeMatchIncScore, 0.3f, 0.0f, 0.5f, "fx_flight")                                                     \
+    X(SpecialblockMakeExplain, 1.5f, -1.0f, 0.0f, "fx_ring")                                                 \
+    X(TPSMoveBoardCard, 0.3f, 0.0f, 0.5f, "fx_flight")                                                       \
+    X(TPSAddCombo, 1.5f, -1.0f, 0.0f, "fx_combo")                                                            \
+    X(TPSAddGold, 0.3f, 0.0f, 0.5f, "fx_flight")                                                             \
+    X(GoldIncDirect, 0.3f, 0.0f, 0.5f, "fx_flight")                                                          \
+    X(ChocoIncDirect, 0.3f, 0.0f, 0.5f, "fx_flight")                                                         \
+    X(StarIncDirect, 0.3f, 0.0f, 0.5f, "fx_flight")                                                          \
+    X(AlbumStarUseDirect, 0.3f, 0.0f, 0.5f, "fx_ring")                                                       \
+    X(MusicPlayIncDirect, 0.3f, 0.0f, 0.5f, "fx_flight")

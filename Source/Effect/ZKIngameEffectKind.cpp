@@ -20,7 +20,7 @@ static_assert(Sequence() == 142, "effect kinds run from 0 without a gap");
 constexpr int ClipRows()
 {
     int rows = 0;
-#define ZK_EFFECT_CLIP_COUNT_(kind, length, eventTime, moveTime)                                             \
+#define ZK_EFFECT_CLIP_COUNT_(kind, length, eventTime, moveTime, sprite)                                     \
     if (!(length > 0.0f) || eventTime > length || moveTime < 0.0f)                                           \
         return -1;                                                                                           \
     ++rows;
@@ -63,8 +63,9 @@ std::string_view ZKGetEffectKindName(ZKIngameEffectKind kind)
 
 ZKEffectClipTable::ZKEffectClipTable()
 {
-#define ZK_EFFECT_CLIP_ROW_(kind, length, eventTime, moveTime)                                               \
-    m_clips[static_cast<int32_t>(ZKIngameEffectKind::kind)] = ZKEffectClip{length, eventTime, moveTime};
+#define ZK_EFFECT_CLIP_ROW_(kind, length, eventTime, moveTime, sprite)                                       \
+    m_clips[static_cast<int32_t>(ZKIngameEffectKind::kind)] =                                                \
+        ZKEffectClip{length, eventTime, moveTime, sprite};
     ZK_EFFECT_CLIP_DEFAULTS(ZK_EFFECT_CLIP_ROW_)
 #undef ZK_EFFECT_CLIP_ROW_
 }

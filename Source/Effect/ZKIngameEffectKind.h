@@ -42,6 +42,8 @@ struct ZKEffectClip
     float EventTime = -1.0f;
     // A flight's time from start to target.
     float MoveTime = 0.0f;
+    // The sprite of the effect atlas its look starts from.
+    const char* Sprite = "";
 };
 
 // Every kind's clip, starting from the defaults; tests and tools change

@@ -181,7 +181,7 @@ bool ZKIngameEffectManager::PlayBlockDestroyed(ZKBlockColor color, engine::Vecto
     effect->SetScale({scale, scale, scale});
     // With destroy effects off nothing shows, yet it still ends on its clip.
     if (m_gameProperties && m_gameProperties->m_DebugDisableDestroyEffect)
-        effect->SetColor({0.0f, 0.0f, 0.0f, 0.0f});
+        effect->SetAlpha(0.0f);
     return true;
 }
 
@@ -315,9 +315,10 @@ bool ZKIngameEffectManager::PlayBlockCandyLightning(engine::Vector3 from, engine
     if (EffectsOff())
         return true;
     PlaySound(ZKIngameSoundKind::Block_CandyLightning);
-    if (auto* bolt = Placed<ZKUIEffect_BlockCandyLightning>(ZKIngameEffectKind::BlockCandyLightning, from))
+    // The bolt lies between its ends, its angle from up, its length in world units.
+    if (auto* bolt = Placed<ZKUIEffect_BlockCandyLightning>(ZKIngameEffectKind::BlockCandyLightning,
+                                                            from + (to - from) * 0.5f))
     {
-        // The bolt lies from its start to its end, its angle from up.
         const engine::Vector3 d = to - from;
         bolt->SetAngle(std::atan2(-d.x, d.y) * 57.29578f);
         const float length = d.xy().Length();

@@ -35,6 +35,9 @@ void ZKUIEffect::SetActive(bool active)
     {
         m_elapsed = 0.0f;
         ++m_activation;
+        // Each play starts from the kind's own look, not the last play's.
+        m_look = ZKEffectLook{};
+        m_look.Sprite = m_clip.Sprite ? m_clip.Sprite : "";
         if (m_pool)
             m_pool->AddActive(this);
         OnActivated();

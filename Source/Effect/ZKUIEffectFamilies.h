@@ -18,6 +18,7 @@ public:
     void SetAngle(float degrees) { Look().Angle = degrees; }
     void SetColor(engine::Color tint) { Look().Tint = tint; }
     void SetSprite(std::string_view name) { Look().Sprite = name; }
+    void SetAlpha(float alpha) { Look().Alpha = alpha; }
 
 protected:
     void OnActivated() override { m_durationOverride = -1.0f; }
