@@ -11,30 +11,30 @@
     X(JewelDestroy, 2.0f, -1.0f, 0.0f, "fx_spark")                                                           \
     X(BlockStripe, 0.8f, -1.0f, 0.0f, "fx_stripe")                                                           \
     X(BlockStripeBombNew, 1.2f, -1.0f, 0.0f, "fx_stripe")                                                    \
-    X(BlockFish, 0.3f, 0.0f, 0.5f, "fx_flight")                                                              \
+    X(BlockFish, 0.3f, -1.0f, 0.5f, "fx_flight")                                                             \
     X(BlockFishUpgradeBooster, 1.5f, -1.0f, 0.0f, "fx_flight")                                               \
     X(BlockBoom, 0.8f, -1.0f, 0.0f, "fx_burst")                                                              \
     X(BlockBoomExtend, 0.8f, -1.0f, 0.0f, "fx_burst")                                                        \
     X(BlockBoomBigCandy, 1.2f, -1.0f, 0.0f, "fx_burst")                                                      \
     X(AnimalIceDestroy, 1.0f, -1.0f, 0.0f, "fx_spark")                                                       \
-    X(AnimalMoveToMission, 0.3f, 0.0f, 0.5f, "fx_flight")                                                    \
-    X(FrogMoveToMission, 0.3f, 0.0f, 0.5f, "fx_flight")                                                      \
-    X(CarMoveToMission, 0.3f, 0.0f, 0.5f, "fx_flight")                                                       \
-    X(SweaterMoveToMission, 0.3f, 0.0f, 0.5f, "fx_flight")                                                   \
-    X(GingerbreadMoveToMission, 0.3f, 0.0f, 0.5f, "fx_flight")                                               \
-    X(GeneralMoveToMission, 0.3f, 0.0f, 0.5f, "fx_flight")                                                   \
-    X(IceMoveToMission, 0.3f, 0.0f, 0.5f, "fx_flight")                                                       \
-    X(CarpetMoveToMission, 0.3f, 0.0f, 0.5f, "fx_flight")                                                    \
-    X(CarpetMissionMove, 0.3f, 0.0f, 0.5f, "fx_flight")                                                      \
-    X(KeyMoveToCar, 0.3f, 0.0f, 0.5f, "fx_flight")                                                           \
-    X(LockKeyMoveToLockBox, 0.3f, 0.0f, 0.5f, "fx_flight")                                                   \
-    X(ClockMoveToTarget, 0.3f, 0.0f, 0.5f, "fx_flight")                                                      \
+    X(AnimalMoveToMission, 0.3f, -1.0f, 0.5f, "fx_flight")                                                   \
+    X(FrogMoveToMission, 0.3f, -1.0f, 0.5f, "fx_flight")                                                     \
+    X(CarMoveToMission, 0.3f, -1.0f, 0.5f, "fx_flight")                                                      \
+    X(SweaterMoveToMission, 0.3f, -1.0f, 0.5f, "fx_flight")                                                  \
+    X(GingerbreadMoveToMission, 0.3f, -1.0f, 0.5f, "fx_flight")                                              \
+    X(GeneralMoveToMission, 0.3f, -1.0f, 0.5f, "fx_flight")                                                  \
+    X(IceMoveToMission, 0.3f, -1.0f, 0.5f, "fx_flight")                                                      \
+    X(CarpetMoveToMission, 0.3f, -1.0f, 0.5f, "fx_flight")                                                   \
+    X(CarpetMissionMove, 0.3f, -1.0f, 0.5f, "fx_flight")                                                     \
+    X(KeyMoveToCar, 0.3f, -1.0f, 0.5f, "fx_flight")                                                          \
+    X(LockKeyMoveToLockBox, 0.3f, -1.0f, 0.5f, "fx_flight")                                                  \
+    X(ClockMoveToTarget, 0.3f, -1.0f, 0.5f, "fx_flight")                                                     \
     X(ReadyForActiveSkill, 1.5f, -1.0f, 0.0f, "fx_ring")                                                     \
-    X(IngameMakeGold, 0.3f, 0.0f, 0.5f, "fx_flight")                                                         \
+    X(IngameMakeGold, 0.3f, -1.0f, 0.5f, "fx_flight")                                                        \
     X(BlockMergeComplete, 1.0f, -1.0f, 0.0f, "fx_ring")                                                      \
     X(BlockMakeSpecialBlock, 0.5f, -1.0f, 0.0f, "fx_ring")                                                   \
     X(BlockMakeSpecialBlockFollowBlock, 1.5f, -1.0f, 0.0f, "fx_ring")                                        \
-    X(SkillBroomStickFollower, 0.3f, 0.0f, 0.5f, "fx_ring")                                                  \
+    X(SkillBroomStickFollower, 0.3f, -1.0f, 0.5f, "fx_ring")                                                 \
     X(SkillRotateBoard, 2.0f, -1.0f, 0.0f, "fx_ring")                                                        \
     X(SkillAutoSwapUpward, 1.5f, -1.0f, 0.0f, "fx_ring")                                                     \
     X(BlockMakeSpecialBlockCell, 2.0f, -1.0f, 0.0f, "fx_ring")                                               \
@@ -45,14 +45,14 @@
     X(GimmickTambourineHit, 0.5f, -1.0f, 0.0f, "fx_spark")                                                   \
     X(GimmickTambourineSphere, 2.0f, -1.0f, 0.0f, "fx_sphere")                                               \
     X(GimmickCannonThunder, 0.5f, -1.0f, 0.0f, "fx_bolt")                                                    \
-    X(GimmickCannonMoveTarget, 0.3f, 0.0f, 0.5f, "fx_flight")                                                \
+    X(GimmickCannonMoveTarget, 0.3f, -1.0f, 0.5f, "fx_flight")                                               \
     X(GimmickCannonSphere, 2.0f, -1.0f, 0.0f, "fx_sphere")                                                   \
     X(GimmickSPCannonThunder, 0.5f, -1.0f, 0.0f, "fx_bolt")                                                  \
-    X(GimmickSPCannonMoveTarget, 0.3f, 0.0f, 0.5f, "fx_flight")                                              \
+    X(GimmickSPCannonMoveTarget, 0.3f, -1.0f, 0.5f, "fx_flight")                                             \
     X(GimmickSPCannonSphere, 2.0f, -1.0f, 0.0f, "fx_sphere")                                                 \
     X(BlockSwapMove, 1.0f, -1.0f, 0.0f, "fx_flight")                                                         \
     X(BlockMatchEffect, 0.5f, -1.0f, 0.0f, "fx_ring")                                                        \
-    X(DummyBalloon, 0.3f, 0.0f, 0.5f, "fx_flight")                                                           \
+    X(DummyBalloon, 0.3f, -1.0f, 0.5f, "fx_flight")                                                          \
     X(CellIceDestroy, 2.0f, -1.0f, 0.0f, "fx_spark")                                                         \
     X(MakeFirecracker, 1.0f, -1.0f, 0.0f, "fx_ring")                                                         \
     X(MakePowerOutlet, 1.0f, -1.0f, 0.0f, "fx_ring")                                                         \
@@ -81,25 +81,25 @@
     X(GimmickMushroomDestroy, 2.0f, -1.0f, 0.0f, "fx_spark")                                                 \
     X(GimmickCuckooHit, 2.0f, -1.0f, 0.0f, "fx_spark")                                                       \
     X(GimmickLockBoxHit, 2.0f, -1.0f, 0.0f, "fx_spark")                                                      \
-    X(GimmickRedbrickMoveToTarget, 0.3f, 0.0f, 0.5f, "fx_flight")                                            \
+    X(GimmickRedbrickMoveToTarget, 0.3f, -1.0f, 0.5f, "fx_flight")                                           \
     X(GimmickChocolateDestroy, 2.0f, -1.0f, 0.0f, "fx_spark")                                                \
-    X(GimmickLadyBugMoveTarget, 0.3f, 0.0f, 0.5f, "fx_flight")                                               \
-    X(GimmickBeeMoveTarget, 0.3f, 0.0f, 0.5f, "fx_flight")                                                   \
-    X(GimmickFirecrackerMoveTarget, 0.3f, 0.0f, 0.5f, "fx_flight")                                           \
-    X(GimmickFireFly, 0.3f, 0.0f, 0.5f, "fx_flight")                                                         \
-    X(GimmickLightBottle, 0.3f, 0.0f, 0.5f, "fx_flight")                                                     \
+    X(GimmickLadyBugMoveTarget, 0.3f, -1.0f, 0.5f, "fx_flight")                                              \
+    X(GimmickBeeMoveTarget, 0.3f, -1.0f, 0.5f, "fx_flight")                                                  \
+    X(GimmickFirecrackerMoveTarget, 0.3f, -1.0f, 0.5f, "fx_flight")                                          \
+    X(GimmickFireFly, 0.3f, -1.0f, 0.5f, "fx_flight")                                                        \
+    X(GimmickLightBottle, 0.3f, -1.0f, 0.5f, "fx_flight")                                                    \
     X(GimmickLineDecreaserFocus, 1.5f, -1.0f, 0.0f, "fx_spark")                                              \
-    X(GimmickLineDecreaserMoveLine, 0.3f, 0.0f, 0.5f, "fx_flight")                                           \
+    X(GimmickLineDecreaserMoveLine, 0.3f, -1.0f, 0.5f, "fx_flight")                                          \
     X(GimmickLineDecreaserLineLight, 1.5f, -1.0f, 0.0f, "fx_spark")                                          \
     X(GimmickHeartRingBoxHit, 1.0f, -1.0f, 0.0f, "fx_spark")                                                 \
     X(GimmickTambourineDamaged, 1.0f, -1.0f, 0.0f, "fx_spark")                                               \
-    X(GimmickHeartRingBoxMoveTarget, 0.3f, 0.0f, 0.5f, "fx_flight")                                          \
+    X(GimmickHeartRingBoxMoveTarget, 0.3f, -1.0f, 0.5f, "fx_flight")                                         \
     X(GimmickHeartRingBoxTargetChange, 1.0f, -1.0f, 0.0f, "fx_ring")                                         \
     X(GimmickMakeCellGrass, 1.0f, 0.8f, 0.0f, "fx_grass")                                                    \
     X(GimmickRainbowBombLightningSphere, 1.0f, -1.0f, 0.0f, "fx_sphere")                                     \
-    X(GimmickChangeIceBrickMoveTarget, 0.3f, 0.0f, 0.5f, "fx_flight")                                        \
+    X(GimmickChangeIceBrickMoveTarget, 0.3f, -1.0f, 0.5f, "fx_flight")                                       \
     X(GimmickChangeIceBrickTargetChange, 1.0f, -1.0f, 0.0f, "fx_ring")                                       \
-    X(GimmickChangeRabbitCandyMoveTarget, 0.3f, 0.0f, 0.5f, "fx_flight")                                     \
+    X(GimmickChangeRabbitCandyMoveTarget, 0.3f, -1.0f, 0.5f, "fx_flight")                                    \
     X(GimmickBigCandy2x2PieceDestroy, 2.0f, -1.0f, 0.0f, "fx_spark")                                         \
     X(GimmickLight3x3PlateDestroy, 2.0f, -1.0f, 0.0f, "fx_spark")                                            \
     X(GimmickWingBombBoom, 1.0f, -1.0f, 0.0f, "fx_burst")                                                    \
@@ -114,7 +114,7 @@
     X(GimmickEraserHit, 1.5f, -1.0f, 0.0f, "fx_spark")                                                       \
     X(ComboPlus, 1.0f, -1.0f, 0.0f, "fx_combo")                                                              \
     X(AddScoreDirect, 1.0f, -1.0f, 0.0f, "fx_ring")                                                          \
-    X(SkillCollectMoveTarget, 0.3f, 0.0f, 0.5f, "fx_flight")                                                 \
+    X(SkillCollectMoveTarget, 0.3f, -1.0f, 0.5f, "fx_flight")                                                \
     X(Shuffle, 2.233f, -1.0f, 0.0f, "fx_banner")                                                             \
     X(OneMoreTime, 1.5f, -1.0f, 0.0f, "fx_banner")                                                           \
     X(Smoke, 2.0f, -1.0f, 0.0f, "fx_smoke")                                                                  \
@@ -130,22 +130,22 @@
     X(StageStartDirectMatch, 1.5f, -1.0f, 0.0f, "fx_banner")                                                 \
     X(QuestAddValue, 1.5f, -1.0f, 0.0f, "fx_ring")                                                           \
     X(SkillActorDirect, 1.5f, -1.0f, 0.0f, "fx_ring")                                                        \
-    X(SkillMoveTarget, 0.3f, 0.0f, 0.5f, "fx_flight")                                                        \
-    X(SkillMoveTargetCurve, 0.3f, 0.0f, 0.5f, "fx_flight")                                                   \
-    X(SkillPaletteMoveTarget, 0.3f, 0.0f, 0.5f, "fx_flight")                                                 \
+    X(SkillMoveTarget, 0.3f, -1.0f, 0.5f, "fx_flight")                                                       \
+    X(SkillMoveTargetCurve, 0.3f, -1.0f, 0.5f, "fx_flight")                                                  \
+    X(SkillPaletteMoveTarget, 0.3f, -1.0f, 0.5f, "fx_flight")                                                \
     X(SkillNormal, 1.5f, -1.0f, 0.0f, "fx_ring")                                                             \
     X(SkillThunder01, 1.5f, -1.0f, 0.0f, "fx_bolt")                                                          \
     X(SkillThunder02, 1.5f, -1.0f, 0.0f, "fx_bolt")                                                          \
     X(SkillBlockChangeComplete, 1.5f, -1.0f, 0.0f, "fx_ring")                                                \
     X(SkillFinger, 1.5f, -1.0f, 0.0f, "fx_finger")                                                           \
-    X(FinishTimeMoveToTarget, 0.3f, 0.0f, 0.5f, "fx_flight")                                                 \
-    X(MergeMatchIncScore, 0.3f, 0.0f, 0.5f, "fx_flight")                                                     \
+    X(FinishTimeMoveToTarget, 0.3f, -1.0f, 0.5f, "fx_flight")                                                \
+    X(MergeMatchIncScore, 0.3f, -1.0f, 0.5f, "fx_flight")                                                    \
     X(SpecialblockMakeExplain, 1.5f, -1.0f, 0.0f, "fx_ring")                                                 \
-    X(TPSMoveBoardCard, 0.3f, 0.0f, 0.5f, "fx_flight")                                                       \
+    X(TPSMoveBoardCard, 0.3f, -1.0f, 0.5f, "fx_flight")                                                      \
     X(TPSAddCombo, 1.5f, -1.0f, 0.0f, "fx_combo")                                                            \
-    X(TPSAddGold, 0.3f, 0.0f, 0.5f, "fx_flight")                                                             \
-    X(GoldIncDirect, 0.3f, 0.0f, 0.5f, "fx_flight")                                                          \
-    X(ChocoIncDirect, 0.3f, 0.0f, 0.5f, "fx_flight")                                                         \
-    X(StarIncDirect, 0.3f, 0.0f, 0.5f, "fx_flight")                                                          \
-    X(AlbumStarUseDirect, 0.3f, 0.0f, 0.5f, "fx_ring")                                                       \
-    X(MusicPlayIncDirect, 0.3f, 0.0f, 0.5f, "fx_flight")
+    X(TPSAddGold, 0.3f, -1.0f, 0.5f, "fx_flight")                                                            \
+    X(GoldIncDirect, 0.3f, -1.0f, 0.5f, "fx_flight")                                                         \
+    X(ChocoIncDirect, 0.3f, -1.0f, 0.5f, "fx_flight")                                                        \
+    X(StarIncDirect, 0.3f, -1.0f, 0.5f, "fx_flight")                                                         \
+    X(AlbumStarUseDirect, 0.3f, -1.0f, 0.5f, "fx_ring")                                                      \
+    X(MusicPlayIncDirect, 0.3f, -1.0f, 0.5f, "fx_flight")

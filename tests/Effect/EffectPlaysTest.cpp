@@ -209,7 +209,7 @@ TEST(EffectPlays, AFlightThatNeverMovesArrivesAtOnceAndStillEnds)
     for (float moveTime : {0.0f, -1.0f, NAN})
     {
         ZKEffectClipTable clips;
-        clips.Set(ZKIngameEffectKind::IngameMakeGold, {0.3f, 0.0f, moveTime});
+        clips.Set(ZKIngameEffectKind::IngameMakeGold, {0.3f, -1.0f, moveTime});
         Screen s;
         s.manager.SetClipTable(&clips);
         const float seconds = s.manager.PlayIngameMakeGold(Start, Icon);
