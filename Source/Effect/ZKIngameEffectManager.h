@@ -3,6 +3,7 @@
 #include "ZKBoardEnums.h"
 #include "ZKEffectPool.h"
 #include "ZKIngameSoundKind.h"
+#include "ZKRandom.h"
 #include "ZKUIEffectComponents.h"
 
 #include "engine/Component.h"
@@ -159,7 +160,29 @@ public:
     bool PlayMakeCellGrass(const std::vector<std::string>& sprites, engine::Vector3 position,
                            std::function<void()> onEnd);
 
+    // Lobby gold: the amount split into pieces that fly one after another
+    // from a point scattered about the start to the counter; each piece is
+    // credited when it lands, on last after the last one. False when the
+    // tuning gives the scatter no width: then nothing flies and the whole
+    // amount is credited at once. Without a routine host it is credited at
+    // once too.
+    bool PlayGoldIncDirect(engine::Vector3 start, engine::Vector3 target, int32_t amount,
+                           std::function<void(int32_t)> onIncrement, std::function<void()> onLast);
+    // A gold piece's middle point: its scatter is taken from the start.
+    engine::Vector3 ScatterGoldMiddlePoint(engine::Vector3 start);
+    float PlayGoldIncDirectOnce(engine::Vector3 start, engine::Vector3 middle, engine::Vector3 target,
+                                int32_t depth);
+    // The presentation's own random (never the play's).
+    void SeedScatter(int32_t seed)
+    {
+        m_random.SetSeed(seed);
+    }
+
 private:
+    engine::Routine GoldPieceRoutine(float delay, int32_t amount, int32_t depth, engine::Vector3 start,
+                                     engine::Vector3 middle, engine::Vector3 target,
+                                     std::function<void(int32_t)> onIncrement, std::function<void()> onLast);
+    float UniformRange(float low, float high);
     bool EffectsOff() const;
     template <class T> T* Placed(ZKIngameEffectKind kind, engine::Vector3 position);
     template <class T>
@@ -187,4 +210,5 @@ private:
     std::function<bool(std::string_view)> m_templateAvailable;
     // Follow-up effects of flights reach the manager only while it lives.
     std::shared_ptr<ZKIngameEffectManager*> m_self;
+    ZKRandom m_random;
 };
