@@ -20,6 +20,7 @@ const std::string kAtlas1Light = "Atlas/IngameBlockAtlas1_Light";
 const std::string kAtlas2 = "Atlas/IngameBlockAtlas2";
 const std::string kAtlas3 = "Atlas/IngameBlockAtlas3";
 const std::string kCommonUI = "Atlas/CommonUIAtlas";
+const std::string kEffects = "Atlas/IngameEffectAtlas";
 
 constexpr int kCell = 78;
 
@@ -415,14 +416,15 @@ void CommonUI(Builder& b)
     sliced("UI_Bar_BG", {F::Bar, 0x4E342E}, 64, 24, 12);
     sliced("UI_Bar_Fill", {F::Bar, 0x7CB342}, 64, 24, 12);
     const std::tuple<const char*, uint32_t, const char*> icons[] = {
-        {"Icon_Heart", 0xE91E63, "H"},   {"Icon_Star", 0xFDD835, "S"},     {"Icon_Booster", 0x7E57C2, "B"},
-        {"Icon_Ticket", 0x26C6DA, "T"},  {"Icon_Close", 0xE53935, "X"},    {"Icon_Settings", 0x78909C, "S"},
+        {"Icon_Heart", 0xE91E63, "H"},   {"Icon_Star", 0xFDD835, "S"},  {"Icon_Booster", 0x7E57C2, "B"},
+        {"Icon_Ticket", 0x26C6DA, "T"},  {"Icon_Close", 0xE53935, "X"}, {"Icon_Settings", 0x78909C, "S"},
         {"Icon_Mission", 0x43A047, "M"},
     };
     for (const auto& [name, rgb, code] : icons)
         b.Add(kCommonUI, name, {F::Icon, rgb, M::None, 0, 0, false, 0, code}, 64, 64);
-    const auto icon = [&](std::string name, uint32_t rgb, std::string code)
-    { b.Add(kCommonUI, std::move(name), {F::Icon, rgb, M::None, 0, 0, false, 0, std::move(code)}, 64, 64); };
+    const auto icon = [&](std::string name, uint32_t rgb, std::string code) {
+        b.Add(kCommonUI, std::move(name), {F::Icon, rgb, M::None, 0, 0, false, 0, std::move(code)}, 64, 64);
+    };
     icon(ZKUIUtilText::GetCurrencySpriteName(ZKCurrencyType::Gold), 0xFFC107, "G");
 
     // The in-game HUD: the moves box, a mission's check, the item lock, the
@@ -498,13 +500,20 @@ void Cards(Builder& b)
                   {F::Card, rgb, M::None, 0, 0, false, 0, ranks[number - 1], sign}, 100, 140);
         }
     const std::tuple<ZKCardGimmick, F, uint32_t, const char*> gimmicks[] = {
-        {ZKCardGimmick::Gold, F::Icon, 0xFFC107, "G"},       {ZKCardGimmick::Jewel, F::Jewel, 0x00ACC1, ""},
-        {ZKCardGimmick::Ice, F::Freeze, 0x81D4FA, ""},       {ZKCardGimmick::Twins1, F::Icon, 0xF06292, "T1"},
-        {ZKCardGimmick::Twins2, F::Icon, 0xBA68C8, "T2"},    {ZKCardGimmick::Cat, F::Icon, 0xFF8A65, "CAT"},
-        {ZKCardGimmick::Up, F::Icon, 0x66BB6A, "UP"},        {ZKCardGimmick::Down, F::Icon, 0xEF5350, "DN"},
-        {ZKCardGimmick::SlotCard1, F::Icon, 0x5C6BC0, "+1"}, {ZKCardGimmick::SlotCard2, F::Icon, 0x5C6BC0, "+2"},
-        {ZKCardGimmick::SlotCard3, F::Icon, 0x5C6BC0, "+3"}, {ZKCardGimmick::Wild, F::Rainbow, 0xFFFFFF, ""},
-        {ZKCardGimmick::MagicHat, F::Icon, 0x37474F, "HAT"}, {ZKCardGimmick::JokerRed, F::Icon, 0xD32F2F, "JK"},
+        {ZKCardGimmick::Gold, F::Icon, 0xFFC107, "G"},
+        {ZKCardGimmick::Jewel, F::Jewel, 0x00ACC1, ""},
+        {ZKCardGimmick::Ice, F::Freeze, 0x81D4FA, ""},
+        {ZKCardGimmick::Twins1, F::Icon, 0xF06292, "T1"},
+        {ZKCardGimmick::Twins2, F::Icon, 0xBA68C8, "T2"},
+        {ZKCardGimmick::Cat, F::Icon, 0xFF8A65, "CAT"},
+        {ZKCardGimmick::Up, F::Icon, 0x66BB6A, "UP"},
+        {ZKCardGimmick::Down, F::Icon, 0xEF5350, "DN"},
+        {ZKCardGimmick::SlotCard1, F::Icon, 0x5C6BC0, "+1"},
+        {ZKCardGimmick::SlotCard2, F::Icon, 0x5C6BC0, "+2"},
+        {ZKCardGimmick::SlotCard3, F::Icon, 0x5C6BC0, "+3"},
+        {ZKCardGimmick::Wild, F::Rainbow, 0xFFFFFF, ""},
+        {ZKCardGimmick::MagicHat, F::Icon, 0x37474F, "HAT"},
+        {ZKCardGimmick::JokerRed, F::Icon, 0xD32F2F, "JK"},
         {ZKCardGimmick::JokerBlack, F::Icon, 0x212121, "JK"},
     };
     for (const auto& [gimmick, figure, rgb, code] : gimmicks)
@@ -527,10 +536,33 @@ void Flags(Builder& b)
             for (const char ch : name)
                 hash = (hash ^ static_cast<unsigned char>(ch)) * 16777619u;
             std::string upper{static_cast<char>(first - 'a' + 'A'), static_cast<char>(second - 'a' + 'A')};
-            b.Add(kCommonUI, std::move(name), {F::Flag, hash & 0xFFFFFF, M::None, static_cast<int>(hash >> 24), 0,
-                                               false, 0, std::move(upper)},
+            b.Add(kCommonUI, std::move(name),
+                  {F::Flag, hash & 0xFFFFFF, M::None, static_cast<int>(hash >> 24), 0, false, 0,
+                   std::move(upper)},
                   72, 48);
         }
+}
+
+// The in-game effects' pictures: white or pale, since each play tints its
+// effect with the block's colour; long ones are drawn at their length.
+void Effects(Builder& b)
+{
+    b.Picture(kEffects, "fx_burst", F::Star, 0xFFF3C4, 0, {}, 120, 120);
+    b.Picture(kEffects, "fx_spark", F::Star, 0xFFFFFF, 0, {}, 48, 48);
+    b.Picture(kEffects, "fx_ring", F::Bubble, 0xE3F2FD);
+    b.Picture(kEffects, "fx_sphere", F::Rainbow, 0xFFFFFF, 0, {}, 156, 156);
+    b.Picture(kEffects, "fx_flight", F::Ball, 0xFFFFFF, 0, {}, 40, 40);
+    b.Picture(kEffects, "fx_smoke", F::Bubble, 0xB0BEC5);
+    b.Picture(kEffects, "fx_grass", F::Flower, 0x66BB6A);
+    b.Picture(kEffects, "fx_web_1", F::Web, 0xECEFF1);
+    b.Picture(kEffects, "fx_web_2", F::Web, 0xCFD8DC, 2);
+    b.Picture(kEffects, "fx_finger", F::Icon, 0xFFE0B2, 0, "TAP");
+    // A beam across a row and a bolt between two cells, both drawn upright.
+    b.Picture(kEffects, "fx_stripe", F::Bar, 0xFFFFFF, 0, {}, 40, 702);
+    b.Picture(kEffects, "fx_bolt", F::Bar, 0xFFF9C4, 0, {}, 16, 156);
+    b.Badge(kEffects, "fx_combo", 0xFFCA28, "C+");
+    b.Badge(kEffects, "fx_combo_big", 0xFF7043, "C++");
+    b.Badge(kEffects, "fx_banner", 0x5C6BC0, "!", 0, 312, 96);
 }
 
 } // namespace
@@ -547,6 +579,7 @@ ZKSpriteRegistry::ZKSpriteRegistry()
     CommonUI(b);
     Cards(b);
     Flags(b);
+    Effects(b);
     m_entries = std::move(b.entries);
 }
 

@@ -6,6 +6,7 @@
 #include "ZKAppView.h"
 #include "ZKBootLoadProcess.h"
 #include "ZKHudMainScreen.h"
+#include "ZKIngameEffectScene.h"
 #include "ZKMain.h"
 #include "ZKSceneFrameworkManager.h"
 #include "ZKSingleton.h"
@@ -132,6 +133,7 @@ int main(int argc, char** argv)
     ZKBootLoadProcess::RegisterBuiltInSteps();
     ZKUIBootSteps::Register();
     ZKHudMainScreen::Register();
+    ZKIngameEffectScene::Register();
     world.CreateObject("Main")->AddComponent<ZKMain>();
 
     auto last = std::chrono::steady_clock::now();

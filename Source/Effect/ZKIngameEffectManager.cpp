@@ -1,0 +1,786 @@
+#include "ZKIngameEffectManager.h"
+
+#include "ZKBlockPropertyData.h"
+#include "ZKGamePropertyData.h"
+#include "ZKRenderPorts.h"
+#include "ZKUIUtilText.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace
+{
+// The tint a colour's effects take (blocks' own colours; the rest white).
+engine::Color ColorTint(ZKBlockColor color)
+{
+    switch (color)
+    {
+    case ZKBlockColor::Red:
+        return {0.93f, 0.26f, 0.26f, 1.0f};
+    case ZKBlockColor::Green:
+        return {0.30f, 0.80f, 0.35f, 1.0f};
+    case ZKBlockColor::Purple:
+        return {0.62f, 0.36f, 0.86f, 1.0f};
+    case ZKBlockColor::Yellow:
+        return {0.98f, 0.84f, 0.22f, 1.0f};
+    case ZKBlockColor::Sky:
+        return {0.30f, 0.72f, 0.96f, 1.0f};
+    case ZKBlockColor::Orange:
+        return {0.98f, 0.58f, 0.18f, 1.0f};
+    default:
+        return {1.0f, 1.0f, 1.0f, 1.0f};
+    }
+}
+
+// Single precision, as the offsets arrive: (1e-5)^2.
+constexpr float OffsetThreshold = 9.9999994e-11f;
+} // namespace
+
+ZKIngameEffectManager::ZKIngameEffectManager(ZKEffectPool& pool)
+    : m_pool(pool), m_self(std::make_shared<ZKIngameEffectManager*>(this))
+{
+    m_random.SetSeed(1);
+}
+
+ZKIngameEffectManager::~ZKIngameEffectManager()
+{
+    *m_self = nullptr;
+    StopAllRoutines();
+}
+
+void ZKIngameEffectManager::Initialize(ZKIRenderSoundPort* sound, const Parents& parents,
+                                       engine::Component* routineHost)
+{
+    m_sound = sound;
+    m_parents = parents;
+    m_routineHost = routineHost;
+    m_pool.Initialize(nullptr);
+    m_hasTable = true;
+}
+
+void ZKIngameEffectManager::Release()
+{
+    m_hasTable = false;
+    StopAllRoutines();
+    m_routineHost = nullptr;
+    m_parents = {};
+    m_sound = nullptr;
+}
+
+void ZKIngameEffectManager::SetProperties(const ZKGamePropertyData* game, const ZKBlockPropertyData* block)
+{
+    m_gameProperties = game;
+    m_blockProperties = block;
+}
+
+void ZKIngameEffectManager::SetTemplateCheck(std::function<bool(std::string_view path)> available)
+{
+    m_templateAvailable = std::move(available);
+}
+
+ZKUIEffect* ZKIngameEffectManager::GetEffectAny(ZKIngameEffectKind kind)
+{
+    // While every effect is being taken off screen, nothing new comes on.
+    if (!m_hasTable || !ZKIsEffectKind(kind) || m_pool.IsDraining())
+        return nullptr;
+    ZKUIEffect* effect = m_pool.Take(kind);
+    if (!effect)
+    {
+        effect = CreateEffect(kind);
+        if (!effect)
+            return nullptr;
+        effect->Initialize(kind, (m_clips ? *m_clips : ZKEffectClipTable::Defaults()).Get(kind), &m_pool);
+    }
+    effect->SetParent(GetDepthParent(effect->m_DepthType));
+    effect->UpdateSortingOrder(SortingOrder);
+    effect->SetActive(true);
+    return effect;
+}
+
+ZKUIEffect* ZKIngameEffectManager::CreateEffect(ZKIngameEffectKind kind)
+{
+    if (!m_hasTable)
+        return nullptr;
+    const std::string_view path = ZKGetEffectTemplatePath(kind);
+    if (path.empty() || (m_templateAvailable && !m_templateAvailable(path)))
+        return nullptr;
+    auto component = ZKCreateEffectComponent(kind);
+    return component ? m_pool.Adopt(std::move(component)) : nullptr;
+}
+
+const ZKEffectParent* ZKIngameEffectManager::GetDepthParent(ZKEffectDepthType depth) const
+{
+    switch (depth)
+    {
+    case ZKEffectDepthType::Low:
+        return m_parents.Low;
+    case ZKEffectDepthType::Medium:
+        return m_parents.Medium;
+    case ZKEffectDepthType::High:
+        return m_parents.High;
+    case ZKEffectDepthType::Floor:
+        return m_parents.Floor;
+    }
+    return nullptr;
+}
+
+void ZKIngameEffectManager::PlaySound(ZKIngameSoundKind kind)
+{
+    if (m_sound && kind != ZKIngameSoundKind::None)
+        m_sound->PlaySound(kind);
+}
+
+engine::RoutineId ZKIngameEffectManager::StartRoutine(engine::Routine routine)
+{
+    engine::Component* host = m_routineHost.Get();
+    if (!host)
+        return {};
+    const engine::RoutineId id = host->StartRoutine(std::move(routine));
+    if (id)
+        m_routines.push_back(id);
+    return id;
+}
+
+void ZKIngameEffectManager::StopAllRoutines()
+{
+    // Only the manager's own: the host's set-up routines and its pending
+    // callbacks are not the effects' to end.
+    if (engine::Component* host = m_routineHost.Get())
+        for (const engine::RoutineId id : m_routines)
+            host->StopRoutine(id);
+    m_routines.clear();
+}
+
+ZKEffectCamera ZKIngameEffectManager::GetPerspectiveCamera(float targetX)
+{
+    if (targetX >= -0.1f && targetX <= 0.1f)
+        return ZKEffectCamera::Centre;
+    return targetX < 0.0f ? ZKEffectCamera::Left : ZKEffectCamera::Right;
+}
+
+bool ZKIngameEffectManager::EffectsOff() const
+{
+    return m_gameProperties && m_gameProperties->m_DebugDisableEffect;
+}
+
+template <class T> T* ZKIngameEffectManager::Placed(ZKIngameEffectKind kind, engine::Vector3 position)
+{
+    T* effect = GetEffect<T>(kind);
+    if (effect)
+        effect->SetWorldPosition(position);
+    return effect;
+}
+
+// ---- block and special-block effects
+
+bool ZKIngameEffectManager::PlayBlockDestroyed(ZKBlockColor color, engine::Vector3 position, float scale)
+{
+    if (EffectsOff())
+        return true;
+    auto* effect = Placed<ZKUIEffect_BlockDestroyed>(ZKIngameEffectKind::BlockDestroyed, position);
+    if (!effect)
+        return true;
+    effect->SetColor(ColorTint(color));
+    effect->SetScale({scale, scale, scale});
+    // With destroy effects off nothing shows, yet it still ends on its clip.
+    if (m_gameProperties && m_gameProperties->m_DebugDisableDestroyEffect)
+        effect->SetAlpha(0.0f);
+    return true;
+}
+
+bool ZKIngameEffectManager::PlayJewelDestroy(ZKBlockColor color, engine::Vector3 position)
+{
+    if (EffectsOff())
+        return true;
+    if (auto* effect = Placed<ZKUIEffect_JewelDestroy>(ZKIngameEffectKind::JewelDestroy, position))
+        effect->SetColor(ColorTint(color));
+    return true;
+}
+
+bool ZKIngameEffectManager::PlayStripe(ZKBlockColor color, engine::Vector3 position, float angle)
+{
+    if (auto* effect = Placed<ZKUIEffect_BlockStripe>(ZKIngameEffectKind::BlockStripe, position))
+    {
+        effect->SetAngle(angle);
+        effect->SetColor(ColorTint(color));
+    }
+    return true;
+}
+
+bool ZKIngameEffectManager::PlayBlockStripe(ZKBlockColor color, engine::Vector3 position, bool turned)
+{
+    PlaySound(ZKIngameSoundKind::Block_Stripe);
+    return EffectsOff() || PlayStripe(color, position, turned ? 90.0f : 0.0f);
+}
+
+bool ZKIngameEffectManager::PlayBlockDiagonal(ZKBlockColor color, engine::Vector3 position)
+{
+    PlaySound(ZKIngameSoundKind::Block_Diagonal);
+    if (EffectsOff())
+        return true;
+    PlayStripe(color, position, 45.0f);
+    return PlayStripe(color, position, -45.0f);
+}
+
+bool ZKIngameEffectManager::PlayBlockStripeBombNew(engine::Vector3 position, std::string_view firstSprite,
+                                                   std::string_view secondSprite)
+{
+    if (EffectsOff())
+        return true;
+    if (auto* effect =
+            Placed<ZKUIEffect_BlockStripeBombNew>(ZKIngameEffectKind::BlockStripeBombNew, position))
+        effect->SetSprite(!firstSprite.empty() ? firstSprite : secondSprite);
+    return true;
+}
+
+bool ZKIngameEffectManager::PlayBlockFish(engine::Vector3 start, engine::Vector3 target, ZKBlockColor color)
+{
+    PlaySound(ZKIngameSoundKind::Block_FishTargetMoveStart);
+    if (EffectsOff())
+        return true;
+    auto* fish = GetEffect<ZKUIEffect_BlockFish>(ZKIngameEffectKind::BlockFish);
+    if (!fish)
+        return true;
+    fish->SetColor(ColorTint(color));
+    fish->Set(start, target);
+    fish->SetCurveOffset(GetPerspectiveCamera(target.x) == ZKEffectCamera::Left ? -0.3f : 0.3f);
+    std::weak_ptr<ZKIngameEffectManager*> self = m_self;
+    fish->SetArriveCallback(
+        [self, target]
+        {
+            if (auto alive = self.lock(); alive && *alive)
+                (*alive)->PlaySmoke(target);
+        });
+    fish->StartDirect(0.0f);
+    return true;
+}
+
+bool ZKIngameEffectManager::PlayFishUpgradeBooster(engine::Vector3 position)
+{
+    PlaySound(ZKIngameSoundKind::Block_FishTargetMoveStart);
+    if (!EffectsOff())
+        Placed<ZKUIEffect_BlockFishUpgradeBooster>(ZKIngameEffectKind::BlockFishUpgradeBooster, position);
+    return true;
+}
+
+bool ZKIngameEffectManager::PlayBoom(ZKIngameEffectKind kind, ZKBlockColor color, engine::Vector3 position)
+{
+    PlaySound(ZKIngameSoundKind::Block_BombExplosion);
+    if (EffectsOff())
+        return true;
+    if (auto* effect = Placed<ZKUIEffect_BlockBoom>(kind, position))
+        effect->SetColor(ColorTint(color));
+    return true;
+}
+
+bool ZKIngameEffectManager::PlayBlockBoom(ZKBlockColor color, engine::Vector3 position, bool extended)
+{
+    return PlayBoom(extended ? ZKIngameEffectKind::BlockBoomExtend : ZKIngameEffectKind::BlockBoom, color,
+                    position);
+}
+
+bool ZKIngameEffectManager::PlayBlockBoomBigCandy(engine::Vector3 position)
+{
+    PlaySound(ZKIngameSoundKind::Block_BombExplosion);
+    if (!EffectsOff())
+        Placed<ZKUIEffect_BlockBoomBigCandy>(ZKIngameEffectKind::BlockBoomBigCandy, position);
+    return true;
+}
+
+bool ZKIngameEffectManager::PlayDiamondBombBoomPlain(ZKBlockColor color, engine::Vector3 position)
+{
+    return PlayBoom(ZKIngameEffectKind::GimmickDiamondBombBoom, color, position);
+}
+
+bool ZKIngameEffectManager::PlayDiamondBombBoom(ZKBlockColor color, engine::Vector3 position)
+{
+    return PlayBoom(ZKIngameEffectKind::GimmickDiamondBombBoom13, color, position);
+}
+
+bool ZKIngameEffectManager::PlayWingBombBoom(engine::Vector3 position)
+{
+    if (!EffectsOff())
+        Placed<ZKUIEffect_CommonEffectWithDuration>(ZKIngameEffectKind::GimmickWingBombBoom, position);
+    return true;
+}
+
+bool ZKIngameEffectManager::PlayBlackBlockBoom(std::string_view sprite, engine::Vector3 position)
+{
+    if (EffectsOff())
+        return true;
+    if (auto* effect = Placed<ZKUIEffect_BlackBlockBoom>(ZKIngameEffectKind::GimmickBlackBlockBoom, position))
+        effect->SetSprite(sprite);
+    return true;
+}
+
+bool ZKIngameEffectManager::PlayBlockCandyLightning(engine::Vector3 from, engine::Vector3 to)
+{
+    if (EffectsOff())
+        return true;
+    PlaySound(ZKIngameSoundKind::Block_CandyLightning);
+    // The bolt lies between its ends, its angle from up, its length in world units.
+    if (auto* bolt = Placed<ZKUIEffect_BlockCandyLightning>(ZKIngameEffectKind::BlockCandyLightning,
+                                                            from + (to - from) * 0.5f))
+    {
+        const engine::Vector3 d = to - from;
+        bolt->SetAngle(std::atan2(-d.x, d.y) * 57.29578f);
+        const float length = d.xy().Length();
+        bolt->SetScale({1.0f, length, 1.0f});
+    }
+    return true;
+}
+
+bool ZKIngameEffectManager::PlayTimedSphere(ZKIngameEffectKind kind, engine::Vector3 position, float duration)
+{
+    if (EffectsOff())
+        return true;
+    if (auto* effect = Placed<ZKUIEffectTimed>(kind, position))
+        effect->SetDurationTime(duration);
+    return true;
+}
+
+bool ZKIngameEffectManager::PlayCandyLightningHit(engine::Vector3 position, float duration)
+{
+    return PlayTimedSphere(ZKIngameEffectKind::BlockCandyLightningHit, position, duration);
+}
+
+bool ZKIngameEffectManager::PlayCandyLightningSphere(engine::Vector3 position, float duration)
+{
+    return PlayTimedSphere(ZKIngameEffectKind::BlockCandyLightningSphere, position, duration);
+}
+
+bool ZKIngameEffectManager::PlayRainbowBombLightningSphere(engine::Vector3 position, std::string_view sprite,
+                                                           float duration)
+{
+    if (EffectsOff())
+        return true;
+    if (auto* effect = Placed<ZKUIEffect_BlockCandyLightningSphere>(
+            ZKIngameEffectKind::GimmickRainbowBombLightningSphere, position))
+    {
+        effect->SetDurationTime(duration);
+        effect->SetSprite(sprite);
+    }
+    return true;
+}
+
+bool ZKIngameEffectManager::PlayBlockMatchEffect(engine::Vector3 position)
+{
+    if (!EffectsOff())
+        Placed<ZKUIEffect_BlockMatchEffect>(ZKIngameEffectKind::BlockMatchEffect, position);
+    return true;
+}
+
+bool ZKIngameEffectManager::PlayBlockSwapMove(engine::Vector3 from, engine::Vector3 to, float moveTime)
+{
+    if (EffectsOff())
+        return true;
+    if (auto* trail = GetEffect<ZKUIEffect_BlockSwapMove>(ZKIngameEffectKind::BlockSwapMove))
+        trail->Set(from, to, moveTime);
+    return true;
+}
+
+bool ZKIngameEffectManager::PlayBlockMakeSpecialBlock(engine::Vector3 position)
+{
+    if (!EffectsOff())
+        Placed<ZKUIEffect_BlockMakeSpecialBlock>(ZKIngameEffectKind::BlockMakeSpecialBlock, position);
+    return true;
+}
+
+bool ZKIngameEffectManager::PlayMakeSpecialBlockCell(engine::Vector3 position)
+{
+    if (!EffectsOff())
+        Placed<ZKUIEffect_SimpleDestroy>(ZKIngameEffectKind::BlockMakeSpecialBlockCell, position);
+    return true;
+}
+
+bool ZKIngameEffectManager::PlayBlockMergeComplete(engine::Vector3 position)
+{
+    PlaySound(ZKIngameSoundKind::Common_MergeSuccess);
+    if (!EffectsOff())
+        Placed<ZKUIEffect_BlockMergeComplete>(ZKIngameEffectKind::BlockMergeComplete, position);
+    return true;
+}
+
+bool ZKIngameEffectManager::PlayOneMoreTime(engine::Vector3 position, float heightAdjustment)
+{
+    PlaySound(ZKIngameSoundKind::Common_OneMoreTime);
+    if (auto* effect = Placed<ZKUIEffect_OneMoreTime>(ZKIngameEffectKind::OneMoreTime, position))
+        effect->SetOffsetLocalPos({0.0f, heightAdjustment, 0.0f});
+    return true;
+}
+
+bool ZKIngameEffectManager::PlaySmoke(engine::Vector3 position)
+{
+    if (!EffectsOff())
+        Placed<ZKUIEffect_Smoke>(ZKIngameEffectKind::Smoke, position);
+    return true;
+}
+
+bool ZKIngameEffectManager::PlayFinishTimeMoveToTarget(engine::Vector3 start, engine::Vector3 target,
+                                                       ZKBlockColor color)
+{
+    if (EffectsOff() || (m_gameProperties && m_gameProperties->m_DebugDisableFinishTimeDirect))
+        return true;
+    if (auto* flight =
+            GetEffect<ZKUIEffect_FinishTimeMoveToTarget>(ZKIngameEffectKind::FinishTimeMoveToTarget))
+    {
+        flight->SetColor(ColorTint(color));
+        flight->Set(start, target);
+        flight->StartDirect(0.0f);
+    }
+    return true;
+}
+
+float ZKIngameEffectManager::PlayIngameMakeGold(engine::Vector3 start, engine::Vector3 target)
+{
+    if (EffectsOff())
+        return 0.0f;
+    auto* flight = GetEffect<ZKUIEffect_IngameMakeGold>(ZKIngameEffectKind::IngameMakeGold);
+    if (!flight)
+        return 0.0f;
+    flight->Set(start, target);
+    flight->StartDirect(0.0f);
+    return flight->GetDuration();
+}
+
+bool ZKIngameEffectManager::PlayComboPlus(engine::Vector3 position, int32_t combo)
+{
+    if (EffectsOff() || (m_gameProperties && m_gameProperties->m_DebugDisableCommon2DEffect))
+        return true;
+    if (auto* effect = Placed<ZKUIEffect_ComboPlus>(ZKIngameEffectKind::ComboPlus, position))
+        effect->SetSprite(combo >= 10 ? "fx_combo_big" : "fx_combo");
+    return true;
+}
+
+// ---- mission flights
+
+bool ZKIngameEffectManager::PlayMissionStart(ZKIngameEffectKind kind, engine::Vector3 position,
+                                             engine::Vector3 offset, float scale)
+{
+    auto* effect = Placed<ZKUIEffect_MissionMoveStart>(kind, position);
+    if (!effect)
+        return true;
+    const float squared = offset.x * offset.x + offset.y * offset.y + offset.z * offset.z;
+    if (squared >= OffsetThreshold)
+        effect->SetOffsetLocalPos(offset);
+    effect->SetScale({scale, scale, scale});
+    return true;
+}
+
+bool ZKIngameEffectManager::PlayMissionMoveStart(engine::Vector3 position, engine::Vector3 offset,
+                                                 float scale)
+{
+    return PlayMissionStart(ZKIngameEffectKind::MissionMoveStart, position, offset, scale);
+}
+
+bool ZKIngameEffectManager::PlayMissionMoveStart2(engine::Vector3 position, engine::Vector3 offset,
+                                                  float scale)
+{
+    return PlayMissionStart(ZKIngameEffectKind::MissionMoveStart2, position, offset, scale);
+}
+
+bool ZKIngameEffectManager::PlayMissionMoveEnd(engine::Vector3 position)
+{
+    Placed<ZKUIEffect_SimpleDestroy>(ZKIngameEffectKind::MissionMoveEnd, position);
+    return true;
+}
+
+bool ZKIngameEffectManager::PlayCurtainMoveEnd(engine::Vector3 position)
+{
+    PlaySound(ZKIngameSoundKind::Gimmick_CurtainHit);
+    Placed<ZKUIEffect_SimpleDestroy>(ZKIngameEffectKind::CurtainMoveEnd, position);
+    return true;
+}
+
+bool ZKIngameEffectManager::PlayCurtainDestroy(engine::Vector3 position)
+{
+    Placed<ZKUIEffect_SimpleDestroy>(ZKIngameEffectKind::CurtainDestroy, position);
+    return true;
+}
+
+float ZKIngameEffectManager::MissionShowDelay() const
+{
+    return m_blockProperties ? m_blockProperties->m_AnimalShowDelayTime : 0.0f;
+}
+
+float ZKIngameEffectManager::MissionMoveTime(engine::Vector3 start, engine::Vector3 target) const
+{
+    if (!m_blockProperties)
+        return -1.0f;
+    // A standard distance of 0 would make the time infinite: the minimum then.
+    if (!(m_blockProperties->m_AnimalMoveStandardDistance > 0.0f))
+        return m_blockProperties->m_AnimalMoveMinSec;
+    return m_blockProperties->GetAnimalMoveTime((target - start).xy().Length());
+}
+
+template <class T>
+float ZKIngameEffectManager::PlayMissionFlight(ZKIngameEffectKind kind, engine::Vector3 start,
+                                               engine::Vector3 target, ZKMissionMoveEnd end,
+                                               ZKBlockColor color)
+{
+    // A counter that is not on screen has its icon at the origin.
+    if (EffectsOff() || (target.x == 0.0f && target.y == 0.0f))
+        return 0.0f;
+    T* flight = GetEffect<T>(kind);
+    if (!flight)
+        return 0.0f;
+    flight->SetColor(ColorTint(color));
+    flight->Set(start, target, MissionMoveTime(start, target));
+    flight->SetCurveOffset(0.5f);
+    std::weak_ptr<ZKIngameEffectManager*> self = m_self;
+    flight->SetArriveCallback(
+        [self, target, end]
+        {
+            auto alive = self.lock();
+            if (!alive || !*alive)
+                return;
+            if (end == ZKMissionMoveEnd::CurtainEnd)
+                (*alive)->PlayCurtainMoveEnd(target);
+            else
+                (*alive)->PlayMissionMoveEnd(target);
+        });
+    flight->StartDirect(MissionShowDelay());
+    return flight->GetDuration();
+}
+
+float ZKIngameEffectManager::PlayGeneralMoveToMission(ZKBlockColor color, engine::Vector3 start,
+                                                      engine::Vector3 target, ZKMissionMoveEnd end)
+{
+    return PlayMissionFlight<ZKUIEffect_GeneralMoveMission>(ZKIngameEffectKind::GeneralMoveToMission, start,
+                                                            target, end, color);
+}
+
+float ZKIngameEffectManager::PlayAnimalMoveToMission(engine::Vector3 start, engine::Vector3 target)
+{
+    return PlayMissionFlight<ZKUIEffect_AnimalMoveMission>(ZKIngameEffectKind::AnimalMoveToMission, start,
+                                                           target, ZKMissionMoveEnd::MissionEnd);
+}
+
+float ZKIngameEffectManager::PlayFrogMoveToMission(engine::Vector3 start, engine::Vector3 target)
+{
+    return PlayMissionFlight<ZKUIEffect_FrogMoveMission>(ZKIngameEffectKind::FrogMoveToMission, start, target,
+                                                         ZKMissionMoveEnd::MissionEnd);
+}
+
+float ZKIngameEffectManager::PlayCarMoveToMission(engine::Vector3 start, engine::Vector3 target)
+{
+    return PlayMissionFlight<ZKUIEffect_CarMoveMission>(ZKIngameEffectKind::CarMoveToMission, start, target,
+                                                        ZKMissionMoveEnd::MissionEnd);
+}
+
+float ZKIngameEffectManager::PlayIceMoveToMission(engine::Vector3 start, engine::Vector3 target)
+{
+    return PlayMissionFlight<ZKUIEffect_IceMoveMission>(ZKIngameEffectKind::IceMoveToMission, start, target,
+                                                        ZKMissionMoveEnd::MissionEnd);
+}
+
+float ZKIngameEffectManager::PlayCarpetMoveToMission(engine::Vector3 start, engine::Vector3 target)
+{
+    return PlayMissionFlight<ZKUIEffect_IceMoveMission>(ZKIngameEffectKind::CarpetMoveToMission, start,
+                                                        target, ZKMissionMoveEnd::MissionEnd);
+}
+
+float ZKIngameEffectManager::PlayGingerbreadMoveToMission(engine::Vector3 start, engine::Vector3 target)
+{
+    if (EffectsOff() || (target.x == 0.0f && target.y == 0.0f))
+        return 0.0f;
+    PlaySound(ZKIngameSoundKind::Gimmick_Gingerbread);
+    return PlayMissionFlight<ZKUIEffect_GingerbreadMoveMission>(ZKIngameEffectKind::GingerbreadMoveToMission,
+                                                                start, target, ZKMissionMoveEnd::MissionEnd);
+}
+
+float ZKIngameEffectManager::PlaySweaterMoveToMission(engine::Vector3 start, engine::Vector3 target)
+{
+    return PlayMissionFlight<ZKUIEffect_SweaterMoveMission>(ZKIngameEffectKind::SweaterMoveToMission, start,
+                                                            target, ZKMissionMoveEnd::MissionEnd);
+}
+
+float ZKIngameEffectManager::PlayClockMoveToTarget(engine::Vector3 start, engine::Vector3 target)
+{
+    return PlayMissionFlight<ZKUIEffect_ClockMoveTarget>(ZKIngameEffectKind::ClockMoveToTarget, start, target,
+                                                         ZKMissionMoveEnd::MissionEnd);
+}
+
+// ---- gimmick hits, destructions and changes
+
+#define ZK_EFFECT_PLACED_PLAY_DEF_(play, kind, component, sound, switchApplies)                              \
+    bool ZKIngameEffectManager::play(engine::Vector3 position)                                               \
+    {                                                                                                        \
+        PlaySound(ZKIngameSoundKind::sound);                                                                 \
+        if (!(switchApplies && EffectsOff()))                                                                \
+            Placed<component>(ZKIngameEffectKind::kind, position);                                           \
+        return true;                                                                                         \
+    }
+ZK_EFFECT_PLACED_PLAYS(ZK_EFFECT_PLACED_PLAY_DEF_)
+#undef ZK_EFFECT_PLACED_PLAY_DEF_
+
+bool ZKIngameEffectManager::PlaySpiderWebDecreaseHP(int32_t value, engine::Vector3 position)
+{
+    PlaySound(ZKIngameSoundKind::Prop_SpiderDestroy);
+    if (auto* effect =
+            Placed<ZKUIEffect_SpiderWebDecreaseHP>(ZKIngameEffectKind::SpiderWebDecreaseHP, position))
+        effect->SetSprite(value == 2 ? "fx_web_2" : "fx_web_1");
+    return true;
+}
+
+bool ZKIngameEffectManager::PlayCuckooHit(engine::Vector3 position, bool on)
+{
+    PlaySound(on ? ZKIngameSoundKind::Gimmick_CuckooHitOn : ZKIngameSoundKind::Gimmick_CuckooDestroy);
+    if (!EffectsOff())
+        Placed<ZKUIEffect_SimpleDestroy>(ZKIngameEffectKind::GimmickCuckooHit, position);
+    return true;
+}
+
+bool ZKIngameEffectManager::PlayTambourineSphere(engine::Vector3 position, float duration)
+{
+    return PlayTimedSphere(ZKIngameEffectKind::GimmickTambourineSphere, position, duration);
+}
+
+bool ZKIngameEffectManager::PlayCannonSphere(engine::Vector3 position, float duration)
+{
+    return PlayTimedSphere(ZKIngameEffectKind::GimmickCannonSphere, position, duration);
+}
+
+template <class T>
+T* ZKIngameEffectManager::PlayWithCallback(ZKIngameEffectKind kind, engine::Vector3 position,
+                                           std::function<void()>& onEnd)
+{
+    T* effect = EffectsOff() ? nullptr : Placed<T>(kind, position);
+    // Nothing shows: the caller must not be left waiting.
+    if (!effect)
+    {
+        if (onEnd)
+            onEnd();
+        return nullptr;
+    }
+    effect->Play(std::move(onEnd));
+    return effect;
+}
+
+bool ZKIngameEffectManager::PlayMirrorChange(engine::Vector3 position, ZKBlockColor color,
+                                             std::function<void()> onEnd)
+{
+    PlaySound(ZKIngameSoundKind::Gimmick_MirrorChange);
+    if (auto* mirror = PlayWithCallback<ZKUIEffect_GimmickMirrorChange>(
+            ZKIngameEffectKind::GimmickMirrorChange, position, onEnd))
+        mirror->SetColor(ColorTint(color));
+    return true;
+}
+
+bool ZKIngameEffectManager::PlayCarpetBundleDestroy(engine::Vector3 position, std::function<void()> onEnd)
+{
+    PlaySound(ZKIngameSoundKind::Gimmick_CarpetBundleDestroy);
+    PlayWithCallback<ZKUIEffect_SimpleDestroyWithAnim>(ZKIngameEffectKind::GimmickCarpetBundleDestroy,
+                                                       position, onEnd);
+    return true;
+}
+
+bool ZKIngameEffectManager::PlayMakeCellGrass(const std::vector<std::string>& sprites,
+                                              engine::Vector3 position, std::function<void()> onEnd)
+{
+    auto* grass =
+        PlayWithCallback<ZKUIEffect_MakeCellGrass>(ZKIngameEffectKind::GimmickMakeCellGrass, position, onEnd);
+    if (grass && !sprites.empty())
+        grass->SetSprite(sprites.front());
+    return true;
+}
+
+// ---- lobby goods
+
+float ZKIngameEffectManager::UniformRange(float low, float high)
+{
+    return low + m_random.NextFloat(high - low);
+}
+
+engine::Vector3 ZKIngameEffectManager::ScatterGoldMiddlePoint(engine::Vector3 start)
+{
+    const float width = m_gameProperties ? m_gameProperties->m_GoldIncStartLocalBoundWidth : 0.4f;
+    const float height = m_gameProperties ? m_gameProperties->m_GoldIncStartLocalBoundHeight : 0.4f;
+    const float offset = m_gameProperties ? m_gameProperties->m_GoldIncStartLocalBoundOffsetHeight : 0.4f;
+    const float ex = width * 0.5f;
+    const float ey = height * 0.5f;
+    if (!(ex > 0.0f) || !std::isfinite(ex))
+        return {start.x, start.y + offset, start.z};
+    const float rx = UniformRange(-ex, ex);
+    const float ry = UniformRange(-ey, ey);
+    // The bow follows the piece's own offset from its start, so the same
+    // scatter looks the same wherever on screen the gold was earned.
+    return {start.x + rx, start.y + ry * std::sin(rx * std::numbers::pi_v<float> / (2.0f * ex)) + offset,
+            start.z};
+}
+
+float ZKIngameEffectManager::PlayGoldIncDirectOnce(engine::Vector3 start, engine::Vector3 middle,
+                                                   engine::Vector3 target, int32_t depth)
+{
+    auto* piece = GetEffect<ZKUIEffect_GoldIncDirect>(ZKIngameEffectKind::GoldIncDirect);
+    if (!piece)
+        return 0.0f;
+    piece->UpdateSortingOrder(SortingOrder + depth);
+    piece->Set(start, target);
+    // Bowed so that the path passes the middle point's side of the line.
+    const engine::Vector3 line = target - start;
+    const float length = line.xy().Length();
+    if (length > 0.0f)
+        piece->SetCurveOffset(((middle.x - start.x) * -line.y + (middle.y - start.y) * line.x) / length);
+    piece->StartDirect(0.0f);
+    return piece->GetDuration();
+}
+
+engine::Routine ZKIngameEffectManager::GoldPieceRoutine(float delay, int32_t amount, int32_t depth,
+                                                        engine::Vector3 start, engine::Vector3 middle,
+                                                        engine::Vector3 target,
+                                                        std::function<void(int32_t)> onIncrement,
+                                                        std::function<void()> onLast)
+{
+    co_await engine::Seconds(delay);
+    const float seconds = PlayGoldIncDirectOnce(start, middle, target, depth);
+    co_await engine::Seconds(seconds);
+    if (onIncrement)
+        onIncrement(amount);
+    if (onLast)
+        onLast();
+}
+
+bool ZKIngameEffectManager::PlayGoldIncDirect(engine::Vector3 start, engine::Vector3 target, int32_t amount,
+                                              std::function<void(int32_t)> onIncrement,
+                                              std::function<void()> onLast)
+{
+    const auto creditAtOnce = [&]
+    {
+        if (amount > 0 && onIncrement)
+            onIncrement(amount);
+        if (onLast)
+            onLast();
+    };
+    if (amount < 1)
+    {
+        if (onLast)
+            onLast();
+        return true;
+    }
+    const float width = m_gameProperties ? m_gameProperties->m_GoldIncStartLocalBoundWidth : 0.4f;
+    // A scatter without width would divide by 0: every point not a number.
+    if (!(width > 0.0f) || !std::isfinite(width))
+    {
+        creditAtOnce();
+        return false;
+    }
+    if (!m_routineHost.Get() || !m_hasTable)
+    {
+        creditAtOnce();
+        return true;
+    }
+    const int32_t divide = m_gameProperties ? m_gameProperties->m_GoldDivideCount : 10;
+    const float interval = m_gameProperties ? m_gameProperties->m_GoldIncDirectInterval : 0.05f;
+    const std::vector<int32_t> pieces = ZKUIUtilText::SplitIntoSteps(amount, divide);
+    const engine::Vector3 end{target.x, target.y, start.z};
+    for (size_t i = 0; i < pieces.size(); ++i)
+    {
+        const bool last = i + 1 == pieces.size();
+        const engine::Vector3 middle = ScatterGoldMiddlePoint(start);
+        StartRoutine(GoldPieceRoutine(interval * static_cast<float>(i), pieces[i], static_cast<int32_t>(i),
+                                      start, middle, end, onIncrement,
+                                      last ? onLast : std::function<void()>{}));
+    }
+    return true;
+}

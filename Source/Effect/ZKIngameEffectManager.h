@@ -1,0 +1,214 @@
+#pragma once
+
+#include "ZKBoardEnums.h"
+#include "ZKEffectPool.h"
+#include "ZKIngameSoundKind.h"
+#include "ZKRandom.h"
+#include "ZKUIEffectComponents.h"
+
+#include "engine/Component.h"
+#include "engine/Handle.h"
+#include "engine/Math.h"
+#include "engine/Routine.h"
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class ZKBlockPropertyData;
+class ZKGamePropertyData;
+class ZKIRenderSoundPort;
+
+// The perspective board views' cameras, by where a flight's target lies.
+enum class ZKEffectCamera : int32_t
+{
+    Left = 0,
+    Centre = 1,
+    Right = 2,
+};
+
+// Where the mission flights end: the icon's burst, or the curtain's.
+enum class ZKMissionMoveEnd : int32_t
+{
+    MissionEnd = 0,
+    CurtainEnd = 1,
+};
+
+// The one door to a screen's effects: takes an effect of a kind from the
+// pool (or makes it), hangs it under the parent of its depth, and offers one
+// play per effect. Plays never change the game: they return true (or false
+// when the play reports a skip) or the seconds the presentation takes, and a
+// play that shows nothing (effects switched off, or its effect missing)
+// calls its callback at once and returns its skip result.
+class ZKIngameEffectManager final
+{
+public:
+    struct Parents
+    {
+        const ZKEffectParent* Low = nullptr;
+        const ZKEffectParent* Medium = nullptr;
+        const ZKEffectParent* High = nullptr;
+        const ZKEffectParent* Floor = nullptr;
+    };
+
+    explicit ZKIngameEffectManager(ZKEffectPool& pool = ZKEffectPool::Shared());
+    ~ZKIngameEffectManager();
+    ZKIngameEffectManager(const ZKIngameEffectManager&) = delete;
+    ZKIngameEffectManager& operator=(const ZKIngameEffectManager&) = delete;
+
+    // Any argument may be none; the routine host runs the manager's routines.
+    void Initialize(ZKIRenderSoundPort* sound, const Parents& parents, engine::Component* routineHost);
+    // Drops the template table and parents and stops the routines this
+    // manager started; the host's other routines go on. Effects already
+    // handed out are not touched.
+    void Release();
+
+    // The tuning the plays read; none reads the defaults (effects on).
+    void SetProperties(const ZKGamePropertyData* game, const ZKBlockPropertyData* block);
+    // Which templates the build has; none: every kind's.
+    void SetTemplateCheck(std::function<bool(std::string_view path)> available);
+    void SetClipTable(const ZKEffectClipTable* clips) { m_clips = clips; }
+
+    int32_t SortingOrder = -1;
+
+    template <class T> T* GetEffect(ZKIngameEffectKind kind)
+    {
+        // A kind asked for with another class than its template's is a
+        // programming error; it shows nothing rather than the wrong effect.
+        ZKUIEffect* effect = GetEffectAny(kind);
+        T* typed = dynamic_cast<T*>(effect);
+        if (effect && !typed)
+            effect->SetActive(false);
+        return typed;
+    }
+    ZKUIEffect* GetEffectAny(ZKIngameEffectKind kind);
+    // A new, unparented effect of the kind, or none.
+    ZKUIEffect* CreateEffect(ZKIngameEffectKind kind);
+    const ZKEffectParent* GetDepthParent(ZKEffectDepthType depth) const;
+    void PlaySound(ZKIngameSoundKind kind);
+    engine::RoutineId StartRoutine(engine::Routine routine);
+    void StopAllRoutines();
+    size_t GetStartedRoutineCount() const { return m_routines.size(); }
+    static ZKEffectCamera GetPerspectiveCamera(float targetX);
+    bool HasEffectTable() const { return m_hasTable; }
+    ZKEffectPool& GetPool() { return m_pool; }
+
+    // Block and special-block effects.
+    bool PlayBlockDestroyed(ZKBlockColor color, engine::Vector3 position, float scale);
+    bool PlayJewelDestroy(ZKBlockColor color, engine::Vector3 position);
+    bool PlayBlockStripe(ZKBlockColor color, engine::Vector3 position, bool turned);
+    bool PlayBlockDiagonal(ZKBlockColor color, engine::Vector3 position);
+    bool PlayBlockStripeBombNew(engine::Vector3 position, std::string_view firstSprite,
+                                std::string_view secondSprite);
+    bool PlayBlockFish(engine::Vector3 start, engine::Vector3 target, ZKBlockColor color);
+    bool PlayFishUpgradeBooster(engine::Vector3 position);
+    bool PlayBlockBoom(ZKBlockColor color, engine::Vector3 position, bool extended);
+    bool PlayBlockBoomBigCandy(engine::Vector3 position);
+    bool PlayDiamondBombBoomPlain(ZKBlockColor color, engine::Vector3 position);
+    bool PlayDiamondBombBoom(ZKBlockColor color, engine::Vector3 position);
+    bool PlayWingBombBoom(engine::Vector3 position);
+    bool PlayBlackBlockBoom(std::string_view sprite, engine::Vector3 position);
+    bool PlayBlockCandyLightning(engine::Vector3 from, engine::Vector3 to);
+    bool PlayCandyLightningHit(engine::Vector3 position, float duration);
+    bool PlayCandyLightningSphere(engine::Vector3 position, float duration);
+    bool PlayRainbowBombLightningSphere(engine::Vector3 position, std::string_view sprite, float duration);
+    bool PlayBlockMatchEffect(engine::Vector3 position);
+    bool PlayBlockSwapMove(engine::Vector3 from, engine::Vector3 to, float moveTime);
+    bool PlayBlockMakeSpecialBlock(engine::Vector3 position);
+    bool PlayMakeSpecialBlockCell(engine::Vector3 position);
+    bool PlayBlockMergeComplete(engine::Vector3 position);
+    bool PlayOneMoreTime(engine::Vector3 position, float heightAdjustment);
+    bool PlaySmoke(engine::Vector3 position);
+    bool PlayFinishTimeMoveToTarget(engine::Vector3 start, engine::Vector3 target, ZKBlockColor color);
+    float PlayIngameMakeGold(engine::Vector3 start, engine::Vector3 target);
+    bool PlayComboPlus(engine::Vector3 position, int32_t combo);
+
+    // Mission flights: the seconds until the item reaches its icon and its
+    // arrival burst is over; 0 when nothing flies.
+    bool PlayMissionMoveStart(engine::Vector3 position, engine::Vector3 offset, float scale);
+    bool PlayMissionMoveStart2(engine::Vector3 position, engine::Vector3 offset, float scale);
+    bool PlayMissionMoveEnd(engine::Vector3 position);
+    bool PlayCurtainMoveEnd(engine::Vector3 position);
+    bool PlayCurtainDestroy(engine::Vector3 position);
+    float PlayGeneralMoveToMission(ZKBlockColor color, engine::Vector3 start, engine::Vector3 target,
+                                   ZKMissionMoveEnd end = ZKMissionMoveEnd::MissionEnd);
+    float PlayAnimalMoveToMission(engine::Vector3 start, engine::Vector3 target);
+    float PlayFrogMoveToMission(engine::Vector3 start, engine::Vector3 target);
+    float PlayCarMoveToMission(engine::Vector3 start, engine::Vector3 target);
+    float PlayIceMoveToMission(engine::Vector3 start, engine::Vector3 target);
+    float PlayCarpetMoveToMission(engine::Vector3 start, engine::Vector3 target);
+    float PlayGingerbreadMoveToMission(engine::Vector3 start, engine::Vector3 target);
+    float PlaySweaterMoveToMission(engine::Vector3 start, engine::Vector3 target);
+    float PlayClockMoveToTarget(engine::Vector3 start, engine::Vector3 target);
+
+    // Gimmick hits, destructions and changes that only place their effect.
+#define ZK_EFFECT_PLACED_PLAY_DECL_(play, kind, component, sound, switchApplies)                             \
+    bool play(engine::Vector3 position);
+#include "ZKEffectPlacedPlayList.h"
+    ZK_EFFECT_PLACED_PLAYS(ZK_EFFECT_PLACED_PLAY_DECL_)
+#undef ZK_EFFECT_PLACED_PLAY_DECL_
+    bool PlaySpiderWebDecreaseHP(int32_t value, engine::Vector3 position);
+    bool PlayCuckooHit(engine::Vector3 position, bool on);
+    bool PlayTambourineSphere(engine::Vector3 position, float duration);
+    bool PlayCannonSphere(engine::Vector3 position, float duration);
+    // The callback runs when the effect ends, or at once when none shows.
+    bool PlayMirrorChange(engine::Vector3 position, ZKBlockColor color, std::function<void()> onEnd);
+    bool PlayCarpetBundleDestroy(engine::Vector3 position, std::function<void()> onEnd);
+    bool PlayMakeCellGrass(const std::vector<std::string>& sprites, engine::Vector3 position,
+                           std::function<void()> onEnd);
+
+    // Lobby gold: the amount split into pieces that fly one after another
+    // from a point scattered about the start to the counter; each piece is
+    // credited when it lands, on last after the last one. False when the
+    // tuning gives the scatter no width: then nothing flies and the whole
+    // amount is credited at once. Without a routine host it is credited at
+    // once too.
+    bool PlayGoldIncDirect(engine::Vector3 start, engine::Vector3 target, int32_t amount,
+                           std::function<void(int32_t)> onIncrement, std::function<void()> onLast);
+    // A gold piece's middle point: its scatter is taken from the start.
+    engine::Vector3 ScatterGoldMiddlePoint(engine::Vector3 start);
+    float PlayGoldIncDirectOnce(engine::Vector3 start, engine::Vector3 middle, engine::Vector3 target,
+                                int32_t depth);
+    // The presentation's own random (never the play's).
+    void SeedScatter(int32_t seed)
+    {
+        m_random.SetSeed(seed);
+    }
+
+private:
+    engine::Routine GoldPieceRoutine(float delay, int32_t amount, int32_t depth, engine::Vector3 start,
+                                     engine::Vector3 middle, engine::Vector3 target,
+                                     std::function<void(int32_t)> onIncrement, std::function<void()> onLast);
+    float UniformRange(float low, float high);
+    bool EffectsOff() const;
+    template <class T> T* Placed(ZKIngameEffectKind kind, engine::Vector3 position);
+    template <class T>
+    T* PlayWithCallback(ZKIngameEffectKind kind, engine::Vector3 position, std::function<void()>& onEnd);
+    bool PlayStripe(ZKBlockColor color, engine::Vector3 position, float angle);
+    bool PlayBoom(ZKIngameEffectKind kind, ZKBlockColor color, engine::Vector3 position);
+    bool PlayTimedSphere(ZKIngameEffectKind kind, engine::Vector3 position, float duration);
+    bool PlayMissionStart(ZKIngameEffectKind kind, engine::Vector3 position, engine::Vector3 offset,
+                          float scale);
+    template <class T>
+    float PlayMissionFlight(ZKIngameEffectKind kind, engine::Vector3 start, engine::Vector3 target,
+                            ZKMissionMoveEnd end, ZKBlockColor color = ZKBlockColor::None);
+    float MissionShowDelay() const;
+    float MissionMoveTime(engine::Vector3 start, engine::Vector3 target) const;
+
+    ZKEffectPool& m_pool;
+    bool m_hasTable = false;
+    Parents m_parents;
+    ZKIRenderSoundPort* m_sound = nullptr;
+    engine::Handle<engine::Component> m_routineHost;
+    std::vector<engine::RoutineId> m_routines;
+    const ZKGamePropertyData* m_gameProperties = nullptr;
+    const ZKBlockPropertyData* m_blockProperties = nullptr;
+    const ZKEffectClipTable* m_clips = nullptr;
+    std::function<bool(std::string_view)> m_templateAvailable;
+    // Follow-up effects of flights reach the manager only while it lives.
+    std::shared_ptr<ZKIngameEffectManager*> m_self;
+    ZKRandom m_random;
+};

@@ -1,0 +1,47 @@
+#include "ZKIngameEffectScene.h"
+
+#include "ZKIngameSceneParts.h"
+
+#include "engine/World.h"
+
+ZKIngameEffectScene::ZKIngameEffectScene() : m_manager(ZKEffectPool::Shared()) {}
+
+ZKIngameEffectScene::~ZKIngameEffectScene()
+{
+    Release();
+}
+
+void ZKIngameEffectScene::Initialize(ZKIIngameSound* /*sound*/, ZKIIngameMainScreen* /*mainScreen*/)
+{
+    // The screen's sound reaches the plays once the render bridge hands its
+    // sound port to the effects; until then the plays are silent.
+    ZKEffectPool::Shared().Initialize(&m_poolParent);
+    m_manager.Initialize(nullptr, {&m_low, &m_medium, &m_high, &m_floor}, nullptr);
+    engine::World* world = engine::World::Current();
+    if (world && m_frameHook < 0)
+        m_frameHook =
+            world->AddFrameHook(engine::FramePhase::Update,
+                                [world] { ZKEffectPool::Shared().Update(world->GetClock().GetDeltaTime()); });
+}
+
+void ZKIngameEffectScene::HideAllActive()
+{
+    ZKEffectPool::Shared().DeactivateAll();
+}
+
+void ZKIngameEffectScene::Release()
+{
+    if (m_frameHook >= 0)
+        if (engine::World* world = engine::World::Current())
+            world->RemoveFrameHook(m_frameHook);
+    m_frameHook = -1;
+    // Nothing of this screen may stay on screen pointing at its parents.
+    if (m_manager.HasEffectTable())
+        ZKEffectPool::Shared().DeactivateAll();
+    m_manager.Release();
+}
+
+void ZKIngameEffectScene::Register()
+{
+    ZKIngameSceneParts::Get().EffectManager = [] { return std::make_unique<ZKIngameEffectScene>(); };
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "ZKIIngameEffectManager.h"
+#include "ZKIngameEffectManager.h"
+
+// The in-game scene's effects: one manager over the shared pool, with the
+// screen's four depth parents, stepped once a frame on the world's scaled
+// time while the scene holds it.
+class ZKIngameEffectScene final : public ZKIIngameEffectManager
+{
+public:
+    ZKIngameEffectScene();
+    ~ZKIngameEffectScene() override;
+
+    void Initialize(ZKIIngameSound* sound, ZKIIngameMainScreen* mainScreen) override;
+    // Every effect of every screen off at once, back to the pool.
+    void HideAllActive() override;
+    void Release() override;
+
+    ZKIngameEffectManager& GetManager() { return m_manager; }
+
+    // Registers the scene's effects with the in-game scene parts.
+    static void Register();
+
+private:
+    ZKEffectParent m_poolParent{"EffectPool", {}};
+    ZKEffectParent m_low{"UIEffectParent", {}};
+    ZKEffectParent m_medium{"UIMediumDepthEffectParent", {}};
+    ZKEffectParent m_high{"UIHighDepthEffectParent", {}};
+    ZKEffectParent m_floor{"FloorEffectParent", {}};
+    ZKIngameEffectManager m_manager;
+    int m_frameHook = -1;
+};

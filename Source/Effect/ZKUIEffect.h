@@ -1,0 +1,118 @@
+#pragma once
+
+#include "ZKIngameEffectKind.h"
+
+#include "engine/Math.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+class ZKEffectPool;
+
+// A node effects hang under: one of a screen's four depth parents, or the
+// pool's own. Effects place themselves in its space (no scale or rotation).
+struct ZKEffectParent
+{
+    std::string Name;
+    engine::Vector3 WorldPosition;
+};
+
+// What an effect shows this frame, for whoever draws it.
+struct ZKEffectLook
+{
+    std::string Atlas = "Atlas/IngameEffectAtlas";
+    std::string Sprite;
+    engine::Color Tint{1.0f, 1.0f, 1.0f, 1.0f};
+    float Angle = 0.0f; // degrees from up, counter-clockwise
+    float Size = 1.0f;  // of the sprite's own size
+    float Alpha = 1.0f;
+};
+
+// The base of every effect: made once for its kind, then taken from the pool,
+// placed, started, finished and returned again and again. Every effect ends:
+// whatever its component waits for, it finishes once its duration is over,
+// and its end callback runs exactly once.
+class ZKUIEffect
+{
+public:
+    virtual ~ZKUIEffect() = default;
+    ZKUIEffect(const ZKUIEffect&) = delete;
+    ZKUIEffect& operator=(const ZKUIEffect&) = delete;
+
+    // Fields a template sets.
+    bool m_FollowWorldPosZByParent = true;
+    ZKEffectDepthType m_DepthType = ZKEffectDepthType::Low;
+    float m_HideDelayTime = 0.0f;
+    int32_t m_ModifySortingOrderFactor = 0;
+
+    // Once per component, right after it is made.
+    void Initialize(ZKIngameEffectKind kind, const ZKEffectClip& clip, ZKEffectPool* pool);
+    void SetParent(const ZKEffectParent* parent);
+    // True: joins the active list, the timer restarts. False: the end callback
+    // (if any is still pending) runs, then the effect leaves the active list
+    // and goes back to the pool. Setting the state it already has does nothing.
+    void SetActive(bool active);
+    // The component's signal that it is over; after the hide delay it deactivates.
+    void Finish();
+    void ResetTimer() { m_elapsed = 0.0f; }
+    void UpdateSortingOrder(int32_t order) { m_sortingOrder = order; }
+    int32_t GetSortingOrder() const { return m_sortingOrder + m_ModifySortingOrderFactor; }
+    void SetWorldPosition(engine::Vector3 position);
+    void SetOffsetLocalPos(engine::Vector3 offset) { m_localPosition += offset; }
+    void SetScale(engine::Vector3 scale) { m_localScale = scale; }
+    float GetParentPositionZ() const;
+    void Release() { OnReleased(); }
+    // The per-frame step with the scaled frame time.
+    void Update(float deltaTime);
+
+    // Runs once when the effect ends, by its own end or when it is taken
+    // off screen; dropped afterwards, so a pooled effect never calls an old owner.
+    void SetEndCallback(std::function<void()> callback) { m_onEnd = std::move(callback); }
+    bool HasEndCallback() const { return static_cast<bool>(m_onEnd); }
+
+    // The time from its start until it ends by itself.
+    virtual float GetDuration() const { return m_clip.Length; }
+
+    ZKIngameEffectKind GetKind() const { return m_kind; }
+    bool IsActive() const { return m_active; }
+    bool IsHiding() const { return m_hiding; }
+    float GetElapsed() const { return m_elapsed; }
+    const ZKEffectParent* GetParent() const { return m_parent; }
+    engine::Vector3 GetLocalPosition() const { return m_localPosition; }
+    engine::Vector3 GetWorldPosition() const;
+    engine::Vector3 GetLocalScale() const { return m_localScale; }
+    const ZKEffectClip& GetClip() const { return m_clip; }
+    const ZKEffectLook& GetLook() const { return m_look; }
+    int32_t GetInitializeCount() const { return m_initializeCount; }
+    // Counts activations: tells one play of a pooled effect from the next.
+    uint32_t GetActivation() const { return m_activation; }
+
+protected:
+    ZKUIEffect() = default;
+
+    virtual void OnInitialized() {}
+    virtual void OnActivated() {}
+    virtual void OnUpdateEffect() {}
+    virtual void OnDeactivated() {}
+    virtual void OnReleased() {}
+
+    ZKEffectLook& Look() { return m_look; }
+    void RunEndCallback();
+
+private:
+    ZKEffectPool* m_pool = nullptr;
+    const ZKEffectParent* m_parent = nullptr;
+    ZKIngameEffectKind m_kind = ZKIngameEffectKind::MaxCount;
+    ZKEffectClip m_clip;
+    float m_elapsed = 0.0f;
+    int32_t m_sortingOrder = 0;
+    bool m_active = false;
+    bool m_hiding = false;
+    int32_t m_initializeCount = 0;
+    uint32_t m_activation = 0;
+    engine::Vector3 m_localPosition;
+    engine::Vector3 m_localScale{1.0f, 1.0f, 1.0f};
+    ZKEffectLook m_look;
+    std::function<void()> m_onEnd;
+};

@@ -1,0 +1,137 @@
+#include "ZKUIEffectFamilies.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace
+{
+float NonNegative(float seconds, float otherwise)
+{
+    return seconds >= 0.0f && std::isfinite(seconds) ? seconds : otherwise;
+}
+} // namespace
+
+void ZKUIEffectTimed::OnUpdateEffect()
+{
+    // The clip shows by itself; the base ends it with its duration.
+}
+
+void ZKUIEffectEvent::OnUpdateEffect()
+{
+    const float eventTime = GetClip().EventTime;
+    if (eventTime >= 0.0f && !(GetElapsed() < eventTime))
+        OnEndAnimation();
+}
+
+void ZKUIEffectMove::OnActivated()
+{
+    ZKUIEffectTimed::OnActivated();
+    m_start = m_target = {};
+    m_moveTime = NonNegative(GetClip().MoveTime, 0.0f);
+    m_delay = 0.0f;
+    m_curveOffset = 0.0f;
+    m_arrived = false;
+    Look().Alpha = 1.0f;
+}
+
+void ZKUIEffectMove::Set(engine::Vector3 start, engine::Vector3 target, float moveTime)
+{
+    m_start = start;
+    m_target = target;
+    m_moveTime = NonNegative(moveTime, NonNegative(GetClip().MoveTime, 0.0f));
+    SetWorldPosition(start);
+}
+
+void ZKUIEffectMove::StartDirect(float delay)
+{
+    m_delay = NonNegative(delay, 0.0f);
+    ResetTimer();
+    Look().Alpha = m_delay > 0.0f ? 0.0f : 1.0f;
+    Step();
+}
+
+float ZKUIEffectMove::GetDuration() const
+{
+    return m_delay + m_moveTime + ZKUIEffectTimed::GetDuration();
+}
+
+engine::Vector3 ZKUIEffectMove::PathPoint(float t) const
+{
+    t = std::clamp(t, 0.0f, 1.0f);
+    const engine::Vector3 line = m_target - m_start;
+    const float length = line.xy().Length();
+    engine::Vector3 side;
+    if (length > 0.0f)
+        side = engine::Vector3{-line.y / length, line.x / length, 0.0f} * m_curveOffset;
+    const engine::Vector3 c1 = m_start + line * (1.0f / 3.0f) + side;
+    const engine::Vector3 c2 = m_start + line * (2.0f / 3.0f) + side;
+    const float u = 1.0f - t;
+    return m_start * (u * u * u) + c1 * (3.0f * u * u * t) + c2 * (3.0f * u * t * t) + m_target * (t * t * t);
+}
+
+void ZKUIEffectMove::OnUpdateEffect()
+{
+    Step();
+}
+
+void ZKUIEffectMove::Step()
+{
+    const float flying = GetElapsed() - m_delay;
+    if (flying < 0.0f)
+        return;
+    Look().Alpha = 1.0f;
+    // A flight without a move time is there at once.
+    const float progress = m_moveTime > 0.0f ? flying / m_moveTime : 1.0f;
+    SetWorldPosition(PathPoint(progress));
+    if (progress >= 1.0f && !m_arrived)
+    {
+        m_arrived = true;
+        if (m_onArrive)
+        {
+            auto onArrive = std::move(m_onArrive);
+            m_onArrive = nullptr;
+            onArrive();
+        }
+    }
+}
+
+bool ZKUIEffectSwapTrail::Set(engine::Vector3 from, engine::Vector3 to, float moveTime)
+{
+    m_from = from;
+    m_to = to;
+    // No move time: the trail is at its end at once instead of dividing by 0.
+    m_speed =
+        moveTime > 0.0f && std::isfinite(moveTime) ? 1.0f / moveTime : std::numeric_limits<float>::infinity();
+    SetWorldPosition(from);
+    Step();
+    return true;
+}
+
+void ZKUIEffectSwapTrail::OnActivated()
+{
+    m_from = m_to = {};
+    m_speed = 1.0f;
+}
+
+float ZKUIEffectSwapTrail::GetProgress() const
+{
+    return std::isinf(m_speed) ? std::numeric_limits<float>::infinity() : GetElapsed() * m_speed;
+}
+
+float ZKUIEffectSwapTrail::GetDuration() const
+{
+    // Its own step ends it, on the first progress past the clip length; the
+    // progress grows with the elapsed time, so that comes.
+    return std::isinf(m_speed) ? 0.0f : std::numeric_limits<float>::infinity();
+}
+
+void ZKUIEffectSwapTrail::Step()
+{
+    const float progress = GetProgress();
+    const float t = std::clamp(progress, 0.0f, 1.0f);
+    const engine::Vector3 at = m_from + (m_to - m_from) * t;
+    SetWorldPosition({at.x, at.y, 0.0f});
+    if (progress > GetClip().Length)
+        Finish();
+}

@@ -1,0 +1,105 @@
+#pragma once
+
+#include "ZKUIEffect.h"
+
+#include <functional>
+
+// An effect that plays its clip once and ends with it (most bursts, hits
+// and banners). Some plays set their own length.
+class ZKUIEffectTimed : public ZKUIEffect
+{
+public:
+    float GetDuration() const override
+    {
+        return m_durationOverride >= 0.0f ? m_durationOverride : GetClip().Length;
+    }
+    // A length of the play's own; not a number or below 0 keeps the clip's.
+    void SetDurationTime(float seconds) { m_durationOverride = seconds >= 0.0f ? seconds : -1.0f; }
+    void SetAngle(float degrees) { Look().Angle = degrees; }
+    void SetColor(engine::Color tint) { Look().Tint = tint; }
+    void SetSprite(std::string_view name) { Look().Sprite = name; }
+    void SetAlpha(float alpha) { Look().Alpha = alpha; }
+
+protected:
+    void OnActivated() override { m_durationOverride = -1.0f; }
+    void OnUpdateEffect() override;
+
+private:
+    float m_durationOverride = -1.0f;
+};
+
+// An effect whose clip raises an end event; the end callback runs there.
+// A clip without the event ends on its length all the same.
+class ZKUIEffectEvent : public ZKUIEffectTimed
+{
+public:
+    void Play(std::function<void()> onEnd) { SetEndCallback(std::move(onEnd)); }
+    // The clip's end event.
+    void OnEndAnimation() { Finish(); }
+
+protected:
+    void OnUpdateEffect() override;
+};
+
+// A flight from a start to a target: it waits its show delay, flies along
+// the bowed path for its move time, plays its arrival clip and ends. Its
+// duration is delay + move + arrival clip.
+class ZKUIEffectMove : public ZKUIEffectTimed
+{
+public:
+    // moveTime below 0 (or not a number) takes the clip's move time.
+    void Set(engine::Vector3 start, engine::Vector3 target, float moveTime = -1.0f);
+    // Starts after delay seconds (below 0 or not a number: at once).
+    void StartDirect(float delay);
+    // Runs when the flight reaches its target, before the arrival clip.
+    void SetArriveCallback(std::function<void()> onArrive) { m_onArrive = std::move(onArrive); }
+    // How far the path bows, in world units, to its fixed side.
+    void SetCurveOffset(float offset) { m_curveOffset = offset; }
+
+    float GetDuration() const override;
+    float GetMoveTime() const { return m_moveTime; }
+    float GetDelay() const { return m_delay; }
+    bool HasArrived() const { return m_arrived; }
+    engine::Vector3 GetStart() const { return m_start; }
+    engine::Vector3 GetTarget() const { return m_target; }
+    // The path point at progress t in [0, 1].
+    engine::Vector3 PathPoint(float t) const;
+
+protected:
+    void OnActivated() override;
+    void OnUpdateEffect() override;
+    void OnDeactivated() override { m_onArrive = nullptr; }
+
+private:
+    void Step();
+
+    engine::Vector3 m_start;
+    engine::Vector3 m_target;
+    float m_moveTime = 0.0f;
+    float m_delay = 0.0f;
+    float m_curveOffset = 0.0f;
+    bool m_arrived = false;
+    std::function<void()> m_onArrive;
+};
+
+// The trail of a swap: a straight run from one cell to the other at
+// 1 / move time; it ends once its progress passes its clip length.
+class ZKUIEffectSwapTrail : public ZKUIEffect
+{
+public:
+    bool Set(engine::Vector3 from, engine::Vector3 to, float moveTime);
+    float GetDuration() const override;
+    float GetProgress() const;
+
+protected:
+    void OnActivated() override;
+    void OnUpdateEffect() override { Step(); }
+
+private:
+    void Step();
+
+    engine::Vector3 m_from;
+    engine::Vector3 m_to;
+    // Clip units a second; one until Set, so a trail never set still ends.
+    float m_speed = 1.0f;
+};
