@@ -37,14 +37,7 @@ protected:
 };
 ZK_RENDER_PROCESSOR_OF(CustomFulldownArrowDirect, ZKRenderProcessor_CustomFulldownArrowDirect)
 
-// The plain destroy lists: each block bursts at its own delay.
-class ZKRenderProcessor_BlockDestroyList final : public ZKRenderProcessor
-{
-protected:
-    bool Begin(ZKRenderData& data) override;
-    void Update() override {}
-    void End() override {}
-};
-ZK_RENDER_PROCESSOR_OF(BlockDestroyList, ZKRenderProcessor_BlockDestroyList)
+// The block kinds: destroy lists and block changes.
+#include "Kinds/ZKRenderProcessorsDestroy.h"
 
 #undef ZK_RENDER_PROCESSOR_OF

@@ -1,0 +1,118 @@
+#pragma once
+
+// The frame script with recording ports for the block kinds: every view,
+// effect and sound call goes to one log, stamped with the fixture's clock.
+
+#include "ZKRenderFrameScript.h"
+#include "Kinds/ZKRenderKindPort.h"
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace ZKRenderTest
+{
+struct KindLog
+{
+    const float* Clock = nullptr;
+    std::vector<std::string> Lines;
+    void Add(const std::string& what)
+    {
+        char stamp[16];
+        std::snprintf(stamp, sizeof stamp, "%.3f ", Clock ? *Clock : 0.0f);
+        Lines.push_back(stamp + what);
+    }
+    static std::string Cell(ZKGridPoint c) { return "(" + std::to_string(c.x) + "," + std::to_string(c.y) + ")"; }
+    static std::string Cell(ZKFloatPoint c)
+    {
+        char text[32];
+        std::snprintf(text, sizeof text, "(%.1f,%.1f)", c.X, c.Y);
+        return text;
+    }
+};
+
+struct KindEffects final : ZKIRenderEffectPort, ZKIRenderKindPort
+{
+    KindLog* Log = nullptr;
+    bool Won = true;
+    ZKFloatPoint Label{4.0f, -2.0f};
+    void PlayBlockDestroyed(ZKGridPoint cell, ZKBlockColor color, float size) override
+    {
+        Log->Add("destroyed " + KindLog::Cell(cell) + " " + std::to_string(static_cast<int>(color)) + " " +
+                 std::to_string(size).substr(0, 3));
+    }
+    void PlayComboPlus(ZKGridPoint cell, int32_t combo) override
+    {
+        Log->Add("combo " + KindLog::Cell(cell) + " " + std::to_string(combo));
+    }
+    void PlayBlockMatchEffect(ZKGridPoint cell) override { Log->Add("match " + KindLog::Cell(cell)); }
+    void PlayFinishTimeMoveToTarget(ZKFloatPoint from, ZKGridPoint to, ZKBlockColor color) override
+    {
+        Log->Add("move-turn " + KindLog::Cell(from) + "->" + KindLog::Cell(to) + " " +
+                 std::to_string(static_cast<int>(color)));
+    }
+    void DecMoveTurnCount() override { Log->Add("hud turn-1"); }
+    ZKFloatPoint GetMoveTurnLabelPos() const override { return Label; }
+    void AddGradePoint(ZKGradePointEvent event) override
+    {
+        Log->Add("hud grade " + std::to_string(static_cast<int>(event)));
+    }
+    bool IsStageWon() const override { return Won; }
+    void PlayHighlight(ZKIRenderBlock& block) override { Log->Add("highlight " + std::to_string(block.GetUid())); }
+};
+
+struct KindSound final : ZKIRenderSoundPort
+{
+    KindLog* Log = nullptr;
+    void PlaySound(ZKIngameSoundKind kind) override
+    {
+        Log->Add("sound " + std::string(ZKIngameSoundTable::GetName(kind)));
+    }
+};
+
+class KindScript : public FrameScript
+{
+protected:
+    float Now = 0.0f;
+    KindLog Log;
+    KindEffects KindFx;
+    KindSound KindSnd;
+
+    // A board of red blocks with a render block each, the kind ports
+    // recording.
+    void StartKinds(int w, int h)
+    {
+        Log.Clock = &Now;
+        KindFx.Log = &Log;
+        KindSnd.Log = &Log;
+        EffectPort = &KindFx;
+        SoundPort = &KindSnd;
+        StartOnRedBoard(w, h);
+    }
+    // One frame on the clock; the log stamps what it shows with the time
+    // at the frame's start.
+    void Tick(float dt = Dt)
+    {
+        Frame(dt);
+        Now += dt;
+    }
+    void Ticks(int n)
+    {
+        for (int i = 0; i < n; ++i)
+            Tick();
+    }
+    template <class T> T* Queue(float delay = 0.0f)
+    {
+        auto* r = Manager.Create<T>();
+        r->SetDelayTime(delay);
+        return r;
+    }
+    void Enqueue(ZKRenderData* r) { ASSERT_EQ(Manager.EnqueueRenderData(r), r); }
+    ZKBlockRecord* Snap(int x, int y, float delay = 0.0f)
+    {
+        return ZKBlockRecord::Create(*Board.GetBlock(x, y), delay);
+    }
+    uint32_t UidAt(int x, int y) { return Board.GetBlock(x, y)->Uid; }
+    int Running() { return static_cast<int>(Manager.GetProcessManager().GetActiveCount()); }
+};
+} // namespace ZKRenderTest
