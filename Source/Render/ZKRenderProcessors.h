@@ -37,7 +37,9 @@ protected:
 };
 ZK_RENDER_PROCESSOR_OF(CustomFulldownArrowDirect, ZKRenderProcessor_CustomFulldownArrowDirect)
 
-// The block kinds: destroy lists and block changes.
+// The block kinds: destroy lists and block changes; swaps, shuffles, hints
+// and made specials.
 #include "Kinds/ZKRenderProcessorsDestroy.h"
+#include "Kinds/ZKRenderProcessorsSwap.h"
 
 #undef ZK_RENDER_PROCESSOR_OF

@@ -200,7 +200,7 @@ TEST_F(RenderKindsFinishTurn, ALeftOverTurnFliesToItsBlockTurnsItAndBooksItsPoin
     Properties.m_FinishTimeChangeSpecialBlockProcessDelayTime = 0.09f; // six steps later
     const std::string uid = std::to_string(UidAt(1, 1));
     const std::vector<std::string> fly = {"0.000 hud turn-1", "0.000 move-turn (4.0,-2.0)->(1,1) 19"};
-    const std::vector<std::string> turn = {"0.050 highlight " + uid, "0.050 sound Block_MakeSpecialBlock",
+    const std::vector<std::string> turn = {"0.050 block " + uid + " highlight", "0.050 sound Block_MakeSpecialBlock",
                                            "0.050 match (1,1)"};
     struct Case
     {

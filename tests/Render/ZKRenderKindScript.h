@@ -35,6 +35,7 @@ struct KindEffects final : ZKIRenderEffectPort, ZKIRenderKindPort
 {
     KindLog* Log = nullptr;
     bool Won = true;
+    bool Mirrored = false;
     ZKFloatPoint Label{4.0f, -2.0f};
     void PlayBlockDestroyed(ZKGridPoint cell, ZKBlockColor color, float size) override
     {
@@ -58,7 +59,23 @@ struct KindEffects final : ZKIRenderEffectPort, ZKIRenderKindPort
         Log->Add("hud grade " + std::to_string(static_cast<int>(event)));
     }
     bool IsStageWon() const override { return Won; }
-    void PlayHighlight(ZKIRenderBlock& block) override { Log->Add("highlight " + std::to_string(block.GetUid())); }
+    void PlayBlockSwapMove(ZKFloatPoint from, ZKFloatPoint to, float duration) override
+    {
+        Log->Add("swap effect " + FakeRenderBlock::Text(from) + "->" + FakeRenderBlock::Text(to) + " for " +
+                 FakeRenderBlock::Text(duration));
+    }
+    void PlayShuffle(ZKFloatPoint centre) override { Log->Add("shuffle " + FakeRenderBlock::Text(centre)); }
+    void PlayMakeSpecialBlockCell(ZKGridPoint cell) override { Log->Add("made " + KindLog::Cell(cell)); }
+    void PlayOneMoreTime(ZKFloatPoint cell, ZKFloatPoint offset, float adjustX) override
+    {
+        Log->Add("one more " + FakeRenderBlock::Text(cell) + " " + FakeRenderBlock::Text(offset) + " " +
+                 FakeRenderBlock::Text(adjustX));
+    }
+    void PlayCombineEffect(const ZKBlockRecord& first, const ZKBlockRecord& second) override
+    {
+        Log->Add("combine " + KindLog::Cell(first.Position) + " " + KindLog::Cell(second.Position));
+    }
+    bool IsBoardMirrored() const override { return Mirrored; }
 };
 
 struct KindSound final : ZKIRenderSoundPort
@@ -85,6 +102,7 @@ protected:
         Log.Clock = &Now;
         KindFx.Log = &Log;
         KindSnd.Log = &Log;
+        Blocks.Listener = [this](const std::string& what) { Log.Add("block " + what); };
         EffectPort = &KindFx;
         SoundPort = &KindSnd;
         StartOnRedBoard(w, h);

@@ -6,12 +6,12 @@
 
 #include <cstdint>
 
-class ZKIRenderBlock;
+class ZKBlockRecord;
 struct ZKRenderServices;
 
 // What the block kinds show beyond the core ports: their own effects, the
-// HUD's move-turn label and grade points, and a render block's highlight.
-// Positions are cells, as on the other ports. The play's effect port
+// HUD's move-turn label and grade points. Positions are cells, as on the
+// other ports; offsets are in the view's local units. The play's effect port
 // implements it too; a play whose effect port does not skips these calls.
 class ZKIRenderKindPort
 {
@@ -24,8 +24,19 @@ public:
     // The HUD books the points its grade table gives the event.
     virtual void AddGradePoint(ZKGradePointEvent event) = 0;
     virtual bool IsStageWon() const = 0;
-    virtual void PlayHighlight(ZKIRenderBlock& block) = 0;
+
+    // Swaps, shuffles and made specials.
+    virtual void PlayBlockSwapMove(ZKFloatPoint from, ZKFloatPoint to, float duration) = 0;
+    // The shuffle's effect and its sound.
+    virtual void PlayShuffle(ZKFloatPoint centre) = 0;
+    virtual void PlayMakeSpecialBlockCell(ZKGridPoint cell) = 0;
+    // The one-more-move effect and its sound, at a cell plus an offset in
+    // offset; the x offset is also the effect's own adjustment.
+    virtual void PlayOneMoreTime(ZKFloatPoint cell, ZKFloatPoint offset, float adjustX) = 0;
+    // The merge of two specials a swap brought together.
+    virtual void PlayCombineEffect(const ZKBlockRecord& first, const ZKBlockRecord& second) = 0;
+    virtual bool IsBoardMirrored() const = 0;
 };
 
-// The kind port of a play, or none (said once per play run).
+// The kind port of a play, or none.
 ZKIRenderKindPort* ZKRenderKindPortOf(const ZKRenderServices& services);

@@ -21,28 +21,6 @@ bool IsPlainType(ZKBlockType t)
     return static_cast<int32_t>(t) <= static_cast<int32_t>(ZKBlockType::CandyBombExt);
 }
 
-void Play(const ZKRenderServices& s, ZKIngameSoundKind kind)
-{
-    if (s.Sound)
-        s.Sound->PlaySound(kind);
-}
-
-void PlayMatchEffect(const ZKRenderServices& s, ZKGridPoint cell)
-{
-    if (ZKIRenderKindPort* port = ZKRenderKindPortOf(s))
-        port->PlayBlockMatchEffect(cell);
-}
-
-// The render block of the snapshot's block takes its colour, type and
-// covers; none when the block has no render block.
-ZKIRenderBlock* Refresh(const ZKRenderServices& s, const ZKBlockRecord& record)
-{
-    ZKIRenderBlock* block = s.Blocks ? s.Blocks->GetById(record.Uid) : nullptr;
-    if (block)
-        block->ApplyBlockRecord(record);
-    return block;
-}
-
 ZKIngameSoundKind ComboSound(int32_t combo)
 {
     if (combo < 1)
@@ -73,7 +51,7 @@ bool ZKRenderProcessor_BlockDestroyList::Begin(ZKRenderData& data)
         m_shown.push_back(r);
     }
     if (sound)
-        Play(Services(), ZKIngameSoundKind::Block_Destroy);
+        Play(ZKIngameSoundKind::Block_Destroy);
     SetBlockList(m_shown);
     FinishWhenBlockListDone();
     return true;
@@ -88,26 +66,25 @@ bool ZKRenderProcessor_MatchedBlockDestroyList::Begin(ZKRenderData& data)
     {
         if (!r)
             continue;
-        PlayMatchEffect(s, r->Position);
+        PlayMatchEffect(r->Position);
         black = black || r->Color == ZKBlockColor::Black;
     }
     if (black)
-        Play(s, ZKIngameSoundKind::Block_Black);
+        Play(ZKIngameSoundKind::Block_Black);
     SetBlockList(records);
-    Play(s, ComboSound(s.Info ? s.Info->Combo : 0));
+    Play(ComboSound(s.Info ? s.Info->Combo : 0));
     FinishWhenBlockListDone();
     return true;
 }
 
 bool ZKRenderProcessor_ChangeBlockType::Begin(ZKRenderData& data)
 {
-    const ZKRenderServices& s = Services();
     const ZKBlockRecord* r = static_cast<ZKRenderData_ChangeBlockType&>(data).Record;
     if (!r)
         return true;
-    Refresh(s, *r);
-    Play(s, ZKIngameSoundKind::Block_MakeSpecialBlock);
-    PlayMatchEffect(s, r->Position);
+    Refresh(*r);
+    Play(ZKIngameSoundKind::Block_MakeSpecialBlock);
+    PlayMatchEffect(r->Position);
     return true;
 }
 
@@ -117,8 +94,8 @@ bool ZKRenderProcessor_ProcessColorPlate::Begin(ZKRenderData& data)
     const ZKBlockRecord* r = static_cast<ZKRenderData_ProcessColorPlate&>(data).Record;
     if (r)
     {
-        Refresh(s, *r);
-        Play(s, ZKIngameSoundKind::Gimmick_ColorPlateChange);
+        Refresh(*r);
+        Play(ZKIngameSoundKind::Gimmick_ColorPlateChange);
         if (s.Effects)
             s.Effects->PlayBlockDestroyed(r->Position, r->GetMatchColor(), 0.1f);
     }
@@ -139,7 +116,7 @@ bool ZKRenderProcessor_FinishTimeMakeSpecialBlockRemainMoveTurn::Begin(ZKRenderD
     m_specialType = turn.Type;
     m_isConverted = false;
     m_phaseStart = 0.0f;
-    if (ZKIRenderKindPort* port = ZKRenderKindPortOf(Services()))
+    if (ZKIRenderKindPort* port = Kinds())
     {
         port->DecMoveTurnCount();
         const ZKFloatPoint label = port->GetMoveTurnLabelPos();
@@ -166,14 +143,14 @@ void ZKRenderProcessor_FinishTimeMakeSpecialBlockRemainMoveTurn::Update()
 void ZKRenderProcessor_FinishTimeMakeSpecialBlockRemainMoveTurn::Convert()
 {
     const ZKRenderServices& s = Services();
-    ZKIRenderKindPort* port = ZKRenderKindPortOf(s);
+    ZKIRenderKindPort* port = Kinds();
     if (m_record)
     {
-        ZKIRenderBlock* block = Refresh(s, *m_record);
-        if (block && port)
-            port->PlayHighlight(*block);
-        Play(s, ZKIngameSoundKind::Block_MakeSpecialBlock);
-        PlayMatchEffect(s, m_record->Position);
+        ZKIRenderBlock* block = Refresh(*m_record);
+        if (block)
+            block->PlayHighlight();
+        Play(ZKIngameSoundKind::Block_MakeSpecialBlock);
+        PlayMatchEffect(m_record->Position);
     }
     // A turn that found no block still shows its special's points: the
     // board logic books them into the play's score for every left-over turn,

@@ -3,12 +3,13 @@
 // Included by ZKRenderProcessors.h, which names each class to its kind.
 
 #include "ZKBoardTypes.h"
+#include "ZKRenderKindProcessor.h"
 
 #include <vector>
 
 // A list of destroyed or hit blocks: gift boxes are left to their own
 // presentation, and one destroy sound plays for the list.
-class ZKRenderProcessor_BlockDestroyList final : public ZKRenderProcessor
+class ZKRenderProcessor_BlockDestroyList final : public ZKRenderKindProcessor
 {
 public:
     ZKRenderProcessor_BlockDestroyList() { m_shown.reserve(128); }
@@ -25,7 +26,7 @@ private:
 ZK_RENDER_PROCESSOR_OF(BlockDestroyList, ZKRenderProcessor_BlockDestroyList)
 
 // The matched blocks of one step: a match effect on each, the combo sound.
-class ZKRenderProcessor_MatchedBlockDestroyList final : public ZKRenderProcessor
+class ZKRenderProcessor_MatchedBlockDestroyList final : public ZKRenderKindProcessor
 {
 protected:
     bool Begin(ZKRenderData& data) override;
@@ -35,7 +36,7 @@ protected:
 ZK_RENDER_PROCESSOR_OF(MatchedBlockDestroyList, ZKRenderProcessor_MatchedBlockDestroyList)
 
 // One block that changed its type in place.
-class ZKRenderProcessor_ChangeBlockType final : public ZKRenderProcessor
+class ZKRenderProcessor_ChangeBlockType final : public ZKRenderKindProcessor
 {
 protected:
     bool Begin(ZKRenderData& data) override;
@@ -46,7 +47,7 @@ ZK_RENDER_PROCESSOR_OF(ChangeBlockType, ZKRenderProcessor_ChangeBlockType)
 
 // One block recoloured by its colour plate; the cell-change counter holds
 // the turn while the colour fades over.
-class ZKRenderProcessor_ProcessColorPlate final : public ZKRenderProcessor
+class ZKRenderProcessor_ProcessColorPlate final : public ZKRenderKindProcessor
 {
 public:
     static constexpr float CellChangeSeconds = 0.25f;
@@ -60,7 +61,7 @@ ZK_RENDER_PROCESSOR_OF(ProcessColorPlate, ZKRenderProcessor_ProcessColorPlate)
 
 // A left-over move turn flies from the HUD's label to a block, which then
 // turns into its bomb; a turn that found no block only counts down.
-class ZKRenderProcessor_FinishTimeMakeSpecialBlockRemainMoveTurn final : public ZKRenderProcessor
+class ZKRenderProcessor_FinishTimeMakeSpecialBlockRemainMoveTurn final : public ZKRenderKindProcessor
 {
 protected:
     bool Begin(ZKRenderData& data) override;
