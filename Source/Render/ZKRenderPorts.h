@@ -115,6 +115,8 @@ public:
     virtual void ResetPosition() {}
     virtual void PlayHighlight() {}
     virtual void SetActiveJam(bool) {}
+    // A bomb's swell before its blast.
+    virtual bool StartBombExt(bool /*bombTween*/, bool /*jam*/) { return false; }
 };
 
 // The render blocks of one play: one per block uid, placed in a grid.

@@ -38,8 +38,9 @@ protected:
 ZK_RENDER_PROCESSOR_OF(CustomFulldownArrowDirect, ZKRenderProcessor_CustomFulldownArrowDirect)
 
 // The block kinds: destroy lists and block changes; swaps, shuffles, hints
-// and made specials.
+// and made specials; specials going off.
 #include "Kinds/ZKRenderProcessorsDestroy.h"
 #include "Kinds/ZKRenderProcessorsSwap.h"
+#include "Kinds/ZKRenderProcessorsSpecial.h"
 
 #undef ZK_RENDER_PROCESSOR_OF

@@ -20,12 +20,6 @@ class RenderKindsSwap : public KindScript
 {
 protected:
     void SetUp() override { StartKinds(4, 3); }
-    std::string U(int x, int y) { return std::to_string(UidAt(x, y)); }
-    void Restart()
-    {
-        Log.Lines.clear();
-        Now = 0.0f;
-    }
 };
 
 TEST_F(RenderKindsSwap, SwapsMoveNudgeOrPlaceTheirTwoBlocks)

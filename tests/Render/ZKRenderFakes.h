@@ -158,6 +158,11 @@ struct FakeRenderBlock final : ZKIRenderBlock
     void ResetPosition() override { Tell("reset position"); }
     void PlayHighlight() override { Tell("highlight"); }
     void SetActiveJam(bool on) override { Tell(on ? "jam on" : "jam off"); }
+    bool StartBombExt(bool tween, bool jam) override
+    {
+        Tell(std::string("bomb swell") + (tween ? " tween" : "") + (jam ? " jam" : ""));
+        return true;
+    }
     void Step(float dt)
     {
         if (State != ZKRenderBlockStateId::FullStepDown)

@@ -76,6 +76,53 @@ struct KindEffects final : ZKIRenderEffectPort, ZKIRenderKindPort
         Log->Add("combine " + KindLog::Cell(first.Position) + " " + KindLog::Cell(second.Position));
     }
     bool IsBoardMirrored() const override { return Mirrored; }
+    static std::string Color(ZKBlockColor c) { return std::to_string(static_cast<int>(c)); }
+    void PlayBlockStripe(ZKBlockColor color, ZKGridPoint cell, bool rotated) override
+    {
+        Log->Add("stripe " + Color(color) + " " + KindLog::Cell(cell) + (rotated ? " rotated" : ""));
+    }
+    void PlayBlockDiagonal(ZKBlockColor color, ZKGridPoint cell) override
+    {
+        Log->Add("diagonal " + Color(color) + " " + KindLog::Cell(cell));
+    }
+    void PlayBlockBoom(ZKBlockColor color, ZKGridPoint cell, bool extended) override
+    {
+        Log->Add("boom " + Color(color) + " " + KindLog::Cell(cell) + (extended ? " extended" : ""));
+    }
+    void PlayBlockFishMove(const ZKRenderFishFlight& f) override
+    {
+        Log->Add("fish " + KindLog::Cell(f.From) + "->" + KindLog::Cell(f.To) + " " + Color(f.FishColor) + " " +
+                 std::to_string(static_cast<int>(f.FishType)) + (f.WingDown ? " wing down" : " wing up") +
+                 (f.Jam ? " jam" : "") + " for " + FakeRenderBlock::Text(f.MoveTime));
+    }
+    void PlayCandyLightningSphere(ZKGridPoint cell, float duration) override
+    {
+        Log->Add("sphere " + KindLog::Cell(cell) + " for " + FakeRenderBlock::Text(duration));
+    }
+    void PlayBlockCandyLightning(ZKGridPoint from, ZKGridPoint to) override
+    {
+        Log->Add("lightning " + KindLog::Cell(from) + "->" + KindLog::Cell(to));
+    }
+    void PlayCandyLightningHit(ZKGridPoint cell) override { Log->Add("lightning hit " + KindLog::Cell(cell)); }
+    void PlayTambourineSphere(ZKGridPoint cell, float duration) override
+    {
+        Log->Add("tambourine sphere " + KindLog::Cell(cell) + " for " + FakeRenderBlock::Text(duration));
+    }
+    void PlayTambourineLightning(ZKGridPoint from, ZKGridPoint to) override
+    {
+        Log->Add("tambourine " + KindLog::Cell(from) + "->" + KindLog::Cell(to));
+    }
+    void PlayTambourineHit(ZKGridPoint cell) override { Log->Add("tambourine hit " + KindLog::Cell(cell)); }
+    void PlayShockWave(ZKGridPoint cell, ZKVirtualShockShape shape, bool extended) override
+    {
+        Log->Add("shock " + std::to_string(static_cast<int>(shape)) + " " + KindLog::Cell(cell) +
+                 (extended ? " extended" : ""));
+    }
+    void PlayDiagonalShockWave(ZKGridPoint cell) override { Log->Add("shock diagonal " + KindLog::Cell(cell)); }
+    void PlayBoardAnimation(ZKRenderBoardAnimation a) override
+    {
+        Log->Add(a == ZKRenderBoardAnimation::Scale ? "board scale" : "board quake");
+    }
 };
 
 struct KindSound final : ZKIRenderSoundPort
@@ -131,6 +178,13 @@ protected:
         return ZKBlockRecord::Create(*Board.GetBlock(x, y), delay);
     }
     uint32_t UidAt(int x, int y) { return Board.GetBlock(x, y)->Uid; }
+    std::string U(int x, int y) { return std::to_string(UidAt(x, y)); }
+    // A new case: an empty log, the clock at 0.
+    void Restart()
+    {
+        Log.Lines.clear();
+        Now = 0.0f;
+    }
     int Running() { return static_cast<int>(Manager.GetProcessManager().GetActiveCount()); }
 };
 } // namespace ZKRenderTest

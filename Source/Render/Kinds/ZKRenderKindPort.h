@@ -3,11 +3,30 @@
 #include "ZKBoardTypes.h"
 #include "ZKFloatPoint.h"
 #include "ZKGridPoint.h"
+#include "ZKSkillPropertyData.h"
 
 #include <cstdint>
 
 class ZKBlockRecord;
 struct ZKRenderServices;
+
+enum class ZKRenderBoardAnimation : int32_t
+{
+    Scale = 0,
+    EarthQuake = 1,
+};
+
+// A fish's flight from its launch cell to its target.
+struct ZKRenderFishFlight
+{
+    ZKGridPoint From = ZKGridPoint::None();
+    ZKGridPoint To = ZKGridPoint::None();
+    ZKBlockColor FishColor = ZKBlockColor::None;
+    ZKBlockType FishType = ZKBlockType::None;
+    bool WingDown = false;
+    bool Jam = false;
+    float MoveTime = 0.0f;
+};
 
 // What the block kinds show beyond the core ports: their own effects, the
 // HUD's move-turn label and grade points. Positions are cells, as on the
@@ -36,6 +55,23 @@ public:
     // The merge of two specials a swap brought together.
     virtual void PlayCombineEffect(const ZKBlockRecord& first, const ZKBlockRecord& second) = 0;
     virtual bool IsBoardMirrored() const = 0;
+
+    // Special blocks going off. Each effect plays its own sound.
+    virtual void PlayBlockStripe(ZKBlockColor color, ZKGridPoint cell, bool rotated) = 0;
+    virtual void PlayBlockDiagonal(ZKBlockColor color, ZKGridPoint cell) = 0;
+    virtual void PlayBlockBoom(ZKBlockColor color, ZKGridPoint cell, bool extended) = 0;
+    virtual void PlayBlockFishMove(const ZKRenderFishFlight& flight) = 0;
+    virtual void PlayCandyLightningSphere(ZKGridPoint cell, float duration) = 0;
+    virtual void PlayBlockCandyLightning(ZKGridPoint from, ZKGridPoint to) = 0;
+    virtual void PlayCandyLightningHit(ZKGridPoint cell) = 0;
+    virtual void PlayTambourineSphere(ZKGridPoint cell, float duration) = 0;
+    virtual void PlayTambourineLightning(ZKGridPoint from, ZKGridPoint to) = 0;
+    virtual void PlayTambourineHit(ZKGridPoint cell) = 0;
+    // The board's shock waves, which push the blocks around a cell, and
+    // its pulse or quake.
+    virtual void PlayShockWave(ZKGridPoint cell, ZKVirtualShockShape shape, bool extended) = 0;
+    virtual void PlayDiagonalShockWave(ZKGridPoint cell) = 0;
+    virtual void PlayBoardAnimation(ZKRenderBoardAnimation animation) = 0;
 };
 
 // The kind port of a play, or none.
