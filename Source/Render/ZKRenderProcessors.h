@@ -38,9 +38,10 @@ protected:
 ZK_RENDER_PROCESSOR_OF(CustomFulldownArrowDirect, ZKRenderProcessor_CustomFulldownArrowDirect)
 
 // The block kinds: destroy lists and block changes; swaps, shuffles, hints
-// and made specials; specials going off.
+// and made specials; specials going off and merged.
 #include "Kinds/ZKRenderProcessorsDestroy.h"
 #include "Kinds/ZKRenderProcessorsSwap.h"
 #include "Kinds/ZKRenderProcessorsSpecial.h"
+#include "Kinds/ZKRenderProcessorsCombo.h"
 
 #undef ZK_RENDER_PROCESSOR_OF

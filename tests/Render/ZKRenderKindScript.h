@@ -119,6 +119,17 @@ struct KindEffects final : ZKIRenderEffectPort, ZKIRenderKindPort
                  (extended ? " extended" : ""));
     }
     void PlayDiagonalShockWave(ZKGridPoint cell) override { Log->Add("shock diagonal " + KindLog::Cell(cell)); }
+    void PlayDiamondBombBoom(ZKBlockColor color, ZKGridPoint cell) override
+    {
+        Log->Add("diamond boom " + Color(color) + " " + KindLog::Cell(cell));
+    }
+    void PlayStripeBombMerge(ZKGridPoint cell, ZKRenderSprite first, ZKRenderSprite second) override
+    {
+        Log->Add("stripe bomb merge " + KindLog::Cell(cell) + " " + Color(first.Color) + "/" +
+                 std::to_string(static_cast<int>(first.Type)) + " " + Color(second.Color) + "/" +
+                 std::to_string(static_cast<int>(second.Type)));
+    }
+    void PlayBlockBoomBigCandy(ZKGridPoint cell) override { Log->Add("big boom " + KindLog::Cell(cell)); }
     void PlayBoardAnimation(ZKRenderBoardAnimation a) override
     {
         Log->Add(a == ZKRenderBoardAnimation::Scale ? "board scale" : "board quake");

@@ -16,6 +16,13 @@ enum class ZKRenderBoardAnimation : int32_t
     EarthQuake = 1,
 };
 
+// A block sprite by colour and type.
+struct ZKRenderSprite
+{
+    ZKBlockColor Color = ZKBlockColor::None;
+    ZKBlockType Type = ZKBlockType::None;
+};
+
 // A fish's flight from its launch cell to its target.
 struct ZKRenderFishFlight
 {
@@ -72,6 +79,13 @@ public:
     virtual void PlayShockWave(ZKGridPoint cell, ZKVirtualShockShape shape, bool extended) = 0;
     virtual void PlayDiagonalShockWave(ZKGridPoint cell) = 0;
     virtual void PlayBoardAnimation(ZKRenderBoardAnimation animation) = 0;
+
+    // Specials merged into each other.
+    virtual void PlayDiamondBombBoom(ZKBlockColor color, ZKGridPoint cell) = 0;
+    // The stripe bomb and the diamond bomb of a merge, each drawn with its
+    // colour (None: the colourless sprite).
+    virtual void PlayStripeBombMerge(ZKGridPoint cell, ZKRenderSprite first, ZKRenderSprite second) = 0;
+    virtual void PlayBlockBoomBigCandy(ZKGridPoint cell) = 0;
 };
 
 // The kind port of a play, or none.
