@@ -130,6 +130,15 @@ struct KindEffects final : ZKIRenderEffectPort, ZKIRenderKindPort
                  std::to_string(static_cast<int>(second.Type)));
     }
     void PlayBlockBoomBigCandy(ZKGridPoint cell) override { Log->Add("big boom " + KindLog::Cell(cell)); }
+    void PlayWingBombBoom(ZKGridPoint cell) override { Log->Add("wing boom " + KindLog::Cell(cell)); }
+    void PlayDiamondBombBoomSmall(ZKBlockColor color, ZKGridPoint cell) override
+    {
+        Log->Add("small diamond boom " + Color(color) + " " + KindLog::Cell(cell));
+    }
+    void PlayBlackBlockBoom(std::string_view sprite, ZKGridPoint cell, bool listed) override
+    {
+        Log->Add("black boom " + std::string(sprite) + " " + KindLog::Cell(cell) + (listed ? " listed" : ""));
+    }
     void PlayBoardAnimation(ZKRenderBoardAnimation a) override
     {
         Log->Add(a == ZKRenderBoardAnimation::Scale ? "board scale" : "board quake");

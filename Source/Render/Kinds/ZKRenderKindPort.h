@@ -6,6 +6,7 @@
 #include "ZKSkillPropertyData.h"
 
 #include <cstdint>
+#include <string_view>
 
 class ZKBlockRecord;
 struct ZKRenderServices;
@@ -86,6 +87,11 @@ public:
     // colour (None: the colourless sprite).
     virtual void PlayStripeBombMerge(ZKGridPoint cell, ZKRenderSprite first, ZKRenderSprite second) = 0;
     virtual void PlayBlockBoomBigCandy(ZKGridPoint cell) = 0;
+
+    // Bomb gimmicks and black blocks going off.
+    virtual void PlayWingBombBoom(ZKGridPoint cell) = 0;
+    virtual void PlayDiamondBombBoomSmall(ZKBlockColor color, ZKGridPoint cell) = 0;
+    virtual void PlayBlackBlockBoom(std::string_view sprite, ZKGridPoint cell, bool listed) = 0;
 };
 
 // The kind port of a play, or none.

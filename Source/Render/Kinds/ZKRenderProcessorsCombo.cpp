@@ -123,14 +123,80 @@ template <> void ZKRenderProcessor_ProcessDiagonalDiagonal::Present(const ZKRend
     }
 }
 
-template <> void ZKRenderProcessor_ProcessCandyBombCandyBomb::Present(const ZKRenderData& data)
+namespace
+{
+// A bomb gimmick's snapshot blasts at its cell with the quake.
+void BombBoom(ZKIRenderKindPort* port, const ZKRenderData& data, bool extended)
+{
+    const ZKBlockRecord* b = static_cast<const ZKRenderFields_Snapshot&>(data).Record;
+    if (!port || !b)
+        return;
+    port->PlayBlockBoom(b->Color, b->Position, extended);
+    port->PlayShockWave(b->Position, Shape::Around, extended);
+    port->PlayBoardAnimation(ZKRenderBoardAnimation::EarthQuake);
+}
+} // namespace
+
+std::string_view ZKBlackBlockBoomSprite(int32_t mask)
+{
+    // Three-side bursts are named after their one open side.
+    static constexpr std::string_view Sprites[16] = {
+        "G_BlackBoom_0",   "G_BlackBoom_1L",  "G_BlackBoom_1R",  "G_BlackBoom_2RL",
+        "G_BlackBoom_1U",  "G_BlackBoom_2LT", "G_BlackBoom_2RT", "G_BlackBoom_3D",
+        "G_BlackBoom_1D",  "G_BlackBoom_2LB", "G_BlackBoom_2RB", "G_BlackBoom_3U",
+        "G_BlackBoom_2UD", "G_BlackBoom_3R",  "G_BlackBoom_3L",  "G_BlackBoom_4"};
+    return mask >= 0 && mask < 16 ? Sprites[mask] : Sprites[0];
+}
+
+template <> void ZKRenderProcessor_ProcessGimmickWingBomb::Present(const ZKRenderData& data)
 {
     const ZKBlockRecord* b = static_cast<const ZKRenderFields_Snapshot&>(data).Record;
     ZKIRenderKindPort* port = Kinds();
     if (!port || !b)
         return;
-    port->PlayBlockBoom(b->Color, b->Position, true);
-    port->PlayShockWave(b->Position, Shape::Around, true);
+    port->PlayWingBombBoom(b->Position);
+    port->PlayShockWave(b->Position, Shape::Circle, false);
+    port->PlayBoardAnimation(ZKRenderBoardAnimation::EarthQuake);
+}
+
+template <> void ZKRenderProcessor_ProcessGimmickStripeBomb::Present(const ZKRenderData& data)
+{
+    BombBoom(Kinds(), data, false);
+}
+
+template <> void ZKRenderProcessor_ProcessGimmickBigBomb::Present(const ZKRenderData& data)
+{
+    BombBoom(Kinds(), data, true);
+}
+
+// Two diamond bombs: the big bomb's blast.
+template <> void ZKRenderProcessor_ProcessCandyBombCandyBomb::Present(const ZKRenderData& data)
+{
+    BombBoom(Kinds(), data, true);
+}
+
+template <> void ZKRenderProcessor_ProcessGimmickDiamondBomb::Present(const ZKRenderData& data)
+{
+    const auto& r = static_cast<const ZKRenderFields_Cell&>(data);
+    ZKIRenderKindPort* port = Kinds();
+    if (!port)
+        return;
+    if (r.Flag)
+        port->PlayDiamondBombBoom(r.Color, r.Cell);
+    else
+        port->PlayDiamondBombBoomSmall(r.Color, r.Cell);
+    port->PlayShockWave(r.Cell, Shape::Around, true);
+    port->PlayBoardAnimation(ZKRenderBoardAnimation::EarthQuake);
+}
+
+template <> void ZKRenderProcessor_ProcessSpecialBlackBlock::Present(const ZKRenderData& data)
+{
+    const auto& r = static_cast<const ZKRenderFields_Cell&>(data);
+    ZKIRenderKindPort* port = Kinds();
+    if (!port)
+        return;
+    port->PlayBlackBlockBoom(ZKBlackBlockBoomSprite(r.Value), r.Cell, r.Flag);
+    port->PlayShockWave(r.Cell, Shape::Circle, false);
     port->PlayBoardAnimation(ZKRenderBoardAnimation::EarthQuake);
 }
 

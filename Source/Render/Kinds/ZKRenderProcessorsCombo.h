@@ -4,8 +4,11 @@
 
 #include "ZKRenderProcessorsSpecial.h"
 
-// A merge of two specials shown in one go at its first step, after which
-// it waits for its block list; each such kind defines its Present.
+#include <string_view>
+
+// A merge of two specials (or a bomb gimmick) shown in one go at its first
+// step, after which it waits for its block list; each such kind defines its
+// Present.
 template <ZKRenderKind K> class ZKRenderComboProcessor final : public ZKRenderKindProcessor
 {
 protected:
@@ -41,7 +44,18 @@ ZK_RENDER_COMBO(ProcessStripeDiagonal)
 ZK_RENDER_COMBO(ProcessDiagonalCandyBomb)
 ZK_RENDER_COMBO(ProcessDiagonalDiagonal)
 ZK_RENDER_COMBO(ProcessCandyBombCandyBomb)
+// Bomb gimmicks and black blocks: the blast, its shock wave, the quake.
+ZK_RENDER_COMBO(ProcessGimmickWingBomb)
+ZK_RENDER_COMBO(ProcessGimmickStripeBomb)
+ZK_RENDER_COMBO(ProcessGimmickBigBomb)
+ZK_RENDER_COMBO(ProcessGimmickDiamondBomb)
+ZK_RENDER_COMBO(ProcessSpecialBlackBlock)
 #undef ZK_RENDER_COMBO
+
+// The black block's burst sprite for the sides on which its group goes on
+// (left 1, right 2, top 4, bottom 8); a mask outside 0 to 15 is the lone
+// block's.
+std::string_view ZKBlackBlockBoomSprite(int32_t neighbourMask);
 
 // A stripe bomb merged with a diamond bomb: the row blast, then after the
 // stripe bomb's pause the column blast.
