@@ -50,7 +50,6 @@ public:
     // The order blocks leave the centre in is the presentation's own draw,
     // never the play's random.
     ZKRenderProcessor_Shuffle() : m_random(std::random_device{}()) { m_order.reserve(128); }
-    void SeedOrder(uint32_t seed) { m_random.seed(seed); }
 
 protected:
     bool Begin(ZKRenderData& data) override;
