@@ -31,6 +31,19 @@ enum class ZKRenderBlockStateId : int32_t
     GimmickShow = 20,
 };
 
+// One block's way through a shuffle: to the window's centre, then to its
+// new cell after its end delay; the order sets its drawing depth.
+struct ZKRenderShuffleMove
+{
+    ZKFloatPoint From;
+    ZKFloatPoint To;
+    ZKFloatPoint Centre;
+    float TimeToCentre = 0.0f;
+    float TimeToDest = 0.0f;
+    float DestDelay = 0.0f;
+    int32_t Order = 0;
+};
+
 // One render block as the bridge drives it.
 class ZKIRenderBlock
 {
@@ -79,6 +92,31 @@ public:
     virtual bool StartFall(const ZKFallStart& start) = 0;
     virtual bool StartGimmickHit(int32_t hits, bool force) = 0;
     virtual bool StartGimmickShow(ZKBlockType type, ZKBlockOverlay overlay) = 0;
+
+    // What the swap, shuffle, hint and special kinds ask of a render block.
+    // A port that does not show them keeps these: nothing is shown and
+    // every state is refused.
+    virtual bool StartSwapMove(ZKGridPoint, ZKGridPoint, float /*delay*/, float /*time*/, bool /*front*/)
+    {
+        return false;
+    }
+    virtual bool StartSwapFailed(ZKGridPoint, ZKGridPoint, float /*time*/, bool /*front*/) { return false; }
+    virtual bool StartShuffle(const ZKRenderShuffleMove&) { return false; }
+    virtual bool StartPossibleSwap() { return false; }
+    // Where the block's moving part is now, in cells.
+    virtual ZKFloatPoint GetTransferRootPosition() const
+    {
+        const ZKGridPoint g = GetGridPoint();
+        return {static_cast<float>(g.x), static_cast<float>(g.y)};
+    }
+    // The nudge of a reserved swap, by a local offset in cells.
+    virtual void PlayReserveSwapPosition(float /*duration*/, ZKFloatPoint /*offset*/) {}
+    virtual void ResetReserveSwapTransferRoot() {}
+    virtual void ResetPosition() {}
+    virtual void PlayHighlight() {}
+    virtual void SetActiveJam(bool) {}
+    // A bomb's swell before its blast.
+    virtual bool StartBombExt(bool /*bombTween*/, bool /*jam*/) { return false; }
 };
 
 // The render blocks of one play: one per block uid, placed in a grid.

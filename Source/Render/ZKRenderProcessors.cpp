@@ -65,10 +65,3 @@ bool ZKRenderProcessor_CustomFulldownArrowDirect::Begin(ZKRenderData&)
     Finish();
     return true;
 }
-
-bool ZKRenderProcessor_BlockDestroyList::Begin(ZKRenderData& data)
-{
-    SetBlockList(static_cast<ZKRenderData_BlockDestroyList&>(data).Records);
-    FinishWhenBlockListDone();
-    return true;
-}

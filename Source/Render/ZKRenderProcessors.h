@@ -37,14 +37,11 @@ protected:
 };
 ZK_RENDER_PROCESSOR_OF(CustomFulldownArrowDirect, ZKRenderProcessor_CustomFulldownArrowDirect)
 
-// The plain destroy lists: each block bursts at its own delay.
-class ZKRenderProcessor_BlockDestroyList final : public ZKRenderProcessor
-{
-protected:
-    bool Begin(ZKRenderData& data) override;
-    void Update() override {}
-    void End() override {}
-};
-ZK_RENDER_PROCESSOR_OF(BlockDestroyList, ZKRenderProcessor_BlockDestroyList)
+// The block kinds: destroy lists and block changes; swaps, shuffles, hints
+// and made specials; specials going off and merged.
+#include "Kinds/ZKRenderProcessorsDestroy.h"
+#include "Kinds/ZKRenderProcessorsSwap.h"
+#include "Kinds/ZKRenderProcessorsSpecial.h"
+#include "Kinds/ZKRenderProcessorsCombo.h"
 
 #undef ZK_RENDER_PROCESSOR_OF

@@ -10,6 +10,8 @@
 #include "ZKRenderManager.h"
 #include "ZKRenderPorts.h"
 
+#include <cstdio>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -110,6 +112,57 @@ struct FakeRenderBlock final : ZKIRenderBlock
         State = ZKRenderBlockStateId::GimmickShow;
         return true;
     }
+    // The kinds' calls on the block, told (with the block's uid) to a
+    // listener when there is one.
+    const std::function<void(const std::string&)>* Told = nullptr;
+    void Tell(const std::string& what) const
+    {
+        if (Told && *Told)
+            (*Told)(std::to_string(Uid) + " " + what);
+    }
+    static std::string Text(ZKGridPoint c) { return "(" + std::to_string(c.x) + "," + std::to_string(c.y) + ")"; }
+    static std::string Text(float f)
+    {
+        char text[32];
+        std::snprintf(text, sizeof text, "%.3f", f);
+        return text;
+    }
+    static std::string Text(ZKFloatPoint p) { return "(" + Text(p.X) + "," + Text(p.Y) + ")"; }
+    bool StartSwapMove(ZKGridPoint from, ZKGridPoint to, float delay, float time, bool front) override
+    {
+        Tell("swap " + Text(from) + "->" + Text(to) + " after " + Text(delay) + " for " + Text(time) +
+             (front ? " front" : ""));
+        return true;
+    }
+    bool StartSwapFailed(ZKGridPoint from, ZKGridPoint to, float time, bool front) override
+    {
+        Tell("refused " + Text(from) + "->" + Text(to) + " for " + Text(time) + (front ? " front" : ""));
+        return true;
+    }
+    bool StartShuffle(const ZKRenderShuffleMove& m) override
+    {
+        Tell("shuffle " + Text(m.From) + "->" + Text(m.Centre) + "->" + Text(m.To) + " " + Text(m.TimeToCentre) +
+             " " + Text(m.TimeToDest) + " after " + Text(m.DestDelay) + " order " + std::to_string(m.Order));
+        return true;
+    }
+    bool StartPossibleSwap() override
+    {
+        Tell("hint");
+        return true;
+    }
+    void PlayReserveSwapPosition(float duration, ZKFloatPoint offset) override
+    {
+        Tell("nudge " + Text(offset) + " for " + Text(duration));
+    }
+    void ResetReserveSwapTransferRoot() override { Tell("reset transfer root"); }
+    void ResetPosition() override { Tell("reset position"); }
+    void PlayHighlight() override { Tell("highlight"); }
+    void SetActiveJam(bool on) override { Tell(on ? "jam on" : "jam off"); }
+    bool StartBombExt(bool tween, bool jam) override
+    {
+        Tell(std::string("bomb swell") + (tween ? " tween" : "") + (jam ? " jam" : ""));
+        return true;
+    }
     void Step(float dt)
     {
         if (State != ZKRenderBlockStateId::FullStepDown)
@@ -129,6 +182,8 @@ struct FakeRenderBlocks final : ZKIRenderBlocks
     std::map<uint32_t, FakeRenderBlock*> ById;
     std::map<std::pair<int, int>, FakeRenderBlock*> Grid;
     int Refused = 0;
+    // Hears what the kinds ask of every render block made from now on.
+    std::function<void(const std::string&)> Listener;
 
     ZKIRenderBlock* CreateRenderBlock(uint32_t uid) override
     {
@@ -139,6 +194,7 @@ struct FakeRenderBlocks final : ZKIRenderBlocks
         }
         Blocks.push_back(std::make_unique<FakeRenderBlock>());
         Blocks.back()->Uid = uid;
+        Blocks.back()->Told = &Listener;
         ById[uid] = Blocks.back().get();
         return Blocks.back().get();
     }

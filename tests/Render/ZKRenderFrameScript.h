@@ -28,6 +28,10 @@ protected:
     ZKIngameInfoData Info;
     ZKGamePropertyData Properties;
     ZKRenderManager Manager;
+    // The ports StartManager hands in; a fixture of its own recorders sets
+    // these first.
+    ZKIRenderEffectPort* EffectPort = &Effects;
+    ZKIRenderSoundPort* SoundPort = &Sound;
 
     void StartManager(float smoothDelta = Dt)
     {
@@ -35,8 +39,8 @@ protected:
         s.Board = &Board;
         s.Blocks = &Blocks;
         s.BoardView = &View;
-        s.Effects = &Effects;
-        s.Sound = &Sound;
+        s.Effects = EffectPort;
+        s.Sound = SoundPort;
         s.Info = &Info;
         s.Properties = &Properties;
         ASSERT_TRUE(Manager.Initialize(s));

@@ -1,0 +1,88 @@
+#include "ZKRenderKindPort.h"
+
+#include "ZKBlock.h"
+#include "ZKBlockRecord.h"
+#include "ZKBoardModel.h"
+#include "ZKGamePropertyData.h"
+#include "ZKRenderKindProcessor.h"
+#include "ZKRenderPorts.h"
+
+#include <string>
+
+#include "engine/Log.h"
+
+ZKIRenderKindPort* ZKRenderKindPortOf(const ZKRenderServices& services)
+{
+    // Not said: a play without the kinds' effects (headless, tests of the
+    // core) is a set-up, not a failed lookup.
+    return dynamic_cast<ZKIRenderKindPort*>(services.Effects);
+}
+
+ZKIRenderKindPort* ZKRenderKindProcessor::Kinds() const
+{
+    return ZKRenderKindPortOf(Services());
+}
+
+const ZKGamePropertyData& ZKRenderKindProcessor::Tuning() const
+{
+    static const ZKGamePropertyData s_defaults;
+    return Services().Properties ? *Services().Properties : s_defaults;
+}
+
+ZKRenderKindProcessor::SwapPair ZKRenderKindProcessor::FindSwapPair(uint32_t first, uint32_t second)
+{
+    SwapPair pair;
+    pair.A = FindBlock(first);
+    pair.B = FindBlock(second);
+    if (pair.A)
+        pair.CellA = pair.A->GetGridPoint();
+    if (pair.B)
+        pair.CellB = pair.B->GetGridPoint();
+    return pair;
+}
+
+void ZKRenderKindProcessor::Play(ZKIngameSoundKind kind) const
+{
+    if (Services().Sound)
+        Services().Sound->PlaySound(kind);
+}
+
+void ZKRenderKindProcessor::PlayMatchEffect(ZKGridPoint cell) const
+{
+    if (ZKIRenderKindPort* port = Kinds())
+        port->PlayBlockMatchEffect(cell);
+}
+
+ZKIRenderBlock* ZKRenderKindProcessor::FindBlock(uint32_t uid)
+{
+    // Uid 0 names no block: a record without one is not a failed lookup.
+    if (uid == 0)
+        return nullptr;
+    ZKIRenderBlock* block = Services().Blocks ? Services().Blocks->GetById(uid) : nullptr;
+    if (!block)
+        ReportMissing(uid);
+    return block;
+}
+
+ZKIRenderBlock* ZKRenderKindProcessor::FindBlockAt(ZKGridPoint cell)
+{
+    const ZKBlock* b = Services().Board ? Services().Board->GetBlock(cell) : nullptr;
+    return b ? FindBlock(b->Uid) : nullptr;
+}
+
+ZKIRenderBlock* ZKRenderKindProcessor::Refresh(const ZKBlockRecord& record)
+{
+    ZKIRenderBlock* block = FindBlock(record.Uid);
+    if (block)
+        block->ApplyBlockRecord(record);
+    return block;
+}
+
+void ZKRenderKindProcessor::ReportMissing(uint32_t uid)
+{
+    if (m_reported)
+        return;
+    m_reported = true;
+    engine::Log::Warning(std::string("render: ") + ZKRenderKindName(GetKind()) + " skips block " +
+                         std::to_string(uid) + ", which has no render block");
+}

@@ -1,0 +1,98 @@
+#pragma once
+
+#include "ZKBoardTypes.h"
+#include "ZKFloatPoint.h"
+#include "ZKGridPoint.h"
+#include "ZKSkillPropertyData.h"
+
+#include <cstdint>
+#include <string_view>
+
+class ZKBlockRecord;
+struct ZKRenderServices;
+
+enum class ZKRenderBoardAnimation : int32_t
+{
+    Scale = 0,
+    EarthQuake = 1,
+};
+
+// A block sprite by colour and type.
+struct ZKRenderSprite
+{
+    ZKBlockColor Color = ZKBlockColor::None;
+    ZKBlockType Type = ZKBlockType::None;
+};
+
+// A fish's flight from its launch cell to its target.
+struct ZKRenderFishFlight
+{
+    ZKGridPoint From = ZKGridPoint::None();
+    ZKGridPoint To = ZKGridPoint::None();
+    ZKBlockColor FishColor = ZKBlockColor::None;
+    ZKBlockType FishType = ZKBlockType::None;
+    bool WingDown = false;
+    bool Jam = false;
+    float MoveTime = 0.0f;
+};
+
+// What the block kinds show beyond the core ports: their own effects, the
+// HUD's move-turn label and grade points. Positions are cells, as on the
+// other ports; offsets are in the view's local units. The play's effect port
+// implements it too; a play whose effect port does not skips these calls.
+class ZKIRenderKindPort
+{
+public:
+    virtual ~ZKIRenderKindPort() = default;
+    virtual void PlayBlockMatchEffect(ZKGridPoint cell) = 0;
+    virtual void PlayFinishTimeMoveToTarget(ZKFloatPoint from, ZKGridPoint to, ZKBlockColor color) = 0;
+    virtual void DecMoveTurnCount() = 0;
+    virtual ZKFloatPoint GetMoveTurnLabelPos() const = 0;
+    // The HUD books the points its grade table gives the event.
+    virtual void AddGradePoint(ZKGradePointEvent event) = 0;
+    virtual bool IsStageWon() const = 0;
+
+    // Swaps, shuffles and made specials.
+    virtual void PlayBlockSwapMove(ZKFloatPoint from, ZKFloatPoint to, float duration) = 0;
+    // The shuffle's effect and its sound.
+    virtual void PlayShuffle(ZKFloatPoint centre) = 0;
+    virtual void PlayMakeSpecialBlockCell(ZKGridPoint cell) = 0;
+    // The one-more-move effect and its sound, at a cell plus an offset in
+    // offset; the x offset is also the effect's own adjustment.
+    virtual void PlayOneMoreTime(ZKFloatPoint cell, ZKFloatPoint offset, float adjustX) = 0;
+    // The merge of two specials a swap brought together.
+    virtual void PlayCombineEffect(const ZKBlockRecord& first, const ZKBlockRecord& second) = 0;
+    virtual bool IsBoardMirrored() const = 0;
+
+    // Special blocks going off. Each effect plays its own sound.
+    virtual void PlayBlockStripe(ZKBlockColor color, ZKGridPoint cell, bool rotated) = 0;
+    virtual void PlayBlockDiagonal(ZKBlockColor color, ZKGridPoint cell) = 0;
+    virtual void PlayBlockBoom(ZKBlockColor color, ZKGridPoint cell, bool extended) = 0;
+    virtual void PlayBlockFishMove(const ZKRenderFishFlight& flight) = 0;
+    virtual void PlayCandyLightningSphere(ZKGridPoint cell, float duration) = 0;
+    virtual void PlayBlockCandyLightning(ZKGridPoint from, ZKGridPoint to) = 0;
+    virtual void PlayCandyLightningHit(ZKGridPoint cell) = 0;
+    virtual void PlayTambourineSphere(ZKGridPoint cell, float duration) = 0;
+    virtual void PlayTambourineLightning(ZKGridPoint from, ZKGridPoint to) = 0;
+    virtual void PlayTambourineHit(ZKGridPoint cell) = 0;
+    // The board's shock waves, which push the blocks around a cell, and
+    // its pulse or quake.
+    virtual void PlayShockWave(ZKGridPoint cell, ZKVirtualShockShape shape, bool extended) = 0;
+    virtual void PlayDiagonalShockWave(ZKGridPoint cell) = 0;
+    virtual void PlayBoardAnimation(ZKRenderBoardAnimation animation) = 0;
+
+    // Specials merged into each other.
+    virtual void PlayDiamondBombBoom(ZKBlockColor color, ZKGridPoint cell) = 0;
+    // The stripe bomb and the diamond bomb of a merge, each drawn with its
+    // colour (None: the colourless sprite).
+    virtual void PlayStripeBombMerge(ZKGridPoint cell, ZKRenderSprite first, ZKRenderSprite second) = 0;
+    virtual void PlayBlockBoomBigCandy(ZKGridPoint cell) = 0;
+
+    // Bomb gimmicks and black blocks going off.
+    virtual void PlayWingBombBoom(ZKGridPoint cell) = 0;
+    virtual void PlayDiamondBombBoomSmall(ZKBlockColor color, ZKGridPoint cell) = 0;
+    virtual void PlayBlackBlockBoom(std::string_view sprite, ZKGridPoint cell, bool listed) = 0;
+};
+
+// The kind port of a play, or none.
+ZKIRenderKindPort* ZKRenderKindPortOf(const ZKRenderServices& services);

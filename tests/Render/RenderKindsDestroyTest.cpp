@@ -1,0 +1,263 @@
+// The destroy lists and the block changes against the recording ports.
+
+#include "ZKRenderKindScript.h"
+
+#include <gmock/gmock.h>
+
+using namespace ZKRenderTest;
+using ::testing::ElementsAreArray;
+
+namespace
+{
+using T = ZKBlockType;
+using C = ZKBlockColor;
+
+class RenderKindsDestroy : public KindScript
+{
+protected:
+    void SetUp() override { StartKinds(4, 2); }
+};
+
+TEST_F(RenderKindsDestroy, ADestroyListLeavesBareGiftBoxesOutAndSoundsOnceForItsPlainBlocks)
+{
+    struct Block
+    {
+        T type;
+        ZKBlockOverlay overlay;
+        ZKBlockCover cover;
+    };
+    const auto O = ZKBlockOverlay::None;
+    const auto V = ZKBlockCover::None;
+    struct Case
+    {
+        const char* name;
+        std::vector<Block> blocks; // at (0, 0), (1, 0), ...
+        std::vector<std::string> log;
+    } cases[] = {
+        {"plain blocks",
+         {{T::Normal, O, V}, {T::StripeX, O, V}},
+         {"0.000 sound Block_Destroy", "0.000 destroyed (0,0) 5 0.1", "0.000 destroyed (1,0) 5 0.1"}},
+        {"only gift boxes", {{T::G_GiftBox, O, V}, {T::G_GiftBox, O, V}}, {}},
+        {"covered and overlaid blocks",
+         {{T::Normal, ZKBlockOverlay::Jelly, V}, {T::Normal, O, ZKBlockCover::Cement}},
+         {"0.000 destroyed (0,0) 5 0.1", "0.000 destroyed (1,0) 5 0.1"}},
+        {"a covered gift box and a gimmick",
+         {{T::G_GiftBox, O, ZKBlockCover::Cement}, {T::G_Brick, O, V}},
+         {"0.000 destroyed (0,0) 5 0.1", "0.000 destroyed (1,0) 5 0.1"}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        Log.Lines.clear();
+        Now = 0.0f;
+        auto* r = Queue<ZKRenderData_BlockDestroyList>();
+        for (size_t i = 0; i < c.blocks.size(); ++i)
+        {
+            ZKBlockRecord* b = Snap(static_cast<int>(i), 0);
+            b->Type = c.blocks[i].type;
+            b->Overlay = c.blocks[i].overlay;
+            b->Cover = c.blocks[i].cover;
+            r->Records.push_back(b);
+        }
+        Enqueue(r);
+        Tick();
+        EXPECT_THAT(Log.Lines, ElementsAreArray(c.log));
+        EXPECT_EQ(Running(), 1); // it ends at the next step
+        Tick();
+        EXPECT_EQ(Running(), 0);
+    }
+}
+
+TEST_F(RenderKindsDestroy, MatchedBlocksShowTheirMatchEffectsAndTheComboSound)
+{
+    struct Case
+    {
+        int combo;
+        bool black;
+        std::vector<std::string> log;
+    } cases[] = {
+        {0, false, {"match (0,0)", "match (1,0)", "destroyed (0,0)", "destroyed (1,0)", "sound Block_Destroy"}},
+        {1, false, {"match (0,0)", "match (1,0)", "destroyed (0,0)", "destroyed (1,0)", "sound Block_Combo01"}},
+        {5, false, {"match (0,0)", "match (1,0)", "destroyed (0,0)", "destroyed (1,0)", "sound Block_Combo05"}},
+        {6, false, {"match (0,0)", "match (1,0)", "destroyed (0,0)", "destroyed (1,0)", "sound Block_Combo06"}},
+        {9,
+         true,
+         {"match (0,0)", "match (1,0)", "sound Block_Black", "destroyed (0,0)", "destroyed (1,0)",
+          "sound Block_Combo06"}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.combo);
+        Log.Lines.clear();
+        Info.Combo = c.combo;
+        auto* r = Queue<ZKRenderData_MatchedBlockDestroyList>();
+        r->Records.push_back(Snap(0, 0));
+        r->Records.push_back(Snap(1, 0));
+        if (c.black)
+            r->Records.back()->Color = C::Black;
+        Enqueue(r);
+        Tick();
+        // All in the processor's first frame; without the bursts' colour
+        // and size.
+        std::vector<std::string> shown;
+        for (const std::string& line : Log.Lines)
+        {
+            std::string what = line.substr(line.find(' ') + 1);
+            shown.push_back(what.rfind("destroyed", 0) == 0 ? what.substr(0, what.find(')') + 1) : what);
+        }
+        EXPECT_THAT(shown, ElementsAreArray(c.log));
+        Tick();
+        EXPECT_EQ(Running(), 0);
+    }
+}
+
+TEST_F(RenderKindsDestroy, AnEmptyMatchListStillSoundsItsCombo)
+{
+    Info.Combo = 2;
+    Enqueue(Queue<ZKRenderData_MatchedBlockDestroyList>());
+    Tick();
+    EXPECT_THAT(Log.Lines, ElementsAreArray({"0.000 sound Block_Combo02"}));
+}
+
+TEST_F(RenderKindsDestroy, AChangedBlockTakesItsRecordAndEndsAtItsSecondStep)
+{
+    struct Case
+    {
+        ZKRenderKind kind;
+        bool bound; // the block has a render block
+        std::vector<std::string> log;
+        int cellChange; // the cell-change counter right after Begin
+    } cases[] = {
+        {ZKRenderKind::ChangeBlockType, true, {"0.000 sound Block_MakeSpecialBlock", "0.000 match (2,1)"}, 0},
+        {ZKRenderKind::ProcessColorPlate,
+         true,
+         {"0.000 sound Gimmick_ColorPlateChange", "0.000 destroyed (2,1) 6 0.1"},
+         1},
+        {ZKRenderKind::ProcessColorPlate,
+         false,
+         {"0.000 sound Gimmick_ColorPlateChange", "0.000 destroyed (2,1) 6 0.1"},
+         1},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(ZKRenderKindName(c.kind));
+        Log.Lines.clear();
+        FakeRenderBlock& block = *Blocks.Find(UidAt(2, 1));
+        const int applied = block.Applied;
+        ZKBlockRecord* snap = Snap(2, 1);
+        snap->Color = C::Green;
+        snap->Type = T::StripeY;
+        if (!c.bound)
+            snap->Uid = 999999; // a block without a render block
+        auto* r = static_cast<ZKRenderFields_Snapshot*>(Manager.CreateRenderData(c.kind));
+        r->Record = snap;
+        Enqueue(r);
+        Tick();
+        EXPECT_THAT(Log.Lines, ElementsAreArray(c.log));
+        EXPECT_EQ(Info.CellChangeBusy, c.cellChange);
+        EXPECT_EQ(block.Applied - applied, c.bound ? 1 : 0);
+        if (c.bound)
+        {
+            EXPECT_EQ(block.Type, T::StripeY);
+        }
+        Tick();
+        EXPECT_EQ(Running(), 1);
+        Tick();
+        EXPECT_EQ(Running(), 0);
+        // The colour change holds the turn for a quarter second after its
+        // processor went back to the pool, and lowers its counter once.
+        while (Now < 0.25f - 0.001f)
+            Tick();
+        EXPECT_EQ(Info.CellChangeBusy, c.cellChange);
+        Tick();
+        EXPECT_EQ(Info.CellChangeBusy, 0);
+        Ticks(30);
+        EXPECT_EQ(Info.CellChangeBusy, 0);
+        Now = 0.0f;
+    }
+}
+
+class RenderKindsFinishTurn : public RenderKindsDestroy
+{
+protected:
+    void QueueTurn(bool withBlock, T special)
+    {
+        auto* r = Queue<ZKRenderData_FinishTimeMakeSpecialBlockRemainMoveTurn>();
+        r->Type = special;
+        if (withBlock)
+        {
+            r->RecordA = Snap(1, 1);
+            r->RecordA->Color = C::Gimmick;
+            r->RecordA->Type = special;
+        }
+        Enqueue(r);
+    }
+};
+
+TEST_F(RenderKindsFinishTurn, ALeftOverTurnFliesToItsBlockTurnsItAndBooksItsPointsOnlyInAWonSoloPlay)
+{
+    Properties.m_FinishDirectChangeRandomSpecialBlockMoveTime = 0.04f; // the third step
+    Properties.m_FinishTimeChangeSpecialBlockProcessDelayTime = 0.09f; // six steps later
+    const std::string uid = std::to_string(UidAt(1, 1));
+    const std::vector<std::string> fly = {"0.000 hud turn-1", "0.000 move-turn (4.0,-2.0)->(1,1) 19"};
+    const std::vector<std::string> turn = {"0.050 block " + uid + " highlight", "0.050 sound Block_MakeSpecialBlock",
+                                           "0.050 match (1,1)"};
+    struct Case
+    {
+        const char* name;
+        ZKStageMode mode;
+        bool won;
+        bool debugEndless;
+        bool withBlock;
+        bool grade;
+    } cases[] = {
+        {"won solo", ZKStageMode::MoveTurn, true, false, true, true},
+        {"a turn that found no block", ZKStageMode::MoveTurn, true, false, false, true},
+        {"pvp", ZKStageMode::Pvp, true, false, true, false},
+        {"merge match", ZKStageMode::MergeMatch, true, false, true, false},
+        {"lost", ZKStageMode::MoveTurn, false, false, true, false},
+        {"endless finish for debugging", ZKStageMode::MoveTurn, true, true, true, false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        Log.Lines.clear();
+        Now = 0.0f;
+        Info.StageMode = c.mode;
+        KindFx.Won = c.won;
+        Properties.m_DebugInfiniteFinishTimeDirect = c.debugEndless;
+        QueueTurn(c.withBlock, T::G_StripeBomb_Y);
+        Tick();
+        Ticks(2);
+        std::vector<std::string> expected = {"0.000 hud turn-1"};
+        if (c.withBlock)
+            expected = fly;
+        EXPECT_THAT(Log.Lines, ElementsAreArray(expected));
+        Tick(); // the third step converts
+        if (c.withBlock)
+            expected.insert(expected.end(), turn.begin(), turn.end());
+        if (c.grade)
+            expected.push_back("0.050 hud grade 4");
+        EXPECT_THAT(Log.Lines, ElementsAreArray(expected));
+        if (c.withBlock)
+        {
+            EXPECT_EQ(At(1, 1).Type, T::G_StripeBomb_Y);
+        }
+        Ticks(5);
+        EXPECT_EQ(Running(), 1);
+        Tick();
+        EXPECT_EQ(Running(), 0);
+        EXPECT_EQ(Log.Lines.size(), expected.size());
+    }
+}
+
+TEST_F(RenderKindsFinishTurn, WithNoMoveTimeTheTurnConvertsAtItsFirstStep)
+{
+    Properties.m_FinishDirectChangeRandomSpecialBlockMoveTime = 0.0f;
+    QueueTurn(true, T::G_StripeBomb_X);
+    Tick();
+    EXPECT_EQ(At(1, 1).Type, T::Normal);
+    Tick();
+    EXPECT_EQ(At(1, 1).Type, T::G_StripeBomb_X);
+}
+} // namespace
