@@ -23,7 +23,7 @@ void NotBuilt(const char* what)
 {
     static std::set<std::string> said;
     if (said.insert(what).second)
-        engine::Log::Warning(std::string("Contents rules: ") + what + " is not built yet; nothing changes");
+        engine::Log::Warning(std::string("Contents rules: not built yet, nothing changes: ") + what);
 }
 
 std::optional<ZKStageField> ToStageField(const ZKFieldData* row)

@@ -5,6 +5,7 @@
 #include "ZKAppContext.h"
 #include "ZKAppView.h"
 #include "ZKBootLoadProcess.h"
+#include "ZKGameRequestBoot.h"
 #include "ZKHudMainScreen.h"
 #include "ZKMain.h"
 #include "ZKSceneFrameworkManager.h"
@@ -132,6 +133,7 @@ int main(int argc, char** argv)
     ZKBootLoadProcess::RegisterBuiltInSteps();
     ZKUIBootSteps::Register();
     ZKHudMainScreen::Register();
+    ZKGameRequestBoot::Register();
     world.CreateObject("Main")->AddComponent<ZKMain>();
 
     auto last = std::chrono::steady_clock::now();
