@@ -5,6 +5,7 @@
 #include "ZKAppContext.h"
 #include "ZKAppView.h"
 #include "ZKBootLoadProcess.h"
+#include "ZKGameRequestBoot.h"
 #include "ZKHudMainScreen.h"
 #include "ZKIngameEffectScene.h"
 #include "ZKMain.h"
@@ -134,6 +135,7 @@ int main(int argc, char** argv)
     ZKUIBootSteps::Register();
     ZKHudMainScreen::Register();
     ZKIngameEffectScene::Register();
+    ZKGameRequestBoot::Register();
     world.CreateObject("Main")->AddComponent<ZKMain>();
 
     auto last = std::chrono::steady_clock::now();

@@ -1,0 +1,109 @@
+// The game as the boot puts it together: the login scene's login and a
+// headless play of a sample stage go through the request processor with the
+// contents rules behind it, and the clear's reward ends in the saved account.
+
+#include "ZKBootServices.h"
+#include "ZKContentsCommonData.h"
+#include "ZKContentsRules.h"
+#include "ZKFieldData.h"
+#include "ZKGameRequestBoot.h"
+#include "ZKIngamePlayFixture.h"
+#include "ZKIngameSceneHost.h"
+#include "ZKLoginServices.h"
+#include "ZKRequestTestWorld.h"
+#include "ZKSingleton.h"
+
+#include <gtest/gtest.h>
+
+using ZKIngamePlayTest::ClearingStage;
+using ZKIngamePlayTest::Play;
+using ZKIngamePlayTest::Seed;
+
+namespace
+{
+struct BootedGame
+{
+    ZKRequestTestWorld world;
+    ZKContentsCommonCategory common{"ContentsCommonCategory"};
+    ZKFieldCategory fields{"FieldCategory"};
+    ZKIngameStartInfo start = Play::MakeStart(ClearingStage);
+    ZKIngameSceneHost sceneHost{start};
+    Play play{[this](ZKIngameContext::Services& s) { s.Host = &sceneHost; }};
+
+    BootedGame()
+    {
+        ZKSingleton<ZKLocalDataManager>::SetInstance(world.data.get());
+        ZKGameRequestBoot::Register();
+        ZKBootServices::Run(ZKBootStep::ContentsManagers);
+        ZKBootServices::Run(ZKBootStep::PlayerLogic);
+        // The tables a level-1 play reads: its field row, hearts, its chocolate.
+        common.HeartFillIntervalSec = 1800;
+        common.HeartMaxCount = 5;
+        common.IngameClearRewardChocoNormal = 1;
+        auto& list = *fields.NormalFieldLists.emplace_back(std::make_unique<ZKFieldListData>());
+        auto& row = *list.FieldList.emplace_back(std::make_unique<ZKFieldData>());
+        row.Level = 1;
+        row.StageMapUID = ClearingStage;
+        ZKContentsRules::Context().Common = &common;
+        ZKContentsRules::Context().Fields = &fields;
+    }
+    ~BootedGame()
+    {
+        ZKBootServices::ReleaseAll();
+        ZKBootServices::UnregisterAll();
+        ZKLoginServices::Reset();
+        ZKSingleton<ZKLocalDataManager>::ClearInstance();
+    }
+    BootedGame(const BootedGame&) = delete;
+    BootedGame& operator=(const BootedGame&) = delete;
+};
+} // namespace
+
+TEST(GameRequestBoot, TheLoginAndAStageClearGoThroughTheProcessorIntoTheSavedAccount)
+{
+    BootedGame g;
+    ASSERT_NE(ZKRequestSender::GetProcessor(), g.world.processor.get()) << "the boot installs its own";
+    ASSERT_NE(ZKRequestSender::GetProcessor(), nullptr);
+
+    ZKILoginService& login = ZKLoginServices::Login();
+    ASSERT_FALSE(login.HasValidAccount());
+    bool created = false;
+    login.CreateAccount([&](bool ok) { created = ok; });
+    ASSERT_TRUE(created);
+    ZKILoginService::LoginResult result;
+    login.Login([&](const ZKILoginService::LoginResult& r) { result = r; });
+    EXPECT_TRUE(result.ok);
+    EXPECT_TRUE(result.newPlayer);
+    EXPECT_TRUE(login.HasValidAccount());
+    const std::string userID = g.world.data->Account.UserData.UserID;
+    EXPECT_FALSE(userID.empty()) << "the contents rules made the account";
+
+    auto& user = g.world.data->Account.UserData;
+    user.HeartModifyTimeSec = ZKContentsRules::UnixNow() - 5 * 1800;
+    const int32_t gold = user.Gold;
+    const int32_t chocolate = user.Chocolate;
+    bool entered = false;
+    auto enter = std::make_shared<ZKEnterNormalStageLevelRequest>();
+    enter->Level = 1;
+    enter->UseHeart = true;
+    ZKRequestSender::Send(enter, [&](const ZKRequestRecordPtr& r) { entered = r && r->IsSuccess; });
+    ASSERT_TRUE(entered);
+    EXPECT_EQ(ZKContentsRules::GetHeartCount(), 4) << "the entry cost a heart";
+
+    ASSERT_TRUE(g.play.Setup(g.start, Seed).ok());
+    ASSERT_TRUE(g.play.context.Start());
+    g.play.RunToEnd(20000, [&] { return g.sceneHost.GetAnswers().ClearPopups > 0; });
+    ASSERT_EQ(g.sceneHost.GetAnswers().ClearPopups, 1);
+    EXPECT_TRUE(g.sceneHost.GetAnswers().Requests.empty()) << "the flow's clear went to the processor";
+
+    const int32_t playGold = g.play.context.GetState().Gold;
+    g.world.data->Update();
+    const ZKLocalData_Account saved = g.world.Saved();
+    EXPECT_EQ(saved.UserData.UserID, userID);
+    EXPECT_EQ(saved.UserData.BestClearStageLevel, 1);
+    EXPECT_EQ(saved.UserData.TotalStarCount, 2) << "level 1 gives two stars";
+    EXPECT_EQ(saved.UserData.Gold, gold + playGold);
+    EXPECT_EQ(saved.UserData.Chocolate, chocolate + 1);
+    EXPECT_EQ(saved.OnlyClientData.LastTryStageLevel, 0);
+    EXPECT_EQ(ZKContentsRules::GetHeartCount(), 5) << "the entry heart came back with the clear";
+}
