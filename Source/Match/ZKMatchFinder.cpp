@@ -8,6 +8,7 @@
 #include "ZKMatchResult.h"
 
 #include <algorithm>
+#include <optional>
 #include <iterator>
 
 namespace
@@ -443,22 +444,46 @@ const ZKMatchFinder::ResultList& ZKMatchFinder::CollectMoves(const ZKPlayArea& a
     ClearResults();
     if (!m_board)
         return m_results;
+    const auto& blocks = m_board->GetBlocks();
+    const bool settled =
+        std::none_of(blocks.begin(), blocks.end(), [](const ZKBlock* b) { return b->HasTurnFlags(); });
     {
-        const SwapKeyScope keys(*this);
+        std::optional<SwapKeyScope> keys(std::in_place, *this);
         ForEachMoveSearchHit(area,
                              [&](int x, int y)
                              {
                                  m_movePoints.push_back({x, y});
                                  return false;
                              });
-    }
-    ClearAfterSearch();
-    {
-        // The clear above may have mended broken layers: read the keys again.
-        const SwapKeyScope keys(*this);
+        // The first look marks nothing: on a settled board the clear would
+        // change nothing and the keys stay those of the board.
+        if (settled)
+            ClearResults();
+        else
+        {
+            // The clear may mend broken layers: read the keys again.
+            keys.reset();
+            ClearAfterSearch();
+            keys.emplace(*this);
+        }
+        const int width = area.MaxX - area.MinX;
         for (auto& p : m_patterns)
+        {
+            // On a board the clear left as it was, the first look's hits hold
+            // for a move-search pattern: MatchAt of it finds something exactly
+            // where the first look hit, on that board, and the second look
+            // changes the board only by marking moving blocks matched, which
+            // makes them unrecolourable and so only takes moves away. Where
+            // the first look missed, MatchAt would find nothing, append
+            // nothing and mark nothing.
+            const uint32_t bit = settled && p->IsMoveSearch() ? 1u << ZKToInt(p->GetKind()) : 0;
             for (const ZKGridPoint& c : m_movePoints)
-                MatchAt(*p, c.x, c.y, area, false, keepUnmarked);
+            {
+                const auto cell = static_cast<size_t>((c.y - area.MinY) * width + c.x - area.MinX);
+                if (!bit || (m_moveHits[cell] & bit))
+                    MatchAt(*p, c.x, c.y, area, false, keepUnmarked);
+            }
+        }
     }
     for (ZKMatchResult* r : m_results)
         ValueResult(*r);
