@@ -229,9 +229,15 @@ bool ZKMatchFinder::SwapMayMatch(const ZKMatchPattern& pattern, ZKGridPoint at, 
 {
     if (!((m_holdsLine3 >> ZKToInt(pattern.GetKind())) & 1u))
         return true;
+    const uint8_t* bits = LineFitsAt(at, moving);
+    return !bits || ((*bits >> direction) & 1u);
+}
+
+const uint8_t* ZKMatchFinder::LineFitsAt(ZKGridPoint at, const ZKBlock* moving)
+{
     uint8_t* bits = m_swapFit.Find(at);
     if (!bits)
-        return true;
+        return nullptr;
     if (!(*bits & SwapFitCache::Known))
     {
         const ZKMatchPattern& line3 = *GetPattern(ZKMatchPatternKind::Line3);
@@ -246,7 +252,7 @@ bool ZKMatchFinder::SwapMayMatch(const ZKMatchPattern& pattern, ZKGridPoint at, 
         }
         *bits = fit;
     }
-    return (*bits >> direction) & 1u;
+    return bits;
 }
 
 bool ZKMatchFinder::CanSwap(ZKGridPoint a, ZKGridPoint b)
@@ -328,6 +334,12 @@ uint32_t ZKMatchFinder::MoveSearchHitsAt(int x, int y, const ZKPlayArea& area)
         const ZKBlock* nb = area.Contains(n.x, n.y) ? m_board->GetBlock(n) : nullptr;
         neighbours[i] = nb && nb->IsEmptyOrMovable() ? nb : nullptr;
     }
+    // For a moving colour that is no joker, the line-of-three answers the
+    // search keeps are the line of three's own swap tests on this board (the
+    // first look marks nothing, and its callers drop its results); the
+    // larger shapes read the same answers later in the search.
+    const ZKMatchPattern* line3 = GetPattern(ZKMatchPatternKind::Line3);
+    const uint8_t* lineFits = swaps && b->GetMatchColor() != ZKBlockColor::Joker ? LineFitsAt(at, b) : nullptr;
     uint32_t hits = 0;
     for (auto& p : m_patterns)
     {
@@ -338,6 +350,13 @@ uint32_t ZKMatchFinder::MoveSearchHitsAt(int x, int y, const ZKPlayArea& area)
             (pairs && p->MatchSpecialPair(at, area, b->Color, b->Type, m_results)))
         {
             hits |= bit;
+            continue;
+        }
+        if (lineFits && p.get() == line3)
+        {
+            for (int i = 0; i < 4; ++i)
+                if (neighbours[i] && ((*lineFits >> i) & 1u))
+                    hits |= bit;
             continue;
         }
         for (int i = 0; i < 4; ++i)

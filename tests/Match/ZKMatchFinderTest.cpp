@@ -362,10 +362,11 @@ TEST_F(MatchFinderTest, MoveSearchListsTheMovesOfEachPatternTestedApart)
         return moves;
     };
     // The finder's two looks, one pattern and one cell at a time.
+    std::vector<ZKGridPoint> points;
     auto apart = [&](bool keepUnmarked, bool& anyMove)
     {
         const ZKPlayArea window = Window();
-        std::vector<ZKGridPoint> points;
+        points.clear();
         for (int k = 0; k < finder.GetPatternCount(); ++k)
             if (finder.GetPattern(k)->IsMoveSearch())
                 for (int y = window.MinY; y < window.MaxY; ++y)
@@ -428,6 +429,8 @@ TEST_F(MatchFinderTest, MoveSearchListsTheMovesOfEachPatternTestedApart)
                 EXPECT_EQ(listOf(finder.CollectMoves(Window(), keepUnmarked)), expected)
                     << "seed " << seed << (keepUnmarked ? " unmarked" : " marked")
                     << (settled ? " settled" : "");
+                // The first look lists the cells where some pattern has a move.
+                EXPECT_EQ(finder.GetMovePoints(), points) << "seed " << seed;
                 finder.ClearResults();
                 boardsWithMoves += anyMove ? 1 : 0;
                 for (const Move& m : expected)
