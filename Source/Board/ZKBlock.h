@@ -139,6 +139,12 @@ public:
     int GetSortTime() const { return GetLastMoveStepTime() + (IsSwapped ? 1000 : 0); }
     void ClearMoveState();
     void ClearTurnFlags();
+    // Whether ClearTurnFlags would change the block.
+    bool HasTurnFlags() const
+    {
+        return IsMatched || IsTargeted || IsTargetDone || IsHeld || IsHpHit || IsSubHpHit || IsThirdHpHit ||
+               !Hitters.empty();
+    }
     // An Empty Normal slot again; keeps Uid, Position and the match-check marks.
     void Reset();
 

@@ -8,6 +8,7 @@
 #include "ZKMatchResult.h"
 
 #include <algorithm>
+#include <optional>
 #include <iterator>
 
 namespace
@@ -228,9 +229,15 @@ bool ZKMatchFinder::SwapMayMatch(const ZKMatchPattern& pattern, ZKGridPoint at, 
 {
     if (!((m_holdsLine3 >> ZKToInt(pattern.GetKind())) & 1u))
         return true;
+    const uint8_t* bits = LineFitsAt(at, moving);
+    return !bits || ((*bits >> direction) & 1u);
+}
+
+const uint8_t* ZKMatchFinder::LineFitsAt(ZKGridPoint at, const ZKBlock* moving)
+{
     uint8_t* bits = m_swapFit.Find(at);
     if (!bits)
-        return true;
+        return nullptr;
     if (!(*bits & SwapFitCache::Known))
     {
         const ZKMatchPattern& line3 = *GetPattern(ZKMatchPatternKind::Line3);
@@ -245,7 +252,7 @@ bool ZKMatchFinder::SwapMayMatch(const ZKMatchPattern& pattern, ZKGridPoint at, 
         }
         *bits = fit;
     }
-    return (*bits >> direction) & 1u;
+    return bits;
 }
 
 bool ZKMatchFinder::CanSwap(ZKGridPoint a, ZKGridPoint b)
@@ -327,6 +334,12 @@ uint32_t ZKMatchFinder::MoveSearchHitsAt(int x, int y, const ZKPlayArea& area)
         const ZKBlock* nb = area.Contains(n.x, n.y) ? m_board->GetBlock(n) : nullptr;
         neighbours[i] = nb && nb->IsEmptyOrMovable() ? nb : nullptr;
     }
+    // For a moving colour that is no joker, the line-of-three answers the
+    // search keeps are the line of three's own swap tests on this board (the
+    // first look marks nothing, and its callers drop its results); the
+    // larger shapes read the same answers later in the search.
+    const ZKMatchPattern* line3 = GetPattern(ZKMatchPatternKind::Line3);
+    const uint8_t* lineFits = swaps && b->GetMatchColor() != ZKBlockColor::Joker ? LineFitsAt(at, b) : nullptr;
     uint32_t hits = 0;
     for (auto& p : m_patterns)
     {
@@ -337,6 +350,13 @@ uint32_t ZKMatchFinder::MoveSearchHitsAt(int x, int y, const ZKPlayArea& area)
             (pairs && p->MatchSpecialPair(at, area, b->Color, b->Type, m_results)))
         {
             hits |= bit;
+            continue;
+        }
+        if (lineFits && p.get() == line3)
+        {
+            for (int i = 0; i < 4; ++i)
+                if (neighbours[i] && ((*lineFits >> i) & 1u))
+                    hits |= bit;
             continue;
         }
         for (int i = 0; i < 4; ++i)
@@ -443,22 +463,46 @@ const ZKMatchFinder::ResultList& ZKMatchFinder::CollectMoves(const ZKPlayArea& a
     ClearResults();
     if (!m_board)
         return m_results;
+    const auto& blocks = m_board->GetBlocks();
+    const bool settled =
+        std::none_of(blocks.begin(), blocks.end(), [](const ZKBlock* b) { return b->HasTurnFlags(); });
     {
-        const SwapKeyScope keys(*this);
+        std::optional<SwapKeyScope> keys(std::in_place, *this);
         ForEachMoveSearchHit(area,
                              [&](int x, int y)
                              {
                                  m_movePoints.push_back({x, y});
                                  return false;
                              });
-    }
-    ClearAfterSearch();
-    {
-        // The clear above may have mended broken layers: read the keys again.
-        const SwapKeyScope keys(*this);
+        // The first look marks nothing: on a settled board the clear would
+        // change nothing and the keys stay those of the board.
+        if (settled)
+            ClearResults();
+        else
+        {
+            // The clear may mend broken layers: read the keys again.
+            keys.reset();
+            ClearAfterSearch();
+            keys.emplace(*this);
+        }
+        const int width = area.MaxX - area.MinX;
         for (auto& p : m_patterns)
+        {
+            // On a board the clear left as it was, the first look's hits hold
+            // for a move-search pattern: MatchAt of it finds something exactly
+            // where the first look hit, on that board, and the second look
+            // changes the board only by marking moving blocks matched, which
+            // makes them unrecolourable and so only takes moves away. Where
+            // the first look missed, MatchAt would find nothing, append
+            // nothing and mark nothing.
+            const uint32_t bit = settled && p->IsMoveSearch() ? 1u << ZKToInt(p->GetKind()) : 0;
             for (const ZKGridPoint& c : m_movePoints)
-                MatchAt(*p, c.x, c.y, area, false, keepUnmarked);
+            {
+                const auto cell = static_cast<size_t>((c.y - area.MinY) * width + c.x - area.MinX);
+                if (!bit || (m_moveHits[cell] & bit))
+                    MatchAt(*p, c.x, c.y, area, false, keepUnmarked);
+            }
+        }
     }
     for (ZKMatchResult* r : m_results)
         ValueResult(*r);

@@ -133,6 +133,9 @@ private:
     // False only when pattern's swap test from at with its neighbour in
     // direction (the order of MatchAt) would find nothing, known without it.
     bool SwapMayMatch(const ZKMatchPattern& pattern, ZKGridPoint at, int direction, const ZKBlock* moving);
+    // Bit i: the swap of moving at with neighbour i completes a line of three
+    // (every bit for a moving joker); null where the search keeps no answers.
+    const uint8_t* LineFitsAt(ZKGridPoint at, const ZKBlock* moving);
     // Bit k: MatchAt of the move-search pattern of kind k stops at a first hit at (x, y).
     uint32_t MoveSearchHitsAt(int x, int y, const ZKPlayArea& area);
 

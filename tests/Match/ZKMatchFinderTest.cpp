@@ -362,10 +362,11 @@ TEST_F(MatchFinderTest, MoveSearchListsTheMovesOfEachPatternTestedApart)
         return moves;
     };
     // The finder's two looks, one pattern and one cell at a time.
+    std::vector<ZKGridPoint> points;
     auto apart = [&](bool keepUnmarked, bool& anyMove)
     {
         const ZKPlayArea window = Window();
-        std::vector<ZKGridPoint> points;
+        points.clear();
         for (int k = 0; k < finder.GetPatternCount(); ++k)
             if (finder.GetPattern(k)->IsMoveSearch())
                 for (int y = window.MinY; y < window.MaxY; ++y)
@@ -385,57 +386,67 @@ TEST_F(MatchFinderTest, MoveSearchListsTheMovesOfEachPatternTestedApart)
     };
     ZKRandom rng;
     int boardsWithMoves = 0, largeShapes = 0, jokersMoved = 0, swapsAllowed = 0;
+    // A settled board carries no marks or broken layers from a step, which
+    // the clear between the two looks would take away.
+    auto draw = [&](int seed, bool settled)
+    {
+        rng.SetSeed(seed);
+        DrawSeeded(rng, true);
+        if (settled)
+            board.ClearHitFlags();
+    };
     for (int seed = 1; seed <= 60; ++seed)
-        for (const bool keepUnmarked : {true, false})
-        {
-            rng.SetSeed(seed);
-            DrawSeeded(rng, true);
-            bool anyMove = false;
-            const std::vector<Move> expected = apart(keepUnmarked, anyMove);
-            rng.SetSeed(seed);
-            DrawSeeded(rng, true);
-            EXPECT_EQ(finder.HasMoveInArea(Window()), anyMove) << "seed " << seed;
-            // A pair may swap when some pattern completes a shape either way.
-            for (const ZKBlock* first : board.GetBlocks())
-                for (const ZKGridPoint d : {ZKGridPoint{1, 0}, ZKGridPoint{0, 1}})
-                {
-                    const ZKGridPoint a = first->Position, b = a + d;
-                    const ZKBlock* second = board.GetBlock(b);
-                    if (!second || !first->IsEmptyOrMovable() || !second->IsEmptyOrMovable() ||
-                        first->IsColorlessBomb() || second->IsColorlessBomb())
-                        continue;
-                    ZKMatchFinder::ResultList results;
-                    for (int k = 0; k < finder.GetPatternCount(); ++k)
-                    {
-                        finder.GetPattern(k)->MatchBySwap(b, a, second, first, results);
-                        finder.GetPattern(k)->MatchBySwap(a, b, first, second, results);
-                    }
-                    EXPECT_EQ(finder.CanSwap(a, b), !results.empty())
-                        << "seed " << seed << " " << a.ToString();
-                    swapsAllowed += results.empty() ? 0 : 1;
-                    for (ZKMatchResult* r : results)
-                        ZKMatchResult::Release(r);
-                }
-            rng.SetSeed(seed);
-            DrawSeeded(rng, true);
-            EXPECT_EQ(listOf(finder.CollectMoves(Window(), keepUnmarked)), expected)
-                << "seed " << seed << (keepUnmarked ? " unmarked" : " marked");
-            finder.ClearResults();
-            boardsWithMoves += anyMove ? 1 : 0;
-            for (const Move& m : expected)
+        for (const bool settled : {false, true})
+            for (const bool keepUnmarked : {true, false})
             {
-                largeShapes += ZKToInt(m.kind) < ZKToInt(ZKMatchPatternKind::Line2x2) &&
-                                       ZKToInt(m.kind) >= ZKToInt(ZKMatchPatternKind::Line5)
-                                   ? 1
-                                   : 0;
-                const ZKBlock* moving = board.GetBlock(m.first);
-                jokersMoved += moving && moving->Color == ZKBlockColor::Joker ? 1 : 0;
+                draw(seed, settled);
+                bool anyMove = false;
+                const std::vector<Move> expected = apart(keepUnmarked, anyMove);
+                draw(seed, settled);
+                EXPECT_EQ(finder.HasMoveInArea(Window()), anyMove) << "seed " << seed;
+                // A pair may swap when some pattern completes a shape either way.
+                for (const ZKBlock* first : board.GetBlocks())
+                    for (const ZKGridPoint d : {ZKGridPoint{1, 0}, ZKGridPoint{0, 1}})
+                    {
+                        const ZKGridPoint a = first->Position, b = a + d;
+                        const ZKBlock* second = board.GetBlock(b);
+                        if (!second || !first->IsEmptyOrMovable() || !second->IsEmptyOrMovable() ||
+                            first->IsColorlessBomb() || second->IsColorlessBomb())
+                            continue;
+                        ZKMatchFinder::ResultList results;
+                        for (int k = 0; k < finder.GetPatternCount(); ++k)
+                        {
+                            finder.GetPattern(k)->MatchBySwap(b, a, second, first, results);
+                            finder.GetPattern(k)->MatchBySwap(a, b, first, second, results);
+                        }
+                        EXPECT_EQ(finder.CanSwap(a, b), !results.empty())
+                            << "seed " << seed << " " << a.ToString();
+                        swapsAllowed += results.empty() ? 0 : 1;
+                        for (ZKMatchResult* r : results)
+                            ZKMatchResult::Release(r);
+                    }
+                draw(seed, settled);
+                EXPECT_EQ(listOf(finder.CollectMoves(Window(), keepUnmarked)), expected)
+                    << "seed " << seed << (keepUnmarked ? " unmarked" : " marked")
+                    << (settled ? " settled" : "");
+                // The first look lists the cells where some pattern has a move.
+                EXPECT_EQ(finder.GetMovePoints(), points) << "seed " << seed;
+                finder.ClearResults();
+                boardsWithMoves += anyMove ? 1 : 0;
+                for (const Move& m : expected)
+                {
+                    largeShapes += ZKToInt(m.kind) < ZKToInt(ZKMatchPatternKind::Line2x2) &&
+                                           ZKToInt(m.kind) >= ZKToInt(ZKMatchPatternKind::Line5)
+                                       ? 1
+                                       : 0;
+                    const ZKBlock* moving = board.GetBlock(m.first);
+                    jokersMoved += moving && moving->Color == ZKBlockColor::Joker ? 1 : 0;
+                }
             }
-        }
-    EXPECT_GT(boardsWithMoves, 60);
-    EXPECT_GT(largeShapes, 20);
-    EXPECT_GT(jokersMoved, 5);
-    EXPECT_GT(swapsAllowed, 100);
+    EXPECT_GT(boardsWithMoves, 120);
+    EXPECT_GT(largeShapes, 40);
+    EXPECT_GT(jokersMoved, 10);
+    EXPECT_GT(swapsAllowed, 200);
 }
 
 TEST_F(MatchFinderTest, MadeBlocksFollowTheModeAndTheLine)
