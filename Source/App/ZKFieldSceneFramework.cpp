@@ -58,6 +58,62 @@ void ZKFieldSceneFramework::OnStartedUpdate()
             downloads->UpdateSaveStage();
 }
 
+namespace
+{
+engine::Rect StagePanel()
+{
+    const float w = static_cast<float>(ZKAppEnvironment::GetReferenceWidth());
+    const float h = static_cast<float>(ZKAppEnvironment::GetReferenceHeight());
+    return {60, 260, w - 120, h - 360};
+}
+
+bool Inside(const engine::Rect& r, engine::Vector2 p)
+{
+    return p.x >= r.x && p.y >= r.y && p.x < r.x + r.width && p.y < r.y + r.height;
+}
+} // namespace
+
+engine::Rect ZKFieldSceneFramework::GetStageButton(size_t index) const
+{
+    const engine::Rect panel = StagePanel();
+    // The fourteen sample stages fit the panel.
+    return {panel.x + 16, panel.y + 20 + 62 * static_cast<float>(index), panel.width - 32, 52};
+}
+
+int ZKFieldSceneFramework::StageAt(engine::Vector2 screen) const
+{
+    if (!Inside(StagePanel(), screen))
+        return -1;
+    for (size_t i = 0; i < m_stages.size(); ++i)
+        if (Inside(GetStageButton(i), screen))
+            return static_cast<int>(i);
+    return -1;
+}
+
+bool ZKFieldSceneFramework::OnPointer(const engine::InputEvent& event)
+{
+    const int at = StageAt(event.position);
+    switch (event.kind)
+    {
+    case engine::InputEvent::Kind::PointerDown:
+        m_pressed = at;
+        break;
+    case engine::InputEvent::Kind::PointerUp:
+    {
+        const int pressed = m_pressed;
+        m_pressed = -1;
+        // No stage is entered while the field is still coming in or already going.
+        const auto* manager = GetManager();
+        if (at >= 0 && at == pressed && IsLoaded() && !(manager && manager->IsLoading()))
+            EnterStage(m_stages[static_cast<size_t>(at)].uid);
+        break;
+    }
+    default:
+        break;
+    }
+    return at >= 0;
+}
+
 void ZKFieldSceneFramework::OnDraw(engine::DrawList& list)
 {
     const float w = static_cast<float>(ZKAppEnvironment::GetReferenceWidth());
@@ -65,17 +121,17 @@ void ZKFieldSceneFramework::OnDraw(engine::DrawList& list)
     list.SetClearColor({40, 120, 70, 255});
     list.VerticalGradient({0, 0, w, h}, {120, 200, 120, 255}, {40, 120, 70, 255});
     list.Text("ZK Match", {0, 80, w, 80}, 64, {255, 255, 255, 255}, engine::TextAlign::Center);
-    list.Text("Sample stages", {0, 190, w, 48}, 40, {250, 250, 210, 255}, engine::TextAlign::Center);
-    const engine::Rect panel{60, 260, w - 120, h - 360};
+    list.Text("Pick a stage", {0, 190, w, 48}, 40, {250, 250, 210, 255}, engine::TextAlign::Center);
+    const engine::Rect panel = StagePanel();
     list.Quad(panel, {0, 0, 0, 80});
     list.PushClip(panel);
-    float y = panel.y + 20;
-    for (const StageLine& s : m_stages)
+    for (size_t i = 0; i < m_stages.size(); ++i)
     {
-        list.Quad({panel.x + 16, y, panel.width - 32, 52}, {255, 255, 255, 200});
-        list.Text(std::to_string(s.uid) + "  " + s.name, {panel.x + 36, y, panel.width - 72, 52}, 30,
-                  {40, 60, 40, 255});
-        y += 62; // the fourteen sample stages fit the panel
+        const engine::Rect b = GetStageButton(i);
+        const bool pressed = static_cast<int>(i) == m_pressed;
+        list.Quad(b, pressed ? engine::Color32{255, 230, 140, 255} : engine::Color32{255, 255, 255, 200});
+        list.Text(std::to_string(m_stages[i].uid) + "  " + m_stages[i].name,
+                  {b.x + 20, b.y, b.width - 40, b.height}, 30, {40, 60, 40, 255});
     }
     list.PopClip();
 }

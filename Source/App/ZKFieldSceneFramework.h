@@ -2,12 +2,16 @@
 
 #include "ZKSceneBase.h"
 
+#include "engine/Math.h"
+#include "engine/Platform.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
 
 // The lobby field. Until the lobby is built it shows the game's title and the
-// sample stages of the tables.
+// sample stages of the tables as a list of buttons: a press and release on
+// the same button enters that stage.
 class ZKFieldSceneFramework final : public ZKSceneBase
 {
 public:
@@ -30,10 +34,19 @@ public:
     // change is refused.
     bool EnterStage(uint32_t stageUid);
 
+    // A pointer event in screen units (the 720 x 1280 reference); true when
+    // it landed on a stage's button.
+    bool OnPointer(const engine::InputEvent& event);
+    // The button of the stage at that index, in screen units.
+    engine::Rect GetStageButton(size_t index) const;
+
     const std::vector<StageLine>& GetStages() const { return m_stages; }
     const ZKFieldSceneArgs& GetArgs() const { return m_args; }
 
 private:
     ZKFieldSceneArgs m_args;
+    int StageAt(engine::Vector2 screen) const;
+
     std::vector<StageLine> m_stages;
+    int m_pressed = -1;
 };

@@ -513,11 +513,13 @@ void ZKIngameSceneFramework::OnDraw(engine::DrawList& list)
     if (m_mainUI && m_mainUI->Draw(list))
         return;
     const std::string name = StageName();
-    list.Text("Stage " + std::to_string(m_startInfo.Setting.StageUID), {0, 120, w, 80}, 64,
+    // The board views are drawn over this, from the middle of the screen;
+    // the lines above them stand in for the HUD.
+    list.Text("Stage " + std::to_string(m_startInfo.Setting.StageUID), {0, 40, w, 64}, 52,
               {255, 255, 255, 255}, engine::TextAlign::Center);
     if (!name.empty())
-        list.Text(name, {0, 220, w, 56}, 44, {250, 240, 200, 255}, engine::TextAlign::Center);
+        list.Text(name, {0, 110, w, 48}, 36, {250, 240, 200, 255}, engine::TextAlign::Center);
     if (m_context && m_context->GetGameMode())
-        list.Text("Moves left " + std::to_string(m_context->GetInfo().RemainMoveTurn),
-                  {0, (h + side) / 2 + 30, w, 48}, 36, {255, 255, 255, 255}, engine::TextAlign::Center);
+        list.Text("Moves left " + std::to_string(m_context->GetInfo().RemainMoveTurn), {0, 170, w, 48}, 36,
+                  {255, 255, 255, 255}, engine::TextAlign::Center);
 }

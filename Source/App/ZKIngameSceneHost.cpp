@@ -2,6 +2,7 @@
 
 #include "ZKAppEnvironment.h"
 #include "ZKIngameSceneMessages.h"
+#include "ZKIngameSceneParts.h"
 #include "ZKMessageSender.h"
 
 void ZKIngameSceneHost::SendEndStage(const ZKEndStageMessage& message)
@@ -13,6 +14,12 @@ void ZKIngameSceneHost::SendEndStage(const ZKEndStageMessage& message)
 
 void ZKIngameSceneHost::ReenterStage(bool retry)
 {
+    if (m_leaveOnReentry)
+    {
+        m_leaveOnReentry = false;
+        SendEndStage(ZKEndStageMessage{});
+        return;
+    }
     auto again = std::make_shared<ZKStartStageImmediateMessage>();
     again->IsRetry = retry;
     again->StartInfo = m_current;
@@ -28,4 +35,74 @@ ZKIngameAppIdentity ZKIngameSceneHost::GetAppIdentity() const
 void ZKIngameSceneHost::LogEvent(std::string_view name, const ZKAnalytics::Parameters& parameters)
 {
     ZKAnalytics::LogEvent(name, parameters);
+}
+
+namespace
+{
+// The box may answer after the play has gone: the answer is then dropped.
+std::function<void(bool)> Guarded(const std::shared_ptr<bool>& alive, std::function<void(bool)> answer)
+{
+    return [alive, answer = std::move(answer)](bool yes)
+    {
+        if (*alive)
+            answer(yes);
+    };
+}
+} // namespace
+
+// A result with one button: its answer closes the result.
+void ZKIngameSceneHost::ShowResult(const std::string& title, const std::string& message, Callback onClose)
+{
+    ZKIngameSceneParts::Get().Notice(title, message, false,
+                                     Guarded(m_alive,
+                                             [onClose = std::move(onClose)](bool)
+                                             {
+                                                 if (onClose)
+                                                     onClose();
+                                             }));
+}
+
+void ZKIngameSceneHost::ShowClearPopup(Callback onClose)
+{
+    if (!ZKIngameSceneParts::Get().Notice)
+        return m_answers.ShowClearPopup(std::move(onClose));
+    ShowResult("Stage clear", "Well played!", std::move(onClose));
+}
+
+void ZKIngameSceneHost::ShowFailPopup(int32_t revivalTurns, Callback onRevive, Callback onGiveUp)
+{
+    const auto& notice = ZKIngameSceneParts::Get().Notice;
+    if (!notice)
+        return m_answers.ShowFailPopup(revivalTurns, std::move(onRevive), std::move(onGiveUp));
+    // No revival is offered yet: the play is given up either way, then
+    // played again or left.
+    notice("Out of moves", "Try this stage again?", true,
+           Guarded(m_alive,
+                   [this, onGiveUp = std::move(onGiveUp)](bool again)
+                   {
+                       m_leaveOnReentry = !again;
+                       if (onGiveUp)
+                           onGiveUp();
+                   }));
+}
+
+void ZKIngameSceneHost::ShowPuzzleFailPopup(int32_t remainBlockCount, Callback onRetry, Callback onLeave)
+{
+    const auto& notice = ZKIngameSceneParts::Get().Notice;
+    if (!notice)
+        return m_answers.ShowPuzzleFailPopup(remainBlockCount, std::move(onRetry), std::move(onLeave));
+    notice("Puzzle failed", std::to_string(remainBlockCount) + " blocks left. Try again?", true,
+           Guarded(m_alive,
+                   [onRetry = std::move(onRetry), onLeave = std::move(onLeave)](bool again)
+                   {
+                       if (const Callback& answer = again ? onRetry : onLeave)
+                           answer();
+                   }));
+}
+
+void ZKIngameSceneHost::ShowPvpResultPopup(bool isClear, Callback onClose)
+{
+    if (!ZKIngameSceneParts::Get().Notice)
+        return m_answers.ShowPvpResultPopup(isClear, std::move(onClose));
+    ShowResult(isClear ? "You win" : "You lose", "", std::move(onClose));
 }

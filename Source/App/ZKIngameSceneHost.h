@@ -5,17 +5,25 @@
 #include "ZKIngameRequestBridge.h"
 #include "ZKIngameStartInfo.h"
 
+#include <memory>
+#include <string>
+
 // What a play inside the in-game scene asks of the game around it. Leaving
 // the stage and entering it again become the scene's own messages on the
 // global bus, so the play leaves the way every other sender makes it leave.
 // The main-stage, puzzle and Merge Match requests go to the request
-// processor of the game; the PvP result and the result popups are not built yet and answer as the headless
-// host does (requests succeed, no revival).
+// processor of the game; the PvP result is not built yet and answers as the
+// headless host does. Until the result popups are built the results are shown
+// in the scene parts' notice box, no revival offered; without one they answer
+// as the headless host does.
 class ZKIngameSceneHost final : public ZKIIngameHost
 {
 public:
     // The start info a re-entry plays again; the scene's, which outlives this.
     explicit ZKIngameSceneHost(const ZKIngameStartInfo& current) : m_current(current) {}
+    ~ZKIngameSceneHost() override { *m_alive = false; }
+    ZKIngameSceneHost(const ZKIngameSceneHost&) = delete;
+    ZKIngameSceneHost& operator=(const ZKIngameSceneHost&) = delete;
 
     void SendRequest(const ZKIngameRequest& request, ResponseCallback onResponse) override
     {
@@ -24,19 +32,10 @@ public:
     }
     void SendEndStage(const ZKEndStageMessage& message) override;
     void ReenterStage(bool retry) override;
-    void ShowClearPopup(Callback onClose) override { m_answers.ShowClearPopup(std::move(onClose)); }
-    void ShowFailPopup(int32_t revivalTurns, Callback onRevive, Callback onGiveUp) override
-    {
-        m_answers.ShowFailPopup(revivalTurns, std::move(onRevive), std::move(onGiveUp));
-    }
-    void ShowPuzzleFailPopup(int32_t remainBlockCount, Callback onRetry, Callback onLeave) override
-    {
-        m_answers.ShowPuzzleFailPopup(remainBlockCount, std::move(onRetry), std::move(onLeave));
-    }
-    void ShowPvpResultPopup(bool isClear, Callback onClose) override
-    {
-        m_answers.ShowPvpResultPopup(isClear, std::move(onClose));
-    }
+    void ShowClearPopup(Callback onClose) override;
+    void ShowFailPopup(int32_t revivalTurns, Callback onRevive, Callback onGiveUp) override;
+    void ShowPuzzleFailPopup(int32_t remainBlockCount, Callback onRetry, Callback onLeave) override;
+    void ShowPvpResultPopup(bool isClear, Callback onClose) override;
     void ShowConfirm(int32_t titleTextId, int32_t messageTextId, Callback onConfirm,
                      Callback onCancel) override
     {
@@ -57,6 +56,12 @@ public:
     const ZKHeadlessIngameHost& GetAnswers() const { return m_answers; }
 
 private:
+    void ShowResult(const std::string& title, const std::string& message, Callback onClose);
+
     const ZKIngameStartInfo& m_current;
     ZKHeadlessIngameHost m_answers;
+    // The player left a failed stage: the re-entry after the fail request
+    // goes to the field instead.
+    bool m_leaveOnReentry = false;
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };

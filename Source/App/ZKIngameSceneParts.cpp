@@ -11,18 +11,40 @@ public:
     void Release() override {}
 };
 
-// No HUD and no popups yet: the pause button never shows, so no menu opens.
+// No HUD yet. The back key's pause asks through the notice box, when one is
+// registered, whether to give the stage up; the play waits while it is open.
 class BlankMainScreen final : public ZKIIngameMainScreen
 {
 public:
+    ~BlankMainScreen() override { *m_alive = false; }
     void SetActive(bool) override {}
     void Initialize(Callback, Callback, ZKIIngameSound*, bool) override {}
     void Clear() override {}
     void ShowStoryFade(bool, float) override {}
     void SetTutorialFocus(bool, bool, const std::vector<ZKGridPoint>&, float) override {}
-    void OpenPauseMenu(Callback) override {}
-    bool IsPauseMenuShown() const override { return false; }
+    void OpenPauseMenu(Callback onGiveUp) override
+    {
+        const auto& notice = ZKIngameSceneParts::Get().Notice;
+        if (!notice || m_paused)
+            return;
+        m_paused = true;
+        // The box may answer after the scene has gone.
+        notice("Paused", "Give up and play this stage again?", true,
+               [this, alive = m_alive, onGiveUp = std::move(onGiveUp)](bool giveUp)
+               {
+                   if (!*alive)
+                       return;
+                   m_paused = false;
+                   if (giveUp && onGiveUp)
+                       onGiveUp();
+               });
+    }
+    bool IsPauseMenuShown() const override { return m_paused; }
     void CloseAllPopups() override {}
+
+private:
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+    bool m_paused = false;
 };
 
 class NoEffects final : public ZKIIngameEffectManager

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 
 // Where the areas above the app frame plug in the parts of the in-game
 // scene: the render bridge its presentation and sound, the board views the
@@ -33,6 +34,14 @@ public:
         // Closes the consume-item explanation popup when it is shown (the
         // popups set it); none: there is nothing to close.
         std::function<void()> CloseItemExplanation;
+
+        // A message box with one button (answer true) or yes and no, until
+        // the result popups and the pause menu are built; none: the result
+        // popups answer at once as the headless host does and no pause menu
+        // opens.
+        std::function<void(const std::string& title, const std::string& message, bool yesNo,
+                           std::function<void(bool)> answer)>
+            Notice;
     };
 
     ZKIngameSceneParts() = delete;

@@ -279,18 +279,21 @@ constexpr std::array<const char*, 16> kSideSuffixes{"0",  "1L",  "1R",  "2RL", "
 
 void CellPieces(Builder& b)
 {
-    const std::tuple<const char*, uint32_t, const std::string*> cornerFamilies[] = {
-        {"Cement_", 0x9E9E9E, &kAtlas2},    {"Cement2_", 0x757575, &kAtlas2},
-        {"Oil_", 0x37474F, &kIngame},       {"Jam_", 0xC2185B, &kIngame},
-        {"White_", 0xFAFAFA, &kIngame},     {"Grass_", 0x7CB342, &kIngame},
-        {"LinkBrick_", 0x8D6E63, &kIngame}, {"Brick_", 0xB5651D, &kIngame},
-        {"Chocolate_", 0x6D4C41, &kIngame},
+    // A family whose names list the open corners (the quadrants around the
+    // corner point its cover does not reach) is drawn over the others, so
+    // each piece of cover sits over its own cell.
+    const std::tuple<const char*, uint32_t, const std::string*, bool> cornerFamilies[] = {
+        {"Cement_", 0x9E9E9E, &kAtlas2, true},    {"Cement2_", 0x757575, &kAtlas2, false},
+        {"Oil_", 0x37474F, &kIngame, true},       {"Jam_", 0xC2185B, &kIngame, true},
+        {"White_", 0xFAFAFA, &kIngame, false},    {"Grass_", 0x7CB342, &kIngame, true},
+        {"LinkBrick_", 0x8D6E63, &kIngame, true}, {"Brick_", 0xB5651D, &kIngame, true},
+        {"Chocolate_", 0x6D4C41, &kIngame, true},
     };
-    // Masks 0 and 15 share the "All" piece.
-    for (const auto& [prefix, rgb, atlas] : cornerFamilies)
+    // Masks 0 and 15 share the "All" piece, a whole cover.
+    for (const auto& [prefix, rgb, atlas, namesOpen] : cornerFamilies)
         for (int mask = 1; mask <= 15; ++mask)
             b.Masked(*atlas, std::string(prefix) + kCornerNames[static_cast<size_t>(mask)], F::Corners, rgb,
-                     mask);
+                     namesOpen && mask != 15 ? ~mask & 15 : mask);
     for (int mask = 1; mask <= 14; ++mask)
         b.Masked(kIngame, std::string("CellDeco_") + kCornerNames[static_cast<size_t>(mask)], F::Corners,
                  0xFFE082, mask);

@@ -3,6 +3,7 @@
 #include "ZKIngameFrame.h"
 
 class ZKIRenderSink;
+class ZKIngameContext;
 
 // What the turn machine sees of the presentation: the sink the block process
 // queues its records in, and whether queued records are still playing. A
@@ -20,4 +21,9 @@ public:
     virtual void SetSkip(bool skip) = 0;
     virtual void ClearWork() = 0;
     virtual void Reset() = 0;
+    // A play was set up on the context (its board built), before it starts:
+    // a presentation that shows the board builds its views here.
+    virtual void OnPlaySetUp(ZKIngameContext& /*context*/) {}
+    // The context is being released: nothing of its play may be kept.
+    virtual void OnPlayReleased() {}
 };

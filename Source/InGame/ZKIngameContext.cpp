@@ -265,6 +265,7 @@ engine::Status ZKIngameContext::SetupGame(const ZKIngameStartInfo& start, int32_
         for (const ZKIngamePlayerInfo& player : m_startInfo.Players)
             if (ZKBlockAI* ai = m_bots.Find(player.ActorId))
                 ai->IsOn = true;
+    m_services.Presentation->OnPlaySetUp(*this);
     return {};
 }
 
@@ -525,6 +526,9 @@ int32_t ZKIngameContext::DrawFinishTimeSeed() const
 
 void ZKIngameContext::Release()
 {
+    // What shows the play lets go of the board and info before they go.
+    if (m_services.Presentation != nullptr)
+        m_services.Presentation->OnPlayReleased();
     m_host.Close();
     m_fastForwardDone = nullptr;
     if (m_gameMode)

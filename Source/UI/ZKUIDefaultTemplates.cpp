@@ -64,6 +64,17 @@ Object* AddButton(Object& parent, std::string name, engine::Vector3 position, st
     return o;
 }
 
+// A button that says what it does.
+Object* AddButton(Object& parent, std::string name, engine::Vector3 position, std::string text,
+                  std::function<void()> onClick)
+{
+    Object* o = AddButton(parent, std::move(name), position, std::move(onClick));
+    engine::ui::Label* label = AddLabel(*o, "Label_Text", 30, {0, 0, 0});
+    label->SetDimensions(200, 60);
+    label->SetText(std::move(text));
+    return o;
+}
+
 void BuildInputLocker(Object& root)
 {
     root.AddComponent<engine::ui::Panel>()->SetDepth(1000);
@@ -112,10 +123,10 @@ void BuildGlobalError(Object& root)
             b->OnClickClose();
     };
     Object* one = Child(root, "Group_Confirm");
-    AddButton(*one, "Button_Confirm", {0, -140, 0}, confirm);
+    AddButton(*one, "Button_Confirm", {0, -140, 0}, "OK", confirm);
     Object* two = Child(root, "Group_YesNo");
-    AddButton(*two, "Button_Yes", {-130, -140, 0}, confirm);
-    AddButton(*two, "Button_No", {130, -140, 0}, close);
+    AddButton(*two, "Button_Yes", {-130, -140, 0}, "Yes", confirm);
+    AddButton(*two, "Button_No", {130, -140, 0}, "No", close);
     box->m_ButtonGroup = {one, two};
 }
 

@@ -9,6 +9,7 @@
 #include "ZKIngameUtil.h"
 #include "ZKViewPlayFixture.h"
 
+#include "SdlTestSupport.h"
 #include "engine-sdl/SdlPlatform.h"
 #include "engine/AtomicFile.h"
 #include "engine/DrawList.h"
@@ -29,11 +30,8 @@ class ViewScreens : public ::testing::Test
 protected:
     void SetUp() override
     {
-        engine::SdlPlatform::Options options;
-        options.offscreen = true;
-        auto created = engine::SdlPlatform::Create(options);
-        ASSERT_TRUE(created.ok()) << created.error().ToString();
-        platform = std::move(created).value();
+        platform = MakeOffscreenPlatform();
+        ASSERT_NE(platform, nullptr);
         platform->SetFont("/usr/share/fonts/truetype/noto/NotoSans-Bold.ttf", 0);
         atlases = std::make_unique<ZKAtlasLibrary>(*platform);
         ASSERT_TRUE(atlases->LoadFolder(ZK_BUILD_ASSETS_DIR).ok());

@@ -6,6 +6,7 @@
 #include "ZKAppView.h"
 #include "ZKBootLoadProcess.h"
 #include "ZKGameRequestBoot.h"
+#include "ZKGameScreen.h"
 #include "ZKHudMainScreen.h"
 #include "ZKIngameEffectScene.h"
 #include "ZKMain.h"
@@ -32,8 +33,10 @@ constexpr std::string_view kHelp = R"(zk-game: the match-3 game.
 Opens a 720x1280 window (resizable, letterboxed; F11 toggles full screen,
 Escape is the back key; its size and place are kept for the next start), boots the game behind its loading screen, passes the
 intro and login and arrives in the field, which for now lists the sample
-stages (or, with --stage, enters that stage's in-game scene: the HUD around
-the place of the board, until the board views come). Whole plays run headless today: `zk-sim STAGE` lets the bot play one.
+stages: click one to play it (or, with --stage, go straight into that
+stage). Drag a block onto its neighbour to swap them; Escape pauses; the
+stage ends in a box that takes you back to the field. `zk-sim STAGE` lets
+the bot play a stage headless.
 
 Without a display (no DISPLAY or WAYLAND_DISPLAY) the game draws off-screen.
 Sound goes to the sound card; SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=FILE
@@ -131,6 +134,8 @@ int main(int argc, char** argv)
 
     engine::PlatformLoop loop(world, **platform);
     ZKAppView view(world, loop);
+    ZKGameScreen screen(world, loop);
+    ZKGameScreen::RegisterSceneParts();
     ZKBootLoadProcess::RegisterBuiltInSteps();
     ZKUIBootSteps::Register();
     ZKHudMainScreen::Register();

@@ -130,7 +130,8 @@ void SdlPlatform::PollEvents(std::vector<InputEvent>& out)
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
-            if (e.button.button != SDL_BUTTON_LEFT)
+            // A touch comes as its finger events; the mouse SDL makes of it would press twice.
+            if (e.button.button != SDL_BUTTON_LEFT || e.button.which == SDL_TOUCH_MOUSEID)
                 break;
             ev.kind =
                 e.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Kind::PointerDown : InputEvent::Kind::PointerUp;
@@ -138,6 +139,8 @@ void SdlPlatform::PollEvents(std::vector<InputEvent>& out)
             out.push_back(ev);
             break;
         case SDL_MOUSEMOTION:
+            if (e.motion.which == SDL_TOUCH_MOUSEID)
+                break;
             ev.kind = InputEvent::Kind::PointerMove;
             ev.position = {static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)};
             out.push_back(ev);

@@ -1,0 +1,99 @@
+#include "ZKGameScreen.h"
+
+#include "ZKAtlasLibrary.h"
+#include "ZKFieldSceneFramework.h"
+#include "ZKIngameSceneParts.h"
+#include "ZKSceneFrameworkManager.h"
+#include "ZKSingleton.h"
+#include "ZKUIGlobalError.h"
+#include "ZKUIRoot.h"
+#include "ZKViewPresentation.h"
+
+#include "engine/PlatformLoop.h"
+#include "engine/World.h"
+#include "engine/ui/EffectDraw.h"
+#include "engine/ui/UIInput.h"
+
+namespace
+{
+// Drawn over the scene, under the loading screen.
+constexpr int kUIDrawOrder = 50;
+} // namespace
+
+ZKGameScreen::ZKGameScreen(engine::World& world, engine::PlatformLoop& loop)
+    : m_world(world), m_loop(loop), m_metrics(loop.GetPlatform())
+{
+    m_drawer = m_loop.AddDrawer(
+        kUIDrawOrder,
+        [this](engine::DrawList& list)
+        {
+            ZKUIRoot* ui = ZKUIRoot::Instance();
+            ZKAtlasLibrary* atlases = ZKAtlasLibrary::Shared();
+            if (!ui || !ui->UIRoot() || !ui->UICamera() || !atlases)
+                return;
+            const engine::Vector3 eye = ui->UICamera()->GetObject().GetTransform().GetPosition();
+            engine::ui::DrawScene(ui->GetObject(), *ui->UIRoot(), eye, list, *atlases, m_metrics);
+        });
+    m_loop.SetPointerHandler([this](const engine::InputEvent& e) { OnPointer(e); });
+}
+
+ZKGameScreen::~ZKGameScreen()
+{
+    m_loop.RemoveDrawer(m_drawer);
+    m_loop.SetPointerHandler(nullptr);
+}
+
+engine::ui::UIInput* ZKGameScreen::Input()
+{
+    ZKUIRoot* ui = ZKUIRoot::Instance();
+    if (!ui || !ui->UIRoot())
+    {
+        m_input.reset();
+        return nullptr;
+    }
+    // A new UI root (after a reboot) gets an input of its own.
+    if (!m_input || m_inputRoot.Get() != &ui->GetObject())
+    {
+        m_inputRoot = &ui->GetObject();
+        m_input = std::make_unique<engine::ui::UIInput>(ui->GetObject(), *ui->UIRoot());
+    }
+    return m_input.get();
+}
+
+void ZKGameScreen::OnPointer(const engine::InputEvent& event)
+{
+    const double now = m_world.GetClock().GetRealtimeSinceStartup();
+    if (engine::ui::UIInput* input = Input())
+        if (input->Process(event, now))
+            return;
+    // An open error box holds every press the UI did not take.
+    if (ZKUIGlobalError::IsActive())
+        return;
+    if (const auto* manager = ZKSingleton<ZKSceneFrameworkManager>::Instance())
+        if (auto* field = dynamic_cast<ZKFieldSceneFramework*>(manager->CurrentFramework()))
+            field->OnPointer(event);
+}
+
+void ZKGameScreen::RegisterSceneParts()
+{
+    ZKIngameSceneParts::Factories& parts = ZKIngameSceneParts::Get();
+    parts.Presentation = [] { return ZKViewPresentation::Create(); };
+    parts.Notice =
+        [](const std::string& title, const std::string& message, bool yesNo, std::function<void(bool)> answer)
+    {
+        ZKUIGlobalError::Show(
+            title, message, yesNo ? ZKUIGlobalError::ButtonType::YesNo : ZKUIGlobalError::ButtonType::Confirm,
+            false, std::move(answer));
+        // The box is made on its own; under the popup layer it is drawn and
+        // takes the pointer with the rest of the UI.
+        ZKUIGlobalError* box = ZKUIGlobalError::Instance();
+        ZKUIRoot* ui = ZKUIRoot::Instance();
+        if (!box || !ui || !ui->PopupParent())
+            return;
+        engine::Object* top = &box->GetObject();
+        while (top->GetParent())
+            top = top->GetParent();
+        if (top != &ui->GetObject())
+            top->GetTransform().SetParent(&ui->PopupParent()->GetTransform(), false);
+    };
+}

@@ -1,0 +1,113 @@
+#include "ZKViewPresentation.h"
+
+#include "ZKIngameContext.h"
+#include "ZKSingleton.h"
+#include "ZKUIRoot.h"
+
+#include "engine/Log.h"
+#include "engine/World.h"
+
+struct ZKViewPresentation::Silent final : ZKIRenderBlockSound,
+                                          ZKIRenderBlockEffects,
+                                          ZKIRenderEffectPort,
+                                          ZKIRenderSoundPort
+{
+    void PlaySound(ZKIngameSoundKind) override {}
+    void PlayBlockMakeSpecialBlock(engine::Vector2) override {}
+    void PlayBlockDestroyed(ZKGridPoint, ZKBlockColor, float) override {}
+    void PlayComboPlus(ZKGridPoint, int32_t) override {}
+};
+
+ZKViewPresentation::ZKViewPresentation(engine::World& world, engine::Object* parent,
+                                       engine::Object* cacheParent)
+    : m_world(world), m_silent(std::make_unique<Silent>())
+{
+    engine::Object* root = world.CreateObject("Ingame Board", parent);
+    m_root = root;
+    m_board = ZKUIBoard::Create(world, root);
+    m_boardAlive = m_board;
+    m_pool.Initialize(world, world.CreateObject("Block Cache", cacheParent ? cacheParent : root));
+    m_pool.SetBoardParents(m_board->GetBlockParent(), m_board->GetHighBlockParent());
+    m_pool.SetMapper(&m_mapper);
+}
+
+ZKViewPresentation::~ZKViewPresentation()
+{
+    Detach();
+    m_pool.Release();
+    if (engine::Object* root = m_root.Get())
+        m_world.Destroy(root);
+}
+
+std::unique_ptr<ZKIIngamePresentation> ZKViewPresentation::Create()
+{
+    ZKUIRoot* ui = ZKUIRoot::Instance();
+    engine::World* world = engine::World::Current();
+    if (ui == nullptr || world == nullptr || ui->IngameParent() == nullptr)
+        return nullptr;
+    return std::make_unique<ZKViewPresentation>(*world, ui->IngameParent(), ui->CacheParent());
+}
+
+void ZKViewPresentation::Detach()
+{
+    if (!m_attached)
+        return;
+    m_bridge.Release();
+    m_manager.Release();
+    if (m_boardAlive.Get())
+        m_board->Clear();
+    m_attached = false;
+}
+
+void ZKViewPresentation::OnPlaySetUp(ZKIngameContext& context)
+{
+    // Every play starts on views built from its own board.
+    Detach();
+    if (!m_boardAlive.Get())
+    {
+        engine::Log::Error("ZKViewPresentation: the board view has gone; the play is not shown");
+        return;
+    }
+    const ZKGamePropertyData* game = ZKSingleton<ZKGamePropertyData>::Instance();
+    if (game == nullptr)
+        game = &m_defaultGame;
+    const ZKBlockPropertyData* block = ZKSingleton<ZKBlockPropertyData>::Instance();
+    if (block == nullptr)
+        block = &m_defaultBlock;
+    ZKBoardModel& model = context.GetBoard();
+    ZKIngameInfoData& info = context.GetInfo();
+    const bool pvp = context.GetStartInfo().GameKind == ZKIngameGameKind::PVP;
+    m_pool.SetInputController(&context.GetInputController());
+    m_board->Initialize(&m_mapper, &model, pvp, game, &info);
+    m_board->SetBoardInfo();
+
+    ZKRenderBlockServices services;
+    services.mapper = &m_mapper;
+    services.sound = m_silent.get();
+    services.effects = m_silent.get();
+    services.ingameInfo = &info;
+    services.gameProperties = game;
+    services.blockProperties = block;
+    services.idleRandom = &m_idle;
+    m_states.Shared.Blocks = &m_blocks;
+    m_states.Shared.BoardView = m_board;
+    m_states.Shared.Sound = m_silent.get();
+    m_states.Shared.Properties = game;
+    ZKRenderManager::Services s;
+    s.Board = &model;
+    s.Blocks = &m_blocks;
+    s.BoardView = m_board;
+    s.Effects = m_silent.get();
+    s.Sound = m_silent.get();
+    s.Info = &info;
+    s.Properties = game;
+    if (!m_manager.Initialize(services, &m_pool, &m_states) || !m_bridge.Initialize(s))
+    {
+        engine::Log::Error("ZKViewPresentation: the board views could not be set up");
+        m_bridge.Release();
+        m_manager.Release();
+        return;
+    }
+    m_attached = true;
+    m_bridge.GetManager().BuildBoardRenderBlocks();
+}

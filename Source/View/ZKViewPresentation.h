@@ -1,0 +1,74 @@
+#pragma once
+
+#include "ZKBlockPropertyData.h"
+#include "ZKBoardCoordinateMapper.h"
+#include "ZKBridgeRenderBlocks.h"
+#include "ZKGamePropertyData.h"
+#include "ZKIIngamePresentation.h"
+#include "ZKRenderBlockIdleRandom.h"
+#include "ZKRenderBlockManager.h"
+#include "ZKRenderPresentation.h"
+#include "ZKUIBlock.h"
+#include "ZKUIBoard.h"
+
+#include "engine/Handle.h"
+
+#include <memory>
+
+namespace engine
+{
+class Object;
+class World;
+} // namespace engine
+
+// A play shown on the board views: the render bridge drives the block views
+// and the board view, and the block views send their touches to the play's
+// input controller. The views hang under the parent it is made with and are
+// built again for every play set up on the context (a restart reuses them).
+// Sound and effects are silent until their presentations are plugged in.
+class ZKViewPresentation final : public ZKIIngamePresentation
+{
+public:
+    ZKViewPresentation(engine::World& world, engine::Object* parent, engine::Object* cacheParent);
+    ~ZKViewPresentation() override;
+    ZKViewPresentation(const ZKViewPresentation&) = delete;
+    ZKViewPresentation& operator=(const ZKViewPresentation&) = delete;
+
+    // The game's factory: under the UI root's in-game parent; none without a
+    // UI root (the scene then plays headless).
+    static std::unique_ptr<ZKIIngamePresentation> Create();
+
+    ZKIRenderSink& GetRenderSink() override { return m_bridge.GetRenderSink(); }
+    bool HasQueuedPresentation() const override { return m_bridge.HasQueuedPresentation(); }
+    void Update(const ZKIngameFrame& frame) override { m_bridge.Update(frame); }
+    void SetSkip(bool skip) override { m_bridge.SetSkip(skip); }
+    void ClearWork() override { m_bridge.ClearWork(); }
+    void Reset() override { m_bridge.Reset(); }
+    void OnPlaySetUp(ZKIngameContext& context) override;
+    void OnPlayReleased() override { Detach(); }
+
+    bool IsAttached() const { return m_attached; }
+    ZKUIBoard* GetBoardView() const { return m_board; }
+    const ZKBoardCoordinateMapper& GetMapper() const { return m_mapper; }
+    ZKRenderBlockManager& GetBlockManager() { return m_manager; }
+
+private:
+    struct Silent;
+    void Detach();
+
+    engine::World& m_world;
+    engine::Handle<engine::Object> m_root;
+    std::unique_ptr<Silent> m_silent;
+    ZKGamePropertyData m_defaultGame;
+    ZKBlockPropertyData m_defaultBlock;
+    ZKRenderBlockIdleRandom m_idle;
+    ZKBoardCoordinateMapper m_mapper;
+    ZKUIBoard* m_board = nullptr;
+    engine::Handle<ZKUIBoard> m_boardAlive;
+    ZKBlockViewPool m_pool;
+    ZKRenderBlockManager m_manager;
+    ZKBridgeStateFactory m_states;
+    ZKBridgeRenderBlocks m_blocks{m_manager};
+    ZKRenderPresentation m_bridge;
+    bool m_attached = false;
+};

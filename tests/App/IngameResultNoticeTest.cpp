@@ -1,0 +1,168 @@
+// The end of a stage shown in the scene parts' notice box: each result's
+// box, what its answer sends, and the fallbacks without a box.
+
+#include "ZKBoundMessageReceiver.h"
+#include "ZKIngameSceneHost.h"
+#include "ZKIngameSceneMessages.h"
+#include "ZKIngameSceneParts.h"
+#include "ZKMessageBus.h"
+#include "ZKMessageSender.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace
+{
+class Sent final : public ZKBoundMessageReceiver
+{
+public:
+    explicit Sent(ZKMessageBus* bus) : ZKBoundMessageReceiver(bus)
+    {
+        RegistReceiver(static_cast<int32_t>(ZKIngameSceneMessageId::EndStage));
+        RegistReceiver(static_cast<int32_t>(ZKIngameSceneMessageId::StartStageImmediate));
+    }
+    void OnMessageProc(const ZKUIMessage& message) override
+    {
+        if (message.GetId() == static_cast<int32_t>(ZKIngameSceneMessageId::EndStage))
+            ids.push_back(static_cast<const ZKEndStageUIMessage&>(message).IsWin ? "end-win" : "end");
+        else
+            ids.push_back("again");
+    }
+    std::vector<std::string> ids;
+};
+
+struct Box
+{
+    std::string title;
+    bool yesNo = false;
+    std::function<void(bool)> answer;
+};
+
+class IngameResultNotice : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ZKMessageSender::SetBusLookup([this] { return &bus; });
+        ZKIngameSceneParts::Reset();
+        ZKIngameSceneParts::Get().Notice = [this](const std::string& title, const std::string&, bool yesNo,
+                                                  std::function<void(bool)> answer) {
+            boxes.push_back({title, yesNo, std::move(answer)});
+        };
+        host = std::make_unique<ZKIngameSceneHost>(start);
+    }
+    void TearDown() override
+    {
+        ZKIngameSceneParts::Reset();
+        ZKMessageSender::SetBusLookup({});
+    }
+    // The play's own answers: a failed stage's give-up re-enters, a clear
+    // and a left puzzle end the stage.
+    void Fail()
+    {
+        host->ShowFailPopup(
+            5, [this] { ++revivals; }, [this] { host->ReenterStage(false); });
+    }
+
+    ZKMessageBus bus;
+    Sent sent{&bus};
+    ZKIngameStartInfo start;
+    std::unique_ptr<ZKIngameSceneHost> host;
+    std::vector<Box> boxes;
+    int revivals = 0;
+};
+
+TEST_F(IngameResultNotice, AFailedStageIsPlayedAgainOrLeftForTheField)
+{
+    const struct
+    {
+        bool again;
+        const char* sent;
+    } cases[] = {{true, "again"}, {false, "end"}};
+    for (const auto& c : cases)
+    {
+        boxes.clear();
+        sent.ids.clear();
+        Fail();
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_TRUE(boxes[0].yesNo);
+        EXPECT_TRUE(sent.ids.empty()) << "nothing before the answer";
+        boxes[0].answer(c.again);
+        bus.Flush();
+        EXPECT_EQ(sent.ids, std::vector<std::string>{c.sent}) << c.again;
+        EXPECT_EQ(revivals, 0) << "no revival is offered";
+    }
+    // Leaving once does not turn a later retry into leaving.
+    sent.ids.clear();
+    host->ReenterStage(true);
+    bus.Flush();
+    EXPECT_EQ(sent.ids, std::vector<std::string>{"again"});
+}
+
+TEST_F(IngameResultNotice, AClearIsConfirmedAndAPuzzleFailAsksRetryOrLeave)
+{
+    int closed = 0, retried = 0, left = 0;
+    host->ShowClearPopup([&] { ++closed; });
+    host->ShowPuzzleFailPopup(
+        3, [&] { ++retried; }, [&] { ++left; });
+    host->ShowPuzzleFailPopup(
+        3, [&] { ++retried; }, [&] { ++left; });
+    ASSERT_EQ(boxes.size(), 3u);
+    EXPECT_FALSE(boxes[0].yesNo);
+    EXPECT_TRUE(boxes[1].yesNo);
+    EXPECT_EQ(closed + retried + left, 0) << "every result waits for its answer";
+    boxes[0].answer(true);
+    boxes[1].answer(true);
+    boxes[2].answer(false);
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(retried, 1);
+    EXPECT_EQ(left, 1);
+}
+
+TEST_F(IngameResultNotice, AnAnswerAfterThePlayHasGoneIsDropped)
+{
+    int closed = 0;
+    host->ShowClearPopup([&] { ++closed; });
+    Fail();
+    ASSERT_EQ(boxes.size(), 2u);
+    host.reset();
+    boxes[0].answer(true);
+    boxes[1].answer(false);
+    bus.Flush();
+    EXPECT_EQ(closed, 0);
+    EXPECT_TRUE(sent.ids.empty());
+}
+
+TEST_F(IngameResultNotice, WithoutABoxTheResultsAnswerAtOnce)
+{
+    ZKIngameSceneParts::Get().Notice = nullptr;
+    int closed = 0;
+    host->ShowClearPopup([&] { ++closed; });
+    Fail();
+    bus.Flush();
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(sent.ids, std::vector<std::string>{"again"}) << "the headless answer gives up and plays again";
+    EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(IngameResultNotice, ThePauseMenuAsksThroughTheBoxAndHoldsThePlayUntilAnswered)
+{
+    const auto screen = ZKIngameSceneParts::CreateMainScreen();
+    int givenUp = 0;
+    screen->OpenPauseMenu([&] { ++givenUp; });
+    EXPECT_TRUE(screen->IsPauseMenuShown());
+    screen->OpenPauseMenu([&] { ++givenUp; });
+    ASSERT_EQ(boxes.size(), 1u) << "a second back key opens no second box";
+    boxes[0].answer(false);
+    EXPECT_FALSE(screen->IsPauseMenuShown());
+    EXPECT_EQ(givenUp, 0);
+    screen->OpenPauseMenu([&] { ++givenUp; });
+    ASSERT_EQ(boxes.size(), 2u);
+    boxes[1].answer(true);
+    EXPECT_EQ(givenUp, 1);
+    EXPECT_FALSE(screen->IsPauseMenuShown());
+}
+} // namespace

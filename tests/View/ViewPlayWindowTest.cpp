@@ -1,0 +1,255 @@
+// A person's play through the SDL2 back end, off-screen: the whole game
+// boots, the field's stage button is clicked, every swap is a mouse drag
+// pushed as SDL events from one block's centre to its neighbour's, the
+// result box is answered with a click, and the game is back in the field.
+// Pictures at fixed points of the play are written to <build>/screens/.
+
+#include "ZKAppView.h"
+#include "ZKAtlasLibrary.h"
+#include "ZKBlock.h"
+#include "ZKFieldSceneFramework.h"
+#include "ZKGameScreen.h"
+#include "ZKHeadlessBoot.h"
+#include "ZKIngameContext.h"
+#include "ZKIngameGameMode.h"
+#include "ZKIngameSceneFramework.h"
+#include "ZKIngameSceneParts.h"
+#include "ZKUIBootSteps.h"
+#include "ZKUIGlobalError.h"
+#include "ZKUIRoot.h"
+#include "ZKViewPresentation.h"
+
+#include "SdlTestSupport.h"
+#include "engine-sdl/SdlPlatform.h"
+#include "engine/AtomicFile.h"
+#include "engine/PlatformLoop.h"
+#include "engine/ui/UIRoot.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <iostream>
+
+namespace
+{
+constexpr double kFrame = 1.0 / 60.0;
+
+class ViewPlayWindow : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        platform = MakeOffscreenPlatform();
+        ASSERT_NE(platform, nullptr);
+        data = std::filesystem::path(ZK_BUILD_ASSETS_DIR).parent_path() / "tmp" / "view-play-window";
+        ZKHeadlessBoot::Prepare(world, *platform, data);
+        ZKAppContext::Get().AtlasFolder = ZK_BUILD_ASSETS_DIR;
+        ZKUIBootSteps::Register();
+        loop = std::make_unique<engine::PlatformLoop>(world, *platform);
+        view = std::make_unique<ZKAppView>(world, *loop);
+        screen = std::make_unique<ZKGameScreen>(world, *loop);
+        ZKGameScreen::RegisterSceneParts();
+        // The same factory, keeping the presentation made so the test can
+        // find the block views on screen.
+        ZKIngameSceneParts::Get().Presentation = [this]
+        {
+            auto made = ZKViewPresentation::Create();
+            shown = dynamic_cast<ZKViewPresentation*>(made.get());
+            return made;
+        };
+        manager = ZKHeadlessBoot::Start(world);
+    }
+    void TearDown() override
+    {
+        screen.reset();
+        view.reset();
+        ZKIngameSceneParts::Reset();
+        ZKHeadlessBoot::Release();
+        loop.reset();
+        std::filesystem::remove_all(data);
+    }
+
+    void Frame()
+    {
+        world.RunFrame(kFrame);
+        ++frames;
+    }
+    template <class Done> bool RunUntil(Done done, int limit)
+    {
+        for (int i = 0; i < limit; ++i)
+        {
+            if (done())
+                return true;
+            Frame();
+        }
+        return done();
+    }
+    void Shoot(const std::string& name)
+    {
+        auto picture = platform->Capture();
+        ASSERT_TRUE(picture.ok());
+        const auto folder = std::filesystem::path(ZK_BUILD_ASSETS_DIR).parent_path() / "screens";
+        std::filesystem::create_directories(folder);
+        const auto file = folder / ("play-" + name + ".png");
+        ASSERT_TRUE(engine::AtomicFile::Write(file, picture->EncodeToPng()).ok());
+        std::cout << "screen written to " << file.string() << " at frame " << frames << "\n";
+    }
+
+    // Mouse events as the window system sends them, each read in a frame.
+    void Mouse(Uint32 type, engine::Vector2 at)
+    {
+        SDL_Event e{};
+        e.type = type;
+        if (type == SDL_MOUSEMOTION)
+        {
+            e.motion.x = static_cast<int>(at.x);
+            e.motion.y = static_cast<int>(at.y);
+            e.motion.state = SDL_BUTTON_LMASK;
+        }
+        else
+        {
+            e.button.button = SDL_BUTTON_LEFT;
+            e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+            e.button.clicks = 1;
+            e.button.x = static_cast<int>(at.x);
+            e.button.y = static_cast<int>(at.y);
+        }
+        ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
+        Frame();
+    }
+    void Click(engine::Vector2 at)
+    {
+        Mouse(SDL_MOUSEBUTTONDOWN, at);
+        Mouse(SDL_MOUSEBUTTONUP, at);
+    }
+    void Drag(engine::Vector2 from, engine::Vector2 to)
+    {
+        Mouse(SDL_MOUSEBUTTONDOWN, from);
+        for (int i = 1; i <= 4; ++i)
+            Mouse(SDL_MOUSEMOTION, from + (to - from) * (static_cast<float>(i) / 4));
+        Mouse(SDL_MOUSEBUTTONUP, to);
+    }
+    // A world point of the UI as a window pixel (720 x 1280, y down).
+    engine::Vector2 ToScreen(engine::Vector3 world) const
+    {
+        const engine::Vector3 eye =
+            ZKUIRoot::Instance()->UICamera()->GetObject().GetTransform().GetPosition();
+        return {360 + (world.x - eye.x), 640 - (world.y - eye.y)};
+    }
+    engine::Vector2 CellOnScreen(ZKGridPoint p) const
+    {
+        const engine::Vector2 w = shown->GetMapper().CellToWorld(p.x, p.y);
+        return ToScreen({w.x, w.y, 0});
+    }
+    engine::Vector2 ButtonOnScreen(const std::string& name) const
+    {
+        engine::Object* box = &ZKUIGlobalError::Instance()->GetObject();
+        engine::Object* button = box->FindChild(name);
+        return button ? ToScreen(button->GetTransform().GetPosition()) : engine::Vector2{-1, -1};
+    }
+    ZKIngameSceneFramework* Scene() const
+    {
+        return manager && !manager->IsLoading()
+                   ? dynamic_cast<ZKIngameSceneFramework*>(manager->CurrentFramework())
+                   : nullptr;
+    }
+    bool AtInput() const
+    {
+        ZKIngameSceneFramework* scene = Scene();
+        ZKIngameContext* c = scene ? scene->GetContext() : nullptr;
+        return c && c->GetGameMode() && c->GetGameMode()->CurrentKind() == ZKIngameProcessKind::InputIdle &&
+               shown && !shown->HasQueuedPresentation();
+    }
+    // A swap that makes a match, from the play window of the board.
+    bool FindSwap(ZKGridPoint& a, ZKGridPoint& b) const
+    {
+        ZKIngameContext& c = *Scene()->GetContext();
+        const ZKPlayArea area = c.GetBlockProcess().GetPlayArea(true);
+        ZKBoardModel& board = c.GetBoard();
+        for (int y = area.MinY; y <= area.MaxY && y < board.GetHeight(); ++y)
+            for (int x = area.MinX; x <= area.MaxX && x < board.GetWidth(); ++x)
+                for (const ZKGridPoint step : {ZKGridPoint{1, 0}, ZKGridPoint{0, 1}})
+                {
+                    const ZKGridPoint to{x + step.x, y + step.y};
+                    if (to.x > area.MaxX || to.y > area.MaxY || to.x >= board.GetWidth() ||
+                        to.y >= board.GetHeight())
+                        continue;
+                    if (c.GetMatchFinder().CanSwap({x, y}, to))
+                    {
+                        a = {x, y};
+                        b = to;
+                        return true;
+                    }
+                }
+        return false;
+    }
+
+    engine::World world;
+    std::unique_ptr<engine::SdlPlatform> platform;
+    std::filesystem::path data;
+    std::unique_ptr<engine::PlatformLoop> loop;
+    std::unique_ptr<ZKAppView> view;
+    std::unique_ptr<ZKGameScreen> screen;
+    ZKSceneFrameworkManager* manager = nullptr;
+    ZKViewPresentation* shown = nullptr;
+    int frames = 0;
+};
+
+TEST_F(ViewPlayWindow, APlayerPicksAStageSwapsToItsResultAndReturnsToTheField)
+{
+    ASSERT_TRUE(RunUntil([this] { return ZKHeadlessBoot::IsInField(manager); }, 1200));
+    auto* field = dynamic_cast<ZKFieldSceneFramework*>(manager->CurrentFramework());
+    ASSERT_NE(field, nullptr);
+    // The first stage of the normal field.
+    size_t index = 0;
+    while (index < field->GetStages().size() && field->GetStages()[index].uid != 101)
+        ++index;
+    ASSERT_LT(index, field->GetStages().size()) << "stage 101 is listed";
+    Frame();
+    Shoot("1-field");
+    const engine::Rect button = field->GetStageButton(index);
+    Click({button.x + button.width / 2, button.y + button.height / 2});
+
+    ASSERT_TRUE(RunUntil([this] { return AtInput(); }, 1200)) << "the stage opens for input";
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(shown->IsAttached());
+    EXPECT_EQ(Scene()->GetStartInfo().Setting.StageUID, 101u);
+    Shoot("2-board");
+
+    ZKIngameContext& play = *Scene()->GetContext();
+    int swaps = 0;
+    while (swaps < 60 && !ZKUIGlobalError::IsActive())
+    {
+        if (!RunUntil([this] { return AtInput() || ZKUIGlobalError::IsActive(); }, 3000))
+            FAIL() << "the play stopped after " << swaps << " swaps";
+        if (ZKUIGlobalError::IsActive())
+            break;
+        ZKGridPoint a, b;
+        ASSERT_TRUE(FindSwap(a, b)) << "the board keeps a move";
+        const int32_t movesBefore = play.GetInfo().RemainMoveTurn;
+        Drag(CellOnScreen(a), CellOnScreen(b));
+        // The drag became the swap: a move is spent once the play takes it.
+        ASSERT_TRUE(RunUntil(
+            [&] { return play.GetInfo().RemainMoveTurn != movesBefore || ZKUIGlobalError::IsActive(); }, 600))
+            << "swap " << swaps << " of " << a.x << "," << a.y << " with " << b.x << "," << b.y;
+        ++swaps;
+        if (swaps == 1)
+        {
+            RunUntil([this] { return AtInput(); }, 600);
+            Shoot("3-after-first-swap");
+        }
+    }
+    ASSERT_TRUE(RunUntil([] { return ZKUIGlobalError::IsActive(); }, 6000)) << "the stage ends in a result";
+    Frame();
+    Shoot("4-result");
+    const bool yesNo = ZKUIGlobalError::Instance()->GetButtonType() == ZKUIGlobalError::ButtonType::YesNo;
+    // A clear is confirmed; a failed stage is left.
+    Click(ButtonOnScreen(yesNo ? "Group_YesNo/Button_No" : "Group_Confirm/Button_Confirm"));
+    EXPECT_FALSE(ZKUIGlobalError::IsActive()) << "the click closed the box";
+    ASSERT_TRUE(RunUntil([this] { return ZKHeadlessBoot::IsInField(manager); }, 1200)) << "back in the field";
+    Frame();
+    Shoot("5-field-again");
+    std::cout << "played " << swaps << " swaps in " << frames << " frames\n";
+}
+} // namespace
