@@ -148,18 +148,46 @@ ZKIngameResponse ZKIngameRequestBridge::MakeResponse(const ZKRequestRecord* resp
     return {response->IsSuccess, response->IsSuccess ? 0 : error};
 }
 
-bool ZKIngameRequestBridge::Send(const ZKIngameRequest& request, const ZKIIngameHost::ResponseCallback& onResponse)
+namespace
 {
-    if (!ZKRequestSender::GetProcessor())
-        return false;
-    const ZKRequestRecordPtr record = MakeRecord(request);
-    if (!record)
+bool SendRecord(const ZKRequestRecordPtr& record, const ZKIIngameHost::ResponseCallback& onResponse)
+{
+    if (!ZKRequestSender::GetProcessor() || !record)
         return false;
     ZKRequestSender::Send(record,
                           [&onResponse](const ZKRequestRecordPtr& response)
                           {
-                              if (onResponse)
-                                  onResponse(MakeResponse(response.get()));
+                              if (!onResponse)
+                                  return;
+                              ZKIngameResponse answer = ZKIngameRequestBridge::MakeResponse(response.get());
+                              // The entry's first refusal reason is 0, so its code is passed as it is.
+                              if (const auto* entry = ZKRecordAs<ZKEnterNormalStageLevelResponse>(response.get()))
+                                  answer.ErrorCode = entry->IsSuccess ? 0 : static_cast<int32_t>(entry->ErrorCode);
+                              onResponse(answer);
                           });
     return true;
+}
+} // namespace
+
+bool ZKIngameRequestBridge::Send(const ZKIngameRequest& request, const ZKIIngameHost::ResponseCallback& onResponse)
+{
+    return ZKRequestSender::GetProcessor() && SendRecord(MakeRecord(request), onResponse);
+}
+
+ZKRequestRecordPtr ZKIngameRequestBridge::MakeEntryRecord(const ZKIngameStartInfo& start, bool isRetry)
+{
+    if (start.GameKind != ZKIngameGameKind::Normal || start.IsInfinite || start.FieldLevel <= 0 ||
+        start.LoadType != ZKIngameLoadType::None)
+        return nullptr;
+    auto r = std::make_shared<ZKEnterNormalStageLevelRequest>();
+    r->Level = start.FieldLevel;
+    r->UseHeart = true;
+    r->IsRetry = isRetry;
+    return r;
+}
+
+bool ZKIngameRequestBridge::SendEntry(const ZKIngameStartInfo& start, bool isRetry,
+                                      const ZKIIngameHost::ResponseCallback& onResponse)
+{
+    return ZKRequestSender::GetProcessor() && SendRecord(MakeEntryRecord(start, isRetry), onResponse);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ZKIIngameHost.h"
+#include "ZKIngameStartInfo.h"
 
 #include "ZKRequestRecord.h"
 
@@ -15,4 +16,10 @@ ZKRequestRecordPtr MakeRecord(const ZKIngameRequest& request);
 ZKIngameResponse MakeResponse(const ZKRequestRecord* response);
 // True when the request went to the processor; the callback then has run.
 bool Send(const ZKIngameRequest& request, const ZKIIngameHost::ResponseCallback& onResponse);
+// The entry of a new play of a numbered main level, which spends its heart
+// and opens the play its clear pays; none for other plays and resumed plays.
+ZKRequestRecordPtr MakeEntryRecord(const ZKIngameStartInfo& start, bool isRetry);
+// True when an entry went to the processor; the callback then has run, with
+// the entry's error code when refused.
+bool SendEntry(const ZKIngameStartInfo& start, bool isRetry, const ZKIIngameHost::ResponseCallback& onResponse);
 } // namespace ZKIngameRequestBridge

@@ -9,6 +9,7 @@
 #include "ZKGamePropertyData.h"
 #include "ZKIngameContext.h"
 #include "ZKIngameGameMode.h"
+#include "ZKIngameRequestBridge.h"
 #include "ZKIngameSceneHost.h"
 #include "ZKIngameSceneMessages.h"
 #include "ZKIngameSceneParts.h"
@@ -243,6 +244,9 @@ engine::Routine ZKIngameSceneFramework::OnStartRoutine()
     if (m_startInfo.LoadType == ZKIngameLoadType::None)
     {
         SetLoaded(true);
+        // A refused entry has left the scene, which may be gone already.
+        if (!EnterPlay(false))
+            co_return;
         StartGame();
     }
     else if (m_startInfo.LoadType == ZKIngameLoadType::LoadLastStage)
@@ -312,6 +316,25 @@ void ZKIngameSceneFramework::StartGame()
         m_mainUI->CloseAllPopups();
     if (m_context && !m_context->Start())
         engine::Log::Warning("ZKIngameSceneFramework: the play did not start");
+}
+
+bool ZKIngameSceneFramework::EnterPlay(bool isRetry)
+{
+    bool entered = true;
+    int32_t error = 0;
+    ZKIngameRequestBridge::SendEntry(m_startInfo, isRetry,
+                                     [&](const ZKIngameResponse& answer)
+                                     {
+                                         entered = answer.Success;
+                                         error = answer.ErrorCode;
+                                     });
+    if (entered)
+        return true;
+    // 0: not enough hearts, 1: a booster not owned, 2: the level is not open.
+    engine::Log::Error("ZKIngameSceneFramework: the entry of level " + std::to_string(m_startInfo.FieldLevel) +
+                       " was refused (error " + std::to_string(error) + "); back to the field");
+    GoToField(false);
+    return false;
 }
 
 void ZKIngameSceneFramework::RequestPause()
@@ -427,9 +450,11 @@ void ZKIngameSceneFramework::OnMessageProc(const ZKUIMessage& message)
             GoToField(false);
             return;
         }
+        m_startInfo = *again.StartInfo;
+        if (!EnterPlay(again.IsRetry))
+            return;
         if (again.KeepViews)
             m_keepViewsOnRestart = true;
-        m_startInfo = *again.StartInfo;
         RestartWithStartInfo();
         if (++m_restartCount >= RestartsPerCleanup)
         {

@@ -45,6 +45,10 @@ public:
     bool OnInputEvent(ZKInputEventType event) override;
 
     void StartGame();
+    // The entry of a numbered main level goes to the request processor before
+    // its play: the heart is spent there and the later clear is accepted. A
+    // refused entry leaves for the field as a loss; false then.
+    bool EnterPlay(bool isRetry);
     void RequestPause();
     void GiveUpFromPause();
     void GoToField(bool isWin);

@@ -11,7 +11,10 @@
 #include "ZKIngamePlayState.h"
 #include "ZKIngameStartInfo.h"
 
+#include "engine/Log.h"
+
 #include <cmath>
+#include <string>
 
 bool ZKIngameProcess_ResultGame::OnEnter(const ZKIngameProcessArg*)
 {
@@ -120,8 +123,13 @@ void ZKIngameProcess_ResultGame::ClearFlow()
     }
     ZKIIngameHost& host = *m_refs.Host;
     host.SendRequest(request,
-                     [&mode, &host](const ZKIngameResponse&)
+                     [&mode, &host, kind = request.Kind](const ZKIngameResponse& response)
                      {
+                         // The popup still closes the play, but a refused clear paid nothing.
+                         if (!response.Success)
+                             engine::Log::Error("ZKIngameProcess_ResultGame: the clear (request kind " +
+                                                std::to_string(static_cast<int>(kind)) +
+                                                ") was refused; nothing was paid");
                          mode.ClearStoredStageInfo();
                          host.ShowClearPopup([&mode] { mode.SendEndStageWin(); });
                      });

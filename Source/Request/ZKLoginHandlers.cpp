@@ -3,6 +3,7 @@
 #include "ZKLocalDataManager.h"
 #include "ZKLocalRequestProcessor.h"
 #include "ZKLoginRules.h"
+#include "ZKPvpScore.h"
 
 #include "ZKAnalytics.h"
 
@@ -48,7 +49,8 @@ void SettleUnfinishedPvp(ZKLocalData_Account& account, ZKILoginRules& rules)
         if (auto* weapon = account.WeaponData.FindItem(account.WeaponData.SelectWeaponID);
             weapon && weapon->Count > 0)
             --weapon->Count;
-    const int64_t change = rules.AddPvpScore(rules.CalcEloModPoint(pvp.Score, pvp.PlayerEnemyScore, false));
+    const int64_t change = ZKPvpScore::KeepAtLeastZero(
+        pvp, rules.AddPvpScore(rules.CalcEloModPoint(pvp.Score, pvp.PlayerEnemyScore, false)));
     ++pvp.TotalLoseCount;
     ++pvp.TotalPlayCount;
     ++pvp.LoseCount;

@@ -40,6 +40,9 @@ void Enter(ZKRequestFrame<Kind::EnterMergeMatch>& frame, ZKIMergeMatchRules& rul
 }
 
 // The season keeps its best play, not a sum; the player's line follows it.
+// Never refused, not even when no entry is open (a replayed clear pays its
+// gold again): the season's score is a best, not a sum, and the ladder gold
+// is small, so a lost answer must not cost the player the play.
 void Clear(ZKRequestFrame<Kind::ClearMergeMatch>& frame, ZKIMergeMatchRules& rules)
 {
     const auto& q = frame.GetRequest();

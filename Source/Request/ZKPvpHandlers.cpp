@@ -3,6 +3,7 @@
 #include "ZKIPvpRules.h"
 #include "ZKLocalDataManager.h"
 #include "ZKLocalRequestProcessor.h"
+#include "ZKPvpScore.h"
 #include "ZKRankLines.h"
 
 #include "engine/Log.h"
@@ -53,17 +54,11 @@ void EnterPvp(ZKRequestFrame<Kind::EnterPvp>& frame, ZKIPvpRules& rules)
     r.EnemyScore = pvp.PlayerEnemyScore;
 }
 
-// The score moves by the change the rules applied, and never below 0
-// whatever floor the rules keep.
+// The score moves by the change the rules applied.
 int64_t MoveScore(ZKLocalPvpData& pvp, ZKIPvpRules& rules, bool won)
 {
-    int64_t change = rules.AddPvpScore(rules.CalcEloModPoint(pvp.Score, pvp.PlayerEnemyScore, won));
-    if (pvp.Score < 0)
-    {
-        change -= pvp.Score;
-        pvp.Score = 0;
-    }
-    return change;
+    return ZKPvpScore::KeepAtLeastZero(
+        pvp, rules.AddPvpScore(rules.CalcEloModPoint(pvp.Score, pvp.PlayerEnemyScore, won)));
 }
 
 // The player's line in the current list follows the save's score.

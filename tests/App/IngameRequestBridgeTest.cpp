@@ -3,6 +3,7 @@
 // and its reward ends in the saved account.
 
 #include "ZKIngamePlayFixture.h"
+#include "ZKLogCapture.h"
 #include "ZKIngameRequestBridge.h"
 #include "ZKIngameSceneHost.h"
 #include "ZKRequestTestWorld.h"
@@ -10,6 +11,9 @@
 #include "ZKStageTestRules.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
 
 using ZKIngamePlayTest::ClearingStage;
 using ZKIngamePlayTest::Play;
@@ -33,13 +37,14 @@ struct StagePlay
         world.data->Update();
     }
     // The lobby's entry of level 1, then the play until its clear popup.
-    bool EnterAndPlay()
+    bool EnterAndPlay(bool enter = true)
     {
-        bool entered = false;
-        auto enter = std::make_shared<ZKEnterNormalStageLevelRequest>();
-        enter->Level = 1;
-        enter->UseHeart = true;
-        ZKRequestSender::Send(enter, [&](const ZKRequestRecordPtr& r) { entered = r && r->IsSuccess; });
+        bool entered = !enter;
+        auto entry = std::make_shared<ZKEnterNormalStageLevelRequest>();
+        entry->Level = 1;
+        entry->UseHeart = true;
+        if (enter)
+            ZKRequestSender::Send(entry, [&](const ZKRequestRecordPtr& r) { entered = r && r->IsSuccess; });
         if (!entered || !play.Setup(start, Seed).ok() || !play.context.Start())
             return false;
         play.RunToEnd(20000, [this] { return sceneHost.GetAnswers().ClearPopups > 0; });
@@ -115,4 +120,17 @@ TEST(IngameRequestBridge, TheFlowsValuesBecomeTheRecordOfTheirKindAndTheRevivalR
     EXPECT_FALSE(answer.Success);
     EXPECT_EQ(answer.ErrorCode, 0);
     EXPECT_FALSE(ZKIngameRequestBridge::MakeResponse(nullptr).Success);
+}
+
+// A clear the processor refuses (no entry opened the play) pays nothing, and
+// the flow says so in the log rather than passing it over.
+TEST(IngameRequestBridge, ARefusedClearPaysNothingAndIsLoggedAsAnError)
+{
+    StagePlay p;
+    ZKLogCapture log;
+    ASSERT_TRUE(p.EnterAndPlay(false));
+    p.world.data->Update();
+    EXPECT_EQ(p.world.Saved().UserData.BestClearStageLevel, 0);
+    EXPECT_TRUE(std::any_of(log.Lines().begin(), log.Lines().end(), [](const std::string& line)
+                            { return line.find("refused; nothing was paid") != std::string::npos; }));
 }

@@ -19,12 +19,16 @@
 #include "ZKIngameStartInfoBuilder.h"
 #include "ZKInputHelper.h"
 #include "ZKItemData.h"
+#include "ZKLogCapture.h"
 #include "ZKMessageBus.h"
 #include "ZKMessageSender.h"
+#include "ZKRequestTestWorld.h"
 #include "ZKResourceCache.h"
 #include "ZKSceneLoadProcess.h"
 #include "ZKStageCategory.h"
+#include "ZKStageHandlers.h"
 #include "ZKStageStartInfo.h"
+#include "ZKStageTestRules.h"
 #include "ZKTableStartInfoSource.h"
 #include "ZKTagCategoryInstance.h"
 #include "ZKTutorialData.h"
@@ -803,4 +807,71 @@ TEST_F(IngameScene, AHeadlessPlayInsideTheSceneEndsAsThePlainHeadlessPlay)
     for (size_t i = 0; i < alone.commands.size(); ++i)
         EXPECT_EQ(inScene.commands[i], alone.commands[i]) << i;
     EXPECT_EQ(inScene.requests, alone.requests);
+}
+
+// With the request processor behind the scene, a numbered main level is
+// entered there before its play: from the field, from `--stage N` and on the
+// re-entry after the fail popup's retry. A refused entry plays nothing and
+// goes back to the field as a loss, with the refusal in the log.
+TEST_F(IngameScene, ANormalLevelIsEnteredThroughTheProcessorBeforeItsPlay)
+{
+    struct Case
+    {
+        const char* name;
+        int32_t hearts;
+        int32_t level;
+        bool byLevelOnly; // the direct entry's arguments: a level, no start info
+        bool entered;
+    };
+    for (const Case& c : {Case{"from the field", 5, 1, false, true}, Case{"--stage N", 5, 1, true, true},
+                          Case{"no hearts", 0, 1, false, false}, Case{"level locked", 5, 3, false, false}})
+    {
+        SCOPED_TRACE(c.name);
+        ZKRequestTestWorld requests;
+        ZKStageTestRules rules;
+        rules.data = requests.data.get();
+        ZKStageHandlers::Register(*requests.processor, rules);
+        rules.SetHearts(c.hearts);
+        const auto field = stages->FindFieldByLevel(ZKIngameGameKind::Normal, c.level);
+        ASSERT_TRUE(field.has_value());
+        auto args = std::make_shared<ZKIngameSceneArgs>();
+        if (c.byLevelOnly)
+            args->FieldLevel = c.level;
+        else
+            args->StartInfo = StartOf(field->StageMapUID);
+        ZKLogCapture log;
+        ASSERT_TRUE(manager->NextScene(ZKSceneType::InGame, args));
+        const auto& user = requests.data->Account.UserData;
+        if (!c.entered)
+        {
+            const ZKFieldSceneArgs* back = RunToField();
+            ASSERT_NE(back, nullptr);
+            EXPECT_FALSE(back->IsMyWin);
+            EXPECT_EQ(user.TotalEnterStageCount, 0);
+            EXPECT_EQ(rules.HeartCount(), c.hearts);
+            EXPECT_TRUE(std::any_of(log.Lines().begin(), log.Lines().end(), [](const std::string& line)
+                                    { return line.find("was refused") != std::string::npos; }));
+            continue;
+        }
+        for (int i = 0; i < 600 && !(Scene() && Scene()->IsLoaded() && !manager->IsLoading()); ++i)
+            world.RunFrame(kFrame);
+        ZKIngameSceneFramework* scene = Scene();
+        ASSERT_NE(scene, nullptr);
+        EXPECT_EQ(rules.HeartCount(), 4) << "the entry spent a heart";
+        EXPECT_EQ(user.TotalEnterStageCount, 1);
+        EXPECT_EQ(requests.data->Account.OnlyClientData.LastTryStageLevel, c.level) << "its clear is accepted";
+
+        // The fail popup's retry: the failed play took its heart, the new try takes another.
+        requests.data->Account.OnlyClientData.LastTryStageLevel = 0;
+        auto retry = std::make_shared<ZKStartStageImmediateMessage>();
+        retry->StartInfo = scene->GetContext()->GetStartInfo();
+        retry->IsRetry = true;
+        Send(retry);
+        world.RunFrame(kFrame);
+        EXPECT_EQ(rules.HeartCount(), 3);
+        EXPECT_EQ(user.TotalEnterStageCount, 2);
+        EXPECT_EQ(requests.data->Account.OnlyClientData.LastTryStageLevel, c.level);
+        ASSERT_TRUE(manager->NextScene(ZKSceneType::InField, std::make_shared<ZKFieldSceneArgs>()));
+        ASSERT_NE(RunToField(), nullptr);
+    }
 }

@@ -23,6 +23,7 @@ struct FakeRules final : ZKILoginRules
 {
     ZKLocalDataManager* data = nullptr;
     ZKGameConstantsTable constants;
+    bool pvpFloor = true; // false: the score rule keeps no floor of its own
     int32_t maxNormalLevel = 300;
     int32_t lastChestStars = 90; // every season's last threshold
     int32_t ticketRewards = 3;
@@ -52,7 +53,7 @@ struct FakeRules final : ZKILoginRules
     {
         auto& score = data->Account.PvpData.Score;
         const int64_t before = score;
-        score = std::max<int64_t>(0, score + change);
+        score = pvpFloor ? std::max<int64_t>(0, score + change) : score + change;
         return score - before;
     }
     void AddPvpPlayAchievement() override { upkeep.push_back("pvp achievement"); }
@@ -222,6 +223,15 @@ TEST_F(ZKLoginHandlersTest, ALostMatchNeverTakesAWeaponBelowNoneNorNeedsTheEntry
     Account().WeaponData.SelectWeaponID = 9002; // not owned
     Login();
     EXPECT_EQ(Account().PvpData.TotalLoseCount, 2);
+
+    // A score rule without a floor still leaves the settled score at 0, and
+    // the logged change is the one the player got.
+    rules.pvpFloor = false;
+    Account().PvpData.PlayerEnemyScore = 1000;
+    Account().PvpData.Score = 10;
+    Login();
+    EXPECT_EQ(Account().PvpData.Score, 0);
+    EXPECT_EQ(events->GetEvents().back().parameters.front(), (std::pair<std::string, std::string>{"MODS", "-10"}));
 }
 
 TEST_F(ZKLoginHandlersTest, AlbumsGetTheirOutfitAndTheDefaultsBecomeOwned)
