@@ -24,6 +24,9 @@ struct ZKAppContext
     // of this uid, or else of this level of the normal field, instead of the
     // field; 0: the field.
     uint32_t StartStage = 0;
+    // Enter a level whatever the account's level lock says: the field's plain
+    // stage list, which stands in for the map, offers every stage.
+    bool OpenEveryStage = false;
 
     static ZKAppContext& Get();
 };

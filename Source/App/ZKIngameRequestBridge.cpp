@@ -1,5 +1,7 @@
 #include "ZKIngameRequestBridge.h"
 
+#include "ZKAppContext.h"
+
 #include "ZKRequestRecords.h"
 #include "ZKRequestSender.h"
 
@@ -183,6 +185,7 @@ ZKRequestRecordPtr ZKIngameRequestBridge::MakeEntryRecord(const ZKIngameStartInf
     r->Level = start.FieldLevel;
     r->UseHeart = true;
     r->IsRetry = isRetry;
+    r->IgnoreLevelLock = ZKAppContext::Get().OpenEveryStage;
     return r;
 }
 

@@ -822,11 +822,18 @@ TEST_F(IngameScene, ANormalLevelIsEnteredThroughTheProcessorBeforeItsPlay)
         int32_t level;
         bool byLevelOnly; // the direct entry's arguments: a level, no start info
         bool entered;
+        bool openEveryStage = false;
     };
     for (const Case& c : {Case{"from the field", 5, 1, false, true}, Case{"--stage N", 5, 1, true, true},
-                          Case{"no hearts", 0, 1, false, false}, Case{"level locked", 5, 3, false, false}})
+                          Case{"no hearts", 0, 1, false, false}, Case{"level locked", 5, 3, false, false},
+                          Case{"level locked, every stage open", 5, 3, false, true, true}})
     {
         SCOPED_TRACE(c.name);
+        ZKAppContext::Get().OpenEveryStage = c.openEveryStage;
+        struct Reset
+        {
+            ~Reset() { ZKAppContext::Get().OpenEveryStage = false; }
+        } reset;
         ZKRequestTestWorld requests;
         ZKStageTestRules rules;
         rules.data = requests.data.get();

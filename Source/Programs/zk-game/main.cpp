@@ -130,6 +130,8 @@ int main(int argc, char** argv)
     context.AtlasFolder = ZK_ART_DIR;
     context.ContentFolder = content;
     context.StartStage = stage;
+    // The field is still a plain list of every sample stage, so each of them is open.
+    context.OpenEveryStage = true;
     context.Platform = platform->get();
 
     engine::PlatformLoop loop(world, **platform);
