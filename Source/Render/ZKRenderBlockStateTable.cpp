@@ -2,7 +2,7 @@
 
 #include "States/ZKRenderBlockState_Gimmick.h"
 #include "States/ZKRenderBlockState_Idle.h"
-#include "States/ZKRenderBlockState_Special.h"
+#include "States/ZKRenderBlockState_PowerUp.h"
 #include "States/ZKRenderBlockState_Swap.h"
 
 #include "engine/Log.h"

@@ -41,7 +41,7 @@ ZK_RENDER_PROCESSOR_OF(CustomFulldownArrowDirect, ZKRenderProcessor_CustomFulldo
 // and made specials; specials going off and merged.
 #include "Kinds/ZKRenderProcessorsDestroy.h"
 #include "Kinds/ZKRenderProcessorsSwap.h"
-#include "Kinds/ZKRenderProcessorsSpecial.h"
+#include "Kinds/ZKRenderProcessorsActivation.h"
 #include "Kinds/ZKRenderProcessorsCombo.h"
 
 #undef ZK_RENDER_PROCESSOR_OF

@@ -2,7 +2,7 @@
 
 // Included by ZKRenderProcessors.h, which names each class to its kind.
 
-#include "ZKRenderProcessorsSpecial.h"
+#include "ZKRenderProcessorsActivation.h"
 
 #include <string_view>
 

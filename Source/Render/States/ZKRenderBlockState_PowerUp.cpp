@@ -1,4 +1,4 @@
-#include "ZKRenderBlockState_Special.h"
+#include "ZKRenderBlockState_PowerUp.h"
 
 #include "ZKRenderBlock.h"
 #include "ZKRenderBlockManager.h"

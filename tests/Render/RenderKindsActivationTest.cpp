@@ -14,7 +14,7 @@ namespace
 using T = ZKBlockType;
 using C = ZKBlockColor;
 
-class RenderKindsSpecial : public KindScript
+class RenderKindsActivation : public KindScript
 {
 protected:
     void SetUp() override { StartKinds(4, 3); }
@@ -31,7 +31,7 @@ protected:
     }
 };
 
-TEST_F(RenderKindsSpecial, LinesDiagonalsAndBombsPlayTheirEffectShockAndBoardAnimation)
+TEST_F(RenderKindsActivation, LinesDiagonalsAndBombsPlayTheirEffectShockAndBoardAnimation)
 {
     struct Case
     {
@@ -92,7 +92,7 @@ TEST_F(RenderKindsSpecial, LinesDiagonalsAndBombsPlayTheirEffectShockAndBoardAni
     }
 }
 
-TEST_F(RenderKindsSpecial, AFishFlightOutlivesItsProcessorAndLandsAtItsOwnTime)
+TEST_F(RenderKindsActivation, AFishFlightOutlivesItsProcessorAndLandsAtItsOwnTime)
 {
     // The first fish flies long; the second starts later on the same
     // processor and lands first.
@@ -134,7 +134,7 @@ TEST_F(RenderKindsSpecial, AFishFlightOutlivesItsProcessorAndLandsAtItsOwnTime)
     EXPECT_NEAR(landed1, 0.2f, Dt + 0.001f);
 }
 
-class RenderKindsTimetable : public RenderKindsSpecial
+class RenderKindsTimetable : public RenderKindsActivation
 {
 protected:
     // Targets at the cells with their hit times; the second one may have

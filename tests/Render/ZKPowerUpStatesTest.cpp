@@ -2,7 +2,7 @@
 
 #include "ZKRenderBlockFixture.h"
 
-#include "States/ZKRenderBlockState_Special.h"
+#include "States/ZKRenderBlockState_PowerUp.h"
 
 #include "ZKMatchedBlock.h"
 
@@ -10,12 +10,12 @@
 
 namespace
 {
-class SpecialStates : public ZKRenderBlockFixture
+class PowerUpStates : public ZKRenderBlockFixture
 {
 protected:
     static constexpr float dt = 0.0625f; // exact in binary
 
-    SpecialStates()
+    PowerUpStates()
     {
         made.Uid = 1;
         made.Setup(ZKBlockColor::Green, ZKBlockType::StripeX, ZKBlockOverlay::None, ZKBlockCover::None, 1, 4,
@@ -33,7 +33,7 @@ protected:
 };
 } // namespace
 
-TEST_F(SpecialStates, MatchedBlocksSlideOntoTheSpecialOneWhichTurnsIntoIt)
+TEST_F(PowerUpStates, MatchedBlocksSlideOntoTheSpecialOneWhichTurnsIntoIt)
 {
     ZKRenderBlock& special = Bind(1, 4, 4);
     ZKRenderBlock& merged = Bind(2, 2, 4);
@@ -72,7 +72,7 @@ TEST_F(SpecialStates, MatchedBlocksSlideOntoTheSpecialOneWhichTurnsIntoIt)
     EXPECT_EQ(RunUntilNoState(special), static_cast<int>(0.5f / Dt) + 1);
 }
 
-TEST_F(SpecialStates, WithoutATargetABlockMergesOntoItsOwnCell)
+TEST_F(PowerUpStates, WithoutATargetABlockMergesOntoItsOwnCell)
 {
     ZKRenderBlock& rb = Bind(5, 3, 6);
     Merge(rb, nullptr, 0.0f, false);
@@ -91,7 +91,7 @@ TEST_F(SpecialStates, WithoutATargetABlockMergesOntoItsOwnCell)
     EXPECT_FALSE(rb.IsVisible());
 }
 
-TEST_F(SpecialStates, NoMakeEffectInPvpOrForAMergeBlockButTheSoundAndAnimation)
+TEST_F(PowerUpStates, NoMakeEffectInPvpOrForAMergeBlockButTheSoundAndAnimation)
 {
     struct Case
     {
@@ -117,7 +117,7 @@ TEST_F(SpecialStates, NoMakeEffectInPvpOrForAMergeBlockButTheSoundAndAnimation)
     }
 }
 
-TEST_F(SpecialStates, TheBombSwitchLastsOneFrame)
+TEST_F(PowerUpStates, TheBombSwitchLastsOneFrame)
 {
     ZKRenderBlock& bomb = Bind(1, 0, 0, ZKBlockType::CandyBomb);
     ASSERT_TRUE(View(bomb).IsShowBlockObjectType(ZKUIBlockObjectType::CandyBomb));
