@@ -11,6 +11,5 @@ public:
 
     // A running step holds the pause menu and the back key.
     virtual bool IsStepRunning() const = 0;
-    virtual void OnSkipTutorial(uint32_t tutorialUid) = 0;
     virtual void Release() = 0;
 };

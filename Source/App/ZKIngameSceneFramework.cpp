@@ -36,7 +36,7 @@
 
 namespace
 {
-using MessageId = ZKIngameSceneMessageId;
+using MessageId = ZKMessageKind;
 
 // In the order the scene registers for them.
 constexpr std::array<MessageId, 7> SceneMessages = {
@@ -407,17 +407,17 @@ void ZKIngameSceneFramework::SetTutorialFocus(bool on, bool raise, const std::ve
         m_mainUI->SetTutorialFocus(on, raise, points, delay);
 }
 
-void ZKIngameSceneFramework::ApplyBoughtItems(const std::vector<std::pair<uint32_t, int32_t>>& bought)
+void ZKIngameSceneFramework::ApplyBoughtItems(const std::vector<ZKItemGrant>& bought)
 {
     const auto& count = ZKIngameSceneParts::Get().InventoryCount;
     const ZKItemCategory* items = ZKTagCategoryInstance<ZKItemCategory>::Get();
     if (!m_context || !count || !items)
         return;
     std::vector<std::pair<uint32_t, int32_t>> held;
-    for (const auto& [uid, boughtCount] : bought)
-        if (const ZKItemData* item = items->GetItemByUID(uid);
+    for (const ZKItemGrant& grant : bought)
+        if (const ZKItemData* item = items->GetItemByUID(grant.ItemUID);
             item && item->itemType() == ZKItemType::Consume)
-            held.emplace_back(uid, count(uid));
+            held.emplace_back(grant.ItemUID, count(grant.ItemUID));
     if (!held.empty())
         m_context->ApplyBoughtItems(held);
 }
@@ -479,14 +479,16 @@ void ZKIngameSceneFramework::OnMessageProc(const ZKUIMessage& message)
         return;
     }
     case MessageId::GoldShopBuySuccess:
-        if (const auto& bought = As<ZKGoldShopBuySuccessMessage>(message).BoughtItems)
-            ApplyBoughtItems(*bought);
+        if (const auto& bought = As<ZKGoldShopBuySuccessMessage>(message).Reward; bought && bought->ItemList)
+            ApplyBoughtItems(*bought->ItemList);
         return;
     case MessageId::SkipTutorial:
         // The play owns what a skip undoes: the block-select mode or the
         // item explanation.
         if (m_context)
             m_context->OnSkipTutorial(As<ZKSkipTutorialMessage>(message).TutorialUid);
+        return;
+    default: // the scene registers for the messages above only
         return;
     }
 }

@@ -7,6 +7,7 @@
 #include "ZKIngameSceneArgs.h"
 #include "ZKIngameStartInfo.h"
 #include "ZKInputEventHandler.h"
+#include "ZKRequestShared.h"
 #include "ZKSceneBase.h"
 
 #include <cstdint>
@@ -71,7 +72,7 @@ private:
     bool SetupPlay();
     void ShowStoryFade(bool fadeIn, float duration);
     void SetTutorialFocus(bool on, bool raise, const std::vector<ZKGridPoint>& points, float delay);
-    void ApplyBoughtItems(const std::vector<std::pair<uint32_t, int32_t>>& bought);
+    void ApplyBoughtItems(const std::vector<ZKItemGrant>& bought);
     bool CanPause() const;
     bool IsPvp() const;
     engine::Routine WaitLoadingThenGoToField(bool isWin);

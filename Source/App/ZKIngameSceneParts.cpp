@@ -59,7 +59,6 @@ class NoTutorial final : public ZKIIngameTutorialController
 {
 public:
     bool IsStepRunning() const override { return false; }
-    void OnSkipTutorial(uint32_t) override {}
     void Release() override {}
 };
 

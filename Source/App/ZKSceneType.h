@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ZKFieldContentsType.h"
+
 #include <cstdint>
 #include <string_view>
 
@@ -33,21 +35,6 @@ enum class ZKLoadingShowType : int32_t
     All = 0,      // show before the change, hide when the new scene is ready
     OnlyShow = 1, // show, and leave it up when the load ends
     OnlyHide = 2, // do not show; hide when the new scene is ready
-};
-
-enum class ZKFieldContentsType : int32_t
-{
-    Home = 0,
-    Deco = 1,
-    Costume = 2,
-    Guitar = 3,
-    Album = 4,
-    Accessory = 5,
-    PuzzleContents = 6,
-    TriPeaks = 7,
-    MergeMatch = 8,
-    Pvp = 9,
-    MaxCount = 10,
 };
 
 // The engine scenes the frameworks load.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ZKFieldContentsType.h"
 #include "ZKRequestShared.h"
 #include "ZKUIMessageList.h"
 
@@ -27,30 +28,13 @@ public:
     ZKUIMessageOf() : ZKUIMessage(static_cast<int32_t>(Id)) {}
 };
 
-// The lobby tabs.
-enum class ZKFieldContentsKind : int32_t
-{
-    Home = 0,
-    Deco = 1,
-    Costume = 2,
-    Guitar = 3,
-    Album = 4,
-    Accessory = 5,
-    PuzzleContents = 6,
-    TriPeaks = 7,
-    MergeMatch = 8,
-    Pvp = 9,
-    MaxCount = 10,
-};
-
 // The in-game and TriPeaks scenes leave through this. (The in-game flow's
 // own end record, which its host turns into this one, has the plain name.)
-struct ZKEndStageUIRecord final : ZKUIMessageOf<ZKMessageKind::EndStage>
+struct ZKEndStageUIMessage final : ZKUIMessageOf<ZKMessageKind::EndStage>
 {
-    // Leave through the scene's end routine.
-    bool ByEndRoutine = false;
-    bool isMyWin = false;
-    bool RestartMergeMatch = false;
+    bool WaitForLoading = false; // leave once the loading screen has gone
+    bool IsWin = false;
+    bool IsMergeMatch = false;
 };
 
 struct ZKTutorialSequenceMessage final : ZKUIMessageOf<ZKMessageKind::TutorialSequence>
@@ -60,15 +44,15 @@ struct ZKTutorialSequenceMessage final : ZKUIMessageOf<ZKMessageKind::TutorialSe
     bool Flag = false;
 };
 
-struct ZKGoldShopBuySuccessRecord final : ZKUIMessageOf<ZKMessageKind::GoldShopBuySuccess>
+struct ZKGoldShopBuySuccessMessage final : ZKUIMessageOf<ZKMessageKind::GoldShopBuySuccess>
 {
-    ZKRewardResultPtr Reward;
+    ZKRewardResultPtr Reward; // its item list: what was bought; none: nothing
     bool Flag = false;
 };
 
 struct ZKSelectFieldContentsMessage final : ZKUIMessageOf<ZKMessageKind::SelectFieldContents>
 {
-    ZKFieldContentsKind Contents = ZKFieldContentsKind::Home;
+    ZKFieldContentsType Contents = ZKFieldContentsType::Home;
 };
 
 struct ZKForceShowSNSUIMessage final : ZKUIMessageOf<ZKMessageKind::ForceShowSNSUI>
@@ -79,9 +63,9 @@ struct ZKUpdateUIAllByRewardMessage final : ZKUIMessageOf<ZKMessageKind::UpdateU
 {
 };
 
-struct ZKSkipTutorialRecord final : ZKUIMessageOf<ZKMessageKind::SkipTutorial>
+struct ZKSkipTutorialMessage final : ZKUIMessageOf<ZKMessageKind::SkipTutorial>
 {
-    uint32_t TutorialID = 0;
+    uint32_t TutorialUid = 0;
 };
 
 struct ZKMoveGuideStartIngameMessage final : ZKUIMessageOf<ZKMessageKind::MoveGuideStartIngame>

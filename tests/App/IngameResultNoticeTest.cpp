@@ -21,12 +21,12 @@ class Sent final : public ZKBoundMessageReceiver
 public:
     explicit Sent(ZKMessageBus* bus) : ZKBoundMessageReceiver(bus)
     {
-        RegistReceiver(static_cast<int32_t>(ZKIngameSceneMessageId::EndStage));
-        RegistReceiver(static_cast<int32_t>(ZKIngameSceneMessageId::StartStageImmediate));
+        RegistReceiver(static_cast<int32_t>(ZKMessageKind::EndStage));
+        RegistReceiver(static_cast<int32_t>(ZKMessageKind::StartStageImmediate));
     }
     void OnMessageProc(const ZKUIMessage& message) override
     {
-        if (message.GetId() == static_cast<int32_t>(ZKIngameSceneMessageId::EndStage))
+        if (message.GetId() == static_cast<int32_t>(ZKMessageKind::EndStage))
             ids.push_back(static_cast<const ZKEndStageUIMessage&>(message).IsWin ? "end-win" : "end");
         else
             ids.push_back("again");

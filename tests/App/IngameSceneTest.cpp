@@ -64,7 +64,6 @@ struct Journal
     std::function<void()> onGiveUp;
     std::vector<std::pair<bool, float>> fades;
     std::vector<std::string> focus;
-    std::vector<uint32_t> skipped;
     std::vector<uint32_t> countedItems;
 
     int Count(const std::string& call) const
@@ -149,7 +148,6 @@ class FakeTutorial final : public ZKIIngameTutorialController, Alive
 public:
     explicit FakeTutorial(Journal& j) : Alive(j) { journal.calls.push_back("Tutorial.Create"); }
     bool IsStepRunning() const override { return journal.stepRunning; }
-    void OnSkipTutorial(uint32_t uid) override { journal.skipped.push_back(uid); }
     void Release() override { journal.calls.push_back("Tutorial.Release"); }
 };
 
@@ -591,7 +589,8 @@ TEST_F(IngameScene, StoryFadesTutorialFocusBoughtItemsAndSkippedTutorialsReachTh
     ASSERT_FALSE(consume.empty());
     ASSERT_FALSE(other.empty());
     auto bought = std::make_shared<ZKGoldShopBuySuccessMessage>();
-    bought->BoughtItems = std::vector<std::pair<uint32_t, int32_t>>{{other[0]->UID, 1}, {consume[0]->UID, 2}};
+    bought->Reward = std::make_shared<ZKRewardResult>();
+    bought->Reward->ItemList = std::vector<ZKItemGrant>{{other[0]->UID, 1}, {consume[0]->UID, 2}};
     Send(bought);
     Send(std::make_shared<ZKGoldShopBuySuccessMessage>()); // nothing bought
     world.RunFrame(kFrame);
@@ -706,7 +705,7 @@ TEST_F(IngameScene, LeavingReleasesEveryPartOnceAndTheContextWithThem)
     ASSERT_NE(bus, nullptr);
     ZKIngameSceneFramework* scene = EnterStage(StartOf(SampleStage));
     ASSERT_NE(scene, nullptr);
-    EXPECT_EQ(bus->GetReceivers(static_cast<int32_t>(ZKIngameSceneMessageId::EndStage)).size(), 1u);
+    EXPECT_EQ(bus->GetReceivers(static_cast<int32_t>(ZKMessageKind::EndStage)).size(), 1u);
     world.GetClock().SetTimeScale(0.5f);
     journal.calls.clear();
 
@@ -720,10 +719,10 @@ TEST_F(IngameScene, LeavingReleasesEveryPartOnceAndTheContextWithThem)
     EXPECT_LT(journal.IndexOf("Effects.Release"), journal.IndexOf("Tutorial.Release"));
     EXPECT_LT(journal.IndexOf("Tutorial.Release"), journal.IndexOf("Sound.Release"));
     EXPECT_LT(journal.IndexOf("Sound.Release"), journal.IndexOf("Main.Clear"));
-    for (const auto id : {ZKIngameSceneMessageId::EndStage, ZKIngameSceneMessageId::StartStageImmediate,
-                          ZKIngameSceneMessageId::StartStoryTelling, ZKIngameSceneMessageId::EndStoryTelling,
-                          ZKIngameSceneMessageId::TutorialFocusBlock,
-                          ZKIngameSceneMessageId::GoldShopBuySuccess, ZKIngameSceneMessageId::SkipTutorial})
+    for (const auto id : {ZKMessageKind::EndStage, ZKMessageKind::StartStageImmediate,
+                          ZKMessageKind::StartStoryTelling, ZKMessageKind::EndStoryTelling,
+                          ZKMessageKind::TutorialFocusBlock,
+                          ZKMessageKind::GoldShopBuySuccess, ZKMessageKind::SkipTutorial})
         EXPECT_TRUE(bus->GetReceivers(static_cast<int32_t>(id)).empty()) << static_cast<int>(id);
     EXPECT_EQ(ZKInputHelper::Instance()->Count(), 0);
     EXPECT_EQ(world.GetClock().GetTimeScale(), 1.0f);
@@ -764,7 +763,7 @@ TEST_F(IngameScene, AHeadlessPlayInsideTheSceneEndsAsThePlainHeadlessPlay)
                 requests.push_back(r.Kind);
         }
     } end;
-    end.RegistReceiver(static_cast<int32_t>(ZKIngameSceneMessageId::EndStage));
+    end.RegistReceiver(static_cast<int32_t>(ZKMessageKind::EndStage));
 
     const ZKIngameStartInfo start = StartOf(SampleStage);
     ZKIngameSceneFramework* scene = EnterStage(start, true);

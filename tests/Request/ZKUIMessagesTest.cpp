@@ -19,13 +19,13 @@ template <class M> void ExpectId(int32_t id)
 
 TEST(ZKUIMessages, EveryRecordFixesItsId)
 {
-    ExpectId<ZKEndStageUIRecord>(1);
+    ExpectId<ZKEndStageUIMessage>(1);
     ExpectId<ZKTutorialSequenceMessage>(20);
-    ExpectId<ZKGoldShopBuySuccessRecord>(22);
+    ExpectId<ZKGoldShopBuySuccessMessage>(22);
     ExpectId<ZKSelectFieldContentsMessage>(23);
     ExpectId<ZKForceShowSNSUIMessage>(24);
     ExpectId<ZKUpdateUIAllByRewardMessage>(25);
-    ExpectId<ZKSkipTutorialRecord>(26);
+    ExpectId<ZKSkipTutorialMessage>(26);
     ExpectId<ZKMoveGuideStartIngameMessage>(28);
     ExpectId<ZKChangeAlbumMessage>(30);
     ExpectId<ZKCaptureAlbumMessage>(31);
@@ -64,7 +64,7 @@ TEST(ZKUIMessages, OneReceiverTellsTwoKindsApartByTheId)
     bus.AddReceiver(static_cast<int32_t>(ZKMessageKind::ChangeAlbum), &screen);
     auto album = std::make_shared<ZKChangeAlbumMessage>();
     album->IsForward = true;
-    bus.Send(std::make_shared<ZKEndStageUIRecord>());
+    bus.Send(std::make_shared<ZKEndStageUIMessage>());
     bus.Send(album);
     bus.Send(std::make_shared<ZKSelectFieldContentsMessage>());
     bus.Flush();
