@@ -443,6 +443,16 @@ void ZKUIBlock::SetParent(ZKBlockViewParent parent)
     ResetLocal(GetObject());
 }
 
+void ZKUIBlock::Park(engine::Object* poolParent)
+{
+    SetVisible(false);
+    // A parked view left on the board would still catch the touches of the
+    // cell it last stood on.
+    SetColliderEnable(false);
+    GetObject().GetTransform().SetParent(poolParent ? &poolParent->GetTransform() : nullptr, false);
+    m_parentKind = ZKBlockViewParent::None;
+}
+
 void ZKUIBlock::SetVisible(bool on)
 {
     m_visible = on;
@@ -670,11 +680,7 @@ void ZKBlockViewPool::EnqueueCache(ZKIBlockView* view)
     auto* block = dynamic_cast<ZKUIBlock*>(view);
     if (!m_world || !block)
         return;
-    block->SetVisible(false);
-    engine::Object* parent = m_poolParent.Get();
-    block->GetObject().GetTransform().SetParent(parent ? &parent->GetTransform() : nullptr, false);
     block->SetParentObjects(m_normal.Get(), m_high.Get());
-    // A view back from the pool re-parents on its first SetParent.
-    block->SetParent(ZKBlockViewParent::None);
+    block->Park(m_poolParent.Get());
     m_idle.emplace_back(block);
 }

@@ -86,6 +86,7 @@ public:
     void SetParentObjects(engine::Object* normal, engine::Object* high);
     // The largest swap angle in degrees between the drag and the neighbour.
     void SetSwapAngle(float degrees) { m_swapAngle = degrees; }
+    float GetSwapAngle() const { return m_swapAngle; }
     uint32_t GetBlockId() const { return m_blockId; }
     bool IsVisible() const { return m_visible; }
     ZKUIBlockObject* FindBlockObject(ZKUIBlockObjectType kind) const;
@@ -107,6 +108,9 @@ public:
     void Clear() override;
     void DestroyBlockObjectAll() override;
     void SetParent(ZKBlockViewParent parent) override;
+    // Back in the pool: hidden under the pool's node, no touch target, and
+    // re-parented onto the board by its next SetParent.
+    void Park(engine::Object* poolParent);
     ZKBlockViewParent GetParent() const override { return m_parentKind; }
     void NotifyParentChanged() override {}
     void SetVisible(bool on) override;

@@ -139,7 +139,9 @@ ZKOverlayPlacement GetCurtainPlacement(const ZKBoardCoordinateMapper& mapper, in
     const float edgeRow =
         mapper.IsMirrored() ? static_cast<float>(y + height) - 0.5f : static_cast<float>(y) - 0.5f;
     const engine::Vector2 top = mapper.CellToLocal(column, edgeRow);
-    const float clothWidth = width <= 1 ? w : w * static_cast<float>(width - 2) + 4.0f;
+    // The cloth picture is drawn inside its rectangle (it has no border art
+    // hanging past it), so it spans every column of the area.
+    const float clothWidth = w * static_cast<float>(std::max(width, 1));
     const float clothHeight = h * static_cast<float>(height);
     return {{top.x, top.y - clothHeight * 0.5f}, {clothWidth, clothHeight}};
 }
@@ -401,9 +403,13 @@ void ZKUIBoard::InitCellEx()
 void ZKUIBoard::InitCellDeco()
 {
     engine::Color color = kDecoColor;
-    // The stages carry no difficulty yet: every board takes the base colour.
     if (m_properties && !m_properties->m_BoardCellColorInfoList.empty())
-        color = m_properties->m_BoardCellColorInfoList.front().m_BaseCellDecoColor;
+    {
+        const ZKGamePropertyData::BoardCellColorInfo& info = m_properties->m_BoardCellColorInfoList.front();
+        color = m_stageType == ZKStageType::Super  ? info.m_BaseCellDecoColorForSuper
+                : m_stageType == ZKStageType::Hard ? info.m_BaseCellDecoColorForHard
+                                                   : info.m_BaseCellDecoColor;
+    }
     RefillGrid(m_decos, m_decoPool, m_cellExSizeX, m_cellExSizeY, m_cellDecoGrid, m_createdDecos,
                [this, color](ZKUICellDecorateObject& v, int x, int y)
                {
@@ -529,8 +535,13 @@ void ZKUIBoard::InitMovingWalk()
             const ZKBoardCell* cell = m_model->GetCell(x, y);
             if (!cell || cell->PathFill == ZKMovingWalkType::None)
                 continue;
+            // The sprites are drawn upright: on the turned board a neighbour
+            // seen above lies below in the model.
+            const ZKGridPoint at{x, y};
+            const auto seen = [&](ZKGridPoint n)
+            { return IsMirrored() ? ZKGridPoint{2 * x - n.x, 2 * y - n.y} : n; };
             const ZKRoadDirection shape =
-                ZKUIUtil::GetNeighbourDirections({x, y}, cell->PathPrev, cell->PathNext);
+                ZKUIUtil::GetNeighbourDirections(at, seen(cell->PathPrev), seen(cell->PathNext));
             ZKUICellPiece& p =
                 GetCellObject(x, y)->ShowCellTypeObjectType(ZKCellTypeObjectType::MovingWalkFill);
             p.Sprite->SetSpriteName(ZKUIUtil::GetMovingWalkSpriteName(shape));
@@ -813,6 +824,10 @@ ZKCarpetEnds ZKUIBoard::GetCarpetConnectTypeByCellType(int x, int y, ZKCellFloor
         ends |= static_cast<int>(ZKCarpetEnds::L);
     if (const ZKUICellObject* r = GetCellObject(x + 1, y); r && r->CellType == type)
         ends |= static_cast<int>(ZKCarpetEnds::R);
+    // Upright sprites on the turned board: the model's left end is seen on the right.
+    if (IsMirrored())
+        ends = ((ends & static_cast<int>(ZKCarpetEnds::L)) != 0 ? static_cast<int>(ZKCarpetEnds::R) : 0) |
+               ((ends & static_cast<int>(ZKCarpetEnds::R)) != 0 ? static_cast<int>(ZKCarpetEnds::L) : 0);
     return static_cast<ZKCarpetEnds>(ends);
 }
 
@@ -927,8 +942,7 @@ void ZKUIBoard::UpdateCellActive(int top, int bottom)
             const bool on = top <= y && y <= bottom;
             GetCellObjectEx(x, y)->SetActive(on);
             GetCellObjectEx(x, y)->SetActiveHighDepth(on);
-            if (!on)
-                GetCellDecoObject(x, y)->SetActive(false);
+            GetCellDecoObject(x, y)->SetActive(on);
         }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ZKBoardCoordinateMapper.h"
+#include "ZKStageEnums.h"
 #include "ZKRenderPorts.h"
 #include "ZKUIBoardKinds.h"
 #include "ZKUICellObject.h"
@@ -76,6 +77,8 @@ public:
     // a normal difficulty.
     bool Initialize(ZKBoardCoordinateMapper* mapper, const ZKBoardModel* model, bool isPvp,
                     const ZKGamePropertyData* properties = nullptr, const ZKIngameInfoData* info = nullptr);
+    // The stage's difficulty colours the board's outline; set before the build.
+    void SetStageType(ZKStageType type) { m_stageType = type; }
     void SetBoardInfo();
     // The same build spread over frames, one step a frame.
     engine::Routine SetBoardInfoRoutine();
@@ -204,6 +207,7 @@ private:
     const ZKBoardModel* m_model = nullptr;
     const ZKGamePropertyData* m_properties = nullptr;
     const ZKIngameInfoData* m_info = nullptr;
+    ZKStageType m_stageType = ZKStageType::Normal;
     bool m_isPvp = false;
 
     std::vector<ZKUICellObject*> m_cells;

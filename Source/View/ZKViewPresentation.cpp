@@ -1,5 +1,6 @@
 #include "ZKViewPresentation.h"
 
+#include "ZKActor.h"
 #include "ZKIngameContext.h"
 #include "ZKSingleton.h"
 #include "ZKUIRoot.h"
@@ -59,6 +60,18 @@ void ZKViewPresentation::Detach()
     m_attached = false;
 }
 
+namespace
+{
+bool PlaysTopHalf(ZKIngameContext& context)
+{
+    const ZKActor* me = context.GetActors().FindActorBySide(ZKActorSide::Me);
+    if (me == nullptr)
+        return false;
+    const ZKPlayArea area = me->GetOwnArea();
+    return area.MinY <= context.GetBoard().GetTop() && area.MaxY < context.GetBoard().GetBottom();
+}
+} // namespace
+
 void ZKViewPresentation::OnPlaySetUp(ZKIngameContext& context)
 {
     // Every play starts on views built from its own board.
@@ -78,7 +91,12 @@ void ZKViewPresentation::OnPlaySetUp(ZKIngameContext& context)
     ZKIngameInfoData& info = context.GetInfo();
     const bool pvp = context.GetStartInfo().GameKind == ZKIngameGameKind::PVP;
     m_pool.SetInputController(&context.GetInputController());
+    m_pool.SetSwapAngle(game->m_BlockPossibleSwapAngle);
+    // A PvP player whose own area is the top half sees the board turned, so
+    // their own blocks are always the ones nearest them.
+    m_mapper.SetMirrorType(pvp && PlaysTopHalf(context) ? ZKBoardMirrorType::TopBottom : ZKBoardMirrorType::None);
     m_board->Initialize(&m_mapper, &model, pvp, game, &info);
+    m_board->SetStageType(context.GetState().StageType);
     m_board->SetBoardInfo();
 
     ZKRenderBlockServices services;

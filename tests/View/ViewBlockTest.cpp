@@ -306,6 +306,25 @@ TEST(ViewInput, DraggingABlockOntoItsNeighbourSendsTheSwapToThePlay)
     EXPECT_EQ(play.context.GetBoard().GetBlock(pair->second)->Uid, moved);
 }
 
+// A view handed back to the pool after standing on a cell (a block that
+// went) must not catch that cell's touches.
+TEST(ViewInput, AViewBackInThePoolCatchesNoTouch)
+{
+    DraggedPlay play;
+    const auto pair = play.MatchingPair();
+    ASSERT_TRUE(pair);
+    auto* gone = dynamic_cast<ZKUIBlock*>(play.pool.CreateAndActive());
+    gone->SetInfo(999999);
+    gone->SetLocalPosition(play.mapper.CellToLocal(pair->first.x, pair->first.y));
+    gone->SetVisible(true);
+    play.pool.EnqueueCache(gone);
+    play.world.RunFrame(1.0 / 60);
+    EXPECT_NE(gone->GetObject().GetTransform().GetParent(), &play.board->GetBlockParent()->GetTransform())
+        << "a parked view stays off the board";
+    play.Drag(pair->first, pair->second);
+    EXPECT_EQ(play.CountRecorded(ZKPlayCommandKind::SwapBlock), 1);
+}
+
 TEST(ViewInput, ADragThatLeavesTheSwapAngleSwapsNothing)
 {
     DraggedPlay play;

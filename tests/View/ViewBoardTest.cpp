@@ -39,7 +39,9 @@ struct BoardView : ::testing::Test
     std::string DecoSprite(int x, int y) const
     {
         const ZKUICellDecorateObject* d = board->GetCellDecoObject(x, y);
-        return d && d->GetObject().IsActiveSelf() ? d->GetSprite()->GetSpriteName() : "-";
+        // What is drawn: an inner corner's view may be on with its sprite off.
+        return d && d->GetObject().IsActiveSelf() && d->GetSprite()->IsEnabled() ? d->GetSprite()->GetSpriteName()
+                                                                                  : "-";
     }
 };
 } // namespace
@@ -81,6 +83,33 @@ TEST_F(BoardView, ANineByNineBoardBuildsItsGridsOnceAndARebuildReusesThem)
             EXPECT_EQ(p.x, mapper.CellToLocal(x, y).x);
             EXPECT_EQ(p.y, mapper.CellToLocal(x, y).y);
         }
+}
+
+TEST_F(BoardView, TheOutlineTakesTheColourOfTheStagesDifficulty)
+{
+    ZKGamePropertyData properties;
+    ZKGamePropertyData::BoardCellColorInfo colours;
+    colours.m_BaseCellDecoColor = {0, 0, 1, 1};
+    colours.m_BaseCellDecoColorForHard = {1, 0, 0, 1};
+    colours.m_BaseCellDecoColorForSuper = {0, 1, 0, 1};
+    properties.m_BoardCellColorInfoList = {colours};
+    const struct
+    {
+        ZKStageType type;
+        engine::Color want;
+    } cases[] = {{ZKStageType::Normal, {0, 0, 1, 1}}, {ZKStageType::Hard, {1, 0, 0, 1}}, {ZKStageType::Super, {0, 1, 0, 1}}};
+    DrawBoard(model, Full(5, 5));
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(static_cast<int>(c.type));
+        board->Initialize(&mapper, &model, false, &properties);
+        board->SetStageType(c.type);
+        board->SetBoardInfo();
+        const engine::Color got = board->GetCellDecoObject(0, 0)->GetSprite()->GetColor();
+        EXPECT_EQ(got.r, c.want.r);
+        EXPECT_EQ(got.g, c.want.g);
+        EXPECT_EQ(got.b, c.want.b);
+    }
 }
 
 TEST_F(BoardView, AStaleLookupAfterARebuildFindsNothing)
@@ -163,7 +192,17 @@ TEST_F(BoardView, ABoardWithAHiddenTopRowKeepsOneCellRowAboveTheWindowAlive)
     for (int y = 0; y < 8; ++y)
         EXPECT_EQ(board->GetCellObject(0, y)->GetObject().IsActiveSelf(), y >= top - 1 && y <= bottom) << y;
     for (int y = 0; y < 9; ++y)
+    {
         EXPECT_EQ(board->GetCellObjectEx(0, y)->GetObject().IsActiveSelf(), y >= top && y <= bottom) << y;
+        EXPECT_EQ(board->GetCellDecoObject(0, y)->GetObject().IsActiveSelf(), y >= top && y <= bottom) << y;
+    }
+    // The window moves back over the whole board: what was hidden comes back.
+    board->UpdateCellActive(0, 8);
+    for (int y = 0; y < 9; ++y)
+    {
+        EXPECT_TRUE(board->GetCellObjectEx(0, y)->GetObject().IsActiveSelf()) << y;
+        EXPECT_TRUE(board->GetCellDecoObject(0, y)->GetObject().IsActiveSelf()) << y;
+    }
 }
 
 TEST_F(BoardView, TheBoardSeenFromTheOtherSideTurnsItsPiecesWithIt)
@@ -191,6 +230,19 @@ TEST_F(BoardView, TheBoardSeenFromTheOtherSideTurnsItsPiecesWithIt)
                   ->GetCellTypeObject(ZKCellTypeObjectExType::Brick)
                   ->Sprite->GetSpriteName(),
               "Brick_RB");
+    // A moving walk and a carpet show the ends the player sees: the model's
+    // neighbours below and to the left are seen above and to the right.
+    ZKBoardCell* walk = model.GetCell(1, 2);
+    walk->PathFill = ZKMovingWalkType::Fill;
+    walk->PathPrev = {1, 3};
+    walk->PathNext = {0, 2};
+    model.GetCell(1, 3)->Floor = ZKCellFloor::Carpet;
+    model.GetCell(2, 3)->Floor = ZKCellFloor::Carpet;
+    board->SetBoardInfo();
+    EXPECT_EQ(board->GetCellObject(1, 2)->GetCellTypeObject(ZKCellTypeObjectType::MovingWalkFill)->Sprite->GetSpriteName(),
+              ZKUIUtil::GetMovingWalkSpriteName(ZKUIUtil::GetNeighbourDirections({1, 2}, {1, 1}, {2, 2})));
+    EXPECT_EQ(board->GetCellObject(1, 3)->GetCellTypeObject(ZKCellTypeObjectType::Carpet)->Sprite->GetSpriteName(),
+              ZKUIUtil::GetCarpetSpriteName(ZKCarpetEnds::L, false));
 }
 
 TEST(ViewOverlays, CornerPieceNamesTurnWithTheBoard)
@@ -251,10 +303,10 @@ TEST(ViewOverlays, CurtainsHangFromTheirTopEdgeOverTheirColumnsOnBothBoards)
         float clothWidth;
     };
     const Case cases[] = {
-        {"three columns", ZKBoardMirrorType::None, 2, 1, 3, 2, 84},
-        {"two columns", ZKBoardMirrorType::None, 0, 0, 2, 1, 4},
+        {"three columns", ZKBoardMirrorType::None, 2, 1, 3, 2, 240},
+        {"two columns", ZKBoardMirrorType::None, 0, 0, 2, 1, 160},
         {"one column", ZKBoardMirrorType::None, 4, 3, 1, 2, 80},
-        {"three columns turned", ZKBoardMirrorType::TopBottom, 2, 1, 3, 2, 84},
+        {"three columns turned", ZKBoardMirrorType::TopBottom, 2, 1, 3, 2, 240},
         {"one column turned", ZKBoardMirrorType::TopBottom, 4, 3, 1, 2, 80},
     };
     for (const Case& c : cases)

@@ -3,7 +3,11 @@
 // go when the play's context is released before the presentation goes (the
 // scene's order).
 
+#include "ZKActor.h"
 #include "ZKBlock.h"
+#include "ZKBoardCoordinateMapper.h"
+#include "ZKGamePropertyData.h"
+#include "ZKSingleton.h"
 #include "ZKIngameGameMode.h"
 #include "ZKIngamePlayFixture.h"
 #include "ZKManualEngineClock.h"
@@ -102,5 +106,59 @@ TEST_F(ViewPresentation, TheContextReleasedFirstLeavesThePresentationNothingOfIt
     play.reset();
     EXPECT_FALSE(shown->IsAttached());
     shown.reset();
+}
+// The board is turned exactly for the PvP player whose own area is the top
+// half, so that player's blocks are drawn nearest them, at the screen's bottom.
+TEST_F(ViewPresentation, ThePlayerOfTheTopHalfSeesTheBoardTurned)
+{
+    struct Case
+    {
+        const char* name;
+        bool pvp;
+        int32_t firstActor;
+        bool mirrored;
+    } cases[] = {
+        {"a stage of one player", false, 1, false},
+        {"PvP, I move first and play the bottom half", true, 1, false},
+        {"PvP, the bot moves first and I play the top half", true, 2, true},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        ZKIngameStartInfo start = ZKIngamePlayTest::Play::MakeStart(101, 0, c.pvp);
+        start.MyActorId = 1;
+        start.FirstActorId = c.firstActor;
+        ASSERT_TRUE(play->Setup(start, 5, false).ok());
+        ASSERT_TRUE(shown->IsAttached());
+        EXPECT_EQ(shown->GetMapper().IsMirrored(), c.mirrored);
+        const ZKActor* me = play->context.GetActors().FindActorBySide(ZKActorSide::Me);
+        ASSERT_NE(me, nullptr);
+        const ZKPlayArea own = me->GetOwnArea();
+        const ZKBoardModel& model = play->context.GetBoard();
+        // y grows upwards on screen: my own rows lie below the other rows.
+        const float mine = shown->GetMapper().CellToWorld(0, (own.MinY + own.MaxY) / 2).y;
+        const int otherRow = own.MinY > model.GetTop() ? model.GetTop() : model.GetBottom() - 1;
+        if (c.pvp)
+        {
+            EXPECT_LT(mine, shown->GetMapper().CellToWorld(0, otherRow).y);
+        }
+        ExpectEveryBlockShown();
+    }
+}
+// The views' swap angle is the game tuning's.
+TEST_F(ViewPresentation, TheBlockViewsTakeTheTunedSwapAngle)
+{
+    ZKGamePropertyData tuned;
+    tuned.m_BlockPossibleSwapAngle = 20.0f;
+    ZKSingleton<ZKGamePropertyData>::SetInstance(&tuned);
+    ASSERT_TRUE(play->Setup(ZKIngamePlayTest::Play::MakeStart(101), 5, true).ok());
+    ZKSingleton<ZKGamePropertyData>::ClearInstance();
+    const ZKBlock* b = play->context.GetBoard().GetBlock(2, 2);
+    ASSERT_NE(b, nullptr);
+    const ZKRenderBlock* rb = shown->GetBlockManager().GetById(b->Uid);
+    ASSERT_NE(rb, nullptr);
+    const auto* view = dynamic_cast<const ZKUIBlock*>(rb->GetView());
+    ASSERT_NE(view, nullptr);
+    EXPECT_FLOAT_EQ(view->GetSwapAngle(), 20.0f);
 }
 } // namespace
