@@ -2,8 +2,10 @@
 
 #include "ZKBlock.h"
 #include "ZKBoardCoordinateMapper.h"
+#include "ZKGamePropertyData.h"
 #include "ZKPlayerInputController.h"
 #include "ZKUIBoardKinds.h"
+#include "ZKSingleton.h"
 #include "ZKUIUtil.h"
 
 #include "engine/World.h"
@@ -330,6 +332,16 @@ void ZKUIBlockDragCollider::OnClick()
         Block->OnClickBlock();
 }
 
+namespace
+{
+// Out and back: what a shock wave's nudge does without a tuning record.
+const ZKCurve& DefaultNudge()
+{
+    static const ZKCurve curve({{0, 0, 4, 4}, {0.5f, 1, 0, 0}, {1, 0, -4, -4}});
+    return curve;
+}
+} // namespace
+
 ZKUIBlock* ZKUIBlock::CreateInstance(engine::World& world, engine::Object* parent)
 {
     engine::Object* o = world.CreateObject("UIBlockObject", parent);
@@ -344,7 +356,15 @@ ZKUIBlock* ZKUIBlock::CreateInstance(engine::World& world, engine::Object* paren
     view->m_reserveSwap = world.CreateObject("ReserveSwapTransferRoot", view->m_transferRoot);
     view->m_blockObjectRoot = world.CreateObject("BlockObjectRoot", view->m_reserveSwap);
     view->m_visibleNode = world.CreateObject("Visible", view->m_blockObjectRoot);
-    view->m_bounceGroup = world.CreateObject("BounceGroup", view->m_visibleNode);
+    view->m_quakeNode = world.CreateObject("Quake", view->m_visibleNode);
+    view->m_virtualNode = world.CreateObject("VirtualPosition", view->m_quakeNode);
+    view->m_bounceHeightNode = world.CreateObject("BounceParentHeightScale", view->m_virtualNode);
+    view->m_bounceNode = world.CreateObject("BounceParent", view->m_bounceHeightNode);
+    view->m_bounceGroup = world.CreateObject("BounceGroup", view->m_bounceNode);
+    if (const ZKGamePropertyData* game = ZKSingleton<ZKGamePropertyData>::Instance())
+        view->m_motion.SetCurves(&game->m_BlockVirtualEffectAnimation, &game->m_BlockVirtualScaleEffectAnimation);
+    else
+        view->m_motion.SetCurves(&DefaultNudge(), &DefaultNudge());
     view->m_forScale = world.CreateObject("BlockObjectParentForScale", view->m_bounceGroup);
     view->m_propParent = world.CreateObject("BlockObjectParent", view->m_bounceGroup);
     view->m_visibleNode->GetTransform().SetLocalPosition(kHiddenPosition);
@@ -404,6 +424,7 @@ void ZKUIBlock::ResetInfo()
     SetGrayMode(false);
     SetScale(1);
     SetBlockObjectScale(1);
+    ResetMotion();
     ResetReserveSwapTransferRoot();
     m_offset = {};
     m_footprint = {1, 1};
@@ -566,6 +587,7 @@ void ZKUIBlock::PushComponentData(ZKUIBlockObjectType kind, ZKBlockComponentPush
 
 void ZKUIBlock::SetBlockObjectScale(float scale)
 {
+    m_objectScale.running = false;
     m_forScale->GetTransform().SetLocalScale({scale, scale, scale});
 }
 
@@ -617,7 +639,129 @@ void ZKUIBlock::SetLocalRotateZ(float angle)
 
 void ZKUIBlock::SetScale(float scale)
 {
+    m_scale.running = false;
     m_bounceGroup->GetTransform().SetLocalScale({scale, scale, scale});
+}
+
+void ZKUIBlock::PlayScaleTween(float duration, float scale)
+{
+    const float now = m_bounceGroup->GetTransform().GetLocalScale().x;
+    m_scale.Start({now, 0, 0}, {scale, 0, 0}, 0, duration, nullptr);
+}
+
+void ZKUIBlock::StopScaleTween()
+{
+    SetScale(1);
+}
+
+void ZKUIBlock::PlayBlockObjectScale(float duration, float scale)
+{
+    const float now = m_forScale->GetTransform().GetLocalScale().x;
+    m_objectScale.Start({now, 0, 0}, {scale, 0, 0}, 0, duration, nullptr);
+}
+
+void ZKUIBlock::PlayAlphaShowDirect(float duration, const ZKCurve& curve)
+{
+    m_alphaCurve = curve;
+    m_alpha.Start({0, 0, 0}, {1, 0, 0}, 0, duration, &m_alphaCurve);
+    m_alphaValue = 0;
+    SetSpriteAlpha(0);
+}
+
+void ZKUIBlock::ResetAlphaDirectInfo()
+{
+    m_alpha.running = false;
+    m_alphaValue = 1;
+    SetSpriteAlpha(1);
+}
+
+void ZKUIBlock::StartBounce(float heightScale, ZKBounceSide side)
+{
+    const ZKGamePropertyData* game = ZKSingleton<ZKGamePropertyData>::Instance();
+    if (game != nullptr && !game->m_BlockBounceAnim)
+        return;
+    const engine::Vector3 scale = m_bounceNode->GetTransform().GetLocalScale();
+    m_motion.StartBounce(heightScale, side, m_bounceHeightNode->GetTransform().GetLocalPosition(),
+                         m_bounceNode->GetTransform().GetLocalPosition(), scale - engine::Vector3{1, 1, 1});
+}
+
+void ZKUIBlock::UpdateBounce()
+{
+    const std::optional<ZKBlockViewMotion::BouncePose> pose = m_motion.GetBouncePose();
+    if (!pose)
+        return;
+    m_bounceHeightNode->GetTransform().SetLocalPosition(pose->heightPos);
+    m_bounceNode->GetTransform().SetLocalPosition(pose->pos);
+    m_bounceNode->GetTransform().SetLocalScale(pose->scale);
+}
+
+void ZKUIBlock::EndBounce()
+{
+    m_motion.EndBounce();
+    m_bounceHeightNode->GetTransform().SetLocalPosition({});
+    m_bounceNode->GetTransform().SetLocalPosition({});
+    m_bounceNode->GetTransform().SetLocalScale({1, 1, 1});
+}
+
+void ZKUIBlock::PlayVirtualPos(engine::Vector2 from, engine::Vector2 to, float delay, float duration)
+{
+    m_motion.PlayVirtualPos({from.x, from.y, 0}, {to.x, to.y, 0}, delay, duration);
+}
+
+void ZKUIBlock::PlayVirtualScale(engine::Vector3 from, engine::Vector3 to, float delay, float duration)
+{
+    m_motion.PlayVirtualScale(from, to, delay, duration);
+}
+
+void ZKUIBlock::UpdateVirtualPos()
+{
+    m_virtualNode->GetTransform().SetLocalPosition(m_motion.TakeVirtualPos());
+}
+
+void ZKUIBlock::UpdateVirtualScale()
+{
+    m_virtualNode->GetTransform().SetLocalScale(engine::Vector3{1, 1, 1} + m_motion.TakeVirtualScale());
+}
+
+void ZKUIBlock::ResetMotion()
+{
+    m_motion.ResetVirtual();
+    m_motion.StopQuake();
+    m_virtualNode->GetTransform().SetLocalPosition({});
+    m_virtualNode->GetTransform().SetLocalScale({1, 1, 1});
+    m_quakeNode->GetTransform().SetLocalPosition({});
+    EndBounce();
+    m_scale.running = false;
+    m_objectScale.running = false;
+    ResetAlphaDirectInfo();
+}
+
+void ZKUIBlock::Update()
+{
+    const float delta = GetWorld().GetClock().GetDeltaTime();
+    m_motion.Step(delta);
+    m_quakeNode->GetTransform().SetLocalPosition(m_motion.GetQuakeOffset());
+    if (m_scale.running)
+    {
+        m_scale.Step(delta);
+        const float v = m_scale.Value().x;
+        m_bounceGroup->GetTransform().SetLocalScale({v, v, v});
+        m_scale.running = !m_scale.Finished();
+    }
+    if (m_objectScale.running)
+    {
+        m_objectScale.Step(delta);
+        const float v = m_objectScale.Value().x;
+        m_forScale->GetTransform().SetLocalScale({v, v, v});
+        m_objectScale.running = !m_objectScale.Finished();
+    }
+    if (m_alpha.running)
+    {
+        m_alpha.Step(delta);
+        m_alphaValue = m_alpha.Value().x;
+        SetSpriteAlpha(m_alphaValue);
+        m_alpha.running = !m_alpha.Finished();
+    }
 }
 
 void ZKUIBlock::PlayReserveSwapLocalPosition(float, float x, float y)

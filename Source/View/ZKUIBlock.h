@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ZKBlockViewMotion.h"
 #include "ZKGridPoint.h"
 #include "ZKIBlockView.h"
 
@@ -122,8 +123,8 @@ public:
     void SetColliderEnable(bool on) override;
     void SetGrayMode(bool on) override;
     void SetSpriteAlpha(float alpha) override;
-    void PlayAlphaShowDirect(float, const ZKCurve&) override { SetSpriteAlpha(1); }
-    void ResetAlphaDirectInfo() override { SetSpriteAlpha(1); }
+    void PlayAlphaShowDirect(float duration, const ZKCurve& curve) override;
+    void ResetAlphaDirectInfo() override;
     void ClearBlockObjectExcludeTypeInRange(ZKUIBlockObjectType kind, int32_t lowest,
                                             int32_t highest) override;
     void ShowBlockObjectType(ZKUIBlockObjectType kind) override;
@@ -131,7 +132,7 @@ public:
     void PushComponentData(ZKUIBlockObjectType kind, ZKBlockComponentPush push, int32_t a, int32_t b,
                            int32_t c, int32_t d) override;
     void SetBlockObjectScale(float scale) override;
-    void PlayBlockObjectScale(float, float scale) override { SetBlockObjectScale(scale); }
+    void PlayBlockObjectScale(float duration, float scale) override;
     void PlayBlockObjectHighlight(ZKUIBlockObjectType) override {}
     void PlayBlockObjectWarning(ZKUIBlockObjectType) override {}
     void SetCandyBombTween(bool) override {}
@@ -152,18 +153,26 @@ public:
     void ResetSpriteDepth() override;
     engine::Vector2 GetTransferRootPosition() const override { return GetWorldPosition(); }
     engine::Vector2 GetVirtualPosition() const override { return GetWorldPosition(); }
+    engine::Object* GetVirtualNode() const { return m_virtualNode; }
+    engine::Object* GetBounceNode() const { return m_bounceNode; }
+    engine::Object* GetBounceHeightNode() const { return m_bounceHeightNode; }
+    engine::Object* GetQuakeNode() const { return m_quakeNode; }
+    engine::Object* GetBounceGroup() const { return m_bounceGroup; }
+    engine::Object* GetBlockObjectScaleNode() const { return m_forScale; }
+    float GetAlpha() const { return m_alphaValue; }
+    float GetBestVirtualPosDuration() const { return m_motion.GetBestVirtualPosDuration(); }
     void SetLocalRotateZ(float angle) override;
     void SetScale(float scale) override;
-    void PlayScaleTween(float, float scale) override { SetScale(scale); }
-    void StopScaleTween() override { SetScale(1); }
-    void StartBounce(float, ZKBounceSide) override {}
-    void UpdateBounce() override {}
-    void EndBounce() override {}
-    bool IsExistDeactivePossibleVirtualTweenContainer() const override { return true; }
-    void PlayVirtualPos(engine::Vector2, engine::Vector2, float, float) override {}
-    void PlayVirtualScale(engine::Vector3, engine::Vector3, float, float) override {}
-    void UpdateVirtualPos() override {}
-    void UpdateVirtualScale() override {}
+    void PlayScaleTween(float duration, float scale) override;
+    void StopScaleTween() override;
+    void StartBounce(float heightScale, ZKBounceSide side) override;
+    void UpdateBounce() override;
+    void EndBounce() override;
+    bool IsExistDeactivePossibleVirtualTweenContainer() const override { return m_motion.HasFreeVirtualRun(); }
+    void PlayVirtualPos(engine::Vector2 from, engine::Vector2 to, float delay, float duration) override;
+    void PlayVirtualScale(engine::Vector3 from, engine::Vector3 to, float delay, float duration) override;
+    void UpdateVirtualPos() override;
+    void UpdateVirtualScale() override;
     void PlayReserveSwapLocalPosition(float, float x, float y) override;
     bool IsReserveSwapPlaying() const override { return false; }
     void ResetReserveSwapTransferRoot() override;
@@ -175,19 +184,28 @@ public:
     void PlayHitEffect(int32_t) override {}
     void PlayHitIdleEffect(int32_t) override {}
     void HideHitIdleObjectAll() override {}
-    void PlayQuakeAnimation() override {}
+    void PlayQuakeAnimation() override { m_motion.PlayQuake(); }
     void SetActiveJam(bool) override {}
     void SetActiveIdleParticle(bool) override {}
     void SetBGSpriteName(std::string_view) override {}
 
+protected:
+    // The directs run on the world's (scaled) clock.
+    void Update() override;
+
 private:
     ZKUIBlockObject* CreateAndAddBlockObject(ZKUIBlockObjectType kind);
+    void ResetMotion();
 
     engine::Object* m_root = nullptr;
     engine::Object* m_transferRoot = nullptr;
     engine::Object* m_reserveSwap = nullptr;
     engine::Object* m_blockObjectRoot = nullptr;
     engine::Object* m_visibleNode = nullptr;
+    engine::Object* m_quakeNode = nullptr;
+    engine::Object* m_virtualNode = nullptr;
+    engine::Object* m_bounceHeightNode = nullptr;
+    engine::Object* m_bounceNode = nullptr;
     engine::Object* m_bounceGroup = nullptr;
     engine::Object* m_forScale = nullptr;
     engine::Object* m_propParent = nullptr;
@@ -206,6 +224,12 @@ private:
     int m_addDepth = 0;
     int m_modDepth = 0;
     float m_swapAngle = 50.0f;
+    ZKBlockViewMotion m_motion;
+    ZKCurve m_alphaCurve;
+    ZKViewRun m_alpha;       // x: the whole block's alpha
+    ZKViewRun m_scale;       // x: the bounce group's scale
+    ZKViewRun m_objectScale; // x: the block objects' scale
+    float m_alphaValue = 1;
 };
 
 // The block views of a play: views come back hidden and stay active, so a
