@@ -131,3 +131,64 @@ TEST_F(RenderKindsCarry, AContainerThatIsGoneSkipsTheFlightAndHoldsNoCounter)
     }
 }
 } // namespace
+
+// The sweater's mouse on a recording view.
+#include "States/ZKRenderBlockState_Moving.h"
+#include "ZKBridgeRenderBlocks.h"
+#include "ZKRenderBlockFixture.h"
+
+namespace
+{
+class MouseState : public ZKRenderBlockFixture
+{
+protected:
+    MouseState() { factory = &bridge; }
+    ZKBridgeStateFactory bridge;
+};
+
+TEST_F(MouseState, TheMouseRunsFromItsNeighbourToTheCentreAndKeepsNoOneWaiting)
+{
+    const float w = static_cast<float>(mapper.cellWidth);
+    struct Case
+    {
+        const char* name;
+        float fromX, fromY;
+        float length;     // of the sweater's short move
+        bool sweater;     // the view shows its sweater
+        float startX, startY;
+        int frames;       // until the run is over
+    } cases[] = {
+        {"from the cell to the left", 1.0f, 2.0f, 0.5f, true, -w, 0.0f, 30},
+        {"from the cell below", 2.0f, 3.0f, 0.5f, true, 0.0f, -w, 30},
+        {"from its own cell", 2.0f, 2.0f, 0.5f, true, 0.0f, 0.0f, 30},
+        // A length of 0 ends the run at once, never dividing by it.
+        {"a short move of no length", 1.0f, 2.0f, 0.0f, true, -w, 0.0f, 1},
+        {"a view without the sweater", 1.0f, 2.0f, 0.5f, false, 0.0f, 0.0f, 30},
+    };
+    uint32_t uid = 1;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        ZKRenderBlock& rb = Bind(uid++, 2, 2, ZKBlockType::G_Sweater);
+        ZKRecordingBlockView& view = View(rb);
+        view.lengthsOf[{ZKUIBlockObjectType::Sweater, ZKBlockObjectAnimKind::MoveShort}] = c.length;
+        if (!c.sweater)
+            view.shown.erase(ZKUIBlockObjectType::Sweater);
+        Change<ZKRenderBlockStateParam_MouseMove>(rb, true, c.fromX, c.fromY, 2.0f, 2.0f);
+        EXPECT_FALSE(rb.IsBusy()) << "a running mouse is no presentation work";
+        Frame();
+        if (c.sweater && c.length > 0.0f)
+        {
+            EXPECT_NEAR(view.mouse.x, c.startX * (1.0f - Dt / c.length), 0.01f);
+            EXPECT_NEAR(view.mouse.y, c.startY * (1.0f - Dt / c.length), 0.01f);
+        }
+        const int frames = 1 + RunUntilNoState(rb, 200);
+        EXPECT_NEAR(frames, c.frames, 1);
+        EXPECT_NEAR(view.mouse.x, 0.0f, 1e-3f);
+        EXPECT_NEAR(view.mouse.y, 0.0f, 1e-3f);
+        EXPECT_EQ(view.mouseMoves > 0, c.sweater);
+        ASSERT_FALSE(view.anims.empty());
+        EXPECT_EQ(view.anims.back().anim, ZKBlockObjectAnimKind::MoveLong);
+    }
+}
+} // namespace

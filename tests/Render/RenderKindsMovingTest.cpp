@@ -411,3 +411,178 @@ TEST_F(RenderKindsMoving, TwoFishMergedHitEveryTargetOnceItsFlightIsOver)
     }
 }
 } // namespace
+
+// The render-block states the moving gimmicks play, on recording views.
+#include "States/ZKRenderBlockState_Moving.h"
+#include "ZKBridgeRenderBlocks.h"
+#include "ZKRenderBlockFixture.h"
+
+namespace
+{
+class MovingStates : public ZKRenderBlockFixture
+{
+protected:
+    MovingStates() { factory = &bridge; }
+    static ZKBlockMoveStep Step(int time, ZKGridPoint from, ZKGridPoint to, bool jump = false)
+    {
+        ZKBlockMoveStep s;
+        s.Time = s.RecordedTime = time;
+        s.From = from;
+        s.To = to;
+        s.FromDirection = s.ToDirection = to.x > from.x ? D::Left : D::Right;
+        s.IsSlide = jump;
+        return s;
+    }
+    // A straight walk of n steps to the right along row 0, from column 0.
+    static std::vector<ZKBlockMoveStep> Walk(int n)
+    {
+        std::vector<ZKBlockMoveStep> steps;
+        for (int i = 0; i < n; ++i)
+            steps.push_back(Step(i, {i, 0}, {i + 1, 0}));
+        return steps;
+    }
+    static bool At(const ZKRenderBlock& rb, float x, float y)
+    {
+        const engine::Vector2 p = View(rb).position;
+        return std::fabs(p.x - x) < 1e-4f && std::fabs(p.y + y) < 1e-4f;
+    }
+    ZKBridgeStateFactory bridge;
+};
+
+TEST_F(MovingStates, EveryBlockOfAWalkArrivesTogetherWhateverItsStepCount)
+{
+    const int counts[] = {1, 3, 8};
+    std::vector<ZKRenderBlock*> blocks;
+    for (uint32_t i = 0; i < 3; ++i)
+    {
+        ZKRenderBlock& rb = Bind(i + 1, 0, static_cast<int32_t>(i));
+        std::vector<ZKBlockMoveStep> steps = Walk(counts[i]);
+        Change<ZKRenderBlockStateParam_MovingwalkMove>(rb, false, &steps, ZKMovingWalkFarType::None,
+                                                       ZKMovingWalkFarType::None);
+        // The record is refilled by the next walk while the block moves.
+        steps.assign(3, Step(0, {5, 5}, {6, 6}));
+        blocks.push_back(&rb);
+    }
+    const float arrival = game.m_BlockMovingwalkWaitTime + game.m_BlockMovingwalkMoveSecondPerTurn;
+    std::vector<int> arrived(3, -1);
+    for (int f = 1; f < 200; ++f)
+    {
+        Frame();
+        for (size_t i = 0; i < 3; ++i)
+            if (arrived[i] < 0 && blocks[i]->GetCurrentStateKind() == ZKRenderBlockStateKind::MovingwalkMove &&
+                At(*blocks[i], static_cast<float>(counts[i]), 0.0f))
+                arrived[i] = f;
+    }
+    for (size_t i = 0; i < 3; ++i)
+    {
+        SCOPED_TRACE(counts[i]);
+        EXPECT_NEAR(arrived[i] * Dt, arrival, 2 * Dt);
+        EXPECT_NE(blocks[i]->GetCurrentStateKind(), ZKRenderBlockStateKind::MovingwalkMove) << "the end delay is over";
+    }
+}
+
+TEST_F(MovingStates, ASecondWalkHandedToAMovingBlockDoesNotReplaceItsSteps)
+{
+    ZKRenderBlock& rb = Bind(1, 0, 0);
+    std::vector<ZKBlockMoveStep> first = Walk(2);
+    Change<ZKRenderBlockStateParam_MovingwalkMove>(rb, false, &first, ZKMovingWalkFarType::None,
+                                                   ZKMovingWalkFarType::None);
+    Frames(3);
+    std::vector<ZKBlockMoveStep> second = {Step(0, {0, 0}, {0, 2})};
+    Change<ZKRenderBlockStateParam_MovingwalkMove>(rb, false, &second, ZKMovingWalkFarType::None,
+                                                   ZKMovingWalkFarType::None);
+    first.clear();
+    second.clear();
+    engine::Vector2 last;
+    while (rb.GetCurrentState())
+    {
+        last = View(rb).position;
+        Frame();
+    }
+    EXPECT_FLOAT_EQ(last.x, 2.0f);
+    EXPECT_FLOAT_EQ(last.y, 0.0f);
+}
+
+TEST_F(MovingStates, AJumpLeavesByTheFarEndAndComesBackInFromTheFarStart)
+{
+    const ZKBlockMoveStep jump = Step(0, {4, 0}, {0, 0}, true);
+    const ZKFloatPoint exit{5.0f, 0.0f}, entry{-1.0f, 0.0f};
+    struct Case
+    {
+        float f, x;
+    } cases[] = {{0.0f, 4.0f}, {0.25f, 4.5f}, {0.5f, 5.0f}, {0.75f, -0.5f}, {1.0f, 0.0f}, {1.5f, 0.0f}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.f);
+        const ZKFloatPoint p = ZKMovingWalkJumpPosition(jump, c.f, exit, entry);
+        EXPECT_NEAR(p.X, c.x, 1e-5f);
+        EXPECT_NEAR(p.Y, 0.0f, 1e-5f);
+    }
+}
+
+TEST_F(MovingStates, ANewBalloonShowsOnlyAsItRisesAndARisingOneIsDrawnInFront)
+{
+    ZKRenderBlock& spawned = Bind(1, 1, 8, ZKBlockType::G_Balloon);
+    ZKRenderBlock& rising = Bind(2, 2, 7, ZKBlockType::G_Balloon);
+    std::vector<ZKBlockMoveStep> in = {Step(0, {1, 9}, {1, 8})};
+    std::vector<ZKBlockMoveStep> up = {Step(0, {2, 8}, {2, 7})};
+    up[0].FromDirection = up[0].ToDirection = D::Bottom;
+    in[0].FromDirection = in[0].ToDirection = D::Bottom;
+    spawned.SetVisible(false);
+    Change<ZKRenderBlockStateParam_BalloonMove>(spawned, false, &in, true);
+    Change<ZKRenderBlockStateParam_BalloonMove>(rising, false, &up, false);
+    EXPECT_TRUE(At(spawned, 1.0f, 9.0f)) << "it waits below its cell";
+    EXPECT_EQ(View(spawned).modDepth, 0);
+    EXPECT_EQ(View(rising).modDepth, ZKRenderBlock::FrontDepth);
+    int shownAt = -1;
+    for (int f = 1; f < 200 && spawned.GetCurrentState(); ++f)
+    {
+        Frame();
+        if (shownAt < 0 && View(spawned).visible)
+            shownAt = f;
+    }
+    EXPECT_NEAR(shownAt * Dt, game.m_BlockBalloonMoveWaitTime, 2 * Dt);
+    EXPECT_EQ(View(spawned).Count("PlayAlphaShowDirect"), 1);
+    EXPECT_TRUE(At(spawned, 1.0f, 8.0f));
+    RunUntilNoState(rising);
+    EXPECT_EQ(View(rising).modDepth, 0) << "back to its row depth";
+    EXPECT_TRUE(At(rising, 2.0f, 7.0f));
+}
+
+TEST_F(MovingStates, AHopEndsByItsCurveOrByItsTimeWhicheverComesFirst)
+{
+    struct Case
+    {
+        const char* name;
+        ZKCurve curve;
+        float moveTime;
+        bool extended, last;
+        int frames; // until the hop has landed
+        std::string particles;
+    } cases[] = {
+        {"the plain curve", ZKCurve::Linear(), 0.5f, false, false, 30, "PlayJumpParticles"},
+        {"a curve that ends below 1 ends when the time is up", ZKCurve::Constant(0.5f), 0.5f, true, true, 30,
+         "PlayJumpParticleExs"},
+        {"a hop of no time lands at once", ZKCurve::Linear(), 0.0f, false, false, 1, "PlayJumpParticles"},
+    };
+    uint32_t uid = 1;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        block.m_FrogMoveAnimCurve = c.curve;
+        ZKRenderBlock& rb = Bind(uid++, 0, 1, ZKBlockType::G_Frog);
+        rb.IncreaseHitCount();
+        Change<ZKRenderBlockStateParam_FrogMove>(rb, true, 0.0f, 1.0f, 3.0f, 1.0f, 1.2f, c.moveTime, c.last,
+                                                 c.extended);
+        EXPECT_EQ(rb.GetHitCount(), 0);
+        EXPECT_EQ(View(rb).modDepth, ZKRenderBlock::FrontDepth);
+        const int frames = RunUntilNoState(rb, 200);
+        EXPECT_NEAR(frames, c.frames, 1);
+        EXPECT_TRUE(At(rb, 3.0f, 1.0f));
+        EXPECT_EQ(View(rb).Count(c.particles), 1);
+        const bool longMove = !View(rb).anims.empty() && View(rb).anims.back().anim == ZKBlockObjectAnimKind::MoveLong;
+        EXPECT_EQ(longMove, c.last);
+        EXPECT_EQ(View(rb).modDepth, 0);
+    }
+}
+} // namespace

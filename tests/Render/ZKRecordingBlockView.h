@@ -249,6 +249,19 @@ public:
     void SetActiveJam(bool on) override { jam = on; }
     void SetActiveIdleParticle(bool) override {}
     void SetBGSpriteName(std::string_view) override {}
+
+    // Moving gimmicks.
+    engine::Vector2 mouse;
+    int32_t mouseMoves = 0;
+    void PlayJumpParticles(ZKUIBlockObjectType, bool extended) override
+    {
+        Log(extended ? "PlayJumpParticleExs" : "PlayJumpParticles");
+    }
+    void SetMouseLocalPosition(engine::Vector2 p) override
+    {
+        mouse = p;
+        ++mouseMoves;
+    }
 };
 
 // Hands out recording views and takes them back; counts both for the
