@@ -81,7 +81,7 @@ TEST_F(RenderKindsMoving, AMovingWalkHandsEachMovedBlockItsStepsAndSoundsOnce)
         bool missingBlock;  // one block of the record has no render block
         std::vector<std::string> log;
     } cases[] = {
-        {"an empty walk", false, false, {}},
+        {"a walk whose one block has no steps left", false, false, {}},
         {"two blocks, one through the jump back to the start", true, false,
          {"block " + U(1, 0) + " walk far 0/0 0:(0,0)->(1,0)",
           "block " + U(0, 0) + " walk far 2/1 0:(4,0)->(0,0)", "sound Gimmick_MovingMovingwalk"}},
@@ -106,9 +106,13 @@ TEST_F(RenderKindsMoving, AMovingWalkHandsEachMovedBlockItsStepsAndSoundsOnce)
             r->Records.front()->Uid = 999;
         else if (c.steps)
             std::swap(r->Records.front(), r->Records.back());
+        // A block whose steps are gone stands in its cell at once.
+        r->Records.push_back(Snap(2, 0));
+        At(2, 0).Position = {9.0f, 9.0f};
         Enqueue(r);
         Tick();
         EXPECT_THAT(Without("0.000 "), ElementsAreArray(c.log));
+        EXPECT_FLOAT_EQ(At(2, 0).Position.X, 2.0f);
         Tick();
         EXPECT_EQ(Running(), 0) << "the walk's processor ends at its first step";
         if (c.steps)

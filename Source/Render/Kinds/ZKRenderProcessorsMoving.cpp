@@ -69,6 +69,12 @@ ZKRoadDirection SideToward(ZKGridPoint cell, ZKGridPoint next)
     return ZKRoadDirection::None;
 }
 
+// A moved block whose steps are gone stands in its cell at once.
+void PlaceStill(ZKIRenderBlock& block, const ZKBlockRecord& r)
+{
+    block.SetLocalPosition({static_cast<float>(r.Position.x), static_cast<float>(r.Position.y)}, false);
+}
+
 // A time the presentation waits on: not below 0, and a number.
 float Wait(float seconds)
 {
@@ -99,9 +105,15 @@ bool ZKRenderProcessor_MovingWalkDirect::Begin(ZKRenderData& data)
     for (const ZKBlockRecord* r : walk.Records)
     {
         ZKIRenderBlock* block = r ? FindBlock(r->Uid) : nullptr;
-        const std::vector<ZKBlockMoveStep>* steps = block ? StepsOf(s.Board, r->Uid) : nullptr;
-        if (!steps)
+        if (!block)
             continue;
+        s.Blocks->PlaceAt(*block, r->Position.x, r->Position.y);
+        const std::vector<ZKBlockMoveStep>* steps = StepsOf(s.Board, r->Uid);
+        if (!steps)
+        {
+            PlaceStill(*block, *r);
+            continue;
+        }
         any = true;
         ZKMovingWalkFarType end = ZKMovingWalkFarType::None;
         ZKMovingWalkFarType start = ZKMovingWalkFarType::None;
@@ -110,7 +122,6 @@ bool ZKRenderProcessor_MovingWalkDirect::Begin(ZKRenderData& data)
             end = port->GetMovingWalkFarType(jump->To, true);
             start = port->GetMovingWalkFarType(jump->To, false);
         }
-        s.Blocks->PlaceAt(*block, r->Position.x, r->Position.y);
         block->StartMovingwalkMove(*steps, end, start);
     }
     if (any)
@@ -132,9 +143,15 @@ bool ZKRenderProcessor_MoveBalloonDirect::Begin(ZKRenderData& data)
     for (const ZKBlockRecord* r : balloons.Records)
     {
         ZKIRenderBlock* block = r ? FindBlock(r->Uid) : nullptr;
-        const std::vector<ZKBlockMoveStep>* steps = block ? StepsOf(s.Board, r->Uid) : nullptr;
-        if (!steps)
+        if (!block)
             continue;
+        s.Blocks->PlaceAt(*block, r->Position.x, r->Position.y);
+        const std::vector<ZKBlockMoveStep>* steps = StepsOf(s.Board, r->Uid);
+        if (!steps)
+        {
+            PlaceStill(*block, *r);
+            continue;
+        }
         const ZKBlockMoveStep& first = steps->front();
         const bool entering = ZKBalloonEntersFromOutside(s.Board, first);
         if (entering)
@@ -149,7 +166,6 @@ bool ZKRenderProcessor_MoveBalloonDirect::Begin(ZKRenderData& data)
             block->ApplyBlockRecord(*r);
         }
         block->SetVisible(!entering);
-        s.Blocks->PlaceAt(*block, r->Position.x, r->Position.y);
         block->StartBalloonMove(*steps, entering);
     }
     return true;
