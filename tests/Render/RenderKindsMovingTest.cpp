@@ -211,6 +211,21 @@ TEST_F(RenderKindsMoving, ATrainHopsToItsGoalPassingOneBlockAndRunningOverAnothe
     EXPECT_EQ(Blocks.Find(UidAt(1, 1))->Grid, ZKGridPoint(0, 1));
 }
 
+TEST_F(RenderKindsMoving, APathBlockWithoutARenderBlockIsLeftOutAndTheTrainHopsOn)
+{
+    auto* r = Queue<ZKRenderData_GimmickMoveTrain>();
+    r->Records = Path({T::G_Frog, T::Normal, T::Normal});
+    r->Records[1]->Uid = 999;
+    r->RecordA = Snap(0, 1);
+    r->RecordA->Type = T::G_Frog;
+    Enqueue(r);
+    RunToEnd();
+    EXPECT_GE(TimeOf("train hop (0,1)->(1,1)"), 0.0f);
+    EXPECT_GE(TimeOf("train hop (1,1)->(2,1)"), 0.0f);
+    EXPECT_GE(TimeOf("block " + U(2, 1) + " swap (2,1)->(1,1)"), 0.0f);
+    EXPECT_LT(TimeOf(" swap (1,1)->(0,1)"), 0.0f);
+}
+
 TEST_F(RenderKindsMoving, TrainsAndCarsThatStopShortWaitTheirEndDelayAndSwitchTheirRailsOff)
 {
     struct Case
@@ -588,5 +603,64 @@ TEST_F(MovingStates, AHopEndsByItsCurveOrByItsTimeWhicheverComesFirst)
         EXPECT_EQ(longMove, c.last);
         EXPECT_EQ(View(rb).modDepth, 0);
     }
+}
+TEST_F(MovingStates, ABlockThroughAPipeShrinksGoingInAndGrowsBackComingOut)
+{
+    struct Case
+    {
+        const char* name;
+        ZKBlockType type;
+        float pipe;
+    } cases[] = {
+        {"a plain block", ZKBlockType::Normal, game.m_FullstepdownPipeScale},
+        {"a duck, with its big sprite", ZKBlockType::G_Duck1x1, game.m_FullstepdownPipeScaleForBigSprite},
+    };
+    uint32_t uid = 1;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        ZKRenderBlock& rb = Bind(uid++, 0, 0, c.type);
+        std::vector<ZKBlockMoveStep> steps = Walk(3);
+        steps[0].PipeRole = ZKPipeRole::PipeDest;
+        steps[1].PipeRole = ZKPipeRole::PipeAll;
+        steps[2].PipeRole = ZKPipeRole::PipeSrc;
+        Change<ZKRenderBlockStateParam_MovingwalkMove>(rb, false, &steps, ZKMovingWalkFarType::None,
+                                                       ZKMovingWalkFarType::None);
+        RunUntilNoState(rb);
+        // One tween a step: in, still in, out.
+        EXPECT_EQ(View(rb).scaleTweens, (std::vector<float>{c.pipe, c.pipe, 1.0f}));
+        EXPECT_FLOAT_EQ(View(rb).scale, 1.0f);
+    }
+}
+
+// The bridge's render-block port starts the real states.
+TEST_F(MovingStates, TheBridgePortStartsTheWalkBalloonAndHopStates)
+{
+    ZKBridgeRenderBlocks ports{manager};
+    ZKRenderBlock& walker = Bind(1, 0, 0);
+    ZKRenderBlock& balloon = Bind(2, 1, 0, ZKBlockType::G_Balloon);
+    ZKRenderBlock& car = Bind(3, 2, 0, ZKBlockType::G_Car);
+    View(car).lengthsOf[{ZKUIBlockObjectType::Car, ZKBlockObjectAnimKind::MoveShort}] = 0.7f;
+    std::vector<ZKBlockMoveStep> steps = Walk(1);
+    EXPECT_TRUE(ports.GetById(1)->StartMovingwalkMove(steps, ZKMovingWalkFarType::None, ZKMovingWalkFarType::None));
+    EXPECT_TRUE(ports.GetById(2)->StartBalloonMove(steps, false));
+    ZKIRenderBlock* carPort = ports.GetById(3);
+    EXPECT_FLOAT_EQ(carPort->GetVehicleMoveShortLength(), 0.7f);
+    ZKRenderVehicleHop hop;
+    hop.From = {2, 0};
+    hop.To = {3, 0};
+    hop.MoveTime = 0.7f;
+    hop.IsCar = true;
+    EXPECT_TRUE(carPort->StartVehicleHop(hop));
+    EXPECT_EQ(walker.GetCurrentStateKind(), ZKRenderBlockStateKind::MovingwalkMove);
+    EXPECT_EQ(balloon.GetCurrentStateKind(), ZKRenderBlockStateKind::BalloonMove);
+    EXPECT_EQ(car.GetCurrentStateKind(), ZKRenderBlockStateKind::CarMove);
+    EXPECT_EQ(walker.GetStateParam<ZKRenderBlockStateParam_MovingwalkMove>()->steps, nullptr)
+        << "the record borrows the steps for the call only";
+    steps.clear();
+    RunUntilNoState(walker);
+    EXPECT_TRUE(At(walker, 1.0f, 0.0f));
+    RunUntilNoState(car);
+    EXPECT_TRUE(At(car, 3.0f, 0.0f));
 }
 } // namespace
