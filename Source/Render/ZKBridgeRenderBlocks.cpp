@@ -4,6 +4,7 @@
 #include "ZKRenderBlock.h"
 #include "ZKRenderBlockManager.h"
 #include "ZKRenderBlockStateParam.h"
+#include "States/ZKRenderBlockState_Moving.h"
 
 class ZKBridgeRenderBlocks::Port final : public ZKIRenderBlock
 {
@@ -96,9 +97,62 @@ public:
         return m_block.GetCurrentStateKind() == ZKRenderBlockStateKind::GimmickShow;
     }
 
+    // Moving gimmicks and containers.
+    bool StartMovingwalkMove(const std::vector<ZKBlockMoveStep>& steps, ZKMovingWalkFarType end,
+                             ZKMovingWalkFarType start) override
+    {
+        auto* p = m_block.GetStateParam<ZKRenderBlockStateParam_MovingwalkMove>();
+        if (!p)
+            return false;
+        p->Set(&steps, end, start);
+        return Change(*p, false);
+    }
+    bool StartBalloonMove(const std::vector<ZKBlockMoveStep>& steps, bool entering) override
+    {
+        auto* p = m_block.GetStateParam<ZKRenderBlockStateParam_BalloonMove>();
+        if (!p)
+            return false;
+        p->Set(&steps, entering);
+        return Change(*p, false);
+    }
+    bool StartVehicleHop(const ZKRenderVehicleHop& h) override
+    {
+        if (h.IsCar)
+            return Hop(m_block.GetStateParam<ZKRenderBlockStateParam_CarMove>(), h);
+        return Hop(m_block.GetStateParam<ZKRenderBlockStateParam_FrogMove>(), h);
+    }
+    float GetVehicleMoveShortLength() const override
+    {
+        const auto kind = m_block.GetType() == ZKBlockType::G_Car ? ZKUIBlockObjectType::Car : ZKUIBlockObjectType::Frog;
+        return m_block.GetBlockObjectAnimationLengthOf(kind, ZKBlockObjectAnimKind::MoveShort);
+    }
+    int32_t GetHitCount() const override { return m_block.GetHitCount(); }
+    void IncreaseHitCount() override { m_block.IncreaseHitCount(); }
+    int32_t GetValue(int n) const override { return m_block.GetValue(n); }
+    int32_t GetCurrentValue(int n) const override { return m_block.GetCurrentValue(n); }
+    void SetCurrentValue(int n, int32_t value) override { m_block.SetCurrentValue(n, value); }
+    void RefreshBlockObject() override { m_block.RefreshBlockObject(); }
+    void ResetPosition() override { m_block.ResetPosition(); }
+
     ZKRenderBlock& Block() { return m_block; }
 
 private:
+    // The record's steps are borrowed for the call only: the state copies them.
+    template <class Param> bool Change(Param& p, bool force)
+    {
+        m_block.ChangeState(Param::StateKind, &p, force);
+        p.steps = nullptr;
+        return m_block.GetCurrentStateKind() == Param::StateKind;
+    }
+    template <class Param> bool Hop(Param* p, const ZKRenderVehicleHop& h)
+    {
+        if (!p)
+            return false;
+        p->Set(static_cast<float>(h.From.x), static_cast<float>(h.From.y), static_cast<float>(h.To.x),
+               static_cast<float>(h.To.y), h.AnimSpeed, h.MoveTime, h.LongMoveAfter, h.ExtendedParticles);
+        m_block.ChangeState(Param::StateKind, p, true);
+        return m_block.GetCurrentStateKind() == Param::StateKind;
+    }
     ZKRenderBlock& m_block;
 };
 
@@ -199,7 +253,21 @@ void ZKRenderBlockState_FullStepDown::OnExit()
 
 std::unique_ptr<ZKRenderBlockState> ZKBridgeStateFactory::CreateState(ZKRenderBlockStateKind kind)
 {
-    if (kind == ZKRenderBlockStateKind::FullStepDown)
+    switch (kind)
+    {
+    case ZKRenderBlockStateKind::FullStepDown:
         return std::make_unique<ZKRenderBlockState_FullStepDown>(&Shared);
-    return nullptr;
+    case ZKRenderBlockStateKind::MovingwalkMove:
+        return std::make_unique<ZKRenderBlockState_MovingwalkMove>();
+    case ZKRenderBlockStateKind::BalloonMove:
+        return std::make_unique<ZKRenderBlockState_BalloonMove>();
+    case ZKRenderBlockStateKind::FrogMove:
+        return std::make_unique<ZKRenderBlockState_FrogMove>();
+    case ZKRenderBlockStateKind::CarMove:
+        return std::make_unique<ZKRenderBlockState_CarMove>();
+    case ZKRenderBlockStateKind::MouseMove:
+        return std::make_unique<ZKRenderBlockState_MouseMove>();
+    default:
+        return nullptr;
+    }
 }

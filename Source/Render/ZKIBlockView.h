@@ -235,6 +235,12 @@ public:
     virtual void SetActiveJam(bool on) = 0;
     virtual void SetActiveIdleParticle(bool on) = 0;
     virtual void SetBGSpriteName(std::string_view name) = 0;
+
+    // Moving gimmicks: a train's or a car's landing particles (the larger
+    // ones after running a block over), the sweater's mouse. A view without
+    // them keeps these and shows nothing.
+    virtual void PlayJumpParticles(ZKUIBlockObjectType /*kind*/, bool /*extended*/) {}
+    virtual void SetMouseLocalPosition(engine::Vector2 /*position*/) {}
 };
 
 // Where block views come from: the board views keep a cache of them.

@@ -140,8 +140,13 @@ class ZKRenderBlockStateParam_BalloonMove final : public ZKRenderBlockStateParam
 public:
     static constexpr ZKRenderBlockStateKind StateKind = ZKRenderBlockStateKind::BalloonMove;
     ZKRenderBlockStateParam_BalloonMove() : ZKRenderBlockStateParam(ZKRenderBlockStateKind::BalloonMove) {}
-    void Set(const std::vector<ZKBlockMoveStep>* steps_) { steps = steps_; }
+    void Set(const std::vector<ZKBlockMoveStep>* steps_, bool entering_ = false)
+    {
+        steps = steps_;
+        entering = entering_;
+    }
     const std::vector<ZKBlockMoveStep>* steps = nullptr; // borrowed for the call
+    bool entering = false; // a new balloon from below the board, hidden until it rises
 };
 
 class ZKRenderBlockStateParam_FullStepDown final : public ZKRenderBlockStateParam

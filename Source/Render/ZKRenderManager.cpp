@@ -38,6 +38,7 @@ bool ZKRenderManager::Initialize(const Services& services)
     s.Sound = services.Sound;
     s.Info = services.Info;
     s.Properties = services.Properties;
+    s.BlockProperties = services.BlockProperties;
     m_process.Init(s);
     m_setupRecords.reserve(static_cast<size_t>(services.Board->GetWidth() * services.Board->GetHeight()));
     m_initialised = true;

@@ -9,6 +9,7 @@
 #include <vector>
 
 class ZKBlock;
+class ZKBlockPropertyData;
 class ZKBlockRecord;
 class ZKBoardModel;
 class ZKGamePropertyData;
@@ -34,6 +35,7 @@ public:
         ZKIRenderSoundPort* Sound = nullptr;
         ZKIngameInfoData* Info = nullptr;
         const ZKGamePropertyData* Properties = nullptr; // none: the defaults
+        const ZKBlockPropertyData* BlockProperties = nullptr; // none: the defaults
     };
 
     ZKRenderManager() = default;

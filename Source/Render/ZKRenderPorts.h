@@ -7,10 +7,12 @@
 
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 class ZKBlockRecord;
 struct ZKBlockMoveStep;
 struct ZKFallStart;
+enum class ZKMovingWalkFarType : int32_t;
 
 // The render bridge speaks to views, effects and sound only through these
 // ports; the board views, the effects and the sound implement them, tests
@@ -42,6 +44,27 @@ struct ZKRenderShuffleMove
     float TimeToDest = 0.0f;
     float DestDelay = 0.0f;
     int32_t Order = 0;
+};
+
+// One hop of a train or a car between two cells: the hop's time, the speed
+// its animation plays at, whether the long move follows (the last hop) and
+// whether it lands on a block it ran over.
+struct ZKRenderVehicleHop
+{
+    ZKGridPoint From = ZKGridPoint::None();
+    ZKGridPoint To = ZKGridPoint::None();
+    float AnimSpeed = 1.0f;
+    float MoveTime = 0.0f;
+    bool LongMoveAfter = false;
+    bool ExtendedParticles = false;
+    bool IsCar = false;
+};
+
+// A view animation's state: its name hash and normalised time.
+struct ZKRenderAnimationState
+{
+    int32_t Hash = 0;
+    float Time = 0.0f;
 };
 
 // One render block as the bridge drives it.
@@ -117,6 +140,37 @@ public:
     virtual void SetActiveJam(bool) {}
     // A bomb's swell before its blast.
     virtual bool StartBombExt(bool /*bombTween*/, bool /*jam*/) { return false; }
+
+    // Moving gimmicks and containers: walks, balloons, trains and cars, the
+    // dryers and lock boxes blocks are carried into. The steps are borrowed
+    // for the call; the state keeps its own copy.
+    virtual bool StartMovingwalkMove(const std::vector<ZKBlockMoveStep>&, ZKMovingWalkFarType /*end*/,
+                                     ZKMovingWalkFarType /*start*/)
+    {
+        return false;
+    }
+    // A balloon coming in from below the board shows only once it rises.
+    virtual bool StartBalloonMove(const std::vector<ZKBlockMoveStep>&, bool /*entering*/) { return false; }
+    virtual bool StartVehicleHop(const ZKRenderVehicleHop&) { return false; }
+    // The length of the vehicle's short move (a train's or a car's hop).
+    virtual float GetVehicleMoveShortLength() const { return 0.0f; }
+    // The goal mark of a train's or a car's goal.
+    virtual void SetGoalMarkActive(bool) {}
+    // A wing bomb's animation where it stands now, for its dummy balloon.
+    virtual ZKRenderAnimationState GetWingBombAnimationState() const { return {}; }
+    virtual int32_t GetHitCount() const { return 0; }
+    virtual void IncreaseHitCount() {}
+    // Value n (1 to 3) the block started from, and current value n.
+    virtual int32_t GetValue(int) const { return 0; }
+    virtual int32_t GetCurrentValue(int) const { return 0; }
+    virtual void SetCurrentValue(int, int32_t) {}
+    virtual void RefreshBlockObject() {}
+    // Where a lock box shows the lock of the index (in cells) and its
+    // picture; false when the view has no such item.
+    virtual bool FindLockBoxItem(int32_t /*index*/, ZKFloatPoint& /*at*/, std::string_view& /*sprite*/) const
+    {
+        return false;
+    }
 };
 
 // The render blocks of one play: one per block uid, placed in a grid.

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+class ZKBlockPropertyData;
 class ZKBlockRecord;
 class ZKBoardModel;
 class ZKGamePropertyData;
@@ -28,6 +29,7 @@ struct ZKRenderServices
     ZKIngameInfoData* Info = nullptr;
     const ZKGamePropertyData* Properties = nullptr;
     ZKRenderRoutineHost* Routines = nullptr;
+    const ZKBlockPropertyData* BlockProperties = nullptr;
 };
 
 // Plays one record of its kind from Start until it reports that it has

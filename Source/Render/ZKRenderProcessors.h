@@ -38,10 +38,14 @@ protected:
 ZK_RENDER_PROCESSOR_OF(CustomFulldownArrowDirect, ZKRenderProcessor_CustomFulldownArrowDirect)
 
 // The block kinds: destroy lists and block changes; swaps, shuffles, hints
-// and made specials; specials going off and merged.
+// and made specials; specials going off and merged; the moving gimmicks
+// (walks, balloons, trains, cars) and the blocks carried into dryers and
+// lock boxes.
 #include "Kinds/ZKRenderProcessorsDestroy.h"
 #include "Kinds/ZKRenderProcessorsSwap.h"
 #include "Kinds/ZKRenderProcessorsActivation.h"
 #include "Kinds/ZKRenderProcessorsCombo.h"
+#include "Kinds/ZKRenderProcessorsMoving.h"
+#include "Kinds/ZKRenderProcessorsCarry.h"
 
 #undef ZK_RENDER_PROCESSOR_OF

@@ -119,6 +119,7 @@ void ZKViewPresentation::OnPlaySetUp(ZKIngameContext& context)
     s.Sound = m_silent.get();
     s.Info = &info;
     s.Properties = game;
+    s.BlockProperties = block;
     if (!m_manager.Initialize(services, &m_pool, &m_states) || !m_bridge.Initialize(s))
     {
         engine::Log::Error("ZKViewPresentation: the board views could not be set up");

@@ -204,7 +204,11 @@ public:
     engine::Vector2 GetVirtualPosition() const override { return position; }
     void SetLocalRotateZ(float) override {}
     void SetScale(float s) override { scale = s; }
-    void PlayScaleTween(float, float) override {}
+    void PlayScaleTween(float, float to) override
+    {
+        if (recording)
+            scaleTweens.push_back(to);
+    }
     void StopScaleTween() override {}
 
     void StartBounce(float height, ZKBounceSide) override
@@ -249,6 +253,20 @@ public:
     void SetActiveJam(bool on) override { jam = on; }
     void SetActiveIdleParticle(bool) override {}
     void SetBGSpriteName(std::string_view) override {}
+
+    // Moving gimmicks.
+    std::vector<float> scaleTweens; // the scale each tween goes to
+    engine::Vector2 mouse;
+    int32_t mouseMoves = 0;
+    void PlayJumpParticles(ZKUIBlockObjectType, bool extended) override
+    {
+        Log(extended ? "PlayJumpParticleExs" : "PlayJumpParticles");
+    }
+    void SetMouseLocalPosition(engine::Vector2 p) override
+    {
+        mouse = p;
+        ++mouseMoves;
+    }
 };
 
 // Hands out recording views and takes them back; counts both for the

@@ -7,6 +7,7 @@
 #include "ZKBoardModel.h"
 #include "ZKFallMotion.h"
 #include "ZKIngameInfoData.h"
+#include "ZKRenderBlockStateParam.h"
 #include "ZKRenderManager.h"
 #include "ZKRenderPorts.h"
 
@@ -105,6 +106,7 @@ struct FakeRenderBlock final : ZKIRenderBlock
     {
         HitCount = hits;
         State = ZKRenderBlockStateId::GimmickHit;
+        Tell("hit " + std::to_string(hits));
         return true;
     }
     bool StartGimmickShow(ZKBlockType, ZKBlockOverlay) override
@@ -163,6 +165,62 @@ struct FakeRenderBlock final : ZKIRenderBlock
         Tell(std::string("bomb swell") + (tween ? " tween" : "") + (jam ? " jam" : ""));
         return true;
     }
+
+    // Moving gimmicks and containers.
+    float MoveShortLength = 0.5f;
+    int32_t Values[3] = {0, 0, 0};
+    int32_t CurrentValues[3] = {0, 0, 0};
+    // The lock box's items by lock index: where each shows, its picture.
+    std::map<int32_t, std::pair<ZKFloatPoint, std::string>> LockItems;
+    static std::string Steps(const std::vector<ZKBlockMoveStep>& steps)
+    {
+        std::string text;
+        for (const ZKBlockMoveStep& s : steps)
+            text += " " + std::to_string(s.Time) + ":" + Text(s.From) + "->" + Text(s.To);
+        return text;
+    }
+    bool StartMovingwalkMove(const std::vector<ZKBlockMoveStep>& steps, ZKMovingWalkFarType end,
+                             ZKMovingWalkFarType start) override
+    {
+        Tell("walk far " + std::to_string(static_cast<int>(end)) + "/" + std::to_string(static_cast<int>(start)) +
+             Steps(steps));
+        return true;
+    }
+    bool StartBalloonMove(const std::vector<ZKBlockMoveStep>& steps, bool entering) override
+    {
+        Tell(std::string("balloon") + (Visible ? "" : " hidden") + (entering ? " entering" : "") + Steps(steps));
+        return true;
+    }
+    bool StartVehicleHop(const ZKRenderVehicleHop& h) override
+    {
+        Tell(std::string(h.IsCar ? "car" : "train") + " hop " + Text(h.From) + "->" + Text(h.To) + " speed " +
+             Text(h.AnimSpeed) + " for " + Text(h.MoveTime) + (h.LongMoveAfter ? " last" : "") +
+             (h.ExtendedParticles ? " ran over" : ""));
+        return true;
+    }
+    float GetVehicleMoveShortLength() const override { return MoveShortLength; }
+    void SetGoalMarkActive(bool on) override { Tell(on ? "goal mark on" : "goal mark off"); }
+    ZKRenderAnimationState GetWingBombAnimationState() const override { return {7, 0.5f}; }
+    int32_t GetHitCount() const override { return HitCount; }
+    void IncreaseHitCount() override { ++HitCount; }
+    int32_t GetValue(int n) const override { return n >= 1 && n <= 3 ? Values[n - 1] : 0; }
+    int32_t GetCurrentValue(int n) const override { return n >= 1 && n <= 3 ? CurrentValues[n - 1] : 0; }
+    void SetCurrentValue(int n, int32_t v) override
+    {
+        if (n >= 1 && n <= 3)
+            CurrentValues[n - 1] = v;
+    }
+    void RefreshBlockObject() override { Tell("refresh " + std::to_string(CurrentValues[0])); }
+    bool FindLockBoxItem(int32_t index, ZKFloatPoint& at, std::string_view& sprite) const override
+    {
+        auto it = LockItems.find(index);
+        if (it == LockItems.end())
+            return false;
+        at = it->second.first;
+        sprite = it->second.second;
+        return true;
+    }
+
     void Step(float dt)
     {
         if (State != ZKRenderBlockStateId::FullStepDown)

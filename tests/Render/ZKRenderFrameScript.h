@@ -4,6 +4,7 @@
 // Frame(dt) runs the manager's update and the render blocks' update, as a
 // play's frame does.
 
+#include "ZKBlockPropertyData.h"
 #include "ZKBoardTestSupport.h"
 #include "ZKGamePropertyData.h"
 #include "ZKRenderFakes.h"
@@ -27,6 +28,7 @@ protected:
     FakeSound Sound;
     ZKIngameInfoData Info;
     ZKGamePropertyData Properties;
+    ZKBlockPropertyData BlockTuning;
     ZKRenderManager Manager;
     // The ports StartManager hands in; a fixture of its own recorders sets
     // these first.
@@ -43,6 +45,7 @@ protected:
         s.Sound = SoundPort;
         s.Info = &Info;
         s.Properties = &Properties;
+        s.BlockProperties = &BlockTuning;
         ASSERT_TRUE(Manager.Initialize(s));
         Manager.SetSmoothDeltaTime(smoothDelta);
     }

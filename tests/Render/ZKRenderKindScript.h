@@ -5,8 +5,11 @@
 
 #include "ZKRenderFrameScript.h"
 #include "Kinds/ZKRenderKindPort.h"
+#include "ZKRenderBlockStateParam.h"
+#include "ZKUIBoardKinds.h"
 
 #include <cstdio>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -143,6 +146,74 @@ struct KindEffects final : ZKIRenderEffectPort, ZKIRenderKindPort
     {
         Log->Add(a == ZKRenderBoardAnimation::Scale ? "board scale" : "board quake");
     }
+
+    // Moving gimmicks: walks, balloons, trains, cars, dryers and lock boxes.
+    // Cells are a board of 10 world units a cell; the far sides, the cells
+    // road objects lead on to and the floor lengths are the test's.
+    std::map<std::pair<int, int>, std::pair<ZKMovingWalkFarType, ZKMovingWalkFarType>> FarTypes;
+    std::map<std::pair<int, int>, ZKGridPoint> RoadNext;
+    float FloorLength = 0.25f;
+    float DryerFlight = 0.4f;
+    static std::string Road(ZKRenderRoad r) { return r == ZKRenderRoad::Train ? "rail" : "road"; }
+    ZKFloatPoint CellToWorld(ZKGridPoint c) const override
+    {
+        return {static_cast<float>(c.x) * 10.0f, static_cast<float>(c.y) * 10.0f};
+    }
+    ZKMovingWalkFarType GetMovingWalkFarType(ZKGridPoint cell, bool end) const override
+    {
+        auto it = FarTypes.find({cell.x, cell.y});
+        if (it == FarTypes.end())
+            return ZKMovingWalkFarType::None;
+        return end ? it->second.first : it->second.second;
+    }
+    void PlayDummyBalloon(ZKBlockColor color, ZKBlockType type, ZKGridPoint to, ZKGridPoint from,
+                          ZKRenderAnimationState wing) override
+    {
+        Log->Add("dummy balloon " + Color(color) + "/" + std::to_string(static_cast<int>(type)) + " " +
+                 KindLog::Cell(to) + "<-" + KindLog::Cell(from) + " wing " + std::to_string(wing.Hash));
+    }
+    void SetRailOn(ZKRenderRoad road, ZKGridPoint cell, bool on) override
+    {
+        Log->Add(Road(road) + (on ? " on " : " off ") + KindLog::Cell(cell));
+    }
+    void RefreshRail(ZKRenderRoad road, ZKGridPoint cell) override
+    {
+        Log->Add(Road(road) + " refresh " + KindLog::Cell(cell));
+    }
+    ZKGridPoint GetRoadNextCell(ZKRenderRoad, ZKGridPoint cell) const override
+    {
+        auto it = RoadNext.find({cell.x, cell.y});
+        return it == RoadNext.end() ? ZKGridPoint::None() : it->second;
+    }
+    void ShowRoadFloor(ZKRenderRoad road, ZKGridPoint cell, ZKRoadDirection side) override
+    {
+        Log->Add(Road(road) + " floor " + KindLog::Cell(cell) + " side " + std::to_string(static_cast<int>(side)));
+    }
+    float PlayRoadFloor(ZKRenderRoad road, ZKGridPoint cell, ZKRoadFloorAnimation a) override
+    {
+        Log->Add(Road(road) + " floor anim " + std::to_string(static_cast<int>(a)) + " " + KindLog::Cell(cell));
+        return FloorLength;
+    }
+    void HideRoadObject(ZKRenderRoad road, ZKGridPoint cell) override
+    {
+        Log->Add(Road(road) + " hide " + KindLog::Cell(cell));
+    }
+    void PlayKeyMoveToCar(ZKGridPoint from, ZKGridPoint to, float duration) override
+    {
+        Log->Add("key " + KindLog::Cell(from) + "->" + KindLog::Cell(to) + " for " + FakeRenderBlock::Text(duration));
+    }
+    float PlayMoveToDryer(ZKBlockColor color, ZKGridPoint from, ZKGridPoint to) override
+    {
+        Log->Add("to dryer " + Color(color) + " " + KindLog::Cell(from) + "->" + KindLog::Cell(to));
+        return DryerFlight;
+    }
+    void PlayLockKeyMoveToLockBox(ZKGridPoint from, ZKFloatPoint to, std::string_view sprite,
+                                  float duration) override
+    {
+        Log->Add("lock key " + KindLog::Cell(from) + "->" + KindLog::Cell(to) + " " + std::string(sprite) + " for " +
+                 FakeRenderBlock::Text(duration));
+    }
+    void PlayLockBoxHit(ZKFloatPoint at) override { Log->Add("lock box hit " + KindLog::Cell(at)); }
 };
 
 struct KindSound final : ZKIRenderSoundPort

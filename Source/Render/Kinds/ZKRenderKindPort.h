@@ -3,6 +3,7 @@
 #include "ZKBoardTypes.h"
 #include "ZKFloatPoint.h"
 #include "ZKGridPoint.h"
+#include "ZKRenderPorts.h"
 #include "ZKSkillPropertyData.h"
 
 #include <cstdint>
@@ -10,6 +11,8 @@
 
 class ZKBlockRecord;
 struct ZKRenderServices;
+enum class ZKMovingWalkFarType : int32_t;
+enum class ZKRoadDirection : int32_t;
 
 enum class ZKRenderBoardAnimation : int32_t
 {
@@ -34,6 +37,21 @@ struct ZKRenderFishFlight
     bool WingDown = false;
     bool Jam = false;
     float MoveTime = 0.0f;
+};
+
+// The two roads a vehicle runs on: a train's railroad, a car's road.
+enum class ZKRenderRoad : int32_t
+{
+    Train = 0,
+    Car = 1,
+};
+
+// The floor animations of a road cell.
+enum class ZKRoadFloorAnimation : int32_t
+{
+    Show = 0,
+    Hide = 1,
+    ShowAndHide = 2,
 };
 
 // What the block kinds show beyond the core ports: their own effects, the
@@ -92,6 +110,36 @@ public:
     virtual void PlayWingBombBoom(ZKGridPoint cell) = 0;
     virtual void PlayDiamondBombBoomSmall(ZKBlockColor color, ZKGridPoint cell) = 0;
     virtual void PlayBlackBlockBoom(std::string_view sprite, ZKGridPoint cell, bool listed) = 0;
+
+    // Moving gimmicks: walks, balloons, trains, cars, and the blocks carried
+    // into dryers and lock boxes. Cells without the road's object skip the
+    // road calls.
+    // A cell's world position, through the board's coordinate mapper.
+    virtual ZKFloatPoint CellToWorld(ZKGridPoint cell) const = 0;
+    // The side beyond a moving walk's end (or its start) at the cell.
+    virtual ZKMovingWalkFarType GetMovingWalkFarType(ZKGridPoint cell, bool end) const = 0;
+    // A balloon coming in from below the board, before its own block shows.
+    virtual void PlayDummyBalloon(ZKBlockColor color, ZKBlockType type, ZKGridPoint to, ZKGridPoint from,
+                                  ZKRenderAnimationState wingBomb) = 0;
+    virtual void SetRailOn(ZKRenderRoad road, ZKGridPoint cell, bool on) = 0;
+    // Redraws the rail of a lit road cell from its neighbours.
+    virtual void RefreshRail(ZKRenderRoad road, ZKGridPoint cell) = 0;
+    // The cell the road object of the cell leads on to; none without one.
+    virtual ZKGridPoint GetRoadNextCell(ZKRenderRoad road, ZKGridPoint cell) const = 0;
+    // The floor of a cell the vehicle has left behind shows again, its rail
+    // drawn as the road's first piece toward the side.
+    virtual void ShowRoadFloor(ZKRenderRoad road, ZKGridPoint cell, ZKRoadDirection side) = 0;
+    // The rail sprites of the cell go off and its floor plays the animation;
+    // answers the animation's length, or below 0 without a road object.
+    virtual float PlayRoadFloor(ZKRenderRoad road, ZKGridPoint cell, ZKRoadFloorAnimation animation) = 0;
+    virtual void HideRoadObject(ZKRenderRoad road, ZKGridPoint cell) = 0;
+    virtual void PlayKeyMoveToCar(ZKGridPoint from, ZKGridPoint to, float duration) = 0;
+    // A block of the colour flies into a dryer; answers the flight's time
+    // (0 when it plays nothing).
+    virtual float PlayMoveToDryer(ZKBlockColor color, ZKGridPoint from, ZKGridPoint to) = 0;
+    virtual void PlayLockKeyMoveToLockBox(ZKGridPoint from, ZKFloatPoint to, std::string_view sprite,
+                                          float duration) = 0;
+    virtual void PlayLockBoxHit(ZKFloatPoint at) = 0;
 };
 
 // The kind port of a play, or none.

@@ -3,6 +3,7 @@
 #include "ZKBlockPropertyData.h"
 #include "ZKBlockRecord.h"
 #include "ZKGamePropertyData.h"
+#include "ZKIngameUtil.h"
 
 namespace
 {
@@ -22,11 +23,15 @@ void Diagonal(ZKIRenderKindPort& port, ZKBlockColor color, ZKGridPoint cell)
 
 // The fish's target takes its hit, unless it is a bare gift box, which
 // opens by its own presentation.
+bool IsBareGift(const ZKBlockRecord& target)
+{
+    return target.Type == ZKBlockType::G_GiftBox && target.Overlay == ZKBlockOverlay::None &&
+           target.Cover == ZKBlockCover::None;
+}
+
 void HitTarget(ZKIRenderKindPort& port, const ZKBlockRecord& target)
 {
-    const bool bareGift = target.Type == ZKBlockType::G_GiftBox && target.Overlay == ZKBlockOverlay::None &&
-                          target.Cover == ZKBlockCover::None;
-    if (!bareGift)
+    if (!IsBareGift(target))
         port.PlayShockWave(target.Position, Shape::Circle, false);
 }
 
@@ -291,4 +296,48 @@ bool ZKRenderProcessor_ProcessCandyRainbowNormal::Begin(ZKRenderData& data)
 bool ZKRenderProcessor_ProcessCandyRainbowOther::Begin(ZKRenderData& data)
 {
     return BeginMerge(static_cast<const ZKRenderData_ProcessCandyRainbowOther&>(data), true, true);
+}
+
+float ZKRenderFishFlightTime(ZKFloatPoint from, ZKFloatPoint to, const ZKGamePropertyData& t)
+{
+    const float standard = t.m_DestroyBlockMoveStandardDistance;
+    if (!(standard > 0.0f))
+        return t.m_FishDirectionMinTime;
+    return ZKIngameUtil::GetMoveDuration(from, to, t.m_FishDirectionMinTime, standard, t.m_FishDirectionTime);
+}
+
+bool ZKRenderProcessor_ProcessFishFish::Begin(ZKRenderData& data)
+{
+    // The flights are timed on the screen's distances; without the kind
+    // port cells stand for them.
+    const auto& r = static_cast<const ZKRenderData_ProcessFishFish&>(data);
+    ZKIRenderKindPort* port = Kinds();
+    auto world = [port](ZKGridPoint c)
+    { return port ? port->CellToWorld(c) : ZKFloatPoint{static_cast<float>(c.x), static_cast<float>(c.y)}; };
+    m_targets.clear();
+    for (const ZKBlockRecord* target : r.Records)
+        if (target)
+            m_targets.push_back({target, ZKRenderFishFlightTime(world(r.Cell), world(target->Position), Tuning())});
+    return true;
+}
+
+void ZKRenderProcessor_ProcessFishFish::Update()
+{
+    ZKIRenderKindPort* port = Kinds();
+    for (size_t i = 0; i < m_targets.size();)
+    {
+        if (!(m_targets[i].Time < GetElapsedTime()))
+        {
+            ++i;
+            continue;
+        }
+        const ZKBlockRecord& target = *m_targets[i].Record;
+        m_targets.erase(m_targets.begin() + static_cast<std::ptrdiff_t>(i));
+        if (port)
+            HitTarget(*port, target);
+        if (!IsBareGift(target))
+            Refresh(target);
+    }
+    if (m_targets.empty())
+        FinishWhenBlockListDone();
 }

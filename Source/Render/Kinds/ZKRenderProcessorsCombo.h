@@ -103,3 +103,31 @@ ZK_RENDER_PROCESSOR_OF(ProcessCandyRainbowOther, ZKRenderProcessor_ProcessCandyR
 
 // Two rainbows: one big blast, played as the merge starts.
 ZK_RENDER_ONE_SHOT(ProcessCandyRainbowCandyRainbow)
+
+// Two fish merged: fish fly from the merge's cell to every target, each hit
+// once its flight (by the distance on screen) is over.
+class ZKRenderProcessor_ProcessFishFish final : public ZKRenderKindProcessor
+{
+public:
+    ZKRenderProcessor_ProcessFishFish() { m_targets.reserve(16); }
+
+protected:
+    bool Begin(ZKRenderData& data) override;
+    void Update() override;
+    void End() override { m_targets.clear(); }
+
+private:
+    struct Target
+    {
+        const ZKBlockRecord* Record = nullptr;
+        float Time = 0.0f;
+    };
+    std::vector<Target> m_targets;
+};
+ZK_RENDER_PROCESSOR_OF(ProcessFishFish, ZKRenderProcessor_ProcessFishFish)
+
+// Seconds a fish flies from one world position to another: the distance in
+// standard distances times the time per standard distance, plus the least
+// time. A standard distance of 0 or less, or not a number, flies the least
+// time.
+float ZKRenderFishFlightTime(ZKFloatPoint from, ZKFloatPoint to, const ZKGamePropertyData& tuning);
