@@ -43,5 +43,8 @@ ZK_RENDER_PROCESSOR_OF(CustomFulldownArrowDirect, ZKRenderProcessor_CustomFulldo
 #include "Kinds/ZKRenderProcessorsSwap.h"
 #include "Kinds/ZKRenderProcessorsActivation.h"
 #include "Kinds/ZKRenderProcessorsCombo.h"
+// Gimmick hits, value and type changes, line decreasers, the ruler, bees and
+// firecrackers.
+#include "Kinds/ZKRenderProcessorsGimmick.h"
 
 #undef ZK_RENDER_PROCESSOR_OF
