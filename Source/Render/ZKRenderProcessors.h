@@ -44,7 +44,8 @@ ZK_RENDER_PROCESSOR_OF(CustomFulldownArrowDirect, ZKRenderProcessor_CustomFulldo
 #include "Kinds/ZKRenderProcessorsActivation.h"
 #include "Kinds/ZKRenderProcessorsCombo.h"
 // Gimmick hits, value and type changes, line decreasers, the ruler, bees and
-// firecrackers.
+// firecrackers; cell layers.
 #include "Kinds/ZKRenderProcessorsGimmick.h"
+#include "Kinds/ZKRenderProcessorsCellLayer.h"
 
 #undef ZK_RENDER_PROCESSOR_OF
