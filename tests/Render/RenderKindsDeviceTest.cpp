@@ -259,3 +259,31 @@ TEST_F(RenderKindsDevice, AGimmickWithoutItsRenderBlockIsSkippedAndSaidOnce)
     }
 }
 } // namespace
+
+namespace
+{
+class RenderKindsMushroom : public KindScript
+{
+protected:
+    void SetUp() override { StartKinds(8, 7); }
+};
+
+TEST_F(RenderKindsMushroom, AGoneMushroomRedrawsTheLinksOfTheMushroomsAroundItOnly)
+{
+    // Around (3, 3): columns 0 to 5 and rows 0 to 5.
+    const ZKGridPoint inside[] = {{0, 0}, {5, 5}, {0, 5}};
+    const ZKGridPoint outside[] = {{6, 3}, {3, 6}};
+    for (ZKGridPoint c : inside)
+        At(c.x, c.y).Type = T::G_Mushroom;
+    for (ZKGridPoint c : outside)
+        At(c.x, c.y).Type = T::G_Mushroom;
+    auto* r = static_cast<ZKRenderFields_Snapshot*>(Manager.CreateRenderData(K::GimmickDestroyMushRoom));
+    r->Record = Snap(3, 3);
+    Enqueue(r);
+    Ticks(2);
+    for (ZKGridPoint c : inside)
+        EXPECT_NE(At(c.x, c.y).Background, "unset") << c.x << "," << c.y;
+    for (ZKGridPoint c : outside)
+        EXPECT_EQ(At(c.x, c.y).Background, "unset") << c.x << "," << c.y;
+}
+} // namespace
