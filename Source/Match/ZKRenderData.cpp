@@ -35,6 +35,8 @@ void ZKRenderFields_List::Reset()
     ReleaseRecords(Records);
     Flag = false;
     Area = {};
+    FromCount = 0;
+    ToCount = 0;
     ZKRenderData::Reset();
 }
 

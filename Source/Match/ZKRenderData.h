@@ -78,6 +78,9 @@ public:
     std::vector<ZKBlockRecord*> Records;
     bool Flag = false; // alternative presentation
     ZKPlayArea Area;   // the shuffled rectangle
+    // The blocked rows before and after line decreasers add theirs.
+    int32_t FromCount = 0;
+    int32_t ToCount = 0;
     void Reset() override;
 };
 

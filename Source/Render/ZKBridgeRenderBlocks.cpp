@@ -133,6 +133,35 @@ public:
     void SetCurrentValue(int n, int32_t value) override { m_block.SetCurrentValue(n, value); }
     void RefreshBlockObject() override { m_block.RefreshBlockObject(); }
     void ResetPosition() override { m_block.ResetPosition(); }
+    // Gimmicks, cell layers, clocks, ovens, flips and cannons.
+    int32_t GetHp() const override { return m_block.GetHp(); }
+    void SetHp(int32_t hp) override { m_block.SetHp(hp); }
+    int32_t GetCurrentValue() const override { return m_block.GetCurrentValue(0); }
+    void SetCurrentValue(int32_t value) override { m_block.SetCurrentValue(0, value); }
+    void SetInDirect(bool on) override { m_block.SetInDirect(on); }
+    void ResetToIdle() override { m_block.ResetToIdle(); }
+    bool StartGimmickExecute(ZKBlockType type, ZKBlockOverlay overlay, float time) override
+    {
+        return Enter<ZKRenderBlockStateParam_GimmickExecute>(false, type, overlay, time);
+    }
+    bool StartGimmickChangeValue(ZKUIBlockObjectType kind) override
+    {
+        return Enter<ZKRenderBlockStateParam_GimmickChangeValue>(true, static_cast<int32_t>(kind));
+    }
+    bool StartGimmickHide(ZKBlockType type, ZKBlockOverlay overlay) override
+    {
+        return Enter<ZKRenderBlockStateParam_GimmickHide>(false, type, overlay);
+    }
+    bool StartMouseMove(ZKGridPoint from, ZKGridPoint to) override
+    {
+        return Enter<ZKRenderBlockStateParam_MouseMove>(true, static_cast<float>(from.x), static_cast<float>(from.y),
+                                                        static_cast<float>(to.x), static_cast<float>(to.y));
+    }
+    void PlayBlockObjectWarning(ZKUIBlockObjectType kind) override { m_block.PlayBlockObjectWarning(kind); }
+    float GetBlockObjectAnimationLengthOf(ZKUIBlockObjectType kind, ZKBlockObjectAnimKind anim) const override
+    {
+        return m_block.GetBlockObjectAnimationLengthOf(kind, anim);
+    }
 
     ZKRenderBlock& Block() { return m_block; }
 
@@ -153,6 +182,18 @@ private:
         m_block.ChangeState(Param::StateKind, p, true);
         return m_block.GetCurrentStateKind() == Param::StateKind;
     }
+    // Fills the state's own record and changes to it; false when the state
+    // refused it.
+    template <class Param, class... Args> bool Enter(bool force, Args... args)
+    {
+        auto* p = m_block.GetStateParam<Param>();
+        if (!p)
+            return false;
+        p->Set(args...);
+        m_block.ChangeState(Param::StateKind, p, force);
+        return m_block.GetCurrentStateKind() == Param::StateKind;
+    }
+
     ZKRenderBlock& m_block;
 };
 

@@ -3,6 +3,7 @@
 #include "ZKBoardTypes.h"
 #include "ZKFloatPoint.h"
 #include "ZKGridPoint.h"
+#include "ZKIBlockView.h"
 #include "ZKIngameSoundKind.h"
 
 #include <cstdint>
@@ -65,6 +66,17 @@ struct ZKRenderAnimationState
 {
     int32_t Hash = 0;
     float Time = 0.0f;
+};
+
+// What a gimmick's own view component is asked to show.
+enum class ZKBlockObjectCall : int32_t
+{
+    RulerHitTween = 0,
+    RulerMoving = 1, // with the ruler's HP
+    RulerHideHitTween = 2,
+    SweaterValue = 3,  // the value shown
+    SweaterMouse = 4,  // the mouse placed a direction step x, y off
+    Light3x3Value = 5, // from the old value to the new one, tweened
 };
 
 // One render block as the bridge drives it.
@@ -171,6 +183,33 @@ public:
     {
         return false;
     }
+    // What the gimmick, cell-layer and device kinds ask of a render block:
+    // its counters (the current value is the first, the one heart-ring
+    // boxes, tambourines, sweaters, butterflies, phones and lights count
+    // with), the gimmick states and its view components. A port that does
+    // not show them keeps these defaults.
+    virtual int32_t GetHp() const { return 0; }
+    virtual void SetHp(int32_t) {}
+    virtual int32_t GetCurrentValue() const { return 0; }
+    virtual void SetCurrentValue(int32_t) {}
+    // A block in a direct counts as busy for swaps.
+    virtual void SetInDirect(bool) {}
+    virtual void ResetToIdle() {}
+    virtual bool StartGimmickExecute(ZKBlockType, ZKBlockOverlay, float /*time*/) { return false; }
+    virtual bool StartGimmickChangeValue(ZKUIBlockObjectType) { return false; }
+    virtual bool StartGimmickHide(ZKBlockType, ZKBlockOverlay) { return false; }
+    virtual bool StartMouseMove(ZKGridPoint, ZKGridPoint) { return false; }
+    // Plays only when the view shows a component of that kind.
+    virtual void PlayBlockObjectWarning(ZKUIBlockObjectType) {}
+    // False when the view has no such component (nothing is shown).
+    virtual bool PlayBlockObject(ZKBlockObjectCall, int32_t /*a*/, int32_t /*b*/) { return false; }
+    virtual bool IsBlockObjectPlayingHp(ZKUIBlockObjectType) const { return false; }
+    // A sprite of a component, in cells; false without the component.
+    virtual bool GetBlockObjectSpritePosition(ZKUIBlockObjectType, int32_t /*index*/, ZKFloatPoint&) const
+    {
+        return false;
+    }
+    virtual float GetBlockObjectAnimationLengthOf(ZKUIBlockObjectType, ZKBlockObjectAnimKind) const { return 0.0f; }
 };
 
 // The render blocks of one play: one per block uid, placed in a grid.

@@ -47,5 +47,10 @@ ZK_RENDER_PROCESSOR_OF(CustomFulldownArrowDirect, ZKRenderProcessor_CustomFulldo
 #include "Kinds/ZKRenderProcessorsCombo.h"
 #include "Kinds/ZKRenderProcessorsMoving.h"
 #include "Kinds/ZKRenderProcessorsCarry.h"
+// Gimmick hits, value and type changes, line decreasers, the ruler, bees and
+// firecrackers; cell layers; clocks, ovens, flips and cannons.
+#include "Kinds/ZKRenderProcessorsGimmick.h"
+#include "Kinds/ZKRenderProcessorsCellLayer.h"
+#include "Kinds/ZKRenderProcessorsDevice.h"
 
 #undef ZK_RENDER_PROCESSOR_OF

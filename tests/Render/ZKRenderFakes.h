@@ -56,6 +56,8 @@ struct FakeRenderBlock final : ZKIRenderBlock
         Color = r.Color;
         Type = r.Type;
         Cover = r.Cover;
+        Hp = r.Hp;
+        CurrentValue = r.Progress;
         ++Applied;
     }
     void SetActive(bool a) override { Active = a; }
@@ -219,6 +221,84 @@ struct FakeRenderBlock final : ZKIRenderBlock
         at = it->second.first;
         sprite = it->second.second;
         return true;
+    }
+    // Gimmicks, cell layers, clocks, ovens, flips and cannons: the view's
+    // components (none unless a test gives it some), its counters and the
+    // gimmick states, told to the listener.
+    int32_t Hp = 0;
+    int32_t CurrentValue = 0;
+    bool InDirect = false;
+    std::vector<ZKUIBlockObjectType> Objects;
+    bool PlayingHp = false;
+    float ObjectAnimationLength = 0.0f;
+    bool HasObject(ZKUIBlockObjectType kind) const
+    {
+        for (ZKUIBlockObjectType k : Objects)
+            if (k == kind)
+                return true;
+        return false;
+    }
+    int32_t GetHp() const override { return Hp; }
+    void SetHp(int32_t hp) override { Hp = hp; }
+    int32_t GetCurrentValue() const override { return CurrentValue; }
+    void SetCurrentValue(int32_t v) override { CurrentValue = v; }
+    void SetInDirect(bool on) override { InDirect = on; }
+    void ResetToIdle() override
+    {
+        State = ZKRenderBlockStateId::Idle;
+        Tell("idle");
+    }
+    bool StartGimmickExecute(ZKBlockType type, ZKBlockOverlay, float) override
+    {
+        Tell("execute " + std::to_string(static_cast<int>(type)));
+        return true;
+    }
+    bool StartGimmickChangeValue(ZKUIBlockObjectType kind) override
+    {
+        Tell("change value " + std::to_string(static_cast<int>(kind)) + " to " + std::to_string(CurrentValue));
+        return true;
+    }
+    bool StartGimmickHide(ZKBlockType, ZKBlockOverlay) override
+    {
+        State = ZKRenderBlockStateId::None;
+        Tell("hide");
+        return true;
+    }
+    bool StartMouseMove(ZKGridPoint from, ZKGridPoint to) override
+    {
+        Tell("mouse " + Text(from) + "->" + Text(to));
+        return true;
+    }
+    void PlayBlockObjectWarning(ZKUIBlockObjectType kind) override
+    {
+        if (HasObject(kind))
+            Tell("warning " + std::to_string(static_cast<int>(kind)));
+    }
+    bool PlayBlockObject(ZKBlockObjectCall call, int32_t a, int32_t b) override
+    {
+        static const ZKUIBlockObjectType owner[] = {ZKUIBlockObjectType::Ruler,   ZKUIBlockObjectType::Ruler,
+                                                    ZKUIBlockObjectType::Ruler,   ZKUIBlockObjectType::Sweater,
+                                                    ZKUIBlockObjectType::Sweater, ZKUIBlockObjectType::Light3x3};
+        static const char* const names[] = {"ruler hit tween", "ruler moving",  "ruler hide hit tween",
+                                            "sweater value",   "sweater mouse", "light"};
+        const auto i = static_cast<size_t>(call);
+        if (!HasObject(owner[i]))
+            return false;
+        Tell(std::string(names[i]) + " " + std::to_string(a) + " " + std::to_string(b));
+        return true;
+    }
+    bool IsBlockObjectPlayingHp(ZKUIBlockObjectType kind) const override { return HasObject(kind) && PlayingHp; }
+    // Sprite i of a component stands i tenths of a cell right of the block.
+    bool GetBlockObjectSpritePosition(ZKUIBlockObjectType kind, int32_t index, ZKFloatPoint& at) const override
+    {
+        if (!HasObject(kind))
+            return false;
+        at = {static_cast<float>(Grid.x) + 0.1f * static_cast<float>(index), static_cast<float>(Grid.y)};
+        return true;
+    }
+    float GetBlockObjectAnimationLengthOf(ZKUIBlockObjectType kind, ZKBlockObjectAnimKind) const override
+    {
+        return HasObject(kind) ? ObjectAnimationLength : 0.0f;
     }
 
     void Step(float dt)

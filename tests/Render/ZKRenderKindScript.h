@@ -214,6 +214,146 @@ struct KindEffects final : ZKIRenderEffectPort, ZKIRenderKindPort
                  FakeRenderBlock::Text(duration));
     }
     void PlayLockBoxHit(ZKFloatPoint at) override { Log->Add("lock box hit " + KindLog::Cell(at)); }
+    // Gimmicks, cell layers, clocks, ovens, flips and cannons. Effects are
+    // logged with what they are played with; a flight answers the time set
+    // for its effect, and a completion call waits in Pending until a test
+    // runs it (at once while EffectsOff). Cell views exist where a test puts
+    // one.
+    std::map<ZKGimmickEffect, float> FlightTimes;
+    std::vector<ZKRenderCompletion> Pending;
+    std::vector<std::vector<std::string>> NamesKept; // each effect's own copy
+    bool EffectsOff = false;
+    std::map<std::pair<int, int>, ZKRenderCellView> CellViews;
+    bool BoardView = true;
+    int32_t HiddenLines = 0;
+    std::vector<std::string> GrassNames;
+    static std::string Seconds(float f) { return FakeRenderBlock::Text(f); }
+    std::string Describe(const ZKGimmickEffectCall& c) const
+    {
+        std::string what = std::string("fx ") + ZKGimmickEffectName(c.Effect) + " " + KindLog::Cell(c.From);
+        if (c.To.X != c.From.X || c.To.Y != c.From.Y)
+            what += "->" + KindLog::Cell(c.To);
+        if (c.Duration != 0.0f)
+            what += " for " + Seconds(c.Duration);
+        if (c.Color != ZKBlockColor::None)
+            what += " colour " + Color(c.Color);
+        if (c.Value != 0)
+            what += " value " + std::to_string(c.Value);
+        if (c.Second != 0)
+            what += " second " + std::to_string(c.Second);
+        what += c.Flag ? " flag" : "";
+        what += c.SecondFlag ? " flag2" : "";
+        if (c.Names)
+            what += " names " + std::to_string(c.Names->size());
+        return what;
+    }
+    float PlayGimmickEffect(const ZKGimmickEffectCall& c) override
+    {
+        Log->Add(Describe(c));
+        auto it = FlightTimes.find(c.Effect);
+        return it == FlightTimes.end() || EffectsOff ? 0.0f : it->second;
+    }
+    void PlayGimmickEffect(const ZKGimmickEffectCall& c, ZKRenderCompletion done) override
+    {
+        Log->Add(Describe(c) + " then");
+        if (c.Names)
+            NamesKept.push_back(*c.Names);
+        if (EffectsOff)
+            done.Run();
+        else
+            Pending.push_back(done);
+    }
+    void RunPending()
+    {
+        std::vector<ZKRenderCompletion> due;
+        due.swap(Pending);
+        for (const ZKRenderCompletion& d : due)
+            d.Run();
+    }
+    ZKRenderCellView* View(ZKGridPoint c)
+    {
+        auto it = CellViews.find({c.x, c.y});
+        return it == CellViews.end() ? nullptr : &it->second;
+    }
+    bool GetCellView(ZKGridPoint c, ZKRenderCellView& view) const override
+    {
+        auto it = CellViews.find({c.x, c.y});
+        if (it == CellViews.end())
+            return false;
+        view = it->second;
+        return true;
+    }
+    void DecCellHp(ZKGridPoint c) override
+    {
+        Log->Add("cell " + KindLog::Cell(c) + " hp-1");
+        if (ZKRenderCellView* v = View(c))
+            --v->Hp;
+    }
+    void SetCellInfo(ZKGridPoint c, ZKCellFloor floor, int32_t value) override
+    {
+        Log->Add("cell " + KindLog::Cell(c) + " floor " + std::to_string(static_cast<int>(floor)) + " value " +
+                 std::to_string(value));
+        if (ZKRenderCellView* v = View(c))
+        {
+            v->Floor = floor;
+            v->Hp = value;
+        }
+    }
+    void HideCellTypeObject(ZKGridPoint c, ZKCellTypeObject object) override
+    {
+        static const char* const names[] = {"ice", "carpet", "wall"};
+        Log->Add("cell " + KindLog::Cell(c) + " hide " + names[static_cast<int>(object)]);
+    }
+    void SetCellJam(ZKGridPoint c) override
+    {
+        Log->Add("cell " + KindLog::Cell(c) + " jam");
+        if (ZKRenderCellView* v = View(c))
+            v->Jam = true;
+    }
+    void SetCellWalls(ZKGridPoint c, ZKCellWall walls) override
+    {
+        Log->Add("cell " + KindLog::Cell(c) + " walls " + std::to_string(static_cast<int>(walls)));
+        if (ZKRenderCellView* v = View(c))
+            v->Walls = walls;
+    }
+    ZKFloatPoint GetWallSpritePosition(ZKGridPoint c, ZKCellWall removed) const override
+    {
+        const float side = removed == ZKCellWall::TopBottom ? 0.0f : 0.5f;
+        return {static_cast<float>(c.x) + side, static_cast<float>(c.y) + 0.5f - side};
+    }
+    bool HasBoardView() const override { return BoardView; }
+    void RefreshBoard(const ZKBoardRefreshCall& c) override
+    {
+        std::string what = std::string("board ") + ZKBoardRefreshName(c.What);
+        if (c.X0 != c.X1)
+            what += " x" + std::to_string(c.X0) + ".." + std::to_string(c.X1) + " y" + std::to_string(c.Y0) + ".." +
+                    std::to_string(c.Y1);
+        else if (c.Cell != ZKGridPoint::None())
+            what += " " + KindLog::Cell(c.Cell);
+        if (c.Value != 0)
+            what += " value " + std::to_string(c.Value);
+        if (c.Duration != 0.0f || c.Delay != 0.0f)
+            what += " for " + Seconds(c.Duration) + " after " + Seconds(c.Delay);
+        what += c.Flag ? " flag" : "";
+        Log->Add(what);
+    }
+    void GetCellGrassSpriteNames(int x0, int x1, int y0, int y1, std::vector<std::string>& names) const override
+    {
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x)
+                names.push_back(GrassNames.empty() ? "" : GrassNames[names.size() % GrassNames.size()]);
+    }
+    int32_t GetHiddenLineCount() const override { return HiddenLines; }
+    ZKFloatPoint GetHudPosition(ZKHudPlace place, int32_t index) const override
+    {
+        static const float row[] = {-1.0f, -2.0f, -3.0f, -4.0f, -5.0f};
+        return {static_cast<float>(index), row[static_cast<int>(place)]};
+    }
+    void ChangeHud(ZKHudChange change, int32_t target, int32_t amount) override
+    {
+        Log->Add(std::string("hud ") + ZKHudChangeName(change) + " " + std::to_string(target) + " " +
+                 std::to_string(amount));
+    }
 };
 
 struct KindSound final : ZKIRenderSoundPort
@@ -277,5 +417,26 @@ protected:
         Now = 0.0f;
     }
     int Running() { return static_cast<int>(Manager.GetProcessManager().GetActiveCount()); }
+
+    // Gimmicks, cell layers, clocks, ovens, flips and cannons: the log
+    // without its times, and the frames until nothing runs (at most five
+    // seconds).
+    std::vector<std::string> Shown() const
+    {
+        std::vector<std::string> shown;
+        for (const std::string& line : Log.Lines)
+            shown.push_back(line.substr(line.find(' ') + 1));
+        return shown;
+    }
+    int FramesUntilDone()
+    {
+        int n = 0;
+        while (Running() > 0 && n < 300)
+        {
+            Tick();
+            ++n;
+        }
+        return n;
+    }
 };
 } // namespace ZKRenderTest

@@ -86,3 +86,56 @@ void ZKRenderKindProcessor::ReportMissing(uint32_t uid)
     engine::Log::Warning(std::string("render: ") + ZKRenderKindName(GetKind()) + " skips block " +
                          std::to_string(uid) + ", which has no render block");
 }
+
+// Gimmicks, cell layers, clocks, ovens, flips and cannons
+
+const char* ZKGimmickEffectName(ZKGimmickEffect effect)
+{
+    switch (effect)
+    {
+#define ZK_GIMMICK_EFFECT_NAME(name)                                                                         \
+    case ZKGimmickEffect::name:                                                                              \
+        return #name;
+        ZK_GIMMICK_EFFECTS(ZK_GIMMICK_EFFECT_NAME)
+#undef ZK_GIMMICK_EFFECT_NAME
+    }
+    return "?";
+}
+
+const char* ZKBoardRefreshName(ZKBoardRefresh refresh)
+{
+    switch (refresh)
+    {
+#define ZK_BOARD_REFRESH_NAME(name)                                                                          \
+    case ZKBoardRefresh::name:                                                                               \
+        return #name;
+        ZK_BOARD_REFRESHES(ZK_BOARD_REFRESH_NAME)
+#undef ZK_BOARD_REFRESH_NAME
+    }
+    return "?";
+}
+
+const char* ZKHudChangeName(ZKHudChange change)
+{
+    switch (change)
+    {
+#define ZK_HUD_CHANGE_NAME(name)                                                                             \
+    case ZKHudChange::name:                                                                                  \
+        return #name;
+        ZK_HUD_CHANGES(ZK_HUD_CHANGE_NAME)
+#undef ZK_HUD_CHANGE_NAME
+    }
+    return "?";
+}
+
+ZKBoardRefreshCall ZKBoardRefreshAround(ZKBoardRefresh what, ZKGridPoint cell, int before, int after)
+{
+    ZKBoardRefreshCall call;
+    call.What = what;
+    call.Cell = cell;
+    call.X0 = cell.x - before;
+    call.X1 = cell.x + after;
+    call.Y0 = cell.y - before;
+    call.Y1 = cell.y + after;
+    return call;
+}

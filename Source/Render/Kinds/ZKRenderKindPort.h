@@ -3,6 +3,7 @@
 #include "ZKBoardTypes.h"
 #include "ZKFloatPoint.h"
 #include "ZKGridPoint.h"
+#include "ZKRenderGimmickPortTypes.h"
 #include "ZKRenderPorts.h"
 #include "ZKSkillPropertyData.h"
 
@@ -140,6 +141,31 @@ public:
     virtual void PlayLockKeyMoveToLockBox(ZKGridPoint from, ZKFloatPoint to, std::string_view sprite,
                                           float duration) = 0;
     virtual void PlayLockBoxHit(ZKFloatPoint at) = 0;
+    // Gimmick hits and changes, cell layers, clocks, ovens, flips and
+    // cannons (ZKRenderGimmickPortTypes.h). An effect that flies answers its
+    // flight time, 0 with effects off; one with a completion call runs it
+    // when it has played out, at once with effects off.
+    virtual float PlayGimmickEffect(const ZKGimmickEffectCall& call) = 0;
+    virtual void PlayGimmickEffect(const ZKGimmickEffectCall& call, ZKRenderCompletion done) = 0;
+    // The cell views; false outside the board.
+    virtual bool GetCellView(ZKGridPoint cell, ZKRenderCellView& view) const = 0;
+    virtual void DecCellHp(ZKGridPoint cell) = 0;
+    virtual void SetCellInfo(ZKGridPoint cell, ZKCellFloor floor, int32_t value) = 0;
+    virtual void HideCellTypeObject(ZKGridPoint cell, ZKCellTypeObject object) = 0;
+    virtual void SetCellJam(ZKGridPoint cell) = 0;
+    // Shows the walls left on the cell, or hides its wall object when none is.
+    virtual void SetCellWalls(ZKGridPoint cell, ZKCellWall walls) = 0;
+    virtual ZKFloatPoint GetWallSpritePosition(ZKGridPoint cell, ZKCellWall removed) const = 0;
+    // The board view and its redraws.
+    virtual bool HasBoardView() const = 0;
+    virtual void RefreshBoard(const ZKBoardRefreshCall& call) = 0;
+    // Row by row over the rectangle (upper bounds excluded); an empty name
+    // for a cell without a grass sprite.
+    virtual void GetCellGrassSpriteNames(int x0, int x1, int y0, int y1, std::vector<std::string>& names) const = 0;
+    virtual int32_t GetHiddenLineCount() const = 0;
+    // The HUD: where flights end, and the values they land.
+    virtual ZKFloatPoint GetHudPosition(ZKHudPlace place, int32_t index) const = 0;
+    virtual void ChangeHud(ZKHudChange change, int32_t target, int32_t amount) = 0;
 };
 
 // The kind port of a play, or none.

@@ -51,6 +51,14 @@ protected:
     void End() override {}
 };
 
+// Names a kind's processor class, made from a template, to its kind.
+#define ZK_RENDER_KIND_OF(kind, ...)                                                                         \
+    using ZKRenderProcessor_##kind = __VA_ARGS__;                                                            \
+    template <> struct ZKRenderProcessorOf<ZKRenderKind::kind>                                               \
+    {                                                                                                        \
+        using Type = ZKRenderProcessor_##kind;                                                               \
+    };
+
 #define ZK_RENDER_ONE_SHOT(kind)                                                                             \
     using ZKRenderProcessor_##kind = ZKRenderOneShotProcessor<ZKRenderKind::kind>;                           \
     template <> struct ZKRenderProcessorOf<ZKRenderKind::kind>                                               \

@@ -14,7 +14,7 @@ class ZKBlockPropertyData;
 // Landings that outlive their processor: each waits on the routine host in
 // a slot of its own (reused once it has landed, made when all are waiting).
 // Without a host a landing lands at once rather than hold the turn for ever.
-template <class Landing> class ZKRenderLandings
+template <class Landing> class ZKRenderLandingSlots
 {
 public:
     void Start(ZKRenderRoutineHost* host, float delay, const Landing& landing)
@@ -159,7 +159,7 @@ private:
     int m_phase = 0;
     float m_wait = 0.0f;
     float m_mark = 0.0f;
-    ZKRenderLandings<FloorLanding> m_floors;
+    ZKRenderLandingSlots<FloorLanding> m_floors;
 };
 
 // How much faster a hop plays: the speed factor raised to the number of
@@ -261,7 +261,7 @@ private:
         ZKGridPoint Cell = ZKGridPoint::None();
         void Land() const;
     };
-    ZKRenderLandings<Opening> m_openings;
+    ZKRenderLandingSlots<Opening> m_openings;
 };
 ZK_RENDER_PROCESSOR_OF(DestroyCarRailroadCell, ZKRenderProcessor_DestroyCarRailroadCell)
 
@@ -292,7 +292,7 @@ private:
         void Land() const;
     };
     Landed m_landed;
-    ZKRenderLandings<Flight> m_flights;
+    ZKRenderLandingSlots<Flight> m_flights;
 };
 
 // A key flies to its car, which then plays its hit with one more hit.

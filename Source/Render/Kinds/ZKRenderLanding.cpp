@@ -1,0 +1,60 @@
+#include "ZKRenderLanding.h"
+
+#include "ZKBlockRecord.h"
+#include "ZKRenderRoutineHost.h"
+
+#include <cmath>
+
+void ZKRenderLanding::Land(void* landing)
+{
+    auto& l = *static_cast<ZKRenderLanding*>(landing);
+    const Body body = l.Run;
+    l.Run = nullptr;
+    if (body)
+        body(l);
+    if (l.Run)
+        return; // went on with a further step
+    ZKBlockRecord::Release(l.Record);
+    l.Record = nullptr;
+    l.InUse = false;
+}
+
+void ZKRenderLanding::Then(float seconds, Body next)
+{
+    Run = next;
+    if (Services.Routines)
+        Services.Routines->InvokeDelayed(ZKRenderWait(seconds), &Land, this);
+    else
+        Land(this);
+}
+
+ZKRenderLanding& ZKRenderLandings::Take(const ZKRenderServices& services, ZKIRenderKindPort* port)
+{
+    ZKRenderLanding* slot = nullptr;
+    for (auto& s : m_slots)
+        if (!s->InUse)
+        {
+            slot = s.get();
+            break;
+        }
+    if (!slot)
+        slot = m_slots.emplace_back(std::make_unique<ZKRenderLanding>()).get();
+    *slot = ZKRenderLanding{};
+    slot->Services = services;
+    slot->Port = port;
+    slot->InUse = true;
+    return *slot;
+}
+
+size_t ZKRenderLandings::InUse() const
+{
+    size_t n = 0;
+    for (const auto& s : m_slots)
+        n += s->InUse ? 1 : 0;
+    return n;
+}
+
+float ZKRenderWait(float seconds)
+{
+    return std::isfinite(seconds) && seconds > 0.0f ? seconds : 0.0f;
+}
