@@ -526,7 +526,10 @@ float ZKIngameEffectManager::PlayMissionFlight(ZKIngameEffectKind kind, engine::
         return 0.0f;
     flight->SetColor(ColorTint(color));
     flight->Set(start, target, MissionMoveTime(start, target));
-    flight->SetCurveOffset(0.5f);
+    // The side turns with the run's x, so the path bows upward on screen
+    // whichever way it runs.
+    const float side = target.x - start.x < 0.0f ? -1.0f : 1.0f;
+    flight->SetCurveOffset(side * (m_blockProperties ? m_blockProperties->m_AnimalCurveFactor : 1.0f));
     std::weak_ptr<ZKIngameEffectManager*> self = m_self;
     flight->SetArriveCallback(
         [self, target, end]

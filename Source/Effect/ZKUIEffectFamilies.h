@@ -53,7 +53,8 @@ public:
     void StartDirect(float delay);
     // Runs when the flight reaches its target, before the arrival clip.
     void SetArriveCallback(std::function<void()> onArrive) { m_onArrive = std::move(onArrive); }
-    // How far the path bows, in world units, to its fixed side.
+    // How far the path bows, in world units, to the left of its run (below 0:
+    // to the right).
     void SetCurveOffset(float offset) { m_curveOffset = offset; }
 
     float GetDuration() const override;

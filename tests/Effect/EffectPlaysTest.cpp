@@ -305,3 +305,40 @@ TEST(EffectPlays, CuckooSoundsByItsFlagBeforeTheSwitch)
     EXPECT_EQ(s.sound.played.size(), 2u);
     EXPECT_EQ(s.pool.GetActiveCount(), 0u);
 }
+
+TEST(EffectPlays, AMissionFlightBowsUpwardWhicheverWayItRunsByTheTuningsCurveFactor)
+{
+    struct Case
+    {
+        const char* name;
+        V3 target;
+        // Where the path is halfway, from (0, 1): the control points stand
+        // off the line by the curve factor, so the middle by 3/4 of it.
+        V3 middlePerFactor;
+        V3 middleOnLine;
+    };
+    const Case cases[] = {
+        {"right", {3, 1, 0}, {0, 0.75f, 0}, {1.5f, 1, 0}},
+        {"left", {-3, 1, 0}, {0, 0.75f, 0}, {-1.5f, 1, 0}},
+        {"up right", {3, 5, 0}, {-0.6f, 0.45f, 0}, {1.5f, 3, 0}},
+        {"down left", {-3, -3, 0}, {-0.6f, 0.45f, 0}, {-1.5f, -1, 0}},
+        {"straight up", {0, 4, 0}, {-0.75f, 0, 0}, {0, 2.5f, 0}},
+        {"straight down", {0, -2, 0}, {0.75f, 0, 0}, {0, -0.5f, 0}},
+    };
+    for (float factor : {1.0f, 2.5f})
+        for (const Case& c : cases)
+        {
+            SCOPED_TRACE(testing::Message() << c.name << ", factor " << factor);
+            ZKBlockPropertyData block;
+            block.m_AnimalCurveFactor = factor;
+            Screen s;
+            s.manager.SetProperties(nullptr, &block);
+            ASSERT_GT(s.manager.PlayFrogMoveToMission({0, 1, 0}, c.target), 0.0f);
+            auto* flight = dynamic_cast<ZKUIEffectMove*>(s.pool.GetActiveList().back());
+            ASSERT_NE(flight, nullptr);
+            const V3 middle = flight->PathPoint(0.5f);
+            EXPECT_NEAR(middle.x, c.middleOnLine.x + c.middlePerFactor.x * factor, 1e-4f);
+            EXPECT_NEAR(middle.y, c.middleOnLine.y + c.middlePerFactor.y * factor, 1e-4f);
+            EXPECT_GE(middle.y, c.middleOnLine.y - 1e-5f);
+        }
+}
