@@ -440,7 +440,7 @@ float ZKIngameEffectManager::PlayIngameMakeGold(engine::Vector3 start, engine::V
         return 0.0f;
     flight->Set(start, target);
     flight->StartDirect(0.0f);
-    return flight->GetDuration();
+    return flight->GetArrivalTime();
 }
 
 bool ZKIngameEffectManager::PlayComboPlus(engine::Vector3 position, int32_t combo)
@@ -543,7 +543,7 @@ float ZKIngameEffectManager::PlayMissionFlight(ZKIngameEffectKind kind, engine::
                 (*alive)->PlayMissionMoveEnd(target);
         });
     flight->StartDirect(MissionShowDelay());
-    return flight->GetDuration();
+    return flight->GetArrivalTime();
 }
 
 float ZKIngameEffectManager::PlayGeneralMoveToMission(ZKBlockColor color, engine::Vector3 start,
@@ -726,7 +726,7 @@ float ZKIngameEffectManager::PlayGoldIncDirectOnce(engine::Vector3 start, engine
     if (length > 0.0f)
         piece->SetCurveOffset(((middle.x - start.x) * -line.y + (middle.y - start.y) * line.x) / length);
     piece->StartDirect(0.0f);
-    return piece->GetDuration();
+    return piece->GetArrivalTime();
 }
 
 engine::Routine ZKIngameEffectManager::GoldPieceRoutine(float delay, int32_t amount, int32_t depth,

@@ -126,8 +126,8 @@ public:
     float PlayIngameMakeGold(engine::Vector3 start, engine::Vector3 target);
     bool PlayComboPlus(engine::Vector3 position, int32_t combo);
 
-    // Mission flights: the seconds until the item reaches its icon and its
-    // arrival burst is over; 0 when nothing flies.
+    // Mission flights: the seconds until the item reaches its icon (its
+    // arrival clip and burst play on after); 0 when nothing flies.
     bool PlayMissionMoveStart(engine::Vector3 position, engine::Vector3 offset, float scale);
     bool PlayMissionMoveStart2(engine::Vector3 position, engine::Vector3 offset, float scale);
     bool PlayMissionMoveEnd(engine::Vector3 position);

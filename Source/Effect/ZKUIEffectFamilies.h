@@ -43,7 +43,8 @@ protected:
 
 // A flight from a start to a target: it waits its show delay, flies along
 // the bowed path for its move time, plays its arrival clip and ends. Its
-// duration is delay + move + arrival clip.
+// duration is delay + move + arrival clip; its caller waits only until it
+// arrives (delay + move), while the arrival clip plays on.
 class ZKUIEffectMove : public ZKUIEffectTimed
 {
 public:
@@ -58,6 +59,8 @@ public:
     void SetCurveOffset(float offset) { m_curveOffset = offset; }
 
     float GetDuration() const override;
+    // What its play returns: the seconds until it reaches its target.
+    float GetArrivalTime() const { return m_delay + m_moveTime; }
     float GetMoveTime() const { return m_moveTime; }
     float GetDelay() const { return m_delay; }
     bool HasArrived() const { return m_arrived; }

@@ -121,3 +121,22 @@ TEST(EffectGoods, AScatterWithoutWidthIsRefusedAndCreditsAtOnce)
         EXPECT_FALSE(std::isnan(middle.x) || std::isnan(middle.y));
     }
 }
+
+TEST(EffectGoods, APieceIsCreditedAsItArrivesWhileItsArrivalClipPlaysOn)
+{
+    Lobby l;
+    int credited = 0;
+    l.screen.manager.PlayGoldIncDirect({0, 0, 0}, {0, 4, 0}, 25, [&](int32_t) { ++credited; }, nullptr);
+    l.Frames(1);
+    ASSERT_FALSE(l.screen.pool.GetActiveList().empty());
+    auto* first = dynamic_cast<ZKUIEffectMove*>(l.screen.pool.GetActiveList().front());
+    ASSERT_NE(first, nullptr);
+    const uint32_t play = first->GetActivation();
+    for (int frame = 0; credited == 0 && frame < 600; ++frame)
+        l.Frames(1);
+    EXPECT_EQ(credited, 1);
+    // Still the same play, at its target, and still on screen.
+    EXPECT_EQ(first->GetActivation(), play);
+    EXPECT_TRUE(first->IsActive());
+    EXPECT_TRUE(first->HasArrived());
+}

@@ -34,8 +34,10 @@ float B(bool b)
 }
 
 // A flight of 3 units on the default tuning: 3 / 1.5 * 0.4 + 0.5 = 1.3
-// seconds of flight, then its 0.3 second arrival clip.
-constexpr float Flight = 1.3f + 0.3f;
+// seconds until it arrives; its 0.3 second arrival clip plays after the
+// caller's wait.
+constexpr float Flight = 1.3f;
+constexpr float ArrivalClip = 0.3f;
 const V3 Start{0.0f, -1.0f, 0.0f};
 const V3 Icon{0.0f, 2.0f, 0.0f};
 
@@ -59,7 +61,7 @@ std::vector<PlayRow> Rows()
              return B(m.PlayBlockSwapMove({}, {1, 0, 0}, 0.2f));
          },
          1, 1, 1},
-        {"IngameMakeGold", [](M& m) { return m.PlayIngameMakeGold(Start, Icon); }, 0.5f + 0.3f, 0, 1},
+        {"IngameMakeGold", [](M& m) { return m.PlayIngameMakeGold(Start, Icon); }, 0.5f, 0, 1},
         {"GeneralMoveToMission",
          [](M& m) { return m.PlayGeneralMoveToMission(ZKBlockColor::Red, Start, Icon); }, Flight, 0, 1},
         {"FrogMoveToMission", [](M& m) { return m.PlayFrogMoveToMission(Start, Icon); }, Flight, 0, 1},
@@ -72,7 +74,7 @@ std::vector<PlayRow> Rows()
          [](M& m) {
              return m.PlayFrogMoveToMission(Start, {0, 0.01f, 0});
          },
-         1.01f / 1.5f * 0.4f + 0.5f + 0.3f, 0, 1},
+         1.01f / 1.5f * 0.4f + 0.5f, 0, 1},
         {"GingerbreadMoveToMission", [](M& m) { return m.PlayGingerbreadMoveToMission(Start, Icon); }, Flight,
          0, 1},
         {"MissionMoveStart", [](M& m) { return B(m.PlayMissionMoveStart({}, {}, 1.0f)); }, 1, 1, 1, true},
@@ -128,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(OnAndOff, Plays,
                              return std::string(row.param.row.name) + (row.param.effectsOff ? "_Off" : "_On");
                          });
 
-TEST(EffectPlays, AFlightsDurationIsItsDelayMoveAndArrivalAndItsBurstFollowsAtTheIcon)
+TEST(EffectPlays, AFlightsWaitEndsAsItArrivesAndItsBurstFollowsAtTheIcon)
 {
     ZKBlockPropertyData block;
     block.m_AnimalShowDelayTime = 0.25f;
@@ -141,13 +143,18 @@ TEST(EffectPlays, AFlightsDurationIsItsDelayMoveAndArrivalAndItsBurstFollowsAtTh
     int frame = 0;
     for (; s.pool.GetActiveCount() == 1 && frame < 600; ++frame)
         s.pool.Update(ZKEffectTest::Dt);
-    // The end burst starts where the icon is, once the item is there.
+    // The end burst starts where the icon is, once the item is there: when
+    // the caller's wait is over.
     ASSERT_EQ(s.pool.GetActiveCount(), 2u);
-    EXPECT_NEAR(frame * ZKEffectTest::Dt, 0.25f + 1.3f, 2 * ZKEffectTest::Dt);
+    EXPECT_NEAR(frame * ZKEffectTest::Dt, seconds, 2 * ZKEffectTest::Dt);
     ZKUIEffect* burst = s.pool.GetActiveList().back();
     EXPECT_EQ(burst->GetKind(), ZKIngameEffectKind::MissionMoveEnd);
     EXPECT_NEAR(burst->GetWorldPosition().y, Icon.y, 1e-5f);
     EXPECT_NEAR(flight->GetWorldPosition().y, Icon.y, 1e-5f);
+    // The arrival clip still plays at the icon after the wait.
+    for (; flight->IsActive() && frame < 600; ++frame)
+        s.pool.Update(ZKEffectTest::Dt);
+    EXPECT_NEAR(frame * ZKEffectTest::Dt, seconds + ArrivalClip, 2 * ZKEffectTest::Dt);
     EXPECT_GE(s.RunUntilIdle(), 0);
 }
 
@@ -213,7 +220,7 @@ TEST(EffectPlays, AFlightThatNeverMovesArrivesAtOnceAndStillEnds)
         Screen s;
         s.manager.SetClipTable(&clips);
         const float seconds = s.manager.PlayIngameMakeGold(Start, Icon);
-        EXPECT_NEAR(seconds, 0.3f, 1e-5f) << moveTime;
+        EXPECT_NEAR(seconds, 0.0f, 1e-5f) << moveTime;
         s.pool.Update(ZKEffectTest::Dt);
         EXPECT_NEAR(s.pool.GetActiveList().front()->GetWorldPosition().y, Icon.y, 1e-5f);
         EXPECT_GE(s.RunUntilIdle(), 0);
