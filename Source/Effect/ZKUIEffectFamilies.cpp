@@ -12,6 +12,11 @@ float NonNegative(float seconds, float otherwise)
 }
 } // namespace
 
+void ZKUIEffectTimed::SetDurationTime(float seconds)
+{
+    m_durationOverride = NonNegative(seconds, -1.0f);
+}
+
 void ZKUIEffectTimed::OnUpdateEffect()
 {
     // The clip shows by itself; the base ends it with its duration.

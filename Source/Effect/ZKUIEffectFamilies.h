@@ -13,8 +13,9 @@ public:
     {
         return m_durationOverride >= 0.0f ? m_durationOverride : GetClip().Length;
     }
-    // A length of the play's own; not a number or below 0 keeps the clip's.
-    void SetDurationTime(float seconds) { m_durationOverride = seconds >= 0.0f ? seconds : -1.0f; }
+    // A length of the play's own; below 0, not a number or endless keeps the
+    // clip's, so the effect still ends.
+    void SetDurationTime(float seconds);
     void SetAngle(float degrees) { Look().Angle = degrees; }
     void SetColor(engine::Color tint) { Look().Tint = tint; }
     void SetSprite(std::string_view name) { Look().Sprite = name; }

@@ -349,3 +349,28 @@ TEST(EffectPlays, AMissionFlightBowsUpwardWhicheverWayItRunsByTheTuningsCurveFac
             EXPECT_GE(middle.y, c.middleOnLine.y - 1e-5f);
         }
 }
+
+namespace
+{
+// Seconds until nothing is on screen any more.
+float SecondsUntilIdle(Screen& s)
+{
+    const int frames = s.RunUntilIdle();
+    return frames < 0 ? -1.0f : static_cast<float>(frames) * ZKEffectTest::Dt;
+}
+} // namespace
+
+TEST(EffectPlays, ASphereGivenATimeThatIsNoNumberOrEndlessEndsOnItsClip)
+{
+    // The gimmick spheres' clips are 2 seconds.
+    using Play = bool (ZKIngameEffectManager::*)(V3, float);
+    for (Play play : {&ZKIngameEffectManager::PlayCannonSphere, &ZKIngameEffectManager::PlayTambourineSphere})
+        for (float seconds : {INFINITY, -INFINITY, NAN, -0.5f})
+        {
+            SCOPED_TRACE(testing::Message() << "time " << seconds);
+            Screen s;
+            EXPECT_TRUE((s.manager.*play)({}, seconds));
+            ASSERT_EQ(s.pool.GetActiveCount(), 1u);
+            EXPECT_NEAR(SecondsUntilIdle(s), 2.0f, 2 * ZKEffectTest::Dt);
+        }
+}
