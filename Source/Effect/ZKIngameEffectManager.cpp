@@ -341,7 +341,12 @@ bool ZKIngameEffectManager::PlayTimedSphere(ZKIngameEffectKind kind, engine::Vec
 
 bool ZKIngameEffectManager::PlayCandyLightningHit(engine::Vector3 position, float duration)
 {
-    return PlayTimedSphere(ZKIngameEffectKind::BlockCandyLightningHit, position, duration);
+    if (EffectsOff())
+        return true;
+    if (auto* hit =
+            Placed<ZKUIEffect_BlockCandyLightningHit>(ZKIngameEffectKind::BlockCandyLightningHit, position))
+        hit->SetHoldTime(duration);
+    return true;
 }
 
 bool ZKIngameEffectManager::PlayCandyLightningSphere(engine::Vector3 position, float duration)

@@ -17,6 +17,11 @@ void ZKUIEffectTimed::SetDurationTime(float seconds)
     m_durationOverride = NonNegative(seconds, -1.0f);
 }
 
+void ZKUIEffectTimed::SetHoldTime(float seconds)
+{
+    SetDurationTime(std::max(GetClip().Length, NonNegative(seconds, 0.0f)));
+}
+
 void ZKUIEffectTimed::OnUpdateEffect()
 {
     // The clip shows by itself; the base ends it with its duration.

@@ -16,6 +16,8 @@ public:
     // A length of the play's own; below 0, not a number or endless keeps the
     // clip's, so the effect still ends.
     void SetDurationTime(float seconds);
+    // Holds for that long, but never ends before its clip is over.
+    void SetHoldTime(float seconds);
     void SetAngle(float degrees) { Look().Angle = degrees; }
     void SetColor(engine::Color tint) { Look().Tint = tint; }
     void SetSprite(std::string_view name) { Look().Sprite = name; }

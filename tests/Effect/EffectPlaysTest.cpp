@@ -374,3 +374,22 @@ TEST(EffectPlays, ASphereGivenATimeThatIsNoNumberOrEndlessEndsOnItsClip)
             EXPECT_NEAR(SecondsUntilIdle(s), 2.0f, 2 * ZKEffectTest::Dt);
         }
 }
+
+TEST(EffectPlays, ALightningHitHoldsItsTimeButNeverEndsBeforeItsClip)
+{
+    // The hit's clip is 0.5 seconds.
+    struct Case
+    {
+        float hold;
+        float ends;
+    };
+    for (const Case& c : {Case{0.0f, 0.5f}, Case{0.2f, 0.5f}, Case{0.5f, 0.5f}, Case{3.0f, 3.0f},
+                          Case{-1.0f, 0.5f}, Case{NAN, 0.5f}, Case{INFINITY, 0.5f}})
+    {
+        SCOPED_TRACE(testing::Message() << "hold " << c.hold);
+        Screen s;
+        EXPECT_TRUE(s.manager.PlayCandyLightningHit({}, c.hold));
+        ASSERT_EQ(s.pool.GetActiveCount(), 1u);
+        EXPECT_NEAR(SecondsUntilIdle(s), c.ends, 2 * ZKEffectTest::Dt);
+    }
+}
