@@ -349,22 +349,31 @@ bool ZKIngameEffectManager::PlayCandyLightningHit(engine::Vector3 position, floa
     return true;
 }
 
+ZKUIEffect_BlockCandyLightningSphere* ZKIngameEffectManager::PlayLightningSphere(ZKIngameEffectKind kind,
+                                                                                 engine::Vector3 position,
+                                                                                 float duration)
+{
+    if (EffectsOff())
+        return nullptr;
+    auto* sphere = Placed<ZKUIEffect_BlockCandyLightningSphere>(kind, position);
+    if (sphere)
+        sphere->StartLoop(duration,
+                          m_gameProperties ? m_gameProperties->m_CandyDirectEndDelayTimeForEffect : 0.7f);
+    return sphere;
+}
+
 bool ZKIngameEffectManager::PlayCandyLightningSphere(engine::Vector3 position, float duration)
 {
-    return PlayTimedSphere(ZKIngameEffectKind::BlockCandyLightningSphere, position, duration);
+    PlayLightningSphere(ZKIngameEffectKind::BlockCandyLightningSphere, position, duration);
+    return true;
 }
 
 bool ZKIngameEffectManager::PlayRainbowBombLightningSphere(engine::Vector3 position, std::string_view sprite,
                                                            float duration)
 {
-    if (EffectsOff())
-        return true;
-    if (auto* effect = Placed<ZKUIEffect_BlockCandyLightningSphere>(
-            ZKIngameEffectKind::GimmickRainbowBombLightningSphere, position))
-    {
-        effect->SetDurationTime(duration);
-        effect->SetSprite(sprite);
-    }
+    if (auto* sphere = PlayLightningSphere(ZKIngameEffectKind::GimmickRainbowBombLightningSphere, position,
+                                           duration))
+        sphere->SetSprite(sprite);
     return true;
 }
 

@@ -190,6 +190,9 @@ private:
     bool PlayStripe(ZKBlockColor color, engine::Vector3 position, float angle);
     bool PlayBoom(ZKIngameEffectKind kind, ZKBlockColor color, engine::Vector3 position);
     bool PlayTimedSphere(ZKIngameEffectKind kind, engine::Vector3 position, float duration);
+    // Loops for the given time, then fades out; none when nothing shows.
+    ZKUIEffect_BlockCandyLightningSphere* PlayLightningSphere(ZKIngameEffectKind kind, engine::Vector3 position,
+                                                              float duration);
     bool PlayMissionStart(ZKIngameEffectKind kind, engine::Vector3 position, engine::Vector3 offset,
                           float scale);
     template <class T>

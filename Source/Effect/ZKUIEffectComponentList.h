@@ -33,7 +33,7 @@
     X(ZKUIEffect_SimpleDestroy, ZKUIEffectTimed)                                                             \
     X(ZKUIEffect_BlockCandyLightning, ZKUIEffectTimed)                                                       \
     X(ZKUIEffect_BlockCandyLightningHit, ZKUIEffectTimed)                                                    \
-    X(ZKUIEffect_BlockCandyLightningSphere, ZKUIEffectTimed)                                                 \
+    X(ZKUIEffect_BlockCandyLightningSphere, ZKUIEffectLoopFade)                                              \
     X(ZKUIEffect_GimmickHeartRingBoxMoveTarget, ZKUIEffectMove)                                              \
     X(ZKUIEffect_BlockSwapMove, ZKUIEffectSwapTrail)                                                         \
     X(ZKUIEffect_BlockMatchEffect, ZKUIEffectTimed)                                                          \

@@ -27,6 +27,20 @@ void ZKUIEffectTimed::OnUpdateEffect()
     // The clip shows by itself; the base ends it with its duration.
 }
 
+void ZKUIEffectLoopFade::StartLoop(float loopSeconds, float fadeSeconds)
+{
+    SetDurationTime(loopSeconds);
+    m_fade = NonNegative(fadeSeconds, 0.0f);
+    SetAlpha(1.0f);
+}
+
+void ZKUIEffectLoopFade::OnUpdateEffect()
+{
+    const float fading = GetElapsed() - ZKUIEffectTimed::GetDuration();
+    if (m_fade > 0.0f && fading > 0.0f)
+        SetAlpha(std::clamp(1.0f - fading / m_fade, 0.0f, 1.0f));
+}
+
 void ZKUIEffectEvent::OnUpdateEffect()
 {
     const float eventTime = GetClip().EventTime;

@@ -31,6 +31,29 @@ private:
     float m_durationOverride = -1.0f;
 };
 
+// An effect that loops for a time its play gives, then fades out and ends
+// (the lightning spheres).
+class ZKUIEffectLoopFade : public ZKUIEffectTimed
+{
+public:
+    // Loops for loopSeconds (refused as SetDurationTime refuses it: the
+    // clip's length), then fades for fadeSeconds (refused: no fade).
+    void StartLoop(float loopSeconds, float fadeSeconds);
+    float GetDuration() const override { return ZKUIEffectTimed::GetDuration() + m_fade; }
+    float GetFadeTime() const { return m_fade; }
+
+protected:
+    void OnActivated() override
+    {
+        ZKUIEffectTimed::OnActivated();
+        m_fade = 0.0f;
+    }
+    void OnUpdateEffect() override;
+
+private:
+    float m_fade = 0.0f;
+};
+
 // An effect whose clip raises an end event; the end callback runs there.
 // A clip without the event ends on its length all the same.
 class ZKUIEffectEvent : public ZKUIEffectTimed

@@ -393,3 +393,44 @@ TEST(EffectPlays, ALightningHitHoldsItsTimeButNeverEndsBeforeItsClip)
         EXPECT_NEAR(SecondsUntilIdle(s), c.ends, 2 * ZKEffectTest::Dt);
     }
 }
+
+TEST(EffectPlays, ALightningSphereLoopsItsTimeThenFadesOut)
+{
+    struct Case
+    {
+        const char* name;
+        bool rainbowBomb;
+        bool tuned;
+        float loop;
+        float fade;
+    };
+    for (const Case& c : {Case{"candy, default fade", false, false, 1.0f, 0.7f},
+                          Case{"candy, tuned fade", false, true, 2.0f, 0.3f},
+                          Case{"rainbow bomb, tuned fade", true, true, 0.5f, 0.3f}})
+    {
+        SCOPED_TRACE(c.name);
+        ZKGamePropertyData game;
+        if (c.tuned)
+            game.m_CandyDirectEndDelayTimeForEffect = c.fade;
+        Screen s;
+        s.manager.SetProperties(&game, nullptr);
+        if (c.rainbowBomb)
+            s.manager.PlayRainbowBombLightningSphere({}, "fx_sphere", c.loop);
+        else
+            s.manager.PlayCandyLightningSphere({}, c.loop);
+        ASSERT_EQ(s.pool.GetActiveCount(), 1u);
+        ZKUIEffect* sphere = s.pool.GetActiveList().front();
+        // Fully shown while it loops, half gone halfway through its fade.
+        const int loopFrames = static_cast<int>(std::lround(c.loop / ZKEffectTest::Dt));
+        const int fadeFrames = static_cast<int>(std::lround(c.fade / ZKEffectTest::Dt));
+        for (int f = 0; f < loopFrames - 1; ++f)
+            s.pool.Update(ZKEffectTest::Dt);
+        EXPECT_FLOAT_EQ(sphere->GetLook().Alpha, 1.0f);
+        for (int f = 0; f < 1 + fadeFrames / 2; ++f)
+            s.pool.Update(ZKEffectTest::Dt);
+        EXPECT_TRUE(sphere->IsActive());
+        EXPECT_NEAR(sphere->GetLook().Alpha, 0.5f, 0.05f);
+        const float rest = SecondsUntilIdle(s);
+        EXPECT_NEAR(c.loop + (fadeFrames / 2) * ZKEffectTest::Dt + rest, c.loop + c.fade, 2 * ZKEffectTest::Dt);
+    }
+}
