@@ -151,6 +151,15 @@ void ZKIngameEffectManager::StopAllRoutines()
     m_routines.clear();
 }
 
+std::function<void()> ZKIngameEffectManager::FollowUp(std::function<void(ZKIngameEffectManager&)> step) const
+{
+    return [self = std::weak_ptr<ZKIngameEffectManager*>(m_self), step = std::move(step)]
+    {
+        if (auto alive = self.lock(); alive && *alive)
+            step(**alive);
+    };
+}
+
 ZKEffectCamera ZKIngameEffectManager::GetPerspectiveCamera(float targetX)
 {
     if (targetX >= -0.1f && targetX <= 0.1f)
@@ -229,7 +238,12 @@ bool ZKIngameEffectManager::PlayBlockStripeBombNew(engine::Vector3 position, std
         return true;
     if (auto* effect =
             Placed<ZKUIEffect_BlockStripeBombNew>(ZKIngameEffectKind::BlockStripeBombNew, position))
+    {
         effect->SetSprite(!firstSprite.empty() ? firstSprite : secondSprite);
+        // The bomb sounds when its beams fire.
+        effect->SetCue(FollowUp([](ZKIngameEffectManager& manager)
+                                { manager.PlaySound(ZKIngameSoundKind::Block_StripeBomb); }));
+    }
     return true;
 }
 
@@ -244,13 +258,12 @@ bool ZKIngameEffectManager::PlayBlockFish(engine::Vector3 start, engine::Vector3
     fish->SetColor(ColorTint(color));
     fish->Set(start, target);
     fish->SetCurveOffset(GetPerspectiveCamera(target.x) == ZKEffectCamera::Left ? -0.3f : 0.3f);
-    std::weak_ptr<ZKIngameEffectManager*> self = m_self;
-    fish->SetArriveCallback(
-        [self, target]
+    fish->SetArriveCallback(FollowUp(
+        [target](ZKIngameEffectManager& manager)
         {
-            if (auto alive = self.lock(); alive && *alive)
-                (*alive)->PlaySmoke(target);
-        });
+            manager.PlaySmoke(target);
+            manager.PlaySound(ZKIngameSoundKind::Block_FishTargetMoveEnd);
+        }));
     fish->StartDirect(0.0f);
     return true;
 }
@@ -349,9 +362,8 @@ bool ZKIngameEffectManager::PlayCandyLightningHit(engine::Vector3 position, floa
     return true;
 }
 
-ZKUIEffect_BlockCandyLightningSphere* ZKIngameEffectManager::PlayLightningSphere(ZKIngameEffectKind kind,
-                                                                                 engine::Vector3 position,
-                                                                                 float duration)
+ZKUIEffect_BlockCandyLightningSphere*
+ZKIngameEffectManager::PlayLightningSphere(ZKIngameEffectKind kind, engine::Vector3 position, float duration)
 {
     if (EffectsOff())
         return nullptr;
@@ -371,8 +383,8 @@ bool ZKIngameEffectManager::PlayCandyLightningSphere(engine::Vector3 position, f
 bool ZKIngameEffectManager::PlayRainbowBombLightningSphere(engine::Vector3 position, std::string_view sprite,
                                                            float duration)
 {
-    if (auto* sphere = PlayLightningSphere(ZKIngameEffectKind::GimmickRainbowBombLightningSphere, position,
-                                           duration))
+    if (auto* sphere =
+            PlayLightningSphere(ZKIngameEffectKind::GimmickRainbowBombLightningSphere, position, duration))
         sphere->SetSprite(sprite);
     return true;
 }
@@ -544,18 +556,14 @@ float ZKIngameEffectManager::PlayMissionFlight(ZKIngameEffectKind kind, engine::
     // whichever way it runs.
     const float side = target.x - start.x < 0.0f ? -1.0f : 1.0f;
     flight->SetCurveOffset(side * (m_blockProperties ? m_blockProperties->m_AnimalCurveFactor : 1.0f));
-    std::weak_ptr<ZKIngameEffectManager*> self = m_self;
-    flight->SetArriveCallback(
-        [self, target, end]
+    flight->SetArriveCallback(FollowUp(
+        [target, end](ZKIngameEffectManager& manager)
         {
-            auto alive = self.lock();
-            if (!alive || !*alive)
-                return;
             if (end == ZKMissionMoveEnd::CurtainEnd)
-                (*alive)->PlayCurtainMoveEnd(target);
+                manager.PlayCurtainMoveEnd(target);
             else
-                (*alive)->PlayMissionMoveEnd(target);
-        });
+                manager.PlayMissionMoveEnd(target);
+        }));
     flight->StartDirect(MissionShowDelay());
     return flight->GetArrivalTime();
 }

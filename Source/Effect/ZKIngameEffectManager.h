@@ -182,6 +182,8 @@ private:
     engine::Routine GoldPieceRoutine(float delay, int32_t amount, int32_t depth, engine::Vector3 start,
                                      engine::Vector3 middle, engine::Vector3 target,
                                      std::function<void(int32_t)> onIncrement, std::function<void()> onLast);
+    // A step an effect runs later: it reaches this manager only while it lives.
+    std::function<void()> FollowUp(std::function<void(ZKIngameEffectManager&)> step) const;
     float UniformRange(float low, float high);
     bool EffectsOff() const;
     template <class T> T* Placed(ZKIngameEffectKind kind, engine::Vector3 position);
@@ -191,8 +193,8 @@ private:
     bool PlayBoom(ZKIngameEffectKind kind, ZKBlockColor color, engine::Vector3 position);
     bool PlayTimedSphere(ZKIngameEffectKind kind, engine::Vector3 position, float duration);
     // Loops for the given time, then fades out; none when nothing shows.
-    ZKUIEffect_BlockCandyLightningSphere* PlayLightningSphere(ZKIngameEffectKind kind, engine::Vector3 position,
-                                                              float duration);
+    ZKUIEffect_BlockCandyLightningSphere* PlayLightningSphere(ZKIngameEffectKind kind,
+                                                              engine::Vector3 position, float duration);
     bool PlayMissionStart(ZKIngameEffectKind kind, engine::Vector3 position, engine::Vector3 offset,
                           float scale);
     template <class T>

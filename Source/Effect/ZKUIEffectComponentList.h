@@ -5,7 +5,7 @@
     X(ZKUIEffect_BlockDestroyed, ZKUIEffectTimed)                                                            \
     X(ZKUIEffect_JewelDestroy, ZKUIEffectTimed)                                                              \
     X(ZKUIEffect_BlockStripe, ZKUIEffectTimed)                                                               \
-    X(ZKUIEffect_BlockStripeBombNew, ZKUIEffectTimed)                                                        \
+    X(ZKUIEffect_BlockStripeBombNew, ZKUIEffectCue)                                                          \
     X(ZKUIEffect_BlockFish, ZKUIEffectMove)                                                                  \
     X(ZKUIEffect_BlockFishUpgradeBooster, ZKUIEffectTimed)                                                   \
     X(ZKUIEffect_BlockBoom, ZKUIEffectTimed)                                                                 \

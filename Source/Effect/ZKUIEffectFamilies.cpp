@@ -41,6 +41,15 @@ void ZKUIEffectLoopFade::OnUpdateEffect()
         SetAlpha(std::clamp(1.0f - fading / m_fade, 0.0f, 1.0f));
 }
 
+void ZKUIEffectCue::OnUpdateEffect()
+{
+    if (!m_cue || GetElapsed() < GetClip().EventTime)
+        return;
+    auto cue = std::move(m_cue);
+    m_cue = nullptr;
+    cue();
+}
+
 void ZKUIEffectEvent::OnUpdateEffect()
 {
     const float eventTime = GetClip().EventTime;

@@ -54,6 +54,22 @@ private:
     float m_fade = 0.0f;
 };
 
+// A timed effect whose clip raises an event partway (the stripe bomb's
+// sound); the cue runs there once, or on the first frame when the clip
+// raises none. It is dropped when the effect ends.
+class ZKUIEffectCue : public ZKUIEffectTimed
+{
+public:
+    void SetCue(std::function<void()> cue) { m_cue = std::move(cue); }
+
+protected:
+    void OnUpdateEffect() override;
+    void OnDeactivated() override { m_cue = nullptr; }
+
+private:
+    std::function<void()> m_cue;
+};
+
 // An effect whose clip raises an end event; the end callback runs there.
 // A clip without the event ends on its length all the same.
 class ZKUIEffectEvent : public ZKUIEffectTimed

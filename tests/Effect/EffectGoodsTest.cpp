@@ -126,7 +126,8 @@ TEST(EffectGoods, APieceIsCreditedAsItArrivesWhileItsArrivalClipPlaysOn)
 {
     Lobby l;
     int credited = 0;
-    l.screen.manager.PlayGoldIncDirect({0, 0, 0}, {0, 4, 0}, 25, [&](int32_t) { ++credited; }, nullptr);
+    l.screen.manager.PlayGoldIncDirect(
+        {0, 0, 0}, {0, 4, 0}, 25, [&](int32_t) { ++credited; }, nullptr);
     l.Frames(1);
     ASSERT_FALSE(l.screen.pool.GetActiveList().empty());
     auto* first = dynamic_cast<ZKUIEffectMove*>(l.screen.pool.GetActiveList().front());

@@ -431,6 +431,40 @@ TEST(EffectPlays, ALightningSphereLoopsItsTimeThenFadesOut)
         EXPECT_TRUE(sphere->IsActive());
         EXPECT_NEAR(sphere->GetLook().Alpha, 0.5f, 0.05f);
         const float rest = SecondsUntilIdle(s);
-        EXPECT_NEAR(c.loop + (fadeFrames / 2) * ZKEffectTest::Dt + rest, c.loop + c.fade, 2 * ZKEffectTest::Dt);
+        EXPECT_NEAR(c.loop + (fadeFrames / 2) * ZKEffectTest::Dt + rest, c.loop + c.fade,
+                    2 * ZKEffectTest::Dt);
     }
+}
+
+TEST(EffectPlays, TheStripeBombSoundsAtItsEventAndTheFishAsItLands)
+{
+    Screen s;
+    s.manager.PlayBlockStripeBombNew({}, "fx_stripe", "fx_stripe");
+    const float event = ZKEffectClipTable::Defaults().Get(ZKIngameEffectKind::BlockStripeBombNew).EventTime;
+    ASSERT_GE(event, 0.0f);
+    int frame = 0;
+    for (; s.sound.played.empty() && frame < 600; ++frame)
+        s.pool.Update(ZKEffectTest::Dt);
+    EXPECT_EQ(s.sound.played, std::vector{ZKIngameSoundKind::Block_StripeBomb});
+    EXPECT_NEAR(frame * ZKEffectTest::Dt, event, 2 * ZKEffectTest::Dt);
+    EXPECT_GE(s.RunUntilIdle(), 0);
+    // Once a play.
+    EXPECT_EQ(s.sound.played.size(), 1u);
+    // Taken off screen before its beams fire, it stays silent.
+    s.manager.PlayBlockStripeBombNew({}, "fx_stripe", "fx_stripe");
+    s.pool.DeactivateAll();
+    EXPECT_EQ(s.sound.played.size(), 1u);
+
+    s.sound.played.clear();
+    s.manager.PlayBlockFish(Start, Icon, ZKBlockColor::Green);
+    EXPECT_EQ(s.sound.played, std::vector{ZKIngameSoundKind::Block_FishTargetMoveStart});
+    for (frame = 0; s.pool.GetActiveCount() == 1 && frame < 600; ++frame)
+        s.pool.Update(ZKEffectTest::Dt);
+    ASSERT_EQ(s.pool.GetActiveCount(), 2u);
+    // It lands: the smoke, then the landing sound.
+    EXPECT_EQ(s.pool.GetActiveList().back()->GetKind(), ZKIngameEffectKind::Smoke);
+    EXPECT_EQ(s.sound.played, (std::vector{ZKIngameSoundKind::Block_FishTargetMoveStart,
+                                           ZKIngameSoundKind::Block_FishTargetMoveEnd}));
+    EXPECT_GE(s.RunUntilIdle(), 0);
+    EXPECT_EQ(s.sound.played.size(), 2u);
 }
