@@ -5,6 +5,9 @@
 #include "ZKRenderPorts.h"
 #include "ZKUIUtilText.h"
 
+#include "engine/RoutineScheduler.h"
+#include "engine/World.h"
+
 #include <cmath>
 #include <numbers>
 
@@ -130,14 +133,28 @@ void ZKIngameEffectManager::PlaySound(ZKIngameSoundKind kind)
         m_sound->PlaySound(kind);
 }
 
+engine::Routine ZKIngameEffectManager::ForgetOnEnd(engine::Routine routine,
+                                                   std::shared_ptr<engine::RoutineId> id)
+{
+    co_await routine;
+    // Ended: its id is no longer the manager's to stop (a stopped routine
+    // never gets here; stopping forgets it already).
+    std::erase(m_routines, *id);
+}
+
 engine::RoutineId ZKIngameEffectManager::StartRoutine(engine::Routine routine)
 {
     engine::Component* host = m_routineHost.Get();
     if (!host)
         return {};
-    const engine::RoutineId id = host->StartRoutine(std::move(routine));
-    if (id)
+    auto slot = std::make_shared<engine::RoutineId>();
+    const engine::RoutineId id = host->StartRoutine(ForgetOnEnd(std::move(routine), slot));
+    // One that ended at once has nothing left to stop.
+    if (id && host->GetWorld().GetRoutines().IsRunning(id))
+    {
+        *slot = id;
         m_routines.push_back(id);
+    }
     return id;
 }
 
@@ -145,10 +162,11 @@ void ZKIngameEffectManager::StopAllRoutines()
 {
     // Only the manager's own: the host's set-up routines and its pending
     // callbacks are not the effects' to end.
+    std::vector<engine::RoutineId> routines;
+    routines.swap(m_routines);
     if (engine::Component* host = m_routineHost.Get())
-        for (const engine::RoutineId id : m_routines)
+        for (const engine::RoutineId id : routines)
             host->StopRoutine(id);
-    m_routines.clear();
 }
 
 std::function<void()> ZKIngameEffectManager::FollowUp(std::function<void(ZKIngameEffectManager&)> step) const

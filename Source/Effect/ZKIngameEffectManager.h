@@ -91,6 +91,7 @@ public:
     void PlaySound(ZKIngameSoundKind kind);
     engine::RoutineId StartRoutine(engine::Routine routine);
     void StopAllRoutines();
+    // The routines it started that have not ended yet.
     size_t GetStartedRoutineCount() const { return m_routines.size(); }
     static ZKEffectCamera GetPerspectiveCamera(float targetX);
     bool HasEffectTable() const { return m_hasTable; }
@@ -182,6 +183,8 @@ private:
     engine::Routine GoldPieceRoutine(float delay, int32_t amount, int32_t depth, engine::Vector3 start,
                                      engine::Vector3 middle, engine::Vector3 target,
                                      std::function<void(int32_t)> onIncrement, std::function<void()> onLast);
+    // Runs the routine, then forgets its id (once *id is set).
+    engine::Routine ForgetOnEnd(engine::Routine routine, std::shared_ptr<engine::RoutineId> id);
     // A step an effect runs later: it reaches this manager only while it lives.
     std::function<void()> FollowUp(std::function<void(ZKIngameEffectManager&)> step) const;
     float UniformRange(float low, float high);

@@ -141,3 +141,19 @@ TEST(EffectGoods, APieceIsCreditedAsItArrivesWhileItsArrivalClipPlaysOn)
     EXPECT_TRUE(first->IsActive());
     EXPECT_TRUE(first->HasArrived());
 }
+
+TEST(EffectGoods, TheManagerForgetsTheRoutinesThatEnded)
+{
+    Lobby l;
+    const size_t pieces = ZKUIUtilText::SplitIntoSteps(25, l.game.m_GoldDivideCount).size();
+    int32_t credited = 0;
+    for (int round = 0; round < 50; ++round)
+    {
+        l.screen.manager.PlayGoldIncDirect({0, 0, 0}, {1, 3, 0}, 25, [&](int32_t n) { credited += n; }, {});
+        // At most the pieces that may still fly are kept.
+        EXPECT_LE(l.screen.manager.GetStartedRoutineCount(), pieces);
+        l.Frames(240);
+    }
+    EXPECT_EQ(credited, 50 * 25);
+    EXPECT_EQ(l.screen.manager.GetStartedRoutineCount(), 0u);
+}
