@@ -1,8 +1,8 @@
 #pragma once
 
 // The clip of every effect kind, written once: its length in seconds, the
-// time its clip raises its end event (-1: it raises none and the effect ends
-// on its own timer) and, for the flights, the move time from start to
+// time its clip raises its event (the end event; a cue's effect its cue;
+// -1: it raises none and the effect ends on its own timer) and, for the flights, the move time from start to
 // target (a flight's length is the burst it plays once it has arrived).
 // Last, the sprite of the effect atlas its look starts from. docs/effects.md
 // lists them.
@@ -10,7 +10,7 @@
     X(BlockDestroyed, 0.6f, -1.0f, 0.0f, "fx_burst")                                                         \
     X(JewelDestroy, 2.0f, -1.0f, 0.0f, "fx_spark")                                                           \
     X(BlockStripe, 0.8f, -1.0f, 0.0f, "fx_stripe")                                                           \
-    X(BlockStripeBombNew, 1.2f, -1.0f, 0.0f, "fx_stripe")                                                    \
+    X(BlockStripeBombNew, 1.2f, 0.2f, 0.0f, "fx_stripe")                                                     \
     X(BlockFish, 0.3f, -1.0f, 0.5f, "fx_flight")                                                             \
     X(BlockFishUpgradeBooster, 1.5f, -1.0f, 0.0f, "fx_flight")                                               \
     X(BlockBoom, 0.8f, -1.0f, 0.0f, "fx_burst")                                                              \

@@ -109,7 +109,14 @@ void ZKEffectPool::DeactivateAll()
     const bool outer = !m_draining;
     m_draining = true;
     while (!m_active.empty())
-        m_active.front()->SetActive(false);
+    {
+        ZKUIEffect* effect = m_active.front();
+        // An entry already inactive would be met again and again.
+        if (effect->IsActive())
+            effect->SetActive(false);
+        else
+            RemoveActive(effect);
+    }
     if (outer)
         m_draining = false;
 }

@@ -5,6 +5,9 @@
 #include "ZKRenderPorts.h"
 #include "ZKUIUtilText.h"
 
+#include "engine/RoutineScheduler.h"
+#include "engine/World.h"
+
 #include <cmath>
 #include <numbers>
 
@@ -130,14 +133,28 @@ void ZKIngameEffectManager::PlaySound(ZKIngameSoundKind kind)
         m_sound->PlaySound(kind);
 }
 
+engine::Routine ZKIngameEffectManager::ForgetOnEnd(engine::Routine routine,
+                                                   std::shared_ptr<engine::RoutineId> id)
+{
+    co_await routine;
+    // Ended: its id is no longer the manager's to stop (a stopped routine
+    // never gets here; stopping forgets it already).
+    std::erase(m_routines, *id);
+}
+
 engine::RoutineId ZKIngameEffectManager::StartRoutine(engine::Routine routine)
 {
     engine::Component* host = m_routineHost.Get();
     if (!host)
         return {};
-    const engine::RoutineId id = host->StartRoutine(std::move(routine));
-    if (id)
+    auto slot = std::make_shared<engine::RoutineId>();
+    const engine::RoutineId id = host->StartRoutine(ForgetOnEnd(std::move(routine), slot));
+    // One that ended at once has nothing left to stop.
+    if (id && host->GetWorld().GetRoutines().IsRunning(id))
+    {
+        *slot = id;
         m_routines.push_back(id);
+    }
     return id;
 }
 
@@ -145,10 +162,20 @@ void ZKIngameEffectManager::StopAllRoutines()
 {
     // Only the manager's own: the host's set-up routines and its pending
     // callbacks are not the effects' to end.
+    std::vector<engine::RoutineId> routines;
+    routines.swap(m_routines);
     if (engine::Component* host = m_routineHost.Get())
-        for (const engine::RoutineId id : m_routines)
+        for (const engine::RoutineId id : routines)
             host->StopRoutine(id);
-    m_routines.clear();
+}
+
+std::function<void()> ZKIngameEffectManager::FollowUp(std::function<void(ZKIngameEffectManager&)> step) const
+{
+    return [self = std::weak_ptr<ZKIngameEffectManager*>(m_self), step = std::move(step)]
+    {
+        if (auto alive = self.lock(); alive && *alive)
+            step(**alive);
+    };
 }
 
 ZKEffectCamera ZKIngameEffectManager::GetPerspectiveCamera(float targetX)
@@ -229,7 +256,12 @@ bool ZKIngameEffectManager::PlayBlockStripeBombNew(engine::Vector3 position, std
         return true;
     if (auto* effect =
             Placed<ZKUIEffect_BlockStripeBombNew>(ZKIngameEffectKind::BlockStripeBombNew, position))
+    {
         effect->SetSprite(!firstSprite.empty() ? firstSprite : secondSprite);
+        // The bomb sounds when its beams fire.
+        effect->SetCue(FollowUp([](ZKIngameEffectManager& manager)
+                                { manager.PlaySound(ZKIngameSoundKind::Block_StripeBomb); }));
+    }
     return true;
 }
 
@@ -244,13 +276,12 @@ bool ZKIngameEffectManager::PlayBlockFish(engine::Vector3 start, engine::Vector3
     fish->SetColor(ColorTint(color));
     fish->Set(start, target);
     fish->SetCurveOffset(GetPerspectiveCamera(target.x) == ZKEffectCamera::Left ? -0.3f : 0.3f);
-    std::weak_ptr<ZKIngameEffectManager*> self = m_self;
-    fish->SetArriveCallback(
-        [self, target]
+    fish->SetArriveCallback(FollowUp(
+        [target](ZKIngameEffectManager& manager)
         {
-            if (auto alive = self.lock(); alive && *alive)
-                (*alive)->PlaySmoke(target);
-        });
+            manager.PlaySmoke(target);
+            manager.PlaySound(ZKIngameSoundKind::Block_FishTargetMoveEnd);
+        }));
     fish->StartDirect(0.0f);
     return true;
 }
@@ -341,25 +372,38 @@ bool ZKIngameEffectManager::PlayTimedSphere(ZKIngameEffectKind kind, engine::Vec
 
 bool ZKIngameEffectManager::PlayCandyLightningHit(engine::Vector3 position, float duration)
 {
-    return PlayTimedSphere(ZKIngameEffectKind::BlockCandyLightningHit, position, duration);
+    if (EffectsOff())
+        return true;
+    if (auto* hit =
+            Placed<ZKUIEffect_BlockCandyLightningHit>(ZKIngameEffectKind::BlockCandyLightningHit, position))
+        hit->SetHoldTime(duration);
+    return true;
+}
+
+ZKUIEffect_BlockCandyLightningSphere*
+ZKIngameEffectManager::PlayLightningSphere(ZKIngameEffectKind kind, engine::Vector3 position, float duration)
+{
+    if (EffectsOff())
+        return nullptr;
+    auto* sphere = Placed<ZKUIEffect_BlockCandyLightningSphere>(kind, position);
+    if (sphere)
+        sphere->StartLoop(duration,
+                          m_gameProperties ? m_gameProperties->m_CandyDirectEndDelayTimeForEffect : 0.7f);
+    return sphere;
 }
 
 bool ZKIngameEffectManager::PlayCandyLightningSphere(engine::Vector3 position, float duration)
 {
-    return PlayTimedSphere(ZKIngameEffectKind::BlockCandyLightningSphere, position, duration);
+    PlayLightningSphere(ZKIngameEffectKind::BlockCandyLightningSphere, position, duration);
+    return true;
 }
 
 bool ZKIngameEffectManager::PlayRainbowBombLightningSphere(engine::Vector3 position, std::string_view sprite,
                                                            float duration)
 {
-    if (EffectsOff())
-        return true;
-    if (auto* effect = Placed<ZKUIEffect_BlockCandyLightningSphere>(
-            ZKIngameEffectKind::GimmickRainbowBombLightningSphere, position))
-    {
-        effect->SetDurationTime(duration);
-        effect->SetSprite(sprite);
-    }
+    if (auto* sphere =
+            PlayLightningSphere(ZKIngameEffectKind::GimmickRainbowBombLightningSphere, position, duration))
+        sphere->SetSprite(sprite);
     return true;
 }
 
@@ -440,7 +484,7 @@ float ZKIngameEffectManager::PlayIngameMakeGold(engine::Vector3 start, engine::V
         return 0.0f;
     flight->Set(start, target);
     flight->StartDirect(0.0f);
-    return flight->GetDuration();
+    return flight->GetArrivalTime();
 }
 
 bool ZKIngameEffectManager::PlayComboPlus(engine::Vector3 position, int32_t combo)
@@ -526,21 +570,20 @@ float ZKIngameEffectManager::PlayMissionFlight(ZKIngameEffectKind kind, engine::
         return 0.0f;
     flight->SetColor(ColorTint(color));
     flight->Set(start, target, MissionMoveTime(start, target));
-    flight->SetCurveOffset(0.5f);
-    std::weak_ptr<ZKIngameEffectManager*> self = m_self;
-    flight->SetArriveCallback(
-        [self, target, end]
+    // The side turns with the run's x, so the path bows upward on screen
+    // whichever way it runs.
+    const float side = target.x - start.x < 0.0f ? -1.0f : 1.0f;
+    flight->SetCurveOffset(side * (m_blockProperties ? m_blockProperties->m_AnimalCurveFactor : 1.0f));
+    flight->SetArriveCallback(FollowUp(
+        [target, end](ZKIngameEffectManager& manager)
         {
-            auto alive = self.lock();
-            if (!alive || !*alive)
-                return;
             if (end == ZKMissionMoveEnd::CurtainEnd)
-                (*alive)->PlayCurtainMoveEnd(target);
+                manager.PlayCurtainMoveEnd(target);
             else
-                (*alive)->PlayMissionMoveEnd(target);
-        });
+                manager.PlayMissionMoveEnd(target);
+        }));
     flight->StartDirect(MissionShowDelay());
-    return flight->GetDuration();
+    return flight->GetArrivalTime();
 }
 
 float ZKIngameEffectManager::PlayGeneralMoveToMission(ZKBlockColor color, engine::Vector3 start,
@@ -723,7 +766,7 @@ float ZKIngameEffectManager::PlayGoldIncDirectOnce(engine::Vector3 start, engine
     if (length > 0.0f)
         piece->SetCurveOffset(((middle.x - start.x) * -line.y + (middle.y - start.y) * line.x) / length);
     piece->StartDirect(0.0f);
-    return piece->GetDuration();
+    return piece->GetArrivalTime();
 }
 
 engine::Routine ZKIngameEffectManager::GoldPieceRoutine(float delay, int32_t amount, int32_t depth,

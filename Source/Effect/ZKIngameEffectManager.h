@@ -91,6 +91,7 @@ public:
     void PlaySound(ZKIngameSoundKind kind);
     engine::RoutineId StartRoutine(engine::Routine routine);
     void StopAllRoutines();
+    // The routines it started that have not ended yet.
     size_t GetStartedRoutineCount() const { return m_routines.size(); }
     static ZKEffectCamera GetPerspectiveCamera(float targetX);
     bool HasEffectTable() const { return m_hasTable; }
@@ -126,8 +127,8 @@ public:
     float PlayIngameMakeGold(engine::Vector3 start, engine::Vector3 target);
     bool PlayComboPlus(engine::Vector3 position, int32_t combo);
 
-    // Mission flights: the seconds until the item reaches its icon and its
-    // arrival burst is over; 0 when nothing flies.
+    // Mission flights: the seconds until the item reaches its icon (its
+    // arrival clip and burst play on after); 0 when nothing flies.
     bool PlayMissionMoveStart(engine::Vector3 position, engine::Vector3 offset, float scale);
     bool PlayMissionMoveStart2(engine::Vector3 position, engine::Vector3 offset, float scale);
     bool PlayMissionMoveEnd(engine::Vector3 position);
@@ -182,6 +183,10 @@ private:
     engine::Routine GoldPieceRoutine(float delay, int32_t amount, int32_t depth, engine::Vector3 start,
                                      engine::Vector3 middle, engine::Vector3 target,
                                      std::function<void(int32_t)> onIncrement, std::function<void()> onLast);
+    // Runs the routine, then forgets its id (once *id is set).
+    engine::Routine ForgetOnEnd(engine::Routine routine, std::shared_ptr<engine::RoutineId> id);
+    // A step an effect runs later: it reaches this manager only while it lives.
+    std::function<void()> FollowUp(std::function<void(ZKIngameEffectManager&)> step) const;
     float UniformRange(float low, float high);
     bool EffectsOff() const;
     template <class T> T* Placed(ZKIngameEffectKind kind, engine::Vector3 position);
@@ -190,6 +195,9 @@ private:
     bool PlayStripe(ZKBlockColor color, engine::Vector3 position, float angle);
     bool PlayBoom(ZKIngameEffectKind kind, ZKBlockColor color, engine::Vector3 position);
     bool PlayTimedSphere(ZKIngameEffectKind kind, engine::Vector3 position, float duration);
+    // Loops for the given time, then fades out; none when nothing shows.
+    ZKUIEffect_BlockCandyLightningSphere* PlayLightningSphere(ZKIngameEffectKind kind,
+                                                              engine::Vector3 position, float duration);
     bool PlayMissionStart(ZKIngameEffectKind kind, engine::Vector3 position, engine::Vector3 offset,
                           float scale);
     template <class T>

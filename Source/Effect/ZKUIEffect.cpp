@@ -43,14 +43,15 @@ void ZKUIEffect::SetActive(bool active)
         OnActivated();
         return;
     }
+    // Off the active list before the callback runs: a callback that takes
+    // every effect off screen must not meet this one again.
+    if (m_pool)
+        m_pool->RemoveActive(this);
     RunEndCallback();
     OnDeactivated();
     m_onEnd = nullptr;
     if (m_pool)
-    {
-        m_pool->RemoveActive(this);
         m_pool->Return(m_kind, this);
-    }
 }
 
 void ZKUIEffect::Finish()

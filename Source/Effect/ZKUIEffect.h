@@ -49,9 +49,10 @@ public:
     // Once per component, right after it is made.
     void Initialize(ZKIngameEffectKind kind, const ZKEffectClip& clip, ZKEffectPool* pool);
     void SetParent(const ZKEffectParent* parent);
-    // True: joins the active list, the timer restarts. False: the end callback
-    // (if any is still pending) runs, then the effect leaves the active list
-    // and goes back to the pool. Setting the state it already has does nothing.
+    // True: joins the active list, the timer restarts. False: the effect
+    // leaves the active list, its end callback (if any is still pending) runs,
+    // then it goes back to the pool. Setting the state it already has does
+    // nothing.
     void SetActive(bool active);
     // The component's signal that it is over; after the hide delay it deactivates.
     void Finish();

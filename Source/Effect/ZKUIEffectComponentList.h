@@ -5,7 +5,7 @@
     X(ZKUIEffect_BlockDestroyed, ZKUIEffectTimed)                                                            \
     X(ZKUIEffect_JewelDestroy, ZKUIEffectTimed)                                                              \
     X(ZKUIEffect_BlockStripe, ZKUIEffectTimed)                                                               \
-    X(ZKUIEffect_BlockStripeBombNew, ZKUIEffectTimed)                                                        \
+    X(ZKUIEffect_BlockStripeBombNew, ZKUIEffectCue)                                                          \
     X(ZKUIEffect_BlockFish, ZKUIEffectMove)                                                                  \
     X(ZKUIEffect_BlockFishUpgradeBooster, ZKUIEffectTimed)                                                   \
     X(ZKUIEffect_BlockBoom, ZKUIEffectTimed)                                                                 \
@@ -33,7 +33,7 @@
     X(ZKUIEffect_SimpleDestroy, ZKUIEffectTimed)                                                             \
     X(ZKUIEffect_BlockCandyLightning, ZKUIEffectTimed)                                                       \
     X(ZKUIEffect_BlockCandyLightningHit, ZKUIEffectTimed)                                                    \
-    X(ZKUIEffect_BlockCandyLightningSphere, ZKUIEffectTimed)                                                 \
+    X(ZKUIEffect_BlockCandyLightningSphere, ZKUIEffectLoopFade)                                              \
     X(ZKUIEffect_GimmickHeartRingBoxMoveTarget, ZKUIEffectMove)                                              \
     X(ZKUIEffect_BlockSwapMove, ZKUIEffectSwapTrail)                                                         \
     X(ZKUIEffect_BlockMatchEffect, ZKUIEffectTimed)                                                          \

@@ -12,9 +12,42 @@ float NonNegative(float seconds, float otherwise)
 }
 } // namespace
 
+void ZKUIEffectTimed::SetDurationTime(float seconds)
+{
+    m_durationOverride = NonNegative(seconds, -1.0f);
+}
+
+void ZKUIEffectTimed::SetHoldTime(float seconds)
+{
+    SetDurationTime(std::max(GetClip().Length, NonNegative(seconds, 0.0f)));
+}
+
 void ZKUIEffectTimed::OnUpdateEffect()
 {
     // The clip shows by itself; the base ends it with its duration.
+}
+
+void ZKUIEffectLoopFade::StartLoop(float loopSeconds, float fadeSeconds)
+{
+    SetDurationTime(loopSeconds);
+    m_fade = NonNegative(fadeSeconds, 0.0f);
+    SetAlpha(1.0f);
+}
+
+void ZKUIEffectLoopFade::OnUpdateEffect()
+{
+    const float fading = GetElapsed() - ZKUIEffectTimed::GetDuration();
+    if (m_fade > 0.0f && fading > 0.0f)
+        SetAlpha(std::clamp(1.0f - fading / m_fade, 0.0f, 1.0f));
+}
+
+void ZKUIEffectCue::OnUpdateEffect()
+{
+    if (!m_cue || GetElapsed() < GetClip().EventTime)
+        return;
+    auto cue = std::move(m_cue);
+    m_cue = nullptr;
+    cue();
 }
 
 void ZKUIEffectEvent::OnUpdateEffect()

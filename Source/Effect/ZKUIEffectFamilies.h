@@ -13,8 +13,11 @@ public:
     {
         return m_durationOverride >= 0.0f ? m_durationOverride : GetClip().Length;
     }
-    // A length of the play's own; not a number or below 0 keeps the clip's.
-    void SetDurationTime(float seconds) { m_durationOverride = seconds >= 0.0f ? seconds : -1.0f; }
+    // A length of the play's own; below 0, not a number or endless keeps the
+    // clip's, so the effect still ends.
+    void SetDurationTime(float seconds);
+    // Holds for that long, but never ends before its clip is over.
+    void SetHoldTime(float seconds);
     void SetAngle(float degrees) { Look().Angle = degrees; }
     void SetColor(engine::Color tint) { Look().Tint = tint; }
     void SetSprite(std::string_view name) { Look().Sprite = name; }
@@ -26,6 +29,45 @@ protected:
 
 private:
     float m_durationOverride = -1.0f;
+};
+
+// An effect that loops for a time its play gives, then fades out and ends
+// (the lightning spheres).
+class ZKUIEffectLoopFade : public ZKUIEffectTimed
+{
+public:
+    // Loops for loopSeconds (refused as SetDurationTime refuses it: the
+    // clip's length), then fades for fadeSeconds (refused: no fade).
+    void StartLoop(float loopSeconds, float fadeSeconds);
+    float GetDuration() const override { return ZKUIEffectTimed::GetDuration() + m_fade; }
+    float GetFadeTime() const { return m_fade; }
+
+protected:
+    void OnActivated() override
+    {
+        ZKUIEffectTimed::OnActivated();
+        m_fade = 0.0f;
+    }
+    void OnUpdateEffect() override;
+
+private:
+    float m_fade = 0.0f;
+};
+
+// A timed effect whose clip raises an event partway (the stripe bomb's
+// sound); the cue runs there once, or on the first frame when the clip
+// raises none. It is dropped when the effect ends.
+class ZKUIEffectCue : public ZKUIEffectTimed
+{
+public:
+    void SetCue(std::function<void()> cue) { m_cue = std::move(cue); }
+
+protected:
+    void OnUpdateEffect() override;
+    void OnDeactivated() override { m_cue = nullptr; }
+
+private:
+    std::function<void()> m_cue;
 };
 
 // An effect whose clip raises an end event; the end callback runs there.
@@ -43,7 +85,8 @@ protected:
 
 // A flight from a start to a target: it waits its show delay, flies along
 // the bowed path for its move time, plays its arrival clip and ends. Its
-// duration is delay + move + arrival clip.
+// duration is delay + move + arrival clip; its caller waits only until it
+// arrives (delay + move), while the arrival clip plays on.
 class ZKUIEffectMove : public ZKUIEffectTimed
 {
 public:
@@ -53,10 +96,13 @@ public:
     void StartDirect(float delay);
     // Runs when the flight reaches its target, before the arrival clip.
     void SetArriveCallback(std::function<void()> onArrive) { m_onArrive = std::move(onArrive); }
-    // How far the path bows, in world units, to its fixed side.
+    // How far the path bows, in world units, to the left of its run (below 0:
+    // to the right).
     void SetCurveOffset(float offset) { m_curveOffset = offset; }
 
     float GetDuration() const override;
+    // What its play returns: the seconds until it reaches its target.
+    float GetArrivalTime() const { return m_delay + m_moveTime; }
     float GetMoveTime() const { return m_moveTime; }
     float GetDelay() const { return m_delay; }
     bool HasArrived() const { return m_arrived; }

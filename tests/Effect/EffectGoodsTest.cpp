@@ -121,3 +121,39 @@ TEST(EffectGoods, AScatterWithoutWidthIsRefusedAndCreditsAtOnce)
         EXPECT_FALSE(std::isnan(middle.x) || std::isnan(middle.y));
     }
 }
+
+TEST(EffectGoods, APieceIsCreditedAsItArrivesWhileItsArrivalClipPlaysOn)
+{
+    Lobby l;
+    int credited = 0;
+    l.screen.manager.PlayGoldIncDirect(
+        {0, 0, 0}, {0, 4, 0}, 25, [&](int32_t) { ++credited; }, nullptr);
+    l.Frames(1);
+    ASSERT_FALSE(l.screen.pool.GetActiveList().empty());
+    auto* first = dynamic_cast<ZKUIEffectMove*>(l.screen.pool.GetActiveList().front());
+    ASSERT_NE(first, nullptr);
+    const uint32_t play = first->GetActivation();
+    for (int frame = 0; credited == 0 && frame < 600; ++frame)
+        l.Frames(1);
+    EXPECT_EQ(credited, 1);
+    // Still the same play, at its target, and still on screen.
+    EXPECT_EQ(first->GetActivation(), play);
+    EXPECT_TRUE(first->IsActive());
+    EXPECT_TRUE(first->HasArrived());
+}
+
+TEST(EffectGoods, TheManagerForgetsTheRoutinesThatEnded)
+{
+    Lobby l;
+    const size_t pieces = ZKUIUtilText::SplitIntoSteps(25, l.game.m_GoldDivideCount).size();
+    int32_t credited = 0;
+    for (int round = 0; round < 50; ++round)
+    {
+        l.screen.manager.PlayGoldIncDirect({0, 0, 0}, {1, 3, 0}, 25, [&](int32_t n) { credited += n; }, {});
+        // At most the pieces that may still fly are kept.
+        EXPECT_LE(l.screen.manager.GetStartedRoutineCount(), pieces);
+        l.Frames(240);
+    }
+    EXPECT_EQ(credited, 50 * 25);
+    EXPECT_EQ(l.screen.manager.GetStartedRoutineCount(), 0u);
+}

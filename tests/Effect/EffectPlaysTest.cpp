@@ -34,8 +34,10 @@ float B(bool b)
 }
 
 // A flight of 3 units on the default tuning: 3 / 1.5 * 0.4 + 0.5 = 1.3
-// seconds of flight, then its 0.3 second arrival clip.
-constexpr float Flight = 1.3f + 0.3f;
+// seconds until it arrives; its 0.3 second arrival clip plays after the
+// caller's wait.
+constexpr float Flight = 1.3f;
+constexpr float ArrivalClip = 0.3f;
 const V3 Start{0.0f, -1.0f, 0.0f};
 const V3 Icon{0.0f, 2.0f, 0.0f};
 
@@ -59,7 +61,7 @@ std::vector<PlayRow> Rows()
              return B(m.PlayBlockSwapMove({}, {1, 0, 0}, 0.2f));
          },
          1, 1, 1},
-        {"IngameMakeGold", [](M& m) { return m.PlayIngameMakeGold(Start, Icon); }, 0.5f + 0.3f, 0, 1},
+        {"IngameMakeGold", [](M& m) { return m.PlayIngameMakeGold(Start, Icon); }, 0.5f, 0, 1},
         {"GeneralMoveToMission",
          [](M& m) { return m.PlayGeneralMoveToMission(ZKBlockColor::Red, Start, Icon); }, Flight, 0, 1},
         {"FrogMoveToMission", [](M& m) { return m.PlayFrogMoveToMission(Start, Icon); }, Flight, 0, 1},
@@ -72,7 +74,7 @@ std::vector<PlayRow> Rows()
          [](M& m) {
              return m.PlayFrogMoveToMission(Start, {0, 0.01f, 0});
          },
-         1.01f / 1.5f * 0.4f + 0.5f + 0.3f, 0, 1},
+         1.01f / 1.5f * 0.4f + 0.5f, 0, 1},
         {"GingerbreadMoveToMission", [](M& m) { return m.PlayGingerbreadMoveToMission(Start, Icon); }, Flight,
          0, 1},
         {"MissionMoveStart", [](M& m) { return B(m.PlayMissionMoveStart({}, {}, 1.0f)); }, 1, 1, 1, true},
@@ -128,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(OnAndOff, Plays,
                              return std::string(row.param.row.name) + (row.param.effectsOff ? "_Off" : "_On");
                          });
 
-TEST(EffectPlays, AFlightsDurationIsItsDelayMoveAndArrivalAndItsBurstFollowsAtTheIcon)
+TEST(EffectPlays, AFlightsWaitEndsAsItArrivesAndItsBurstFollowsAtTheIcon)
 {
     ZKBlockPropertyData block;
     block.m_AnimalShowDelayTime = 0.25f;
@@ -141,13 +143,18 @@ TEST(EffectPlays, AFlightsDurationIsItsDelayMoveAndArrivalAndItsBurstFollowsAtTh
     int frame = 0;
     for (; s.pool.GetActiveCount() == 1 && frame < 600; ++frame)
         s.pool.Update(ZKEffectTest::Dt);
-    // The end burst starts where the icon is, once the item is there.
+    // The end burst starts where the icon is, once the item is there: when
+    // the caller's wait is over.
     ASSERT_EQ(s.pool.GetActiveCount(), 2u);
-    EXPECT_NEAR(frame * ZKEffectTest::Dt, 0.25f + 1.3f, 2 * ZKEffectTest::Dt);
+    EXPECT_NEAR(frame * ZKEffectTest::Dt, seconds, 2 * ZKEffectTest::Dt);
     ZKUIEffect* burst = s.pool.GetActiveList().back();
     EXPECT_EQ(burst->GetKind(), ZKIngameEffectKind::MissionMoveEnd);
     EXPECT_NEAR(burst->GetWorldPosition().y, Icon.y, 1e-5f);
     EXPECT_NEAR(flight->GetWorldPosition().y, Icon.y, 1e-5f);
+    // The arrival clip still plays at the icon after the wait.
+    for (; flight->IsActive() && frame < 600; ++frame)
+        s.pool.Update(ZKEffectTest::Dt);
+    EXPECT_NEAR(frame * ZKEffectTest::Dt, seconds + ArrivalClip, 2 * ZKEffectTest::Dt);
     EXPECT_GE(s.RunUntilIdle(), 0);
 }
 
@@ -213,7 +220,7 @@ TEST(EffectPlays, AFlightThatNeverMovesArrivesAtOnceAndStillEnds)
         Screen s;
         s.manager.SetClipTable(&clips);
         const float seconds = s.manager.PlayIngameMakeGold(Start, Icon);
-        EXPECT_NEAR(seconds, 0.3f, 1e-5f) << moveTime;
+        EXPECT_NEAR(seconds, 0.0f, 1e-5f) << moveTime;
         s.pool.Update(ZKEffectTest::Dt);
         EXPECT_NEAR(s.pool.GetActiveList().front()->GetWorldPosition().y, Icon.y, 1e-5f);
         EXPECT_GE(s.RunUntilIdle(), 0);
@@ -304,4 +311,160 @@ TEST(EffectPlays, CuckooSoundsByItsFlagBeforeTheSwitch)
     s.manager.PlayGingerbreadMoveToMission(Start, Icon);
     EXPECT_EQ(s.sound.played.size(), 2u);
     EXPECT_EQ(s.pool.GetActiveCount(), 0u);
+}
+
+TEST(EffectPlays, AMissionFlightBowsUpwardWhicheverWayItRunsByTheTuningsCurveFactor)
+{
+    struct Case
+    {
+        const char* name;
+        V3 target;
+        // Where the path is halfway, from (0, 1): the control points stand
+        // off the line by the curve factor, so the middle by 3/4 of it.
+        V3 middlePerFactor;
+        V3 middleOnLine;
+    };
+    const Case cases[] = {
+        {"right", {3, 1, 0}, {0, 0.75f, 0}, {1.5f, 1, 0}},
+        {"left", {-3, 1, 0}, {0, 0.75f, 0}, {-1.5f, 1, 0}},
+        {"up right", {3, 5, 0}, {-0.6f, 0.45f, 0}, {1.5f, 3, 0}},
+        {"down left", {-3, -3, 0}, {-0.6f, 0.45f, 0}, {-1.5f, -1, 0}},
+        {"straight up", {0, 4, 0}, {-0.75f, 0, 0}, {0, 2.5f, 0}},
+        {"straight down", {0, -2, 0}, {0.75f, 0, 0}, {0, -0.5f, 0}},
+    };
+    for (float factor : {1.0f, 2.5f})
+        for (const Case& c : cases)
+        {
+            SCOPED_TRACE(testing::Message() << c.name << ", factor " << factor);
+            ZKBlockPropertyData block;
+            block.m_AnimalCurveFactor = factor;
+            Screen s;
+            s.manager.SetProperties(nullptr, &block);
+            ASSERT_GT(s.manager.PlayFrogMoveToMission({0, 1, 0}, c.target), 0.0f);
+            auto* flight = dynamic_cast<ZKUIEffectMove*>(s.pool.GetActiveList().back());
+            ASSERT_NE(flight, nullptr);
+            const V3 middle = flight->PathPoint(0.5f);
+            EXPECT_NEAR(middle.x, c.middleOnLine.x + c.middlePerFactor.x * factor, 1e-4f);
+            EXPECT_NEAR(middle.y, c.middleOnLine.y + c.middlePerFactor.y * factor, 1e-4f);
+            EXPECT_GE(middle.y, c.middleOnLine.y - 1e-5f);
+        }
+}
+
+namespace
+{
+// Seconds until nothing is on screen any more.
+float SecondsUntilIdle(Screen& s)
+{
+    const int frames = s.RunUntilIdle();
+    return frames < 0 ? -1.0f : static_cast<float>(frames) * ZKEffectTest::Dt;
+}
+} // namespace
+
+TEST(EffectPlays, ASphereGivenATimeThatIsNoNumberOrEndlessEndsOnItsClip)
+{
+    // The gimmick spheres' clips are 2 seconds.
+    using Play = bool (ZKIngameEffectManager::*)(V3, float);
+    for (Play play : {&ZKIngameEffectManager::PlayCannonSphere, &ZKIngameEffectManager::PlayTambourineSphere})
+        for (float seconds : {INFINITY, -INFINITY, NAN, -0.5f})
+        {
+            SCOPED_TRACE(testing::Message() << "time " << seconds);
+            Screen s;
+            EXPECT_TRUE((s.manager.*play)({}, seconds));
+            ASSERT_EQ(s.pool.GetActiveCount(), 1u);
+            EXPECT_NEAR(SecondsUntilIdle(s), 2.0f, 2 * ZKEffectTest::Dt);
+        }
+}
+
+TEST(EffectPlays, ALightningHitHoldsItsTimeButNeverEndsBeforeItsClip)
+{
+    // The hit's clip is 0.5 seconds.
+    struct Case
+    {
+        float hold;
+        float ends;
+    };
+    for (const Case& c : {Case{0.0f, 0.5f}, Case{0.2f, 0.5f}, Case{0.5f, 0.5f}, Case{3.0f, 3.0f},
+                          Case{-1.0f, 0.5f}, Case{NAN, 0.5f}, Case{INFINITY, 0.5f}})
+    {
+        SCOPED_TRACE(testing::Message() << "hold " << c.hold);
+        Screen s;
+        EXPECT_TRUE(s.manager.PlayCandyLightningHit({}, c.hold));
+        ASSERT_EQ(s.pool.GetActiveCount(), 1u);
+        EXPECT_NEAR(SecondsUntilIdle(s), c.ends, 2 * ZKEffectTest::Dt);
+    }
+}
+
+TEST(EffectPlays, ALightningSphereLoopsItsTimeThenFadesOut)
+{
+    struct Case
+    {
+        const char* name;
+        bool rainbowBomb;
+        bool tuned;
+        float loop;
+        float fade;
+    };
+    for (const Case& c : {Case{"candy, default fade", false, false, 1.0f, 0.7f},
+                          Case{"candy, tuned fade", false, true, 2.0f, 0.3f},
+                          Case{"rainbow bomb, tuned fade", true, true, 0.5f, 0.3f}})
+    {
+        SCOPED_TRACE(c.name);
+        ZKGamePropertyData game;
+        if (c.tuned)
+            game.m_CandyDirectEndDelayTimeForEffect = c.fade;
+        Screen s;
+        s.manager.SetProperties(&game, nullptr);
+        if (c.rainbowBomb)
+            s.manager.PlayRainbowBombLightningSphere({}, "fx_sphere", c.loop);
+        else
+            s.manager.PlayCandyLightningSphere({}, c.loop);
+        ASSERT_EQ(s.pool.GetActiveCount(), 1u);
+        ZKUIEffect* sphere = s.pool.GetActiveList().front();
+        // Fully shown while it loops, half gone halfway through its fade.
+        const int loopFrames = static_cast<int>(std::lround(c.loop / ZKEffectTest::Dt));
+        const int fadeFrames = static_cast<int>(std::lround(c.fade / ZKEffectTest::Dt));
+        for (int f = 0; f < loopFrames - 1; ++f)
+            s.pool.Update(ZKEffectTest::Dt);
+        EXPECT_FLOAT_EQ(sphere->GetLook().Alpha, 1.0f);
+        for (int f = 0; f < 1 + fadeFrames / 2; ++f)
+            s.pool.Update(ZKEffectTest::Dt);
+        EXPECT_TRUE(sphere->IsActive());
+        EXPECT_NEAR(sphere->GetLook().Alpha, 0.5f, 0.05f);
+        const float rest = SecondsUntilIdle(s);
+        EXPECT_NEAR(c.loop + (fadeFrames / 2) * ZKEffectTest::Dt + rest, c.loop + c.fade,
+                    2 * ZKEffectTest::Dt);
+    }
+}
+
+TEST(EffectPlays, TheStripeBombSoundsAtItsEventAndTheFishAsItLands)
+{
+    Screen s;
+    s.manager.PlayBlockStripeBombNew({}, "fx_stripe", "fx_stripe");
+    const float event = ZKEffectClipTable::Defaults().Get(ZKIngameEffectKind::BlockStripeBombNew).EventTime;
+    ASSERT_GE(event, 0.0f);
+    int frame = 0;
+    for (; s.sound.played.empty() && frame < 600; ++frame)
+        s.pool.Update(ZKEffectTest::Dt);
+    EXPECT_EQ(s.sound.played, std::vector{ZKIngameSoundKind::Block_StripeBomb});
+    EXPECT_NEAR(frame * ZKEffectTest::Dt, event, 2 * ZKEffectTest::Dt);
+    EXPECT_GE(s.RunUntilIdle(), 0);
+    // Once a play.
+    EXPECT_EQ(s.sound.played.size(), 1u);
+    // Taken off screen before its beams fire, it stays silent.
+    s.manager.PlayBlockStripeBombNew({}, "fx_stripe", "fx_stripe");
+    s.pool.DeactivateAll();
+    EXPECT_EQ(s.sound.played.size(), 1u);
+
+    s.sound.played.clear();
+    s.manager.PlayBlockFish(Start, Icon, ZKBlockColor::Green);
+    EXPECT_EQ(s.sound.played, std::vector{ZKIngameSoundKind::Block_FishTargetMoveStart});
+    for (frame = 0; s.pool.GetActiveCount() == 1 && frame < 600; ++frame)
+        s.pool.Update(ZKEffectTest::Dt);
+    ASSERT_EQ(s.pool.GetActiveCount(), 2u);
+    // It lands: the smoke, then the landing sound.
+    EXPECT_EQ(s.pool.GetActiveList().back()->GetKind(), ZKIngameEffectKind::Smoke);
+    EXPECT_EQ(s.sound.played, (std::vector{ZKIngameSoundKind::Block_FishTargetMoveStart,
+                                           ZKIngameSoundKind::Block_FishTargetMoveEnd}));
+    EXPECT_GE(s.RunUntilIdle(), 0);
+    EXPECT_EQ(s.sound.played.size(), 2u);
 }

@@ -196,3 +196,33 @@ TEST(EffectManager, ReleaseStopsOnlyTheRoutinesItStarted)
     EXPECT_FALSE(manager.HasEffectTable());
     EXPECT_EQ(manager.GetEffectAny(ZKIngameEffectKind::Smoke), nullptr);
 }
+
+TEST(EffectPool, AnEndCallbackThatTakesEverythingOffEndsWhileItsOwnEffectIsTakenOff)
+{
+    // A stage restart run from an effect's end callback, while that effect is
+    // itself being taken off screen: alone, or by a scene's drain.
+    for (bool byDrain : {false, true})
+    {
+        SCOPED_TRACE(byDrain ? "by the scene's drain" : "taken off alone");
+        Screen s;
+        int ran = 0;
+        s.manager.PlayMirrorChange({}, ZKBlockColor::Red,
+                                   [&]
+                                   {
+                                       ++ran;
+                                       s.pool.DeactivateAll();
+                                   });
+        ZKUIEffect* mirror = s.pool.GetActiveList().front();
+        s.manager.GetEffectAny(ZKIngameEffectKind::Smoke);
+        ASSERT_EQ(s.pool.GetActiveCount(), 2u);
+        if (byDrain)
+            s.pool.DeactivateAll();
+        else
+            mirror->SetActive(false);
+        EXPECT_EQ(ran, 1);
+        EXPECT_EQ(s.pool.GetActiveCount(), 0u);
+        EXPECT_FALSE(s.pool.IsDraining());
+        EXPECT_EQ(s.pool.GetPooledCount(ZKIngameEffectKind::GimmickMirrorChange), 1u);
+        EXPECT_EQ(s.pool.GetPooledCount(ZKIngameEffectKind::Smoke), 1u);
+    }
+}
