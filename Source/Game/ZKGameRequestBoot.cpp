@@ -28,6 +28,10 @@
 #include "ZKUserMailBox.h"
 #include "ZKUserQuestList.h"
 
+// Shop, item and collection requests.
+#include "ZKContentsShopRules.h"
+#include "ZKShopHandlers.h"
+
 #include "engine/Log.h"
 
 #include <memory>
@@ -45,6 +49,8 @@ struct Wiring
     std::unique_ptr<ZKLocalRequestProcessor> processor;
     std::unique_ptr<ZKUserDataRegistry> registry;
     std::unique_ptr<ZKContentsStateData> states;
+    // Shop, item and collection requests.
+    ZKContentsShopRules shop;
 };
 
 Wiring& Wired()
@@ -107,6 +113,8 @@ void CreateContents()
         ZKLocalRequestProcessor::Services{*data, *w.receiver, {}, &w.grants});
     ZKLoginHandlers::Register(*w.processor, w.login);
     ZKStageHandlers::Register(*w.processor, w.stages);
+    // Shop, item and collection requests.
+    ZKShopHandlers::Register(*w.processor, w.shop);
     ZKRequestSender::SetProcessor(w.processor.get());
     ZKLoginServices::SetLogin(std::make_shared<ZKRequestLoginService>(*data));
 }
