@@ -29,7 +29,9 @@
 #include "ZKUserQuestList.h"
 
 // Shop, item and collection requests.
+#include "ZKContentsItemRewardRules.h"
 #include "ZKContentsShopRules.h"
+#include "ZKItemHandlers.h"
 #include "ZKShopHandlers.h"
 
 #include "engine/Log.h"
@@ -51,6 +53,7 @@ struct Wiring
     std::unique_ptr<ZKContentsStateData> states;
     // Shop, item and collection requests.
     ZKContentsShopRules shop;
+    ZKContentsItemRewardRules itemRewards;
 };
 
 Wiring& Wired()
@@ -115,6 +118,7 @@ void CreateContents()
     ZKStageHandlers::Register(*w.processor, w.stages);
     // Shop, item and collection requests.
     ZKShopHandlers::Register(*w.processor, w.shop);
+    ZKItemHandlers::Register(*w.processor, w.itemRewards);
     ZKRequestSender::SetProcessor(w.processor.get());
     ZKLoginServices::SetLogin(std::make_shared<ZKRequestLoginService>(*data));
 }
