@@ -29,6 +29,8 @@
 #include "ZKUserQuestList.h"
 
 // Shop, item and collection requests.
+#include "ZKCollectionHandlers.h"
+#include "ZKContentsCollectionRules.h"
 #include "ZKContentsItemRewardRules.h"
 #include "ZKContentsShopRules.h"
 #include "ZKItemHandlers.h"
@@ -54,6 +56,7 @@ struct Wiring
     // Shop, item and collection requests.
     ZKContentsShopRules shop;
     ZKContentsItemRewardRules itemRewards;
+    ZKContentsCollectionRules collections;
 };
 
 Wiring& Wired()
@@ -119,6 +122,7 @@ void CreateContents()
     // Shop, item and collection requests.
     ZKShopHandlers::Register(*w.processor, w.shop);
     ZKItemHandlers::Register(*w.processor, w.itemRewards);
+    ZKCollectionHandlers::Register(*w.processor, w.collections);
     ZKRequestSender::SetProcessor(w.processor.get());
     ZKLoginServices::SetLogin(std::make_shared<ZKRequestLoginService>(*data));
 }
