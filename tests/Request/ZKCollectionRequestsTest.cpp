@@ -69,15 +69,11 @@ struct TestCollectionRules final : ZKICollectionRules
     }
 };
 
-class ZKCollectionRequestsTest : public ::testing::Test
+class ZKCollectionRequestsTest : public ZKRequestFamilyTest<TestCollectionRules>
 {
 protected:
-    ZKGrantingTestWorld world;
-    TestCollectionRules rules;
-
     void SetUp() override
     {
-        rules.data = world.data.get();
         ZKCollectionHandlers::Register(*world.processor, rules);
         world.grants.drops[60].GoldCount = 300;
         world.grants.drops[70].ChocolateCount = 9;
@@ -93,8 +89,6 @@ protected:
         world.data->Update();
         world.syncs = 0;
     }
-    ZKLocalData_Account& Account() { return world.data->Account; }
-    std::string Save() { return ZKSaveJson::Write(Account()); }
     template <class Req> auto Send(std::function<void(Req&)> fill)
     {
         auto q = std::make_shared<Req>();
@@ -146,28 +140,20 @@ TEST_F(ZKCollectionRequestsTest, EquippingIsRefusedForEachReasonAndChangesNothin
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
-        const ZKLocalData_Account start = Account();
-        if (c.setUp)
-            c.setUp(Account());
-        world.data->Update();
-        const std::string before = Save();
-        int error = -1;
-        bool success = true;
-        const auto check = [&](const auto& r)
-        {
-            ASSERT_TRUE(r);
-            success = r->IsSuccess;
-            error = static_cast<int>(r->ErrorCode);
-        };
-        if (c.kind == ZKRequestKind::EquipCharacterCostume)
-            check(Equip<ZKEquipCharacterCostumeRequest>(c.uid));
-        else
-            check(Equip<ZKEquipCharacterGuitarRequest>(c.uid));
-        EXPECT_FALSE(success);
-        EXPECT_EQ(error, static_cast<int>(c.error));
-        EXPECT_EQ(Save(), before);
-        EXPECT_FALSE(world.data->IsAccountDirty());
-        Account() = start;
+        // Both answer with the same errors; read as the costume's.
+        const auto r = Unchanged(c.setUp,
+                                 [&]() -> std::pair<bool, int>
+                                 {
+                                     const auto answer = [](const auto& a) {
+                                         return a ? std::pair(a->IsSuccess, static_cast<int>(a->ErrorCode))
+                                                  : std::pair(true, -1);
+                                     };
+                                     return c.kind == ZKRequestKind::EquipCharacterCostume
+                                                ? answer(Equip<ZKEquipCharacterCostumeRequest>(c.uid))
+                                                : answer(Equip<ZKEquipCharacterGuitarRequest>(c.uid));
+                                 });
+        EXPECT_FALSE(r.first);
+        EXPECT_EQ(r.second, static_cast<int>(c.error));
     }
 }
 
@@ -256,19 +242,11 @@ TEST_F(ZKCollectionRequestsTest, ADecorationIsRefusedForEachReasonBeforeAnyStarI
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
-        const ZKLocalData_Account start = Account();
-        if (c.setUp)
-            c.setUp(Account());
-        world.data->Update();
-        const std::string before = Save();
-        const auto r = BuyDeco(c.album, c.deco);
+        const auto r = Unchanged(c.setUp, [&] { return BuyDeco(c.album, c.deco); });
         ASSERT_TRUE(r);
         EXPECT_FALSE(r->IsSuccess);
         EXPECT_EQ(r->ErrorCode, c.error);
-        EXPECT_EQ(Save(), before);
-        EXPECT_FALSE(world.data->IsAccountDirty());
         EXPECT_TRUE(rules.calls.empty());
-        Account() = start;
     }
 }
 

@@ -82,15 +82,11 @@ struct TestItemRules final : ZKIItemRewardRules
     int32_t SNSRewardGold() const override { return 25; }
 };
 
-class ZKItemRequestsTest : public ::testing::Test
+class ZKItemRequestsTest : public ZKRequestFamilyTest<TestItemRules>
 {
 protected:
-    ZKGrantingTestWorld world;
-    TestItemRules rules;
-
     void SetUp() override
     {
-        rules.data = world.data.get();
         ZKItemHandlers::Register(*world.processor, rules);
         world.grants.drops[81].GoldCount = 15;
         world.grants.drops[82].ChocolateCount = 3;
@@ -99,7 +95,6 @@ protected:
         world.data->Update();
         world.syncs = 0;
     }
-    ZKLocalData_Account& Account() { return world.data->Account; }
     template <class Req> auto Send(std::function<void(Req&)> fill = {})
     {
         auto q = std::make_shared<Req>();
@@ -107,17 +102,12 @@ protected:
             fill(*q);
         return world.Send<ZKResponseOfKind<Req::Kind>>(q);
     }
-    std::string Save() { return ZKSaveJson::Write(Account()); }
     // A refused request answers at once and leaves the save as it was.
     template <class Req> void ExpectRefused(std::function<void(Req&)> fill = {})
     {
-        world.data->Update();
-        const std::string before = Save();
-        const auto r = Send<Req>(fill);
+        const auto r = Unchanged({}, [&] { return Send<Req>(fill); });
         ASSERT_TRUE(r);
         EXPECT_FALSE(r->IsSuccess);
-        EXPECT_EQ(Save(), before);
-        EXPECT_FALSE(world.data->IsAccountDirty());
     }
 };
 

@@ -5,8 +5,12 @@
 #include "ZKRequestTestWorld.h"
 
 #include "ZKItemData.h"
+#include "ZKSaveJson.h"
+
+#include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -180,5 +184,33 @@ struct ZKGrantingTestWorld : ZKRequestTestWorld
         data->Update();
         data->Account = ZKLocalData_Account{};
         data->LoadAll();
+    }
+};
+
+// A request family's tests: the granting world and the family's test rules
+// over its save.
+template <class Rules> class ZKRequestFamilyTest : public ::testing::Test
+{
+protected:
+    ZKGrantingTestWorld world;
+    Rules rules;
+
+    ZKRequestFamilyTest() { rules.data = world.data.get(); }
+    ZKLocalData_Account& Account() { return world.data->Account; }
+    std::string Save() { return ZKSaveJson::Write(Account()); }
+    // From the state setUp leaves (saved first), sends and checks that the
+    // request left the save as it was and unmarked; then puts the account back.
+    template <class Send> auto Unchanged(const std::function<void(ZKLocalData_Account&)>& setUp, Send send)
+    {
+        const ZKLocalData_Account start = Account();
+        if (setUp)
+            setUp(Account());
+        world.data->Update();
+        const std::string before = Save();
+        auto answer = send();
+        EXPECT_EQ(Save(), before);
+        EXPECT_FALSE(world.data->IsAccountDirty());
+        Account() = start;
+        return answer;
     }
 };

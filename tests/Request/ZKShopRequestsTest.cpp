@@ -18,15 +18,11 @@ using BuyShopError = ZKBuyShopItemResponse::Error;
 // watermelon-shop row with an alternative, 13 a PvP-shop weapon, 20 to 25
 // store products (a plain one, a buy-once one, the premium ticket, the piggy
 // bank, the sale, one not on sale).
-class ZKShopRequestsTest : public ::testing::Test
+class ZKShopRequestsTest : public ZKRequestFamilyTest<ZKTestShopRules>
 {
 protected:
-    ZKGrantingTestWorld world;
-    ZKTestShopRules rules;
-
     void SetUp() override
     {
-        rules.data = world.data.get();
         ZKShopHandlers::Register(*world.processor, rules);
         Row(10, ZKBuyPriceType::Gold, 50, 100);
         Row(11, ZKBuyPriceType::Chocolate, 20, 110);
@@ -61,7 +57,6 @@ protected:
         world.syncs = 0;
     }
 
-    ZKLocalData_Account& Account() { return world.data->Account; }
     ZKShopItemData& Row(uint32_t uid, ZKBuyPriceType price, int32_t amount, uint32_t reward)
     {
         auto& row = rules.AddRow(uid);
@@ -97,7 +92,6 @@ protected:
     {
         return world.Send<Resp>(std::make_shared<Req>());
     }
-    std::string Save() { return ZKSaveJson::Write(Account()); }
 };
 
 TEST_F(ZKShopRequestsTest, TheStoreListHoldsTheUsableProductsInTableOrderAndChangesNothing)
@@ -181,19 +175,11 @@ TEST_F(ZKShopRequestsTest, AShopPurchaseIsRefusedForEachReasonBeforeAnythingIsSp
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
-        const ZKLocalData_Account start = Account();
-        if (c.setUp)
-            c.setUp(Account());
-        world.data->Update();
-        const std::string before = Save();
-        const auto r = Buy(c.uid);
+        const auto r = Unchanged(c.setUp, [&] { return Buy(c.uid); });
         ASSERT_TRUE(r);
         EXPECT_FALSE(r->IsSuccess);
         EXPECT_EQ(r->ErrorCode, c.error);
-        EXPECT_EQ(Save(), before);
-        EXPECT_FALSE(world.data->IsAccountDirty());
         EXPECT_TRUE(world.grants.rolled.empty()) << "nothing was rolled";
-        Account() = start;
     }
 }
 
