@@ -134,3 +134,12 @@ int32_t ZKContentsShopRules::MergeMatchTicketRefillCount() const
 {
     return ZKContentsRules::GetMergeMatchTicketRefillCount();
 }
+
+uint32_t ZKContentsShopRules::FirstRewardItem(uint32_t shopItemUID) const
+{
+    const ZKShopItemData* row = ShopRow(shopItemUID);
+    const ZKRewardDropAssign* drop = row ? AssignDrop(row->RewardID) : nullptr;
+    if (!drop || drop->Datas.empty() || !drop->Datas.front() || drop->Datas.front()->Datas.empty())
+        return 0;
+    return drop->Datas.front()->Datas.front()->ItemRefUID;
+}

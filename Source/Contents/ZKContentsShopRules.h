@@ -33,6 +33,9 @@ public:
     int32_t TriPeaksTicketRefillCount() const override;
     int32_t MergeMatchTicketRefillCount() const override;
 
+    // The first item of a shop entry's reward, as the purchase events name it; 0 when none.
+    uint32_t FirstRewardItem(uint32_t shopItemUID) const;
+
 private:
     const ZKShopCategory* Shops() const;
     const ZKShopCategory* m_shops;

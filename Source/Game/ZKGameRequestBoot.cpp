@@ -35,6 +35,8 @@
 #include "ZKContentsShopRules.h"
 #include "ZKItemHandlers.h"
 #include "ZKShopHandlers.h"
+#include "ZKShopReceivers.h"
+#include "ZKUserAlbumState.h"
 
 #include "engine/Log.h"
 
@@ -95,6 +97,39 @@ void RegisterReceivers(ZKRequestReceiver& receiver)
     stage.Field = [](int32_t level) { return Wired().stages.NormalField(level); };
     stage.IsHeartFreeTime = [] { return ZKContentsRules::IsHeartFreeTime(); };
     ZKStageReceivers::Register(receiver, std::move(stage));
+
+    // Shop, item and collection requests.
+    ZKShopReceivers::Services shop;
+    shop.Goods = Module<ZKGoodsState>();
+    shop.Inventory = Module<ZKInventoryState>();
+    shop.Quests = Module<ZKUserQuestList>();
+    shop.Feed = Module<ZKSNSState>();
+    shop.Albums = Module<ZKUserAlbumState>();
+    shop.UserID = [] { return ZKContentsRules::Account().UserData.UserID; };
+    shop.Region = [] { return ZKAppEnvironment::GetRegion(); };
+    shop.BestClearStageLevel = [] { return ZKContentsRules::GetBestClearStageLevel(); };
+    shop.TotalPurchaseCount = [] { return ZKContentsRules::Account().UserData.TotalPurchaseCount; };
+    shop.TotalDecoStars = [] { return ZKContentsRules::Account().UserData.TotalDecoStarCount; };
+    shop.HeartMaxCount = [] { return ZKContentsRules::GetHeartMaxCount(); };
+    shop.PuzzleTickets = [] { return ZKContentsRules::GetPuzzleTicketCount(); };
+    shop.TriPeaksTickets = [] { return ZKContentsRules::GetTriPeaksTicketCount(); };
+    shop.MergeMatchTickets = [] { return ZKContentsRules::GetMergeMatchTicketCount(); };
+    shop.ShopRewardFirstItem = [](uint32_t uid) { return Wired().shop.FirstRewardItem(uid); };
+    shop.ItemType = [](uint32_t uid) -> std::optional<ZKItemType>
+    {
+        const ZKItemCategory* items = ZKTagCategoryInstance<ZKItemCategory>::Get();
+        const ZKItemData* item = items ? items->GetItemByUID(uid) : nullptr;
+        return item ? std::optional(item->itemType()) : std::nullopt;
+    };
+    shop.ChocoAvatarCounts = []
+    {
+        int32_t guitars = 0, costumes = 0;
+        ZKContentsRules::CountChocoBoughtAvatars(guitars, costumes);
+        return std::pair(guitars, costumes);
+    };
+    shop.CurrentMusic = [] { return ZKContentsRules::GetCurrentMusicID(); };
+    shop.ClearMusicNew = [](uint32_t uid) { ZKContentsRules::ClearMusicNew(uid); };
+    ZKShopReceivers::Register(receiver, std::move(shop));
 }
 
 void CreateContents()
