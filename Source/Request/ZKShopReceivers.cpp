@@ -147,20 +147,9 @@ struct Steps
     }
     void QuestUpdates(const ZKOptionalList<ZKQuestServerItem>& list) const
     {
-        if (auto* quests = Get(s->Quests); quests && list)
-            for (const ZKQuestServerItem& q : *list)
-                quests->SetQuest(q.QuestGroupID, q.DuringQuestID, q.QuestValue, q.IsComplete);
+        ZKApplyQuestUpdates(Get(s->Quests), list);
     }
-    void AddPost(const ZKSNSServerItemPtr& post) const
-    {
-        if (auto* feed = Get(s->Feed); feed && post)
-        {
-            auto item = feed->NewItem();
-            item->Set(post->ItemUID, static_cast<ZKSNSPostType>(post->Type), post->TypeValue01,
-                      post->TypeValue02, post->CreatedUtcSec, post->LikeModifyUtcSec, post->IsGetRewarded);
-            feed->AddItem(std::move(item));
-        }
-    }
+    void AddPost(const ZKSNSServerItemPtr& post) const { ZKAddFeedPost(Get(s->Feed), post); }
     void HeartEarn(int32_t added, const char* place) const
     {
         Earn("itemern_Heart", "heart", added, Value(s->HeartMaxCount), place);
