@@ -28,6 +28,16 @@
 #include "ZKUserMailBox.h"
 #include "ZKUserQuestList.h"
 
+// Shop, item and collection requests.
+#include "ZKCollectionHandlers.h"
+#include "ZKContentsCollectionRules.h"
+#include "ZKContentsItemRewardRules.h"
+#include "ZKContentsShopRules.h"
+#include "ZKItemHandlers.h"
+#include "ZKShopHandlers.h"
+#include "ZKShopReceivers.h"
+#include "ZKUserAlbumState.h"
+
 #include "engine/Log.h"
 
 #include <memory>
@@ -45,6 +55,10 @@ struct Wiring
     std::unique_ptr<ZKLocalRequestProcessor> processor;
     std::unique_ptr<ZKUserDataRegistry> registry;
     std::unique_ptr<ZKContentsStateData> states;
+    // Shop, item and collection requests.
+    ZKContentsShopRules shop;
+    ZKContentsItemRewardRules itemRewards;
+    ZKContentsCollectionRules collections;
 };
 
 Wiring& Wired()
@@ -83,6 +97,39 @@ void RegisterReceivers(ZKRequestReceiver& receiver)
     stage.Field = [](int32_t level) { return Wired().stages.NormalField(level); };
     stage.IsHeartFreeTime = [] { return ZKContentsRules::IsHeartFreeTime(); };
     ZKStageReceivers::Register(receiver, std::move(stage));
+
+    // Shop, item and collection requests.
+    ZKShopReceivers::Services shop;
+    shop.Goods = Module<ZKGoodsState>();
+    shop.Inventory = Module<ZKInventoryState>();
+    shop.Quests = Module<ZKUserQuestList>();
+    shop.Feed = Module<ZKSNSState>();
+    shop.Albums = Module<ZKUserAlbumState>();
+    shop.UserID = [] { return ZKContentsRules::Account().UserData.UserID; };
+    shop.Region = [] { return ZKAppEnvironment::GetRegion(); };
+    shop.BestClearStageLevel = [] { return ZKContentsRules::GetBestClearStageLevel(); };
+    shop.TotalPurchaseCount = [] { return ZKContentsRules::Account().UserData.TotalPurchaseCount; };
+    shop.TotalDecoStars = [] { return ZKContentsRules::Account().UserData.TotalDecoStarCount; };
+    shop.HeartMaxCount = [] { return ZKContentsRules::GetHeartMaxCount(); };
+    shop.PuzzleTickets = [] { return ZKContentsRules::GetPuzzleTicketCount(); };
+    shop.TriPeaksTickets = [] { return ZKContentsRules::GetTriPeaksTicketCount(); };
+    shop.MergeMatchTickets = [] { return ZKContentsRules::GetMergeMatchTicketCount(); };
+    shop.ShopRewardFirstItem = [](uint32_t uid) { return Wired().shop.FirstRewardItem(uid); };
+    shop.ItemType = [](uint32_t uid) -> std::optional<ZKItemType>
+    {
+        const ZKItemCategory* items = ZKTagCategoryInstance<ZKItemCategory>::Get();
+        const ZKItemData* item = items ? items->GetItemByUID(uid) : nullptr;
+        return item ? std::optional(item->itemType()) : std::nullopt;
+    };
+    shop.ChocoAvatarCounts = []
+    {
+        int32_t guitars = 0, costumes = 0;
+        ZKContentsRules::CountChocoBoughtAvatars(guitars, costumes);
+        return std::pair(guitars, costumes);
+    };
+    shop.CurrentMusic = [] { return ZKContentsRules::GetCurrentMusicID(); };
+    shop.ClearMusicNew = [](uint32_t uid) { ZKContentsRules::ClearMusicNew(uid); };
+    ZKShopReceivers::Register(receiver, std::move(shop));
 }
 
 void CreateContents()
@@ -107,6 +154,10 @@ void CreateContents()
         ZKLocalRequestProcessor::Services{*data, *w.receiver, {}, &w.grants});
     ZKLoginHandlers::Register(*w.processor, w.login);
     ZKStageHandlers::Register(*w.processor, w.stages);
+    // Shop, item and collection requests.
+    ZKShopHandlers::Register(*w.processor, w.shop);
+    ZKItemHandlers::Register(*w.processor, w.itemRewards);
+    ZKCollectionHandlers::Register(*w.processor, w.collections);
     ZKRequestSender::SetProcessor(w.processor.get());
     ZKLoginServices::SetLogin(std::make_shared<ZKRequestLoginService>(*data));
 }

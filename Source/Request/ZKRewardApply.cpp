@@ -2,6 +2,8 @@
 
 #include "ZKGoodsState.h"
 #include "ZKInventoryState.h"
+#include "ZKSNSState.h"
+#include "ZKUserQuestList.h"
 
 #include <string>
 
@@ -45,6 +47,27 @@ void ZKApplyRewardResult(ZKRewardResult* result, ZKGoodsState* goods, ZKInventor
         }
         inventory->AddItemCount(grant.ItemUID, grant.Count);
     }
+}
+
+int64_t ZKAddFeedPost(ZKSNSState* feed, const ZKSNSServerItemPtr& post)
+{
+    if (!post)
+        return 0;
+    if (feed)
+    {
+        auto item = feed->NewItem();
+        item->Set(post->ItemUID, static_cast<ZKSNSPostType>(post->Type), post->TypeValue01, post->TypeValue02,
+                  post->CreatedUtcSec, post->LikeModifyUtcSec, post->IsGetRewarded);
+        feed->AddItem(std::move(item));
+    }
+    return post->ItemUID;
+}
+
+void ZKApplyQuestUpdates(ZKUserQuestList* quests, const ZKOptionalList<ZKQuestServerItem>& list)
+{
+    if (quests && list)
+        for (const ZKQuestServerItem& q : *list)
+            quests->SetQuest(q.QuestGroupID, q.DuringQuestID, q.QuestValue, q.IsComplete);
 }
 
 std::string ZKPadded(int64_t value, int width)

@@ -94,22 +94,11 @@ struct Steps
             s->MarkPiggyBankFull();
         if (auto* pending = Pending())
             pending->AddStageClear(r.Gold, r.Star, r.Chocolate, r.Watermelone, postUID);
-        if (auto* quests = s->Quests ? s->Quests() : nullptr; quests && r.QuestUpdateList)
-            for (const ZKQuestServerItem& q : *r.QuestUpdateList)
-                quests->SetQuest(q.QuestGroupID, q.DuringQuestID, q.QuestValue, q.IsComplete);
+        ZKApplyQuestUpdates(s->Quests ? s->Quests() : nullptr, r.QuestUpdateList);
     }
     int64_t AddPost(const ZKSNSServerItemPtr& post) const
     {
-        if (!post)
-            return 0;
-        if (auto* feed = s->Feed ? s->Feed() : nullptr)
-        {
-            auto item = feed->NewItem();
-            item->Set(post->ItemUID, static_cast<ZKSNSPostType>(post->Type), post->TypeValue01, post->TypeValue02,
-                      post->CreatedUtcSec, post->LikeModifyUtcSec, post->IsGetRewarded);
-            feed->AddItem(std::move(item));
-        }
-        return post->ItemUID;
+        return ZKAddFeedPost(s->Feed ? s->Feed() : nullptr, post);
     }
     // A ticket mode's clear: its gold and reward into the modules and the
     // pending reward, its post into the feed.

@@ -1,5 +1,6 @@
 // The cost of the account save: JSON, scramble and the atomic write of a
 // 200 KB account, its read back, and a frame with nothing dirty.
+#include "ZKBenchAccount.h"
 #include "ZKLocalDataManager.h"
 #include "ZKSecurityKeys.h"
 
@@ -17,18 +18,7 @@ namespace fs = std::filesystem;
 ZKLocalData_Account BigAccount()
 {
     ZKLocalData_Account account;
-    account.UserData.UserID = "bench-user";
-    for (int32_t i = 0; i < 600; ++i)
-        account.MailData.AddItem({i + 1, 1, 1767139200 + i, 604800, 30, std::to_string(1100 + i), true, {}});
-    for (int64_t i = 0; i < 400; ++i)
-        account.SNSData.AddItem({i + 1, 1, i, -i, 1767000000 + i, 1767000001 + i, false, {}});
-    for (uint32_t i = 0; i < 150; ++i)
-    {
-        ZKLocalAlbumData album{3000 + i, 1001, 2001, 0, 1.25f, -0.5f, {}, {}};
-        for (uint32_t d = 0; d < 4; ++d)
-            album.AddDeco({7000 + d, 1, {}});
-        account.AlbumCollectionData.AddAlbum(std::move(album));
-    }
+    ZKFillBenchAccount(account);
     while (ZKSaveJson::Write(account).size() < 200 * 1024)
         for (int n = 0; n < 100; ++n)
             account.AchievementData.AchievementDataList.push_back(

@@ -107,3 +107,33 @@ TEST(GameRequestBoot, TheLoginAndAStageClearGoThroughTheProcessorIntoTheSavedAcc
     EXPECT_EQ(saved.OnlyClientData.LastTryStageLevel, 0);
     EXPECT_EQ(ZKContentsRules::GetHeartCount(), 5) << "the entry heart came back with the clear";
 }
+
+// Shop, item and collection requests: the boot answers them over the
+// contents rules.
+TEST(GameRequestBoot, HeartsForGoldAndATicketAdGoThroughTheProcessorAndAStoreRowIsNeeded)
+{
+    BootedGame g;
+    g.common.SteminaImmediateBuyCost = 30;
+    g.common.SteminaImmediateBuyReawrdCount = 2;
+    auto& account = g.world.data->Account;
+    account.UserData.Gold = 100;
+    account.UserData.HeartModifyTimeSec = ZKContentsRules::UnixNow() - 2 * 1800;
+    account.PuzzleContentsData.CurrEnterTheme = 2;
+    const auto send = [](const ZKRequestRecordPtr& q)
+    {
+        bool ok = false;
+        ZKRequestSender::Send(q, [&](const ZKRequestRecordPtr& r) { ok = r && r->IsSuccess; });
+        return ok;
+    };
+    ASSERT_TRUE(send(std::make_shared<ZKBuyHeartRequest>()));
+    EXPECT_EQ(account.UserData.Gold, 70);
+    EXPECT_EQ(ZKContentsRules::GetHeartCount(), 4);
+    ASSERT_TRUE(send(std::make_shared<ZKRewardAdsPuzzleTicketRequest>()));
+    EXPECT_EQ(account.PuzzleContentsData.PuzzleTicket, 7) << "theme 2 refills to 7";
+
+    // No store table: a store purchase names no product and books nothing.
+    auto cash = std::make_shared<ZKBuyCashItemRequest>();
+    cash->ItemUID = 20;
+    EXPECT_FALSE(send(cash));
+    EXPECT_EQ(account.UserData.TotalPurchaseCount, 0);
+}
