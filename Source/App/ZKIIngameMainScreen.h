@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ZKGridPoint.h"
+#include "ZKIIngameTurnScreen.h"
 
 #include <functional>
 #include <vector>
@@ -14,8 +15,9 @@ class DrawList;
 
 // The in-game main screen as the in-game scene drives it: the HUD over the
 // board with its pause button, the story fade, the tutorial focus and the
-// pause menu it opens. The HUD (Source/Hud) implements it.
-class ZKIIngameMainScreen
+// pause menu it opens, and the turn counter the play's states drive. The
+// HUD (Source/Hud) implements it.
+class ZKIIngameMainScreen : public ZKIIngameTurnScreen
 {
 public:
     using Callback = std::function<void()>;

@@ -166,9 +166,12 @@ void ZKIngameSceneFramework::OnRegisterLoadFunctions(ZKSceneLoadFunctionList& li
              [this]
              {
                  m_presentation = ZKIngameSceneParts::CreatePresentation();
+                 if (const auto& join = ZKIngameSceneParts::Get().JoinPresentation)
+                     join(*m_presentation, *this);
                  ZKIngameContext::Services services;
                  services.Host = m_host.get();
                  services.Presentation = m_presentation.get();
+                 services.Screen = m_mainUI.get();
                  services.Stages = m_stages.get();
                  services.Properties = ZKSingleton<ZKGamePropertyData>::Instance();
                  services.AITable = ZKTagCategoryInstance<ZKAICategory>::Get();
@@ -331,8 +334,9 @@ bool ZKIngameSceneFramework::EnterPlay(bool isRetry)
     if (entered)
         return true;
     // 0: not enough hearts, 1: a booster not owned, 2: the level is not open.
-    engine::Log::Error("ZKIngameSceneFramework: the entry of level " + std::to_string(m_startInfo.FieldLevel) +
-                       " was refused (error " + std::to_string(error) + "); back to the field");
+    engine::Log::Error("ZKIngameSceneFramework: the entry of level " +
+                       std::to_string(m_startInfo.FieldLevel) + " was refused (error " +
+                       std::to_string(error) + "); back to the field");
     GoToField(false);
     return false;
 }

@@ -67,6 +67,8 @@ public:
     const std::string& GetSetupError() const { return m_setupError; }
     const ZKIngameSceneHost* GetHost() const { return m_host.get(); }
     ZKIIngameMainScreen* GetMainScreen() const { return m_mainUI.get(); }
+    ZKIIngameEffectManager* GetEffectManager() const { return m_effectManager.get(); }
+    ZKIIngameSound* GetSoundSystem() const { return m_soundSystem.get(); }
 
 private:
     bool SetupPlay();

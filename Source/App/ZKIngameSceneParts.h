@@ -11,6 +11,8 @@
 #include <memory>
 #include <string>
 
+class ZKIngameSceneFramework;
+
 // Where the areas above the app frame plug in the parts of the in-game
 // scene: the render bridge its presentation and sound, the board views the
 // main screen, the effects and the tutorial theirs, each at its boot step.
@@ -28,6 +30,11 @@ public:
         Factory<ZKIIngameEffectManager> EffectManager;
         Factory<ZKIIngameTutorialController> TutorialController;
         Factory<ZKIIngamePresentation> Presentation;
+        // Joins a presentation the scene made to the main screen, effects
+        // and sound it built before it (the game sets it); none: the
+        // presentation plays on its own ports.
+        std::function<void(ZKIIngamePresentation& presentation, const ZKIngameSceneFramework& scene)>
+            JoinPresentation;
         // The player's held count of an item, for items bought during a
         // play; none: the bought items are not handed to the play.
         std::function<int32_t(uint32_t itemUid)> InventoryCount;

@@ -4,6 +4,7 @@
 #include "ZKAtlasLibrary.h"
 #include "ZKBoardModel.h"
 #include "ZKContentsCommonData.h"
+#include "ZKFieldData.h"
 #include "ZKHudPlay.h"
 #include "ZKIStartInfoSource.h"
 #include "ZKIngameContext.h"
@@ -12,6 +13,7 @@
 #include "ZKSceneFrameworkManager.h"
 #include "ZKSingleton.h"
 #include "ZKStageData.h"
+#include "ZKTagCategoryInstance.h"
 #include "ZKUIIngameMain.h"
 
 #include "engine/Object.h"
@@ -101,6 +103,8 @@ ZKHudMainScreen::PlaySource ZKHudMainScreen::ScenePlay()
                 play.Items = services.Items;
                 if (services.ContentsCommon)
                     play.UseConsumeStartLevel = services.ContentsCommon->UseConsumeStartLevel;
+                if (const ZKFieldCategory* fields = ZKTagCategoryInstance<ZKFieldCategory>::Get())
+                    play.MergeMatchTutorialStageMapUID = fields->MMTutorialStageMapUID;
                 if (services.Stages)
                     if (const ZKStageData* stage = services.Stages->FindStage(play.Info->StageUID))
                         play.StageType = stage->StageType;
@@ -155,6 +159,26 @@ void ZKHudMainScreen::ShowStoryFade(bool /*fadeIn*/, float /*duration*/) {}
 void ZKHudMainScreen::SetTutorialFocus(bool /*on*/, bool /*raise*/,
                                        const std::vector<ZKGridPoint>& /*points*/, float /*delay*/)
 {
+}
+
+// The play's turn states reach the screen only once it shows their play:
+// a turn used before the set-up is in the count the set-up reads.
+void ZKHudMainScreen::DecMoveTurnCount()
+{
+    if (ZKUIIngameMain* screen = m_screen.Get(); screen && screen->HasPlay())
+        screen->DecMoveTurnCount();
+}
+
+void ZKHudMainScreen::PlayDecMoveTurnAlarm()
+{
+    if (ZKUIIngameMain* screen = m_screen.Get(); screen && screen->HasPlay())
+        screen->PlayDecMoveTurnAlarm();
+}
+
+void ZKHudMainScreen::UpdateRemainMoveTurnLabel()
+{
+    if (ZKUIIngameMain* screen = m_screen.Get(); screen && screen->HasPlay())
+        screen->UpdateRemainMoveTurnLabel();
 }
 
 void ZKHudMainScreen::OpenPauseMenu(Callback /*onGiveUp*/) {}

@@ -41,6 +41,9 @@ public:
     bool IsPauseMenuShown() const override { return false; }
     void CloseAllPopups() override {}
     bool Draw(engine::DrawList& list) override;
+    void DecMoveTurnCount() override;
+    void PlayDecMoveTurnAlarm() override;
+    void UpdateRemainMoveTurnLabel() override;
 
     // Sets the screen up again when the play changed; the screen's frame calls it.
     void Follow();

@@ -183,9 +183,13 @@ void ZKUIActorObject::BuildItemButtons(const ZKHudPlay& play, const ZKIngamePlay
         button->GetObject().SetName("UIItemObject_" + std::to_string(index));
         m_buttons.emplace_back(button);
     }
+    // A reused button carries no choice of an earlier play.
     for (const auto& handle : m_buttons)
         if (ZKUIItemObject* button = handle.Get())
+        {
             button->SetActive(false);
+            button->SetUserSelectModeFlag(false);
+        }
     const bool locked = play.BestClearedLevel < play.UseConsumeStartLevel && IsSideMe();
     for (int i = 0; i < n; ++i)
     {
@@ -277,7 +281,7 @@ void ZKUIActorObject::RedrawHp()
         slider->SetFillAmount(B::Ratio(hp, m_maxHp));
     _hpLabel.Get()->SetText(std::to_string(hp));
     if (engine::ui::Label* max = _hpLabelMax.Get())
-        max->SetText(" / " + std::to_string(m_maxHp));
+        max->SetText("/ " + std::to_string(m_maxHp));
 }
 
 // The panel counts down as the hits land; the actor already holds the result.
@@ -337,7 +341,7 @@ void ZKUIActorObject::SetUserSelectModeFlag(uint32_t /*skillUid*/, uint32_t item
 {
     for (const auto& handle : m_buttons)
         if (ZKUIItemObject* button = handle.Get())
-            button->SetUserSelectModeFlag(button->ItemID() == itemUid);
+            button->SetUserSelectModeFlag(itemUid != 0 && button->ItemID() == itemUid); // 0: none chosen
 }
 
 ZKUIItemObject* ZKUIActorObject::GetItemButton(int index) const

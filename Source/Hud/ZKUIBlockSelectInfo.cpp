@@ -18,7 +18,8 @@ ZKUIBlockSelectInfo* ZKUIBlockSelectInfo::Create(engine::Object& parent)
     engine::Object* panel = B::Child(*root, "PanelGroup", {0, 340, 0}, false);
     info->m_PanelGroup = panel;
     B::AddSprite(*panel, "BG", B::CommonAtlas, "UI_Panel", {560, 70}, {}, 70);
-    B::AddLabel(*panel, "Label", 28, {520, 50}, {}, 71)->SetText("Choose a block");
+    // The text comes with the mode that opens the banner; it starts empty.
+    B::AddLabel(*panel, "Label", 28, {520, 50}, {}, 71)->SetText("");
     const engine::Handle<ZKUIBlockSelectInfo> handle(info);
     const auto cancel = [&](std::string name)
     {

@@ -674,6 +674,10 @@ void ZKUIIngameMain::CancelBlockSelectMode()
     if (ZKUIActorObject* panel = GetUIActorObjectByPlayerType(ZKActorSide::Me))
         panel->SetActiveIconGroup(m_play.Info &&
                                   (m_play.Info->IsMoveTurnMode() || m_play.Info->IsPuzzleMode()));
+    // Nothing stays chosen once the selection is called off.
+    for (const ZKActorSide side : {ZKActorSide::Me, ZKActorSide::Enemy})
+        if (ZKUIActorObject* panel = GetUIActorObjectByPlayerType(side))
+            panel->SetUserSelectModeFlag(0, 0);
     if (ZKUIBlockSelectInfo* banner = m_BlockSelectInfo.Get())
         banner->SetActivePanelGroup(false);
     PlayBlockSelectDim(false);

@@ -121,7 +121,8 @@ void ZKUIIngameTopInfo::DecMoveTurnCount()
 {
     if (!IsMoveTurnPlay())
         return;
-    m_shownMoveTurn -= 1;
+    // The play never has fewer than 0 turns, so neither does the screen.
+    m_shownMoveTurn = std::max(0, m_shownMoveTurn - 1);
     RedrawMoveTurn();
 }
 

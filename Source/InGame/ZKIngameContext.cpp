@@ -241,6 +241,7 @@ engine::Status ZKIngameContext::SetupGame(const ZKIngameStartInfo& start, int32_
     refs.StartInfo = &m_startInfo;
     refs.Host = &m_host;
     refs.Properties = m_properties;
+    refs.Screen = m_services.Screen;
     ZKIngameProcessFactory factory;
     factory.Bind(refs);
     ZKIngameGameMode::Parts parts;

@@ -44,6 +44,7 @@ struct ZKGradePointTable;
 class ZKIEngineClock;
 class ZKIIngameHost;
 class ZKIIngamePresentation;
+class ZKIIngameTurnScreen;
 class ZKIStartInfoSource;
 class ZKIUsedSubSeedStore;
 class ZKIngameGameMode;
@@ -60,6 +61,7 @@ public:
     {
         ZKIIngameHost* Host = nullptr;                  // required
         ZKIIngamePresentation* Presentation = nullptr;  // required; headless: ZKHeadlessPresentation
+        ZKIIngameTurnScreen* Screen = nullptr;          // may be none: nothing shows the turns
         const ZKIStartInfoSource* Stages = nullptr;     // stage records (type, seed); may be none
         ZKIUsedSubSeedStore* SubSeeds = nullptr;        // may be none: the start seed is used
         ZKTickSource Ticks = nullptr;                   // the sub-seed pick; none: the system clock

@@ -11,6 +11,7 @@
 #include "ZKIBoardRefill.h"
 #include "ZKIIngameHost.h"
 #include "ZKIIngamePresentation.h"
+#include "ZKIIngameTurnScreen.h"
 #include "ZKIRenderSink.h"
 #include "ZKIngameContext.h"
 #include "ZKIngameEvents.h"
@@ -103,9 +104,25 @@ bool ZKIngameProcess::EndReplayIfDone()
 void ZKIngameProcess::ConsumeTurn()
 {
     m_refs.Info->UseTurn();
+    ShowTurnUsed();
     m_refs.Input->TurnResult = ZKTurnResult::DecTurn;
     SetNextKind(ZKIngameProcessKind::ProcessBlockLoop);
     Finish();
+}
+
+void ZKIngameProcess::ShowTurnUsed()
+{
+    if (m_refs.Screen == nullptr || (m_refs.Context && m_refs.Context->IsFastForwarding()))
+        return;
+    m_refs.Screen->DecMoveTurnCount();
+    m_refs.Screen->PlayDecMoveTurnAlarm();
+}
+
+void ZKIngameProcess::ShowTurnsSet()
+{
+    if (m_refs.Screen == nullptr || (m_refs.Context && m_refs.Context->IsFastForwarding()))
+        return;
+    m_refs.Screen->UpdateRemainMoveTurnLabel();
 }
 
 bool ZKIngameProcess::FullStepDown()
@@ -233,6 +250,7 @@ bool ZKIngameProcess::SwapIndirect(ZKGridPoint a, ZKGridPoint b)
     if (!board.SwapBlocks(a.x, a.y, b.x, b.y))
         return false;
     m_refs.Info->UseTurn();
+    ShowTurnUsed();
     m_refs.Input->AddIndirectSwap(uidA, uidB);
     m_refs.Input->ClearPress();
     RecordCommand(ZKPlayCommandKind::SwapBlockInDirect, uidA, uidB, SwapPointStamp());
@@ -310,13 +328,12 @@ void ZKIngameProcess::FailLastStageReplay(const ZKPlayCommand& command)
     Finish();
     m_refs.Context->InvokeFastForwardDone();
     m_refs.Host->ClearLastStage();
-    engine::Log::Error("a stored stage did not replay: command kind " +
-                       std::to_string(static_cast<int32_t>(command.Kind)) + " (" +
-                       std::to_string(command.Value01) + ", " + std::to_string(command.Value02) + ", " +
-                       std::to_string(command.Value03) + ") at swap point " +
-                       std::to_string(m_refs.State->SwapPointCount));
+    engine::Log::Error(
+        "a stored stage did not replay: command kind " + std::to_string(static_cast<int32_t>(command.Kind)) +
+        " (" + std::to_string(command.Value01) + ", " + std::to_string(command.Value02) + ", " +
+        std::to_string(command.Value03) + ") at swap point " + std::to_string(m_refs.State->SwapPointCount));
     m_refs.Host->LogEvent("dev_FailedLoadLastStage",
-                          ZKIngameEvents::FailedLoadLastStage(*m_refs.Info, m_refs.State->SwapPointCount, command,
-                                                              m_refs.Host->GetAppIdentity()));
+                          ZKIngameEvents::FailedLoadLastStage(*m_refs.Info, m_refs.State->SwapPointCount,
+                                                              command, m_refs.Host->GetAppIdentity()));
     m_refs.Host->SendEndStage(ZKEndStageMessage{false, true});
 }

@@ -62,6 +62,10 @@ protected:
     // A resumed play whose recorded actions are used up ends its fast-forward.
     bool EndReplayIfDone();
     void ConsumeTurn();
+    // The screen's turn counter after the play's turns changed; not during a
+    // fast-forward, whose end sets the screen up again from the play.
+    void ShowTurnUsed();
+    void ShowTurnsSet();
     // Fall and refill; true when anything moved or appeared.
     bool FullStepDown();
     // One step of the block loop: the accepted action when one is pending,

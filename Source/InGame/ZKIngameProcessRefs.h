@@ -11,6 +11,7 @@ class ZKGradePointCalculator;
 class ZKIBoardRefill;
 class ZKIIngameHost;
 class ZKIIngamePresentation;
+class ZKIIngameTurnScreen;
 class ZKIngameContext;
 class ZKIngameGameMode;
 class ZKIngameInfoData;
@@ -49,4 +50,6 @@ struct ZKIngameProcessRefs
     const ZKIngameStartInfo* StartInfo = nullptr;
     ZKIIngameHost* Host = nullptr;
     const ZKGamePropertyData* Properties = nullptr;
+    // May be none: nothing shows the turns.
+    ZKIIngameTurnScreen* Screen = nullptr;
 };

@@ -519,8 +519,10 @@ bool ZKIngameProcess_InputIdle::EndTurnByCommand(int32_t)
 void ZKIngameProcess_InputIdle::ForceEndNoMove()
 {
     if (!IsSimulation())
-        m_refs.Host->LogEvent("dev_DrawGame", ZKIngameEvents::DrawGame(*m_refs.Info, m_refs.Host->GetAppIdentity()));
+        m_refs.Host->LogEvent("dev_DrawGame",
+                              ZKIngameEvents::DrawGame(*m_refs.Info, m_refs.Host->GetAppIdentity()));
     m_refs.Info->RemainMoveTurn = 0;
+    ShowTurnsSet();
     m_refs.State->IsDraw = true;
     m_refs.Input->TurnResult = ZKTurnResult::DecTurn;
     SetNextKind(ZKIngameProcessKind::PreEndTurn);
@@ -544,6 +546,7 @@ void ZKIngameProcess_InputIdle::ReviveActor(int32_t actorId, bool isAds)
     ++m_refs.State->RevivalCount;
     if (info.IsMoveTurnMode())
         info.RemainMoveTurn = m_refs.Host->GetRevivalMoveTurn() + m_refs.State->RevivalTurnBonus;
+    ShowTurnsSet();
     RecordCommand(ZKPlayCommandKind::Revival, isAds ? 1u : 0u);
     m_refs.GameMode->GoToPreStartTurn(info.MyActorId);
 }

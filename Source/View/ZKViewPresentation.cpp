@@ -8,10 +8,7 @@
 #include "engine/Log.h"
 #include "engine/World.h"
 
-struct ZKViewPresentation::Silent final : ZKIRenderBlockSound,
-                                          ZKIRenderBlockEffects,
-                                          ZKIRenderEffectPort,
-                                          ZKIRenderSoundPort
+struct ZKViewPresentation::Silent final : Ports
 {
     void PlaySound(ZKIngameSoundKind) override {}
     void PlayBlockMakeSpecialBlock(engine::Vector2) override {}
@@ -47,6 +44,17 @@ std::unique_ptr<ZKIIngamePresentation> ZKViewPresentation::Create()
     if (ui == nullptr || world == nullptr || ui->IngameParent() == nullptr)
         return nullptr;
     return std::make_unique<ZKViewPresentation>(*world, ui->IngameParent(), ui->CacheParent());
+}
+
+void ZKViewPresentation::SetPorts(std::unique_ptr<Ports> ports)
+{
+    Detach();
+    m_ports = std::move(ports);
+}
+
+ZKViewPresentation::Ports& ZKViewPresentation::GetPorts() const
+{
+    return m_ports ? *m_ports : *m_silent;
 }
 
 void ZKViewPresentation::Detach()
@@ -94,29 +102,31 @@ void ZKViewPresentation::OnPlaySetUp(ZKIngameContext& context)
     m_pool.SetSwapAngle(game->m_BlockPossibleSwapAngle);
     // A PvP player whose own area is the top half sees the board turned, so
     // their own blocks are always the ones nearest them.
-    m_mapper.SetMirrorType(pvp && PlaysTopHalf(context) ? ZKBoardMirrorType::TopBottom : ZKBoardMirrorType::None);
+    m_mapper.SetMirrorType(pvp && PlaysTopHalf(context) ? ZKBoardMirrorType::TopBottom
+                                                        : ZKBoardMirrorType::None);
     m_board->Initialize(&m_mapper, &model, pvp, game, &info);
     m_board->SetStageType(context.GetState().StageType);
     m_board->SetBoardInfo();
 
+    Ports& ports = GetPorts();
     ZKRenderBlockServices services;
     services.mapper = &m_mapper;
-    services.sound = m_silent.get();
-    services.effects = m_silent.get();
+    services.sound = &ports;
+    services.effects = &ports;
     services.ingameInfo = &info;
     services.gameProperties = game;
     services.blockProperties = block;
     services.idleRandom = &m_idle;
     m_states.Shared.Blocks = &m_blocks;
     m_states.Shared.BoardView = m_board;
-    m_states.Shared.Sound = m_silent.get();
+    m_states.Shared.Sound = &ports;
     m_states.Shared.Properties = game;
     ZKRenderManager::Services s;
     s.Board = &model;
     s.Blocks = &m_blocks;
     s.BoardView = m_board;
-    s.Effects = m_silent.get();
-    s.Sound = m_silent.get();
+    s.Effects = &ports;
+    s.Sound = &ports;
     s.Info = &info;
     s.Properties = game;
     s.BlockProperties = block;

@@ -25,10 +25,20 @@ class World;
 // and the board view, and the block views send their touches to the play's
 // input controller. The views hang under the parent it is made with and are
 // built again for every play set up on the context (a restart reuses them).
-// Sound and effects are silent until their presentations are plugged in.
+// Sound and effects are silent until the game hands in its ports.
 class ZKViewPresentation final : public ZKIIngamePresentation
 {
 public:
+    // What the play reaches beyond the board views: the effects and sounds
+    // of the blocks and the bridge. The render kinds find their own port
+    // (ZKIRenderKindPort: their effects and the HUD) on the same object.
+    class Ports : public ZKIRenderBlockSound,
+                  public ZKIRenderBlockEffects,
+                  public ZKIRenderEffectPort,
+                  public ZKIRenderSoundPort
+    {
+    };
+
     ZKViewPresentation(engine::World& world, engine::Object* parent, engine::Object* cacheParent);
     ~ZKViewPresentation() override;
     ZKViewPresentation(const ZKViewPresentation&) = delete;
@@ -47,6 +57,11 @@ public:
     void OnPlaySetUp(ZKIngameContext& context) override;
     void OnPlayReleased() override { Detach(); }
 
+    // The ports of the plays set up from now on; none: silent ones. A play
+    // already shown lets go of its views first: they hold the old ports.
+    void SetPorts(std::unique_ptr<Ports> ports);
+    Ports& GetPorts() const;
+
     bool IsAttached() const { return m_attached; }
     ZKUIBoard* GetBoardView() const { return m_board; }
     const ZKBoardCoordinateMapper& GetMapper() const { return m_mapper; }
@@ -59,6 +74,7 @@ private:
     engine::World& m_world;
     engine::Handle<engine::Object> m_root;
     std::unique_ptr<Silent> m_silent;
+    std::unique_ptr<Ports> m_ports;
     ZKGamePropertyData m_defaultGame;
     ZKBlockPropertyData m_defaultBlock;
     ZKRenderBlockIdleRandom m_idle;

@@ -719,10 +719,10 @@ TEST_F(IngameScene, LeavingReleasesEveryPartOnceAndTheContextWithThem)
     EXPECT_LT(journal.IndexOf("Effects.Release"), journal.IndexOf("Tutorial.Release"));
     EXPECT_LT(journal.IndexOf("Tutorial.Release"), journal.IndexOf("Sound.Release"));
     EXPECT_LT(journal.IndexOf("Sound.Release"), journal.IndexOf("Main.Clear"));
-    for (const auto id : {ZKMessageKind::EndStage, ZKMessageKind::StartStageImmediate,
-                          ZKMessageKind::StartStoryTelling, ZKMessageKind::EndStoryTelling,
-                          ZKMessageKind::TutorialFocusBlock,
-                          ZKMessageKind::GoldShopBuySuccess, ZKMessageKind::SkipTutorial})
+    for (const auto id :
+         {ZKMessageKind::EndStage, ZKMessageKind::StartStageImmediate, ZKMessageKind::StartStoryTelling,
+          ZKMessageKind::EndStoryTelling, ZKMessageKind::TutorialFocusBlock,
+          ZKMessageKind::GoldShopBuySuccess, ZKMessageKind::SkipTutorial})
         EXPECT_TRUE(bus->GetReceivers(static_cast<int32_t>(id)).empty()) << static_cast<int>(id);
     EXPECT_EQ(ZKInputHelper::Instance()->Count(), 0);
     EXPECT_EQ(world.GetClock().GetTimeScale(), 1.0f);
@@ -784,6 +784,7 @@ TEST_F(IngameScene, AHeadlessPlayInsideTheSceneEndsAsThePlainHeadlessPlay)
     ZKIngameContext plain;
     ZKIngameContext::Services plainServices = services;
     plainServices.Stages = stages.get(); // the scene's went with it
+    plainServices.Screen = nullptr;      // and so did its main screen
     plainServices.Host = &host;
     plainServices.Presentation = &presentation;
     ASSERT_TRUE(plain.Wire(plainServices));
@@ -855,7 +856,8 @@ TEST_F(IngameScene, ANormalLevelIsEnteredThroughTheProcessorBeforeItsPlay)
             EXPECT_FALSE(back->IsMyWin);
             EXPECT_EQ(user.TotalEnterStageCount, 0);
             EXPECT_EQ(rules.HeartCount(), c.hearts);
-            EXPECT_TRUE(std::any_of(log.Lines().begin(), log.Lines().end(), [](const std::string& line)
+            EXPECT_TRUE(std::any_of(log.Lines().begin(), log.Lines().end(),
+                                    [](const std::string& line)
                                     { return line.find("was refused") != std::string::npos; }));
             continue;
         }
@@ -865,7 +867,8 @@ TEST_F(IngameScene, ANormalLevelIsEnteredThroughTheProcessorBeforeItsPlay)
         ASSERT_NE(scene, nullptr);
         EXPECT_EQ(rules.HeartCount(), 4) << "the entry spent a heart";
         EXPECT_EQ(user.TotalEnterStageCount, 1);
-        EXPECT_EQ(requests.data->Account.OnlyClientData.LastTryStageLevel, c.level) << "its clear is accepted";
+        EXPECT_EQ(requests.data->Account.OnlyClientData.LastTryStageLevel, c.level)
+            << "its clear is accepted";
 
         // The fail popup's retry: the failed play took its heart, the new try takes another.
         requests.data->Account.OnlyClientData.LastTryStageLevel = 0;

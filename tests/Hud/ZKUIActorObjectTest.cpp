@@ -169,6 +169,17 @@ TEST_F(ZKUIActorObjectTest, AMaximumOfZeroShowsAnEmptyBar)
     EXPECT_EQ(panel._hpSlider.Get()->GetFillAmount(), 0.0f);
 }
 
+TEST_F(ZKUIActorObjectTest, HitPointsReadAsOneFraction)
+{
+    MakePlay(ZKStageMode::Pvp);
+    ZKUIActorObject& panel = Panel(ZKActorSide::Me);
+    panel.UpdateHPUI();
+    panel.DecHP(35);
+    // The two labels meet in the bar's middle: "65" then "/ 100", one gap.
+    EXPECT_EQ(panel._hpLabel.Get()->GetText(), "65");
+    EXPECT_EQ(panel._hpLabelMax.Get()->GetText(), "/ 100");
+}
+
 TEST_F(ZKUIActorObjectTest, TheOpponentsNameIsPlainCappedText)
 {
     const struct

@@ -6,6 +6,7 @@
 #include "ZKUIIngameMissionIconObject.h"
 #include "ZKUIIngameSkipBtn.h"
 #include "ZKUIIngameTopInfo.h"
+#include "ZKUIItemObject.h"
 #include "ZKUIMissionIconGroup.h"
 
 #include "engine/ui/Label.h"
@@ -290,4 +291,37 @@ TEST_F(ZKUIIngameMainTest, TheSkipActionRunsOncePerArming)
     screen->OnFinishTimeSkip();
     screen->OnFinishTimeSkip();
     EXPECT_EQ(skips, 2);
+}
+
+TEST_F(ZKUIIngameMainTest, TheChosenItemsRingLastsOnlyWhileItsSelectionDoes)
+{
+    MakePlay(ZKStageMode::MoveTurn);
+    const auto ring = [this]
+    {
+        ZKUIItemObject* button = screen->GetUIActorObjectByPlayerType(ZKActorSide::Me)->GetItemButton(0);
+        return button->m_SelectBlockModeObject.Get()->IsActiveSelf();
+    };
+    screen->StartBlockSelectMode(true);
+    screen->SetUserSelectModeFlag(ZKActorSide::Me, 0, 5001);
+    EXPECT_TRUE(ring());
+    screen->CancelBlockSelectMode();
+    EXPECT_FALSE(ring());
+    // A selection the next play's set-up ends leaves no ring on its reused button.
+    screen->StartBlockSelectMode(true);
+    screen->SetUserSelectModeFlag(ZKActorSide::Me, 0, 5001);
+    MakePlay(ZKStageMode::MoveTurn);
+    EXPECT_FALSE(ring());
+    // Uid 0 names no item, not a button that was never given one.
+    screen->SetUserSelectModeFlag(ZKActorSide::Me, 0, 0);
+    EXPECT_FALSE(ring());
+}
+
+TEST_F(ZKUIIngameMainTest, TheBlockSelectBannerStartsWithoutText)
+{
+    engine::Object* panel = screen->m_BlockSelectInfo.Get()->m_PanelGroup.Get();
+    ASSERT_NE(panel, nullptr);
+    const auto* label =
+        panel->FindChild("Label") ? panel->FindChild("Label")->GetComponent<engine::ui::Label>() : nullptr;
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->GetText(), "");
 }

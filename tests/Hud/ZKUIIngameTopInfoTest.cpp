@@ -164,3 +164,12 @@ TEST_F(ZKUIIngameTopInfoTest, RewardGoldReplacesTheMissionsAndCountsInGroups)
     EXPECT_EQ(gold.m_CurrGradePointLabel.Get()->GetText(), "1,234");
     EXPECT_EQ(gold.m_Sound.playCount, 1);
 }
+
+TEST_F(ZKUIIngameTopInfoTest, TurnsNeverShowBelowZero)
+{
+    MakePlay(ZKStageMode::MoveTurn);
+    screen->RemoveMoveTurnCount(25);
+    screen->DecMoveTurnCount();
+    EXPECT_EQ(Top().m_RemainMoveTurnLabel.Get()->GetText(), "0");
+    EXPECT_EQ(Top().GetShownMoveTurn(), 0);
+}

@@ -5,10 +5,11 @@
 #include "ZKAppContext.h"
 #include "ZKAppView.h"
 #include "ZKBootLoadProcess.h"
+#include "ZKGameHud.h"
 #include "ZKGameRequestBoot.h"
 #include "ZKGameScreen.h"
-#include "ZKHudMainScreen.h"
 #include "ZKIngameEffectScene.h"
+#include "ZKIngameViewPorts.h"
 #include "ZKMain.h"
 #include "ZKSceneFrameworkManager.h"
 #include "ZKSingleton.h"
@@ -140,8 +141,9 @@ int main(int argc, char** argv)
     ZKGameScreen::RegisterSceneParts();
     ZKBootLoadProcess::RegisterBuiltInSteps();
     ZKUIBootSteps::Register();
-    ZKHudMainScreen::Register();
+    ZKGameHud::Register();
     ZKIngameEffectScene::Register();
+    ZKIngameViewPorts::Register();
     ZKGameRequestBoot::Register();
     world.CreateObject("Main")->AddComponent<ZKMain>();
 

@@ -1,0 +1,26 @@
+#include "ZKGameHud.h"
+
+#include "ZKContentsRules.h"
+#include "ZKHudMainScreen.h"
+#include "ZKHudPlay.h"
+#include "ZKIngameSceneParts.h"
+#include "ZKUIIngameMain.h"
+
+void ZKGameHud::Register()
+{
+    ZKIngameSceneParts::Get().MainScreen = []
+    {
+        ZKHudMainScreen::PlaySource source = ZKHudMainScreen::ScenePlay();
+        source.Find = [find = std::move(source.Find)](uint64_t& key)
+        {
+            std::optional<ZKHudPlay> play = find(key);
+            if (play)
+                play->BestClearedLevel = ZKContentsRules::GetBestClearStageLevel();
+            return play;
+        };
+        auto screen = std::make_unique<ZKHudMainScreen>(std::move(source));
+        if (ZKUIIngameMain* shown = screen->GetScreen())
+            shown->MergeMatchRemainSeconds = [] { return ZKContentsRules::GetMergeMatchPlayRemainSec(); };
+        return screen;
+    };
+}

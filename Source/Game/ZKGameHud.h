@@ -1,0 +1,9 @@
+#pragma once
+
+// The in-game main screen as the game builds it: the HUD over the scene's
+// play, with what only the contents rules know (the account's best cleared
+// level, which unlocks the item buttons, and the Merge Match window's clock).
+namespace ZKGameHud
+{
+void Register();
+} // namespace ZKGameHud

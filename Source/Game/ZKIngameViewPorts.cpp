@@ -1,0 +1,258 @@
+#include "ZKIngameViewPorts.h"
+
+#include "ZKHudMainScreen.h"
+#include "ZKIngameCommonCategory.h"
+#include "ZKIngameContext.h"
+#include "ZKIngameEffectManager.h"
+#include "ZKIngameEffectScene.h"
+#include "ZKIngameSceneFramework.h"
+#include "ZKIngameSceneParts.h"
+#include "ZKRenderBlockServices.h"
+#include "ZKTagCategoryInstance.h"
+#include "ZKUIIngameMain.h"
+
+void ZKIngameViewPorts::Register()
+{
+    ZKIngameSceneParts::Get().JoinPresentation =
+        [](ZKIIngamePresentation& presentation, const ZKIngameSceneFramework& scene)
+    {
+        // Another presentation (headless) has no views to join.
+        if (auto* view = dynamic_cast<ZKViewPresentation*>(&presentation))
+            view->SetPorts(std::make_unique<ZKIngameViewPorts>(SceneTargets(scene, *view)));
+    };
+}
+
+ZKIngameViewPorts::Targets ZKIngameViewPorts::SceneTargets(const ZKIngameSceneFramework& scene,
+                                                           const ZKViewPresentation& view)
+{
+    Targets t;
+    t.Screen = [&scene]() -> ZKUIIngameMain*
+    {
+        auto* hud = dynamic_cast<ZKHudMainScreen*>(scene.GetMainScreen());
+        return hud ? hud->GetScreen() : nullptr;
+    };
+    t.Effects = [&scene]() -> ZKIngameEffectManager*
+    {
+        auto* effects = dynamic_cast<ZKIngameEffectScene*>(scene.GetEffectManager());
+        return effects ? &effects->GetManager() : nullptr;
+    };
+    t.Sound = [&scene] { return dynamic_cast<ZKIRenderSoundPort*>(scene.GetSoundSystem()); };
+    t.StageWon = [&scene]
+    {
+        ZKIngameContext* context = scene.GetContext();
+        return context && context->GetState().IsClear;
+    };
+    t.Mapper = &view.GetMapper();
+    t.Common = ZKTagCategoryInstance<ZKIngameCommonCategory>::Get();
+    return t;
+}
+
+ZKUIIngameMain* ZKIngameViewPorts::Screen() const
+{
+    return m_targets.Screen ? m_targets.Screen() : nullptr;
+}
+
+ZKIngameEffectManager* ZKIngameViewPorts::Effects() const
+{
+    return m_targets.Effects ? m_targets.Effects() : nullptr;
+}
+
+engine::Vector3 ZKIngameViewPorts::At(ZKFloatPoint cell) const
+{
+    return m_targets.Mapper ? engine::Vector3(m_targets.Mapper->CellToLocal(cell.X, cell.Y))
+                            : engine::Vector3{};
+}
+
+engine::Vector3 ZKIngameViewPorts::At(ZKGridPoint cell) const
+{
+    return At(ZKFloatPoint(static_cast<float>(cell.x), static_cast<float>(cell.y)));
+}
+
+void ZKIngameViewPorts::PlaySound(ZKIngameSoundKind kind)
+{
+    if (ZKIRenderSoundPort* sound = m_targets.Sound ? m_targets.Sound() : nullptr)
+        sound->PlaySound(kind);
+}
+
+void ZKIngameViewPorts::PlayBlockMakeSpecialBlock(engine::Vector2 worldPosition)
+{
+    if (ZKIngameEffectManager* e = Effects())
+        e->PlayBlockMakeSpecialBlock(engine::Vector3(worldPosition));
+}
+
+void ZKIngameViewPorts::PlayBlockDestroyed(ZKGridPoint cell, ZKBlockColor color, float size)
+{
+    if (ZKIngameEffectManager* e = Effects())
+        e->PlayBlockDestroyed(color, At(cell), size);
+}
+
+void ZKIngameViewPorts::PlayComboPlus(ZKGridPoint cell, int32_t combo)
+{
+    if (ZKIngameEffectManager* e = Effects())
+        e->PlayComboPlus(At(cell), combo);
+}
+
+void ZKIngameViewPorts::DecMoveTurnCount()
+{
+    if (ZKUIIngameMain* screen = Screen())
+        screen->DecMoveTurnCount();
+}
+
+ZKFloatPoint ZKIngameViewPorts::GetMoveTurnLabelPos() const
+{
+    const ZKUIIngameMain* screen = Screen();
+    const engine::Vector3 at = screen ? screen->GetMoveTurnLabelWorldPos() : engine::Vector3{};
+    return {at.x, at.y};
+}
+
+void ZKIngameViewPorts::AddGradePoint(ZKGradePointEvent event)
+{
+    ZKUIIngameMain* screen = Screen();
+    if (!screen)
+        return;
+    const ZKIngameCommonCategory* c = m_targets.Common;
+    int32_t points = 0;
+    if (c)
+        switch (event)
+        {
+        case ZKGradePointEvent::MakeSpecialBlockWing:
+            points = c->GradePointPerMakeSpecialBlockWing;
+            break;
+        case ZKGradePointEvent::MakeSpecialBlockStripe:
+            points = c->GradePointPerMakeSpecialBlockStripe;
+            break;
+        case ZKGradePointEvent::MakeSpecialBlockDiamondBomb:
+            points = c->GradePointPerMakeSpecialBlockDiamondBomb;
+            break;
+        case ZKGradePointEvent::MakeSpecialBlockCandyRainbow:
+            points = c->GradePointPerMakeSpecialBlockCandyRainbow;
+            break;
+        default:
+            break; // the left-over turns make only these four
+        }
+    screen->AddGradePoint(points);
+}
+
+bool ZKIngameViewPorts::IsStageWon() const
+{
+    return m_targets.StageWon && m_targets.StageWon();
+}
+
+bool ZKIngameViewPorts::IsBoardMirrored() const
+{
+    return m_targets.Mapper && m_targets.Mapper->IsMirrored();
+}
+
+void ZKIngameViewPorts::PlayBlockMatchEffect(ZKGridPoint cell)
+{
+    if (ZKIngameEffectManager* e = Effects())
+        e->PlayBlockMatchEffect(At(cell));
+}
+
+void ZKIngameViewPorts::PlayFinishTimeMoveToTarget(ZKFloatPoint from, ZKGridPoint to, ZKBlockColor color)
+{
+    if (ZKIngameEffectManager* e = Effects())
+        e->PlayFinishTimeMoveToTarget({from.X, from.Y, 0.0f}, At(to), color);
+}
+
+void ZKIngameViewPorts::PlayBlockSwapMove(ZKFloatPoint from, ZKFloatPoint to, float duration)
+{
+    if (ZKIngameEffectManager* e = Effects())
+        e->PlayBlockSwapMove(At(from), At(to), duration);
+}
+
+void ZKIngameViewPorts::PlayMakeSpecialBlockCell(ZKGridPoint cell)
+{
+    if (ZKIngameEffectManager* e = Effects())
+        e->PlayMakeSpecialBlockCell(At(cell));
+}
+
+void ZKIngameViewPorts::PlayOneMoreTime(ZKFloatPoint cell, ZKFloatPoint offset, float adjustX)
+{
+    if (ZKIngameEffectManager* e = Effects())
+        e->PlayOneMoreTime(At(cell) + engine::Vector3{offset.X, offset.Y, 0.0f}, adjustX);
+}
+
+void ZKIngameViewPorts::PlayBlockStripe(ZKBlockColor color, ZKGridPoint cell, bool rotated)
+{
+    if (ZKIngameEffectManager* e = Effects())
+        e->PlayBlockStripe(color, At(cell), rotated);
+}
+
+void ZKIngameViewPorts::PlayBlockDiagonal(ZKBlockColor color, ZKGridPoint cell)
+{
+    if (ZKIngameEffectManager* e = Effects())
+        e->PlayBlockDiagonal(color, At(cell));
+}
+
+void ZKIngameViewPorts::PlayBlockBoom(ZKBlockColor color, ZKGridPoint cell, bool extended)
+{
+    if (ZKIngameEffectManager* e = Effects())
+        e->PlayBlockBoom(color, At(cell), extended);
+}
+
+void ZKIngameViewPorts::PlayBlockFishMove(const ZKRenderFishFlight& flight)
+{
+    if (ZKIngameEffectManager* e = Effects())
+        e->PlayBlockFish(At(flight.From), At(flight.To), flight.FishColor);
+}
+
+void ZKIngameViewPorts::PlayCandyLightningSphere(ZKGridPoint cell, float duration)
+{
+    if (ZKIngameEffectManager* e = Effects())
+        e->PlayCandyLightningSphere(At(cell), duration);
+}
+
+void ZKIngameViewPorts::PlayBlockCandyLightning(ZKGridPoint from, ZKGridPoint to)
+{
+    if (ZKIngameEffectManager* e = Effects())
+        e->PlayBlockCandyLightning(At(from), At(to));
+}
+
+void ZKIngameViewPorts::PlayCandyLightningHit(ZKGridPoint cell)
+{
+    if (ZKIngameEffectManager* e = Effects())
+        e->PlayCandyLightningHit(At(cell), 0.0f);
+}
+
+void ZKIngameViewPorts::PlayTambourineSphere(ZKGridPoint cell, float duration)
+{
+    if (ZKIngameEffectManager* e = Effects())
+        e->PlayTambourineSphere(At(cell), duration);
+}
+
+void ZKIngameViewPorts::PlayDiamondBombBoom(ZKBlockColor color, ZKGridPoint cell)
+{
+    if (ZKIngameEffectManager* e = Effects())
+        e->PlayDiamondBombBoom(color, At(cell));
+}
+
+void ZKIngameViewPorts::PlayBlockBoomBigCandy(ZKGridPoint cell)
+{
+    if (ZKIngameEffectManager* e = Effects())
+        e->PlayBlockBoomBigCandy(At(cell));
+}
+
+void ZKIngameViewPorts::PlayWingBombBoom(ZKGridPoint cell)
+{
+    if (ZKIngameEffectManager* e = Effects())
+        e->PlayWingBombBoom(At(cell));
+}
+
+void ZKIngameViewPorts::PlayBlackBlockBoom(std::string_view sprite, ZKGridPoint cell, bool /*listed*/)
+{
+    if (ZKIngameEffectManager* e = Effects())
+        e->PlayBlackBlockBoom(sprite, At(cell));
+}
+
+// The effects have no play of their own for these yet; the board views
+// show the shock waves and the board's pulse themselves once they are built.
+void ZKIngameViewPorts::PlayShuffle(ZKFloatPoint) {}
+void ZKIngameViewPorts::PlayCombineEffect(const ZKBlockRecord&, const ZKBlockRecord&) {}
+void ZKIngameViewPorts::PlayTambourineLightning(ZKGridPoint, ZKGridPoint) {}
+void ZKIngameViewPorts::PlayTambourineHit(ZKGridPoint) {}
+void ZKIngameViewPorts::PlayShockWave(ZKGridPoint, ZKVirtualShockShape, bool) {}
+void ZKIngameViewPorts::PlayDiagonalShockWave(ZKGridPoint) {}
+void ZKIngameViewPorts::PlayBoardAnimation(ZKRenderBoardAnimation) {}
+void ZKIngameViewPorts::PlayStripeBombMerge(ZKGridPoint, ZKRenderSprite, ZKRenderSprite) {}
+void ZKIngameViewPorts::PlayDiamondBombBoomSmall(ZKBlockColor, ZKGridPoint) {}

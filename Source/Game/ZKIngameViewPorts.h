@@ -1,0 +1,94 @@
+#pragma once
+
+#include "Kinds/ZKRenderKindPort.h"
+#include "ZKViewPresentation.h"
+
+#include "engine/Math.h"
+
+#include <functional>
+
+class ZKIngameCommonCategory;
+class ZKIngameEffectManager;
+class ZKIngameSceneFramework;
+class ZKIRenderBlockMapper;
+class ZKUIIngameMain;
+
+// The ports the game hands the board views' presentation: the render kinds'
+// HUD operations reach the in-game main screen, their effects the in-game
+// effects (a kind without a matching effect shows nothing), and the sounds
+// the in-game sound. Each target is looked up on every call, so a part the
+// scene has already let go of is simply not reached.
+class ZKIngameViewPorts final : public ZKViewPresentation::Ports, public ZKIRenderKindPort
+{
+public:
+    struct Targets
+    {
+        std::function<ZKUIIngameMain*()> Screen;
+        std::function<ZKIngameEffectManager*()> Effects;
+        std::function<ZKIRenderSoundPort*()> Sound;
+        // The play's game-won flag.
+        std::function<bool()> StageWon;
+        // Cells to the effects' positions; none: every cell at the origin.
+        const ZKIRenderBlockMapper* Mapper = nullptr;
+        // The grade points of the specials made from left-over turns; none: 0.
+        const ZKIngameCommonCategory* Common = nullptr;
+    };
+
+    explicit ZKIngameViewPorts(Targets targets) : m_targets(std::move(targets)) {}
+
+    // Makes the in-game scene join its board views to its main screen,
+    // effects and sound.
+    static void Register();
+    // The targets of a scene's own parts, for the views of that scene.
+    static Targets SceneTargets(const ZKIngameSceneFramework& scene, const ZKViewPresentation& view);
+
+    // Sounds and the bridge's own effects.
+    void PlaySound(ZKIngameSoundKind kind) override;
+    void PlayBlockMakeSpecialBlock(engine::Vector2 worldPosition) override;
+    void PlayBlockDestroyed(ZKGridPoint cell, ZKBlockColor color, float size) override;
+    void PlayComboPlus(ZKGridPoint cell, int32_t combo) override;
+
+    // The HUD. The move-turn label's position is the screen's own, and the
+    // finish-time flight starts there.
+    void DecMoveTurnCount() override;
+    ZKFloatPoint GetMoveTurnLabelPos() const override;
+    void AddGradePoint(ZKGradePointEvent event) override;
+    bool IsStageWon() const override;
+    bool IsBoardMirrored() const override;
+
+    // The kinds' effects.
+    void PlayBlockMatchEffect(ZKGridPoint cell) override;
+    void PlayFinishTimeMoveToTarget(ZKFloatPoint from, ZKGridPoint to, ZKBlockColor color) override;
+    void PlayBlockSwapMove(ZKFloatPoint from, ZKFloatPoint to, float duration) override;
+    void PlayShuffle(ZKFloatPoint centre) override;
+    void PlayMakeSpecialBlockCell(ZKGridPoint cell) override;
+    void PlayOneMoreTime(ZKFloatPoint cell, ZKFloatPoint offset, float adjustX) override;
+    void PlayCombineEffect(const ZKBlockRecord& first, const ZKBlockRecord& second) override;
+    void PlayBlockStripe(ZKBlockColor color, ZKGridPoint cell, bool rotated) override;
+    void PlayBlockDiagonal(ZKBlockColor color, ZKGridPoint cell) override;
+    void PlayBlockBoom(ZKBlockColor color, ZKGridPoint cell, bool extended) override;
+    void PlayBlockFishMove(const ZKRenderFishFlight& flight) override;
+    void PlayCandyLightningSphere(ZKGridPoint cell, float duration) override;
+    void PlayBlockCandyLightning(ZKGridPoint from, ZKGridPoint to) override;
+    void PlayCandyLightningHit(ZKGridPoint cell) override;
+    void PlayTambourineSphere(ZKGridPoint cell, float duration) override;
+    void PlayTambourineLightning(ZKGridPoint from, ZKGridPoint to) override;
+    void PlayTambourineHit(ZKGridPoint cell) override;
+    void PlayShockWave(ZKGridPoint cell, ZKVirtualShockShape shape, bool extended) override;
+    void PlayDiagonalShockWave(ZKGridPoint cell) override;
+    void PlayBoardAnimation(ZKRenderBoardAnimation animation) override;
+    void PlayDiamondBombBoom(ZKBlockColor color, ZKGridPoint cell) override;
+    void PlayStripeBombMerge(ZKGridPoint cell, ZKRenderSprite first, ZKRenderSprite second) override;
+    void PlayBlockBoomBigCandy(ZKGridPoint cell) override;
+    void PlayWingBombBoom(ZKGridPoint cell) override;
+    void PlayDiamondBombBoomSmall(ZKBlockColor color, ZKGridPoint cell) override;
+    void PlayBlackBlockBoom(std::string_view sprite, ZKGridPoint cell, bool listed) override;
+
+private:
+    ZKUIIngameMain* Screen() const;
+    ZKIngameEffectManager* Effects() const;
+    engine::Vector3 At(ZKFloatPoint cell) const;
+    engine::Vector3 At(ZKGridPoint cell) const;
+
+    Targets m_targets;
+};

@@ -1,0 +1,182 @@
+// The real HUD over the in-game scene's play, booted headless: the screen
+// must follow what the play does, not only its set-up.
+#include "ZKAICategory.h"
+#include "ZKAppView.h"
+#include "ZKContentsRules.h"
+#include "ZKFieldData.h"
+#include "ZKGameHud.h"
+#include "ZKHeadlessBoot.h"
+#include "ZKHudMainScreen.h"
+#include "ZKIngameContext.h"
+#include "ZKIngameInfoData.h"
+#include "ZKIngameSceneFramework.h"
+#include "ZKIngameSceneParts.h"
+#include "ZKIngameViewPorts.h"
+#include "ZKLocalData_Account.h"
+#include "ZKStageCategory.h"
+#include "ZKStageStartInfo.h"
+#include "ZKTableStartInfoSource.h"
+#include "ZKTagCategoryInstance.h"
+#include "ZKUIActorObject.h"
+#include "ZKUIIngameMain.h"
+#include "ZKUIIngameTopInfo.h"
+#include "ZKUIItemObject.h"
+#include "ZKViewPresentation.h"
+
+#include "engine/HeadlessPlatform.h"
+#include "engine/PlatformLoop.h"
+#include "engine/World.h"
+#include "engine/ui/Label.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace
+{
+constexpr double kFrame = 1.0 / 60.0;
+
+class IngameHudScene : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_data = std::filesystem::temp_directory_path() / "zk-ingame-hud-scene";
+        ZKHeadlessBoot::Prepare(world, platform, m_data);
+        ZKIngameSceneParts::Reset();
+        ZKGameHud::Register();
+        view = std::make_unique<ZKAppView>(world, loop);
+        manager = ZKHeadlessBoot::Start(world);
+        for (int i = 0; i < 600 && !ZKHeadlessBoot::IsInField(manager); ++i)
+            world.RunFrame(kFrame);
+        ASSERT_TRUE(ZKHeadlessBoot::IsInField(manager));
+        stages = std::make_unique<ZKTableStartInfoSource>(ZKTagCategoryInstance<ZKStageCategory>::Get(),
+                                                          ZKTagCategoryInstance<ZKFieldCategory>::Get());
+    }
+    void TearDown() override
+    {
+        view.reset();
+        ZKHeadlessBoot::Release();
+        ZKIngameSceneParts::Reset();
+        std::filesystem::remove_all(m_data);
+    }
+    ZKIngameSceneFramework* Scene() const
+    {
+        return dynamic_cast<ZKIngameSceneFramework*>(manager->CurrentFramework());
+    }
+    // The stage entered with one item in hand; the scene once it is loaded.
+    ZKIngameSceneFramework* EnterStage(uint32_t stageUid, bool autoPlay)
+    {
+        auto start = ZKStageStartInfo::Build(*stages, ZKTagCategoryInstance<ZKFieldCategory>::Get(),
+                                             ZKTagCategoryInstance<ZKAICategory>::Get(), stageUid);
+        if (!start.ok())
+            return nullptr;
+        auto args = std::make_shared<ZKIngameSceneArgs>();
+        ZKIngameStartInfo info = *start;
+        info.RandomSeed = 4711;
+        for (auto& player : info.Players)
+            if (player.ConsumeItems.empty())
+                player.ConsumeItems = {{5001, 3}};
+        args->StartInfo = info;
+        args->AutoPlay = autoPlay;
+        if (!manager->NextScene(ZKSceneType::InGame, std::move(args)))
+            return nullptr;
+        for (int i = 0; i < 600 && !(Scene() && Scene()->IsLoaded() && !manager->IsLoading()); ++i)
+            world.RunFrame(kFrame);
+        for (int i = 0; i < 10; ++i)
+            world.RunFrame(kFrame);
+        return Scene() && Scene()->IsLoaded() ? Scene() : nullptr;
+    }
+    ZKUIIngameMain* Screen() const
+    {
+        auto* hud = Scene() ? dynamic_cast<ZKHudMainScreen*>(Scene()->GetMainScreen()) : nullptr;
+        return hud ? hud->GetScreen() : nullptr;
+    }
+    std::string ShownTurns() const { return Screen()->GetTopInfo()->m_RemainMoveTurnLabel.Get()->GetText(); }
+
+    engine::World world;
+    engine::HeadlessPlatform platform;
+    engine::PlatformLoop loop{world, platform};
+    std::unique_ptr<ZKAppView> view;
+    ZKSceneFrameworkManager* manager = nullptr;
+    std::unique_ptr<ZKTableStartInfoSource> stages;
+    std::filesystem::path m_data;
+};
+} // namespace
+
+TEST_F(IngameHudScene, TheMovesShownFollowTheTurnsTheBotPlays)
+{
+    ZKIngameSceneFramework* scene = EnterStage(102, true);
+    ASSERT_NE(scene, nullptr);
+    ASSERT_NE(Screen(), nullptr);
+    const ZKIngameInfoData& info = scene->GetContext()->GetInfo();
+    const int start = info.RemainMoveTurn;
+    ASSERT_GT(start, 3);
+    for (int i = 0; i < 2400 && Scene() == scene && info.RemainMoveTurn > start - 3; ++i)
+        world.RunFrame(kFrame);
+    ASSERT_EQ(Scene(), scene);
+    ASSERT_LE(info.RemainMoveTurn, start - 3);
+    EXPECT_EQ(ShownTurns(), std::to_string(info.RemainMoveTurn));
+}
+
+// The board views' presentation, built under objects of the test's own.
+class IngameHudSceneViews : public IngameHudScene
+{
+protected:
+    void SetUp() override
+    {
+        IngameHudScene::SetUp();
+        ZKIngameSceneParts::Get().Presentation = [this]
+        {
+            engine::Object* root = world.CreateObject("Views");
+            return std::make_unique<ZKViewPresentation>(world, world.CreateObject("Ingame", root), root);
+        };
+        ZKIngameViewPorts::Register();
+    }
+    ZKIRenderKindPort* Kinds() const
+    {
+        auto* shown = dynamic_cast<ZKViewPresentation*>(Scene()->GetContext()->GetServices().Presentation);
+        // The render kinds find their port on the bridge's effect port.
+        return shown ? dynamic_cast<ZKIRenderKindPort*>(static_cast<ZKIRenderEffectPort*>(&shown->GetPorts()))
+                     : nullptr;
+    }
+};
+
+TEST_F(IngameHudSceneViews, TheRenderKindsReachTheScenesHud)
+{
+    ZKIngameSceneFramework* scene = EnterStage(102, false);
+    ASSERT_NE(scene, nullptr);
+    ZKIRenderKindPort* kinds = Kinds();
+    ASSERT_NE(kinds, nullptr);
+    const int turns = scene->GetContext()->GetInfo().RemainMoveTurn;
+    ASSERT_EQ(ShownTurns(), std::to_string(turns));
+    kinds->DecMoveTurnCount();
+    EXPECT_EQ(ShownTurns(), std::to_string(turns - 1));
+    const engine::Vector3 label = Screen()->GetMoveTurnLabelWorldPos();
+    EXPECT_EQ(kinds->GetMoveTurnLabelPos(), ZKFloatPoint(label.x, label.y));
+    EXPECT_FALSE(kinds->IsStageWon());
+    scene->GetContext()->GetState().IsClear = true;
+    EXPECT_TRUE(kinds->IsStageWon());
+    EXPECT_FALSE(kinds->IsBoardMirrored());
+    // The scene's effects are the stand-in here: the effect plays show nothing.
+    kinds->PlayBlockMatchEffect({1, 1});
+    kinds->PlayBlockStripe(ZKBlockColor::Red, {1, 1}, false);
+}
+
+TEST_F(IngameHudScene, ThePlayGivesTheHudTheAccountsLevelTheTutorialMapAndTheClock)
+{
+    ZKContentsRules::Account().UserData.BestClearStageLevel = 20;
+    ASSERT_NE(EnterStage(102, false), nullptr);
+    ZKUIIngameMain* screen = Screen();
+    ASSERT_NE(screen, nullptr);
+    ZKUIActorObject* me = screen->GetUIActorObjectByPlayerType(ZKActorSide::Me);
+    ASSERT_NE(me, nullptr);
+    ASSERT_GT(me->GetItemButtonCount(), 0);
+    EXPECT_FALSE(me->GetItemButton(0)->IsLocked());
+    EXPECT_TRUE(static_cast<bool>(screen->MergeMatchRemainSeconds));
+    uint64_t key = 0;
+    auto play = ZKHudMainScreen::ScenePlay().Find(key);
+    ASSERT_TRUE(play.has_value());
+    EXPECT_EQ(play->MergeMatchTutorialStageMapUID,
+              ZKTagCategoryInstance<ZKFieldCategory>::Get()->MMTutorialStageMapUID);
+}
