@@ -256,3 +256,70 @@ void ZKIngameViewPorts::PlayDiagonalShockWave(ZKGridPoint) {}
 void ZKIngameViewPorts::PlayBoardAnimation(ZKRenderBoardAnimation) {}
 void ZKIngameViewPorts::PlayStripeBombMerge(ZKGridPoint, ZKRenderSprite, ZKRenderSprite) {}
 void ZKIngameViewPorts::PlayDiamondBombBoomSmall(ZKBlockColor, ZKGridPoint) {}
+
+ZKFloatPoint ZKIngameViewPorts::CellToWorld(ZKGridPoint cell) const
+{
+    const engine::Vector3 at = At(cell);
+    return {at.x, at.y};
+}
+
+ZKMovingWalkFarType ZKIngameViewPorts::GetMovingWalkFarType(ZKGridPoint, bool) const
+{
+    return ZKMovingWalkFarType{};
+}
+
+void ZKIngameViewPorts::GetCellGrassSpriteNames(int x0, int x1, int y0, int y1, std::vector<std::string>& names) const
+{
+    names.assign(static_cast<size_t>(std::max(0, x1 - x0) * std::max(0, y1 - y0)), std::string());
+}
+
+ZKFloatPoint ZKIngameViewPorts::GetHudPosition(ZKHudPlace place, int32_t index) const
+{
+    const ZKUIIngameMain* screen = Screen();
+    if (!screen)
+        return {};
+    engine::Vector3 at;
+    switch (place)
+    {
+    case ZKHudPlace::MissionIcon:
+        at = screen->GetMissionIconObjectWorldPos(index);
+        break;
+    case ZKHudPlace::MoveTurnIcon:
+        at = screen->GetTopInfoMoveTurnIconWorldPosition();
+        break;
+    case ZKHudPlace::ActorHitTarget:
+        at = screen->GetCenterTargetWorldPosition(static_cast<ZKActorSide>(index));
+        break;
+    case ZKHudPlace::ActorSkillIcon:
+        at = screen->GetSkillStartWorldPos(static_cast<ZKActorSide>(index));
+        break;
+    default:
+        break;
+    }
+    return {at.x, at.y};
+}
+
+void ZKIngameViewPorts::ChangeHud(ZKHudChange change, int32_t target, int32_t amount)
+{
+    ZKUIIngameMain* screen = Screen();
+    if (!screen || amount <= 0)
+        return;
+    switch (change)
+    {
+    case ZKHudChange::MissionCount:
+        for (int32_t i = 0; i < amount; ++i)
+            screen->IncMissionIconObjectCount(target);
+        break;
+    case ZKHudChange::MissionMaxCount:
+        for (int32_t i = 0; i < amount; ++i)
+            screen->IncMissionIconObjectMaxCount(target);
+        break;
+    case ZKHudChange::MoveTurns:
+        screen->IncMoveTurnCount(amount);
+        screen->PlayIncMoveTurnAnim();
+        break;
+    default:
+        // Actor panels take their HP and gauge from the play's own turns.
+        break;
+    }
+}

@@ -84,6 +84,42 @@ public:
     void PlayDiamondBombBoomSmall(ZKBlockColor color, ZKGridPoint cell) override;
     void PlayBlackBlockBoom(std::string_view sprite, ZKGridPoint cell, bool listed) override;
 
+    // Moving gimmicks and carried blocks. Their roads, rails and flights have
+    // no view or effect here yet: calls show nothing and flights take no time.
+    ZKFloatPoint CellToWorld(ZKGridPoint cell) const override;
+    ZKMovingWalkFarType GetMovingWalkFarType(ZKGridPoint, bool) const override;
+    void PlayDummyBalloon(ZKBlockColor, ZKBlockType, ZKGridPoint, ZKGridPoint, ZKRenderAnimationState) override {}
+    void SetRailOn(ZKRenderRoad, ZKGridPoint, bool) override {}
+    void RefreshRail(ZKRenderRoad, ZKGridPoint) override {}
+    ZKGridPoint GetRoadNextCell(ZKRenderRoad, ZKGridPoint) const override { return ZKGridPoint::None(); }
+    void ShowRoadFloor(ZKRenderRoad, ZKGridPoint, ZKRoadDirection) override {}
+    float PlayRoadFloor(ZKRenderRoad, ZKGridPoint, ZKRoadFloorAnimation) override { return -1.0f; }
+    void HideRoadObject(ZKRenderRoad, ZKGridPoint) override {}
+    void PlayKeyMoveToCar(ZKGridPoint, ZKGridPoint, float) override {}
+    float PlayMoveToDryer(ZKBlockColor, ZKGridPoint, ZKGridPoint) override { return 0.0f; }
+    void PlayLockKeyMoveToLockBox(ZKGridPoint, ZKFloatPoint, std::string_view, float) override {}
+    void PlayLockBoxHit(ZKFloatPoint) override {}
+
+    // Gimmick presentations. Their named effects are not in the effect
+    // manager yet: they take no time and their completions run at once, so
+    // no presentation waits for an effect that never plays. The cell views
+    // are the board view's own refresh; the HUD takes the landed values.
+    float PlayGimmickEffect(const ZKGimmickEffectCall&) override { return 0.0f; }
+    void PlayGimmickEffect(const ZKGimmickEffectCall&, ZKRenderCompletion done) override { done.Run(); }
+    bool GetCellView(ZKGridPoint, ZKRenderCellView&) const override { return false; }
+    void DecCellHp(ZKGridPoint) override {}
+    void SetCellInfo(ZKGridPoint, ZKCellFloor, int32_t) override {}
+    void HideCellTypeObject(ZKGridPoint, ZKCellTypeObject) override {}
+    void SetCellJam(ZKGridPoint) override {}
+    void SetCellWalls(ZKGridPoint, ZKCellWall) override {}
+    ZKFloatPoint GetWallSpritePosition(ZKGridPoint cell, ZKCellWall) const override { return CellToWorld(cell); }
+    bool HasBoardView() const override { return m_targets.Mapper != nullptr; }
+    void RefreshBoard(const ZKBoardRefreshCall&) override {}
+    void GetCellGrassSpriteNames(int x0, int x1, int y0, int y1, std::vector<std::string>& names) const override;
+    int32_t GetHiddenLineCount() const override { return 0; }
+    ZKFloatPoint GetHudPosition(ZKHudPlace place, int32_t index) const override;
+    void ChangeHud(ZKHudChange change, int32_t target, int32_t amount) override;
+
 private:
     ZKUIIngameMain* Screen() const;
     ZKIngameEffectManager* Effects() const;
