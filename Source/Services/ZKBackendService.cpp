@@ -42,7 +42,8 @@ std::string BearerToken(const httplib::Request& req)
 }
 
 // The session's account, or an answer already written.
-std::optional<ZKBackendAccount> Authorise(ZKBackendStore& store, const httplib::Request& req, httplib::Response& res)
+std::optional<ZKBackendAccount> Authorise(ZKBackendStore& store, const httplib::Request& req,
+                                          httplib::Response& res)
 {
     engine::Result<ZKBackendAccount> account = store.Authenticate(BearerToken(req));
     if (!account)
@@ -78,7 +79,10 @@ std::string RouteName(const httplib::Request& req)
 
 ZKBackendService::ZKBackendService(ZKBackendStore& store) : m_store(store) {}
 
-ZKBackendService::~ZKBackendService() { Stop(); }
+ZKBackendService::~ZKBackendService()
+{
+    Stop();
+}
 
 void ZKBackendService::Route()
 {
@@ -89,9 +93,11 @@ void ZKBackendService::Route()
     server.set_payload_max_length(ZKBackendStore::MaxDocumentBytes);
     server.set_post_routing_handler([](const httplib::Request&, httplib::Response& res)
                                     { res.set_header("Date", HttpDate()); });
-    server.set_logger([](const httplib::Request& req, const httplib::Response& res)
-                      { engine::Log::Debug("backend: " + req.method + " " + RouteName(req) + " " +
-                                           std::to_string(res.status)); });
+    server.set_logger(
+        [](const httplib::Request& req, const httplib::Response& res) {
+            engine::Log::Debug("backend: " + req.method + " " + RouteName(req) + " " +
+                               std::to_string(res.status));
+        });
 
     server.Post("/v1/signin",
                 [&store](const httplib::Request& req, httplib::Response& res)
@@ -150,10 +156,11 @@ void ZKBackendService::Route()
                    engine::Result<ZKRemoteSwitchValues> values = store.GetSwitches();
                    if (!values)
                        return Answer(res, 500, "read failed");
-                   res.set_content(
-                       json{{"pvp", values->Pvp}, {"mergeMatch", values->MergeMatch}, {"periodEvent", values->PeriodEvent}}
-                           .dump(),
-                       "application/json");
+                   res.set_content(json{{"pvp", values->Pvp},
+                                        {"mergeMatch", values->MergeMatch},
+                                        {"periodEvent", values->PeriodEvent}}
+                                       .dump(),
+                                   "application/json");
                });
     server.Put(R"(/v1/rank/([a-z]{1,16})/([0-9a-f]{1,64}))",
                [&store](const httplib::Request& req, httplib::Response& res)
@@ -176,7 +183,9 @@ engine::Result<int> ZKBackendService::Start(int port)
 {
     Stop();
     Route();
-    const int bound = port == 0 ? m_server->bind_to_any_port("127.0.0.1") : m_server->bind_to_port("127.0.0.1", port) ? port : -1;
+    const int bound = port == 0                                   ? m_server->bind_to_any_port("127.0.0.1")
+                      : m_server->bind_to_port("127.0.0.1", port) ? port
+                                                                  : -1;
     if (bound <= 0)
     {
         m_server.reset();

@@ -41,7 +41,10 @@ engine::Result<std::string> RandomHex(size_t bytes)
     return Hex(raw.data(), bytes);
 }
 
-int64_t UnixNow() { return static_cast<int64_t>(std::time(nullptr)); }
+int64_t UnixNow()
+{
+    return static_cast<int64_t>(std::time(nullptr));
+}
 
 // One prepared statement; its values are always bound, never spliced.
 class Statement final
@@ -72,7 +75,8 @@ public:
     std::string Text(int column) const
     {
         const unsigned char* p = sqlite3_column_text(m_stmt, column);
-        return p ? std::string(reinterpret_cast<const char*>(p), static_cast<size_t>(sqlite3_column_bytes(m_stmt, column)))
+        return p ? std::string(reinterpret_cast<const char*>(p),
+                               static_cast<size_t>(sqlite3_column_bytes(m_stmt, column)))
                  : std::string();
     }
     int64_t Int(int column) const { return sqlite3_column_int64(m_stmt, column); }
@@ -103,8 +107,8 @@ engine::Status Exec(sqlite3* db, const char* sql)
 engine::Result<std::unique_ptr<ZKBackendStore>> ZKBackendStore::Open(const std::string& path)
 {
     sqlite3* db = nullptr;
-    const int rc = sqlite3_open_v2(path.c_str(), &db,
-                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX, nullptr);
+    const int rc = sqlite3_open_v2(
+        path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX, nullptr);
     if (rc != SQLITE_OK)
     {
         std::string message = db ? sqlite3_errmsg(db) : "out of memory";
@@ -118,7 +122,10 @@ engine::Result<std::unique_ptr<ZKBackendStore>> ZKBackendStore::Open(const std::
     return store;
 }
 
-ZKBackendStore::~ZKBackendStore() { sqlite3_close(m_db); }
+ZKBackendStore::~ZKBackendStore()
+{
+    sqlite3_close(m_db);
+}
 
 engine::Status ZKBackendStore::CreateTables()
 {
@@ -237,8 +244,10 @@ engine::Result<std::optional<std::string>> ZKBackendStore::GetDocument(const ZKB
 engine::Status ZKBackendStore::CheckDocument(std::string_view text)
 {
     if (text.size() > MaxDocumentBytes)
-        return engine::MakeError("the document is larger than " + std::to_string(MaxDocumentBytes) + " bytes");
-    const nlohmann::json::parser_callback_t bound = [](int depth, nlohmann::json::parse_event_t, nlohmann::json&)
+        return engine::MakeError("the document is larger than " + std::to_string(MaxDocumentBytes) +
+                                 " bytes");
+    const nlohmann::json::parser_callback_t bound =
+        [](int depth, nlohmann::json::parse_event_t, nlohmann::json&)
     {
         if (depth > MaxDocumentDepth)
             throw nlohmann::json::out_of_range::create(406, "nested too deeply", nullptr);
@@ -308,9 +317,13 @@ engine::Status ZKBackendStore::SetSwitches(const ZKRemoteSwitchValues& values)
     return {};
 }
 
-bool ZKBackendStore::IsRankBoard(std::string_view board) { return board == "pvp" || board == "mergematch"; }
+bool ZKBackendStore::IsRankBoard(std::string_view board)
+{
+    return board == "pvp" || board == "mergematch";
+}
 
-engine::Status ZKBackendStore::WriteRankScore(const ZKBackendAccount& account, std::string_view board, int64_t score)
+engine::Status ZKBackendStore::WriteRankScore(const ZKBackendAccount& account, std::string_view board,
+                                              int64_t score)
 {
     if (!IsRankBoard(board))
         return engine::MakeError("no such rank board");
@@ -326,7 +339,7 @@ engine::Status ZKBackendStore::WriteRankScore(const ZKBackendAccount& account, s
 }
 
 engine::Result<std::optional<int64_t>> ZKBackendStore::GetRankScore(const ZKBackendAccount& account,
-                                                                     std::string_view board)
+                                                                    std::string_view board)
 {
     if (!IsRankBoard(board))
         return engine::MakeError("no such rank board");

@@ -77,7 +77,8 @@ public:
     // Boards: "pvp" and "mergematch".
     static bool IsRankBoard(std::string_view board);
     engine::Status WriteRankScore(const ZKBackendAccount& account, std::string_view board, int64_t score);
-    engine::Result<std::optional<int64_t>> GetRankScore(const ZKBackendAccount& account, std::string_view board);
+    engine::Result<std::optional<int64_t>> GetRankScore(const ZKBackendAccount& account,
+                                                        std::string_view board);
 
     // Whether the text is one JSON object within the size and nesting bounds.
     static engine::Status CheckDocument(std::string_view text);

@@ -69,7 +69,10 @@ protected:
         const json body = json::parse(res->body);
         return {body["account"], body["token"]};
     }
-    static httplib::Headers Bearer(const std::string& token) { return {{"Authorization", "Bearer " + token}}; }
+    static httplib::Headers Bearer(const std::string& token)
+    {
+        return {{"Authorization", "Bearer " + token}};
+    }
 
     AllLog log; // before the service, so it outlives its threads
     std::unique_ptr<ZKBackendStore> store;
@@ -114,8 +117,9 @@ TEST_F(BackendServiceTest, AnAccountReachesOnlyItsOwnRecords)
     {
         SCOPED_TRACE(c.name);
         const httplib::Headers headers = c.token.empty() ? httplib::Headers{} : Bearer(c.token);
-        httplib::Result res = c.method == "GET" ? client->Get(c.path.c_str(), headers)
-                                                : client->Put(c.path.c_str(), headers, c.body, "application/json");
+        httplib::Result res = c.method == "GET"
+                                  ? client->Get(c.path.c_str(), headers)
+                                  : client->Put(c.path.c_str(), headers, c.body, "application/json");
         ASSERT_TRUE(res);
         EXPECT_EQ(res->status, c.status);
         EXPECT_FALSE(res->get_header_value("Date").empty());

@@ -115,7 +115,8 @@ TEST(BackendStore, RankLinesAndSwitches)
 
 TEST(BackendStore, KeepsEverythingAcrossAReopen)
 {
-    const auto path = std::filesystem::temp_directory_path() / ("zk-store-" + std::to_string(::getpid()) + ".sqlite");
+    const auto path =
+        std::filesystem::temp_directory_path() / ("zk-store-" + std::to_string(::getpid()) + ".sqlite");
     std::filesystem::remove(path);
     std::string token, account;
     {

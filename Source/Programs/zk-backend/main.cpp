@@ -49,7 +49,8 @@ int main(int argc, char** argv)
             const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), port);
             if (ec != std::errc() || end != value.data() + value.size() || port < 0 || port > 65535)
             {
-                std::fprintf(stderr, "zk-backend: not a port: %.*s\n", static_cast<int>(value.size()), value.data());
+                std::fprintf(stderr, "zk-backend: not a port: %.*s\n", static_cast<int>(value.size()),
+                             value.data());
                 return 2;
             }
             continue;
