@@ -256,9 +256,15 @@ void ZKUserAuthServerSync::ShowPendingSyncChoice()
         m_c.OpenChoice(choice);
 }
 
-void ZKUserAuthServerSync::AcceptServerData() { CheckAnswer(Answer::Accept); }
+void ZKUserAuthServerSync::AcceptServerData()
+{
+    CheckAnswer(Answer::Accept);
+}
 
-void ZKUserAuthServerSync::RefuseServerData() { CheckAnswer(Answer::Refuse); }
+void ZKUserAuthServerSync::RefuseServerData()
+{
+    CheckAnswer(Answer::Refuse);
+}
 
 void ZKUserAuthServerSync::CheckAnswer(Answer answer)
 {
