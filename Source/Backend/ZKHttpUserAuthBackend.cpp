@@ -16,6 +16,7 @@ public:
         m_client.set_read_timeout(ZKHttpUserAuthBackend::ReadTimeoutSec, 0);
         m_client.set_write_timeout(ZKHttpUserAuthBackend::ReadTimeoutSec, 0);
         m_client.set_keep_alive(true);
+        m_client.set_tcp_nodelay(true);
     }
 
     engine::Result<ZKBackendSession> SignIn(const std::string& credential) override

@@ -90,6 +90,8 @@ void ZKBackendService::Route()
     httplib::Server& server = *m_server;
     ZKBackendStore& store = m_store;
     // The document limit plus room for nothing else: a larger body is refused unread.
+    // Without it a keep-alive answer waits for the client's delayed ACK (40 ms).
+    server.set_tcp_nodelay(true);
     server.set_payload_max_length(ZKBackendStore::MaxDocumentBytes);
     server.set_post_routing_handler([](const httplib::Request&, httplib::Response& res)
                                     { res.set_header("Date", HttpDate()); });
