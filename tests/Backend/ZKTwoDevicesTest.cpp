@@ -235,8 +235,8 @@ TEST_F(TwoDevicesTest, ABackendKilledDuringAnUploadLosesNothing)
     first.Play(5);
     const int port = service.Port();
 
-    // The service dies while the upload is on its way: stored or not, the
-    // device knows which.
+    // The service dies while the upload is on its way: the device counts it
+    // as stored only when the answer said so.
     first.account.UserData.BestClearStageLevel = 8;
     first.account.OnlyClientData.StageClearCount = 5;
     first.sync->Sync();
@@ -245,7 +245,10 @@ TEST_F(TwoDevicesTest, ABackendKilledDuringAnUploadLosesNothing)
     const bool stored = first.account.OnlyClientData.StageClearCount == 0;
 
     ASSERT_TRUE(service.Start(db, port));
-    EXPECT_EQ(BackendCopy().Level, stored ? 8 : 5);
+    // Stored but unanswered is possible too; only a copy the device counts
+    // as stored must be there.
+    const int32_t held = BackendCopy().Level;
+    EXPECT_TRUE(held == 8 || (!stored && held == 5)) << held;
     first.account.UserData.BestClearStageLevel = 9;
     first.account.OnlyClientData.StageClearCount += stored ? 5 : 0; // a failed one is owed
     first.sync->Sync();
