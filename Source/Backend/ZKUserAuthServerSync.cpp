@@ -86,10 +86,10 @@ void ZKUserAuthServerSync::PullFromServer()
     m_busy = true;
     const uint64_t generation = m_generation;
     m_c.Backend->DownloadUserData(
-        [this, generation](bool ok, const std::string& text)
+        [this, life = Life(), generation](bool ok, const std::string& text)
         {
             // A sign-out meanwhile drops the result untouched.
-            if (generation != m_generation)
+            if (life.expired() || generation != m_generation)
                 return;
             m_busy = false;
             OnPulled(ok, text);
@@ -129,6 +129,10 @@ void ZKUserAuthServerSync::OnPulled(bool ok, const std::string& text)
         return;
     }
     m_nextPullMs = 0;
+    // The player said no to this account for this run: nothing goes into it
+    // and the popup does not come back until the next sign-in or start.
+    if (IsOtherAccount() && m_declinedAccount == GetAuthID())
+        return;
     if (IsOtherAccount() || (copy && IsServerAhead(*copy)))
     {
         // The pull flag stays set until the player chooses.
@@ -176,8 +180,10 @@ void ZKUserAuthServerSync::PushToServer()
     const std::string authId = GetAuthID();
     m_c.Backend->UploadUserData(
         ZKUserAuthServerRecords::Write(copy),
-        [this, now, clears, gold, generation, authId](bool stored)
+        [this, life = Life(), now, clears, gold, generation, authId](bool stored)
         {
+            if (life.expired())
+                return;
             m_uploading = false;
             if (!stored)
             {
@@ -209,8 +215,10 @@ void ZKUserAuthServerSync::SignIn(ZKUserAuthBackend::TextCallback done)
         return;
     m_signingIn = true;
     m_c.Backend->SignIn(
-        [this](bool ok, const std::string& text)
+        [this, life = Life()](bool ok, const std::string& text)
         {
+            if (life.expired())
+                return;
             m_signingIn = false;
             std::vector<ZKUserAuthBackend::TextCallback> callers;
             callers.swap(m_signInCallers);
@@ -221,6 +229,7 @@ void ZKUserAuthServerSync::SignIn(ZKUserAuthBackend::TextCallback done)
             m_c.Account->OnlyClientData.NeedSyncFromServer = true;
             m_c.MarkAccountDirty();
             m_nextPullMs = 0;
+            m_declinedAccount.clear();
             PullFromServer();
         });
 }
@@ -240,7 +249,8 @@ void ZKUserAuthServerSync::SignOut()
 
 void ZKUserAuthServerSync::ShowPendingSyncChoice()
 {
-    if (!HasPendingChoice() || m_choiceOpen || m_busy || !IsSignedIn() || (m_c.IsUIIdle && !m_c.IsUIIdle()))
+    if (!HasPendingChoice() || m_choiceOpen || m_busy || !IsSignedIn() ||
+        UnixMilliseconds() < m_offerAfterMs || (m_c.IsUIIdle && !m_c.IsUIIdle()))
         return;
     m_choiceOpen = true;
     ZKServerSyncChoice choice;
@@ -273,9 +283,9 @@ void ZKUserAuthServerSync::CheckAnswer(Answer answer)
     m_busy = true;
     const uint64_t generation = m_generation;
     m_c.Backend->DownloadUserData(
-        [this, generation, answer](bool ok, const std::string& text)
+        [this, life = Life(), generation, answer](bool ok, const std::string& text)
         {
-            if (generation != m_generation)
+            if (life.expired() || generation != m_generation)
                 return;
             m_busy = false;
             OnAnswered(answer, ok, text);
@@ -289,7 +299,11 @@ void ZKUserAuthServerSync::OnAnswered(Answer answer, bool ok, const std::string&
     m_choiceOpen = false;
     std::optional<ZKUserAuthServerData> fresh;
     if (!ReadCopy(ok, text, fresh))
-        return; // the choice stays and is offered again
+    {
+        // The choice stays; it is offered again once the backend may answer.
+        m_offerAfterMs = UnixMilliseconds() + PullRetryDelayMs;
+        return;
+    }
     const bool other = IsOtherAccount();
     const int32_t last = m_c.LastNormalStageLevel ? m_c.LastNormalStageLevel() : 0;
     const bool changed = fresh.has_value() != m_pending.has_value() ||
@@ -304,9 +318,12 @@ void ZKUserAuthServerSync::OnAnswered(Answer answer, bool ok, const std::string&
             m_pendingNoCopy = false;
             return;
         }
-        if (answer == Answer::Refuse)
-            return; // offered again; nothing goes into the account unasked
         m_pendingNoCopy = false;
+        if (answer == Answer::Refuse)
+        {
+            m_declinedAccount = GetAuthID();
+            return;
+        }
         SettleWithCopy(std::nullopt);
         return;
     }

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -130,7 +131,11 @@ private:
     int64_t UnixMilliseconds() const;
     Progress DeviceProgress() const;
 
+    // Answers that arrive after the sync is gone find this expired.
+    std::weak_ptr<int> Life() const { return m_life; }
+
     ZKServerSyncContext m_c;
+    std::shared_ptr<int> m_life = std::make_shared<int>(0);
     bool m_busy = false;
     bool m_signingIn = false;
     bool m_uploading = false;
@@ -140,6 +145,8 @@ private:
     bool m_pendingNoCopy = false;
     std::optional<ZKUserAuthServerData> m_pending;
     int64_t m_nextPullMs = 0;
+    int64_t m_offerAfterMs = 0;
+    std::string m_declinedAccount;
     uint64_t m_generation = 0;
     std::vector<ZKUserAuthBackend::TextCallback> m_signInCallers;
 };

@@ -198,3 +198,24 @@ TEST(BackendRecords, ACopyIsCheckedLikeAnyOutsideInput)
     }
 }
 } // namespace
+
+#include "ZKItemData.h"
+#include "ZKServerIdTables.h"
+
+namespace
+{
+TEST(BackendRecords, IdsAreCheckedAgainstTheLoadedTables)
+{
+    ZKItemCategory items("ItemCategory");
+    auto weapon = std::make_unique<ZKItemData_Costume>();
+    weapon->UID = 101;
+    items.Datas.Insert(101u, std::move(weapon));
+    const ZKServerIdTables tables{&items, nullptr, nullptr, nullptr};
+    const ZKServerIdCheck check = tables.Check();
+    EXPECT_TRUE(ZKUserAuthServerRecords::Read(R"({"WPL":[{"ID":101}],"ECUID01":101})", check).ok());
+    EXPECT_FALSE(ZKUserAuthServerRecords::Read(R"({"WPL":[{"ID":999}]})", check).ok());
+    EXPECT_FALSE(ZKUserAuthServerRecords::Read(R"({"ECUID01":5})", check).ok());
+    // No album table given: every album id is taken.
+    EXPECT_TRUE(ZKUserAuthServerRecords::Read(R"({"AEQL":[{"AID":77,"ECID":101}]})", check).ok());
+}
+} // namespace

@@ -345,11 +345,19 @@ TEST_F(ServerSyncTest, AnotherAccountNeverGetsThisDevicesCopyUnasked)
         EXPECT_EQ(choices[0].HasCopy, hasCopy);
         if (!hasCopy)
         {
-            // Closing the popup puts nothing into the account.
+            // Closing the popup puts nothing into the account, and it does
+            // not come back in this run, however often the requests sync.
             sync->RefuseServerData();
             Settle();
-            EXPECT_EQ(cloud->Uploads, 0);
+            sync->Sync();
+            Settle();
             sync->ShowPendingSyncChoice();
+            EXPECT_EQ(cloud->Uploads, 0);
+            EXPECT_EQ(choices.size(), 1u);
+            // A new sign-in asks again.
+            SignInAndSettle();
+            sync->ShowPendingSyncChoice();
+            EXPECT_EQ(choices.size(), 2u);
         }
         // Confirming: with no copy the device's progress goes up; with one, it is taken.
         sync->AcceptServerData();
@@ -385,5 +393,42 @@ TEST_F(ServerSyncTest, ASignOutDuringThePullDropsItsResult)
     EXPECT_FALSE(sync->HasPendingChoice());
     sync->ShowPendingSyncChoice();
     EXPECT_TRUE(choices.empty());
+}
+} // namespace
+
+namespace
+{
+TEST_F(ServerSyncTest, AnAnswerAfterTheSyncIsGoneTouchesNothing)
+{
+    PutCopy(41);
+    sync->SignIn({});
+    sync.reset();
+    ASSERT_TRUE(queue.RunUntil([this] { return backend->IsSignedIn(); }));
+    EXPECT_FALSE(account.OnlyClientData.NeedSyncFromServer);
+}
+} // namespace
+
+namespace
+{
+TEST_F(ServerSyncTest, AnAnswerThatCannotBeCheckedChangesNothingAndIsAskedLater)
+{
+    PutCopy(41);
+    SignInAndSettle();
+    sync->ShowPendingSyncChoice();
+    backend->GetFaults().DownloadFails = true;
+    sync->AcceptServerData();
+    Settle();
+    EXPECT_EQ(restarts, 0);
+    EXPECT_EQ(account.UserData.BestClearStageLevel, 40);
+    sync->ShowPendingSyncChoice();
+    EXPECT_EQ(choices.size(), 1u); // not at once again
+    backend->GetFaults().DownloadFails = false;
+    clock.SetUnixSeconds(kStartUnix + ZKUserAuthServerSync::PullRetryDelayMs / 1000);
+    sync->ShowPendingSyncChoice();
+    ASSERT_EQ(choices.size(), 2u);
+    sync->AcceptServerData();
+    Settle();
+    EXPECT_EQ(restarts, 1);
+    EXPECT_EQ(account.UserData.BestClearStageLevel, 41);
 }
 } // namespace
