@@ -1,0 +1,23 @@
+#pragma once
+
+#include "ZKBackendStore.h"
+
+#include "engine/Result.h"
+
+#include <optional>
+#include <string>
+
+// One backend call at a time, blocking, on the backend's worker thread: the
+// wire (HTTP), the store in the process, or the test fake.
+class ZKBackendTransport
+{
+public:
+    virtual ~ZKBackendTransport() = default;
+    virtual engine::Result<ZKBackendSession> SignIn(const std::string& credential) = 0;
+    virtual engine::Status SignOut(const ZKBackendSession& session) = 0;
+    virtual engine::Result<std::optional<std::string>> GetDocument(const ZKBackendSession& session) = 0;
+    virtual engine::Status PutDocument(const ZKBackendSession& session, const std::string& text) = 0;
+    virtual engine::Result<ZKRemoteSwitchValues> GetSwitches(const ZKBackendSession& session) = 0;
+    virtual engine::Status WriteRankScore(const ZKBackendSession& session, const std::string& board,
+                                          int64_t score) = 0;
+};

@@ -1,0 +1,97 @@
+#include "ZKFakeUserAuthBackend.h"
+
+#include <cstdio>
+
+namespace
+{
+class FakeTransport final : public ZKBackendTransport
+{
+public:
+    FakeTransport(std::shared_ptr<ZKFakeUserAuthBackend::Cloud> cloud,
+                  std::shared_ptr<ZKFakeUserAuthBackend::Faults> faults)
+        : m_cloud(std::move(cloud)), m_faults(std::move(faults))
+    {
+    }
+
+    engine::Result<ZKBackendSession> SignIn(const std::string& credential) override
+    {
+        if (m_faults->SignInFails)
+            return engine::MakeError("sign-in refused (fault switch)");
+        std::lock_guard lock(m_cloud->Mutex);
+        auto [it, made] = m_cloud->AccountOfDevice.try_emplace(credential, "");
+        if (made)
+        {
+            char id[32];
+            std::snprintf(id, sizeof id, "fa%06zx", m_cloud->AccountOfDevice.size());
+            it->second = id;
+        }
+        return ZKBackendSession{it->second, "token-" + it->second};
+    }
+    engine::Status SignOut(const ZKBackendSession&) override { return {}; }
+    engine::Result<std::optional<std::string>> GetDocument(const ZKBackendSession& session) override
+    {
+        if (m_faults->DownloadFails)
+            return engine::MakeError("download refused (fault switch)");
+        if (m_faults->DownloadGarbled)
+            return std::optional<std::string>("{\"Level\":");
+        return m_cloud->CopyOf(session.AccountId);
+    }
+    engine::Status PutDocument(const ZKBackendSession& session, const std::string& text) override
+    {
+        if (m_faults->UploadFails)
+            return engine::MakeError("upload refused (fault switch)");
+        if (engine::Status checked = ZKBackendStore::CheckDocument(text); !checked)
+            return checked;
+        std::lock_guard lock(m_cloud->Mutex);
+        m_cloud->Copies[session.AccountId] = text;
+        ++m_cloud->Uploads;
+        return {};
+    }
+    engine::Result<ZKRemoteSwitchValues> GetSwitches(const ZKBackendSession&) override
+    {
+        std::lock_guard lock(m_cloud->Mutex);
+        return m_cloud->Switches;
+    }
+    engine::Status WriteRankScore(const ZKBackendSession&, const std::string& board, int64_t score) override
+    {
+        if (!ZKBackendStore::IsRankBoard(board) || score < 0)
+            return engine::MakeError("bad rank line");
+        return {};
+    }
+
+private:
+    std::shared_ptr<ZKFakeUserAuthBackend::Cloud> m_cloud;
+    std::shared_ptr<ZKFakeUserAuthBackend::Faults> m_faults;
+};
+} // namespace
+
+std::optional<std::string> ZKFakeUserAuthBackend::Cloud::CopyOf(const std::string& account)
+{
+    std::lock_guard lock(Mutex);
+    auto it = Copies.find(account);
+    if (it == Copies.end())
+        return std::nullopt;
+    return it->second;
+}
+
+namespace
+{
+std::shared_ptr<ZKFakeUserAuthBackend::Faults> NewFaults()
+{
+    return std::make_shared<ZKFakeUserAuthBackend::Faults>();
+}
+} // namespace
+
+ZKFakeUserAuthBackend::ZKFakeUserAuthBackend(std::shared_ptr<Cloud> cloud, std::string deviceCredential,
+                                             ZKPostToMain post)
+    : ZKFakeUserAuthBackend(std::move(cloud), NewFaults(), std::move(deviceCredential), std::move(post))
+{
+}
+
+ZKFakeUserAuthBackend::ZKFakeUserAuthBackend(std::shared_ptr<Cloud> cloud, std::shared_ptr<Faults> faults,
+                                             std::string deviceCredential, ZKPostToMain post)
+    : ZKRemoteUserAuthBackend(std::make_unique<FakeTransport>(cloud, faults), std::move(deviceCredential),
+                              std::move(post)),
+      m_faults(std::move(faults)), m_cloud(std::move(cloud))
+{
+}

@@ -1,0 +1,107 @@
+#include "ZKHttpUserAuthBackend.h"
+
+#include <httplib.h>
+#include <nlohmann/json.hpp>
+
+namespace
+{
+using nlohmann::json;
+
+class HttpTransport final : public ZKBackendTransport
+{
+public:
+    HttpTransport(std::string host, int port) : m_client(std::move(host), port)
+    {
+        m_client.set_connection_timeout(ZKHttpUserAuthBackend::ConnectTimeoutSec, 0);
+        m_client.set_read_timeout(ZKHttpUserAuthBackend::ReadTimeoutSec, 0);
+        m_client.set_write_timeout(ZKHttpUserAuthBackend::ReadTimeoutSec, 0);
+        m_client.set_keep_alive(true);
+        m_client.set_tcp_nodelay(true);
+    }
+
+    engine::Result<ZKBackendSession> SignIn(const std::string& credential) override
+    {
+        httplib::Result res =
+            m_client.Post("/v1/signin", json{{"credential", credential}}.dump(), "application/json");
+        if (engine::Status fine = Check(res, 200); !fine)
+            return fine.error();
+        const json body = json::parse(res->body, nullptr, false);
+        if (!body.is_object() || !body.contains("account") || !body["account"].is_string() ||
+            !body.contains("token") || !body["token"].is_string())
+            return engine::MakeError("the sign-in answer is not readable");
+        ZKBackendSession session{body["account"].get<std::string>(), body["token"].get<std::string>()};
+        // The id goes into request paths: only the form the service makes is taken.
+        if (session.AccountId.empty() || session.AccountId.size() > 64 ||
+            session.AccountId.find_first_not_of("0123456789abcdef") != std::string::npos ||
+            session.Token.empty())
+            return engine::MakeError("the sign-in answer is not readable");
+        return session;
+    }
+    engine::Status SignOut(const ZKBackendSession& session) override
+    {
+        return Check(m_client.Post("/v1/signout", Bearer(session), "", "text/plain"), 204);
+    }
+    engine::Result<std::optional<std::string>> GetDocument(const ZKBackendSession& session) override
+    {
+        httplib::Result res = m_client.Get(("/v1/userdb/" + session.AccountId).c_str(), Bearer(session));
+        if (res && res->status == 204)
+            return std::optional<std::string>();
+        if (engine::Status fine = Check(res, 200); !fine)
+            return fine.error();
+        return std::optional<std::string>(res->body);
+    }
+    engine::Status PutDocument(const ZKBackendSession& session, const std::string& text) override
+    {
+        return Check(m_client.Put(("/v1/userdb/" + session.AccountId).c_str(), Bearer(session), text,
+                                  "application/json"),
+                     204);
+    }
+    engine::Result<ZKRemoteSwitchValues> GetSwitches(const ZKBackendSession& session) override
+    {
+        httplib::Result res = m_client.Get("/v1/switches", Bearer(session));
+        if (engine::Status fine = Check(res, 200); !fine)
+            return fine.error();
+        const json body = json::parse(res->body, nullptr, false);
+        auto flag = [&body](const char* key, bool fallback)
+        {
+            return body.is_object() && body.contains(key) && body[key].is_boolean() ? body[key].get<bool>()
+                                                                                    : fallback;
+        };
+        if (!body.is_object())
+            return engine::MakeError("the switches are not readable");
+        return ZKRemoteSwitchValues{flag("pvp", true), flag("mergeMatch", true), flag("periodEvent", true)};
+    }
+    engine::Status WriteRankScore(const ZKBackendSession& session, const std::string& board,
+                                  int64_t score) override
+    {
+        if (!ZKBackendStore::IsRankBoard(board))
+            return engine::MakeError("no such rank board");
+        return Check(m_client.Put(("/v1/rank/" + board + "/" + session.AccountId).c_str(), Bearer(session),
+                                  json{{"score", score}}.dump(), "application/json"),
+                     204);
+    }
+
+private:
+    static httplib::Headers Bearer(const ZKBackendSession& session)
+    {
+        return {{"Authorization", "Bearer " + session.Token}};
+    }
+    static engine::Status Check(const httplib::Result& res, int expected)
+    {
+        if (!res)
+            return engine::MakeError("no answer: " + httplib::to_string(res.error()));
+        if (res->status != expected)
+            return engine::MakeError("answered HTTP " + std::to_string(res->status));
+        return {};
+    }
+
+    httplib::Client m_client;
+};
+} // namespace
+
+ZKHttpUserAuthBackend::ZKHttpUserAuthBackend(std::string host, int port, std::string deviceCredential,
+                                             ZKPostToMain post)
+    : ZKRemoteUserAuthBackend(std::make_unique<HttpTransport>(std::move(host), port),
+                              std::move(deviceCredential), std::move(post))
+{
+}

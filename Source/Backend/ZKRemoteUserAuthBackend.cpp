@@ -1,0 +1,208 @@
+#include "ZKRemoteUserAuthBackend.h"
+
+#include "engine/Log.h"
+
+#include <atomic>
+
+const char* ZKAuthProviderKindName(ZKAuthProviderKind kind)
+{
+    switch (kind)
+    {
+    case ZKAuthProviderKind::Editor:
+        return "Editor";
+    case ZKAuthProviderKind::Google:
+        return "Google";
+    case ZKAuthProviderKind::Apple:
+        return "Apple";
+    }
+    return "Editor";
+}
+
+struct ZKRemoteUserAuthBackend::Shared
+{
+    std::mutex mutex;
+    std::condition_variable wake;
+    std::deque<std::function<void()>> jobs;
+    bool stopping = false;
+    // Main thread only: false once the backend is released.
+    bool alive = true;
+    // Main thread only: a sign-out makes the answers of older calls stale.
+    uint64_t generation = 0;
+};
+
+ZKRemoteUserAuthBackend::ZKRemoteUserAuthBackend(std::unique_ptr<ZKBackendTransport> transport,
+                                                 std::string deviceCredential, ZKPostToMain post)
+    : m_transport(std::move(transport)), m_credential(std::move(deviceCredential)), m_post(std::move(post)),
+      m_shared(std::make_shared<Shared>())
+{
+}
+
+ZKRemoteUserAuthBackend::~ZKRemoteUserAuthBackend()
+{
+    Release();
+}
+
+void ZKRemoteUserAuthBackend::Initialize()
+{
+    if (m_worker.joinable() || !m_shared->alive)
+        return;
+    m_worker = std::thread(
+        [shared = m_shared]
+        {
+            for (;;)
+            {
+                std::function<void()> job;
+                {
+                    std::unique_lock lock(shared->mutex);
+                    shared->wake.wait(lock, [&] { return shared->stopping || !shared->jobs.empty(); });
+                    if (shared->jobs.empty())
+                        return;
+                    job = std::move(shared->jobs.front());
+                    shared->jobs.pop_front();
+                }
+                job();
+            }
+        });
+}
+
+void ZKRemoteUserAuthBackend::Release()
+{
+    m_shared->alive = false;
+    {
+        std::lock_guard lock(m_shared->mutex);
+        m_shared->stopping = true;
+    }
+    m_shared->wake.notify_all();
+    if (m_worker.joinable())
+        m_worker.join();
+    m_session = {};
+}
+
+void ZKRemoteUserAuthBackend::Run(std::function<std::function<void()>()> work)
+{
+    auto finish = [shared = m_shared, post = m_post](std::function<void()> answer)
+    {
+        post(
+            [shared, answer = std::move(answer)]
+            {
+                if (shared->alive)
+                    answer();
+            });
+    };
+    std::lock_guard lock(m_shared->mutex);
+    m_shared->jobs.push_back([work = std::move(work), finish] { finish(work()); });
+    m_shared->wake.notify_one();
+}
+
+void ZKRemoteUserAuthBackend::SignIn(TextCallback done)
+{
+    if (!m_worker.joinable())
+    {
+        m_post([done = std::move(done)] { done(false, "Backend not available"); });
+        return;
+    }
+    const uint64_t generation = m_shared->generation;
+    Run(
+        [this, generation, done = std::move(done)]() -> std::function<void()>
+        {
+            engine::Result<ZKBackendSession> session = m_transport->SignIn(m_credential);
+            if (!session)
+            {
+                engine::Log::Warning("Backend: sign-in failed: " + session.error().message);
+                return [done] { done(false, "Sign-in failed"); };
+            }
+            return [this, generation, done, s = std::move(*session)]
+            {
+                if (generation != m_shared->generation)
+                    return done(false, "Signed out");
+                m_session = s;
+                done(true, s.AccountId);
+            };
+        });
+}
+
+void ZKRemoteUserAuthBackend::SignOut()
+{
+    ++m_shared->generation;
+    const ZKBackendSession session = std::exchange(m_session, {});
+    if (session.Token.empty() || !m_worker.joinable())
+        return;
+    Run(
+        [this, session]() -> std::function<void()>
+        {
+            if (engine::Status done = m_transport->SignOut(session); !done)
+                engine::Log::Warning("Backend: sign-out failed: " + done.error().message);
+            return [] {};
+        });
+}
+
+void ZKRemoteUserAuthBackend::DownloadUserData(TextCallback done)
+{
+    if (!IsSignedIn() || !m_worker.joinable())
+    {
+        m_post([done = std::move(done)] { done(false, std::string()); });
+        return;
+    }
+    Run(
+        [this, session = m_session, done = std::move(done)]() -> std::function<void()>
+        {
+            engine::Result<std::optional<std::string>> doc = m_transport->GetDocument(session);
+            if (!doc)
+            {
+                engine::Log::Warning("Backend: download failed: " + doc.error().message);
+                return [done] { done(false, std::string()); };
+            }
+            return [done, text = doc->value_or(std::string())] { done(true, text); };
+        });
+}
+
+void ZKRemoteUserAuthBackend::UploadUserData(const std::string& text, DoneCallback done)
+{
+    if (!IsSignedIn() || !m_worker.joinable())
+    {
+        m_post([done = std::move(done)] { done(false); });
+        return;
+    }
+    Run(
+        [this, session = m_session, text, done = std::move(done)]() -> std::function<void()>
+        {
+            engine::Status put = m_transport->PutDocument(session, text);
+            if (!put)
+                engine::Log::Warning("Backend: upload failed: " + put.error().message);
+            return [done, ok = put.ok()] { done(ok); };
+        });
+}
+
+void ZKRemoteUserAuthBackend::GetRemoteSwitches(SwitchCallback done)
+{
+    if (!IsSignedIn() || !m_worker.joinable())
+    {
+        m_post([done = std::move(done)] { done(false, {}); });
+        return;
+    }
+    Run(
+        [this, session = m_session, done = std::move(done)]() -> std::function<void()>
+        {
+            engine::Result<ZKRemoteSwitchValues> values = m_transport->GetSwitches(session);
+            if (!values)
+                return [done] { done(false, {}); };
+            return [done, v = *values] { done(true, v); };
+        });
+}
+
+void ZKRemoteUserAuthBackend::WriteRankScore(const std::string& board, int64_t score, DoneCallback done)
+{
+    if (!IsSignedIn() || !m_worker.joinable())
+    {
+        m_post([done = std::move(done)] { done(false); });
+        return;
+    }
+    Run(
+        [this, session = m_session, board, score, done = std::move(done)]() -> std::function<void()>
+        {
+            engine::Status put = m_transport->WriteRankScore(session, board, score);
+            if (!put)
+                engine::Log::Warning("Backend: rank write failed: " + put.error().message);
+            return [done, ok = put.ok()] { done(ok); };
+        });
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "ZKBackendTransport.h"
+#include "ZKUserAuthBackend.h"
+
+#include <condition_variable>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+// A backend whose calls run one after another on a worker thread of its own
+// over a transport; their answers go to the main thread through the post
+// function. The session (account id and token) lives on the main thread
+// only; the worker gets a copy with each call. The token is never logged.
+class ZKRemoteUserAuthBackend : public ZKUserAuthBackend
+{
+public:
+    ZKRemoteUserAuthBackend(std::unique_ptr<ZKBackendTransport> transport, std::string deviceCredential,
+                            ZKPostToMain post);
+    ~ZKRemoteUserAuthBackend() override;
+
+    void DownloadUserData(TextCallback done) override;
+    void Release() override;
+    void Initialize() override;
+    ZKAuthProviderKind GetAuthType() const override { return ZKAuthProviderKind::Editor; }
+    void SignOut() override;
+    void SignIn(TextCallback done) override;
+    void UploadUserData(const std::string& text, DoneCallback done) override;
+    bool IsSignedIn() const override { return !m_session.Token.empty(); }
+    std::string GetAuthID() const override { return m_session.AccountId; }
+    void GetRemoteSwitches(SwitchCallback done) override;
+    void WriteRankScore(const std::string& board, int64_t score, DoneCallback done) override;
+
+protected:
+    ZKBackendTransport& Transport() { return *m_transport; }
+
+private:
+    struct Shared;
+    // Runs work on the worker; its answer is posted to the main thread,
+    // where it is dropped if this backend is gone.
+    void Run(std::function<std::function<void()>()> work);
+
+    std::unique_ptr<ZKBackendTransport> m_transport;
+    std::string m_credential;
+    ZKPostToMain m_post;
+    ZKBackendSession m_session;
+    std::shared_ptr<Shared> m_shared;
+    std::thread m_worker;
+};

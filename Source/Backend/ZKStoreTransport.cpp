@@ -1,0 +1,62 @@
+#include "ZKStoreTransport.h"
+
+engine::Status ZKStoreTransport::Ready() const
+{
+    if (!m_store)
+        return engine::MakeError("the backend store is not open");
+    return {};
+}
+
+engine::Result<ZKBackendSession> ZKStoreTransport::SignIn(const std::string& credential)
+{
+    if (engine::Status ready = Ready(); !ready)
+        return ready.error();
+    return m_store->SignIn(credential);
+}
+
+engine::Status ZKStoreTransport::SignOut(const ZKBackendSession& session)
+{
+    if (engine::Status ready = Ready(); !ready)
+        return ready;
+    return m_store->SignOut(session.Token);
+}
+
+engine::Result<std::optional<std::string>> ZKStoreTransport::GetDocument(const ZKBackendSession& session)
+{
+    if (engine::Status ready = Ready(); !ready)
+        return ready.error();
+    engine::Result<ZKBackendAccount> account = m_store->Authenticate(session.Token);
+    if (!account)
+        return account.error();
+    return m_store->GetDocument(*account);
+}
+
+engine::Status ZKStoreTransport::PutDocument(const ZKBackendSession& session, const std::string& text)
+{
+    if (engine::Status ready = Ready(); !ready)
+        return ready;
+    engine::Result<ZKBackendAccount> account = m_store->Authenticate(session.Token);
+    if (!account)
+        return account.error();
+    return m_store->PutDocument(*account, text);
+}
+
+engine::Result<ZKRemoteSwitchValues> ZKStoreTransport::GetSwitches(const ZKBackendSession& session)
+{
+    if (engine::Status ready = Ready(); !ready)
+        return ready.error();
+    if (engine::Result<ZKBackendAccount> account = m_store->Authenticate(session.Token); !account)
+        return account.error();
+    return m_store->GetSwitches();
+}
+
+engine::Status ZKStoreTransport::WriteRankScore(const ZKBackendSession& session, const std::string& board,
+                                                int64_t score)
+{
+    if (engine::Status ready = Ready(); !ready)
+        return ready;
+    engine::Result<ZKBackendAccount> account = m_store->Authenticate(session.Token);
+    if (!account)
+        return account.error();
+    return m_store->WriteRankScore(*account, board, score);
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "ZKBackendTransport.h"
+
+#include <memory>
+
+// The transport straight into a store in this process.
+class ZKStoreTransport final : public ZKBackendTransport
+{
+public:
+    explicit ZKStoreTransport(std::unique_ptr<ZKBackendStore> store) : m_store(std::move(store)) {}
+
+    engine::Result<ZKBackendSession> SignIn(const std::string& credential) override;
+    engine::Status SignOut(const ZKBackendSession& session) override;
+    engine::Result<std::optional<std::string>> GetDocument(const ZKBackendSession& session) override;
+    engine::Status PutDocument(const ZKBackendSession& session, const std::string& text) override;
+    engine::Result<ZKRemoteSwitchValues> GetSwitches(const ZKBackendSession& session) override;
+    engine::Status WriteRankScore(const ZKBackendSession& session, const std::string& board,
+                                  int64_t score) override;
+
+private:
+    engine::Status Ready() const;
+    std::unique_ptr<ZKBackendStore> m_store;
+};

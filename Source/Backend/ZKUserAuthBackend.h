@@ -1,0 +1,52 @@
+#pragma once
+
+#include "ZKBackendStore.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+enum class ZKAuthProviderKind
+{
+    Editor = 0,
+    Google = 1,
+    Apple = 2,
+};
+const char* ZKAuthProviderKindName(ZKAuthProviderKind kind);
+
+// Hands work to the main thread; it runs on a later frame, never inside the
+// call that posted it (the game passes the dispatch queue's Post).
+using ZKPostToMain = std::function<void(std::function<void()>)>;
+
+// What the save sync needs of a backend. Every callback runs exactly once,
+// on the main thread through the post function, never inside the call that
+// started it.
+class ZKUserAuthBackend
+{
+public:
+    using TextCallback = std::function<void(bool ok, const std::string& text)>;
+    using DoneCallback = std::function<void(bool ok)>;
+    using SwitchCallback = std::function<void(bool ok, const ZKRemoteSwitchValues& values)>;
+
+    virtual ~ZKUserAuthBackend() = default;
+
+    // (true, text) when a copy exists, (true, "") when the account holds
+    // none, (false, "") when it cannot be read (not signed in, unreachable,
+    // refused).
+    virtual void DownloadUserData(TextCallback done) = 0;
+    virtual void Release() = 0;
+    virtual void Initialize() = 0;
+    virtual ZKAuthProviderKind GetAuthType() const = 0;
+    virtual void SignOut() = 0;
+    // (true, the account id) or (false, a short text for the player).
+    virtual void SignIn(TextCallback done) = 0;
+    // Replaces the account's copy; false when nothing was stored (not signed
+    // in, unreachable, refused).
+    virtual void UploadUserData(const std::string& text, DoneCallback done) = 0;
+    virtual bool IsSignedIn() const = 0;
+    // Empty when nobody is signed in.
+    virtual std::string GetAuthID() const = 0;
+    virtual void GetRemoteSwitches(SwitchCallback done) = 0;
+    // Boards "pvp" and "mergematch"; the signed-in account's own line only.
+    virtual void WriteRankScore(const std::string& board, int64_t score, DoneCallback done) = 0;
+};

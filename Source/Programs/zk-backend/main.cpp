@@ -1,0 +1,82 @@
+// zk-backend: the game's backend (sign-in, the save copy, remote switches,
+// rank scores) as an HTTP service on the loopback interface.
+#include "ZKBackendService.h"
+#include "ZKBackendStore.h"
+
+#include "engine/Log.h"
+
+#include <charconv>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+namespace
+{
+void Usage(std::FILE* out)
+{
+    std::fputs("Usage: zk-backend [--port N] [--db FILE]\n"
+               "\n"
+               "Serves the game's backend over HTTP on 127.0.0.1 only.\n"
+               "  --port N   the port to listen on (default 8734; 0 picks a free one)\n"
+               "  --db FILE  the SQLite store (default zk-backend.sqlite in the working folder)\n"
+               "  --help     this text\n"
+               "The bound port is printed on the first line of standard output.\n",
+               out);
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    int port = 8734;
+    std::string db = "zk-backend.sqlite";
+    for (int i = 1; i < argc; ++i)
+    {
+        const std::string_view arg = argv[i];
+        if (arg == "--help" || arg == "-h")
+        {
+            Usage(stdout);
+            return 0;
+        }
+        if ((arg == "--port" || arg == "--db") && i + 1 < argc)
+        {
+            const std::string_view value = argv[++i];
+            if (arg == "--db")
+            {
+                db = value;
+                continue;
+            }
+            const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), port);
+            if (ec != std::errc() || end != value.data() + value.size() || port < 0 || port > 65535)
+            {
+                std::fprintf(stderr, "zk-backend: not a port: %.*s\n", static_cast<int>(value.size()),
+                             value.data());
+                return 2;
+            }
+            continue;
+        }
+        std::fprintf(stderr, "zk-backend: unknown argument %s\n", argv[i]);
+        Usage(stderr);
+        return 2;
+    }
+
+    engine::Result<std::unique_ptr<ZKBackendStore>> store = ZKBackendStore::Open(db);
+    if (!store)
+    {
+        std::fprintf(stderr, "zk-backend: %s\n", store.error().ToString().c_str());
+        return 1;
+    }
+    ZKBackendService service(**store);
+    engine::Result<int> bound = service.Start(port);
+    if (!bound)
+    {
+        std::fprintf(stderr, "zk-backend: %s\n", bound.error().ToString().c_str());
+        return 1;
+    }
+    std::printf("%d\n", *bound);
+    std::fflush(stdout);
+    engine::Log::Info("zk-backend: serving on 127.0.0.1:" + std::to_string(*bound));
+    // Runs until the process is ended; every answered write is already on disk.
+    service.Wait();
+    return 0;
+}

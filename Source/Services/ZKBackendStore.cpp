@@ -1,0 +1,355 @@
+#include "ZKBackendStore.h"
+
+#include <nlohmann/json.hpp>
+#include <openssl/evp.h>
+#include <openssl/rand.h>
+#include <sqlite3.h>
+
+#include <array>
+#include <ctime>
+
+namespace
+{
+constexpr int MaxDocumentDepth = 32;
+
+std::string Hex(const unsigned char* bytes, size_t n)
+{
+    static constexpr char digits[] = "0123456789abcdef";
+    std::string out;
+    out.reserve(n * 2);
+    for (size_t i = 0; i < n; ++i)
+    {
+        out += digits[bytes[i] >> 4];
+        out += digits[bytes[i] & 15];
+    }
+    return out;
+}
+
+std::string Digest(std::string_view text)
+{
+    std::array<unsigned char, EVP_MAX_MD_SIZE> md{};
+    unsigned int len = 0;
+    EVP_Digest(text.data(), text.size(), md.data(), &len, EVP_sha256(), nullptr);
+    return Hex(md.data(), len);
+}
+
+engine::Result<std::string> RandomHex(size_t bytes)
+{
+    std::array<unsigned char, 64> raw{};
+    if (bytes > raw.size() || RAND_bytes(raw.data(), static_cast<int>(bytes)) != 1)
+        return engine::MakeError("no random bytes");
+    return Hex(raw.data(), bytes);
+}
+
+int64_t UnixNow()
+{
+    return static_cast<int64_t>(std::time(nullptr));
+}
+
+// One prepared statement; its values are always bound, never spliced.
+class Statement final
+{
+public:
+    Statement(sqlite3* db, const char* sql)
+    {
+        if (sqlite3_prepare_v2(db, sql, -1, &m_stmt, nullptr) != SQLITE_OK)
+            m_error = sqlite3_errmsg(db);
+    }
+    ~Statement() { sqlite3_finalize(m_stmt); }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    bool ok() const { return m_stmt != nullptr; }
+    Statement& Bind(int i, std::string_view text)
+    {
+        sqlite3_bind_text(m_stmt, i, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+        return *this;
+    }
+    Statement& Bind(int i, int64_t value)
+    {
+        sqlite3_bind_int64(m_stmt, i, value);
+        return *this;
+    }
+    // SQLITE_ROW or SQLITE_DONE; anything else is an error.
+    int Step() { return m_stmt ? sqlite3_step(m_stmt) : SQLITE_ERROR; }
+    std::string Text(int column) const
+    {
+        const unsigned char* p = sqlite3_column_text(m_stmt, column);
+        return p ? std::string(reinterpret_cast<const char*>(p),
+                               static_cast<size_t>(sqlite3_column_bytes(m_stmt, column)))
+                 : std::string();
+    }
+    int64_t Int(int column) const { return sqlite3_column_int64(m_stmt, column); }
+    const std::string& Error() const { return m_error; }
+
+private:
+    sqlite3_stmt* m_stmt = nullptr;
+    std::string m_error;
+};
+
+engine::Error DbError(sqlite3* db, const char* what)
+{
+    return engine::MakeError(std::string(what) + ": " + sqlite3_errmsg(db));
+}
+
+engine::Status Exec(sqlite3* db, const char* sql)
+{
+    Statement st(db, sql);
+    if (!st.ok())
+        return engine::MakeError("bad statement: " + st.Error());
+    const int rc = st.Step();
+    if (rc != SQLITE_DONE && rc != SQLITE_ROW)
+        return DbError(db, "statement failed");
+    return {};
+}
+} // namespace
+
+engine::Result<std::unique_ptr<ZKBackendStore>> ZKBackendStore::Open(const std::string& path)
+{
+    sqlite3* db = nullptr;
+    const int rc = sqlite3_open_v2(
+        path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX, nullptr);
+    if (rc != SQLITE_OK)
+    {
+        std::string message = db ? sqlite3_errmsg(db) : "out of memory";
+        sqlite3_close(db);
+        return engine::MakeError("cannot open the backend store: " + message, path);
+    }
+    sqlite3_busy_timeout(db, 5000);
+    std::unique_ptr<ZKBackendStore> store(new ZKBackendStore(db));
+    if (engine::Status made = store->CreateTables(); !made)
+        return engine::MakeError(made.error().message, path);
+    return store;
+}
+
+ZKBackendStore::~ZKBackendStore()
+{
+    sqlite3_close(m_db);
+}
+
+engine::Status ZKBackendStore::CreateTables()
+{
+    // A write that returned is on disk: a killed service loses no answered upload.
+    static const char* const sql[] = {
+        "PRAGMA journal_mode=WAL",
+        "PRAGMA synchronous=FULL",
+        "PRAGMA foreign_keys=ON",
+        "CREATE TABLE IF NOT EXISTS accounts (id TEXT PRIMARY KEY, created INTEGER NOT NULL)",
+        "CREATE TABLE IF NOT EXISTS devices (credential TEXT PRIMARY KEY, "
+        "account TEXT NOT NULL REFERENCES accounts(id))",
+        "CREATE TABLE IF NOT EXISTS sessions (token TEXT PRIMARY KEY, "
+        "account TEXT NOT NULL REFERENCES accounts(id), expires INTEGER NOT NULL)",
+        "CREATE TABLE IF NOT EXISTS documents (account TEXT PRIMARY KEY REFERENCES accounts(id), "
+        "body TEXT NOT NULL, updated INTEGER NOT NULL)",
+        "CREATE TABLE IF NOT EXISTS switches (name TEXT PRIMARY KEY, value INTEGER NOT NULL)",
+        "CREATE TABLE IF NOT EXISTS ranks (account TEXT NOT NULL REFERENCES accounts(id), "
+        "board TEXT NOT NULL, score INTEGER NOT NULL, PRIMARY KEY (account, board))",
+    };
+    for (const char* s : sql)
+        if (engine::Status done = Exec(m_db, s); !done)
+            return done;
+    return {};
+}
+
+engine::Result<ZKBackendSession> ZKBackendStore::SignIn(std::string_view deviceCredential)
+{
+    if (deviceCredential.size() < MinCredentialBytes || deviceCredential.size() > MaxCredentialBytes)
+        return engine::MakeError("the device credential has the wrong length");
+    const std::string credential = Digest(deviceCredential);
+    engine::Result<std::string> token = RandomHex(32);
+    if (!token)
+        return token.error();
+
+    std::lock_guard lock(m_mutex);
+    if (engine::Status begun = Exec(m_db, "BEGIN IMMEDIATE"); !begun)
+        return begun.error();
+    auto fail = [this](engine::Error error) -> engine::Result<ZKBackendSession>
+    {
+        (void)Exec(m_db, "ROLLBACK");
+        return error;
+    };
+
+    std::string account;
+    {
+        Statement find(m_db, "SELECT account FROM devices WHERE credential = ?1");
+        find.Bind(1, credential);
+        const int rc = find.Step();
+        if (rc == SQLITE_ROW)
+            account = find.Text(0);
+        else if (rc != SQLITE_DONE)
+            return fail(DbError(m_db, "sign-in lookup failed"));
+    }
+    if (account.empty())
+    {
+        engine::Result<std::string> id = RandomHex(16);
+        if (!id)
+            return fail(id.error());
+        account = *id;
+        Statement add(m_db, "INSERT INTO accounts (id, created) VALUES (?1, ?2)");
+        add.Bind(1, account).Bind(2, UnixNow());
+        if (add.Step() != SQLITE_DONE)
+            return fail(DbError(m_db, "cannot create the account"));
+        Statement link(m_db, "INSERT INTO devices (credential, account) VALUES (?1, ?2)");
+        link.Bind(1, credential).Bind(2, account);
+        if (link.Step() != SQLITE_DONE)
+            return fail(DbError(m_db, "cannot record the device"));
+    }
+    Statement session(m_db, "INSERT INTO sessions (token, account, expires) VALUES (?1, ?2, ?3)");
+    session.Bind(1, Digest(*token)).Bind(2, account).Bind(3, UnixNow() + SessionLifetimeSec);
+    if (session.Step() != SQLITE_DONE)
+        return fail(DbError(m_db, "cannot open the session"));
+    if (engine::Status done = Exec(m_db, "COMMIT"); !done)
+        return fail(done.error());
+    return ZKBackendSession{account, *token};
+}
+
+engine::Status ZKBackendStore::SignOut(std::string_view token)
+{
+    std::lock_guard lock(m_mutex);
+    Statement st(m_db, "DELETE FROM sessions WHERE token = ?1");
+    st.Bind(1, Digest(token));
+    if (st.Step() != SQLITE_DONE)
+        return DbError(m_db, "sign-out failed");
+    return {};
+}
+
+engine::Result<ZKBackendAccount> ZKBackendStore::Authenticate(std::string_view token)
+{
+    if (token.empty() || token.size() > 128)
+        return engine::MakeError("no valid session");
+    std::lock_guard lock(m_mutex);
+    Statement st(m_db, "SELECT account FROM sessions WHERE token = ?1 AND expires > ?2");
+    st.Bind(1, Digest(token)).Bind(2, UnixNow());
+    const int rc = st.Step();
+    if (rc == SQLITE_ROW)
+        return ZKBackendAccount(st.Text(0));
+    if (rc == SQLITE_DONE)
+        return engine::MakeError("no valid session");
+    return DbError(m_db, "session lookup failed");
+}
+
+engine::Result<std::optional<std::string>> ZKBackendStore::GetDocument(const ZKBackendAccount& account)
+{
+    std::lock_guard lock(m_mutex);
+    Statement st(m_db, "SELECT body FROM documents WHERE account = ?1");
+    st.Bind(1, account.Id());
+    const int rc = st.Step();
+    if (rc == SQLITE_ROW)
+        return std::optional<std::string>(st.Text(0));
+    if (rc == SQLITE_DONE)
+        return std::optional<std::string>();
+    return DbError(m_db, "document read failed");
+}
+
+engine::Status ZKBackendStore::CheckDocument(std::string_view text)
+{
+    if (text.size() > MaxDocumentBytes)
+        return engine::MakeError("the document is larger than " + std::to_string(MaxDocumentBytes) +
+                                 " bytes");
+    const nlohmann::json::parser_callback_t bound =
+        [](int depth, nlohmann::json::parse_event_t, nlohmann::json&)
+    {
+        if (depth > MaxDocumentDepth)
+            throw nlohmann::json::out_of_range::create(406, "nested too deeply", nullptr);
+        return true;
+    };
+    try
+    {
+        const nlohmann::json json = nlohmann::json::parse(text.begin(), text.end(), bound, true);
+        if (!json.is_object())
+            return engine::MakeError("the document is not a JSON object");
+    }
+    catch (const nlohmann::json::exception&)
+    {
+        return engine::MakeError("the document is not JSON");
+    }
+    return {};
+}
+
+engine::Status ZKBackendStore::PutDocument(const ZKBackendAccount& account, std::string_view text)
+{
+    if (engine::Status checked = CheckDocument(text); !checked)
+        return checked;
+    std::lock_guard lock(m_mutex);
+    Statement st(m_db, "INSERT INTO documents (account, body, updated) VALUES (?1, ?2, ?3) "
+                       "ON CONFLICT(account) DO UPDATE SET body = excluded.body, updated = excluded.updated");
+    st.Bind(1, account.Id()).Bind(2, text).Bind(3, UnixNow());
+    if (st.Step() != SQLITE_DONE)
+        return DbError(m_db, "document write failed");
+    return {};
+}
+
+engine::Result<ZKRemoteSwitchValues> ZKBackendStore::GetSwitches()
+{
+    std::lock_guard lock(m_mutex);
+    ZKRemoteSwitchValues values;
+    Statement st(m_db, "SELECT name, value FROM switches");
+    int rc;
+    while ((rc = st.Step()) == SQLITE_ROW)
+    {
+        const std::string name = st.Text(0);
+        const bool on = st.Int(1) != 0;
+        if (name == "pvp")
+            values.Pvp = on;
+        else if (name == "mergematch")
+            values.MergeMatch = on;
+        else if (name == "periodevent")
+            values.PeriodEvent = on;
+    }
+    if (rc != SQLITE_DONE)
+        return DbError(m_db, "switch read failed");
+    return values;
+}
+
+engine::Status ZKBackendStore::SetSwitches(const ZKRemoteSwitchValues& values)
+{
+    std::lock_guard lock(m_mutex);
+    const std::pair<const char*, bool> rows[] = {
+        {"pvp", values.Pvp}, {"mergematch", values.MergeMatch}, {"periodevent", values.PeriodEvent}};
+    for (const auto& [name, on] : rows)
+    {
+        Statement st(m_db, "INSERT INTO switches (name, value) VALUES (?1, ?2) "
+                           "ON CONFLICT(name) DO UPDATE SET value = excluded.value");
+        st.Bind(1, std::string_view(name)).Bind(2, int64_t{on ? 1 : 0});
+        if (st.Step() != SQLITE_DONE)
+            return DbError(m_db, "switch write failed");
+    }
+    return {};
+}
+
+bool ZKBackendStore::IsRankBoard(std::string_view board)
+{
+    return board == "pvp" || board == "mergematch";
+}
+
+engine::Status ZKBackendStore::WriteRankScore(const ZKBackendAccount& account, std::string_view board,
+                                              int64_t score)
+{
+    if (!IsRankBoard(board))
+        return engine::MakeError("no such rank board");
+    if (score < 0)
+        return engine::MakeError("a rank score is never negative");
+    std::lock_guard lock(m_mutex);
+    Statement st(m_db, "INSERT INTO ranks (account, board, score) VALUES (?1, ?2, ?3) "
+                       "ON CONFLICT(account, board) DO UPDATE SET score = excluded.score");
+    st.Bind(1, account.Id()).Bind(2, board).Bind(3, score);
+    if (st.Step() != SQLITE_DONE)
+        return DbError(m_db, "rank write failed");
+    return {};
+}
+
+engine::Result<std::optional<int64_t>> ZKBackendStore::GetRankScore(const ZKBackendAccount& account,
+                                                                    std::string_view board)
+{
+    if (!IsRankBoard(board))
+        return engine::MakeError("no such rank board");
+    std::lock_guard lock(m_mutex);
+    Statement st(m_db, "SELECT score FROM ranks WHERE account = ?1 AND board = ?2");
+    st.Bind(1, account.Id()).Bind(2, board);
+    const int rc = st.Step();
+    if (rc == SQLITE_ROW)
+        return std::optional<int64_t>(st.Int(0));
+    if (rc == SQLITE_DONE)
+        return std::optional<int64_t>();
+    return DbError(m_db, "rank read failed");
+}

@@ -1,0 +1,266 @@
+// Two game sides against one zk-backend process on loopback: the player's
+// progress made on one device arrives on the other, the choice cases end as
+// decided, and a backend killed while an upload is under way loses nothing.
+#include "ZKDeviceClock.h"
+#include "ZKHttpUserAuthBackend.h"
+#include "ZKLocalData_Account.h"
+#include "ZKTestMainQueue.h"
+#include "ZKUserAuthServerSync.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace
+{
+namespace fs = std::filesystem;
+
+// zk-backend as a child process; its first output line is the bound port.
+class BackendProcess final
+{
+public:
+    bool Start(const fs::path& db, int port)
+    {
+        int out[2];
+        if (pipe(out) != 0)
+            return false;
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+        posix_spawn_file_actions_addclose(&actions, out[0]);
+        const std::string portText = std::to_string(port);
+        const std::string dbText = db.string();
+        char* argv[] = {const_cast<char*>(ZK_BACKEND_PROGRAM), const_cast<char*>("--port"),
+                        const_cast<char*>(portText.c_str()),   const_cast<char*>("--db"),
+                        const_cast<char*>(dbText.c_str()),     nullptr};
+        const int rc = posix_spawn(&m_pid, ZK_BACKEND_PROGRAM, &actions, nullptr, argv, environ);
+        posix_spawn_file_actions_destroy(&actions);
+        close(out[1]);
+        if (rc != 0)
+        {
+            close(out[0]);
+            return false;
+        }
+        // The port line, within a deadline.
+        std::string line;
+        pollfd p{out[0], POLLIN, 0};
+        while (line.find('\n') == std::string::npos && poll(&p, 1, 20'000) > 0)
+        {
+            char buf[64];
+            const ssize_t n = read(out[0], buf, sizeof buf);
+            if (n <= 0)
+                break;
+            line.append(buf, static_cast<size_t>(n));
+        }
+        close(out[0]);
+        m_port = std::atoi(line.c_str());
+        return m_port > 0;
+    }
+    void Kill()
+    {
+        if (m_pid > 0)
+        {
+            kill(m_pid, SIGKILL);
+            waitpid(m_pid, nullptr, 0);
+            m_pid = -1;
+        }
+    }
+    ~BackendProcess() { Kill(); }
+    int Port() const { return m_port; }
+
+private:
+    pid_t m_pid = -1;
+    int m_port = 0;
+};
+
+// One game side: its own save, clock, sync and backend.
+struct Device
+{
+    Device(int port, const std::string& credential, ZKTestMainQueue& q) : queue(q)
+    {
+        clock.SetUnixSeconds(1'800'000'000);
+        account.UserData.UserID = credential.substr(0, 8);
+        account.UserData.ServerTimeStamp = 1'800'000'000'000;
+        backend = std::make_unique<ZKHttpUserAuthBackend>("127.0.0.1", port, credential, queue.Poster());
+        backend->Initialize();
+        ZKServerSyncContext c;
+        c.Backend = backend.get();
+        c.Account = &account;
+        c.MarkAccountDirty = [] {};
+        c.Clock = &clock;
+        c.Tuning = [] { return ZKServerSyncTuning{2, 5, 600, 86'400, 1000, 3600}; };
+        c.LastNormalStageLevel = [] { return 100; };
+        c.LinkedAccount = [this] { return linked; };
+        c.SetLinkedAccount = [this](const std::string& id) { linked = id; };
+        c.OpenChoice = [this](const ZKServerSyncChoice&) { ++choices; };
+        c.RestartGame = [this] { ++restarts; };
+        sync = std::make_unique<ZKUserAuthServerSync>(std::move(c));
+    }
+    void Settle()
+    {
+        ASSERT_TRUE(queue.RunUntil([this] { return !sync->IsBusy() && !sync->IsUploading(); }));
+    }
+    void SignIn()
+    {
+        sync->SignIn({});
+        Settle();
+        ASSERT_TRUE(sync->IsSignedIn());
+    }
+    // A few stage clears: enough for the push rule.
+    void Play(int32_t level)
+    {
+        account.UserData.BestClearStageLevel = level;
+        account.OnlyClientData.StageClearCount += 5;
+        sync->Sync();
+        Settle();
+    }
+
+    ZKTestMainQueue& queue;
+    ZKManualDeviceClock clock;
+    ZKLocalData_Account account;
+    std::unique_ptr<ZKHttpUserAuthBackend> backend;
+    std::unique_ptr<ZKUserAuthServerSync> sync;
+    std::string linked;
+    int choices = 0;
+    int restarts = 0;
+};
+
+class TwoDevicesTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        db = fs::temp_directory_path() / ("zk-two-devices-" + std::to_string(::getpid()) + ".sqlite");
+        RemoveDb();
+        ASSERT_TRUE(service.Start(db, 0));
+    }
+    void TearDown() override
+    {
+        service.Kill();
+        RemoveDb();
+    }
+    // What the backend holds for the player, read as a third device would.
+    ZKUserAuthServerData BackendCopy()
+    {
+        ZKHttpUserAuthBackend reader("127.0.0.1", service.Port(), player, queue.Poster());
+        reader.Initialize();
+        bool signedIn = false;
+        reader.SignIn([&](bool ok, const std::string&) { signedIn = ok; });
+        EXPECT_TRUE(queue.RunUntil([&] { return reader.IsSignedIn(); }));
+        std::optional<std::string> text;
+        reader.DownloadUserData([&](bool ok, const std::string& t) { text = ok ? t : "failed"; });
+        EXPECT_TRUE(queue.RunUntil([&] { return text.has_value(); }));
+        reader.Release();
+        auto read = ZKUserAuthServerRecords::Read(text.value_or(""));
+        EXPECT_TRUE(read.ok());
+        return read.ok() ? *read : ZKUserAuthServerData{};
+    }
+    void RemoveDb()
+    {
+        for (const char* suffix : {"", "-wal", "-shm"})
+            fs::remove(db.string() + suffix);
+    }
+
+    // The player's sign-in: the same on both devices.
+    const std::string player = "player-credential-0123456789";
+    fs::path db;
+    BackendProcess service;
+    ZKTestMainQueue queue;
+};
+
+TEST_F(TwoDevicesTest, ProgressMadeOnOneDeviceArrivesOnTheOther)
+{
+    Device first(service.Port(), player, queue);
+    first.SignIn();
+    first.Play(12);
+    ASSERT_EQ(first.account.OnlyClientData.StageClearCount, 0); // pushed
+
+    Device second(service.Port(), player, queue);
+    second.SignIn();
+    EXPECT_EQ(second.backend->GetAuthID(), first.backend->GetAuthID());
+    ASSERT_TRUE(second.sync->HasPendingChoice());
+    second.sync->ShowPendingSyncChoice();
+    second.sync->AcceptServerData();
+    second.Settle();
+    EXPECT_EQ(second.restarts, 1);
+    EXPECT_EQ(second.account.UserData.BestClearStageLevel, 12);
+    EXPECT_EQ(second.account.UserData.UserID, first.account.UserData.UserID);
+}
+
+TEST_F(TwoDevicesTest, TheChoiceCasesEndAsDecided)
+{
+    Device first(service.Port(), player, queue);
+    first.SignIn();
+    first.Play(30);
+    const int64_t firstPush = BackendCopy().ts;
+    struct Case
+    {
+        const char* name;
+        int32_t secondLevel;
+        bool offered;
+        int32_t backendAfter;
+        bool uploaded;
+    };
+    const Case cases[] = {
+        {"behind the backend: asked, nothing pushed", 10, true, 30, false},
+        {"equal: nothing uploaded", 30, false, 30, false},
+        {"ahead of the backend: pushed", 40, false, 40, true},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        Device second(service.Port(), player, queue);
+        second.clock.SetUnixSeconds(1'800'000'100);
+        second.account.UserData.BestClearStageLevel = c.secondLevel;
+        second.linked = first.backend->GetAuthID();
+        second.SignIn();
+        EXPECT_EQ(second.sync->HasPendingChoice(), c.offered);
+        const ZKUserAuthServerData held = BackendCopy();
+        EXPECT_EQ(held.Level, c.backendAfter);
+        EXPECT_EQ(held.ts != firstPush, c.uploaded);
+    }
+}
+
+TEST_F(TwoDevicesTest, ABackendKilledDuringAnUploadLosesNothing)
+{
+    Device first(service.Port(), player, queue);
+    first.SignIn();
+    first.Play(5);
+    const int port = service.Port();
+
+    // The service dies while the upload is on its way: the device counts it
+    // as stored only when the answer said so.
+    first.account.UserData.BestClearStageLevel = 8;
+    first.account.OnlyClientData.StageClearCount = 5;
+    first.sync->Sync();
+    service.Kill();
+    first.Settle();
+    const bool stored = first.account.OnlyClientData.StageClearCount == 0;
+
+    ASSERT_TRUE(service.Start(db, port));
+    // Stored but unanswered is possible too; only a copy the device counts
+    // as stored must be there.
+    const int32_t held = BackendCopy().Level;
+    EXPECT_TRUE(held == 8 || (!stored && held == 5)) << held;
+    first.account.UserData.BestClearStageLevel = 9;
+    first.account.OnlyClientData.StageClearCount += stored ? 5 : 0; // a failed one is owed
+    first.sync->Sync();
+    first.Settle();
+    EXPECT_EQ(first.account.OnlyClientData.StageClearCount, 0);
+    EXPECT_EQ(BackendCopy().Level, 9);
+
+    Device second(service.Port(), player, queue);
+    second.SignIn();
+    ASSERT_TRUE(second.sync->HasPendingChoice());
+    second.sync->AcceptServerData();
+    second.Settle();
+    EXPECT_EQ(second.account.UserData.BestClearStageLevel, 9);
+}
+} // namespace

@@ -1,0 +1,55 @@
+#include "ZKUserAuthProxy.h"
+#include "ZKTestMainQueue.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+namespace
+{
+namespace fs = std::filesystem;
+
+TEST(UserAuthProxy, WithoutAnAddressTheStoreLivesInTheDataFolder)
+{
+    const fs::path folder = fs::temp_directory_path() / ("zk-proxy-" + std::to_string(::getpid()));
+    fs::remove_all(folder);
+    ZKTestMainQueue queue;
+    std::string firstId;
+    for (int run = 0; run < 2; ++run)
+    {
+        ZKUserAuthProxy proxy;
+        proxy.Initialize(ZKBackendConfig{"", folder, queue.Poster()});
+        ASSERT_NE(proxy.Backend(), nullptr);
+        std::optional<std::string> id;
+        proxy.Backend()->SignIn([&](bool ok, const std::string& text) { id = ok ? text : "failed"; });
+        ASSERT_TRUE(queue.RunUntil([&] { return id.has_value(); }));
+        // The same device signs in to the same account after a restart.
+        if (run == 0)
+            firstId = *id;
+        EXPECT_EQ(*id, firstId);
+        proxy.Release();
+    }
+    EXPECT_TRUE(fs::exists(folder / ZKUserAuthProxy::StoreFileName));
+    const fs::perms perms = fs::status(folder / ZKUserAuthProxy::CredentialFileName).permissions();
+    EXPECT_EQ(perms & (fs::perms::group_all | fs::perms::others_all), fs::perms::none);
+    fs::remove_all(folder);
+}
+
+TEST(UserAuthProxy, AddressesAreHostAndPort)
+{
+    struct Case
+    {
+        const char* text;
+        bool ok;
+    };
+    for (const Case c :
+         {Case{"127.0.0.1:8734", true}, Case{"localhost:1", true}, Case{"127.0.0.1", false},
+          Case{":80", false}, Case{"host:0", false}, Case{"host:70000", false}, Case{"host:8a", false}})
+    {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(ZKUserAuthProxy::ParseAddress(c.text).ok(), c.ok);
+    }
+}
+} // namespace

@@ -1,0 +1,142 @@
+#include "ZKBackendStore.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <unistd.h>
+
+namespace
+{
+std::unique_ptr<ZKBackendStore> MemoryStore()
+{
+    auto store = ZKBackendStore::Open(":memory:");
+    EXPECT_TRUE(store.ok());
+    return std::move(*store);
+}
+
+const std::string kDeviceA = "device-credential-aaaaaaaaaaaa";
+const std::string kDeviceB = "device-credential-bbbbbbbbbbbb";
+
+TEST(BackendStore, OneAccountPerDeviceCredentialAndAFreshTokenPerSignIn)
+{
+    auto store = MemoryStore();
+    auto first = store->SignIn(kDeviceA);
+    auto again = store->SignIn(kDeviceA);
+    auto other = store->SignIn(kDeviceB);
+    ASSERT_TRUE(first.ok() && again.ok() && other.ok());
+    EXPECT_EQ(first->AccountId, again->AccountId);
+    EXPECT_NE(first->Token, again->Token);
+    EXPECT_NE(first->AccountId, other->AccountId);
+    // Both sessions of the device stay valid.
+    EXPECT_EQ(store->Authenticate(first->Token)->Id(), first->AccountId);
+    EXPECT_EQ(store->Authenticate(again->Token)->Id(), first->AccountId);
+}
+
+TEST(BackendStore, RefusesBadCredentialsAndTokens)
+{
+    auto store = MemoryStore();
+    EXPECT_FALSE(store->SignIn("short").ok());
+    EXPECT_FALSE(store->SignIn(std::string(ZKBackendStore::MaxCredentialBytes + 1, 'x')).ok());
+    EXPECT_FALSE(store->Authenticate("").ok());
+    EXPECT_FALSE(store->Authenticate("not-a-token").ok());
+    auto session = store->SignIn(kDeviceA);
+    ASSERT_TRUE(session.ok());
+    ASSERT_TRUE(store->SignOut(session->Token).ok());
+    EXPECT_FALSE(store->Authenticate(session->Token).ok());
+}
+
+// Text that would change a spliced statement is only ever a value.
+TEST(BackendStore, QuotesInInputStayValues)
+{
+    auto store = MemoryStore();
+    const std::string sly = "x'); DROP TABLE documents; --aaaaaaaa";
+    auto session = store->SignIn(sly);
+    ASSERT_TRUE(session.ok());
+    auto account = store->Authenticate(session->Token);
+    ASSERT_TRUE(account.ok());
+    ASSERT_TRUE(store->PutDocument(*account, R"({"UID":"'; DELETE FROM accounts; --"})").ok());
+    EXPECT_EQ(store->GetDocument(*account)->value(), R"({"UID":"'; DELETE FROM accounts; --"})");
+    EXPECT_EQ(store->SignIn(sly)->AccountId, session->AccountId);
+    EXPECT_FALSE(store->WriteRankScore(*account, "pvp' OR '1'='1", 5).ok());
+}
+
+TEST(BackendStore, DocumentsAreBoundedJsonObjectsPerAccount)
+{
+    auto store = MemoryStore();
+    auto a = store->Authenticate(store->SignIn(kDeviceA)->Token);
+    auto b = store->Authenticate(store->SignIn(kDeviceB)->Token);
+    ASSERT_TRUE(a.ok() && b.ok());
+    EXPECT_FALSE(store->GetDocument(*a)->has_value());
+
+    const std::string atLimit = "{\"x\":\"" + std::string(ZKBackendStore::MaxDocumentBytes - 8, 'a') + "\"}";
+    ASSERT_EQ(atLimit.size(), ZKBackendStore::MaxDocumentBytes);
+    struct Case
+    {
+        std::string text;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {R"({"Level":3})", true},
+        {atLimit, true},
+        {"{\"x\":\"" + std::string(ZKBackendStore::MaxDocumentBytes, 'a') + "\"}", false},
+        {"[1,2]", false},
+        {"not json", false},
+        {"", false},
+        {std::string(100, '[') + std::string(100, ']'), false},
+        {"{\"a\":" + std::string(40, '[') + std::string(40, ']') + "}", false},
+    };
+    ASSERT_TRUE(store->PutDocument(*b, R"({"Level":99})").ok());
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.text.substr(0, 40));
+        ASSERT_TRUE(store->PutDocument(*a, R"({"Level":1})").ok());
+        EXPECT_EQ(store->PutDocument(*a, c.text).ok(), c.accepted);
+        EXPECT_EQ(store->GetDocument(*a)->value(), c.accepted ? c.text : R"({"Level":1})");
+    }
+    EXPECT_EQ(store->GetDocument(*b)->value(), R"({"Level":99})");
+}
+
+TEST(BackendStore, RankLinesAndSwitches)
+{
+    auto store = MemoryStore();
+    auto a = store->Authenticate(store->SignIn(kDeviceA)->Token);
+    auto b = store->Authenticate(store->SignIn(kDeviceB)->Token);
+    ASSERT_TRUE(store->WriteRankScore(*a, "pvp", 120).ok());
+    ASSERT_TRUE(store->WriteRankScore(*a, "pvp", 80).ok());
+    EXPECT_EQ(store->GetRankScore(*a, "pvp")->value(), 80);
+    EXPECT_FALSE(store->GetRankScore(*b, "pvp")->has_value());
+    EXPECT_FALSE(store->WriteRankScore(*a, "pvp", -1).ok());
+    EXPECT_FALSE(store->WriteRankScore(*a, "weekly", 1).ok());
+
+    EXPECT_EQ(*store->GetSwitches(), ZKRemoteSwitchValues{});
+    ASSERT_TRUE(store->SetSwitches({true, false, true}).ok());
+    EXPECT_EQ(*store->GetSwitches(), (ZKRemoteSwitchValues{true, false, true}));
+}
+
+TEST(BackendStore, KeepsEverythingAcrossAReopen)
+{
+    const auto path =
+        std::filesystem::temp_directory_path() / ("zk-store-" + std::to_string(::getpid()) + ".sqlite");
+    std::filesystem::remove(path);
+    std::string token, account;
+    {
+        auto store = ZKBackendStore::Open(path.string());
+        ASSERT_TRUE(store.ok());
+        auto session = (*store)->SignIn(kDeviceA);
+        token = session->Token;
+        account = session->AccountId;
+        ASSERT_TRUE((*store)->PutDocument(*(*store)->Authenticate(token), R"({"Level":7})").ok());
+    }
+    {
+        auto store = ZKBackendStore::Open(path.string());
+        ASSERT_TRUE(store.ok());
+        auto known = (*store)->Authenticate(token);
+        ASSERT_TRUE(known.ok());
+        EXPECT_EQ(known->Id(), account);
+        EXPECT_EQ((*store)->GetDocument(*known)->value(), R"({"Level":7})");
+        EXPECT_EQ((*store)->SignIn(kDeviceA)->AccountId, account);
+    }
+    for (const char* suffix : {"", "-wal", "-shm"})
+        std::filesystem::remove(path.string() + suffix);
+}
+} // namespace
