@@ -1,23 +1,31 @@
 #include "ZKGameRequestBoot.h"
 
+#include "ZKAccountHandlers.h"
 #include "ZKAccountReceivers.h"
 #include "ZKAppEnvironment.h"
 #include "ZKBootLoadProcess.h"
 #include "ZKBootServices.h"
+#include "ZKClearBonusLedger.h"
+#include "ZKContentsAccountRules.h"
 #include "ZKContentsHeartRules.h"
 #include "ZKContentsRequestRules.h"
+#include "ZKContentsRewardRules.h"
 #include "ZKContentsRules.h"
 #include "ZKContentsStates.h"
 #include "ZKDeviceClock.h"
 #include "ZKInventoryState.h"
 #include "ZKItemData.h"
 #include "ZKLocalDataManager.h"
+#include "ZKLocalDataQuery.h"
 #include "ZKLocalRequestProcessor.h"
 #include "ZKLoginHandlers.h"
 #include "ZKLoginServices.h"
+#include "ZKMailHandlers.h"
 #include "ZKPlayerTutorialManager.h"
 #include "ZKRequestLoginService.h"
 #include "ZKRequestSender.h"
+#include "ZKRewardHandlers.h"
+#include "ZKRewardReceivers.h"
 #include "ZKSNSState.h"
 #include "ZKSingleton.h"
 #include "ZKStageHandlers.h"
@@ -34,6 +42,9 @@
 
 namespace
 {
+struct Wiring;
+Wiring& Wired();
+
 struct Wiring
 {
     ZKContentsLoginRules login;
@@ -45,6 +56,11 @@ struct Wiring
     std::unique_ptr<ZKLocalRequestProcessor> processor;
     std::unique_ptr<ZKUserDataRegistry> registry;
     std::unique_ptr<ZKContentsStateData> states;
+    // Account housekeeping, rewards, star chests and mail.
+    ZKContentsAccountRules accountRules;
+    ZKContentsRewardRules rewardRules{{nullptr, [] { return Wired().query.get(); }}};
+    std::unique_ptr<ZKLocalDataQuery> query;
+    ZKClearBonusLedger clearBonus;
 };
 
 Wiring& Wired()
@@ -83,6 +99,22 @@ void RegisterReceivers(ZKRequestReceiver& receiver)
     stage.Field = [](int32_t level) { return Wired().stages.NormalField(level); };
     stage.IsHeartFreeTime = [] { return ZKContentsRules::IsHeartFreeTime(); };
     ZKStageReceivers::Register(receiver, std::move(stage));
+
+    // Rewards, star chests and mail.
+    ZKRewardReceivers::Services rewards;
+    rewards.Goods = Module<ZKGoodsState>();
+    rewards.Inventory = Module<ZKInventoryState>();
+    rewards.StarChest = Module<ZKStarChestState>();
+    rewards.MailBox = Module<ZKUserMailBox>();
+    rewards.Feed = Module<ZKSNSState>();
+    rewards.States = [] { return Wired().states.get(); };
+    rewards.UserID = []
+    {
+        const auto* info = Module<ZKUserAccountInfo>()();
+        return info ? info->UserID : std::string();
+    };
+    rewards.BestClearStageLevel = [] { return ZKContentsRules::GetBestClearStageLevel(); };
+    ZKRewardReceivers::Register(receiver, std::move(rewards));
 }
 
 void CreateContents()
@@ -106,7 +138,11 @@ void CreateContents()
     w.processor = std::make_unique<ZKLocalRequestProcessor>(
         ZKLocalRequestProcessor::Services{*data, *w.receiver, {}, &w.grants});
     ZKLoginHandlers::Register(*w.processor, w.login);
-    ZKStageHandlers::Register(*w.processor, w.stages);
+    ZKStageHandlers::Register(*w.processor, w.stages, &w.clearBonus);
+    // Account housekeeping, rewards, star chests and mail.
+    ZKAccountHandlers::Register(*w.processor, w.accountRules);
+    ZKRewardHandlers::Register(*w.processor, w.rewardRules, &w.clearBonus);
+    ZKMailHandlers::Register(*w.processor, w.rewardRules);
     ZKRequestSender::SetProcessor(w.processor.get());
     ZKLoginServices::SetLogin(std::make_shared<ZKRequestLoginService>(*data));
 }
@@ -136,6 +172,7 @@ void CreatePlayerLogic()
     w.registry->SetTables(ZKUserDataTables::FromLoadedTables());
     w.registry->CreateAllModules();
     w.registry->ResetAll();
+    w.query = std::make_unique<ZKLocalDataQuery>(*data, *w.registry, w.clock);
     static const bool added = []
     {
         ZKBootLoadProcess::AddFrameService("UserData",
@@ -152,6 +189,7 @@ void CreatePlayerLogic()
 void ReleasePlayerLogic()
 {
     Wiring& w = Wired();
+    w.query.reset();
     if (w.registry)
         w.registry->ReleaseAll();
     w.registry.reset();

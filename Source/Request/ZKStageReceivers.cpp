@@ -5,6 +5,7 @@
 
 #include "ZKGoodsState.h"
 #include "ZKInventoryState.h"
+#include "ZKRewardReceiverSteps.h"
 #include "ZKSNSState.h"
 #include "ZKUserQuestList.h"
 
@@ -100,16 +101,7 @@ struct Steps
     }
     int64_t AddPost(const ZKSNSServerItemPtr& post) const
     {
-        if (!post)
-            return 0;
-        if (auto* feed = s->Feed ? s->Feed() : nullptr)
-        {
-            auto item = feed->NewItem();
-            item->Set(post->ItemUID, static_cast<ZKSNSPostType>(post->Type), post->TypeValue01, post->TypeValue02,
-                      post->CreatedUtcSec, post->LikeModifyUtcSec, post->IsGetRewarded);
-            feed->AddItem(std::move(item));
-        }
-        return post->ItemUID;
+        return ZKAddFeedPost(s->Feed ? s->Feed() : nullptr, post);
     }
     // A ticket mode's clear: its gold and reward into the modules and the
     // pending reward, its post into the feed.
