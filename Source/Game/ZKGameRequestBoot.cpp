@@ -13,24 +13,33 @@
 #include "ZKContentsRules.h"
 #include "ZKContentsStates.h"
 #include "ZKDeviceClock.h"
+#include "ZKGameRestart.h"
+#include "ZKInputLocker.h"
 #include "ZKInventoryState.h"
 #include "ZKItemData.h"
 #include "ZKLocalDataManager.h"
 #include "ZKLocalDataQuery.h"
 #include "ZKLocalRequestProcessor.h"
 #include "ZKLoginHandlers.h"
+#include "ZKLoginScene.h"
 #include "ZKLoginServices.h"
 #include "ZKMailHandlers.h"
 #include "ZKPlayerTutorialManager.h"
+#include "ZKPopupManager.h"
 #include "ZKRequestLoginService.h"
 #include "ZKRequestSender.h"
 #include "ZKRewardHandlers.h"
 #include "ZKRewardReceivers.h"
 #include "ZKSNSState.h"
+#include "ZKSaveNotices.h"
+#include "ZKSceneChangeArgs.h"
+#include "ZKSceneFrameworkManager.h"
 #include "ZKSingleton.h"
 #include "ZKStageHandlers.h"
 #include "ZKStageReceivers.h"
 #include "ZKTagCategoryInstance.h"
+#include "ZKTextLookup.h"
+#include "ZKUIGlobalError.h"
 #include "ZKUserAccountInfo.h"
 #include "ZKUserDataRegistry.h"
 #include "ZKUserMailBox.h"
@@ -61,6 +70,9 @@ struct Wiring
     ZKContentsRewardRules rewardRules{{nullptr, [] { return Wired().query.get(); }}};
     std::unique_ptr<ZKLocalDataQuery> query;
     ZKClearBonusLedger clearBonus;
+    // Restart and the save notices.
+    std::unique_ptr<ZKGameRestart> restart;
+    std::unique_ptr<ZKSaveNotices> notices;
 };
 
 Wiring& Wired()
@@ -117,6 +129,81 @@ void RegisterReceivers(ZKRequestReceiver& receiver)
     ZKRewardReceivers::Register(receiver, std::move(rewards));
 }
 
+ZKAnalytics::Parameters SaveReport()
+{
+    const auto* info = Module<ZKUserAccountInfo>()();
+    return {{"UserID", info ? info->UserID : std::string()},
+            {"AuthID", ""},
+            {"Version", ZKAppEnvironment::GetAppVersion()},
+            {"InstallerName", ZKAppEnvironment::GetInstallerName()},
+            {"InstallMode", ""}};
+}
+
+ZKSceneFrameworkManager* Scenes()
+{
+    return ZKSingleton<ZKSceneFrameworkManager>::Instance();
+}
+
+void CreateGameServices(ZKLocalDataManager& data)
+{
+    Wiring& w = Wired();
+    ZKGameRestart::Services restart;
+    restart.Data = &data;
+    restart.IsIntro = [] { return Scenes() && Scenes()->CurrentSceneType() == ZKSceneType::Intro; };
+    restart.IsLoading = [] { return Scenes() && (Scenes()->IsLoading() || Scenes()->IsChanging()); };
+    restart.RestartLogin = []
+    {
+        if (auto* login = Scenes() ? dynamic_cast<ZKLoginScene*>(Scenes()->CurrentFramework()) : nullptr)
+            login->StartLogin();
+    };
+    restart.HoldInput = [](bool hold)
+    {
+        if (ZKInputLocker* locker = ZKInputLocker::Instance())
+            hold ? locker->DirectLock("QueueNextScene") : locker->DirectUnLock("QueueNextScene");
+    };
+    restart.FreeAllInput = []
+    {
+        if (ZKInputLocker* locker = ZKInputLocker::Instance())
+            locker->UnLockAll();
+    };
+    restart.GoToIntro = []
+    {
+        return Scenes() && Scenes()->NextScene(ZKSceneType::Intro, std::make_shared<ZKIntroSceneParam>(), false,
+                                               ZKLoadingShowType::OnlyShow);
+    };
+    w.restart = std::make_unique<ZKGameRestart>(std::move(restart));
+
+    ZKSaveNotices::Services notices;
+    notices.Data = &data;
+    notices.IsUIIdle = [] { return ZKGameRequestBoot::IsUIIdle(); };
+    notices.ShowError = [](const std::string& title, const std::string& message, std::function<void()> onConfirm)
+    {
+        ZKUIGlobalError::ShowError(title, message, false,
+                                   [onConfirm = std::move(onConfirm)](bool)
+                                   {
+                                       if (onConfirm)
+                                           onConfirm();
+                                   });
+    };
+    notices.Text = [](uint32_t id) { return ZKTextLookup::GetText(id); };
+    notices.Quit = [] { engine::Log::Error("Save notice: the game quits: the account cannot be written"); };
+    notices.Report = &SaveReport;
+    w.notices = std::make_unique<ZKSaveNotices>(std::move(notices));
+    static const bool added = []
+    {
+        ZKBootLoadProcess::AddFrameService("GameNotices",
+                                           []
+                                           {
+                                               if (Wired().notices)
+                                                   Wired().notices->CheckSaveError();
+                                               if (Wired().restart)
+                                                   Wired().restart->Update();
+                                           });
+        return true;
+    }();
+    (void)added;
+}
+
 void CreateContents()
 {
     Wiring& w = Wired();
@@ -144,6 +231,7 @@ void CreateContents()
     ZKRewardHandlers::Register(*w.processor, w.rewardRules, &w.clearBonus);
     ZKMailHandlers::Register(*w.processor, w.rewardRules);
     ZKRequestSender::SetProcessor(w.processor.get());
+    CreateGameServices(*data);
     ZKLoginServices::SetLogin(std::make_shared<ZKRequestLoginService>(*data));
 }
 
@@ -153,6 +241,8 @@ void ReleaseContents()
     if (ZKRequestSender::GetProcessor() == w.processor.get())
         ZKRequestSender::SetProcessor(nullptr);
     ZKLoginServices::SetLogin(nullptr);
+    w.notices.reset();
+    w.restart.reset();
     w.processor.reset();
     w.receiver.reset();
     w.states.reset();
@@ -195,6 +285,26 @@ void ReleasePlayerLogic()
     w.registry.reset();
 }
 } // namespace
+
+void ZKGameRequestBoot::RestartToIntro()
+{
+    if (Wired().restart)
+        Wired().restart->RestartToIntro();
+}
+
+void ZKGameRequestBoot::ShowDiskFullError()
+{
+    if (Wired().notices)
+        Wired().notices->ShowDiskFullError();
+}
+
+bool ZKGameRequestBoot::IsUIIdle()
+{
+    const ZKInputLocker* locker = ZKInputLocker::Instance();
+    const ZKPopupManager* popups = ZKPopupManager::Instance();
+    return !(locker && locker->IsLocking()) && !ZKUIGlobalError::IsActive() &&
+           !(popups && popups->GetOpenPopupCount() > 0);
+}
 
 void ZKGameRequestBoot::Register()
 {
