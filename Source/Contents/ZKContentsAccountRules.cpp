@@ -25,11 +25,11 @@ int32_t Clamp32(int64_t v)
         std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
-// One side mode's theme turns once its rest is over: a new theme with a full
-// ticket stock, or, with every level cleared, no new theme at all.
-template <class Mode>
+// One side mode's theme turns once its rest is over: a new theme with the new
+// theme's full ticket stock, or, with every level cleared, no new theme at all.
+template <class Mode, class Refill>
 void RenewSideMode(Mode& mode, int32_t& tickets, int64_t localNow, bool themeCleared, int32_t openLevel,
-                   int32_t restDays, int32_t maxLevel, int32_t refill)
+                   int32_t restDays, int32_t maxLevel, Refill refill)
 {
     const int32_t best = ZKContentsRules::Account().UserData.BestClearStageLevel;
     if (!themeCleared || localNow < mode.NextOpenTimeSec || best < openLevel)
@@ -39,7 +39,7 @@ void RenewSideMode(Mode& mode, int32_t& tickets, int64_t localNow, bool themeCle
     {
         mode.IsNewOpen = true;
         mode.CurrEnterTheme += 1;
-        tickets = refill;
+        tickets = refill();
     }
     else
         mode.IsNewOpen = false;
@@ -109,11 +109,11 @@ void ZKContentsAccountRules::RenewSideModes(int64_t localNow)
         account.PuzzleContentsData, account.PuzzleContentsData.PuzzleTicket, localNow,
         ZKContentsRules::IsPuzzleThemeCleared(), ZKContentsRules::GetPuzzleNextThemeOpenLevel(),
         CommonValue([](const ZKContentsCommonCategory& c) { return c.PuzzleContentsResetIntervalDay; }),
-        table.MaxPuzzleFieldLevel, ZKContentsRules::GetPuzzleTicketRefillCount());
+        table.MaxPuzzleFieldLevel, &ZKContentsRules::GetPuzzleTicketRefillCount);
     RenewSideMode(account.TriPeaksData, account.TriPeaksData.Ticket, localNow,
                   ZKContentsRules::IsTriPeaksThemeCleared(), ZKContentsRules::GetTriPeaksOpenLevel(),
                   CommonValue([](const ZKContentsCommonCategory& c) { return c.TriPeaksResetIntervalDay; }),
-                  table.MaxTriPeaksFieldLevel, ZKContentsRules::GetTriPeaksTicketRefillCount());
+                  table.MaxTriPeaksFieldLevel, &ZKContentsRules::GetTriPeaksTicketRefillCount);
 }
 
 void ZKContentsAccountRules::OpenSaleShopWhenDue()

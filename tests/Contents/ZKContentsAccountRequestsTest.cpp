@@ -254,3 +254,37 @@ TEST_F(ZKContentsAccountRequestsTest, APlayersBuildHasNoDeveloperCommands)
     EXPECT_EQ(Account().UserData.Gold, 100);
 }
 #endif
+
+TEST_F(ZKContentsAccountRequestsTest,
+       APuzzleThemeTurnsAfterItsRestWithTheNewThemesTicketsAndTheLastOneOnlyMovesItsTime)
+{
+    m_common->PuzzleContentsLevelCountPerTheme = 5;
+    m_common->PuzzleContentsOpenStageClearLevel = 3;
+    m_common->PuzzleContentsOpenClearLevelInterval = 2;
+    m_common->PuzzleContentsResetIntervalDay = 1;
+    auto& puzzle = Account().PuzzleContentsData;
+    const struct
+    {
+        const char* what;
+        int32_t theme, best;
+        bool newOpen;
+        int32_t themeAfter, ticketsAfter;
+    } cases[] = {
+        {"theme 1 cleared", 1, 5, true, 2, 7},
+        {"every level cleared", 20, 100, false, 20, 1},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        puzzle.CurrEnterTheme = c.theme;
+        puzzle.BestClearLevel = c.best;
+        puzzle.PuzzleTicket = 1;
+        puzzle.NextOpenTimeSec = LocalNow() - 1;
+        Account().UserData.BestClearStageLevel = 60;
+        ASSERT_TRUE(Update()->IsSuccess);
+        EXPECT_EQ(puzzle.IsNewOpen, c.newOpen);
+        EXPECT_EQ(puzzle.CurrEnterTheme, c.themeAfter);
+        EXPECT_EQ(puzzle.PuzzleTicket, c.ticketsAfter);
+        EXPECT_EQ(puzzle.NextOpenTimeSec, LocalNow() + 21 * 3600 + Day) << "09:00 after its rest day";
+    }
+}
