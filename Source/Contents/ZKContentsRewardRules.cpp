@@ -177,6 +177,11 @@ void ZKContentsRewardRules::AddBoughtAlternativeReward(uint32_t rewardID)
     ZKContentsRules::AddBoughtAlternativeReward(rewardID);
 }
 
+bool ZKContentsRewardRules::IsSummerEventActive() const
+{
+    return ZKContentsRules::IsSummerEventActive();
+}
+
 std::optional<ZKStarChestSlot> ZKContentsRewardRules::NextStarChest(bool ticketTrack) const
 {
     const ZKChestCategory* chests = Chests();

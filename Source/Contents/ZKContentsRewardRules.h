@@ -45,6 +45,7 @@ public:
     uint32_t DailyRewardID(int32_t day) const override;
     uint32_t EventDailyRewardID(int32_t day, bool& hasAlternative) const override;
     void AddBoughtAlternativeReward(uint32_t rewardID) override;
+    bool IsSummerEventActive() const override;
     std::optional<ZKStarChestSlot> NextStarChest(bool ticketTrack) const override;
     int32_t SeasonTotalStars() const override;
     int32_t StarChestNormalIndex() const override;

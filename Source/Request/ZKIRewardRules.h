@@ -74,6 +74,8 @@ public:
     // alternative reward.
     virtual uint32_t EventDailyRewardID(int32_t day, bool& hasAlternative) const = 0;
     virtual void AddBoughtAlternativeReward(uint32_t rewardID) = 0;
+    // The summer or Halloween event runs now.
+    virtual bool IsSummerEventActive() const = 0;
 
     // The next shut chest of a track; none when the track is filled (every
     // chest of the season opened) or the table has no chest.

@@ -187,6 +187,10 @@ void GetSummerEventDailyReward(ZKRequestFrame<Kind::GetSummerEventDailyReward>& 
     using Error = ZKGetSummerEventDailyRewardResponse::Error;
     auto& processor = frame.Processor();
     auto& event = processor.Data().Account.SummerEventData;
+    // Outside an event its calendar owes nothing, even before the daily
+    // renewal has closed it.
+    if (!rules.IsSummerEventActive())
+        return frame.Refuse(Error::TimeIsOver);
     if (event.DailyRewardAccepted)
         return frame.Refuse(Error::AlreadyRewardAccepted);
     bool hasAlternative = false;

@@ -241,10 +241,15 @@ TEST_F(ZKContentsRewardRequestsTest, ADailyRewardIsTakenOnceAndADoubledOneDouble
 TEST_F(ZKContentsRewardRequestsTest, AnEventDayWithAnAlternativeIsRecordedAsBoughtAndTakenOnce)
 {
     auto& e = Account().SummerEventData;
-    e.EventType = 1;
-    e.EventState = 1;
     const auto send = [&]
     { return Send<ZKGetSummerEventDailyRewardResponse>(Make<ZKGetSummerEventDailyRewardRequest>()); };
+    const auto none = send();
+    EXPECT_FALSE(none->IsSuccess) << "no event runs";
+    EXPECT_EQ(none->ErrorCode, ZKGetSummerEventDailyRewardResponse::Error::TimeIsOver);
+    EXPECT_FALSE(Account().AvatarData.HasItem(TicketCostume));
+    e.EventType = 1;
+    e.EventState = 1;
+    e.EventStartTicks = ZKTimeUtil::SecondsToTicks(LocalNow() - Day);
     const auto paid = send();
     ASSERT_TRUE(paid && paid->IsSuccess);
     EXPECT_EQ(paid->RewardID, EventDrop);
