@@ -160,6 +160,18 @@ std::shared_ptr<ZKDailyRewardState> DailyState(int32_t day, bool accepted, int64
     return std::make_shared<ZKDailyRewardState>(ZKDailyRewardState{day, endTimeSec, accepted});
 }
 
+// The grant of a calendar's day and its answer: the day, its reward and the
+// calendar after it.
+template <class R, class Calendar>
+void PayDay(R& r, ZKLocalRequestProcessor& processor, const ZKRewardSummary* summary, uint32_t rewardID,
+            const Calendar& day, std::shared_ptr<ZKDailyRewardState>& state)
+{
+    r.DailyReward = processor.GrantRewardSummary(summary, true, false);
+    r.TodayDailyRewardIdx = day.TodayDailyRewardIdx;
+    r.RewardID = rewardID;
+    state = DailyState(day.TodayDailyRewardIdx, day.DailyRewardAccepted, day.EndDailyRewardTimeSec);
+}
+
 // The day is marked taken before its reward is rolled and granted.
 void GetNormalDailyReward(ZKRequestFrame<Kind::GetNormalDailyReward>& frame, ZKIRewardRules& rules)
 {
@@ -175,11 +187,7 @@ void GetNormalDailyReward(ZKRequestFrame<Kind::GetNormalDailyReward>& frame, ZKI
     if (summary && frame.GetRequest().IsDouble)
         rules.MultiplySummary(*summary, 2);
     auto& r = frame.GetResponse();
-    r.DailyReward = processor.GrantRewardSummary(summary.get(), true, false);
-    r.TodayDailyRewardIdx = client.TodayDailyRewardIdx;
-    r.RewardID = rewardID;
-    r.DailyRewardState =
-        DailyState(client.TodayDailyRewardIdx, client.DailyRewardAccepted, client.EndDailyRewardTimeSec);
+    PayDay(r, processor, summary.get(), rewardID, client, r.DailyRewardState);
 }
 
 void GetSummerEventDailyReward(ZKRequestFrame<Kind::GetSummerEventDailyReward>& frame, ZKIRewardRules& rules)
@@ -201,11 +209,7 @@ void GetSummerEventDailyReward(ZKRequestFrame<Kind::GetSummerEventDailyReward>& 
     processor.Data().MarkAccountDirty();
     const ZKRewardSummaryPtr summary = rules.RollRewardDrop(rewardID);
     auto& r = frame.GetResponse();
-    r.DailyReward = processor.GrantRewardSummary(summary.get(), true, false);
-    r.TodayDailyRewardIdx = event.TodayDailyRewardIdx;
-    r.RewardID = rewardID;
-    r.SummerDailyRewardState =
-        DailyState(event.TodayDailyRewardIdx, event.DailyRewardAccepted, event.EndDailyRewardTimeSec);
+    PayDay(r, processor, summary.get(), rewardID, event, r.SummerDailyRewardState);
 }
 
 template <class R> void AnswerStarChest(R& r, const ZKLocalUserData& user, const ZKIRewardRules& rules)
