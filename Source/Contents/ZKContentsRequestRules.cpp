@@ -1,5 +1,6 @@
 #include "ZKContentsRequestRules.h"
 
+#include "ZKContentsMissions.h"
 #include "ZKContentsRules.h"
 #include "ZKContentsTables.h"
 #include "ZKGameConstants.h"
@@ -356,18 +357,10 @@ void ZKContentsRewardGrantRules::AddItem(uint32_t itemUID, int32_t count, bool)
     ZKContentsRules::AddItem(itemUID, count);
 }
 
-void ZKContentsRewardGrantRules::AddMail(uint32_t, int32_t count, int32_t mailType, int64_t lifeTimeSec)
+void ZKContentsRewardGrantRules::AddMail(uint32_t itemUID, int32_t count, int32_t mailType, int64_t lifeTimeSec)
 {
-    // A mail names what it gives by its type; the save keeps no item id.
-    auto& mail = ZKContentsRules::Account().MailData;
-    ZKLocalMailItemData item;
-    item.ID = mail.GetNextMailID();
-    item.Type = mailType;
-    item.SendTimeSec = ZKContentsRules::UnixNow();
-    item.LifeTimeSec = lifeTimeSec;
-    item.Count = count;
-    item.IsNewMail = true;
-    mail.AddItem(std::move(item));
+    // The mail's text names its item: without it the mail could not be collected.
+    ZKContentsMissions::AddMail(itemUID, count, mailType, lifeTimeSec);
     ZKContentsRules::Save();
 }
 

@@ -2,6 +2,7 @@
 
 #include "ZKContentsRules.h"
 
+#include "ZKContentsMissions.h"
 #include "ZKContentsTables.h"
 #include "ZKGameConstants.h"
 #include "ZKGoodsState.h"
@@ -139,9 +140,10 @@ void ZKContentsRules::UseAdsHeart()
 void ZKContentsRules::AddGold(int32_t n, bool countForAchievement)
 {
     Account().UserData.AddGold(n);
-    // The gold achievement belongs to the achievement rules; until they come
-    // the flag changes nothing.
-    (void)countForAchievement;
+    // Counted with the gold itself, so a grant's gold reaches the achievement
+    // in the same change.
+    if (countForAchievement && n > 0)
+        ZKContentsMissions::AddAchievementProgress(ZKAchievementType::AccumGold, n);
 }
 
 void ZKContentsRules::SpendGold(int32_t n)

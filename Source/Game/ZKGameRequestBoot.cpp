@@ -1,28 +1,45 @@
 #include "ZKGameRequestBoot.h"
 
+#include "ZKAccountHandlers.h"
 #include "ZKAccountReceivers.h"
 #include "ZKAppEnvironment.h"
 #include "ZKBootLoadProcess.h"
 #include "ZKBootServices.h"
+#include "ZKClearBonusLedger.h"
+#include "ZKContentsAccountRules.h"
 #include "ZKContentsHeartRules.h"
 #include "ZKContentsRequestRules.h"
+#include "ZKContentsRewardRules.h"
 #include "ZKContentsRules.h"
 #include "ZKContentsStates.h"
 #include "ZKDeviceClock.h"
+#include "ZKGameRestart.h"
+#include "ZKInputLocker.h"
 #include "ZKInventoryState.h"
 #include "ZKItemData.h"
 #include "ZKLocalDataManager.h"
+#include "ZKLocalDataQuery.h"
 #include "ZKLocalRequestProcessor.h"
 #include "ZKLoginHandlers.h"
+#include "ZKLoginScene.h"
 #include "ZKLoginServices.h"
+#include "ZKMailHandlers.h"
 #include "ZKPlayerTutorialManager.h"
+#include "ZKPopupManager.h"
 #include "ZKRequestLoginService.h"
 #include "ZKRequestSender.h"
+#include "ZKRewardHandlers.h"
+#include "ZKRewardReceivers.h"
 #include "ZKSNSState.h"
+#include "ZKSaveNotices.h"
+#include "ZKSceneChangeArgs.h"
+#include "ZKSceneFrameworkManager.h"
 #include "ZKSingleton.h"
 #include "ZKStageHandlers.h"
 #include "ZKStageReceivers.h"
 #include "ZKTagCategoryInstance.h"
+#include "ZKTextLookup.h"
+#include "ZKUIGlobalError.h"
 #include "ZKUserAccountInfo.h"
 #include "ZKUserDataRegistry.h"
 #include "ZKUserMailBox.h"
@@ -44,6 +61,9 @@
 
 namespace
 {
+struct Wiring;
+Wiring& Wired();
+
 struct Wiring
 {
     ZKContentsLoginRules login;
@@ -59,6 +79,14 @@ struct Wiring
     ZKContentsShopRules shop;
     ZKContentsItemRewardRules itemRewards;
     ZKContentsCollectionRules collections;
+    // Account housekeeping, rewards, star chests and mail.
+    ZKContentsAccountRules accountRules;
+    ZKContentsRewardRules rewardRules{{nullptr, [] { return Wired().query.get(); }}};
+    std::unique_ptr<ZKLocalDataQuery> query;
+    ZKClearBonusLedger clearBonus;
+    // Restart and the save notices.
+    std::unique_ptr<ZKGameRestart> restart;
+    std::unique_ptr<ZKSaveNotices> notices;
 };
 
 Wiring& Wired()
@@ -130,6 +158,96 @@ void RegisterReceivers(ZKRequestReceiver& receiver)
     shop.CurrentMusic = [] { return ZKContentsRules::GetCurrentMusicID(); };
     shop.ClearMusicNew = [](uint32_t uid) { ZKContentsRules::ClearMusicNew(uid); };
     ZKShopReceivers::Register(receiver, std::move(shop));
+    // Rewards, star chests and mail.
+    ZKRewardReceivers::Services rewards;
+    rewards.Goods = Module<ZKGoodsState>();
+    rewards.Inventory = Module<ZKInventoryState>();
+    rewards.StarChest = Module<ZKStarChestState>();
+    rewards.MailBox = Module<ZKUserMailBox>();
+    rewards.Feed = Module<ZKSNSState>();
+    rewards.States = [] { return Wired().states.get(); };
+    rewards.UserID = []
+    {
+        const auto* info = Module<ZKUserAccountInfo>()();
+        return info ? info->UserID : std::string();
+    };
+    rewards.BestClearStageLevel = [] { return ZKContentsRules::GetBestClearStageLevel(); };
+    ZKRewardReceivers::Register(receiver, std::move(rewards));
+}
+
+ZKAnalytics::Parameters SaveReport()
+{
+    const auto* info = Module<ZKUserAccountInfo>()();
+    return {{"UserID", info ? info->UserID : std::string()},
+            {"AuthID", ""},
+            {"Version", ZKAppEnvironment::GetAppVersion()},
+            {"InstallerName", ZKAppEnvironment::GetInstallerName()},
+            {"InstallMode", ""}};
+}
+
+ZKSceneFrameworkManager* Scenes()
+{
+    return ZKSingleton<ZKSceneFrameworkManager>::Instance();
+}
+
+void CreateGameServices(ZKLocalDataManager& data)
+{
+    Wiring& w = Wired();
+    ZKGameRestart::Services restart;
+    restart.Data = &data;
+    restart.IsIntro = [] { return Scenes() && Scenes()->CurrentSceneType() == ZKSceneType::Intro; };
+    restart.IsLoading = [] { return Scenes() && (Scenes()->IsLoading() || Scenes()->IsChanging()); };
+    restart.RestartLogin = []
+    {
+        if (auto* login = Scenes() ? dynamic_cast<ZKLoginScene*>(Scenes()->CurrentFramework()) : nullptr)
+            login->StartLogin();
+    };
+    restart.HoldInput = [](bool hold)
+    {
+        if (ZKInputLocker* locker = ZKInputLocker::Instance())
+            hold ? locker->DirectLock("QueueNextScene") : locker->DirectUnLock("QueueNextScene");
+    };
+    restart.FreeAllInput = []
+    {
+        if (ZKInputLocker* locker = ZKInputLocker::Instance())
+            locker->UnLockAll();
+    };
+    restart.GoToIntro = []
+    {
+        return Scenes() && Scenes()->NextScene(ZKSceneType::Intro, std::make_shared<ZKIntroSceneParam>(), false,
+                                               ZKLoadingShowType::OnlyShow);
+    };
+    w.restart = std::make_unique<ZKGameRestart>(std::move(restart));
+
+    ZKSaveNotices::Services notices;
+    notices.Data = &data;
+    notices.IsUIIdle = [] { return ZKGameRequestBoot::IsUIIdle(); };
+    notices.ShowError = [](const std::string& title, const std::string& message, std::function<void()> onConfirm)
+    {
+        ZKUIGlobalError::ShowError(title, message, false,
+                                   [onConfirm = std::move(onConfirm)](bool)
+                                   {
+                                       if (onConfirm)
+                                           onConfirm();
+                                   });
+    };
+    notices.Text = [](uint32_t id) { return ZKTextLookup::GetText(id); };
+    notices.Quit = [] { engine::Log::Error("Save notice: the game quits: the account cannot be written"); };
+    notices.Report = &SaveReport;
+    w.notices = std::make_unique<ZKSaveNotices>(std::move(notices));
+    static const bool added = []
+    {
+        ZKBootLoadProcess::AddFrameService("GameNotices",
+                                           []
+                                           {
+                                               if (Wired().notices)
+                                                   Wired().notices->CheckSaveError();
+                                               if (Wired().restart)
+                                                   Wired().restart->Update();
+                                           });
+        return true;
+    }();
+    (void)added;
 }
 
 void CreateContents()
@@ -158,7 +276,13 @@ void CreateContents()
     ZKShopHandlers::Register(*w.processor, w.shop);
     ZKItemHandlers::Register(*w.processor, w.itemRewards);
     ZKCollectionHandlers::Register(*w.processor, w.collections);
+    ZKStageHandlers::Register(*w.processor, w.stages, &w.clearBonus);
+    // Account housekeeping, rewards, star chests and mail.
+    ZKAccountHandlers::Register(*w.processor, w.accountRules);
+    ZKRewardHandlers::Register(*w.processor, w.rewardRules, &w.clearBonus);
+    ZKMailHandlers::Register(*w.processor, w.rewardRules);
     ZKRequestSender::SetProcessor(w.processor.get());
+    CreateGameServices(*data);
     ZKLoginServices::SetLogin(std::make_shared<ZKRequestLoginService>(*data));
 }
 
@@ -168,6 +292,8 @@ void ReleaseContents()
     if (ZKRequestSender::GetProcessor() == w.processor.get())
         ZKRequestSender::SetProcessor(nullptr);
     ZKLoginServices::SetLogin(nullptr);
+    w.notices.reset();
+    w.restart.reset();
     w.processor.reset();
     w.receiver.reset();
     w.states.reset();
@@ -187,6 +313,7 @@ void CreatePlayerLogic()
     w.registry->SetTables(ZKUserDataTables::FromLoadedTables());
     w.registry->CreateAllModules();
     w.registry->ResetAll();
+    w.query = std::make_unique<ZKLocalDataQuery>(*data, *w.registry, w.clock);
     static const bool added = []
     {
         ZKBootLoadProcess::AddFrameService("UserData",
@@ -203,11 +330,32 @@ void CreatePlayerLogic()
 void ReleasePlayerLogic()
 {
     Wiring& w = Wired();
+    w.query.reset();
     if (w.registry)
         w.registry->ReleaseAll();
     w.registry.reset();
 }
 } // namespace
+
+void ZKGameRequestBoot::RestartToIntro()
+{
+    if (Wired().restart)
+        Wired().restart->RestartToIntro();
+}
+
+void ZKGameRequestBoot::ShowDiskFullError()
+{
+    if (Wired().notices)
+        Wired().notices->ShowDiskFullError();
+}
+
+bool ZKGameRequestBoot::IsUIIdle()
+{
+    const ZKInputLocker* locker = ZKInputLocker::Instance();
+    const ZKPopupManager* popups = ZKPopupManager::Instance();
+    return !(locker && locker->IsLocking()) && !ZKUIGlobalError::IsActive() &&
+           !(popups && popups->GetOpenPopupCount() > 0);
+}
 
 void ZKGameRequestBoot::Register()
 {

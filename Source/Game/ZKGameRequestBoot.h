@@ -8,4 +8,13 @@
 namespace ZKGameRequestBoot
 {
 void Register();
+
+// Game-wide operations over the booted game; each does nothing before the
+// contents step ran.
+// Through the intro scene, after the account is written.
+void RestartToIntro();
+// The disk-full notice, when due and the screen is idle.
+void ShowDiskFullError();
+// True when no input lock, popup or error box is busy.
+bool IsUIIdle();
 } // namespace ZKGameRequestBoot

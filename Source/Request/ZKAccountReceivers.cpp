@@ -3,6 +3,7 @@
 #include "ZKGoodsState.h"
 #include "ZKInventoryState.h"
 #include "ZKRewardApply.h"
+#include "ZKRewardReceiverSteps.h"
 #include "ZKUIMessages.h"
 #include "ZKUserAccountInfo.h"
 #include "ZKUserMailBox.h"
@@ -83,6 +84,18 @@ struct Steps
     {
         ZKApplyRewardResult(reward.get(), Goods(), Inventory());
     }
+    // The earn events come after the grant reached the modules, so their
+    // totals include it.
+    void EarnEvents(const ZKRewardResultPtr& reward, const std::string& place) const
+    {
+        ZKLogRewardEarn(reward.get(), place, Goods(),
+                        {UserID(), AuthID(), s->BestClearStageLevel ? s->BestClearStageLevel() : 0});
+    }
+    void Reward(const ZKRewardResultPtr& reward, const std::string& place) const
+    {
+        Reward(reward);
+        EarnEvents(reward, place);
+    }
 
     void Login(const ZKLoginResponse& r) const
     {
@@ -141,7 +154,7 @@ struct Steps
 
     void Achievement(const ZKGetAchievementRewardResponse& r) const
     {
-        Reward(r.Reward);
+        Reward(r.Reward, "achieve");
         ZKAnalytics::LogEvent("usr_AchievementClear", {{"UserID", UserID()},
                                                        {"AuthID", AuthID()},
                                                        {"AchieID", std::to_string(r.AchievementUID)},
@@ -159,6 +172,7 @@ struct Steps
             quests->SetQuest(cleared.QuestGroupID, cleared.DuringQuestID, cleared.QuestValue,
                              cleared.IsComplete);
         QuestUpdates(r.QuestUpdateList);
+        EarnEvents(r.GrantedReward, "questreward");
         ZKAnalytics::LogEvent("usr_DayMissionClear", {{"UserID", UserID()},
                                                       {"AuthID", AuthID()},
                                                       {"GroupID", std::to_string(cleared.QuestGroupID)},
@@ -234,7 +248,7 @@ void ZKAccountReceivers::Register(ZKRequestReceiver& receiver, Services services
     receiver.Register<Kind::GetAchievementReward>([steps](const ZKGetAchievementRewardResponse& r)
                                                   { steps.Achievement(r); });
     receiver.Register<Kind::GetPremiumTicketReward>([steps](const ZKGetPremiumTicketRewardResponse& r)
-                                                    { steps.Reward(r.Reward); });
+                                                    { steps.Reward(r.Reward, "premiumTicket"); });
     receiver.Register<Kind::ClearQuest>([steps](const ZKClearQuestResponse& r) { steps.ClearQuest(r); });
     receiver.Register<Kind::UpdateDailyContents>(
         [steps](const ZKUpdateDailyContentsResponse& r)
@@ -263,13 +277,13 @@ void ZKAccountReceivers::Register(ZKRequestReceiver& receiver, Services services
     receiver.Register<Kind::GetNormalDailyReward>(
         [steps](const ZKGetNormalDailyRewardResponse& r)
         {
-            steps.Reward(r.DailyReward);
+            steps.Reward(r.DailyReward, "dailyreward");
             steps.DailyState(r.DailyRewardState);
         });
     receiver.Register<Kind::GetSummerEventDailyReward>(
         [steps](const ZKGetSummerEventDailyRewardResponse& r)
         {
-            steps.Reward(r.DailyReward);
+            steps.Reward(r.DailyReward, "sevdailyreward");
             steps.SummerDailyState(r.SummerDailyRewardState);
         });
     receiver.Register<Kind::GetBeginUserReward>(

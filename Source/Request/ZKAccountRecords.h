@@ -298,11 +298,20 @@ ZK_RECORD(ZKGetAvatarCollectionRewardResponse)
 
 ZK_RECORD(ZKRewardNormalItemByMailRequest)
 {
+    // The mail collected; its item and count must be the ones named here.
+    int32_t MailID = 0;
     uint32_t ItemUID = 0;
     int32_t Count = 0;
 };
 ZK_RECORD(ZKRewardNormalItemByMailResponse)
 {
+    enum class Error : int32_t
+    {
+        NotExistMail = 0,
+    };
+    Error ErrorCode = Error{};
+    // The mail taken out of the box with the grant.
+    int32_t MailID = 0;
     ZKRewardResultPtr Reward;
 };
 

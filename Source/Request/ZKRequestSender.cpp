@@ -420,11 +420,13 @@ void ZKRequestSender::BuyAlbumDeco(uint32_t albumID, uint32_t decoID, const Call
                                     r.DecoID = decoID;
                                 });
 }
-void ZKRequestSender::RewardNormalItemByMail(uint32_t itemUID, int32_t count, const Callback& callback)
+void ZKRequestSender::RewardNormalItemByMail(int32_t mailID, uint32_t itemUID, int32_t count,
+                                             const Callback& callback)
 {
     Post<ZKRewardNormalItemByMailRequest>(callback,
                                           [&](auto& r)
                                           {
+                                              r.MailID = mailID;
                                               r.ItemUID = itemUID;
                                               r.Count = count;
                                           });

@@ -94,7 +94,9 @@ public:
     static void ChangeAlbum(uint32_t albumUID, const Callback& callback);
     static void GetAvatarCollectionReward(uint32_t collectionID, const Callback& callback);
     static void BuyAlbumDeco(uint32_t albumID, uint32_t decoID, const Callback& callback);
-    static void RewardNormalItemByMail(uint32_t itemUID, int32_t count, const Callback& callback);
+    // Collects the mail: it leaves the box with the grant of its item.
+    static void RewardNormalItemByMail(int32_t mailID, uint32_t itemUID, int32_t count,
+                                       const Callback& callback);
     static void GetCashShopItemList(const Callback& callback);
     static void BuyHeart(const Callback& callback);
     static void BuyCashItem(const std::string& productID, int32_t productType, uint32_t productUID,

@@ -1,5 +1,6 @@
 #include "ZKStageHandlers.h"
 
+#include "ZKClearBonusLedger.h"
 #include "ZKIStageRules.h"
 #include "ZKLocalDataManager.h"
 #include "ZKLocalRequestProcessor.h"
@@ -187,6 +188,7 @@ template <Kind K> struct ClearSteps
 {
     ZKRequestFrame<K>& frame;
     ZKIStageRules& rules;
+    ZKClearBonusLedger* ledger;
 
     ZKLocalData_Account& Account() { return frame.Processor().Data().Account; }
 
@@ -226,6 +228,9 @@ template <Kind K> struct ClearSteps
     void Goods(const ClearPay& pay)
     {
         rules.AddGold(pay.gold, true);
+        // The advert bonus of this clear is owed until it is taken.
+        if (ledger)
+            ledger->OwedGold = pay.gold;
         if (pay.chocolate > 0)
             rules.AddChocolate(pay.chocolate);
         auto& user = Account().UserData;
@@ -265,7 +270,8 @@ bool IsPlayInProgress(const ZKLocalData_Account& account, int32_t level, const c
     return false;
 }
 
-void ClearLevel(ZKRequestFrame<Kind::ClearNormalStage_Level>& frame, ZKIStageRules& rules)
+void ClearLevel(ZKRequestFrame<Kind::ClearNormalStage_Level>& frame, ZKIStageRules& rules,
+                ZKClearBonusLedger* ledger)
 {
     const auto& q = frame.GetRequest();
     auto& r = frame.GetResponse();
@@ -280,7 +286,7 @@ void ClearLevel(ZKRequestFrame<Kind::ClearNormalStage_Level>& frame, ZKIStageRul
     }
     if (!IsPlayInProgress(data.Account, q.Level, "ClearNormalStage_Level"))
         return frame.Refuse();
-    ClearSteps<Kind::ClearNormalStage_Level> steps{frame, rules};
+    ClearSteps<Kind::ClearNormalStage_Level> steps{frame, rules, ledger};
     r.RemainMoveCount = q.RemainMoveCount;
     r.MoveLimit = q.MoveLimit;
     r.PlayTimeSec = q.PlayTimeSec;
@@ -310,14 +316,15 @@ void ClearLevel(ZKRequestFrame<Kind::ClearNormalStage_Level>& frame, ZKIStageRul
     data.MarkAccountDirty();
 }
 
-void ClearInfinite(ZKRequestFrame<Kind::ClearNormalStage_Infinite>& frame, ZKIStageRules& rules)
+void ClearInfinite(ZKRequestFrame<Kind::ClearNormalStage_Infinite>& frame, ZKIStageRules& rules,
+                   ZKClearBonusLedger* ledger)
 {
     const auto& q = frame.GetRequest();
     auto& data = frame.Processor().Data();
     if (!IsPlayInProgress(data.Account, q.Level, "ClearNormalStage_Infinite") ||
         data.Account.OnlyClientData.InfiniteStageLevel != q.Level)
         return frame.Refuse();
-    ClearSteps<Kind::ClearNormalStage_Infinite> steps{frame, rules};
+    ClearSteps<Kind::ClearNormalStage_Infinite> steps{frame, rules, ledger};
     auto& r = frame.GetResponse();
     r.RemainMoveCount = q.RemainMoveCount;
     r.MoveLimit = q.MoveLimit;
@@ -337,7 +344,8 @@ void ClearInfinite(ZKRequestFrame<Kind::ClearNormalStage_Infinite>& frame, ZKISt
 }
 } // namespace
 
-void ZKStageHandlers::Register(ZKLocalRequestProcessor& processor, ZKIStageRules& rules)
+void ZKStageHandlers::Register(ZKLocalRequestProcessor& processor, ZKIStageRules& rules,
+                               ZKClearBonusLedger* ledger)
 {
     processor.Register<Kind::EnterNormalStage_Level>(
         [&rules](ZKRequestFrame<Kind::EnterNormalStage_Level>& f) { EnterLevel(f, rules); });
@@ -363,7 +371,8 @@ void ZKStageHandlers::Register(ZKLocalRequestProcessor& processor, ZKIStageRules
     processor.Register<Kind::RevivalNormalStage_Infinite>(
         [&rules](ZKRequestFrame<Kind::RevivalNormalStage_Infinite>& f) { PayRevival(f, rules); });
     processor.Register<Kind::ClearNormalStage_Level>(
-        [&rules](ZKRequestFrame<Kind::ClearNormalStage_Level>& f) { ClearLevel(f, rules); });
+        [&rules, ledger](ZKRequestFrame<Kind::ClearNormalStage_Level>& f) { ClearLevel(f, rules, ledger); });
     processor.Register<Kind::ClearNormalStage_Infinite>(
-        [&rules](ZKRequestFrame<Kind::ClearNormalStage_Infinite>& f) { ClearInfinite(f, rules); });
+        [&rules, ledger](ZKRequestFrame<Kind::ClearNormalStage_Infinite>& f)
+        { ClearInfinite(f, rules, ledger); });
 }

@@ -5,6 +5,7 @@
 
 #include "ZKGoodsState.h"
 #include "ZKInventoryState.h"
+#include "ZKRewardReceiverSteps.h"
 #include "ZKSNSState.h"
 #include "ZKUserQuestList.h"
 
