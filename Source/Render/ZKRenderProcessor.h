@@ -49,6 +49,9 @@ public:
     void FinishWhenBlockListDone() { m_isWaitBlockList = true; }
     void EndAndReset();
     void Release();
+    // Cut off before it ended (the presentation is cleared): a processor
+    // whose change has not reached the HUD yet shows it at once.
+    virtual void Cut() {}
 
     ZKRenderKind GetKind() const { return m_kind; }
     ZKRenderData* GetRenderData() const { return m_renderData; }

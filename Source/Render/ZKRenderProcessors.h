@@ -43,5 +43,7 @@ ZK_RENDER_PROCESSOR_OF(CustomFulldownArrowDirect, ZKRenderProcessor_CustomFulldo
 #include "Kinds/ZKRenderProcessorsSwap.h"
 #include "Kinds/ZKRenderProcessorsActivation.h"
 #include "Kinds/ZKRenderProcessorsCombo.h"
+// Flights to the HUD.
+#include "Kinds/ZKRenderProcessorsFlight.h"
 
 #undef ZK_RENDER_PROCESSOR_OF

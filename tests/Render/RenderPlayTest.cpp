@@ -6,6 +6,8 @@
 #include "ZKIngamePlayFixture.h"
 #include "ZKRenderFakes.h"
 #include "ZKRenderPresentation.h"
+#include "ZKStageCategory.h"
+#include "ZKStageData.h"
 
 #include <gtest/gtest.h>
 
@@ -53,7 +55,7 @@ struct BridgePlay
                   s.Ticks = FixedTicks;
               }};
 
-    bool Start(uint32_t stage, int32_t seed)
+    bool Start(uint32_t stage, int32_t seed, bool pvp = false)
     {
         ZKRenderManager::Services s;
         s.Board = &play.context.GetBoard();
@@ -62,7 +64,7 @@ struct BridgePlay
         s.Effects = &effects;
         s.Sound = &sound;
         s.Info = &play.context.GetInfo();
-        if (!bridge.Initialize(s) || !play.Setup(Play::MakeStart(stage), seed).ok())
+        if (!bridge.Initialize(s) || !play.Setup(Play::MakeStart(stage, 0, pvp), seed).ok())
             return false;
         view.Columns = play.context.GetBoard().GetWidth();
         view.Rows = play.context.GetBoard().GetHeight();
@@ -92,30 +94,38 @@ struct BridgePlay
     }
 };
 
+// Every sample stage, PvP against a bot included.
 TEST(RenderPlay, APlayThroughTheBridgeEndsAsTheHeadlessPlayDoes)
 {
-    for (const uint32_t stage : {ClearingStage, FailingStage})
+    size_t played = 0;
+    for (const auto& [stage, data] : Tables::Get().Stages->Datas)
     {
+        if (!data)
+            continue;
+        SCOPED_TRACE("stage " + std::to_string(stage));
+        const bool pvp = data->StageMode == ZKStageMode::Pvp;
         Play headless([](ZKIngameContext::Services& s) { s.Ticks = FixedTicks; });
-        ASSERT_TRUE(headless.Setup(Play::MakeStart(stage), Seed).ok());
+        ASSERT_TRUE(headless.Setup(Play::MakeStart(stage, 0, pvp), Seed).ok());
         ASSERT_TRUE(headless.context.Start());
-        headless.RunToEnd();
+        headless.RunToEnd(200000);
         const Outcome expected = OutcomeOf(headless);
         ASSERT_TRUE(expected.left) << "the headless play ends";
 
         BridgePlay bridged;
-        ASSERT_TRUE(bridged.Start(stage, Seed));
-        bridged.play.RunToEnd(200000);
-        EXPECT_EQ(OutcomeOf(bridged.play), expected) << "stage " << stage;
+        ASSERT_TRUE(bridged.Start(stage, Seed, pvp));
+        bridged.play.RunToEnd(400000);
+        EXPECT_EQ(OutcomeOf(bridged.play), expected);
         EXPECT_GT(bridged.play.frames, headless.frames) << "the bridge's falls were waited for";
         EXPECT_GT(bridged.sound.Drops, 0) << "blocks fell and landed";
-        EXPECT_EQ(bridged.Misplaced(), std::vector<std::string>{}) << "stage " << stage;
+        EXPECT_EQ(bridged.Misplaced(), std::vector<std::string>{});
         // What is still queued at the end plays out; then nothing is left.
         for (int i = 0; i < 600 && bridged.bridge.HasQueuedPresentation(); ++i)
             bridged.bridge.Update(ZKIngameFrame{});
-        EXPECT_TRUE(bridged.bridge.CheckBalanced()) << "stage " << stage;
+        EXPECT_TRUE(bridged.bridge.CheckBalanced());
         bridged.bridge.Release();
+        ++played;
     }
+    EXPECT_GE(played, 14u);
 }
 
 // Every swap, its matches and the falls that follow leave each render block

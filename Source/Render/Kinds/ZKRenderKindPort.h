@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 class ZKBlockRecord;
 struct ZKRenderServices;
@@ -35,6 +36,99 @@ struct ZKRenderFishFlight
     bool Jam = false;
     float MoveTime = 0.0f;
 };
+
+// ---- Flights to the HUD and the directs: their shared types ----
+
+// Where on the board a flight or its start effect begins: a cell's centre,
+// the centre of the footprint a block type covers from its top-left cell, the
+// corner point of a 2x2 block, or a point the record carries (in cells).
+enum class ZKRenderBoardPointKind : int32_t
+{
+    Centre = 0,
+    Anchor = 1,
+    Corner = 2,
+    At = 3,
+};
+
+struct ZKRenderBoardPoint
+{
+    ZKRenderBoardPointKind Kind = ZKRenderBoardPointKind::Centre;
+    ZKGridPoint Cell = ZKGridPoint::None();
+    ZKBlockType Type = ZKBlockType::None; // the footprint of an anchor
+    ZKFloatPoint At;
+    bool operator==(const ZKRenderBoardPoint&) const = default;
+};
+
+// The drawing a flight shows on its way: the general one draws the block
+// from its descriptor; the others are the gimmicks' own.
+enum class ZKRenderFlightLook : int32_t
+{
+    General = 0,
+    LadyBug = 1,
+    Gingerbread = 2,
+    FireFly = 3,
+    Harp = 4,
+    Sweater = 5,
+    LightBottle = 6,
+    Animal = 7,
+    Frog = 8,
+    Car = 9,
+    SkillCollect = 10,
+    Gold = 11,
+    MergeScore = 12,
+};
+
+// Where a flight lands: a HUD mission icon (index), a carpet's icon on the
+// board (owner: the carpet, index: its icon), an actor panel's gauge or its
+// hit target (owner: the player id), or the reward-gold counter.
+enum class ZKRenderFlightEnd : int32_t
+{
+    MissionIcon = 0,
+    CarpetIcon = 1,
+    ActorGauge = 2,
+    ActorHit = 3,
+    RewardGold = 4,
+};
+
+struct ZKRenderFlight
+{
+    ZKRenderFlightLook Look = ZKRenderFlightLook::General;
+    ZKRenderBoardPoint From;
+    bool FromMoveTurnIcon = false; // the HUD's move-turn icon instead of From
+    ZKRenderFlightEnd End = ZKRenderFlightEnd::MissionIcon;
+    int32_t Index = -1;
+    int32_t Owner = 0;
+    // What the general flight draws.
+    ZKBlockColor Color = ZKBlockColor::None;
+    ZKBlockType Type = ZKBlockType::None;
+    ZKBlockOverlay Overlay = ZKBlockOverlay::None;
+    ZKBlockCover Cover = ZKBlockCover::None;
+    ZKCellFloor Floor = ZKCellFloor::None;
+    int32_t ValueA = 0;
+    int32_t ValueB = 0;
+    ZKAnimalSize Animal = ZKAnimalSize::None;
+};
+
+// How a game ended, for its end animation.
+enum class ZKRenderGameEnd : int32_t
+{
+    Win = 0,
+    MergeMatchEnd = 1,
+    PvpWin = 2,
+    PvpWinWithGiveup = 3,
+    PvpLose = 4,
+};
+
+// The actor whose turn it is, as the directs need it: its id, its side and
+// the rows of its board area (first, end exclusive).
+struct ZKRenderActor
+{
+    int32_t ActorId = 0;
+    bool IsEnemy = false;
+    int32_t FirstRow = 0;
+    int32_t EndRow = 0;
+};
+
 
 // What the block kinds show beyond the core ports: their own effects, the
 // HUD's move-turn label and grade points. Positions are cells, as on the
@@ -92,6 +186,70 @@ public:
     virtual void PlayWingBombBoom(ZKGridPoint cell) = 0;
     virtual void PlayDiamondBombBoomSmall(ZKBlockColor color, ZKGridPoint cell) = 0;
     virtual void PlayBlackBlockBoom(std::string_view sprite, ZKGridPoint cell, bool listed) = 0;
+
+    // ---- Flights to the HUD (missions, actors, carpets, gold, grade points) ----
+    // The puff where a collected block leaves the board; Second: the harp's.
+    virtual void PlayMissionMoveStart(const ZKRenderBoardPoint& at, ZKFloatPoint offset, float scale,
+                                      bool second) = 0;
+    // Plays the flight and answers its seconds; 0 when nothing is shown
+    // (effects off, or no icon to fly to).
+    virtual float PlayFlight(const ZKRenderFlight& flight) = 0;
+    // What a landing changes; out-of-range indices and unknown players are
+    // ignored by the HUD.
+    virtual void IncMissionIconCount(int32_t missionIndex) = 0;
+    virtual void IncMissionIconMaxCount(int32_t missionIndex) = 0;
+    virtual void IncCurtainMissionIconCount(int32_t carpetId, int32_t iconIndex) = 0;
+    virtual void AddSkillCollectCount(int32_t playerId, int32_t amount) = 0;
+    virtual void IncHP(int32_t playerId, int32_t amount) = 0;
+    virtual void DecHP(int32_t playerId, int32_t amount) = 0;
+    virtual void AddRewardGold(int32_t gold) = 0;
+    virtual void AddGradePoints(int64_t points) = 0;
+    // The score pop-up at the reward-gold counter; its seconds.
+    virtual float PlayAddScoreDirect(int32_t points) = 0;
+    virtual void PlayQuestAddValue(uint32_t questUid, ZKGridPoint cell) = 0;
+    virtual void ShowTalkBalloon(uint32_t textId) = 0;
+    // An animal's own picture on its cell, hidden once it has flown.
+    virtual void HideCellAnimal(ZKGridPoint cell) = 0;
+    // Where one piece of a box or bottle is drawn, in cells; false when the
+    // block shows no such piece.
+    virtual bool GetBlockPiecePosition(uint32_t uid, int32_t piece, ZKFloatPoint& at) const = 0;
+    // A carpet cleared: its bursts at its first icon and its fold over the
+    // seconds; then it is hidden.
+    virtual void PlayCurtainClear(int32_t carpetId, float seconds) = 0;
+    virtual void HideCurtain(int32_t carpetId) = 0;
+
+    // ---- Directs: turns, warnings, ends and starts ----
+    // The actor whose turn it is; false when there is none.
+    virtual bool GetCurrentActor(ZKRenderActor& actor) const = 0;
+    virtual bool IsWinByGiveup() const = 0;
+    virtual void PlayChangeTurnAnim(int32_t actorId) = 0;
+    // Supply images outside rows first..end fade in, those inside fade out
+    // (hideAll: every one fades out); first -1: the whole board.
+    virtual void ShowAndHideSupplyImageAll(int32_t firstRow, int32_t endRow, float seconds, bool hideAll) = 0;
+    virtual void PlayImpossibleSwapWarning(ZKGridPoint cell, bool wall) = 0;
+    virtual void PlayImpossibleSelectWarning(ZKGridPoint cell) = 0;
+    virtual void PlayNotMatchForceGameEnd() = 0;
+    virtual void PlayGameEnd(ZKRenderGameEnd end) = 0;
+    // The start banners; each answers its seconds.
+    virtual float PlayPvpStartDirect(bool lockStartInput) = 0;
+    virtual float PlayStageStartDirect(const std::vector<uint32_t>& missionUids, bool lockStartInput) = 0;
+    virtual void SetActiveStartGameLocker(bool on) = 0;
+    virtual void SetActiveUserIconAll(bool on) = 0;
+    virtual void SetActiveMissionIconAll(bool on) = 0;
+    virtual void PlayMakeSpecialBlockExplain(int32_t pattern, ZKFloatPoint centre, bool horizontal) = 0;
+    // A tall board's scroll: the supply images, the backgrounds above and
+    // below the window, the cells shown, the board's scroll tween (it
+    // answers the tween's seconds) and the cells' colour fade.
+    virtual bool IsExistSupplyImage() const = 0;
+    virtual void HideSupplyImageAll(float seconds) = 0;
+    virtual void ShowSupplyImageAll(float seconds) = 0;
+    virtual void SetActiveMultiLineBGTop(bool on) = 0;
+    virtual void SetActiveMultiLineBGBottom(bool on) = 0;
+    virtual void UpdateCellActive(int32_t topRow, int32_t bottomRow) = 0;
+    virtual float PlayMultiRoundBoardDirect(const ZKCurve& curve, float seconds) = 0;
+    virtual void MovingCellGradientColor() = 0;
+    virtual void UpdateCellGradientColor(int32_t left, int32_t right, int32_t top, int32_t bottom) = 0;
+
 };
 
 // The kind port of a play, or none.
