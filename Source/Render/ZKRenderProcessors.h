@@ -45,5 +45,7 @@ ZK_RENDER_PROCESSOR_OF(CustomFulldownArrowDirect, ZKRenderProcessor_CustomFulldo
 #include "Kinds/ZKRenderProcessorsCombo.h"
 // Flights to the HUD.
 #include "Kinds/ZKRenderProcessorsFlight.h"
+// Turns, warnings, ends, starts and tall boards.
+#include "Kinds/ZKRenderProcessorsDirect.h"
 
 #undef ZK_RENDER_PROCESSOR_OF

@@ -336,7 +336,7 @@ TEST_F(RenderKindsFlight, CarpetFlightsLandOnTheCarpetAndTheCarpetFoldsOverItsLi
         clear->SecondCell = {5, c.lines};
         Enqueue(clear);
         Tick();
-        EXPECT_THAT(Lines(), ElementsAreArray({"carpet clear 4 for " + FakeRenderBlock::Text(0.25f * c.lines),
+        EXPECT_THAT(Lines(), ElementsAreArray({"carpet clear 4 for " + KindEffects::Num(0.25f * static_cast<float>(c.lines)),
                                                std::string("sound Gimmick_CurtainClear")}));
         int frames = 0;
         while (Running() > 0 && frames < 100)

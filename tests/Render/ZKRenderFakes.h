@@ -68,7 +68,8 @@ struct FakeRenderBlock final : ZKIRenderBlock
         RowDepth = rowDepth;
     }
     void StopAnimation() override {}
-    void SetActiveIdleParticle(bool) override {}
+    void SetActiveIdleParticle(bool a) override { IdleParticle = a; }
+    bool IdleParticle = true;
     void SetBackgroundSprite(std::string_view name) override { Background = std::string(name); }
     void SetHitCount(int32_t hits) override { HitCount = hits; }
     void PlayFallAlphaShow() override {}

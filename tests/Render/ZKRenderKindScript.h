@@ -146,6 +146,12 @@ struct KindEffects final : ZKIRenderEffectPort, ZKIRenderKindPort
     }
 
     // ---- flights to the HUD and the directs ----
+    static std::string Num(float f)
+    {
+        char text[16];
+        std::snprintf(text, sizeof text, "%g", static_cast<double>(f));
+        return text;
+    }
     float FlightSeconds = 0.5f;
     float PopUpSeconds = 0.25f;
     float BannerSeconds = 1.0f;
@@ -248,7 +254,7 @@ struct KindEffects final : ZKIRenderEffectPort, ZKIRenderKindPort
     }
     void PlayCurtainClear(int32_t carpet, float seconds) override
     {
-        Log->Add("carpet clear " + std::to_string(carpet) + " for " + FakeRenderBlock::Text(seconds));
+        Log->Add("carpet clear " + std::to_string(carpet) + " for " + Num(seconds));
     }
     void HideCurtain(int32_t carpet) override { Log->Add("hide carpet " + std::to_string(carpet)); }
 
@@ -263,7 +269,7 @@ struct KindEffects final : ZKIRenderEffectPort, ZKIRenderKindPort
     void ShowAndHideSupplyImageAll(int32_t first, int32_t end, float seconds, bool hideAll) override
     {
         Log->Add("supply " + std::to_string(first) + ".." + std::to_string(end) + " for " +
-                 FakeRenderBlock::Text(seconds) + (hideAll ? " hide all" : ""));
+                 Num(seconds) + (hideAll ? " hide all" : ""));
     }
     void PlayImpossibleSwapWarning(ZKGridPoint cell, bool wall) override
     {
@@ -295,8 +301,8 @@ struct KindEffects final : ZKIRenderEffectPort, ZKIRenderKindPort
                  (horizontal ? " horizontal" : " vertical"));
     }
     bool IsExistSupplyImage() const override { return HasSupplyImages; }
-    void HideSupplyImageAll(float seconds) override { Log->Add("hide supply for " + FakeRenderBlock::Text(seconds)); }
-    void ShowSupplyImageAll(float seconds) override { Log->Add("show supply for " + FakeRenderBlock::Text(seconds)); }
+    void HideSupplyImageAll(float seconds) override { Log->Add("hide supply for " + Num(seconds)); }
+    void ShowSupplyImageAll(float seconds) override { Log->Add("show supply for " + Num(seconds)); }
     void SetActiveMultiLineBGTop(bool on) override { Log->Add(std::string("bg top ") + (on ? "on" : "off")); }
     void SetActiveMultiLineBGBottom(bool on) override { Log->Add(std::string("bg bottom ") + (on ? "on" : "off")); }
     void UpdateCellActive(int32_t top, int32_t bottom) override
@@ -305,7 +311,7 @@ struct KindEffects final : ZKIRenderEffectPort, ZKIRenderKindPort
     }
     float PlayMultiRoundBoardDirect(const ZKCurve& curve, float seconds) override
     {
-        Log->Add("scroll " + FakeRenderBlock::Text(seconds) + " curve " + FakeRenderBlock::Text(curve.Evaluate(0.5f)));
+        Log->Add("scroll " + Num(seconds) + " curve " + Num(curve.Evaluate(0.5f)));
         return ScrollSeconds;
     }
     void MovingCellGradientColor() override { ++GradientFrames; }
@@ -336,7 +342,7 @@ protected:
 
     // A board of red blocks with a render block each, the kind ports
     // recording.
-    void StartKinds(int w, int h)
+    void StartKinds(int w, int h, int visibleRows = 0)
     {
         Log.Clock = &Now;
         KindFx.Log = &Log;
@@ -344,7 +350,7 @@ protected:
         Blocks.Listener = [this](const std::string& what) { Log.Add("block " + what); };
         EffectPort = &KindFx;
         SoundPort = &KindSnd;
-        StartOnRedBoard(w, h);
+        StartOnRedBoard(w, h, visibleRows);
     }
     // One frame on the clock; the log stamps what it shows with the time
     // at the frame's start.
