@@ -96,6 +96,11 @@ public:
         return m_block.GetCurrentStateKind() == ZKRenderBlockStateKind::GimmickShow;
     }
 
+    void ForceIdle(float delay) override { m_block.ForceIdle(delay, false); }
+    void ResetIdleTimer() override { m_block.ResetIdleTimer(); }
+    void SetLocalRotateZ(float degrees) override { m_block.SetLocalRotateZ(degrees); }
+    void ResetPosition() override { m_block.ResetPosition(); }
+
     ZKRenderBlock& Block() { return m_block; }
 
 private:

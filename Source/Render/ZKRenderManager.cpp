@@ -39,6 +39,7 @@ bool ZKRenderManager::Initialize(const Services& services)
     s.Sound = services.Sound;
     s.Info = services.Info;
     s.Properties = services.Properties;
+    s.SkillProperties = services.SkillProperties;
     m_process.Init(s);
     m_skipped.reserve(64);
     m_setupRecords.reserve(static_cast<size_t>(services.Board->GetWidth() * services.Board->GetHeight()));

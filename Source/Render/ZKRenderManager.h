@@ -13,6 +13,7 @@ class ZKBlockRecord;
 class ZKBoardModel;
 class ZKGamePropertyData;
 class ZKIngameInfoData;
+class ZKSkillPropertyData;
 enum class ZKCornerMask : int32_t;
 enum class ZKSideMask : int32_t;
 
@@ -34,6 +35,7 @@ public:
         ZKIRenderSoundPort* Sound = nullptr;
         ZKIngameInfoData* Info = nullptr;
         const ZKGamePropertyData* Properties = nullptr; // none: the defaults
+        const ZKSkillPropertyData* SkillProperties = nullptr;
     };
 
     ZKRenderManager() = default;

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 class ZKBlockRecord;
 struct ZKBlockMoveStep;
@@ -117,6 +118,17 @@ public:
     virtual void SetActiveJam(bool) {}
     // A bomb's swell before its blast.
     virtual bool StartBombExt(bool /*bombTween*/, bool /*jam*/) { return false; }
+
+    // What the actor and skill directs ask of a render block: idle with
+    // its emotion after a delay, a fresh idle timer, the block turned about
+    // the view axis (degrees), a broomstick's slide along its steps.
+    virtual void ForceIdle(float /*delay*/) {}
+    virtual void ResetIdleTimer() {}
+    virtual void SetLocalRotateZ(float /*degrees*/) {}
+    virtual bool StartBroomstick(const std::vector<ZKBlockMoveStep>& /*steps*/, bool /*isTarget*/)
+    {
+        return false;
+    }
 };
 
 // The render blocks of one play: one per block uid, placed in a grid.

@@ -14,6 +14,7 @@ class ZKIRenderSoundPort;
 class ZKIngameInfoData;
 class ZKRenderManager;
 class ZKRenderRoutineHost;
+class ZKSkillPropertyData;
 
 // What every processor of a play reaches; none is owned, any may be missing
 // (a processor then skips what needs it).
@@ -28,6 +29,7 @@ struct ZKRenderServices
     ZKIngameInfoData* Info = nullptr;
     const ZKGamePropertyData* Properties = nullptr;
     ZKRenderRoutineHost* Routines = nullptr;
+    const ZKSkillPropertyData* SkillProperties = nullptr; // none: the defaults
 };
 
 // Plays one record of its kind from Start until it reports that it has

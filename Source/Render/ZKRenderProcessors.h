@@ -47,5 +47,7 @@ ZK_RENDER_PROCESSOR_OF(CustomFulldownArrowDirect, ZKRenderProcessor_CustomFulldo
 #include "Kinds/ZKRenderProcessorsFlight.h"
 // Turns, warnings, ends, starts and tall boards.
 #include "Kinds/ZKRenderProcessorsDirect.h"
+// Actor and skill directs.
+#include "Kinds/ZKRenderProcessorsSkill.h"
 
 #undef ZK_RENDER_PROCESSOR_OF

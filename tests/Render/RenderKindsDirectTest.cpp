@@ -28,13 +28,6 @@ protected:
         Properties.m_DelayPvpGameWinTime = 1.0f;
         Properties.m_DelayPvpGameLoseTime = 1.5f;
     }
-    std::vector<std::string> Lines() const
-    {
-        std::vector<std::string> out;
-        for (const std::string& l : Log.Lines)
-            out.push_back(l.substr(l.find(' ') + 1));
-        return out;
-    }
     // Plays one record of the kind: its lines, and the frames from its
     // start until the scheduler is free again.
     int Play(ZKRenderData* r)

@@ -52,14 +52,6 @@ protected:
         r->Flag = complete;
         return r;
     }
-    // The log from the first line on, without the stamps.
-    std::vector<std::string> Lines() const
-    {
-        std::vector<std::string> out;
-        for (const std::string& l : Log.Lines)
-            out.push_back(l.substr(l.find(' ') + 1));
-        return out;
-    }
 };
 
 TEST_F(RenderKindsFlight, ACollectedBlockFliesAsItsKindAndLandsOnItsIcon)

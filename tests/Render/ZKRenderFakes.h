@@ -164,6 +164,16 @@ struct FakeRenderBlock final : ZKIRenderBlock
         Tell(std::string("bomb swell") + (tween ? " tween" : "") + (jam ? " jam" : ""));
         return true;
     }
+    // The actor and skill directs.
+    void ForceIdle(float delay) override { Tell("idle after " + Text(delay)); }
+    void ResetIdleTimer() override { Tell("idle timer reset"); }
+    void SetLocalRotateZ(float degrees) override { RotateZ = degrees; }
+    float RotateZ = 0.0f;
+    bool StartBroomstick(const std::vector<ZKBlockMoveStep>& steps, bool isTarget) override
+    {
+        Tell("broomstick " + std::to_string(steps.size()) + " steps" + (isTarget ? " target" : ""));
+        return true;
+    }
     void Step(float dt)
     {
         if (State != ZKRenderBlockStateId::FullStepDown)

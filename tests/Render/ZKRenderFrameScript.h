@@ -32,6 +32,7 @@ protected:
     // these first.
     ZKIRenderEffectPort* EffectPort = &Effects;
     ZKIRenderSoundPort* SoundPort = &Sound;
+    const ZKSkillPropertyData* SkillPropertiesPort = nullptr;
 
     void StartManager(float smoothDelta = Dt)
     {
@@ -43,6 +44,7 @@ protected:
         s.Sound = SoundPort;
         s.Info = &Info;
         s.Properties = &Properties;
+        s.SkillProperties = SkillPropertiesPort;
         ASSERT_TRUE(Manager.Initialize(s));
         Manager.SetSmoothDeltaTime(smoothDelta);
     }

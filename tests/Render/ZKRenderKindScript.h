@@ -6,6 +6,7 @@
 #include "ZKRenderFrameScript.h"
 #include "Kinds/ZKRenderKindPort.h"
 
+#include <cmath>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -321,6 +322,66 @@ struct KindEffects final : ZKIRenderEffectPort, ZKIRenderKindPort
         Log->Add("gradient " + std::to_string(l) + "," + std::to_string(r) + "," + std::to_string(t) + "," +
                  std::to_string(b));
     }
+
+    std::map<int32_t, bool> EnemyActors;
+    float TweenFactor = 0.0f;
+    float BoardAngle = 0.0f;
+    float CellAngle = 0.0f;
+    static std::string Play(const char* what, const ZKRenderSkillPlay& p)
+    {
+        return std::string(what) + " " + KindLog::Cell(p.From) + "->" + KindLog::Cell(p.To) + " for " + Num(p.Duration) +
+               " rotate " + std::to_string(static_cast<int>(p.Rotate)) + " colour " + Color(p.Color) +
+               (p.Flip ? " flipped" : "");
+    }
+    ZKFloatPoint GetDirectPosition(bool enemy, uint32_t skill, ZKDirectTarget target) const override
+    {
+        // Panels and icons sit above the board, by target and side.
+        return {static_cast<float>(target), enemy ? -20.0f : -10.0f - static_cast<float>(skill % 10)};
+    }
+    float GetDirectDistance(ZKFloatPoint a, ZKFloatPoint b) const override
+    {
+        return std::hypot(a.X - b.X, a.Y - b.Y);
+    }
+    bool IsEnemyActor(int32_t actor) const override
+    {
+        const auto it = EnemyActors.find(actor);
+        return it != EnemyActors.end() && it->second;
+    }
+    void PlaySkillNormal(const ZKRenderSkillPlay& p) override { Log->Add(Play("skill normal", p)); }
+    void PlaySkillMoveTarget(const ZKRenderSkillPlay& p) override { Log->Add(Play("skill move", p)); }
+    void PlaySkillMoveTargetCurve(const ZKRenderSkillPlay& p) override { Log->Add(Play("skill curve", p)); }
+    void PlaySkillThunder(const ZKRenderSkillPlay& p, bool second) override
+    {
+        Log->Add(Play(second ? "skill thunder2" : "skill thunder1", p));
+    }
+    void PlaySkillPaletteMoveTarget(const ZKRenderSkillPlay& p) override { Log->Add(Play("skill palette", p)); }
+    void PlaySmoke(ZKFloatPoint at) override { Log->Add("smoke " + KindLog::Cell(at)); }
+    void PlaySkillBlockChangeComplete(ZKFloatPoint at) override { Log->Add("change complete " + KindLog::Cell(at)); }
+    void PlaySkillSound(int32_t id, float delay) override
+    {
+        Log->Add("skill sound " + std::to_string(id) + " after " + Num(delay));
+    }
+    void PlayReadyForActiveSkill() override { Log->Add("skill ready"); }
+    void PlayBlockFishUpgradeBooster() override { Log->Add("fish upgrade"); }
+    void PlaySkillFinger(ZKFloatPoint from, ZKFloatPoint to, bool enemy, float seconds) override
+    {
+        Log->Add("finger " + KindLog::Cell(from) + "->" + KindLog::Cell(to) + (enemy ? " enemy" : "") + " for " +
+                 Num(seconds));
+    }
+    void PlaySkillAutoSwapUpward(ZKFloatPoint at, bool enemy) override
+    {
+        Log->Add("swap upward " + KindLog::Cell(at) + (enemy ? " enemy" : ""));
+    }
+    void PlaySkillBroomStickFollower(uint32_t uid, float seconds) override
+    {
+        Log->Add("broom follower " + std::to_string(uid) + " for " + Num(seconds));
+    }
+    void PlaySkillRotateBoard() override { Log->Add("rotate effect"); }
+    void PlayRotationBoardDirect() override { Log->Add("spin"); }
+    float GetBoardRotationTweenFactor() const override { return TweenFactor; }
+    float GetBoardRotationRotateZ() const override { return BoardAngle; }
+    void ResetRotationBoardTransform() override { Log->Add("spin reset"); }
+    void SetCellRotateZ(float degrees) override { CellAngle = degrees; }
 };
 
 struct KindSound final : ZKIRenderSoundPort
@@ -384,5 +445,13 @@ protected:
         Now = 0.0f;
     }
     int Running() { return static_cast<int>(Manager.GetProcessManager().GetActiveCount()); }
+    // The log without its stamps.
+    std::vector<std::string> Lines() const
+    {
+        std::vector<std::string> out;
+        for (const std::string& l : Log.Lines)
+            out.push_back(l.substr(l.find(' ') + 1));
+        return out;
+    }
 };
 } // namespace ZKRenderTest

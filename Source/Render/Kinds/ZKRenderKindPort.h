@@ -130,6 +130,20 @@ struct ZKRenderActor
 };
 
 
+// One info of a skill's direct as played: the info itself (the effect
+// reads its look from it), where it goes from and to (in cells), how long,
+// turned for the opponent, the colour a flying block shows and a curve's
+// side.
+struct ZKRenderSkillPlay
+{
+    const ZKSkillDirectSequenceInfoData* Info = nullptr;
+    ZKFloatPoint From;
+    ZKFloatPoint To;
+    float Duration = 0.0f;
+    ZKEnemyRotate Rotate = ZKEnemyRotate::None;
+    ZKBlockColor Color = ZKBlockColor::None;
+    bool Flip = false;
+};
 // What the block kinds show beyond the core ports: their own effects, the
 // HUD's move-turn label and grade points. Positions are cells, as on the
 // other ports; offsets are in the view's local units. The play's effect port
@@ -250,6 +264,35 @@ public:
     virtual void MovingCellGradientColor() = 0;
     virtual void UpdateCellGradientColor(int32_t left, int32_t right, int32_t top, int32_t bottom) = 0;
 
+    // ---- Directs: actors and skills ----
+    // Where a panel, icon or the opponent's centre is, in cells (the zero
+    // point when it cannot be found); never a block target.
+    virtual ZKFloatPoint GetDirectPosition(bool enemy, uint32_t skillUid, ZKDirectTarget target) const = 0;
+    // The distance on screen between two such points (what a flight's
+    // speed is measured in).
+    virtual float GetDirectDistance(ZKFloatPoint from, ZKFloatPoint to) const = 0;
+    virtual bool IsEnemyActor(int32_t actorId) const = 0;
+    virtual void PlaySkillNormal(const ZKRenderSkillPlay& play) = 0;
+    virtual void PlaySkillMoveTarget(const ZKRenderSkillPlay& play) = 0;
+    virtual void PlaySkillMoveTargetCurve(const ZKRenderSkillPlay& play) = 0;
+    virtual void PlaySkillThunder(const ZKRenderSkillPlay& play, bool second) = 0;
+    virtual void PlaySkillPaletteMoveTarget(const ZKRenderSkillPlay& play) = 0;
+    virtual void PlaySmoke(ZKFloatPoint at) = 0;
+    virtual void PlaySkillBlockChangeComplete(ZKFloatPoint at) = 0;
+    virtual void PlaySkillSound(int32_t soundId, float delay) = 0;
+    virtual void PlayReadyForActiveSkill() = 0;
+    virtual void PlayBlockFishUpgradeBooster() = 0;
+    virtual void PlaySkillFinger(ZKFloatPoint from, ZKFloatPoint to, bool enemy, float seconds) = 0;
+    virtual void PlaySkillAutoSwapUpward(ZKFloatPoint at, bool enemy) = 0;
+    virtual void PlaySkillBroomStickFollower(uint32_t uid, float seconds) = 0;
+    // The board's spin: the effect, the view's tween (restart, its factor
+    // 0..1 and angle in degrees, back to upright) and the cells' own angle.
+    virtual void PlaySkillRotateBoard() = 0;
+    virtual void PlayRotationBoardDirect() = 0;
+    virtual float GetBoardRotationTweenFactor() const = 0;
+    virtual float GetBoardRotationRotateZ() const = 0;
+    virtual void ResetRotationBoardTransform() = 0;
+    virtual void SetCellRotateZ(float degrees) = 0;
 };
 
 // The kind port of a play, or none.
