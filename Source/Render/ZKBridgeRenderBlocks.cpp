@@ -1,5 +1,7 @@
 #include "ZKBridgeRenderBlocks.h"
 
+#include "States/ZKRenderBlockState_SkillBroomstick.h"
+
 #include "ZKBlockRecord.h"
 #include "ZKRenderBlock.h"
 #include "ZKRenderBlockManager.h"
@@ -96,6 +98,15 @@ public:
         return m_block.GetCurrentStateKind() == ZKRenderBlockStateKind::GimmickShow;
     }
 
+    bool StartBroomstick(const std::vector<ZKBlockMoveStep>& steps, bool isTarget) override
+    {
+        auto* p = m_block.GetStateParam<ZKRenderBlockStateParam_SkillBroomstick>();
+        if (!p)
+            return false;
+        p->Set(isTarget, &steps);
+        m_block.ChangeState(ZKRenderBlockStateKind::SkillBroomstick, p, false);
+        return m_block.GetCurrentStateKind() == ZKRenderBlockStateKind::SkillBroomstick;
+    }
     void ForceIdle(float delay) override { m_block.ForceIdle(delay, false); }
     void ResetIdleTimer() override { m_block.ResetIdleTimer(); }
     void SetLocalRotateZ(float degrees) override { m_block.SetLocalRotateZ(degrees); }
@@ -206,5 +217,7 @@ std::unique_ptr<ZKRenderBlockState> ZKBridgeStateFactory::CreateState(ZKRenderBl
 {
     if (kind == ZKRenderBlockStateKind::FullStepDown)
         return std::make_unique<ZKRenderBlockState_FullStepDown>(&Shared);
+    if (kind == ZKRenderBlockStateKind::SkillBroomstick)
+        return std::make_unique<ZKRenderBlockState_SkillBroomstick>();
     return nullptr;
 }

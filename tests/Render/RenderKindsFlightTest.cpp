@@ -339,6 +339,18 @@ TEST_F(RenderKindsFlight, CarpetFlightsLandOnTheCarpetAndTheCarpetFoldsOverItsLi
         EXPECT_EQ(Lines().back(), "hide carpet 4");
         EXPECT_NEAR(frames, c.framesToHide, 1) << "the scheduler is held while it folds";
     }
+
+    SCOPED_TRACE("cut off while it folds");
+    Restart();
+    auto* clear = Queue<ZKRenderData_CompleteCarpetMission>();
+    clear->Uid = 4;
+    clear->SecondCell = {5, 3};
+    Enqueue(clear);
+    Ticks(5);
+    Manager.ClearRenderWork();
+    Ticks(60);
+    EXPECT_THAT(Lines(), ElementsAreArray({"carpet clear 4 for 0.75", "sound Gimmick_CurtainClear", "hide carpet 4"}))
+        << "hidden at once, and once";
 }
 
 TEST_F(RenderKindsFlight, GoldAndPointsShowInTheirFirstStep)

@@ -212,7 +212,7 @@ TEST_F(RenderKindsSkill, SkillKindsChangeTheBoardInTheirEndHook)
           "swap effect (2.000,0.000)->(0.000,0.000) for 0.200", "sound Common_SwapSuccess",
           "finger (2.0,0.0)->(0.0,0.0) for 0.2"}},
         {"a broomstick block slides along its steps", ZKRenderKind::SkillBroomstick, false,
-         {"block " + U(1, 1) + " broomstick 2 steps target"}},
+         {"block " + U(1, 1) + " broomstick 2 steps target", "broom follower " + U(1, 1) + " for 0.25"}},
     };
     Properties.m_BlockSwapMoveTime = 0.2f;
     for (const Case& c : cases)

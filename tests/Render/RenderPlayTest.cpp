@@ -5,6 +5,7 @@
 #include "ZKBlock.h"
 #include "ZKIngamePlayFixture.h"
 #include "ZKRenderFakes.h"
+#include "ZKRenderKindScript.h"
 #include "ZKRenderPresentation.h"
 #include "ZKStageCategory.h"
 #include "ZKStageData.h"
@@ -47,6 +48,9 @@ struct BridgePlay
     FakeRenderBlocks blocks;
     FakeBoardView view;
     FakeEffects effects;
+    // The port the play's effects go to; a recorder of the kinds' HUD
+    // calls may stand in.
+    ZKIRenderEffectPort* effectsPort = &effects;
     FakeSound sound;
     ZKRenderPresentation bridge;
     Play play{[this](ZKIngameContext::Services& s)
@@ -61,7 +65,7 @@ struct BridgePlay
         s.Board = &play.context.GetBoard();
         s.Blocks = &blocks;
         s.BoardView = &view;
-        s.Effects = &effects;
+        s.Effects = effectsPort;
         s.Sound = &sound;
         s.Info = &play.context.GetInfo();
         if (!bridge.Initialize(s) || !play.Setup(Play::MakeStart(stage, 0, pvp), seed).ok())
@@ -151,5 +155,42 @@ TEST(RenderPlay, EveryStillBoardHasItsRenderBlocksOnTheirCells)
                           });
     EXPECT_GT(checked, 5);
     bridged.bridge.Release();
+}
+// The HUD's mission icons end on the play's counts, whether the play was
+// watched or fast-forwarded through part of it: a count still in the air
+// when the presentation is cut off lands at once.
+TEST(RenderPlay, TheHudEndsOnThePlaysMissionCountsWatchedOrSkipped)
+{
+    for (const bool skipPart : {false, true})
+    {
+        SCOPED_TRACE(skipPart ? "part of the play skipped" : "watched");
+        KindLog log;
+        KindEffects hud;
+        hud.Log = &log;
+        hud.FlightSeconds = 0.4f;
+        BridgePlay bridged;
+        bridged.effectsPort = &hud;
+        ASSERT_TRUE(bridged.Start(ClearingStage, Seed));
+        if (skipPart)
+        {
+            // Into the play with flights in the air, then a stretch without
+            // presentation, then watched again.
+            bridged.play.RunToEnd(200000, [&] { return bridged.play.context.GetInfo().TargetMoveBusy > 0; });
+            ASSERT_GT(bridged.play.context.GetInfo().TargetMoveBusy, 0);
+            bridged.bridge.SetSkip(true);
+            const int until = bridged.play.frames + 300;
+            bridged.play.RunToEnd(until);
+            bridged.bridge.SetSkip(false);
+        }
+        bridged.play.RunToEnd(400000);
+        for (int i = 0; i < 600 && bridged.bridge.HasQueuedPresentation(); ++i)
+            bridged.bridge.Update(ZKIngameFrame{});
+        const auto& targets = bridged.play.context.GetInfo().MissionTargets;
+        ASSERT_FALSE(targets.empty());
+        for (size_t i = 0; i < targets.size(); ++i)
+            EXPECT_EQ(hud.MissionCounts[static_cast<int32_t>(i)], targets[i].CurrentCount) << "mission " << i;
+        EXPECT_TRUE(bridged.bridge.CheckBalanced());
+        bridged.bridge.Release();
+    }
 }
 } // namespace

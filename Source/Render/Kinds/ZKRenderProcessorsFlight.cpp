@@ -656,6 +656,7 @@ bool ZKRenderProcessor_CompleteCarpetMission::Begin(ZKRenderData& data)
 {
     const auto& carpet = static_cast<ZKRenderData_CompleteCarpetMission&>(data);
     m_carpet = static_cast<int32_t>(carpet.Uid);
+    m_hidden = false;
     // The record names the carpet's first cell and its size; it folds line
     // by line.
     const int32_t lines = std::max(0, carpet.SecondCell.y);
@@ -670,9 +671,22 @@ void ZKRenderProcessor_CompleteCarpetMission::Update()
 {
     if (GetElapsedTime() < m_remain)
         return;
+    Hide();
+    Finish();
+}
+
+void ZKRenderProcessor_CompleteCarpetMission::Cut()
+{
+    Hide();
+}
+
+void ZKRenderProcessor_CompleteCarpetMission::Hide()
+{
+    if (m_hidden)
+        return;
+    m_hidden = true;
     if (ZKIRenderKindPort* port = Kinds())
         port->HideCurtain(m_carpet);
-    Finish();
 }
 
 bool ZKRenderProcessor_IncMaxMissionCount::Begin(ZKRenderData& data)

@@ -132,14 +132,20 @@ ZK_RENDER_FLIGHT_PROCESSOR(IncMaxMissionCount)
 // A carpet whose missions are all met folds away over its lines' time.
 class ZKRenderProcessor_CompleteCarpetMission final : public ZKRenderKindProcessor
 {
+public:
+    // Cut off while it folds: the carpet is hidden at once.
+    void Cut() override;
+
 protected:
     bool Begin(ZKRenderData& data) override;
     void Update() override;
     void End() override {}
 
 private:
+    void Hide();
     int32_t m_carpet = 0;
     float m_remain = 0.0f;
+    bool m_hidden = false;
 };
 ZK_RENDER_PROCESSOR_OF(CompleteCarpetMission, ZKRenderProcessor_CompleteCarpetMission)
 
@@ -149,11 +155,13 @@ ZK_RENDER_PROCESSOR_OF(CompleteCarpetMission, ZKRenderProcessor_CompleteCarpetMi
 // that step still lands at once.
 class ZKRenderFirstStepFlight : public ZKRenderFlightProcessor
 {
+public:
+    // Cut off before the first step: the change lands at once.
+    void Cut() override;
+
 protected:
     bool Begin(ZKRenderData& data) override;
     void Update() override;
-    // Cut off before the first step: the change lands at once.
-    void Cut() override;
     virtual void Show(const ZKRenderData& data) = 0;
 
 private:

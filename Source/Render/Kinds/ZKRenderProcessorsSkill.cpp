@@ -330,7 +330,15 @@ void ZKRenderProcessor_SkillBroomstick::OnDirectEnd()
     if (!block)
         return;
     Services().Blocks->PlaceAt(*block, r.MoveRecord->Position.x, r.MoveRecord->Position.y);
-    block->StartBroomstick(r.MoveSteps, r.RecordA != nullptr);
+    const bool target = r.RecordA != nullptr;
+    block->StartBroomstick(r.MoveSteps, target);
+    // The broom follows its target over the whole slide.
+    if (ZKIRenderKindPort* port = Kinds(); port && target && !r.MoveSteps.empty())
+    {
+        const int steps = r.MoveSteps.back().Time - r.MoveSteps.front().Time + 1;
+        port->PlaySkillBroomStickFollower(r.MoveRecord->Uid,
+                                          Tuning().m_skillBroomStickTurnPerSpeed * static_cast<float>(steps));
+    }
 }
 
 bool ZKRenderProcessor_SkillAutoSwapUpward::Begin(ZKRenderData& data)
