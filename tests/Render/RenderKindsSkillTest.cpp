@@ -364,3 +364,33 @@ TEST_F(RenderKindsSkill, TheReadyEffectEndsInTheFrameItStarts)
     EXPECT_EQ(Running(), 0);
 }
 } // namespace
+
+namespace
+{
+// A play whose effects have no kind port: no board view to spin.
+class RenderKindsNoBoardView : public FrameScript
+{
+protected:
+    void SetUp() override { StartOnRedBoard(3, 3); }
+};
+
+TEST_F(RenderKindsNoBoardView, TheSpinIsSkippedAndStillEndsOnItsTimes)
+{
+    Properties.m_pvpSkillrotateBoardStartDuration = 0.25f;
+    Properties.m_pvpSkillrotateBoardEndDuration = 0.25f;
+    Properties._SkillBoardChangeDuration = 0.5f;
+    auto* r = Manager.Create<ZKRenderData_SkillRotateBoard>();
+    r->UseKind = ZKSkillUseKind::UseItem;
+    ASSERT_EQ(Manager.EnqueueRenderData(r), r);
+    int frames = 0;
+    do
+    {
+        Frame();
+        ++frames;
+    } while (Manager.GetProcessManager().GetActiveCount() > 0 && frames < 600);
+    // The waits before and after the spin; the spin itself, with nothing
+    // to turn, takes no time.
+    EXPECT_NEAR(static_cast<float>(frames) * Dt, 0.25f + 0.25f + 2 * Dt, 2 * Dt);
+    EXPECT_EQ(At(1, 2).Grid, ZKGridPoint(1, 2)) << "every render block is back on its block's cell";
+}
+} // namespace

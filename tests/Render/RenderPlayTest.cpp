@@ -115,7 +115,13 @@ TEST(RenderPlay, APlayThroughTheBridgeEndsAsTheHeadlessPlayDoes)
         const Outcome expected = OutcomeOf(headless);
         ASSERT_TRUE(expected.left) << "the headless play ends";
 
+        // Flights that take their time: the turns wait for them to land.
+        KindLog log;
+        KindEffects hud;
+        hud.Log = &log;
+        hud.FlightSeconds = 0.3f;
         BridgePlay bridged;
+        bridged.effectsPort = &hud;
         ASSERT_TRUE(bridged.Start(stage, Seed, pvp));
         bridged.play.RunToEnd(400000);
         EXPECT_EQ(OutcomeOf(bridged.play), expected);
