@@ -484,7 +484,6 @@ AnimalStart AnimalStartOf(ZKAnimalSize size)
     default: return {};
     }
 }
-
 } // namespace
 
 // No board operation makes this kind: the record's snapshot names the
