@@ -55,10 +55,16 @@ TEST_F(RenderKindsDirect, ATurnChangeTurnsThePanelAndHoldsTheScheduler)
         std::vector<std::string> log;
         int frames;
     } cases[] = {
-        {"my turn", true, false,
-         {"turn anim 1", "sound Common_ChangeMyTurn", "supply 0..4 for 0.3"}, 1 + FramesFor(0.5f)},
-        {"the opponent's turn", true, true,
-         {"turn anim 1", "sound Common_ChangeEnemyTurn", "supply 0..4 for 0.3"}, 1 + FramesFor(0.5f)},
+        {"my turn",
+         true,
+         false,
+         {"turn anim 1", "sound Common_ChangeMyTurn", "supply 0..4 for 0.3"},
+         1 + FramesFor(0.5f)},
+        {"the opponent's turn",
+         true,
+         true,
+         {"turn anim 1", "sound Common_ChangeEnemyTurn", "supply 0..4 for 0.3"},
+         1 + FramesFor(0.5f)},
         {"no current actor shows nothing and waits for nothing", false, false, {}, 2},
     };
     for (const Case& c : cases)
@@ -85,10 +91,11 @@ TEST_F(RenderKindsDirect, TheGameEndPlaysItsAnimationAndWaitsItsModesDelay)
         float wait;
     } cases[] = {
         {"a cleared stage", ZKStageMode::MoveTurn, true, false, "game end win", 0.25f},
-        {"a Merge Match end waits the lose delay", ZKStageMode::MergeMatch, true, false, "game end merge match end",
-         0.75f},
+        {"a Merge Match end waits the lose delay", ZKStageMode::MergeMatch, true, false,
+         "game end merge match end", 0.75f},
         {"a PvP win", ZKStageMode::Pvp, true, false, "game end pvp win", 1.0f},
-        {"a PvP win by the opponent's give-up", ZKStageMode::Pvp, true, true, "game end pvp win give-up", 1.0f},
+        {"a PvP win by the opponent's give-up", ZKStageMode::Pvp, true, true, "game end pvp win give-up",
+         1.0f},
         {"a PvP game not won", ZKStageMode::Pvp, false, true, "game end pvp lose", 1.5f},
     };
     for (const Case& c : cases)
@@ -170,15 +177,35 @@ TEST_F(RenderKindsDirect, ATallBoardScrollsToItsNextRowsAndSettlesOnTheWindow)
         std::vector<std::string> log;
         float wait;
     } cases[] = {
-        {"a frog moved on: no fade, the gentle curve", 2, 2, false, true,
-         {"cells 0..6", "bg top on", "scroll 1.5 curve 0.5", "gradient 0,3,2,6", "cells 2..6"}, 0.0f},
-        {"the next round fades the supply images out first", 2, 2, true, true,
-         {"cells 0..6", "hide supply for 0.2", "bg top on", "scroll 1.5 curve 0.5", "gradient 0,3,2,6", "cells 2..6"},
+        {"a frog moved on: no fade, the gentle curve",
+         2,
+         2,
+         false,
+         true,
+         {"cells 0..6", "bg top on", "scroll 1.5 curve 0.5", "gradient 0,3,2,6", "cells 2..6"},
+         0.0f},
+        {"the next round fades the supply images out first",
+         2,
+         2,
+         true,
+         true,
+         {"cells 0..6", "hide supply for 0.2", "bg top on", "scroll 1.5 curve 0.5", "gradient 0,3,2,6",
+          "cells 2..6"},
          0.2f},
-        {"a round without supply images does not fade", 2, 2, true, false,
-         {"cells 0..6", "bg top on", "scroll 1.5 curve 0.5", "gradient 0,3,2,6", "cells 2..6"}, 0.0f},
-        {"four rows take the other curve; the last row hides the bottom background", 4, 4, false, true,
-         {"cells 0..8", "bg top on", "scroll 2 curve 1", "bg bottom off", "gradient 0,3,4,8", "cells 4..8"}, 0.0f},
+        {"a round without supply images does not fade",
+         2,
+         2,
+         true,
+         false,
+         {"cells 0..6", "bg top on", "scroll 1.5 curve 0.5", "gradient 0,3,2,6", "cells 2..6"},
+         0.0f},
+        {"four rows take the other curve; the last row hides the bottom background",
+         4,
+         4,
+         false,
+         true,
+         {"cells 0..8", "bg top on", "scroll 2 curve 1", "bg bottom off", "gradient 0,3,4,8", "cells 4..8"},
+         0.0f},
     };
     for (const Case& c : cases)
     {
@@ -208,8 +235,8 @@ TEST_F(RenderKindsDirect, AMultiRoundBoardScrollsUpFromItsBottomRowsToTheStart)
     Properties.m_NextRoundMoveToStartDurationPerMoveY = 0.125f;
     Properties.m_NextRoundHideSupplyImageDuration = 0.2f;
     const int frames = Play<ZKRenderData_MoveToStartMultiRound>();
-    EXPECT_THAT(Lines(), ElementsAreArray({"bg top on", "scroll 1.5 curve 0.5", "show supply for 0.2", "bg top off",
-                                           "gradient 0,3,0,4", "cells 0..4"}));
+    EXPECT_THAT(Lines(), ElementsAreArray({"bg top on", "scroll 1.5 curve 0.5", "show supply for 0.2",
+                                           "bg top off", "gradient 0,3,0,4", "cells 0..4"}));
     EXPECT_NEAR(frames, 2 + FramesFor(KindFx.ScrollSeconds + 0.1f), 2);
     EXPECT_FALSE(At(0, 7).IdleParticle);
     EXPECT_TRUE(At(0, 0).IdleParticle);

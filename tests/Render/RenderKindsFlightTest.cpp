@@ -41,7 +41,8 @@ protected:
     }
     int32_t Busy() const
     {
-        return Info.TargetMoveBusy + Info.SkillCollectMoveBusy + Info.CarpetMissionMoveBusy + Info.AttackMoveBusy;
+        return Info.TargetMoveBusy + Info.SkillCollectMoveBusy + Info.CarpetMissionMoveBusy +
+               Info.AttackMoveBusy;
     }
     ZKRenderData_MoveTargetMissionBlock* Mission(int x, int y, T type, int index = 0, bool complete = false)
     {
@@ -64,33 +65,61 @@ TEST_F(RenderKindsFlight, ACollectedBlockFliesAsItsKindAndLandsOnItsIcon)
         ZKBlockOverlay overlay;
         std::vector<std::string> begin;
     } cases[] = {
-        {"a plain block flies from its anchor with its current values", T::Normal, ZKBlockCover::None,
+        {"a plain block flies from its anchor with its current values",
+         T::Normal,
+         ZKBlockCover::None,
          ZKBlockOverlay::None,
-         {"start anchor (1,1) of 1 (0.0,0.0) x1", "flight 0 anchor (1,1) of 1 -> mission 0/2 draws 5/1/0/0/0 7,8"}},
-        {"cement makes any block the general flight, with no duck sound", T::G_Duck1x1, ZKBlockCover::Cement,
+         {"start anchor (1,1) of 1 (0.0,0.0) x1",
+          "flight 0 anchor (1,1) of 1 -> mission 0/2 draws 5/1/0/0/0 7,8"}},
+        {"cement makes any block the general flight, with no duck sound",
+         T::G_Duck1x1,
+         ZKBlockCover::Cement,
          ZKBlockOverlay::None,
          {"start anchor (1,1) of 27 (0.0,0.0) x1",
           "flight 0 anchor (1,1) of 27 -> mission 0/2 draws 5/27/0/1/0 7,8"}},
-        {"a colour box flies in the colour of its third value", T::G_Duck1x1, ZKBlockCover::None,
+        {"a colour box flies in the colour of its third value",
+         T::G_Duck1x1,
+         ZKBlockCover::None,
          ZKBlockOverlay::ColorBox,
          {"start centre (1,1) (0.0,0.0) x1", "flight 0 centre (1,1) -> mission 0/2 draws 3/27/5/0/0 0,0"}},
-        {"a small duck quacks first", T::G_Duck1x1, ZKBlockCover::None, ZKBlockOverlay::None,
+        {"a small duck quacks first",
+         T::G_Duck1x1,
+         ZKBlockCover::None,
+         ZKBlockOverlay::None,
          {"sound Gimmick_DuckMoveToMission", "start anchor (1,1) of 27 (0.0,0.0) x1",
           "flight 0 anchor (1,1) of 27 -> mission 0/2 draws 5/27/0/0/0 7,8"}},
-        {"a big duck leaves from its corner, larger", T::G_Duck2x2, ZKBlockCover::None, ZKBlockOverlay::None,
+        {"a big duck leaves from its corner, larger",
+         T::G_Duck2x2,
+         ZKBlockCover::None,
+         ZKBlockOverlay::None,
          {"sound Gimmick_DuckMoveToMission", "start corner (1,1) (0.0,0.0) x1.2",
           "flight 0 corner (1,1) -> mission 0/2 draws 5/28/0/0/0 0,0"}},
-        {"a balloon shows its colour value", T::G_Balloon, ZKBlockCover::None, ZKBlockOverlay::None,
+        {"a balloon shows its colour value",
+         T::G_Balloon,
+         ZKBlockCover::None,
+         ZKBlockOverlay::None,
          {"start centre (1,1) (0.0,0.0) x1", "flight 0 centre (1,1) -> mission 0/2 draws 6/37/0/0/0 0,0"}},
-        {"a harp drums and puffs its own way", T::G_Harp, ZKBlockCover::None, ZKBlockOverlay::None,
+        {"a harp drums and puffs its own way",
+         T::G_Harp,
+         ZKBlockCover::None,
+         ZKBlockOverlay::None,
          {"sound Gimmick_DrumHit", "start2 centre (1,1) (0.0,0.0) x1",
           "flight 4 centre (1,1) -> mission 0/2 draws 5/43/0/0/0 0,0"}},
-        {"a gingerbread flies as itself", T::G_Gingerbread, ZKBlockCover::None, ZKBlockOverlay::None,
+        {"a gingerbread flies as itself",
+         T::G_Gingerbread,
+         ZKBlockCover::None,
+         ZKBlockOverlay::None,
          {"start centre (1,1) (0.0,0.0) x1", "flight 2 centre (1,1) -> mission 0/2 draws 0/0/0/0/0 0,0"}},
-        {"a lock box rattles from its corner", T::G_LockBox2x2, ZKBlockCover::None, ZKBlockOverlay::None,
+        {"a lock box rattles from its corner",
+         T::G_LockBox2x2,
+         ZKBlockCover::None,
+         ZKBlockOverlay::None,
          {"sound Gimmick_Gingerbread", "start corner (1,1) (0.0,0.0) x1.2",
           "flight 0 corner (1,1) -> mission 0/2 draws 5/60/0/0/0 7,0"}},
-        {"a rabbit candy box flies a rabbit candy", T::G_RabbitCandyBox, ZKBlockCover::None, ZKBlockOverlay::None,
+        {"a rabbit candy box flies a rabbit candy",
+         T::G_RabbitCandyBox,
+         ZKBlockCover::None,
+         ZKBlockOverlay::None,
          {"start centre (1,1) (0.0,0.0) x1", "flight 0 centre (1,1) -> mission 0/2 draws 19/40/0/0/0 0,0"}},
     };
     for (const Case& c : cases)
@@ -130,8 +159,10 @@ TEST_F(RenderKindsFlight, ACompleteTargetShowsOnlyThePuffButALadyBugStillFlies)
         int32_t busyInTheAir;
     } cases[] = {
         {"a plain block", T::Normal, {"start anchor (1,1) of 1 (0.0,0.0) x1"}, 0},
-        {"a lady bug", T::G_LadyBug,
-         {"start centre (1,1) (0.0,0.0) x1", "flight 1 centre (1,1) -> mission 0/0 draws 0/0/0/0/0 0,0"}, 1},
+        {"a lady bug",
+         T::G_LadyBug,
+         {"start centre (1,1) (0.0,0.0) x1", "flight 1 centre (1,1) -> mission 0/0 draws 0/0/0/0/0 0,0"},
+         1},
     };
     for (const Case& c : cases)
     {
@@ -186,31 +217,76 @@ TEST_F(RenderKindsFlight, PuzzleBlocksAndOtherMissionFlightsStartWhereTheirKindS
         int32_t index;
         std::vector<std::string> begin;
     } cases[] = {
-        {"a big duck in the puzzle mode is a plain anchored flight", ZKRenderKind::MoveTargetMissionPuzzleContentsBlock,
-         1, 1, T::G_Duck2x2, 0, 0,
-         {"start anchor (1,1) of 28 (0.0,0.0) x1", "flight 0 anchor (1,1) of 28 -> mission 0/0 draws 5/28/0/0/0 0,0"}},
-        {"a 4x2 animal puffs right and down of its cell, twice as big", ZKRenderKind::MoveTargetMissionAnimal, 0, 0,
-         T::Normal, static_cast<int32_t>(ZKAnimalSize::Animal_4x2), 1,
-         {"start centre (0,0) (39.0,-117.0) x2", "flight 7 centre (0,0) -> mission 0/1 draws 0/0/0/0/0 0,0 animal 6",
-          "hide animal (0,0)"}},
-        {"a frog flies from its cell", ZKRenderKind::MoveTargetMissionTrain, 2, 1, T::Normal, 0, 0,
+        {"a big duck in the puzzle mode is a plain anchored flight",
+         ZKRenderKind::MoveTargetMissionPuzzleContentsBlock,
+         1,
+         1,
+         T::G_Duck2x2,
+         0,
+         0,
+         {"start anchor (1,1) of 28 (0.0,0.0) x1",
+          "flight 0 anchor (1,1) of 28 -> mission 0/0 draws 5/28/0/0/0 0,0"}},
+        {"a 4x2 animal puffs right and down of its cell, twice as big",
+         ZKRenderKind::MoveTargetMissionAnimal,
+         0,
+         0,
+         T::Normal,
+         static_cast<int32_t>(ZKAnimalSize::Animal_4x2),
+         1,
+         {"start centre (0,0) (39.0,-117.0) x2",
+          "flight 7 centre (0,0) -> mission 0/1 draws 0/0/0/0/0 0,0 animal 6", "hide animal (0,0)"}},
+        {"a frog flies from its cell",
+         ZKRenderKind::MoveTargetMissionTrain,
+         2,
+         1,
+         T::Normal,
+         0,
+         0,
          {"start centre (2,1) (0.0,0.0) x1", "flight 8 centre (2,1) -> mission 0/0 draws 0/0/0/0/0 0,0"}},
-        {"a car flies from its cell", ZKRenderKind::MoveTargetMissionCar, 2, 1, T::Normal, 0, 0,
+        {"a car flies from its cell",
+         ZKRenderKind::MoveTargetMissionCar,
+         2,
+         1,
+         T::Normal,
+         0,
+         0,
          {"start centre (2,1) (0.0,0.0) x1", "flight 9 centre (2,1) -> mission 0/0 draws 0/0/0/0/0 0,0"}},
-        {"a cookie-box piece flies from where its view draws it", ZKRenderKind::MoveTargetMissionCookieBox2x2, 1, 0,
-         T::Normal, 1, 0,
+        {"a cookie-box piece flies from where its view draws it",
+         ZKRenderKind::MoveTargetMissionCookieBox2x2,
+         1,
+         0,
+         T::Normal,
+         1,
+         0,
          {"start at (1.5,0.5) (0.0,0.0) x1", "flight 0 at (1.5,0.5) -> mission 0/0 draws 19/33/0/0/0 0,0",
           "sound Gimmick_2x2CookieBoxDestroy"}},
-        {"a box piece its view does not draw flies from the cell", ZKRenderKind::MoveTargetMissionCookieBox2x2, 1, 0,
-         T::Normal, 4, 0,
+        {"a box piece its view does not draw flies from the cell",
+         ZKRenderKind::MoveTargetMissionCookieBox2x2,
+         1,
+         0,
+         T::Normal,
+         4,
+         0,
          {"start centre (1,0) (0.0,0.0) x1", "flight 0 centre (1,0) -> mission 0/0 draws 19/33/0/0/0 0,0",
           "sound Gimmick_2x2CookieBoxDestroy"}},
-        {"a light-bottle piece flies as a bottle", ZKRenderKind::MoveTargetMissionLightBottle, 1, 0, T::Normal, 1, 0,
+        {"a light-bottle piece flies as a bottle",
+         ZKRenderKind::MoveTargetMissionLightBottle,
+         1,
+         0,
+         T::Normal,
+         1,
+         0,
          {"start at (1.5,0.5) (0.0,0.0) x1", "flight 6 at (1.5,0.5) -> mission 0/0 draws 19/61/0/0/0 0,0"}},
-        {"a 3x3 light's piece leaves its anchor with a larger puff", ZKRenderKind::MoveTargetMissionLight3x3, 0, 0,
-         T::Normal, 2, 0,
+        {"a 3x3 light's piece leaves its anchor with a larger puff",
+         ZKRenderKind::MoveTargetMissionLight3x3,
+         0,
+         0,
+         T::Normal,
+         2,
+         0,
          {"start anchor (0,0) of 57 (0.0,0.0) x1.4",
-          "flight 0 anchor (0,0) of 57 -> mission 0/0 draws 19/57/0/0/0 0,0", "sound Gimmick_2x2CookieBoxDestroy"}},
+          "flight 0 anchor (0,0) of 57 -> mission 0/0 draws 19/57/0/0/0 0,0",
+          "sound Gimmick_2x2CookieBoxDestroy"}},
     };
     for (const Case& c : cases)
     {
@@ -255,14 +331,14 @@ TEST_F(RenderKindsFlight, PvpBlocksFillTheGaugeHealOrHitAndThePanelChangesOnlyOn
         int32_t ZKIngameInfoData::*counter;
     } cases[] = {
         {"a heart fills its own actor's gauge", ZKRenderKind::MoveTargetSkillCollectBlock,
-         "flight 10 centre (2,1) -> gauge 7/-1 draws 5/0/0/0/0 0,0", "hud gauge 7+3", "sound MoveTargetHealBlock",
-         &ZKIngameInfoData::SkillCollectMoveBusy},
+         "flight 10 centre (2,1) -> gauge 7/-1 draws 5/0/0/0/0 0,0", "hud gauge 7+3",
+         "sound MoveTargetHealBlock", &ZKIngameInfoData::SkillCollectMoveBusy},
         {"a potion heals its own actor", ZKRenderKind::MoveTargetHealBlock,
          "flight 10 centre (2,1) -> hit 7/-1 draws 5/0/0/0/0 0,0", "hud hp 7+3", "sound MoveTargetHealBlock",
          &ZKIngameInfoData::AttackMoveBusy},
         {"any other block hits the opponent", ZKRenderKind::MoveTargetAttackBlock,
-         "flight 10 centre (2,1) -> hit 7/-1 draws 5/0/0/0/0 0,0", "hud hp 7-3", "sound MoveTargetAttackBlock",
-         &ZKIngameInfoData::AttackMoveBusy},
+         "flight 10 centre (2,1) -> hit 7/-1 draws 5/0/0/0/0 0,0", "hud hp 7-3",
+         "sound MoveTargetAttackBlock", &ZKIngameInfoData::AttackMoveBusy},
     };
     for (const Case& c : cases)
     {
@@ -328,7 +404,8 @@ TEST_F(RenderKindsFlight, CarpetFlightsLandOnTheCarpetAndTheCarpetFoldsOverItsLi
         clear->SecondCell = {5, c.lines};
         Enqueue(clear);
         Tick();
-        EXPECT_THAT(Lines(), ElementsAreArray({"carpet clear 4 for " + KindEffects::Num(0.25f * static_cast<float>(c.lines)),
+        EXPECT_THAT(Lines(), ElementsAreArray({"carpet clear 4 for " +
+                                                   KindEffects::Num(0.25f * static_cast<float>(c.lines)),
                                                std::string("sound Gimmick_CurtainClear")}));
         int frames = 0;
         while (Running() > 0 && frames < 100)
@@ -349,7 +426,8 @@ TEST_F(RenderKindsFlight, CarpetFlightsLandOnTheCarpetAndTheCarpetFoldsOverItsLi
     Ticks(5);
     Manager.ClearRenderWork();
     Ticks(60);
-    EXPECT_THAT(Lines(), ElementsAreArray({"carpet clear 4 for 0.75", "sound Gimmick_CurtainClear", "hide carpet 4"}))
+    EXPECT_THAT(Lines(),
+                ElementsAreArray({"carpet clear 4 for 0.75", "sound Gimmick_CurtainClear", "hide carpet 4"}))
         << "hidden at once, and once";
 }
 
@@ -372,7 +450,8 @@ TEST_F(RenderKindsFlight, GoldAndPointsShowInTheirFirstStep)
              r->Value = 30;
              return r;
          },
-         {"flight 11 move-turn icon -> gold 0/-1 draws 0/0/0/0/0 0,0"}, {"hud gold+30"}},
+         {"flight 11 move-turn icon -> gold 0/-1 draws 0/0/0/0/0 0,0"},
+         {"hud gold+30"}},
         {"gold of a special rises from its cell",
          [&]
          {
@@ -381,7 +460,8 @@ TEST_F(RenderKindsFlight, GoldAndPointsShowInTheirFirstStep)
              r->Value = 5;
              return r;
          },
-         {"flight 11 centre (1,1) -> gold 0/-1 draws 0/0/0/0/0 0,0"}, {"hud gold+5"}},
+         {"flight 11 centre (1,1) -> gold 0/-1 draws 0/0/0/0/0 0,0"},
+         {"hud gold+5"}},
         {"Merge Match points fly, land and pop up",
          [&]
          {
@@ -390,7 +470,8 @@ TEST_F(RenderKindsFlight, GoldAndPointsShowInTheirFirstStep)
              r->Value = 40;
              return r;
          },
-         {"flight 12 centre (2,0) -> gold 0/-1 draws 0/0/0/0/0 0,0"}, {"hud points+40", "score pop-up 40"}},
+         {"flight 12 centre (2,0) -> gold 0/-1 draws 0/0/0/0/0 0,0"},
+         {"hud points+40", "score pop-up 40"}},
     };
     for (const Case& c : cases)
     {

@@ -21,7 +21,8 @@ using Action = ZKSkillDirectAction;
 using Effect = ZKSkillDirectEffect;
 
 ZKSkillDirectSequenceData Sequence(float startDelay, float duration, Action action = Action::Normal,
-                                   Target from = Target::PlayerCurrCenter, Target to = Target::PlayerOtherCenter)
+                                   Target from = Target::PlayerCurrCenter,
+                                   Target to = Target::PlayerOtherCenter)
 {
     ZKSkillDirectSequenceData s;
     s.m_StartDelayTime = startDelay;
@@ -99,7 +100,8 @@ TEST_F(RenderKindsSkill, SequencesRunOneAfterTheOtherThenTheEndHookThenTheEndDel
         EXPECT_NEAR(When("skill sound 11"), c.start + 0.1f, 2 * Dt);
         EXPECT_NEAR(When("skill sound 12"), c.start + 0.3f, 2 * Dt);
         EXPECT_NEAR(When("skill sound 13"), c.start + 0.35f, 2 * Dt);
-        EXPECT_NEAR(When("fish upgrade"), c.start + 0.45f, 2 * Dt) << "the end hook ends the last sequence's frame";
+        EXPECT_NEAR(When("fish upgrade"), c.start + 0.45f, 2 * Dt)
+            << "the end hook ends the last sequence's frame";
         EXPECT_NEAR(static_cast<float>(frames) * Dt, c.start + 0.75f + Dt, 3 * Dt) << "then the end delay";
     }
 }
@@ -127,37 +129,135 @@ TEST_F(RenderKindsSkill, EachInfoPlaysItsActionBetweenItsTargets)
         ZKCurveDirection curve;
         std::vector<std::string> log;
     } cases[] = {
-        {"a plain info from the actor", Action::Normal, Effect::None, Target::PlayerCurrCenter, Target::Block01,
-         false, false, true, ZKCurveDirection::Left,
+        {"a plain info from the actor",
+         Action::Normal,
+         Effect::None,
+         Target::PlayerCurrCenter,
+         Target::Block01,
+         false,
+         false,
+         true,
+         ZKCurveDirection::Left,
          {"skill sound 7 after 0.5", "skill normal (0.0,-10.0)->(1.0,2.0) for 0.4 rotate 0 colour 0"}},
-        {"the opponent's info is turned", Action::Normal, Effect::None, Target::PlayerCurrCenter, Target::Block01,
-         true, false, true, ZKCurveDirection::Left,
+        {"the opponent's info is turned",
+         Action::Normal,
+         Effect::None,
+         Target::PlayerCurrCenter,
+         Target::Block01,
+         true,
+         false,
+         true,
+         ZKCurveDirection::Left,
          {"skill sound 7 after 0.5", "skill normal (0.0,-20.0)->(1.0,2.0) for 0.4 rotate 1 colour 0"}},
-        {"muted: effects only", Action::Normal, Effect::None, Target::PlayerCurrCenter, Target::Block01, false, true,
-         true, ZKCurveDirection::Left, {"skill normal (0.0,-10.0)->(1.0,2.0) for 0.4 rotate 0 colour 0"}},
-        {"a flight to block one is red whatever the block", Action::MoveTarget, Effect::None,
-         Target::PlayerCurrCenter, Target::Block01, false, true, true, ZKCurveDirection::Left,
+        {"muted: effects only",
+         Action::Normal,
+         Effect::None,
+         Target::PlayerCurrCenter,
+         Target::Block01,
+         false,
+         true,
+         true,
+         ZKCurveDirection::Left,
+         {"skill normal (0.0,-10.0)->(1.0,2.0) for 0.4 rotate 0 colour 0"}},
+        {"a flight to block one is red whatever the block",
+         Action::MoveTarget,
+         Effect::None,
+         Target::PlayerCurrCenter,
+         Target::Block01,
+         false,
+         true,
+         true,
+         ZKCurveDirection::Left,
          {"skill move (0.0,-10.0)->(1.0,2.0) for 5.81664 rotate 0 colour 5"}},
-        {"a flight to block two shows its colour", Action::MoveTarget, Effect::None, Target::Block01, Target::Block02,
-         false, true, true, ZKCurveDirection::Left, {"skill move (1.0,2.0)->(3.0,2.0) for 1.8 rotate 0 colour 8"}},
-        {"a missing target block leaves the info out", Action::MoveTarget, Effect::None, Target::Block01,
-         Target::Block02, false, false, false, ZKCurveDirection::Left, {}},
-        {"a left curve flips", Action::MoveTargetCurve, Effect::None, Target::Block01, Target::Block02, false, true,
-         true, ZKCurveDirection::Left, {"skill curve (1.0,2.0)->(3.0,2.0) for 1.8 rotate 0 colour 0 flipped"}},
-        {"a curve by position bends by the way it goes", Action::MoveTargetCurve, Effect::None, Target::Block01,
-         Target::Block0102WorldCenter, false, true, true, ZKCurveDirection::WorldPos,
+        {"a flight to block two shows its colour",
+         Action::MoveTarget,
+         Effect::None,
+         Target::Block01,
+         Target::Block02,
+         false,
+         true,
+         true,
+         ZKCurveDirection::Left,
+         {"skill move (1.0,2.0)->(3.0,2.0) for 1.8 rotate 0 colour 8"}},
+        {"a missing target block leaves the info out",
+         Action::MoveTarget,
+         Effect::None,
+         Target::Block01,
+         Target::Block02,
+         false,
+         false,
+         false,
+         ZKCurveDirection::Left,
+         {}},
+        {"a left curve flips",
+         Action::MoveTargetCurve,
+         Effect::None,
+         Target::Block01,
+         Target::Block02,
+         false,
+         true,
+         true,
+         ZKCurveDirection::Left,
+         {"skill curve (1.0,2.0)->(3.0,2.0) for 1.8 rotate 0 colour 0 flipped"}},
+        {"a curve by position bends by the way it goes",
+         Action::MoveTargetCurve,
+         Effect::None,
+         Target::Block01,
+         Target::Block0102WorldCenter,
+         false,
+         true,
+         true,
+         ZKCurveDirection::WorldPos,
          {"skill curve (1.0,2.0)->(2.0,2.0) for 1.4 rotate 0 colour 0"}},
-        {"the second thunder", Action::Thunder02, Effect::None, Target::Block01, Target::Block02, false, true, true,
-         ZKCurveDirection::Left, {"skill thunder2 (1.0,2.0)->(3.0,2.0) for 0.4 rotate 0 colour 0"}},
-        {"a blast pushes the blocks around its source first", Action::Normal, Effect::BoomExtend, Target::Block01,
-         Target::Block02, false, true, true, ZKCurveDirection::Left, {"shock 1 (1,2)", "boom 9 (1,2) extended"}},
-        {"a column stripe", Action::Normal, Effect::StripeY, Target::Block01, Target::Block02, false, true, true,
-         ZKCurveDirection::Left, {"shock 1 (1,2)", "stripe 9 (1,2) rotated"}},
-        {"a changed block bursts in its colour", Action::Normal, Effect::ChangeComplete, Target::Block01,
-         Target::Block02, false, true, true, ZKCurveDirection::Left,
+        {"the second thunder",
+         Action::Thunder02,
+         Effect::None,
+         Target::Block01,
+         Target::Block02,
+         false,
+         true,
+         true,
+         ZKCurveDirection::Left,
+         {"skill thunder2 (1.0,2.0)->(3.0,2.0) for 0.4 rotate 0 colour 0"}},
+        {"a blast pushes the blocks around its source first",
+         Action::Normal,
+         Effect::BoomExtend,
+         Target::Block01,
+         Target::Block02,
+         false,
+         true,
+         true,
+         ZKCurveDirection::Left,
+         {"shock 1 (1,2)", "boom 9 (1,2) extended"}},
+        {"a column stripe",
+         Action::Normal,
+         Effect::StripeY,
+         Target::Block01,
+         Target::Block02,
+         false,
+         true,
+         true,
+         ZKCurveDirection::Left,
+         {"shock 1 (1,2)", "stripe 9 (1,2) rotated"}},
+        {"a changed block bursts in its colour",
+         Action::Normal,
+         Effect::ChangeComplete,
+         Target::Block01,
+         Target::Block02,
+         false,
+         true,
+         true,
+         ZKCurveDirection::Left,
          {"shock 1 (1,2)", "destroyed (1,2) 5 2.0", "change complete (1.0,2.0)"}},
-        {"a palette flight carries block one's colour", Action::MoveTarget, Effect::SkillPalette, Target::Block01,
-         Target::Block02, false, true, true, ZKCurveDirection::Left,
+        {"a palette flight carries block one's colour",
+         Action::MoveTarget,
+         Effect::SkillPalette,
+         Target::Block01,
+         Target::Block02,
+         false,
+         true,
+         true,
+         ZKCurveDirection::Left,
          {"skill palette (1.0,2.0)->(3.0,2.0) for 1.8 rotate 0 colour 5"}},
     };
     for (const Case& c : cases)
@@ -203,15 +303,21 @@ TEST_F(RenderKindsSkill, SkillKindsChangeTheBoardInTheirEndHook)
         std::vector<std::string> log;
     } cases[] = {
         {"a type change refreshes its blocks", ZKRenderKind::SkillBlockTypeChange, false, {}},
-        {"an auto match that did not swap shows only the finger", ZKRenderKind::SkillAutoMatch, false,
+        {"an auto match that did not swap shows only the finger",
+         ZKRenderKind::SkillAutoMatch,
+         false,
          {"finger (0.0,0.0)->(2.0,0.0) for 0.2"}},
         // The finger and the swap's effect start where the blocks now are.
-        {"an auto match that swapped moves both blocks", ZKRenderKind::SkillAutoMatch, true,
+        {"an auto match that swapped moves both blocks",
+         ZKRenderKind::SkillAutoMatch,
+         true,
          {"block " + U(0, 0) + " swap (0,0)->(2,0) after 0.000 for 0.200 front",
           "block " + U(2, 0) + " swap (2,0)->(0,0) after 0.000 for 0.200",
           "swap effect (2.000,0.000)->(0.000,0.000) for 0.200", "sound Common_SwapSuccess",
           "finger (2.0,0.0)->(0.0,0.0) for 0.2"}},
-        {"a broomstick block slides along its steps", ZKRenderKind::SkillBroomstick, false,
+        {"a broomstick block slides along its steps",
+         ZKRenderKind::SkillBroomstick,
+         false,
          {"block " + U(1, 1) + " broomstick 2 steps target", "broom follower " + U(1, 1) + " for 0.25"}},
     };
     Properties.m_BlockSwapMoveTime = 0.2f;
@@ -264,7 +370,8 @@ TEST_F(RenderKindsSkill, AnUpwardSwapFiresAfterItsDirectAndShowsTheCopyAfterItsD
         if (shown < 0.0f && At(1, 1).Applied > before)
             shown = Now;
     } while (Running() > 0 && frames < 600);
-    EXPECT_NEAR(When("swap upward (1.0,2.0)"), 0.1f + Dt, 2 * Dt) << "the direct's end delay is not waited for";
+    EXPECT_NEAR(When("swap upward (1.0,2.0)"), 0.1f + Dt, 2 * Dt)
+        << "the direct's end delay is not waited for";
     EXPECT_NEAR(shown, 0.6f + 2 * Dt, 2 * Dt) << "the copy shows after the fire's duration";
     EXPECT_NEAR(static_cast<float>(frames) * Dt, 0.85f + Dt, 3 * Dt);
 }
@@ -348,7 +455,8 @@ TEST_F(RenderKindsWave, TheTurnStartWaveWalksTheWindowsRowsEitherWay)
             const int row = c.rows[i];
             const std::string delay = FakeRenderBlock::Text(0.1f * static_cast<float>(2 + i));
             expected.push_back("block " + U(0, row) + " idle after " + delay);
-            expected.push_back("block " + U(1, row) + (row == 3 ? " idle timer reset" : " idle after " + delay));
+            expected.push_back("block " + U(1, row) +
+                               (row == 3 ? " idle timer reset" : " idle after " + delay));
         }
         EXPECT_THAT(Lines(), ElementsAreArray(expected));
         Tick();

@@ -7,10 +7,14 @@
 #include "ZKRenderFakes.h"
 #include "ZKRenderKindScript.h"
 #include "ZKRenderPresentation.h"
+#include "ZKActor.h"
+#include "ZKActorManager.h"
 #include "ZKStageCategory.h"
 #include "ZKStageData.h"
 
 #include <gtest/gtest.h>
+
+#include <map>
 
 using namespace ZKIngamePlayTest;
 using namespace ZKRenderTest;
@@ -51,6 +55,15 @@ struct BridgePlay
     // The port the play's effects go to; a recorder of the kinds' HUD
     // calls may stand in.
     ZKIRenderEffectPort* effectsPort = &effects;
+    KindLog log;
+    KindEffects hud;
+    // The kinds' recorder takes the effects: flights take these seconds.
+    void ShowFlights(float seconds)
+    {
+        hud.Log = &log;
+        hud.FlightSeconds = seconds;
+        effectsPort = &hud;
+    }
     FakeSound sound;
     ZKRenderPresentation bridge;
     Play play{[this](ZKIngameContext::Services& s)
@@ -116,12 +129,8 @@ TEST(RenderPlay, APlayThroughTheBridgeEndsAsTheHeadlessPlayDoes)
         ASSERT_TRUE(expected.left) << "the headless play ends";
 
         // Flights that take their time: the turns wait for them to land.
-        KindLog log;
-        KindEffects hud;
-        hud.Log = &log;
-        hud.FlightSeconds = 0.3f;
         BridgePlay bridged;
-        bridged.effectsPort = &hud;
+        bridged.ShowFlights(0.3f);
         ASSERT_TRUE(bridged.Start(stage, Seed, pvp));
         bridged.play.RunToEnd(400000);
         EXPECT_EQ(OutcomeOf(bridged.play), expected);
@@ -170,12 +179,8 @@ TEST(RenderPlay, TheHudEndsOnThePlaysMissionCountsWatchedOrSkipped)
     for (const bool skipPart : {false, true})
     {
         SCOPED_TRACE(skipPart ? "part of the play skipped" : "watched");
-        KindLog log;
-        KindEffects hud;
-        hud.Log = &log;
-        hud.FlightSeconds = 0.4f;
         BridgePlay bridged;
-        bridged.effectsPort = &hud;
+        bridged.ShowFlights(0.4f);
         ASSERT_TRUE(bridged.Start(ClearingStage, Seed));
         if (skipPart)
         {
@@ -194,9 +199,39 @@ TEST(RenderPlay, TheHudEndsOnThePlaysMissionCountsWatchedOrSkipped)
         const auto& targets = bridged.play.context.GetInfo().MissionTargets;
         ASSERT_FALSE(targets.empty());
         for (size_t i = 0; i < targets.size(); ++i)
-            EXPECT_EQ(hud.MissionCounts[static_cast<int32_t>(i)], targets[i].CurrentCount) << "mission " << i;
+            EXPECT_EQ(bridged.hud.MissionCounts[static_cast<int32_t>(i)], targets[i].CurrentCount)
+                << "mission " << i;
         EXPECT_TRUE(bridged.bridge.CheckBalanced());
         bridged.bridge.Release();
     }
+}
+// A PvP game against a bot: the panels' HP moves only as the flights land,
+// and ends on what the actors hold.
+TEST(RenderPlay, ThePanelsEndOnTheActorsHp)
+{
+    const uint32_t pvpStage = 112;
+    BridgePlay bridged;
+    bridged.ShowFlights(0.3f);
+    ASSERT_TRUE(bridged.Start(pvpStage, Seed, true));
+    ZKActorManager& actors = bridged.play.context.GetActors();
+    std::map<int32_t, int32_t> startHp;
+    for (const int32_t id : {1, 2})
+    {
+        ASSERT_NE(actors.FindActorById(id), nullptr);
+        startHp[id] = actors.FindActorById(id)->GetSkillSet().GetHp();
+    }
+    bridged.play.RunToEnd(400000);
+    for (int i = 0; i < 600 && bridged.bridge.HasQueuedPresentation(); ++i)
+        bridged.bridge.Update(ZKIngameFrame{});
+    int changes = 0;
+    for (const int32_t id : {1, 2})
+    {
+        const int32_t hp = actors.FindActorById(id)->GetSkillSet().GetHp();
+        EXPECT_EQ(startHp[id] + bridged.hud.Hp[id], hp) << "actor " << id;
+        changes += hp != startHp[id] ? 1 : 0;
+    }
+    EXPECT_GT(changes, 0) << "blocks hit or healed";
+    EXPECT_TRUE(bridged.bridge.CheckBalanced());
+    bridged.bridge.Release();
 }
 } // namespace

@@ -329,9 +329,9 @@ struct KindEffects final : ZKIRenderEffectPort, ZKIRenderKindPort
     float CellAngle = 0.0f;
     static std::string Play(const char* what, const ZKRenderSkillPlay& p)
     {
-        return std::string(what) + " " + KindLog::Cell(p.From) + "->" + KindLog::Cell(p.To) + " for " + Num(p.Duration) +
-               " rotate " + std::to_string(static_cast<int>(p.Rotate)) + " colour " + Color(p.Color) +
-               (p.Flip ? " flipped" : "");
+        return std::string(what) + " " + KindLog::Cell(p.From) + "->" + KindLog::Cell(p.To) + " for " +
+               Num(p.Duration) + " rotate " + std::to_string(static_cast<int>(p.Rotate)) + " colour " +
+               Color(p.Color) + (p.Flip ? " flipped" : "");
     }
     ZKFloatPoint GetDirectPosition(bool enemy, uint32_t skill, ZKDirectTarget target) const override
     {

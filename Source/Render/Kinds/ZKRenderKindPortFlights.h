@@ -102,7 +102,6 @@ struct ZKRenderActor
     int32_t EndRow = 0;
 };
 
-
 // One info of a skill's direct as played: the info itself (the effect
 // reads its look from it), where it goes from and to (in cells), how long,
 // turned for the opponent, the colour a flying block shows and a curve's

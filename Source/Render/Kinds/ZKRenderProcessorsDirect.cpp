@@ -28,7 +28,8 @@ bool ZKRenderProcessor_ChangedTurn::Begin(ZKRenderData&)
     const ZKGamePropertyData& p = Tuning();
     port->PlayChangeTurnAnim(actor.ActorId);
     Play(actor.IsEnemy ? ZKIngameSoundKind::Common_ChangeEnemyTurn : ZKIngameSoundKind::Common_ChangeMyTurn);
-    port->ShowAndHideSupplyImageAll(actor.FirstRow, actor.EndRow, p.m_PvpShowAndHideSupplyImageDuration, false);
+    port->ShowAndHideSupplyImageAll(actor.FirstRow, actor.EndRow, p.m_PvpShowAndHideSupplyImageDuration,
+                                    false);
     WaitFor(p.m_pvpTurnChangeDirectTime);
     return true;
 }
@@ -176,7 +177,8 @@ void ZKRenderBoardScroll::SettleOnWindow()
                 b->SetActiveIdleParticle(board->IsInPlayWindow(b->GetGridPoint()));
     if (ZKIRenderKindPort* port = Kinds())
     {
-        port->UpdateCellGradientColor(board->GetLeft(), board->GetRight(), board->GetTop(), board->GetBottom());
+        port->UpdateCellGradientColor(board->GetLeft(), board->GetRight(), board->GetTop(),
+                                      board->GetBottom());
         port->UpdateCellActive(board->GetTop(), board->GetBottom());
     }
     if (s.Manager)
@@ -223,7 +225,8 @@ void ZKRenderProcessor_NextStageRound::Update()
     case State::MoveNextRound:
         if (GetElapsedTime() <= m_fadeWait)
             break;
-        StartScroll(m_moveRows < p.m_NextRoundStartRoundCurve02MoveY ? p.m_NextRoundCurve01 : p.m_NextRoundCurve02,
+        StartScroll(m_moveRows < p.m_NextRoundStartRoundCurve02MoveY ? p.m_NextRoundCurve01
+                                                                     : p.m_NextRoundCurve02,
                     p.m_NextRoundMoveDurationMinTime +
                         p.m_NextRoundMoveDurationPerMoveY * static_cast<float>(m_moveRows));
         m_state = State::WaitForEnd;
@@ -252,9 +255,9 @@ void ZKRenderProcessor_MoveToStartMultiRound::Update()
     const ZKGamePropertyData& p = Tuning();
     if (!m_moving)
     {
-        StartScroll(p.m_NextRoundCurve01, p.m_NextRoundMoveToStartDurationMinTime +
-                                              p.m_NextRoundMoveToStartDurationPerMoveY *
-                                                  static_cast<float>(m_moveRows));
+        StartScroll(p.m_NextRoundCurve01,
+                    p.m_NextRoundMoveToStartDurationMinTime +
+                        p.m_NextRoundMoveToStartDurationPerMoveY * static_cast<float>(m_moveRows));
         m_moving = true;
         return;
     }

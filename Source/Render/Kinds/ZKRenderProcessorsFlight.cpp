@@ -104,11 +104,21 @@ MissionVariant VariantOf(const ZKBlockRecord& r)
         v.Flight = DrawnFlight(r, r.GetMatchColor(), true, false, 0, 0);
         v.Flight.From = centre;
         break;
-    case T::G_LadyBug: own(Look::LadyBug); break;
-    case T::G_Gingerbread: own(Look::Gingerbread); break;
-    case T::G_FireFly: own(Look::FireFly); break;
-    case T::G_Sweater: own(Look::Sweater); break;
-    case T::G_LightBottle: own(Look::LightBottle); break;
+    case T::G_LadyBug:
+        own(Look::LadyBug);
+        break;
+    case T::G_Gingerbread:
+        own(Look::Gingerbread);
+        break;
+    case T::G_FireFly:
+        own(Look::FireFly);
+        break;
+    case T::G_Sweater:
+        own(Look::Sweater);
+        break;
+    case T::G_LightBottle:
+        own(Look::LightBottle);
+        break;
     case T::G_Duck1x1:
         sound(ZKIngameSoundKind::Gimmick_DuckMoveToMission);
         v.Flight = PlainFlight(r);
@@ -155,7 +165,9 @@ MissionVariant VariantOf(const ZKBlockRecord& r)
         v.Flight.From = centre;
         v.SecondStart = true;
         break;
-    default: v.Flight = PlainFlight(r); break;
+    default:
+        v.Flight = PlainFlight(r);
+        break;
     }
     return v;
 }
@@ -207,7 +219,8 @@ void Hold(ZKIngameInfoData* info, What kind, bool raise)
     case What::Damage:
         raise ? info->BeginAttackMoveDirect() : info->EndAttackMoveDirect();
         break;
-    case What::None: break;
+    case What::None:
+        break;
     }
 }
 
@@ -255,7 +268,8 @@ void Apply(const ZKRenderLanding& l, ZKIRenderKindPort* port, ZKIRenderSoundPort
         if (port)
             port->AddGradePoints(l.Amount);
         break;
-    case What::None: break;
+    case What::None:
+        break;
     }
 }
 } // namespace
@@ -308,14 +322,16 @@ bool ZKRenderLandingOf(const ZKRenderData& data, ZKRenderLanding& landing)
         landing.Kind = What::GradePoints;
         landing.Amount = static_cast<const ZKRenderFields_Cell&>(data).Value;
         return true;
-    default: return false;
+    default:
+        return false;
     }
 }
 
 bool ZKRenderHasLanding(ZKRenderKind kind)
 {
     const int32_t k = ZKToInt(kind);
-    return (k >= ZKToInt(ZKRenderKind::MoveTargetMissionBlock) && k <= ZKToInt(ZKRenderKind::CompleteCarpetMission)) ||
+    return (k >= ZKToInt(ZKRenderKind::MoveTargetMissionBlock) &&
+            k <= ZKToInt(ZKRenderKind::CompleteCarpetMission)) ||
            (k >= ZKToInt(ZKRenderKind::MakeRewardGold) && k <= ZKToInt(ZKRenderKind::GradePointPlus)) ||
            kind == ZKRenderKind::IncMaxMissionCount;
 }
@@ -341,7 +357,8 @@ bool ZKRenderLandAtOnce(const ZKRenderData& data, const ZKRenderServices& s)
         if (!ZKIngameUtil::IsSoloMode(s.Info))
             return true;
         break;
-    default: break;
+    default:
+        break;
     }
     ZKRenderLanding landing;
     if (!ZKRenderLandingOf(data, landing))
@@ -476,12 +493,18 @@ AnimalStart AnimalStartOf(ZKAnimalSize size)
 {
     switch (size)
     {
-    case ZKAnimalSize::Animal_1x2: return {{39.0f, 0.0f}, 1.2f};
-    case ZKAnimalSize::Animal_2x1: return {{0.0f, -39.0f}, 1.2f};
-    case ZKAnimalSize::Animal_2x2: return {{39.0f, -39.0f}, 1.2f};
-    case ZKAnimalSize::Animal_2x4: return {{117.0f, -39.0f}, 2.0f};
-    case ZKAnimalSize::Animal_4x2: return {{39.0f, -117.0f}, 2.0f};
-    default: return {};
+    case ZKAnimalSize::Animal_1x2:
+        return {{39.0f, 0.0f}, 1.2f};
+    case ZKAnimalSize::Animal_2x1:
+        return {{0.0f, -39.0f}, 1.2f};
+    case ZKAnimalSize::Animal_2x2:
+        return {{39.0f, -39.0f}, 1.2f};
+    case ZKAnimalSize::Animal_2x4:
+        return {{117.0f, -39.0f}, 2.0f};
+    case ZKAnimalSize::Animal_4x2:
+        return {{39.0f, -117.0f}, 2.0f};
+    default:
+        return {};
     }
 }
 } // namespace
@@ -537,7 +560,8 @@ namespace
 {
 // One piece of a box: from where the block's view draws that piece, else
 // from the block's cell.
-ZKRenderBoardPoint PieceStart(ZKIRenderKindPort* port, const ZKIRenderBlock& block, uint32_t uid, int32_t piece)
+ZKRenderBoardPoint PieceStart(ZKIRenderKindPort* port, const ZKIRenderBlock& block, uint32_t uid,
+                              int32_t piece)
 {
     ZKRenderBoardPoint p = PointOf(Point::Centre, block.GetGridPoint());
     ZKFloatPoint at;
@@ -579,8 +603,8 @@ bool ZKRenderProcessor_MoveTargetMissionLightBottle::Begin(ZKRenderData& data)
     const ZKIRenderBlock* block = FindBlock(piece.Uid);
     if (!block)
         return true;
-    ZKRenderFlight f = GimmickFlight(T::G_LightBottle, PieceStart(Kinds(), *block, piece.Uid, piece.Value),
-                                     piece.Index);
+    ZKRenderFlight f =
+        GimmickFlight(T::G_LightBottle, PieceStart(Kinds(), *block, piece.Uid, piece.Value), piece.Index);
     f.Look = Look::LightBottle;
     PlayStart(f.From);
     Fly(data, f);
@@ -593,8 +617,8 @@ bool ZKRenderProcessor_MoveTargetMissionLight3x3::Begin(ZKRenderData& data)
     const ZKIRenderBlock* block = FindBlock(piece.Uid);
     if (!block)
         return true;
-    const ZKRenderFlight f =
-        GimmickFlight(T::G_Light3x3, PointOf(Point::Anchor, block->GetGridPoint(), T::G_Light3x3), piece.Index);
+    const ZKRenderFlight f = GimmickFlight(
+        T::G_Light3x3, PointOf(Point::Anchor, block->GetGridPoint(), T::G_Light3x3), piece.Index);
     PlayStart(f.From, ScaleLight3x3);
     Fly(data, f);
     Play(ZKIngameSoundKind::Gimmick_2x2CookieBoxDestroy);

@@ -105,7 +105,7 @@ ZK_RENDER_PROCESSOR_OF(MoveTargetMissionPuzzleContentsBlock,
 
 // An animal, a frog or a car that reached its goal, and single pieces of a
 // cookie box, a light bottle and a 3x3 light, fly to their mission icon.
-#define ZK_RENDER_FLIGHT_PROCESSOR(kind)                                                                    \
+#define ZK_RENDER_FLIGHT_PROCESSOR(kind)                                                                     \
     class ZKRenderProcessor_##kind final : public ZKRenderFlightProcessor                                    \
     {                                                                                                        \
     protected:                                                                                               \
@@ -168,7 +168,7 @@ private:
     bool m_played = false;
 };
 
-#define ZK_RENDER_FIRST_STEP_PROCESSOR(kind)                                                                \
+#define ZK_RENDER_FIRST_STEP_PROCESSOR(kind)                                                                 \
     class ZKRenderProcessor_##kind final : public ZKRenderFirstStepFlight                                    \
     {                                                                                                        \
     protected:                                                                                               \

@@ -136,10 +136,14 @@ const ZKBlockRecord* ZKRenderSkillDirect::TargetBlock(ZKDirectTarget target) con
 {
     switch (target)
     {
-    case Target::Block01: return m_record->RecordA;
-    case Target::Block02: return m_record->RecordB;
-    case Target::Block03: return m_record->RecordC;
-    default: return nullptr;
+    case Target::Block01:
+        return m_record->RecordA;
+    case Target::Block02:
+        return m_record->RecordB;
+    case Target::Block03:
+        return m_record->RecordC;
+    default:
+        return nullptr;
     }
 }
 
@@ -171,8 +175,8 @@ ZKFloatPoint ZKRenderSkillDirect::TargetPosition(ZKDirectTarget target) const
 float ZKRenderSkillDirect::GetSequenceDuration(const ZKSkillDirectSequenceData& s) const
 {
     const ZKSkillDirectSequenceInfoData& info = s.m_SequenceInfoData;
-    const bool moves =
-        info.m_ActionType == ZKSkillDirectAction::MoveTarget || info.m_ActionType == ZKSkillDirectAction::MoveTargetCurve;
+    const bool moves = info.m_ActionType == ZKSkillDirectAction::MoveTarget ||
+                       info.m_ActionType == ZKSkillDirectAction::MoveTargetCurve;
     ZKIRenderKindPort* port = Kinds();
     if (!moves || !port || !HasTarget(info.m_SrcTargetType) || !HasTarget(info.m_DestTargetType) ||
         !(info.m_MoveStandardDistance > 0.0f))
@@ -226,17 +230,27 @@ bool ZKRenderSkillDirect::PlaySequenceInfo(const ZKSkillDirectSequenceInfoData* 
     case ZKSkillDirectAction::MoveTargetCurve:
         switch (info->m_CurveDirectionType)
         {
-        case ZKCurveDirection::Left: play.Flip = true; break;
-        case ZKCurveDirection::Right: play.Flip = false; break;
+        case ZKCurveDirection::Left:
+            play.Flip = true;
+            break;
+        case ZKCurveDirection::Right:
+            play.Flip = false;
+            break;
         case ZKCurveDirection::Random:
             play.Flip = std::uniform_real_distribution<float>(0.0f, 1.0f)(m_random) < 0.5f;
             break;
-        case ZKCurveDirection::WorldPos: play.Flip = (play.To.Y < play.From.Y) == (play.From.X < play.To.X); break;
+        case ZKCurveDirection::WorldPos:
+            play.Flip = (play.To.Y < play.From.Y) == (play.From.X < play.To.X);
+            break;
         }
         port->PlaySkillMoveTargetCurve(play);
         break;
-    case ZKSkillDirectAction::Thunder01: port->PlaySkillThunder(play, false); break;
-    case ZKSkillDirectAction::Thunder02: port->PlaySkillThunder(play, true); break;
+    case ZKSkillDirectAction::Thunder01:
+        port->PlaySkillThunder(play, false);
+        break;
+    case ZKSkillDirectAction::Thunder02:
+        port->PlaySkillThunder(play, true);
+        break;
     }
     return true;
 }
@@ -268,15 +282,22 @@ void ZKRenderSkillDirect::PlayTypedEffect(const ZKSkillDirectSequenceInfoData& i
             effects->PlayBlockDestroyed(cell, changed, info.m_fValue1);
         port->PlaySkillBlockChangeComplete(from);
         break;
-    case ZKSkillDirectEffect::Smoke: port->PlaySmoke(from); break;
-    case ZKSkillDirectEffect::CandyLightningHit: port->PlayCandyLightningHit(cell); break;
-    case ZKSkillDirectEffect::CandyLightningSphere: port->PlayCandyLightningSphere(cell, info.m_fValue1); break;
+    case ZKSkillDirectEffect::Smoke:
+        port->PlaySmoke(from);
+        break;
+    case ZKSkillDirectEffect::CandyLightningHit:
+        port->PlayCandyLightningHit(cell);
+        break;
+    case ZKSkillDirectEffect::CandyLightningSphere:
+        port->PlayCandyLightningSphere(cell, info.m_fValue1);
+        break;
     case ZKSkillDirectEffect::SkillPalette:
         play.Color = changed;
         port->PlaySkillPaletteMoveTarget(play);
         break;
     case ZKSkillDirectEffect::None:
-    case ZKSkillDirectEffect::DontUse: break;
+    case ZKSkillDirectEffect::DontUse:
+        break;
     }
 }
 
@@ -357,7 +378,9 @@ void ZKRenderProcessor_SkillAutoSwapUpward::UpdateDirect()
     const ZKGamePropertyData& p = Tuning();
     switch (m_step)
     {
-    case Step::None: ZKRenderSkillDirect::UpdateDirect(); break;
+    case Step::None:
+        ZKRenderSkillDirect::UpdateDirect();
+        break;
     case Step::Fire:
     {
         const ZKRenderFields_Skill& r = Skill();

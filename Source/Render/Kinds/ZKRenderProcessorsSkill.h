@@ -42,7 +42,8 @@ private:
     bool StartNextSequence();
     float GetSequenceDuration(const ZKSkillDirectSequenceData& sequence) const;
     bool PlaySequenceInfo(const ZKSkillDirectSequenceInfoData* info, float duration);
-    void PlayTypedEffect(const ZKSkillDirectSequenceInfoData& info, ZKFloatPoint from, ZKRenderSkillPlay play);
+    void PlayTypedEffect(const ZKSkillDirectSequenceInfoData& info, ZKFloatPoint from,
+                         ZKRenderSkillPlay play);
     void PlayVirtualPosEffect(const ZKSkillDirectSequenceInfoData& info);
     // The snapshot a block target needs; none for the other targets.
     const ZKBlockRecord* TargetBlock(ZKDirectTarget target) const;
@@ -61,7 +62,7 @@ private:
     std::minstd_rand m_random;
 };
 
-#define ZK_RENDER_SKILL_PROCESSOR(kind)                                                                     \
+#define ZK_RENDER_SKILL_PROCESSOR(kind)                                                                      \
     class ZKRenderProcessor_##kind final : public ZKRenderSkillDirect                                        \
     {                                                                                                        \
     protected:                                                                                               \

@@ -53,7 +53,9 @@ void ZKRenderBlockState_SkillBroomstick::OnUpdate()
         }
         break;
     }
-    case Phase::EndDelay: Finish(); break;
+    case Phase::EndDelay:
+        Finish();
+        break;
     }
 }
 
