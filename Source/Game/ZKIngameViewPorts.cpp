@@ -1,5 +1,7 @@
 #include "ZKIngameViewPorts.h"
 
+#include "ZKUIActorObject.h"
+
 #include "ZKHudMainScreen.h"
 #include "ZKIngameCommonCategory.h"
 #include "ZKIngameContext.h"
@@ -9,6 +11,8 @@
 #include "ZKIngameSceneParts.h"
 #include "ZKRenderBlockServices.h"
 #include "ZKTagCategoryInstance.h"
+
+#include <cmath>
 #include "ZKUIIngameMain.h"
 
 void ZKIngameViewPorts::Register()
@@ -322,4 +326,89 @@ void ZKIngameViewPorts::ChangeHud(ZKHudChange change, int32_t target, int32_t am
         // Actor panels take their HP and gauge from the play's own turns.
         break;
     }
+}
+
+void ZKIngameViewPorts::IncMissionIconCount(int32_t missionIndex)
+{
+    if (ZKUIIngameMain* screen = Screen())
+        screen->IncMissionIconObjectCount(missionIndex);
+}
+
+void ZKIngameViewPorts::IncMissionIconMaxCount(int32_t missionIndex)
+{
+    if (ZKUIIngameMain* screen = Screen())
+        screen->IncMissionIconObjectMaxCount(missionIndex);
+}
+
+namespace
+{
+ZKUIActorObject* ActorPanel(ZKUIIngameMain* screen, int32_t playerId)
+{
+    return screen ? screen->GetUIActorObjectByPlayerID(playerId) : nullptr;
+}
+} // namespace
+
+void ZKIngameViewPorts::AddSkillCollectCount(int32_t playerId, int32_t amount)
+{
+    if (ZKUIActorObject* panel = ActorPanel(Screen(), playerId))
+        panel->AddCurrSkillCollectCount(amount);
+}
+
+void ZKIngameViewPorts::IncHP(int32_t playerId, int32_t amount)
+{
+    if (ZKUIActorObject* panel = ActorPanel(Screen(), playerId))
+        panel->IncHP(amount);
+}
+
+void ZKIngameViewPorts::DecHP(int32_t playerId, int32_t amount)
+{
+    if (ZKUIActorObject* panel = ActorPanel(Screen(), playerId))
+        panel->DecHP(amount);
+}
+
+void ZKIngameViewPorts::AddRewardGold(int32_t gold)
+{
+    if (ZKUIIngameMain* screen = Screen())
+        screen->AddRewardGold(gold);
+}
+
+void ZKIngameViewPorts::AddGradePoints(int64_t points)
+{
+    if (ZKUIIngameMain* screen = Screen())
+        screen->AddGradePoint(points);
+}
+
+void ZKIngameViewPorts::SetActiveStartGameLocker(bool on)
+{
+    if (ZKUIIngameMain* screen = Screen())
+        screen->SetActiveStartGameLocker(on);
+}
+
+void ZKIngameViewPorts::SetActiveUserIconAll(bool on)
+{
+    if (ZKUIIngameMain* screen = Screen())
+        screen->SetActiveUserIconAll(on);
+}
+
+void ZKIngameViewPorts::SetActiveMissionIconAll(bool on)
+{
+    if (ZKUIIngameMain* screen = Screen())
+        screen->SetActiveMissionIconAll(on);
+}
+
+void ZKIngameViewPorts::SetActiveMultiLineBGTop(bool on)
+{
+    if (ZKUIIngameMain* screen = Screen())
+        screen->SetActiveMultiLineBGTop(on);
+}
+
+void ZKIngameViewPorts::SetActiveMultiLineBGBottom(bool on)
+{
+    if (ZKUIIngameMain* screen = Screen())
+        screen->SetActiveMultiLineBGBottom(on);
+}
+
+float ZKIngameViewPorts::GetDirectDistance(ZKFloatPoint from, ZKFloatPoint to) const
+{
+    return std::hypot(to.X - from.X, to.Y - from.Y);
 }

@@ -120,6 +120,76 @@ public:
     ZKFloatPoint GetHudPosition(ZKHudPlace place, int32_t index) const override;
     void ChangeHud(ZKHudChange change, int32_t target, int32_t amount) override;
 
+    // Flights to the HUD. The flights themselves have no effect here yet and
+    // take no time: what they carry lands on the HUD at once.
+    void PlayMissionMoveStart(const ZKRenderBoardPoint&, ZKFloatPoint, float, bool) override {}
+    float PlayFlight(const ZKRenderFlight&) override { return 0.0f; }
+    void IncMissionIconCount(int32_t missionIndex) override;
+    void IncMissionIconMaxCount(int32_t missionIndex) override;
+    void IncCurtainMissionIconCount(int32_t, int32_t) override {}
+    void AddSkillCollectCount(int32_t playerId, int32_t amount) override;
+    void IncHP(int32_t playerId, int32_t amount) override;
+    void DecHP(int32_t playerId, int32_t amount) override;
+    void AddRewardGold(int32_t gold) override;
+    void AddGradePoints(int64_t points) override;
+    float PlayAddScoreDirect(int32_t) override { return 0.0f; }
+    void PlayQuestAddValue(uint32_t, ZKGridPoint) override {}
+    void ShowTalkBalloon(uint32_t) override {}
+    void HideCellAnimal(ZKGridPoint) override {}
+    bool GetBlockPiecePosition(uint32_t, int32_t, ZKFloatPoint&) const override { return false; }
+    void PlayCurtainClear(int32_t, float) override {}
+    void HideCurtain(int32_t) override {}
+
+    // The directs: the screen's switches; banners, warnings and the tall
+    // board's scroll show nothing yet and take no time.
+    bool GetCurrentActor(ZKRenderActor&) const override { return false; }
+    bool IsWinByGiveup() const override { return false; }
+    void PlayChangeTurnAnim(int32_t) override {}
+    void ShowAndHideSupplyImageAll(int32_t, int32_t, float, bool) override {}
+    void PlayImpossibleSwapWarning(ZKGridPoint, bool) override {}
+    void PlayImpossibleSelectWarning(ZKGridPoint) override {}
+    void PlayNotMatchForceGameEnd() override {}
+    void PlayGameEnd(ZKRenderGameEnd) override {}
+    float PlayPvpStartDirect(bool) override { return 0.0f; }
+    float PlayStageStartDirect(const std::vector<uint32_t>&, bool) override { return 0.0f; }
+    void SetActiveStartGameLocker(bool on) override;
+    void SetActiveUserIconAll(bool on) override;
+    void SetActiveMissionIconAll(bool on) override;
+    void PlayMakeSpecialBlockExplain(int32_t, ZKFloatPoint, bool) override {}
+    bool IsExistSupplyImage() const override { return false; }
+    void HideSupplyImageAll(float) override {}
+    void ShowSupplyImageAll(float) override {}
+    void SetActiveMultiLineBGTop(bool on) override;
+    void SetActiveMultiLineBGBottom(bool on) override;
+    void UpdateCellActive(int32_t, int32_t) override {}
+    float PlayMultiRoundBoardDirect(const ZKCurve&, float) override { return 0.0f; }
+    void MovingCellGradientColor() override {}
+    void UpdateCellGradientColor(int32_t, int32_t, int32_t, int32_t) override {}
+
+    // Actor and skill directs: no effects yet; the board's spin is over at once.
+    ZKFloatPoint GetDirectPosition(bool, uint32_t, ZKDirectTarget) const override { return {}; }
+    float GetDirectDistance(ZKFloatPoint from, ZKFloatPoint to) const override;
+    bool IsEnemyActor(int32_t) const override { return false; }
+    void PlaySkillNormal(const ZKRenderSkillPlay&) override {}
+    void PlaySkillMoveTarget(const ZKRenderSkillPlay&) override {}
+    void PlaySkillMoveTargetCurve(const ZKRenderSkillPlay&) override {}
+    void PlaySkillThunder(const ZKRenderSkillPlay&, bool) override {}
+    void PlaySkillPaletteMoveTarget(const ZKRenderSkillPlay&) override {}
+    void PlaySmoke(ZKFloatPoint) override {}
+    void PlaySkillBlockChangeComplete(ZKFloatPoint) override {}
+    void PlaySkillSound(int32_t, float) override {}
+    void PlayReadyForActiveSkill() override {}
+    void PlayBlockFishUpgradeBooster() override {}
+    void PlaySkillFinger(ZKFloatPoint, ZKFloatPoint, bool, float) override {}
+    void PlaySkillAutoSwapUpward(ZKFloatPoint, bool) override {}
+    void PlaySkillBroomStickFollower(uint32_t, float) override {}
+    void PlaySkillRotateBoard() override {}
+    void PlayRotationBoardDirect() override {}
+    float GetBoardRotationTweenFactor() const override { return 1.0f; }
+    float GetBoardRotationRotateZ() const override { return 0.0f; }
+    void ResetRotationBoardTransform() override {}
+    void SetCellRotateZ(float) override {}
+
 private:
     ZKUIIngameMain* Screen() const;
     ZKIngameEffectManager* Effects() const;

@@ -1,5 +1,7 @@
 #include "ZKBridgeRenderBlocks.h"
 
+#include "States/ZKRenderBlockState_SkillBroomstick.h"
+
 #include "ZKBlockRecord.h"
 #include "ZKRenderBlock.h"
 #include "ZKRenderBlockManager.h"
@@ -162,6 +164,18 @@ public:
     {
         return m_block.GetBlockObjectAnimationLengthOf(kind, anim);
     }
+    bool StartBroomstick(const std::vector<ZKBlockMoveStep>& steps, bool isTarget) override
+    {
+        auto* p = m_block.GetStateParam<ZKRenderBlockStateParam_SkillBroomstick>();
+        if (!p)
+            return false;
+        p->Set(isTarget, &steps);
+        m_block.ChangeState(ZKRenderBlockStateKind::SkillBroomstick, p, false);
+        return m_block.GetCurrentStateKind() == ZKRenderBlockStateKind::SkillBroomstick;
+    }
+    void ForceIdle(float delay) override { m_block.ForceIdle(delay, false); }
+    void ResetIdleTimer() override { m_block.ResetIdleTimer(); }
+    void SetLocalRotateZ(float degrees) override { m_block.SetLocalRotateZ(degrees); }
 
     ZKRenderBlock& Block() { return m_block; }
 
@@ -308,6 +322,8 @@ std::unique_ptr<ZKRenderBlockState> ZKBridgeStateFactory::CreateState(ZKRenderBl
         return std::make_unique<ZKRenderBlockState_CarMove>();
     case ZKRenderBlockStateKind::MouseMove:
         return std::make_unique<ZKRenderBlockState_MouseMove>();
+    case ZKRenderBlockStateKind::SkillBroomstick:
+        return std::make_unique<ZKRenderBlockState_SkillBroomstick>();
     default:
         return nullptr;
     }

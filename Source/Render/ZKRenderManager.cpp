@@ -7,6 +7,7 @@
 #include "ZKGamePropertyData.h"
 #include "ZKIngameInfoData.h"
 #include "ZKIngameUtil.h"
+#include "ZKRenderProcessors.h"
 
 #include "engine/Log.h"
 
@@ -39,7 +40,9 @@ bool ZKRenderManager::Initialize(const Services& services)
     s.Info = services.Info;
     s.Properties = services.Properties;
     s.BlockProperties = services.BlockProperties;
+    s.SkillProperties = services.SkillProperties;
     m_process.Init(s);
+    m_skipped.reserve(64);
     m_setupRecords.reserve(static_cast<size_t>(services.Board->GetWidth() * services.Board->GetHeight()));
     m_initialised = true;
     return true;
@@ -50,6 +53,9 @@ void ZKRenderManager::Release()
     if (!m_initialised)
         return;
     m_initialised = false;
+    for (ZKRenderData* r : m_skipped)
+        m_process.ReturnRenderData(r);
+    m_skipped.clear();
     for (ZKBlockRecord* r : m_setupRecords)
         ZKBlockRecord::Release(r);
     m_setupRecords.clear();
@@ -61,6 +67,7 @@ void ZKRenderManager::Release()
 
 void ZKRenderManager::Update(float delta)
 {
+    LandSkipped();
     if (RenderDisabled || !m_initialised)
         return;
     if (!m_smoothFixed)
@@ -74,6 +81,7 @@ void ZKRenderManager::Update(float delta)
 
 void ZKRenderManager::ClearRenderWork()
 {
+    LandSkipped();
     m_process.Clear(RenderDisabled);
     m_hasQueuedWork = false;
 }
@@ -105,6 +113,11 @@ ZKRenderData* ZKRenderManager::EnqueueRenderData(ZKRenderData* record)
     m_stepEnd = std::max(m_stepEnd, record->GetDelayTime());
     if (SkipRender || RenderDisabled)
     {
+        if (ZKRenderHasLanding(record->GetKind()))
+        {
+            m_skipped.push_back(record);
+            return record;
+        }
         m_process.ReturnRenderData(record);
         return nullptr;
     }
@@ -305,6 +318,16 @@ void ZKRenderManager::SetVisibleRowRange(int top, int bottom)
             const int y = b->GetGridPoint().y;
             b->SetActiveRootObject(top - 1 <= y && y <= bottom);
         }
+}
+
+void ZKRenderManager::LandSkipped()
+{
+    for (ZKRenderData* r : m_skipped)
+    {
+        ZKRenderLandAtOnce(*r, m_process.GetServices());
+        m_process.ReturnRenderData(r);
+    }
+    m_skipped.clear();
 }
 
 bool ZKRenderManager::IsIdleAndBalanced() const

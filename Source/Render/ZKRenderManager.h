@@ -14,6 +14,7 @@ class ZKBlockRecord;
 class ZKBoardModel;
 class ZKGamePropertyData;
 class ZKIngameInfoData;
+class ZKSkillPropertyData;
 enum class ZKCornerMask : int32_t;
 enum class ZKSideMask : int32_t;
 
@@ -36,6 +37,7 @@ public:
         ZKIngameInfoData* Info = nullptr;
         const ZKGamePropertyData* Properties = nullptr; // none: the defaults
         const ZKBlockPropertyData* BlockProperties = nullptr; // none: the defaults
+        const ZKSkillPropertyData* SkillProperties = nullptr;
     };
 
     ZKRenderManager() = default;
@@ -59,7 +61,11 @@ public:
     ZKRenderData* EnqueueRenderData(ZKRenderData* record) override;
     bool IsSkipping() const override { return SkipRender || RenderDisabled; }
     float GetQueuedEndTime() const override { return m_stepEnd; }
-    void BeginStep() override { m_stepEnd = 0.0f; }
+    void BeginStep() override
+    {
+        LandSkipped();
+        m_stepEnd = 0.0f;
+    }
     // Flight times come with the flights' presentations; until then they
     // are the headless 0, so the logic times its steps as it does headless.
     float GetWingShotFlightTime(ZKGridPoint, ZKGridPoint) const override { return 0.0f; }
@@ -135,6 +141,10 @@ private:
         Blocks,
         Covers,
     };
+    // Records of HUD changes handed in while the presentation is cut off:
+    // the logic fills them after the hand-over as always, so they land at
+    // once at the next step or frame and go back to their pool.
+    void LandSkipped();
     void CollectBoardRecords();
     void BeginApplyBlockRecords();
     void ApplyOneRecord(ZKBlockRecord* record, bool routineForm);
@@ -147,6 +157,7 @@ private:
 
     Services m_services;
     ZKRenderProcessManager m_process;
+    std::vector<ZKRenderData*> m_skipped;
     ZKFallPath m_fallPathPlayer;
     bool m_hasQueuedWork = false;
     float m_stepEnd = 0.0f;

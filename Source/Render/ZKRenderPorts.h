@@ -210,6 +210,16 @@ public:
         return false;
     }
     virtual float GetBlockObjectAnimationLengthOf(ZKUIBlockObjectType, ZKBlockObjectAnimKind) const { return 0.0f; }
+    // What the actor and skill directs ask of a render block: idle with
+    // its emotion after a delay, a fresh idle timer, the block turned about
+    // the view axis (degrees), a broomstick's slide along its steps.
+    virtual void ForceIdle(float /*delay*/) {}
+    virtual void ResetIdleTimer() {}
+    virtual void SetLocalRotateZ(float /*degrees*/) {}
+    virtual bool StartBroomstick(const std::vector<ZKBlockMoveStep>& /*steps*/, bool /*isTarget*/)
+    {
+        return false;
+    }
 };
 
 // The render blocks of one play: one per block uid, placed in a grid.

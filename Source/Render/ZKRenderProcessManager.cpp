@@ -2,6 +2,7 @@
 
 #include "ZKIngameInfoData.h"
 #include "ZKRenderProcessFactory.h"
+#include "ZKRenderProcessors.h"
 
 #include "engine/Log.h"
 
@@ -179,19 +180,24 @@ void ZKRenderProcessManager::ClearPending()
     m_pending.clear();
 }
 
-void ZKRenderProcessManager::Clear(bool keepRoutines)
+void ZKRenderProcessManager::Clear(bool keepRoutines, bool land)
 {
     if (!keepRoutines)
     {
+        m_routines.StopAll(land);
         if (m_services.Info)
             m_services.Info->ResetDirectBusy();
-        m_routines.StopAll();
     }
+    if (land)
+        for (const ZKRenderData* r : m_pending)
+            ZKRenderLandAtOnce(*r, m_services);
     ClearPending();
     while (!m_active.empty())
     {
         ZKRenderProcessor* p = m_active.front();
         m_active.erase(m_active.begin());
+        if (land)
+            p->Cut();
         Recycle(p);
     }
 }
@@ -201,8 +207,9 @@ void ZKRenderProcessManager::Release()
     if (!m_initialised)
         return;
     // Queued and running records still hold snapshots: they go back to the
-    // snapshot pool before the records are destroyed.
-    Clear(false);
+    // snapshot pool before the records are destroyed; the ports may be gone
+    // already, so nothing lands.
+    Clear(false, false);
     m_initialised = false;
     m_routines.SetInfo(nullptr);
     for (auto& q : m_dataCache)

@@ -79,10 +79,13 @@ public:
     void Update(float delta);
     bool IsBusy() const { return !m_pending.empty() || !m_active.empty(); }
     float GetMaxPendingDelay() const;
-    void Clear(bool keepRoutines);
+    // Drops what is pending and running; land: what it would have shown on
+    // the HUD (flights in the air included) lands at once.
+    void Clear(bool keepRoutines, bool land = true);
     void Release();
 
     ZKRenderRoutineHost& GetRoutineHost() { return m_routines; }
+    const ZKRenderServices& GetServices() const { return m_services; }
     size_t GetPendingCount() const { return m_pending.size(); }
     size_t GetActiveCount() const { return m_active.size(); }
     // Pool book-keeping: made so far, and idle in the pools now.

@@ -15,6 +15,7 @@ class ZKIRenderSoundPort;
 class ZKIngameInfoData;
 class ZKRenderManager;
 class ZKRenderRoutineHost;
+class ZKSkillPropertyData;
 
 // What every processor of a play reaches; none is owned, any may be missing
 // (a processor then skips what needs it).
@@ -30,6 +31,7 @@ struct ZKRenderServices
     const ZKGamePropertyData* Properties = nullptr;
     ZKRenderRoutineHost* Routines = nullptr;
     const ZKBlockPropertyData* BlockProperties = nullptr;
+    const ZKSkillPropertyData* SkillProperties = nullptr; // none: the defaults
 };
 
 // Plays one record of its kind from Start until it reports that it has
@@ -51,6 +53,9 @@ public:
     void FinishWhenBlockListDone() { m_isWaitBlockList = true; }
     void EndAndReset();
     void Release();
+    // Cut off before it ended (the presentation is cleared): a processor
+    // whose change has not reached the HUD yet shows it at once.
+    virtual void Cut() {}
 
     ZKRenderKind GetKind() const { return m_kind; }
     ZKRenderData* GetRenderData() const { return m_renderData; }

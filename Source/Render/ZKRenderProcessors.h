@@ -52,5 +52,11 @@ ZK_RENDER_PROCESSOR_OF(CustomFulldownArrowDirect, ZKRenderProcessor_CustomFulldo
 #include "Kinds/ZKRenderProcessorsGimmick.h"
 #include "Kinds/ZKRenderProcessorsCellLayer.h"
 #include "Kinds/ZKRenderProcessorsDevice.h"
+// Flights to the HUD.
+#include "Kinds/ZKRenderProcessorsFlight.h"
+// Turns, warnings, ends, starts and tall boards.
+#include "Kinds/ZKRenderProcessorsDirect.h"
+// Actor and skill directs.
+#include "Kinds/ZKRenderProcessorsSkill.h"
 
 #undef ZK_RENDER_PROCESSOR_OF

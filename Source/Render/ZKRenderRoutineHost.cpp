@@ -19,6 +19,12 @@ void ZKRenderRoutineHost::DelayedAction(bool holdMatching, float seconds, Callba
     m_routines.push_back(r);
 }
 
+void ZKRenderRoutineHost::InvokeLanding(float seconds, Callback land, Callback cut, void* context)
+{
+    DelayedAction(false, seconds, land, context);
+    m_routines.back().Cut = cut;
+}
+
 void ZKRenderRoutineHost::Update(float delta)
 {
     // A callback may start routines of its own; they join the list and are
@@ -56,7 +62,14 @@ void ZKRenderRoutineHost::Update(float delta)
     m_routines.resize(keep);
 }
 
-void ZKRenderRoutineHost::StopAll()
+void ZKRenderRoutineHost::StopAll(bool cut)
 {
+    if (cut)
+        for (size_t i = 0; i < m_routines.size(); ++i)
+        {
+            const Routine r = m_routines[i];
+            if (!r.Called && r.Cut)
+                r.Cut(r.Context);
+        }
     m_routines.clear();
 }

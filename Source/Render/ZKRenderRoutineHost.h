@@ -20,8 +20,13 @@ public:
     void InvokeDelayed(float seconds, Callback callback, void* context);
     // Holds the cell-change counter from now until a frame after the call.
     void DelayedAction(bool holdMatching, float seconds, Callback callback, void* context);
+    // A landing: the callback after the seconds, or cut when the host is
+    // stopped first (a flight's value still reaches the HUD at once).
+    void InvokeLanding(float seconds, Callback land, Callback cut, void* context);
     void Update(float delta);
-    void StopAll();
+    // Stops every routine; cut: the landings not yet called are cut first,
+    // in the order they were started.
+    void StopAll(bool cut = false);
     size_t GetRunningCount() const { return m_routines.size(); }
 
 private:
@@ -29,6 +34,7 @@ private:
     {
         float Remaining = 0.0f;
         Callback Call = nullptr;
+        Callback Cut = nullptr;
         void* Context = nullptr;
         bool HoldMatching = false;
         bool Called = false; // waits one frame end before it lowers its counter

@@ -320,8 +320,9 @@ TEST_F(RenderKindsBoxChange, IceBricksLeaveFromTheirSpritesAndABrickWithoutATarg
     r->Value = 3; // bricks 2, 1 and 0 are left in the box
     r->RecordB = Snap(0, 0);
     Ticks(3);
-    // Sprite 1's brick had no block and went to the mission instead.
-    EXPECT_THAT(Log.Lines,
+    // Sprite 1's brick had no block and went to the mission instead (its
+    // flight to the HUD is the flight kind's own, left out here).
+    EXPECT_THAT(WithoutFlights(),
                 ElementsAreArray<std::string>({"0.000 block " + box + " execute 1", "0.033 sound Gimmick_IceBrickBox2x2MoveStart",
                                   "0.033 block " + box + " idle", "0.033 fx IceBrickTargetChange (0.2,0.0)",
                                   "0.033 fx IceBrickMoveTarget (0.2,0.0)->(1.0,2.0) for 0.050",
@@ -337,6 +338,7 @@ TEST_F(RenderKindsBoxChange, IceBricksLeaveFromTheirSpritesAndABrickWithoutATarg
     // The used-up box bursts at the middle of its 2 by 2 cells and goes.
     EXPECT_THAT(Log.Lines, ElementsAreArray<std::string>({"0.100 fx BoxDestroyed (0.5,0.5) for 0.220 colour 5"}));
     EXPECT_FALSE(B(0, 0).Visible);
+    SettleFlights();
     EXPECT_EQ(Running(), 0);
 }
 
@@ -353,7 +355,7 @@ TEST_F(RenderKindsBoxChange, ARabbitCandyBoxWaitsForItsHpAnimationAndSpacesItsMi
     EXPECT_TRUE(box.Visible);
     Tick(); // the send
     EXPECT_FALSE(box.Visible);
-    EXPECT_THAT(Shown(), ElementsAreArray<std::string>({"destroyed (0,0) 5 0.1", "sound Gimmick_DonutBoxMoveStart",
+    EXPECT_THAT(WithoutFlights(false), ElementsAreArray<std::string>({"destroyed (0,0) 5 0.1", "sound Gimmick_DonutBoxMoveStart",
                                            "fx RabbitCandyMoveTarget (0.0,0.0)->(2.0,2.0) for 0.050"}));
     // Three candies for the mission, 0.2 s apart.
     auto& scheduler = Manager.GetProcessManager();
@@ -366,6 +368,7 @@ TEST_F(RenderKindsBoxChange, ARabbitCandyBoxWaitsForItsHpAnimationAndSpacesItsMi
     Tick();
     EXPECT_EQ(candy.Applied, applied + 1);
     EXPECT_EQ(FramesUntilDone(), 6); // its end delay of 0.1 s
+    SettleFlights();
 }
 
 TEST_F(RenderKindsGimmick, EveryMirrorShowsItsOwnNewBlockWhenItsEffectEnds)

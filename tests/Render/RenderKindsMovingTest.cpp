@@ -205,8 +205,7 @@ TEST_F(RenderKindsMoving, ATrainHopsToItsGoalPassingOneBlockAndRunningOverAnothe
     EXPECT_NEAR(TimeOf("rail hide (0,1)"), TimeOf("rail floor anim 1 (0,1)") + KindFx.FloorLength, 2 * Dt);
     const float shock = TimeOf("shock 1 (3,1)");
     EXPECT_NEAR(TimeOf("rail hide (3,1)"), shock, 1e-4f);
-    EXPECT_TRUE(Manager.GetProcessManager().WasReported(ZKRenderKind::MoveTargetMissionTrain))
-        << "the mission flight was queued";
+    EXPECT_GE(TimeOf("-> mission"), shock) << "the train flies to its mission from its goal";
     EXPECT_EQ(Blocks.Find(UidAt(0, 1))->Grid, ZKGridPoint(3, 1));
     EXPECT_EQ(Blocks.Find(UidAt(1, 1))->Grid, ZKGridPoint(0, 1));
 }
@@ -291,7 +290,7 @@ TEST_F(RenderKindsMoving, ACarReachingItsGoalFliesToItsMissionFromTheGoalCell)
     EXPECT_NEAR(TimeOf("sound Gimmick_CarMove"), hop, 1e-4f) << "the sound comes before the hop";
     EXPECT_NEAR(TimeOf("sound Gimmick_CarOnGoal"), hop + 0.5f, 4 * Dt);
     EXPECT_GE(TimeOf("road hide (1,1)"), 0.0f);
-    EXPECT_TRUE(Manager.GetProcessManager().WasReported(ZKRenderKind::MoveTargetMissionCar));
+    EXPECT_GE(TimeOf("-> mission"), hop) << "the car flies to its mission from its goal";
 }
 
 TEST_F(RenderKindsMoving, ARailroadLightsTheComingMoveThenRedrawsTheWholeRoad)

@@ -5,9 +5,16 @@
 #include "ZKBlock.h"
 #include "ZKIngamePlayFixture.h"
 #include "ZKRenderFakes.h"
+#include "ZKRenderKindScript.h"
 #include "ZKRenderPresentation.h"
+#include "ZKActor.h"
+#include "ZKActorManager.h"
+#include "ZKStageCategory.h"
+#include "ZKStageData.h"
 
 #include <gtest/gtest.h>
+
+#include <map>
 
 using namespace ZKIngamePlayTest;
 using namespace ZKRenderTest;
@@ -45,6 +52,18 @@ struct BridgePlay
     FakeRenderBlocks blocks;
     FakeBoardView view;
     FakeEffects effects;
+    // The port the play's effects go to; a recorder of the kinds' HUD
+    // calls may stand in.
+    ZKIRenderEffectPort* effectsPort = &effects;
+    KindLog log;
+    KindEffects hud;
+    // The kinds' recorder takes the effects: flights take these seconds.
+    void ShowFlights(float seconds)
+    {
+        hud.Log = &log;
+        hud.FlightSeconds = seconds;
+        effectsPort = &hud;
+    }
     FakeSound sound;
     ZKRenderPresentation bridge;
     Play play{[this](ZKIngameContext::Services& s)
@@ -53,16 +72,16 @@ struct BridgePlay
                   s.Ticks = FixedTicks;
               }};
 
-    bool Start(uint32_t stage, int32_t seed)
+    bool Start(uint32_t stage, int32_t seed, bool pvp = false)
     {
         ZKRenderManager::Services s;
         s.Board = &play.context.GetBoard();
         s.Blocks = &blocks;
         s.BoardView = &view;
-        s.Effects = &effects;
+        s.Effects = effectsPort;
         s.Sound = &sound;
         s.Info = &play.context.GetInfo();
-        if (!bridge.Initialize(s) || !play.Setup(Play::MakeStart(stage), seed).ok())
+        if (!bridge.Initialize(s) || !play.Setup(Play::MakeStart(stage, 0, pvp), seed).ok())
             return false;
         view.Columns = play.context.GetBoard().GetWidth();
         view.Rows = play.context.GetBoard().GetHeight();
@@ -92,30 +111,40 @@ struct BridgePlay
     }
 };
 
+// Every sample stage, PvP against a bot included.
 TEST(RenderPlay, APlayThroughTheBridgeEndsAsTheHeadlessPlayDoes)
 {
-    for (const uint32_t stage : {ClearingStage, FailingStage})
+    size_t played = 0;
+    for (const auto& [stage, data] : Tables::Get().Stages->Datas)
     {
+        if (!data)
+            continue;
+        SCOPED_TRACE("stage " + std::to_string(stage));
+        const bool pvp = data->StageMode == ZKStageMode::Pvp;
         Play headless([](ZKIngameContext::Services& s) { s.Ticks = FixedTicks; });
-        ASSERT_TRUE(headless.Setup(Play::MakeStart(stage), Seed).ok());
+        ASSERT_TRUE(headless.Setup(Play::MakeStart(stage, 0, pvp), Seed).ok());
         ASSERT_TRUE(headless.context.Start());
-        headless.RunToEnd();
+        headless.RunToEnd(200000);
         const Outcome expected = OutcomeOf(headless);
         ASSERT_TRUE(expected.left) << "the headless play ends";
 
+        // Flights that take their time: the turns wait for them to land.
         BridgePlay bridged;
-        ASSERT_TRUE(bridged.Start(stage, Seed));
-        bridged.play.RunToEnd(200000);
-        EXPECT_EQ(OutcomeOf(bridged.play), expected) << "stage " << stage;
+        bridged.ShowFlights(0.3f);
+        ASSERT_TRUE(bridged.Start(stage, Seed, pvp));
+        bridged.play.RunToEnd(400000);
+        EXPECT_EQ(OutcomeOf(bridged.play), expected);
         EXPECT_GT(bridged.play.frames, headless.frames) << "the bridge's falls were waited for";
         EXPECT_GT(bridged.sound.Drops, 0) << "blocks fell and landed";
-        EXPECT_EQ(bridged.Misplaced(), std::vector<std::string>{}) << "stage " << stage;
+        EXPECT_EQ(bridged.Misplaced(), std::vector<std::string>{});
         // What is still queued at the end plays out; then nothing is left.
         for (int i = 0; i < 600 && bridged.bridge.HasQueuedPresentation(); ++i)
             bridged.bridge.Update(ZKIngameFrame{});
-        EXPECT_TRUE(bridged.bridge.CheckBalanced()) << "stage " << stage;
+        EXPECT_TRUE(bridged.bridge.CheckBalanced());
         bridged.bridge.Release();
+        ++played;
     }
+    EXPECT_GE(played, 14u);
 }
 
 // Every swap, its matches and the falls that follow leave each render block
@@ -140,6 +169,69 @@ TEST(RenderPlay, EveryStillBoardHasItsRenderBlocksOnTheirCells)
                               return false;
                           });
     EXPECT_GT(checked, 5);
+    bridged.bridge.Release();
+}
+// The HUD's mission icons end on the play's counts, whether the play was
+// watched or fast-forwarded through part of it: a count still in the air
+// when the presentation is cut off lands at once.
+TEST(RenderPlay, TheHudEndsOnThePlaysMissionCountsWatchedOrSkipped)
+{
+    for (const bool skipPart : {false, true})
+    {
+        SCOPED_TRACE(skipPart ? "part of the play skipped" : "watched");
+        BridgePlay bridged;
+        bridged.ShowFlights(0.4f);
+        ASSERT_TRUE(bridged.Start(ClearingStage, Seed));
+        if (skipPart)
+        {
+            // Into the play with flights in the air, then a stretch without
+            // presentation, then watched again.
+            bridged.play.RunToEnd(200000, [&] { return bridged.play.context.GetInfo().TargetMoveBusy > 0; });
+            ASSERT_GT(bridged.play.context.GetInfo().TargetMoveBusy, 0);
+            bridged.bridge.SetSkip(true);
+            const int until = bridged.play.frames + 300;
+            bridged.play.RunToEnd(until);
+            bridged.bridge.SetSkip(false);
+        }
+        bridged.play.RunToEnd(400000);
+        for (int i = 0; i < 600 && bridged.bridge.HasQueuedPresentation(); ++i)
+            bridged.bridge.Update(ZKIngameFrame{});
+        const auto& targets = bridged.play.context.GetInfo().MissionTargets;
+        ASSERT_FALSE(targets.empty());
+        for (size_t i = 0; i < targets.size(); ++i)
+            EXPECT_EQ(bridged.hud.MissionCounts[static_cast<int32_t>(i)], targets[i].CurrentCount)
+                << "mission " << i;
+        EXPECT_TRUE(bridged.bridge.CheckBalanced());
+        bridged.bridge.Release();
+    }
+}
+// A PvP game against a bot: the panels' HP moves only as the flights land,
+// and ends on what the actors hold.
+TEST(RenderPlay, ThePanelsEndOnTheActorsHp)
+{
+    const uint32_t pvpStage = 112;
+    BridgePlay bridged;
+    bridged.ShowFlights(0.3f);
+    ASSERT_TRUE(bridged.Start(pvpStage, Seed, true));
+    ZKActorManager& actors = bridged.play.context.GetActors();
+    std::map<int32_t, int32_t> startHp;
+    for (const int32_t id : {1, 2})
+    {
+        ASSERT_NE(actors.FindActorById(id), nullptr);
+        startHp[id] = actors.FindActorById(id)->GetSkillSet().GetHp();
+    }
+    bridged.play.RunToEnd(400000);
+    for (int i = 0; i < 600 && bridged.bridge.HasQueuedPresentation(); ++i)
+        bridged.bridge.Update(ZKIngameFrame{});
+    int changes = 0;
+    for (const int32_t id : {1, 2})
+    {
+        const int32_t hp = actors.FindActorById(id)->GetSkillSet().GetHp();
+        EXPECT_EQ(startHp[id] + bridged.hud.Hp[id], hp) << "actor " << id;
+        changes += hp != startHp[id] ? 1 : 0;
+    }
+    EXPECT_GT(changes, 0) << "blocks hit or healed";
+    EXPECT_TRUE(bridged.bridge.CheckBalanced());
     bridged.bridge.Release();
 }
 } // namespace

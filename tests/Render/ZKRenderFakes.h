@@ -71,7 +71,8 @@ struct FakeRenderBlock final : ZKIRenderBlock
         RowDepth = rowDepth;
     }
     void StopAnimation() override {}
-    void SetActiveIdleParticle(bool) override {}
+    void SetActiveIdleParticle(bool a) override { IdleParticle = a; }
+    bool IdleParticle = true;
     void SetBackgroundSprite(std::string_view name) override { Background = std::string(name); }
     void SetHitCount(int32_t hits) override { HitCount = hits; }
     void PlayFallAlphaShow() override {}
@@ -301,6 +302,16 @@ struct FakeRenderBlock final : ZKIRenderBlock
         return HasObject(kind) ? ObjectAnimationLength : 0.0f;
     }
 
+    // The actor and skill directs.
+    void ForceIdle(float delay) override { Tell("idle after " + Text(delay)); }
+    void ResetIdleTimer() override { Tell("idle timer reset"); }
+    void SetLocalRotateZ(float degrees) override { RotateZ = degrees; }
+    float RotateZ = 0.0f;
+    bool StartBroomstick(const std::vector<ZKBlockMoveStep>& steps, bool isTarget) override
+    {
+        Tell("broomstick " + std::to_string(steps.size()) + " steps" + (isTarget ? " target" : ""));
+        return true;
+    }
     void Step(float dt)
     {
         if (State != ZKRenderBlockStateId::FullStepDown)

@@ -34,6 +34,7 @@ protected:
     // these first.
     ZKIRenderEffectPort* EffectPort = &Effects;
     ZKIRenderSoundPort* SoundPort = &Sound;
+    const ZKSkillPropertyData* SkillPropertiesPort = nullptr;
 
     void StartManager(float smoothDelta = Dt)
     {
@@ -46,6 +47,7 @@ protected:
         s.Info = &Info;
         s.Properties = &Properties;
         s.BlockProperties = &BlockTuning;
+        s.SkillProperties = SkillPropertiesPort;
         ASSERT_TRUE(Manager.Initialize(s));
         Manager.SetSmoothDeltaTime(smoothDelta);
     }

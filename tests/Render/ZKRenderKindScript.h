@@ -8,6 +8,7 @@
 #include "ZKRenderBlockStateParam.h"
 #include "ZKUIBoardKinds.h"
 
+#include <cmath>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -354,6 +355,242 @@ struct KindEffects final : ZKIRenderEffectPort, ZKIRenderKindPort
         Log->Add(std::string("hud ") + ZKHudChangeName(change) + " " + std::to_string(target) + " " +
                  std::to_string(amount));
     }
+    // ---- flights to the HUD and the directs ----
+    static std::string Num(float f)
+    {
+        char text[16];
+        std::snprintf(text, sizeof text, "%g", static_cast<double>(f));
+        return text;
+    }
+    float FlightSeconds = 0.5f;
+    float PopUpSeconds = 0.25f;
+    float BannerSeconds = 1.0f;
+    float ScrollSeconds = 0.5f;
+    bool HasSupplyImages = true;
+    bool GiveUp = false;
+    bool HasActor = true;
+    ZKRenderActor Actor{1, false, 0, 4};
+    // Pieces a box view draws, by piece index; none: the view has no pieces.
+    std::vector<ZKFloatPoint> Pieces;
+    // What the HUD shows after the landings.
+    std::map<int32_t, int32_t> MissionCounts;
+    std::map<int32_t, int32_t> Hp;
+    std::map<int32_t, int32_t> Gauge;
+    int64_t Gold = 0;
+    int64_t GradePoints = 0;
+    static std::string Point(const ZKRenderBoardPoint& p)
+    {
+        static const char* kinds[] = {"centre", "anchor", "corner", "at"};
+        std::string text = std::string(kinds[static_cast<int>(p.Kind)]) + " ";
+        if (p.Kind == ZKRenderBoardPointKind::At)
+            return text + KindLog::Cell(p.At);
+        text += KindLog::Cell(p.Cell);
+        if (p.Kind == ZKRenderBoardPointKind::Anchor)
+            text += " of " + std::to_string(static_cast<int>(p.Type));
+        return text;
+    }
+    void PlayMissionMoveStart(const ZKRenderBoardPoint& at, ZKFloatPoint offset, float scale, bool second) override
+    {
+        char x[16];
+        std::snprintf(x, sizeof x, " x%g", static_cast<double>(scale));
+        Log->Add(std::string(second ? "start2 " : "start ") + Point(at) + " " + KindLog::Cell(offset) + x);
+    }
+    float PlayFlight(const ZKRenderFlight& f) override
+    {
+        static const char* ends[] = {"mission", "carpet", "gauge", "hit", "gold"};
+        Log->Add("flight " + std::to_string(static_cast<int>(f.Look)) + " " +
+                 (f.FromMoveTurnIcon ? std::string("move-turn icon") : Point(f.From)) + " -> " +
+                 ends[static_cast<int>(f.End)] + " " + std::to_string(f.Owner) + "/" + std::to_string(f.Index) +
+                 " draws " + Color(f.Color) + "/" + std::to_string(static_cast<int>(f.Type)) + "/" +
+                 std::to_string(static_cast<int>(f.Overlay)) + "/" + std::to_string(static_cast<int>(f.Cover)) +
+                 "/" + std::to_string(static_cast<int>(f.Floor)) + " " + std::to_string(f.ValueA) + "," +
+                 std::to_string(f.ValueB) + (f.Animal != ZKAnimalSize::None
+                                                 ? " animal " + std::to_string(static_cast<int>(f.Animal))
+                                                 : std::string()));
+        return FlightSeconds;
+    }
+    void IncMissionIconCount(int32_t index) override
+    {
+        ++MissionCounts[index];
+        Log->Add("hud mission " + std::to_string(index) + "+1");
+    }
+    void IncMissionIconMaxCount(int32_t index) override { Log->Add("hud mission max " + std::to_string(index) + "+1"); }
+    void IncCurtainMissionIconCount(int32_t carpet, int32_t index) override
+    {
+        Log->Add("hud carpet " + std::to_string(carpet) + "/" + std::to_string(index) + "+1");
+    }
+    void AddSkillCollectCount(int32_t player, int32_t amount) override
+    {
+        Gauge[player] += amount;
+        Log->Add("hud gauge " + std::to_string(player) + "+" + std::to_string(amount));
+    }
+    void IncHP(int32_t player, int32_t amount) override
+    {
+        Hp[player] += amount;
+        Log->Add("hud hp " + std::to_string(player) + "+" + std::to_string(amount));
+    }
+    void DecHP(int32_t player, int32_t amount) override
+    {
+        Hp[player] -= amount;
+        Log->Add("hud hp " + std::to_string(player) + "-" + std::to_string(amount));
+    }
+    void AddRewardGold(int32_t gold) override
+    {
+        Gold += gold;
+        Log->Add("hud gold+" + std::to_string(gold));
+    }
+    void AddGradePoints(int64_t points) override
+    {
+        GradePoints += points;
+        Log->Add("hud points+" + std::to_string(points));
+    }
+    float PlayAddScoreDirect(int32_t points) override
+    {
+        Log->Add("score pop-up " + std::to_string(points));
+        return PopUpSeconds;
+    }
+    void PlayQuestAddValue(uint32_t quest, ZKGridPoint cell) override
+    {
+        Log->Add("quest " + std::to_string(quest) + " " + KindLog::Cell(cell));
+    }
+    void ShowTalkBalloon(uint32_t text) override { Log->Add("talk " + std::to_string(text)); }
+    void HideCellAnimal(ZKGridPoint cell) override { Log->Add("hide animal " + KindLog::Cell(cell)); }
+    bool GetBlockPiecePosition(uint32_t, int32_t piece, ZKFloatPoint& at) const override
+    {
+        if (piece < 0 || static_cast<size_t>(piece) >= Pieces.size())
+            return false;
+        at = Pieces[static_cast<size_t>(piece)];
+        return true;
+    }
+    void PlayCurtainClear(int32_t carpet, float seconds) override
+    {
+        Log->Add("carpet clear " + std::to_string(carpet) + " for " + Num(seconds));
+    }
+    void HideCurtain(int32_t carpet) override { Log->Add("hide carpet " + std::to_string(carpet)); }
+
+    bool GetCurrentActor(ZKRenderActor& actor) const override
+    {
+        if (HasActor)
+            actor = Actor;
+        return HasActor;
+    }
+    bool IsWinByGiveup() const override { return GiveUp; }
+    void PlayChangeTurnAnim(int32_t actor) override { Log->Add("turn anim " + std::to_string(actor)); }
+    void ShowAndHideSupplyImageAll(int32_t first, int32_t end, float seconds, bool hideAll) override
+    {
+        Log->Add("supply " + std::to_string(first) + ".." + std::to_string(end) + " for " +
+                 Num(seconds) + (hideAll ? " hide all" : ""));
+    }
+    void PlayImpossibleSwapWarning(ZKGridPoint cell, bool wall) override
+    {
+        Log->Add(std::string(wall ? "wall warning " : "swap warning ") + KindLog::Cell(cell));
+    }
+    void PlayImpossibleSelectWarning(ZKGridPoint cell) override { Log->Add("select warning " + KindLog::Cell(cell)); }
+    void PlayNotMatchForceGameEnd() override { Log->Add("no match end"); }
+    void PlayGameEnd(ZKRenderGameEnd end) override
+    {
+        static const char* ends[] = {"win", "merge match end", "pvp win", "pvp win give-up", "pvp lose"};
+        Log->Add(std::string("game end ") + ends[static_cast<int>(end)]);
+    }
+    float PlayPvpStartDirect(bool lock) override
+    {
+        Log->Add(std::string("pvp banner") + (lock ? " locked" : ""));
+        return BannerSeconds;
+    }
+    float PlayStageStartDirect(const std::vector<uint32_t>& missions, bool lock) override
+    {
+        Log->Add("stage banner " + std::to_string(missions.size()) + (lock ? " locked" : ""));
+        return BannerSeconds;
+    }
+    void SetActiveStartGameLocker(bool on) override { Log->Add(std::string("locker ") + (on ? "on" : "off")); }
+    void SetActiveUserIconAll(bool on) override { Log->Add(std::string("user icons ") + (on ? "on" : "off")); }
+    void SetActiveMissionIconAll(bool on) override { Log->Add(std::string("mission icons ") + (on ? "on" : "off")); }
+    void PlayMakeSpecialBlockExplain(int32_t pattern, ZKFloatPoint centre, bool horizontal) override
+    {
+        Log->Add("explain " + std::to_string(pattern) + " " + KindLog::Cell(centre) +
+                 (horizontal ? " horizontal" : " vertical"));
+    }
+    bool IsExistSupplyImage() const override { return HasSupplyImages; }
+    void HideSupplyImageAll(float seconds) override { Log->Add("hide supply for " + Num(seconds)); }
+    void ShowSupplyImageAll(float seconds) override { Log->Add("show supply for " + Num(seconds)); }
+    void SetActiveMultiLineBGTop(bool on) override { Log->Add(std::string("bg top ") + (on ? "on" : "off")); }
+    void SetActiveMultiLineBGBottom(bool on) override { Log->Add(std::string("bg bottom ") + (on ? "on" : "off")); }
+    void UpdateCellActive(int32_t top, int32_t bottom) override
+    {
+        Log->Add("cells " + std::to_string(top) + ".." + std::to_string(bottom));
+    }
+    float PlayMultiRoundBoardDirect(const ZKCurve& curve, float seconds) override
+    {
+        Log->Add("scroll " + Num(seconds) + " curve " + Num(curve.Evaluate(0.5f)));
+        return ScrollSeconds;
+    }
+    void MovingCellGradientColor() override { ++GradientFrames; }
+    int GradientFrames = 0;
+    void UpdateCellGradientColor(int32_t l, int32_t r, int32_t t, int32_t b) override
+    {
+        Log->Add("gradient " + std::to_string(l) + "," + std::to_string(r) + "," + std::to_string(t) + "," +
+                 std::to_string(b));
+    }
+
+    std::map<int32_t, bool> EnemyActors;
+    float TweenFactor = 0.0f;
+    float BoardAngle = 0.0f;
+    float CellAngle = 0.0f;
+    static std::string Play(const char* what, const ZKRenderSkillPlay& p)
+    {
+        return std::string(what) + " " + KindLog::Cell(p.From) + "->" + KindLog::Cell(p.To) + " for " +
+               Num(p.Duration) + " rotate " + std::to_string(static_cast<int>(p.Rotate)) + " colour " +
+               Color(p.Color) + (p.Flip ? " flipped" : "");
+    }
+    ZKFloatPoint GetDirectPosition(bool enemy, uint32_t skill, ZKDirectTarget target) const override
+    {
+        // Panels and icons sit above the board, by target and side.
+        return {static_cast<float>(target), enemy ? -20.0f : -10.0f - static_cast<float>(skill % 10)};
+    }
+    float GetDirectDistance(ZKFloatPoint a, ZKFloatPoint b) const override
+    {
+        return std::hypot(a.X - b.X, a.Y - b.Y);
+    }
+    bool IsEnemyActor(int32_t actor) const override
+    {
+        const auto it = EnemyActors.find(actor);
+        return it != EnemyActors.end() && it->second;
+    }
+    void PlaySkillNormal(const ZKRenderSkillPlay& p) override { Log->Add(Play("skill normal", p)); }
+    void PlaySkillMoveTarget(const ZKRenderSkillPlay& p) override { Log->Add(Play("skill move", p)); }
+    void PlaySkillMoveTargetCurve(const ZKRenderSkillPlay& p) override { Log->Add(Play("skill curve", p)); }
+    void PlaySkillThunder(const ZKRenderSkillPlay& p, bool second) override
+    {
+        Log->Add(Play(second ? "skill thunder2" : "skill thunder1", p));
+    }
+    void PlaySkillPaletteMoveTarget(const ZKRenderSkillPlay& p) override { Log->Add(Play("skill palette", p)); }
+    void PlaySmoke(ZKFloatPoint at) override { Log->Add("smoke " + KindLog::Cell(at)); }
+    void PlaySkillBlockChangeComplete(ZKFloatPoint at) override { Log->Add("change complete " + KindLog::Cell(at)); }
+    void PlaySkillSound(int32_t id, float delay) override
+    {
+        Log->Add("skill sound " + std::to_string(id) + " after " + Num(delay));
+    }
+    void PlayReadyForActiveSkill() override { Log->Add("skill ready"); }
+    void PlayBlockFishUpgradeBooster() override { Log->Add("fish upgrade"); }
+    void PlaySkillFinger(ZKFloatPoint from, ZKFloatPoint to, bool enemy, float seconds) override
+    {
+        Log->Add("finger " + KindLog::Cell(from) + "->" + KindLog::Cell(to) + (enemy ? " enemy" : "") + " for " +
+                 Num(seconds));
+    }
+    void PlaySkillAutoSwapUpward(ZKFloatPoint at, bool enemy) override
+    {
+        Log->Add("swap upward " + KindLog::Cell(at) + (enemy ? " enemy" : ""));
+    }
+    void PlaySkillBroomStickFollower(uint32_t uid, float seconds) override
+    {
+        Log->Add("broom follower " + std::to_string(uid) + " for " + Num(seconds));
+    }
+    void PlaySkillRotateBoard() override { Log->Add("rotate effect"); }
+    void PlayRotationBoardDirect() override { Log->Add("spin"); }
+    float GetBoardRotationTweenFactor() const override { return TweenFactor; }
+    float GetBoardRotationRotateZ() const override { return BoardAngle; }
+    void ResetRotationBoardTransform() override { Log->Add("spin reset"); }
+    void SetCellRotateZ(float degrees) override { CellAngle = degrees; }
 };
 
 struct KindSound final : ZKIRenderSoundPort
@@ -375,7 +612,7 @@ protected:
 
     // A board of red blocks with a render block each, the kind ports
     // recording.
-    void StartKinds(int w, int h)
+    void StartKinds(int w, int h, int visibleRows = 0)
     {
         Log.Clock = &Now;
         KindFx.Log = &Log;
@@ -383,7 +620,7 @@ protected:
         Blocks.Listener = [this](const std::string& what) { Log.Add("block " + what); };
         EffectPort = &KindFx;
         SoundPort = &KindSnd;
-        StartOnRedBoard(w, h);
+        StartOnRedBoard(w, h, visibleRows);
     }
     // One frame on the clock; the log stamps what it shows with the time
     // at the frame's start.
@@ -437,6 +674,23 @@ protected:
             ++n;
         }
         return n;
+    }
+    std::vector<std::string> Lines() const { return Shown(); }
+    // The log without the flights to the HUD the mission kinds play (stamped
+    // or not), for tests of the kinds that hand them their records.
+    std::vector<std::string> WithoutFlights(bool stamped = true) const
+    {
+        std::vector<std::string> out;
+        for (const std::string& line : stamped ? Log.Lines : Shown())
+            if (line.find(" -> mission") == std::string::npos && line.find("start anchor") == std::string::npos)
+                out.push_back(line);
+        return out;
+    }
+    // Lets the flights in the air land, so a test ends with nothing busy.
+    void SettleFlights()
+    {
+        for (int i = 0; i < 120 && Info.IsAnyDirectBusy(); ++i)
+            Tick();
     }
 };
 } // namespace ZKRenderTest

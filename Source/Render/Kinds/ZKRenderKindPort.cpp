@@ -41,6 +41,21 @@ ZKRenderKindProcessor::SwapPair ZKRenderKindProcessor::FindSwapPair(uint32_t fir
     return pair;
 }
 
+void ZKRenderKindProcessor::PlaySwapSuccess(const SwapPair& p)
+{
+    const float time = Tuning().m_BlockSwapMoveTime;
+    if (p.A && p.B)
+    {
+        p.A->StartSwapMove(p.CellA, p.CellB, 0.0f, time, true);
+        Services().Blocks->PlaceAt(*p.A, p.CellB.x, p.CellB.y);
+        p.B->StartSwapMove(p.CellB, p.CellA, 0.0f, time, false);
+        Services().Blocks->PlaceAt(*p.B, p.CellA.x, p.CellA.y);
+        if (ZKIRenderKindPort* port = Kinds())
+            port->PlayBlockSwapMove(p.A->GetTransferRootPosition(), p.B->GetTransferRootPosition(), time);
+    }
+    Play(ZKIngameSoundKind::Common_SwapSuccess);
+}
+
 void ZKRenderKindProcessor::Play(ZKIngameSoundKind kind) const
 {
     if (Services().Sound)

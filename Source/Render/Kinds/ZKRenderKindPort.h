@@ -5,6 +5,7 @@
 #include "ZKGridPoint.h"
 #include "ZKRenderGimmickPortTypes.h"
 #include "ZKRenderPorts.h"
+#include "ZKRenderKindPortFlights.h"
 #include "ZKSkillPropertyData.h"
 
 #include <cstdint>
@@ -166,6 +167,98 @@ public:
     // The HUD: where flights end, and the values they land.
     virtual ZKFloatPoint GetHudPosition(ZKHudPlace place, int32_t index) const = 0;
     virtual void ChangeHud(ZKHudChange change, int32_t target, int32_t amount) = 0;
+    // ---- Flights to the HUD (missions, actors, carpets, gold, grade points) ----
+    // The puff where a collected block leaves the board; Second: the harp's.
+    virtual void PlayMissionMoveStart(const ZKRenderBoardPoint& at, ZKFloatPoint offset, float scale,
+                                      bool second) = 0;
+    // Plays the flight and answers its seconds; 0 when nothing is shown
+    // (effects off, or no icon to fly to).
+    virtual float PlayFlight(const ZKRenderFlight& flight) = 0;
+    // What a landing changes; out-of-range indices and unknown players are
+    // ignored by the HUD.
+    virtual void IncMissionIconCount(int32_t missionIndex) = 0;
+    virtual void IncMissionIconMaxCount(int32_t missionIndex) = 0;
+    virtual void IncCurtainMissionIconCount(int32_t carpetId, int32_t iconIndex) = 0;
+    virtual void AddSkillCollectCount(int32_t playerId, int32_t amount) = 0;
+    virtual void IncHP(int32_t playerId, int32_t amount) = 0;
+    virtual void DecHP(int32_t playerId, int32_t amount) = 0;
+    virtual void AddRewardGold(int32_t gold) = 0;
+    virtual void AddGradePoints(int64_t points) = 0;
+    // The score pop-up at the reward-gold counter; its seconds.
+    virtual float PlayAddScoreDirect(int32_t points) = 0;
+    virtual void PlayQuestAddValue(uint32_t questUid, ZKGridPoint cell) = 0;
+    virtual void ShowTalkBalloon(uint32_t textId) = 0;
+    // An animal's own picture on its cell, hidden once it has flown.
+    virtual void HideCellAnimal(ZKGridPoint cell) = 0;
+    // Where one piece of a box or bottle is drawn, in cells; false when the
+    // block shows no such piece.
+    virtual bool GetBlockPiecePosition(uint32_t uid, int32_t piece, ZKFloatPoint& at) const = 0;
+    // A carpet cleared: its bursts at its first icon and its fold over the
+    // seconds; then it is hidden.
+    virtual void PlayCurtainClear(int32_t carpetId, float seconds) = 0;
+    virtual void HideCurtain(int32_t carpetId) = 0;
+
+    // ---- Directs: turns, warnings, ends and starts ----
+    // The actor whose turn it is; false when there is none.
+    virtual bool GetCurrentActor(ZKRenderActor& actor) const = 0;
+    virtual bool IsWinByGiveup() const = 0;
+    virtual void PlayChangeTurnAnim(int32_t actorId) = 0;
+    // Supply images outside rows first..end fade in, those inside fade out
+    // (hideAll: every one fades out); first -1: the whole board.
+    virtual void ShowAndHideSupplyImageAll(int32_t firstRow, int32_t endRow, float seconds, bool hideAll) = 0;
+    virtual void PlayImpossibleSwapWarning(ZKGridPoint cell, bool wall) = 0;
+    virtual void PlayImpossibleSelectWarning(ZKGridPoint cell) = 0;
+    virtual void PlayNotMatchForceGameEnd() = 0;
+    virtual void PlayGameEnd(ZKRenderGameEnd end) = 0;
+    // The start banners; each answers its seconds.
+    virtual float PlayPvpStartDirect(bool lockStartInput) = 0;
+    virtual float PlayStageStartDirect(const std::vector<uint32_t>& missionUids, bool lockStartInput) = 0;
+    virtual void SetActiveStartGameLocker(bool on) = 0;
+    virtual void SetActiveUserIconAll(bool on) = 0;
+    virtual void SetActiveMissionIconAll(bool on) = 0;
+    virtual void PlayMakeSpecialBlockExplain(int32_t pattern, ZKFloatPoint centre, bool horizontal) = 0;
+    // A tall board's scroll: the supply images, the backgrounds above and
+    // below the window, the cells shown, the board's scroll tween (it
+    // answers the tween's seconds) and the cells' colour fade.
+    virtual bool IsExistSupplyImage() const = 0;
+    virtual void HideSupplyImageAll(float seconds) = 0;
+    virtual void ShowSupplyImageAll(float seconds) = 0;
+    virtual void SetActiveMultiLineBGTop(bool on) = 0;
+    virtual void SetActiveMultiLineBGBottom(bool on) = 0;
+    virtual void UpdateCellActive(int32_t topRow, int32_t bottomRow) = 0;
+    virtual float PlayMultiRoundBoardDirect(const ZKCurve& curve, float seconds) = 0;
+    virtual void MovingCellGradientColor() = 0;
+    virtual void UpdateCellGradientColor(int32_t left, int32_t right, int32_t top, int32_t bottom) = 0;
+
+    // ---- Directs: actors and skills ----
+    // Where a panel, icon or the opponent's centre is, in cells (the zero
+    // point when it cannot be found); never a block target.
+    virtual ZKFloatPoint GetDirectPosition(bool enemy, uint32_t skillUid, ZKDirectTarget target) const = 0;
+    // The distance on screen between two such points (what a flight's
+    // speed is measured in).
+    virtual float GetDirectDistance(ZKFloatPoint from, ZKFloatPoint to) const = 0;
+    virtual bool IsEnemyActor(int32_t actorId) const = 0;
+    virtual void PlaySkillNormal(const ZKRenderSkillPlay& play) = 0;
+    virtual void PlaySkillMoveTarget(const ZKRenderSkillPlay& play) = 0;
+    virtual void PlaySkillMoveTargetCurve(const ZKRenderSkillPlay& play) = 0;
+    virtual void PlaySkillThunder(const ZKRenderSkillPlay& play, bool second) = 0;
+    virtual void PlaySkillPaletteMoveTarget(const ZKRenderSkillPlay& play) = 0;
+    virtual void PlaySmoke(ZKFloatPoint at) = 0;
+    virtual void PlaySkillBlockChangeComplete(ZKFloatPoint at) = 0;
+    virtual void PlaySkillSound(int32_t soundId, float delay) = 0;
+    virtual void PlayReadyForActiveSkill() = 0;
+    virtual void PlayBlockFishUpgradeBooster() = 0;
+    virtual void PlaySkillFinger(ZKFloatPoint from, ZKFloatPoint to, bool enemy, float seconds) = 0;
+    virtual void PlaySkillAutoSwapUpward(ZKFloatPoint at, bool enemy) = 0;
+    virtual void PlaySkillBroomStickFollower(uint32_t uid, float seconds) = 0;
+    // The board's spin: the effect, the view's tween (restart, its factor
+    // 0..1 and angle in degrees, back to upright) and the cells' own angle.
+    virtual void PlaySkillRotateBoard() = 0;
+    virtual void PlayRotationBoardDirect() = 0;
+    virtual float GetBoardRotationTweenFactor() const = 0;
+    virtual float GetBoardRotationRotateZ() const = 0;
+    virtual void ResetRotationBoardTransform() = 0;
+    virtual void SetCellRotateZ(float degrees) = 0;
 };
 
 // The kind port of a play, or none.

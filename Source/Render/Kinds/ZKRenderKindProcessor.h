@@ -27,6 +27,8 @@ protected:
     // The play's tuning, or the defaults.
     const ZKGamePropertyData& Tuning() const;
     SwapPair FindSwapPair(uint32_t first, uint32_t second);
+    // The two blocks change cells with the swap's move, effect and sound.
+    void PlaySwapSuccess(const SwapPair& pair);
     void Play(ZKIngameSoundKind kind) const;
     void PlayMatchEffect(ZKGridPoint cell) const;
     ZKIRenderBlock* FindBlock(uint32_t uid);

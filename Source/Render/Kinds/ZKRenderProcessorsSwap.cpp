@@ -28,18 +28,7 @@ ZKFloatPoint Mean(const std::vector<ZKGridPoint>& cells)
 template <> bool ZKRenderProcessor_SwapSuccess::Begin(ZKRenderData& data)
 {
     const auto& swap = static_cast<ZKRenderData_SwapSuccess&>(data);
-    const SwapPair p = FindSwapPair(swap.FirstUid, swap.SecondUid);
-    const float time = Tuning().m_BlockSwapMoveTime;
-    if (p.A && p.B)
-    {
-        p.A->StartSwapMove(p.CellA, p.CellB, 0.0f, time, true);
-        Services().Blocks->PlaceAt(*p.A, p.CellB.x, p.CellB.y);
-        p.B->StartSwapMove(p.CellB, p.CellA, 0.0f, time, false);
-        Services().Blocks->PlaceAt(*p.B, p.CellA.x, p.CellA.y);
-        if (ZKIRenderKindPort* port = Kinds())
-            port->PlayBlockSwapMove(p.A->GetTransferRootPosition(), p.B->GetTransferRootPosition(), time);
-    }
-    Play(ZKIngameSoundKind::Common_SwapSuccess);
+    PlaySwapSuccess(FindSwapPair(swap.FirstUid, swap.SecondUid));
     return true;
 }
 
