@@ -271,12 +271,12 @@ void CreateContents()
     w.processor = std::make_unique<ZKLocalRequestProcessor>(
         ZKLocalRequestProcessor::Services{*data, *w.receiver, {}, &w.grants});
     ZKLoginHandlers::Register(*w.processor, w.login);
-    ZKStageHandlers::Register(*w.processor, w.stages);
+    // The stage clears book the clear bonus their reward request pays.
+    ZKStageHandlers::Register(*w.processor, w.stages, &w.clearBonus);
     // Shop, item and collection requests.
     ZKShopHandlers::Register(*w.processor, w.shop);
     ZKItemHandlers::Register(*w.processor, w.itemRewards);
     ZKCollectionHandlers::Register(*w.processor, w.collections);
-    ZKStageHandlers::Register(*w.processor, w.stages, &w.clearBonus);
     // Account housekeeping, rewards, star chests and mail.
     ZKAccountHandlers::Register(*w.processor, w.accountRules);
     ZKRewardHandlers::Register(*w.processor, w.rewardRules, &w.clearBonus);
