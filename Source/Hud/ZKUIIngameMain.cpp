@@ -6,6 +6,7 @@
 #include "ZKGamePropertyData.h"
 #include "ZKHudBuild.h"
 #include "ZKIngameInfoData.h"
+#include "ZKIngameStartInfo.h"
 #include "ZKTextLookup.h"
 #include "ZKUIActorObject.h"
 #include "ZKUIBlockSelectInfo.h"
@@ -155,7 +156,29 @@ void ZKUIIngameMain::Settings(const ZKHudPlay& play)
     if (ZKUIIngameTopInfo* top = m_topInfo.Get())
         top->Initialize(play);
     SetupForPlay();
+    FitBoardFrame(play);
     InitMultiLineBGActive();
+}
+
+const engine::ui::Sprite* ZKUIIngameMain::GetBoardFrame() const
+{
+    return m_MultiBG.Get();
+}
+
+void ZKUIIngameMain::FitBoardFrame(const ZKHudPlay& play)
+{
+    engine::ui::Sprite* frame = m_MultiBG.Get();
+    if (!frame || !play.Board || play.Board->GetWidth() <= 0)
+        return;
+    // Around the rows the player sees, with room for the board's outline; the
+    // board view sits 100 units below the centre except in PvP.
+    constexpr float kCell = 78.0f;
+    constexpr float kMargin = 52.0f;
+    const int rows = std::max(1, play.Board->GetBottom() - play.Board->GetTop());
+    const float width = std::min(720.0f, static_cast<float>(play.Board->GetWidth()) * kCell + kMargin);
+    frame->SetDimensions(width, static_cast<float>(rows) * kCell + kMargin);
+    const bool pvp = play.Start && play.Start->GameKind == ZKIngameGameKind::PVP;
+    frame->GetTransform().SetLocalPosition({0, pvp ? 0.0f : -100.0f, 0});
 }
 
 void ZKUIIngameMain::SetupForPlay()

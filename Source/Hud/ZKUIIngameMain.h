@@ -135,6 +135,7 @@ public:
     void SetIgnoreDirect(bool on) { m_ignoreDirect = on; }
     int64_t GetTotalGradePoint() const { return m_totalGradePoint; }
     int32_t GetTotalRewardGold() const { return m_totalRewardGold; }
+    const engine::ui::Sprite* GetBoardFrame() const;
     int64_t GetPendingGradePoint() const { return m_pendingGradePoint; }
     void UpdateRemainMoveTurnLabel();
     void PlayDecMoveTurnAlarm();
@@ -180,6 +181,8 @@ protected:
 
 private:
     void SetupForPlay();
+    // The frame behind the board takes the board's size and place.
+    void FitBoardFrame(const ZKHudPlay& play);
     void PlayBlockSelectDim(bool on);
     void CancelMergeMatchRemainTimer();
     bool IsMergeMatchShown() const;

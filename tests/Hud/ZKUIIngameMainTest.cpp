@@ -1,5 +1,7 @@
 #include "ZKHudTestSupport.h"
 
+#include "ZKBoardTextFixture.h"
+
 #include "ZKUIActorObject.h"
 #include "ZKUIBlockSelectInfo.h"
 #include "ZKUIClipAnimator.h"
@@ -324,4 +326,30 @@ TEST_F(ZKUIIngameMainTest, TheBlockSelectBannerStartsWithoutText)
         panel->FindChild("Label") ? panel->FindChild("Label")->GetComponent<engine::ui::Label>() : nullptr;
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->GetText(), "");
+}
+
+// The frame behind the board is the board's size, around the rows shown,
+// and never wider than the screen.
+TEST_F(ZKUIIngameMainTest, TheBoardFrameFitsTheBoardItHolds)
+{
+    struct Case
+    {
+        int w, h, visible;
+        float width, height;
+    } cases[] = {{7, 7, 0, 7 * 78 + 52, 7 * 78 + 52}, {9, 9, 0, 720, 9 * 78 + 52}, {6, 12, 8, 6 * 78 + 52, 8 * 78 + 52}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.w * 100 + c.h);
+        ZKBoardModel board;
+        DrawBoard(board, std::vector<std::string>(static_cast<size_t>(c.h), std::string(static_cast<size_t>(c.w), 'R')),
+                  c.visible);
+        MakePlay(ZKStageMode::MoveTurn);
+        play.Board = &board;
+        screen->Settings(play);
+        const engine::ui::Sprite* frame = screen->GetBoardFrame();
+        ASSERT_NE(frame, nullptr);
+        EXPECT_FLOAT_EQ(frame->GetWidth(), c.width);
+        EXPECT_FLOAT_EQ(frame->GetHeight(), c.height);
+        EXPECT_FLOAT_EQ(frame->GetTransform().GetLocalPosition().y, -100.0f);
+    }
 }
