@@ -322,8 +322,11 @@ void ZKIngameViewPorts::ChangeHud(ZKHudChange change, int32_t target, int32_t am
         screen->IncMoveTurnCount(amount);
         screen->PlayIncMoveTurnAnim();
         break;
-    default:
-        // Actor panels take their HP and gauge from the play's own turns.
+    case ZKHudChange::ActorHp:
+        DecHP(target, amount);
+        break;
+    case ZKHudChange::SkillGauge:
+        AddSkillCollectCount(target, amount);
         break;
     }
 }

@@ -158,6 +158,15 @@ TEST_F(IngameHudSceneViews, TheRenderKindsReachTheScenesHud)
     scene->GetContext()->GetState().IsClear = true;
     EXPECT_TRUE(kinds->IsStageWon());
     EXPECT_FALSE(kinds->IsBoardMirrored());
+    // A cannon's landing lowers the panel's HP and an SP cannon's fills its gauge.
+    ZKUIActorObject* me = Screen()->GetUIActorObjectByPlayerType(ZKActorSide::Me);
+    ASSERT_NE(me, nullptr);
+    const int32_t hp = me->GetShownHp();
+    const int32_t gauge = me->GetShownSkillCollectCount();
+    kinds->ChangeHud(ZKHudChange::ActorHp, me->GetPlayerID(), 30);
+    kinds->ChangeHud(ZKHudChange::SkillGauge, me->GetPlayerID(), 3);
+    EXPECT_EQ(me->GetShownHp(), hp - 30);
+    EXPECT_EQ(me->GetShownSkillCollectCount(), gauge + 3);
     // The scene's effects are the stand-in here: the effect plays show nothing.
     kinds->PlayBlockMatchEffect({1, 1});
     kinds->PlayBlockStripe(ZKBlockColor::Red, {1, 1}, false);
