@@ -88,6 +88,7 @@ TEST_F(RenderKindsCombo, EveryOneShotMergePlaysBothPartsAtItsCellAtItsFirstStep)
             else
                 pair->RecordB = target;
         }
+        const int applied = At(2, 2).Applied;
         Enqueue(r);
         Tick();
         EXPECT_TRUE(Log.Lines.empty()) << "the work waits for the first step";
@@ -96,6 +97,14 @@ TEST_F(RenderKindsCombo, EveryOneShotMergePlaysBothPartsAtItsCellAtItsFirstStep)
         for (const std::string& line : c.log)
             expected.push_back("0.017 " + line);
         EXPECT_THAT(Log.Lines, ElementsAreArray(expected));
+        const bool fish = c.kind == ZKRenderKind::ProcessFishStripe || c.kind == ZKRenderKind::ProcessFishDiagonal ||
+                          c.kind == ZKRenderKind::ProcessFishCandyBomb;
+        if (fish)
+        {
+            // No destroy list carries the fish's target: the merge shows it as
+            // the board left it (a gift box opens by its own presentation).
+            EXPECT_EQ(At(2, 2).Applied - applied, c.targetType == T::G_GiftBox ? 0 : 1);
+        }
         Ticks(2);
         EXPECT_EQ(Running(), 0);
     }

@@ -35,11 +35,15 @@ void HitTarget(ZKIRenderKindPort& port, const ZKBlockRecord& target)
         port.PlayShockWave(target.Position, Shape::Circle, false);
 }
 
-// A fish merge: its target's hit, then the carried special at the
-// target's cell (the record's own cell without a target).
-template <class Carried> void PresentFish(ZKIRenderKindPort* port, const ZKRenderData& data, Carried carried)
+// A fish merge: its target's hit (the target shown as the board left it:
+// no destroy list carries it), then the carried special at the target's
+// cell (the record's own cell without a target).
+template <class Show, class Carried>
+void PresentFish(ZKIRenderKindPort* port, Show show, const ZKRenderData& data, Carried carried)
 {
     const auto& r = static_cast<const ZKRenderFields_Pair&>(data);
+    if (r.RecordB && !IsBareGift(*r.RecordB))
+        show(*r.RecordB);
     if (!port)
         return;
     if (r.RecordB)
@@ -50,7 +54,7 @@ template <class Carried> void PresentFish(ZKIRenderKindPort* port, const ZKRende
 
 template <> void ZKRenderProcessor_ProcessFishStripe::Present(const ZKRenderData& data)
 {
-    PresentFish(Kinds(), data,
+    PresentFish(Kinds(), [this](const ZKBlockRecord& t) { Refresh(t); }, data,
                 [](ZKIRenderKindPort& port, const ZKRenderFields_Pair& r, ZKGridPoint cell)
                 {
                     Stripe(port, r.Color, cell, ZKIsHorizontalStripe(r.Type));
@@ -60,7 +64,7 @@ template <> void ZKRenderProcessor_ProcessFishStripe::Present(const ZKRenderData
 
 template <> void ZKRenderProcessor_ProcessFishDiagonal::Present(const ZKRenderData& data)
 {
-    PresentFish(Kinds(), data,
+    PresentFish(Kinds(), [this](const ZKBlockRecord& t) { Refresh(t); }, data,
                 [](ZKIRenderKindPort& port, const ZKRenderFields_Pair& r, ZKGridPoint cell)
                 {
                     Diagonal(port, r.Color, cell);
@@ -70,7 +74,7 @@ template <> void ZKRenderProcessor_ProcessFishDiagonal::Present(const ZKRenderDa
 
 template <> void ZKRenderProcessor_ProcessFishCandyBomb::Present(const ZKRenderData& data)
 {
-    PresentFish(Kinds(), data,
+    PresentFish(Kinds(), [this](const ZKBlockRecord& t) { Refresh(t); }, data,
                 [](ZKIRenderKindPort& port, const ZKRenderFields_Pair& r, ZKGridPoint cell)
                 {
                     port.PlayDiamondBombBoom(r.RecordB ? r.RecordB->Color : r.Color, cell);
