@@ -1,5 +1,6 @@
 #include "ZKContentsCollectionRules.h"
 
+#include "ZKContentsMissions.h"
 #include "ZKContentsRequestRules.h"
 #include "ZKContentsRules.h"
 #include "ZKContentsTables.h"
@@ -75,5 +76,5 @@ void ZKContentsCollectionRules::AddAchievementProgress(ZKAchievementType, int32_
 ZKSNSServerItemPtr ZKContentsCollectionRules::AddSNSPost(ZKSNSPostType type, int64_t value1, int64_t value2)
 {
     // The feed posts are one rule for every request that posts.
-    return ZKContentsStageRules{}.AddSNSPost(type, value1, value2);
+    return ZKContentsMissions::AddSNSPost(type, value1, value2);
 }

@@ -2,11 +2,16 @@
 
 #include "ZKContentsTables.h"
 #include "ZKGameConstants.h"
+#include "ZKRewardLogic.h"
+#include "ZKSharedRandom.h"
 #include "ZKUserMailBox.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
 #include <string>
+#include <utility>
+#include <vector>
 
 using namespace ZKContentsTables;
 
@@ -72,17 +77,23 @@ void ZKContentsMissions::RecomputeAchievementSteps()
             entry.DuringIndex = row->GetDuringIndex(entry.AccumUseValue);
 }
 
-void ZKContentsMissions::AddQuestProgress(ZKOptionalList<ZKQuestServerItem>& changed,
-                                          ZKQuestComplementType kind, int32_t amount)
+namespace
+{
+// Every open quest below its goal grows by what `amountOf` gives its row
+// (nothing for 0 or less); each change is listed. Saves when one changed.
+template <class AmountOf> void GrowOpenQuests(ZKOptionalList<ZKQuestServerItem>& changed, AmountOf amountOf)
 {
     const ZKQuestCategory* quests = Quests();
-    if (amount <= 0 || !quests || !ZKContentsRules::IsQuestActive())
+    if (!quests || !ZKContentsRules::IsQuestActive())
         return;
     bool any = false;
     for (ZKLocalQuestData& q : ZKContentsRules::Account().OnlyClientData.QuestList)
     {
         const ZKQuestData* row = quests->GetQuestDataByUID(q.DuringQuestID);
-        if (q.IsComplete || !row || row->ComplementType != kind || q.QuestValue >= row->CompleteValue01)
+        if (q.IsComplete || !row || q.QuestValue >= row->CompleteValue01)
+            continue;
+        const int32_t amount = amountOf(*row);
+        if (amount <= 0)
             continue;
         const int32_t before = q.QuestValue;
         q.QuestValue = Clamp32(int64_t{q.QuestValue} + amount);
@@ -95,6 +106,137 @@ void ZKContentsMissions::AddQuestProgress(ZKOptionalList<ZKQuestServerItem>& cha
     }
     if (any)
         ZKContentsRules::Save();
+}
+} // namespace
+
+void ZKContentsMissions::AddQuestProgress(ZKOptionalList<ZKQuestServerItem>& changed,
+                                          ZKQuestComplementType kind, int32_t amount)
+{
+    if (amount <= 0)
+        return;
+    GrowOpenQuests(changed, [kind, amount](const ZKQuestData& row)
+                   { return row.ComplementType == kind ? amount : 0; });
+}
+
+void ZKContentsMissions::AddQuestProgressFromPlay(ZKOptionalList<ZKQuestServerItem>& changed,
+                                                  const ZKStagePlayStats& stats)
+{
+    GrowOpenQuests(changed,
+                   [&stats](const ZKQuestData& row) { return PlayCount(stats, row.ComplementType); });
+}
+
+int32_t ZKContentsMissions::PlayCount(const ZKStagePlayStats& stats, ZKQuestComplementType kind)
+{
+    using K = ZKQuestComplementType;
+    switch (kind)
+    {
+    case K::CollectRed:
+        return stats.CollectRed;
+    case K::CollectGreen:
+        return stats.CollectGreen;
+    case K::CollectPurple:
+        return stats.CollectPurple;
+    case K::CollectYellow:
+        return stats.CollectYellow;
+    case K::CollectSky:
+        return stats.CollectSky;
+    case K::CollectOrange:
+        return stats.CollectOrange;
+    case K::WingMakeCount:
+        return stats.WingMakeCount;
+    case K::StripeMakeCount:
+        return Clamp32(int64_t{stats.StripeXMakeCount} + stats.StripeYMakeCount);
+    case K::DiamondMakeCount:
+        return stats.DiamondMakeCount;
+    case K::CandyRainbowMakeCount:
+        return stats.CandyRainbowMakeCount;
+    case K::SpecialBlockMerge:
+        return stats.SpecialBlockMergeCount;
+    default:
+        return 0;
+    }
+}
+
+void ZKContentsMissions::AddAchievementProgressFromPlay(const ZKStagePlayStats& stats)
+{
+    const std::pair<ZKAchievementType, ZKQuestComplementType> made[] = {
+        {ZKAchievementType::WingMakeCount, ZKQuestComplementType::WingMakeCount},
+        {ZKAchievementType::StripeMakeCount, ZKQuestComplementType::StripeMakeCount},
+        {ZKAchievementType::DiamondMakeCount, ZKQuestComplementType::DiamondMakeCount},
+    };
+    for (const auto& [achievement, kind] : made)
+        if (const int32_t count = PlayCount(stats, kind); count > 0)
+            AddAchievementProgress(achievement, count);
+}
+
+void ZKContentsMissions::RegrantAchievementAvatars()
+{
+    // A copy: the grants below may add achievement progress to the list.
+    const std::vector<ZKLocalAchievementItemData> entries =
+        ZKContentsRules::Account().AchievementData.AchievementDataList;
+    for (const ZKLocalAchievementItemData& entry : entries)
+    {
+        const ZKAchievementData* row = AchievementRow(entry.AchievenemtUID);
+        if (!row)
+            continue;
+        const int32_t reached = row->GetDuringIndex(entry.AccumUseValue);
+        for (const auto& step : row->AchievementRewardItemDatas)
+        {
+            if (!step || step->Index >= reached)
+                continue;
+            const ZKRewardDropAssign* drop = AssignDrop(step->RewardID);
+            const ZKRewardDropAssignItem* first =
+                drop && !drop->Datas.empty() && drop->Datas.front() && !drop->Datas.front()->Datas.empty()
+                    ? drop->Datas.front()->Datas.front().get()
+                    : nullptr;
+            const ZKItemData* item = first ? Item(first->ItemRefUID) : nullptr;
+            if (!item)
+                continue;
+            switch (item->itemType())
+            {
+            case ZKItemType::Costume:
+            case ZKItemType::Guitar:
+            case ZKItemType::Accessory:
+            case ZKItemType::Music:
+                ZKContentsRules::AddItem(first->ItemRefUID, 1);
+                break;
+            default:
+                break;
+            }
+        }
+    }
+}
+
+ZKSNSServerItemPtr ZKContentsMissions::AddSNSPost(ZKSNSPostType type, int64_t value1, int64_t value2,
+                                                  int64_t createdUtcSec)
+{
+    const auto kind = static_cast<int32_t>(type);
+    if (kind < 0 || kind >= static_cast<int32_t>(ZKSNSPostType::MaxCount))
+        return nullptr;
+    const auto [likeMin, likeMax, likeInterval] = CommonValue(
+        [](const ZKContentsCommonCategory& c)
+        {
+            return std::array<int32_t, 3>{c.InitInstaLikeCountMin, c.InitInstaLikeCountMax,
+                                          c.InstaLikeCountFillIntervalSec};
+        });
+    // Both ends count; a maximum below the minimum leaves the minimum.
+    const int64_t span = std::max<int64_t>(1, int64_t{likeMax} - likeMin + 1);
+    const int64_t drawn = static_cast<int64_t>(ZKSharedRandom::NextFloat01() * static_cast<double>(span));
+    const int64_t likes = likeMin + std::min(span - 1, drawn);
+    const int64_t now = ZKContentsRules::UnixNow();
+
+    auto& feed = ZKContentsRules::Account().SNSData;
+    ZKLocalSNSItemData post;
+    post.UID = feed.TakeNextUID();
+    post.Type = kind;
+    post.TypeValue01 = value1;
+    post.TypeValue02 = value2;
+    post.CreatedUtcSec = createdUtcSec != 0 ? createdUtcSec : now;
+    post.LikeModifyUtcSec = now - likes * std::max<int64_t>(likeInterval, 0);
+    post.IsGetRewarded = false;
+    ZKSNSServerItemPtr record = ZKRewardLogic::ToSNSPostRecord(post);
+    feed.AddItem(std::move(post));
+    return record;
 }
 
 void ZKContentsMissions::AddMail(uint32_t itemUID, int32_t count, int32_t mailType, int64_t lifeTimeSec)

@@ -35,6 +35,22 @@ void RecomputeAchievementSteps();
 // (not capped); each changed quest is appended to the list (made on first
 // use). Nothing while quests are not running. Saves when one changed.
 void AddQuestProgress(ZKOptionalList<ZKQuestServerItem>& changed, ZKQuestComplementType kind, int32_t amount);
+// The same for a play: each open quest grows by the play's count of its own
+// kind, where that count is above 0.
+void AddQuestProgressFromPlay(ZKOptionalList<ZKQuestServerItem>& changed, const ZKStagePlayStats& stats);
+// The play's count of a quest kind (the colours, the specials made, the
+// merges); 0 for kinds a play does not count.
+int32_t PlayCount(const ZKStagePlayStats& stats, ZKQuestComplementType kind);
+
+// The wings, stripes and diamonds a play made move their achievements on.
+void AddAchievementProgressFromPlay(const ZKStagePlayStats& stats);
+// Every step reward reached that is a costume, guitar, accessory or music is
+// held: a step's avatar reward cannot be lost to an old or restored save.
+void RegrantAchievementAvatars();
+
+// A new post of the feed, its likes started at a random count of the
+// table's range; none for a type the feed does not have. No save.
+ZKSNSServerItemPtr AddSNSPost(ZKSNSPostType type, int64_t value1, int64_t value2, int64_t createdUtcSec = 0);
 
 // Appends a mail of the item, which its text names as a decimal uid; no save.
 void AddMail(uint32_t itemUID, int32_t count, int32_t mailType, int64_t lifeTimeSec);

@@ -4,9 +4,11 @@
 #include "ZKContentsRules.h"
 #include "ZKContentsTables.h"
 #include "ZKGameConstants.h"
+#include "ZKPvpElo.h"
 #include "ZKRewardLogic.h"
 #include "ZKSharedRandom.h"
 #include "ZKStageEnums.h"
+#include "ZKStoredPrefs.h"
 #include "ZKTimeUtil.h"
 
 #include "engine/Log.h"
@@ -78,7 +80,7 @@ void ZKContentsLoginRules::RecomputeAchievementSteps()
 
 void ZKContentsLoginRules::RegrantAchievementAvatars()
 {
-    NotBuilt("the achievement avatar regrant");
+    ZKContentsMissions::RegrantAchievementAvatars();
 }
 
 void ZKContentsLoginRules::RecomputeCollectionEffects()
@@ -96,10 +98,9 @@ int32_t ZKContentsLoginRules::MaxNormalLevel() const
     return LastMappedNormalLevel();
 }
 
-int64_t ZKContentsLoginRules::CalcEloModPoint(int64_t, int64_t, bool) const
+int64_t ZKContentsLoginRules::CalcEloModPoint(int64_t score, int64_t enemyScore, bool won) const
 {
-    NotBuilt("the PvP score change");
-    return 0;
+    return ZKPvpElo::ModPoint(score, enemyScore, won);
 }
 
 int64_t ZKContentsLoginRules::AddPvpScore(int64_t change)
@@ -109,7 +110,7 @@ int64_t ZKContentsLoginRules::AddPvpScore(int64_t change)
 
 void ZKContentsLoginRules::AddPvpPlayAchievement()
 {
-    NotBuilt("the PvP play achievement");
+    ZKContentsMissions::AddAchievementProgress(ZKAchievementType::PvpPlay, 1);
 }
 
 std::optional<int32_t> ZKContentsLoginRules::AlbumAvatarState(uint32_t albumUID) const
@@ -198,7 +199,11 @@ void ZKContentsLoginRules::InitNewAccount(const std::string& userID)
 
 void ZKContentsLoginRules::ResetLocalPrefs()
 {
-    NotBuilt("the reset of the stored preferences");
+    // The one-time popups and hints of the device show again for the new
+    // account. The in-game flags and the review prompt are not reset yet.
+    if (ZKPrefKeys* keys = ZKContentsRules::Context().PrefKeys)
+        keys->ResetAll();
+    NotBuilt("the reset of the in-game flags and the review prompt");
 }
 
 // ---- Main stages ----
@@ -280,8 +285,7 @@ ZKStageClearTable ZKContentsStageRules::ClearTable(ZKStageType type) const
 
 int32_t ZKContentsStageRules::SNSClearInterval() const
 {
-    NotBuilt("the feed's best-level posts");
-    return 0;
+    return CommonValue([](const ZKContentsCommonCategory& c) { return c.InstaNormalStageClearInterval; });
 }
 
 bool ZKContentsStageRules::IsPiggyBankOpen() const
@@ -314,25 +318,25 @@ void ZKContentsStageRules::UnlockChocoAvatarsAtLevel(int32_t level)
     ZKContentsRules::UnlockChocoAvatarsAtLevel(level);
 }
 
-void ZKContentsStageRules::AddQuestProgressFromPlay(ZKOptionalList<ZKQuestServerItem>&, const ZKStagePlayStats&)
+void ZKContentsStageRules::AddQuestProgressFromPlay(ZKOptionalList<ZKQuestServerItem>& changed,
+                                                    const ZKStagePlayStats& stats)
 {
-    NotBuilt("the quest progress of a play");
+    ZKContentsMissions::AddQuestProgressFromPlay(changed, stats);
 }
 
-void ZKContentsStageRules::AddStageClearQuestProgress(ZKOptionalList<ZKQuestServerItem>&)
+void ZKContentsStageRules::AddStageClearQuestProgress(ZKOptionalList<ZKQuestServerItem>& changed)
 {
-    NotBuilt("the quest progress of a clear");
+    ZKContentsMissions::AddQuestProgress(changed, ZKQuestComplementType::StageClear, 1);
 }
 
-void ZKContentsStageRules::AddAchievementProgressFromPlay(const ZKStagePlayStats&)
+void ZKContentsStageRules::AddAchievementProgressFromPlay(const ZKStagePlayStats& stats)
 {
-    NotBuilt("the achievement progress of a play");
+    ZKContentsMissions::AddAchievementProgressFromPlay(stats);
 }
 
-ZKSNSServerItemPtr ZKContentsStageRules::AddSNSPost(ZKSNSPostType, int64_t, int64_t)
+ZKSNSServerItemPtr ZKContentsStageRules::AddSNSPost(ZKSNSPostType type, int64_t value1, int64_t value2)
 {
-    NotBuilt("the feed posts");
-    return nullptr;
+    return ZKContentsMissions::AddSNSPost(type, value1, value2);
 }
 
 // ---- Reward grants ----
@@ -357,7 +361,8 @@ void ZKContentsRewardGrantRules::AddItem(uint32_t itemUID, int32_t count, bool)
     ZKContentsRules::AddItem(itemUID, count);
 }
 
-void ZKContentsRewardGrantRules::AddMail(uint32_t itemUID, int32_t count, int32_t mailType, int64_t lifeTimeSec)
+void ZKContentsRewardGrantRules::AddMail(uint32_t itemUID, int32_t count, int32_t mailType,
+                                         int64_t lifeTimeSec)
 {
     // The mail's text names its item: without it the mail could not be collected.
     ZKContentsMissions::AddMail(itemUID, count, mailType, lifeTimeSec);
@@ -372,8 +377,8 @@ int64_t ZKContentsRewardGrantRules::MailLifeTimeSec(bool premium) const
 
 ZKRewardSummaryPtr ZKContentsRewardGrantRules::RollRewardDrop(uint32_t dropID)
 {
-    return ZKRewardLogic::RollRewardDrop({Drops(), ZKContentsTables::Items(), &ZKGameConstants::Table}, dropID,
-                                         &ZKSharedRandom::Draw);
+    return ZKRewardLogic::RollRewardDrop({Drops(), ZKContentsTables::Items(), &ZKGameConstants::Table},
+                                         dropID, &ZKSharedRandom::Draw);
 }
 
 const ZKItemCategory& ZKContentsRewardGrantRules::Items() const

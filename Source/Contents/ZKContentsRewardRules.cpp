@@ -254,14 +254,9 @@ uint32_t ZKContentsRewardRules::TicketCompleteRewardID(bool& isDefault) const
     return id;
 }
 
-ZKSNSServerItemPtr ZKContentsRewardRules::AddSNSPost(ZKSNSPostType, int64_t, int64_t)
+ZKSNSServerItemPtr ZKContentsRewardRules::AddSNSPost(ZKSNSPostType type, int64_t value1, int64_t value2)
 {
-    // The feed's posts are not built yet: the reward is paid without one.
-    static bool said = false;
-    if (!said)
-        engine::Log::Warning("Reward rules: not built yet, no feed post: the star ticket's post");
-    said = true;
-    return nullptr;
+    return ZKContentsMissions::AddSNSPost(type, value1, value2);
 }
 
 float ZKContentsRewardRules::ClearBonusFactor() const

@@ -10,6 +10,7 @@
 #include "ZKIngamePlayFixture.h"
 #include "ZKIngameSceneHost.h"
 #include "ZKLoginServices.h"
+#include "ZKQuestData.h"
 #include "ZKRequestTestWorld.h"
 #include "ZKSingleton.h"
 
@@ -136,4 +137,51 @@ TEST(GameRequestBoot, HeartsForGoldAndATicketAdGoThroughTheProcessorAndAStoreRow
     cash->ItemUID = 20;
     EXPECT_FALSE(send(cash));
     EXPECT_EQ(account.UserData.TotalPurchaseCount, 0);
+}
+
+// The quests a headless play moves are the save's: the clear counts for a
+// clear quest, and the progress is in the account written after the frame.
+TEST(GameRequestBoot, AHeadlessClearMovesTheDaysClearQuestIntoTheSavedAccount)
+{
+    BootedGame g;
+    ZKQuestCategory quests{"QuestCategory"};
+    quests.QuestStartStageLevel = 0;
+    auto& row = *quests.QuestList.emplace_back(std::make_unique<ZKQuestData>());
+    row.UID = 310;
+    row.GroupID = 1;
+    row.ComplementType = ZKQuestComplementType::StageClear;
+    row.CompleteValue01 = 3;
+    ZKContentsRules::Context().Quests = &quests;
+
+    ZKILoginService& login = ZKLoginServices::Login();
+    login.CreateAccount([](bool) {});
+    bool loggedIn = false;
+    login.Login([&](const ZKILoginService::LoginResult& r) { loggedIn = r.ok; });
+    ASSERT_TRUE(loggedIn);
+    auto& account = g.world.data->Account;
+    account.UserData.HeartModifyTimeSec = ZKContentsRules::UnixNow() - 5 * 1800;
+    account.OnlyClientData.QuestEndTimeSec = ZKContentsRules::LocalNow() + 3600;
+    account.OnlyClientData.QuestList.clear();
+    account.OnlyClientData.QuestList.push_back({});
+    account.OnlyClientData.QuestList.back().QuestGroupID = 1;
+    account.OnlyClientData.QuestList.back().DuringQuestID = 310;
+    account.OnlyClientData.QuestList.back().QuestValue = 2;
+
+    auto enter = std::make_shared<ZKEnterNormalStageLevelRequest>();
+    enter->Level = 1;
+    enter->UseHeart = true;
+    bool entered = false;
+    ZKRequestSender::Send(enter, [&](const ZKRequestRecordPtr& r) { entered = r && r->IsSuccess; });
+    ASSERT_TRUE(entered);
+    ASSERT_TRUE(g.play.Setup(g.start, Seed).ok());
+    ASSERT_TRUE(g.play.context.Start());
+    g.play.RunToEnd(20000, [&] { return g.sceneHost.GetAnswers().ClearPopups > 0; });
+    ASSERT_EQ(g.sceneHost.GetAnswers().ClearPopups, 1);
+
+    g.world.data->Update();
+    const ZKLocalData_Account saved = g.world.Saved();
+    ASSERT_EQ(saved.OnlyClientData.QuestList.size(), 1u);
+    EXPECT_EQ(saved.OnlyClientData.QuestList[0].QuestValue, 3) << "the clear counted once";
+    EXPECT_TRUE(saved.OnlyClientData.QuestList[0].IsNewCanGetReward) << "its goal is reached";
+    EXPECT_FALSE(saved.OnlyClientData.QuestList[0].IsComplete) << "the reward is still to be taken";
 }
