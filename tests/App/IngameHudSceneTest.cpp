@@ -41,7 +41,9 @@ class IngameHudScene : public ::testing::Test
 protected:
     void SetUp() override
     {
-        m_data = std::filesystem::temp_directory_path() / "zk-ingame-hud-scene";
+        // One folder per test: CTest runs the tests of this file side by side.
+        m_data = std::filesystem::temp_directory_path() /
+                 ("zk-hud-scene-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         ZKHeadlessBoot::Prepare(world, platform, m_data);
         ZKIngameSceneParts::Reset();
         ZKGameHud::Register();
