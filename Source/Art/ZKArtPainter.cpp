@@ -1078,6 +1078,44 @@ bool Thing(cairo_t* cr, const ZKSpriteDrawing& d, Rgb c, double w, double h)
         }
         Stroke(cr, kInk, 3);
         return true;
+    case F::Wing:
+    {
+        // Root at the right edge (the block's side), tip up and left; the
+        // lower edge scalloped into three feathers.
+        const double rootX = w - 2, rootY = h * 0.62, tipX = 2, tipY = h * 0.12;
+        cairo_move_to(cr, rootX, rootY);
+        cairo_curve_to(cr, w * 0.7, h * 0.05, w * 0.3, h * 0.02, tipX, tipY);
+        const double feather = (rootX - tipX) / 3;
+        for (int f = 0; f < 3; ++f)
+        {
+            const double x0 = tipX + f * feather, x1 = x0 + feather;
+            const double y0 = tipY + (rootY - tipY) * f / 3, y1 = tipY + (rootY - tipY) * (f + 1) / 3;
+            cairo_curve_to(cr, x0, y0 + h * 0.45, x1, y1 + h * 0.4, x1, y1);
+        }
+        cairo_close_path(cr);
+        Source(cr, Tint(c, 0.35));
+        cairo_fill_preserve(cr);
+        Stroke(cr, Shade(c, 0.45), d.mask ? 2.5 : 2);
+        for (int f = 1; f < 3; ++f)
+        {
+            const double x = tipX + f * feather, y = tipY + (rootY - tipY) * f / 3;
+            cairo_move_to(cr, x, y);
+            cairo_line_to(cr, x + feather * 0.6, h * 0.25);
+        }
+        Stroke(cr, Shade(c, 0.55), 1.5);
+        return true;
+    }
+    case F::Glow:
+    {
+        cairo_pattern_t* p = cairo_pattern_create_radial(cx, cy, 0, cx, cy, w / 2);
+        cairo_pattern_add_color_stop_rgba(p, 0, 1, 1, 0.9, 1);
+        cairo_pattern_add_color_stop_rgba(p, 0.35, c.r, c.g, c.b, 0.95);
+        cairo_pattern_add_color_stop_rgba(p, 1, c.r, c.g, c.b, 0);
+        cairo_set_source(cr, p);
+        cairo_paint(cr);
+        cairo_pattern_destroy(p);
+        return true;
+    }
     default:
         return false;
     }

@@ -143,6 +143,18 @@ void Blocks(Builder& b)
             b.Add(kAtlas1, std::string("item_") + w.word + suffix, {w.shape, w.rgb, mark});
     for (const auto& [suffix, mark] : bombs)
         b.Add(kAtlas1, std::string(suffix + 1), {F::Bomb, 0x607D8B, mark});
+
+    // The wing group's wings, 04 and 01 the large upper pair: the bomb's
+    // colours, white for the uncoloured ones, grey for the colourless bomb.
+    std::vector<BlockWord> wings = BombWords();
+    wings.push_back({"B", 0xF5F5F5, F::Badge});
+    wings.push_back({"N", 0xB0BEC5, F::Badge});
+    for (const BlockWord& w : wings)
+        for (int i = 1; i <= 4; ++i)
+            b.Add(kAtlas1, std::string("G_WingBorm") + w.word + Two(i),
+                  {F::Wing, w.rgb, M::None, i == 1 || i == 4 ? 1 : 0, 0, false, 0, {}, w.shape},
+                  i == 1 || i == 4 ? 40 : 30, i == 1 || i == 4 ? 30 : 22);
+    b.Picture(kAtlas1, "G_FireFlyGlow", F::Glow, 0xFFF176, 0, {}, 16, 16);
 }
 
 void Gimmicks(Builder& b)

@@ -67,6 +67,8 @@ enum class ZKArtFigure
     RingBox,
     Watermelon, // a slice
     Candy,      // a wrapped sweet
+    Wing,       // one feathered wing, pointing left; mask 1 the large upper one
+    Glow,       // a firefly's light
     // Covers.
     Web,
     Jelly,

@@ -4,6 +4,7 @@
 #include "ZKBoardCoordinateMapper.h"
 #include "ZKGamePropertyData.h"
 #include "ZKPlayerInputController.h"
+#include "ZKUIFlockViews.h"
 #include "ZKUIBoardKinds.h"
 #include "ZKSingleton.h"
 #include "ZKUIUtil.h"
@@ -135,6 +136,40 @@ void ZKUIBlockObject::ResetInfo(ZKBlockType type)
     Sprite->SetAtlas(
         ZKUIUtil::GetBlockAtlasPath(ZKBlockColor::Gimmick, shown, overlay, cover, ZKCellFloor::None));
     Sprite->SetSpriteName(DefaultSprite(Kind, shown));
+    if (Wings)
+    {
+        Wings->SetGrayScale(false);
+        Wings->ResetAnimation();
+    }
+    if (FireFlies)
+        FireFlies->PlayFlyEffect();
+}
+
+void ZKUIBlockObject::CreateFlock()
+{
+    engine::World& world = GetObject().GetWorld();
+    switch (Kind)
+    {
+    case O::WingBomb:
+        if (!Wings)
+            Wings = ZKUIWingGroup::CreateInstance(world, world.CreateObject("FishParent", &GetObject()));
+        break;
+    case O::Bee:
+        if (!Creatures)
+            Creatures = ZKUIBeeGroup::CreateInstance(world, world.CreateObject("ObjectParent", &GetObject()));
+        break;
+    case O::LadyBug:
+        if (!Creatures)
+            Creatures = ZKUILadyBugGroup::CreateInstance(world, world.CreateObject("ObjectParent", &GetObject()));
+        break;
+    case O::FireFly:
+        if (!FireFlies)
+            FireFlies = ZKUIFireFlyGroup::CreateInstance(world, world.CreateObject("ObjectParent", &GetObject()));
+        break;
+    default:
+        break;
+    }
+    SetAddDepth(0);
 }
 
 void ZKUIBlockObject::Apply(ZKBlockComponentPush push, int32_t a, int32_t b, int32_t c, int32_t d)
@@ -174,6 +209,8 @@ void ZKUIBlockObject::Apply(ZKBlockComponentPush push, int32_t a, int32_t b, int
                                                                : ZKBlockType::G_WingBomb;
             Sprite->SetAtlas(ZKUIUtil::GetBlockAtlasPath(color, type, {}, {}, {}));
             SetName(ZKUIUtil::GetColorBlockSpriteName(color, type));
+            if (Wings)
+                Wings->UpdateWingImage(color, true);
             break;
         }
         }
@@ -290,12 +327,18 @@ void ZKUIBlockObject::SetName(std::string name)
 void ZKUIBlockObject::SetGrey(bool on)
 {
     Sprite->SetGreyIntensity(on ? 1.0f : 0.0f);
+    if (Wings)
+        Wings->SetGrayScale(on);
 }
 
 void ZKUIBlockObject::SetAddDepth(int depth)
 {
     Sprite->SetDepth(BaseDepth + depth);
     Value->SetDepth(BaseDepth + depth + 1);
+    for (ZKUIFlockView* flock : {static_cast<ZKUIFlockView*>(Wings), static_cast<ZKUIFlockView*>(Creatures),
+                                 static_cast<ZKUIFlockView*>(FireFlies)})
+        if (flock)
+            flock->SetBaseDepth(BaseDepth + depth);
 }
 
 void ZKUIBlockDragCollider::OnPress(bool pressed)
@@ -543,6 +586,7 @@ ZKUIBlockObject* ZKUIBlock::CreateAndAddBlockObject(ZKUIBlockObjectType kind)
     object->Value->SetDimensions(40, 28);
     object->Value->SetColor({0.1f, 0.1f, 0.1f, 1});
     label->SetActive(false);
+    object->CreateFlock();
     o->SetActive(false);
     m_objects.push_back(object);
     return object;

@@ -19,6 +19,9 @@
 class ZKBoardCoordinateMapper;
 class ZKPlayerInputController;
 class ZKUIBlock;
+class ZKUIClipFlock;
+class ZKUIFireFlyGroup;
+class ZKUIWingGroup;
 
 // "Prefab/UI/Ingame/Block/UIBlock_" and the kind's name, for the kinds that
 // have a look of their own; empty for None and the range ends.
@@ -35,6 +38,11 @@ public:
     engine::ui::Sprite* Sprite = nullptr;
     engine::ui::Label* Value = nullptr;
     int BaseDepth = 0;
+    // The flock a kind carries (the wing bomb's wings, the bees, lady bugs
+    // and fireflies); children of the object, gone with it.
+    ZKUIWingGroup* Wings = nullptr;
+    ZKUIClipFlock* Creatures = nullptr;
+    ZKUIFireFlyGroup* FireFlies = nullptr;
 
     void SetActive(bool on);
     bool IsActive() const { return GetObject().IsActiveSelf(); }
@@ -44,6 +52,8 @@ public:
     void Apply(ZKBlockComponentPush push, int32_t a, int32_t b, int32_t c, int32_t d);
     void SetGrey(bool on);
     void SetAddDepth(int depth);
+    // Made once, right after the object: the flock of a kind that has one.
+    void CreateFlock();
 
 private:
     void SetName(std::string name);
