@@ -1107,6 +1107,26 @@ bool Thing(cairo_t* cr, const ZKSpriteDrawing& d, Rgb c, double w, double h)
     }
     case F::Glow:
     {
+        if (d.mask)
+        {
+            // A rim: a wash of the colour over the block, a thick frame with
+            // a dark edge outside and a light line inside, so it reads on any
+            // block and floor.
+            RoundRect(cr, 7, 7, w - 14, h - 14, 10);
+            Source(cr, c, 0.3);
+            cairo_fill(cr);
+            RoundRect(cr, 4, 4, w - 8, h - 8, 12);
+            Source(cr, Shade(c, 0.4), 1.0);
+            cairo_set_line_width(cr, 8);
+            cairo_stroke_preserve(cr);
+            Source(cr, c, 1.0);
+            cairo_set_line_width(cr, 5);
+            cairo_stroke_preserve(cr);
+            Source(cr, Tint(c, 0.6), 1.0);
+            cairo_set_line_width(cr, 1.5);
+            cairo_stroke(cr);
+            return true;
+        }
         cairo_pattern_t* p = cairo_pattern_create_radial(cx, cy, 0, cx, cy, w / 2);
         cairo_pattern_add_color_stop_rgba(p, 0, 1, 1, 0.9, 1);
         cairo_pattern_add_color_stop_rgba(p, 0.35, c.r, c.g, c.b, 0.95);

@@ -155,6 +155,9 @@ void Blocks(Builder& b)
                   {F::Wing, w.rgb, M::None, i == 1 || i == 4 ? 1 : 0, 0, false, 0, {}, w.shape},
                   i == 1 || i == 4 ? 40 : 30, i == 1 || i == 4 ? 30 : 22);
     b.Picture(kAtlas1, "G_FireFlyGlow", F::Glow, 0xFFF176, 0, {}, 16, 16);
+    // The rims a block view pulses over a highlighted or a warning block.
+    b.Masked(kAtlas1, "G_BlockHighlight", F::Glow, 0xFFC400, 1);
+    b.Masked(kAtlas1, "G_BlockWarning", F::Glow, 0xFF1744, 1);
 }
 
 void Gimmicks(Builder& b)

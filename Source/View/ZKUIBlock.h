@@ -9,6 +9,7 @@
 #include "engine/Object.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/Tween.h"
 #include "engine/ui/UIInput.h"
 
 #include <cstdint>
@@ -43,6 +44,12 @@ public:
     ZKUIWingGroup* Wings = nullptr;
     ZKUIClipFlock* Creatures = nullptr;
     ZKUIFireFlyGroup* FireFlies = nullptr;
+    // A rim over the picture whose colour pulses: gold while the block is
+    // highlighted (a special about to go off), red while it warns.
+    engine::ui::Sprite* HighlightSprite = nullptr;
+    engine::ui::TweenColor* HighlightTween = nullptr;
+    engine::ui::Sprite* WarningSprite = nullptr;
+    engine::ui::TweenColor* WarningTween = nullptr;
 
     void SetActive(bool on);
     bool IsActive() const { return GetObject().IsActiveSelf(); }
@@ -54,6 +61,12 @@ public:
     void SetAddDepth(int depth);
     // Made once, right after the object: the flock of a kind that has one.
     void CreateFlock();
+    void CreatePulses(float width, float height);
+    void PlayHighlight();
+    void StopHighlight();
+    // A warning already pulsing goes on where it is.
+    void PlayWarning();
+    void StopWarning();
 
 private:
     void SetName(std::string name);
@@ -143,8 +156,8 @@ public:
                            int32_t c, int32_t d) override;
     void SetBlockObjectScale(float scale) override;
     void PlayBlockObjectScale(float duration, float scale) override;
-    void PlayBlockObjectHighlight(ZKUIBlockObjectType) override {}
-    void PlayBlockObjectWarning(ZKUIBlockObjectType) override {}
+    void PlayBlockObjectHighlight(ZKUIBlockObjectType kind) override;
+    void PlayBlockObjectWarning(ZKUIBlockObjectType kind) override;
     void SetCandyBombTween(bool) override {}
     void PlayBlockObjectAnimation(ZKUIBlockObjectType, ZKBlockObjectAnimKind, float, bool) override {}
     void PlayBlockObjectAnimationAll(ZKBlockObjectAnimKind, float, bool) override {}
@@ -186,9 +199,9 @@ public:
     void PlayReserveSwapLocalPosition(float, float x, float y) override;
     bool IsReserveSwapPlaying() const override { return false; }
     void ResetReserveSwapTransferRoot() override;
-    void PlayHighlight() override {}
-    void StopHighlight() override {}
-    void StopWarning() override {}
+    void PlayHighlight() override;
+    void StopHighlight() override;
+    void StopWarning() override;
     void PlayShowEffect() override {}
     void PlayHideEffect() override {}
     void PlayHitEffect(int32_t) override {}
@@ -206,6 +219,12 @@ protected:
 private:
     ZKUIBlockObject* CreateAndAddBlockObject(ZKUIBlockObjectType kind);
     void ResetMotion();
+    template <class F> void ForEachActive(F&& f)
+    {
+        for (ZKUIBlockObject* o : m_objects)
+            if (o->IsActive())
+                f(*o);
+    }
 
     engine::Object* m_root = nullptr;
     engine::Object* m_transferRoot = nullptr;
