@@ -1440,6 +1440,75 @@ void Picture(cairo_t* cr, const ZKSpriteDrawing& d, Rgb c, double w, double h)
     }
 }
 
+// A fan or a river drawn for blocks coming from the top, turned so that top
+// is the side the mask names; the drawing's frame is the sprite's own for
+// the top and bottom, its transpose for the sides.
+void FlowPiece(cairo_t* cr, const ZKSpriteDrawing& d, Rgb c, double sw, double sh)
+{
+    const bool sideways = d.mask == 1 || d.mask == 2;
+    const double w = sideways ? sh : sw, h = sideways ? sw : sh;
+    const double cx = w / 2, cy = h / 2;
+    const double turn = d.mask == 8 ? kPi : d.mask == 1 ? -kPi / 2 : d.mask == 2 ? kPi / 2 : 0;
+    cairo_save(cr);
+    cairo_translate(cr, sw / 2, sh / 2);
+    cairo_rotate(cr, turn);
+    cairo_translate(cr, -w / 2, -h / 2);
+    if (d.figure == F::Fan)
+    {
+        // The housing, two four-bladed rotors and a white chevron pointing
+        // the way the air blows the blocks in.
+        RoundRect(cr, 1, 1, w - 2, h - 2, h * 0.35);
+        FillOutline(cr, c, w, h, 2);
+        const double rr = h * 0.36;
+        for (int side = -1; side <= 1; side += 2)
+        {
+            const double fx = cx + side * w * 0.27;
+            Dot(cr, fx, cy, rr);
+            Source(cr, Shade(c, 0.55));
+            cairo_fill(cr);
+            for (int blade = 0; blade < 4; ++blade)
+            {
+                const double a = blade * kPi / 2 + side * 0.4;
+                cairo_save(cr);
+                cairo_translate(cr, fx, cy);
+                cairo_rotate(cr, a);
+                cairo_scale(cr, rr * 0.85, rr * 0.32);
+                cairo_new_sub_path(cr);
+                cairo_arc(cr, 0.55, 0, 0.55, 0, 2 * kPi);
+                cairo_restore(cr);
+            }
+            Source(cr, Tint(c, 0.7));
+            cairo_fill(cr);
+            Dot(cr, fx, cy, rr * 0.2);
+            FillWith(cr, kInk);
+        }
+        cairo_move_to(cr, cx - 7, cy - 5);
+        cairo_line_to(cr, cx, cy + 4);
+        cairo_line_to(cr, cx + 7, cy - 5);
+        Stroke(cr, kWhite, 3);
+    }
+    else
+    {
+        // Water over the whole cell, ripples across it and a flow arrow down.
+        RoundRect(cr, 2, 2, w - 4, h - 4, 6);
+        Source(cr, Tint(c, 0.25));
+        cairo_fill(cr);
+        for (int row = 0; row < 3; ++row)
+        {
+            const double y = h * (0.22 + row * 0.26);
+            cairo_move_to(cr, 8, y);
+            cairo_curve_to(cr, w * 0.3, y - 6, w * 0.45, y + 6, w * 0.6, y);
+            cairo_curve_to(cr, w * 0.72, y - 5, w * 0.85, y + 4, w - 8, y);
+        }
+        Stroke(cr, Tint(c, 0.7), 2.5);
+        cairo_move_to(cr, cx - 12, cy + 8);
+        cairo_line_to(cr, cx, cy + 22);
+        cairo_line_to(cr, cx + 12, cy + 8);
+        Stroke(cr, Shade(c, 0.5), 4);
+    }
+    cairo_restore(cr);
+}
+
 void Cell(cairo_t* cr, const ZKSpriteDrawing& d, Rgb c, double w, double h)
 {
     const double cx = w / 2, cy = h / 2, r = std::min(w, h) * 0.42;
@@ -1480,6 +1549,10 @@ void Cell(cairo_t* cr, const ZKSpriteDrawing& d, Rgb c, double w, double h)
         }
         cairo_stroke(cr);
         Emblem(cr, d.emblem, c, cx, h * 0.7, r * 0.28);
+        break;
+    case F::Fan:
+    case F::River:
+        FlowPiece(cr, d, c, w, h);
         break;
     case F::Plate:
         cairo_new_sub_path(cr);
@@ -1644,6 +1717,8 @@ void ZKArtPainter::Draw(cairo_t* cr, const ZKSpriteEntry& entry)
     case F::Wall:
     case F::Portal:
     case F::Curtain:
+    case F::Fan:
+    case F::River:
     case F::Plate:
     case F::Animal:
         Cell(cr, d, c, w, h);

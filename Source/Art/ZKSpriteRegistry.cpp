@@ -336,6 +336,17 @@ void CellPieces(Builder& b)
     b.Picture(kIngame, "Wall_V", F::Wall, 0x5D4037, 0, {}, 12, kCell);
     b.Picture(kIngame, "Portal_In", F::Portal, 0x7E57C2, 0, "IN");
     b.Picture(kIngame, "Portal_Out", F::Portal, 0x26A69A, 0, "OUT");
+    // One picture per side the blocks come from (the mask, as the exits
+    // count: 1 left, 2 right, 4 top, 8 bottom), since sprites draw upright:
+    // the fan a strip along that edge, the river flowing away from it.
+    const std::pair<const char*, int> sources[] = {{"T", 4}, {"B", 8}, {"L", 1}, {"R", 2}};
+    for (const auto& [side, mask] : sources)
+    {
+        const bool across = mask >= 4;
+        b.Add(kIngame, std::string("G_Fan_") + side, {F::Fan, 0x546E7A, M::None, mask}, across ? 70 : 26,
+              across ? 26 : 70);
+        b.Masked(kIngame, std::string("G_River_") + side, F::River, 0x29B6F6, mask);
+    }
     b.Masked(kIngame, "farrowforward", F::Walk, 0x90A4AE, 12);
     b.Masked(kIngame, "farrowturn", F::Walk, 0x90A4AE, 6);
     for (const MatchColor& c : kSix)

@@ -86,6 +86,8 @@ enum class ZKArtFigure
     Wall,
     Portal,
     Curtain,
+    Fan,   // two rotors in a strip, blowing towards the bottom edge
+    River, // water flowing towards the bottom edge
     Plate,
     Animal,
     // Lobby and popup pieces (nine-sliced where they stretch).
