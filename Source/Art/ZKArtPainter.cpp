@@ -1078,6 +1078,64 @@ bool Thing(cairo_t* cr, const ZKSpriteDrawing& d, Rgb c, double w, double h)
         }
         Stroke(cr, kInk, 3);
         return true;
+    case F::Wing:
+    {
+        // Root at the right edge (the block's side), tip up and left; the
+        // lower edge scalloped into three feathers.
+        const double rootX = w - 2, rootY = h * 0.62, tipX = 2, tipY = h * 0.12;
+        cairo_move_to(cr, rootX, rootY);
+        cairo_curve_to(cr, w * 0.7, h * 0.05, w * 0.3, h * 0.02, tipX, tipY);
+        const double feather = (rootX - tipX) / 3;
+        for (int f = 0; f < 3; ++f)
+        {
+            const double x0 = tipX + f * feather, x1 = x0 + feather;
+            const double y0 = tipY + (rootY - tipY) * f / 3, y1 = tipY + (rootY - tipY) * (f + 1) / 3;
+            cairo_curve_to(cr, x0, y0 + h * 0.45, x1, y1 + h * 0.4, x1, y1);
+        }
+        cairo_close_path(cr);
+        Source(cr, Tint(c, 0.35));
+        cairo_fill_preserve(cr);
+        Stroke(cr, Shade(c, 0.45), d.mask ? 2.5 : 2);
+        for (int f = 1; f < 3; ++f)
+        {
+            const double x = tipX + f * feather, y = tipY + (rootY - tipY) * f / 3;
+            cairo_move_to(cr, x, y);
+            cairo_line_to(cr, x + feather * 0.6, h * 0.25);
+        }
+        Stroke(cr, Shade(c, 0.55), 1.5);
+        return true;
+    }
+    case F::Glow:
+    {
+        if (d.mask)
+        {
+            // A rim: a wash of the colour over the block, a thick frame with
+            // a dark edge outside and a light line inside, so it reads on any
+            // block and floor.
+            RoundRect(cr, 7, 7, w - 14, h - 14, 10);
+            Source(cr, c, 0.3);
+            cairo_fill(cr);
+            RoundRect(cr, 4, 4, w - 8, h - 8, 12);
+            Source(cr, Shade(c, 0.4), 1.0);
+            cairo_set_line_width(cr, 8);
+            cairo_stroke_preserve(cr);
+            Source(cr, c, 1.0);
+            cairo_set_line_width(cr, 5);
+            cairo_stroke_preserve(cr);
+            Source(cr, Tint(c, 0.6), 1.0);
+            cairo_set_line_width(cr, 1.5);
+            cairo_stroke(cr);
+            return true;
+        }
+        cairo_pattern_t* p = cairo_pattern_create_radial(cx, cy, 0, cx, cy, w / 2);
+        cairo_pattern_add_color_stop_rgba(p, 0, 1, 1, 0.9, 1);
+        cairo_pattern_add_color_stop_rgba(p, 0.35, c.r, c.g, c.b, 0.95);
+        cairo_pattern_add_color_stop_rgba(p, 1, c.r, c.g, c.b, 0);
+        cairo_set_source(cr, p);
+        cairo_paint(cr);
+        cairo_pattern_destroy(p);
+        return true;
+    }
     default:
         return false;
     }
@@ -1382,6 +1440,75 @@ void Picture(cairo_t* cr, const ZKSpriteDrawing& d, Rgb c, double w, double h)
     }
 }
 
+// A fan or a river drawn for blocks coming from the top, turned so that top
+// is the side the mask names; the drawing's frame is the sprite's own for
+// the top and bottom, its transpose for the sides.
+void FlowPiece(cairo_t* cr, const ZKSpriteDrawing& d, Rgb c, double sw, double sh)
+{
+    const bool sideways = d.mask == 1 || d.mask == 2;
+    const double w = sideways ? sh : sw, h = sideways ? sw : sh;
+    const double cx = w / 2, cy = h / 2;
+    const double turn = d.mask == 8 ? kPi : d.mask == 1 ? -kPi / 2 : d.mask == 2 ? kPi / 2 : 0;
+    cairo_save(cr);
+    cairo_translate(cr, sw / 2, sh / 2);
+    cairo_rotate(cr, turn);
+    cairo_translate(cr, -w / 2, -h / 2);
+    if (d.figure == F::Fan)
+    {
+        // The housing, two four-bladed rotors and a white chevron pointing
+        // the way the air blows the blocks in.
+        RoundRect(cr, 1, 1, w - 2, h - 2, h * 0.35);
+        FillOutline(cr, c, w, h, 2);
+        const double rr = h * 0.36;
+        for (int side = -1; side <= 1; side += 2)
+        {
+            const double fx = cx + side * w * 0.27;
+            Dot(cr, fx, cy, rr);
+            Source(cr, Shade(c, 0.55));
+            cairo_fill(cr);
+            for (int blade = 0; blade < 4; ++blade)
+            {
+                const double a = blade * kPi / 2 + side * 0.4;
+                cairo_save(cr);
+                cairo_translate(cr, fx, cy);
+                cairo_rotate(cr, a);
+                cairo_scale(cr, rr * 0.85, rr * 0.32);
+                cairo_new_sub_path(cr);
+                cairo_arc(cr, 0.55, 0, 0.55, 0, 2 * kPi);
+                cairo_restore(cr);
+            }
+            Source(cr, Tint(c, 0.7));
+            cairo_fill(cr);
+            Dot(cr, fx, cy, rr * 0.2);
+            FillWith(cr, kInk);
+        }
+        cairo_move_to(cr, cx - 7, cy - 5);
+        cairo_line_to(cr, cx, cy + 4);
+        cairo_line_to(cr, cx + 7, cy - 5);
+        Stroke(cr, kWhite, 3);
+    }
+    else
+    {
+        // Water over the whole cell, ripples across it and a flow arrow down.
+        RoundRect(cr, 2, 2, w - 4, h - 4, 6);
+        Source(cr, Tint(c, 0.25));
+        cairo_fill(cr);
+        for (int row = 0; row < 3; ++row)
+        {
+            const double y = h * (0.22 + row * 0.26);
+            cairo_move_to(cr, 8, y);
+            cairo_curve_to(cr, w * 0.3, y - 6, w * 0.45, y + 6, w * 0.6, y);
+            cairo_curve_to(cr, w * 0.72, y - 5, w * 0.85, y + 4, w - 8, y);
+        }
+        Stroke(cr, Tint(c, 0.7), 2.5);
+        cairo_move_to(cr, cx - 12, cy + 8);
+        cairo_line_to(cr, cx, cy + 22);
+        cairo_line_to(cr, cx + 12, cy + 8);
+        Stroke(cr, Shade(c, 0.5), 4);
+    }
+    cairo_restore(cr);
+}
+
 void Cell(cairo_t* cr, const ZKSpriteDrawing& d, Rgb c, double w, double h)
 {
     const double cx = w / 2, cy = h / 2, r = std::min(w, h) * 0.42;
@@ -1422,6 +1549,10 @@ void Cell(cairo_t* cr, const ZKSpriteDrawing& d, Rgb c, double w, double h)
         }
         cairo_stroke(cr);
         Emblem(cr, d.emblem, c, cx, h * 0.7, r * 0.28);
+        break;
+    case F::Fan:
+    case F::River:
+        FlowPiece(cr, d, c, w, h);
         break;
     case F::Plate:
         cairo_new_sub_path(cr);
@@ -1586,6 +1717,8 @@ void ZKArtPainter::Draw(cairo_t* cr, const ZKSpriteEntry& entry)
     case F::Wall:
     case F::Portal:
     case F::Curtain:
+    case F::Fan:
+    case F::River:
     case F::Plate:
     case F::Animal:
         Cell(cr, d, c, w, h);

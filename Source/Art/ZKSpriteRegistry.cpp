@@ -143,6 +143,21 @@ void Blocks(Builder& b)
             b.Add(kAtlas1, std::string("item_") + w.word + suffix, {w.shape, w.rgb, mark});
     for (const auto& [suffix, mark] : bombs)
         b.Add(kAtlas1, std::string(suffix + 1), {F::Bomb, 0x607D8B, mark});
+
+    // The wing group's wings, 04 and 01 the large upper pair: the bomb's
+    // colours, white for the uncoloured ones, grey for the colourless bomb.
+    std::vector<BlockWord> wings = BombWords();
+    wings.push_back({"B", 0xF5F5F5, F::Badge});
+    wings.push_back({"N", 0xB0BEC5, F::Badge});
+    for (const BlockWord& w : wings)
+        for (int i = 1; i <= 4; ++i)
+            b.Add(kAtlas1, std::string("G_WingBorm") + w.word + Two(i),
+                  {F::Wing, w.rgb, M::None, i == 1 || i == 4 ? 1 : 0, 0, false, 0, {}, w.shape},
+                  i == 1 || i == 4 ? 40 : 30, i == 1 || i == 4 ? 30 : 22);
+    b.Picture(kAtlas1, "G_FireFlyGlow", F::Glow, 0xFFF176, 0, {}, 16, 16);
+    // The rims a block view pulses over a highlighted or a warning block.
+    b.Masked(kAtlas1, "G_BlockHighlight", F::Glow, 0xFFC400, 1);
+    b.Masked(kAtlas1, "G_BlockWarning", F::Glow, 0xFF1744, 1);
 }
 
 void Gimmicks(Builder& b)
@@ -321,6 +336,17 @@ void CellPieces(Builder& b)
     b.Picture(kIngame, "Wall_V", F::Wall, 0x5D4037, 0, {}, 12, kCell);
     b.Picture(kIngame, "Portal_In", F::Portal, 0x7E57C2, 0, "IN");
     b.Picture(kIngame, "Portal_Out", F::Portal, 0x26A69A, 0, "OUT");
+    // One picture per side the blocks come from (the mask, as the exits
+    // count: 1 left, 2 right, 4 top, 8 bottom), since sprites draw upright:
+    // the fan a strip along that edge, the river flowing away from it.
+    const std::pair<const char*, int> sources[] = {{"T", 4}, {"B", 8}, {"L", 1}, {"R", 2}};
+    for (const auto& [side, mask] : sources)
+    {
+        const bool across = mask >= 4;
+        b.Add(kIngame, std::string("G_Fan_") + side, {F::Fan, 0x546E7A, M::None, mask}, across ? 70 : 26,
+              across ? 26 : 70);
+        b.Masked(kIngame, std::string("G_River_") + side, F::River, 0x29B6F6, mask);
+    }
     b.Masked(kIngame, "farrowforward", F::Walk, 0x90A4AE, 12);
     b.Masked(kIngame, "farrowturn", F::Walk, 0x90A4AE, 6);
     for (const MatchColor& c : kSix)

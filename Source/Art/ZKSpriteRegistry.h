@@ -67,6 +67,8 @@ enum class ZKArtFigure
     RingBox,
     Watermelon, // a slice
     Candy,      // a wrapped sweet
+    Wing,       // one feathered wing, pointing left; mask 1 the large upper one
+    Glow,       // a firefly's light
     // Covers.
     Web,
     Jelly,
@@ -84,6 +86,8 @@ enum class ZKArtFigure
     Wall,
     Portal,
     Curtain,
+    Fan,   // two rotors in a strip, blowing towards the bottom edge
+    River, // water flowing towards the bottom edge
     Plate,
     Animal,
     // Lobby and popup pieces (nine-sliced where they stretch).

@@ -4,6 +4,7 @@
 #include "ZKBoardCoordinateMapper.h"
 #include "ZKGamePropertyData.h"
 #include "ZKPlayerInputController.h"
+#include "ZKUIFlockViews.h"
 #include "ZKUIBoardKinds.h"
 #include "ZKSingleton.h"
 #include "ZKUIUtil.h"
@@ -18,6 +19,9 @@ using O = ZKUIBlockObjectType;
 using P = ZKBlockComponentPush;
 
 constexpr float kBlockSize = 70.0f;
+// The highlight and warning rims reach a little past the block, into the gap
+// between cells.
+constexpr float kRimMargin = 8.0f;
 
 void ResetLocal(engine::Object& o)
 {
@@ -135,6 +139,109 @@ void ZKUIBlockObject::ResetInfo(ZKBlockType type)
     Sprite->SetAtlas(
         ZKUIUtil::GetBlockAtlasPath(ZKBlockColor::Gimmick, shown, overlay, cover, ZKCellFloor::None));
     Sprite->SetSpriteName(DefaultSprite(Kind, shown));
+    if (Wings)
+    {
+        Wings->SetGrayScale(false);
+        Wings->ResetAnimation();
+    }
+    if (FireFlies)
+        FireFlies->PlayFlyEffect();
+    StopHighlight();
+    StopWarning();
+}
+
+namespace
+{
+// A rim over the block whose alpha swings between faint and full, fast
+// enough to catch the eye from across the board.
+void MakePulse(engine::Object& owner, const char* name, const char* sprite, float w, float h, float period,
+               engine::ui::Sprite*& outSprite, engine::ui::TweenColor*& outTween)
+{
+    engine::Object* o = owner.GetWorld().CreateObject(name, &owner);
+    outSprite = o->AddComponent<engine::ui::Sprite>();
+    outSprite->SetAtlas("Atlas/IngameBlockAtlas1");
+    outSprite->SetSpriteName(sprite);
+    outSprite->SetDimensions(w + kRimMargin, h + kRimMargin);
+    outTween = o->AddComponent<engine::ui::TweenColor>();
+    outTween->from = {1, 1, 1, 0.15f};
+    outTween->to = {1, 1, 1, 1};
+    outTween->SetDuration(period);
+    outTween->SetStyle(engine::ui::Tween::Style::PingPong);
+    outTween->SetEnabled(false);
+    o->SetActive(false);
+}
+
+void PlayPulse(engine::ui::Sprite* sprite, engine::ui::TweenColor* tween)
+{
+    sprite->GetObject().SetActive(true);
+    tween->SetEnabled(true);
+    tween->PlayForward();
+    tween->ResetToBeginning();
+    tween->PlayForward();
+}
+
+void StopPulse(engine::ui::Sprite* sprite, engine::ui::TweenColor* tween)
+{
+    if (!sprite)
+        return;
+    sprite->GetObject().SetActive(false);
+    tween->SetEnabled(false);
+}
+} // namespace
+
+void ZKUIBlockObject::CreatePulses(float width, float height)
+{
+    MakePulse(GetObject(), "Highlight", "G_BlockHighlight", width, height, 0.35f, HighlightSprite, HighlightTween);
+    MakePulse(GetObject(), "Warning", "G_BlockWarning", width, height, 0.25f, WarningSprite, WarningTween);
+}
+
+void ZKUIBlockObject::PlayHighlight()
+{
+    if (HighlightSprite)
+        PlayPulse(HighlightSprite, HighlightTween);
+}
+
+void ZKUIBlockObject::StopHighlight()
+{
+    StopPulse(HighlightSprite, HighlightTween);
+}
+
+void ZKUIBlockObject::PlayWarning()
+{
+    if (WarningSprite && !WarningTween->IsEnabled())
+        PlayPulse(WarningSprite, WarningTween);
+}
+
+void ZKUIBlockObject::StopWarning()
+{
+    StopPulse(WarningSprite, WarningTween);
+}
+
+void ZKUIBlockObject::CreateFlock()
+{
+    engine::World& world = GetObject().GetWorld();
+    switch (Kind)
+    {
+    case O::WingBomb:
+        if (!Wings)
+            Wings = ZKUIWingGroup::CreateInstance(world, world.CreateObject("FishParent", &GetObject()));
+        break;
+    case O::Bee:
+        if (!Creatures)
+            Creatures = ZKUIBeeGroup::CreateInstance(world, world.CreateObject("ObjectParent", &GetObject()));
+        break;
+    case O::LadyBug:
+        if (!Creatures)
+            Creatures = ZKUILadyBugGroup::CreateInstance(world, world.CreateObject("ObjectParent", &GetObject()));
+        break;
+    case O::FireFly:
+        if (!FireFlies)
+            FireFlies = ZKUIFireFlyGroup::CreateInstance(world, world.CreateObject("ObjectParent", &GetObject()));
+        break;
+    default:
+        break;
+    }
+    SetAddDepth(0);
 }
 
 void ZKUIBlockObject::Apply(ZKBlockComponentPush push, int32_t a, int32_t b, int32_t c, int32_t d)
@@ -174,6 +281,8 @@ void ZKUIBlockObject::Apply(ZKBlockComponentPush push, int32_t a, int32_t b, int
                                                                : ZKBlockType::G_WingBomb;
             Sprite->SetAtlas(ZKUIUtil::GetBlockAtlasPath(color, type, {}, {}, {}));
             SetName(ZKUIUtil::GetColorBlockSpriteName(color, type));
+            if (Wings)
+                Wings->UpdateWingImage(color, true);
             break;
         }
         }
@@ -290,12 +399,21 @@ void ZKUIBlockObject::SetName(std::string name)
 void ZKUIBlockObject::SetGrey(bool on)
 {
     Sprite->SetGreyIntensity(on ? 1.0f : 0.0f);
+    if (Wings)
+        Wings->SetGrayScale(on);
 }
 
 void ZKUIBlockObject::SetAddDepth(int depth)
 {
     Sprite->SetDepth(BaseDepth + depth);
     Value->SetDepth(BaseDepth + depth + 1);
+    for (engine::ui::Sprite* rim : {HighlightSprite, WarningSprite})
+        if (rim)
+            rim->SetDepth(BaseDepth + depth + 3);
+    for (ZKUIFlockView* flock : {static_cast<ZKUIFlockView*>(Wings), static_cast<ZKUIFlockView*>(Creatures),
+                                 static_cast<ZKUIFlockView*>(FireFlies)})
+        if (flock)
+            flock->SetBaseDepth(BaseDepth + depth);
 }
 
 void ZKUIBlockDragCollider::OnPress(bool pressed)
@@ -543,6 +661,8 @@ ZKUIBlockObject* ZKUIBlock::CreateAndAddBlockObject(ZKUIBlockObjectType kind)
     object->Value->SetDimensions(40, 28);
     object->Value->SetColor({0.1f, 0.1f, 0.1f, 1});
     label->SetActive(false);
+    object->CreatePulses(w, h);
+    object->CreateFlock();
     o->SetActive(false);
     m_objects.push_back(object);
     return object;
@@ -585,6 +705,33 @@ void ZKUIBlock::PushComponentData(ZKUIBlockObjectType kind, ZKBlockComponentPush
         o->Apply(push, a, b, c, d);
 }
 
+void ZKUIBlock::PlayBlockObjectHighlight(ZKUIBlockObjectType kind)
+{
+    if (ZKUIBlockObject* o = FindBlockObject(kind))
+        o->PlayHighlight();
+}
+
+void ZKUIBlock::PlayBlockObjectWarning(ZKUIBlockObjectType kind)
+{
+    if (ZKUIBlockObject* o = FindBlockObject(kind))
+        o->PlayWarning();
+}
+
+void ZKUIBlock::PlayHighlight()
+{
+    ForEachActive([](ZKUIBlockObject& o) { o.PlayHighlight(); });
+}
+
+void ZKUIBlock::StopHighlight()
+{
+    ForEachActive([](ZKUIBlockObject& o) { o.StopHighlight(); });
+}
+
+void ZKUIBlock::StopWarning()
+{
+    ForEachActive([](ZKUIBlockObject& o) { o.StopWarning(); });
+}
+
 void ZKUIBlock::SetBlockObjectScale(float scale)
 {
     m_objectScale.running = false;
@@ -605,8 +752,14 @@ void ZKUIBlock::CalcOffsetPosition(ZKBlockType type, uint32_t ownerUid)
         m_offset = -m_offset;
     m_collider->Widget->SetDimensions(kColliderCell * w, kColliderCell * h);
     m_collider->Widget->SetDepth(m_footprint.x * m_footprint.y > 1 ? 20 : 21);
+    const float sw = w * kPitch - (kPitch - kBlockSize);
+    const float sh = h * kPitch - (kPitch - kBlockSize);
     for (ZKUIBlockObject* o : m_objects)
-        o->Sprite->SetDimensions(w * kPitch - (kPitch - kBlockSize), h * kPitch - (kPitch - kBlockSize));
+    {
+        o->Sprite->SetDimensions(sw, sh);
+        o->HighlightSprite->SetDimensions(sw + kRimMargin, sh + kRimMargin);
+        o->WarningSprite->SetDimensions(sw + kRimMargin, sh + kRimMargin);
+    }
 }
 
 void ZKUIBlock::SetLocalPosition(engine::Vector2 position)

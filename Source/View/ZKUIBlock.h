@@ -9,6 +9,7 @@
 #include "engine/Object.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/Tween.h"
 #include "engine/ui/UIInput.h"
 
 #include <cstdint>
@@ -19,6 +20,9 @@
 class ZKBoardCoordinateMapper;
 class ZKPlayerInputController;
 class ZKUIBlock;
+class ZKUIClipFlock;
+class ZKUIFireFlyGroup;
+class ZKUIWingGroup;
 
 // "Prefab/UI/Ingame/Block/UIBlock_" and the kind's name, for the kinds that
 // have a look of their own; empty for None and the range ends.
@@ -35,6 +39,17 @@ public:
     engine::ui::Sprite* Sprite = nullptr;
     engine::ui::Label* Value = nullptr;
     int BaseDepth = 0;
+    // The flock a kind carries (the wing bomb's wings, the bees, lady bugs
+    // and fireflies); children of the object, gone with it.
+    ZKUIWingGroup* Wings = nullptr;
+    ZKUIClipFlock* Creatures = nullptr;
+    ZKUIFireFlyGroup* FireFlies = nullptr;
+    // A rim over the picture whose colour pulses: gold while the block is
+    // highlighted (a special about to go off), red while it warns.
+    engine::ui::Sprite* HighlightSprite = nullptr;
+    engine::ui::TweenColor* HighlightTween = nullptr;
+    engine::ui::Sprite* WarningSprite = nullptr;
+    engine::ui::TweenColor* WarningTween = nullptr;
 
     void SetActive(bool on);
     bool IsActive() const { return GetObject().IsActiveSelf(); }
@@ -44,6 +59,14 @@ public:
     void Apply(ZKBlockComponentPush push, int32_t a, int32_t b, int32_t c, int32_t d);
     void SetGrey(bool on);
     void SetAddDepth(int depth);
+    // Made once, right after the object: the flock of a kind that has one.
+    void CreateFlock();
+    void CreatePulses(float width, float height);
+    void PlayHighlight();
+    void StopHighlight();
+    // A warning already pulsing goes on where it is.
+    void PlayWarning();
+    void StopWarning();
 
 private:
     void SetName(std::string name);
@@ -133,8 +156,8 @@ public:
                            int32_t c, int32_t d) override;
     void SetBlockObjectScale(float scale) override;
     void PlayBlockObjectScale(float duration, float scale) override;
-    void PlayBlockObjectHighlight(ZKUIBlockObjectType) override {}
-    void PlayBlockObjectWarning(ZKUIBlockObjectType) override {}
+    void PlayBlockObjectHighlight(ZKUIBlockObjectType kind) override;
+    void PlayBlockObjectWarning(ZKUIBlockObjectType kind) override;
     void SetCandyBombTween(bool) override {}
     void PlayBlockObjectAnimation(ZKUIBlockObjectType, ZKBlockObjectAnimKind, float, bool) override {}
     void PlayBlockObjectAnimationAll(ZKBlockObjectAnimKind, float, bool) override {}
@@ -176,9 +199,9 @@ public:
     void PlayReserveSwapLocalPosition(float, float x, float y) override;
     bool IsReserveSwapPlaying() const override { return false; }
     void ResetReserveSwapTransferRoot() override;
-    void PlayHighlight() override {}
-    void StopHighlight() override {}
-    void StopWarning() override {}
+    void PlayHighlight() override;
+    void StopHighlight() override;
+    void StopWarning() override;
     void PlayShowEffect() override {}
     void PlayHideEffect() override {}
     void PlayHitEffect(int32_t) override {}
@@ -196,6 +219,12 @@ protected:
 private:
     ZKUIBlockObject* CreateAndAddBlockObject(ZKUIBlockObjectType kind);
     void ResetMotion();
+    template <class F> void ForEachActive(F&& f)
+    {
+        for (ZKUIBlockObject* o : m_objects)
+            if (o->IsActive())
+                f(*o);
+    }
 
     engine::Object* m_root = nullptr;
     engine::Object* m_transferRoot = nullptr;

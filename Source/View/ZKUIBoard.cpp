@@ -4,6 +4,7 @@
 #include "ZKBoardModel.h"
 #include "ZKGamePropertyData.h"
 #include "ZKIngameInfoData.h"
+#include "ZKIngameUtil.h"
 #include "ZKRoadInfo.h"
 #include "ZKUIUtil.h"
 
@@ -14,6 +15,11 @@
 namespace
 {
 constexpr std::string_view kFloorSprite = "White_All";
+// A fan is a strip across the edge its blocks come through, half over the
+// neighbour (or the board's frame), half over its own cell.
+constexpr float kFanWidth = 70;
+constexpr float kFanHeight = 26;
+constexpr float kFanEdge = 36;
 // Used when no tuning record is given: a soft checkerboard and a warm outline.
 constexpr engine::Color kCellMine{0.93f, 0.90f, 0.84f, 1.0f};
 constexpr engine::Color kCellOther{0.85f, 0.81f, 0.74f, 1.0f};
@@ -226,6 +232,7 @@ const std::vector<ZKUIBoard::Step>& ZKUIBoard::BuildSteps()
         &ZKUIBoard::InitCarpet,
         &ZKUIBoard::InitIce,
         &ZKUIBoard::InitPowerOutlet,
+        &ZKUIBoard::InitRiver,
         &ZKUIBoard::InitWall,
         &ZKUIBoard::InitPortal,
         &ZKUIBoard::InitCurtain,
@@ -590,6 +597,56 @@ void ZKUIBoard::InitPowerOutlet()
         }
 }
 
+bool IsDuckPlay(const ZKIngameInfoData* info)
+{
+    if (!info)
+        return false;
+    for (const ZKMissionTarget& m : info->MissionTargets)
+        if (m.Color == ZKBlockColor::Gimmick &&
+            (m.BlockType == ZKBlockType::G_Duck1x1 || m.BlockType == ZKBlockType::G_Duck2x2))
+            return true;
+    return false;
+}
+
+char ZKUIBoard::SeenSourceSide(ZKBoardDirection from) const
+{
+    // The toolkit draws sprites upright, so a piece that points takes the
+    // picture drawn for its side rather than a turn.
+    const int degrees = static_cast<int>(GetFulldownDirectionDegrees(from)) + (IsMirrored() ? 180 : 0);
+    switch (degrees % 360)
+    {
+    case 90:
+        return 'L';
+    case 180:
+        return 'B';
+    case 270:
+        return 'R';
+    default:
+        return 'T';
+    }
+}
+
+void ZKUIBoard::InitRiver()
+{
+    if (!IsDuckPlay(m_info))
+        return;
+    for (int y = 0; y < m_sizeY; ++y)
+        for (int x = 0; x < m_sizeX; ++x)
+        {
+            ZKUICellObject* v = GetCellObject(x, y);
+            const ZKBoardCell* cell = m_model->GetCell(x, y);
+            if (!IsCellShown(v) || !cell || !ZKIngameUtil::IsFallEnd(*m_model, x, y))
+                continue;
+            // A gimmick collected where it stands has no river to leave by.
+            if (const ZKBlock* b = m_model->GetBlock(x, y);
+                b && (b->Type == ZKBlockType::G_HeartRingBox || b->Type == ZKBlockType::G_Harp ||
+                      b->Type == ZKBlockType::G_Tambourine))
+                continue;
+            ZKUICellPiece& p = v->ShowCellTypeObjectType(ZKCellTypeObjectType::River);
+            p.Sprite->SetSpriteName(std::string("G_River_") + SeenSourceSide(cell->FallDirection));
+        }
+}
+
 void ZKUIBoard::InitWall()
 {
     const float half = static_cast<float>(kUICellSize) * 0.5f;
@@ -677,6 +734,18 @@ void ZKUIBoard::InitFulldownIndicator()
             p.Object->GetTransform().SetLocalRotation(PieceTurn(shape.Degrees));
             p.Object->GetTransform().SetLocalScale({shape.Flip ? -1.0f : 1.0f, 1, 1});
             MoveToHigh(p, m_highCellParent2);
+            // Where a fall path starts a fan blows the new blocks in, on the
+            // edge they come through; a supply's own picture stands there instead.
+            if (!cell->IsFanCell || cell->GeneratorItem != ZKGeneratorItem::None)
+                continue;
+            ZKUICellPiece& fan = v->ShowCellTypeObjectType(ZKCellTypeObjectType::Fan);
+            const char side = SeenSourceSide(cell->FallDirection);
+            fan.Sprite->SetSpriteName(std::string("G_Fan_") + side);
+            const bool across = side == 'T' || side == 'B';
+            fan.Sprite->SetDimensions(across ? kFanWidth : kFanHeight, across ? kFanHeight : kFanWidth);
+            const engine::Quaternion turn = PieceTurn(GetFulldownDirectionDegrees(cell->FallDirection));
+            fan.Object->GetTransform().SetLocalPosition(turn * engine::Vector3{0, kFanEdge, 0});
+            MoveToHigh(fan, m_highCellParent);
         }
 }
 

@@ -40,6 +40,9 @@ struct ZKFulldownArrowShape
     bool Flip = false;
 };
 bool GetFulldownArrowShape(int32_t arrowType, ZKFulldownArrowShape& out);
+// Whether a play's missions count ducks: only then do the ends of the fall
+// paths show the river the ducks leave by.
+bool IsDuckPlay(const ZKIngameInfoData* info);
 // The turn of a piece that points along a fall direction (river, fan, portal).
 float GetFulldownDirectionDegrees(ZKBoardDirection direction);
 
@@ -179,6 +182,9 @@ private:
     void InitCarpet();
     void InitIce();
     void InitPowerOutlet();
+    void InitRiver();
+    // The side a fall path's blocks come from as the player sees it: T, B, L or R.
+    char SeenSourceSide(ZKBoardDirection from) const;
     void InitWall();
     void InitPortal();
     void InitFulldownIndicator();
