@@ -730,7 +730,10 @@ void ZKUIBoard::InitFulldownIndicator()
             ZKUICellPiece& p = v->ShowCellTypeObjectType(ZKCellTypeObjectType::Indicator);
             p.Sprite->SetSpriteName(shape.Curve ? "farrowturn" : "farrowforward");
             p.Sprite->SetDimensions(40, 40);
-            p.Sprite->SetAlpha(0.8f);
+            // Kept out of sight: the toolkit draws every sprite upright, so a
+            // turned arrow would point the wrong way over the blocks; the fans
+            // show where the blocks come in.
+            p.Sprite->SetAlpha(0.0f);
             p.Object->GetTransform().SetLocalRotation(PieceTurn(shape.Degrees));
             p.Object->GetTransform().SetLocalScale({shape.Flip ? -1.0f : 1.0f, 1, 1});
             MoveToHigh(p, m_highCellParent2);
