@@ -1,5 +1,6 @@
 #include "ZKUIEffectDirects.h"
 
+#include "ZKInputHelper.h"
 #include "ZKTextLookup.h"
 #include "ZKTextTableStore.h"
 #include "ZKUIRoot.h"
@@ -285,8 +286,23 @@ void ZKUIEffectStartBanner::OnActivated()
     m_eventRaised = false;
 }
 
+ZKUIEffectStartBanner::~ZKUIEffectStartBanner()
+{
+    if (ZKInputHelper* input = ZKInputHelper::Instance())
+        input->Remove(this);
+}
+
+void ZKUIEffectStartBanner::OnDeactivated()
+{
+    if (ZKInputHelper* input = ZKInputHelper::Instance())
+        input->Remove(this);
+    ZKUIEffectBanner::OnDeactivated();
+}
+
 void ZKUIEffectStartBanner::SetTargets(std::vector<engine::Vector3> targets)
 {
+    if (ZKInputHelper* input = ZKInputHelper::Instance())
+        input->AddLast(this);
     m_targets = std::move(targets);
     m_moveRequested = false;
     m_eventRaised = false;
@@ -429,7 +445,8 @@ ZKEffectBannerText ZKUIEffect_Shuffle::Text() const
 
 ZKEffectBannerText ZKUIEffect_ImpossibleSwapBlockWarning::Text() const
 {
-    return {"Can't swap", "", {0.70f, 0.15f, 0.15f, 0.90f}, 260.0f, 70.0f, 34};
+    const bool wall = GetKind() == ZKIngameEffectKind::ImpossibleSwapBlockWarningWall;
+    return {wall ? "A wall is in the way" : "Can't swap", "", {0.70f, 0.15f, 0.15f, 0.90f}, 300.0f, 70.0f, 34};
 }
 
 ZKEffectBannerText ZKUIEffect_ImpossibleSelectBlockWarning::Text() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ZKInputEventHandler.h"
 #include "ZKUIEffectFamilies.h"
 
 #include "engine/Handle.h"
@@ -121,9 +122,13 @@ private:
 
 // A start banner whose clip raises one event, at which its pictures fly to
 // their targets; they land exactly when the clip ends, whatever the event's time.
-class ZKUIEffectStartBanner : public ZKUIEffectBanner
+// While it shows it takes every back-key and pause event, so the play cannot
+// be paused or left before it has started.
+class ZKUIEffectStartBanner : public ZKUIEffectBanner, public ZKInputEventHandler
 {
 public:
+    ~ZKUIEffectStartBanner() override;
+    bool OnInputEvent(ZKInputEventType) override { return true; }
     // The clip's event: the pictures start with the time the clip has left.
     void OnPlayMissionMove() { m_moveRequested = true; }
     // The pictures' bow: its size in world units and its side for each one.
@@ -132,6 +137,7 @@ public:
 protected:
     void OnActivated() override;
     void OnUpdateEffect() override;
+    void OnDeactivated() override;
     // The bow of picture i (the mission icons all bow the same way).
     virtual float BowOf(size_t i) const { return (void)i, -m_bow; }
     void SetTargets(std::vector<engine::Vector3> targets);

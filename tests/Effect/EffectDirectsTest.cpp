@@ -5,6 +5,7 @@
 
 #include "ZKBlockPropertyData.h"
 #include "ZKGamePropertyData.h"
+#include "ZKInputHelper.h"
 
 #include "engine/Object.h"
 #include "engine/World.h"
@@ -325,4 +326,63 @@ TEST(EffectDirects, ABannerDrawsItsTextInTheUiWhileItShowsAndHidesWhenItEnds)
         EXPECT_GE(s.RunUntilIdle(), 0);
     }
     ZKUIEffectBanner::SetScreenParent(nullptr);
+}
+
+TEST(EffectDirects, TheBannersSayWhatHappened)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<float(ZKIngameEffectManager&)> play;
+        const char* title;
+    };
+    using M = ZKIngameEffectManager;
+    for (const Case& c : {
+             Case{"swap", [](M& m) { return m.PlayImpossibleSwapWarning({}, false); }, "Can't swap"},
+             Case{"wall", [](M& m) { return m.PlayImpossibleSwapWarning({}, true); }, "A wall is in the way"},
+             Case{"select", [](M& m) { return m.PlayImpossibleSelectWarning({}); }, "Can't pick this"},
+             Case{"win", [](M& m) { return m.PlayGameWinAnim(); }, "Stage Clear!"},
+             Case{"lose", [](M& m) { return m.PlayPvpResultAnim(ZKPvpResultKind::Lose); }, "You Lose"},
+             Case{"no match", [](M& m) { return m.PlayNotMatchForceGameEnd(); }, "No More Matches"},
+             Case{"shuffle", [](M& m) { return m.PlayShuffle({}); }, "Shuffle!"},
+             Case{"hard", [](M& m) { return m.PlayStageStartDirect(ZKStageDirectDifficulty::Hard, false, {}, false); },
+                  "Hard Stage!"},
+         })
+    {
+        SCOPED_TRACE(c.name);
+        Screen s;
+        c.play(s.manager);
+        EXPECT_EQ(dynamic_cast<ZKUIEffectBanner&>(*s.pool.GetActiveList().front()).GetText().Title, c.title);
+    }
+}
+
+TEST(EffectDirects, AStartBannerTakesTheBackKeyAndPauseUntilItEnds)
+{
+    struct Earlier final : ZKInputEventHandler
+    {
+        int heard = 0;
+        bool OnInputEvent(ZKInputEventType) override { return ++heard, true; }
+    };
+    engine::World world;
+    world.MakeCurrent();
+    auto* input = world.CreateObject("InputHelper")->AddComponent<ZKInputHelper>();
+    ASSERT_EQ(ZKInputHelper::Instance(), input);
+    Earlier earlier;
+    input->AddLast(&earlier);
+    {
+        Screen s;
+        s.manager.PlayStageStartDirect(ZKStageDirectDifficulty::Normal, false, {}, false);
+        EXPECT_TRUE(input->Dispatch(ZKInputEventType::Escape));
+        EXPECT_TRUE(input->Dispatch(ZKInputEventType::Pause));
+        EXPECT_EQ(earlier.heard, 0);
+        EXPECT_GE(s.RunUntilIdle(), 0);
+        EXPECT_TRUE(input->Dispatch(ZKInputEventType::Escape));
+        EXPECT_EQ(earlier.heard, 1);
+        // Taken off screen early, it lets go too.
+        s.manager.PlayPvpStartDirect("", "", {}, {}, false);
+        s.pool.DeactivateAll();
+        EXPECT_TRUE(input->Dispatch(ZKInputEventType::Escape));
+        EXPECT_EQ(earlier.heard, 2);
+    }
+    input->Remove(&earlier);
 }
