@@ -116,18 +116,18 @@
     X(AddScoreDirect, 1.0f, -1.0f, 0.0f, "fx_ring")                                                          \
     X(SkillCollectMoveTarget, 0.3f, -1.0f, 0.5f, "fx_flight")                                                \
     X(Shuffle, 2.233f, -1.0f, 0.0f, "fx_banner")                                                             \
-    X(OneMoreTime, 1.5f, -1.0f, 0.0f, "fx_banner")                                                           \
+    X(OneMoreTime, 2.233f, -1.0f, 0.0f, "fx_banner")                                                           \
     X(Smoke, 2.0f, -1.0f, 0.0f, "fx_smoke")                                                                  \
     X(ImpossibleSwapBlockWarning, 2.233f, -1.0f, 0.0f, "fx_banner")                                          \
     X(ImpossibleSwapBlockWarningWall, 2.233f, -1.0f, 0.0f, "fx_banner")                                      \
-    X(NotMatchForceGameEnd, 1.5f, -1.0f, 0.0f, "fx_banner")                                                  \
+    X(NotMatchForceGameEnd, 2.233f, -1.0f, 0.0f, "fx_banner")                                                  \
     X(ImpossibleSelectBlockWarning, 2.233f, -1.0f, 0.0f, "fx_banner")                                        \
-    X(GameWinAnim, 1.5f, -1.0f, 0.0f, "fx_banner")                                                           \
-    X(PvpResultAnim, 1.5f, -1.0f, 0.0f, "fx_banner")                                                         \
-    X(MergeMatchGameEnd, 1.5f, -1.0f, 0.0f, "fx_banner")                                                     \
+    X(GameWinAnim, 2.0f, -1.0f, 0.0f, "fx_banner")                                                           \
+    X(PvpResultAnim, 2.0f, -1.0f, 0.0f, "fx_banner")                                                         \
+    X(MergeMatchGameEnd, 2.0f, -1.0f, 0.0f, "fx_banner")                                                     \
     X(AIFinger, 1.5f, -1.0f, 0.0f, "fx_finger")                                                              \
-    X(PvpStartDirect, 1.5f, -1.0f, 0.0f, "fx_banner")                                                        \
-    X(StageStartDirectMatch, 1.5f, -1.0f, 0.0f, "fx_banner")                                                 \
+    X(PvpStartDirect, 2.5f, 1.2f, 0.0f, "fx_banner")                                                        \
+    X(StageStartDirectMatch, 2.5f, 1.2f, 0.0f, "fx_banner")                                                 \
     X(QuestAddValue, 1.5f, -1.0f, 0.0f, "fx_ring")                                                           \
     X(SkillActorDirect, 1.5f, -1.0f, 0.0f, "fx_ring")                                                        \
     X(SkillMoveTarget, 0.3f, -1.0f, 0.5f, "fx_flight")                                                       \

@@ -445,12 +445,98 @@ bool ZKIngameEffectManager::PlayBlockMergeComplete(engine::Vector3 position)
     return true;
 }
 
-bool ZKIngameEffectManager::PlayOneMoreTime(engine::Vector3 position, float heightAdjustment)
+bool ZKIngameEffectManager::PlayOneMoreTime(engine::Vector3 position, float offsetX)
 {
     PlaySound(ZKIngameSoundKind::Common_OneMoreTime);
     if (auto* effect = Placed<ZKUIEffect_OneMoreTime>(ZKIngameEffectKind::OneMoreTime, position))
-        effect->SetOffsetLocalPos({0.0f, heightAdjustment, 0.0f});
+    {
+        effect->AdjustLocalPos(offsetX);
+        effect->Play();
+    }
     return true;
+}
+
+float ZKIngameEffectManager::PlayStageStartDirect(ZKStageDirectDifficulty difficulty, bool special,
+                                                  std::vector<engine::Vector3> targets, bool keepLocked)
+{
+    PlaySound(ZKIngameSoundKind::Common_StageStart);
+    auto* banner = Placed<ZKUIEffect_StageStartDirect>(ZKIngameEffectKind::StageStartDirectMatch, {});
+    if (!banner)
+        return 0.0f;
+    banner->SetBow(m_blockProperties ? m_blockProperties->m_AnimalCurveFactor : 1.0f);
+    banner->StartDirect(difficulty, special, std::move(targets), keepLocked);
+    return banner->GetDuration();
+}
+
+float ZKIngameEffectManager::PlayPvpStartDirect(std::string myName, std::string enemyName,
+                                                engine::Vector3 myTarget, engine::Vector3 enemyTarget,
+                                                bool keepLocked)
+{
+    PlaySound(ZKIngameSoundKind::Common_StageStart);
+    auto* banner = Placed<ZKUIEffect_PvpStartDirect>(ZKIngameEffectKind::PvpStartDirect, {});
+    if (!banner)
+        return 0.0f;
+    banner->SetBow(m_gameProperties ? m_gameProperties->m_PvpStageStartCurveFactor : 0.18f);
+    banner->StartDirect(std::move(myName), std::move(enemyName), myTarget, enemyTarget, keepLocked);
+    return banner->GetDuration();
+}
+
+template <class T>
+float ZKIngameEffectManager::PlayNotice(ZKIngameEffectKind kind, engine::Vector3 position, ZKIngameSoundKind sound)
+{
+    PlaySound(sound);
+    auto* notice = Placed<T>(kind, position);
+    if (!notice)
+        return 0.0f;
+    notice->Play();
+    return notice->GetDuration();
+}
+
+float ZKIngameEffectManager::PlayGameWinAnim()
+{
+    return PlayNotice<ZKUIEffect_GameWinAnim>(ZKIngameEffectKind::GameWinAnim, {},
+                                              ZKIngameSoundKind::Common_WinMessage);
+}
+
+float ZKIngameEffectManager::PlayMergeMatchGameEnd()
+{
+    return PlayNotice<ZKUIEffect_MergeMatchGameEnd>(ZKIngameEffectKind::MergeMatchGameEnd, {},
+                                                    ZKIngameSoundKind::Common_WinMessage);
+}
+
+float ZKIngameEffectManager::PlayNotMatchForceGameEnd()
+{
+    return PlayNotice<ZKUIEffect_NotMatchForceGameEnd>(ZKIngameEffectKind::NotMatchForceGameEnd, {},
+                                                       ZKIngameSoundKind::None);
+}
+
+float ZKIngameEffectManager::PlayShuffle(engine::Vector3 position)
+{
+    return PlayNotice<ZKUIEffect_Shuffle>(ZKIngameEffectKind::Shuffle, position, ZKIngameSoundKind::Common_Shuffle);
+}
+
+float ZKIngameEffectManager::PlayImpossibleSwapWarning(engine::Vector3 position, bool wall)
+{
+    return PlayNotice<ZKUIEffect_ImpossibleSwapBlockWarning>(
+        wall ? ZKIngameEffectKind::ImpossibleSwapBlockWarningWall : ZKIngameEffectKind::ImpossibleSwapBlockWarning,
+        position, ZKIngameSoundKind::None);
+}
+
+float ZKIngameEffectManager::PlayImpossibleSelectWarning(engine::Vector3 position)
+{
+    return PlayNotice<ZKUIEffect_ImpossibleSelectBlockWarning>(ZKIngameEffectKind::ImpossibleSelectBlockWarning,
+                                                               position, ZKIngameSoundKind::None);
+}
+
+float ZKIngameEffectManager::PlayPvpResultAnim(ZKPvpResultKind result)
+{
+    const bool won = result == ZKPvpResultKind::Win || result == ZKPvpResultKind::WinWithGiveup;
+    PlaySound(won ? ZKIngameSoundKind::Pvp_WinMessage : ZKIngameSoundKind::Pvp_LoseMessage);
+    auto* banner = Placed<ZKUIEffect_PvpResultAnim>(ZKIngameEffectKind::PvpResultAnim, {});
+    if (!banner)
+        return 0.0f;
+    banner->Play(result);
+    return banner->GetDuration();
 }
 
 bool ZKIngameEffectManager::PlaySmoke(engine::Vector3 position)

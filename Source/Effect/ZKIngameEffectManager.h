@@ -121,11 +121,29 @@ public:
     bool PlayBlockMakeSpecialBlock(engine::Vector3 position);
     bool PlayMakeSpecialBlockCell(engine::Vector3 position);
     bool PlayBlockMergeComplete(engine::Vector3 position);
-    bool PlayOneMoreTime(engine::Vector3 position, float heightAdjustment);
+    // offsetX: the horizontal shift the caller already added to the place;
+    // a banner sticking out of the screen is mirrored by it, or without one
+    // pushed just inside.
+    bool PlayOneMoreTime(engine::Vector3 position, float offsetX);
     bool PlaySmoke(engine::Vector3 position);
     bool PlayFinishTimeMoveToTarget(engine::Vector3 start, engine::Vector3 target, ZKBlockColor color);
     float PlayIngameMakeGold(engine::Vector3 start, engine::Vector3 target);
     bool PlayComboPlus(engine::Vector3 position, int32_t combo);
+
+    // The start banners and the turn and end notices: the seconds they show.
+    // A start banner's pictures fly to their targets at its clip's event and
+    // land when it ends; keepLocked: the HUD's own locker blocks the board.
+    float PlayStageStartDirect(ZKStageDirectDifficulty difficulty, bool special,
+                               std::vector<engine::Vector3> targets, bool keepLocked);
+    float PlayPvpStartDirect(std::string myName, std::string enemyName, engine::Vector3 myTarget,
+                             engine::Vector3 enemyTarget, bool keepLocked);
+    float PlayGameWinAnim();
+    float PlayMergeMatchGameEnd();
+    float PlayPvpResultAnim(ZKPvpResultKind result);
+    float PlayNotMatchForceGameEnd();
+    float PlayShuffle(engine::Vector3 position);
+    float PlayImpossibleSwapWarning(engine::Vector3 position, bool wall);
+    float PlayImpossibleSelectWarning(engine::Vector3 position);
 
     // Mission flights: the seconds until the item reaches its icon (its
     // arrival clip and burst play on after); 0 when nothing flies.
@@ -192,6 +210,7 @@ private:
     template <class T> T* Placed(ZKIngameEffectKind kind, engine::Vector3 position);
     template <class T>
     T* PlayWithCallback(ZKIngameEffectKind kind, engine::Vector3 position, std::function<void()>& onEnd);
+    template <class T> float PlayNotice(ZKIngameEffectKind kind, engine::Vector3 position, ZKIngameSoundKind sound);
     bool PlayStripe(ZKBlockColor color, engine::Vector3 position, float angle);
     bool PlayBoom(ZKIngameEffectKind kind, ZKBlockColor color, engine::Vector3 position);
     bool PlayTimedSphere(ZKIngameEffectKind kind, engine::Vector3 position, float duration);

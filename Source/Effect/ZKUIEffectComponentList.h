@@ -1,6 +1,7 @@
 #pragma once
 
-// Every effect component class once, with the behaviour it builds on.
+// Every effect component class once, with the behaviour it builds on; the
+// banners and notices, which draw themselves, are in ZKUIEffectDirects.h.
 #define ZK_EFFECT_COMPONENTS(X)                                                                              \
     X(ZKUIEffect_BlockDestroyed, ZKUIEffectTimed)                                                            \
     X(ZKUIEffect_JewelDestroy, ZKUIEffectTimed)                                                              \
@@ -71,18 +72,8 @@
     X(ZKUIEffect_ComboPlus, ZKUIEffectTimed)                                                                 \
     X(ZKUIEffect_AddScoreDirect, ZKUIEffectTimed)                                                            \
     X(ZKUIEffect_SkillCollectMoveTarget, ZKUIEffectMove)                                                     \
-    X(ZKUIEffect_Shuffle, ZKUIEffectTimed)                                                                   \
-    X(ZKUIEffect_OneMoreTime, ZKUIEffectTimed)                                                               \
     X(ZKUIEffect_Smoke, ZKUIEffectTimed)                                                                     \
-    X(ZKUIEffect_ImpossibleSwapBlockWarning, ZKUIEffectTimed)                                                \
-    X(ZKUIEffect_NotMatchForceGameEnd, ZKUIEffectTimed)                                                      \
-    X(ZKUIEffect_ImpossibleSelectBlockWarning, ZKUIEffectTimed)                                              \
-    X(ZKUIEffect_GameWinAnim, ZKUIEffectTimed)                                                               \
-    X(ZKUIEffect_PvpResultAnim, ZKUIEffectTimed)                                                             \
-    X(ZKUIEffect_MergeMatchGameEnd, ZKUIEffectTimed)                                                         \
     X(ZKUIEffect_IngameAIFinger, ZKUIEffectTimed)                                                            \
-    X(ZKUIEffect_PvpStartDirect, ZKUIEffectTimed)                                                            \
-    X(ZKUIEffect_StageStartDirect, ZKUIEffectTimed)                                                          \
     X(ZKUIEffect_QuestAddValue, ZKUIEffectTimed)                                                             \
     X(ZKUIEffect_SkillActorDirect, ZKUIEffectTimed)                                                          \
     X(ZKUIEffect_SkillMoveTarget, ZKUIEffectMove)                                                            \

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ZKUIEffectComponentList.h"
+#include "ZKUIEffectDirects.h"
 #include "ZKUIEffectFamilies.h"
 
 #include <memory>

@@ -1,5 +1,7 @@
 #include "ZKUIEffectFamilies.h"
 
+#include "ZKUIEffectDirects.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -91,16 +93,7 @@ float ZKUIEffectMove::GetDuration() const
 
 engine::Vector3 ZKUIEffectMove::PathPoint(float t) const
 {
-    t = std::clamp(t, 0.0f, 1.0f);
-    const engine::Vector3 line = m_target - m_start;
-    const float length = line.xy().Length();
-    engine::Vector3 side;
-    if (length > 0.0f)
-        side = engine::Vector3{-line.y / length, line.x / length, 0.0f} * m_curveOffset;
-    const engine::Vector3 c1 = m_start + line * (1.0f / 3.0f) + side;
-    const engine::Vector3 c2 = m_start + line * (2.0f / 3.0f) + side;
-    const float u = 1.0f - t;
-    return m_start * (u * u * u) + c1 * (3.0f * u * u * t) + c2 * (3.0f * u * t * t) + m_target * (t * t * t);
+    return ZKEffectBowedPoint(m_start, m_target, m_curveOffset, t);
 }
 
 void ZKUIEffectMove::OnUpdateEffect()

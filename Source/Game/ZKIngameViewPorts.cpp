@@ -14,6 +14,8 @@
 
 #include <cmath>
 #include "ZKUIIngameMain.h"
+#include "ZKUIIngameTopInfo.h"
+#include "ZKUIMissionIconGroup.h"
 
 void ZKIngameViewPorts::Register()
 {
@@ -251,7 +253,11 @@ void ZKIngameViewPorts::PlayBlackBlockBoom(std::string_view sprite, ZKGridPoint 
 
 // The effects have no play of their own for these yet; the board views
 // show the shock waves and the board's pulse themselves once they are built.
-void ZKIngameViewPorts::PlayShuffle(ZKFloatPoint) {}
+void ZKIngameViewPorts::PlayShuffle(ZKFloatPoint centre)
+{
+    if (ZKIngameEffectManager* e = Effects())
+        e->PlayShuffle(At(centre));
+}
 void ZKIngameViewPorts::PlayCombineEffect(const ZKBlockRecord&, const ZKBlockRecord&) {}
 void ZKIngameViewPorts::PlayTambourineLightning(ZKGridPoint, ZKGridPoint) {}
 void ZKIngameViewPorts::PlayTambourineHit(ZKGridPoint) {}
@@ -414,4 +420,80 @@ void ZKIngameViewPorts::SetActiveMultiLineBGBottom(bool on)
 float ZKIngameViewPorts::GetDirectDistance(ZKFloatPoint from, ZKFloatPoint to) const
 {
     return std::hypot(to.X - from.X, to.Y - from.Y);
+}
+
+void ZKIngameViewPorts::PlayImpossibleSwapWarning(ZKGridPoint cell, bool wall)
+{
+    if (ZKIngameEffectManager* e = Effects())
+        e->PlayImpossibleSwapWarning(At(cell), wall);
+}
+
+void ZKIngameViewPorts::PlayImpossibleSelectWarning(ZKGridPoint cell)
+{
+    if (ZKIngameEffectManager* e = Effects())
+        e->PlayImpossibleSelectWarning(At(cell));
+}
+
+void ZKIngameViewPorts::PlayNotMatchForceGameEnd()
+{
+    if (ZKIngameEffectManager* e = Effects())
+        e->PlayNotMatchForceGameEnd();
+}
+
+void ZKIngameViewPorts::PlayGameEnd(ZKRenderGameEnd end)
+{
+    ZKIngameEffectManager* e = Effects();
+    if (!e)
+        return;
+    switch (end)
+    {
+    case ZKRenderGameEnd::Win:
+        e->PlayGameWinAnim();
+        break;
+    case ZKRenderGameEnd::MergeMatchEnd:
+        e->PlayMergeMatchGameEnd();
+        break;
+    case ZKRenderGameEnd::PvpWin:
+        e->PlayPvpResultAnim(ZKPvpResultKind::Win);
+        break;
+    case ZKRenderGameEnd::PvpWinWithGiveup:
+        e->PlayPvpResultAnim(ZKPvpResultKind::WinWithGiveup);
+        break;
+    case ZKRenderGameEnd::PvpLose:
+        e->PlayPvpResultAnim(ZKPvpResultKind::Lose);
+        break;
+    }
+}
+
+float ZKIngameViewPorts::PlayPvpStartDirect(bool lockStartInput)
+{
+    ZKIngameEffectManager* e = Effects();
+    if (!e)
+        return 0.0f;
+    const ZKFloatPoint mine = GetHudPosition(ZKHudPlace::ActorHitTarget, static_cast<int32_t>(ZKActorSide::Me));
+    const ZKFloatPoint enemy =
+        GetHudPosition(ZKHudPlace::ActorHitTarget, static_cast<int32_t>(ZKActorSide::Enemy));
+    return e->PlayPvpStartDirect({}, {}, {mine.X, mine.Y, 0.0f}, {enemy.X, enemy.Y, 0.0f}, lockStartInput);
+}
+
+float ZKIngameViewPorts::PlayStageStartDirect(const std::vector<uint32_t>& missionUids, bool lockStartInput)
+{
+    ZKIngameEffectManager* e = Effects();
+    if (!e)
+        return 0.0f;
+    // One icon per mission, flying to that mission's HUD icon; without a
+    // list, one per icon the HUD shows.
+    size_t count = missionUids.size();
+    if (count == 0)
+        if (const ZKUIIngameMain* screen = Screen())
+            if (const ZKUIIngameTopInfo* top = screen->GetTopInfo())
+                if (const ZKUIMissionIconGroup* icons = top->m_MissionIconGroup.Get())
+                    count = static_cast<size_t>(std::max(0, icons->GetActiveMissionIconObjectCount()));
+    std::vector<engine::Vector3> targets;
+    for (size_t i = 0; i < count; ++i)
+    {
+        const ZKFloatPoint at = GetHudPosition(ZKHudPlace::MissionIcon, static_cast<int32_t>(i));
+        targets.push_back({at.X, at.Y, 0.0f});
+    }
+    return e->PlayStageStartDirect(ZKStageDirectDifficulty::Normal, false, std::move(targets), lockStartInput);
 }

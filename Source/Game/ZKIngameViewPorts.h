@@ -140,18 +140,20 @@ public:
     void PlayCurtainClear(int32_t, float) override {}
     void HideCurtain(int32_t) override {}
 
-    // The directs: the screen's switches; banners, warnings and the tall
-    // board's scroll show nothing yet and take no time.
+    // The directs: the start banners (they answer their seconds; their
+    // pictures fly to the HUD's mission icons or actor panels), the end
+    // banners, the warnings and the screen's switches. The turn change and
+    // the tall board's scroll show nothing yet and take no time.
     bool GetCurrentActor(ZKRenderActor&) const override { return false; }
     bool IsWinByGiveup() const override { return false; }
     void PlayChangeTurnAnim(int32_t) override {}
     void ShowAndHideSupplyImageAll(int32_t, int32_t, float, bool) override {}
-    void PlayImpossibleSwapWarning(ZKGridPoint, bool) override {}
-    void PlayImpossibleSelectWarning(ZKGridPoint) override {}
-    void PlayNotMatchForceGameEnd() override {}
-    void PlayGameEnd(ZKRenderGameEnd) override {}
-    float PlayPvpStartDirect(bool) override { return 0.0f; }
-    float PlayStageStartDirect(const std::vector<uint32_t>&, bool) override { return 0.0f; }
+    void PlayImpossibleSwapWarning(ZKGridPoint cell, bool wall) override;
+    void PlayImpossibleSelectWarning(ZKGridPoint cell) override;
+    void PlayNotMatchForceGameEnd() override;
+    void PlayGameEnd(ZKRenderGameEnd end) override;
+    float PlayPvpStartDirect(bool lockStartInput) override;
+    float PlayStageStartDirect(const std::vector<uint32_t>& missionUids, bool lockStartInput) override;
     void SetActiveStartGameLocker(bool on) override;
     void SetActiveUserIconAll(bool on) override;
     void SetActiveMissionIconAll(bool on) override;
