@@ -7,6 +7,10 @@
 #include <optional>
 #include <string>
 
+// The field of the error a transport answers when the session is no longer
+// valid (expired or ended elsewhere): signing in again mends it.
+inline constexpr const char* ZKBackendSessionRefused = "session";
+
 // One backend call at a time, blocking, on the backend's worker thread: the
 // wire (HTTP), the store in the process, or the test fake.
 class ZKBackendTransport

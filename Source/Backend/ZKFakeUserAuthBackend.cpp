@@ -30,6 +30,7 @@ public:
     engine::Status SignOut(const ZKBackendSession&) override { return {}; }
     engine::Result<std::optional<std::string>> GetDocument(const ZKBackendSession& session) override
     {
+        ++m_cloud->Downloads;
         if (m_faults->DownloadFails)
             return engine::MakeError("download refused (fault switch)");
         if (m_faults->DownloadGarbled)

@@ -27,6 +27,7 @@ public:
         std::map<std::string, std::string> Copies;
         std::map<std::string, std::string> AccountOfDevice;
         std::atomic<int> Uploads{0};
+        std::atomic<int> Downloads{0};
         ZKRemoteSwitchValues Switches;
         std::optional<std::string> CopyOf(const std::string& account);
     };

@@ -1,5 +1,7 @@
 #include "ZKHttpUserAuthBackend.h"
 
+#include "ZKUserAuthServerRecords.h"
+
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
@@ -43,12 +45,27 @@ public:
     }
     engine::Result<std::optional<std::string>> GetDocument(const ZKBackendSession& session) override
     {
-        httplib::Result res = m_client.Get(("/v1/userdb/" + session.AccountId).c_str(), Bearer(session));
+        // The copy is held only up to the size a record may have (inflated bytes counted).
+        std::string text;
+        bool tooLarge = false;
+        httplib::Result res = m_client.Get(("/v1/userdb/" + session.AccountId).c_str(), Bearer(session),
+                                           [&text, &tooLarge](const char* data, size_t size)
+                                           {
+                                               tooLarge = text.size() + size > ZKUserAuthServerRecords::MaxTextBytes;
+                                               if (!tooLarge)
+                                                   text.append(data, size);
+                                               return !tooLarge;
+                                           });
+        if (tooLarge)
+            return engine::MakeError("the copy is larger than a record may be");
         if (res && res->status == 204)
             return std::optional<std::string>();
         if (engine::Status fine = Check(res, 200); !fine)
             return fine.error();
-        return std::optional<std::string>(res->body);
+        // "No copy" is a 204: an empty 200 is a copy that cannot be read.
+        if (text.empty())
+            return engine::MakeError("the copy is empty");
+        return std::optional<std::string>(std::move(text));
     }
     engine::Status PutDocument(const ZKBackendSession& session, const std::string& text) override
     {
@@ -90,6 +107,8 @@ private:
     {
         if (!res)
             return engine::MakeError("no answer: " + httplib::to_string(res.error()));
+        if (res->status == 401)
+            return engine::MakeError("answered HTTP 401", {}, 0, ZKBackendSessionRefused);
         if (res->status != expected)
             return engine::MakeError("answered HTTP " + std::to_string(res->status));
         return {};

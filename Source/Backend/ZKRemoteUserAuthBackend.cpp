@@ -121,6 +121,12 @@ void ZKRemoteUserAuthBackend::SignIn(TextCallback done)
         });
 }
 
+void ZKRemoteUserAuthBackend::Renewed(uint64_t generation, const ZKBackendSession& session)
+{
+    if (generation == m_shared->generation && session.AccountId == m_session.AccountId)
+        m_session = session;
+}
+
 void ZKRemoteUserAuthBackend::SignOut()
 {
     ++m_shared->generation;
@@ -144,15 +150,21 @@ void ZKRemoteUserAuthBackend::DownloadUserData(TextCallback done)
         return;
     }
     Run(
-        [this, session = m_session, done = std::move(done)]() -> std::function<void()>
+        [this, session = m_session, generation = m_shared->generation,
+         done = std::move(done)]() mutable -> std::function<void()>
         {
-            engine::Result<std::optional<std::string>> doc = m_transport->GetDocument(session);
+            engine::Result<std::optional<std::string>> doc =
+                WithSession(session, [this](const ZKBackendSession& s) { return m_transport->GetDocument(s); });
             if (!doc)
             {
                 engine::Log::Warning("Backend: download failed: " + doc.error().message);
                 return [done] { done(false, std::string()); };
             }
-            return [done, text = doc->value_or(std::string())] { done(true, text); };
+            return [this, generation, session, done, text = doc->value_or(std::string())]
+            {
+                Renewed(generation, session);
+                done(true, text);
+            };
         });
 }
 
@@ -164,12 +176,18 @@ void ZKRemoteUserAuthBackend::UploadUserData(const std::string& text, DoneCallba
         return;
     }
     Run(
-        [this, session = m_session, text, done = std::move(done)]() -> std::function<void()>
+        [this, session = m_session, generation = m_shared->generation, text,
+         done = std::move(done)]() mutable -> std::function<void()>
         {
-            engine::Status put = m_transport->PutDocument(session, text);
+            engine::Status put = WithSession(
+                session, [this, &text](const ZKBackendSession& s) { return m_transport->PutDocument(s, text); });
             if (!put)
                 engine::Log::Warning("Backend: upload failed: " + put.error().message);
-            return [done, ok = put.ok()] { done(ok); };
+            return [this, generation, session, done, ok = put.ok()]
+            {
+                Renewed(generation, session);
+                done(ok);
+            };
         });
 }
 

@@ -40,6 +40,23 @@ private:
     // Runs work on the worker; its answer is posted to the main thread,
     // where it is dropped if this backend is gone.
     void Run(std::function<std::function<void()>()> work);
+    // On the worker: a call whose session was refused (it expired) signs in
+    // again with the device credential and is tried once more on the same
+    // account; `session` is then the new one.
+    template <class Call> auto WithSession(ZKBackendSession& session, Call call) -> decltype(call(session))
+    {
+        auto result = call(session);
+        if (result.ok() || result.error().field != ZKBackendSessionRefused)
+            return result;
+        engine::Result<ZKBackendSession> fresh = m_transport->SignIn(m_credential);
+        if (!fresh || fresh->AccountId != session.AccountId)
+            return result;
+        session = std::move(*fresh);
+        return call(session);
+    }
+    // On the main thread: a session renewed by a call replaces the old one,
+    // unless the player signed out meanwhile.
+    void Renewed(uint64_t generation, const ZKBackendSession& session);
 
     std::unique_ptr<ZKBackendTransport> m_transport;
     std::string m_credential;

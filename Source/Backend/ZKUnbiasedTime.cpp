@@ -6,10 +6,14 @@
 
 #include <httplib.h>
 
+#include <atomic>
+#include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <cstring>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 namespace
 {
@@ -41,19 +45,102 @@ bool Digits(std::string_view s, size_t pos, size_t n, int& out)
     return true;
 }
 
-// One GET at a time; the thread is joined before the next and at the end.
+// One GET on a thread of its own. A watchdog stops it when the whole
+// request has taken longer than its time-out, however the server trickles.
+struct WebGet
+{
+    std::mutex mutex;
+    std::condition_variable wake;
+    bool finished = false;
+    bool cancelled = false;
+    std::atomic<bool> ended{false};
+    std::thread thread;
+};
+
+// The GETs started and not yet joined. Nothing here waits on a GET that is
+// under way: a finished one is joined when the next starts, and the rest are
+// stopped at once when the clock goes.
 struct HttpGetter
 {
     std::string url;
     ZKPostToMain post;
     std::mutex mutex;
-    std::thread thread;
+    std::vector<std::shared_ptr<WebGet>> gets;
     ~HttpGetter()
     {
-        if (thread.joinable())
-            thread.join();
+        for (const auto& get : gets)
+        {
+            std::lock_guard lock(get->mutex);
+            get->cancelled = true;
+            get->wake.notify_all();
+        }
+        for (const auto& get : gets)
+            get->thread.join();
+    }
+    void JoinEnded()
+    {
+        std::erase_if(gets,
+                      [](const std::shared_ptr<WebGet>& get)
+                      {
+                          if (!get->ended)
+                              return false;
+                          get->thread.join();
+                          return true;
+                      });
     }
 };
+
+// The body of one GET's thread.
+void RunWebGet(WebGet& get, const std::string& url, const ZKPostToMain& post,
+               const std::function<void(const ZKUnbiasedTime::WebAnswer&)>& done)
+{
+    // scheme://host[:port] then the path.
+    const size_t hostStart = url.find("://");
+    const size_t pathStart = url.find('/', hostStart == std::string::npos ? 0 : hostStart + 3);
+    const std::string origin = url.substr(0, pathStart);
+    const std::string path = pathStart == std::string::npos ? "/" : url.substr(pathStart);
+    ZKUnbiasedTime::WebAnswer answer;
+    httplib::Client client(origin);
+    client.set_connection_timeout(ZKUnbiasedTime::RequestTimeoutSec, 0);
+    client.set_read_timeout(ZKUnbiasedTime::RequestTimeoutSec, 0);
+    if (client.is_valid())
+    {
+        std::thread request(
+            [&]
+            {
+                if (httplib::Result res = client.Get(path.c_str()))
+                {
+                    const bool fine = res->status >= 200 && res->status < 300;
+                    using Outcome = ZKUnbiasedTime::Outcome;
+                    answer.outcome = fine ? Outcome::Success : Outcome::HttpError;
+                    answer.date = res->get_header_value("Date");
+                }
+                std::lock_guard lock(get.mutex);
+                get.finished = true;
+                get.wake.notify_all();
+            });
+        bool late = false;
+        {
+            std::unique_lock lock(get.mutex);
+            get.wake.wait_for(lock, std::chrono::seconds(ZKUnbiasedTime::RequestTimeoutSec),
+                              [&] { return get.finished || get.cancelled; });
+            late = !get.finished;
+        }
+        if (late)
+            client.stop();
+        request.join();
+        if (late)
+            answer = {};
+    }
+    bool cancelled = false;
+    {
+        std::lock_guard lock(get.mutex);
+        cancelled = get.cancelled;
+    }
+    if (!cancelled)
+        post([done, answer] { done(answer); });
+    get.ended = true;
+}
 } // namespace
 
 std::optional<int64_t> ZKUnbiasedTime::ParseHttpDate(std::string_view s)
@@ -97,31 +184,11 @@ ZKUnbiasedTime::Fetcher ZKUnbiasedTime::HttpFetcher(const std::string& url, ZKPo
     return [getter](std::function<void(const WebAnswer&)> done)
     {
         std::lock_guard lock(getter->mutex);
-        if (getter->thread.joinable())
-            getter->thread.join();
-        getter->thread = std::thread(
-            [url = getter->url, post = getter->post, done = std::move(done)]
-            {
-                // scheme://host[:port] then the path.
-                const size_t hostStart = url.find("://");
-                const size_t pathStart = url.find('/', hostStart == std::string::npos ? 0 : hostStart + 3);
-                const std::string origin = url.substr(0, pathStart);
-                const std::string path = pathStart == std::string::npos ? "/" : url.substr(pathStart);
-                WebAnswer answer;
-                httplib::Client client(origin);
-                client.set_connection_timeout(RequestTimeoutSec, 0);
-                client.set_read_timeout(RequestTimeoutSec, 0);
-                if (client.is_valid())
-                {
-                    if (httplib::Result res = client.Get(path.c_str()))
-                    {
-                        const bool fine = res->status >= 200 && res->status < 300;
-                        answer.outcome = fine ? Outcome::Success : Outcome::HttpError;
-                        answer.date = res->get_header_value("Date");
-                    }
-                }
-                post([done, answer] { done(answer); });
-            });
+        getter->JoinEnded();
+        auto get = std::make_shared<WebGet>();
+        get->thread = std::thread([get_ = get.get(), url = getter->url, post = getter->post,
+                                   done = std::move(done)] { RunWebGet(*get_, url, post, done); });
+        getter->gets.push_back(std::move(get));
     };
 }
 

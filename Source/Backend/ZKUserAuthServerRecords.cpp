@@ -17,7 +17,8 @@ struct Checker
     }
     bool Count(const char* field, int64_t value)
     {
-        return value >= 0 || Fail(std::string(field) + ": below 0");
+        return (value >= 0 || Fail(std::string(field) + ": below 0")) &&
+               (value <= ZKUserAuthServerRecords::MaxCount || Fail(std::string(field) + ": past any table"));
     }
     bool Text(const char* field, const std::string& value, size_t limit)
     {

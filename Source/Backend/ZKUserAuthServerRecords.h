@@ -32,6 +32,9 @@ public:
     static constexpr size_t MaxListCount = 4096;
     static constexpr size_t MaxStringBytes = 256;
     static constexpr size_t MaxMailTextBytes = 4096;
+    // No count, level or amount of a copy comes near it; it keeps every +1 of
+    // the game far from overflowing.
+    static constexpr int64_t MaxCount = 1'000'000'000;
 
     // A new record filled from the whole account save.
     static ZKUserAuthServerData Build(const ZKLocalData_Account& account);
@@ -40,7 +43,7 @@ public:
     static void Apply(const ZKUserAuthServerData& data, ZKLocalData_Account& account);
 
     static std::string Write(const ZKUserAuthServerData& data);
-    // Bounded: the text's size, every list's count, every count not below 0,
+    // Bounded: the text's size, every list's count, every count within 0 to MaxCount,
     // the lengths of texts, and the ids against the tables.
     static engine::Result<ZKUserAuthServerData> Read(std::string_view text, const ZKServerIdCheck& ids = {});
     static engine::Status Check(const ZKUserAuthServerData& data, const ZKServerIdCheck& ids = {});

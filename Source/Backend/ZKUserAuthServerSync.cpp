@@ -51,12 +51,24 @@ bool ZKUserAuthServerSync::IsOtherAccount() const
     return !linked.empty() && linked != GetAuthID();
 }
 
+bool ZKUserAuthServerSync::IsUploadOwed() const
+{
+    return m_c.UploadOwed ? m_c.UploadOwed() : m_uploadOwed;
+}
+
+void ZKUserAuthServerSync::SetUploadOwed(bool owed)
+{
+    m_uploadOwed = owed;
+    if (m_c.SetUploadOwed)
+        m_c.SetUploadOwed(owed);
+}
+
 bool ZKUserAuthServerSync::IsPushDue() const
 {
     const ZKLocalOnlyClientData& o = m_c.Account->OnlyClientData;
     if (o.NeedSyncFromServer || IsOtherAccount())
         return false;
-    if (m_uploadOwed)
+    if (IsUploadOwed())
         return true;
     const ZKServerSyncTuning t = m_c.Tuning ? m_c.Tuning() : ZKServerSyncTuning{};
     if (o.StageClearCount >= t.MaxServerSaveClearStageCount)
@@ -81,7 +93,9 @@ void ZKUserAuthServerSync::Sync()
 
 void ZKUserAuthServerSync::PullFromServer()
 {
-    if (m_busy || HasPendingChoice() || UnixMilliseconds() < m_nextPullMs)
+    // An account the player declined is not asked about again in this run.
+    if (m_busy || HasPendingChoice() || UnixMilliseconds() < m_nextPullMs ||
+        (IsOtherAccount() && m_declinedAccount == GetAuthID()))
         return;
     m_busy = true;
     const uint64_t generation = m_generation;
@@ -149,7 +163,7 @@ void ZKUserAuthServerSync::SettleWithCopy(const std::optional<ZKUserAuthServerDa
     ZKLocalOnlyClientData& o = m_c.Account->OnlyClientData;
     if (m_c.SetLinkedAccount)
         m_c.SetLinkedAccount(GetAuthID());
-    if (copy && !IsLocalAhead(*copy))
+    if (copy && !IsLocalAhead(*copy) && !IsUploadOwed())
     {
         // Equal progress: nothing to send.
         o.ResetServerSaveCounters(m_c.Account->UserData.Gold);
@@ -188,10 +202,10 @@ void ZKUserAuthServerSync::PushToServer()
             if (!stored)
             {
                 engine::Log::Warning("Backend sync: the upload was not stored; the next sync sends it again");
-                m_uploadOwed = true;
+                SetUploadOwed(true);
                 return;
             }
-            m_uploadOwed = false;
+            SetUploadOwed(false);
             ZKLocalData_Account& a = *m_c.Account;
             a.UserData.ServerTimeStamp = now;
             // Clears made while the upload travelled count toward the next one.
@@ -240,7 +254,7 @@ void ZKUserAuthServerSync::SignOut()
     m_pendingNoCopy = false;
     m_choiceOpen = false;
     m_busy = false;
-    m_uploadOwed = false;
+    SetUploadOwed(false);
     m_pushAgain = false;
     ++m_generation;
     if (m_c.Backend)
@@ -329,9 +343,17 @@ void ZKUserAuthServerSync::OnAnswered(Answer answer, bool ok, const std::string&
     }
     if (answer == Answer::Accept)
     {
-        if (fresh && (other || IsServerAhead(*fresh)))
+        const bool wanted = fresh && (other || IsServerAhead(*fresh));
+        if (wanted && *fresh == *m_pending)
         {
             ApplyServerData(*fresh);
+            return;
+        }
+        if (wanted || (other && !fresh))
+        {
+            // The player agreed to another copy than this one: they are asked about this one.
+            m_pending = std::move(fresh);
+            m_pendingNoCopy = !m_pending.has_value();
             return;
         }
         // The device went past the copy meanwhile: taking it would lose progress.

@@ -52,6 +52,11 @@ struct ZKServerSyncContext
     // device (the stored preferences), empty before the first sync.
     std::function<std::string()> LinkedAccount;
     std::function<void(const std::string&)> SetLinkedAccount;
+    // Whether a failed upload is still owed, kept per device beside the
+    // linked account so that a restart still sends it; without them it is
+    // kept for the run only.
+    std::function<bool()> UploadOwed;
+    std::function<void(bool)> SetUploadOwed;
     std::function<bool()> IsUIIdle;
     // Opens the popup; its confirm calls AcceptServerData, its close RefuseServerData.
     std::function<void(const ZKServerSyncChoice&)> OpenChoice;
@@ -129,6 +134,8 @@ private:
     void LogChoice(const char* event) const;
     bool IsOtherAccount() const;
     int64_t UnixMilliseconds() const;
+    bool IsUploadOwed() const;
+    void SetUploadOwed(bool owed);
     Progress DeviceProgress() const;
 
     // Answers that arrive after the sync is gone find this expired.

@@ -93,6 +93,17 @@ void ZKBackendService::Route()
     // Without it a keep-alive answer waits for the client's delayed ACK (40 ms).
     server.set_tcp_nodelay(true);
     server.set_payload_max_length(ZKBackendStore::MaxDocumentBytes);
+    // The limit counts the bytes sent: a compressed body would be inflated in
+    // memory past it, before any token is checked, so none is taken.
+    server.set_pre_routing_handler(
+        [](const httplib::Request& req, httplib::Response& res)
+        {
+            const std::string coding = req.get_header_value("Content-Encoding");
+            if (coding.empty() || coding == "identity")
+                return httplib::Server::HandlerResponse::Unhandled;
+            Answer(res, 415, "compressed bodies are not taken");
+            return httplib::Server::HandlerResponse::Handled;
+        });
     server.set_post_routing_handler([](const httplib::Request&, httplib::Response& res)
                                     { res.set_header("Date", HttpDate()); });
     server.set_logger(

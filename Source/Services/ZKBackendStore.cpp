@@ -216,7 +216,7 @@ engine::Status ZKBackendStore::SignOut(std::string_view token)
 engine::Result<ZKBackendAccount> ZKBackendStore::Authenticate(std::string_view token)
 {
     if (token.empty() || token.size() > 128)
-        return engine::MakeError("no valid session");
+        return engine::MakeError("no valid session", {}, 0, "session");
     std::lock_guard lock(m_mutex);
     Statement st(m_db, "SELECT account FROM sessions WHERE token = ?1 AND expires > ?2");
     st.Bind(1, Digest(token)).Bind(2, UnixNow());
@@ -224,7 +224,7 @@ engine::Result<ZKBackendAccount> ZKBackendStore::Authenticate(std::string_view t
     if (rc == SQLITE_ROW)
         return ZKBackendAccount(st.Text(0));
     if (rc == SQLITE_DONE)
-        return engine::MakeError("no valid session");
+        return engine::MakeError("no valid session", {}, 0, "session");
     return DbError(m_db, "session lookup failed");
 }
 
@@ -299,6 +299,26 @@ engine::Result<ZKRemoteSwitchValues> ZKBackendStore::GetSwitches()
     if (rc != SQLITE_DONE)
         return DbError(m_db, "switch read failed");
     return values;
+}
+
+engine::Status ZKBackendStore::SetSwitch(std::string_view setting)
+{
+    const size_t eq = setting.find('=');
+    const std::string_view name = setting.substr(0, eq);
+    const std::string_view value = eq == std::string_view::npos ? std::string_view() : setting.substr(eq + 1);
+    if (value != "on" && value != "off")
+        return engine::MakeError("a switch is set as NAME=on or NAME=off");
+    engine::Result<ZKRemoteSwitchValues> values = GetSwitches();
+    if (!values)
+        return values.error();
+    bool* target = name == "pvp"           ? &values->Pvp
+                   : name == "mergematch"  ? &values->MergeMatch
+                   : name == "periodevent" ? &values->PeriodEvent
+                                           : nullptr;
+    if (!target)
+        return engine::MakeError("no such switch: " + std::string(name));
+    *target = value == "on";
+    return SetSwitches(*values);
 }
 
 engine::Status ZKBackendStore::SetSwitches(const ZKRemoteSwitchValues& values)

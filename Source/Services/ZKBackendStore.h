@@ -73,6 +73,9 @@ public:
 
     engine::Result<ZKRemoteSwitchValues> GetSwitches();
     engine::Status SetSwitches(const ZKRemoteSwitchValues& values);
+    // One switch from the service's command line: "pvp", "mergematch" or
+    // "periodevent", then "=on" or "=off". The others keep their values.
+    engine::Status SetSwitch(std::string_view setting);
 
     // Boards: "pvp" and "mergematch".
     static bool IsRankBoard(std::string_view board);

@@ -7,6 +7,10 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <thread>
 
 namespace
@@ -220,5 +224,79 @@ TEST(NetReachability, TheOverrideStandsInForTheSystem)
     EXPECT_TRUE(ZKNetReachability::IsInternetReachable());
     ZKNetReachability::SetOverride({});
     EXPECT_EQ(ZKNetReachability::IsInternetReachable(), ZKNetReachability::SystemReachable());
+}
+} // namespace
+
+namespace
+{
+// A web server that takes connections and never answers.
+class SilentListener
+{
+public:
+    SilentListener()
+    {
+        m_fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in addr{};
+        addr.sin_family = AF_INET;
+        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t len = sizeof addr;
+        if (::bind(m_fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0 &&
+            ::getsockname(m_fd, reinterpret_cast<sockaddr*>(&addr), &len) == 0 && ::listen(m_fd, 8) == 0)
+            port = ntohs(addr.sin_port);
+    }
+    ~SilentListener()
+    {
+        for (const int fd : m_accepted)
+            ::close(fd);
+        ::close(m_fd);
+    }
+    // Waits for the next connection.
+    int Accept()
+    {
+        const int fd = ::accept(m_fd, nullptr, nullptr);
+        m_accepted.push_back(fd);
+        return fd;
+    }
+    // Whether the client has closed the connection (what it sent is skipped).
+    static bool ClosedByClient(int fd)
+    {
+        char buf[512];
+        for (;;)
+        {
+            const ssize_t n = ::recv(fd, buf, sizeof buf, MSG_DONTWAIT);
+            if (n == 0)
+                return true;
+            if (n < 0)
+                return false;
+        }
+    }
+    int port = 0;
+
+private:
+    int m_fd = -1;
+    std::vector<int> m_accepted;
+};
+
+TEST(WebTimeCheck, ANewCheckDoesNotWaitOnTheOneUnderWay)
+{
+    SilentListener listener;
+    ASSERT_GT(listener.port, 0);
+    ZKTestMainQueue queue;
+    ZKManualDeviceClock clock;
+    clock.SetUnixSeconds(1'800'000'000);
+    clock.SetRealtime(10.0);
+    auto time = std::make_unique<ZKUnbiasedTime>(
+        clock, ZKUnbiasedTime::HttpFetcher("http://127.0.0.1:" + std::to_string(listener.port) + "/",
+                                           queue.Poster()));
+    time->Initialize();
+    const int first = listener.Accept();
+    // The scene's start checks again on the main thread; it must not wait for
+    // the first GET to end (it would only end by timing out).
+    time->Initialize();
+    EXPECT_FALSE(SilentListener::ClosedByClient(first));
+    EXPECT_TRUE(time->IsChecking());
+    // Nor does the clock's end wait on the GETs under way.
+    time.reset();
+    EXPECT_TRUE(SilentListener::ClosedByClient(first));
 }
 } // namespace

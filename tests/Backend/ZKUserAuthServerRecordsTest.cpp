@@ -188,6 +188,11 @@ TEST(BackendRecords, ACopyIsCheckedLikeAnyOutsideInput)
         {"a text too long", R"({"UID":")" + std::string(300, 'u') + R"("})", false},
         {"too large", R"({"UID":")" + std::string(ZKUserAuthServerRecords::MaxTextBytes, 'u') + R"("})",
          false},
+        {"counts at the bound", R"({"Level":1000000000,"Gold":1000000000})", true},
+        {"a level past any table", R"({"Level":2147483647})", false},
+        {"stars and purchases past any table", R"({"Star":2147483647,"Purchase":2147483647})", false},
+        {"a weapon level past any table", R"({"WPL":[{"ID":1,"CO":1,"LV":2147483647}]})", false},
+        {"a mail count past any table", R"({"ML":[{"ID":1,"Co":2147483647}]})", false},
         {"nested too deeply", R"({"PZCD":)" + std::string(40, '[') + std::string(40, ']') + "}", false},
     };
     for (const Case& c : cases)

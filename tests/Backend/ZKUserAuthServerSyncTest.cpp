@@ -23,6 +23,7 @@ protected:
         cloud = std::make_shared<ZKFakeUserAuthBackend::Cloud>();
         account = {};
         linked.clear();
+        owed = false;
         choices.clear();
         dirty = restarts = 0;
         clock.SetUnixSeconds(kStartUnix);
@@ -48,6 +49,8 @@ protected:
         c.LastNormalStageLevel = [] { return kLastLevel; };
         c.LinkedAccount = [this] { return linked; };
         c.SetLinkedAccount = [this](const std::string& id) { linked = id; };
+        c.UploadOwed = [this] { return owed; };
+        c.SetUploadOwed = [this](bool o) { owed = o; };
         c.IsUIIdle = [] { return true; };
         c.OpenChoice = [this](const ZKServerSyncChoice& choice) { choices.push_back(choice); };
         c.RestartGame = [this] { ++restarts; };
@@ -98,6 +101,7 @@ protected:
     ZKManualDeviceClock clock;
     ZKServerSyncTuning tuning{2, 10, 600, 86'400, 1000, 3600};
     std::string linked;
+    bool owed = false; // the device's stored preferences, kept over a restart
     std::vector<ZKServerSyncChoice> choices;
     int dirty = 0;
     int restarts = 0;
@@ -349,11 +353,16 @@ TEST_F(ServerSyncTest, AnotherAccountNeverGetsThisDevicesCopyUnasked)
             // not come back in this run, however often the requests sync.
             sync->RefuseServerData();
             Settle();
-            sync->Sync();
-            Settle();
+            const int downloads = cloud->Downloads;
+            for (int i = 0; i < 5; ++i)
+            {
+                sync->Sync();
+                Settle();
+            }
             sync->ShowPendingSyncChoice();
             EXPECT_EQ(cloud->Uploads, 0);
             EXPECT_EQ(choices.size(), 1u);
+            EXPECT_EQ(cloud->Downloads, downloads); // nor is it downloaded again
             // A new sign-in asks again.
             SignInAndSettle();
             sync->ShowPendingSyncChoice();
@@ -430,5 +439,74 @@ TEST_F(ServerSyncTest, AnAnswerThatCannotBeCheckedChangesNothingAndIsAskedLater)
     Settle();
     EXPECT_EQ(restarts, 1);
     EXPECT_EQ(account.UserData.BestClearStageLevel, 41);
+}
+} // namespace
+
+namespace
+{
+TEST_F(ServerSyncTest, AConfirmTakesOnlyTheCopyThePlayerSaw)
+{
+    struct Case
+    {
+        bool other;
+        int32_t writtenMeanwhile;
+        int32_t levelAfterConfirm; // the device, once asked again and confirmed
+    };
+    const Case cases[] = {
+        {true, 10, 10},  // another account's copy fell behind the device: shown first, then taken
+        {false, 45, 45}, // same account, still ahead but not the copy shown
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.other ? "another account" : "the same account");
+        SetUp();
+        if (c.other)
+            linked = "someone-before";
+        PutCopy(50);
+        SignInAndSettle();
+        sync->ShowPendingSyncChoice();
+        ASSERT_EQ(choices.size(), 1u);
+        EXPECT_EQ(choices[0].ServerLevel, 50);
+        PutCopy(c.writtenMeanwhile); // another device writes the account while the popup is open
+        sync->AcceptServerData();
+        Settle();
+        EXPECT_EQ(restarts, 0);
+        EXPECT_EQ(account.UserData.BestClearStageLevel, 40);
+        EXPECT_EQ(cloud->Uploads, 0);
+        sync->ShowPendingSyncChoice();
+        ASSERT_EQ(choices.size(), 2u);
+        EXPECT_EQ(choices[1].ServerLevel, c.writtenMeanwhile);
+        sync->AcceptServerData();
+        Settle();
+        EXPECT_EQ(restarts, 1);
+        EXPECT_EQ(account.UserData.BestClearStageLevel, c.levelAfterConfirm);
+    }
+}
+} // namespace
+
+namespace
+{
+TEST_F(ServerSyncTest, AnUploadOwedBeforeARestartIsSentAfterIt)
+{
+    SignInAndSettle();
+    ASSERT_EQ(cloud->Uploads, 1);
+    account.UserData.Gold = 1500; // past the gold gap: a push is due, and the backend is down
+    backend->GetFaults().UploadFails = true;
+    sync->Sync();
+    Settle();
+    ASSERT_EQ(cloud->Uploads, 1);
+    backend->GetFaults().UploadFails = false;
+
+    // The game restarts; its pull finds a copy of equal progress.
+    sync = std::make_unique<ZKUserAuthServerSync>(Context(*backend));
+    account.OnlyClientData.NeedSyncFromServer = true;
+    SignInAndSettle();
+    EXPECT_EQ(cloud->Uploads, 2);
+    EXPECT_EQ(Stored()->Gold, 1500);
+    EXPECT_EQ(account.OnlyClientData.LastSaveGold, 1500);
+    EXPECT_FALSE(owed);
+    sync->Sync();
+    Settle();
+    EXPECT_EQ(cloud->Uploads, 2);
 }
 } // namespace

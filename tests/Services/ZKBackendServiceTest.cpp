@@ -178,3 +178,32 @@ TEST(BackendServiceBind, AnEphemeralPortServesAndStopsAtOnce)
     EXPECT_FALSE(client.Get("/v1/switches"));
 }
 } // namespace
+
+namespace
+{
+TEST_F(BackendServiceTest, ACompressedBodyIsRefusedBeforeItIsInflated)
+{
+    const Player a = SignIn("device-credential-aaaaaaaaaaaa");
+    // {"Level":7}, gzipped: a body whose inflated size the length limit cannot see.
+    static const char gz[] = "\x1f\x8b\x08\x00\x00\x00\x00\x00\x02\x03\xab\x56\xf2\x49\x2d\x4b\xcd\x51\xb2\x32"
+                             "\xaf\x05\x00\x88\xa2\xb6\x4b\x0b\x00\x00\x00";
+    const std::string body(gz, sizeof gz - 1);
+    for (const bool signedIn : {true, false})
+    {
+        SCOPED_TRACE(signedIn ? "signed in" : "no token");
+        httplib::Headers headers = signedIn ? Bearer(a.token) : httplib::Headers{};
+        headers.emplace("Content-Encoding", "gzip");
+        auto res = client->Put(("/v1/userdb/" + a.account).c_str(), headers, body, "application/json");
+        ASSERT_TRUE(res);
+        EXPECT_EQ(res->status, 415);
+    }
+    auto doc = client->Get(("/v1/userdb/" + a.account).c_str(), Bearer(a.token));
+    ASSERT_TRUE(doc);
+    EXPECT_EQ(doc->status, 204);
+    // What the game's own client sends still lands.
+    auto plain = client->Put(("/v1/userdb/" + a.account).c_str(), Bearer(a.token), R"({"Level":7})",
+                             "application/json");
+    ASSERT_TRUE(plain);
+    EXPECT_EQ(plain->status, 204);
+}
+} // namespace

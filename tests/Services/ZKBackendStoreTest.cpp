@@ -140,3 +140,32 @@ TEST(BackendStore, KeepsEverythingAcrossAReopen)
         std::filesystem::remove(path.string() + suffix);
 }
 } // namespace
+
+namespace
+{
+TEST(BackendStore, ASwitchIsSetByNameAndTheOthersKeepTheirValues)
+{
+    auto store = std::move(ZKBackendStore::Open(":memory:").value());
+    struct Case
+    {
+        const char* setting;
+        bool ok;
+        ZKRemoteSwitchValues after;
+    };
+    const Case cases[] = {
+        {"pvp=off", true, {false, true, true}},
+        {"mergematch=off", true, {false, false, true}},
+        {"pvp=on", true, {true, false, true}},
+        {"periodevent=off", true, {true, false, false}},
+        {"pvp", false, {true, false, false}},
+        {"pvp=no", false, {true, false, false}},
+        {"weekly=off", false, {true, false, false}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.setting);
+        EXPECT_EQ(store->SetSwitch(c.setting).ok(), c.ok);
+        EXPECT_EQ(*store->GetSwitches(), c.after);
+    }
+}
+} // namespace

@@ -10,16 +10,20 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace
 {
 void Usage(std::FILE* out)
 {
-    std::fputs("Usage: zk-backend [--port N] [--db FILE]\n"
+    std::fputs("Usage: zk-backend [--port N] [--db FILE] [--switch NAME=on|off]...\n"
                "\n"
                "Serves the game's backend over HTTP on 127.0.0.1 only.\n"
                "  --port N   the port to listen on (default 8734; 0 picks a free one)\n"
                "  --db FILE  the SQLite store (default zk-backend.sqlite in the working folder)\n"
+               "  --switch NAME=on|off\n"
+               "             turns a remote switch (pvp, mergematch, periodevent) on or off in\n"
+               "             the store before serving; it stays so until set again\n"
                "  --help     this text\n"
                "The bound port is printed on the first line of standard output.\n",
                out);
@@ -30,6 +34,7 @@ int main(int argc, char** argv)
 {
     int port = 8734;
     std::string db = "zk-backend.sqlite";
+    std::vector<std::string_view> switches;
     for (int i = 1; i < argc; ++i)
     {
         const std::string_view arg = argv[i];
@@ -37,6 +42,11 @@ int main(int argc, char** argv)
         {
             Usage(stdout);
             return 0;
+        }
+        if (arg == "--switch" && i + 1 < argc)
+        {
+            switches.push_back(argv[++i]);
+            continue;
         }
         if ((arg == "--port" || arg == "--db") && i + 1 < argc)
         {
@@ -65,6 +75,14 @@ int main(int argc, char** argv)
     {
         std::fprintf(stderr, "zk-backend: %s\n", store.error().ToString().c_str());
         return 1;
+    }
+    for (const std::string_view setting : switches)
+    {
+        if (engine::Status set = (*store)->SetSwitch(setting); !set)
+        {
+            std::fprintf(stderr, "zk-backend: %s\n", set.error().ToString().c_str());
+            return 2;
+        }
     }
     ZKBackendService service(**store);
     engine::Result<int> bound = service.Start(port);
