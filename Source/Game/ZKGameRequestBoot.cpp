@@ -241,7 +241,7 @@ void CreateGameServices(ZKLocalDataManager& data)
                                            []
                                            {
                                                if (Wired().notices)
-                                                   Wired().notices->CheckSaveError();
+                                                   Wired().notices->Update();
                                                if (Wired().restart)
                                                    Wired().restart->Update();
                                            });
