@@ -69,6 +69,8 @@ int32_t ZKContentsItemRewardRules::BalloonReopenSec() const
 
 int32_t ZKContentsItemRewardRules::LadderPlaysLeft() const
 {
+    if (!ZKContentsRules::IsLadderAdsAvailable() || ZKContentsRules::GetLadderAdsCooldownSec() > 0)
+        return 0;
     return ZKContentsRules::GetLadderAdsPlayCount();
 }
 

@@ -56,6 +56,16 @@ bool ZKContentsShopRules::IsHeartFreeTime() const
     return ZKContentsRules::IsHeartFreeTime();
 }
 
+int32_t ZKContentsShopRules::AdsHeartStock() const
+{
+    return ZKContentsRules::GetAdsHeartCount();
+}
+
+void ZKContentsShopRules::UseAdsHeart()
+{
+    ZKContentsRules::UseAdsHeart();
+}
+
 void ZKContentsShopRules::AddHearts(int32_t n)
 {
     ZKContentsRules::AddHearts(n);

@@ -20,6 +20,8 @@ public:
     std::vector<uint32_t> InAppProductUIDs() const override;
     Values ShopValues() const override;
     bool IsHeartFreeTime() const override;
+    int32_t AdsHeartStock() const override;
+    void UseAdsHeart() override;
     void AddHearts(int32_t n) override;
     void AddGold(int32_t n, bool countGold) override;
     void Spend(ZKBuyPriceType currency, int32_t amount) override;

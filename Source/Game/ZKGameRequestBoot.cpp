@@ -6,6 +6,7 @@
 #include "ZKBootLoadProcess.h"
 #include "ZKBootServices.h"
 #include "ZKClearBonusLedger.h"
+#include "ZKWelcomeBackLedger.h"
 #include "ZKContentsAccountRules.h"
 #include "ZKContentsHeartRules.h"
 #include "ZKContentsRequestRules.h"
@@ -84,6 +85,7 @@ struct Wiring
     ZKContentsRewardRules rewardRules{{nullptr, [] { return Wired().query.get(); }}};
     std::unique_ptr<ZKLocalDataQuery> query;
     ZKClearBonusLedger clearBonus;
+    ZKWelcomeBackLedger welcomeBack;
     // Restart and the save notices.
     std::unique_ptr<ZKGameRestart> restart;
     std::unique_ptr<ZKSaveNotices> notices;
@@ -241,7 +243,7 @@ void CreateGameServices(ZKLocalDataManager& data)
                                            []
                                            {
                                                if (Wired().notices)
-                                                   Wired().notices->CheckSaveError();
+                                                   Wired().notices->Update();
                                                if (Wired().restart)
                                                    Wired().restart->Update();
                                            });
@@ -270,7 +272,8 @@ void CreateContents()
     // No backend yet: nobody is signed in, so the sync has nothing to do.
     w.processor = std::make_unique<ZKLocalRequestProcessor>(
         ZKLocalRequestProcessor::Services{*data, *w.receiver, {}, &w.grants});
-    ZKLoginHandlers::Register(*w.processor, w.login);
+    // A login after a long absence books the welcome-back gift.
+    ZKLoginHandlers::Register(*w.processor, w.login, &w.welcomeBack);
     // The stage clears book the clear bonus their reward request pays.
     ZKStageHandlers::Register(*w.processor, w.stages, &w.clearBonus);
     // Shop, item and collection requests.
@@ -278,7 +281,7 @@ void CreateContents()
     ZKItemHandlers::Register(*w.processor, w.itemRewards);
     ZKCollectionHandlers::Register(*w.processor, w.collections);
     // Account housekeeping, rewards, star chests and mail.
-    ZKAccountHandlers::Register(*w.processor, w.accountRules);
+    ZKAccountHandlers::Register(*w.processor, w.accountRules, &w.welcomeBack);
     ZKRewardHandlers::Register(*w.processor, w.rewardRules, &w.clearBonus);
     ZKMailHandlers::Register(*w.processor, w.rewardRules);
     ZKRequestSender::SetProcessor(w.processor.get());

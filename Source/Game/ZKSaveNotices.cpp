@@ -44,6 +44,12 @@ void ZKSaveNotices::CheckSaveError()
     m_saveErrorDue = true;
 }
 
+void ZKSaveNotices::Update()
+{
+    CheckSaveError();
+    ShowDiskFullError();
+}
+
 void ZKSaveNotices::Show(uint32_t message, std::function<void()> onConfirm)
 {
     const auto text = [this](uint32_t id)

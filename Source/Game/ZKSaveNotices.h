@@ -44,6 +44,10 @@ public:
     void ShowDiskFullError();
     // Every frame.
     void CheckSaveError();
+    // Every frame of the booted game: the save-error notice, and the
+    // disk-full notice while the disk stays full (nothing is written until
+    // its confirm, so no scene's entry may be the only one to ask).
+    void Update();
 
 private:
     void Show(uint32_t message, std::function<void()> onConfirm);

@@ -3,6 +3,7 @@
 #include "ZKIAccountRules.h"
 #include "ZKLocalDataManager.h"
 #include "ZKLocalRequestProcessor.h"
+#include "ZKWelcomeBackLedger.h"
 
 #include "ZKAssert.h"
 
@@ -104,17 +105,21 @@ void UpdateDailyContents(ZKRequestFrame<Kind::UpdateDailyContents>& frame, ZKIAc
 }
 
 // The beginner gift is owed once, while it is offered. The welcome-back gift
-// after a long absence gives the same reward without counting as it.
-void GetBeginUserReward(ZKRequestFrame<Kind::GetBeginUserReward>& frame, ZKIAccountRules& rules)
+// after a long absence gives the same reward without counting as it, once per
+// absence a login found.
+void GetBeginUserReward(ZKRequestFrame<Kind::GetBeginUserReward>& frame, ZKIAccountRules& rules,
+                        ZKWelcomeBackLedger* welcomeBack)
 {
     const auto& q = frame.GetRequest();
     auto& processor = frame.Processor();
     auto& client = processor.Data().Account.OnlyClientData;
-    if (!q.IsLongTimeNoSee && !rules.CanGetBeginUserReward())
+    if (q.IsLongTimeNoSee ? !(welcomeBack && welcomeBack->Owed) : !rules.CanGetBeginUserReward())
         return frame.Refuse();
     auto& r = frame.GetResponse();
     r.IsLongTimeNoSee = q.IsLongTimeNoSee;
-    if (!q.IsLongTimeNoSee)
+    if (q.IsLongTimeNoSee)
+        welcomeBack->Owed = false;
+    else
         client.BeginUserRewardCount += 1;
     processor.Data().MarkAccountDirty();
     r.RewardID = rules.BeginUserRewardID();
@@ -185,12 +190,14 @@ void CheatKey(ZKRequestFrame<Kind::CheatKey>& frame, ZKIAccountRules& rules)
 }
 } // namespace
 
-void ZKAccountHandlers::Register(ZKLocalRequestProcessor& processor, ZKIAccountRules& rules)
+void ZKAccountHandlers::Register(ZKLocalRequestProcessor& processor, ZKIAccountRules& rules,
+                                 ZKWelcomeBackLedger* welcomeBack)
 {
     const auto with = [&rules](auto handler)
     { return [&rules, handler](auto& frame) { handler(frame, rules); }; };
     processor.Register<Kind::UpdateDailyContents>(with(UpdateDailyContents));
-    processor.Register<Kind::GetBeginUserReward>(with(GetBeginUserReward));
+    processor.Register<Kind::GetBeginUserReward>([&rules, welcomeBack](auto& frame)
+                                                 { GetBeginUserReward(frame, rules, welcomeBack); });
     processor.Register<Kind::GetBugFixReward>(with(GetBugFixReward));
     processor.Register<Kind::StartTutorial>(with(StartTutorial));
     processor.Register<Kind::ClearTutorial>(ClearTutorial);

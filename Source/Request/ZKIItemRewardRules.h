@@ -31,6 +31,8 @@ public:
     // How long the balloon rests after a finished cycle.
     virtual int32_t BalloonReopenSec() const = 0;
 
+    // The plays the ladder may give now: none below its start level or while
+    // the interval since the last play runs.
     virtual int32_t LadderPlaysLeft() const = 0;
     // One of the lanes of the ladder game.
     virtual bool IsLadderReward(uint32_t rewardID) const = 0;

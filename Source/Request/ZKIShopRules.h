@@ -31,6 +31,9 @@ public:
     virtual Values ShopValues() const = 0;
 
     virtual bool IsHeartFreeTime() const = 0;
+    // The ad hearts in stock, filled on their own clock; an ad heart spends one.
+    virtual int32_t AdsHeartStock() const = 0;
+    virtual void UseAdsHeart() = 0;
     // Through the heart clock: a full stock takes no more.
     virtual void AddHearts(int32_t n) = 0;
     virtual void AddGold(int32_t n, bool countGold) = 0;

@@ -172,7 +172,10 @@ ZKRewardResultPtr ZKLocalRequestProcessor::GrantRewardSummary(const ZKRewardSumm
     grant(s.StarTicketCount,
           [&](int32_t n)
           {
-              rules->SetStarChestTicketState(1); // has a ticket, however many came
+              // Has a ticket, however many came; a final reward already
+              // waiting keeps waiting, or no request could move the chest on.
+              if (user.StarChestTicketState != 2)
+                  rules->SetStarChestTicketState(1);
               result->StarTicketChange += n;
           });
     grant(s.AdsSkipTicketCount,

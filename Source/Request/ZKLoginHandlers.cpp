@@ -4,6 +4,7 @@
 #include "ZKLocalRequestProcessor.h"
 #include "ZKLoginRules.h"
 #include "ZKPvpScore.h"
+#include "ZKWelcomeBackLedger.h"
 
 #include "ZKAnalytics.h"
 
@@ -172,7 +173,7 @@ template <class F> void Guarded(const char* what, F&& step)
     }
 }
 
-void Login(ZKRequestFrame<Kind::Login>& frame, ZKILoginRules& rules)
+void Login(ZKRequestFrame<Kind::Login>& frame, ZKILoginRules& rules, ZKWelcomeBackLedger* welcomeBack)
 {
     ZKLocalDataManager& data = frame.Processor().Data();
     ZKLocalData_Account& account = data.Account;
@@ -188,7 +189,12 @@ void Login(ZKRequestFrame<Kind::Login>& frame, ZKILoginRules& rules)
     rules.RecomputeAchievementSteps();
     rules.RegrantAchievementAvatars();
     rules.RecomputeCollectionEffects();
-    client.LastLoginGlobalUtcNowTimeSec = rules.UtcNowSeconds();
+    const int64_t now = rules.UtcNowSeconds();
+    const int64_t last = client.LastLoginGlobalUtcNowTimeSec;
+    // A login again in the same process (a restart) keeps a gift not taken.
+    if (welcomeBack && last > 0 && now - last >= ZKWelcomeBackLedger::AbsenceSec)
+        welcomeBack->Owed = true;
+    client.LastLoginGlobalUtcNowTimeSec = now;
 
     r.UserID = user.UserID;
     r.Gold = user.Gold;
@@ -272,9 +278,11 @@ void CreateAccount(ZKRequestFrame<Kind::CreateAccount>& frame, ZKILoginRules& ru
 }
 } // namespace
 
-void ZKLoginHandlers::Register(ZKLocalRequestProcessor& processor, ZKILoginRules& rules)
+void ZKLoginHandlers::Register(ZKLocalRequestProcessor& processor, ZKILoginRules& rules,
+                               ZKWelcomeBackLedger* welcomeBack)
 {
-    processor.Register<Kind::Login>([&rules](ZKRequestFrame<Kind::Login>& frame) { Login(frame, rules); });
+    processor.Register<Kind::Login>([&rules, welcomeBack](ZKRequestFrame<Kind::Login>& frame)
+                                    { Login(frame, rules, welcomeBack); });
     processor.Register<Kind::CreateAccount>([&rules](ZKRequestFrame<Kind::CreateAccount>& frame)
                                             { CreateAccount(frame, rules); });
 }

@@ -6,6 +6,8 @@
 #include "ZKUserMailBox.h"
 
 #include <algorithm>
+#include <memory>
+#include <vector>
 
 namespace
 {
@@ -28,32 +30,53 @@ void GetMailList(ZKRequestFrame<Kind::GetMailList>& frame)
     data.MarkAccountDirty();
 }
 
-// Only ids of mails in the save are removed and answered; a list that names
-// none of them removes nothing and is refused, so the caller learns that its
-// mailbox was out of date.
-void RemoveMail(ZKRequestFrame<Kind::RemoveMail>& frame)
+// The mails the collection removed in this process, until a removal names
+// them: the mailbox collects by the grant and then removes the same id.
+using Collected = std::vector<int32_t>;
+
+bool Has(const std::vector<int32_t>& ids, int32_t id)
+{
+    return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
+
+// Only ids of mails in the save are removed and answered; an id the
+// collection already removed is answered as removed, with nothing to change.
+// A list that names none of them removes nothing and is refused, so the
+// caller learns that its mailbox was out of date.
+void RemoveMail(ZKRequestFrame<Kind::RemoveMail>& frame, Collected& collected)
 {
     using Error = ZKRemoveMailResponse::Error;
     auto& data = frame.Processor().Data();
     auto& mails = data.Account.MailData;
     const auto& asked = frame.GetRequest().MailIDList;
-    std::vector<int32_t> known;
+    std::vector<int32_t> known, removed;
     if (asked)
         for (int32_t id : *asked)
-            if (mails.HasItem(id) && std::find(known.begin(), known.end(), id) == known.end())
-                known.push_back(id);
+        {
+            if (Has(known, id))
+                continue;
+            if (mails.HasItem(id))
+                removed.push_back(id);
+            else if (!Has(collected, id))
+                continue;
+            known.push_back(id);
+        }
     if (known.empty())
         return frame.Refuse(Error::DatError);
     for (int32_t id : known)
+        std::erase(collected, id);
+    for (int32_t id : removed)
         mails.RemoveItem(id);
-    data.MarkAccountDirty();
+    if (!removed.empty())
+        data.MarkAccountDirty();
     frame.GetResponse().MailIDList = std::move(known);
 }
 
 // A mail pays once: it leaves the save in the same change that grants its
 // item, so neither a second request nor a restart between the two can pay
 // it again, and nothing is paid without a mail that holds it.
-void RewardNormalItemByMail(ZKRequestFrame<Kind::RewardNormalItemByMail>& frame, ZKIRewardRules& rules)
+void RewardNormalItemByMail(ZKRequestFrame<Kind::RewardNormalItemByMail>& frame, ZKIRewardRules& rules,
+                            Collected& collected)
 {
     using Error = ZKRewardNormalItemByMailResponse::Error;
     const auto& q = frame.GetRequest();
@@ -64,6 +87,8 @@ void RewardNormalItemByMail(ZKRequestFrame<Kind::RewardNormalItemByMail>& frame,
         return frame.Refuse(Error::NotExistMail);
     const ZKRewardSummaryPtr summary = rules.MakeGoodsSummary(q.ItemUID, q.Count);
     mails.RemoveItem(q.MailID);
+    if (!Has(collected, q.MailID))
+        collected.push_back(q.MailID);
     processor.Data().MarkAccountDirty();
     auto& r = frame.GetResponse();
     r.MailID = q.MailID;
@@ -74,7 +99,10 @@ void RewardNormalItemByMail(ZKRequestFrame<Kind::RewardNormalItemByMail>& frame,
 void ZKMailHandlers::Register(ZKLocalRequestProcessor& processor, ZKIRewardRules& rules)
 {
     processor.Register<Kind::GetMailList>(GetMailList);
-    processor.Register<Kind::RemoveMail>(RemoveMail);
-    processor.Register<Kind::RewardNormalItemByMail>([&rules](ZKRequestFrame<Kind::RewardNormalItemByMail>& f)
-                                                     { RewardNormalItemByMail(f, rules); });
+    auto collected = std::make_shared<Collected>();
+    processor.Register<Kind::RemoveMail>([collected](ZKRequestFrame<Kind::RemoveMail>& f)
+                                         { RemoveMail(f, *collected); });
+    processor.Register<Kind::RewardNormalItemByMail>(
+        [&rules, collected](ZKRequestFrame<Kind::RewardNormalItemByMail>& f)
+        { RewardNormalItemByMail(f, rules, *collected); });
 }

@@ -40,6 +40,15 @@ void BuyHeart(ZKRequestFrame<Kind::BuyHeart>& frame, ZKIShopRules& rules)
     data.MarkAccountDirty();
 }
 
+// The store has charged for it: try the write even while an earlier full
+// disk holds the others back, so the purchase is on the file as soon as there
+// is space; a write that fails again raises the flag again.
+void WriteAtOnce(ZKLocalDataManager& data)
+{
+    data.ClearDiskFull();
+    data.WriteNow();
+}
+
 // The store took the money before this request: the purchase is booked and
 // written to the file at once, so ending the app right after cannot lose it.
 void BuyCashItem(ZKRequestFrame<Kind::BuyCashItem>& frame, ZKIShopRules& rules)
@@ -95,7 +104,7 @@ void BuyCashItem(ZKRequestFrame<Kind::BuyCashItem>& frame, ZKIShopRules& rules)
     r.ProductID = q.ProductID;
     rules.AddPurchaseCount();
     data.MarkAccountDirty();
-    data.WriteNow();
+    WriteAtOnce(data);
 }
 
 void RestoreCashItem(ZKRequestFrame<Kind::RestoreCashItem>& frame)
@@ -103,7 +112,7 @@ void RestoreCashItem(ZKRequestFrame<Kind::RestoreCashItem>& frame)
     auto& data = frame.Processor().Data();
     data.Account.UserData.OnlyonePurchase01 = 1;
     data.MarkAccountDirty();
-    data.WriteNow();
+    WriteAtOnce(data);
 }
 
 // A price in one of the three currencies, or nothing for another type.
@@ -172,8 +181,12 @@ void BuyShopItem(ZKRequestFrame<Kind::BuyShopItem>& frame, ZKIShopRules& rules)
     data.MarkAccountDirty();
 }
 
+// An ad heart is owed only while the ad-heart stock holds one.
 void RewardAdsHeart(ZKRequestFrame<Kind::RewardAdsHeart>& frame, ZKIShopRules& rules)
 {
+    if (rules.AdsHeartStock() <= 0)
+        return frame.Refuse();
+    rules.UseAdsHeart();
     auto& data = frame.Processor().Data();
     auto& r = frame.GetResponse();
     const int32_t count = rules.ShopValues().AdsHeartCount;

@@ -178,8 +178,13 @@ TEST_F(ZKContentsAccountRequestsTest, TheGiftsAreOwedOnceAndTheWelcomeBackGiftDo
     auto& client = Account().OnlyClientData;
     EXPECT_FALSE(begin(false)->IsSuccess) << "not at its level";
     Account().UserData.BestClearStageLevel = 3;
+    // The welcome-back gift only after a login found a long absence, once.
+    EXPECT_FALSE(begin(true)->IsSuccess) << "no long absence was found";
+    EXPECT_EQ(Account().UserData.Gold, 100);
+    m_process->welcomeBack.Owed = true;
     const auto welcome = begin(true);
     ASSERT_TRUE(welcome->IsSuccess);
+    EXPECT_FALSE(begin(true)->IsSuccess) << "taken";
     EXPECT_EQ(client.BeginUserRewardCount, 0);
     EXPECT_EQ(Account().UserData.Gold, 150);
     ASSERT_TRUE(begin(false)->IsSuccess);

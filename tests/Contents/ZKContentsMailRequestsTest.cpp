@@ -160,6 +160,29 @@ TEST_F(ZKContentsMailRequestsTest, AMailPaysOnlyWhatItHoldsAndOnlyOnce)
     EXPECT_TRUE(Account().AvatarData.HasItem(TicketCostume));
 }
 
+// The mailbox collects a mail by the grant, then removes that id: the grant
+// removed it already, so the removal is answered with nothing left to change;
+// an id never collected is still unknown.
+TEST_F(ZKContentsMailRequestsTest, RemovingAMailTheCollectionRemovedAnswersItWithoutAChange)
+{
+    ASSERT_TRUE(Collect(3, GoldMoney, 50)->IsSuccess);
+    Frame();
+    ASSERT_FALSE(Data().IsAccountDirty());
+    const auto removed = Remove({3});
+    ASSERT_TRUE(removed && removed->IsSuccess);
+    EXPECT_EQ(removed->MailIDList.value_or(std::vector<int32_t>{}), (std::vector<int32_t>{3}));
+    EXPECT_EQ(SavedMailIDs(), (std::vector<int32_t>{4}));
+    EXPECT_FALSE(Data().IsAccountDirty()) << "nothing changed";
+    EXPECT_EQ(Account().UserData.Gold, 150) << "paid once";
+
+    EXPECT_FALSE(Remove({3})->IsSuccess) << "answered once";
+    EXPECT_FALSE(Remove({9})->IsSuccess) << "never a mail";
+    ASSERT_TRUE(Collect(4, TicketCostume, 1)->IsSuccess);
+    const auto mixed = Remove({9, 4});
+    ASSERT_TRUE(mixed && mixed->IsSuccess);
+    EXPECT_EQ(mixed->MailIDList.value_or(std::vector<int32_t>{}), (std::vector<int32_t>{4}));
+}
+
 TEST_F(ZKContentsMailRequestsTest, AHeartMailGoesThroughTheHeartClockAndIsTakenWhileTheHeartsAreFull)
 {
     Account().UserData.HeartModifyTimeSec = UnixNow() - 5 * 1800; // full

@@ -11,6 +11,7 @@
 #include "ZKAccountHandlers.h"
 #include "ZKAccountReceivers.h"
 #include "ZKClearBonusLedger.h"
+#include "ZKWelcomeBackLedger.h"
 #include "ZKContentsAccountRules.h"
 #include "ZKContentsHeartRules.h"
 #include "ZKContentsRequestRules.h"
@@ -52,6 +53,7 @@ protected:
         std::unique_ptr<ZKLocalDataQuery> query;
         ZKContentsStateData states;
         ZKClearBonusLedger clearBonus;
+        ZKWelcomeBackLedger welcomeBack;
         std::unique_ptr<ZKLocalRequestProcessor> processor;
     };
 
@@ -118,7 +120,7 @@ protected:
         m_accountRules.Daily = m_daily.get();
         p.processor = std::make_unique<ZKLocalRequestProcessor>(
             ZKLocalRequestProcessor::Services{*p.data, p.receiver, [this] { ++m_syncs; }, &m_grants});
-        ZKAccountHandlers::Register(*p.processor, m_accountRules);
+        ZKAccountHandlers::Register(*p.processor, m_accountRules, &p.welcomeBack);
         ZKStageHandlers::Register(*p.processor, m_stageRules, &p.clearBonus);
         ZKRewardHandlers::Register(*p.processor, *m_rewardRules, &p.clearBonus);
         ZKMailHandlers::Register(*p.processor, *m_rewardRules);

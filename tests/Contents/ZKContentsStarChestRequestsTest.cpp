@@ -142,6 +142,51 @@ TEST_F(ZKContentsStarChestRequestsTest, WithATicketBothTracksFillBeforeTheFinalR
     EXPECT_EQ(m_events->Count("usr_StarChestReward"), 7u);
 }
 
+// A star ticket from any grant (here a mail) gives the chest a ticket; one
+// that comes while both tracks are full and the final reward waits leaves
+// that reward waiting, which is the only way left to turn the season.
+TEST_F(ZKContentsStarChestRequestsTest, AStarTicketGrantedWhileTheFinalRewardWaitsKeepsItWaiting)
+{
+    constexpr uint32_t StarTicketItem = 1130;
+    ZKGameConstants::Table.StarTicketItemUID = StarTicketItem;
+    Put<ZKItemData_Money>(m_items->Datas, StarTicketItem).MoneyType = ZKMoneyType::StarTicket;
+    const struct
+    {
+        State before, after;
+        int32_t tracksUsed;
+    } cases[] = {
+        {State::None, State::HasTicket, 0},
+        {State::HasTicket, State::HasTicket, 0},
+        {State::ReadyForTicketReward, State::ReadyForTicketReward, 30},
+    };
+    int32_t mailID = 0;
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(static_cast<int>(c.before));
+        auto& user = Account().UserData;
+        user.StarChestSeason = 0;
+        user.StarChestNormalAccumUseStar = user.StarChestTicketAccumUseStar = c.tracksUsed;
+        SetState(c.before);
+        ZKLocalMailItemData mail;
+        mail.ID = ++mailID;
+        mail.Count = 1;
+        mail.Text = std::to_string(StarTicketItem);
+        mail.LifeTimeSec = 300;
+        mail.SendTimeSec = UnixNow();
+        Account().MailData.AddItem(mail);
+        auto grant = Make<ZKRewardNormalItemByMailRequest>();
+        grant->MailID = mail.ID;
+        grant->ItemUID = StarTicketItem;
+        grant->Count = 1;
+        ASSERT_TRUE(Send<ZKRewardNormalItemByMailResponse>(grant)->IsSuccess);
+        EXPECT_EQ(GetState(), c.after);
+    }
+    const auto final = Open(Kind::TicketComplete);
+    ASSERT_TRUE(final && final->IsSuccess);
+    EXPECT_TRUE(final->IsSeasonChanged);
+    EXPECT_EQ(GetState(), State::None);
+}
+
 TEST_F(ZKContentsStarChestRequestsTest, TheClearBonusIsOwedOnceByTheLastClearAndRoundsHalvesToEven)
 {
     auto& normal = Add(m_fields->NormalFieldLists);

@@ -171,6 +171,36 @@ TEST_F(ZKGameNoticesTest, TheDiskFullNoticeWaitsForAnIdleScreenAndWritesAgainOnC
     EXPECT_EQ(quits, 0);
 }
 
+// The frame step the booted game runs: a full disk found by a write brings
+// its notice without a scene asking, and the confirm writes what was booked
+// meanwhile, so the account file catches up once space is back.
+TEST_F(ZKGameNoticesTest, TheFrameStepBringsTheDiskFullNoticeAndItsConfirmWritesWhatWasBooked)
+{
+    Box box;
+    bool idle = true;
+    int quits = 0;
+    ZKSaveNotices notices(NoticeServices(*data, box, idle, quits));
+    store.failCall = "Write";
+    store.failWith = std::make_error_code(std::errc::no_space_on_device);
+    Earn(300);
+    data->Update();
+    ASSERT_TRUE(data->IsDiskFull());
+    store.failCall.clear(); // space made
+    Earn(800);              // booked while the flag is up
+    data->Update();
+    EXPECT_NE(SavedGold(), 800) << "writes wait for the notice";
+    notices.Update();
+    notices.Update();
+    ASSERT_EQ(box.messages.size(), 1u);
+    EXPECT_EQ(box.messages[0], std::to_string(ZKSaveNotices::DiskFullText));
+    box.confirm();
+    EXPECT_FALSE(data->IsDiskFull());
+    EXPECT_EQ(SavedGold(), 800);
+    notices.Update();
+    EXPECT_EQ(box.messages.size(), 1u) << "no notice once written";
+    EXPECT_EQ(quits, 0);
+}
+
 TEST(ZKStoreReviewTest, AReadyFlowIsLaunchedAndAnyOtherAnswerOpensTheStorePage)
 {
     struct Service final : ZKIStoreReviewService

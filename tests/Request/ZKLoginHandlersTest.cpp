@@ -1,6 +1,7 @@
 #include "ZKLoginHandlers.h"
 #include "ZKLoginRules.h"
 #include "ZKRequestTestWorld.h"
+#include "ZKWelcomeBackLedger.h"
 
 #include "ZKAnalytics.h"
 #include "ZKLogCapture.h"
@@ -89,13 +90,14 @@ class ZKLoginHandlersTest : public ::testing::Test
 protected:
     ZKRequestTestWorld world;
     FakeRules rules;
+    ZKWelcomeBackLedger welcomeBack;
     std::shared_ptr<ZKAnalytics::Recorder> events = std::make_shared<ZKAnalytics::Recorder>();
     std::shared_ptr<ZKAnalytics::Sink> previousSink;
 
     void SetUp() override
     {
         rules.data = world.data.get();
-        ZKLoginHandlers::Register(*world.processor, rules);
+        ZKLoginHandlers::Register(*world.processor, rules, &welcomeBack);
         Account().UserData.UserID = "n0000000001";
         previousSink = ZKAnalytics::SetSink(events);
     }
@@ -128,6 +130,37 @@ TEST_F(ZKLoginHandlersTest, WithoutAnAccountTheLoginIsRefusedAndNothingChanges)
     EXPECT_FALSE(world.data->IsAccountDirty());
     EXPECT_EQ(world.syncs, 0);
     EXPECT_TRUE(rules.upkeep.empty());
+}
+
+// The welcome-back gift is owed by a login a week or more after the previous
+// one, as the save keeps it; a login again before it is taken keeps it owed.
+TEST_F(ZKLoginHandlersTest, ALoginAWeekAfterThePreviousOneBooksTheWelcomeBackGift)
+{
+    const int64_t now = rules.UtcNowSeconds();
+    const int64_t week = ZKWelcomeBackLedger::AbsenceSec;
+    const struct
+    {
+        const char* what;
+        int64_t lastLogin;
+        bool owed;
+    } cases[] = {
+        {"a first login", 0, false},
+        {"a day away", now - 86400, false},
+        {"a second short of a week", now - week + 1, false},
+        {"a week away", now - week, true},
+        {"a month away", now - 4 * week, true},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        welcomeBack.Owed = false;
+        Account().OnlyClientData.LastLoginGlobalUtcNowTimeSec = c.lastLogin;
+        ASSERT_TRUE(Login()->IsSuccess);
+        EXPECT_EQ(welcomeBack.Owed, c.owed);
+        EXPECT_EQ(Account().OnlyClientData.LastLoginGlobalUtcNowTimeSec, now);
+        ASSERT_TRUE(Login()->IsSuccess);
+        EXPECT_EQ(welcomeBack.Owed, c.owed) << "a login again keeps what is owed";
+    }
 }
 
 TEST_F(ZKLoginHandlersTest, ALoginRepairsTheClocksAndLevels)

@@ -70,6 +70,7 @@ struct ZKTestShopRules final : ZKIShopRules
     std::vector<uint32_t> inApp; // in table order
     Values values{30, 2, 1, 7, 4000};
     bool heartFree = false;
+    int32_t adHearts = 3;
     // Local seconds since the year 1 at 10:00 on some day.
     int64_t localNow = 63900000000 - 63900000000 % 86400 + 10 * 3600;
     std::vector<int32_t> premiumMails;
@@ -110,6 +111,8 @@ struct ZKTestShopRules final : ZKIShopRules
     }
     Values ShopValues() const override { return values; }
     bool IsHeartFreeTime() const override { return heartFree; }
+    int32_t AdsHeartStock() const override { return adHearts; }
+    void UseAdsHeart() override { --adHearts; }
     void AddHearts(int32_t n) override
     {
         if (Hearts() < MaxHearts)

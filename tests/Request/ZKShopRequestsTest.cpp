@@ -379,6 +379,31 @@ TEST_F(ZKShopRequestsTest, ABookedPurchaseSurvivesTheAppEndingAtAnyFrameAfterIt)
     EXPECT_GT(writeCalls, 3) << "the cuts fell inside the writes";
 }
 
+// A full disk found by an earlier write holds the later writes until its
+// notice is confirmed; a purchase the store has charged is tried at once
+// all the same, so it is on the file as soon as space is back.
+TEST_F(ZKShopRequestsTest, AStorePurchaseAfterAFullDiskIsWrittenAtOnceWhenSpaceIsBack)
+{
+    const ZKLogCapture quiet; // the full disk is reported
+    auto& inner = world.store.inner;
+    inner.failCall = "Write";
+    inner.failWith = std::make_error_code(std::errc::no_space_on_device);
+    world.data->MarkAccountDirty();
+    world.data->Update();
+    ASSERT_TRUE(world.data->IsDiskFull());
+    inner.failCall.clear();
+    ASSERT_TRUE(BuyCash(20)->IsSuccess);
+    EXPECT_EQ(world.Saved().UserData.TotalPurchaseCount, 1);
+    EXPECT_FALSE(world.data->IsDiskFull()) << "the write went through";
+
+    // Still full: the purchase stays booked in memory and the flag stays up.
+    inner.failCall = "Write";
+    ASSERT_TRUE(BuyCash(20)->IsSuccess);
+    EXPECT_TRUE(world.data->IsDiskFull());
+    EXPECT_TRUE(world.data->IsAccountDirty());
+    EXPECT_EQ(world.Saved().UserData.TotalPurchaseCount, 1);
+}
+
 TEST_F(ZKShopRequestsTest, AnAdHeartIsAddedOutsideTheUnlimitedTimeAndReportedAlways)
 {
     for (bool heartFree : {false, true})
@@ -392,6 +417,24 @@ TEST_F(ZKShopRequestsTest, AnAdHeartIsAddedOutsideTheUnlimitedTimeAndReportedAlw
         EXPECT_EQ(r->HeartAdded, 1);
         EXPECT_EQ(r->HeartModifyTimeSec, Account().UserData.HeartModifyTimeSec);
     }
+}
+
+// The lobby offers an ad heart only while the stock holds one; a caller that
+// does not count them is refused once the stock is spent.
+TEST_F(ZKShopRequestsTest, AnAdHeartSpendsOneOfTheStockAndIsRefusedWithoutOne)
+{
+    rules.adHearts = 2;
+    const int32_t hearts = rules.Hearts();
+    EXPECT_TRUE(Ask<ZKRewardAdsHeartRequest>()->IsSuccess);
+    EXPECT_TRUE(Ask<ZKRewardAdsHeartRequest>()->IsSuccess);
+    EXPECT_EQ(rules.adHearts, 0);
+    const int64_t clock = Account().UserData.HeartModifyTimeSec;
+    const auto r = Ask<ZKRewardAdsHeartRequest>();
+    ASSERT_TRUE(r);
+    EXPECT_FALSE(r->IsSuccess);
+    EXPECT_EQ(r->HeartAdded, 0);
+    EXPECT_EQ(Account().UserData.HeartModifyTimeSec, clock);
+    EXPECT_EQ(rules.Hearts(), hearts + 2);
 }
 
 TEST_F(ZKShopRequestsTest, ATicketAdSetsTheModesTicketsToItsRefillCount)
