@@ -21,6 +21,7 @@ bool ZKRenderProcessor::Start(ZKRenderData* data)
         return false;
     m_blockListTime = 0.0f;
     m_elapsedTime = 0.0f;
+    m_handedOn = false;
     m_renderData = data;
     if (Begin(*data))
         return true;

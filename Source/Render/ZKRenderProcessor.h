@@ -76,6 +76,10 @@ protected:
     // plain destroy burst, then the render block is hidden.
     virtual void PresentDueRecord(const ZKBlockRecord& record);
     const ZKRenderServices& Services() const { return m_services; }
+    // The record's HUD change has left for the HUD (shown, or on a landing
+    // that is cut with the rest): cutting the processor owes it no more.
+    void HandedOn() { m_handedOn = true; }
+    bool IsHandedOn() const { return m_handedOn; }
 
 private:
     void UpdateBlockList(float delta);
@@ -83,6 +87,7 @@ private:
     ZKRenderKind m_kind = ZKRenderKind::None;
     bool m_isFinished = false;
     bool m_isWaitBlockList = false;
+    bool m_handedOn = false;
     ZKRenderServices m_services;
     float m_blockListTime = 0.0f;
     float m_elapsedTime = 0.0f;

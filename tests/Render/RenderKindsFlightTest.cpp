@@ -593,18 +593,7 @@ TEST_F(RenderKindsFlight, ACutOffPresentationLandsEverythingAtOnce)
         gauge->Value = 2;
         Enqueue(gauge);
     };
-    struct Case
-    {
-        const char* name;
-        int ticksBeforeCut;
-        float delay;
-    } cases[] = {
-        {"still waiting for their delay", 1, 5.0f},
-        {"started, before their first step", 1, 0.0f},
-        {"in the air", 3, 0.0f},
-        {"landed already", 90, 0.0f},
-    };
-    for (const Case& c : cases)
+    for (const CutMoment& c : CutMoments)
     {
         SCOPED_TRACE(c.name);
         Restart();

@@ -9,6 +9,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 using namespace ZKRenderTest;
@@ -113,6 +114,23 @@ TEST_F(RenderKindsSkill, AnEmptyDirectEndsOnItsFirstFrame)
     Enqueue(r);
     EXPECT_EQ(TicksToEnd(), 3) << "start, the end hook, the finish";
     EXPECT_THAT(Lines(), ElementsAreArray({"fish upgrade"}));
+}
+
+// The data always holds a sequence's main info: one left at its defaults
+// plays once as a plain info, and the direct goes on and ends.
+TEST_F(RenderKindsSkill, AMainInfoLeftAtItsDefaultsPlaysOnceAsAPlainInfo)
+{
+    Direct.m_SequenceDataList = {Sequence(0.0f, 0.1f)};
+    auto* r = Queue<ZKRenderData_SkillBlockDestroy>();
+    r->UseKind = ZKSkillUseKind::UseItem;
+    r->Direct = &Direct;
+    Enqueue(r);
+    TicksToEnd();
+    const std::vector<std::string> lines = Lines();
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& l) { return l.rfind("skill normal ", 0) == 0; }),
+              1);
+    EXPECT_EQ(Running(), 0);
 }
 
 TEST_F(RenderKindsSkill, EachInfoPlaysItsActionBetweenItsTargets)

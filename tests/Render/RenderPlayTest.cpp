@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <string>
 
 using namespace ZKIngamePlayTest;
 using namespace ZKRenderTest;
@@ -111,6 +112,21 @@ struct BridgePlay
     }
 };
 
+// Plays to the end and lets the presentation run out; then the HUD's mission
+// icons must show the play's counts.
+void PlayToTheEndAndExpectTheHudOnTheMissions(BridgePlay& bridged)
+{
+    bridged.play.RunToEnd(400000);
+    bridged.bridge.SetSkip(false);
+    for (int i = 0; i < 600 && bridged.bridge.HasQueuedPresentation(); ++i)
+        bridged.bridge.Update(ZKIngameFrame{});
+    const auto& targets = bridged.play.context.GetInfo().MissionTargets;
+    ASSERT_FALSE(targets.empty());
+    for (size_t i = 0; i < targets.size(); ++i)
+        EXPECT_EQ(bridged.hud.MissionCounts[static_cast<int32_t>(i)], targets[i].CurrentCount) << "mission " << i;
+    EXPECT_TRUE(bridged.bridge.CheckBalanced());
+}
+
 // Every sample stage, PvP against a bot included.
 TEST(RenderPlay, APlayThroughTheBridgeEndsAsTheHeadlessPlayDoes)
 {
@@ -193,16 +209,37 @@ TEST(RenderPlay, TheHudEndsOnThePlaysMissionCountsWatchedOrSkipped)
             bridged.play.RunToEnd(until);
             bridged.bridge.SetSkip(false);
         }
-        bridged.play.RunToEnd(400000);
-        for (int i = 0; i < 600 && bridged.bridge.HasQueuedPresentation(); ++i)
-            bridged.bridge.Update(ZKIngameFrame{});
-        const auto& targets = bridged.play.context.GetInfo().MissionTargets;
-        ASSERT_FALSE(targets.empty());
-        for (size_t i = 0; i < targets.size(); ++i)
-            EXPECT_EQ(bridged.hud.MissionCounts[static_cast<int32_t>(i)], targets[i].CurrentCount)
-                << "mission " << i;
-        EXPECT_TRUE(bridged.bridge.CheckBalanced());
+        PlayToTheEndAndExpectTheHudOnTheMissions(bridged);
         bridged.bridge.Release();
+    }
+}
+// A play fast-forwarded from its first frames to its end ends on the HUD of
+// the same play watched: the frogs' and cars' missions counted at their
+// goals, the ice floor's pieces flown to its icon.
+TEST(RenderPlay, ASkippedPlayEndsOnTheHudOfTheWatchedOne)
+{
+    const uint32_t frogsAndCars = 108;
+    const uint32_t covers = 103;
+    for (const uint32_t stage : {frogsAndCars, covers})
+    {
+        SCOPED_TRACE("stage " + std::to_string(stage));
+        std::map<int32_t, int32_t> hud[2];
+        for (const bool skip : {false, true})
+        {
+            SCOPED_TRACE(skip ? "skipped" : "watched");
+            BridgePlay bridged;
+            bridged.ShowFlights(0.3f);
+            ASSERT_TRUE(bridged.Start(stage, Seed));
+            if (skip)
+            {
+                bridged.play.RunToEnd(30);
+                bridged.bridge.SetSkip(true);
+            }
+            PlayToTheEndAndExpectTheHudOnTheMissions(bridged);
+            hud[skip] = bridged.hud.MissionCounts;
+            bridged.bridge.Release();
+        }
+        EXPECT_EQ(hud[true], hud[false]);
     }
 }
 // A PvP game against a bot: the panels' HP moves only as the flights land,

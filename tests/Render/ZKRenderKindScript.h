@@ -352,6 +352,9 @@ struct KindEffects final : ZKIRenderEffectPort, ZKIRenderKindPort
     }
     void ChangeHud(ZKHudChange change, int32_t target, int32_t amount) override
     {
+        // The game's HUD raises the icon's count as a flight's landing does.
+        if (change == ZKHudChange::MissionCount)
+            MissionCounts[target] += amount;
         Log->Add(std::string("hud ") + ZKHudChangeName(change) + " " + std::to_string(target) + " " +
                  std::to_string(amount));
     }
@@ -600,6 +603,21 @@ struct KindSound final : ZKIRenderSoundPort
     {
         Log->Add("sound " + std::string(ZKIngameSoundTable::GetName(kind)));
     }
+};
+
+// The moments a presentation can be cut off at, for the kinds that land
+// their HUD changes when it is.
+struct CutMoment
+{
+    const char* name;
+    int ticksBeforeCut;
+    float delay;
+};
+inline constexpr CutMoment CutMoments[] = {
+    {"still waiting for their delay", 1, 5.0f},
+    {"started, before their first step", 1, 0.0f},
+    {"in the air or before their later step", 3, 0.0f},
+    {"landed already", 90, 0.0f},
 };
 
 class KindScript : public FrameScript

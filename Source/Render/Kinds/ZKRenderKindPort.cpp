@@ -5,6 +5,7 @@
 #include "ZKBoardModel.h"
 #include "ZKGamePropertyData.h"
 #include "ZKRenderKindProcessor.h"
+#include "ZKRenderProcessors.h"
 #include "ZKRenderPorts.h"
 
 #include <string>
@@ -21,6 +22,12 @@ ZKIRenderKindPort* ZKRenderKindPortOf(const ZKRenderServices& services)
 ZKIRenderKindPort* ZKRenderKindProcessor::Kinds() const
 {
     return ZKRenderKindPortOf(Services());
+}
+
+void ZKRenderKindProcessor::Cut()
+{
+    if (!IsHandedOn() && GetRenderData() && ZKRenderLandsWhenCut(GetKind()))
+        ZKRenderLandAtOnce(*GetRenderData(), Services());
 }
 
 const ZKGamePropertyData& ZKRenderKindProcessor::Tuning() const

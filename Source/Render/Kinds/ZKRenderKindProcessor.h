@@ -12,6 +12,11 @@ class ZKIRenderKindPort;
 // lookups that skip a missing block and say so once per processor.
 class ZKRenderKindProcessor : public ZKRenderProcessor
 {
+public:
+    // A gimmick, cell-layer or vehicle kind cut off before its change left
+    // for the HUD shows it at once.
+    void Cut() override;
+
 protected:
     // The two blocks of a swap and their cells before it; a missing one
     // stays none and the steps that concern it are skipped.

@@ -19,11 +19,19 @@ void ZKRenderLanding::Land(void* landing)
     l.InUse = false;
 }
 
+void ZKRenderLanding::Cut(void* landing)
+{
+    auto& l = *static_cast<ZKRenderLanding*>(landing);
+    l.Services.Sound = nullptr;
+    l.Cutting = true;
+    Land(landing);
+}
+
 void ZKRenderLanding::Then(float seconds, Body next)
 {
     Run = next;
-    if (Services.Routines)
-        Services.Routines->InvokeDelayed(ZKRenderWait(seconds), &Land, this);
+    if (Services.Routines && !Cutting)
+        Services.Routines->InvokeLanding(ZKRenderWait(seconds), &Land, &Cut, this);
     else
         Land(this);
 }

@@ -35,12 +35,18 @@ struct ZKRenderLanding
     // A block record of the slot's own (a copy), released when the work ends.
     ZKBlockRecord* Record = nullptr;
     bool InUse = false;
+    // Cut off: the remaining steps run at once.
+    bool Cutting = false;
 
     // Runs the body; the slot is free again unless the body went on with a
     // further step (Then).
     static void Land(void* landing);
+    // The presentation is cut off before the work ran out: its remaining
+    // steps run at once, without their sounds, so what they change on the
+    // HUD still lands.
+    static void Cut(void* landing);
     // The next step of the same work after the seconds, on the routine host
-    // (at once without one).
+    // (at once without one, or once the work is cut off).
     void Then(float seconds, Body next);
     ZKRenderCompletion AsCompletion() { return {&Land, this}; }
 };

@@ -67,6 +67,7 @@ void ZKRenderCellLayerProcessor::Refresh(const ZKBoardRefreshCall& call) const
 
 void ZKRenderCellLayerProcessor::FlyToMission(ZKGridPoint cell, int32_t missionIndex, ZKGimmickEffect flight)
 {
+    HandedOn();
     if (missionIndex == -1)
         return;
     const ZKRenderServices& s = Services();
@@ -178,6 +179,7 @@ bool ZKRenderProcessor_MakeCellJam::Begin(ZKRenderData& data)
     ZKRenderCellView view;
     if (GetCellView(jam.Cell, view))
         port->SetCellJam(jam.Cell);
+    HandedOn();
     if (jam.Index != -1)
     {
         if (port)
@@ -212,6 +214,7 @@ void ZKRenderProcessor_ChangeCellOil::Update()
         return;
     ZKIRenderKindPort* port = Kinds();
     SetFloor(m_to, ZKCellFloor::Oil, m_oilValue);
+    HandedOn();
     if (port && m_missionIndex != -1)
         port->ChangeHud(ZKHudChange::MissionMaxCount, m_missionIndex, 1);
     Refresh(ZKBoardRefreshAround(ZKBoardRefresh::CellOilSprite, m_to, 3, 3));

@@ -44,6 +44,7 @@ void ClockLanded(ZKRenderLanding& l)
 template <> void ZKRenderProcessor_GimmickClock::Direct(ZKRenderData& data)
 {
     const auto& clock = static_cast<ZKRenderData_GimmickClock&>(data);
+    HandedOn();
     if (!clock.Record)
         return;
     const ZKRenderServices& s = Services();
@@ -106,6 +107,7 @@ void CountWhereItStands(ZKIRenderBlock* block, ZKIRenderKindPort* port, const ZK
 template <> void ZKRenderProcessor_GimmickMissionOven::Direct(ZKRenderData& data)
 {
     const auto& mission = static_cast<ZKRenderFields_Snapshot&>(data);
+    HandedOn();
     if (mission.Record)
         CountWhereItStands(FindBlock(mission.Record->Uid), Kinds(), mission);
 }
@@ -113,6 +115,7 @@ template <> void ZKRenderProcessor_GimmickMissionOven::Direct(ZKRenderData& data
 template <> void ZKRenderProcessor_GimmickMissionCuckoo::Direct(ZKRenderData& data)
 {
     const auto& mission = static_cast<ZKRenderFields_Snapshot&>(data);
+    HandedOn();
     if (!mission.Record)
         return;
     CountWhereItStands(FindBlock(mission.Record->Uid), Kinds(), mission);
@@ -201,6 +204,7 @@ constexpr bool IsSp(ZKRenderKind k)
 template <ZKRenderKind K> bool ZKRenderGimmickCannon<K>::Begin(ZKRenderData& data)
 {
     Finish();
+    HandedOn();
     const auto& shot = static_cast<ZKRenderFields_Snapshot&>(data);
     if (!shot.Record)
         return true;

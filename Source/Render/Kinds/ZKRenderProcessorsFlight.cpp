@@ -8,6 +8,7 @@
 #include "ZKRenderRoutineHost.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace
 {
@@ -291,6 +292,20 @@ bool ZKRenderHudLandingOf(const ZKRenderData& data, ZKRenderHudLanding& landing)
     case ZKRenderKind::MoveTargetMissionCar:
         landing = MissionLanding(static_cast<const ZKRenderFields_Snapshot&>(data).Index);
         return true;
+    case ZKRenderKind::GimmickMoveTrain:
+    case ZKRenderKind::GimmickMoveCar:
+    {
+        // A vehicle that reaches its goal flies to its mission from there.
+        const bool train = data.GetKind() == ZKRenderKind::GimmickMoveTrain;
+        const bool reached = train ? static_cast<const ZKRenderFields_Pair&>(data).Flag
+                                   : static_cast<const ZKRenderFields_Triple&>(data).Flag;
+        const int32_t index = train ? static_cast<const ZKRenderFields_Pair&>(data).Index
+                                    : static_cast<const ZKRenderFields_Triple&>(data).Index;
+        if (!reached || index == -1)
+            return false;
+        landing = MissionLanding(index);
+        return true;
+    }
     case ZKRenderKind::MoveTargetMissionCookieBox2x2:
     case ZKRenderKind::MoveTargetMissionLightBottle:
     case ZKRenderKind::MoveTargetMissionLight3x3:
@@ -327,13 +342,85 @@ bool ZKRenderHudLandingOf(const ZKRenderData& data, ZKRenderHudLanding& landing)
     }
 }
 
+namespace
+{
+// The HUD change a gimmick or cell-layer record makes on its way; false when
+// the record changes nothing there.
+bool GimmickHudOf(const ZKRenderData& data, const ZKRenderServices& s, ZKHudChange& change, int32_t& target,
+                  int32_t& amount)
+{
+    change = ZKHudChange::MissionCount;
+    amount = 1;
+    switch (data.GetKind())
+    {
+    case ZKRenderKind::CellIceDestroy:
+    case ZKRenderKind::CellOilDestroy:
+    case ZKRenderKind::CellCarpetDestroy:
+    case ZKRenderKind::CellGrassDestroy:
+    case ZKRenderKind::GimmickMissionOven:
+    case ZKRenderKind::GimmickMissionCuckoo:
+    {
+        const auto& r = static_cast<const ZKRenderFields_Snapshot&>(data);
+        target = r.Index;
+        return r.Record && target != -1;
+    }
+    case ZKRenderKind::MakeCellJam:
+        target = static_cast<const ZKRenderData_MakeCellJam&>(data).Index;
+        return target != -1;
+    case ZKRenderKind::ChangeCellOil:
+        change = ZKHudChange::MissionMaxCount;
+        target = static_cast<const ZKRenderData_ChangeCellOil&>(data).Index;
+        return target != -1;
+    case ZKRenderKind::GimmickRedBrickBlock:
+    {
+        const auto& r = static_cast<const ZKRenderData_GimmickRedBrickBlock&>(data);
+        change = ZKHudChange::MissionMaxCount;
+        target = r.Index;
+        return r.RecordB && target != -1;
+    }
+    case ZKRenderKind::GimmickClock:
+    {
+        const auto& r = static_cast<const ZKRenderData_GimmickClock&>(data);
+        change = ZKHudChange::MoveTurns;
+        target = 0;
+        amount = r.Value;
+        // The other game kinds keep their own count of moves.
+        return r.Record && s.Info && s.Info->IsMoveTurnMode();
+    }
+    case ZKRenderKind::GimmickCannon:
+    case ZKRenderKind::GimmickSPCannon:
+    {
+        const auto& r = static_cast<const ZKRenderFields_Snapshot&>(data);
+        change = data.GetKind() == ZKRenderKind::GimmickSPCannon ? ZKHudChange::SkillGauge : ZKHudChange::ActorHp;
+        target = r.ActorId;
+        amount = r.Value;
+        return r.Record != nullptr;
+    }
+    default:
+        return false;
+    }
+}
+} // namespace
+
+bool ZKRenderLandsWhenCut(ZKRenderKind kind)
+{
+    static constexpr ZKRenderKind kinds[] = {
+        ZKRenderKind::CellIceDestroy,   ZKRenderKind::CellOilDestroy,     ZKRenderKind::CellCarpetDestroy,
+        ZKRenderKind::CellGrassDestroy, ZKRenderKind::GimmickMissionOven, ZKRenderKind::GimmickMissionCuckoo,
+        ZKRenderKind::MakeCellJam,      ZKRenderKind::ChangeCellOil,      ZKRenderKind::GimmickRedBrickBlock,
+        ZKRenderKind::GimmickClock,     ZKRenderKind::GimmickCannon,      ZKRenderKind::GimmickSPCannon,
+        ZKRenderKind::GimmickMoveTrain, ZKRenderKind::GimmickMoveCar,
+    };
+    return std::find(std::begin(kinds), std::end(kinds), kind) != std::end(kinds);
+}
+
 bool ZKRenderHasLanding(ZKRenderKind kind)
 {
     const int32_t k = ZKToInt(kind);
     return (k >= ZKToInt(ZKRenderKind::MoveTargetMissionBlock) &&
             k <= ZKToInt(ZKRenderKind::CompleteCarpetMission)) ||
            (k >= ZKToInt(ZKRenderKind::MakeRewardGold) && k <= ZKToInt(ZKRenderKind::GradePointPlus)) ||
-           kind == ZKRenderKind::IncMaxMissionCount;
+           kind == ZKRenderKind::IncMaxMissionCount || ZKRenderLandsWhenCut(kind);
 }
 
 bool ZKRenderLandAtOnce(const ZKRenderData& data, const ZKRenderServices& s)
@@ -359,6 +446,15 @@ bool ZKRenderLandAtOnce(const ZKRenderData& data, const ZKRenderServices& s)
         break;
     default:
         break;
+    }
+    ZKHudChange change{};
+    int32_t target = 0;
+    int32_t amount = 0;
+    if (GimmickHudOf(data, s, change, target, amount))
+    {
+        if (port)
+            port->ChangeHud(change, target, amount);
+        return true;
     }
     ZKRenderHudLanding landing;
     if (!ZKRenderHudLandingOf(data, landing))

@@ -39,6 +39,10 @@ bool ZKRenderHudLandingOf(const ZKRenderData& record, ZKRenderHudLanding& landin
 
 // Kinds whose records change the HUD when they land.
 bool ZKRenderHasLanding(ZKRenderKind kind);
+// The gimmick, cell-layer and vehicle kinds among them: their change reaches
+// the HUD on the way (a landing, a later step, the goal), so a processor cut
+// off before it handed the change on still owes it.
+bool ZKRenderLandsWhenCut(ZKRenderKind kind);
 
 // A record the presentation will not play (cut off, or dropped while the
 // play skips its presentation) shows its HUD change at once, without its

@@ -140,6 +140,7 @@ float ZKRenderProcessor_GimmickRedBrickBlock::GetDirectWaitTime() const
 
 void ZKRenderProcessor_GimmickRedBrickBlock::UpdateDirect()
 {
+    HandedOn();
     if (m_newRecord)
     {
         Refresh(*m_newRecord);

@@ -323,6 +323,7 @@ void ZKRenderVehicleMove::Arrive()
     }
     Play(m_kind.GoalSound);
     Finish();
+    HandedOn();
     QueueMission();
 }
 

@@ -8,7 +8,6 @@
 #include "ZKSkillInstance.h"
 #include "ZKSkillPropertyData.h"
 
-#include "engine/Log.h"
 
 #include <cmath>
 #include <string>
@@ -115,16 +114,11 @@ bool ZKRenderSkillDirect::StartNextSequence()
     if (StepTime() < s.m_StartDelayTime)
         return false;
     const float d = GetSequenceDuration(s);
-    // A sequence without its main info is left out, once, rather than
-    // tried again every frame.
-    if (!PlaySequenceInfo(&s.m_SequenceInfoData, d) && !m_reportedNoInfo)
-    {
-        m_reportedNoInfo = true;
-        engine::Log::Warning(std::string("render: ") + ZKRenderKindName(GetKind()) +
-                             " leaves out a sequence without its main info");
-    }
+    // Every sequence holds a main info (one left at its defaults plays as a
+    // plain one), so each is played once and the player moves on.
+    PlaySequenceInfo(s.m_SequenceInfoData, d);
     for (const ZKSkillDirectSequenceInfoData& sub : s.m_SubSequenceInfoDataList)
-        PlaySequenceInfo(&sub, d);
+        PlaySequenceInfo(sub, d);
     ++m_next;
     RewindElapsedTime(s.m_StartDelayTime);
     m_state = State::UpdateCurrSkill;
@@ -186,17 +180,16 @@ float ZKRenderSkillDirect::GetSequenceDuration(const ZKSkillDirectSequenceData& 
     return distance / info.m_MoveStandardDistance * s.m_Duration + info.m_MoveMinTime;
 }
 
-bool ZKRenderSkillDirect::PlaySequenceInfo(const ZKSkillDirectSequenceInfoData* info, float d)
+void ZKRenderSkillDirect::PlaySequenceInfo(const ZKSkillDirectSequenceInfoData& sequenceInfo, float d)
 {
-    if (!info)
-        return false;
+    const ZKSkillDirectSequenceInfoData* info = &sequenceInfo;
     // A missing target block leaves this info out; the sequence still runs
     // its time.
     if (!HasTarget(info->m_SrcTargetType) || !HasTarget(info->m_DestTargetType))
-        return true;
+        return;
     ZKIRenderKindPort* port = Kinds();
     if (!port)
-        return true;
+        return;
     ZKRenderSkillPlay play;
     play.Info = info;
     play.From = TargetPosition(info->m_SrcTargetType);
@@ -252,7 +245,6 @@ bool ZKRenderSkillDirect::PlaySequenceInfo(const ZKSkillDirectSequenceInfoData* 
         port->PlaySkillThunder(play, true);
         break;
     }
-    return true;
 }
 
 void ZKRenderSkillDirect::PlayTypedEffect(const ZKSkillDirectSequenceInfoData& info, ZKFloatPoint from,

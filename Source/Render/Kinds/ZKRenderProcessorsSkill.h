@@ -41,7 +41,7 @@ private:
     };
     bool StartNextSequence();
     float GetSequenceDuration(const ZKSkillDirectSequenceData& sequence) const;
-    bool PlaySequenceInfo(const ZKSkillDirectSequenceInfoData* info, float duration);
+    void PlaySequenceInfo(const ZKSkillDirectSequenceInfoData& info, float duration);
     void PlayTypedEffect(const ZKSkillDirectSequenceInfoData& info, ZKFloatPoint from,
                          ZKRenderSkillPlay play);
     void PlayVirtualPosEffect(const ZKSkillDirectSequenceInfoData& info);
@@ -58,7 +58,6 @@ private:
     size_t m_next = 0;
     float m_endDelay = 0.0f;
     float m_mark = 0.0f;
-    bool m_reportedNoInfo = false;
     std::minstd_rand m_random;
 };
 
