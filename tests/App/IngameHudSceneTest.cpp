@@ -48,10 +48,8 @@ protected:
         ZKIngameSceneParts::Reset();
         ZKGameHud::Register();
         view = std::make_unique<ZKAppView>(world, loop);
-        manager = ZKHeadlessBoot::Start(world);
-        for (int i = 0; i < 600 && !ZKHeadlessBoot::IsInField(manager); ++i)
-            world.RunFrame(kFrame);
-        ASSERT_TRUE(ZKHeadlessBoot::IsInField(manager));
+        manager = ZKHeadlessBoot::StartIntoField(world, kFrame);
+        ASSERT_NE(manager, nullptr) << "the field never came";
         stages = std::make_unique<ZKTableStartInfoSource>(ZKTagCategoryInstance<ZKStageCategory>::Get(),
                                                           ZKTagCategoryInstance<ZKFieldCategory>::Get());
     }

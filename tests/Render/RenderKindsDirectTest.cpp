@@ -74,7 +74,7 @@ TEST_F(RenderKindsDirect, ATurnChangeTurnsThePanelAndHoldsTheScheduler)
         KindFx.HasActor = c.hasActor;
         KindFx.Actor.IsEnemy = c.enemy;
         const int frames = Play<ZKRenderData_ChangedTurn>();
-        EXPECT_THAT(Lines(), ElementsAreArray(c.log));
+        EXPECT_THAT(Shown(), ElementsAreArray(c.log));
         EXPECT_NEAR(frames, c.frames, 1);
     }
 }
@@ -106,7 +106,7 @@ TEST_F(RenderKindsDirect, TheGameEndPlaysItsAnimationAndWaitsItsModesDelay)
         KindFx.Won = c.won;
         KindFx.GiveUp = c.giveUp;
         const int frames = Play<ZKRenderData_GameWinLoseAnim>();
-        EXPECT_THAT(Lines(), ElementsAreArray({c.log}));
+        EXPECT_THAT(Shown(), ElementsAreArray({c.log}));
         EXPECT_NEAR(frames, 1 + FramesFor(c.wait), 1);
     }
 }
@@ -130,7 +130,7 @@ TEST_F(RenderKindsDirect, WarningsBannersAndExplanationsShowAndEndAtTheirNextSte
         Enqueue(r);
     Enqueue(Queue<ZKRenderData_NotMatchForceGameEnd>());
     Tick();
-    EXPECT_THAT(Lines(), ElementsAreArray({"wall warning (2,1)", "swap warning (0,3)", "select warning (1,1)",
+    EXPECT_THAT(Shown(), ElementsAreArray({"wall warning (2,1)", "swap warning (0,3)", "select warning (1,1)",
                                            "explain 7 (1.0,2.0) horizontal", "explain 7 (1.0,0.5) vertical",
                                            "no match end"}));
     EXPECT_EQ(Running(), 6);
@@ -155,7 +155,7 @@ TEST_F(RenderKindsDirect, StartBannersAreTimedFromTheFrameAfterTheirStart)
         SCOPED_TRACE(c.name);
         Restart();
         const int frames = Play(Manager.CreateRenderData(c.kind));
-        EXPECT_THAT(Lines(), ElementsAreArray({c.banner, c.after}));
+        EXPECT_THAT(Shown(), ElementsAreArray({c.banner, c.after}));
         EXPECT_NEAR(frames, 2 + FramesFor(KindFx.BannerSeconds), 1) << "one frame, then the banner's seconds";
     }
 }
@@ -219,7 +219,7 @@ TEST_F(RenderKindsDirect, ATallBoardScrollsToItsNextRowsAndSettlesOnTheWindow)
         r->Value = c.moveRows;
         r->Flag = c.newRound;
         const int frames = Play(r);
-        EXPECT_THAT(Lines(), ElementsAreArray(c.log));
+        EXPECT_THAT(Shown(), ElementsAreArray(c.log));
         EXPECT_NEAR(frames, 2 + FramesFor(c.wait) + FramesFor(KindFx.ScrollSeconds + 0.1f), 2);
         EXPECT_GT(KindFx.GradientFrames, 20) << "the cells' colour follows the scroll";
         EXPECT_FALSE(At(0, 0).IdleParticle) << "a row above the window idles without particles";
@@ -235,7 +235,7 @@ TEST_F(RenderKindsDirect, AMultiRoundBoardScrollsUpFromItsBottomRowsToTheStart)
     Properties.m_NextRoundMoveToStartDurationPerMoveY = 0.125f;
     Properties.m_NextRoundHideSupplyImageDuration = 0.2f;
     const int frames = Play<ZKRenderData_MoveToStartMultiRound>();
-    EXPECT_THAT(Lines(), ElementsAreArray({"bg top on", "scroll 1.5 curve 0.5", "show supply for 0.2",
+    EXPECT_THAT(Shown(), ElementsAreArray({"bg top on", "scroll 1.5 curve 0.5", "show supply for 0.2",
                                            "bg top off", "gradient 0,3,0,4", "cells 0..4"}));
     EXPECT_NEAR(frames, 2 + FramesFor(KindFx.ScrollSeconds + 0.1f), 2);
     EXPECT_FALSE(At(0, 7).IdleParticle);

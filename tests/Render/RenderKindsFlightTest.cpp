@@ -135,13 +135,13 @@ TEST_F(RenderKindsFlight, ACollectedBlockFliesAsItsKindAndLandsOnItsIcon)
         r->Record->ValueB = 8;
         Enqueue(r);
         Tick();
-        EXPECT_THAT(Lines(), ElementsAreArray(c.begin));
+        EXPECT_THAT(Shown(), ElementsAreArray(c.begin));
         EXPECT_EQ(Info.TargetMoveBusy, 1) << "the flight holds the turn";
         EXPECT_EQ(Running(), 1) << "the processor ends at its next step";
         EXPECT_EQ(KindFx.MissionCounts[2], 0) << "the icon waits for the landing";
         Log.Lines.clear();
         TickUntilLogged("hud mission");
-        EXPECT_THAT(Lines(), ElementsAreArray({"hud mission 2+1", "sound Mission_MoveToEnd"}));
+        EXPECT_THAT(Shown(), ElementsAreArray({"hud mission 2+1", "sound Mission_MoveToEnd"}));
         EXPECT_NEAR(Now, KindFx.FlightSeconds, Dt) << "it lands when its flight's seconds have passed";
         EXPECT_EQ(Info.TargetMoveBusy, 0);
         EXPECT_EQ(Running(), 0);
@@ -170,10 +170,10 @@ TEST_F(RenderKindsFlight, ACompleteTargetShowsOnlyThePuffButALadyBugStillFlies)
         Restart();
         Enqueue(Mission(1, 1, c.type, 0, true));
         Tick();
-        EXPECT_THAT(Lines(), ElementsAreArray(c.log));
+        EXPECT_THAT(Shown(), ElementsAreArray(c.log));
         EXPECT_EQ(Info.TargetMoveBusy, c.busyInTheAir);
         Ticks(60);
-        EXPECT_EQ(Lines().size(), c.log.size()) << "the icon never rises";
+        EXPECT_EQ(Shown().size(), c.log.size()) << "the icon never rises";
         EXPECT_EQ(Info.TargetMoveBusy, 0);
     }
 }
@@ -188,7 +188,7 @@ TEST_F(RenderKindsFlight, TwoFlightsToOneTargetLandOneAfterTheOtherAndCountTheAi
     EXPECT_EQ(KindFx.MissionCounts[1], 2);
     EXPECT_EQ(Info.TargetMoveBusy, 0);
     int sounds = 0;
-    for (const std::string& l : Lines())
+    for (const std::string& l : Shown())
         sounds += l == "sound Mission_MoveToEnd" ? 1 : 0;
     EXPECT_EQ(sounds, 2);
 }
@@ -309,11 +309,11 @@ TEST_F(RenderKindsFlight, PuzzleBlocksAndOtherMissionFlightsStartWhereTheirKindS
         }
         Enqueue(r);
         Tick();
-        EXPECT_THAT(Lines(), ElementsAreArray(c.begin));
+        EXPECT_THAT(Shown(), ElementsAreArray(c.begin));
         EXPECT_EQ(Info.TargetMoveBusy, 1);
         Log.Lines.clear();
         TickUntilLogged("hud mission");
-        EXPECT_THAT(Lines(), ElementsAreArray({"hud mission " + std::to_string(c.index) + "+1",
+        EXPECT_THAT(Shown(), ElementsAreArray({"hud mission " + std::to_string(c.index) + "+1",
                                                std::string("sound Mission_MoveToEnd")}));
         EXPECT_EQ(Info.TargetMoveBusy, 0);
     }
@@ -350,12 +350,12 @@ TEST_F(RenderKindsFlight, PvpBlocksFillTheGaugeHealOrHitAndThePanelChangesOnlyOn
         r->Value = 3;
         Enqueue(r);
         Tick();
-        EXPECT_THAT(Lines(), ElementsAreArray({c.flight})) << "no start puff";
+        EXPECT_THAT(Shown(), ElementsAreArray({c.flight})) << "no start puff";
         EXPECT_EQ(Info.*c.counter, 1);
         EXPECT_TRUE(KindFx.Hp.empty() && KindFx.Gauge.empty()) << "the panel waits for the landing";
         Log.Lines.clear();
         TickUntilLogged("hud");
-        EXPECT_THAT(Lines(), ElementsAreArray({c.landing, c.sound}));
+        EXPECT_THAT(Shown(), ElementsAreArray({c.landing, c.sound}));
         EXPECT_EQ(Info.*c.counter, 0);
         KindFx.Hp.clear();
         KindFx.Gauge.clear();
@@ -372,7 +372,7 @@ TEST_F(RenderKindsFlight, AnAttackOfNoSecondsStillHitsAndSounds)
     Enqueue(r);
     Tick();
     EXPECT_EQ(KindFx.Hp[2], -4);
-    EXPECT_THAT(Lines().back(), "sound MoveTargetAttackBlock");
+    EXPECT_THAT(Shown().back(), "sound MoveTargetAttackBlock");
 }
 
 TEST_F(RenderKindsFlight, CarpetFlightsLandOnTheCarpetAndTheCarpetFoldsOverItsLines)
@@ -384,10 +384,10 @@ TEST_F(RenderKindsFlight, CarpetFlightsLandOnTheCarpetAndTheCarpetFoldsOverItsLi
     flight->Index = 1;
     Enqueue(flight);
     Tick();
-    EXPECT_THAT(Lines(), ElementsAreArray({"flight 0 centre (2,2) -> carpet 4/1 draws 9/0/0/0/0 0,0"}));
+    EXPECT_THAT(Shown(), ElementsAreArray({"flight 0 centre (2,2) -> carpet 4/1 draws 9/0/0/0/0 0,0"}));
     EXPECT_EQ(Info.CarpetMissionMoveBusy, 1) << "the carpet check waits for this";
     TickUntilLogged("hud carpet");
-    EXPECT_EQ(Lines().back(), "hud carpet 4/1+1");
+    EXPECT_EQ(Shown().back(), "hud carpet 4/1+1");
     EXPECT_EQ(Info.CarpetMissionMoveBusy, 0);
 
     struct Case
@@ -404,7 +404,7 @@ TEST_F(RenderKindsFlight, CarpetFlightsLandOnTheCarpetAndTheCarpetFoldsOverItsLi
         clear->SecondCell = {5, c.lines};
         Enqueue(clear);
         Tick();
-        EXPECT_THAT(Lines(), ElementsAreArray({"carpet clear 4 for " +
+        EXPECT_THAT(Shown(), ElementsAreArray({"carpet clear 4 for " +
                                                    KindEffects::Num(0.25f * static_cast<float>(c.lines)),
                                                std::string("sound Gimmick_CurtainClear")}));
         int frames = 0;
@@ -413,7 +413,7 @@ TEST_F(RenderKindsFlight, CarpetFlightsLandOnTheCarpetAndTheCarpetFoldsOverItsLi
             Tick();
             ++frames;
         }
-        EXPECT_EQ(Lines().back(), "hide carpet 4");
+        EXPECT_EQ(Shown().back(), "hide carpet 4");
         EXPECT_NEAR(frames, c.framesToHide, 1) << "the scheduler is held while it folds";
     }
 
@@ -426,7 +426,7 @@ TEST_F(RenderKindsFlight, CarpetFlightsLandOnTheCarpetAndTheCarpetFoldsOverItsLi
     Ticks(5);
     Manager.ClearRenderWork();
     Ticks(60);
-    EXPECT_THAT(Lines(),
+    EXPECT_THAT(Shown(),
                 ElementsAreArray({"carpet clear 4 for 0.75", "sound Gimmick_CurtainClear", "hide carpet 4"}))
         << "hidden at once, and once";
 }
@@ -479,13 +479,13 @@ TEST_F(RenderKindsFlight, GoldAndPointsShowInTheirFirstStep)
         Restart();
         Enqueue(c.make());
         Tick();
-        EXPECT_TRUE(Lines().empty()) << "nothing in the frame it starts";
+        EXPECT_TRUE(Shown().empty()) << "nothing in the frame it starts";
         Tick();
-        EXPECT_THAT(Lines(), ElementsAreArray(c.firstStep));
+        EXPECT_THAT(Shown(), ElementsAreArray(c.firstStep));
         EXPECT_EQ(Info.TargetMoveBusy, 1);
         Log.Lines.clear();
         TickUntilLogged("hud");
-        EXPECT_THAT(Lines(), ElementsAreArray(c.landing));
+        EXPECT_THAT(Shown(), ElementsAreArray(c.landing));
         Ticks(20);
         EXPECT_EQ(Info.TargetMoveBusy, 0) << "the counter covers the pop-up too";
     }
@@ -538,7 +538,7 @@ TEST_F(RenderKindsFlight, TheGradePointBalloonSpeaksByTheLevelOfTheTotal)
         r->Value = c.total;
         Enqueue(r);
         Ticks(2);
-        EXPECT_THAT(Lines(), ElementsAreArray(c.log));
+        EXPECT_THAT(Shown(), ElementsAreArray(c.log));
     }
 }
 
@@ -555,9 +555,9 @@ TEST_F(RenderKindsFlight, QuestsAndRaisedTargetsShowWhereTheyHappen)
     none->Index = -1;
     Enqueue(none);
     Tick();
-    EXPECT_THAT(Lines(), ElementsAreArray({"hud mission max 2+1"})) << "a required count rises at its start";
+    EXPECT_THAT(Shown(), ElementsAreArray({"hud mission max 2+1"})) << "a required count rises at its start";
     Tick();
-    EXPECT_THAT(Lines(), ElementsAreArray({"hud mission max 2+1", "quest 31 (3,2)"}));
+    EXPECT_THAT(Shown(), ElementsAreArray({"hud mission max 2+1", "quest 31 (3,2)"}));
     EXPECT_EQ(Running(), 0);
 }
 

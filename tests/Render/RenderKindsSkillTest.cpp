@@ -113,7 +113,7 @@ TEST_F(RenderKindsSkill, AnEmptyDirectEndsOnItsFirstFrame)
     r->UseKind = ZKSkillUseKind::UseItem;
     Enqueue(r);
     EXPECT_EQ(TicksToEnd(), 3) << "start, the end hook, the finish";
-    EXPECT_THAT(Lines(), ElementsAreArray({"fish upgrade"}));
+    EXPECT_THAT(Shown(), ElementsAreArray({"fish upgrade"}));
 }
 
 // The data always holds a sequence's main info: one left at its defaults
@@ -126,7 +126,7 @@ TEST_F(RenderKindsSkill, AMainInfoLeftAtItsDefaultsPlaysOnceAsAPlainInfo)
     r->Direct = &Direct;
     Enqueue(r);
     TicksToEnd();
-    const std::vector<std::string> lines = Lines();
+    const std::vector<std::string> lines = Shown();
     EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
                             [](const std::string& l) { return l.rfind("skill normal ", 0) == 0; }),
               1);
@@ -306,7 +306,7 @@ TEST_F(RenderKindsSkill, EachInfoPlaysItsActionBetweenItsTargets)
         }
         Enqueue(r);
         Ticks(2);
-        EXPECT_THAT(Lines(), ElementsAreArray(c.log));
+        EXPECT_THAT(Shown(), ElementsAreArray(c.log));
         TicksToEnd();
     }
 }
@@ -356,7 +356,7 @@ TEST_F(RenderKindsSkill, SkillKindsChangeTheBoardInTheirEndHook)
         Enqueue(r);
         TicksToEnd();
         std::vector<std::string> shown;
-        for (const std::string& l : Lines())
+        for (const std::string& l : Shown())
             if (l.find("placed") == std::string::npos)
                 shown.push_back(l);
         EXPECT_THAT(shown, ElementsAreArray(c.log));
@@ -433,7 +433,7 @@ TEST_F(RenderKindsSkill, TheBoardSpinsWithItsBlocksUprightAndEndsEvenWhenTheView
         EXPECT_NEAR(When("spin reset") - When("spin"), c.spin, 3 * Dt);
         EXPECT_EQ(At(2, 1).RotateZ, 0.0f);
         EXPECT_NEAR(static_cast<float>(frames) * Dt, When("spin reset") + 0.25f + Dt, 3 * Dt);
-        EXPECT_THAT(Lines().back(), "supply 0..4 for 0.25");
+        EXPECT_THAT(Shown().back(), "supply 0..4 for 0.25");
     }
 }
 
@@ -476,7 +476,7 @@ TEST_F(RenderKindsWave, TheTurnStartWaveWalksTheWindowsRowsEitherWay)
             expected.push_back("block " + U(1, row) +
                                (row == 3 ? " idle timer reset" : " idle after " + delay));
         }
-        EXPECT_THAT(Lines(), ElementsAreArray(expected));
+        EXPECT_THAT(Shown(), ElementsAreArray(expected));
         Tick();
     }
 }
@@ -485,7 +485,7 @@ TEST_F(RenderKindsSkill, TheReadyEffectEndsInTheFrameItStarts)
 {
     Enqueue(Queue<ZKRenderData_ReadyForActiveSkill>());
     Tick();
-    EXPECT_THAT(Lines(), ElementsAreArray({"skill ready"}));
+    EXPECT_THAT(Shown(), ElementsAreArray({"skill ready"}));
     Tick();
     EXPECT_EQ(Running(), 0);
 }

@@ -693,7 +693,6 @@ protected:
         }
         return n;
     }
-    std::vector<std::string> Lines() const { return Shown(); }
     // The log without the flights to the HUD the mission kinds play (stamped
     // or not), for tests of the kinds that hand them their records.
     std::vector<std::string> WithoutFlights(bool stamped = true) const

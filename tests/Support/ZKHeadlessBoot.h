@@ -52,6 +52,16 @@ inline bool IsInField(const ZKSceneFrameworkManager* m)
     return m && m->CurrentSceneType() == ZKSceneType::InField && !m->IsLoading();
 }
 
+// Starts the game and runs frames of the given length until the field is
+// up (at most 600); the manager, or none when the field never came.
+inline ZKSceneFrameworkManager* StartIntoField(engine::World& world, double frame)
+{
+    ZKSceneFrameworkManager* manager = Start(world);
+    for (int i = 0; i < 600 && !IsInField(manager); ++i)
+        world.RunFrame(frame);
+    return IsInField(manager) ? manager : nullptr;
+}
+
 // After the view has gone: the manager's teardown and the process state.
 inline void Release()
 {
