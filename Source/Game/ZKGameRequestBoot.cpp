@@ -6,7 +6,6 @@
 #include "ZKBootLoadProcess.h"
 #include "ZKBootServices.h"
 #include "ZKClearBonusLedger.h"
-#include "ZKWelcomeBackLedger.h"
 #include "ZKContentsAccountRules.h"
 #include "ZKContentsHeartRules.h"
 #include "ZKContentsRequestRules.h"
@@ -45,6 +44,7 @@
 #include "ZKUserDataRegistry.h"
 #include "ZKUserMailBox.h"
 #include "ZKUserQuestList.h"
+#include "ZKWelcomeBackLedger.h"
 
 // Shop, item and collection requests.
 #include "ZKCollectionHandlers.h"
@@ -56,7 +56,15 @@
 #include "ZKShopReceivers.h"
 #include "ZKUserAlbumState.h"
 
+// The backend and the save sync.
+#include "ZKContentsCommonData.h"
+#include "ZKDispatchQueue.h"
+#include "ZKServerIdTables.h"
+#include "ZKUserAuthProxy.h"
+#include "ZKUserAuthServerSync.h"
+
 #include "engine/Log.h"
+#include "engine/World.h"
 
 #include <memory>
 
@@ -89,6 +97,13 @@ struct Wiring
     // Restart and the save notices.
     std::unique_ptr<ZKGameRestart> restart;
     std::unique_ptr<ZKSaveNotices> notices;
+    // The backend and the save sync; no backend: the game plays offline.
+    std::string backendAddress;
+    ZKUserAuthProxy proxy;
+    ZKServerIdTables ids;
+    std::unique_ptr<ZKUserAuthServerSync> sync;
+    bool signInTried = false;
+    bool offlineLogged = false;
 };
 
 Wiring& Wired()
@@ -216,15 +231,16 @@ void CreateGameServices(ZKLocalDataManager& data)
     };
     restart.GoToIntro = []
     {
-        return Scenes() && Scenes()->NextScene(ZKSceneType::Intro, std::make_shared<ZKIntroSceneParam>(), false,
-                                               ZKLoadingShowType::OnlyShow);
+        return Scenes() && Scenes()->NextScene(ZKSceneType::Intro, std::make_shared<ZKIntroSceneParam>(),
+                                               false, ZKLoadingShowType::OnlyShow);
     };
     w.restart = std::make_unique<ZKGameRestart>(std::move(restart));
 
     ZKSaveNotices::Services notices;
     notices.Data = &data;
     notices.IsUIIdle = [] { return ZKGameRequestBoot::IsUIIdle(); };
-    notices.ShowError = [](const std::string& title, const std::string& message, std::function<void()> onConfirm)
+    notices.ShowError =
+        [](const std::string& title, const std::string& message, std::function<void()> onConfirm)
     {
         ZKUIGlobalError::ShowError(title, message, false,
                                    [onConfirm = std::move(onConfirm)](bool)
@@ -246,10 +262,154 @@ void CreateGameServices(ZKLocalDataManager& data)
                                                    Wired().notices->Update();
                                                if (Wired().restart)
                                                    Wired().restart->Update();
+                                               if (Wired().sync)
+                                                   Wired().sync->ShowPendingSyncChoice();
                                            });
         return true;
     }();
     (void)added;
+}
+
+engine::Preferences* Preferences()
+{
+    engine::World* world = engine::World::Current();
+    return world ? &world->GetPreferences() : nullptr;
+}
+
+void KeepPreference(const std::function<void(engine::Preferences&)>& change)
+{
+    engine::Preferences* prefs = Preferences();
+    if (!prefs)
+        return;
+    change(*prefs);
+    if (const engine::Status saved = prefs->Save(); !saved.ok())
+        engine::Log::Warning("Backend: the sync state was not kept: " + saved.error().ToString());
+}
+
+// Once a run: the game goes on without the backend.
+void LogOffline(const std::string& why)
+{
+    Wiring& w = Wired();
+    if (w.offlineLogged)
+        return;
+    w.offlineLogged = true;
+    engine::Log::Warning("Backend: " + why + "; the game plays offline");
+}
+
+ZKServerSyncContext SyncContext(ZKLocalDataManager& data, ZKUserAuthBackend& backend)
+{
+    Wiring& w = Wired();
+    ZKServerSyncContext c;
+    c.Backend = &backend;
+    c.Account = &data.Account;
+    c.MarkAccountDirty = [&data] { data.MarkAccountDirty(); };
+    c.ClearMergeMatchRank = [&data]
+    {
+        data.MMRank = {};
+        data.MarkMMRankDirty();
+    };
+    c.Clock = &w.clock;
+    c.Tuning = []
+    {
+        const ZKContentsCommonCategory* t = ZKContentsRules::Context().Common;
+        if (!t)
+            return ZKServerSyncTuning{};
+        return ZKServerSyncTuning{t->MinServerSaveClearStageCount, t->MaxServerSaveClearStageCount,
+                                  t->MinServerSaveInterTimeSec,    t->MaxServerSaveInterTimeSec,
+                                  t->ForceServerSaveGoldGap,       t->BalloonRewardNextRewardOpenTimeSec};
+    };
+    c.LastNormalStageLevel = [] { return Wired().login.MaxNormalLevel(); };
+    w.ids = ZKServerIdTables::FromLoadedTables();
+    c.Ids = w.ids.Check();
+    c.LinkedAccount = []
+    {
+        const engine::Preferences* prefs = Preferences();
+        return prefs ? prefs->GetString(ZKGameRequestBoot::LinkedAccountKey) : std::string();
+    };
+    c.SetLinkedAccount = [](const std::string& id)
+    {
+        const engine::Preferences* prefs = Preferences();
+        if (prefs && prefs->GetString(ZKGameRequestBoot::LinkedAccountKey) == id)
+            return;
+        KeepPreference([&id](engine::Preferences& p)
+                       { p.SetString(ZKGameRequestBoot::LinkedAccountKey, id); });
+    };
+    c.UploadOwed = []
+    {
+        const engine::Preferences* prefs = Preferences();
+        return prefs && prefs->GetInt(ZKGameRequestBoot::UploadOwedKey) != 0;
+    };
+    c.SetUploadOwed = [](bool owed)
+    {
+        const engine::Preferences* prefs = Preferences();
+        if (prefs && (prefs->GetInt(ZKGameRequestBoot::UploadOwedKey) != 0) == owed)
+            return;
+        KeepPreference([owed](engine::Preferences& p)
+                       { p.SetInt(ZKGameRequestBoot::UploadOwedKey, owed ? 1 : 0); });
+    };
+    c.IsUIIdle = [] { return ZKGameRequestBoot::IsUIIdle(); };
+    c.RestartGame = [] { ZKGameRequestBoot::RestartToIntro(); };
+    c.AppVersion = ZKAppEnvironment::GetAppVersion();
+    c.InstallerName = ZKAppEnvironment::GetInstallerName();
+    return c;
+}
+
+// The backend of the data folder (or of the configured address) and its sync.
+void CreateBackend(ZKLocalDataManager& data)
+{
+    Wiring& w = Wired();
+    w.offlineLogged = false;
+    engine::World* world = engine::World::Current();
+    if (!world)
+    {
+        LogOffline("no data folder");
+        return;
+    }
+    ZKBackendConfig config;
+    config.Address = w.backendAddress.empty()
+                         ? world->GetPreferences().GetString(ZKGameRequestBoot::BackendAddressKey)
+                         : w.backendAddress;
+    config.DataFolder = world->GetDataFolder().GetPath();
+    config.Post = [](std::function<void()> work) { ZKDispatchQueue::Post(std::move(work)); };
+    w.proxy.Initialize(config);
+    if (!w.proxy.Backend())
+    {
+        LogOffline("no backend could be made");
+        return;
+    }
+    w.sync = std::make_unique<ZKUserAuthServerSync>(SyncContext(data, *w.proxy.Backend()));
+    w.signInTried = false;
+}
+
+void ReleaseBackend()
+{
+    Wiring& w = Wired();
+    w.sync.reset();
+    w.proxy.Release();
+}
+
+// The processor's sync entry: the first syncing request of a run (the
+// login) signs in with the device's credential, and the sign-in pulls; later
+// ones push when enough has changed.
+void SyncWithBackend()
+{
+    Wiring& w = Wired();
+    if (!w.sync)
+        return;
+    if (w.sync->IsSignedIn())
+    {
+        w.sync->Sync();
+        return;
+    }
+    if (w.signInTried)
+        return;
+    w.signInTried = true;
+    w.sync->SignIn(
+        [](bool ok, const std::string& text)
+        {
+            if (!ok)
+                LogOffline("the sign-in failed (" + text + ")");
+        });
 }
 
 void CreateContents()
@@ -269,9 +429,9 @@ void CreateContents()
     w.states = std::make_unique<ZKContentsStateData>();
     w.receiver = std::make_unique<ZKRequestReceiver>();
     RegisterReceivers(*w.receiver);
-    // No backend yet: nobody is signed in, so the sync has nothing to do.
+    CreateBackend(*data);
     w.processor = std::make_unique<ZKLocalRequestProcessor>(
-        ZKLocalRequestProcessor::Services{*data, *w.receiver, {}, &w.grants});
+        ZKLocalRequestProcessor::Services{*data, *w.receiver, &SyncWithBackend, &w.grants});
     // A login after a long absence books the welcome-back gift.
     ZKLoginHandlers::Register(*w.processor, w.login, &w.welcomeBack);
     // The stage clears book the clear bonus their reward request pays.
@@ -298,6 +458,7 @@ void ReleaseContents()
     w.notices.reset();
     w.restart.reset();
     w.processor.reset();
+    ReleaseBackend();
     w.receiver.reset();
     w.states.reset();
     ZKContentsRules::SetContext({});
@@ -358,6 +519,30 @@ bool ZKGameRequestBoot::IsUIIdle()
     const ZKPopupManager* popups = ZKPopupManager::Instance();
     return !(locker && locker->IsLocking()) && !ZKUIGlobalError::IsActive() &&
            !(popups && popups->GetOpenPopupCount() > 0);
+}
+
+void ZKGameRequestBoot::SetBackendAddress(std::string address)
+{
+    Wired().backendAddress = std::move(address);
+}
+
+bool ZKGameRequestBoot::IsSignedIn()
+{
+    return Wired().sync && Wired().sync->IsSignedIn();
+}
+
+void ZKGameRequestBoot::SendRankScore(const std::string& board, int64_t score)
+{
+    Wiring& w = Wired();
+    if (!IsSignedIn() || !w.proxy.Backend())
+        return;
+    w.proxy.Backend()->WriteRankScore(board, score,
+                                      [board](bool ok)
+                                      {
+                                          if (!ok)
+                                              engine::Log::Warning("Backend: the " + board +
+                                                                   " rank score was not written");
+                                      });
 }
 
 void ZKGameRequestBoot::Register()

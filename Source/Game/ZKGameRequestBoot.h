@@ -5,9 +5,29 @@
 // contents rules behind its handlers and the runtime modules behind its
 // receivers, and the login scene and the in-game scene send through it. So a
 // login, a heart spent on a stage and the gold of its clear reach the save.
+// The contents step also makes the backend and its save sync; a request that
+// syncs goes through them.
+#include <cstdint>
+#include <string>
+
 namespace ZKGameRequestBoot
 {
 void Register();
+
+// The stored preferences' keys of the backend: its address ("host:port";
+// none: the embedded store in the data folder), the account this device's
+// save last went to, and whether an upload is still owed.
+inline constexpr const char* BackendAddressKey = "Backend.Address";
+inline constexpr const char* LinkedAccountKey = "Backend.LinkedAccount";
+inline constexpr const char* UploadOwedKey = "Backend.UploadOwed";
+// The address the program was started with; it comes before the setting.
+// Empty: the setting decides. Takes effect at the next contents step.
+void SetBackendAddress(std::string address);
+// Writes the signed-in account's score on a rank board ("pvp",
+// "mergematch"); offline it does nothing. A failure is logged.
+void SendRankScore(const std::string& board, int64_t score);
+// Whether the booted game is signed in to its backend.
+bool IsSignedIn();
 
 // Game-wide operations over the booted game; each does nothing before the
 // contents step ran.

@@ -43,13 +43,16 @@ Without a display (no DISPLAY or WAYLAND_DISPLAY) the game draws off-screen.
 Sound goes to the sound card; SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=FILE
 writes it to FILE instead (44.1 kHz, 16-bit stereo).
 
-Usage: zk-game [--screenshot FILE] [--frames N] [--content DIR] [--stage N] [--help]
+Usage: zk-game [--screenshot FILE] [--frames N] [--content DIR] [--stage N] [--backend HOST:PORT] [--help]
   --screenshot FILE  run off-screen and write the last frame to FILE (PNG)
   --frames N         stop after N frames (default: run until the window closes;
                      with --screenshot, 600)
   --content DIR      fetch downloadable stages from DIR
   --stage N          after the login, go straight into stage N (a stage uid, or
                      else a level of the normal field) instead of the field
+  --backend HOST:PORT  keep the save's copy on this zk-backend (default: the
+                     setting Backend.Address of preferences.txt, else the
+                     store in the data folder)
   --help             this text
 )";
 } // namespace
@@ -86,6 +89,11 @@ int main(int argc, char** argv)
             const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), stage);
             if (ec == std::errc() && end == value.data() + value.size() && stage > 0)
                 continue;
+        }
+        else if (arg == "--backend" && i + 1 < argc)
+        {
+            ZKGameRequestBoot::SetBackendAddress(argv[++i]);
+            continue;
         }
         else if (arg == "--content" && i + 1 < argc)
         {

@@ -1,0 +1,252 @@
+// The booted game and its backend: the embedded store in the data folder is
+// signed in to at the login, the requests that sync put the save's copy into
+// it, and what the sync owes survives a restart of the game.
+
+#include "ZKBackendStore.h"
+#include "ZKBootServices.h"
+#include "ZKContentsCommonData.h"
+#include "ZKContentsRules.h"
+#include "ZKDeviceCredential.h"
+#include "ZKDispatchQueue.h"
+#include "ZKEmbeddedUserAuthBackend.h"
+#include "ZKGameRequestBoot.h"
+#include "ZKLogCapture.h"
+#include "ZKLoginServices.h"
+#include "ZKRequestTestWorld.h"
+#include "ZKSingleton.h"
+#include "ZKUserAuthProxy.h"
+#include "ZKUserAuthServerRecords.h"
+
+#include "engine/World.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+#include <unistd.h>
+
+namespace
+{
+namespace fs = std::filesystem;
+
+class ZKGameBackendBootTest : public ::testing::Test
+{
+protected:
+    fs::path folder =
+        fs::temp_directory_path() / ("zk-backend-boot-" + std::to_string(getpid()) + "-" +
+                                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    engine::World world;
+    // The account save, kept across the restarts as a device keeps its files.
+    ZKRequestTestWorld local;
+    ZKContentsCommonCategory common{"ContentsCommonCategory"};
+
+    void SetUp() override
+    {
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        world.GetDataFolder().SetOverride(folder);
+        world.GetPreferences().UseMemoryOnly();
+        world.MakeCurrent();
+        ZKDispatchQueue::Clear();
+        // Enough progress for a push: a single clear.
+        common.MinServerSaveClearStageCount = 1;
+        common.MaxServerSaveClearStageCount = 1;
+        common.MinServerSaveInterTimeSec = 86'400;
+        common.MaxServerSaveInterTimeSec = 86'400;
+        common.ForceServerSaveGoldGap = 1'000'000;
+    }
+    void TearDown() override
+    {
+        Stop();
+        ZKGameRequestBoot::SetBackendAddress({});
+        ZKDispatchQueue::Clear();
+        fs::remove_all(folder);
+    }
+
+    void Boot()
+    {
+        ZKSingleton<ZKLocalDataManager>::SetInstance(local.data.get());
+        ZKGameRequestBoot::Register();
+        ZKBootServices::Run(ZKBootStep::ContentsManagers);
+        ZKBootServices::Run(ZKBootStep::PlayerLogic);
+        ZKContentsRules::Context().Common = &common;
+    }
+    void Stop()
+    {
+        ZKBootServices::ReleaseAll();
+        ZKBootServices::UnregisterAll();
+        ZKLoginServices::Reset();
+        ZKSingleton<ZKLocalDataManager>::ClearInstance();
+    }
+    // Frames until the backend's answers have come (the worker posts them).
+    bool Settle(const std::function<bool()>& done)
+    {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (std::chrono::steady_clock::now() < end)
+        {
+            ZKDispatchQueue::Drain();
+            if (done())
+                return true;
+            std::this_thread::yield();
+        }
+        return done();
+    }
+    bool LogIn()
+    {
+        ZKILoginService& login = ZKLoginServices::Login();
+        if (!login.HasValidAccount())
+            login.CreateAccount([](bool) {});
+        bool ok = false;
+        login.Login([&](const ZKILoginService::LoginResult& r) { ok = r.ok; });
+        return ok;
+    }
+    // A syncing request the boot answers without tables: a heart for gold.
+    bool BuyHeart()
+    {
+        common.SteminaImmediateBuyCost = 1;
+        common.SteminaImmediateBuyReawrdCount = 1;
+        local.data->Account.UserData.Gold += 1;
+        local.data->Account.UserData.HeartModifyTimeSec = ZKContentsRules::UnixNow() - 1800;
+        bool ok = false;
+        ZKRequestSender::Send(std::make_shared<ZKBuyHeartRequest>(),
+                              [&](const ZKRequestRecordPtr& r) { ok = r && r->IsSuccess; });
+        return ok;
+    }
+    // The copy the embedded store holds for this device's account, read as
+    // the game reads it; none when it holds none or cannot be read.
+    std::optional<ZKUserAuthServerData> StoredCopy()
+    {
+        engine::Result<std::string> credential =
+            ZKDeviceCredential::LoadOrCreate(folder / ZKUserAuthProxy::CredentialFileName);
+        if (!credential)
+            return std::nullopt;
+        ZKEmbeddedUserAuthBackend store((folder / ZKUserAuthProxy::StoreFileName).string(), *credential,
+                                        [](std::function<void()> w) { ZKDispatchQueue::Post(std::move(w)); });
+        store.Initialize();
+        bool signedIn = false, answered = false;
+        std::string text;
+        store.SignIn([&](bool ok, const std::string&) { signedIn = ok; });
+        if (!Settle([&] { return signedIn; }))
+            return std::nullopt;
+        store.DownloadUserData(
+            [&](bool ok, const std::string& t)
+            {
+                answered = ok;
+                text = t;
+            });
+        const bool read = Settle([&] { return answered; });
+        store.Release();
+        engine::Result<ZKUserAuthServerData> copy = ZKUserAuthServerRecords::Read(text);
+        return read && !text.empty() && copy ? std::optional(*copy) : std::nullopt;
+    }
+    // Logged in, signed in and the pull and push of the sign-in done.
+    void LogInAndSettle()
+    {
+        ASSERT_TRUE(LogIn());
+        ASSERT_TRUE(Settle([] { return ZKGameRequestBoot::IsSignedIn(); })) << "the login signed in";
+        ASSERT_TRUE(Settle([this] { return !local.data->Account.OnlyClientData.NeedSyncFromServer; }));
+        ASSERT_TRUE(
+            Settle([this] { return !UploadOwed() && local.data->Account.UserData.ServerTimeStamp != 0; }));
+    }
+    // The device account's line on a rank board as the store holds it.
+    std::optional<int64_t> StoredRank(const std::string& board)
+    {
+        engine::Result<std::string> credential =
+            ZKDeviceCredential::LoadOrCreate(folder / ZKUserAuthProxy::CredentialFileName);
+        auto store = ZKBackendStore::Open((folder / ZKUserAuthProxy::StoreFileName).string());
+        if (!credential || !store)
+            return std::nullopt;
+        auto session = (*store)->SignIn(*credential);
+        auto account = session ? (*store)->Authenticate(session->Token)
+                               : engine::Result<ZKBackendAccount>(session.error());
+        auto score = account ? (*store)->GetRankScore(*account, board)
+                             : engine::Result<std::optional<int64_t>>(account.error());
+        return score ? *score : std::nullopt;
+    }
+    bool UploadOwed() { return world.GetPreferences().GetInt(ZKGameRequestBoot::UploadOwedKey) != 0; }
+};
+} // namespace
+
+TEST_F(ZKGameBackendBootTest, TheLoginSignsInAndAClearGoesIntoTheStoreThatARestartKeeps)
+{
+    Boot();
+    EXPECT_FALSE(ZKGameRequestBoot::IsSignedIn());
+    LogInAndSettle();
+    EXPECT_FALSE(world.GetPreferences().GetString(ZKGameRequestBoot::LinkedAccountKey).empty())
+        << "the device's save is linked to the account it went to";
+    ASSERT_TRUE(StoredCopy().has_value()) << "with no copy yet, the sign-in's pull sent this device's save";
+
+    // A clear, then a request that syncs: the push rule is met.
+    auto& account = local.data->Account;
+    account.UserData.Gold = 500;
+    account.OnlyClientData.StageClearCount = 1;
+    ASSERT_TRUE(BuyHeart());
+    ASSERT_TRUE(Settle([&] { return account.OnlyClientData.StageClearCount == 0; }))
+        << "the upload was stored";
+    const int32_t gold = account.UserData.Gold;
+
+    Stop();
+    Boot();
+    LogInAndSettle();
+    std::optional<ZKUserAuthServerData> copy = StoredCopy();
+    ASSERT_TRUE(copy.has_value());
+    EXPECT_EQ(copy->Gold, gold) << "the clear's upload is in the store";
+    EXPECT_EQ(account.UserData.Gold, gold) << "equal progress: the device keeps its save";
+}
+
+// An upload still owed when the game ended is sent after the restart, even
+// when the backend's copy shows the same progress.
+TEST_F(ZKGameBackendBootTest, AnOwedUploadIsKeptInThePreferencesAndSentAfterARestart)
+{
+    Boot();
+    LogInAndSettle();
+    const int32_t before = StoredCopy().value_or(ZKUserAuthServerData{}).Gold;
+    local.data->Account.UserData.Gold = before + 50;
+    Stop();
+    world.GetPreferences().SetInt(ZKGameRequestBoot::UploadOwedKey, 1);
+
+    Boot();
+    LogInAndSettle();
+    std::optional<ZKUserAuthServerData> copy = StoredCopy();
+    ASSERT_TRUE(copy.has_value());
+    EXPECT_EQ(copy->Gold, before + 50) << "the owed upload went up";
+    EXPECT_FALSE(UploadOwed());
+}
+
+// A backend out of reach: the game plays on without it and says so once.
+TEST_F(ZKGameBackendBootTest, AFailedSignInLeavesTheGamePlayableAndIsLoggedOnce)
+{
+    ZKLogCapture log;
+    world.GetPreferences().SetString(ZKGameRequestBoot::BackendAddressKey, "127.0.0.1:1");
+    Boot();
+    ASSERT_TRUE(LogIn());
+    ASSERT_TRUE(Settle(
+        [&]
+        {
+            for (const std::string& line : log.Lines())
+                if (line.find("plays offline") != std::string::npos)
+                    return true;
+            return false;
+        }));
+    EXPECT_TRUE(BuyHeart());
+    EXPECT_TRUE(LogIn());
+    ZKDispatchQueue::Drain();
+    EXPECT_FALSE(ZKGameRequestBoot::IsSignedIn());
+    int offline = 0;
+    for (const std::string& line : log.Lines())
+        offline += line.find("plays offline") != std::string::npos;
+    EXPECT_EQ(offline, 1);
+    ZKGameRequestBoot::SendRankScore("pvp", 10);
+    EXPECT_EQ(ZKDispatchQueue::Pending(), 0u) << "offline, a rank score goes nowhere";
+}
+
+TEST_F(ZKGameBackendBootTest, ARankScoreIsWrittenThroughTheSignedInBackend)
+{
+    Boot();
+    LogInAndSettle();
+    ZKGameRequestBoot::SendRankScore("mergematch", 1234);
+    EXPECT_TRUE(Settle([this] { return StoredRank("mergematch") == std::optional<int64_t>(1234); }));
+    EXPECT_EQ(StoredRank("pvp"), std::nullopt) << "only the board named";
+}
