@@ -104,12 +104,25 @@ struct Wiring
     std::unique_ptr<ZKUserAuthServerSync> sync;
     bool signInTried = false;
     bool offlineLogged = false;
+    bool quitRequested = false;
 };
 
 Wiring& Wired()
 {
     static Wiring wiring;
     return wiring;
+}
+
+// The signed-in account's id, as the analytics events name it; empty offline.
+std::string AuthID()
+{
+    return Wired().sync ? Wired().sync->GetAuthID() : std::string();
+}
+
+engine::Preferences* Preferences()
+{
+    engine::World* world = engine::World::Current();
+    return world ? &world->GetPreferences() : nullptr;
 }
 
 template <class T> std::function<T*()> Module()
@@ -128,6 +141,7 @@ void RegisterReceivers(ZKRequestReceiver& receiver)
     account.MailBox = Module<ZKUserMailBox>();
     account.Quests = Module<ZKUserQuestList>();
     account.Tutorials = Module<ZKPlayerTutorialManager>();
+    account.AuthID = &AuthID;
     account.App.AppVersion = ZKAppEnvironment::GetAppVersion();
     account.App.InstallerName = ZKAppEnvironment::GetInstallerName();
     account.BestClearStageLevel = [] { return ZKContentsRules::GetBestClearStageLevel(); };
@@ -150,6 +164,7 @@ void RegisterReceivers(ZKRequestReceiver& receiver)
     shop.Quests = Module<ZKUserQuestList>();
     shop.Feed = Module<ZKSNSState>();
     shop.Albums = Module<ZKUserAlbumState>();
+    shop.AuthID = &AuthID;
     shop.UserID = [] { return ZKContentsRules::Account().UserData.UserID; };
     shop.Region = [] { return ZKAppEnvironment::GetRegion(); };
     shop.BestClearStageLevel = [] { return ZKContentsRules::GetBestClearStageLevel(); };
@@ -182,6 +197,7 @@ void RegisterReceivers(ZKRequestReceiver& receiver)
     rewards.StarChest = Module<ZKStarChestState>();
     rewards.MailBox = Module<ZKUserMailBox>();
     rewards.Feed = Module<ZKSNSState>();
+    rewards.AuthID = &AuthID;
     rewards.States = [] { return Wired().states.get(); };
     rewards.UserID = []
     {
@@ -196,7 +212,7 @@ ZKAnalytics::Parameters SaveReport()
 {
     const auto* info = Module<ZKUserAccountInfo>()();
     return {{"UserID", info ? info->UserID : std::string()},
-            {"AuthID", ""},
+            {"AuthID", AuthID()},
             {"Version", ZKAppEnvironment::GetAppVersion()},
             {"InstallerName", ZKAppEnvironment::GetInstallerName()},
             {"InstallMode", ""}};
@@ -250,7 +266,17 @@ void CreateGameServices(ZKLocalDataManager& data)
                                    });
     };
     notices.Text = [](uint32_t id) { return ZKTextLookup::GetText(id); };
-    notices.Quit = [] { engine::Log::Error("Save notice: the game quits: the account cannot be written"); };
+    // The account was written again before this; the stored preferences are
+    // flushed too, then the program's loop ends the run.
+    notices.Quit = []
+    {
+        if (engine::Preferences* prefs = Preferences(); prefs && prefs->IsDirty())
+            if (const engine::Status saved = prefs->Save(); !saved.ok())
+                engine::Log::Warning("Save notice: the preferences were not written: " +
+                                     saved.error().ToString());
+        engine::Log::Info("Save notice: the game ends after the save error");
+        Wired().quitRequested = true;
+    };
     notices.Report = &SaveReport;
     w.notices = std::make_unique<ZKSaveNotices>(std::move(notices));
     static const bool added = []
@@ -268,12 +294,6 @@ void CreateGameServices(ZKLocalDataManager& data)
         return true;
     }();
     (void)added;
-}
-
-engine::Preferences* Preferences()
-{
-    engine::World* world = engine::World::Current();
-    return world ? &world->GetPreferences() : nullptr;
 }
 
 void KeepPreference(const std::function<void(engine::Preferences&)>& change)
@@ -524,6 +544,11 @@ bool ZKGameRequestBoot::IsUIIdle()
 void ZKGameRequestBoot::SetBackendAddress(std::string address)
 {
     Wired().backendAddress = std::move(address);
+}
+
+bool ZKGameRequestBoot::IsQuitRequested()
+{
+    return Wired().quitRequested;
 }
 
 bool ZKGameRequestBoot::IsSignedIn()

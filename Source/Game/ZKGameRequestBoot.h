@@ -37,4 +37,7 @@ void RestartToIntro();
 void ShowDiskFullError();
 // True when no input lock, popup or error box is busy.
 bool IsUIIdle();
+// The save-failure notice asked the game to end (after the account was
+// written again); the program's frame loop ends the run cleanly then.
+bool IsQuitRequested();
 } // namespace ZKGameRequestBoot

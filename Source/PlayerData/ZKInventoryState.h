@@ -48,6 +48,7 @@ class ZKInventoryState final : public ZKUserDataModule
 {
 public:
     explicit ZKInventoryState(const ZKItemCategory& items) : m_table(items) {}
+    const ZKItemCategory& GetItemTable() const { return m_table; }
 
     ZKInventoryItem* FindItemByUID(uint32_t uid);
     std::vector<ZKInventoryItem*> GetItemsByKind(ZKItemType type);

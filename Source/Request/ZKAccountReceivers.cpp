@@ -89,7 +89,8 @@ struct Steps
     void EarnEvents(const ZKRewardResultPtr& reward, const std::string& place) const
     {
         ZKLogRewardEarn(reward.get(), place, Goods(),
-                        {UserID(), AuthID(), s->BestClearStageLevel ? s->BestClearStageLevel() : 0});
+                        {UserID(), AuthID(), s->BestClearStageLevel ? s->BestClearStageLevel() : 0},
+                        Inventory());
     }
     void Reward(const ZKRewardResultPtr& reward, const std::string& place) const
     {

@@ -35,7 +35,7 @@ struct Steps
     {
         ZKGoodsState* goods = Get(s->Goods);
         ZKApplyRewardResult(reward.get(), goods, Get(s->Inventory));
-        ZKLogRewardEarn(reward.get(), place, goods, Who());
+        ZKLogRewardEarn(reward.get(), place, goods, Who(), Get(s->Inventory));
     }
     template <class R> void StarChest(const R& r) const
     {
@@ -50,7 +50,7 @@ struct Steps
         StarChest(r);
         ZKAddFeedPost(Get(s->Feed), r.NewSNSPost);
         const ZKEarnEventContext who = Who();
-        ZKLogRewardEarn(r.GrantedReward.get(), "starchestreward", goods, who);
+        ZKLogRewardEarn(r.GrantedReward.get(), "starchestreward", goods, who, Get(s->Inventory));
         ZKAnalytics::LogEvent("usr_StarChestReward",
                               {{"UserID", who.UserID},
                                {"AuthID", who.AuthID},

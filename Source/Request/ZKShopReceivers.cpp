@@ -1,6 +1,7 @@
 #include "ZKShopReceivers.h"
 
 #include "ZKRewardApply.h"
+#include "ZKRewardReceiverSteps.h"
 #include "ZKUIMessages.h"
 
 #include "ZKGoodsState.h"
@@ -131,19 +132,8 @@ struct Steps
     }
     void RewardEarn(const ZKRewardResultPtr& r, const std::string& place) const
     {
-        if (!r)
-            return;
-        const ZKGoodsState* goods = Goods();
-        const auto total = [goods](int32_t (ZKGoodsState::*get)() const)
-        { return goods ? (goods->*get)() : 0; };
-        EarnGoods("itemern_Gold", "gold", r->GoldChange, total(&ZKGoodsState::GetGold), place);
-        EarnGoods("itemern_Choco", "choco", r->ChocolateChange, total(&ZKGoodsState::GetChocolate), place);
-        EarnGoods("itemern_Watermelone", "melon", r->WatermeloneChange, total(&ZKGoodsState::GetWatermelone),
-                  place);
-        EarnGoods("itemern_Watermelone", "melon", r->HalloweenCandyChange,
-                  total(&ZKGoodsState::GetWatermelone), place);
-        EarnGoods("itemern_ContinueTicket", "ContinueTicket", r->ContinueTicketChange,
-                  total(&ZKGoodsState::GetContinueTicket), place);
+        ZKLogRewardEarn(r.get(), place, Goods(),
+                        {Value(s->UserID), Value(s->AuthID), Value(s->BestClearStageLevel)}, Inventory());
     }
     void QuestUpdates(const ZKOptionalList<ZKQuestServerItem>& list) const
     {

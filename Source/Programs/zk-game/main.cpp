@@ -164,7 +164,7 @@ int main(int argc, char** argv)
             options.offscreen ? 1.0 / 60.0 : std::chrono::duration<double>(now - last).count();
         last = now;
         world.RunFrame(delta);
-        if (loop.IsQuitRequested())
+        if (loop.IsQuitRequested() || ZKGameRequestBoot::IsQuitRequested())
             break;
     }
 
