@@ -101,7 +101,6 @@ bool ZKRenderProcessor_MovingWalkDirect::Begin(ZKRenderData& data)
     const auto& walk = static_cast<const ZKRenderFields_List&>(data);
     const ZKRenderServices& s = Services();
     ZKIRenderKindPort* port = Kinds();
-    bool any = false;
     for (const ZKBlockRecord* r : walk.Records)
     {
         ZKIRenderBlock* block = r ? FindBlock(r->Uid) : nullptr;
@@ -114,7 +113,6 @@ bool ZKRenderProcessor_MovingWalkDirect::Begin(ZKRenderData& data)
             PlaceStill(*block, *r);
             continue;
         }
-        any = true;
         ZKMovingWalkFarType end = ZKMovingWalkFarType::None;
         ZKMovingWalkFarType start = ZKMovingWalkFarType::None;
         if (const ZKBlockMoveStep* jump = FirstJump(*steps); jump && port)
@@ -124,7 +122,8 @@ bool ZKRenderProcessor_MovingWalkDirect::Begin(ZKRenderData& data)
         }
         block->StartMovingwalkMove(*steps, end, start);
     }
-    if (any)
+    // One sound for the walk, whether or not its blocks still have steps.
+    if (!walk.Records.empty())
         Play(ZKIngameSoundKind::Gimmick_MovingMovingwalk);
     return true;
 }
@@ -175,6 +174,8 @@ bool ZKRenderProcessor_MoveBalloonDirect::Begin(ZKRenderData& data)
 
 float ZKRenderHopSpeed(float speedFactor, int hopsAfter)
 {
+    if (!(speedFactor > 0.0f))
+        return 1.0f;
     const float k = std::pow(speedFactor, static_cast<float>(std::max(0, hopsAfter)));
     return k > 0.0f && std::isfinite(k) ? k : 1.0f;
 }
