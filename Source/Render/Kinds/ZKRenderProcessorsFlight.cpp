@@ -1,5 +1,6 @@
 #include "ZKRenderProcessors.h"
 
+#include "ZKBlockPropertyData.h"
 #include "ZKBlockRecord.h"
 #include "ZKGamePropertyData.h"
 #include "ZKIngameInfoData.h"
@@ -621,10 +622,16 @@ bool ZKRenderProcessor_MoveTargetMissionAnimal::Begin(ZKRenderData& data)
     f.From = PointOf(Point::Centre, cell);
     PlayStart(f.From, start.Scale, start.Offset);
     Fly(data, ToMission(f, animal.Index));
-    // The animal's own picture leaves its cell as the flight takes over.
-    if (ZKIRenderKindPort* port = Kinds())
-        port->HideCellAnimal(cell);
+    ZKRenderLanding& hide = m_hides.Take(Services(), Kinds());
+    hide.Cell = cell;
+    hide.Then(ZKRenderBlockTuning(Services()).m_AnimalShowDelayTime, &HideCell);
     return true;
+}
+
+void ZKRenderProcessor_MoveTargetMissionAnimal::HideCell(ZKRenderLanding& hide)
+{
+    if (hide.Port)
+        hide.Port->HideCellAnimal(hide.Cell);
 }
 
 // A frog or a car at its goal flies from its cell.
