@@ -370,7 +370,16 @@ void ZKRenderVehicleMove::PlayFloor(ZKGridPoint cell, ZKRoadFloorAnimation anima
     const float length = port->PlayRoadFloor(m_kind.Road, cell, animation);
     if (!(length >= 0.0f))
         return;
-    m_floors.Start(Services().Routines, length, {port, m_kind.Road, cell});
+    ZKRenderLanding& floor = m_floors.Take(Services(), port);
+    floor.Cell = cell;
+    floor.Target = static_cast<int32_t>(m_kind.Road);
+    floor.Then(length, &HideFloor);
+}
+
+void ZKRenderVehicleMove::HideFloor(ZKRenderLanding& floor)
+{
+    if (floor.Port)
+        floor.Port->HideRoadObject(static_cast<ZKRenderRoad>(floor.Target), floor.Cell);
 }
 
 ZKRenderProcessor_GimmickMoveTrain::ZKRenderProcessor_GimmickMoveTrain()
@@ -503,16 +512,17 @@ bool ZKRenderProcessor_DestroyCarRailroadCell::Begin(ZKRenderData& data)
     const ZKRenderServices& s = Services();
     if (s.Info)
         s.Info->BeginGimmickMoveDirect();
-    m_openings.Start(s.Routines, Wait(Tuning().m_KeyMoveTocarDuration),
-                     {Kinds(), s.Board, s.Info, static_cast<const ZKRenderFields_Cell&>(data).Cell});
+    ZKRenderLanding& opening = m_openings.Take(s, Kinds());
+    opening.Cell = static_cast<const ZKRenderFields_Cell&>(data).Cell;
+    opening.Then(Wait(Tuning().m_KeyMoveTocarDuration), &Open);
     return true;
 }
 
-void ZKRenderProcessor_DestroyCarRailroadCell::Opening::Land() const
+void ZKRenderProcessor_DestroyCarRailroadCell::Open(ZKRenderLanding& opening)
 {
-    if (Info)
-        Info->EndGimmickMoveDirect();
-    ZKRenderOpenRoadCell(Port, Board, ZKRenderRoad::Car, Cell);
+    if (opening.Services.Info)
+        opening.Services.Info->EndGimmickMoveDirect();
+    ZKRenderOpenRoadCell(opening.Port, opening.Services.Board, ZKRenderRoad::Car, opening.Cell);
 }
 
 void ZKRenderCarryProcessor::StartCarry(uint32_t container, float flight, ZKFloatPoint target)
@@ -521,15 +531,18 @@ void ZKRenderCarryProcessor::StartCarry(uint32_t container, float flight, ZKFloa
     Finish();
     if (s.Info)
         s.Info->BeginGimmickMoveDirect();
-    m_flights.Start(s.Routines, Wait(flight), {s.Blocks, s.Info, Kinds(), container, target, m_landed});
+    ZKRenderLanding& carried = m_flights.Take(s, Kinds());
+    carried.Uid = container;
+    carried.At = target;
+    carried.Then(Wait(flight), m_landed);
 }
 
-void ZKRenderCarryProcessor::Flight::Land() const
+ZKIRenderBlock* ZKRenderCarryProcessor::Arrived(ZKRenderLanding& flight)
 {
-    if (Info)
-        Info->EndGimmickMoveDirect();
-    if (OnLanded)
-        OnLanded(Port, Blocks ? Blocks->GetById(Container) : nullptr, Target);
+    const ZKRenderServices& s = flight.Services;
+    if (s.Info)
+        s.Info->EndGimmickMoveDirect();
+    return s.Blocks ? s.Blocks->GetById(flight.Uid) : nullptr;
 }
 
 bool ZKRenderProcessor_GimmickMoveKeyToCar::Begin(ZKRenderData& data)
