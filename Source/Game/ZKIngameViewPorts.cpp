@@ -221,6 +221,36 @@ void ZKIngameViewPorts::PlayCandyLightningHit(ZKGridPoint cell)
         e->PlayCandyLightningHit(At(cell), 0.0f);
 }
 
+void ZKIngameViewPorts::PlaySkillEffect(ZKSkillDirectEffect effect, ZKBlockColor color, ZKFloatPoint at, float value)
+{
+    ZKIngameEffectManager* e = Effects();
+    if (!e)
+        return;
+    using E = ZKSkillDirectEffect;
+    switch (effect)
+    {
+    case E::BlockDestroy:
+        e->PlayBlockDestroyed(color, At(at), value);
+        break;
+    case E::Boom:
+    case E::BoomExtend:
+        e->PlayBlockBoom(color, At(at), effect == E::BoomExtend);
+        break;
+    case E::StripeX:
+    case E::StripeY:
+        e->PlayBlockStripe(color, At(at), effect == E::StripeY);
+        break;
+    case E::CandyLightningHit:
+        e->PlayCandyLightningHit(At(at), 0.0f);
+        break;
+    case E::CandyLightningSphere:
+        e->PlayCandyLightningSphere(At(at), value);
+        break;
+    default:
+        break;
+    }
+}
+
 void ZKIngameViewPorts::PlayTambourineSphere(ZKGridPoint cell, float duration)
 {
     if (ZKIngameEffectManager* e = Effects())

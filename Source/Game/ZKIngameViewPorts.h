@@ -177,6 +177,7 @@ public:
     void PlaySkillMoveTargetCurve(const ZKRenderSkillPlay&) override {}
     void PlaySkillThunder(const ZKRenderSkillPlay&, bool) override {}
     void PlaySkillPaletteMoveTarget(const ZKRenderSkillPlay&) override {}
+    void PlaySkillEffect(ZKSkillDirectEffect effect, ZKBlockColor color, ZKFloatPoint at, float value) override;
     void PlaySmoke(ZKFloatPoint) override {}
     void PlaySkillBlockChangeComplete(ZKFloatPoint) override {}
     void PlaySkillSound(int32_t, float) override {}

@@ -115,6 +115,50 @@ TEST_F(RenderKindsCarry, ALockKeyFliesToTheLockItOpensAndTheBoxShowsOneLockLess)
     }
 }
 
+// Cut off while a block or a key is still in the air, the container shows
+// what it received at once, and only once.
+TEST_F(RenderKindsCarry, AFlightIntoAContainerCutOffMidAirStillFillsItOnce)
+{
+    struct Case
+    {
+        const char* name;
+        bool lockBox;
+        std::vector<std::string> landed;
+    } cases[] = {
+        {"a block into its dryer", false, {"block " + U(2, 2) + " refresh 1", "block " + U(2, 2) + " hit 1"}},
+        {"a key into its lock box", true,
+         {"lock box hit (2.0,2.0)", "block " + U(2, 2) + " refresh 0", "block " + U(2, 2) + " hit 1"}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        Restart();
+        KindFx.DryerFlight = 1.0f;
+        FakeRenderBlock& box = At(2, 2);
+        box.Values[1] = 1;
+        box.CurrentValues[0] = c.lockBox ? 1 : 0;
+        box.HitCount = 0;
+        ZKRenderFields_Cell* r = nullptr;
+        if (c.lockBox)
+            r = Queue<ZKRenderData_GimmickMoveLockKeyBlockToLockBox>();
+        else
+            r = Queue<ZKRenderData_GimmickMoveNormalBlockToDryer>();
+        r->Cell = {0, 0};
+        r->SecondCell = {2, 2};
+        r->Uid = UidAt(2, 2);
+        Enqueue(r);
+        Ticks(3);
+        ASSERT_EQ(Info.GimmickMoveBusy, 1) << "still in the air";
+        Log.Lines.clear();
+        Manager.ClearRenderWork();
+        EXPECT_THAT(Shown(), ElementsAreArray(c.landed));
+        Ticks(90);
+        EXPECT_EQ(Shown().size(), c.landed.size()) << "it lands only once";
+        EXPECT_EQ(box.CurrentValues[0], c.lockBox ? 0 : 1);
+        EXPECT_EQ(Info.GimmickMoveBusy, 0);
+    }
+}
+
 TEST_F(RenderKindsCarry, AContainerThatIsGoneSkipsTheFlightAndHoldsNoCounter)
 {
     for (ZKRenderKind kind : {ZKRenderKind::GimmickMoveNormalBlockToDryer, ZKRenderKind::GimmickMoveLockKeyBlockToLockBox})

@@ -115,15 +115,20 @@ TEST_F(RenderKindsCombo, AStripeBombAndADiamondBombBlastTheRowThenTheColumn)
     struct Case
     {
         C diamondColor;
+        // The block tuning's pause before the column, between two frames so
+        // that the clock's rounding cannot pick the frame.
+        float pause;
         std::string merge;
     } cases[] = {
-        {C::Green, "stripe bomb merge (2,2) 6/12 5/11"},
-        {C::Gimmick, "stripe bomb merge (2,2) 0/12 0/11"}, // colourless
+        {C::Green, 1.19f, "stripe bomb merge (2,2) 6/12 5/11"},
+        {C::Gimmick, 1.19f, "stripe bomb merge (2,2) 0/12 0/11"}, // colourless
+        {C::Green, 0.51f, "stripe bomb merge (2,2) 6/12 5/11"},
     };
     for (const Case& c : cases)
     {
-        SCOPED_TRACE(c.merge);
+        SCOPED_TRACE(c.merge + " after " + std::to_string(c.pause));
         Restart();
+        BlockTuning.m_StripeBombVStartTime = c.pause;
         auto* r = Queue<ZKRenderData_ProcessStripeCandyBomb>();
         r->RecordA = Snap(1, 1);
         r->RecordB = Snap(2, 2);
@@ -135,14 +140,16 @@ TEST_F(RenderKindsCombo, AStripeBombAndADiamondBombBlastTheRowThenTheColumn)
         Ticks(2);
         EXPECT_THAT(Log.Lines, ElementsAreArray({"0.017 " + c.merge, std::string("0.017 board quake"),
                                                  std::string("0.017 shock 3 (1,1) extended")}));
-        // The column follows after the stripe bomb's pause (1.2 s).
-        while (Now < 1.2f)
+        // The pause counts from the merge's start: the column goes off in
+        // the first frame at or after it.
+        while (Log.Lines.size() < 5u && Now < 3.0f)
             Tick();
-        EXPECT_EQ(Log.Lines.size(), 3u);
-        Ticks(2);
         ASSERT_EQ(Log.Lines.size(), 5u);
         EXPECT_EQ(Log.Lines[3].substr(6), "board quake");
         EXPECT_EQ(Log.Lines[4].substr(6), "shock 4 (1,1) extended");
+        const float column = std::stof(Log.Lines[4].substr(0, 5));
+        EXPECT_GE(column, c.pause - 1e-3f);
+        EXPECT_LT(column, c.pause + Dt - 1e-3f);
         Ticks(2);
         EXPECT_EQ(Running(), 0);
     }

@@ -319,6 +319,39 @@ TEST_F(RenderKindsFlight, PuzzleBlocksAndOtherMissionFlightsStartWhereTheirKindS
     }
 }
 
+TEST_F(RenderKindsFlight, AnAnimalLeavesItsCellAfterTheShowDelayWhateverItsFlightTakes)
+{
+    struct Case
+    {
+        float showDelay, flight;
+    } cases[] = {
+        {0.25f, 0.0f}, // the flight lands at once, the picture stays its delay
+        {0.25f, 0.5f},
+        {0.0f, 0.5f},  // no delay: it leaves as the flight starts
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(std::to_string(c.showDelay) + " s, flight " + std::to_string(c.flight) + " s");
+        Restart();
+        BlockTuning.m_AnimalShowDelayTime = c.showDelay;
+        KindFx.FlightSeconds = c.flight;
+        auto* r = Queue<ZKRenderData_MoveTargetMissionAnimal>();
+        r->Record = Snap(1, 1);
+        r->Value = static_cast<int32_t>(ZKAnimalSize::Animal_2x2);
+        r->Index = 0;
+        Enqueue(r);
+        Ticks(60);
+        std::vector<float> hidden;
+        for (const std::string& line : Log.Lines)
+            if (line.find("hide animal (1,1)") != std::string::npos)
+                hidden.push_back(std::stof(line.substr(0, line.find(' '))));
+        ASSERT_EQ(hidden.size(), 1u);
+        EXPECT_GE(hidden[0], c.showDelay - 1e-3f);
+        EXPECT_LT(hidden[0], c.showDelay + Dt + 1e-3f);
+        EXPECT_EQ(Info.TargetMoveBusy, 0);
+    }
+}
+
 TEST_F(RenderKindsFlight, PvpBlocksFillTheGaugeHealOrHitAndThePanelChangesOnlyOnLanding)
 {
     struct Case

@@ -81,7 +81,8 @@ TEST_F(RenderKindsMoving, AMovingWalkHandsEachMovedBlockItsStepsAndSoundsOnce)
         bool missingBlock;  // one block of the record has no render block
         std::vector<std::string> log;
     } cases[] = {
-        {"a walk whose one block has no steps left", false, false, {}},
+        // The walk sounds for its record, however many blocks still move.
+        {"a walk whose one block has no steps left", false, false, {"sound Gimmick_MovingMovingwalk"}},
         {"two blocks, one through the jump back to the start", true, false,
          {"block " + U(1, 0) + " walk far 0/0 0:(0,0)->(1,0)",
           "block " + U(0, 0) + " walk far 2/1 0:(4,0)->(0,0)", "sound Gimmick_MovingMovingwalk"}},
@@ -162,6 +163,8 @@ TEST_F(RenderKindsMoving, HopTimesSpeedUpTheEarlyHopsAndNeverDivideByABadFactor)
         {0.5f, 1.1f, 2, 2.0f, 1.21f, 0.4132f},  // two hops still to come
         {3.0f, 1.0f, 0, 2.0f, 1.0f, 2.0f},      // never above the longest hop
         {0.5f, 0.0f, 2, 2.0f, 1.0f, 0.5f},      // a factor of 0 plays unsped
+        {0.5f, -2.0f, 2, 2.0f, 1.0f, 0.5f},     // so does one below 0, even squared
+        {0.5f, -1.1f, 1, 2.0f, 1.0f, 0.5f},
         {0.5f, NAN, 1, 2.0f, 1.0f, 0.5f},       // so does one that is no number
         {NAN, 1.1f, 0, 2.0f, 1.0f, 0.0f},       // a length that is no number is no hop
     };

@@ -246,7 +246,7 @@ TEST_F(RenderKindsSkill, EachInfoPlaysItsActionBetweenItsTargets)
          true,
          true,
          ZKCurveDirection::Left,
-         {"shock 1 (1,2)", "boom 9 (1,2) extended"}},
+         {"shock 1 (1,2)", "skill boom 9 (1.0,2.0) extended"}},
         {"a column stripe",
          Action::Normal,
          Effect::StripeY,
@@ -256,7 +256,7 @@ TEST_F(RenderKindsSkill, EachInfoPlaysItsActionBetweenItsTargets)
          true,
          true,
          ZKCurveDirection::Left,
-         {"shock 1 (1,2)", "stripe 9 (1,2) rotated"}},
+         {"shock 1 (1,2)", "skill stripe 9 (1.0,2.0) rotated"}},
         {"a changed block bursts in its colour",
          Action::Normal,
          Effect::ChangeComplete,
@@ -266,7 +266,7 @@ TEST_F(RenderKindsSkill, EachInfoPlaysItsActionBetweenItsTargets)
          true,
          true,
          ZKCurveDirection::Left,
-         {"shock 1 (1,2)", "destroyed (1,2) 5 2.0", "change complete (1.0,2.0)"}},
+         {"shock 1 (1,2)", "skill destroyed (1.0,2.0) 5 2", "change complete (1.0,2.0)"}},
         {"a palette flight carries block one's colour",
          Action::MoveTarget,
          Effect::SkillPalette,
@@ -304,6 +304,45 @@ TEST_F(RenderKindsSkill, EachInfoPlaysItsActionBetweenItsTargets)
             r->RecordB = Snap(3, 2);
             r->RecordB->Color = ZKBlockColor::Yellow;
         }
+        Enqueue(r);
+        Ticks(2);
+        EXPECT_THAT(Shown(), ElementsAreArray(c.log));
+        TicksToEnd();
+    }
+}
+
+// Between two neighbours the source is half a cell off any cell: a typed
+// effect plays there, not at a cell it was rounded to.
+TEST_F(RenderKindsSkill, TypedEffectsPlayAtTheirExactSourcePoint)
+{
+    struct Case
+    {
+        Action action;
+        Effect effect;
+        std::vector<std::string> log;
+    } cases[] = {
+        {Action::Normal, Effect::Boom, {"skill boom 9 (1.5,2.0)"}},
+        {Action::Normal, Effect::BoomExtend, {"skill boom 9 (1.5,2.0) extended"}},
+        {Action::MoveTarget, Effect::StripeX, {"skill stripe 9 (1.5,2.0)"}},
+        {Action::Normal, Effect::BlockDestroy, {"skill destroyed (1.5,2.0) 9 2"}},
+        {Action::Normal, Effect::ChangeComplete, {"skill destroyed (1.5,2.0) 5 2", "change complete (1.5,2.0)"}},
+        {Action::Normal, Effect::CandyLightningHit, {"skill lightning hit (1.5,2.0)"}},
+        {Action::Normal, Effect::CandyLightningSphere, {"skill sphere (1.5,2.0) for 2"}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.log.front());
+        Restart();
+        Direct.m_SequenceDataList = {Sequence(0.0f, 0.4f, c.action, Target::Block0102WorldCenter, Target::Block01)};
+        ZKSkillDirectSequenceInfoData& info = Direct.m_SequenceDataList[0].m_SequenceInfoData;
+        info.m_EffectType = c.effect;
+        info.m_Value01 = 9;
+        info.m_fValue1 = 2.0f;
+        auto* r = Skill<ZKRenderData_SkillBlockDestroy>();
+        r->ActorId = 3;
+        r->SecondFlag = true;
+        r->RecordA = Snap(1, 2);
+        r->RecordB = Snap(2, 2);
         Enqueue(r);
         Ticks(2);
         EXPECT_THAT(Shown(), ElementsAreArray(c.log));

@@ -82,6 +82,22 @@ protected:
         oil->Value = 1;
         oil->SetDelayTime(delay);
         all &= Hand(oil) != nullptr;
+        // Boxes: each piece without a target goes to the mission.
+        auto* bricks = static_cast<ZKRenderData_GimmickChangeIceBrickBox*>(
+            Manager.CreateRenderData(K::GimmickChangeIceBrickBox));
+        bricks->RecordA = Snap(7, 1);
+        bricks->Records = {nullptr, Snap(3, 2), nullptr};
+        bricks->Value = 1;
+        bricks->Index = 5;
+        bricks->SetDelayTime(delay);
+        all &= Hand(bricks) != nullptr;
+        auto* candy = static_cast<ZKRenderData_GimmickChangeRabbitCandy*>(
+            Manager.CreateRenderData(K::GimmickChangeRabbitCandy));
+        candy->RecordA = Snap(7, 0);
+        candy->Records = {nullptr};
+        candy->Index = 6;
+        candy->SetDelayTime(delay);
+        all &= Hand(candy) != nullptr;
         return all;
     }
     int Count(const std::string& line) const
@@ -95,6 +111,8 @@ protected:
                                  "hud SkillGauge 1 7", "hud MissionCount 2 1", "hud MissionCount 0 1",
                                  "hud MissionMaxCount 3 1", "hud MissionMaxCount 4 1"})
             EXPECT_EQ(Count(line), 1) << line;
+        EXPECT_EQ(Count("hud mission 5+1"), 2) << "the ice bricks without a target";
+        EXPECT_EQ(Count("hud mission 6+1"), 1) << "the rabbit's candy without a target";
         EXPECT_FALSE(Info.IsAnyDirectBusy());
         EXPECT_TRUE(Manager.GetProcessManager().IsPoolBalanced());
     }

@@ -567,6 +567,34 @@ struct KindEffects final : ZKIRenderEffectPort, ZKIRenderKindPort
         Log->Add(Play(second ? "skill thunder2" : "skill thunder1", p));
     }
     void PlaySkillPaletteMoveTarget(const ZKRenderSkillPlay& p) override { Log->Add(Play("skill palette", p)); }
+    void PlaySkillEffect(ZKSkillDirectEffect effect, ZKBlockColor color, ZKFloatPoint at, float value) override
+    {
+        using E = ZKSkillDirectEffect;
+        const std::string c = Color(color), p = KindLog::Cell(at), v = Num(value);
+        switch (effect)
+        {
+        case E::BlockDestroy:
+            Log->Add("skill destroyed " + p + " " + c + " " + v);
+            return;
+        case E::Boom:
+        case E::BoomExtend:
+            Log->Add("skill boom " + c + " " + p + (effect == E::BoomExtend ? " extended" : ""));
+            return;
+        case E::StripeX:
+        case E::StripeY:
+            Log->Add("skill stripe " + c + " " + p + (effect == E::StripeY ? " rotated" : ""));
+            return;
+        case E::CandyLightningHit:
+            Log->Add("skill lightning hit " + p);
+            return;
+        case E::CandyLightningSphere:
+            Log->Add("skill sphere " + p + " for " + v);
+            return;
+        default:
+            Log->Add("skill effect " + std::to_string(static_cast<int>(effect)) + " " + p);
+            return;
+        }
+    }
     void PlaySmoke(ZKFloatPoint at) override { Log->Add("smoke " + KindLog::Cell(at)); }
     void PlaySkillBlockChangeComplete(ZKFloatPoint at) override { Log->Add("change complete " + KindLog::Cell(at)); }
     void PlaySkillSound(int32_t id, float delay) override

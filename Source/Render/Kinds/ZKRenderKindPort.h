@@ -243,6 +243,11 @@ public:
     virtual void PlaySkillMoveTargetCurve(const ZKRenderSkillPlay& play) = 0;
     virtual void PlaySkillThunder(const ZKRenderSkillPlay& play, bool second) = 0;
     virtual void PlaySkillPaletteMoveTarget(const ZKRenderSkillPlay& play) = 0;
+    // A skill's typed effect at its exact point in cells (a midpoint, a
+    // panel), never snapped to a cell: a block's burst (BlockDestroy; value:
+    // its size), a boom, a stripe, a lightning hit or a sphere (value: its
+    // seconds). Other effects have calls of their own.
+    virtual void PlaySkillEffect(ZKSkillDirectEffect effect, ZKBlockColor color, ZKFloatPoint at, float value) = 0;
     virtual void PlaySmoke(ZKFloatPoint at) = 0;
     virtual void PlaySkillBlockChangeComplete(ZKFloatPoint at) = 0;
     virtual void PlaySkillSound(int32_t soundId, float delay) = 0;

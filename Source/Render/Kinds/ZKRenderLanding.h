@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ZKBoardTypes.h"
+#include "ZKFloatPoint.h"
 #include "ZKGridPoint.h"
 #include "ZKRenderGimmickPortTypes.h"
 #include "ZKRenderProcessor.h"
@@ -26,6 +27,7 @@ struct ZKRenderLanding
     Body Run = nullptr;
     ZKGridPoint Cell = ZKGridPoint::None();
     ZKGridPoint To = ZKGridPoint::None();
+    ZKFloatPoint At;
     ZKBlockColor Color = ZKBlockColor::None;
     uint32_t Uid = 0;
     int32_t Target = 0;

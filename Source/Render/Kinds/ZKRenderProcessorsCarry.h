@@ -9,7 +9,7 @@
 class ZKRenderProcessor_GimmickMoveNormalBlockToDryer final : public ZKRenderCarryProcessor
 {
 public:
-    ZKRenderProcessor_GimmickMoveNormalBlockToDryer() : ZKRenderCarryProcessor(&Landed) {}
+    ZKRenderProcessor_GimmickMoveNormalBlockToDryer() : ZKRenderCarryProcessor(&Carried<&Landed>) {}
 
 protected:
     bool Begin(ZKRenderData& data) override;
@@ -26,7 +26,7 @@ class ZKRenderProcessor_GimmickMoveLockKeyBlockToLockBox final : public ZKRender
 public:
     // The box's own picture, for a view without the lock's item.
     static constexpr std::string_view BoxSprite = "G_LockBox2x201";
-    ZKRenderProcessor_GimmickMoveLockKeyBlockToLockBox() : ZKRenderCarryProcessor(&Landed) {}
+    ZKRenderProcessor_GimmickMoveLockKeyBlockToLockBox() : ZKRenderCarryProcessor(&Carried<&Landed>) {}
 
 protected:
     bool Begin(ZKRenderData& data) override;

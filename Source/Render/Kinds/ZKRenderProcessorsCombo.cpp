@@ -242,10 +242,8 @@ void ZKRenderProcessor_ProcessStripeCandyBomb::Update()
             port->PlayBoardAnimation(ZKRenderBoardAnimation::EarthQuake);
             port->PlayShockWave(r.Cell, Shape::StripeX, true);
         }
-        // The block tuning is not among the play's services yet: its
-        // defaults hold.
-        static const ZKBlockPropertyData s_blocks;
-        m_wait = GetElapsedTime() + s_blocks.m_StripeBombVStartTime;
+        // The pause counts from the merge's start, not from this step.
+        m_wait = ZKRenderBlockTuning(Services()).m_StripeBombVStartTime;
         m_phase = 1;
         return;
     }

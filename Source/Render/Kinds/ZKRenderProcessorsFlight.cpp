@@ -1,5 +1,6 @@
 #include "ZKRenderProcessors.h"
 
+#include "ZKBlockPropertyData.h"
 #include "ZKBlockRecord.h"
 #include "ZKGamePropertyData.h"
 #include "ZKIngameInfoData.h"
@@ -409,7 +410,8 @@ bool ZKRenderLandsWhenCut(ZKRenderKind kind)
         ZKRenderKind::CellGrassDestroy, ZKRenderKind::GimmickMissionOven, ZKRenderKind::GimmickMissionCuckoo,
         ZKRenderKind::MakeCellJam,      ZKRenderKind::ChangeCellOil,      ZKRenderKind::GimmickRedBrickBlock,
         ZKRenderKind::GimmickClock,     ZKRenderKind::GimmickCannon,      ZKRenderKind::GimmickSPCannon,
-        ZKRenderKind::GimmickMoveTrain, ZKRenderKind::GimmickMoveCar,
+        ZKRenderKind::GimmickMoveTrain, ZKRenderKind::GimmickMoveCar,     ZKRenderKind::GimmickChangeIceBrickBox,
+        ZKRenderKind::GimmickChangeRabbitCandy,
     };
     return std::find(std::begin(kinds), std::end(kinds), kind) != std::end(kinds);
 }
@@ -439,6 +441,18 @@ bool ZKRenderLandAtOnce(const ZKRenderData& data, const ZKRenderServices& s)
         if (port)
             port->HideCurtain(static_cast<int32_t>(static_cast<const ZKRenderFields_Cell&>(data).Uid));
         return true;
+    case ZKRenderKind::GimmickChangeIceBrickBox:
+    case ZKRenderKind::GimmickChangeRabbitCandy:
+    {
+        // A box that has not sent its pieces yet: each one without a target
+        // is a mission flight it owes.
+        const auto& box = static_cast<const ZKRenderFields_Pair&>(data);
+        if (box.RecordA)
+            for (const ZKBlockRecord* t : box.Records)
+                if (!t)
+                    Apply(MissionLanding(box.Index), port, nullptr);
+        return true;
+    }
     case ZKRenderKind::GradePointPlus:
         // Only a solo game's HUD counts these points.
         if (!ZKIngameUtil::IsSoloMode(s.Info))
@@ -621,10 +635,16 @@ bool ZKRenderProcessor_MoveTargetMissionAnimal::Begin(ZKRenderData& data)
     f.From = PointOf(Point::Centre, cell);
     PlayStart(f.From, start.Scale, start.Offset);
     Fly(data, ToMission(f, animal.Index));
-    // The animal's own picture leaves its cell as the flight takes over.
-    if (ZKIRenderKindPort* port = Kinds())
-        port->HideCellAnimal(cell);
+    ZKRenderLanding& hide = m_hides.Take(Services(), Kinds());
+    hide.Cell = cell;
+    hide.Then(ZKRenderBlockTuning(Services()).m_AnimalShowDelayTime, &HideCell);
     return true;
+}
+
+void ZKRenderProcessor_MoveTargetMissionAnimal::HideCell(ZKRenderLanding& hide)
+{
+    if (hide.Port)
+        hide.Port->HideCellAnimal(hide.Cell);
 }
 
 // A frog or a car at its goal flies from its cell.

@@ -4,6 +4,7 @@
 
 #include "ZKRenderKindPort.h"
 #include "ZKRenderKindProcessor.h"
+#include "ZKRenderLanding.h"
 
 #include <memory>
 #include <vector>
@@ -117,7 +118,18 @@ ZK_RENDER_PROCESSOR_OF(MoveTargetMissionPuzzleContentsBlock,
     };                                                                                                       \
     ZK_RENDER_PROCESSOR_OF(kind, ZKRenderProcessor_##kind)
 
-ZK_RENDER_FLIGHT_PROCESSOR(MoveTargetMissionAnimal)
+// The animal's picture leaves its cell after the block tuning's show delay,
+// on a routine of its own beside the landing (so also for a flight of 0 s).
+class ZKRenderProcessor_MoveTargetMissionAnimal final : public ZKRenderFlightProcessor
+{
+protected:
+    bool Begin(ZKRenderData& data) override;
+
+private:
+    static void HideCell(ZKRenderLanding& hide);
+    ZKRenderLandings m_hides;
+};
+ZK_RENDER_PROCESSOR_OF(MoveTargetMissionAnimal, ZKRenderProcessor_MoveTargetMissionAnimal)
 ZK_RENDER_FLIGHT_PROCESSOR(MoveTargetMissionTrain)
 ZK_RENDER_FLIGHT_PROCESSOR(MoveTargetMissionCar)
 ZK_RENDER_FLIGHT_PROCESSOR(MoveTargetMissionCookieBox2x2)

@@ -293,6 +293,8 @@ void ZKRenderGimmickBoxChange::UpdateDirect()
         return;
     case Phase::Send:
         Send();
+        // The pieces for the mission are queued records of their own now.
+        HandedOn();
         ResetTimers();
         m_phase = Phase::Arrive;
         return;

@@ -101,7 +101,6 @@ bool ZKRenderProcessor_MovingWalkDirect::Begin(ZKRenderData& data)
     const auto& walk = static_cast<const ZKRenderFields_List&>(data);
     const ZKRenderServices& s = Services();
     ZKIRenderKindPort* port = Kinds();
-    bool any = false;
     for (const ZKBlockRecord* r : walk.Records)
     {
         ZKIRenderBlock* block = r ? FindBlock(r->Uid) : nullptr;
@@ -114,7 +113,6 @@ bool ZKRenderProcessor_MovingWalkDirect::Begin(ZKRenderData& data)
             PlaceStill(*block, *r);
             continue;
         }
-        any = true;
         ZKMovingWalkFarType end = ZKMovingWalkFarType::None;
         ZKMovingWalkFarType start = ZKMovingWalkFarType::None;
         if (const ZKBlockMoveStep* jump = FirstJump(*steps); jump && port)
@@ -124,7 +122,8 @@ bool ZKRenderProcessor_MovingWalkDirect::Begin(ZKRenderData& data)
         }
         block->StartMovingwalkMove(*steps, end, start);
     }
-    if (any)
+    // One sound for the walk, whether or not its blocks still have steps.
+    if (!walk.Records.empty())
         Play(ZKIngameSoundKind::Gimmick_MovingMovingwalk);
     return true;
 }
@@ -175,6 +174,8 @@ bool ZKRenderProcessor_MoveBalloonDirect::Begin(ZKRenderData& data)
 
 float ZKRenderHopSpeed(float speedFactor, int hopsAfter)
 {
+    if (!(speedFactor > 0.0f))
+        return 1.0f;
     const float k = std::pow(speedFactor, static_cast<float>(std::max(0, hopsAfter)));
     return k > 0.0f && std::isfinite(k) ? k : 1.0f;
 }
@@ -369,7 +370,16 @@ void ZKRenderVehicleMove::PlayFloor(ZKGridPoint cell, ZKRoadFloorAnimation anima
     const float length = port->PlayRoadFloor(m_kind.Road, cell, animation);
     if (!(length >= 0.0f))
         return;
-    m_floors.Start(Services().Routines, length, {port, m_kind.Road, cell});
+    ZKRenderLanding& floor = m_floors.Take(Services(), port);
+    floor.Cell = cell;
+    floor.Target = static_cast<int32_t>(m_kind.Road);
+    floor.Then(length, &HideFloor);
+}
+
+void ZKRenderVehicleMove::HideFloor(ZKRenderLanding& floor)
+{
+    if (floor.Port)
+        floor.Port->HideRoadObject(static_cast<ZKRenderRoad>(floor.Target), floor.Cell);
 }
 
 ZKRenderProcessor_GimmickMoveTrain::ZKRenderProcessor_GimmickMoveTrain()
@@ -502,16 +512,17 @@ bool ZKRenderProcessor_DestroyCarRailroadCell::Begin(ZKRenderData& data)
     const ZKRenderServices& s = Services();
     if (s.Info)
         s.Info->BeginGimmickMoveDirect();
-    m_openings.Start(s.Routines, Wait(Tuning().m_KeyMoveTocarDuration),
-                     {Kinds(), s.Board, s.Info, static_cast<const ZKRenderFields_Cell&>(data).Cell});
+    ZKRenderLanding& opening = m_openings.Take(s, Kinds());
+    opening.Cell = static_cast<const ZKRenderFields_Cell&>(data).Cell;
+    opening.Then(Wait(Tuning().m_KeyMoveTocarDuration), &Open);
     return true;
 }
 
-void ZKRenderProcessor_DestroyCarRailroadCell::Opening::Land() const
+void ZKRenderProcessor_DestroyCarRailroadCell::Open(ZKRenderLanding& opening)
 {
-    if (Info)
-        Info->EndGimmickMoveDirect();
-    ZKRenderOpenRoadCell(Port, Board, ZKRenderRoad::Car, Cell);
+    if (opening.Services.Info)
+        opening.Services.Info->EndGimmickMoveDirect();
+    ZKRenderOpenRoadCell(opening.Port, opening.Services.Board, ZKRenderRoad::Car, opening.Cell);
 }
 
 void ZKRenderCarryProcessor::StartCarry(uint32_t container, float flight, ZKFloatPoint target)
@@ -520,15 +531,18 @@ void ZKRenderCarryProcessor::StartCarry(uint32_t container, float flight, ZKFloa
     Finish();
     if (s.Info)
         s.Info->BeginGimmickMoveDirect();
-    m_flights.Start(s.Routines, Wait(flight), {s.Blocks, s.Info, Kinds(), container, target, m_landed});
+    ZKRenderLanding& carried = m_flights.Take(s, Kinds());
+    carried.Uid = container;
+    carried.At = target;
+    carried.Then(Wait(flight), m_landed);
 }
 
-void ZKRenderCarryProcessor::Flight::Land() const
+ZKIRenderBlock* ZKRenderCarryProcessor::Arrived(ZKRenderLanding& flight)
 {
-    if (Info)
-        Info->EndGimmickMoveDirect();
-    if (OnLanded)
-        OnLanded(Port, Blocks ? Blocks->GetById(Container) : nullptr, Target);
+    const ZKRenderServices& s = flight.Services;
+    if (s.Info)
+        s.Info->EndGimmickMoveDirect();
+    return s.Blocks ? s.Blocks->GetById(flight.Uid) : nullptr;
 }
 
 bool ZKRenderProcessor_GimmickMoveKeyToCar::Begin(ZKRenderData& data)

@@ -4,52 +4,9 @@
 
 #include "ZKRenderKindPort.h"
 #include "ZKRenderKindProcessor.h"
-#include "ZKRenderRoutineHost.h"
-
-#include <memory>
-#include <vector>
+#include "ZKRenderLanding.h"
 
 class ZKBlockPropertyData;
-
-// Landings that outlive their processor: each waits on the routine host in
-// a slot of its own (reused once it has landed, made when all are waiting).
-// Without a host a landing lands at once rather than hold the turn for ever.
-template <class Landing> class ZKRenderLandingSlots
-{
-public:
-    void Start(ZKRenderRoutineHost* host, float delay, const Landing& landing)
-    {
-        if (!host)
-        {
-            Landing now = landing;
-            now.Land();
-            return;
-        }
-        Slot* slot = nullptr;
-        for (auto& s : m_slots)
-            if (!s->InUse)
-                slot = s.get();
-        if (!slot)
-            slot = m_slots.emplace_back(std::make_unique<Slot>()).get();
-        slot->Waiting = landing;
-        slot->InUse = true;
-        host->InvokeDelayed(delay, &Call, slot);
-    }
-
-private:
-    struct Slot
-    {
-        Landing Waiting;
-        bool InUse = false;
-    };
-    static void Call(void* context)
-    {
-        auto* slot = static_cast<Slot*>(context);
-        slot->Waiting.Land();
-        slot->InUse = false;
-    }
-    std::vector<std::unique_ptr<Slot>> m_slots;
-};
 
 // The block tuning of a play, or the defaults.
 const ZKBlockPropertyData& ZKRenderBlockTuning(const ZKRenderServices& services);
@@ -125,17 +82,8 @@ protected:
     void End() override { m_move = {}; }
 
 private:
-    struct FloorLanding
-    {
-        ZKIRenderKindPort* Port = nullptr;
-        ZKRenderRoad Road = ZKRenderRoad::Train;
-        ZKGridPoint Cell = ZKGridPoint::None();
-        void Land() const
-        {
-            if (Port)
-                Port->HideRoadObject(Road, Cell);
-        }
-    };
+    // A floor's road object hides once its animation has played out.
+    static void HideFloor(ZKRenderLanding& floor);
     size_t PathCount() const { return m_move.Path ? m_move.Path->size() : 0; }
     const ZKBlockRecord* PathAt(size_t i) const { return (*m_move.Path)[i]; }
     bool Waited() const { return !(GetElapsedTime() - m_mark < m_wait); }
@@ -159,7 +107,7 @@ private:
     int m_phase = 0;
     float m_wait = 0.0f;
     float m_mark = 0.0f;
-    ZKRenderLandingSlots<FloorLanding> m_floors;
+    ZKRenderLandings m_floors;
 };
 
 // How much faster a hop plays: the speed factor raised to the number of
@@ -253,15 +201,8 @@ protected:
     void End() override {}
 
 private:
-    struct Opening
-    {
-        ZKIRenderKindPort* Port = nullptr;
-        const ZKBoardModel* Board = nullptr;
-        ZKIngameInfoData* Info = nullptr;
-        ZKGridPoint Cell = ZKGridPoint::None();
-        void Land() const;
-    };
-    ZKRenderLandingSlots<Opening> m_openings;
+    static void Open(ZKRenderLanding& opening);
+    ZKRenderLandings m_openings;
 };
 ZK_RENDER_PROCESSOR_OF(DestroyCarRailroadCell, ZKRenderProcessor_DestroyCarRailroadCell)
 
@@ -273,7 +214,13 @@ class ZKRenderCarryProcessor : public ZKRenderKindProcessor
 {
 protected:
     using Landed = void (*)(ZKIRenderKindPort* port, ZKIRenderBlock* container, ZKFloatPoint target);
-    explicit ZKRenderCarryProcessor(Landed landed) : m_landed(landed) {}
+    explicit ZKRenderCarryProcessor(ZKRenderLanding::Body landed) : m_landed(landed) {}
+    // The landing of a kind whose container shows what it received.
+    template <Landed OnLanded> static void Carried(ZKRenderLanding& flight)
+    {
+        ZKIRenderBlock* container = Arrived(flight);
+        OnLanded(flight.Port, container, flight.At);
+    }
     // Also a flight that found no container ends here.
     void Update() override { Finish(); }
     void End() override {}
@@ -281,25 +228,17 @@ protected:
     void StartCarry(uint32_t container, float flight, ZKFloatPoint target);
 
 private:
-    struct Flight
-    {
-        ZKIRenderBlocks* Blocks = nullptr;
-        ZKIngameInfoData* Info = nullptr;
-        ZKIRenderKindPort* Port = nullptr;
-        uint32_t Container = 0;
-        ZKFloatPoint Target;
-        Landed OnLanded = nullptr;
-        void Land() const;
-    };
-    Landed m_landed;
-    ZKRenderLandingSlots<Flight> m_flights;
+    // Ends the flight's counter; the container, looked up again, or none.
+    static ZKIRenderBlock* Arrived(ZKRenderLanding& flight);
+    ZKRenderLanding::Body m_landed;
+    ZKRenderLandings m_flights;
 };
 
 // A key flies to its car, which then plays its hit with one more hit.
 class ZKRenderProcessor_GimmickMoveKeyToCar final : public ZKRenderCarryProcessor
 {
 public:
-    ZKRenderProcessor_GimmickMoveKeyToCar() : ZKRenderCarryProcessor(&Landed) {}
+    ZKRenderProcessor_GimmickMoveKeyToCar() : ZKRenderCarryProcessor(&Carried<&Landed>) {}
 
 protected:
     bool Begin(ZKRenderData& data) override;

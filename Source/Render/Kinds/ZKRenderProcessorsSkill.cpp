@@ -26,11 +26,6 @@ ZKFloatPoint CellOf(const ZKBlockRecord& r)
 {
     return {static_cast<float>(r.Position.x), static_cast<float>(r.Position.y)};
 }
-
-ZKGridPoint GridOf(ZKFloatPoint p)
-{
-    return {static_cast<int>(std::lround(p.X)), static_cast<int>(std::lround(p.Y))};
-}
 } // namespace
 
 // ---- the skill direct ----
@@ -251,37 +246,26 @@ void ZKRenderSkillDirect::PlayTypedEffect(const ZKSkillDirectSequenceInfoData& i
                                           ZKRenderSkillPlay play)
 {
     ZKIRenderKindPort* port = Kinds();
-    ZKIRenderEffectPort* effects = Services().Effects;
     const auto colour = static_cast<ZKBlockColor>(info.m_Value01);
     const ZKBlockColor changed = m_record->RecordA ? m_record->RecordA->Color : colour;
-    const ZKGridPoint cell = GridOf(from);
+    // At the source point itself: a midpoint or a panel is no cell.
     switch (info.m_EffectType)
     {
     case ZKSkillDirectEffect::BlockDestroy:
-        if (effects)
-            effects->PlayBlockDestroyed(cell, colour, info.m_fValue1);
-        break;
     case ZKSkillDirectEffect::Boom:
     case ZKSkillDirectEffect::BoomExtend:
-        port->PlayBlockBoom(colour, cell, info.m_EffectType == ZKSkillDirectEffect::BoomExtend);
-        break;
     case ZKSkillDirectEffect::StripeX:
     case ZKSkillDirectEffect::StripeY:
-        port->PlayBlockStripe(colour, cell, info.m_EffectType == ZKSkillDirectEffect::StripeY);
+    case ZKSkillDirectEffect::CandyLightningHit:
+    case ZKSkillDirectEffect::CandyLightningSphere:
+        port->PlaySkillEffect(info.m_EffectType, colour, from, info.m_fValue1);
         break;
     case ZKSkillDirectEffect::ChangeComplete:
-        if (effects)
-            effects->PlayBlockDestroyed(cell, changed, info.m_fValue1);
+        port->PlaySkillEffect(ZKSkillDirectEffect::BlockDestroy, changed, from, info.m_fValue1);
         port->PlaySkillBlockChangeComplete(from);
         break;
     case ZKSkillDirectEffect::Smoke:
         port->PlaySmoke(from);
-        break;
-    case ZKSkillDirectEffect::CandyLightningHit:
-        port->PlayCandyLightningHit(cell);
-        break;
-    case ZKSkillDirectEffect::CandyLightningSphere:
-        port->PlayCandyLightningSphere(cell, info.m_fValue1);
         break;
     case ZKSkillDirectEffect::SkillPalette:
         play.Color = changed;
