@@ -66,14 +66,20 @@ struct ZKContentsContext
 {
     ZKLocalData_Account* Account = nullptr;
     std::function<void()> MarkAccountDirty;
-    const ZKLocalData_MMRank* MMRank = nullptr;
-    const ZKLocalData_PvpRank* PvpRank = nullptr;
+    // The rank saves; the login and the season change write the player's
+    // lines (their writers mark them dirty).
+    ZKLocalData_MMRank* MMRank = nullptr;
+    ZKLocalData_PvpRank* PvpRank = nullptr;
+    std::function<void()> MarkMMRankDirty;
+    std::function<void()> MarkPvpRankDirty;
     // The device clocks (the system's until one is set).
     const ZKIDeviceClock* Clock = nullptr;
     const ZKIUnbiasedClock* Unbiased = nullptr;
     const ZKIRemoteSwitches* Switches = nullptr;
     // The per-device one-time flags (the one-time offer's levels).
     ZKPrefKeys* PrefKeys = nullptr;
+    // The device's region code, which the PvP rank lines carry.
+    std::function<std::string()> Region;
     // Whether the store sells the in-app product of a shop item; none until
     // the purchase service is wired.
     std::function<bool(uint32_t shopItemUID)> HasInAppProduct;

@@ -1,6 +1,7 @@
 #include "ZKContentsRequestRules.h"
 
 #include "ZKContentsMissions.h"
+#include "ZKContentsRankLines.h"
 #include "ZKContentsRules.h"
 #include "ZKContentsTables.h"
 #include "ZKGameConstants.h"
@@ -179,12 +180,12 @@ int32_t ZKContentsLoginRules::StarChestTicketIndex() const
 
 void ZKContentsLoginRules::UpdateMergeMatchRankLines()
 {
-    NotBuilt("the Merge Match rank lines");
+    ZKContentsRankLines::PutMergeMatchLines();
 }
 
 void ZKContentsLoginRules::UpdatePvpRankLines()
 {
-    NotBuilt("the PvP rank lines");
+    ZKContentsRankLines::PutPvpLines();
 }
 
 std::string ZKContentsLoginRules::MakeNewUserID() const

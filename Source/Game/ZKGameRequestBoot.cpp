@@ -56,6 +56,13 @@
 #include "ZKShopReceivers.h"
 #include "ZKUserAlbumState.h"
 
+// Puzzle, TriPeaks, Merge Match and PvP requests.
+#include "ZKContentsSideModeRules.h"
+#include "ZKMergeMatchHandlers.h"
+#include "ZKPvpHandlers.h"
+#include "ZKSeasonCalendar.h"
+#include "ZKSideModeHandlers.h"
+
 #include "engine/Log.h"
 
 #include <memory>
@@ -102,6 +109,14 @@ template <class T> std::function<T*()> Module()
     return [] { return Wired().registry ? Wired().registry->GetModuleByType<T>() : nullptr; };
 }
 
+// The region and the season numbers the PvP and Merge Match events name.
+void AddSideModeEventServices(ZKStageReceivers::Services& stage)
+{
+    stage.Region = [] { return ZKAppEnvironment::GetRegion(); };
+    stage.PvpSeasonIndex = [](int64_t start) { return ZKSeasonCalendar::PvpSeasonNumber(start); };
+    stage.MergeMatchSeasonIndex = [](int64_t start) { return ZKSeasonCalendar::MergeMatchSeasonNumber(start); };
+}
+
 void RegisterReceivers(ZKRequestReceiver& receiver)
 {
     ZKAccountReceivers::Services account;
@@ -126,6 +141,7 @@ void RegisterReceivers(ZKRequestReceiver& receiver)
     stage.States = [] { return Wired().states.get(); };
     stage.Field = [](int32_t level) { return Wired().stages.NormalField(level); };
     stage.IsHeartFreeTime = [] { return ZKContentsRules::IsHeartFreeTime(); };
+    AddSideModeEventServices(stage);
     ZKStageReceivers::Register(receiver, std::move(stage));
 
     // Shop, item and collection requests.
@@ -185,6 +201,29 @@ ZKAnalytics::Parameters SaveReport()
             {"Version", ZKAppEnvironment::GetAppVersion()},
             {"InstallerName", ZKAppEnvironment::GetInstallerName()},
             {"InstallMode", ""}};
+}
+
+// Puzzle, TriPeaks, Merge Match and PvP requests over the contents rules;
+// the rank scores go nowhere until the backend's rank store is set.
+struct SideModeWiring
+{
+    ZKContentsSideModeRules sideModes;
+    ZKContentsMergeMatchRules mergeMatch;
+    ZKContentsPvpRules pvp;
+};
+
+SideModeWiring& SideModes()
+{
+    static SideModeWiring wiring;
+    return wiring;
+}
+
+void RegisterSideModes(ZKLocalRequestProcessor& processor)
+{
+    ZKContentsRules::Context().Region = [] { return ZKAppEnvironment::GetRegion(); };
+    ZKSideModeHandlers::Register(processor, SideModes().sideModes);
+    ZKMergeMatchHandlers::Register(processor, SideModes().mergeMatch);
+    ZKPvpHandlers::Register(processor, SideModes().pvp);
 }
 
 ZKSceneFrameworkManager* Scenes()
@@ -284,6 +323,7 @@ void CreateContents()
     ZKAccountHandlers::Register(*w.processor, w.accountRules, &w.welcomeBack);
     ZKRewardHandlers::Register(*w.processor, w.rewardRules, &w.clearBonus);
     ZKMailHandlers::Register(*w.processor, w.rewardRules);
+    RegisterSideModes(*w.processor);
     ZKRequestSender::SetProcessor(w.processor.get());
     CreateGameServices(*data);
     ZKLoginServices::SetLogin(std::make_shared<ZKRequestLoginService>(*data));
@@ -358,6 +398,12 @@ bool ZKGameRequestBoot::IsUIIdle()
     const ZKPopupManager* popups = ZKPopupManager::Instance();
     return !(locker && locker->IsLocking()) && !ZKUIGlobalError::IsActive() &&
            !(popups && popups->GetOpenPopupCount() > 0);
+}
+
+void ZKGameRequestBoot::SetRankScoreSenders(MergeMatchRankScoreSender mergeMatch, PvpRankScoreSender pvp)
+{
+    SideModes().mergeMatch.SendScore = std::move(mergeMatch);
+    SideModes().pvp.SendScore = std::move(pvp);
 }
 
 void ZKGameRequestBoot::Register()
