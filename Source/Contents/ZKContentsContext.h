@@ -21,6 +21,7 @@ class ZKRewardDropCategory;
 class ZKTriPeaksFieldCategory;
 class ZKTutorialCategory;
 class ZKLocalDataManager;
+class ZKOptionSystem;
 class ZKPrefKeys;
 class ZKSavedIdLog;
 
@@ -78,6 +79,10 @@ struct ZKContentsContext
     const ZKIRemoteSwitches* Switches = nullptr;
     // The per-device one-time flags (the one-time offer's levels).
     ZKPrefKeys* PrefKeys = nullptr;
+    // What a new account resets on the device besides them: the in-game
+    // flags and the review prompt's option; none until they are created.
+    std::function<void()> ResetIngameFlags;
+    ZKOptionSystem* Options = nullptr;
     // The device's region code, which the PvP rank lines carry.
     std::function<std::string()> Region;
     // Whether the store sells the in-app product of a shop item; none until
