@@ -135,7 +135,16 @@ ZKRequestRecordPtr ZKIngameRequestBridge::MakeRecord(const ZKIngameRequest& requ
         return r;
     }
     case ZKIngameRequestKind::ResultPvp:
-        break;
+    {
+        const int64_t result = v[2];
+        if (result < 0 || result > static_cast<int64_t>(ZKPvpResult::Draw))
+            return nullptr;
+        auto r = std::make_shared<ZKResultPvpRequest>();
+        r->StageMapUID = static_cast<uint32_t>(v[0]);
+        r->IsAI = v.Flag(1);
+        r->Result = static_cast<ZKPvpResult>(result);
+        return r;
+    }
     }
     return nullptr;
 }

@@ -11,9 +11,8 @@
 // What a play inside the in-game scene asks of the game around it. Leaving
 // the stage and entering it again become the scene's own messages on the
 // global bus, so the play leaves the way every other sender makes it leave.
-// The main-stage, puzzle and Merge Match requests go to the request
-// processor of the game; the PvP result is not built yet and answers as the
-// headless host does. Until the result popups are built the results are shown
+// The main-stage, puzzle, Merge Match and PvP requests go to the request
+// processor of the game. Until the result popups are built the results are shown
 // in the scene parts' notice box, no revival offered; without one they answer
 // as the headless host does.
 class ZKIngameSceneHost final : public ZKIIngameHost

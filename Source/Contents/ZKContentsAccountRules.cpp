@@ -1,6 +1,7 @@
 #include "ZKContentsAccountRules.h"
 
 #include "ZKContentsMissions.h"
+#include "ZKContentsRankLines.h"
 #include "ZKContentsTables.h"
 #include "ZKDailyRewardData.h"
 #include "ZKGameConstants.h"
@@ -159,14 +160,10 @@ void ZKContentsAccountRules::MailSummerEventReward()
 
 void ZKContentsAccountRules::RefreshRankLists()
 {
-    // The rank lists of the modes refresh themselves once their contents
-    // managers come; until then there is nothing to start.
-    static bool said = false;
-    if (!said && (ZKContentsRules::IsMergeMatchOpenSignedIn() || ZKContentsRules::IsPvpOpenSignedIn()))
-    {
-        engine::Log::Warning("Account rules: not built yet, nothing changes: the rank lists' refresh");
-        said = true;
-    }
+    // The season change needs no backend; the lists' fetch from the rank
+    // store comes with the backend.
+    ZKContentsRankLines::ChangeMergeMatchSeason();
+    ZKContentsRankLines::ChangePvpSeason();
 }
 
 bool ZKContentsAccountRules::CanGetBeginUserReward() const

@@ -21,6 +21,7 @@ class ZKRewardDropCategory;
 class ZKTriPeaksFieldCategory;
 class ZKTutorialCategory;
 class ZKLocalDataManager;
+class ZKOptionSystem;
 class ZKPrefKeys;
 class ZKSavedIdLog;
 
@@ -66,14 +67,24 @@ struct ZKContentsContext
 {
     ZKLocalData_Account* Account = nullptr;
     std::function<void()> MarkAccountDirty;
-    const ZKLocalData_MMRank* MMRank = nullptr;
-    const ZKLocalData_PvpRank* PvpRank = nullptr;
+    // The rank saves; the login and the season change write the player's
+    // lines (their writers mark them dirty).
+    ZKLocalData_MMRank* MMRank = nullptr;
+    ZKLocalData_PvpRank* PvpRank = nullptr;
+    std::function<void()> MarkMMRankDirty;
+    std::function<void()> MarkPvpRankDirty;
     // The device clocks (the system's until one is set).
     const ZKIDeviceClock* Clock = nullptr;
     const ZKIUnbiasedClock* Unbiased = nullptr;
     const ZKIRemoteSwitches* Switches = nullptr;
     // The per-device one-time flags (the one-time offer's levels).
     ZKPrefKeys* PrefKeys = nullptr;
+    // What a new account resets on the device besides them: the in-game
+    // flags and the review prompt's option; none until they are created.
+    std::function<void()> ResetIngameFlags;
+    ZKOptionSystem* Options = nullptr;
+    // The device's region code, which the PvP rank lines carry.
+    std::function<std::string()> Region;
     // Whether the store sells the in-app product of a shop item; none until
     // the purchase service is wired.
     std::function<bool(uint32_t shopItemUID)> HasInAppProduct;

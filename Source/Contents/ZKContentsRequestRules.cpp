@@ -1,9 +1,11 @@
 #include "ZKContentsRequestRules.h"
 
 #include "ZKContentsMissions.h"
+#include "ZKContentsRankLines.h"
 #include "ZKContentsRules.h"
 #include "ZKContentsTables.h"
 #include "ZKGameConstants.h"
+#include "ZKOptionSystem.h"
 #include "ZKPvpElo.h"
 #include "ZKRewardLogic.h"
 #include "ZKSharedRandom.h"
@@ -11,24 +13,13 @@
 #include "ZKStoredPrefs.h"
 #include "ZKTimeUtil.h"
 
-#include "engine/Log.h"
-
 #include <algorithm>
-#include <set>
 #include <string>
 
 using namespace ZKContentsTables;
 
 namespace
 {
-// A rule the game does not have yet: said once per process, not every frame.
-void NotBuilt(const char* what)
-{
-    static std::set<std::string> said;
-    if (said.insert(what).second)
-        engine::Log::Warning(std::string("Contents rules: not built yet, nothing changes: ") + what);
-}
-
 std::optional<ZKStageField> ToStageField(const ZKFieldData* row)
 {
     // The stage layouts carry no version yet; 0 reads as "the built-in one".
@@ -179,12 +170,12 @@ int32_t ZKContentsLoginRules::StarChestTicketIndex() const
 
 void ZKContentsLoginRules::UpdateMergeMatchRankLines()
 {
-    NotBuilt("the Merge Match rank lines");
+    ZKContentsRankLines::PutMergeMatchLines();
 }
 
 void ZKContentsLoginRules::UpdatePvpRankLines()
 {
-    NotBuilt("the PvP rank lines");
+    ZKContentsRankLines::PutPvpLines();
 }
 
 std::string ZKContentsLoginRules::MakeNewUserID() const
@@ -199,11 +190,19 @@ void ZKContentsLoginRules::InitNewAccount(const std::string& userID)
 
 void ZKContentsLoginRules::ResetLocalPrefs()
 {
-    // The one-time popups and hints of the device show again for the new
-    // account. The in-game flags and the review prompt are not reset yet.
-    if (ZKPrefKeys* keys = ZKContentsRules::Context().PrefKeys)
-        keys->ResetAll();
-    NotBuilt("the reset of the in-game flags and the review prompt");
+    // The one-time popups, hints and in-game flags of the device show again
+    // for the new account, and the review prompt starts over.
+    const ZKContentsContext& context = ZKContentsRules::Context();
+    if (context.PrefKeys)
+        context.PrefKeys->ResetAll();
+    if (context.ResetIngameFlags)
+        context.ResetIngameFlags();
+    if (context.Options && context.Options->IsLoaded())
+    {
+        ZKAppEvaluateOptionData option = context.Options->GetAppEvaluateOption();
+        option.SetDefault();
+        context.Options->SetAppEvaluateOption(option);
+    }
 }
 
 // ---- Main stages ----

@@ -6,8 +6,7 @@
 
 // The request handlers' view of the contents rules: each answer is the
 // contents rule of the same name over the context installed with
-// ZKContentsRules::SetContext. Where the game has no rule yet the answer is
-// the one that changes nothing, and the first use is logged.
+// ZKContentsRules::SetContext.
 
 class ZKContentsLoginRules final : public ZKILoginRules
 {

@@ -61,6 +61,8 @@ ZKContentsContext ZKContentsContext::FromManager(ZKLocalDataManager& manager)
     context.MMRank = &manager.MMRank;
     context.PvpRank = &manager.PvpRank;
     context.MarkAccountDirty = [&manager] { manager.MarkAccountDirty(); };
+    context.MarkMMRankDirty = [&manager] { manager.MarkMMRankDirty(); };
+    context.MarkPvpRankDirty = [&manager] { manager.MarkPvpRankDirty(); };
     context.UnknownIds = &manager.UnknownIds;
     return context;
 }

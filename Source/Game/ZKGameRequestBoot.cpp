@@ -62,6 +62,12 @@
 #include "ZKServerIdTables.h"
 #include "ZKUserAuthProxy.h"
 #include "ZKUserAuthServerSync.h"
+// Puzzle, TriPeaks, Merge Match and PvP requests.
+#include "ZKContentsSideModeRules.h"
+#include "ZKMergeMatchHandlers.h"
+#include "ZKPvpHandlers.h"
+#include "ZKSeasonCalendar.h"
+#include "ZKSideModeHandlers.h"
 
 #include "engine/Log.h"
 #include "engine/World.h"
@@ -130,6 +136,14 @@ template <class T> std::function<T*()> Module()
     return [] { return Wired().registry ? Wired().registry->GetModuleByType<T>() : nullptr; };
 }
 
+// The region and the season numbers the PvP and Merge Match events name.
+void AddSideModeEventServices(ZKStageReceivers::Services& stage)
+{
+    stage.Region = [] { return ZKAppEnvironment::GetRegion(); };
+    stage.PvpSeasonIndex = [](int64_t start) { return ZKSeasonCalendar::PvpSeasonNumber(start); };
+    stage.MergeMatchSeasonIndex = [](int64_t start) { return ZKSeasonCalendar::MergeMatchSeasonNumber(start); };
+}
+
 void RegisterReceivers(ZKRequestReceiver& receiver)
 {
     ZKAccountReceivers::Services account;
@@ -155,6 +169,7 @@ void RegisterReceivers(ZKRequestReceiver& receiver)
     stage.States = [] { return Wired().states.get(); };
     stage.Field = [](int32_t level) { return Wired().stages.NormalField(level); };
     stage.IsHeartFreeTime = [] { return ZKContentsRules::IsHeartFreeTime(); };
+    AddSideModeEventServices(stage);
     ZKStageReceivers::Register(receiver, std::move(stage));
 
     // Shop, item and collection requests.
@@ -216,6 +231,37 @@ ZKAnalytics::Parameters SaveReport()
             {"Version", ZKAppEnvironment::GetAppVersion()},
             {"InstallerName", ZKAppEnvironment::GetInstallerName()},
             {"InstallMode", ""}};
+}
+
+// Puzzle, TriPeaks, Merge Match and PvP requests over the contents rules;
+// the rank scores go nowhere until the backend's rank store is set.
+struct SideModeWiring
+{
+    ZKContentsSideModeRules sideModes;
+    ZKContentsMergeMatchRules mergeMatch;
+    ZKContentsPvpRules pvp;
+};
+
+SideModeWiring& SideModes()
+{
+    static SideModeWiring wiring;
+    return wiring;
+}
+
+void RegisterSideModes(ZKLocalRequestProcessor& processor)
+{
+    ZKContentsRules::Context().Region = [] { return ZKAppEnvironment::GetRegion(); };
+    // Unless a caller set its own, the scores go to the signed-in backend's
+    // rank boards (nothing offline).
+    if (!SideModes().mergeMatch.SendScore)
+        SideModes().mergeMatch.SendScore = [](int32_t, const std::string&, const std::string&, int64_t score, int32_t)
+        { ZKGameRequestBoot::SendRankScore("mergematch", score); };
+    if (!SideModes().pvp.SendScore)
+        SideModes().pvp.SendScore = [](const ZKIPvpRules::RankScore& score)
+        { ZKGameRequestBoot::SendRankScore("pvp", score.Score); };
+    ZKSideModeHandlers::Register(processor, SideModes().sideModes);
+    ZKMergeMatchHandlers::Register(processor, SideModes().mergeMatch);
+    ZKPvpHandlers::Register(processor, SideModes().pvp);
 }
 
 ZKSceneFrameworkManager* Scenes()
@@ -464,6 +510,7 @@ void CreateContents()
     ZKAccountHandlers::Register(*w.processor, w.accountRules, &w.welcomeBack);
     ZKRewardHandlers::Register(*w.processor, w.rewardRules, &w.clearBonus);
     ZKMailHandlers::Register(*w.processor, w.rewardRules);
+    RegisterSideModes(*w.processor);
     ZKRequestSender::SetProcessor(w.processor.get());
     CreateGameServices(*data);
     ZKLoginServices::SetLogin(std::make_shared<ZKRequestLoginService>(*data));
@@ -568,6 +615,12 @@ void ZKGameRequestBoot::SendRankScore(const std::string& board, int64_t score)
                                               engine::Log::Warning("Backend: the " + board +
                                                                    " rank score was not written");
                                       });
+}
+
+void ZKGameRequestBoot::SetRankScoreSenders(MergeMatchRankScoreSender mergeMatch, PvpRankScoreSender pvp)
+{
+    SideModes().mergeMatch.SendScore = std::move(mergeMatch);
+    SideModes().pvp.SendScore = std::move(pvp);
 }
 
 void ZKGameRequestBoot::Register()

@@ -1,5 +1,11 @@
 #pragma once
 
+#include "ZKIPvpRules.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
 // The boot's contents step and player-logic step: the contents rules get the
 // local data manager's save, the request processor is installed with the
 // contents rules behind its handlers and the runtime modules behind its
@@ -40,4 +46,12 @@ bool IsUIIdle();
 // The save-failure notice asked the game to end (after the account was
 // written again); the program's frame loop ends the run cleanly then.
 bool IsQuitRequested();
+
+// Where a Merge Match clear and a PvP result send the player's rank score
+// instead of the signed-in backend's rank boards (the default, which sends
+// nothing offline). Kept across boots.
+using MergeMatchRankScoreSender = std::function<void(int32_t season, const std::string& id, const std::string& name,
+                                                     int64_t score, int32_t bestNumber)>;
+using PvpRankScoreSender = std::function<void(const ZKIPvpRules::RankScore&)>;
+void SetRankScoreSenders(MergeMatchRankScoreSender mergeMatch, PvpRankScoreSender pvp);
 } // namespace ZKGameRequestBoot

@@ -86,13 +86,14 @@ void Clear(ZKRequestFrame<Kind::ClearMergeMatch>& frame, ZKIMergeMatchRules& rul
 }
 
 // A current-season take is kept as its time, which lies inside that season.
+// The season change notes the ended season's start there, which is no take.
 bool IsSeasonRewardTaken(const ZKLocalMergeMatchData& mm, bool prev)
 {
     if (mm.RewardGetTimeSec == 0)
         return false;
     if (!prev)
         return mm.RewardGetTimeSec >= mm.SeasonStartTimeSec;
-    return mm.RewardGetTimeSec >= mm.PrevSeasonStartTimeSec && mm.RewardGetTimeSec < mm.SeasonStartTimeSec;
+    return mm.RewardGetTimeSec > mm.PrevSeasonStartTimeSec && mm.RewardGetTimeSec < mm.SeasonStartTimeSec;
 }
 
 void GetRankReward(ZKRequestFrame<Kind::GetRankRewardMergeMatch>& frame, ZKIMergeMatchRules& rules)

@@ -103,6 +103,16 @@ TEST(IngameRequestBridge, TheFlowsValuesBecomeTheRecordOfTheirKindAndTheRevivalR
     EXPECT_EQ(puzzle->Level, 3);
     EXPECT_EQ(puzzle->RemainBlockCount, 9);
 
+    // A PvP result carries its stage, the bot flag and win, lose or draw; a
+    // result the flow cannot send makes no record.
+    const ZKRequestRecordPtr pvpRecord = ZKIngameRequestBridge::MakeRecord({ZKIngameRequestKind::ResultPvp, {301, 1, 2}});
+    const auto* pvp = ZKRecordAs<ZKResultPvpRequest>(pvpRecord);
+    ASSERT_TRUE(pvp);
+    EXPECT_EQ(pvp->StageMapUID, 301u);
+    EXPECT_TRUE(pvp->IsAI);
+    EXPECT_EQ(pvp->Result, ZKPvpResult::Draw);
+    EXPECT_FALSE(ZKIngameRequestBridge::MakeRecord({ZKIngameRequestKind::ResultPvp, {301, 1, 3}}));
+
     const ZKRequestRecordPtr mergeRecord =
         ZKIngameRequestBridge::MakeRecord({ZKIngameRequestKind::ClearMergeMatch, {4, 11, 2500, 12, 90}});
     const auto* merge = ZKRecordAs<ZKClearMergeMatchRequest>(mergeRecord);
@@ -110,8 +120,6 @@ TEST(IngameRequestBridge, TheFlowsValuesBecomeTheRecordOfTheirKindAndTheRevivalR
     EXPECT_EQ(merge->BestNumber, 11);
     EXPECT_EQ(merge->Score, 2500);
     EXPECT_EQ(merge->Gold, 12);
-
-    EXPECT_FALSE(ZKIngameRequestBridge::MakeRecord({ZKIngameRequestKind::ResultPvp, {1, 1, 0}}));
 
     ZKRevivalNormalStageLevelResponse refused;
     refused.IsSuccess = false;

@@ -4,6 +4,9 @@
 
 #include "ZKContentsTestEnv.h"
 
+#include "ZKIngameLocalData.h"
+#include "ZKOptionSystem.h"
+
 #include "ZKContentsMissions.h"
 #include "ZKContentsRequestRules.h"
 #include "ZKContentsRewardRules.h"
@@ -311,7 +314,27 @@ TEST_F(ZKContentsMissionRulesTest, ANewAccountSeesTheDevicesOneTimePopupsAgain)
     keys.SetPiggyBankPopupShown();
     keys.SetPvpPortraitTutoShown();
     ZKContentsRules::Context().PrefKeys = &keys;
+    // The in-game flags and the review prompt of the previous account.
+    ZKIngameLocalData ingame(raw);
+    ASSERT_TRUE(ingame.Init());
+    ingame.SetFlag(ZKIngameLocalKind::ItemExplain2, true);
+    ZKContentsRules::Context().ResetIngameFlags = [&ingame] { ingame.ResetAll(); };
+    ZKOptionSystem options(stored);
+    options.Load();
+    ZKAppEvaluateOptionData evaluated = options.GetAppEvaluateOption();
+    evaluated.AppEvaluateShowType = static_cast<int32_t>(ZKAppEvaluateShowType::DontShow);
+    evaluated.AfterShowCheckStartUtcTicks = "638000000000000000";
+    options.SetAppEvaluateOption(evaluated);
+    ZKContentsRules::Context().Options = &options;
+
     login.ResetLocalPrefs();
     EXPECT_TRUE(keys.ShouldShowPiggyBankPopup());
     EXPECT_TRUE(keys.ShouldShowPvpPortraitTuto());
+    EXPECT_FALSE(ingame.GetFlag(ZKIngameLocalKind::ItemExplain2));
+    const ZKAppEvaluateOptionData reset = options.GetAppEvaluateOption();
+    EXPECT_EQ(reset.AppEvaluateShowType, static_cast<int32_t>(ZKAppEvaluateShowType::FirstShow));
+    EXPECT_EQ(reset.AfterShowCheckStartUtcTicks, "0");
+    EXPECT_EQ(ZKOptionStore::Load(stored).AppEvaluate.AppEvaluateShowType,
+              static_cast<int32_t>(ZKAppEvaluateShowType::FirstShow))
+        << "the reset option is stored";
 }

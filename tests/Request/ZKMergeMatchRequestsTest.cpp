@@ -175,4 +175,18 @@ TEST_F(ZKMergeMatchRequestsTest, ThePreviousSeasonsRewardClearsItsListAndScore)
     EXPECT_EQ(MM().PrevScore, 0);
     EXPECT_FALSE(Reward(true)->IsSuccess);
 }
+
+// The season change keeps an owed season as the previous one and notes the
+// ended season's start as the last take: that reward is still to be paid.
+TEST_F(ZKMergeMatchRequestsTest, TheSeasonChangesNoteOfTheEndedSeasonStillPaysItsReward)
+{
+    MM().PrevSeasonStartTimeSec = SeasonStart - Week;
+    MM().RewardGetTimeSec = SeasonStart - Week;
+    MM().PrevScore = 880;
+    FinalList(world.data->MMRank.PrevRankInfo, SeasonStart - Week, 3);
+    const auto r = Reward(true);
+    ASSERT_TRUE(r->IsSuccess);
+    EXPECT_EQ(r->RewardID, 803u);
+    EXPECT_FALSE(Reward(true)->IsSuccess) << "once";
+}
 } // namespace

@@ -1,0 +1,189 @@
+// The player's own lines in the local rank lists: put at login, carried into
+// the previous season when the season turns.
+
+#include "ZKContentsTestEnv.h"
+
+#include "ZKContentsAccountRules.h"
+#include "ZKContentsRequestRules.h"
+#include "ZKSeasonCalendar.h"
+
+namespace
+{
+class ZKContentsRankLinesTest : public ZKContentsTest
+{
+protected:
+    void SetUp() override
+    {
+        ZKContentsTest::SetUp();
+        auto& user = m_account.UserData;
+        user.PlayGameID = "g1";
+        user.PlayGameUserName = "Me";
+        user.BestClearStageLevel = 40;
+        m_account.PortraitData.EquipID = ZKContentsTestIds::Portrait;
+        Bind();
+        Region();
+    }
+    void Region()
+    {
+        ZKContentsRules::Context().Region = [] { return std::string("kr"); };
+        ZKContentsRules::Context().MarkMMRankDirty = [this] { ++m_mmDirty; };
+        ZKContentsRules::Context().MarkPvpRankDirty = [this] { ++m_pvpDirty; };
+    }
+    int64_t Now() const { return m_unbiased.UtcSeconds(); }
+
+    ZKContentsLoginRules login;
+    ZKContentsAccountRules account;
+    int m_mmDirty = 0;
+    int m_pvpDirty = 0;
+};
+} // namespace
+
+TEST_F(ZKContentsRankLinesTest, TheLoginPutsTheLinesOfTheEnteredSeasonsAndOnlyForASignedInPlayer)
+{
+    const int64_t week = 7 * 86400;
+    const struct
+    {
+        const char* playGameID;
+        int64_t prevStart;
+        size_t currLines, prevLines;
+    } cases[] = {{"g1", 0, 1, 0}, {"g1", -1, 1, 1}, {"", -1, 0, 0}};
+    for (const auto& c : cases)
+    {
+        m_mmRank = {};
+        m_pvpRank = {};
+        m_account.UserData.PlayGameID = c.playGameID;
+        auto& mm = m_account.MergeMatchData;
+        mm.SeasonStartTimeSec = Now();
+        mm.Score = 640;
+        mm.BestNumber = 9;
+        mm.PrevSeasonStartTimeSec = c.prevStart < 0 ? Now() - week : 0;
+        mm.PrevScore = 300;
+        mm.PrevBestNumber = 5;
+        auto& pvp = m_account.PvpData;
+        pvp.SeasonStartTimeSec = Now();
+        pvp.Score = 1210;
+        pvp.WinCount = 4;
+        pvp.LoseCount = 2;
+        pvp.PrevSeasonStartTimeSec = c.prevStart < 0 ? Now() - 40 * 86400 : 0;
+        pvp.PrevScore = 1100;
+
+        login.UpdateMergeMatchRankLines();
+        login.UpdatePvpRankLines();
+        ASSERT_EQ(m_mmRank.CurrRankInfo.UserList.size(), c.currLines) << c.playGameID;
+        ASSERT_EQ(m_mmRank.PrevRankInfo.UserList.size(), c.prevLines);
+        ASSERT_EQ(m_pvpRank.CurrRankInfo.UserList.size(), c.currLines);
+        ASSERT_EQ(m_pvpRank.PrevRankInfo.UserList.size(), c.prevLines);
+        if (c.currLines == 0)
+            continue;
+        const auto& mine = m_mmRank.CurrRankInfo.UserList[0];
+        EXPECT_EQ(mine.ID, "g1");
+        EXPECT_EQ(mine.Name, "Me");
+        EXPECT_EQ(mine.Score, 640);
+        EXPECT_EQ(mine.BestNumber, 9);
+        EXPECT_EQ(mine.Rank, 1) << "no bots in the table: the player leads";
+        const auto& line = m_pvpRank.CurrRankInfo.UserList[0];
+        EXPECT_EQ(line.Score, 1210);
+        EXPECT_EQ(line.RC, "kr");
+        EXPECT_EQ(line.PID, ZKContentsTestIds::Portrait);
+        EXPECT_EQ(line.WC, 4);
+        EXPECT_EQ(line.LC, 2);
+        EXPECT_EQ(line.Rank, 1);
+        if (c.prevLines == 0)
+            continue;
+        EXPECT_EQ(m_mmRank.PrevRankInfo.UserList[0].Score, 300);
+        EXPECT_EQ(m_pvpRank.PrevRankInfo.UserList[0].Score, 1100);
+        EXPECT_EQ(m_pvpRank.PrevRankInfo.UserList[0].WC, 4) << "the current season's counts";
+    }
+}
+
+TEST_F(ZKContentsRankLinesTest, AMergeMatchSeasonTurnKeepsAnOwedSeasonAsThePreviousOne)
+{
+    const int64_t week = 7 * 86400;
+    const struct
+    {
+        const char* name;
+        int64_t startAgo; // -1: never entered
+        int64_t score;
+        bool rewardTaken;
+        bool turns, keptAsPrevious;
+        int32_t tickets;
+    } cases[] = {
+        {"first season", -1, 0, false, true, false, 5},
+        {"owed season", week, 700, false, true, true, 3},
+        {"taken season", week, 700, true, true, false, 3},
+        {"season without points", week, 0, false, true, false, 3},
+        {"same season", 0, 700, false, false, false, 1},
+    };
+    for (const auto& c : cases)
+    {
+        m_mmRank = {};
+        m_mmDirty = 0;
+        auto& mm = m_account.MergeMatchData;
+        mm = {};
+        const int64_t oldStart = c.startAgo < 0 ? 0 : ZKSeasonCalendar::MergeMatchSeasonStart(Now() - c.startAgo);
+        mm.SeasonStartTimeSec = oldStart;
+        mm.Score = c.score;
+        mm.BestNumber = 8;
+        mm.Ticket = 1;
+        mm.RewardGetTimeSec = c.rewardTaken ? oldStart + 60 : 0;
+        ZKLocalMMRankUserData other;
+        other.ID = "p2";
+        other.Score = 900;
+        m_mmRank.CurrRankInfo.UserList = {other};
+        m_mmRank.CurrRankInfo.UpdatedTimeSec = oldStart + 3600;
+
+        account.RefreshRankLists();
+        EXPECT_EQ(mm.Ticket, c.tickets) << c.name;
+        EXPECT_EQ(m_mmDirty, c.turns ? 1 : 0) << c.name;
+        if (!c.turns)
+        {
+            EXPECT_EQ(mm.SeasonStartTimeSec, oldStart) << c.name;
+            continue;
+        }
+        EXPECT_EQ(mm.SeasonStartTimeSec, Now()) << c.name;
+        EXPECT_EQ(mm.Score, 0) << c.name;
+        EXPECT_EQ(mm.RewardGetTimeSec, oldStart) << c.name;
+        EXPECT_TRUE(mm.IsNewOpen);
+        EXPECT_TRUE(m_mmRank.CurrRankInfo.UserList.empty()) << c.name;
+        EXPECT_EQ(mm.PrevSeasonStartTimeSec, c.keptAsPrevious ? oldStart : 0) << c.name;
+        EXPECT_EQ(mm.PrevScore, c.keptAsPrevious ? 700 : 0) << c.name;
+        ASSERT_EQ(m_mmRank.PrevRankInfo.UserList.size(), c.keptAsPrevious ? 2u : 0u) << c.name;
+        if (!c.keptAsPrevious)
+            continue;
+        EXPECT_EQ(m_mmRank.PrevRankInfo.UpdatedTimeSec, oldStart + 3600);
+        EXPECT_EQ(m_mmRank.PrevRankInfo.UserList[1].ID, "g1");
+        EXPECT_EQ(m_mmRank.PrevRankInfo.UserList[1].Rank, 2);
+        account.RefreshRankLists();
+        EXPECT_EQ(mm.PrevScore, 700) << "a second refresh in the new season changes nothing";
+    }
+}
+
+TEST_F(ZKContentsRankLinesTest, APvpSeasonTurnNeedsTheGameClockAndResetsTheSeasonsCounts)
+{
+    auto& pvp = m_account.PvpData;
+    const int64_t oldStart = ZKSeasonCalendar::PvpSeasonStart(Now() - 40 * 86400);
+    pvp.SeasonStartTimeSec = oldStart;
+    pvp.Score = 1300;
+    pvp.WinCount = 5;
+    pvp.LoseCount = 1;
+    pvp.PlayCount = 6;
+    pvp.TotalPlayCount = 6;
+
+    m_unbiased.Available = false;
+    account.RefreshRankLists();
+    EXPECT_EQ(pvp.SeasonStartTimeSec, oldStart) << "no game clock, no season change";
+
+    m_unbiased.Available = true;
+    account.RefreshRankLists();
+    EXPECT_EQ(pvp.SeasonStartTimeSec, Now());
+    EXPECT_EQ(pvp.PrevSeasonStartTimeSec, oldStart);
+    EXPECT_EQ(pvp.PrevScore, 1300);
+    EXPECT_EQ(pvp.Score, 0);
+    EXPECT_EQ(pvp.WinCount + pvp.LoseCount + pvp.PlayCount, 0);
+    EXPECT_EQ(pvp.TotalPlayCount, 6);
+    EXPECT_EQ(pvp.RewardGetTimeSec, oldStart);
+    EXPECT_EQ(m_pvpDirty, 1);
+    ASSERT_EQ(m_pvpRank.PrevRankInfo.UserList.size(), 1u);
+    EXPECT_EQ(m_pvpRank.PrevRankInfo.UserList[0].Score, 1300);
+    EXPECT_EQ(m_pvpRank.PrevRankInfo.UserList[0].WC, 5);
+}
