@@ -348,6 +348,8 @@ bool ZKIngameEffectManager::PlayBolt(ZKIngameEffectKind kind, engine::Vector3 fr
         bolt->SetAngle(std::atan2(-d.x, d.y) * 57.29578f);
         const float length = d.xy().Length();
         bolt->SetScale({1.0f, length, 1.0f});
+        // Stretched along its length, whatever its kind's own picture.
+        bolt->SetSprite("fx_bolt");
     }
     return true;
 }

@@ -116,7 +116,7 @@ TEST(GameViewPortsBoardEffects, EachCallShowsItsEffectForItsTime)
     }
 }
 
-TEST(GameViewPortsBoardEffects, TheStripeBombMergeDrawsTheFirstSpriteItIsGiven)
+TEST(GameViewPortsBoardEffects, TheMergeAndTheBoltDrawTheirOwnSprites)
 {
     Effects e;
     e.ports.PlayStripeBombMerge({0, 0}, {ZKBlockColor::Red, ZKBlockType::G_DiamondBomb},
@@ -125,4 +125,10 @@ TEST(GameViewPortsBoardEffects, TheStripeBombMergeDrawsTheFirstSpriteItIsGiven)
     const std::string expected = ZKUIUtil::GetColorBlockSpriteName(ZKBlockColor::Red, ZKBlockType::G_DiamondBomb);
     ASSERT_FALSE(expected.empty());
     EXPECT_EQ(e.pool.GetActiveList().front()->GetLook().Sprite, expected);
+
+    // The tambourine's bolt is drawn as a bolt, stretched between its cells.
+    Effects t;
+    t.ports.PlayTambourineLightning({0, 0}, {0, 0});
+    ASSERT_EQ(t.pool.GetActiveCount(), 1u);
+    EXPECT_EQ(t.pool.GetActiveList().front()->GetLook().Sprite, "fx_bolt");
 }
