@@ -147,5 +147,6 @@ void ZKEffectPool::Burst(const ZKUIEffect& effect)
     // A look shown at no alpha (destroy effects switched off) bursts nothing.
     if (burst.Count == 0 || !(look.Alpha > 0.0f))
         return;
-    m_particles.Emit(burst, effect.GetWorldPosition(), look.Tint, std::abs(effect.GetLocalScale().x) * look.Size);
+    m_particles.Emit(burst, effect.GetWorldPosition(), look.Tint,
+                     std::abs(effect.GetLocalScale().x) * look.Size);
 }

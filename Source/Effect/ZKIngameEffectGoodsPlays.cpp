@@ -25,7 +25,8 @@ float ZKIngameEffectManager::UniformRange(float low, float high)
     return low + m_random.NextFloat(high - low);
 }
 
-engine::Vector3 ZKIngameEffectManager::ScatterInBox(engine::Vector3 p, float width, float height, float offset)
+engine::Vector3 ZKIngameEffectManager::ScatterInBox(engine::Vector3 p, float width, float height,
+                                                    float offset)
 {
     const float ex = width * 0.5f;
     const float ey = height * 0.5f;
@@ -83,10 +84,10 @@ float ZKIngameEffectManager::PlayGoldIncDirectOnce(engine::Vector3 start, engine
     return PlayGoodsPieceOnce(ZKIngameEffectKind::GoldIncDirect, start, middle, target, depth, {1, 1, 1});
 }
 
-engine::Routine ZKIngameEffectManager::GoodsPieceRoutine(ZKIngameEffectKind kind, float delay, bool waitAtZero,
-                                                         int32_t amount, int32_t depth, engine::Vector3 start,
-                                                         engine::Vector3 middle, engine::Vector3 target,
-                                                         engine::Vector3 scale,
+engine::Routine ZKIngameEffectManager::GoodsPieceRoutine(ZKIngameEffectKind kind, float delay,
+                                                         bool waitAtZero, int32_t amount, int32_t depth,
+                                                         engine::Vector3 start, engine::Vector3 middle,
+                                                         engine::Vector3 target, engine::Vector3 scale,
                                                          std::function<void(int32_t)> onIncrement,
                                                          std::function<void()> onLast)
 {
@@ -102,7 +103,8 @@ engine::Routine ZKIngameEffectManager::GoodsPieceRoutine(ZKIngameEffectKind kind
 
 bool ZKIngameEffectManager::PlayGoodsDirect(const GoodsTuning& tuning, engine::Vector3 start,
                                             engine::Vector3 target, int32_t amount,
-                                            std::function<void(int32_t)> onIncrement, std::function<void()> onLast)
+                                            std::function<void(int32_t)> onIncrement,
+                                            std::function<void()> onLast)
 {
     const auto creditAtOnce = [&]
     {
@@ -132,8 +134,9 @@ bool ZKIngameEffectManager::PlayGoodsDirect(const GoodsTuning& tuning, engine::V
     for (size_t i = 0; i < pieces.size(); ++i)
     {
         const bool last = i + 1 == pieces.size();
-        const engine::Vector3 from =
-            tuning.StartWidth > 0.0f ? ScatterInBox(start, tuning.StartWidth, tuning.StartHeight, 0.0f) : start;
+        const engine::Vector3 from = tuning.StartWidth > 0.0f
+                                         ? ScatterInBox(start, tuning.StartWidth, tuning.StartHeight, 0.0f)
+                                         : start;
         // The pieces keep the start's depth.
         const engine::Vector3 end{target.x, target.y, from.z};
         const engine::Vector3 middle = ScatterInBox(from, tuning.Width, tuning.Height, tuning.Offset);
@@ -152,8 +155,9 @@ bool ZKIngameEffectManager::PlayGoldIncDirect(engine::Vector3 start, engine::Vec
 }
 
 bool ZKIngameEffectManager::PlayChocoIncDirect(bool spread, uint32_t /*itemId*/, float iconWidth,
-                                               float iconHeight, engine::Vector3 start, engine::Vector3 target,
-                                               int32_t amount, std::function<void(int32_t)> onIncrement,
+                                               float iconHeight, engine::Vector3 start,
+                                               engine::Vector3 target, int32_t amount,
+                                               std::function<void(int32_t)> onIncrement,
                                                std::function<void()> onLast)
 {
     GoodsTuning t;
@@ -175,8 +179,8 @@ bool ZKIngameEffectManager::PlayChocoIncDirect(bool spread, uint32_t /*itemId*/,
     return PlayGoodsDirect(t, start, target, amount, std::move(onIncrement), std::move(onLast));
 }
 
-bool ZKIngameEffectManager::PlayMusicPlayIncDirect(engine::Vector3 start, engine::Vector3 target, int32_t amount,
-                                                   std::function<void(int32_t)> onIncrement,
+bool ZKIngameEffectManager::PlayMusicPlayIncDirect(engine::Vector3 start, engine::Vector3 target,
+                                                   int32_t amount, std::function<void(int32_t)> onIncrement,
                                                    std::function<void()> onLast)
 {
     GoodsTuning t;
@@ -211,8 +215,8 @@ bool ZKIngameEffectManager::PlayStarIncDirect(engine::Vector3 start, engine::Vec
     const engine::Vector3 end{target.x, target.y, start.z};
     const auto launch = [&](float delay, int32_t amount)
     {
-        StartRoutine(GoodsPieceRoutine(ZKIngameEffectKind::StarIncDirect, delay, false, amount, 0, start, middle,
-                                       end, {1, 1, 1}, onIncrement, nullptr));
+        StartRoutine(GoodsPieceRoutine(ZKIngameEffectKind::StarIncDirect, delay, false, amount, 0, start,
+                                       middle, end, {1, 1, 1}, onIncrement, nullptr));
     };
     // Up to ten single stars; the rest arrives as one star after them.
     if (count >= 11)

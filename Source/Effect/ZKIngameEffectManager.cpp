@@ -189,7 +189,6 @@ bool ZKIngameEffectManager::EffectsOff() const
     return m_gameProperties && m_gameProperties->m_DebugDisableEffect;
 }
 
-
 // ---- block and special-block effects
 
 bool ZKIngameEffectManager::PlayBlockDestroyed(ZKBlockColor color, engine::Vector3 position, float scale)
@@ -387,7 +386,8 @@ bool ZKIngameEffectManager::PlayTambourineHit(engine::Vector3 position, float du
 {
     if (EffectsOff())
         return true;
-    if (auto* hit = Placed<ZKUIEffect_BlockCandyLightningHit>(ZKIngameEffectKind::GimmickTambourineHit, position))
+    if (auto* hit =
+            Placed<ZKUIEffect_BlockCandyLightningHit>(ZKIngameEffectKind::GimmickTambourineHit, position))
         hit->SetHoldTime(duration);
     return true;
 }

@@ -120,11 +120,14 @@ public:
     static ZKEffectCamera GetPerspectiveCamera(float targetX);
     // The perspective board views' cameras, by ZKEffectCamera (none: a
     // perspective flight stays where it was placed and ends on its time).
-    void SetPerspectiveCameras(std::array<const ZKIEffectPerspectiveCamera*, 3> cameras) { m_cameras = cameras; }
+    void SetPerspectiveCameras(std::array<const ZKIEffectPerspectiveCamera*, 3> cameras)
+    {
+        m_cameras = cameras;
+    }
     // Starts a perspective flight seen through the camera of its target's
     // side, on the game tuning's arc; answers its seconds.
-    float StartPerspectiveFlight(ZKUIEffectPerspectiveMove& flight, engine::Vector3 start, engine::Vector3 target,
-                                 float duration, float showDelay);
+    float StartPerspectiveFlight(ZKUIEffectPerspectiveMove& flight, engine::Vector3 start,
+                                 engine::Vector3 target, float duration, float showDelay);
     // The tint a colour's effects take (the blocks' own colours; the rest white).
     static engine::Color ColorTint(ZKBlockColor color);
     bool HasEffectTable() const { return m_hasTable; }
@@ -300,8 +303,9 @@ private:
         engine::Vector3 PieceScale{1.0f, 1.0f, 1.0f};
     };
     GoodsTuning GoldTuning() const;
-    bool PlayGoodsDirect(const GoodsTuning& tuning, engine::Vector3 start, engine::Vector3 target, int32_t amount,
-                         std::function<void(int32_t)> onIncrement, std::function<void()> onLast);
+    bool PlayGoodsDirect(const GoodsTuning& tuning, engine::Vector3 start, engine::Vector3 target,
+                         int32_t amount, std::function<void(int32_t)> onIncrement,
+                         std::function<void()> onLast);
     // A point scattered about p in a box of width and height, raised by offset.
     engine::Vector3 ScatterInBox(engine::Vector3 p, float width, float height, float offset);
     float PlayGoodsPieceOnce(ZKIngameEffectKind kind, engine::Vector3 start, engine::Vector3 middle,
@@ -314,8 +318,8 @@ private:
     bool PlayBolt(ZKIngameEffectKind kind, engine::Vector3 from, engine::Vector3 to);
     // A TriPeaks flight's bow: to the left of its run for Left.
     float TriPeaksBow(ZKEffectSide side);
-    template <class T> T* PlayFlight(ZKIngameEffectKind kind, engine::Vector3 start, engine::Vector3 target,
-                                     float moveTime);
+    template <class T>
+    T* PlayFlight(ZKIngameEffectKind kind, engine::Vector3 start, engine::Vector3 target, float moveTime);
     // Runs the routine, then forgets its id (once *id is set).
     engine::Routine ForgetOnEnd(engine::Routine routine, std::shared_ptr<engine::RoutineId> id);
     // A step an effect runs later: it reaches this manager only while it lives.

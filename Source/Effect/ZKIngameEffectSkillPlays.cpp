@@ -43,8 +43,8 @@ float ZKIngameEffectManager::PlaySkillCollectMoveTarget(engine::Vector3 start, e
 {
     if (EffectsOff())
         return 0.0f;
-    auto* flight =
-        PlayFlight<ZKUIEffect_SkillCollectMoveTarget>(ZKIngameEffectKind::SkillCollectMoveTarget, start, target, -1);
+    auto* flight = PlayFlight<ZKUIEffect_SkillCollectMoveTarget>(ZKIngameEffectKind::SkillCollectMoveTarget,
+                                                                 start, target, -1);
     if (!flight)
         return 0.0f;
     flight->SetColor(ColorTint(color));
@@ -58,10 +58,11 @@ bool ZKIngameEffectManager::PlaySkillActorDirect(engine::Vector3 position)
 }
 
 bool ZKIngameEffectManager::PlaySkillMoveTarget(engine::Vector3 start, engine::Vector3 target,
-                                                ZKEnemyRotate rotate, ZKBlockColor color, float scale, float time)
+                                                ZKEnemyRotate rotate, ZKBlockColor color, float scale,
+                                                float time)
 {
-    if (auto* flight = PlayFlight<ZKUIEffect_SkillMoveTarget>(ZKIngameEffectKind::SkillMoveTarget, start, target,
-                                                              time))
+    if (auto* flight =
+            PlayFlight<ZKUIEffect_SkillMoveTarget>(ZKIngameEffectKind::SkillMoveTarget, start, target, time))
     {
         flight->SetColor(ColorTint(color));
         flight->SetAngle(RotateAngle(rotate));
@@ -71,13 +72,13 @@ bool ZKIngameEffectManager::PlaySkillMoveTarget(engine::Vector3 start, engine::V
     return true;
 }
 
-bool ZKIngameEffectManager::PlaySkillMoveTargetCurve(engine::Vector3 start, engine::Vector3 target, bool turned,
-                                                     float time)
+bool ZKIngameEffectManager::PlaySkillMoveTargetCurve(engine::Vector3 start, engine::Vector3 target,
+                                                     bool turned, float time)
 {
     if (EffectsOff())
         return true;
-    if (auto* flight = PlayFlight<ZKUIEffect_SkillMoveTargetCurve>(ZKIngameEffectKind::SkillMoveTargetCurve, start,
-                                                                   target, time))
+    if (auto* flight = PlayFlight<ZKUIEffect_SkillMoveTargetCurve>(ZKIngameEffectKind::SkillMoveTargetCurve,
+                                                                   start, target, time))
         flight->SetCurveOffset(turned ? -0.5f : 0.5f);
     return true;
 }
@@ -85,8 +86,8 @@ bool ZKIngameEffectManager::PlaySkillMoveTargetCurve(engine::Vector3 start, engi
 bool ZKIngameEffectManager::PlaySkillPaletteMoveTarget(ZKBlockColor color, engine::Vector3 start,
                                                        engine::Vector3 target, float scale, float time)
 {
-    if (auto* flight = PlayFlight<ZKUIEffect_SkillPaletteMoveTarget>(ZKIngameEffectKind::SkillPaletteMoveTarget,
-                                                                     start, target, time))
+    if (auto* flight = PlayFlight<ZKUIEffect_SkillPaletteMoveTarget>(
+            ZKIngameEffectKind::SkillPaletteMoveTarget, start, target, time))
     {
         flight->SetColor(ColorTint(color));
         const float s = ScaleOr1(scale);
@@ -95,7 +96,8 @@ bool ZKIngameEffectManager::PlaySkillPaletteMoveTarget(ZKBlockColor color, engin
     return true;
 }
 
-bool ZKIngameEffectManager::PlaySkillNormal(engine::Vector3 position, float scale, ZKEnemyRotate rotate, float time)
+bool ZKIngameEffectManager::PlaySkillNormal(engine::Vector3 position, float scale, ZKEnemyRotate rotate,
+                                            float time)
 {
     if (auto* effect = Placed<ZKUIEffect_SkillNormal>(ZKIngameEffectKind::SkillNormal, position))
     {
@@ -107,9 +109,11 @@ bool ZKIngameEffectManager::PlaySkillNormal(engine::Vector3 position, float scal
     return true;
 }
 
-bool ZKIngameEffectManager::PlaySkillThunder(engine::Vector3 from, engine::Vector3 to, float time, bool second)
+bool ZKIngameEffectManager::PlaySkillThunder(engine::Vector3 from, engine::Vector3 to, float time,
+                                             bool second)
 {
-    const ZKIngameEffectKind kind = second ? ZKIngameEffectKind::SkillThunder02 : ZKIngameEffectKind::SkillThunder01;
+    const ZKIngameEffectKind kind =
+        second ? ZKIngameEffectKind::SkillThunder02 : ZKIngameEffectKind::SkillThunder01;
     // Stood between its ends like a candy's bolt, its length in world units.
     if (auto* bolt = Placed<ZKUIEffect_SkillThunder>(kind, from + (to - from) * 0.5f))
     {
@@ -151,9 +155,10 @@ bool ZKIngameEffectManager::PlaySkillRotateBoard(engine::Vector3 position)
 float ZKIngameEffectManager::PlayReadyForActiveSkill(engine::Vector3 start, engine::Vector3 target,
                                                      std::function<void()> onEnd)
 {
-    auto* effect = EffectsOff() ? nullptr
-                                : Placed<ZKUIEffect_ReadyForActiveSkill>(ZKIngameEffectKind::ReadyForActiveSkill,
-                                                                         target);
+    auto* effect =
+        EffectsOff()
+            ? nullptr
+            : Placed<ZKUIEffect_ReadyForActiveSkill>(ZKIngameEffectKind::ReadyForActiveSkill, target);
     // Nothing shows: the skill must not be left waiting.
     if (!effect)
     {
@@ -208,29 +213,29 @@ float ZKIngameEffectManager::PlayMergeMatchIncScore(engine::Vector3 start, engin
         return 0.0f;
     PlaySound(ZKIngameSoundKind::Gimmick_FrogOnGoal);
     const float moveTime = m_gameProperties ? m_gameProperties->m_MergeMatchIncScoreMoveTime : -1.0f;
-    auto* flight =
-        PlayFlight<ZKUIEffect_MergeMatchScoreIncDirect>(ZKIngameEffectKind::MergeMatchIncScore, start, target, moveTime);
+    auto* flight = PlayFlight<ZKUIEffect_MergeMatchScoreIncDirect>(ZKIngameEffectKind::MergeMatchIncScore,
+                                                                   start, target, moveTime);
     return flight ? flight->GetArrivalTime() : 0.0f;
 }
 
 bool ZKIngameEffectManager::PlayTriPeaksMoveBoardCard(const ZKTriPeaksCardMove& move)
 {
-    if (auto* card = PlayFlight<ZKUIEffect_TriPeaksMoveBoardCard>(ZKIngameEffectKind::TPSMoveBoardCard, move.Start,
-                                                                  move.Target, move.MoveTime))
+    if (auto* card = PlayFlight<ZKUIEffect_TriPeaksMoveBoardCard>(ZKIngameEffectKind::TPSMoveBoardCard,
+                                                                  move.Start, move.Target, move.MoveTime))
         card->SetCurveOffset(TriPeaksBow(move.Side));
     return true;
 }
 
-bool ZKIngameEffectManager::PlayTriPeaksAddCombo(int32_t /*combo*/, engine::Vector3 start, engine::Vector3 /*target*/,
-                                                 float time)
+bool ZKIngameEffectManager::PlayTriPeaksAddCombo(int32_t /*combo*/, engine::Vector3 start,
+                                                 engine::Vector3 /*target*/, float time)
 {
     if (auto* combo = Placed<ZKUIEffect_TripeaksAddCombo>(ZKIngameEffectKind::TPSAddCombo, start))
         combo->SetHoldTime(time);
     return true;
 }
 
-float ZKIngameEffectManager::PlayTriPeaksAddGold(ZKEffectSide side, engine::Vector3 start, engine::Vector3 target,
-                                                 float time)
+float ZKIngameEffectManager::PlayTriPeaksAddGold(ZKEffectSide side, engine::Vector3 start,
+                                                 engine::Vector3 target, float time)
 {
     auto* gold = PlayFlight<ZKUIEffect_TripeaksAddGold>(ZKIngameEffectKind::TPSAddGold, start, target, time);
     if (!gold)

@@ -74,8 +74,9 @@ void ZKUIEffectPerspectiveMove::SetCurves(ZKCurve gravity, ZKCurve move, ZKCurve
 }
 
 void ZKUIEffectPerspectiveMove::StartPerspectiveMove(const ZKIEffectPerspectiveCamera* camera,
-                                                     engine::Vector3 start, engine::Vector3 end, float duration,
-                                                     const ZKEffectPerspectiveArc& arc, float screenFactor)
+                                                     engine::Vector3 start, engine::Vector3 end,
+                                                     float duration, const ZKEffectPerspectiveArc& arc,
+                                                     float screenFactor)
 {
     m_camera = camera;
     m_start = start;

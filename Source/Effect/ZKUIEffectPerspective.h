@@ -65,8 +65,9 @@ class ZKUIEffectPerspectiveMove : public ZKUIEffectTimed
 {
 public:
     // duration 0, not a number or endless flies one second; below 0 its length.
-    void StartPerspectiveMove(const ZKIEffectPerspectiveCamera* camera, engine::Vector3 start, engine::Vector3 end,
-                              float duration, const ZKEffectPerspectiveArc& arc, float screenFactor = 1.0f);
+    void StartPerspectiveMove(const ZKIEffectPerspectiveCamera* camera, engine::Vector3 start,
+                              engine::Vector3 end, float duration, const ZKEffectPerspectiveArc& arc,
+                              float screenFactor = 1.0f);
     // Shown after delay seconds (below 0 or not a number: at once).
     void StartDirect(float delay);
     // Replace the straight lines from (0, 0) to (1, 1) each curve starts as.

@@ -2,6 +2,7 @@
 
 #include "ZKUIActorObject.h"
 
+#include "ZKBlockRecord.h"
 #include "ZKHudMainScreen.h"
 #include "ZKIngameCommonCategory.h"
 #include "ZKIngameContext.h"
@@ -11,7 +12,6 @@
 #include "ZKIngameSceneParts.h"
 #include "ZKRenderBlockServices.h"
 #include "ZKTagCategoryInstance.h"
-#include "ZKBlockRecord.h"
 #include "ZKUIUtil.h"
 
 #include <cmath>

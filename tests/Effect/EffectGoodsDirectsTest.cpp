@@ -35,7 +35,8 @@ std::vector<Direct> Directs()
     const V3 start{1, -2, 0}, icon{-1, 4, 0};
     return {
         {"gold",
-         [=](Lobby& l, int32_t n, Credit c, Last z) { return l.screen.manager.PlayGoldIncDirect(start, icon, n, c, z); },
+         [=](Lobby& l, int32_t n, Credit c, Last z)
+         { return l.screen.manager.PlayGoldIncDirect(start, icon, n, c, z); },
          true},
         {"chocolate",
          [=](Lobby& l, int32_t n, Credit c, Last z)
@@ -49,7 +50,9 @@ std::vector<Direct> Directs()
          [=](Lobby& l, int32_t n, Credit c, Last z)
          { return l.screen.manager.PlayMusicPlayIncDirect(start, icon, n, c, z); },
          true},
-        {"stars", [=](Lobby& l, int32_t n, Credit c, Last) { return l.screen.manager.PlayStarIncDirect(start, icon, n, c); },
+        {"stars",
+         [=](Lobby& l, int32_t n, Credit c, Last)
+         { return l.screen.manager.PlayStarIncDirect(start, icon, n, c); },
          false},
     };
 }
@@ -80,7 +83,8 @@ TEST(EffectGoodsDirects, EveryAmountLandsPieceByPieceWithEffectsOnAndOff)
             {
                 SCOPED_TRACE(std::string(d.name) + " " + std::to_string(a.amount) + (off ? " off" : " on"));
                 Lobby l(off);
-                l.game.m_GoldDivideCount = l.game.m_ChocoDivideCount = l.game.m_MusicPlayDivideCount = a.divide;
+                l.game.m_GoldDivideCount = l.game.m_ChocoDivideCount = l.game.m_MusicPlayDivideCount =
+                    a.divide;
                 Landed got;
                 EXPECT_TRUE(d.play(
                     l, a.amount, [&](int32_t n) { got.credits.push_back(n); },
@@ -112,7 +116,8 @@ TEST(EffectGoodsDirects, NothingToCreditCallsOnLastAtOnce)
         SCOPED_TRACE(d.name);
         Lobby l;
         Landed got;
-        EXPECT_TRUE(d.play(l, 0, [&](int32_t n) { got.credits.push_back(n); }, [&] { ++got.lasts; }));
+        EXPECT_TRUE(d.play(
+            l, 0, [&](int32_t n) { got.credits.push_back(n); }, [&] { ++got.lasts; }));
         EXPECT_EQ(got.lasts, d.hasLast ? 1 : 0);
         EXPECT_TRUE(got.credits.empty());
         EXPECT_EQ(l.screen.pool.GetActiveCount(), 0u);
@@ -141,11 +146,15 @@ TEST(EffectGoodsDirects, AScatterWithoutWidthIsRefusedAndCreditsAtOnce)
     const V3 start{1, 1, 0}, icon{0, 4, 0};
     const Case cases[] = {
         {"chocolate", [](ZKGamePropertyData& g, float w) { g.m_ChocoIncStartLocalBoundWidth = w; },
-         [=](Lobby& l, Credit c, Last z) { return l.screen.manager.PlayChocoIncDirect(true, 1, 78, 78, start, icon, 9, c, z); }},
+         [=](Lobby& l, Credit c, Last z)
+         { return l.screen.manager.PlayChocoIncDirect(true, 1, 78, 78, start, icon, 9, c, z); }},
         {"music play", [](ZKGamePropertyData& g, float w) { g.m_MusicPlayIncStartLocalBoundWidth = w; },
-         [=](Lobby& l, Credit c, Last z) { return l.screen.manager.PlayMusicPlayIncDirect(start, icon, 9, c, z); }},
-        {"music play's start", [](ZKGamePropertyData& g, float w) { g.m_MusicPlayIncRealStartLocalBoundWidth = w; },
-         [=](Lobby& l, Credit c, Last z) { return l.screen.manager.PlayMusicPlayIncDirect(start, icon, 9, c, z); }},
+         [=](Lobby& l, Credit c, Last z)
+         { return l.screen.manager.PlayMusicPlayIncDirect(start, icon, 9, c, z); }},
+        {"music play's start",
+         [](ZKGamePropertyData& g, float w) { g.m_MusicPlayIncRealStartLocalBoundWidth = w; },
+         [=](Lobby& l, Credit c, Last z)
+         { return l.screen.manager.PlayMusicPlayIncDirect(start, icon, 9, c, z); }},
     };
     for (const Case& c : cases)
         for (const float width : {0.0f, -1.0f, NAN})
@@ -158,7 +167,8 @@ TEST(EffectGoodsDirects, AScatterWithoutWidthIsRefusedAndCreditsAtOnce)
             c.widen(l.game, width);
             int32_t credited = 0;
             int lasts = 0;
-            EXPECT_FALSE(c.play(l, [&](int32_t n) { credited += n; }, [&] { ++lasts; }));
+            EXPECT_FALSE(c.play(
+                l, [&](int32_t n) { credited += n; }, [&] { ++lasts; }));
             EXPECT_EQ(credited, 9);
             EXPECT_EQ(lasts, 1);
             EXPECT_EQ(l.screen.pool.GetActiveCount(), 0u);

@@ -28,12 +28,19 @@ TEST(EffectParticles, BurstsAndSparksSendOutTheirParticlesOnTheirFirstStepOnly)
     };
     using M = ZKIngameEffectManager;
     const Case cases[] = {
-        {"a block bursts", [](M& m) { m.PlayBlockDestroyed(ZKBlockColor::Red, {1, 1, 0}, 1); }, false, false, 12, 0.5f},
+        {"a block bursts",
+         [](M& m) {
+             m.PlayBlockDestroyed(ZKBlockColor::Red, {1, 1, 0}, 1);
+         },
+         false, false, 12, 0.5f},
         {"a jewel sparks", [](M& m) { m.PlayJewelDestroy(ZKBlockColor::Sky, {}); }, false, false, 8, 0.35f},
-        {"a bomb bursts", [](M& m) { m.PlayBlockBoom(ZKBlockColor::Green, {}, false); }, false, false, 12, 0.5f},
-        {"a stripe has none", [](M& m) { m.PlayBlockStripe(ZKBlockColor::Red, {}, false); }, false, false, 0, 0},
+        {"a bomb bursts", [](M& m) { m.PlayBlockBoom(ZKBlockColor::Green, {}, false); }, false, false, 12,
+         0.5f},
+        {"a stripe has none", [](M& m) { m.PlayBlockStripe(ZKBlockColor::Red, {}, false); }, false, false, 0,
+         0},
         {"effects off", [](M& m) { m.PlayBlockDestroyed(ZKBlockColor::Red, {}, 1); }, true, false, 0, 0},
-        {"destroy effects off", [](M& m) { m.PlayBlockDestroyed(ZKBlockColor::Red, {}, 1); }, false, true, 0, 0},
+        {"destroy effects off", [](M& m) { m.PlayBlockDestroyed(ZKBlockColor::Red, {}, 1); }, false, true, 0,
+         0},
     };
     for (const Case& c : cases)
     {

@@ -170,7 +170,8 @@ TEST(EffectPerspective, TheManagerSeesAFlightThroughTheCameraOfItsTargetsSide)
         ZKEffectParent parent{"Low", {}};
         auto flight = MakeFlight(parent);
         flight->SetCurves(Hump(), ZKCurve::Linear(), ZKCurve::Constant(1.0f), ZKCurve::Constant(1.0f));
-        EXPECT_FLOAT_EQ(s.manager.StartPerspectiveFlight(*flight, {0, 0, 0}, {c.targetX, 3, 0}, 0.5f, 0.2f), 0.7f);
+        EXPECT_FLOAT_EQ(s.manager.StartPerspectiveFlight(*flight, {0, 0, 0}, {c.targetX, 3, 0}, 0.5f, 0.2f),
+                        0.7f);
         for (int i = 0; i < 60 && !flight->HasArrived(); ++i)
             flight->Update(ZKEffectTest::Dt);
         // Ended at its arrival, where its camera's node put it.

@@ -83,21 +83,42 @@ TEST(GameViewPortsBoardEffects, EachCallShowsItsEffectForItsTime)
     const ZKBlockRecord& first = *records.first;
     const ZKBlockRecord& second = *records.second;
     const Case cases[] = {
-        {"merge of two specials", [&](P& p) { p.PlayCombineEffect(first, second); }, K::BlockMergeComplete, 1.0f,
+        {"merge of two specials",
+         [&](P& p) { p.PlayCombineEffect(first, second); },
+         K::BlockMergeComplete,
+         1.0f,
          {S::Common_MergeSuccess}},
-        {"tambourine bolt", [](P& p) { p.PlayTambourineLightning({1, 1}, {4, 4}); }, K::GimmickTambourine, 0.5f,
+        {"tambourine bolt",
+         [](P& p) {
+             p.PlayTambourineLightning({1, 1}, {4, 4});
+         },
+         K::GimmickTambourine,
+         0.5f,
          {S::Block_CandyLightning}},
         // Held for a second, past its half-second clip.
-        {"tambourine hit", [](P& p) { p.PlayTambourineHit({1, 1}); }, K::GimmickTambourineHit, 1.0f, {}},
+        {"tambourine hit",
+         [](P& p) {
+             p.PlayTambourineHit({1, 1});
+         },
+         K::GimmickTambourineHit,
+         1.0f,
+         {}},
         {"stripe and diamond bomb merge",
          [](P& p)
          {
              p.PlayStripeBombMerge({2, 2}, {ZKBlockColor::Red, ZKBlockType::G_DiamondBomb},
                                    {ZKBlockColor::Sky, ZKBlockType::G_StripeBomb_X});
          },
-         K::BlockStripeBombNew, 1.2f, {S::Block_StripeBomb}},
-        {"small diamond bomb", [](P& p) { p.PlayDiamondBombBoomSmall(ZKBlockColor::Green, {5, 5}); },
-         K::GimmickDiamondBombBoom, 0.8f, {S::Block_BombExplosion}},
+         K::BlockStripeBombNew,
+         1.2f,
+         {S::Block_StripeBomb}},
+        {"small diamond bomb",
+         [](P& p) {
+             p.PlayDiamondBombBoomSmall(ZKBlockColor::Green, {5, 5});
+         },
+         K::GimmickDiamondBombBoom,
+         0.8f,
+         {S::Block_BombExplosion}},
     };
     for (const Case& c : cases)
     {
@@ -122,7 +143,8 @@ TEST(GameViewPortsBoardEffects, TheMergeAndTheBoltDrawTheirOwnSprites)
     e.ports.PlayStripeBombMerge({0, 0}, {ZKBlockColor::Red, ZKBlockType::G_DiamondBomb},
                                 {ZKBlockColor::Sky, ZKBlockType::G_StripeBomb_X});
     ASSERT_EQ(e.pool.GetActiveCount(), 1u);
-    const std::string expected = ZKUIUtil::GetColorBlockSpriteName(ZKBlockColor::Red, ZKBlockType::G_DiamondBomb);
+    const std::string expected =
+        ZKUIUtil::GetColorBlockSpriteName(ZKBlockColor::Red, ZKBlockType::G_DiamondBomb);
     ASSERT_FALSE(expected.empty());
     EXPECT_EQ(e.pool.GetActiveList().front()->GetLook().Sprite, expected);
 
