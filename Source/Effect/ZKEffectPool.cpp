@@ -1,6 +1,7 @@
 #include "ZKEffectPool.h"
 
 #include <algorithm>
+#include <cmath>
 
 ZKEffectPool& ZKEffectPool::Shared()
 {
@@ -37,6 +38,7 @@ void ZKEffectPool::Release()
     for (ZKUIEffect* effect : released)
         Destroy(effect);
     m_queues.clear();
+    m_particles.Clear();
     m_poolParent = nullptr;
     m_initialized = false;
 }
@@ -117,6 +119,7 @@ void ZKEffectPool::DeactivateAll()
         else
             RemoveActive(effect);
     }
+    m_particles.Clear();
     if (outer)
         m_draining = false;
 }
@@ -127,7 +130,23 @@ void ZKEffectPool::Update(float deltaTime)
     for (ZKUIEffect* effect : m_active)
         m_step.push_back({effect, effect->GetActivation()});
     // An effect that ended and was taken again meanwhile is a new play.
+    m_particles.Update(deltaTime);
     for (const auto& [effect, activation] : m_step)
         if (effect->IsActive() && effect->GetActivation() == activation)
+        {
+            if (effect->TakeBurst())
+                Burst(*effect);
             effect->Update(deltaTime);
+        }
+}
+
+void ZKEffectPool::Burst(const ZKUIEffect& effect)
+{
+    const ZKEffectBurst burst = ZKEffectParticles::BurstOf(effect.GetClip().Sprite);
+    const ZKEffectLook& look = effect.GetLook();
+    // A look shown at no alpha (destroy effects switched off) bursts nothing.
+    if (burst.Count == 0 || !(look.Alpha > 0.0f))
+        return;
+    m_particles.Emit(burst, effect.GetWorldPosition(), look.Tint,
+                     std::abs(effect.GetLocalScale().x) * look.Size);
 }

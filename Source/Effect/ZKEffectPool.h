@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ZKEffectParticles.h"
 #include "ZKUIEffect.h"
 
 #include <cstddef>
@@ -52,10 +53,16 @@ public:
     void ForgetActiveList() { m_active.clear(); }
 
     // Steps every active effect once, in activation order; effects started
-    // during the step are first stepped in the next one.
+    // during the step are first stepped in the next one. A play whose clip
+    // bursts sends out its particles on its first step, from where it stands.
     void Update(float deltaTime);
+    // The particles of every burst; taking everything off clears them too.
+    const ZKEffectParticles& GetParticles() const { return m_particles; }
+    ZKEffectParticles& GetParticles() { return m_particles; }
 
 private:
+    void Burst(const ZKUIEffect& effect);
+
     bool m_initialized = false;
     bool m_draining = false;
     const ZKEffectParent* m_poolParent = nullptr;
@@ -63,4 +70,5 @@ private:
     std::vector<std::unique_ptr<ZKUIEffect>> m_instances;
     std::vector<ZKUIEffect*> m_active;
     std::vector<std::pair<ZKUIEffect*, uint32_t>> m_step;
+    ZKEffectParticles m_particles;
 };

@@ -11,10 +11,7 @@
 #include <cmath>
 #include <numbers>
 
-namespace
-{
-// The tint a colour's effects take (blocks' own colours; the rest white).
-engine::Color ColorTint(ZKBlockColor color)
+engine::Color ZKIngameEffectManager::ColorTint(ZKBlockColor color)
 {
     switch (color)
     {
@@ -35,6 +32,8 @@ engine::Color ColorTint(ZKBlockColor color)
     }
 }
 
+namespace
+{
 // Single precision, as the offsets arrive: (1e-5)^2.
 constexpr float OffsetThreshold = 9.9999994e-11f;
 } // namespace
@@ -190,14 +189,6 @@ bool ZKIngameEffectManager::EffectsOff() const
     return m_gameProperties && m_gameProperties->m_DebugDisableEffect;
 }
 
-template <class T> T* ZKIngameEffectManager::Placed(ZKIngameEffectKind kind, engine::Vector3 position)
-{
-    T* effect = GetEffect<T>(kind);
-    if (effect)
-        effect->SetWorldPosition(position);
-    return effect;
-}
-
 // ---- block and special-block effects
 
 bool ZKIngameEffectManager::PlayBlockDestroyed(ZKBlockColor color, engine::Vector3 position, float scale)
@@ -344,21 +335,32 @@ bool ZKIngameEffectManager::PlayBlackBlockBoom(std::string_view sprite, engine::
     return true;
 }
 
-bool ZKIngameEffectManager::PlayBlockCandyLightning(engine::Vector3 from, engine::Vector3 to)
+bool ZKIngameEffectManager::PlayBolt(ZKIngameEffectKind kind, engine::Vector3 from, engine::Vector3 to)
 {
     if (EffectsOff())
         return true;
     PlaySound(ZKIngameSoundKind::Block_CandyLightning);
     // The bolt lies between its ends, its angle from up, its length in world units.
-    if (auto* bolt = Placed<ZKUIEffect_BlockCandyLightning>(ZKIngameEffectKind::BlockCandyLightning,
-                                                            from + (to - from) * 0.5f))
+    if (auto* bolt = Placed<ZKUIEffect_BlockCandyLightning>(kind, from + (to - from) * 0.5f))
     {
         const engine::Vector3 d = to - from;
         bolt->SetAngle(std::atan2(-d.x, d.y) * 57.29578f);
         const float length = d.xy().Length();
         bolt->SetScale({1.0f, length, 1.0f});
+        // Stretched along its length, whatever its kind's own picture.
+        bolt->SetSprite("fx_bolt");
     }
     return true;
+}
+
+bool ZKIngameEffectManager::PlayBlockCandyLightning(engine::Vector3 from, engine::Vector3 to)
+{
+    return PlayBolt(ZKIngameEffectKind::BlockCandyLightning, from, to);
+}
+
+bool ZKIngameEffectManager::PlayTambourineLightning(engine::Vector3 from, engine::Vector3 to)
+{
+    return PlayBolt(ZKIngameEffectKind::GimmickTambourine, from, to);
 }
 
 bool ZKIngameEffectManager::PlayTimedSphere(ZKIngameEffectKind kind, engine::Vector3 position, float duration)
@@ -376,6 +378,16 @@ bool ZKIngameEffectManager::PlayCandyLightningHit(engine::Vector3 position, floa
         return true;
     if (auto* hit =
             Placed<ZKUIEffect_BlockCandyLightningHit>(ZKIngameEffectKind::BlockCandyLightningHit, position))
+        hit->SetHoldTime(duration);
+    return true;
+}
+
+bool ZKIngameEffectManager::PlayTambourineHit(engine::Vector3 position, float duration)
+{
+    if (EffectsOff())
+        return true;
+    if (auto* hit =
+            Placed<ZKUIEffect_BlockCandyLightningHit>(ZKIngameEffectKind::GimmickTambourineHit, position))
         hit->SetHoldTime(duration);
     return true;
 }
@@ -811,105 +823,5 @@ bool ZKIngameEffectManager::PlayMakeCellGrass(const std::vector<std::string>& sp
         PlayWithCallback<ZKUIEffect_MakeCellGrass>(ZKIngameEffectKind::GimmickMakeCellGrass, position, onEnd);
     if (grass && !sprites.empty())
         grass->SetSprite(sprites.front());
-    return true;
-}
-
-// ---- lobby goods
-
-float ZKIngameEffectManager::UniformRange(float low, float high)
-{
-    return low + m_random.NextFloat(high - low);
-}
-
-engine::Vector3 ZKIngameEffectManager::ScatterGoldMiddlePoint(engine::Vector3 start)
-{
-    const float width = m_gameProperties ? m_gameProperties->m_GoldIncStartLocalBoundWidth : 0.4f;
-    const float height = m_gameProperties ? m_gameProperties->m_GoldIncStartLocalBoundHeight : 0.4f;
-    const float offset = m_gameProperties ? m_gameProperties->m_GoldIncStartLocalBoundOffsetHeight : 0.4f;
-    const float ex = width * 0.5f;
-    const float ey = height * 0.5f;
-    if (!(ex > 0.0f) || !std::isfinite(ex))
-        return {start.x, start.y + offset, start.z};
-    const float rx = UniformRange(-ex, ex);
-    const float ry = UniformRange(-ey, ey);
-    // The bow follows the piece's own offset from its start, so the same
-    // scatter looks the same wherever on screen the gold was earned.
-    return {start.x + rx, start.y + ry * std::sin(rx * std::numbers::pi_v<float> / (2.0f * ex)) + offset,
-            start.z};
-}
-
-float ZKIngameEffectManager::PlayGoldIncDirectOnce(engine::Vector3 start, engine::Vector3 middle,
-                                                   engine::Vector3 target, int32_t depth)
-{
-    auto* piece = GetEffect<ZKUIEffect_GoldIncDirect>(ZKIngameEffectKind::GoldIncDirect);
-    if (!piece)
-        return 0.0f;
-    piece->UpdateSortingOrder(SortingOrder + depth);
-    piece->Set(start, target);
-    // Bowed so that the path passes the middle point's side of the line.
-    const engine::Vector3 line = target - start;
-    const float length = line.xy().Length();
-    if (length > 0.0f)
-        piece->SetCurveOffset(((middle.x - start.x) * -line.y + (middle.y - start.y) * line.x) / length);
-    piece->StartDirect(0.0f);
-    return piece->GetArrivalTime();
-}
-
-engine::Routine ZKIngameEffectManager::GoldPieceRoutine(float delay, int32_t amount, int32_t depth,
-                                                        engine::Vector3 start, engine::Vector3 middle,
-                                                        engine::Vector3 target,
-                                                        std::function<void(int32_t)> onIncrement,
-                                                        std::function<void()> onLast)
-{
-    co_await engine::Seconds(delay);
-    const float seconds = PlayGoldIncDirectOnce(start, middle, target, depth);
-    co_await engine::Seconds(seconds);
-    if (onIncrement)
-        onIncrement(amount);
-    if (onLast)
-        onLast();
-}
-
-bool ZKIngameEffectManager::PlayGoldIncDirect(engine::Vector3 start, engine::Vector3 target, int32_t amount,
-                                              std::function<void(int32_t)> onIncrement,
-                                              std::function<void()> onLast)
-{
-    const auto creditAtOnce = [&]
-    {
-        if (amount > 0 && onIncrement)
-            onIncrement(amount);
-        if (onLast)
-            onLast();
-    };
-    if (amount < 1)
-    {
-        if (onLast)
-            onLast();
-        return true;
-    }
-    const float width = m_gameProperties ? m_gameProperties->m_GoldIncStartLocalBoundWidth : 0.4f;
-    // A scatter without width would divide by 0: every point not a number.
-    if (!(width > 0.0f) || !std::isfinite(width))
-    {
-        creditAtOnce();
-        return false;
-    }
-    if (!m_routineHost.Get() || !m_hasTable)
-    {
-        creditAtOnce();
-        return true;
-    }
-    const int32_t divide = m_gameProperties ? m_gameProperties->m_GoldDivideCount : 10;
-    const float interval = m_gameProperties ? m_gameProperties->m_GoldIncDirectInterval : 0.05f;
-    const std::vector<int32_t> pieces = ZKUIUtilText::SplitIntoSteps(amount, divide);
-    const engine::Vector3 end{target.x, target.y, start.z};
-    for (size_t i = 0; i < pieces.size(); ++i)
-    {
-        const bool last = i + 1 == pieces.size();
-        const engine::Vector3 middle = ScatterGoldMiddlePoint(start);
-        StartRoutine(GoldPieceRoutine(interval * static_cast<float>(i), pieces[i], static_cast<int32_t>(i),
-                                      start, middle, end, onIncrement,
-                                      last ? onLast : std::function<void()>{}));
-    }
     return true;
 }

@@ -4,6 +4,7 @@
 #include "ZKEffectPool.h"
 #include "ZKIngameSoundKind.h"
 #include "ZKRandom.h"
+#include "ZKSkillPropertyData.h"
 #include "ZKUIEffectComponents.h"
 
 #include "engine/Component.h"
@@ -21,6 +22,8 @@
 class ZKBlockPropertyData;
 class ZKGamePropertyData;
 class ZKIRenderSoundPort;
+class ZKIEffectPerspectiveCamera;
+class ZKUIEffectPerspectiveMove;
 
 // The perspective board views' cameras, by where a flight's target lies.
 enum class ZKEffectCamera : int32_t
@@ -28,6 +31,27 @@ enum class ZKEffectCamera : int32_t
     Left = 0,
     Centre = 1,
     Right = 2,
+};
+
+// Which way a TriPeaks flight bows (Random: drawn by the presentation).
+enum class ZKEffectSide : int32_t
+{
+    Random = 0,
+    Left = 1,
+    Right = 2,
+};
+
+// A TriPeaks card's flight from its place to the pile. The card's own
+// fields (number, suit, kind) are the card effect's; the flight uses the rest.
+struct ZKTriPeaksCardMove
+{
+    ZKEffectSide Side = ZKEffectSide::Random;
+    int32_t Number = 0;
+    int32_t Suit = 0;
+    int32_t Kind = 0;
+    engine::Vector3 Start;
+    engine::Vector3 Target;
+    float MoveTime = -1.0f;
 };
 
 // Where the mission flights end: the icon's burst, or the curtain's.
@@ -94,6 +118,18 @@ public:
     // The routines it started that have not ended yet.
     size_t GetStartedRoutineCount() const { return m_routines.size(); }
     static ZKEffectCamera GetPerspectiveCamera(float targetX);
+    // The perspective board views' cameras, by ZKEffectCamera (none: a
+    // perspective flight stays where it was placed and ends on its time).
+    void SetPerspectiveCameras(std::array<const ZKIEffectPerspectiveCamera*, 3> cameras)
+    {
+        m_cameras = cameras;
+    }
+    // Starts a perspective flight seen through the camera of its target's
+    // side, on the game tuning's arc; answers its seconds.
+    float StartPerspectiveFlight(ZKUIEffectPerspectiveMove& flight, engine::Vector3 start,
+                                 engine::Vector3 target, float duration, float showDelay);
+    // The tint a colour's effects take (the blocks' own colours; the rest white).
+    static engine::Color ColorTint(ZKBlockColor color);
     bool HasEffectTable() const { return m_hasTable; }
     ZKEffectPool& GetPool() { return m_pool; }
 
@@ -113,6 +149,9 @@ public:
     bool PlayWingBombBoom(engine::Vector3 position);
     bool PlayBlackBlockBoom(std::string_view sprite, engine::Vector3 position);
     bool PlayBlockCandyLightning(engine::Vector3 from, engine::Vector3 to);
+    bool PlayTambourineLightning(engine::Vector3 from, engine::Vector3 to);
+    // Holds for duration, never shorter than its clip.
+    bool PlayTambourineHit(engine::Vector3 position, float duration);
     bool PlayCandyLightningHit(engine::Vector3 position, float duration);
     bool PlayCandyLightningSphere(engine::Vector3 position, float duration);
     bool PlayRainbowBombLightningSphere(engine::Vector3 position, std::string_view sprite, float duration);
@@ -179,6 +218,41 @@ public:
     bool PlayMakeCellGrass(const std::vector<std::string>& sprites, engine::Vector3 position,
                            std::function<void()> onEnd);
 
+    // Skill effects and the AI's hints (ZKIngameEffectSkillPlays.cpp). A
+    // time is a flight's move time (below 0: its clip's) or a hold that never
+    // ends before its clip.
+    float PlaySkillCollectMoveTarget(engine::Vector3 start, engine::Vector3 target, ZKBlockColor color);
+    bool PlaySkillActorDirect(engine::Vector3 position);
+    bool PlaySkillMoveTarget(engine::Vector3 start, engine::Vector3 target, ZKEnemyRotate rotate,
+                             ZKBlockColor color, float scale, float time);
+    bool PlaySkillMoveTargetCurve(engine::Vector3 start, engine::Vector3 target, bool turned, float time);
+    bool PlaySkillPaletteMoveTarget(ZKBlockColor color, engine::Vector3 start, engine::Vector3 target,
+                                    float scale, float time);
+    bool PlaySkillNormal(engine::Vector3 position, float scale, ZKEnemyRotate rotate, float time);
+    // second: the other bolt kind.
+    bool PlaySkillThunder(engine::Vector3 from, engine::Vector3 to, float time, bool second);
+    bool PlaySkillBlockChangeComplete(engine::Vector3 position);
+    // The seconds of its clip; 0 when nothing shows.
+    float PlaySkillAutoSwapUpward(engine::Vector3 position, bool flipped);
+    bool PlaySkillRotateBoard(engine::Vector3 position);
+    // The callback runs when the effect ends, or at once when none shows;
+    // answers the seconds until then.
+    float PlayReadyForActiveSkill(engine::Vector3 start, engine::Vector3 target, std::function<void()> onEnd);
+    bool PlayAIFinger(engine::Vector3 from, engine::Vector3 to, float time);
+    bool PlaySkillFinger(engine::Vector3 from, engine::Vector3 to, ZKEnemyRotate rotate, float time);
+
+    // The score and quest counters: the seconds they show (0: none).
+    float PlayAddScoreDirect(engine::Vector3 position, int32_t score);
+    bool PlayQuestAddValue(engine::Vector3 position, int32_t value);
+    // The seconds of the game tuning's score flight; 0 when nothing flies.
+    float PlayMergeMatchIncScore(engine::Vector3 start, engine::Vector3 target);
+
+    // TriPeaks: the card's flight, the combo and the gold flight (its seconds
+    // until it lands).
+    bool PlayTriPeaksMoveBoardCard(const ZKTriPeaksCardMove& move);
+    bool PlayTriPeaksAddCombo(int32_t combo, engine::Vector3 start, engine::Vector3 target, float time);
+    float PlayTriPeaksAddGold(ZKEffectSide side, engine::Vector3 start, engine::Vector3 target, float time);
+
     // Lobby gold: the amount split into pieces that fly one after another
     // from a point scattered about the start to the counter; each piece is
     // credited when it lands, on last after the last one. False when the
@@ -191,6 +265,22 @@ public:
     engine::Vector3 ScatterGoldMiddlePoint(engine::Vector3 start);
     float PlayGoldIncDirectOnce(engine::Vector3 start, engine::Vector3 middle, engine::Vector3 target,
                                 int32_t depth);
+    // The lobby's other goods (ZKIngameEffectGoodsPlays.cpp), as gold: the
+    // chocolates and counted items (spread false: the pieces rise in one
+    // column), the music plays (each piece starts at its own point scattered
+    // about the start), the stars (up to ten single ones, the rest as one
+    // after them; none on last) and the album's one star.
+    bool PlayChocoIncDirect(bool spread, uint32_t itemId, float iconWidth, float iconHeight,
+                            engine::Vector3 start, engine::Vector3 target, int32_t amount,
+                            std::function<void(int32_t)> onIncrement, std::function<void()> onLast);
+    bool PlayMusicPlayIncDirect(engine::Vector3 start, engine::Vector3 target, int32_t amount,
+                                std::function<void(int32_t)> onIncrement, std::function<void()> onLast);
+    bool PlayStarIncDirect(engine::Vector3 start, engine::Vector3 target, int32_t count,
+                           std::function<void(int32_t)> onIncrement);
+    // on end runs when the star arrives (or it is taken off first, or at
+    // once when none shows).
+    bool PlayAlbumStarUseDirect(engine::Vector3 start, engine::Vector3 target, std::function<void()> onEnd);
+
     // The presentation's own random (never the play's).
     void SeedScatter(int32_t seed)
     {
@@ -198,16 +288,51 @@ public:
     }
 
 private:
-    engine::Routine GoldPieceRoutine(float delay, int32_t amount, int32_t depth, engine::Vector3 start,
-                                     engine::Vector3 middle, engine::Vector3 target,
-                                     std::function<void(int32_t)> onIncrement, std::function<void()> onLast);
+    // One lobby direct's tuning: its kind, piece count, interval and scatter.
+    struct GoodsTuning
+    {
+        ZKIngameEffectKind Kind = ZKIngameEffectKind::GoldIncDirect;
+        int32_t Divide = 10;
+        float Interval = 0.05f;
+        float Width = 0.4f;
+        float Height = 0.4f;
+        float Offset = 0.4f;
+        // Each piece's start scattered in a box of this size first (0: none).
+        float StartWidth = 0.0f;
+        float StartHeight = 0.0f;
+        engine::Vector3 PieceScale{1.0f, 1.0f, 1.0f};
+    };
+    GoodsTuning GoldTuning() const;
+    bool PlayGoodsDirect(const GoodsTuning& tuning, engine::Vector3 start, engine::Vector3 target,
+                         int32_t amount, std::function<void(int32_t)> onIncrement,
+                         std::function<void()> onLast);
+    // A point scattered about p in a box of width and height, raised by offset.
+    engine::Vector3 ScatterInBox(engine::Vector3 p, float width, float height, float offset);
+    float PlayGoodsPieceOnce(ZKIngameEffectKind kind, engine::Vector3 start, engine::Vector3 middle,
+                             engine::Vector3 target, int32_t depth, engine::Vector3 scale);
+    // waitAtZero: a delay of 0 still waits for the next frame.
+    engine::Routine GoodsPieceRoutine(ZKIngameEffectKind kind, float delay, bool waitAtZero, int32_t amount,
+                                      int32_t depth, engine::Vector3 start, engine::Vector3 middle,
+                                      engine::Vector3 target, engine::Vector3 scale,
+                                      std::function<void(int32_t)> onIncrement, std::function<void()> onLast);
+    bool PlayBolt(ZKIngameEffectKind kind, engine::Vector3 from, engine::Vector3 to);
+    // A TriPeaks flight's bow: to the left of its run for Left.
+    float TriPeaksBow(ZKEffectSide side);
+    template <class T>
+    T* PlayFlight(ZKIngameEffectKind kind, engine::Vector3 start, engine::Vector3 target, float moveTime);
     // Runs the routine, then forgets its id (once *id is set).
     engine::Routine ForgetOnEnd(engine::Routine routine, std::shared_ptr<engine::RoutineId> id);
     // A step an effect runs later: it reaches this manager only while it lives.
     std::function<void()> FollowUp(std::function<void(ZKIngameEffectManager&)> step) const;
     float UniformRange(float low, float high);
     bool EffectsOff() const;
-    template <class T> T* Placed(ZKIngameEffectKind kind, engine::Vector3 position);
+    template <class T> T* Placed(ZKIngameEffectKind kind, engine::Vector3 position)
+    {
+        T* effect = GetEffect<T>(kind);
+        if (effect)
+            effect->SetWorldPosition(position);
+        return effect;
+    }
     template <class T>
     T* PlayWithCallback(ZKIngameEffectKind kind, engine::Vector3 position, std::function<void()>& onEnd);
     template <class T> float PlayNotice(ZKIngameEffectKind kind, engine::Vector3 position, ZKIngameSoundKind sound);
@@ -238,4 +363,5 @@ private:
     // Follow-up effects of flights reach the manager only while it lives.
     std::shared_ptr<ZKIngameEffectManager*> m_self;
     ZKRandom m_random;
+    std::array<const ZKIEffectPerspectiveCamera*, 3> m_cameras{};
 };

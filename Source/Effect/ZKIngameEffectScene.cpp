@@ -1,6 +1,7 @@
 #include "ZKIngameEffectScene.h"
 
 #include "ZKIngameSceneParts.h"
+#include "ZKUIRoot.h"
 
 #include "engine/World.h"
 
@@ -18,10 +19,17 @@ void ZKIngameEffectScene::Initialize(ZKIIngameSound* /*sound*/, ZKIIngameMainScr
     ZKEffectPool::Shared().Initialize(&m_poolParent);
     m_manager.Initialize(nullptr, {&m_low, &m_medium, &m_high, &m_floor}, nullptr);
     engine::World* world = engine::World::Current();
+    // The effects are placed in the board view's units: a cell is 78.
+    ZKEffectPool::Shared().GetParticles().SetCellSize(78.0f);
+    if (ZKUIRoot* root = ZKUIRoot::Instance())
+        m_particles.SetParent(root->IngameParent());
     if (world && m_frameHook < 0)
-        m_frameHook =
-            world->AddFrameHook(engine::FramePhase::Update,
-                                [world] { ZKEffectPool::Shared().Update(world->GetClock().GetDeltaTime()); });
+        m_frameHook = world->AddFrameHook(engine::FramePhase::Update,
+                                          [this, world]
+                                          {
+                                              ZKEffectPool::Shared().Update(world->GetClock().GetDeltaTime());
+                                              m_particles.Draw(ZKEffectPool::Shared().GetParticles());
+                                          });
 }
 
 void ZKIngameEffectScene::HideAllActive()
@@ -35,6 +43,7 @@ void ZKIngameEffectScene::Release()
         if (engine::World* world = engine::World::Current())
             world->RemoveFrameHook(m_frameHook);
     m_frameHook = -1;
+    m_particles.SetParent(nullptr);
     // Nothing of this screen may stay on screen pointing at its parents.
     if (m_manager.HasEffectTable())
         ZKEffectPool::Shared().DeactivateAll();

@@ -29,5 +29,7 @@ private:
     ZKEffectParent m_high{"UIHighDepthEffectParent", {}};
     ZKEffectParent m_floor{"FloorEffectParent", {}};
     ZKIngameEffectManager m_manager;
+    // The bursts' particles, in the board view's units, under the UI's in-game parent.
+    ZKEffectParticleView m_particles{1.0f};
     int m_frameHook = -1;
 };

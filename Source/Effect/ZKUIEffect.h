@@ -88,6 +88,14 @@ public:
     int32_t GetInitializeCount() const { return m_initializeCount; }
     // Counts activations: tells one play of a pooled effect from the next.
     uint32_t GetActivation() const { return m_activation; }
+    // True once a play, on its first step: when its particles burst.
+    bool TakeBurst()
+    {
+        if (m_burstActivation == m_activation)
+            return false;
+        m_burstActivation = m_activation;
+        return true;
+    }
 
 protected:
     ZKUIEffect() = default;
@@ -112,6 +120,7 @@ private:
     bool m_hiding = false;
     int32_t m_initializeCount = 0;
     uint32_t m_activation = 0;
+    uint32_t m_burstActivation = 0;
     engine::Vector3 m_localPosition;
     engine::Vector3 m_localScale{1.0f, 1.0f, 1.0f};
     ZKEffectLook m_look;

@@ -2,6 +2,7 @@
 
 #include "ZKUIActorObject.h"
 
+#include "ZKBlockRecord.h"
 #include "ZKHudMainScreen.h"
 #include "ZKIngameCommonCategory.h"
 #include "ZKIngameContext.h"
@@ -11,6 +12,7 @@
 #include "ZKIngameSceneParts.h"
 #include "ZKRenderBlockServices.h"
 #include "ZKTagCategoryInstance.h"
+#include "ZKUIUtil.h"
 
 #include <cmath>
 #include "ZKUIIngameMain.h"
@@ -281,21 +283,48 @@ void ZKIngameViewPorts::PlayBlackBlockBoom(std::string_view sprite, ZKGridPoint 
         e->PlayBlackBlockBoom(sprite, At(cell));
 }
 
-// The effects have no play of their own for these yet; the board views
-// show the shock waves and the board's pulse themselves once they are built.
 void ZKIngameViewPorts::PlayShuffle(ZKFloatPoint centre)
 {
     if (ZKIngameEffectManager* e = Effects())
         e->PlayShuffle(At(centre));
 }
-void ZKIngameViewPorts::PlayCombineEffect(const ZKBlockRecord&, const ZKBlockRecord&) {}
-void ZKIngameViewPorts::PlayTambourineLightning(ZKGridPoint, ZKGridPoint) {}
-void ZKIngameViewPorts::PlayTambourineHit(ZKGridPoint) {}
+void ZKIngameViewPorts::PlayCombineEffect(const ZKBlockRecord& /*first*/, const ZKBlockRecord& second)
+{
+    // The merge shows where the second block stood.
+    if (ZKIngameEffectManager* e = Effects())
+        e->PlayBlockMergeComplete(At(second.Position));
+}
+
+void ZKIngameViewPorts::PlayTambourineLightning(ZKGridPoint from, ZKGridPoint to)
+{
+    if (ZKIngameEffectManager* e = Effects())
+        e->PlayTambourineLightning(At(from), At(to));
+}
+
+void ZKIngameViewPorts::PlayTambourineHit(ZKGridPoint cell)
+{
+    if (ZKIngameEffectManager* e = Effects())
+        e->PlayTambourineHit(At(cell), 1.0f);
+}
+
+void ZKIngameViewPorts::PlayStripeBombMerge(ZKGridPoint cell, ZKRenderSprite first, ZKRenderSprite second)
+{
+    if (ZKIngameEffectManager* e = Effects())
+        e->PlayBlockStripeBombNew(At(cell), ZKUIUtil::GetColorBlockSpriteName(first.Color, first.Type),
+                                  ZKUIUtil::GetColorBlockSpriteName(second.Color, second.Type));
+}
+
+void ZKIngameViewPorts::PlayDiamondBombBoomSmall(ZKBlockColor color, ZKGridPoint cell)
+{
+    if (ZKIngameEffectManager* e = Effects())
+        e->PlayDiamondBombBoomPlain(color, At(cell));
+}
+
+// The shock waves push the render blocks and the pulse is the board view's
+// own clip: no effect of the effect manager draws them.
 void ZKIngameViewPorts::PlayShockWave(ZKGridPoint, ZKVirtualShockShape, bool) {}
 void ZKIngameViewPorts::PlayDiagonalShockWave(ZKGridPoint) {}
 void ZKIngameViewPorts::PlayBoardAnimation(ZKRenderBoardAnimation) {}
-void ZKIngameViewPorts::PlayStripeBombMerge(ZKGridPoint, ZKRenderSprite, ZKRenderSprite) {}
-void ZKIngameViewPorts::PlayDiamondBombBoomSmall(ZKBlockColor, ZKGridPoint) {}
 
 ZKFloatPoint ZKIngameViewPorts::CellToWorld(ZKGridPoint cell) const
 {

@@ -76,6 +76,7 @@ void BM_Frame300Active(benchmark::State& state)
         s.Frame();
     state.counters["active"] = static_cast<double>(Active);
     state.counters["instances"] = static_cast<double>(s.pool.GetInstanceCount());
+    state.counters["particles"] = static_cast<double>(s.pool.GetParticles().GetCount());
 }
 BENCHMARK(BM_Frame300Active)->Unit(benchmark::kMicrosecond);
 

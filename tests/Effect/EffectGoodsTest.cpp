@@ -1,47 +1,15 @@
 // The lobby's gold pieces: split, flown one after another, credited as each
 // lands; a scatter without width flies nothing and credits at once.
-#include "ZKEffectTestKit.h"
+#include "ZKEffectLobbyKit.h"
 
 #include "ZKGamePropertyData.h"
 #include "ZKUIUtilText.h"
-
-#include "engine/World.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-namespace
-{
-struct Host final : engine::Component
-{
-};
-
-struct Lobby
-{
-    engine::World world;
-    ZKEffectTest::Screen screen;
-    ZKGamePropertyData game;
-    Host* host = nullptr;
-
-    Lobby()
-    {
-        world.MakeCurrent();
-        host = world.CreateObject("GoodsInfo")->AddComponent<Host>();
-        screen.manager.Initialize(nullptr, {&screen.low, &screen.low, &screen.low, &screen.low}, host);
-        screen.manager.SetProperties(&game, nullptr);
-    }
-
-    void Frames(int n)
-    {
-        for (int i = 0; i < n; ++i)
-        {
-            world.RunFrame(ZKEffectTest::Dt);
-            screen.pool.Update(ZKEffectTest::Dt);
-        }
-    }
-};
-} // namespace
+using ZKEffectTest::Lobby;
 
 TEST(EffectGoods, GoldIsCreditedPieceByPieceAsItLandsAndOnLastAfterTheLast)
 {

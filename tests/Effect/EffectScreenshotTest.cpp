@@ -1,7 +1,7 @@
 // Off-screen pictures of a rainbow and rainbow combination on a full 9x9
 // board at fixed frames, drawn from the effects' looks with the game's own
-// art: the sphere at the swap, bolts to every cell, their hits, and the
-// bursts once the board goes. Every look names a sprite the art draws.
+// art: the sphere at the swap, bolts to every cell, their hits with their
+// sparks, and the bursts with their particles once the board goes. Every look names a sprite the art draws.
 #include "ZKEffectTestKit.h"
 
 #include "ZKArtPainter.h"
@@ -171,6 +171,14 @@ TEST(EffectScreenshot, RainbowAndRainbowOnAFullBoard)
             const double sy = look.Sprite == "fx_bolt" ? scale.y * PixelsPerUnit / entry->height : scale.y;
             DrawAt(cr, *entry, px, py, look.Angle, scale.x * look.Size, sy * look.Size, look.Tint,
                    look.Alpha);
+        }
+        // The bursts' particles over the effects, fading as they age.
+        const ZKSpriteEntry* spark = art.Find(ZKEffectLook{}.Atlas, std::string(ZKEffectParticles::Sprite));
+        ASSERT_NE(spark, nullptr);
+        for (const ZKEffectParticle& p : s.pool.GetParticles().GetParticles())
+        {
+            const auto [px, py] = toPixel(p.Position);
+            DrawAt(cr, *spark, px, py, 0, p.Size, p.Size, p.Tint, ZKEffectParticles::AlphaOf(p));
         }
         cairo_destroy(cr);
         const std::filesystem::path file = dir / shots[shot].name;
