@@ -384,6 +384,9 @@ TEST(ZKBoardLists, UpstreamTypesAreTheTypesEachWalkReaches)
                     break;
                 }
             }
+        // The board's own types hold every type a walk finds: the bot skips
+        // the walks where none it asks about is on the board.
+        const ZKUpstreamTypes onBoard = ZKUpstreamTypes::OnBoard(board);
         for (int y = 0; y < 6; ++y)
             for (int x = 0; x < 4; ++x)
             {
@@ -392,6 +395,8 @@ TEST(ZKBoardLists, UpstreamTypesAreTheTypesEachWalkReaches)
                 {
                     const bool single = board.CanReachTypeUpstream(x, y, static_cast<T>(t));
                     EXPECT_EQ(upstream.Contains(static_cast<T>(t)), single)
+                        << "seed " << seed << " at " << x << "," << y << " type " << t;
+                    EXPECT_TRUE(!single || onBoard.Contains(static_cast<T>(t)))
                         << "seed " << seed << " at " << x << "," << y << " type " << t;
                     reached += single ? 1 : 0;
                 }
