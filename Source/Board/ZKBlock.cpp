@@ -387,6 +387,17 @@ bool ZKBlock::IsCollectGimmick() const
     return Type == T::G_HeartRingBox || Type == T::G_Harp || Type == T::G_Tambourine;
 }
 
+ZKBlockColor ZKBlock::GetCarriedMatchColor() const
+{
+    if (!IsColorCarrierType(Color, Type))
+        return Color;
+    if (ZKBlockRules::CarriedColorTypes.Contains(Type))
+        return static_cast<ZKBlockColor>(CarriedValue);
+    if (Type == ZKBlockType::G_MergeMatch)
+        return static_cast<ZKBlockColor>(CarriedValue + ZKToInt(ZKBlockColor::MatchMerge0));
+    return Color;
+}
+
 bool ZKBlock::IsFixedType(ZKBlockType type)
 {
     return FixedTypes.Contains(type);

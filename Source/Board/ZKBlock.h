@@ -254,6 +254,8 @@ public:
     }
 
 private:
+    // GetMatchColor of a type that may carry a colour.
+    ZKBlockColor GetCarriedMatchColor() const;
     static constexpr bool InRange(ZKBlockColor c, int lo, int hi)
     {
         return ZKToInt(c) >= lo && ZKToInt(c) <= hi;
@@ -267,15 +269,24 @@ inline bool ZKBlock::IsColorCarrierType(ZKBlockColor color, ZKBlockType type)
     return ZKBlockRules::CarriedColorTypes.Contains(type) || type == ZKBlockType::G_MergeMatch;
 }
 
+// The colour bombs are the first types that may carry a colour of their own.
+static_assert(ZKToInt(ZKBlockType::G_WingBomb) == 9 && ZKToInt(ZKBlockType::G_MergeMatch) > 9);
+static_assert(
+    []
+    {
+        for (int t = 0; t < 9; ++t)
+            if (ZKBlockRules::CarriedColorTypes.Contains(static_cast<ZKBlockType>(t)))
+                return false;
+        return true;
+    }());
+
 inline ZKBlockColor ZKBlock::GetMatchColor() const
 {
-    if (!IsColorCarrierType(Color, Type))
+    // Plain blocks and the made specials, the blocks a search reads most,
+    // match in their own colour.
+    if (ZKToInt(Type) < ZKToInt(ZKBlockType::G_WingBomb))
         return Color;
-    if (ZKBlockRules::CarriedColorTypes.Contains(Type))
-        return static_cast<ZKBlockColor>(CarriedValue);
-    if (Type == ZKBlockType::G_MergeMatch)
-        return static_cast<ZKBlockColor>(CarriedValue + ZKToInt(ZKBlockColor::MatchMerge0));
-    return Color;
+    return GetCarriedMatchColor();
 }
 
 inline bool ZKBlock::IsRecolorable() const

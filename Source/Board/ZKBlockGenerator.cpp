@@ -269,6 +269,13 @@ bool ZKBlockGenerator::StepDownAll()
         ColourPipeBlocks(ZKBlockColor::Empty);
     ResetMoveStates();
     ClearPassMarks();
+    // Blocks fall and new ones come only into empty slots (CanReceive): with
+    // none on the board and no pipe to load, the passes would move and draw
+    // nothing, and what they mark the next refill resets first.
+    const auto& blocks = m_board->GetBlocks();
+    if (!m_pipeMode &&
+        std::none_of(blocks.begin(), blocks.end(), [](const ZKBlock* b) { return b->Color == ZKBlockColor::Empty; }))
+        return false;
     bool changed = false;
     for (int p = 0;; ++p)
     {

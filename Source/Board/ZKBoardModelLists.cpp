@@ -34,16 +34,32 @@ auto HeadOfType(ZKBlockType type)
 
 } // namespace
 
+// One walk over the blocks fills every list; each keeps the block order its
+// own Refresh would give it. A turn rebuilds them after every fall.
 void ZKBoardModel::RebuildLists()
 {
-    RefreshHeartRingBoxes();
-    RefreshTambourines();
-    RefreshIceBrickBoxes();
-    RefreshRabbitCandyBoxes();
-    RefreshOvens();
-    RefreshDryers();
-    RefreshLights();
-    RefreshLockBoxes();
+    std::vector<ZKBlock*>* lists[] = {&m_heartRingBoxes, &m_tambourines, &m_iceBrickBoxes, &m_rabbitCandyBoxes,
+                                      &m_ovens, &m_dryers, &m_lights, &m_lockBoxes};
+    for (std::vector<ZKBlock*>* list : lists)
+        list->clear();
+    for (ZKBlock* b : m_blocks)
+    {
+        std::vector<ZKBlock*>* list = nullptr;
+        switch (b->Type)
+        {
+        case ZKBlockType::G_HeartRingBox: list = &m_heartRingBoxes; break;
+        case ZKBlockType::G_Tambourine: list = &m_tambourines; break;
+        case ZKBlockType::G_RabbitCandyBox: list = &m_rabbitCandyBoxes; break;
+        case ZKBlockType::G_Oven: list = &m_ovens; break;
+        case ZKBlockType::G_Dryer: list = &m_dryers; break;
+        case ZKBlockType::G_IceBrickBox2x2: list = b->OwnerUid == 0 ? &m_iceBrickBoxes : nullptr; break;
+        case ZKBlockType::G_Light3x3: list = b->OwnerUid == 0 ? &m_lights : nullptr; break;
+        case ZKBlockType::G_LockBox2x2: list = b->OwnerUid == 0 ? &m_lockBoxes : nullptr; break;
+        default: break;
+        }
+        if (list && IsPlayable(b->Position))
+            list->push_back(b);
+    }
 }
 
 void ZKBoardModel::RefreshHeartRingBoxes() { RefreshList(m_heartRingBoxes, OfType(ZKBlockType::G_HeartRingBox)); }

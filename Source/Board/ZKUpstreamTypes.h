@@ -50,11 +50,20 @@ public:
         Walk(board, x, y,
              [&out](const ZKBlock& b)
              {
-                 const auto v = static_cast<uint32_t>(ZKToInt(b.Type));
-                 if (v < 128 && b.Overlay != ZKBlockOverlay::SpiderWeb)
-                     out.m_words[v / 64] |= uint64_t{1} << (v % 64);
+                 out.Add(b);
                  return false;
              });
+        return out;
+    }
+
+    // The types of every block on the board as Of would take them: Of of any
+    // cell of this board holds no other type, so a caller may skip the walk
+    // where none of its types is here.
+    static ZKUpstreamTypes OnBoard(const ZKBoardModel& board)
+    {
+        ZKUpstreamTypes out;
+        for (const ZKBlock* b : board.GetBlocks())
+            out.Add(*b);
         return out;
     }
 
@@ -65,5 +74,12 @@ public:
     }
 
 private:
+    void Add(const ZKBlock& b)
+    {
+        const auto v = static_cast<uint32_t>(ZKToInt(b.Type));
+        if (v < 128 && b.Overlay != ZKBlockOverlay::SpiderWeb)
+            m_words[v / 64] |= uint64_t{1} << (v % 64);
+    }
+
     uint64_t m_words[2] = {0, 0};
 };

@@ -755,8 +755,14 @@ bool ZKMatchFinder::HasShapeAt(const ZKBlock* block, ZKGridPoint point) const
 {
     if (!block || !block->IsRecolorable())
         return false;
+    const ZKBlockColor color = block->GetMatchColor();
+    // In a real colour a shape holding a line of three fits only where that
+    // line fits too, and the line of three is asked itself, so the patterns
+    // holding it can add no answer. In a joker the line may hold jokers
+    // alone, no match, where the larger shape holds a real colour.
+    const uint32_t skip = color == ZKBlockColor::Joker ? 0 : m_holdsLine3;
     for (const auto& p : m_patterns)
-        if (p->IsShapeMatch() && p->FindShapeAt(point, block->GetMatchColor()))
+        if (p->IsShapeMatch() && !((skip >> ZKToInt(p->GetKind())) & 1u) && p->FindShapeAt(point, color))
             return true;
     return false;
 }

@@ -12,6 +12,7 @@
 #include "ZKUpstreamTypes.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace
 {
@@ -209,6 +210,7 @@ std::unique_ptr<ZKAIMoveScore> ZKBlockAIMoveSimulator::PickBest(ZKAICandidateKin
         m_records.clear();
         return nullptr;
     }
+    m_boardTypes = ZKUpstreamTypes::OnBoard(*m_board);
     for (const auto& record : m_records)
         SimulateRecord(*record, kind);
     if (m_table != nullptr && !IsPvp() && m_info != nullptr && m_info->RemainMoveTurn >= 1 &&
@@ -661,7 +663,8 @@ void ZKBlockAIMoveSimulator::HitBlock(ZKGridPoint p, bool sideHit, ZKBlockColor 
     const ZKBlock& b = *found;
     const bool canDestroy = !sideHit || (b.IsHittableGimmick(false) && b.Hp < 2) ||
                             (b.HasHittableOverlay() && b.SubHp <= 1 && b.Hp < 1);
-    if (canDestroy && !b.IsUsedUp())
+    if (canDestroy && !b.IsUsedUp() &&
+        (m_boardTypes.Contains(T::G_Duck1x1) || m_boardTypes.Contains(T::G_Duck2x2)))
     {
         const ZKUpstreamTypes upstream = ZKUpstreamTypes::Of(*m_board, p.x, p.y);
         for (const T duck : {T::G_Duck1x1, T::G_Duck2x2})
@@ -865,9 +868,13 @@ void ZKBlockAIMoveSimulator::PullPoints(ZKGridPoint p)
 {
     if (!IsPvp())
         return;
+    static constexpr T kPulled[] = {T::G_Cannon,    T::G_SPCannon,     T::G_Tambourine,
+                                    T::G_Firecracker, T::G_WingBomb,   T::G_StripeBomb_X,
+                                    T::G_StripeBomb_Y, T::G_DiamondBomb, T::G_CandyRainbow};
+    if (std::none_of(std::begin(kPulled), std::end(kPulled), [this](T t) { return m_boardTypes.Contains(t); }))
+        return;
     const ZKUpstreamTypes upstream = ZKUpstreamTypes::Of(*m_board, p.x, p.y);
-    for (const T type : {T::G_Cannon, T::G_SPCannon, T::G_Tambourine, T::G_Firecracker, T::G_WingBomb,
-                         T::G_StripeBomb_X, T::G_StripeBomb_Y, T::G_DiamondBomb, T::G_CandyRainbow})
+    for (const T type : kPulled)
         if (upstream.Contains(type))
             m_score->AddBlockPoint(type, GetPoint(ZKAIPointKind::Pull, type));
 }

@@ -5,6 +5,7 @@
 #include "ZKBoardTypes.h"
 #include "ZKGridPoint.h"
 #include "ZKSkillEnums.h"
+#include "ZKUpstreamTypes.h"
 
 #include <cstdint>
 #include <map>
@@ -102,6 +103,9 @@ private:
 
     const ZKIngameInfoData* m_info = nullptr;
     ZKBoardModel* m_board = nullptr;
+    // The types on the board while PickBest runs (ZKUpstreamTypes::OnBoard):
+    // its swaps only move blocks, so no walk up the fall links finds another.
+    ZKUpstreamTypes m_boardTypes;
     ZKRandom* m_random = nullptr;
     const ZKMatchFinder* m_finder = nullptr;
     const ZKAICategory* m_table = nullptr;

@@ -149,6 +149,63 @@ TEST(ZKBoardLists, RebuildListsKeepsOnlyPlayableGimmicksInGridOrder)
     EXPECT_FALSE(board.HasDryers());
 }
 
+// The rebuild fills every list in one walk; each list must come out as its
+// own refresh makes it: playable blocks only, heads only where the kind has
+// members, in block order.
+TEST(ZKBoardLists, RebuildListsGivesEachListItsOwnRefresh)
+{
+    struct Kind
+    {
+        T type;
+        void (ZKBoardModel::*refresh)();
+        int (ZKBoardModel::*count)() const;
+        ZKBlock* (ZKBoardModel::*get)(int) const;
+        int listed; // of the four placed below
+    };
+    const Kind kinds[] = {
+        {T::G_HeartRingBox, &ZKBoardModel::RefreshHeartRingBoxes, &ZKBoardModel::GetHeartRingBoxCount,
+         &ZKBoardModel::GetHeartRingBox, 3},
+        {T::G_Tambourine, &ZKBoardModel::RefreshTambourines, &ZKBoardModel::GetTambourineCount,
+         &ZKBoardModel::GetTambourine, 3},
+        {T::G_IceBrickBox2x2, &ZKBoardModel::RefreshIceBrickBoxes, &ZKBoardModel::GetIceBrickBoxCount,
+         &ZKBoardModel::GetIceBrickBox, 2},
+        {T::G_RabbitCandyBox, &ZKBoardModel::RefreshRabbitCandyBoxes, &ZKBoardModel::GetRabbitCandyBoxCount,
+         &ZKBoardModel::GetRabbitCandyBox, 3},
+        {T::G_Oven, &ZKBoardModel::RefreshOvens, &ZKBoardModel::GetOvenCount, &ZKBoardModel::GetOven, 3},
+        {T::G_Dryer, &ZKBoardModel::RefreshDryers, &ZKBoardModel::GetDryerCount, &ZKBoardModel::GetDryer, 3},
+        {T::G_Light3x3, &ZKBoardModel::RefreshLights, &ZKBoardModel::GetLightCount, &ZKBoardModel::GetLight, 2},
+        {T::G_LockBox2x2, &ZKBoardModel::RefreshLockBoxes, &ZKBoardModel::GetLockBoxCount,
+         &ZKBoardModel::GetLockBox, 2},
+    };
+    ZKBoardModel board;
+    const int width = static_cast<int>(std::size(kinds));
+    SetUpBoard(board, width, 8, 4);
+    board.ClampBottom();
+    // Per column, one kind: rows 0, 1 and 3 in play (row 1 a member of a
+    // block headed elsewhere), row 6 below the shown page.
+    for (int x = 0; x < width; ++x)
+        for (int y : {0, 1, 3, 6})
+        {
+            ZKBlock* b = Gimmick(board, x, y, kinds[x].type);
+            if (y == 1)
+                b->OwnerUid = board.GetBlock(x, 0)->Uid;
+        }
+    board.RebuildLists();
+    for (const Kind& k : kinds)
+    {
+        SCOPED_TRACE(ZKToInt(k.type));
+        std::vector<ZKBlock*> rebuilt;
+        for (int i = 0; i < (board.*k.count)(); ++i)
+            rebuilt.push_back((board.*k.get)(i));
+        EXPECT_EQ(static_cast<int>(rebuilt.size()), k.listed);
+        (board.*k.refresh)();
+        std::vector<ZKBlock*> refreshed;
+        for (int i = 0; i < (board.*k.count)(); ++i)
+            refreshed.push_back((board.*k.get)(i));
+        EXPECT_EQ(rebuilt, refreshed);
+    }
+}
+
 TEST(ZKBoardLists, PhonesRingInOrderAndTiesGoByGridIndex)
 {
     ZKBoardModel board;
@@ -327,6 +384,9 @@ TEST(ZKBoardLists, UpstreamTypesAreTheTypesEachWalkReaches)
                     break;
                 }
             }
+        // The board's own types hold every type a walk finds: the bot skips
+        // the walks where none it asks about is on the board.
+        const ZKUpstreamTypes onBoard = ZKUpstreamTypes::OnBoard(board);
         for (int y = 0; y < 6; ++y)
             for (int x = 0; x < 4; ++x)
             {
@@ -335,6 +395,8 @@ TEST(ZKBoardLists, UpstreamTypesAreTheTypesEachWalkReaches)
                 {
                     const bool single = board.CanReachTypeUpstream(x, y, static_cast<T>(t));
                     EXPECT_EQ(upstream.Contains(static_cast<T>(t)), single)
+                        << "seed " << seed << " at " << x << "," << y << " type " << t;
+                    EXPECT_TRUE(!single || onBoard.Contains(static_cast<T>(t)))
                         << "seed " << seed << " at " << x << "," << y << " type " << t;
                     reached += single ? 1 : 0;
                 }

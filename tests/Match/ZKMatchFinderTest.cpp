@@ -330,6 +330,32 @@ TEST_F(MatchFinderTest, ShapesFoundFromKeysAreTheShapesFoundOnTheBoard)
     EXPECT_GT(curtained, 0);
 }
 
+// Whether some shape pattern fits at a block in its own colour, asked of
+// every shape pattern apart, on seeded boards with jokers, marks and layers.
+TEST_F(MatchFinderTest, HasShapeAtAnswersAsEveryShapePatternAskedApart)
+{
+    ZKRandom rng;
+    int shapes = 0, jokerShapes = 0;
+    for (int seed = 1; seed <= 60; ++seed)
+    {
+        rng.SetSeed(seed);
+        DrawSeeded(rng, true);
+        for (const ZKBlock* b : board.GetBlocks())
+        {
+            bool expected = false;
+            for (int k = 0; k < finder.GetPatternCount() && b->IsRecolorable(); ++k)
+                expected = expected || (finder.GetPattern(k)->IsShapeMatch() &&
+                                        finder.GetPattern(k)->FindShapeAt(b->Position, b->GetMatchColor()));
+            EXPECT_EQ(finder.HasShapeAt(b, b->Position), expected)
+                << "seed " << seed << " at " << b->Position.ToString();
+            shapes += expected ? 1 : 0;
+            jokerShapes += expected && b->GetMatchColor() == ZKBlockColor::Joker ? 1 : 0;
+        }
+    }
+    EXPECT_GT(shapes, 100);
+    EXPECT_GT(jokerShapes, 10);
+}
+
 // A move search tests each cell once for all the move-search patterns, and
 // tests a swap for a line of three once for all the patterns whose shapes
 // hold one. On seeded boards with specials it lists, in the same order, the

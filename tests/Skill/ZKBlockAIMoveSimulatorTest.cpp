@@ -269,3 +269,31 @@ TEST(ZKBlockAIMoveSimulator, ABigCandyScoresOnlyForAColourItCanStillTake)
         EXPECT_EQ(best->GetTotal(), c.total) << c.name;
     }
 }
+
+// A matched block pulls down what lies above it: a duck there scores, a duck
+// elsewhere on the board does not.
+TEST(ZKBlockAIMoveSimulator, ADuckScoresWhereAMatchPullsItDown)
+{
+    const struct
+    {
+        ZKGridPoint duck;
+        int32_t total;
+    } cases[] = {{{2, 0}, 40}, {{0, 2}, 0}, {{-1, -1}, 0}};
+    for (const auto& c : cases)
+    {
+        // Swapping (2,1) and (3,1) lines up three reds in row 1; the blocks
+        // fall from the row above.
+        SimulatorBoard s({"PSYO", "RRGR", "YPSP"});
+        for (ZKBoardCell* cell : s.board.GetCells())
+            cell->FallFrom = cell->Position.y > 0 ? cell->Position + ZKGridPoint{0, -1} : ZKGridPoint::None();
+        AddPointRow(s.table, ZKAIPointKind::Gimmick, 40, ZKBlockType::G_Duck1x1);
+        if (ZKBlock* duck = s.board.GetBlock(c.duck))
+            duck->Setup(ZKBlockColor::Gimmick, ZKBlockType::G_Duck1x1, ZKBlockOverlay::None, ZKBlockCover::None, 1,
+                        0, 0, 0, 0, 0);
+        s.simulator.ScoreMoves(s.finder.FindMatchesInArea(s.area.GetPlayArea(true), true, false));
+        const auto best = s.simulator.PickBest(ZKAICandidateKind::Block, false);
+        s.finder.ClearResults();
+        ASSERT_NE(best, nullptr);
+        EXPECT_EQ(best->GetTotal(), c.total) << c.duck.ToString();
+    }
+}
