@@ -39,6 +39,11 @@ engine::Color ColorTint(ZKBlockColor color)
 constexpr float OffsetThreshold = 9.9999994e-11f;
 } // namespace
 
+engine::Color ZKIngameEffectManager::GetColorTint(ZKBlockColor color)
+{
+    return ColorTint(color);
+}
+
 ZKIngameEffectManager::ZKIngameEffectManager(ZKEffectPool& pool)
     : m_pool(pool), m_self(std::make_shared<ZKIngameEffectManager*>(this))
 {

@@ -96,6 +96,16 @@ public:
     static ZKEffectCamera GetPerspectiveCamera(float targetX);
     bool HasEffectTable() const { return m_hasTable; }
     ZKEffectPool& GetPool() { return m_pool; }
+    // What the plays of ZKEffectBoardPlays.h read of the manager.
+    const ZKGamePropertyData* GetGameProperties() const { return m_gameProperties; }
+    const ZKBlockPropertyData* GetBlockProperties() const { return m_blockProperties; }
+    bool AreEffectsOff() const { return EffectsOff(); }
+    std::function<void()> Later(std::function<void(ZKIngameEffectManager&)> step) const
+    {
+        return FollowUp(std::move(step));
+    }
+    float DrawRange(float low, float high) { return UniformRange(low, high); }
+    static engine::Color GetColorTint(ZKBlockColor color);
 
     // Block and special-block effects.
     bool PlayBlockDestroyed(ZKBlockColor color, engine::Vector3 position, float scale);
