@@ -183,7 +183,7 @@ public:
     void PlaySkillPaletteMoveTarget(const ZKRenderSkillPlay& play) override;
     void PlaySmoke(ZKFloatPoint cell) override;
     void PlaySkillBlockChangeComplete(ZKFloatPoint cell) override;
-    void PlaySkillSound(int32_t, float) override {}
+    void PlaySkillSound(int32_t soundId, float delay) override;
     void PlayReadyForActiveSkill() override {}
     void PlayBlockFishUpgradeBooster() override {}
     void PlaySkillFinger(ZKFloatPoint from, ZKFloatPoint to, bool enemy, float duration) override;

@@ -5,6 +5,7 @@
 #include "ZKActorSkillSet.h"
 #include "ZKEffectBoardPlays.h"
 #include "ZKIngameEffectManager.h"
+#include "ZKIngameSceneSound.h"
 #include "ZKUIIngameMain.h"
 
 namespace
@@ -370,3 +371,9 @@ void ZKIngameViewPorts::PlaySkillAutoSwapUpward(ZKFloatPoint cell, bool flipped)
         P::PlaySkillAutoSwapUpward(*e, At(cell), flipped);
 }
 
+void ZKIngameViewPorts::PlaySkillSound(int32_t soundId, float delay)
+{
+    // Only the scene's own sound plays sounds by id.
+    if (auto* sound = dynamic_cast<ZKIngameSceneSound*>(m_targets.Sound ? m_targets.Sound() : nullptr))
+        sound->PlaySoundId(static_cast<uint32_t>(soundId), delay);
+}
