@@ -462,7 +462,8 @@ bool ZKIngameEffectManager::PlayOneMoreTime(engine::Vector3 position, float offs
 }
 
 float ZKIngameEffectManager::PlayStageStartDirect(ZKStageDirectDifficulty difficulty, bool special,
-                                                  std::vector<engine::Vector3> targets, bool keepLocked)
+                                                  std::vector<engine::Vector3> targets, bool keepLocked,
+                                                  std::vector<ZKEffectIconPicture> pictures)
 {
     PlaySound(ZKIngameSoundKind::Common_StageStart);
     auto* banner = Placed<ZKUIEffect_StageStartDirect>(ZKIngameEffectKind::StageStartDirectMatch, {});
@@ -470,6 +471,7 @@ float ZKIngameEffectManager::PlayStageStartDirect(ZKStageDirectDifficulty diffic
         return 0.0f;
     banner->SetBow(m_blockProperties ? m_blockProperties->m_AnimalCurveFactor : 1.0f);
     banner->StartDirect(difficulty, special, std::move(targets), keepLocked);
+    banner->SetIconPictures(std::move(pictures));
     return banner->GetDuration();
 }
 

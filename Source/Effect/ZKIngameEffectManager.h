@@ -143,8 +143,10 @@ public:
     // The start banners and the turn and end notices: the seconds they show.
     // A start banner's pictures fly to their targets at its clip's event and
     // land when it ends; keepLocked: the HUD's own locker blocks the board.
+    // The stage banner's icons show the pictures, in the targets' order.
     float PlayStageStartDirect(ZKStageDirectDifficulty difficulty, bool special,
-                               std::vector<engine::Vector3> targets, bool keepLocked);
+                               std::vector<engine::Vector3> targets, bool keepLocked,
+                               std::vector<ZKEffectIconPicture> pictures = {});
     float PlayPvpStartDirect(std::string myName, std::string enemyName, engine::Vector3 myTarget,
                              engine::Vector3 enemyTarget, bool keepLocked);
     float PlayGameWinAnim();
