@@ -38,6 +38,11 @@ namespace
 constexpr float OffsetThreshold = 9.9999994e-11f;
 } // namespace
 
+engine::Color ZKIngameEffectManager::GetColorTint(ZKBlockColor color)
+{
+    return ColorTint(color);
+}
+
 ZKIngameEffectManager::ZKIngameEffectManager(ZKEffectPool& pool)
     : m_pool(pool), m_self(std::make_shared<ZKIngameEffectManager*>(this))
 {
@@ -469,7 +474,8 @@ bool ZKIngameEffectManager::PlayOneMoreTime(engine::Vector3 position, float offs
 }
 
 float ZKIngameEffectManager::PlayStageStartDirect(ZKStageDirectDifficulty difficulty, bool special,
-                                                  std::vector<engine::Vector3> targets, bool keepLocked)
+                                                  std::vector<engine::Vector3> targets, bool keepLocked,
+                                                  std::vector<ZKEffectIconPicture> pictures)
 {
     PlaySound(ZKIngameSoundKind::Common_StageStart);
     auto* banner = Placed<ZKUIEffect_StageStartDirect>(ZKIngameEffectKind::StageStartDirectMatch, {});
@@ -477,6 +483,7 @@ float ZKIngameEffectManager::PlayStageStartDirect(ZKStageDirectDifficulty diffic
         return 0.0f;
     banner->SetBow(m_blockProperties ? m_blockProperties->m_AnimalCurveFactor : 1.0f);
     banner->StartDirect(difficulty, special, std::move(targets), keepLocked);
+    banner->SetIconPictures(std::move(pictures));
     return banner->GetDuration();
 }
 

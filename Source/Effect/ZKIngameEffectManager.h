@@ -132,6 +132,16 @@ public:
     static engine::Color ColorTint(ZKBlockColor color);
     bool HasEffectTable() const { return m_hasTable; }
     ZKEffectPool& GetPool() { return m_pool; }
+    // What the plays of ZKEffectBoardPlays.h read of the manager.
+    const ZKGamePropertyData* GetGameProperties() const { return m_gameProperties; }
+    const ZKBlockPropertyData* GetBlockProperties() const { return m_blockProperties; }
+    bool AreEffectsOff() const { return EffectsOff(); }
+    std::function<void()> Later(std::function<void(ZKIngameEffectManager&)> step) const
+    {
+        return FollowUp(std::move(step));
+    }
+    float DrawRange(float low, float high) { return UniformRange(low, high); }
+    static engine::Color GetColorTint(ZKBlockColor color);
 
     // Block and special-block effects.
     bool PlayBlockDestroyed(ZKBlockColor color, engine::Vector3 position, float scale);
@@ -172,8 +182,10 @@ public:
     // The start banners and the turn and end notices: the seconds they show.
     // A start banner's pictures fly to their targets at its clip's event and
     // land when it ends; keepLocked: the HUD's own locker blocks the board.
+    // The stage banner's icons show the pictures, in the targets' order.
     float PlayStageStartDirect(ZKStageDirectDifficulty difficulty, bool special,
-                               std::vector<engine::Vector3> targets, bool keepLocked);
+                               std::vector<engine::Vector3> targets, bool keepLocked,
+                               std::vector<ZKEffectIconPicture> pictures = {});
     float PlayPvpStartDirect(std::string myName, std::string enemyName, engine::Vector3 myTarget,
                              engine::Vector3 enemyTarget, bool keepLocked);
     float PlayGameWinAnim();

@@ -2,6 +2,8 @@
 
 #include "ZKIngameSceneParts.h"
 #include "ZKUIRoot.h"
+#include "ZKIngameSceneSound.h"
+#include "ZKRenderPorts.h"
 
 #include "engine/World.h"
 
@@ -12,12 +14,13 @@ ZKIngameEffectScene::~ZKIngameEffectScene()
     Release();
 }
 
-void ZKIngameEffectScene::Initialize(ZKIIngameSound* /*sound*/, ZKIIngameMainScreen* /*mainScreen*/)
+void ZKIngameEffectScene::Initialize(ZKIIngameSound* sound, ZKIIngameMainScreen* /*mainScreen*/)
 {
-    // The screen's sound reaches the plays once the render bridge hands its
-    // sound port to the effects; until then the plays are silent.
+    // The plays sound through the scene's sound when it plays by kind (the
+    // game's does); another one leaves them silent.
     ZKEffectPool::Shared().Initialize(&m_poolParent);
-    m_manager.Initialize(nullptr, {&m_low, &m_medium, &m_high, &m_floor}, nullptr);
+    m_manager.Initialize(dynamic_cast<ZKIRenderSoundPort*>(sound), {&m_low, &m_medium, &m_high, &m_floor},
+                         nullptr);
     engine::World* world = engine::World::Current();
     // The effects are placed in the board view's units: a cell is 78.
     ZKEffectPool::Shared().GetParticles().SetCellSize(78.0f);
@@ -53,4 +56,6 @@ void ZKIngameEffectScene::Release()
 void ZKIngameEffectScene::Register()
 {
     ZKIngameSceneParts::Get().EffectManager = [] { return std::make_unique<ZKIngameEffectScene>(); };
+    // The sound the effects play through.
+    ZKIngameSceneSound::Register();
 }

@@ -19,7 +19,8 @@ public:
 
     ZKIngameEffectManager& GetManager() { return m_manager; }
 
-    // Registers the scene's effects with the in-game scene parts.
+    // Registers the scene's effects, and the sound they play through, with
+    // the in-game scene parts.
     static void Register();
 
 private:

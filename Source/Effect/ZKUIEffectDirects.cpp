@@ -173,6 +173,7 @@ void ZKUIEffectBanner::OnActivated()
     m_text = {};
     m_locker = false;
     m_icons.clear();
+    m_pictures.clear();
 }
 
 void ZKUIEffectBanner::SetIcons(const std::vector<engine::Vector3>& homes)
@@ -254,12 +255,7 @@ void ZKUIEffectBanner::Draw()
     line->GetObject().SetActive(!m_text.Line.empty());
     while (m_iconSprites.size() < m_icons.size())
     {
-        engine::ui::Sprite* icon = Plain(*root, "Icon", 4);
-        icon->SetAtlas("Atlas/CommonUIAtlas");
-        icon->SetSpriteName("UI_Panel");
-        icon->SetType(engine::ui::Sprite::Type::Sliced);
-        icon->SetColor({1.0f, 0.84f, 0.3f, 1.0f});
-        m_iconSprites.emplace_back(icon);
+        m_iconSprites.emplace_back(Plain(*root, "Icon", 4));
     }
     for (size_t i = 0; i < m_iconSprites.size(); ++i)
     {
@@ -269,6 +265,12 @@ void ZKUIEffectBanner::Draw()
         icon->GetObject().SetActive(i < m_icons.size());
         if (i >= m_icons.size())
             continue;
+        // The mission's own picture, else a gold tile.
+        const bool pictured = i < m_pictures.size() && !m_pictures[i].Sprite.empty();
+        icon->SetAtlas(pictured ? m_pictures[i].Atlas : "Atlas/CommonUIAtlas");
+        icon->SetSpriteName(pictured ? m_pictures[i].Sprite : "UI_Panel");
+        icon->SetType(pictured ? engine::ui::Sprite::Type::Simple : engine::ui::Sprite::Type::Sliced);
+        icon->SetColor(pictured ? engine::Color{1.0f, 1.0f, 1.0f, 1.0f} : engine::Color{1.0f, 0.84f, 0.3f, 1.0f});
         const float side = IconSize * m_icons[i].Scale;
         icon->SetDimensions(side, side);
         icon->GetObject().GetTransform().SetLocalPosition(m_icons[i].Position() - at);

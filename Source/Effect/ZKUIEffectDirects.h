@@ -78,6 +78,13 @@ struct ZKEffectBannerText
 // under the UI's in-game parent, the first time it shows, and hidden when
 // the effect goes back to its pool; without a UI (tests, headless plays)
 // it keeps its state and draws nothing.
+// A picture of the sprite atlases.
+struct ZKEffectIconPicture
+{
+    std::string Atlas;
+    std::string Sprite;
+};
+
 class ZKUIEffectBanner : public ZKUIEffectTimed
 {
 public:
@@ -91,6 +98,10 @@ public:
     bool IsLockerShown() const { return m_locker; }
     engine::Object* GetScreenObject() const;
     const std::vector<ZKEffectIconMover>& GetIcons() const { return m_icons; }
+    // What the carried icons show, in their order: an atlas and a sprite;
+    // an icon without one (or with an empty one) is a plain gold tile.
+    void SetIconPictures(std::vector<ZKEffectIconPicture> pictures) { m_pictures = std::move(pictures); }
+    const std::vector<ZKEffectIconPicture>& GetIconPictures() const { return m_pictures; }
 
 protected:
     void OnActivated() override;
@@ -112,6 +123,7 @@ private:
     ZKEffectBannerText m_text;
     bool m_locker = false;
     std::vector<ZKEffectIconMover> m_icons;
+    std::vector<ZKEffectIconPicture> m_pictures;
     engine::Handle<engine::Object> m_root;
     engine::Handle<engine::ui::Sprite> m_band;
     engine::Handle<engine::ui::Sprite> m_lockerSprite;

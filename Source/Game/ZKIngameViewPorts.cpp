@@ -17,6 +17,7 @@
 #include <cmath>
 #include "ZKUIIngameMain.h"
 #include "ZKUIIngameTopInfo.h"
+#include "ZKUIIngameMissionIconObject.h"
 #include "ZKUIMissionIconGroup.h"
 
 void ZKIngameViewPorts::Register()
@@ -549,10 +550,20 @@ float ZKIngameViewPorts::PlayStageStartDirect(const std::vector<uint32_t>& missi
                 if (const ZKUIMissionIconGroup* icons = top->m_MissionIconGroup.Get())
                     count = static_cast<size_t>(std::max(0, icons->GetActiveMissionIconObjectCount()));
     std::vector<engine::Vector3> targets;
+    std::vector<ZKEffectIconPicture> pictures;
+    const ZKUIIngameMain* screen = Screen();
+    const ZKUIIngameTopInfo* top = screen ? screen->GetTopInfo() : nullptr;
+    const ZKUIMissionIconGroup* icons = top ? top->m_MissionIconGroup.Get() : nullptr;
     for (size_t i = 0; i < count; ++i)
     {
         const ZKFloatPoint at = GetHudPosition(ZKHudPlace::MissionIcon, static_cast<int32_t>(i));
         targets.push_back({at.X, at.Y, 0.0f});
+        // Each carried icon looks like the HUD icon it lands on.
+        const ZKUIIngameMissionIconObject* icon = icons ? icons->GetMissionIconObject(static_cast<int>(i)) : nullptr;
+        const engine::ui::Sprite* sprite = icon ? icon->m_MissionIconSprite.Get() : nullptr;
+        pictures.push_back(sprite ? ZKEffectIconPicture{sprite->GetAtlas(), sprite->GetSpriteName()}
+                                  : ZKEffectIconPicture{});
     }
-    return e->PlayStageStartDirect(ZKStageDirectDifficulty::Normal, false, std::move(targets), lockStartInput);
+    return e->PlayStageStartDirect(ZKStageDirectDifficulty::Normal, false, std::move(targets), lockStartInput,
+                                   std::move(pictures));
 }

@@ -84,28 +84,30 @@ public:
     void PlayDiamondBombBoomSmall(ZKBlockColor color, ZKGridPoint cell) override;
     void PlayBlackBlockBoom(std::string_view sprite, ZKGridPoint cell, bool listed) override;
 
-    // Moving gimmicks and carried blocks. Their roads, rails and flights have
-    // no view or effect here yet: calls show nothing and flights take no time.
+    // Moving gimmicks and carried blocks. The roads and rails have no view
+    // here yet; the balloon's copy and the keys fly (ZKIngameViewPortsPlays.cpp).
     ZKFloatPoint CellToWorld(ZKGridPoint cell) const override;
     ZKMovingWalkFarType GetMovingWalkFarType(ZKGridPoint, bool) const override;
-    void PlayDummyBalloon(ZKBlockColor, ZKBlockType, ZKGridPoint, ZKGridPoint, ZKRenderAnimationState) override {}
+    void PlayDummyBalloon(ZKBlockColor color, ZKBlockType type, ZKGridPoint to, ZKGridPoint from,
+                          ZKRenderAnimationState wing) override;
     void SetRailOn(ZKRenderRoad, ZKGridPoint, bool) override {}
     void RefreshRail(ZKRenderRoad, ZKGridPoint) override {}
     ZKGridPoint GetRoadNextCell(ZKRenderRoad, ZKGridPoint) const override { return ZKGridPoint::None(); }
     void ShowRoadFloor(ZKRenderRoad, ZKGridPoint, ZKRoadDirection) override {}
     float PlayRoadFloor(ZKRenderRoad, ZKGridPoint, ZKRoadFloorAnimation) override { return -1.0f; }
     void HideRoadObject(ZKRenderRoad, ZKGridPoint) override {}
-    void PlayKeyMoveToCar(ZKGridPoint, ZKGridPoint, float) override {}
+    void PlayKeyMoveToCar(ZKGridPoint key, ZKGridPoint car, float duration) override;
     float PlayMoveToDryer(ZKBlockColor, ZKGridPoint, ZKGridPoint) override { return 0.0f; }
-    void PlayLockKeyMoveToLockBox(ZKGridPoint, ZKFloatPoint, std::string_view, float) override {}
-    void PlayLockBoxHit(ZKFloatPoint) override {}
+    void PlayLockKeyMoveToLockBox(ZKGridPoint key, ZKFloatPoint box, std::string_view sprite,
+                                  float duration) override;
+    void PlayLockBoxHit(ZKFloatPoint box) override;
 
-    // Gimmick presentations. Their named effects are not in the effect
-    // manager yet: they take no time and their completions run at once, so
-    // no presentation waits for an effect that never plays. The cell views
-    // are the board view's own refresh; the HUD takes the landed values.
-    float PlayGimmickEffect(const ZKGimmickEffectCall&) override { return 0.0f; }
-    void PlayGimmickEffect(const ZKGimmickEffectCall&, ZKRenderCompletion done) override { done.Run(); }
+    // Gimmick presentations: each named effect plays and answers its
+    // seconds (a flight: until it lands); a completion runs when its effect
+    // ends, or at once when none shows. The cell views are the board view's
+    // own refresh; the HUD takes the landed values.
+    float PlayGimmickEffect(const ZKGimmickEffectCall& call) override;
+    void PlayGimmickEffect(const ZKGimmickEffectCall& call, ZKRenderCompletion done) override;
     bool GetCellView(ZKGridPoint, ZKRenderCellView&) const override { return false; }
     void DecCellHp(ZKGridPoint) override {}
     void SetCellInfo(ZKGridPoint, ZKCellFloor, int32_t) override {}
@@ -120,10 +122,11 @@ public:
     ZKFloatPoint GetHudPosition(ZKHudPlace place, int32_t index) const override;
     void ChangeHud(ZKHudChange change, int32_t target, int32_t amount) override;
 
-    // Flights to the HUD. The flights themselves have no effect here yet and
-    // take no time: what they carry lands on the HUD at once.
-    void PlayMissionMoveStart(const ZKRenderBoardPoint&, ZKFloatPoint, float, bool) override {}
-    float PlayFlight(const ZKRenderFlight&) override { return 0.0f; }
+    // Flights to the HUD: each answers the seconds until it lands, and what
+    // it carries lands then (at once when nothing flies).
+    void PlayMissionMoveStart(const ZKRenderBoardPoint& from, ZKFloatPoint offset, float scale,
+                              bool second) override;
+    float PlayFlight(const ZKRenderFlight& flight) override;
     void IncMissionIconCount(int32_t missionIndex) override;
     void IncMissionIconMaxCount(int32_t missionIndex) override;
     void IncCurtainMissionIconCount(int32_t, int32_t) override {}
@@ -132,7 +135,7 @@ public:
     void DecHP(int32_t playerId, int32_t amount) override;
     void AddRewardGold(int32_t gold) override;
     void AddGradePoints(int64_t points) override;
-    float PlayAddScoreDirect(int32_t) override { return 0.0f; }
+    float PlayAddScoreDirect(int32_t score) override;
     void PlayQuestAddValue(uint32_t, ZKGridPoint) override {}
     void ShowTalkBalloon(uint32_t) override {}
     void HideCellAnimal(ZKGridPoint) override {}
@@ -168,23 +171,24 @@ public:
     void MovingCellGradientColor() override {}
     void UpdateCellGradientColor(int32_t, int32_t, int32_t, int32_t) override {}
 
-    // Actor and skill directs: no effects yet; the board's spin is over at once.
+    // Actor and skill directs: the skills' effects play for the times their
+    // infos give (the caller waits those); the board's spin is over at once.
     ZKFloatPoint GetDirectPosition(bool, uint32_t, ZKDirectTarget) const override { return {}; }
     float GetDirectDistance(ZKFloatPoint from, ZKFloatPoint to) const override;
     bool IsEnemyActor(int32_t) const override { return false; }
-    void PlaySkillNormal(const ZKRenderSkillPlay&) override {}
-    void PlaySkillMoveTarget(const ZKRenderSkillPlay&) override {}
-    void PlaySkillMoveTargetCurve(const ZKRenderSkillPlay&) override {}
-    void PlaySkillThunder(const ZKRenderSkillPlay&, bool) override {}
-    void PlaySkillPaletteMoveTarget(const ZKRenderSkillPlay&) override {}
+    void PlaySkillNormal(const ZKRenderSkillPlay& play) override;
+    void PlaySkillMoveTarget(const ZKRenderSkillPlay& play) override;
+    void PlaySkillMoveTargetCurve(const ZKRenderSkillPlay& play) override;
+    void PlaySkillThunder(const ZKRenderSkillPlay& play, bool second) override;
+    void PlaySkillPaletteMoveTarget(const ZKRenderSkillPlay& play) override;
     void PlaySkillEffect(ZKSkillDirectEffect effect, ZKBlockColor color, ZKFloatPoint at, float value) override;
-    void PlaySmoke(ZKFloatPoint) override {}
-    void PlaySkillBlockChangeComplete(ZKFloatPoint) override {}
-    void PlaySkillSound(int32_t, float) override {}
+    void PlaySmoke(ZKFloatPoint cell) override;
+    void PlaySkillBlockChangeComplete(ZKFloatPoint cell) override;
+    void PlaySkillSound(int32_t soundId, float delay) override;
     void PlayReadyForActiveSkill() override {}
     void PlayBlockFishUpgradeBooster() override {}
-    void PlaySkillFinger(ZKFloatPoint, ZKFloatPoint, bool, float) override {}
-    void PlaySkillAutoSwapUpward(ZKFloatPoint, bool) override {}
+    void PlaySkillFinger(ZKFloatPoint from, ZKFloatPoint to, bool enemy, float duration) override;
+    void PlaySkillAutoSwapUpward(ZKFloatPoint cell, bool flipped) override;
     void PlaySkillBroomStickFollower(uint32_t, float) override {}
     void PlaySkillRotateBoard() override {}
     void PlayRotationBoardDirect() override {}
@@ -198,6 +202,12 @@ private:
     ZKIngameEffectManager* Effects() const;
     engine::Vector3 At(ZKFloatPoint cell) const;
     engine::Vector3 At(ZKGridPoint cell) const;
+    engine::Vector3 At(const ZKRenderBoardPoint& point) const;
+    // Where a flight lands; false: it lands nowhere on screen.
+    bool FlightTarget(const ZKRenderFlight& flight, engine::Vector3& target) const;
+    float PlayFlightOf(ZKIngameEffectManager& e, const ZKRenderFlight& flight, engine::Vector3 from,
+                       engine::Vector3 to);
+    engine::Vector3 Hud(ZKHudPlace place, int32_t index) const;
 
     Targets m_targets;
 };

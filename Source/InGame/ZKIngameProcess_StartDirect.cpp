@@ -3,6 +3,9 @@
 #include "ZKBoardModel.h"
 #include "ZKCommandQueue.h"
 #include "ZKIngameGameMode.h"
+#include "ZKIngameInfoData.h"
+#include "ZKIIngamePresentation.h"
+#include "ZKIRenderSink.h"
 
 bool ZKIngameProcess_StartDirect::OnEnter(const ZKIngameProcessArg*)
 {
@@ -19,6 +22,17 @@ void ZKIngameProcess_StartDirect::OnStep()
     switch (m_step)
     {
     case Step::StartDirect:
+        // The banner covers the board; the next step waits for it. A Merge
+        // Match play opens without one. Headless the record is dropped, so
+        // nothing waits.
+        if (!IsSimulation())
+        {
+            ZKIRenderSink& sink = m_refs.Presentation->GetRenderSink();
+            if (m_refs.Info->IsPvpMode())
+                sink.Queue<ZKRenderData_PvpStartDirect>(0.0f);
+            else if (!m_refs.Info->IsMergeMatchMode())
+                sink.Queue<ZKRenderData_StageStartDirect>(0.0f);
+        }
         m_step = Step::EndStageDirect;
         break;
     case Step::EndStageDirect:

@@ -3,6 +3,8 @@
 #include "ZKIngameGameMode.h"
 #include "ZKIngameInfoData.h"
 #include "ZKIngamePlayState.h"
+#include "ZKIIngamePresentation.h"
+#include "ZKIRenderSink.h"
 
 bool ZKIngameStateEndGame::OnEnter(const ZKIngameProcessArg* arg)
 {
@@ -22,6 +24,11 @@ void ZKIngameStateEndGame::OnStep()
         return;
     m_refs.GameMode->SettleEnding();
     const bool clear = m_refs.State->IsClear;
+    // The end banner: the result in PvP, the win after any other clear; a
+    // failed stage goes to its result without one. The next state waits
+    // for it.
+    if (!IsSimulation() && (clear || m_refs.Info->IsPvpMode()))
+        m_refs.Presentation->GetRenderSink().Queue<ZKRenderData_GameWinLoseAnim>(0.0f);
     SetNextKind(clear && !m_refs.Info->IsPvpMode() ? ZKIngameProcessKind::FinishTimeDirect
                                                    : ZKIngameProcessKind::ResultGame);
     Finish();

@@ -1,42 +1,13 @@
 // The game's view ports hand the bridge's directs to the in-game effects:
 // the start banners answer their real seconds, the ends, the notices and
 // the warnings show their own banners, and without effects nothing shows.
-#include "ZKIngameEffectManager.h"
-#include "ZKIngameViewPorts.h"
+#include "ZKGameEffectsFixture.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 
-namespace
-{
-struct Effects
-{
-    ZKEffectParent poolParent{"Pool", {}};
-    ZKEffectParent low{"Low", {}};
-    ZKEffectParent medium{"Medium", {}};
-    ZKEffectParent high{"High", {}};
-    ZKEffectParent floor{"Floor", {}};
-    ZKEffectPool pool;
-    ZKIngameEffectManager manager{pool};
-    ZKIngameViewPorts ports{[this]
-                            {
-                                ZKIngameViewPorts::Targets t;
-                                t.Effects = [this] { return &manager; };
-                                return t;
-                            }()};
-
-    Effects()
-    {
-        pool.Initialize(&poolParent);
-        manager.Initialize(nullptr, {&low, &medium, &high, &floor}, nullptr);
-    }
-    ZKIngameEffectKind Shown() const
-    {
-        return pool.GetActiveCount() == 1 ? pool.GetActiveList().front()->GetKind() : ZKIngameEffectKind::MaxCount;
-    }
-};
-} // namespace
+using Effects = ZKGameTest::PortsOverEffects;
 
 TEST(GameViewPortsDirects, TheStartBannersAnswerTheirSecondsAndCarryOneIconPerMission)
 {

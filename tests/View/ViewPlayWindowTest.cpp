@@ -1,19 +1,25 @@
 // A person's play through the SDL2 back end, off-screen: the whole game
-// boots, the field's stage button is clicked, every swap is a mouse drag
-// pushed as SDL events from one block's centre to its neighbour's, the
-// result box is answered with a click, and the game is back in the field.
-// Pictures at fixed points of the play are written to <build>/screens/.
+// boots with the game's HUD, effects and view ports, the field's stage
+// button is clicked, the start banner plays, every swap is a mouse drag
+// pushed as SDL events from one block's centre to its neighbour's, a clear
+// shows the win banner, the result box is answered with a click, and the
+// game is back in the field. Pictures at fixed points of the play are
+// written to <build>/screens/.
 
 #include "ZKAppView.h"
 #include "ZKAtlasLibrary.h"
 #include "ZKBlock.h"
+#include "ZKEffectPool.h"
 #include "ZKFieldSceneFramework.h"
+#include "ZKGameHud.h"
 #include "ZKGameScreen.h"
 #include "ZKHeadlessBoot.h"
 #include "ZKIngameContext.h"
+#include "ZKIngameEffectScene.h"
 #include "ZKIngameGameMode.h"
 #include "ZKIngameSceneFramework.h"
 #include "ZKIngameSceneParts.h"
+#include "ZKIngameViewPorts.h"
 #include "ZKUIBootSteps.h"
 #include "ZKUIGlobalError.h"
 #include "ZKUIRoot.h"
@@ -50,6 +56,10 @@ protected:
         view = std::make_unique<ZKAppView>(world, *loop);
         screen = std::make_unique<ZKGameScreen>(world, *loop);
         ZKGameScreen::RegisterSceneParts();
+        // The parts zk-game registers: the HUD, the effects, the ports.
+        ZKGameHud::Register();
+        ZKIngameEffectScene::Register();
+        ZKIngameViewPorts::Register();
         // The same factory, keeping the presentation made so the test can
         // find the block views on screen.
         ZKIngameSceneParts::Get().Presentation = [this]
@@ -154,6 +164,14 @@ protected:
                    ? dynamic_cast<ZKIngameSceneFramework*>(manager->CurrentFramework())
                    : nullptr;
     }
+    // The effect of the kind on screen, none when it is not.
+    static const ZKUIEffect* Showing(ZKIngameEffectKind kind)
+    {
+        for (const ZKUIEffect* e : ZKEffectPool::Shared().GetActiveList())
+            if (e->GetKind() == kind)
+                return e;
+        return nullptr;
+    }
     bool AtInput() const
     {
         ZKIngameSceneFramework* scene = Scene();
@@ -211,17 +229,47 @@ TEST_F(ViewPlayWindow, APlayerPicksAStageSwapsToItsResultAndReturnsToTheField)
     const engine::Rect button = field->GetStageButton(index);
     Click({button.x + button.width / 2, button.y + button.height / 2});
 
+    // The start banner holds the board; the picture shows it at rest,
+    // before its icons fly to the HUD.
+    ASSERT_TRUE(RunUntil([] { return Showing(ZKIngameEffectKind::StageStartDirectMatch) != nullptr; }, 1200))
+        << "the stage opens with its banner";
+    RunUntil([] { return Showing(ZKIngameEffectKind::StageStartDirectMatch)->GetElapsed() >= 0.8f; }, 120);
+    Shoot("2-start-banner");
     ASSERT_TRUE(RunUntil([this] { return AtInput(); }, 1200)) << "the stage opens for input";
+    EXPECT_EQ(Showing(ZKIngameEffectKind::StageStartDirectMatch), nullptr) << "input waits for the banner";
     ASSERT_NE(shown, nullptr);
     EXPECT_TRUE(shown->IsAttached());
     EXPECT_EQ(Scene()->GetStartInfo().Setting.StageUID, 101u);
-    Shoot("2-board");
+    Shoot("3-board");
 
     ZKIngameContext& play = *Scene()->GetContext();
     int swaps = 0;
+    bool winShot = false;
+    const auto shootWin = [&]
+    {
+        // A clear shows its win banner before the bonus and the result.
+        if (!winShot && Showing(ZKIngameEffectKind::GameWinAnim))
+        {
+            winShot = true;
+            // Once it has faded in.
+            RunUntil(
+                []
+                {
+                    const ZKUIEffect* win = Showing(ZKIngameEffectKind::GameWinAnim);
+                    return !win || win->GetElapsed() >= 0.6f;
+                },
+                60);
+            Shoot("5-win-banner");
+        }
+        return winShot;
+    };
     while (swaps < 60 && !ZKUIGlobalError::IsActive())
     {
-        if (!RunUntil([this] { return AtInput() || ZKUIGlobalError::IsActive(); }, 3000))
+        if (!RunUntil([&]
+                      {
+                          shootWin();
+                          return AtInput() || ZKUIGlobalError::IsActive();
+                      }, 3000))
             FAIL() << "the play stopped after " << swaps << " swaps";
         if (ZKUIGlobalError::IsActive())
             break;
@@ -237,19 +285,25 @@ TEST_F(ViewPlayWindow, APlayerPicksAStageSwapsToItsResultAndReturnsToTheField)
         if (swaps == 1)
         {
             RunUntil([this] { return AtInput(); }, 600);
-            Shoot("3-after-first-swap");
+            Shoot("4-after-first-swap");
         }
     }
-    ASSERT_TRUE(RunUntil([] { return ZKUIGlobalError::IsActive(); }, 6000)) << "the stage ends in a result";
+    ASSERT_TRUE(RunUntil([&]
+                             {
+                                 shootWin();
+                                 return ZKUIGlobalError::IsActive();
+                             }, 6000))
+        << "the stage ends in a result";
+    EXPECT_EQ(winShot, play.GetState().IsClear) << "a clear, and only a clear, shows the win banner";
     Frame();
-    Shoot("4-result");
+    Shoot("6-result");
     const bool yesNo = ZKUIGlobalError::Instance()->GetButtonType() == ZKUIGlobalError::ButtonType::YesNo;
     // A clear is confirmed; a failed stage is left.
     Click(ButtonOnScreen(yesNo ? "Group_YesNo/Button_No" : "Group_Confirm/Button_Confirm"));
     EXPECT_FALSE(ZKUIGlobalError::IsActive()) << "the click closed the box";
     ASSERT_TRUE(RunUntil([this] { return ZKHeadlessBoot::IsInField(manager); }, 1200)) << "back in the field";
     Frame();
-    Shoot("5-field-again");
+    Shoot("7-field-again");
     std::cout << "played " << swaps << " swaps in " << frames << " frames\n";
 }
 } // namespace

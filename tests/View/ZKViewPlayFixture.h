@@ -46,6 +46,8 @@ struct ViewPlay
     engine::Object* uiRootObject = nullptr;
     engine::ui::UIRoot* uiRoot = nullptr;
     Silent silent;
+    // The bridge's effects and render kinds; none: the silent ones.
+    ZKIRenderEffectPort* effects = nullptr;
     ZKGamePropertyData game;
     ZKBlockPropertyData block;
     ZKRenderBlockIdleRandom idle{7};
@@ -112,7 +114,7 @@ struct ViewPlay
         s.Board = &model;
         s.Blocks = &blocks;
         s.BoardView = board;
-        s.Effects = &silent;
+        s.Effects = effects ? effects : static_cast<ZKIRenderEffectPort*>(&silent);
         s.Sound = &silent;
         s.Info = &info;
         s.Properties = &game;

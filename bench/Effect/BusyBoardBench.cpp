@@ -1,0 +1,203 @@
+// The whole game's frame while a stage is busy: booted as zk-game boots
+// (HUD, effects, view ports, SDL's software renderer off-screen), stage 101
+// played by its bot so the board cascades, and 300 effects kept on screen
+// (and none, to tell their share).
+// The figure is one world frame, drawing included, beside the 16.7 ms a
+// frame may take at 60 fps.
+#include "ZKAppContext.h"
+#include "ZKAppView.h"
+#include "ZKBlockAI.h"
+#include "ZKBootLoadProcess.h"
+#include "ZKGameHud.h"
+#include "ZKGameScreen.h"
+#include "ZKIngameContext.h"
+#include "ZKIngameEffectScene.h"
+#include "ZKIngameGameMode.h"
+#include "ZKIngameSceneFramework.h"
+#include "ZKIngameViewPorts.h"
+#include "ZKMain.h"
+#include "ZKSceneFrameworkManager.h"
+#include "ZKSingleton.h"
+#include "ZKUIBootSteps.h"
+
+#include "engine-sdl/SdlPlatform.h"
+#include "engine/Log.h"
+#include "engine/PlatformLoop.h"
+#include "engine/World.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+
+namespace
+{
+constexpr double kFrame = 1.0 / 60.0;
+constexpr double kGoalMs = 1000.0 / 60.0;
+
+struct Game
+{
+    engine::World world;
+    std::unique_ptr<engine::SdlPlatform> platform;
+    std::unique_ptr<engine::PlatformLoop> loop;
+    std::unique_ptr<ZKAppView> view;
+    std::unique_ptr<ZKGameScreen> screen;
+    std::filesystem::path data = std::filesystem::temp_directory_path() / "zk-bench-busy-board";
+    uint32_t seed = 1;
+
+    bool Start(std::string& error)
+    {
+        world.MakeCurrent();
+        world.GetResources().SetRoot(ZK_ASSETS_DIR);
+        std::filesystem::remove_all(data);
+        world.GetDataFolder().SetOverride(data);
+        engine::SdlPlatform::Options options;
+        options.offscreen = true;
+        auto created = engine::SdlPlatform::Create(options);
+        if (!created.ok())
+        {
+            error = created.error().ToString();
+            return false;
+        }
+        platform = std::move(created).value();
+        ZKAppContext& context = ZKAppContext::Get();
+        context.AssetsRoot = ZK_ASSETS_DIR;
+        context.SoundFolder = ZK_BUILD_ASSETS_DIR;
+        context.AtlasFolder = ZK_BUILD_ASSETS_DIR;
+        context.StartStage = 101;
+        context.OpenEveryStage = true;
+        context.Platform = platform.get();
+        loop = std::make_unique<engine::PlatformLoop>(world, *platform);
+        view = std::make_unique<ZKAppView>(world, *loop);
+        screen = std::make_unique<ZKGameScreen>(world, *loop);
+        ZKGameScreen::RegisterSceneParts();
+        ZKBootLoadProcess::RegisterBuiltInSteps();
+        ZKUIBootSteps::Register();
+        ZKGameHud::Register();
+        ZKIngameEffectScene::Register();
+        ZKIngameViewPorts::Register();
+        world.CreateObject("Main")->AddComponent<ZKMain>();
+        for (int i = 0; i < 3000 && !AtInput(); ++i)
+            world.RunFrame(kFrame);
+        if (!AtInput())
+        {
+            error = "stage 101 never opened for input";
+            return false;
+        }
+        // Its own bot swaps, so the board falls and cascades all along.
+        ZKIngameSceneFramework* s = Scene();
+        if (ZKBlockAI* bot = s->GetContext()->GetBlockAI(s->GetStartInfo().MyActorId))
+            bot->IsOn = true;
+        return true;
+    }
+    ~Game()
+    {
+        screen.reset();
+        view.reset();
+        world.SendApplicationQuit();
+        ZKSingleton<ZKSceneFrameworkManager>::DestroyInstance();
+        loop.reset();
+        std::filesystem::remove_all(data);
+    }
+    ZKIngameSceneFramework* Scene() const
+    {
+        ZKSceneFrameworkManager* m = ZKSingleton<ZKSceneFrameworkManager>::Instance();
+        return m && !m->IsLoading() ? dynamic_cast<ZKIngameSceneFramework*>(m->CurrentFramework()) : nullptr;
+    }
+    bool AtInput() const
+    {
+        ZKIngameSceneFramework* s = Scene();
+        ZKIngameContext* c = s ? s->GetContext() : nullptr;
+        return c && c->GetGameMode() && c->GetGameMode()->CurrentKind() == ZKIngameProcessKind::InputIdle;
+    }
+    ZKIngameEffectManager* Effects() const
+    {
+        ZKIngameSceneFramework* s = Scene();
+        auto* scene = s ? dynamic_cast<ZKIngameEffectScene*>(s->GetEffectManager()) : nullptr;
+        return scene ? &scene->GetManager() : nullptr;
+    }
+    // Bursts, stripes and flights across the board, topped up to the count.
+    void TopUpEffects(size_t count)
+    {
+        ZKIngameEffectManager* e = Effects();
+        if (!e)
+            return;
+        while (e->GetPool().GetActiveCount() < count)
+        {
+            seed = seed * 1103515245u + 12345u;
+            const engine::Vector3 at{static_cast<float>(seed % 9) * 0.1f - 0.4f,
+                                     static_cast<float>((seed >> 8) % 9) * 0.1f - 0.4f, 0.0f};
+            switch ((seed >> 16) % 3)
+            {
+            case 0:
+                e->PlayBlockDestroyed(ZKBlockColor::Red, at, 1.0f);
+                break;
+            case 1:
+                e->PlayBlockStripe(ZKBlockColor::Sky, at, (seed & 1) != 0);
+                break;
+            default:
+                e->PlayGeneralMoveToMission(ZKBlockColor::Green, at, {0.3f, 0.9f, 0.0f});
+                break;
+            }
+            if (e->GetPool().IsDraining() || !e->HasEffectTable())
+                return;
+        }
+    }
+};
+
+// One game for both runs: the app frame boots once per process.
+Game* SharedGame(std::string& error)
+{
+    static std::unique_ptr<Game> game;
+    static std::string failed;
+    if (!game && failed.empty())
+    {
+        game = std::make_unique<Game>();
+        if (!game->Start(failed))
+            game.reset();
+    }
+    error = failed;
+    return game.get();
+}
+
+void BM_BusyBoardFrame(benchmark::State& state)
+{
+    auto quiet = engine::Log::SetSink([](engine::LogLevel, std::string_view) {});
+    std::string error;
+    Game* game = SharedGame(error);
+    if (!game || !game->Scene())
+    {
+        engine::Log::SetSink(quiet);
+        state.SkipWithError(game ? "the stage was left" : error.c_str());
+        return;
+    }
+    const auto count = static_cast<size_t>(state.range(0));
+    if (ZKIngameEffectManager* e = game->Effects(); e && count == 0)
+        e->GetPool().DeactivateAll();
+    double worst = 0.0;
+    double effects = 0.0;
+    double busy = 0.0;
+    for (auto _ : state)
+    {
+        game->TopUpEffects(count);
+        if (ZKIngameEffectManager* e = game->Effects())
+            effects += static_cast<double>(e->GetPool().GetActiveCount());
+        busy += game->AtInput() ? 0.0 : 1.0;
+        const auto start = std::chrono::steady_clock::now();
+        game->world.RunFrame(kFrame);
+        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        worst = std::max(worst, ms);
+    }
+    engine::Log::SetSink(quiet);
+    const auto n = static_cast<double>(state.iterations());
+    state.counters["effects"] = n > 0 ? effects / n : 0.0;
+    // The share of frames the board was falling, matching or flying.
+    state.counters["busy"] = n > 0 ? busy / n : 0.0;
+    state.counters["worst_ms"] = worst;
+    state.counters["goal_ms"] = kGoalMs;
+    state.SetLabel("one frame of stage 101 cascading with that many effects, drawn by SDL's software renderer");
+}
+// Without effects too, to tell their share of the frame.
+BENCHMARK(BM_BusyBoardFrame)->Arg(300)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(600);
+} // namespace

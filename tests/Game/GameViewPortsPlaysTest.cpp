@@ -1,0 +1,117 @@
+// The game's view ports hand the bridge's gimmick, flight and skill calls to
+// the in-game effects: each answers the seconds its effect takes, a
+// completion runs when its effect ends, and without effects nothing shows,
+// nothing takes time and every completion runs at once.
+#include "ZKGameEffectsFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace
+{
+using Effects = ZKGameTest::PortsOverEffects;
+
+ZKGimmickEffectCall Call(ZKGimmickEffect effect, float duration)
+{
+    ZKGimmickEffectCall c;
+    c.Effect = effect;
+    c.From = {1, 1};
+    c.To = {4, 2};
+    c.Duration = duration;
+    return c;
+}
+
+void Count(void* n)
+{
+    ++*static_cast<int*>(n);
+}
+} // namespace
+
+TEST(GameViewPortsPlays, GimmickEffectsAnswerTheirSeconds)
+{
+    using G = ZKGimmickEffect;
+    using K = ZKIngameEffectKind;
+    const struct
+    {
+        const char* name;
+        ZKGimmickEffectCall call;
+        K kind;
+        float seconds;
+    } cases[] = {
+        {"bee", Call(G::BeeMoveTarget, 0.8f), K::GimmickBeeMoveTarget, 0.8f},
+        {"heart ring", Call(G::HeartRingBoxMoveTarget, 0.5f), K::GimmickHeartRingBoxMoveTarget, 0.4f},
+        {"special cannon", Call(G::SPCannonMoveTarget, 0.3f), K::GimmickSPCannonMoveTarget, 0.2f},
+        {"red brick", Call(G::RedBrickMoveToTarget, 0.45f), K::GimmickRedbrickMoveToTarget, 0.45f},
+        {"decreaser focus", Call(G::LineDecreaserFocus, 1.0f), K::GimmickLineDecreaserFocus, 1.1f},
+        {"dryer", Call(G::Dryer, 0.0f), K::GimimckDryer, 1.0f},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        Effects on(true);
+        EXPECT_NEAR(on.ports.PlayGimmickEffect(c.call), c.seconds, 1e-4f);
+        ASSERT_EQ(on.pool.GetActiveCount(), 1u);
+        EXPECT_EQ(on.pool.GetActiveList().front()->GetKind(), c.kind);
+        Effects off(false);
+        EXPECT_EQ(off.ports.PlayGimmickEffect(c.call), 0.0f);
+    }
+}
+
+TEST(GameViewPortsPlays, ACompletionRunsWhenItsEffectEndsEvenWithoutItsEndEvent)
+{
+    using G = ZKGimmickEffect;
+    const struct
+    {
+        G effect;
+        ZKIngameEffectKind kind;
+    } effects[] = {{G::MirrorChange, ZKIngameEffectKind::GimmickMirrorChange},
+                   {G::CarpetBundleDestroy, ZKIngameEffectKind::GimmickCarpetBundleDestroy},
+                   {G::MakeCellGrass, ZKIngameEffectKind::GimmickMakeCellGrass}};
+    for (const auto& e : effects)
+        for (const bool raisesEvent : {true, false})
+        {
+            SCOPED_TRACE(::testing::Message() << ZKGimmickEffectName(e.effect) << (raisesEvent ? ", event" : ", none"));
+            // A clip of 1 s whose end event comes at 0.6 s, or never.
+            ZKEffectClipTable clips;
+            ZKEffectClip clip = clips.Get(e.kind);
+            clip.Length = 1.0f;
+            clip.EventTime = raisesEvent ? 0.6f : -1.0f;
+            clips.Set(e.kind, clip);
+            Effects on(true);
+            on.manager.SetClipTable(&clips);
+            int done = 0;
+            on.ports.PlayGimmickEffect(Call(e.effect, 0.0f), ZKRenderCompletion{&Count, &done});
+            ASSERT_EQ(on.pool.GetActiveCount(), 1u);
+            EXPECT_EQ(done, 0);
+            int frames = 0;
+            for (; frames < 600 && on.pool.GetActiveCount() > 0; ++frames)
+                on.pool.Update(1.0f / 60.0f);
+            EXPECT_EQ(done, 1);
+            EXPECT_NEAR(static_cast<float>(frames) / 60.0f, raisesEvent ? 0.6f : 1.0f, 2.0f / 60.0f);
+
+            Effects off(false);
+            int atOnce = 0;
+            off.ports.PlayGimmickEffect(Call(e.effect, 0.0f), ZKRenderCompletion{&Count, &atOnce});
+            EXPECT_EQ(atOnce, 1);
+        }
+}
+
+TEST(GameViewPortsPlays, FlightsWithoutATargetOnScreenTakeNoTime)
+{
+    Effects on(true);
+    ZKRenderFlight flight;
+    flight.From.Cell = {2, 2};
+    // No HUD: the mission icon and the reward counter are nowhere.
+    flight.End = ZKRenderFlightEnd::MissionIcon;
+    EXPECT_EQ(on.ports.PlayFlight(flight), 0.0f);
+    flight.End = ZKRenderFlightEnd::RewardGold;
+    flight.Look = ZKRenderFlightLook::Gold;
+    EXPECT_EQ(on.ports.PlayFlight(flight), 0.0f);
+    EXPECT_EQ(on.pool.GetActiveCount(), 0u);
+    // A flock flies to the gauge's place whatever it is, for its distance's time.
+    flight.End = ZKRenderFlightEnd::ActorGauge;
+    flight.Look = ZKRenderFlightLook::LadyBug;
+    EXPECT_GT(on.ports.PlayFlight(flight), 0.0f);
+    EXPECT_EQ(on.pool.GetActiveCount(), 1u);
+}
