@@ -11,6 +11,8 @@
 #include "ZKIngameSceneParts.h"
 #include "ZKRenderBlockServices.h"
 #include "ZKTagCategoryInstance.h"
+#include "ZKUIBoard.h"
+#include "ZKUICellObject.h"
 
 #include <cmath>
 #include "ZKUIIngameMain.h"
@@ -50,7 +52,22 @@ ZKIngameViewPorts::Targets ZKIngameViewPorts::SceneTargets(const ZKIngameSceneFr
     };
     t.Mapper = &view.GetMapper();
     t.Common = ZKTagCategoryInstance<ZKIngameCommonCategory>::Get();
+    t.Board = [&view]() -> const ZKUIBoard* { return view.GetBoardView(); };
     return t;
+}
+
+bool ZKIngameViewPorts::GetCellView(ZKGridPoint cell, ZKRenderCellView& view) const
+{
+    const ZKUIBoard* board = m_targets.Board ? m_targets.Board() : nullptr;
+    const ZKUICellObject* c = board ? board->GetCellObject(cell.x, cell.y) : nullptr;
+    if (!c)
+        return false;
+    view.Floor = c->CellType;
+    view.Hp = c->CellHP;
+    view.Jam = c->IsJam;
+    view.Walls = c->WallType;
+    view.HasWallObject = c->IsShowCellTypeObjectType(ZKCellTypeObjectType::Wall);
+    return true;
 }
 
 ZKUIIngameMain* ZKIngameViewPorts::Screen() const

@@ -11,6 +11,7 @@ class ZKIngameCommonCategory;
 class ZKIngameEffectManager;
 class ZKIngameSceneFramework;
 class ZKIRenderBlockMapper;
+class ZKUIBoard;
 class ZKUIIngameMain;
 
 // The ports the game hands the board views' presentation: the render kinds'
@@ -32,6 +33,8 @@ public:
         const ZKIRenderBlockMapper* Mapper = nullptr;
         // The grade points of the specials made from left-over turns; none: 0.
         const ZKIngameCommonCategory* Common = nullptr;
+        // The board view of the play shown now; none: no cell has a view.
+        std::function<const ZKUIBoard*()> Board;
     };
 
     explicit ZKIngameViewPorts(Targets targets) : m_targets(std::move(targets)) {}
@@ -106,7 +109,7 @@ public:
     // are the board view's own refresh; the HUD takes the landed values.
     float PlayGimmickEffect(const ZKGimmickEffectCall&) override { return 0.0f; }
     void PlayGimmickEffect(const ZKGimmickEffectCall&, ZKRenderCompletion done) override { done.Run(); }
-    bool GetCellView(ZKGridPoint, ZKRenderCellView&) const override { return false; }
+    bool GetCellView(ZKGridPoint cell, ZKRenderCellView& view) const override;
     void DecCellHp(ZKGridPoint) override {}
     void SetCellInfo(ZKGridPoint, ZKCellFloor, int32_t) override {}
     void HideCellTypeObject(ZKGridPoint, ZKCellTypeObject) override {}
