@@ -150,6 +150,7 @@ void ZKUIBlockObject::ResetInfo(ZKBlockType type)
         FireFlies->PlayFlyEffect();
     if (Pieces)
         Pieces->Reset();
+    SetActiveBombTween(false);
     StopHighlight();
     StopWarning();
 }
@@ -248,8 +249,35 @@ void ZKUIBlockObject::CreateFlock()
     SetAddDepth(0);
 }
 
+void ZKUIBlockObject::SetActiveBombTween(bool on)
+{
+    if (!BombTween)
+        return;
+    if (on)
+    {
+        BombTween->SetEnabled(true);
+        BombTween->ResetToBeginning();
+        BombTween->PlayForward();
+        return;
+    }
+    if (!BombTween->IsEnabled())
+        return;
+    BombTween->ResetToBeginning();
+    BombTween->SetEnabled(false);
+    GetObject().GetTransform().SetLocalScale({1, 1, 1});
+}
+
 void ZKUIBlockObject::CreatePieces(bool mirrored)
 {
+    if (Kind == O::CandyBomb && !BombTween)
+    {
+        BombTween = GetObject().AddComponent<engine::ui::TweenScale>();
+        BombTween->from = {1, 1, 1};
+        BombTween->to = {1.15f, 1.15f, 1};
+        BombTween->SetDuration(0.3f);
+        BombTween->SetStyle(engine::ui::Tween::Style::PingPong);
+        BombTween->SetEnabled(false);
+    }
     if (!Pieces)
         Pieces = ZKUIBlockPieces::CreateFor(GetObject(), Kind);
     if (Pieces)
@@ -740,6 +768,16 @@ void ZKUIBlock::PlayBlockObjectWarning(ZKUIBlockObjectType kind)
 {
     if (ZKUIBlockObject* o = FindBlockObject(kind))
         o->PlayWarning();
+}
+
+void ZKUIBlock::SetCandyBombTween(bool on)
+{
+    // The swell, then the highlight, as the bomb's blast comes.
+    if (ZKUIBlockObject* bomb = FindBlockObject(O::CandyBomb); bomb && bomb->IsActive())
+    {
+        bomb->SetActiveBombTween(on);
+        bomb->PlayHighlight();
+    }
 }
 
 void ZKUIBlock::PlayHighlight()

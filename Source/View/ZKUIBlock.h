@@ -54,6 +54,8 @@ public:
     engine::ui::TweenColor* HighlightTween = nullptr;
     engine::ui::Sprite* WarningSprite = nullptr;
     engine::ui::TweenColor* WarningTween = nullptr;
+    // The candy bomb's swell before it goes off.
+    engine::ui::TweenScale* BombTween = nullptr;
 
     void SetActive(bool on);
     bool IsActive() const { return GetObject().IsActiveSelf(); }
@@ -73,6 +75,8 @@ public:
     // A warning already pulsing goes on where it is.
     void PlayWarning();
     void StopWarning();
+    // The candy bomb's swell: on restarts it, off puts the bomb back at its size.
+    void SetActiveBombTween(bool on);
 
 private:
     void SetName(std::string name);
@@ -164,7 +168,7 @@ public:
     void PlayBlockObjectScale(float duration, float scale) override;
     void PlayBlockObjectHighlight(ZKUIBlockObjectType kind) override;
     void PlayBlockObjectWarning(ZKUIBlockObjectType kind) override;
-    void SetCandyBombTween(bool) override {}
+    void SetCandyBombTween(bool on) override;
     void PlayBlockObjectAnimation(ZKUIBlockObjectType, ZKBlockObjectAnimKind, float, bool) override {}
     void PlayBlockObjectAnimationAll(ZKBlockObjectAnimKind, float, bool) override {}
     float GetBlockObjectAnimationLength(ZKBlockObjectAnimKind) const override { return 0; }

@@ -329,3 +329,22 @@ TEST_F(BlockPieces, AGoalHidesItsMarkUntilItIsShownAgainAndTheWingBombTellsItsFl
     EXPECT_NE(hash, 0);
     EXPECT_GE(time, 0.0f);
 }
+
+TEST_F(BlockPieces, ACandyBombSwellsWithItsHighlightAndGoesBackToItsSizeWhenStopped)
+{
+    ZKUIBlock* view = Show(T::CandyBomb, O::CandyBomb);
+    ZKUIBlockObject* bomb = view->FindBlockObject(O::CandyBomb);
+    ASSERT_NE(bomb, nullptr);
+    view->SetCandyBombTween(true);
+    EXPECT_TRUE(bomb->HighlightSprite->GetObject().IsActiveSelf());
+    Step(0.15f);
+    EXPECT_GT(bomb->GetObject().GetTransform().GetLocalScale().x, 1.01f);
+    view->SetCandyBombTween(false);
+    EXPECT_FLOAT_EQ(bomb->GetObject().GetTransform().GetLocalScale().x, 1.0f);
+    Step(0.15f);
+    EXPECT_FLOAT_EQ(bomb->GetObject().GetTransform().GetLocalScale().x, 1.0f) << "stopped, it stays still";
+    // A view without the bomb ignores the call.
+    ZKUIBlock* plain = Show(T::Normal, O::Normal);
+    plain->SetCandyBombTween(true);
+    EXPECT_FALSE(plain->FindBlockObject(O::Normal)->HighlightSprite->GetObject().IsActiveSelf());
+}
