@@ -53,7 +53,14 @@ ZKIngameViewPorts::Targets ZKIngameViewPorts::SceneTargets(const ZKIngameSceneFr
     t.Mapper = &view.GetMapper();
     t.Common = ZKTagCategoryInstance<ZKIngameCommonCategory>::Get();
     t.Board = [&view]() -> const ZKUIBoard* { return view.GetBoardView(); };
+    t.BlockView = [&view](uint32_t uid) { return view.FindBlockView(uid); };
     return t;
+}
+
+bool ZKIngameViewPorts::GetBlockPiecePosition(uint32_t uid, int32_t piece, ZKFloatPoint& at) const
+{
+    const ZKIBlockView* view = m_targets.BlockView ? m_targets.BlockView(uid) : nullptr;
+    return view && view->GetBlockObjectSpritePosition(ZKUIBlockObjectType::CookieBox2x2, piece - 1, at);
 }
 
 bool ZKIngameViewPorts::GetCellView(ZKGridPoint cell, ZKRenderCellView& view) const

@@ -35,6 +35,8 @@ public:
         const ZKIngameCommonCategory* Common = nullptr;
         // The board view of the play shown now; none: no cell has a view.
         std::function<const ZKUIBoard*()> Board;
+        // The view of a block by uid; none: no block shows its pieces.
+        std::function<const ZKIBlockView*(uint32_t)> BlockView;
     };
 
     explicit ZKIngameViewPorts(Targets targets) : m_targets(std::move(targets)) {}
@@ -139,7 +141,8 @@ public:
     void PlayQuestAddValue(uint32_t, ZKGridPoint) override {}
     void ShowTalkBalloon(uint32_t) override {}
     void HideCellAnimal(ZKGridPoint) override {}
-    bool GetBlockPiecePosition(uint32_t, int32_t, ZKFloatPoint&) const override { return false; }
+    // A cookie of a cookie box (from 1); no other block shows such pieces yet.
+    bool GetBlockPiecePosition(uint32_t uid, int32_t piece, ZKFloatPoint& at) const override;
     void PlayCurtainClear(int32_t, float) override {}
     void HideCurtain(int32_t) override {}
 

@@ -844,7 +844,11 @@ bool ZKUIBlock::CellOfPiece(const engine::ui::Sprite* piece, ZKFloatPoint& at) c
 {
     if (!piece || !m_mapper)
         return false;
-    const engine::Vector3 world = piece->GetObject().GetTransform().GetPosition();
+    // Where it stands when the view is shown: a hidden view's drawn node
+    // is parked far off.
+    const engine::Vector3 world = piece->GetObject().GetTransform().GetPosition() -
+                                  m_visibleNode->GetTransform().GetPosition() +
+                                  m_visibleNode->GetTransform().GetParent()->GetPosition();
     const engine::Vector2 cell = m_mapper->LocalToCell(m_mapper->WorldToLocal({world.x, world.y}));
     at = {cell.x, cell.y};
     return true;

@@ -1,9 +1,11 @@
-// The game's view ports answer the cell-layer kinds with the board view's
-// own cell views, so what a kind reads (floor, its hit points, jam, walls)
-// is what the player sees.
+// The game's view ports answer the render kinds with the board views' own
+// cells and pieces: what a cell-layer kind reads (floor, its hit points,
+// jam, walls) is what the player sees, and a cookie flies from where it is
+// drawn.
 
 #include "ZKBoardTextFixture.h"
 #include "ZKIngameViewPorts.h"
+#include "ZKUIBlock.h"
 #include "ZKUIBoard.h"
 
 #include "engine/World.h"
@@ -61,4 +63,47 @@ TEST(ViewCellViewPort, EachCellAnswersWhatItsViewShowsAndCellsOffTheBoardAnswerN
     // Ports with no board view (a headless scene) find no cell.
     ZKRenderCellView none;
     EXPECT_FALSE(ZKIngameViewPorts({}).GetCellView({0, 0}, none));
+}
+
+TEST(ViewCellViewPort, ACookieFliesFromTheCellItIsDrawnOver)
+{
+    engine::World world;
+    world.MakeCurrent();
+    ZKBoardCoordinateMapper mapper;
+    engine::Object* board = world.CreateObject("Board");
+    mapper.SetParent(board);
+    mapper.SetSize(6, 6, 78, 78);
+    ZKBlockViewPool pool;
+    pool.Initialize(world, world.CreateObject("Cache"));
+    pool.SetBoardParents(board, board);
+    pool.SetMapper(&mapper);
+    auto* box = dynamic_cast<ZKUIBlock*>(pool.CreateAndActive());
+    box->SetInfo(41);
+    box->CalcOffsetPosition(ZKBlockType::G_CookieBox2x2, 0);
+    box->ShowBlockObjectType(ZKUIBlockObjectType::CookieBox2x2);
+    box->SetLocalPosition(mapper.CellToLocal(1, 2) + box->GetOffsetPosition());
+
+    ZKIngameViewPorts::Targets targets;
+    targets.BlockView = [box](uint32_t uid) -> const ZKIBlockView* { return uid == 41 ? box : nullptr; };
+    const ZKIngameViewPorts ports(targets);
+    struct Case
+    {
+        uint32_t uid;
+        int32_t piece; // from 1
+        bool found;
+        int x, y;
+    };
+    const Case cases[] = {
+        {41, 1, true, 1, 2}, {41, 2, true, 2, 2}, {41, 4, true, 2, 3},
+        {41, 0, false, 0, 0}, {41, 5, false, 0, 0}, {42, 1, false, 0, 0},
+    };
+    for (const Case& c : cases)
+    {
+        ZKFloatPoint at;
+        ASSERT_EQ(ports.GetBlockPiecePosition(c.uid, c.piece, at), c.found) << c.uid << "/" << c.piece;
+        if (!c.found)
+            continue;
+        EXPECT_NEAR(at.X, static_cast<float>(c.x), 1e-3f) << c.piece;
+        EXPECT_NEAR(at.Y, static_cast<float>(c.y), 1e-3f) << c.piece;
+    }
 }
