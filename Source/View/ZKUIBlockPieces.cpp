@@ -22,8 +22,10 @@ constexpr float kHitFlashTime = 0.2f;
 // How deep each lamp of the 3 x 3 grid lies over the item's depth.
 constexpr int kLampDepthOffset[ZKUIBlockPieces::kLamps] = {1, 2, 1, 0, 0, 2, 0, 1, 2};
 
-const std::string kPieceAtlas = "Atlas/IngameBlockAtlas1";
-const std::string kSweaterAtlas = "Atlas/IngameBlockAtlas2";
+// Where the registry keeps the pieces: the cookies, locks and bricks in the
+// first block atlas, the mouse and the ruler's pieces in the second.
+const std::string kAtlas1 = "Atlas/IngameBlockAtlas1";
+const std::string kAtlas2 = "Atlas/IngameBlockAtlas2";
 
 // Quadrant q of a 2 x 2 footprint, row by row from the top left.
 engine::Vector2 Quadrant(int q)
@@ -109,17 +111,17 @@ ZKUIBlockPieces* ZKUIBlockPieces::CreateFor(engine::Object& owner, ZKUIBlockObje
         break;
     case O::CookieBox2x2:
         for (int i = 0; i < kCookies; ++i)
-            pieces->MakePiece("Cookie", kPieceAtlas, "G_CookieBox2x2_Cookie", Quadrant(i), 52, 52);
+            pieces->MakePiece("Cookie", kAtlas1, "G_CookieBox2x2_Cookie", Quadrant(i), 52, 52);
         break;
     case O::LockBox2x2:
         for (int i = 0; i < kLocks; ++i)
-            pieces->MakePiece("Lock", kPieceAtlas, "G_LockBox2x2_Lock", Quadrant(i) + engine::Vector2{0, -4}, 44,
+            pieces->MakePiece("Lock", kAtlas1, "G_LockBox2x2_Lock", Quadrant(i) + engine::Vector2{0, -4}, 44,
                               44);
         break;
     case O::IceBrickBox2x2:
         // Three bricks stacked in each cell; the last brick of the list goes first.
         for (int i = 0; i < kBricks; ++i)
-            pieces->MakePiece("Brick", kPieceAtlas, "G_IceBrickBox2x2_Brick",
+            pieces->MakePiece("Brick", kAtlas1, "G_IceBrickBox2x2_Brick",
                               Quadrant(i / 3) + engine::Vector2{0, 22.0f * static_cast<float>(1 - i % 3)}, 60, 20);
         break;
     case O::BigCandy2x2:
@@ -127,7 +129,7 @@ ZKUIBlockPieces* ZKUIBlockPieces::CreateFor(engine::Object& owner, ZKUIBlockObje
         break;
     case O::Sweater:
         pieces->m_mouseRoot = owner.GetWorld().CreateObject("MouseWorldTransform", o);
-        pieces->m_mouse = pieces->MakePiece("Mouse", kSweaterAtlas, "G_SweaterMouse", {16, -16}, 34, 34);
+        pieces->m_mouse = pieces->MakePiece("Mouse", kAtlas2, "G_SweaterMouse", {16, -16}, 34, 34);
         pieces->m_mouse->GetObject().GetTransform().SetParent(&pieces->m_mouseRoot->GetTransform(), false);
         break;
     case O::Ruler:
@@ -160,7 +162,7 @@ void ZKUIBlockPieces::BuildLight()
         for (int i = 0; i < kLamps; ++i)
         {
             const engine::Vector2 at{static_cast<float>(i % 3 - 1) * 78.0f, static_cast<float>(1 - i / 3) * 78.0f};
-            m_lamps[item][i] = MakePiece(names[item], kPieceAtlas, {}, at, kLampSize, kLampSize);
+            m_lamps[item][i] = MakePiece(names[item], kAtlas1, {}, at, kLampSize, kLampSize);
         }
 }
 
@@ -194,9 +196,9 @@ void ZKUIBlockPieces::BuildRuler()
         body.root = GetObject().GetWorld().CreateObject("RulerAnimObject", &GetObject());
         const bool vertical = d < 2;
         const std::string v = vertical ? "V" : "";
-        body.start = MakePiece("StartSprite", kSweaterAtlas, "G_RulerStart" + v, {}, 0, 0);
-        body.center = MakePiece("CenterSprite", kSweaterAtlas, "G_RulerCenter" + v, {}, 0, 0);
-        body.end = MakePiece("EndSprite", kSweaterAtlas, "G_RulerEnd" + v, {}, 0, 0);
+        body.start = MakePiece("StartSprite", kAtlas2, "G_RulerStart" + v, {}, 0, 0);
+        body.center = MakePiece("CenterSprite", kAtlas2, "G_RulerCenter" + v, {}, 0, 0);
+        body.end = MakePiece("EndSprite", kAtlas2, "G_RulerEnd" + v, {}, 0, 0);
         for (engine::ui::Sprite* s : {body.start, body.center, body.end})
             s->GetObject().GetTransform().SetParent(&body.root->GetTransform(), false);
     }
@@ -336,8 +338,8 @@ void ZKUIBlockPieces::ShowPlateColor(int32_t value)
 {
     if (m_kind != O::Light3x3)
         return;
-    const std::string name = ZKUIUtil::GetBalloonSpriteName(ZKIngameUtil::IndexToColor(value));
     const ZKBlockColor color = ZKIngameUtil::IndexToColor(value);
+    const std::string name = ZKUIUtil::GetBalloonSpriteName(color);
     for (engine::ui::Sprite* s : m_lamps[0])
     {
         s->SetAtlas(ZKUIUtil::GetBlockAtlasPath(color, ZKBlockType::G_Balloon, {}, {}, ZKCellFloor::None));
