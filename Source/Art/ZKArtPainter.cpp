@@ -1593,14 +1593,16 @@ void Cell(cairo_t* cr, const ZKSpriteDrawing& d, Rgb c, double w, double h)
         Text(cr, d.code, cx, cy, w * 0.6, h * 0.25, {1, 1, 1});
         break;
     case F::Curtain:
-        cairo_rectangle(cr, 0, 0, w, h * 0.85);
+        // To the bottom edge: the cloth is stretched over every cell it
+        // hides, and what it hides must not show below it.
+        cairo_rectangle(cr, 0, 0, w, h);
         FillOutline(cr, c, w, h, 2);
         Source(cr, Shade(c, 0.6));
         cairo_set_line_width(cr, 3);
         for (int i = 1; i < 4; ++i)
         {
             cairo_move_to(cr, i * w / 4, 0);
-            cairo_line_to(cr, i * w / 4, h * 0.85);
+            cairo_line_to(cr, i * w / 4, h);
         }
         cairo_stroke(cr);
         Emblem(cr, d.emblem, c, cx, h * 0.7, r * 0.28);
