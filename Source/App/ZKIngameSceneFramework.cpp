@@ -538,11 +538,12 @@ void ZKIngameSceneFramework::OnDraw(engine::DrawList& list)
     const float h = static_cast<float>(ZKAppEnvironment::GetReferenceHeight());
     list.SetClearColor({30, 40, 90, 255});
     list.VerticalGradient({0, 0, w, h}, {70, 90, 170, 255}, {30, 40, 90, 255});
-    // Where the board will be drawn.
-    const float side = w - 120;
-    list.Quad({60, (h - side) / 2, side, side}, {0, 0, 0, 90});
     if (m_mainUI && m_mainUI->Draw(list))
         return;
+    // Where the board would be drawn: only without a screen that draws it,
+    // or it shows as a dark square around the board views.
+    const float side = w - 120;
+    list.Quad({60, (h - side) / 2, side, side}, {0, 0, 0, 90});
     const std::string name = StageName();
     // The board views are drawn over this, from the middle of the screen;
     // the lines above them stand in for the HUD.

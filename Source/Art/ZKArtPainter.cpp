@@ -1286,6 +1286,61 @@ void Picture(cairo_t* cr, const ZKSpriteDrawing& d, Rgb c, double w, double h)
         Text(cr, d.code, cx, cy, w * 0.5, r * 0.6, {1, 1, 1});
         Emblem(cr, d.emblem, c, cx, cy, r * 0.35);
         break;
+    case F::Cookie:
+        Dot(cr, cx, cy, r);
+        FillOutline(cr, c, w, h, 2);
+        for (const auto& [dx, dy] : {std::pair{-0.4, -0.3}, {0.35, -0.35}, {0.0, 0.15}, {-0.35, 0.45}, {0.4, 0.4}})
+            Dot(cr, cx + r * dx, cy + r * dy, r * 0.13);
+        FillWith(cr, Shade(c, 0.4));
+        break;
+    case F::Padlock:
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, cx, cy - r * 0.25, r * 0.5, kPi, 2 * kPi);
+        Stroke(cr, Shade(c, 0.6), r * 0.22);
+        RoundRect(cr, cx - r * 0.75, cy - r * 0.2, r * 1.5, r * 1.15, r * 0.2);
+        FillOutline(cr, c, w, h, 2);
+        Dot(cr, cx, cy + r * 0.25, r * 0.16);
+        FillWith(cr, Shade(c, 0.3));
+        break;
+    case F::RulerBar:
+    {
+        // Long along the sprite; ticks on one long side, every fifth longer.
+        const bool tall = h > w;
+        const double len = tall ? h : w, thick = tall ? w : h;
+        const double round = thick * 0.35;
+        cairo_save(cr);
+        if (tall)
+        {
+            cairo_translate(cr, w, 0);
+            cairo_rotate(cr, kPi / 2);
+        }
+        const double y0 = thick * 0.15, bh = thick * 0.7;
+        const double x0 = (d.mask & 1) ? 2 : 0, x1 = (d.mask & 2) ? len - 2 : len;
+        RoundRect(cr, x0, y0, x1 - x0, bh, (d.mask & 3) ? round : 0);
+        FillOutline(cr, c, len, thick, 2);
+        for (double x = x0 + 6; x < x1 - 4; x += 7)
+        {
+            const int i = static_cast<int>((x - x0) / 7);
+            cairo_move_to(cr, x, y0);
+            cairo_line_to(cr, x, y0 + bh * (i % 5 == 0 ? 0.5 : 0.28));
+        }
+        Stroke(cr, kInk, 1.5);
+        cairo_restore(cr);
+        break;
+    }
+    case F::Mouse:
+        cairo_save(cr);
+        cairo_translate(cr, cx, cy + r * 0.15);
+        cairo_scale(cr, 1.0, 0.7);
+        Dot(cr, 0, 0, r * 0.8);
+        cairo_restore(cr);
+        Dot(cr, cx - r * 0.55, cy - r * 0.45, r * 0.32);
+        Dot(cr, cx + r * 0.55, cy - r * 0.45, r * 0.32);
+        FillOutline(cr, c, w, h, 2);
+        Dot(cr, cx - r * 0.25, cy, r * 0.1);
+        Dot(cr, cx + r * 0.25, cy, r * 0.1);
+        FillWith(cr, kInk);
+        break;
     case F::Key:
         cairo_new_sub_path(cr);
         cairo_arc(cr, cx - r * 0.45, cy, r * 0.4, 0, 2 * kPi);
@@ -1538,14 +1593,16 @@ void Cell(cairo_t* cr, const ZKSpriteDrawing& d, Rgb c, double w, double h)
         Text(cr, d.code, cx, cy, w * 0.6, h * 0.25, {1, 1, 1});
         break;
     case F::Curtain:
-        cairo_rectangle(cr, 0, 0, w, h * 0.85);
+        // To the bottom edge: the cloth is stretched over every cell it
+        // hides, and what it hides must not show below it.
+        cairo_rectangle(cr, 0, 0, w, h);
         FillOutline(cr, c, w, h, 2);
         Source(cr, Shade(c, 0.6));
         cairo_set_line_width(cr, 3);
         for (int i = 1; i < 4; ++i)
         {
             cairo_move_to(cr, i * w / 4, 0);
-            cairo_line_to(cr, i * w / 4, h * 0.85);
+            cairo_line_to(cr, i * w / 4, h);
         }
         cairo_stroke(cr);
         Emblem(cr, d.emblem, c, cx, h * 0.7, r * 0.28);

@@ -261,6 +261,16 @@ void Gimmicks(Builder& b)
     b.Picture(kAtlas3, "G_Tambourine01", F::Tambourine, 0xFFB300, 1);
     b.Picture(kAtlas3, "PowerOutlet", F::Floor, 0xFFEE58, 0, "PW");
     b.Picture(kIngame, "G_Light3x3", F::Lamp, 0xFFF176, 0, {}, 3 * kCell, 3 * kCell);
+    // The pieces the multi-cell gimmicks draw over their picture.
+    b.Picture(kAtlas1, "G_CookieBox2x2_Cookie", F::Cookie, 0xC68B59, 0, {}, 52, 52);
+    b.Picture(kAtlas1, "G_LockBox2x2_Lock", F::Padlock, 0xFFB300, 0, {}, 44, 44);
+    b.Picture(kAtlas1, "G_IceBrickBox2x2_Brick", F::IceBrick, 0x4FC3F7, 0, {}, 60, 20);
+    b.Picture(kAtlas2, "G_SweaterMouse", F::Mouse, 0x9E9E9E, 0, {}, 34, 34);
+    for (const auto& [suffix, mask] : {std::pair{"Start", 1}, {"Center", 0}, {"End", 2}})
+    {
+        b.Add(kAtlas2, std::string("G_Ruler") + suffix, {F::RulerBar, 0xFFD54F, M::None, mask}, 53, 40);
+        b.Add(kAtlas2, std::string("G_Ruler") + suffix + "V", {F::RulerBar, 0xFFD54F, M::None, mask}, 40, 53);
+    }
 }
 
 void Covers(Builder& b)

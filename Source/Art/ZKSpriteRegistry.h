@@ -65,6 +65,11 @@ enum class ZKArtFigure
     CarpetRoll,
     Lamp,
     RingBox,
+    // The pieces multi-cell gimmicks draw over their picture.
+    Cookie,
+    Padlock,
+    RulerBar, // a strip with ticks along its long side; mask 1 a rounded start, 2 a rounded end
+    Mouse,
     Watermelon, // a slice
     Candy,      // a wrapped sweet
     Wing,       // one feathered wing, pointing left; mask 1 the large upper one

@@ -13,6 +13,8 @@
 #include "ZKRenderBlockServices.h"
 #include "ZKTagCategoryInstance.h"
 #include "ZKUIUtil.h"
+#include "ZKUIBoard.h"
+#include "ZKUICellObject.h"
 
 #include <cmath>
 #include "ZKUIIngameMain.h"
@@ -53,7 +55,29 @@ ZKIngameViewPorts::Targets ZKIngameViewPorts::SceneTargets(const ZKIngameSceneFr
     };
     t.Mapper = &view.GetMapper();
     t.Common = ZKTagCategoryInstance<ZKIngameCommonCategory>::Get();
+    t.Board = [&view]() -> const ZKUIBoard* { return view.GetBoardView(); };
+    t.BlockView = [&view](uint32_t uid) { return view.FindBlockView(uid); };
     return t;
+}
+
+bool ZKIngameViewPorts::GetBlockPiecePosition(uint32_t uid, int32_t piece, ZKFloatPoint& at) const
+{
+    const ZKIBlockView* view = m_targets.BlockView ? m_targets.BlockView(uid) : nullptr;
+    return view && view->GetBlockObjectSpritePosition(ZKUIBlockObjectType::CookieBox2x2, piece - 1, at);
+}
+
+bool ZKIngameViewPorts::GetCellView(ZKGridPoint cell, ZKRenderCellView& view) const
+{
+    const ZKUIBoard* board = m_targets.Board ? m_targets.Board() : nullptr;
+    const ZKUICellObject* c = board ? board->GetCellObject(cell.x, cell.y) : nullptr;
+    if (!c)
+        return false;
+    view.Floor = c->CellType;
+    view.Hp = c->CellHP;
+    view.Jam = c->IsJam;
+    view.Walls = c->WallType;
+    view.HasWallObject = c->IsShowCellTypeObjectType(ZKCellTypeObjectType::Wall);
+    return true;
 }
 
 ZKUIIngameMain* ZKIngameViewPorts::Screen() const

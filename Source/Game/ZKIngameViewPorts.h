@@ -11,6 +11,7 @@ class ZKIngameCommonCategory;
 class ZKIngameEffectManager;
 class ZKIngameSceneFramework;
 class ZKIRenderBlockMapper;
+class ZKUIBoard;
 class ZKUIIngameMain;
 
 // The ports the game hands the board views' presentation: the render kinds'
@@ -32,6 +33,10 @@ public:
         const ZKIRenderBlockMapper* Mapper = nullptr;
         // The grade points of the specials made from left-over turns; none: 0.
         const ZKIngameCommonCategory* Common = nullptr;
+        // The board view of the play shown now; none: no cell has a view.
+        std::function<const ZKUIBoard*()> Board;
+        // The view of a block by uid; none: no block shows its pieces.
+        std::function<const ZKIBlockView*(uint32_t)> BlockView;
     };
 
     explicit ZKIngameViewPorts(Targets targets) : m_targets(std::move(targets)) {}
@@ -108,7 +113,7 @@ public:
     // own refresh; the HUD takes the landed values.
     float PlayGimmickEffect(const ZKGimmickEffectCall& call) override;
     void PlayGimmickEffect(const ZKGimmickEffectCall& call, ZKRenderCompletion done) override;
-    bool GetCellView(ZKGridPoint, ZKRenderCellView&) const override { return false; }
+    bool GetCellView(ZKGridPoint cell, ZKRenderCellView& view) const override;
     void DecCellHp(ZKGridPoint) override {}
     void SetCellInfo(ZKGridPoint, ZKCellFloor, int32_t) override {}
     void HideCellTypeObject(ZKGridPoint, ZKCellTypeObject) override {}
@@ -139,7 +144,8 @@ public:
     void PlayQuestAddValue(uint32_t, ZKGridPoint) override {}
     void ShowTalkBalloon(uint32_t) override {}
     void HideCellAnimal(ZKGridPoint) override {}
-    bool GetBlockPiecePosition(uint32_t, int32_t, ZKFloatPoint&) const override { return false; }
+    // A cookie of a cookie box (from 1); no other block shows such pieces yet.
+    bool GetBlockPiecePosition(uint32_t uid, int32_t piece, ZKFloatPoint& at) const override;
     void PlayCurtainClear(int32_t, float) override {}
     void HideCurtain(int32_t) override {}
 

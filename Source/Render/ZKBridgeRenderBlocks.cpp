@@ -173,6 +173,31 @@ public:
         m_block.ChangeState(ZKRenderBlockStateKind::SkillBroomstick, p, false);
         return m_block.GetCurrentStateKind() == ZKRenderBlockStateKind::SkillBroomstick;
     }
+    // The gimmicks' own pieces and marks, shown by the block's view.
+    bool PlayBlockObject(ZKBlockObjectCall call, int32_t a, int32_t b) override
+    {
+        return m_block.GetView() && m_block.GetView()->PlayBlockObject(call, a, b);
+    }
+    bool GetBlockObjectSpritePosition(ZKUIBlockObjectType kind, int32_t index, ZKFloatPoint& at) const override
+    {
+        return m_block.GetView() && m_block.GetView()->GetBlockObjectSpritePosition(kind, index, at);
+    }
+    bool FindLockBoxItem(int32_t index, ZKFloatPoint& at, std::string_view& sprite) const override
+    {
+        return m_block.GetView() && m_block.GetView()->FindLockBoxItem(index, at, sprite);
+    }
+    void SetGoalMarkActive(bool on) override
+    {
+        if (m_block.GetView())
+            m_block.GetView()->SetGoalMarkActive(on);
+    }
+    ZKRenderAnimationState GetWingBombAnimationState() const override
+    {
+        ZKRenderAnimationState state;
+        if (m_block.GetView())
+            m_block.GetView()->GetWingBombAnimationState(state.Hash, state.Time);
+        return state;
+    }
     void ForceIdle(float delay) override { m_block.ForceIdle(delay, false); }
     void ResetIdleTimer() override { m_block.ResetIdleTimer(); }
     void SetLocalRotateZ(float degrees) override { m_block.SetLocalRotateZ(degrees); }

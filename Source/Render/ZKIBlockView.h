@@ -3,6 +3,7 @@
 #include "ZKBlockPropertyData.h"
 #include "ZKBoardTypes.h"
 #include "ZKCurve.h"
+#include "ZKFloatPoint.h"
 
 #include "engine/Math.h"
 
@@ -130,6 +131,17 @@ enum class ZKBlockComponentPush : int32_t
     SetSprite = 13,            // (a, b)
 };
 
+// What a gimmick's own view component is asked to show.
+enum class ZKBlockObjectCall : int32_t
+{
+    RulerHitTween = 0,
+    RulerMoving = 1, // with the ruler's HP
+    RulerHideHitTween = 2,
+    SweaterValue = 3,  // the value shown
+    SweaterMouse = 4,  // the mouse placed a direction step x, y off
+    Light3x3Value = 5, // from the old value to the new one, tweened
+};
+
 // Which side a landing bounce comes from.
 enum class ZKBounceSide : int32_t
 {
@@ -241,6 +253,25 @@ public:
     // them keeps these and shows nothing.
     virtual void PlayJumpParticles(ZKUIBlockObjectType /*kind*/, bool /*extended*/) {}
     virtual void SetMouseLocalPosition(engine::Vector2 /*position*/) {}
+
+    // The gimmicks' own pieces and marks, for the render bridge's kinds.
+    // Places are in cells; pieces count from 0 in their component's list. A
+    // view without them keeps these: nothing is shown or found.
+    virtual bool PlayBlockObject(ZKBlockObjectCall /*call*/, int32_t /*a*/, int32_t /*b*/) { return false; }
+    virtual bool GetBlockObjectSpritePosition(ZKUIBlockObjectType /*kind*/, int32_t /*index*/,
+                                              ZKFloatPoint& /*at*/) const
+    {
+        return false;
+    }
+    // Lock index of a lock box (from 0): where it is and its picture.
+    virtual bool FindLockBoxItem(int32_t /*index*/, ZKFloatPoint& /*at*/, std::string_view& /*sprite*/) const
+    {
+        return false;
+    }
+    // The mark a train's or a car's goal shows until its vehicle arrives.
+    virtual void SetGoalMarkActive(bool /*on*/) {}
+    // The wing bomb's flap: its state's hash and normalised time.
+    virtual bool GetWingBombAnimationState(int32_t& /*hash*/, float& /*time*/) const { return false; }
 };
 
 // Where block views come from: the board views keep a cache of them.

@@ -68,17 +68,6 @@ struct ZKRenderAnimationState
     float Time = 0.0f;
 };
 
-// What a gimmick's own view component is asked to show.
-enum class ZKBlockObjectCall : int32_t
-{
-    RulerHitTween = 0,
-    RulerMoving = 1, // with the ruler's HP
-    RulerHideHitTween = 2,
-    SweaterValue = 3,  // the value shown
-    SweaterMouse = 4,  // the mouse placed a direction step x, y off
-    Light3x3Value = 5, // from the old value to the new one, tweened
-};
-
 // One render block as the bridge drives it.
 class ZKIRenderBlock
 {

@@ -31,6 +31,19 @@ engine::Vector2 ZKBoardCoordinateMapper::CellToLocal(float x, float y) const
     return {cx * w + (w * 0.5f - columns * w * 0.5f), rows * h * 0.5f - h * 0.5f - cy * h};
 }
 
+engine::Vector2 ZKBoardCoordinateMapper::LocalToCell(engine::Vector2 p) const
+{
+    if (m_cellWidth <= 0 || m_cellHeight <= 0)
+        return {};
+    const auto w = static_cast<float>(m_cellWidth);
+    const auto h = static_cast<float>(m_cellHeight);
+    const auto columns = static_cast<float>(m_columns);
+    const auto rows = static_cast<float>(m_rows);
+    const float cx = (p.x - (w * 0.5f - columns * w * 0.5f)) / w;
+    const float cy = (rows * h * 0.5f - h * 0.5f - p.y) / h;
+    return IsMirrored() ? engine::Vector2{columns - cx - 1.0f, rows - cy - 1.0f} : engine::Vector2{cx, cy};
+}
+
 engine::Vector2 ZKBoardCoordinateMapper::GridCornerToLocal(int x, int y) const
 {
     const engine::Vector2 c = CellToLocal(x, y);

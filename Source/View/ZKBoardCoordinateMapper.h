@@ -46,6 +46,8 @@ public:
     engine::Vector2 GridCornerToLocal(int x, int y) const;
     engine::Vector2 LocalToWorld(engine::Vector2 p) const;
     engine::Vector2 WorldToLocal(engine::Vector2 p) const;
+    // A local position back to cells (fractions between cells).
+    engine::Vector2 LocalToCell(engine::Vector2 p) const;
     engine::Vector2 CellToWorld(int x, int y) const { return LocalToWorld(CellToLocal(x, y)); }
     engine::Vector2 CellOffsetToWorld(int x, int y, float dx, float dy) const;
 

@@ -4,6 +4,7 @@
 #include "ZKBoardCoordinateMapper.h"
 #include "ZKGamePropertyData.h"
 #include "ZKPlayerInputController.h"
+#include "ZKUIBlockPieces.h"
 #include "ZKUIFlockViews.h"
 #include "ZKUIBoardKinds.h"
 #include "ZKSingleton.h"
@@ -128,6 +129,7 @@ void ZKUIBlockObject::SetActive(bool on)
 
 void ZKUIBlockObject::ResetInfo(ZKBlockType type)
 {
+    Sprite->SetEnabled(true);
     Sprite->SetAlpha(1);
     Sprite->SetGreyIntensity(0);
     Sprite->SetDepth(BaseDepth);
@@ -146,6 +148,9 @@ void ZKUIBlockObject::ResetInfo(ZKBlockType type)
     }
     if (FireFlies)
         FireFlies->PlayFlyEffect();
+    if (Pieces)
+        Pieces->Reset();
+    SetActiveBombTween(false);
     StopHighlight();
     StopWarning();
 }
@@ -244,6 +249,42 @@ void ZKUIBlockObject::CreateFlock()
     SetAddDepth(0);
 }
 
+void ZKUIBlockObject::SetActiveBombTween(bool on)
+{
+    if (!BombTween)
+        return;
+    if (on)
+    {
+        BombTween->SetEnabled(true);
+        BombTween->ResetToBeginning();
+        BombTween->PlayForward();
+        return;
+    }
+    if (!BombTween->IsEnabled())
+        return;
+    BombTween->ResetToBeginning();
+    BombTween->SetEnabled(false);
+    GetObject().GetTransform().SetLocalScale({1, 1, 1});
+}
+
+void ZKUIBlockObject::CreatePieces(bool mirrored)
+{
+    if (Kind == O::CandyBomb && !BombTween)
+    {
+        BombTween = GetObject().AddComponent<engine::ui::TweenScale>();
+        BombTween->from = {1, 1, 1};
+        BombTween->to = {1.15f, 1.15f, 1};
+        BombTween->SetDuration(0.3f);
+        BombTween->SetStyle(engine::ui::Tween::Style::PingPong);
+        BombTween->SetEnabled(false);
+    }
+    if (!Pieces)
+        Pieces = ZKUIBlockPieces::CreateFor(GetObject(), Kind);
+    if (Pieces)
+        Pieces->SetMirrored(mirrored);
+    SetAddDepth(0);
+}
+
 void ZKUIBlockObject::Apply(ZKBlockComponentPush push, int32_t a, int32_t b, int32_t c, int32_t d)
 {
     const auto color = static_cast<ZKBlockColor>(a);
@@ -252,6 +293,15 @@ void ZKUIBlockObject::Apply(ZKBlockComponentPush push, int32_t a, int32_t b, int
         Value->GetObject().SetActive(true);
         Value->SetText(std::to_string(v));
     };
+    if (Kind == O::Sweater && (push == P::SetHP || push == P::InitInfo))
+        SetName(ZKUIUtil::GetSweaterSpriteName(a));
+    if (Pieces && Pieces->Apply(push, a, b))
+    {
+        // A ruler's body is its whole picture once it points somewhere.
+        if (Kind == O::Ruler)
+            Sprite->SetEnabled(Pieces->GetRulerDirectionShown() < 0);
+        return;
+    }
     switch (push)
     {
     case P::SetBlockInfo:
@@ -337,8 +387,6 @@ void ZKUIBlockObject::Apply(ZKBlockComponentPush push, int32_t a, int32_t b, int
         case O::Mirror:
         case O::LightBottle:
         case O::RabbitCandyBox:
-        case O::CookieBox2x2:
-        case O::LockBox2x2:
             showValue(a);
             break;
         default:
@@ -401,6 +449,8 @@ void ZKUIBlockObject::SetGrey(bool on)
     Sprite->SetGreyIntensity(on ? 1.0f : 0.0f);
     if (Wings)
         Wings->SetGrayScale(on);
+    if (Pieces)
+        Pieces->SetGrey(on);
 }
 
 void ZKUIBlockObject::SetAddDepth(int depth)
@@ -414,6 +464,8 @@ void ZKUIBlockObject::SetAddDepth(int depth)
                                  static_cast<ZKUIFlockView*>(FireFlies)})
         if (flock)
             flock->SetBaseDepth(BaseDepth + depth);
+    if (Pieces)
+        Pieces->SetBaseDepth(BaseDepth + depth);
 }
 
 void ZKUIBlockDragCollider::OnPress(bool pressed)
@@ -663,6 +715,7 @@ ZKUIBlockObject* ZKUIBlock::CreateAndAddBlockObject(ZKUIBlockObjectType kind)
     label->SetActive(false);
     object->CreatePulses(w, h);
     object->CreateFlock();
+    object->CreatePieces(m_mapper && m_mapper->IsMirrored());
     o->SetActive(false);
     m_objects.push_back(object);
     return object;
@@ -717,6 +770,16 @@ void ZKUIBlock::PlayBlockObjectWarning(ZKUIBlockObjectType kind)
         o->PlayWarning();
 }
 
+void ZKUIBlock::SetCandyBombTween(bool on)
+{
+    // The swell, then the highlight, as the bomb's blast comes.
+    if (ZKUIBlockObject* bomb = FindBlockObject(O::CandyBomb); bomb && bomb->IsActive())
+    {
+        bomb->SetActiveBombTween(on);
+        bomb->PlayHighlight();
+    }
+}
+
 void ZKUIBlock::PlayHighlight()
 {
     ForEachActive([](ZKUIBlockObject& o) { o.PlayHighlight(); });
@@ -730,6 +793,108 @@ void ZKUIBlock::StopHighlight()
 void ZKUIBlock::StopWarning()
 {
     ForEachActive([](ZKUIBlockObject& o) { o.StopWarning(); });
+}
+
+ZKUIBlockPieces* ZKUIBlock::FindShownPieces(ZKUIBlockObjectType kind) const
+{
+    const ZKUIBlockObject* o = FindBlockObject(kind);
+    return o && o->IsActive() ? o->Pieces : nullptr;
+}
+
+void ZKUIBlock::SetMouseLocalPosition(engine::Vector2 position)
+{
+    if (ZKUIBlockPieces* sweater = FindShownPieces(O::Sweater))
+        sweater->SetMouseLocalPosition(position);
+}
+
+bool ZKUIBlock::PlayBlockObject(ZKBlockObjectCall call, int32_t a, int32_t b)
+{
+    using C = ZKBlockObjectCall;
+    const bool ruler = call == C::RulerHitTween || call == C::RulerMoving || call == C::RulerHideHitTween;
+    const O kind = ruler ? O::Ruler : call == C::Light3x3Value ? O::Light3x3 : O::Sweater;
+    ZKUIBlockPieces* pieces = FindShownPieces(kind);
+    if (!pieces)
+        return false;
+    const auto pitch = static_cast<float>(m_mapper ? m_mapper->GetCellWidth() : kPitch);
+    switch (call)
+    {
+    case C::RulerHitTween:
+        pieces->PlayRulerHitTween();
+        break;
+    case C::RulerMoving:
+        pieces->PlayRulerMoving(a);
+        break;
+    case C::RulerHideHitTween:
+        break;
+    case C::SweaterValue:
+        pieces->SetSweaterValue(a);
+        break;
+    case C::SweaterMouse:
+        // A step in cells, y down; the view's y is up.
+        pieces->SetMouseLocalPosition({static_cast<float>(a) * pitch, -static_cast<float>(b) * pitch});
+        break;
+    case C::Light3x3Value:
+        pieces->SetLightValueWithTween(a, b);
+        break;
+    }
+    return true;
+}
+
+bool ZKUIBlock::CellOfPiece(const engine::ui::Sprite* piece, ZKFloatPoint& at) const
+{
+    if (!piece || !m_mapper)
+        return false;
+    // Where it stands when the view is shown: a hidden view's drawn node
+    // is parked far off.
+    const engine::Vector3 world = piece->GetObject().GetTransform().GetPosition() -
+                                  m_visibleNode->GetTransform().GetPosition() +
+                                  m_visibleNode->GetTransform().GetParent()->GetPosition();
+    const engine::Vector2 cell = m_mapper->LocalToCell(m_mapper->WorldToLocal({world.x, world.y}));
+    at = {cell.x, cell.y};
+    return true;
+}
+
+bool ZKUIBlock::GetBlockObjectSpritePosition(ZKUIBlockObjectType kind, int32_t index, ZKFloatPoint& at) const
+{
+    const ZKUIBlockPieces* pieces = FindShownPieces(kind);
+    if (!pieces)
+        return false;
+    const engine::ui::Sprite* piece =
+        kind == O::Light3x3 ? pieces->GetCurrPlateSprite(index + 1) : pieces->GetPiece(index + 1);
+    return CellOfPiece(piece, at);
+}
+
+bool ZKUIBlock::FindLockBoxItem(int32_t index, ZKFloatPoint& at, std::string_view& sprite) const
+{
+    const ZKUIBlockPieces* pieces = FindShownPieces(O::LockBox2x2);
+    const engine::ui::Sprite* lock = pieces ? pieces->GetPiece(index + 1) : nullptr;
+    if (!lock || !CellOfPiece(lock, at))
+        return false;
+    sprite = lock->GetSpriteName();
+    return true;
+}
+
+void ZKUIBlock::SetGoalMarkActive(bool on)
+{
+    for (ZKUIBlockObject* o : m_objects)
+        if (o->Kind == O::FrogGoal || o->Kind == O::CarGoal)
+            o->Sprite->SetEnabled(on);
+}
+
+bool ZKUIBlock::GetWingBombAnimationState(int32_t& hash, float& time) const
+{
+    const ZKUIBlockObject* o = FindBlockObject(O::WingBomb);
+    if (!o || !o->IsActive() || !o->Wings)
+        return false;
+    const ZKUIWingGroup::StateInfo info = o->Wings->GetCurrentAnimatorStateInfo();
+    // The state's name hashed the same way every run (FNV-1a), so a dummy
+    // that names the state by hash flaps in step with the bomb.
+    uint32_t h = 2166136261u;
+    for (const char c : info.state)
+        h = (h ^ static_cast<uint8_t>(c)) * 16777619u;
+    hash = static_cast<int32_t>(h);
+    time = info.normalizedTime;
+    return true;
 }
 
 void ZKUIBlock::SetBlockObjectScale(float scale)
@@ -756,6 +921,8 @@ void ZKUIBlock::CalcOffsetPosition(ZKBlockType type, uint32_t ownerUid)
     const float sh = h * kPitch - (kPitch - kBlockSize);
     for (ZKUIBlockObject* o : m_objects)
     {
+        if (o->Pieces)
+            o->Pieces->SetMirrored(m_mapper && m_mapper->IsMirrored());
         o->Sprite->SetDimensions(sw, sh);
         o->HighlightSprite->SetDimensions(sw + kRimMargin, sh + kRimMargin);
         o->WarningSprite->SetDimensions(sw + kRimMargin, sh + kRimMargin);

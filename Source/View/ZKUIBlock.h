@@ -20,6 +20,7 @@
 class ZKBoardCoordinateMapper;
 class ZKPlayerInputController;
 class ZKUIBlock;
+class ZKUIBlockPieces;
 class ZKUIClipFlock;
 class ZKUIFireFlyGroup;
 class ZKUIWingGroup;
@@ -44,12 +45,17 @@ public:
     ZKUIWingGroup* Wings = nullptr;
     ZKUIClipFlock* Creatures = nullptr;
     ZKUIFireFlyGroup* FireFlies = nullptr;
+    // The pieces a multi-cell gimmick, the sweater and the ruler draw over
+    // the picture; a child of the object, gone with it.
+    ZKUIBlockPieces* Pieces = nullptr;
     // A rim over the picture whose colour pulses: gold while the block is
     // highlighted (a special about to go off), red while it warns.
     engine::ui::Sprite* HighlightSprite = nullptr;
     engine::ui::TweenColor* HighlightTween = nullptr;
     engine::ui::Sprite* WarningSprite = nullptr;
     engine::ui::TweenColor* WarningTween = nullptr;
+    // The candy bomb's swell before it goes off.
+    engine::ui::TweenScale* BombTween = nullptr;
 
     void SetActive(bool on);
     bool IsActive() const { return GetObject().IsActiveSelf(); }
@@ -59,14 +65,18 @@ public:
     void Apply(ZKBlockComponentPush push, int32_t a, int32_t b, int32_t c, int32_t d);
     void SetGrey(bool on);
     void SetAddDepth(int depth);
-    // Made once, right after the object: the flock of a kind that has one.
+    // Made once, right after the object: the flock of a kind that has one,
+    // the pieces of a kind that has them.
     void CreateFlock();
+    void CreatePieces(bool mirrored);
     void CreatePulses(float width, float height);
     void PlayHighlight();
     void StopHighlight();
     // A warning already pulsing goes on where it is.
     void PlayWarning();
     void StopWarning();
+    // The candy bomb's swell: on restarts it, off puts the bomb back at its size.
+    void SetActiveBombTween(bool on);
 
 private:
     void SetName(std::string name);
@@ -158,7 +168,7 @@ public:
     void PlayBlockObjectScale(float duration, float scale) override;
     void PlayBlockObjectHighlight(ZKUIBlockObjectType kind) override;
     void PlayBlockObjectWarning(ZKUIBlockObjectType kind) override;
-    void SetCandyBombTween(bool) override {}
+    void SetCandyBombTween(bool on) override;
     void PlayBlockObjectAnimation(ZKUIBlockObjectType, ZKBlockObjectAnimKind, float, bool) override {}
     void PlayBlockObjectAnimationAll(ZKBlockObjectAnimKind, float, bool) override {}
     float GetBlockObjectAnimationLength(ZKBlockObjectAnimKind) const override { return 0; }
@@ -211,6 +221,14 @@ public:
     void SetActiveJam(bool) override {}
     void SetActiveIdleParticle(bool) override {}
     void SetBGSpriteName(std::string_view) override {}
+    void SetMouseLocalPosition(engine::Vector2 position) override;
+    bool PlayBlockObject(ZKBlockObjectCall call, int32_t a, int32_t b) override;
+    bool GetBlockObjectSpritePosition(ZKUIBlockObjectType kind, int32_t index, ZKFloatPoint& at) const override;
+    bool FindLockBoxItem(int32_t index, ZKFloatPoint& at, std::string_view& sprite) const override;
+    void SetGoalMarkActive(bool on) override;
+    bool GetWingBombAnimationState(int32_t& hash, float& time) const override;
+    // The pieces of a kind the view shows; none when it is not shown.
+    ZKUIBlockPieces* FindShownPieces(ZKUIBlockObjectType kind) const;
 
 protected:
     // The directs run on the world's (scaled) clock.
@@ -218,6 +236,8 @@ protected:
 
 private:
     ZKUIBlockObject* CreateAndAddBlockObject(ZKUIBlockObjectType kind);
+    // A piece's place in cells; false without a mapper.
+    bool CellOfPiece(const engine::ui::Sprite* piece, ZKFloatPoint& at) const;
     void ResetMotion();
     template <class F> void ForEachActive(F&& f)
     {

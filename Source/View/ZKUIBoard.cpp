@@ -82,6 +82,41 @@ std::string MirrorCornerSpriteName(std::string_view name)
     return std::string(name);
 }
 
+std::string MirrorRoadSpriteName(std::string_view name)
+{
+    // Every word after the stem that names sides turns by half a turn: the
+    // shape (an end, a corner, a goal's side) and the lit sides after "_On".
+    // Straight pieces and both ends of a straight line keep their name.
+    static constexpr std::pair<std::string_view, std::string_view> kTurns[] = {
+        {"AL", "AR"}, {"AR", "AL"}, {"AT", "AB"}, {"AB", "AT"}, {"TL", "BR"}, {"BR", "TL"},
+        {"TR", "BL"}, {"BL", "TR"}, {"L", "R"},   {"R", "L"},   {"T", "B"},   {"B", "T"},
+        {"l", "r"},   {"r", "l"},   {"t", "d"},   {"d", "t"},   {"tl", "rd"}, {"rd", "tl"},
+        {"tr", "ld"}, {"ld", "tr"},
+    };
+    constexpr std::string_view stem = "C_Railroad_";
+    if (name.substr(0, stem.size()) != stem)
+        return std::string(name);
+    std::string turned(stem);
+    std::string_view rest = name.substr(stem.size());
+    for (bool first = true; !rest.empty() || first; first = false)
+    {
+        const size_t cut = rest.find('_');
+        std::string_view word = rest.substr(0, cut);
+        for (const auto& [from, to] : kTurns)
+            if (word == from)
+            {
+                word = to;
+                break;
+            }
+        turned += word;
+        if (cut == std::string_view::npos)
+            break;
+        turned += '_';
+        rest = rest.substr(cut + 1);
+    }
+    return turned;
+}
+
 ZKBoardEdgeFlags GetFulldownArrowType(ZKBoardDirection own, const ZKBoardDirection* link)
 {
     static constexpr int kOut[] = {16, 32, 64, 128};
@@ -493,8 +528,10 @@ void ZKUIBoard::InitRoads()
             if (!v)
                 continue;
             ZKUICellPiece& piece = v->ShowCellTypeObjectType(kind);
-            piece.Sprite->SetSpriteName(frog ? ZKUIUtil::GetFrogRoadSpriteName(road, p.x, p.y)
-                                             : ZKUIUtil::GetCarRoadSpriteName(road, p.x, p.y));
+            const std::string name = frog ? ZKUIUtil::GetFrogRoadSpriteName(road, p.x, p.y)
+                                          : ZKUIUtil::GetCarRoadSpriteName(road, p.x, p.y);
+            // The rules name the model's shape; the top player sees it turned.
+            piece.Sprite->SetSpriteName(IsMirrored() ? MirrorRoadSpriteName(name) : name);
         }
     };
     for (int i = 0; i < m_model->GetFrogRoadCount(); ++i)

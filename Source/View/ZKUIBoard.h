@@ -28,6 +28,8 @@ ZKCornerMask MirrorCornerMask(ZKCornerMask mask);
 // A corner piece's name ("Brick_LT") as the turned board shows it
 // ("Brick_RB"); a name without a corner suffix is kept.
 std::string MirrorCornerSpriteName(std::string_view name);
+// A road picture ("C_Railroad_TL") as the top PvP player sees it ("_BR").
+std::string MirrorRoadSpriteName(std::string_view name);
 // The fall arrow of a cell: the out-bit of its own fall direction with the
 // in-bit of the direction of the cell its blocks fall into.
 ZKBoardEdgeFlags GetFulldownArrowType(ZKBoardDirection own, const ZKBoardDirection* link);

@@ -2,6 +2,7 @@
 
 #include "ZKActor.h"
 #include "ZKIngameContext.h"
+#include "ZKRenderBlock.h"
 #include "ZKSingleton.h"
 #include "ZKUIRoot.h"
 
@@ -139,4 +140,10 @@ void ZKViewPresentation::OnPlaySetUp(ZKIngameContext& context)
     }
     m_attached = true;
     m_bridge.GetManager().BuildBoardRenderBlocks();
+}
+
+const ZKIBlockView* ZKViewPresentation::FindBlockView(uint32_t uid) const
+{
+    const ZKRenderBlock* block = m_manager.GetById(uid);
+    return block ? block->GetView() : nullptr;
 }

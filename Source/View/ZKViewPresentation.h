@@ -66,6 +66,8 @@ public:
     ZKUIBoard* GetBoardView() const { return m_board; }
     const ZKBoardCoordinateMapper& GetMapper() const { return m_mapper; }
     ZKRenderBlockManager& GetBlockManager() { return m_manager; }
+    // The view of the block with the uid; none when it has none.
+    const ZKIBlockView* FindBlockView(uint32_t uid) const;
 
 private:
     struct Silent;

@@ -65,6 +65,8 @@ struct Journal
     std::vector<std::pair<bool, float>> fades;
     std::vector<std::string> focus;
     std::vector<uint32_t> countedItems;
+    // Whether the main screen draws itself (the game's HUD does).
+    bool screenDraws = false;
 
     int Count(const std::string& call) const
     {
@@ -126,6 +128,7 @@ public:
     }
     bool IsPauseMenuShown() const override { return journal.pauseShown; }
     void CloseAllPopups() override { journal.calls.push_back("Main.CloseAllPopups"); }
+    bool Draw(engine::DrawList&) override { return journal.screenDraws; }
 
 private:
     ZKIIngameSound*& m_sound;
@@ -292,6 +295,23 @@ TEST_F(IngameScene, BuildsItsPartsInOrderWiresThePlayAndStartsIt)
     Run(2);
     const auto texts = platform.GetLastFrame().GetTexts();
     EXPECT_NE(std::find(texts.begin(), texts.end(), "Stage " + std::to_string(SampleStage)), texts.end());
+}
+
+TEST_F(IngameScene, TheBoardsStandInSquareIsDrawnOnlyWithoutAScreenThatDraws)
+{
+    // The board views and the HUD draw the board where the screen lays it;
+    // the backdrop's stand-in square would show around them.
+    ASSERT_NE(EnterStage(StartOf(SampleStage)), nullptr);
+    for (const bool screenDraws : {false, true})
+    {
+        journal.screenDraws = screenDraws;
+        Run(2);
+        int squares = 0;
+        for (const engine::DrawList::Command& c : platform.GetLastFrame().GetCommands())
+            if (c.kind == engine::DrawList::Kind::Quad && c.rect.width == 600 && c.rect.height == 600)
+                ++squares;
+        EXPECT_EQ(squares, screenDraws ? 0 : 1) << "screen draws: " << screenDraws;
+    }
 }
 
 TEST_F(IngameScene, TheFieldEntersAStageByItsUid)

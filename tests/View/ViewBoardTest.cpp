@@ -36,6 +36,14 @@ struct BoardView : ::testing::Test
     {
         return std::vector<std::string>(static_cast<size_t>(h), std::string(static_cast<size_t>(w), 'R'));
     }
+    // The car road's picture at a cell; "-" for none.
+    std::string CarRoad(int x, int y) const
+    {
+        ZKUICellObject* v = board->GetCellObject(x, y);
+        return v->IsShowCellTypeObjectType(ZKCellTypeObjectType::CarRoad)
+                   ? v->GetCellTypeObject(ZKCellTypeObjectType::CarRoad)->Sprite->GetSpriteName()
+                   : "-";
+    }
     std::string DecoSprite(int x, int y) const
     {
         const ZKUICellDecorateObject* d = board->GetCellDecoObject(x, y);
@@ -374,28 +382,57 @@ TEST_F(BoardView, TheBoardTurnsOverTheSkillsDurationFromItsFirstFrame)
     }
 }
 
+TEST_F(BoardView, OnTheTurnedBoardARoadsCornersAndEndsPointAtTheCellsThePlayerSees)
+{
+    // A car road from (0, 0) right to (1, 0), then down to (1, 2): seen
+    // turned, the left neighbour is on the right and the one below above.
+    struct Case
+    {
+        ZKBoardMirrorType mirror;
+        const char* corner; // (1, 0)
+        const char* middle; // (1, 1)
+    };
+    const Case cases[] = {
+        {ZKBoardMirrorType::None, "C_Railroad_BL", "C_Railroad_V"},
+        {ZKBoardMirrorType::TopBottom, "C_Railroad_TR", "C_Railroad_V"},
+    };
+    for (const Case& c : cases)
+    {
+        model = ZKBoardModel{};
+        Build(Full(3, 3), c.mirror);
+        Put(model, 0, 0, ZKBlockColor::Gimmick, ZKBlockType::G_Car, 1);
+        ASSERT_TRUE(model.AddCarRoad({{0, 0}, {1, 0}, {1, 1}, {1, 2}}));
+        board->SetBoardInfo();
+        EXPECT_EQ(CarRoad(1, 0), c.corner);
+        EXPECT_EQ(CarRoad(1, 1), c.middle);
+    }
+    struct Name
+    {
+        const char* model;
+        const char* seen;
+    };
+    for (const Name& n : {Name{"C_Railroad_AL", "C_Railroad_AR"}, Name{"C_Railroad_AT", "C_Railroad_AB"},
+                          Name{"C_Railroad_BR_On_rd", "C_Railroad_TL_On_tl"}, Name{"C_Railroad_H_On_l", "C_Railroad_H_On_r"},
+                          Name{"C_Railroad_V_On_td", "C_Railroad_V_On_td"}, Name{"C_Railroad_Goal_L_On", "C_Railroad_Goal_R_On"},
+                          Name{"C_Railroad_H", "C_Railroad_H"}, Name{"G_Carpet01", "G_Carpet01"}})
+        EXPECT_EQ(MirrorRoadSpriteName(n.model), n.seen);
+}
+
 TEST_F(BoardView, ARoadIsLaidFromItsVehicleToItsGoal)
 {
     Build(Full(5, 3));
     Put(model, 0, 1, ZKBlockColor::Gimmick, ZKBlockType::G_Car, 1);
     ASSERT_TRUE(model.AddCarRoad({{0, 1}, {1, 1}, {2, 1}, {3, 1}}));
     board->SetBoardInfo();
-    auto road = [this](int x, int y) -> std::string
-    {
-        ZKUICellObject* v = board->GetCellObject(x, y);
-        return v->IsShowCellTypeObjectType(ZKCellTypeObjectType::CarRoad)
-                   ? v->GetCellTypeObject(ZKCellTypeObjectType::CarRoad)->Sprite->GetSpriteName()
-                   : "-";
-    };
-    EXPECT_EQ(road(0, 1).rfind("C_Railroad_A", 0), 0u) << road(0, 1);
-    EXPECT_EQ(road(1, 1), "C_Railroad_H");
-    EXPECT_EQ(road(2, 1), "C_Railroad_H");
-    EXPECT_EQ(road(3, 1).rfind("C_Railroad_A", 0), 0u) << road(3, 1);
-    EXPECT_EQ(road(4, 1), "-");
-    EXPECT_EQ(road(0, 0), "-");
+    EXPECT_EQ(CarRoad(0, 1).rfind("C_Railroad_A", 0), 0u) << CarRoad(0, 1);
+    EXPECT_EQ(CarRoad(1, 1), "C_Railroad_H");
+    EXPECT_EQ(CarRoad(2, 1), "C_Railroad_H");
+    EXPECT_EQ(CarRoad(3, 1).rfind("C_Railroad_A", 0), 0u) << CarRoad(3, 1);
+    EXPECT_EQ(CarRoad(4, 1), "-");
+    EXPECT_EQ(CarRoad(0, 0), "-");
     // Once the car has moved on, the way behind it is not drawn.
     ASSERT_TRUE(model.SwapBlocks(0, 1, 1, 1));
     board->SetBoardInfo();
-    EXPECT_EQ(road(0, 1), "-");
-    EXPECT_NE(road(1, 1), "-");
+    EXPECT_EQ(CarRoad(0, 1), "-");
+    EXPECT_NE(CarRoad(1, 1), "-");
 }

@@ -7,6 +7,7 @@
 #include "ZKBlock.h"
 #include "ZKBoardTestSupport.h"
 #include "ZKIngameUtil.h"
+#include "ZKUIBlockPieces.h"
 #include "ZKViewPlayFixture.h"
 
 #include "SdlTestSupport.h"
@@ -87,10 +88,18 @@ protected:
                     const ZKUIBlockObject* o = v->FindBlockObject(kind);
                     if (kind == ZKUIBlockObjectType::None || !o || !o->IsActive())
                         continue;
-                    engine::ui::SpriteFrame frame;
-                    EXPECT_TRUE(atlases->FindSprite(o->Sprite->GetAtlas(), o->Sprite->GetSpriteName(), frame))
-                        << "kind " << static_cast<int>(kind) << " at " << x << "," << y << ": "
-                        << o->Sprite->GetAtlas() << " / " << o->Sprite->GetSpriteName();
+                    std::vector<const engine::ui::Sprite*> drawn{o->Sprite};
+                    if (o->Pieces)
+                        for (const engine::ui::Sprite* piece : o->Pieces->GetPieces())
+                            if (piece->GetObject().IsActiveInHierarchy() && piece->IsEnabled())
+                                drawn.push_back(piece);
+                    for (const engine::ui::Sprite* s : drawn)
+                    {
+                        engine::ui::SpriteFrame frame;
+                        EXPECT_TRUE(atlases->FindSprite(s->GetAtlas(), s->GetSpriteName(), frame))
+                            << "kind " << static_cast<int>(kind) << " at " << x << "," << y << ": "
+                            << s->GetAtlas() << " / " << s->GetSpriteName();
+                    }
                 }
             }
     }
@@ -153,16 +162,24 @@ TEST_F(ViewScreens, ABoardOfEveryBlockKindAndCover)
                                    ZKBlockCover::Cement, 1, 0, 1, 0, 0, 0);
     ASSERT_LE(next, static_cast<size_t>(model.GetWidth() * 8)) << "the board is too small for every kind";
     // The blocks of several cells below them, each head owning its other cells.
-    const std::pair<ZKBlockType, ZKGridPoint> large[] = {
-        {ZKBlockType::G_Light3x3, {0, 8}},     {ZKBlockType::G_Duck2x2, {3, 8}},
-        {ZKBlockType::G_CookieBox2x2, {5, 8}}, {ZKBlockType::G_IceBrickBox2x2, {7, 8}},
-        {ZKBlockType::G_BigCandy2x2, {3, 10}}, {ZKBlockType::G_LockBox2x2, {5, 10}},
-        {ZKBlockType::G_Ticket1x2, {7, 10}},   {ZKBlockType::G_Ticket2x1, {0, 11}},
+    // Values that show their pieces: a red light of four lamps, three
+    // cookies, six ice bricks, the marks of red and yellow, three locks.
+    struct Large
+    {
+        ZKBlockType type;
+        ZKGridPoint at;
+        int hp, a, b;
     };
-    for (const auto& [type, at] : large)
+    const Large large[] = {
+        {ZKBlockType::G_Light3x3, {0, 8}, 4, 1, 0},     {ZKBlockType::G_Duck2x2, {3, 8}, 2, 3, 0},
+        {ZKBlockType::G_CookieBox2x2, {5, 8}, 3, 3, 0}, {ZKBlockType::G_IceBrickBox2x2, {7, 8}, 2, 3, 0},
+        {ZKBlockType::G_BigCandy2x2, {3, 10}, 2, 0, 5}, {ZKBlockType::G_LockBox2x2, {5, 10}, 2, 1, 0},
+        {ZKBlockType::G_Ticket1x2, {7, 10}, 2, 3, 0},   {ZKBlockType::G_Ticket2x1, {0, 11}, 2, 3, 0},
+    };
+    for (const auto& [type, at, hp, a, b] : large)
     {
         ZKBlock* head = model.GetBlock(at);
-        head->Setup(ZKBlockColor::Gimmick, type, ZKBlockOverlay::None, ZKBlockCover::None, 2, 0, 0, 3, 0, 0);
+        head->Setup(ZKBlockColor::Gimmick, type, ZKBlockOverlay::None, ZKBlockCover::None, hp, 0, 0, a, b, 0);
         const ZKGridPoint size = GetBlockFootprint(type);
         for (int dy = 0; dy < size.y; ++dy)
             for (int dx = 0; dx < size.x; ++dx)

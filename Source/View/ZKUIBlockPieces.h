@@ -1,0 +1,118 @@
+#pragma once
+
+#include "ZKIBlockView.h"
+
+#include "engine/Component.h"
+#include "engine/Math.h"
+#include "engine/ui/Sprite.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// The pieces a multi-cell gimmick (and the sweater and the ruler) draws over
+// its block object's picture: the light's lamps, the cookie box's cookies, the
+// ice bricks, the locks, the big candy's colour marks, the sweater's mouse
+// and the ruler's four bodies. Made once with the block object, a child of it.
+// Pieces stand upright on the turned board like the picture they lie on; only
+// the ruler, which reaches over the cells in its direction, turns.
+class ZKUIBlockPieces final : public engine::Component
+{
+public:
+    static constexpr int kLamps = 9;
+    static constexpr int kCookies = 4;
+    static constexpr int kLocks = 4;
+    static constexpr int kBricks = 12;
+    static constexpr float kLightFade = 0.4f;
+    // The ruler's stretch beside its cell: the centre piece's width is the
+    // clip's width plus kRulerMinus plus a cell per hit point past the first.
+    static constexpr int kRulerMinus = -28;
+    static constexpr int kRulerCell = 78;
+
+    // None for a kind that draws no pieces.
+    static ZKUIBlockPieces* CreateFor(engine::Object& owner, ZKUIBlockObjectType kind);
+    static bool HasPieces(ZKUIBlockObjectType kind);
+
+    ZKUIBlockObjectType GetKind() const { return m_kind; }
+    // The main sprite's depth; every piece is drawn over it.
+    void SetBaseDepth(int depth);
+    void SetGrey(bool on);
+    // On a turned board the ruler's direction is the opposite one.
+    void SetMirrored(bool on) { m_mirrored = on; }
+    // Back to the kind's first look (every piece hidden or at rest).
+    void Reset();
+    // A refresh's values; true when the pieces took them (the main sprite's
+    // picture of the sweater and the tickets stays the block object's own).
+    bool Apply(ZKBlockComponentPush push, int32_t a, int32_t b);
+
+    // Light: hit points and colour value; a colour change fades the old lamps out.
+    void SetLightHp(int32_t hp);
+    void ShowPlateColor(int32_t value);
+    void SetLightValueWithTween(int32_t oldValue, int32_t newValue);
+    // The current lamp k (1-based; 0 outside 1..9 gives lamp 0).
+    engine::ui::Sprite* GetCurrPlateSprite(int32_t k) const;
+    // Cookies, bricks and locks: piece k (1-based), none outside the list.
+    engine::ui::Sprite* GetPiece(int32_t k) const;
+    // Big candy: shows every mark of the type whose colour is in the mask.
+    void InitBigCandyValueType(int32_t type, int32_t mask);
+    void SetBigCandyTargetType(int32_t type, int32_t mask);
+    // Sweater.
+    void SetSweaterValue(int32_t value);
+    void SetMouseLocalPosition(engine::Vector2 position);
+    bool IsMouseShown() const;
+    // Ruler.
+    void InitRuler(int32_t hp, int32_t direction);
+    void PlayRulerMoving(int32_t hp);
+    void PlayRulerHitTween();
+    int32_t GetRulerDirectionShown() const; // -1: none
+    float GetRulerCenterWidth() const;
+    bool IsRulerEndShown() const;
+
+    // Every piece of the kind, in its list's order (tests, screenshots).
+    const std::vector<engine::ui::Sprite*>& GetPieces() const { return m_pieces; }
+
+protected:
+    void Update() override;
+
+private:
+    struct RulerBody
+    {
+        engine::Object* root = nullptr;
+        engine::ui::Sprite* start = nullptr;
+        engine::ui::Sprite* center = nullptr;
+        engine::ui::Sprite* end = nullptr;
+        int32_t hp = 1;
+    };
+
+    engine::ui::Sprite* MakePiece(const char* name, const std::string& atlas, const std::string& sprite,
+                                  engine::Vector2 at, float w, float h);
+    void BuildLight();
+    void BuildBigCandy();
+    void BuildRuler();
+    void LayoutRulerBody(RulerBody& body, int32_t direction);
+    void UpdateRulerBody(RulerBody& body);
+    void SetLampDepths(int item, int base);
+
+    ZKUIBlockObjectType m_kind = ZKUIBlockObjectType::None;
+    bool m_mirrored = false;
+    int m_baseDepth = 0;
+    std::vector<engine::ui::Sprite*> m_pieces;
+    // Light: lamps of the current and the previous colour (the items).
+    std::array<std::array<engine::ui::Sprite*, kLamps>, 2> m_lamps{};
+    int32_t m_lightHp = 0;
+    float m_fadeLeft = 0;
+    // Big candy: the two value types' parents and marks.
+    std::array<engine::Object*, 2> m_candyParents{};
+    std::array<std::vector<engine::ui::Sprite*>, 2> m_candyMarks;
+    // Sweater.
+    engine::Object* m_mouseRoot = nullptr;
+    engine::ui::Sprite* m_mouse = nullptr;
+    // Ruler: one body per board direction (top, bottom, left, right), the
+    // width its move clip adds and how long the clip has left.
+    std::array<RulerBody, 4> m_ruler{};
+    int32_t m_rulerDirection = -1;
+    float m_rulerAnimWidth = 0;
+    float m_rulerMoveLeft = 0;
+    float m_hitLeft = 0;
+};
