@@ -42,7 +42,7 @@ void ZKIngameSkillExplain::Update(float delta)
 
 void ZKIngameSkillExplain::Clear()
 {
-    m_context.StopRoutine();
+    m_context.StopDemo();
     m_context.ClearRenderBlocks();
 }
 

@@ -222,6 +222,13 @@ void ZKSkillExplainContext::UpdateRoutine(float delta)
         m_machine->Start();
 }
 
+void ZKSkillExplainContext::StopDemo()
+{
+    m_routine = Routine::None;
+    if (m_machine)
+        m_machine->Stop();
+}
+
 void ZKSkillExplainContext::Update(float delta)
 {
     if (!m_wired)

@@ -68,7 +68,9 @@ public:
     // The waits of StartDemo and RestartDemo; they run with the view, also
     // while the demonstration itself is paused.
     void UpdateRoutine(float delta);
-    void StopRoutine() { m_routine = Routine::None; }
+    // Ends the rest and the turn under way: nothing plays or is built again
+    // until the next StartDemo.
+    void StopDemo();
     // One frame of the play: the turn, the records, the render blocks. A
     // failure inside is logged once and the demonstration goes on.
     void Update(float delta);

@@ -163,18 +163,26 @@ TEST_F(ZKSkillExplainViewTest, ItRunsOnlyUnderItsOwnPopup)
     }
 }
 
-// A closed popup keeps nothing running: no rebuild after Clear, and no
-// render block left on the view.
-TEST_F(ZKSkillExplainViewTest, ClosingThePopupStopsTheWaitsAndEmptiesTheBoard)
+// A popup closed during the rest or in the middle of a turn keeps nothing
+// running: no turn, no rebuild after Clear, and no render block left.
+TEST_F(ZKSkillExplainViewTest, ClosingThePopupStopsTheDemonstrationAndEmptiesTheBoard)
 {
     const uint32_t skill = Tables::Get().SkillUids().front();
-    driver->Setup(skill, 0);
-    ASSERT_TRUE(RunUntilBuilt(driver->GetContext().GetBuildCount() + 1));
-    const int builds = driver->GetContext().GetBuildCount();
-    driver->Clear();
-    Frames(600);
-    EXPECT_EQ(driver->GetContext().GetBuildCount(), builds);
-    EXPECT_EQ(view->GetPresentation().GetBlockManager().GetCount(), 0);
+    for (const ZKTurnProcessKind closedIn : {ZKTurnProcessKind::None, ZKTurnProcessKind::ProcessBlockLoop})
+    {
+        SCOPED_TRACE(static_cast<int>(closedIn));
+        driver->Setup(skill, 0);
+        ASSERT_TRUE(RunUntilBuilt(driver->GetContext().GetBuildCount() + 1));
+        for (int i = 0; i < 200 && Current() != closedIn; ++i)
+            Frames(1);
+        ASSERT_EQ(Current(), closedIn);
+        const int builds = driver->GetContext().GetBuildCount();
+        driver->Clear();
+        Frames(600);
+        EXPECT_EQ(Current(), ZKTurnProcessKind::None);
+        EXPECT_EQ(driver->GetContext().GetBuildCount(), builds);
+        EXPECT_EQ(view->GetPresentation().GetBlockManager().GetCount(), 0);
+    }
 }
 
 // An item whose skill the table does not hold shows an empty view, not the
