@@ -181,6 +181,18 @@ void ZKHudMainScreen::UpdateRemainMoveTurnLabel()
         screen->UpdateRemainMoveTurnLabel();
 }
 
+void ZKHudMainScreen::SetCurrentTimeSlider(int32_t actorId, float ratio, float remainSeconds)
+{
+    if (ZKUIIngameMain* screen = m_screen.Get(); screen && screen->HasPlay())
+        screen->SetCurrentTimeSlider(actorId, ratio, remainSeconds);
+}
+
+void ZKHudMainScreen::SyncCurrSkillCollectCount(ZKActorSide side)
+{
+    if (ZKUIIngameMain* screen = m_screen.Get(); screen && screen->HasPlay())
+        screen->SyncCurrSkillCollectCount(side);
+}
+
 void ZKHudMainScreen::OpenPauseMenu(Callback /*onGiveUp*/) {}
 
 bool ZKHudMainScreen::Draw(engine::DrawList& list)

@@ -44,6 +44,8 @@ public:
     void DecMoveTurnCount() override;
     void PlayDecMoveTurnAlarm() override;
     void UpdateRemainMoveTurnLabel() override;
+    void SetCurrentTimeSlider(int32_t actorId, float ratio, float remainSeconds) override;
+    void SyncCurrSkillCollectCount(ZKActorSide side) override;
 
     // Sets the screen up again when the play changed; the screen's frame calls it.
     void Follow();

@@ -1,8 +1,13 @@
 #pragma once
 
-// The move-turn counter of the main screen as the turn states drive it: a
-// state that counts or resets the play's turns tells the screen at once, so
-// the counter follows the play without polling it. The HUD implements it; a
+#include <cstdint>
+
+enum class ZKActorSide : int32_t;
+
+// What the turn states show on the main screen as they change it: the
+// move-turn counter, the PvP turn clock and the skill gauges after a skill.
+// A state tells the screen at once, so the HUD follows the play without
+// polling it. The HUD implements it; a
 // screen that shows no turns keeps the empty forms.
 class ZKIIngameTurnScreen
 {
@@ -14,4 +19,10 @@ public:
     virtual void PlayDecMoveTurnAlarm() {}
     // The play's remaining turns were set outright (a revival, a forced end).
     virtual void UpdateRemainMoveTurnLabel() {}
+    // The PvP turn clock of the actor whose turn it is, each frame it runs:
+    // the share of the turn left (1 .. 0) and the seconds left.
+    virtual void SetCurrentTimeSlider(int32_t /*actorId*/, float /*ratio*/, float /*remainSeconds*/) {}
+    // A skill of the side was used: its charge was spent outside any block's
+    // landing, so the gauge reads it again.
+    virtual void SyncCurrSkillCollectCount(ZKActorSide /*side*/) {}
 };

@@ -17,6 +17,7 @@
 #include "ZKIngameEvents.h"
 #include "ZKIngameGameMode.h"
 #include "ZKIngameInfoData.h"
+#include "ZKIngameInputMode.h"
 #include "ZKIngamePlayState.h"
 #include "ZKIngameStartInfo.h"
 #include "ZKMatchFinder.h"
@@ -29,6 +30,7 @@
 
 #include "engine/Log.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -112,17 +114,42 @@ void ZKIngameProcess::ConsumeTurn()
 
 void ZKIngameProcess::ShowTurnUsed()
 {
-    if (m_refs.Screen == nullptr || (m_refs.Context && m_refs.Context->IsFastForwarding()))
+    ZKIIngameTurnScreen* screen = ShownScreen();
+    if (screen == nullptr)
         return;
-    m_refs.Screen->DecMoveTurnCount();
-    m_refs.Screen->PlayDecMoveTurnAlarm();
+    screen->DecMoveTurnCount();
+    screen->PlayDecMoveTurnAlarm();
 }
 
 void ZKIngameProcess::ShowTurnsSet()
 {
-    if (m_refs.Screen == nullptr || (m_refs.Context && m_refs.Context->IsFastForwarding()))
+    if (ZKIIngameTurnScreen* screen = ShownScreen())
+        screen->UpdateRemainMoveTurnLabel();
+}
+
+void ZKIngameProcess::ShowTurnClock()
+{
+    const ZKIngameInputMode& mode = *m_refs.InputMode;
+    ZKIIngameTurnScreen* screen = ShownScreen();
+    if (screen == nullptr || !mode.TimerEnabled)
         return;
-    m_refs.Screen->UpdateRemainMoveTurnLabel();
+    const float remain = std::max(0.0f, mode.TimeLimit - mode.ElapsedTime);
+    // A turn without a limit shows an empty clock, never a share of 0/0.
+    const float ratio = mode.TimeLimit > 0.0f ? remain / mode.TimeLimit : 0.0f;
+    screen->SetCurrentTimeSlider(m_refs.Actors->CurrentActorId, ratio, remain);
+}
+
+void ZKIngameProcess::ShowSkillCharge(ZKActorSide side)
+{
+    if (ZKIIngameTurnScreen* screen = ShownScreen())
+        screen->SyncCurrSkillCollectCount(side);
+}
+
+ZKIIngameTurnScreen* ZKIngameProcess::ShownScreen() const
+{
+    if (m_refs.Context && m_refs.Context->IsFastForwarding())
+        return nullptr;
+    return m_refs.Screen;
 }
 
 bool ZKIngameProcess::FullStepDown()
@@ -235,7 +262,10 @@ bool ZKIngameProcess::UseSkill(const ZKSkillInstance* skill, uint32_t targetUid1
     ZKActor* actor = m_refs.Actors->GetCurrentActor();
     if (skill == nullptr || actor == nullptr || m_refs.Executers == nullptr)
         return false;
-    return m_refs.Executers->FireActiveSkill(actor->GetSkillSet(), skill, targetUid1, targetUid2);
+    if (!m_refs.Executers->FireActiveSkill(actor->GetSkillSet(), skill, targetUid1, targetUid2))
+        return false;
+    ShowSkillCharge(actor->GetSide());
+    return true;
 }
 
 bool ZKIngameProcess::SwapIndirect(ZKGridPoint a, ZKGridPoint b)

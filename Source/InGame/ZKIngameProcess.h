@@ -9,7 +9,9 @@
 
 #include <cstdint>
 
+class ZKIIngameTurnScreen;
 class ZKSkillInstance;
+enum class ZKActorSide : int32_t;
 
 // One state of the turn machine. The game mode owns one object per kind for
 // the whole play, enters and leaves it, and steps it while it is ready: its
@@ -66,6 +68,10 @@ protected:
     // fast-forward, whose end sets the screen up again from the play.
     void ShowTurnUsed();
     void ShowTurnsSet();
+    // The PvP turn clock of the current actor, and a side's gauge after its
+    // skill was used; likewise not during a fast-forward.
+    void ShowTurnClock();
+    void ShowSkillCharge(ZKActorSide side);
     // Fall and refill; true when anything moved or appeared.
     bool FullStepDown();
     // One step of the block loop: the accepted action when one is pending,
@@ -103,6 +109,9 @@ protected:
     References m_refs;
 
 private:
+    // The screen to show the play on; none while a stored play fast-forwards.
+    ZKIIngameTurnScreen* ShownScreen() const;
+
     bool m_isFinished = false;
     float m_elapsedTime = 0.0f;
     float m_waitTime = 0.0f;

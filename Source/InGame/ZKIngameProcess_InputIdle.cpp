@@ -140,7 +140,10 @@ void ZKIngameProcess_InputIdle::OnStep()
 void ZKIngameProcess_InputIdle::OnUpdate(const ZKIngameFrame& frame)
 {
     if (!IsSimulation() && IsWaitOver())
+    {
         m_refs.InputMode->UpdateTimer(frame.Delta, frame.UnscaledDelta);
+        ShowTurnClock();
+    }
 }
 
 void ZKIngameProcess_InputIdle::OnExit()

@@ -21,6 +21,7 @@ public:
     void Reset() override { m_manager.Reset(); }
 
     ZKRenderManager& GetManager() { return m_manager; }
+    const ZKRenderManager& GetManager() const { return m_manager; }
     // Debug builds stop here when a play left work, pooled items or busy
     // counters behind; every build answers whether it did.
     bool CheckBalanced() const;

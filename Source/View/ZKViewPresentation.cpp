@@ -83,6 +83,20 @@ bool PlaysTopHalf(ZKIngameContext& context)
 
 void ZKViewPresentation::OnPlaySetUp(ZKIngameContext& context)
 {
+    Play play;
+    play.Board = &context.GetBoard();
+    play.Info = &context.GetInfo();
+    play.Input = &context.GetInputController();
+    play.StageType = context.GetState().StageType;
+    play.Pvp = context.GetStartInfo().GameKind == ZKIngameGameKind::PVP;
+    // A PvP player whose own area is the top half sees the board turned, so
+    // their own blocks are always the ones nearest them.
+    play.Mirrored = play.Pvp && PlaysTopHalf(context);
+    ShowPlay(play);
+}
+
+void ZKViewPresentation::ShowPlay(const Play& play)
+{
     // Every play starts on views built from its own board.
     Detach();
     if (!m_boardAlive.Get())
@@ -96,17 +110,13 @@ void ZKViewPresentation::OnPlaySetUp(ZKIngameContext& context)
     const ZKBlockPropertyData* block = ZKSingleton<ZKBlockPropertyData>::Instance();
     if (block == nullptr)
         block = &m_defaultBlock;
-    ZKBoardModel& model = context.GetBoard();
-    ZKIngameInfoData& info = context.GetInfo();
-    const bool pvp = context.GetStartInfo().GameKind == ZKIngameGameKind::PVP;
-    m_pool.SetInputController(&context.GetInputController());
+    ZKBoardModel& model = *play.Board;
+    ZKIngameInfoData& info = *play.Info;
+    m_pool.SetInputController(play.Input);
     m_pool.SetSwapAngle(game->m_BlockPossibleSwapAngle);
-    // A PvP player whose own area is the top half sees the board turned, so
-    // their own blocks are always the ones nearest them.
-    m_mapper.SetMirrorType(pvp && PlaysTopHalf(context) ? ZKBoardMirrorType::TopBottom
-                                                        : ZKBoardMirrorType::None);
-    m_board->Initialize(&m_mapper, &model, pvp, game, &info);
-    m_board->SetStageType(context.GetState().StageType);
+    m_mapper.SetMirrorType(play.Mirrored ? ZKBoardMirrorType::TopBottom : ZKBoardMirrorType::None);
+    m_board->Initialize(&m_mapper, &model, play.Pvp, game, &info);
+    m_board->SetStageType(play.StageType);
     m_board->SetBoardInfo();
 
     Ports& ports = GetPorts();

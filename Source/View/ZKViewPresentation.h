@@ -15,6 +15,10 @@
 
 #include <memory>
 
+class ZKBoardModel;
+class ZKIngameInfoData;
+class ZKPlayerInputController;
+
 namespace engine
 {
 class Object;
@@ -55,6 +59,18 @@ public:
     void ClearWork() override { m_bridge.ClearWork(); }
     void Reset() override { m_bridge.Reset(); }
     void OnPlaySetUp(ZKIngameContext& context) override;
+    // A play's board on the views, for a play that has no in-game context
+    // (the skill demonstration); its touches go to input.
+    struct Play
+    {
+        ZKBoardModel* Board = nullptr;
+        ZKIngameInfoData* Info = nullptr;
+        ZKPlayerInputController* Input = nullptr;
+        ZKStageType StageType = ZKStageType::Normal;
+        bool Pvp = false;
+        bool Mirrored = false;
+    };
+    void ShowPlay(const Play& play);
     void OnPlayReleased() override { Detach(); }
 
     // The ports of the plays set up from now on; none: silent ones. A play
@@ -68,6 +84,10 @@ public:
     ZKRenderBlockManager& GetBlockManager() { return m_manager; }
     // The view of the block with the uid; none when it has none.
     const ZKIBlockView* FindBlockView(uint32_t uid) const;
+    const ZKRenderBlockManager& GetBlockManager() const { return m_manager; }
+    const ZKBlockViewPool& GetBlockViewPool() const { return m_pool; }
+    // Whether the bridge left no work, pooled record or busy counter behind.
+    bool IsBalanced() const { return m_bridge.GetManager().IsIdleAndBalanced(); }
 
 private:
     struct Silent;

@@ -1,17 +1,7 @@
 #include "ZKHudTestSupport.h"
 
-#include "ZKAppContext.h"
-#include "ZKAtlasLibrary.h"
-#include "ZKLanguageFontTable.h"
+#include "ZKHudPictureSupport.h"
 #include "ZKUIActorObject.h"
-
-#include "engine-sdl/SdlPlatform.h"
-#include "engine/AtomicFile.h"
-#include "engine/DrawList.h"
-#include "engine/ui/TextMetrics.h"
-
-#include <filesystem>
-#include <set>
 
 namespace
 {
@@ -25,18 +15,8 @@ class ZKHudPictureTest : public ZKHudTest
 // folder: what a person checks for readability.
 TEST_F(ZKHudPictureTest, EachPlayKindDrawsAPictureOfTheScreen)
 {
-    engine::SdlPlatform::Options options;
-    options.offscreen = true;
-    auto platform = engine::SdlPlatform::Create(options);
-    ASSERT_TRUE(platform.ok()) << platform.error().ToString();
-    ZKAtlasLibrary atlases(**platform);
-    ASSERT_TRUE(atlases.LoadFolder(ZK_ART_DIR).ok());
-    // The game's fonts, as the boot sets them.
-    ZKAppContext::Get().Platform = platform->get();
-    ASSERT_TRUE(ZKLanguageFontTable::ApplyCurrentLanguageFont());
-    ZKAppContext::Get().Platform = nullptr;
-    engine::ui::PlatformTextMetrics metrics(**platform);
-    std::filesystem::create_directories(ZK_HUD_SHOT_DIR);
+    ZKHudPicture picture;
+    ASSERT_TRUE(picture.IsReady());
     const struct
     {
         ZKStageMode mode;
@@ -58,21 +38,9 @@ TEST_F(ZKHudPictureTest, EachPlayKindDrawsAPictureOfTheScreen)
         }
         Frames(1);
         engine::DrawList list;
-        list.SetClearColor({30, 40, 90, 255});
-        list.VerticalGradient({0, 0, 720, 1280}, {70, 90, 170, 255}, {30, 40, 90, 255});
+        ZKHudPicture::Background(list);
         list.Quad({60, 340, 600, 600}, {0, 0, 0, 90});
-        screen->Draw(list, atlases, metrics);
-        (*platform)->Render(list);
-        auto picture = (*platform)->Capture();
-        ASSERT_TRUE(picture.ok());
-        // Something besides the background was drawn.
-        std::set<uint32_t> colours;
-        const auto& pixels = picture->GetPixels();
-        for (size_t i = 0; i < pixels.size(); i += 97)
-            colours.insert(uint32_t{pixels[i].r} << 16 | uint32_t{pixels[i].g} << 8 | pixels[i].b);
-        EXPECT_GT(colours.size(), 40u);
-        EXPECT_TRUE(
-            engine::AtomicFile::Write(std::filesystem::path(ZK_HUD_SHOT_DIR) / p.file, picture->EncodeToPng())
-                .ok());
+        screen->Draw(list, picture.Atlases(), picture.Metrics());
+        picture.Save(list, p.file);
     }
 }

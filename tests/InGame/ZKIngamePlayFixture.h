@@ -14,6 +14,7 @@
 #include "ZKIngameStartInfoBuilder.h"
 #include "ZKItemData.h"
 #include "ZKRenderSink.h"
+#include "ZKSampleTableReader.h"
 #include "ZKSkillCategory.h"
 #include "ZKStageCategory.h"
 #include "ZKStageData.h"
@@ -40,18 +41,7 @@ constexpr int32_t Seed = 4711;
 
 template <class T> std::unique_ptr<T> ReadTable(const char* file)
 {
-    ZKRegisterGameDataTypes();
-    ZKRegisterContentTypes();
-    const std::filesystem::path p = std::filesystem::path(ZK_ASSETS_DIR) / "Exteral Resources" / "Tag" / file;
-    std::ifstream in(p, std::ios::binary);
-    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    auto table = ZKTagTextReader().ReadCategory(text, p.string());
-    if (!table.ok())
-    {
-        std::fprintf(stderr, "%s: %s\n", file, table.error().ToString().c_str());
-        return nullptr;
-    }
-    return std::unique_ptr<T>(dynamic_cast<T*>(table->release()));
+    return ZKReadSampleTable<T>(file);
 }
 
 struct Tables
