@@ -29,7 +29,16 @@ struct Tables
 
     static Tables& Get()
     {
-        static Tables tables;
+        static Tables tables = []
+        {
+            Tables t;
+            // The sample stages take their seed from the clock; the tests fix
+            // one, so what a turn does is the same on every run.
+            for (const auto& [uid, row] : t.Stages->Datas)
+                if (row && row->RandomSeed == 0)
+                    row->RandomSeed = 20261231;
+            return t;
+        }();
         return tables;
     }
 
