@@ -167,7 +167,8 @@ public:
     bool StartBroomstick(const std::vector<ZKBlockMoveStep>& steps, bool isTarget) override
     {
         auto* p = m_block.GetStateParam<ZKRenderBlockStateParam_SkillBroomstick>();
-        if (!p)
+        // A slide already running goes on as it is: not started again.
+        if (!p || m_block.GetCurrentStateKind() == ZKRenderBlockStateKind::SkillBroomstick)
             return false;
         p->Set(isTarget, &steps);
         m_block.ChangeState(ZKRenderBlockStateKind::SkillBroomstick, p, false);

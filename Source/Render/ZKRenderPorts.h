@@ -201,7 +201,8 @@ public:
     virtual float GetBlockObjectAnimationLengthOf(ZKUIBlockObjectType, ZKBlockObjectAnimKind) const { return 0.0f; }
     // What the actor and skill directs ask of a render block: idle with
     // its emotion after a delay, a fresh idle timer, the block turned about
-    // the view axis (degrees), a broomstick's slide along its steps.
+    // the view axis (degrees), a broomstick's slide along its steps (true
+    // when the slide starts: false when refused or when one already runs).
     virtual void ForceIdle(float /*delay*/) {}
     virtual void ResetIdleTimer() {}
     virtual void SetLocalRotateZ(float /*degrees*/) {}

@@ -25,6 +25,27 @@ void ZKRenderRoutineHost::InvokeLanding(float seconds, Callback land, Callback c
     m_routines.back().Cut = cut;
 }
 
+void ZKRenderRoutineHost::AwaitLanding(Callback cut, void* context)
+{
+    Routine r;
+    r.Cut = cut;
+    r.Context = context;
+    r.Awaits = true;
+    m_routines.push_back(r);
+}
+
+bool ZKRenderRoutineHost::Settle(void* context)
+{
+    for (Routine& r : m_routines)
+        if (r.Awaits && !r.Called && r.Context == context)
+        {
+            // Dropped at the next update; settling may come inside one.
+            r.Called = true;
+            return true;
+        }
+    return false;
+}
+
 void ZKRenderRoutineHost::Update(float delta)
 {
     // A callback may start routines of its own; they join the list and are
@@ -39,7 +60,7 @@ void ZKRenderRoutineHost::Update(float delta)
         {
             if (r.Called)
                 done = true;
-            else
+            else if (!r.Awaits)
             {
                 r.Remaining -= delta;
                 if (r.Remaining <= 0.0f)

@@ -23,6 +23,12 @@ public:
     // A landing: the callback after the seconds, or cut when the host is
     // stopped first (a flight's value still reaches the HUD at once).
     void InvokeLanding(float seconds, Callback land, Callback cut, void* context);
+    // A landing its context settles itself (an effect's completion): no
+    // timer; cut when the host is stopped first.
+    void AwaitLanding(Callback cut, void* context);
+    // The awaited landing of the context is done; false when the host no
+    // longer holds it (stopped since).
+    bool Settle(void* context);
     void Update(float delta);
     // Stops every routine; cut: the landings not yet called are cut first,
     // in the order they were started.
@@ -37,6 +43,7 @@ private:
         Callback Cut = nullptr;
         void* Context = nullptr;
         bool HoldMatching = false;
+        bool Awaits = false; // no timer: ends when settled
         bool Called = false; // waits one frame end before it lowers its counter
     };
     std::vector<Routine> m_routines;

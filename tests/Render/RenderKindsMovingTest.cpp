@@ -570,6 +570,36 @@ TEST_F(MovingStates, ANewBalloonShowsOnlyAsItRisesAndARisingOneIsDrawnInFront)
     EXPECT_TRUE(At(rising, 2.0f, 7.0f));
 }
 
+TEST_F(MovingStates, OnlyABalloonRisingStepByStepIsDrawnInFront)
+{
+    struct Case
+    {
+        const char* name;
+        D from;
+        bool jump;
+        int depth;
+    };
+    const Case cases[] = {
+        {"a rise from below", D::Bottom, false, ZKRenderBlock::FrontDepth},
+        {"a jump from below, already on the board", D::Bottom, true, 0},
+        {"a step from the side", D::Left, false, 0},
+    };
+    uint32_t uid = 1;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        ZKRenderBlock& rb = Bind(uid++, 2, 5, ZKBlockType::G_Balloon);
+        std::vector<ZKBlockMoveStep> steps = {Step(0, {2, 7}, {2, 5}, c.jump)};
+        steps[0].FromDirection = steps[0].ToDirection = c.from;
+        steps[0].SlideUntil = 1; // hidden through the first turn: not a new balloon
+        Change<ZKRenderBlockStateParam_BalloonMove>(rb, false, &steps, false);
+        ASSERT_EQ(rb.GetCurrentStateKind(), ZKRenderBlockStateKind::BalloonMove);
+        EXPECT_EQ(View(rb).modDepth, c.depth);
+        RunUntilNoState(rb);
+        EXPECT_EQ(View(rb).modDepth, 0);
+    }
+}
+
 TEST_F(MovingStates, AHopEndsByItsCurveOrByItsTimeWhicheverComesFirst)
 {
     struct Case

@@ -3,10 +3,12 @@
 // (a flight's landing, a later step) lands at once, and only once.
 
 #include "ZKRenderKindScript.h"
+#include "ZKRenderProcessors.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 using namespace ZKRenderTest;
 
@@ -145,6 +147,74 @@ TEST_F(RenderKindsSkip, RecordsHandedInWhileThePresentationIsOffLandAtOnce)
         Ticks(90);
         ExpectEachLandedOnce();
         EXPECT_EQ(Count("sound Mission_MoveToEnd"), 0) << "landed without their sounds";
+    }
+}
+
+// A change held by an effect (the grass grown, the mirrored block shown)
+// happens at the cut like every other landing, and the effect's late call
+// neither repeats it nor ends a later presentation of the same kind early.
+TEST_F(RenderKindsSkip, AChangeAnEffectHoldsHappensOnceAtTheCut)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void()> queue;
+        std::function<int()> changes;
+        std::function<bool()> shown; // what the change shows is on screen
+    };
+    const Case cases[] = {
+        {"grass",
+         [this]
+         {
+             auto* r = Queue<ZKRenderData_GimmickMakeCellGrass>();
+             r->Cell = {2, 1};
+             r->Records = {Snap(3, 1)};
+             Enqueue(r);
+         },
+         [this] { return Count("board CellGrassSprite x-1..5 y-2..4"); }, [] { return true; }},
+        {"mirror",
+         [this]
+         {
+             auto* r = Queue<ZKRenderData_GimmickMirror>();
+             r->RecordA = Snap(1, 1);
+             r->RecordB = Snap(2, 1);
+             r->RecordB->Color = ZKBlockColor::Green;
+             Enqueue(r);
+         },
+         [this] { return At(2, 1).Applied; }, [this] { return At(2, 1).Visible; }},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        Restart();
+        KindFx.Pending.clear();
+        const int records = ZKBlockRecord::GetPoolCount();
+        const int before = c.changes();
+        c.queue();
+        Tick();
+        ASSERT_EQ(KindFx.Pending.size(), 1u);
+        EXPECT_EQ(Info.CellChangeBusy, 1);
+        EXPECT_EQ(c.changes(), before) << "held by its effect";
+        Manager.ClearRenderWork();
+        EXPECT_EQ(c.changes(), before + 1) << "at the cut";
+        EXPECT_TRUE(c.shown());
+        EXPECT_EQ(Info.CellChangeBusy, 0);
+        // The same kind again, then the first effect's call comes late.
+        c.queue();
+        Tick();
+        ASSERT_EQ(KindFx.Pending.size(), 2u);
+        const ZKRenderCompletion late = KindFx.Pending.front();
+        KindFx.Pending.erase(KindFx.Pending.begin());
+        late.Run();
+        EXPECT_EQ(c.changes(), before + 1) << "the late call does nothing";
+        EXPECT_EQ(Info.CellChangeBusy, 1) << "the second still holds the turn";
+        KindFx.RunPending();
+        EXPECT_EQ(c.changes(), before + 2);
+        EXPECT_TRUE(c.shown());
+        EXPECT_EQ(Info.CellChangeBusy, 0);
+        Ticks(30);
+        EXPECT_EQ(ZKBlockRecord::GetPoolCount(), records);
+        EXPECT_TRUE(Manager.GetProcessManager().IsPoolBalanced());
     }
 }
 } // namespace

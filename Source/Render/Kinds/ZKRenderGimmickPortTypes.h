@@ -81,12 +81,13 @@ struct ZKGimmickEffectCall
 // off). Its context is the caller's and must live until then.
 struct ZKRenderCompletion
 {
-    void (*Call)(void* context) = nullptr;
+    void (*Call)(void* context, uint32_t ticket) = nullptr;
     void* Context = nullptr;
+    uint32_t Ticket = 0; // tells a late call from the work now in the context
     void Run() const
     {
         if (Call)
-            Call(Context);
+            Call(Context, Ticket);
     }
 };
 

@@ -36,6 +36,24 @@ void ZKRenderLanding::Then(float seconds, Body next)
         Land(this);
 }
 
+ZKRenderCompletion ZKRenderLanding::AsCompletion()
+{
+    if (Services.Routines)
+        Services.Routines->AwaitLanding(&Cut, this);
+    return {&Completed, this, Ticket};
+}
+
+void ZKRenderLanding::Completed(void* landing, uint32_t ticket)
+{
+    auto& l = *static_cast<ZKRenderLanding*>(landing);
+    // The work was cut, dropped or has run; the slot may hold another now.
+    if (!l.InUse || l.Ticket != ticket)
+        return;
+    if (l.Services.Routines && !l.Services.Routines->Settle(landing))
+        return;
+    Land(landing);
+}
+
 ZKRenderLanding& ZKRenderLandings::Take(const ZKRenderServices& services, ZKIRenderKindPort* port)
 {
     ZKRenderLanding* slot = nullptr;
@@ -47,7 +65,9 @@ ZKRenderLanding& ZKRenderLandings::Take(const ZKRenderServices& services, ZKIRen
         }
     if (!slot)
         slot = m_slots.emplace_back(std::make_unique<ZKRenderLanding>()).get();
+    const uint32_t ticket = slot->Ticket + 1;
     *slot = ZKRenderLanding{};
+    slot->Ticket = ticket;
     slot->Services = services;
     slot->Port = port;
     slot->InUse = true;

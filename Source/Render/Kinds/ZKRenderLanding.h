@@ -39,6 +39,8 @@ struct ZKRenderLanding
     bool InUse = false;
     // Cut off: the remaining steps run at once.
     bool Cutting = false;
+    // Counts the works the slot has held.
+    uint32_t Ticket = 0;
 
     // Runs the body; the slot is free again unless the body went on with a
     // further step (Then).
@@ -50,7 +52,13 @@ struct ZKRenderLanding
     // The next step of the same work after the seconds, on the routine host
     // (at once without one, or once the work is cut off).
     void Then(float seconds, Body next);
-    ZKRenderCompletion AsCompletion() { return {&Land, this}; }
+    // The work as an effect's completion: held on the routine host until
+    // the effect calls, and cut with the host like any other landing. A
+    // call that comes after the cut does nothing.
+    ZKRenderCompletion AsCompletion();
+
+private:
+    static void Completed(void* landing, uint32_t ticket);
 };
 
 class ZKRenderLandings

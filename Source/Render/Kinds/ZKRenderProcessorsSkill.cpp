@@ -328,7 +328,10 @@ void ZKRenderProcessor_SkillBroomstick::OnDirectEnd()
         return;
     Services().Blocks->PlaceAt(*block, r.MoveRecord->Position.x, r.MoveRecord->Position.y);
     const bool target = r.RecordA != nullptr;
-    block->StartBroomstick(r.MoveSteps, target);
+    // No follower for a slide that does not start: a refused one has none
+    // to follow, a running one has its own already.
+    if (!block->StartBroomstick(r.MoveSteps, target))
+        return;
     // The broom follows its target over the whole slide.
     if (ZKIRenderKindPort* port = Kinds(); port && target && !r.MoveSteps.empty())
     {

@@ -208,7 +208,7 @@ bool ZKRenderBlockState_BalloonMove::OnEnter(const ZKRenderBlockStateParam* para
     const ZKBlockMoveStep first = ZKIngameUtil::GetFirstMoveStep(m_steps);
     if (m_entersFromOutside)
         Place(Owner(), ToFloat(first.From));
-    else if (Found(first) && first.FromDirection == ZKBoardDirection::Bottom)
+    else if (Found(first) && !first.IsSlide && first.FromDirection == ZKBoardDirection::Bottom)
         Owner().ModSpriteDepth(ZKRenderBlock::FrontDepth); // over the block it passes
     m_phase = 0;
     return true;
