@@ -22,7 +22,7 @@ ZKGimmickEffectCall Call(ZKGimmickEffect effect, float duration)
     return c;
 }
 
-void Count(void* n)
+void Count(void* n, uint32_t /*ticket*/)
 {
     ++*static_cast<int*>(n);
 }
