@@ -119,8 +119,11 @@ bool ZKIngameEffectManager::PlayGoodsDirect(const GoodsTuning& tuning, engine::V
             onLast();
         return true;
     }
-    // A scatter without width would divide by 0: every point not a number.
-    if (!PositiveWidth(tuning.Width) || (tuning.StartWidth != 0.0f && !PositiveWidth(tuning.StartWidth)))
+    // A scatter without width would divide by 0, and a height or offset that
+    // is not a number would carry over: every point not a number.
+    const bool startBox = tuning.StartWidth != 0.0f;
+    if (!PositiveWidth(tuning.Width) || !std::isfinite(tuning.Height) || !std::isfinite(tuning.Offset) ||
+        (startBox && (!PositiveWidth(tuning.StartWidth) || !std::isfinite(tuning.StartHeight))))
     {
         creditAtOnce();
         return false;
