@@ -206,6 +206,26 @@ TEST(EffectGoodsDirects, AScatterWithoutWidthOrNotANumberIsRefusedAndCreditsAtOn
         }
 }
 
+TEST(EffectGoodsDirects, AnIntervalThatIsNotANumberLandsEveryPieceAtOnce)
+{
+    for (const float interval : {NAN, INFINITY})
+        for (const Direct& d : Directs())
+        {
+            SCOPED_TRACE(std::string(d.name) + " " + std::to_string(interval));
+            Lobby l;
+            l.game.m_GoldIncDirectInterval = l.game.m_ChocoIncDirectInterval = l.game.m_MusicPlayIncDirectInterval =
+                l.game.m_StarIncDirectInterval = interval;
+            Landed got;
+            EXPECT_TRUE(d.play(
+                l, 12, [&](int32_t n) { got.credits.push_back(n); }, [&] { ++got.lasts; }));
+            l.Frames(600);
+            EXPECT_EQ(std::accumulate(got.credits.begin(), got.credits.end(), 0), 12);
+            EXPECT_EQ(got.lasts, d.hasLast ? 1 : 0);
+            EXPECT_EQ(l.screen.manager.GetStartedRoutineCount(), 0u);
+            EXPECT_EQ(l.screen.pool.GetActiveCount(), 0u);
+        }
+}
+
 TEST(EffectGoodsDirects, ItemsNotSpreadRiseInOneColumnAndEveryPointIsANumber)
 {
     struct Case
