@@ -18,6 +18,12 @@ bool PositiveWidth(float width)
 {
     return width > 0.0f && std::isfinite(width);
 }
+
+// An interval that is not a number would keep every piece waiting forever.
+float IntervalOr0(float interval)
+{
+    return std::isfinite(interval) ? interval : 0.0f;
+}
 } // namespace
 
 float ZKIngameEffectManager::UniformRange(float low, float high)
@@ -119,8 +125,11 @@ bool ZKIngameEffectManager::PlayGoodsDirect(const GoodsTuning& tuning, engine::V
             onLast();
         return true;
     }
-    // A scatter without width would divide by 0: every point not a number.
-    if (!PositiveWidth(tuning.Width) || (tuning.StartWidth != 0.0f && !PositiveWidth(tuning.StartWidth)))
+    // A scatter without width would divide by 0, and a height or offset that
+    // is not a number would carry over: every point not a number.
+    const bool startBox = tuning.StartWidth != 0.0f;
+    if (!PositiveWidth(tuning.Width) || !std::isfinite(tuning.Height) || !std::isfinite(tuning.Offset) ||
+        (startBox && (!PositiveWidth(tuning.StartWidth) || !std::isfinite(tuning.StartHeight))))
     {
         creditAtOnce();
         return false;
@@ -131,6 +140,7 @@ bool ZKIngameEffectManager::PlayGoodsDirect(const GoodsTuning& tuning, engine::V
         return true;
     }
     const std::vector<int32_t> pieces = ZKUIUtilText::SplitIntoSteps(amount, tuning.Divide);
+    const float interval = IntervalOr0(tuning.Interval);
     for (size_t i = 0; i < pieces.size(); ++i)
     {
         const bool last = i + 1 == pieces.size();
@@ -140,7 +150,7 @@ bool ZKIngameEffectManager::PlayGoodsDirect(const GoodsTuning& tuning, engine::V
         // The pieces keep the start's depth.
         const engine::Vector3 end{target.x, target.y, from.z};
         const engine::Vector3 middle = ScatterInBox(from, tuning.Width, tuning.Height, tuning.Offset);
-        StartRoutine(GoodsPieceRoutine(tuning.Kind, tuning.Interval * static_cast<float>(i), true, pieces[i],
+        StartRoutine(GoodsPieceRoutine(tuning.Kind, interval * static_cast<float>(i), true, pieces[i],
                                        static_cast<int32_t>(i), from, middle, end, tuning.PieceScale,
                                        onIncrement, last ? onLast : std::function<void()>{}));
     }
@@ -201,7 +211,7 @@ bool ZKIngameEffectManager::PlayMusicPlayIncDirect(engine::Vector3 start, engine
 bool ZKIngameEffectManager::PlayStarIncDirect(engine::Vector3 start, engine::Vector3 target, int32_t count,
                                               std::function<void(int32_t)> onIncrement)
 {
-    const float interval = m_gameProperties ? m_gameProperties->m_StarIncDirectInterval : 0.1f;
+    const float interval = m_gameProperties ? IntervalOr0(m_gameProperties->m_StarIncDirectInterval) : 0.1f;
     const float height = m_gameProperties ? m_gameProperties->m_StarIncStartLocalBoundHeight : 0.4f;
     if (count < 1)
         return true;

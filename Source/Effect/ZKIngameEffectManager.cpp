@@ -538,13 +538,13 @@ float ZKIngameEffectManager::PlayImpossibleSwapWarning(engine::Vector3 position,
 {
     return PlayNotice<ZKUIEffect_ImpossibleSwapBlockWarning>(
         wall ? ZKIngameEffectKind::ImpossibleSwapBlockWarningWall : ZKIngameEffectKind::ImpossibleSwapBlockWarning,
-        position, ZKIngameSoundKind::None);
+        position, ZKIngameSoundKind::Common_WrongSwap);
 }
 
 float ZKIngameEffectManager::PlayImpossibleSelectWarning(engine::Vector3 position)
 {
     return PlayNotice<ZKUIEffect_ImpossibleSelectBlockWarning>(ZKIngameEffectKind::ImpossibleSelectBlockWarning,
-                                                               position, ZKIngameSoundKind::None);
+                                                               position, ZKIngameSoundKind::Common_WrongSelectBlock);
 }
 
 float ZKIngameEffectManager::PlayPvpResultAnim(ZKPvpResultKind result)

@@ -24,6 +24,21 @@ float ScaleOr1(float scale)
 {
     return scale > 0.0f && std::isfinite(scale) ? scale : 1.0f;
 }
+
+// The finger rests between the two cells it swaps.
+engine::Vector3 Between(engine::Vector3 from, engine::Vector3 to)
+{
+    return from + (to - from) * 0.5f;
+}
+
+void PointFinger(ZKUIEffect_IngameAIFinger* finger, ZKEnemyRotate rotate, float time)
+{
+    if (!finger)
+        return;
+    finger->SetAngle(RotateAngle(rotate));
+    finger->SetScale({Mirrored(rotate), 1.0f, 1.0f});
+    finger->SetHoldTime(time);
+}
 } // namespace
 
 template <class T>
@@ -175,21 +190,16 @@ float ZKIngameEffectManager::PlayReadyForActiveSkill(engine::Vector3 start, engi
 
 bool ZKIngameEffectManager::PlayAIFinger(engine::Vector3 from, engine::Vector3 to, float time)
 {
-    return PlaySkillFinger(from, to, ZKEnemyRotate::None, time);
+    PointFinger(Placed<ZKUIEffect_IngameAIFinger>(ZKIngameEffectKind::AIFinger, Between(from, to)),
+                ZKEnemyRotate::None, time);
+    return true;
 }
 
 bool ZKIngameEffectManager::PlaySkillFinger(engine::Vector3 from, engine::Vector3 to, ZKEnemyRotate rotate,
                                             float time)
 {
-    const bool skill = rotate != ZKEnemyRotate::None;
-    const ZKIngameEffectKind kind = skill ? ZKIngameEffectKind::SkillFinger : ZKIngameEffectKind::AIFinger;
-    // The finger rests between the two cells it swaps.
-    if (auto* finger = Placed<ZKUIEffect_IngameAIFinger>(kind, from + (to - from) * 0.5f))
-    {
-        finger->SetAngle(RotateAngle(rotate));
-        finger->SetScale({Mirrored(rotate), 1.0f, 1.0f});
-        finger->SetHoldTime(time);
-    }
+    PointFinger(Placed<ZKUIEffect_IngameAIFinger>(ZKIngameEffectKind::SkillFinger, Between(from, to)), rotate,
+                time);
     return true;
 }
 

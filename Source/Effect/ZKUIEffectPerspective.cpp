@@ -2,6 +2,9 @@
 
 #include "ZKGamePropertyData.h"
 #include "ZKIngameEffectManager.h"
+#include "ZKUIRoot.h"
+
+#include "engine/ui/UIRoot.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,6 +16,20 @@ engine::Vector3 ZKEffectPinholeCamera::BoardToUi(engine::Vector3 point) const
     const float f = m_eye / depth;
     return {m_centreX + (point.x - m_centreX) * f, point.y * f, 0.0f};
 }
+
+namespace
+{
+// How much taller than laid out the UI is, max(M, A) / M; 1 without a UI.
+float UiScreenFactor()
+{
+    const ZKUIRoot* root = ZKUIRoot::Instance();
+    const engine::ui::UIRoot* ui = root ? root->UIRoot() : nullptr;
+    if (!ui)
+        return 1.0f;
+    const float manual = static_cast<float>(engine::ui::UIRoot::ManualHeight);
+    return std::max(manual, static_cast<float>(ui->GetActiveHeight())) / manual;
+}
+} // namespace
 
 ZKEffectPerspectiveArc ZKEffectPerspectiveArc::FromGame(const ZKGamePropertyData* game)
 {
@@ -134,7 +151,7 @@ float ZKIngameEffectManager::StartPerspectiveFlight(ZKUIEffectPerspectiveMove& f
 {
     const auto camera = static_cast<size_t>(GetPerspectiveCamera(target.x));
     flight.StartPerspectiveMove(m_cameras[camera], start, target, duration,
-                                ZKEffectPerspectiveArc::FromGame(m_gameProperties));
+                                ZKEffectPerspectiveArc::FromGame(m_gameProperties), UiScreenFactor());
     flight.StartDirect(showDelay);
     return flight.GetDuration();
 }

@@ -59,11 +59,11 @@ std::vector<DirectRow> Rows()
          2.233f, S::None},
         {"Shuffle", [](M& m) { return m.PlayShuffle({0, 0, 0}); }, K::Shuffle, 2.233f, S::Common_Shuffle},
         {"SwapWarning", [](M& m) { return m.PlayImpossibleSwapWarning({78, 0, 0}, false); },
-         K::ImpossibleSwapBlockWarning, 2.233f, S::None},
+         K::ImpossibleSwapBlockWarning, 2.233f, S::Common_WrongSwap},
         {"SwapWarningWall", [](M& m) { return m.PlayImpossibleSwapWarning({78, 0, 0}, true); },
-         K::ImpossibleSwapBlockWarningWall, 2.233f, S::None},
+         K::ImpossibleSwapBlockWarningWall, 2.233f, S::Common_WrongSwap},
         {"SelectWarning", [](M& m) { return m.PlayImpossibleSelectWarning({0, 78, 0}); },
-         K::ImpossibleSelectBlockWarning, 2.233f, S::None},
+         K::ImpossibleSelectBlockWarning, 2.233f, S::Common_WrongSelectBlock},
     };
 }
 
@@ -119,18 +119,22 @@ TEST_P(Directs, WithoutTheirEffectShowNothingAndTakeNoTime)
 INSTANTIATE_TEST_SUITE_P(EveryDirect, Directs, ::testing::ValuesIn(Rows()),
                          [](const auto& row) { return std::string(row.param.name); });
 
-TEST(EffectDirects, TheSoundsAreTheBannersOwn)
+TEST(EffectDirects, TheSoundsAreTheBannersOwnWhateverTheEffectSwitchSays)
 {
-    for (const DirectRow& row : Rows())
-    {
-        SCOPED_TRACE(row.name);
-        Screen s;
-        row.play(s.manager);
-        if (row.sound == S::None)
-            EXPECT_TRUE(s.sound.played.empty());
-        else
-            EXPECT_EQ(s.sound.played, std::vector<ZKIngameSoundKind>{row.sound});
-    }
+    for (bool off : {false, true})
+        for (const DirectRow& row : Rows())
+        {
+            SCOPED_TRACE(std::string(row.name) + (off ? " (effects off)" : " (effects on)"));
+            ZKGamePropertyData game;
+            game.m_DebugDisableEffect = off;
+            Screen s;
+            s.manager.SetProperties(&game, nullptr);
+            row.play(s.manager);
+            if (row.sound == S::None)
+                EXPECT_TRUE(s.sound.played.empty());
+            else
+                EXPECT_EQ(s.sound.played, std::vector<ZKIngameSoundKind>{row.sound});
+        }
 }
 
 TEST(EffectDirects, StartIconsLandOnTheirTargetsExactlyWhenTheClipEndsWhateverTheEventsTime)

@@ -135,42 +135,93 @@ TEST(EffectGoodsDirects, TheLargeStarArrivesAfterTheTenSingleOnes)
     EXPECT_EQ(std::count(credits.begin(), credits.end(), 1), 10);
 }
 
-TEST(EffectGoodsDirects, AScatterWithoutWidthIsRefusedAndCreditsAtOnce)
+TEST(EffectGoodsDirects, AScatterWithoutWidthOrNotANumberIsRefusedAndCreditsAtOnce)
 {
+    using Tune = std::function<void(ZKGamePropertyData&, float)>;
     struct Case
     {
         const char* name;
-        std::function<void(ZKGamePropertyData&, float)> widen;
+        Tune tune;
         std::function<bool(Lobby&, Credit, Last)> play;
+        std::vector<float> refused;
     };
     const V3 start{1, 1, 0}, icon{0, 4, 0};
+    const auto gold = [=](Lobby& l, Credit c, Last z)
+    { return l.screen.manager.PlayGoldIncDirect(start, icon, 9, c, z); };
+    const auto choco = [=](Lobby& l, Credit c, Last z)
+    { return l.screen.manager.PlayChocoIncDirect(true, 1, 78, 78, start, icon, 9, c, z); };
+    const auto music = [=](Lobby& l, Credit c, Last z)
+    { return l.screen.manager.PlayMusicPlayIncDirect(start, icon, 9, c, z); };
+    // A start box is only scattered in when it has a width.
+    const auto withStartBox = [](Tune tune)
+    {
+        return [tune](ZKGamePropertyData& g, float v)
+        {
+            g.m_MusicPlayIncRealStartLocalBoundWidth = 0.5f;
+            tune(g, v);
+        };
+    };
+    const std::vector<float> width{0.0f, -1.0f, NAN};
+    const std::vector<float> notANumber{NAN, INFINITY, -INFINITY};
     const Case cases[] = {
-        {"chocolate", [](ZKGamePropertyData& g, float w) { g.m_ChocoIncStartLocalBoundWidth = w; },
-         [=](Lobby& l, Credit c, Last z)
-         { return l.screen.manager.PlayChocoIncDirect(true, 1, 78, 78, start, icon, 9, c, z); }},
-        {"music play", [](ZKGamePropertyData& g, float w) { g.m_MusicPlayIncStartLocalBoundWidth = w; },
-         [=](Lobby& l, Credit c, Last z)
-         { return l.screen.manager.PlayMusicPlayIncDirect(start, icon, 9, c, z); }},
-        {"music play's start",
-         [](ZKGamePropertyData& g, float w) { g.m_MusicPlayIncRealStartLocalBoundWidth = w; },
-         [=](Lobby& l, Credit c, Last z)
-         { return l.screen.manager.PlayMusicPlayIncDirect(start, icon, 9, c, z); }},
+        {"chocolate width", [](ZKGamePropertyData& g, float v) { g.m_ChocoIncStartLocalBoundWidth = v; }, choco,
+         width},
+        {"music play width", [](ZKGamePropertyData& g, float v) { g.m_MusicPlayIncStartLocalBoundWidth = v; },
+         music, width},
+        // A start box of 0 is no start scatter at all, not a fault.
+        {"music play's start width",
+         [](ZKGamePropertyData& g, float v) { g.m_MusicPlayIncRealStartLocalBoundWidth = v; }, music,
+         {-1.0f, NAN}},
+        {"gold height", [](ZKGamePropertyData& g, float v) { g.m_GoldIncStartLocalBoundHeight = v; }, gold,
+         notANumber},
+        {"gold offset", [](ZKGamePropertyData& g, float v) { g.m_GoldIncStartLocalBoundOffsetHeight = v; },
+         gold, notANumber},
+        {"chocolate height", [](ZKGamePropertyData& g, float v) { g.m_ChocoIncStartLocalBoundHeight = v; },
+         choco, notANumber},
+        {"chocolate offset",
+         [](ZKGamePropertyData& g, float v) { g.m_ChocoIncStartLocalBoundOffsetHeight = v; }, choco,
+         notANumber},
+        {"music play height",
+         [](ZKGamePropertyData& g, float v) { g.m_MusicPlayIncStartLocalBoundHeight = v; }, music, notANumber},
+        {"music play offset",
+         [](ZKGamePropertyData& g, float v) { g.m_MusicPlayIncStartLocalBoundOffsetHeight = v; }, music,
+         notANumber},
+        {"music play's start height",
+         withStartBox([](ZKGamePropertyData& g, float v) { g.m_MusicPlayIncRealStartLocalBoundHeight = v; }),
+         music, notANumber},
     };
     for (const Case& c : cases)
-        for (const float width : {0.0f, -1.0f, NAN})
+        for (const float value : c.refused)
         {
-            // A start box of 0 is no start scatter at all, not a fault.
-            if (std::string(c.name) == "music play's start" && width == 0.0f)
-                continue;
-            SCOPED_TRACE(std::string(c.name) + " " + std::to_string(width));
+            SCOPED_TRACE(std::string(c.name) + " " + std::to_string(value));
             Lobby l;
-            c.widen(l.game, width);
+            c.tune(l.game, value);
             int32_t credited = 0;
             int lasts = 0;
             EXPECT_FALSE(c.play(
                 l, [&](int32_t n) { credited += n; }, [&] { ++lasts; }));
             EXPECT_EQ(credited, 9);
             EXPECT_EQ(lasts, 1);
+            EXPECT_EQ(l.screen.pool.GetActiveCount(), 0u);
+        }
+}
+
+TEST(EffectGoodsDirects, AnIntervalThatIsNotANumberLandsEveryPieceAtOnce)
+{
+    for (const float interval : {NAN, INFINITY})
+        for (const Direct& d : Directs())
+        {
+            SCOPED_TRACE(std::string(d.name) + " " + std::to_string(interval));
+            Lobby l;
+            l.game.m_GoldIncDirectInterval = l.game.m_ChocoIncDirectInterval = l.game.m_MusicPlayIncDirectInterval =
+                l.game.m_StarIncDirectInterval = interval;
+            Landed got;
+            EXPECT_TRUE(d.play(
+                l, 12, [&](int32_t n) { got.credits.push_back(n); }, [&] { ++got.lasts; }));
+            l.Frames(600);
+            EXPECT_EQ(std::accumulate(got.credits.begin(), got.credits.end(), 0), 12);
+            EXPECT_EQ(got.lasts, d.hasLast ? 1 : 0);
+            EXPECT_EQ(l.screen.manager.GetStartedRoutineCount(), 0u);
             EXPECT_EQ(l.screen.pool.GetActiveCount(), 0u);
         }
 }

@@ -4,7 +4,12 @@
 #include "ZKEffectTestKit.h"
 
 #include "ZKGamePropertyData.h"
+#include "ZKUIDefaultTemplates.h"
 #include "ZKUIEffectPerspective.h"
+#include "ZKUIRoot.h"
+
+#include "engine/World.h"
+#include "engine/ui/UIRoot.h"
 
 #include <gtest/gtest.h>
 
@@ -177,5 +182,45 @@ TEST(EffectPerspective, TheManagerSeesAFlightThroughTheCameraOfItsTargetsSide)
         // Ended at its arrival, where its camera's node put it.
         EXPECT_FALSE(flight->IsActive());
         EXPECT_NEAR(flight->GetWorldPosition().x, c.targetX + c.nodeX, 1e-4f);
+    }
+}
+
+TEST(EffectPerspective, TheArcRisesHigherOnScreensTallerThanTheUiWasLaidOutFor)
+{
+    struct Case
+    {
+        const char* name;
+        int width; // 0: no UI root
+        int height;
+        float factor;
+    };
+    const Case cases[] = {
+        {"no UI root", 0, 0, 1.0f},
+        {"the laid-out screen", 720, 1280, 1.0f},
+        {"a wide tablet", 1536, 2048, 1.0f},
+        {"a tall phone, 1600 units high", 1080, 2400, 1.25f},
+    };
+    const V3 start{0, 0, 0}, target{0.4f, 1.0f, 0};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        engine::World world;
+        world.MakeCurrent();
+        if (c.width)
+        {
+            ZKUIDefaultTemplates::Register(world.GetTemplates());
+            ZKUIRoot* root = ZKUIRoot::Create();
+            ASSERT_NE(root, nullptr);
+            root->UIRoot()->SetScreenSize(c.width, c.height);
+        }
+        ZKEffectTest::Screen s;
+        ZKEffectPinholeCamera camera;
+        s.manager.SetPerspectiveCameras({&camera, &camera, &camera});
+        ZKEffectParent parent{"Low", {}};
+        auto flight = MakeFlight(parent);
+        s.manager.StartPerspectiveFlight(*flight, start, target, 1.0f, 0.0f);
+        EXPECT_FLOAT_EQ(flight->GetArcHeight(),
+                        ZKEffectPerspectiveArc::FromGame(nullptr).Height(start, target, c.factor));
+        ZKUIRoot::FreeInstance();
     }
 }

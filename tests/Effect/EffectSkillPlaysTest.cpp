@@ -300,6 +300,33 @@ TEST(EffectSkillPlays, TheReadyCallbackRunsOnceAtTheEndOrAtOnceWhenNothingShows)
     }
 }
 
+TEST(EffectSkillPlays, TheSkillFingerIsNeverTheHintFingerWhateverItsRotation)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void(ZKIngameEffectManager&)> play;
+        ZKIngameEffectKind kind;
+    };
+    using M = ZKIngameEffectManager;
+    using K = ZKIngameEffectKind;
+    const V3 a{0, 0, 0}, b{1, 0, 0};
+    const Case cases[] = {
+        {"hint", [=](M& m) { m.PlayAIFinger(a, b, 1); }, K::AIFinger},
+        {"skill upright", [=](M& m) { m.PlaySkillFinger(a, b, ZKEnemyRotate::None, 1); }, K::SkillFinger},
+        {"skill turned", [=](M& m) { m.PlaySkillFinger(a, b, ZKEnemyRotate::RotateZ180, 1); }, K::SkillFinger},
+        {"skill mirrored", [=](M& m) { m.PlaySkillFinger(a, b, ZKEnemyRotate::RotateY180, 1); }, K::SkillFinger},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        Screen s;
+        c.play(s.manager);
+        ASSERT_EQ(s.pool.GetActiveCount(), 1u);
+        EXPECT_EQ(s.pool.GetActiveList().front()->GetKind(), c.kind);
+    }
+}
+
 TEST(EffectSkillPlays, TurnsAndMirrorsFollowTheRotationMode)
 {
     struct Case
