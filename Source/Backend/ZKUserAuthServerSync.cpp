@@ -192,6 +192,9 @@ void ZKUserAuthServerSync::PushToServer()
     m_pushAgain = false;
     const uint64_t generation = m_generation;
     const std::string authId = GetAuthID();
+    // Owed until the backend says it is stored: a quit before the answer
+    // still leaves it owed for the next start.
+    SetUploadOwed(true);
     m_c.Backend->UploadUserData(
         ZKUserAuthServerRecords::Write(copy),
         [this, life = Life(), now, clears, gold, generation, authId](bool stored)
@@ -202,7 +205,6 @@ void ZKUserAuthServerSync::PushToServer()
             if (!stored)
             {
                 engine::Log::Warning("Backend sync: the upload was not stored; the next sync sends it again");
-                SetUploadOwed(true);
                 return;
             }
             SetUploadOwed(false);
