@@ -152,6 +152,11 @@ void ZKUserAuthServerSync::OnPulled(bool ok, const std::string& text)
         // The pull flag stays set until the player chooses.
         m_pending = std::move(copy);
         m_pendingNoCopy = !m_pending.has_value();
+        engine::Log::Warning(m_pending ? "Backend sync: the backend copy is at level " + std::to_string(m_pending->Level) +
+                                          (IsOtherAccount() ? " on another account" : "") +
+                                          "; nothing is pushed until the player is asked"
+                                    : std::string("Backend sync: this device's save last went to another account; "
+                                                  "nothing is pushed until the player is asked"));
         return;
     }
     SettleWithCopy(copy);

@@ -40,6 +40,7 @@
 #include "ZKTagCategoryInstance.h"
 #include "ZKTextLookup.h"
 #include "ZKUIGlobalError.h"
+#include "ZKUIUtilText.h"
 #include "ZKUserAccountInfo.h"
 #include "ZKUserDataRegistry.h"
 #include "ZKUserMailBox.h"
@@ -362,6 +363,35 @@ void LogOffline(const std::string& why)
     engine::Log::Warning("Backend: " + why + "; the game plays offline");
 }
 
+// The data-sync choice in the error box: yes takes the backend copy (the game
+// restarts with it), no keeps this device's save, which then replaces it.
+void OpenSyncChoice(const ZKServerSyncChoice& choice)
+{
+    const ZKUserAuthServerSync* asked = Wired().sync.get();
+    const auto save = [](int32_t level, int32_t gold)
+    { return "level " + std::to_string(level) + ", " + ZKUIUtilText::FormatThousands(gold) + " gold"; };
+    const std::string device = save(choice.DeviceLevel, choice.DeviceGold);
+    const std::string title = choice.HasCopy ? "Saved game found" : "Save to this account?";
+    const std::string message =
+        choice.HasCopy ? "This account's saved game: " + save(choice.ServerLevel, choice.ServerGold) +
+                             ".\nThis device: " + device +
+                             ".\nTake the saved game? The game restarts with it. No keeps this device's "
+                             "progress and replaces the saved game."
+                       : "This device's progress (" + device +
+                             ") was last saved to another account.\nSave it to this account too?";
+    ZKUIGlobalError::Show(title, message, ZKUIGlobalError::ButtonType::YesNo, false,
+                          [asked](bool yes)
+                          {
+                              // An answer after the backend was made anew belongs to no one.
+                              ZKUserAuthServerSync* sync = Wired().sync.get();
+                              if (!sync || sync != asked)
+                                  return;
+                              yes ? sync->AcceptServerData() : sync->RefuseServerData();
+                          });
+    if (!ZKUIGlobalError::IsActive())
+        engine::Log::Warning("Backend sync: the choice could not be shown; the device keeps its save");
+}
+
 ZKServerSyncContext SyncContext(ZKLocalDataManager& data, ZKUserAuthBackend& backend)
 {
     Wiring& w = Wired();
@@ -414,6 +444,7 @@ ZKServerSyncContext SyncContext(ZKLocalDataManager& data, ZKUserAuthBackend& bac
                        { p.SetInt(ZKGameRequestBoot::UploadOwedKey, owed ? 1 : 0); });
     };
     c.IsUIIdle = [] { return ZKGameRequestBoot::IsUIIdle(); };
+    c.OpenChoice = &OpenSyncChoice;
     c.RestartGame = [] { ZKGameRequestBoot::RestartToIntro(); };
     c.AppVersion = ZKAppEnvironment::GetAppVersion();
     c.InstallerName = ZKAppEnvironment::GetInstallerName();

@@ -2,7 +2,9 @@
 // signed in to at the login, the requests that sync put the save's copy into
 // it, and what the sync owes survives a restart of the game.
 
+#include "ZKAppEnvironment.h"
 #include "ZKBackendStore.h"
+#include "ZKBootLoadProcess.h"
 #include "ZKBootServices.h"
 #include "ZKContentsCommonData.h"
 #include "ZKContentsRules.h"
@@ -14,10 +16,13 @@
 #include "ZKLoginServices.h"
 #include "ZKRequestTestWorld.h"
 #include "ZKSingleton.h"
+#include "ZKUIDefaultTemplates.h"
+#include "ZKUIGlobalError.h"
 #include "ZKUserAuthProxy.h"
 #include "ZKUserAuthServerRecords.h"
 
 #include "engine/World.h"
+#include "engine/ui/Label.h"
 
 #include <gtest/gtest.h>
 
@@ -166,6 +171,18 @@ protected:
         return score ? *score : std::nullopt;
     }
     bool UploadOwed() { return world.GetPreferences().GetInt(ZKGameRequestBoot::UploadOwedKey) != 0; }
+    // Frames of the booted game's per-frame services until done.
+    bool Frames(const std::function<bool()>& done)
+    {
+        ZKAppEnvironment::SetBootDone(true);
+        ZKBootLoadProcess boot;
+        return Settle(
+            [&]
+            {
+                boot.OnStartedUpdate();
+                return done();
+            });
+    }
 };
 } // namespace
 
@@ -250,3 +267,71 @@ TEST_F(ZKGameBackendBootTest, ARankScoreIsWrittenThroughTheSignedInBackend)
     EXPECT_TRUE(Settle([this] { return StoredRank("mergematch") == std::optional<int64_t>(1234); }));
     EXPECT_EQ(StoredRank("pvp"), std::nullopt) << "only the board named";
 }
+
+namespace
+{
+enum class Answer
+{
+    TakeTheBackendCopy,
+    KeepThisDevice,
+};
+
+class ZKGameBackendChoiceTest : public ZKGameBackendBootTest, public ::testing::WithParamInterface<Answer>
+{
+};
+} // namespace
+
+// The data folder's store holds a copy ahead of a new account save (the save
+// was lost, the store kept): the player is asked in the error box, and the
+// answer decides which save both sides keep.
+TEST_P(ZKGameBackendChoiceTest, ABackendCopyAheadIsOfferedInTheBoxAndTheAnswerDecides)
+{
+    ZKUIDefaultTemplates::Register(world.GetTemplates());
+    Boot();
+    LogInAndSettle();
+    auto& account = local.data->Account;
+    account.UserData.BestClearStageLevel = 40;
+    account.UserData.Gold = 5000;
+    account.OnlyClientData.StageClearCount = 1;
+    ASSERT_TRUE(BuyHeart());
+    ASSERT_TRUE(Settle([&] { return StoredCopy().has_value() && StoredCopy()->Level == 40; }));
+    Stop();
+
+    account = {};
+    ZKLogCapture log;
+    Boot();
+    ASSERT_TRUE(LogIn());
+    ASSERT_TRUE(Frames([] { return ZKUIGlobalError::IsActive(); })) << "the choice is offered";
+    ZKUIGlobalError* box = ZKUIGlobalError::Instance();
+    ASSERT_EQ(box->GetButtonType(), ZKUIGlobalError::ButtonType::YesNo);
+    const std::string message = box->m_Context->GetText();
+    EXPECT_NE(message.find("40"), std::string::npos) << message;
+    EXPECT_NE(message.find("5,000"), std::string::npos) << message;
+    account.OnlyClientData.StageClearCount = 1;
+    EXPECT_TRUE(BuyHeart());
+    ZKDispatchQueue::Drain();
+    EXPECT_EQ(StoredCopy().value_or(ZKUserAuthServerData{}).Level, 40) << "nothing is pushed while it waits";
+
+    if (GetParam() == Answer::TakeTheBackendCopy)
+    {
+        box->OnClickConfirm();
+        ASSERT_TRUE(Frames([&] { return account.UserData.BestClearStageLevel == 40; }));
+        EXPECT_EQ(account.UserData.Gold, 5000);
+    }
+    else
+    {
+        box->OnClickClose();
+        ASSERT_TRUE(Frames([&] { return StoredCopy().value_or(ZKUserAuthServerData{}).Level == 0; }))
+            << "this device's save replaced the backend copy";
+        EXPECT_EQ(account.UserData.BestClearStageLevel, 0);
+    }
+    EXPECT_FALSE(account.OnlyClientData.NeedSyncFromServer);
+    EXPECT_FALSE(ZKUIGlobalError::IsActive()) << "answered once, not offered again";
+    int offered = 0;
+    for (const std::string& line : log.Lines())
+        offered += line.find("the player is asked") != std::string::npos;
+    EXPECT_EQ(offered, 1) << "the pending choice is logged once";
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, ZKGameBackendChoiceTest,
+                         ::testing::Values(Answer::TakeTheBackendCopy, Answer::KeepThisDevice));
