@@ -335,3 +335,20 @@ TEST_P(ZKGameBackendChoiceTest, ABackendCopyAheadIsOfferedInTheBoxAndTheAnswerDe
 
 INSTANTIATE_TEST_SUITE_P(Answers, ZKGameBackendChoiceTest,
                          ::testing::Values(Answer::TakeTheBackendCopy, Answer::KeepThisDevice));
+
+TEST_F(ZKGameBackendBootTest, ASignedInPvpWinWritesItsRankScore)
+{
+    Boot();
+    LogInAndSettle();
+    bool entered = false, won = false;
+    ZKRequestSender::EnterPvp(1000, true, [&](const ZKRequestRecordPtr& r) { entered = r && r->IsSuccess; });
+    ZKRequestSender::ResultPvp(1, true, ZKPvpResult::Win,
+                               [&](const ZKRequestRecordPtr& r) { won = r && r->IsSuccess; });
+    ASSERT_TRUE(entered);
+    ASSERT_TRUE(won);
+    EXPECT_TRUE(Settle([this] { return StoredRank("pvp").has_value(); })) << "the win's rank score is stored";
+    EXPECT_GT(local.data->Account.PvpData.Score, 0);
+    EXPECT_EQ(StoredRank("pvp"), std::optional<int64_t>(local.data->Account.PvpData.Score))
+        << "the season score after the win";
+    EXPECT_EQ(StoredRank("mergematch"), std::nullopt);
+}
