@@ -60,7 +60,10 @@
 // The backend and the save sync.
 #include "ZKContentsCommonData.h"
 #include "ZKDispatchQueue.h"
+#include "ZKLongTimeNoSeeChecker.h"
 #include "ZKServerIdTables.h"
+#include "ZKStoredPrefs.h"
+#include "ZKUnbiasedTime.h"
 #include "ZKUserAuthProxy.h"
 #include "ZKUserAuthServerSync.h"
 // Puzzle, TriPeaks, Merge Match and PvP requests.
@@ -109,6 +112,10 @@ struct Wiring
     ZKUserAuthProxy proxy;
     ZKServerIdTables ids;
     std::unique_ptr<ZKUserAuthServerSync> sync;
+    // The backend's clock (its Date header) and the absence check over it;
+    // none with the embedded store, so no welcome-back gift there.
+    std::unique_ptr<ZKUnbiasedTime> webTime;
+    std::unique_ptr<ZKLongTimeNoSeeChecker> absence;
     bool signInTried = false;
     bool offlineLogged = false;
     bool quitRequested = false;
@@ -337,6 +344,10 @@ void CreateGameServices(ZKLocalDataManager& data)
                                                    Wired().restart->Update();
                                                if (Wired().sync)
                                                    Wired().sync->ShowPendingSyncChoice();
+                                               if (Wired().webTime)
+                                                   Wired().webTime->Update();
+                                               if (Wired().absence)
+                                                   Wired().absence->Update();
                                            });
         return true;
     }();
@@ -451,11 +462,48 @@ ZKServerSyncContext SyncContext(ZKLocalDataManager& data, ZKUserAuthBackend& bac
     return c;
 }
 
+// The zk-backend's Date header is the time a long absence is measured by;
+// without an address there is no server time at all.
+void CreateWebTime(const std::string& address)
+{
+    Wiring& w = Wired();
+    if (address.empty())
+    {
+        engine::Log::Info("Backend: no server time with the embedded store; no welcome-back gift");
+        return;
+    }
+    w.webTime = std::make_unique<ZKUnbiasedTime>(
+        w.clock, ZKUnbiasedTime::HttpFetcher("http://" + address + "/v1/time",
+                                             [](std::function<void()> work)
+                                             { ZKDispatchQueue::Post(std::move(work)); }));
+    ZKLongTimeNoSeeChecker::Stored stored;
+    stored.Get = []() -> int64_t
+    {
+        engine::Preferences* prefs = Preferences();
+        if (!prefs)
+            return 0;
+        ZKStoredPrefs keys(*prefs);
+        return ZKPrefKeys(keys).GetLongTimeNoSeeServerTime();
+    };
+    stored.Set = [](int64_t seconds)
+    {
+        if (engine::Preferences* prefs = Preferences())
+        {
+            ZKStoredPrefs keys(*prefs);
+            ZKPrefKeys(keys).SetLongTimeNoSeeServerTime(seconds);
+        }
+    };
+    w.absence = std::make_unique<ZKLongTimeNoSeeChecker>(*w.webTime, w.clock, std::move(stored));
+    w.webTime->Initialize();
+}
+
 // The backend of the data folder (or of the configured address) and its sync.
 void CreateBackend(ZKLocalDataManager& data)
 {
     Wiring& w = Wired();
     w.offlineLogged = false;
+    // Offline or on the embedded store there is no server time: no gift.
+    w.welcomeBack.ServerSign = [] { return Wired().absence && Wired().absence->HasServerSign(); };
     engine::World* world = engine::World::Current();
     if (!world)
     {
@@ -476,11 +524,15 @@ void CreateBackend(ZKLocalDataManager& data)
     }
     w.sync = std::make_unique<ZKUserAuthServerSync>(SyncContext(data, *w.proxy.Backend()));
     w.signInTried = false;
+    CreateWebTime(config.Address);
 }
 
 void ReleaseBackend()
 {
     Wiring& w = Wired();
+    w.absence.reset();
+    w.webTime.reset();
+    w.welcomeBack.ServerSign = nullptr;
     w.sync.reset();
     w.proxy.Release();
 }

@@ -3,6 +3,7 @@
 // it, and what the sync owes survives a restart of the game.
 
 #include "ZKAppEnvironment.h"
+#include "ZKBackendService.h"
 #include "ZKBackendStore.h"
 #include "ZKBootLoadProcess.h"
 #include "ZKBootServices.h"
@@ -16,6 +17,7 @@
 #include "ZKLoginServices.h"
 #include "ZKRequestTestWorld.h"
 #include "ZKSingleton.h"
+#include "ZKStoredPrefs.h"
 #include "ZKUIDefaultTemplates.h"
 #include "ZKUIGlobalError.h"
 #include "ZKUserAuthProxy.h"
@@ -351,4 +353,61 @@ TEST_F(ZKGameBackendBootTest, ASignedInPvpWinWritesItsRankScore)
     EXPECT_EQ(StoredRank("pvp"), std::optional<int64_t>(local.data->Account.PvpData.Score))
         << "the season score after the win";
     EXPECT_EQ(StoredRank("mergematch"), std::nullopt);
+}
+
+// The welcome-back gift needs the backend's clock to agree: a login a week
+// after the last one by the device clock alone (a clock set forward) pays
+// nothing, on the embedded store and with the backend out of reach.
+TEST_F(ZKGameBackendBootTest, AnAbsenceByTheDeviceClockAlonePaysNoWelcomeBackGift)
+{
+    for (const char* address : {"", "127.0.0.1:1"})
+    {
+        SCOPED_TRACE(*address ? address : "the embedded store");
+        world.GetPreferences().SetString(ZKGameRequestBoot::BackendAddressKey, address);
+        Boot();
+        ASSERT_TRUE(LogIn());
+        local.data->Account.OnlyClientData.LastLoginGlobalUtcNowTimeSec -= 8 * 86'400;
+        ASSERT_TRUE(LogIn());
+        ZKLogCapture log;
+        auto gift = std::make_shared<ZKGetBeginUserRewardRequest>();
+        gift->IsLongTimeNoSee = true;
+        bool paid = true;
+        ZKRequestSender::Send(gift, [&](const ZKRequestRecordPtr& r) { paid = r && r->IsSuccess; });
+        EXPECT_FALSE(paid);
+        bool said = false;
+        for (const std::string& line : log.Lines())
+            said |= line.find("no backend time") != std::string::npos;
+        EXPECT_TRUE(said) << "the refusal says why";
+        Stop();
+    }
+}
+
+// With a zk-backend whose clock shows a week since the last check as well,
+// the gift is paid, once.
+TEST_F(ZKGameBackendBootTest, AnAbsenceTheBackendsClockAgreesWithPaysTheGiftOnce)
+{
+    auto store = ZKBackendStore::Open(":memory:");
+    ASSERT_TRUE(store);
+    ZKBackendService service(**store);
+    const engine::Result<int> port = service.Start(0);
+    ASSERT_TRUE(port);
+    world.GetPreferences().SetString(ZKGameRequestBoot::BackendAddressKey, "127.0.0.1:" + std::to_string(*port));
+    ZKSystemDeviceClock clock;
+    ZKStoredPrefs keys(world.GetPreferences());
+    ZKPrefKeys(keys).SetLongTimeNoSeeServerTime(clock.LocalNowTicks() / 10'000'000 - 8 * 86'400);
+    Boot();
+    ASSERT_TRUE(LogIn());
+    local.data->Account.OnlyClientData.LastLoginGlobalUtcNowTimeSec -= 8 * 86'400;
+    ASSERT_TRUE(LogIn());
+    const auto askForTheGift = []
+    {
+        auto gift = std::make_shared<ZKGetBeginUserRewardRequest>();
+        gift->IsLongTimeNoSee = true;
+        bool paid = false;
+        ZKRequestSender::Send(gift, [&](const ZKRequestRecordPtr& r) { paid = r && r->IsSuccess; });
+        return paid;
+    };
+    EXPECT_TRUE(Frames(askForTheGift)) << "paid once the backend's time is known";
+    EXPECT_FALSE(askForTheGift()) << "only once";
+    service.Stop();
 }
