@@ -20,7 +20,10 @@ void ZKLongTimeNoSeeChecker::Update()
     const int64_t now = m_time.LocalSeconds();
     const int64_t last = m_stored.Get ? m_stored.Get() : 0;
     if (last != 0 && now - last >= AbsenceSec)
+    {
+        m_serverSign = true;
         ++m_state;
+    }
     if (m_stored.Set)
         m_stored.Set(now);
 }

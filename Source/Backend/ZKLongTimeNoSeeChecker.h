@@ -30,6 +30,8 @@ public:
     void ResetLongTimeNoSee() { m_state = 0; }
     int State() const { return m_state; }
     bool IsChecking() const { return !m_serverChecked; }
+    // The web time found 7 days since its last check.
+    bool HasServerSign() const { return m_serverSign; }
 
 private:
     const ZKUnbiasedTime& m_time;
@@ -38,4 +40,5 @@ private:
     int64_t m_lastLogin = -1;
     int m_state = 0;
     bool m_serverChecked = false;
+    bool m_serverSign = false;
 };

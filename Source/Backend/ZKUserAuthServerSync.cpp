@@ -152,6 +152,11 @@ void ZKUserAuthServerSync::OnPulled(bool ok, const std::string& text)
         // The pull flag stays set until the player chooses.
         m_pending = std::move(copy);
         m_pendingNoCopy = !m_pending.has_value();
+        engine::Log::Warning(m_pending ? "Backend sync: the backend copy is at level " + std::to_string(m_pending->Level) +
+                                          (IsOtherAccount() ? " on another account" : "") +
+                                          "; nothing is pushed until the player is asked"
+                                    : std::string("Backend sync: this device's save last went to another account; "
+                                                  "nothing is pushed until the player is asked"));
         return;
     }
     SettleWithCopy(copy);
@@ -192,6 +197,9 @@ void ZKUserAuthServerSync::PushToServer()
     m_pushAgain = false;
     const uint64_t generation = m_generation;
     const std::string authId = GetAuthID();
+    // Owed until the backend says it is stored: a quit before the answer
+    // still leaves it owed for the next start.
+    SetUploadOwed(true);
     m_c.Backend->UploadUserData(
         ZKUserAuthServerRecords::Write(copy),
         [this, life = Life(), now, clears, gold, generation, authId](bool stored)
@@ -202,7 +210,6 @@ void ZKUserAuthServerSync::PushToServer()
             if (!stored)
             {
                 engine::Log::Warning("Backend sync: the upload was not stored; the next sync sends it again");
-                SetUploadOwed(true);
                 return;
             }
             SetUploadOwed(false);

@@ -62,15 +62,9 @@ void ZKContentsCollectionRules::AddAlbumDecoUseStars(int32_t n)
     ZKContentsRules::AddAlbumDecoUseStars(n);
 }
 
-void ZKContentsCollectionRules::AddAchievementProgress(ZKAchievementType, int32_t)
+void ZKContentsCollectionRules::AddAchievementProgress(ZKAchievementType type, int32_t amount)
 {
-    // The achievement rules come with the achievement requests.
-    static const bool said = []
-    {
-        engine::Log::Warning("Contents rules: not built yet, nothing changes: the decoration achievement");
-        return true;
-    }();
-    (void)said;
+    ZKContentsMissions::AddAchievementProgress(type, amount);
 }
 
 ZKSNSServerItemPtr ZKContentsCollectionRules::AddSNSPost(ZKSNSPostType type, int64_t value1, int64_t value2)

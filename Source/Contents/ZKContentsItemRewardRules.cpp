@@ -1,4 +1,5 @@
 #include "ZKContentsItemRewardRules.h"
+#include "ZKContentsMissions.h"
 
 #include "ZKContentsRules.h"
 #include "ZKContentsTables.h"
@@ -28,17 +29,12 @@ void ZKContentsItemRewardRules::AddChocolate(int32_t n)
     ZKContentsRules::AddChocolate(n);
 }
 
-ZKOptionalList<ZKQuestServerItem> ZKContentsItemRewardRules::AddQuestProgress(ZKQuestComplementType, int32_t)
+ZKOptionalList<ZKQuestServerItem> ZKContentsItemRewardRules::AddQuestProgress(ZKQuestComplementType kind,
+                                                                             int32_t amount)
 {
-    // The quest rules come with the quest requests; until then no quest moves.
-    static const bool said = []
-    {
-        engine::Log::Warning(
-            "Contents rules: not built yet, nothing changes: the quest progress of a reward");
-        return true;
-    }();
-    (void)said;
-    return std::nullopt;
+    ZKOptionalList<ZKQuestServerItem> changed;
+    ZKContentsMissions::AddQuestProgress(changed, kind, amount);
+    return changed;
 }
 
 int32_t ZKContentsItemRewardRules::MusicPlayRewardCount() const

@@ -40,6 +40,7 @@
 #include "ZKTagCategoryInstance.h"
 #include "ZKTextLookup.h"
 #include "ZKUIGlobalError.h"
+#include "ZKUIUtilText.h"
 #include "ZKUserAccountInfo.h"
 #include "ZKUserDataRegistry.h"
 #include "ZKUserMailBox.h"
@@ -59,7 +60,10 @@
 // The backend and the save sync.
 #include "ZKContentsCommonData.h"
 #include "ZKDispatchQueue.h"
+#include "ZKLongTimeNoSeeChecker.h"
 #include "ZKServerIdTables.h"
+#include "ZKStoredPrefs.h"
+#include "ZKUnbiasedTime.h"
 #include "ZKUserAuthProxy.h"
 #include "ZKUserAuthServerSync.h"
 // Puzzle, TriPeaks, Merge Match and PvP requests.
@@ -108,6 +112,10 @@ struct Wiring
     ZKUserAuthProxy proxy;
     ZKServerIdTables ids;
     std::unique_ptr<ZKUserAuthServerSync> sync;
+    // The backend's clock (its Date header) and the absence check over it;
+    // none with the embedded store, so no welcome-back gift there.
+    std::unique_ptr<ZKUnbiasedTime> webTime;
+    std::unique_ptr<ZKLongTimeNoSeeChecker> absence;
     bool signInTried = false;
     bool offlineLogged = false;
     bool quitRequested = false;
@@ -336,6 +344,10 @@ void CreateGameServices(ZKLocalDataManager& data)
                                                    Wired().restart->Update();
                                                if (Wired().sync)
                                                    Wired().sync->ShowPendingSyncChoice();
+                                               if (Wired().webTime)
+                                                   Wired().webTime->Update();
+                                               if (Wired().absence)
+                                                   Wired().absence->Update();
                                            });
         return true;
     }();
@@ -360,6 +372,35 @@ void LogOffline(const std::string& why)
         return;
     w.offlineLogged = true;
     engine::Log::Warning("Backend: " + why + "; the game plays offline");
+}
+
+// The data-sync choice in the error box: yes takes the backend copy (the game
+// restarts with it), no keeps this device's save, which then replaces it.
+void OpenSyncChoice(const ZKServerSyncChoice& choice)
+{
+    const ZKUserAuthServerSync* asked = Wired().sync.get();
+    const auto save = [](int32_t level, int32_t gold)
+    { return "level " + std::to_string(level) + ", " + ZKUIUtilText::FormatThousands(gold) + " gold"; };
+    const std::string device = save(choice.DeviceLevel, choice.DeviceGold);
+    const std::string title = choice.HasCopy ? "Saved game found" : "Save to this account?";
+    const std::string message =
+        choice.HasCopy ? "This account's saved game: " + save(choice.ServerLevel, choice.ServerGold) +
+                             ".\nThis device: " + device +
+                             ".\nTake the saved game? The game restarts with it. No keeps this device's "
+                             "progress and replaces the saved game."
+                       : "This device's progress (" + device +
+                             ") was last saved to another account.\nSave it to this account too?";
+    ZKUIGlobalError::Show(title, message, ZKUIGlobalError::ButtonType::YesNo, false,
+                          [asked](bool yes)
+                          {
+                              // An answer after the backend was made anew belongs to no one.
+                              ZKUserAuthServerSync* sync = Wired().sync.get();
+                              if (!sync || sync != asked)
+                                  return;
+                              yes ? sync->AcceptServerData() : sync->RefuseServerData();
+                          });
+    if (!ZKUIGlobalError::IsActive())
+        engine::Log::Warning("Backend sync: the choice could not be shown; the device keeps its save");
 }
 
 ZKServerSyncContext SyncContext(ZKLocalDataManager& data, ZKUserAuthBackend& backend)
@@ -414,10 +455,46 @@ ZKServerSyncContext SyncContext(ZKLocalDataManager& data, ZKUserAuthBackend& bac
                        { p.SetInt(ZKGameRequestBoot::UploadOwedKey, owed ? 1 : 0); });
     };
     c.IsUIIdle = [] { return ZKGameRequestBoot::IsUIIdle(); };
+    c.OpenChoice = &OpenSyncChoice;
     c.RestartGame = [] { ZKGameRequestBoot::RestartToIntro(); };
     c.AppVersion = ZKAppEnvironment::GetAppVersion();
     c.InstallerName = ZKAppEnvironment::GetInstallerName();
     return c;
+}
+
+// The zk-backend's Date header is the time a long absence is measured by;
+// without an address there is no server time at all.
+void CreateWebTime(const std::string& address)
+{
+    Wiring& w = Wired();
+    if (address.empty())
+    {
+        engine::Log::Info("Backend: no server time with the embedded store; no welcome-back gift");
+        return;
+    }
+    w.webTime = std::make_unique<ZKUnbiasedTime>(
+        w.clock, ZKUnbiasedTime::HttpFetcher("http://" + address + "/v1/time",
+                                             [](std::function<void()> work)
+                                             { ZKDispatchQueue::Post(std::move(work)); }));
+    ZKLongTimeNoSeeChecker::Stored stored;
+    stored.Get = []() -> int64_t
+    {
+        engine::Preferences* prefs = Preferences();
+        if (!prefs)
+            return 0;
+        ZKStoredPrefs keys(*prefs);
+        return ZKPrefKeys(keys).GetLongTimeNoSeeServerTime();
+    };
+    stored.Set = [](int64_t seconds)
+    {
+        if (engine::Preferences* prefs = Preferences())
+        {
+            ZKStoredPrefs keys(*prefs);
+            ZKPrefKeys(keys).SetLongTimeNoSeeServerTime(seconds);
+        }
+    };
+    w.absence = std::make_unique<ZKLongTimeNoSeeChecker>(*w.webTime, w.clock, std::move(stored));
+    w.webTime->Initialize();
 }
 
 // The backend of the data folder (or of the configured address) and its sync.
@@ -425,6 +502,8 @@ void CreateBackend(ZKLocalDataManager& data)
 {
     Wiring& w = Wired();
     w.offlineLogged = false;
+    // Offline or on the embedded store there is no server time: no gift.
+    w.welcomeBack.ServerSign = [] { return Wired().absence && Wired().absence->HasServerSign(); };
     engine::World* world = engine::World::Current();
     if (!world)
     {
@@ -445,11 +524,15 @@ void CreateBackend(ZKLocalDataManager& data)
     }
     w.sync = std::make_unique<ZKUserAuthServerSync>(SyncContext(data, *w.proxy.Backend()));
     w.signInTried = false;
+    CreateWebTime(config.Address);
 }
 
 void ReleaseBackend()
 {
     Wiring& w = Wired();
+    w.absence.reset();
+    w.webTime.reset();
+    w.welcomeBack.ServerSign = nullptr;
     w.sync.reset();
     w.proxy.Release();
 }

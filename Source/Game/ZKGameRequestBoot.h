@@ -12,7 +12,8 @@
 // receivers, and the login scene and the in-game scene send through it. So a
 // login, a heart spent on a stage and the gold of its clear reach the save.
 // The contents step also makes the backend and its save sync; a request that
-// syncs goes through them.
+// syncs goes through them. With a zk-backend address it makes the backend's
+// clock too, which a welcome-back gift needs.
 #include <cstdint>
 #include <string>
 

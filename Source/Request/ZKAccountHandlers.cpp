@@ -7,6 +7,8 @@
 
 #include "ZKAssert.h"
 
+#include "engine/Log.h"
+
 namespace
 {
 using Kind = ZKRequestKind;
@@ -113,6 +115,11 @@ void GetBeginUserReward(ZKRequestFrame<Kind::GetBeginUserReward>& frame, ZKIAcco
     const auto& q = frame.GetRequest();
     auto& processor = frame.Processor();
     auto& client = processor.Data().Account.OnlyClientData;
+    if (q.IsLongTimeNoSee && welcomeBack && welcomeBack->Owed && !welcomeBack->HasServerSign())
+    {
+        engine::Log::Warning("Welcome-back gift: no backend time shows the absence; nothing is paid");
+        return frame.Refuse();
+    }
     if (q.IsLongTimeNoSee ? !(welcomeBack && welcomeBack->Owed) : !rules.CanGetBeginUserReward())
         return frame.Refuse();
     auto& r = frame.GetResponse();

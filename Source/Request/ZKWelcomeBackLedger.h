@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 // The welcome-back gift a login after a long absence offers, from the last
 // login time the save keeps: owed from that login until taken. Kept in memory
@@ -10,4 +11,8 @@ struct ZKWelcomeBackLedger
     // A week since the previous login.
     static constexpr int64_t AbsenceSec = 604'800;
     bool Owed = false;
+    // The backend's time agrees that the player was away; a device clock
+    // alone is not trusted for a gift. Unset: the login's word is enough.
+    std::function<bool()> ServerSign;
+    bool HasServerSign() const { return !ServerSign || ServerSign(); }
 };

@@ -161,6 +161,8 @@ void ZKBackendService::Route()
                                      put.error().message);
                    res.status = 204;
                });
+    // Nothing but the Date header every answer carries: the game's clock check.
+    server.Get("/v1/time", [](const httplib::Request&, httplib::Response& res) { res.status = 204; });
     server.Get("/v1/switches",
                [&store](const httplib::Request& req, httplib::Response& res)
                {

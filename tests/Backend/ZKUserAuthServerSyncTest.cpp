@@ -488,25 +488,44 @@ namespace
 {
 TEST_F(ServerSyncTest, AnUploadOwedBeforeARestartIsSentAfterIt)
 {
-    SignInAndSettle();
-    ASSERT_EQ(cloud->Uploads, 1);
-    account.UserData.Gold = 1500; // past the gold gap: a push is due, and the backend is down
-    backend->GetFaults().UploadFails = true;
-    sync->Sync();
-    Settle();
-    ASSERT_EQ(cloud->Uploads, 1);
-    backend->GetFaults().UploadFails = false;
+    // The upload is lost either way: its failure is seen, or the game quits
+    // before its answer comes back (the answer then finds no sync).
+    for (const bool quitBeforeTheAnswer : {false, true})
+    {
+        SCOPED_TRACE(quitBeforeTheAnswer ? "the game quits with the upload in flight" : "the upload fails");
+        SetUp();
+        SignInAndSettle();
+        ASSERT_EQ(cloud->Uploads, 1);
+        account.UserData.Gold = 1500; // past the gold gap: a push is due, and the backend is down
+        backend->GetFaults().UploadFails = true;
+        sync->Sync();
+        if (quitBeforeTheAnswer)
+        {
+            ASSERT_TRUE(sync->IsUploading());
+            sync.reset();
+            backend.reset(); // ends its worker: the upload has run and failed
+            queue.Drain();
+            backend = std::make_unique<ZKFakeUserAuthBackend>(cloud, "device-credential-aaaaaaaaaaaa",
+                                                              queue.Poster());
+            backend->Initialize();
+        }
+        else
+            Settle();
+        ASSERT_EQ(cloud->Uploads, 1);
+        EXPECT_TRUE(owed);
+        backend->GetFaults().UploadFails = false;
 
-    // The game restarts; its pull finds a copy of equal progress.
-    sync = std::make_unique<ZKUserAuthServerSync>(Context(*backend));
-    account.OnlyClientData.NeedSyncFromServer = true;
-    SignInAndSettle();
-    EXPECT_EQ(cloud->Uploads, 2);
-    EXPECT_EQ(Stored()->Gold, 1500);
-    EXPECT_EQ(account.OnlyClientData.LastSaveGold, 1500);
-    EXPECT_FALSE(owed);
-    sync->Sync();
-    Settle();
-    EXPECT_EQ(cloud->Uploads, 2);
+        // The game restarts; its pull finds a copy of equal progress.
+        sync = std::make_unique<ZKUserAuthServerSync>(Context(*backend));
+        account.OnlyClientData.NeedSyncFromServer = true;
+        SignInAndSettle();
+        EXPECT_EQ(cloud->Uploads, 2);
+        EXPECT_EQ(Stored()->Gold, 1500);
+        EXPECT_EQ(account.OnlyClientData.LastSaveGold, 1500);
+        EXPECT_FALSE(owed);
+        sync->Sync();
+        Settle();
+        EXPECT_EQ(cloud->Uploads, 2);
+    }
 }
 } // namespace

@@ -2,7 +2,10 @@
 // signed in to at the login, the requests that sync put the save's copy into
 // it, and what the sync owes survives a restart of the game.
 
+#include "ZKAppEnvironment.h"
+#include "ZKBackendService.h"
 #include "ZKBackendStore.h"
+#include "ZKBootLoadProcess.h"
 #include "ZKBootServices.h"
 #include "ZKContentsCommonData.h"
 #include "ZKContentsRules.h"
@@ -14,10 +17,14 @@
 #include "ZKLoginServices.h"
 #include "ZKRequestTestWorld.h"
 #include "ZKSingleton.h"
+#include "ZKStoredPrefs.h"
+#include "ZKUIDefaultTemplates.h"
+#include "ZKUIGlobalError.h"
 #include "ZKUserAuthProxy.h"
 #include "ZKUserAuthServerRecords.h"
 
 #include "engine/World.h"
+#include "engine/ui/Label.h"
 
 #include <gtest/gtest.h>
 
@@ -166,6 +173,18 @@ protected:
         return score ? *score : std::nullopt;
     }
     bool UploadOwed() { return world.GetPreferences().GetInt(ZKGameRequestBoot::UploadOwedKey) != 0; }
+    // Frames of the booted game's per-frame services until done.
+    bool Frames(const std::function<bool()>& done)
+    {
+        ZKAppEnvironment::SetBootDone(true);
+        ZKBootLoadProcess boot;
+        return Settle(
+            [&]
+            {
+                boot.OnStartedUpdate();
+                return done();
+            });
+    }
 };
 } // namespace
 
@@ -249,4 +268,146 @@ TEST_F(ZKGameBackendBootTest, ARankScoreIsWrittenThroughTheSignedInBackend)
     ZKGameRequestBoot::SendRankScore("mergematch", 1234);
     EXPECT_TRUE(Settle([this] { return StoredRank("mergematch") == std::optional<int64_t>(1234); }));
     EXPECT_EQ(StoredRank("pvp"), std::nullopt) << "only the board named";
+}
+
+namespace
+{
+enum class Answer
+{
+    TakeTheBackendCopy,
+    KeepThisDevice,
+};
+
+class ZKGameBackendChoiceTest : public ZKGameBackendBootTest, public ::testing::WithParamInterface<Answer>
+{
+};
+} // namespace
+
+// The data folder's store holds a copy ahead of a new account save (the save
+// was lost, the store kept): the player is asked in the error box, and the
+// answer decides which save both sides keep.
+TEST_P(ZKGameBackendChoiceTest, ABackendCopyAheadIsOfferedInTheBoxAndTheAnswerDecides)
+{
+    ZKUIDefaultTemplates::Register(world.GetTemplates());
+    Boot();
+    LogInAndSettle();
+    auto& account = local.data->Account;
+    account.UserData.BestClearStageLevel = 40;
+    account.UserData.Gold = 5000;
+    account.OnlyClientData.StageClearCount = 1;
+    ASSERT_TRUE(BuyHeart());
+    ASSERT_TRUE(Settle([&] { return StoredCopy().has_value() && StoredCopy()->Level == 40; }));
+    Stop();
+
+    account = {};
+    ZKLogCapture log;
+    Boot();
+    ASSERT_TRUE(LogIn());
+    ASSERT_TRUE(Frames([] { return ZKUIGlobalError::IsActive(); })) << "the choice is offered";
+    ZKUIGlobalError* box = ZKUIGlobalError::Instance();
+    ASSERT_EQ(box->GetButtonType(), ZKUIGlobalError::ButtonType::YesNo);
+    const std::string message = box->m_Context->GetText();
+    EXPECT_NE(message.find("40"), std::string::npos) << message;
+    EXPECT_NE(message.find("5,000"), std::string::npos) << message;
+    account.OnlyClientData.StageClearCount = 1;
+    EXPECT_TRUE(BuyHeart());
+    ZKDispatchQueue::Drain();
+    EXPECT_EQ(StoredCopy().value_or(ZKUserAuthServerData{}).Level, 40) << "nothing is pushed while it waits";
+
+    if (GetParam() == Answer::TakeTheBackendCopy)
+    {
+        box->OnClickConfirm();
+        ASSERT_TRUE(Frames([&] { return account.UserData.BestClearStageLevel == 40; }));
+        EXPECT_EQ(account.UserData.Gold, 5000);
+    }
+    else
+    {
+        box->OnClickClose();
+        ASSERT_TRUE(Frames([&] { return StoredCopy().value_or(ZKUserAuthServerData{}).Level == 0; }))
+            << "this device's save replaced the backend copy";
+        EXPECT_EQ(account.UserData.BestClearStageLevel, 0);
+    }
+    EXPECT_FALSE(account.OnlyClientData.NeedSyncFromServer);
+    EXPECT_FALSE(ZKUIGlobalError::IsActive()) << "answered once, not offered again";
+    int offered = 0;
+    for (const std::string& line : log.Lines())
+        offered += line.find("the player is asked") != std::string::npos;
+    EXPECT_EQ(offered, 1) << "the pending choice is logged once";
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, ZKGameBackendChoiceTest,
+                         ::testing::Values(Answer::TakeTheBackendCopy, Answer::KeepThisDevice));
+
+TEST_F(ZKGameBackendBootTest, ASignedInPvpWinWritesItsRankScore)
+{
+    Boot();
+    LogInAndSettle();
+    bool entered = false, won = false;
+    ZKRequestSender::EnterPvp(1000, true, [&](const ZKRequestRecordPtr& r) { entered = r && r->IsSuccess; });
+    ZKRequestSender::ResultPvp(1, true, ZKPvpResult::Win,
+                               [&](const ZKRequestRecordPtr& r) { won = r && r->IsSuccess; });
+    ASSERT_TRUE(entered);
+    ASSERT_TRUE(won);
+    EXPECT_TRUE(Settle([this] { return StoredRank("pvp").has_value(); })) << "the win's rank score is stored";
+    EXPECT_GT(local.data->Account.PvpData.Score, 0);
+    EXPECT_EQ(StoredRank("pvp"), std::optional<int64_t>(local.data->Account.PvpData.Score))
+        << "the season score after the win";
+    EXPECT_EQ(StoredRank("mergematch"), std::nullopt);
+}
+
+// The welcome-back gift needs the backend's clock to agree: a login a week
+// after the last one by the device clock alone (a clock set forward) pays
+// nothing, on the embedded store and with the backend out of reach.
+TEST_F(ZKGameBackendBootTest, AnAbsenceByTheDeviceClockAlonePaysNoWelcomeBackGift)
+{
+    for (const char* address : {"", "127.0.0.1:1"})
+    {
+        SCOPED_TRACE(*address ? address : "the embedded store");
+        world.GetPreferences().SetString(ZKGameRequestBoot::BackendAddressKey, address);
+        Boot();
+        ASSERT_TRUE(LogIn());
+        local.data->Account.OnlyClientData.LastLoginGlobalUtcNowTimeSec -= 8 * 86'400;
+        ASSERT_TRUE(LogIn());
+        ZKLogCapture log;
+        auto gift = std::make_shared<ZKGetBeginUserRewardRequest>();
+        gift->IsLongTimeNoSee = true;
+        bool paid = true;
+        ZKRequestSender::Send(gift, [&](const ZKRequestRecordPtr& r) { paid = r && r->IsSuccess; });
+        EXPECT_FALSE(paid);
+        bool said = false;
+        for (const std::string& line : log.Lines())
+            said |= line.find("no backend time") != std::string::npos;
+        EXPECT_TRUE(said) << "the refusal says why";
+        Stop();
+    }
+}
+
+// With a zk-backend whose clock shows a week since the last check as well,
+// the gift is paid, once.
+TEST_F(ZKGameBackendBootTest, AnAbsenceTheBackendsClockAgreesWithPaysTheGiftOnce)
+{
+    auto store = ZKBackendStore::Open(":memory:");
+    ASSERT_TRUE(store);
+    ZKBackendService service(**store);
+    const engine::Result<int> port = service.Start(0);
+    ASSERT_TRUE(port);
+    world.GetPreferences().SetString(ZKGameRequestBoot::BackendAddressKey, "127.0.0.1:" + std::to_string(*port));
+    ZKSystemDeviceClock clock;
+    ZKStoredPrefs keys(world.GetPreferences());
+    ZKPrefKeys(keys).SetLongTimeNoSeeServerTime(clock.LocalNowTicks() / 10'000'000 - 8 * 86'400);
+    Boot();
+    ASSERT_TRUE(LogIn());
+    local.data->Account.OnlyClientData.LastLoginGlobalUtcNowTimeSec -= 8 * 86'400;
+    ASSERT_TRUE(LogIn());
+    const auto askForTheGift = []
+    {
+        auto gift = std::make_shared<ZKGetBeginUserRewardRequest>();
+        gift->IsLongTimeNoSee = true;
+        bool paid = false;
+        ZKRequestSender::Send(gift, [&](const ZKRequestRecordPtr& r) { paid = r && r->IsSuccess; });
+        return paid;
+    };
+    EXPECT_TRUE(Frames(askForTheGift)) << "paid once the backend's time is known";
+    EXPECT_FALSE(askForTheGift()) << "only once";
+    service.Stop();
 }
