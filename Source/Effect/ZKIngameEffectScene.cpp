@@ -25,12 +25,16 @@ void ZKIngameEffectScene::Initialize(ZKIIngameSound* sound, ZKIIngameMainScreen*
     // The effects are placed in the board view's units: a cell is 78.
     ZKEffectPool::Shared().GetParticles().SetCellSize(78.0f);
     if (ZKUIRoot* root = ZKUIRoot::Instance())
+    {
+        m_looks.SetParent(root->IngameParent());
         m_particles.SetParent(root->IngameParent());
+    }
     if (world && m_frameHook < 0)
         m_frameHook = world->AddFrameHook(engine::FramePhase::Update,
                                           [this, world]
                                           {
                                               ZKEffectPool::Shared().Update(world->GetClock().GetDeltaTime());
+                                              m_looks.Draw(ZKEffectPool::Shared().GetActiveList());
                                               m_particles.Draw(ZKEffectPool::Shared().GetParticles());
                                           });
 }
@@ -46,6 +50,7 @@ void ZKIngameEffectScene::Release()
         if (engine::World* world = engine::World::Current())
             world->RemoveFrameHook(m_frameHook);
     m_frameHook = -1;
+    m_looks.SetParent(nullptr);
     m_particles.SetParent(nullptr);
     // Nothing of this screen may stay on screen pointing at its parents.
     if (m_manager.HasEffectTable())
