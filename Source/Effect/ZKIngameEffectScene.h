@@ -20,12 +20,17 @@ public:
 
     ZKIngameEffectManager& GetManager() { return m_manager; }
     const ZKEffectLookView& GetLookView() const { return m_looks; }
+    // The node whose space the plays place effects in: the board view's
+    // cell frame, where the ports' cells are. None: the UI's in-game parent.
+    void SetBoardFrame(engine::Object* frame);
 
     // Registers the scene's effects, and the sound they play through, with
     // the in-game scene parts.
     static void Register();
 
 private:
+    void HangViews();
+
     ZKEffectParent m_poolParent{"EffectPool", {}};
     ZKEffectParent m_low{"UIEffectParent", {}};
     ZKEffectParent m_medium{"UIMediumDepthEffectParent", {}};
@@ -37,5 +42,6 @@ private:
     ZKEffectLookView m_looks{1.0f};
     // The bursts' particles, in the board view's units, under the UI's in-game parent.
     ZKEffectParticleView m_particles{1.0f};
+    engine::Handle<engine::Object> m_boardFrame;
     int m_frameHook = -1;
 };

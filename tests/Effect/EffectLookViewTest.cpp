@@ -213,3 +213,28 @@ TEST(EffectLookView, EffectsDrawFloorFirstThenLowMediumAndHighAtTheirSpritesSize
     view.Draw(s.pool.GetActiveList());
     EXPECT_EQ(view.GetWidgetCount(), 0u);
 }
+
+TEST_F(EffectLookScene, EffectsSitInTheBoardFramesSpaceWhereThePortsCellsAre)
+{
+    // The board's cells lie a little below the in-game parent's origin.
+    engine::Object* ingame = ZKUIRoot::Instance()->IngameParent();
+    engine::Object* frame = world.CreateObject("CellGrid", ingame);
+    frame->GetTransform().SetLocalPosition({0, -100, 0});
+    struct Case
+    {
+        engine::Object* frame;
+        Vector3 shownAt; // relative to the in-game parent
+    };
+    const Case cases[] = {{frame, {78, -256, 0}}, {nullptr, {78, -156, 0}}};
+    for (const Case& c : cases)
+    {
+        scene->SetBoardFrame(c.frame);
+        Manager().PlayBlockDestroyed(ZKBlockColor::Red, {78, -156, 0}, 1.0f);
+        Frame();
+        ASSERT_EQ(ShownWidgets(), 1u);
+        const engine::Vector3 at = View().GetWidget(0)->GetObject().GetTransform().GetPosition();
+        const engine::Vector3 origin = ingame->GetTransform().GetPosition();
+        EXPECT_EQ(at - origin, c.shownAt);
+        scene->HideAllActive();
+    }
+}
