@@ -5,6 +5,7 @@
 #include "ZKIngameSceneSound.h"
 #include "ZKRenderPorts.h"
 
+#include "engine/Object.h"
 #include "engine/World.h"
 
 ZKIngameEffectScene::ZKIngameEffectScene() : m_manager(ZKEffectPool::Shared()) {}
@@ -24,15 +25,33 @@ void ZKIngameEffectScene::Initialize(ZKIIngameSound* sound, ZKIIngameMainScreen*
     engine::World* world = engine::World::Current();
     // The effects are placed in the board view's units: a cell is 78.
     ZKEffectPool::Shared().GetParticles().SetCellSize(78.0f);
-    if (ZKUIRoot* root = ZKUIRoot::Instance())
-        m_particles.SetParent(root->IngameParent());
+    HangViews();
     if (world && m_frameHook < 0)
         m_frameHook = world->AddFrameHook(engine::FramePhase::Update,
                                           [this, world]
                                           {
                                               ZKEffectPool::Shared().Update(world->GetClock().GetDeltaTime());
+                                              m_looks.Draw(ZKEffectPool::Shared().GetActiveList());
                                               m_particles.Draw(ZKEffectPool::Shared().GetParticles());
                                           });
+}
+
+void ZKIngameEffectScene::HangViews()
+{
+    engine::Object* parent = m_boardFrame.Get();
+    if (!parent)
+        if (ZKUIRoot* root = ZKUIRoot::Instance())
+            parent = root->IngameParent();
+    m_looks.SetParent(parent);
+    m_particles.SetParent(parent);
+}
+
+void ZKIngameEffectScene::SetBoardFrame(engine::Object* frame)
+{
+    m_boardFrame = frame;
+    // Before the scene starts (or after it ends) nothing hangs anywhere.
+    if (m_frameHook >= 0)
+        HangViews();
 }
 
 void ZKIngameEffectScene::HideAllActive()
@@ -46,6 +65,7 @@ void ZKIngameEffectScene::Release()
         if (engine::World* world = engine::World::Current())
             world->RemoveFrameHook(m_frameHook);
     m_frameHook = -1;
+    m_looks.SetParent(nullptr);
     m_particles.SetParent(nullptr);
     // Nothing of this screen may stay on screen pointing at its parents.
     if (m_manager.HasEffectTable())

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ZKIIngameEffectManager.h"
+#include "ZKEffectLookView.h"
 #include "ZKIngameEffectManager.h"
 
 // The in-game scene's effects: one manager over the shared pool, with the
@@ -18,19 +19,29 @@ public:
     void Release() override;
 
     ZKIngameEffectManager& GetManager() { return m_manager; }
+    const ZKEffectLookView& GetLookView() const { return m_looks; }
+    // The node whose space the plays place effects in: the board view's
+    // cell frame, where the ports' cells are. None: the UI's in-game parent.
+    void SetBoardFrame(engine::Object* frame);
 
     // Registers the scene's effects, and the sound they play through, with
     // the in-game scene parts.
     static void Register();
 
 private:
+    void HangViews();
+
     ZKEffectParent m_poolParent{"EffectPool", {}};
     ZKEffectParent m_low{"UIEffectParent", {}};
     ZKEffectParent m_medium{"UIMediumDepthEffectParent", {}};
     ZKEffectParent m_high{"UIHighDepthEffectParent", {}};
     ZKEffectParent m_floor{"FloorEffectParent", {}};
     ZKIngameEffectManager m_manager;
+    // Every other effect's look, in the same units and under the same parent,
+    // beneath the particles.
+    ZKEffectLookView m_looks{1.0f};
     // The bursts' particles, in the board view's units, under the UI's in-game parent.
     ZKEffectParticleView m_particles{1.0f};
+    engine::Handle<engine::Object> m_boardFrame;
     int m_frameHook = -1;
 };

@@ -74,6 +74,8 @@ public:
 
     // The time from its start until it ends by itself.
     virtual float GetDuration() const { return m_clip.Length; }
+    // True for effects that build their own widgets: the look view leaves them out.
+    virtual bool DrawsItself() const { return false; }
 
     ZKIngameEffectKind GetKind() const { return m_kind; }
     bool IsActive() const { return m_active; }

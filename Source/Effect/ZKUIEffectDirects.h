@@ -97,6 +97,7 @@ public:
     // Blocks touches on the board while it shows.
     bool IsLockerShown() const { return m_locker; }
     engine::Object* GetScreenObject() const;
+    bool DrawsItself() const override { return true; }
     const std::vector<ZKEffectIconMover>& GetIcons() const { return m_icons; }
     // What the carried icons show, in their order: an atlas and a sprite;
     // an icon without one (or with an empty one) is a plain gold tile.

@@ -1,0 +1,133 @@
+#include "ZKEffectLookView.h"
+
+#include "ZKAtlasLibrary.h"
+#include "ZKUIEffect.h"
+
+#include "engine/Object.h"
+#include "engine/World.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/UIDraw.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace
+{
+// A sprite no source knows: a block.
+constexpr float FallbackSide = 78.0f;
+
+// Floor first, high last.
+int32_t DepthRank(ZKEffectDepthType type)
+{
+    constexpr std::array<int32_t, 4> rank{1, 2, 3, 0}; // Low, Medium, High, Floor
+    const auto i = static_cast<size_t>(type);
+    return i < rank.size() ? rank[i] : 1;
+}
+
+bool DrawsBefore(const ZKUIEffect* a, const ZKUIEffect* b)
+{
+    const int32_t ra = DepthRank(a->m_DepthType), rb = DepthRank(b->m_DepthType);
+    if (ra != rb)
+        return ra < rb;
+    return a->GetSortingOrder() < b->GetSortingOrder();
+}
+
+bool IsShown(const ZKUIEffect& effect)
+{
+    const ZKEffectLook& look = effect.GetLook();
+    return effect.IsActive() && !effect.DrawsItself() && !look.Sprite.empty() && look.Alpha > 0.0f &&
+           look.Tint.a > 0.0f;
+}
+
+// Bolts are laid between two points: their length is their scale, in the
+// effects' units, whatever the picture's own height.
+bool IsLaidAlong(const std::string& sprite)
+{
+    return sprite == "fx_bolt";
+}
+} // namespace
+
+ZKEffectLookView::~ZKEffectLookView()
+{
+    DropWidgets();
+}
+
+void ZKEffectLookView::DropWidgets()
+{
+    if (engine::Object* root = m_root.Get())
+        root->Destroy();
+    m_root = {};
+    m_sprites.clear();
+    m_shown.clear();
+}
+
+void ZKEffectLookView::SetParent(engine::Object* parent)
+{
+    if (parent == m_parent.Get())
+        return;
+    DropWidgets();
+    m_parent = parent;
+    if (parent)
+        m_root = parent->GetWorld().CreateObject("Effects", parent);
+}
+
+const engine::ui::Sprite* ZKEffectLookView::GetWidget(size_t i) const
+{
+    return i < m_sprites.size() ? m_sprites[i].Get() : nullptr;
+}
+
+void ZKEffectLookView::Draw(const std::vector<ZKUIEffect*>& active)
+{
+    engine::Object* root = m_root.Get();
+    if (!root)
+        return;
+    m_shown.clear();
+    for (const ZKUIEffect* effect : active)
+        if (effect && IsShown(*effect))
+            m_shown.push_back(effect);
+    // Stable and in place (no buffer a frame); the list comes mostly in order.
+    for (size_t i = 1; i < m_shown.size(); ++i)
+        for (size_t j = i; j > 0 && DrawsBefore(m_shown[j], m_shown[j - 1]); --j)
+            std::swap(m_shown[j], m_shown[j - 1]);
+
+    while (m_sprites.size() < m_shown.size())
+    {
+        engine::Object* child = root->GetWorld().CreateObject("Effect", root);
+        m_sprites.emplace_back(child->AddComponent<engine::ui::Sprite>());
+    }
+    engine::ui::SpriteSource* source = m_source ? m_source : ZKAtlasLibrary::Shared();
+    for (size_t i = 0; i < m_sprites.size(); ++i)
+    {
+        engine::ui::Sprite* sprite = m_sprites[i].Get();
+        if (!sprite)
+            continue;
+        const bool shown = i < m_shown.size();
+        if (sprite->GetObject().IsActiveSelf() != shown)
+            sprite->GetObject().SetActive(shown);
+        if (!shown)
+            continue;
+        const ZKUIEffect& effect = *m_shown[i];
+        const ZKEffectLook& look = effect.GetLook();
+        if (sprite->GetAtlas() != look.Atlas)
+            sprite->SetAtlas(look.Atlas);
+        if (sprite->GetSpriteName() != look.Sprite)
+            sprite->SetSpriteName(look.Sprite);
+        engine::ui::SpriteFrame frame;
+        if (!source || !source->FindSprite(look.Atlas, look.Sprite, frame))
+            frame.size = {FallbackSide, FallbackSide};
+        // The UI draws no mirror image: a flipped effect shows its own picture.
+        const engine::Vector3 scale = effect.GetLocalScale();
+        const float size = look.Size;
+        const float width = frame.size.x * std::abs(scale.x) * size;
+        const float height = IsLaidAlong(look.Sprite) ? std::abs(scale.y) * m_unitsPerWorld * size
+                                                      : frame.size.y * std::abs(scale.y) * size;
+        sprite->SetDimensions(width, height);
+        engine::Color c = look.Tint;
+        c.a = std::clamp(look.Tint.a * look.Alpha, 0.0f, 1.0f);
+        sprite->SetColor(c);
+        engine::Transform& t = sprite->GetObject().GetTransform();
+        t.SetLocalPosition(effect.GetWorldPosition() * m_unitsPerWorld);
+        t.SetLocalRotation(engine::Quaternion::Euler(0.0f, 0.0f, look.Angle));
+    }
+}
