@@ -28,8 +28,15 @@ void ZKIngameViewPorts::Register()
         [](ZKIIngamePresentation& presentation, const ZKIngameSceneFramework& scene)
     {
         // Another presentation (headless) has no views to join.
-        if (auto* view = dynamic_cast<ZKViewPresentation*>(&presentation))
-            view->SetPorts(std::make_unique<ZKIngameViewPorts>(SceneTargets(scene, *view)));
+        auto* view = dynamic_cast<ZKViewPresentation*>(&presentation);
+        if (!view)
+            return;
+        view->SetPorts(std::make_unique<ZKIngameViewPorts>(SceneTargets(scene, *view)));
+        // The ports place effects in the board's cell space: the effects hang
+        // under the board's cell frame, so they sit on the cells they name.
+        if (auto* effects = dynamic_cast<ZKIngameEffectScene*>(scene.GetEffectManager()))
+            if (ZKUIBoard* board = view->GetBoardView())
+                effects->SetBoardFrame(board->GetCellGrid());
     };
 }
 
