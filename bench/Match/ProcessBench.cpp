@@ -10,7 +10,7 @@
 #include "ZKIngameInfoData.h"
 #include "ZKProcessTestPlay.h"
 
-#include "ZKCountingAllocator.h"
+#include "ZKMatchBenchAllocations.h"
 
 #include <benchmark/benchmark.h>
 
@@ -76,9 +76,9 @@ void RunTurns(benchmark::State& state, const ZKBoardSetup& setup, const std::vec
             rebuild();
             state.ResumeTiming();
         }
-        const uint64_t before = ZKCountingAllocator::Count();
+        const uint64_t before = ZKMatchBenchAllocations();
         const bool ok = turn(*turns);
-        allocations += ZKCountingAllocator::Count() - before;
+        allocations += ZKMatchBenchAllocations() - before;
         ++played;
         if (!ok)
         {
