@@ -5,12 +5,10 @@
 #include "ZKBoardStageBuilder.h"
 #include "ZKBoardTuning.h"
 #include "ZKIngameInfoData.h"
-#include "ZKMatchFinder.h"
-#include "ZKMatchResult.h"
 #include "ZKRandom.h"
 
+#include "ZKBenchFilledBoard.h"
 #include "ZKCountingAllocator.h"
-#include "ZKTestPlay.h"
 
 #include <benchmark/benchmark.h>
 
@@ -24,38 +22,7 @@
 namespace
 {
 
-// A filled board of width x height, refilled from its top row, five colours.
-struct Play : ZKTestPlay
-{
-    Play(int width, int height) : ZKTestPlay(99)
-    {
-        ZKBoardSetup s;
-        s.Settings.Width = width;
-        s.Settings.Height = height;
-        s.Settings.VisibleRows = height;
-        for (ZKBlockColor c : {ZKBlockColor::Red, ZKBlockColor::Green, ZKBlockColor::Purple,
-                               ZKBlockColor::Yellow, ZKBlockColor::Sky})
-        {
-            ZKBoardSetup::SupplyItem i;
-            i.BlockType = c;
-            i.Rate = 1.0f;
-            s.GlobalSupply.push_back(i);
-        }
-        for (int x = 0; x < width; ++x)
-            s.Generators.push_back({x, 0, ZKCellGeneratorKind::Normal, ZKGeneratorItem::None});
-        if (!Fill(s).ok())
-            std::abort();
-        info.HasPlayStarted = true;
-    }
-
-    // Empties `holes` movable blocks spread over the board.
-    void Punch(int holes)
-    {
-        const int n = board.GetBlockCount();
-        for (int k = 0, i = 7; k < holes; ++k, i = (i + 37) % n)
-            board.GetBlockAt(i)->Reset();
-    }
-};
+using zkbench::Play;
 
 void BM_StepDownAll(benchmark::State& state)
 {
@@ -87,36 +54,5 @@ BENCHMARK(BM_StepDownAll)
     ->Args({20, 10})
     ->Args({20, 30})
     ->Args({20, 60});
-
-template <class Call> void RunFinder(benchmark::State& state, Call call)
-{
-    Play play(9, 9);
-    const ZKPlayArea area = play.Window();
-    for (int warm = 0; warm < 20; ++warm)
-        call(play, area);
-    const size_t before = ZKCountingAllocator::Count();
-    for (auto _ : state)
-        call(play, area);
-    state.counters["allocs/call"] = static_cast<double>(ZKCountingAllocator::Count() - before) /
-                                    static_cast<double>(std::max<int64_t>(1, state.iterations()));
-}
-
-void BM_FindMatchesInArea(benchmark::State& state)
-{
-    RunFinder(state,
-              [](Play& p, const ZKPlayArea& area)
-              {
-                  benchmark::DoNotOptimize(p.finder.FindMatchesInArea(area, false, true).size());
-                  p.finder.ClearResults();
-              });
-}
-BENCHMARK(BM_FindMatchesInArea);
-
-void BM_HasMoveInArea(benchmark::State& state)
-{
-    RunFinder(state, [](Play& p, const ZKPlayArea& area)
-              { benchmark::DoNotOptimize(p.finder.HasMoveInArea(area)); });
-}
-BENCHMARK(BM_HasMoveInArea);
 
 } // namespace

@@ -10,7 +10,7 @@
 #include "ZKIngameInfoData.h"
 #include "ZKProcessTestPlay.h"
 
-#include "ZKCountingAllocator.h"
+#include "ZKMatchBenchAllocations.h"
 
 #include <benchmark/benchmark.h>
 
@@ -76,9 +76,9 @@ void RunTurns(benchmark::State& state, const ZKBoardSetup& setup, const std::vec
             rebuild();
             state.ResumeTiming();
         }
-        const uint64_t before = ZKCountingAllocator::Count();
+        const uint64_t before = ZKMatchBenchAllocations();
         const bool ok = turn(*turns);
-        allocations += ZKCountingAllocator::Count() - before;
+        allocations += ZKMatchBenchAllocations() - before;
         ++played;
         if (!ok)
         {
@@ -98,10 +98,16 @@ bool CascadeTurn(ZKGimmickTurnPlay& turns)
     return turns.PlayFirstSwap(from, to);
 }
 
+// The turn states end each turn with the has-move check, so the whole turn
+// pays for it too (its answer decides nothing here: a board with no move
+// fails the next turn and is built again).
 bool WholeTurn(ZKGimmickTurnPlay& turns)
 {
     ZKGridPoint from, to;
-    return turns.PlayTurn(from, to);
+    if (!turns.PlayTurn(from, to))
+        return false;
+    benchmark::DoNotOptimize(turns.play.process.HasMoveInPlayArea());
+    return true;
 }
 
 // The plain board keeps its one play until no swap plays on it.

@@ -1,0 +1,8 @@
+#include "ZKMatchBenchAllocations.h"
+
+#include "ZKCountingAllocator.h"
+
+size_t ZKMatchBenchAllocations()
+{
+    return ZKCountingAllocator::Count();
+}
