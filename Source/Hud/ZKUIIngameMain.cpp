@@ -1,5 +1,7 @@
 #include "ZKUIIngameMain.h"
 
+#include "ZKUIBoard.h"
+
 #include "UIIngameMergeMatchGoldUIInfo.h"
 #include "ZKActorSkillSet.h"
 #include "ZKBoardModel.h"
@@ -10,6 +12,7 @@
 #include "ZKTextLookup.h"
 #include "ZKUIActorObject.h"
 #include "ZKUIBlockSelectInfo.h"
+#include "ZKUIBoard.h"
 #include "ZKUIIngameFocusBlock.h"
 #include "ZKUIIngameGoldInfo.h"
 #include "ZKUIIngameSkipBtn.h"
@@ -174,9 +177,11 @@ void ZKUIIngameMain::FitBoardFrame(const ZKHudPlay& play)
     // board view sits 100 units below the centre except in PvP.
     constexpr float kCell = 78.0f;
     constexpr float kMargin = 52.0f;
+    // A board too wide for the screen is drawn smaller, and its frame with it.
+    const float fit = ZKUIBoard::FitScale(play.Board->GetWidth());
     const int rows = std::max(1, play.Board->GetBottom() - play.Board->GetTop());
-    const float width = std::min(720.0f, static_cast<float>(play.Board->GetWidth()) * kCell + kMargin);
-    frame->SetDimensions(width, static_cast<float>(rows) * kCell + kMargin);
+    frame->SetDimensions((static_cast<float>(play.Board->GetWidth()) * kCell + kMargin) * fit,
+                         (static_cast<float>(rows) * kCell + kMargin) * fit);
     const bool pvp = play.Start && play.Start->GameKind == ZKIngameGameKind::PVP;
     frame->GetTransform().SetLocalPosition({0, pvp ? 0.0f : -100.0f, 0});
 }

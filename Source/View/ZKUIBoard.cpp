@@ -239,6 +239,8 @@ bool ZKUIBoard::Initialize(ZKBoardCoordinateMapper* mapper, const ZKBoardModel* 
     m_properties = properties;
     m_info = info;
     m_staticOffset->GetTransform().SetLocalPosition({0, isPvp ? 0.0f : m_staticOffsetY, 0});
+    const float fit = m_model ? FitScale(m_model->GetWidth()) : 1.0f;
+    m_staticOffset->GetTransform().SetLocalScale({fit, fit, 1});
     ResetRotationBoardTransform();
     if (m_mapper)
     {
@@ -853,6 +855,14 @@ engine::ui::Sprite* ZKUIBoard::GetCurtainOverlay(int index) const
 engine::ui::Sprite* ZKUIBoard::GetBlackoutOverlay(int index) const
 {
     return index >= 0 && index < m_blackoutsShown ? m_blackouts[static_cast<size_t>(index)] : nullptr;
+}
+
+float ZKUIBoard::FitScale(int width)
+{
+    // A wide board with its outline is wider than the 720-unit screen: it is
+    // drawn smaller so the outline stays on screen.
+    const float drawn = static_cast<float>(width * kUICellSize) + kOutlineMargin;
+    return drawn > kScreenWidth ? kScreenWidth / drawn : 1.0f;
 }
 
 void ZKUIBoard::ResetRotationBoardTransform()

@@ -77,6 +77,12 @@ public:
     static ZKUIBoard* Create(engine::World& world, engine::Object* parent);
 
     static constexpr int kUICellSize = 78;
+    // The screen's width, and what the outline adds to the cells' on both
+    // sides together, with a little air.
+    static constexpr float kScreenWidth = 720.0f;
+    static constexpr float kOutlineMargin = 96.0f;
+    // The scale a board of this many columns is drawn at (1 when it fits).
+    static float FitScale(int width);
 
     // Property and info may be none: the board then uses its own colours and
     // a normal difficulty.

@@ -336,7 +336,7 @@ TEST_F(ZKUIIngameMainTest, TheBoardFrameFitsTheBoardItHolds)
     {
         int w, h, visible;
         float width, height;
-    } cases[] = {{7, 7, 0, 7 * 78 + 52, 7 * 78 + 52}, {9, 9, 0, 720, 9 * 78 + 52}, {6, 12, 8, 6 * 78 + 52, 8 * 78 + 52}};
+    } cases[] = {{7, 7, 0, 7 * 78 + 52, 7 * 78 + 52}, {9, 9, 0, 754.0f * 720 / 798, 754.0f * 720 / 798}, {6, 12, 8, 6 * 78 + 52, 8 * 78 + 52}};
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.w * 100 + c.h);

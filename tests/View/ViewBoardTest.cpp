@@ -93,6 +93,31 @@ TEST_F(BoardView, ANineByNineBoardBuildsItsGridsOnceAndARebuildReusesThem)
         }
 }
 
+TEST_F(BoardView, AWideBoardIsDrawnSmallerSoItsOutlineStaysOnTheScreen)
+{
+    // Columns, and the world x of the outer edge of its outline (48 units
+    // past the outer cells' edges at full size).
+    struct Case
+    {
+        int width;
+        float edge;
+    } cases[] = {{7, 7 * 39 + 48}, {8, 8 * 39 + 48}, {9, 360}, {10, 360}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.width);
+        Build(Full(c.width, 9));
+        const float right = mapper.LocalToWorld(mapper.GridCornerToLocal(c.width, 0)).x;
+        const float left = mapper.LocalToWorld(mapper.GridCornerToLocal(0, 0)).x;
+        const float scale = (right - left) / static_cast<float>(c.width * 78);
+        EXPECT_NEAR(right + 48 * scale, c.edge, 0.01f);
+        EXPECT_NEAR(left - 48 * scale, -c.edge, 0.01f);
+        // A touch on a drawn cell still finds that cell.
+        const engine::Vector2 cell = mapper.LocalToCell(mapper.WorldToLocal(mapper.CellToWorld(c.width - 1, 4)));
+        EXPECT_NEAR(cell.x, static_cast<float>(c.width - 1), 0.01f);
+        EXPECT_NEAR(cell.y, 4.0f, 0.01f);
+    }
+}
+
 TEST_F(BoardView, TheOutlineTakesTheColourOfTheStagesDifficulty)
 {
     ZKGamePropertyData properties;
