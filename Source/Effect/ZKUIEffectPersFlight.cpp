@@ -1,4 +1,4 @@
-#include "ZKUIEffectPerspective.h"
+#include "ZKUIEffectPersFlight.h"
 
 #include "ZKGamePropertyData.h"
 #include "ZKIngameEffectManager.h"

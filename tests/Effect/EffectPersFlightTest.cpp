@@ -5,7 +5,7 @@
 
 #include "ZKGamePropertyData.h"
 #include "ZKUIDefaultTemplates.h"
-#include "ZKUIEffectPerspective.h"
+#include "ZKUIEffectPersFlight.h"
 #include "ZKUIRoot.h"
 
 #include "engine/World.h"
