@@ -175,7 +175,7 @@ void ZKUIIngameMain::FitBoardFrame(const ZKHudPlay& play)
         return;
     // Around the rows the player sees, with room for the board's outline; the
     // board view sits 100 units below the centre except in PvP.
-    constexpr float kCell = 78.0f;
+    constexpr float kCell = ZKUIBoard::kUICellSize;
     constexpr float kMargin = 52.0f;
     // A board too wide for the screen is drawn smaller, and its frame with it.
     const float fit = ZKUIBoard::FitScale(play.Board->GetWidth());

@@ -7,18 +7,15 @@
 #include "ZKAppContext.h"
 #include "ZKAppView.h"
 #include "ZKBlockAI.h"
-#include "ZKBootLoadProcess.h"
-#include "ZKGameHud.h"
+#include "ZKGameParts.h"
 #include "ZKGameScreen.h"
 #include "ZKIngameContext.h"
 #include "ZKIngameEffectScene.h"
 #include "ZKIngameGameMode.h"
 #include "ZKIngameSceneFramework.h"
-#include "ZKIngameViewPorts.h"
 #include "ZKMain.h"
 #include "ZKSceneFrameworkManager.h"
 #include "ZKSingleton.h"
-#include "ZKUIBootSteps.h"
 
 #include "engine-sdl/SdlPlatform.h"
 #include "engine/Log.h"
@@ -71,12 +68,7 @@ struct Game
         loop = std::make_unique<engine::PlatformLoop>(world, *platform);
         view = std::make_unique<ZKAppView>(world, *loop);
         screen = std::make_unique<ZKGameScreen>(world, *loop);
-        ZKGameScreen::RegisterSceneParts();
-        ZKBootLoadProcess::RegisterBuiltInSteps();
-        ZKUIBootSteps::Register();
-        ZKGameHud::Register();
-        ZKIngameEffectScene::Register();
-        ZKIngameViewPorts::Register();
+        ZKGameParts::Register();
         world.CreateObject("Main")->AddComponent<ZKMain>();
         for (int i = 0; i < 3000 && !AtInput(); ++i)
             world.RunFrame(kFrame);

@@ -4,16 +4,12 @@
 
 #include "ZKAppContext.h"
 #include "ZKAppView.h"
-#include "ZKBootLoadProcess.h"
-#include "ZKGameHud.h"
+#include "ZKGameParts.h"
 #include "ZKGameRequestBoot.h"
 #include "ZKGameScreen.h"
-#include "ZKIngameEffectScene.h"
-#include "ZKIngameViewPorts.h"
 #include "ZKMain.h"
 #include "ZKSceneFrameworkManager.h"
 #include "ZKSingleton.h"
-#include "ZKUIBootSteps.h"
 
 #include "engine-sdl/SdlAudioDevice.h"
 #include "engine-sdl/SdlPlatform.h"
@@ -146,12 +142,7 @@ int main(int argc, char** argv)
     engine::PlatformLoop loop(world, **platform);
     ZKAppView view(world, loop);
     ZKGameScreen screen(world, loop);
-    ZKGameScreen::RegisterSceneParts();
-    ZKBootLoadProcess::RegisterBuiltInSteps();
-    ZKUIBootSteps::Register();
-    ZKGameHud::Register();
-    ZKIngameEffectScene::Register();
-    ZKIngameViewPorts::Register();
+    ZKGameParts::Register();
     ZKGameRequestBoot::Register();
     world.CreateObject("Main")->AddComponent<ZKMain>();
 

@@ -1,0 +1,18 @@
+#include "ZKGameParts.h"
+
+#include "ZKBootLoadProcess.h"
+#include "ZKGameHud.h"
+#include "ZKGameScreen.h"
+#include "ZKIngameEffectScene.h"
+#include "ZKIngameViewPorts.h"
+#include "ZKUIBootSteps.h"
+
+void ZKGameParts::Register()
+{
+    ZKGameScreen::RegisterSceneParts();
+    ZKBootLoadProcess::RegisterBuiltInSteps();
+    ZKUIBootSteps::Register();
+    ZKGameHud::Register();
+    ZKIngameEffectScene::Register();
+    ZKIngameViewPorts::Register();
+}
