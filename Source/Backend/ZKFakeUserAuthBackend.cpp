@@ -53,11 +53,32 @@ public:
         std::lock_guard lock(m_cloud->Mutex);
         return m_cloud->Switches;
     }
-    engine::Status WriteRankScore(const ZKBackendSession&, const std::string& board, int64_t score) override
+    engine::Status WriteRankScore(const ZKBackendSession& session, const std::string& board, int64_t score,
+                                  int32_t season) override
     {
-        if (!ZKBackendStore::IsRankBoard(board) || score < 0)
+        if (!ZKBackendStore::IsRankBoard(board) || score < 0 || season < 0 ||
+            season > ZKBackendStore::MaxRankSeason)
             return engine::MakeError("bad rank line");
+        if (season > 0)
+        {
+            std::lock_guard lock(m_cloud->Mutex);
+            m_cloud->RankLines[{board, season}][session.AccountId] = score;
+        }
         return {};
+    }
+    engine::Result<std::vector<ZKBackendRankLine>> ReadRankLines(const ZKBackendSession& session,
+                                                                 const std::string& board,
+                                                                 int32_t season) override
+    {
+        if (!ZKBackendStore::IsRankBoard(board) || season < 1 || season > ZKBackendStore::MaxRankSeason)
+            return engine::MakeError("bad rank season");
+        std::vector<ZKBackendRankLine> lines;
+        std::lock_guard lock(m_cloud->Mutex);
+        for (const auto& [account, score] : m_cloud->RankLines[{board, season}])
+            if (account != session.AccountId)
+                lines.push_back({ZKBackendStore::PublicRankId(account), score});
+        ZKBackendStore::OrderRankLines(lines);
+        return lines;
     }
 
 private:

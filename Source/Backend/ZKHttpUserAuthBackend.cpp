@@ -88,14 +88,49 @@ public:
             return engine::MakeError("the switches are not readable");
         return ZKRemoteSwitchValues{flag("pvp", true), flag("mergeMatch", true), flag("periodEvent", true)};
     }
-    engine::Status WriteRankScore(const ZKBackendSession& session, const std::string& board,
-                                  int64_t score) override
+    engine::Status WriteRankScore(const ZKBackendSession& session, const std::string& board, int64_t score,
+                                  int32_t season) override
     {
         if (!ZKBackendStore::IsRankBoard(board))
             return engine::MakeError("no such rank board");
+        json body{{"score", score}};
+        if (season > 0)
+            body["season"] = season;
         return Check(m_client.Put(("/v1/rank/" + board + "/" + session.AccountId).c_str(), Bearer(session),
-                                  json{{"score", score}}.dump(), "application/json"),
+                                  body.dump(), "application/json"),
                      204);
+    }
+    // The answer is outside input: at most the store's count of lines, each
+    // a hex id of at most 64 digits and a score from 0.
+    engine::Result<std::vector<ZKBackendRankLine>> ReadRankLines(const ZKBackendSession& session,
+                                                                 const std::string& board,
+                                                                 int32_t season) override
+    {
+        if (!ZKBackendStore::IsRankBoard(board))
+            return engine::MakeError("no such rank board");
+        const httplib::Result res =
+            m_client.Get(("/v1/rank/" + board + "/" + session.AccountId + "?season=" + std::to_string(season)).c_str(),
+                         Bearer(session));
+        if (engine::Status fine = Check(res, 200); !fine)
+            return fine.error();
+        const json body = json::parse(res->body, nullptr, false);
+        if (!body.is_object() || !body.contains("lines") || !body["lines"].is_array() ||
+            body["lines"].size() > ZKBackendStore::MaxRankLines)
+            return engine::MakeError("the rank lines are not readable");
+        std::vector<ZKBackendRankLine> lines;
+        for (const json& line : body["lines"])
+        {
+            if (!line.is_object() || !line.contains("id") || !line["id"].is_string() || !line.contains("score") ||
+                !line["score"].is_number_integer())
+                return engine::MakeError("the rank lines are not readable");
+            const std::string id = line["id"].get<std::string>();
+            const int64_t score = line["score"].get<int64_t>();
+            if (id.empty() || id.size() > 64 || id.find_first_not_of("0123456789abcdef") != std::string::npos ||
+                score < 0)
+                return engine::MakeError("the rank lines are not readable");
+            lines.push_back({id, score});
+        }
+        return lines;
     }
 
 private:

@@ -208,7 +208,8 @@ void ZKRemoteUserAuthBackend::GetRemoteSwitches(SwitchCallback done)
         });
 }
 
-void ZKRemoteUserAuthBackend::WriteRankScore(const std::string& board, int64_t score, DoneCallback done)
+void ZKRemoteUserAuthBackend::WriteRankScore(const std::string& board, int32_t season, int64_t score,
+                                             DoneCallback done)
 {
     if (!IsSignedIn() || !m_worker.joinable())
     {
@@ -216,11 +217,31 @@ void ZKRemoteUserAuthBackend::WriteRankScore(const std::string& board, int64_t s
         return;
     }
     Run(
-        [this, session = m_session, board, score, done = std::move(done)]() -> std::function<void()>
+        [this, session = m_session, board, season, score, done = std::move(done)]() -> std::function<void()>
         {
-            engine::Status put = m_transport->WriteRankScore(session, board, score);
+            engine::Status put = m_transport->WriteRankScore(session, board, score, season);
             if (!put)
                 engine::Log::Warning("Backend: rank write failed: " + put.error().message);
             return [done, ok = put.ok()] { done(ok); };
+        });
+}
+
+void ZKRemoteUserAuthBackend::ReadRankLines(const std::string& board, int32_t season, RankLinesCallback done)
+{
+    if (!IsSignedIn() || !m_worker.joinable())
+    {
+        m_post([done = std::move(done)] { done(false, {}); });
+        return;
+    }
+    Run(
+        [this, session = m_session, board, season, done = std::move(done)]() -> std::function<void()>
+        {
+            engine::Result<std::vector<ZKBackendRankLine>> lines = m_transport->ReadRankLines(session, board, season);
+            if (!lines)
+            {
+                engine::Log::Warning("Backend: rank read failed: " + lines.error().message);
+                return [done] { done(false, {}); };
+            }
+            return [done, l = std::move(*lines)] { done(true, l); };
         });
 }

@@ -51,12 +51,24 @@ engine::Result<ZKRemoteSwitchValues> ZKStoreTransport::GetSwitches(const ZKBacke
 }
 
 engine::Status ZKStoreTransport::WriteRankScore(const ZKBackendSession& session, const std::string& board,
-                                                int64_t score)
+                                                int64_t score, int32_t season)
 {
     if (engine::Status ready = Ready(); !ready)
         return ready;
     engine::Result<ZKBackendAccount> account = m_store->Authenticate(session.Token);
     if (!account)
         return account.error();
-    return m_store->WriteRankScore(*account, board, score);
+    return m_store->WriteRankScore(*account, board, score, season);
+}
+
+engine::Result<std::vector<ZKBackendRankLine>> ZKStoreTransport::ReadRankLines(const ZKBackendSession& session,
+                                                                               const std::string& board,
+                                                                               int32_t season)
+{
+    if (engine::Status ready = Ready(); !ready)
+        return ready.error();
+    engine::Result<ZKBackendAccount> account = m_store->Authenticate(session.Token);
+    if (!account)
+        return account.error();
+    return m_store->ReadRankLines(*account, board, season);
 }

@@ -15,8 +15,11 @@ public:
     engine::Result<std::optional<std::string>> GetDocument(const ZKBackendSession& session) override;
     engine::Status PutDocument(const ZKBackendSession& session, const std::string& text) override;
     engine::Result<ZKRemoteSwitchValues> GetSwitches(const ZKBackendSession& session) override;
-    engine::Status WriteRankScore(const ZKBackendSession& session, const std::string& board,
-                                  int64_t score) override;
+    engine::Status WriteRankScore(const ZKBackendSession& session, const std::string& board, int64_t score,
+                                  int32_t season) override;
+    engine::Result<std::vector<ZKBackendRankLine>> ReadRankLines(const ZKBackendSession& session,
+                                                                 const std::string& board,
+                                                                 int32_t season) override;
 
 private:
     engine::Status Ready() const;

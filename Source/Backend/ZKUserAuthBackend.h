@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 enum class ZKAuthProviderKind
 {
@@ -27,6 +28,7 @@ public:
     using TextCallback = std::function<void(bool ok, const std::string& text)>;
     using DoneCallback = std::function<void(bool ok)>;
     using SwitchCallback = std::function<void(bool ok, const ZKRemoteSwitchValues& values)>;
+    using RankLinesCallback = std::function<void(bool ok, const std::vector<ZKBackendRankLine>& lines)>;
 
     virtual ~ZKUserAuthBackend() = default;
 
@@ -47,6 +49,9 @@ public:
     // Empty when nobody is signed in.
     virtual std::string GetAuthID() const = 0;
     virtual void GetRemoteSwitches(SwitchCallback done) = 0;
-    // Boards "pvp" and "mergematch"; the signed-in account's own line only.
-    virtual void WriteRankScore(const std::string& board, int64_t score, DoneCallback done) = 0;
+    // Boards "pvp" and "mergematch"; the signed-in account's own line only,
+    // also as its line of the season when that is above 0.
+    virtual void WriteRankScore(const std::string& board, int32_t season, int64_t score, DoneCallback done) = 0;
+    // The other players' best lines of a board's season (1 and above).
+    virtual void ReadRankLines(const std::string& board, int32_t season, RankLinesCallback done) = 0;
 };

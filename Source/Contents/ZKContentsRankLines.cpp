@@ -1,6 +1,7 @@
 #include "ZKContentsRankLines.h"
 
 #include "ZKContentsRules.h"
+#include "ZKGameConstants.h"
 #include "ZKRankLines.h"
 #include "ZKRankLists.h"
 #include "ZKSeasonCalendar.h"
@@ -60,6 +61,14 @@ std::optional<int64_t> SeasonClock(bool open)
     if (!open || !clock || !clock->IsAvailable() || User().PlayGameID.empty())
         return std::nullopt;
     return clock->UtcSeconds();
+}
+
+// Whether a list of an entered season, last taken at `taken` (0: never), is
+// to be taken again on the game clock; its ranks are final from `finalAt`.
+bool IsListDueAt(bool open, int64_t taken, int64_t seasonStart, int64_t finalAt)
+{
+    const auto now = SeasonClock(open);
+    return now && seasonStart > 0 && (taken == 0 || (taken < finalAt && *now >= finalAt));
 }
 } // namespace
 
@@ -150,5 +159,77 @@ void ZKContentsRankLines::ChangePvpSeason()
     pvp.SeasonStartTimeSec = *now;
     rank->CurrRankInfo.Clear();
     ZKContentsRules::Save();
+    Mark(ZKContentsRules::Context().MarkPvpRankDirty);
+}
+
+namespace
+{
+// The current list's others become the fetched lines of its season.
+template <class List> void PutOthers(List& list, const std::vector<ZKContentsRankLines::OtherLine>* others,
+                                     int32_t season, int32_t listSeason)
+{
+    if (!others || season != listSeason)
+        return;
+    const std::string& me = User().PlayGameID;
+    std::erase_if(list.UserList, [&me](const auto& line) { return line.ID != me; });
+    for (const ZKContentsRankLines::OtherLine& other : *others)
+    {
+        if (other.ID == me)
+            continue;
+        auto& line = list.UserList.emplace_back();
+        line.ID = other.ID;
+        line.Score = other.Score;
+    }
+}
+} // namespace
+
+bool ZKContentsRankLines::IsMergeMatchListDue()
+{
+    const ZKLocalData_MMRank* rank = ZKContentsRules::Context().MMRank;
+    const int64_t start = ZKContentsRules::Account().MergeMatchData.SeasonStartTimeSec;
+    return rank && IsListDueAt(ZKContentsRules::IsMergeMatchOpenSignedIn(), rank->CurrRankInfo.UpdatedTimeSec, start,
+                               ZKSeasonCalendar::MergeMatchSeasonStart(start) + ZKGameConstants::MergeMatchRewardTimeSec);
+}
+
+bool ZKContentsRankLines::IsPvpListDue()
+{
+    const ZKLocalData_PvpRank* rank = ZKContentsRules::Context().PvpRank;
+    const int64_t start = ZKContentsRules::Account().PvpData.SeasonStartTimeSec;
+    return rank && IsListDueAt(ZKContentsRules::IsPvpOpenSignedIn(), rank->CurrRankInfo.UpdatedTimeSec, start,
+                               ZKSeasonCalendar::PvpSeasonEnd(start) - ZKGameConstants::PvpRewardOffsetSec);
+}
+
+int32_t ZKContentsRankLines::MergeMatchListSeason()
+{
+    return ZKSeasonCalendar::MergeMatchSeasonNumber(ZKContentsRules::Account().MergeMatchData.SeasonStartTimeSec);
+}
+
+int32_t ZKContentsRankLines::PvpListSeason()
+{
+    return ZKSeasonCalendar::PvpSeasonNumber(ZKContentsRules::Account().PvpData.SeasonStartTimeSec);
+}
+
+void ZKContentsRankLines::TakeMergeMatchList(const std::vector<OtherLine>* others, int32_t season)
+{
+    if (!IsMergeMatchListDue())
+        return;
+    ZKLocalData_MMRank& rank = *ZKContentsRules::Context().MMRank;
+    const ZKLocalMergeMatchData& mm = ZKContentsRules::Account().MergeMatchData;
+    PutOthers(rank.CurrRankInfo, others, season, MergeMatchListSeason());
+    rank.CurrRankInfo.UpdatedTimeSec = *SeasonClock(true);
+    PutMergeMatchLine(rank.CurrRankInfo, mm.SeasonStartTimeSec, mm.Score, mm.BestNumber);
+    Mark(ZKContentsRules::Context().MarkMMRankDirty);
+}
+
+void ZKContentsRankLines::TakePvpList(const std::vector<OtherLine>* others, int32_t season)
+{
+    if (!IsPvpListDue())
+        return;
+    ZKLocalData_PvpRank& rank = *ZKContentsRules::Context().PvpRank;
+    const ZKLocalPvpData& pvp = ZKContentsRules::Account().PvpData;
+    PutOthers(rank.CurrRankInfo, others, season, PvpListSeason());
+    rank.CurrRankInfo.UpdatedTimeSec = *SeasonClock(true);
+    PutPvpLine(rank.CurrRankInfo, pvp.SeasonStartTimeSec, ZKContentsRules::GetPvpSeasonElapsedSec(), pvp.Score,
+               false);
     Mark(ZKContentsRules::Context().MarkPvpRankDirty);
 }

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <cstdint>
+#include <string>
+#include <vector>
+
 // The player's own lines in the local Merge Match and PvP rank lists, over
 // the contents rules' context. Each does nothing unless its mode is open and
 // the player is signed in to the game service.
@@ -17,4 +21,26 @@ void PutPvpLines();
 // game clock; marks the account and the rank save dirty when it ran.
 void ChangeMergeMatchSeason();
 void ChangePvpSeason();
+
+// Another player's line of a season as the rank store answers it.
+struct OtherLine
+{
+    std::string ID;
+    int64_t Score = 0;
+};
+
+// The current list is taken on the game clock: once when it was never taken,
+// and once more after the season's ranks became final (Merge Match: its
+// reward time; PvP: a day before its end), so the season reward can be
+// asked. Due: whether it is to be taken now; the season number of the list
+// (0: none entered). Taking it puts the other players' lines of that
+// season, when given, in place of the list's others (else the list is the
+// device's own: the season's bots and the player), then the player's line,
+// and marks the rank save dirty.
+bool IsMergeMatchListDue();
+bool IsPvpListDue();
+int32_t MergeMatchListSeason();
+int32_t PvpListSeason();
+void TakeMergeMatchList(const std::vector<OtherLine>* others = nullptr, int32_t season = 0);
+void TakePvpList(const std::vector<OtherLine>* others = nullptr, int32_t season = 0);
 } // namespace ZKContentsRankLines

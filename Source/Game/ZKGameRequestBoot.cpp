@@ -7,6 +7,7 @@
 #include "ZKBootServices.h"
 #include "ZKClearBonusLedger.h"
 #include "ZKContentsAccountRules.h"
+#include "ZKContentsRankLines.h"
 #include "ZKContentsHeartRules.h"
 #include "ZKContentsRequestRules.h"
 #include "ZKContentsRewardRules.h"
@@ -14,6 +15,8 @@
 #include "ZKContentsStates.h"
 #include "ZKDeviceClock.h"
 #include "ZKGameRestart.h"
+#include "ZKISoundOptions.h"
+#include "ZKIngameLocalData.h"
 #include "ZKInputLocker.h"
 #include "ZKInventoryState.h"
 #include "ZKItemData.h"
@@ -24,6 +27,7 @@
 #include "ZKLoginScene.h"
 #include "ZKLoginServices.h"
 #include "ZKMailHandlers.h"
+#include "ZKOptionSystem.h"
 #include "ZKPlayerTutorialManager.h"
 #include "ZKPopupManager.h"
 #include "ZKRequestLoginService.h"
@@ -34,6 +38,7 @@
 #include "ZKSaveNotices.h"
 #include "ZKSceneChangeArgs.h"
 #include "ZKSceneFrameworkManager.h"
+#include "ZKSoundBoot.h"
 #include "ZKSingleton.h"
 #include "ZKStageHandlers.h"
 #include "ZKStageReceivers.h"
@@ -76,12 +81,51 @@
 #include "engine/Log.h"
 #include "engine/World.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace
 {
 struct Wiring;
 Wiring& Wired();
+
+// The sound manager's volumes are the stored sound option's.
+class OptionSoundVolumes final : public ZKISoundOptions
+{
+public:
+    explicit OptionSoundVolumes(ZKOptionSystem& options) : m_options(options) {}
+    int32_t GetBGMVolume() const override { return m_options.GetSoundOption().BGMVolume; }
+    int32_t GetSfxVolume() const override { return m_options.GetSoundOption().SfxVolume; }
+    void SetBGMVolume(int32_t percent) override
+    {
+        ZKSoundOptionData option = m_options.GetSoundOption();
+        option.BGMVolume = std::clamp<int32_t>(percent, 0, 100);
+        m_options.SetSoundOption(option);
+    }
+    void SetSfxVolume(int32_t percent) override
+    {
+        ZKSoundOptionData option = m_options.GetSoundOption();
+        option.SfxVolume = std::clamp<int32_t>(percent, 0, 100);
+        m_options.SetSoundOption(option);
+    }
+
+private:
+    ZKOptionSystem& m_options;
+};
+
+// What lives in the device's stored preferences rather than the account: the
+// one-time flags, the options and the in-game flags, which a new account
+// resets.
+struct DevicePrefs
+{
+    explicit DevicePrefs(engine::Preferences& prefs) : stored(prefs), keys(stored), options(stored), ingame(prefs) {}
+    ZKStoredPrefs stored;
+    ZKPrefKeys keys;
+    ZKOptionSystem options;
+    OptionSoundVolumes volumes{options};
+    ZKIngameLocalData ingame;
+    bool ingameLoaded = false;
+};
 
 struct Wiring
 {
@@ -116,6 +160,15 @@ struct Wiring
     // none with the embedded store, so no welcome-back gift there.
     std::unique_ptr<ZKUnbiasedTime> webTime;
     std::unique_ptr<ZKLongTimeNoSeeChecker> absence;
+    // The zk-backend whose Date header sets the game clock; none: the device's.
+    std::string timeAddress;
+    ZKUnbiasedTime::Fetcher timeFetcher;
+    std::unique_ptr<DevicePrefs> device;
+    // A rank-line read under way, per board; its answer is dropped when the
+    // backend was made anew meanwhile.
+    bool mergeMatchLinesAsked = false;
+    bool pvpLinesAsked = false;
+    uint64_t backendGeneration = 0;
     bool signInTried = false;
     bool offlineLogged = false;
     bool quitRequested = false;
@@ -262,11 +315,12 @@ void RegisterSideModes(ZKLocalRequestProcessor& processor)
     // Unless a caller set its own, the scores go to the signed-in backend's
     // rank boards (nothing offline).
     if (!SideModes().mergeMatch.SendScore)
-        SideModes().mergeMatch.SendScore = [](int32_t, const std::string&, const std::string&, int64_t score, int32_t)
-        { ZKGameRequestBoot::SendRankScore("mergematch", score); };
+        SideModes().mergeMatch.SendScore =
+            [](int32_t season, const std::string&, const std::string&, int64_t score, int32_t)
+        { ZKGameRequestBoot::SendRankScore("mergematch", season, score); };
     if (!SideModes().pvp.SendScore)
         SideModes().pvp.SendScore = [](const ZKIPvpRules::RankScore& score)
-        { ZKGameRequestBoot::SendRankScore("pvp", score.Score); };
+        { ZKGameRequestBoot::SendRankScore("pvp", score.Season, score.Score); };
     ZKSideModeHandlers::Register(processor, SideModes().sideModes);
     ZKMergeMatchHandlers::Register(processor, SideModes().mergeMatch);
     ZKPvpHandlers::Register(processor, SideModes().pvp);
@@ -275,6 +329,51 @@ void RegisterSideModes(ZKLocalRequestProcessor& processor)
 ZKSceneFrameworkManager* Scenes()
 {
     return ZKSingleton<ZKSceneFrameworkManager>::Instance();
+}
+
+// A due rank list takes the other players' lines of its season from the
+// signed-in backend; offline, or when the read fails, it is the device's own.
+void TakeRankList(const std::string& board, bool& asked, bool (*due)(), int32_t (*season)(),
+                  void (*take)(const std::vector<ZKContentsRankLines::OtherLine>*, int32_t))
+{
+    Wiring& w = Wired();
+    if (asked || !due())
+        return;
+    if (!ZKGameRequestBoot::IsSignedIn() || !w.proxy.Backend())
+        return take(nullptr, 0);
+    asked = true;
+    const int32_t asking = season();
+    w.proxy.Backend()->ReadRankLines(
+        board, asking,
+        [&asked, take, asking, generation = w.backendGeneration](bool ok, const std::vector<ZKBackendRankLine>& lines)
+        {
+            if (generation != Wired().backendGeneration)
+                return;
+            asked = false;
+            if (!ok)
+                return take(nullptr, 0);
+            std::vector<ZKContentsRankLines::OtherLine> others;
+            others.reserve(lines.size());
+            for (const ZKBackendRankLine& line : lines)
+                others.push_back({line.Id, line.Score});
+            take(&others, asking);
+        });
+}
+
+// What the PvP and Merge Match managers keep in step on the game clock, once
+// the login filled the account: a season that ended turns, and a list whose
+// ranks became final is taken.
+void TurnSeasons()
+{
+    const ZKUserAccountInfo* info = Module<ZKUserAccountInfo>()();
+    if (!Wired().webTime || !Wired().webTime->IsAvailable() || !info || info->UserID.empty())
+        return;
+    ZKContentsRankLines::ChangeMergeMatchSeason();
+    ZKContentsRankLines::ChangePvpSeason();
+    TakeRankList("mergematch", Wired().mergeMatchLinesAsked, &ZKContentsRankLines::IsMergeMatchListDue,
+                 &ZKContentsRankLines::MergeMatchListSeason, &ZKContentsRankLines::TakeMergeMatchList);
+    TakeRankList("pvp", Wired().pvpLinesAsked, &ZKContentsRankLines::IsPvpListDue,
+                 &ZKContentsRankLines::PvpListSeason, &ZKContentsRankLines::TakePvpList);
 }
 
 void CreateGameServices(ZKLocalDataManager& data)
@@ -335,20 +434,7 @@ void CreateGameServices(ZKLocalDataManager& data)
     w.notices = std::make_unique<ZKSaveNotices>(std::move(notices));
     static const bool added = []
     {
-        ZKBootLoadProcess::AddFrameService("GameNotices",
-                                           []
-                                           {
-                                               if (Wired().notices)
-                                                   Wired().notices->Update();
-                                               if (Wired().restart)
-                                                   Wired().restart->Update();
-                                               if (Wired().sync)
-                                                   Wired().sync->ShowPendingSyncChoice();
-                                               if (Wired().webTime)
-                                                   Wired().webTime->Update();
-                                               if (Wired().absence)
-                                                   Wired().absence->Update();
-                                           });
+        ZKBootLoadProcess::AddFrameService("GameNotices", &ZKGameRequestBoot::Update);
         return true;
     }();
     (void)added;
@@ -462,38 +548,35 @@ ZKServerSyncContext SyncContext(ZKLocalDataManager& data, ZKUserAuthBackend& bac
     return c;
 }
 
-// The zk-backend's Date header is the time a long absence is measured by;
-// without an address there is no server time at all.
-void CreateWebTime(const std::string& address)
+// The game clock the seasons and events run on: the zk-backend's Date
+// header, tried again every 5 s while out of reach; without one (the
+// embedded store, or no backend) the device's UTC clock taken once, which is
+// no server time, so no long absence is counted on it and no welcome-back
+// gift is paid.
+void CreateGameClock()
 {
     Wiring& w = Wired();
-    if (address.empty())
+    ZKUnbiasedTime::Fetcher fetcher = w.timeFetcher;
+    if (!fetcher && !w.timeAddress.empty())
+        fetcher = ZKUnbiasedTime::HttpFetcher("http://" + w.timeAddress + "/v1/time",
+                                              [](std::function<void()> work)
+                                              { ZKDispatchQueue::Post(std::move(work)); });
+    if (!fetcher)
     {
-        engine::Log::Info("Backend: no server time with the embedded store; no welcome-back gift");
-        return;
+        engine::Log::Info("Game clock: the device's, with no server time; no welcome-back gift");
+        fetcher = [](std::function<void(const ZKUnbiasedTime::WebAnswer&)> done)
+        { done({ZKUnbiasedTime::Outcome::HttpError, {}}); };
     }
-    w.webTime = std::make_unique<ZKUnbiasedTime>(
-        w.clock, ZKUnbiasedTime::HttpFetcher("http://" + address + "/v1/time",
-                                             [](std::function<void()> work)
-                                             { ZKDispatchQueue::Post(std::move(work)); }));
+    w.webTime = std::make_unique<ZKUnbiasedTime>(w.clock, std::move(fetcher));
     ZKLongTimeNoSeeChecker::Stored stored;
-    stored.Get = []() -> int64_t
-    {
-        engine::Preferences* prefs = Preferences();
-        if (!prefs)
-            return 0;
-        ZKStoredPrefs keys(*prefs);
-        return ZKPrefKeys(keys).GetLongTimeNoSeeServerTime();
-    };
+    stored.Get = []() -> int64_t { return Wired().device ? Wired().device->keys.GetLongTimeNoSeeServerTime() : 0; };
     stored.Set = [](int64_t seconds)
     {
-        if (engine::Preferences* prefs = Preferences())
-        {
-            ZKStoredPrefs keys(*prefs);
-            ZKPrefKeys(keys).SetLongTimeNoSeeServerTime(seconds);
-        }
+        if (Wired().device)
+            Wired().device->keys.SetLongTimeNoSeeServerTime(seconds);
     };
     w.absence = std::make_unique<ZKLongTimeNoSeeChecker>(*w.webTime, w.clock, std::move(stored));
+    ZKContentsRules::Context().Unbiased = w.webTime.get();
     w.webTime->Initialize();
 }
 
@@ -502,6 +585,7 @@ void CreateBackend(ZKLocalDataManager& data)
 {
     Wiring& w = Wired();
     w.offlineLogged = false;
+    w.timeAddress.clear();
     // Offline or on the embedded store there is no server time: no gift.
     w.welcomeBack.ServerSign = [] { return Wired().absence && Wired().absence->HasServerSign(); };
     engine::World* world = engine::World::Current();
@@ -524,14 +608,19 @@ void CreateBackend(ZKLocalDataManager& data)
     }
     w.sync = std::make_unique<ZKUserAuthServerSync>(SyncContext(data, *w.proxy.Backend()));
     w.signInTried = false;
-    CreateWebTime(config.Address);
+    w.timeAddress = config.Address;
 }
 
 void ReleaseBackend()
 {
     Wiring& w = Wired();
+    ZKContentsRules::Context().Unbiased = nullptr;
+    ++w.backendGeneration;
+    w.mergeMatchLinesAsked = false;
+    w.pvpLinesAsked = false;
     w.absence.reset();
     w.webTime.reset();
+    w.timeAddress.clear();
     w.welcomeBack.ServerSign = nullptr;
     w.sync.reset();
     w.proxy.Release();
@@ -561,6 +650,40 @@ void SyncWithBackend()
         });
 }
 
+// The one-time flags, the options (read now, before the sound manager takes
+// its volumes from them) and the in-game flags; a new account resets them.
+void CreateDevicePrefs(ZKContentsContext& context)
+{
+    Wiring& w = Wired();
+    engine::Preferences* prefs = Preferences();
+    if (!prefs)
+        return;
+    w.device = std::make_unique<DevicePrefs>(*prefs);
+    w.device->options.Load();
+    ZKSoundBoot::SetOptions(&w.device->volumes);
+    context.PrefKeys = &w.device->keys;
+    context.Options = &w.device->options;
+    context.ResetIngameFlags = []
+    {
+        if (!Wired().device)
+            return;
+        if (Wired().device->ingameLoaded)
+            Wired().device->ingame.ResetAll();
+        Wired().device->stored.Save();
+    };
+}
+
+void ReleaseDevicePrefs()
+{
+    Wiring& w = Wired();
+    if (!w.device)
+        return;
+    ZKSoundBoot::SetOptions(nullptr);
+    if (w.device->ingameLoaded)
+        w.device->ingame.SaveAndClear();
+    w.device.reset();
+}
+
 void CreateContents()
 {
     Wiring& w = Wired();
@@ -573,12 +696,14 @@ void CreateContents()
     }
     ZKContentsContext context = ZKContentsContext::FromManager(*data);
     context.Goods = Module<ZKGoodsState>();
+    CreateDevicePrefs(context);
     ZKContentsRules::SetContext(std::move(context));
 
     w.states = std::make_unique<ZKContentsStateData>();
     w.receiver = std::make_unique<ZKRequestReceiver>();
     RegisterReceivers(*w.receiver);
     CreateBackend(*data);
+    CreateGameClock();
     w.processor = std::make_unique<ZKLocalRequestProcessor>(
         ZKLocalRequestProcessor::Services{*data, *w.receiver, &SyncWithBackend, &w.grants});
     // A login after a long absence books the welcome-back gift.
@@ -612,6 +737,7 @@ void ReleaseContents()
     w.receiver.reset();
     w.states.reset();
     ZKContentsRules::SetContext({});
+    ReleaseDevicePrefs();
 }
 
 void CreatePlayerLogic()
@@ -628,6 +754,8 @@ void CreatePlayerLogic()
     w.registry->CreateAllModules();
     w.registry->ResetAll();
     w.query = std::make_unique<ZKLocalDataQuery>(*data, *w.registry, w.clock);
+    if (w.device && !w.device->ingameLoaded)
+        w.device->ingameLoaded = w.device->ingame.Init();
     static const bool added = []
     {
         ZKBootLoadProcess::AddFrameService("UserData",
@@ -645,11 +773,32 @@ void ReleasePlayerLogic()
 {
     Wiring& w = Wired();
     w.query.reset();
+    if (w.device && w.device->ingameLoaded)
+    {
+        w.device->ingame.SaveAndClear();
+        w.device->ingameLoaded = false;
+    }
     if (w.registry)
         w.registry->ReleaseAll();
     w.registry.reset();
 }
 } // namespace
+
+void ZKGameRequestBoot::Update()
+{
+    Wiring& w = Wired();
+    if (w.notices)
+        w.notices->Update();
+    if (w.restart)
+        w.restart->Update();
+    if (w.sync)
+        w.sync->ShowPendingSyncChoice();
+    if (w.webTime)
+        w.webTime->Update();
+    if (w.absence)
+        w.absence->Update();
+    TurnSeasons();
+}
 
 void ZKGameRequestBoot::RestartToIntro()
 {
@@ -686,12 +835,12 @@ bool ZKGameRequestBoot::IsSignedIn()
     return Wired().sync && Wired().sync->IsSignedIn();
 }
 
-void ZKGameRequestBoot::SendRankScore(const std::string& board, int64_t score)
+void ZKGameRequestBoot::SendRankScore(const std::string& board, int32_t season, int64_t score)
 {
     Wiring& w = Wired();
     if (!IsSignedIn() || !w.proxy.Backend())
         return;
-    w.proxy.Backend()->WriteRankScore(board, score,
+    w.proxy.Backend()->WriteRankScore(board, std::max(season, 0), score,
                                       [board](bool ok)
                                       {
                                           if (!ok)
@@ -710,4 +859,30 @@ void ZKGameRequestBoot::Register()
 {
     ZKBootServices::Register(ZKBootStep::ContentsManagers, {&CreateContents, &ReleaseContents});
     ZKBootServices::Register(ZKBootStep::PlayerLogic, {&CreatePlayerLogic, &ReleasePlayerLogic});
+}
+
+ZKIngameLocalData* ZKGameRequestBoot::IngameLocalData()
+{
+    DevicePrefs* device = Wired().device.get();
+    return device && device->ingameLoaded ? &device->ingame : nullptr;
+}
+
+ZKOptionSystem* ZKGameRequestBoot::Options()
+{
+    return Wired().device ? &Wired().device->options : nullptr;
+}
+
+ZKPrefKeys* ZKGameRequestBoot::PrefKeys()
+{
+    return Wired().device ? &Wired().device->keys : nullptr;
+}
+
+const ZKIUnbiasedClock* ZKGameRequestBoot::GameClock()
+{
+    return Wired().webTime.get();
+}
+
+void ZKGameRequestBoot::SetGameClockFetcher(ZKUnbiasedTime::Fetcher fetcher)
+{
+    Wired().timeFetcher = std::move(fetcher);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ZKIPvpRules.h"
+#include "ZKUnbiasedTime.h"
 
 #include <cstdint>
 #include <functional>
@@ -14,12 +15,17 @@
 // The contents step also makes the backend and its save sync; a request that
 // syncs goes through them. With a zk-backend address it makes the backend's
 // clock too, which a welcome-back gift needs.
-#include <cstdint>
-#include <string>
+class ZKIngameLocalData;
+class ZKOptionSystem;
+class ZKPrefKeys;
 
 namespace ZKGameRequestBoot
 {
 void Register();
+// The per-frame step (the boot load process runs it every frame): the save
+// notices, the restart, the sync's choice, the game clock and the absence
+// check, and the seasons on the game clock.
+void Update();
 
 // The stored preferences' keys of the backend: its address ("host:port";
 // none: the embedded store in the data folder), the account this device's
@@ -31,8 +37,9 @@ inline constexpr const char* UploadOwedKey = "Backend.UploadOwed";
 // Empty: the setting decides. Takes effect at the next contents step.
 void SetBackendAddress(std::string address);
 // Writes the signed-in account's score on a rank board ("pvp",
-// "mergematch"); offline it does nothing. A failure is logged.
-void SendRankScore(const std::string& board, int64_t score);
+// "mergematch"), as its line of the season too (0: none); offline it does
+// nothing. A failure is logged.
+void SendRankScore(const std::string& board, int32_t season, int64_t score);
 // Whether the booted game is signed in to its backend.
 bool IsSignedIn();
 
@@ -55,4 +62,17 @@ using MergeMatchRankScoreSender = std::function<void(int32_t season, const std::
                                                      int64_t score, int32_t bestNumber)>;
 using PvpRankScoreSender = std::function<void(const ZKIPvpRules::RankScore&)>;
 void SetRankScoreSenders(MergeMatchRankScoreSender mergeMatch, PvpRankScoreSender pvp);
+
+// The device's stored preferences of the booted game: the in-game flags
+// (from the player-logic step), the options and the one-time flags; null
+// before the contents step, or with no preferences.
+ZKIngameLocalData* IngameLocalData();
+ZKOptionSystem* Options();
+ZKPrefKeys* PrefKeys();
+// The game clock the seasons run on (the zk-backend's Date header, else the
+// device's clock); null before the contents step.
+const ZKIUnbiasedClock* GameClock();
+// Where the game clock asks its time instead (tests); none: as above. Takes
+// effect at the next contents step.
+void SetGameClockFetcher(ZKUnbiasedTime::Fetcher fetcher);
 } // namespace ZKGameRequestBoot

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include <atomic>
+#include <charconv>
 #include <ctime>
 #include <memory>
 
@@ -186,11 +187,46 @@ void ZKBackendService::Route()
                    const json body = json::parse(req.body, nullptr, false);
                    if (!body.is_object() || !body.contains("score") || !body["score"].is_number_integer())
                        return Answer(res, 400, "a rank line needs an integer score");
+                   int64_t season = 0;
+                   if (body.contains("season"))
+                   {
+                       if (!body["season"].is_number_integer())
+                           return Answer(res, 400, "a rank season is an integer");
+                       season = body["season"].get<int64_t>();
+                       if (season < 0 || season > ZKBackendStore::MaxRankSeason)
+                           return Answer(res, 400, "no such rank season");
+                   }
                    if (engine::Status put = store.WriteRankScore(*account, std::string(req.matches[1]),
-                                                                 body["score"].get<int64_t>());
+                                                                 body["score"].get<int64_t>(),
+                                                                 static_cast<int32_t>(season));
                        !put)
                        return Answer(res, 400, put.error().message);
                    res.status = 204;
+               });
+    // The other players' lines of a season: ?season=N, 1 to the largest.
+    server.Get(R"(/v1/rank/([a-z]{1,16})/([0-9a-f]{1,64}))",
+               [&store](const httplib::Request& req, httplib::Response& res)
+               {
+                   std::optional<ZKBackendAccount> account = AuthoriseOwn(store, req, res, req.matches[2]);
+                   if (!account)
+                       return;
+                   const std::string text = req.get_param_value("season");
+                   int64_t season = 0;
+                   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), season);
+                   if (text.empty() || error != std::errc() || end != text.data() + text.size() || season < 1 ||
+                       season > ZKBackendStore::MaxRankSeason)
+                       return Answer(res, 400, "no such rank season");
+                   const std::string board = req.matches[1];
+                   if (!ZKBackendStore::IsRankBoard(board))
+                       return Answer(res, 400, "no such rank board");
+                   engine::Result<std::vector<ZKBackendRankLine>> lines =
+                       store.ReadRankLines(*account, board, static_cast<int32_t>(season));
+                   if (!lines)
+                       return Answer(res, 500, "read failed");
+                   json out = json::array();
+                   for (const ZKBackendRankLine& line : *lines)
+                       out.push_back(json{{"id", line.Id}, {"score", line.Score}});
+                   res.set_content(json{{"lines", out}}.dump(), "application/json");
                });
 }
 

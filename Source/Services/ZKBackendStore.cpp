@@ -5,6 +5,7 @@
 #include <openssl/rand.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <array>
 #include <ctime>
 
@@ -144,6 +145,9 @@ engine::Status ZKBackendStore::CreateTables()
         "CREATE TABLE IF NOT EXISTS switches (name TEXT PRIMARY KEY, value INTEGER NOT NULL)",
         "CREATE TABLE IF NOT EXISTS ranks (account TEXT NOT NULL REFERENCES accounts(id), "
         "board TEXT NOT NULL, score INTEGER NOT NULL, PRIMARY KEY (account, board))",
+        "CREATE TABLE IF NOT EXISTS rank_lines (board TEXT NOT NULL, season INTEGER NOT NULL, "
+        "account TEXT NOT NULL REFERENCES accounts(id), score INTEGER NOT NULL, "
+        "PRIMARY KEY (board, season, account))",
     };
     for (const char* s : sql)
         if (engine::Status done = Exec(m_db, s); !done)
@@ -343,19 +347,67 @@ bool ZKBackendStore::IsRankBoard(std::string_view board)
 }
 
 engine::Status ZKBackendStore::WriteRankScore(const ZKBackendAccount& account, std::string_view board,
-                                              int64_t score)
+                                              int64_t score, int32_t season)
 {
     if (!IsRankBoard(board))
         return engine::MakeError("no such rank board");
     if (score < 0)
         return engine::MakeError("a rank score is never negative");
+    if (season < 0 || season > MaxRankSeason)
+        return engine::MakeError("no such rank season");
     std::lock_guard lock(m_mutex);
     Statement st(m_db, "INSERT INTO ranks (account, board, score) VALUES (?1, ?2, ?3) "
                        "ON CONFLICT(account, board) DO UPDATE SET score = excluded.score");
     st.Bind(1, account.Id()).Bind(2, board).Bind(3, score);
     if (st.Step() != SQLITE_DONE)
         return DbError(m_db, "rank write failed");
+    if (season == 0)
+        return {};
+    Statement line(m_db, "INSERT INTO rank_lines (board, season, account, score) VALUES (?1, ?2, ?3, ?4) "
+                         "ON CONFLICT(board, season, account) DO UPDATE SET score = excluded.score");
+    line.Bind(1, board).Bind(2, int64_t{season}).Bind(3, account.Id()).Bind(4, score);
+    if (line.Step() != SQLITE_DONE)
+        return DbError(m_db, "rank write failed");
     return {};
+}
+
+engine::Result<std::vector<ZKBackendRankLine>> ZKBackendStore::ReadRankLines(const ZKBackendAccount& account,
+                                                                             std::string_view board,
+                                                                             int32_t season)
+{
+    if (!IsRankBoard(board))
+        return engine::MakeError("no such rank board");
+    if (season < 1 || season > MaxRankSeason)
+        return engine::MakeError("no such rank season");
+    std::vector<ZKBackendRankLine> lines;
+    {
+        std::lock_guard lock(m_mutex);
+        Statement st(m_db, "SELECT account, score FROM rank_lines WHERE board = ?1 AND season = ?2 "
+                           "AND account != ?3");
+        st.Bind(1, board).Bind(2, int64_t{season}).Bind(3, account.Id());
+        int rc = SQLITE_ROW;
+        while ((rc = st.Step()) == SQLITE_ROW)
+            lines.push_back({PublicRankId(st.Text(0)), st.Int(1)});
+        if (rc != SQLITE_DONE)
+            return DbError(m_db, "rank read failed");
+    }
+    OrderRankLines(lines);
+    return lines;
+}
+
+std::string ZKBackendStore::PublicRankId(std::string_view accountId)
+{
+    return Digest("rank:" + std::string(accountId)).substr(0, 32);
+}
+
+// Ordered on the public ids, so the order tells nothing of the accounts.
+void ZKBackendStore::OrderRankLines(std::vector<ZKBackendRankLine>& lines)
+{
+    std::stable_sort(lines.begin(), lines.end(),
+                     [](const ZKBackendRankLine& a, const ZKBackendRankLine& b)
+                     { return a.Score != b.Score ? a.Score > b.Score : a.Id < b.Id; });
+    if (lines.size() > MaxRankLines)
+        lines.resize(MaxRankLines);
 }
 
 engine::Result<std::optional<int64_t>> ZKBackendStore::GetRankScore(const ZKBackendAccount& account,

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct sqlite3;
 
@@ -38,6 +39,14 @@ struct ZKRemoteSwitchValues
     bool MergeMatch = true;
     bool PeriodEvent = true;
     bool operator==(const ZKRemoteSwitchValues&) const = default;
+};
+
+// Another player's line of a rank board's season.
+struct ZKBackendRankLine
+{
+    std::string Id;
+    int64_t Score = 0;
+    bool operator==(const ZKBackendRankLine&) const = default;
 };
 
 // The backend's records in one SQLite file: accounts, the per-device
@@ -77,9 +86,22 @@ public:
     // "periodevent", then "=on" or "=off". The others keep their values.
     engine::Status SetSwitch(std::string_view setting);
 
-    // Boards: "pvp" and "mergematch".
+    // Boards: "pvp" and "mergematch". A season above 0 also keeps the score
+    // as the account's line of that season.
     static bool IsRankBoard(std::string_view board);
-    engine::Status WriteRankScore(const ZKBackendAccount& account, std::string_view board, int64_t score);
+    static constexpr int32_t MaxRankSeason = 1'000'000;
+    static constexpr size_t MaxRankLines = 100;
+    engine::Status WriteRankScore(const ZKBackendAccount& account, std::string_view board, int64_t score,
+                                  int32_t season = 0);
+    // The best lines of a season but the account's own, best first (equal
+    // scores by id), at most MaxRankLines. A line names its account by a
+    // public id (a digest of it), never by the account id.
+    engine::Result<std::vector<ZKBackendRankLine>> ReadRankLines(const ZKBackendAccount& account,
+                                                                 std::string_view board, int32_t season);
+    // The id another player's line shows for an account: 32 hex digits.
+    static std::string PublicRankId(std::string_view accountId);
+    // Best first, equal scores by id; at most MaxRankLines stay.
+    static void OrderRankLines(std::vector<ZKBackendRankLine>& lines);
     engine::Result<std::optional<int64_t>> GetRankScore(const ZKBackendAccount& account,
                                                         std::string_view board);
 

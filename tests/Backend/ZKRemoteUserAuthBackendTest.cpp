@@ -109,9 +109,14 @@ public:
     {
         return m_inner.GetSwitches(s);
     }
-    engine::Status WriteRankScore(const ZKBackendSession& s, const std::string& b, int64_t v) override
+    engine::Status WriteRankScore(const ZKBackendSession& s, const std::string& b, int64_t v, int32_t season) override
     {
-        return m_inner.WriteRankScore(s, b, v);
+        return m_inner.WriteRankScore(s, b, v, season);
+    }
+    engine::Result<std::vector<ZKBackendRankLine>> ReadRankLines(const ZKBackendSession& s, const std::string& b,
+                                                                 int32_t season) override
+    {
+        return m_inner.ReadRankLines(s, b, season);
     }
     // As if every session had run out.
     void EndSessions()

@@ -82,7 +82,7 @@ TEST_P(BackendContract, SignedOutEverythingFailsWithoutTouchingTheStore)
     EXPECT_EQ(Download(*device), std::make_pair(false, std::string()));
     EXPECT_FALSE(Upload(*device, R"({"Level":1})"));
     Done rank;
-    device->WriteRankScore("pvp", 5, rank.Callback());
+    device->WriteRankScore("pvp", 1, 5, rank.Callback());
     EXPECT_FALSE(Wait(rank));
 }
 
@@ -156,10 +156,67 @@ TEST_P(BackendContract, SwitchesAndOwnRankLines)
     EXPECT_TRUE(switches->first);
     EXPECT_EQ(switches->second, ZKRemoteSwitchValues{});
     Done good, bad;
-    device->WriteRankScore("mergematch", 1200, good.Callback());
-    device->WriteRankScore("weekly", 1, bad.Callback());
+    device->WriteRankScore("mergematch", 0, 1200, good.Callback());
+    device->WriteRankScore("weekly", 0, 1, bad.Callback());
     EXPECT_TRUE(Wait(good));
     EXPECT_FALSE(Wait(bad));
+}
+
+// Another device's lines of a season come back best first under an id that
+// is not its account id; the reader's own line, other seasons and other
+// boards do not.
+TEST_P(BackendContract, OtherPlayersLinesOfASeasonComeBackBestFirstWithoutTheirAccountIds)
+{
+    const std::string kDeviceC = "device-credential-cccccccccccc";
+    auto a = Device(kDeviceA);
+    auto b = Device(kDeviceB);
+    auto c = Device(kDeviceC);
+    SignIn(*a);
+    const std::string idB = SignIn(*b);
+    const std::string idC = SignIn(*c);
+    const struct
+    {
+        ZKUserAuthBackend* device;
+        const char* board;
+        int32_t season;
+        int64_t score;
+    } writes[] = {{a.get(), "mergematch", 3, 1500}, {b.get(), "mergematch", 3, 900}, {c.get(), "mergematch", 3, 1200},
+                  {b.get(), "mergematch", 4, 50},   {c.get(), "pvp", 3, 7},          {b.get(), "mergematch", 3, 950}};
+    for (const auto& w : writes)
+    {
+        Done d;
+        w.device->WriteRankScore(w.board, w.season, w.score, d.Callback());
+        ASSERT_TRUE(Wait(d));
+    }
+    const auto read = [&](const char* board, int32_t season)
+    {
+        std::optional<std::pair<bool, std::vector<ZKBackendRankLine>>> answer;
+        a->ReadRankLines(board, season, [&](bool ok, const std::vector<ZKBackendRankLine>& l) { answer.emplace(ok, l); });
+        EXPECT_FALSE(answer.has_value()) << "answered on a later frame";
+        EXPECT_TRUE(queue.RunUntil([&] { return answer.has_value(); }));
+        return answer.value_or(std::make_pair(false, std::vector<ZKBackendRankLine>{}));
+    };
+    const auto [ok, lines] = read("mergematch", 3);
+    ASSERT_TRUE(ok);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].Score, 1200);
+    EXPECT_EQ(lines[1].Score, 950) << "a line is the latest score of its season";
+    for (const ZKBackendRankLine& line : lines)
+    {
+        EXPECT_EQ(line.Id.size(), 32u);
+        EXPECT_NE(line.Id, idB);
+        EXPECT_NE(line.Id, idC);
+    }
+    EXPECT_NE(lines[0].Id, lines[1].Id);
+    EXPECT_EQ(read("mergematch", 3).second, lines) << "the ids stay";
+    const auto season4 = read("mergematch", 4).second;
+    ASSERT_EQ(season4.size(), 1u);
+    EXPECT_EQ(season4[0].Id, lines[1].Id) << "one player, one id";
+    EXPECT_EQ(read("pvp", 3).second.size(), 1u);
+    EXPECT_FALSE(read("mergematch", 0).first) << "no season 0";
+    EXPECT_FALSE(read("weekly", 3).first);
+    a->SignOut();
+    EXPECT_FALSE(read("mergematch", 3).first) << "signed out";
 }
 
 TEST_P(BackendContract, AReleasedBackendAnswersNothingMore)

@@ -4,6 +4,7 @@
 #include "ZKContentsTestEnv.h"
 
 #include "ZKContentsAccountRules.h"
+#include "ZKContentsRankLines.h"
 #include "ZKContentsRequestRules.h"
 #include "ZKSeasonCalendar.h"
 
@@ -186,4 +187,56 @@ TEST_F(ZKContentsRankLinesTest, APvpSeasonTurnNeedsTheGameClockAndResetsTheSeaso
     ASSERT_EQ(m_pvpRank.PrevRankInfo.UserList.size(), 1u);
     EXPECT_EQ(m_pvpRank.PrevRankInfo.UserList[0].Score, 1300);
     EXPECT_EQ(m_pvpRank.PrevRankInfo.UserList[0].WC, 5);
+}
+
+// The list is taken when it never was, and once more when its ranks became
+// final; a list taken after that, or before while they are not final yet,
+// is left alone.
+TEST_F(ZKContentsRankLinesTest, TheCurrentListIsTakenWhenNeverTakenAndAgainOnceItsRanksAreFinal)
+{
+    const int64_t day = 86400;
+    const int64_t mmStart = ZKSeasonCalendar::MergeMatchSeasonStart(Now());
+    const int64_t mmFinal = mmStart + 5 * day;
+    const int64_t pvpFinal = ZKSeasonCalendar::PvpSeasonEnd(Now()) - day;
+    const struct
+    {
+        const char* name;
+        int64_t taken; // 0: never; else an offset from the final moment
+        int64_t now;   // an offset from the final moment
+        bool takes;
+    } cases[] = {
+        {"never taken", 0, -day, true},
+        {"taken before the ranks were final, now final", -day, 0, true},
+        {"taken before, still not final", -2 * day, -day, false},
+        {"taken after the ranks were final", 1, 2, false},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        m_mmRank = {};
+        m_pvpRank = {};
+        m_mmDirty = m_pvpDirty = 0;
+        auto& mm = m_account.MergeMatchData;
+        mm.SeasonStartTimeSec = mmStart;
+        mm.Score = 120;
+        m_mmRank.CurrRankInfo.UpdatedTimeSec = c.taken == 0 ? 0 : mmFinal + c.taken;
+        m_unbiased.Utc = mmFinal + c.now;
+        ZKContentsRankLines::TakeMergeMatchList();
+        EXPECT_EQ(m_mmRank.CurrRankInfo.UpdatedTimeSec, c.takes ? mmFinal + c.now : mmFinal + c.taken);
+        EXPECT_EQ(m_mmDirty, c.takes ? 1 : 0);
+        EXPECT_EQ(m_mmRank.CurrRankInfo.UserList.size(), c.takes ? 1u : 0u) << "the player's line with it";
+
+        auto& pvp = m_account.PvpData;
+        pvp.SeasonStartTimeSec = ZKSeasonCalendar::PvpSeasonStart(pvpFinal);
+        pvp.Score = 1100;
+        m_pvpRank.CurrRankInfo.UpdatedTimeSec = c.taken == 0 ? 0 : pvpFinal + c.taken;
+        m_unbiased.Utc = pvpFinal + c.now;
+        ZKContentsRankLines::TakePvpList();
+        EXPECT_EQ(m_pvpRank.CurrRankInfo.UpdatedTimeSec, c.takes ? pvpFinal + c.now : pvpFinal + c.taken);
+        EXPECT_EQ(m_pvpDirty, c.takes ? 1 : 0);
+    }
+    m_unbiased.Available = false;
+    m_mmRank = {};
+    ZKContentsRankLines::TakeMergeMatchList();
+    EXPECT_EQ(m_mmRank.CurrRankInfo.UpdatedTimeSec, 0) << "nothing without the game clock";
 }

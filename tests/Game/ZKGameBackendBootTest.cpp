@@ -12,10 +12,12 @@
 #include "ZKDeviceCredential.h"
 #include "ZKDispatchQueue.h"
 #include "ZKEmbeddedUserAuthBackend.h"
+#include "ZKGameBootSteps.h"
 #include "ZKGameRequestBoot.h"
 #include "ZKLogCapture.h"
 #include "ZKLoginServices.h"
 #include "ZKRequestTestWorld.h"
+#include "ZKSeasonCalendar.h"
 #include "ZKSingleton.h"
 #include "ZKStoredPrefs.h"
 #include "ZKUIDefaultTemplates.h"
@@ -28,6 +30,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -51,12 +54,7 @@ protected:
 
     void SetUp() override
     {
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-        world.GetDataFolder().SetOverride(folder);
-        world.GetPreferences().UseMemoryOnly();
-        world.MakeCurrent();
-        ZKDispatchQueue::Clear();
+        ZKUseEmptyDataFolder(world, folder);
         // Enough progress for a push: a single clear.
         common.MinServerSaveClearStageCount = 1;
         common.MaxServerSaveClearStageCount = 1;
@@ -74,19 +72,10 @@ protected:
 
     void Boot()
     {
-        ZKSingleton<ZKLocalDataManager>::SetInstance(local.data.get());
-        ZKGameRequestBoot::Register();
-        ZKBootServices::Run(ZKBootStep::ContentsManagers);
-        ZKBootServices::Run(ZKBootStep::PlayerLogic);
+        ZKRunGameRequestBoot(*local.data);
         ZKContentsRules::Context().Common = &common;
     }
-    void Stop()
-    {
-        ZKBootServices::ReleaseAll();
-        ZKBootServices::UnregisterAll();
-        ZKLoginServices::Reset();
-        ZKSingleton<ZKLocalDataManager>::ClearInstance();
-    }
+    void Stop() { ZKStopGameRequestBoot(); }
     // Frames until the backend's answers have come (the worker posts them).
     bool Settle(const std::function<bool()>& done)
     {
@@ -257,7 +246,7 @@ TEST_F(ZKGameBackendBootTest, AFailedSignInLeavesTheGamePlayableAndIsLoggedOnce)
     for (const std::string& line : log.Lines())
         offline += line.find("plays offline") != std::string::npos;
     EXPECT_EQ(offline, 1);
-    ZKGameRequestBoot::SendRankScore("pvp", 10);
+    ZKGameRequestBoot::SendRankScore("pvp", 3, 10);
     EXPECT_EQ(ZKDispatchQueue::Pending(), 0u) << "offline, a rank score goes nowhere";
 }
 
@@ -265,9 +254,62 @@ TEST_F(ZKGameBackendBootTest, ARankScoreIsWrittenThroughTheSignedInBackend)
 {
     Boot();
     LogInAndSettle();
-    ZKGameRequestBoot::SendRankScore("mergematch", 1234);
+    ZKGameRequestBoot::SendRankScore("mergematch", 3, 1234);
     EXPECT_TRUE(Settle([this] { return StoredRank("mergematch") == std::optional<int64_t>(1234); }));
     EXPECT_EQ(StoredRank("pvp"), std::nullopt) << "only the board named";
+}
+
+// Two other devices' lines of this Merge Match season are in the store; the
+// booted game enters the season on its clock and takes the list with them,
+// under their public ids, beside the player's own line.
+TEST_F(ZKGameBackendBootTest, TheRankListTakesTheOtherPlayersLinesOfTheSeasonFromTheBackend)
+{
+    Boot();
+    LogInAndSettle();
+    auto& account = local.data->Account;
+    account.UserData.PlayGameID = "g1";
+    account.UserData.PlayGameUserName = "Me";
+    const ZKIUnbiasedClock* clock = ZKGameRequestBoot::GameClock();
+    ASSERT_TRUE(clock && clock->IsAvailable()) << "the embedded store's game clock is the device's";
+    const int32_t season = ZKSeasonCalendar::MergeMatchSeasonNumber(clock->UtcSeconds());
+    std::vector<std::string> otherAccounts;
+    {
+        auto store = ZKBackendStore::Open((folder / ZKUserAuthProxy::StoreFileName).string());
+        ASSERT_TRUE(store);
+        const struct
+        {
+            const char* credential;
+            int32_t season;
+            int64_t score;
+        } others[] = {{"other-device-credential-1", season, 700},
+                      {"other-device-credential-2", season, 300},
+                      {"other-device-credential-2", season - 1, 9000}};
+        for (const auto& o : others)
+        {
+            auto session = (*store)->SignIn(o.credential);
+            ASSERT_TRUE(session);
+            auto other = (*store)->Authenticate(session->Token);
+            ASSERT_TRUE(other);
+            ASSERT_TRUE((*store)->WriteRankScore(*other, "mergematch", o.score, o.season).ok());
+            otherAccounts.push_back(session->AccountId);
+        }
+    }
+    const auto& list = local.data->MMRank.CurrRankInfo;
+    ASSERT_TRUE(Frames([&] { return list.UserList.size() == 3; }));
+    EXPECT_EQ(ZKSeasonCalendar::MergeMatchSeasonNumber(account.MergeMatchData.SeasonStartTimeSec), season);
+    EXPECT_GT(list.UpdatedTimeSec, 0) << "the list was taken";
+    std::vector<int64_t> scores;
+    for (const auto& line : list.UserList)
+    {
+        scores.push_back(line.Score);
+        for (const std::string& id : otherAccounts)
+            EXPECT_NE(line.ID, id) << "no account id reaches another device";
+    }
+    std::sort(scores.begin(), scores.end());
+    EXPECT_EQ(scores, (std::vector<int64_t>{0, 300, 700})) << "the player's line and this season's others";
+    EXPECT_EQ(std::count_if(list.UserList.begin(), list.UserList.end(),
+                            [](const auto& line) { return line.ID == "g1"; }),
+              1);
 }
 
 namespace

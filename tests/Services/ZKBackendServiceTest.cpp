@@ -109,6 +109,16 @@ TEST_F(BackendServiceTest, AnAccountReachesOnlyItsOwnRecords)
         {"own rank line", "PUT", "/v1/rank/pvp/" + a.account, a.token, R"({"score":120})", 204},
         {"other's rank line", "PUT", "/v1/rank/pvp/" + b.account, a.token, R"({"score":9999})", 403},
         {"unknown board", "PUT", "/v1/rank/weekly/" + a.account, a.token, R"({"score":1})", 400},
+        {"own season line", "PUT", "/v1/rank/pvp/" + a.account, a.token, R"({"score":120,"season":3})", 204},
+        {"a negative season", "PUT", "/v1/rank/pvp/" + a.account, a.token, R"({"score":1,"season":-1})", 400},
+        {"a season that is no number", "PUT", "/v1/rank/pvp/" + a.account, a.token,
+         R"({"score":1,"season":"3"})", 400},
+        {"a season's lines", "GET", "/v1/rank/pvp/" + a.account + "?season=3", a.token, "", 200},
+        {"lines read as another", "GET", "/v1/rank/pvp/" + b.account + "?season=3", a.token, "", 403},
+        {"lines without a season", "GET", "/v1/rank/pvp/" + a.account, a.token, "", 400},
+        {"lines of season 0", "GET", "/v1/rank/pvp/" + a.account + "?season=0", a.token, "", 400},
+        {"lines of a season with more", "GET", "/v1/rank/pvp/" + a.account + "?season=3x", a.token, "", 400},
+        {"lines of an unknown board", "GET", "/v1/rank/weekly/" + a.account + "?season=3", a.token, "", 400},
         {"switches", "GET", "/v1/switches", a.token, "", 200},
         {"switches without a session", "GET", "/v1/switches", "", "", 401},
         {"no such route", "GET", "/v1/nothing", a.token, "", 404},
@@ -130,6 +140,10 @@ TEST_F(BackendServiceTest, AnAccountReachesOnlyItsOwnRecords)
     EXPECT_EQ(aDoc->body, R"({"Level":3})");
     auto bAccount = store->Authenticate(b.token);
     EXPECT_FALSE(store->GetRankScore(*bAccount, "pvp")->has_value());
+    auto bLines = client->Get(("/v1/rank/pvp/" + b.account + "?season=3").c_str(), Bearer(b.token));
+    ASSERT_TRUE(bLines);
+    EXPECT_EQ(bLines->body, R"({"lines":[{"id":")" + ZKBackendStore::PublicRankId(a.account) + R"(","score":120}]})")
+        << "a's line under its public id";
 }
 
 TEST_F(BackendServiceTest, SignOutEndsTheSessionAndBadSignInsAreRefused)

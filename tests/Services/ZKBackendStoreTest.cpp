@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <unistd.h>
 
@@ -96,6 +97,36 @@ TEST(BackendStore, DocumentsAreBoundedJsonObjectsPerAccount)
     EXPECT_EQ(store->GetDocument(*b)->value(), R"({"Level":99})");
 }
 
+// The best lines of a season but the reader's, at most the store's count,
+// equal scores in the order of their public ids.
+TEST(BackendStore, ASeasonsLinesAreTheBestOfOthersUnderTheirPublicIds)
+{
+    auto store = MemoryStore();
+    auto reader = store->Authenticate(store->SignIn(kDeviceA)->Token);
+    ASSERT_TRUE(store->WriteRankScore(*reader, "mergematch", 5000, 2).ok());
+    std::vector<ZKBackendRankLine> expected;
+    for (size_t i = 0; i < ZKBackendStore::MaxRankLines + 5; ++i)
+    {
+        const std::string credential = "rank-device-credential-" + std::to_string(i);
+        auto session = store->SignIn(credential);
+        auto account = store->Authenticate(session->Token);
+        const int64_t score = static_cast<int64_t>(i % 7) * 10;
+        ASSERT_TRUE(store->WriteRankScore(*account, "mergematch", score, 2).ok());
+        ASSERT_TRUE(store->WriteRankScore(*account, "mergematch", 1, 3).ok()) << "another season";
+        expected.push_back({ZKBackendStore::PublicRankId(session->AccountId), score});
+    }
+    std::stable_sort(expected.begin(), expected.end(),
+                     [](const ZKBackendRankLine& x, const ZKBackendRankLine& y)
+                     { return x.Score != y.Score ? x.Score > y.Score : x.Id < y.Id; });
+    expected.resize(ZKBackendStore::MaxRankLines);
+    auto lines = store->ReadRankLines(*reader, "mergematch", 2);
+    ASSERT_TRUE(lines);
+    EXPECT_EQ(*lines, expected);
+    EXPECT_FALSE(store->ReadRankLines(*reader, "mergematch", 0).ok());
+    EXPECT_FALSE(store->ReadRankLines(*reader, "weekly' OR '1'='1", 2).ok());
+    EXPECT_TRUE(store->ReadRankLines(*reader, "pvp", 2)->empty());
+}
+
 TEST(BackendStore, RankLinesAndSwitches)
 {
     auto store = MemoryStore();
@@ -107,6 +138,9 @@ TEST(BackendStore, RankLinesAndSwitches)
     EXPECT_FALSE(store->GetRankScore(*b, "pvp")->has_value());
     EXPECT_FALSE(store->WriteRankScore(*a, "pvp", -1).ok());
     EXPECT_FALSE(store->WriteRankScore(*a, "weekly", 1).ok());
+    EXPECT_FALSE(store->WriteRankScore(*a, "pvp", 1, -1).ok());
+    EXPECT_FALSE(store->WriteRankScore(*a, "pvp", 1, ZKBackendStore::MaxRankSeason + 1).ok());
+    EXPECT_TRUE(store->ReadRankLines(*b, "pvp", 1)->empty()) << "no season line was kept";
 
     EXPECT_EQ(*store->GetSwitches(), ZKRemoteSwitchValues{});
     ASSERT_TRUE(store->SetSwitches({true, false, true}).ok());
