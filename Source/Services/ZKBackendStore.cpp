@@ -382,9 +382,13 @@ engine::Result<std::vector<ZKBackendRankLine>> ZKBackendStore::ReadRankLines(con
     std::vector<ZKBackendRankLine> lines;
     {
         std::lock_guard lock(m_mutex);
+        // Only the lines that can make the best (those at or above the
+        // best-but-limit score, with its ties) leave the database.
         Statement st(m_db, "SELECT account, score FROM rank_lines WHERE board = ?1 AND season = ?2 "
-                           "AND account != ?3");
-        st.Bind(1, board).Bind(2, int64_t{season}).Bind(3, account.Id());
+                           "AND account != ?3 AND score >= COALESCE((SELECT score FROM rank_lines "
+                           "WHERE board = ?1 AND season = ?2 AND account != ?3 "
+                           "ORDER BY score DESC LIMIT 1 OFFSET ?4), -1)");
+        st.Bind(1, board).Bind(2, int64_t{season}).Bind(3, account.Id()).Bind(4, int64_t{MaxRankLines - 1});
         int rc = SQLITE_ROW;
         while ((rc = st.Step()) == SQLITE_ROW)
             lines.push_back({PublicRankId(st.Text(0)), st.Int(1)});
