@@ -158,6 +158,12 @@ void Blocks(Builder& b)
     // The rims a block view pulses over a highlighted or a warning block.
     b.Masked(kAtlas1, "G_BlockHighlight", F::Glow, 0xFFC400, 1);
     b.Masked(kAtlas1, "G_BlockWarning", F::Glow, 0xFF1744, 1);
+    // The glows a block object flashes on a hit, a show and a hide, and the
+    // dark wash its damage looks stack after hits.
+    b.Picture(kAtlas1, "G_BlockHitFlash", F::Glow, 0xFFFFFF);
+    b.Picture(kAtlas1, "G_BlockShowFlash", F::Glow, 0xFFE082);
+    b.Picture(kAtlas1, "G_BlockHideFlash", F::Glow, 0xB3E5FC);
+    b.Picture(kAtlas1, "G_BlockDamage", F::Glow, 0x3E2723);
 }
 
 void Gimmicks(Builder& b)
@@ -359,6 +365,8 @@ void CellPieces(Builder& b)
     }
     b.Masked(kIngame, "farrowforward", F::Walk, 0x90A4AE, 12);
     b.Masked(kIngame, "farrowturn", F::Walk, 0x90A4AE, 6);
+    // The curtain's cloth; its counter shows the colour it waits for.
+    b.Picture(kIngame, "curtain_Cloth", F::Curtain, 0x8E2F3C);
     for (const MatchColor& c : kSix)
     {
         b.Add(kIngame, std::string("curtain_") + c.word,

@@ -62,7 +62,7 @@ ZKIngameViewPorts::Targets ZKIngameViewPorts::SceneTargets(const ZKIngameSceneFr
     };
     t.Mapper = &view.GetMapper();
     t.Common = ZKTagCategoryInstance<ZKIngameCommonCategory>::Get();
-    t.Board = [&view]() -> const ZKUIBoard* { return view.GetBoardView(); };
+    t.Board = [&view] { return view.GetBoardView(); };
     t.BlockView = [&view](uint32_t uid) { return view.FindBlockView(uid); };
     return t;
 }
@@ -75,7 +75,7 @@ bool ZKIngameViewPorts::GetBlockPiecePosition(uint32_t uid, int32_t piece, ZKFlo
 
 bool ZKIngameViewPorts::GetCellView(ZKGridPoint cell, ZKRenderCellView& view) const
 {
-    const ZKUIBoard* board = m_targets.Board ? m_targets.Board() : nullptr;
+    const ZKUIBoard* board = Board();
     const ZKUICellObject* c = board ? board->GetCellObject(cell.x, cell.y) : nullptr;
     if (!c)
         return false;
@@ -85,6 +85,35 @@ bool ZKIngameViewPorts::GetCellView(ZKGridPoint cell, ZKRenderCellView& view) co
     view.Walls = c->WallType;
     view.HasWallObject = c->IsShowCellTypeObjectType(ZKCellTypeObjectType::Wall);
     return true;
+}
+
+ZKUIBoard* ZKIngameViewPorts::Board() const
+{
+    return m_targets.Board ? m_targets.Board() : nullptr;
+}
+
+void ZKIngameViewPorts::RefreshBoard(const ZKBoardRefreshCall& call)
+{
+    if (ZKUIBoard* board = Board(); board && call.What == ZKBoardRefresh::BlackoutState)
+        board->UpdateBlackoutActive(call.Value, call.Flag);
+}
+
+void ZKIngameViewPorts::IncCurtainMissionIconCount(int32_t curtainId, int32_t)
+{
+    if (ZKUIBoard* board = Board())
+        board->IncCurtainMissionIconCount(curtainId);
+}
+
+void ZKIngameViewPorts::PlayCurtainClear(int32_t curtainId, float seconds)
+{
+    if (ZKUIBoard* board = Board())
+        board->PlayCurtainHide(curtainId, seconds);
+}
+
+void ZKIngameViewPorts::HideCurtain(int32_t curtainId)
+{
+    if (ZKUIBoard* board = Board())
+        board->HideCurtain(curtainId);
 }
 
 ZKUIIngameMain* ZKIngameViewPorts::Screen() const

@@ -33,8 +33,9 @@ public:
         const ZKIRenderBlockMapper* Mapper = nullptr;
         // The grade points of the specials made from left-over turns; none: 0.
         const ZKIngameCommonCategory* Common = nullptr;
-        // The board view of the play shown now; none: no cell has a view.
-        std::function<const ZKUIBoard*()> Board;
+        // The board view of the play shown now; none: no cell has a view
+        // and no curtain or blackout an overlay.
+        std::function<ZKUIBoard*()> Board;
         // The view of a block by uid; none: no block shows its pieces.
         std::function<const ZKIBlockView*(uint32_t)> BlockView;
     };
@@ -121,7 +122,8 @@ public:
     void SetCellWalls(ZKGridPoint, ZKCellWall) override {}
     ZKFloatPoint GetWallSpritePosition(ZKGridPoint cell, ZKCellWall) const override { return CellToWorld(cell); }
     bool HasBoardView() const override { return m_targets.Mapper != nullptr; }
-    void RefreshBoard(const ZKBoardRefreshCall&) override {}
+    // Only a blackout's turn on or off shows yet.
+    void RefreshBoard(const ZKBoardRefreshCall& call) override;
     void GetCellGrassSpriteNames(int x0, int x1, int y0, int y1, std::vector<std::string>& names) const override;
     int32_t GetHiddenLineCount() const override { return 0; }
     ZKFloatPoint GetHudPosition(ZKHudPlace place, int32_t index) const override;
@@ -134,7 +136,8 @@ public:
     float PlayFlight(const ZKRenderFlight& flight) override;
     void IncMissionIconCount(int32_t missionIndex) override;
     void IncMissionIconMaxCount(int32_t missionIndex) override;
-    void IncCurtainMissionIconCount(int32_t, int32_t) override {}
+    // A curtain's counter and clips are its overlay's on the board view.
+    void IncCurtainMissionIconCount(int32_t curtainId, int32_t) override;
     void AddSkillCollectCount(int32_t playerId, int32_t amount) override;
     void IncHP(int32_t playerId, int32_t amount) override;
     void DecHP(int32_t playerId, int32_t amount) override;
@@ -146,8 +149,8 @@ public:
     void HideCellAnimal(ZKGridPoint) override {}
     // A cookie of a cookie box (from 1); no other block shows such pieces yet.
     bool GetBlockPiecePosition(uint32_t uid, int32_t piece, ZKFloatPoint& at) const override;
-    void PlayCurtainClear(int32_t, float) override {}
-    void HideCurtain(int32_t) override {}
+    void PlayCurtainClear(int32_t curtainId, float seconds) override;
+    void HideCurtain(int32_t curtainId) override;
 
     // The directs: the start banners (they answer their seconds; their
     // pictures fly to the HUD's mission icons or actor panels), the end
@@ -204,6 +207,7 @@ public:
     void SetCellRotateZ(float) override {}
 
 private:
+    ZKUIBoard* Board() const;
     ZKUIIngameMain* Screen() const;
     ZKIngameEffectManager* Effects() const;
     engine::Vector3 At(ZKFloatPoint cell) const;

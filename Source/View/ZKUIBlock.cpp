@@ -4,6 +4,7 @@
 #include "ZKBoardCoordinateMapper.h"
 #include "ZKGamePropertyData.h"
 #include "ZKPlayerInputController.h"
+#include "ZKUIBlockObjectClips.h"
 #include "ZKUIBlockPieces.h"
 #include "ZKUIFlockViews.h"
 #include "ZKUIBoardKinds.h"
@@ -153,6 +154,8 @@ void ZKUIBlockObject::ResetInfo(ZKBlockType type)
     SetActiveBombTween(false);
     StopHighlight();
     StopWarning();
+    if (Clips)
+        Clips->Reset();
 }
 
 namespace
@@ -466,6 +469,8 @@ void ZKUIBlockObject::SetAddDepth(int depth)
             flock->SetBaseDepth(BaseDepth + depth);
     if (Pieces)
         Pieces->SetBaseDepth(BaseDepth + depth);
+    if (Clips)
+        Clips->SetBaseDepth(BaseDepth + depth);
 }
 
 void ZKUIBlockDragCollider::OnPress(bool pressed)
@@ -714,6 +719,7 @@ ZKUIBlockObject* ZKUIBlock::CreateAndAddBlockObject(ZKUIBlockObjectType kind)
     object->Value->SetColor({0.1f, 0.1f, 0.1f, 1});
     label->SetActive(false);
     object->CreatePulses(w, h);
+    object->Clips = ZKUIBlockObjectClips::Create(*o, w, h);
     object->CreateFlock();
     object->CreatePieces(m_mapper && m_mapper->IsMirrored());
     o->SetActive(false);
@@ -778,6 +784,64 @@ void ZKUIBlock::SetCandyBombTween(bool on)
         bomb->SetActiveBombTween(on);
         bomb->PlayHighlight();
     }
+}
+
+void ZKUIBlock::PlayBlockObjectAnimation(ZKUIBlockObjectType kind, ZKBlockObjectAnimKind anim, float speed,
+                                         bool stopFirst)
+{
+    if (ZKUIBlockObject* o = FindBlockObject(kind))
+        o->Clips->Play(anim, speed, stopFirst);
+}
+
+void ZKUIBlock::PlayBlockObjectAnimationAll(ZKBlockObjectAnimKind anim, float speed, bool stopFirst)
+{
+    ForEachActive([&](ZKUIBlockObject& o) { o.Clips->Play(anim, speed, stopFirst); });
+}
+
+float ZKUIBlock::GetBlockObjectAnimationLength(ZKBlockObjectAnimKind anim) const
+{
+    // Every kind plays the same clips: the length is the clip's while any
+    // kind is shown to play it.
+    for (const ZKUIBlockObject* o : m_objects)
+        if (o->IsActive())
+            return GetBlockObjectClipLength(anim);
+    return 0;
+}
+
+float ZKUIBlock::GetBlockObjectAnimationLengthOf(ZKUIBlockObjectType kind, ZKBlockObjectAnimKind anim) const
+{
+    return FindBlockObject(kind) ? GetBlockObjectClipLength(anim) : 0.0f;
+}
+
+void ZKUIBlock::StopAnimation()
+{
+    for (ZKUIBlockObject* o : m_objects)
+        o->Clips->Stop();
+}
+
+void ZKUIBlock::PlayShowEffect()
+{
+    ForEachActive([](ZKUIBlockObject& o) { o.Clips->PlayShowEffect(); });
+}
+
+void ZKUIBlock::PlayHideEffect()
+{
+    ForEachActive([](ZKUIBlockObject& o) { o.Clips->PlayHideEffect(); });
+}
+
+void ZKUIBlock::PlayHitEffect(int32_t hitCount)
+{
+    ForEachActive([hitCount](ZKUIBlockObject& o) { o.Clips->PlayHitEffect(hitCount); });
+}
+
+void ZKUIBlock::PlayHitIdleEffect(int32_t hitCount)
+{
+    ForEachActive([hitCount](ZKUIBlockObject& o) { o.Clips->PlayHitIdleEffect(hitCount); });
+}
+
+void ZKUIBlock::HideHitIdleObjectAll()
+{
+    ForEachActive([](ZKUIBlockObject& o) { o.Clips->HideHitIdleObjectAll(); });
 }
 
 void ZKUIBlock::PlayHighlight()

@@ -20,6 +20,7 @@
 class ZKBoardCoordinateMapper;
 class ZKPlayerInputController;
 class ZKUIBlock;
+class ZKUIBlockObjectClips;
 class ZKUIBlockPieces;
 class ZKUIClipFlock;
 class ZKUIFireFlyGroup;
@@ -48,6 +49,8 @@ public:
     // The pieces a multi-cell gimmick, the sweater and the ruler draw over
     // the picture; a child of the object, gone with it.
     ZKUIBlockPieces* Pieces = nullptr;
+    // The state clips, hit flashes and damage looks over the picture.
+    ZKUIBlockObjectClips* Clips = nullptr;
     // A rim over the picture whose colour pulses: gold while the block is
     // highlighted (a special about to go off), red while it warns.
     engine::ui::Sprite* HighlightSprite = nullptr;
@@ -169,15 +172,13 @@ public:
     void PlayBlockObjectHighlight(ZKUIBlockObjectType kind) override;
     void PlayBlockObjectWarning(ZKUIBlockObjectType kind) override;
     void SetCandyBombTween(bool on) override;
-    void PlayBlockObjectAnimation(ZKUIBlockObjectType, ZKBlockObjectAnimKind, float, bool) override {}
-    void PlayBlockObjectAnimationAll(ZKBlockObjectAnimKind, float, bool) override {}
-    float GetBlockObjectAnimationLength(ZKBlockObjectAnimKind) const override { return 0; }
-    float GetBlockObjectAnimationLengthOf(ZKUIBlockObjectType, ZKBlockObjectAnimKind) const override
-    {
-        return 0;
-    }
-    void StopAnimation() override {}
-    void ResetBlockObjectAnimInfo() override {}
+    void PlayBlockObjectAnimation(ZKUIBlockObjectType kind, ZKBlockObjectAnimKind anim, float speed,
+                                  bool stopFirst) override;
+    void PlayBlockObjectAnimationAll(ZKBlockObjectAnimKind anim, float speed, bool stopFirst) override;
+    float GetBlockObjectAnimationLength(ZKBlockObjectAnimKind anim) const override;
+    float GetBlockObjectAnimationLengthOf(ZKUIBlockObjectType kind, ZKBlockObjectAnimKind anim) const override;
+    void StopAnimation() override;
+    void ResetBlockObjectAnimInfo() override { StopAnimation(); }
     void CalcOffsetPosition(ZKBlockType type, uint32_t ownerUid) override;
     engine::Vector2 GetOffsetPosition() const override { return m_offset; }
     void SetLocalPosition(engine::Vector2 position) override;
@@ -212,11 +213,11 @@ public:
     void PlayHighlight() override;
     void StopHighlight() override;
     void StopWarning() override;
-    void PlayShowEffect() override {}
-    void PlayHideEffect() override {}
-    void PlayHitEffect(int32_t) override {}
-    void PlayHitIdleEffect(int32_t) override {}
-    void HideHitIdleObjectAll() override {}
+    void PlayShowEffect() override;
+    void PlayHideEffect() override;
+    void PlayHitEffect(int32_t hitCount) override;
+    void PlayHitIdleEffect(int32_t hitCount) override;
+    void HideHitIdleObjectAll() override;
     void PlayQuakeAnimation() override { m_motion.PlayQuake(); }
     void SetActiveJam(bool) override {}
     void SetActiveIdleParticle(bool) override {}

@@ -3,9 +3,13 @@
 #include "ZKIngameUtil.h"
 #include "ZKUIUtil.h"
 
+#include "engine/Object.h"
+#include "engine/Transform.h"
 #include "engine/World.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 
 namespace
 {
@@ -21,6 +25,9 @@ constexpr float kRulerMoveTime = 0.3f;
 constexpr float kHitFlashTime = 0.2f;
 // How deep each lamp of the 3 x 3 grid lies over the item's depth.
 constexpr int kLampDepthOffset[ZKUIBlockPieces::kLamps] = {1, 2, 1, 0, 0, 2, 0, 1, 2};
+constexpr int kHopClip = 0;
+constexpr int kLightClips = 3; // pulse, bob, sway: clips 1 to 3
+int32_t g_piecesSeed = 0;
 
 // Where the registry keeps the pieces: the cookies, locks and bricks in the
 // first block atlas, the mouse and the ruler's pieces in the second.
@@ -111,18 +118,27 @@ ZKUIBlockPieces* ZKUIBlockPieces::CreateFor(engine::Object& owner, ZKUIBlockObje
         break;
     case O::CookieBox2x2:
         for (int i = 0; i < kCookies; ++i)
-            pieces->MakePiece("Cookie", kAtlas1, "G_CookieBox2x2_Cookie", Quadrant(i), 52, 52);
+            pieces->AddIdle(pieces->MakePiece("Cookie", kAtlas1, "G_CookieBox2x2_Cookie", Quadrant(i), 52, 52));
         break;
     case O::LockBox2x2:
         for (int i = 0; i < kLocks; ++i)
-            pieces->MakePiece("Lock", kAtlas1, "G_LockBox2x2_Lock", Quadrant(i) + engine::Vector2{0, -4}, 44,
-                              44);
+            pieces->AddIdle(pieces->MakePiece("Lock", kAtlas1, "G_LockBox2x2_Lock",
+                                              Quadrant(i) + engine::Vector2{0, -4}, 44, 44));
         break;
     case O::IceBrickBox2x2:
         // Three bricks stacked in each cell; the last brick of the list goes first.
         for (int i = 0; i < kBricks; ++i)
             pieces->MakePiece("Brick", kAtlas1, "G_IceBrickBox2x2_Brick",
                               Quadrant(i / 3) + engine::Vector2{0, 22.0f * static_cast<float>(1 - i % 3)}, 60, 20);
+        // A shard per brick for its break, kept out of the piece list.
+        for (int i = 0; i < kBricks; ++i)
+        {
+            engine::ui::Sprite* shard = pieces->MakePiece("BrickBreak", kAtlas1, "G_IceBrickBox2x2_Brick",
+                                                          {}, 60, 20);
+            pieces->m_pieces.pop_back();
+            pieces->m_shards.push_back(shard);
+        }
+        pieces->m_shardTime.assign(kBricks, -1.0f);
         break;
     case O::BigCandy2x2:
         pieces->BuildBigCandy();
@@ -138,6 +154,10 @@ ZKUIBlockPieces* ZKUIBlockPieces::CreateFor(engine::Object& owner, ZKUIBlockObje
     default:
         break;
     }
+    if (kind == O::Light3x3)
+        for (engine::ui::Sprite* lamp : pieces->m_lamps[0])
+            pieces->AddIdle(lamp);
+    pieces->SetRandomSeed(++g_piecesSeed);
     pieces->Reset();
     return pieces;
 }
@@ -232,6 +252,19 @@ void ZKUIBlockPieces::SetGrey(bool on)
 
 void ZKUIBlockPieces::Reset()
 {
+    for (Idle& idle : m_idle)
+    {
+        idle.countdown = 0;
+        idle.clip = -1;
+        idle.sprite->GetObject().GetTransform().SetLocalPosition(idle.rest);
+        idle.sprite->GetObject().GetTransform().SetLocalScale({1, 1, 1});
+    }
+    for (size_t i = 0; i < m_shards.size(); ++i)
+    {
+        m_shardTime[i] = -1;
+        Show(m_shards[i], false);
+    }
+    m_bricksStanding = kBricks;
     m_fadeLeft = 0;
     m_rulerMoveLeft = 0;
     m_rulerAnimWidth = 0;
@@ -295,8 +328,10 @@ bool ZKUIBlockPieces::Apply(ZKBlockComponentPush push, int32_t a, int32_t b)
     case O::IceBrickBox2x2:
         if (push != P::SetValue)
             return false;
+        PlaySpriteAnimation(a);
         for (int i = 0; i < kBricks; ++i)
             Show(m_pieces[i], i < a);
+        m_bricksStanding = std::clamp(a, 0, kBricks);
         return true;
     case O::LockBox2x2:
         if (push != P::SetHP)
@@ -510,9 +545,141 @@ void ZKUIBlockPieces::UpdateRulerBody(RulerBody& body)
     Show(body.end, true);
 }
 
+float GetPieceIdleClipLength(int clip)
+{
+    static constexpr float kLengths[] = {0.6f, 1.0f, 1.4f, 1.8f};
+    return clip >= 0 && clip <= kLightClips ? kLengths[clip] : 0.0f;
+}
+
+ZKPieceIdlePose GetPieceIdlePose(int clip, float time)
+{
+    const float length = GetPieceIdleClipLength(clip);
+    if (length <= 0 || time <= 0 || time >= length)
+        return {};
+    const float u = time / length;
+    const float bump = std::sin(std::numbers::pi_v<float> * u);
+    const float wave = std::sin(2.0f * std::numbers::pi_v<float> * u);
+    switch (clip)
+    {
+    case kHopClip: // up and back down, swelling a little at the top
+        return {{0, 7.0f * bump}, 1.0f + 0.06f * bump};
+    case 1: // the lamp glows bigger and settles
+        return {{}, 1.0f + 0.1f * bump};
+    case 2: // bobs up and down once
+        return {{0, 3.0f * wave}, 1};
+    default: // sways left and right once
+        return {{3.0f * wave, 0}, 1};
+    }
+}
+
+void ZKUIBlockPieces::AddIdle(engine::ui::Sprite* sprite)
+{
+    m_idle.push_back({sprite, sprite->GetObject().GetTransform().GetLocalPosition()});
+}
+
+float ZKUIBlockPieces::RandomBetween(float lowest, float highest)
+{
+    // Next over MaxValue reaches both ends of the range.
+    const float unit = static_cast<float>(m_random.Next()) / static_cast<float>(ZKRandom::MaxValue);
+    return lowest + (highest - lowest) * unit;
+}
+
+int ZKUIBlockPieces::GetIdleClip(int k) const
+{
+    return k >= 0 && k < GetIdleCount() ? m_idle[static_cast<size_t>(k)].clip : -1;
+}
+
+float ZKUIBlockPieces::GetIdleCountdown(int k) const
+{
+    return k >= 0 && k < GetIdleCount() ? m_idle[static_cast<size_t>(k)].countdown : 0.0f;
+}
+
+void ZKUIBlockPieces::StepIdle(Idle& idle, float dt)
+{
+    // A hidden piece (an unlit lamp too) rests where it is.
+    if (!Shown(idle.sprite) || !idle.sprite->IsEnabled())
+        return;
+    if (idle.clip >= 0)
+    {
+        idle.time += dt;
+        if (idle.time >= GetPieceIdleClipLength(idle.clip))
+            idle.clip = -1;
+    }
+    if (idle.clip < 0 && m_kind == O::Light3x3)
+    {
+        // The light's parts never rest: the next clip starts as one ends.
+        idle.clip = 1 + std::min(static_cast<int>(RandomBetween(0, kLightClips)), kLightClips - 1);
+        idle.time = 0;
+    }
+    else if (idle.clip < 0 && idle.countdown <= 0)
+        idle.countdown = RandomBetween(kIdleShortest, kIdleLongest);
+    else if (idle.clip < 0)
+    {
+        idle.countdown -= dt;
+        if (idle.countdown <= 0)
+        {
+            idle.clip = kHopClip;
+            idle.time = 0;
+        }
+    }
+    const ZKPieceIdlePose pose = GetPieceIdlePose(idle.clip, idle.time);
+    engine::Transform& t = idle.sprite->GetObject().GetTransform();
+    t.SetLocalPosition({idle.rest.x + pose.offset.x, idle.rest.y + pose.offset.y, idle.rest.z});
+    t.SetLocalScale({pose.scale, pose.scale, 1});
+}
+
+void ZKUIBlockPieces::PlaySpriteAnimation(int32_t n)
+{
+    if (m_kind != O::IceBrickBox2x2)
+        return;
+    // Only bricks still standing break; one gone before has nothing to show.
+    for (int32_t i = std::max(n, 0); i < m_bricksStanding; ++i)
+    {
+        engine::ui::Sprite* shard = m_shards[static_cast<size_t>(i)];
+        shard->GetObject().GetTransform().SetLocalPosition(
+            m_pieces[static_cast<size_t>(i)]->GetObject().GetTransform().GetLocalPosition());
+        shard->SetDepth(m_baseDepth + 2);
+        shard->SetAlpha(1);
+        Show(shard, true);
+        m_shardTime[static_cast<size_t>(i)] = 0;
+    }
+    m_bricksStanding = std::min(m_bricksStanding, std::max(n, 0));
+}
+
+bool ZKUIBlockPieces::IsBrickBreaking(int32_t index) const
+{
+    return index >= 0 && index < static_cast<int32_t>(m_shards.size()) && Shown(m_shards[static_cast<size_t>(index)]);
+}
+
+void ZKUIBlockPieces::StepBreaks(float dt)
+{
+    for (size_t i = 0; i < m_shards.size(); ++i)
+    {
+        if (m_shardTime[i] < 0)
+            continue;
+        m_shardTime[i] += dt;
+        if (m_shardTime[i] >= kBreakTime)
+        {
+            m_shardTime[i] = -1;
+            Show(m_shards[i], false);
+            continue;
+        }
+        // Drops, shrinks and fades where its brick stood.
+        const float u = m_shardTime[i] / kBreakTime;
+        engine::Transform& t = m_shards[i]->GetObject().GetTransform();
+        const engine::Vector3 at = m_pieces[i]->GetObject().GetTransform().GetLocalPosition();
+        t.SetLocalPosition({at.x, at.y - 24.0f * u * u, at.z});
+        t.SetLocalScale({1.0f - 0.4f * u, 1.0f - 0.4f * u, 1});
+        m_shards[i]->SetAlpha(1.0f - u);
+    }
+}
+
 void ZKUIBlockPieces::Update()
 {
     const float dt = GetWorld().GetClock().GetDeltaTime();
+    for (Idle& idle : m_idle)
+        StepIdle(idle, dt);
+    StepBreaks(dt);
     if (m_fadeLeft > 0)
     {
         m_fadeLeft = std::max(0.0f, m_fadeLeft - dt);

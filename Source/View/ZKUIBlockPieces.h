@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ZKIBlockView.h"
+#include "ZKRandom.h"
 
 #include "engine/Component.h"
 #include "engine/Math.h"
@@ -69,6 +70,24 @@ public:
     float GetRulerCenterWidth() const;
     bool IsRulerEndShown() const;
 
+    // Ice bricks: every brick from index n (0-based) still standing breaks
+    // (a shard falls and fades where it stood); a refresh that takes bricks
+    // away breaks those.
+    void PlaySpriteAnimation(int32_t n);
+    bool IsBrickBreaking(int32_t index) const;
+
+    // The idle clips of the cookies and locks (a hop after a random wait of
+    // kIdleShortest to kIdleLongest seconds) and of the light's lamps (one
+    // clip after another, each picked at random). Piece k from 0.
+    static constexpr float kIdleShortest = 5.0f;
+    static constexpr float kIdleLongest = 15.0f;
+    static constexpr float kBreakTime = 0.4f;
+    int GetIdleCount() const { return static_cast<int>(m_idle.size()); }
+    // -1: at rest.
+    int GetIdleClip(int k) const;
+    float GetIdleCountdown(int k) const;
+    void SetRandomSeed(int32_t seed) { m_random.SetSeed(seed); }
+
     // Every piece of the kind, in its list's order (tests, screenshots).
     const std::vector<engine::ui::Sprite*>& GetPieces() const { return m_pieces; }
 
@@ -93,6 +112,18 @@ private:
     void LayoutRulerBody(RulerBody& body, int32_t direction);
     void UpdateRulerBody(RulerBody& body);
     void SetLampDepths(int item, int base);
+    struct Idle
+    {
+        engine::ui::Sprite* sprite = nullptr;
+        engine::Vector3 rest;
+        float countdown = 0;
+        float time = 0;
+        int clip = -1;
+    };
+    void AddIdle(engine::ui::Sprite* sprite);
+    void StepIdle(Idle& idle, float dt);
+    void StepBreaks(float dt);
+    float RandomBetween(float lowest, float highest);
 
     ZKUIBlockObjectType m_kind = ZKUIBlockObjectType::None;
     bool m_mirrored = false;
@@ -115,4 +146,21 @@ private:
     float m_rulerAnimWidth = 0;
     float m_rulerMoveLeft = 0;
     float m_hitLeft = 0;
+    // The idle clips and the bricks' shards with their clip time (< 0: none).
+    std::vector<Idle> m_idle;
+    std::vector<engine::ui::Sprite*> m_shards;
+    std::vector<float> m_shardTime;
+    int32_t m_bricksStanding = 0;
+    ZKRandom m_random;
 };
+
+// The pose a piece's idle clip gives it at a time into the clip: 0 the hop of
+// a cookie or a lock, 1 to 3 the light's pulse, bob and sway. At rest outside
+// 0 .. its length.
+struct ZKPieceIdlePose
+{
+    engine::Vector2 offset;
+    float scale = 1;
+};
+float GetPieceIdleClipLength(int clip);
+ZKPieceIdlePose GetPieceIdlePose(int clip, float time);

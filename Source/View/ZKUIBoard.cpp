@@ -6,6 +6,9 @@
 #include "ZKIngameInfoData.h"
 #include "ZKIngameUtil.h"
 #include "ZKRoadInfo.h"
+#include "ZKUIIngameBlackoutInfo.h"
+#include "ZKUIIngameCurtainInfo.h"
+#include "ZKUIIngameCurtainMissionIconObject.h"
 #include "ZKUIUtil.h"
 
 #include "engine/World.h"
@@ -793,68 +796,96 @@ void ZKUIBoard::InitFulldownIndicator()
 
 void ZKUIBoard::PlayFulldownArrowDirect() {}
 
-engine::ui::Sprite* ZKUIBoard::OverlayAt(std::vector<engine::ui::Sprite*>& list, size_t index,
-                                         const char* name)
+namespace
+{
+// The overlay at index, made when the list has none there yet, shown.
+template <class Overlay>
+Overlay* OverlayAt(std::vector<Overlay*>& list, size_t index, engine::Object& parent)
 {
     while (list.size() <= index)
-    {
-        engine::Object* o = GetObject().GetWorld().CreateObject(name, m_curtainParent);
-        auto* sprite = o->AddComponent<engine::ui::Sprite>();
-        sprite->SetAtlas(std::string(kBoardPieceAtlas));
-        list.push_back(sprite);
-    }
-    engine::ui::Sprite* sprite = list[index];
-    sprite->GetObject().SetActive(true);
-    return sprite;
+        list.push_back(Overlay::Create(parent));
+    Overlay* overlay = list[index];
+    overlay->GetObject().SetActive(true);
+    return overlay;
 }
+
+template <class Overlay>
+Overlay* FindOverlay(const std::vector<Overlay*>& list, int shown, int id)
+{
+    // A hidden overlay answers -1 and never matches.
+    for (int i = 0; i < shown; ++i)
+        if (list[static_cast<size_t>(i)]->GetID() == id && id != -1)
+            return list[static_cast<size_t>(i)];
+    return nullptr;
+}
+} // namespace
 
 void ZKUIBoard::InitCurtain()
 {
-    for (engine::ui::Sprite* c : m_curtains)
-        c->GetObject().SetActive(false);
+    for (ZKUIIngameCurtainInfo* c : m_curtains)
+        c->SetActive(false);
     m_curtainsShown = m_model->GetCurtainCount();
     for (int i = 0; i < m_curtainsShown; ++i)
-    {
-        const ZKCurtainMissionInfo* area = m_model->GetCurtain(i);
-        engine::ui::Sprite* cloth = OverlayAt(m_curtains, static_cast<size_t>(i), "UIIngameCurtainInfo");
-        const ZKOverlayPlacement at =
-            GetCurtainPlacement(*m_mapper, area->X, area->Y, area->Width, area->Height);
-        const ZKBlockColor color =
-            area->Requirements.empty() ? ZKBlockColor::Red : area->Requirements.front().Color;
-        cloth->SetSpriteName(ZKUIUtil::GetCurtainSpriteName(color));
-        cloth->SetDimensions(at.Size.x, at.Size.y);
-        cloth->GetTransform().SetLocalPosition({at.Centre.x, at.Centre.y, 0});
-        cloth->SetDepth(i);
-    }
+        OverlayAt(m_curtains, static_cast<size_t>(i), *m_curtainParent)->Initialize(m_model->GetCurtain(i), *m_mapper);
 }
 
 void ZKUIBoard::InitBlackout()
 {
-    for (engine::ui::Sprite* b : m_blackouts)
-        b->GetObject().SetActive(false);
+    for (ZKUIIngameBlackoutInfo* b : m_blackouts)
+        b->SetActive(false);
     m_blackoutsShown = m_model->GetBlackoutCount();
     for (int i = 0; i < m_blackoutsShown; ++i)
     {
-        const ZKBlackoutArea* area = m_model->GetBlackout(i);
-        engine::ui::Sprite* layer = OverlayAt(m_blackouts, static_cast<size_t>(i), "UIIngameBlackoutInfo");
-        const ZKOverlayPlacement at =
-            GetBlackoutPlacement(*m_mapper, area->X, area->Y, area->Width, area->Height);
-        layer->SetSpriteName(std::string(kFloorSprite));
-        layer->SetColor({0.05f, 0.05f, 0.1f, area->IsOn ? 1.0f : 0.3f});
-        layer->SetDimensions(at.Size.x, at.Size.y);
-        layer->GetTransform().SetLocalPosition({at.Centre.x, at.Centre.y, 0});
-        layer->SetDepth(100 + i);
+        ZKUIIngameBlackoutInfo* dark = OverlayAt(m_blackouts, static_cast<size_t>(i), *m_curtainParent);
+        dark->Initialize(m_model->GetBlackout(i), *m_mapper);
+        // Over the curtains of the same panel.
+        if (engine::ui::Sprite* layer = dark->m_BGSprite.Get())
+            layer->SetDepth(100 + i);
     }
 }
 
-engine::ui::Sprite* ZKUIBoard::GetCurtainOverlay(int index) const
+ZKUIIngameCurtainInfo* ZKUIBoard::GetCurtainOverlay(int index) const
 {
     return index >= 0 && index < m_curtainsShown ? m_curtains[static_cast<size_t>(index)] : nullptr;
 }
 
-engine::ui::Sprite* ZKUIBoard::GetBlackoutOverlay(int index) const
+ZKUIIngameBlackoutInfo* ZKUIBoard::GetBlackoutOverlay(int index) const
 {
     return index >= 0 && index < m_blackoutsShown ? m_blackouts[static_cast<size_t>(index)] : nullptr;
+}
+
+ZKUIIngameCurtainInfo* ZKUIBoard::FindCurtain(int id) const
+{
+    return FindOverlay(m_curtains, m_curtainsShown, id);
+}
+
+ZKUIIngameBlackoutInfo* ZKUIBoard::FindBlackout(int id) const
+{
+    return FindOverlay(m_blackouts, m_blackoutsShown, id);
+}
+
+void ZKUIBoard::IncCurtainMissionIconCount(int id)
+{
+    if (ZKUIIngameCurtainInfo* curtain = FindCurtain(id))
+        curtain->IncMissionIconObjectCount();
+}
+
+void ZKUIBoard::PlayCurtainHide(int id, float seconds)
+{
+    if (ZKUIIngameCurtainInfo* curtain = FindCurtain(id))
+        curtain->StartHideDirectHide(seconds);
+}
+
+void ZKUIBoard::HideCurtain(int id)
+{
+    if (ZKUIIngameCurtainInfo* curtain = FindCurtain(id))
+        curtain->SetActive(false);
+}
+
+void ZKUIBoard::UpdateBlackoutActive(int id, bool on)
+{
+    if (ZKUIIngameBlackoutInfo* dark = FindBlackout(id))
+        dark->UpdateBGActive(on);
 }
 
 float ZKUIBoard::FitScale(int width)

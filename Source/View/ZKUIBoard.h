@@ -20,6 +20,8 @@
 
 class ZKBoardModel;
 class ZKGamePropertyData;
+class ZKUIIngameBlackoutInfo;
+class ZKUIIngameCurtainInfo;
 struct ZKIngameInfoData;
 
 // The board's corner masks, over the four cells around a corner point:
@@ -140,8 +142,19 @@ public:
 
     // The overlays of the model's curtains and blackouts, in the model's order;
     // none past the last one shown.
-    engine::ui::Sprite* GetCurtainOverlay(int index) const;
-    engine::ui::Sprite* GetBlackoutOverlay(int index) const;
+    ZKUIIngameCurtainInfo* GetCurtainOverlay(int index) const;
+    ZKUIIngameBlackoutInfo* GetBlackoutOverlay(int index) const;
+    // The overlay showing the area with the id; none once it is hidden.
+    ZKUIIngameCurtainInfo* FindCurtain(int id) const;
+    ZKUIIngameBlackoutInfo* FindBlackout(int id) const;
+    // A block of the curtain's colour counted under it: the counter counts
+    // one and the cloth shakes.
+    void IncCurtainMissionIconCount(int id);
+    // The curtain done: the cloth slides up over the seconds.
+    void PlayCurtainHide(int id, float seconds);
+    void HideCurtain(int id);
+    // A blackout's turn on or off: dark, or the cells showing through.
+    void UpdateBlackoutActive(int id, bool on);
 
     // The PvP rotate skill's half turn of the whole board.
     void ResetRotationBoardTransform();
@@ -198,7 +211,6 @@ private:
     void InitFulldownIndicator();
     void InitCurtain();
     void InitBlackout();
-    engine::ui::Sprite* OverlayAt(std::vector<engine::ui::Sprite*>& list, size_t index, const char* name);
     void UpdateCellDecoSprite();
     void UpdateCoverSprites();
     void UpdateCellActiveWindow();
@@ -256,8 +268,8 @@ private:
     engine::ui::Panel* m_highPanel = nullptr;
     engine::ui::Panel* m_curtainPanel = nullptr;
     engine::Object* m_curtainParent = nullptr;
-    std::vector<engine::ui::Sprite*> m_curtains;
-    std::vector<engine::ui::Sprite*> m_blackouts;
+    std::vector<ZKUIIngameCurtainInfo*> m_curtains;
+    std::vector<ZKUIIngameBlackoutInfo*> m_blackouts;
     int m_curtainsShown = 0;
     int m_blackoutsShown = 0;
     engine::ui::TweenRotation* m_rotationTween = nullptr;

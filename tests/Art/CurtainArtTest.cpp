@@ -38,5 +38,6 @@ TEST(CurtainArt, EveryCurtainIsOpaqueToItsEdges)
         }
         cairo_surface_destroy(surface);
     }
-    EXPECT_EQ(curtains, 6);
+    // The plain cloth and the six colours' counter pictures.
+    EXPECT_EQ(curtains, 7);
 }

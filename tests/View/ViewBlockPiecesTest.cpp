@@ -348,3 +348,122 @@ TEST_F(BlockPieces, ACandyBombSwellsWithItsHighlightAndGoesBackToItsSizeWhenStop
     plain->SetCandyBombTween(true);
     EXPECT_FALSE(plain->FindBlockObject(O::Normal)->HighlightSprite->GetObject().IsActiveSelf());
 }
+
+// The cookies and locks rest for a random 5 to 15 seconds, hop once and rest
+// again; a hidden piece never hops; a reset puts every piece back at rest.
+TEST_F(BlockPieces, CookiesAndLocksHopAfterARandomRestAndAResetStillsThem)
+{
+    struct Case
+    {
+        T type;
+        O kind;
+        P push;
+        int32_t value;
+        int hidden; // the piece the value hides
+    };
+    for (const Case c : {Case{T::G_CookieBox2x2, O::CookieBox2x2, P::SetHP, 3, 3},
+                         Case{T::G_LockBox2x2, O::LockBox2x2, P::SetHP, 1, 0}})
+    {
+        SCOPED_TRACE(static_cast<int>(c.kind));
+        ZKUIBlock* view = Show(c.type, c.kind);
+        ZKUIBlockPieces* pieces = PiecesOf(view, c.kind);
+        ASSERT_NE(pieces, nullptr);
+        view->PushComponentData(c.kind, c.push, c.value, 0, 0, 0);
+        ASSERT_EQ(pieces->GetIdleCount(), 4);
+        Step(0.05f);
+        std::vector<engine::Vector3> rest;
+        for (int k = 0; k < 4; ++k)
+        {
+            rest.push_back(pieces->GetPieces()[static_cast<size_t>(k)]->GetObject().GetTransform().GetLocalPosition());
+            if (k == c.hidden)
+                continue;
+            EXPECT_GE(pieces->GetIdleCountdown(k), ZKUIBlockPieces::kIdleShortest - 0.1f);
+            EXPECT_LE(pieces->GetIdleCountdown(k), ZKUIBlockPieces::kIdleLongest);
+            EXPECT_EQ(pieces->GetIdleClip(k), -1);
+        }
+        // Within the longest rest every shown piece hops, lifted off its place.
+        std::vector<bool> hopped(4, false);
+        for (int f = 0; f < static_cast<int>(ZKUIBlockPieces::kIdleLongest * 60) + 10; ++f)
+        {
+            world.RunFrame(1.0f / 60.0f);
+            for (int k = 0; k < 4; ++k)
+                if (pieces->GetIdleClip(k) == 0 &&
+                    pieces->GetPieces()[static_cast<size_t>(k)]->GetObject().GetTransform().GetLocalPosition().y >
+                        rest[static_cast<size_t>(k)].y)
+                    hopped[static_cast<size_t>(k)] = true;
+        }
+        for (int k = 0; k < 4; ++k)
+            EXPECT_EQ(hopped[static_cast<size_t>(k)], k != c.hidden) << k;
+        EXPECT_EQ(pieces->GetIdleCountdown(c.hidden), 0.0f);
+
+        // Shown again, every piece rests where it was made.
+        view->ClearBlockObjectExcludeTypeInRange(O::None, 1, 63);
+        view->ShowBlockObjectType(c.kind);
+        for (int k = 0; k < 4; ++k)
+        {
+            EXPECT_EQ(pieces->GetIdleClip(k), -1);
+            EXPECT_EQ(pieces->GetIdleCountdown(k), 0.0f);
+            EXPECT_EQ(pieces->GetPieces()[static_cast<size_t>(k)]->GetObject().GetTransform().GetLocalPosition(),
+                      rest[static_cast<size_t>(k)]);
+        }
+    }
+}
+
+// The light's lit lamps play one clip after another, never resting; an
+// unlit lamp rests.
+TEST_F(BlockPieces, TheLightsLitLampsPlayClipAfterClip)
+{
+    ZKUIBlock* view = Show(T::G_Light3x3, O::Light3x3);
+    ZKUIBlockPieces* pieces = PiecesOf(view, O::Light3x3);
+    ASSERT_NE(pieces, nullptr);
+    view->PushComponentData(O::Light3x3, P::InitValue, 4, 1, 0, 0);
+    ASSERT_EQ(pieces->GetIdleCount(), ZKUIBlockPieces::kLamps);
+    std::vector<int> clipsSeen(4, 0);
+    for (int f = 0; f < 600; ++f)
+    {
+        world.RunFrame(1.0f / 60.0f);
+        for (int k = 0; k < ZKUIBlockPieces::kLamps; ++k)
+        {
+            const int clip = pieces->GetIdleClip(k);
+            if (k < 4)
+            {
+                ASSERT_GE(clip, 1) << k;
+                ASSERT_LE(clip, 3) << k;
+                ++clipsSeen[static_cast<size_t>(clip)];
+            }
+            else
+                ASSERT_EQ(clip, -1) << k;
+        }
+    }
+    // Picked at random among the three.
+    for (int clip = 1; clip <= 3; ++clip)
+        EXPECT_GT(clipsSeen[static_cast<size_t>(clip)], 0) << clip;
+}
+
+// Bricks a refresh takes away break: a shard falls and fades where each
+// stood; bricks gone before do not break again.
+TEST_F(BlockPieces, IceBricksTakenAwayBreakOnceWhereTheyStood)
+{
+    ZKUIBlock* view = Show(T::G_IceBrickBox2x2, O::IceBrickBox2x2);
+    ZKUIBlockPieces* pieces = PiecesOf(view, O::IceBrickBox2x2);
+    ASSERT_NE(pieces, nullptr);
+    view->PushComponentData(O::IceBrickBox2x2, P::SetValue, 12, 0, 0, 0);
+    struct Refresh
+    {
+        int32_t value;
+        std::string breaking;
+    };
+    for (const Refresh& s : {Refresh{9, "000000000111"}, Refresh{9, "000000000000"}, Refresh{6, "000000111000"},
+                            Refresh{12, "000000000000"}, Refresh{0, "111111111111"}})
+    {
+        SCOPED_TRACE(s.value);
+        view->PushComponentData(O::IceBrickBox2x2, P::SetValue, s.value, 0, 0, 0);
+        std::string breaking;
+        for (int i = 0; i < ZKUIBlockPieces::kBricks; ++i)
+            breaking += pieces->IsBrickBreaking(i) ? '1' : '0';
+        EXPECT_EQ(breaking, s.breaking);
+        Step(ZKUIBlockPieces::kBreakTime);
+        for (int i = 0; i < ZKUIBlockPieces::kBricks; ++i)
+            EXPECT_FALSE(pieces->IsBrickBreaking(i)) << i;
+    }
+}

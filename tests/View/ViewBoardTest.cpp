@@ -1,9 +1,14 @@
 // The board view: its three grids, the pools a rebuild draws on, the floor
 // and cover pieces the model asks for, and the board seen from the other side.
 
+#include "ZKBlackoutArea.h"
 #include "ZKBoardTextFixture.h"
+#include "ZKCurtainMissionInfo.h"
 #include "ZKGamePropertyData.h"
 #include "ZKUIBoard.h"
+#include "ZKUIIngameBlackoutInfo.h"
+#include "ZKUIIngameCurtainInfo.h"
+#include "ZKUIIngameCurtainMissionIconObject.h"
 #include "ZKUIUtil.h"
 
 #include "engine/World.h"
@@ -376,12 +381,73 @@ TEST_F(BoardView, EveryCurtainOfTheModelGetsItsOverlayAndARebuildHidesTheRest)
     board->SetBoardInfo();
     ASSERT_NE(board->GetCurtainOverlay(0), nullptr);
     ASSERT_NE(board->GetCurtainOverlay(1), nullptr);
-    EXPECT_EQ(board->GetCurtainOverlay(0)->GetSpriteName(),
+    EXPECT_EQ(board->GetCurtainOverlay(0)->GetMissionIconObject()->m_MissionIconSprite.Get()->GetSpriteName(),
               ZKUIUtil::GetCurtainSpriteName(ZKBlockColor::Sky));
-    EXPECT_EQ(board->GetCurtainOverlay(1)->GetWidth(), 78);
+    EXPECT_EQ(board->GetCurtainOverlay(1)->m_BGSprite.Get()->GetWidth(), 78);
     EXPECT_EQ(board->GetCurtainOverlay(2), nullptr);
     Build(Full(6, 6));
     EXPECT_EQ(board->GetCurtainOverlay(0), nullptr);
+}
+
+// The board's curtain and blackout calls reach the overlay of the area's id
+// and nothing else; a hidden curtain no longer answers to its id.
+TEST_F(BoardView, CurtainAndBlackoutCallsReachTheOverlayOfTheirId)
+{
+    Build(Full(6, 6));
+    for (int id : {7, 9})
+    {
+        auto curtain = std::make_unique<ZKCurtainMissionInfo>();
+        curtain->Set(id, id == 7 ? 0 : 3, 0, 2, 2);
+        curtain->AddRequirement(ZKBlockColor::Red, 2);
+        model.AddCurtain(std::move(curtain));
+    }
+    auto dark = std::make_unique<ZKBlackoutArea>();
+    dark->Set(4, false, 0, 3, 2, 2);
+    model.AddBlackout(std::move(dark));
+    board->SetBoardInfo();
+    ZKUIIngameCurtainInfo* seven = board->FindCurtain(7);
+    ZKUIIngameCurtainInfo* nine = board->FindCurtain(9);
+    ASSERT_TRUE(seven && nine);
+    EXPECT_EQ(board->FindCurtain(8), nullptr);
+    EXPECT_EQ(board->FindCurtain(-1), nullptr);
+
+    struct Step
+    {
+        int id;
+        int sevenLeft;
+        int nineLeft;
+    };
+    // Counting past the target leaves the counter at nothing to collect.
+    for (const Step s : {Step{7, 1, 2}, Step{8, 1, 2}, Step{9, 1, 1}, Step{7, 0, 1}, Step{7, 0, 1}})
+    {
+        board->IncCurtainMissionIconCount(s.id);
+        const auto left = [](const ZKUIIngameCurtainInfo* c) {
+            return c->GetMissionIconObject()->GetMaxCount() - c->GetMissionIconObject()->GetCurrCount();
+        };
+        EXPECT_EQ(left(seven), s.sevenLeft);
+        EXPECT_EQ(left(nine), s.nineLeft);
+    }
+
+    // Done, the cloth slides up from its top edge: the top stays, the foot rises.
+    const float top = seven->m_BGSprite.Get()->GetTransform().GetPosition().y;
+    board->PlayCurtainHide(7, 0.5f);
+    for (int i = 0; i < 15; ++i)
+        world.RunFrame(1.0 / 60.0);
+    EXPECT_FLOAT_EQ(seven->m_BGSprite.Get()->GetTransform().GetPosition().y, top);
+    EXPECT_LT(seven->m_BGSprite.Get()->GetHeight(), 2 * 78.0f);
+    EXPECT_GT(seven->m_BGSprite.Get()->GetHeight(), 0.0f);
+    EXPECT_FLOAT_EQ(nine->m_BGSprite.Get()->GetHeight(), 2 * 78.0f);
+    board->HideCurtain(7);
+    EXPECT_EQ(board->FindCurtain(7), nullptr);
+    EXPECT_EQ(board->FindCurtain(9), nine);
+
+    ZKUIIngameBlackoutInfo* layer = board->FindBlackout(4);
+    ASSERT_NE(layer, nullptr);
+    EXPECT_FLOAT_EQ(layer->m_BGSprite.Get()->GetAlpha(), ZKUIIngameBlackoutInfo::OffAlpha);
+    board->UpdateBlackoutActive(4, true);
+    EXPECT_FLOAT_EQ(layer->m_BGSprite.Get()->GetAlpha(), ZKUIIngameBlackoutInfo::OnAlpha);
+    board->UpdateBlackoutActive(5, false);
+    EXPECT_FLOAT_EQ(layer->m_BGSprite.Get()->GetAlpha(), ZKUIIngameBlackoutInfo::OnAlpha);
 }
 
 TEST_F(BoardView, TheBoardTurnsOverTheSkillsDurationFromItsFirstFrame)

@@ -3,10 +3,15 @@
 // jam, walls) is what the player sees, and a cookie flies from where it is
 // drawn.
 
+#include "ZKBlackoutArea.h"
 #include "ZKBoardTextFixture.h"
+#include "ZKCurtainMissionInfo.h"
 #include "ZKIngameViewPorts.h"
 #include "ZKUIBlock.h"
 #include "ZKUIBoard.h"
+#include "ZKUIIngameBlackoutInfo.h"
+#include "ZKUIIngameCurtainInfo.h"
+#include "ZKUIIngameCurtainMissionIconObject.h"
 
 #include "engine/World.h"
 
@@ -30,7 +35,7 @@ TEST(ViewCellViewPort, EachCellAnswersWhatItsViewShowsAndCellsOffTheBoardAnswerN
     board->SetBoardInfo();
 
     ZKIngameViewPorts::Targets targets;
-    targets.Board = [board]() -> const ZKUIBoard* { return board; };
+    targets.Board = [board] { return board; };
     const ZKIngameViewPorts ports(targets);
     struct Case
     {
@@ -106,4 +111,58 @@ TEST(ViewCellViewPort, ACookieFliesFromTheCellItIsDrawnOver)
         EXPECT_NEAR(at.X, static_cast<float>(c.x), 1e-3f) << c.piece;
         EXPECT_NEAR(at.Y, static_cast<float>(c.y), 1e-3f) << c.piece;
     }
+}
+
+// The render kinds' curtain and blackout calls reach the board view's
+// overlays: a counted block, a cleared curtain's slide and its end, a
+// blackout's turn; with no board view they do nothing.
+TEST(ViewCellViewPort, CurtainAndBlackoutCallsReachTheBoardsOverlays)
+{
+    engine::World world;
+    world.MakeCurrent();
+    ZKBoardModel model;
+    ZKBoardCoordinateMapper mapper;
+    ZKUIBoard* board = ZKUIBoard::Create(world, nullptr);
+    DrawBoard(model, {"RRRR", "RRRR", "RRRR"}, 0);
+    auto curtain = std::make_unique<ZKCurtainMissionInfo>();
+    curtain->Set(3, 0, 0, 2, 2);
+    curtain->AddRequirement(ZKBlockColor::Green, 3);
+    model.AddCurtain(std::move(curtain));
+    auto dark = std::make_unique<ZKBlackoutArea>();
+    dark->Set(6, true, 2, 0, 2, 1);
+    model.AddBlackout(std::move(dark));
+    board->Initialize(&mapper, &model, false);
+    board->SetBoardInfo();
+    ZKIngameViewPorts::Targets targets;
+    targets.Board = [board] { return board; };
+    ZKIngameViewPorts ports(targets);
+
+    ZKUIIngameCurtainInfo* overlay = board->FindCurtain(3);
+    ASSERT_NE(overlay, nullptr);
+    ports.IncCurtainMissionIconCount(3, 0);
+    ports.IncCurtainMissionIconCount(4, 0);
+    EXPECT_EQ(overlay->GetMissionIconObject()->GetCurrCount(), 1);
+    ports.PlayCurtainClear(3, 0.4f);
+    world.RunFrame(0.2);
+    EXPECT_LT(overlay->m_BGSprite.Get()->GetHeight(), 2 * 78.0f);
+    ports.HideCurtain(3);
+    EXPECT_EQ(board->FindCurtain(3), nullptr);
+
+    ZKBoardRefreshCall flip;
+    flip.What = ZKBoardRefresh::BlackoutState;
+    flip.Value = 6;
+    flip.Flag = false;
+    ports.RefreshBoard(flip);
+    EXPECT_FLOAT_EQ(board->FindBlackout(6)->m_BGSprite.Get()->GetAlpha(), ZKUIIngameBlackoutInfo::OffAlpha);
+    // Another refresh leaves the blackout as it is.
+    flip.What = ZKBoardRefresh::IceType;
+    flip.Flag = true;
+    ports.RefreshBoard(flip);
+    EXPECT_FLOAT_EQ(board->FindBlackout(6)->m_BGSprite.Get()->GetAlpha(), ZKUIIngameBlackoutInfo::OffAlpha);
+
+    ZKIngameViewPorts headless({});
+    headless.IncCurtainMissionIconCount(3, 0);
+    headless.PlayCurtainClear(3, 1);
+    headless.HideCurtain(3);
+    headless.RefreshBoard(flip);
 }

@@ -213,3 +213,50 @@ TEST_F(ViewScreens, AFirstBoardSeenFromTheTopPvpSeat)
     const engine::Texture2D picture = Shoot(view, "stage-107-turned");
     ExpectBlocksDrawn(view, view.play.context.GetBoard(), picture);
 }
+
+// The first board of stage 110 caught mid-clip: a row of blocks hit once,
+// twice and three times (punch, shake and flash), two with damage looks
+// of two and three hits, one popping up with its show flash and one ducking
+// with its hide flash; written to block-clips.png to look at.
+TEST_F(ViewScreens, BlocksCaughtInTheirStateClips)
+{
+    using A = ZKBlockObjectAnimKind;
+    ZKViewTest::ViewPlay view;
+    ASSERT_TRUE(view.Start(110, 4711));
+    ASSERT_TRUE(view.RunToInput());
+    const ZKBoardModel& model = view.play.context.GetBoard();
+    const int row = model.GetTop() + 1;
+    struct Shot
+    {
+        int x;
+        A clip;
+        int hits;
+        int looks;
+    };
+    for (const Shot& s : {Shot{0, A::Hit01, 1, 0}, Shot{1, A::Hit02, 2, 0}, Shot{2, A::Hit03, 3, 0},
+                         Shot{3, A::HitIdle02, 0, 2}, Shot{4, A::HitIdle03, 0, 3}, Shot{5, A::Show, 0, 0},
+                         Shot{6, A::Hide, 0, 0}})
+    {
+        ZKUIBlock* v = view.ViewAt(model, s.x, row);
+        ASSERT_NE(v, nullptr) << s.x;
+        v->PlayBlockObjectAnimationAll(s.clip, 1, true);
+        if (s.hits > 0)
+            v->PlayHitEffect(s.hits);
+        for (int h = 1; h <= s.looks; ++h)
+            v->PlayHitIdleEffect(h);
+        if (s.clip == A::Show)
+            v->PlayShowEffect();
+        if (s.clip == A::Hide)
+            v->PlayHideEffect();
+    }
+    // Near the middle of the clips.
+    for (int i = 0; i < 6; ++i)
+        view.world.RunFrame(1.0 / 60.0);
+    const engine::Texture2D picture = Shoot(view, "block-clips");
+    ExpectBlocksDrawn(view, model, picture);
+    for (const char* name : {"G_BlockHitFlash", "G_BlockShowFlash", "G_BlockHideFlash", "G_BlockDamage"})
+    {
+        engine::ui::SpriteFrame frame;
+        EXPECT_TRUE(atlases->FindSprite("Atlas/IngameBlockAtlas1", name, frame)) << name;
+    }
+}

@@ -2,8 +2,8 @@
 
 #include "ZKBlackoutArea.h"
 #include "ZKBoardCoordinateMapper.h"
-#include "ZKHudBuild.h"
 #include "ZKUIBoard.h"
+#include "ZKUIOverlayParts.h"
 
 #include "engine/Object.h"
 #include "engine/Transform.h"
@@ -11,10 +11,10 @@
 
 ZKUIIngameBlackoutInfo* ZKUIIngameBlackoutInfo::Create(engine::Object& parent)
 {
-    engine::Object* root = ZKHudBuild::Child(parent, "UIIngameBlackoutInfo", {}, false);
+    engine::Object* root = ZKUIOverlayParts::Node(parent, "UIIngameBlackoutInfo", false);
     auto* blackout = root->AddComponent<ZKUIIngameBlackoutInfo>();
     engine::ui::Sprite* layer =
-        ZKHudBuild::AddSprite(*root, "Dark", "Atlas/IngameAtlas", "White_All", {78, 78});
+        ZKUIOverlayParts::Picture(*root, "Dark", "White_All", {78, 78}, 0);
     layer->SetColor({0.05f, 0.05f, 0.1f, OnAlpha});
     blackout->m_BGSprite = layer;
     return blackout;

@@ -1,7 +1,7 @@
 #include "ZKUIIngameCurtainMissionIconObject.h"
 
 #include "ZKCurtainRequirement.h"
-#include "ZKHudBuild.h"
+#include "ZKUIOverlayParts.h"
 #include "ZKUIUtil.h"
 
 #include "engine/Object.h"
@@ -13,13 +13,21 @@
 
 ZKUIIngameCurtainMissionIconObject* ZKUIIngameCurtainMissionIconObject::Create(engine::Object& parent)
 {
-    engine::Object* root = ZKHudBuild::Child(parent, "CurtainMissionIcon", {}, false);
+    engine::Object* root = ZKUIOverlayParts::Node(parent, "CurtainMissionIcon", false);
     auto* icon = root->AddComponent<ZKUIIngameCurtainMissionIconObject>();
-    icon->m_MissionIconSprite =
-        ZKHudBuild::AddSprite(*root, "Icon", "Atlas/IngameAtlas", "", {56, 56}, {}, 4);
-    icon->m_MissionIconSprite.Get()->SetType(engine::ui::Sprite::Type::Simple);
-    icon->m_CurrCountLabel = ZKHudBuild::AddLabel(*root, "Count", 28, {80, 34}, {0, -38, 0}, 8);
-    icon->m_GoalTransform = ZKHudBuild::Child(*root, "Goal");
+    icon->m_MissionIconSprite = ZKUIOverlayParts::Picture(*root, "Icon", "", {56, 56}, 4);
+    engine::Object* count = ZKUIOverlayParts::Node(*root, "Count");
+    count->GetTransform().SetLocalPosition({0, -38, 0});
+    auto* label = count->AddComponent<engine::ui::Label>();
+    label->SetFontSize(28);
+    label->SetDimensions(80, 34);
+    label->SetAlignment(engine::TextAlign::Center);
+    label->SetOverflow(engine::ui::Label::Overflow::ShrinkContent);
+    label->SetDepth(8);
+    // White reads on the dark cloth.
+    label->SetColor({1, 1, 1, 1});
+    icon->m_CurrCountLabel = label;
+    icon->m_GoalTransform = ZKUIOverlayParts::Node(*root, "Goal");
     return icon;
 }
 

@@ -5,6 +5,7 @@
 #include "engine/Math.h"
 
 #include <string>
+#include <string_view>
 
 class ZKBoardCoordinateMapper;
 class ZKCurtainMissionInfo;
@@ -30,6 +31,10 @@ public:
     // Clip lengths; the art's clips are short shakes and a slide.
     static constexpr float HitClipSeconds = 0.3f;
     static constexpr float HideClipSeconds = 0.5f;
+    // How far the hit clip shakes the cloth aside, in UI units.
+    static constexpr float HitShake = 6.0f;
+    // The cloth's picture, the counter shows the colour.
+    static constexpr std::string_view ClothSprite = "curtain_Cloth";
 
     std::string _hitAnim = "CurtainHit";
     std::string _hideAnim = "CurtainHide";
@@ -51,9 +56,16 @@ public:
     engine::Vector3 GetMissionIconObjectWorldPos() const;
     ZKUIIngameCurtainMissionIconObject* GetMissionIconObject() const { return _missionIcon.Get(); }
 
+protected:
+    void Update() override;
+
 private:
     void ResetHideAnimation();
+    // The cloth from its top edge, the edge line at its foot and the counter
+    // on its middle, with the hit clip's shake.
+    void Pose();
 
     engine::Handle<engine::ui::Sprite> m_edge;
     int m_curtainId = -1;
+    float m_fullHeight = 0;
 };
