@@ -179,10 +179,13 @@ float PlayFlockMoveTarget(ZKIngameEffectManager& m, ZKIngameEffectKind kind, Vec
     const float minimum = bottle ? p.m_GimmickLightBottleMoveMinSec : p.m_GimmickBeeMoveMinSec;
     const float standard = bottle ? p.m_GimmickLightBottleMoveStandardDistance : p.m_GimmickBeeMoveStandardDistance;
     const float factor = bottle ? p.m_GimmickLightBottleMoveDirectionTime : p.m_GimmickBeeMoveDirectionTime;
-    // A standard distance of 0 would make the time endless: the minimum then.
-    const float moveTime = standard > 0.0f
-                               ? ZKIngameUtil::GetMoveDuration({from.x, from.y}, {to.x, to.y}, minimum, standard, factor)
-                               : minimum;
+    // The tuning's distances are in world units, the board's cells 78 of
+    // the view's. A standard distance of 0 would make the time endless: the
+    // minimum then.
+    const float units = m.GetUnitsPerWorld();
+    const Vector3 a = from * (1.0f / units), b = to * (1.0f / units);
+    const float moveTime =
+        standard > 0.0f ? ZKIngameUtil::GetMoveDuration({a.x, a.y}, {b.x, b.y}, minimum, standard, factor) : minimum;
     return PlayInPerspective(m, kind, from, to, moveTime, p.m_GimmickBeeDelayShowTime,
                              [](ZKIngameEffectManager& manager, Vector3 at) { manager.PlayMissionMoveEnd(at); });
 }

@@ -125,6 +125,9 @@ public:
     {
         m_cameras = cameras;
     }
+    // How many of the placed points' units make one of the tuning's world
+    // units, by the centre camera (1 without one).
+    float GetUnitsPerWorld() const;
     // Starts a perspective flight seen through the camera of its target's
     // side, on the game tuning's arc; answers its seconds.
     float StartPerspectiveFlight(ZKUIEffectPerspectiveMove& flight, engine::Vector3 start,

@@ -240,13 +240,17 @@ void ZKUIEffectPerspectiveMove::OnArrive()
     onArrive();
 }
 
+float ZKIngameEffectManager::GetUnitsPerWorld() const
+{
+    const ZKIEffectPerspectiveCamera* centre = m_cameras[static_cast<size_t>(ZKEffectCamera::Centre)];
+    return centre ? centre->GetUnitsPerWorld() : 1.0f;
+}
+
 float ZKIngameEffectManager::StartPerspectiveFlight(ZKUIEffectPerspectiveMove& flight, engine::Vector3 start,
                                                     engine::Vector3 target, float duration, float showDelay)
 {
     // The cameras' sides are told in world units.
-    const ZKIEffectPerspectiveCamera* centre = m_cameras[static_cast<size_t>(ZKEffectCamera::Centre)];
-    const float units = centre ? centre->GetUnitsPerWorld() : 1.0f;
-    const auto camera = static_cast<size_t>(GetPerspectiveCamera(target.x / units));
+    const auto camera = static_cast<size_t>(GetPerspectiveCamera(target.x / GetUnitsPerWorld()));
     const ZKEffectPerspectiveArc arc = flight.GetKind() == ZKIngameEffectKind::GimmickChangeRabbitCandyMoveTarget
                                            ? ZKEffectPerspectiveArc::RabbitCandy(m_gameProperties)
                                            : ZKEffectPerspectiveArc::FromGame(m_gameProperties);

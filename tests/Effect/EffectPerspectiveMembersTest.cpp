@@ -139,6 +139,28 @@ TEST(EffectPerspectiveMembers, EachFliesOnItsOwnCurvesForItsTimeAndLandsInItsFol
     }
 }
 
+TEST(EffectPerspectiveMembers, AFlocksTimeCountsItsRunInTheTuningsWorldUnits)
+{
+    // The board's cameras see 640 units to the world's one: three world
+    // units of run are 1920 placed ones, and take 3 / 2 x 0.4 + 0.5.
+    struct Case
+    {
+        const char* name;
+        float unitsPerWorld;
+        float run;
+    };
+    const Case cases[] = {{"the tests' units", 1.0f, 3.0f}, {"the board view's units", 640.0f, 1920.0f}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        Tuned s;
+        ZKEffectPinholeCamera camera(10.0f * c.unitsPerWorld, 0.0f, 0.0f, c.unitsPerWorld);
+        s.manager.SetPerspectiveCameras({&camera, &camera, &camera});
+        EXPECT_NEAR(P::PlayFlockMoveTarget(s.manager, K::GimmickLadyBugMoveTarget, {0, 0, 0}, {c.run, 0, 0}), 1.1f,
+                    1e-4f);
+    }
+}
+
 TEST(EffectPerspectiveMembers, TheRabbitCandyRisesOnItsOwnArcTheOthersOnTheDestroyedBlocks)
 {
     const V3 from{0, 0, 0}, to{0, 3, 0};
