@@ -4,6 +4,7 @@
 #include "ZKGamePropertyData.h"
 #include "ZKIngameUtil.h"
 #include "ZKSkillPropertyData.h"
+#include "ZKUIEffectPersFlight.h"
 
 #include <algorithm>
 #include <cmath>
@@ -58,6 +59,35 @@ template <class T> float Started(T* flight, float delay = 0.0f)
     return flight->GetArrivalTime();
 }
 
+// The bee's and the firecracker's landing.
+void LandInSmoke(ZKIngameEffectManager& m, Vector3 at)
+{
+    m.PlaySmoke(at);
+    m.PlaySound(ZKIngameSoundKind::Block_FishTargetMoveEnd);
+}
+
+// A perspective flight of its kind from its start, seen through the camera
+// of its target's side; on arrival, where its flight is then seen (a swing
+// moves only the picture aside), arrive (if any)
+// runs through the manager while it lives. Its seconds; 0 when none shows.
+float PlayInPerspective(ZKIngameEffectManager& m, ZKIngameEffectKind kind, Vector3 from, Vector3 to,
+                        float duration, float delay, void (*arrive)(ZKIngameEffectManager&, Vector3),
+                        const ZKEffectPerspectiveSwing* swing = nullptr)
+{
+    if (m.AreEffectsOff())
+        return 0.0f;
+    auto* flight = m.GetEffect<ZKUIEffectPerspectiveMove>(kind);
+    if (!flight)
+        return 0.0f;
+    if (arrive)
+        flight->SetArriveCallback(m.Later([flight, arrive](ZKIngameEffectManager& manager)
+                                          { arrive(manager, flight->GetFlightPoint()); }));
+    flight->SetCurves(ZKEffectPerspectiveCurvesOf(kind, &Game(m)));
+    if (swing)
+        flight->SetSwing(*swing);
+    return m.StartPerspectiveFlight(*flight, from, to, duration, delay);
+}
+
 // A timed effect placed at a point for the given seconds; 0 when none shows.
 template <class T> T* Timed(ZKIngameEffectManager& m, ZKIngameEffectKind kind, Vector3 at, float seconds)
 {
@@ -87,16 +117,7 @@ void LayBolt(ZKUIEffectTimed& bolt, Vector3 from, Vector3 to)
 
 float PlayBeeMoveTarget(ZKIngameEffectManager& m, Vector3 from, Vector3 to, float duration)
 {
-    auto* bee = Flight<ZKUIEffect_GimmickBeeMoveTarget>(m, ZKIngameEffectKind::GimmickBeeMoveTarget, from, to,
-                                                        duration);
-    if (bee)
-        bee->SetArriveCallback(m.Later(
-            [to](ZKIngameEffectManager& manager)
-            {
-                manager.PlaySmoke(to);
-                manager.PlaySound(ZKIngameSoundKind::Block_FishTargetMoveEnd);
-            }));
-    return Started(bee);
+    return PlayInPerspective(m, ZKIngameEffectKind::GimmickBeeMoveTarget, from, to, duration, 0.0f, LandInSmoke);
 }
 
 bool FirecrackerSwingsRight(ZKIngameEffectManager& m, Vector3 from, Vector3 to)
@@ -118,18 +139,16 @@ float PlayFirecrackerMoveTarget(ZKIngameEffectManager& m, Vector3 from, Vector3 
 {
     if (m.AreEffectsOff())
         return 0.0f;
-    const float swing = Game(m).m_GimmickFirecrackerHeight * UiToWorld;
-    const float bow = FirecrackerSwingsRight(m, from, to) ? -swing : swing;
-    auto* shot = Flight<ZKUIEffect_GimmickFirecrackerMoveTarget>(
-        m, ZKIngameEffectKind::GimmickFirecrackerMoveTarget, from, to, duration, bow);
-    if (shot)
-        shot->SetArriveCallback(m.Later(
-            [to](ZKIngameEffectManager& manager)
-            {
-                manager.PlaySmoke(to);
-                manager.PlaySound(ZKIngameSoundKind::Block_FishTargetMoveEnd);
-            }));
-    return Started(shot);
+    const ZKGamePropertyData& p = Game(m);
+    ZKEffectPerspectiveSwing swing;
+    swing.Radius = p.m_GimmickFirecrackerHeight * UiToWorld;
+    swing.RunAngle = RunAngle(from, to);
+    swing.Side = FirecrackerSwingsRight(m, from, to);
+    swing.Angle = p.m_GimmickFirecrackerAngle;
+    swing.Rotate = &p.m_GimmickFirecrackerRotateAnim;
+    swing.SpriteScale = &p.m_GimmickFirecrackerSpriteScaleAnim;
+    return PlayInPerspective(m, ZKIngameEffectKind::GimmickFirecrackerMoveTarget, from, to, duration, 0.0f,
+                             LandInSmoke, &swing);
 }
 
 float PlayLinearMoveTarget(ZKIngameEffectManager& m, ZKIngameEffectKind kind, Vector3 from, Vector3 to,
@@ -139,6 +158,12 @@ float PlayLinearMoveTarget(ZKIngameEffectManager& m, ZKIngameEffectKind kind, Ve
     if (kind == ZKIngameEffectKind::GimmickChangeIceBrickMoveTarget)
         return Started(Flight<ZKUIEffect_GimmickChangeIceBrickMoveTarget>(m, kind, from, to, moveTime));
     return Started(Flight<ZKUIEffect_GimmickHeartRingBoxMoveTarget>(m, kind, from, to, moveTime));
+}
+
+float PlayPerspectiveMoveTarget(ZKIngameEffectManager& m, ZKIngameEffectKind kind, Vector3 from, Vector3 to,
+                                float duration)
+{
+    return PlayInPerspective(m, kind, from, to, duration, 0.0f, nullptr);
 }
 
 float PlayTimedMoveTarget(ZKIngameEffectManager& m, ZKIngameEffectKind kind, Vector3 from, Vector3 to,
@@ -154,15 +179,15 @@ float PlayFlockMoveTarget(ZKIngameEffectManager& m, ZKIngameEffectKind kind, Vec
     const float minimum = bottle ? p.m_GimmickLightBottleMoveMinSec : p.m_GimmickBeeMoveMinSec;
     const float standard = bottle ? p.m_GimmickLightBottleMoveStandardDistance : p.m_GimmickBeeMoveStandardDistance;
     const float factor = bottle ? p.m_GimmickLightBottleMoveDirectionTime : p.m_GimmickBeeMoveDirectionTime;
-    // A standard distance of 0 would make the time endless: the minimum then.
-    const float moveTime = standard > 0.0f
-                               ? ZKIngameUtil::GetMoveDuration({from.x, from.y}, {to.x, to.y}, minimum, standard, factor)
-                               : minimum;
-    auto* flight = Flight<ZKUIEffectMove>(m, kind, from, to, moveTime);
-    if (flight)
-        flight->SetArriveCallback(
-            m.Later([to](ZKIngameEffectManager& manager) { manager.PlayMissionMoveEnd(to); }));
-    return Started(flight);
+    // The tuning's distances are in world units, the board's cells 78 of
+    // the view's. A standard distance of 0 would make the time endless: the
+    // minimum then.
+    const float units = m.GetUnitsPerWorld();
+    const Vector3 a = from * (1.0f / units), b = to * (1.0f / units);
+    const float moveTime =
+        standard > 0.0f ? ZKIngameUtil::GetMoveDuration({a.x, a.y}, {b.x, b.y}, minimum, standard, factor) : minimum;
+    return PlayInPerspective(m, kind, from, to, moveTime, p.m_GimmickBeeDelayShowTime,
+                             [](ZKIngameEffectManager& manager, Vector3 at) { manager.PlayMissionMoveEnd(at); });
 }
 
 float PlaySkillCollectMoveTarget(ZKIngameEffectManager& m, Vector3 from, Vector3 to, ZKBlockColor color)

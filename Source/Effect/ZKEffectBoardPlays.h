@@ -16,7 +16,8 @@ using Vector3 = engine::Vector3;
 
 // ---- gimmick flights
 
-// The bee lands in a puff of smoke with the fish's landing sound.
+// The bee flies in perspective and lands in a puff of smoke with the
+// fish's landing sound.
 float PlayBeeMoveTarget(ZKIngameEffectManager& m, Vector3 from, Vector3 to, float duration);
 // The firecracker swings to one side of its run: the side its vertical
 // direction gives when it starts near a board edge and flies steeply away
@@ -29,11 +30,16 @@ bool FirecrackerSwingsRight(ZKIngameEffectManager& m, Vector3 from, Vector3 to);
 // they land 0.1 s before the given time, but never take less than 0.1 s.
 float PlayLinearMoveTarget(ZKIngameEffectManager& m, ZKIngameEffectKind kind, Vector3 from, Vector3 to,
                            float duration);
-// A flight for exactly the given time (rabbit candy, red brick, keys).
+// A perspective flight for the given time (the keys to their car and lock
+// box, the rabbit candy): 0 flies a second, as every perspective flight.
+float PlayPerspectiveMoveTarget(ZKIngameEffectManager& m, ZKIngameEffectKind kind, Vector3 from, Vector3 to,
+                                float duration);
+// A flight for exactly the given time (the red brick).
 float PlayTimedMoveTarget(ZKIngameEffectManager& m, ZKIngameEffectKind kind, Vector3 from, Vector3 to,
                           float duration);
-// The flocks and the light bottle: their time grows with the distance by
-// the game tuning; each lands in the mission end burst.
+// The flocks and the light bottle fly in perspective after the bee's show
+// delay: their time grows with the distance by the game tuning; each lands
+// in the mission end burst.
 float PlayFlockMoveTarget(ZKIngameEffectManager& m, ZKIngameEffectKind kind, Vector3 from, Vector3 to);
 // A skill's collected block to the actor's gauge.
 float PlaySkillCollectMoveTarget(ZKIngameEffectManager& m, Vector3 from, Vector3 to, ZKBlockColor color);

@@ -72,6 +72,7 @@ void ZKIngameEffectManager::Release()
     m_routineHost = nullptr;
     m_parents = {};
     m_sound = nullptr;
+    m_cameras = {};
 }
 
 void ZKIngameEffectManager::SetProperties(const ZKGamePropertyData* game, const ZKBlockPropertyData* block)

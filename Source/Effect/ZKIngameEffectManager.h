@@ -6,6 +6,7 @@
 #include "ZKRandom.h"
 #include "ZKSkillPropertyData.h"
 #include "ZKUIEffectComponents.h"
+#include "ZKUIEffectFollow.h"
 
 #include "engine/Component.h"
 #include "engine/Handle.h"
@@ -124,6 +125,9 @@ public:
     {
         m_cameras = cameras;
     }
+    // How many of the placed points' units make one of the tuning's world
+    // units, by the centre camera (1 without one).
+    float GetUnitsPerWorld() const;
     // Starts a perspective flight seen through the camera of its target's
     // side, on the game tuning's arc; answers its seconds.
     float StartPerspectiveFlight(ZKUIEffectPerspectiveMove& flight, engine::Vector3 start,
@@ -252,6 +256,11 @@ public:
     float PlayReadyForActiveSkill(engine::Vector3 start, engine::Vector3 target, std::function<void()> onEnd);
     bool PlayAIFinger(engine::Vector3 from, engine::Vector3 to, float time);
     bool PlaySkillFinger(engine::Vector3 from, engine::Vector3 to, ZKEnemyRotate rotate, float time);
+    // The broom over the block it sweeps: it follows the block's way and
+    // ends after seconds (refused: its clip's length); on end runs then, or
+    // at once when none shows.
+    bool PlaySkillBroomStickFollower(const std::vector<ZKEffectFollowPoint>& way, float seconds,
+                                     std::function<void()> onEnd = {});
 
     // The score and quest counters: the seconds they show (0: none).
     float PlayAddScoreDirect(engine::Vector3 position, int32_t score);

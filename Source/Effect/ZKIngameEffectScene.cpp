@@ -22,6 +22,7 @@ void ZKIngameEffectScene::Initialize(ZKIIngameSound* sound, ZKIIngameMainScreen*
     ZKEffectPool::Shared().Initialize(&m_poolParent);
     m_manager.Initialize(dynamic_cast<ZKIRenderSoundPort*>(sound), {&m_low, &m_medium, &m_high, &m_floor},
                          nullptr);
+    m_manager.SetPerspectiveCameras({&m_cameras[0], &m_cameras[1], &m_cameras[2]});
     engine::World* world = engine::World::Current();
     // The effects are placed in the board view's units: a cell is 78.
     ZKEffectPool::Shared().GetParticles().SetCellSize(78.0f);

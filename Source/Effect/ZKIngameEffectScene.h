@@ -3,6 +3,9 @@
 #include "ZKIIngameEffectManager.h"
 #include "ZKEffectLookView.h"
 #include "ZKIngameEffectManager.h"
+#include "ZKUIEffectPersFlight.h"
+
+#include <array>
 
 // The in-game scene's effects: one manager over the shared pool, with the
 // screen's four depth parents, stepped once a frame on the world's scaled
@@ -37,6 +40,8 @@ private:
     ZKEffectParent m_high{"UIHighDepthEffectParent", {}};
     ZKEffectParent m_floor{"FloorEffectParent", {}};
     ZKIngameEffectManager m_manager;
+    // The board's perspective cameras, left, centre and right.
+    std::array<ZKEffectPinholeCamera, 3> m_cameras = ZKEffectPinholeCamera::BoardCameras();
     // Every other effect's look, in the same units and under the same parent,
     // beneath the particles.
     ZKEffectLookView m_looks{1.0f};

@@ -20,15 +20,15 @@
     X(ZKUIEffect_GeneralMoveMission, ZKUIEffectMove)                                                         \
     X(ZKUIEffect_IceMoveMission, ZKUIEffectMove)                                                             \
     X(ZKUIEffect_CarpetMoveMission, ZKUIEffectMove)                                                          \
-    X(ZKUIEffect_KeyMoveToCar, ZKUIEffectMove)                                                               \
-    X(ZKUIEffect_LockKeyMoveToLockBox, ZKUIEffectMove)                                                       \
+    X(ZKUIEffect_KeyMoveToCar, ZKUIEffectPerspectiveMove)                                                    \
+    X(ZKUIEffect_LockKeyMoveToLockBox, ZKUIEffectPerspectiveMove)                                            \
     X(ZKUIEffect_ClockMoveTarget, ZKUIEffectMove)                                                            \
     X(ZKUIEffect_ReadyForActiveSkill, ZKUIEffectTimed)                                                       \
     X(ZKUIEffect_IngameMakeGold, ZKUIEffectMove)                                                             \
     X(ZKUIEffect_BlockMergeComplete, ZKUIEffectTimed)                                                        \
     X(ZKUIEffect_BlockMakeSpecialBlock, ZKUIEffectTimed)                                                     \
     X(ZKUIEffect_BlockMakeSpecialBlockFollowBlock, ZKUIEffectTimed)                                          \
-    X(ZKUIEffect_SkillBroomStickFollower, ZKUIEffectMove)                                                    \
+    X(ZKUIEffect_SkillBroomStickFollower, ZKUIEffectFollow)                                                  \
     X(ZKUIEffect_SimpleDestroyWithTweener, ZKUIEffectTimed)                                                  \
     X(ZKUIEffect_SkillAutoSwapUpward, ZKUIEffectTimed)                                                       \
     X(ZKUIEffect_SimpleDestroy, ZKUIEffectTimed)                                                             \
@@ -50,18 +50,18 @@
     X(ZKUIEffect_GimmickMirrorChange, ZKUIEffectEvent)                                                       \
     X(ZKUIEffect_SimpleDestroyWithAnim, ZKUIEffectEvent)                                                     \
     X(ZKUIEffect_GimmickRedBrickMoveToTarget, ZKUIEffectMove)                                                \
-    X(ZKUIEffect_GimmickLadyBug, ZKUIEffectMove)                                                             \
-    X(ZKUIEffect_GimmickBeeMoveTarget, ZKUIEffectMove)                                                       \
-    X(ZKUIEffect_GimmickFirecrackerMoveTarget, ZKUIEffectMove)                                               \
-    X(ZKUIEffect_GimmickFireFly, ZKUIEffectMove)                                                             \
-    X(ZKUIEffect_GimmickLightBottle, ZKUIEffectMove)                                                         \
+    X(ZKUIEffect_GimmickLadyBug, ZKUIEffectPerspectiveMove)                                                  \
+    X(ZKUIEffect_GimmickBeeMoveTarget, ZKUIEffectPerspectiveMove)                                            \
+    X(ZKUIEffect_GimmickFirecrackerMoveTarget, ZKUIEffectPerspectiveMove)                                    \
+    X(ZKUIEffect_GimmickFireFly, ZKUIEffectPerspectiveMove)                                                  \
+    X(ZKUIEffect_GimmickLightBottle, ZKUIEffectPerspectiveMove)                                              \
     X(ZKUIEffect_GimmickDecreaserFocus, ZKUIEffectTimed)                                                     \
     X(ZKUIEffect_GimmickDecreaserMoveToLine, ZKUIEffectMove)                                                 \
     X(ZKUIEffect_GimmickDecreaserLineLight, ZKUIEffectTimed)                                                 \
     X(ZKUIEffect_GimmickCommonHit, ZKUIEffectTimed)                                                          \
     X(ZKUIEffect_MakeCellGrass, ZKUIEffectEvent)                                                             \
     X(ZKUIEffect_GimmickChangeIceBrickMoveTarget, ZKUIEffectMove)                                            \
-    X(ZKUIEffect_GimmickChangeRabbitCandyMoveTarget, ZKUIEffectMove)                                         \
+    X(ZKUIEffect_GimmickChangeRabbitCandyMoveTarget, ZKUIEffectPerspectiveMove)                              \
     X(ZKUIEffect_BigCandy2x2PieceDestroy, ZKUIEffectTimed)                                                   \
     X(ZKUIEffect_Light3x3PlateDestroy, ZKUIEffectTimed)                                                      \
     X(ZKUIEffect_CommonEffectWithDuration, ZKUIEffectTimed)                                                  \

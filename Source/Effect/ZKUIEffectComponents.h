@@ -3,6 +3,8 @@
 #include "ZKUIEffectComponentList.h"
 #include "ZKUIEffectDirects.h"
 #include "ZKUIEffectFamilies.h"
+#include "ZKUIEffectFollow.h"
+#include "ZKUIEffectPersFlight.h"
 
 #include <memory>
 

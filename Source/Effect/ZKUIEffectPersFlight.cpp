@@ -17,6 +17,17 @@ engine::Vector3 ZKEffectPinholeCamera::BoardToUi(engine::Vector3 point) const
     return {m_centreX + (point.x - m_centreX) * f, point.y * f, 0.0f};
 }
 
+std::array<ZKEffectPinholeCamera, 3> ZKEffectPinholeCamera::BoardCameras()
+{
+    // The UI is 1280 units high where the world is 2, and the eye stands a
+    // screen's height in front of the board.
+    constexpr float units = 640.0f;
+    constexpr float eye = 2.0f * units;
+    constexpr float half = 0.5f * units;
+    return {ZKEffectPinholeCamera(eye, -half, 0.0f, units), ZKEffectPinholeCamera(eye, 0.0f, 0.0f, units),
+            ZKEffectPinholeCamera(eye, half, 0.0f, units)};
+}
+
 namespace
 {
 // How much taller than laid out the UI is, max(M, A) / M; 1 without a UI.
@@ -33,16 +44,81 @@ float UiScreenFactor()
 
 ZKEffectPerspectiveArc ZKEffectPerspectiveArc::FromGame(const ZKGamePropertyData* game)
 {
-    ZKEffectPerspectiveArc arc;
     if (!game)
-        return arc;
-    arc.MinHeight = game->m_DestroyBlockMoveMinGravityHeight;
-    arc.MaxHeight = game->m_DestroyBlockMoveMaxGravityHeight;
-    arc.StandardDistance = game->m_DestroyBlockMoveMaxGravityStandardDistance;
-    arc.MinDistanceX = game->m_DestroyBlockMoveMaxGravityHeightMinDistanceX;
-    arc.MaxDistanceX = game->m_DestroyBlockMoveMaxGravityHeightMaxDistanceX;
-    arc.MinFactor = game->m_DestroyBlockMoveMaxGravityHeightMinFactor;
-    return arc;
+        return {};
+    const ZKGamePropertyData& g = *game;
+    return {g.m_DestroyBlockMoveMinGravityHeight,
+            g.m_DestroyBlockMoveMaxGravityHeight,
+            g.m_DestroyBlockMoveMaxGravityStandardDistance,
+            g.m_DestroyBlockMoveMaxGravityHeightMinDistanceX,
+            g.m_DestroyBlockMoveMaxGravityHeightMaxDistanceX,
+            g.m_DestroyBlockMoveMaxGravityHeightMinFactor};
+}
+
+ZKEffectPerspectiveArc ZKEffectPerspectiveArc::RabbitCandy(const ZKGamePropertyData* game)
+{
+    if (!game)
+        return {};
+    const ZKGamePropertyData& g = *game;
+    return {g.m_GimmickChangeRabbitCandyMoveMinGravityHeight,
+            g.m_GimmickChangeRabbitCandyMoveMaxGravityHeight,
+            g.m_GimmickChangeRabbitCandyMoveMaxGravityStandardDistance,
+            g.m_GimmickChangeRabbitCandyMoveMaxGravityHeightMinDistanceX,
+            g.m_GimmickChangeRabbitCandyMoveMaxGravityHeightMaxDistanceX,
+            g.m_GimmickChangeRabbitCandyMoveMaxGravityHeightMinFactor};
+}
+
+bool ZKEffectFliesInPerspective(ZKIngameEffectKind kind)
+{
+    using K = ZKIngameEffectKind;
+    switch (kind)
+    {
+    case K::GimmickBeeMoveTarget:
+    case K::GimmickLadyBugMoveTarget:
+    case K::GimmickFireFly:
+    case K::GimmickLightBottle:
+    case K::GimmickFirecrackerMoveTarget:
+    case K::LockKeyMoveToLockBox:
+    case K::KeyMoveToCar:
+    case K::GimmickChangeRabbitCandyMoveTarget:
+        return true;
+    default:
+        return false;
+    }
+}
+
+ZKEffectPerspectiveCurves ZKEffectPerspectiveCurvesOf(ZKIngameEffectKind kind, const ZKGamePropertyData* game)
+{
+    using K = ZKIngameEffectKind;
+    if (!game)
+        return {};
+    const auto curves = [](const ZKCurve& scale, const ZKCurve& gravity, const ZKCurve& move)
+    { return ZKEffectPerspectiveCurves{&gravity, &move, &scale, &scale}; };
+    const ZKGamePropertyData& g = *game;
+    switch (kind)
+    {
+    // The flocks fly as the bee does.
+    case K::GimmickBeeMoveTarget:
+    case K::GimmickLadyBugMoveTarget:
+    case K::GimmickFireFly:
+        return curves(g.m_GimmickBeeScaleAnim, g.m_GimmickBeeMoveGravityAnim, g.m_GimmickBeeMoveTimeAnim);
+    case K::GimmickLightBottle:
+        return curves(g.m_GimmickLightBottleScaleAnim, g.m_GimmickLightBottleMoveGravityAnim,
+                      g.m_GimmickLightBottleMoveTimeAnim);
+    case K::GimmickFirecrackerMoveTarget:
+        return curves(g.m_GimmickFirecrackerScaleAnim, g.m_GimmickFirecrackerMoveGravityAnim,
+                      g.m_GimmickFirecrackerMoveTimeAnim);
+    case K::LockKeyMoveToLockBox:
+        return curves(g.m_LockKeyMoveToLockBoxScaleAnim, g.m_LockKeyMoveToLockBoxGravityAnim,
+                      g.m_LockKeyMoveToLockBoxMoveTimeAnim);
+    case K::KeyMoveToCar:
+        return curves(g.m_KeyMoveToCarScaleAnim, g.m_KeyMoveToCarGravityAnim, g.m_KeyMoveToCarMoveTimeAnim);
+    case K::GimmickChangeRabbitCandyMoveTarget:
+        return curves(g.m_GimmickChangeRabbitCandyScaleAnim, g.m_GimmickChangeRabbitCandyMoveGravityAnim,
+                      g.m_GimmickChangeRabbitCandyMoveTimeAnim);
+    default:
+        return {};
+    }
 }
 
 float ZKEffectPerspectiveArc::Height(engine::Vector3 start, engine::Vector3 end, float screenFactor) const
@@ -67,27 +143,23 @@ void ZKUIEffectPerspectiveMove::OnActivated()
 {
     ZKUIEffectTimed::OnActivated();
     m_camera = nullptr;
-    m_start = m_delta = {};
-    m_speed = 1.0f;
+    m_start = m_delta = m_seen = {};
+    // One never started flies its clip's move time (a second without one).
+    const float move = GetClip().MoveTime;
+    m_speed = move > 0.0f && std::isfinite(move) ? 1.0f / move : 1.0f;
     m_delay = 0.0f;
     m_arcHeight = 0.0f;
     m_arrived = false;
-    m_gravity = m_move = m_scaleX = m_scaleY = ZKCurve::Linear();
+    m_curves = {};
+    m_swing = {};
     SetAlpha(1.0f);
+    SetAngle(0.0f);
 }
 
 void ZKUIEffectPerspectiveMove::OnDeactivated()
 {
     m_camera = nullptr;
     m_onArrive = nullptr;
-}
-
-void ZKUIEffectPerspectiveMove::SetCurves(ZKCurve gravity, ZKCurve move, ZKCurve scaleX, ZKCurve scaleY)
-{
-    m_gravity = std::move(gravity);
-    m_move = std::move(move);
-    m_scaleX = std::move(scaleX);
-    m_scaleY = std::move(scaleY);
 }
 
 void ZKUIEffectPerspectiveMove::StartPerspectiveMove(const ZKIEffectPerspectiveCamera* camera,
@@ -98,10 +170,14 @@ void ZKUIEffectPerspectiveMove::StartPerspectiveMove(const ZKIEffectPerspectiveC
     m_camera = camera;
     m_start = start;
     m_delta = end - start;
-    m_arcHeight = arc.Height(start, end, screenFactor);
+    // The arc is tuned in world units; the camera says how many of the
+    // placed points' units make one.
+    const float units = camera ? camera->GetUnitsPerWorld() : 1.0f;
+    m_arcHeight = arc.Height(start * (1.0f / units), end * (1.0f / units), screenFactor) * units;
     // A second when there is no length to divide by; a negative one runs as long.
     m_speed = duration != 0.0f && std::isfinite(duration) ? std::abs(1.0f / duration) : 1.0f;
     SetWorldPosition(start);
+    m_seen = GetWorldPosition();
     ResetTimer();
     // Placed on the first frame already.
     Step();
@@ -121,12 +197,30 @@ void ZKUIEffectPerspectiveMove::Step()
         return;
     SetAlpha(1.0f);
     const float t = std::min(flying * m_speed, 1.0f);
-    const float g = m_gravity.Evaluate(t);
-    const float p = m_move.Evaluate(t);
-    SetScale({m_scaleX.Evaluate(t), m_scaleY.Evaluate(t), 0.0f});
+    const auto at = [t](const ZKCurve* curve) { return curve ? curve->Evaluate(t) : t; };
+    const float g = at(m_curves.Gravity);
+    const float p = at(m_curves.Move);
     const engine::Vector3 seen =
         m_camera->BoardToUi({m_start.x + m_delta.x * p, m_start.y + m_delta.y * p, -g * m_arcHeight});
-    SetWorldPosition({seen.x + m_camera->GetNodeX(), seen.y, GetParentPositionZ()});
+    m_seen = {seen.x + m_camera->GetNodeX(), seen.y, GetParentPositionZ()};
+    engine::Vector3 placed = m_seen;
+    float scale = 1.0f;
+    if (m_swing.Radius > 0.0f)
+    {
+        // The pivot lies a quarter turn off the run (the other side for
+        // Side); the picture hangs from it and swings by r.
+        constexpr float DegToRad = 0.01745329f;
+        const float r = at(m_swing.Rotate) * m_swing.Angle * (m_swing.Side ? -1.0f : 1.0f);
+        const float pivot = (m_swing.RunAngle + (m_swing.Side ? 180.0f : 0.0f) + 90.0f) * DegToRad;
+        const float radius = m_swing.Radius * m_camera->GetUnitsPerWorld();
+        const engine::Vector3 w{-std::sin(pivot) * radius, std::cos(pivot) * radius, 0.0f};
+        const float c = std::cos(r * DegToRad), s = std::sin(r * DegToRad);
+        placed += w - engine::Vector3{w.x * c - w.y * s, w.x * s + w.y * c, 0.0f};
+        SetAngle(m_swing.RunAngle + r);
+        scale = at(m_swing.SpriteScale);
+    }
+    SetScale({at(m_curves.ScaleX) * scale, at(m_curves.ScaleY) * scale, 0.0f});
+    SetWorldPosition(placed);
     if (t >= 1.0f && !m_arrived)
     {
         m_arrived = true;
@@ -146,12 +240,21 @@ void ZKUIEffectPerspectiveMove::OnArrive()
     onArrive();
 }
 
+float ZKIngameEffectManager::GetUnitsPerWorld() const
+{
+    const ZKIEffectPerspectiveCamera* centre = m_cameras[static_cast<size_t>(ZKEffectCamera::Centre)];
+    return centre ? centre->GetUnitsPerWorld() : 1.0f;
+}
+
 float ZKIngameEffectManager::StartPerspectiveFlight(ZKUIEffectPerspectiveMove& flight, engine::Vector3 start,
                                                     engine::Vector3 target, float duration, float showDelay)
 {
-    const auto camera = static_cast<size_t>(GetPerspectiveCamera(target.x));
-    flight.StartPerspectiveMove(m_cameras[camera], start, target, duration,
-                                ZKEffectPerspectiveArc::FromGame(m_gameProperties), UiScreenFactor());
+    // The cameras' sides are told in world units.
+    const auto camera = static_cast<size_t>(GetPerspectiveCamera(target.x / GetUnitsPerWorld()));
+    const ZKEffectPerspectiveArc arc = flight.GetKind() == ZKIngameEffectKind::GimmickChangeRabbitCandyMoveTarget
+                                           ? ZKEffectPerspectiveArc::RabbitCandy(m_gameProperties)
+                                           : ZKEffectPerspectiveArc::FromGame(m_gameProperties);
+    flight.StartPerspectiveMove(m_cameras[camera], start, target, duration, arc, UiScreenFactor());
     flight.StartDirect(showDelay);
     return flight.GetDuration();
 }

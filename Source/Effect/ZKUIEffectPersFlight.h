@@ -4,6 +4,8 @@
 
 #include "ZKCurve.h"
 
+#include <array>
+#include <cmath>
 #include <functional>
 
 class ZKGamePropertyData;
@@ -18,6 +20,9 @@ public:
     virtual engine::Vector3 BoardToUi(engine::Vector3 point) const = 0;
     // The camera node's x, which every placed point follows.
     virtual float GetNodeX() const { return 0.0f; }
+    // How many of the placed points' units make one of the tuning's arc
+    // units (the board view's 78 a cell against the world's 2 a screen).
+    virtual float GetUnitsPerWorld() const { return 1.0f; }
 };
 
 // A pinhole at eyeDistance in front of the board, over centreX: a point
@@ -25,17 +30,25 @@ public:
 class ZKEffectPinholeCamera final : public ZKIEffectPerspectiveCamera
 {
 public:
-    explicit ZKEffectPinholeCamera(float eyeDistance = 10.0f, float centreX = 0.0f, float nodeX = 0.0f)
-        : m_eye(eyeDistance), m_centreX(centreX), m_nodeX(nodeX)
+    explicit ZKEffectPinholeCamera(float eyeDistance = 10.0f, float centreX = 0.0f, float nodeX = 0.0f,
+                                   float unitsPerWorld = 1.0f)
+        : m_eye(eyeDistance), m_centreX(centreX), m_nodeX(nodeX),
+          m_unitsPerWorld(unitsPerWorld > 0.0f && std::isfinite(unitsPerWorld) ? unitsPerWorld : 1.0f)
     {
     }
     engine::Vector3 BoardToUi(engine::Vector3 point) const override;
     float GetNodeX() const override { return m_nodeX; }
+    float GetUnitsPerWorld() const override { return m_unitsPerWorld; }
+
+    // The in-game board's three, in the board view's units: the left and
+    // right ones over the board's halves, the centre one over its middle.
+    static std::array<ZKEffectPinholeCamera, 3> BoardCameras();
 
 private:
     float m_eye;
     float m_centreX;
     float m_nodeX;
+    float m_unitsPerWorld;
 };
 
 // How high a perspective flight rises: a base height and a part that grows
@@ -51,9 +64,41 @@ struct ZKEffectPerspectiveArc
 
     // The game tuning's destroyed-block flight arc (none: these defaults).
     static ZKEffectPerspectiveArc FromGame(const ZKGamePropertyData* game);
+    // The rabbit candy's own arc of the game tuning (none: these defaults).
+    static ZKEffectPerspectiveArc RabbitCandy(const ZKGamePropertyData* game);
     // screenFactor: the UI's taller-than-designed factor, max(M, A) / M.
     float Height(engine::Vector3 start, engine::Vector3 end, float screenFactor = 1.0f) const;
 };
+
+// The curves a perspective flight follows; none: the straight line from
+// (0, 0) to (1, 1). They are the tuning's own, shared, never copied.
+struct ZKEffectPerspectiveCurves
+{
+    const ZKCurve* Gravity = nullptr;
+    const ZKCurve* Move = nullptr;
+    const ZKCurve* ScaleX = nullptr;
+    const ZKCurve* ScaleY = nullptr;
+};
+
+// A picture that swings beside its flight line (the firecracker): it turns
+// by Rotate(t) x Angle degrees (the other way for Side) about a pivot Radius
+// world units to one side of the run, and is scaled by SpriteScale(t).
+struct ZKEffectPerspectiveSwing
+{
+    float Radius = 0.0f; // 0: no swing
+    float RunAngle = 0.0f; // the run's angle from up, counter-clockwise, degrees
+    bool Side = false;
+    float Angle = 0.0f;
+    const ZKCurve* Rotate = nullptr;
+    const ZKCurve* SpriteScale = nullptr;
+};
+
+// The gimmicks and mission pieces that fly in perspective: the bee, the
+// ladybug, the firefly, the light bottle, the firecracker, the two keys and
+// the rabbit candy.
+bool ZKEffectFliesInPerspective(ZKIngameEffectKind kind);
+// Such a kind's curves from the game tuning (none: straight lines).
+ZKEffectPerspectiveCurves ZKEffectPerspectiveCurvesOf(ZKIngameEffectKind kind, const ZKGamePropertyData* game);
 
 // A flight that rises out of the board toward its camera and comes back
 // down on its target (the mission pieces seen in perspective, the gimmicks'
@@ -70,16 +115,20 @@ public:
                               float screenFactor = 1.0f);
     // Shown after delay seconds (below 0 or not a number: at once).
     void StartDirect(float delay);
-    // Replace the straight lines from (0, 0) to (1, 1) each curve starts as.
-    void SetCurves(ZKCurve gravity, ZKCurve move, ZKCurve scaleX, ZKCurve scaleY);
+    // Replace the straight lines from (0, 0) to (1, 1) each curve starts as;
+    // the curves must outlive the flight (the tuning's do).
+    void SetCurves(const ZKEffectPerspectiveCurves& curves) { m_curves = curves; }
     // Runs at the arrival instead of ending there; the effect then ends on
     // its duration.
     void SetArriveCallback(std::function<void()> onArrive) { m_onArrive = std::move(onArrive); }
+    void SetSwing(const ZKEffectPerspectiveSwing& swing) { m_swing = swing; }
 
     float GetDuration() const override { return m_delay + GetMoveDuration(); }
     float GetMoveDuration() const { return 1.0f / m_speed; }
     float GetArcHeight() const { return m_arcHeight; }
     bool HasArrived() const { return m_arrived; }
+    // Where the flight is seen now, before a swing moves its picture aside.
+    engine::Vector3 GetFlightPoint() const { return m_seen; }
 
 protected:
     void OnActivated() override;
@@ -94,13 +143,12 @@ private:
     const ZKIEffectPerspectiveCamera* m_camera = nullptr;
     engine::Vector3 m_start;
     engine::Vector3 m_delta;
+    engine::Vector3 m_seen;
     float m_speed = 1.0f;
     float m_delay = 0.0f;
     float m_arcHeight = 0.0f;
     bool m_arrived = false;
-    ZKCurve m_gravity = ZKCurve::Linear();
-    ZKCurve m_move = ZKCurve::Linear();
-    ZKCurve m_scaleX = ZKCurve::Linear();
-    ZKCurve m_scaleY = ZKCurve::Linear();
+    ZKEffectPerspectiveCurves m_curves;
+    ZKEffectPerspectiveSwing m_swing;
     std::function<void()> m_onArrive;
 };

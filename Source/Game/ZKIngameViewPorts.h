@@ -198,7 +198,9 @@ public:
     void PlayBlockFishUpgradeBooster() override {}
     void PlaySkillFinger(ZKFloatPoint from, ZKFloatPoint to, bool enemy, float duration) override;
     void PlaySkillAutoSwapUpward(ZKFloatPoint cell, bool flipped) override;
-    void PlaySkillBroomStickFollower(uint32_t, float) override {}
+    // The broom follows the block's way, in the effects' space.
+    void PlaySkillBroomStickFollower(uint32_t uid, const std::vector<ZKBlockMoveStep>& steps,
+                                     float secondsPerStep, float seconds) override;
     void PlaySkillRotateBoard() override {}
     void PlayRotationBoardDirect() override {}
     float GetBoardRotationTweenFactor() const override { return 1.0f; }

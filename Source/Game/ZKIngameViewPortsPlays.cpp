@@ -3,10 +3,16 @@
 #include "ZKIngameViewPorts.h"
 
 #include "ZKActorSkillSet.h"
+#include "ZKBlockMoveStep.h"
 #include "ZKEffectBoardPlays.h"
 #include "ZKIngameEffectManager.h"
 #include "ZKIngameSceneSound.h"
+#include "ZKIngameUtil.h"
 #include "ZKUIIngameMain.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
 
 namespace
 {
@@ -94,7 +100,7 @@ float ZKIngameViewPorts::PlayGimmickEffect(const ZKGimmickEffectCall& call)
     case G::SPCannonMoveTarget:
         return P::PlayLinearMoveTarget(*e, K::GimmickSPCannonMoveTarget, from, to, call.Duration);
     case G::RabbitCandyMoveTarget:
-        return P::PlayTimedMoveTarget(*e, K::GimmickChangeRabbitCandyMoveTarget, from, to, call.Duration);
+        return P::PlayPerspectiveMoveTarget(*e, K::GimmickChangeRabbitCandyMoveTarget, from, to, call.Duration);
     case G::BoxDestroyed:
         e->PlayBlockDestroyed(call.Color, from, 2.0f);
         return 0.0f;
@@ -193,14 +199,14 @@ void ZKIngameViewPorts::PlayDummyBalloon(ZKBlockColor color, ZKBlockType, ZKGrid
 void ZKIngameViewPorts::PlayKeyMoveToCar(ZKGridPoint key, ZKGridPoint car, float duration)
 {
     if (ZKIngameEffectManager* e = Effects())
-        P::PlayTimedMoveTarget(*e, K::KeyMoveToCar, At(key), At(car), duration);
+        P::PlayPerspectiveMoveTarget(*e, K::KeyMoveToCar, At(key), At(car), duration);
 }
 
 void ZKIngameViewPorts::PlayLockKeyMoveToLockBox(ZKGridPoint key, ZKFloatPoint box, std::string_view,
                                                  float duration)
 {
     if (ZKIngameEffectManager* e = Effects())
-        P::PlayTimedMoveTarget(*e, K::LockKeyMoveToLockBox, At(key), At(box), duration);
+        P::PlayPerspectiveMoveTarget(*e, K::LockKeyMoveToLockBox, At(key), At(box), duration);
 }
 
 void ZKIngameViewPorts::PlayLockBoxHit(ZKFloatPoint box)
@@ -369,6 +375,29 @@ void ZKIngameViewPorts::PlaySkillAutoSwapUpward(ZKFloatPoint cell, bool flipped)
 {
     if (ZKIngameEffectManager* e = Effects())
         P::PlaySkillAutoSwapUpward(*e, At(cell), flipped);
+}
+
+void ZKIngameViewPorts::PlaySkillBroomStickFollower(uint32_t, const std::vector<ZKBlockMoveStep>& steps,
+                                                    float secondsPerStep, float seconds)
+{
+    ZKIngameEffectManager* e = Effects();
+    if (!e)
+        return;
+    // The block's way as its broomstick state slides it: a step every
+    // secondsPerStep, sampled within each step so a portal's jump stays short.
+    constexpr int Samples = 4;
+    std::vector<ZKEffectFollowPoint> way;
+    way.reserve(steps.size() * Samples + 1);
+    const float perStep = std::isfinite(secondsPerStep) ? std::max(secondsPerStep, 0.0f) : 0.0f;
+    for (const ZKBlockMoveStep& step : steps)
+        for (int k = 0; k < Samples; ++k)
+        {
+            const float t = static_cast<float>(step.Time) + static_cast<float>(k) / Samples;
+            way.push_back({t * perStep, At(ZKIngameUtil::GetStepPosition(step, t))});
+        }
+    if (!steps.empty())
+        way.push_back({static_cast<float>(steps.back().Time + 1) * perStep, At(steps.back().To)});
+    e->PlaySkillBroomStickFollower(way, seconds);
 }
 
 void ZKIngameViewPorts::PlaySkillSound(int32_t soundId, float delay)

@@ -16,11 +16,20 @@ using V = engine::Vector3;
 namespace
 {
 // A screen with tuning the cases can count on.
+// Sees the board flat from straight above: a flight seen through it is
+// where its board point is, however high it rises.
+struct FlatCamera final : ZKIEffectPerspectiveCamera
+{
+    V BoardToUi(V point) const override { return {point.x, point.y, 0.0f}; }
+};
+
 struct Tuned : ZKEffectTest::Screen
 {
     ZKGamePropertyData game;
+    FlatCamera camera;
     Tuned()
     {
+        manager.SetPerspectiveCameras({&camera, &camera, &camera});
         game.m_GimmickBeeMoveMinSec = 0.5f;
         game.m_GimmickBeeMoveStandardDistance = 2.0f;
         game.m_GimmickBeeMoveDirectionTime = 0.4f;
@@ -71,7 +80,7 @@ TEST(EffectBoardPlays, EachPlayAnswersItsSecondsAndEndsByItself)
          K::GimmickCannonMoveTarget, 0.1f},
         {"ice brick", [&](auto& m) { return P::PlayLinearMoveTarget(m, K::GimmickChangeIceBrickMoveTarget, a, b, 0.6f); },
          K::GimmickChangeIceBrickMoveTarget, 0.5f},
-        {"rabbit candy", [&](auto& m) { return P::PlayTimedMoveTarget(m, K::GimmickChangeRabbitCandyMoveTarget, a, b, 0.6f); },
+        {"rabbit candy", [&](auto& m) { return P::PlayPerspectiveMoveTarget(m, K::GimmickChangeRabbitCandyMoveTarget, a, b, 0.6f); },
          K::GimmickChangeRabbitCandyMoveTarget, 0.6f},
         // 3 units at 2 a standard distance: 3 / 2 x 0.4 + 0.5.
         {"ladybug", [&](auto& m) { return P::PlayFlockMoveTarget(m, K::GimmickLadyBugMoveTarget, a, b); },

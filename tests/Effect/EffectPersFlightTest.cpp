@@ -124,7 +124,8 @@ TEST(EffectPerspective, OnTheWayItRisesTowardTheCameraAndLandsOnTheTarget)
     ZKEffectPinholeCamera camera(5.0f, 0.0f, 0.25f);
     auto flight = MakeFlight(parent);
     const V3 start{1, 0, 0}, end{1, 2, 0};
-    flight->SetCurves(Hump(), ZKCurve::Linear(), ZKCurve::Constant(1.0f), ZKCurve::Constant(1.0f));
+    const ZKCurve hump = Hump(), one = ZKCurve::Constant(1.0f);
+    flight->SetCurves({&hump, nullptr, &one, &one});
     flight->SetArriveCallback([] {});
     flight->StartPerspectiveMove(&camera, start, end, 1.0f, {});
     // Placed on the first frame: at the start, seen through the camera node.
@@ -174,7 +175,8 @@ TEST(EffectPerspective, TheManagerSeesAFlightThroughTheCameraOfItsTargetsSide)
         s.manager.SetPerspectiveCameras({&left, &centre, &right});
         ZKEffectParent parent{"Low", {}};
         auto flight = MakeFlight(parent);
-        flight->SetCurves(Hump(), ZKCurve::Linear(), ZKCurve::Constant(1.0f), ZKCurve::Constant(1.0f));
+        const ZKCurve hump = Hump(), one = ZKCurve::Constant(1.0f);
+        flight->SetCurves({&hump, nullptr, &one, &one});
         EXPECT_FLOAT_EQ(s.manager.StartPerspectiveFlight(*flight, {0, 0, 0}, {c.targetX, 3, 0}, 0.5f, 0.2f),
                         0.7f);
         for (int i = 0; i < 60 && !flight->HasArrived(); ++i)

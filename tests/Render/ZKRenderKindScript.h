@@ -612,7 +612,8 @@ struct KindEffects final : ZKIRenderEffectPort, ZKIRenderKindPort
     {
         Log->Add("swap upward " + KindLog::Cell(at) + (enemy ? " enemy" : ""));
     }
-    void PlaySkillBroomStickFollower(uint32_t uid, float seconds) override
+    void PlaySkillBroomStickFollower(uint32_t uid, const std::vector<ZKBlockMoveStep>&, float,
+                                     float seconds) override
     {
         Log->Add("broom follower " + std::to_string(uid) + " for " + Num(seconds));
     }

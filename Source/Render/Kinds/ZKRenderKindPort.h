@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 class ZKBlockRecord;
 struct ZKRenderServices;
@@ -255,7 +256,10 @@ public:
     virtual void PlayBlockFishUpgradeBooster() = 0;
     virtual void PlaySkillFinger(ZKFloatPoint from, ZKFloatPoint to, bool enemy, float seconds) = 0;
     virtual void PlaySkillAutoSwapUpward(ZKFloatPoint at, bool enemy) = 0;
-    virtual void PlaySkillBroomStickFollower(uint32_t uid, float seconds) = 0;
+    // The broom over the block it sweeps: the block's way (its move steps, a
+    // step every secondsPerStep) for seconds.
+    virtual void PlaySkillBroomStickFollower(uint32_t uid, const std::vector<ZKBlockMoveStep>& steps,
+                                             float secondsPerStep, float seconds) = 0;
     // The board's spin: the effect, the view's tween (restart, its factor
     // 0..1 and angle in degrees, back to upright) and the cells' own angle.
     virtual void PlaySkillRotateBoard() = 0;

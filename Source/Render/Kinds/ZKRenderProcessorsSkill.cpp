@@ -336,8 +336,9 @@ void ZKRenderProcessor_SkillBroomstick::OnDirectEnd()
     if (ZKIRenderKindPort* port = Kinds(); port && target && !r.MoveSteps.empty())
     {
         const int steps = r.MoveSteps.back().Time - r.MoveSteps.front().Time + 1;
-        port->PlaySkillBroomStickFollower(r.MoveRecord->Uid,
-                                          Tuning().m_skillBroomStickTurnPerSpeed * static_cast<float>(steps));
+        const float perStep = Tuning().m_skillBroomStickTurnPerSpeed;
+        port->PlaySkillBroomStickFollower(r.MoveRecord->Uid, r.MoveSteps, perStep,
+                                          perStep * static_cast<float>(steps));
     }
 }
 
