@@ -138,19 +138,23 @@ struct Game
     }
 };
 
-// One game for both runs: the app frame boots once per process.
+// One game for both runs: the app frame boots once per process. It is torn
+// down by main, not at exit: by then the services it quits into (the local
+// data store, held statically; the block records' pools, held per thread) may
+// be gone, and its quit would save into freed memory.
+std::unique_ptr<Game> sharedGame;
+
 Game* SharedGame(std::string& error)
 {
-    static std::unique_ptr<Game> game;
     static std::string failed;
-    if (!game && failed.empty())
+    if (!sharedGame && failed.empty())
     {
-        game = std::make_unique<Game>();
-        if (!game->Start(failed))
-            game.reset();
+        sharedGame = std::make_unique<Game>();
+        if (!sharedGame->Start(failed))
+            sharedGame.reset();
     }
     error = failed;
-    return game.get();
+    return sharedGame.get();
 }
 
 void BM_BusyBoardFrame(benchmark::State& state)
@@ -193,3 +197,14 @@ void BM_BusyBoardFrame(benchmark::State& state)
 // Without effects too, to tell their share of the frame.
 BENCHMARK(BM_BusyBoardFrame)->Arg(300)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(600);
 } // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    sharedGame.reset();
+    benchmark::Shutdown();
+    return 0;
+}
