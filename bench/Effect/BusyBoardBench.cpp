@@ -174,6 +174,8 @@ void BM_BusyBoardFrame(benchmark::State& state)
     double worst = 0.0;
     double effects = 0.0;
     double busy = 0.0;
+    // What the frames drew, to tell where the renderer's time goes.
+    double quads = 0.0, scaled = 0.0, blended = 0.0, triangles = 0.0, texts = 0.0, pixels = 0.0, made = 0.0;
     for (auto _ : state)
     {
         game->TopUpEffects(count);
@@ -182,8 +184,17 @@ void BM_BusyBoardFrame(benchmark::State& state)
         busy += game->AtInput() ? 0.0 : 1.0;
         const auto start = std::chrono::steady_clock::now();
         game->world.RunFrame(kFrame);
-        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        const double ms =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         worst = std::max(worst, ms);
+        const engine::SdlPlatform::DrawStats d = game->platform->GetDrawStats();
+        quads += static_cast<double>(d.quads);
+        scaled += static_cast<double>(d.scaled);
+        blended += static_cast<double>(d.blended);
+        triangles += static_cast<double>(d.triangles);
+        texts += static_cast<double>(d.texts);
+        pixels += d.pixels;
+        made += static_cast<double>(d.copiesMade);
     }
     engine::Log::SetSink(quiet);
     const auto n = static_cast<double>(state.iterations());
@@ -191,8 +202,18 @@ void BM_BusyBoardFrame(benchmark::State& state)
     // The share of frames the board was falling, matching or flying.
     state.counters["busy"] = n > 0 ? busy / n : 0.0;
     state.counters["worst_ms"] = worst;
+    const auto perFrame = [n](double v) { return n > 0 ? v / n : 0.0; };
+    state.counters["quads"] = perFrame(quads);
+    state.counters["scaled"] = perFrame(scaled);
+    state.counters["blended"] = perFrame(blended);
+    state.counters["triangles"] = perFrame(triangles);
+    state.counters["texts"] = perFrame(texts);
+    // Pixels covered a frame, in screens of 720 x 1280.
+    state.counters["screens"] = perFrame(pixels) / (720.0 * 1280.0);
+    state.counters["copies_made"] = perFrame(made);
     state.counters["goal_ms"] = kGoalMs;
-    state.SetLabel("one frame of stage 101 cascading with that many effects, drawn by SDL's software renderer");
+    state.SetLabel(
+        "one frame of stage 101 cascading with that many effects, drawn by SDL's software renderer");
 }
 // Without effects too, to tell their share of the frame.
 BENCHMARK(BM_BusyBoardFrame)->Arg(300)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(600);
