@@ -138,19 +138,23 @@ struct Game
     }
 };
 
-// One game for both runs: the app frame boots once per process.
+// One game for both runs: the app frame boots once per process. It is torn
+// down by main, not at exit: by then the services it quits into (the local
+// data store, held statically; the block records' pools, held per thread) may
+// be gone, and its quit would save into freed memory.
+std::unique_ptr<Game> sharedGame;
+
 Game* SharedGame(std::string& error)
 {
-    static std::unique_ptr<Game> game;
     static std::string failed;
-    if (!game && failed.empty())
+    if (!sharedGame && failed.empty())
     {
-        game = std::make_unique<Game>();
-        if (!game->Start(failed))
-            game.reset();
+        sharedGame = std::make_unique<Game>();
+        if (!sharedGame->Start(failed))
+            sharedGame.reset();
     }
     error = failed;
-    return game.get();
+    return sharedGame.get();
 }
 
 void BM_BusyBoardFrame(benchmark::State& state)
@@ -170,6 +174,8 @@ void BM_BusyBoardFrame(benchmark::State& state)
     double worst = 0.0;
     double effects = 0.0;
     double busy = 0.0;
+    // What the frames drew, to tell where the renderer's time goes.
+    double quads = 0.0, scaled = 0.0, blended = 0.0, triangles = 0.0, texts = 0.0, pixels = 0.0, made = 0.0;
     for (auto _ : state)
     {
         game->TopUpEffects(count);
@@ -178,8 +184,17 @@ void BM_BusyBoardFrame(benchmark::State& state)
         busy += game->AtInput() ? 0.0 : 1.0;
         const auto start = std::chrono::steady_clock::now();
         game->world.RunFrame(kFrame);
-        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        const double ms =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         worst = std::max(worst, ms);
+        const engine::SdlPlatform::DrawStats d = game->platform->GetDrawStats();
+        quads += static_cast<double>(d.quads);
+        scaled += static_cast<double>(d.scaled);
+        blended += static_cast<double>(d.blended);
+        triangles += static_cast<double>(d.triangles);
+        texts += static_cast<double>(d.texts);
+        pixels += d.pixels;
+        made += static_cast<double>(d.copiesMade);
     }
     engine::Log::SetSink(quiet);
     const auto n = static_cast<double>(state.iterations());
@@ -187,9 +202,30 @@ void BM_BusyBoardFrame(benchmark::State& state)
     // The share of frames the board was falling, matching or flying.
     state.counters["busy"] = n > 0 ? busy / n : 0.0;
     state.counters["worst_ms"] = worst;
+    const auto perFrame = [n](double v) { return n > 0 ? v / n : 0.0; };
+    state.counters["quads"] = perFrame(quads);
+    state.counters["scaled"] = perFrame(scaled);
+    state.counters["blended"] = perFrame(blended);
+    state.counters["triangles"] = perFrame(triangles);
+    state.counters["texts"] = perFrame(texts);
+    // Pixels covered a frame, in screens of 720 x 1280.
+    state.counters["screens"] = perFrame(pixels) / (720.0 * 1280.0);
+    state.counters["copies_made"] = perFrame(made);
     state.counters["goal_ms"] = kGoalMs;
-    state.SetLabel("one frame of stage 101 cascading with that many effects, drawn by SDL's software renderer");
+    state.SetLabel(
+        "one frame of stage 101 cascading with that many effects, drawn by SDL's software renderer");
 }
 // Without effects too, to tell their share of the frame.
 BENCHMARK(BM_BusyBoardFrame)->Arg(300)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(600);
 } // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    sharedGame.reset();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -6,6 +6,9 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
+#include <cmath>
+#include <compare>
 #include <cstdlib>
 #include <map>
 #include <tuple>
@@ -23,10 +26,46 @@ struct SdlPlatform::Impl
     std::unique_ptr<SdlText> text;
     bool fullscreen = false;
     WindowPlacement windowed; // while full screen
+    // Software drawing only: a GPU scales and blends for nothing.
+    bool keepCopies = false;
+    Uint32 screenFormat = SDL_PIXELFORMAT_ARGB8888;
+
+    // A picture's part at one drawn size and tint, or an opaque gradient (no source,
+    // its four colours in the part), kept so the frame blits it 1:1: SDL's
+    // software renderer otherwise stretches and blends it pixel by pixel
+    // every frame. A copy is made the second time its draw is seen, so sizes
+    // that change every frame (a growing burst) never make one.
+    struct CopyKey
+    {
+        SDL_Texture* source = nullptr;
+        int x = 0, y = 0, w = 0, h = 0;
+        int width = 0, height = 0;
+        int tint = 0; // the colour the copy is tinted with
+        auto operator<=>(const CopyKey&) const = default;
+    };
+    struct Copy
+    {
+        SDL_Texture* texture = nullptr; // none yet: seen once
+        uint64_t lastFrame = 0;
+    };
+    std::map<CopyKey, Copy> copies;
+    int64_t copyPixels = 0;
+    uint64_t frame = 1;
+    DrawStats stats;
+    // The target being drawn into now (null: the screen), its size, and the clips in force.
+    SDL_Texture* target = nullptr;
+    SDL_Rect bounds{};
+    std::vector<SDL_Rect> clips;
+    bool clipped = false; // SDL drops the clip when the target changes
+
+    // Copies held at most: four screens' worth of pixels, and frames an unused one stays.
+    static constexpr int64_t MaxCopyPixels = 4 * 720 * 1280;
+    static constexpr uint64_t KeepFrames = 120;
 
     ~Impl()
     {
         text.reset(); // its fonts and textures go before the renderer and SDL_ttf
+        DropCopies([](const CopyKey&, const Copy&) { return true; });
         for (auto& [id, t] : textures)
             SDL_DestroyTexture(t);
         if (renderer)
@@ -51,6 +90,102 @@ struct SdlPlatform::Impl
         const auto it = textures.find(id);
         return it == textures.end() ? nullptr : it->second;
     }
+
+    template <class Which> void DropCopies(Which which)
+    {
+        for (auto it = copies.begin(); it != copies.end();)
+            if (which(it->first, it->second))
+            {
+                if (it->second.texture)
+                {
+                    SDL_DestroyTexture(it->second.texture);
+                    copyPixels -= int64_t{it->first.width} * it->first.height;
+                }
+                it = copies.erase(it);
+            }
+            else
+                ++it;
+    }
+    // Unused copies go; then, over the bound, the longest unused.
+    void EndFrameCopies()
+    {
+        DropCopies([this](const CopyKey&, const Copy& c) { return c.lastFrame + KeepFrames < frame; });
+        while (copyPixels > MaxCopyPixels)
+        {
+            auto oldest = copies.end();
+            for (auto it = copies.begin(); it != copies.end(); ++it)
+                if (it->second.texture &&
+                    (oldest == copies.end() || it->second.lastFrame < oldest->second.lastFrame))
+                    oldest = it;
+            if (oldest == copies.end())
+                break;
+            const CopyKey k = oldest->first;
+            DropCopies([&k](const CopyKey& c, const Copy&) { return c == k; });
+        }
+        size_t held = 0;
+        for (const auto& [k, c] : copies)
+            held += c.texture ? 1 : 0;
+        stats.copiesHeld = held;
+    }
+
+    // The kept copy for the key, made now when its draw is seen the second
+    // time by `paint` drawing it at (0, 0) of a fresh target; null: draw directly.
+    template <class Paint> SDL_Texture* CopyFor(const CopyKey& key, Uint32 format, Paint paint)
+    {
+        Copy& c = copies[key];
+        const bool seen = c.lastFrame != 0;
+        c.lastFrame = frame;
+        if (c.texture || !seen || int64_t{key.width} * key.height > MaxCopyPixels)
+            return c.texture;
+        SDL_Texture* t = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_TARGET, key.width, key.height);
+        if (!t)
+            return nullptr;
+        if (SDL_SetRenderTarget(renderer, t) != 0)
+        {
+            SDL_DestroyTexture(t);
+            return nullptr;
+        }
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
+        SDL_RenderClear(renderer);
+        paint();
+        SDL_SetRenderTarget(renderer, target);
+        SDL_RenderSetClipRect(renderer, clipped && !clips.empty() ? &clips.back() : nullptr);
+        c.texture = t;
+        copyPixels += int64_t{key.width} * key.height;
+        ++stats.copiesMade;
+        return t;
+    }
+
+    // The part of `d` that shows (inside the target and the clip), counted; false: none.
+    bool Shows(const SDL_Rect& d)
+    {
+        SDL_Rect seen;
+        if (d.w <= 0 || d.h <= 0 || !SDL_IntersectRect(&d, &bounds, &seen) ||
+            (clipped && !clips.empty() && !SDL_IntersectRect(&seen, &clips.back(), &seen)))
+        {
+            ++stats.skipped;
+            return false;
+        }
+        stats.pixels += static_cast<double>(seen.w) * seen.h;
+        return true;
+    }
+
+    void SetTarget(SDL_Texture* t)
+    {
+        target = t;
+        clipped = false;
+        SDL_SetRenderTarget(renderer, t);
+        bounds = {0, 0, logical.width, logical.height};
+        if (t)
+            SDL_QueryTexture(t, nullptr, nullptr, &bounds.w, &bounds.h);
+        ++stats.targets;
+    }
+
+    void Quad(const DrawList::Command& c);
+    void Geometry(const DrawList& list, const DrawList::Command& c);
+    void GeometryQuad(const DrawList::Command& c);
+    void Triangles(const DrawList& list, const DrawList::Command& c, Vector2 offset);
+    std::vector<SDL_Vertex> verts;
 };
 
 namespace
@@ -58,6 +193,11 @@ namespace
 SDL_Color ToSdl(Color32 c)
 {
     return {c.r, c.g, c.b, c.a};
+}
+
+int Packed(Color32 c)
+{
+    return static_cast<int>((uint32_t{c.r} << 24) | (uint32_t{c.g} << 16) | (uint32_t{c.b} << 8) | c.a);
 }
 
 SDL_Vertex V(float x, float y, Color32 c, float u, float v)
@@ -105,6 +245,12 @@ Result<std::unique_ptr<SdlPlatform>> SdlPlatform::Create(const Options& options)
     if (!impl->renderer)
         return MakeError(std::string("no renderer: ") + SDL_GetError());
     SDL_SetRenderDrawBlendMode(impl->renderer, SDL_BLENDMODE_BLEND);
+    SDL_RendererInfo info{};
+    if (options.keepDrawnCopies && SDL_GetRendererInfo(impl->renderer, &info) == 0)
+        impl->keepCopies =
+            (info.flags & SDL_RENDERER_SOFTWARE) != 0 && (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0;
+    if (const Uint32 f = SDL_GetWindowPixelFormat(impl->window); f != SDL_PIXELFORMAT_UNKNOWN)
+        impl->screenFormat = f;
     impl->text = std::make_unique<SdlText>(impl->renderer);
     SDL_RenderSetLogicalSize(impl->renderer, options.logical.width, options.logical.height);
     auto platform = std::unique_ptr<SdlPlatform>(new SdlPlatform(std::move(impl)));
@@ -265,6 +411,7 @@ void SdlPlatform::ReleaseTexture(TextureId texture)
 {
     if (SDL_Texture* t = m_impl->Find(texture))
     {
+        m_impl->DropCopies([t](const Impl::CopyKey& k, const Impl::Copy&) { return k.source == t; });
         SDL_DestroyTexture(t);
         m_impl->textures.erase(texture);
     }
@@ -301,74 +448,242 @@ SdlPlatform::TextStats SdlPlatform::GetTextStats() const
     return {s.texturesMade, s.cached};
 }
 
+void SdlPlatform::Impl::GeometryQuad(const DrawList::Command& c)
+{
+    const Rect& q = c.rect;
+    const Rect& uv = c.uv;
+    const SDL_Vertex v[4] = {V(q.x, q.y, c.color, uv.x, uv.y), V(q.xMax(), q.y, c.color, uv.xMax(), uv.y),
+                             V(q.xMax(), q.yMax(), c.color, uv.xMax(), uv.yMax()),
+                             V(q.x, q.yMax(), c.color, uv.x, uv.yMax())};
+    const int idx[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(renderer, Find(c.texture), v, 4, idx, 6);
+}
+
+void SdlPlatform::Impl::Quad(const DrawList::Command& c)
+{
+    ++stats.quads;
+    const Rect& q = c.rect;
+    // As SDL's renderer takes a float rectangle: its corner and size each cut to whole pixels.
+    const SDL_Rect d{static_cast<int>(q.x), static_cast<int>(q.y), static_cast<int>(q.width),
+                     static_cast<int>(q.height)};
+    if (!Shows(d))
+        return;
+    SDL_Texture* t = Find(c.texture);
+    if (!keepCopies)
+    {
+        stats.blended += !t && c.color.a == 255 ? 0 : 1;
+        GeometryQuad(c);
+        return;
+    }
+    if (!t)
+    {
+        // Opaque colour is written, not blended.
+        const bool blend = c.color.a < 255;
+        stats.blended += blend ? 1 : 0;
+        SDL_SetRenderDrawColor(renderer, c.color.r, c.color.g, c.color.b, c.color.a);
+        SDL_SetRenderDrawBlendMode(renderer, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+        SDL_RenderFillRect(renderer, &d);
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+        return;
+    }
+    Uint32 format = 0;
+    int tw = 0, th = 0;
+    SDL_QueryTexture(t, &format, nullptr, &tw, &th);
+    const Rect& uv = c.uv;
+    const auto texel = [](float at, int size)
+    { return static_cast<int>(std::lround(at * static_cast<float>(size))); };
+    const SDL_Rect s{texel(uv.x, tw), texel(uv.y, th), texel(uv.xMax(), tw) - texel(uv.x, tw),
+                     texel(uv.yMax(), th) - texel(uv.y, th)};
+    // A mirrored or wrapping part is no rectangle of the texture: triangles draw it.
+    if (uv.x < 0 || uv.y < 0 || uv.xMax() > 1 || uv.yMax() > 1 || s.w <= 0 || s.h <= 0)
+    {
+        ++stats.blended;
+        GeometryQuad(c);
+        return;
+    }
+    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureBlendMode(t, &mode);
+    stats.blended += mode == SDL_BLENDMODE_NONE ? 0 : 1;
+    if (s.w != d.w || s.h != d.h)
+        ++stats.scaled;
+    // On the screen only: into a render target SDL's blending stretch and its
+    // 1:1 blend leave different alpha behind.
+    if ((s.w != d.w || s.h != d.h) && !target)
+    {
+        // Tinted already, in the screen's channel order: blending it then takes
+        // SDL's quick 1:1 blend, with no per-pixel tint (its fade stays one).
+        const Color32 tint{c.color.r, c.color.g, c.color.b, 255};
+        SDL_Texture* copy = CopyFor({t, s.x, s.y, s.w, s.h, d.w, d.h, Packed(tint)}, SDL_PIXELFORMAT_ARGB8888,
+                                    [&]
+                                    {
+                                        // Stretched and tinted as the renderer would, before blending.
+                                        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
+                                        SDL_SetTextureColorMod(t, tint.r, tint.g, tint.b);
+                                        SDL_SetTextureAlphaMod(t, 255);
+                                        SDL_RenderCopy(renderer, t, &s, nullptr);
+                                        SDL_SetTextureBlendMode(t, mode);
+                                    });
+        if (copy)
+        {
+            SDL_SetTextureBlendMode(copy, mode);
+            SDL_SetTextureColorMod(copy, 255, 255, 255);
+            SDL_SetTextureAlphaMod(copy, c.color.a);
+            SDL_RenderCopy(renderer, copy, nullptr, &d);
+            return;
+        }
+    }
+    SDL_SetTextureColorMod(t, c.color.r, c.color.g, c.color.b);
+    SDL_SetTextureAlphaMod(t, c.color.a);
+    SDL_RenderCopy(renderer, t, &s, &d);
+}
+
+void SdlPlatform::Impl::Triangles(const DrawList& list, const DrawList::Command& c, Vector2 offset)
+{
+    verts.clear();
+    const auto& src = list.GetVertices();
+    for (uint32_t i = c.firstVertex; i < c.firstVertex + c.vertexCount; ++i)
+        verts.push_back(V(src[i].position.x - offset.x, src[i].position.y - offset.y, src[i].color,
+                          src[i].uv.x, src[i].uv.y));
+    const int* idx = c.indexCount ? list.GetIndices().data() + c.firstIndex : nullptr;
+    SDL_RenderGeometry(renderer, Find(c.texture), verts.data(), static_cast<int>(verts.size()), idx,
+                       static_cast<int>(c.indexCount));
+}
+
+namespace
+{
+// An untextured, opaque rectangle on whole pixels as DrawList::VerticalGradient
+// makes it: what a kept copy can stand for.
+bool IsOpaqueGradient(const DrawList& list, const DrawList::Command& c)
+{
+    if (c.texture != NoTexture || c.vertexCount != 4 || c.indexCount != 6)
+        return false;
+    const int* idx = list.GetIndices().data() + c.firstIndex;
+    const int order[6] = {0, 1, 2, 0, 2, 3};
+    if (!std::equal(idx, idx + 6, order))
+        return false;
+    const Vertex2D* v = list.GetVertices().data() + c.firstVertex;
+    for (int i = 0; i < 4; ++i)
+        if (v[i].color.a != 255 || v[i].position.x != std::floor(v[i].position.x) ||
+            v[i].position.y != std::floor(v[i].position.y))
+            return false;
+    return v[0].position.y == v[1].position.y && v[2].position.y == v[3].position.y &&
+           v[0].position.x == v[3].position.x && v[1].position.x == v[2].position.x &&
+           v[0].position.x < v[1].position.x && v[0].position.y < v[3].position.y;
+}
+} // namespace
+
+void SdlPlatform::Impl::Geometry(const DrawList& list, const DrawList::Command& c)
+{
+    stats.triangles += (c.indexCount ? c.indexCount : c.vertexCount) / 3;
+    const auto& src = list.GetVertices();
+    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+    for (uint32_t i = c.firstVertex; i < c.firstVertex + c.vertexCount; ++i)
+    {
+        x0 = std::min(x0, src[i].position.x);
+        y0 = std::min(y0, src[i].position.y);
+        x1 = std::max(x1, src[i].position.x);
+        y1 = std::max(y1, src[i].position.y);
+    }
+    if (c.vertexCount == 0)
+        return;
+    const auto whole = [](float v) { return static_cast<int>(std::clamp(v, -1e8f, 1e8f)); };
+    const SDL_Rect box{whole(std::floor(x0)), whole(std::floor(y0)), whole(std::ceil(x1) - std::floor(x0)),
+                       whole(std::ceil(y1) - std::floor(y0))};
+    if (!Shows(box))
+        return;
+    if (keepCopies && !target && IsOpaqueGradient(list, c))
+    {
+        const Vertex2D* v = src.data() + c.firstVertex;
+        const CopyKey key{nullptr,
+                          Packed(v[0].color),
+                          Packed(v[1].color),
+                          Packed(v[2].color),
+                          Packed(v[3].color),
+                          box.w,
+                          box.h,
+                          0};
+        SDL_Texture* copy = CopyFor(key, screenFormat,
+                                    [&]
+                                    {
+                                        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+                                        Triangles(list, c, {x0, y0});
+                                        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+                                    });
+        if (copy)
+        {
+            SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_NONE);
+            SDL_RenderCopy(renderer, copy, nullptr, &box);
+            return;
+        }
+    }
+    Triangles(list, c, {0, 0});
+}
+
 void SdlPlatform::Render(const DrawList& list)
 {
-    SDL_Renderer* r = m_impl->renderer;
-    SDL_SetRenderTarget(r, nullptr);
+    Impl& m = *m_impl;
+    SDL_Renderer* r = m.renderer;
+    m.stats = {};
+    m.clips.clear();
+    m.SetTarget(nullptr);
+    m.stats.targets = 0;
     SDL_RenderSetClipRect(r, nullptr);
     SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
     SDL_RenderClear(r);
     const Color32 clear = list.GetClearColor();
     SDL_SetRenderDrawColor(r, clear.r, clear.g, clear.b, 255);
-    const SDL_FRect all{0, 0, static_cast<float>(m_impl->logical.width),
-                        static_cast<float>(m_impl->logical.height)};
+    const SDL_FRect all{0, 0, static_cast<float>(m.logical.width), static_cast<float>(m.logical.height)};
+    // Opaque: written, not blended.
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
     SDL_RenderFillRectF(r, &all);
-    std::vector<SDL_Rect> clips;
-    std::vector<SDL_Vertex> verts;
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
     for (const DrawList::Command& c : list.GetCommands())
     {
         switch (c.kind)
         {
         case DrawList::Kind::Quad:
-        {
-            const Rect& q = c.rect;
-            const Rect& uv = c.uv;
-            const SDL_Vertex v[4] = {V(q.x, q.y, c.color, uv.x, uv.y),
-                                     V(q.xMax(), q.y, c.color, uv.xMax(), uv.y),
-                                     V(q.xMax(), q.yMax(), c.color, uv.xMax(), uv.yMax()),
-                                     V(q.x, q.yMax(), c.color, uv.x, uv.yMax())};
-            const int idx[6] = {0, 1, 2, 0, 2, 3};
-            SDL_RenderGeometry(r, m_impl->Find(c.texture), v, 4, idx, 6);
+            m.Quad(c);
             break;
-        }
         case DrawList::Kind::Geometry:
-        {
-            verts.clear();
-            const auto& src = list.GetVertices();
-            for (uint32_t i = c.firstVertex; i < c.firstVertex + c.vertexCount; ++i)
-                verts.push_back(
-                    V(src[i].position.x, src[i].position.y, src[i].color, src[i].uv.x, src[i].uv.y));
-            const int* idx = c.indexCount ? list.GetIndices().data() + c.firstIndex : nullptr;
-            SDL_RenderGeometry(r, m_impl->Find(c.texture), verts.data(), static_cast<int>(verts.size()), idx,
-                               static_cast<int>(c.indexCount));
+            m.Geometry(list, c);
             break;
-        }
         case DrawList::Kind::Text:
-            m_impl->text->Draw(c.font, c.text, c.pixelSize, c.color, c.rect, c.align);
+            ++m.stats.texts;
+            m.text->Draw(c.font, c.text, c.pixelSize, c.color, c.rect, c.align);
             break;
         case DrawList::Kind::PushClip:
         {
             SDL_Rect clip{static_cast<int>(c.rect.x), static_cast<int>(c.rect.y),
                           static_cast<int>(c.rect.width), static_cast<int>(c.rect.height)};
-            if (!clips.empty())
-                SDL_IntersectRect(&clip, &clips.back(), &clip);
-            clips.push_back(clip);
+            if (!m.clips.empty())
+                SDL_IntersectRect(&clip, &m.clips.back(), &clip);
+            m.clips.push_back(clip);
+            m.clipped = true;
             SDL_RenderSetClipRect(r, &clip);
             break;
         }
         case DrawList::Kind::PopClip:
-            if (!clips.empty())
-                clips.pop_back();
-            SDL_RenderSetClipRect(r, clips.empty() ? nullptr : &clips.back());
+            if (!m.clips.empty())
+                m.clips.pop_back();
+            m.clipped = !m.clips.empty();
+            SDL_RenderSetClipRect(r, m.clips.empty() ? nullptr : &m.clips.back());
             break;
         case DrawList::Kind::SetTarget:
-            SDL_SetRenderTarget(r, m_impl->Find(c.texture));
+            m.SetTarget(m.Find(c.texture));
             break;
         }
     }
-    SDL_SetRenderTarget(r, nullptr);
+    m.SetTarget(nullptr);
+    --m.stats.targets;
     SDL_RenderPresent(r);
-    m_impl->text->EndFrame();
+    m.text->EndFrame();
+    m.EndFrameCopies();
+    ++m.frame;
+}
+
+SdlPlatform::DrawStats SdlPlatform::GetDrawStats() const
+{
+    return m_impl->stats;
 }
 
 Result<Texture2D> SdlPlatform::Capture()

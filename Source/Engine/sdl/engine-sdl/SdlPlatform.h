@@ -25,6 +25,9 @@ public:
         std::optional<WindowPlacement::Position> position; // none: centred
         bool fullscreen = false;
         bool offscreen = false; // no display: the off-screen driver, software drawing
+        // On the software renderer, keep copies of pictures drawn at another size
+        // than theirs (and of opaque gradients) so each frame blits them 1:1.
+        bool keepDrawnCopies = true;
     };
     static Result<std::unique_ptr<SdlPlatform>> Create(const Options& options);
     // True when no X or Wayland display is reachable.
@@ -48,6 +51,21 @@ public:
         size_t cached = 0;
     };
     TextStats GetTextStats() const;
+    // What the last frame drew, to tell where the software renderer's time goes.
+    struct DrawStats
+    {
+        size_t quads = 0;     // textured or plain rectangles drawn
+        size_t scaled = 0;    // of them at another size than their texture's part
+        size_t blended = 0;   // of them blended over what is under them
+        size_t skipped = 0;   // left out: nothing of them inside the screen or clip
+        size_t triangles = 0; // drawn as triangles (gradients, meshes)
+        size_t texts = 0;
+        size_t targets = 0;    // switches of the render target
+        double pixels = 0;     // pixels covered by quads, triangles' boxes and texts
+        size_t copiesMade = 0; // resized copies made this frame
+        size_t copiesHeld = 0; // and held after it
+    };
+    DrawStats GetDrawStats() const;
     void Render(const DrawList& list) override;
     Result<Texture2D> Capture() override;
     PixelSize GetLogicalSize() const override;

@@ -1,0 +1,232 @@
+// On the software renderer the back end keeps resized copies of pictures
+// (and of opaque gradients) to blit them 1:1: a frame drawn from the copies
+// must look as it does drawn directly, and the copies must stay bounded and
+// go with their picture.
+#include "SdlTestSupport.h"
+
+#include "engine/DrawList.h"
+#include "engine/Texture2D.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace
+{
+using engine::Color32;
+using engine::DrawList;
+using engine::Rect;
+using engine::SdlPlatform;
+using engine::TextureId;
+
+std::unique_ptr<SdlPlatform> Make(bool keepCopies)
+{
+    SdlPlatform::Options options;
+    options.offscreen = true;
+    options.keepDrawnCopies = keepCopies;
+    auto created = SdlPlatform::Create(options);
+    if (!created.ok())
+    {
+        ADD_FAILURE() << created.error().ToString();
+        return nullptr;
+    }
+    return std::move(created).value();
+}
+
+// 8 x 8 texels, each its own colour, the right half see-through by degrees.
+engine::Texture2D Pattern()
+{
+    engine::Texture2D t(8, 8);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x)
+            t.SetPixel(x, y,
+                       {static_cast<uint8_t>(x * 32), static_cast<uint8_t>(y * 32),
+                        static_cast<uint8_t>(200 - x * y), static_cast<uint8_t>(x < 4 ? 255 : 60 + x * 20)});
+    return t;
+}
+
+engine::Texture2D Plain(Color32 c)
+{
+    engine::Texture2D t(4, 4);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x)
+            t.SetPixel(x, y, c);
+    return t;
+}
+
+struct Scene
+{
+    const char* what;
+    // Fills the frame; `picture` is the pattern's texture, `target` a 200 x 200 render target.
+    std::function<void(DrawList&, TextureId picture, TextureId target)> draw;
+};
+
+std::vector<Color32> DrawThrice(bool keepCopies, const Scene& scene, size_t& made, size_t& scaled)
+{
+    auto platform = Make(keepCopies);
+    if (!platform)
+        return {};
+    const TextureId picture = platform->CreateTexture(Pattern());
+    const TextureId target = platform->CreateRenderTarget(200, 200);
+    DrawList list;
+    list.SetClearColor({10, 20, 30, 255});
+    scene.draw(list, picture, target);
+    made = 0;
+    // Seen, copied, drawn from the copy.
+    for (int i = 0; i < 3; ++i)
+    {
+        platform->Render(list);
+        made += platform->GetDrawStats().copiesMade;
+    }
+    scaled = platform->GetDrawStats().scaled;
+    auto frame = platform->Capture();
+    if (!frame.ok())
+    {
+        ADD_FAILURE() << frame.error().ToString();
+        return {};
+    }
+    return frame->GetPixels();
+}
+
+// Stretching a copy may pick its texels a pixel off from where stretching
+// while blending picks them, and SDL's 1:1 blend rounds a step or two
+// otherwise: a pixel matches when the direct frame has its colour, within two
+// steps, at most a pixel away.
+bool NearSome(const std::vector<Color32>& frame, size_t at, Color32 c)
+{
+    const int x = static_cast<int>(at % 720), y = static_cast<int>(at / 720);
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+        {
+            const int nx = x + dx, ny = y + dy;
+            if (nx < 0 || ny < 0 || nx >= 720 || ny >= 1280)
+                continue;
+            const Color32 o = frame[static_cast<size_t>(ny) * 720 + static_cast<size_t>(nx)];
+            if (std::abs(o.r - c.r) <= 2 && std::abs(o.g - c.g) <= 2 && std::abs(o.b - c.b) <= 2)
+                return true;
+        }
+    return false;
+}
+
+TEST(SdlDrawnCopies, AFrameDrawnFromKeptCopiesLooksAsDrawnDirectly)
+{
+    const Color32 white{255, 255, 255, 255};
+    const Scene scenes[] = {
+        {"a part of the picture drawn three times its size",
+         [&](DrawList& l, TextureId p, TextureId) {
+             l.Quad({100, 100, 12, 12}, white, p, {0.25f, 0.25f, 0.5f, 0.5f});
+         }},
+        {"the whole picture drawn larger, tinted and half faded, twice",
+         [&](DrawList& l, TextureId p, TextureId)
+         {
+             l.Quad({50, 300, 333, 170}, {255, 128, 64, 128}, p);
+             l.Quad({60, 320, 333, 170}, {255, 128, 64, 128}, p);
+         }},
+        {"the picture drawn smaller than its texels",
+         [&](DrawList& l, TextureId p, TextureId) {
+             l.Quad({10, 10, 5, 3}, white, p);
+         }},
+        {"the picture half off the screen's left and bottom",
+         [&](DrawList& l, TextureId p, TextureId) {
+             l.Quad({-150, 1100, 400, 400}, white, p);
+         }},
+        {"the picture cut by a clip",
+         [&](DrawList& l, TextureId p, TextureId)
+         {
+             // Texels of 32 pixels, the clip on their edges: the texels a clipped stretch starts at are its
+             // own.
+             l.PushClip({160, 192, 96, 64});
+             l.Quad({128, 128, 256, 256}, white, p);
+             l.PopClip();
+         }},
+        {"a render target stretched into (directly) and drawn, then the picture stretched on the screen",
+         [&](DrawList& l, TextureId p, TextureId t)
+         {
+             l.SetTarget(t);
+             l.Quad({0, 0, 200, 150}, white, p);
+             l.SetTarget(engine::NoTexture);
+             l.Quad({300, 600, 200, 200}, white, t);
+             l.Quad({320, 620, 100, 100}, white, p);
+         }},
+        {"the screen's gradient, with a plain quad over it",
+         [&](DrawList& l, TextureId, TextureId)
+         {
+             l.VerticalGradient({0, 0, 720, 1280}, {70, 90, 170, 255}, {30, 40, 90, 255});
+             l.Quad({60, 400, 600, 600}, {0, 0, 0, 90});
+         }},
+    };
+    for (const Scene& s : scenes)
+    {
+        SCOPED_TRACE(s.what);
+        size_t madeKept = 0, madeDirect = 0, scaledKept = 0, scaledDirect = 0;
+        const std::vector<Color32> kept = DrawThrice(true, s, madeKept, scaledKept);
+        const std::vector<Color32> direct = DrawThrice(false, s, madeDirect, scaledDirect);
+        ASSERT_FALSE(kept.empty());
+        EXPECT_GT(madeKept, 0u) << "the frame drew nothing from a copy";
+        EXPECT_EQ(madeDirect, 0u);
+        size_t differ = 0, firstX = 0, firstY = 0;
+        for (size_t i = 0; i < kept.size(); ++i)
+            if (!NearSome(direct, i, kept[i]) && differ++ == 0)
+            {
+                firstX = i % 720;
+                firstY = i / 720;
+            }
+        EXPECT_EQ(differ, 0u) << "pixels the directly drawn frame has nowhere near, the first at " << firstX
+                              << ", " << firstY;
+    }
+}
+
+TEST(SdlDrawnCopies, CopiesAreMadeForSizesSeenAgainStayBoundedAndGoWithTheirPicture)
+{
+    auto platform = Make(true);
+    ASSERT_TRUE(platform);
+    const Color32 white{255, 255, 255, 255};
+    DrawList list;
+    const auto frame = [&](const std::function<void()>& fill)
+    {
+        list.Clear();
+        fill();
+        platform->Render(list);
+        return platform->GetDrawStats();
+    };
+
+    // A burst growing every frame is never seen twice at one size.
+    const TextureId picture = platform->CreateTexture(Pattern());
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(frame(
+                      [&] {
+                          list.Quad({0, 0, 20.0f + 3.0f * static_cast<float>(i), 20}, white, picture);
+                      })
+                      .copiesMade,
+                  0u)
+            << "frame " << i;
+
+    // Screen-sized stretches of many parts: the copies held stay within four screens.
+    for (int round = 0; round < 2; ++round)
+        for (int part = 0; part < 8; ++part)
+        {
+            const SdlPlatform::DrawStats s = frame(
+                [&] {
+                    list.Quad({0, 0, 720, 1280}, white, picture,
+                              {static_cast<float>(part) / 8.0f, 0, 0.125f, 1});
+                });
+            EXPECT_LE(s.copiesHeld, 4u) << "round " << round << ", part " << part;
+        }
+
+    // A picture released and another made in its place never draws the old one's copy.
+    const TextureId red = platform->CreateTexture(Plain({255, 0, 0, 255}));
+    for (int i = 0; i < 2; ++i)
+        frame([&] { list.Quad({100, 100, 40, 40}, white, red); });
+    EXPECT_GE(platform->GetDrawStats().copiesHeld, 1u);
+    platform->ReleaseTexture(red);
+    const TextureId green = platform->CreateTexture(Plain({0, 255, 0, 255}));
+    for (int i = 0; i < 3; ++i)
+        frame([&] { list.Quad({100, 100, 40, 40}, white, green); });
+    auto shot = platform->Capture();
+    ASSERT_TRUE(shot.ok()) << shot.error().ToString();
+    EXPECT_EQ(shot->GetPixel(120, 120), (Color32{0, 255, 0, 255}));
+}
+} // namespace
