@@ -30,7 +30,7 @@ TEST(ViewCellViewPort, EachCellAnswersWhatItsViewShowsAndCellsOffTheBoardAnswerN
     board->SetBoardInfo();
 
     ZKIngameViewPorts::Targets targets;
-    targets.Board = [board]() -> const ZKUIBoard* { return board; };
+    targets.Board = [board]() -> ZKUIBoard* { return board; };
     const ZKIngameViewPorts ports(targets);
     struct Case
     {

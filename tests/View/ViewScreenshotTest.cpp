@@ -213,3 +213,27 @@ TEST_F(ViewScreens, AFirstBoardSeenFromTheTopPvpSeat)
     const engine::Texture2D picture = Shoot(view, "stage-107-turned");
     ExpectBlocksDrawn(view, view.play.context.GetBoard(), picture);
 }
+
+TEST_F(ViewScreens, EverySupplyImageIsAPictureOfTheAtlases)
+{
+    // One supply of each kind, on every cell of a 4 x 4 board.
+    ZKBoardModel model;
+    SetUpBoard(model, 4, 4);
+    for (int item = 1; item <= 16; ++item)
+        model.SetGenerator((item - 1) % 4, (item - 1) / 4, ZKCellGeneratorKind::Normal,
+                           static_cast<ZKGeneratorItem>(item));
+    ZKIngameInfoData info;
+    ZKViewTest::ViewPlay view;
+    ASSERT_TRUE(view.Attach(model, info));
+    view.world.RunFrame(ZKViewTest::ViewPlay::Dt);
+    Shoot(view, "supply-images");
+    for (int item = 1; item <= 16; ++item)
+    {
+        SCOPED_TRACE(item);
+        const engine::ui::Sprite* s = view.board->GetSupplyImage((item - 1) % 4, (item - 1) / 4);
+        ASSERT_NE(s, nullptr);
+        engine::ui::SpriteFrame frame;
+        EXPECT_TRUE(atlases->FindSprite(s->GetAtlas(), s->GetSpriteName(), frame))
+            << s->GetAtlas() << " / " << s->GetSpriteName();
+    }
+}
