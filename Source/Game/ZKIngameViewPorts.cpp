@@ -62,7 +62,7 @@ ZKIngameViewPorts::Targets ZKIngameViewPorts::SceneTargets(const ZKIngameSceneFr
     };
     t.Mapper = &view.GetMapper();
     t.Common = ZKTagCategoryInstance<ZKIngameCommonCategory>::Get();
-    t.Board = [&view] { return view.GetBoardView(); };
+    t.Board = [&view]() -> ZKUIBoard* { return view.GetBoardView(); };
     t.BlockView = [&view](uint32_t uid) { return view.FindBlockView(uid); };
     return t;
 }
@@ -90,12 +90,6 @@ bool ZKIngameViewPorts::GetCellView(ZKGridPoint cell, ZKRenderCellView& view) co
 ZKUIBoard* ZKIngameViewPorts::Board() const
 {
     return m_targets.Board ? m_targets.Board() : nullptr;
-}
-
-void ZKIngameViewPorts::RefreshBoard(const ZKBoardRefreshCall& call)
-{
-    if (ZKUIBoard* board = Board(); board && call.What == ZKBoardRefresh::BlackoutState)
-        board->UpdateBlackoutActive(call.Value, call.Flag);
 }
 
 void ZKIngameViewPorts::IncCurtainMissionIconCount(int32_t curtainId, int32_t)
@@ -405,6 +399,14 @@ void ZKIngameViewPorts::GetCellGrassSpriteNames(int x0, int x1, int y0, int y1, 
 
 ZKFloatPoint ZKIngameViewPorts::GetHudPosition(ZKHudPlace place, int32_t index) const
 {
+    if (place == ZKHudPlace::AreaLineBar)
+    {
+        const ZKUIBoard* board = Board();
+        if (!board)
+            return {};
+        const engine::Vector3 bar = board->GetAreaLineBarTransform()->GetTransform().GetPosition();
+        return {bar.x, bar.y};
+    }
     const ZKUIIngameMain* screen = Screen();
     if (!screen)
         return {};
@@ -626,4 +628,106 @@ float ZKIngameViewPorts::PlayStageStartDirect(const std::vector<uint32_t>& missi
     }
     return e->PlayStageStartDirect(ZKStageDirectDifficulty::Normal, false, std::move(targets), lockStartInput,
                                    std::move(pictures));
+}
+
+// ---- the board view's directs ----
+
+namespace
+{
+bool IsFrog(ZKRenderRoad road)
+{
+    return road == ZKRenderRoad::Train;
+}
+} // namespace
+
+void ZKIngameViewPorts::SetRailOn(ZKRenderRoad road, ZKGridPoint cell, bool on)
+{
+    if (ZKUIBoard* board = Board())
+        board->SetRailOn(IsFrog(road), cell, on);
+}
+
+void ZKIngameViewPorts::RefreshRail(ZKRenderRoad road, ZKGridPoint cell)
+{
+    if (ZKUIBoard* board = Board())
+        board->RefreshRail(IsFrog(road), cell);
+}
+
+ZKGridPoint ZKIngameViewPorts::GetRoadNextCell(ZKRenderRoad road, ZKGridPoint cell) const
+{
+    const ZKUIBoard* board = Board();
+    return board ? board->GetRoadNextCell(IsFrog(road), cell) : ZKGridPoint::None();
+}
+
+void ZKIngameViewPorts::ShowRoadFloor(ZKRenderRoad road, ZKGridPoint cell, ZKRoadDirection side)
+{
+    if (ZKUIBoard* board = Board())
+        board->ShowRoadFloor(IsFrog(road), cell, side);
+}
+
+float ZKIngameViewPorts::PlayRoadFloor(ZKRenderRoad road, ZKGridPoint cell, ZKRoadFloorAnimation animation)
+{
+    ZKUIBoard* board = Board();
+    return board ? board->PlayRoadFloor(IsFrog(road), cell, static_cast<ZKFloorAnimType>(animation)) : -1.0f;
+}
+
+void ZKIngameViewPorts::HideRoadObject(ZKRenderRoad road, ZKGridPoint cell)
+{
+    if (ZKUIBoard* board = Board())
+        board->HideRoadObject(IsFrog(road), cell);
+}
+
+void ZKIngameViewPorts::RefreshBoard(const ZKBoardRefreshCall& call)
+{
+    ZKUIBoard* board = Board();
+    if (!board)
+        return;
+    if (call.What == ZKBoardRefresh::BlackoutState)
+        board->UpdateBlackoutActive(call.Value, call.Flag);
+    // The bar follows the rows the model blocks now.
+    else if (call.What == ZKBoardRefresh::RaiseBlockedArea)
+        board->IncAndPlayCantSwapbleHeight(board->GetModelBlockedRows(), call.Duration, call.Delay);
+    else if (call.What == ZKBoardRefresh::LowerBlockedArea)
+        board->DecAndPlayCantSwapbleHeight(board->GetModelBlockedRows(), call.Duration, call.Delay, call.Flag);
+}
+
+int32_t ZKIngameViewPorts::GetHiddenLineCount() const
+{
+    const ZKUIBoard* board = Board();
+    return board ? board->GetHideLocalPosYToLineCountY() : 0;
+}
+
+void ZKIngameViewPorts::ShowAndHideSupplyImageAll(int32_t firstRow, int32_t endRow, float seconds, bool hideAll)
+{
+    if (ZKUIBoard* board = Board())
+        board->ShowAndHideSupplyImageAll(firstRow, endRow, seconds, hideAll);
+}
+
+bool ZKIngameViewPorts::IsExistSupplyImage() const
+{
+    const ZKUIBoard* board = Board();
+    return board && board->IsExistSupplyImageType();
+}
+
+void ZKIngameViewPorts::HideSupplyImageAll(float seconds)
+{
+    if (ZKUIBoard* board = Board())
+        board->HideSupplyImageAll(seconds);
+}
+
+void ZKIngameViewPorts::ShowSupplyImageAll(float seconds)
+{
+    if (ZKUIBoard* board = Board())
+        board->ShowSupplyImageAll(seconds);
+}
+
+void ZKIngameViewPorts::UpdateCellActive(int32_t topRow, int32_t bottomRow)
+{
+    if (ZKUIBoard* board = Board())
+        board->UpdateCellActive(topRow, bottomRow);
+}
+
+float ZKIngameViewPorts::PlayMultiRoundBoardDirect(const ZKCurve& curve, float seconds)
+{
+    ZKUIBoard* board = Board();
+    return board ? board->PlayMultiRoundBoardDirect(curve, seconds) : 0.0f;
 }

@@ -90,18 +90,18 @@ public:
     void PlayDiamondBombBoomSmall(ZKBlockColor color, ZKGridPoint cell) override;
     void PlayBlackBlockBoom(std::string_view sprite, ZKGridPoint cell, bool listed) override;
 
-    // Moving gimmicks and carried blocks. The roads and rails have no view
-    // here yet; the balloon's copy and the keys fly (ZKIngameViewPortsPlays.cpp).
+    // Moving gimmicks and carried blocks: the roads are the board view's
+    // road pieces; the balloon's copy and the keys fly (ZKIngameViewPortsPlays.cpp).
     ZKFloatPoint CellToWorld(ZKGridPoint cell) const override;
     ZKMovingWalkFarType GetMovingWalkFarType(ZKGridPoint, bool) const override;
     void PlayDummyBalloon(ZKBlockColor color, ZKBlockType type, ZKGridPoint to, ZKGridPoint from,
                           ZKRenderAnimationState wing) override;
-    void SetRailOn(ZKRenderRoad, ZKGridPoint, bool) override {}
-    void RefreshRail(ZKRenderRoad, ZKGridPoint) override {}
-    ZKGridPoint GetRoadNextCell(ZKRenderRoad, ZKGridPoint) const override { return ZKGridPoint::None(); }
-    void ShowRoadFloor(ZKRenderRoad, ZKGridPoint, ZKRoadDirection) override {}
-    float PlayRoadFloor(ZKRenderRoad, ZKGridPoint, ZKRoadFloorAnimation) override { return -1.0f; }
-    void HideRoadObject(ZKRenderRoad, ZKGridPoint) override {}
+    void SetRailOn(ZKRenderRoad road, ZKGridPoint cell, bool on) override;
+    void RefreshRail(ZKRenderRoad road, ZKGridPoint cell) override;
+    ZKGridPoint GetRoadNextCell(ZKRenderRoad road, ZKGridPoint cell) const override;
+    void ShowRoadFloor(ZKRenderRoad road, ZKGridPoint cell, ZKRoadDirection side) override;
+    float PlayRoadFloor(ZKRenderRoad road, ZKGridPoint cell, ZKRoadFloorAnimation animation) override;
+    void HideRoadObject(ZKRenderRoad road, ZKGridPoint cell) override;
     void PlayKeyMoveToCar(ZKGridPoint key, ZKGridPoint car, float duration) override;
     float PlayMoveToDryer(ZKBlockColor, ZKGridPoint, ZKGridPoint) override { return 0.0f; }
     void PlayLockKeyMoveToLockBox(ZKGridPoint key, ZKFloatPoint box, std::string_view sprite,
@@ -122,10 +122,12 @@ public:
     void SetCellWalls(ZKGridPoint, ZKCellWall) override {}
     ZKFloatPoint GetWallSpritePosition(ZKGridPoint cell, ZKCellWall) const override { return CellToWorld(cell); }
     bool HasBoardView() const override { return m_targets.Mapper != nullptr; }
-    // Only a blackout's turn on or off shows yet.
+    // The blocked area's bar moves and a blackout turns on or off; the cell
+    // layers' redraws show nothing yet.
     void RefreshBoard(const ZKBoardRefreshCall& call) override;
     void GetCellGrassSpriteNames(int x0, int x1, int y0, int y1, std::vector<std::string>& names) const override;
-    int32_t GetHiddenLineCount() const override { return 0; }
+    // The rows the area line bar passes on its way out of sight.
+    int32_t GetHiddenLineCount() const override;
     ZKFloatPoint GetHudPosition(ZKHudPlace place, int32_t index) const override;
     void ChangeHud(ZKHudChange change, int32_t target, int32_t amount) override;
 
@@ -154,12 +156,14 @@ public:
 
     // The directs: the start banners (they answer their seconds; their
     // pictures fly to the HUD's mission icons or actor panels), the end
-    // banners, the warnings and the screen's switches. The turn change and
-    // the tall board's scroll show nothing yet and take no time.
+    // banners, the warnings and the screen's switches. The turn change
+    // shows nothing yet; the supply images and the tall board's scroll are
+    // the board view's (the cells' colour fade is not drawn: the toolkit has
+    // no gradient sprites).
     bool GetCurrentActor(ZKRenderActor&) const override { return false; }
     bool IsWinByGiveup() const override { return false; }
     void PlayChangeTurnAnim(int32_t) override {}
-    void ShowAndHideSupplyImageAll(int32_t, int32_t, float, bool) override {}
+    void ShowAndHideSupplyImageAll(int32_t firstRow, int32_t endRow, float seconds, bool hideAll) override;
     void PlayImpossibleSwapWarning(ZKGridPoint cell, bool wall) override;
     void PlayImpossibleSelectWarning(ZKGridPoint cell) override;
     void PlayNotMatchForceGameEnd() override;
@@ -170,13 +174,13 @@ public:
     void SetActiveUserIconAll(bool on) override;
     void SetActiveMissionIconAll(bool on) override;
     void PlayMakeSpecialBlockExplain(int32_t, ZKFloatPoint, bool) override {}
-    bool IsExistSupplyImage() const override { return false; }
-    void HideSupplyImageAll(float) override {}
-    void ShowSupplyImageAll(float) override {}
+    bool IsExistSupplyImage() const override;
+    void HideSupplyImageAll(float seconds) override;
+    void ShowSupplyImageAll(float seconds) override;
     void SetActiveMultiLineBGTop(bool on) override;
     void SetActiveMultiLineBGBottom(bool on) override;
-    void UpdateCellActive(int32_t, int32_t) override {}
-    float PlayMultiRoundBoardDirect(const ZKCurve&, float) override { return 0.0f; }
+    void UpdateCellActive(int32_t topRow, int32_t bottomRow) override;
+    float PlayMultiRoundBoardDirect(const ZKCurve& curve, float seconds) override;
     void MovingCellGradientColor() override {}
     void UpdateCellGradientColor(int32_t, int32_t, int32_t, int32_t) override {}
 

@@ -2,6 +2,7 @@
 
 #include "ZKBlock.h"
 #include "ZKBoardModel.h"
+#include "ZKCurve.h"
 #include "ZKGamePropertyData.h"
 #include "ZKIngameInfoData.h"
 #include "ZKIngameUtil.h"
@@ -14,6 +15,7 @@
 #include "engine/World.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace
 {
@@ -27,6 +29,78 @@ constexpr float kFanEdge = 36;
 constexpr engine::Color kCellMine{0.93f, 0.90f, 0.84f, 1.0f};
 constexpr engine::Color kCellOther{0.85f, 0.81f, 0.74f, 1.0f};
 constexpr engine::Color kDecoColor{0.55f, 0.42f, 0.30f, 1.0f};
+// A supply image is a small picture of what comes in, on the supply edge.
+constexpr float kSupplyImageSize = 44;
+// The area line bar: a red rail across the board.
+constexpr std::string_view kAreaLineBarSprite = "Wall_H";
+constexpr float kAreaLineBarThickness = 10;
+constexpr engine::Color kAreaLineBarColor{0.90f, 0.22f, 0.21f, 1.0f};
+
+// The block a supply image shows for what the supply brings in.
+struct SupplyPicture
+{
+    ZKBlockColor Color = ZKBlockColor::Gimmick;
+    ZKBlockType Type = ZKBlockType::G_Duck1x1;
+    ZKBlockOverlay Overlay = ZKBlockOverlay::None;
+};
+
+SupplyPicture GetSupplyPicture(ZKGeneratorItem item)
+{
+    using I = ZKGeneratorItem;
+    using T = ZKBlockType;
+    switch (item)
+    {
+    case I::Bubble:
+        return {ZKBlockColor::Red, T::Normal, ZKBlockOverlay::Bubble};
+    case I::ButterFly:
+        return {ZKBlockColor::Gimmick, T::G_Butterfly};
+    case I::Firefly:
+        return {ZKBlockColor::Gimmick, T::G_FireFly};
+    case I::G_Key:
+        return {ZKBlockColor::Gimmick, T::G_Key};
+    case I::SpecialBomb:
+        return {ZKBlockColor::Gimmick, T::G_DiamondBomb};
+    case I::SpecialStripe:
+        return {ZKBlockColor::Gimmick, T::G_StripeBomb_X};
+    case I::SpecialFish:
+        return {ZKBlockColor::Gimmick, T::G_WingBomb};
+    case I::SpecialCandyRainbow:
+        return {ZKBlockColor::Gimmick, T::G_CandyRainbow};
+    case I::G_LockKey:
+        return {ZKBlockColor::Gimmick, T::G_LockKey};
+    case I::FlowerPot:
+        return {ZKBlockColor::Gimmick, T::G_Flowerpot};
+    case I::RabbitCandyBox:
+        return {ZKBlockColor::Gimmick, T::G_RabbitCandyBox};
+    case I::CarpetBundle:
+        return {ZKBlockColor::Gimmick, T::G_CarpetBundle};
+    case I::G_Mirror:
+        return {ZKBlockColor::Gimmick, T::G_Mirror};
+    case I::G_Clock:
+        return {ZKBlockColor::Gimmick, T::G_Clock};
+    case I::G_Pig:
+        return {ZKBlockColor::Gimmick, T::G_Pig};
+    default:
+        return {};
+    }
+}
+
+engine::ui::AnimationCurve ToAnimationCurve(const ZKCurve& curve)
+{
+    std::vector<engine::ui::AnimationCurve::Key> keys;
+    keys.reserve(curve.GetKeys().size());
+    for (const ZKCurve::Key& k : curve.GetKeys())
+        keys.push_back({k.at, k.value, k.inTangent, k.outTangent});
+    return engine::ui::AnimationCurve(std::move(keys));
+}
+
+// A tween restarted from its first pose toward its end.
+void Restart(engine::ui::Tween& tween)
+{
+    tween.PlayForward();
+    tween.ResetToBeginning();
+    tween.PlayForward();
+}
 
 engine::Object* Child(engine::World& world, const char* name, engine::Object* parent)
 {
@@ -226,6 +300,20 @@ ZKUIBoard* ZKUIBoard::Create(engine::World& world, engine::Object* parent)
     engine::Object* curtains = Child(world, "CurtainPanel", board->m_multiRoundOffset);
     board->m_curtainPanel = curtains->AddComponent<engine::ui::Panel>();
     board->m_curtainParent = Child(world, "Curtains", curtains);
+    engine::Object* lines = Child(world, "LineBarPanel", board->m_multiRoundOffset);
+    board->m_lineBarPanel = lines->AddComponent<engine::ui::Panel>();
+    board->m_areaLineOffset = Child(world, "AreaLineOffset", lines);
+    board->m_areaLineBar = Child(world, "AreaLineBar", board->m_areaLineOffset);
+    auto* bar = board->m_areaLineBar->AddComponent<engine::ui::Sprite>();
+    bar->SetAtlas(std::string(kBoardPieceAtlas));
+    bar->SetSpriteName(std::string(kAreaLineBarSprite));
+    bar->SetColor(kAreaLineBarColor);
+    bar->SetDimensions(static_cast<float>(kUICellSize), kAreaLineBarThickness);
+    board->m_areaLineTween = board->m_areaLineBar->AddComponent<engine::ui::TweenPosition>();
+    board->m_areaLineTween->SetEnabled(false);
+    board->m_areaLineOffset->SetActive(false);
+    board->m_multiRoundTween = board->m_multiRoundOffset->AddComponent<engine::ui::TweenPosition>();
+    board->m_multiRoundTween->SetEnabled(false);
     board->m_rotationTween = board->m_rotation->AddComponent<engine::ui::TweenRotation>();
     board->m_rotationTween->SetEnabled(false);
     board->m_tutorialLocker->SetActive(false);
@@ -245,6 +333,19 @@ bool ZKUIBoard::Initialize(ZKBoardCoordinateMapper* mapper, const ZKBoardModel* 
     const float fit = m_model ? FitScale(m_model->GetWidth()) : 1.0f;
     m_staticOffset->GetTransform().SetLocalScale({fit, fit, 1});
     ResetRotationBoardTransform();
+    // The bar shows where rows may be blocked: below a hidden part of the
+    // board or where a line decreaser still stands.
+    bool lines = m_model && m_model->GetBlockedRows() > 0;
+    if (m_model && !lines)
+        for (const ZKBlock* b : m_model->GetBlocks())
+            if (b && b->Hp > 0 &&
+                (b->Type == ZKBlockType::G_LineDecreaser || b->Type == ZKBlockType::G_LineDecreaserMatch))
+            {
+                lines = true;
+                break;
+            }
+    SetActiveAreaLineBar(lines);
+    m_areaLineTween->SetEnabled(false);
     if (m_mapper)
     {
         m_mapper->SetParent(m_cellGrid);
@@ -275,11 +376,13 @@ const std::vector<ZKUIBoard::Step>& ZKUIBoard::BuildSteps()
         &ZKUIBoard::InitRiver,
         &ZKUIBoard::InitWall,
         &ZKUIBoard::InitPortal,
+        &ZKUIBoard::InitSupplyImage,
         &ZKUIBoard::InitCurtain,
         &ZKUIBoard::InitBlackout,
         &ZKUIBoard::InitFulldownIndicator,
         &ZKUIBoard::UpdateCellDecoSprite,
         &ZKUIBoard::UpdateCoverSprites,
+        &ZKUIBoard::InitAreaLineBar,
         &ZKUIBoard::UpdateCellActiveWindow,
         &ZKUIBoard::HideTutorialLocker,
     };
@@ -406,6 +509,7 @@ void ZKUIBoard::ResetTransforms()
 {
     ResetLocal(GetObject());
     ResetLocal(*m_multiRoundOffset);
+    m_multiRoundTween->SetEnabled(false);
     ++m_build;
 }
 
@@ -481,6 +585,7 @@ void ZKUIBoard::InitCellShow()
 
 void ZKUIBoard::InitCellInfo()
 {
+    m_initialExistSupplyImage = false;
     for (int y = 0; y < m_sizeY; ++y)
         for (int x = 0; x < m_sizeX; ++x)
         {
@@ -491,6 +596,10 @@ void ZKUIBoard::InitCellInfo()
             v->FulldownDirType = cell->FallDirection;
             v->PortalType = cell->PortalRole;
             v->WallType = cell->Walls;
+            v->SupplyImageType = cell->GeneratorItem;
+            v->SupplyType = cell->Generator;
+            if (v->SupplyImageType != ZKGeneratorItem::None)
+                m_initialExistSupplyImage = true;
             if (cell->Floor == ZKCellFloor::Jam)
                 v->IsJam = true;
             else if (cell->Floor != ZKCellFloor::None)
@@ -526,6 +635,8 @@ void ZKUIBoard::InitRoads()
         if (!vehicle)
             return;
         const int start = road.IndexOfPoint(vehicle->Position.x, vehicle->Position.y);
+        const auto pointOrNone = [&road](int i)
+        { return i >= 0 && i < road.GetPathLength() ? road.GetPathPoint(i) : ZKGridPoint::None(); };
         for (int e = std::max(start, 0); e < road.GetPathLength(); ++e)
         {
             const ZKGridPoint p = road.GetPathPoint(e);
@@ -533,10 +644,19 @@ void ZKUIBoard::InitRoads()
             if (!v)
                 continue;
             ZKUICellPiece& piece = v->ShowCellTypeObjectType(kind);
+            ZKUIRoadPiece& rail = ZKUIRoadPiece::Of(piece);
+            rail.ResetRoad();
             const std::string name = frog ? ZKUIUtil::GetFrogRoadSpriteName(road, p.x, p.y)
                                           : ZKUIUtil::GetCarRoadSpriteName(road, p.x, p.y);
             // The rules name the model's shape; the top player sees it turned.
-            piece.Sprite->SetSpriteName(IsMirrored() ? MirrorRoadSpriteName(name) : name);
+            rail.SetRailOffSpriteName(IsMirrored() ? MirrorRoadSpriteName(name) : name);
+            rail.SetNearCoordInfo(pointOrNone(e - 1), pointOrNone(e + 1));
+            // The vehicle stands on a lit floor.
+            if (e == start)
+            {
+                rail.SetActiveFloorSprite(true);
+                rail.PlayFloorAnimation(ZKFloorAnimType::Show);
+            }
         }
     };
     for (int i = 0; i < m_model->GetFrogRoadCount(); ++i)
@@ -1121,7 +1241,7 @@ void ZKUIBoard::UpdateCellColorAll()
 
 void ZKUIBoard::SetSortingOrder(int order)
 {
-    for (engine::ui::Panel* p : {m_floorPanel, m_highPanel, m_blockPanel, m_curtainPanel})
+    for (engine::ui::Panel* p : {m_floorPanel, m_highPanel, m_blockPanel, m_lineBarPanel, m_curtainPanel})
         p->SetSortingOrder(order);
 }
 
@@ -1130,6 +1250,7 @@ void ZKUIBoard::SetBlockPenelDepth(int depth)
     m_floorPanel->SetDepth(depth - 100);
     m_highPanel->SetDepth(depth + 10);
     m_blockPanel->SetDepth(depth);
+    m_lineBarPanel->SetDepth(depth + 60);
     m_curtainPanel->SetDepth(depth + 59);
 }
 
@@ -1151,4 +1272,333 @@ void ZKUIBoard::HideCover(int x, int y, ZKCoverLayer layer)
 {
     if (ZKUICellObjectEx* v = GetCellObjectEx(x, y))
         v->HideCellTypeObjectType(static_cast<ZKCellTypeObjectExType>(static_cast<int32_t>(layer)));
+}
+
+// ---- supply images ----
+
+void ZKUIBoard::InitSupplyImage()
+{
+    for (int y = 0; y < m_sizeY; ++y)
+        for (int x = 0; x < m_sizeX; ++x)
+        {
+            ZKUICellObject* v = GetCellObject(x, y);
+            if (v->SupplyImageType == ZKGeneratorItem::None)
+                continue;
+            ZKUICellPiece& p = v->ShowCellTypeObjectType(ZKCellTypeObjectType::GenSprite);
+            const SupplyPicture picture = GetSupplyPicture(v->SupplyImageType);
+            p.Sprite->SetAtlas(ZKUIUtil::GetBlockAtlasPath(picture.Color, picture.Type, picture.Overlay,
+                                                          ZKBlockCover::None, ZKCellFloor::None));
+            p.Sprite->SetSpriteName(
+                picture.Overlay != ZKBlockOverlay::None
+                    ? ZKUIUtil::GetMissionIconSpriteName(picture.Color, picture.Type, picture.Overlay,
+                                                         ZKBlockCover::None, ZKCellFloor::None, ZKAnimalSize::None)
+                    : ZKUIUtil::GetBlockIconSpriteName(picture.Color, picture.Type, ZKBlockOverlay::None));
+            p.Sprite->SetDimensions(kSupplyImageSize, kSupplyImageSize);
+            // On the edge the blocks come through: a reversed supply feeds
+            // from the other side. The picture itself stands upright.
+            const float degrees = GetFulldownDirectionDegrees(v->FulldownDirType) +
+                                  (v->SupplyType == ZKCellGeneratorKind::Reverse ? 180.0f : 0.0f);
+            p.Object->GetTransform().SetLocalPosition(PieceTurn(degrees) * engine::Vector3{0, kFanEdge, 0});
+            if (auto* fade = p.Object->GetComponent<engine::ui::TweenAlpha>())
+                fade->SetEnabled(false);
+            // In PvP each turn shows the other player's supplies.
+            p.Sprite->SetAlpha(m_isPvp ? 0.0f : 1.0f);
+            MoveToHigh(p, m_highCellParent);
+        }
+}
+
+engine::ui::Sprite* ZKUIBoard::GetSupplyImage(int x, int y) const
+{
+    ZKUICellObject* v = GetCellObject(x, y);
+    if (!v || !v->IsShowCellTypeObjectType(ZKCellTypeObjectType::GenSprite))
+        return nullptr;
+    return v->GetCellTypeObject(ZKCellTypeObjectType::GenSprite)->Sprite;
+}
+
+bool ZKUIBoard::IsExistSupplyImageType() const
+{
+    for (const ZKUICellObject* v : m_cells)
+        if (v && v->SupplyImageType != ZKGeneratorItem::None)
+            return true;
+    return false;
+}
+
+void ZKUIBoard::PlayGenGroupTween(ZKUICellObject& view, float from, float to, float duration)
+{
+    ZKUICellPiece* p = view.GetCellTypeObject(ZKCellTypeObjectType::GenSprite);
+    if (!p || !view.IsShowCellTypeObjectType(ZKCellTypeObjectType::GenSprite))
+        return;
+    auto* fade = p->Object->GetComponent<engine::ui::TweenAlpha>();
+    if (!fade)
+        fade = p->Object->AddComponent<engine::ui::TweenAlpha>();
+    fade->from = from;
+    fade->to = to;
+    fade->SetDuration(duration);
+    Restart(*fade);
+}
+
+void ZKUIBoard::ShowSupplyImageAll(float duration)
+{
+    for (ZKUICellObject* v : m_cells)
+        if (v && v->SupplyImageType != ZKGeneratorItem::None)
+            PlayGenGroupTween(*v, 0.0f, 1.0f, duration);
+}
+
+void ZKUIBoard::HideSupplyImageAll(float duration)
+{
+    for (ZKUICellObject* v : m_cells)
+        if (v && v->SupplyImageType != ZKGeneratorItem::None)
+        {
+            PlayGenGroupTween(*v, 1.0f, 0.0f, duration);
+            v->SupplyImageType = ZKGeneratorItem::None;
+        }
+}
+
+void ZKUIBoard::ShowAndHideSupplyImageAll(int top, int bottom, float duration, bool hideAll)
+{
+    for (int y = 0; y < m_sizeY; ++y)
+        for (int x = 0; x < m_sizeX; ++x)
+        {
+            ZKUICellObject* v = GetCellObject(x, y);
+            if (v->SupplyImageType == ZKGeneratorItem::None)
+                continue;
+            if ((y < top || y >= bottom) && !hideAll)
+                PlayGenGroupTween(*v, 0.0f, 1.0f, duration);
+            else if (const engine::ui::Sprite* s = GetSupplyImage(x, y); s && s->GetAlpha() > 0.0f)
+                PlayGenGroupTween(*v, 1.0f, 0.0f, duration);
+        }
+}
+
+// ---- the multi-round scroll ----
+
+engine::Vector3 ZKUIBoard::GetMultiRoundStartOffset() const
+{
+    if (!m_model || !m_mapper)
+        return {};
+    const float hidden = static_cast<float>(m_model->GetHeight() - m_model->GetVisibleRows());
+    return {0,
+            (static_cast<float>(m_model->GetTop()) - hidden * 0.5f) * static_cast<float>(m_mapper->GetCellHeight()),
+            0};
+}
+
+float ZKUIBoard::PlayMultiRoundBoardDirect(engine::Vector3 target, const ZKCurve& curve, float duration)
+{
+    engine::ui::TweenPosition& scroll = *m_multiRoundTween;
+    scroll.from = m_multiRoundOffset->GetTransform().GetLocalPosition();
+    scroll.to = target;
+    scroll.SetCurve(ToAnimationCurve(curve));
+    scroll.SetDuration(duration);
+    Restart(scroll);
+    return duration;
+}
+
+float ZKUIBoard::PlayMultiRoundBoardDirect(const ZKCurve& curve, float duration)
+{
+    return PlayMultiRoundBoardDirect(GetMultiRoundStartOffset(), curve, duration);
+}
+
+void ZKUIBoard::SettingForMultiRoundMoveToStart(int rows)
+{
+    const float cell = m_mapper ? static_cast<float>(m_mapper->GetCellHeight()) : kUICellSize;
+    m_multiRoundTween->SetEnabled(false);
+    m_multiRoundOffset->GetTransform().SetLocalPosition({0, cell * static_cast<float>(rows), 0});
+    for (int y = 0; y < m_sizeY; ++y)
+        for (int x = 0; x < m_sizeX; ++x)
+            if (ZKUICellObject* v = GetCellObject(x, y); v->SupplyImageType != ZKGeneratorItem::None)
+                if (engine::ui::Sprite* s = GetSupplyImage(x, y))
+                {
+                    if (auto* fade = s->GetObject().GetComponent<engine::ui::TweenAlpha>())
+                        fade->SetEnabled(false);
+                    s->SetAlpha(0.0f);
+                }
+}
+
+engine::Vector3 ZKUIBoard::GetMultiRoundOffset() const
+{
+    return m_multiRoundOffset->GetTransform().GetLocalPosition();
+}
+
+float ZKUIBoard::GetMultiRoundOffsetRows() const
+{
+    if (!m_model || !m_mapper || m_mapper->GetCellHeight() == 0)
+        return 0.0f;
+    return GetMultiRoundOffset().y / static_cast<float>(m_mapper->GetCellHeight()) +
+           static_cast<float>(m_model->GetHeight() - m_model->GetVisibleRows()) * 0.5f;
+}
+
+// ---- the area line bar ----
+
+void ZKUIBoard::SetActiveAreaLineBar(bool active)
+{
+    if (m_areaLineOffset->IsActiveSelf() != active)
+        m_areaLineOffset->SetActive(active);
+}
+
+bool ZKUIBoard::IsActiveAreaLineBar() const
+{
+    return m_areaLineOffset->IsActiveSelf();
+}
+
+float ZKUIBoard::GetAreaLineBarHidePosY() const
+{
+    const float cell = static_cast<float>(UICellSizeY());
+    const float rows = m_model ? static_cast<float>(m_model->GetWindowHeight()) : static_cast<float>(m_sizeY);
+    return -(cell + (kScreenHeight * 0.5f - std::fabs(rows * 0.5f * cell)));
+}
+
+void ZKUIBoard::ResetAreaLineBarPosition()
+{
+    m_areaLineTween->SetEnabled(false);
+    m_areaLineBar->GetTransform().SetLocalPosition({0, GetAreaLineBarHidePosY(), 0});
+}
+
+void ZKUIBoard::InitAreaLineBar()
+{
+    const float cell = static_cast<float>(m_mapper->GetCellHeight());
+    m_areaLineOffset->GetTransform().SetLocalPosition({0, static_cast<float>(m_sizeY) * 0.5f * -cell, 0});
+    ResetLocal(*m_areaLineBar);
+    m_areaLineBar->GetComponent<engine::ui::Sprite>()->SetDimensions(
+        static_cast<float>(m_sizeX * m_mapper->GetCellWidth()), kAreaLineBarThickness);
+    ResetAreaLineBarPosition();
+    m_cantSwapHeight = 0;
+}
+
+void ZKUIBoard::InitAreaLineBarHeight(int rows)
+{
+    if (rows == 0)
+    {
+        ResetAreaLineBarPosition();
+        return;
+    }
+    m_cantSwapHeight = rows;
+    const float cell = m_mapper ? static_cast<float>(m_mapper->GetCellHeight()) : kUICellSize;
+    m_areaLineBar->GetTransform().SetLocalPosition({0, static_cast<float>(rows) * cell, 0});
+}
+
+void ZKUIBoard::PlayAreaLineBarTween(bool isDec, float duration, float delay, bool addHide)
+{
+    SetActiveAreaLineBar(true);
+    engine::ui::TweenPosition& bar = *m_areaLineTween;
+    bar.SetDuration(duration);
+    bar.SetDelay(delay);
+    if (m_properties)
+        bar.SetCurve(ToAnimationCurve(isDec ? m_properties->m_AreaLineAnimCurveDecLine
+                                            : m_properties->m_AreaLineAnimCurveNormal));
+    const float cell = m_mapper ? static_cast<float>(m_mapper->GetCellHeight()) : kUICellSize;
+    bar.from = m_areaLineBar->GetTransform().GetLocalPosition();
+    bar.to = {0, cell * static_cast<float>(m_cantSwapHeight) + (addHide ? GetAreaLineBarHidePosY() : 0.0f), 0};
+    Restart(bar);
+}
+
+void ZKUIBoard::DecAndPlayCantSwapbleHeight(int rows, float duration, float delay, bool addHide)
+{
+    m_cantSwapHeight = rows;
+    PlayAreaLineBarTween(true, duration, delay, addHide);
+}
+
+void ZKUIBoard::IncAndPlayCantSwapbleHeight(int rows, float duration, float delay)
+{
+    m_cantSwapHeight = rows;
+    PlayAreaLineBarTween(false, duration, delay, false);
+}
+
+int ZKUIBoard::GetHideLocalPosYToLineCountY() const
+{
+    return std::abs(static_cast<int>(GetAreaLineBarHidePosY() / static_cast<float>(UICellSizeY())));
+}
+
+int ZKUIBoard::GetModelBlockedRows() const
+{
+    return m_model ? m_model->GetBlockedRows() : 0;
+}
+
+// ---- roads ----
+
+const ZKRoadInfo* ZKUIBoard::RoadThrough(bool frog, ZKGridPoint cell) const
+{
+    if (!m_model)
+        return nullptr;
+    const int n = frog ? m_model->GetFrogRoadCount() : m_model->GetCarRoadCount();
+    for (int i = 0; i < n; ++i)
+        if (const ZKRoadInfo* road = frog ? static_cast<const ZKRoadInfo*>(m_model->GetFrogRoad(i))
+                                          : static_cast<const ZKRoadInfo*>(m_model->GetCarRoad(i));
+            road && road->Contains(cell.x, cell.y))
+            return road;
+    return nullptr;
+}
+
+ZKUIRoadPiece* ZKUIBoard::GetRoadPiece(bool frog, int x, int y) const
+{
+    ZKUICellObject* v = GetCellObject(x, y);
+    const ZKCellTypeObjectType kind = frog ? ZKCellTypeObjectType::FrogRoad : ZKCellTypeObjectType::CarRoad;
+    if (!v || !v->IsShowCellTypeObjectType(kind))
+        return nullptr;
+    return v->GetCellTypeObject(kind)->Object->GetComponent<ZKUIRoadPiece>();
+}
+
+void ZKUIBoard::SetRailOn(bool frog, ZKGridPoint cell, bool on)
+{
+    ZKUIRoadPiece* rail = GetRoadPiece(frog, cell.x, cell.y);
+    if (!rail)
+        return;
+    rail->SetActiveRailOnSprite(on);
+    if (on)
+        RefreshRail(frog, cell);
+}
+
+void ZKUIBoard::RefreshRail(bool frog, ZKGridPoint cell)
+{
+    ZKUIRoadPiece* rail = GetRoadPiece(frog, cell.x, cell.y);
+    const ZKRoadInfo* road = RoadThrough(frog, cell);
+    if (!rail || !road || !rail->IsActiveRailOnSprite())
+        return;
+    // The sides toward lit neighbours are drawn lit too, so the light runs on.
+    int lit = 0;
+    for (const ZKGridPoint n : {rail->PrevCoord(), rail->NextCoord()})
+        if (const ZKUIRoadPiece* other = n.IsNone() ? nullptr : GetRoadPiece(frog, n.x, n.y);
+            other && other->IsActiveRailOnSprite())
+            lit |= static_cast<int>(ZKUIUtil::GetNeighbourDirection(cell, n));
+    const ZKRoadDirection shape = frog ? ZKUIUtil::GetFrogRoadShape(*road, cell.x, cell.y)
+                                       : ZKUIUtil::GetCarRoadShape(*road, cell.x, cell.y);
+    // The goal's piece lights as a whole.
+    const bool goal = road->IndexOfPoint(cell.x, cell.y) == road->GetPathLength() - 1;
+    const std::string name = goal ? ZKUIUtil::GetRailGoalSpriteName(shape)
+                             : frog ? ZKUIUtil::GetFrogRailOnSpriteName(shape, static_cast<ZKRoadDirection>(lit))
+                                    : ZKUIUtil::GetCarRailOnSpriteName(shape, static_cast<ZKRoadDirection>(lit));
+    rail->SetRailOnSpriteName(IsMirrored() ? MirrorRoadSpriteName(name) : name);
+}
+
+ZKGridPoint ZKUIBoard::GetRoadNextCell(bool frog, ZKGridPoint cell) const
+{
+    const ZKUIRoadPiece* rail = GetRoadPiece(frog, cell.x, cell.y);
+    return rail ? rail->NextCoord() : ZKGridPoint::None();
+}
+
+void ZKUIBoard::ShowRoadFloor(bool frog, ZKGridPoint cell, ZKRoadDirection side)
+{
+    ZKUIRoadPiece* rail = GetRoadPiece(frog, cell.x, cell.y);
+    if (!rail)
+        return;
+    const std::string name = ZKUIUtil::GetRailroadSpriteName(side, true);
+    rail->SetRailOffSpriteName(IsMirrored() ? MirrorRoadSpriteName(name) : name);
+    rail->SetActiveRailOffGroup(true);
+    rail->SetActiveFloorSprite(true);
+    rail->PlayFloorAnimation(ZKFloorAnimType::Show);
+}
+
+float ZKUIBoard::PlayRoadFloor(bool frog, ZKGridPoint cell, ZKFloorAnimType kind)
+{
+    ZKUIRoadPiece* rail = GetRoadPiece(frog, cell.x, cell.y);
+    if (!rail)
+        return -1.0f;
+    rail->SetActiveRailOffGroup(false);
+    rail->SetActiveRailOnSprite(false);
+    rail->SetActiveFloorSprite(true);
+    return rail->PlayFloorAnimation(kind);
+}
+
+void ZKUIBoard::HideRoadObject(bool frog, ZKGridPoint cell)
+{
+    if (ZKUICellObject* v = GetCellObject(cell.x, cell.y))
+        v->HideCellTypeObjectType(frog ? ZKCellTypeObjectType::FrogRoad : ZKCellTypeObjectType::CarRoad);
 }

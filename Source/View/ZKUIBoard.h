@@ -5,6 +5,7 @@
 #include "ZKRenderPorts.h"
 #include "ZKUIBoardKinds.h"
 #include "ZKUICellObject.h"
+#include "ZKUIRoadPiece.h"
 
 #include "engine/Component.h"
 #include "engine/Math.h"
@@ -19,6 +20,8 @@
 #include <vector>
 
 class ZKBoardModel;
+class ZKCurve;
+class ZKRoadInfo;
 class ZKGamePropertyData;
 class ZKUIIngameBlackoutInfo;
 class ZKUIIngameCurtainInfo;
@@ -82,6 +85,7 @@ public:
     // The screen's width, and what the outline adds to the cells' on both
     // sides together, with a little air.
     static constexpr float kScreenWidth = 720.0f;
+    static constexpr float kScreenHeight = 1280.0f;
     static constexpr float kOutlineMargin = 96.0f;
     // The scale a board of this many columns is drawn at (1 when it fits).
     static float FitScale(int width);
@@ -163,6 +167,65 @@ public:
     float GetBoardRotationRotateZ() const;
     float GetBoardRotationDuration() const;
 
+    // Supply images: what a supply cell brings in, drawn on the edge its
+    // blocks come through. They fade in (0 to 1) or out (1 to 0) over the
+    // duration; a hide of them all clears each cell's supply image for good.
+    bool IsInitialExistSupplyImage() const { return m_initialExistSupplyImage; }
+    bool IsExistSupplyImageType() const;
+    void ShowSupplyImageAll(float duration);
+    void HideSupplyImageAll(float duration);
+    // Those outside rows top..bottom (bottom excluded) fade in, the others
+    // fade out where they are not already gone; hideAll fades every one out.
+    void ShowAndHideSupplyImageAll(int top, int bottom, float duration, bool hideAll);
+    // The cell's supply image; none where none is shown.
+    engine::ui::Sprite* GetSupplyImage(int x, int y) const;
+
+    // The scroll of a board taller than its window: the offset that shows
+    // the model's window, and the scroll there from where the board stands
+    // (it answers the scroll's seconds).
+    engine::Vector3 GetMultiRoundStartOffset() const;
+    float PlayMultiRoundBoardDirect(engine::Vector3 target, const ZKCurve& curve, float duration);
+    float PlayMultiRoundBoardDirect(const ZKCurve& curve, float duration);
+    // Before the opening scroll from the board's far end: the board stands
+    // rows down and its supply images are out of sight.
+    void SettingForMultiRoundMoveToStart(int rows);
+    engine::Vector3 GetMultiRoundOffset() const;
+    // The first row the scroll shows now, in rows (fractions while it runs).
+    float GetMultiRoundOffsetRows() const;
+
+    // The area line bar over the rows that cannot be swapped, counted from
+    // the board's bottom edge.
+    void SetActiveAreaLineBar(bool active);
+    bool IsActiveAreaLineBar() const;
+    // Where the bar stands out of sight below the screen.
+    float GetAreaLineBarHidePosY() const;
+    void ResetAreaLineBarPosition();
+    void InitAreaLineBarHeight(int rows);
+    void DecAndPlayCantSwapbleHeight(int rows, float duration, float delay, bool addHide);
+    void IncAndPlayCantSwapbleHeight(int rows, float duration, float delay);
+    // The rows between the bar's hidden place and the board's bottom edge.
+    int GetHideLocalPosYToLineCountY() const;
+    int CantSwapHeight() const { return m_cantSwapHeight; }
+    engine::Object* GetAreaLineBarTransform() const { return m_areaLineBar; }
+    // The rows the model blocks now; 0 without a model.
+    int GetModelBlockedRows() const;
+
+    // Roads: the frog's (train) or the car's road piece of a cell; none
+    // where the cell shows no such road.
+    ZKUIRoadPiece* GetRoadPiece(bool frog, int x, int y) const;
+    // A road cell lit, or back to its plain rail.
+    void SetRailOn(bool frog, ZKGridPoint cell, bool on);
+    // A lit cell's rail redrawn from its lit neighbours.
+    void RefreshRail(bool frog, ZKGridPoint cell);
+    ZKGridPoint GetRoadNextCell(bool frog, ZKGridPoint cell) const;
+    // A cell the vehicle left behind shows its floor again, its rail drawn
+    // as a first piece pointing toward side.
+    void ShowRoadFloor(bool frog, ZKGridPoint cell, ZKRoadDirection side);
+    // The cell's rails go off and its floor plays the clip; answers the
+    // clip's seconds, below 0 where the cell has no road.
+    float PlayRoadFloor(bool frog, ZKGridPoint cell, ZKFloorAnimType kind);
+    void HideRoadObject(bool frog, ZKGridPoint cell);
+
     // The tutorial's focus locker over the board; every build hides it.
     engine::Object* GetTutorialFocusBlockLockerGroup() const { return m_tutorialLocker; }
 
@@ -208,6 +271,11 @@ private:
     char SeenSourceSide(ZKBoardDirection from) const;
     void InitWall();
     void InitPortal();
+    void InitSupplyImage();
+    void PlayGenGroupTween(ZKUICellObject& view, float from, float to, float duration);
+    void InitAreaLineBar();
+    void PlayAreaLineBarTween(bool isDec, float duration, float delay, bool addHide);
+    const ZKRoadInfo* RoadThrough(bool frog, ZKGridPoint cell) const;
     void InitFulldownIndicator();
     void InitCurtain();
     void InitBlackout();
@@ -273,5 +341,12 @@ private:
     int m_curtainsShown = 0;
     int m_blackoutsShown = 0;
     engine::ui::TweenRotation* m_rotationTween = nullptr;
+    engine::ui::TweenPosition* m_multiRoundTween = nullptr;
+    engine::ui::Panel* m_lineBarPanel = nullptr;
+    engine::Object* m_areaLineOffset = nullptr;
+    engine::Object* m_areaLineBar = nullptr;
+    engine::ui::TweenPosition* m_areaLineTween = nullptr;
+    int m_cantSwapHeight = 0;
+    bool m_initialExistSupplyImage = false;
     float m_staticOffsetY = -100.0f;
 };

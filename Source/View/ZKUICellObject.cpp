@@ -152,6 +152,8 @@ bool ZKUICellObject::Initialize(std::string_view atlas, std::string_view sprite)
     WallType = ZKCellWall::None;
     PortalType = ZKPortalRole::None;
     FulldownDirType = ZKBoardDirection::Top;
+    SupplyImageType = ZKGeneratorItem::None;
+    SupplyType = ZKCellGeneratorKind::None;
     return true;
 }
 

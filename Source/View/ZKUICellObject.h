@@ -130,6 +130,10 @@ public:
     ZKCellWall WallType = ZKCellWall::None;
     ZKPortalRole PortalType = ZKPortalRole::None;
     ZKBoardDirection FulldownDirType = ZKBoardDirection::Top;
+    // What a supply cell brings in, shown on its edge; cleared by a hide of
+    // every supply image, so later fades skip the cell.
+    ZKGeneratorItem SupplyImageType = ZKGeneratorItem::None;
+    ZKCellGeneratorKind SupplyType = ZKCellGeneratorKind::None;
     ZKGridPoint Coord;
 
 private:

@@ -118,6 +118,8 @@ void ZKViewPresentation::ShowPlay(const Play& play)
     m_board->Initialize(&m_mapper, &model, play.Pvp, game, &info);
     m_board->SetStageType(play.StageType);
     m_board->SetBoardInfo();
+    // The play starts with the rows its line decreasers block.
+    m_board->InitAreaLineBarHeight(model.GetBlockedRows());
 
     Ports& ports = GetPorts();
     ZKRenderBlockServices services;

@@ -35,7 +35,7 @@ TEST(ViewCellViewPort, EachCellAnswersWhatItsViewShowsAndCellsOffTheBoardAnswerN
     board->SetBoardInfo();
 
     ZKIngameViewPorts::Targets targets;
-    targets.Board = [board] { return board; };
+    targets.Board = [board]() -> ZKUIBoard* { return board; };
     const ZKIngameViewPorts ports(targets);
     struct Case
     {

@@ -115,6 +115,8 @@ TEST_F(ViewScreens, TheFirstBoardOfEverySampleStage)
     int shot = 0;
     for (const auto& [uid, stage] : stages)
     {
+        // A PvP map starts only as a match of two players (stage 107 from
+        // the top seat stands for the turned board).
         if (stage->StageMode == ZKStageMode::Pvp)
             continue;
         SCOPED_TRACE("stage " + std::to_string(uid));
@@ -191,6 +193,17 @@ TEST_F(ViewScreens, ABoardOfEveryBlockKindAndCover)
                     head->AddLinkedId(part->Uid);
                 }
     }
+    // On the free row under the kinds: a car road from its car to its goal,
+    // a curtain and a portal's two ends.
+    Put(model, 1, 7, ZKBlockColor::Gimmick, ZKBlockType::G_Car, 1);
+    Put(model, 4, 7, ZKBlockColor::Gimmick, ZKBlockType::G_CarGoal, 1);
+    ASSERT_TRUE(model.AddCarRoad({{1, 7}, {2, 7}, {3, 7}, {4, 7}}));
+    auto curtain = std::make_unique<ZKCurtainMissionInfo>();
+    curtain->Set(1, 5, 7, 2, 1);
+    curtain->AddRequirement(ZKBlockColor::Sky, 4);
+    model.AddCurtain(std::move(curtain));
+    model.GetCell(7, 7)->SetPortal(ZKPortalRole::Src, {8, 7});
+    model.GetCell(8, 7)->SetPortal(ZKPortalRole::Dest, {7, 7});
     // Floors under some of them.
     model.GetCell(7, last)->Floor = ZKCellFloor::Jam;
     model.GetCell(8, last)->Floor = ZKCellFloor::Ice;
@@ -258,5 +271,29 @@ TEST_F(ViewScreens, BlocksCaughtInTheirStateClips)
     {
         engine::ui::SpriteFrame frame;
         EXPECT_TRUE(atlases->FindSprite("Atlas/IngameBlockAtlas1", name, frame)) << name;
+    }
+}
+
+TEST_F(ViewScreens, EverySupplyImageIsAPictureOfTheAtlases)
+{
+    // One supply of each kind, on every cell of a 4 x 4 board.
+    ZKBoardModel model;
+    SetUpBoard(model, 4, 4);
+    for (int item = 1; item <= 16; ++item)
+        model.SetGenerator((item - 1) % 4, (item - 1) / 4, ZKCellGeneratorKind::Normal,
+                           static_cast<ZKGeneratorItem>(item));
+    ZKIngameInfoData info;
+    ZKViewTest::ViewPlay view;
+    ASSERT_TRUE(view.Attach(model, info));
+    view.world.RunFrame(ZKViewTest::ViewPlay::Dt);
+    Shoot(view, "supply-images");
+    for (int item = 1; item <= 16; ++item)
+    {
+        SCOPED_TRACE(item);
+        const engine::ui::Sprite* s = view.board->GetSupplyImage((item - 1) % 4, (item - 1) / 4);
+        ASSERT_NE(s, nullptr);
+        engine::ui::SpriteFrame frame;
+        EXPECT_TRUE(atlases->FindSprite(s->GetAtlas(), s->GetSpriteName(), frame))
+            << s->GetAtlas() << " / " << s->GetSpriteName();
     }
 }

@@ -1,0 +1,420 @@
+// The board view's directs as the render bridge plays them through the
+// game's view ports: the supply images' fades, the tall board's scroll, the
+// area line bar, and the roads' lit rails and floor clips.
+
+#include "ZKBoardTextFixture.h"
+#include "ZKCurve.h"
+#include "ZKGamePropertyData.h"
+#include "ZKIngameViewPorts.h"
+#include "ZKUIBoard.h"
+
+#include "engine/World.h"
+#include "engine/ui/Sprite.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+struct BoardDirects : ::testing::Test
+{
+    engine::World world;
+    ZKBoardModel model;
+    ZKBoardCoordinateMapper mapper;
+    ZKGamePropertyData properties;
+    ZKUIBoard* board = nullptr;
+    ZKIngameViewPorts ports{[this]
+                            {
+                                ZKIngameViewPorts::Targets t;
+                                t.Board = [this] { return board; };
+                                return t;
+                            }()};
+
+    BoardDirects()
+    {
+        world.MakeCurrent();
+        board = ZKUIBoard::Create(world, nullptr);
+    }
+    void Draw(int w, int h, int visibleRows = 0)
+    {
+        DrawBoard(model, std::vector<std::string>(static_cast<size_t>(h), std::string(static_cast<size_t>(w), 'R')),
+                  visibleRows);
+    }
+    void Build(bool pvp = false, ZKBoardMirrorType mirror = ZKBoardMirrorType::None)
+    {
+        mapper.SetMirrorType(mirror);
+        board->Initialize(&mapper, &model, pvp, &properties);
+        board->SetBoardInfo();
+    }
+    float SupplyAlpha(int x, int y) const
+    {
+        const engine::ui::Sprite* s = board->GetSupplyImage(x, y);
+        return s ? s->GetAlpha() : -1.0f;
+    }
+    float BarY() const { return board->GetAreaLineBarTransform()->GetTransform().GetLocalPosition().y; }
+    float ScrollY() const { return board->GetMultiRoundOffset().y; }
+};
+} // namespace
+
+// ---- supply images ----
+
+TEST_F(BoardDirects, SupplyImagesFadeInOutsideTheRowsAndOutInside)
+{
+    // Supplies on rows 0, 2 and 3.
+    struct Case
+    {
+        const char* what;
+        int top, bottom;
+        bool hideAll;
+        float start;                // every image's alpha before the call
+        float first, row2, row3;    // after the fade
+        float firstAtStart;         // the first frame's pose of row 0
+    };
+    const Case cases[] = {
+        {"hide all", -1, -1, true, 1.0f, 0.0f, 0.0f, 0.0f, 1.0f},
+        {"show all", -1, -1, false, 0.0f, 1.0f, 1.0f, 1.0f, 0.0f},
+        {"the player's rows 0 and 1 fade out", 0, 2, false, 1.0f, 0.0f, 1.0f, 1.0f, 1.0f},
+        {"rows 2 and 3 fade out", 2, 4, false, 1.0f, 1.0f, 0.0f, 0.0f, 0.0f},
+        // Already out of sight: not flashed back to fade out again.
+        {"gone ones stay gone", 0, 4, false, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        model = ZKBoardModel{};
+        Draw(4, 4);
+        model.SetGenerator(0, 0, ZKCellGeneratorKind::Normal, ZKGeneratorItem::Duck);
+        model.SetGenerator(1, 2, ZKCellGeneratorKind::Normal, ZKGeneratorItem::G_Key);
+        model.SetGenerator(2, 3, ZKCellGeneratorKind::Normal, ZKGeneratorItem::Bubble);
+        Build();
+        for (const ZKGridPoint p : {ZKGridPoint{0, 0}, ZKGridPoint{1, 2}, ZKGridPoint{2, 3}})
+            board->GetSupplyImage(p.x, p.y)->SetAlpha(c.start);
+        ports.ShowAndHideSupplyImageAll(c.top, c.bottom, 0.4f, c.hideAll);
+        EXPECT_FLOAT_EQ(SupplyAlpha(0, 0), c.firstAtStart);
+        world.RunFrame(0.2);
+        world.RunFrame(0.2);
+        EXPECT_FLOAT_EQ(SupplyAlpha(0, 0), c.first);
+        EXPECT_FLOAT_EQ(SupplyAlpha(1, 2), c.row2);
+        EXPECT_FLOAT_EQ(SupplyAlpha(2, 3), c.row3);
+        EXPECT_EQ(SupplyAlpha(3, 3), -1.0f) << "a cell without a supply shows no image";
+    }
+}
+
+TEST_F(BoardDirects, AHiddenSupplyImageIsNotShownAgainAndAPvpBoardStartsWithoutThem)
+{
+    Draw(3, 3);
+    model.SetGenerator(1, 0, ZKCellGeneratorKind::Normal, ZKGeneratorItem::Duck);
+    Build();
+    EXPECT_TRUE(board->IsInitialExistSupplyImage());
+    EXPECT_TRUE(ports.IsExistSupplyImage());
+    EXPECT_FLOAT_EQ(SupplyAlpha(1, 0), 1.0f);
+    ports.HideSupplyImageAll(0.2f);
+    world.RunFrame(0.2);
+    EXPECT_FLOAT_EQ(SupplyAlpha(1, 0), 0.0f);
+    EXPECT_FALSE(ports.IsExistSupplyImage());
+    ports.ShowSupplyImageAll(0.2f);
+    ports.ShowAndHideSupplyImageAll(-1, -1, 0.2f, false);
+    world.RunFrame(0.2);
+    EXPECT_FLOAT_EQ(SupplyAlpha(1, 0), 0.0f);
+    // The next build shows it again; a PvP board starts with it out of sight.
+    Build();
+    EXPECT_FLOAT_EQ(SupplyAlpha(1, 0), 1.0f);
+    Build(true);
+    EXPECT_FLOAT_EQ(SupplyAlpha(1, 0), 0.0f);
+    EXPECT_TRUE(ports.IsExistSupplyImage());
+}
+
+TEST_F(BoardDirects, ASupplyImageStandsOnTheEdgeItsBlocksComeThrough)
+{
+    // The picture's place relative to its cell, as the player sees it.
+    struct Case
+    {
+        ZKBoardDirection fall;
+        ZKCellGeneratorKind kind;
+        ZKBoardMirrorType mirror;
+        float dx, dy;
+    };
+    const Case cases[] = {
+        {ZKBoardDirection::Top, ZKCellGeneratorKind::Normal, ZKBoardMirrorType::None, 0, 36},
+        {ZKBoardDirection::Top, ZKCellGeneratorKind::Reverse, ZKBoardMirrorType::None, 0, -36},
+        {ZKBoardDirection::Top, ZKCellGeneratorKind::Normal, ZKBoardMirrorType::TopBottom, 0, -36},
+        {ZKBoardDirection::Left, ZKCellGeneratorKind::Normal, ZKBoardMirrorType::None, -36, 0},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(static_cast<int>(c.fall) * 10 + static_cast<int>(c.kind) + 100 * static_cast<int>(c.mirror));
+        model = ZKBoardModel{};
+        Draw(3, 3);
+        model.SetGenerator(1, 1, c.kind, ZKGeneratorItem::Duck);
+        model.GetCell(1, 1)->FallDirection = c.fall;
+        Build(false, c.mirror);
+        const engine::ui::Sprite* s = board->GetSupplyImage(1, 1);
+        ASSERT_NE(s, nullptr);
+        const engine::Vector3 at = s->GetObject().GetTransform().GetPosition();
+        const engine::Vector2 cell = mapper.CellToWorld(1, 1);
+        EXPECT_NEAR(at.x - cell.x, c.dx, 1e-3);
+        EXPECT_NEAR(at.y - cell.y, c.dy, 1e-3);
+    }
+}
+
+// ---- the tall board's scroll ----
+
+TEST_F(BoardDirects, ATallBoardScrollsToItsNextWindowOverTheGivenTime)
+{
+    // 12 rows, 6 of them shown: the first window is centred by moving the
+    // board 3 rows down, the next one 3 rows up.
+    Draw(4, 12, 6);
+    Build();
+    EXPECT_FLOAT_EQ(ScrollY(), -3 * 78.0f);
+    EXPECT_FLOAT_EQ(board->GetMultiRoundOffsetRows(), 0.0f);
+    model.ScrollRows(6);
+    EXPECT_FLOAT_EQ(ports.PlayMultiRoundBoardDirect(ZKCurve::Linear(), 0.8f), 0.8f);
+    EXPECT_FLOAT_EQ(ScrollY(), -3 * 78.0f) << "the first frame still shows the old window";
+    world.RunFrame(0.4);
+    EXPECT_NEAR(ScrollY(), 0.0f, 1e-3);
+    EXPECT_NEAR(board->GetMultiRoundOffsetRows(), 3.0f, 1e-4);
+    world.RunFrame(0.4);
+    EXPECT_FLOAT_EQ(ScrollY(), 3 * 78.0f);
+    EXPECT_FLOAT_EQ(board->GetMultiRoundOffsetRows(), 6.0f);
+    // The window's cells are the ones alive: one row above it too.
+    ports.UpdateCellActive(model.GetTop(), model.GetBottom());
+    EXPECT_FALSE(board->GetCellObject(0, 4)->GetObject().IsActiveSelf());
+    EXPECT_TRUE(board->GetCellObject(0, 5)->GetObject().IsActiveSelf());
+    // A rebuild stops a scroll under way and stands on the window.
+    ports.PlayMultiRoundBoardDirect(ZKCurve::Linear(), 1.0f);
+    board->SettingForMultiRoundMoveToStart(2);
+    EXPECT_FLOAT_EQ(ScrollY(), 2 * 78.0f);
+    Build();
+    world.RunFrame(0.5);
+    EXPECT_FLOAT_EQ(ScrollY(), 3 * 78.0f);
+}
+
+TEST_F(BoardDirects, BeforeTheOpeningScrollTheSupplyImagesAreOutOfSight)
+{
+    Draw(3, 8, 4);
+    model.SetGenerator(0, 0, ZKCellGeneratorKind::Normal, ZKGeneratorItem::Duck);
+    Build();
+    board->SettingForMultiRoundMoveToStart(4);
+    EXPECT_FLOAT_EQ(SupplyAlpha(0, 0), 0.0f);
+    ports.ShowSupplyImageAll(0.2f);
+    world.RunFrame(0.2);
+    EXPECT_FLOAT_EQ(SupplyAlpha(0, 0), 1.0f);
+}
+
+// ---- the area line bar ----
+
+TEST_F(BoardDirects, TheAreaLineBarShowsWhereRowsCanBeBlocked)
+{
+    struct Case
+    {
+        const char* what;
+        int blockedRows;
+        int decreaserHp; // -1: none on the board
+        bool shown;
+    };
+    const Case cases[] = {
+        {"a plain board", 0, -1, false},
+        {"blocked rows", 2, -1, true},
+        {"a line decreaser standing", 0, 1, true},
+        {"a line decreaser used up", 0, 0, false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        model = ZKBoardModel{};
+        Draw(5, 9);
+        model.SetBlockedRows(c.blockedRows);
+        if (c.decreaserHp >= 0)
+            Put(model, 2, 2, ZKBlockColor::Gimmick, ZKBlockType::G_LineDecreaser, c.decreaserHp);
+        Build();
+        EXPECT_EQ(board->IsActiveAreaLineBar(), c.shown);
+    }
+}
+
+TEST_F(BoardDirects, TheAreaLineBarMovesToTheBlockedRowsAfterItsDelay)
+{
+    Draw(5, 9);
+    model.SetBlockedRows(2);
+    Build();
+    // Out of sight until the play sets its height: 78 + 640 - 9 x 39 below
+    // the board's bottom edge, four rows' worth.
+    EXPECT_FLOAT_EQ(BarY(), -367.0f);
+    EXPECT_EQ(ports.GetHiddenLineCount(), 4);
+    board->InitAreaLineBarHeight(2);
+    EXPECT_FLOAT_EQ(BarY(), 2 * 78.0f);
+
+    // A line decreaser adds a row: up over the duration, after the delay.
+    model.SetBlockedRows(3);
+    ZKBoardRefreshCall raise;
+    raise.What = ZKBoardRefresh::RaiseBlockedArea;
+    raise.Duration = 0.5f;
+    raise.Delay = 0.2f;
+    ports.RefreshBoard(raise);
+    EXPECT_EQ(board->CantSwapHeight(), 3);
+    world.RunFrame(0.2);
+    EXPECT_FLOAT_EQ(BarY(), 2 * 78.0f);
+    world.RunFrame(0.25);
+    EXPECT_NEAR(BarY(), 2.5f * 78.0f, 1e-3);
+    world.RunFrame(0.25);
+    EXPECT_FLOAT_EQ(BarY(), 3 * 78.0f);
+
+    // Lowered with the hidden part: down to the row, then out of sight.
+    struct Case
+    {
+        bool hide;
+        float to;
+    };
+    for (const Case& c : {Case{false, 78.0f}, Case{true, 78.0f - 367.0f}})
+    {
+        SCOPED_TRACE(c.hide);
+        board->InitAreaLineBarHeight(3);
+        model.SetBlockedRows(1);
+        ZKBoardRefreshCall lower;
+        lower.What = ZKBoardRefresh::LowerBlockedArea;
+        lower.Duration = 0.3f;
+        lower.Flag = c.hide;
+        ports.RefreshBoard(lower);
+        world.RunFrame(0.3);
+        EXPECT_FLOAT_EQ(BarY(), c.to);
+        EXPECT_TRUE(board->IsActiveAreaLineBar());
+    }
+}
+
+// ---- roads ----
+
+namespace
+{
+struct RoadDirects : BoardDirects
+{
+    // A car road along row 1 from the car at (0, 1) to its goal at (3, 1),
+    // and a frog road down column 4.
+    void BuildRoads(ZKBoardMirrorType mirror = ZKBoardMirrorType::None)
+    {
+        model = ZKBoardModel{};
+        Draw(5, 4);
+        Put(model, 0, 1, ZKBlockColor::Gimmick, ZKBlockType::G_Car, 1);
+        Put(model, 3, 1, ZKBlockColor::Gimmick, ZKBlockType::G_CarGoal, 1);
+        ASSERT_TRUE(model.AddCarRoad({{0, 1}, {1, 1}, {2, 1}, {3, 1}}));
+        Put(model, 4, 0, ZKBlockColor::Gimmick, ZKBlockType::G_Frog, 1);
+        ASSERT_TRUE(model.AddFrogRoad({{4, 0}, {4, 1}, {4, 2}}));
+        Build(false, mirror);
+    }
+    const ZKUIRoadPiece* Car(int x) const { return board->GetRoadPiece(false, x, 1); }
+    std::string Lit(int x) const
+    {
+        const ZKUIRoadPiece* r = Car(x);
+        return r && r->IsActiveRailOnSprite() ? r->GetRailOnSprite()->GetSpriteName() : "-";
+    }
+};
+} // namespace
+
+TEST_F(RoadDirects, TheVehicleStandsOnALitFloorAndEachPieceKnowsItsNeighbours)
+{
+    BuildRoads();
+    ASSERT_NE(Car(0), nullptr);
+    EXPECT_TRUE(Car(0)->IsActiveFloorSprite());
+    EXPECT_FALSE(Car(1)->IsActiveFloorSprite());
+    EXPECT_FLOAT_EQ(Car(0)->GetFloorSprite()->GetAlpha(), 0.0f);
+    world.RunFrame(ZKUIRoadPiece::GetAnimationDuration(ZKFloorAnimType::Show));
+    EXPECT_FLOAT_EQ(Car(0)->GetFloorSprite()->GetAlpha(), 1.0f);
+    EXPECT_EQ(Car(0)->PrevCoord(), ZKGridPoint::None());
+    EXPECT_EQ(ports.GetRoadNextCell(ZKRenderRoad::Car, {0, 1}), ZKGridPoint(1, 1));
+    EXPECT_EQ(ports.GetRoadNextCell(ZKRenderRoad::Car, {3, 1}), ZKGridPoint::None());
+    EXPECT_EQ(ports.GetRoadNextCell(ZKRenderRoad::Train, {4, 1}), ZKGridPoint(4, 2));
+    // The train's calls reach the frog road only.
+    EXPECT_EQ(ports.GetRoadNextCell(ZKRenderRoad::Train, {1, 1}), ZKGridPoint::None());
+    EXPECT_EQ(ports.GetRoadNextCell(ZKRenderRoad::Car, {0, 0}), ZKGridPoint::None());
+}
+
+TEST_F(RoadDirects, ALitRailIsDrawnTowardItsLitNeighbours)
+{
+    struct Case
+    {
+        const char* what;
+        std::vector<int> lit; // columns of row 1 switched on, in order
+        ZKBoardMirrorType mirror;
+        int at;
+        const char* name;
+    };
+    const Case cases[] = {
+        {"alone", {1}, ZKBoardMirrorType::None, 1, "C_Railroad_H_On"},
+        {"left lit", {0, 1}, ZKBoardMirrorType::None, 1, "C_Railroad_H_On_l"},
+        {"the car's cell toward the right", {1, 0}, ZKBoardMirrorType::None, 0, "C_Railroad_H_On_r"},
+        {"both sides", {0, 2, 1}, ZKBoardMirrorType::None, 1, "C_Railroad_H_On_lr"},
+        {"the goal", {3}, ZKBoardMirrorType::None, 3, "C_Railroad_Goal_L_On"},
+        {"left lit, seen turned", {0, 1}, ZKBoardMirrorType::TopBottom, 1, "C_Railroad_H_On_r"},
+        {"a neighbour not lit", {2}, ZKBoardMirrorType::None, 1, "-"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        BuildRoads(c.mirror);
+        for (const int x : c.lit)
+            ports.SetRailOn(ZKRenderRoad::Car, {x, 1}, true);
+        for (int x = 0; x < 4; ++x)
+            ports.RefreshRail(ZKRenderRoad::Car, {x, 1});
+        EXPECT_EQ(Lit(c.at), c.name);
+    }
+    // Back off: the neighbour's redraw no longer counts it.
+    BuildRoads();
+    ports.SetRailOn(ZKRenderRoad::Car, {0, 1}, true);
+    ports.SetRailOn(ZKRenderRoad::Car, {1, 1}, true);
+    ports.SetRailOn(ZKRenderRoad::Car, {0, 1}, false);
+    ports.RefreshRail(ZKRenderRoad::Car, {1, 1});
+    EXPECT_EQ(Lit(0), "-");
+    EXPECT_EQ(Lit(1), "C_Railroad_H_On");
+}
+
+TEST_F(RoadDirects, AFloorClipTakesItsTimeAndTheRailsGoOffMeanwhile)
+{
+    struct Case
+    {
+        ZKRoadFloorAnimation clip;
+        float middle, end; // the floor's alpha half way and at the end
+    };
+    const Case cases[] = {
+        {ZKRoadFloorAnimation::Show, 0.5f, 1.0f},
+        {ZKRoadFloorAnimation::Hide, 0.5f, 0.0f},
+        {ZKRoadFloorAnimation::ShowAndHide, 1.0f, 0.0f},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(static_cast<int>(c.clip));
+        BuildRoads();
+        ports.SetRailOn(ZKRenderRoad::Car, {1, 1}, true);
+        const float seconds = ports.PlayRoadFloor(ZKRenderRoad::Car, {1, 1}, c.clip);
+        EXPECT_GT(seconds, 0.0f);
+        EXPECT_FALSE(Car(1)->IsActiveRailOnSprite());
+        EXPECT_FALSE(Car(1)->GetRailOffSprite()->IsEnabled());
+        EXPECT_TRUE(Car(1)->IsActiveFloorSprite());
+        world.RunFrame(seconds * 0.5);
+        EXPECT_NEAR(Car(1)->GetFloorSprite()->GetAlpha(), c.middle, 1e-3);
+        world.RunFrame(seconds * 0.5);
+        EXPECT_NEAR(Car(1)->GetFloorSprite()->GetAlpha(), c.end, 1e-3);
+    }
+    // No road on the cell: nothing to wait for, nothing to hide later.
+    EXPECT_LT(ports.PlayRoadFloor(ZKRenderRoad::Car, {1, 3}, ZKRoadFloorAnimation::Hide), 0.0f);
+    EXPECT_LT(ports.PlayRoadFloor(ZKRenderRoad::Train, {1, 1}, ZKRoadFloorAnimation::Hide), 0.0f);
+    board = nullptr;
+    EXPECT_LT(ports.PlayRoadFloor(ZKRenderRoad::Car, {1, 1}, ZKRoadFloorAnimation::Hide), 0.0f);
+}
+
+TEST_F(RoadDirects, TheVehiclesNewCellShowsItsFloorAndTheCellLeftIsHidden)
+{
+    BuildRoads();
+    ports.ShowRoadFloor(ZKRenderRoad::Car, {1, 1}, ZKRoadDirection::Right);
+    EXPECT_EQ(Car(1)->GetRailOffSprite()->GetSpriteName(), "C_Railroad_AR");
+    EXPECT_TRUE(Car(1)->GetRailOffSprite()->IsEnabled());
+    EXPECT_TRUE(Car(1)->IsActiveFloorSprite());
+    ports.HideRoadObject(ZKRenderRoad::Car, {0, 1});
+    EXPECT_EQ(Car(0), nullptr);
+    EXPECT_EQ(ports.GetRoadNextCell(ZKRenderRoad::Car, {0, 1}), ZKGridPoint::None());
+    // Seen turned, the arrow points where the player sees the next cell.
+    BuildRoads(ZKBoardMirrorType::TopBottom);
+    ports.ShowRoadFloor(ZKRenderRoad::Car, {1, 1}, ZKRoadDirection::Right);
+    EXPECT_EQ(Car(1)->GetRailOffSprite()->GetSpriteName(), "C_Railroad_AL");
+    // A rebuild lays the road afresh.
+    BuildRoads();
+    EXPECT_EQ(Car(1)->GetRailOffSprite()->GetSpriteName(), "C_Railroad_H");
+    EXPECT_TRUE(Car(1)->GetRailOffSprite()->IsEnabled());
+    EXPECT_FALSE(Car(1)->IsActiveFloorSprite());
+}
