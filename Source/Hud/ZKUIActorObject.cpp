@@ -60,6 +60,13 @@ void BuildPvpGroup(ZKUIActorObject& panel, engine::Object& root, bool enemy)
     for (engine::ui::Label* label : {panel._hpLabel.Get(), panel._hpLabelMax.Get()})
         label->SetColor(engine::Color::White());
     panel._hitTarget = B::Child(*info, "HitTarget", {-80, 0, 0});
+    const engine::Handle<ZKUIActorObject> handle(&panel);
+    B::AddButton(*panel._userIcon.Get(),
+                 [handle]
+                 {
+                     if (ZKUIActorObject* p = handle.Get())
+                         p->OnClickUserIcon();
+                 });
 
     engine::Object* weapon = B::Child(*pvp, "WeaponGroup", {190, 0, 0});
     panel._weaponGroup = weapon;
@@ -69,6 +76,12 @@ void BuildPvpGroup(ZKUIActorObject& panel, engine::Object& root, bool enemy)
     panel._weaponSlider = B::AddFill(*weapon, "WeaponFill", "hud_skill_fill", {170, 24}, {30, -14, 0}, 3);
     panel._weaponLabel = B::AddLabel(*weapon, "Weapon", 20, {160, 22}, {30, -14, 0}, 5);
     panel._weaponLabel.Get()->SetColor(engine::Color::White());
+    B::AddButton(*panel._weaponIcon.Get(),
+                 [handle]
+                 {
+                     if (ZKUIActorObject* p = handle.Get())
+                         p->OnClickSelectSkill();
+                 });
     B::AddLabel(*weapon, "Caption", 20, {160, 24}, {30, 20, 0}, 5)->SetText("SKILL");
     engine::Object* ready = B::Child(*weapon, "WeaponReadyGroup", {30, -14, 0}, false);
     panel._weaponReadyGroup = ready;
@@ -95,8 +108,9 @@ ZKUIActorObject* ZKUIActorObject::Create(engine::Object& parent, ZKUIActorObject
 
     BuildPvpGroup(*panel, *root, enemy);
 
-    // The time bar runs along the board's edge next to the panel.
-    const float barY = enemy ? -62.0f : 62.0f;
+    // The time bar runs along the panel's outer edge: the board's outline,
+    // drawn over the HUD, covers the edge that faces it.
+    const float barY = enemy ? 62.0f : -62.0f;
     panel->m_AreaLocker = ZKUIPlayerAreaObject::Create(*B::Child(*root, "Area", {0, barY, 0}), 600);
     // Between the portrait and the weapon, clear of the board.
     engine::Object* hurry = B::Child(*root, "HurryUpGroup", {-10, 0, 0}, false);
@@ -120,10 +134,19 @@ ZKUIActorObject* ZKUIActorObject::Create(engine::Object& parent, ZKUIActorObject
 
     engine::Object* emotions = B::Child(*root, "EmotionSelectGroup", {-200, 130, 0}, false);
     panel->_emotionSelectGroup = emotions;
+    const engine::Handle<ZKUIActorObject> handle(panel);
     for (int i = 0; i < 4; ++i)
-        panel->_emotionSelectSprites.emplace_back(B::AddSprite(*emotions, "Emotion" + std::to_string(i),
-                                                               B::CommonAtlas, "Icon_Star", {64, 64},
-                                                               {static_cast<float>(i) * 72.0f, 0, 0}, 40));
+    {
+        engine::ui::Sprite* emotion = B::AddSprite(*emotions, "Emotion" + std::to_string(i), B::CommonAtlas,
+                                                   "Icon_Star", {64, 64}, {static_cast<float>(i) * 72.0f, 0, 0}, 40);
+        panel->_emotionSelectSprites.emplace_back(emotion);
+        B::AddButton(*emotion,
+                     [handle, i]
+                     {
+                         if (ZKUIActorObject* p = handle.Get())
+                             p->OnClickEmotion(i);
+                     });
+    }
     panel->_emotionDisableSprite =
         B::AddFill(*emotions, "EmotionDisable", "UI_Bar_BG", {288, 64}, {108, 0, 0}, 41);
     panel->_emotionBalloonGroup = B::Child(*root, "EmotionBalloon", {-230, 110, 0}, false);
@@ -381,6 +404,14 @@ void ZKUIActorObject::ShowTalkBalloon(engine::Vector3 worldPos, std::string text
     group->SetActive(true);
     if (engine::ui::Label* label = m_BalloonLabel.Get())
         label->SetText(std::move(text));
+}
+
+// The own portrait opens the emotion picker; the other player's would open
+// their profile, which is not built yet.
+void ZKUIActorObject::OnClickUserIcon()
+{
+    if (IsSideMe())
+        OnClickSelectEmotion();
 }
 
 void ZKUIActorObject::OnClickSelectEmotion()

@@ -94,6 +94,7 @@ public:
     void ShowRemainTurnBalloon(engine::Vector3 worldPos, int turns);
     void ShowTalkBalloon(engine::Vector3 worldPos, std::string text);
 
+    void OnClickUserIcon();
     void OnClickSelectEmotion();
     // The picker's index-th emotion; ignored while the cooldown runs.
     void OnClickEmotion(int index);
