@@ -9,6 +9,7 @@
 #include "ZKGameHud.h"
 #include "ZKHeadlessBoot.h"
 #include "ZKHudMainScreen.h"
+#include "ZKIRenderSink.h"
 #include "ZKIngameContext.h"
 #include "ZKIngameInfoData.h"
 #include "ZKIngameSceneFramework.h"
@@ -173,6 +174,22 @@ TEST_F(IngameHudSceneViews, TheRenderKindsReachTheScenesHud)
     // The scene's effects are the stand-in here: the effect plays show nothing.
     kinds->PlayBlockMatchEffect({1, 1});
     kinds->PlayBlockStripe(ZKBlockColor::Red, {1, 1}, false);
+}
+
+// What the block process reports of a Merge Match board reaches the scene's
+// HUD through the views' render manager.
+TEST_F(IngameHudSceneViews, TheMergeMatchPointsTheBlockProcessReportsShowAsTheScore)
+{
+    ZKIngameSceneFramework* scene = EnterStage(113, false);
+    ASSERT_NE(scene, nullptr);
+    ASSERT_TRUE(scene->GetContext()->GetInfo().IsMergeMatchMode());
+    const engine::ui::Label& score = *Screen()->GetTopInfo()->m_MergeMatchScoreLabel.Get();
+    ZKIRenderSink& sink = scene->GetContext()->GetServices().Presentation->GetRenderSink();
+    sink.ShowMergeMatchPoints(1234);
+    EXPECT_EQ(score.GetText(), "1,234");
+    EXPECT_EQ(Screen()->GetTotalGradePoint(), 1234);
+    sink.ShowMergeMatchPoints(40);
+    EXPECT_EQ(score.GetText(), "40");
 }
 
 // A PvP map entered by its uid alone (the developer's stage start) is a
