@@ -31,6 +31,14 @@ void Show(const engine::Handle<engine::Object>& object, bool on)
         o->SetActive(on);
 }
 
+// A balloon pops in from a smaller size each time it is shown.
+void PopIn(engine::Object* group)
+{
+    if (auto* pop = group->GetComponent<engine::ui::TweenScale>())
+        B::Glide(*pop, engine::Vector3{0.6f, 0.6f, 1}, engine::Vector3{1, 1, 1},
+                 ZKUIActorObject::BalloonPopSeconds);
+}
+
 engine::Vector3 WorldOf(const engine::Object* object)
 {
     return object ? object->GetTransform().GetPosition() : engine::Vector3{};
@@ -110,7 +118,7 @@ ZKUIActorObject* ZKUIActorObject::Create(engine::Object& parent, ZKUIActorObject
 
     // The time bar runs along the panel's outer edge: the board's outline,
     // drawn over the HUD, covers the edge that faces it.
-    const float barY = enemy ? 62.0f : -62.0f;
+    const float barY = enemy ? 68.0f : -68.0f;
     panel->m_AreaLocker = ZKUIPlayerAreaObject::Create(*B::Child(*root, "Area", {0, barY, 0}), 600);
     // Between the portrait and the weapon, clear of the board.
     engine::Object* hurry = B::Child(*root, "HurryUpGroup", {-10, 0, 0}, false);
@@ -124,11 +132,13 @@ ZKUIActorObject* ZKUIActorObject::Create(engine::Object& parent, ZKUIActorObject
 
     engine::Object* talk = B::Child(*root, "BalloonGroup", {0, 120, 0}, false);
     panel->m_BalloonGroup = talk;
+    B::AddTween<engine::ui::TweenScale>(*talk);
     B::AddSprite(*talk, "BG", B::CommonAtlas, "UI_Panel", {360, 70}, {}, 30);
     panel->m_BalloonLabel = B::AddLabel(*talk, "Balloon", 24, {330, 56}, {}, 31);
     panel->m_BalloonLabel.Get()->SetMarkup(false);
     engine::Object* warn = B::Child(*root, "RemainTurnWarningBalloon", {0, 120, 0}, false);
     panel->m_RemainTurnWarningBalloonGroup = warn;
+    B::AddTween<engine::ui::TweenScale>(*warn);
     B::AddSprite(*warn, "BG", B::CommonAtlas, "UI_Panel", {300, 64}, {}, 30);
     panel->m_RemainTurnWarningBalloonLabel = B::AddLabel(*warn, "Warning", 26, {280, 50}, {}, 31);
 
@@ -391,6 +401,7 @@ void ZKUIActorObject::ShowRemainTurnBalloon(engine::Vector3 worldPos, int turns)
         return;
     group->GetTransform().SetPosition({worldPos.x, worldPos.y, 0});
     group->SetActive(true);
+    PopIn(group);
     if (engine::ui::Label* label = m_RemainTurnWarningBalloonLabel.Get())
         label->SetText(ZKTextFormat::Format(ZKTextLookup::GetText(RemainTurnTextId), turns));
 }
@@ -402,6 +413,7 @@ void ZKUIActorObject::ShowTalkBalloon(engine::Vector3 worldPos, std::string text
         return;
     group->GetTransform().SetPosition({worldPos.x, worldPos.y, 0});
     group->SetActive(true);
+    PopIn(group);
     if (engine::ui::Label* label = m_BalloonLabel.Get())
         label->SetText(std::move(text));
 }

@@ -15,6 +15,7 @@ ZKUIIngameSkipBtn* ZKUIIngameSkipBtn::Create(engine::Object& parent)
     engine::ui::Label* label = B::AddLabel(*root, "Label", 32, {200, 50}, {}, 51);
     label->SetText("SKIP");
     label->SetColor(engine::Color::White());
+    button->m_labelAlpha = B::AddTween<engine::ui::TweenAlpha>(label->GetObject());
     const engine::Handle<ZKUIIngameSkipBtn> handle(button);
     B::AddButton(*bg,
                  [handle]
@@ -34,11 +35,9 @@ void ZKUIIngameSkipBtn::SetActive(bool on)
 
 void ZKUIIngameSkipBtn::PlayDirect(bool show)
 {
-    if (!show)
-        return;
-    if (engine::Object* label = GetObject().FindChild("Label"))
-        if (auto* text = label->GetComponent<engine::ui::Label>())
-            text->SetAlpha(1);
+    // The label fades in; hiding changes nothing.
+    if (engine::ui::TweenAlpha* fade = m_labelAlpha.Get(); show && fade)
+        ZKHudBuild::Glide(*fade, 0.0f, 1.0f, LabelFadeSeconds);
 }
 
 void ZKUIIngameSkipBtn::OnClickEnter()

@@ -1,6 +1,8 @@
 #include "ZKHudTestSupport.h"
 
+#include "ZKUIActorObject.h"
 #include "ZKUIIngameGoldInfo.h"
+#include "ZKUIIngameSkipBtn.h"
 #include "ZKUIIngameTopInfo.h"
 
 #include "engine/ui/Label.h"
@@ -59,6 +61,23 @@ TEST_F(ZKHudMotionTest, DimsAndFadesGlideToTheirEndOverTheirTime)
          1.0f - S::BlockSelectModeAlpha, 1.0f, S::BlockSelectModeAlphaTweenDuration},
         {"finish-time dim", [](S&) {}, [](S& s) { s.SetActiveFinishTimeDirectGroup(true); }, DimAlpha, 0.0f,
          finishDim, S::FinishTimeAlphaDuration},
+        {"skip button's label fades in", [](S& s) { s.SetActiveFinishTimeSkipBtn(true); }, [](S& s) { s.PlayFinishTimeSkipButtonDirect(); },
+         [](const S& s)
+         {
+             return s.m_FinishTimeSkipBtn.Get()->GetObject().FindChild("Label")->GetComponent<engine::ui::Widget>()
+                 ->GetAlpha();
+         },
+         0.0f, 1.0f, ZKUIIngameSkipBtn::LabelFadeSeconds},
+        {"turns-left balloon pops in", [](S&) {}, [](S& s) { s.ShowRemainTurnBalloon(3); },
+         [](const S& s)
+         {
+             return s.GetUIActorObjectByPlayerType(ZKActorSide::Me)
+                 ->m_RemainTurnWarningBalloonGroup.Get()
+                 ->GetTransform()
+                 .GetLocalScale()
+                 .x;
+         },
+         0.6f, 1.0f, ZKUIActorObject::BalloonPopSeconds},
         {"actor area fades out", [](S&) {}, [](S& s) { s.SetActiveActorManagerAlpha(true); },
          [](const S& s) { return s.m_IngameActorManagerPanel.Get()->GetAlpha(); }, 1.0f, 0.0f,
          S::ActorManagerFadeDuration},
