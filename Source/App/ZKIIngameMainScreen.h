@@ -11,7 +11,8 @@ class ZKIIngameSound;
 namespace engine
 {
 class DrawList;
-}
+struct InputEvent;
+} // namespace engine
 
 // The in-game main screen as the in-game scene drives it: the HUD over the
 // board with its pause button, the story fade, the tutorial focus and the
@@ -42,4 +43,7 @@ public:
     // Draws the HUD over the scene; false when it draws nothing, and the
     // scene then shows its own stand-in texts.
     virtual bool Draw(engine::DrawList& /*list*/) { return false; }
+    // A pointer event the UI over it did not take, for the HUD's buttons;
+    // true when the HUD took it.
+    virtual bool OnPointer(const engine::InputEvent& /*event*/, double /*time*/) { return false; }
 };

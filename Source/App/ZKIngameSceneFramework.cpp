@@ -13,6 +13,7 @@
 #include "ZKIngameSceneHost.h"
 #include "ZKIngameSceneMessages.h"
 #include "ZKIngameSceneParts.h"
+#include "ZKIngameStartInfoBuilder.h"
 #include "ZKInputHelper.h"
 #include "ZKItemData.h"
 #include "ZKMusicPlaylist.h"
@@ -31,6 +32,7 @@
 #include "engine/Log.h"
 #include "engine/World.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 
@@ -75,6 +77,50 @@ template <class T> void ReleaseAndForget(std::unique_ptr<T>& part)
     }
 }
 
+// A PvP map entered on its own (the developer's stage start) is played
+// against the contents rules' first battle bot, with the first matching
+// rule's weapon, profile and the emotions every player starts with.
+engine::Result<ZKIngameStartInfo> BuildBotMatch(const ZKIStartInfoSource& source, const ZKStageData& stage,
+                                                uint32_t stageUid)
+{
+    ZKIngamePlayerInfo me;
+    me.NickName = "Me";
+    ZKIngamePlayerInfo bot;
+    bot.NickName = "Bot";
+    if (const auto* common = ZKTagCategoryInstance<ZKContentsCommonCategory>::Get())
+    {
+        if (!common->PvpMatchingRuleDataList.empty())
+        {
+            const auto& rule = *common->PvpMatchingRuleDataList.front();
+            if (!rule.WeaponIDList.empty())
+                me.Weapons = {{rule.WeaponIDList.front(), 1}};
+            if (rule.PlayerAIRefUID != 0)
+                me.AIRefID = rule.PlayerAIRefUID;
+        }
+        for (const auto& give : common->InitGiveEmotionItemDataList)
+            me.EmotionList.push_back(give->ItemLinkUID);
+        if (!common->PvpBattleBotDataList.empty())
+        {
+            const auto& row = *common->PvpBattleBotDataList.front();
+            bot.NickName = row.Name;
+            bot.Country = row.Country;
+            bot.Score = row.Score;
+            bot.Win = row.Win;
+            bot.Lose = row.Lose;
+            bot.PortraitID = row.PortraitID;
+            if (row.WeaponID != 0)
+                bot.Weapons = {{row.WeaponID, 1}};
+            if (row.AIRefUID != 0)
+                bot.AIRefID = row.AIRefUID;
+        }
+    }
+    const ZKIngameFieldRecord field = ZKStageStartInfo::FieldOf(ZKTagCategoryInstance<ZKFieldCategory>::Get(),
+                                                                stageUid, ZKIngameGameKind::PVP);
+    // The stage's own seed, so the same start plays the same match.
+    const int32_t seed = std::clamp<int32_t>(stage.RandomSeed, 1, 2147483646);
+    return ZKIngameStartInfoBuilder::BuildForPvpSingle(source, me, bot, field, false, seed);
+}
+
 template <class T> const T& As(const ZKUIMessage& message)
 {
     return static_cast<const T&>(message);
@@ -108,8 +154,11 @@ void ZKIngameSceneFramework::OnSetArgument(const ZKSceneChangeArgs* argument)
             if (m_stages->FindStage(stageUid) == nullptr && args->FieldLevel > 0)
                 if (const auto field = m_stages->FindFieldByLevel(ZKIngameGameKind::Normal, args->FieldLevel))
                     stageUid = field->StageMapUID;
-            auto built = ZKStageStartInfo::Build(*m_stages, ZKTagCategoryInstance<ZKFieldCategory>::Get(),
-                                                 ZKTagCategoryInstance<ZKAICategory>::Get(), stageUid);
+            const ZKStageData* stage = m_stages->FindStage(stageUid);
+            auto built = stage && stage->StageMode == ZKStageMode::Pvp
+                             ? BuildBotMatch(*m_stages, *stage, stageUid)
+                             : ZKStageStartInfo::Build(*m_stages, ZKTagCategoryInstance<ZKFieldCategory>::Get(),
+                                                       ZKTagCategoryInstance<ZKAICategory>::Get(), stageUid);
             if (built.ok())
                 m_startInfo = std::move(*built);
             else

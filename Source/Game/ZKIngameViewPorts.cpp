@@ -509,6 +509,18 @@ void ZKIngameViewPorts::AddGradePoints(int64_t points)
         screen->AddGradePoint(points);
 }
 
+void ZKIngameViewPorts::SetGradePoint(int64_t points)
+{
+    if (ZKUIIngameMain* screen = Screen())
+        screen->SetGradePoint(points);
+}
+
+void ZKIngameViewPorts::UpdateMergeMatchGoldGroup(int32_t level, int64_t gold)
+{
+    if (ZKUIIngameMain* screen = Screen())
+        screen->UpdateMergeMatchGoldGroupUI(level, static_cast<int>(gold));
+}
+
 void ZKIngameViewPorts::SetActiveStartGameLocker(bool on)
 {
     if (ZKUIIngameMain* screen = Screen())

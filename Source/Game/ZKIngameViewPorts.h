@@ -145,6 +145,8 @@ public:
     void DecHP(int32_t playerId, int32_t amount) override;
     void AddRewardGold(int32_t gold) override;
     void AddGradePoints(int64_t points) override;
+    void SetGradePoint(int64_t points) override;
+    void UpdateMergeMatchGoldGroup(int32_t level, int64_t gold) override;
     float PlayAddScoreDirect(int32_t score) override;
     void PlayQuestAddValue(uint32_t, ZKGridPoint) override {}
     void ShowTalkBalloon(uint32_t) override {}

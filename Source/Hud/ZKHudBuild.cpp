@@ -1,7 +1,10 @@
 #include "ZKHudBuild.h"
 
+#include "ZKValueAnimation.h"
+
 #include "engine/Object.h"
 #include "engine/World.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 
@@ -15,6 +18,21 @@ engine::Object* ZKHudBuild::Child(engine::Object& parent, std::string name, engi
     object->GetTransform().SetLocalPosition(position);
     object->SetActive(active);
     return object;
+}
+
+engine::ui::Button* ZKHudBuild::AddButton(engine::ui::Widget& widget, std::function<void()> onClick)
+{
+    auto* button = widget.GetObject().AddComponent<engine::ui::Button>();
+    button->SetTarget(&widget);
+    button->AddOnClick(std::move(onClick));
+    return button;
+}
+
+ZKValueAnimation* ZKHudBuild::AddCounter(engine::ui::Label& label)
+{
+    auto* counter = label.GetObject().AddComponent<ZKValueAnimation>();
+    counter->m_Label = &label;
+    return counter;
 }
 
 engine::ui::Sprite* ZKHudBuild::AddSprite(engine::Object& parent, std::string name, std::string atlas,

@@ -1,16 +1,23 @@
 #pragma once
 
 #include "engine/Math.h"
+#include "engine/Object.h"
+#include "engine/ui/Tween.h"
 
+#include <functional>
 #include <string>
+
+class ZKValueAnimation;
 
 namespace engine
 {
 class Object;
 namespace ui
 {
+class Button;
 class Label;
 class Sprite;
+class Widget;
 } // namespace ui
 } // namespace engine
 
@@ -35,6 +42,34 @@ public:
                                        engine::Vector2 size, engine::Vector3 position, int depth);
     static engine::ui::Label* AddLabel(engine::Object& parent, std::string name, int fontSize,
                                        engine::Vector2 size, engine::Vector3 position = {}, int depth = 10);
+    // Makes the widget take taps: a toolkit button on its own object, where
+    // the pointer finds it, runs the action on each click.
+    static engine::ui::Button* AddButton(engine::ui::Widget& widget, std::function<void()> onClick);
+    // A count-up of the label's grouped number (one second, as the HUD's counters run).
+    static ZKValueAnimation* AddCounter(engine::ui::Label& label);
+    // A tween of the object's widget or panel, still until played.
+    template <class T> static T* AddTween(engine::Object& object)
+    {
+        auto* tween = object.AddComponent<T>();
+        tween->SetEnabled(false);
+        return tween;
+    }
+    // Runs the tween from `from` to `to` over the seconds from its beginning;
+    // 0 seconds or less lands on `to` at once.
+    template <class T> static void Glide(engine::ui::ValueTween<T>& tween, T from, T to, float seconds)
+    {
+        tween.from = from;
+        tween.to = to;
+        if (seconds <= 0)
+        {
+            tween.SetEnabled(false);
+            tween.Sample(1);
+            return;
+        }
+        tween.SetDuration(seconds);
+        tween.PlayForward();
+        tween.ResetToBeginning();
+    }
     // A fill amount for value / maximum: empty for a maximum of 0 or below, so
     // no bar ever draws NaN; held within 0 .. 1.
     static float Ratio(double value, double maximum);

@@ -127,6 +127,7 @@ void ZKHudMainScreen::Follow()
     if (!play || key == m_key)
         return;
     m_key = key;
+    m_clockActor = -1;
     const ZKBoardModel* board = play->Board;
     screen->CellCentre = [board](ZKGridPoint cell) { return StandInCellCentre(board, cell); };
     screen->Settings(*play);
@@ -150,6 +151,7 @@ void ZKHudMainScreen::Initialize(Callback /*onFirst*/, Callback onPause, ZKIInga
 void ZKHudMainScreen::Clear()
 {
     m_key = 0;
+    m_clockActor = -1;
     if (ZKUIIngameMain* screen = m_screen.Get())
         screen->Clear();
 }
@@ -181,10 +183,15 @@ void ZKHudMainScreen::UpdateRemainMoveTurnLabel()
         screen->UpdateRemainMoveTurnLabel();
 }
 
+// The clock of a new turn owner also moves the time bar to that actor's panel.
 void ZKHudMainScreen::SetCurrentTimeSlider(int32_t actorId, float ratio, float remainSeconds)
 {
-    if (ZKUIIngameMain* screen = m_screen.Get(); screen && screen->HasPlay())
-        screen->SetCurrentTimeSlider(actorId, ratio, remainSeconds);
+    ZKUIIngameMain* screen = m_screen.Get();
+    if (!screen || !screen->HasPlay())
+        return;
+    if (actorId != m_clockActor && screen->SetCurrentPlayerUI(actorId))
+        m_clockActor = actorId;
+    screen->SetCurrentTimeSlider(actorId, ratio, remainSeconds);
 }
 
 void ZKHudMainScreen::SyncCurrSkillCollectCount(ZKActorSide side)
@@ -194,6 +201,12 @@ void ZKHudMainScreen::SyncCurrSkillCollectCount(ZKActorSide side)
 }
 
 void ZKHudMainScreen::OpenPauseMenu(Callback /*onGiveUp*/) {}
+
+bool ZKHudMainScreen::OnPointer(const engine::InputEvent& event, double time)
+{
+    ZKUIIngameMain* screen = m_screen.Get();
+    return screen && screen->HasPlay() && screen->OnPointer(event, time);
+}
 
 bool ZKHudMainScreen::Draw(engine::DrawList& list)
 {

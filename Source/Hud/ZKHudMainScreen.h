@@ -41,6 +41,7 @@ public:
     bool IsPauseMenuShown() const override { return false; }
     void CloseAllPopups() override {}
     bool Draw(engine::DrawList& list) override;
+    bool OnPointer(const engine::InputEvent& event, double time) override;
     void DecMoveTurnCount() override;
     void PlayDecMoveTurnAlarm() override;
     void UpdateRemainMoveTurnLabel() override;
@@ -55,4 +56,6 @@ private:
     engine::Handle<ZKUIIngameMain> m_screen;
     PlaySource m_source;
     uint64_t m_key = 0;
+    // The actor whose panel shows the turn clock; none after a set-up.
+    int32_t m_clockActor = -1;
 };

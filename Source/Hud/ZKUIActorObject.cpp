@@ -31,6 +31,14 @@ void Show(const engine::Handle<engine::Object>& object, bool on)
         o->SetActive(on);
 }
 
+// A balloon pops in from a smaller size each time it is shown.
+void PopIn(engine::Object* group)
+{
+    if (auto* pop = group->GetComponent<engine::ui::TweenScale>())
+        B::Glide(*pop, engine::Vector3{0.6f, 0.6f, 1}, engine::Vector3{1, 1, 1},
+                 ZKUIActorObject::BalloonPopSeconds);
+}
+
 engine::Vector3 WorldOf(const engine::Object* object)
 {
     return object ? object->GetTransform().GetPosition() : engine::Vector3{};
@@ -60,6 +68,13 @@ void BuildPvpGroup(ZKUIActorObject& panel, engine::Object& root, bool enemy)
     for (engine::ui::Label* label : {panel._hpLabel.Get(), panel._hpLabelMax.Get()})
         label->SetColor(engine::Color::White());
     panel._hitTarget = B::Child(*info, "HitTarget", {-80, 0, 0});
+    const engine::Handle<ZKUIActorObject> handle(&panel);
+    B::AddButton(*panel._userIcon.Get(),
+                 [handle]
+                 {
+                     if (ZKUIActorObject* p = handle.Get())
+                         p->OnClickUserIcon();
+                 });
 
     engine::Object* weapon = B::Child(*pvp, "WeaponGroup", {190, 0, 0});
     panel._weaponGroup = weapon;
@@ -69,6 +84,12 @@ void BuildPvpGroup(ZKUIActorObject& panel, engine::Object& root, bool enemy)
     panel._weaponSlider = B::AddFill(*weapon, "WeaponFill", "hud_skill_fill", {170, 24}, {30, -14, 0}, 3);
     panel._weaponLabel = B::AddLabel(*weapon, "Weapon", 20, {160, 22}, {30, -14, 0}, 5);
     panel._weaponLabel.Get()->SetColor(engine::Color::White());
+    B::AddButton(*panel._weaponIcon.Get(),
+                 [handle]
+                 {
+                     if (ZKUIActorObject* p = handle.Get())
+                         p->OnClickSelectSkill();
+                 });
     B::AddLabel(*weapon, "Caption", 20, {160, 24}, {30, 20, 0}, 5)->SetText("SKILL");
     engine::Object* ready = B::Child(*weapon, "WeaponReadyGroup", {30, -14, 0}, false);
     panel._weaponReadyGroup = ready;
@@ -95,8 +116,9 @@ ZKUIActorObject* ZKUIActorObject::Create(engine::Object& parent, ZKUIActorObject
 
     BuildPvpGroup(*panel, *root, enemy);
 
-    // The time bar runs along the board's edge next to the panel.
-    const float barY = enemy ? -62.0f : 62.0f;
+    // The time bar runs along the panel's outer edge: the board's outline,
+    // drawn over the HUD, covers the edge that faces it.
+    const float barY = enemy ? 68.0f : -68.0f;
     panel->m_AreaLocker = ZKUIPlayerAreaObject::Create(*B::Child(*root, "Area", {0, barY, 0}), 600);
     // Between the portrait and the weapon, clear of the board.
     engine::Object* hurry = B::Child(*root, "HurryUpGroup", {-10, 0, 0}, false);
@@ -110,20 +132,31 @@ ZKUIActorObject* ZKUIActorObject::Create(engine::Object& parent, ZKUIActorObject
 
     engine::Object* talk = B::Child(*root, "BalloonGroup", {0, 120, 0}, false);
     panel->m_BalloonGroup = talk;
+    B::AddTween<engine::ui::TweenScale>(*talk);
     B::AddSprite(*talk, "BG", B::CommonAtlas, "UI_Panel", {360, 70}, {}, 30);
     panel->m_BalloonLabel = B::AddLabel(*talk, "Balloon", 24, {330, 56}, {}, 31);
     panel->m_BalloonLabel.Get()->SetMarkup(false);
     engine::Object* warn = B::Child(*root, "RemainTurnWarningBalloon", {0, 120, 0}, false);
     panel->m_RemainTurnWarningBalloonGroup = warn;
+    B::AddTween<engine::ui::TweenScale>(*warn);
     B::AddSprite(*warn, "BG", B::CommonAtlas, "UI_Panel", {300, 64}, {}, 30);
     panel->m_RemainTurnWarningBalloonLabel = B::AddLabel(*warn, "Warning", 26, {280, 50}, {}, 31);
 
     engine::Object* emotions = B::Child(*root, "EmotionSelectGroup", {-200, 130, 0}, false);
     panel->_emotionSelectGroup = emotions;
+    const engine::Handle<ZKUIActorObject> handle(panel);
     for (int i = 0; i < 4; ++i)
-        panel->_emotionSelectSprites.emplace_back(B::AddSprite(*emotions, "Emotion" + std::to_string(i),
-                                                               B::CommonAtlas, "Icon_Star", {64, 64},
-                                                               {static_cast<float>(i) * 72.0f, 0, 0}, 40));
+    {
+        engine::ui::Sprite* emotion = B::AddSprite(*emotions, "Emotion" + std::to_string(i), B::CommonAtlas,
+                                                   "Icon_Star", {64, 64}, {static_cast<float>(i) * 72.0f, 0, 0}, 40);
+        panel->_emotionSelectSprites.emplace_back(emotion);
+        B::AddButton(*emotion,
+                     [handle, i]
+                     {
+                         if (ZKUIActorObject* p = handle.Get())
+                             p->OnClickEmotion(i);
+                     });
+    }
     panel->_emotionDisableSprite =
         B::AddFill(*emotions, "EmotionDisable", "UI_Bar_BG", {288, 64}, {108, 0, 0}, 41);
     panel->_emotionBalloonGroup = B::Child(*root, "EmotionBalloon", {-230, 110, 0}, false);
@@ -368,6 +401,7 @@ void ZKUIActorObject::ShowRemainTurnBalloon(engine::Vector3 worldPos, int turns)
         return;
     group->GetTransform().SetPosition({worldPos.x, worldPos.y, 0});
     group->SetActive(true);
+    PopIn(group);
     if (engine::ui::Label* label = m_RemainTurnWarningBalloonLabel.Get())
         label->SetText(ZKTextFormat::Format(ZKTextLookup::GetText(RemainTurnTextId), turns));
 }
@@ -379,8 +413,17 @@ void ZKUIActorObject::ShowTalkBalloon(engine::Vector3 worldPos, std::string text
         return;
     group->GetTransform().SetPosition({worldPos.x, worldPos.y, 0});
     group->SetActive(true);
+    PopIn(group);
     if (engine::ui::Label* label = m_BalloonLabel.Get())
         label->SetText(std::move(text));
+}
+
+// The own portrait opens the emotion picker; the other player's would open
+// their profile, which is not built yet.
+void ZKUIActorObject::OnClickUserIcon()
+{
+    if (IsSideMe())
+        OnClickSelectEmotion();
 }
 
 void ZKUIActorObject::OnClickSelectEmotion()

@@ -36,6 +36,7 @@ public:
     // The countdown shows from this many seconds left.
     static constexpr int HurryUpSeconds = 5;
     static constexpr float EmotionCooldownSeconds = 5.0f;
+    static constexpr float BalloonPopSeconds = 0.2f;
     // Names come from the other device: shown as plain text, this many
     // characters at most.
     static constexpr size_t MaxNameCharacters = 12;
@@ -94,6 +95,7 @@ public:
     void ShowRemainTurnBalloon(engine::Vector3 worldPos, int turns);
     void ShowTalkBalloon(engine::Vector3 worldPos, std::string text);
 
+    void OnClickUserIcon();
     void OnClickSelectEmotion();
     // The picker's index-th emotion; ignored while the cooldown runs.
     void OnClickEmotion(int index);

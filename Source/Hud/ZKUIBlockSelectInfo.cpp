@@ -4,7 +4,6 @@
 #include "ZKPlayerInputController.h"
 
 #include "engine/Object.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 
@@ -24,13 +23,12 @@ ZKUIBlockSelectInfo* ZKUIBlockSelectInfo::Create(engine::Object& parent)
     const auto cancel = [&](std::string name)
     {
         engine::Object* button = B::Child(*root, std::move(name), {}, false);
-        B::AddSprite(*button, "BG", B::CommonAtlas, "Icon_Close", {64, 64}, {}, 72)->SetHitTarget(true);
-        button->AddComponent<engine::ui::Button>()->AddOnClick(
-            [handle]
-            {
-                if (ZKUIBlockSelectInfo* i = handle.Get())
-                    i->OnClickCancel();
-            });
+        B::AddButton(*B::AddSprite(*button, "BG", B::CommonAtlas, "Icon_Close", {64, 64}, {}, 72),
+                     [handle]
+                     {
+                         if (ZKUIBlockSelectInfo* i = handle.Get())
+                             i->OnClickCancel();
+                     });
         return button;
     };
     info->m_ItemCancelBtn = cancel("ItemCancelBtn");

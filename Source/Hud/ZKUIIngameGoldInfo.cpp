@@ -2,6 +2,7 @@
 
 #include "ZKHudBuild.h"
 #include "ZKUIUtilText.h"
+#include "ZKValueAnimation.h"
 
 #include "engine/Object.h"
 #include "engine/ui/Label.h"
@@ -15,13 +16,17 @@ ZKUIIngameGoldInfo* ZKUIIngameGoldInfo::Create(engine::Object& parent)
                                          ZKUIUtilText::GetCurrencySpriteName(ZKCurrencyType::Gold), {56, 56},
                                          {-90, 0, 0}, 6);
     info->m_CurrGradePointLabel = ZKHudBuild::AddLabel(*root, "Gold", 40, {180, 50}, {40, 0, 0});
+    info->m_CurrGradePointLabelAnim = ZKHudBuild::AddCounter(*info->m_CurrGradePointLabel.Get());
     return info;
 }
 
+// SetGold counts up to the gold; an added portion and the no-direct form
+// show it at once.
 void ZKUIIngameGoldInfo::SetGold(int32_t n)
 {
     m_gold = n;
-    Show();
+    if (ZKValueAnimation* counter = m_CurrGradePointLabelAnim.Get())
+        counter->PlayAnimation(m_gold);
 }
 
 void ZKUIIngameGoldInfo::AddGold(int32_t n)
@@ -39,8 +44,9 @@ void ZKUIIngameGoldInfo::SetGoldNoDirect(int32_t n)
 
 void ZKUIIngameGoldInfo::ResetInfo()
 {
-    if (engine::ui::Label* label = m_CurrGradePointLabel.Get())
-        label->SetText("");
+    // Back to 0, from where the next reward counts up.
+    if (ZKValueAnimation* counter = m_CurrGradePointLabelAnim.Get())
+        counter->Clear();
 }
 
 void ZKUIIngameGoldInfo::SetActive(bool on)
@@ -57,6 +63,6 @@ engine::Vector3 ZKUIIngameGoldInfo::GetIconWorldPos() const
 
 void ZKUIIngameGoldInfo::Show()
 {
-    if (engine::ui::Label* label = m_CurrGradePointLabel.Get())
-        label->SetText(ZKUIUtilText::FormatThousands(m_gold));
+    if (ZKValueAnimation* counter = m_CurrGradePointLabelAnim.Get())
+        counter->Set(m_gold);
 }

@@ -8,6 +8,8 @@
 
 #include <cstdint>
 
+class ZKValueAnimation;
+
 namespace engine::ui
 {
 class Label;
@@ -19,6 +21,7 @@ class ZKUIIngameGoldInfo final : public engine::Component
 {
 public:
     engine::Handle<engine::ui::Label> m_CurrGradePointLabel;
+    engine::Handle<ZKValueAnimation> m_CurrGradePointLabelAnim;
     engine::Handle<engine::ui::Sprite> m_Icon;
     ZKHudSoundCue m_Sound;
 

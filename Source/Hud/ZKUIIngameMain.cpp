@@ -24,7 +24,9 @@
 #include "engine/World.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/Tween.h"
 #include "engine/ui/UIDraw.h"
+#include "engine/ui/UIInput.h"
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/Widget.h"
 
@@ -55,6 +57,8 @@ ZKUIIngameMain* ZKUIIngameMain::Create(engine::World& world)
     engine::Object* root = world.CreateObject("UIIngameMain");
     auto* uiRoot = root->AddComponent<engine::ui::UIRoot>();
     uiRoot->SetScreenSize(720, 1280);
+    // The screen's buttons are found by its own camera, at the centre as drawn.
+    root->AddComponent<engine::ui::UICamera>();
     engine::Object* group = B::Child(*root, "NotBGGroup");
     auto* panel = group->AddComponent<engine::ui::Panel>();
     auto* screen = root->AddComponent<ZKUIIngameMain>();
@@ -72,16 +76,28 @@ ZKUIIngameMain* ZKUIIngameMain::Create(engine::World& world)
         &Plain(*multi, "MultiRoundBGBottom", {600, 40}, {0, 0, 0, 0.35f}, -10)->GetObject();
     screen->m_MultiRoundBGBottom.Get()->GetTransform().SetLocalPosition({0, -320, 0});
     screen->m_LockerBG = Plain(*group, "LockerBG", {720, 1280}, {0, 0, 0, 0}, 30);
+    screen->m_lockerBGTween = B::AddTween<engine::ui::TweenColor>(screen->m_LockerBG.Get()->GetObject());
+    screen->m_multiBGTween = B::AddTween<engine::ui::TweenColor>(screen->m_MultiBG.Get()->GetObject());
 
     engine::Object* actors = B::Child(*group, "ActorManager");
     screen->m_IngameActorManagerPanel = actors->AddComponent<engine::ui::Panel>();
     screen->m_IngameActorManagerPanel.Get()->SetDepth(16);
     screen->m_UIActorObjectManager = actors->AddComponent<ZKUIActorObjectManager>();
+    screen->m_actorManagerAlpha = B::AddTween<engine::ui::TweenAlpha>(*actors);
 
     screen->m_TopInfoUIParent = B::Child(*group, "TopInfoParent", {0, 535, 0});
-    engine::Object* pause = B::Child(*group, "PauseBtn", {318, 600, 0}, false);
+    // Inside the top info's corner, clear of its border.
+    engine::Object* pause = B::Child(*group, "PauseBtn", {300, 590, 0}, false);
     screen->m_PauseBtn = pause;
-    B::AddSprite(*pause, "Icon", B::CommonAtlas, "Icon_Settings", {60, 60}, {}, 40)->SetHitTarget(true);
+    const engine::Handle<ZKUIIngameMain> self(screen);
+    engine::ui::Sprite* pauseIcon = B::AddSprite(*pause, "Icon", B::CommonAtlas, "Icon_Settings", {60, 60}, {}, 40);
+    screen->m_topSettingAlpha = B::AddTween<engine::ui::TweenAlpha>(pauseIcon->GetObject());
+    B::AddButton(*pauseIcon,
+                 [self]
+                 {
+                     if (ZKUIIngameMain* s = self.Get())
+                         s->OnClickPause();
+                 });
 
     screen->m_MergeMatchGoldGroup =
         UIIngameMergeMatchGoldUIInfo::Create(*B::Child(*group, "MergeMatchGoldParent", {0, 382, 0}));
@@ -94,7 +110,8 @@ ZKUIIngameMain* ZKUIIngameMain::Create(engine::World& world)
 
     engine::Object* finish = B::Child(*group, "FinishTimePanel", {}, false);
     screen->m_FinishTimePanel = finish;
-    Plain(*finish, "Dim", {720, 1280}, {0, 0, 0, FinishTimeAlphaValue * 0.5f}, 25);
+    screen->m_finishTimeAlpha = B::AddTween<engine::ui::TweenAlpha>(
+        Plain(*finish, "Dim", {720, 1280}, {0, 0, 0, FinishTimeAlphaValue * 0.5f}, 25)->GetObject());
     screen->m_FinishTimeSkipBtn = ZKUIIngameSkipBtn::Create(*group);
     screen->m_BlockSelectInfo = ZKUIBlockSelectInfo::Create(*group);
     screen->m_FocusBlock = ZKUIIngameFocusBlock::Create(*group);
@@ -110,6 +127,19 @@ ZKUIIngameMain* ZKUIIngameMain::Create(engine::World& world)
     screen->_disconnectContext = B::AddLabel(*disconnect, "Context", 24, {520, 100}, {0, -30, 0}, 81);
     screen->Awake();
     return screen;
+}
+
+ZKUIIngameMain::ZKUIIngameMain() = default;
+ZKUIIngameMain::~ZKUIIngameMain() = default;
+
+bool ZKUIIngameMain::OnPointer(const engine::InputEvent& event, double time)
+{
+    engine::ui::UIRoot* root = m_uiRoot.Get();
+    if (!root || !GetObject().IsActiveInHierarchy())
+        return false;
+    if (!m_input)
+        m_input = std::make_unique<engine::ui::UIInput>(GetObject(), *root);
+    return m_input->Process(event, time);
 }
 
 void ZKUIIngameMain::Awake()
@@ -225,10 +255,7 @@ void ZKUIIngameMain::SetupForPlay()
             gold->SetActive(false);
             gold->ResetInfo();
         }
-    if (engine::ui::Sprite* locker = m_LockerBG.Get())
-        locker->SetColor({0, 0, 0, 0});
-    if (engine::ui::Sprite* multi = m_MultiBG.Get())
-        multi->SetColor({1, 1, 1, 1});
+    PlayBlockSelectDim(false, 0);
 
     CancelMergeMatchRemainTimer();
     const bool showMergeMatch = IsMergeMatchShown();
@@ -625,12 +652,13 @@ void ZKUIIngameMain::SetActiveFinishTimeDirectGroup(bool on)
     if (m_ignoreDirect)
         return;
     Show(m_FinishTimePanel, on);
-    if (on)
-        if (engine::ui::Sprite* multi = m_MultiBG.Get())
-        {
-            const float k = 1.0f - FinishTimeAlphaValue;
-            multi->SetColor({k, k, k, 1});
-        }
+    if (!on)
+        return;
+    // Brightened again only by the next play's set-up.
+    if (engine::ui::TweenAlpha* dim = m_finishTimeAlpha.Get())
+        B::Glide(*dim, 0.0f, FinishTimeAlphaValue * 0.5f, FinishTimeAlphaDuration);
+    const float k = 1.0f - FinishTimeAlphaValue;
+    TweenMultiBGColor({k, k, k, 1}, FinishTimeAlphaDuration);
 }
 
 void ZKUIIngameMain::SetActiveFinishTimeSkipBtn(bool on)
@@ -666,16 +694,24 @@ void ZKUIIngameMain::OnFinishTimeSkip()
     action();
 }
 
-void ZKUIIngameMain::PlayBlockSelectDim(bool on)
+void ZKUIIngameMain::TweenMultiBGColor(engine::Color to, float duration)
 {
-    const float k = 1.0f - BlockSelectModeAlpha;
-    if (engine::ui::Sprite* locker = m_LockerBG.Get())
-        locker->SetColor({0, 0, 0, on ? BlockSelectModeAlpha * 0.6f : 0.0f});
-    if (engine::ui::Sprite* multi = m_MultiBG.Get())
-        multi->SetColor(on ? engine::Color{k, k, k, 1} : engine::Color{1, 1, 1, 1});
+    const engine::ui::Sprite* multi = m_MultiBG.Get();
+    if (engine::ui::TweenColor* tween = m_multiBGTween.Get(); tween && multi)
+        B::Glide(*tween, multi->GetColor(), to, duration);
 }
 
-void ZKUIIngameMain::StartBlockSelectMode(bool /*immediate*/)
+// Each dim glides from where it stands, so a mode left half-way turns back smoothly.
+void ZKUIIngameMain::PlayBlockSelectDim(bool on, float duration)
+{
+    const float k = 1.0f - BlockSelectModeAlpha;
+    const engine::ui::Sprite* locker = m_LockerBG.Get();
+    if (engine::ui::TweenColor* tween = m_lockerBGTween.Get(); tween && locker)
+        B::Glide(*tween, locker->GetColor(), {0, 0, 0, on ? BlockSelectModeAlpha * 0.6f : 0.0f}, duration);
+    TweenMultiBGColor(on ? engine::Color{k, k, k, 1} : engine::Color{1, 1, 1, 1}, duration);
+}
+
+void ZKUIIngameMain::StartBlockSelectMode(bool immediate)
 {
     if (m_ignoreDirect || m_blockSelectModeOn)
         return;
@@ -687,7 +723,7 @@ void ZKUIIngameMain::StartBlockSelectMode(bool /*immediate*/)
     }
     if (ZKUIActorObject* panel = GetUIActorObjectByPlayerType(ZKActorSide::Me))
         panel->SetActiveIconGroup(false);
-    PlayBlockSelectDim(true);
+    PlayBlockSelectDim(true, immediate ? 0.0f : BlockSelectModeAlphaTweenDuration);
     if (ZKUIActorObjectManager* manager = m_UIActorObjectManager.Get())
         manager->PlayBlockSelectMode();
 }
@@ -708,7 +744,7 @@ void ZKUIIngameMain::CancelBlockSelectMode()
             panel->SetUserSelectModeFlag(0, 0);
     if (ZKUIBlockSelectInfo* banner = m_BlockSelectInfo.Get())
         banner->SetActivePanelGroup(false);
-    PlayBlockSelectDim(false);
+    PlayBlockSelectDim(false, BlockSelectModeAlphaTweenDuration);
     SetActiveSkillSelectBoardLockerAll(ZKUIActorObjectManager::BoardTarget::All);
 }
 
@@ -720,7 +756,7 @@ void ZKUIIngameMain::DeActiveBlockSelectMode()
     m_blockSelectModeOn = false;
     if (ZKUIBlockSelectInfo* banner = m_BlockSelectInfo.Get())
         banner->SetActive(false);
-    PlayBlockSelectDim(false);
+    PlayBlockSelectDim(false, BlockSelectModeAlphaTweenDuration);
 }
 
 void ZKUIIngameMain::SetActiveSkillSelectBoardLockerAll(ZKUIActorObjectManager::BoardTarget target)
@@ -819,11 +855,14 @@ void ZKUIIngameMain::SetActiveActorManagerAlpha(bool on)
 {
     if (m_ignoreDirect)
         return;
-    if (engine::ui::Panel* panel = m_IngameActorManagerPanel.Get())
-        panel->SetAlpha(on ? 0.0f : 1.0f);
-    if (engine::Object* pause = m_PauseBtn.Get())
-        if (auto* icon = pause->GetComponentInChildren<engine::ui::Sprite>(true))
-            icon->SetAlpha(on ? 0.0f : 1.0f);
+    // On: both fade out from where they stand; off: shown at once.
+    const engine::ui::Panel* panel = m_IngameActorManagerPanel.Get();
+    if (engine::ui::TweenAlpha* fade = m_actorManagerAlpha.Get(); fade && panel)
+        B::Glide(*fade, panel->GetAlpha(), on ? 0.0f : 1.0f, on ? ActorManagerFadeDuration : 0.0f);
+    const engine::ui::Widget* icon =
+        m_topSettingAlpha.Get() ? m_topSettingAlpha.Get()->GetObject().GetComponent<engine::ui::Widget>() : nullptr;
+    if (engine::ui::TweenAlpha* fade = m_topSettingAlpha.Get(); fade && icon)
+        B::Glide(*fade, icon->GetAlpha(), on ? 0.0f : 1.0f, on ? ActorManagerFadeDuration : 0.0f);
 }
 
 void ZKUIIngameMain::ShowRemainTurnBalloon(int turns)

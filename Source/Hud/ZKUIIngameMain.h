@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 class UIIngameMergeMatchGoldUIInfo;
@@ -24,13 +25,17 @@ enum class ZKActorSide : int32_t;
 namespace engine
 {
 class DrawList;
+struct InputEvent;
 namespace ui
 {
 class Label;
 class Panel;
 class Sprite;
 class SpriteSource;
+class TweenAlpha;
+class TweenColor;
 class TextMetrics;
+class UIInput;
 class UIRoot;
 } // namespace ui
 } // namespace engine
@@ -47,9 +52,16 @@ class ZKUIIngameMain final : public engine::Component
 public:
     using Action = std::function<void()>;
 
+    ZKUIIngameMain();
+    ~ZKUIIngameMain() override;
+
     static constexpr const char* TemplatePath = "Prefab/UI/Ingame/UIIngameMain";
     static constexpr float BlockSelectModeAlpha = 0.70588f;
     static constexpr float FinishTimeAlphaValue = 0.70588f;
+    static constexpr float BlockSelectModeAlphaTweenDuration = 0.12f;
+    // The finish-time dim and the actor area's fade.
+    static constexpr float FinishTimeAlphaDuration = 0.3f;
+    static constexpr float ActorManagerFadeDuration = 0.3f;
     static constexpr double MergeMatchRemainTimeInterval = 0.2;
     // Above this many seconds left the Merge Match window's time is not shown.
     static constexpr int64_t MergeMatchRemainTimeShownBelow = 10800;
@@ -95,6 +107,9 @@ public:
     void OnClickPause();
     void Draw(engine::DrawList& list, engine::ui::SpriteSource& sprites, engine::ui::TextMetrics& metrics);
     bool HasPlay() const { return m_play.Info != nullptr; }
+    // A pointer event (back-end logical pixels) for the screen's buttons:
+    // true when one of its widgets took it. A hidden screen takes nothing.
+    bool OnPointer(const engine::InputEvent& event, double time);
 
     // The view interface the render bridge reaches the screen through.
     // A new Merge Match block: the gold track checks what was reached.
@@ -183,12 +198,19 @@ private:
     void SetupForPlay();
     // The frame behind the board takes the board's size and place.
     void FitBoardFrame(const ZKHudPlay& play);
-    void PlayBlockSelectDim(bool on);
+    void PlayBlockSelectDim(bool on, float duration);
+    void TweenMultiBGColor(engine::Color to, float duration);
     void CancelMergeMatchRemainTimer();
     bool IsMergeMatchShown() const;
 
     engine::Handle<ZKUIIngameTopInfo> m_topInfo;
     engine::Handle<engine::ui::UIRoot> m_uiRoot;
+    std::unique_ptr<engine::ui::UIInput> m_input;
+    engine::Handle<engine::ui::TweenColor> m_lockerBGTween;
+    engine::Handle<engine::ui::TweenColor> m_multiBGTween;
+    engine::Handle<engine::ui::TweenAlpha> m_finishTimeAlpha;
+    engine::Handle<engine::ui::TweenAlpha> m_actorManagerAlpha;
+    engine::Handle<engine::ui::TweenAlpha> m_topSettingAlpha;
     ZKHudPlay m_play;
     Action m_changeSettingAction;
     Action m_pauseAction;

@@ -3,7 +3,6 @@
 #include "ZKHudBuild.h"
 
 #include "engine/Object.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 
@@ -12,17 +11,18 @@ ZKUIIngameSkipBtn* ZKUIIngameSkipBtn::Create(engine::Object& parent)
     using B = ZKHudBuild;
     engine::Object* root = B::Child(parent, "FinishTimeSkipBtn", {0, -560, 0}, false);
     auto* button = root->AddComponent<ZKUIIngameSkipBtn>();
-    B::AddSprite(*root, "BG", B::CommonAtlas, "UI_Button_Blue", {220, 72}, {}, 50)->SetHitTarget(true);
+    engine::ui::Sprite* bg = B::AddSprite(*root, "BG", B::CommonAtlas, "UI_Button_Blue", {220, 72}, {}, 50);
     engine::ui::Label* label = B::AddLabel(*root, "Label", 32, {200, 50}, {}, 51);
     label->SetText("SKIP");
     label->SetColor(engine::Color::White());
+    button->m_labelAlpha = B::AddTween<engine::ui::TweenAlpha>(label->GetObject());
     const engine::Handle<ZKUIIngameSkipBtn> handle(button);
-    root->AddComponent<engine::ui::Button>()->AddOnClick(
-        [handle]
-        {
-            if (ZKUIIngameSkipBtn* b = handle.Get())
-                b->OnClickEnter();
-        });
+    B::AddButton(*bg,
+                 [handle]
+                 {
+                     if (ZKUIIngameSkipBtn* b = handle.Get())
+                         b->OnClickEnter();
+                 });
     return button;
 }
 
@@ -35,11 +35,9 @@ void ZKUIIngameSkipBtn::SetActive(bool on)
 
 void ZKUIIngameSkipBtn::PlayDirect(bool show)
 {
-    if (!show)
-        return;
-    if (engine::Object* label = GetObject().FindChild("Label"))
-        if (auto* text = label->GetComponent<engine::ui::Label>())
-            text->SetAlpha(1);
+    // The label fades in; hiding changes nothing.
+    if (engine::ui::TweenAlpha* fade = m_labelAlpha.Get(); show && fade)
+        ZKHudBuild::Glide(*fade, 0.0f, 1.0f, LabelFadeSeconds);
 }
 
 void ZKUIIngameSkipBtn::OnClickEnter()

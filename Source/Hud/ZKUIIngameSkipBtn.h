@@ -1,14 +1,22 @@
 #pragma once
 
 #include "engine/Component.h"
+#include "engine/Handle.h"
 
 #include <functional>
+
+namespace engine::ui
+{
+class TweenAlpha;
+}
 
 // The button that skips the finish-time direct: each action it is given runs
 // at most once.
 class ZKUIIngameSkipBtn final : public engine::Component
 {
 public:
+    static constexpr float LabelFadeSeconds = 0.3f;
+
     static ZKUIIngameSkipBtn* Create(engine::Object& parent);
 
     // Shown again, the button takes taps again.
@@ -21,5 +29,6 @@ public:
 
 private:
     std::function<void()> m_clickAction;
+    engine::Handle<engine::ui::TweenAlpha> m_labelAlpha;
     bool m_tappable = false;
 };

@@ -10,6 +10,7 @@
 #include "ZKUIIngameGoldInfo.h"
 #include "ZKUIMissionIconGroup.h"
 #include "ZKUIUtilText.h"
+#include "ZKValueAnimation.h"
 
 #include "engine/Object.h"
 #include "engine/ui/Label.h"
@@ -45,10 +46,12 @@ ZKUIIngameTopInfo* ZKUIIngameTopInfo::CreateSingleMission(engine::Object& parent
     top->m_NormalMatchGroup = normal;
     top->m_MissionIconGroup = B::Child(*normal, "MissionIconGroup")->AddComponent<ZKUIMissionIconGroup>();
 
-    engine::Object* merge = B::Child(*root, "MergeMatchGroup", {70, -20, 0}, false);
+    // Merge Match shows no moves box: its score takes the middle.
+    engine::Object* merge = B::Child(*root, "MergeMatchGroup", {0, -20, 0}, false);
     top->m_MergeMatchGroup = merge;
     B::AddLabel(*merge, "Caption", 24, {300, 30}, {0, 30, 0})->SetText("SCORE");
     top->m_MergeMatchScoreLabel = B::AddLabel(*merge, "Score", 48, {300, 60}, {0, -16, 0});
+    top->m_MergeMatchValueAnimation = B::AddCounter(*top->m_MergeMatchScoreLabel.Get());
 
     engine::Object* gold = B::Child(*root, "GoldParent", {70, -20, 0});
     top->m_GoldRewardInfo = ZKUIIngameGoldInfo::Create(*gold);
@@ -173,14 +176,17 @@ void ZKUIIngameTopInfo::SetGradePoint(int64_t n)
     if (!IsMergeMatchPlay())
         return;
     m_shownScore = n;
-    if (engine::ui::Label* label = m_MergeMatchScoreLabel.Get())
-        label->SetText(ZKUIUtilText::FormatThousands(m_shownScore));
+    if (ZKValueAnimation* counter = m_MergeMatchValueAnimation.Get())
+        counter->Set(m_shownScore);
 }
 
 void ZKUIIngameTopInfo::AddGradePoint(int64_t n)
 {
-    if (IsMergeMatchPlay())
-        SetGradePoint(m_shownScore + n);
+    if (!IsMergeMatchPlay())
+        return;
+    m_shownScore += n;
+    if (ZKValueAnimation* counter = m_MergeMatchValueAnimation.Get())
+        counter->PlayAnimation(m_shownScore);
 }
 
 void ZKUIIngameTopInfo::IncMissionIconObjectCount(int index)

@@ -11,6 +11,7 @@
 class ZKUIClipAnimator;
 class ZKUIIngameGoldInfo;
 class ZKUIMissionIconGroup;
+class ZKValueAnimation;
 struct ZKHudPlay;
 
 namespace engine::ui
@@ -45,6 +46,7 @@ public:
     engine::Handle<engine::Object> m_NormalMatchGroup;
     engine::Handle<engine::Object> m_MergeMatchGroup;
     engine::Handle<engine::ui::Label> m_MergeMatchScoreLabel;
+    engine::Handle<ZKValueAnimation> m_MergeMatchValueAnimation;
     engine::Handle<ZKUIIngameGoldInfo> m_GoldRewardInfo;
 
     // Built in code under parent (the template's layout).

@@ -18,7 +18,13 @@ ZKUIItemObject* ZKUIItemObject::Create(engine::Object& parent)
     B::AddSprite(*root, "BG", B::CommonAtlas, "UI_Frame", {104, 104}, {}, 1);
     item->m_ItemSprite = B::AddSprite(*root, "ItemIcon", B::CommonAtlas, "Icon_Booster", {80, 80}, {}, 2);
     item->m_ItemSprite.Get()->SetType(engine::ui::Sprite::Type::Simple);
-    item->m_ItemSprite.Get()->SetHitTarget(true);
+    const engine::Handle<ZKUIItemObject> handle(item);
+    B::AddButton(*item->m_ItemSprite.Get(),
+                 [handle]
+                 {
+                     if (ZKUIItemObject* i = handle.Get())
+                         i->OnClickItemIcon();
+                 });
     engine::Object* show = B::Child(*root, "CountShowGroup");
     item->m_CountShowGroup = show;
     engine::Object* count = B::Child(*show, "CountGroup", {26, -40, 0});

@@ -1,5 +1,6 @@
 #include "ZKRenderManager.h"
 
+#include "Kinds/ZKRenderKindPort.h"
 #include "ZKAssert.h"
 #include "ZKBlock.h"
 #include "ZKBlockRecord.h"
@@ -23,6 +24,22 @@ constexpr int EstimateFrameLimit = 100000;
 ZKRenderManager::~ZKRenderManager()
 {
     Release();
+}
+
+void ZKRenderManager::ShowMergeMatchPoints(int32_t points)
+{
+    if (RenderDisabled)
+        return;
+    if (ZKIRenderKindPort* port = dynamic_cast<ZKIRenderKindPort*>(m_services.Effects))
+        port->SetGradePoint(points);
+}
+
+void ZKRenderManager::ShowMergeMatchBestLevel(int32_t level, int64_t gold)
+{
+    if (RenderDisabled)
+        return;
+    if (ZKIRenderKindPort* port = dynamic_cast<ZKIRenderKindPort*>(m_services.Effects))
+        port->UpdateMergeMatchGoldGroup(level, gold);
 }
 
 bool ZKRenderManager::Initialize(const Services& services)

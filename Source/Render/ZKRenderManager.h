@@ -71,6 +71,9 @@ public:
     float GetWingShotFlightTime(ZKGridPoint, ZKGridPoint) const override { return 0.0f; }
     float GetBeeFlightTime(ZKGridPoint, ZKGridPoint) const override { return 0.0f; }
     float GetFirecrackerFlightTime(ZKGridPoint, ZKGridPoint) const override { return 0.0f; }
+    // The Merge Match HUD values, passed on to the kinds' HUD port.
+    void ShowMergeMatchPoints(int32_t points) override;
+    void ShowMergeMatchBestLevel(int32_t level, int64_t gold) override;
     template <class T> T* Create() { return static_cast<T*>(CreateRenderData(T::Kind)); }
 
     // Ready-made records.

@@ -2,6 +2,7 @@
 
 #include "ZKAtlasLibrary.h"
 #include "ZKFieldSceneFramework.h"
+#include "ZKIngameSceneFramework.h"
 #include "ZKIngameSceneParts.h"
 #include "ZKSceneFrameworkManager.h"
 #include "ZKSingleton.h"
@@ -60,13 +61,47 @@ engine::ui::UIInput* ZKGameScreen::Input()
     return m_input.get();
 }
 
+bool ZKPointerRoute::Route(const engine::InputEvent& event, const Layer& over, const Layer& hud)
+{
+    using Kind = engine::InputEvent::Kind;
+    const bool pointer = event.kind == Kind::PointerDown || event.kind == Kind::PointerMove ||
+                         event.kind == Kind::PointerUp;
+    if (!pointer)
+        return over(event);
+    if (event.kind == Kind::PointerDown)
+        m_hudPointers.erase(event.pointer);
+    else if (m_hudPointers.contains(event.pointer))
+    {
+        if (event.kind == Kind::PointerUp)
+            m_hudPointers.erase(event.pointer);
+        hud(event);
+        return true;
+    }
+    if (over(event))
+        return true;
+    if (event.kind != Kind::PointerDown || !hud(event))
+        return false;
+    m_hudPointers.insert(event.pointer);
+    return true;
+}
+
 void ZKGameScreen::OnPointer(const engine::InputEvent& event)
 {
     const double now = m_world.GetClock().GetRealtimeSinceStartup();
-    if (engine::ui::UIInput* input = Input())
-        if (input->Process(event, now))
-            return;
-    // An open error box holds every press the UI did not take.
+    engine::ui::UIInput* input = Input();
+    const auto over = [input, now](const engine::InputEvent& e) { return input && input->Process(e, now); };
+    const auto hud = [now](const engine::InputEvent& e)
+    {
+        // An open error box holds every press the UI over the scene did not take.
+        if (ZKUIGlobalError::IsActive())
+            return false;
+        const auto* manager = ZKSingleton<ZKSceneFrameworkManager>::Instance();
+        auto* scene = manager ? dynamic_cast<ZKIngameSceneFramework*>(manager->CurrentFramework()) : nullptr;
+        ZKIIngameMainScreen* screen = scene ? scene->GetMainScreen() : nullptr;
+        return screen && screen->OnPointer(e, now);
+    };
+    if (m_route.Route(event, over, hud))
+        return;
     if (ZKUIGlobalError::IsActive())
         return;
     if (const auto* manager = ZKSingleton<ZKSceneFrameworkManager>::Instance())

@@ -4,7 +4,9 @@
 #include "engine/Platform.h"
 #include "engine/ui/TextMetrics.h"
 
+#include <functional>
 #include <memory>
+#include <set>
 
 namespace engine
 {
@@ -17,10 +19,28 @@ class UIInput;
 }
 } // namespace engine
 
+// Which UI tree hears a pointer: the UI over the scene (popups, the board's
+// views) first, then the HUD drawn under it. A press the HUD takes keeps the
+// rest of its pointer's events, so the board never hears a tap on a HUD
+// button; a press the HUD did not take never reaches it afterwards, so a drag
+// begun on the board presses no HUD button on its way.
+class ZKPointerRoute final
+{
+public:
+    using Layer = std::function<bool(const engine::InputEvent&)>;
+
+    // True when either layer took the event.
+    bool Route(const engine::InputEvent& event, const Layer& over, const Layer& hud);
+
+private:
+    std::set<int> m_hudPointers;
+};
+
 // Joins the game's UI to a back end: each frame the UI root's tree is drawn
 // over the scene with the shared atlases, and the pointer (mouse or touch)
-// goes to the UI's widgets, the board's block views among them; a press the
-// UI does not take goes to the field's stage buttons.
+// goes to the UI's widgets, the board's block views among them, then to the
+// in-game HUD's buttons; a press neither takes goes to the field's stage
+// buttons.
 class ZKGameScreen final
 {
 public:
@@ -44,4 +64,5 @@ private:
     int m_drawer = 0;
     engine::Handle<engine::Object> m_inputRoot;
     std::unique_ptr<engine::ui::UIInput> m_input;
+    ZKPointerRoute m_route;
 };

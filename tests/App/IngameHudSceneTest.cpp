@@ -1,12 +1,15 @@
 // The real HUD over the in-game scene's play, booted headless: the screen
 // must follow what the play does, not only its set-up.
 #include "ZKAICategory.h"
+#include "ZKActor.h"
+#include "ZKActorManager.h"
 #include "ZKAppView.h"
 #include "ZKContentsRules.h"
 #include "ZKFieldData.h"
 #include "ZKGameHud.h"
 #include "ZKHeadlessBoot.h"
 #include "ZKHudMainScreen.h"
+#include "ZKIRenderSink.h"
 #include "ZKIngameContext.h"
 #include "ZKIngameInfoData.h"
 #include "ZKIngameSceneFramework.h"
@@ -21,6 +24,7 @@
 #include "ZKUIIngameMain.h"
 #include "ZKUIIngameTopInfo.h"
 #include "ZKUIItemObject.h"
+#include "ZKUIPlayerAreaObject.h"
 #include "ZKViewPresentation.h"
 
 #include "engine/HeadlessPlatform.h"
@@ -170,6 +174,59 @@ TEST_F(IngameHudSceneViews, TheRenderKindsReachTheScenesHud)
     // The scene's effects are the stand-in here: the effect plays show nothing.
     kinds->PlayBlockMatchEffect({1, 1});
     kinds->PlayBlockStripe(ZKBlockColor::Red, {1, 1}, false);
+}
+
+// What the block process reports of a Merge Match board reaches the scene's
+// HUD through the views' render manager.
+TEST_F(IngameHudSceneViews, TheMergeMatchPointsTheBlockProcessReportsShowAsTheScore)
+{
+    ZKIngameSceneFramework* scene = EnterStage(113, false);
+    ASSERT_NE(scene, nullptr);
+    ASSERT_TRUE(scene->GetContext()->GetInfo().IsMergeMatchMode());
+    const engine::ui::Label& score = *Screen()->GetTopInfo()->m_MergeMatchScoreLabel.Get();
+    ZKIRenderSink& sink = scene->GetContext()->GetServices().Presentation->GetRenderSink();
+    sink.ShowMergeMatchPoints(1234);
+    EXPECT_EQ(score.GetText(), "1,234");
+    EXPECT_EQ(Screen()->GetTotalGradePoint(), 1234);
+    sink.ShowMergeMatchPoints(40);
+    EXPECT_EQ(score.GetText(), "40");
+}
+
+// A PvP map entered by its uid alone (the developer's stage start) is a
+// match against the contents rules' battle bot, shown with both panels.
+TEST_F(IngameHudScene, APvpMapEnteredOnItsOwnPlaysTheBattleBot)
+{
+    auto args = std::make_shared<ZKIngameSceneArgs>();
+    args->StageUID = 112;
+    ASSERT_TRUE(manager->NextScene(ZKSceneType::InGame, std::move(args)));
+    for (int i = 0; i < 600 && !(Scene() && Scene()->IsLoaded() && !manager->IsLoading()); ++i)
+        world.RunFrame(kFrame);
+    ZKIngameSceneFramework* scene = Scene();
+    ASSERT_NE(scene, nullptr) << "the scene went back to the field";
+    const ZKIngameStartInfo& start = scene->GetStartInfo();
+    EXPECT_EQ(start.GameKind, ZKIngameGameKind::PVP);
+    EXPECT_TRUE(start.IsBotMatch);
+    ASSERT_EQ(start.Players.size(), 2u);
+    EXPECT_FALSE(start.Players[0].Weapons.empty()) << "the player has the matching rule's weapon";
+    ASSERT_NE(scene->GetContext()->GetGameMode(), nullptr);
+    for (int i = 0; i < 30; ++i)
+        world.RunFrame(kFrame);
+    ASSERT_NE(Screen(), nullptr);
+    const ZKUIActorObject* enemy = Screen()->GetUIActorObjectByPlayerType(ZKActorSide::Enemy);
+    ASSERT_NE(enemy, nullptr);
+    ASSERT_NE(Screen()->GetUIActorObjectByPlayerType(ZKActorSide::Me), nullptr);
+    EXPECT_EQ(enemy->_userNameLabel.Get()->GetText(), start.Players[1].NickName);
+    EXPECT_FALSE(start.Players[1].NickName.empty());
+
+    // The turn clock shows on the panel of the actor whose turn runs.
+    const ZKUIActorObject* me = Screen()->GetUIActorObjectByPlayerType(ZKActorSide::Me);
+    const auto shown = [](const ZKUIActorObject* p) { return p->m_AreaLocker.Get()->IsTimeBarShown(); };
+    for (int i = 0; i < 900 && !shown(me) && !shown(enemy); ++i)
+        world.RunFrame(kFrame);
+    const ZKActor* current = scene->GetContext()->GetActors().GetCurrentActor();
+    ASSERT_NE(current, nullptr);
+    EXPECT_EQ(shown(me), current->IsMySide());
+    EXPECT_EQ(shown(enemy), !current->IsMySide());
 }
 
 TEST_F(IngameHudScene, ThePlayGivesTheHudTheAccountsLevelTheTutorialMapAndTheClock)

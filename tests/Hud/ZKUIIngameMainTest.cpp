@@ -13,6 +13,7 @@
 
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/Tween.h"
 #include "engine/ui/Widget.h"
 
 #include <functional>
@@ -41,6 +42,9 @@ void Dump(const engine::Object& object, const std::string& path, std::ostringstr
         out << " s" << sprite->GetSpriteName() << ',' << sprite->GetFillAmount();
     if (const auto* clip = object.GetComponent<ZKUIClipAnimator>())
         out << " c" << clip->GetCurrent() << ',' << clip->IsPlaying();
+    // A dim or fade that has started shows as its tween running.
+    if (const auto* tween = object.GetComponent<engine::ui::Tween>())
+        out << " g" << tween->IsEnabled() << ',' << tween->GetFactor();
     out << '\n';
     for (size_t i = 0; i < object.GetChildCount(); ++i)
         Dump(*object.GetChild(i), here, out);
@@ -193,6 +197,8 @@ TEST_F(ZKUIIngameMainTest, GradePointsGatherAndFlushOncePerFrame)
     Frames(1);
     EXPECT_EQ(screen->GetPendingGradePoint(), 0);
     EXPECT_EQ(screen->GetTopInfo()->GetShownScore(), 42);
+    // The label counts up to it.
+    Frames(10);
     EXPECT_EQ(screen->GetTopInfo()->m_MergeMatchScoreLabel.Get()->GetText(), "42");
 }
 

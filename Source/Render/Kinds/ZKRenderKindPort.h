@@ -185,6 +185,10 @@ public:
     virtual void DecHP(int32_t playerId, int32_t amount) = 0;
     virtual void AddRewardGold(int32_t gold) = 0;
     virtual void AddGradePoints(int64_t points) = 0;
+    // The Merge Match values the block process reports as they change: the
+    // board's points, and the best merge level with the gold it has paid.
+    virtual void SetGradePoint(int64_t /*points*/) {}
+    virtual void UpdateMergeMatchGoldGroup(int32_t /*level*/, int64_t /*gold*/) {}
     // The score pop-up at the reward-gold counter; its seconds.
     virtual float PlayAddScoreDirect(int32_t points) = 0;
     virtual void PlayQuestAddValue(uint32_t questUid, ZKGridPoint cell) = 0;
