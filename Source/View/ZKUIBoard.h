@@ -142,6 +142,9 @@ public:
     // none past the last one shown.
     engine::ui::Sprite* GetCurtainOverlay(int index) const;
     engine::ui::Sprite* GetBlackoutOverlay(int index) const;
+    // Where the shown curtain of that id has its counter icon, in the cells'
+    // space (the middle of its cloth); false when no curtain shown has it.
+    bool GetCurtainMissionIconPosition(int id, engine::Vector2& at) const;
 
     // The PvP rotate skill's half turn of the whole board.
     void ResetRotationBoardTransform();
