@@ -15,6 +15,9 @@ namespace
 {
 // The line decreasers' effects outlast their time by this much.
 constexpr float DecreaserDelay = 0.1f;
+// Their sprite sheets run once per this many seconds of their time.
+constexpr float MoveToLineSheetSeconds = 0.2f;
+constexpr float LineLightSheetSeconds = 0.15f;
 // The straight shots land this much before their time, and take at least it.
 constexpr float MoveAdjustTime = 0.1f;
 // The skills' fixed-length effects.
@@ -205,6 +208,19 @@ float PlayMergeMatchIncScore(ZKIngameEffectManager& m, Vector3 from, Vector3 to)
                                                                to, Game(m).m_MergeMatchIncScoreMoveTime));
 }
 
+int32_t SheetCycles(float seconds, float perCycle)
+{
+    const float ratio = perCycle > 0.0f ? seconds / perCycle : 0.0f;
+    if (!(ratio >= 1.5f) || !std::isfinite(ratio))
+        return 1;
+    const float whole = std::floor(ratio);
+    const float part = ratio - whole;
+    const auto cycles = static_cast<int32_t>(std::min(whole, 1e9f));
+    if (part > 0.5f || (part == 0.5f && cycles % 2 != 0))
+        return cycles + 1;
+    return cycles;
+}
+
 float PlayDecreaserFocus(ZKIngameEffectManager& m, Vector3 at, float duration)
 {
     return Seconds(Timed<ZKUIEffect_GimmickDecreaserFocus>(m, ZKIngameEffectKind::GimmickLineDecreaserFocus, at,
@@ -225,14 +241,18 @@ float PlayDecreaserMoveToLine(ZKIngameEffectManager& m, Vector3 at, Vector3 bar,
     line->SetDurationTime(std::max(duration, 0.0f) + DecreaserDelay);
     line->SetAngle(bar.y >= at.y ? 0.0f : 180.0f);
     line->SetScale({1.0f, std::abs(end.y - at.y), 1.0f});
+    line->SetSheetCycles(SheetCycles(duration, MoveToLineSheetSeconds));
     line->StartDirect(0.0f);
     return line->GetDuration();
 }
 
 float PlayDecreaserLineLight(ZKIngameEffectManager& m, Vector3 bar, float duration)
 {
-    return Seconds(Timed<ZKUIEffect_GimmickDecreaserLineLight>(
-        m, ZKIngameEffectKind::GimmickLineDecreaserLineLight, bar, std::max(duration, 0.0f) + DecreaserDelay));
+    auto* light = Timed<ZKUIEffect_GimmickDecreaserLineLight>(m, ZKIngameEffectKind::GimmickLineDecreaserLineLight,
+                                                              bar, std::max(duration, 0.0f) + DecreaserDelay);
+    if (light)
+        light->SetSheetCycles(SheetCycles(duration, LineLightSheetSeconds));
+    return Seconds(light);
 }
 
 float DryerAngle(int32_t direction)
@@ -340,9 +360,12 @@ float PlaySkillAutoSwapUpward(ZKIngameEffectManager& m, Vector3 at, bool flipped
     return Seconds(effect);
 }
 
-float PlaySkillFinger(ZKIngameEffectManager& m, ZKIngameEffectKind kind, Vector3 from, float duration)
+float PlaySkillFinger(ZKIngameEffectManager& m, ZKIngameEffectKind kind, Vector3 from, Vector3 to, float duration)
 {
-    return Seconds(Timed<ZKUIEffect_IngameAIFinger>(m, kind, from, duration));
+    auto* finger = Timed<ZKUIEffect_IngameAIFinger>(m, kind, from, duration);
+    if (finger)
+        finger->Slide(from, to, duration);
+    return Seconds(finger);
 }
 
 float PlayAddScoreDirect(ZKIngameEffectManager& m, Vector3 at)

@@ -48,6 +48,9 @@ float PlayMergeMatchIncScore(ZKIngameEffectManager& m, Vector3 from, Vector3 to)
 
 // ---- line decreasers: each lasts its given time and 0.1 s more
 
+// The times a sprite sheet runs in the given seconds, one run per perCycle
+// seconds: the nearest whole number (a half to the even one), at least 1.
+int32_t SheetCycles(float seconds, float perCycle);
 float PlayDecreaserFocus(ZKIngameEffectManager& m, Vector3 at, float duration);
 // Lightning from the decreaser up or down to the bar's height.
 float PlayDecreaserMoveToLine(ZKIngameEffectManager& m, Vector3 at, Vector3 bar, float duration);
@@ -84,8 +87,9 @@ float PlaySkillThunder(ZKIngameEffectManager& m, const SkillPlay& play, bool sec
 float PlaySkillNormal(ZKIngameEffectManager& m, const SkillPlay& play);
 float PlaySkillBlockChangeComplete(ZKIngameEffectManager& m, Vector3 at);
 float PlaySkillAutoSwapUpward(ZKIngameEffectManager& m, Vector3 at, bool flipped);
-// The finger on the swap's block for the swap's time.
-float PlaySkillFinger(ZKIngameEffectManager& m, ZKIngameEffectKind kind, Vector3 from, float duration);
+// The finger slides from the swap's block to the other one, and shows, for
+// the swap's time.
+float PlaySkillFinger(ZKIngameEffectManager& m, ZKIngameEffectKind kind, Vector3 from, Vector3 to, float duration);
 
 // ---- goods and score
 

@@ -29,7 +29,7 @@
     X(KeyMoveToCar, 0.3f, -1.0f, 0.5f, "fx_flight")                                                          \
     X(LockKeyMoveToLockBox, 0.3f, -1.0f, 0.5f, "fx_flight")                                                  \
     X(ClockMoveToTarget, 0.3f, -1.0f, 0.5f, "fx_flight")                                                     \
-    X(ReadyForActiveSkill, 1.5f, -1.0f, 0.0f, "fx_ring")                                                     \
+    X(ReadyForActiveSkill, 0.3f, -1.0f, 0.2f, "fx_ring")                                                     \
     X(IngameMakeGold, 0.3f, -1.0f, 0.5f, "fx_flight")                                                        \
     X(BlockMergeComplete, 1.0f, -1.0f, 0.0f, "fx_ring")                                                      \
     X(BlockMakeSpecialBlock, 0.5f, -1.0f, 0.0f, "fx_ring")                                                   \
@@ -138,7 +138,7 @@
     X(SkillThunder02, 1.5f, -1.0f, 0.0f, "fx_bolt")                                                          \
     X(SkillBlockChangeComplete, 1.5f, -1.0f, 0.0f, "fx_ring")                                                \
     X(SkillFinger, 1.5f, -1.0f, 0.0f, "fx_finger")                                                           \
-    X(FinishTimeMoveToTarget, 0.3f, -1.0f, 0.5f, "fx_flight")                                                \
+    X(FinishTimeMoveToTarget, 0.15f, -1.0f, 0.4f, "fx_flight")                                               \
     X(MergeMatchIncScore, 0.3f, -1.0f, 0.5f, "fx_flight")                                                    \
     X(SpecialblockMakeExplain, 1.5f, -1.0f, 0.0f, "fx_ring")                                                 \
     X(TPSMoveBoardCard, 0.3f, -1.0f, 0.5f, "fx_flight")                                                      \

@@ -251,9 +251,13 @@ public:
     // The seconds of its clip; 0 when nothing shows.
     float PlaySkillAutoSwapUpward(engine::Vector3 position, bool flipped);
     bool PlaySkillRotateBoard(engine::Vector3 position);
-    // The callback runs when the effect ends, or at once when none shows;
-    // answers the seconds until then.
+    // Flies from start to target for the block tuning's ready-for-skill time
+    // along its move and scale curves; the callback runs once when it lands
+    // (or when it is taken off screen first), at once when none shows.
+    // Answers the seconds until it lands.
     float PlayReadyForActiveSkill(engine::Vector3 start, engine::Vector3 target, std::function<void()> onEnd);
+    // The fingers slide from `from` to `to` in `time` (over their first
+    // second at most) and show for `time`, or their clip's when longer.
     bool PlayAIFinger(engine::Vector3 from, engine::Vector3 to, float time);
     bool PlaySkillFinger(engine::Vector3 from, engine::Vector3 to, ZKEnemyRotate rotate, float time);
     // The broom over the block it sweeps: it follows the block's way and

@@ -2,9 +2,12 @@
 // quest counters, and the TriPeaks flights.
 #include "ZKIngameEffectManager.h"
 
+#include "ZKBlockPropertyData.h"
 #include "ZKGamePropertyData.h"
 
 #include <cmath>
+#include <memory>
+#include <utility>
 
 namespace
 {
@@ -25,19 +28,16 @@ float ScaleOr1(float scale)
     return scale > 0.0f && std::isfinite(scale) ? scale : 1.0f;
 }
 
-// The finger rests between the two cells it swaps.
-engine::Vector3 Between(engine::Vector3 from, engine::Vector3 to)
-{
-    return from + (to - from) * 0.5f;
-}
-
-void PointFinger(ZKUIEffect_IngameAIFinger* finger, ZKEnemyRotate rotate, float time)
+// The finger slides from the block it takes to the one it swaps with.
+void PointFinger(ZKUIEffect_IngameAIFinger* finger, engine::Vector3 from, engine::Vector3 to, ZKEnemyRotate rotate,
+                 float time)
 {
     if (!finger)
         return;
     finger->SetAngle(RotateAngle(rotate));
     finger->SetScale({Mirrored(rotate), 1.0f, 1.0f});
     finger->SetHoldTime(time);
+    finger->Slide(from, to, time);
 }
 } // namespace
 
@@ -170,27 +170,37 @@ bool ZKIngameEffectManager::PlaySkillRotateBoard(engine::Vector3 position)
 float ZKIngameEffectManager::PlayReadyForActiveSkill(engine::Vector3 start, engine::Vector3 target,
                                                      std::function<void()> onEnd)
 {
-    auto* effect =
-        EffectsOff()
-            ? nullptr
-            : Placed<ZKUIEffect_ReadyForActiveSkill>(ZKIngameEffectKind::ReadyForActiveSkill, target);
+    auto* flight =
+        EffectsOff() ? nullptr : GetEffect<ZKUIEffect_ReadyForActiveSkill>(ZKIngameEffectKind::ReadyForActiveSkill);
     // Nothing shows: the skill must not be left waiting.
-    if (!effect)
+    if (!flight)
     {
         if (onEnd)
             onEnd();
         return 0.0f;
     }
-    const engine::Vector3 d = target - start;
-    if (d.xy().Length() > 0.0f)
-        effect->SetAngle(std::atan2(-d.x, d.y) * 57.29578f);
-    effect->SetEndCallback(std::move(onEnd));
-    return effect->GetDuration();
+    flight->Set(start, target, m_blockProperties ? m_blockProperties->m_ReadyForActiveSKillDuration : -1.0f);
+    // Its curves shape the first frame too.
+    if (m_blockProperties)
+        flight->SetCurves(m_blockProperties->m_ReadyForActiveSkillMoveTimeAnim,
+                          m_blockProperties->m_ReadyForActiveSkillScaleTimeAnim);
+    // Called back on arrival (at once without a move time), or when it is
+    // taken off screen before it lands.
+    auto once = std::make_shared<std::function<void()>>(std::move(onEnd));
+    auto run = [once]
+    {
+        if (auto call = std::exchange(*once, nullptr))
+            call();
+    };
+    flight->SetArriveCallback(run);
+    flight->SetEndCallback(run);
+    flight->StartDirect(0.0f);
+    return flight->GetArrivalTime();
 }
 
 bool ZKIngameEffectManager::PlayAIFinger(engine::Vector3 from, engine::Vector3 to, float time)
 {
-    PointFinger(Placed<ZKUIEffect_IngameAIFinger>(ZKIngameEffectKind::AIFinger, Between(from, to)),
+    PointFinger(Placed<ZKUIEffect_IngameAIFinger>(ZKIngameEffectKind::AIFinger, from), from, to,
                 ZKEnemyRotate::None, time);
     return true;
 }
@@ -198,7 +208,7 @@ bool ZKIngameEffectManager::PlayAIFinger(engine::Vector3 from, engine::Vector3 t
 bool ZKIngameEffectManager::PlaySkillFinger(engine::Vector3 from, engine::Vector3 to, ZKEnemyRotate rotate,
                                             float time)
 {
-    PointFinger(Placed<ZKUIEffect_IngameAIFinger>(ZKIngameEffectKind::SkillFinger, Between(from, to)), rotate,
+    PointFinger(Placed<ZKUIEffect_IngameAIFinger>(ZKIngameEffectKind::SkillFinger, from), from, to, rotate,
                 time);
     return true;
 }

@@ -27,6 +27,8 @@ struct ZKEffectLook
     float Angle = 0.0f; // degrees from up, counter-clockwise
     float Size = 1.0f;  // of the sprite's own size
     float Alpha = 1.0f;
+    // How many times its sprite sheet runs over the effect's life.
+    int32_t SheetCycles = 1;
 };
 
 // The base of every effect: made once for its kind, then taken from the pool,

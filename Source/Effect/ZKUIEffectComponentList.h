@@ -23,7 +23,7 @@
     X(ZKUIEffect_KeyMoveToCar, ZKUIEffectPerspectiveMove)                                                    \
     X(ZKUIEffect_LockKeyMoveToLockBox, ZKUIEffectPerspectiveMove)                                            \
     X(ZKUIEffect_ClockMoveTarget, ZKUIEffectMove)                                                            \
-    X(ZKUIEffect_ReadyForActiveSkill, ZKUIEffectTimed)                                                       \
+    X(ZKUIEffect_ReadyForActiveSkill, ZKUIEffectMove)                                                        \
     X(ZKUIEffect_IngameMakeGold, ZKUIEffectMove)                                                             \
     X(ZKUIEffect_BlockMergeComplete, ZKUIEffectTimed)                                                        \
     X(ZKUIEffect_BlockMakeSpecialBlock, ZKUIEffectTimed)                                                     \
@@ -73,7 +73,7 @@
     X(ZKUIEffect_AddScoreDirect, ZKUIEffectTimed)                                                            \
     X(ZKUIEffect_SkillCollectMoveTarget, ZKUIEffectMove)                                                     \
     X(ZKUIEffect_Smoke, ZKUIEffectTimed)                                                                     \
-    X(ZKUIEffect_IngameAIFinger, ZKUIEffectTimed)                                                            \
+    X(ZKUIEffect_IngameAIFinger, ZKUIEffectSlide)                                                            \
     X(ZKUIEffect_QuestAddValue, ZKUIEffectTimed)                                                             \
     X(ZKUIEffect_SkillActorDirect, ZKUIEffectTimed)                                                          \
     X(ZKUIEffect_SkillMoveTarget, ZKUIEffectMove)                                                            \

@@ -77,7 +77,8 @@ std::vector<engine::Vector3> IconRow(engine::Vector3 centre, size_t count)
 }
 } // namespace
 
-engine::Vector3 ZKEffectBowedPoint(engine::Vector3 start, engine::Vector3 target, float offset, float t)
+engine::Vector3 ZKEffectBowedPoint(engine::Vector3 start, engine::Vector3 target, float offset, float t,
+                                   float first, float second)
 {
     t = std::clamp(t, 0.0f, 1.0f);
     const engine::Vector3 line = target - start;
@@ -85,8 +86,8 @@ engine::Vector3 ZKEffectBowedPoint(engine::Vector3 start, engine::Vector3 target
     engine::Vector3 side;
     if (length > 1e-5f)
         side = engine::Vector3{-line.y / length, line.x / length, 0.0f} * offset;
-    const engine::Vector3 c1 = start + line * (1.0f / 3.0f) + side;
-    const engine::Vector3 c2 = start + line * (2.0f / 3.0f) + side;
+    const engine::Vector3 c1 = start + line * first + side;
+    const engine::Vector3 c2 = start + line * second + side;
     const float u = 1.0f - t;
     return start * (u * u * u) + c1 * (3.0f * u * u * t) + c2 * (3.0f * u * t * t) + target * (t * t * t);
 }

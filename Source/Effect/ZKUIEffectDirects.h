@@ -22,9 +22,11 @@ class Sprite;
 } // namespace engine
 
 // The point at progress t in [0, 1] of the bowed path from start to target:
-// a cubic whose control points lie at a third and two thirds of the run,
+// a cubic whose control points lie at first and second of the run (a third
+// and two thirds unless a flight has its own; below 0: behind the start),
 // both moved sideways by offset (to the left of the run; below 0 to the right).
-engine::Vector3 ZKEffectBowedPoint(engine::Vector3 start, engine::Vector3 target, float offset, float t);
+engine::Vector3 ZKEffectBowedPoint(engine::Vector3 start, engine::Vector3 target, float offset, float t,
+                                   float first = 1.0f / 3.0f, float second = 2.0f / 3.0f);
 
 // A picture a start banner carries to the HUD: from where it sits on the
 // banner along a bowed path to its target, eased, for the time it is given.

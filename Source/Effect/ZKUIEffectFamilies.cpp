@@ -66,8 +66,17 @@ void ZKUIEffectMove::OnActivated()
     m_moveTime = NonNegative(GetClip().MoveTime, 0.0f);
     m_delay = 0.0f;
     m_curveOffset = 0.0f;
+    m_first = 1.0f / 3.0f;
+    m_second = 2.0f / 3.0f;
+    m_move = m_scale = ZKCurve();
     m_arrived = false;
     Look().Alpha = 1.0f;
+}
+
+void ZKUIEffectMove::SetCurves(ZKCurve move, ZKCurve scale)
+{
+    m_move = std::move(move);
+    m_scale = std::move(scale);
 }
 
 void ZKUIEffectMove::Set(engine::Vector3 start, engine::Vector3 target, float moveTime)
@@ -93,7 +102,7 @@ float ZKUIEffectMove::GetDuration() const
 
 engine::Vector3 ZKUIEffectMove::PathPoint(float t) const
 {
-    return ZKEffectBowedPoint(m_start, m_target, m_curveOffset, t);
+    return ZKEffectBowedPoint(m_start, m_target, m_curveOffset, t, m_first, m_second);
 }
 
 void ZKUIEffectMove::OnUpdateEffect()
@@ -109,7 +118,10 @@ void ZKUIEffectMove::Step()
     Look().Alpha = 1.0f;
     // A flight without a move time is there at once.
     const float progress = m_moveTime > 0.0f ? flying / m_moveTime : 1.0f;
-    SetWorldPosition(PathPoint(progress));
+    const float along = std::min(progress, 1.0f);
+    SetWorldPosition(PathPoint(m_move.Empty() ? progress : m_move.Evaluate(along)));
+    if (!m_scale.Empty())
+        Look().Size = m_scale.Evaluate(along);
     if (progress >= 1.0f && !m_arrived)
     {
         m_arrived = true;
@@ -120,6 +132,37 @@ void ZKUIEffectMove::Step()
             onArrive();
         }
     }
+}
+
+void ZKUIEffectSlide::OnActivated()
+{
+    ZKUIEffectTimed::OnActivated();
+    m_from = m_to = {};
+    m_seconds = 0.0f;
+}
+
+void ZKUIEffectSlide::Slide(engine::Vector3 from, engine::Vector3 to, float seconds)
+{
+    m_from = from;
+    m_to = to;
+    m_seconds = seconds > 0.0f && std::isfinite(seconds) ? seconds : 0.0f;
+    Step();
+}
+
+void ZKUIEffectSlide::OnUpdateEffect()
+{
+    Step();
+    ZKUIEffectTimed::OnUpdateEffect();
+}
+
+void ZKUIEffectSlide::Step()
+{
+    constexpr float SlideLimit = 1.0f;
+    const float elapsed = GetElapsed();
+    if (elapsed > SlideLimit)
+        return;
+    const float u = m_seconds > 0.0f ? std::clamp(elapsed / m_seconds, 0.0f, 1.0f) : 1.0f;
+    SetWorldPosition(m_from + (m_to - m_from) * u);
 }
 
 bool ZKUIEffectSwapTrail::Set(engine::Vector3 from, engine::Vector3 to, float moveTime)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ZKCurve.h"
 #include "ZKUIEffect.h"
 
 #include <functional>
@@ -22,6 +23,7 @@ public:
     void SetColor(engine::Color tint) { Look().Tint = tint; }
     void SetSprite(std::string_view name) { Look().Sprite = name; }
     void SetAlpha(float alpha) { Look().Alpha = alpha; }
+    void SetSheetCycles(int32_t cycles) { Look().SheetCycles = cycles; }
 
 protected:
     void OnActivated() override { m_durationOverride = -1.0f; }
@@ -99,6 +101,16 @@ public:
     // How far the path bows, in world units, to the left of its run (below 0:
     // to the right).
     void SetCurveOffset(float offset) { m_curveOffset = offset; }
+    // Where the path's two control points lie along the run (a third and two
+    // thirds until a play sets its own; below 0: behind the start).
+    void SetControlPoints(float first, float second)
+    {
+        m_first = first;
+        m_second = second;
+    }
+    // The way along the path and the look's size over the flight's progress;
+    // until set, straight progress and the kind's own size.
+    void SetCurves(ZKCurve move, ZKCurve scale);
 
     float GetDuration() const override;
     // What its play returns: the seconds until it reaches its target.
@@ -124,8 +136,35 @@ private:
     float m_moveTime = 0.0f;
     float m_delay = 0.0f;
     float m_curveOffset = 0.0f;
+    float m_first = 1.0f / 3.0f;
+    float m_second = 2.0f / 3.0f;
+    ZKCurve m_move;
+    ZKCurve m_scale;
     bool m_arrived = false;
     std::function<void()> m_onArrive;
+};
+
+// A straight slide from one point to another at 1 / its slide time, over
+// its first second at most (a longer slide stops short); it stays on after
+// that as a timed effect does (the fingers).
+class ZKUIEffectSlide : public ZKUIEffectTimed
+{
+public:
+    // A slide time of 0, below 0 or not a number is at its end at once.
+    void Slide(engine::Vector3 from, engine::Vector3 to, float seconds);
+    engine::Vector3 GetFrom() const { return m_from; }
+    engine::Vector3 GetTo() const { return m_to; }
+
+protected:
+    void OnActivated() override;
+    void OnUpdateEffect() override;
+
+private:
+    void Step();
+
+    engine::Vector3 m_from;
+    engine::Vector3 m_to;
+    float m_seconds = 0.0f;
 };
 
 // The trail of a swap: a straight run from one cell to the other at

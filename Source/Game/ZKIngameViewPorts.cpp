@@ -425,6 +425,10 @@ ZKFloatPoint ZKIngameViewPorts::GetHudPosition(ZKHudPlace place, int32_t index) 
     case ZKHudPlace::ActorSkillIcon:
         at = screen->GetSkillStartWorldPos(static_cast<ZKActorSide>(index));
         break;
+    case ZKHudPlace::ActorUserIcon:
+        if (const ZKUIActorObject* panel = screen->GetUIActorObjectByPlayerType(static_cast<ZKActorSide>(index)))
+            at = panel->GetUserIconTargetWorldPosition();
+        break;
     default:
         break;
     }

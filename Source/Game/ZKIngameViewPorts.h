@@ -200,7 +200,7 @@ public:
     void PlaySmoke(ZKFloatPoint cell) override;
     void PlaySkillBlockChangeComplete(ZKFloatPoint cell) override;
     void PlaySkillSound(int32_t soundId, float delay) override;
-    void PlayReadyForActiveSkill() override {}
+    void PlayReadyForActiveSkill(ZKFloatPoint from, ZKFloatPoint to) override;
     void PlayBlockFishUpgradeBooster() override {}
     void PlaySkillFinger(ZKFloatPoint from, ZKFloatPoint to, bool enemy, float duration) override;
     void PlaySkillAutoSwapUpward(ZKFloatPoint cell, bool flipped) override;

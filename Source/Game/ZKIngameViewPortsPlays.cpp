@@ -8,6 +8,7 @@
 #include "ZKIngameEffectManager.h"
 #include "ZKIngameSceneSound.h"
 #include "ZKIngameUtil.h"
+#include "ZKUIBoard.h"
 #include "ZKUIIngameMain.h"
 
 #include <algorithm>
@@ -250,7 +251,17 @@ bool ZKIngameViewPorts::FlightTarget(const ZKRenderFlight& flight, engine::Vecto
         }
         return false;
     case ZKRenderFlightEnd::CarpetIcon:
-        // The carpets' own icons on the board have no view yet.
+        // The carpet's icon sits on the board, in the cells' space as the
+        // flight's start does.
+        if (const ZKUIBoard* board = m_targets.Board ? m_targets.Board() : nullptr)
+        {
+            engine::Vector2 at;
+            if (board->GetCurtainMissionIconPosition(flight.Owner, at))
+            {
+                target = engine::Vector3(at);
+                return true;
+            }
+        }
         return false;
     }
     return false;
@@ -365,10 +376,17 @@ void ZKIngameViewPorts::PlaySkillBlockChangeComplete(ZKFloatPoint cell)
         P::PlaySkillBlockChangeComplete(*e, At(cell));
 }
 
-void ZKIngameViewPorts::PlaySkillFinger(ZKFloatPoint from, ZKFloatPoint, bool, float duration)
+void ZKIngameViewPorts::PlayReadyForActiveSkill(ZKFloatPoint from, ZKFloatPoint to)
+{
+    // The skill does not wait for it.
+    if (ZKIngameEffectManager* e = Effects())
+        e->PlayReadyForActiveSkill(World(from), World(to), nullptr);
+}
+
+void ZKIngameViewPorts::PlaySkillFinger(ZKFloatPoint from, ZKFloatPoint to, bool, float duration)
 {
     if (ZKIngameEffectManager* e = Effects())
-        P::PlaySkillFinger(*e, K::SkillFinger, At(from), duration);
+        P::PlaySkillFinger(*e, K::SkillFinger, At(from), At(to), duration);
 }
 
 void ZKIngameViewPorts::PlaySkillAutoSwapUpward(ZKFloatPoint cell, bool flipped)

@@ -969,6 +969,19 @@ ZKUIIngameCurtainInfo* ZKUIBoard::GetCurtainOverlay(int index) const
     return index >= 0 && index < m_curtainsShown ? m_curtains[static_cast<size_t>(index)] : nullptr;
 }
 
+bool ZKUIBoard::GetCurtainMissionIconPosition(int id, engine::Vector2& at) const
+{
+    if (!m_model || !m_mapper)
+        return false;
+    for (int i = 0; i < m_curtainsShown; ++i)
+        if (const ZKCurtainMissionInfo* area = m_model->GetCurtain(i); area && area->Id == id)
+        {
+            at = GetCurtainPlacement(*m_mapper, area->X, area->Y, area->Width, area->Height).Centre;
+            return true;
+        }
+    return false;
+}
+
 ZKUIIngameBlackoutInfo* ZKUIBoard::GetBlackoutOverlay(int index) const
 {
     return index >= 0 && index < m_blackoutsShown ? m_blackouts[static_cast<size_t>(index)] : nullptr;

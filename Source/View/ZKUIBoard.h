@@ -159,6 +159,9 @@ public:
     void HideCurtain(int id);
     // A blackout's turn on or off: dark, or the cells showing through.
     void UpdateBlackoutActive(int id, bool on);
+    // Where the shown curtain of that id has its counter icon, in the cells'
+    // space (the middle of its cloth); false when no curtain shown has it.
+    bool GetCurtainMissionIconPosition(int id, engine::Vector2& at) const;
 
     // The PvP rotate skill's half turn of the whole board.
     void ResetRotationBoardTransform();

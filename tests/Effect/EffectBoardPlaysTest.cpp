@@ -101,7 +101,7 @@ TEST(EffectBoardPlays, EachPlayAnswersItsSecondsAndEndsByItself)
         {"skill thunder", [&](auto& m) { return P::PlaySkillThunder(m, {&plain, a, b, 0.9f}, true); }, K::SkillThunder02, 0.9f},
         {"block change complete", [&](auto& m) { return P::PlaySkillBlockChangeComplete(m, a); },
          K::SkillBlockChangeComplete, 2.0f},
-        {"finger", [&](auto& m) { return P::PlaySkillFinger(m, K::SkillFinger, a, 1.25f); }, K::SkillFinger, 1.25f},
+        {"finger", [&](auto& m) { return P::PlaySkillFinger(m, K::SkillFinger, a, b, 1.25f); }, K::SkillFinger, 1.25f},
         {"add score", [&](auto& m) { return P::PlayAddScoreDirect(m, a); }, K::AddScoreDirect, 1.7f},
     };
     for (const Case& c : cases)

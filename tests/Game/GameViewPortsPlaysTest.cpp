@@ -4,9 +4,15 @@
 // nothing takes time and every completion runs at once.
 #include "ZKGameEffectsFixture.h"
 
+#include "ZKBoardTextFixture.h"
+#include "ZKUIBoard.h"
+
+#include "engine/World.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 
 namespace
 {
@@ -114,4 +120,74 @@ TEST(GameViewPortsPlays, FlightsWithoutATargetOnScreenTakeNoTime)
     flight.Look = ZKRenderFlightLook::LadyBug;
     EXPECT_GT(on.ports.PlayFlight(flight), 0.0f);
     EXPECT_EQ(on.pool.GetActiveCount(), 1u);
+}
+
+TEST(GameViewPortsPlays, ACarpetFlightLandsOnItsCarpetsIconOnTheBoard)
+{
+    engine::World world;
+    world.MakeCurrent();
+    ZKBoardModel model;
+    ZKBoardCoordinateMapper mapper;
+    ZKUIBoard* board = ZKUIBoard::Create(world, nullptr);
+    DrawBoard(model, {"RRRR", "RRRR", "RRRR", "RRRR"}, 0);
+    // Two carpets: id 7 over the top left 2x2 cells, id 3 over the bottom row.
+    const struct
+    {
+        int id, x, y, w, h;
+    } carpets[] = {{7, 0, 0, 2, 2}, {3, 0, 3, 4, 1}};
+    for (const auto& c : carpets)
+    {
+        auto carpet = std::make_unique<ZKCurtainMissionInfo>();
+        carpet->Set(c.id, c.x, c.y, c.w, c.h);
+        carpet->AddRequirement(ZKBlockColor::Red, 3);
+        ASSERT_TRUE(model.AddCurtain(std::move(carpet)));
+    }
+    board->Initialize(&mapper, &model, false);
+    board->SetBoardInfo();
+
+    Effects on(true);
+    ZKIngameViewPorts ports(
+        [&]
+        {
+            ZKIngameViewPorts::Targets t;
+            t.Effects = [&on] { return &on.manager; };
+            t.Mapper = &mapper;
+            t.Board = [board]() -> ZKUIBoard* { return board; };
+            return t;
+        }());
+    struct Case
+    {
+        const char* name;
+        int32_t carpet;
+        bool flies;
+    };
+    const Case cases[] = {{"the first carpet", 7, true}, {"the second carpet", 3, true}, {"no such carpet", 5, false}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        on.pool.DeactivateAll();
+        ZKRenderFlight flight;
+        flight.Color = ZKBlockColor::Red;
+        flight.From.Cell = {3, 1};
+        flight.End = ZKRenderFlightEnd::CarpetIcon;
+        flight.Owner = c.carpet;
+        const float seconds = ports.PlayFlight(flight);
+        if (!c.flies)
+        {
+            EXPECT_EQ(seconds, 0.0f);
+            EXPECT_EQ(on.pool.GetActiveCount(), 0u);
+            continue;
+        }
+        EXPECT_GT(seconds, 0.0f);
+        ASSERT_EQ(on.pool.GetActiveCount(), 1u);
+        const auto* move = dynamic_cast<const ZKUIEffectMove*>(on.pool.GetActiveList().front());
+        ASSERT_NE(move, nullptr);
+        // It lands on the middle of the carpet's cloth, where its icon is.
+        const auto& area = *model.GetCurtain(c.carpet == 7 ? 0 : 1);
+        const engine::Vector2 icon =
+            GetCurtainPlacement(mapper, area.X, area.Y, area.Width, area.Height).Centre;
+        EXPECT_NEAR(move->GetTarget().x, icon.x, 1e-3f);
+        EXPECT_NEAR(move->GetTarget().y, icon.y, 1e-3f);
+        EXPECT_NEAR(move->GetStart().x, mapper.CellToLocal(3.0f, 1.0f).x, 1e-3f);
+    }
 }

@@ -520,11 +520,12 @@ TEST_F(RenderKindsWave, TheTurnStartWaveWalksTheWindowsRowsEitherWay)
     }
 }
 
-TEST_F(RenderKindsSkill, TheReadyEffectEndsInTheFrameItStarts)
+TEST_F(RenderKindsSkill, TheReadyEffectFliesFromMyPortraitToMySkillIconAndEndsInTheFrameItStarts)
 {
     Enqueue(Queue<ZKRenderData_ReadyForActiveSkill>());
     Tick();
-    EXPECT_THAT(Shown(), ElementsAreArray({"skill ready"}));
+    // The script's HUD: x the side, y the place (portrait -6, skill icon -4).
+    EXPECT_THAT(Shown(), ElementsAreArray({"skill ready (0.0,-6.0)->(0.0,-4.0)"}));
     Tick();
     EXPECT_EQ(Running(), 0);
 }

@@ -347,7 +347,7 @@ struct KindEffects final : ZKIRenderEffectPort, ZKIRenderKindPort
     int32_t GetHiddenLineCount() const override { return HiddenLines; }
     ZKFloatPoint GetHudPosition(ZKHudPlace place, int32_t index) const override
     {
-        static const float row[] = {-1.0f, -2.0f, -3.0f, -4.0f, -5.0f};
+        static const float row[] = {-1.0f, -2.0f, -3.0f, -4.0f, -5.0f, -6.0f};
         return {static_cast<float>(index), row[static_cast<int>(place)]};
     }
     void ChangeHud(ZKHudChange change, int32_t target, int32_t amount) override
@@ -601,7 +601,10 @@ struct KindEffects final : ZKIRenderEffectPort, ZKIRenderKindPort
     {
         Log->Add("skill sound " + std::to_string(id) + " after " + Num(delay));
     }
-    void PlayReadyForActiveSkill() override { Log->Add("skill ready"); }
+    void PlayReadyForActiveSkill(ZKFloatPoint from, ZKFloatPoint to) override
+    {
+        Log->Add("skill ready " + KindLog::Cell(from) + "->" + KindLog::Cell(to));
+    }
     void PlayBlockFishUpgradeBooster() override { Log->Add("fish upgrade"); }
     void PlaySkillFinger(ZKFloatPoint from, ZKFloatPoint to, bool enemy, float seconds) override
     {

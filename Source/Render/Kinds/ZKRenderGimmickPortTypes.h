@@ -171,4 +171,6 @@ enum class ZKHudPlace : int32_t
     ActorHitTarget = 2,
     ActorSkillIcon = 3,
     AreaLineBar = 4,
+    // A side's portrait on its actor panel, where its turn plays.
+    ActorUserIcon = 5,
 };

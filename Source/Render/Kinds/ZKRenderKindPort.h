@@ -256,7 +256,9 @@ public:
     virtual void PlaySmoke(ZKFloatPoint at) = 0;
     virtual void PlaySkillBlockChangeComplete(ZKFloatPoint at) = 0;
     virtual void PlaySkillSound(int32_t soundId, float delay) = 0;
-    virtual void PlayReadyForActiveSkill() = 0;
+    // A side's skill got ready: its picture flies from the panel's portrait
+    // to its skill icon (HUD places, as they are on screen); nothing waits.
+    virtual void PlayReadyForActiveSkill(ZKFloatPoint from, ZKFloatPoint to) = 0;
     virtual void PlayBlockFishUpgradeBooster() = 0;
     virtual void PlaySkillFinger(ZKFloatPoint from, ZKFloatPoint to, bool enemy, float seconds) = 0;
     virtual void PlaySkillAutoSwapUpward(ZKFloatPoint at, bool enemy) = 0;

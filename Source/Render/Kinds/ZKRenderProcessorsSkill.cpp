@@ -1,5 +1,6 @@
 #include "ZKRenderProcessors.h"
 
+#include "ZKActorSkillSet.h"
 #include "ZKBlock.h"
 #include "ZKBlockRecord.h"
 #include "ZKBoardModel.h"
@@ -511,8 +512,11 @@ template <> bool ZKRenderProcessor_EmotionForcePlay::Begin(ZKRenderData& data)
 
 bool ZKRenderProcessor_ReadyForActiveSkill::Begin(ZKRenderData&)
 {
+    // Only the player's own skill is announced.
+    constexpr auto Me = static_cast<int32_t>(ZKActorSide::Me);
     if (ZKIRenderKindPort* port = Kinds())
-        port->PlayReadyForActiveSkill();
+        port->PlayReadyForActiveSkill(port->GetHudPosition(ZKHudPlace::ActorUserIcon, Me),
+                                      port->GetHudPosition(ZKHudPlace::ActorSkillIcon, Me));
     Finish();
     return true;
 }
