@@ -50,7 +50,8 @@ std::vector<PlayRow> Rows()
         {"BlockStripe", [](M& m) { return B(m.PlayBlockStripe(ZKBlockColor::Red, {}, true)); }, 1, 1, 1},
         {"BlockDiagonal", [](M& m) { return B(m.PlayBlockDiagonal(ZKBlockColor::Sky, {})); }, 1, 1, 2},
         {"BlockBoom", [](M& m) { return B(m.PlayBlockBoom(ZKBlockColor::Red, {}, false)); }, 1, 1, 1},
-        {"BlockFish", [](M& m) { return B(m.PlayBlockFish(Start, Icon, ZKBlockColor::Green)); }, 1, 1, 1},
+        {"BlockFish", [](M& m) { return B(m.PlayBlockFish(Start, Icon, ZKBlockColor::Green, 0.5f)); }, 1, 1,
+         1},
         {"CandyLightning",
          [](M& m) {
              return B(m.PlayBlockCandyLightning({}, {1, 1, 0}));
@@ -82,6 +83,8 @@ std::vector<PlayRow> Rows()
         {"RulerDestroy", [](M& m) { return B(m.PlayRulerDestroy({})); }, 1, 1, 1, true},
         {"JellyDecreaseHP", [](M& m) { return B(m.PlayJellyDecreaseHP({})); }, 1, 1, 1, true},
         {"WallDestroy", [](M& m) { return B(m.PlayWallDestroy({})); }, 1, 1, 1},
+        {"AnimalIceDestroy", [](M& m) { return B(m.PlayAnimalIceDestroy(ZKAnimalSize::Animal_2x2, {})); }, 1,
+         1, 1},
     };
 }
 
@@ -156,6 +159,41 @@ TEST(EffectPlays, AFlightsWaitEndsAsItArrivesAndItsBurstFollowsAtTheIcon)
         s.pool.Update(ZKEffectTest::Dt);
     EXPECT_NEAR(frame * ZKEffectTest::Dt, seconds + ArrivalClip, 2 * ZKEffectTest::Dt);
     EXPECT_GE(s.RunUntilIdle(), 0);
+}
+
+TEST(EffectPlays, AnAnimalsFlightBreaksItsIceWhereItEndsAtItsSize)
+{
+    struct Case
+    {
+        ZKAnimalSize size;
+        float scale;
+    };
+    for (const Case& c : {Case{ZKAnimalSize::Animal_1x2, 1.0f}, Case{ZKAnimalSize::Animal_2x2, 1.0f},
+                          Case{ZKAnimalSize::Animal_2x4, 2.0f}, Case{ZKAnimalSize::Animal_4x2, 2.0f}})
+    {
+        SCOPED_TRACE(static_cast<int>(c.size));
+        ZKBlockPropertyData block;
+        Screen s;
+        s.manager.SetProperties(nullptr, &block);
+        EXPECT_NEAR(s.manager.PlayAnimalMoveToMission(Start, Icon, c.size), Flight, 1e-5f);
+        const ZKUIEffect* ice = nullptr;
+        int frame = 0;
+        for (; !ice && frame < 600; ++frame)
+        {
+            s.pool.Update(ZKEffectTest::Dt);
+            for (const ZKUIEffect* e : s.pool.GetActiveList())
+                if (e->GetKind() == ZKIngameEffectKind::AnimalIceDestroy)
+                    ice = e;
+        }
+        // The ice breaks as the animal's flight ends, at the icon.
+        ASSERT_NE(ice, nullptr);
+        EXPECT_NEAR(frame * ZKEffectTest::Dt, Flight + ArrivalClip, 2 * ZKEffectTest::Dt);
+        EXPECT_NEAR(ice->GetWorldPosition().x, Icon.x, 1e-4f);
+        EXPECT_NEAR(ice->GetWorldPosition().y, Icon.y, 1e-4f);
+        EXPECT_FLOAT_EQ(ice->GetLocalScale().x, c.scale);
+        EXPECT_FLOAT_EQ(ice->GetLocalScale().y, c.scale);
+        EXPECT_GE(s.RunUntilIdle(), 0);
+    }
 }
 
 TEST(EffectPlays, CallbacksRunOnceWhenTheEffectEndsOrAtOnceWhenNothingShows)
@@ -456,7 +494,7 @@ TEST(EffectPlays, TheStripeBombSoundsAtItsEventAndTheFishAsItLands)
     EXPECT_EQ(s.sound.played.size(), 1u);
 
     s.sound.played.clear();
-    s.manager.PlayBlockFish(Start, Icon, ZKBlockColor::Green);
+    s.manager.PlayBlockFish(Start, Icon, ZKBlockColor::Green, 0.5f);
     EXPECT_EQ(s.sound.played, std::vector{ZKIngameSoundKind::Block_FishTargetMoveStart});
     for (frame = 0; s.pool.GetActiveCount() == 1 && frame < 600; ++frame)
         s.pool.Update(ZKEffectTest::Dt);
