@@ -272,7 +272,8 @@ bool ZKIngameEffectManager::PlayBlockFish(engine::Vector3 start, engine::Vector3
         return true;
     fish->SetColor(ColorTint(color));
     fish->Set(start, target);
-    fish->SetCurveOffset(GetPerspectiveCamera(target.x) == ZKEffectCamera::Left ? -0.3f : 0.3f);
+    // 0.3 world units, to the side of its target's camera.
+    fish->SetCurveOffset((GetPlacedCamera(target.x) == ZKEffectCamera::Left ? -0.3f : 0.3f) * GetUnitsPerWorld());
     fish->SetArriveCallback(FollowUp(
         [target](ZKIngameEffectManager& manager)
         {
@@ -667,7 +668,8 @@ float ZKIngameEffectManager::MissionMoveTime(engine::Vector3 start, engine::Vect
     // A standard distance of 0 would make the time infinite: the minimum then.
     if (!(m_blockProperties->m_AnimalMoveStandardDistance > 0.0f))
         return m_blockProperties->m_AnimalMoveMinSec;
-    return m_blockProperties->GetAnimalMoveTime((target - start).xy().Length());
+    // The tuning's distances are in world units.
+    return m_blockProperties->GetAnimalMoveTime((target - start).xy().Length() / GetUnitsPerWorld());
 }
 
 template <class T>
@@ -684,9 +686,10 @@ float ZKIngameEffectManager::PlayMissionFlight(ZKIngameEffectKind kind, engine::
     flight->SetColor(ColorTint(color));
     flight->Set(start, target, MissionMoveTime(start, target));
     // The side turns with the run's x, so the path bows upward on screen
-    // whichever way it runs.
+    // whichever way it runs; the factor is in world units.
     const float side = target.x - start.x < 0.0f ? -1.0f : 1.0f;
-    flight->SetCurveOffset(side * (m_blockProperties ? m_blockProperties->m_AnimalCurveFactor : 1.0f));
+    flight->SetCurveOffset(side * (m_blockProperties ? m_blockProperties->m_AnimalCurveFactor : 1.0f) *
+                           GetUnitsPerWorld());
     flight->SetArriveCallback(FollowUp(
         [target, end](ZKIngameEffectManager& manager)
         {
