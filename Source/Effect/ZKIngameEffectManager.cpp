@@ -276,7 +276,8 @@ bool ZKIngameEffectManager::PlayBlockFish(engine::Vector3 start, engine::Vector3
     fish->SetColor(ColorTint(color));
     // A jump of no time still takes a second, so the fish is seen to fly.
     fish->Set(start, target, moveTime == 0.0f ? 1.0f : moveTime);
-    fish->SetCurveOffset(GetPerspectiveCamera(target.x) == ZKEffectCamera::Left ? -0.3f : 0.3f);
+    // 0.3 world units, to the side of its target's camera.
+    fish->SetCurveOffset((GetPlacedCamera(target.x) == ZKEffectCamera::Left ? -0.3f : 0.3f) * GetUnitsPerWorld());
     fish->SetArriveCallback(FollowUp(
         [target](ZKIngameEffectManager& manager)
         {
@@ -688,7 +689,8 @@ float ZKIngameEffectManager::MissionMoveTime(engine::Vector3 start, engine::Vect
     // A standard distance of 0 would make the time infinite: the minimum then.
     if (!(m_blockProperties->m_AnimalMoveStandardDistance > 0.0f))
         return m_blockProperties->m_AnimalMoveMinSec;
-    return m_blockProperties->GetAnimalMoveTime((target - start).xy().Length());
+    // The tuning's distances are in world units.
+    return m_blockProperties->GetAnimalMoveTime((target - start).xy().Length() / GetUnitsPerWorld());
 }
 
 template <class T>
@@ -704,9 +706,10 @@ T* ZKIngameEffectManager::StartMissionFlight(ZKIngameEffectKind kind, engine::Ve
     flight->SetColor(ColorTint(color));
     flight->Set(start, target, MissionMoveTime(start, target));
     // The side turns with the run's x, so the path bows upward on screen
-    // whichever way it runs.
+    // whichever way it runs; the factor is in world units.
     const float side = target.x - start.x < 0.0f ? -1.0f : 1.0f;
-    flight->SetCurveOffset(side * (m_blockProperties ? m_blockProperties->m_AnimalCurveFactor : 1.0f));
+    flight->SetCurveOffset(side * (m_blockProperties ? m_blockProperties->m_AnimalCurveFactor : 1.0f) *
+                           GetUnitsPerWorld());
     flight->SetArriveCallback(FollowUp(
         [target, end](ZKIngameEffectManager& manager)
         {

@@ -128,6 +128,9 @@ public:
     // How many of the placed points' units make one of the tuning's world
     // units, by the centre camera (1 without one).
     float GetUnitsPerWorld() const;
+    // The camera for a target placed at x in the placed points' units (its
+    // side is told in world units).
+    ZKEffectCamera GetPlacedCamera(float placedX) const;
     // Starts a perspective flight seen through the camera of its target's
     // side, on the game tuning's arc; answers its seconds.
     float StartPerspectiveFlight(ZKUIEffectPerspectiveMove& flight, engine::Vector3 start,

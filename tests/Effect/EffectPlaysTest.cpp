@@ -4,6 +4,7 @@
 
 #include "ZKBlockPropertyData.h"
 #include "ZKGamePropertyData.h"
+#include "ZKUIEffectPersFlight.h"
 
 #include <gtest/gtest.h>
 
@@ -386,6 +387,42 @@ TEST(EffectPlays, AMissionFlightBowsUpwardWhicheverWayItRunsByTheTuningsCurveFac
             EXPECT_NEAR(middle.y, c.middleOnLine.y + c.middlePerFactor.y * factor, 1e-4f);
             EXPECT_GE(middle.y, c.middleOnLine.y - 1e-5f);
         }
+}
+
+TEST(EffectPlays, AMissionFlightAndTheFishCountTheirRunsInTheTuningsWorldUnits)
+{
+    // The board's cameras see 640 placed units to the tuning's one. In
+    // world units: the mission piece runs 3 to the right (3 / 1.5 x 0.4 +
+    // 0.5 s) and bows up by 3/4 of the curve factor half-way; the fish runs
+    // straight up at x = -0.05, inside the centre camera's side, so it bows
+    // as toward the right camera does: 3/4 of 0.3 to the left of its run.
+    struct Case
+    {
+        const char* name;
+        float units; // placed units a world unit
+    };
+    const Case cases[] = {{"the tests' units", 1.0f}, {"the board view's units", 640.0f}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const float u = c.units;
+        const ZKEffectPinholeCamera camera(10.0f * u, 0.0f, 0.0f, u);
+        ZKBlockPropertyData block;
+        Screen s;
+        s.manager.SetProperties(nullptr, &block);
+        s.manager.SetPerspectiveCameras({&camera, &camera, &camera});
+
+        EXPECT_NEAR(s.manager.PlayFrogMoveToMission(V3{0, 1, 0} * u, V3{3, 1, 0} * u), 1.3f, 1e-4f);
+        const auto* piece = dynamic_cast<const ZKUIEffectMove*>(s.pool.GetActiveList().back());
+        ASSERT_NE(piece, nullptr);
+        EXPECT_NEAR(piece->PathPoint(0.5f).y, (1.0f + 0.75f * block.m_AnimalCurveFactor) * u, 1e-3f * u);
+
+        s.manager.PlayBlockFish(V3{-0.05f, -2, 0} * u, V3{-0.05f, 2, 0} * u, ZKBlockColor::Green, 0.5f);
+        const auto* fish = dynamic_cast<const ZKUIEffectMove*>(s.pool.GetActiveList().back());
+        ASSERT_NE(fish, nullptr);
+        ASSERT_EQ(fish->GetKind(), ZKIngameEffectKind::BlockFish);
+        EXPECT_NEAR(fish->PathPoint(0.5f).x, (-0.05f - 0.75f * 0.3f) * u, 1e-3f * u);
+    }
 }
 
 namespace
