@@ -6,6 +6,7 @@
 #include "ZKRequestSender.h"
 
 #include <memory>
+#include <optional>
 
 namespace
 {
@@ -161,6 +162,22 @@ ZKIngameResponse ZKIngameRequestBridge::MakeResponse(const ZKRequestRecord* resp
 
 namespace
 {
+template <class R> std::optional<int32_t> EntryErrorOf(const ZKRequestRecord* response)
+{
+    if (const auto* entry = ZKRecordAs<R>(response))
+        return entry->IsSuccess ? 0 : static_cast<int32_t>(entry->ErrorCode);
+    return std::nullopt;
+}
+
+std::optional<int32_t> EntryError(const ZKRequestRecord* response)
+{
+    if (auto error = EntryErrorOf<ZKEnterNormalStageLevelResponse>(response))
+        return error;
+    if (auto error = EntryErrorOf<ZKEnterPuzzleStageLevelResponse>(response))
+        return error;
+    return EntryErrorOf<ZKEnterMergeMatchResponse>(response);
+}
+
 bool SendRecord(const ZKRequestRecordPtr& record, const ZKIIngameHost::ResponseCallback& onResponse)
 {
     if (!ZKRequestSender::GetProcessor() || !record)
@@ -171,9 +188,9 @@ bool SendRecord(const ZKRequestRecordPtr& record, const ZKIIngameHost::ResponseC
                               if (!onResponse)
                                   return;
                               ZKIngameResponse answer = ZKIngameRequestBridge::MakeResponse(response.get());
-                              // The entry's first refusal reason is 0, so its code is passed as it is.
-                              if (const auto* entry = ZKRecordAs<ZKEnterNormalStageLevelResponse>(response.get()))
-                                  answer.ErrorCode = entry->IsSuccess ? 0 : static_cast<int32_t>(entry->ErrorCode);
+                              // An entry's first refusal reason is 0, so its code is passed as it is.
+                              if (const std::optional<int32_t> error = EntryError(response.get()))
+                                  answer.ErrorCode = *error;
                               onResponse(answer);
                           });
     return true;
@@ -185,17 +202,49 @@ bool ZKIngameRequestBridge::Send(const ZKIngameRequest& request, const ZKIIngame
     return ZKRequestSender::GetProcessor() && SendRecord(MakeRecord(request), onResponse);
 }
 
+namespace
+{
+// The puzzle and Merge Match entries name the same three fields.
+template <class R> ZKRequestRecordPtr SideModeEntry(int32_t level, bool isRetry, bool ignoreLevelLock)
+{
+    auto r = std::make_shared<R>();
+    r->Level = level;
+    r->IsRetry = isRetry;
+    r->IgnoreLevelLock = ignoreLevelLock;
+    return r;
+}
+} // namespace
+
 ZKRequestRecordPtr ZKIngameRequestBridge::MakeEntryRecord(const ZKIngameStartInfo& start, bool isRetry)
 {
-    if (start.GameKind != ZKIngameGameKind::Normal || start.IsInfinite || start.FieldLevel <= 0 ||
-        start.LoadType != ZKIngameLoadType::None)
+    // A resumed play was entered before the app ended; the Merge Match
+    // tutorial is no season play and costs no ticket.
+    if (start.FieldLevel <= 0 || start.LoadType != ZKIngameLoadType::None || start.IsMergeMatchTutorial)
         return nullptr;
-    auto r = std::make_shared<ZKEnterNormalStageLevelRequest>();
-    r->Level = start.FieldLevel;
-    r->UseHeart = true;
-    r->IsRetry = isRetry;
-    r->IgnoreLevelLock = ZKAppContext::Get().OpenEveryStage;
-    return r;
+    const bool ignoreLevelLock = ZKAppContext::Get().OpenEveryStage;
+    switch (start.GameKind)
+    {
+    case ZKIngameGameKind::Normal:
+    {
+        // The endless entry draws its own level, which need not be the one
+        // this start info plays.
+        if (start.IsInfinite)
+            return nullptr;
+        auto r = std::make_shared<ZKEnterNormalStageLevelRequest>();
+        r->Level = start.FieldLevel;
+        r->UseHeart = true;
+        r->IsRetry = isRetry;
+        r->IgnoreLevelLock = ignoreLevelLock;
+        return r;
+    }
+    case ZKIngameGameKind::Puzzle:
+        return SideModeEntry<ZKEnterPuzzleStageLevelRequest>(start.FieldLevel, isRetry, ignoreLevelLock);
+    case ZKIngameGameKind::MergeMatch:
+        return SideModeEntry<ZKEnterMergeMatchRequest>(start.FieldLevel, isRetry, ignoreLevelLock);
+    case ZKIngameGameKind::PVP:
+        return nullptr;
+    }
+    return nullptr;
 }
 
 bool ZKIngameRequestBridge::SendEntry(const ZKIngameStartInfo& start, bool isRetry,

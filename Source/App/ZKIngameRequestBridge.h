@@ -16,8 +16,10 @@ ZKRequestRecordPtr MakeRecord(const ZKIngameRequest& request);
 ZKIngameResponse MakeResponse(const ZKRequestRecord* response);
 // True when the request went to the processor; the callback then has run.
 bool Send(const ZKIngameRequest& request, const ZKIIngameHost::ResponseCallback& onResponse);
-// The entry of a new play of a numbered main level, which spends its heart
-// and opens the play its clear pays; none for other plays and resumed plays.
+// The entry of a new play, which pays its heart or tickets and opens the play
+// its clear pays: of a numbered main level, a puzzle level or a Merge Match
+// play; none for the endless mode, PvP, the Merge Match tutorial and resumed
+// plays.
 ZKRequestRecordPtr MakeEntryRecord(const ZKIngameStartInfo& start, bool isRetry);
 // True when an entry went to the processor; the callback then has run, with
 // the entry's error code when refused.

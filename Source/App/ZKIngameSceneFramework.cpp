@@ -382,7 +382,9 @@ bool ZKIngameSceneFramework::EnterPlay(bool isRetry)
                                      });
     if (entered)
         return true;
-    // 0: not enough hearts, 1: a booster not owned, 2: the level is not open.
+    // The entry's own code: a main level's 0 is no heart, 1 a booster not
+    // owned, 2 a level not open; a puzzle or Merge Match play's 0 is too few
+    // tickets, 1 a level not open.
     engine::Log::Error("ZKIngameSceneFramework: the entry of level " +
                        std::to_string(m_startInfo.FieldLevel) + " was refused (error " +
                        std::to_string(error) + "); back to the field");

@@ -46,9 +46,10 @@ public:
     bool OnInputEvent(ZKInputEventType event) override;
 
     void StartGame();
-    // The entry of a numbered main level goes to the request processor before
-    // its play: the heart is spent there and the later clear is accepted. A
-    // refused entry leaves for the field as a loss; false then.
+    // The entry of a main level, a puzzle level or a Merge Match play goes to
+    // the request processor before its play: the heart or the tickets are
+    // spent there and the later clear is accepted. A refused entry leaves for
+    // the field as a loss; false then.
     bool EnterPlay(bool isRetry);
     void RequestPause();
     void GiveUpFromPause();

@@ -5,6 +5,8 @@
 #include "ZKIngameSceneParts.h"
 #include "ZKMessageSender.h"
 
+#include <utility>
+
 void ZKIngameSceneHost::SendEndStage(const ZKEndStageMessage& message)
 {
     auto end = std::make_shared<ZKEndStageUIMessage>();
@@ -12,7 +14,11 @@ void ZKIngameSceneHost::SendEndStage(const ZKEndStageMessage& message)
     ZKMessageSender::Send(end);
 }
 
-void ZKIngameSceneHost::ReenterStage(bool retry)
+// The flag would ask the stage-enter popup first (a failed puzzle's retry
+// enters at once); no such popup stands in the scene yet, so both enter at
+// once. Either way the new try follows a play of the same level: its entry
+// is a retry, and a fresh play, even after a resumed one.
+void ZKIngameSceneHost::ReenterStage(bool)
 {
     if (m_leaveOnReentry)
     {
@@ -21,8 +27,12 @@ void ZKIngameSceneHost::ReenterStage(bool retry)
         return;
     }
     auto again = std::make_shared<ZKStartStageImmediateMessage>();
-    again->IsRetry = retry;
-    again->StartInfo = m_current;
+    again->IsRetry = true;
+    ZKIngameStartInfo next = m_current;
+    next.LoadType = ZKIngameLoadType::None;
+    next.Commands.clear();
+    next.ElapsedPlayTime = 0;
+    again->StartInfo = std::move(next);
     ZKMessageSender::Send(again);
 }
 

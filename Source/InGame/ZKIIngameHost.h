@@ -70,7 +70,7 @@ public:
 
     virtual void SendRequest(const ZKIngameRequest& request, ResponseCallback onResponse) = 0;
     virtual void SendEndStage(const ZKEndStageMessage& message) = 0;
-    // The same stage again (the stage-enter flow, with the retry mark).
+    // The same stage again, as a retry; the give-up's flag asks the enter popup first.
     virtual void ReenterStage(bool retry) = 0;
 
     // Popups: each answer runs its callback once.

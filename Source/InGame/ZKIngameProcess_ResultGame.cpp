@@ -152,6 +152,8 @@ void ZKIngameProcess_ResultGame::FailFlow()
                                                               PlaySeconds()));
         }
         ZKIngameGameMode& mode = *m_refs.GameMode;
+        // Without the give-up's flag: the retry enters again at once, still
+        // as a retry of the level.
         const auto failAndRetry = [&mode]
         { mode.SendFailRequest(false, [&mode](const ZKIngameResponse&) { mode.ReenterStage(false); }); };
         if (state.PlayKind == ZKIngamePlayKind::Puzzle_Level)

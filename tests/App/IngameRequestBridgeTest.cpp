@@ -2,34 +2,49 @@
 // game's request processor behind it: the flow's clear reaches the handlers
 // and its reward ends in the saved account.
 
+#include "ZKAppContext.h"
+#include "ZKBoundMessageReceiver.h"
 #include "ZKIngamePlayFixture.h"
 #include "ZKLogCapture.h"
 #include "ZKIngameRequestBridge.h"
 #include "ZKIngameSceneHost.h"
+#include "ZKIngameSceneMessages.h"
+#include "ZKMergeMatchHandlers.h"
+#include "ZKMergeMatchTestRules.h"
+#include "ZKMessageBus.h"
+#include "ZKMessageSender.h"
 #include "ZKRequestTestWorld.h"
+#include "ZKSideModeHandlers.h"
+#include "ZKSideModeTestRules.h"
 #include "ZKStageHandlers.h"
 #include "ZKStageTestRules.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
+#include <vector>
 
 using ZKIngamePlayTest::ClearingStage;
+using ZKIngamePlayTest::FailingStage;
 using ZKIngamePlayTest::Play;
 using ZKIngamePlayTest::Seed;
 
 namespace
 {
+// The flow tests' seed on which stage 103 runs out of moves.
+constexpr int32_t FailingSeed = 999;
+
 struct StagePlay
 {
     ZKRequestTestWorld world;
     ZKStageTestRules rules;
-    ZKIngameStartInfo start = Play::MakeStart(ClearingStage);
+    ZKIngameStartInfo start;
     ZKIngameSceneHost sceneHost{start};
     Play play{[this](ZKIngameContext::Services& s) { s.Host = &sceneHost; }};
 
-    StagePlay()
+    explicit StagePlay(uint32_t stage = ClearingStage) : start(Play::MakeStart(stage))
     {
         rules.data = world.data.get();
         ZKStageHandlers::Register(*world.processor, rules);
@@ -141,4 +156,298 @@ TEST(IngameRequestBridge, ARefusedClearPaysNothingAndIsLoggedAsAnError)
     EXPECT_EQ(p.world.Saved().UserData.BestClearStageLevel, 0);
     EXPECT_TRUE(std::any_of(log.Lines().begin(), log.Lines().end(), [](const std::string& line)
                             { return line.find("refused; nothing was paid") != std::string::npos; }));
+}
+
+namespace
+{
+// What the processor answered an entry, as its receiver step saw it.
+struct EntryAnswer
+{
+    int32_t Level = 0;
+    uint32_t StageMapUID = 0;
+    int32_t TicketCount = 0;
+    bool IsRetry = false;
+    bool operator==(const EntryAnswer&) const = default;
+};
+
+// The puzzle and Merge Match requests over plain rules, with tickets to
+// spend and every entry's answer kept.
+struct SideModePlays
+{
+    ZKRequestTestWorld world;
+    ZKSideModeTestRules puzzleRules;
+    ZKMergeMatchTestRules mergeRules;
+    std::vector<EntryAnswer> entries;
+
+    SideModePlays()
+    {
+        ZKSideModeHandlers::Register(*world.processor, puzzleRules);
+        ZKMergeMatchHandlers::Register(*world.processor, mergeRules);
+        Watch<ZKRequestKind::EnterPuzzleStage_Level>();
+        Watch<ZKRequestKind::EnterMergeMatch>();
+        Account().PuzzleContentsData.PuzzleTicket = 3;
+        Account().MergeMatchData.Ticket = 5;
+        Account().MergeMatchData.SeasonStartTimeSec = ZKMergeMatchTestRules::SeasonStart;
+        Account().UserData.PlayGameID = "me";
+    }
+    template <ZKRequestKind K> void Watch()
+    {
+        world.receiver.Register<K>([this](const auto& r)
+                                   { entries.push_back({r.Level, r.StageMapUID, r.TicketCount, r.IsRetry}); });
+    }
+    ZKLocalData_Account& Account() { return world.data->Account; }
+    int32_t Tickets(ZKIngameGameKind kind)
+    {
+        return kind == ZKIngameGameKind::Puzzle ? Account().PuzzleContentsData.PuzzleTicket
+                                                : Account().MergeMatchData.Ticket;
+    }
+};
+
+// The entry a start info makes, by its fields; none without a record.
+struct EntryFields
+{
+    ZKRequestKind Kind = ZKRequestKind::None;
+    int32_t Level = 0;
+    bool IsRetry = false;
+    bool IgnoreLevelLock = false;
+    bool operator==(const EntryFields&) const = default;
+};
+
+template <class R> std::optional<EntryFields> FieldsAs(const ZKRequestRecordPtr& record)
+{
+    const R* r = ZKRecordAs<R>(record);
+    if (!r)
+        return std::nullopt;
+    return EntryFields{record->RequestKind, r->Level, r->IsRetry, r->IgnoreLevelLock};
+}
+
+std::optional<EntryFields> EntryOf(const ZKIngameStartInfo& start, bool isRetry)
+{
+    const ZKRequestRecordPtr record = ZKIngameRequestBridge::MakeEntryRecord(start, isRetry);
+    if (auto f = FieldsAs<ZKEnterNormalStageLevelRequest>(record))
+    {
+        EXPECT_TRUE(ZKRecordAs<ZKEnterNormalStageLevelRequest>(record)->UseHeart);
+        return f;
+    }
+    if (auto f = FieldsAs<ZKEnterPuzzleStageLevelRequest>(record))
+        return f;
+    if (auto f = FieldsAs<ZKEnterMergeMatchRequest>(record))
+        return f;
+    EXPECT_FALSE(record) << "an entry of another kind";
+    return std::nullopt;
+}
+} // namespace
+
+// A puzzle level and a Merge Match play from the field, and the retry after
+// a failed one, are entered at the processor: each try pays its tickets, so
+// the clear that follows pays for a play that was paid for.
+TEST(IngameRequestBridge, APuzzleAndAMergeMatchPlayAreEnteredForTheirTicketsBeforeTheirClearPays)
+{
+    struct Case
+    {
+        const char* name;
+        ZKIngameGameKind kind;
+        int32_t level;
+        uint32_t layout;
+        int32_t ticketsPerTry;
+        ZKIngameRequest clear;
+        int32_t clearGold;
+        int32_t ticketBack;
+    };
+    for (const Case& c :
+         {Case{"puzzle", ZKIngameGameKind::Puzzle, 1, 3001, 1, {ZKIngameRequestKind::ClearPuzzleStage_Level, {1, 40}},
+               20, 1},
+          Case{"Merge Match", ZKIngameGameKind::MergeMatch, 2, 4002, 2,
+               {ZKIngameRequestKind::ClearMergeMatch, {2, 11, 2500, 12, 90}}, 12, 0}})
+    {
+        SCOPED_TRACE(c.name);
+        SideModePlays p;
+        ZKIngameStartInfo start;
+        start.GameKind = c.kind;
+        start.FieldLevel = c.level;
+        const int32_t before = p.Tickets(c.kind);
+        for (const bool retry : {false, true})
+        {
+            bool entered = false;
+            ASSERT_TRUE(ZKIngameRequestBridge::SendEntry(start, retry,
+                                                         [&](const ZKIngameResponse& a) { entered = a.Success; }));
+            EXPECT_TRUE(entered) << retry;
+        }
+        EXPECT_EQ(p.entries, (std::vector<EntryAnswer>{{c.level, c.layout, c.ticketsPerTry, false},
+                                                        {c.level, c.layout, c.ticketsPerTry, true}}));
+        EXPECT_EQ(p.Tickets(c.kind), before - 2 * c.ticketsPerTry);
+        if (c.kind == ZKIngameGameKind::MergeMatch)
+        {
+            EXPECT_EQ(p.Account().OnlyClientData.LastTryMergeMatchLevel, c.level) << "the play is in progress";
+        }
+
+        bool paid = false;
+        ASSERT_TRUE(ZKIngameRequestBridge::Send(c.clear, [&](const ZKIngameResponse& a) { paid = a.Success; }));
+        EXPECT_TRUE(paid);
+        EXPECT_EQ(p.puzzleRules.gold + p.mergeRules.gold, c.clearGold);
+        EXPECT_EQ(p.Tickets(c.kind), before - 2 * c.ticketsPerTry + c.ticketBack);
+        p.world.data->Update();
+        const ZKLocalData_Account saved = p.world.Saved();
+        if (c.kind == ZKIngameGameKind::Puzzle)
+        {
+            EXPECT_EQ(saved.PuzzleContentsData.BestClearLevel, c.level);
+            EXPECT_EQ(saved.PuzzleContentsData.PuzzleTicket, before - 1) << "two tries paid, one clear gave back";
+        }
+        else
+        {
+            EXPECT_EQ(saved.MergeMatchData.Score, 2500);
+            EXPECT_EQ(saved.MergeMatchData.Ticket, before - 4);
+            EXPECT_EQ(saved.OnlyClientData.LastTryMergeMatchLevel, 0);
+        }
+    }
+}
+
+// Too few tickets: the refusal reaches the scene with the entry's own code.
+TEST(IngameRequestBridge, ARefusedSideModeEntryAnswersWithItsErrorCode)
+{
+    SideModePlays p;
+    p.Account().PuzzleContentsData.PuzzleTicket = 0;
+    p.Account().MergeMatchData.Ticket = 1;
+    for (const ZKIngameGameKind kind : {ZKIngameGameKind::Puzzle, ZKIngameGameKind::MergeMatch})
+    {
+        ZKIngameStartInfo start;
+        start.GameKind = kind;
+        start.FieldLevel = 1;
+        ZKIngameResponse answer{true, -1};
+        ASSERT_TRUE(ZKIngameRequestBridge::SendEntry(start, false, [&](const ZKIngameResponse& a) { answer = a; }));
+        EXPECT_FALSE(answer.Success);
+        EXPECT_EQ(answer.ErrorCode, 0) << "NotEnoughGoods";
+        start.FieldLevel = 9;
+        ASSERT_TRUE(ZKIngameRequestBridge::SendEntry(start, false, [&](const ZKIngameResponse& a) { answer = a; }));
+        EXPECT_FALSE(answer.Success);
+        EXPECT_EQ(answer.ErrorCode, 1) << "CannotJoinStage";
+    }
+    EXPECT_TRUE(p.entries.empty());
+    EXPECT_EQ(p.Tickets(ZKIngameGameKind::MergeMatch), 1);
+}
+
+// Every new play of a kind that has an entry request makes its record, with
+// the retry mark and the lock the field's plain list opens; the plays that
+// are not entered here make none.
+TEST(IngameRequestBridge, ANewPlayMakesTheEntryRecordOfItsKind)
+{
+    const auto startOf = [](ZKIngameGameKind kind, int32_t level)
+    {
+        ZKIngameStartInfo start;
+        start.GameKind = kind;
+        start.FieldLevel = level;
+        return start;
+    };
+    ZKIngameStartInfo endless = startOf(ZKIngameGameKind::Normal, 4);
+    endless.IsInfinite = true;
+    ZKIngameStartInfo tutorial = startOf(ZKIngameGameKind::MergeMatch, 1);
+    tutorial.IsMergeMatchTutorial = true;
+    ZKIngameStartInfo resumed = startOf(ZKIngameGameKind::Puzzle, 2);
+    resumed.LoadType = ZKIngameLoadType::LoadLastStage;
+    struct Case
+    {
+        const char* name;
+        ZKIngameStartInfo start;
+        bool isRetry;
+        bool openEveryStage;
+        std::optional<EntryFields> entry;
+    };
+    using K = ZKRequestKind;
+    const Case cases[] = {
+        {"main level", startOf(ZKIngameGameKind::Normal, 3), false, false,
+         EntryFields{K::EnterNormalStage_Level, 3, false, false}},
+        {"main level retry", startOf(ZKIngameGameKind::Normal, 3), true, false,
+         EntryFields{K::EnterNormalStage_Level, 3, true, false}},
+        {"puzzle retry", startOf(ZKIngameGameKind::Puzzle, 2), true, false,
+         EntryFields{K::EnterPuzzleStage_Level, 2, true, false}},
+        {"puzzle, every stage open", startOf(ZKIngameGameKind::Puzzle, 2), false, true,
+         EntryFields{K::EnterPuzzleStage_Level, 2, false, true}},
+        {"Merge Match", startOf(ZKIngameGameKind::MergeMatch, 5), false, false,
+         EntryFields{K::EnterMergeMatch, 5, false, false}},
+        {"Merge Match retry", startOf(ZKIngameGameKind::MergeMatch, 5), true, false,
+         EntryFields{K::EnterMergeMatch, 5, true, false}},
+        {"endless", endless, false, false, std::nullopt},
+        {"PvP", startOf(ZKIngameGameKind::PVP, 1), false, false, std::nullopt},
+        {"Merge Match tutorial", tutorial, false, false, std::nullopt},
+        {"resumed", resumed, false, false, std::nullopt},
+        {"no level", startOf(ZKIngameGameKind::Puzzle, 0), false, false, std::nullopt},
+    };
+    struct Reset
+    {
+        ~Reset() { ZKAppContext::Get().OpenEveryStage = false; }
+    } reset;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        ZKAppContext::Get().OpenEveryStage = c.openEveryStage;
+        EXPECT_EQ(EntryOf(c.start, c.isRetry), c.entry);
+    }
+}
+
+namespace
+{
+// The immediate starts the scene host sends on the bus.
+class ImmediateStarts final : public ZKBoundMessageReceiver
+{
+public:
+    explicit ImmediateStarts(ZKMessageBus* bus) : ZKBoundMessageReceiver(bus)
+    {
+        RegistReceiver(static_cast<int32_t>(ZKMessageKind::StartStageImmediate));
+    }
+    void OnMessageProc(const ZKUIMessage& message) override
+    {
+        const auto& again = static_cast<const ZKStartStageImmediateMessage&>(message);
+        retries.push_back(again.IsRetry);
+        start = again.StartInfo;
+    }
+    std::vector<bool> retries;
+    std::optional<ZKIngameStartInfo> start;
+};
+} // namespace
+
+// The fail popup's retry: the failed play's fail request reaches the
+// processor, then the level is entered again as a retry, which the processor
+// answers as one and which spends the new try's heart.
+TEST(IngameRequestBridge, TheFailPopupsRetryEntersTheLevelAgainAsARetry)
+{
+    ZKMessageBus bus;
+    ZKMessageSender::SetBusLookup([&bus] { return &bus; });
+    struct Restore
+    {
+        ~Restore() { ZKMessageSender::SetBusLookup({}); }
+    } restore;
+    ImmediateStarts again(&bus);
+    StagePlay p(FailingStage);
+    std::vector<bool> entries;
+    p.world.receiver.Register<ZKRequestKind::EnterNormalStage_Level>(
+        [&entries](const ZKEnterNormalStageLevelResponse& r) { entries.push_back(r.IsRetry); });
+    const auto enter = [&p](const ZKIngameStartInfo& start, bool isRetry)
+    {
+        bool entered = false;
+        return ZKIngameRequestBridge::SendEntry(start, isRetry,
+                                                [&](const ZKIngameResponse& a) { entered = a.Success; }) &&
+               entered;
+    };
+
+    ASSERT_TRUE(enter(p.start, false));
+    ASSERT_TRUE(p.play.Setup(p.start, FailingSeed).ok());
+    ASSERT_TRUE(p.play.context.Start());
+    p.play.RunToEnd(20000,
+                    [&]
+                    {
+                        bus.Flush();
+                        return !again.retries.empty();
+                    });
+    ASSERT_EQ(again.retries, std::vector<bool>{true}) << "one re-entry, as a retry";
+    EXPECT_EQ(p.sceneHost.GetAnswers().FailPopups, 1);
+    EXPECT_EQ(p.world.data->Account.OnlyClientData.LastTryStageLevel, 0) << "the failure was answered first";
+    EXPECT_EQ(p.rules.HeartCount(), 4) << "the failed play kept its heart";
+
+    // What the scene does with it.
+    ASSERT_TRUE(again.start.has_value());
+    ASSERT_TRUE(enter(*again.start, again.retries.back()));
+    EXPECT_EQ(entries, (std::vector<bool>{false, true}));
+    EXPECT_EQ(p.rules.HeartCount(), 3);
+    EXPECT_EQ(p.world.data->Account.UserData.TotalEnterStageCount, 2);
+    EXPECT_EQ(p.world.data->Account.OnlyClientData.LastTryStageLevel, 1);
 }

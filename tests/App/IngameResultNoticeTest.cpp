@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,11 +28,18 @@ public:
     void OnMessageProc(const ZKUIMessage& message) override
     {
         if (message.GetId() == static_cast<int32_t>(ZKMessageKind::EndStage))
+        {
             ids.push_back(static_cast<const ZKEndStageUIMessage&>(message).IsWin ? "end-win" : "end");
-        else
-            ids.push_back("again");
+            return;
+        }
+        ids.push_back("again");
+        const auto& again = static_cast<const ZKStartStageImmediateMessage&>(message);
+        retries.push_back(again.IsRetry);
+        againStart = again.StartInfo;
     }
     std::vector<std::string> ids;
+    std::vector<bool> retries;
+    std::optional<ZKIngameStartInfo> againStart;
 };
 
 struct Box
@@ -100,6 +108,33 @@ TEST_F(IngameResultNotice, AFailedStageIsPlayedAgainOrLeftForTheField)
     host->ReenterStage(true);
     bus.Flush();
     EXPECT_EQ(sent.ids, std::vector<std::string>{"again"});
+}
+
+// Either re-entry (the fail popup's retry, the give-up's) is a new try of
+// the same level: its entry is a retry, and a resumed play starts afresh
+// instead of replaying its stored moves without an entry.
+TEST_F(IngameResultNotice, AReentryIsARetryOfAFreshPlay)
+{
+    start.FieldLevel = 4;
+    start.LoadType = ZKIngameLoadType::LoadLastStage;
+    start.Commands.resize(3);
+    start.ElapsedPlayTime = 75;
+    for (const bool giveUp : {false, true})
+    {
+        SCOPED_TRACE(giveUp);
+        sent.retries.clear();
+        sent.againStart.reset();
+        host->ReenterStage(giveUp);
+        bus.Flush();
+        EXPECT_EQ(sent.retries, std::vector<bool>{true});
+        ASSERT_TRUE(sent.againStart.has_value());
+        EXPECT_EQ(sent.againStart->FieldLevel, 4);
+        EXPECT_EQ(sent.againStart->LoadType, ZKIngameLoadType::None);
+        EXPECT_TRUE(sent.againStart->Commands.empty());
+        EXPECT_EQ(sent.againStart->ElapsedPlayTime, 0);
+        EXPECT_TRUE(ZKIngameRequestBridge::MakeEntryRecord(*sent.againStart, true)) << "so it is entered";
+    }
+    EXPECT_EQ(start.LoadType, ZKIngameLoadType::LoadLastStage) << "the scene's own start info stays";
 }
 
 TEST_F(IngameResultNotice, AClearIsConfirmedAndAPuzzleFailAsksRetryOrLeave)

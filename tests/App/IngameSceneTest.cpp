@@ -856,6 +856,9 @@ TEST_F(IngameScene, ANormalLevelIsEnteredThroughTheProcessorBeforeItsPlay)
         ZKStageTestRules rules;
         rules.data = requests.data.get();
         ZKStageHandlers::Register(*requests.processor, rules);
+        std::vector<bool> retries;
+        requests.receiver.Register<ZKRequestKind::EnterNormalStage_Level>(
+            [&retries](const ZKEnterNormalStageLevelResponse& r) { retries.push_back(r.IsRetry); });
         rules.SetHearts(c.hearts);
         const auto field = stages->FindFieldByLevel(ZKIngameGameKind::Normal, c.level);
         ASSERT_TRUE(field.has_value());
@@ -888,13 +891,13 @@ TEST_F(IngameScene, ANormalLevelIsEnteredThroughTheProcessorBeforeItsPlay)
         EXPECT_EQ(requests.data->Account.OnlyClientData.LastTryStageLevel, c.level)
             << "its clear is accepted";
 
-        // The fail popup's retry: the failed play took its heart, the new try takes another.
+        // The fail popup's retry once its fail request was answered: the
+        // failed play took its heart, the new try takes another and is
+        // entered as a retry.
         requests.data->Account.OnlyClientData.LastTryStageLevel = 0;
-        auto retry = std::make_shared<ZKStartStageImmediateMessage>();
-        retry->StartInfo = scene->GetContext()->GetStartInfo();
-        retry->IsRetry = true;
-        Send(retry);
+        scene->GetContext()->GetGameMode()->ReenterStage(false);
         world.RunFrame(kFrame);
+        EXPECT_EQ(retries, (std::vector<bool>{false, true}));
         EXPECT_EQ(rules.HeartCount(), 3);
         EXPECT_EQ(user.TotalEnterStageCount, 2);
         EXPECT_EQ(requests.data->Account.OnlyClientData.LastTryStageLevel, c.level);
