@@ -597,14 +597,14 @@ bool ZKIngameEffectManager::PlayFinishTimeMoveToTarget(engine::Vector3 start, en
             GetEffect<ZKUIEffect_FinishTimeMoveToTarget>(ZKIngameEffectKind::FinishTimeMoveToTarget))
     {
         // The streak's head first swings back behind the turn label, then
-        // bows to a side drawn once per streak; its clip is the short wait
-        // at the block before it ends.
-        constexpr float Bow = 0.15f;
+        // bows to a side drawn once per streak (0.15 world units); its clip
+        // is the short wait at the block before it ends.
+        const float bow = 0.15f * GetUnitsPerWorld();
         flight->SetColor(ColorTint(color));
         flight->Set(start, target,
                     m_gameProperties ? m_gameProperties->m_FinishDirectChangeRandomSpecialBlockMoveTime : -1.0f);
         flight->SetControlPoints(-0.5f, 1.0f / 3.0f);
-        flight->SetCurveOffset(m_random.NextFloat(1.0f) < 0.5f ? -Bow : Bow);
+        flight->SetCurveOffset(m_random.NextFloat(1.0f) < 0.5f ? -bow : bow);
         flight->StartDirect(0.0f);
     }
     return true;

@@ -184,16 +184,9 @@ float ZKIngameEffectManager::PlayReadyForActiveSkill(engine::Vector3 start, engi
     if (m_blockProperties)
         flight->SetCurves(m_blockProperties->m_ReadyForActiveSkillMoveTimeAnim,
                           m_blockProperties->m_ReadyForActiveSkillScaleTimeAnim);
-    // Called back on arrival (at once without a move time), or when it is
-    // taken off screen before it lands.
-    auto once = std::make_shared<std::function<void()>>(std::move(onEnd));
-    auto run = [once]
-    {
-        if (auto call = std::exchange(*once, nullptr))
-            call();
-    };
-    flight->SetArriveCallback(run);
-    flight->SetEndCallback(run);
+    // Called back on arrival only: a flight taken off screen first (the
+    // stage left, the pool released) forgets its caller.
+    flight->SetArriveCallback(std::move(onEnd));
     flight->StartDirect(0.0f);
     return flight->GetArrivalTime();
 }

@@ -162,7 +162,10 @@ void ZKUIEffectSlide::Step()
     if (elapsed > SlideLimit)
         return;
     const float u = m_seconds > 0.0f ? std::clamp(elapsed / m_seconds, 0.0f, 1.0f) : 1.0f;
-    SetWorldPosition(m_from + (m_to - m_from) * u);
+    // On the screen's plane: the finger never sinks behind the blocks.
+    const engine::Vector3 at = m_from + (m_to - m_from) * u;
+    SetWorldPosition({at.x, at.y, 0.0f});
+    SetOffsetLocalPos({0.0f, 0.0f, -GetLocalPosition().z});
 }
 
 bool ZKUIEffectSwapTrail::Set(engine::Vector3 from, engine::Vector3 to, float moveTime)

@@ -6,6 +6,7 @@
 #include "ZKBlockPropertyData.h"
 #include "ZKEffectBoardPlays.h"
 #include "ZKGamePropertyData.h"
+#include "ZKUIEffectPersFlight.h"
 
 #include <gtest/gtest.h>
 
@@ -112,46 +113,57 @@ TEST(EffectFlightPaths, FingersSlideFromTheirBlockToTheOtherOverTheirFirstSecond
         {"no time: at its end at once", hint, 0.0f, 0.0f, 1.0f},
         {"time not a number: at its end at once", skill, nan, 0.0f, 1.0f},
     };
-    const V3 from{0, 0, 0}, to{78, 0, 0};
+    // The finger slides on the screen's plane, whatever depth its ends have.
+    const V3 from{0, 0, 5}, to{78, 0, -3};
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
         Screen s;
         c.play(s.manager, from, to, c.time);
         RunFor(s, c.at);
-        ExpectAt(Only(s).GetWorldPosition(), from + (to - from) * c.along, c.tolerance);
+        ExpectAt(Only(s).GetWorldPosition(), V3{(to.x - from.x) * c.along, 0, 0}, c.tolerance);
     }
 }
 
 TEST(EffectFlightPaths, TheFinishStreakSwingsBackFirstThenLandsOnItsTimeAndWaitsBeforeItEnds)
 {
-    const V3 label{0, 0, 0}, block{0, -4, 0};
     ZKGamePropertyData game;
     game.m_FinishDirectChangeRandomSpecialBlockMoveTime = 0.6f;
-    bool swungLeft = false, swungRight = false;
-    for (int32_t seed = 1; seed <= 8; ++seed)
+    const auto cameras = ZKEffectPinholeCamera::BoardCameras();
+    // The bow is 0.15 in world units: on the board's cameras that is 0.15 of
+    // their units per world unit, nearly a cell.
+    for (const bool onBoard : {false, true})
     {
-        SCOPED_TRACE(seed);
-        Screen s;
-        s.manager.SetProperties(&game, nullptr);
-        s.manager.SeedScatter(seed);
-        ASSERT_TRUE(s.manager.PlayFinishTimeMoveToTarget(label, block, ZKBlockColor::Red));
-        const auto* streak = dynamic_cast<const ZKUIEffectMove*>(&Only(s));
-        ASSERT_NE(streak, nullptr);
-        EXPECT_NEAR(streak->GetArrivalTime(), 0.6f, 1e-5f);
-        // The run goes down; early on the head is above the label, behind it.
-        EXPECT_GT(streak->PathPoint(0.1f).y, label.y);
-        // It bows by 0.15 to one side, the same all the way.
-        const float side = streak->PathPoint(0.5f).x;
-        EXPECT_NEAR(std::abs(side), 0.15f * 0.75f, 1e-4f);
-        (side < 0.0f ? swungRight : swungLeft) = true;
-        RunFor(s, 0.6f);
-        ExpectAt(streak->GetWorldPosition(), block);
-        // It waits 0.15 s at the block, then ends.
-        const int frames = s.RunUntilIdle();
-        EXPECT_NEAR(static_cast<float>(frames) * Dt, 0.15f, 1.5f * Dt);
+        SCOPED_TRACE(onBoard ? "board cameras" : "no cameras");
+        const float units = onBoard ? cameras[1].GetUnitsPerWorld() : 1.0f;
+        const V3 label{0, 0, 0}, block{0, -4 * units, 0};
+        bool swungLeft = false, swungRight = false;
+        for (int32_t seed = 1; seed <= 8; ++seed)
+        {
+            SCOPED_TRACE(seed);
+            Screen s;
+            s.manager.SetProperties(&game, nullptr);
+            if (onBoard)
+                s.manager.SetPerspectiveCameras({&cameras[0], &cameras[1], &cameras[2]});
+            s.manager.SeedScatter(seed);
+            ASSERT_TRUE(s.manager.PlayFinishTimeMoveToTarget(label, block, ZKBlockColor::Red));
+            const auto* streak = dynamic_cast<const ZKUIEffectMove*>(&Only(s));
+            ASSERT_NE(streak, nullptr);
+            EXPECT_NEAR(streak->GetArrivalTime(), 0.6f, 1e-5f);
+            // The run goes down; early on the head is above the label, behind it.
+            EXPECT_GT(streak->PathPoint(0.1f).y, label.y);
+            // It bows by 0.15 to one side, the same all the way.
+            const float side = streak->PathPoint(0.5f).x;
+            EXPECT_NEAR(std::abs(side), 0.15f * 0.75f * units, 1e-4f * units);
+            (side < 0.0f ? swungRight : swungLeft) = true;
+            RunFor(s, 0.6f);
+            ExpectAt(streak->GetWorldPosition(), block, 1e-3f * units);
+            // It waits 0.15 s at the block, then ends.
+            const int frames = s.RunUntilIdle();
+            EXPECT_NEAR(static_cast<float>(frames) * Dt, 0.15f, 1.5f * Dt);
+        }
+        EXPECT_TRUE(swungLeft && swungRight);
     }
-    EXPECT_TRUE(swungLeft && swungRight);
 }
 
 TEST(EffectFlightPaths, SheetCyclesRoundHalvesToEvenAndNeverFallBelowOne)

@@ -278,7 +278,7 @@ TEST(EffectSkillPlays, TheReadyCallbackRunsOnceAtTheEndOrAtOnceWhenNothingShows)
     };
     const Case cases[] = {
         {"shown to its end", false, false, false, 0, 1},
-        {"taken off screen first", false, false, true, 0, 1},
+        {"taken off screen first", false, false, true, 0, 0},
         {"effects off", true, false, false, 1, 1},
         {"effect missing", false, true, false, 1, 1},
     };
