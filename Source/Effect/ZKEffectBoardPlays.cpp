@@ -91,6 +91,21 @@ float PlayInPerspective(ZKIngameEffectManager& m, ZKIngameEffectKind kind, Vecto
     return m.StartPerspectiveFlight(*flight, from, to, duration, delay);
 }
 
+ZKIngameSoundKind FlockStartSound(ZKIngameEffectKind kind)
+{
+    switch (kind)
+    {
+    case ZKIngameEffectKind::GimmickLadyBugMoveTarget:
+        return ZKIngameSoundKind::Gimmick_LadyBugMoveTarget;
+    case ZKIngameEffectKind::GimmickFireFly:
+        return ZKIngameSoundKind::Gimmick_FireFlyMoveTarget;
+    case ZKIngameEffectKind::GimmickLightBottle:
+        return ZKIngameSoundKind::Gimmick_LightBottle;
+    default:
+        return ZKIngameSoundKind::None;
+    }
+}
+
 // A timed effect placed at a point for the given seconds; 0 when none shows.
 template <class T> T* Timed(ZKIngameEffectManager& m, ZKIngameEffectKind kind, Vector3 at, float seconds)
 {
@@ -140,6 +155,8 @@ bool FirecrackerSwingsRight(ZKIngameEffectManager& m, Vector3 from, Vector3 to)
 
 float PlayFirecrackerMoveTarget(ZKIngameEffectManager& m, Vector3 from, Vector3 to, float duration)
 {
+    // It sounds as it sets off, whether effects are shown or not.
+    m.PlaySound(ZKIngameSoundKind::Gimmick_Firecracker);
     if (m.AreEffectsOff())
         return 0.0f;
     const ZKGamePropertyData& p = Game(m);
@@ -177,6 +194,8 @@ float PlayTimedMoveTarget(ZKIngameEffectManager& m, ZKIngameEffectKind kind, Vec
 
 float PlayFlockMoveTarget(ZKIngameEffectManager& m, ZKIngameEffectKind kind, Vector3 from, Vector3 to)
 {
+    // Each sounds as it sets off, whether effects are shown or not.
+    m.PlaySound(FlockStartSound(kind));
     const ZKGamePropertyData& p = Game(m);
     const bool bottle = kind == ZKIngameEffectKind::GimmickLightBottle;
     const float minimum = bottle ? p.m_GimmickLightBottleMoveMinSec : p.m_GimmickBeeMoveMinSec;

@@ -8,8 +8,10 @@
 #include "engine/RoutineScheduler.h"
 #include "engine/World.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <type_traits>
 
 engine::Color ZKIngameEffectManager::ColorTint(ZKBlockColor color)
 {
@@ -262,7 +264,8 @@ bool ZKIngameEffectManager::PlayBlockStripeBombNew(engine::Vector3 position, std
     return true;
 }
 
-bool ZKIngameEffectManager::PlayBlockFish(engine::Vector3 start, engine::Vector3 target, ZKBlockColor color)
+bool ZKIngameEffectManager::PlayBlockFish(engine::Vector3 start, engine::Vector3 target, ZKBlockColor color,
+                                          float moveTime)
 {
     PlaySound(ZKIngameSoundKind::Block_FishTargetMoveStart);
     if (EffectsOff())
@@ -271,8 +274,10 @@ bool ZKIngameEffectManager::PlayBlockFish(engine::Vector3 start, engine::Vector3
     if (!fish)
         return true;
     fish->SetColor(ColorTint(color));
-    fish->Set(start, target);
-    fish->SetCurveOffset(GetPerspectiveCamera(target.x) == ZKEffectCamera::Left ? -0.3f : 0.3f);
+    // A jump of no time still takes a second, so the fish is seen to fly.
+    fish->Set(start, target, moveTime == 0.0f ? 1.0f : moveTime);
+    // 0.3 world units, to the side of its target's camera.
+    fish->SetCurveOffset((GetPlacedCamera(target.x) == ZKEffectCamera::Left ? -0.3f : 0.3f) * GetUnitsPerWorld());
     fish->SetArriveCallback(FollowUp(
         [target](ZKIngameEffectManager& manager)
         {
@@ -341,11 +346,12 @@ bool ZKIngameEffectManager::PlayBlackBlockBoom(std::string_view sprite, engine::
     return true;
 }
 
-bool ZKIngameEffectManager::PlayBolt(ZKIngameEffectKind kind, engine::Vector3 from, engine::Vector3 to)
+bool ZKIngameEffectManager::PlayBolt(ZKIngameEffectKind kind, engine::Vector3 from, engine::Vector3 to,
+                                     ZKIngameSoundKind sound, float duration)
 {
     if (EffectsOff())
         return true;
-    PlaySound(ZKIngameSoundKind::Block_CandyLightning);
+    PlaySound(sound);
     // The bolt lies between its ends, its angle from up, its length in world units.
     if (auto* bolt = Placed<ZKUIEffect_BlockCandyLightning>(kind, from + (to - from) * 0.5f))
     {
@@ -355,18 +361,31 @@ bool ZKIngameEffectManager::PlayBolt(ZKIngameEffectKind kind, engine::Vector3 fr
         bolt->SetScale({1.0f, length, 1.0f});
         // Stretched along its length, whatever its kind's own picture.
         bolt->SetSprite("fx_bolt");
+        if (duration >= 0.0f)
+            bolt->SetDurationTime(duration);
     }
     return true;
 }
 
 bool ZKIngameEffectManager::PlayBlockCandyLightning(engine::Vector3 from, engine::Vector3 to)
 {
-    return PlayBolt(ZKIngameEffectKind::BlockCandyLightning, from, to);
+    return PlayBolt(ZKIngameEffectKind::BlockCandyLightning, from, to,
+                    ZKIngameSoundKind::Block_CandyLightning);
 }
 
 bool ZKIngameEffectManager::PlayTambourineLightning(engine::Vector3 from, engine::Vector3 to)
 {
-    return PlayBolt(ZKIngameEffectKind::GimmickTambourine, from, to);
+    return PlayBolt(ZKIngameEffectKind::GimmickTambourine, from, to, ZKIngameSoundKind::Block_CandyLightning);
+}
+
+bool ZKIngameEffectManager::PlayCannonThunder(engine::Vector3 from, engine::Vector3 to, float duration)
+{
+    return PlayBolt(ZKIngameEffectKind::GimmickCannonThunder, from, to, ZKIngameSoundKind::None, duration);
+}
+
+bool ZKIngameEffectManager::PlaySPCannonThunder(engine::Vector3 from, engine::Vector3 to, float duration)
+{
+    return PlayBolt(ZKIngameEffectKind::GimmickSPCannonThunder, from, to, ZKIngameSoundKind::None, duration);
 }
 
 bool ZKIngameEffectManager::PlayTimedSphere(ZKIngameEffectKind kind, engine::Vector3 position, float duration)
@@ -508,6 +527,9 @@ float ZKIngameEffectManager::PlayNotice(ZKIngameEffectKind kind, engine::Vector3
     auto* notice = Placed<T>(kind, position);
     if (!notice)
         return 0.0f;
+    // On the 720-unit reference screen.
+    if constexpr (std::is_base_of_v<ZKUIEffectWarning, T>)
+        notice->RecalcPosition(720.0f);
     notice->Play();
     return notice->GetDuration();
 }
@@ -667,26 +689,27 @@ float ZKIngameEffectManager::MissionMoveTime(engine::Vector3 start, engine::Vect
     // A standard distance of 0 would make the time infinite: the minimum then.
     if (!(m_blockProperties->m_AnimalMoveStandardDistance > 0.0f))
         return m_blockProperties->m_AnimalMoveMinSec;
-    return m_blockProperties->GetAnimalMoveTime((target - start).xy().Length());
+    // The tuning's distances are in world units.
+    return m_blockProperties->GetAnimalMoveTime((target - start).xy().Length() / GetUnitsPerWorld());
 }
 
 template <class T>
-float ZKIngameEffectManager::PlayMissionFlight(ZKIngameEffectKind kind, engine::Vector3 start,
-                                               engine::Vector3 target, ZKMissionMoveEnd end,
-                                               ZKBlockColor color)
+T* ZKIngameEffectManager::StartMissionFlight(ZKIngameEffectKind kind, engine::Vector3 start,
+                                             engine::Vector3 target, ZKMissionMoveEnd end, ZKBlockColor color)
 {
     // A counter that is not on screen has its icon at the origin.
     if (EffectsOff() || (target.x == 0.0f && target.y == 0.0f))
-        return 0.0f;
+        return nullptr;
     T* flight = GetEffect<T>(kind);
     if (!flight)
-        return 0.0f;
+        return nullptr;
     flight->SetColor(ColorTint(color));
     flight->Set(start, target, MissionMoveTime(start, target));
     // The side turns with the run's x, so the path bows upward on screen
-    // whichever way it runs.
+    // whichever way it runs; the factor is in world units.
     const float side = target.x - start.x < 0.0f ? -1.0f : 1.0f;
-    flight->SetCurveOffset(side * (m_blockProperties ? m_blockProperties->m_AnimalCurveFactor : 1.0f));
+    flight->SetCurveOffset(side * (m_blockProperties ? m_blockProperties->m_AnimalCurveFactor : 1.0f) *
+                           GetUnitsPerWorld());
     flight->SetArriveCallback(FollowUp(
         [target, end](ZKIngameEffectManager& manager)
         {
@@ -696,7 +719,16 @@ float ZKIngameEffectManager::PlayMissionFlight(ZKIngameEffectKind kind, engine::
                 manager.PlayMissionMoveEnd(target);
         }));
     flight->StartDirect(MissionShowDelay());
-    return flight->GetArrivalTime();
+    return flight;
+}
+
+template <class T>
+float ZKIngameEffectManager::PlayMissionFlight(ZKIngameEffectKind kind, engine::Vector3 start,
+                                               engine::Vector3 target, ZKMissionMoveEnd end,
+                                               ZKBlockColor color)
+{
+    T* flight = StartMissionFlight<T>(kind, start, target, end, color);
+    return flight ? flight->GetArrivalTime() : 0.0f;
 }
 
 float ZKIngameEffectManager::PlayGeneralMoveToMission(ZKBlockColor color, engine::Vector3 start,
@@ -706,10 +738,32 @@ float ZKIngameEffectManager::PlayGeneralMoveToMission(ZKBlockColor color, engine
                                                             target, end, color);
 }
 
-float ZKIngameEffectManager::PlayAnimalMoveToMission(engine::Vector3 start, engine::Vector3 target)
+float ZKIngameEffectManager::PlayAnimalMoveToMission(engine::Vector3 start, engine::Vector3 target,
+                                                     ZKAnimalSize size)
 {
-    return PlayMissionFlight<ZKUIEffect_AnimalMoveMission>(ZKIngameEffectKind::AnimalMoveToMission, start,
-                                                           target, ZKMissionMoveEnd::MissionEnd);
+    auto* flight = StartMissionFlight<ZKUIEffect_AnimalMoveMission>(
+        ZKIngameEffectKind::AnimalMoveToMission, start, target, ZKMissionMoveEnd::MissionEnd,
+        ZKBlockColor::None);
+    if (!flight)
+        return 0.0f;
+    // The end callback runs while the flight is still on screen, where it ended.
+    flight->SetEndCallback(FollowUp([flight, size](ZKIngameEffectManager& manager)
+                                    { manager.PlayAnimalIceDestroy(size, flight->GetWorldPosition()); }));
+    return flight->GetArrivalTime();
+}
+
+bool ZKIngameEffectManager::PlayAnimalIceDestroy(ZKAnimalSize size, engine::Vector3 position)
+{
+    if (EffectsOff())
+        return true;
+    if (auto* ice = Placed<ZKUIEffect_AnimalIceDestroy>(ZKIngameEffectKind::AnimalIceDestroy, position))
+    {
+        // The long animals' ice is twice the size.
+        const float scale =
+            size == ZKAnimalSize::Animal_2x4 || size == ZKAnimalSize::Animal_4x2 ? 2.0f : 1.0f;
+        ice->SetScale({scale, scale, scale});
+    }
+    return true;
 }
 
 float ZKIngameEffectManager::PlayFrogMoveToMission(engine::Vector3 start, engine::Vector3 target)
@@ -795,6 +849,11 @@ bool ZKIngameEffectManager::PlayTambourineSphere(engine::Vector3 position, float
 bool ZKIngameEffectManager::PlayCannonSphere(engine::Vector3 position, float duration)
 {
     return PlayTimedSphere(ZKIngameEffectKind::GimmickCannonSphere, position, duration);
+}
+
+bool ZKIngameEffectManager::PlaySPCannonSphere(engine::Vector3 position, float duration)
+{
+    return PlayTimedSphere(ZKIngameEffectKind::GimmickSPCannonSphere, position, duration);
 }
 
 template <class T>

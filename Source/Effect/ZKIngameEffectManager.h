@@ -128,6 +128,9 @@ public:
     // How many of the placed points' units make one of the tuning's world
     // units, by the centre camera (1 without one).
     float GetUnitsPerWorld() const;
+    // The camera for a target placed at x in the placed points' units (its
+    // side is told in world units).
+    ZKEffectCamera GetPlacedCamera(float placedX) const;
     // Starts a perspective flight seen through the camera of its target's
     // side, on the game tuning's arc; answers its seconds.
     float StartPerspectiveFlight(ZKUIEffectPerspectiveMove& flight, engine::Vector3 start,
@@ -154,7 +157,9 @@ public:
     bool PlayBlockDiagonal(ZKBlockColor color, engine::Vector3 position);
     bool PlayBlockStripeBombNew(engine::Vector3 position, std::string_view firstSprite,
                                 std::string_view secondSprite);
-    bool PlayBlockFish(engine::Vector3 start, engine::Vector3 target, ZKBlockColor color);
+    // Lands after moveTime, the bridge's own (0: after a second; below 0:
+    // its clip's).
+    bool PlayBlockFish(engine::Vector3 start, engine::Vector3 target, ZKBlockColor color, float moveTime);
     bool PlayFishUpgradeBooster(engine::Vector3 position);
     bool PlayBlockBoom(ZKBlockColor color, engine::Vector3 position, bool extended);
     bool PlayBlockBoomBigCandy(engine::Vector3 position);
@@ -209,7 +214,10 @@ public:
     bool PlayCurtainDestroy(engine::Vector3 position);
     float PlayGeneralMoveToMission(ZKBlockColor color, engine::Vector3 start, engine::Vector3 target,
                                    ZKMissionMoveEnd end = ZKMissionMoveEnd::MissionEnd);
-    float PlayAnimalMoveToMission(engine::Vector3 start, engine::Vector3 target);
+    // Its ice breaks, at the animal's size, where its flight ends.
+    float PlayAnimalMoveToMission(engine::Vector3 start, engine::Vector3 target,
+                                  ZKAnimalSize size = ZKAnimalSize::Animal_1x2);
+    bool PlayAnimalIceDestroy(ZKAnimalSize size, engine::Vector3 position);
     float PlayFrogMoveToMission(engine::Vector3 start, engine::Vector3 target);
     float PlayCarMoveToMission(engine::Vector3 start, engine::Vector3 target);
     float PlayIceMoveToMission(engine::Vector3 start, engine::Vector3 target);
@@ -228,6 +236,10 @@ public:
     bool PlayCuckooHit(engine::Vector3 position, bool on);
     bool PlayTambourineSphere(engine::Vector3 position, float duration);
     bool PlayCannonSphere(engine::Vector3 position, float duration);
+    bool PlaySPCannonSphere(engine::Vector3 position, float duration);
+    // The shots' bolts show for the shot's duration (refused: their clip's), silently.
+    bool PlayCannonThunder(engine::Vector3 from, engine::Vector3 to, float duration);
+    bool PlaySPCannonThunder(engine::Vector3 from, engine::Vector3 to, float duration);
     // The callback runs when the effect ends, or at once when none shows.
     bool PlayMirrorChange(engine::Vector3 position, ZKBlockColor color, std::function<void()> onEnd);
     bool PlayCarpetBundleDestroy(engine::Vector3 position, std::function<void()> onEnd);
@@ -340,7 +352,9 @@ private:
                                       int32_t depth, engine::Vector3 start, engine::Vector3 middle,
                                       engine::Vector3 target, engine::Vector3 scale,
                                       std::function<void(int32_t)> onIncrement, std::function<void()> onLast);
-    bool PlayBolt(ZKIngameEffectKind kind, engine::Vector3 from, engine::Vector3 to);
+    // duration below 0: the bolt's clip.
+    bool PlayBolt(ZKIngameEffectKind kind, engine::Vector3 from, engine::Vector3 to, ZKIngameSoundKind sound,
+                  float duration = -1.0f);
     // A TriPeaks flight's bow: to the left of its run for Left.
     float TriPeaksBow(ZKEffectSide side);
     template <class T>
@@ -372,6 +386,10 @@ private:
     template <class T>
     float PlayMissionFlight(ZKIngameEffectKind kind, engine::Vector3 start, engine::Vector3 target,
                             ZKMissionMoveEnd end, ZKBlockColor color = ZKBlockColor::None);
+    // The flight PlayMissionFlight starts; none when nothing flies.
+    template <class T>
+    T* StartMissionFlight(ZKIngameEffectKind kind, engine::Vector3 start, engine::Vector3 target,
+                          ZKMissionMoveEnd end, ZKBlockColor color);
     float MissionShowDelay() const;
     float MissionMoveTime(engine::Vector3 start, engine::Vector3 target) const;
 

@@ -4,6 +4,7 @@
 #include "ZKUIRoot.h"
 #include "ZKIngameSceneSound.h"
 #include "ZKRenderPorts.h"
+#include "ZKSingleton.h"
 
 #include "engine/Object.h"
 #include "engine/World.h"
@@ -23,6 +24,11 @@ void ZKIngameEffectScene::Initialize(ZKIIngameSound* sound, ZKIIngameMainScreen*
     m_manager.Initialize(dynamic_cast<ZKIRenderSoundPort*>(sound), {&m_low, &m_medium, &m_high, &m_floor},
                          nullptr);
     m_manager.SetPerspectiveCameras({&m_cameras[0], &m_cameras[1], &m_cameras[2]});
+    // The loaded tuning, the one the play and its board views read: its
+    // flight times, show delays and debug switches.
+    const ZKGamePropertyData* game = ZKSingleton<ZKGamePropertyData>::Instance();
+    const ZKBlockPropertyData* block = ZKSingleton<ZKBlockPropertyData>::Instance();
+    m_manager.SetProperties(game ? game : &m_defaultGame, block ? block : &m_defaultBlock);
     engine::World* world = engine::World::Current();
     // The effects are placed in the board view's units: a cell is 78.
     ZKEffectPool::Shared().GetParticles().SetCellSize(78.0f);
@@ -72,6 +78,8 @@ void ZKIngameEffectScene::Release()
     if (m_manager.HasEffectTable())
         ZKEffectPool::Shared().DeactivateAll();
     m_manager.Release();
+    // The loaded tuning may go before the next scene starts.
+    m_manager.SetProperties(nullptr, nullptr);
 }
 
 void ZKIngameEffectScene::Register()

@@ -1,7 +1,9 @@
 #pragma once
 
-#include "ZKIIngameEffectManager.h"
+#include "ZKBlockPropertyData.h"
 #include "ZKEffectLookView.h"
+#include "ZKGamePropertyData.h"
+#include "ZKIIngameEffectManager.h"
 #include "ZKIngameEffectManager.h"
 #include "ZKUIEffectPersFlight.h"
 
@@ -39,6 +41,9 @@ private:
     ZKEffectParent m_medium{"UIMediumDepthEffectParent", {}};
     ZKEffectParent m_high{"UIHighDepthEffectParent", {}};
     ZKEffectParent m_floor{"FloorEffectParent", {}};
+    // The tuning the plays read when none is loaded.
+    ZKGamePropertyData m_defaultGame;
+    ZKBlockPropertyData m_defaultBlock;
     ZKIngameEffectManager m_manager;
     // The board's perspective cameras, left, centre and right.
     std::array<ZKEffectPinholeCamera, 3> m_cameras = ZKEffectPinholeCamera::BoardCameras();

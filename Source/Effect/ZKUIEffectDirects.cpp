@@ -446,6 +446,14 @@ ZKEffectBannerText ZKUIEffect_Shuffle::Text() const
     return {"Shuffle!", "No moves left: the blocks are mixed", {0.30f, 0.25f, 0.60f, 0.92f}, 720.0f, 200.0f, 64};
 }
 
+void ZKUIEffectWarning::RecalcPosition(float referenceWidth)
+{
+    // A warning wider than the screen stays centred.
+    const float half = std::max(referenceWidth * 0.5f - Text().Width * 0.5f, 0.0f);
+    const engine::Vector3 local = GetLocalPosition();
+    SetOffsetLocalPos({std::clamp(local.x, -half, half) - local.x, m_YOffset, 0.0f});
+}
+
 ZKEffectBannerText ZKUIEffect_ImpossibleSwapBlockWarning::Text() const
 {
     const bool wall = GetKind() == ZKIngameEffectKind::ImpossibleSwapBlockWarningWall;

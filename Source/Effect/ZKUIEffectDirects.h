@@ -242,14 +242,22 @@ protected:
     ZKEffectBannerText Text() const override;
 };
 
-// A swap or a selection the board refuses: a small notice at the cell.
-class ZKUIEffect_ImpossibleSwapBlockWarning final : public ZKUIEffectNotice
+// A swap or a selection the board refuses: a small notice raised above its
+// cell and kept whole on a screen of the reference width.
+class ZKUIEffectWarning : public ZKUIEffectNotice
+{
+public:
+    float m_YOffset = 36.0f;
+    void RecalcPosition(float referenceWidth);
+};
+
+class ZKUIEffect_ImpossibleSwapBlockWarning final : public ZKUIEffectWarning
 {
 protected:
     ZKEffectBannerText Text() const override;
 };
 
-class ZKUIEffect_ImpossibleSelectBlockWarning final : public ZKUIEffectNotice
+class ZKUIEffect_ImpossibleSelectBlockWarning final : public ZKUIEffectWarning
 {
 protected:
     ZKEffectBannerText Text() const override;

@@ -246,11 +246,15 @@ float ZKIngameEffectManager::GetUnitsPerWorld() const
     return centre ? centre->GetUnitsPerWorld() : 1.0f;
 }
 
+ZKEffectCamera ZKIngameEffectManager::GetPlacedCamera(float placedX) const
+{
+    return GetPerspectiveCamera(placedX / GetUnitsPerWorld());
+}
+
 float ZKIngameEffectManager::StartPerspectiveFlight(ZKUIEffectPerspectiveMove& flight, engine::Vector3 start,
                                                     engine::Vector3 target, float duration, float showDelay)
 {
-    // The cameras' sides are told in world units.
-    const auto camera = static_cast<size_t>(GetPerspectiveCamera(target.x / GetUnitsPerWorld()));
+    const auto camera = static_cast<size_t>(GetPlacedCamera(target.x));
     const ZKEffectPerspectiveArc arc = flight.GetKind() == ZKIngameEffectKind::GimmickChangeRabbitCandyMoveTarget
                                            ? ZKEffectPerspectiveArc::RabbitCandy(m_gameProperties)
                                            : ZKEffectPerspectiveArc::FromGame(m_gameProperties);

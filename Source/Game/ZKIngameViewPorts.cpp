@@ -257,7 +257,7 @@ void ZKIngameViewPorts::PlayBlockBoom(ZKBlockColor color, ZKGridPoint cell, bool
 void ZKIngameViewPorts::PlayBlockFishMove(const ZKRenderFishFlight& flight)
 {
     if (ZKIngameEffectManager* e = Effects())
-        e->PlayBlockFish(At(flight.From), At(flight.To), flight.FishColor);
+        e->PlayBlockFish(At(flight.From), At(flight.To), flight.FishColor, flight.MoveTime);
 }
 
 void ZKIngameViewPorts::PlayCandyLightningSphere(ZKGridPoint cell, float duration)

@@ -144,12 +144,16 @@ float ZKIngameViewPorts::PlayGimmickEffect(const ZKGimmickEffectCall& call)
         e->PlayMushroomDestroy(from);
         return 0.0f;
     case G::CannonSphere:
-    case G::SPCannonSphere:
         e->PlayCannonSphere(from, call.Duration);
         return call.Duration;
+    case G::SPCannonSphere:
+        e->PlaySPCannonSphere(from, call.Duration);
+        return call.Duration;
     case G::CannonThunder:
+        e->PlayCannonThunder(from, to, call.Duration);
+        return 0.0f;
     case G::SPCannonThunder:
-        e->PlayBlockCandyLightning(from, to);
+        e->PlaySPCannonThunder(from, to, call.Duration);
         return 0.0f;
     case G::MakeFirecracker:
         e->PlayMakeFirecracker(from);
@@ -277,7 +281,7 @@ float ZKIngameViewPorts::PlayFlightOf(ZKIngameEffectManager& e, const ZKRenderFl
     case L::Harp:
         return e.PlayGeneralMoveToMission(flight.Color, from, to);
     case L::Animal:
-        return e.PlayAnimalMoveToMission(from, to);
+        return e.PlayAnimalMoveToMission(from, to, flight.Animal);
     case L::Frog:
         return e.PlayFrogMoveToMission(from, to);
     case L::Car:

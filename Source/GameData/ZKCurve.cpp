@@ -43,6 +43,11 @@ ZKCurve ZKCurve::Linear()
     return ZKCurve({{0.0f, 0.0f, 1.0f, 1.0f}, {1.0f, 1.0f, 1.0f, 1.0f}});
 }
 
+ZKCurve ZKCurve::Arc()
+{
+    return ZKCurve({{0.0f, 0.0f, 4.0f, 4.0f}, {1.0f, 0.0f, -4.0f, -4.0f}});
+}
+
 ZKCurve ZKCurve::Constant(float value)
 {
     return ZKCurve({{0.0f, value, 0.0f, 0.0f}, {1.0f, value, 0.0f, 0.0f}});

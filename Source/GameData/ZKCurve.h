@@ -28,6 +28,9 @@ public:
     static ZKCurve Linear();
     // (0, v) to (1, v), all tangents 0.
     static ZKCurve Constant(float value);
+    // Up from 0 to 1 half-way and back down to 0 at 1: 4t(1 - t), an arc
+    // that ends where it started.
+    static ZKCurve Arc();
 
     float Evaluate(float at) const;
     const std::vector<Key>& GetKeys() const { return m_keys; }

@@ -328,7 +328,7 @@
     F(float, m_GimmickBeeExMoveDirectionTime, Keep, 0.0f)                                                    \
     F(float, m_GimmickBeeHitEffectScaleFactor, Keep, 1.3f)                                                   \
     F(float, m_GimmickBeeHitValueScaleFactor, Keep, 1.3f)                                                    \
-    F(ZKCurve, m_GimmickBeeMoveGravityAnim, Keep, ZKCurve::Linear())                                         \
+    F(ZKCurve, m_GimmickBeeMoveGravityAnim, Keep, ZKCurve::Arc())                                            \
     F(ZKCurve, m_GimmickBeeMoveTimeAnim, Keep, ZKCurve::Linear())                                            \
     F(ZKCurve, m_GimmickBeeScaleAnim, Keep, ZKCurve::Linear())                                               \
     F(ZKCurve, m_GimmickBeeAlphaAnim, Keep, ZKCurve::Linear())                                               \
@@ -338,7 +338,7 @@
     F(float, m_GimmickLightBottleMoveStandardDistance, Keep, 1.5f)                                           \
     F(float, m_GimmickLightBottleMoveMinSec, Keep, 0.75f)                                                    \
     F(float, m_GimmickLightBottleMoveDirectionTime, Keep, 0.6f)                                              \
-    F(ZKCurve, m_GimmickLightBottleMoveGravityAnim, Keep, ZKCurve::Linear())                                 \
+    F(ZKCurve, m_GimmickLightBottleMoveGravityAnim, Keep, ZKCurve::Arc())                                    \
     F(ZKCurve, m_GimmickLightBottleMoveTimeAnim, Keep, ZKCurve::Linear())                                    \
     F(ZKCurve, m_GimmickLightBottleScaleAnim, Keep, ZKCurve::Linear())                                       \
     F(ZKCurve, m_GimmickLightBottleAlphaAnim, Keep, ZKCurve::Linear())                                       \
@@ -350,7 +350,7 @@
     F(float, m_GimmickFirecrackerRandomMinX, Keep, -0.2f)                                                    \
     F(float, m_GimmickFirecrackerRandomMaxX, Keep, 0.2f)                                                     \
     F(float, m_GimmickFirecrackerRandomUnuseAngle, Keep, 45.0f)                                              \
-    F(ZKCurve, m_GimmickFirecrackerMoveGravityAnim, Keep, ZKCurve::Linear())                                 \
+    F(ZKCurve, m_GimmickFirecrackerMoveGravityAnim, Keep, ZKCurve::Arc())                                    \
     F(ZKCurve, m_GimmickFirecrackerMoveTimeAnim, Keep, ZKCurve::Linear())                                    \
     F(ZKCurve, m_GimmickFirecrackerScaleAnim, Keep, ZKCurve::Linear())                                       \
     F(ZKCurve, m_GimmickFirecrackerAlphaAnim, Keep, ZKCurve::Linear())                                       \
@@ -464,7 +464,7 @@
     F(float, m_GimmickChangeRabbitCandyDuration, Keep, 1.0f)                                                 \
     F(float, m_GimmickChangeRabbitCandyEndDelay, Keep, 0.3f)                                                 \
     F(float, m_GimmickChangeRabbitCandyMissionInterval, Keep, 0.1f)                                          \
-    F(ZKCurve, m_GimmickChangeRabbitCandyMoveGravityAnim, Keep, ZKCurve::Linear())                           \
+    F(ZKCurve, m_GimmickChangeRabbitCandyMoveGravityAnim, Keep, ZKCurve::Arc())                              \
     F(ZKCurve, m_GimmickChangeRabbitCandyMoveTimeAnim, Keep, ZKCurve::Linear())                              \
     F(ZKCurve, m_GimmickChangeRabbitCandyScaleAnim, Keep, ZKCurve::Linear())                                 \
     F(float, m_CarpetMissionMoveDuration, Keep, 1.0f)                                                        \
@@ -472,11 +472,11 @@
     F(ZKCurve, m_CarpetMissionMoveMoveTimeAnim, Keep, ZKCurve::Linear())                                     \
     F(ZKCurve, m_CarpetMissionMoveScaleAnim, Keep, ZKCurve::Linear())                                        \
     F(float, m_KeyMoveTocarDuration, Keep, 1.0f)                                                             \
-    F(ZKCurve, m_KeyMoveToCarGravityAnim, Keep, ZKCurve::Linear())                                           \
+    F(ZKCurve, m_KeyMoveToCarGravityAnim, Keep, ZKCurve::Arc())                                              \
     F(ZKCurve, m_KeyMoveToCarMoveTimeAnim, Keep, ZKCurve::Linear())                                          \
     F(ZKCurve, m_KeyMoveToCarScaleAnim, Keep, ZKCurve::Linear())                                             \
     F(float, m_LockKeyMoveToLockBoxDuration, Keep, 1.0f)                                                     \
-    F(ZKCurve, m_LockKeyMoveToLockBoxGravityAnim, Keep, ZKCurve::Linear())                                   \
+    F(ZKCurve, m_LockKeyMoveToLockBoxGravityAnim, Keep, ZKCurve::Arc())                                      \
     F(ZKCurve, m_LockKeyMoveToLockBoxMoveTimeAnim, Keep, ZKCurve::Linear())                                  \
     F(ZKCurve, m_LockKeyMoveToLockBoxScaleAnim, Keep, ZKCurve::Linear())                                     \
     F(float, m_GimmickRailroadMoveStartDelay, Keep, 0.1f)                                                    \

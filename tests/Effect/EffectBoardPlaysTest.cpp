@@ -136,10 +136,15 @@ TEST(EffectBoardPlays, TheBeeAndTheFirecrackerLandInSmokeWithTheLandingSound)
         const V to{1, 2, 0};
         const float seconds =
             bee ? P::PlayBeeMoveTarget(s.manager, {}, to, 0.5f) : P::PlayFirecrackerMoveTarget(s.manager, {}, to, 0.5f);
-        EXPECT_TRUE(s.sound.played.empty());
+        // The firecracker sounds as it sets off, the bee does not.
+        std::vector<ZKIngameSoundKind> sounds;
+        if (!bee)
+            sounds.push_back(ZKIngameSoundKind::Gimmick_Firecracker);
+        EXPECT_EQ(s.sound.played, sounds);
         for (float t = 0; t < seconds + 0.05f; t += ZKEffectTest::Dt)
             s.pool.Update(ZKEffectTest::Dt);
-        EXPECT_EQ(s.sound.played, std::vector<ZKIngameSoundKind>{ZKIngameSoundKind::Block_FishTargetMoveEnd});
+        sounds.push_back(ZKIngameSoundKind::Block_FishTargetMoveEnd);
+        EXPECT_EQ(s.sound.played, sounds);
         bool smoke = false;
         for (const ZKUIEffect* e : s.pool.GetActiveList())
             smoke = smoke || (e->GetKind() == K::Smoke && e->GetWorldPosition() == to);

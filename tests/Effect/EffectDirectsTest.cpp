@@ -276,6 +276,42 @@ TEST(EffectDirects, OneMoreTimeStaysOnTheScreenOrIsMirroredByTheCallersShift)
     }
 }
 
+TEST(EffectDirects, WarningsStayOnTheScreenAndStandAboveTheirCell)
+{
+    // The swap warnings are 300 wide, the select warning 260: on a 720-wide
+    // screen their centres stay within 210 and 230 of the middle.
+    struct Case
+    {
+        const char* name;
+        std::function<float(ZKIngameEffectManager&, V3)> play;
+        V3 at;
+        V3 expected;
+    };
+    using M = ZKIngameEffectManager;
+    const auto swap = [](M& m, V3 at) { return m.PlayImpossibleSwapWarning(at, false); };
+    const auto wall = [](M& m, V3 at) { return m.PlayImpossibleSwapWarning(at, true); };
+    const auto select = [](M& m, V3 at) { return m.PlayImpossibleSelectWarning(at); };
+    for (const Case& c : {
+             Case{"swap past the right edge", swap, {500, 0, 0}, {210, 36, 0}},
+             Case{"wall past the left edge", wall, {-312, -200, 0}, {-210, -164, 0}},
+             Case{"swap inside", swap, {78, 10, 0}, {78, 46, 0}},
+             Case{"select past the left edge", select, {-500, 100, 0}, {-230, 136, 0}},
+             Case{"select at its limit", select, {230, 0, 0}, {230, 36, 0}},
+         })
+    {
+        SCOPED_TRACE(c.name);
+        Screen s;
+        c.play(s.manager, c.at);
+        ASSERT_EQ(s.pool.GetActiveCount(), 1u);
+        const V3 p = s.pool.GetActiveList().front()->GetLocalPosition();
+        EXPECT_NEAR(p.x, c.expected.x, 1e-3f);
+        EXPECT_NEAR(p.y, c.expected.y, 1e-3f);
+        // Once: a second frame does not raise it again.
+        s.pool.Update(Dt);
+        EXPECT_NEAR(s.pool.GetActiveList().front()->GetLocalPosition().y, c.expected.y, 1e-3f);
+    }
+}
+
 TEST(EffectDirects, PvpResultShowsTheGroupsOfItsResult)
 {
     struct Case

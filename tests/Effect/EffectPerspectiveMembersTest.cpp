@@ -72,24 +72,30 @@ TEST(EffectPerspectiveMembers, EachFliesOnItsOwnCurvesForItsTimeAndLandsInItsFol
         float seconds;
         K landing; // the follow-up it lands in (MaxCount: none)
         bool landingSound;
+        // Sounds as it sets off, whether effects are on or off (None: silent).
+        ZKIngameSoundKind start = ZKIngameSoundKind::None;
     };
     const Case cases[] = {
         {"bee", K::GimmickBeeMoveTarget, [&](auto& m) { return P::PlayBeeMoveTarget(m, from, to, 0.8f); },
          &ZKGamePropertyData::m_GimmickBeeMoveGravityAnim, 0.8f, K::Smoke, true},
         {"firecracker", K::GimmickFirecrackerMoveTarget,
          [&](auto& m) { return P::PlayFirecrackerMoveTarget(m, from, to, 0.7f); },
-         &ZKGamePropertyData::m_GimmickFirecrackerMoveGravityAnim, 0.7f, K::Smoke, true},
+         &ZKGamePropertyData::m_GimmickFirecrackerMoveGravityAnim, 0.7f, K::Smoke, true,
+         ZKIngameSoundKind::Gimmick_Firecracker},
         // 3 units at 2 a standard distance: 3 / 2 x 0.4 + 0.5.
         {"ladybug", K::GimmickLadyBugMoveTarget,
          [&](auto& m) { return P::PlayFlockMoveTarget(m, K::GimmickLadyBugMoveTarget, from, to); },
-         &ZKGamePropertyData::m_GimmickBeeMoveGravityAnim, 1.1f, K::MissionMoveEnd, false},
+         &ZKGamePropertyData::m_GimmickBeeMoveGravityAnim, 1.1f, K::MissionMoveEnd, false,
+         ZKIngameSoundKind::Gimmick_LadyBugMoveTarget},
         {"firefly", K::GimmickFireFly,
          [&](auto& m) { return P::PlayFlockMoveTarget(m, K::GimmickFireFly, from, to); },
-         &ZKGamePropertyData::m_GimmickBeeMoveGravityAnim, 1.1f, K::MissionMoveEnd, false},
+         &ZKGamePropertyData::m_GimmickBeeMoveGravityAnim, 1.1f, K::MissionMoveEnd, false,
+         ZKIngameSoundKind::Gimmick_FireFlyMoveTarget},
         // 3 / 1 x 0.2 + 0.3.
         {"light bottle", K::GimmickLightBottle,
          [&](auto& m) { return P::PlayFlockMoveTarget(m, K::GimmickLightBottle, from, to); },
-         &ZKGamePropertyData::m_GimmickLightBottleMoveGravityAnim, 0.9f, K::MissionMoveEnd, false},
+         &ZKGamePropertyData::m_GimmickLightBottleMoveGravityAnim, 0.9f, K::MissionMoveEnd, false,
+         ZKIngameSoundKind::Gimmick_LightBottle},
         {"key to its car", K::KeyMoveToCar,
          [&](auto& m) { return P::PlayPerspectiveMoveTarget(m, K::KeyMoveToCar, from, to, 0.6f); },
          &ZKGamePropertyData::m_KeyMoveToCarGravityAnim, 0.6f, K::MaxCount, false},
@@ -127,15 +133,79 @@ TEST(EffectPerspectiveMembers, EachFliesOnItsOwnCurvesForItsTimeAndLandsInItsFol
         EXPECT_TRUE(flight->HasArrived());
         EXPECT_FALSE(flight->IsActive());
         EXPECT_EQ(c.landing != K::MaxCount && s.Shows(c.landing), c.landing != K::MaxCount);
-        EXPECT_EQ(s.sound.played,
-                  c.landingSound ? std::vector<ZKIngameSoundKind>{ZKIngameSoundKind::Block_FishTargetMoveEnd}
-                                 : std::vector<ZKIngameSoundKind>{});
+        // Each sound once: its start (if any), then its landing (if any).
+        std::vector<ZKIngameSoundKind> sounds;
+        if (c.start != ZKIngameSoundKind::None)
+            sounds.push_back(c.start);
+        const std::vector<ZKIngameSoundKind> startOnly = sounds;
+        if (c.landingSound)
+            sounds.push_back(ZKIngameSoundKind::Block_FishTargetMoveEnd);
+        EXPECT_EQ(s.sound.played, sounds);
 
         // With effects off nothing flies and nothing is waited for.
         Tuned off;
         off.game.m_DebugDisableEffect = true;
         EXPECT_EQ(c.play(off.manager), 0.0f);
         EXPECT_EQ(off.pool.GetActiveCount(), 0u);
+        EXPECT_EQ(off.sound.played, startOnly);
+    }
+}
+
+TEST(EffectPerspectiveMembers, OnTheGameTuningsOwnCurvesEachRisesAndComesDownOnItsTarget)
+{
+    // Seen through the board's own cameras, in the board view's units: a
+    // flight that is still risen at its end is seen beside its target.
+    const V3 from{-200, -300, 0}, to{250, 300, 0};
+    struct Case
+    {
+        const char* name;
+        K kind;
+        std::function<float(ZKIngameEffectManager&)> play;
+    };
+    const Case cases[] = {
+        {"bee", K::GimmickBeeMoveTarget, [&](auto& m) { return P::PlayBeeMoveTarget(m, from, to, 0.5f); }},
+        {"firecracker", K::GimmickFirecrackerMoveTarget,
+         [&](auto& m) { return P::PlayFirecrackerMoveTarget(m, from, to, 0.5f); }},
+        {"ladybug", K::GimmickLadyBugMoveTarget,
+         [&](auto& m) { return P::PlayFlockMoveTarget(m, K::GimmickLadyBugMoveTarget, from, to); }},
+        {"firefly", K::GimmickFireFly,
+         [&](auto& m) { return P::PlayFlockMoveTarget(m, K::GimmickFireFly, from, to); }},
+        {"light bottle", K::GimmickLightBottle,
+         [&](auto& m) { return P::PlayFlockMoveTarget(m, K::GimmickLightBottle, from, to); }},
+        {"key to its car", K::KeyMoveToCar,
+         [&](auto& m) { return P::PlayPerspectiveMoveTarget(m, K::KeyMoveToCar, from, to, 0.5f); }},
+        {"lock key to its box", K::LockKeyMoveToLockBox,
+         [&](auto& m) { return P::PlayPerspectiveMoveTarget(m, K::LockKeyMoveToLockBox, from, to, 0.5f); }},
+        {"rabbit candy", K::GimmickChangeRabbitCandyMoveTarget,
+         [&](auto& m) { return P::PlayPerspectiveMoveTarget(m, K::GimmickChangeRabbitCandyMoveTarget, from, to, 0.5f); }},
+    };
+    const auto cameras = ZKEffectPinholeCamera::BoardCameras();
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        ZKEffectTest::Screen s;
+        const ZKGamePropertyData game;
+        s.manager.SetProperties(&game, nullptr);
+        s.manager.SetPerspectiveCameras({&cameras[0], &cameras[1], &cameras[2]});
+        const float seconds = c.play(s.manager);
+        ASSERT_GT(seconds, 0.0f);
+        const ZKUIEffectPerspectiveMove* flight = nullptr;
+        for (const ZKUIEffect* e : s.pool.GetActiveList())
+            if (e->GetKind() == c.kind)
+                flight = dynamic_cast<const ZKUIEffectPerspectiveMove*>(e);
+        ASSERT_NE(flight, nullptr);
+        // Half-way it is seen well off the board's straight line: risen.
+        const int half = static_cast<int>(seconds / 2 / ZKEffectTest::Dt);
+        for (int i = 0; i < half; ++i)
+            s.pool.Update(ZKEffectTest::Dt);
+        const V3 onBoard = from + (to - from) * (static_cast<float>(half) * ZKEffectTest::Dt / seconds);
+        EXPECT_GT((flight->GetFlightPoint() - onBoard).xy().Length(), 10.0f);
+        for (int i = 0; i < 2 * half + 4 && !flight->HasArrived(); ++i)
+            s.pool.Update(ZKEffectTest::Dt);
+        ASSERT_TRUE(flight->HasArrived());
+        // It comes down on its target, a small part of a 78-unit cell off at most.
+        EXPECT_NEAR(flight->GetFlightPoint().x, to.x, 1.0f);
+        EXPECT_NEAR(flight->GetFlightPoint().y, to.y, 1.0f);
     }
 }
 

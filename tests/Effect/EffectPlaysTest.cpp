@@ -4,6 +4,7 @@
 
 #include "ZKBlockPropertyData.h"
 #include "ZKGamePropertyData.h"
+#include "ZKUIEffectPersFlight.h"
 
 #include <gtest/gtest.h>
 
@@ -50,7 +51,8 @@ std::vector<PlayRow> Rows()
         {"BlockStripe", [](M& m) { return B(m.PlayBlockStripe(ZKBlockColor::Red, {}, true)); }, 1, 1, 1},
         {"BlockDiagonal", [](M& m) { return B(m.PlayBlockDiagonal(ZKBlockColor::Sky, {})); }, 1, 1, 2},
         {"BlockBoom", [](M& m) { return B(m.PlayBlockBoom(ZKBlockColor::Red, {}, false)); }, 1, 1, 1},
-        {"BlockFish", [](M& m) { return B(m.PlayBlockFish(Start, Icon, ZKBlockColor::Green)); }, 1, 1, 1},
+        {"BlockFish", [](M& m) { return B(m.PlayBlockFish(Start, Icon, ZKBlockColor::Green, 0.5f)); }, 1, 1,
+         1},
         {"CandyLightning",
          [](M& m) {
              return B(m.PlayBlockCandyLightning({}, {1, 1, 0}));
@@ -82,6 +84,8 @@ std::vector<PlayRow> Rows()
         {"RulerDestroy", [](M& m) { return B(m.PlayRulerDestroy({})); }, 1, 1, 1, true},
         {"JellyDecreaseHP", [](M& m) { return B(m.PlayJellyDecreaseHP({})); }, 1, 1, 1, true},
         {"WallDestroy", [](M& m) { return B(m.PlayWallDestroy({})); }, 1, 1, 1},
+        {"AnimalIceDestroy", [](M& m) { return B(m.PlayAnimalIceDestroy(ZKAnimalSize::Animal_2x2, {})); }, 1,
+         1, 1},
     };
 }
 
@@ -156,6 +160,41 @@ TEST(EffectPlays, AFlightsWaitEndsAsItArrivesAndItsBurstFollowsAtTheIcon)
         s.pool.Update(ZKEffectTest::Dt);
     EXPECT_NEAR(frame * ZKEffectTest::Dt, seconds + ArrivalClip, 2 * ZKEffectTest::Dt);
     EXPECT_GE(s.RunUntilIdle(), 0);
+}
+
+TEST(EffectPlays, AnAnimalsFlightBreaksItsIceWhereItEndsAtItsSize)
+{
+    struct Case
+    {
+        ZKAnimalSize size;
+        float scale;
+    };
+    for (const Case& c : {Case{ZKAnimalSize::Animal_1x2, 1.0f}, Case{ZKAnimalSize::Animal_2x2, 1.0f},
+                          Case{ZKAnimalSize::Animal_2x4, 2.0f}, Case{ZKAnimalSize::Animal_4x2, 2.0f}})
+    {
+        SCOPED_TRACE(static_cast<int>(c.size));
+        ZKBlockPropertyData block;
+        Screen s;
+        s.manager.SetProperties(nullptr, &block);
+        EXPECT_NEAR(s.manager.PlayAnimalMoveToMission(Start, Icon, c.size), Flight, 1e-5f);
+        const ZKUIEffect* ice = nullptr;
+        int frame = 0;
+        for (; !ice && frame < 600; ++frame)
+        {
+            s.pool.Update(ZKEffectTest::Dt);
+            for (const ZKUIEffect* e : s.pool.GetActiveList())
+                if (e->GetKind() == ZKIngameEffectKind::AnimalIceDestroy)
+                    ice = e;
+        }
+        // The ice breaks as the animal's flight ends, at the icon.
+        ASSERT_NE(ice, nullptr);
+        EXPECT_NEAR(frame * ZKEffectTest::Dt, Flight + ArrivalClip, 2 * ZKEffectTest::Dt);
+        EXPECT_NEAR(ice->GetWorldPosition().x, Icon.x, 1e-4f);
+        EXPECT_NEAR(ice->GetWorldPosition().y, Icon.y, 1e-4f);
+        EXPECT_FLOAT_EQ(ice->GetLocalScale().x, c.scale);
+        EXPECT_FLOAT_EQ(ice->GetLocalScale().y, c.scale);
+        EXPECT_GE(s.RunUntilIdle(), 0);
+    }
 }
 
 TEST(EffectPlays, CallbacksRunOnceWhenTheEffectEndsOrAtOnceWhenNothingShows)
@@ -350,6 +389,42 @@ TEST(EffectPlays, AMissionFlightBowsUpwardWhicheverWayItRunsByTheTuningsCurveFac
         }
 }
 
+TEST(EffectPlays, AMissionFlightAndTheFishCountTheirRunsInTheTuningsWorldUnits)
+{
+    // The board's cameras see 640 placed units to the tuning's one. In
+    // world units: the mission piece runs 3 to the right (3 / 1.5 x 0.4 +
+    // 0.5 s) and bows up by 3/4 of the curve factor half-way; the fish runs
+    // straight up at x = -0.05, inside the centre camera's side, so it bows
+    // as toward the right camera does: 3/4 of 0.3 to the left of its run.
+    struct Case
+    {
+        const char* name;
+        float units; // placed units a world unit
+    };
+    const Case cases[] = {{"the tests' units", 1.0f}, {"the board view's units", 640.0f}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const float u = c.units;
+        const ZKEffectPinholeCamera camera(10.0f * u, 0.0f, 0.0f, u);
+        ZKBlockPropertyData block;
+        Screen s;
+        s.manager.SetProperties(nullptr, &block);
+        s.manager.SetPerspectiveCameras({&camera, &camera, &camera});
+
+        EXPECT_NEAR(s.manager.PlayFrogMoveToMission(V3{0, 1, 0} * u, V3{3, 1, 0} * u), 1.3f, 1e-4f);
+        const auto* piece = dynamic_cast<const ZKUIEffectMove*>(s.pool.GetActiveList().back());
+        ASSERT_NE(piece, nullptr);
+        EXPECT_NEAR(piece->PathPoint(0.5f).y, (1.0f + 0.75f * block.m_AnimalCurveFactor) * u, 1e-3f * u);
+
+        s.manager.PlayBlockFish(V3{-0.05f, -2, 0} * u, V3{-0.05f, 2, 0} * u, ZKBlockColor::Green, 0.5f);
+        const auto* fish = dynamic_cast<const ZKUIEffectMove*>(s.pool.GetActiveList().back());
+        ASSERT_NE(fish, nullptr);
+        ASSERT_EQ(fish->GetKind(), ZKIngameEffectKind::BlockFish);
+        EXPECT_NEAR(fish->PathPoint(0.5f).x, (-0.05f - 0.75f * 0.3f) * u, 1e-3f * u);
+    }
+}
+
 namespace
 {
 // Seconds until nothing is on screen any more.
@@ -456,7 +531,7 @@ TEST(EffectPlays, TheStripeBombSoundsAtItsEventAndTheFishAsItLands)
     EXPECT_EQ(s.sound.played.size(), 1u);
 
     s.sound.played.clear();
-    s.manager.PlayBlockFish(Start, Icon, ZKBlockColor::Green);
+    s.manager.PlayBlockFish(Start, Icon, ZKBlockColor::Green, 0.5f);
     EXPECT_EQ(s.sound.played, std::vector{ZKIngameSoundKind::Block_FishTargetMoveStart});
     for (frame = 0; s.pool.GetActiveCount() == 1 && frame < 600; ++frame)
         s.pool.Update(ZKEffectTest::Dt);

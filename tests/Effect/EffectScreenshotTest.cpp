@@ -2,7 +2,11 @@
 // board at fixed frames, drawn from the effects' looks with the game's own
 // art: the sphere at the swap, bolts to every cell, their hits with their
 // sparks, and the bursts with their particles once the board goes. Every look names a sprite the art draws.
+// And the perspective flights' paths over the board, each to its target.
+#include "ZKEffectBoardPlays.h"
 #include "ZKEffectTestKit.h"
+#include "ZKGamePropertyData.h"
+#include "ZKUIEffectPersFlight.h"
 
 #include "ZKArtPainter.h"
 #include "ZKSpriteRegistry.h"
@@ -14,6 +18,7 @@
 #include <cmath>
 #include <filesystem>
 #include <numbers>
+#include <vector>
 
 namespace
 {
@@ -90,6 +95,21 @@ void DrawAt(cairo_t* cr, const ZKSpriteEntry& entry, double px, double py, doubl
     cairo_restore(cr);
 }
 
+// The backdrop and the board's cells, 78 pixels each, about the picture's middle.
+void PaintBoard(cairo_t* cr)
+{
+    cairo_set_source_rgb(cr, 0.16, 0.18, 0.26);
+    cairo_paint(cr);
+    for (int y = 0; y < Side; ++y)
+        for (int x = 0; x < Side; ++x)
+        {
+            const double px = Width / 2.0 + (x - Side / 2) * 78.0, py = Height / 2.0 - (Side / 2 - y) * 78.0;
+            cairo_set_source_rgb(cr, (x + y) % 2 ? 0.24 : 0.28, (x + y) % 2 ? 0.27 : 0.31, 0.40);
+            cairo_rectangle(cr, px - 39, py - 39, 78, 78);
+            cairo_fill(cr);
+        }
+}
+
 struct Shot
 {
     int frame;
@@ -136,21 +156,17 @@ TEST(EffectScreenshot, RainbowAndRainbowOnAFullBoard)
 
         cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, Width, Height);
         cairo_t* cr = cairo_create(surface);
-        cairo_set_source_rgb(cr, 0.16, 0.18, 0.26);
-        cairo_paint(cr);
+        PaintBoard(cr);
         const auto toPixel = [](engine::Vector3 w) {
             return std::pair{Width / 2.0 + w.x * PixelsPerUnit, Height / 2.0 - w.y * PixelsPerUnit};
         };
         for (int y = 0; y < Side; ++y)
             for (int x = 0; x < Side; ++x)
-            {
-                const auto [px, py] = toPixel(CellWorld(x, y));
-                cairo_set_source_rgb(cr, (x + y) % 2 ? 0.24 : 0.28, (x + y) % 2 ? 0.27 : 0.31, 0.40);
-                cairo_rectangle(cr, px - 39, py - 39, 78, 78);
-                cairo_fill(cr);
                 if (!gone[static_cast<size_t>(x + y * Side)])
+                {
+                    const auto [px, py] = toPixel(CellWorld(x, y));
                     DrawAt(cr, BlockEntry(CellColor(x, y)), px, py, 0, 1, 1, {1, 1, 1, 0}, 1.0);
-            }
+                }
         // In the order the screen sorts them, activation order breaking ties.
         std::vector<const ZKUIEffect*> effects(s.pool.GetActiveList().begin(), s.pool.GetActiveList().end());
         std::stable_sort(effects.begin(), effects.end(),
@@ -201,4 +217,88 @@ TEST(EffectScreenshot, EveryKindsLookIsDrawnByTheArt)
     }
     for (const char* extra : {"fx_combo_big", "fx_web_2"})
         EXPECT_NE(art.Find(ZKEffectLook{}.Atlas, extra), nullptr) << extra;
+}
+
+TEST(EffectScreenshot, PerspectiveFlightsOnTheDefaultTuningComeDownOnTheirTargets)
+{
+    // The board view's units (78 a cell, one a pixel) through the board's
+    // own cameras: each flight's path as a trail, its target as a ring, the
+    // pictures where they landed.
+    ZKEffectTest::Screen s;
+    const ZKGamePropertyData game;
+    s.manager.SetProperties(&game, nullptr);
+    const auto cameras = ZKEffectPinholeCamera::BoardCameras();
+    s.manager.SetPerspectiveCameras({&cameras[0], &cameras[1], &cameras[2]});
+    namespace P = ZKEffectBoardPlays;
+    using K = ZKIngameEffectKind;
+    const auto cell = [](int x, int y) { return engine::Vector3{(x - 4) * 78.0f, (4 - y) * 78.0f, 0.0f}; };
+    struct Flown
+    {
+        K kind;
+        engine::Vector3 from, to;
+        const ZKUIEffectPerspectiveMove* flight = nullptr;
+        std::vector<engine::Vector3> trail{};
+    };
+    std::vector<Flown> flown{{K::KeyMoveToCar, cell(1, 7), cell(0, 1)},
+                             {K::GimmickBeeMoveTarget, cell(3, 8), cell(4, 0)},
+                             {K::GimmickFirecrackerMoveTarget, cell(6, 7), cell(8, 2)},
+                             {K::GimmickLadyBugMoveTarget, cell(2, 4), cell(7, 4)}};
+    for (Flown& f : flown)
+    {
+        if (f.kind == K::GimmickBeeMoveTarget)
+            P::PlayBeeMoveTarget(s.manager, f.from, f.to, 0.8f);
+        else if (f.kind == K::GimmickFirecrackerMoveTarget)
+            P::PlayFirecrackerMoveTarget(s.manager, f.from, f.to, 0.8f);
+        else if (f.kind == K::GimmickLadyBugMoveTarget)
+            P::PlayFlockMoveTarget(s.manager, f.kind, f.from, f.to);
+        else
+            P::PlayPerspectiveMoveTarget(s.manager, f.kind, f.from, f.to, 0.8f);
+        for (const ZKUIEffect* e : s.pool.GetActiveList())
+            if (e->GetKind() == f.kind)
+                f.flight = dynamic_cast<const ZKUIEffectPerspectiveMove*>(e);
+        ASSERT_NE(f.flight, nullptr) << ZKGetEffectKindName(f.kind);
+    }
+    for (int frame = 0; frame < 120; ++frame)
+    {
+        for (Flown& f : flown)
+            if (!f.flight->HasArrived())
+                f.trail.push_back(f.flight->GetFlightPoint());
+        s.pool.Update(ZKEffectTest::Dt);
+    }
+
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, Width, Height);
+    cairo_t* cr = cairo_create(surface);
+    PaintBoard(cr);
+    const auto toPixel = [](engine::Vector3 p) { return std::pair{Width / 2.0 + p.x, Height / 2.0 - p.y}; };
+    const ZKSpriteRegistry& art = ZKSpriteRegistry::Get();
+    for (const Flown& f : flown)
+    {
+        ASSERT_TRUE(f.flight->HasArrived()) << ZKGetEffectKindName(f.kind);
+        cairo_set_source_rgb(cr, 1.0, 0.85, 0.3);
+        cairo_set_line_width(cr, 3.0);
+        for (size_t i = 0; i < f.trail.size(); ++i)
+        {
+            const auto [px, py] = toPixel(f.trail[i]);
+            i == 0 ? cairo_move_to(cr, px, py) : cairo_line_to(cr, px, py);
+        }
+        const auto [lx, ly] = toPixel(f.flight->GetFlightPoint());
+        cairo_line_to(cr, lx, ly);
+        cairo_stroke(cr);
+        const auto [tx, ty] = toPixel(f.to);
+        cairo_set_source_rgb(cr, 0.3, 1.0, 0.5);
+        cairo_arc(cr, tx, ty, 30.0, 0.0, 2.0 * std::numbers::pi);
+        cairo_stroke(cr);
+        const ZKEffectLook& look = f.flight->GetLook();
+        if (const ZKSpriteEntry* entry = art.Find(look.Atlas, look.Sprite))
+            DrawAt(cr, *entry, lx, ly, 0, look.Size, look.Size, look.Tint, 1.0);
+        // Landed on its target: a pixel off at most.
+        EXPECT_NEAR(lx, tx, 1.0) << ZKGetEffectKindName(f.kind);
+        EXPECT_NEAR(ly, ty, 1.0) << ZKGetEffectKindName(f.kind);
+    }
+    cairo_destroy(cr);
+    const std::filesystem::path dir = ZK_SCREENSHOT_DIR;
+    std::filesystem::create_directories(dir);
+    const std::filesystem::path file = dir / "effects-perspective-flights.png";
+    EXPECT_EQ(cairo_surface_write_to_png(surface, file.c_str()), CAIRO_STATUS_SUCCESS);
+    cairo_surface_destroy(surface);
 }

@@ -191,3 +191,61 @@ TEST(GameViewPortsPlays, ACarpetFlightLandsOnItsCarpetsIconOnTheBoard)
         EXPECT_NEAR(move->GetStart().x, mapper.CellToLocal(3.0f, 1.0f).x, 1e-3f);
     }
 }
+
+TEST(GameViewPortsPlays, TheCannonsShowTheirOwnThunderAndSphereForTheShotsTime)
+{
+    using G = ZKGimmickEffect;
+    using K = ZKIngameEffectKind;
+    // A shot of 1.5 s: longer than a bolt's clip, shorter than a sphere's.
+    constexpr float Shot = 1.5f;
+    const struct
+    {
+        const char* name;
+        G effect;
+        K kind;
+    } cases[] = {
+        {"cannon thunder", G::CannonThunder, K::GimmickCannonThunder},
+        {"special cannon thunder", G::SPCannonThunder, K::GimmickSPCannonThunder},
+        {"cannon sphere", G::CannonSphere, K::GimmickCannonSphere},
+        {"special cannon sphere", G::SPCannonSphere, K::GimmickSPCannonSphere},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        Effects on(true);
+        on.ports.PlayGimmickEffect(Call(c.effect, Shot));
+        EXPECT_EQ(on.Shown(), c.kind);
+        // The cannons' shots are silent: their own sounds come with their flights.
+        EXPECT_TRUE(on.sound.played.empty());
+        const int frames = on.RunUntilIdle();
+        EXPECT_NEAR(frames * ZKEffectTest::Dt, Shot, 1.5f * ZKEffectTest::Dt);
+    }
+}
+
+TEST(GameViewPortsPlays, TheFishLandsWhenTheBridgeHitsItsTarget)
+{
+    const struct
+    {
+        float moveTime;
+        float lands;
+    } cases[] = {{0.2f, 0.2f}, {1.2f, 1.2f}, {0.5f, 0.5f}, {0.0f, 1.0f}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << "move time " << c.moveTime);
+        Effects on(true);
+        ZKRenderFishFlight fish;
+        fish.From = {1, 1};
+        fish.To = {6, 6};
+        fish.FishColor = ZKBlockColor::Red;
+        fish.MoveTime = c.moveTime;
+        on.ports.PlayBlockFishMove(fish);
+        ASSERT_EQ(on.Shown(), ZKIngameEffectKind::BlockFish);
+        int frame = 0;
+        for (; on.pool.GetActiveCount() == 1 && frame < 600; ++frame)
+            on.pool.Update(ZKEffectTest::Dt);
+        // It lands in a puff of smoke.
+        ASSERT_EQ(on.pool.GetActiveCount(), 2u);
+        EXPECT_EQ(on.pool.GetActiveList().back()->GetKind(), ZKIngameEffectKind::Smoke);
+        EXPECT_NEAR(frame * ZKEffectTest::Dt, c.lands, 1.5f * ZKEffectTest::Dt);
+    }
+}
