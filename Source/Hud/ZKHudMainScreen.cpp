@@ -68,8 +68,7 @@ ZKHudMainScreen::ZKHudMainScreen(PlaySource source) : m_source(std::move(source)
 ZKHudMainScreen::~ZKHudMainScreen()
 {
     // The menu's answers reach the scene that goes with this screen.
-    if (ZKPopupManager* popups = ZKPopupManager::Instance())
-        popups->ClosePopup(ZKPopupType::IngamePause);
+    ClosePauseMenu();
     if (ZKUIIngameMain* screen = m_screen.Get())
     {
         screen->Release();
@@ -230,6 +229,12 @@ bool ZKHudMainScreen::IsPauseMenuShown() const
 {
     const ZKPopupManager* popups = ZKPopupManager::Instance();
     return popups && popups->IsPopupShown(ZKPopupType::IngamePause);
+}
+
+void ZKHudMainScreen::ClosePauseMenu()
+{
+    if (ZKPopupManager* popups = ZKPopupManager::Instance())
+        popups->ClosePopup(ZKPopupType::IngamePause);
 }
 
 void ZKHudMainScreen::CloseAllPopups()

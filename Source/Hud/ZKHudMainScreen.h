@@ -39,6 +39,7 @@ public:
     void SetTutorialFocus(bool on, bool raise, const std::vector<ZKGridPoint>& points, float delay) override;
     void OpenPauseMenu(Callback onGiveUp) override;
     bool IsPauseMenuShown() const override;
+    void ClosePauseMenu() override;
     void CloseAllPopups() override;
     bool Draw(engine::DrawList& list) override;
     bool OnPointer(const engine::InputEvent& event, double time) override;

@@ -7,6 +7,7 @@
 #include "ZKHeadlessBoot.h"
 #include "ZKHudMainScreen.h"
 #include "ZKHudPlay.h"
+#include "ZKISoundOptions.h"
 #include "ZKIngameContext.h"
 #include "ZKIngameGameMode.h"
 #include "ZKIngameInfoData.h"
@@ -16,7 +17,6 @@
 #include "ZKInputHelper.h"
 #include "ZKPopupManager.h"
 #include "ZKPopup_IngamePause.h"
-#include "ZKISoundOptions.h"
 #include "ZKSoundBoot.h"
 #include "ZKSoundManager.h"
 #include "ZKUIBootSteps.h"
@@ -49,8 +49,9 @@ class ZKHudPauseMenu : public ::testing::Test
 protected:
     void SetUp() override
     {
-        data = std::filesystem::temp_directory_path() /
-               ("zk-hud-pause-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        data =
+            std::filesystem::temp_directory_path() /
+            ("zk-hud-pause-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         ZKHeadlessBoot::Prepare(world, platform, data);
         ZKIngameSceneParts::Reset();
         ZKUIBootSteps::Register();
@@ -84,7 +85,8 @@ protected:
     }
     ZKIngameSceneFramework* Scene() const
     {
-        return manager->IsLoading() ? nullptr : dynamic_cast<ZKIngameSceneFramework*>(manager->CurrentFramework());
+        return manager->IsLoading() ? nullptr
+                                    : dynamic_cast<ZKIngameSceneFramework*>(manager->CurrentFramework());
     }
     ZKIngameContext& Play() const { return *Scene()->GetContext(); }
     bool AtInput() const
@@ -129,7 +131,8 @@ protected:
     // A UI point in the screen's logical units (720 x 1280, y down).
     engine::Vector2 OnScreen(engine::Vector3 at) const
     {
-        const engine::Vector3 eye = ZKUIRoot::Instance()->UICamera()->GetObject().GetTransform().GetPosition();
+        const engine::Vector3 eye =
+            ZKUIRoot::Instance()->UICamera()->GetObject().GetTransform().GetPosition();
         return {360 + (at.x - eye.x), 640 - (at.y - eye.y)};
     }
     void Tap(const std::string& path, engine::Vector3 offset = {})
@@ -269,8 +272,8 @@ TEST_F(ZKHudPauseMenu, ThePauseButtonOpensTheMenuWhoseSliderSetsTheMusic)
     ASSERT_NE(hud, nullptr);
     engine::Object* icon = hud->m_PauseBtn.Get()->FindChild("Icon");
     ASSERT_NE(icon, nullptr);
-    const engine::Vector2 at =
-        hud->GetObject().GetComponent<engine::ui::UIRoot>()->WorldToScreen(icon->GetTransform().GetPosition());
+    const engine::Vector2 at = hud->GetObject().GetComponent<engine::ui::UIRoot>()->WorldToScreen(
+        icon->GetTransform().GetPosition());
     Send(Kind::PointerDown, at);
     Send(Kind::PointerUp, at);
     ASSERT_TRUE(MenuShown()) << "the pause button opens the menu";
@@ -292,9 +295,8 @@ TEST_F(ZKHudPauseMenu, ThePauseButtonOpensTheMenuWhoseSliderSetsTheMusic)
     EXPECT_EQ(sound->GetBGMVolume(), 25);
 }
 
-// A PvP match runs on under the menu; leaving asks first with the weapon and
-// then ends the match as lost.
-TEST_F(ZKHudPauseMenu, APvpMatchRunsOnUnderTheMenuAndLeavingLosesIt)
+// A PvP match runs on under the menu, and its end closes it.
+TEST_F(ZKHudPauseMenu, APvpMatchRunsOnUnderTheMenuUntilItEnds)
 {
     EnterPausable(112);
     ASSERT_EQ(Scene()->GetStartInfo().GameKind, ZKIngameGameKind::PVP);
@@ -309,12 +311,28 @@ TEST_F(ZKHudPauseMenu, APvpMatchRunsOnUnderTheMenuAndLeavingLosesIt)
     EXPECT_GT(Play().GetGameMode()->GetElapsedTime(), elapsed) << "the match's clock runs under the menu";
     ASSERT_TRUE(MenuShown());
 
+    // A match that ends under the menu takes it away unanswered.
+    const int32_t restarts = Scene()->GetRestartCount();
+    Play().GiveUp();
+    EXPECT_TRUE(Until([this] { return !MenuShown(); }, 10)) << "the result closes the menu";
+    EXPECT_EQ(Scene()->GetRestartCount(), restarts);
+}
+
+// Leaving a PvP match from the menu asks first, with the weapon, and then
+// ends the match as lost.
+TEST_F(ZKHudPauseMenu, LeavingAPvpMatchFromTheMenuLosesIt)
+{
+    EnterPausable(112);
+    Escape();
+    ASSERT_TRUE(MenuShown());
     Tap("Panel/Group_GiveUpFree/Button_GiveUp");
     ASSERT_TRUE(Menu()->IsGiveUpQuestionShown()) << "leaving a match asks first";
     EXPECT_TRUE(Menu()->m_GiveUpWeaponIcon.Get()->IsActiveSelf());
     Tap("Group_GiveUpQuestion/Button_Ok");
     EXPECT_FALSE(MenuShown());
-    EXPECT_TRUE(Until([this] { return !Scene() || Play().GetGameMode()->CurrentKind() == ZKIngameProcessKind::ResultGame; }, 600))
+    EXPECT_TRUE(Until(
+        [this] { return !Scene() || Play().GetGameMode()->CurrentKind() == ZKIngameProcessKind::ResultGame; },
+        600))
         << "the match goes to its result";
     if (Scene())
     {
@@ -418,9 +436,9 @@ protected:
     static std::string Rows(const ZKPopup_IngamePause& menu)
     {
         std::string rows;
-        for (const auto& [name, row] : {std::pair{"heart", &menu.m_GiveUpHeartGroup},
-                                        std::pair{"key", &menu.m_GiveUpPuzzleKeyGroup},
-                                        std::pair{"free", &menu.m_GiveUpNoHeartGroup}})
+        for (const auto& [name, row] :
+             {std::pair{"heart", &menu.m_GiveUpHeartGroup}, std::pair{"key", &menu.m_GiveUpPuzzleKeyGroup},
+              std::pair{"free", &menu.m_GiveUpNoHeartGroup}})
             if (row->Get()->IsActiveSelf())
                 rows += rows.empty() ? name : std::string("+") + name;
         return rows;
@@ -540,7 +558,8 @@ TEST_F(ZKHudPausePopup, TheSlidersSetTheVolumesLiveAndStoreThemOnClose)
         Frames(1);
         EXPECT_EQ(sound->GetBGMVolume(), c.percent);
         EXPECT_EQ(sound->GetSfxVolume(), static_cast<int32_t>(std::nearbyint((1.0f - c.value) * 100)));
-        EXPECT_FLOAT_EQ(bgm.GetValue(), static_cast<float>(c.percent) / 100) << "the slider snaps to the percent";
+        EXPECT_FLOAT_EQ(bgm.GetValue(), static_cast<float>(c.percent) / 100)
+            << "the slider snaps to the percent";
     }
     EXPECT_EQ(stored.stores, 0) << "nothing is stored while the menu is open";
     menu->OnClickClose();
