@@ -4,8 +4,8 @@
 #include "ZKActorManager.h"
 #include "ZKHudBuild.h"
 #include "ZKHudPlay.h"
-#include "ZKIngameInfoData.h"
 #include "ZKISoundOptions.h"
+#include "ZKIngameInfoData.h"
 #include "ZKIngameStartInfo.h"
 #include "ZKSkillInstance.h"
 #include "ZKSoundBoot.h"
@@ -55,11 +55,13 @@ Object* AddTextButton(Object& parent, std::string name, std::string sprite, engi
 }
 
 // A caption and a bar the pointer moves from 0 to 1.
-engine::ui::Slider* AddVolumeSlider(Object& parent, std::string name, std::string caption, engine::Vector3 position)
+engine::ui::Slider* AddVolumeSlider(Object& parent, std::string name, std::string caption,
+                                    engine::Vector3 position)
 {
     Object* row = B::Child(parent, std::move(name), position);
     B::AddLabel(*row, "Label", 36, {150, 56}, {-195, 0, 0}, 20)->SetText(std::move(caption));
-    engine::ui::Sprite* back = B::AddSprite(*row, "Slider", B::CommonAtlas, "UI_Bar_BG", {300, 28}, {75, 0, 0}, 20);
+    engine::ui::Sprite* back =
+        B::AddSprite(*row, "Slider", B::CommonAtlas, "UI_Bar_BG", {300, 28}, {75, 0, 0}, 20);
     back->SetHitTarget(true);
     engine::ui::Sprite* fill =
         B::AddSprite(back->GetObject(), "Foreground", B::CommonAtlas, "UI_Bar_Fill", {300, 28}, {}, 21);
@@ -98,19 +100,22 @@ void BuildPause(Object& root)
     dim->SetHitTarget(true);
 
     Object* panel = B::Child(root, "Panel");
-    B::AddSprite(*panel, "BG", B::CommonAtlas, "UI_Panel", {600, 820}, {}, 10);
+    B::AddSprite(*panel, "BG", B::CommonAtlas, "UI_Panel", {600, 720}, {0, 40, 0}, 10);
     B::AddLabel(*panel, "Label_Title", 64, {520, 90}, {0, 320, 0}, 20)->SetText("Paused");
     popup->m_StageLabel = B::AddLabel(*panel, "Label_Stage", 40, {520, 60}, {0, 245, 0}, 20);
     popup->m_BgmSlider = AddVolumeSlider(*panel, "Group_Bgm", "Music", {0, 160, 0});
     popup->m_SfxSlider = AddVolumeSlider(*panel, "Group_Sfx", "Sound", {0, 80, 0});
-    AddTextButton(*panel, "Button_Continue", "UI_Button_Green", {0, -40, 0}, "Continue", On(popup, &P::OnClickClose));
+    AddTextButton(*panel, "Button_Continue", "UI_Button_Green", {0, -40, 0}, "Continue",
+                  On(popup, &P::OnClickClose));
 
     Object* heart = B::Child(*panel, "Group_GiveUpHeart", {}, false);
-    AddTextButton(*heart, "Button_GiveUp", "UI_Button_Red", {0, -170, 0}, "Give up", On(popup, &P::OnClickGiveUp));
+    AddTextButton(*heart, "Button_GiveUp", "UI_Button_Red", {0, -170, 0}, "Give up",
+                  On(popup, &P::OnClickGiveUp));
     B::AddLabel(*heart, "Label_Cost", 30, {520, 50}, {0, -258, 0}, 20)->SetText("Giving up costs a heart");
     popup->m_GiveUpHeartGroup = heart;
     Object* key = B::Child(*panel, "Group_GiveUpKey", {}, false);
-    AddTextButton(*key, "Button_GiveUp", "UI_Button_Red", {0, -170, 0}, "Give up", On(popup, &P::OnClickGiveUp));
+    AddTextButton(*key, "Button_GiveUp", "UI_Button_Red", {0, -170, 0}, "Give up",
+                  On(popup, &P::OnClickGiveUp));
     B::AddLabel(*key, "Label_Cost", 30, {520, 50}, {0, -258, 0}, 20)->SetText("Giving up costs a key");
     popup->m_GiveUpPuzzleKeyGroup = key;
     Object* free = B::Child(*panel, "Group_GiveUpFree", {}, false);
@@ -126,12 +131,15 @@ void BuildPause(Object& root)
     B::AddSprite(*question, "BG", B::CommonAtlas, "UI_Panel", {560, 460}, {}, 50);
     popup->m_GiveUpSubjectLabel = B::AddLabel(*question, "Label_Subject", 52, {500, 80}, {0, 160, 0}, 60);
     popup->m_GiveUpQuestionLabel = B::AddLabel(*question, "Label_Question", 32, {500, 100}, {0, 60, 0}, 60);
-    popup->m_GiveUpHeartIcon = &B::AddSprite(*question, "Icon_Heart", B::CommonAtlas, "Icon_Heart",
-                                            {64, 64}, {0, -20, 0}, 60)->GetObject();
-    popup->m_GiveUpKeyIcon = &B::AddSprite(*question, "Icon_Key", "Atlas/IngameBlockAtlas1", "G_LockKey_Yellow",
-                                          {64, 64}, {0, -20, 0}, 60)->GetObject();
-    popup->m_GiveUpWeaponIcon = &B::AddSprite(*question, "Icon_Weapon", B::CommonAtlas, "hud_weapon", {64, 64},
-                                             {0, -20, 0}, 60)->GetObject();
+    popup->m_GiveUpHeartIcon =
+        &B::AddSprite(*question, "Icon_Heart", B::CommonAtlas, "Icon_Heart", {64, 64}, {0, -20, 0}, 60)
+             ->GetObject();
+    popup->m_GiveUpKeyIcon = &B::AddSprite(*question, "Icon_Key", "Atlas/IngameBlockAtlas1",
+                                           "G_LockKey_Yellow", {64, 64}, {0, -20, 0}, 60)
+                                  ->GetObject();
+    popup->m_GiveUpWeaponIcon =
+        &B::AddSprite(*question, "Icon_Weapon", B::CommonAtlas, "hud_weapon", {64, 64}, {0, -20, 0}, 60)
+             ->GetObject();
     AddTextButton(*question, "Button_Ok", "UI_Button_Red", {-125, -130, 0}, "Give up",
                   On(popup, &P::OnClickGiveupOk), {230, 90}, 60);
     AddTextButton(*question, "Button_Cancel", "UI_Button_Green", {125, -130, 0}, "Play on",
@@ -157,11 +165,10 @@ ZKPopupArgs_IngamePause ZKPopupArgs_IngamePause::ForPlay(const ZKHudPlay& play)
         break;
     case ZKIngameGameKind::PVP:
         args.Mode = ZKIngamePauseMode::Pvp;
-        if (const ZKActor* me = play.Actors && play.Start ? play.Actors->FindActorById(play.Start->MyActorId)
-                                                          : nullptr)
-            if (const ZKSkillInstance* skill = me->GetSkillSet().GetSkillCount() > 0
-                                                   ? me->GetSkillSet().GetSkillAt(0)
-                                                   : nullptr)
+        if (const ZKActor* me =
+                play.Actors && play.Start ? play.Actors->FindActorById(play.Start->MyActorId) : nullptr)
+            if (const ZKSkillInstance* skill =
+                    me->GetSkillSet().GetSkillCount() > 0 ? me->GetSkillSet().GetSkillAt(0) : nullptr)
                 args.WeaponUID = skill->GetSkillUid();
         break;
     case ZKIngameGameKind::Normal:
