@@ -38,6 +38,8 @@ public:
     // The pause popup over the play; onGiveUp runs on its give-up answer.
     virtual void OpenPauseMenu(Callback onGiveUp) = 0;
     virtual bool IsPauseMenuShown() const = 0;
+    // Closes the pause popup without an answer (a match that ended under it).
+    virtual void ClosePauseMenu() {}
     virtual void CloseAllPopups() = 0;
 
     // Draws the HUD over the scene; false when it draws nothing, and the

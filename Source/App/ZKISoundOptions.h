@@ -15,4 +15,10 @@ public:
     virtual int32_t GetSfxVolume() const = 0;
     virtual void SetBGMVolume(int32_t percent) = 0;
     virtual void SetSfxVolume(int32_t percent) = 0;
+    // Both at once, as a settings screen closes; a store may write them in one go.
+    virtual void SetVolumes(int32_t bgmPercent, int32_t sfxPercent)
+    {
+        SetBGMVolume(bgmPercent);
+        SetSfxVolume(sfxPercent);
+    }
 };

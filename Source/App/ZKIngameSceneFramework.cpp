@@ -229,6 +229,11 @@ void ZKIngameSceneFramework::OnRegisterLoadFunctions(ZKSceneLoadFunctionList& li
                  services.ContentsCommon = ZKTagCategoryInstance<ZKContentsCommonCategory>::Get();
                  services.Tutorials = ZKTagCategoryInstance<ZKTutorialCategory>::Get();
                  services.CloseItemExplanation = ZKIngameSceneParts::Get().CloseItemExplanation;
+                 services.ClosePauseMenu = [this]
+                 {
+                     if (m_mainUI)
+                         m_mainUI->ClosePauseMenu();
+                 };
                  if (!m_context->Wire(services))
                      m_setupError = "the play's parts could not be wired";
                  return true;

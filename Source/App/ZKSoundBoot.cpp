@@ -107,6 +107,11 @@ void ZKSoundBoot::SetOptions(ZKISoundOptions* options)
     s_options = options;
 }
 
+ZKISoundOptions* ZKSoundBoot::GetOptions()
+{
+    return s_options ? s_options : s_ownOptions.get();
+}
+
 void ZKSoundBoot::SetMusicSave(ZKIMusicSave* save)
 {
     s_save = save;

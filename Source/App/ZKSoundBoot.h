@@ -11,4 +11,7 @@ void Register();
 // Stand-ins until the player data hands in its own; none: the built-in ones.
 void SetOptions(ZKISoundOptions* options);
 void SetMusicSave(ZKIMusicSave* save);
+// Where the volumes are stored: the handed-in options, else the built-in
+// ones while the sound is up; null before the boot made the sound.
+ZKISoundOptions* GetOptions();
 } // namespace ZKSoundBoot

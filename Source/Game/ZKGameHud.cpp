@@ -1,6 +1,7 @@
 #include "ZKGameHud.h"
 
 #include "ZKContentsRules.h"
+#include "ZKGoodsState.h"
 #include "ZKHudMainScreen.h"
 #include "ZKHudPlay.h"
 #include "ZKIngameSceneParts.h"
@@ -15,7 +16,12 @@ void ZKGameHud::Register()
         {
             std::optional<ZKHudPlay> play = find(key);
             if (play)
+            {
                 play->BestClearedLevel = ZKContentsRules::GetBestClearStageLevel();
+                const auto& goods = ZKContentsRules::Context().Goods;
+                const ZKGoodsState* state = goods ? goods() : nullptr;
+                play->InfiniteHeart = state && state->IsInfiniteHeartActive();
+            }
             return play;
         };
         auto screen = std::make_unique<ZKHudMainScreen>(std::move(source));

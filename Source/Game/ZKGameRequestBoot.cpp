@@ -96,16 +96,14 @@ public:
     explicit OptionSoundVolumes(ZKOptionSystem& options) : m_options(options) {}
     int32_t GetBGMVolume() const override { return m_options.GetSoundOption().BGMVolume; }
     int32_t GetSfxVolume() const override { return m_options.GetSoundOption().SfxVolume; }
-    void SetBGMVolume(int32_t percent) override
+    void SetBGMVolume(int32_t percent) override { SetVolumes(percent, GetSfxVolume()); }
+    void SetSfxVolume(int32_t percent) override { SetVolumes(GetBGMVolume(), percent); }
+    // One store of the record for both.
+    void SetVolumes(int32_t bgmPercent, int32_t sfxPercent) override
     {
         ZKSoundOptionData option = m_options.GetSoundOption();
-        option.BGMVolume = std::clamp<int32_t>(percent, 0, 100);
-        m_options.SetSoundOption(option);
-    }
-    void SetSfxVolume(int32_t percent) override
-    {
-        ZKSoundOptionData option = m_options.GetSoundOption();
-        option.SfxVolume = std::clamp<int32_t>(percent, 0, 100);
+        option.BGMVolume = std::clamp<int32_t>(bgmPercent, 0, 100);
+        option.SfxVolume = std::clamp<int32_t>(sfxPercent, 0, 100);
         m_options.SetSoundOption(option);
     }
 

@@ -10,6 +10,8 @@
 #include "ZKIngameContext.h"
 #include "ZKIngameSceneFramework.h"
 #include "ZKIngameSceneParts.h"
+#include "ZKPopupManager.h"
+#include "ZKPopup_IngamePause.h"
 #include "ZKSceneFrameworkManager.h"
 #include "ZKSingleton.h"
 #include "ZKStageData.h"
@@ -56,6 +58,7 @@ ZKHudMainScreen::ZKHudMainScreen(PlaySource source) : m_source(std::move(source)
 {
     if (engine::World* world = engine::World::Current())
     {
+        ZKPopup_IngamePause::RegisterTemplate(world->GetTemplates());
         ZKUIIngameMain* screen = ZKUIIngameMain::Create(*world);
         screen->GetObject().AddComponent<ZKHudFollower>()->Owner = this;
         m_screen = screen;
@@ -64,6 +67,8 @@ ZKHudMainScreen::ZKHudMainScreen(PlaySource source) : m_source(std::move(source)
 
 ZKHudMainScreen::~ZKHudMainScreen()
 {
+    // The menu's answers reach the scene that goes with this screen.
+    ClosePauseMenu();
     if (ZKUIIngameMain* screen = m_screen.Get())
     {
         screen->Release();
@@ -200,7 +205,43 @@ void ZKHudMainScreen::SyncCurrSkillCollectCount(ZKActorSide side)
         screen->SyncCurrSkillCollectCount(side);
 }
 
-void ZKHudMainScreen::OpenPauseMenu(Callback /*onGiveUp*/) {}
+void ZKHudMainScreen::OpenPauseMenu(Callback onGiveUp)
+{
+    ZKPopupManager* popups = ZKPopupManager::Instance();
+    if (!popups || popups->IsPopupShown(ZKPopupType::IngamePause))
+        return;
+    uint64_t key = 0;
+    const std::optional<ZKHudPlay> play = m_source.Find ? m_source.Find(key) : std::nullopt;
+    auto args = std::make_shared<ZKPopupArgs_IngamePause>(play ? ZKPopupArgs_IngamePause::ForPlay(*play)
+                                                               : ZKPopupArgs_IngamePause{});
+    // Resuming needs no answer: the play runs again once the menu is gone.
+    args->SetCallbacks(
+        [onGiveUp = std::move(onGiveUp)](ZKPopupArgs&)
+        {
+            if (onGiveUp)
+                onGiveUp();
+        },
+        nullptr);
+    popups->OpenPopup(args);
+}
+
+bool ZKHudMainScreen::IsPauseMenuShown() const
+{
+    const ZKPopupManager* popups = ZKPopupManager::Instance();
+    return popups && popups->IsPopupShown(ZKPopupType::IngamePause);
+}
+
+void ZKHudMainScreen::ClosePauseMenu()
+{
+    if (ZKPopupManager* popups = ZKPopupManager::Instance())
+        popups->ClosePopup(ZKPopupType::IngamePause);
+}
+
+void ZKHudMainScreen::CloseAllPopups()
+{
+    if (ZKPopupManager* popups = ZKPopupManager::Instance())
+        popups->CloseAllPopups();
+}
 
 bool ZKHudMainScreen::OnPointer(const engine::InputEvent& event, double time)
 {

@@ -38,8 +38,9 @@ public:
     void ShowStoryFade(bool fadeIn, float duration) override;
     void SetTutorialFocus(bool on, bool raise, const std::vector<ZKGridPoint>& points, float delay) override;
     void OpenPauseMenu(Callback onGiveUp) override;
-    bool IsPauseMenuShown() const override { return false; }
-    void CloseAllPopups() override {}
+    bool IsPauseMenuShown() const override;
+    void ClosePauseMenu() override;
+    void CloseAllPopups() override;
     bool Draw(engine::DrawList& list) override;
     bool OnPointer(const engine::InputEvent& event, double time) override;
     void DecMoveTurnCount() override;

@@ -30,4 +30,6 @@ struct ZKHudPlay
     int32_t UseConsumeStartLevel = 0;
     // The Merge Match tutorial's stage map, which shows no gold track or time.
     uint32_t MergeMatchTutorialStageMapUID = 0;
+    // An infinite-heart period runs, so a normal stage is given up for free.
+    bool InfiniteHeart = false;
 };

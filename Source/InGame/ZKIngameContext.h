@@ -82,6 +82,8 @@ public:
         const ZKTutorialCategory* Tutorials = nullptr;
         // Closes the consume-item explanation when it is shown; none: nothing to close.
         std::function<void()> CloseItemExplanation;
+        // Closes the pause menu without an answer when it is shown; none: no menu.
+        std::function<void()> ClosePauseMenu;
     };
 
     // A mode for a start info, or none to take the built-in choice. The

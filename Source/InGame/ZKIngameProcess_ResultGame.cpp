@@ -5,6 +5,7 @@
 #include "ZKCommandQueue.h"
 #include "ZKGamePropertyData.h"
 #include "ZKIIngameHost.h"
+#include "ZKIngameContext.h"
 #include "ZKIngameEvents.h"
 #include "ZKIngameGameMode.h"
 #include "ZKIngameInfoData.h"
@@ -22,6 +23,11 @@ bool ZKIngameProcess_ResultGame::OnEnter(const ZKIngameProcessArg*)
     if (IsSimulation())
         return true;
     EndReplayIfDone();
+    // A match runs on under the pause menu; once it has ended, the menu's
+    // give-up has nothing left to give up.
+    if (m_refs.Info->IsPvpMode() && m_refs.Context)
+        if (const auto& close = m_refs.Context->GetServices().ClosePauseMenu)
+            close();
     m_step = m_refs.Info->IsPvpMode() ? Step::ProcessPvp : Step::ProcessNormal;
     return true;
 }

@@ -201,6 +201,11 @@ TEST_F(SdlOffscreen, EscapeFocusAndResizeBecomeTheGamesEvents)
     ASSERT_EQ(got.size(), 7u);
     EXPECT_EQ(got[5].width, 720) << "the logical size the pointer and drawing use";
     EXPECT_EQ(got[5].height, 1280);
+    // A scripted press takes the keyboard's way.
+    ASSERT_TRUE(platform->PressEscape());
+    const std::vector<InputEvent> pressed = Poll();
+    ASSERT_EQ(pressed.size(), 1u);
+    EXPECT_EQ(pressed[0].kind, K::Back);
 }
 
 // The renderer keeps its logical size whatever the window's: pointer positions

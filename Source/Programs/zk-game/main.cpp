@@ -39,13 +39,16 @@ Without a display (no DISPLAY or WAYLAND_DISPLAY) the game draws off-screen.
 Sound goes to the sound card; SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=FILE
 writes it to FILE instead (44.1 kHz, 16-bit stereo).
 
-Usage: zk-game [--screenshot FILE] [--frames N] [--content DIR] [--stage N] [--backend HOST:PORT] [--help]
+Usage: zk-game [--screenshot FILE] [--frames N] [--content DIR] [--stage N] [--escape-at N]
+               [--backend HOST:PORT] [--help]
   --screenshot FILE  run off-screen and write the last frame to FILE (PNG)
   --frames N         stop after N frames (default: run until the window closes;
                      with --screenshot, 600)
   --content DIR      fetch downloadable stages from DIR
   --stage N          after the login, go straight into stage N (a stage uid, or
                      else a level of the normal field) instead of the field
+  --escape-at N      press Escape (the back key) before frame N, as the keyboard
+                     would: with --stage and --screenshot it shows the pause menu
   --backend HOST:PORT  keep the save's copy on this zk-backend (default: the
                      setting Backend.Address of preferences.txt, else the
                      store in the data folder)
@@ -59,6 +62,7 @@ int main(int argc, char** argv)
     std::string screenshot;
     std::string content;
     uint32_t stage = 0;
+    int escapeAt = -1;
     for (int i = 1; i < argc; ++i)
     {
         const std::string_view arg = argv[i];
@@ -84,6 +88,13 @@ int main(int argc, char** argv)
             const std::string_view value = argv[++i];
             const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), stage);
             if (ec == std::errc() && end == value.data() + value.size() && stage > 0)
+                continue;
+        }
+        else if (arg == "--escape-at" && i + 1 < argc)
+        {
+            const std::string_view value = argv[++i];
+            const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), escapeAt);
+            if (ec == std::errc() && end == value.data() + value.size() && escapeAt >= 0)
                 continue;
         }
         else if (arg == "--backend" && i + 1 < argc)
@@ -154,6 +165,9 @@ int main(int argc, char** argv)
         const double delta =
             options.offscreen ? 1.0 / 60.0 : std::chrono::duration<double>(now - last).count();
         last = now;
+        // Through SDL's own queue, so the key takes the keyboard's way in.
+        if (frame == escapeAt && !(*platform)->PressEscape())
+            std::fprintf(stderr, "zk-game: Escape was not pressed\n");
         world.RunFrame(delta);
         if (loop.IsQuitRequested() || ZKGameRequestBoot::IsQuitRequested())
             break;

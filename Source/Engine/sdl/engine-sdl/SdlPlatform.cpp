@@ -349,6 +349,16 @@ void SdlPlatform::PollEvents(std::vector<InputEvent>& out)
     }
 }
 
+bool SdlPlatform::PressEscape()
+{
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.state = SDL_PRESSED;
+    key.key.keysym.sym = SDLK_ESCAPE;
+    key.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
+    return SDL_PushEvent(&key) == 1;
+}
+
 void SdlPlatform::ToggleFullscreen()
 {
     // The windowed place is what the next start restores, not the full screen.

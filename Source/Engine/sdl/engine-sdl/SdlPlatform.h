@@ -71,6 +71,9 @@ public:
     PixelSize GetLogicalSize() const override;
     PixelSize GetWindowSize() const override;
     void ToggleFullscreen();
+    // Queues an Escape key press as the keyboard would, for scripted runs;
+    // false when SDL's queue refused it.
+    bool PressEscape();
     // The window's size and place now (its windowed size while full screen).
     WindowPlacement GetPlacement() const;
 
