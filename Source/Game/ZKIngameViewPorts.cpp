@@ -11,6 +11,7 @@
 #include "ZKIngameSceneFramework.h"
 #include "ZKIngameSceneParts.h"
 #include "ZKRenderBlockServices.h"
+#include "ZKRenderBlockStateParam.h"
 #include "ZKTagCategoryInstance.h"
 #include "ZKUIUtil.h"
 #include "ZKUIBoard.h"
@@ -73,10 +74,15 @@ bool ZKIngameViewPorts::GetBlockPiecePosition(uint32_t uid, int32_t piece, ZKFlo
     return view && view->GetBlockObjectSpritePosition(ZKUIBlockObjectType::CookieBox2x2, piece - 1, at);
 }
 
-bool ZKIngameViewPorts::GetCellView(ZKGridPoint cell, ZKRenderCellView& view) const
+ZKUICellObject* ZKIngameViewPorts::CellView(ZKGridPoint cell) const
 {
     const ZKUIBoard* board = Board();
-    const ZKUICellObject* c = board ? board->GetCellObject(cell.x, cell.y) : nullptr;
+    return board ? board->GetCellObject(cell.x, cell.y) : nullptr;
+}
+
+bool ZKIngameViewPorts::GetCellView(ZKGridPoint cell, ZKRenderCellView& view) const
+{
+    const ZKUICellObject* c = CellView(cell);
     if (!c)
         return false;
     view.Floor = c->CellType;
@@ -90,6 +96,55 @@ bool ZKIngameViewPorts::GetCellView(ZKGridPoint cell, ZKRenderCellView& view) co
 ZKUIBoard* ZKIngameViewPorts::Board() const
 {
     return m_targets.Board ? m_targets.Board() : nullptr;
+}
+
+void ZKIngameViewPorts::DecCellHp(ZKGridPoint cell)
+{
+    if (ZKUICellObject* v = CellView(cell))
+        v->DecCellHP();
+}
+
+void ZKIngameViewPorts::SetCellInfo(ZKGridPoint cell, ZKCellFloor floor, int32_t value)
+{
+    if (ZKUICellObject* v = CellView(cell))
+        v->SetCellInfo(floor, value);
+}
+
+void ZKIngameViewPorts::HideCellTypeObject(ZKGridPoint cell, ZKCellTypeObject object)
+{
+    ZKUICellObject* v = CellView(cell);
+    if (!v)
+        return;
+    switch (object)
+    {
+    case ZKCellTypeObject::Ice:
+        v->HideCellTypeObjectType(ZKCellTypeObjectType::Ice);
+        break;
+    case ZKCellTypeObject::Carpet:
+        v->HideCellTypeObjectType(ZKCellTypeObjectType::Carpet);
+        break;
+    case ZKCellTypeObject::Wall:
+        v->HideCellTypeObjectType(ZKCellTypeObjectType::Wall);
+        break;
+    }
+}
+
+void ZKIngameViewPorts::SetCellJam(ZKGridPoint cell)
+{
+    if (ZKUICellObject* v = CellView(cell))
+        v->IsJam = true;
+}
+
+void ZKIngameViewPorts::SetCellWalls(ZKGridPoint cell, ZKCellWall walls)
+{
+    if (ZKUIBoard* board = Board())
+        board->SetCellWallInfo(cell.x, cell.y, walls);
+}
+
+void ZKIngameViewPorts::HideCellAnimal(ZKGridPoint cell)
+{
+    if (ZKUICellObject* v = CellView(cell))
+        v->HideCellTypeObjectType(ZKCellTypeObjectType::Animal);
 }
 
 void ZKIngameViewPorts::IncCurtainMissionIconCount(int32_t curtainId, int32_t)
@@ -387,14 +442,20 @@ ZKFloatPoint ZKIngameViewPorts::CellToWorld(ZKGridPoint cell) const
     return {at.x, at.y};
 }
 
-ZKMovingWalkFarType ZKIngameViewPorts::GetMovingWalkFarType(ZKGridPoint, bool) const
+ZKMovingWalkFarType ZKIngameViewPorts::GetMovingWalkFarType(ZKGridPoint cell, bool end) const
 {
-    return ZKMovingWalkFarType{};
+    const ZKUICellObject* v = CellView(cell);
+    if (!v)
+        return ZKMovingWalkFarType::None;
+    return end ? v->MovingWalkFarTypeEnd : v->MovingWalkFarTypeStart;
 }
 
 void ZKIngameViewPorts::GetCellGrassSpriteNames(int x0, int x1, int y0, int y1, std::vector<std::string>& names) const
 {
-    names.assign(static_cast<size_t>(std::max(0, x1 - x0) * std::max(0, y1 - y0)), std::string());
+    if (const ZKUIBoard* board = Board())
+        names = board->GetCellGrassSpriteNameList({x0 + 1, y0 + 1}, x0, x1, y0, y1);
+    else
+        names.assign(static_cast<size_t>(std::max(0, x1 - x0) * std::max(0, y1 - y0)), std::string());
 }
 
 ZKFloatPoint ZKIngameViewPorts::GetHudPosition(ZKHudPlace place, int32_t index) const
@@ -697,13 +758,81 @@ void ZKIngameViewPorts::RefreshBoard(const ZKBoardRefreshCall& call)
     ZKUIBoard* board = Board();
     if (!board)
         return;
-    if (call.What == ZKBoardRefresh::BlackoutState)
+    // The covers are drawn over the whole board, as the build draws them.
+    constexpr bool inWindowOnly = false;
+    const ZKGridPoint c = call.Cell;
+    switch (call.What)
+    {
+    case ZKBoardRefresh::IceType:
+        board->UpdateIceType(c.x, c.y);
+        break;
+    case ZKBoardRefresh::CellOilSprite:
+        board->UpdateCellOilSprite(call.X0, call.X1, call.Y0, call.Y1, inWindowOnly);
+        break;
+    case ZKBoardRefresh::CellCarpetSprite:
+        board->UpdateCellCarpetSprite(c.x, c.y);
+        break;
+    case ZKBoardRefresh::CellGrassSprite:
+        board->UpdateCellGrassSprite(call.X0, call.X1, call.Y0, call.Y1, inWindowOnly);
+        break;
+    case ZKBoardRefresh::CellJamSprite:
+        board->UpdateCellJamSprite(call.X0, call.X1, call.Y0, call.Y1, inWindowOnly);
+        break;
+    case ZKBoardRefresh::CarpetType:
+    case ZKBoardRefresh::CarpetTypeWithAnimation:
+        board->UpdateCarpetType(c.x, c.y);
+        break;
+    case ZKBoardRefresh::BlackoutState:
         board->UpdateBlackoutActive(call.Value, call.Flag);
+        break;
     // The bar follows the rows the model blocks now.
-    else if (call.What == ZKBoardRefresh::RaiseBlockedArea)
+    case ZKBoardRefresh::RaiseBlockedArea:
         board->IncAndPlayCantSwapbleHeight(board->GetModelBlockedRows(), call.Duration, call.Delay);
-    else if (call.What == ZKBoardRefresh::LowerBlockedArea)
-        board->DecAndPlayCantSwapbleHeight(board->GetModelBlockedRows(), call.Duration, call.Delay, call.Flag);
+        break;
+    case ZKBoardRefresh::LowerBlockedArea:
+        board->DecAndPlayCantSwapbleHeight(board->GetModelBlockedRows(), call.Duration, call.Delay,
+                                           call.Flag);
+        break;
+    }
+}
+
+// ---- the PvP rotate skill's half turn ----
+
+void ZKIngameViewPorts::PlaySkillRotateBoard()
+{
+    // The ring turns over the board's centre, the cell frame's origin.
+    if (ZKIngameEffectManager* e = Effects())
+        e->PlaySkillRotateBoard({});
+}
+
+void ZKIngameViewPorts::PlayRotationBoardDirect()
+{
+    if (ZKUIBoard* board = Board())
+        board->PlayRotationBoardDirect();
+}
+
+float ZKIngameViewPorts::GetBoardRotationTweenFactor() const
+{
+    const ZKUIBoard* board = Board();
+    return board ? board->GetBoardRotationTweenFactor() : 1.0f;
+}
+
+float ZKIngameViewPorts::GetBoardRotationRotateZ() const
+{
+    const ZKUIBoard* board = Board();
+    return board ? board->GetBoardRotationRotateZ() : 0.0f;
+}
+
+void ZKIngameViewPorts::ResetRotationBoardTransform()
+{
+    if (ZKUIBoard* board = Board())
+        board->ResetRotationBoardTransform();
+}
+
+void ZKIngameViewPorts::SetCellRotateZ(float degrees)
+{
+    if (ZKUIBoard* board = Board())
+        board->SetCellRotateZ(degrees);
 }
 
 int32_t ZKIngameViewPorts::GetHiddenLineCount() const

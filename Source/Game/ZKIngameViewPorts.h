@@ -12,6 +12,7 @@ class ZKIngameEffectManager;
 class ZKIngameSceneFramework;
 class ZKIRenderBlockMapper;
 class ZKUIBoard;
+class ZKUICellObject;
 class ZKUIIngameMain;
 
 // The ports the game hands the board views' presentation: the render kinds'
@@ -93,7 +94,9 @@ public:
     // Moving gimmicks and carried blocks: the roads are the board view's
     // road pieces; the balloon's copy and the keys fly (ZKIngameViewPortsPlays.cpp).
     ZKFloatPoint CellToWorld(ZKGridPoint cell) const override;
-    ZKMovingWalkFarType GetMovingWalkFarType(ZKGridPoint, bool) const override;
+    // The sides past an open moving walk's ends, kept on its first cell's
+    // view; none for any other cell or without a board view.
+    ZKMovingWalkFarType GetMovingWalkFarType(ZKGridPoint cell, bool end) const override;
     void PlayDummyBalloon(ZKBlockColor color, ZKBlockType type, ZKGridPoint to, ZKGridPoint from,
                           ZKRenderAnimationState wing) override;
     void SetRailOn(ZKRenderRoad road, ZKGridPoint cell, bool on) override;
@@ -110,21 +113,25 @@ public:
 
     // Gimmick presentations: each named effect plays and answers its
     // seconds (a flight: until it lands); a completion runs when its effect
-    // ends, or at once when none shows. The cell views are the board view's
-    // own refresh; the HUD takes the landed values.
+    // ends, or at once when none shows. The cell layers' writes change the
+    // board view's cell views, so a later read answers the floor the player
+    // sees; the HUD takes the landed values.
     float PlayGimmickEffect(const ZKGimmickEffectCall& call) override;
     void PlayGimmickEffect(const ZKGimmickEffectCall& call, ZKRenderCompletion done) override;
     bool GetCellView(ZKGridPoint cell, ZKRenderCellView& view) const override;
-    void DecCellHp(ZKGridPoint) override {}
-    void SetCellInfo(ZKGridPoint, ZKCellFloor, int32_t) override {}
-    void HideCellTypeObject(ZKGridPoint, ZKCellTypeObject) override {}
-    void SetCellJam(ZKGridPoint) override {}
-    void SetCellWalls(ZKGridPoint, ZKCellWall) override {}
+    void DecCellHp(ZKGridPoint cell) override;
+    void SetCellInfo(ZKGridPoint cell, ZKCellFloor floor, int32_t value) override;
+    void HideCellTypeObject(ZKGridPoint cell, ZKCellTypeObject object) override;
+    void SetCellJam(ZKGridPoint cell) override;
+    void SetCellWalls(ZKGridPoint cell, ZKCellWall walls) override;
     ZKFloatPoint GetWallSpritePosition(ZKGridPoint cell, ZKCellWall) const override { return CellToWorld(cell); }
     bool HasBoardView() const override { return m_targets.Mapper != nullptr; }
-    // The blocked area's bar moves and a blackout turns on or off; the cell
-    // layers' redraws show nothing yet.
+    // The cell layers' redraws (ice, carpets, and the jam, oil and grass
+    // covers over their corners), the blocked area's bar and a blackout's
+    // turn. A carpet's roll is drawn as the carpet it leaves.
     void RefreshBoard(const ZKBoardRefreshCall& call) override;
+    // The corners of the 3 x 3 cells around the grass that spread: the
+    // rectangle starts a cell before its centre.
     void GetCellGrassSpriteNames(int x0, int x1, int y0, int y1, std::vector<std::string>& names) const override;
     // The rows the area line bar passes on its way out of sight.
     int32_t GetHiddenLineCount() const override;
@@ -150,7 +157,7 @@ public:
     float PlayAddScoreDirect(int32_t score) override;
     void PlayQuestAddValue(uint32_t, ZKGridPoint) override {}
     void ShowTalkBalloon(uint32_t) override {}
-    void HideCellAnimal(ZKGridPoint) override {}
+    void HideCellAnimal(ZKGridPoint cell) override;
     // A cookie of a cookie box (from 1); no other block shows such pieces yet.
     bool GetBlockPiecePosition(uint32_t uid, int32_t piece, ZKFloatPoint& at) const override;
     void PlayCurtainClear(int32_t curtainId, float seconds) override;
@@ -187,7 +194,8 @@ public:
     void UpdateCellGradientColor(int32_t, int32_t, int32_t, int32_t) override {}
 
     // Actor and skill directs: the skills' effects play for the times their
-    // infos give (the caller waits those); the board's spin is over at once.
+    // infos give (the caller waits those). The board's spin is the board
+    // view's half turn; without a board view it is over at once.
     ZKFloatPoint GetDirectPosition(bool, uint32_t, ZKDirectTarget) const override { return {}; }
     float GetDirectDistance(ZKFloatPoint from, ZKFloatPoint to) const override;
     bool IsEnemyActor(int32_t) const override { return false; }
@@ -207,15 +215,17 @@ public:
     // The broom follows the block's way, in the effects' space.
     void PlaySkillBroomStickFollower(uint32_t uid, const std::vector<ZKBlockMoveStep>& steps,
                                      float secondsPerStep, float seconds) override;
-    void PlaySkillRotateBoard() override {}
-    void PlayRotationBoardDirect() override {}
-    float GetBoardRotationTweenFactor() const override { return 1.0f; }
-    float GetBoardRotationRotateZ() const override { return 0.0f; }
-    void ResetRotationBoardTransform() override {}
-    void SetCellRotateZ(float) override {}
+    void PlaySkillRotateBoard() override;
+    void PlayRotationBoardDirect() override;
+    float GetBoardRotationTweenFactor() const override;
+    float GetBoardRotationRotateZ() const override;
+    void ResetRotationBoardTransform() override;
+    void SetCellRotateZ(float degrees) override;
 
 private:
     ZKUIBoard* Board() const;
+    // The cell's view on the board view shown now; none off the board.
+    ZKUICellObject* CellView(ZKGridPoint cell) const;
     ZKUIIngameMain* Screen() const;
     ZKIngameEffectManager* Effects() const;
     engine::Vector3 At(ZKFloatPoint cell) const;

@@ -6,6 +6,7 @@
 #include "ZKGamePropertyData.h"
 #include "ZKIngameInfoData.h"
 #include "ZKIngameUtil.h"
+#include "ZKRenderBlockStateParam.h"
 #include "ZKRoadInfo.h"
 #include "ZKUIIngameBlackoutInfo.h"
 #include "ZKUIIngameCurtainInfo.h"
@@ -598,6 +599,16 @@ void ZKUIBoard::InitCellInfo()
             v->WallType = cell->Walls;
             v->SupplyImageType = cell->GeneratorItem;
             v->SupplyType = cell->Generator;
+            v->MovingWalkType = cell->PathFill;
+            v->PrevMovingWalkCoord = cell->PathPrev;
+            v->NextMovingWalkCoord = cell->PathNext;
+            // The model marks the side past an open walk's end on its first
+            // cell; the side a wrapped block comes in from goes with it.
+            v->MovingWalkFarTypeEnd =
+                static_cast<ZKMovingWalkFarType>(static_cast<int32_t>(cell->PathEntrySide));
+            v->MovingWalkFarTypeStart = ZKMovingWalkFarType::None;
+            if (v->MovingWalkFarTypeEnd != ZKMovingWalkFarType::None)
+                v->UpdateMovingWalkDirTypeStart({x, y});
             if (v->SupplyImageType != ZKGeneratorItem::None)
                 m_initialExistSupplyImage = true;
             if (cell->Floor == ZKCellFloor::Jam)
@@ -811,44 +822,55 @@ void ZKUIBoard::InitRiver()
 
 void ZKUIBoard::InitWall()
 {
-    const float half = static_cast<float>(kUICellSize) * 0.5f;
     for (int y = 0; y < m_sizeY; ++y)
         for (int x = 0; x < m_sizeX; ++x)
+            if (ZKUICellObject* v = GetCellObject(x, y); v->WallType != ZKCellWall::None)
+                UpdateWallType(*v);
+}
+
+void ZKUIBoard::SetCellWallInfo(int x, int y, ZKCellWall walls)
+{
+    ZKUICellObject* v = GetCellObject(x, y);
+    if (!v)
+        return;
+    v->WallType = walls;
+    if (walls == ZKCellWall::None)
+        v->HideCellTypeObjectType(ZKCellTypeObjectType::Wall);
+    else
+        UpdateWallType(*v);
+}
+
+void ZKUIBoard::UpdateWallType(ZKUICellObject& v)
+{
+    const float half = static_cast<float>(kUICellSize) * 0.5f;
+    // One piece per wall: the right edge (LeftRight) and the bottom edge
+    // (TopBottom); the cell view's own turn carries them to the other side
+    // on a mirrored board.
+    ZKUICellPiece& p = v.ShowCellTypeObjectType(ZKCellTypeObjectType::Wall);
+    const bool right = (static_cast<int>(v.WallType) & static_cast<int>(ZKCellWall::LeftRight)) != 0;
+    const bool bottom = (static_cast<int>(v.WallType) & static_cast<int>(ZKCellWall::TopBottom)) != 0;
+    p.Sprite->SetSpriteName(bottom ? "Wall_H" : "Wall_V");
+    p.Sprite->SetDimensions(bottom ? 78.0f : 12.0f, bottom ? 12.0f : 78.0f);
+    p.Object->GetTransform().SetLocalPosition(PieceOffset({bottom ? 0.0f : half, bottom ? -half : 0.0f, 0}));
+    if (right && bottom)
+    {
+        // Both walls: the second one rides on the first piece as a child.
+        engine::Object* second = p.Object->FindChild("Right");
+        if (!second)
         {
-            ZKUICellObject* v = GetCellObject(x, y);
-            if (v->WallType == ZKCellWall::None)
-                continue;
-            // One piece per wall: the right edge (LeftRight) and the bottom edge
-            // (TopBottom); the cell view's own turn carries them to the other
-            // side on a mirrored board.
-            ZKUICellPiece& p = v->ShowCellTypeObjectType(ZKCellTypeObjectType::Wall);
-            const bool right = (static_cast<int>(v->WallType) & static_cast<int>(ZKCellWall::LeftRight)) != 0;
-            const bool bottom =
-                (static_cast<int>(v->WallType) & static_cast<int>(ZKCellWall::TopBottom)) != 0;
-            p.Sprite->SetSpriteName(bottom ? "Wall_H" : "Wall_V");
-            p.Sprite->SetDimensions(bottom ? 78.0f : 12.0f, bottom ? 12.0f : 78.0f);
-            p.Object->GetTransform().SetLocalPosition(
-                PieceOffset({bottom ? 0.0f : half, bottom ? -half : 0.0f, 0}));
-            if (right && bottom)
-            {
-                // Both walls: the second one rides on the first piece as a child.
-                engine::Object* second = p.Object->FindChild("Right");
-                if (!second)
-                {
-                    second = GetObject().GetWorld().CreateObject("Right", p.Object.Get());
-                    auto* s = second->AddComponent<engine::ui::Sprite>();
-                    s->SetAtlas(std::string(kBoardPieceAtlas));
-                    s->SetSpriteName("Wall_V");
-                    s->SetDimensions(12, 78);
-                    s->SetDepth(p.Sprite->GetDepth());
-                }
-                second->SetActive(true);
-                second->GetTransform().SetLocalPosition(PieceOffset({half, half, 0}));
-            }
-            else if (engine::Object* second = p.Object->FindChild("Right"))
-                second->SetActive(false);
-            MoveToHigh(p, m_highCellParent);
+            second = GetObject().GetWorld().CreateObject("Right", p.Object.Get());
+            auto* s = second->AddComponent<engine::ui::Sprite>();
+            s->SetAtlas(std::string(kBoardPieceAtlas));
+            s->SetSpriteName("Wall_V");
+            s->SetDimensions(12, 78);
+            s->SetDepth(p.Sprite->GetDepth());
         }
+        second->SetActive(true);
+        second->GetTransform().SetLocalPosition(PieceOffset({half, half, 0}));
+    }
+    else if (engine::Object* second = p.Object->FindChild("Right"))
+        second->SetActive(false);
+    MoveToHigh(p, m_highCellParent);
 }
 
 void ZKUIBoard::InitPortal()
@@ -1059,7 +1081,25 @@ float ZKUIBoard::GetBoardRotationTweenFactor() const
 
 float ZKUIBoard::GetBoardRotationRotateZ() const
 {
-    return m_rotationTween->GetValue().z;
+    // The node's own turn about z, so a reset board answers 0 while the
+    // tween keeps its last value.
+    const engine::Quaternion q = m_rotation->GetTransform().GetLocalRotation();
+    return 2.0f * std::atan2(q.z, q.w) * 57.29578f;
+}
+
+void ZKUIBoard::SetCellRotateZ(float degrees)
+{
+    for (ZKUICellObject* v : m_cells)
+    {
+        if (!v || v->CellType == ZKCellFloor::None)
+            continue;
+        // A pipe keeps the turn of its fall on top of the angle.
+        if (ZKUICellPiece* pipe = v->GetCellTypeObject(ZKCellTypeObjectType::Pipe))
+            pipe->Object->GetTransform().SetLocalRotation(
+                engine::Quaternion::Euler(0, 0, GetFulldownDirectionDegrees(v->FulldownDirType) + degrees));
+        if (ZKUICellPiece* outlet = v->GetCellTypeObject(ZKCellTypeObjectType::PowerOutlet))
+            outlet->Object->GetTransform().SetLocalRotation(engine::Quaternion::Euler(0, 0, degrees));
+    }
 }
 
 bool ZKUIBoard::QuadrantMissing(int cx, int cy, bool inWindowOnly) const
@@ -1189,6 +1229,32 @@ void ZKUIBoard::UpdateCellCoverSpriteAll(bool inWindowOnly)
     UpdateCellJamSprite(0, m_cellExSizeX, 0, m_cellExSizeY, inWindowOnly);
     UpdateCellOilSprite(0, m_cellExSizeX, 0, m_cellExSizeY, inWindowOnly);
     UpdateCellGrassSprite(0, m_cellExSizeX, 0, m_cellExSizeY, inWindowOnly);
+}
+
+ZKCornerMask ZKUIBoard::GetCellGrassNotExistTypeByCellType(ZKGridPoint centre, int x, int y) const
+{
+    return CornerMask(x, y, false,
+                      [centre](const ZKUICellObject& v)
+                      {
+                          return v.CellType != ZKCellFloor::Grass || std::abs(v.Coord.x - centre.x) > 1 ||
+                                 std::abs(v.Coord.y - centre.y) > 1;
+                      });
+}
+
+std::vector<std::string> ZKUIBoard::GetCellGrassSpriteNameList(ZKGridPoint centre, int x0, int x1, int y0,
+                                                               int y1) const
+{
+    std::vector<std::string> names;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x)
+        {
+            const ZKCornerMask mask = GetCellObjectEx(x, y) ? GetCellGrassNotExistTypeByCellType(centre, x, y)
+                                                            : ZKCornerMask::LTRTLBRB;
+            names.push_back(mask == ZKCornerMask::LTRTLBRB
+                                ? std::string()
+                                : ZKUIUtil::GetGrassCornerSpriteName(mask).value_or(std::string()));
+        }
+    return names;
 }
 
 void ZKUIBoard::UpdateCoverSprites()

@@ -140,6 +140,15 @@ public:
     void UpdateCellOilSprite(int x0, int x1, int y0, int y1, bool inWindowOnly);
     void UpdateCellGrassSprite(int x0, int x1, int y0, int y1, bool inWindowOnly);
     void UpdateCellCoverSpriteAll(bool inWindowOnly);
+    // The walls left on a cell, drawn again; none hides its wall piece.
+    void SetCellWallInfo(int x, int y, ZKCellWall walls);
+    // The grass pieces that spread around the centre cell would show at
+    // corner points x0 <= x < x1, y0 <= y < y1, row by row: only the grass
+    // of the 3 x 3 cells around it counts; an empty name where no piece
+    // shows or no corner is.
+    std::vector<std::string> GetCellGrassSpriteNameList(ZKGridPoint centre, int x0, int x1, int y0,
+                                                        int y1) const;
+    ZKCornerMask GetCellGrassNotExistTypeByCellType(ZKGridPoint centre, int x, int y) const;
 
     void SetSortingOrder(int order);
     void SetBlockPenelDepth(int depth);
@@ -169,6 +178,9 @@ public:
     float GetBoardRotationTweenFactor() const;
     float GetBoardRotationRotateZ() const;
     float GetBoardRotationDuration() const;
+    // The angle the floor pieces that must keep their screen turn (pipes,
+    // power outlets) take against the board's turn; 0 sets them back.
+    void SetCellRotateZ(float degrees);
 
     // Supply images: what a supply cell brings in, drawn on the edge its
     // blocks come through. They fade in (0 to 1) or out (1 to 0) over the
@@ -273,6 +285,7 @@ private:
     // The side a fall path's blocks come from as the player sees it: T, B, L or R.
     char SeenSourceSide(ZKBoardDirection from) const;
     void InitWall();
+    void UpdateWallType(ZKUICellObject& view);
     void InitPortal();
     void InitSupplyImage();
     void PlayGenGroupTween(ZKUICellObject& view, float from, float to, float duration);

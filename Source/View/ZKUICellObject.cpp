@@ -1,5 +1,7 @@
 #include "ZKUICellObject.h"
 
+#include "ZKRenderBlockStateParam.h"
+
 #include "engine/World.h"
 
 namespace
@@ -154,7 +156,20 @@ bool ZKUICellObject::Initialize(std::string_view atlas, std::string_view sprite)
     FulldownDirType = ZKBoardDirection::Top;
     SupplyImageType = ZKGeneratorItem::None;
     SupplyType = ZKCellGeneratorKind::None;
+    MovingWalkType = ZKMovingWalkType::None;
+    MovingWalkFarTypeEnd = ZKMovingWalkFarType::None;
+    MovingWalkFarTypeStart = ZKMovingWalkFarType::None;
     return true;
+}
+
+void ZKUICellObject::UpdateMovingWalkDirTypeStart(ZKGridPoint point)
+{
+    const ZKGridPoint next = NextMovingWalkCoord;
+    MovingWalkFarTypeStart = next.x < point.x   ? ZKMovingWalkFarType::Right
+                             : next.x > point.x ? ZKMovingWalkFarType::Left
+                             : next.y < point.y ? ZKMovingWalkFarType::Bottom
+                             : next.y > point.y ? ZKMovingWalkFarType::Top
+                                                : ZKMovingWalkFarType::None;
 }
 
 ZKUICellPiece& ZKUICellObject::ShowCellTypeObjectType(ZKCellTypeObjectType kind)

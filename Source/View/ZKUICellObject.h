@@ -14,6 +14,9 @@
 #include <string_view>
 #include <vector>
 
+// The render bridge's names for the sides past a moving walk's ends.
+enum class ZKMovingWalkFarType : int32_t;
+
 // What a cell view shows on its cell, at most one object of each kind.
 enum class ZKCellTypeObjectType : int32_t
 {
@@ -123,6 +126,18 @@ public:
     engine::ui::Sprite* GetFloorSprite() const { return m_floor; }
     void SetSpriteColor(engine::Color c);
 
+    // The floor layer as the play changes it; the pieces are redrawn by the
+    // board view's refresh.
+    void SetCellInfo(ZKCellFloor type, int hp)
+    {
+        CellType = type;
+        CellHP = hp;
+    }
+    void DecCellHP() { --CellHP; }
+    // The side a block comes in from before the walk's first cell: the one
+    // away from the next cell of the walk; none when point is that cell.
+    void UpdateMovingWalkDirTypeStart(ZKGridPoint point);
+
     bool IsShow = false;
     bool IsJam = false;
     int CellHP = 0;
@@ -135,6 +150,14 @@ public:
     ZKGeneratorItem SupplyImageType = ZKGeneratorItem::None;
     ZKCellGeneratorKind SupplyType = ZKCellGeneratorKind::None;
     ZKGridPoint Coord;
+    // The moving walk through the cell. At the first cell of an open walk a
+    // block wrapping round leaves past the last cell (End) and comes in
+    // before the first (Start); both are model sides, none elsewhere.
+    ZKMovingWalkType MovingWalkType = ZKMovingWalkType::None;
+    ZKMovingWalkFarType MovingWalkFarTypeEnd{};
+    ZKMovingWalkFarType MovingWalkFarTypeStart{};
+    ZKGridPoint PrevMovingWalkCoord;
+    ZKGridPoint NextMovingWalkCoord;
 
 private:
     engine::ui::Sprite* m_floor = nullptr;

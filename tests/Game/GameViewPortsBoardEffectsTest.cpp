@@ -1,6 +1,6 @@
-// The game's view ports hand the bridge's merges, tambourine bolts and hits
-// and the small diamond bomb to the in-game effects, each showing its own
-// kind for its own time, and nothing without effects.
+// The game's view ports hand the bridge's merges, tambourine bolts and hits,
+// the small diamond bomb and the board spin's ring to the in-game effects,
+// each showing its own kind for its own time, and nothing without effects.
 #include "ZKIngameEffectManager.h"
 #include "ZKIngameViewPorts.h"
 
@@ -119,6 +119,8 @@ TEST(GameViewPortsBoardEffects, EachCallShowsItsEffectForItsTime)
          K::GimmickDiamondBombBoom,
          0.8f,
          {S::Block_BombExplosion}},
+        // The rotate skill's ring; its sound is the skill's own.
+        {"board spin", [](P& p) { p.PlaySkillRotateBoard(); }, K::SkillRotateBoard, 2.0f, {}},
     };
     for (const Case& c : cases)
     {

@@ -4,46 +4,20 @@
 
 #include "ZKBoardTextFixture.h"
 #include "ZKCurve.h"
-#include "ZKGamePropertyData.h"
-#include "ZKIngameViewPorts.h"
-#include "ZKUIBoard.h"
+#include "ZKViewBoardPortsFixture.h"
 
-#include "engine/World.h"
 #include "engine/ui/Sprite.h"
 
 #include <gtest/gtest.h>
 
 namespace
 {
-struct BoardDirects : ::testing::Test
+struct BoardDirects : ::testing::Test, ZKViewTest::BoardPorts
 {
-    engine::World world;
-    ZKBoardModel model;
-    ZKBoardCoordinateMapper mapper;
-    ZKGamePropertyData properties;
-    ZKUIBoard* board = nullptr;
-    ZKIngameViewPorts ports{[this]
-                            {
-                                ZKIngameViewPorts::Targets t;
-                                t.Board = [this] { return board; };
-                                return t;
-                            }()};
-
-    BoardDirects()
-    {
-        world.MakeCurrent();
-        board = ZKUIBoard::Create(world, nullptr);
-    }
     void Draw(int w, int h, int visibleRows = 0)
     {
         DrawBoard(model, std::vector<std::string>(static_cast<size_t>(h), std::string(static_cast<size_t>(w), 'R')),
                   visibleRows);
-    }
-    void Build(bool pvp = false, ZKBoardMirrorType mirror = ZKBoardMirrorType::None)
-    {
-        mapper.SetMirrorType(mirror);
-        board->Initialize(&mapper, &model, pvp, &properties);
-        board->SetBoardInfo();
     }
     float SupplyAlpha(int x, int y) const
     {

@@ -1,13 +1,18 @@
 // Off-screen pictures of the board views, to look at: the first board of
 // every sample stage (and one from the top PvP seat), and a board holding
-// every block kind with every cover. Written to <build>/screens/ as PNGs; each test also checks
-// that every block's cell is drawn on.
+// every block kind with every cover, and one whose cell layers break and
+// spread in a play. Written to <build>/screens/ as PNGs; each test also
+// checks that every block's cell is drawn on.
 
 #include "ZKAtlasLibrary.h"
 #include "ZKBlock.h"
+#include "ZKBlockRecord.h"
 #include "ZKBoardTestSupport.h"
+#include "ZKBoardTextFixture.h"
 #include "ZKIngameUtil.h"
+#include "ZKIngameViewPorts.h"
 #include "ZKUIBlockPieces.h"
+#include "ZKUIUtil.h"
 #include "ZKViewPlayFixture.h"
 
 #include "SdlTestSupport.h"
@@ -296,4 +301,69 @@ TEST_F(ViewScreens, EverySupplyImageIsAPictureOfTheAtlases)
         EXPECT_TRUE(atlases->FindSprite(s->GetAtlas(), s->GetSpriteName(), frame))
             << s->GetAtlas() << " / " << s->GetSpriteName();
     }
+}
+
+// A play's cell layers through the game's view ports, as the render bridge's
+// kinds play them: an ice floor of one hit point breaks, one of two is hit
+// once, jam spreads to a cell, a cell loses one of its two walls and an
+// animal is freed. Written to cell-layers-before.png and -after.png.
+TEST_F(ViewScreens, CellLayersBreakAndSpreadOnScreenThroughTheGamesPorts)
+{
+    ZKBoardModel model;
+    // Empty cells where the ice lies, so the floor is seen.
+    DrawBoard(model, {"RGPYSO", "GPYSOR", "P.Y.OG", "YSORGP", "SORGPY", "ORGPYS"});
+    model.GetCell(1, 2)->Floor = ZKCellFloor::Ice;
+    model.GetCell(1, 2)->SetRemainCount(1);
+    model.GetCell(3, 2)->Floor = ZKCellFloor::Ice;
+    model.GetCell(3, 2)->SetRemainCount(2);
+    model.GetCell(0, 5)->Floor = ZKCellFloor::Jam;
+    model.GetCell(3, 0)->Walls = ZKCellWall::Both;
+    model.GetCell(5, 3)->AnimalSize = ZKAnimalSize::Animal_1x1;
+    ZKIngameInfoData info;
+    ZKViewTest::ViewPlay view;
+    ZKIngameViewPorts::Targets targets;
+    targets.Board = [&view] { return view.board; };
+    targets.Mapper = &view.mapper;
+    ZKIngameViewPorts ports(targets);
+    view.effects = &ports;
+    ASSERT_TRUE(view.Attach(model, info));
+    view.world.RunFrame(ZKViewTest::ViewPlay::Dt);
+    Shoot(view, "cell-layers-before");
+
+    ZKRenderManager& bridge = view.bridge.GetManager();
+    for (const ZKGridPoint at : {ZKGridPoint{1, 2}, ZKGridPoint{3, 2}})
+    {
+        auto* ice = bridge.Create<ZKRenderData_CellIceDestroy>();
+        ice->Record = ZKBlockRecord::Create(*model.GetBlock(at), 0.0f);
+        ice->Record->Floor = ZKCellFloor::Ice;
+        bridge.EnqueueRenderData(ice);
+    }
+    auto* jam = bridge.Create<ZKRenderData_MakeCellJam>();
+    jam->Cell = {1, 5};
+    bridge.EnqueueRenderData(jam);
+    auto* wall = bridge.Create<ZKRenderData_WallDestroy>();
+    wall->Cell = {3, 0};
+    wall->Value = static_cast<int32_t>(ZKCellWall::LeftRight);
+    bridge.EnqueueRenderData(wall);
+    for (int i = 0; i < 30; ++i)
+    {
+        view.clock.Step(ZKViewTest::ViewPlay::Dt);
+        view.bridge.Update(ZKIngameFrame{ZKViewTest::ViewPlay::Dt, ZKViewTest::ViewPlay::Dt, 1.0f});
+        view.world.RunFrame(ZKViewTest::ViewPlay::Dt);
+    }
+    ports.HideCellAnimal({5, 3});
+    view.world.RunFrame(ZKViewTest::ViewPlay::Dt);
+    const engine::Texture2D after = Shoot(view, "cell-layers-after");
+    ExpectBlocksDrawn(view, model, after);
+
+    const ZKUIBoard& board = *view.board;
+    EXPECT_FALSE(board.GetCellObject(1, 2)->IsShowCellTypeObjectType(ZKCellTypeObjectType::Ice));
+    EXPECT_EQ(board.GetCellObject(3, 2)->GetCellTypeObject(ZKCellTypeObjectType::Ice)->Sprite->GetSpriteName(),
+              ZKUIUtil::GetFloorSpriteName(ZKCellFloor::Ice, 1));
+    EXPECT_TRUE(board.GetCellObject(1, 5)->IsJam);
+    ZKUICellObjectEx* between = board.GetCellObjectEx(1, 5);
+    ASSERT_TRUE(between->IsShowCellTypeObjectType(ZKCellTypeObjectExType::Jam));
+    EXPECT_EQ(between->GetCellTypeObject(ZKCellTypeObjectExType::Jam)->Sprite->GetSpriteName(), "Jam_LTRT");
+    EXPECT_EQ(board.GetCellObject(3, 0)->WallType, ZKCellWall::TopBottom);
+    EXPECT_FALSE(board.GetCellObject(5, 3)->IsShowCellTypeObjectType(ZKCellTypeObjectType::Animal));
 }
