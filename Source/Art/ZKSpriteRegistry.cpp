@@ -356,8 +356,10 @@ void CellPieces(Builder& b)
     // pill stood up (the mask: 1 left, 2 right), since sprites draw upright.
     for (const auto& [side, mask] : {std::pair{"L", 1}, std::pair{"R", 2}})
     {
-        b.Add(kIngame, std::string("Portal_In_") + side, {F::Portal, 0x7E57C2, M::None, mask, 0, false, 0, "IN"});
-        b.Add(kIngame, std::string("Portal_Out_") + side, {F::Portal, 0x26A69A, M::None, mask, 0, false, 0, "OUT"});
+        b.Add(kIngame, std::string("Portal_In_") + side,
+              {F::Portal, 0x7E57C2, M::None, mask, 0, false, 0, "IN"});
+        b.Add(kIngame, std::string("Portal_Out_") + side,
+              {F::Portal, 0x26A69A, M::None, mask, 0, false, 0, "OUT"});
     }
     // One picture per side the blocks come from (the mask, as the exits
     // count: 1 left, 2 right, 4 top, 8 bottom), since sprites draw upright:
@@ -381,8 +383,8 @@ void CellPieces(Builder& b)
             if (in != out)
             {
                 const bool straight = (inBit | outBit) == 3 || (inBit | outBit) == 12;
-                b.Masked(kIngame, std::string(straight ? "farrowforward_" : "farrowturn_") + in + out, F::Walk,
-                         0x90A4AE, inBit | outBit, outBit);
+                b.Masked(kIngame, std::string(straight ? "farrowforward_" : "farrowturn_") + in + out,
+                         F::Walk, 0x90A4AE, inBit | outBit, outBit);
             }
     // The curtain's cloth; its counter shows the colour it waits for.
     b.Picture(kIngame, "curtain_Cloth", F::Curtain, 0x8E2F3C);

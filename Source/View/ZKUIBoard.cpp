@@ -884,7 +884,8 @@ void ZKUIBoard::InitPortal()
             // The entry sits on the edge the blocks leave by, the exit on the
             // edge they come in through.
             const engine::Quaternion turn = PieceTurn(GetFulldownDirectionDegrees(v->FulldownDirType));
-            p.Object->GetTransform().SetLocalPosition(turn * engine::Vector3{0, src ? -kPortalEdge : kPortalEdge, 0});
+            p.Object->GetTransform().SetLocalPosition(
+                turn * engine::Vector3{0, src ? -kPortalEdge : kPortalEdge, 0});
             MoveToHigh(p, m_highCellParent);
         }
 }
@@ -935,7 +936,8 @@ void ZKUIBoard::InitFulldownIndicator()
             ZKUICellPiece& p = v->ShowCellTypeObjectType(ZKCellTypeObjectType::Indicator);
             // Sprites draw upright: the arrow takes the picture drawn for its
             // way through the cell as the player sees it, not a turn.
-            p.Sprite->SetSpriteName(SeenFulldownArrowName(cell->FallDirection, link ? &link->FallDirection : nullptr));
+            p.Sprite->SetSpriteName(
+                SeenFulldownArrowName(cell->FallDirection, link ? &link->FallDirection : nullptr));
             p.Sprite->SetDimensions(40, 40);
             auto* arrow = p.Object->GetOrAddComponent<ZKUIFulldownArrow>();
             arrow->Reset(p.Sprite);

@@ -6,6 +6,7 @@
 #include "engine/World.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace
 {
@@ -84,8 +85,7 @@ void ZKUIFulldownArrow::Update()
         if (m_frame >= static_cast<float>(kFrameCount))
         {
             if (m_looping)
-                m_frame -= static_cast<float>(kFrameCount) * static_cast<float>(static_cast<int>(
-                                                                 m_frame / static_cast<float>(kFrameCount)));
+                m_frame = std::fmod(m_frame, static_cast<float>(kFrameCount));
             else
                 m_running = false;
         }

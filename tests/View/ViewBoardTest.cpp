@@ -3,8 +3,8 @@
 
 #include "ZKBlackoutArea.h"
 #include "ZKBoardTextFixture.h"
-#include "ZKCurve.h"
 #include "ZKCurtainMissionInfo.h"
+#include "ZKCurve.h"
 #include "ZKGamePropertyData.h"
 #include "ZKUIBoard.h"
 #include "ZKUIIngameBlackoutInfo.h"
@@ -356,7 +356,8 @@ TEST_F(BoardView, AnAnimalCoversItsOwnCellsOnBothBoards)
     for (const ZKBoardMirrorType mirror : {ZKBoardMirrorType::None, ZKBoardMirrorType::TopBottom})
         for (const Case& c : cases)
         {
-            SCOPED_TRACE(std::to_string(static_cast<int>(c.size)) + (mirror == ZKBoardMirrorType::None ? "" : " turned"));
+            SCOPED_TRACE(std::to_string(static_cast<int>(c.size)) +
+                         (mirror == ZKBoardMirrorType::None ? "" : " turned"));
             DrawBoard(model, Full(5, 5));
             model.GetCell(1, 1)->AnimalSize = c.size;
             mapper.SetMirrorType(mirror);
@@ -392,7 +393,8 @@ TEST_F(BoardView, BothWallsOfACellOutsideTheWindowGoOutOfSight)
     auto drawn = [this](int y)
     {
         std::vector<engine::ui::Sprite*> sprites;
-        board->GetCellObject(0, y)->GetCellTypeObject(ZKCellTypeObjectType::Wall)->Object->GetComponentsInChildren(sprites);
+        const ZKUICellPiece* wall = board->GetCellObject(0, y)->GetCellTypeObject(ZKCellTypeObjectType::Wall);
+        wall->Object->GetComponentsInChildren(sprites);
         int n = 0;
         for (const engine::ui::Sprite* s : sprites)
             n += s->IsEnabled() ? 1 : 0;
