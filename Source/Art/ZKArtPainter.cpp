@@ -480,8 +480,10 @@ void Arms(cairo_t* cr, const ZKSpriteDrawing& d, Rgb c, double w, double h, bool
         return;
     cairo_set_source_rgba(cr, 1, 1, 1, 0.9);
     cairo_set_line_width(cr, 3);
+    // Lit exits, when any, are the only ways out: a one-way walk.
+    const int ways = d.lit ? d.lit : d.mask;
     for (const Exit& e : kExits)
-        if (d.mask & e.bit)
+        if (ways & e.bit)
         {
             const double x = cx + e.dx * w * 0.3, y = cy + e.dy * h * 0.3;
             cairo_move_to(cr, x - e.dx * 7 - e.dy * 8, y - e.dy * 7 - e.dx * 8);
@@ -1580,6 +1582,13 @@ void Cell(cairo_t* cr, const ZKSpriteDrawing& d, Rgb c, double w, double h)
         FillOutline(cr, c, w, h, 2);
         break;
     case F::Portal:
+        // Stood up for a left or right edge: the whole pill turns a quarter.
+        if (d.mask & 3)
+        {
+            cairo_translate(cr, cx, cy);
+            cairo_rotate(cr, (d.mask & 1) ? -kPi / 2 : kPi / 2);
+            cairo_translate(cr, -cx, -cy);
+        }
         cairo_save(cr);
         cairo_translate(cr, cx, cy);
         cairo_scale(cr, r, r * 0.55);

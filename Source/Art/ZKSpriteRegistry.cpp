@@ -352,6 +352,15 @@ void CellPieces(Builder& b)
     b.Picture(kIngame, "Wall_V", F::Wall, 0x5D4037, 0, {}, 12, kCell);
     b.Picture(kIngame, "Portal_In", F::Portal, 0x7E57C2, 0, "IN");
     b.Picture(kIngame, "Portal_Out", F::Portal, 0x26A69A, 0, "OUT");
+    // A sideways fall's portals stand along the left or right edge: the same
+    // pill stood up (the mask: 1 left, 2 right), since sprites draw upright.
+    for (const auto& [side, mask] : {std::pair{"L", 1}, std::pair{"R", 2}})
+    {
+        b.Add(kIngame, std::string("Portal_In_") + side,
+              {F::Portal, 0x7E57C2, M::None, mask, 0, false, 0, "IN"});
+        b.Add(kIngame, std::string("Portal_Out_") + side,
+              {F::Portal, 0x26A69A, M::None, mask, 0, false, 0, "OUT"});
+    }
     // One picture per side the blocks come from (the mask, as the exits
     // count: 1 left, 2 right, 4 top, 8 bottom), since sprites draw upright:
     // the fan a strip along that edge, the river flowing away from it.
@@ -365,6 +374,18 @@ void CellPieces(Builder& b)
     }
     b.Masked(kIngame, "farrowforward", F::Walk, 0x90A4AE, 12);
     b.Masked(kIngame, "farrowturn", F::Walk, 0x90A4AE, 6);
+    // The fall arrows as the player sees them, one picture per way through
+    // the cell: the side the blocks come in by, then the side they leave by
+    // (the only one with a chevron).
+    const std::pair<char, int> ends[] = {{'T', 4}, {'B', 8}, {'L', 1}, {'R', 2}};
+    for (const auto& [in, inBit] : ends)
+        for (const auto& [out, outBit] : ends)
+            if (in != out)
+            {
+                const bool straight = (inBit | outBit) == 3 || (inBit | outBit) == 12;
+                b.Masked(kIngame, std::string(straight ? "farrowforward_" : "farrowturn_") + in + out,
+                         F::Walk, 0x90A4AE, inBit | outBit, outBit);
+            }
     // The curtain's cloth; its counter shows the colour it waits for.
     b.Picture(kIngame, "curtain_Cloth", F::Curtain, 0x8E2F3C);
     for (const MatchColor& c : kSix)

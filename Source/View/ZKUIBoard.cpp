@@ -1,5 +1,7 @@
 #include "ZKUIBoard.h"
 
+#include "ZKUIFulldownArrow.h"
+
 #include "ZKBlock.h"
 #include "ZKBoardModel.h"
 #include "ZKCurve.h"
@@ -26,6 +28,10 @@ constexpr std::string_view kFloorSprite = "White_All";
 constexpr float kFanWidth = 70;
 constexpr float kFanHeight = 26;
 constexpr float kFanEdge = 36;
+// A portal is a pill along the edge the blocks pass through.
+constexpr float kPortalLength = 78;
+constexpr float kPortalThickness = 30;
+constexpr float kPortalEdge = 30;
 // Used when no tuning record is given: a soft checkerboard and a warm outline.
 constexpr engine::Color kCellMine{0.93f, 0.90f, 0.84f, 1.0f};
 constexpr engine::Color kCellOther{0.85f, 0.81f, 0.74f, 1.0f};
@@ -631,8 +637,13 @@ void ZKUIBoard::InitAnimal()
                 continue;
             ZKUICellPiece& p = GetCellObject(x, y)->ShowCellTypeObjectType(ZKCellTypeObjectType::Animal);
             p.Sprite->SetSpriteName(ZKUIUtil::GetAnimalSpriteName(cell->AnimalSize));
+            // The offset reaches from the animal's first cell to the middle of
+            // its footprint: half a cell per further column and row. The
+            // picture spans the whole footprint, as it is drawn.
             const engine::Vector3 offset = ZKUIUtil::GetAnimalOffset(cell->AnimalSize);
-            p.Object->GetTransform().SetLocalPosition(offset);
+            const float pitch = static_cast<float>(kUICellSize);
+            p.Sprite->SetDimensions(pitch + 2 * std::abs(offset.x), pitch + 2 * std::abs(offset.y));
+            p.Object->GetTransform().SetLocalPosition(PieceOffset(offset));
         }
 }
 
@@ -884,15 +895,50 @@ void ZKUIBoard::InitPortal()
             const bool src = v->PortalType == ZKPortalRole::Src;
             ZKUICellPiece& p = v->ShowCellTypeObjectType(src ? ZKCellTypeObjectType::PortalSrc
                                                              : ZKCellTypeObjectType::PortalDest);
-            p.Sprite->SetSpriteName(src ? "Portal_In" : "Portal_Out");
-            p.Sprite->SetDimensions(78, 30);
-            // The entry sits on the cell's bottom edge, the exit on its top edge,
-            // turned with the fall direction.
+            // Sprites draw upright, so a portal of a sideways fall takes the
+            // upright picture drawn for its side instead of a turn.
+            const char side = SeenSourceSide(v->FulldownDirType);
+            const bool across = side == 'T' || side == 'B';
+            const std::string name = src ? "Portal_In" : "Portal_Out";
+            p.Sprite->SetSpriteName(across ? name : name + "_" + side);
+            p.Sprite->SetDimensions(across ? kPortalLength : kPortalThickness,
+                                    across ? kPortalThickness : kPortalLength);
+            // The entry sits on the edge the blocks leave by, the exit on the
+            // edge they come in through.
             const engine::Quaternion turn = PieceTurn(GetFulldownDirectionDegrees(v->FulldownDirType));
-            p.Object->GetTransform().SetLocalRotation(turn);
-            p.Object->GetTransform().SetLocalPosition(turn * engine::Vector3{0, src ? -30.0f : 30.0f, 0});
+            p.Object->GetTransform().SetLocalPosition(
+                turn * engine::Vector3{0, src ? -kPortalEdge : kPortalEdge, 0});
             MoveToHigh(p, m_highCellParent);
         }
+}
+
+namespace
+{
+char OppositeSide(char side)
+{
+    switch (side)
+    {
+    case 'T':
+        return 'B';
+    case 'B':
+        return 'T';
+    case 'L':
+        return 'R';
+    default:
+        return 'L';
+    }
+}
+} // namespace
+
+std::string ZKUIBoard::SeenFulldownArrowName(ZKBoardDirection own, const ZKBoardDirection* link) const
+{
+    // In by the side the blocks come from, out toward the cell they fall into
+    // (through the side opposite that cell's own source side).
+    const char in = SeenSourceSide(own);
+    char out = link ? OppositeSide(SeenSourceSide(*link)) : OppositeSide(in);
+    if (out == in)
+        out = OppositeSide(in);
+    return std::string(out == OppositeSide(in) ? "farrowforward_" : "farrowturn_") + in + out;
 }
 
 void ZKUIBoard::InitFulldownIndicator()
@@ -907,19 +953,17 @@ void ZKUIBoard::InitFulldownIndicator()
             if (!IsCellShown(v) || !cell)
                 continue;
             const ZKBoardCell* link = m_model->GetFallToCell(cell);
-            const ZKBoardEdgeFlags type =
-                GetFulldownArrowType(cell->FallDirection, link ? &link->FallDirection : nullptr);
-            ZKFulldownArrowShape shape;
-            GetFulldownArrowShape(static_cast<int32_t>(type), shape);
+            if (link == cell)
+                link = nullptr;
             ZKUICellPiece& p = v->ShowCellTypeObjectType(ZKCellTypeObjectType::Indicator);
-            p.Sprite->SetSpriteName(shape.Curve ? "farrowturn" : "farrowforward");
+            // Sprites draw upright: the arrow takes the picture drawn for its
+            // way through the cell as the player sees it, not a turn.
+            p.Sprite->SetSpriteName(
+                SeenFulldownArrowName(cell->FallDirection, link ? &link->FallDirection : nullptr));
             p.Sprite->SetDimensions(40, 40);
-            // Kept out of sight: the toolkit draws every sprite upright, so a
-            // turned arrow would point the wrong way over the blocks; the fans
-            // show where the blocks come in.
-            p.Sprite->SetAlpha(0.0f);
-            p.Object->GetTransform().SetLocalRotation(PieceTurn(shape.Degrees));
-            p.Object->GetTransform().SetLocalScale({shape.Flip ? -1.0f : 1.0f, 1, 1});
+            auto* arrow = p.Object->GetOrAddComponent<ZKUIFulldownArrow>();
+            arrow->Reset(p.Sprite);
+            arrow->SetStartByHalfIndex((x + y) % 2 == 1);
             MoveToHigh(p, m_highCellParent2);
             // Where a fall path starts a fan blows the new blocks in, on the
             // edge they come through; a supply's own picture stands there instead.
@@ -934,9 +978,52 @@ void ZKUIBoard::InitFulldownIndicator()
             fan.Object->GetTransform().SetLocalPosition(turn * engine::Vector3{0, kFanEdge, 0});
             MoveToHigh(fan, m_highCellParent);
         }
+    // Down every supply's fall path the arrows light one after another; they
+    // all run until the longest chain has lit.
+    int longest = 0;
+    for (int y = 0; y < m_sizeY; ++y)
+        for (int x = 0; x < m_sizeX; ++x)
+        {
+            const ZKBoardCell* cell = m_model->GetCell(x, y);
+            if (!cell || cell->Generator == ZKCellGeneratorKind::None)
+                continue;
+            int n = 0;
+            // A path never visits more cells than the board has.
+            for (int steps = 0; cell && steps < m_sizeX * m_sizeY; ++steps)
+            {
+                if (ZKUIFulldownArrow* arrow = GetFulldownArrow(cell->Position.x, cell->Position.y))
+                    arrow->SetDelay(n);
+                longest = std::max(longest, n);
+                const ZKBoardCell* next = m_model->GetFallToCell(cell);
+                if (!next || next == cell || next->Generator != ZKCellGeneratorKind::None)
+                    break;
+                ++n;
+                if (next->PortalRole != ZKPortalRole::None)
+                    break;
+                cell = next;
+            }
+        }
+    for (int y = 0; y < m_sizeY; ++y)
+        for (int x = 0; x < m_sizeX; ++x)
+            if (ZKUIFulldownArrow* arrow = GetFulldownArrow(x, y))
+                arrow->SetIndicatorDurationFactor(longest);
 }
 
-void ZKUIBoard::PlayFulldownArrowDirect() {}
+ZKUIFulldownArrow* ZKUIBoard::GetFulldownArrow(int x, int y) const
+{
+    ZKUICellObject* v = GetCellObject(x, y);
+    if (!v || !v->IsShowCellTypeObjectType(ZKCellTypeObjectType::Indicator))
+        return nullptr;
+    return v->GetCellTypeObject(ZKCellTypeObjectType::Indicator)->Object->GetComponent<ZKUIFulldownArrow>();
+}
+
+void ZKUIBoard::PlayFulldownArrowDirect()
+{
+    for (int y = 0; y < m_sizeY; ++y)
+        for (int x = 0; x < m_sizeX; ++x)
+            if (ZKUIFulldownArrow* arrow = GetFulldownArrow(x, y))
+                arrow->PlayAnimation(m_properties);
+}
 
 namespace
 {
@@ -1268,7 +1355,8 @@ void ZKUIBoard::UpdateCellDecoSprite()
         for (int x = 0; x < m_cellExSizeX; ++x)
         {
             ZKUICellDecorateObject* v = GetCellDecoObject(x, y);
-            const ZKCornerMask mask = GetCellDecoNotExistType(x, y, false);
+            // A board taller than its window draws its outline along the window.
+            const ZKCornerMask mask = GetCellDecoNotExistType(x, y, IsWindowClipped());
             const std::optional<std::string> name = ZKUIUtil::GetCellDecoCornerSpriteName(mask);
             v->SetInfo(kBoardPieceAtlas, name.value_or(std::string()));
             v->SetActive(name.has_value());
@@ -1278,6 +1366,9 @@ void ZKUIBoard::UpdateCellDecoSprite()
 
 void ZKUIBoard::UpdateCellActive(int top, int bottom)
 {
+    // A scrolled window moves its outline's edges with it.
+    if (IsWindowClipped())
+        UpdateCellDecoSprite();
     for (int y = 0; y < m_sizeY; ++y)
         for (int x = 0; x < m_sizeX; ++x)
         {
@@ -1293,11 +1384,58 @@ void ZKUIBoard::UpdateCellActive(int top, int bottom)
             GetCellObjectEx(x, y)->SetActiveHighDepth(on);
             GetCellDecoObject(x, y)->SetActive(on);
         }
+    UpdateWindowClip(true);
 }
 
 void ZKUIBoard::UpdateCellActiveWindow()
 {
     UpdateCellActive(m_model->GetTop(), m_model->GetBottom());
+}
+
+bool ZKUIBoard::IsWindowClipped() const
+{
+    return m_model && m_mapper && m_model->GetVisibleRows() > 0 &&
+           m_model->GetVisibleRows() < m_model->GetHeight();
+}
+
+void ZKUIBoard::UpdateWindowClip(bool force)
+{
+    const bool clipped = IsWindowClipped();
+    const float offsetY = m_multiRoundOffset->GetTransform().GetLocalPosition().y;
+    if (!force && clipped == m_windowClipped && (!clipped || offsetY == m_windowClipOffsetY))
+        return;
+    m_windowClipped = clipped;
+    m_windowClipOffsetY = offsetY;
+    for (engine::ui::Panel* p : {m_floorPanel, m_blockPanel, m_highPanel})
+        p->SetClipping(clipped ? engine::ui::Clipping::SoftClip : engine::ui::Clipping::None);
+    if (!clipped)
+        return;
+    // The window stands still on the screen while the board scrolls under
+    // it: the scroll offset centres the window on the board's node. The rows
+    // kept alive past an edge for the scroll are cut there; the floor keeps
+    // half a cell past it for the outline drawn along the window's edge.
+    const float pitch = static_cast<float>(m_mapper->GetCellHeight());
+    const float half = static_cast<float>(m_model->GetVisibleRows()) * pitch * 0.5f;
+    const float width = static_cast<float>(m_sizeX + 4) * pitch;
+    const bool above = m_model->GetTop() > 0;
+    const bool below = m_model->GetBottom() < m_model->GetHeight();
+    for (engine::ui::Panel* p : {m_floorPanel, m_blockPanel, m_highPanel})
+    {
+        const float edge = p == m_floorPanel ? pitch * 0.5f - 2 : 0.0f;
+        // Where no rows lie past an edge nothing is cut there.
+        const float top = half + (above ? edge : 2 * pitch);
+        const float bottom = half + (below ? edge : 2 * pitch);
+        p->SetClipSoftness({0, 0});
+        p->SetClipSize({width, top + bottom});
+        p->SetClipOffset({0, -offsetY + (top - bottom) * 0.5f});
+    }
+}
+
+void ZKUIBoard::LateUpdate()
+{
+    // After the scroll's tween has moved the offset: the window's clip stays put.
+    if (m_windowClipped || IsWindowClipped())
+        UpdateWindowClip();
 }
 
 void ZKUIBoard::HideTutorialLocker()

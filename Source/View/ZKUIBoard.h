@@ -25,6 +25,7 @@ class ZKRoadInfo;
 class ZKGamePropertyData;
 class ZKUIIngameBlackoutInfo;
 class ZKUIIngameCurtainInfo;
+class ZKUIFulldownArrow;
 struct ZKIngameInfoData;
 
 // The board's corner masks, over the four cells around a corner point:
@@ -132,6 +133,12 @@ public:
     ZKCarpetEnds GetCarpetConnectTypeByCellType(int x, int y, ZKCellFloor type) const;
 
     void UpdateCellActive(int top, int bottom);
+    // A board taller than its window cuts the floor, block and high panels
+    // at the window's rows (the floor half a cell past them, for the
+    // outline), fixed on the screen while the board scrolls.
+    bool IsWindowClipped() const;
+    void UpdateWindowClip(bool force = false);
+    void LateUpdate() override;
     void UpdateCellColorAll();
     void UpdateIceType(int x, int y);
     void UpdateCarpetType(int x, int y);
@@ -255,7 +262,14 @@ public:
     // ZKIBoardViewPort
     int GetCellColumns() const override { return m_sizeX; }
     int GetCellRows() const override { return m_sizeY; }
+    // The fall arrows' wave: each arrow fades in after its place in its
+    // supply's chain.
     void PlayFulldownArrowDirect() override;
+    // The cell's fall arrow; none where the cell shows none.
+    ZKUIFulldownArrow* GetFulldownArrow(int x, int y) const;
+    // The picture of a fall arrow through a cell whose blocks come from own
+    // and fall into a cell whose blocks come from link (none: straight on).
+    std::string SeenFulldownArrowName(ZKBoardDirection own, const ZKBoardDirection* link) const;
     void PlayPortalEffect(ZKGridPoint, int) override {}
     void PlayGenSwitchDirect(ZKGridPoint, ZKBlockColor, ZKBlockType) override {}
     bool HasCoverHolder(int x, int y) const override { return GetCellObjectEx(x, y) != nullptr; }
@@ -359,6 +373,8 @@ private:
     engine::ui::TweenRotation* m_rotationTween = nullptr;
     engine::ui::TweenPosition* m_multiRoundTween = nullptr;
     engine::ui::Panel* m_lineBarPanel = nullptr;
+    bool m_windowClipped = false;
+    float m_windowClipOffsetY = 0;
     engine::Object* m_areaLineOffset = nullptr;
     engine::Object* m_areaLineBar = nullptr;
     engine::ui::TweenPosition* m_areaLineTween = nullptr;

@@ -117,10 +117,17 @@ void ZKUICellPieceSet::DestroyAll()
 
 void ZKUICellPieceSet::SetActiveHighDepth(bool on)
 {
+    // The high part is the whole piece: a second picture riding on it as a
+    // child (a cell's other wall) goes out of sight with it.
+    std::vector<engine::ui::Sprite*> sprites;
     for (const ZKUICellPiece& p : m_pieces)
         if (engine::Object* o = p.Object.Get(); o && p.HighParent.Get())
-            if (p.Sprite)
-                p.Sprite->SetEnabled(on);
+        {
+            sprites.clear();
+            o->GetComponentsInChildren<engine::ui::Sprite>(sprites, true);
+            for (engine::ui::Sprite* s : sprites)
+                s->SetEnabled(on);
+        }
 }
 
 void ZKUICellPieceSet::SetGrey(bool on)

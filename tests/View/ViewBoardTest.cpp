@@ -4,6 +4,7 @@
 #include "ZKBlackoutArea.h"
 #include "ZKBoardTextFixture.h"
 #include "ZKCurtainMissionInfo.h"
+#include "ZKCurve.h"
 #include "ZKGamePropertyData.h"
 #include "ZKUIBoard.h"
 #include "ZKUIIngameBlackoutInfo.h"
@@ -243,6 +244,62 @@ TEST_F(BoardView, ABoardWithAHiddenTopRowKeepsOneCellRowAboveTheWindowAlive)
     }
 }
 
+TEST_F(BoardView, ATallBoardIsCutAtItsWindowAndItsOutlineRunsAlongIt)
+{
+    // The outline a board of the window's own size draws along its edges.
+    Build(Full(5, 6));
+    EXPECT_EQ(board->GetBlockPanel()->GetClipping(), engine::ui::Clipping::None) << "nothing to cut";
+    const std::string bottomEdge = DecoSprite(2, 6);
+    const std::string topEdge = DecoSprite(2, 0);
+    ASSERT_NE(bottomEdge, "-");
+
+    // Eight rows, six seen: rows 0 .. 5, row 6 kept alive below for the scroll.
+    Build(Full(5, 8), ZKBoardMirrorType::None, 6);
+    ASSERT_EQ(model.GetBottom(), 6);
+    ASSERT_TRUE(board->GetCellObject(0, 6)->GetObject().IsActiveSelf());
+    EXPECT_EQ(DecoSprite(2, 6), bottomEdge);
+    const auto world = [this](float x, float y)
+    {
+        const engine::Vector2 p = mapper.CellToLocal(x, y);
+        return board->GetCellGrid()->GetTransform().TransformPoint({p.x, p.y, 0});
+    };
+    struct Case
+    {
+        engine::ui::Panel* panel;
+        float row; // in cells, row 6 the kept one
+        bool seen;
+    };
+    const Case cases[] = {
+        {board->GetBlockPanel(), 5.0f, true},   {board->GetBlockPanel(), 5.6f, false},
+        {board->GetBlockPanel(), 6.0f, false},  {board->GetHighPanel(), 6.0f, false},
+        {board->GetHighPanel(), -0.7f, true},   {board->GetFloorPanel(), 5.8f, true},
+        {board->GetFloorPanel(), 6.2f, false},  {board->GetFloorPanel(), -0.9f, true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.panel->IsVisible(world(2, c.row)), c.seen) << c.row;
+
+    // The window stays put on the screen while the board scrolls under it,
+    // and its outline moves with it when the scroll ends.
+    // The window's edges on the screen before the scroll.
+    const float top = world(2, -0.5f).y;
+    const float bottom = world(2, 5.5f).y;
+    const float restY = board->GetBlockPanel()->GetTransform().GetPosition().y;
+    model.ScrollRows(2);
+    board->PlayMultiRoundBoardDirect(ZKCurve::Linear(), 0.4f);
+    this->world.RunFrame(0.2);
+    EXPECT_GT(board->GetBlockPanel()->GetTransform().GetPosition().y, restY + 1) << "the board is under way";
+    const auto seen = [this](float y) { return board->GetBlockPanel()->IsVisible({0, y, 0}); };
+    EXPECT_TRUE(seen(top - 5));
+    EXPECT_TRUE(seen(bottom + 5));
+    EXPECT_FALSE(seen(top + 5)) << "the rows now above the window are cut at its edge";
+    this->world.RunFrame(0.3);
+    board->UpdateCellActive(model.GetTop(), model.GetBottom());
+    EXPECT_EQ(DecoSprite(2, 2), topEdge);
+    EXPECT_EQ(DecoSprite(2, 8), bottomEdge);
+    EXPECT_FALSE(board->GetBlockPanel()->IsVisible(world(2, 1)));
+    EXPECT_TRUE(board->GetBlockPanel()->IsVisible(world(2, 7)));
+}
+
 TEST_F(BoardView, TheBoardSeenFromTheOtherSideTurnsItsPiecesWithIt)
 {
     Build({"#RRR", "RRRR", "RRRR", "RRRR"}, ZKBoardMirrorType::TopBottom);
@@ -281,6 +338,73 @@ TEST_F(BoardView, TheBoardSeenFromTheOtherSideTurnsItsPiecesWithIt)
               ZKUIUtil::GetMovingWalkSpriteName(ZKUIUtil::GetNeighbourDirections({1, 2}, {1, 1}, {2, 2})));
     EXPECT_EQ(board->GetCellObject(1, 3)->GetCellTypeObject(ZKCellTypeObjectType::Carpet)->Sprite->GetSpriteName(),
               ZKUIUtil::GetCarpetSpriteName(ZKCarpetEnds::L, false));
+}
+
+TEST_F(BoardView, AnAnimalCoversItsOwnCellsOnBothBoards)
+{
+    struct Case
+    {
+        ZKAnimalSize size;
+        int columns, rows;
+    };
+    const Case cases[] = {
+        {ZKAnimalSize::Animal_1x2, 2, 1},
+        {ZKAnimalSize::Animal_2x1, 1, 2},
+        {ZKAnimalSize::Animal_2x4, 4, 2},
+        {ZKAnimalSize::Animal_4x2, 2, 4},
+    };
+    for (const ZKBoardMirrorType mirror : {ZKBoardMirrorType::None, ZKBoardMirrorType::TopBottom})
+        for (const Case& c : cases)
+        {
+            SCOPED_TRACE(std::to_string(static_cast<int>(c.size)) +
+                         (mirror == ZKBoardMirrorType::None ? "" : " turned"));
+            DrawBoard(model, Full(5, 5));
+            model.GetCell(1, 1)->AnimalSize = c.size;
+            mapper.SetMirrorType(mirror);
+            board->Initialize(&mapper, &model, mirror != ZKBoardMirrorType::None);
+            board->SetBoardInfo();
+            const ZKUICellPiece* animal = board->GetCellObject(1, 1)->GetCellTypeObject(ZKCellTypeObjectType::Animal);
+            ASSERT_NE(animal, nullptr);
+            // Drawn over the middle of the cells it stands on, as the player
+            // sees them, and as large as they are together.
+            engine::Vector3 middle{};
+            for (int y = 1; y < 1 + c.rows; ++y)
+                for (int x = 1; x < 1 + c.columns; ++x)
+                    middle = middle + board->GetCellObject(x, y)->GetObject().GetTransform().GetPosition();
+            middle = middle * (1.0f / static_cast<float>(c.columns * c.rows));
+            const engine::Vector3 at = animal->Object->GetTransform().GetPosition();
+            EXPECT_NEAR(at.x, middle.x, 0.01f);
+            EXPECT_NEAR(at.y, middle.y, 0.01f);
+            EXPECT_EQ(animal->Sprite->GetSpriteName(), ZKUIUtil::GetAnimalSpriteName(c.size));
+            EXPECT_EQ(animal->Sprite->GetWidth(), 78.0f * static_cast<float>(c.columns));
+            EXPECT_EQ(animal->Sprite->GetHeight(), 78.0f * static_cast<float>(c.rows));
+        }
+}
+
+TEST_F(BoardView, BothWallsOfACellOutsideTheWindowGoOutOfSight)
+{
+    // Rows 2 .. 7 are the window; row 0 is neither in it nor kept for the scroll.
+    Build(Full(5, 8), ZKBoardMirrorType::None, 6);
+    model.ScrollRows(2);
+    model.GetCell(0, 0)->Walls = ZKCellWall::Both;
+    model.GetCell(0, 4)->Walls = ZKCellWall::Both;
+    board->SetBoardInfo();
+    ASSERT_EQ(model.GetTop(), 2);
+    auto drawn = [this](int y)
+    {
+        std::vector<engine::ui::Sprite*> sprites;
+        const ZKUICellPiece* wall = board->GetCellObject(0, y)->GetCellTypeObject(ZKCellTypeObjectType::Wall);
+        wall->Object->GetComponentsInChildren(sprites);
+        int n = 0;
+        for (const engine::ui::Sprite* s : sprites)
+            n += s->IsEnabled() ? 1 : 0;
+        return n;
+    };
+    EXPECT_EQ(drawn(0), 0) << "a hidden row draws neither wall";
+    EXPECT_EQ(drawn(4), 2) << "a row in the window draws both";
+    // The window back over the whole board brings them back.
+    board->UpdateCellActive(0, 8);
+    EXPECT_EQ(drawn(0), 2);
 }
 
 TEST(ViewOverlays, CornerPieceNamesTurnWithTheBoard)

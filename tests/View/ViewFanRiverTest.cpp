@@ -4,10 +4,14 @@
 #include "ZKBoardTextFixture.h"
 #include "ZKIngameInfoData.h"
 #include "ZKUIBoard.h"
+#include "ZKUIFulldownArrow.h"
 
 #include "engine/World.h"
 
 #include <gtest/gtest.h>
+
+#include <optional>
+#include <tuple>
 
 namespace
 {
@@ -183,4 +187,163 @@ TEST(DuckPlay, IsAPlayWhoseMissionsCountDucks)
              ZKCellFloor::None, false, false);
     info.AddMissionTarget(big);
     EXPECT_TRUE(IsDuckPlay(&info));
+}
+
+TEST_F(FanRiver, APortalTakesThePictureOfItsSideInsteadOfATurn)
+{
+    struct Case
+    {
+        D from;
+        ZKBoardMirrorType mirror;
+        const char* in;
+        const char* out;
+        float width, height;
+        engine::Vector3 inOffset;
+    };
+    const auto none = ZKBoardMirrorType::None;
+    const auto turned = ZKBoardMirrorType::TopBottom;
+    const Case cases[] = {
+        {D::Top, none, "Portal_In", "Portal_Out", 78, 30, {0, -30, 0}},
+        {D::Bottom, none, "Portal_In", "Portal_Out", 78, 30, {0, 30, 0}},
+        {D::Left, none, "Portal_In_L", "Portal_Out_L", 30, 78, {30, 0, 0}},
+        {D::Right, none, "Portal_In_R", "Portal_Out_R", 30, 78, {-30, 0, 0}},
+        // Seen from the other side a fall from the left comes from the right.
+        {D::Left, turned, "Portal_In_R", "Portal_Out_R", 30, 78, {-30, 0, 0}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(static_cast<int>(c.from));
+        Draw({"RGB", "GBR", "BRG"}, c.from);
+        model.GetCell(1, 1)->SetPortal(ZKPortalRole::Src, {1, 2});
+        model.GetCell(1, 2)->SetPortal(ZKPortalRole::Dest, {1, 1});
+        Build(c.mirror);
+        for (const auto& [kind, y, name] : {std::tuple{K::PortalSrc, 1, c.in}, std::tuple{K::PortalDest, 2, c.out}})
+        {
+            const ZKUICellPiece* p = board->GetCellObject(1, y)->GetCellTypeObject(kind);
+            ASSERT_NE(p, nullptr);
+            EXPECT_EQ(p->Sprite->GetSpriteName(), name);
+            // Drawn upright in the box it is seen in: nothing squeezed.
+            const engine::Rect box = p->Sprite->GetWorldBounds();
+            EXPECT_NEAR(box.width, c.width, 0.01f);
+            EXPECT_NEAR(box.height, c.height, 0.01f);
+        }
+        EXPECT_TRUE(Near(Offset(1, 1, K::PortalSrc), c.inOffset))
+            << Offset(1, 1, K::PortalSrc).x << " " << Offset(1, 1, K::PortalSrc).y;
+    }
+}
+
+TEST_F(FanRiver, AFallArrowPointsFromTheSideItsBlocksComeFromToTheCellTheyFallInto)
+{
+    struct Case
+    {
+        D own;
+        std::optional<D> link;
+        ZKBoardMirrorType mirror;
+        const char* name;
+    };
+    const auto none = ZKBoardMirrorType::None;
+    const auto turned = ZKBoardMirrorType::TopBottom;
+    const Case cases[] = {
+        {D::Top, D::Top, none, "farrowforward_TB"},
+        {D::Top, std::nullopt, none, "farrowforward_TB"},
+        {D::Left, D::Left, none, "farrowforward_LR"},
+        {D::Bottom, D::Bottom, none, "farrowforward_BT"},
+        // In from the top, on into a cell fed from its left: out to the right.
+        {D::Top, D::Left, none, "farrowturn_TR"},
+        {D::Right, D::Top, none, "farrowturn_RB"},
+        // A link straight back up makes no turn.
+        {D::Top, D::Bottom, none, "farrowforward_TB"},
+        // The turned board sees every side the other way.
+        {D::Top, D::Top, turned, "farrowforward_BT"},
+        {D::Top, D::Left, turned, "farrowturn_BL"},
+    };
+    Draw({"RGB"}, D::Top);
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        mapper.SetMirrorType(c.mirror);
+        board->Initialize(&mapper, &model, c.mirror != ZKBoardMirrorType::None, nullptr, &info);
+        EXPECT_EQ(board->SeenFulldownArrowName(c.own, c.link ? &*c.link : nullptr), c.name);
+    }
+    // On a board every shown cell gets its arrow, upright and out of sight
+    // until the wave plays.
+    Draw({"RGB", "GBR", "BRG"}, D::Top);
+    Build();
+    const ZKUICellPiece* arrow = board->GetCellObject(1, 1)->GetCellTypeObject(K::Indicator);
+    ASSERT_NE(arrow, nullptr);
+    EXPECT_EQ(arrow->Sprite->GetSpriteName(), "farrowforward_TB");
+    EXPECT_EQ(arrow->Object->GetTransform().GetLocalRotation().z, 0.0f);
+    EXPECT_EQ(arrow->Sprite->GetAlpha(), 0.0f);
+}
+
+TEST_F(FanRiver, TheFallArrowsWaveDownEachSupplysPathOneIntervalACell)
+{
+    // Column 0 is fed from the top row; column 2 has a portal half-way down.
+    Draw({"RGB", "GBR", "BRG", "RGB"}, D::Top);
+    for (int x = 0; x < 3; ++x)
+        model.GetCell(x, 0)->Generator = ZKCellGeneratorKind::Normal;
+    model.GetCell(2, 1)->SetPortal(ZKPortalRole::Dest, {2, 0});
+    Build();
+    std::vector<std::string> delays;
+    for (int y = 0; y < 4; ++y)
+    {
+        std::string row;
+        for (int x = 0; x < 3; ++x)
+            row += std::to_string(board->GetFulldownArrow(x, y)->GetDelay());
+        delays.push_back(row);
+    }
+    // The chain stops past a portal without numbering the cells after it.
+    EXPECT_EQ(delays, (std::vector<std::string>{"000", "110", "220", "330"}));
+    EXPECT_EQ(board->GetFulldownArrow(0, 0)->GetIndicatorDurationFactor(), 3);
+    EXPECT_FALSE(board->GetFulldownArrow(0, 0)->IsStartByHalfIndex());
+    EXPECT_TRUE(board->GetFulldownArrow(1, 0)->IsStartByHalfIndex());
+
+    // The tuning's interval is 0.1 s and its fade 2 s (a straight line).
+    board->PlayFulldownArrowDirect();
+    ZKUIFulldownArrow* first = board->GetFulldownArrow(0, 0);
+    ZKUIFulldownArrow* fourth = board->GetFulldownArrow(0, 3);
+    EXPECT_TRUE(first->IsPlaying());
+    EXPECT_TRUE(first->IsAlphaShown()) << "delay 0 shows at once";
+    EXPECT_FALSE(fourth->IsAlphaShown());
+    world.RunFrame(0.1);
+    world.RunFrame(0.1);
+    EXPECT_FALSE(fourth->IsAlphaShown());
+    world.RunFrame(0.11);
+    EXPECT_TRUE(fourth->IsAlphaShown()) << "delay 3 shows after 0.3 s";
+    const float firstAlpha = board->GetCellObject(0, 0)->GetCellTypeObject(K::Indicator)->Sprite->GetAlpha();
+    const float fourthAlpha = board->GetCellObject(0, 3)->GetCellTypeObject(K::Indicator)->Sprite->GetAlpha();
+    EXPECT_NEAR(firstAlpha, 0.31f / 2.0f, 0.01f);
+    EXPECT_GT(firstAlpha, fourthAlpha);
+    // Every arrow loops for 3 intervals and the fade (2.3 s), then ends its
+    // run and goes out of sight.
+    for (int f = 0; f < 20; ++f)
+        world.RunFrame(0.1);
+    EXPECT_TRUE(first->IsPlaying()) << "2.31 s: still looping";
+    for (int f = 0; f < 10; ++f)
+        world.RunFrame(0.1);
+    EXPECT_FALSE(first->IsPlaying());
+    EXPECT_FALSE(fourth->IsPlaying());
+    EXPECT_EQ(board->GetCellObject(0, 0)->GetCellTypeObject(K::Indicator)->Sprite->GetAlpha(), 0.0f);
+}
+
+TEST(FallArrow, WithNoChainToWaitForItStopsAfterItsFade)
+{
+    engine::World world;
+    world.MakeCurrent();
+    engine::Object* o = world.CreateObject("Arrow");
+    auto* sprite = o->AddComponent<engine::ui::Sprite>();
+    auto* arrow = o->AddComponent<ZKUIFulldownArrow>();
+    arrow->Reset(sprite);
+    EXPECT_FALSE(arrow->IsPlaying());
+    arrow->PlayAnimation(nullptr);
+    EXPECT_FLOAT_EQ(arrow->GetRemainLoopTime(), 2.0f);
+    world.RunFrame(1.0);
+    world.RunFrame(0.9);
+    EXPECT_TRUE(arrow->IsPlaying());
+    EXPECT_NEAR(sprite->GetAlpha(), 0.95f, 0.01f);
+    // Out of loop time, the run under way (26 frames at 30 a second) ends.
+    world.RunFrame(0.2);
+    world.RunFrame(0.9);
+    EXPECT_FALSE(arrow->IsPlaying());
+    EXPECT_EQ(sprite->GetAlpha(), 0.0f);
 }

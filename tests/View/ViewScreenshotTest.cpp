@@ -367,3 +367,66 @@ TEST_F(ViewScreens, CellLayersBreakAndSpreadOnScreenThroughTheGamesPorts)
     EXPECT_EQ(board.GetCellObject(3, 0)->WallType, ZKCellWall::TopBottom);
     EXPECT_FALSE(board.GetCellObject(5, 3)->IsShowCellTypeObjectType(ZKCellTypeObjectType::Animal));
 }
+
+// A board of custom falls on both seats: sideways rows with their portals,
+// columns falling from the top, a turn from a row into a column, two animals
+// of several cells and a cell with both walls, the fall arrows caught in
+// their wave; written to cell-pieces.png and cell-pieces-turned.png.
+TEST_F(ViewScreens, CellPiecesOfACustomFallBoardOnBothSeats)
+{
+    for (const ZKBoardMirrorType mirror : {ZKBoardMirrorType::None, ZKBoardMirrorType::TopBottom})
+    {
+        ZKBoardModel model;
+        ZKBoardSettings settings;
+        settings.HasFallDirections = true;
+        DrawBoard(model, {"RGBRGBR", "GBRGBRG", "BRGBRGB", "RGBRGBR", "GBRGBRG", "BRGBRGB", "RGBRGBR"}, 0,
+                  settings);
+        for (int y = 0; y < 7; ++y)
+            for (int x = 0; x < 7; ++x)
+            {
+                ZKBoardCell* c = model.GetCell(x, y);
+                const bool sideways = y < 3;
+                c->FallDirection = sideways ? ZKBoardDirection::Left : ZKBoardDirection::Top;
+                c->FallFrom = sideways ? ZKGridPoint{x - 1, y} : ZKGridPoint{x, y == 3 ? -1 : y - 1};
+                if (ZKBoardCell* source = model.GetCell(c->FallFrom))
+                    source->FallTo = {x, y};
+                c->IsFanCell = model.GetCell(c->FallFrom) == nullptr;
+                if ((sideways && x == 0) || (y == 3 && x < 6))
+                    c->Generator = ZKCellGeneratorKind::Normal;
+            }
+        // The last sideways row turns down into the last column.
+        model.GetCell(6, 2)->FallTo = {6, 3};
+        model.GetCell(6, 3)->FallFrom = {6, 2};
+        model.GetCell(6, 3)->IsFanCell = false;
+        model.GetCell(2, 1)->SetPortal(ZKPortalRole::Src, {4, 1});
+        model.GetCell(4, 1)->SetPortal(ZKPortalRole::Dest, {2, 1});
+        model.GetCell(0, 5)->AnimalSize = ZKAnimalSize::Animal_1x2;
+        model.GetCell(2, 5)->AnimalSize = ZKAnimalSize::Animal_2x4;
+        model.GetCell(6, 5)->Walls = ZKCellWall::Both;
+        ZKIngameInfoData info;
+        ZKViewTest::ViewPlay view;
+        view.mapper.SetMirrorType(mirror);
+        ASSERT_TRUE(view.Attach(model, info));
+        view.board->PlayFulldownArrowDirect();
+        for (int f = 0; f < 70; ++f)
+            view.world.RunFrame(ZKViewTest::ViewPlay::Dt);
+        const engine::Texture2D picture =
+            Shoot(view, mirror == ZKBoardMirrorType::None ? "cell-pieces" : "cell-pieces-turned");
+        ExpectBlocksDrawn(view, model, picture);
+        // Every picture a cell shows is one the atlases hold.
+        for (int y = 0; y < 7; ++y)
+            for (int x = 0; x < 7; ++x)
+                for (const ZKCellTypeObjectType kind :
+                     {ZKCellTypeObjectType::Indicator, ZKCellTypeObjectType::PortalSrc,
+                      ZKCellTypeObjectType::PortalDest, ZKCellTypeObjectType::Animal, ZKCellTypeObjectType::Fan})
+                {
+                    ZKUICellObject* v = view.board->GetCellObject(x, y);
+                    if (!v->IsShowCellTypeObjectType(kind))
+                        continue;
+                    const engine::ui::Sprite* s = v->GetCellTypeObject(kind)->Sprite;
+                    engine::ui::SpriteFrame frame;
+                    EXPECT_TRUE(atlases->FindSprite(s->GetAtlas(), s->GetSpriteName(), frame))
+                        << x << "," << y << ": " << s->GetSpriteName();
+                }
+    }
+}
