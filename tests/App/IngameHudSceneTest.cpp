@@ -1,5 +1,6 @@
 // The real HUD over the in-game scene's play, booted headless: the screen
 // must follow what the play does, not only its set-up.
+#include "UIIngameMergeMatchGoldUIInfo.h"
 #include "ZKAICategory.h"
 #include "ZKActor.h"
 #include "ZKActorManager.h"
@@ -227,6 +228,24 @@ TEST_F(IngameHudScene, APvpMapEnteredOnItsOwnPlaysTheBattleBot)
     ASSERT_NE(current, nullptr);
     EXPECT_EQ(shown(me), current->IsMySide());
     EXPECT_EQ(shown(enemy), !current->IsMySide());
+}
+
+// The Merge Match levels play a map of their own, not the tutorial's: their
+// screen shows the gold track with its rungs and the window's time.
+TEST_F(IngameHudScene, AMergeMatchLevelShowsTheGoldTrackAndTheTime)
+{
+    const ZKFieldCategory* fields = ZKTagCategoryInstance<ZKFieldCategory>::Get();
+    ASSERT_FALSE(fields->MergeMatchFieldList.empty());
+    for (const auto& level : fields->MergeMatchFieldList)
+        EXPECT_NE(level->StageMapUID, fields->MMTutorialStageMapUID) << level->UID;
+    ZKIngameSceneFramework* scene = EnterStage(fields->MergeMatchFieldList.front()->StageMapUID, false);
+    ASSERT_NE(scene, nullptr);
+    ASSERT_TRUE(scene->GetContext()->GetInfo().IsMergeMatchMode());
+    const UIIngameMergeMatchGoldUIInfo* track = Screen()->m_MergeMatchGoldGroup.Get();
+    ASSERT_NE(track, nullptr);
+    EXPECT_TRUE(track->GetObject().IsActiveSelf());
+    EXPECT_GT(track->GetItemCount(), 0);
+    EXPECT_TRUE(Screen()->m_MergeMatchRemainTimeGroup.Get()->IsActiveSelf());
 }
 
 TEST_F(IngameHudScene, ThePlayGivesTheHudTheAccountsLevelTheTutorialMapAndTheClock)
