@@ -131,6 +131,11 @@ void ZKHudMainScreen::Follow()
     const ZKBoardModel* board = play->Board;
     screen->CellCentre = [board](ZKGridPoint cell) { return StandInCellCentre(board, cell); };
     screen->Settings(*play);
+    // A play set up after a replay has points the replay sent while the
+    // screen showed no play; the score starts from them, not from 0.
+    if (play->Info)
+        screen->SetGradePoint(play->Info->MergeMatchBoardPoints);
+    screen->SetNotBGGroupHide(false);
     // The start shows no locker here: the board takes touches at once.
     screen->SetActiveStartGameLocker(false);
 }

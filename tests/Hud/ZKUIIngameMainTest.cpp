@@ -2,6 +2,9 @@
 
 #include "ZKBoardTextFixture.h"
 
+#include "ZKHudMainScreen.h"
+#include "ZKUIBoard.h"
+
 #include "ZKUIActorObject.h"
 #include "ZKUIBlockSelectInfo.h"
 #include "ZKUIClipAnimator.h"
@@ -17,6 +20,7 @@
 #include "engine/ui/Widget.h"
 
 #include <functional>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -200,6 +204,33 @@ TEST_F(ZKUIIngameMainTest, GradePointsGatherAndFlushOncePerFrame)
     // The label counts up to it.
     Frames(10);
     EXPECT_EQ(screen->GetTopInfo()->m_MergeMatchScoreLabel.Get()->GetText(), "42");
+}
+
+// A Merge Match play resumed by a replay is set up once the replay is over:
+// the score it shows is the board's points the replay reached.
+TEST_F(ZKUIIngameMainTest, AScreenSetUpAfterAReplayShowsTheReplaysScore)
+{
+    MakePlay(ZKStageMode::MergeMatch);
+    info.MergeMatchBoardPoints = 1234;
+    info.Score = 1234;
+    bool replaying = true;
+    ZKHudMainScreen hud({[&](uint64_t& key) -> std::optional<ZKHudPlay>
+                         {
+                             if (replaying)
+                                 return std::nullopt;
+                             key = 1;
+                             return play;
+                         }});
+    ZKUIIngameMain* shown = hud.GetScreen();
+    ASSERT_NE(shown, nullptr);
+    // What the replay sent found no play on the screen.
+    shown->SetGradePoint(1234);
+    Frames(2);
+    replaying = false;
+    Frames(10);
+    ASSERT_TRUE(shown->HasPlay());
+    EXPECT_EQ(shown->GetTotalGradePoint(), 1234);
+    EXPECT_EQ(shown->GetTopInfo()->m_MergeMatchScoreLabel.Get()->GetText(), "1,234");
 }
 
 TEST_F(ZKUIIngameMainTest, EndingABlockSelectionAlwaysLetsTheNextOneStart)
