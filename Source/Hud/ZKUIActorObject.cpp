@@ -112,7 +112,7 @@ ZKUIActorObject* ZKUIActorObject::Create(engine::Object& parent, ZKUIActorObject
     engine::Object* icons = B::Child(*root, "IconGroup", {}, false);
     panel->m_IconGroup = icons;
     panel->m_ItemIconParent = B::Child(*icons, "ItemIconParent");
-    B::AddSprite(*panel->m_ItemIconParent.Get(), "BG", B::CommonAtlas, "UI_Panel", {420, 130}, {}, 0);
+    B::AddSprite(*panel->m_ItemIconParent.Get(), "BG", B::CommonAtlas, "UI_Panel", {420, ItemTrayHeight}, {}, 0);
 
     BuildPvpGroup(*panel, *root, enemy);
 

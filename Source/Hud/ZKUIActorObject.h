@@ -33,6 +33,8 @@ class ZKUIActorObject final : public engine::Component
 {
 public:
     static constexpr int MaxItemButtons = 3;
+    // The tray behind the item buttons, centred on the panel.
+    static constexpr float ItemTrayHeight = 130.0f;
     // The countdown shows from this many seconds left.
     static constexpr int HurryUpSeconds = 5;
     static constexpr float EmotionCooldownSeconds = 5.0f;

@@ -66,6 +66,13 @@ public:
     // Above this many seconds left the Merge Match window's time is not shown.
     static constexpr int64_t MergeMatchRemainTimeShownBelow = 10800;
     static constexpr uint32_t MergeMatchRemainTextId = 688130;
+    // What is placed under the board keeps this far from the frame and from
+    // the screen's bottom edge.
+    static constexpr float BoardFrameGap = 5.0f;
+    static constexpr float ScreenEdgeGap = 5.0f;
+    static constexpr float MergeMatchRemainTimeHeight = 50.0f;
+    // What the frame behind the board adds to the cells' height (both sides).
+    static constexpr float BoardFrameMargin = 52.0f;
 
     engine::Handle<engine::Object> m_PauseBtn;
     engine::Handle<engine::Object> m_StartGameLockerGroup;
@@ -151,6 +158,8 @@ public:
     int64_t GetTotalGradePoint() const { return m_totalGradePoint; }
     int32_t GetTotalRewardGold() const { return m_totalRewardGold; }
     const engine::ui::Sprite* GetBoardFrame() const;
+    // How far the board views' outline reaches past the frame, top and bottom.
+    float GetBoardOutlineOutset() const;
     int64_t GetPendingGradePoint() const { return m_pendingGradePoint; }
     void UpdateRemainMoveTurnLabel();
     void PlayDecMoveTurnAlarm();
@@ -198,6 +207,7 @@ private:
     void SetupForPlay();
     // The frame behind the board takes the board's size and place.
     void FitBoardFrame(const ZKHudPlay& play);
+    void PlaceUnderBoardFrame();
     void PlayBlockSelectDim(bool on, float duration);
     void TweenMultiBGColor(engine::Color to, float duration);
     void CancelMergeMatchRemainTimer();

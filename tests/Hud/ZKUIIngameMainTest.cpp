@@ -390,3 +390,103 @@ TEST_F(ZKUIIngameMainTest, TheBoardFrameFitsTheBoardItHolds)
         EXPECT_FLOAT_EQ(frame->GetTransform().GetLocalPosition().y, -100.0f);
     }
 }
+
+// The strips that tell of rows beyond the play window lie along the frame's
+// outer edges, whatever number of rows the window shows: against the ten-row
+// layout they move in by (10 - rows) x half a cell.
+TEST_F(ZKUIIngameMainTest, TheMultiRoundStripsFollowTheVisibleRows)
+{
+    struct Case
+    {
+        int visible, scroll;
+        bool top, bottom;
+    } cases[] = {{10, 0, false, true}, {8, 0, false, true}, {6, 0, false, true}, {6, 4, true, true}, {8, 6, true, false}};
+    float bottomAtTen = 0;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.visible * 100 + c.scroll);
+        ZKBoardModel board;
+        DrawBoard(board, std::vector<std::string>(14, std::string(7, 'R')), c.visible);
+        board.ScrollRows(c.scroll);
+        MakePlay(ZKStageMode::MoveTurn);
+        play.Board = &board;
+        screen->Settings(play);
+        const engine::ui::Sprite* frame = screen->GetBoardFrame();
+        const float frameY = frame->GetTransform().GetPosition().y;
+        const engine::Object* top = screen->m_MultiRoundBGTop.Get();
+        const engine::Object* bottom = screen->m_MultiRoundBGBottom.Get();
+        EXPECT_EQ(top->IsActiveSelf(), c.top);
+        EXPECT_EQ(bottom->IsActiveSelf(), c.bottom);
+        const auto* topSprite = top->GetComponent<engine::ui::Sprite>();
+        const auto* bottomSprite = bottom->GetComponent<engine::ui::Sprite>();
+        // Each strip's inner edge is the outer edge of the board's outline.
+        const float outline = frame->GetHeight() * 0.5f + screen->GetBoardOutlineOutset();
+        EXPECT_GT(screen->GetBoardOutlineOutset(), 0.0f);
+        EXPECT_FLOAT_EQ(top->GetTransform().GetPosition().y - topSprite->GetHeight() * 0.5f, frameY + outline);
+        EXPECT_FLOAT_EQ(bottom->GetTransform().GetPosition().y + bottomSprite->GetHeight() * 0.5f, frameY - outline);
+        EXPECT_FLOAT_EQ(bottomSprite->GetWidth(), frame->GetWidth());
+        if (c.visible == 10)
+            bottomAtTen = bottom->GetTransform().GetPosition().y;
+        else if (c.scroll == 0)
+        {
+            EXPECT_FLOAT_EQ(bottom->GetTransform().GetPosition().y - bottomAtTen,
+                            (10 - c.visible) * ZKUIBoard::kUICellSize * 0.5f);
+        }
+    }
+}
+
+// What sits under the board (the item tray, the Merge Match time) never
+// covers the board's outline or the strip below it, unless the screen ends
+// first; then it still leaves the cells free.
+TEST_F(ZKUIIngameMainTest, TheItemTrayAndTheTimeClearTheBoardFrame)
+{
+    struct Case
+    {
+        int w, h, visible;
+        ZKStageMode mode;
+    } cases[] = {{9, 9, 0, ZKStageMode::MoveTurn},  {7, 7, 0, ZKStageMode::MoveTurn},
+                 {9, 18, 9, ZKStageMode::MoveTurn}, {7, 14, 10, ZKStageMode::MoveTurn},
+                 {7, 7, 0, ZKStageMode::MergeMatch}, {9, 9, 0, ZKStageMode::MergeMatch}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.w * 10000 + c.h * 100 + c.visible);
+        ZKBoardModel board;
+        DrawBoard(board, std::vector<std::string>(static_cast<size_t>(c.h), std::string(static_cast<size_t>(c.w), 'R')),
+                  c.visible);
+        MakePlay(c.mode);
+        screen->MergeMatchRemainSeconds = [] { return int64_t{3600}; };
+        play.Board = &board;
+        screen->Settings(play);
+        const engine::ui::Sprite* frame = screen->GetBoardFrame();
+        float below = frame->GetTransform().GetPosition().y - frame->GetHeight() * 0.5f -
+                      (ZKUIBoard::kOutlineMargin - ZKUIIngameMain::BoardFrameMargin) * 0.5f * ZKUIBoard::FitScale(c.w);
+        if (const engine::Object* strip = screen->m_MultiRoundBGBottom.Get(); strip->IsActiveSelf())
+            below = strip->GetTransform().GetPosition().y - strip->GetComponent<engine::ui::Sprite>()->GetHeight() * 0.5f;
+        const float cellsBottom = frame->GetTransform().GetPosition().y -
+                                  static_cast<float>(c.visible ? c.visible : c.h) * ZKUIBoard::kUICellSize *
+                                      ZKUIBoard::FitScale(c.w) * 0.5f;
+        const engine::Object* box = nullptr;
+        if (c.mode == ZKStageMode::MergeMatch)
+        {
+            box = screen->m_MergeMatchRemainTimeParent.Get()->FindChild("BG");
+            ASSERT_TRUE(screen->m_MergeMatchRemainTimeParent.Get()->IsActiveInHierarchy());
+        }
+        else
+        {
+            const ZKUIActorObject* me = screen->GetUIActorObjectByPlayerType(ZKActorSide::Me);
+            ASSERT_NE(me, nullptr);
+            box = me->m_ItemIconParent.Get()->FindChild("BG");
+            ASSERT_TRUE(me->m_ItemIconParent.Get()->IsActiveInHierarchy());
+        }
+        ASSERT_NE(box, nullptr);
+        const auto* sprite = box->GetComponent<engine::ui::Sprite>();
+        const float boxTop = box->GetTransform().GetPosition().y + sprite->GetHeight() * 0.5f;
+        const float boxBottom = box->GetTransform().GetPosition().y - sprite->GetHeight() * 0.5f;
+        EXPECT_GE(boxBottom, -ZKUIBoard::kScreenHeight * 0.5f);
+        EXPECT_LE(boxTop, cellsBottom);
+        if (boxBottom > -ZKUIBoard::kScreenHeight * 0.5f + ZKUIIngameMain::ScreenEdgeGap + 0.5f)
+        {
+            EXPECT_LE(boxTop, below);
+        }
+    }
+}
