@@ -15,6 +15,7 @@
 #include "ZKStageData.h"
 #include "ZKTagCategoryInstance.h"
 #include "ZKUIIngameMain.h"
+#include "ZKViewPresentation.h"
 
 #include "engine/Object.h"
 #include "engine/World.h"
@@ -37,6 +38,17 @@ protected:
             Owner->Follow();
     }
 };
+
+// The board view of the scene's play, looked up on every call: the scene
+// may have let go of its views since the play was found.
+ZKUIBoard* SceneBoardView()
+{
+    auto* manager = ZKSingleton<ZKSceneFrameworkManager>::Instance();
+    auto* scene = manager ? dynamic_cast<ZKIngameSceneFramework*>(manager->CurrentFramework()) : nullptr;
+    ZKIngameContext* context = scene ? scene->GetContext() : nullptr;
+    auto* view = context ? dynamic_cast<ZKViewPresentation*>(context->GetServices().Presentation) : nullptr;
+    return view ? view->GetBoardView() : nullptr;
+}
 
 // The stand-in board layout the scene draws: a square of 600 units in the
 // middle of the screen, the stage's cells in it.
@@ -98,6 +110,7 @@ ZKHudMainScreen::PlaySource ZKHudMainScreen::ScenePlay()
                 play.Start = &context->GetStartInfo();
                 play.Board = &context->GetBoard();
                 play.Input = &context->GetInputController();
+                play.BoardView = SceneBoardView;
                 const ZKIngameContext::Services& services = context->GetServices();
                 play.Properties = services.Properties;
                 play.Items = services.Items;

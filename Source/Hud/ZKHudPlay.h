@@ -3,6 +3,7 @@
 #include "ZKStageEnums.h"
 
 #include <cstdint>
+#include <functional>
 
 class ZKActorManager;
 class ZKBoardModel;
@@ -11,6 +12,7 @@ class ZKIngameInfoData;
 class ZKItemCategory;
 class ZKPlayerInputController;
 struct ZKIngameStartInfo;
+class ZKUIBoard;
 
 // What the HUD reads of one play: the play's own records, held, not owned.
 struct ZKHudPlay
@@ -30,4 +32,7 @@ struct ZKHudPlay
     int32_t UseConsumeStartLevel = 0;
     // The Merge Match tutorial's stage map, which shows no gold track or time.
     uint32_t MergeMatchTutorialStageMapUID = 0;
+    // The board view that shows the play's board (none: the screen's board
+    // forwards do nothing).
+    std::function<ZKUIBoard*()> BoardView;
 };

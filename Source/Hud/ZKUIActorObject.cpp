@@ -129,6 +129,9 @@ ZKUIActorObject* ZKUIActorObject::Create(engine::Object& parent, ZKUIActorObject
     auto* anim = hurry->AddComponent<ZKUIClipAnimator>();
     anim->AddClip("HurryUp", 0.5f);
     panel->_hurryupAnim = anim;
+    auto* turn = B::Child(*root, "ChangeTurnAnim")->AddComponent<ZKUIClipAnimator>();
+    turn->AddClip(ChangeTurnClip, ChangeTurnClipSeconds);
+    panel->_changeTurnAnim = turn;
 
     engine::Object* talk = B::Child(*root, "BalloonGroup", {0, 120, 0}, false);
     panel->m_BalloonGroup = talk;
@@ -544,6 +547,12 @@ void ZKUIActorObject::SetActiveUserIcon(bool on)
 void ZKUIActorObject::SetActiveWeaponGroup(bool on)
 {
     Show(_weaponGroup, on);
+}
+
+void ZKUIActorObject::PlayChangeTurnAnim()
+{
+    if (ZKUIClipAnimator* clip = _changeTurnAnim.Get())
+        clip->Play(ChangeTurnClip);
 }
 
 engine::Vector3 ZKUIActorObject::GetHitTargetWorldPos() const

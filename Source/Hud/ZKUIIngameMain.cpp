@@ -614,6 +614,45 @@ void ZKUIIngameMain::SyncCurrSkillCollectCount(ZKActorSide side)
         panel->SyncCurrSkillCollectCount();
 }
 
+ZKUIBoard* ZKUIIngameMain::GetUIBoard() const
+{
+    return m_play.BoardView ? m_play.BoardView() : nullptr;
+}
+
+ZKUICellObject* ZKUIIngameMain::GetCellObject(int x, int y) const
+{
+    const ZKUIBoard* board = GetUIBoard();
+    return board ? board->GetCellObject(x, y) : nullptr;
+}
+
+void ZKUIIngameMain::PlayBoardAnimation(ZKBoardAnimationKind kind)
+{
+    if (m_ignoreDirect)
+        return;
+    if (ZKUIBoard* board = GetUIBoard())
+        board->PlayBoardAnimation(kind);
+}
+
+void ZKUIIngameMain::UpdateCellActive(int top, int bottom)
+{
+    if (m_ignoreDirect)
+        return;
+    if (ZKUIBoard* board = GetUIBoard())
+        board->UpdateCellActive(top, bottom);
+}
+
+bool ZKUIIngameMain::IsExistSupplyImageType() const
+{
+    const ZKUIBoard* board = GetUIBoard();
+    return board && board->IsExistSupplyImageType();
+}
+
+void ZKUIIngameMain::HideSupplyImageAll(float duration)
+{
+    if (ZKUIBoard* board = GetUIBoard())
+        board->HideSupplyImageAll(duration);
+}
+
 // ---- the flow's own operations ------------------------------------------
 
 void ZKUIIngameMain::UpdateRemainMoveTurnLabel()
@@ -916,6 +955,14 @@ void ZKUIIngameMain::SetActiveMultiLineGroup(bool on)
     if (m_ignoreDirect)
         return;
     Show(m_MultiRoundGroup, on);
+}
+
+void ZKUIIngameMain::SetActiveSupplyTypeAll(bool on)
+{
+    if (m_ignoreDirect)
+        return;
+    if (ZKUIBoard* board = GetUIBoard())
+        board->SetActiveSupplyTypeAll(on);
 }
 
 void ZKUIIngameMain::InitMultiLineBGActive()

@@ -16,11 +16,14 @@
 
 class UIIngameMergeMatchGoldUIInfo;
 class ZKUIActorObject;
+class ZKUIBoard;
+class ZKUICellObject;
 class ZKUIBlockSelectInfo;
 class ZKUIIngameFocusBlock;
 class ZKUIIngameSkipBtn;
 class ZKUIIngameTopInfo;
 enum class ZKActorSide : int32_t;
+enum class ZKBoardAnimationKind : int32_t;
 
 namespace engine
 {
@@ -119,6 +122,13 @@ public:
     bool OnPointer(const engine::InputEvent& event, double time);
 
     // The view interface the render bridge reaches the screen through.
+    // The play's board view; none without a play or a board view.
+    ZKUIBoard* GetUIBoard() const;
+    ZKUICellObject* GetCellObject(int x, int y) const;
+    void PlayBoardAnimation(ZKBoardAnimationKind kind);
+    void UpdateCellActive(int top, int bottom);
+    bool IsExistSupplyImageType() const;
+    void HideSupplyImageAll(float duration);
     // A new Merge Match block: the gold track checks what was reached.
     void UpdateMergeMatchGoldGroupUI(int kind, int value);
     void AddGradePoint(int64_t n);
@@ -191,6 +201,7 @@ public:
     void ShowRemainTurnBalloon(int turns);
     ZKUIActorObject* GetActorObjectByIndex(int index) const;
     void SetActiveMultiLineGroup(bool on);
+    void SetActiveSupplyTypeAll(bool on);
     void InitMultiLineBGActive();
     void OnFinishTimeSkip();
     void UpdateMergeMatchRemainTime();

@@ -22,6 +22,8 @@
 #include "ZKTableStartInfoSource.h"
 #include "ZKTagCategoryInstance.h"
 #include "ZKUIActorObject.h"
+#include "ZKUIBoard.h"
+#include "ZKUIClipAnimator.h"
 #include "ZKUIIngameMain.h"
 #include "ZKUIIngameTopInfo.h"
 #include "ZKUIItemObject.h"
@@ -172,6 +174,16 @@ TEST_F(IngameHudSceneViews, TheRenderKindsReachTheScenesHud)
     kinds->ChangeHud(ZKHudChange::SkillGauge, me->GetPlayerID(), 3);
     EXPECT_EQ(me->GetShownHp(), hp - 30);
     EXPECT_EQ(me->GetShownSkillCollectCount(), gauge + 3);
+    // The turn change is the turn owner's panel clip; the board's quake is
+    // the scene's board view's, through the screen.
+    kinds->PlayChangeTurnAnim(me->GetPlayerID());
+    EXPECT_TRUE(me->_changeTurnAnim.Get()->IsPlaying());
+    ZKUIBoard* board = Screen()->GetUIBoard();
+    ASSERT_NE(board, nullptr);
+    EXPECT_EQ(board, dynamic_cast<ZKViewPresentation*>(scene->GetContext()->GetServices().Presentation)->GetBoardView());
+    kinds->PlayBoardAnimation(ZKRenderBoardAnimation::EarthQuake);
+    EXPECT_EQ(board->GetBoardAnimation()->GetCurrent(), "EarthQuake");
+    EXPECT_TRUE(board->GetBoardAnimation()->IsPlaying());
     // The scene's effects are the stand-in here: the effect plays show nothing.
     kinds->PlayBlockMatchEffect({1, 1});
     kinds->PlayBlockStripe(ZKBlockColor::Red, {1, 1}, false);

@@ -3,10 +3,9 @@
 #include "ZKBoardTextFixture.h"
 
 #include "ZKHudMainScreen.h"
-#include "ZKUIBoard.h"
-
 #include "ZKUIActorObject.h"
 #include "ZKUIBlockSelectInfo.h"
+#include "ZKUIBoard.h"
 #include "ZKUIClipAnimator.h"
 #include "ZKUIIngameMissionIconObject.h"
 #include "ZKUIIngameSkipBtn.h"
@@ -56,6 +55,24 @@ void Dump(const engine::Object& object, const std::string& path, std::ostringstr
 
 class ZKUIIngameMainTest : public ZKHudTest
 {
+public:
+    // The play shown on a board view: a tall board whose window shows rows 0..8.
+    void ShowBoardView()
+    {
+        if (!boardView)
+            boardView = ZKUIBoard::Create(world, nullptr);
+        DrawBoard(boardModel, std::vector<std::string>(14, std::string(7, 'R')), 8);
+        boardView->Initialize(&mapper, &boardModel, false);
+        boardView->SetBoardInfo();
+        play.Board = &boardModel;
+        play.BoardView = [this] { return boardView; };
+        screen->Settings(play);
+    }
+
+    ZKBoardModel boardModel;
+    ZKBoardCoordinateMapper mapper;
+    ZKUIBoard* boardView = nullptr;
+
 protected:
     std::string Snapshot() const
     {
@@ -63,6 +80,8 @@ protected:
         out << screen->GetPendingGradePoint() << ' ' << screen->GetTotalGradePoint() << ' '
             << screen->GetTotalRewardGold() << ' ' << screen->IsBlockSelectModeOn() << '\n';
         Dump(screen->GetObject(), "", out);
+        if (boardView)
+            Dump(boardView->GetObject(), "", out);
         return out.str();
     }
 };
@@ -73,7 +92,7 @@ struct GuardCase
     ZKStageMode mode;
     // False for an operation that changes nothing on screen yet.
     bool visible;
-    std::function<void(ZKUIIngameMain&, ZKHudTest&)> prepare;
+    std::function<void(ZKUIIngameMain&, ZKUIIngameMainTest&)> prepare;
     std::function<void(ZKUIIngameMain&)> op;
 };
 
@@ -86,9 +105,10 @@ const std::vector<GuardCase>& GuardCases()
 {
     using M = ZKStageMode;
     using S = ZKUIIngameMain;
-    using T = ZKHudTest;
+    using T = ZKUIIngameMainTest;
     const auto none = [](S&, T&) {};
     const auto startSelect = [](S& s, T&) { s.StartBlockSelectMode(true); };
+    const auto boardView = [](S&, T& t) { t.ShowBoardView(); };
     static const std::vector<GuardCase> cases = {
         {"UpdateMergeMatchGoldGroupUI", M::MergeMatch, true, [](S&, T& t) { t.info.BestMergeLevel = 3; },
          [](S& s) { s.UpdateMergeMatchGoldGroupUI(3, 0); }},
@@ -149,6 +169,10 @@ const std::vector<GuardCase>& GuardCases()
          [](S& s) { s.SetActiveActorManagerAlpha(true); }},
         {"ShowRemainTurnBalloon", M::MoveTurn, true, none, [](S& s) { s.ShowRemainTurnBalloon(3); }},
         {"SetActiveMultiLineGroup", M::MoveTurn, true, none, [](S& s) { s.SetActiveMultiLineGroup(true); }},
+        {"PlayBoardAnimation", M::MoveTurn, true, boardView,
+         [](S& s) { s.PlayBoardAnimation(ZKBoardAnimationKind::EarthQuake); }},
+        {"UpdateCellActive", M::MoveTurn, true, boardView, [](S& s) { s.UpdateCellActive(4, 12); }},
+        {"SetActiveSupplyTypeAll", M::MoveTurn, false, boardView, [](S& s) { s.SetActiveSupplyTypeAll(false); }},
     };
     return cases;
 }
@@ -189,6 +213,18 @@ TEST_F(ZKUIIngameMainTest, UnguardedOperationsAndQueriesActWhileDirectsAreIgnore
     EXPECT_TRUE(screen->m_StartGameLockerGroup.Get()->IsActiveSelf());
     screen->SetIgnoreDirect(false);
     EXPECT_TRUE(screen->IsNeedActiveSkillDirect(ZKActorSide::Me));
+    // The board view's lookups answer in every state, and none after Clear.
+    ShowBoardView();
+    screen->SetIgnoreDirect(true);
+    EXPECT_EQ(screen->GetUIBoard(), boardView);
+    EXPECT_EQ(screen->GetCellObject(2, 3), boardView->GetCellObject(2, 3));
+    EXPECT_NE(screen->GetCellObject(2, 3), nullptr);
+    EXPECT_EQ(screen->GetCellObject(7, 0), nullptr);
+    EXPECT_EQ(screen->IsExistSupplyImageType(), boardView->IsExistSupplyImageType());
+    screen->SetIgnoreDirect(false);
+    screen->Clear();
+    EXPECT_EQ(screen->GetUIBoard(), nullptr);
+    EXPECT_EQ(screen->GetCellObject(2, 3), nullptr);
 }
 
 // Several additions in one frame make one count-up of the Merge Match score.
