@@ -434,7 +434,19 @@ void ZKIngameViewPorts::PlayDiamondBombBoomSmall(ZKBlockColor color, ZKGridPoint
 // own clip: no effect of the effect manager draws them.
 void ZKIngameViewPorts::PlayShockWave(ZKGridPoint, ZKVirtualShockShape, bool) {}
 void ZKIngameViewPorts::PlayDiagonalShockWave(ZKGridPoint) {}
-void ZKIngameViewPorts::PlayBoardAnimation(ZKRenderBoardAnimation) {}
+void ZKIngameViewPorts::PlayBoardAnimation(ZKRenderBoardAnimation animation)
+{
+    if (ZKUIIngameMain* screen = Screen())
+        screen->PlayBoardAnimation(static_cast<ZKBoardAnimationKind>(animation));
+}
+
+// The panel of the actor whose turn begins plays its turn change.
+void ZKIngameViewPorts::PlayChangeTurnAnim(int32_t actorId)
+{
+    if (ZKUIIngameMain* screen = Screen())
+        if (ZKUIActorObject* panel = screen->GetUIActorObjectByPlayerID(actorId))
+            panel->PlayChangeTurnAnim();
+}
 
 ZKFloatPoint ZKIngameViewPorts::CellToWorld(ZKGridPoint cell) const
 {
@@ -867,7 +879,11 @@ void ZKIngameViewPorts::ShowSupplyImageAll(float seconds)
 
 void ZKIngameViewPorts::UpdateCellActive(int32_t topRow, int32_t bottomRow)
 {
-    if (ZKUIBoard* board = Board())
+    // Through the screen, which holds it back while a stored play replays;
+    // straight to the board while no screen shows the play.
+    if (ZKUIIngameMain* screen = Screen(); screen && screen->GetUIBoard())
+        screen->UpdateCellActive(topRow, bottomRow);
+    else if (ZKUIBoard* board = Board())
         board->UpdateCellActive(topRow, bottomRow);
 }
 

@@ -165,13 +165,13 @@ public:
 
     // The directs: the start banners (they answer their seconds; their
     // pictures fly to the HUD's mission icons or actor panels), the end
-    // banners, the warnings and the screen's switches. The turn change
-    // shows nothing yet; the supply images and the tall board's scroll are
+    // banners, the warnings and the screen's switches. The turn change is
+    // the new turn owner's panel clip; the supply images and the tall board's scroll are
     // the board view's (the cells' colour fade is not drawn: the toolkit has
     // no gradient sprites).
     bool GetCurrentActor(ZKRenderActor&) const override { return false; }
     bool IsWinByGiveup() const override { return false; }
-    void PlayChangeTurnAnim(int32_t) override {}
+    void PlayChangeTurnAnim(int32_t actorId) override;
     void ShowAndHideSupplyImageAll(int32_t firstRow, int32_t endRow, float seconds, bool hideAll) override;
     void PlayImpossibleSwapWarning(ZKGridPoint cell, bool wall) override;
     void PlayImpossibleSelectWarning(ZKGridPoint cell) override;

@@ -17,6 +17,7 @@
 #include "ZKStageData.h"
 #include "ZKTagCategoryInstance.h"
 #include "ZKUIIngameMain.h"
+#include "ZKViewPresentation.h"
 
 #include "engine/Object.h"
 #include "engine/World.h"
@@ -39,6 +40,17 @@ protected:
             Owner->Follow();
     }
 };
+
+// The board view of the scene's play, looked up on every call: the scene
+// may have let go of its views since the play was found.
+ZKUIBoard* SceneBoardView()
+{
+    auto* manager = ZKSingleton<ZKSceneFrameworkManager>::Instance();
+    auto* scene = manager ? dynamic_cast<ZKIngameSceneFramework*>(manager->CurrentFramework()) : nullptr;
+    ZKIngameContext* context = scene ? scene->GetContext() : nullptr;
+    auto* view = context ? dynamic_cast<ZKViewPresentation*>(context->GetServices().Presentation) : nullptr;
+    return view ? view->GetBoardView() : nullptr;
+}
 
 // The stand-in board layout the scene draws: a square of 600 units in the
 // middle of the screen, the stage's cells in it.
@@ -103,6 +115,7 @@ ZKHudMainScreen::PlaySource ZKHudMainScreen::ScenePlay()
                 play.Start = &context->GetStartInfo();
                 play.Board = &context->GetBoard();
                 play.Input = &context->GetInputController();
+                play.BoardView = SceneBoardView;
                 const ZKIngameContext::Services& services = context->GetServices();
                 play.Properties = services.Properties;
                 play.Items = services.Items;
@@ -136,6 +149,11 @@ void ZKHudMainScreen::Follow()
     const ZKBoardModel* board = play->Board;
     screen->CellCentre = [board](ZKGridPoint cell) { return StandInCellCentre(board, cell); };
     screen->Settings(*play);
+    // A play set up after a replay has points the replay sent while the
+    // screen showed no play; the score starts from them, not from 0.
+    if (play->Info)
+        screen->SetGradePoint(play->Info->MergeMatchBoardPoints);
+    screen->SetNotBGGroupHide(false);
     // The start shows no locker here: the board takes touches at once.
     screen->SetActiveStartGameLocker(false);
 }

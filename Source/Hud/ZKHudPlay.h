@@ -3,6 +3,7 @@
 #include "ZKStageEnums.h"
 
 #include <cstdint>
+#include <functional>
 
 class ZKActorManager;
 class ZKBoardModel;
@@ -11,6 +12,7 @@ class ZKIngameInfoData;
 class ZKItemCategory;
 class ZKPlayerInputController;
 struct ZKIngameStartInfo;
+class ZKUIBoard;
 
 // What the HUD reads of one play: the play's own records, held, not owned.
 struct ZKHudPlay
@@ -32,4 +34,7 @@ struct ZKHudPlay
     uint32_t MergeMatchTutorialStageMapUID = 0;
     // An infinite-heart period runs, so a normal stage is given up for free.
     bool InfiniteHeart = false;
+    // The board view that shows the play's board (none: the screen's board
+    // forwards do nothing).
+    std::function<ZKUIBoard*()> BoardView;
 };

@@ -112,7 +112,7 @@ ZKUIActorObject* ZKUIActorObject::Create(engine::Object& parent, ZKUIActorObject
     engine::Object* icons = B::Child(*root, "IconGroup", {}, false);
     panel->m_IconGroup = icons;
     panel->m_ItemIconParent = B::Child(*icons, "ItemIconParent");
-    B::AddSprite(*panel->m_ItemIconParent.Get(), "BG", B::CommonAtlas, "UI_Panel", {420, 130}, {}, 0);
+    B::AddSprite(*panel->m_ItemIconParent.Get(), "BG", B::CommonAtlas, "UI_Panel", {420, ItemTrayHeight}, {}, 0);
 
     BuildPvpGroup(*panel, *root, enemy);
 
@@ -129,6 +129,9 @@ ZKUIActorObject* ZKUIActorObject::Create(engine::Object& parent, ZKUIActorObject
     auto* anim = hurry->AddComponent<ZKUIClipAnimator>();
     anim->AddClip("HurryUp", 0.5f);
     panel->_hurryupAnim = anim;
+    auto* turn = B::Child(*root, "ChangeTurnAnim")->AddComponent<ZKUIClipAnimator>();
+    turn->AddClip(ChangeTurnClip, ChangeTurnClipSeconds);
+    panel->_changeTurnAnim = turn;
 
     engine::Object* talk = B::Child(*root, "BalloonGroup", {0, 120, 0}, false);
     panel->m_BalloonGroup = talk;
@@ -544,6 +547,12 @@ void ZKUIActorObject::SetActiveUserIcon(bool on)
 void ZKUIActorObject::SetActiveWeaponGroup(bool on)
 {
     Show(_weaponGroup, on);
+}
+
+void ZKUIActorObject::PlayChangeTurnAnim()
+{
+    if (ZKUIClipAnimator* clip = _changeTurnAnim.Get())
+        clip->Play(ChangeTurnClip);
 }
 
 engine::Vector3 ZKUIActorObject::GetHitTargetWorldPos() const

@@ -33,6 +33,8 @@ class ZKUIActorObject final : public engine::Component
 {
 public:
     static constexpr int MaxItemButtons = 3;
+    // The tray behind the item buttons, centred on the panel.
+    static constexpr float ItemTrayHeight = 130.0f;
     // The countdown shows from this many seconds left.
     static constexpr int HurryUpSeconds = 5;
     static constexpr float EmotionCooldownSeconds = 5.0f;
@@ -41,6 +43,9 @@ public:
     // characters at most.
     static constexpr size_t MaxNameCharacters = 12;
     static constexpr uint32_t RemainTurnTextId = 638210;
+    // The turn change's clip, played when the turn passes to this actor.
+    static constexpr const char* ChangeTurnClip = "ChangeTurn";
+    static constexpr float ChangeTurnClipSeconds = 0.5f;
 
     engine::Handle<engine::Object> m_IconGroup;
     engine::Handle<engine::Object> m_ItemIconParent;
@@ -71,6 +76,7 @@ public:
     engine::Handle<engine::ui::Sprite> _emotionDisableSprite;
     std::vector<engine::Handle<engine::ui::Sprite>> _emotionSelectSprites;
     engine::Handle<engine::Object> _emotionBalloonGroup;
+    engine::Handle<ZKUIClipAnimator> _changeTurnAnim;
 
     static ZKUIActorObject* Create(engine::Object& parent, ZKUIActorObjectType type);
 
@@ -113,6 +119,7 @@ public:
     void SetActiveIconGroup(bool on);
     void SetActiveUserIcon(bool on);
     void SetActiveWeaponGroup(bool on);
+    void PlayChangeTurnAnim();
 
     engine::Vector3 GetHitTargetWorldPos() const;
     engine::Vector3 GetUserIconTargetWorldPosition() const;

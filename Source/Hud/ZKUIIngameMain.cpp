@@ -31,6 +31,7 @@
 #include "engine/ui/Widget.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace
 {
@@ -105,7 +106,7 @@ ZKUIIngameMain* ZKUIIngameMain::Create(engine::World& world)
     screen->m_MergeMatchRemainTimeGroup = remain;
     engine::Object* remainParent = B::Child(*remain, "RemainTimeParent", {}, false);
     screen->m_MergeMatchRemainTimeParent = remainParent;
-    B::AddSprite(*remainParent, "BG", B::CommonAtlas, "UI_Panel", {420, 50}, {}, 20);
+    B::AddSprite(*remainParent, "BG", B::CommonAtlas, "UI_Panel", {420, MergeMatchRemainTimeHeight}, {}, 20);
     screen->m_MergeMatchRemainTimeLabel = B::AddLabel(*remainParent, "RemainTime", 26, {400, 40}, {}, 21);
 
     engine::Object* finish = B::Child(*group, "FinishTimePanel", {}, false);
@@ -191,6 +192,7 @@ void ZKUIIngameMain::Settings(const ZKHudPlay& play)
     SetupForPlay();
     FitBoardFrame(play);
     InitMultiLineBGActive();
+    PlaceUnderBoardFrame();
 }
 
 const engine::ui::Sprite* ZKUIIngameMain::GetBoardFrame() const
@@ -206,7 +208,7 @@ void ZKUIIngameMain::FitBoardFrame(const ZKHudPlay& play)
     // Around the rows the player sees, with room for the board's outline; the
     // board view sits 100 units below the centre except in PvP.
     constexpr float kCell = ZKUIBoard::kUICellSize;
-    constexpr float kMargin = 52.0f;
+    constexpr float kMargin = BoardFrameMargin;
     // A board too wide for the screen is drawn smaller, and its frame with it.
     const float fit = ZKUIBoard::FitScale(play.Board->GetWidth());
     const int rows = std::max(1, play.Board->GetBottom() - play.Board->GetTop());
@@ -214,6 +216,36 @@ void ZKUIIngameMain::FitBoardFrame(const ZKHudPlay& play)
                          (static_cast<float>(rows) * kCell + kMargin) * fit);
     const bool pvp = play.Start && play.Start->GameKind == ZKIngameGameKind::PVP;
     frame->GetTransform().SetLocalPosition({0, pvp ? 0.0f : -100.0f, 0});
+}
+
+float ZKUIIngameMain::GetBoardOutlineOutset() const
+{
+    const float fit = m_play.Board && m_play.Board->GetWidth() > 0 ? ZKUIBoard::FitScale(m_play.Board->GetWidth()) : 1.0f;
+    return std::max(0.0f, (ZKUIBoard::kOutlineMargin - BoardFrameMargin) * 0.5f * fit);
+}
+
+// The item tray and the Merge Match time sit under the board's outline (and
+// under the strip of the rows below it), never over its cells, as far down
+// as the screen allows.
+void ZKUIIngameMain::PlaceUnderBoardFrame()
+{
+    const engine::ui::Sprite* frame = m_MultiBG.Get();
+    if (!frame)
+        return;
+    float below = frame->GetTransform().GetLocalPosition().y - frame->GetHeight() * 0.5f - GetBoardOutlineOutset();
+    if (const engine::Object* strip = m_MultiRoundBGBottom.Get(); strip && strip->IsActiveSelf())
+        if (const auto* sprite = strip->GetComponent<engine::ui::Sprite>())
+            below = strip->GetTransform().GetLocalPosition().y - sprite->GetHeight() * 0.5f;
+    const float lowest = -ZKUIBoard::kScreenHeight * 0.5f + ScreenEdgeGap;
+    const auto centreUnder = [&](float height)
+    { return std::max(below - BoardFrameGap - height * 0.5f, lowest + height * 0.5f); };
+    if (ZKUIActorObjectManager* manager = m_UIActorObjectManager.Get())
+        for (int i = 0; i < manager->GetActiveCount(); ++i)
+            if (ZKUIActorObject* panel = manager->GetActorObjectByIndex(i);
+                panel && panel->GetType() == ZKUIActorObjectType::Mission)
+                panel->GetTransform().SetLocalPosition({0, centreUnder(ZKUIActorObject::ItemTrayHeight), 0});
+    if (engine::Object* remain = m_MergeMatchRemainTimeGroup.Get())
+        remain->GetTransform().SetLocalPosition({0, centreUnder(MergeMatchRemainTimeHeight), 0});
 }
 
 void ZKUIIngameMain::SetupForPlay()
@@ -582,6 +614,45 @@ void ZKUIIngameMain::SyncCurrSkillCollectCount(ZKActorSide side)
         panel->SyncCurrSkillCollectCount();
 }
 
+ZKUIBoard* ZKUIIngameMain::GetUIBoard() const
+{
+    return m_play.BoardView ? m_play.BoardView() : nullptr;
+}
+
+ZKUICellObject* ZKUIIngameMain::GetCellObject(int x, int y) const
+{
+    const ZKUIBoard* board = GetUIBoard();
+    return board ? board->GetCellObject(x, y) : nullptr;
+}
+
+void ZKUIIngameMain::PlayBoardAnimation(ZKBoardAnimationKind kind)
+{
+    if (m_ignoreDirect)
+        return;
+    if (ZKUIBoard* board = GetUIBoard())
+        board->PlayBoardAnimation(kind);
+}
+
+void ZKUIIngameMain::UpdateCellActive(int top, int bottom)
+{
+    if (m_ignoreDirect)
+        return;
+    if (ZKUIBoard* board = GetUIBoard())
+        board->UpdateCellActive(top, bottom);
+}
+
+bool ZKUIIngameMain::IsExistSupplyImageType() const
+{
+    const ZKUIBoard* board = GetUIBoard();
+    return board && board->IsExistSupplyImageType();
+}
+
+void ZKUIIngameMain::HideSupplyImageAll(float duration)
+{
+    if (ZKUIBoard* board = GetUIBoard())
+        board->HideSupplyImageAll(duration);
+}
+
 // ---- the flow's own operations ------------------------------------------
 
 void ZKUIIngameMain::UpdateRemainMoveTurnLabel()
@@ -886,6 +957,14 @@ void ZKUIIngameMain::SetActiveMultiLineGroup(bool on)
     Show(m_MultiRoundGroup, on);
 }
 
+void ZKUIIngameMain::SetActiveSupplyTypeAll(bool on)
+{
+    if (m_ignoreDirect)
+        return;
+    if (ZKUIBoard* board = GetUIBoard())
+        board->SetActiveSupplyTypeAll(on);
+}
+
 void ZKUIIngameMain::InitMultiLineBGActive()
 {
     const ZKBoardModel* board = m_play.Board;
@@ -901,6 +980,22 @@ void ZKUIIngameMain::InitMultiLineBGActive()
         Show(m_MultiRoundGroup, true);
     Show(m_MultiRoundBGBottom, board->GetBottom() != board->GetHeight());
     Show(m_MultiRoundBGTop, board->GetTop() > 0);
+    // The strips lie along the outer edges of the board's outline. It takes
+    // the visible rows' height, so against the ten-row layout each strip
+    // moves in by (10 - rows) x half a cell, as the board shrinks toward its
+    // centre.
+    const engine::ui::Sprite* frame = m_MultiBG.Get();
+    if (!frame)
+        return;
+    const float centre = frame->GetTransform().GetLocalPosition().y;
+    const float half = frame->GetHeight() * 0.5f + GetBoardOutlineOutset();
+    for (const auto& [strip, side] : {std::pair{&m_MultiRoundBGTop, 1.0f}, std::pair{&m_MultiRoundBGBottom, -1.0f}})
+        if (engine::Object* object = strip->Get())
+            if (auto* sprite = object->GetComponent<engine::ui::Sprite>())
+            {
+                sprite->SetDimensions(frame->GetWidth(), sprite->GetHeight());
+                object->GetTransform().SetLocalPosition({0, centre + side * (half + sprite->GetHeight() * 0.5f), 0});
+            }
 }
 
 ZKUIIngameTopInfo* ZKUIIngameMain::GetTopInfo() const

@@ -16,11 +16,14 @@
 
 class UIIngameMergeMatchGoldUIInfo;
 class ZKUIActorObject;
+class ZKUIBoard;
+class ZKUICellObject;
 class ZKUIBlockSelectInfo;
 class ZKUIIngameFocusBlock;
 class ZKUIIngameSkipBtn;
 class ZKUIIngameTopInfo;
 enum class ZKActorSide : int32_t;
+enum class ZKBoardAnimationKind : int32_t;
 
 namespace engine
 {
@@ -66,6 +69,13 @@ public:
     // Above this many seconds left the Merge Match window's time is not shown.
     static constexpr int64_t MergeMatchRemainTimeShownBelow = 10800;
     static constexpr uint32_t MergeMatchRemainTextId = 688130;
+    // What is placed under the board keeps this far from the frame and from
+    // the screen's bottom edge.
+    static constexpr float BoardFrameGap = 5.0f;
+    static constexpr float ScreenEdgeGap = 5.0f;
+    static constexpr float MergeMatchRemainTimeHeight = 50.0f;
+    // What the frame behind the board adds to the cells' height (both sides).
+    static constexpr float BoardFrameMargin = 52.0f;
 
     engine::Handle<engine::Object> m_PauseBtn;
     engine::Handle<engine::Object> m_StartGameLockerGroup;
@@ -112,6 +122,13 @@ public:
     bool OnPointer(const engine::InputEvent& event, double time);
 
     // The view interface the render bridge reaches the screen through.
+    // The play's board view; none without a play or a board view.
+    ZKUIBoard* GetUIBoard() const;
+    ZKUICellObject* GetCellObject(int x, int y) const;
+    void PlayBoardAnimation(ZKBoardAnimationKind kind);
+    void UpdateCellActive(int top, int bottom);
+    bool IsExistSupplyImageType() const;
+    void HideSupplyImageAll(float duration);
     // A new Merge Match block: the gold track checks what was reached.
     void UpdateMergeMatchGoldGroupUI(int kind, int value);
     void AddGradePoint(int64_t n);
@@ -151,6 +168,8 @@ public:
     int64_t GetTotalGradePoint() const { return m_totalGradePoint; }
     int32_t GetTotalRewardGold() const { return m_totalRewardGold; }
     const engine::ui::Sprite* GetBoardFrame() const;
+    // How far the board views' outline reaches past the frame, top and bottom.
+    float GetBoardOutlineOutset() const;
     int64_t GetPendingGradePoint() const { return m_pendingGradePoint; }
     void UpdateRemainMoveTurnLabel();
     void PlayDecMoveTurnAlarm();
@@ -182,6 +201,7 @@ public:
     void ShowRemainTurnBalloon(int turns);
     ZKUIActorObject* GetActorObjectByIndex(int index) const;
     void SetActiveMultiLineGroup(bool on);
+    void SetActiveSupplyTypeAll(bool on);
     void InitMultiLineBGActive();
     void OnFinishTimeSkip();
     void UpdateMergeMatchRemainTime();
@@ -198,6 +218,7 @@ private:
     void SetupForPlay();
     // The frame behind the board takes the board's size and place.
     void FitBoardFrame(const ZKHudPlay& play);
+    void PlaceUnderBoardFrame();
     void PlayBlockSelectDim(bool on, float duration);
     void TweenMultiBGColor(engine::Color to, float duration);
     void CancelMergeMatchRemainTimer();

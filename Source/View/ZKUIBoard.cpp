@@ -10,6 +10,7 @@
 #include "ZKIngameUtil.h"
 #include "ZKRenderBlockStateParam.h"
 #include "ZKRoadInfo.h"
+#include "ZKUIClipAnimator.h"
 #include "ZKUIIngameBlackoutInfo.h"
 #include "ZKUIIngameCurtainInfo.h"
 #include "ZKUIIngameCurtainMissionIconObject.h"
@@ -288,6 +289,11 @@ ZKUIBoard* ZKUIBoard::Create(engine::World& world, engine::Object* parent)
     auto* board = root->AddComponent<ZKUIBoard>();
     board->m_staticOffset = Child(world, "BoardStaticOffset", root);
     board->m_rotation = Child(world, "BoardRotation", board->m_staticOffset);
+    board->m_boardAnimation = board->m_staticOffset->AddComponent<ZKUIClipAnimator>();
+    board->m_boardAnimation->AddClip(std::string(GetBoardAnimationName(ZKBoardAnimationKind::Scale)),
+                                     kBoardScaleClipSeconds);
+    board->m_boardAnimation->AddClip(std::string(GetBoardAnimationName(ZKBoardAnimationKind::EarthQuake)),
+                                     kBoardEarthQuakeClipSeconds);
     board->m_multiRoundOffset = Child(world, "MultiRoundBoardOffset", board->m_rotation);
     engine::Object* floor = Child(world, "FloorPanel", board->m_multiRoundOffset);
     board->m_floorPanel = floor->AddComponent<engine::ui::Panel>();
@@ -326,6 +332,24 @@ ZKUIBoard* ZKUIBoard::Create(engine::World& world, engine::Object* parent)
     board->m_tutorialLocker->SetActive(false);
     board->SetBlockPenelDepth(0);
     return board;
+}
+
+std::string_view ZKUIBoard::GetBoardAnimationName(ZKBoardAnimationKind kind)
+{
+    switch (kind)
+    {
+    case ZKBoardAnimationKind::Scale:
+        return "Scale";
+    case ZKBoardAnimationKind::EarthQuake:
+        return "EarthQuake";
+    }
+    return {};
+}
+
+void ZKUIBoard::PlayBoardAnimation(ZKBoardAnimationKind kind)
+{
+    if (m_boardAnimation)
+        m_boardAnimation->Play(GetBoardAnimationName(kind));
 }
 
 bool ZKUIBoard::Initialize(ZKBoardCoordinateMapper* mapper, const ZKBoardModel* model, bool isPvp,

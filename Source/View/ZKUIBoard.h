@@ -24,9 +24,17 @@ class ZKCurve;
 class ZKRoadInfo;
 class ZKGamePropertyData;
 class ZKUIIngameBlackoutInfo;
+class ZKUIClipAnimator;
 class ZKUIIngameCurtainInfo;
 class ZKUIFulldownArrow;
 struct ZKIngameInfoData;
+
+// The whole board's clips.
+enum class ZKBoardAnimationKind : int32_t
+{
+    Scale = 0,
+    EarthQuake = 1,
+};
 
 // The board's corner masks, over the four cells around a corner point:
 // LT (x-1, y-1) 1, RT (x, y-1) 2, LB (x-1, y) 4, RB (x, y) 8.
@@ -178,6 +186,16 @@ public:
     // Where the shown curtain of that id has its counter icon, in the cells'
     // space (the middle of its cloth); false when no curtain shown has it.
     bool GetCurtainMissionIconPosition(int id, engine::Vector2& at) const;
+
+    // The whole board's clip of that kind ("Scale", "EarthQuake"; the empty
+    // name, which plays nothing, for any other value).
+    static std::string_view GetBoardAnimationName(ZKBoardAnimationKind kind);
+    void PlayBoardAnimation(ZKBoardAnimationKind kind);
+    ZKUIClipAnimator* GetBoardAnimation() const { return m_boardAnimation; }
+    static constexpr float kBoardScaleClipSeconds = 0.3f;
+    static constexpr float kBoardEarthQuakeClipSeconds = 0.5f;
+    // The supply cells' kind pictures: this board draws none to switch.
+    void SetActiveSupplyTypeAll(bool /*on*/) {}
 
     // The PvP rotate skill's half turn of the whole board.
     void ResetRotationBoardTransform();
@@ -350,6 +368,7 @@ private:
     int m_createdDecos = 0;
 
     engine::Object* m_staticOffset = nullptr;
+    ZKUIClipAnimator* m_boardAnimation = nullptr;
     engine::Object* m_rotation = nullptr;
     engine::Object* m_multiRoundOffset = nullptr;
     engine::Object* m_cellGrid = nullptr;

@@ -1,5 +1,6 @@
 // The real HUD over the in-game scene's play, booted headless: the screen
 // must follow what the play does, not only its set-up.
+#include "UIIngameMergeMatchGoldUIInfo.h"
 #include "ZKAICategory.h"
 #include "ZKActor.h"
 #include "ZKActorManager.h"
@@ -21,6 +22,8 @@
 #include "ZKTableStartInfoSource.h"
 #include "ZKTagCategoryInstance.h"
 #include "ZKUIActorObject.h"
+#include "ZKUIBoard.h"
+#include "ZKUIClipAnimator.h"
 #include "ZKUIIngameMain.h"
 #include "ZKUIIngameTopInfo.h"
 #include "ZKUIItemObject.h"
@@ -171,6 +174,16 @@ TEST_F(IngameHudSceneViews, TheRenderKindsReachTheScenesHud)
     kinds->ChangeHud(ZKHudChange::SkillGauge, me->GetPlayerID(), 3);
     EXPECT_EQ(me->GetShownHp(), hp - 30);
     EXPECT_EQ(me->GetShownSkillCollectCount(), gauge + 3);
+    // The turn change is the turn owner's panel clip; the board's quake is
+    // the scene's board view's, through the screen.
+    kinds->PlayChangeTurnAnim(me->GetPlayerID());
+    EXPECT_TRUE(me->_changeTurnAnim.Get()->IsPlaying());
+    ZKUIBoard* board = Screen()->GetUIBoard();
+    ASSERT_NE(board, nullptr);
+    EXPECT_EQ(board, dynamic_cast<ZKViewPresentation*>(scene->GetContext()->GetServices().Presentation)->GetBoardView());
+    kinds->PlayBoardAnimation(ZKRenderBoardAnimation::EarthQuake);
+    EXPECT_EQ(board->GetBoardAnimation()->GetCurrent(), "EarthQuake");
+    EXPECT_TRUE(board->GetBoardAnimation()->IsPlaying());
     // The scene's effects are the stand-in here: the effect plays show nothing.
     kinds->PlayBlockMatchEffect({1, 1});
     kinds->PlayBlockStripe(ZKBlockColor::Red, {1, 1}, false);
@@ -227,6 +240,24 @@ TEST_F(IngameHudScene, APvpMapEnteredOnItsOwnPlaysTheBattleBot)
     ASSERT_NE(current, nullptr);
     EXPECT_EQ(shown(me), current->IsMySide());
     EXPECT_EQ(shown(enemy), !current->IsMySide());
+}
+
+// The Merge Match levels play a map of their own, not the tutorial's: their
+// screen shows the gold track with its rungs and the window's time.
+TEST_F(IngameHudScene, AMergeMatchLevelShowsTheGoldTrackAndTheTime)
+{
+    const ZKFieldCategory* fields = ZKTagCategoryInstance<ZKFieldCategory>::Get();
+    ASSERT_FALSE(fields->MergeMatchFieldList.empty());
+    for (const auto& level : fields->MergeMatchFieldList)
+        EXPECT_NE(level->StageMapUID, fields->MMTutorialStageMapUID) << level->UID;
+    ZKIngameSceneFramework* scene = EnterStage(fields->MergeMatchFieldList.front()->StageMapUID, false);
+    ASSERT_NE(scene, nullptr);
+    ASSERT_TRUE(scene->GetContext()->GetInfo().IsMergeMatchMode());
+    const UIIngameMergeMatchGoldUIInfo* track = Screen()->m_MergeMatchGoldGroup.Get();
+    ASSERT_NE(track, nullptr);
+    EXPECT_TRUE(track->GetObject().IsActiveSelf());
+    EXPECT_GT(track->GetItemCount(), 0);
+    EXPECT_TRUE(Screen()->m_MergeMatchRemainTimeGroup.Get()->IsActiveSelf());
 }
 
 TEST_F(IngameHudScene, ThePlayGivesTheHudTheAccountsLevelTheTutorialMapAndTheClock)

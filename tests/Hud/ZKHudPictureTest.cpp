@@ -1,6 +1,8 @@
 #include "ZKHudTestSupport.h"
 
+#include "ZKBoardTextFixture.h"
 #include "ZKHudPictureSupport.h"
+#include "ZKUIBoard.h"
 #include "ZKUIActorObject.h"
 
 namespace
@@ -17,18 +19,31 @@ TEST_F(ZKHudPictureTest, EachPlayKindDrawsAPictureOfTheScreen)
 {
     ZKHudPicture picture;
     ASSERT_TRUE(picture.IsReady());
+    // Boards of their own: a wide 9 x 9 and a tall one with rows below its
+    // window, where the item tray and the strips meet the frame.
     const struct
     {
         ZKStageMode mode;
         const char* file;
-    } plays[] = {{ZKStageMode::MoveTurn, "single.png"},
-                 {ZKStageMode::Pvp, "pvp.png"},
-                 {ZKStageMode::MergeMatch, "mergematch.png"}};
+        int w, h, visible;
+    } plays[] = {{ZKStageMode::MoveTurn, "single.png", 0, 0, 0},
+                 {ZKStageMode::Pvp, "pvp.png", 0, 0, 0},
+                 {ZKStageMode::MergeMatch, "mergematch.png", 0, 0, 0},
+                 {ZKStageMode::MoveTurn, "single-9x9.png", 9, 9, 0},
+                 {ZKStageMode::MoveTurn, "single-tall.png", 9, 18, 9}};
     for (const auto& p : plays)
     {
         SCOPED_TRACE(p.file);
         screen->MergeMatchRemainSeconds = [] { return int64_t{5400}; };
         MakePlay(p.mode);
+        ZKBoardModel board;
+        if (p.w > 0)
+        {
+            DrawBoard(board, std::vector<std::string>(static_cast<size_t>(p.h), std::string(static_cast<size_t>(p.w), 'R')),
+                      p.visible);
+            play.Board = &board;
+            screen->Settings(play);
+        }
         if (p.mode == ZKStageMode::Pvp)
         {
             actors.FindActorBySide(ZKActorSide::Enemy)->GetSkillSet().DecreaseHp(35);
@@ -39,7 +54,16 @@ TEST_F(ZKHudPictureTest, EachPlayKindDrawsAPictureOfTheScreen)
         Frames(1);
         engine::DrawList list;
         ZKHudPicture::Background(list);
-        list.Quad({60, 340, 600, 600}, {0, 0, 0, 90});
+        if (p.w > 0)
+        {
+            // The cells as the board views draw them, 100 below the centre.
+            const float cell = ZKUIBoard::kUICellSize * ZKUIBoard::FitScale(p.w);
+            const float width = static_cast<float>(p.w) * cell;
+            const float height = static_cast<float>(p.visible ? p.visible : p.h) * cell;
+            list.Quad({360 - width * 0.5f, 740 - height * 0.5f, width, height}, {0, 0, 0, 90});
+        }
+        else
+            list.Quad({60, 340, 600, 600}, {0, 0, 0, 90});
         screen->Draw(list, picture.Atlases(), picture.Metrics());
         picture.Save(list, p.file);
     }

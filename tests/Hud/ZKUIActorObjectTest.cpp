@@ -239,4 +239,13 @@ TEST_F(ZKUIActorObjectTest, TheTurnOwnerShowsItsTimeBarAndBoardLockersFollowTheT
     EXPECT_FALSE(mine.m_AreaLocker.Get()->IsActiveSelf());
     screen->SetActiveSkillSelectBoardLockerAll(ZKUIActorObjectManager::BoardTarget::MyBoard);
     EXPECT_TRUE(mine.m_AreaLocker.Get()->IsActiveSelf());
+    // The turn change plays on the new turn owner's panel only, from its start.
+    const auto turnClip = [this](ZKActorSide side) { return Panel(side)._changeTurnAnim.Get(); };
+    EXPECT_FALSE(turnClip(ZKActorSide::Enemy)->IsPlaying());
+    Panel(ZKActorSide::Enemy).PlayChangeTurnAnim();
+    EXPECT_TRUE(turnClip(ZKActorSide::Enemy)->IsPlaying());
+    EXPECT_EQ(turnClip(ZKActorSide::Enemy)->GetCurrent(), ZKUIActorObject::ChangeTurnClip);
+    EXPECT_FALSE(turnClip(ZKActorSide::Me)->IsPlaying());
+    Frames(10);
+    EXPECT_GE(turnClip(ZKActorSide::Enemy)->GetNormalizedTime(), 1.0f);
 }

@@ -2,8 +2,10 @@
 
 #include "ZKBoardTextFixture.h"
 
+#include "ZKHudMainScreen.h"
 #include "ZKUIActorObject.h"
 #include "ZKUIBlockSelectInfo.h"
+#include "ZKUIBoard.h"
 #include "ZKUIClipAnimator.h"
 #include "ZKUIIngameMissionIconObject.h"
 #include "ZKUIIngameSkipBtn.h"
@@ -17,6 +19,7 @@
 #include "engine/ui/Widget.h"
 
 #include <functional>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -52,6 +55,24 @@ void Dump(const engine::Object& object, const std::string& path, std::ostringstr
 
 class ZKUIIngameMainTest : public ZKHudTest
 {
+public:
+    // The play shown on a board view: a tall board whose window shows rows 0..8.
+    void ShowBoardView()
+    {
+        if (!boardView)
+            boardView = ZKUIBoard::Create(world, nullptr);
+        DrawBoard(boardModel, std::vector<std::string>(14, std::string(7, 'R')), 8);
+        boardView->Initialize(&mapper, &boardModel, false);
+        boardView->SetBoardInfo();
+        play.Board = &boardModel;
+        play.BoardView = [this] { return boardView; };
+        screen->Settings(play);
+    }
+
+    ZKBoardModel boardModel;
+    ZKBoardCoordinateMapper mapper;
+    ZKUIBoard* boardView = nullptr;
+
 protected:
     std::string Snapshot() const
     {
@@ -59,6 +80,8 @@ protected:
         out << screen->GetPendingGradePoint() << ' ' << screen->GetTotalGradePoint() << ' '
             << screen->GetTotalRewardGold() << ' ' << screen->IsBlockSelectModeOn() << '\n';
         Dump(screen->GetObject(), "", out);
+        if (boardView)
+            Dump(boardView->GetObject(), "", out);
         return out.str();
     }
 };
@@ -69,7 +92,7 @@ struct GuardCase
     ZKStageMode mode;
     // False for an operation that changes nothing on screen yet.
     bool visible;
-    std::function<void(ZKUIIngameMain&, ZKHudTest&)> prepare;
+    std::function<void(ZKUIIngameMain&, ZKUIIngameMainTest&)> prepare;
     std::function<void(ZKUIIngameMain&)> op;
 };
 
@@ -82,9 +105,10 @@ const std::vector<GuardCase>& GuardCases()
 {
     using M = ZKStageMode;
     using S = ZKUIIngameMain;
-    using T = ZKHudTest;
+    using T = ZKUIIngameMainTest;
     const auto none = [](S&, T&) {};
     const auto startSelect = [](S& s, T&) { s.StartBlockSelectMode(true); };
+    const auto boardView = [](S&, T& t) { t.ShowBoardView(); };
     static const std::vector<GuardCase> cases = {
         {"UpdateMergeMatchGoldGroupUI", M::MergeMatch, true, [](S&, T& t) { t.info.BestMergeLevel = 3; },
          [](S& s) { s.UpdateMergeMatchGoldGroupUI(3, 0); }},
@@ -145,6 +169,10 @@ const std::vector<GuardCase>& GuardCases()
          [](S& s) { s.SetActiveActorManagerAlpha(true); }},
         {"ShowRemainTurnBalloon", M::MoveTurn, true, none, [](S& s) { s.ShowRemainTurnBalloon(3); }},
         {"SetActiveMultiLineGroup", M::MoveTurn, true, none, [](S& s) { s.SetActiveMultiLineGroup(true); }},
+        {"PlayBoardAnimation", M::MoveTurn, true, boardView,
+         [](S& s) { s.PlayBoardAnimation(ZKBoardAnimationKind::EarthQuake); }},
+        {"UpdateCellActive", M::MoveTurn, true, boardView, [](S& s) { s.UpdateCellActive(4, 12); }},
+        {"SetActiveSupplyTypeAll", M::MoveTurn, false, boardView, [](S& s) { s.SetActiveSupplyTypeAll(false); }},
     };
     return cases;
 }
@@ -185,6 +213,18 @@ TEST_F(ZKUIIngameMainTest, UnguardedOperationsAndQueriesActWhileDirectsAreIgnore
     EXPECT_TRUE(screen->m_StartGameLockerGroup.Get()->IsActiveSelf());
     screen->SetIgnoreDirect(false);
     EXPECT_TRUE(screen->IsNeedActiveSkillDirect(ZKActorSide::Me));
+    // The board view's lookups answer in every state, and none after Clear.
+    ShowBoardView();
+    screen->SetIgnoreDirect(true);
+    EXPECT_EQ(screen->GetUIBoard(), boardView);
+    EXPECT_EQ(screen->GetCellObject(2, 3), boardView->GetCellObject(2, 3));
+    EXPECT_NE(screen->GetCellObject(2, 3), nullptr);
+    EXPECT_EQ(screen->GetCellObject(7, 0), nullptr);
+    EXPECT_EQ(screen->IsExistSupplyImageType(), boardView->IsExistSupplyImageType());
+    screen->SetIgnoreDirect(false);
+    screen->Clear();
+    EXPECT_EQ(screen->GetUIBoard(), nullptr);
+    EXPECT_EQ(screen->GetCellObject(2, 3), nullptr);
 }
 
 // Several additions in one frame make one count-up of the Merge Match score.
@@ -200,6 +240,33 @@ TEST_F(ZKUIIngameMainTest, GradePointsGatherAndFlushOncePerFrame)
     // The label counts up to it.
     Frames(10);
     EXPECT_EQ(screen->GetTopInfo()->m_MergeMatchScoreLabel.Get()->GetText(), "42");
+}
+
+// A Merge Match play resumed by a replay is set up once the replay is over:
+// the score it shows is the board's points the replay reached.
+TEST_F(ZKUIIngameMainTest, AScreenSetUpAfterAReplayShowsTheReplaysScore)
+{
+    MakePlay(ZKStageMode::MergeMatch);
+    info.MergeMatchBoardPoints = 1234;
+    info.Score = 1234;
+    bool replaying = true;
+    ZKHudMainScreen hud({[&](uint64_t& key) -> std::optional<ZKHudPlay>
+                         {
+                             if (replaying)
+                                 return std::nullopt;
+                             key = 1;
+                             return play;
+                         }});
+    ZKUIIngameMain* shown = hud.GetScreen();
+    ASSERT_NE(shown, nullptr);
+    // What the replay sent found no play on the screen.
+    shown->SetGradePoint(1234);
+    Frames(2);
+    replaying = false;
+    Frames(10);
+    ASSERT_TRUE(shown->HasPlay());
+    EXPECT_EQ(shown->GetTotalGradePoint(), 1234);
+    EXPECT_EQ(shown->GetTopInfo()->m_MergeMatchScoreLabel.Get()->GetText(), "1,234");
 }
 
 TEST_F(ZKUIIngameMainTest, EndingABlockSelectionAlwaysLetsTheNextOneStart)
@@ -357,5 +424,105 @@ TEST_F(ZKUIIngameMainTest, TheBoardFrameFitsTheBoardItHolds)
         EXPECT_FLOAT_EQ(frame->GetWidth(), c.width);
         EXPECT_FLOAT_EQ(frame->GetHeight(), c.height);
         EXPECT_FLOAT_EQ(frame->GetTransform().GetLocalPosition().y, -100.0f);
+    }
+}
+
+// The strips that tell of rows beyond the play window lie along the frame's
+// outer edges, whatever number of rows the window shows: against the ten-row
+// layout they move in by (10 - rows) x half a cell.
+TEST_F(ZKUIIngameMainTest, TheMultiRoundStripsFollowTheVisibleRows)
+{
+    struct Case
+    {
+        int visible, scroll;
+        bool top, bottom;
+    } cases[] = {{10, 0, false, true}, {8, 0, false, true}, {6, 0, false, true}, {6, 4, true, true}, {8, 6, true, false}};
+    float bottomAtTen = 0;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.visible * 100 + c.scroll);
+        ZKBoardModel board;
+        DrawBoard(board, std::vector<std::string>(14, std::string(7, 'R')), c.visible);
+        board.ScrollRows(c.scroll);
+        MakePlay(ZKStageMode::MoveTurn);
+        play.Board = &board;
+        screen->Settings(play);
+        const engine::ui::Sprite* frame = screen->GetBoardFrame();
+        const float frameY = frame->GetTransform().GetPosition().y;
+        const engine::Object* top = screen->m_MultiRoundBGTop.Get();
+        const engine::Object* bottom = screen->m_MultiRoundBGBottom.Get();
+        EXPECT_EQ(top->IsActiveSelf(), c.top);
+        EXPECT_EQ(bottom->IsActiveSelf(), c.bottom);
+        const auto* topSprite = top->GetComponent<engine::ui::Sprite>();
+        const auto* bottomSprite = bottom->GetComponent<engine::ui::Sprite>();
+        // Each strip's inner edge is the outer edge of the board's outline.
+        const float outline = frame->GetHeight() * 0.5f + screen->GetBoardOutlineOutset();
+        EXPECT_GT(screen->GetBoardOutlineOutset(), 0.0f);
+        EXPECT_FLOAT_EQ(top->GetTransform().GetPosition().y - topSprite->GetHeight() * 0.5f, frameY + outline);
+        EXPECT_FLOAT_EQ(bottom->GetTransform().GetPosition().y + bottomSprite->GetHeight() * 0.5f, frameY - outline);
+        EXPECT_FLOAT_EQ(bottomSprite->GetWidth(), frame->GetWidth());
+        if (c.visible == 10)
+            bottomAtTen = bottom->GetTransform().GetPosition().y;
+        else if (c.scroll == 0)
+        {
+            EXPECT_FLOAT_EQ(bottom->GetTransform().GetPosition().y - bottomAtTen,
+                            (10 - c.visible) * ZKUIBoard::kUICellSize * 0.5f);
+        }
+    }
+}
+
+// What sits under the board (the item tray, the Merge Match time) never
+// covers the board's outline or the strip below it, unless the screen ends
+// first; then it still leaves the cells free.
+TEST_F(ZKUIIngameMainTest, TheItemTrayAndTheTimeClearTheBoardFrame)
+{
+    struct Case
+    {
+        int w, h, visible;
+        ZKStageMode mode;
+    } cases[] = {{9, 9, 0, ZKStageMode::MoveTurn},  {7, 7, 0, ZKStageMode::MoveTurn},
+                 {9, 18, 9, ZKStageMode::MoveTurn}, {7, 14, 10, ZKStageMode::MoveTurn},
+                 {7, 7, 0, ZKStageMode::MergeMatch}, {9, 9, 0, ZKStageMode::MergeMatch}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.w * 10000 + c.h * 100 + c.visible);
+        ZKBoardModel board;
+        DrawBoard(board, std::vector<std::string>(static_cast<size_t>(c.h), std::string(static_cast<size_t>(c.w), 'R')),
+                  c.visible);
+        MakePlay(c.mode);
+        screen->MergeMatchRemainSeconds = [] { return int64_t{3600}; };
+        play.Board = &board;
+        screen->Settings(play);
+        const engine::ui::Sprite* frame = screen->GetBoardFrame();
+        float below = frame->GetTransform().GetPosition().y - frame->GetHeight() * 0.5f -
+                      (ZKUIBoard::kOutlineMargin - ZKUIIngameMain::BoardFrameMargin) * 0.5f * ZKUIBoard::FitScale(c.w);
+        if (const engine::Object* strip = screen->m_MultiRoundBGBottom.Get(); strip->IsActiveSelf())
+            below = strip->GetTransform().GetPosition().y - strip->GetComponent<engine::ui::Sprite>()->GetHeight() * 0.5f;
+        const float cellsBottom = frame->GetTransform().GetPosition().y -
+                                  static_cast<float>(c.visible ? c.visible : c.h) * ZKUIBoard::kUICellSize *
+                                      ZKUIBoard::FitScale(c.w) * 0.5f;
+        const engine::Object* box = nullptr;
+        if (c.mode == ZKStageMode::MergeMatch)
+        {
+            box = screen->m_MergeMatchRemainTimeParent.Get()->FindChild("BG");
+            ASSERT_TRUE(screen->m_MergeMatchRemainTimeParent.Get()->IsActiveInHierarchy());
+        }
+        else
+        {
+            const ZKUIActorObject* me = screen->GetUIActorObjectByPlayerType(ZKActorSide::Me);
+            ASSERT_NE(me, nullptr);
+            box = me->m_ItemIconParent.Get()->FindChild("BG");
+            ASSERT_TRUE(me->m_ItemIconParent.Get()->IsActiveInHierarchy());
+        }
+        ASSERT_NE(box, nullptr);
+        const auto* sprite = box->GetComponent<engine::ui::Sprite>();
+        const float boxTop = box->GetTransform().GetPosition().y + sprite->GetHeight() * 0.5f;
+        const float boxBottom = box->GetTransform().GetPosition().y - sprite->GetHeight() * 0.5f;
+        EXPECT_GE(boxBottom, -ZKUIBoard::kScreenHeight * 0.5f);
+        EXPECT_LE(boxTop, cellsBottom);
+        if (boxBottom > -ZKUIBoard::kScreenHeight * 0.5f + ZKUIIngameMain::ScreenEdgeGap + 0.5f)
+        {
+            EXPECT_LE(boxTop, below);
+        }
     }
 }

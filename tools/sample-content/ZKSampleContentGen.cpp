@@ -737,7 +737,8 @@ struct Builder
             auto& f = Add(t->MergeMatchFieldList);
             f.UID = 8300 + static_cast<uint32_t>(level);
             f.Level = level;
-            f.StageMapUID = 113;
+            // The tutorial's map (113) shows no gold track: the levels play their own.
+            f.StageMapUID = 115;
         }
         for (int level = 1; level <= 2; ++level)
         {

@@ -524,6 +524,20 @@ inline std::vector<std::unique_ptr<ZKStageData>> All()
         CollectGimmick(*s, ZKBlockKind::G_Brick, 8);
         out.push_back(std::move(s));
     }
+    { // 115: Merge Match off the tutorial's map: the gold track and the time show
+        auto s = Build({115,
+                        "Merge Match garden",
+                        ZKStageMode::MergeMatch,
+                        ZKStageType::Normal,
+                        30,
+                        5,
+                        0,
+                        ZKBlockFillMode::FullStepDown,
+                        std::vector<std::string>(8, "......."),
+                        {},
+                        true});
+        out.push_back(std::move(s));
+    }
     return out;
 }
 } // namespace ZKSampleStages
