@@ -21,13 +21,17 @@
 #include "ZKStageStartInfo.h"
 #include "ZKTableStartInfoSource.h"
 #include "ZKTagCategoryInstance.h"
+#include "ZKTextLookup.h"
+#include "ZKTimeUtil.h"
 #include "ZKUIActorObject.h"
 #include "ZKUIBoard.h"
 #include "ZKUIClipAnimator.h"
 #include "ZKUIIngameMain.h"
 #include "ZKUIIngameTopInfo.h"
 #include "ZKUIItemObject.h"
+#include "ZKUIGoodsInfo.h"
 #include "ZKUIPlayerAreaObject.h"
+#include "ZKUIUtilText.h"
 #include "ZKViewPresentation.h"
 
 #include "engine/HeadlessPlatform.h"
@@ -258,6 +262,33 @@ TEST_F(IngameHudScene, AMergeMatchLevelShowsTheGoldTrackAndTheTime)
     EXPECT_TRUE(track->GetObject().IsActiveSelf());
     EXPECT_GT(track->GetItemCount(), 0);
     EXPECT_TRUE(Screen()->m_MergeMatchRemainTimeGroup.Get()->IsActiveSelf());
+}
+
+// The screens ask for some texts by their own ids: the sample tables must
+// hold each, or the screen reads "[EmptyString]".
+TEST_F(IngameHudScene, EveryTextTheScreensAskForByIdIsInTheSampleTables)
+{
+    const std::pair<const char*, uint32_t> ids[] = {
+        {"Merge Match time", ZKUIIngameMain::MergeMatchRemainTextId},
+        {"turns-left balloon", ZKUIActorObject::RemainTurnTextId},
+        {"locked item", ZKUIItemObject::LockedTextId},
+        {"endless level", ZKUIIngameTopInfo::InfiniteLevelTextId},
+        {"heart max-up days", ZKUIGoodsInfo::MaxUpDaysTextId},
+        {"day unit", ZKUIUtilText::DayUnitTextId},
+        {"hour unit", ZKUIUtilText::HourUnitTextId},
+        {"minute unit", ZKUIUtilText::MinuteUnitTextId},
+        {"second unit", ZKUIUtilText::SecondUnitTextId},
+        {"time label", ZKUIUtilText::TimeLabelTextId},
+        {"year", ZKTimeUtil::YearTextId},
+        {"month", ZKTimeUtil::MonthTextId},
+        {"day", ZKTimeUtil::DayTextId},
+    };
+    for (const auto& [name, id] : ids)
+    {
+        const std::string text = ZKTextLookup::GetText(id);
+        EXPECT_FALSE(text.empty()) << name;
+        EXPECT_EQ(text.find("[EmptyString]"), std::string::npos) << name << ": " << text;
+    }
 }
 
 TEST_F(IngameHudScene, ThePlayGivesTheHudTheAccountsLevelTheTutorialMapAndTheClock)

@@ -28,6 +28,7 @@
 #include "ZKStoryData.h"
 #include "ZKTagRoot.h"
 #include "ZKTagTextWriter.h"
+#include "ZKTimeUtil.h"
 #include "ZKTriPeaksData.h"
 #include "ZKTutorialData.h"
 
@@ -71,9 +72,38 @@ public:
         return *id;
     }
 
+    // A text the game's code asks for by its own id.
+    void Fixed(uint32_t id, const std::string& kor, const std::string& eng)
+    {
+        for (int l = 0; l < ZKLanguageCount; ++l)
+        {
+            const auto language = static_cast<ZKLanguage>(l);
+            m_store.SetText(language, id, language == ZKLanguage::KOR ? kor : eng);
+        }
+    }
+
 private:
     ZKTextTableStore& m_store;
 };
+
+// The texts the screens ask for by fixed id (the screens' own constants; a
+// test holds the two together), written before any other so no generated id
+// can take theirs.
+void AddFixedTexts(Texts& texts)
+{
+    texts.Fixed(ZKTimeUtil::YearTextId, "년", "y");
+    texts.Fixed(ZKTimeUtil::MonthTextId, "월", "m");
+    texts.Fixed(ZKTimeUtil::DayTextId, "일", "d");
+    texts.Fixed(640258 /* hour unit */, "시간", "h");
+    texts.Fixed(640002 /* minute unit */, "분", "m");
+    texts.Fixed(647426 /* second unit */, "초", "s");
+    texts.Fixed(708354 /* time label */, "남은 시간", "Time left");
+    texts.Fixed(650498 /* heart max-up days */, "{0}일 남음", "{0} days left");
+    texts.Fixed(638210 /* turns-left balloon */, "{0}번 남았어요!", "{0} moves left!");
+    texts.Fixed(651010 /* locked item */, "레벨 {0}부터 쓸 수 있어요", "Unlocks at level {0}");
+    texts.Fixed(597506 /* endless level */, "무한", "Endless");
+    texts.Fixed(688130 /* Merge Match time */, "남은 시간", "Time left");
+}
 
 // Item uids by kind; each kind owns a block of a hundred.
 namespace Item
@@ -1201,6 +1231,7 @@ int main(int argc, char** argv)
     auto root = std::make_unique<ZKTagRoot>("TagRoot");
     root->InitForLanguage(ZKLanguage::ENG, true, 1);
     Texts texts(*root->GetStringTables());
+    AddFixedTexts(texts);
     Builder b{texts};
     auto items = b.Items();
     auto rewards = b.Rewards(*items);
