@@ -500,6 +500,16 @@ void Corners(cairo_t* cr, const ZKSpriteDrawing& d, Rgb c, double w, double h)
         int bit;
         double x, y;
     } quads[] = {{1, 0, 0}, {2, hw, 0}, {4, 0, hh}, {8, hw, hh}};
+    // Lit: flat quadrants to the edges, with no outline.
+    if (d.lit)
+    {
+        for (const auto& q : quads)
+            if (d.mask & q.bit)
+                cairo_rectangle(cr, q.x, q.y, hw, hh);
+        Source(cr, c);
+        cairo_fill(cr);
+        return;
+    }
     if (d.mask == 15)
         RoundRect(cr, 2, 2, w - 4, h - 4, 10);
     else

@@ -337,6 +337,12 @@ void CellPieces(Builder& b)
         for (int mask = 1; mask <= 15; ++mask)
             b.Masked(*atlas, std::string(prefix) + kCornerNames[static_cast<size_t>(mask)], F::Corners, rgb,
                      namesOpen && mask != 15 ? ~mask & 15 : mask);
+    // The tutorial locker's dimming pieces, named by the focus cells they
+    // leave open; flat and edge to edge, so the pieces join without seams
+    // (the board's own White_ pieces are its rounded floors).
+    for (int mask = 1; mask <= 15; ++mask)
+        b.Masked(kCommonUI, std::string("White_") + kCornerNames[static_cast<size_t>(mask)], F::Corners, 0xFFFFFF,
+                 mask != 15 ? ~mask & 15 : mask, 1);
     for (int mask = 1; mask <= 14; ++mask)
         b.Masked(kIngame, std::string("CellDeco_") + kCornerNames[static_cast<size_t>(mask)], F::Corners,
                  0xFFE082, mask);

@@ -10,6 +10,7 @@ class ZKGamePropertyData;
 class ZKIngameInfoData;
 class ZKItemCategory;
 class ZKPlayerInputController;
+class ZKUIBoard;
 struct ZKIngameStartInfo;
 
 // What the HUD reads of one play: the play's own records, held, not owned.
@@ -30,4 +31,7 @@ struct ZKHudPlay
     int32_t UseConsumeStartLevel = 0;
     // The Merge Match tutorial's stage map, which shows no gold track or time.
     uint32_t MergeMatchTutorialStageMapUID = 0;
+    // The board view the play is drawn on (none: a play without views), where
+    // a tutorial's focus locks the cells around its focus.
+    ZKUIBoard* BoardView = nullptr;
 };
