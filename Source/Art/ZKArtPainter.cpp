@@ -502,6 +502,16 @@ void Corners(cairo_t* cr, const ZKSpriteDrawing& d, Rgb c, double w, double h)
         int bit;
         double x, y;
     } quads[] = {{1, 0, 0}, {2, hw, 0}, {4, 0, hh}, {8, hw, hh}};
+    // Lit: flat quadrants to the edges, with no outline.
+    if (d.lit)
+    {
+        for (const auto& q : quads)
+            if (d.mask & q.bit)
+                cairo_rectangle(cr, q.x, q.y, hw, hh);
+        Source(cr, c);
+        cairo_fill(cr);
+        return;
+    }
     if (d.mask == 15)
         RoundRect(cr, 2, 2, w - 4, h - 4, 10);
     else
@@ -684,6 +694,15 @@ bool Thing(cairo_t* cr, const ZKSpriteDrawing& d, Rgb c, double w, double h)
         FillOutline(cr, Shade(c, 0.8), w, h);
         cairo_rectangle(cr, cx - r * 0.95, cy - r * 0.05, r * 1.9, r * 0.25);
         FillOutline(cr, c, w, h);
+        if (d.mask & 1)
+        {
+            // Shut: a lid with its knob, the butterfly inside.
+            RoundRect(cr, cx - r * 0.9, cy - r * 0.45, r * 1.8, r * 0.42, r * 0.12);
+            FillOutline(cr, Tint(c, 0.2), w, h);
+            Dot(cr, cx, cy - r * 0.58, r * 0.14);
+            FillOutline(cr, {1.0, 0.75, 0.2}, w, h, 2);
+            return true;
+        }
         for (int s = -1; s <= 1; s += 2)
         {
             Ellipse(cr, cx + s * r * 0.35, cy - r * 0.55, r * 0.32, r * 0.26);
@@ -756,9 +775,12 @@ bool Thing(cairo_t* cr, const ZKSpriteDrawing& d, Rgb c, double w, double h)
         RoundRect(cr, cx - r * 0.5, cy - r * 0.9, r * 1.0, r * 1.8, r * 0.18);
         FillOutline(cr, c, w, h);
         cairo_rectangle(cr, cx - r * 0.38, cy - r * 0.7, r * 0.76, r * 1.25);
-        FillWith(cr, {0.85, 0.95, 1.0});
+        // Quiet: the screen dark and no ring.
+        FillWith(cr, d.mask & 1 ? Rgb{0.16, 0.18, 0.24} : Rgb{0.85, 0.95, 1.0});
         Dot(cr, cx, cy + r * 0.72, r * 0.09);
         FillWith(cr, kWhite);
+        if (d.mask & 1)
+            return true;
         for (int i = 1; i <= 2; ++i)
         {
             cairo_new_sub_path(cr);
@@ -788,6 +810,19 @@ bool Thing(cairo_t* cr, const ZKSpriteDrawing& d, Rgb c, double w, double h)
         cairo_line_to(cr, cx - r * 0.95, cy - r * 0.2);
         cairo_close_path(cr);
         FillOutline(cr, {0.55, 0.36, 0.2}, w, h);
+        if (d.mask & 1)
+        {
+            // The bird inside: two shut doors over the round window.
+            Dot(cr, cx, cy + r * 0.05, r * 0.42);
+            FillOutline(cr, {0.72, 0.5, 0.3}, w, h, 2);
+            cairo_move_to(cr, cx, cy - r * 0.37);
+            cairo_line_to(cr, cx, cy + r * 0.47);
+            Stroke(cr, {0.35, 0.22, 0.12}, 2);
+            for (int s = -1; s <= 1; s += 2)
+                Dot(cr, cx + s * r * 0.1, cy + r * 0.05, r * 0.05);
+            FillWith(cr, {1.0, 0.8, 0.3});
+            return true;
+        }
         Dot(cr, cx, cy + r * 0.05, r * 0.42);
         FillWith(cr, kInk);
         Dot(cr, cx, cy + r * 0.1, r * 0.3);
@@ -1294,6 +1329,41 @@ void Picture(cairo_t* cr, const ZKSpriteDrawing& d, Rgb c, double w, double h)
         for (const auto& [dx, dy] : {std::pair{-0.4, -0.3}, {0.35, -0.35}, {0.0, 0.15}, {-0.35, 0.45}, {0.4, 0.4}})
             Dot(cr, cx + r * dx, cy + r * dy, r * 0.13);
         FillWith(cr, Shade(c, 0.4));
+        break;
+    case F::Ribbon:
+    {
+        // Bands down and across the block, a bow and a little gem at the knot.
+        const Rgb band = Tint(c, 0.7);
+        const double t = r * 0.26;
+        cairo_rectangle(cr, cx - t / 2, h * 0.08, t, h * 0.84);
+        cairo_rectangle(cr, w * 0.08, cy - t / 2, w * 0.84, t);
+        Source(cr, band);
+        cairo_fill_preserve(cr);
+        Stroke(cr, Shade(c, 0.45), 1.5);
+        for (int s = -1; s <= 1; s += 2)
+        {
+            cairo_move_to(cr, cx, cy - r * 0.55);
+            cairo_curve_to(cr, cx + s * r * 1.05, cy - r * 1.3, cx + s * r * 1.1, cy - r * 0.1, cx,
+                           cy - r * 0.55);
+            cairo_close_path(cr);
+        }
+        FillOutline(cr, band, w, h, 2);
+        Polygon(cr, cx, cy - r * 0.55, r * 0.2, 4, 0);
+        FillOutline(cr, {1.0, 0.85, 0.3}, w, h, 1.5);
+        break;
+    }
+    case F::Crown:
+        cairo_move_to(cr, w * 0.1, h * 0.85);
+        cairo_line_to(cr, w * 0.1, h * 0.25);
+        cairo_line_to(cr, w * 0.3, h * 0.55);
+        cairo_line_to(cr, w * 0.5, h * 0.12);
+        cairo_line_to(cr, w * 0.7, h * 0.55);
+        cairo_line_to(cr, w * 0.9, h * 0.25);
+        cairo_line_to(cr, w * 0.9, h * 0.85);
+        cairo_close_path(cr);
+        FillOutline(cr, c, w, h, 2);
+        Dot(cr, w * 0.5, h * 0.66, std::min(w, h) * 0.1);
+        FillWith(cr, {0.9, 0.2, 0.3});
         break;
     case F::Padlock:
         cairo_new_sub_path(cr);

@@ -189,6 +189,8 @@ void Gimmicks(Builder& b)
     b.Picture(kAtlas1, "G_OvenOff", F::Oven, 0x9E9E9E);
     b.Picture(kAtlas1, "G_OvenOn", F::Oven, 0xFF7043, 1);
     b.Picture(kAtlas1, "G_CandyBox05", F::ButterflyBox, 0xBA68C8);
+    // The box shut, its butterfly inside.
+    b.Masked(kAtlas1, "G_CandyBox05_Hide", F::ButterflyBox, 0xBA68C8, 1);
     b.Badge(kAtlas1, "G_IceBrickBox2x2", 0x81D4FA, "IB", 0, 2 * kCell, 2 * kCell);
     b.Badge(kAtlas1, "G_RabbitCandyBox", 0xF8BBD0, "RB");
     b.Picture(kAtlas1, "G_Harp", F::Harp, 0xFFCA28);
@@ -234,7 +236,10 @@ void Gimmicks(Builder& b)
     b.Picture(kAtlas2, "bigcakeMissionIcon", F::Cake, 0xF48FB1, 0, {}, 2 * kCell, 2 * kCell);
     b.Picture(kAtlas2, "bigcakeMissionIcon2", F::Cake, 0xF48FB1, 0, "5", 2 * kCell, 2 * kCell);
     b.Picture(kAtlas2, "G_CuckooOn", F::Cuckoo, 0x8BC34A);
+    // The bird back in its house, the door shut.
+    b.Masked(kAtlas2, "G_CuckooOff", F::Cuckoo, 0x8BC34A, 1);
     b.Picture(kAtlas2, "G_catmirror01", F::Mirror, 0xB0BEC5);
+    b.Picture(kAtlas2, "G_catmirror01_Top", F::Crown, 0xFFC107, 0, {}, 34, 26);
     for (int i = 1; i <= 3; ++i)
     {
         b.Picture(kAtlas2, "G_Sweater" + Two(i), F::Sweater, 0x7E57C2, i);
@@ -258,9 +263,16 @@ void Gimmicks(Builder& b)
 
     b.Picture(kAtlas3, "G_Duck2x2", F::Duck, 0xFFEB3B, 0, "2x2", 2 * kCell, 2 * kCell);
     b.Picture(kAtlas3, "G_PhoneOn", F::Phone, 0x42A5F5);
+    // The phone gone quiet: its screen dark, no ring.
+    b.Masked(kAtlas3, "G_PhoneOff", F::Phone, 0x42A5F5, 1);
     for (const MatchColor& c : kSix)
+    {
         b.Add(kAtlas3, std::string("jewel_") + c.word,
               {F::Jewel, c.rgb, M::None, 0, 0, false, 0, {}, c.shape});
+        // Tied over the plain block of the colour, so a jewel is never
+        // taken for that block.
+        b.Add(kAtlas3, std::string("G_JewelRibbon_") + c.word, {F::Ribbon, c.rgb});
+    }
     b.Picture(kAtlas3, "G_Cannon", F::Cannon, 0x546E7A);
     b.Picture(kAtlas3, "G_SPCannon", F::Cannon, 0xAB47BC, 0, "SP");
     b.Picture(kAtlas3, "G_Tambourine", F::Tambourine, 0xFFB300);
@@ -325,6 +337,12 @@ void CellPieces(Builder& b)
         for (int mask = 1; mask <= 15; ++mask)
             b.Masked(*atlas, std::string(prefix) + kCornerNames[static_cast<size_t>(mask)], F::Corners, rgb,
                      namesOpen && mask != 15 ? ~mask & 15 : mask);
+    // The tutorial locker's dimming pieces, named by the focus cells they
+    // leave open; flat and edge to edge, so the pieces join without seams
+    // (the board's own White_ pieces are its rounded floors).
+    for (int mask = 1; mask <= 15; ++mask)
+        b.Masked(kCommonUI, std::string("White_") + kCornerNames[static_cast<size_t>(mask)], F::Corners, 0xFFFFFF,
+                 mask != 15 ? ~mask & 15 : mask, 1);
     for (int mask = 1; mask <= 14; ++mask)
         b.Masked(kIngame, std::string("CellDeco_") + kCornerNames[static_cast<size_t>(mask)], F::Corners,
                  0xFFE082, mask);

@@ -74,6 +74,8 @@ enum class ZKArtFigure
     Candy,      // a wrapped sweet
     Wing,       // one feathered wing, pointing left; mask 1 the large upper one
     Glow,       // a firefly's light
+    Ribbon,     // a gift ribbon crossing the block with a bow on top
+    Crown,      // a small crown, the mirror's top icon
     // Covers.
     Web,
     Jelly,

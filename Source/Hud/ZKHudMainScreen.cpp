@@ -16,6 +16,7 @@
 #include "ZKSingleton.h"
 #include "ZKStageData.h"
 #include "ZKTagCategoryInstance.h"
+#include "ZKUIBoard.h"
 #include "ZKUIIngameMain.h"
 #include "ZKViewPresentation.h"
 
@@ -181,9 +182,37 @@ void ZKHudMainScreen::Clear()
 
 void ZKHudMainScreen::ShowStoryFade(bool /*fadeIn*/, float /*duration*/) {}
 
-void ZKHudMainScreen::SetTutorialFocus(bool /*on*/, bool /*raise*/,
-                                       const std::vector<ZKGridPoint>& /*points*/, float /*delay*/)
+// The focus locks every cell but the focus cells on the play's board view; a
+// duration fades the locker in or out over it. Nothing shows while the play
+// replays without presentation (the source then finds no play).
+void ZKHudMainScreen::SetTutorialFocus(bool on, bool /*raise*/, const std::vector<ZKGridPoint>& points,
+                                       float delay)
 {
+    if (ZKUIBoard* earlier = m_lockerBoard.Get())
+        earlier->StopRoutine(m_lockerHide);
+    m_lockerBoard = nullptr;
+    m_lockerHide = {};
+    uint64_t key = 0;
+    const std::optional<ZKHudPlay> play = m_source.Find ? m_source.Find(key) : std::nullopt;
+    ZKUIBoard* board = play && play->BoardView ? play->BoardView() : nullptr;
+    if (!board)
+        return;
+    if (on)
+    {
+        board->ShowTutorialFocusLockerAll(points);
+        if (delay > 0)
+            board->PlayTutorialPanelAlpha(true, delay);
+        return;
+    }
+    if (delay <= 0)
+    {
+        board->HideTutorialFocusLockerAll();
+        return;
+    }
+    board->PlayTutorialPanelAlpha(false, delay);
+    // The timer lives on the board, so it goes with it.
+    m_lockerBoard = board;
+    m_lockerHide = board->Invoke(delay, [board] { board->HideTutorialFocusLockerAll(); });
 }
 
 // The play's turn states reach the screen only once it shows their play:

@@ -38,6 +38,8 @@ public:
     // By colour.
     static std::string GetBalloonSpriteName(ZKBlockColor color);
     static std::string GetJewelSpriteName(ZKBlockColor color);
+    // The ribbon a jewel on the board wears over the plain block of its colour.
+    static std::string GetJewelRibbonSpriteName(ZKBlockColor color);
     static std::string GetLineDecreaserSpriteName(ZKBlockColor color);
     static std::string GetLockKeySpriteName(ZKBlockColor color);
     static std::string GetRainbowBombSpriteName(ZKBlockColor color);

@@ -461,6 +461,11 @@ std::string ZKUIUtil::GetJewelSpriteName(ZKBlockColor color)
     return SixColorName("jewel_", color);
 }
 
+std::string ZKUIUtil::GetJewelRibbonSpriteName(ZKBlockColor color)
+{
+    return SixColorName("G_JewelRibbon_", color);
+}
+
 std::string ZKUIUtil::GetLineDecreaserSpriteName(ZKBlockColor color)
 {
     return SixColorName("G_LineDecreaser_", color);

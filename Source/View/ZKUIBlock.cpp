@@ -21,6 +21,17 @@ using O = ZKUIBlockObjectType;
 using P = ZKBlockComponentPush;
 
 constexpr float kBlockSize = 70.0f;
+// The looks of the gimmicks that show a state rather than a number: a phone
+// or a cuckoo hidden or out, a butterfly out of its box or shut in, an oven
+// on or off.
+constexpr const char* kPhoneShownSprite = "G_PhoneOn";
+constexpr const char* kPhoneHiddenSprite = "G_PhoneOff";
+constexpr const char* kCuckooShownSprite = "G_CuckooOn";
+constexpr const char* kCuckooHiddenSprite = "G_CuckooOff";
+constexpr const char* kButterflyShownSprite = "G_CandyBox05";
+constexpr const char* kButterflyHiddenSprite = "G_CandyBox05_Hide";
+constexpr const char* kOvenOnSprite = "G_OvenOn";
+constexpr const char* kOvenOffSprite = "G_OvenOff";
 // The highlight and warning rims reach a little past the block, into the gap
 // between cells.
 constexpr float kRimMargin = 8.0f;
@@ -315,8 +326,14 @@ void ZKUIBlockObject::Apply(ZKBlockComponentPush push, int32_t a, int32_t b, int
             Sprite->SetAtlas(
                 ZKUIUtil::GetBlockAtlasPath(color, ZKBlockType::Normal, {}, {}, ZKCellFloor::None));
             SetName(ZKUIUtil::GetColorBlockSpriteNameNormal(color));
-            if (Kind == O::Normal && b > 0)
-                showValue(b + 1);
+            // A power that drops back to 0 takes its number away again.
+            if (Kind == O::Normal)
+            {
+                if (b > 0)
+                    showValue(b + 1);
+                else
+                    Value->GetObject().SetActive(false);
+            }
             break;
         case O::Fish:
         case O::Stripe:
@@ -382,12 +399,14 @@ void ZKUIBlockObject::Apply(ZKBlockComponentPush push, int32_t a, int32_t b, int
         case O::Cement:
             SetName(ZKUIUtil::GetCementSpriteName(a));
             break;
+        case O::Oven:
+            SetName(a < 1 ? kOvenOnSprite : kOvenOffSprite);
+            break;
+        case O::Cuckoo:
+            SetName(a <= 1 ? kCuckooHiddenSprite : kCuckooShownSprite);
+            break;
         case O::RainbowBomb:
         case O::RainbowBombMatch:
-        case O::Mushroom:
-        case O::Oven:
-        case O::Cuckoo:
-        case O::Mirror:
         case O::LightBottle:
         case O::RabbitCandyBox:
             showValue(a);
@@ -401,6 +420,10 @@ void ZKUIBlockObject::Apply(ZKBlockComponentPush push, int32_t a, int32_t b, int
             SetName(ZKUIUtil::GetHeartRingBoxSpriteName(a));
         else if (Kind == O::Tambourine)
             SetName(ZKUIUtil::GetTambourineSpriteName(a));
+        else if (Kind == O::Phone)
+            SetName(a > 0 ? kPhoneHiddenSprite : kPhoneShownSprite);
+        else if (Kind == O::ButterFly)
+            SetName(a == 1 ? kButterflyShownSprite : kButterflyHiddenSprite);
         else
             showValue(a);
         break;

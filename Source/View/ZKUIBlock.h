@@ -46,8 +46,9 @@ public:
     ZKUIWingGroup* Wings = nullptr;
     ZKUIClipFlock* Creatures = nullptr;
     ZKUIFireFlyGroup* FireFlies = nullptr;
-    // The pieces a multi-cell gimmick, the sweater and the ruler draw over
-    // the picture; a child of the object, gone with it.
+    // The pieces a multi-cell gimmick, the sweater, the ruler, the jewel's
+    // ribbon and the mirror's top icon draw over the picture; a child of the
+    // object, gone with it.
     ZKUIBlockPieces* Pieces = nullptr;
     // The state clips, hit flashes and damage looks over the picture.
     ZKUIBlockObjectClips* Clips = nullptr;

@@ -33,6 +33,8 @@ int32_t g_piecesSeed = 0;
 // first block atlas, the mouse and the ruler's pieces in the second.
 const std::string kAtlas1 = "Atlas/IngameBlockAtlas1";
 const std::string kAtlas2 = "Atlas/IngameBlockAtlas2";
+const std::string kAtlas3 = "Atlas/IngameBlockAtlas3";
+constexpr float kJewelRibbonSize = 70.0f;
 
 // Quadrant q of a 2 x 2 footprint, row by row from the top left.
 engine::Vector2 Quadrant(int q)
@@ -98,6 +100,8 @@ bool ZKUIBlockPieces::HasPieces(ZKUIBlockObjectType kind)
     case O::BigCandy2x2:
     case O::Sweater:
     case O::Ruler:
+    case O::Jewel:
+    case O::Mirror:
         return true;
     default:
         return false;
@@ -150,6 +154,14 @@ ZKUIBlockPieces* ZKUIBlockPieces::CreateFor(engine::Object& owner, ZKUIBlockObje
         break;
     case O::Ruler:
         pieces->BuildRuler();
+        break;
+    case O::Jewel:
+        pieces->MakePiece("Ribbon", kAtlas3, ZKUIUtil::GetJewelRibbonSpriteName(ZKBlockColor::Green), {},
+                          kJewelRibbonSize, kJewelRibbonSize);
+        break;
+    case O::Mirror:
+        // Between the cat's ears, while a second hit is still needed.
+        pieces->MakePiece("TopIcon", kAtlas2, "G_catmirror01_Top", {0, 27}, 30, 23);
         break;
     default:
         break;
@@ -246,6 +258,9 @@ void ZKUIBlockPieces::SetLampDepths(int item, int base)
 
 void ZKUIBlockPieces::SetGrey(bool on)
 {
+    // A grey jewel keeps its ribbon's colour: only the block under it greys.
+    if (m_kind == O::Jewel)
+        return;
     for (engine::ui::Sprite* s : m_pieces)
         s->SetGreyIntensity(on ? 1.0f : 0.0f);
 }
@@ -355,6 +370,17 @@ bool ZKUIBlockPieces::Apply(ZKBlockComponentPush push, int32_t a, int32_t b)
         if (push != P::InitInfo)
             return false;
         InitRuler(a, b);
+        return true;
+    case O::Jewel:
+        // The block under the ribbon is the block object's own picture.
+        if (push == P::SetBlockInfo)
+            if (std::string name = ZKUIUtil::GetJewelRibbonSpriteName(static_cast<ZKBlockColor>(a)); !name.empty())
+                m_pieces[0]->SetSpriteName(std::move(name));
+        return false;
+    case O::Mirror:
+        if (push != P::SetHP)
+            return false;
+        Show(m_pieces[0], a > 1);
         return true;
     default:
         return false;

@@ -14,8 +14,9 @@
 
 // The pieces a multi-cell gimmick (and the sweater and the ruler) draws over
 // its block object's picture: the light's lamps, the cookie box's cookies, the
-// ice bricks, the locks, the big candy's colour marks, the sweater's mouse
-// and the ruler's four bodies. Made once with the block object, a child of it.
+// ice bricks, the locks, the big candy's colour marks, the sweater's mouse,
+// the ruler's four bodies, the jewel's ribbon and the mirror's top icon. Made
+// once with the block object, a child of it.
 // Pieces stand upright on the turned board like the picture they lie on; only
 // the ruler, which reaches over the cells in its direction, turns.
 class ZKUIBlockPieces final : public engine::Component

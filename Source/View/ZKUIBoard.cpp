@@ -42,6 +42,12 @@ constexpr float kSupplyImageSize = 44;
 // The area line bar: a red rail across the board.
 constexpr std::string_view kAreaLineBarSprite = "Wall_H";
 constexpr float kAreaLineBarThickness = 10;
+// The tutorial locker's dimming, and how far its edge pieces reach past the
+// board on every side.
+constexpr engine::Color kTutorialShade{0.03f, 0.04f, 0.10f, 0.7f};
+// Its pieces are flat, so they join without seams.
+constexpr std::string_view kTutorialLockerAtlas = "Atlas/CommonUIAtlas";
+constexpr float kFocusEdgeReach = 2 * ZKUIBoard::kScreenHeight;
 constexpr engine::Color kAreaLineBarColor{0.90f, 0.22f, 0.21f, 1.0f};
 
 // The block a supply image shows for what the supply brings in.
@@ -309,7 +315,28 @@ ZKUIBoard* ZKUIBoard::Create(engine::World& world, engine::Object* parent)
     board->m_highCellParent = Child(world, "HighCellParent", high);
     board->m_highCellParent2 = Child(world, "HighCellParent2", high);
     board->m_highBlockParent = Child(world, "HighBlockParent", high);
-    board->m_tutorialLocker = Child(world, "TutorialFocusBlockLockerGroup", high);
+    // The tutorial's locker dims the whole board but its focus cells, so it
+    // lies over everything else the board draws, in a panel of its own whose
+    // alpha fades it in and out.
+    engine::Object* tutorial = Child(world, "TutorialPanel", board->m_multiRoundOffset);
+    board->m_tutorialPanel = tutorial->AddComponent<engine::ui::Panel>();
+    board->m_tutorialPanelAlpha = tutorial->AddComponent<engine::ui::TweenAlpha>();
+    board->m_tutorialPanelAlpha->SetEnabled(false);
+    board->m_tutorialLocker = Child(world, "TutorialFocusBlockLockerGroup", tutorial);
+    board->m_focusBlockParent = Child(world, "FocusBlockParent", tutorial);
+    const char* edgeNames[] = {"TutorialFocusBlockLeft", "TutorialFocusBlockTop", "TutorialFocusBlockRight",
+                               "TutorialFocusBlockBottom"};
+    const engine::ui::Pivot edgePivots[] = {engine::ui::Pivot::Right, engine::ui::Pivot::Bottom,
+                                            engine::ui::Pivot::Left, engine::ui::Pivot::Top};
+    for (int side = 0; side < 4; ++side)
+    {
+        auto* edge = Child(world, edgeNames[side], board->m_tutorialLocker)->AddComponent<engine::ui::Sprite>();
+        edge->SetAtlas(std::string(kTutorialLockerAtlas));
+        edge->SetSpriteName(std::string(kFloorSprite));
+        edge->SetPivot(edgePivots[side]);
+        edge->SetColor(kTutorialShade);
+        board->m_focusEdges[side] = edge;
+    }
     engine::Object* curtains = Child(world, "CurtainPanel", board->m_multiRoundOffset);
     board->m_curtainPanel = curtains->AddComponent<engine::ui::Panel>();
     board->m_curtainParent = Child(world, "Curtains", curtains);
@@ -1464,7 +1491,78 @@ void ZKUIBoard::LateUpdate()
 
 void ZKUIBoard::HideTutorialLocker()
 {
+    // A locker left from an earlier play goes with the build.
+    HideTutorialFocusLockerAll();
+}
+
+ZKCornerMask ZKUIBoard::GetTutorialFocusBlockNotExistType(const std::vector<ZKGridPoint>& points, int x,
+                                                          int y) const
+{
+    // The quadrants that are not shown focus cells, the complement of the answer.
+    const auto outside = [&points](const ZKUICellObject& v)
+    { return !v.IsShow || std::find(points.begin(), points.end(), v.Coord) == points.end(); };
+    return static_cast<ZKCornerMask>(~static_cast<int>(CornerMask(x, y, false, outside)) & 15);
+}
+
+void ZKUIBoard::ShowTutorialFocusLockerAll(const std::vector<ZKGridPoint>& points)
+{
+    m_tutorialPanelAlpha->SetEnabled(false);
+    m_tutorialPanel->SetAlpha(1);
+    for (int y = 0; y < m_cellExSizeY; ++y)
+        for (int x = 0; x < m_cellExSizeX; ++x)
+        {
+            ZKUICellObjectEx* v = GetCellObjectEx(x, y);
+            if (!v)
+                continue;
+            const ZKCornerMask mask = GetTutorialFocusBlockNotExistType(points, x, y);
+            if (mask == ZKCornerMask::LTRTLBRB)
+            {
+                v->HideCellTypeObjectType(ZKCellTypeObjectExType::TutorialLocker);
+                continue;
+            }
+            ZKUICellPiece& p = v->ShowCellTypeObjectType(ZKCellTypeObjectExType::TutorialLocker);
+            p.Sprite->SetAtlas(std::string(kTutorialLockerAtlas));
+            p.Sprite->SetSpriteName(ZKUIUtil::GetWhiteCornerSpriteName(mask).value_or(std::string()));
+            p.Sprite->SetColor(kTutorialShade);
+            // A hair larger than the corner, so the drawing's rounding leaves no seam.
+            p.Sprite->SetDimensions(kUICellSize + 1, kUICellSize + 1);
+            MoveToHigh(p, m_focusBlockParent);
+        }
+    m_tutorialLocker->SetActive(true);
+    // The edge pieces start where the outer corner pieces end and reach far
+    // past the screen's edges.
+    const float w = static_cast<float>(m_cellExSizeX * kUICellSize);
+    const float h = static_cast<float>(m_cellExSizeY * kUICellSize);
+    const engine::Vector3 at[] = {{-w * 0.5f, 0, 0}, {0, h * 0.5f, 0}, {w * 0.5f, 0, 0}, {0, -h * 0.5f, 0}};
+    for (int side = 0; side < 4; ++side)
+    {
+        engine::ui::Sprite* edge = m_focusEdges[side];
+        edge->GetObject().GetTransform().SetLocalPosition(at[side]);
+        if (side % 2 == 0)
+            edge->SetDimensions(kFocusEdgeReach, h);
+        else
+            edge->SetDimensions(w + 2 * kFocusEdgeReach, kFocusEdgeReach);
+    }
+}
+
+void ZKUIBoard::HideTutorialFocusLockerAll()
+{
+    m_tutorialPanelAlpha->SetEnabled(false);
+    m_tutorialPanel->SetAlpha(0);
+    for (ZKUICellObjectEx* v : m_covers)
+        if (v)
+            v->HideCellTypeObjectType(ZKCellTypeObjectExType::TutorialLocker);
     m_tutorialLocker->SetActive(false);
+}
+
+void ZKUIBoard::PlayTutorialPanelAlpha(bool show, float duration)
+{
+    m_tutorialPanelAlpha->from = show ? 0.0f : 1.0f;
+    m_tutorialPanelAlpha->to = show ? 1.0f : 0.0f;
+    m_tutorialPanelAlpha->SetDuration(duration);
+    m_tutorialPanelAlpha->SetEnabled(true);
+    m_tutorialPanelAlpha->ResetToBeginning();
+    m_tutorialPanelAlpha->PlayForward();
 }
 
 void ZKUIBoard::UpdateCellColorAll()
@@ -1482,7 +1580,8 @@ void ZKUIBoard::UpdateCellColorAll()
 
 void ZKUIBoard::SetSortingOrder(int order)
 {
-    for (engine::ui::Panel* p : {m_floorPanel, m_highPanel, m_blockPanel, m_lineBarPanel, m_curtainPanel})
+    for (engine::ui::Panel* p :
+         {m_floorPanel, m_highPanel, m_blockPanel, m_lineBarPanel, m_curtainPanel, m_tutorialPanel})
         p->SetSortingOrder(order);
 }
 
@@ -1493,6 +1592,7 @@ void ZKUIBoard::SetBlockPenelDepth(int depth)
     m_blockPanel->SetDepth(depth);
     m_lineBarPanel->SetDepth(depth + 60);
     m_curtainPanel->SetDepth(depth + 59);
+    m_tutorialPanel->SetDepth(depth + 61);
 }
 
 void ZKUIBoard::ShowCover(int x, int y, ZKCoverLayer layer, std::string_view sprite, bool highDepth)

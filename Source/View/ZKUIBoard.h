@@ -13,6 +13,7 @@
 #include "engine/ui/Tween.h"
 #include "engine/ui/Widget.h"
 
+#include <array>
 #include <cstdint>
 #include <deque>
 #include <string>
@@ -268,6 +269,20 @@ public:
 
     // The tutorial's focus locker over the board; every build hides it.
     engine::Object* GetTutorialFocusBlockLockerGroup() const { return m_tutorialLocker; }
+    // A tutorial's focus on some cells: every corner point not wholly among
+    // the focus cells gets a locker piece leaving its focus quadrants open,
+    // and the four edge pieces dim what lies around the board. The panel
+    // shows at once; its alpha can then fade in or out over a duration.
+    void ShowTutorialFocusLockerAll(const std::vector<ZKGridPoint>& points);
+    void HideTutorialFocusLockerAll();
+    void PlayTutorialPanelAlpha(bool show, float duration);
+    // The quadrants around corner point (x, y) whose cell is shown and in
+    // the focus list (LT 1, RT 2, LB 4, RB 8), as the player sees them.
+    ZKCornerMask GetTutorialFocusBlockNotExistType(const std::vector<ZKGridPoint>& points, int x, int y) const;
+    engine::ui::Panel* GetTutorialPanel() const { return m_tutorialPanel; }
+    engine::Object* GetFocusBlockParent() const { return m_focusBlockParent; }
+    // Left, top, right, bottom.
+    engine::ui::Sprite* GetTutorialFocusEdge(int side) const { return m_focusEdges.at(side); }
 
     engine::Object* GetBlockParent() const { return m_blockParent; }
     engine::Object* GetHighBlockParent() const { return m_highBlockParent; }
@@ -380,6 +395,10 @@ private:
     engine::Object* m_highCellParent2 = nullptr;
     engine::Object* m_blockParentCell = nullptr;
     engine::Object* m_tutorialLocker = nullptr;
+    engine::ui::Panel* m_tutorialPanel = nullptr;
+    engine::ui::TweenAlpha* m_tutorialPanelAlpha = nullptr;
+    engine::Object* m_focusBlockParent = nullptr;
+    std::array<engine::ui::Sprite*, 4> m_focusEdges{};
     engine::ui::Panel* m_floorPanel = nullptr;
     engine::ui::Panel* m_blockPanel = nullptr;
     engine::ui::Panel* m_highPanel = nullptr;

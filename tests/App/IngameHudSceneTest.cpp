@@ -193,6 +193,65 @@ TEST_F(IngameHudSceneViews, TheRenderKindsReachTheScenesHud)
     kinds->PlayBlockStripe(ZKBlockColor::Red, {1, 1}, false);
 }
 
+// A tutorial step's focus reaches the board view through the scene's HUD: the
+// board is locked but for the focus cell, and a focus that ends over a time
+// fades the locker out and then takes it away.
+TEST_F(IngameHudSceneViews, ATutorialFocusLocksTheBoardButItsFocusCells)
+{
+    ZKIngameSceneFramework* scene = EnterStage(102, false);
+    ASSERT_NE(scene, nullptr);
+    auto* views = dynamic_cast<ZKViewPresentation*>(scene->GetContext()->GetServices().Presentation);
+    ASSERT_NE(views, nullptr);
+    ZKUIBoard* board = views->GetBoardView();
+    ASSERT_NE(board, nullptr);
+    ASSERT_TRUE(board->GetCellObject(4, 4) && board->GetCellObject(4, 4)->IsShow);
+    ZKIIngameMainScreen* hud = scene->GetMainScreen();
+    ASSERT_NE(dynamic_cast<ZKHudMainScreen*>(hud), nullptr);
+    const auto locker = [board](int x, int y) -> std::string
+    {
+        ZKUICellObjectEx* corner = board->GetCellObjectEx(x, y);
+        if (!corner || !corner->IsShowCellTypeObjectType(ZKCellTypeObjectExType::TutorialLocker))
+            return "-";
+        return corner->GetCellTypeObject(ZKCellTypeObjectExType::TutorialLocker)->Sprite->GetSpriteName();
+    };
+    EXPECT_EQ(locker(4, 4), "-");
+
+    hud->SetTutorialFocus(true, false, {{4, 4}}, 0.0f);
+    EXPECT_TRUE(board->GetTutorialFocusBlockLockerGroup()->IsActiveSelf());
+    EXPECT_EQ(board->GetTutorialPanel()->GetAlpha(), 1.0f);
+    // The four corners of the focus cell leave it open; a corner away from it is covered whole.
+    EXPECT_EQ(locker(4, 4), "White_RB");
+    EXPECT_EQ(locker(5, 4), "White_LB");
+    EXPECT_EQ(locker(4, 5), "White_RT");
+    EXPECT_EQ(locker(5, 5), "White_LT");
+    EXPECT_EQ(locker(1, 1), "White_All");
+
+    hud->SetTutorialFocus(false, false, {}, 0.5f);
+    for (int i = 0; i < 15; ++i)
+        world.RunFrame(kFrame);
+    EXPECT_GT(board->GetTutorialPanel()->GetAlpha(), 0.0f);
+    EXPECT_LT(board->GetTutorialPanel()->GetAlpha(), 1.0f);
+    EXPECT_EQ(locker(4, 4), "White_RB");
+    for (int i = 0; i < 30; ++i)
+        world.RunFrame(kFrame);
+    EXPECT_FALSE(board->GetTutorialFocusBlockLockerGroup()->IsActiveSelf());
+    EXPECT_EQ(locker(4, 4), "-");
+    EXPECT_EQ(board->GetTutorialPanel()->GetAlpha(), 0.0f);
+
+    // A focus over a time fades in from nothing; a new focus before an old
+    // one's end calls the pending hide off.
+    hud->SetTutorialFocus(true, false, {{2, 2}}, 0.4f);
+    world.RunFrame(kFrame);
+    EXPECT_LT(board->GetTutorialPanel()->GetAlpha(), 0.5f);
+    EXPECT_EQ(locker(2, 2), "White_RB");
+    hud->SetTutorialFocus(false, false, {}, 0.3f);
+    hud->SetTutorialFocus(true, false, {{3, 3}}, 0.0f);
+    for (int i = 0; i < 30; ++i)
+        world.RunFrame(kFrame);
+    EXPECT_TRUE(board->GetTutorialFocusBlockLockerGroup()->IsActiveSelf());
+    EXPECT_EQ(locker(3, 3), "White_RB");
+}
+
 // What the block process reports of a Merge Match board reaches the scene's
 // HUD through the views' render manager.
 TEST_F(IngameHudSceneViews, TheMergeMatchPointsTheBlockProcessReportsShowAsTheScore)

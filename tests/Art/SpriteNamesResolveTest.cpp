@@ -107,6 +107,7 @@ TEST(SpriteRegistry, EveryNameABoardRuleGivesIsDrawn)
         }
         m.Want(U::GetBalloonSpriteName(color), "Balloon");
         m.Want(U::GetJewelSpriteName(color), "Jewel");
+        m.Want(U::GetJewelRibbonSpriteName(color), "JewelRibbon");
         m.Want(U::GetLineDecreaserSpriteName(color), "LineDecreaser");
         m.Want(U::GetLockKeySpriteName(color), "LockKey");
         m.Want(U::GetRainbowBombSpriteName(color), "RainbowBomb");

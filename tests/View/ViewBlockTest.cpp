@@ -5,7 +5,9 @@
 #include "ZKBlock.h"
 #include "ZKBoardCoordinateMapper.h"
 #include "ZKIngamePlayFixture.h"
+#include "ZKSpriteRegistry.h"
 #include "ZKUIBlock.h"
+#include "ZKUIBlockPieces.h"
 #include "ZKUIBoard.h"
 #include "ZKUIUtil.h"
 
@@ -114,6 +116,80 @@ TEST_F(BlockView, EveryBlockKindShowsItsOwnSprite)
     view->ShowBlockObjectType(O::FireCracker);
     EXPECT_EQ(view->FindBlockObject(O::FireCracker)->Sprite->GetSpriteName(),
               ZKUIUtil::GetGimmickSpriteName(ZKBlockType::G_Firecracker));
+}
+
+// A gimmick with two states shows the picture of the one it is in, a counter
+// its number, and nothing else carries a number; each value is pushed into
+// the same view in turn, as the render block refreshes a block.
+TEST_F(BlockView, GimmicksShowTheirStatesLookAndOnlyCountersCarryANumber)
+{
+    using P = ZKBlockComponentPush;
+    const auto red = static_cast<int32_t>(ZKBlockColor::Red);
+    const auto sky = static_cast<int32_t>(ZKBlockColor::Sky);
+    // piece: what the kind draws over its picture (the jewel's ribbon, the
+    // mirror's top icon): "" none, "-" hidden, else its sprite.
+    using T = ZKBlockType;
+    struct Case
+    {
+        T type;
+        O kind;
+        P push;
+        int32_t a, b;
+        std::string sprite, label, piece;
+    };
+    const Case cases[] = {
+        {T::Normal, O::Normal, P::SetBlockInfo, red, 2, "item_Red", "3", ""},
+        {T::Normal, O::Normal, P::SetBlockInfo, red, 0, "item_Red", "", ""},
+        {T::G_Phone, O::Phone, P::SetValue, 0, 0, "G_PhoneOn", "", ""},
+        {T::G_Phone, O::Phone, P::SetValue, 1, 0, "G_PhoneOff", "", ""},
+        {T::G_Phone, O::Phone, P::SetValue, 0, 0, "G_PhoneOn", "", ""},
+        {T::G_Cuckoo, O::Cuckoo, P::SetHP, 1, 0, "G_CuckooOff", "", ""},
+        {T::G_Cuckoo, O::Cuckoo, P::SetHP, 2, 0, "G_CuckooOn", "", ""},
+        {T::G_Butterfly, O::ButterFly, P::SetValue, 1, 0, "G_CandyBox05", "", ""},
+        {T::G_Butterfly, O::ButterFly, P::SetValue, 0, 0, "G_CandyBox05_Hide", "", ""},
+        {T::G_Oven, O::Oven, P::SetHP, 0, 0, "G_OvenOn", "", ""},
+        {T::G_Oven, O::Oven, P::SetHP, 1, 0, "G_OvenOff", "", ""},
+        {T::G_Mirror, O::Mirror, P::SetHP, 2, 0, "G_catmirror01", "", "G_catmirror01_Top"},
+        {T::G_Mirror, O::Mirror, P::SetHP, 1, 0, "G_catmirror01", "", "-"},
+        {T::G_Mushroom, O::Mushroom, P::SetHP, 3, 0, "G_MushroomNormal", "", ""},
+        {T::G_Jewel, O::Jewel, P::SetBlockInfo, sky, 0, "item_Sky", "", "G_JewelRibbon_Sky"},
+        {T::G_Jewel, O::Jewel, P::SetBlockInfo, red, 0, "item_Red", "", "G_JewelRibbon_Red"},
+        {T::G_RainbowBomb, O::RainbowBomb, P::SetHP, 3, 0, "G_RainbowBomb_Red", "3", ""},
+        {T::G_Clock, O::Clock, P::SetValue01, 4, 0, "G_Clock", "4", ""},
+    };
+    ZKUIBlock* view = Take();
+    view->SetInfo(1);
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(::testing::Message() << static_cast<int>(c.kind) << " " << c.a << " " << c.b);
+        view->CalcOffsetPosition(c.type, 0);
+        view->ShowBlockObjectType(c.kind);
+        view->PushComponentData(c.kind, c.push, c.a, c.b, 0, 0);
+        const ZKUIBlockObject* o = view->FindBlockObject(c.kind);
+        ASSERT_NE(o, nullptr);
+        EXPECT_EQ(o->Sprite->GetSpriteName(), c.sprite);
+        EXPECT_TRUE(ZKSpriteRegistry::Get().HasName(c.sprite));
+        const bool labelled = o->Value->GetObject().IsActiveSelf();
+        EXPECT_EQ(labelled ? o->Value->GetText() : std::string(), c.label);
+        const ZKUIBlockPieces* pieces = view->FindShownPieces(c.kind);
+        ASSERT_EQ(pieces != nullptr, !c.piece.empty());
+        if (!pieces)
+            continue;
+        const engine::ui::Sprite* piece = pieces->GetPieces().at(0);
+        const bool shown = piece->GetObject().IsActiveSelf() && piece->IsEnabled();
+        EXPECT_EQ(shown ? piece->GetSpriteName() : std::string("-"), c.piece);
+        if (shown)
+        {
+            EXPECT_TRUE(ZKSpriteRegistry::Get().HasName(c.piece));
+        }
+    }
+    // A grey jewel greys its block and leaves the ribbon's colour.
+    view->ShowBlockObjectType(O::Jewel);
+    view->SetGrayMode(true);
+    EXPECT_EQ(view->FindBlockObject(O::Jewel)->Sprite->GetGreyIntensity(), 1.0f);
+    EXPECT_EQ(view->FindShownPieces(O::Jewel)->GetPieces().at(0)->GetGreyIntensity(), 0.0f);
+    view->SetGrayMode(false);
+    EXPECT_EQ(view->FindBlockObject(O::Jewel)->Sprite->GetGreyIntensity(), 0.0f);
 }
 
 TEST_F(BlockView, AFootprintSizesTheColliderAndOffsetsTheBlock)

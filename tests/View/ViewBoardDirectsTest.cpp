@@ -1,6 +1,7 @@
 // The board view's directs as the render bridge plays them through the
 // game's view ports: the supply images' fades, the tall board's scroll, the
-// area line bar, and the roads' lit rails and floor clips.
+// area line bar, the tutorial's focus locker, and the roads' lit rails and
+// floor clips.
 
 #include "ZKBoardTextFixture.h"
 #include "ZKCurve.h"
@@ -251,6 +252,104 @@ TEST_F(BoardDirects, TheAreaLineBarMovesToTheBlockedRowsAfterItsDelay)
         EXPECT_FLOAT_EQ(BarY(), c.to);
         EXPECT_TRUE(board->IsActiveAreaLineBar());
     }
+}
+
+// ---- tutorial focus locker ----
+
+TEST_F(BoardDirects, TheTutorialLockerCoversEveryCornerButThoseAmongTheFocusCells)
+{
+    // A 4 x 3 board whose top-right cell is unusable: listing it focuses nothing.
+    DrawBoard(model, {"RRR#", "RRRR", "RRRR"});
+    const std::vector<ZKGridPoint> focus = {{1, 1}, {2, 1}, {1, 2}, {2, 2}, {3, 0}};
+    struct Case
+    {
+        ZKBoardMirrorType mirror;
+        int x, y;
+        int mask;
+        const char* piece; // none: the corner lies among the focus cells
+    };
+    const Case cases[] = {
+        {ZKBoardMirrorType::None, 0, 0, 0, "White_All"},
+        {ZKBoardMirrorType::None, 1, 1, 8, "White_RB"},
+        {ZKBoardMirrorType::None, 2, 1, 12, "White_LBRB"},
+        {ZKBoardMirrorType::None, 3, 2, 5, "White_LTLB"},
+        {ZKBoardMirrorType::None, 2, 2, 15, nullptr},
+        {ZKBoardMirrorType::None, 3, 3, 1, "White_LT"},
+        {ZKBoardMirrorType::None, 4, 1, 0, "White_All"},
+        // The turned board names the corner as its player sees it.
+        {ZKBoardMirrorType::TopBottom, 1, 1, 1, "White_LT"},
+        {ZKBoardMirrorType::TopBottom, 2, 1, 3, "White_LTRT"},
+        {ZKBoardMirrorType::TopBottom, 2, 2, 15, nullptr},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(::testing::Message() << "corner " << c.x << "," << c.y << " mirror "
+                                          << static_cast<int>(c.mirror));
+        if (mapper.GetMirrorType() != c.mirror || !board->GetCellObject(0, 0))
+        {
+            Build(c.mirror != ZKBoardMirrorType::None, c.mirror);
+            board->ShowTutorialFocusLockerAll(focus);
+        }
+        EXPECT_EQ(static_cast<int>(board->GetTutorialFocusBlockNotExistType(focus, c.x, c.y)), c.mask);
+        ZKUICellObjectEx* corner = board->GetCellObjectEx(c.x, c.y);
+        ASSERT_NE(corner, nullptr);
+        ASSERT_EQ(corner->IsShowCellTypeObjectType(ZKCellTypeObjectExType::TutorialLocker), c.piece != nullptr);
+        if (!c.piece)
+            continue;
+        const ZKUICellPiece* p = corner->GetCellTypeObject(ZKCellTypeObjectExType::TutorialLocker);
+        EXPECT_EQ(p->Sprite->GetSpriteName(), c.piece);
+        // Over the blocks, in the locker's own panel.
+        EXPECT_EQ(p->Object->GetTransform().GetParent(), &board->GetFocusBlockParent()->GetTransform());
+    }
+    EXPECT_TRUE(board->GetTutorialFocusBlockLockerGroup()->IsActiveSelf());
+    EXPECT_EQ(board->GetTutorialPanel()->GetAlpha(), 1.0f);
+    // The edge pieces start at the corner grid's outer edges: 5 x 4 corners of 78.
+    const engine::Vector3 edges[] = {{-195, 0, 0}, {0, 156, 0}, {195, 0, 0}, {0, -156, 0}};
+    for (int side = 0; side < 4; ++side)
+    {
+        const engine::ui::Sprite* edge = board->GetTutorialFocusEdge(side);
+        EXPECT_EQ(edge->GetObject().GetTransform().GetLocalPosition(), edges[side]) << side;
+        if (side % 2 == 0)
+        {
+            EXPECT_EQ(edge->GetHeight(), 312.0f) << side;
+        }
+    }
+
+    // With no focus cell every corner is covered whole.
+    board->ShowTutorialFocusLockerAll({});
+    int whole = 0;
+    for (int y = 0; y <= 3; ++y)
+        for (int x = 0; x <= 4; ++x)
+        {
+            const ZKUICellPiece* p =
+                board->GetCellObjectEx(x, y)->GetCellTypeObject(ZKCellTypeObjectExType::TutorialLocker);
+            whole += p && p->Object->IsActiveSelf() && p->Sprite->GetSpriteName() == "White_All" ? 1 : 0;
+        }
+    EXPECT_EQ(whole, 20);
+
+    // The panel fades out over the duration from fully shown, then the hide
+    // takes every piece and the edges away.
+    board->PlayTutorialPanelAlpha(false, 0.5f);
+    world.RunFrame(0.25);
+    EXPECT_NEAR(board->GetTutorialPanel()->GetAlpha(), 0.5f, 1e-3);
+    world.RunFrame(0.25);
+    EXPECT_FLOAT_EQ(board->GetTutorialPanel()->GetAlpha(), 0.0f);
+    board->PlayTutorialPanelAlpha(true, 0.5f);
+    world.RunFrame(0.5);
+    EXPECT_FLOAT_EQ(board->GetTutorialPanel()->GetAlpha(), 1.0f);
+    board->HideTutorialFocusLockerAll();
+    EXPECT_EQ(board->GetTutorialPanel()->GetAlpha(), 0.0f);
+    EXPECT_FALSE(board->GetTutorialFocusBlockLockerGroup()->IsActiveSelf());
+    for (int y = 0; y <= 3; ++y)
+        for (int x = 0; x <= 4; ++x)
+            EXPECT_FALSE(
+                board->GetCellObjectEx(x, y)->IsShowCellTypeObjectType(ZKCellTypeObjectExType::TutorialLocker));
+
+    // A locker left shown goes with the next build.
+    board->ShowTutorialFocusLockerAll(focus);
+    Build();
+    EXPECT_FALSE(board->GetTutorialFocusBlockLockerGroup()->IsActiveSelf());
+    EXPECT_FALSE(board->GetCellObjectEx(0, 0)->IsShowCellTypeObjectType(ZKCellTypeObjectExType::TutorialLocker));
 }
 
 // ---- roads ----

@@ -1,8 +1,8 @@
 // Off-screen pictures of the board views, to look at: the first board of
-// every sample stage (and one from the top PvP seat), and a board holding
-// every block kind with every cover, and one whose cell layers break and
-// spread in a play. Written to <build>/screens/ as PNGs; each test also
-// checks that every block's cell is drawn on.
+// every sample stage (and one from the top PvP seat), a board holding every
+// block kind with every cover, one whose cell layers break and spread in a
+// play, and a tutorial's focus. Written to <build>/screens/ as PNGs; each
+// test also checks that every block's cell is drawn on.
 
 #include "ZKAtlasLibrary.h"
 #include "ZKBlock.h"
@@ -230,6 +230,34 @@ TEST_F(ViewScreens, AFirstBoardSeenFromTheTopPvpSeat)
     ASSERT_TRUE(view.RunToInput());
     const engine::Texture2D picture = Shoot(view, "stage-107-turned");
     ExpectBlocksDrawn(view, view.play.context.GetBoard(), picture);
+}
+
+// A tutorial's focus on three cells of the first sample stage: the rest of
+// the board and what lies around it dimmed; written to tutorial-focus.png.
+TEST_F(ViewScreens, ATutorialFocusDimsAllButItsCells)
+{
+    ZKViewTest::ViewPlay view;
+    ASSERT_TRUE(view.Start(101, 4711));
+    ASSERT_TRUE(view.RunToInput());
+    const int row = view.play.context.GetBoard().GetTop() + 4;
+    // The picture's brightness at a point: at a focus cell's centre, at a
+    // cell away from the focus and above the board's outline.
+    const auto light = [&view](const engine::Texture2D& picture, engine::Vector2 w)
+    {
+        const engine::Color32 c = picture.GetPixel(static_cast<int>(360 + w.x), static_cast<int>(640 - w.y));
+        return c.r + c.g + c.b;
+    };
+    const engine::Vector2 focus = view.mapper.CellToWorld(4, row);
+    const engine::Vector2 away = view.mapper.CellToWorld(0, row - 3);
+    const engine::Vector2 beyond =
+        view.mapper.CellToWorld(4, view.play.context.GetBoard().GetTop()) + engine::Vector2{0, 85};
+    const engine::Texture2D before = Shoot(view, "tutorial-focus");
+    view.board->ShowTutorialFocusLockerAll({{3, row}, {4, row}, {5, row}, {4, row + 1}});
+    view.world.RunFrame(ZKViewTest::ViewPlay::Dt);
+    const engine::Texture2D after = Shoot(view, "tutorial-focus");
+    EXPECT_EQ(light(after, focus), light(before, focus));
+    EXPECT_LT(light(after, away) * 2, light(before, away));
+    EXPECT_LT(light(after, beyond), light(before, beyond));
 }
 
 // The first board of stage 110 caught mid-clip: a row of blocks hit once,
