@@ -41,6 +41,8 @@ public:
     // characters at most.
     static constexpr size_t MaxNameCharacters = 12;
     static constexpr uint32_t RemainTurnTextId = 638210;
+    // What an emotion place shows until an emotion's picture is known.
+    static constexpr const char* EmotionPlaceholderSprite = "Icon_Star";
 
     engine::Handle<engine::Object> m_IconGroup;
     engine::Handle<engine::Object> m_ItemIconParent;
@@ -131,6 +133,7 @@ protected:
 private:
     void BuildItemButtons(const ZKHudPlay& play, const ZKIngamePlayerInfo* player);
     void SetPvpUserInfo(const ZKIngamePlayerInfo* player);
+    void SetEmotionSelectSprites(const ZKHudPlay& play);
     void RefreshSkillGauge();
     void RedrawHp();
 

@@ -1,7 +1,13 @@
 #include "ZKHudTestSupport.h"
 
 #include "ZKHudPictureSupport.h"
+#include "ZKItemData.h"
 #include "ZKUIActorObject.h"
+
+#include "engine/ui/Sprite.h"
+
+#include <memory>
+#include <string>
 
 namespace
 {
@@ -43,4 +49,38 @@ TEST_F(ZKHudPictureTest, EachPlayKindDrawsAPictureOfTheScreen)
         screen->Draw(list, picture.Atlases(), picture.Metrics());
         picture.Save(list, p.file);
     }
+}
+
+// The own panel's emotion picker open over a PvP play, with the emotions'
+// pictures named the way the game's item table names them.
+TEST_F(ZKHudPictureTest, TheEmotionPickerDrawsAPicture)
+{
+    ZKHudPicture picture;
+    ASSERT_TRUE(picture.IsReady());
+    ZKItemCategory items("ItemCategory");
+    for (uint32_t uid : {2101u, 2102u, 2103u})
+    {
+        auto row = std::make_unique<ZKItemData_Emotion>();
+        row->UID = uid;
+        row->IconAtlas = "Atlas/Item";
+        row->IconSprite = "item_" + std::to_string(uid);
+        items.Datas.Insert(uid, std::move(row));
+    }
+    const auto save = [&](const char* file)
+    {
+        Frames(10);
+        engine::DrawList list;
+        ZKHudPicture::Background(list);
+        list.Quad({60, 340, 600, 600}, {0, 0, 0, 90});
+        screen->Draw(list, picture.Atlases(), picture.Metrics());
+        picture.Save(list, file);
+    };
+    MakePlay(ZKStageMode::Pvp);
+    start.Players[0].EmotionList = {2101, 2102, 2103};
+    play.Items = &items;
+    screen->Settings(play);
+    ZKUIActorObject& mine = *screen->GetUIActorObjectByPlayerType(ZKActorSide::Me);
+    mine.OnClickUserIcon();
+    ASSERT_EQ(mine._emotionSelectSprites[2].Get()->GetSpriteName(), "item_2103");
+    save("pvp-emotions.png");
 }

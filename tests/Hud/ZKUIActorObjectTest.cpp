@@ -1,5 +1,6 @@
 #include "ZKHudTestSupport.h"
 
+#include "ZKItemData.h"
 #include "ZKUIActorObject.h"
 #include "ZKUIActorObjectManager.h"
 #include "ZKUIClipAnimator.h"
@@ -10,6 +11,7 @@
 #include "engine/ui/Sprite.h"
 
 #include <cmath>
+#include <memory>
 
 namespace
 {
@@ -226,6 +228,48 @@ TEST_F(ZKUIActorObjectTest, EmotionsWaitForTheirCooldown)
     Frames(51);
     panel.OnClickEmotion(9);
     EXPECT_EQ(requests.GetCount(), 2u);
+}
+
+// Each picker place shows the picture of the actor's emotion at its index; a
+// place without an emotion, or whose emotion has no row or picture, keeps the star.
+TEST_F(ZKUIActorObjectTest, TheEmotionPickerShowsTheActorsEmotions)
+{
+    ZKItemCategory items("ItemCategory");
+    const auto emotion = [&items](uint32_t uid, const char* sprite)
+    {
+        auto row = std::make_unique<ZKItemData_Emotion>();
+        row->UID = uid;
+        row->IconAtlas = "Atlas/Item";
+        row->IconSprite = sprite;
+        items.Datas.Insert(uid, std::move(row));
+    };
+    emotion(7001, "emo_smile");
+    emotion(7002, "emo_cry");
+    emotion(7004, "");
+    const std::string star = ZKUIActorObject::EmotionPlaceholderSprite;
+    const struct
+    {
+        std::vector<uint32_t> emotions;
+        std::vector<std::string> sprites;
+    } cases[] = {{{7001, 7002}, {"emo_smile", "emo_cry", star, star}},
+                 {{7002, 7003, 7004, 7001, 7002}, {"emo_cry", star, star, "emo_smile"}},
+                 {{}, {star, star, star, star}}};
+    MakePlay(ZKStageMode::Pvp);
+    play.Items = &items;
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.emotions.size());
+        start.Players[0].EmotionList = c.emotions;
+        screen->Settings(play);
+        const ZKUIActorObject& panel = Panel(ZKActorSide::Me);
+        ASSERT_EQ(panel._emotionSelectSprites.size(), c.sprites.size());
+        for (size_t i = 0; i < c.sprites.size(); ++i)
+        {
+            const engine::ui::Sprite& sprite = *panel._emotionSelectSprites[i].Get();
+            EXPECT_EQ(sprite.GetSpriteName(), c.sprites[i]) << i;
+            EXPECT_EQ(sprite.GetAtlas(), c.sprites[i] == star ? "Atlas/CommonUIAtlas" : "Atlas/Item") << i;
+        }
+    }
 }
 
 TEST_F(ZKUIActorObjectTest, TheTurnOwnerShowsItsTimeBarAndBoardLockersFollowTheTarget)
