@@ -199,6 +199,16 @@ bool ZKUIActorObject::Initialize(const ZKHudPlay& play)
         Show(_pvpGroup, true);
         SetPvpUserInfo(player);
     }
+    // Any other input of the local player closes the picker.
+    if (m_input && m_actor && m_actor->GetActorId() == m_input->MyActorId)
+    {
+        const engine::Handle<ZKUIActorObject> self(this);
+        m_input->TouchCallback = [self]
+        {
+            if (ZKUIActorObject* panel = self.Get())
+                panel->DeactiveEmotion();
+        };
+    }
     Show(m_RemainTurnWarningBalloonGroup, false);
     return true;
 }

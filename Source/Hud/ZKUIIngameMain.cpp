@@ -9,6 +9,7 @@
 #include "ZKHudBuild.h"
 #include "ZKIngameInfoData.h"
 #include "ZKIngameStartInfo.h"
+#include "ZKPlayerInputController.h"
 #include "ZKTextLookup.h"
 #include "ZKUIActorObject.h"
 #include "ZKUIBlockSelectInfo.h"
@@ -173,6 +174,9 @@ bool ZKUIIngameMain::Initialize(Action changeSettingAction, Action pauseAction, 
 void ZKUIIngameMain::Settings(const ZKHudPlay& play)
 {
     m_play = play;
+    // The local player's panel takes it again below; an earlier play's is dropped.
+    if (play.Input)
+        play.Input->TouchCallback = nullptr;
     if (ZKUIActorObjectManager* manager = m_UIActorObjectManager.Get())
     {
         manager->Initialize(play.Actors, play.Info);

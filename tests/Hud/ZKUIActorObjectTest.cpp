@@ -272,6 +272,44 @@ TEST_F(ZKUIActorObjectTest, TheEmotionPickerShowsTheActorsEmotions)
     }
 }
 
+// Whatever else the local player does, queued or refused, closes the picker;
+// the opponent's panel never takes the input's callback.
+TEST_F(ZKUIActorObjectTest, AnyOtherInputOfThePlayerClosesTheEmotionPicker)
+{
+    MakePlay(ZKStageMode::Pvp);
+    ZKUIActorObject& panel = Panel(ZKActorSide::Me);
+    const struct
+    {
+        const char* what;
+        int32_t currentActor;
+        std::function<void()> input;
+        size_t queued;
+    } cases[] = {{"a skill out of turn", 2, [this] { input.OnClickSkill(901); }, 0},
+                 {"a block out of turn", 2, [this] { input.OnClickBlock(11); }, 0},
+                 {"a press in turn", 1, [this] { input.OnPressBlock(11); }, 1},
+                 {"an item in turn", 1, [this] { input.OnClickItem(5001); }, 1}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        actors.CurrentActorId = c.currentActor;
+        const size_t before = requests.GetCount();
+        panel.OnClickUserIcon();
+        ASSERT_TRUE(Shown(panel._emotionSelectGroup));
+        c.input();
+        EXPECT_EQ(requests.GetCount() - before, c.queued);
+        EXPECT_FALSE(Shown(panel._emotionSelectGroup));
+    }
+    // A new set-up hands the callback to the new play's own panel only.
+    screen->Settings(play);
+    panel.OnClickUserIcon();
+    input.OnClickSkill(901);
+    EXPECT_FALSE(Shown(panel._emotionSelectGroup));
+    // Once the screen is gone an input finds no panel to close.
+    screen->GetObject().Destroy();
+    Frames(1);
+    input.OnClickSkill(901);
+}
+
 TEST_F(ZKUIActorObjectTest, TheTurnOwnerShowsItsTimeBarAndBoardLockersFollowTheTarget)
 {
     MakePlay(ZKStageMode::Pvp);
