@@ -265,6 +265,7 @@ void ZKUIActorObject::BuildItemButtons(const ZKHudPlay& play, const ZKIngamePlay
         button->Set(GetPlayerID(), entry.ItemUID, consume ? consume->SkillRefUID : 0,
                     item ? item->IconAtlas : "", item ? item->IconSprite : "", entry.Count, 0, true, m_input);
         button->SetLock(locked, play.UseConsumeStartLevel);
+        button->SetNoticeAction(m_notice);
     }
     // No items, no empty tray.
     parent->SetActive(n > 0);
@@ -604,5 +605,6 @@ void ZKUIActorObject::OnDestroy()
 {
     m_actor = nullptr;
     m_input = nullptr;
+    m_notice = nullptr;
     m_buttons.clear();
 }

@@ -8,6 +8,7 @@
 #include "engine/Math.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -82,6 +83,8 @@ public:
     int32_t GetPlayerID() const;
     bool IsSideMe() const;
 
+    // Handed to the item buttons: where a locked tap's message shows.
+    void SetNoticeAction(std::function<void(const std::string&)> action) { m_notice = std::move(action); }
     bool Initialize(const ZKHudPlay& play);
     void UpdateHPUI();
     void DecHP(int32_t n);
@@ -142,6 +145,7 @@ private:
     ZKPlayerInputController* m_input = nullptr;
     std::vector<engine::Handle<ZKUIItemObject>> m_buttons;
     std::vector<uint32_t> m_emotions;
+    std::function<void(const std::string&)> m_notice;
     int32_t m_shownHp = 0;
     int32_t m_maxHp = 0;
     int32_t m_shownCollect = 0;

@@ -2,7 +2,10 @@
 
 #include "ZKHudPictureSupport.h"
 #include "ZKItemData.h"
+#include "ZKTextLookup.h"
+#include "ZKTextTableStore.h"
 #include "ZKUIActorObject.h"
+#include "ZKUIItemObject.h"
 
 #include "engine/ui/Sprite.h"
 
@@ -52,8 +55,9 @@ TEST_F(ZKHudPictureTest, EachPlayKindDrawsAPictureOfTheScreen)
 }
 
 // The own panel's emotion picker open over a PvP play, with the emotions'
-// pictures named the way the game's item table names them.
-TEST_F(ZKHudPictureTest, TheEmotionPickerDrawsAPicture)
+// pictures named the way the game's item table names them, and a locked
+// item's notice over a single-player play.
+TEST_F(ZKHudPictureTest, TheEmotionPickerAndALockedItemsNoticeDrawPictures)
 {
     ZKHudPicture picture;
     ASSERT_TRUE(picture.IsReady());
@@ -83,4 +87,16 @@ TEST_F(ZKHudPictureTest, TheEmotionPickerDrawsAPicture)
     mine.OnClickUserIcon();
     ASSERT_EQ(mine._emotionSelectSprites[2].Get()->GetSpriteName(), "item_2103");
     save("pvp-emotions.png");
+
+    MakePlay(ZKStageMode::MoveTurn);
+    play.BestClearedLevel = 3;
+    play.UseConsumeStartLevel = 8;
+    screen->Settings(play);
+    ZKTextTableStore texts;
+    texts.Init(ZKLanguage::ENG, true, 1);
+    texts.SetText(ZKLanguage::ENG, ZKUIItemObject::LockedTextId, "Items can be used from level {0}");
+    ZKTextLookup::SetStore(&texts);
+    screen->GetUIActorObjectByPlayerType(ZKActorSide::Me)->GetItemButton(0)->OnClickItemIcon();
+    ZKTextLookup::SetStore(nullptr);
+    save("single-locked.png");
 }

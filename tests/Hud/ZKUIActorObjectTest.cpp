@@ -1,9 +1,12 @@
 #include "ZKHudTestSupport.h"
 
 #include "ZKItemData.h"
+#include "ZKTextLookup.h"
+#include "ZKTextTableStore.h"
 #include "ZKUIActorObject.h"
 #include "ZKUIActorObjectManager.h"
 #include "ZKUIClipAnimator.h"
+#include "ZKUIGlobalCommonAutoHide.h"
 #include "ZKUIItemObject.h"
 #include "ZKUIPlayerAreaObject.h"
 
@@ -78,22 +81,40 @@ TEST_F(ZKUIActorObjectTest, ItemButtonsShowTheHeldItemsWithGroupedCounts)
     EXPECT_FALSE(Panel(ZKActorSide::Me).GetItemButton(0)->GetObject().IsActiveSelf());
 }
 
+// A locked button's tap shows the level from which items can be used in the
+// screen's common notice, at the screen's centre, and sends nothing.
 TEST_F(ZKUIActorObjectTest, ALockedItemSendsNothingUntilItsLevelIsCleared)
 {
+    ZKTextTableStore texts;
+    texts.Init(ZKLanguage::ENG, true, 1);
+    texts.SetText(ZKLanguage::ENG, ZKUIItemObject::LockedTextId, "Items from level {0}");
+    ZKTextLookup::SetStore(&texts);
     MakePlay(ZKStageMode::MoveTurn);
     play.BestClearedLevel = 3;
     play.UseConsumeStartLevel = 8;
     screen->Settings(play);
     actors.CurrentActorId = 1;
     ZKUIItemObject& button = *Panel(ZKActorSide::Me).GetItemButton(0);
+    const ZKUIGlobalCommonAutoHide& notice = *screen->m_CommonAutoHide.Get();
+    EXPECT_FALSE(notice.IsShown());
     EXPECT_TRUE(button.IsLocked());
     button.OnClickItemIcon();
     EXPECT_EQ(requests.GetCount(), 0u);
+    EXPECT_TRUE(notice.IsShown());
+    EXPECT_EQ(notice.m_ContextLabel.Get()->GetText(), "Items from level 9");
+    EXPECT_EQ(notice.m_PositionTransform.Get()->GetTransform().GetLocalPosition(), (engine::Vector3{}));
+    // A tap while it shows leaves it be: it hides on its first delay.
+    Frames(15);
+    Panel(ZKActorSide::Me).GetItemButton(1)->OnClickItemIcon();
+    Frames(6);
+    EXPECT_FALSE(notice.IsShown());
     play.BestClearedLevel = 8;
     screen->Settings(play);
     EXPECT_FALSE(button.IsLocked());
     button.OnClickItemIcon();
     EXPECT_EQ(requests.GetCount(), 1u);
+    EXPECT_FALSE(notice.IsShown());
+    ZKTextLookup::SetStore(nullptr);
 }
 
 // The bar takes the share of the turn left, the countdown its seconds; the
