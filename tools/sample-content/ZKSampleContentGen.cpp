@@ -63,12 +63,18 @@ public:
             std::cerr << "zk-sample-content: " << id.error().ToString() << "\n";
             std::exit(1);
         }
+        Fixed(*id, kor, eng);
+        return *id;
+    }
+
+    // A text under the id the game's code asks for by number.
+    void Fixed(uint32_t id, const std::string& kor, const std::string& eng)
+    {
         for (int l = 0; l < ZKLanguageCount; ++l)
         {
             const auto language = static_cast<ZKLanguage>(l);
-            m_store.SetText(language, *id, language == ZKLanguage::KOR ? kor : eng);
+            m_store.SetText(language, id, language == ZKLanguage::KOR ? kor : eng);
         }
-        return *id;
     }
 
 private:
@@ -856,6 +862,8 @@ struct Builder
         t->RevivalMoveTurn = 5;
         t->UseBoostStartLevel = 4;
         t->UseConsumeStartLevel = 6;
+        // What a locked item button says: the level after the start level.
+        T.Fixed(651010, "{0}레벨부터 아이템을 쓸 수 있어요", "Items can be used from level {0}");
         t->BeginUserRewardStartLevel = 1;
         t->BeginUserRewardID = DropStarter;
         t->CollectionErrorRewardID = DropOf(MoneyItem(ZKMoneyType::Gold));
