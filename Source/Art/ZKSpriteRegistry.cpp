@@ -21,6 +21,7 @@ const std::string kAtlas2 = "Atlas/IngameBlockAtlas2";
 const std::string kAtlas3 = "Atlas/IngameBlockAtlas3";
 const std::string kCommonUI = "Atlas/CommonUIAtlas";
 const std::string kEffects = "Atlas/IngameEffectAtlas";
+const std::string kItems = "Atlas/Item";
 
 constexpr int kCell = 78;
 
@@ -651,6 +652,16 @@ void Effects(Builder& b)
     b.Badge(kEffects, "fx_banner", 0x5C6BC0, "!", 0, 312, 96);
 }
 
+// Item pictures by the sample item table's names ("item_" + uid): the three
+// emotions the PvP panel's picker offers.
+void Items(Builder& b)
+{
+    const std::tuple<uint32_t, uint32_t, const char*> emotions[] = {
+        {2101, 0xFFB300, ":)"}, {2102, 0x42A5F5, ":("}, {2103, 0xEF5350, "!!"}};
+    for (const auto& [uid, rgb, code] : emotions)
+        b.Add(kItems, "item_" + std::to_string(uid), {F::Icon, rgb, M::None, 0, 0, false, 0, code}, 64, 64);
+}
+
 } // namespace
 
 ZKSpriteRegistry::ZKSpriteRegistry()
@@ -666,6 +677,7 @@ ZKSpriteRegistry::ZKSpriteRegistry()
     Cards(b);
     Flags(b);
     Effects(b);
+    Items(b);
     m_entries = std::move(b.entries);
 }
 

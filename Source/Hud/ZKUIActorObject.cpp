@@ -151,7 +151,7 @@ ZKUIActorObject* ZKUIActorObject::Create(engine::Object& parent, ZKUIActorObject
     for (int i = 0; i < 4; ++i)
     {
         engine::ui::Sprite* emotion = B::AddSprite(*emotions, "Emotion" + std::to_string(i), B::CommonAtlas,
-                                                   "Icon_Star", {64, 64}, {static_cast<float>(i) * 72.0f, 0, 0}, 40);
+                                                   EmotionPlaceholderSprite, {64, 64}, {static_cast<float>(i) * 72.0f, 0, 0}, 40);
         panel->_emotionSelectSprites.emplace_back(emotion);
         B::AddButton(*emotion,
                      [handle, i]
@@ -185,6 +185,7 @@ bool ZKUIActorObject::Initialize(const ZKHudPlay& play)
         play.Start && m_actor ? play.Start->FindPlayer(m_actor->GetActorId()) : nullptr;
     m_emotions = player ? player->EmotionList : std::vector<uint32_t>{};
     BuildItemButtons(play, player);
+    SetEmotionSelectSprites(play);
     if (ZKUIPlayerAreaObject* area = m_AreaLocker.Get())
         area->Initialize();
     Show(m_BalloonGroup, false);
@@ -201,8 +202,36 @@ bool ZKUIActorObject::Initialize(const ZKHudPlay& play)
         Show(_pvpGroup, true);
         SetPvpUserInfo(player);
     }
+    // Any other input of the local player closes the picker.
+    if (m_input && m_actor && m_actor->GetActorId() == m_input->MyActorId)
+    {
+        const engine::Handle<ZKUIActorObject> self(this);
+        m_input->TouchCallback = [self]
+        {
+            if (ZKUIActorObject* panel = self.Get())
+                panel->DeactiveEmotion();
+        };
+    }
     Show(m_RemainTurnWarningBalloonGroup, false);
     return true;
+}
+
+// Each picker place shows the picture of the actor's emotion at that index;
+// a place without an emotion row keeps the star it was built with.
+void ZKUIActorObject::SetEmotionSelectSprites(const ZKHudPlay& play)
+{
+    const size_t n = std::min(m_emotions.size(), _emotionSelectSprites.size());
+    for (size_t i = 0; i < _emotionSelectSprites.size(); ++i)
+    {
+        engine::ui::Sprite* sprite = _emotionSelectSprites[i].Get();
+        if (!sprite)
+            continue;
+        const ZKItemData* item = i < n && play.Items ? play.Items->GetItemByUID(m_emotions[i]) : nullptr;
+        const bool pictured = item && !item->IconSprite.empty();
+        // A reused panel shows no picture of an earlier play's emotions.
+        sprite->SetAtlas(pictured ? item->IconAtlas : B::CommonAtlas);
+        sprite->SetSpriteName(pictured ? item->IconSprite : EmotionPlaceholderSprite);
+    }
 }
 
 void ZKUIActorObject::BuildItemButtons(const ZKHudPlay& play, const ZKIngamePlayerInfo* player)
@@ -239,6 +268,7 @@ void ZKUIActorObject::BuildItemButtons(const ZKHudPlay& play, const ZKIngamePlay
         button->Set(GetPlayerID(), entry.ItemUID, consume ? consume->SkillRefUID : 0,
                     item ? item->IconAtlas : "", item ? item->IconSprite : "", entry.Count, 0, true, m_input);
         button->SetLock(locked, play.UseConsumeStartLevel);
+        button->SetNoticeAction(m_notice);
     }
     // No items, no empty tray.
     parent->SetActive(n > 0);
@@ -584,5 +614,6 @@ void ZKUIActorObject::OnDestroy()
 {
     m_actor = nullptr;
     m_input = nullptr;
+    m_notice = nullptr;
     m_buttons.clear();
 }

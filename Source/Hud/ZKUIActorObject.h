@@ -8,6 +8,7 @@
 #include "engine/Math.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,6 +47,8 @@ public:
     // The turn change's clip, played when the turn passes to this actor.
     static constexpr const char* ChangeTurnClip = "ChangeTurn";
     static constexpr float ChangeTurnClipSeconds = 0.5f;
+    // What an emotion place shows until an emotion's picture is known.
+    static constexpr const char* EmotionPlaceholderSprite = "Icon_Star";
 
     engine::Handle<engine::Object> m_IconGroup;
     engine::Handle<engine::Object> m_ItemIconParent;
@@ -86,6 +89,8 @@ public:
     int32_t GetPlayerID() const;
     bool IsSideMe() const;
 
+    // Handed to the item buttons: where a locked tap's message shows.
+    void SetNoticeAction(std::function<void(const std::string&)> action) { m_notice = std::move(action); }
     bool Initialize(const ZKHudPlay& play);
     void UpdateHPUI();
     void DecHP(int32_t n);
@@ -138,6 +143,7 @@ protected:
 private:
     void BuildItemButtons(const ZKHudPlay& play, const ZKIngamePlayerInfo* player);
     void SetPvpUserInfo(const ZKIngamePlayerInfo* player);
+    void SetEmotionSelectSprites(const ZKHudPlay& play);
     void RefreshSkillGauge();
     void RedrawHp();
 
@@ -146,6 +152,7 @@ private:
     ZKPlayerInputController* m_input = nullptr;
     std::vector<engine::Handle<ZKUIItemObject>> m_buttons;
     std::vector<uint32_t> m_emotions;
+    std::function<void(const std::string&)> m_notice;
     int32_t m_shownHp = 0;
     int32_t m_maxHp = 0;
     int32_t m_shownCollect = 0;

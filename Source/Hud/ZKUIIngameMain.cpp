@@ -9,10 +9,12 @@
 #include "ZKHudBuild.h"
 #include "ZKIngameInfoData.h"
 #include "ZKIngameStartInfo.h"
+#include "ZKPlayerInputController.h"
 #include "ZKTextLookup.h"
 #include "ZKUIActorObject.h"
 #include "ZKUIBlockSelectInfo.h"
 #include "ZKUIBoard.h"
+#include "ZKUIGlobalCommonAutoHide.h"
 #include "ZKUIIngameFocusBlock.h"
 #include "ZKUIIngameGoldInfo.h"
 #include "ZKUIIngameSkipBtn.h"
@@ -126,6 +128,17 @@ ZKUIIngameMain* ZKUIIngameMain::Create(engine::World& world)
     B::AddSprite(*disconnect, "BG", B::CommonAtlas, "UI_Panel", {560, 220}, {}, 80);
     screen->_disconnectSubject = B::AddLabel(*disconnect, "Subject", 32, {520, 50}, {0, 50, 0}, 81);
     screen->_disconnectContext = B::AddLabel(*disconnect, "Context", 24, {520, 100}, {0, -30, 0}, 81);
+
+    // Above everything else on the screen; it takes no taps.
+    engine::Object* notice = B::Child(*group, "CommonAutoHide", {}, false);
+    auto* autoHide = notice->AddComponent<ZKUIGlobalCommonAutoHide>();
+    engine::Object* place = B::Child(*notice, "Position");
+    autoHide->m_PositionTransform = place;
+    B::AddSprite(*place, "BG", B::CommonAtlas, "UI_Panel", {560, 90}, {}, 95);
+    autoHide->m_ContextLabel = B::AddLabel(*place, "Context", 26, {520, 70}, {}, 96);
+    autoHide->m_ContextLabel.Get()->SetMarkup(false);
+    B::AddTween<engine::ui::TweenAlpha>(autoHide->m_ContextLabel.Get()->GetObject());
+    screen->m_CommonAutoHide = autoHide;
     screen->Awake();
     return screen;
 }
@@ -174,12 +187,22 @@ bool ZKUIIngameMain::Initialize(Action changeSettingAction, Action pauseAction, 
 void ZKUIIngameMain::Settings(const ZKHudPlay& play)
 {
     m_play = play;
+    // The local player's panel takes it again below; an earlier play's is dropped.
+    if (play.Input)
+        play.Input->TouchCallback = nullptr;
     if (ZKUIActorObjectManager* manager = m_UIActorObjectManager.Get())
     {
         manager->Initialize(play.Actors, play.Info);
+        const engine::Handle<ZKUIIngameMain> self(this);
         for (int i = 0; i < manager->GetActiveCount(); ++i)
             if (ZKUIActorObject* panel = manager->GetActorObjectByIndex(i))
             {
+                panel->SetNoticeAction(
+                    [self](const std::string& text)
+                    {
+                        if (ZKUIIngameMain* screen = self.Get())
+                            screen->ShowToast(text);
+                    });
                 panel->Initialize(play);
                 if (m_ignoreDirect)
                     panel->SetActive(false);
@@ -193,6 +216,18 @@ void ZKUIIngameMain::Settings(const ZKHudPlay& play)
     FitBoardFrame(play);
     InitMultiLineBGActive();
     PlaceUnderBoardFrame();
+}
+
+void ZKUIIngameMain::ShowToast(const std::string& text, float x, float y, bool force)
+{
+    ZKUIGlobalCommonAutoHide* notice = m_CommonAutoHide.Get();
+    if (!notice || (notice->IsShown() && !force))
+        return;
+    notice->Show(text, x, y);
+    // Show leaves the text clear; it fades in.
+    if (engine::ui::Label* label = notice->m_ContextLabel.Get())
+        if (auto* fade = label->GetObject().GetComponent<engine::ui::TweenAlpha>())
+            B::Glide(*fade, 0.0f, 1.0f, notice->m_ShowTweenDuration);
 }
 
 const engine::ui::Sprite* ZKUIIngameMain::GetBoardFrame() const

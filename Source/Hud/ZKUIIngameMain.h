@@ -15,6 +15,7 @@
 #include <string>
 
 class UIIngameMergeMatchGoldUIInfo;
+class ZKUIGlobalCommonAutoHide;
 class ZKUIActorObject;
 class ZKUIBoard;
 class ZKUICellObject;
@@ -99,6 +100,8 @@ public:
     engine::Handle<ZKUIIngameFocusBlock> m_FocusBlock;
     engine::Handle<ZKUIIngameSkipBtn> m_FinishTimeSkipBtn;
     engine::Handle<UIIngameMergeMatchGoldUIInfo> m_MergeMatchGoldGroup;
+    // The common auto-hide message: a short notice over the screen.
+    engine::Handle<ZKUIGlobalCommonAutoHide> m_CommonAutoHide;
 
     // Builds the screen (the template's layout) as a new root object.
     static ZKUIIngameMain* Create(engine::World& world);
@@ -117,6 +120,9 @@ public:
     void OnClickPause();
     void Draw(engine::DrawList& list, engine::ui::SpriteSource& sprites, engine::ui::TextMetrics& metrics);
     bool HasPlay() const { return m_play.Info != nullptr; }
+    // The common auto-hide message at (x, y) from the screen's centre, unless
+    // one is already showing or `force` is set.
+    void ShowToast(const std::string& text, float x = 0, float y = 0, bool force = false);
     // A pointer event (back-end logical pixels) for the screen's buttons:
     // true when one of its widgets took it. A hidden screen takes nothing.
     bool OnPointer(const engine::InputEvent& event, double time);

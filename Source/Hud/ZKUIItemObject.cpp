@@ -108,6 +108,8 @@ void ZKUIItemObject::OnClickItemIcon()
     {
         m_lockedMessage =
             ZKTextFormat::Format(ZKTextLookup::GetText(LockedTextId), m_useConsumeStartLevel + 1);
+        if (m_notice)
+            m_notice(m_lockedMessage);
         return;
     }
     m_input->OnClickItem(m_itemUid);

@@ -4,6 +4,7 @@
 #include "engine/Handle.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 class ZKPlayerInputController;
@@ -20,6 +21,8 @@ class ZKUIItemObject final : public engine::Component
 {
 public:
     static constexpr uint32_t LockedTextId = 651010;
+    // Shows a short notice on the screen (the common auto-hide message).
+    using NoticeAction = std::function<void(const std::string&)>;
 
     engine::Handle<engine::ui::Sprite> m_LockSprite;
     engine::Handle<engine::ui::Sprite> m_ItemSprite;
@@ -40,6 +43,8 @@ public:
     void SetActivated(bool on) { m_activated = on; }
     void SetUserSelectModeFlag(bool on);
     void SetActive(bool on);
+    // Where a locked tap's message is shown; none shows nothing.
+    void SetNoticeAction(NoticeAction action) { m_notice = std::move(action); }
     void OnClickItemIcon();
 
     uint32_t ItemID() const { return m_itemUid; }
@@ -49,7 +54,11 @@ public:
     const std::string& GetLockedMessage() const { return m_lockedMessage; }
 
 protected:
-    void OnDestroy() override { m_input = nullptr; }
+    void OnDestroy() override
+    {
+        m_input = nullptr;
+        m_notice = nullptr;
+    }
 
 private:
     ZKPlayerInputController* m_input = nullptr;
@@ -60,4 +69,5 @@ private:
     bool m_locked = false;
     bool m_activated = false;
     std::string m_lockedMessage;
+    NoticeAction m_notice;
 };

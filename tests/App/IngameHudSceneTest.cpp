@@ -5,6 +5,7 @@
 #include "ZKActor.h"
 #include "ZKActorManager.h"
 #include "ZKAppView.h"
+#include "ZKContentsCommonData.h"
 #include "ZKContentsRules.h"
 #include "ZKFieldData.h"
 #include "ZKGameHud.h"
@@ -17,6 +18,7 @@
 #include "ZKIngameSceneParts.h"
 #include "ZKIngameViewPorts.h"
 #include "ZKLocalData_Account.h"
+#include "ZKPlayerInputController.h"
 #include "ZKStageCategory.h"
 #include "ZKStageStartInfo.h"
 #include "ZKTableStartInfoSource.h"
@@ -26,6 +28,7 @@
 #include "ZKUIActorObject.h"
 #include "ZKUIBoard.h"
 #include "ZKUIClipAnimator.h"
+#include "ZKUIGlobalCommonAutoHide.h"
 #include "ZKUIIngameMain.h"
 #include "ZKUIIngameTopInfo.h"
 #include "ZKUIItemObject.h"
@@ -38,6 +41,7 @@
 #include "engine/PlatformLoop.h"
 #include "engine/World.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
 
 #include <gtest/gtest.h>
 
@@ -294,6 +298,17 @@ TEST_F(IngameHudScene, APvpMapEnteredOnItsOwnPlaysTheBattleBot)
     EXPECT_EQ(enemy->_userNameLabel.Get()->GetText(), start.Players[1].NickName);
     EXPECT_FALSE(start.Players[1].NickName.empty());
 
+    // The picker offers the emotions the player was given, and any other
+    // input of the player closes it.
+    ZKUIActorObject* mine = Screen()->GetUIActorObjectByPlayerType(ZKActorSide::Me);
+    ASSERT_FALSE(start.Players[0].EmotionList.empty());
+    EXPECT_EQ(mine->_emotionSelectSprites[0].Get()->GetSpriteName(),
+              "item_" + std::to_string(start.Players[0].EmotionList[0]));
+    mine->OnClickUserIcon();
+    ASSERT_TRUE(mine->_emotionSelectGroup.Get()->IsActiveSelf());
+    scene->GetContext()->GetInputController().OnClickSkill(901);
+    EXPECT_FALSE(mine->_emotionSelectGroup.Get()->IsActiveSelf());
+
     // The turn clock shows on the panel of the actor whose turn runs.
     const ZKUIActorObject* me = Screen()->GetUIActorObjectByPlayerType(ZKActorSide::Me);
     const auto shown = [](const ZKUIActorObject* p) { return p->m_AreaLocker.Get()->IsTimeBarShown(); };
@@ -366,4 +381,23 @@ TEST_F(IngameHudScene, ThePlayGivesTheHudTheAccountsLevelTheTutorialMapAndTheClo
     ASSERT_TRUE(play.has_value());
     EXPECT_EQ(play->MergeMatchTutorialStageMapUID,
               ZKTagCategoryInstance<ZKFieldCategory>::Get()->MMTutorialStageMapUID);
+}
+
+// Below the level from which items can be used, an item's tap says so in the
+// screen's notice, in the tables' words.
+TEST_F(IngameHudScene, ALockedItemsTapShowsTheLevelFromWhichItemsCanBeUsed)
+{
+    ZKContentsRules::Account().UserData.BestClearStageLevel = 0;
+    ASSERT_NE(EnterStage(102, false), nullptr);
+    ZKUIIngameMain* screen = Screen();
+    ASSERT_NE(screen, nullptr);
+    ZKUIItemObject* button = screen->GetUIActorObjectByPlayerType(ZKActorSide::Me)->GetItemButton(0);
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(button->IsLocked());
+    button->OnClickItemIcon();
+    world.RunFrame(kFrame);
+    const ZKUIGlobalCommonAutoHide& notice = *screen->m_CommonAutoHide.Get();
+    EXPECT_TRUE(notice.IsShown());
+    const int32_t level = ZKTagCategoryInstance<ZKContentsCommonCategory>::Get()->UseConsumeStartLevel + 1;
+    EXPECT_EQ(notice.m_ContextLabel.Get()->GetText(), "Items can be used from level " + std::to_string(level));
 }

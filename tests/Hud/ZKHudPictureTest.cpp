@@ -3,7 +3,16 @@
 #include "ZKBoardTextFixture.h"
 #include "ZKHudPictureSupport.h"
 #include "ZKUIBoard.h"
+#include "ZKItemData.h"
+#include "ZKTextLookup.h"
+#include "ZKTextTableStore.h"
 #include "ZKUIActorObject.h"
+#include "ZKUIItemObject.h"
+
+#include "engine/ui/Sprite.h"
+
+#include <memory>
+#include <string>
 
 namespace
 {
@@ -67,4 +76,51 @@ TEST_F(ZKHudPictureTest, EachPlayKindDrawsAPictureOfTheScreen)
         screen->Draw(list, picture.Atlases(), picture.Metrics());
         picture.Save(list, p.file);
     }
+}
+
+// The own panel's emotion picker open over a PvP play, with the emotions'
+// pictures named the way the game's item table names them, and a locked
+// item's notice over a single-player play.
+TEST_F(ZKHudPictureTest, TheEmotionPickerAndALockedItemsNoticeDrawPictures)
+{
+    ZKHudPicture picture;
+    ASSERT_TRUE(picture.IsReady());
+    ZKItemCategory items("ItemCategory");
+    for (uint32_t uid : {2101u, 2102u, 2103u})
+    {
+        auto row = std::make_unique<ZKItemData_Emotion>();
+        row->UID = uid;
+        row->IconAtlas = "Atlas/Item";
+        row->IconSprite = "item_" + std::to_string(uid);
+        items.Datas.Insert(uid, std::move(row));
+    }
+    const auto save = [&](const char* file)
+    {
+        Frames(10);
+        engine::DrawList list;
+        ZKHudPicture::Background(list);
+        list.Quad({60, 340, 600, 600}, {0, 0, 0, 90});
+        screen->Draw(list, picture.Atlases(), picture.Metrics());
+        picture.Save(list, file);
+    };
+    MakePlay(ZKStageMode::Pvp);
+    start.Players[0].EmotionList = {2101, 2102, 2103};
+    play.Items = &items;
+    screen->Settings(play);
+    ZKUIActorObject& mine = *screen->GetUIActorObjectByPlayerType(ZKActorSide::Me);
+    mine.OnClickUserIcon();
+    ASSERT_EQ(mine._emotionSelectSprites[2].Get()->GetSpriteName(), "item_2103");
+    save("pvp-emotions.png");
+
+    MakePlay(ZKStageMode::MoveTurn);
+    play.BestClearedLevel = 3;
+    play.UseConsumeStartLevel = 8;
+    screen->Settings(play);
+    ZKTextTableStore texts;
+    texts.Init(ZKLanguage::ENG, true, 1);
+    texts.SetText(ZKLanguage::ENG, ZKUIItemObject::LockedTextId, "Items can be used from level {0}");
+    ZKTextLookup::SetStore(&texts);
+    screen->GetUIActorObjectByPlayerType(ZKActorSide::Me)->GetItemButton(0)->OnClickItemIcon();
+    ZKTextLookup::SetStore(nullptr);
+    save("single-locked.png");
 }

@@ -1,8 +1,12 @@
 #include "ZKHudTestSupport.h"
 
+#include "ZKItemData.h"
+#include "ZKTextLookup.h"
+#include "ZKTextTableStore.h"
 #include "ZKUIActorObject.h"
 #include "ZKUIActorObjectManager.h"
 #include "ZKUIClipAnimator.h"
+#include "ZKUIGlobalCommonAutoHide.h"
 #include "ZKUIItemObject.h"
 #include "ZKUIPlayerAreaObject.h"
 
@@ -10,6 +14,7 @@
 #include "engine/ui/Sprite.h"
 
 #include <cmath>
+#include <memory>
 
 namespace
 {
@@ -76,22 +81,40 @@ TEST_F(ZKUIActorObjectTest, ItemButtonsShowTheHeldItemsWithGroupedCounts)
     EXPECT_FALSE(Panel(ZKActorSide::Me).GetItemButton(0)->GetObject().IsActiveSelf());
 }
 
+// A locked button's tap shows the level from which items can be used in the
+// screen's common notice, at the screen's centre, and sends nothing.
 TEST_F(ZKUIActorObjectTest, ALockedItemSendsNothingUntilItsLevelIsCleared)
 {
+    ZKTextTableStore texts;
+    texts.Init(ZKLanguage::ENG, true, 1);
+    texts.SetText(ZKLanguage::ENG, ZKUIItemObject::LockedTextId, "Items from level {0}");
+    ZKTextLookup::SetStore(&texts);
     MakePlay(ZKStageMode::MoveTurn);
     play.BestClearedLevel = 3;
     play.UseConsumeStartLevel = 8;
     screen->Settings(play);
     actors.CurrentActorId = 1;
     ZKUIItemObject& button = *Panel(ZKActorSide::Me).GetItemButton(0);
+    const ZKUIGlobalCommonAutoHide& notice = *screen->m_CommonAutoHide.Get();
+    EXPECT_FALSE(notice.IsShown());
     EXPECT_TRUE(button.IsLocked());
     button.OnClickItemIcon();
     EXPECT_EQ(requests.GetCount(), 0u);
+    EXPECT_TRUE(notice.IsShown());
+    EXPECT_EQ(notice.m_ContextLabel.Get()->GetText(), "Items from level 9");
+    EXPECT_EQ(notice.m_PositionTransform.Get()->GetTransform().GetLocalPosition(), (engine::Vector3{}));
+    // A tap while it shows leaves it be: it hides on its first delay.
+    Frames(15);
+    Panel(ZKActorSide::Me).GetItemButton(1)->OnClickItemIcon();
+    Frames(6);
+    EXPECT_FALSE(notice.IsShown());
     play.BestClearedLevel = 8;
     screen->Settings(play);
     EXPECT_FALSE(button.IsLocked());
     button.OnClickItemIcon();
     EXPECT_EQ(requests.GetCount(), 1u);
+    EXPECT_FALSE(notice.IsShown());
+    ZKTextLookup::SetStore(nullptr);
 }
 
 // The bar takes the share of the turn left, the countdown its seconds; the
@@ -226,6 +249,86 @@ TEST_F(ZKUIActorObjectTest, EmotionsWaitForTheirCooldown)
     Frames(51);
     panel.OnClickEmotion(9);
     EXPECT_EQ(requests.GetCount(), 2u);
+}
+
+// Each picker place shows the picture of the actor's emotion at its index; a
+// place without an emotion, or whose emotion has no row or picture, keeps the star.
+TEST_F(ZKUIActorObjectTest, TheEmotionPickerShowsTheActorsEmotions)
+{
+    ZKItemCategory items("ItemCategory");
+    const auto emotion = [&items](uint32_t uid, const char* sprite)
+    {
+        auto row = std::make_unique<ZKItemData_Emotion>();
+        row->UID = uid;
+        row->IconAtlas = "Atlas/Item";
+        row->IconSprite = sprite;
+        items.Datas.Insert(uid, std::move(row));
+    };
+    emotion(7001, "emo_smile");
+    emotion(7002, "emo_cry");
+    emotion(7004, "");
+    const std::string star = ZKUIActorObject::EmotionPlaceholderSprite;
+    const struct
+    {
+        std::vector<uint32_t> emotions;
+        std::vector<std::string> sprites;
+    } cases[] = {{{7001, 7002}, {"emo_smile", "emo_cry", star, star}},
+                 {{7002, 7003, 7004, 7001, 7002}, {"emo_cry", star, star, "emo_smile"}},
+                 {{}, {star, star, star, star}}};
+    MakePlay(ZKStageMode::Pvp);
+    play.Items = &items;
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.emotions.size());
+        start.Players[0].EmotionList = c.emotions;
+        screen->Settings(play);
+        const ZKUIActorObject& panel = Panel(ZKActorSide::Me);
+        ASSERT_EQ(panel._emotionSelectSprites.size(), c.sprites.size());
+        for (size_t i = 0; i < c.sprites.size(); ++i)
+        {
+            const engine::ui::Sprite& sprite = *panel._emotionSelectSprites[i].Get();
+            EXPECT_EQ(sprite.GetSpriteName(), c.sprites[i]) << i;
+            EXPECT_EQ(sprite.GetAtlas(), c.sprites[i] == star ? "Atlas/CommonUIAtlas" : "Atlas/Item") << i;
+        }
+    }
+}
+
+// Whatever else the local player does, queued or refused, closes the picker;
+// the opponent's panel never takes the input's callback.
+TEST_F(ZKUIActorObjectTest, AnyOtherInputOfThePlayerClosesTheEmotionPicker)
+{
+    MakePlay(ZKStageMode::Pvp);
+    ZKUIActorObject& panel = Panel(ZKActorSide::Me);
+    const struct
+    {
+        const char* what;
+        int32_t currentActor;
+        std::function<void()> input;
+        size_t queued;
+    } cases[] = {{"a skill out of turn", 2, [this] { input.OnClickSkill(901); }, 0},
+                 {"a block out of turn", 2, [this] { input.OnClickBlock(11); }, 0},
+                 {"a press in turn", 1, [this] { input.OnPressBlock(11); }, 1},
+                 {"an item in turn", 1, [this] { input.OnClickItem(5001); }, 1}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        actors.CurrentActorId = c.currentActor;
+        const size_t before = requests.GetCount();
+        panel.OnClickUserIcon();
+        ASSERT_TRUE(Shown(panel._emotionSelectGroup));
+        c.input();
+        EXPECT_EQ(requests.GetCount() - before, c.queued);
+        EXPECT_FALSE(Shown(panel._emotionSelectGroup));
+    }
+    // A new set-up hands the callback to the new play's own panel only.
+    screen->Settings(play);
+    panel.OnClickUserIcon();
+    input.OnClickSkill(901);
+    EXPECT_FALSE(Shown(panel._emotionSelectGroup));
+    // Once the screen is gone an input finds no panel to close.
+    screen->GetObject().Destroy();
+    Frames(1);
+    input.OnClickSkill(901);
 }
 
 TEST_F(ZKUIActorObjectTest, TheTurnOwnerShowsItsTimeBarAndBoardLockersFollowTheTarget)

@@ -64,15 +64,11 @@ public:
             std::cerr << "zk-sample-content: " << id.error().ToString() << "\n";
             std::exit(1);
         }
-        for (int l = 0; l < ZKLanguageCount; ++l)
-        {
-            const auto language = static_cast<ZKLanguage>(l);
-            m_store.SetText(language, *id, language == ZKLanguage::KOR ? kor : eng);
-        }
+        Fixed(*id, kor, eng);
         return *id;
     }
 
-    // A text the game's code asks for by its own id.
+    // A text under the id the game's code asks for by number.
     void Fixed(uint32_t id, const std::string& kor, const std::string& eng)
     {
         for (int l = 0; l < ZKLanguageCount; ++l)
@@ -100,7 +96,6 @@ void AddFixedTexts(Texts& texts)
     texts.Fixed(708354 /* time label */, "남은 시간", "Time left");
     texts.Fixed(650498 /* heart max-up days */, "{0}일 남음", "{0} days left");
     texts.Fixed(638210 /* turns-left balloon */, "{0}번 남았어요!", "{0} moves left!");
-    texts.Fixed(651010 /* locked item */, "레벨 {0}부터 쓸 수 있어요", "Unlocks at level {0}");
     texts.Fixed(597506 /* endless level */, "무한", "Endless");
     texts.Fixed(688130 /* Merge Match time */, "남은 시간", "Time left");
 }
@@ -887,6 +882,8 @@ struct Builder
         t->RevivalMoveTurn = 5;
         t->UseBoostStartLevel = 4;
         t->UseConsumeStartLevel = 6;
+        // What a locked item button says: the level after the start level.
+        T.Fixed(651010, "{0}레벨부터 아이템을 쓸 수 있어요", "Items can be used from level {0}");
         t->BeginUserRewardStartLevel = 1;
         t->BeginUserRewardID = DropStarter;
         t->CollectionErrorRewardID = DropOf(MoneyItem(ZKMoneyType::Gold));
