@@ -14,6 +14,7 @@
 #include "ZKSingleton.h"
 #include "ZKStageData.h"
 #include "ZKTagCategoryInstance.h"
+#include "ZKUIActorObject.h"
 #include "ZKUIIngameMain.h"
 
 #include "engine/Object.h"
@@ -198,6 +199,85 @@ void ZKHudMainScreen::SyncCurrSkillCollectCount(ZKActorSide side)
 {
     if (ZKUIIngameMain* screen = m_screen.Get(); screen && screen->HasPlay())
         screen->SyncCurrSkillCollectCount(side);
+}
+
+ZKUIIngameMain* ZKHudMainScreen::ShownScreen() const
+{
+    ZKUIIngameMain* screen = m_screen.Get();
+    return screen && screen->HasPlay() ? screen : nullptr;
+}
+
+void ZKHudMainScreen::ShowRemainTurnBalloon(int32_t turns)
+{
+    if (ZKUIIngameMain* screen = ShownScreen())
+        screen->ShowRemainTurnBalloon(turns);
+}
+
+void ZKHudMainScreen::ShowEmotionBalloon(int32_t actorId, uint32_t emotionUid)
+{
+    if (ZKUIIngameMain* screen = ShownScreen())
+        if (ZKUIActorObject* panel = screen->GetUIActorObjectByPlayerID(actorId))
+            panel->ShwoEmotionBalloon(emotionUid);
+}
+
+void ZKHudMainScreen::StartBlockSelectMode(ZKActorSide side, uint32_t skillUid, uint32_t itemUid)
+{
+    ZKUIIngameMain* screen = ShownScreen();
+    if (!screen)
+        return;
+    screen->SetUserSelectModeFlag(side, skillUid, itemUid);
+    screen->StartBlockSelectMode(false);
+    screen->SetActiveItemCancelBtn(itemUid != 0);
+    screen->SetActiveSkillCancelBtn(itemUid == 0);
+    screen->SetBlockModeCancelBtnPosition(skillUid, itemUid, side);
+}
+
+void ZKHudMainScreen::CancelBlockSelectMode()
+{
+    if (ZKUIIngameMain* screen = ShownScreen())
+        screen->CancelBlockSelectMode();
+}
+
+void ZKHudMainScreen::SetActiveFinishTimeDirectGroup(bool on)
+{
+    if (ZKUIIngameMain* screen = ShownScreen())
+        screen->SetActiveFinishTimeDirectGroup(on);
+}
+
+void ZKHudMainScreen::SetFinishTimeSkipFunc(std::function<void()> onSkip)
+{
+    if (ZKUIIngameMain* screen = ShownScreen())
+        screen->SetFinishTimeSkipFunc(std::move(onSkip));
+}
+
+void ZKHudMainScreen::SetActiveFinishTimeSkipBtn(bool on)
+{
+    if (ZKUIIngameMain* screen = ShownScreen())
+        screen->SetActiveFinishTimeSkipBtn(on);
+}
+
+void ZKHudMainScreen::PlayFinishTimeSkipButtonDirect()
+{
+    if (ZKUIIngameMain* screen = ShownScreen())
+        screen->PlayFinishTimeSkipButtonDirect();
+}
+
+void ZKHudMainScreen::SettingForGoldUI()
+{
+    if (ZKUIIngameMain* screen = ShownScreen())
+        screen->SettingForGoldUI();
+}
+
+void ZKHudMainScreen::SetRewardGold(int32_t gold)
+{
+    if (ZKUIIngameMain* screen = ShownScreen())
+        screen->SetRewardGold(gold);
+}
+
+void ZKHudMainScreen::SetGoldNoDirect(int32_t gold)
+{
+    if (ZKUIIngameMain* screen = ShownScreen())
+        screen->SetGoldNoDirect(gold);
 }
 
 void ZKHudMainScreen::OpenPauseMenu(Callback /*onGiveUp*/) {}
