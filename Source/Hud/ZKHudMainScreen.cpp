@@ -17,6 +17,7 @@
 #include "ZKStageData.h"
 #include "ZKTagCategoryInstance.h"
 #include "ZKUIBoard.h"
+#include "ZKUIActorObject.h"
 #include "ZKUIIngameMain.h"
 #include "ZKViewPresentation.h"
 
@@ -288,6 +289,84 @@ void ZKHudMainScreen::CloseAllPopups()
 {
     if (ZKPopupManager* popups = ZKPopupManager::Instance())
         popups->CloseAllPopups();
+}
+ZKUIIngameMain* ZKHudMainScreen::ShownScreen() const
+{
+    ZKUIIngameMain* screen = m_screen.Get();
+    return screen && screen->HasPlay() ? screen : nullptr;
+}
+
+void ZKHudMainScreen::ShowRemainTurnBalloon(int32_t turns)
+{
+    if (ZKUIIngameMain* screen = ShownScreen())
+        screen->ShowRemainTurnBalloon(turns);
+}
+
+void ZKHudMainScreen::ShowEmotionBalloon(int32_t actorId, uint32_t emotionUid)
+{
+    if (ZKUIIngameMain* screen = ShownScreen())
+        if (ZKUIActorObject* panel = screen->GetUIActorObjectByPlayerID(actorId))
+            panel->ShwoEmotionBalloon(emotionUid);
+}
+
+void ZKHudMainScreen::StartBlockSelectMode(ZKActorSide side, uint32_t skillUid, uint32_t itemUid)
+{
+    ZKUIIngameMain* screen = ShownScreen();
+    if (!screen)
+        return;
+    screen->SetUserSelectModeFlag(side, skillUid, itemUid);
+    screen->StartBlockSelectMode(false);
+    screen->SetActiveItemCancelBtn(itemUid != 0);
+    screen->SetActiveSkillCancelBtn(itemUid == 0);
+    screen->SetBlockModeCancelBtnPosition(skillUid, itemUid, side);
+}
+
+void ZKHudMainScreen::CancelBlockSelectMode()
+{
+    if (ZKUIIngameMain* screen = ShownScreen())
+        screen->CancelBlockSelectMode();
+}
+
+void ZKHudMainScreen::SetActiveFinishTimeDirectGroup(bool on)
+{
+    if (ZKUIIngameMain* screen = ShownScreen())
+        screen->SetActiveFinishTimeDirectGroup(on);
+}
+
+void ZKHudMainScreen::SetFinishTimeSkipFunc(std::function<void()> onSkip)
+{
+    if (ZKUIIngameMain* screen = ShownScreen())
+        screen->SetFinishTimeSkipFunc(std::move(onSkip));
+}
+
+void ZKHudMainScreen::SetActiveFinishTimeSkipBtn(bool on)
+{
+    if (ZKUIIngameMain* screen = ShownScreen())
+        screen->SetActiveFinishTimeSkipBtn(on);
+}
+
+void ZKHudMainScreen::PlayFinishTimeSkipButtonDirect()
+{
+    if (ZKUIIngameMain* screen = ShownScreen())
+        screen->PlayFinishTimeSkipButtonDirect();
+}
+
+void ZKHudMainScreen::SettingForGoldUI()
+{
+    if (ZKUIIngameMain* screen = ShownScreen())
+        screen->SettingForGoldUI();
+}
+
+void ZKHudMainScreen::SetRewardGold(int32_t gold)
+{
+    if (ZKUIIngameMain* screen = ShownScreen())
+        screen->SetRewardGold(gold);
+}
+
+void ZKHudMainScreen::SetGoldNoDirect(int32_t gold)
+{
+    if (ZKUIIngameMain* screen = ShownScreen())
+        screen->SetGoldNoDirect(gold);
 }
 
 bool ZKHudMainScreen::OnPointer(const engine::InputEvent& event, double time)

@@ -50,12 +50,26 @@ public:
     void UpdateRemainMoveTurnLabel() override;
     void SetCurrentTimeSlider(int32_t actorId, float ratio, float remainSeconds) override;
     void SyncCurrSkillCollectCount(ZKActorSide side) override;
+    void ShowRemainTurnBalloon(int32_t turns) override;
+    void ShowEmotionBalloon(int32_t actorId, uint32_t emotionUid) override;
+    void StartBlockSelectMode(ZKActorSide side, uint32_t skillUid, uint32_t itemUid) override;
+    void CancelBlockSelectMode() override;
+    void SetActiveFinishTimeDirectGroup(bool on) override;
+    void SetFinishTimeSkipFunc(std::function<void()> onSkip) override;
+    void SetActiveFinishTimeSkipBtn(bool on) override;
+    void PlayFinishTimeSkipButtonDirect() override;
+    void SettingForGoldUI() override;
+    void SetRewardGold(int32_t gold) override;
+    void SetGoldNoDirect(int32_t gold) override;
 
     // Sets the screen up again when the play changed; the screen's frame calls it.
     void Follow();
     ZKUIIngameMain* GetScreen() const;
 
 private:
+    // The screen, once it shows a play; none before.
+    ZKUIIngameMain* ShownScreen() const;
+
     engine::Handle<ZKUIIngameMain> m_screen;
     PlaySource m_source;
     uint64_t m_key = 0;

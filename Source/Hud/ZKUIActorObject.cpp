@@ -17,6 +17,7 @@
 #include "engine/World.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/Tween.h"
 
 #include <algorithm>
 #include <cmath>
@@ -162,7 +163,13 @@ ZKUIActorObject* ZKUIActorObject::Create(engine::Object& parent, ZKUIActorObject
     }
     panel->_emotionDisableSprite =
         B::AddFill(*emotions, "EmotionDisable", "UI_Bar_BG", {288, 64}, {108, 0, 0}, 41);
-    panel->_emotionBalloonGroup = B::Child(*root, "EmotionBalloon", {-230, 110, 0}, false);
+    engine::Object* balloon = B::Child(*root, "EmotionBalloon", {-230, 110, 0}, false);
+    panel->_emotionBalloonGroup = balloon;
+    B::AddTween<engine::ui::TweenScale>(*balloon);
+    engine::ui::Sprite* emotion =
+        B::AddSprite(*balloon, "Emotion", B::CommonAtlas, "Icon_Star", {88, 88}, {}, 42);
+    panel->_emotionBalloonSprite = emotion;
+    panel->_twEmotionBalloonAlpha = B::AddTween<engine::ui::TweenAlpha>(emotion->GetObject());
     return panel;
 }
 
@@ -180,6 +187,7 @@ bool ZKUIActorObject::Initialize(const ZKHudPlay& play)
 {
     m_shownCollect = 0;
     m_input = play.Input;
+    m_items = play.Items;
     m_emotionCooldown = 0;
     const ZKIngamePlayerInfo* player =
         play.Start && m_actor ? play.Start->FindPlayer(m_actor->GetActorId()) : nullptr;
@@ -451,6 +459,27 @@ void ZKUIActorObject::ShowTalkBalloon(engine::Vector3 worldPos, std::string text
         label->SetText(std::move(text));
 }
 
+void ZKUIActorObject::ShwoEmotionBalloon(uint32_t emotionUid)
+{
+    engine::Object* group = _emotionBalloonGroup.Get();
+    const ZKItemData* item = m_items && emotionUid != 0 ? m_items->GetItemByUID(emotionUid) : nullptr;
+    if (!group || !item)
+        return;
+    if (engine::ui::Sprite* sprite = _emotionBalloonSprite.Get())
+    {
+        sprite->SetAtlas(item->IconAtlas);
+        sprite->SetSpriteName(item->IconSprite);
+    }
+    group->SetActive(true);
+    PopIn(group);
+    if (engine::ui::TweenAlpha* fade = _twEmotionBalloonAlpha.Get())
+    {
+        // It stands a while, then fades; a new emotion starts it over.
+        fade->SetDelay(EmotionBalloonSeconds);
+        B::Glide(*fade, 1.0f, 0.0f, EmotionBalloonFadeSeconds);
+    }
+}
+
 // The own portrait opens the emotion picker; the other player's would open
 // their profile, which is not built yet.
 void ZKUIActorObject::OnClickUserIcon()
@@ -615,5 +644,6 @@ void ZKUIActorObject::OnDestroy()
     m_actor = nullptr;
     m_input = nullptr;
     m_notice = nullptr;
+    m_items = nullptr;
     m_buttons.clear();
 }

@@ -14,6 +14,7 @@
 #include <vector>
 
 class ZKActor;
+class ZKItemCategory;
 class ZKPlayerInputController;
 class ZKUIClipAnimator;
 class ZKUIItemObject;
@@ -25,6 +26,7 @@ namespace engine::ui
 {
 class Label;
 class Sprite;
+class TweenAlpha;
 } // namespace engine::ui
 
 // The panel of one actor: the item buttons, and in PvP the portrait, name,
@@ -40,6 +42,9 @@ public:
     static constexpr int HurryUpSeconds = 5;
     static constexpr float EmotionCooldownSeconds = 5.0f;
     static constexpr float BalloonPopSeconds = 0.2f;
+    // A sent emotion stands this long over its panel, then fades.
+    static constexpr float EmotionBalloonSeconds = 2.0f;
+    static constexpr float EmotionBalloonFadeSeconds = 0.5f;
     // Names come from the other device: shown as plain text, this many
     // characters at most.
     static constexpr size_t MaxNameCharacters = 12;
@@ -80,6 +85,8 @@ public:
     std::vector<engine::Handle<engine::ui::Sprite>> _emotionSelectSprites;
     engine::Handle<engine::Object> _emotionBalloonGroup;
     engine::Handle<ZKUIClipAnimator> _changeTurnAnim;
+    engine::Handle<engine::ui::TweenAlpha> _twEmotionBalloonAlpha;
+    engine::Handle<engine::ui::Sprite> _emotionBalloonSprite;
 
     static ZKUIActorObject* Create(engine::Object& parent, ZKUIActorObjectType type);
 
@@ -105,6 +112,9 @@ public:
 
     void ShowRemainTurnBalloon(engine::Vector3 worldPos, int turns);
     void ShowTalkBalloon(engine::Vector3 worldPos, std::string text);
+    // The emotion this panel's actor sent, from the item table; an uid the
+    // table does not know shows nothing.
+    void ShwoEmotionBalloon(uint32_t emotionUid);
 
     void OnClickUserIcon();
     void OnClickSelectEmotion();
@@ -150,6 +160,7 @@ private:
     ZKUIActorObjectType m_type = ZKUIActorObjectType::Mission;
     ZKActor* m_actor = nullptr;
     ZKPlayerInputController* m_input = nullptr;
+    const ZKItemCategory* m_items = nullptr;
     std::vector<engine::Handle<ZKUIItemObject>> m_buttons;
     std::vector<uint32_t> m_emotions;
     std::function<void(const std::string&)> m_notice;

@@ -1,14 +1,16 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 enum class ZKActorSide : int32_t;
 
 // What the turn states show on the main screen as they change it: the
-// move-turn counter, the PvP turn clock and the skill gauges after a skill.
-// A state tells the screen at once, so the HUD follows the play without
-// polling it. The HUD implements it; a
-// screen that shows no turns keeps the empty forms.
+// move-turn counter, the PvP turn clock, the skill gauges after a skill, the
+// turns-left warning, the emotions sent, the block-select mode and the
+// finish-time bonus. A state tells the screen at once, so the HUD follows the
+// play without polling it. The HUD implements it; a screen that shows no
+// turns keeps the empty forms.
 class ZKIIngameTurnScreen
 {
 public:
@@ -25,4 +27,25 @@ public:
     // A skill of the side was used: its charge was spent outside any block's
     // landing, so the gauge reads it again.
     virtual void SyncCurrSkillCollectCount(ZKActorSide /*side*/) {}
+
+    // Few turns are left: the player's panel warns with the number.
+    virtual void ShowRemainTurnBalloon(int32_t /*turns*/) {}
+    // An actor sent an emotion: it shows over that actor's panel.
+    virtual void ShowEmotionBalloon(int32_t /*actorId*/, uint32_t /*emotionUid*/) {}
+
+    // A skill or item of the side waits for its target block (exactly one of
+    // the two uids is set): the board dims, the chosen button is lifted and
+    // its cancel button shows. Cancel undoes all of it.
+    virtual void StartBlockSelectMode(ZKActorSide /*side*/, uint32_t /*skillUid*/, uint32_t /*itemUid*/) {}
+    virtual void CancelBlockSelectMode() {}
+
+    // The finish-time bonus: its dim, the skip button (onSkip runs on its
+    // click) and the gold counter that takes the mission icons' place.
+    virtual void SetActiveFinishTimeDirectGroup(bool /*on*/) {}
+    virtual void SetFinishTimeSkipFunc(std::function<void()> /*onSkip*/) {}
+    virtual void SetActiveFinishTimeSkipBtn(bool /*on*/) {}
+    virtual void PlayFinishTimeSkipButtonDirect() {}
+    virtual void SettingForGoldUI() {}
+    virtual void SetRewardGold(int32_t /*gold*/) {}
+    virtual void SetGoldNoDirect(int32_t /*gold*/) {}
 };

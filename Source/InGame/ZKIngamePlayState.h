@@ -44,6 +44,8 @@ public:
     bool CanSaveLastStage = true;
     bool FinishTimeDirectDone = false;
     bool IsBlockSelectMode = false;
+    // The few-turns-left warning shows once per play.
+    bool RemainTurnWarningShown = false;
     bool InitialFillDone = false;
     int32_t BestCombo = 0;
     int32_t FallDownCount = 0;

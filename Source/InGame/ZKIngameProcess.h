@@ -106,12 +106,12 @@ protected:
     void SaveLastStageRecord();
     void FailLastStageReplay(const ZKPlayCommand& command);
 
-    References m_refs;
-
-private:
     // The screen to show the play on; none while a stored play fast-forwards.
     ZKIIngameTurnScreen* ShownScreen() const;
 
+    References m_refs;
+
+private:
     bool m_isFinished = false;
     float m_elapsedTime = 0.0f;
     float m_waitTime = 0.0f;

@@ -8,9 +8,11 @@
 #include "ZKBoardCell.h"
 #include "ZKBoardModel.h"
 #include "ZKCommandQueue.h"
+#include "ZKContentsCommonData.h"
 #include "ZKGamePropertyData.h"
 #include "ZKIIngameHost.h"
 #include "ZKIIngamePresentation.h"
+#include "ZKIIngameTurnScreen.h"
 #include "ZKIRenderSink.h"
 #include "ZKIngameContext.h"
 #include "ZKIngameEvents.h"
@@ -51,6 +53,8 @@ bool ZKIngameProcess_InputIdle::OnEnter(const ZKIngameProcessArg* arg)
     m_botAsked = false;
     m_botDone = false;
     m_selectedBlockUid = 0;
+    m_selectedSkillUid = 0;
+    m_secondTargetUid = 0;
     if ((m_refs.Info->IsPvpMode() && m_refs.Actors->IsAnyActorOutOfHp()) || m_refs.GameMode->IsStageEnded())
     {
         SetNextKind(ZKIngameProcessKind::PreEndTurn);
@@ -78,6 +82,7 @@ void ZKIngameProcess_InputIdle::BeginTurnInput()
             ForceChangeTurnPvp();
         return;
     }
+    ShowRemainTurnWarning();
     if (info.IsPvpMode() && !IsSimulation() && IsCurrentActorAuto())
     {
         // The thinking wait is presentation: it never draws from the play's generator.
@@ -149,7 +154,20 @@ void ZKIngameProcess_InputIdle::OnUpdate(const ZKIngameFrame& frame)
 void ZKIngameProcess_InputIdle::OnExit()
 {
     ClearSelection();
-    m_refs.State->IsBlockSelectMode = false;
+    CancelSelectMode();
+}
+
+void ZKIngameProcess_InputIdle::ShowRemainTurnWarning()
+{
+    const ZKIngameInfoData& info = *m_refs.Info;
+    const ZKContentsCommonCategory* common =
+        m_refs.Context ? m_refs.Context->GetServices().ContentsCommon : nullptr;
+    if (!info.IsMoveTurnMode() || common == nullptr || m_refs.State->RemainTurnWarningShown ||
+        info.RemainMoveTurn > common->RemainTurnWarningTurn)
+        return;
+    m_refs.State->RemainTurnWarningShown = true;
+    if (ZKIIngameTurnScreen* screen = ShownScreen())
+        screen->ShowRemainTurnBalloon(info.RemainMoveTurn);
 }
 
 void ZKIngameProcess_InputIdle::UpdateBot()
@@ -379,6 +397,8 @@ bool ZKIngameProcess_InputIdle::HandleSelectBlock(uint32_t uid)
 {
     if (!CanAcceptInput())
         return false;
+    if (m_refs.State->IsBlockSelectMode)
+        return SelectSkillTarget(uid);
     return TapBlock(uid);
 }
 
@@ -443,12 +463,75 @@ void ZKIngameProcess_InputIdle::HandleSkillButton(uint32_t skillUid)
                       : actor != nullptr ? actor->GetSkillSet().FindSkillIndex(skillUid)
                                          : -1;
     const ZKSkillInstance* skill = index < 0 ? nullptr : ListedSkill(actor, static_cast<uint32_t>(index));
+    CancelSelect();
     if (skill == nullptr || !skill->IsCharged())
         return;
     // Skills that pick their own targets run at once; a skill that needs the
     // player's pick waits for it in the views' select mode.
-    if (skill->IsSelectRandom() && m_refs.Executers->CanUse(skill, 0, 0))
+    if (!skill->IsSelectRandom())
+        EnterSelectMode(*skill);
+    else if (m_refs.Executers->CanUse(skill, 0, 0))
         m_refs.GameMode->RequestSkillAt(skill->GetSkillUid(), ZKGridPoint::None(), ZKGridPoint::None());
+}
+
+void ZKIngameProcess_InputIdle::EnterSelectMode(const ZKSkillInstance& skill)
+{
+    const ZKActor* actor = m_refs.Actors->GetCurrentActor();
+    if (actor == nullptr)
+        return;
+    m_selectedSkillUid = skill.GetSkillUid();
+    m_secondTargetUid = 0;
+    m_refs.State->IsBlockSelectMode = true;
+    ClearSelection();
+    if (ZKIIngameTurnScreen* screen = ShownScreen())
+        screen->StartBlockSelectMode(actor->GetSide(), m_selectedSkillUid, 0);
+}
+
+void ZKIngameProcess_InputIdle::CancelSelectMode()
+{
+    if (!m_refs.State->IsBlockSelectMode)
+        return;
+    m_selectedSkillUid = 0;
+    m_secondTargetUid = 0;
+    ClearSelection();
+    m_refs.State->IsBlockSelectMode = false;
+    if (ZKIIngameTurnScreen* screen = ShownScreen())
+        screen->CancelBlockSelectMode();
+}
+
+bool ZKIngameProcess_InputIdle::SelectSkillTarget(uint32_t uid)
+{
+    const ZKActor* actor = m_refs.Actors->GetCurrentActor();
+    const int index = actor != nullptr ? actor->GetSkillSet().FindSkillIndex(m_selectedSkillUid) : -1;
+    const ZKSkillInstance* skill = index < 0 ? nullptr : ListedSkill(actor, static_cast<uint32_t>(index));
+    if (skill == nullptr)
+    {
+        CancelSelectMode();
+        return false;
+    }
+    const ZKBlock* block = uid != 0 ? m_refs.Board->FindBlockById(uid) : nullptr;
+    if (block == nullptr || (!m_refs.Info->IsPvpMode() &&
+                             !m_refs.BlockProcess->IsInPlayArea(block->Position.x, block->Position.y, true)))
+        return false;
+    if (skill->IsSelectTwice())
+    {
+        if (uid == m_secondTargetUid)
+            return true;
+        if (m_secondTargetUid == 0 || !m_refs.Executers->CanSelectSecond(skill, m_secondTargetUid, uid))
+        {
+            if (m_refs.Executers->CanSelectFirst(skill, uid))
+                m_secondTargetUid = uid;
+            return true;
+        }
+    }
+    const uint32_t first = skill->IsSelectTwice() ? m_secondTargetUid : uid;
+    const uint32_t second = skill->IsSelectTwice() ? uid : 0;
+    if (!m_refs.Executers->CanUse(skill, first, second))
+        return false;
+    const uint32_t skillUid = skill->GetSkillUid();
+    CancelSelectMode();
+    m_refs.GameMode->RequestSkillAt(skillUid, PointOf(first), PointOf(second));
+    return true;
 }
 
 void ZKIngameProcess_InputIdle::HandleItemButton(uint32_t)
@@ -463,10 +546,7 @@ void ZKIngameProcess_InputIdle::ExecuteSkillForAI(uint32_t skillUid, uint32_t ui
 
 void ZKIngameProcess_InputIdle::CancelSelect()
 {
-    if (!m_refs.State->IsBlockSelectMode)
-        return;
-    m_refs.State->IsBlockSelectMode = false;
-    ClearSelection();
+    CancelSelectMode();
 }
 
 void ZKIngameProcess_InputIdle::SendEmotion(uint32_t emotionId)
@@ -474,9 +554,10 @@ void ZKIngameProcess_InputIdle::SendEmotion(uint32_t emotionId)
     m_refs.GameMode->SendEmotion(m_refs.Input->MyActorId, emotionId);
 }
 
-void ZKIngameProcess_InputIdle::ShowEmotionOf(int32_t, uint32_t)
+void ZKIngameProcess_InputIdle::ShowEmotionOf(int32_t actorId, uint32_t emotionId)
 {
-    // The emotion balloon is the actor view's.
+    if (ZKIIngameTurnScreen* screen = ShownScreen())
+        screen->ShowEmotionBalloon(actorId, emotionId);
 }
 
 bool ZKIngameProcess_InputIdle::UseSkillAt(uint32_t skillUid, ZKGridPoint a, ZKGridPoint b)

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 class ZKBlockAI;
+class ZKSkillInstance;
 
 // The state in which the current actor chooses the turn's command: a
 // player's or a bot's swap, tap or skill, a replayed command of a resumed
@@ -48,6 +49,8 @@ public:
     void UpdateBot();
     bool IsCurrentActorAuto() const;
     uint32_t GetSelectedBlockUid() const { return m_selectedBlockUid; }
+    // The skill waiting for its target block in select mode; 0 when none.
+    uint32_t GetSelectedSkillUid() const { return m_selectedSkillUid; }
 
 protected:
     bool OnEnter(const ZKIngameProcessArg* arg) override;
@@ -73,6 +76,11 @@ private:
     void SwapDuringBlockLoop(uint32_t uidA, uint32_t uidB);
     bool TapBlock(uint32_t uid);
     bool ActivateBlock(ZKGridPoint p);
+    void ShowRemainTurnWarning();
+    // A skill that needs the player's pick waits for a tapped block.
+    void EnterSelectMode(const ZKSkillInstance& skill);
+    void CancelSelectMode();
+    bool SelectSkillTarget(uint32_t uid);
     void ForceEndNoMove();
     void ForceChangeTurnPvp();
     void ClearSelection() { m_selectedBlockUid = 0; }
@@ -81,6 +89,9 @@ private:
     uint32_t UidAt(ZKGridPoint p) const;
 
     uint32_t m_selectedBlockUid = 0;
+    uint32_t m_selectedSkillUid = 0;
+    // The first pick of a skill that takes two.
+    uint32_t m_secondTargetUid = 0;
     bool m_timeoutHandled = false;
     // The bot asked this turn, and whether its command is still to arrive.
     bool m_botAsked = false;

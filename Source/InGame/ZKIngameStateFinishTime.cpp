@@ -2,7 +2,9 @@
 
 #include "ZKBlockHitProcessor.h"
 #include "ZKGamePropertyData.h"
+#include "ZKIIngameTurnScreen.h"
 #include "ZKIngameContext.h"
+#include "ZKIngameFrame.h"
 #include "ZKIngameInfoData.h"
 #include "ZKIngamePlayState.h"
 #include "ZKRandom.h"
@@ -11,6 +13,8 @@ bool ZKIngameStateFinishTime::OnEnter(const ZKIngameProcessArg*)
 {
     m_isSkipped = false;
     m_turnsConverted = false;
+    m_skipCountdown = true;
+    m_skipTimer = 0.0f;
     ZKIngameInfoData& info = *m_refs.Info;
     switch (info.StageMode)
     {
@@ -28,6 +32,7 @@ bool ZKIngameStateFinishTime::OnEnter(const ZKIngameProcessArg*)
     case ZKStageMode::Puzzle:
     case ZKStageMode::Pvp:
         m_step = Step::None;
+        m_skipCountdown = false;
         SetNextKind(ZKIngameProcessKind::ResultGame);
         Finish();
         return true;
@@ -41,7 +46,47 @@ void ZKIngameStateFinishTime::Skip()
     if (m_isSkipped)
         return;
     m_isSkipped = true;
+    m_skipCountdown = false;
     m_refs.State->FinishTimeDirectDone = true;
+    if (ZKIIngameTurnScreen* screen = ShownScreen())
+        screen->SetActiveFinishTimeSkipBtn(false);
+}
+
+void ZKIngameStateFinishTime::OnUpdate(const ZKIngameFrame& frame)
+{
+    if (!m_skipCountdown)
+        return;
+    m_skipTimer += frame.Delta;
+    if (m_skipTimer >= m_refs.Properties->m_DelayFinishTimeShowSkipTime)
+        ArmSkipButton();
+}
+
+void ZKIngameStateFinishTime::ArmSkipButton()
+{
+    m_skipCountdown = false;
+    ZKIIngameTurnScreen* screen = ShownScreen();
+    if (screen == nullptr)
+        return;
+    screen->SetFinishTimeSkipFunc(
+        [self = std::weak_ptr<ZKIngameStateFinishTime*>(m_self)]
+        {
+            if (const auto state = self.lock())
+                (*state)->Skip();
+        });
+    screen->SetActiveFinishTimeSkipBtn(true);
+    screen->PlayFinishTimeSkipButtonDirect();
+}
+
+void ZKIngameStateFinishTime::OnExit()
+{
+    m_skipCountdown = false;
+    ZKIIngameTurnScreen* screen = ShownScreen();
+    if (screen == nullptr)
+        return;
+    // A later click must not reach a bonus that is over.
+    screen->SetFinishTimeSkipFunc(nullptr);
+    if (!m_isSkipped)
+        screen->SetActiveFinishTimeSkipBtn(false);
 }
 
 void ZKIngameStateFinishTime::OnStep()
@@ -60,9 +105,25 @@ void ZKIngameStateFinishTime::OnStep()
         m_step = Step::Setting;
         break;
     case Step::Setting:
+    {
         m_turnsConverted = false;
+        m_skipCountdown = true;
+        m_skipTimer = 0.0f;
+        const ZKIngameInfoData& info = *m_refs.Info;
+        if (ZKIIngameTurnScreen* screen = ShownScreen())
+        {
+            screen->SetActiveFinishTimeDirectGroup(true);
+            // The bonus pays gold outside Merge Match: its counter takes the
+            // mission icons' place.
+            if (!info.IsMergeMatchMode() && !info.IsPvpMode())
+            {
+                screen->SettingForGoldUI();
+                screen->SetRewardGold(static_cast<int32_t>(process.GetRewardGold()));
+            }
+        }
         m_step = Step::FullStepDown;
         break;
+    }
     case Step::FullStepDown:
         FullStepDown();
         m_step = Step::Match;
@@ -109,6 +170,10 @@ void ZKIngameStateFinishTime::CloseOrContinue()
     if (m_isSkipped && !m_refs.State->FinishTimeDirectDone)
         return;
     m_refs.State->Gold = static_cast<int32_t>(process.GetRewardGold());
+    // A skipped bonus shows its final gold without counting up to it.
+    if (m_isSkipped && !info.IsMergeMatchMode())
+        if (ZKIIngameTurnScreen* screen = ShownScreen())
+            screen->SetGoldNoDirect(m_refs.State->Gold);
     SetNextKind(ZKIngameProcessKind::ResultGame);
     Finish();
 }

@@ -9,14 +9,18 @@
 #include "ZKContentsRules.h"
 #include "ZKFieldData.h"
 #include "ZKGameHud.h"
+#include "ZKGamePropertyData.h"
 #include "ZKHeadlessBoot.h"
 #include "ZKHudMainScreen.h"
 #include "ZKIRenderSink.h"
 #include "ZKIngameContext.h"
 #include "ZKIngameInfoData.h"
+#include "ZKIngamePlayState.h"
 #include "ZKIngameSceneFramework.h"
 #include "ZKIngameSceneParts.h"
+#include "ZKIngameStartInfo.h"
 #include "ZKIngameViewPorts.h"
+#include "ZKItemData.h"
 #include "ZKLocalData_Account.h"
 #include "ZKPlayerInputController.h"
 #include "ZKStageCategory.h"
@@ -30,9 +34,11 @@
 #include "ZKUIClipAnimator.h"
 #include "ZKUIGlobalCommonAutoHide.h"
 #include "ZKUIIngameMain.h"
+#include "ZKUIIngameSkipBtn.h"
 #include "ZKUIIngameTopInfo.h"
 #include "ZKUIItemObject.h"
 #include "ZKUIGoodsInfo.h"
+#include "ZKUIIngameGoldInfo.h"
 #include "ZKUIPlayerAreaObject.h"
 #include "ZKUIUtilText.h"
 #include "ZKViewPresentation.h"
@@ -101,6 +107,18 @@ protected:
         for (int i = 0; i < 10; ++i)
             world.RunFrame(kFrame);
         return Scene() && Scene()->IsLoaded() ? Scene() : nullptr;
+    }
+    // A map entered by its uid alone, as the developer's stage start does;
+    // the scene once it is loaded, or none when it went back to the field.
+    ZKIngameSceneFramework* EnterMap(uint32_t stageUid)
+    {
+        auto args = std::make_shared<ZKIngameSceneArgs>();
+        args->StageUID = stageUid;
+        if (!manager->NextScene(ZKSceneType::InGame, std::move(args)))
+            return nullptr;
+        for (int i = 0; i < 600 && !(Scene() && Scene()->IsLoaded() && !manager->IsLoading()); ++i)
+            world.RunFrame(kFrame);
+        return Scene();
     }
     ZKUIIngameMain* Screen() const
     {
@@ -276,12 +294,7 @@ TEST_F(IngameHudSceneViews, TheMergeMatchPointsTheBlockProcessReportsShowAsTheSc
 // match against the contents rules' battle bot, shown with both panels.
 TEST_F(IngameHudScene, APvpMapEnteredOnItsOwnPlaysTheBattleBot)
 {
-    auto args = std::make_shared<ZKIngameSceneArgs>();
-    args->StageUID = 112;
-    ASSERT_TRUE(manager->NextScene(ZKSceneType::InGame, std::move(args)));
-    for (int i = 0; i < 600 && !(Scene() && Scene()->IsLoaded() && !manager->IsLoading()); ++i)
-        world.RunFrame(kFrame);
-    ZKIngameSceneFramework* scene = Scene();
+    ZKIngameSceneFramework* scene = EnterMap(112);
     ASSERT_NE(scene, nullptr) << "the scene went back to the field";
     const ZKIngameStartInfo& start = scene->GetStartInfo();
     EXPECT_EQ(start.GameKind, ZKIngameGameKind::PVP);
@@ -400,4 +413,85 @@ TEST_F(IngameHudScene, ALockedItemsTapShowsTheLevelFromWhichItemsCanBeUsed)
     EXPECT_TRUE(notice.IsShown());
     const int32_t level = ZKTagCategoryInstance<ZKContentsCommonCategory>::Get()->UseConsumeStartLevel + 1;
     EXPECT_EQ(notice.m_ContextLabel.Get()->GetText(), "Items can be used from level " + std::to_string(level));
+}
+
+// A stage the bot clears plays its finish-time bonus on the scene's HUD:
+// the dim, the gold counter in the mission icons' place and, once its
+// delay has run, the skip button, whose click skips the bonus.
+TEST_F(IngameHudSceneViews, TheFinishTimeBonusShowsItsDimGoldCounterAndSkipButton)
+{
+    ZKIngameSceneFramework* scene = EnterStage(102, true);
+    ASSERT_NE(scene, nullptr);
+    ZKUIIngameMain* screen = Screen();
+    ASSERT_NE(screen, nullptr);
+    const auto active = [](const engine::Object* o) { return o != nullptr && o->IsActiveInHierarchy(); };
+    const engine::Object* gold = &screen->GetTopInfo()->m_GoldRewardInfo.Get()->GetObject();
+    const engine::Object* skip = &screen->m_FinishTimeSkipBtn.Get()->GetObject();
+    const ZKIngameInfoData& info = scene->GetContext()->GetInfo();
+    bool dimBefore = false;
+    bool goldBefore = false;
+    int frame = 0;
+    for (; frame < 6000 && Scene() == scene && !info.IsFinishTime; ++frame)
+    {
+        world.RunFrame(kFrame);
+        dimBefore |= active(screen->m_FinishTimePanel.Get());
+        goldBefore |= active(gold);
+    }
+    ASSERT_TRUE(info.IsFinishTime) << "the bot did not clear the stage";
+    EXPECT_FALSE(dimBefore);
+    EXPECT_FALSE(goldBefore);
+    int dimAt = -1;
+    for (; frame < 9000 && Scene() == scene && !active(skip); ++frame)
+    {
+        world.RunFrame(kFrame);
+        if (dimAt < 0 && active(screen->m_FinishTimePanel.Get()))
+            dimAt = frame;
+    }
+    ASSERT_GE(dimAt, 0) << "no finish-time dim";
+    ASSERT_TRUE(active(skip)) << "no skip button";
+    EXPECT_TRUE(active(gold)) << "no gold counter";
+    EXPECT_TRUE(active(screen->m_FinishTimePanel.Get()));
+    const float delay = scene->GetContext()->GetServices().Properties
+                            ? scene->GetContext()->GetServices().Properties->m_DelayFinishTimeShowSkipTime
+                            : ZKGamePropertyData{}.m_DelayFinishTimeShowSkipTime;
+    EXPECT_GE(frame - dimAt, static_cast<int>(delay * 60) - 2) << "the skip button came before its delay";
+    for (int i = 0; i < 30; ++i)
+        world.RunFrame(kFrame);
+    ASSERT_TRUE(screen->m_FinishTimeSkipBtn.Get()->IsEnabledForTap());
+    screen->OnFinishTimeSkip();
+    EXPECT_TRUE(scene->GetContext()->GetState().FinishTimeDirectDone);
+    world.RunFrame(kFrame);
+    EXPECT_FALSE(active(skip));
+}
+
+// An emotion the player picks shows over the player's own panel as that
+// emotion's picture.
+TEST_F(IngameHudScene, TheSentEmotionShowsAsABalloonOnTheSendersPanel)
+{
+    ZKIngameSceneFramework* scene = EnterMap(112);
+    ASSERT_NE(scene, nullptr);
+    for (int i = 0; i < 30; ++i)
+        world.RunFrame(kFrame);
+    ASSERT_NE(Screen(), nullptr);
+    ZKUIActorObject* me = Screen()->GetUIActorObjectByPlayerType(ZKActorSide::Me);
+    ZKUIActorObject* enemy = Screen()->GetUIActorObjectByPlayerType(ZKActorSide::Enemy);
+    ASSERT_NE(me, nullptr);
+    ASSERT_NE(enemy, nullptr);
+    const ZKIngamePlayerInfo* player = scene->GetStartInfo().FindPlayer(me->GetPlayerID());
+    ASSERT_NE(player, nullptr);
+    ASSERT_FALSE(player->EmotionList.empty());
+    const ZKItemData* emotion =
+        ZKTagCategoryInstance<ZKItemCategory>::Get()->GetItemByUID(player->EmotionList.front());
+    ASSERT_NE(emotion, nullptr);
+    me->OnClickUserIcon();
+    me->OnClickEmotion(0);
+    bool shown = false;
+    for (int i = 0; i < 120 && !shown; ++i)
+    {
+        world.RunFrame(kFrame);
+        shown = me->_emotionBalloonGroup.Get()->IsActiveSelf();
+    }
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(me->_emotionBalloonSprite.Get()->GetSpriteName(), emotion->IconSprite);
+    EXPECT_FALSE(enemy->_emotionBalloonGroup.Get()->IsActiveSelf());
 }

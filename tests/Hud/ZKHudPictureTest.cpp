@@ -1,6 +1,7 @@
 #include "ZKHudTestSupport.h"
 
 #include "ZKBoardTextFixture.h"
+#include "ZKHudBuild.h"
 #include "ZKHudPictureSupport.h"
 #include "ZKUIBoard.h"
 #include "ZKItemData.h"
@@ -123,4 +124,43 @@ TEST_F(ZKHudPictureTest, TheEmotionPickerAndALockedItemsNoticeDrawPictures)
     screen->GetUIActorObjectByPlayerType(ZKActorSide::Me)->GetItemButton(0)->OnClickItemIcon();
     ZKTextLookup::SetStore(nullptr);
     save("single-locked.png");
+}
+
+// The finish-time bonus as the processes show it (the dim, the gold counter
+// in the mission icons' place, the skip button) and a sent emotion over the
+// player's PvP panel, drawn as above.
+TEST_F(ZKHudPictureTest, TheFinishTimeBonusAndASentEmotionDrawPictures)
+{
+    ZKHudPicture picture;
+    ASSERT_TRUE(picture.IsReady());
+    ZKItemCategory items;
+    auto smile = std::make_unique<ZKItemData_Emotion>();
+    smile->UID = 7001;
+    smile->IconAtlas = ZKHudBuild::CommonAtlas;
+    smile->IconSprite = "Icon_Star";
+    items.Datas.Insert(7001u, std::move(smile));
+    const auto draw = [&](const char* file)
+    {
+        engine::DrawList list;
+        ZKHudPicture::Background(list);
+        list.Quad({60, 340, 600, 600}, {0, 0, 0, 90});
+        screen->Draw(list, picture.Atlases(), picture.Metrics());
+        picture.Save(list, file);
+    };
+    MakePlay(ZKStageMode::MoveTurn);
+    screen->SetActiveFinishTimeDirectGroup(true);
+    screen->SettingForGoldUI();
+    screen->SetGoldNoDirect(1250);
+    screen->SetActiveFinishTimeSkipBtn(true);
+    screen->PlayFinishTimeSkipButtonDirect();
+    Frames(10);
+    draw("finishtime.png");
+
+    MakePlay(ZKStageMode::Pvp);
+    play.Items = &items;
+    screen->Settings(play);
+    screen->GetUIActorObjectByPlayerType(ZKActorSide::Me)->ShwoEmotionBalloon(7001);
+    Frames(3);
+    draw("emotion.png");
+    play.Items = nullptr;
 }

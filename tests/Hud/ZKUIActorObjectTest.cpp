@@ -12,6 +12,7 @@
 
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/Widget.h"
 
 #include <cmath>
 #include <memory>
@@ -329,6 +330,45 @@ TEST_F(ZKUIActorObjectTest, AnyOtherInputOfThePlayerClosesTheEmotionPicker)
     screen->GetObject().Destroy();
     Frames(1);
     input.OnClickSkill(901);
+}
+
+// A sent emotion shows as its item's picture over the sender's panel, pops
+// in, stands a while and fades; an emotion the item table does not know
+// shows nothing.
+TEST_F(ZKUIActorObjectTest, ASentEmotionShowsAsItsPictureOverThePanelAndFades)
+{
+    ZKItemCategory items;
+    auto smile = std::make_unique<ZKItemData_Emotion>();
+    smile->UID = 7001;
+    smile->IconAtlas = "Atlas/EmotionAtlas";
+    smile->IconSprite = "emo_smile";
+    items.Datas.Insert(7001u, std::move(smile));
+    MakePlay(ZKStageMode::Pvp);
+    play.Items = &items;
+    screen->Settings(play);
+    ZKUIActorObject& me = Panel(ZKActorSide::Me);
+    ZKUIActorObject& enemy = Panel(ZKActorSide::Enemy);
+    ASSERT_FALSE(Shown(me._emotionBalloonGroup));
+
+    enemy.ShwoEmotionBalloon(9999);
+    EXPECT_FALSE(Shown(enemy._emotionBalloonGroup)) << "an emotion the table does not know";
+    me.ShwoEmotionBalloon(7001);
+    ASSERT_TRUE(Shown(me._emotionBalloonGroup));
+    EXPECT_FALSE(Shown(enemy._emotionBalloonGroup)) << "only the sender's panel";
+    const engine::ui::Sprite& picture = *me._emotionBalloonSprite.Get();
+    EXPECT_EQ(picture.GetAtlas(), "Atlas/EmotionAtlas");
+    EXPECT_EQ(picture.GetSpriteName(), "emo_smile");
+    Frames(1);
+    EXPECT_FLOAT_EQ(picture.GetAlpha(), 1.0f);
+    Frames(static_cast<int>(
+               (ZKUIActorObject::EmotionBalloonSeconds + ZKUIActorObject::EmotionBalloonFadeSeconds) / 0.1f) +
+           2);
+    EXPECT_FLOAT_EQ(picture.GetAlpha(), 0.0f) << "it faded";
+    // A new emotion stands again from the start.
+    me.ShwoEmotionBalloon(7001);
+    Frames(1);
+    EXPECT_FLOAT_EQ(picture.GetAlpha(), 1.0f);
+    play.Items = nullptr;
 }
 
 TEST_F(ZKUIActorObjectTest, TheTurnOwnerShowsItsTimeBarAndBoardLockersFollowTheTarget)

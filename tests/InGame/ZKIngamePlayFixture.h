@@ -59,12 +59,15 @@ struct Tables
     }
 };
 
-// Keeps every record, but never makes a state wait for one.
+// Keeps every record, but never makes a state wait for one unless held:
+// while Hold is set every state that waits for presentations waits, as it
+// does while a presentation plays on screen.
 struct RecordingPresentation final : ZKIIngamePresentation
 {
     ZKRenderSink Sink{ZKRenderSink::Mode::Record};
+    bool Hold = false;
     ZKIRenderSink& GetRenderSink() override { return Sink; }
-    bool HasQueuedPresentation() const override { return false; }
+    bool HasQueuedPresentation() const override { return Hold; }
     void Update(const ZKIngameFrame&) override {}
     void SetSkip(bool) override {}
     void ClearWork() override {}

@@ -1,15 +1,26 @@
 // What the turn states show on the main screen as they change it: the PvP
-// turn clock every frame it runs, and a side's skill gauge after its skill.
+// turn clock every frame it runs, a side's skill gauge after its skill, the
+// turns-left warning, the emotions sent, the block-select mode and the
+// finish-time bonus's dim, gold counter and skip button.
 
 #include "ZKActor.h"
+#include "ZKBlock.h"
+#include "ZKBoardModel.h"
+#include "ZKContentsCommonData.h"
+#include "ZKGamePropertyData.h"
 #include "ZKIIngameTurnScreen.h"
 #include "ZKIngamePlayFixture.h"
+#include "ZKIngamePlayState.h"
+#include "ZKIngameStateFinishTime.h"
 #include "ZKSkillCategory.h"
 #include "ZKSkillInstance.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 using ZKIngamePlayTest::Play;
@@ -33,6 +44,62 @@ struct RecordingScreen final : ZKIIngameTurnScreen
         clocks.push_back({actorId, actors->CurrentActorId, ratio, remainSeconds});
     }
     void SyncCurrSkillCollectCount(ZKActorSide side) override { syncs.push_back(side); }
+
+    // Everything else it was asked to show, in order, with the play's time
+    // (seconds) it came at.
+    const double* clock = nullptr;
+    std::vector<std::pair<double, std::string>> shown;
+    std::function<void()> skip;
+    void Log(std::string what) { shown.emplace_back(clock ? *clock : 0.0, std::move(what)); }
+    void ShowRemainTurnBalloon(int32_t turns) override { Log("turns left " + std::to_string(turns)); }
+    void ShowEmotionBalloon(int32_t actorId, uint32_t uid) override
+    {
+        Log("emotion " + std::to_string(uid) + " of " + std::to_string(actorId));
+    }
+    void StartBlockSelectMode(ZKActorSide side, uint32_t skillUid, uint32_t itemUid) override
+    {
+        Log("select " + std::to_string(static_cast<int>(side)) + " " + std::to_string(skillUid) + " " +
+            std::to_string(itemUid));
+    }
+    void CancelBlockSelectMode() override { Log("select off"); }
+    std::function<void()> onDim;
+    void SetActiveFinishTimeDirectGroup(bool on) override
+    {
+        Log(on ? "dim on" : "dim off");
+        if (on && onDim)
+            onDim();
+    }
+    void SetFinishTimeSkipFunc(std::function<void()> onSkip) override
+    {
+        skip = std::move(onSkip);
+        Log(skip ? "skip armed" : "skip disarmed");
+    }
+    void SetActiveFinishTimeSkipBtn(bool on) override { Log(on ? "skip shown" : "skip hidden"); }
+    void PlayFinishTimeSkipButtonDirect() override { Log("skip direct"); }
+    void SettingForGoldUI() override { Log("gold counter"); }
+    void SetRewardGold(int32_t gold) override { Log("gold " + std::to_string(gold)); }
+    void SetGoldNoDirect(int32_t gold) override { Log("gold at once " + std::to_string(gold)); }
+
+    std::vector<std::string> Texts() const
+    {
+        std::vector<std::string> texts;
+        for (const auto& [f, text] : shown)
+            texts.push_back(text);
+        return texts;
+    }
+    // The time of the first entry with that text; -1 when none came.
+    double TimeOf(const std::string& text) const
+    {
+        for (const auto& [f, t] : shown)
+            if (t == text)
+                return f;
+        return -1;
+    }
+    int Count(const std::string& text) const
+    {
+        return static_cast<int>(
+            std::count_if(shown.begin(), shown.end(), [&text](const auto& e) { return e.second == text; }));
+    }
 };
 
 // A play whose turn states show on the recording screen, waiting for the
@@ -112,5 +179,201 @@ TEST(IngameTurnScreen, AUsedSkillResyncsItsSidesGauge)
         play.RunToEnd(play.frames + 200, [&play] { return play.Visited(ZKIngameProcessKind::PreStartTurn); });
         EXPECT_EQ(play.screen.syncs,
                   charged ? std::vector<ZKActorSide>{ZKActorSide::Me} : std::vector<ZKActorSide>{});
+    }
+}
+
+namespace
+{
+// A play the bot clears, shown on the recording screen, with tuning of its
+// own. The tuning comes first, so the play is wired over made records.
+struct ClearedPlayTuning
+{
+    ZKIngamePlayTest::RecordingPresentation shown;
+    RecordingScreen screen;
+    ZKGamePropertyData properties;
+    ZKContentsCommonCategory common;
+};
+struct ClearedPlay : ClearedPlayTuning, Play
+{
+    double clock = 0;
+    explicit ClearedPlay(const ZKIngameStartInfo& start, const std::function<void(ClearedPlay&)>& tune = {})
+        : Play(
+              [this](ZKIngameContext::Services& s)
+              {
+                  s.Screen = &screen;
+                  s.Presentation = &shown;
+                  s.Properties = &properties;
+                  s.ContentsCommon = &common;
+              })
+    {
+        if (tune)
+            tune(*this);
+        screen.actors = &context.GetActors();
+        screen.clock = &clock;
+        EXPECT_TRUE(Setup(start, ZKIngamePlayTest::Seed).ok());
+        context.Start();
+    }
+    // Frames of the given length until the condition holds, the stage is
+    // left or the state machine stops.
+    template <class Until> void Run(float seconds, int maxFrames, Until until)
+    {
+        ZKIngameFrame frame;
+        frame.Delta = frame.UnscaledDelta = seconds;
+        for (int i = 0; i < maxFrames && !host.HasLeft() && !until() && Kind() != ZKIngameProcessKind::None;
+             ++i)
+        {
+            context.Update(frame);
+            clock += seconds;
+        }
+    }
+};
+} // namespace
+
+// The bonus after a clear dims the screen and puts the gold counter in the
+// mission icons' place; the skip button comes only once its delay has run
+// since then, and its click skips the bonus once. The bonus over, a click
+// that comes late reaches nothing.
+TEST(IngameTurnScreen, TheFinishTimeBonusDimsShowsItsGoldAndArmsTheSkipAfterItsDelay)
+{
+    ClearedPlay play(Play::MakeStart(ZKIngamePlayTest::ClearingStage));
+    const double delay = play.properties.m_DelayFinishTimeShowSkipTime;
+    play.RunToEnd(20000, [&play] { return play.Kind() == ZKIngameProcessKind::FinishTimeDirect; });
+    ASSERT_EQ(play.Kind(), ZKIngameProcessKind::FinishTimeDirect);
+    EXPECT_EQ(play.screen.TimeOf("dim on"), -1) << "nothing before the bonus starts";
+    auto* finish = dynamic_cast<ZKIngameStateFinishTime*>(play.context.GetGameMode()->GetCurrentState());
+    ASSERT_NE(finish, nullptr);
+    // The bonus's first presentations hold it, as on screen, while its time runs.
+    play.screen.onDim = [&play] { play.shown.Hold = true; };
+    const float step = 1.0f / 60.0f;
+    play.Run(step, 2000, [&play] { return play.screen.skip != nullptr; });
+    ASSERT_EQ(play.Kind(), ZKIngameProcessKind::FinishTimeDirect) << "the bonus ended before its skip showed";
+    const double dim = play.screen.TimeOf("dim on");
+    ASSERT_GE(dim, 0);
+    const std::vector<std::string> setting = {"dim on", "gold counter", "gold 0"};
+    const std::vector<std::string> texts = play.screen.Texts();
+    ASSERT_GE(texts.size(), setting.size());
+    EXPECT_TRUE(std::equal(setting.begin(), setting.end(), texts.begin()));
+    const double armed = play.screen.TimeOf("skip armed");
+    EXPECT_GE(armed - dim, delay - step - 1e-6) << "the button came before its delay";
+    EXPECT_LE(armed - dim, delay + step + 1e-6);
+    EXPECT_GT(play.screen.TimeOf("skip shown"), armed - 1e-9);
+    EXPECT_GT(play.screen.TimeOf("skip direct"), armed - 1e-9);
+
+    const std::function<void()> late = play.screen.skip;
+    play.screen.skip();
+    play.shown.Hold = false;
+    EXPECT_TRUE(finish->IsSkipped());
+    EXPECT_TRUE(play.context.GetState().FinishTimeDirectDone);
+    EXPECT_EQ(play.screen.Count("skip hidden"), 1);
+    play.RunToEnd();
+    EXPECT_EQ(play.Kind(), ZKIngameProcessKind::ResultGame);
+    EXPECT_EQ(play.screen.skip, nullptr) << "the button's action is dropped with the bonus";
+    ASSERT_FALSE(play.screen.shown.empty());
+    EXPECT_EQ(play.screen.Count("gold at once " + std::to_string(play.context.GetState().Gold)), 1);
+    EXPECT_EQ(play.screen.Count("skip hidden"), 1) << "a skipped bonus hid its button once";
+    late();
+    EXPECT_EQ(play.screen.Count("skip armed"), 1);
+}
+
+// The few-turns-left warning shows once a play, at the turn the count
+// first reaches the table's threshold, on single-player stages only.
+TEST(IngameTurnScreen, TheTurnsLeftWarningShowsOnceWhenFewTurnsAreLeft)
+{
+    const struct
+    {
+        const char* name;
+        ZKIngameStartInfo start;
+        int32_t threshold;
+        int expected; // the turns shown, or 0 for none
+    } cases[] = {
+        {"from the start", Play::MakeStart(ZKIngamePlayTest::FailingStage, 4), 5, 4},
+        {"later in the play", Play::MakeStart(ZKIngamePlayTest::FailingStage, 8), 5, 5},
+        {"a threshold of 0", Play::MakeStart(ZKIngamePlayTest::FailingStage, 8), 0, 0},
+        {"PvP", Play::MakeStart(112, 0, true), 50, 0},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        ClearedPlay play(c.start, [&c](ClearedPlay& p) { p.common.RemainTurnWarningTurn = c.threshold; });
+        play.RunToEnd(3000);
+        int shown = 0;
+        for (const std::string& text : play.screen.Texts())
+            shown += text.rfind("turns left ", 0) == 0 ? 1 : 0;
+        if (c.expected == 0)
+        {
+            EXPECT_EQ(shown, 0);
+            continue;
+        }
+        EXPECT_EQ(shown, 1);
+        EXPECT_EQ(play.screen.Count("turns left " + std::to_string(c.expected)), 1);
+    }
+}
+
+// An emotion the player sends shows at once over the player's own panel.
+TEST(IngameTurnScreen, ASentEmotionShowsOnTheSendersPanel)
+{
+    ShownPlay play(Play::MakeStart(112, 0, true));
+    play.context.GetInputController().OnClickEmotion(2101);
+    play.RunToEnd(play.frames + 3);
+    EXPECT_EQ(
+        play.screen.Count("emotion 2101 of " + std::to_string(play.context.GetInputController().MyActorId)),
+        1);
+}
+
+// A skill that needs the player's pick enters the block-select mode instead
+// of going off; the cancel button leaves it, and a tapped block is the
+// target the skill goes off at, which leaves the mode too.
+TEST(IngameTurnScreen, ASkillThatNeedsATargetWaitsInTheBlockSelectMode)
+{
+    const ZKSkillData* random = ZKIngamePlayTest::Tables::Get().Skills->GetDataByUID(501);
+    ASSERT_NE(random, nullptr);
+    ZKSkillData picked;
+    picked.UID = random->UID;
+    picked.ActivateType = random->ActivateType;
+    picked.UseBoardType = random->UseBoardType;
+    picked.BehaviourType = random->BehaviourType;
+    picked.Value01 = random->Value01;
+    picked.Value02 = random->Value02;
+    picked.Value03 = random->Value03;
+    picked.Value04 = random->Value04;
+    picked.Value05 = random->Value05;
+    picked.Value06 = random->Value06;
+    picked.ApplyType = ZKSkillApplyKind::SelectOnce;
+    for (const bool cancel : {true, false})
+    {
+        SCOPED_TRACE(cancel ? "cancelled" : "a block picked");
+        ShownPlay play(Play::MakeStart(101));
+        auto skill = std::make_unique<ZKSkillInstance>();
+        skill->Setup(501, ZKBlockColor::Red, 3);
+        skill->SetSkillData(&picked);
+        skill->FillCollected();
+        ZKActor* me = play.context.GetActors().FindActorById(1);
+        ASSERT_TRUE(me->GetSkillSet().AddSkill(std::move(skill)));
+        ZKPlayerInputController& input = play.context.GetInputController();
+        play.visited.clear();
+        input.OnClickSkill();
+        play.RunToEnd(play.frames + 2);
+        EXPECT_TRUE(play.context.GetState().IsBlockSelectMode);
+        EXPECT_EQ(play.screen.Texts(), std::vector<std::string>{"select 0 501 0"});
+        EXPECT_EQ(play.Kind(), ZKIngameProcessKind::InputIdle) << "nothing goes off before the pick";
+        if (cancel)
+        {
+            input.OnCancelSelectBlockMode();
+            play.RunToEnd(play.frames + 2);
+            EXPECT_EQ(play.Kind(), ZKIngameProcessKind::InputIdle);
+            EXPECT_TRUE(me->GetSkillSet().GetSkillAt(0)->IsCharged());
+        }
+        else
+        {
+            const ZKBoardModel& board = play.context.GetBoard();
+            const ZKBlock* target = board.GetBlock({board.GetWidth() / 2, board.GetTop() + 3});
+            ASSERT_NE(target, nullptr);
+            input.OnClickBlock(target->Uid);
+            play.RunToEnd(play.frames + 200,
+                          [&play] { return play.Visited(ZKIngameProcessKind::PreStartTurn); });
+            EXPECT_EQ(play.screen.syncs, std::vector<ZKActorSide>{ZKActorSide::Me}) << "the skill went off";
+        }
+        EXPECT_FALSE(play.context.GetState().IsBlockSelectMode);
+        EXPECT_EQ(play.screen.Count("select off"), 1);
     }
 }
