@@ -283,6 +283,8 @@ void Gimmicks(Builder& b)
     // The pieces the multi-cell gimmicks draw over their picture.
     b.Picture(kAtlas1, "G_CookieBox2x2_Cookie", F::Cookie, 0xC68B59, 0, {}, 52, 52);
     b.Picture(kAtlas1, "G_LockBox2x2_Lock", F::Padlock, 0xFFB300, 0, {}, 44, 44);
+    b.Picture(kAtlas1, "g_LightBottle_HP", F::Glow, 0xFFEB3B, 0, {}, 22, 22);
+    b.Picture(kAtlas1, "G_RabbitCandyBox_HP", F::Candy, 0xEC407A, 0, {}, 26, 26);
     b.Picture(kAtlas1, "G_IceBrickBox2x2_Brick", F::IceBrick, 0x4FC3F7, 0, {}, 60, 20);
     b.Picture(kAtlas2, "G_SweaterMouse", F::Mouse, 0x9E9E9E, 0, {}, 34, 34);
     for (const auto& [suffix, mask] : {std::pair{"Start", 1}, {"Center", 0}, {"End", 2}})

@@ -791,8 +791,10 @@ void ZKIngameViewPorts::RefreshBoard(const ZKBoardRefreshCall& call)
         board->UpdateCellJamSprite(call.X0, call.X1, call.Y0, call.Y1, inWindowOnly);
         break;
     case ZKBoardRefresh::CarpetType:
-    case ZKBoardRefresh::CarpetTypeWithAnimation:
         board->UpdateCarpetType(c.x, c.y);
+        break;
+    case ZKBoardRefresh::CarpetTypeWithAnimation:
+        board->UpdateCarpetTypeWithAnimation(c.x, c.y, call.Flag);
         break;
     case ZKBoardRefresh::BlackoutState:
         board->UpdateBlackoutActive(call.Value, call.Flag);

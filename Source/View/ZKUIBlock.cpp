@@ -407,8 +407,6 @@ void ZKUIBlockObject::Apply(ZKBlockComponentPush push, int32_t a, int32_t b, int
             break;
         case O::RainbowBomb:
         case O::RainbowBombMatch:
-        case O::LightBottle:
-        case O::RabbitCandyBox:
             showValue(a);
             break;
         default:

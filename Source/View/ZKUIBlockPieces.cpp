@@ -102,6 +102,8 @@ bool ZKUIBlockPieces::HasPieces(ZKUIBlockObjectType kind)
     case O::Ruler:
     case O::Jewel:
     case O::Mirror:
+    case O::LightBottle:
+    case O::RabbitCandyBox:
         return true;
     default:
         return false;
@@ -162,6 +164,18 @@ ZKUIBlockPieces* ZKUIBlockPieces::CreateFor(engine::Object& owner, ZKUIBlockObje
     case O::Mirror:
         // Between the cat's ears, while a second hit is still needed.
         pieces->MakePiece("TopIcon", kAtlas2, "G_catmirror01_Top", {0, 27}, 30, 23);
+        break;
+    case O::LightBottle:
+        // The lights stacked in the bottle, the first at the bottom.
+        for (int i = 0; i < kBottleLights; ++i)
+            pieces->MakePiece("HP", kAtlas1, kBottleLightSprite, {0, -18.0f + 18.0f * static_cast<float>(i)}, 22,
+                              22);
+        break;
+    case O::RabbitCandyBox:
+        // The candies along the box's front, the first on the left.
+        for (int i = 0; i < kBoxCandies; ++i)
+            pieces->MakePiece("HP", kAtlas1, kBoxCandySprite, {-22.0f + 22.0f * static_cast<float>(i), -20}, 26,
+                              26);
         break;
     default:
         break;
@@ -382,6 +396,26 @@ bool ZKUIBlockPieces::Apply(ZKBlockComponentPush push, int32_t a, int32_t b)
             return false;
         Show(m_pieces[0], a > 1);
         return true;
+    case O::LightBottle:
+        if (push != P::SetHP)
+            return false;
+        // A light per hit point; a count past the lights keeps the picture.
+        if (a >= 1 && a <= kBottleLights)
+            for (int i = 0; i < kBottleLights; ++i)
+                Show(m_pieces[i], i < a);
+        return true;
+    case O::RabbitCandyBox:
+    {
+        if (push != P::SetHP)
+            return false;
+        // The refresh sends the hit points left; each hit takes the first
+        // candy still there. A full box (or one past the candies) keeps all.
+        const int32_t taken = kBoxCandies - a;
+        if (taken >= 0 && taken < kBoxCandies)
+            for (int i = 0; i < kBoxCandies; ++i)
+                Show(m_pieces[i], i >= taken);
+        return true;
+    }
     default:
         return false;
     }

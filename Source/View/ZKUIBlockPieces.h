@@ -15,7 +15,8 @@
 // The pieces a multi-cell gimmick (and the sweater and the ruler) draws over
 // its block object's picture: the light's lamps, the cookie box's cookies, the
 // ice bricks, the locks, the big candy's colour marks, the sweater's mouse,
-// the ruler's four bodies, the jewel's ribbon and the mirror's top icon. Made
+// the ruler's four bodies, the jewel's ribbon, the mirror's top icon, the
+// light bottle's lights and the rabbit candy box's candies. Made
 // once with the block object, a child of it.
 // Pieces stand upright on the turned board like the picture they lie on; only
 // the ruler, which reaches over the cells in its direction, turns.
@@ -26,6 +27,10 @@ public:
     static constexpr int kCookies = 4;
     static constexpr int kLocks = 4;
     static constexpr int kBricks = 12;
+    static constexpr int kBottleLights = 3;
+    static constexpr int kBoxCandies = 3;
+    static constexpr const char* kBottleLightSprite = "g_LightBottle_HP";
+    static constexpr const char* kBoxCandySprite = "G_RabbitCandyBox_HP";
     static constexpr float kLightFade = 0.4f;
     // The ruler's stretch beside its cell: the centre piece's width is the
     // clip's width plus kRulerMinus plus a cell per hit point past the first.

@@ -116,6 +116,58 @@ void Restart(engine::ui::Tween& tween)
     tween.PlayForward();
 }
 
+// What a supply brings in, told from the block that came out of it. The
+// bubble's supply is not among them: the bubble is an overlay the port's
+// block does not carry.
+ZKGeneratorItem SupplyItemOfBlock(ZKBlockType type)
+{
+    using I = ZKGeneratorItem;
+    using T = ZKBlockType;
+    switch (type)
+    {
+    case T::G_Mirror:
+        return I::G_Mirror;
+    case T::G_CarpetBundle:
+        return I::CarpetBundle;
+    case T::G_Pig:
+        return I::G_Pig;
+    case T::G_Key:
+        return I::G_Key;
+    case T::G_Flowerpot:
+        return I::FlowerPot;
+    case T::G_LockKey:
+        return I::G_LockKey;
+    case T::G_Clock:
+        return I::G_Clock;
+    case T::G_Butterfly:
+        return I::ButterFly;
+    case T::G_RabbitCandyBox:
+        return I::RabbitCandyBox;
+    case T::G_Duck1x1:
+    case T::G_Duck2x2:
+        return I::Duck;
+    case T::G_WingBomb:
+        return I::SpecialFish;
+    case T::G_StripeBomb_X:
+    case T::G_StripeBomb_Y:
+        return I::SpecialStripe;
+    case T::G_DiamondBomb:
+        return I::SpecialBomb;
+    case T::G_CandyRainbow:
+        return I::SpecialCandyRainbow;
+    case T::G_FireFly:
+        return I::Firefly;
+    default:
+        return I::None;
+    }
+}
+
+template <class T> T& AddOrGet(engine::Object& o)
+{
+    T* t = o.GetComponent<T>();
+    return t ? *t : *o.AddComponent<T>();
+}
+
 engine::Object* Child(engine::World& world, const char* name, engine::Object* parent)
 {
     return world.CreateObject(name, parent);
@@ -1313,6 +1365,57 @@ void ZKUIBoard::UpdateCarpetType(int x, int y)
                            : &v->ShowCellTypeObjectType(ZKCellTypeObjectType::Carpet);
     p->Sprite->SetSpriteName(
         ZKUIUtil::GetCarpetSpriteName(GetCarpetConnectTypeByCellType(x, y, ZKCellFloor::Carpet), false));
+}
+
+void ZKUIBoard::UpdateCarpetTypeWithAnimation(int x, int y, bool leftward)
+{
+    UpdateCarpetType(x, y);
+    ZKUICellObject* v = GetCellObject(x, y);
+    if (!v || !v->IsShowCellTypeObjectType(ZKCellTypeObjectType::Carpet))
+        return;
+    engine::Object& carpet = *v->GetCellTypeObject(ZKCellTypeObjectType::Carpet)->Object;
+    // Scaled from nothing with its centre moving from the edge it comes
+    // from, so that edge stays put while the cloth spreads.
+    const float half = static_cast<float>(kUICellSize) * 0.5f;
+    auto& spread = AddOrGet<engine::ui::TweenScale>(carpet);
+    spread.from = {0, 1, 1};
+    spread.to = {1, 1, 1};
+    spread.SetDuration(kCarpetRollSeconds);
+    auto& front = AddOrGet<engine::ui::TweenPosition>(carpet);
+    front.from = PieceOffset({leftward ? half : -half, 0, 0});
+    front.to = {};
+    front.SetDuration(kCarpetRollSeconds);
+    Restart(spread);
+    Restart(front);
+}
+
+void ZKUIBoard::PlayPortalEffect(ZKGridPoint cell, int kind)
+{
+    ZKUICellObject* v = GetCellObject(cell.x, cell.y);
+    const auto piece = static_cast<ZKCellTypeObjectType>(kind);
+    if (!v || (piece != ZKCellTypeObjectType::PortalSrc && piece != ZKCellTypeObjectType::PortalDest) ||
+        !v->IsShowCellTypeObjectType(piece))
+        return;
+    auto& swell = AddOrGet<engine::ui::TweenScale>(*v->GetCellTypeObject(piece)->Object);
+    swell.from = {kPortalEffectScale, kPortalEffectScale, 1};
+    swell.to = {1, 1, 1};
+    swell.SetDuration(kPortalEffectSeconds);
+    Restart(swell);
+}
+
+void ZKUIBoard::PlayGenSwitchDirect(ZKGridPoint cell, ZKBlockColor /*color*/, ZKBlockType type)
+{
+    ZKUICellObject* v = GetCellObject(cell.x, cell.y);
+    if (!v || v->SupplyImageType == ZKGeneratorItem::None ||
+        !v->IsShowCellTypeObjectType(ZKCellTypeObjectType::GenSprite))
+        return;
+    if (SupplyItemOfBlock(type) != v->SupplyImageType)
+        return;
+    auto& spin = AddOrGet<engine::ui::TweenRotation>(*v->GetCellTypeObject(ZKCellTypeObjectType::GenSprite)->Object);
+    spin.from = {};
+    spin.to = {0, 0, 360};
+    spin.SetDuration(kSupplySwitchSeconds);
+    Restart(spin);
 }
 
 void ZKUIBoard::UpdateCellCarpetSprite(int x, int y)

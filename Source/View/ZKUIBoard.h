@@ -303,8 +303,21 @@ public:
     // The picture of a fall arrow through a cell whose blocks come from own
     // and fall into a cell whose blocks come from link (none: straight on).
     std::string SeenFulldownArrowName(ZKBoardDirection own, const ZKBoardDirection* link) const;
-    void PlayPortalEffect(ZKGridPoint, int) override {}
-    void PlayGenSwitchDirect(ZKGridPoint, ZKBlockColor, ZKBlockType) override {}
+    // A block going through a portal: the portal's picture of that kind
+    // (the entry 7, the exit 8) swells and settles back; nothing where the
+    // cell shows no such portal.
+    void PlayPortalEffect(ZKGridPoint cell, int kind) override;
+    static constexpr float kPortalEffectSeconds = 0.3f;
+    static constexpr float kPortalEffectScale = 1.35f;
+    // A block of what the cell's supply brings in came out of it: the
+    // supply image spins once round; nothing for another block.
+    void PlayGenSwitchDirect(ZKGridPoint cell, ZKBlockColor color, ZKBlockType type) override;
+    static constexpr float kSupplySwitchSeconds = 0.3f;
+    // A carpet rolled onto the cell: it unrolls across the cell from the
+    // edge it comes from (the right one when leftward), then rests as
+    // UpdateCarpetType draws it.
+    void UpdateCarpetTypeWithAnimation(int x, int y, bool leftward);
+    static constexpr float kCarpetRollSeconds = 0.15f;
     bool HasCoverHolder(int x, int y) const override { return GetCellObjectEx(x, y) != nullptr; }
     void ShowCover(int x, int y, ZKCoverLayer layer, std::string_view sprite, bool highDepth) override;
     void HideCover(int x, int y, ZKCoverLayer layer) override;

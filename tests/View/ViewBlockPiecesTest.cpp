@@ -101,6 +101,50 @@ TEST_F(BlockPieces, CountingGimmicksShowThePiecesTheirValuesLeave)
     }
 }
 
+TEST_F(BlockPieces, TheLightBottleAndTheRabbitCandyBoxShowTheirHitPointsAsPictures)
+{
+    // Hit points sent one after another; a value the pictures do not cover
+    // keeps what the one before showed.
+    struct Case
+    {
+        const char* what;
+        T type;
+        O kind;
+        std::vector<int32_t> hps;
+        std::string shown; // piece by piece, the first at the bottom / on the left
+    };
+    const Case cases[] = {
+        {"a full bottle", T::G_LightBottle, O::LightBottle, {3}, "111"},
+        {"a bottle of one light", T::G_LightBottle, O::LightBottle, {1}, "100"},
+        {"a bottle hit twice", T::G_LightBottle, O::LightBottle, {3, 2, 1}, "100"},
+        {"an emptied bottle keeps its last light", T::G_LightBottle, O::LightBottle, {2, 0}, "110"},
+        {"more hit points than lights", T::G_LightBottle, O::LightBottle, {1, 7}, "100"},
+        {"a full box", T::G_RabbitCandyBox, O::RabbitCandyBox, {3}, "111"},
+        {"a box hit once loses its first candy", T::G_RabbitCandyBox, O::RabbitCandyBox, {3, 2}, "011"},
+        {"a box of one candy", T::G_RabbitCandyBox, O::RabbitCandyBox, {1}, "001"},
+        {"an emptied box keeps its last candy", T::G_RabbitCandyBox, O::RabbitCandyBox, {1, 0}, "001"},
+        {"more hit points than candies", T::G_RabbitCandyBox, O::RabbitCandyBox, {2, 9}, "011"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        ZKUIBlock* view = Show(c.type, c.kind);
+        for (const int32_t hp : c.hps)
+            view->PushComponentData(c.kind, P::SetHP, hp, 0, 0, 0);
+        ZKUIBlockPieces* pieces = PiecesOf(view, c.kind);
+        ASSERT_NE(pieces, nullptr);
+        ASSERT_EQ(pieces->GetPieces().size(), c.shown.size());
+        EXPECT_EQ(ShownMask(pieces->GetPieces(), static_cast<int>(c.shown.size())), c.shown);
+        EXPECT_FALSE(view->FindBlockObject(c.kind)->Value->GetObject().IsActiveSelf()) << "no number over them";
+        // Shown again, the kind starts full.
+        pool.EnqueueCache(view);
+        ZKUIBlock* again = Show(c.type, c.kind);
+        EXPECT_EQ(ShownMask(PiecesOf(again, c.kind)->GetPieces(), static_cast<int>(c.shown.size())),
+                  std::string(c.shown.size(), '1'));
+        pool.EnqueueCache(again);
+    }
+}
+
 TEST_F(BlockPieces, TheLightShowsALampPerHitPointInItsValuesColour)
 {
     struct Case

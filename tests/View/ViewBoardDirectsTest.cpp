@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace
 {
 struct BoardDirects : ::testing::Test, ZKViewTest::BoardPorts
@@ -490,4 +492,148 @@ TEST_F(RoadDirects, TheVehiclesNewCellShowsItsFloorAndTheCellLeftIsHidden)
     EXPECT_EQ(Car(1)->GetRailOffSprite()->GetSpriteName(), "C_Railroad_H");
     EXPECT_TRUE(Car(1)->GetRailOffSprite()->IsEnabled());
     EXPECT_FALSE(Car(1)->IsActiveFloorSprite());
+}
+
+// ---- portal, supply switch and carpet roll ----
+
+namespace
+{
+// Where the piece's x axis points after its turn: (1, 0) unturned.
+engine::Vector3 TurnedXAxis(const ZKUICellPiece& p)
+{
+    return p.Object->GetTransform().GetLocalRotation() * engine::Vector3{1, 0, 0};
+}
+} // namespace
+
+TEST_F(BoardDirects, APortalSwellsAndSettlesWhenABlockGoesThroughIt)
+{
+    using T = ZKCellTypeObjectType;
+    struct Case
+    {
+        const char* what;
+        ZKGridPoint cell;
+        int kind;
+        T piece;
+        float atStart, halfway; // the piece's scale
+    };
+    const float big = ZKUIBoard::kPortalEffectScale;
+    const Case cases[] = {
+        {"the entry", {1, 0}, 7, T::PortalSrc, big, (big + 1) * 0.5f},
+        {"the exit", {1, 2}, 8, T::PortalDest, big, (big + 1) * 0.5f},
+        {"an exit asked of the entry's cell", {1, 0}, 8, T::PortalSrc, 1, 1},
+        {"another kind", {1, 2}, 6, T::PortalDest, 1, 1},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        model = ZKBoardModel{};
+        Draw(3, 3);
+        model.GetCell(1, 0)->SetPortal(ZKPortalRole::Src, {1, 2});
+        model.GetCell(1, 2)->SetPortal(ZKPortalRole::Dest, {1, 0});
+        Build();
+        ZKIBoardViewPort& port = *board;
+        port.PlayPortalEffect(c.cell, c.kind);
+        const ZKUICellPiece& p = *board->GetCellObject(c.cell.x, c.cell.y)->GetCellTypeObject(c.piece);
+        EXPECT_FLOAT_EQ(p.Object->GetTransform().GetLocalScale().x, c.atStart);
+        world.RunFrame(ZKUIBoard::kPortalEffectSeconds * 0.5f);
+        EXPECT_NEAR(p.Object->GetTransform().GetLocalScale().y, c.halfway, 1e-4);
+        world.RunFrame(ZKUIBoard::kPortalEffectSeconds * 0.5f);
+        EXPECT_FLOAT_EQ(p.Object->GetTransform().GetLocalScale().x, 1.0f);
+    }
+    // Cells without a portal, or off the board, show nothing and survive.
+    ZKIBoardViewPort& port = *board;
+    port.PlayPortalEffect({0, 0}, 7);
+    port.PlayPortalEffect({5, 5}, 8);
+    EXPECT_EQ(board->GetCellObject(0, 0)->GetCellTypeObject(T::PortalSrc), nullptr);
+}
+
+TEST_F(BoardDirects, ASupplyImageSpinsOnceWhenABlockItBringsComesOut)
+{
+    struct Case
+    {
+        const char* what;
+        ZKGeneratorItem item;
+        ZKBlockColor color;
+        ZKBlockType type;
+        bool spins;
+    };
+    const Case cases[] = {
+        {"a duck from the duck supply", ZKGeneratorItem::Duck, ZKBlockColor::Gimmick, ZKBlockType::G_Duck1x1, true},
+        {"a key from the key supply", ZKGeneratorItem::G_Key, ZKBlockColor::Gimmick, ZKBlockType::G_Key, true},
+        {"a plain block from the duck supply", ZKGeneratorItem::Duck, ZKBlockColor::Red, ZKBlockType::Normal, false},
+        {"a duck from the key supply", ZKGeneratorItem::G_Key, ZKBlockColor::Gimmick, ZKBlockType::G_Duck1x1, false},
+        {"a big duck from the duck supply", ZKGeneratorItem::Duck, ZKBlockColor::Gimmick, ZKBlockType::G_Duck2x2, true},
+        {"a standing stripe bomb from the stripe supply", ZKGeneratorItem::SpecialStripe, ZKBlockColor::Gimmick,
+         ZKBlockType::G_StripeBomb_Y, true},
+        // The bubble's picture is a red block under a bubble: a bare red
+        // block is not what it brings.
+        {"a red block from the bubble supply", ZKGeneratorItem::Bubble, ZKBlockColor::Red, ZKBlockType::Normal, false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        model = ZKBoardModel{};
+        Draw(3, 3);
+        model.SetGenerator(1, 0, ZKCellGeneratorKind::Normal, c.item);
+        Build();
+        ZKIBoardViewPort& port = *board;
+        port.PlayGenSwitchDirect({1, 0}, c.color, c.type);
+        const ZKUICellPiece& p = *board->GetCellObject(1, 0)->GetCellTypeObject(ZKCellTypeObjectType::GenSprite);
+        world.RunFrame(ZKUIBoard::kSupplySwitchSeconds * 0.25f);
+        const engine::Vector3 quarter = TurnedXAxis(p);
+        EXPECT_NEAR(std::fabs(quarter.y), c.spins ? 1.0f : 0.0f, 1e-3) << "a quarter turn a quarter in";
+        world.RunFrame(ZKUIBoard::kSupplySwitchSeconds * 0.75f);
+        EXPECT_NEAR(TurnedXAxis(p).x, 1.0f, 1e-3) << "upright again at the end";
+    }
+    // A cell without a supply image is left alone.
+    ZKIBoardViewPort& port = *board;
+    port.PlayGenSwitchDirect({0, 0}, ZKBlockColor::Gimmick, ZKBlockType::G_Key);
+    port.PlayGenSwitchDirect({-1, 0}, ZKBlockColor::Gimmick, ZKBlockType::G_Key);
+    EXPECT_EQ(board->GetSupplyImage(0, 0), nullptr);
+}
+
+TEST_F(BoardDirects, ARolledCarpetSpreadsFromTheEdgeItComesFrom)
+{
+    struct Case
+    {
+        const char* what;
+        bool fromRight;
+        ZKBoardMirrorType mirror;
+        float startX; // the carpet's centre at the start, from its cell's
+    };
+    const Case cases[] = {
+        {"rolling right", false, ZKBoardMirrorType::None, -39},
+        {"rolling left", true, ZKBoardMirrorType::None, 39},
+        {"rolling right on the turned board", false, ZKBoardMirrorType::TopBottom, 39},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        model = ZKBoardModel{};
+        Draw(3, 3);
+        model.GetCell(1, 1)->Floor = ZKCellFloor::Carpet;
+        Build(false, c.mirror);
+        ZKBoardRefreshCall roll;
+        roll.What = ZKBoardRefresh::CarpetTypeWithAnimation;
+        roll.Cell = {1, 1};
+        roll.X0 = 1;
+        roll.X1 = 2;
+        roll.Y0 = 1;
+        roll.Y1 = 2;
+        roll.Flag = c.fromRight;
+        ports.RefreshBoard(roll);
+        const ZKUICellPiece& p = *board->GetCellObject(1, 1)->GetCellTypeObject(ZKCellTypeObjectType::Carpet);
+        const engine::Transform& t = p.Object->GetTransform();
+        EXPECT_EQ(p.Sprite->GetSpriteName(), "G_CarpetTile11");
+        EXPECT_FLOAT_EQ(t.GetLocalScale().x, 0.0f);
+        EXPECT_NEAR(t.GetLocalPosition().x, c.startX, 1e-3);
+        world.RunFrame(ZKUIBoard::kCarpetRollSeconds * 0.5f);
+        EXPECT_NEAR(t.GetLocalScale().x, 0.5f, 1e-4);
+        // The edge it comes from stays where it was.
+        EXPECT_NEAR(t.GetLocalPosition().x - 39 * t.GetLocalScale().x * (c.startX < 0 ? 1 : -1), c.startX,
+                    1e-3);
+        world.RunFrame(ZKUIBoard::kCarpetRollSeconds * 0.5f);
+        EXPECT_FLOAT_EQ(t.GetLocalScale().x, 1.0f);
+        EXPECT_NEAR(t.GetLocalPosition().x, 0.0f, 1e-3);
+    }
 }
