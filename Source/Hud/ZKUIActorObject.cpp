@@ -32,9 +32,34 @@ void Show(const engine::Handle<engine::Object>& object, bool on)
         o->SetActive(on);
 }
 
-// A balloon pops in from a smaller size each time it is shown.
-void PopIn(engine::Object* group)
+// A talk balloon's picture: the label rides on its background, whose alpha
+// carries the balloon's fade; the balloon hides once faded out.
+engine::ui::TweenAlpha* AddBalloonFade(engine::Object& group, engine::ui::Sprite& bg)
 {
+    constexpr float total = ZKUIActorObject::BalloonPopSeconds + ZKUIActorObject::BalloonStandSeconds +
+                            ZKUIActorObject::BalloonFadeOutSeconds;
+    constexpr float in = ZKUIActorObject::BalloonPopSeconds / total;
+    constexpr float out = 1 - ZKUIActorObject::BalloonFadeOutSeconds / total;
+    auto* fade = B::AddTween<engine::ui::TweenAlpha>(bg.GetObject());
+    // Straight lines: up over the pop, level while it stands, down at the end.
+    fade->SetCurve(engine::ui::AnimationCurve(
+        {{0, 0, 0, 1 / in}, {in, 1, 1 / in, 0}, {out, 1, 0, -1 / (1 - out)}, {1, 0, -1 / (1 - out), 0}}));
+    fade->SetDuration(total);
+    const engine::Handle<engine::Object> handle(&group);
+    fade->AddOnFinished(
+        [handle]
+        {
+            if (engine::Object* g = handle.Get())
+                g->SetActive(false);
+        });
+    return fade;
+}
+
+// A balloon pops in from a smaller size each time it is shown.
+void PopIn(engine::Object* group, engine::ui::TweenAlpha* fade)
+{
+    if (fade)
+        B::Glide(*fade, 0.0f, 1.0f, fade->GetDuration());
     if (auto* pop = group->GetComponent<engine::ui::TweenScale>())
         B::Glide(*pop, engine::Vector3{0.6f, 0.6f, 1}, engine::Vector3{1, 1, 1},
                  ZKUIActorObject::BalloonPopSeconds);
@@ -137,14 +162,16 @@ ZKUIActorObject* ZKUIActorObject::Create(engine::Object& parent, ZKUIActorObject
     engine::Object* talk = B::Child(*root, "BalloonGroup", {0, 120, 0}, false);
     panel->m_BalloonGroup = talk;
     B::AddTween<engine::ui::TweenScale>(*talk);
-    B::AddSprite(*talk, "BG", B::CommonAtlas, "UI_Panel", {360, 70}, {}, 30);
-    panel->m_BalloonLabel = B::AddLabel(*talk, "Balloon", 24, {330, 56}, {}, 31);
+    engine::ui::Sprite* talkBG = B::AddSprite(*talk, "BG", B::CommonAtlas, "UI_Panel", {360, 70}, {}, 30);
+    panel->m_twBalloonAlpha = AddBalloonFade(*talk, *talkBG);
+    panel->m_BalloonLabel = B::AddLabel(talkBG->GetObject(), "Balloon", 24, {330, 56}, {}, 31);
     panel->m_BalloonLabel.Get()->SetMarkup(false);
     engine::Object* warn = B::Child(*root, "RemainTurnWarningBalloon", {0, 120, 0}, false);
     panel->m_RemainTurnWarningBalloonGroup = warn;
     B::AddTween<engine::ui::TweenScale>(*warn);
-    B::AddSprite(*warn, "BG", B::CommonAtlas, "UI_Panel", {300, 64}, {}, 30);
-    panel->m_RemainTurnWarningBalloonLabel = B::AddLabel(*warn, "Warning", 26, {280, 50}, {}, 31);
+    engine::ui::Sprite* warnBG = B::AddSprite(*warn, "BG", B::CommonAtlas, "UI_Panel", {300, 64}, {}, 30);
+    panel->m_twRemainTurnBalloonAlpha = AddBalloonFade(*warn, *warnBG);
+    panel->m_RemainTurnWarningBalloonLabel = B::AddLabel(warnBG->GetObject(), "Warning", 26, {280, 50}, {}, 31);
 
     engine::Object* emotions = B::Child(*root, "EmotionSelectGroup", {-200, 130, 0}, false);
     panel->_emotionSelectGroup = emotions;
@@ -442,7 +469,7 @@ void ZKUIActorObject::ShowRemainTurnBalloon(engine::Vector3 worldPos, int turns)
         return;
     group->GetTransform().SetPosition({worldPos.x, worldPos.y, 0});
     group->SetActive(true);
-    PopIn(group);
+    PopIn(group, m_twRemainTurnBalloonAlpha.Get());
     if (engine::ui::Label* label = m_RemainTurnWarningBalloonLabel.Get())
         label->SetText(ZKTextFormat::Format(ZKTextLookup::GetText(RemainTurnTextId), turns));
 }
@@ -454,7 +481,7 @@ void ZKUIActorObject::ShowTalkBalloon(engine::Vector3 worldPos, std::string text
         return;
     group->GetTransform().SetPosition({worldPos.x, worldPos.y, 0});
     group->SetActive(true);
-    PopIn(group);
+    PopIn(group, m_twBalloonAlpha.Get());
     if (engine::ui::Label* label = m_BalloonLabel.Get())
         label->SetText(std::move(text));
 }
@@ -471,7 +498,7 @@ void ZKUIActorObject::ShwoEmotionBalloon(uint32_t emotionUid)
         sprite->SetSpriteName(item->IconSprite);
     }
     group->SetActive(true);
-    PopIn(group);
+    PopIn(group, nullptr);
     if (engine::ui::TweenAlpha* fade = _twEmotionBalloonAlpha.Get())
     {
         // It stands a while, then fades; a new emotion starts it over.
@@ -575,10 +602,10 @@ void ZKUIActorObject::DeactiveHurryUpGroup()
         label->SetText("");
 }
 
-void ZKUIActorObject::PlayAreaDirect(bool isCurrent)
+void ZKUIActorObject::PlayAreaDirect(bool isCurrent, float duration, float delay)
 {
     if (ZKUIPlayerAreaObject* area = m_AreaLocker.Get())
-        area->PlayAreaDirect(isCurrent);
+        area->PlayAreaDirect(isCurrent, duration, delay);
 }
 
 void ZKUIActorObject::SetActiveAreaLocker(bool on)

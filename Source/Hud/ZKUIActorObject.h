@@ -42,6 +42,10 @@ public:
     static constexpr int HurryUpSeconds = 5;
     static constexpr float EmotionCooldownSeconds = 5.0f;
     static constexpr float BalloonPopSeconds = 0.2f;
+    // The talk and turns-left balloons fade in as they pop, stand, then fade
+    // out and hide.
+    static constexpr float BalloonStandSeconds = 2.0f;
+    static constexpr float BalloonFadeOutSeconds = 0.3f;
     // A sent emotion stands this long over its panel, then fades.
     static constexpr float EmotionBalloonSeconds = 2.0f;
     static constexpr float EmotionBalloonFadeSeconds = 0.5f;
@@ -78,8 +82,10 @@ public:
     ZKHudSoundCue _weaponReadySound;
     engine::Handle<engine::Object> m_BalloonGroup;
     engine::Handle<engine::ui::Label> m_BalloonLabel;
+    engine::Handle<engine::ui::TweenAlpha> m_twBalloonAlpha;
     engine::Handle<engine::Object> m_RemainTurnWarningBalloonGroup;
     engine::Handle<engine::ui::Label> m_RemainTurnWarningBalloonLabel;
+    engine::Handle<engine::ui::TweenAlpha> m_twRemainTurnBalloonAlpha;
     engine::Handle<engine::Object> _emotionSelectGroup;
     engine::Handle<engine::ui::Sprite> _emotionDisableSprite;
     std::vector<engine::Handle<engine::ui::Sprite>> _emotionSelectSprites;
@@ -127,7 +133,7 @@ public:
     engine::Vector3 UpdateCurrentTimeBarSlider(float ratio, float remainSeconds);
     void ShowHurryUpGroup(float remainSeconds);
     void DeactiveHurryUpGroup();
-    void PlayAreaDirect(bool isCurrent);
+    void PlayAreaDirect(bool isCurrent, float duration, float delay);
     void SetActiveAreaLocker(bool on);
 
     void SetActive(bool on);

@@ -116,11 +116,11 @@ engine::Vector3 ZKUIActorObjectManager::UpdateCurrentTimeBarSlider(int32_t actor
     return panel ? panel->UpdateCurrentTimeBarSlider(ratio, remainSeconds) : engine::Vector3{};
 }
 
-bool ZKUIActorObjectManager::PlayAreaDirect(int32_t currentActorId)
+bool ZKUIActorObjectManager::PlayAreaDirect(int32_t currentActorId, float duration, float delay)
 {
     for (const auto& handle : m_active)
         if (ZKUIActorObject* panel = handle.Get())
-            panel->PlayAreaDirect(panel->GetPlayerID() == currentActorId);
+            panel->PlayAreaDirect(panel->GetPlayerID() == currentActorId, duration, delay);
     return true;
 }
 

@@ -38,7 +38,7 @@ public:
 
     void SetActiveSkillSelectBoardLockerAll(BoardTarget target);
     engine::Vector3 UpdateCurrentTimeBarSlider(int32_t actorId, float ratio, float remainSeconds);
-    bool PlayAreaDirect(int32_t currentActorId);
+    bool PlayAreaDirect(int32_t currentActorId, float duration, float delay);
     void PlayBlockSelectMode();
     void PlayHideBlockSelectMode();
     void SetActiveActorObjectAll(bool on);

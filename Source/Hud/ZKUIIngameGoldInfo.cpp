@@ -7,6 +7,7 @@
 #include "engine/Object.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/Tween.h"
 
 ZKUIIngameGoldInfo* ZKUIIngameGoldInfo::Create(engine::Object& parent)
 {
@@ -17,6 +18,10 @@ ZKUIIngameGoldInfo* ZKUIIngameGoldInfo::Create(engine::Object& parent)
                                          {-90, 0, 0}, 6);
     info->m_CurrGradePointLabel = ZKHudBuild::AddLabel(*root, "Gold", 40, {180, 50}, {40, 0, 0});
     info->m_CurrGradePointLabelAnim = ZKHudBuild::AddCounter(*info->m_CurrGradePointLabel.Get());
+    // Out to the full swell at half time and back, as straight lines.
+    auto* punch = ZKHudBuild::AddTween<engine::ui::TweenScale>(*root);
+    punch->SetCurve(engine::ui::AnimationCurve({{0, 0, 0, 2}, {0.5f, 1, 2, -2}, {1, 0, -2, 0}}));
+    info->m_Tween = punch;
     return info;
 }
 
@@ -27,12 +32,14 @@ void ZKUIIngameGoldInfo::SetGold(int32_t n)
     m_gold = n;
     if (ZKValueAnimation* counter = m_CurrGradePointLabelAnim.Get())
         counter->PlayAnimation(m_gold);
+    Punch();
 }
 
 void ZKUIIngameGoldInfo::AddGold(int32_t n)
 {
     m_gold += n;
     Show();
+    Punch();
     m_Sound.Play();
 }
 
@@ -47,6 +54,9 @@ void ZKUIIngameGoldInfo::ResetInfo()
     // Back to 0, from where the next reward counts up.
     if (ZKValueAnimation* counter = m_CurrGradePointLabelAnim.Get())
         counter->Clear();
+    if (engine::ui::TweenScale* punch = m_Tween.Get())
+        punch->SetEnabled(false);
+    GetTransform().SetLocalScale({1, 1, 1});
 }
 
 void ZKUIIngameGoldInfo::SetActive(bool on)
@@ -65,4 +75,10 @@ void ZKUIIngameGoldInfo::Show()
 {
     if (ZKValueAnimation* counter = m_CurrGradePointLabelAnim.Get())
         counter->Set(m_gold);
+}
+
+void ZKUIIngameGoldInfo::Punch()
+{
+    if (engine::ui::TweenScale* punch = m_Tween.Get())
+        ZKHudBuild::Glide(*punch, engine::Vector3{1, 1, 1}, engine::Vector3{PunchScale, PunchScale, 1}, PunchSeconds);
 }

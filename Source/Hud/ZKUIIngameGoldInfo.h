@@ -14,13 +14,19 @@ namespace engine::ui
 {
 class Label;
 class Sprite;
+class TweenScale;
 } // namespace engine::ui
 
 // The reward-gold counter of the finish-time direct.
 class ZKUIIngameGoldInfo final : public engine::Component
 {
 public:
+    // The counter swells to this size and back each time gold is paid.
+    static constexpr float PunchSeconds = 0.3f;
+    static constexpr float PunchScale = 1.25f;
+
     engine::Handle<engine::ui::Label> m_CurrGradePointLabel;
+    engine::Handle<engine::ui::TweenScale> m_Tween;
     engine::Handle<ZKValueAnimation> m_CurrGradePointLabelAnim;
     engine::Handle<engine::ui::Sprite> m_Icon;
     ZKHudSoundCue m_Sound;
@@ -37,6 +43,7 @@ public:
 
 private:
     void Show();
+    void Punch();
 
     int32_t m_gold = 0;
 };

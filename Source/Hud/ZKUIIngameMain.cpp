@@ -947,8 +947,11 @@ bool ZKUIIngameMain::SetCurrentPlayerUI(int32_t actorId)
 {
     if (m_ignoreDirect)
         return false;
+    // The bar slides in as the game properties time the turn owner's locker.
+    const ZKGamePropertyData* properties = m_play.Properties;
     if (ZKUIActorObjectManager* manager = m_UIActorObjectManager.Get())
-        manager->PlayAreaDirect(actorId);
+        manager->PlayAreaDirect(actorId, properties ? properties->m_PlayerTurnLockerDuration : 0.0f,
+                                properties ? properties->m_PlayerTurnLockerDelay : 0.0f);
     return true;
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/Object.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/Tween.h"
 
 #include <cmath>
 
@@ -14,9 +15,21 @@ ZKUIPlayerAreaObject* ZKUIPlayerAreaObject::Create(engine::Object& parent, float
     auto* area = root->AddComponent<ZKUIPlayerAreaObject>();
     area->m_AreaLocker = B::Child(*root, "AreaLocker", {}, false);
     engine::Object* bar = B::Child(*root, "TimeBar", {}, false);
-    area->m_TimeBarSprite =
-        B::AddSprite(*bar, "TimeBarBG", B::CommonAtlas, "UI_Bar_BG", {barWidth, 12}, {}, 2);
-    area->m_TimeBarFill = B::AddFill(*bar, "TimeBarFill", "UI_Bar_Fill", {barWidth, 12}, {}, 3);
+    engine::ui::Sprite* bg = B::AddSprite(*bar, "TimeBarBG", B::CommonAtlas, "UI_Bar_BG", {barWidth, 12}, {}, 2);
+    area->m_TimeBarSprite = bg;
+    area->m_TimeBarFill = B::AddFill(bg->GetObject(), "TimeBarFill", "UI_Bar_Fill", {barWidth, 12}, {}, 3);
+    auto* fade = B::AddTween<engine::ui::TweenAlpha>(bg->GetObject());
+    area->_timeBarAlpha = fade;
+    const engine::Handle<ZKUIPlayerAreaObject> handle(area);
+    fade->AddOnFinished(
+        [handle]
+        {
+            // Faded out: off, so the bar costs nothing until its next turn.
+            ZKUIPlayerAreaObject* self = handle.Get();
+            const engine::ui::Sprite* sprite = self ? self->m_TimeBarSprite.Get() : nullptr;
+            if (sprite && !self->m_barShown)
+                sprite->GetObject().GetParent()->SetActive(false);
+        });
     return area;
 }
 
@@ -25,6 +38,9 @@ bool ZKUIPlayerAreaObject::Initialize()
     m_ratio = 0;
     if (engine::ui::Sprite* fill = m_TimeBarFill.Get())
         fill->SetFillAmount(0);
+    m_barShown = false;
+    if (engine::ui::TweenAlpha* fade = _timeBarAlpha.Get())
+        ZKHudBuild::Glide(*fade, 0.0f, 0.0f, 0);
     if (engine::ui::Sprite* bar = m_TimeBarSprite.Get())
         bar->GetObject().GetParent()->SetActive(false);
     SetActiveAreaLocker(true);
@@ -37,10 +53,30 @@ void ZKUIPlayerAreaObject::SetActiveAreaLocker(bool on)
         locker->SetActive(on);
 }
 
-void ZKUIPlayerAreaObject::PlayAreaDirect(bool isCurrent)
+void ZKUIPlayerAreaObject::PlayAreaDirect(bool isCurrent, float duration, float delay)
 {
-    if (engine::ui::Sprite* bar = m_TimeBarSprite.Get())
-        bar->GetObject().GetParent()->SetActive(isCurrent);
+    PlayTimeBarShowHide(isCurrent, duration, delay);
+}
+
+void ZKUIPlayerAreaObject::PlayTimeBarShowHide(bool show, float duration, float delay)
+{
+    engine::ui::Sprite* bar = m_TimeBarSprite.Get();
+    engine::ui::TweenAlpha* fade = _timeBarAlpha.Get();
+    if (!bar || !fade)
+        return;
+    engine::Object& group = *bar->GetObject().GetParent();
+    const float alpha = group.IsActiveSelf() ? bar->GetAlpha() : 0.0f;
+    m_barShown = show;
+    if (!show && alpha <= 0)
+    {
+        group.SetActive(false);
+        return;
+    }
+    group.SetActive(true);
+    fade->SetDelay(std::fmax(delay, 0.0f));
+    ZKHudBuild::Glide(*fade, alpha, show ? 1.0f : 0.0f, duration);
+    if (duration <= 0 && !show)
+        group.SetActive(false);
 }
 
 engine::Vector3 ZKUIPlayerAreaObject::UpdateCurrentTimeBarSlider(float ratio)
@@ -63,5 +99,5 @@ engine::Vector3 ZKUIPlayerAreaObject::UpdateCurrentTimeBarSlider(float ratio)
 bool ZKUIPlayerAreaObject::IsTimeBarShown() const
 {
     const engine::ui::Sprite* bar = m_TimeBarSprite.Get();
-    return bar && bar->GetObject().IsActiveInHierarchy();
+    return m_barShown && bar && bar->GetObject().IsActiveInHierarchy();
 }

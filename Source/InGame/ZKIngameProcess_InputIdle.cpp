@@ -27,6 +27,7 @@
 
 #include "engine/Log.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -485,6 +486,34 @@ void ZKIngameProcess_InputIdle::EnterSelectMode(const ZKSkillInstance& skill)
     ClearSelection();
     if (ZKIIngameTurnScreen* screen = ShownScreen())
         screen->StartBlockSelectMode(actor->GetSide(), m_selectedSkillUid, 0);
+    m_refs.Presentation->GetRenderSink().ShowSelectableBlocks(SelectableBlocks(skill));
+}
+
+// The blocks a first pick would be taken at: the same tests the pick meets.
+std::vector<uint32_t> ZKIngameProcess_InputIdle::SelectableBlocks(const ZKSkillInstance& skill)
+{
+    std::vector<ZKBlock*> candidates;
+    std::vector<ZKBlock*> refused;
+    m_refs.Executers->SplitTargets(&skill, candidates, refused);
+    candidates.insert(candidates.end(), refused.begin(), refused.end());
+    std::vector<uint32_t> uids;
+    for (const ZKBlock* block : candidates)
+        if (IsPickable(*block) && (skill.IsSelectTwice() ? m_refs.Executers->CanSelectFirst(&skill, block->Uid)
+                                                         : m_refs.Executers->CanUse(&skill, block->Uid, 0)))
+            uids.push_back(block->Uid);
+    std::sort(uids.begin(), uids.end());
+    return uids;
+}
+
+bool ZKIngameProcess_InputIdle::IsPickable(const ZKBlock& block) const
+{
+    return m_refs.Info->IsPvpMode() || m_refs.BlockProcess->IsInPlayArea(block.Position.x, block.Position.y, true);
+}
+
+void ZKIngameProcess_InputIdle::WarnImpossibleSelect(ZKGridPoint cell)
+{
+    if (auto* r = m_refs.Presentation->GetRenderSink().Queue<ZKRenderData_ImpossibleSelectBlockWarning>(0.0f))
+        r->Cell = cell;
 }
 
 void ZKIngameProcess_InputIdle::CancelSelectMode()
@@ -497,6 +526,7 @@ void ZKIngameProcess_InputIdle::CancelSelectMode()
     m_refs.State->IsBlockSelectMode = false;
     if (ZKIIngameTurnScreen* screen = ShownScreen())
         screen->CancelBlockSelectMode();
+    m_refs.Presentation->GetRenderSink().ShowSelectableBlocks({});
 }
 
 bool ZKIngameProcess_InputIdle::SelectSkillTarget(uint32_t uid)
@@ -510,24 +540,37 @@ bool ZKIngameProcess_InputIdle::SelectSkillTarget(uint32_t uid)
         return false;
     }
     const ZKBlock* block = uid != 0 ? m_refs.Board->FindBlockById(uid) : nullptr;
-    if (block == nullptr || (!m_refs.Info->IsPvpMode() &&
-                             !m_refs.BlockProcess->IsInPlayArea(block->Position.x, block->Position.y, true)))
+    if (block == nullptr)
         return false;
+    // Every refused pick warns at the tapped block.
+    if (!IsPickable(*block))
+    {
+        WarnImpossibleSelect(block->Position);
+        return false;
+    }
     if (skill->IsSelectTwice())
     {
         if (uid == m_secondTargetUid)
+        {
+            WarnImpossibleSelect(block->Position);
             return true;
+        }
         if (m_secondTargetUid == 0 || !m_refs.Executers->CanSelectSecond(skill, m_secondTargetUid, uid))
         {
             if (m_refs.Executers->CanSelectFirst(skill, uid))
                 m_secondTargetUid = uid;
+            else
+                WarnImpossibleSelect(block->Position);
             return true;
         }
     }
     const uint32_t first = skill->IsSelectTwice() ? m_secondTargetUid : uid;
     const uint32_t second = skill->IsSelectTwice() ? uid : 0;
     if (!m_refs.Executers->CanUse(skill, first, second))
+    {
+        WarnImpossibleSelect(block->Position);
         return false;
+    }
     const uint32_t skillUid = skill->GetSkillUid();
     CancelSelectMode();
     m_refs.GameMode->RequestSkillAt(skillUid, PointOf(first), PointOf(second));

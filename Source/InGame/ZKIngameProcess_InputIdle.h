@@ -6,7 +6,9 @@
 #include "ZKPvpPackets.h"
 
 #include <cstdint>
+#include <vector>
 
+class ZKBlock;
 class ZKBlockAI;
 class ZKSkillInstance;
 
@@ -80,6 +82,9 @@ private:
     // A skill that needs the player's pick waits for a tapped block.
     void EnterSelectMode(const ZKSkillInstance& skill);
     void CancelSelectMode();
+    std::vector<uint32_t> SelectableBlocks(const ZKSkillInstance& skill);
+    bool IsPickable(const ZKBlock& block) const;
+    void WarnImpossibleSelect(ZKGridPoint cell);
     bool SelectSkillTarget(uint32_t uid);
     void ForceEndNoMove();
     void ForceChangeTurnPvp();

@@ -3,6 +3,9 @@
 #include "ZKGridPoint.h"
 #include "ZKRenderData.h"
 
+#include <cstdint>
+#include <vector>
+
 // Where the board logic leaves its render records. The logic never waits for
 // the presentation and reads nothing back but timings, which are 0 while the
 // presentation is skipped (simulation, bot thinking, headless runs).
@@ -37,6 +40,9 @@ public:
     // Headless they are nothing.
     virtual void QueueSwapSuccess(uint32_t, uint32_t) {}
     virtual void QueueFullStepDown(int32_t) {}
+    // The blocks a skill waiting for its target may be aimed at glow while
+    // the player picks (each call replaces the last list; empty clears).
+    virtual void ShowSelectableBlocks(const std::vector<uint32_t>&) {}
 
     // Creates, delays and queues a record of T's kind in one go.
     template <class T> T* Queue(float delay)

@@ -135,6 +135,13 @@ public:
     void SetCurrentValue(int n, int32_t value) override { m_block.SetCurrentValue(n, value); }
     void RefreshBlockObject() override { m_block.RefreshBlockObject(); }
     void ResetPosition() override { m_block.ResetPosition(); }
+    void SetSelectHighlight(bool on) override
+    {
+        if (on)
+            m_block.PlayHighlight();
+        else
+            m_block.StopHighlightAndWarning();
+    }
     // Gimmicks, cell layers, clocks, ovens, flips and cannons.
     int32_t GetHp() const override { return m_block.GetHp(); }
     void SetHp(int32_t hp) override { m_block.SetHp(hp); }

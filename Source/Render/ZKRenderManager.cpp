@@ -155,6 +155,21 @@ void ZKRenderManager::QueueSwapSuccess(uint32_t uidA, uint32_t uidB)
     }
 }
 
+void ZKRenderManager::ShowSelectableBlocks(const std::vector<uint32_t>& uids)
+{
+    // A block gone since it began to glow is simply not found.
+    for (uint32_t uid : m_selectable)
+        if (ZKIRenderBlock* block = m_services.Blocks->GetById(uid))
+            block->SetSelectHighlight(false);
+    m_selectable.clear();
+    if (RenderDisabled)
+        return;
+    m_selectable = uids;
+    for (uint32_t uid : m_selectable)
+        if (ZKIRenderBlock* block = m_services.Blocks->GetById(uid))
+            block->SetSelectHighlight(true);
+}
+
 void ZKRenderManager::QueueSwapFailed(uint32_t uidA, uint32_t uidB)
 {
     if (RenderDisabled)

@@ -78,6 +78,7 @@ public:
 
     // Ready-made records.
     void QueueSwapSuccess(uint32_t uidA, uint32_t uidB) override;
+    void ShowSelectableBlocks(const std::vector<uint32_t>& uids) override;
     void QueueSwapFailed(uint32_t uidA, uint32_t uidB);
     // The shuffle's nudge of a swap reserved while the board is busy; only
     // when both render blocks exist and neither is busy or nudging already.
@@ -168,6 +169,7 @@ private:
     bool m_smoothFixed = false;
     bool m_initialised = false;
     std::vector<ZKBlockRecord*> m_setupRecords;
+    std::vector<uint32_t> m_selectable; // glowing for the waiting skill
     size_t m_setupNext = 0;
     int m_setupLayer = 0;
     bool m_setupTrailingFrame = false;

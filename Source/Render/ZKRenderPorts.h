@@ -138,6 +138,8 @@ public:
     virtual void ResetReserveSwapTransferRoot() {}
     virtual void ResetPosition() {}
     virtual void PlayHighlight() {}
+    // The glow of a block the waiting skill may target.
+    virtual void SetSelectHighlight(bool) {}
     virtual void SetActiveJam(bool) {}
     // A bomb's swell before its blast.
     virtual bool StartBombExt(bool /*bombTween*/, bool /*jam*/) { return false; }

@@ -1,16 +1,20 @@
 #include "ZKHudTestSupport.h"
 
 #include "ZKUIActorObject.h"
+#include "ZKUIIngameFocusBlock.h"
 #include "ZKUIIngameGoldInfo.h"
 #include "ZKUIIngameSkipBtn.h"
 #include "ZKUIIngameTopInfo.h"
+#include "ZKUIPlayerAreaObject.h"
 
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Widget.h"
 
+#include <algorithm>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -21,6 +25,12 @@ class ZKHudMotionTest : public ZKHudTest
 float Alpha(const engine::Handle<engine::ui::Sprite>& sprite)
 {
     return sprite.Get()->GetAlpha();
+}
+
+// What a widget shows: its alpha with its parents', or -1 once hidden.
+float Seen(const engine::ui::Widget* widget)
+{
+    return widget && widget->GetObject().IsActiveInHierarchy() ? widget->GetFinalAlpha() : -1.0f;
 }
 
 float DimAlpha(const ZKUIIngameMain& s)
@@ -116,6 +126,111 @@ TEST_F(ZKHudMotionTest, ANewPlayStopsADimHalfWay)
     Frames(3);
     EXPECT_EQ(screen->m_LockerBG.Get()->GetAlpha(), 0.0f);
     EXPECT_EQ(screen->m_MultiBG.Get()->GetColor().r, 1.0f);
+}
+
+// The clips of the balloons, the focus marker, the gold and the turn owner's
+// time bar: what each shows at which time after it starts.
+TEST_F(ZKHudMotionTest, ClipsShowWhatTheyShowAtTheirTimes)
+{
+    using S = ZKUIIngameMain;
+    using A = ZKUIActorObject;
+    using F = ZKUIIngameFocusBlock;
+    using G = ZKUIIngameGoldInfo;
+    const auto panel = [](const S& s, ZKActorSide side) { return s.GetUIActorObjectByPlayerType(side); };
+    const auto label = [panel](const engine::Handle<engine::ui::Label> A::*field)
+    { return [panel, field](const S& s) { return Seen((panel(s, ZKActorSide::Me)->*field).Get()); }; };
+    const auto bar = [panel](ZKActorSide side)
+    { return [panel, side](const S& s) { return Seen(panel(s, side)->m_AreaLocker.Get()->m_TimeBarSprite.Get()); }; };
+    const auto marker = [](const S& s)
+    { return Seen(s.m_FocusBlock.Get()->GetObject().FindChild("Marker")->GetComponent<engine::ui::Widget>()); };
+    const auto punch = [](const S& s)
+    { return s.GetTopInfo()->m_GoldRewardInfo.Get()->GetTransform().GetLocalScale().x; };
+    const float stood = A::BalloonPopSeconds + A::BalloonStandSeconds;
+    const float gone = stood + A::BalloonFadeOutSeconds;
+    // The properties' turn locker: 0.6 s after 0.2 s.
+    const float lockDelay = 0.2f;
+    const float lockTime = 0.6f;
+    struct Sample
+    {
+        float at; // seconds after the clip starts
+        float shown;
+    };
+    const struct Case
+    {
+        const char* name;
+        ZKStageMode mode;
+        std::function<void(S&)> op;
+        std::function<float(const S&)> value;
+        std::vector<Sample> samples;
+    } cases[] = {
+        {"turns-left balloon", ZKStageMode::MoveTurn, [](S& s) { s.ShowRemainTurnBalloon(3); },
+         label(&A::m_RemainTurnWarningBalloonLabel),
+         {{0, 0}, {A::BalloonPopSeconds / 2, 0.5f}, {A::BalloonPopSeconds, 1}, {stood, 1},
+          {stood + A::BalloonFadeOutSeconds / 2, 0.5f}, {gone + 0.05f, -1}, {gone + 1, -1}}},
+        {"talk balloon", ZKStageMode::MoveTurn, [](S& s) { s.ShowTalkBalloon("Great!"); },
+         label(&A::m_BalloonLabel),
+         {{0, 0}, {A::BalloonPopSeconds / 2, 0.5f}, {1.0f, 1}, {stood + A::BalloonFadeOutSeconds / 2, 0.5f},
+          {gone + 0.05f, -1}}},
+        {"focus marker blinks", ZKStageMode::MoveTurn, [](S& s) { s.PlaySelectedBlockDirect({3, 4}); }, marker,
+         {{0, 1}, {F::BlinkSeconds / 4, (1 + F::BlinkAlpha) / 2}, {F::BlinkSeconds / 2, F::BlinkAlpha},
+          {F::BlinkSeconds, 1}, {F::BlinkSeconds * 5 / 2, F::BlinkAlpha}}},
+        {"focus marker stops", ZKStageMode::MoveTurn,
+         [](S& s)
+         {
+             s.PlaySelectedBlockDirect({3, 4});
+             s.StopSelectedBlockDirect();
+         },
+         marker, {{0, -1}, {1, -1}}},
+        {"gold punches as it counts", ZKStageMode::MoveTurn,
+         [](S& s)
+         {
+             s.SettingForGoldUI();
+             s.SetRewardGold(300);
+         },
+         punch, {{0, 1}, {G::PunchSeconds / 4, (1 + G::PunchScale) / 2}, {G::PunchSeconds / 2, G::PunchScale},
+                 {G::PunchSeconds, 1}, {1, 1}}},
+        {"gold punches on a portion", ZKStageMode::MoveTurn,
+         [](S& s)
+         {
+             s.SettingForGoldUI();
+             s.GetTopInfo()->m_GoldRewardInfo.Get()->AddGold(50);
+         },
+         punch, {{0, 1}, {G::PunchSeconds / 2, G::PunchScale}, {G::PunchSeconds + 0.05f, 1}}},
+        {"turn owner's bar fades in", ZKStageMode::Pvp, [](S& s) { s.SetCurrentPlayerUI(2); },
+         bar(ZKActorSide::Enemy),
+         {{0, 0}, {lockDelay, 0}, {lockDelay + lockTime / 2, 0.5f}, {lockDelay + lockTime, 1}, {3, 1}}},
+        {"past owner's bar fades out", ZKStageMode::Pvp,
+         [this](S& s)
+         {
+             s.SetCurrentPlayerUI(2);
+             Frames(10);
+             s.SetCurrentPlayerUI(1);
+         },
+         bar(ZKActorSide::Enemy),
+         {{0, 1}, {lockDelay, 1}, {lockDelay + lockTime / 2, 0.5f}, {lockDelay + lockTime + 0.05f, -1}}},
+        {"a bar never shown stays hidden", ZKStageMode::Pvp, [](S& s) { s.SetCurrentPlayerUI(2); },
+         bar(ZKActorSide::Me), {{0, -1}, {lockDelay + lockTime / 2, -1}, {3, -1}}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        MakePlay(c.mode);
+        Frames(3);
+        c.op(*screen);
+        double elapsed = 0;
+        for (const Sample& at : c.samples)
+        {
+            SCOPED_TRACE(at.at);
+            // Small frames, as the game runs them.
+            while (elapsed + 1e-4 < at.at)
+            {
+                const double dt = std::min(0.01, at.at - elapsed);
+                Frames(1, dt);
+                elapsed += dt;
+            }
+            EXPECT_NEAR(c.value(*screen), at.shown, 0.02f);
+        }
+    }
 }
 
 // The Merge Match score and the finish-time gold count up to their value;

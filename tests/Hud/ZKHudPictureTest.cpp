@@ -8,6 +8,8 @@
 #include "ZKTextLookup.h"
 #include "ZKTextTableStore.h"
 #include "ZKUIActorObject.h"
+#include "ZKUIIngameGoldInfo.h"
+#include "ZKUIIngameTopInfo.h"
 #include "ZKUIItemObject.h"
 
 #include "engine/ui/Sprite.h"
@@ -19,6 +21,16 @@ namespace
 {
 class ZKHudPictureTest : public ZKHudTest
 {
+protected:
+    // The screen over a dark stand-in board, saved as the file.
+    void DrawOverBoard(ZKHudPicture& picture, const char* file)
+    {
+        engine::DrawList list;
+        ZKHudPicture::Background(list);
+        list.Quad({60, 340, 600, 600}, {0, 0, 0, 90});
+        screen->Draw(list, picture.Atlases(), picture.Metrics());
+        picture.Save(list, file);
+    }
 };
 } // namespace
 
@@ -139,14 +151,7 @@ TEST_F(ZKHudPictureTest, TheFinishTimeBonusAndASentEmotionDrawPictures)
     smile->IconAtlas = ZKHudBuild::CommonAtlas;
     smile->IconSprite = "Icon_Star";
     items.Datas.Insert(7001u, std::move(smile));
-    const auto draw = [&](const char* file)
-    {
-        engine::DrawList list;
-        ZKHudPicture::Background(list);
-        list.Quad({60, 340, 600, 600}, {0, 0, 0, 90});
-        screen->Draw(list, picture.Atlases(), picture.Metrics());
-        picture.Save(list, file);
-    };
+    const auto draw = [&](const char* file) { DrawOverBoard(picture, file); };
     MakePlay(ZKStageMode::MoveTurn);
     screen->SetActiveFinishTimeDirectGroup(true);
     screen->SettingForGoldUI();
@@ -163,4 +168,29 @@ TEST_F(ZKHudPictureTest, TheFinishTimeBonusAndASentEmotionDrawPictures)
     Frames(3);
     draw("emotion.png");
     play.Items = nullptr;
+}
+
+// The clips caught mid-way, drawn as above: the turns-left balloon fading
+// in, the focus marker mid-blink and the reward gold at its swell
+// (clips.png); the rival's time bar half faded in at its turn (pvp-turn.png).
+TEST_F(ZKHudPictureTest, TheClipsDrawPicturesMidWay)
+{
+    ZKHudPicture picture;
+    ASSERT_TRUE(picture.IsReady());
+    const auto draw = [&](const char* file) { DrawOverBoard(picture, file); };
+    MakePlay(ZKStageMode::MoveTurn);
+    Frames(3);
+    screen->ShowRemainTurnBalloon(3);
+    screen->PlaySelectedBlockDirect({3, 4});
+    screen->SettingForGoldUI();
+    screen->SetRewardGold(500);
+    Frames(3, 0.05);
+    EXPECT_GT(screen->GetTopInfo()->m_GoldRewardInfo.Get()->GetTransform().GetLocalScale().x, 1.2f);
+    draw("clips.png");
+
+    MakePlay(ZKStageMode::Pvp);
+    Frames(3);
+    screen->SetCurrentPlayerUI(2);
+    Frames(5, 0.1);
+    draw("pvp-turn.png");
 }

@@ -12,6 +12,8 @@
 #include "ZKIngamePlayFixture.h"
 #include "ZKIngamePlayState.h"
 #include "ZKIngameStateFinishTime.h"
+#include "ZKPlayerInputController.h"
+#include "ZKRenderSink.h"
 #include "ZKSkillCategory.h"
 #include "ZKSkillInstance.h"
 
@@ -102,6 +104,16 @@ struct RecordingScreen final : ZKIIngameTurnScreen
     }
 };
 
+// Sets the play up on the screen and runs it to the player's first command.
+void StartShown(Play& play, RecordingScreen& screen, const ZKIngameStartInfo& start)
+{
+    screen.actors = &play.context.GetActors();
+    EXPECT_TRUE(play.Setup(start, ZKIngamePlayTest::Seed, false).ok());
+    play.context.Start();
+    play.RunToEnd(2000, [&play] { return play.Kind() == ZKIngameProcessKind::InputIdle; });
+    EXPECT_EQ(play.Kind(), ZKIngameProcessKind::InputIdle);
+}
+
 // A play whose turn states show on the recording screen, waiting for the
 // player's first command.
 struct ShownPlay : Play
@@ -110,11 +122,7 @@ struct ShownPlay : Play
     explicit ShownPlay(const ZKIngameStartInfo& start)
         : Play([this](ZKIngameContext::Services& s) { s.Screen = &screen; })
     {
-        screen.actors = &context.GetActors();
-        EXPECT_TRUE(Setup(start, ZKIngamePlayTest::Seed, false).ok());
-        context.Start();
-        RunToEnd(2000, [this] { return Kind() == ZKIngameProcessKind::InputIdle; });
-        EXPECT_EQ(Kind(), ZKIngameProcessKind::InputIdle);
+        StartShown(*this, screen, start);
     }
 };
 } // namespace
@@ -320,6 +328,25 @@ TEST(IngameTurnScreen, ASentEmotionShowsOnTheSendersPanel)
         1);
 }
 
+namespace
+{
+// The sample skill made to wait for one pick of the player.
+void PickedOnce(const ZKSkillData& from, ZKSkillData& to)
+{
+    to.UID = from.UID;
+    to.ActivateType = from.ActivateType;
+    to.UseBoardType = from.UseBoardType;
+    to.BehaviourType = from.BehaviourType;
+    to.Value01 = from.Value01;
+    to.Value02 = from.Value02;
+    to.Value03 = from.Value03;
+    to.Value04 = from.Value04;
+    to.Value05 = from.Value05;
+    to.Value06 = from.Value06;
+    to.ApplyType = ZKSkillApplyKind::SelectOnce;
+}
+} // namespace
+
 // A skill that needs the player's pick enters the block-select mode instead
 // of going off; the cancel button leaves it, and a tapped block is the
 // target the skill goes off at, which leaves the mode too.
@@ -328,17 +355,7 @@ TEST(IngameTurnScreen, ASkillThatNeedsATargetWaitsInTheBlockSelectMode)
     const ZKSkillData* random = ZKIngamePlayTest::Tables::Get().Skills->GetDataByUID(501);
     ASSERT_NE(random, nullptr);
     ZKSkillData picked;
-    picked.UID = random->UID;
-    picked.ActivateType = random->ActivateType;
-    picked.UseBoardType = random->UseBoardType;
-    picked.BehaviourType = random->BehaviourType;
-    picked.Value01 = random->Value01;
-    picked.Value02 = random->Value02;
-    picked.Value03 = random->Value03;
-    picked.Value04 = random->Value04;
-    picked.Value05 = random->Value05;
-    picked.Value06 = random->Value06;
-    picked.ApplyType = ZKSkillApplyKind::SelectOnce;
+    PickedOnce(*random, picked);
     for (const bool cancel : {true, false})
     {
         SCOPED_TRACE(cancel ? "cancelled" : "a block picked");
@@ -375,5 +392,165 @@ TEST(IngameTurnScreen, ASkillThatNeedsATargetWaitsInTheBlockSelectMode)
         }
         EXPECT_FALSE(play.context.GetState().IsBlockSelectMode);
         EXPECT_EQ(play.screen.Count("select off"), 1);
+    }
+}
+
+namespace
+{
+// A record sink that also keeps every list of blocks the select mode made glow.
+struct HighlightSink final : ZKIRenderSink
+{
+    ZKRenderSink inner{ZKRenderSink::Mode::Record};
+    std::vector<std::vector<uint32_t>> glows;
+
+    ZKRenderData* CreateRenderData(ZKRenderKind kind) override { return inner.CreateRenderData(kind); }
+    ZKRenderData* EnqueueRenderData(ZKRenderData* r) override { return inner.EnqueueRenderData(r); }
+    bool IsSkipping() const override { return inner.IsSkipping(); }
+    float GetQueuedEndTime() const override { return inner.GetQueuedEndTime(); }
+    void BeginStep() override { inner.BeginStep(); }
+    float GetWingShotFlightTime(ZKGridPoint a, ZKGridPoint b) const override
+    {
+        return inner.GetWingShotFlightTime(a, b);
+    }
+    float GetBeeFlightTime(ZKGridPoint a, ZKGridPoint b) const override { return inner.GetBeeFlightTime(a, b); }
+    float GetFirecrackerFlightTime(ZKGridPoint a, ZKGridPoint b) const override
+    {
+        return inner.GetFirecrackerFlightTime(a, b);
+    }
+    void ShowSelectableBlocks(const std::vector<uint32_t>& uids) override { glows.push_back(uids); }
+
+    std::vector<ZKGridPoint> Warnings() const
+    {
+        std::vector<ZKGridPoint> cells;
+        while (const auto* w = inner.FindQueued<ZKRenderData_ImpossibleSelectBlockWarning>(cells.size()))
+            cells.push_back(w->Cell);
+        return cells;
+    }
+};
+
+struct HighlightPresentation final : ZKIIngamePresentation
+{
+    HighlightSink Sink;
+    ZKIRenderSink& GetRenderSink() override { return Sink; }
+    bool HasQueuedPresentation() const override { return false; }
+    void Update(const ZKIngameFrame&) override {}
+    void SetSkip(bool) override {}
+    void ClearWork() override {}
+    void Reset() override { Sink.inner.Clear(); }
+};
+
+// Made before the play, which is wired over them.
+struct SelectingParts
+{
+    RecordingScreen screen;
+    HighlightPresentation shown;
+};
+
+struct SelectingPlay : SelectingParts, Play
+{
+    explicit SelectingPlay(const ZKIngameStartInfo& start)
+        : Play(
+              [this](ZKIngameContext::Services& s)
+              {
+                  s.Screen = &screen;
+                  s.Presentation = &shown;
+              })
+    {
+        StartShown(*this, screen, start);
+    }
+};
+} // namespace
+
+// While a skill waits for its target the blocks it may be aimed at glow, and
+// only those; a pick the skill refuses warns at the tapped block and keeps
+// the mode; leaving the mode, by a pick or the cancel button, puts the glow out.
+TEST(IngameTurnScreen, TheBlockSelectModeShowsItsTargetsAndWarnsOfARefusedPick)
+{
+    const ZKSkillData* base = ZKIngamePlayTest::Tables::Get().Skills->GetDataByUID(501);
+    ASSERT_NE(base, nullptr);
+    enum class Pick
+    {
+        Cancel,
+        Target,
+        Refused,
+    };
+    const struct
+    {
+        const char* name;
+        ZKIngameStartInfo start;
+        ZKSkillBoardKind board; // PvP: the half the skill is aimed at
+        Pick pick;
+        bool modeAfter;
+        size_t warnings;
+    } cases[] = {
+        {"cancelled", Play::MakeStart(101), ZKSkillBoardKind::All, Pick::Cancel, false, 0},
+        {"a glowing block picked", Play::MakeStart(101), ZKSkillBoardKind::All, Pick::Target, false, 0},
+        {"a block of the other half picked", Play::MakeStart(112, 0, true), ZKSkillBoardKind::MyBoard,
+         Pick::Refused, true, 1},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        ZKSkillData picked;
+        PickedOnce(*base, picked);
+        picked.UseBoardType = c.board;
+        SelectingPlay play(c.start);
+        auto skill = std::make_unique<ZKSkillInstance>();
+        skill->Setup(501, ZKBlockColor::Red, 3);
+        skill->SetSkillData(&picked);
+        skill->FillCollected();
+        ASSERT_TRUE(play.context.GetActors().FindActorById(1)->GetSkillSet().AddSkill(std::move(skill)));
+        ASSERT_EQ(play.context.GetActors().CurrentActorId, 1) << "the player's turn";
+        HighlightSink& sink = play.shown.Sink;
+        ZKPlayerInputController& input = play.context.GetInputController();
+        input.OnClickSkill();
+        play.RunToEnd(play.frames + 2);
+        ASSERT_TRUE(play.context.GetState().IsBlockSelectMode);
+        ASSERT_EQ(sink.glows.size(), 1u);
+        const std::vector<uint32_t> glowing = sink.glows[0];
+        ASSERT_FALSE(glowing.empty());
+
+        const ZKBoardModel& board = play.context.GetBoard();
+        const ZKBlock* glow = nullptr;
+        const ZKBlock* dark = nullptr;
+        for (int y = board.GetTop(); y < board.GetBottom(); ++y)
+            for (int x = board.GetLeft(); x < board.GetRight(); ++x)
+                if (const ZKBlock* b = board.GetBlock(x, y))
+                {
+                    const bool lit = std::binary_search(glowing.begin(), glowing.end(), b->Uid);
+                    if (lit && y >= board.GetPlayBottom())
+                        ADD_FAILURE() << "a block below the play area glows at " << x << "," << y;
+                    const ZKBlock*& first = lit ? glow : dark;
+                    if (first == nullptr)
+                        first = b;
+                }
+        ASSERT_NE(glow, nullptr);
+        if (c.pick == Pick::Cancel)
+            input.OnCancelSelectBlockMode();
+        else if (c.pick == Pick::Target)
+            input.OnClickBlock(glow->Uid);
+        else
+        {
+            ASSERT_NE(dark, nullptr) << "the board has no block the skill refuses";
+            input.OnClickBlock(dark->Uid);
+        }
+        const ZKGridPoint tapped = dark ? dark->Position : ZKGridPoint::None();
+        play.RunToEnd(play.frames + 2);
+        EXPECT_EQ(play.context.GetState().IsBlockSelectMode, c.modeAfter);
+        const std::vector<ZKGridPoint> warnings = sink.Warnings();
+        ASSERT_EQ(warnings.size(), c.warnings);
+        if (c.warnings > 0)
+        {
+            EXPECT_EQ(warnings[0], tapped) << "at the tapped block";
+        }
+        if (c.modeAfter)
+        {
+            EXPECT_EQ(sink.glows.size(), 1u) << "the glow stays while the player picks again";
+        }
+        else
+        {
+            ASSERT_EQ(sink.glows.size(), 2u);
+            EXPECT_TRUE(sink.glows[1].empty()) << "the glow is out";
+        }
     }
 }
