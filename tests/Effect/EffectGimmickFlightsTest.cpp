@@ -60,7 +60,7 @@ struct Tuned : ZKEffectTest::Screen
 };
 } // namespace
 
-TEST(EffectPerspectiveMembers, EachFliesOnItsOwnCurvesForItsTimeAndLandsInItsFollowUp)
+TEST(EffectGimmickFlights, EachFliesOnItsOwnCurvesForItsTimeAndLandsInItsFollowUp)
 {
     const V3 from{0, 0, 0}, to{3, 0, 0};
     struct Case
@@ -151,7 +151,7 @@ TEST(EffectPerspectiveMembers, EachFliesOnItsOwnCurvesForItsTimeAndLandsInItsFol
     }
 }
 
-TEST(EffectPerspectiveMembers, OnTheGameTuningsOwnCurvesEachRisesAndComesDownOnItsTarget)
+TEST(EffectGimmickFlights, OnTheGameTuningsOwnCurvesEachRisesAndComesDownOnItsTarget)
 {
     // Seen through the board's own cameras, in the board view's units: a
     // flight that is still risen at its end is seen beside its target.
@@ -209,7 +209,7 @@ TEST(EffectPerspectiveMembers, OnTheGameTuningsOwnCurvesEachRisesAndComesDownOnI
     }
 }
 
-TEST(EffectPerspectiveMembers, AFlocksTimeCountsItsRunInTheTuningsWorldUnits)
+TEST(EffectGimmickFlights, AFlocksTimeCountsItsRunInTheTuningsWorldUnits)
 {
     // The board's cameras see 640 units to the world's one: three world
     // units of run are 1920 placed ones, and take 3 / 2 x 0.4 + 0.5.
@@ -231,7 +231,7 @@ TEST(EffectPerspectiveMembers, AFlocksTimeCountsItsRunInTheTuningsWorldUnits)
     }
 }
 
-TEST(EffectPerspectiveMembers, TheRabbitCandyRisesOnItsOwnArcTheOthersOnTheDestroyedBlocks)
+TEST(EffectGimmickFlights, TheRabbitCandyRisesOnItsOwnArcTheOthersOnTheDestroyedBlocks)
 {
     const V3 from{0, 0, 0}, to{0, 3, 0};
     for (K kind : {K::GimmickChangeRabbitCandyMoveTarget, K::KeyMoveToCar})
@@ -249,7 +249,7 @@ TEST(EffectPerspectiveMembers, TheRabbitCandyRisesOnItsOwnArcTheOthersOnTheDestr
     }
 }
 
-TEST(EffectPerspectiveMembers, AFirecrackerSwingsItsPictureBesideTheFlightWhileItsSmokeLandsOnTheTarget)
+TEST(EffectGimmickFlights, AFirecrackerSwingsItsPictureBesideTheFlightWhileItsSmokeLandsOnTheTarget)
 {
     // The swing turns the picture half a turn about a pivot 0.25 units
     // beside the run by the end: it hangs two pivot lengths off the line,
@@ -276,7 +276,7 @@ TEST(EffectPerspectiveMembers, AFirecrackerSwingsItsPictureBesideTheFlightWhileI
     EXPECT_TRUE(smokeOnTarget);
 }
 
-TEST(EffectPerspectiveMembers, TheInGameSceneSeesItsFlightsThroughTheBoardsCameras)
+TEST(EffectGimmickFlights, TheInGameSceneSeesItsFlightsThroughTheBoardsCameras)
 {
     // Without cameras a perspective flight never arrives; the scene's do.
     engine::World world;
