@@ -96,6 +96,8 @@ void AddFixedTexts(Texts& texts)
     texts.Fixed(708354 /* time label */, "남은 시간", "Time left");
     texts.Fixed(650498 /* heart max-up days */, "{0}일 남음", "{0} days left");
     texts.Fixed(638210 /* turns-left balloon */, "{0}번 남았어요!", "{0} moves left!");
+    // A locked item button: the level after the contents' start level.
+    texts.Fixed(651010 /* locked item */, "{0}레벨부터 아이템을 쓸 수 있어요", "Items can be used from level {0}");
     texts.Fixed(597506 /* endless level */, "무한", "Endless");
     texts.Fixed(688130 /* Merge Match time */, "남은 시간", "Time left");
 }
@@ -882,8 +884,6 @@ struct Builder
         t->RevivalMoveTurn = 5;
         t->UseBoostStartLevel = 4;
         t->UseConsumeStartLevel = 6;
-        // What a locked item button says: the level after the start level.
-        T.Fixed(651010, "{0}레벨부터 아이템을 쓸 수 있어요", "Items can be used from level {0}");
         t->BeginUserRewardStartLevel = 1;
         t->BeginUserRewardID = DropStarter;
         t->CollectionErrorRewardID = DropOf(MoneyItem(ZKMoneyType::Gold));
