@@ -1144,6 +1144,28 @@ bool Thing(cairo_t* cr, const ZKSpriteDrawing& d, Rgb c, double w, double h)
     }
     case F::Glow:
     {
+        if (d.mask == 2)
+        {
+            // A twinkle: a soft halo under a thin four-pointed star with a
+            // white heart, small enough to sit on a block's corner.
+            cairo_pattern_t* halo = cairo_pattern_create_radial(cx, cy, 0, cx, cy, w / 2);
+            cairo_pattern_add_color_stop_rgba(halo, 0, c.r, c.g, c.b, 0.55);
+            cairo_pattern_add_color_stop_rgba(halo, 1, c.r, c.g, c.b, 0);
+            cairo_set_source(cr, halo);
+            cairo_paint(cr);
+            cairo_pattern_destroy(halo);
+            Polygon(cr, cx, cy, w * 0.46, 4, -kPi / 2, 0.2);
+            Source(cr, c, 1.0);
+            cairo_fill_preserve(cr);
+            // A fine dark edge keeps it seen on pale blocks too.
+            Source(cr, Shade(c, 0.55), 0.8);
+            cairo_set_line_width(cr, 1);
+            cairo_stroke(cr);
+            Polygon(cr, cx, cy, w * 0.26, 4, -kPi / 2, 0.3);
+            Source(cr, {1, 1, 1}, 1.0);
+            cairo_fill(cr);
+            return true;
+        }
         if (d.mask)
         {
             // A rim: a wash of the colour over the block, a thick frame with

@@ -165,6 +165,8 @@ void Blocks(Builder& b)
     b.Picture(kAtlas1, "G_BlockShowFlash", F::Glow, 0xFFE082);
     b.Picture(kAtlas1, "G_BlockHideFlash", F::Glow, 0xB3E5FC);
     b.Picture(kAtlas1, "G_BlockDamage", F::Glow, 0x3E2723);
+    // The twinkle the specials and jewels wear while they wait.
+    b.Add(kAtlas1, "G_BlockSparkle", {F::Glow, 0xFFC400, M::None, 2}, 32, 32);
 }
 
 void Gimmicks(Builder& b)

@@ -740,7 +740,7 @@ ZKUIBlockObject* ZKUIBlock::CreateAndAddBlockObject(ZKUIBlockObjectType kind)
     object->Value->SetColor({0.1f, 0.1f, 0.1f, 1});
     label->SetActive(false);
     object->CreatePulses(w, h);
-    object->Clips = ZKUIBlockObjectClips::Create(*o, w, h);
+    object->Clips = ZKUIBlockObjectClips::Create(*o, w, h, kind);
     object->CreateFlock();
     object->CreatePieces(m_mapper && m_mapper->IsMirrored());
     o->SetActive(false);
@@ -863,6 +863,11 @@ void ZKUIBlock::PlayHitIdleEffect(int32_t hitCount)
 void ZKUIBlock::HideHitIdleObjectAll()
 {
     ForEachActive([](ZKUIBlockObject& o) { o.Clips->HideHitIdleObjectAll(); });
+}
+
+void ZKUIBlock::SetActiveIdleParticle(bool on)
+{
+    ForEachActive([on](ZKUIBlockObject& o) { o.Clips->SetActiveIdleParticle(on); });
 }
 
 void ZKUIBlock::PlayHighlight()

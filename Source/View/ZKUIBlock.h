@@ -221,7 +221,7 @@ public:
     void HideHitIdleObjectAll() override;
     void PlayQuakeAnimation() override { m_motion.PlayQuake(); }
     void SetActiveJam(bool) override {}
-    void SetActiveIdleParticle(bool) override {}
+    void SetActiveIdleParticle(bool on) override;
     void SetBGSpriteName(std::string_view) override {}
     void SetMouseLocalPosition(engine::Vector2 position) override;
     bool PlayBlockObject(ZKBlockObjectCall call, int32_t a, int32_t b) override;

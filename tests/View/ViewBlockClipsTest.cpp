@@ -1,7 +1,9 @@
-// A block object's state clips and flashes: the hits punch and shake it and
-// are over in their length, the damage loops run until stopped, show and hide
-// end at rest; the hit flashes, damage looks and their loops by hit count.
+// A block object's state clips and flashes: every state's clip moves the
+// picture and is over in its length (the loops run until stopped), ending at
+// rest; the hit flashes, damage looks and their loops by hit count; making a
+// special's glow; the idle sparkles of the kinds that have them.
 
+#include "ZKBlockProcessSettings.h"
 #include "ZKUIBlock.h"
 #include "ZKUIBlockObjectClips.h"
 
@@ -10,7 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <vector>
 
 namespace
 {
@@ -62,7 +66,10 @@ TEST_F(BlockClips, EachStateClipMovesThePictureForItsLengthAndEndsAtRest)
     };
     for (const Case c : {Case{A::Hit01, 1, false}, Case{A::Hit03, 1, false}, Case{A::Hit02, 2, false},
                          Case{A::Show, 1, false}, Case{A::Hide, 1, false}, Case{A::HitIdle01, 1, true},
-                         Case{A::HitIdle03, 1, true}})
+                         Case{A::HitIdle03, 1, true}, Case{A::PossibleSwap, 1, true},
+                         Case{A::MakeSpecialBlock, 1, false}, Case{A::Emotion, 1, false},
+                         Case{A::Damage, 1, false}, Case{A::Execute, 2, false}, Case{A::MoveShort, 1, false},
+                         Case{A::MoveLong, 0.5f, false}, Case{A::ShowIdle, 1, true}})
     {
         SCOPED_TRACE(static_cast<int>(c.state));
         const float length = view->GetBlockObjectAnimationLength(c.state);
@@ -82,35 +89,80 @@ TEST_F(BlockClips, EachStateClipMovesThePictureForItsLengthAndEndsAtRest)
     }
 }
 
-TEST_F(BlockClips, OnlyTheHitsDamageLoopsShowAndHideHaveClipsToWaitFor)
+TEST_F(BlockClips, EveryStateButNoneHasAClipToWaitForThatStartsAndEndsAtRest)
 {
     struct Case
     {
         A state;
         bool clip;
+        bool loops;
+        bool fromRest = true; // a show pops in from small
     };
-    for (const Case c : {Case{A::Hit01, true}, Case{A::HitIdle02, true}, Case{A::Show, true}, Case{A::Hide, true},
-                         Case{A::None, false}, Case{A::PossibleSwap, false}, Case{A::Emotion, false},
-                         Case{A::MoveShort, false}, Case{A::ShowIdle, false}, Case{A::MaxCount, false}})
+    for (const Case c :
+         {Case{A::None, false, false}, Case{A::PossibleSwap, true, true}, Case{A::MakeSpecialBlock, true, false},
+          Case{A::Emotion, true, false}, Case{A::Damage, true, false}, Case{A::Execute, true, false},
+          Case{A::MoveShort, true, false}, Case{A::MoveLong, true, false}, Case{A::Hit01, true, false},
+          Case{A::Hit03, true, false}, Case{A::HitIdle02, true, true}, Case{A::Show, true, false, false},
+          Case{A::Hide, true, false}, Case{A::ShowIdle, true, true}, Case{A::MaxCount, false, false},
+          Case{static_cast<A>(40), false, false}})
     {
         SCOPED_TRACE(static_cast<int>(c.state));
-        EXPECT_EQ(view->GetBlockObjectAnimationLength(c.state) > 0, c.clip);
-        EXPECT_EQ(view->GetBlockObjectAnimationLengthOf(O::Brick, c.state) > 0, c.clip);
+        const float length = view->GetBlockObjectAnimationLength(c.state);
+        EXPECT_EQ(length > 0, c.clip);
+        EXPECT_EQ(view->GetBlockObjectAnimationLengthOf(O::Brick, c.state), length);
+        EXPECT_EQ(IsBlockObjectClipLooping(c.state), c.loops);
         // A kind the view never made has nothing to wait for.
         EXPECT_EQ(view->GetBlockObjectAnimationLengthOf(O::Oven, c.state), 0.0f);
         view->PlayBlockObjectAnimation(O::Brick, c.state, 1, true);
         EXPECT_EQ(brick->Clips->GetPlaying(), c.clip ? c.state : A::None);
+        // The pose joins the rest it starts from; a clip that ends joins it
+        // again at its end, a loop's cycle comes round to it.
+        std::vector<ZKBlockClipPose> ends{GetBlockObjectClipPose(c.state, length * 0.9999f)};
+        if (c.fromRest)
+            ends.push_back(GetBlockObjectClipPose(c.state, length * 0.0001f));
+        for (const ZKBlockClipPose& p : ends)
+        {
+            EXPECT_NEAR(p.offset.x, 0, 0.2f);
+            EXPECT_NEAR(p.offset.y, 0, 0.2f);
+            EXPECT_NEAR(p.scale.x, 1, 0.01f);
+            EXPECT_NEAR(p.scale.y, 1, 0.01f);
+        }
+        view->StopAnimation();
     }
+    // A vehicle's hop waits as long as the board logic counts for it.
+    const ZKBlockProcessSettings settings;
+    EXPECT_FLOAT_EQ(view->GetBlockObjectAnimationLength(A::MoveShort), settings.FrogMoveShortAnimationLength);
+    EXPECT_FLOAT_EQ(view->GetBlockObjectAnimationLength(A::MoveShort), settings.CarMoveShortAnimationLength);
     // Nothing shown: nothing plays and nobody waits.
     view->ClearBlockObjectExcludeTypeInRange(O::None, 1, 63);
     view->ClearBlockObjectExcludeTypeInRange(O::None, 10000, 10006);
     EXPECT_EQ(view->GetBlockObjectAnimationLength(A::Hit01), 0.0f);
-    view->StopAnimation();
     view->PlayBlockObjectAnimationAll(A::Hit01, 1, true);
     EXPECT_EQ(brick->Clips->GetPlaying(), A::None);
     // Asked for a kind it never made, the view makes none.
     view->PlayBlockObjectAnimation(O::Oven, A::Hit01, 1, true);
     EXPECT_EQ(view->FindBlockObject(O::Oven), nullptr);
+}
+
+TEST_F(BlockClips, MakingASpecialSwellsItUnderAGlowThatFadesWithTheClip)
+{
+    const float length = view->GetBlockObjectAnimationLength(A::MakeSpecialBlock);
+    view->PlayBlockObjectAnimationAll(A::MakeSpecialBlock, 1, false);
+    EXPECT_TRUE(brick->Clips->IsMakeFlashShown());
+    EXPECT_TRUE(jelly->Clips->IsMakeFlashShown());
+    Run(length * 0.35);
+    const engine::Vector3 swell = brick->GetObject().GetTransform().GetLocalScale();
+    EXPECT_GT(swell.x, 1.2f);
+    EXPECT_FLOAT_EQ(swell.x, swell.y);
+    Run(length * 0.75);
+    EXPECT_FALSE(brick->Clips->IsMakeFlashShown());
+    EXPECT_TRUE(AtRest(brick));
+    // The other clips light no glow.
+    for (const A other : {A::Emotion, A::Execute, A::PossibleSwap})
+    {
+        view->PlayBlockObjectAnimationAll(other, 1, true);
+        EXPECT_FALSE(brick->Clips->IsMakeFlashShown()) << static_cast<int>(other);
+    }
 }
 
 TEST_F(BlockClips, AHitFlashesTheGlowOfItsCountClampedAndFadesOut)
@@ -195,4 +247,79 @@ TEST_F(BlockClips, OnlyShownKindsTakeTheCallsAndAKindShownAgainStartsClean)
     EXPECT_FALSE(brick->Clips->IsHitIdleFlashShown(1));
     EXPECT_FALSE(brick->Clips->IsHitIdleGroupShown(0));
     EXPECT_FALSE(brick->Clips->IsHitIdleGroupShown(1));
+}
+
+TEST_F(BlockClips, TheSpecialsAndTheJewelTwinkleWhileIdleUntilSwitchedOffAndAgainWhenShownAgain)
+{
+    struct Case
+    {
+        O kind;
+        bool sparkles;
+    };
+    for (const Case c : {Case{O::Stripe, true}, Case{O::Fish, true}, Case{O::CandyBomb, true},
+                         Case{O::Diagonal, true}, Case{O::WingBomb, true}, Case{O::CandyRainbow, true},
+                         Case{O::Jewel, true}, Case{O::Normal, false}, Case{O::Brick, false},
+                         Case{O::HeartRingBox, false}, Case{O::Jelly, false}, Case{O::Cement, false}})
+    {
+        SCOPED_TRACE(static_cast<int>(c.kind));
+        view->ShowBlockObjectType(c.kind);
+        const ZKUIBlockObject* o = view->FindBlockObject(c.kind);
+        ASSERT_NE(o, nullptr);
+        EXPECT_EQ(o->Clips->HasIdleParticles(), c.sparkles);
+        EXPECT_EQ(o->Clips->IsIdleParticleShown(), c.sparkles);
+        view->ClearBlockObjectExcludeTypeInRange(O::None, 1, 63);
+    }
+
+    view->ClearBlockObjectExcludeTypeInRange(O::Stripe, 1, 63);
+    view->ShowBlockObjectType(O::Stripe);
+    ZKUIBlockObject* stripe = view->FindBlockObject(O::Stripe);
+    ASSERT_NE(stripe, nullptr);
+    // Each sparkle twinkles bright once a cycle and rests unseen between.
+    std::array<float, ZKUIBlockObjectClips::kSparkleCount> brightest{};
+    std::array<float, ZKUIBlockObjectClips::kSparkleCount> faintest{1, 1, 1};
+    std::vector<engine::ui::Sprite*> sparkles;
+    if (engine::Object* root = stripe->GetObject().FindChild("IdleParticles"))
+        for (size_t i = 0; i < root->GetChildCount(); ++i)
+            sparkles.push_back(root->GetChild(i)->GetComponent<engine::ui::Sprite>());
+    ASSERT_EQ(sparkles.size(), brightest.size());
+    for (int f = 0; f < static_cast<int>(ZKUIBlockObjectClips::kSparkleSeconds / kDt); ++f)
+    {
+        world.RunFrame(kDt);
+        for (size_t i = 0; i < sparkles.size(); ++i)
+        {
+            brightest[i] = std::max(brightest[i], sparkles[i]->GetAlpha());
+            faintest[i] = std::min(faintest[i], sparkles[i]->GetAlpha());
+        }
+    }
+    for (size_t i = 0; i < sparkles.size(); ++i)
+    {
+        EXPECT_GT(brightest[i], 0.95f) << i;
+        EXPECT_EQ(faintest[i], 0.0f) << i;
+    }
+
+    // Off for the view's shown kinds (the render bridge's call off the play
+    // window); a hidden kind does not take it.
+    view->ShowBlockObjectType(O::Jelly);
+    view->ClearBlockObjectExcludeTypeInRange(O::Stripe, 1, 63);
+    view->ShowBlockObjectType(O::Jewel);
+    ZKUIBlockObject* jewel = view->FindBlockObject(O::Jewel);
+    view->ClearBlockObjectExcludeTypeInRange(O::Stripe, 1, 63);
+    view->SetActiveIdleParticle(false);
+    EXPECT_FALSE(stripe->Clips->IsIdleParticleShown());
+    EXPECT_TRUE(jewel->Clips->IsIdleParticleShown());
+    // Shown while already shown: left as it is.
+    view->ShowBlockObjectType(O::Stripe);
+    EXPECT_FALSE(stripe->Clips->IsIdleParticleShown());
+    view->SetActiveIdleParticle(true);
+    EXPECT_TRUE(stripe->Clips->IsIdleParticleShown());
+    view->SetActiveIdleParticle(false);
+    // Shown again after it went: reset, twinkling again.
+    view->ClearBlockObjectExcludeTypeInRange(O::None, 1, 63);
+    view->ShowBlockObjectType(O::Stripe);
+    EXPECT_TRUE(stripe->Clips->IsIdleParticleShown());
+    // And a new block in the view starts twinkling.
+    view->SetActiveIdleParticle(false);
+    view->SetInfo(6);
+    view->ShowBlockObjectType(O::Stripe);
+    EXPECT_TRUE(view->FindBlockObject(O::Stripe)->Clips->IsIdleParticleShown());
 }

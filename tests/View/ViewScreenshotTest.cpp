@@ -11,6 +11,7 @@
 #include "ZKBoardTextFixture.h"
 #include "ZKIngameUtil.h"
 #include "ZKIngameViewPorts.h"
+#include "ZKUIBlockObjectClips.h"
 #include "ZKUIBlockPieces.h"
 #include "ZKUIUtil.h"
 #include "ZKViewPlayFixture.h"
@@ -305,6 +306,54 @@ TEST_F(ViewScreens, BlocksCaughtInTheirStateClips)
         engine::ui::SpriteFrame frame;
         EXPECT_TRUE(atlases->FindSprite("Atlas/IngameBlockAtlas1", name, frame)) << name;
     }
+}
+
+// The first board of stage 110 with a row caught in the middle of the other
+// state clips: the possible-swap nudge, the making-special swell under its
+// glow, the emotion's hop, the damage shake, the execute punch, the short and
+// long moves' stretch and the show-idle breath, and a stripe twinkling at the
+// row's end; written to block-clips-more.png to look at.
+TEST_F(ViewScreens, BlocksCaughtInTheOtherStateClips)
+{
+    using A = ZKBlockObjectAnimKind;
+    ZKViewTest::ViewPlay view;
+    ASSERT_TRUE(view.Start(110, 4711));
+    ASSERT_TRUE(view.RunToInput());
+    const ZKBoardModel& model = view.play.context.GetBoard();
+    const int row = model.GetTop() + 5;
+    constexpr float kMiddle = 0.15f;
+    const A clips[] = {A::PossibleSwap, A::MakeSpecialBlock, A::Emotion,  A::Damage,
+                       A::Execute,      A::MoveShort,        A::MoveLong, A::ShowIdle};
+    std::vector<ZKUIBlock*> views;
+    for (int x = 0; x < 8; ++x)
+    {
+        ZKUIBlock* v = view.ViewAt(model, x, row);
+        ASSERT_NE(v, nullptr) << x;
+        // Each at a speed that brings it to its middle at the same moment.
+        v->PlayBlockObjectAnimationAll(clips[x], v->GetBlockObjectAnimationLength(clips[x]) / (2 * kMiddle),
+                                       true);
+        views.push_back(v);
+    }
+    ZKUIBlock* special = view.ViewAt(model, 8, row);
+    ASSERT_NE(special, nullptr);
+    special->ClearBlockObjectExcludeTypeInRange(ZKUIBlockObjectType::Stripe, 1, 63);
+    special->ShowBlockObjectType(ZKUIBlockObjectType::Stripe);
+    special->PushComponentData(ZKUIBlockObjectType::Stripe, ZKBlockComponentPush::SetBlockInfo,
+                               static_cast<int32_t>(ZKBlockColor::Sky), static_cast<int32_t>(ZKBlockType::StripeX),
+                               0, 0);
+    for (int i = 0; i < static_cast<int>(kMiddle * 60 + 0.5f); ++i)
+        view.world.RunFrame(1.0 / 60.0);
+    // Nothing of the play stopped them before the picture.
+    for (int x = 0; x < 8; ++x)
+    {
+        const ZKBlock* b = model.GetBlock(x, row);
+        const ZKUIBlockObject* o = views[static_cast<size_t>(x)]->FindBlockObject(GetBlockObjectType(b->Color, b->Type));
+        ASSERT_NE(o, nullptr) << x;
+        EXPECT_EQ(o->Clips->GetPlaying(), clips[x]) << x;
+    }
+    Shoot(view, "block-clips-more");
+    engine::ui::SpriteFrame frame;
+    EXPECT_TRUE(atlases->FindSprite("Atlas/IngameBlockAtlas1", "G_BlockSparkle", frame));
 }
 
 TEST_F(ViewScreens, EverySupplyImageIsAPictureOfTheAtlases)
