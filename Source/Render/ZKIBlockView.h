@@ -140,6 +140,7 @@ enum class ZKBlockObjectCall : int32_t
     SweaterValue = 3,  // the value shown
     SweaterMouse = 4,  // the mouse placed a direction step x, y off
     Light3x3Value = 5, // from the old value to the new one, tweened
+    IceBrickBreak = 6, // every ice brick from index a (0-based) still standing breaks
 };
 
 // Which side a landing bounce comes from.

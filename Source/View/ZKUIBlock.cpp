@@ -901,7 +901,10 @@ bool ZKUIBlock::PlayBlockObject(ZKBlockObjectCall call, int32_t a, int32_t b)
 {
     using C = ZKBlockObjectCall;
     const bool ruler = call == C::RulerHitTween || call == C::RulerMoving || call == C::RulerHideHitTween;
-    const O kind = ruler ? O::Ruler : call == C::Light3x3Value ? O::Light3x3 : O::Sweater;
+    const O kind = ruler                        ? O::Ruler
+                   : call == C::Light3x3Value   ? O::Light3x3
+                   : call == C::IceBrickBreak   ? O::IceBrickBox2x2
+                                                : O::Sweater;
     ZKUIBlockPieces* pieces = FindShownPieces(kind);
     if (!pieces)
         return false;
@@ -925,6 +928,9 @@ bool ZKUIBlock::PlayBlockObject(ZKBlockObjectCall call, int32_t a, int32_t b)
         break;
     case C::Light3x3Value:
         pieces->SetLightValueWithTween(a, b);
+        break;
+    case C::IceBrickBreak:
+        pieces->PlaySpriteAnimation(a);
         break;
     }
     return true;

@@ -702,6 +702,8 @@ void ZKUIBlockPieces::PlaySpriteAnimation(int32_t n)
         shard->SetAlpha(1);
         Show(shard, true);
         m_shardTime[static_cast<size_t>(i)] = 0;
+        // Its shard takes its place.
+        Show(m_pieces[static_cast<size_t>(i)], false);
     }
     m_bricksStanding = std::min(m_bricksStanding, std::max(n, 0));
 }

@@ -484,6 +484,45 @@ TEST_F(BlockPieces, TheLightsLitLampsPlayClipAfterClip)
         EXPECT_GT(clipsSeen[static_cast<size_t>(clip)], 0) << clip;
 }
 
+// The render bridge's call breaks the bricks from an index on, as a hit
+// takes them; a refresh after it, or a second call, breaks them no more.
+TEST_F(BlockPieces, TheBridgesIceBrickBreakBreaksTheBricksFromItsIndexOnce)
+{
+    ZKUIBlock* view = Show(T::G_IceBrickBox2x2, O::IceBrickBox2x2);
+    ZKUIBlockPieces* pieces = PiecesOf(view, O::IceBrickBox2x2);
+    ASSERT_NE(pieces, nullptr);
+    view->PushComponentData(O::IceBrickBox2x2, P::SetValue, 12, 0, 0, 0);
+    const auto breaking = [pieces]
+    {
+        std::string b;
+        for (int i = 0; i < ZKUIBlockPieces::kBricks; ++i)
+            b += pieces->IsBrickBreaking(i) ? '1' : '0';
+        return b;
+    };
+    struct Call
+    {
+        int32_t from;
+        int32_t refresh; // < 0: none
+        std::string breaking;
+        std::string standing;
+    };
+    for (const Call& c : {Call{9, -1, "000000000111", "111111111000"}, Call{9, 9, "000000000000", "111111111000"},
+                          Call{-4, -1, "111111111000", "000000000000"}, Call{0, 0, "000000000000", "000000000000"}})
+    {
+        SCOPED_TRACE(c.from);
+        ASSERT_TRUE(view->PlayBlockObject(ZKBlockObjectCall::IceBrickBreak, c.from, 0));
+        if (c.refresh >= 0)
+            view->PushComponentData(O::IceBrickBox2x2, P::SetValue, c.refresh, 0, 0, 0);
+        EXPECT_EQ(breaking(), c.breaking);
+        EXPECT_EQ(ShownMask(pieces->GetPieces(), ZKUIBlockPieces::kBricks), c.standing);
+        Step(ZKUIBlockPieces::kBreakTime);
+        EXPECT_EQ(breaking(), "000000000000");
+    }
+    // A view without a box shown takes no call.
+    view->ClearBlockObjectExcludeTypeInRange(O::None, 1, 63);
+    EXPECT_FALSE(view->PlayBlockObject(ZKBlockObjectCall::IceBrickBreak, 0, 0));
+}
+
 // Bricks a refresh takes away break: a shard falls and fades where each
 // stood; bricks gone before do not break again.
 TEST_F(BlockPieces, IceBricksTakenAwayBreakOnceWhereTheyStood)
