@@ -1,7 +1,11 @@
 // The render bridge onto the real views: a play's first board shows each of
-// its blocks in its own view, on its cell, as the sprite of its kind.
+// its blocks in its own view, on its cell, as the sprite of its kind; a tall
+// board's specials twinkle inside its window only.
 
 #include "ZKBlock.h"
+#include "ZKBoardTestSupport.h"
+#include "ZKIngameInfoData.h"
+#include "ZKUIBlockObjectClips.h"
 #include "ZKUIUtil.h"
 #include "ZKViewPlayFixture.h"
 
@@ -40,4 +44,37 @@ TEST(ViewBridge, TheFirstBoardOfAPlayShowsEveryBlockOnItsCell)
             ++shown;
         }
     EXPECT_GE(shown, 40);
+}
+
+// A tall board's specials twinkle only inside the play window: the set-up
+// switches the sparkles of the rows kept past its edge off.
+TEST(ViewBridge, OnlyTheSpecialsInsideATallBoardsWindowTwinkle)
+{
+    ZKBoardModel model;
+    SetUpBoard(model, 9, 13, 9);
+    model.ClampBottom(); // the window on the top nine rows, as a stage starts
+    ASSERT_TRUE(model.IsScrollable());
+    for (int y = 0; y < model.GetHeight(); ++y)
+        for (int x = 0; x < model.GetWidth(); ++x)
+            Put(model, x, y, (x + y) % 2 ? ZKBlockColor::Red : ZKBlockColor::Green,
+                x == 4 ? ZKBlockType::StripeX : ZKBlockType::Normal);
+    ZKIngameInfoData info;
+    ZKViewTest::ViewPlay view;
+    ASSERT_TRUE(view.Attach(model, info));
+    view.world.RunFrame(ZKViewTest::ViewPlay::Dt);
+    int inside = 0;
+    int outside = 0;
+    for (int y = 0; y < model.GetHeight(); ++y)
+    {
+        SCOPED_TRACE(y);
+        const ZKUIBlock* v = view.ViewAt(model, 4, y);
+        ASSERT_NE(v, nullptr);
+        const ZKUIBlockObject* stripe = v->FindBlockObject(ZKUIBlockObjectType::Stripe);
+        ASSERT_TRUE(stripe && stripe->IsActive());
+        const bool window = model.IsInPlayWindow(4, y);
+        EXPECT_EQ(stripe->Clips->IsIdleParticleShown(), window);
+        ++(window ? inside : outside);
+    }
+    EXPECT_GT(inside, 0);
+    EXPECT_GT(outside, 0);
 }
