@@ -34,10 +34,11 @@ void ZKIngameViewPorts::Register()
             return;
         view->SetPorts(std::make_unique<ZKIngameViewPorts>(SceneTargets(scene, *view)));
         // The ports place effects in the board's cell space: the effects hang
-        // under the board's cell frame, so they sit on the cells they name.
+        // in the board's effect layer, which lies where the cells lie, so
+        // they sit on the cells they name and draw over the board.
         if (auto* effects = dynamic_cast<ZKIngameEffectScene*>(scene.GetEffectManager()))
             if (ZKUIBoard* board = view->GetBoardView())
-                effects->SetBoardFrame(board->GetCellGrid());
+                effects->SetBoardFrame(board->GetEffectParent());
     };
 }
 

@@ -279,7 +279,11 @@ float ZKIngameViewPorts::PlayFlightOf(ZKIngameEffectManager& e, const ZKRenderFl
     {
     case L::General:
     case L::Harp:
-        return e.PlayGeneralMoveToMission(flight.Color, from, to);
+        // A piece counted by a curtain lands on the curtain's counter with
+        // the curtain's own burst and sound.
+        return e.PlayGeneralMoveToMission(flight.Color, from, to,
+                                          flight.End == ZKRenderFlightEnd::CarpetIcon ? ZKMissionMoveEnd::CurtainEnd
+                                                                                     : ZKMissionMoveEnd::MissionEnd);
     case L::Animal:
         return e.PlayAnimalMoveToMission(from, to, flight.Animal);
     case L::Frog:

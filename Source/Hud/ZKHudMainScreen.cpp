@@ -53,19 +53,6 @@ ZKUIBoard* SceneBoardView()
     auto* view = context ? dynamic_cast<ZKViewPresentation*>(context->GetServices().Presentation) : nullptr;
     return view ? view->GetBoardView() : nullptr;
 }
-
-// The stand-in board layout the scene draws: a square of 600 units in the
-// middle of the screen, the stage's cells in it.
-engine::Vector3 StandInCellCentre(const ZKBoardModel* board, ZKGridPoint cell)
-{
-    const int columns = board ? std::max(board->GetWidth(), 1) : 9;
-    const int rows =
-        board ? std::max(board->GetVisibleRows() > 0 ? board->GetVisibleRows() : board->GetHeight(), 1) : 9;
-    const float size = 600.0f / static_cast<float>(std::max(columns, rows));
-    const int top = board ? board->GetTop() : 0;
-    return {(static_cast<float>(cell.x) + 0.5f - static_cast<float>(columns) * 0.5f) * size,
-            (static_cast<float>(rows) * 0.5f - (static_cast<float>(cell.y - top) + 0.5f)) * size, 0};
-}
 } // namespace
 
 ZKHudMainScreen::ZKHudMainScreen(PlaySource source) : m_source(std::move(source))
@@ -148,8 +135,6 @@ void ZKHudMainScreen::Follow()
         return;
     m_key = key;
     m_clockActor = -1;
-    const ZKBoardModel* board = play->Board;
-    screen->CellCentre = [board](ZKGridPoint cell) { return StandInCellCentre(board, cell); };
     screen->Settings(*play);
     // A play set up after a replay has points the replay sent while the
     // screen showed no play; the score starts from them, not from 0.
@@ -183,37 +168,21 @@ void ZKHudMainScreen::Clear()
 
 void ZKHudMainScreen::ShowStoryFade(bool /*fadeIn*/, float /*duration*/) {}
 
-// The focus locks every cell but the focus cells on the play's board view; a
-// duration fades the locker in or out over it. Nothing shows while the play
-// replays without presentation (the source then finds no play).
-void ZKHudMainScreen::SetTutorialFocus(bool on, bool /*raise*/, const std::vector<ZKGridPoint>& points,
+// The focus locks every cell but the focus cells on the play's board view
+// and raises the board's panels; a duration fades the locker in or out over
+// it. Nothing shows while the play replays without presentation (the source
+// then finds no play).
+void ZKHudMainScreen::SetTutorialFocus(bool on, bool raise, const std::vector<ZKGridPoint>& points,
                                        float delay)
 {
-    if (ZKUIBoard* earlier = m_lockerBoard.Get())
-        earlier->StopRoutine(m_lockerHide);
-    m_lockerBoard = nullptr;
-    m_lockerHide = {};
+    ZKUIIngameMain* screen = m_screen.Get();
     uint64_t key = 0;
-    const std::optional<ZKHudPlay> play = m_source.Find ? m_source.Find(key) : std::nullopt;
-    ZKUIBoard* board = play && play->BoardView ? play->BoardView() : nullptr;
-    if (!board)
+    if (!screen || !m_source.Find || !m_source.Find(key))
         return;
-    if (on)
-    {
-        board->ShowTutorialFocusLockerAll(points);
-        if (delay > 0)
-            board->PlayTutorialPanelAlpha(true, delay);
-        return;
-    }
-    if (delay <= 0)
-    {
-        board->HideTutorialFocusLockerAll();
-        return;
-    }
-    board->PlayTutorialPanelAlpha(false, delay);
-    // The timer lives on the board, so it goes with it.
-    m_lockerBoard = board;
-    m_lockerHide = board->Invoke(delay, [board] { board->HideTutorialFocusLockerAll(); });
+    // The screen acts on the play it shows: set it up first when the focus
+    // comes before this frame's check.
+    Follow();
+    screen->SetTutorialFocus(on, raise, points, delay);
 }
 
 // The play's turn states reach the screen only once it shows their play:

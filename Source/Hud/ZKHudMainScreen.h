@@ -75,8 +75,4 @@ private:
     uint64_t m_key = 0;
     // The actor whose panel shows the turn clock; none after a set-up.
     int32_t m_clockActor = -1;
-    // A focus that ends over a duration hides its locker when the fade is
-    // done, on the board that shows it; a new focus calls that off.
-    engine::Handle<ZKUIBoard> m_lockerBoard;
-    engine::RoutineId m_lockerHide{};
 };

@@ -4,6 +4,7 @@
 
 #include "UIIngameMergeMatchGoldUIInfo.h"
 #include "ZKActorSkillSet.h"
+#include "ZKBoardCoordinateMapper.h"
 #include "ZKBoardModel.h"
 #include "ZKGamePropertyData.h"
 #include "ZKHudBuild.h"
@@ -290,6 +291,7 @@ void ZKUIIngameMain::SetupForPlay()
     m_notBGGroupHidden = false;
     StopAllRoutines();
     m_remainTimer = {};
+    m_focusHide = {};
     Show(_disconnectPanel, false);
     if (ZKUIBlockSelectInfo* banner = m_BlockSelectInfo.Get())
         banner->SetInputController(m_play.Input);
@@ -301,6 +303,9 @@ void ZKUIIngameMain::SetupForPlay()
     DeActiveBlockSelectMode();
     SetActiveFinishTimeDirectGroup(false);
     SetActiveActorManagerAlpha(false);
+    ResetAddHighBlockPanelDepth();
+    SetSortingOrder(BoardSortingOrder);
+    SetBlockPenelDepth(m_BlockPanelDepth);
     StopSelectedBlockDirect();
     if (ZKUIIngameSkipBtn* skip = m_FinishTimeSkipBtn.Get())
     {
@@ -393,6 +398,7 @@ void ZKUIIngameMain::Update()
 void ZKUIIngameMain::Clear()
 {
     StopAllRoutines();
+    m_focusHide = {};
     CancelMergeMatchRemainTimer();
     m_changeSettingAction = nullptr;
     m_pauseAction = nullptr;
@@ -920,9 +926,11 @@ void ZKUIIngameMain::PlaySelectedBlockDirect(ZKGridPoint cell)
         return;
     if (ZKUIIngameFocusBlock* focus = m_FocusBlock.Get())
     {
-        engine::Vector3 p = CellCentre ? CellCentre(cell) : engine::Vector3{};
-        p.z = 0;
-        focus->PlayDirect(p);
+        // The board view's mapper knows where the cell stands on screen, its
+        // scale, offset and a tall board's scroll included.
+        const ZKUIBoard* board = GetUIBoard();
+        const ZKBoardCoordinateMapper* mapper = board ? board->GetMapper() : nullptr;
+        focus->PlayDirect(mapper ? engine::Vector3(mapper->CellToWorld(cell.x, cell.y)) : engine::Vector3{});
     }
 }
 
@@ -1039,4 +1047,135 @@ void ZKUIIngameMain::InitMultiLineBGActive()
 ZKUIIngameTopInfo* ZKUIIngameMain::GetTopInfo() const
 {
     return m_topInfo.Get();
+}
+
+void ZKUIIngameMain::SetBlockPenelDepth(int depth)
+{
+    if (ZKUIBoard* board = GetUIBoard())
+        board->SetBlockPenelDepth(depth);
+}
+
+void ZKUIIngameMain::SetSortingOrder(int order)
+{
+    if (ZKUIBoard* board = GetUIBoard())
+        board->SetSortingOrder(order);
+}
+
+void ZKUIIngameMain::SetBlockPenelDepthForFocus(bool on)
+{
+    SetSortingOrder(on ? FocusBoardSortingOrder : BoardSortingOrder);
+    SetBlockPenelDepth(on ? FocusBlockPanelDepth : m_BlockPanelDepth);
+    engine::ui::Panel* actors = m_IngameActorManagerPanel.Get();
+    if (!actors)
+        return;
+    if (!on)
+    {
+        actors->SetSortingOrder(ActorPanelSortingOrder);
+        actors->SetDepth(ActorPanelDepth);
+    }
+    else if (m_play.Info && m_play.Info->IsPvpMode())
+    {
+        actors->SetSortingOrder(FocusActorPanelSortingOrder);
+        actors->SetDepth(FocusActorPanelDepth);
+    }
+}
+
+void ZKUIIngameMain::SetAddHighBlockPanelDepth(int depth)
+{
+    if (ZKUIBoard* board = GetUIBoard())
+        board->SetAddHighBlockPanelDepth(depth);
+}
+
+void ZKUIIngameMain::ResetAddHighBlockPanelDepth()
+{
+    if (ZKUIBoard* board = GetUIBoard())
+        board->ResetAddHighBlockPanelDepth();
+}
+
+void ZKUIIngameMain::ShowTutorialFocusLocker(const std::vector<ZKGridPoint>& cells)
+{
+    if (m_ignoreDirect)
+        return;
+    if (ZKUIBoard* board = GetUIBoard())
+        board->ShowTutorialFocusLockerAll(cells);
+}
+
+void ZKUIIngameMain::DelayTutorialFocusLocker(const std::vector<ZKGridPoint>& cells, float duration)
+{
+    if (m_ignoreDirect)
+        return;
+    ZKUIBoard* board = GetUIBoard();
+    if (!board)
+        return;
+    board->ShowTutorialFocusLockerAll(cells);
+    board->PlayTutorialPanelAlpha(true, duration);
+}
+
+void ZKUIIngameMain::DelayHideTutorialFocusLockerAll(float duration)
+{
+    ZKUIBoard* board = GetUIBoard();
+    if (!board)
+        return;
+    // A focus without the added depth drops its raise at once; one with it
+    // keeps the raise until the lockers are gone, so the pieces over the
+    // blocks do not drop under them mid-fade.
+    const bool added = board->IsAddHighBlockPanel();
+    if (!added)
+    {
+        ResetAddHighBlockPanelDepth();
+        SetBlockPenelDepthForFocus(false);
+    }
+    board->PlayTutorialPanelAlpha(false, duration);
+    if (m_focusHide)
+        StopRoutine(m_focusHide);
+    const engine::Handle<ZKUIIngameMain> self(this);
+    m_focusHide = Invoke(duration,
+                         [self, added]
+                         {
+                             ZKUIIngameMain* screen = self.Get();
+                             if (!screen)
+                                 return;
+                             screen->m_focusHide = {};
+                             if (added)
+                             {
+                                 screen->ResetAddHighBlockPanelDepth();
+                                 screen->SetBlockPenelDepthForFocus(false);
+                             }
+                             screen->HideTutorialFocusLockerAll();
+                         });
+}
+
+void ZKUIIngameMain::HideTutorialFocusLockerAll()
+{
+    if (m_ignoreDirect)
+        return;
+    if (ZKUIBoard* board = GetUIBoard())
+        board->HideTutorialFocusLockerAll();
+}
+
+void ZKUIIngameMain::SetTutorialFocus(bool on, bool raise, const std::vector<ZKGridPoint>& cells, float delay)
+{
+    // A new focus calls an earlier one's pending end off.
+    if (m_focusHide)
+        StopRoutine(m_focusHide);
+    m_focusHide = {};
+    if (on)
+    {
+        if (raise)
+            SetAddHighBlockPanelDepth(FocusAddHighBlockPanelDepth);
+        SetBlockPenelDepthForFocus(true);
+        if (delay > 0)
+            DelayTutorialFocusLocker(cells, delay);
+        else
+            ShowTutorialFocusLocker(cells);
+        return;
+    }
+    if (delay > 0)
+    {
+        DelayHideTutorialFocusLockerAll(delay);
+        return;
+    }
+    ResetAddHighBlockPanelDepth();
+    SetBlockPenelDepthForFocus(false);
+    HideTutorialFocusLockerAll();
 }

@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 class UIIngameMergeMatchGoldUIInfo;
 class ZKUIGlobalCommonAutoHide;
@@ -78,6 +79,21 @@ public:
     // What the frame behind the board adds to the cells' height (both sides).
     static constexpr float BoardFrameMargin = 52.0f;
 
+    // The board's panels: their own order under the rest of the scene's UI,
+    // and raised over it (the tutorial's layer among it) while a tutorial
+    // focuses cells. The actor area follows the raise in PvP only, where the
+    // panels are part of what the focus shows.
+    static constexpr int BoardSortingOrder = -10;
+    static constexpr int FocusBoardSortingOrder = 1;
+    static constexpr int FocusBlockPanelDepth = 80;
+    static constexpr int ActorPanelSortingOrder = 0;
+    static constexpr int ActorPanelDepth = 16;
+    static constexpr int FocusActorPanelSortingOrder = 1;
+    static constexpr int FocusActorPanelDepth = 85;
+    // What a focus that asks for it adds to the board's high panel.
+    static constexpr int FocusAddHighBlockPanelDepth = 20;
+    int m_BlockPanelDepth = 0;
+
     engine::Handle<engine::Object> m_PauseBtn;
     engine::Handle<engine::Object> m_StartGameLockerGroup;
     engine::Handle<engine::Object> m_FinishTimePanel;
@@ -108,8 +124,6 @@ public:
 
     // What reads the play's clock for the Merge Match window: seconds left.
     std::function<int64_t()> MergeMatchRemainSeconds;
-    // Where a board cell's centre is on screen (the board views know).
-    std::function<engine::Vector3(ZKGridPoint)> CellCentre;
 
     bool Initialize(Action changeSettingAction, Action pauseAction, bool isPvp);
     // The set-up for a play: the panels, the top info and the rest at once.
@@ -206,6 +220,24 @@ public:
     void SetActiveActorManagerAlpha(bool on);
     void ShowRemainTurnBalloon(int turns);
     ZKUIActorObject* GetActorObjectByIndex(int index) const;
+    // The board's block panel depth (its other panels keep their places
+    // around it) and the sorting order of all its panels.
+    void SetBlockPenelDepth(int depth);
+    void SetSortingOrder(int order);
+    void SetBlockPenelDepthForFocus(bool on);
+    void SetAddHighBlockPanelDepth(int depth);
+    void ResetAddHighBlockPanelDepth();
+    // The tutorial's lockers over every cell but the focus cells: at once,
+    // faded in over a time, faded out over a time and then taken away (the
+    // depths come back with it), or taken away at once.
+    void ShowTutorialFocusLocker(const std::vector<ZKGridPoint>& cells);
+    void DelayTutorialFocusLocker(const std::vector<ZKGridPoint>& cells, float duration);
+    void DelayHideTutorialFocusLockerAll(float duration);
+    void HideTutorialFocusLockerAll();
+    // A tutorial's focus on or off: the raise (with the added high depth
+    // when `raise` is set) and the lockers, after `delay` seconds when above 0.
+    void SetTutorialFocus(bool on, bool raise, const std::vector<ZKGridPoint>& cells, float delay);
+    bool IsTutorialFocusHidePending() const { return static_cast<bool>(m_focusHide); }
     void SetActiveMultiLineGroup(bool on);
     void SetActiveSupplyTypeAll(bool on);
     void InitMultiLineBGActive();
@@ -243,6 +275,7 @@ private:
     Action m_pauseAction;
     Action m_finishTimeSkipAction;
     engine::RoutineId m_remainTimer{};
+    engine::RoutineId m_focusHide{};
     int64_t m_pendingGradePoint = 0;
     int64_t m_totalGradePoint = 0;
     int32_t m_totalRewardGold = 0;

@@ -406,6 +406,13 @@ ZKUIBoard* ZKUIBoard::Create(engine::World& world, engine::Object* parent)
     board->m_areaLineOffset->SetActive(false);
     board->m_multiRoundTween = board->m_multiRoundOffset->AddComponent<engine::ui::TweenPosition>();
     board->m_multiRoundTween->SetEnabled(false);
+    // The play's effects fly over the blocks and curtains, from the cells to
+    // the counters and the HUD, so they draw in a panel of their own over
+    // the rest of the board, unclipped by a tall board's window; its node
+    // lies where the cell grid lies, so they are placed in the cells' space.
+    engine::Object* effects = Child(world, "EffectPanel", board->m_multiRoundOffset);
+    board->m_effectPanel = effects->AddComponent<engine::ui::Panel>();
+    board->m_effectParent = Child(world, "EffectParent", effects);
     board->m_rotationTween = board->m_rotation->AddComponent<engine::ui::TweenRotation>();
     board->m_rotationTween->SetEnabled(false);
     board->m_tutorialLocker->SetActive(false);
@@ -456,6 +463,7 @@ bool ZKUIBoard::Initialize(ZKBoardCoordinateMapper* mapper, const ZKBoardModel* 
             }
     SetActiveAreaLineBar(lines);
     m_areaLineTween->SetEnabled(false);
+    m_addHighBlockPanelDepth = 0;
     if (m_mapper)
     {
         m_mapper->SetParent(m_cellGrid);
@@ -1189,6 +1197,10 @@ bool ZKUIBoard::GetCurtainMissionIconPosition(int id, engine::Vector2& at) const
         if (const ZKCurtainMissionInfo* area = m_model->GetCurtain(i); area && area->Id == id)
         {
             at = GetCurtainPlacement(*m_mapper, area->X, area->Y, area->Width, area->Height).Centre;
+            // The counter rides with the cloth (and its shake), so its goal
+            // point is read where it stands.
+            if (const ZKUIIngameCurtainInfo* overlay = FindCurtain(id))
+                at = m_cellGrid->GetTransform().InverseTransformPoint(overlay->GetMissionIconObjectWorldPos()).xy();
             return true;
         }
     return false;
@@ -1684,18 +1696,19 @@ void ZKUIBoard::UpdateCellColorAll()
 void ZKUIBoard::SetSortingOrder(int order)
 {
     for (engine::ui::Panel* p :
-         {m_floorPanel, m_highPanel, m_blockPanel, m_lineBarPanel, m_curtainPanel, m_tutorialPanel})
+         {m_floorPanel, m_highPanel, m_blockPanel, m_lineBarPanel, m_curtainPanel, m_tutorialPanel, m_effectPanel})
         p->SetSortingOrder(order);
 }
 
 void ZKUIBoard::SetBlockPenelDepth(int depth)
 {
     m_floorPanel->SetDepth(depth - 100);
-    m_highPanel->SetDepth(depth + 10);
+    m_highPanel->SetDepth(depth + m_addHighBlockPanelDepth + 10);
     m_blockPanel->SetDepth(depth);
     m_lineBarPanel->SetDepth(depth + 60);
     m_curtainPanel->SetDepth(depth + 59);
     m_tutorialPanel->SetDepth(depth + 61);
+    m_effectPanel->SetDepth(depth + 62);
 }
 
 void ZKUIBoard::ShowCover(int x, int y, ZKCoverLayer layer, std::string_view sprite, bool highDepth)

@@ -168,6 +168,13 @@ public:
 
     void SetSortingOrder(int order);
     void SetBlockPenelDepth(int depth);
+    // What a tutorial focus adds to the high panel's depth, so the pieces
+    // over the blocks stay over what the focus raises with them; it takes
+    // effect at the next SetBlockPenelDepth and is 0 after Initialize.
+    bool IsAddHighBlockPanel() const { return m_addHighBlockPanelDepth != 0; }
+    int GetAddHighBlockPanelDepth() const { return m_addHighBlockPanelDepth; }
+    void SetAddHighBlockPanelDepth(int depth) { m_addHighBlockPanelDepth = depth; }
+    void ResetAddHighBlockPanelDepth() { m_addHighBlockPanelDepth = 0; }
 
     // The overlays of the model's curtains and blackouts, in the model's order;
     // none past the last one shown.
@@ -184,8 +191,9 @@ public:
     void HideCurtain(int id);
     // A blackout's turn on or off: dark, or the cells showing through.
     void UpdateBlackoutActive(int id, bool on);
-    // Where the shown curtain of that id has its counter icon, in the cells'
-    // space (the middle of its cloth); false when no curtain shown has it.
+    // Where the shown curtain of that id has its counter icon's goal point,
+    // in the cells' space, as the cloth stands now; false when no curtain
+    // shown has it.
     bool GetCurtainMissionIconPosition(int id, engine::Vector2& at) const;
 
     // The whole board's clip of that kind ("Scale", "EarthQuake"; the empty
@@ -287,6 +295,10 @@ public:
     engine::Object* GetBlockParent() const { return m_blockParent; }
     engine::Object* GetHighBlockParent() const { return m_highBlockParent; }
     engine::Object* GetCellGrid() const { return m_cellGrid; }
+    // Where the play's effects hang: in the cells' space, drawn over the
+    // whole board (block panel depth + 62).
+    engine::Object* GetEffectParent() const { return m_effectParent; }
+    engine::ui::Panel* GetEffectPanel() const { return m_effectPanel; }
     engine::ui::Panel* GetFloorPanel() const { return m_floorPanel; }
     engine::ui::Panel* GetBlockPanel() const { return m_blockPanel; }
     engine::ui::Panel* GetHighPanel() const { return m_highPanel; }
@@ -424,12 +436,15 @@ private:
     engine::ui::TweenRotation* m_rotationTween = nullptr;
     engine::ui::TweenPosition* m_multiRoundTween = nullptr;
     engine::ui::Panel* m_lineBarPanel = nullptr;
+    engine::ui::Panel* m_effectPanel = nullptr;
+    engine::Object* m_effectParent = nullptr;
     bool m_windowClipped = false;
     float m_windowClipOffsetY = 0;
     engine::Object* m_areaLineOffset = nullptr;
     engine::Object* m_areaLineBar = nullptr;
     engine::ui::TweenPosition* m_areaLineTween = nullptr;
     int m_cantSwapHeight = 0;
+    int m_addHighBlockPanelDepth = 0;
     bool m_initialExistSupplyImage = false;
     float m_staticOffsetY = -100.0f;
 };

@@ -6,6 +6,8 @@
 
 #include "ZKBoardTextFixture.h"
 #include "ZKUIBoard.h"
+#include "ZKUIIngameCurtainInfo.h"
+#include "ZKUIIngameCurtainMissionIconObject.h"
 
 #include "engine/World.h"
 
@@ -189,6 +191,94 @@ TEST(GameViewPortsPlays, ACarpetFlightLandsOnItsCarpetsIconOnTheBoard)
         EXPECT_NEAR(move->GetTarget().x, icon.x, 1e-3f);
         EXPECT_NEAR(move->GetTarget().y, icon.y, 1e-3f);
         EXPECT_NEAR(move->GetStart().x, mapper.CellToLocal(3.0f, 1.0f).x, 1e-3f);
+    }
+}
+
+// A piece a curtain counts lands on the curtain's counter where the cloth
+// holds it now (half slid up, it rides higher), and bursts with the
+// curtain's own arrival, not the mission icon's.
+TEST(GameViewPortsPlays, ACurtainsPieceLandsOnItsCounterWithTheCurtainsBurst)
+{
+    using K = ZKIngameEffectKind;
+    struct Case
+    {
+        const char* name;
+        ZKRenderFlightLook look;
+        bool sliding;
+    };
+    const Case cases[] = {{"a block, cloth at rest", ZKRenderFlightLook::General, false},
+                          {"a harp's note, cloth at rest", ZKRenderFlightLook::Harp, false},
+                          {"a block, cloth sliding up", ZKRenderFlightLook::General, true}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        engine::World world;
+        world.MakeCurrent();
+        ZKBoardModel model;
+        ZKBoardCoordinateMapper mapper;
+        ZKUIBoard* board = ZKUIBoard::Create(world, nullptr);
+        DrawBoard(model, {"RRRR", "RRRR", "RRRR", "RRRR"}, 0);
+        auto curtain = std::make_unique<ZKCurtainMissionInfo>();
+        curtain->Set(7, 0, 0, 2, 3);
+        curtain->AddRequirement(ZKBlockColor::Red, 3);
+        ASSERT_TRUE(model.AddCurtain(std::move(curtain)));
+        board->Initialize(&mapper, &model, false);
+        board->SetBoardInfo();
+        const ZKUIIngameCurtainInfo* overlay = board->FindCurtain(7);
+        ASSERT_NE(overlay, nullptr);
+        const engine::Vector2 centre = GetCurtainPlacement(mapper, 0, 0, 2, 3).Centre;
+        if (c.sliding)
+        {
+            board->PlayCurtainHide(7, 0.5f);
+            for (int i = 0; i < 15; ++i)
+                world.RunFrame(1.0 / 60.0);
+        }
+        const engine::Vector3 counter =
+            board->GetCellGrid()->GetTransform().InverseTransformPoint(overlay->GetMissionIconObjectWorldPos());
+
+        Effects on(true);
+        ZKIngameViewPorts ports(
+            [&]
+            {
+                ZKIngameViewPorts::Targets t;
+                t.Effects = [&on] { return &on.manager; };
+                t.Mapper = &mapper;
+                t.Board = [board]() -> ZKUIBoard* { return board; };
+                return t;
+            }());
+        ZKRenderFlight flight;
+        flight.Look = c.look;
+        flight.Color = ZKBlockColor::Red;
+        flight.From.Cell = {3, 3};
+        flight.End = ZKRenderFlightEnd::CarpetIcon;
+        flight.Owner = 7;
+        EXPECT_GT(ports.PlayFlight(flight), 0.0f);
+        ASSERT_EQ(on.pool.GetActiveCount(), 1u);
+        const auto* move = dynamic_cast<const ZKUIEffectMove*>(on.pool.GetActiveList().front());
+        ASSERT_NE(move, nullptr);
+        EXPECT_NEAR(move->GetTarget().x, counter.x, 1e-3f);
+        EXPECT_NEAR(move->GetTarget().y, counter.y, 1e-3f);
+        if (c.sliding)
+        {
+            EXPECT_GT(move->GetTarget().y, centre.y + 1.0f);
+        }
+        else
+        {
+            EXPECT_NEAR(move->GetTarget().y, centre.y, 1e-3f);
+        }
+        bool curtainBurst = false;
+        bool missionBurst = false;
+        for (int frame = 0; frame < 600 && on.pool.GetActiveCount() > 0; ++frame)
+        {
+            on.pool.Update(1.0f / 60.0f);
+            for (const ZKUIEffect* e : on.pool.GetActiveList())
+            {
+                curtainBurst = curtainBurst || e->GetKind() == K::CurtainMoveEnd;
+                missionBurst = missionBurst || e->GetKind() == K::MissionMoveEnd;
+            }
+        }
+        EXPECT_TRUE(curtainBurst);
+        EXPECT_FALSE(missionBurst);
     }
 }
 

@@ -75,6 +75,15 @@ public:
                 .ok());
     }
 
+    // Save, answering the picture to look into (a blank one when it failed).
+    engine::Texture2D SaveAndAnswer(const engine::DrawList& list, const char* file)
+    {
+        Save(list, file);
+        auto picture = m_platform->Capture();
+        EXPECT_TRUE(picture.ok());
+        return picture.ok() ? std::move(picture).value() : engine::Texture2D(1, 1);
+    }
+
 private:
     std::unique_ptr<engine::SdlPlatform> m_platform;
     std::unique_ptr<ZKAtlasLibrary> m_atlases;

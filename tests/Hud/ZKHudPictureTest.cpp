@@ -12,7 +12,10 @@
 #include "ZKUIIngameTopInfo.h"
 #include "ZKUIItemObject.h"
 
+#include "engine/ui/EffectDraw.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/UIRoot.h"
+#include "engine/ui/Widget.h"
 
 #include <memory>
 #include <string>
@@ -193,4 +196,71 @@ TEST_F(ZKHudPictureTest, TheClipsDrawPicturesMidWay)
     screen->SetCurrentPlayerUI(2);
     Frames(5, 0.1);
     draw("pvp-turn.png");
+}
+
+// A tutorial's focus on a single-player play with the board views drawn
+// over the screen the way the scene draws them, and over both a stand-in
+// for the dim the tutorial lays over the play (its layer of the scene's UI).
+// Without the raise the dim covers the focus cells too; raised, the board
+// draws over it: the focus cells as bright as without any focus, the rest of
+// the board darker under its lockers, the screen around it under the dim.
+// Written to tutorial-focus-raised.png and tutorial-focus-flat.png.
+TEST_F(ZKHudPictureTest, ARaisedTutorialFocusShowsItsCellsOverTheDim)
+{
+    ZKHudPicture picture;
+    ASSERT_TRUE(picture.IsReady());
+    MakePlay(ZKStageMode::MoveTurn);
+    engine::Object* sceneUI = world.CreateObject("SceneUI");
+    auto* sceneRoot = sceneUI->AddComponent<engine::ui::UIRoot>();
+    sceneRoot->SetScreenSize(720, 1280);
+    engine::Object* ingame = ZKHudBuild::Child(*sceneUI, "IngameParent");
+    ingame->AddComponent<engine::ui::Panel>()->SetDepth(30);
+    engine::Object* tutorial = ZKHudBuild::Child(*sceneUI, "TutorialParent");
+    tutorial->AddComponent<engine::ui::Panel>()->SetDepth(60);
+    engine::ui::Sprite* dim = ZKHudBuild::AddSprite(*tutorial, "Dim", "", "", {720, 1280}, {}, 0);
+    dim->SetColor({0, 0, 0, 0.55f});
+
+    ZKBoardModel board;
+    DrawBoard(board, std::vector<std::string>(9, std::string(9, 'R')));
+    ZKBoardCoordinateMapper mapper;
+    ZKUIBoard* view = ZKUIBoard::Create(world, ingame);
+    view->Initialize(&mapper, &board, false);
+    view->SetBoardInfo();
+    play.Board = &board;
+    play.BoardView = [view] { return view; };
+    screen->Settings(play);
+    Frames(1);
+
+    const auto shoot = [&](const char* file)
+    {
+        engine::DrawList list;
+        ZKHudPicture::Background(list);
+        screen->Draw(list, picture.Atlases(), picture.Metrics());
+        engine::ui::DrawScene(*sceneUI, *sceneRoot, {}, list, picture.Atlases(), picture.Metrics());
+        return picture.SaveAndAnswer(list, file);
+    };
+    // Brightness at a board cell's centre and at a point of the screen's top.
+    const auto light = [&mapper](const engine::Texture2D& p, engine::Vector2 world)
+    {
+        const engine::Color32 c = p.GetPixel(static_cast<int>(360 + world.x), static_cast<int>(640 - world.y));
+        return c.r + c.g + c.b;
+    };
+    const engine::Vector2 focus = mapper.CellToWorld(4, 4);
+    const engine::Vector2 away = mapper.CellToWorld(0, 1);
+    const engine::Vector2 top{0, 560};
+
+    dim->GetObject().SetActive(false);
+    const engine::Texture2D plain = shoot("tutorial-focus-none.png");
+    dim->GetObject().SetActive(true);
+    const std::vector<ZKGridPoint> cells = {{3, 4}, {4, 4}, {5, 4}, {4, 5}};
+    screen->SetTutorialFocus(true, false, cells, 0.0f);
+    screen->SetBlockPenelDepthForFocus(false);
+    const engine::Texture2D flat = shoot("tutorial-focus-flat.png");
+    screen->SetTutorialFocus(true, true, cells, 0.0f);
+    const engine::Texture2D raised = shoot("tutorial-focus-raised.png");
+
+    EXPECT_LT(light(flat, focus) * 10, light(plain, focus) * 8);
+    EXPECT_NEAR(light(raised, focus), light(plain, focus), 3);
+    EXPECT_LT(light(raised, away) * 2, light(plain, away));
+    EXPECT_LT(light(raised, top) * 10, light(plain, top) * 8);
 }

@@ -7,6 +7,7 @@
 #include "ZKUIBlockSelectInfo.h"
 #include "ZKUIBoard.h"
 #include "ZKUIClipAnimator.h"
+#include "ZKUIIngameFocusBlock.h"
 #include "ZKUIIngameMissionIconObject.h"
 #include "ZKUIIngameSkipBtn.h"
 #include "ZKUIIngameTopInfo.h"
@@ -173,6 +174,14 @@ const std::vector<GuardCase>& GuardCases()
          [](S& s) { s.PlayBoardAnimation(ZKBoardAnimationKind::EarthQuake); }},
         {"UpdateCellActive", M::MoveTurn, true, boardView, [](S& s) { s.UpdateCellActive(4, 12); }},
         {"SetActiveSupplyTypeAll", M::MoveTurn, false, boardView, [](S& s) { s.SetActiveSupplyTypeAll(false); }},
+        {"ShowTutorialFocusLocker", M::MoveTurn, true, boardView, [](S& s) { s.ShowTutorialFocusLocker({{1, 1}}); }},
+        {"HideTutorialFocusLockerAll", M::MoveTurn, true,
+         [](S& s, T& t)
+         {
+             t.ShowBoardView();
+             s.ShowTutorialFocusLocker({{1, 1}});
+         },
+         [](S& s) { s.HideTutorialFocusLockerAll(); }},
     };
     return cases;
 }
@@ -525,4 +534,179 @@ TEST_F(ZKUIIngameMainTest, TheItemTrayAndTheTimeClearTheBoardFrame)
             EXPECT_LE(boxTop, below);
         }
     }
+}
+
+namespace
+{
+// The draw order the board view's panels and the actor area take.
+struct Depths
+{
+    int sorting;
+    int floor;
+    int block;
+    int high;
+    int tutorial;
+    int actorSorting;
+    int actorDepth;
+};
+
+bool operator==(const Depths& a, const Depths& b)
+{
+    return a.sorting == b.sorting && a.floor == b.floor && a.block == b.block && a.high == b.high &&
+           a.tutorial == b.tutorial && a.actorSorting == b.actorSorting && a.actorDepth == b.actorDepth;
+}
+
+std::ostream& operator<<(std::ostream& out, const Depths& d)
+{
+    return out << "sort " << d.sorting << " floor " << d.floor << " block " << d.block << " high " << d.high
+               << " tutorial " << d.tutorial << " actors " << d.actorSorting << '/' << d.actorDepth;
+}
+
+Depths DepthsOf(const ZKUIBoard& board, const ZKUIIngameMain& screen)
+{
+    const engine::ui::Panel* actors = screen.m_IngameActorManagerPanel.Get();
+    return {board.GetBlockPanel()->GetSortingOrder(), board.GetFloorPanel()->GetDepth(),
+            board.GetBlockPanel()->GetDepth(),        board.GetHighPanel()->GetDepth(),
+            board.GetTutorialPanel()->GetDepth(),     actors->GetSortingOrder(),
+            actors->GetDepth()};
+}
+
+// The board as a play shows it, and raised by a focus: the whole board over
+// the rest of the scene's UI, the high panel lifted further when the focus
+// asks for it, the actor area with it in PvP only.
+constexpr Depths kShown{-10, -100, 0, 10, 61, 0, 16};
+constexpr Depths kRaised{1, -20, 80, 90, 141, 0, 16};
+constexpr Depths kRaisedHigh{1, -20, 80, 110, 141, 0, 16};
+constexpr Depths kRaisedPvp{1, -20, 80, 90, 141, 1, 85};
+constexpr Depths kRaisedHighPvp{1, -20, 80, 110, 141, 1, 85};
+} // namespace
+
+// A focus on and then off, at once and over a time: what each stage of it
+// leaves the panels at. A raise with the added depth keeps the board raised
+// until its lockers are gone; one without drops it when the fade starts.
+TEST_F(ZKUIIngameMainTest, ATutorialFocusRaisesTheBoardsPanelsAndTheirEndBringsThemBack)
+{
+    struct Case
+    {
+        const char* name;
+        ZKStageMode mode;
+        bool raise;
+        float offDelay;
+        Depths on;
+        Depths fading; // halfway through an end over a time
+    };
+    const Case cases[] = {
+        {"single, plain, at once", ZKStageMode::MoveTurn, false, 0.0f, kRaised, kShown},
+        {"single, added depth, at once", ZKStageMode::MoveTurn, true, 0.0f, kRaisedHigh, kShown},
+        {"single, plain, faded", ZKStageMode::MoveTurn, false, 0.6f, kRaised, kShown},
+        {"single, added depth, faded", ZKStageMode::MoveTurn, true, 0.6f, kRaisedHigh, kRaisedHigh},
+        {"PvP, plain, faded", ZKStageMode::Pvp, false, 0.6f, kRaisedPvp, kShown},
+        {"PvP, added depth, faded", ZKStageMode::Pvp, true, 0.6f, kRaisedHighPvp, kRaisedHighPvp},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        MakePlay(c.mode);
+        ShowBoardView();
+        EXPECT_EQ(DepthsOf(*boardView, *screen), kShown);
+        screen->SetTutorialFocus(true, c.raise, {{2, 3}}, 0.0f);
+        EXPECT_EQ(DepthsOf(*boardView, *screen), c.on);
+        EXPECT_TRUE(boardView->GetTutorialFocusBlockLockerGroup()->IsActiveSelf());
+        screen->SetTutorialFocus(false, false, {}, c.offDelay);
+        if (c.offDelay > 0)
+        {
+            Frames(3);
+            EXPECT_EQ(DepthsOf(*boardView, *screen), c.fading);
+            EXPECT_TRUE(boardView->GetTutorialFocusBlockLockerGroup()->IsActiveSelf());
+            Frames(5);
+        }
+        EXPECT_EQ(DepthsOf(*boardView, *screen), kShown);
+        EXPECT_FALSE(boardView->IsAddHighBlockPanel());
+        EXPECT_FALSE(boardView->GetTutorialFocusBlockLockerGroup()->IsActiveSelf());
+    }
+}
+
+// A focus that comes while an earlier one is fading out calls the fade's end
+// off: its lockers and its raise stay. A new play's set-up lands the board's
+// own order whatever a focus left.
+TEST_F(ZKUIIngameMainTest, ANewFocusOrPlayOutlastsAFadingFocus)
+{
+    MakePlay(ZKStageMode::MoveTurn);
+    ShowBoardView();
+    screen->SetTutorialFocus(true, true, {{1, 1}}, 0.0f);
+    screen->SetTutorialFocus(false, false, {}, 0.5f);
+    EXPECT_TRUE(screen->IsTutorialFocusHidePending());
+    screen->SetTutorialFocus(true, true, {{2, 2}}, 0.0f);
+    EXPECT_FALSE(screen->IsTutorialFocusHidePending());
+    Frames(10);
+    EXPECT_EQ(DepthsOf(*boardView, *screen), kRaisedHigh);
+    EXPECT_TRUE(boardView->GetTutorialFocusBlockLockerGroup()->IsActiveSelf());
+
+    screen->SetTutorialFocus(false, false, {}, 0.5f);
+    screen->Settings(play);
+    EXPECT_FALSE(screen->IsTutorialFocusHidePending());
+    EXPECT_EQ(DepthsOf(*boardView, *screen), kShown);
+    EXPECT_FALSE(boardView->IsAddHighBlockPanel());
+}
+
+// The marker stands on the cell as the board view draws it: on a 9 x 9
+// board (drawn smaller to fit the screen) and on a tall board scrolled down
+// to a later window, whose cells sit where the scroll put them.
+TEST_F(ZKUIIngameMainTest, TheSelectedBlockMarkerStandsOnTheDrawnCell)
+{
+    struct Case
+    {
+        const char* name;
+        int width;
+        int height;
+        int visible;
+        int scroll;
+        std::vector<ZKGridPoint> cells;
+    };
+    const Case cases[] = {
+        {"9 x 9", 9, 9, 0, 0, {{0, 0}, {8, 8}, {4, 4}, {8, 0}}},
+        {"7 x 14 scrolled to rows 5..12", 7, 14, 8, 5, {{0, 5}, {6, 12}, {3, 8}}},
+    };
+    MakePlay(ZKStageMode::MoveTurn);
+    boardView = ZKUIBoard::Create(world, nullptr);
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        DrawBoard(boardModel,
+                  std::vector<std::string>(static_cast<size_t>(c.height), std::string(static_cast<size_t>(c.width), 'R')),
+                  c.visible);
+        boardModel.ScrollRows(c.scroll);
+        ASSERT_EQ(boardModel.GetTop(), c.scroll);
+        boardView->Initialize(&mapper, &boardModel, false);
+        boardView->SetBoardInfo();
+        play.Board = &boardModel;
+        play.BoardView = [this] { return boardView; };
+        screen->Settings(play);
+        const engine::Object& marker = screen->m_FocusBlock.Get()->GetObject();
+        for (const ZKGridPoint cell : c.cells)
+        {
+            SCOPED_TRACE(testing::Message() << cell.x << "," << cell.y);
+            screen->PlaySelectedBlockDirect(cell);
+            ASSERT_TRUE(marker.IsActiveSelf());
+            const engine::Vector3 drawn = boardView->GetCellObject(cell.x, cell.y)->GetTransform().GetPosition();
+            const engine::Vector3 at = marker.GetTransform().GetPosition();
+            EXPECT_NEAR(at.x, drawn.x, 0.01f);
+            EXPECT_NEAR(at.y, drawn.y, 0.01f);
+            EXPECT_EQ(at.z, 0.0f);
+        }
+    }
+    // The screen's middle row of a 9 x 9 board, drawn smaller around the
+    // board's offset: (4, 4) is straight down the middle, and (8, 4) four
+    // scaled pitches to its right.
+    DrawBoard(boardModel, std::vector<std::string>(9, std::string(9, 'R')));
+    boardView->Initialize(&mapper, &boardModel, false);
+    boardView->SetBoardInfo();
+    screen->Settings(play);
+    screen->PlaySelectedBlockDirect({4, 4});
+    const engine::Vector3 middle = screen->m_FocusBlock.Get()->GetTransform().GetPosition();
+    screen->PlaySelectedBlockDirect({8, 4});
+    const engine::Vector3 right = screen->m_FocusBlock.Get()->GetTransform().GetPosition();
+    EXPECT_NEAR(middle.x, 0.0f, 0.01f);
+    EXPECT_NEAR(right.x - middle.x, 4 * ZKUIBoard::kUICellSize * ZKUIBoard::FitScale(9), 0.01f);
+    EXPECT_NEAR(right.y, middle.y, 0.01f);
 }

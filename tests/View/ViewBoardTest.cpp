@@ -651,3 +651,36 @@ TEST_F(BoardView, ARoadIsLaidFromItsVehicleToItsGoal)
     EXPECT_EQ(CarRoad(0, 1), "-");
     EXPECT_NE(CarRoad(1, 1), "-");
 }
+
+// The panels keep their places around the block panel's depth; what a
+// focus adds lifts the high panel only, from the next depth set, and a new
+// play's Initialize drops it.
+TEST_F(BoardView, ThePanelsKeepTheirPlacesAroundTheBlockPanelDepth)
+{
+    Build(Full(5, 5));
+    struct Case
+    {
+        int depth;
+        int added;
+        int floor, high, tutorial;
+    };
+    const Case cases[] = {{0, 0, -100, 10, 61}, {30, 0, -70, 40, 91}, {30, 20, -70, 60, 91}, {80, 20, -20, 110, 141}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.depth << " + " << c.added);
+        board->SetAddHighBlockPanelDepth(c.added);
+        EXPECT_EQ(board->IsAddHighBlockPanel(), c.added != 0);
+        board->SetBlockPenelDepth(c.depth);
+        EXPECT_EQ(board->GetBlockPanel()->GetDepth(), c.depth);
+        EXPECT_EQ(board->GetFloorPanel()->GetDepth(), c.floor);
+        EXPECT_EQ(board->GetHighPanel()->GetDepth(), c.high);
+        EXPECT_EQ(board->GetTutorialPanel()->GetDepth(), c.tutorial);
+        EXPECT_EQ(board->GetEffectPanel()->GetDepth(), c.tutorial + 1);
+    }
+    board->ResetAddHighBlockPanelDepth();
+    board->SetBlockPenelDepth(0);
+    EXPECT_EQ(board->GetHighPanel()->GetDepth(), 10);
+    board->SetAddHighBlockPanelDepth(20);
+    board->Initialize(&mapper, &model, false);
+    EXPECT_FALSE(board->IsAddHighBlockPanel());
+}

@@ -9,9 +9,14 @@
 #include "ZKBlockRecord.h"
 #include "ZKBoardTestSupport.h"
 #include "ZKBoardTextFixture.h"
+#include "ZKCurtainMissionInfo.h"
+#include "ZKEffectLookView.h"
+#include "ZKEffectTestKit.h"
 #include "ZKIngameUtil.h"
 #include "ZKIngameViewPorts.h"
 #include "ZKUIBlockObjectClips.h"
+#include "ZKUIIngameCurtainInfo.h"
+#include "ZKUIIngameCurtainMissionIconObject.h"
 #include "ZKUIBlockPieces.h"
 #include "ZKUIUtil.h"
 #include "ZKViewPlayFixture.h"
@@ -506,4 +511,78 @@ TEST_F(ViewScreens, CellPiecesOfACustomFallBoardOnBothSeats)
                         << x << "," << y << ": " << s->GetSpriteName();
                 }
     }
+}
+
+// A red block that a curtain counts flies from its cell to the curtain's
+// counter through the game's view ports and the play's effects (hung in the
+// board's effect layer as the scene hangs them): caught on its way, over the
+// blocks and the cloth, and as it lands, when the curtain's burst plays on
+// the counter. Written to
+// curtain-flight-way.png and curtain-flight-lands.png.
+TEST_F(ViewScreens, ACurtainsBlockFliesToItsCounter)
+{
+    ZKViewTest::ViewPlay view;
+    ASSERT_TRUE(view.Start(101, 4711));
+    ASSERT_TRUE(view.RunToInput());
+    ZKBoardModel& model = view.play.context.GetBoard();
+    const int top = model.GetTop();
+    auto curtain = std::make_unique<ZKCurtainMissionInfo>();
+    curtain->Set(5, 2, top + 1, 3, 2);
+    curtain->AddRequirement(ZKBlockColor::Red, 6);
+    ASSERT_TRUE(model.AddCurtain(std::move(curtain)));
+    view.board->SetBoardInfo();
+    view.world.RunFrame(ZKViewTest::ViewPlay::Dt);
+    const ZKUIIngameCurtainInfo* overlay = view.board->FindCurtain(5);
+    ASSERT_NE(overlay, nullptr);
+
+    ZKEffectTest::Screen fx;
+    ZKEffectLookView looks(1.0f);
+    looks.SetParent(view.board->GetEffectParent());
+    ZKIngameViewPorts ports(
+        [&]
+        {
+            ZKIngameViewPorts::Targets t;
+            t.Effects = [&fx] { return &fx.manager; };
+            t.Mapper = &view.mapper;
+            t.Board = [&view] { return view.board; };
+            return t;
+        }());
+    ZKRenderFlight flight;
+    flight.Color = ZKBlockColor::Red;
+    flight.From.Cell = {6, top + 6};
+    flight.End = ZKRenderFlightEnd::CarpetIcon;
+    flight.Owner = 5;
+    const float seconds = ports.PlayFlight(flight);
+    ASSERT_GT(seconds, 0.0f);
+    const engine::Vector3 counter =
+        view.board->GetCellGrid()->GetTransform().InverseTransformPoint(overlay->GetMissionIconObjectWorldPos());
+
+    const auto step = [&]
+    {
+        fx.pool.Update(ZKViewTest::ViewPlay::Dt);
+        looks.Draw(fx.pool.GetActiveList());
+        view.world.RunFrame(ZKViewTest::ViewPlay::Dt);
+    };
+    const ZKUIEffect* burst = nullptr;
+    bool wayShot = false;
+    for (int frame = 0; frame < 600 && !burst; ++frame)
+    {
+        step();
+        if (!wayShot && static_cast<float>(frame) * ZKViewTest::ViewPlay::Dt >= seconds * 0.7f)
+        {
+            Shoot(view, "curtain-flight-way");
+            wayShot = true;
+        }
+        for (const ZKUIEffect* e : fx.pool.GetActiveList())
+            if (e->GetKind() == ZKIngameEffectKind::CurtainMoveEnd)
+                burst = e;
+    }
+    ASSERT_NE(burst, nullptr);
+    EXPECT_TRUE(wayShot);
+    EXPECT_NEAR(burst->GetWorldPosition().x, counter.x, 0.5f);
+    EXPECT_NEAR(burst->GetWorldPosition().y, counter.y, 0.5f);
+    for (int i = 0; i < 4; ++i)
+        step();
+    Shoot(view, "curtain-flight-lands");
+    fx.pool.DeactivateAll();
 }
