@@ -524,6 +524,10 @@ void CommonUI(Builder& b)
     icon("hud_portrait", 0x1E88E5, "ME");
     icon("hud_portrait_enemy", 0xE53935, "VS");
     icon("hud_weapon", 0x7E57C2, "SK");
+    // The album's stand-in character, plain and smiling, and the hint's arrow.
+    b.Add(kCommonUI, "hud_character", {F::Character, 0xF48FB1}, 150, 200);
+    b.Add(kCommonUI, "hud_character_smile", {F::Character, 0xF48FB1, M::None, 1}, 150, 200);
+    b.Picture(kCommonUI, "hud_hint_arrow", F::HintArrow, 0xFFEB3B, 0, {}, 72, 48);
     sliced("hud_hp_fill", {F::Bar, 0xE53935}, 64, 24, 12);
     sliced("hud_skill_fill", {F::Bar, 0xFFB300}, 64, 24, 12);
     icon(ZKUIUtilText::GetCurrencySpriteName(ZKCurrencyType::Chocolate), 0x6D4C41, "C");
