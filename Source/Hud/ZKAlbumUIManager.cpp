@@ -2,8 +2,8 @@
 
 #include "ZKAlbumData.h"
 #include "ZKHudBuild.h"
-#include "ZKUIHelper.h"
 #include "ZKTagCategoryInstance.h"
+#include "ZKUIHelper.h"
 
 #include "engine/Object.h"
 #include "engine/ui/AnimationCurve.h"
@@ -48,32 +48,31 @@ void ZKAlbumUIManager::SettingForIngame(uint32_t albumUid, Mode mode)
     m_mode = mode;
     GetObject().SetActive(true);
     const ZKAlbumData* album = FindAlbum();
+    const engine::Vector3 place =
+        album ? engine::Vector3{album->CharacterPosX, album->CharacterPosY, 0} : engine::Vector3{};
     if (engine::Object* character = m_characterRoot.Get())
     {
         // The album places its character; the rendered one is not shown in PvP.
         character->SetActive(album && mode != Mode::IngamePvp);
-        character->GetTransform().SetLocalPosition(
-            album ? engine::Vector3{album->CharacterPosX, album->CharacterPosY, 0} : engine::Vector3{});
+        character->GetTransform().SetLocalPosition(place);
         m_restScale = album && album->CharacterScale > 0 ? album->CharacterScale : 1.0f;
         if (engine::ui::TweenScale* hop = m_hop.Get())
             hop->SetEnabled(false);
         character->GetTransform().SetLocalScale({m_restScale, m_restScale, 1});
     }
     if (engine::Object* anchor = m_balloonAnchor.Get())
-    {
-        const engine::Vector3 offset =
-            album ? engine::Vector3{album->CharacterPosX, album->CharacterPosY, 0} : engine::Vector3{};
-        anchor->GetTransform().SetLocalPosition(offset + BalloonAnchor);
-    }
-    if (m_smileEnd)
-        StopRoutine(m_smileEnd);
-    m_smileEnd = {};
-    SetFace(false);
+        anchor->GetTransform().SetLocalPosition(place + BalloonAnchor);
+    EndSmile();
 }
 
+// A smile still under way ends with the play.
 void ZKAlbumUIManager::ClearForIngame()
 {
-    // A smile still under way ends with the play.
+    EndSmile();
+}
+
+void ZKAlbumUIManager::EndSmile()
+{
     if (m_smileEnd)
         StopRoutine(m_smileEnd);
     m_smileEnd = {};

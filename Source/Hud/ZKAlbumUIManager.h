@@ -69,6 +69,7 @@ protected:
 private:
     const ZKAlbumData* FindAlbum() const;
     void SetFace(bool smiling);
+    void EndSmile();
 
     engine::Handle<engine::Object> m_characterRoot;
     engine::Handle<engine::ui::Sprite> m_character;

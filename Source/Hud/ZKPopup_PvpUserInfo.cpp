@@ -38,8 +38,8 @@ void BuildUserInfo(Object& root)
     Object* panel = B::Child(root, "Panel");
     B::AddSprite(*panel, "BG", B::CommonAtlas, "UI_Panel", {560, 520}, {}, 10)->SetHitTarget(true);
     B::AddLabel(*panel, "Label_Title", 44, {480, 60}, {0, 205, 0}, 20)->SetText("Player");
-    popup->m_PortraitSprite =
-        B::AddSprite(*panel, "Portrait", B::CommonAtlas, P::DefaultPortraitSprite, {140, 140}, {-150, 70, 0}, 20);
+    popup->m_PortraitSprite = B::AddSprite(*panel, "Portrait", B::CommonAtlas, P::DefaultPortraitSprite,
+                                           {140, 140}, {-150, 70, 0}, 20);
     popup->m_NameLabel = B::AddLabel(*panel, "Label_Name", 36, {280, 50}, {90, 100, 0}, 20);
     popup->m_NameLabel.Get()->SetMarkup(false);
     popup->m_NameLabel.Get()->SetAlignment(engine::TextAlign::Left);
@@ -115,7 +115,8 @@ void ZKPopup_PvpUserInfo::UpdateUIState(const ZKPvpUserProfile& profile)
     if (engine::ui::Sprite* portrait = m_PortraitSprite.Get())
     {
         const ZKItemCategory* items = Items ? Items : ZKTagCategoryInstance<ZKItemCategory>::Get();
-        const ZKItemData* item = items && profile.PortraitUID != 0 ? items->GetItemByUID(profile.PortraitUID) : nullptr;
+        const ZKItemData* item =
+            items && profile.PortraitUID != 0 ? items->GetItemByUID(profile.PortraitUID) : nullptr;
         const bool pictured = item && !item->IconSprite.empty();
         portrait->SetAtlas(pictured ? item->IconAtlas : B::CommonAtlas);
         portrait->SetSpriteName(pictured ? item->IconSprite : DefaultPortraitSprite);
@@ -123,7 +124,8 @@ void ZKPopup_PvpUserInfo::UpdateUIState(const ZKPvpUserProfile& profile)
     // Only a country the flags know shows one; any other text names no sprite.
     if (engine::ui::Sprite* flag = m_FlagSprite.Get())
     {
-        const std::string sprite = profile.Country.size() == 2 ? ZKUIUtilText::GetCountryName(Lower(profile.Country)) : "";
+        const std::string sprite =
+            profile.Country.size() == 2 ? ZKUIUtilText::GetCountryName(Lower(profile.Country)) : "";
         flag->SetSpriteName(sprite);
         flag->GetObject().SetActive(!sprite.empty());
     }

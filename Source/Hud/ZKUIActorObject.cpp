@@ -348,15 +348,21 @@ void ZKUIActorObject::SetPvpUserInfo(const ZKIngamePlayerInfo* player)
     // from, so it names no user id.
     m_profile = {};
     if (player)
-        m_profile = {"", player->NickName, player->Score, player->Win, player->Lose, player->Country,
-                     player->PortraitID};
+        m_profile = {.UserId = "",
+                     .Name = player->NickName,
+                     .Score = player->Score,
+                     .Win = player->Win,
+                     .Lose = player->Lose,
+                     .Country = player->Country,
+                     .PortraitUID = player->PortraitID};
     if (engine::ui::Sprite* portrait = _userIcon.Get())
     {
         // Without the portrait's picture the side's own stays.
         const ZKItemData* item = player && m_items ? m_items->GetItemByUID(player->PortraitID) : nullptr;
         const bool pictured = item && !item->IconSprite.empty();
         portrait->SetAtlas(pictured ? item->IconAtlas : B::CommonAtlas);
-        portrait->SetSpriteName(pictured ? item->IconSprite : IsSideMe() ? "hud_portrait" : "hud_portrait_enemy");
+        const char* own = IsSideMe() ? "hud_portrait" : "hud_portrait_enemy";
+        portrait->SetSpriteName(pictured ? item->IconSprite : own);
     }
     if (engine::ui::Label* name = _userNameLabel.Get())
     {

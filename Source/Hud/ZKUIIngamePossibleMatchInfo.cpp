@@ -94,7 +94,7 @@ void ZKUIIngamePossibleMatchInfo::SetActive(bool on)
 }
 
 void ZKUIIngamePossibleMatchInfo::SetRotatePossibleMatchArrowGroup(engine::Vector3 worldPosition,
-                                                                  float angleDegrees)
+                                                                   float angleDegrees)
 {
     if (engine::Object* position = m_PossibleMatchArrowPositionParent.Get())
         position->GetTransform().SetPosition(worldPosition);

@@ -7,7 +7,6 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Sprite.h"
 
-
 namespace
 {
 using B = ZKHudBuild;
@@ -17,7 +16,8 @@ ZKUIStageChartSlider* ZKUIStageChartSlider::Create(engine::Object& parent, float
 {
     engine::Object* root = B::Child(parent, "UIStageChartSlider");
     auto* chart = root->AddComponent<ZKUIStageChartSlider>();
-    engine::ui::Sprite* back = B::AddSprite(*root, "Slider", B::CommonAtlas, "UI_Bar_BG", {36, height}, {}, 20);
+    engine::ui::Sprite* back =
+        B::AddSprite(*root, "Slider", B::CommonAtlas, "UI_Bar_BG", {36, height}, {}, 20);
     engine::ui::Sprite* fill =
         B::AddSprite(back->GetObject(), "Foreground", B::CommonAtlas, "UI_Bar_Fill", {36, height}, {}, 21);
     auto* bar = back->GetObject().AddComponent<engine::ui::ProgressBar>();

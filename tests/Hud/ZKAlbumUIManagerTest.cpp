@@ -1,7 +1,7 @@
 // The album's character on the in-game screen: where its balloon points, how
 // PvP hides it, its smile, and the screen's balloons placed at it.
-#include "ZKAlbumData.h"
 #include "ZKAlbumUIManager.h"
+#include "ZKAlbumData.h"
 #include "ZKHudTestSupport.h"
 #include "ZKUIActorObject.h"
 
@@ -92,7 +92,8 @@ TEST_F(ZKAlbumUIManagerTest, TheBalloonPointsAtTheAlbumsCharacterOrNowhere)
     };
     for (const auto& c : cases)
     {
-        SCOPED_TRACE(testing::Message() << c.album << " mode " << static_cast<int>(c.mode) << " table " << c.table);
+        SCOPED_TRACE(testing::Message()
+                     << c.album << " mode " << static_cast<int>(c.mode) << " table " << c.table);
         manager->Albums = c.table ? &albums : nullptr;
         manager->SettingForIngame(c.album, c.mode);
         EXPECT_EQ(manager->IsCharacterShown(), c.shown);

@@ -66,7 +66,8 @@ TEST_F(ZKPopupPvpUserInfoTest, TheSignedInPlayersOwnIdShowsTheirOwnCard)
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.id);
-        const ZKPvpUserProfile shown = ZKPopup_PvpUserInfo::Shown(Profile(c.id, "Rival", "jp", 22), c.signedIn);
+        const ZKPvpUserProfile shown =
+            ZKPopup_PvpUserInfo::Shown(Profile(c.id, "Rival", "jp", 22), c.signedIn);
         EXPECT_EQ(shown.Name, c.own ? "Myself" : "Rival");
         EXPECT_EQ(shown.Country, c.own ? "kr" : "jp");
         EXPECT_EQ(shown.PortraitUID, c.own ? 11u : 22u);
@@ -96,7 +97,8 @@ TEST_F(ZKPopupPvpUserInfoTest, TheCardShowsTheValuesAsPlainText)
         const char* portrait;
     } cases[] = {
         {Profile("", "Rival", "kr", 33), "Rival", flag, "item_33"},
-        {Profile("", "[ff0000]Red\nName-Longer-Than-Twelve", "KR", 0), "[ff0000]RedN", flag, "hud_portrait_enemy"},
+        {Profile("", "[ff0000]Red\nName-Longer-Than-Twelve", "KR", 0), "[ff0000]RedN", flag,
+         "hud_portrait_enemy"},
         {Profile("", "Rival", "zz", 44), "Rival", "", "hud_portrait_enemy"},
         {Profile("", "Rival", "../../x", 33), "Rival", "", "item_33"},
     };
@@ -172,7 +174,8 @@ TEST_F(ZKPopupPvpUserInfoTest, ThePanelShowsThePortraitItemOrTheSidesOwn)
         SCOPED_TRACE(uid);
         start.Players[1].PortraitID = uid;
         screen->Settings(play);
-        const engine::ui::Sprite& icon = *screen->GetUIActorObjectByPlayerType(ZKActorSide::Enemy)->_userIcon.Get();
+        const engine::ui::Sprite& icon =
+            *screen->GetUIActorObjectByPlayerType(ZKActorSide::Enemy)->_userIcon.Get();
         EXPECT_EQ(icon.GetSpriteName(), uid == 55 ? "item_55" : "hud_portrait_enemy");
         EXPECT_EQ(icon.GetAtlas(), uid == 55 ? "Atlas/Item" : "Atlas/CommonUIAtlas");
     }

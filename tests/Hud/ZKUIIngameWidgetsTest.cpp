@@ -54,7 +54,8 @@ TEST_F(ZKUIIngameWidgetsTest, TheHintHasFiveMarkersAndNoneOutsideThem)
             continue;
         distinct.insert(marker);
         EXPECT_FALSE(marker->GetObject().IsActiveSelf());
-        EXPECT_EQ(marker->GetTransform().GetParent(), &hint->m_PossibleMatchEffectParent.Get()->GetTransform());
+        EXPECT_EQ(marker->GetTransform().GetParent(),
+                  &hint->m_PossibleMatchEffectParent.Get()->GetTransform());
     }
     EXPECT_EQ(distinct.size(), 5u);
 }
@@ -94,7 +95,8 @@ TEST_F(ZKUIIngameWidgetsTest, TheArrowStandsAtThePointTurnedByTheAngle)
         const engine::Vector3 at{120, 260, 0};
         hint->SetRotatePossibleMatchArrowGroup(at, c.angle);
         ExpectNear(hint->m_PossibleMatchArrowPositionParent.Get()->GetTransform().GetPosition(), at);
-        const engine::Quaternion turn = hint->m_PossibleMatchArrowRotateParent.Get()->GetTransform().GetLocalRotation();
+        const engine::Quaternion turn =
+            hint->m_PossibleMatchArrowRotateParent.Get()->GetTransform().GetLocalRotation();
         ExpectNear(turn * engine::Vector3{1, 0, 0}, c.pointing);
         engine::ui::TweenPosition* nudge = hint->m_PossibleMatchArrowTween.Get();
         EXPECT_TRUE(nudge->IsEnabled());
@@ -126,7 +128,8 @@ TEST_F(ZKUIIngameWidgetsTest, AMarkerMovesToAWorldPointAndShowsWithItsPulse)
 TEST_F(ZKUIIngameWidgetsTest, TheTimeLineMarkerStandsAtTheTimeAndHidesOnReset)
 {
     ZKUIIngameTimeLineEffect* marker = ZKUIIngameTimeLineEffect::Create(*parent);
-    for (const engine::Vector3 at : {engine::Vector3{-200, 500, 0}, engine::Vector3{0, 0, 0}, engine::Vector3{75, -10, 0}})
+    for (const engine::Vector3 at :
+         {engine::Vector3{-200, 500, 0}, engine::Vector3{0, 0, 0}, engine::Vector3{75, -10, 0}})
     {
         marker->SetCurrentTimePos(at);
         ExpectNear(marker->m_PositionTransform.Get()->GetTransform().GetPosition(), at);
@@ -152,8 +155,8 @@ TEST_F(ZKUIIngameWidgetsTest, TheChartsTopLabelRidesOnTheFill)
         float rate;
         float labelY;
         float value;
-    } cases[] = {{200, 0.5f, 100, 0.5f}, {200, 0.5f, 100, 0.5f}, {200, 1, 200, 1},   {200, 0, 0, 0},
-                 {400, 0.25f, 100, 0.25f}, {200, 1.5f, 200, 1}, {200, -0.5f, 0, 0}, {200, nan, 0, 0}};
+    } cases[] = {{200, 0.5f, 100, 0.5f},   {200, 0.5f, 100, 0.5f}, {200, 1, 200, 1},   {200, 0, 0, 0},
+                 {400, 0.25f, 100, 0.25f}, {200, 1.5f, 200, 1},    {200, -0.5f, 0, 0}, {200, nan, 0, 0}};
     for (const float height : {200.0f, 400.0f})
     {
         ZKUIStageChartSlider* chart = ZKUIStageChartSlider::Create(*parent, height);
