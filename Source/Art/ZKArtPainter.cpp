@@ -1137,6 +1137,12 @@ bool Thing(cairo_t* cr, const ZKSpriteDrawing& d, Rgb c, double w, double h)
         return true;
     }
     case F::HintArrow:
+        // Drawn pointing right, turned a quarter anticlockwise per mask step;
+        // the path keeps the turn once the matrix is back.
+        cairo_save(cr);
+        cairo_translate(cr, cx, cy);
+        cairo_rotate(cr, -kPi / 2 * d.mask);
+        cairo_translate(cr, -cx, -cy);
         cairo_move_to(cr, w * 0.06, cy - h * 0.18);
         cairo_line_to(cr, w * 0.56, cy - h * 0.18);
         cairo_line_to(cr, w * 0.56, h * 0.08);
@@ -1145,6 +1151,7 @@ bool Thing(cairo_t* cr, const ZKSpriteDrawing& d, Rgb c, double w, double h)
         cairo_line_to(cr, w * 0.56, cy + h * 0.18);
         cairo_line_to(cr, w * 0.06, cy + h * 0.18);
         cairo_close_path(cr);
+        cairo_restore(cr);
         FillOutline(cr, c, w, h, 3);
         return true;
     case F::Watermelon:
@@ -1812,7 +1819,8 @@ void Ui(cairo_t* cr, const ZKSpriteDrawing& d, Rgb c, double w, double h)
         break;
     case F::Button:
     case F::Bar:
-        RoundRect(cr, 3, 3, w - 6, h - 6, (h - 6) / 2);
+        // Round ends across the short side, so an upright bar is a pill too.
+        RoundRect(cr, 3, 3, w - 6, h - 6, (std::min(w, h) - 6) / 2);
         FillOutline(cr, c, w, h);
         if (d.figure == F::Button)
         {

@@ -77,7 +77,7 @@ enum class ZKArtFigure
     Ribbon,     // a gift ribbon crossing the block with a bow on top
     Crown,      // a small crown, the mirror's top icon
     Character,  // the album's stand-in character, head and shoulders; mask 1 smiling
-    HintArrow,  // a fat arrow pointing right
+    HintArrow,  // a fat arrow pointing right, turned a quarter anticlockwise per mask step
     // Covers.
     Web,
     Jelly,

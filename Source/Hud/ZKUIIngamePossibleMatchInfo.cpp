@@ -7,6 +7,8 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Tween.h"
 
+#include <cmath>
+
 namespace
 {
 using B = ZKHudBuild;
@@ -17,8 +19,7 @@ ZKUIPossibleSwapEffect* ZKUIPossibleSwapEffect::Create(engine::Object& parent)
 {
     engine::Object* root = B::Child(parent, "UIPossibleSwapEffect", {}, false);
     auto* effect = root->AddComponent<ZKUIPossibleSwapEffect>();
-    engine::ui::Sprite* glow = B::AddSprite(*root, "Glow", B::CommonAtlas, "UI_Frame", {80, 80}, {}, 55);
-    glow->SetColor({1.0f, 0.95f, 0.55f, 1});
+    engine::ui::Sprite* glow = B::AddSprite(*root, "Glow", B::CommonAtlas, "hud_hint_glow", {80, 80}, {}, 55);
     auto* pulse = B::AddTween<engine::ui::TweenColor>(glow->GetObject());
     pulse->SetStyle(engine::ui::Tween::Style::PingPong);
     effect->m_twColor = pulse;
@@ -37,8 +38,7 @@ void ZKUIPossibleSwapEffect::SetActive(bool on)
         return;
     // Each showing pulses from its brightest.
     if (engine::ui::TweenColor* pulse = m_twColor.Get())
-        B::Glide(*pulse, engine::Color{1.0f, 0.95f, 0.55f, 1}, engine::Color{1.0f, 0.95f, 0.55f, 0.35f},
-                 PulseSeconds);
+        B::Glide(*pulse, engine::Color{1, 1, 1, 1}, engine::Color{1, 1, 1, 0.35f}, PulseSeconds);
 }
 
 void ZKUIPossibleSwapEffect::SetWorldPosition(engine::Vector3 position)
@@ -53,8 +53,7 @@ ZKUIIngamePossibleMatchInfo* ZKUIIngamePossibleMatchInfo::Create(engine::Object&
     engine::Object* position = B::Child(*root, "ArrowPosition");
     engine::Object* rotate = B::Child(*position, "ArrowRotate");
     engine::Object* nudge = B::Child(*rotate, "ArrowNudge");
-    // Drawn pointing right (angle 0); the rotation turns it to the swap.
-    B::AddSprite(*nudge, "Arrow", B::CommonAtlas, "hud_hint_arrow", {72, 48}, {}, 58);
+    info->m_arrow = B::AddSprite(*nudge, "Arrow", B::CommonAtlas, ArrowSpriteFor(0), {60, 60}, {}, 58);
     auto* tween = B::AddTween<engine::ui::TweenPosition>(*nudge);
     tween->SetStyle(engine::ui::Tween::Style::PingPong);
     tween->from = {};
@@ -100,6 +99,15 @@ void ZKUIIngamePossibleMatchInfo::SetRotatePossibleMatchArrowGroup(engine::Vecto
         position->GetTransform().SetPosition(worldPosition);
     if (engine::Object* rotate = m_PossibleMatchArrowRotateParent.Get())
         rotate->GetTransform().SetLocalRotation(engine::Quaternion::AngleAxis(angleDegrees, {0, 0, 1}));
+    // The UI draws pictures upright, so the picture faces the nearest quarter
+    // itself; its own turn takes that quarter back, so a drawing that turns
+    // pictures shows the exact angle.
+    if (engine::ui::Sprite* arrow = m_arrow.Get())
+    {
+        arrow->SetSpriteName(ArrowSpriteFor(angleDegrees));
+        const float quarter = std::round(angleDegrees / 90.0f) * 90.0f;
+        arrow->GetTransform().SetLocalRotation(engine::Quaternion::AngleAxis(-quarter, {0, 0, 1}));
+    }
     if (engine::ui::TweenPosition* tween = m_PossibleMatchArrowTween.Get())
     {
         tween->PlayForward();
@@ -112,6 +120,16 @@ void ZKUIIngamePossibleMatchInfo::SetActivePossibleMatchEffectAll(bool on)
     for (const auto& place : m_effects)
         if (ZKUIPossibleSwapEffect* effect = place.Get())
             effect->SetActive(on);
+}
+
+const char* ZKUIIngamePossibleMatchInfo::ArrowSpriteFor(float angleDegrees)
+{
+    static constexpr const char* facings[] = {"hud_hint_arrow_right", "hud_hint_arrow_up",
+                                              "hud_hint_arrow_left", "hud_hint_arrow_down"};
+    if (!std::isfinite(angleDegrees))
+        return facings[0];
+    const long quarter = std::lround(angleDegrees / 90.0f) % 4;
+    return facings[(quarter + 4) % 4];
 }
 
 ZKUIPossibleSwapEffect* ZKUIIngamePossibleMatchInfo::GetPossibleSwapEffect(int index) const

@@ -8,6 +8,7 @@
 
 namespace engine::ui
 {
+class Sprite;
 class TweenColor;
 class TweenPosition;
 } // namespace engine::ui
@@ -39,6 +40,8 @@ public:
     // The arrow nudges this far along its direction and back.
     static constexpr float ArrowNudge = 16.0f;
     static constexpr float ArrowNudgeSeconds = 0.4f;
+    // The arrow's picture facing the quarter turn nearest the angle.
+    static const char* ArrowSpriteFor(float angleDegrees);
 
     engine::Handle<engine::Object> m_PossibleMatchArrowPositionParent;
     engine::Handle<engine::Object> m_PossibleMatchArrowRotateParent;
@@ -61,4 +64,5 @@ protected:
 
 private:
     std::array<engine::Handle<ZKUIPossibleSwapEffect>, SwapEffectCount> m_effects{};
+    engine::Handle<engine::ui::Sprite> m_arrow;
 };

@@ -17,9 +17,9 @@ ZKUIStageChartSlider* ZKUIStageChartSlider::Create(engine::Object& parent, float
     engine::Object* root = B::Child(parent, "UIStageChartSlider");
     auto* chart = root->AddComponent<ZKUIStageChartSlider>();
     engine::ui::Sprite* back =
-        B::AddSprite(*root, "Slider", B::CommonAtlas, "UI_Bar_BG", {36, height}, {}, 20);
+        B::AddSprite(*root, "Slider", B::CommonAtlas, "hud_chart_bg", {32, height}, {}, 20);
     engine::ui::Sprite* fill =
-        B::AddSprite(back->GetObject(), "Foreground", B::CommonAtlas, "UI_Bar_Fill", {36, height}, {}, 21);
+        B::AddSprite(back->GetObject(), "Foreground", B::CommonAtlas, "hud_chart_fill", {32, height}, {}, 21);
     auto* bar = back->GetObject().AddComponent<engine::ui::ProgressBar>();
     bar->SetFillDirection(engine::ui::ProgressBar::FillDirection::BottomToTop);
     bar->SetBackground(back);
@@ -29,6 +29,8 @@ ZKUIStageChartSlider* ZKUIStageChartSlider::Create(engine::Object& parent, float
     engine::Object* foot = B::Child(*root, "Foot", {0, -height * 0.5f, 0});
     chart->m_BottomLabel = B::AddLabel(*foot, "BottomLabel", 22, {120, 28}, {0, -20, 0}, 22);
     chart->m_TopLabel = B::AddLabel(*foot, "TopLabel", 22, {120, 28}, {}, 22);
+    // White on the bar's dark back and green fill alike.
+    chart->m_TopLabel.Get()->SetColor(engine::Color::White());
     return chart;
 }
 

@@ -8,6 +8,7 @@
 #include "engine/World.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/Tween.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +16,7 @@
 #include <cmath>
 #include <limits>
 #include <set>
+#include <string>
 
 namespace
 {
@@ -88,7 +90,12 @@ TEST_F(ZKUIIngameWidgetsTest, TheArrowStandsAtThePointTurnedByTheAngle)
     {
         float angle;
         engine::Vector3 pointing;
-    } cases[] = {{0, {1, 0, 0}}, {90, {0, 1, 0}}, {180, {-1, 0, 0}}, {-90, {0, -1, 0}}};
+        const char* picture;
+    } cases[] = {
+        {0, {1, 0, 0}, "hud_hint_arrow_right"},           {90, {0, 1, 0}, "hud_hint_arrow_up"},
+        {180, {-1, 0, 0}, "hud_hint_arrow_left"},         {-90, {0, -1, 0}, "hud_hint_arrow_down"},
+        {270, {0, -1, 0}, "hud_hint_arrow_down"},         {30, {0.8660254f, 0.5f, 0}, "hud_hint_arrow_right"},
+        {60, {0.5f, 0.8660254f, 0}, "hud_hint_arrow_up"}, {-450, {0, -1, 0}, "hud_hint_arrow_down"}};
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.angle);
@@ -98,6 +105,17 @@ TEST_F(ZKUIIngameWidgetsTest, TheArrowStandsAtThePointTurnedByTheAngle)
         const engine::Quaternion turn =
             hint->m_PossibleMatchArrowRotateParent.Get()->GetTransform().GetLocalRotation();
         ExpectNear(turn * engine::Vector3{1, 0, 0}, c.pointing);
+        // Pictures are drawn upright: the arrow's picture faces the nearest
+        // quarter, and its own turn keeps the whole at the angle.
+        const engine::ui::Sprite& arrow =
+            *hint->m_PossibleMatchArrowRotateParent.Get()->GetComponentInChildren<engine::ui::Sprite>();
+        EXPECT_EQ(arrow.GetSpriteName(), c.picture);
+        const std::string picture = c.picture;
+        const engine::Vector3 facing = picture.ends_with("right")  ? engine::Vector3{1, 0, 0}
+                                       : picture.ends_with("up")   ? engine::Vector3{0, 1, 0}
+                                       : picture.ends_with("left") ? engine::Vector3{-1, 0, 0}
+                                                                   : engine::Vector3{0, -1, 0};
+        ExpectNear(arrow.GetTransform().GetRotation() * facing, c.pointing);
         engine::ui::TweenPosition* nudge = hint->m_PossibleMatchArrowTween.Get();
         EXPECT_TRUE(nudge->IsEnabled());
         world.RunFrame(0.1);
