@@ -1079,6 +1079,81 @@ bool Thing(cairo_t* cr, const ZKSpriteDrawing& d, Rgb c, double w, double h)
         HeartPath(cr, cx, cy - r * 0.28, r * 0.26);
         FillOutline(cr, {0.9, 0.1, 0.35}, w, h, 1.5);
         return true;
+    case F::Character:
+    {
+        // Shoulders in the kind colour, a round face, dark hair with a fringe;
+        // the smile closes the eyes into arcs and opens the mouth.
+        const double faceR = w * 0.3, faceY = h * 0.36;
+        cairo_new_sub_path(cr);
+        cairo_move_to(cr, w * 0.08, h - 2);
+        cairo_curve_to(cr, w * 0.1, h * 0.7, w * 0.3, h * 0.64, cx, h * 0.64);
+        cairo_curve_to(cr, w * 0.7, h * 0.64, w * 0.9, h * 0.7, w * 0.92, h - 2);
+        cairo_close_path(cr);
+        FillOutline(cr, c, w, h);
+        cairo_rectangle(cr, cx - faceR * 0.28, faceY + faceR * 0.8, faceR * 0.56, faceR * 0.5);
+        FillWith(cr, {1.0, 0.86, 0.74});
+        Dot(cr, cx, faceY, faceR);
+        FillOutline(cr, {1.0, 0.86, 0.74}, w, h, 2.5);
+        // Hair: a cap over the top of the face, a fringe down to the brow.
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, cx, faceY, faceR * 1.08, kPi * 1.0, kPi * 2.0);
+        cairo_curve_to(cr, cx + faceR * 0.9, faceY - faceR * 0.2, cx + faceR * 0.3, faceY - faceR * 0.5,
+                       cx - faceR * 0.1, faceY - faceR * 0.35);
+        cairo_curve_to(cr, cx - faceR * 0.5, faceY - faceR * 0.3, cx - faceR * 0.9, faceY - faceR * 0.1,
+                       cx - faceR * 1.08, faceY + faceR * 0.1);
+        cairo_close_path(cr);
+        FillOutline(cr, {0.36, 0.22, 0.14}, w, h, 2);
+        const bool smiling = d.mask == 1;
+        const double eyeY = faceY + faceR * 0.12, eyeX = faceR * 0.38;
+        for (int s2 = -1; s2 <= 1; s2 += 2)
+        {
+            if (smiling)
+            {
+                cairo_new_sub_path(cr);
+                cairo_arc(cr, cx + s2 * eyeX, eyeY + faceR * 0.06, faceR * 0.14, kPi * 1.1, kPi * 1.9);
+                Stroke(cr, kInk, 3);
+            }
+            else
+            {
+                Ellipse(cr, cx + s2 * eyeX, eyeY, faceR * 0.09, faceR * 0.13);
+                FillWith(cr, kInk);
+            }
+            Ellipse(cr, cx + s2 * faceR * 0.6, faceY + faceR * 0.42, faceR * 0.15, faceR * 0.09);
+            Source(cr, {0.96, 0.55, 0.55}, smiling ? 0.8 : 0.45);
+            cairo_fill(cr);
+        }
+        cairo_new_sub_path(cr);
+        if (smiling)
+        {
+            cairo_arc(cr, cx, faceY + faceR * 0.42, faceR * 0.3, 0, kPi);
+            cairo_close_path(cr);
+            FillOutline(cr, {0.85, 0.3, 0.35}, w, h, 2);
+        }
+        else
+        {
+            cairo_arc(cr, cx, faceY + faceR * 0.3, faceR * 0.24, kPi * 0.2, kPi * 0.8);
+            Stroke(cr, kInk, 3);
+        }
+        return true;
+    }
+    case F::HintArrow:
+        // Drawn pointing right, turned a quarter anticlockwise per mask step;
+        // the path keeps the turn once the matrix is back.
+        cairo_save(cr);
+        cairo_translate(cr, cx, cy);
+        cairo_rotate(cr, -kPi / 2 * d.mask);
+        cairo_translate(cr, -cx, -cy);
+        cairo_move_to(cr, w * 0.06, cy - h * 0.18);
+        cairo_line_to(cr, w * 0.56, cy - h * 0.18);
+        cairo_line_to(cr, w * 0.56, h * 0.08);
+        cairo_line_to(cr, w * 0.96, cy);
+        cairo_line_to(cr, w * 0.56, h * 0.92);
+        cairo_line_to(cr, w * 0.56, cy + h * 0.18);
+        cairo_line_to(cr, w * 0.06, cy + h * 0.18);
+        cairo_close_path(cr);
+        cairo_restore(cr);
+        FillOutline(cr, c, w, h, 3);
+        return true;
     case F::Watermelon:
     {
         // Flat side up: rind, red flesh, black seeds.
@@ -1766,7 +1841,8 @@ void Ui(cairo_t* cr, const ZKSpriteDrawing& d, Rgb c, double w, double h)
         break;
     case F::Button:
     case F::Bar:
-        RoundRect(cr, 3, 3, w - 6, h - 6, (h - 6) / 2);
+        // Round ends across the short side, so an upright bar is a pill too.
+        RoundRect(cr, 3, 3, w - 6, h - 6, (std::min(w, h) - 6) / 2);
         FillOutline(cr, c, w, h);
         if (d.figure == F::Button)
         {

@@ -526,6 +526,17 @@ void CommonUI(Builder& b)
     icon("hud_portrait", 0x1E88E5, "ME");
     icon("hud_portrait_enemy", 0xE53935, "VS");
     icon("hud_weapon", 0x7E57C2, "SK");
+    // The album's stand-in character, plain and smiling, and the hint's arrow.
+    b.Add(kCommonUI, "hud_character", {F::Character, 0xF48FB1}, 150, 200);
+    b.Add(kCommonUI, "hud_character_smile", {F::Character, 0xF48FB1, M::None, 1}, 150, 200);
+    const char* facings[] = {"right", "up", "left", "down"};
+    for (int quarter = 0; quarter < 4; ++quarter)
+        b.Add(kCommonUI, std::string("hud_hint_arrow_") + facings[quarter],
+              {F::HintArrow, 0xFFEB3B, M::None, quarter}, 60, 60);
+    sliced("hud_hint_glow", {F::Frame, 0xFFF176}, 64, 64, 20);
+    // An upright chart bar and its fill.
+    sliced("hud_chart_bg", {F::Bar, 0x4E342E}, 32, 64, 12);
+    sliced("hud_chart_fill", {F::Bar, 0x7CB342}, 32, 64, 12);
     sliced("hud_hp_fill", {F::Bar, 0xE53935}, 64, 24, 12);
     sliced("hud_skill_fill", {F::Bar, 0xFFB300}, 64, 24, 12);
     icon(ZKUIUtilText::GetCurrencySpriteName(ZKCurrencyType::Chocolate), 0x6D4C41, "C");

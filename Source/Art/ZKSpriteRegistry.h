@@ -76,6 +76,8 @@ enum class ZKArtFigure
     Glow,       // a firefly's light
     Ribbon,     // a gift ribbon crossing the block with a bow on top
     Crown,      // a small crown, the mirror's top icon
+    Character,  // the album's stand-in character, head and shoulders; mask 1 smiling
+    HintArrow,  // a fat arrow pointing right, turned a quarter anticlockwise per mask step
     // Covers.
     Web,
     Jelly,

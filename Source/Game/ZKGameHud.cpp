@@ -26,7 +26,10 @@ void ZKGameHud::Register()
         };
         auto screen = std::make_unique<ZKHudMainScreen>(std::move(source));
         if (ZKUIIngameMain* shown = screen->GetScreen())
+        {
             shown->MergeMatchRemainSeconds = [] { return ZKContentsRules::GetMergeMatchPlayRemainSec(); };
+            shown->CurrentAlbumUID = [] { return ZKContentsRules::GetCurrentAlbumUID(); };
+        }
         return screen;
     };
 }

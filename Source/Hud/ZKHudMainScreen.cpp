@@ -12,6 +12,7 @@
 #include "ZKIngameSceneParts.h"
 #include "ZKPopupManager.h"
 #include "ZKPopup_IngamePause.h"
+#include "ZKPopup_PvpUserInfo.h"
 #include "ZKSceneFrameworkManager.h"
 #include "ZKSingleton.h"
 #include "ZKStageData.h"
@@ -60,6 +61,7 @@ ZKHudMainScreen::ZKHudMainScreen(PlaySource source) : m_source(std::move(source)
     if (engine::World* world = engine::World::Current())
     {
         ZKPopup_IngamePause::RegisterTemplate(world->GetTemplates());
+        ZKPopup_PvpUserInfo::RegisterTemplate(world->GetTemplates());
         ZKUIIngameMain* screen = ZKUIIngameMain::Create(*world);
         screen->GetObject().AddComponent<ZKHudFollower>()->Owner = this;
         m_screen = screen;

@@ -344,6 +344,26 @@ std::string ZKUIActorObject::PlainName(std::string_view name)
 
 void ZKUIActorObject::SetPvpUserInfo(const ZKIngamePlayerInfo* player)
 {
+    // The popup is opened by the panel, not by the device the values came
+    // from, so it names no user id.
+    m_profile = {};
+    if (player)
+        m_profile = {.UserId = "",
+                     .Name = player->NickName,
+                     .Score = player->Score,
+                     .Win = player->Win,
+                     .Lose = player->Lose,
+                     .Country = player->Country,
+                     .PortraitUID = player->PortraitID};
+    if (engine::ui::Sprite* portrait = _userIcon.Get())
+    {
+        // Without the portrait's picture the side's own stays.
+        const ZKItemData* item = player && m_items ? m_items->GetItemByUID(player->PortraitID) : nullptr;
+        const bool pictured = item && !item->IconSprite.empty();
+        portrait->SetAtlas(pictured ? item->IconAtlas : B::CommonAtlas);
+        const char* own = IsSideMe() ? "hud_portrait" : "hud_portrait_enemy";
+        portrait->SetSpriteName(pictured ? item->IconSprite : own);
+    }
     if (engine::ui::Label* name = _userNameLabel.Get())
     {
         // Markup stays off: the other player's text is never read as colours.
@@ -513,6 +533,8 @@ void ZKUIActorObject::OnClickUserIcon()
 {
     if (IsSideMe())
         OnClickSelectEmotion();
+    else if (m_actor)
+        ZKPopup_PvpUserInfo::Open(m_profile);
 }
 
 void ZKUIActorObject::OnClickSelectEmotion()

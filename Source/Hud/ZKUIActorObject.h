@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ZKHudSoundCue.h"
+#include "ZKPopup_PvpUserInfo.h"
 #include "ZKUIActorObjectType.h"
 
 #include "engine/Component.h"
@@ -122,7 +123,11 @@ public:
     // table does not know shows nothing.
     void ShwoEmotionBalloon(uint32_t emotionUid);
 
+    // The other player's portrait opens their user-info popup; the own one
+    // the emotion picker.
     void OnClickUserIcon();
+    // What the other player's user-info popup shows (PvP plays).
+    const ZKPvpUserProfile& GetUserProfile() const { return m_profile; }
     void OnClickSelectEmotion();
     // The picker's index-th emotion; ignored while the cooldown runs.
     void OnClickEmotion(int index);
@@ -169,6 +174,7 @@ private:
     const ZKItemCategory* m_items = nullptr;
     std::vector<engine::Handle<ZKUIItemObject>> m_buttons;
     std::vector<uint32_t> m_emotions;
+    ZKPvpUserProfile m_profile;
     std::function<void(const std::string&)> m_notice;
     int32_t m_shownHp = 0;
     int32_t m_maxHp = 0;

@@ -5,6 +5,7 @@
 #include "UIIngameMergeMatchGoldUIInfo.h"
 #include "ZKActorSkillSet.h"
 #include "ZKBoardCoordinateMapper.h"
+#include "ZKAlbumUIManager.h"
 #include "ZKBoardModel.h"
 #include "ZKGamePropertyData.h"
 #include "ZKHudBuild.h"
@@ -54,6 +55,16 @@ engine::ui::Sprite* Plain(engine::Object& parent, std::string name, engine::Vect
     sprite->GetObject().SetActive(active);
     return sprite;
 }
+// The album's character by the board's top corner, and the cover that
+// stands in for it in PvP, where the character is not shown.
+void BuildAlbumGroup(ZKUIIngameMain& screen, engine::Object& group)
+{
+    engine::Object* parent = B::Child(group, "AlbumParent", ZKUIIngameMain::AlbumParentPosition);
+    screen.m_AlbumParent = parent;
+    screen.m_AlbumUIManager = ZKAlbumUIManager::Create(*parent);
+    engine::Object* lock = B::Child(group, "PvpAlbumLockPanel", ZKUIIngameMain::AlbumParentPosition, false);
+    screen._pvpAlbumLockPanel = lock;
+}
 } // namespace
 
 ZKUIIngameMain* ZKUIIngameMain::Create(engine::World& world)
@@ -90,6 +101,7 @@ ZKUIIngameMain* ZKUIIngameMain::Create(engine::World& world)
     screen->m_actorManagerAlpha = B::AddTween<engine::ui::TweenAlpha>(*actors);
 
     screen->m_TopInfoUIParent = B::Child(*group, "TopInfoParent", {0, 535, 0});
+    BuildAlbumGroup(*screen, *group);
     // Inside the top info's corner, clear of its border.
     engine::Object* pause = B::Child(*group, "PauseBtn", {300, 590, 0}, false);
     screen->m_PauseBtn = pause;
@@ -177,11 +189,19 @@ void ZKUIIngameMain::Awake()
         }
 }
 
-bool ZKUIIngameMain::Initialize(Action changeSettingAction, Action pauseAction, bool /*isPvp*/)
+bool ZKUIIngameMain::Initialize(Action changeSettingAction, Action pauseAction, bool isPvp)
 {
     m_ignoreDirect = false;
     m_changeSettingAction = std::move(changeSettingAction);
     m_pauseAction = std::move(pauseAction);
+    if (ZKAlbumUIManager* album = m_AlbumUIManager.Get())
+    {
+        if (engine::Object* parent = m_AlbumParent.Get())
+            album->SetParent(*parent);
+        album->SettingForIngame(CurrentAlbumUID ? CurrentAlbumUID() : 0,
+                                isPvp ? ZKAlbumUIManager::Mode::IngamePvp : ZKAlbumUIManager::Mode::Ingame);
+    }
+    Show(_pvpAlbumLockPanel, isPvp);
     return true;
 }
 
@@ -397,6 +417,8 @@ void ZKUIIngameMain::Update()
 
 void ZKUIIngameMain::Clear()
 {
+    if (ZKAlbumUIManager* album = m_AlbumUIManager.Get())
+        album->ClearForIngame();
     StopAllRoutines();
     m_focusHide = {};
     CancelMergeMatchRemainTimer();
@@ -479,7 +501,9 @@ void ZKUIIngameMain::ShowTalkBalloon(const std::string& text)
     if (m_ignoreDirect)
         return;
     if (ZKUIActorObject* panel = GetUIActorObjectByPlayerType(ZKActorSide::Me))
-        panel->ShowTalkBalloon(panel->GetTransform().GetPosition() + engine::Vector3{0, 130, 0}, text);
+        panel->ShowTalkBalloon(GetCharacterBalloonPosition(), text);
+    if (ZKAlbumUIManager* album = m_AlbumUIManager.Get())
+        album->PlayCharacterSmile();
 }
 
 void ZKUIIngameMain::DeactivePvpDisconnectPanel()
@@ -987,7 +1011,7 @@ void ZKUIIngameMain::ShowRemainTurnBalloon(int turns)
     if (m_ignoreDirect)
         return;
     if (ZKUIActorObject* panel = GetUIActorObjectByPlayerType(ZKActorSide::Me))
-        panel->ShowRemainTurnBalloon(panel->GetTransform().GetPosition() + engine::Vector3{0, 130, 0}, turns);
+        panel->ShowRemainTurnBalloon(GetCharacterBalloonPosition(), turns);
 }
 
 ZKUIActorObject* ZKUIIngameMain::GetActorObjectByIndex(int index) const
@@ -1042,6 +1066,12 @@ void ZKUIIngameMain::InitMultiLineBGActive()
                 sprite->SetDimensions(frame->GetWidth(), sprite->GetHeight());
                 object->GetTransform().SetLocalPosition({0, centre + side * (half + sprite->GetHeight() * 0.5f), 0});
             }
+}
+
+engine::Vector3 ZKUIIngameMain::GetCharacterBalloonPosition() const
+{
+    const ZKAlbumUIManager* album = m_AlbumUIManager.Get();
+    return album ? album->GetCharacterBalloonTransform() : engine::Vector3{};
 }
 
 ZKUIIngameTopInfo* ZKUIIngameMain::GetTopInfo() const

@@ -16,6 +16,7 @@
 #include <vector>
 
 class UIIngameMergeMatchGoldUIInfo;
+class ZKAlbumUIManager;
 class ZKUIGlobalCommonAutoHide;
 class ZKUIActorObject;
 class ZKUIBoard;
@@ -78,6 +79,8 @@ public:
     static constexpr float MergeMatchRemainTimeHeight = 50.0f;
     // What the frame behind the board adds to the cells' height (both sides).
     static constexpr float BoardFrameMargin = 52.0f;
+    // The album's character stands left, between the top info and the board.
+    static constexpr engine::Vector3 AlbumParentPosition{-270, 372, 0};
 
     // The board's panels: their own order under the rest of the scene's UI,
     // and raised over it (the tutorial's layer among it) while a tutorial
@@ -116,6 +119,10 @@ public:
     engine::Handle<ZKUIIngameFocusBlock> m_FocusBlock;
     engine::Handle<ZKUIIngameSkipBtn> m_FinishTimeSkipBtn;
     engine::Handle<UIIngameMergeMatchGoldUIInfo> m_MergeMatchGoldGroup;
+    // Where the album's character stands, and the cover over it in PvP.
+    engine::Handle<engine::Object> m_AlbumParent;
+    engine::Handle<engine::Object> _pvpAlbumLockPanel;
+    engine::Handle<ZKAlbumUIManager> m_AlbumUIManager;
     // The common auto-hide message: a short notice over the screen.
     engine::Handle<ZKUIGlobalCommonAutoHide> m_CommonAutoHide;
 
@@ -124,6 +131,8 @@ public:
 
     // What reads the play's clock for the Merge Match window: seconds left.
     std::function<int64_t()> MergeMatchRemainSeconds;
+    // The player's current album, whose character the screen shows (none: 0).
+    std::function<uint32_t()> CurrentAlbumUID;
 
     bool Initialize(Action changeSettingAction, Action pauseAction, bool isPvp);
     // The set-up for a play: the panels, the top info and the rest at once.
@@ -246,6 +255,8 @@ public:
     bool IsMergeMatchRemainTimerRunning() const { return static_cast<bool>(m_remainTimer); }
 
     ZKUIIngameTopInfo* GetTopInfo() const;
+    // Where the talk and turns-left balloons point: the album character's balloon.
+    engine::Vector3 GetCharacterBalloonPosition() const;
 
 protected:
     void Awake() override;

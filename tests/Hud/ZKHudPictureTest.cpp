@@ -1,19 +1,25 @@
 #include "ZKHudTestSupport.h"
 
+#include "ZKAlbumData.h"
+#include "ZKAlbumUIManager.h"
 #include "ZKBoardTextFixture.h"
 #include "ZKHudBuild.h"
 #include "ZKHudPictureSupport.h"
 #include "ZKUIBoard.h"
 #include "ZKItemData.h"
+#include "ZKPopupManager.h"
+#include "ZKPopup_PvpUserInfo.h"
 #include "ZKTextLookup.h"
 #include "ZKTextTableStore.h"
 #include "ZKUIActorObject.h"
+#include "ZKUIDefaultTemplates.h"
 #include "ZKUIIngameGoldInfo.h"
 #include "ZKUIIngameTopInfo.h"
 #include "ZKUIItemObject.h"
 
 #include "engine/ui/EffectDraw.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/UIDraw.h"
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/Widget.h"
 
@@ -263,4 +269,54 @@ TEST_F(ZKHudPictureTest, ARaisedTutorialFocusShowsItsCellsOverTheDim)
     EXPECT_NEAR(light(raised, focus), light(plain, focus), 3);
     EXPECT_LT(light(raised, away) * 2, light(plain, away));
     EXPECT_LT(light(raised, top) * 10, light(plain, top) * 8);
+}
+
+// The album's character by the board with the talk balloon at its place,
+// mid-smile (single-talk.png); the PvP screen with the character's cover and
+// the rival's user-info card opened from their portrait (pvp-userinfo.png).
+TEST_F(ZKHudPictureTest, TheAlbumCharacterAndTheUserInfoCardDrawPictures)
+{
+    ZKHudPicture picture;
+    ASSERT_TRUE(picture.IsReady());
+    ZKAlbumDataCategory albums;
+    auto album = std::make_unique<ZKAlbumData>();
+    album->UID = 7501;
+    albums.AlbumDataList.push_back(std::move(album));
+    screen->CurrentAlbumUID = [] { return 7501u; };
+    screen->m_AlbumUIManager.Get()->Albums = &albums;
+    screen->Initialize(nullptr, nullptr, false);
+    MakePlay(ZKStageMode::MoveTurn);
+    Frames(3);
+    screen->ShowTalkBalloon("Great move!");
+    Frames(4);
+    ASSERT_TRUE(screen->m_AlbumUIManager.Get()->IsSmiling());
+    DrawOverBoard(picture, "single-talk.png");
+
+    ZKUIDefaultTemplates::Register(world.GetTemplates());
+    ZKPopup_PvpUserInfo::RegisterTemplate(world.GetTemplates());
+    engine::Object* popupRoot = world.CreateObject("PopupRoot");
+    auto* popupUIRoot = popupRoot->AddComponent<engine::ui::UIRoot>();
+    popupUIRoot->SetScreenSize(720, 1280);
+    popupRoot->AddComponent<engine::ui::Panel>();
+    ZKPopupManager popups;
+    popups.Initialize();
+    popups.SetPopupParent(popupRoot);
+    screen->Initialize(nullptr, nullptr, true);
+    MakePlay(ZKStageMode::Pvp);
+    start.Players[1].NickName = "[ff0000]Rival\tWith-A-Long-Name";
+    start.Players[1].Country = "kr";
+    start.Players[1].Score = 12840;
+    start.Players[1].Win = 31;
+    start.Players[1].Lose = 17;
+    screen->Settings(play);
+    screen->GetUIActorObjectByPlayerType(ZKActorSide::Enemy)->OnClickUserIcon();
+    Frames(20);
+    ASSERT_TRUE(popups.IsPopupShown(ZKPopupType::PvpUserInfo));
+    engine::DrawList list;
+    ZKHudPicture::Background(list);
+    list.Quad({60, 340, 600, 600}, {0, 0, 0, 90});
+    screen->Draw(list, picture.Atlases(), picture.Metrics());
+    engine::ui::DrawUI(*popupRoot, *popupUIRoot, {}, list, picture.Atlases(), picture.Metrics());
+    picture.Save(list, "pvp-userinfo.png");
+    popups.Release();
 }

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "engine/Component.h"
+#include "engine/Handle.h"
+#include "engine/Math.h"
+#include "engine/Routine.h"
+
+#include <cstdint>
+
+class ZKAlbumData;
+class ZKAlbumDataCategory;
+
+namespace engine::ui
+{
+class Sprite;
+class TweenScale;
+} // namespace engine::ui
+
+// The album's character where a screen puts it: in a play it stands by the
+// board, smiles when the player is talked to and marks where the talk
+// balloons go. The rendered character comes with the characters subsystem;
+// until then it is a picture with a plain face and a smiling one.
+class ZKAlbumUIManager final : public engine::Component
+{
+public:
+    enum class Mode : int32_t
+    {
+        None = 0,
+        Ingame = 1,
+        IngamePvp = 2,
+    };
+
+    static constexpr const char* CharacterSprite = "hud_character";
+    static constexpr const char* CharacterSmileSprite = "hud_character_smile";
+    static constexpr engine::Vector2 CharacterSize{96, 128};
+    // The balloons stand beside the character's head, clear of the board.
+    static constexpr engine::Vector3 BalloonAnchor{200, 24, 0};
+    // A smile: a hop up to this scale and back, the smiling face for the while.
+    static constexpr float SmileSeconds = 1.2f;
+    static constexpr float SmileHopSeconds = 0.35f;
+    static constexpr float SmileHopScale = 1.12f;
+
+    // Which table names the albums; none: the loaded album table.
+    const ZKAlbumDataCategory* Albums = nullptr;
+
+    // The album's UI on its own object under `holder`, hidden until set up.
+    static ZKAlbumUIManager* Create(engine::Object& holder);
+
+    // Attaches the album's UI under the parent, its local transform reset.
+    void SetParent(engine::Object& parent);
+    // The album shown in a play: mode 1 in-game, 2 in-game PvP (the character
+    // hidden, the balloon's place kept).
+    void SettingForIngame(uint32_t albumUid, Mode mode);
+    void ClearForIngame();
+    // Where the character's balloon points, in world space; the zero vector
+    // when no album has the uid set up.
+    engine::Vector3 GetCharacterBalloonTransform() const;
+    void PlayCharacterSmile();
+
+    uint32_t GetAlbumUID() const { return m_albumUid; }
+    Mode GetMode() const { return m_mode; }
+    bool IsCharacterShown() const;
+    bool IsSmiling() const { return static_cast<bool>(m_smileEnd); }
+    const engine::ui::Sprite* GetCharacter() const { return m_character.Get(); }
+
+protected:
+    void OnDisable() override;
+
+private:
+    const ZKAlbumData* FindAlbum() const;
+    void SetFace(bool smiling);
+    void EndSmile();
+
+    engine::Handle<engine::Object> m_characterRoot;
+    engine::Handle<engine::ui::Sprite> m_character;
+    engine::Handle<engine::ui::TweenScale> m_hop;
+    engine::Handle<engine::Object> m_balloonAnchor;
+    engine::RoutineId m_smileEnd{};
+    uint32_t m_albumUid = 0;
+    float m_restScale = 1.0f;
+    Mode m_mode = Mode::None;
+};
