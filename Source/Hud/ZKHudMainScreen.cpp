@@ -181,7 +181,11 @@ void ZKHudMainScreen::Clear()
         screen->Clear();
 }
 
-void ZKHudMainScreen::ShowStoryFade(bool /*fadeIn*/, float /*duration*/) {}
+void ZKHudMainScreen::ShowStoryFade(bool fadeIn, float duration)
+{
+    if (ZKUIIngameMain* screen = m_screen.Get())
+        screen->PlayFadeBGDirect(fadeIn, duration);
+}
 
 // The focus locks every cell but the focus cells on the play's board view; a
 // duration fades the locker in or out over it. Nothing shows while the play
@@ -245,6 +249,16 @@ void ZKHudMainScreen::SetCurrentTimeSlider(int32_t actorId, float ratio, float r
     if (actorId != m_clockActor && screen->SetCurrentPlayerUI(actorId))
         m_clockActor = actorId;
     screen->SetCurrentTimeSlider(actorId, ratio, remainSeconds);
+}
+
+// Every new turn plays the turn owner's direct, the same actor's again too.
+bool ZKHudMainScreen::SetCurrentPlayerUI(int32_t actorId)
+{
+    ZKUIIngameMain* screen = ShownScreen();
+    if (!screen || !screen->SetCurrentPlayerUI(actorId))
+        return false;
+    m_clockActor = actorId;
+    return true;
 }
 
 void ZKHudMainScreen::SyncCurrSkillCollectCount(ZKActorSide side)
@@ -367,6 +381,12 @@ void ZKHudMainScreen::SetGoldNoDirect(int32_t gold)
 {
     if (ZKUIIngameMain* screen = ShownScreen())
         screen->SetGoldNoDirect(gold);
+}
+
+void ZKHudMainScreen::SetActiveActorManagerAlpha(bool on)
+{
+    if (ZKUIIngameMain* screen = ShownScreen())
+        screen->SetActiveActorManagerAlpha(on);
 }
 
 bool ZKHudMainScreen::OnPointer(const engine::InputEvent& event, double time)
