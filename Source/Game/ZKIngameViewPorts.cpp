@@ -2,6 +2,7 @@
 
 #include "ZKUIActorObject.h"
 
+#include "ZKActorManager.h"
 #include "ZKBlockRecord.h"
 #include "ZKHudMainScreen.h"
 #include "ZKIngameCommonCategory.h"
@@ -66,6 +67,11 @@ ZKIngameViewPorts::Targets ZKIngameViewPorts::SceneTargets(const ZKIngameSceneFr
     t.Common = ZKTagCategoryInstance<ZKIngameCommonCategory>::Get();
     t.Board = [&view]() -> ZKUIBoard* { return view.GetBoardView(); };
     t.BlockView = [&view](uint32_t uid) { return view.FindBlockView(uid); };
+    t.Actors = [&scene]() -> const ZKActorManager*
+    {
+        ZKIngameContext* context = scene.GetContext();
+        return context ? &context->GetActors() : nullptr;
+    };
     return t;
 }
 
@@ -439,6 +445,20 @@ void ZKIngameViewPorts::PlayBoardAnimation(ZKRenderBoardAnimation animation)
 {
     if (ZKUIIngameMain* screen = Screen())
         screen->PlayBoardAnimation(static_cast<ZKBoardAnimationKind>(animation));
+}
+
+bool ZKIngameViewPorts::GetCurrentActor(ZKRenderActor& actor) const
+{
+    const ZKActorManager* actors = m_targets.Actors ? m_targets.Actors() : nullptr;
+    const ZKActor* current = actors ? actors->GetCurrentActor() : nullptr;
+    if (!current)
+        return false;
+    const ZKActorSkillSet& set = current->GetSkillSet();
+    actor.ActorId = current->GetActorId();
+    actor.IsEnemy = current->GetSide() == ZKActorSide::Enemy;
+    actor.FirstRow = set.GetAreaYMin();
+    actor.EndRow = set.GetAreaYMax();
+    return true;
 }
 
 // The panel of the actor whose turn begins plays its turn change.

@@ -7,6 +7,7 @@
 
 #include <functional>
 
+class ZKActorManager;
 class ZKIngameCommonCategory;
 class ZKIngameEffectManager;
 class ZKIngameSceneFramework;
@@ -39,6 +40,8 @@ public:
         std::function<ZKUIBoard*()> Board;
         // The view of a block by uid; none: no block shows its pieces.
         std::function<const ZKIBlockView*(uint32_t)> BlockView;
+        // The play's actors; none: nobody's turn.
+        std::function<const ZKActorManager*()> Actors;
     };
 
     explicit ZKIngameViewPorts(Targets targets) : m_targets(std::move(targets)) {}
@@ -169,7 +172,8 @@ public:
     // the new turn owner's panel clip; the supply images and the tall board's scroll are
     // the board view's (the cells' colour fade is not drawn: the toolkit has
     // no gradient sprites).
-    bool GetCurrentActor(ZKRenderActor&) const override { return false; }
+    // The turn owner: its id, side and the rows of its half of the board.
+    bool GetCurrentActor(ZKRenderActor& actor) const override;
     bool IsWinByGiveup() const override { return false; }
     void PlayChangeTurnAnim(int32_t actorId) override;
     void ShowAndHideSupplyImageAll(int32_t firstRow, int32_t endRow, float seconds, bool hideAll) override;
@@ -209,7 +213,8 @@ public:
     void PlaySkillBlockChangeComplete(ZKFloatPoint cell) override;
     void PlaySkillSound(int32_t soundId, float delay) override;
     void PlayReadyForActiveSkill(ZKFloatPoint from, ZKFloatPoint to) override;
-    void PlayBlockFishUpgradeBooster() override {}
+    // At the screen's fish-upgrade start point.
+    void PlayBlockFishUpgradeBooster() override;
     void PlaySkillFinger(ZKFloatPoint from, ZKFloatPoint to, bool enemy, float duration) override;
     void PlaySkillAutoSwapUpward(ZKFloatPoint cell, bool flipped) override;
     // The broom follows the block's way, in the effects' space.

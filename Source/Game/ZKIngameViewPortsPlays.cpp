@@ -391,6 +391,15 @@ void ZKIngameViewPorts::PlayReadyForActiveSkill(ZKFloatPoint from, ZKFloatPoint 
         e->PlayReadyForActiveSkill(World(from), World(to), nullptr);
 }
 
+void ZKIngameViewPorts::PlayBlockFishUpgradeBooster()
+{
+    // A HUD place, as it is on screen.
+    ZKIngameEffectManager* e = Effects();
+    const ZKUIIngameMain* screen = Screen();
+    if (e && screen)
+        e->PlayFishUpgradeBooster(screen->GetFishUpgradeStartWorldPos());
+}
+
 void ZKIngameViewPorts::PlaySkillFinger(ZKFloatPoint from, ZKFloatPoint to, bool, float duration)
 {
     if (ZKIngameEffectManager* e = Effects())

@@ -1,5 +1,6 @@
 #include "ZKHudBuild.h"
 
+#include "ZKCurve.h"
 #include "ZKValueAnimation.h"
 
 #include "engine/Object.h"
@@ -76,4 +77,12 @@ float ZKHudBuild::Ratio(double value, double maximum)
     if (!(maximum > 0) || !std::isfinite(value) || !std::isfinite(maximum))
         return 0.0f;
     return static_cast<float>(std::clamp(value / maximum, 0.0, 1.0));
+}
+
+engine::ui::AnimationCurve ZKHudBuild::Curve(const ZKCurve& curve)
+{
+    engine::ui::AnimationCurve shape;
+    for (const ZKCurve::Key& k : curve.GetKeys())
+        shape.AddKey({k.at, k.value, k.inTangent, k.outTangent});
+    return shape;
 }

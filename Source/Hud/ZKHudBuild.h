@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+class ZKCurve;
 class ZKValueAnimation;
 
 namespace engine
@@ -70,6 +71,8 @@ public:
         tween.PlayForward();
         tween.ResetToBeginning();
     }
+    // A tuning curve as the tweens run it.
+    static engine::ui::AnimationCurve Curve(const ZKCurve& curve);
     // A fill amount for value / maximum: empty for a maximum of 0 or below, so
     // no bar ever draws NaN; held within 0 .. 1.
     static float Ratio(double value, double maximum);

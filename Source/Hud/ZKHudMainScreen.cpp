@@ -168,7 +168,11 @@ void ZKHudMainScreen::Clear()
         screen->Clear();
 }
 
-void ZKHudMainScreen::ShowStoryFade(bool /*fadeIn*/, float /*duration*/) {}
+void ZKHudMainScreen::ShowStoryFade(bool fadeIn, float duration)
+{
+    if (ZKUIIngameMain* screen = m_screen.Get())
+        screen->PlayFadeBGDirect(fadeIn, duration);
+}
 
 // The focus locks every cell but the focus cells on the play's board view
 // and raises the board's panels; a duration fades the locker in or out over
@@ -216,6 +220,16 @@ void ZKHudMainScreen::SetCurrentTimeSlider(int32_t actorId, float ratio, float r
     if (actorId != m_clockActor && screen->SetCurrentPlayerUI(actorId))
         m_clockActor = actorId;
     screen->SetCurrentTimeSlider(actorId, ratio, remainSeconds);
+}
+
+// Every new turn plays the turn owner's direct, the same actor's again too.
+bool ZKHudMainScreen::SetCurrentPlayerUI(int32_t actorId)
+{
+    ZKUIIngameMain* screen = ShownScreen();
+    if (!screen || !screen->SetCurrentPlayerUI(actorId))
+        return false;
+    m_clockActor = actorId;
+    return true;
 }
 
 void ZKHudMainScreen::SyncCurrSkillCollectCount(ZKActorSide side)
@@ -338,6 +352,12 @@ void ZKHudMainScreen::SetGoldNoDirect(int32_t gold)
 {
     if (ZKUIIngameMain* screen = ShownScreen())
         screen->SetGoldNoDirect(gold);
+}
+
+void ZKHudMainScreen::SetActiveActorManagerAlpha(bool on)
+{
+    if (ZKUIIngameMain* screen = ShownScreen())
+        screen->SetActiveActorManagerAlpha(on);
 }
 
 bool ZKHudMainScreen::OnPointer(const engine::InputEvent& event, double time)

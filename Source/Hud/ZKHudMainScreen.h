@@ -49,6 +49,7 @@ public:
     void PlayDecMoveTurnAlarm() override;
     void UpdateRemainMoveTurnLabel() override;
     void SetCurrentTimeSlider(int32_t actorId, float ratio, float remainSeconds) override;
+    bool SetCurrentPlayerUI(int32_t actorId) override;
     void SyncCurrSkillCollectCount(ZKActorSide side) override;
     void ShowRemainTurnBalloon(int32_t turns) override;
     void ShowEmotionBalloon(int32_t actorId, uint32_t emotionUid) override;
@@ -61,6 +62,7 @@ public:
     void SettingForGoldUI() override;
     void SetRewardGold(int32_t gold) override;
     void SetGoldNoDirect(int32_t gold) override;
+    void SetActiveActorManagerAlpha(bool on) override;
 
     // Sets the screen up again when the play changed; the screen's frame calls it.
     void Follow();

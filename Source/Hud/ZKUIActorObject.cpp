@@ -34,12 +34,14 @@ void Show(const engine::Handle<engine::Object>& object, bool on)
 
 // A talk balloon's picture: the label rides on its background, whose alpha
 // carries the balloon's fade; the balloon hides once faded out.
-engine::ui::TweenAlpha* AddBalloonFade(engine::Object& group, engine::ui::Sprite& bg)
+engine::ui::TweenAlpha* AddBalloonFade(engine::Object& group, engine::ui::Sprite& bg,
+                                       float pop = ZKUIActorObject::BalloonPopSeconds,
+                                       float stand = ZKUIActorObject::BalloonStandSeconds,
+                                       float fadeOut = ZKUIActorObject::BalloonFadeOutSeconds)
 {
-    constexpr float total = ZKUIActorObject::BalloonPopSeconds + ZKUIActorObject::BalloonStandSeconds +
-                            ZKUIActorObject::BalloonFadeOutSeconds;
-    constexpr float in = ZKUIActorObject::BalloonPopSeconds / total;
-    constexpr float out = 1 - ZKUIActorObject::BalloonFadeOutSeconds / total;
+    const float total = pop + stand + fadeOut;
+    const float in = pop / total;
+    const float out = 1 - fadeOut / total;
     auto* fade = B::AddTween<engine::ui::TweenAlpha>(bg.GetObject());
     // Straight lines: up over the pop, level while it stands, down at the end.
     fade->SetCurve(engine::ui::AnimationCurve(
@@ -56,13 +58,13 @@ engine::ui::TweenAlpha* AddBalloonFade(engine::Object& group, engine::ui::Sprite
 }
 
 // A balloon pops in from a smaller size each time it is shown.
-void PopIn(engine::Object* group, engine::ui::TweenAlpha* fade)
+void PopIn(engine::Object* group, engine::ui::TweenAlpha* fade,
+           float pop = ZKUIActorObject::BalloonPopSeconds)
 {
     if (fade)
         B::Glide(*fade, 0.0f, 1.0f, fade->GetDuration());
-    if (auto* pop = group->GetComponent<engine::ui::TweenScale>())
-        B::Glide(*pop, engine::Vector3{0.6f, 0.6f, 1}, engine::Vector3{1, 1, 1},
-                 ZKUIActorObject::BalloonPopSeconds);
+    if (auto* scale = group->GetComponent<engine::ui::TweenScale>())
+        B::Glide(*scale, engine::Vector3{0.6f, 0.6f, 1}, engine::Vector3{1, 1, 1}, pop);
 }
 
 engine::Vector3 WorldOf(const engine::Object* object)
@@ -143,9 +145,11 @@ ZKUIActorObject* ZKUIActorObject::Create(engine::Object& parent, ZKUIActorObject
     BuildPvpGroup(*panel, *root, enemy);
 
     // The time bar runs along the panel's outer edge: the board's outline,
-    // drawn over the HUD, covers the edge that faces it.
+    // drawn over the HUD, covers the edge that faces it. It waits farther
+    // out and slides in to the edge as it first fades in.
     const float barY = enemy ? 68.0f : -68.0f;
-    panel->m_AreaLocker = ZKUIPlayerAreaObject::Create(*B::Child(*root, "Area", {0, barY, 0}), 600);
+    panel->m_AreaLocker = ZKUIPlayerAreaObject::Create(*B::Child(*root, "Area", {0, barY, 0}), 600,
+                                                       {0, enemy ? AreaSlideIn : -AreaSlideIn, 0});
     // Between the portrait and the weapon, clear of the board.
     engine::Object* hurry = B::Child(*root, "HurryUpGroup", {-10, 0, 0}, false);
     panel->_hurryUpGroup = hurry;
@@ -155,9 +159,22 @@ ZKUIActorObject* ZKUIActorObject::Create(engine::Object& parent, ZKUIActorObject
     auto* anim = hurry->AddComponent<ZKUIClipAnimator>();
     anim->AddClip("HurryUp", 0.5f);
     panel->_hurryupAnim = anim;
-    auto* turn = B::Child(*root, "ChangeTurnAnim")->AddComponent<ZKUIClipAnimator>();
+    engine::Object* turnAnchor = B::Child(*root, "ChangeTurnAnim");
+    auto* turn = turnAnchor->AddComponent<ZKUIClipAnimator>();
     turn->AddClip(ChangeTurnClip, ChangeTurnClipSeconds);
     panel->_changeTurnAnim = turn;
+    // The clip's look: whose turn it is, in the side's colour, over the panel.
+    engine::Object* turnBanner = B::Child(*turnAnchor, "ChangeTurnBanner", {}, false);
+    panel->_changeTurnBanner = turnBanner;
+    B::AddTween<engine::ui::TweenScale>(*turnBanner);
+    engine::ui::Sprite* turnBG = B::AddSprite(*turnBanner, "BG", B::CommonAtlas,
+                                              enemy ? "UI_Button_Red" : "UI_Button_Green", {340, 76}, {}, 45);
+    panel->_twChangeTurnAlpha = AddBalloonFade(
+        *turnBanner, *turnBG, ChangeTurnPopSeconds,
+        ChangeTurnClipSeconds - ChangeTurnPopSeconds - ChangeTurnFadeOutSeconds, ChangeTurnFadeOutSeconds);
+    engine::ui::Label* turnLabel = B::AddLabel(turnBG->GetObject(), "ChangeTurn", 36, {320, 60}, {}, 46);
+    turnLabel->SetText(enemy ? "RIVAL'S TURN" : "YOUR TURN!");
+    turnLabel->SetColor(engine::Color::White());
 
     engine::Object* talk = B::Child(*root, "BalloonGroup", {0, 120, 0}, false);
     panel->m_BalloonGroup = talk;
@@ -222,8 +239,9 @@ bool ZKUIActorObject::Initialize(const ZKHudPlay& play)
     BuildItemButtons(play, player);
     SetEmotionSelectSprites(play);
     if (ZKUIPlayerAreaObject* area = m_AreaLocker.Get())
-        area->Initialize();
+        area->Initialize(play.Properties);
     Show(m_BalloonGroup, false);
+    Show(_changeTurnBanner, false);
     Show(_emotionSelectGroup, false);
     Show(_emotionBalloonGroup, false);
     DeactiveHurryUpGroup();
@@ -659,8 +677,15 @@ void ZKUIActorObject::SetActiveWeaponGroup(bool on)
 
 void ZKUIActorObject::PlayChangeTurnAnim()
 {
-    if (ZKUIClipAnimator* clip = _changeTurnAnim.Get())
-        clip->Play(ChangeTurnClip);
+    ZKUIClipAnimator* clip = _changeTurnAnim.Get();
+    if (!clip)
+        return;
+    clip->Play(ChangeTurnClip);
+    if (engine::Object* banner = _changeTurnBanner.Get())
+    {
+        banner->SetActive(true);
+        PopIn(banner, _twChangeTurnAlpha.Get(), ChangeTurnPopSeconds);
+    }
 }
 
 engine::Vector3 ZKUIActorObject::GetHitTargetWorldPos() const

@@ -56,7 +56,12 @@ public:
     static constexpr uint32_t RemainTurnTextId = 638210;
     // The turn change's clip, played when the turn passes to this actor.
     static constexpr const char* ChangeTurnClip = "ChangeTurn";
-    static constexpr float ChangeTurnClipSeconds = 0.5f;
+    static constexpr float ChangeTurnClipSeconds = 1.0f;
+    // Its banner pops in, stands and fades out within the clip.
+    static constexpr float ChangeTurnPopSeconds = 0.15f;
+    static constexpr float ChangeTurnFadeOutSeconds = 0.25f;
+    // How far out the time bar waits before its first turn slides it in.
+    static constexpr float AreaSlideIn = 30.0f;
     // What an emotion place shows until an emotion's picture is known.
     static constexpr const char* EmotionPlaceholderSprite = "Icon_Star";
 
@@ -92,6 +97,8 @@ public:
     std::vector<engine::Handle<engine::ui::Sprite>> _emotionSelectSprites;
     engine::Handle<engine::Object> _emotionBalloonGroup;
     engine::Handle<ZKUIClipAnimator> _changeTurnAnim;
+    engine::Handle<engine::Object> _changeTurnBanner;
+    engine::Handle<engine::ui::TweenAlpha> _twChangeTurnAlpha;
     engine::Handle<engine::ui::TweenAlpha> _twEmotionBalloonAlpha;
     engine::Handle<engine::ui::Sprite> _emotionBalloonSprite;
 

@@ -82,6 +82,7 @@ ZKUIIngameMain* ZKUIIngameMain::Create(engine::World& world)
 
     // The board's frame, darkened with the dims; the board views draw inside it.
     screen->m_MultiBG = B::AddSprite(*group, "MultiBG", B::CommonAtlas, "UI_Frame", {632, 632}, {}, -20);
+    screen->m_FishUpgradeStarTransform = B::Child(screen->m_MultiBG.Get()->GetObject(), "FishUpgradeStart");
     engine::Object* multi = B::Child(*group, "MultiRoundGroup", {}, false);
     screen->m_MultiRoundGroup = multi;
     screen->m_MultiRoundBGTop =
@@ -350,6 +351,7 @@ void ZKUIIngameMain::SetupForPlay()
     PlayBlockSelectDim(false, 0);
 
     CancelMergeMatchRemainTimer();
+    m_mergeMatchWindowSeen = false;
     const bool showMergeMatch = IsMergeMatchShown();
     // Built even when hidden, so the rungs are there for a later play.
     if (UIIngameMergeMatchGoldUIInfo* track = m_MergeMatchGoldGroup.Get())
@@ -383,9 +385,13 @@ void ZKUIIngameMain::UpdateMergeMatchRemainTime()
     const engine::Object* group = m_MergeMatchRemainTimeGroup.Get();
     if (!group || !group->IsActiveSelf())
         return;
-    // Without the window's clock there is no time to show.
+    // Without the window's clock there is no time to show. A play started
+    // while no window is open (a developer's start: the lobby and the resume
+    // need time left) has no window to count down either; one that ran out
+    // during the play counts down to 0.
     const int64_t remain = std::max<int64_t>(0, MergeMatchRemainSeconds ? MergeMatchRemainSeconds() : 0);
-    const bool shown = MergeMatchRemainSeconds && remain <= MergeMatchRemainTimeShownBelow;
+    m_mergeMatchWindowSeen = m_mergeMatchWindowSeen || remain > 0;
+    const bool shown = m_mergeMatchWindowSeen && remain <= MergeMatchRemainTimeShownBelow;
     Show(m_MergeMatchRemainTimeParent, shown);
     if (shown)
         if (engine::ui::Label* label = m_MergeMatchRemainTimeLabel.Get())
@@ -546,6 +552,12 @@ engine::Vector3 ZKUIIngameMain::GetSkillStartWorldPos(ZKActorSide side) const
 {
     const ZKUIActorObject* panel = GetUIActorObjectByPlayerType(side);
     return panel ? panel->GetSkillStartWorldPos() : engine::Vector3{};
+}
+
+engine::Vector3 ZKUIIngameMain::GetFishUpgradeStartWorldPos() const
+{
+    const engine::Object* start = m_FishUpgradeStarTransform.Get();
+    return start ? start->GetTransform().GetPosition() : engine::Vector3{};
 }
 
 engine::Vector3 ZKUIIngameMain::GetCenterTargetWorldPosition(ZKActorSide side) const
@@ -1004,6 +1016,11 @@ void ZKUIIngameMain::SetActiveActorManagerAlpha(bool on)
         m_topSettingAlpha.Get() ? m_topSettingAlpha.Get()->GetObject().GetComponent<engine::ui::Widget>() : nullptr;
     if (engine::ui::TweenAlpha* fade = m_topSettingAlpha.Get(); fade && icon)
         B::Glide(*fade, icon->GetAlpha(), on ? 0.0f : 1.0f, on ? ActorManagerFadeDuration : 0.0f);
+}
+
+void ZKUIIngameMain::PlayFadeBGDirect(bool /*fadeIn*/, float /*duration*/)
+{
+    // The screen has no story backdrop of its own to fade.
 }
 
 void ZKUIIngameMain::ShowRemainTurnBalloon(int turns)

@@ -114,6 +114,8 @@ public:
     engine::Handle<engine::ui::Sprite> m_MultiBG;
     engine::Handle<engine::ui::Panel> m_NotBGGroupPanel;
     engine::Handle<engine::ui::Panel> m_IngameActorManagerPanel;
+    // Where the fish-upgrade booster's direct starts: the board frame's middle.
+    engine::Handle<engine::Object> m_FishUpgradeStarTransform;
     engine::Handle<ZKUIActorObjectManager> m_UIActorObjectManager;
     engine::Handle<ZKUIBlockSelectInfo> m_BlockSelectInfo;
     engine::Handle<ZKUIIngameFocusBlock> m_FocusBlock;
@@ -172,6 +174,7 @@ public:
     engine::Vector3 GetSkillStartWorldPos(ZKActorSide side) const;
     engine::Vector3 GetCenterTargetWorldPosition(ZKActorSide side) const;
     engine::Vector3 GetCenterItemIconObjectWorldPosBySKillRefUID(uint32_t skillRefUid) const;
+    engine::Vector3 GetFishUpgradeStartWorldPos() const;
     void UpdateActiveSkillUI(ZKActorSide side);
     void IncMissionIconObjectCount(int missionIndex);
     engine::Vector3 GetMissionIconObjectWorldPos(int missionIndex) const;
@@ -226,7 +229,11 @@ public:
     void SetCurrentTimeSlider(int32_t actorId, float ratio, float remainSeconds);
     bool SetCurrentPlayerUI(int32_t actorId);
     void SetActiveSkillEffectObject(bool on);
+    // On: the actor panels and the pause icon fade out (the stage is over);
+    // off: both shown at once.
     void SetActiveActorManagerAlpha(bool on);
+    // The story's background fade: the screen draws none of its own.
+    void PlayFadeBGDirect(bool fadeIn, float duration);
     void ShowRemainTurnBalloon(int turns);
     ZKUIActorObject* GetActorObjectByIndex(int index) const;
     // The board's block panel depth (its other panels keep their places
@@ -293,4 +300,7 @@ private:
     bool m_ignoreDirect = false;
     bool m_notBGGroupHidden = false;
     bool m_blockSelectModeOn = false;
+    // The Merge Match window had time left during this play: only then is
+    // there a window to count down.
+    bool m_mergeMatchWindowSeen = false;
 };

@@ -1,5 +1,6 @@
 #include "ZKUIPlayerAreaObject.h"
 
+#include "ZKGamePropertyData.h"
 #include "ZKHudBuild.h"
 
 #include "engine/Object.h"
@@ -8,11 +9,15 @@
 
 #include <cmath>
 
-ZKUIPlayerAreaObject* ZKUIPlayerAreaObject::Create(engine::Object& parent, float barWidth)
+ZKUIPlayerAreaObject* ZKUIPlayerAreaObject::Create(engine::Object& parent, float barWidth,
+                                                   engine::Vector3 startOffset)
 {
     using B = ZKHudBuild;
-    engine::Object* root = B::Child(parent, "PlayerArea");
+    engine::Object* root = B::Child(parent, "PlayerArea", startOffset);
     auto* area = root->AddComponent<ZKUIPlayerAreaObject>();
+    area->m_AreaStartPos = B::Child(parent, "AreaStartPos", startOffset);
+    area->m_AreaEndPos = B::Child(parent, "AreaEndPos");
+    area->m_twAreaTransform = B::AddTween<engine::ui::TweenPosition>(*root);
     area->m_AreaLocker = B::Child(*root, "AreaLocker", {}, false);
     engine::Object* bar = B::Child(*root, "TimeBar", {}, false);
     engine::ui::Sprite* bg = B::AddSprite(*bar, "TimeBarBG", B::CommonAtlas, "UI_Bar_BG", {barWidth, 12}, {}, 2);
@@ -33,8 +38,23 @@ ZKUIPlayerAreaObject* ZKUIPlayerAreaObject::Create(engine::Object& parent, float
     return area;
 }
 
-bool ZKUIPlayerAreaObject::Initialize()
+engine::Vector3 ZKUIPlayerAreaObject::PlaceOf(const engine::Handle<engine::Object>& place) const
 {
+    const engine::Object* p = place.Get();
+    return p ? p->GetTransform().GetLocalPosition() : GetTransform().GetLocalPosition();
+}
+
+void ZKUIPlayerAreaObject::ResetLockPosition()
+{
+    if (engine::ui::TweenPosition* slide = m_twAreaTransform.Get())
+        slide->SetEnabled(false);
+    GetTransform().SetLocalPosition(PlaceOf(m_AreaStartPos));
+}
+
+bool ZKUIPlayerAreaObject::Initialize(const ZKGamePropertyData* properties)
+{
+    m_properties = properties;
+    ResetLockPosition();
     m_ratio = 0;
     if (engine::ui::Sprite* fill = m_TimeBarFill.Get())
         fill->SetFillAmount(0);
@@ -56,6 +76,15 @@ void ZKUIPlayerAreaObject::SetActiveAreaLocker(bool on)
 void ZKUIPlayerAreaObject::PlayAreaDirect(bool isCurrent, float duration, float delay)
 {
     PlayTimeBarShowHide(isCurrent, duration, delay);
+    engine::ui::TweenPosition* slide = m_twAreaTransform.Get();
+    if (!slide)
+        return;
+    slide->SetDelay(std::fmax(delay, 0.0f));
+    slide->SetCurve(m_properties ? ZKHudBuild::Curve(m_properties->m_AreaLineAnimCurveNormal)
+                                 : engine::ui::AnimationCurve{});
+    // From where it stands: a slide under way turns toward the end smoothly,
+    // and an area already there stays put.
+    ZKHudBuild::Glide(*slide, GetTransform().GetLocalPosition(), PlaceOf(m_AreaEndPos), duration);
 }
 
 void ZKUIPlayerAreaObject::PlayTimeBarShowHide(bool show, float duration, float delay)

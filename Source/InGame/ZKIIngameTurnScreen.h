@@ -24,6 +24,9 @@ public:
     // The PvP turn clock of the actor whose turn it is, each frame it runs:
     // the share of the turn left (1 .. 0) and the seconds left.
     virtual void SetCurrentTimeSlider(int32_t /*actorId*/, float /*ratio*/, float /*remainSeconds*/) {}
+    // A PvP turn begins: the turn moves to the actor's panel; true when the
+    // screen showed the change (the turn-change direct follows it then).
+    virtual bool SetCurrentPlayerUI(int32_t /*actorId*/) { return false; }
     // A skill of the side was used: its charge was spent outside any block's
     // landing, so the gauge reads it again.
     virtual void SyncCurrSkillCollectCount(ZKActorSide /*side*/) {}
@@ -48,4 +51,7 @@ public:
     virtual void SettingForGoldUI() {}
     virtual void SetRewardGold(int32_t /*gold*/) {}
     virtual void SetGoldNoDirect(int32_t /*gold*/) {}
+    // A stage ended in a clear: the actor panels and the pause button fade
+    // out (true), as no item or pause can be used any more.
+    virtual void SetActiveActorManagerAlpha(bool /*on*/) {}
 };

@@ -1,5 +1,6 @@
 #include "ZKIngamePlayState.h"
 
+#include "ZKContentsCommonData.h"
 #include "ZKIngameInfoData.h"
 #include "ZKIngameStartInfo.h"
 
@@ -77,4 +78,20 @@ float ZKIngamePlayState::GetAssistRate(AssistKind kind, int32_t combo, bool fini
         return finishTime ? FinishTimeDropMatchingCheckRate + FinishTimeDropMatchingCheckRateFactor * c
                           : DropMatchingCheckRate + DropMatchingCheckRateFactor * c;
     return finishTime ? 0.0f : ReFulldownRate + ReFulldownRateFactor * c;
+}
+
+int32_t ZKIngamePlayState::GetClearRewardGold(const ZKContentsCommonCategory* common) const
+{
+    if (common == nullptr)
+        return 0;
+    switch (StageType)
+    {
+    case ZKStageType::Normal:
+        return common->IngameClearRewardGoldNormal;
+    case ZKStageType::Hard:
+        return common->IngameClearRewardGoldHard;
+    case ZKStageType::Super:
+        return common->IngameClearRewardGoldSuper;
+    }
+    return 0;
 }

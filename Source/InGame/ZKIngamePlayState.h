@@ -7,6 +7,7 @@
 #include <vector>
 
 struct ZKIngameStartInfo;
+class ZKContentsCommonCategory;
 class ZKIngameInfoData;
 
 // The flow's half of a play's state: what the turn machine, the result and
@@ -76,4 +77,7 @@ public:
     float GetAssistRate(AssistKind kind, int32_t combo, bool finishTime) const;
 
     static ZKIngamePlayKind PlayKindOf(ZKIngameGameKind kind, bool isInfinite);
+    // The gold a clear of a stage of this type pays, from the contents
+    // table (none: 0).
+    int32_t GetClearRewardGold(const ZKContentsCommonCategory* common) const;
 };

@@ -7,7 +7,11 @@
 #include "ZKBlockHitProcessor.h"
 #include "ZKBoardCell.h"
 #include "ZKBoardModel.h"
+#include "ZKGamePropertyData.h"
 #include "ZKGimmickSystem.h"
+#include "ZKIIngamePresentation.h"
+#include "ZKIIngameTurnScreen.h"
+#include "ZKIRenderSink.h"
 #include "ZKIngameInfoData.h"
 #include "ZKIngameInputMode.h"
 #include "ZKIngamePlayState.h"
@@ -180,13 +184,29 @@ void ZKIngameProcess_PreStartTurn::BeginTurn()
     info.HasPlayStarted = true;
     info.SuppliedTypesThisTurn.clear();
     if (info.IsPvpMode() && m_refs.InputMode->IsNone())
+    {
         m_refs.InputMode->ResetTimer();
+        ShowTurnOwner();
+    }
     if (!m_refs.State->InitialFillDone)
     {
         m_refs.BlockProcess->FlipPhones();
         m_refs.State->InitialFillDone = true;
     }
     m_refs.Board->RebuildLists();
+}
+
+// The turn's owner takes the full clock; when the screen moved the turn to
+// its panel, the turn change plays.
+void ZKIngameProcess_PreStartTurn::ShowTurnOwner()
+{
+    ZKIIngameTurnScreen* screen = ShownScreen();
+    if (screen == nullptr)
+        return;
+    const int32_t actor = m_refs.Actors->CurrentActorId;
+    if (screen->SetCurrentPlayerUI(actor))
+        m_refs.Presentation->GetRenderSink().Queue<ZKRenderData_ChangedTurn>(0.0f);
+    screen->SetCurrentTimeSlider(actor, 1.0f, static_cast<float>(m_refs.Properties->_LimitPlayerTurnTime));
 }
 
 void ZKIngameProcess_PreStartTurn::UpdateLineDecreasers()

@@ -35,6 +35,7 @@ private:
     int FindTargetRow(int firstRow, int endRow) const;
     bool IsMissionType(ZKBlockType a, ZKBlockType b = ZKBlockType::None) const;
     void BeginTurn();
+    void ShowTurnOwner();
     void UpdateLineDecreasers();
     void MakeFirecrackers();
 

@@ -4,6 +4,7 @@
 #include "ZKIngameInfoData.h"
 #include "ZKIngamePlayState.h"
 #include "ZKIIngamePresentation.h"
+#include "ZKIIngameTurnScreen.h"
 #include "ZKIRenderSink.h"
 
 bool ZKIngameStateEndGame::OnEnter(const ZKIngameProcessArg* arg)
@@ -29,6 +30,11 @@ void ZKIngameStateEndGame::OnStep()
     // for it.
     if (!IsSimulation() && (clear || m_refs.Info->IsPvpMode()))
         m_refs.Presentation->GetRenderSink().Queue<ZKRenderData_GameWinLoseAnim>(0.0f);
+    // After a clear no item, skill or pause can be used: the panels and the
+    // pause button make way for the win and the bonus.
+    if (clear && !m_refs.Info->IsPvpMode())
+        if (ZKIIngameTurnScreen* screen = ShownScreen())
+            screen->SetActiveActorManagerAlpha(true);
     SetNextKind(clear && !m_refs.Info->IsPvpMode() ? ZKIngameProcessKind::FinishTimeDirect
                                                    : ZKIngameProcessKind::ResultGame);
     Finish();

@@ -15,6 +15,7 @@ bool ZKIngameStateFinishTime::OnEnter(const ZKIngameProcessArg*)
     m_turnsConverted = false;
     m_skipCountdown = true;
     m_skipTimer = 0.0f;
+    m_clearGold = 0;
     ZKIngameInfoData& info = *m_refs.Info;
     switch (info.StageMode)
     {
@@ -110,15 +111,19 @@ void ZKIngameStateFinishTime::OnStep()
         m_skipCountdown = true;
         m_skipTimer = 0.0f;
         const ZKIngameInfoData& info = *m_refs.Info;
+        const bool paysGold = !info.IsMergeMatchMode() && !info.IsPvpMode();
+        // The clear itself pays the stage's gold; the bonus adds to it.
+        if (paysGold)
+            m_clearGold = m_refs.State->GetClearRewardGold(
+                m_refs.Context ? m_refs.Context->GetServices().ContentsCommon : nullptr);
         if (ZKIIngameTurnScreen* screen = ShownScreen())
         {
             screen->SetActiveFinishTimeDirectGroup(true);
-            // The bonus pays gold outside Merge Match: its counter takes the
-            // mission icons' place.
-            if (!info.IsMergeMatchMode() && !info.IsPvpMode())
+            // Its counter takes the mission icons' place.
+            if (paysGold)
             {
                 screen->SettingForGoldUI();
-                screen->SetRewardGold(static_cast<int32_t>(process.GetRewardGold()));
+                screen->SetRewardGold(m_clearGold + static_cast<int32_t>(process.GetRewardGold()));
             }
         }
         m_step = Step::FullStepDown;
@@ -169,7 +174,7 @@ void ZKIngameStateFinishTime::CloseOrContinue()
     }
     if (m_isSkipped && !m_refs.State->FinishTimeDirectDone)
         return;
-    m_refs.State->Gold = static_cast<int32_t>(process.GetRewardGold());
+    m_refs.State->Gold = m_clearGold + static_cast<int32_t>(process.GetRewardGold());
     // A skipped bonus shows its final gold without counting up to it.
     if (m_isSkipped && !info.IsMergeMatchMode())
         if (ZKIIngameTurnScreen* screen = ShownScreen())

@@ -40,6 +40,8 @@ private:
     bool m_turnsConverted = false;
     bool m_skipCountdown = false;
     float m_skipTimer = 0.0f;
+    // The stage's clear gold, paid with the bonus's own.
+    int32_t m_clearGold = 0;
     // The screen's skip action reaches this state only while it lives.
     std::shared_ptr<ZKIngameStateFinishTime*> m_self = std::make_shared<ZKIngameStateFinishTime*>(this);
 };

@@ -333,6 +333,59 @@ TEST_F(IngameHudScene, APvpMapEnteredOnItsOwnPlaysTheBattleBot)
     EXPECT_EQ(shown(enemy), !current->IsMySide());
 }
 
+// Through the game's view ports, each PvP turn's change plays on the panel
+// of the actor whose turn begins: its clip runs and its banner shows.
+TEST_F(IngameHudSceneViews, APvpTurnChangePlaysOnTheNewTurnOwnersPanel)
+{
+    ZKIngameSceneFramework* scene = EnterMap(112);
+    ASSERT_NE(scene, nullptr) << "the scene went back to the field";
+    ZKIRenderKindPort* kinds = Kinds();
+    ASSERT_NE(kinds, nullptr);
+    for (int i = 0; i < 30 && !Screen(); ++i)
+        world.RunFrame(kFrame);
+    ASSERT_NE(Screen(), nullptr);
+    const ZKActorManager& actors = scene->GetContext()->GetActors();
+    std::vector<int32_t> played;
+    std::vector<bool> playedOnOwner;
+    std::vector<bool> bannerShown;
+    std::vector<bool> wasPlaying(2, false);
+    for (int i = 0; i < 2400 && Scene() == scene && played.size() < 3; ++i)
+    {
+        world.RunFrame(kFrame);
+        for (int side = 0; side < 2; ++side)
+        {
+            const ZKUIActorObject* panel =
+                Screen()->GetUIActorObjectByPlayerType(static_cast<ZKActorSide>(side));
+            ASSERT_NE(panel, nullptr);
+            const ZKUIClipAnimator* clip = panel->_changeTurnAnim.Get();
+            const bool playing = clip->IsPlaying() && clip->GetCurrent() == ZKUIActorObject::ChangeTurnClip;
+            if (playing && !wasPlaying[static_cast<size_t>(side)])
+            {
+                played.push_back(panel->GetPlayerID());
+                playedOnOwner.push_back(panel->GetPlayerID() == actors.CurrentActorId);
+                bannerShown.push_back(panel->_changeTurnBanner.Get()->IsActiveSelf());
+            }
+            wasPlaying[static_cast<size_t>(side)] = playing;
+        }
+    }
+    ASSERT_GE(played.size(), 2u) << "the turn change never played";
+    for (size_t i = 0; i < played.size(); ++i)
+    {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(playedOnOwner[i]);
+        EXPECT_TRUE(bannerShown[i]);
+        if (i > 0)
+        {
+            EXPECT_NE(played[i], played[i - 1]) << "the turns alternate";
+        }
+    }
+    // What the ports answer is the play's turn owner.
+    ZKRenderActor owner;
+    ASSERT_TRUE(kinds->GetCurrentActor(owner));
+    EXPECT_EQ(owner.ActorId, actors.CurrentActorId);
+    EXPECT_EQ(owner.IsEnemy, actors.GetCurrentActor()->GetSide() == ZKActorSide::Enemy);
+}
+
 // The Merge Match levels play a map of their own, not the tutorial's: their
 // screen shows the gold track with its rungs and the window's time.
 TEST_F(IngameHudScene, AMergeMatchLevelShowsTheGoldTrackAndTheTime)

@@ -1,5 +1,7 @@
 #include "ZKHudTestSupport.h"
 
+#include "ZKCurve.h"
+
 #include "ZKUIActorObject.h"
 #include "ZKUIIngameFocusBlock.h"
 #include "ZKUIIngameGoldInfo.h"
@@ -145,6 +147,25 @@ TEST_F(ZKHudMotionTest, ClipsShowWhatTheyShowAtTheirTimes)
     { return Seen(s.m_FocusBlock.Get()->GetObject().FindChild("Marker")->GetComponent<engine::ui::Widget>()); };
     const auto punch = [](const S& s)
     { return s.GetTopInfo()->m_GoldRewardInfo.Get()->GetTransform().GetLocalScale().x; };
+    // How far the side's area is from its end place, in its slide's length
+    // (outward positive).
+    const auto slide = [panel](ZKActorSide side)
+    {
+        return [panel, side](const S& s)
+        {
+            const float y = panel(s, side)->m_AreaLocker.Get()->GetTransform().GetLocalPosition().y;
+            return (side == ZKActorSide::Enemy ? y : -y) / A::AreaSlideIn;
+        };
+    };
+    const auto banner = [panel](ZKActorSide side)
+    {
+        return [panel, side](const S& s)
+        {
+            return Seen(
+                panel(s, side)->_changeTurnBanner.Get()->FindChild("BG")->GetComponent<engine::ui::Widget>());
+        };
+    };
+    const float turnStood = A::ChangeTurnClipSeconds - A::ChangeTurnFadeOutSeconds;
     const float stood = A::BalloonPopSeconds + A::BalloonStandSeconds;
     const float gone = stood + A::BalloonFadeOutSeconds;
     // The properties' turn locker: 0.6 s after 0.2 s.
@@ -210,6 +231,35 @@ TEST_F(ZKHudMotionTest, ClipsShowWhatTheyShowAtTheirTimes)
          {{0, 1}, {lockDelay, 1}, {lockDelay + lockTime / 2, 0.5f}, {lockDelay + lockTime + 0.05f, -1}}},
         {"a bar never shown stays hidden", ZKStageMode::Pvp, [](S& s) { s.SetCurrentPlayerUI(2); },
          bar(ZKActorSide::Me), {{0, -1}, {lockDelay + lockTime / 2, -1}, {3, -1}}},
+        {"turn owner's area slides in", ZKStageMode::Pvp, [](S& s) { s.SetCurrentPlayerUI(2); },
+         slide(ZKActorSide::Enemy),
+         {{0, 1}, {lockDelay, 1}, {lockDelay + lockTime / 2, 0.5f}, {lockDelay + lockTime, 0}, {3, 0}}},
+        {"the other area slides in with it", ZKStageMode::Pvp, [](S& s) { s.SetCurrentPlayerUI(2); },
+         slide(ZKActorSide::Me), {{0, 1}, {lockDelay + lockTime / 2, 0.5f}, {lockDelay + lockTime, 0}}},
+        {"a slid area stays at its place on later turns", ZKStageMode::Pvp,
+         [this](S& s)
+         {
+             s.SetCurrentPlayerUI(2);
+             Frames(10);
+             s.SetCurrentPlayerUI(1);
+         },
+         slide(ZKActorSide::Enemy), {{0, 0}, {lockDelay + lockTime / 2, 0}, {3, 0}}},
+        {"a new play's area waits at its start", ZKStageMode::Pvp,
+         [this](S& s)
+         {
+             s.SetCurrentPlayerUI(2);
+             Frames(10);
+             MakePlay(ZKStageMode::Pvp);
+         },
+         slide(ZKActorSide::Enemy), {{0, 1}, {3, 1}}},
+        {"turn change banner", ZKStageMode::Pvp,
+         [](S& s) { s.GetUIActorObjectByPlayerType(ZKActorSide::Enemy)->PlayChangeTurnAnim(); },
+         banner(ZKActorSide::Enemy),
+         {{0, 0}, {A::ChangeTurnPopSeconds / 2, 0.5f}, {A::ChangeTurnPopSeconds, 1}, {turnStood, 1},
+          {turnStood + A::ChangeTurnFadeOutSeconds / 2, 0.5f}, {A::ChangeTurnClipSeconds + 0.05f, -1}}},
+        {"the other side's banner stays hidden", ZKStageMode::Pvp,
+         [](S& s) { s.GetUIActorObjectByPlayerType(ZKActorSide::Enemy)->PlayChangeTurnAnim(); },
+         banner(ZKActorSide::Me), {{0, -1}, {A::ChangeTurnPopSeconds, -1}}},
     };
     for (const Case& c : cases)
     {
@@ -231,6 +281,23 @@ TEST_F(ZKHudMotionTest, ClipsShowWhatTheyShowAtTheirTimes)
             EXPECT_NEAR(c.value(*screen), at.shown, 0.02f);
         }
     }
+}
+
+// The slide takes the game properties' area curve: an arc is at the end
+// place half-way and back at the start when it is over.
+TEST_F(ZKHudMotionTest, TheAreaSlideFollowsThePropertiesAreaCurve)
+{
+    properties.m_AreaLineAnimCurveNormal = ZKCurve::Arc();
+    MakePlay(ZKStageMode::Pvp);
+    const engine::Object& area = screen->GetUIActorObjectByPlayerType(ZKActorSide::Enemy)->m_AreaLocker.Get()->GetObject();
+    screen->SetCurrentPlayerUI(2);
+    const auto offset = [&area] { return area.GetTransform().GetLocalPosition().y / ZKUIActorObject::AreaSlideIn; };
+    const double half = properties.m_PlayerTurnLockerDelay + properties.m_PlayerTurnLockerDuration / 2;
+    for (double t = 0; t + 1e-6 < half; t += 0.01)
+        Frames(1, 0.01);
+    EXPECT_NEAR(offset(), 0.0f, 0.02f);
+    Frames(100, 0.01);
+    EXPECT_NEAR(offset(), 1.0f, 0.02f);
 }
 
 // The Merge Match score and the finish-time gold count up to their value;

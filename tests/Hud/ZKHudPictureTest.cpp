@@ -202,6 +202,15 @@ TEST_F(ZKHudPictureTest, TheClipsDrawPicturesMidWay)
     screen->SetCurrentPlayerUI(2);
     Frames(5, 0.1);
     draw("pvp-turn.png");
+
+    // The rival's turn begins: its banner stands over its panel while its
+    // time bar slides in and fades in (pvp-turn-change.png).
+    MakePlay(ZKStageMode::Pvp);
+    Frames(3);
+    screen->SetCurrentPlayerUI(2);
+    screen->GetUIActorObjectByPlayerType(ZKActorSide::Enemy)->PlayChangeTurnAnim();
+    Frames(5, 0.1);
+    draw("pvp-turn-change.png");
 }
 
 // A tutorial's focus on a single-player play with the board views drawn

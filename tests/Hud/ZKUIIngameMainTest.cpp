@@ -13,6 +13,7 @@
 #include "ZKUIIngameTopInfo.h"
 #include "ZKUIItemObject.h"
 #include "ZKUIMissionIconGroup.h"
+#include "ZKUIUtilText.h"
 
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
@@ -342,6 +343,57 @@ TEST_F(ZKUIIngameMainTest, TheMergeMatchTimeShowsOnlyWithinThreeHours)
     screen->Settings(play);
     EXPECT_FALSE(screen->m_MergeMatchRemainTimeGroup.Get()->IsActiveSelf());
     EXPECT_FALSE(screen->IsMergeMatchRemainTimerRunning());
+}
+
+// The fish-upgrade booster starts over the middle of the board's frame,
+// wherever the play kind puts the board.
+TEST_F(ZKUIIngameMainTest, TheFishUpgradeStartsOverTheBoardsMiddle)
+{
+    const struct
+    {
+        ZKStageMode mode;
+        float y;
+    } cases[] = {{ZKStageMode::MoveTurn, -100}, {ZKStageMode::MergeMatch, -100}, {ZKStageMode::Pvp, 0}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(static_cast<int>(c.mode));
+        MakePlay(c.mode);
+        ZKBoardModel board;
+        DrawBoard(board, std::vector<std::string>(8, std::string(8, 'R')));
+        play.Board = &board;
+        start.GameKind = c.mode == ZKStageMode::Pvp ? ZKIngameGameKind::PVP : ZKIngameGameKind::Normal;
+        screen->Settings(play);
+        const engine::Vector3 at = screen->GetFishUpgradeStartWorldPos();
+        EXPECT_NEAR(screen->GetBoardFrame()->GetTransform().GetPosition().y, c.y, 1e-4f);
+        EXPECT_NEAR(at.x, 0.0f, 1e-4f);
+        EXPECT_NEAR(at.y, c.y, 1e-4f);
+    }
+}
+
+// A play started while no window is open (a developer's start) has no time
+// to count down and shows none; once the window has had time left during
+// the play, it counts down to 0 and shows it.
+TEST_F(ZKUIIngameMainTest, TheMergeMatchTimeShowsOnlyForAWindowThatWasOpen)
+{
+    int64_t seconds = 0;
+    screen->MergeMatchRemainSeconds = [&] { return seconds; };
+    const auto shown = [this] { return screen->m_MergeMatchRemainTimeParent.Get()->IsActiveSelf(); };
+    MakePlay(ZKStageMode::MergeMatch);
+    EXPECT_FALSE(shown()) << "no window at the start";
+    Frames(5);
+    EXPECT_FALSE(shown());
+    seconds = 90;
+    screen->UpdateMergeMatchRemainTime();
+    EXPECT_TRUE(shown());
+    seconds = 0;
+    screen->UpdateMergeMatchRemainTime();
+    ASSERT_TRUE(shown()) << "a window that ran out shows its end";
+    const std::string text = screen->m_MergeMatchRemainTimeLabel.Get()->GetText();
+    const std::string zero = ZKUIUtilText::FormatRemainTime(0);
+    EXPECT_EQ(text.substr(text.size() - zero.size()), zero);
+    // The next play starts over.
+    MakePlay(ZKStageMode::MergeMatch);
+    EXPECT_FALSE(shown());
 }
 
 // After Clear the screen holds no play: what reads the info record finds

@@ -5,6 +5,7 @@
 
 #include "ZKActor.h"
 #include "ZKBlock.h"
+#include "ZKBlockHitProcessor.h"
 #include "ZKBoardModel.h"
 #include "ZKContentsCommonData.h"
 #include "ZKGamePropertyData.h"
@@ -46,6 +47,16 @@ struct RecordingScreen final : ZKIIngameTurnScreen
         clocks.push_back({actorId, actors->CurrentActorId, ratio, remainSeconds});
     }
     void SyncCurrSkillCollectCount(ZKActorSide side) override { syncs.push_back(side); }
+    // The turn owners the screen was given, and whether it showed them.
+    bool turnShown = true;
+    std::vector<int32_t> owners;
+    bool SetCurrentPlayerUI(int32_t actorId) override
+    {
+        owners.push_back(actorId);
+        return turnShown;
+    }
+    std::vector<bool> panelFades;
+    void SetActiveActorManagerAlpha(bool on) override { panelFades.push_back(on); }
 
     // Everything else it was asked to show, in order, with the play's time
     // (seconds) it came at.
@@ -204,7 +215,8 @@ struct ClearedPlayTuning
 struct ClearedPlay : ClearedPlayTuning, Play
 {
     double clock = 0;
-    explicit ClearedPlay(const ZKIngameStartInfo& start, const std::function<void(ClearedPlay&)>& tune = {})
+    explicit ClearedPlay(const ZKIngameStartInfo& start, const std::function<void(ClearedPlay&)>& tune = {},
+                         int32_t seed = ZKIngamePlayTest::Seed)
         : Play(
               [this](ZKIngameContext::Services& s)
               {
@@ -218,7 +230,7 @@ struct ClearedPlay : ClearedPlayTuning, Play
             tune(*this);
         screen.actors = &context.GetActors();
         screen.clock = &clock;
-        EXPECT_TRUE(Setup(start, ZKIngamePlayTest::Seed).ok());
+        EXPECT_TRUE(Setup(start, seed).ok());
         context.Start();
     }
     // Frames of the given length until the condition holds, the stage is
@@ -281,6 +293,88 @@ TEST(IngameTurnScreen, TheFinishTimeBonusDimsShowsItsGoldAndArmsTheSkipAfterItsD
     EXPECT_EQ(play.screen.Count("skip hidden"), 1) << "a skipped bonus hid its button once";
     late();
     EXPECT_EQ(play.screen.Count("skip armed"), 1);
+}
+
+// The bonus's gold counter starts from the gold the clear of the stage's
+// type pays, and the play's gold holds it with the bonus's own.
+TEST(IngameTurnScreen, TheBonusGoldStartsFromTheStagesClearGold)
+{
+    const struct
+    {
+        ZKStageType type;
+        int32_t gold;
+    } cases[] = {{ZKStageType::Normal, 10}, {ZKStageType::Hard, 20}, {ZKStageType::Super, 30}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.gold);
+        ClearedPlay play(Play::MakeStart(ZKIngamePlayTest::ClearingStage),
+                         [](ClearedPlay& p)
+                         {
+                             p.common.IngameClearRewardGoldNormal = 10;
+                             p.common.IngameClearRewardGoldHard = 20;
+                             p.common.IngameClearRewardGoldSuper = 30;
+                             p.common.IngameClearRewardGoldPerNotChangeRemainMoveTurn = 7;
+                         });
+        play.context.GetState().StageType = c.type;
+        play.RunToEnd();
+        ASSERT_EQ(play.Kind(), ZKIngameProcessKind::ResultGame);
+        const std::vector<std::string> texts = play.screen.Texts();
+        const auto counter = std::find(texts.begin(), texts.end(), "gold counter");
+        ASSERT_NE(counter, texts.end());
+        ASSERT_NE(counter + 1, texts.end());
+        EXPECT_EQ(*(counter + 1), "gold " + std::to_string(c.gold));
+        EXPECT_EQ(play.context.GetState().Gold,
+                  c.gold + static_cast<int32_t>(play.context.GetBlockProcess().GetRewardGold()));
+        const ZKIngameRequest* clear = play.FindRequest(ZKIngameRequestKind::ClearNormalStage_Level);
+        ASSERT_NE(clear, nullptr);
+        ASSERT_GE(clear->Values.size(), 6u);
+        EXPECT_EQ(clear->Values[5], play.context.GetState().Gold) << "the clear pays the gold shown";
+    }
+}
+
+// A clear outside PvP fades the actor panels out once; a failure and a PvP
+// match leave them as they are.
+TEST(IngameTurnScreen, AClearFadesTheActorPanelsOut)
+{
+    const struct
+    {
+        const char* name;
+        ZKIngameStartInfo start;
+        int32_t seed;
+        std::vector<bool> fades;
+    } cases[] = {
+        {"cleared", Play::MakeStart(ZKIngamePlayTest::ClearingStage), ZKIngamePlayTest::Seed, {true}},
+        {"failed", Play::MakeStart(ZKIngamePlayTest::FailingStage), 999, {}},
+        {"PvP", Play::MakeStart(112, 0, true), ZKIngamePlayTest::Seed, {}}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        ClearedPlay play(c.start, {}, c.seed);
+        play.RunToEnd(40000);
+        ASSERT_EQ(play.Kind(), ZKIngameProcessKind::ResultGame);
+        EXPECT_EQ(play.screen.panelFades, c.fades);
+    }
+}
+
+// Each PvP turn hands its owner to the screen; the turn change plays when
+// the screen showed the change, and not when it did not.
+TEST(IngameTurnScreen, APvpTurnThatTheScreenShowsPlaysTheTurnChange)
+{
+    for (const bool shownByScreen : {true, false})
+    {
+        SCOPED_TRACE(shownByScreen);
+        ClearedPlay play(Play::MakeStart(112, 0, true),
+                         [shownByScreen](ClearedPlay& p) { p.screen.turnShown = shownByScreen; });
+        play.RunToEnd(40000, [&play] { return play.screen.owners.size() >= 4; });
+        ASSERT_GE(play.screen.owners.size(), 4u);
+        std::vector<int32_t> turnActors;
+        for (const auto& [kind, actor] : play.visited)
+            if (kind == ZKIngameProcessKind::PreStartTurn)
+                turnActors.push_back(actor);
+        EXPECT_EQ(play.screen.owners, turnActors) << "one owner a turn, the turn's own";
+        EXPECT_EQ(play.shown.Sink.CountQueued(ZKRenderKind::ChangedTurn),
+                  shownByScreen ? play.screen.owners.size() : 0u);
+    }
 }
 
 // The few-turns-left warning shows once a play, at the turn the count
