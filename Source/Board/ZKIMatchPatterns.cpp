@@ -144,3 +144,8 @@ void ZKIMatchPatterns::CollectMovedMatchPoints(ZKBoardModel& board, const ZKPlay
                 b && b->NeedsMatchCheck && HasShapeAt(board, {x, y}, false))
                 out.push_back({x, y});
 }
+
+void ZKIMatchPatterns::CollectBestMoves(ZKBoardModel&, const ZKPlayArea&, std::vector<ZKPossibleMove>& out)
+{
+    out.clear();
+}

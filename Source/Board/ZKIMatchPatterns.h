@@ -4,12 +4,24 @@
 #include "ZKGridPoint.h"
 #include "ZKIPlayAreaProvider.h"
 
+#include <cstdint>
 #include <vector>
 
 class ZKBlock;
 class ZKBlockRecord;
 class ZKBoardModel;
 class ZKMatchedBlock;
+
+// One move a swap or a tap would make, as the possible-swap hint shows it.
+struct ZKPossibleMove
+{
+    ZKMatchPatternKind Kind = ZKMatchPatternKind::Line3;
+    int64_t Value = 0;
+    ZKGridPoint First;  // the block that moves, or the one tapped
+    ZKGridPoint Second; // where it moves
+    // The shape's cells after the move; empty for the pair kinds.
+    std::vector<ZKGridPoint> Cells;
+};
 
 // What the block process asks of the match finder: its patterns in try order
 // (larger shapes first), each able to find a shape at a cell for a colour
@@ -48,6 +60,11 @@ public:
     // The blocks of every possible move of the area that makes a special,
     // so random changes can spare them. Tries each swap and puts it back.
     virtual void CollectMoveBlocks(ZKBoardModel& board, const ZKPlayArea& area, std::vector<ZKBlock*>& out);
+    // The best move of every swap of the area, for the hint. It leaves the
+    // board as it found it and draws no random number. None unless the
+    // finder knows them.
+    virtual void CollectBestMoves(ZKBoardModel& board, const ZKPlayArea& area,
+                                  std::vector<ZKPossibleMove>& out);
     // The cells of blocks a fall moved that stand in a shape now: every
     // cell whose block awaits its match check and has a shape at rest.
     virtual void CollectMovedMatchPoints(ZKBoardModel& board, const ZKPlayArea& area,

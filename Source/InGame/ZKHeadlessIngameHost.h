@@ -22,6 +22,7 @@ public:
     bool ConfirmAnswer = true;
     int32_t RevivalMoveTurn = 5;
     int32_t AppBuildNumber = 1;
+    bool TutorialStepRunning = false;
 
     std::vector<ZKIngameRequest> Requests;
     std::vector<ZKEndStageMessage> EndStages;
@@ -51,6 +52,7 @@ public:
     int32_t GetAppBuildNumber() const override { return AppBuildNumber; }
     int32_t GetRevivalMoveTurn() const override { return RevivalMoveTurn; }
     ZKIngameAppIdentity GetAppIdentity() const override { return AppIdentity; }
+    bool IsTutorialStepRunning() const override { return TutorialStepRunning; }
     void LogEvent(std::string_view name, const ZKAnalytics::Parameters& parameters) override
     {
         Events.emplace_back(name);

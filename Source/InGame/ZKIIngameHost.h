@@ -93,4 +93,7 @@ public:
     virtual int32_t GetRevivalMoveTurn() const = 0;
     virtual ZKIngameAppIdentity GetAppIdentity() const = 0;
     virtual void LogEvent(std::string_view name, const ZKAnalytics::Parameters& parameters) = 0;
+    // Whether a tutorial step runs over the play now; the idle hints keep
+    // out of its way.
+    virtual bool IsTutorialStepRunning() const { return false; }
 };

@@ -390,6 +390,7 @@ void ZKIngameContext::Update(const ZKIngameFrame& frame)
         if (ZKIngameProcess_InputIdle* idle = m_gameMode->GetInputIdle())
             idle->UpdateBot();
         m_input.Update();
+        m_state.PlayTime += frame.Delta;
         m_gameMode->Update(frame);
         if (IsFastForwarding())
         {

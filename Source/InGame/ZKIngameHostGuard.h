@@ -37,6 +37,7 @@ public:
     {
         m_host->LogEvent(name, parameters);
     }
+    bool IsTutorialStepRunning() const override { return m_host->IsTutorialStepRunning(); }
 
 private:
     // The answer, run only while the play that asked is still the current one.

@@ -48,6 +48,11 @@ public:
     // The few-turns-left warning shows once per play.
     bool RemainTurnWarningShown = false;
     bool InitialFillDone = false;
+    // Game seconds since the play was set up: what the idle hint and the
+    // fall-arrow wave time themselves by.
+    double PlayTime = 0.0;
+    // When the fall-arrow wave last played over the board.
+    double LastFallArrowTime = 0.0;
     int32_t BestCombo = 0;
     int32_t FallDownCount = 0;
     uint32_t TotalFallDownCount = 0;

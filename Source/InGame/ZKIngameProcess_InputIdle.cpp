@@ -74,6 +74,7 @@ void ZKIngameProcess_InputIdle::BeginTurnInput()
 {
     if (IsCommitted())
         return;
+    ResetHintTimers();
     const ZKIngameInfoData& info = *m_refs.Info;
     if ((info.IsMoveTurnMode() || info.IsPvpMode()) && !HasPossibleMove())
     {
@@ -135,12 +136,18 @@ void ZKIngameProcess_InputIdle::OnStep()
             return;
         }
     }
-    if (IsCurrentActorAuto() && m_botDone && !m_refs.Info->IsAnyDirectBusy())
+    if (IsCurrentActorAuto())
     {
-        m_refs.Input->TurnResult = ZKTurnResult::DecTurn;
-        SetNextKind(ZKIngameProcessKind::PreEndTurn);
-        Finish();
+        if (m_botDone && !m_refs.Info->IsAnyDirectBusy())
+        {
+            m_refs.Input->TurnResult = ZKTurnResult::DecTurn;
+            SetNextKind(ZKIngameProcessKind::PreEndTurn);
+            Finish();
+        }
+        return;
     }
+    UpdateHint();
+    UpdateFallArrow();
 }
 
 void ZKIngameProcess_InputIdle::OnUpdate(const ZKIngameFrame& frame)
@@ -155,7 +162,72 @@ void ZKIngameProcess_InputIdle::OnUpdate(const ZKIngameFrame& frame)
 void ZKIngameProcess_InputIdle::OnExit()
 {
     ClearSelection();
+    StopHints();
     CancelSelectMode();
+}
+
+bool ZKIngameProcess_InputIdle::IsTutorialStepRunning() const
+{
+    return m_refs.Host != nullptr && m_refs.Host->IsTutorialStepRunning();
+}
+
+void ZKIngameProcess_InputIdle::ResetHintTimers()
+{
+    const ZKIngameInfoData& info = *m_refs.Info;
+    // A puzzle is solved unaided, and a PvP board is shared.
+    m_hintEnabled =
+        !info.IsPuzzleMode() && !info.IsPvpMode() && m_refs.Actors->CurrentActorId == info.MyActorId;
+    m_arrowEnabled = info.IsMoveTurnMode();
+    if (IsSimulation())
+        return;
+    const double now = m_refs.State->PlayTime;
+    m_idleStartTime = now;
+    m_lastHintTime = now;
+    // The first fields show the hint almost at once.
+    const bool early = info.IsMoveTurnMode() && info.FieldLevel >= 1 && info.FieldLevel <= 5;
+    const ZKGamePropertyData& p = *m_refs.Properties;
+    m_hintInterval = early ? p.m_FindPossibleSwapBlockCheckTimeEx : p.m_FindPossibleSwapBlockCheckTime;
+}
+
+void ZKIngameProcess_InputIdle::UpdateHint()
+{
+    // No swap can be made while a skill waits for its target; leaving the
+    // select mode starts the hint's delay again.
+    if (IsSimulation() || IsTutorialStepRunning() || !m_hintEnabled || m_refs.State->IsBlockSelectMode)
+        return;
+    const double now = m_refs.State->PlayTime;
+    if (now - m_lastHintTime < m_hintInterval)
+        return;
+    m_hintInterval = m_refs.Properties->m_FindPossibleSwapBlockCheckTimeInterval;
+    m_lastHintTime = now;
+    StopHints();
+    m_refs.BlockProcess->ShowPossibleSwapHint(m_refs.BlockProcess->GetPlayArea(true));
+}
+
+void ZKIngameProcess_InputIdle::StopHints()
+{
+    m_refs.Presentation->GetRenderSink().StopPossibleSwapHints();
+}
+
+void ZKIngameProcess_InputIdle::StopHintsAndResetTimers()
+{
+    StopHints();
+    ResetHintTimers();
+}
+
+void ZKIngameProcess_InputIdle::UpdateFallArrow()
+{
+    if (IsSimulation() || IsTutorialStepRunning() || !m_arrowEnabled ||
+        !m_refs.Board->GetSettings().HasFallDirections)
+        return;
+    const ZKGamePropertyData& p = *m_refs.Properties;
+    const double now = m_refs.State->PlayTime;
+    if (now - m_idleStartTime < p.m_FullstepdownArrowShowIntervalTimeInInputIdleSec ||
+        now - m_refs.State->LastFallArrowTime < p.m_FullstepdownArrowShowIntervalTimeSec)
+        return;
+    m_refs.State->LastFallArrowTime = now;
+    m_arrowEnabled = false;
+    m_refs.Presentation->GetRenderSink().Queue<ZKRenderData_CustomFulldownArrowDirect>(0.0f);
 }
 
 void ZKIngameProcess_InputIdle::ShowRemainTurnWarning()
@@ -326,6 +398,7 @@ bool ZKIngameProcess_InputIdle::SwapBlocks(ZKGridPoint a, ZKGridPoint b, bool po
     if (IsCommitted())
         return false;
     ClearSelection();
+    StopHintsAndResetTimers();
     if (m_refs.Properties->m_DebugSwapMode)
         return false;
     ZKBoardModel& board = *m_refs.Board;
@@ -446,6 +519,7 @@ bool ZKIngameProcess_InputIdle::ActivateBlock(ZKGridPoint p)
     if (IsCommitted())
         return false;
     ClearSelection();
+    StopHintsAndResetTimers();
     const ZKBlock* block = m_refs.Board->GetBlock(p);
     if (block == nullptr || !block->IsColorlessBomb())
         return false;
@@ -484,6 +558,7 @@ void ZKIngameProcess_InputIdle::EnterSelectMode(const ZKSkillInstance& skill)
     m_secondTargetUid = 0;
     m_refs.State->IsBlockSelectMode = true;
     ClearSelection();
+    StopHints();
     if (ZKIIngameTurnScreen* screen = ShownScreen())
         screen->StartBlockSelectMode(actor->GetSide(), m_selectedSkillUid, 0);
     m_refs.Presentation->GetRenderSink().ShowSelectableBlocks(SelectableBlocks(skill));
@@ -527,6 +602,7 @@ void ZKIngameProcess_InputIdle::CancelSelectMode()
     if (ZKIIngameTurnScreen* screen = ShownScreen())
         screen->CancelBlockSelectMode();
     m_refs.Presentation->GetRenderSink().ShowSelectableBlocks({});
+    ResetHintTimers();
 }
 
 bool ZKIngameProcess_InputIdle::SelectSkillTarget(uint32_t uid)
@@ -619,7 +695,10 @@ bool ZKIngameProcess_InputIdle::UseListedSkillAt(uint32_t index, ZKGridPoint a, 
     // Whoever asks, a record and a peer included, is held to the button's
     // rule: only a charged skill goes off.
     const ZKSkillInstance* skill = ListedSkill(m_refs.Actors->GetCurrentActor(), index);
-    if (skill == nullptr || !skill->IsCharged() || !UseSkill(skill, uid1, uid2))
+    if (skill == nullptr || !skill->IsCharged())
+        return false;
+    StopHints();
+    if (!UseSkill(skill, uid1, uid2))
         return false;
     RecordCommand(ZKPlayCommandKind::UseSkill, index, uid1, uid2);
     m_refs.Input->TurnResult = ZKTurnResult::KeepTurn;

@@ -89,6 +89,14 @@ private:
     void ForceEndNoMove();
     void ForceChangeTurnPvp();
     void ClearSelection() { m_selectedBlockUid = 0; }
+    // The possible-swap hint and the fall-arrow wave shown to an idle
+    // player; both time themselves from the turn's idle start.
+    void ResetHintTimers();
+    void UpdateHint();
+    void StopHints();
+    void StopHintsAndResetTimers();
+    void UpdateFallArrow();
+    bool IsTutorialStepRunning() const;
     ZKBlockAI* CurrentAI() const;
     ZKGridPoint PointOf(uint32_t uid) const;
     uint32_t UidAt(ZKGridPoint p) const;
@@ -101,4 +109,9 @@ private:
     // The bot asked this turn, and whether its command is still to arrive.
     bool m_botAsked = false;
     bool m_botDone = false;
+    bool m_hintEnabled = true;
+    float m_hintInterval = 0.0f;
+    double m_lastHintTime = 0.0;
+    bool m_arrowEnabled = true;
+    double m_idleStartTime = 0.0;
 };

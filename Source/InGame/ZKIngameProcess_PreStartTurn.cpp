@@ -190,6 +190,13 @@ void ZKIngameProcess_PreStartTurn::BeginTurn()
     }
     if (!m_refs.State->InitialFillDone)
     {
+        // The first look at a board with its own fall paths shows where blocks go.
+        if (m_refs.Board->GetSettings().HasFallDirections)
+        {
+            m_refs.Presentation->GetRenderSink().Queue<ZKRenderData_CustomFulldownArrowDirect>(0.0f);
+            if (!IsSimulation())
+                m_refs.State->LastFallArrowTime = m_refs.State->PlayTime;
+        }
         m_refs.BlockProcess->FlipPhones();
         m_refs.State->InitialFillDone = true;
     }

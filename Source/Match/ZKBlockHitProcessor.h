@@ -9,6 +9,7 @@
 #include "ZKBoardTypes.h"
 #include "ZKGimmickReactionList.h"
 #include "ZKGridPoint.h"
+#include "ZKIMatchPatterns.h"
 #include "ZKIPlayAreaProvider.h"
 #include "ZKIRenderSink.h"
 #include "ZKMatchedGroup.h"
@@ -138,6 +139,13 @@ public:
     void ResetMatchLists();
     void HitAround(ZKBlock* block, float delay, bool skipNeighbourHits, bool force);
     void HitCementAround(ZKBlock* block, float delay);
+    // The possible-swap hint of the area: its best move, by the kind's
+    // priority and then the move's value, glows on the render blocks. False
+    // when the area has no move. The search changes nothing and draws no
+    // random number.
+    bool ShowPossibleSwapHint(const ZKPlayArea& area);
+    // The first of the best moves, or none for an empty list.
+    static const ZKPossibleMove* ChooseHint(const std::vector<ZKPossibleMove>& moves);
 
     // Covers, overlays, gimmicks and cell layers.
     bool HitBlock(uint32_t sourceUid, ZKBlock* block, float delay, bool noReaction);
@@ -552,6 +560,7 @@ private:
     std::vector<ZKFrogRoadInfo*> m_movableFrogRoads;
     std::vector<std::unique_ptr<ZKMatchedGroup>> m_matchedGroups;
     std::vector<ZKMatchedGroup*> m_recordedGroups;
+    std::vector<ZKPossibleMove> m_hintMoves;
     std::vector<SpecialMake> m_specialMakes;
     size_t m_specialMakeCount = 0;
     std::vector<std::unique_ptr<ZKMatchedBlock>> m_madeBlocks;

@@ -4,6 +4,7 @@
 #include "ZKBlock.h"
 #include "ZKBlockHitProcessor.h"
 #include "ZKBlockRecord.h"
+#include "ZKBlockTypeRule.h"
 #include "ZKBoardModel.h"
 #include "ZKIMatchPatterns.h"
 #include "ZKIRenderSink.h"
@@ -290,4 +291,50 @@ void ZKBlockHitProcessor::HitCementAround(ZKBlock* block, float delay)
         if (!around[i]->IsMatched && around[i]->HasCement() && HitCover(around[i], delay, true))
             hit[hits++] = around[i];
     DestroyBlockList(std::span<ZKBlock* const>(hit.data(), hits), delay, false, false);
+}
+
+const ZKPossibleMove* ZKBlockHitProcessor::ChooseHint(const std::vector<ZKPossibleMove>& moves)
+{
+    const ZKPossibleMove* best = nullptr;
+    for (const ZKPossibleMove& m : moves)
+    {
+        if (!best)
+        {
+            best = &m;
+            continue;
+        }
+        const int pb = ZKBlockTypeRule::GetKindPriority(best->Kind);
+        const int pm = ZKBlockTypeRule::GetKindPriority(m.Kind);
+        if (pm > pb || (pm == pb && m.Value > best->Value))
+            best = &m;
+    }
+    return best;
+}
+
+bool ZKBlockHitProcessor::ShowPossibleSwapHint(const ZKPlayArea& area)
+{
+    if (!m_refs.Patterns)
+        return false;
+    m_refs.Patterns->CollectBestMoves(*m_refs.Board, area, m_hintMoves);
+    const ZKPossibleMove* best = ChooseHint(m_hintMoves);
+    if (!best)
+        return false;
+    if (auto* r = m_refs.Render->Queue<ZKRenderData_PossibleMatch>(0.0f))
+    {
+        r->Cell = best->First;
+        r->SecondCell = best->Second;
+        // A pair glows on its two blocks; a shape on the mover and the blocks
+        // it lines up with.
+        const bool pair = best->Kind == ZKMatchPatternKind::Active_Swap ||
+                          best->Kind == ZKMatchPatternKind::Line2_Merge ||
+                          best->Kind == ZKMatchPatternKind::Line2_Swap;
+        r->Cells.clear();
+        if (pair)
+            r->Cells.push_back(best->Second);
+        else
+            r->Cells = best->Cells;
+        r->Value = ZKToInt(best->Kind);
+        m_refs.Render->StartDueAtOnce();
+    }
+    return true;
 }

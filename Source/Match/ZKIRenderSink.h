@@ -43,6 +43,11 @@ public:
     // The blocks a skill waiting for its target may be aimed at glow while
     // the player picks (each call replaces the last list; empty clears).
     virtual void ShowSelectableBlocks(const std::vector<uint32_t>&) {}
+    // Every possible-swap hint showing on a block ends.
+    virtual void StopPossibleSwapHints() {}
+    // Starts what is due now, before the frame's own update: a record that
+    // ends as it begins then holds the player's input back for no frame.
+    virtual void StartDueAtOnce() {}
 
     // Creates, delays and queues a record of T's kind in one go.
     template <class T> T* Queue(float delay)

@@ -94,6 +94,26 @@ void ZKMatchFinderPatterns::CollectMoveBlocks(ZKBoardModel& board, const ZKPlayA
     m_finder.ClearResults();
 }
 
+void ZKMatchFinderPatterns::CollectBestMoves(ZKBoardModel&, const ZKPlayArea& area,
+                                             std::vector<ZKPossibleMove>& out)
+{
+    out.clear();
+    for (const ZKMatchResult* r : m_finder.FindBestMovesInArea(area, false, false))
+    {
+        if (!r)
+            continue;
+        ZKPossibleMove& move = out.emplace_back();
+        move.Kind = r->GetKind();
+        move.Value = r->GetValue();
+        move.First = r->GetFirstCell();
+        move.Second = r->GetSecondCell();
+        if (const std::vector<ZKGridPoint>* shape = r->GetShape())
+            for (const ZKGridPoint o : *shape)
+                move.Cells.push_back(r->GetAnchor() + o);
+    }
+    m_finder.ClearResults();
+}
+
 void ZKMatchFinderPatterns::CollectSweaterNeighbours(ZKGridPoint cell, std::vector<ZKBlock*>& out,
                                                      const std::vector<ZKBlockRecord*>& hit)
 {

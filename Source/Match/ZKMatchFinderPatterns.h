@@ -27,6 +27,7 @@ public:
     void CollectMovedMatchPoints(ZKBoardModel& board, const ZKPlayArea& area,
                                  std::vector<ZKGridPoint>& out) override;
     void CollectMoveBlocks(ZKBoardModel& board, const ZKPlayArea& area, std::vector<ZKBlock*>& out) override;
+    void CollectBestMoves(ZKBoardModel& board, const ZKPlayArea& area, std::vector<ZKPossibleMove>& out) override;
     void CollectSweaterNeighbours(ZKGridPoint cell, std::vector<ZKBlock*>& out,
                                   const std::vector<ZKBlockRecord*>& hit) override;
 

@@ -45,6 +45,8 @@ public:
         m_shownBestLevelGold = gold;
         ++m_mergeHudUpdates;
     }
+    void StopPossibleSwapHints() override { ++m_hintStops; }
+    int GetHintStopCount() const { return m_hintStops; }
     // What the Merge Match HUD was last asked to show, and how often.
     int32_t GetShownMergeMatchPoints() const { return m_shownMergePoints; }
     int32_t GetShownBestMergeLevel() const { return m_shownBestLevel; }
@@ -87,5 +89,6 @@ private:
     int32_t m_shownBestLevel = 0;
     int64_t m_shownBestLevelGold = 0;
     int m_mergeHudUpdates = 0;
+    int m_hintStops = 0;
     size_t m_outstanding = 0;
 };

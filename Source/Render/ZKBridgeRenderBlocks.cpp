@@ -89,6 +89,15 @@ public:
         m_block.ChangeState(ZKRenderBlockStateKind::GimmickHit, p, force);
         return m_block.GetCurrentStateKind() == ZKRenderBlockStateKind::GimmickHit;
     }
+    bool StartPossibleSwap() override
+    {
+        auto* p = m_block.GetStateParam<ZKRenderBlockStateParam_PossibleSwap>();
+        if (!p)
+            return false;
+        m_block.ChangeState(ZKRenderBlockStateKind::PossibleSwap, p, false);
+        return m_block.GetCurrentStateKind() == ZKRenderBlockStateKind::PossibleSwap;
+    }
+    void StopPossibleSwap() override { m_block.StopPossibleSwap(); }
     bool StartGimmickShow(ZKBlockType type, ZKBlockOverlay overlay) override
     {
         auto* p = m_block.GetStateParam<ZKRenderBlockStateParam_GimmickShow>();

@@ -170,6 +170,23 @@ void ZKRenderManager::ShowSelectableBlocks(const std::vector<uint32_t>& uids)
             block->SetSelectHighlight(true);
 }
 
+void ZKRenderManager::StopPossibleSwapHints()
+{
+    if (RenderDisabled || !m_initialised)
+        return;
+    const ZKIRenderBlocks* blocks = m_services.Blocks;
+    for (int i = 0; i < blocks->GetCount(); ++i)
+        if (ZKIRenderBlock* b = blocks->GetByIndex(i); b && b->IsActive())
+            b->StopPossibleSwap();
+}
+
+void ZKRenderManager::StartDueAtOnce()
+{
+    if (RenderDisabled || !m_initialised)
+        return;
+    m_process.Update(0.0f);
+}
+
 void ZKRenderManager::QueueSwapFailed(uint32_t uidA, uint32_t uidB)
 {
     if (RenderDisabled)

@@ -79,6 +79,8 @@ public:
     // Ready-made records.
     void QueueSwapSuccess(uint32_t uidA, uint32_t uidB) override;
     void ShowSelectableBlocks(const std::vector<uint32_t>& uids) override;
+    void StopPossibleSwapHints() override;
+    void StartDueAtOnce() override;
     void QueueSwapFailed(uint32_t uidA, uint32_t uidB);
     // The shuffle's nudge of a swap reserved while the board is busy; only
     // when both render blocks exist and neither is busy or nudging already.

@@ -127,6 +127,8 @@ public:
     virtual bool StartSwapFailed(ZKGridPoint, ZKGridPoint, float /*time*/, bool /*front*/) { return false; }
     virtual bool StartShuffle(const ZKRenderShuffleMove&) { return false; }
     virtual bool StartPossibleSwap() { return false; }
+    // Ends the hint when the block shows one; otherwise nothing.
+    virtual void StopPossibleSwap() {}
     // Where the block's moving part is now, in cells.
     virtual ZKFloatPoint GetTransferRootPosition() const
     {

@@ -32,29 +32,9 @@ struct WaitingPlay : Play
         EXPECT_EQ(Kind(), ZKIngameProcessKind::InputIdle);
     }
     uint32_t Uid(ZKGridPoint p) { return context.GetBoard().GetBlock(p)->Uid; }
-    // The first orthogonal pair, scanning from the top left, whose swap does
-    // (or does not) make a match.
     std::optional<std::pair<ZKGridPoint, ZKGridPoint>> FindPair(bool matching)
     {
-        ZKBoardModel& board = context.GetBoard();
-        ZKMatchFinder& finder = context.GetMatchFinder();
-        for (int y = 0; y < board.GetHeight(); ++y)
-            for (int x = 0; x < board.GetWidth(); ++x)
-                for (const ZKGridPoint d : {ZKGridPoint{1, 0}, ZKGridPoint{0, 1}})
-                {
-                    const ZKGridPoint a{x, y};
-                    const ZKGridPoint b{x + d.x, y + d.y};
-                    if (b.x >= board.GetWidth() || b.y >= board.GetHeight())
-                        continue;
-                    const ZKBlock* ba = board.GetBlock(a);
-                    const ZKBlock* bb = board.GetBlock(b);
-                    if (!ba || !bb || !ba->IsMovable() || !bb->IsMovable() || finder.IsMergePairAny(a, b) ||
-                        finder.IsSwapPairAny(a, b))
-                        continue;
-                    if (finder.CanSwap(a, b) == matching)
-                        return std::pair{a, b};
-                }
-        return std::nullopt;
+        return ZKIngamePlayTest::FindSwapPair(context, matching);
     }
     void Drag(ZKGridPoint a, ZKGridPoint b)
     {

@@ -4,6 +4,7 @@
 // headless host and presentation: the parts a whole headless play needs.
 
 #include "ZKAICategory.h"
+#include "ZKBlock.h"
 #include "ZKBlockAI.h"
 #include "ZKContentTypes.h"
 #include "ZKGameDataTypes.h"
@@ -13,6 +14,7 @@
 #include "ZKIngameGameMode.h"
 #include "ZKIngameStartInfoBuilder.h"
 #include "ZKItemData.h"
+#include "ZKMatchFinder.h"
 #include "ZKRenderSink.h"
 #include "ZKSampleTableReader.h"
 #include "ZKSkillCategory.h"
@@ -27,6 +29,7 @@
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -216,4 +219,29 @@ struct Play
         }
     }
 };
+// The first orthogonal pair of movable blocks, scanning from the top left,
+// whose swap does (or does not) make a match; merges and special swaps left out.
+inline std::optional<std::pair<ZKGridPoint, ZKGridPoint>> FindSwapPair(ZKIngameContext& context,
+                                                                       bool matching)
+{
+    ZKBoardModel& board = context.GetBoard();
+    ZKMatchFinder& finder = context.GetMatchFinder();
+    for (int y = 0; y < board.GetHeight(); ++y)
+        for (int x = 0; x < board.GetWidth(); ++x)
+            for (const ZKGridPoint d : {ZKGridPoint{1, 0}, ZKGridPoint{0, 1}})
+            {
+                const ZKGridPoint a{x, y};
+                const ZKGridPoint b{x + d.x, y + d.y};
+                if (b.x >= board.GetWidth() || b.y >= board.GetHeight())
+                    continue;
+                const ZKBlock* ba = board.GetBlock(a);
+                const ZKBlock* bb = board.GetBlock(b);
+                if (!ba || !bb || !ba->IsMovable() || !bb->IsMovable() || finder.IsMergePairAny(a, b) ||
+                    finder.IsSwapPairAny(a, b))
+                    continue;
+                if (finder.CanSwap(a, b) == matching)
+                    return std::pair{a, b};
+            }
+    return std::nullopt;
+}
 } // namespace ZKIngamePlayTest

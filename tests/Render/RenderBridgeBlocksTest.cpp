@@ -8,6 +8,8 @@
 #include "ZKBridgeRenderBlocks.h"
 #include "ZKIngamePlayFixture.h"
 #include "ZKLogCapture.h"
+#include "ZKMatchFinder.h"
+#include "ZKPlayerInputController.h"
 #include "ZKRenderBlockFixture.h"
 #include "ZKRenderFakes.h"
 #include "ZKRenderPresentation.h"
@@ -291,5 +293,48 @@ TEST_F(RenderBridgeBlocks, APlayDrivenByItsOwnFramesEndsWithoutTheEngineClock)
     EXPECT_EQ(*play.context.GetBoard().ComputeChecksum(), *headless.context.GetBoard().ComputeChecksum());
     for (int i = 0; i < manager.GetCount(); ++i)
         EXPECT_FALSE(manager.GetByIndex(i)->IsBusy()) << i;
+}
+
+// The idle player's hint reaches the real render blocks: the hinted blocks
+// loop their hint until the player's next swap ends it.
+TEST_F(RenderBridgeBlocks, TheHintGlowsOnTheRenderBlocksUntilTheNextSwap)
+{
+    using namespace ZKIngamePlayTest;
+    Play play([&](ZKIngameContext::Services& s) { BridgedServices(s); });
+    ASSERT_TRUE(play.Setup(Play::MakeStart(ClearingStage), Seed, false).ok());
+    ASSERT_TRUE(StartBridge(play.context.GetBoard(), &play.context.GetInfo()) && play.context.Start());
+    const auto hinting = [this]
+    {
+        int n = 0;
+        for (int i = 0; i < manager.GetCount(); ++i)
+            n += manager.GetByIndex(i)->GetCurrentStateKind() == ZKRenderBlockStateKind::PossibleSwap ? 1 : 0;
+        return n;
+    };
+    play.RunToEnd(20000,
+                  [&]
+                  {
+                      clock.Step(Dt);
+                      return hinting() > 0;
+                  });
+    ASSERT_EQ(play.Kind(), ZKIngameProcessKind::InputIdle);
+    EXPECT_GE(hinting(), 2) << "the block that moves and those it lines up";
+
+    // A swap that matches nothing ends the hint at once.
+    const ZKBoardModel& board = play.context.GetBoard();
+    ZKMatchFinder& finder = play.context.GetMatchFinder();
+    for (int y = board.GetTop(); y < board.GetBottom(); ++y)
+        for (int x = 0; x + 1 < board.GetWidth(); ++x)
+        {
+            const ZKBlock* a = board.GetBlock(x, y);
+            const ZKBlock* b = board.GetBlock(x + 1, y);
+            if (!a || !b || !a->IsMovable() || !b->IsMovable() || finder.IsMergePairAny({x, y}, {x + 1, y}) ||
+                finder.IsSwapPairAny({x, y}, {x + 1, y}) || finder.CanSwap({x, y}, {x + 1, y}))
+                continue;
+            play.context.GetInputController().OnPressBlock(a->Uid);
+            play.context.GetInputController().OnDragToBlock(b->Uid);
+            EXPECT_EQ(hinting(), 0);
+            return;
+        }
+    FAIL() << "no swap that matches nothing";
 }
 } // namespace
