@@ -12,6 +12,7 @@
 #include "ZKUIIngameTopInfo.h"
 #include "ZKUIItemObject.h"
 
+#include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 
 #include <memory>
@@ -193,4 +194,33 @@ TEST_F(ZKHudPictureTest, TheClipsDrawPicturesMidWay)
     screen->SetCurrentPlayerUI(2);
     Frames(5, 0.1);
     draw("pvp-turn.png");
+}
+
+// The item buttons after a use (one count down, one use free: the free
+// mark) over a single-player play (items.png), and the second item waiting
+// for its block: the board dimmed, the banner shown and the item's cancel
+// button where its button stood (item-select.png).
+TEST_F(ZKHudPictureTest, TheItemButtonsAfterAUseAndAnItemWaitingForItsBlockDrawPictures)
+{
+    ZKHudPicture picture;
+    ASSERT_TRUE(picture.IsReady());
+    MakePlay(ZKStageMode::MoveTurn);
+    play.BestClearedLevel = 8;
+    play.UseConsumeStartLevel = 8;
+    screen->Settings(play);
+    ZKUIActorObject& mine = *screen->GetUIActorObjectByPlayerType(ZKActorSide::Me);
+    mine.SetItemCountByID(5001, 1199, 0);
+    mine.SetItemCountByID(5002, 3, 1);
+    Frames(3);
+    ASSERT_FALSE(mine.GetItemButton(0)->IsLocked());
+    EXPECT_EQ(mine.GetItemButton(0)->m_ItemCountLabel.Get()->GetText(), "1,199");
+    DrawOverBoard(picture, "items.png");
+
+    screen->SetUserSelectModeFlag(ZKActorSide::Me, 0, 5002);
+    screen->StartBlockSelectMode(true);
+    screen->SetActiveItemCancelBtn(true);
+    screen->SetActiveSkillCancelBtn(false);
+    screen->SetBlockModeCancelBtnPosition(0, 5002, ZKActorSide::Me);
+    Frames(5);
+    DrawOverBoard(picture, "item-select.png");
 }
