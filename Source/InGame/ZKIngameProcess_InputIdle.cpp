@@ -817,10 +817,12 @@ bool ZKIngameProcess_InputIdle::ReplayCommand(const ZKPlayCommand& command)
     {
         const ZKActor* actor = m_refs.Actors->GetCurrentActor();
         const ZKIngameConsumeItem* item =
-            actor != nullptr && command.Value01 < static_cast<uint32_t>(actor->GetSkillSet().GetConsumeItemCount())
+            actor != nullptr &&
+                    command.Value01 < static_cast<uint32_t>(actor->GetSkillSet().GetConsumeItemCount())
                 ? actor->GetSkillSet().GetConsumeItemAt(static_cast<int>(command.Value01))
                 : nullptr;
-        ok = item != nullptr && UseItemAt(item->GetItemUid(), PointOf(command.Value02), PointOf(command.Value03));
+        ok = item != nullptr &&
+             UseItemAt(item->GetItemUid(), PointOf(command.Value02), PointOf(command.Value03));
         break;
     }
     case ZKPlayCommandKind::BuyItemConsumeItemShop:

@@ -8,10 +8,10 @@
 #include "ZKBoardModel.h"
 #include "ZKContentsCommonData.h"
 #include "ZKGamePropertyData.h"
-#include "ZKIngameStartInfoBuilder.h"
 #include "ZKIIngameTurnScreen.h"
 #include "ZKIngamePlayFixture.h"
 #include "ZKIngamePlayState.h"
+#include "ZKIngameStartInfoBuilder.h"
 #include "ZKIngameStateFinishTime.h"
 #include "ZKPlayerInputController.h"
 #include "ZKRenderSink.h"
@@ -67,8 +67,8 @@ struct RecordingScreen final : ZKIIngameTurnScreen
     void CancelBlockSelectMode() override { Log("select off"); }
     void SetItemCount(int32_t actorId, uint32_t itemUid, int32_t count, int32_t freeCount) override
     {
-        Log("item " + std::to_string(itemUid) + " of " + std::to_string(actorId) + ": " + std::to_string(count) +
-            (freeCount > 0 ? " free " + std::to_string(freeCount) : ""));
+        Log("item " + std::to_string(itemUid) + " of " + std::to_string(actorId) + ": " +
+            std::to_string(count) + (freeCount > 0 ? " free " + std::to_string(freeCount) : ""));
     }
     std::function<void()> onDim;
     void SetActiveFinishTimeDirectGroup(bool on) override

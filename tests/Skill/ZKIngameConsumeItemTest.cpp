@@ -1,9 +1,9 @@
 // Consume items in a play: their counts (free uses before the stock), the
 // actor's item list and item skills, and a use through the executers.
 
+#include "ZKIngameConsumeItem.h"
 #include "ZKActorSkillSet.h"
 #include "ZKExecuterTestPlay.h"
-#include "ZKIngameConsumeItem.h"
 #include "ZKItemData.h"
 
 #include <gtest/gtest.h>
