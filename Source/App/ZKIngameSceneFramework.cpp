@@ -150,6 +150,13 @@ void ZKIngameSceneFramework::OnSetArgument(const ZKSceneChangeArgs* argument)
             m_startInfo = *args->StartInfo;
         else
         {
+            // The player brings every consume item held into the stage.
+            const auto& held = ZKIngameSceneParts::Get().InventoryCount;
+            if (const ZKItemCategory* items = ZKTagCategoryInstance<ZKItemCategory>::Get(); held && items)
+                for (const auto& [uid, item] : items->Datas)
+                    if (item && item->itemType() == ZKItemType::Consume)
+                        if (const int32_t count = held(uid); count > 0)
+                            m_stages->Inventory.push_back({uid, count});
             uint32_t stageUid = args->StageUID;
             if (m_stages->FindStage(stageUid) == nullptr && args->FieldLevel > 0)
                 if (const auto field = m_stages->FindFieldByLevel(ZKIngameGameKind::Normal, args->FieldLevel))

@@ -668,12 +668,14 @@ void Effects(Builder& b)
 }
 
 // Item pictures by the sample item table's names ("item_" + uid): the three
-// emotions the PvP panel's picker offers.
+// emotions the PvP panel's picker offers, and the three consume items of
+// the item buttons (hammer, shuffle, five more moves).
 void Items(Builder& b)
 {
-    const std::tuple<uint32_t, uint32_t, const char*> emotions[] = {
-        {2101, 0xFFB300, ":)"}, {2102, 0x42A5F5, ":("}, {2103, 0xEF5350, "!!"}};
-    for (const auto& [uid, rgb, code] : emotions)
+    const std::tuple<uint32_t, uint32_t, const char*> pictures[] = {
+        {2101, 0xFFB300, ":)"},  {2102, 0x42A5F5, ":("},  {2103, 0xEF5350, "!!"},
+        {1701, 0xE65100, "HIT"}, {1702, 0x00897B, "MIX"}, {1703, 0x7B1FA2, "+5"}};
+    for (const auto& [uid, rgb, code] : pictures)
         b.Add(kItems, "item_" + std::to_string(uid), {F::Icon, rgb, M::None, 0, 0, false, 0, code}, 64, 64);
 }
 

@@ -1,6 +1,7 @@
 #include "ZKGameHud.h"
 
 #include "ZKContentsRules.h"
+#include "ZKContentsTables.h"
 #include "ZKGoodsState.h"
 #include "ZKHudMainScreen.h"
 #include "ZKHudPlay.h"
@@ -9,6 +10,11 @@
 
 void ZKGameHud::Register()
 {
+    ZKIngameSceneParts::Get().InventoryCount = [](uint32_t itemUid)
+    {
+        const int32_t* held = ZKContentsTables::ConsumeCount(ZKContentsRules::Account().UserData, itemUid);
+        return held ? *held : 0;
+    };
     ZKIngameSceneParts::Get().MainScreen = []
     {
         ZKHudMainScreen::PlaySource source = ZKHudMainScreen::ScenePlay();

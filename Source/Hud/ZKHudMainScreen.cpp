@@ -312,6 +312,13 @@ void ZKHudMainScreen::CancelBlockSelectMode()
         screen->CancelBlockSelectMode();
 }
 
+void ZKHudMainScreen::SetItemCount(int32_t actorId, uint32_t itemUid, int32_t count, int32_t freeCount)
+{
+    if (ZKUIIngameMain* screen = ShownScreen())
+        if (ZKUIActorObject* panel = screen->GetUIActorObjectByPlayerID(actorId))
+            panel->SetItemCountByID(itemUid, count, freeCount);
+}
+
 void ZKHudMainScreen::SetActiveFinishTimeDirectGroup(bool on)
 {
     if (ZKUIIngameMain* screen = ShownScreen())

@@ -55,6 +55,7 @@ public:
     void ShowEmotionBalloon(int32_t actorId, uint32_t emotionUid) override;
     void StartBlockSelectMode(ZKActorSide side, uint32_t skillUid, uint32_t itemUid) override;
     void CancelBlockSelectMode() override;
+    void SetItemCount(int32_t actorId, uint32_t itemUid, int32_t count, int32_t freeCount) override;
     void SetActiveFinishTimeDirectGroup(bool on) override;
     void SetFinishTimeSkipFunc(std::function<void()> onSkip) override;
     void SetActiveFinishTimeSkipBtn(bool on) override;

@@ -41,6 +41,12 @@ public:
     // its cancel button shows. Cancel undoes all of it.
     virtual void StartBlockSelectMode(ZKActorSide /*side*/, uint32_t /*skillUid*/, uint32_t /*itemUid*/) {}
     virtual void CancelBlockSelectMode() {}
+    // A consume item of the actor was used or its count set: its button
+    // shows the uses left (count) and, while any are free, the free mark.
+    virtual void SetItemCount(int32_t /*actorId*/, uint32_t /*itemUid*/, int32_t /*count*/,
+                              int32_t /*freeCount*/)
+    {
+    }
 
     // The finish-time bonus: its dim, the skip button (onSkip runs on its
     // click) and the gold counter that takes the mission icons' place.

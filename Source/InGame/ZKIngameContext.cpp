@@ -355,6 +355,17 @@ void ZKIngameContext::AddItemSkills(ZKActor& actor, const ZKIngamePlayerInfo& pl
                         m_info.HasWingBoost = true;
                     set.AddBoostSkill(std::move(skill));
                 }
+    // The list's order is the items' slots. An item whose skill the table
+    // lacks is listed all the same, and can never be used.
+    for (const ZKPlayerItemEntry& entry : player.ConsumeItems)
+    {
+        auto item = std::make_unique<ZKIngameConsumeItem>();
+        if (!item->Setup(items, entry.ItemUID, entry.Count))
+            continue;
+        auto skill = make(item->GetSkillRefUid(), ZKBlockColor::None, 0);
+        if (set.AddConsumeItem(std::move(item)) && skill)
+            set.AddItemSkill(std::move(skill));
+    }
 }
 
 ZKBlockAI* ZKIngameContext::GetBlockAI(int32_t actorId) const

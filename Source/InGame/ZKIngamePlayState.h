@@ -3,6 +3,7 @@
 #include "ZKIngameEnums.h"
 #include "ZKStageEnums.h"
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -66,6 +67,8 @@ public:
     // simulation reports.
     int64_t BlockSteps = 0;
     int32_t Gold = 0;
+    // Consume items used in the play, by their slot in the actor's list.
+    std::array<int32_t, 3> ItemSlotUseCount{};
 
     void Reset();
     // Fills both records from a start info: the flow's fields here, the

@@ -55,6 +55,7 @@ bool ZKIngameProcess_InputIdle::OnEnter(const ZKIngameProcessArg* arg)
     m_botDone = false;
     m_selectedBlockUid = 0;
     m_selectedSkillUid = 0;
+    m_selectedItemUid = 0;
     m_secondTargetUid = 0;
     if ((m_refs.Info->IsPvpMode() && m_refs.Actors->IsAnyActorOutOfHp()) || m_refs.GameMode->IsStageEnded())
     {
@@ -65,6 +66,7 @@ bool ZKIngameProcess_InputIdle::OnEnter(const ZKIngameProcessArg* arg)
     const auto* idle = dynamic_cast<const ZKIngameProcessArg_InputIdle*>(arg);
     m_refs.InputMode->TimeLimit =
         idle != nullptr ? idle->TimeLimit : static_cast<float>(m_refs.Properties->_LimitPlayerTurnTime);
+    RefreshItemButtons();
     m_timeoutHandled = false;
     BeginTurnInput();
     return true;
@@ -549,18 +551,20 @@ void ZKIngameProcess_InputIdle::HandleSkillButton(uint32_t skillUid)
         m_refs.GameMode->RequestSkillAt(skill->GetSkillUid(), ZKGridPoint::None(), ZKGridPoint::None());
 }
 
-void ZKIngameProcess_InputIdle::EnterSelectMode(const ZKSkillInstance& skill)
+void ZKIngameProcess_InputIdle::EnterSelectMode(const ZKSkillInstance& skill, uint32_t itemUid)
 {
     const ZKActor* actor = m_refs.Actors->GetCurrentActor();
     if (actor == nullptr)
         return;
-    m_selectedSkillUid = skill.GetSkillUid();
+    // At most one of the two waits.
+    m_selectedSkillUid = itemUid == 0 ? skill.GetSkillUid() : 0;
+    m_selectedItemUid = itemUid;
     m_secondTargetUid = 0;
     m_refs.State->IsBlockSelectMode = true;
     ClearSelection();
     StopHints();
     if (ZKIIngameTurnScreen* screen = ShownScreen())
-        screen->StartBlockSelectMode(actor->GetSide(), m_selectedSkillUid, 0);
+        screen->StartBlockSelectMode(actor->GetSide(), m_selectedSkillUid, m_selectedItemUid);
     m_refs.Presentation->GetRenderSink().ShowSelectableBlocks(SelectableBlocks(skill));
 }
 
@@ -596,6 +600,7 @@ void ZKIngameProcess_InputIdle::CancelSelectMode()
     if (!m_refs.State->IsBlockSelectMode)
         return;
     m_selectedSkillUid = 0;
+    m_selectedItemUid = 0;
     m_secondTargetUid = 0;
     ClearSelection();
     m_refs.State->IsBlockSelectMode = false;
@@ -605,11 +610,24 @@ void ZKIngameProcess_InputIdle::CancelSelectMode()
     ResetHintTimers();
 }
 
-bool ZKIngameProcess_InputIdle::SelectSkillTarget(uint32_t uid)
+const ZKSkillInstance* ZKIngameProcess_InputIdle::SelectedSkill() const
 {
     const ZKActor* actor = m_refs.Actors->GetCurrentActor();
-    const int index = actor != nullptr ? actor->GetSkillSet().FindSkillIndex(m_selectedSkillUid) : -1;
-    const ZKSkillInstance* skill = index < 0 ? nullptr : ListedSkill(actor, static_cast<uint32_t>(index));
+    if (actor == nullptr)
+        return nullptr;
+    if (m_selectedItemUid != 0)
+    {
+        const ZKIngameConsumeItem* item = actor->GetSkillSet().FindConsumeItem(m_selectedItemUid);
+        return item != nullptr ? actor->GetSkillSet().FindItemSkillOf(*item) : nullptr;
+    }
+    const int index = actor->GetSkillSet().FindSkillIndex(m_selectedSkillUid);
+    return index < 0 ? nullptr : ListedSkill(actor, static_cast<uint32_t>(index));
+}
+
+// One pick for the waiting skill and the waiting item alike.
+bool ZKIngameProcess_InputIdle::SelectSkillTarget(uint32_t uid)
+{
+    const ZKSkillInstance* skill = SelectedSkill();
     if (skill == nullptr)
     {
         CancelSelectMode();
@@ -648,14 +666,71 @@ bool ZKIngameProcess_InputIdle::SelectSkillTarget(uint32_t uid)
         return false;
     }
     const uint32_t skillUid = skill->GetSkillUid();
+    const uint32_t itemUid = m_selectedItemUid;
     CancelSelectMode();
-    m_refs.GameMode->RequestSkillAt(skillUid, PointOf(first), PointOf(second));
+    if (itemUid != 0)
+        m_refs.GameMode->UseItem(m_refs.Input->MyActorId, itemUid, PointOf(first), PointOf(second));
+    else
+        m_refs.GameMode->RequestSkillAt(skillUid, PointOf(first), PointOf(second));
     return true;
 }
 
-void ZKIngameProcess_InputIdle::HandleItemButton(uint32_t)
+ZKIngameConsumeItem* ZKIngameProcess_InputIdle::CurrentItem(uint32_t itemUid) const
 {
-    // Consume items have no in-play model yet; their buttons do nothing.
+    const ZKActor* actor = m_refs.Actors->GetCurrentActor();
+    return actor != nullptr && itemUid != 0 ? actor->GetSkillSet().FindConsumeItem(itemUid) : nullptr;
+}
+
+void ZKIngameProcess_InputIdle::HandleItemButton(uint32_t itemUid)
+{
+    if (!CanAcceptInput())
+        return;
+    // The chosen item's button again calls the choice off; another button
+    // replaces whatever was waiting.
+    const bool again = m_refs.State->IsBlockSelectMode && itemUid == m_selectedItemUid;
+    CancelSelect();
+    if (again)
+        return;
+    const ZKIngameConsumeItem* item = CurrentItem(itemUid);
+    // No shop sells in a play yet: an item with no use left does nothing.
+    if (item == nullptr || item->GetCount() < 1)
+        return;
+    UseItemButton(itemUid);
+}
+
+void ZKIngameProcess_InputIdle::UseItemButton(uint32_t itemUid)
+{
+    if (m_refs.GameMode->IsGameOver() || IsCommitted())
+        return;
+    const ZKActor* actor = m_refs.Actors->GetCurrentActor();
+    const ZKIngameConsumeItem* item = CurrentItem(itemUid);
+    const ZKSkillInstance* skill = item != nullptr ? actor->GetSkillSet().FindItemSkillOf(*item) : nullptr;
+    if (skill == nullptr)
+        return;
+    // An item whose skill picks its own targets goes off at once; one that
+    // needs the player's pick waits for it, as a skill does.
+    if (!skill->IsSelectRandom())
+        EnterSelectMode(*skill, itemUid);
+    else if (m_refs.Executers->CanUse(skill, 0, 0))
+        m_refs.GameMode->UseItem(m_refs.Input->MyActorId, itemUid, ZKGridPoint::None(), ZKGridPoint::None());
+}
+
+void ZKIngameProcess_InputIdle::ShowItemCount(const ZKActor& actor, const ZKIngameConsumeItem& item)
+{
+    if (ZKIIngameTurnScreen* screen = ShownScreen())
+        screen->SetItemCount(actor.GetActorId(), item.GetItemUid(), item.GetCount(), item.GetFreeCount());
+}
+
+void ZKIngameProcess_InputIdle::RefreshItemButtons()
+{
+    if (IsSimulation() || IsReplaying() || m_refs.Info->IsPvpMode())
+        return;
+    const ZKActor* actor = m_refs.Actors->FindActorById(m_refs.Input->MyActorId);
+    if (actor == nullptr)
+        return;
+    const ZKActorSkillSet& set = actor->GetSkillSet();
+    for (int i = 0; i < set.GetConsumeItemCount(); ++i)
+        ShowItemCount(*actor, *set.GetConsumeItemAt(i));
 }
 
 void ZKIngameProcess_InputIdle::ExecuteSkillForAI(uint32_t skillUid, uint32_t uid1, uint32_t uid2)
@@ -708,9 +783,31 @@ bool ZKIngameProcess_InputIdle::UseListedSkillAt(uint32_t index, ZKGridPoint a, 
     return true;
 }
 
-bool ZKIngameProcess_InputIdle::UseItemAt(uint32_t, ZKGridPoint, ZKGridPoint)
+bool ZKIngameProcess_InputIdle::UseItemAt(uint32_t itemUid, ZKGridPoint a, ZKGridPoint b)
 {
-    return false;
+    if (IsCommitted())
+        return false;
+    ZKActor* actor = m_refs.Actors->GetCurrentActor();
+    ZKIngameConsumeItem* item = CurrentItem(itemUid);
+    if (item == nullptr)
+        return false;
+    const uint32_t uid1 = UidAt(a);
+    const uint32_t uid2 = UidAt(b);
+    // A record and a peer are held to the button's rule too: a use left and
+    // the item's skill, which must go off for the use to count.
+    ZKActorSkillSet& set = actor->GetSkillSet();
+    if (!m_refs.Executers->UseConsumeItem(set, *item, uid1, uid2))
+        return false;
+    ShowItemCount(*actor, *item);
+    const int slot = set.FindConsumeItemIndex(itemUid);
+    RecordCommand(ZKPlayCommandKind::UseItem, static_cast<uint32_t>(slot), uid1, uid2);
+    auto& used = m_refs.State->ItemSlotUseCount;
+    if (static_cast<size_t>(slot) < used.size())
+        ++used[static_cast<size_t>(slot)];
+    m_refs.Input->TurnResult = ZKTurnResult::KeepTurn;
+    SetNextKind(ZKIngameProcessKind::ProcessBlockLoop);
+    Finish();
+    return true;
 }
 
 bool ZKIngameProcess_InputIdle::EndTurnByCommand(int32_t)
@@ -796,6 +893,17 @@ bool ZKIngameProcess_InputIdle::ReplayCommand(const ZKPlayCommand& command)
         ok = UseListedSkillAt(command.Value01, PointOf(command.Value02), PointOf(command.Value03));
         break;
     case ZKPlayCommandKind::UseItem:
+    {
+        const ZKActor* actor = m_refs.Actors->GetCurrentActor();
+        const ZKIngameConsumeItem* item =
+            actor != nullptr &&
+                    command.Value01 < static_cast<uint32_t>(actor->GetSkillSet().GetConsumeItemCount())
+                ? actor->GetSkillSet().GetConsumeItemAt(static_cast<int>(command.Value01))
+                : nullptr;
+        ok = item != nullptr &&
+             UseItemAt(item->GetItemUid(), PointOf(command.Value02), PointOf(command.Value03));
+        break;
+    }
     case ZKPlayCommandKind::BuyItemConsumeItemShop:
     case ZKPlayCommandKind::BuyItemCashShop:
     case ZKPlayCommandKind::Revival:

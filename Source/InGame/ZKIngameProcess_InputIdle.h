@@ -9,7 +9,9 @@
 #include <vector>
 
 class ZKBlock;
+class ZKActor;
 class ZKBlockAI;
+class ZKIngameConsumeItem;
 class ZKSkillInstance;
 
 // The state in which the current actor chooses the turn's command: a
@@ -53,6 +55,8 @@ public:
     uint32_t GetSelectedBlockUid() const { return m_selectedBlockUid; }
     // The skill waiting for its target block in select mode; 0 when none.
     uint32_t GetSelectedSkillUid() const { return m_selectedSkillUid; }
+    // The consume item waiting for its target block; 0 when none.
+    uint32_t GetSelectedItemUid() const { return m_selectedItemUid; }
 
 protected:
     bool OnEnter(const ZKIngameProcessArg* arg) override;
@@ -79,8 +83,18 @@ private:
     bool TapBlock(uint32_t uid);
     bool ActivateBlock(ZKGridPoint p);
     void ShowRemainTurnWarning();
-    // A skill that needs the player's pick waits for a tapped block.
-    void EnterSelectMode(const ZKSkillInstance& skill);
+    // A skill, or the skill of a consume item (itemUid not 0), that needs
+    // the player's pick waits for a tapped block.
+    void EnterSelectMode(const ZKSkillInstance& skill, uint32_t itemUid = 0);
+    void UseItemButton(uint32_t itemUid);
+    // The skill that waits in select mode: the selected skill or the
+    // selected item's; none when it is gone.
+    const ZKSkillInstance* SelectedSkill() const;
+    // The current actor's consume item of that uid; none when it has none.
+    ZKIngameConsumeItem* CurrentItem(uint32_t itemUid) const;
+    // Every item button of the player's panel shows its count again.
+    void RefreshItemButtons();
+    void ShowItemCount(const ZKActor& actor, const ZKIngameConsumeItem& item);
     void CancelSelectMode();
     std::vector<uint32_t> SelectableBlocks(const ZKSkillInstance& skill);
     bool IsPickable(const ZKBlock& block) const;
@@ -103,6 +117,7 @@ private:
 
     uint32_t m_selectedBlockUid = 0;
     uint32_t m_selectedSkillUid = 0;
+    uint32_t m_selectedItemUid = 0;
     // The first pick of a skill that takes two.
     uint32_t m_secondTargetUid = 0;
     bool m_timeoutHandled = false;

@@ -14,6 +14,7 @@
 
 #include "engine/Log.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -91,11 +92,12 @@ int64_t ZKIngameProcess_ResultGame::MergeMatchLadderGold() const
 
 bool ZKIngameProcess_ResultGame::IsNoItemClear() const
 {
-    // Consume items only held do not count: none can be used in a play yet,
-    // and using one is what would.
+    // Consume items only held do not count; using one does.
     const ZKIngameStartInfo& start = *m_refs.StartInfo;
     const bool noItems = start.Players.empty() || start.Players.front().StartItems.empty();
-    return noItems && m_refs.State->RevivalCount == 0;
+    const auto& used = m_refs.State->ItemSlotUseCount;
+    const bool noItemUsed = std::all_of(used.begin(), used.end(), [](int32_t n) { return n == 0; });
+    return noItems && noItemUsed && m_refs.State->RevivalCount == 0;
 }
 
 void ZKIngameProcess_ResultGame::ClearFlow()

@@ -14,7 +14,8 @@ class ZKStageData;
 
 // The start of one stage chosen by its uid alone, as the simulator and the
 // developer's direct entry make it: the first field entry that plays it (a
-// stage no field names plays as level 1 of a synthetic entry), no items.
+// stage no field names plays as level 1 of a synthetic entry), the source's
+// consume items and no start items.
 class ZKStageStartInfo final
 {
 public:

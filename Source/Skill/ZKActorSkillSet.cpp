@@ -118,3 +118,53 @@ void ZKActorSkillSet::ResetCollectedCounts()
     for (const auto& s : m_skills)
         s->ResetCollected();
 }
+
+bool ZKActorSkillSet::AddConsumeItem(std::unique_ptr<ZKIngameConsumeItem> item)
+{
+    if (!item || FindConsumeItem(item->GetItemUid()) != nullptr)
+        return false;
+    m_consumeItems.push_back(std::move(item));
+    return true;
+}
+
+ZKIngameConsumeItem* ZKActorSkillSet::GetConsumeItemAt(int index) const
+{
+    return index < 0 || index >= GetConsumeItemCount() ? nullptr
+                                                       : m_consumeItems[static_cast<size_t>(index)].get();
+}
+
+ZKIngameConsumeItem* ZKActorSkillSet::FindConsumeItem(uint32_t itemUid) const
+{
+    return GetConsumeItemAt(FindConsumeItemIndex(itemUid));
+}
+
+int ZKActorSkillSet::FindConsumeItemIndex(uint32_t itemUid) const
+{
+    for (int i = 0; i < GetConsumeItemCount(); ++i)
+        if (m_consumeItems[static_cast<size_t>(i)]->GetItemUid() == itemUid)
+            return i;
+    return -1;
+}
+
+bool ZKActorSkillSet::AddItemSkill(std::unique_ptr<ZKSkillInstance> skill)
+{
+    return AddUnique(m_itemSkills, std::move(skill));
+}
+
+ZKSkillInstance* ZKActorSkillSet::FindItemSkill(uint32_t skillUid) const
+{
+    for (const auto& s : m_itemSkills)
+        if (s->GetSkillUid() == skillUid)
+            return s.get();
+    return nullptr;
+}
+
+void ZKActorSkillSet::Release()
+{
+    m_skills.clear();
+    m_boostSkills.clear();
+    m_itemSkills.clear();
+    for (const auto& item : m_consumeItems)
+        item->Release();
+    m_consumeItems.clear();
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ZKIngameConsumeItem.h"
 #include "ZKSkillInstance.h"
 
 #include <cstdint>
@@ -15,7 +16,8 @@ enum class ZKActorSide : int32_t
 };
 
 // The play state of one actor: side and id, hit points, its own half-open
-// area of the board and the active skills its blocks charge.
+// area of the board, the active skills its blocks charge, the consume items
+// it brought and the skills those items run.
 class ZKActorSkillSet final
 {
 public:
@@ -46,6 +48,25 @@ public:
     bool CreditCollectedBlock(const ZKBlock* block, int32_t amount);
     void ResetCollectedCounts();
 
+    // False for none or an item uid already listed; the list's order is the
+    // item's slot, which the play record keeps.
+    bool AddConsumeItem(std::unique_ptr<ZKIngameConsumeItem> item);
+    int GetConsumeItemCount() const { return static_cast<int>(m_consumeItems.size()); }
+    ZKIngameConsumeItem* GetConsumeItemAt(int index) const;
+    ZKIngameConsumeItem* FindConsumeItem(uint32_t itemUid) const;
+    int FindConsumeItemIndex(uint32_t itemUid) const;
+    // The skills the items run, found by the item's skill uid; items that
+    // share a skill share its instance.
+    bool AddItemSkill(std::unique_ptr<ZKSkillInstance> skill);
+    ZKSkillInstance* FindItemSkill(uint32_t skillUid) const;
+    // The skill a consume item runs; none when the item names none listed.
+    ZKSkillInstance* FindItemSkillOf(const ZKIngameConsumeItem& item) const
+    {
+        return FindItemSkill(item.GetSkillRefUid());
+    }
+    // Empties every list at the end of the play.
+    void Release();
+
     ZKActorSide GetSide() const { return m_side; }
     int32_t GetActorId() const { return m_actorId; }
     bool IsNormalSide() const { return m_normalSide; }
@@ -65,4 +86,6 @@ private:
     int32_t m_xMin = 0, m_xMax = 0, m_yMin = 0, m_yMax = 0;
     std::vector<std::unique_ptr<ZKSkillInstance>> m_skills;
     std::vector<std::unique_ptr<ZKSkillInstance>> m_boostSkills;
+    std::vector<std::unique_ptr<ZKIngameConsumeItem>> m_consumeItems;
+    std::vector<std::unique_ptr<ZKSkillInstance>> m_itemSkills;
 };

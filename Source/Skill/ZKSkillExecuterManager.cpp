@@ -1,6 +1,7 @@
 #include "ZKSkillExecuterManager.h"
 
 #include "ZKActorSkillSet.h"
+#include "ZKIngameConsumeItem.h"
 #include "ZKSkillExecuterFactory.h"
 #include "ZKSkillInstance.h"
 
@@ -104,4 +105,13 @@ bool ZKSkillExecuterManager::FireActiveSkill(ZKActorSkillSet& actor, const ZKSki
         return false;
     actor.ResetCollectedCounts();
     return true;
+}
+
+bool ZKSkillExecuterManager::UseConsumeItem(ZKActorSkillSet& actor, ZKIngameConsumeItem& item, uint32_t uidA,
+                                            uint32_t uidB)
+{
+    const ZKSkillInstance* skill = actor.FindItemSkillOf(item);
+    if (item.GetCount() < 1 || skill == nullptr || !Use(skill, uidA, uidB, ZKSkillUseKind::UseItem))
+        return false;
+    return item.UseOne();
 }

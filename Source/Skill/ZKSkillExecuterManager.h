@@ -7,6 +7,7 @@
 #include <vector>
 
 class ZKActorSkillSet;
+class ZKIngameConsumeItem;
 class ZKSkillExecuterFactory;
 
 // The executers of one play, one per behaviour, reached by the skill's
@@ -30,6 +31,11 @@ public:
     // Fires a charged active skill of the actor: the charge of its active
     // skills is spent only when the use found a target.
     bool FireActiveSkill(ZKActorSkillSet& actor, const ZKSkillInstance* skill, uint32_t uidA, uint32_t uidB);
+
+    // Uses one of the actor's consume items: it needs a use left and its
+    // skill in the actor's item skills, and costs a use (a free one first)
+    // only when the skill went off.
+    bool UseConsumeItem(ZKActorSkillSet& actor, ZKIngameConsumeItem& item, uint32_t uidA, uint32_t uidB);
 
     ZKSkillExecuter* Find(ZKSkillBehaviourKind behaviour) const;
     int GetExecuterCount() const { return static_cast<int>(m_executers.size()); }

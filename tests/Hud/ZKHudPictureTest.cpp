@@ -18,6 +18,7 @@
 #include "ZKUIItemObject.h"
 
 #include "engine/ui/EffectDraw.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UIDraw.h"
 #include "engine/ui/UIRoot.h"
@@ -328,4 +329,33 @@ TEST_F(ZKHudPictureTest, TheAlbumCharacterAndTheUserInfoCardDrawPictures)
     engine::ui::DrawUI(*popupRoot, *popupUIRoot, {}, list, picture.Atlases(), picture.Metrics());
     picture.Save(list, "pvp-userinfo.png");
     popups.Release();
+}
+
+// The item buttons after a use (one count down, one use free: the free
+// mark) over a single-player play (items.png), and the second item waiting
+// for its block: the board dimmed, the banner shown and the item's cancel
+// button where its button stood (item-select.png).
+TEST_F(ZKHudPictureTest, TheItemButtonsAfterAUseAndAnItemWaitingForItsBlockDrawPictures)
+{
+    ZKHudPicture picture;
+    ASSERT_TRUE(picture.IsReady());
+    MakePlay(ZKStageMode::MoveTurn);
+    play.BestClearedLevel = 8;
+    play.UseConsumeStartLevel = 8;
+    screen->Settings(play);
+    ZKUIActorObject& mine = *screen->GetUIActorObjectByPlayerType(ZKActorSide::Me);
+    mine.SetItemCountByID(5001, 1199, 0);
+    mine.SetItemCountByID(5002, 3, 1);
+    Frames(3);
+    ASSERT_FALSE(mine.GetItemButton(0)->IsLocked());
+    EXPECT_EQ(mine.GetItemButton(0)->m_ItemCountLabel.Get()->GetText(), "1,199");
+    DrawOverBoard(picture, "items.png");
+
+    screen->SetUserSelectModeFlag(ZKActorSide::Me, 0, 5002);
+    screen->StartBlockSelectMode(true);
+    screen->SetActiveItemCancelBtn(true);
+    screen->SetActiveSkillCancelBtn(false);
+    screen->SetBlockModeCancelBtnPosition(0, 5002, ZKActorSide::Me);
+    Frames(5);
+    DrawOverBoard(picture, "item-select.png");
 }

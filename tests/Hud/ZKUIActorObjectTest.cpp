@@ -1,5 +1,6 @@
 #include "ZKHudTestSupport.h"
 
+#include "ZKHudMainScreen.h"
 #include "ZKItemData.h"
 #include "ZKTextLookup.h"
 #include "ZKTextTableStore.h"
@@ -80,6 +81,49 @@ TEST_F(ZKUIActorObjectTest, ItemButtonsShowTheHeldItemsWithGroupedCounts)
     start.Players[0].ConsumeItems.clear();
     screen->Settings(play);
     EXPECT_FALSE(Panel(ZKActorSide::Me).GetItemButton(0)->GetObject().IsActiveSelf());
+}
+
+// What the play tells the screen after an item's use (or a count set) lands
+// on that item's button of that actor's panel: the uses left, or the free
+// mark while any use is free; another item's button and a panel of another
+// actor keep theirs.
+TEST_F(ZKUIActorObjectTest, AnItemsButtonShowsTheUsesLeftAfterAUse)
+{
+    MakePlay(ZKStageMode::MoveTurn);
+    ZKHudMainScreen hud({[this](uint64_t& key) -> std::optional<ZKHudPlay>
+                         {
+                             key = 1;
+                             return play;
+                         }});
+    Frames(2);
+    ZKUIActorObject* panel = hud.GetScreen()->GetUIActorObjectByPlayerID(1);
+    ASSERT_NE(panel, nullptr);
+    const ZKUIItemObject& used = *panel->GetItemButton(1);
+    const ZKUIItemObject& other = *panel->GetItemButton(0);
+    const struct
+    {
+        int32_t actor;
+        uint32_t item;
+        int32_t count, free;
+        const char* label;
+        bool freeShown;
+    } cases[] = {
+        {1, 5002, 2, 0, "2", false},
+        {1, 5002, 1200, 0, "1,200", false},
+        {1, 5002, 3, 1, "3", true},
+        {1, 5002, 0, 0, "0", false},
+        {2, 5002, 7, 0, "0", false},
+        {1, 9999, 7, 0, "0", false},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(std::to_string(c.actor) + " " + std::to_string(c.item) + " " + std::to_string(c.count));
+        hud.SetItemCount(c.actor, c.item, c.count, c.free);
+        EXPECT_EQ(used.m_ItemCountLabel.Get()->GetText(), c.label);
+        EXPECT_EQ(used.m_FreeGroup.Get()->IsActiveSelf(), c.freeShown);
+        EXPECT_EQ(used.m_CountGroup.Get()->IsActiveSelf(), !c.freeShown);
+        EXPECT_EQ(other.m_ItemCountLabel.Get()->GetText(), "1,200");
+    }
 }
 
 // A locked button's tap shows the level from which items can be used in the

@@ -88,11 +88,13 @@ TEST(IngameFlow, AClearIsClearOfItemsUnlessItemsWereUsed)
         std::vector<ZKPlayerItemEntry> held;
         std::vector<ZKPlayerStartItem> brought;
         int64_t noItem;
+        uint32_t used = 0; // an item the player uses at the first input
     };
     const Case cases[] = {
         {"nothing held or brought", {}, {}, 1},
-        {"consume items held but never used", {{9001, 3}}, {}, 1},
+        {"consume items held but never used", {{9001, 3}, {1702, 2}}, {}, 1},
         {"a start item brought", {}, {{9002}}, 0},
+        {"a consume item used", {{1702, 2}}, {}, 0, 1702},
     };
     for (const Case& c : cases)
     {
@@ -101,8 +103,17 @@ TEST(IngameFlow, AClearIsClearOfItemsUnlessItemsWereUsed)
         start.Players[0].ConsumeItems = c.held;
         start.Players[0].StartItems = c.brought;
         Play play;
-        ASSERT_TRUE(play.Setup(start, Seed).ok());
+        ASSERT_TRUE(play.Setup(start, Seed, c.used == 0).ok());
         ASSERT_TRUE(play.context.Start());
+        if (c.used != 0)
+        {
+            play.RunToEnd(2000, [&play] { return play.Kind() == ZKIngameProcessKind::InputIdle; });
+            play.context.GetInputController().OnClickItem(c.used);
+            play.RunToEnd(play.frames + 200,
+                          [&play] { return play.CountRecorded(ZKPlayCommandKind::UseItem) > 0; });
+            ASSERT_EQ(play.CountRecorded(ZKPlayCommandKind::UseItem), 1);
+            play.context.GetBlockAI(1)->IsOn = true;
+        }
         play.RunToEnd();
         const ZKIngameRequest* clear = play.FindRequest(ZKIngameRequestKind::ClearNormalStage_Level);
         ASSERT_NE(clear, nullptr);

@@ -12,6 +12,7 @@
 #include "ZKIIngameTurnScreen.h"
 #include "ZKIngamePlayFixture.h"
 #include "ZKIngamePlayState.h"
+#include "ZKIngameStartInfoBuilder.h"
 #include "ZKIngameStateFinishTime.h"
 #include "ZKPlayerInputController.h"
 #include "ZKRenderSink.h"
@@ -75,6 +76,11 @@ struct RecordingScreen final : ZKIIngameTurnScreen
             std::to_string(itemUid));
     }
     void CancelBlockSelectMode() override { Log("select off"); }
+    void SetItemCount(int32_t actorId, uint32_t itemUid, int32_t count, int32_t freeCount) override
+    {
+        Log("item " + std::to_string(itemUid) + " of " + std::to_string(actorId) + ": " +
+            std::to_string(count) + (freeCount > 0 ? " free " + std::to_string(freeCount) : ""));
+    }
     std::function<void()> onDim;
     void SetActiveFinishTimeDirectGroup(bool on) override
     {
@@ -647,4 +653,150 @@ TEST(IngameTurnScreen, TheBlockSelectModeShowsItsTargetsAndWarnsOfARefusedPick)
             EXPECT_TRUE(sink.glows[1].empty()) << "the glow is out";
         }
     }
+}
+
+namespace
+{
+// The sample's hammer (1701) waits for the block it breaks; its shuffle
+// (1702) picks its own blocks.
+constexpr uint32_t Hammer = 1701;
+constexpr uint32_t Shuffle = 1702;
+
+ZKIngameStartInfo StartWithItems(std::vector<ZKPlayerItemEntry> items)
+{
+    ZKIngameStartInfo start = Play::MakeStart(101);
+    start.Players[0].ConsumeItems = std::move(items);
+    return start;
+}
+
+const ZKIngameConsumeItem* HeldItem(Play& play, uint32_t uid)
+{
+    return play.context.GetActors().FindActorById(1)->GetSkillSet().FindConsumeItem(uid);
+}
+
+uint32_t BlockInTheMiddle(Play& play)
+{
+    const ZKBoardModel& board = play.context.GetBoard();
+    const ZKBlock* target = board.GetBlock({board.GetWidth() / 2, board.GetTop() + 3});
+    return target != nullptr ? target->Uid : 0;
+}
+} // namespace
+
+// The items a player brings are the actor's, in the order brought, each with
+// the skill it runs; the buttons show their counts as the turn's input opens.
+TEST(IngameTurnScreen, BroughtItemsAreHeldInTheirOrderAndShowTheirCounts)
+{
+    ShownPlay play(StartWithItems({{Shuffle, 1}, {Hammer, 2}, {9999, 4}}));
+    const ZKActorSkillSet& set = play.context.GetActors().FindActorById(1)->GetSkillSet();
+    ASSERT_EQ(set.GetConsumeItemCount(), 2) << "an item the table lacks is not held";
+    EXPECT_EQ(set.GetConsumeItemAt(0)->GetItemUid(), Shuffle);
+    EXPECT_EQ(set.GetConsumeItemAt(1)->GetItemUid(), Hammer);
+    EXPECT_NE(set.FindItemSkillOf(*set.GetConsumeItemAt(1)), nullptr);
+    EXPECT_EQ(set.GetSkillCount(), 0) << "an item's skill is no active skill";
+    EXPECT_EQ(play.screen.Texts(), (std::vector<std::string>{"item 1702 of 1: 1", "item 1701 of 1: 2"}));
+}
+
+// An item whose skill needs a target waits in the block-select mode; its
+// button again calls it off; a pick sets it off, costs one use, keeps the
+// turn and is recorded with the item's slot and the picked block.
+TEST(IngameTurnScreen, ATargetedItemWaitsForItsBlockAndGoesOffOnThePick)
+{
+    ShownPlay play(StartWithItems({{Shuffle, 1}, {Hammer, 2}}));
+    ZKPlayerInputController& input = play.context.GetInputController();
+    const int32_t turns = play.context.GetInfo().RemainMoveTurn;
+    play.screen.shown.clear();
+    input.OnClickItem(Hammer);
+    play.RunToEnd(play.frames + 2);
+    input.OnClickItem(Hammer);
+    play.RunToEnd(play.frames + 2);
+    EXPECT_EQ(play.screen.Texts(), (std::vector<std::string>{"select 0 0 1701", "select off"}));
+    EXPECT_FALSE(play.context.GetState().IsBlockSelectMode);
+    input.OnClickItem(Hammer);
+    play.RunToEnd(play.frames + 2);
+    ASSERT_TRUE(play.context.GetState().IsBlockSelectMode);
+    EXPECT_EQ(play.Kind(), ZKIngameProcessKind::InputIdle) << "nothing goes off before the pick";
+    EXPECT_EQ(HeldItem(play, Hammer)->GetCount(), 2);
+
+    const uint32_t target = BlockInTheMiddle(play);
+    ASSERT_NE(target, 0u);
+    const uint32_t before = *play.context.GetBoard().ComputeChecksum();
+    play.screen.shown.clear();
+    play.visited.clear();
+    input.OnClickBlock(target);
+    play.RunToEnd(play.frames + 200, [&play] { return play.Visited(ZKIngameProcessKind::PreStartTurn); });
+    EXPECT_EQ(HeldItem(play, Hammer)->GetCount(), 1);
+    EXPECT_EQ(HeldItem(play, Shuffle)->GetCount(), 1);
+    EXPECT_EQ(play.screen.Count("select off"), 1);
+    EXPECT_EQ(play.screen.Count("item 1701 of 1: 1"), 1) << "the button shows the use at once";
+    EXPECT_FALSE(play.context.GetState().IsBlockSelectMode);
+    const auto& recorded = play.context.GetCommandQueue().GetRecorded();
+    ASSERT_EQ(recorded.size(), 1u);
+    EXPECT_EQ(recorded[0].Kind, ZKPlayCommandKind::UseItem);
+    EXPECT_EQ(recorded[0].Value01, 1u) << "the hammer's slot";
+    EXPECT_EQ(recorded[0].Value02, target);
+    EXPECT_NE(*play.context.GetBoard().ComputeChecksum(), before) << "the hammer broke a block";
+    EXPECT_EQ(play.context.GetInfo().RemainMoveTurn, turns) << "an item uses no turn";
+    EXPECT_EQ(play.context.GetState().ItemSlotUseCount[1], 1);
+}
+
+// An item whose skill picks its own blocks goes off at the button; an item
+// with no use left, or one not held, does nothing.
+TEST(IngameTurnScreen, ANoTargetItemGoesOffAtOnceAndAnEmptyOneNever)
+{
+    const struct
+    {
+        const char* name;
+        uint32_t pressed;
+        bool used;
+    } cases[] = {
+        {"held", Shuffle, true},
+        {"none left", Hammer, false},
+        {"not held", 1703, false},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        ShownPlay play(StartWithItems({{Shuffle, 2}, {Hammer, 0}}));
+        play.screen.shown.clear();
+        play.visited.clear();
+        play.context.GetInputController().OnClickItem(c.pressed);
+        play.RunToEnd(play.frames + 200, [&play] { return play.Visited(ZKIngameProcessKind::PreStartTurn); });
+        EXPECT_EQ(play.screen.Count("select 0 0 " + std::to_string(c.pressed)), 0);
+        EXPECT_EQ(play.CountRecorded(ZKPlayCommandKind::UseItem), c.used ? 1 : 0);
+        EXPECT_EQ(HeldItem(play, Shuffle)->GetCount(), c.used ? 1 : 2);
+        EXPECT_EQ(play.Visited(ZKIngameProcessKind::ProcessBlockLoop), c.used);
+    }
+}
+
+// A stored play with an item use resumes to the same board, with the item
+// spent once more from the count it started with.
+TEST(IngameTurnScreen, AStoredItemUseReplaysToTheSameBoard)
+{
+    ShownPlay live(StartWithItems({{Shuffle, 1}, {Hammer, 2}}));
+    ZKPlayerInputController& input = live.context.GetInputController();
+    input.OnClickItem(Hammer);
+    live.RunToEnd(live.frames + 2);
+    input.OnClickBlock(BlockInTheMiddle(live));
+    live.visited.clear();
+    live.RunToEnd(live.frames + 400, [&live] { return live.Visited(ZKIngameProcessKind::PreStartTurn); });
+    live.RunToEnd(live.frames + 400, [&live] { return live.Kind() == ZKIngameProcessKind::InputIdle; });
+    ASSERT_EQ(live.Kind(), ZKIngameProcessKind::InputIdle);
+    ASSERT_TRUE(live.host.HasLastStage);
+    const ZKIngamePlayTest::AnyFieldSource source;
+    auto start = ZKIngameStartInfoBuilder::BuildFromRecord(source, ZKIngameLoadType::LoadLastStage,
+                                                           live.host.LastStage);
+    ASSERT_TRUE(start.ok()) << start.error().message;
+    ASSERT_EQ(start->Commands.size(), 1u);
+    EXPECT_EQ(start->Players[0].ConsumeItems[1].Count, 2) << "the record keeps the count it started with";
+
+    Play resumed(&source);
+    resumed.host.HasLastStage = true;
+    ASSERT_TRUE(resumed.Setup(*start, start->RandomSeed, false).ok());
+    ASSERT_TRUE(resumed.context.StartWithCallback([] {}));
+    resumed.context.FastForward(100000);
+    resumed.RunToEnd(2000, [&resumed] { return resumed.Kind() == ZKIngameProcessKind::InputIdle; });
+    EXPECT_EQ(*resumed.context.GetBoard().ComputeChecksum(), *live.context.GetBoard().ComputeChecksum());
+    EXPECT_EQ(HeldItem(resumed, Hammer)->GetCount(), 1);
+    EXPECT_EQ(resumed.context.GetCommandQueue().GetRecorded(), live.context.GetCommandQueue().GetRecorded());
+    EXPECT_TRUE(resumed.host.EndStages.empty()) << "the replay went through";
 }

@@ -963,6 +963,9 @@ struct Builder
         give(t->InitGiveNormalItemDataList, MoneyItem(ZKMoneyType::Stamina), 5);
         give(t->InitGiveNormalItemDataList, Item::Costume + 1, 1);
         give(t->InitGiveNormalItemDataList, Item::Costume + 2, 1);
+        // A few of each consume item, so a new player's first play shows them.
+        for (uint32_t i = 1; i <= 3; ++i)
+            give(t->InitGiveNormalItemDataList, Item::Consume + i, static_cast<int>(4 - i));
         give(t->InitGiveMusicItemDataList, Item::Music + 1, 1);
         give(t->InitGiveWeaponItemDataList, Item::Weapon + 1, 1);
         give(t->InitGivePortraitItemDataList, Item::Portrait + 1, 1);
@@ -1177,6 +1180,9 @@ struct Builder
             s.UID = SkillFirst + i;
             s.NameTool = names[i];
             s.ExplainStageMapUID = 101;
+            // The hammer breaks the block the player picks.
+            if (i == 6)
+                s.ApplyType = ZKSkillApplyKind::SelectOnce;
         }
         return t;
     }
