@@ -491,6 +491,40 @@ void Arms(cairo_t* cr, const ZKSpriteDrawing& d, Rgb c, double w, double h, bool
             cairo_line_to(cr, x - e.dx * 7 + e.dy * 8, y - e.dy * 7 + e.dx * 8);
         }
     cairo_stroke(cr);
+    if (d.pips <= 0 || !d.lit)
+        return;
+    // A frame of a fall arrow's run: a bright chevron partway along the way,
+    // from the side the blocks come in by through the centre to the exit.
+    const Exit* in = nullptr;
+    const Exit* out = nullptr;
+    for (const Exit& e : kExits)
+    {
+        if ((d.mask & ~d.lit) & e.bit)
+            in = &e;
+        if (d.lit & e.bit)
+            out = &e;
+    }
+    if (!in || !out)
+        return;
+    const double s = (std::min(d.pips, kFallArrowFrames) - 0.5) / kFallArrowFrames;
+    const bool first = s < 0.5;
+    const double k = first ? 1 - s * 2 : (s - 0.5) * 2;
+    const Exit& along = first ? *in : *out;
+    const double x = cx + along.dx * w * 0.5 * k, y = cy + along.dy * h * 0.5 * k;
+    // The way it travels: toward the centre on the first half, out after it.
+    const double dx = first ? -in->dx : out->dx, dy = first ? -in->dy : out->dy;
+    const double len = std::min(w, h) * 0.14, wide = std::min(w, h) * 0.17;
+    cairo_move_to(cr, x - dx * len - dy * wide, y - dy * len - dx * wide);
+    cairo_line_to(cr, x + dx * len * 0.4, y + dy * len * 0.4);
+    cairo_line_to(cr, x - dx * len + dy * wide, y - dy * len + dx * wide);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    Source(cr, Shade(c, 0.6));
+    cairo_set_line_width(cr, 9);
+    cairo_stroke_preserve(cr);
+    cairo_set_source_rgba(cr, 1, 1, 0.85, 1);
+    cairo_set_line_width(cr, 5);
+    cairo_stroke(cr);
 }
 
 void Corners(cairo_t* cr, const ZKSpriteDrawing& d, Rgb c, double w, double h)

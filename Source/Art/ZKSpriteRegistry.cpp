@@ -406,8 +406,11 @@ void CellPieces(Builder& b)
             if (in != out)
             {
                 const bool straight = (inBit | outBit) == 3 || (inBit | outBit) == 12;
-                b.Masked(kIngame, std::string(straight ? "farrowforward_" : "farrowturn_") + in + out,
-                         F::Walk, 0x90A4AE, inBit | outBit, outBit);
+                const std::string way = std::string(straight ? "farrowforward_" : "farrowturn_") + in + out;
+                b.Masked(kIngame, way, F::Walk, 0x90A4AE, inBit | outBit, outBit);
+                for (int frame = 1; frame <= kFallArrowFrames; ++frame)
+                    b.Add(kIngame, way + "_" + std::to_string(frame),
+                          {F::Walk, 0x90A4AE, ZKArtMark::None, inBit | outBit, outBit, false, frame});
             }
     // The curtain's cloth; its counter shows the colour it waits for.
     b.Picture(kIngame, "curtain_Cloth", F::Curtain, 0x8E2F3C);

@@ -148,6 +148,11 @@ struct ZKSpriteDrawing
     ZKArtFigure emblem = ZKArtFigure::Badge;
 };
 
+// The fall arrows' run: each way through a cell has this many frames
+// ("farrowforward_TB_1" ..), a bright chevron travelling along the way;
+// the drawing's pips give the frame (1 ..).
+inline constexpr int kFallArrowFrames = 6;
+
 struct ZKSpriteEntry
 {
     std::string atlas; // resource path, "Atlas/IngameBlockAtlas1"

@@ -915,3 +915,16 @@ float ZKIngameViewPorts::PlayMultiRoundBoardDirect(const ZKCurve& curve, float s
     ZKUIBoard* board = Board();
     return board ? board->PlayMultiRoundBoardDirect(curve, seconds) : 0.0f;
 }
+
+void ZKIngameViewPorts::MovingCellGradientColor()
+{
+    if (ZKUIBoard* board = Board())
+        board->MovingCellGradientColor();
+}
+
+void ZKIngameViewPorts::UpdateCellGradientColor(int32_t left, int32_t right, int32_t top, int32_t bottom)
+{
+    if (ZKUIBoard* board = Board())
+        board->UpdateCellGradiantColor(static_cast<float>(left), static_cast<float>(right),
+                                       static_cast<float>(top), static_cast<float>(bottom));
+}

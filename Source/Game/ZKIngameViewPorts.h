@@ -169,9 +169,8 @@ public:
     // The directs: the start banners (they answer their seconds; their
     // pictures fly to the HUD's mission icons or actor panels), the end
     // banners, the warnings and the screen's switches. The turn change is
-    // the new turn owner's panel clip; the supply images and the tall board's scroll are
-    // the board view's (the cells' colour fade is not drawn: the toolkit has
-    // no gradient sprites).
+    // the new turn owner's panel clip; the supply images, the tall board's
+    // scroll and the cells' colour fade along it are the board view's.
     // The turn owner: its id, side and the rows of its half of the board.
     bool GetCurrentActor(ZKRenderActor& actor) const override;
     bool IsWinByGiveup() const override { return false; }
@@ -194,8 +193,8 @@ public:
     void SetActiveMultiLineBGBottom(bool on) override;
     void UpdateCellActive(int32_t topRow, int32_t bottomRow) override;
     float PlayMultiRoundBoardDirect(const ZKCurve& curve, float seconds) override;
-    void MovingCellGradientColor() override {}
-    void UpdateCellGradientColor(int32_t, int32_t, int32_t, int32_t) override {}
+    void MovingCellGradientColor() override;
+    void UpdateCellGradientColor(int32_t left, int32_t right, int32_t top, int32_t bottom) override;
 
     // Actor and skill directs: the skills' effects play for the times their
     // infos give (the caller waits those). The board's spin is the board

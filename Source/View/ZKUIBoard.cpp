@@ -37,6 +37,9 @@ constexpr float kPortalEdge = 30;
 constexpr engine::Color kCellMine{0.93f, 0.90f, 0.84f, 1.0f};
 constexpr engine::Color kCellOther{0.85f, 0.81f, 0.74f, 1.0f};
 constexpr engine::Color kDecoColor{0.55f, 0.42f, 0.30f, 1.0f};
+// Without a tuning the window's floors darken a little toward its bottom.
+constexpr engine::Color kCellGradientTop{1.0f, 1.0f, 1.0f, 1.0f};
+constexpr engine::Color kCellGradientBottom{0.86f, 0.86f, 0.92f, 1.0f};
 // A supply image is a small picture of what comes in, on the supply edge.
 constexpr float kSupplyImageSize = 44;
 // The area line bar: a red rail across the board.
@@ -628,6 +631,9 @@ void ZKUIBoard::ResetTransforms()
     ResetLocal(GetObject());
     ResetLocal(*m_multiRoundOffset);
     m_multiRoundTween->SetEnabled(false);
+    m_outlineAlongWindow = true;
+    m_activeRowsTop = 0;
+    m_activeRowsBottom = m_model ? m_model->GetHeight() : 0;
     ++m_build;
 }
 
@@ -1372,9 +1378,13 @@ void ZKUIBoard::UpdateCarpetType(int x, int y)
     ZKUICellObject* v = GetCellObject(x, y);
     if (!v || v->CellType != ZKCellFloor::Carpet)
         return;
-    ZKUICellPiece* p = v->IsShowCellTypeObjectType(ZKCellTypeObjectType::Carpet)
-                           ? v->GetCellTypeObject(ZKCellTypeObjectType::Carpet)
-                           : &v->ShowCellTypeObjectType(ZKCellTypeObjectType::Carpet);
+    ZKUICellPiece* p = v->GetCellTypeObject(ZKCellTypeObjectType::Carpet);
+    if (!v->IsShowCellTypeObjectType(ZKCellTypeObjectType::Carpet))
+    {
+        // Shown afresh: no roll of an earlier play lies on it.
+        p = &v->ShowCellTypeObjectType(ZKCellTypeObjectType::Carpet);
+        ResetCarpetRolls(*p);
+    }
     p->Sprite->SetSpriteName(
         ZKUIUtil::GetCarpetSpriteName(GetCarpetConnectTypeByCellType(x, y, ZKCellFloor::Carpet), false));
 }
@@ -1385,20 +1395,64 @@ void ZKUIBoard::UpdateCarpetTypeWithAnimation(int x, int y, bool leftward)
     ZKUICellObject* v = GetCellObject(x, y);
     if (!v || !v->IsShowCellTypeObjectType(ZKCellTypeObjectType::Carpet))
         return;
-    engine::Object& carpet = *v->GetCellTypeObject(ZKCellTypeObjectType::Carpet)->Object;
-    // Scaled from nothing with its centre moving from the edge it comes
-    // from, so that edge stays put while the cloth spreads.
-    const float half = static_cast<float>(kUICellSize) * 0.5f;
-    auto& spread = AddOrGet<engine::ui::TweenScale>(carpet);
-    spread.from = {0, 1, 1};
-    spread.to = {1, 1, 1};
-    spread.SetDuration(kCarpetRollSeconds);
-    auto& front = AddOrGet<engine::ui::TweenPosition>(carpet);
-    front.from = PieceOffset({leftward ? half : -half, 0, 0});
-    front.to = {};
-    front.SetDuration(kCarpetRollSeconds);
-    Restart(spread);
-    Restart(front);
+    ZKUICellPiece& carpet = *v->GetCellTypeObject(ZKCellTypeObjectType::Carpet);
+    // The roll as the player sees it: the turned board sees it come the other way.
+    const bool flip = leftward != IsMirrored();
+    const ZKCarpetEnds ends = GetCarpetConnectTypeByCellType(x, y, ZKCellFloor::Carpet);
+    std::vector<ZKCellCarpetAnimObject*> rolls;
+    carpet.Object->GetComponentsInChildren<ZKCellCarpetAnimObject>(rolls, true);
+    // A roll still lying on the cell stays; a new one stacks over the others.
+    ZKCellCarpetAnimObject* roll = nullptr;
+    int depth = 0;
+    bool anyActive = false;
+    for (ZKCellCarpetAnimObject* r : rolls)
+        if (r->IsActive())
+        {
+            depth = std::max(depth, r->GetCurrModDepth() + kCarpetRollDepthStep);
+            anyActive = true;
+        }
+        else if (!roll)
+            roll = r;
+    if (!anyActive)
+        depth = 0;
+    if (!roll)
+    {
+        roll = ZKCellCarpetAnimObject::Create(GetWorld(), carpet.Object.Get());
+        ++m_createdCarpetRolls;
+    }
+    roll->SetCarpetSpriteName(ZKUIUtil::GetCarpetSpriteName(ends, true));
+    roll->SetDirect(flip);
+    roll->SetCoveredSprite(carpet.Sprite);
+    roll->SetActive(true);
+    roll->ModDepth(depth);
+    roll->SetAddDepth(kCarpetRollRowDepth * y);
+    // Rolling on into a carpet past the far edge continues; else it ends here.
+    const bool toRight = (static_cast<int>(ends) & static_cast<int>(ZKCarpetEnds::R)) != 0;
+    const bool toLeft = (static_cast<int>(ends) & static_cast<int>(ZKCarpetEnds::L)) != 0;
+    switch (ends)
+    {
+    case ZKCarpetEnds::None:
+        roll->PlayAnimation(true);
+        break;
+    case ZKCarpetEnds::L:
+    case ZKCarpetEnds::R:
+        roll->PlayAnimation(!(flip ? toLeft : toRight));
+        break;
+    case ZKCarpetEnds::LR:
+        roll->PlayAnimation(false);
+        break;
+    }
+}
+
+void ZKUIBoard::ResetCarpetRolls(ZKUICellPiece& carpet)
+{
+    std::vector<ZKCellCarpetAnimObject*> rolls;
+    carpet.Object->GetComponentsInChildren<ZKCellCarpetAnimObject>(rolls, true);
+    for (ZKCellCarpetAnimObject* r : rolls)
+    {
+        r->ResetAnimInfo();
+        r->SetActive(false);
+    }
 }
 
 void ZKUIBoard::PlayPortalEffect(ZKGridPoint cell, int kind)
@@ -1521,20 +1575,24 @@ void ZKUIBoard::UpdateCellDecoSprite()
         for (int x = 0; x < m_cellExSizeX; ++x)
         {
             ZKUICellDecorateObject* v = GetCellDecoObject(x, y);
-            // A board taller than its window draws its outline along the window.
-            const ZKCornerMask mask = GetCellDecoNotExistType(x, y, IsWindowClipped());
+            // A board taller than its window draws its outline along the
+            // window while it stands on it, and around the board while it
+            // scrolls, so no edge of a window crosses the screen.
+            const ZKCornerMask mask = GetCellDecoNotExistType(x, y, IsWindowClipped() && m_outlineAlongWindow);
             const std::optional<std::string> name = ZKUIUtil::GetCellDecoCornerSpriteName(mask);
             v->SetInfo(kBoardPieceAtlas, name.value_or(std::string()));
-            v->SetActive(name.has_value());
+            v->SetActive(name.has_value() && m_activeRowsTop <= y && y <= m_activeRowsBottom);
             v->SetActiveSprite(name.has_value());
         }
 }
 
 void ZKUIBoard::UpdateCellActive(int top, int bottom)
 {
-    // A scrolled window moves its outline's edges with it.
+    // Rows other than the model's window are those a scroll passes over.
+    m_activeRowsTop = top;
+    m_activeRowsBottom = bottom;
     if (IsWindowClipped())
-        UpdateCellDecoSprite();
+        FollowWindowWithOutline(m_model->GetTop() == top && m_model->GetBottom() == bottom);
     for (int y = 0; y < m_sizeY; ++y)
         for (int x = 0; x < m_sizeX; ++x)
         {
@@ -1556,6 +1614,15 @@ void ZKUIBoard::UpdateCellActive(int top, int bottom)
 void ZKUIBoard::UpdateCellActiveWindow()
 {
     UpdateCellActive(m_model->GetTop(), m_model->GetBottom());
+}
+
+void ZKUIBoard::FollowWindowWithOutline(bool alongWindow)
+{
+    m_outlineAlongWindow = alongWindow;
+    if (!IsWindowClipped())
+        return;
+    UpdateCellDecoSprite();
+    UpdateWindowClip(true);
 }
 
 bool ZKUIBoard::IsWindowClipped() const
@@ -1583,11 +1650,13 @@ void ZKUIBoard::UpdateWindowClip(bool force)
     const float pitch = static_cast<float>(m_mapper->GetCellHeight());
     const float half = static_cast<float>(m_model->GetVisibleRows()) * pitch * 0.5f;
     const float width = static_cast<float>(m_sizeX + 4) * pitch;
-    const bool above = m_model->GetTop() > 0;
-    const bool below = m_model->GetBottom() < m_model->GetHeight();
+    // While it scrolls rows pass both edges, whichever window it heads for.
+    const bool above = !m_outlineAlongWindow || m_model->GetTop() > 0;
+    const bool below = !m_outlineAlongWindow || m_model->GetBottom() < m_model->GetHeight();
     for (engine::ui::Panel* p : {m_floorPanel, m_blockPanel, m_highPanel})
     {
-        const float edge = p == m_floorPanel ? pitch * 0.5f - 2 : 0.0f;
+        // The floor keeps the outline's outer half past an edge it is drawn along.
+        const float edge = p == m_floorPanel && m_outlineAlongWindow ? pitch * 0.5f - 2 : 0.0f;
         // Where no rows lie past an edge nothing is cut there.
         const float top = half + (above ? edge : 2 * pitch);
         const float bottom = half + (below ? edge : 2 * pitch);
@@ -1691,6 +1760,49 @@ void ZKUIBoard::UpdateCellColorAll()
             GetCellObject(x, y)->SetSpriteColor(info                 ? info->GetCellColor(x, y)
                                                 : ((x + y) & 1) != 0 ? kCellOther
                                                                      : kCellMine);
+    if (m_model)
+        UpdateCellGradiantColor(0, static_cast<float>(m_sizeX), static_cast<float>(m_model->GetTop()),
+                                static_cast<float>(m_model->GetBottom()));
+}
+
+namespace
+{
+engine::Color Lerp(engine::Color a, engine::Color b, float t)
+{
+    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
+}
+} // namespace
+
+void ZKUIBoard::UpdateCellGradiantColor(float /*left*/, float /*right*/, float top, float bottom)
+{
+    const engine::Color from = m_properties ? m_properties->m_CellGradientColorTop : kCellGradientTop;
+    const engine::Color to = m_properties ? m_properties->m_CellGradientColorBottom : kCellGradientBottom;
+    const float span = bottom - top;
+    // Where row edge at lies between the window's top and bottom; a window
+    // of no rows splits the board at its top instead of dividing by zero.
+    auto place = [&](float at)
+    {
+        if (!(span > 0))
+            return at <= top ? 0.0f : 1.0f;
+        return std::clamp((at - top) / span, 0.0f, 1.0f);
+    };
+    for (int y = 0; y < m_sizeY; ++y)
+    {
+        const engine::Color rowTop = Lerp(from, to, place(static_cast<float>(y)));
+        const engine::Color rowBottom = Lerp(from, to, place(static_cast<float>(y + 1)));
+        for (int x = 0; x < m_sizeX; ++x)
+            if (ZKUICellObject* v = GetCellObject(x, y))
+                v->SetGradientColor(rowTop, rowBottom);
+    }
+}
+
+void ZKUIBoard::MovingCellGradientColor()
+{
+    if (!m_model)
+        return;
+    const float start = GetMultiRoundOffsetRows();
+    UpdateCellGradiantColor(0, static_cast<float>(m_sizeX), start,
+                            start + static_cast<float>(m_model->GetBottom() - m_model->GetTop()));
 }
 
 void ZKUIBoard::SetSortingOrder(int order)
@@ -1846,6 +1958,7 @@ float ZKUIBoard::PlayMultiRoundBoardDirect(engine::Vector3 target, const ZKCurve
     scroll.SetCurve(ToAnimationCurve(curve));
     scroll.SetDuration(duration);
     Restart(scroll);
+    FollowWindowWithOutline(false);
     return duration;
 }
 
@@ -1859,6 +1972,8 @@ void ZKUIBoard::SettingForMultiRoundMoveToStart(int rows)
     const float cell = m_mapper ? static_cast<float>(m_mapper->GetCellHeight()) : kUICellSize;
     m_multiRoundTween->SetEnabled(false);
     m_multiRoundOffset->GetTransform().SetLocalPosition({0, cell * static_cast<float>(rows), 0});
+    // Off its window until the opening scroll lands there.
+    FollowWindowWithOutline(false);
     for (int y = 0; y < m_sizeY; ++y)
         for (int x = 0; x < m_sizeX; ++x)
             if (ZKUICellObject* v = GetCellObject(x, y); v->SupplyImageType != ZKGeneratorItem::None)

@@ -147,8 +147,18 @@ public:
     // outline), fixed on the screen while the board scrolls.
     bool IsWindowClipped() const;
     void UpdateWindowClip(bool force = false);
+    // Whether the outline of a tall board runs along its window (standing on
+    // it) or around the board's cells (while it scrolls).
+    bool IsOutlineAlongWindow() const { return m_outlineAlongWindow; }
     void LateUpdate() override;
     void UpdateCellColorAll();
+    // The floors' fade along the window: each row's top and bottom edges take
+    // the tuning's gradient colours at their place between rows top and
+    // bottom (fractions while a scroll runs); rows above take the top
+    // colour, rows below the bottom one. Every column is recoloured.
+    void UpdateCellGradiantColor(float left, float right, float top, float bottom);
+    // The fade where the scroll stands now: every frame of a scroll.
+    void MovingCellGradientColor();
     void UpdateIceType(int x, int y);
     void UpdateCarpetType(int x, int y);
     void UpdateCellCarpetSprite(int x, int y);
@@ -325,11 +335,17 @@ public:
     // supply image spins once round; nothing for another block.
     void PlayGenSwitchDirect(ZKGridPoint cell, ZKBlockColor color, ZKBlockType type) override;
     static constexpr float kSupplySwitchSeconds = 0.3f;
-    // A carpet rolled onto the cell: it unrolls across the cell from the
-    // edge it comes from (the right one when leftward), then rests as
-    // UpdateCarpetType draws it.
+    // A carpet rolled onto the cell: a roll object of the cell's carpet
+    // unrolls it from the edge it comes from (the right one when leftward)
+    // and ends there or rolls on into the carpet past the far edge; then the
+    // carpet rests as UpdateCarpetType draws it. A roll still lying on the
+    // cell stays; the next stacks over it.
     void UpdateCarpetTypeWithAnimation(int x, int y, bool leftward);
-    static constexpr float kCarpetRollSeconds = 0.15f;
+    static constexpr float kCarpetRollSeconds = ZKCellCarpetAnimObject::kRollSeconds;
+    static constexpr int kCarpetRollDepthStep = 5;
+    static constexpr int kCarpetRollRowDepth = 30;
+    // Roll objects ever made: a cell reuses its rolls once they are hidden.
+    int GetCreatedCarpetRolls() const { return m_createdCarpetRolls; }
     bool HasCoverHolder(int x, int y) const override { return GetCellObjectEx(x, y) != nullptr; }
     void ShowCover(int x, int y, ZKCoverLayer layer, std::string_view sprite, bool highDepth) override;
     void HideCover(int x, int y, ZKCoverLayer layer) override;
@@ -370,6 +386,8 @@ private:
     void UpdateCellDecoSprite();
     void UpdateCoverSprites();
     void UpdateCellActiveWindow();
+    void FollowWindowWithOutline(bool alongWindow);
+    void ResetCarpetRolls(ZKUICellPiece& carpet);
     void HideTutorialLocker();
 
     template <class View, class Init>
@@ -406,6 +424,7 @@ private:
     int m_createdCells = 0;
     int m_createdCovers = 0;
     int m_createdDecos = 0;
+    int m_createdCarpetRolls = 0;
 
     engine::Object* m_staticOffset = nullptr;
     ZKUIClipAnimator* m_boardAnimation = nullptr;
@@ -439,6 +458,10 @@ private:
     engine::ui::Panel* m_effectPanel = nullptr;
     engine::Object* m_effectParent = nullptr;
     bool m_windowClipped = false;
+    bool m_outlineAlongWindow = true;
+    // The rows UpdateCellActive keeps alive, those a scroll passes over included.
+    int m_activeRowsTop = 0;
+    int m_activeRowsBottom = 0;
     float m_windowClipOffsetY = 0;
     engine::Object* m_areaLineOffset = nullptr;
     engine::Object* m_areaLineBar = nullptr;

@@ -153,6 +153,7 @@ bool ZKUICellObject::Initialize(std::string_view atlas, std::string_view sprite)
     m_floor->SetAtlas(std::string(atlas));
     m_floor->SetSpriteName(std::string(sprite));
     m_floor->SetEnabled(true);
+    m_floor->SetApplyGradient(false);
     m_pieces.HideAll();
     IsShow = false;
     IsJam = false;
@@ -190,6 +191,13 @@ void ZKUICellObject::SetSpriteColor(engine::Color c)
     m_floor->SetColor(c);
 }
 
+void ZKUICellObject::SetGradientColor(engine::Color top, engine::Color bottom)
+{
+    m_floor->SetApplyGradient(true);
+    m_floor->SetGradientTop(top);
+    m_floor->SetGradientBottom(bottom);
+}
+
 ZKUICellObjectEx* ZKUICellObjectEx::Create(engine::World& world, engine::Object* parent)
 {
     engine::Object* o = world.CreateObject("UICellObjectEx", parent);
@@ -214,7 +222,23 @@ ZKUICellDecorateObject* ZKUICellDecorateObject::Create(engine::World& world, eng
 bool ZKUICellDecorateObject::Initialize(std::string_view atlas, std::string_view sprite)
 {
     SetInfo(atlas, sprite);
+    ApplyGradient(false);
     return true;
+}
+
+void ZKUICellDecorateObject::ApplyGradient(bool on)
+{
+    m_sprite->SetApplyGradient(on);
+}
+
+void ZKUICellDecorateObject::SetGradientColorTop(engine::Color c)
+{
+    m_sprite->SetGradientTop(c);
+}
+
+void ZKUICellDecorateObject::SetGradientColorBottom(engine::Color c)
+{
+    m_sprite->SetGradientBottom(c);
 }
 
 void ZKUICellDecorateObject::SetInfo(std::string_view atlas, std::string_view sprite)

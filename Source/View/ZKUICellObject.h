@@ -125,6 +125,9 @@ public:
 
     engine::ui::Sprite* GetFloorSprite() const { return m_floor; }
     void SetSpriteColor(engine::Color c);
+    // The floor shaded from top to bottom over its checkerboard colour (the
+    // board's fade along its window); every Initialize turns it off.
+    void SetGradientColor(engine::Color top, engine::Color bottom);
 
     // The floor layer as the play changes it; the pieces are redrawn by the
     // board view's refresh.
@@ -207,6 +210,10 @@ public:
     void Clear() {}
     void SetActiveSprite(bool on);
     void SetColor(engine::Color c);
+    // The outline takes no fade of its own: Initialize turns it off.
+    void ApplyGradient(bool on);
+    void SetGradientColorTop(engine::Color c);
+    void SetGradientColorBottom(engine::Color c);
     engine::ui::Sprite* GetSprite() const { return m_sprite; }
 
 private:

@@ -17,9 +17,22 @@ const ZKGamePropertyData& Tuning(const ZKGamePropertyData* properties)
 }
 } // namespace
 
+std::string ZKUIFulldownArrow::FrameName(std::string_view way, int frame)
+{
+    const int picture = std::clamp(frame, 0, kFrameCount - 1) * kPictureCount / kFrameCount;
+    return std::string(way) + "_" + std::to_string(picture + 1);
+}
+
+void ZKUIFulldownArrow::ShowFrame()
+{
+    if (m_sprite && !m_way.empty())
+        m_sprite->SetSpriteName(FrameName(m_way, GetFrameIndex()));
+}
+
 void ZKUIFulldownArrow::Reset(engine::ui::Sprite* sprite)
 {
     m_sprite = sprite;
+    m_way = sprite ? sprite->GetSpriteName() : std::string();
     m_delay = 0;
     m_durationFactor = 0;
     m_startByHalfIndex = false;
@@ -46,6 +59,7 @@ void ZKUIFulldownArrow::PlayAnimation(const ZKGamePropertyData* properties)
     m_alphaShown = m_alphaDelay <= 0;
     if (m_sprite)
         m_sprite->SetAlpha(0);
+    ShowFrame();
     m_isPlaying = true;
 }
 
@@ -55,8 +69,13 @@ void ZKUIFulldownArrow::StopAnimation()
     m_looping = false;
     m_isPlaying = false;
     m_alphaShown = false;
+    m_frame = 0;
     if (m_sprite)
+    {
         m_sprite->SetAlpha(0);
+        if (!m_way.empty())
+            m_sprite->SetSpriteName(m_way);
+    }
 }
 
 void ZKUIFulldownArrow::Update()
@@ -89,6 +108,8 @@ void ZKUIFulldownArrow::Update()
             else
                 m_running = false;
         }
+        if (m_running)
+            ShowFrame();
     }
     if (!m_running && m_isPlaying)
         StopAnimation();

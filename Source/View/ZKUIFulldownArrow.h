@@ -3,6 +3,9 @@
 #include "engine/Component.h"
 #include "engine/ui/Sprite.h"
 
+#include <string>
+#include <string_view>
+
 class ZKCurve;
 class ZKGamePropertyData;
 
@@ -17,8 +20,15 @@ public:
     // neighbours do not pulse together.
     static constexpr int kFrameCount = 26;
     static constexpr int kHalfIndex = 13;
+    // The pictures of one run (a chevron travelling along the way through
+    // the cell), each shown for an equal share of the frames.
+    static constexpr int kPictureCount = 6;
+    // The picture of the run at a frame: the way's name ("farrowforward_TB")
+    // with the picture's number, 1 ..
+    static std::string FrameName(std::string_view way, int frame);
 
-    // The picture that fades in; back to out of sight.
+    // The picture that fades in, named for the arrow's way through the cell
+    // (its run's pictures take that name); back to out of sight.
     void Reset(engine::ui::Sprite* sprite);
     void SetDelay(int n) { m_delay = n; }
     int GetDelay() const { return m_delay; }
@@ -34,11 +44,16 @@ public:
     // The picture's fade has started (it may still be faint).
     bool IsAlphaShown() const { return m_alphaShown; }
     float GetRemainLoopTime() const { return m_remainLoopTime; }
+    // The run's frame now (0 .. kFrameCount - 1).
+    int GetFrameIndex() const { return static_cast<int>(m_frame); }
 
     void Update() override;
 
 private:
+    void ShowFrame();
+
     engine::ui::Sprite* m_sprite = nullptr;
+    std::string m_way;
     const ZKCurve* m_alphaCurve = nullptr;
     int m_delay = 0;
     int m_durationFactor = 0;

@@ -1,11 +1,13 @@
 #include "ZKUIRoadPiece.h"
 
 #include "ZKUICellObject.h"
+#include "ZKUIClipAnimator.h"
 
 #include "engine/World.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Tween.h"
 
+#include <algorithm>
 #include <string>
 
 namespace
@@ -141,4 +143,140 @@ void ZKUIRoadPiece::StopAnimation()
 {
     m_floorClip->SetEnabled(false);
     m_floor->SetAlpha(0.0f);
+}
+
+namespace
+{
+// Over the carpet's resting sprite (the cell's carpet piece draws at 13).
+constexpr int kClothDepth = 14;
+constexpr int kRollDepth = 15;
+// The rolled carpet, at its picture's own proportions.
+constexpr float kRollWidth = 52.0f;
+constexpr float kRollHeight = 52.0f;
+// The end clip's roll shrinks to this as its last turn lies down.
+constexpr float kRollEndScale = 0.35f;
+} // namespace
+
+ZKCellCarpetAnimObject* ZKCellCarpetAnimObject::Create(engine::World& world, engine::Object* parent)
+{
+    engine::Object* o = world.CreateObject("CellCarpetAnimObject", parent);
+    // The clip's clock first, so the roll poses on this frame's time.
+    auto* clip = o->AddComponent<ZKUIClipAnimator>();
+    auto* roll = o->AddComponent<ZKCellCarpetAnimObject>();
+    roll->m_animation = clip;
+    roll->m_animation->AddClip(std::string(kRollEndAnimName), kRollSeconds);
+    roll->m_animation->AddClip(std::string(kRollContinueAnimName), kRollSeconds);
+    roll->m_cloth = Layer(*o, "Carpet", {}, kClothDepth);
+    roll->m_roll = Layer(*o, "Roll", kRollSprite, kRollDepth);
+    roll->m_roll->SetAtlas(std::string(kRollAtlas));
+    roll->m_roll->SetDimensions(kRollWidth, kRollHeight);
+    o->SetActive(false);
+    return roll;
+}
+
+void ZKCellCarpetAnimObject::SetParent(engine::Object* parent)
+{
+    engine::Transform& t = GetObject().GetTransform();
+    t.SetParent(parent ? &parent->GetTransform() : nullptr, false);
+    t.SetLocalPosition({});
+    t.SetLocalRotation(engine::Quaternion::Identity());
+    t.SetLocalScale({1, 1, 1});
+}
+
+void ZKCellCarpetAnimObject::SetActive(bool on)
+{
+    if (GetObject().IsActiveSelf() != on)
+        GetObject().SetActive(on);
+}
+
+bool ZKCellCarpetAnimObject::IsActive() const
+{
+    return GetObject().IsActiveSelf();
+}
+
+void ZKCellCarpetAnimObject::SetCarpetSpriteName(std::string_view name)
+{
+    m_cloth->SetSpriteName(std::string(name));
+}
+
+void ZKCellCarpetAnimObject::SetDirect(bool flip)
+{
+    m_flipped = flip;
+    GetObject().GetTransform().SetLocalRotation(flip ? engine::Quaternion::Euler(0, 180, 0)
+                                                     : engine::Quaternion::Identity());
+}
+
+void ZKCellCarpetAnimObject::ModDepth(int depth)
+{
+    m_modDepth = depth;
+    ApplyDepth();
+}
+
+void ZKCellCarpetAnimObject::SetAddDepth(int depth)
+{
+    m_addDepth = depth;
+    ApplyDepth();
+}
+
+void ZKCellCarpetAnimObject::ApplyDepth()
+{
+    m_cloth->SetDepth(kClothDepth + m_modDepth + m_addDepth);
+    m_roll->SetDepth(kRollDepth + m_modDepth + m_addDepth);
+}
+
+void ZKCellCarpetAnimObject::ResetAnimInfo()
+{
+    m_animation->Stop();
+    m_animation->SetEnabled(false);
+    // A roll cut short gives the cell back to the resting sprite.
+    if (m_running && m_covered)
+        m_covered->SetEnabled(true);
+    m_running = false;
+}
+
+void ZKCellCarpetAnimObject::PlayAnimation(bool end)
+{
+    if (!m_animation->IsEnabled())
+        m_animation->SetEnabled(true);
+    m_end = end;
+    m_running = m_animation->Play(end ? kRollEndAnimName : kRollContinueAnimName);
+    // Switched off, not faded: a widget's alpha passes to the roll under it.
+    if (m_covered)
+        m_covered->SetEnabled(false);
+    // Posed at once, so the first frame already shows the roll at its edge.
+    Pose(0);
+}
+
+void ZKCellCarpetAnimObject::Pose(float at)
+{
+    at = std::clamp(at, 0.0f, 1.0f);
+    // The cloth lies from the edge it came in by to the roll; the widget
+    // draws upright, so the part shown is the one on the screen's side.
+    m_cloth->SetAlpha(1);
+    m_cloth->SetDrawRegion(m_flipped ? engine::ui::Sprite::Region{1 - at, 0, 1, 1}
+                                     : engine::ui::Sprite::Region{0, 0, at, 1});
+    // The roll's place is turned with the object: from the entry edge over
+    // the cell; the end clip's last turn shrinks where it lies down, the
+    // continue clip's roll goes on at its size past the far edge.
+    const float half = kCell * 0.5f;
+    m_roll->GetObject().GetTransform().SetLocalPosition({-half + kCell * at, 0, 0});
+    const float scale = m_end ? 1 - (1 - kRollEndScale) * at : 1.0f;
+    m_roll->GetObject().GetTransform().SetLocalScale({scale, scale, 1});
+    m_roll->SetAlpha(1);
+}
+
+void ZKCellCarpetAnimObject::Update()
+{
+    if (!m_running)
+        return;
+    const bool done = !m_animation->IsPlaying() || m_animation->GetNormalizedTime() >= 1;
+    Pose(done ? 1.0f : m_animation->GetNormalizedTime());
+    if (!done)
+        return;
+    // The clip's last pose: the carpet's resting sprite takes the cell back.
+    m_running = false;
+    m_cloth->SetAlpha(0);
+    m_roll->SetAlpha(0);
+    if (m_covered)
+        m_covered->SetEnabled(true);
 }

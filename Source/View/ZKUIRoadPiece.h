@@ -64,3 +64,65 @@ private:
     ZKGridPoint m_prev = ZKGridPoint::None();
     ZKGridPoint m_next = ZKGridPoint::None();
 };
+
+class ZKUIClipAnimator;
+
+// One roll of a carpet across its cell: the cloth unrolls from the edge it
+// comes in by (the left one; SetDirect turns it about the vertical axis to
+// come in from the right) while the rolled-up carpet travels over the cell.
+// Its clips leave the cloth lying whole and then hand the cell back to the
+// carpet's resting sprite, which stays out of sight while the roll runs.
+class ZKCellCarpetAnimObject final : public engine::Component
+{
+public:
+    static constexpr std::string_view kRollEndAnimName = "RollEndAnim";
+    static constexpr std::string_view kRollContinueAnimName = "RollContinueAnim";
+    // Both clips' length: the roll crosses one cell.
+    static constexpr float kRollSeconds = 0.15f;
+    // The rolled carpet's picture.
+    static constexpr std::string_view kRollAtlas = "Atlas/IngameBlockAtlas2";
+    static constexpr std::string_view kRollSprite = "G_CarpetBundle";
+
+    // A roll object, inactive, under parent.
+    static ZKCellCarpetAnimObject* Create(engine::World& world, engine::Object* parent);
+
+    void SetParent(engine::Object* parent);
+    void SetActive(bool on);
+    bool IsActive() const;
+    void SetCarpetSpriteName(std::string_view name);
+    // Turned 180 degrees about the vertical axis when set.
+    void SetDirect(bool flip);
+    bool IsFlipped() const { return m_flipped; }
+    // The cloth and the roll's depths: each keeps its own, shifted by the
+    // modifier and the addition.
+    void ModDepth(int depth);
+    void SetAddDepth(int depth);
+    int GetCurrModDepth() const { return m_modDepth; }
+    // The carpet sprite the roll stands in for while it runs.
+    void SetCoveredSprite(engine::ui::Sprite* resting) { m_covered = resting; }
+    // Stops the clip and leaves the pose where it is.
+    void ResetAnimInfo();
+    // The end clip rolls the carpet out to its last turn on the cell; the
+    // continue clip rolls it on past the far edge.
+    void PlayAnimation(bool end);
+    ZKUIClipAnimator* GetAnimation() const { return m_animation; }
+
+    engine::ui::Sprite* GetCarpetSprite() const { return m_cloth; }
+    engine::ui::Sprite* GetRollSprite() const { return m_roll; }
+
+    void Update() override;
+
+private:
+    void Pose(float at);
+    void ApplyDepth();
+
+    ZKUIClipAnimator* m_animation = nullptr;
+    engine::ui::Sprite* m_cloth = nullptr;
+    engine::ui::Sprite* m_roll = nullptr;
+    engine::ui::Sprite* m_covered = nullptr;
+    bool m_flipped = false;
+    bool m_end = false;
+    bool m_running = false;
+    int m_modDepth = 0;
+    int m_addDepth = 0;
+};

@@ -98,6 +98,84 @@ TEST_F(UiDrawTest, SlicedFilledAndGreySprites)
     EXPECT_EQ(cmds[1].color.a, 128);
 }
 
+// A gradient shades every part of the picture by where that part's edges
+// lie between the picture's top and bottom, over the widget's own colour;
+// the grey copy is shaded the same; off, the plain colour is back.
+TEST_F(UiDrawTest, AGradientShadesEveryPartOfThePictureByItsHeight)
+{
+    Sprite* s = Make<Sprite>("S", {0, 0, 0}, 100, 60); // on the screen 310,610 to 410,670
+    s->SetAtlas("Common");
+    s->SetSpriteName("Frame");
+    s->SetColor({1, 0.5f, 1, 1});
+    s->SetApplyGradient(true);
+    s->SetGradientTop({1, 1, 1, 1});
+    s->SetGradientBottom({0.2f, 0.6f, 0, 0.5f});
+    // The widget's colour times the gradient's, at a screen y of the picture.
+    auto expected = [](float y)
+    {
+        const float t = (y - 610) / 60;
+        auto ch = [](float v) { return static_cast<uint8_t>(std::lround(v * 255)); };
+        return Color32{ch(1 + (0.2f - 1) * t), ch(0.5f * (1 + (0.6f - 1) * t)), ch(1 - t), ch(1 - 0.5f * t)};
+    };
+    struct Case
+    {
+        Sprite::Type type;
+        float grey;
+        size_t parts; // meshes drawn
+    };
+    const Case cases[] = {
+        {Sprite::Type::Simple, 0, 1},
+        {Sprite::Type::Sliced, 0, 9},
+        {Sprite::Type::Filled, 0.5f, 2}, // the grey copy over it
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(static_cast<int>(c.type));
+        s->SetType(c.type);
+        s->SetFillAmount(0.5f);
+        s->SetGreyIntensity(c.grey);
+        const auto& cmds = Draw();
+        ASSERT_EQ(cmds.size(), c.parts);
+        for (const DrawList::Command& cmd : cmds)
+        {
+            ASSERT_EQ(cmd.kind, DrawList::Kind::Geometry);
+            ASSERT_EQ(cmd.vertexCount, 4u);
+            const Vertex2D* v = list.GetVertices().data() + cmd.firstVertex;
+            const float greyShare = cmd.texture == 8u ? c.grey : 1.0f;
+            for (int i = 0; i < 4; ++i)
+            {
+                Color32 want = expected(v[i].position.y);
+                want.a = static_cast<uint8_t>(std::lround((1 - 0.5f * (v[i].position.y - 610) / 60) * greyShare * 255));
+                EXPECT_EQ(v[i].color, want) << "vertex " << i << " at y " << v[i].position.y;
+            }
+        }
+    }
+    // Sliced: the top border's parts take the colours of its own 10 units.
+    s->SetType(Sprite::Type::Sliced);
+    s->SetGreyIntensity(0);
+    const auto& sliced = Draw();
+    const Vertex2D* corner = list.GetVertices().data() + sliced[0].firstVertex;
+    EXPECT_EQ(corner[0].position.y, 610);
+    EXPECT_EQ(corner[3].position.y, 620);
+    EXPECT_EQ(corner[0].uv, (Vector2{0, 0}));
+    EXPECT_EQ(corner[2].uv, (Vector2{0.25f, 0.25f}));
+
+    // One colour top and bottom tints the picture as a plain quad.
+    s->SetType(Sprite::Type::Simple);
+    s->SetGradientBottom({0.5f, 1, 1, 1});
+    s->SetGradientTop({0.5f, 1, 1, 1});
+    const auto& flat = Draw();
+    ASSERT_EQ(flat.size(), 1u);
+    EXPECT_EQ(flat[0].kind, DrawList::Kind::Quad);
+    EXPECT_EQ(flat[0].color, (Color32{128, 128, 255, 255}));
+
+    s->SetApplyGradient(false);
+    const auto& plain = Draw();
+    ASSERT_EQ(plain.size(), 1u);
+    EXPECT_EQ(plain[0].kind, DrawList::Kind::Quad);
+    EXPECT_EQ(plain[0].color, (Color32{255, 128, 255, 255}));
+}
+
 // A scroll-bar thumb: only the region's part of the widget is drawn, and a
 // sliced picture keeps its corners there.
 TEST_F(UiDrawTest, ADrawRegionDrawsThePictureInThatPartOfTheWidget)

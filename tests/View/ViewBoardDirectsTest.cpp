@@ -5,6 +5,8 @@
 
 #include "ZKBoardTextFixture.h"
 #include "ZKCurve.h"
+#include "ZKUIClipAnimator.h"
+#include "ZKUIUtil.h"
 #include "ZKViewBoardPortsFixture.h"
 
 #include "engine/ui/Sprite.h"
@@ -29,6 +31,19 @@ struct BoardDirects : ::testing::Test, ZKViewTest::BoardPorts
     }
     float BarY() const { return board->GetAreaLineBarTransform()->GetTransform().GetLocalPosition().y; }
     float ScrollY() const { return board->GetMultiRoundOffset().y; }
+    // The render bridge's carpet roll onto a cell through the game's ports.
+    void RollCarpet(ZKGridPoint cell, bool fromRight)
+    {
+        ZKBoardRefreshCall roll;
+        roll.What = ZKBoardRefresh::CarpetTypeWithAnimation;
+        roll.Cell = cell;
+        roll.X0 = cell.x;
+        roll.X1 = cell.x + 1;
+        roll.Y0 = cell.y;
+        roll.Y1 = cell.y + 1;
+        roll.Flag = fromRight;
+        ports.RefreshBoard(roll);
+    }
 };
 } // namespace
 
@@ -163,6 +178,123 @@ TEST_F(BoardDirects, ATallBoardScrollsToItsNextWindowOverTheGivenTime)
     Build();
     world.RunFrame(0.5);
     EXPECT_FLOAT_EQ(ScrollY(), 3 * 78.0f);
+}
+
+// The floors fade from the tuning's top colour at the window's top edge to
+// its bottom colour at the bottom edge, row by row, and the fade follows the
+// scroll: mid-way the window stands 3 rows down, at its end 6.
+TEST_F(BoardDirects, TheFloorsFadeAlongTheWindowAndFollowTheScroll)
+{
+    properties.m_CellGradientColorTop = {1, 1, 1, 1};
+    properties.m_CellGradientColorBottom = {0.4f, 0.7f, 1, 0.4f};
+    auto at = [](float t)
+    { return engine::Color{1 - 0.6f * t, 1 - 0.3f * t, 1, 1 - 0.6f * t}; };
+    auto near = [](engine::Color a, engine::Color b)
+    {
+        return std::abs(a.r - b.r) < 1e-4f && std::abs(a.g - b.g) < 1e-4f && std::abs(a.b - b.b) < 1e-4f &&
+               std::abs(a.a - b.a) < 1e-4f;
+    };
+    struct Row
+    {
+        int y;
+        float top, bottom; // the row's edges' places between the window's edges
+    };
+    struct Case
+    {
+        const char* when;
+        std::vector<Row> rows;
+    };
+    Draw(4, 12, 6);
+    Build();
+    auto check = [&](const Case& c)
+    {
+        SCOPED_TRACE(c.when);
+        for (const Row& r : c.rows)
+            for (int x = 0; x < 4; ++x)
+            {
+                const engine::ui::Sprite* floor = board->GetCellObject(x, r.y)->GetFloorSprite();
+                ASSERT_TRUE(floor->GetApplyGradient()) << "row " << r.y;
+                EXPECT_TRUE(near(floor->GetGradientTop(), at(r.top))) << "row " << r.y << " column " << x;
+                EXPECT_TRUE(near(floor->GetGradientBottom(), at(r.bottom))) << "row " << r.y << " column " << x;
+            }
+    };
+    check({"built on the first window, rows 0 to 6",
+           {{0, 0, 1 / 6.0f}, {2, 2 / 6.0f, 3 / 6.0f}, {5, 5 / 6.0f, 1}, {6, 1, 1}, {11, 1, 1}}});
+
+    model.ScrollRows(6);
+    ports.PlayMultiRoundBoardDirect(ZKCurve::Linear(), 0.8f);
+    world.RunFrame(0.4);
+    ports.MovingCellGradientColor();
+    check({"mid-scroll, the window at rows 3 to 9",
+           {{2, 0, 0}, {3, 0, 1 / 6.0f}, {5, 2 / 6.0f, 3 / 6.0f}, {8, 5 / 6.0f, 1}, {9, 1, 1}}});
+
+    world.RunFrame(0.4);
+    ports.UpdateCellGradientColor(model.GetLeft(), model.GetRight(), model.GetTop(), model.GetBottom());
+    check({"settled on rows 6 to 12",
+           {{0, 0, 0}, {5, 0, 0}, {6, 0, 1 / 6.0f}, {8, 2 / 6.0f, 3 / 6.0f}, {11, 5 / 6.0f, 1}}});
+
+    // A window of no rows splits the board at its top instead of dividing by nothing.
+    board->UpdateCellGradiantColor(0, 4, 4, 4);
+    check({"an empty window at row 4", {{3, 0, 0}, {4, 0, 1}, {5, 1, 1}}});
+
+}
+
+// Standing on its window a tall board's outline runs along the window; while
+// it scrolls the outline runs around the board's cells over the rows the
+// scroll passes, so no window edge slides across the screen, and the floor
+// is cut at the window's edge; settled, the outline runs along the new window.
+TEST_F(BoardDirects, WhileATallBoardScrollsItsOutlineRunsAroundTheBoard)
+{
+    Draw(4, 12, 6);
+    Build();
+    // The piece at a corner point: the quadrants it misses, or -1 for none.
+    auto piece = [this](int x, int y)
+    {
+        const ZKUICellDecorateObject* v = board->GetCellDecoObject(x, y);
+        if (!v->GetObject().IsActiveSelf() || !v->GetSprite()->IsEnabled())
+            return std::string("-");
+        return v->GetSprite()->GetSpriteName();
+    };
+    auto named = [](int mask)
+    { return ZKUIUtil::GetCellDecoCornerSpriteName(static_cast<ZKCornerMask>(mask)).value_or("-"); };
+    struct Corner
+    {
+        int x, y;
+        int rest, scrolling, settled; // missing quadrants (LT 1, RT 2, LB 4, RB 8); 0 none drawn
+    };
+    const Corner corners[] = {
+        {1, 6, 12, 0, 3},   // the old window's bottom edge, the new one's top
+        {0, 6, 13, 5, 7},   // the same on the left side
+        {1, 3, 0, 0, 0},    // inside the old window
+        {1, 12, 0, 12, 12}, // the board's bottom edge, the new window's
+        {0, 9, 0, 5, 5},    // the left side inside the new window
+    };
+    // A point of the screen a third of a cell below the first window's bottom edge.
+    const engine::Vector2 edge = mapper.CellToLocal(2.0f, 6.0f - 0.5f);
+    const engine::Vector3 below =
+        board->GetCellGrid()->GetTransform().TransformPoint({edge.x, edge.y - 26.0f, 0});
+    for (const Corner& c : corners)
+        EXPECT_EQ(piece(c.x, c.y), named(c.rest)) << "at rest, corner " << c.x << "," << c.y;
+    EXPECT_TRUE(board->IsOutlineAlongWindow());
+    EXPECT_TRUE(board->GetFloorPanel()->IsVisible(below)) << "the outline's outer half";
+
+    // The render bridge keeps the rows from the old top to the new bottom
+    // alive while it scrolls.
+    model.ScrollRows(6);
+    ports.UpdateCellActive(0, model.GetBottom());
+    ports.PlayMultiRoundBoardDirect(ZKCurve::Linear(), 0.8f);
+    world.RunFrame(0.4);
+    EXPECT_FALSE(board->IsOutlineAlongWindow());
+    for (const Corner& c : corners)
+        EXPECT_EQ(piece(c.x, c.y), named(c.scrolling)) << "mid-scroll, corner " << c.x << "," << c.y;
+    EXPECT_FALSE(board->GetFloorPanel()->IsVisible(below)) << "cut at the window's edge";
+
+    world.RunFrame(0.4);
+    ports.UpdateCellActive(model.GetTop(), model.GetBottom());
+    EXPECT_TRUE(board->IsOutlineAlongWindow());
+    for (const Corner& c : corners)
+        EXPECT_EQ(piece(c.x, c.y), c.y < 6 ? "-" : named(c.settled))
+            << "settled, corner " << c.x << "," << c.y;
 }
 
 TEST_F(BoardDirects, BeforeTheOpeningScrollTheSupplyImagesAreOutOfSight)
@@ -592,19 +724,35 @@ TEST_F(BoardDirects, ASupplyImageSpinsOnceWhenABlockItBringsComesOut)
     EXPECT_EQ(board->GetSupplyImage(0, 0), nullptr);
 }
 
-TEST_F(BoardDirects, ARolledCarpetSpreadsFromTheEdgeItComesFrom)
+// A carpet rolled onto a cell: a roll object unrolls the cloth from the edge
+// the carpet comes in by, as the player sees it, while the rolled carpet
+// crosses the cell; it ends on the cell or rolls on into the carpet past the
+// far edge; the carpet's resting sprite is out of sight until the roll has
+// laid it down.
+TEST_F(BoardDirects, ARolledCarpetUnrollsFromItsEdgeAndEndsOrRollsOn)
 {
     struct Case
     {
         const char* what;
         bool fromRight;
         ZKBoardMirrorType mirror;
-        float startX; // the carpet's centre at the start, from its cell's
+        bool carpetLeft, carpetRight; // the model's neighbours
+        bool flipped;                 // comes in by the screen's right edge
+        std::string_view clip;
     };
+    const auto none = ZKBoardMirrorType::None;
+    const auto turned = ZKBoardMirrorType::TopBottom;
+    const auto end = ZKCellCarpetAnimObject::kRollEndAnimName;
+    const auto on = ZKCellCarpetAnimObject::kRollContinueAnimName;
     const Case cases[] = {
-        {"rolling right", false, ZKBoardMirrorType::None, -39},
-        {"rolling left", true, ZKBoardMirrorType::None, 39},
-        {"rolling right on the turned board", false, ZKBoardMirrorType::TopBottom, 39},
+        {"rolling right, alone", false, none, false, false, false, end},
+        {"rolling right into a carpet", false, none, false, true, false, on},
+        {"rolling right, the carpet behind it", false, none, true, false, false, end},
+        {"rolling left into a carpet", true, none, true, false, true, on},
+        {"rolling left, the carpet behind it", true, none, false, true, true, end},
+        {"between two carpets", false, none, true, true, false, on},
+        {"rolling right on the turned board", false, turned, false, false, true, end},
+        {"rolling right into a carpet on the turned board", false, turned, false, true, true, on},
     };
     for (const Case& c : cases)
     {
@@ -612,28 +760,76 @@ TEST_F(BoardDirects, ARolledCarpetSpreadsFromTheEdgeItComesFrom)
         model = ZKBoardModel{};
         Draw(3, 3);
         model.GetCell(1, 1)->Floor = ZKCellFloor::Carpet;
+        if (c.carpetLeft)
+            model.GetCell(0, 1)->Floor = ZKCellFloor::Carpet;
+        if (c.carpetRight)
+            model.GetCell(2, 1)->Floor = ZKCellFloor::Carpet;
         Build(false, c.mirror);
-        ZKBoardRefreshCall roll;
-        roll.What = ZKBoardRefresh::CarpetTypeWithAnimation;
-        roll.Cell = {1, 1};
-        roll.X0 = 1;
-        roll.X1 = 2;
-        roll.Y0 = 1;
-        roll.Y1 = 2;
-        roll.Flag = c.fromRight;
-        ports.RefreshBoard(roll);
+        RollCarpet({1, 1}, c.fromRight);
         const ZKUICellPiece& p = *board->GetCellObject(1, 1)->GetCellTypeObject(ZKCellTypeObjectType::Carpet);
-        const engine::Transform& t = p.Object->GetTransform();
-        EXPECT_EQ(p.Sprite->GetSpriteName(), "G_CarpetTile11");
-        EXPECT_FLOAT_EQ(t.GetLocalScale().x, 0.0f);
-        EXPECT_NEAR(t.GetLocalPosition().x, c.startX, 1e-3);
+        std::vector<ZKCellCarpetAnimObject*> rolls;
+        p.Object->GetComponentsInChildren<ZKCellCarpetAnimObject>(rolls, true);
+        ASSERT_EQ(rolls.size(), 1u);
+        ZKCellCarpetAnimObject& r = *rolls[0];
+        EXPECT_TRUE(r.IsActive());
+        EXPECT_EQ(r.IsFlipped(), c.flipped);
+        EXPECT_EQ(r.GetAnimation()->GetCurrent(), c.clip);
+        EXPECT_FALSE(p.Sprite->IsEnabled()) << "the resting carpet waits for the roll";
+        const float cellX = p.Object->GetTransform().GetPosition().x;
+        const float seen = c.flipped ? -1.0f : 1.0f; // the way it travels on the screen
+        EXPECT_NEAR((r.GetRollSprite()->GetTransform().GetPosition().x - cellX) * seen, -39, 1e-3)
+            << "the roll starts on the edge it comes in by";
         world.RunFrame(ZKUIBoard::kCarpetRollSeconds * 0.5f);
-        EXPECT_NEAR(t.GetLocalScale().x, 0.5f, 1e-4);
-        // The edge it comes from stays where it was.
-        EXPECT_NEAR(t.GetLocalPosition().x - 39 * t.GetLocalScale().x * (c.startX < 0 ? 1 : -1), c.startX,
-                    1e-3);
-        world.RunFrame(ZKUIBoard::kCarpetRollSeconds * 0.5f);
-        EXPECT_FLOAT_EQ(t.GetLocalScale().x, 1.0f);
-        EXPECT_NEAR(t.GetLocalPosition().x, 0.0f, 1e-3);
+        // Half the cloth lies on the screen's side it came in by.
+        const engine::ui::Sprite::Region half = r.GetCarpetSprite()->GetDrawRegion();
+        EXPECT_NEAR(half.right - half.left, 0.5f, 1e-3);
+        EXPECT_EQ(c.flipped ? half.right : half.left, c.flipped ? 1.0f : 0.0f);
+        EXPECT_NEAR((r.GetRollSprite()->GetTransform().GetPosition().x - cellX) * seen, 0, 1e-3);
+        EXPECT_EQ(r.GetRollSprite()->GetTransform().GetLocalScale().x < 1.0f, c.clip == end)
+            << "only the end clip's last turn shrinks";
+        world.RunFrame(ZKUIBoard::kCarpetRollSeconds * 0.5f + 0.01f);
+        world.RunFrame(0.01f);
+        EXPECT_TRUE(p.Sprite->IsEnabled()) << "the carpet rests as its refresh draws it";
+        EXPECT_EQ(r.GetCarpetSprite()->GetAlpha(), 0.0f);
+        EXPECT_EQ(r.GetRollSprite()->GetAlpha(), 0.0f);
+        EXPECT_TRUE(r.IsActive()) << "a roll is never hidden after its clip";
     }
+}
+
+// Rolls on one cell stack 5 depths apart over the row's own 30 a row; a
+// rebuild hides them and the cell's next roll takes the first one again.
+TEST_F(BoardDirects, RollsOnOneCellStackAndAreReusedAfterARebuild)
+{
+    Draw(3, 3);
+    model.GetCell(1, 2)->Floor = ZKCellFloor::Carpet;
+    Build();
+    auto rollsOf = [this]
+    {
+        std::vector<ZKCellCarpetAnimObject*> rolls;
+        board->GetCellObject(1, 2)->GetCellTypeObject(ZKCellTypeObjectType::Carpet)->Object->GetComponentsInChildren<
+            ZKCellCarpetAnimObject>(rolls, true);
+        return rolls;
+    };
+    RollCarpet({1, 2}, false);
+    world.RunFrame(0.3f);
+    RollCarpet({1, 2}, false);
+    const auto rolls = rollsOf();
+    ASSERT_EQ(rolls.size(), 2u);
+    EXPECT_EQ(rolls[0]->GetCurrModDepth(), 0);
+    EXPECT_EQ(rolls[1]->GetCurrModDepth(), ZKUIBoard::kCarpetRollDepthStep);
+    EXPECT_EQ(rolls[1]->GetCarpetSprite()->GetDepth() - rolls[0]->GetCarpetSprite()->GetDepth(), 5);
+    EXPECT_EQ(rolls[0]->GetCarpetSprite()->GetDepth(),
+              board->GetCellObject(1, 2)->GetCellTypeObject(ZKCellTypeObjectType::Carpet)->Sprite->GetDepth() + 1 +
+                  2 * ZKUIBoard::kCarpetRollRowDepth)
+        << "over the resting carpet, lifted by its row";
+    const int made = board->GetCreatedCarpetRolls();
+
+    Build();
+    for (const ZKCellCarpetAnimObject* r : rollsOf())
+        EXPECT_FALSE(r->IsActive());
+    RollCarpet({1, 2}, false);
+    EXPECT_EQ(board->GetCreatedCarpetRolls(), made);
+    EXPECT_TRUE(rollsOf()[0]->IsActive());
+    EXPECT_EQ(rollsOf()[0]->GetCurrModDepth(), 0);
+    EXPECT_FALSE(rollsOf()[1]->IsActive());
 }

@@ -2,7 +2,9 @@
 // the river at the ends of the fall paths of a play that collects ducks.
 
 #include "ZKBoardTextFixture.h"
+#include "ZKGamePropertyData.h"
 #include "ZKIngameInfoData.h"
+#include "ZKSpriteRegistry.h"
 #include "ZKUIBoard.h"
 #include "ZKUIFulldownArrow.h"
 
@@ -346,4 +348,54 @@ TEST(FallArrow, WithNoChainToWaitForItStopsAfterItsFade)
     world.RunFrame(0.9);
     EXPECT_FALSE(arrow->IsPlaying());
     EXPECT_EQ(sprite->GetAlpha(), 0.0f);
+}
+
+// The arrow's run steps through its pictures at the tuning's frame rate
+// (here one run a second), from its first picture or from half-way on odd
+// cells, wrapping while it loops; stopped, it shows its way's still picture.
+TEST(FallArrow, ItsRunStepsThroughItsPicturesAtTheTuningsRate)
+{
+    ZKGamePropertyData tuning;
+    tuning.m_FullstepdownArrowFps = 26;
+    tuning.m_FullstepdownArrowAlphaDuration = 5;
+    struct Case
+    {
+        bool halfway;
+        double seconds;
+        int frame;
+        const char* picture;
+    };
+    const Case cases[] = {
+        {false, 0.0, 0, "farrowturn_TR_1"},   {false, 0.5, 13, "farrowturn_TR_4"},
+        {false, 0.9, 23, "farrowturn_TR_6"},  {false, 1.1, 2, "farrowturn_TR_1"},
+        {true, 0.0, 13, "farrowturn_TR_4"},   {true, 0.3, 20, "farrowturn_TR_5"},
+        {true, 0.5, 0, "farrowturn_TR_1"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(std::to_string(c.seconds) + (c.halfway ? " from half-way" : " from the start"));
+        engine::World world;
+        world.MakeCurrent();
+        engine::Object* o = world.CreateObject("Arrow");
+        auto* sprite = o->AddComponent<engine::ui::Sprite>();
+        sprite->SetSpriteName("farrowturn_TR");
+        auto* arrow = o->AddComponent<ZKUIFulldownArrow>();
+        arrow->Reset(sprite);
+        arrow->SetStartByHalfIndex(c.halfway);
+        arrow->PlayAnimation(&tuning);
+        world.RunFrame(0.0);
+        if (c.seconds > 0)
+            world.RunFrame(c.seconds);
+        EXPECT_EQ(arrow->GetFrameIndex(), c.frame);
+        EXPECT_EQ(sprite->GetSpriteName(), c.picture);
+        arrow->StopAnimation();
+        EXPECT_EQ(sprite->GetSpriteName(), "farrowturn_TR");
+    }
+    // Every picture of every way's run is drawn in the atlases.
+    for (const char* way : {"farrowforward_TB", "farrowforward_BT", "farrowforward_LR", "farrowforward_RL",
+                            "farrowturn_TL", "farrowturn_TR", "farrowturn_BL", "farrowturn_BR", "farrowturn_LT",
+                            "farrowturn_LB", "farrowturn_RT", "farrowturn_RB"})
+        for (int frame = 0; frame < ZKUIFulldownArrow::kFrameCount; ++frame)
+            EXPECT_TRUE(ZKSpriteRegistry::Get().HasName(ZKUIFulldownArrow::FrameName(way, frame)))
+                << ZKUIFulldownArrow::FrameName(way, frame);
 }

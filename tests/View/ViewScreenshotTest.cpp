@@ -9,6 +9,7 @@
 #include "ZKBlockRecord.h"
 #include "ZKBoardTestSupport.h"
 #include "ZKBoardTextFixture.h"
+#include "ZKCurve.h"
 #include "ZKCurtainMissionInfo.h"
 #include "ZKEffectLookView.h"
 #include "ZKEffectTestKit.h"
@@ -585,4 +586,79 @@ TEST_F(ViewScreens, ACurtainsBlockFliesToItsCounter)
         step();
     Shoot(view, "curtain-flight-lands");
     fx.pool.DeactivateAll();
+}
+
+// Stage 111's tall board scrolling to its next round as the render bridge
+// plays it: the rows it passes kept alive, the floors' fade following the
+// scroll; then settled on the new window. Written to tall-board-scroll.png
+// (mid-way) and tall-board-settled.png.
+TEST_F(ViewScreens, ATallBoardMidScrollAndSettledOnItsNextWindow)
+{
+    ZKViewTest::ViewPlay view;
+    ASSERT_TRUE(view.Start(111, 4711));
+    ASSERT_TRUE(view.RunToInput());
+    ZKBoardModel& model = view.play.context.GetBoard();
+    const int oldTop = model.GetTop();
+    ASSERT_LT(model.GetBottom(), model.GetHeight()) << "the play starts on the upper round";
+    model.ScrollPage();
+    view.board->UpdateCellActive(oldTop, model.GetBottom());
+    view.bridge.GetManager().SetVisibleRowRange(oldTop, model.GetBottom());
+    const float seconds = view.board->PlayMultiRoundBoardDirect(ZKCurve::Linear(), 1.0f);
+    for (float t = 0; t < seconds * 0.5f; t += ZKViewTest::ViewPlay::Dt)
+    {
+        view.world.RunFrame(ZKViewTest::ViewPlay::Dt);
+        view.board->MovingCellGradientColor();
+    }
+    Shoot(view, "tall-board-scroll");
+    for (float t = 0; t < seconds * 0.5f + 0.1f; t += ZKViewTest::ViewPlay::Dt)
+        view.world.RunFrame(ZKViewTest::ViewPlay::Dt);
+    view.board->UpdateCellGradiantColor(0, static_cast<float>(model.GetWidth()), static_cast<float>(model.GetTop()),
+                                        static_cast<float>(model.GetBottom()));
+    view.board->UpdateCellActive(model.GetTop(), model.GetBottom());
+    view.bridge.GetManager().SetVisibleRowRange(model.GetTop(), model.GetBottom());
+    view.world.RunFrame(ZKViewTest::ViewPlay::Dt);
+    const engine::Texture2D settled = Shoot(view, "tall-board-settled");
+    ExpectBlocksDrawn(view, model, settled);
+}
+
+// A carpet laid along a row rolling on into its next cells, one rolling in
+// from the right on a row below, both caught half-way: written to
+// carpet-roll.png.
+TEST_F(ViewScreens, ACarpetRollCaughtHalfWayAcrossItsCell)
+{
+    ZKBoardModel model;
+    // The carpet rows are empty, so the floor shows.
+    DrawBoard(model, {"RGPRGPR", "GPRGPRG", ".......", "RGPRGPR", ".......", "PRGPRGP", "RGPRGPR"}, 0);
+    for (int x = 0; x < 4; ++x)
+        model.GetCell(x, 2)->Floor = ZKCellFloor::Carpet;
+    for (int x = 4; x < 7; ++x)
+        model.GetCell(x, 4)->Floor = ZKCellFloor::Carpet;
+    ZKIngameInfoData info;
+    ZKViewTest::ViewPlay view;
+    ASSERT_TRUE(view.Attach(model, info));
+    // A roll reaches cell 4 of row 2 from the left and ends there; one
+    // reaches cell 4 of row 4 from the right, where no carpet lies past it.
+    model.GetCell(4, 2)->Floor = ZKCellFloor::Carpet;
+    view.board->GetCellObject(4, 2)->SetCellInfo(ZKCellFloor::Carpet, 1);
+    view.board->UpdateCellCarpetSprite(4, 2);
+    view.board->UpdateCarpetTypeWithAnimation(4, 2, false);
+    view.board->UpdateCarpetTypeWithAnimation(4, 4, true);
+    for (float t = 0; t < ZKUIBoard::kCarpetRollSeconds * 0.5f; t += 0.025f)
+        view.world.RunFrame(0.025f);
+    const engine::Texture2D picture = Shoot(view, "carpet-roll");
+    ExpectBlocksDrawn(view, model, picture);
+    for (const ZKGridPoint cell : {ZKGridPoint{4, 2}, ZKGridPoint{4, 4}})
+    {
+        std::vector<ZKCellCarpetAnimObject*> rolls;
+        view.board->GetCellObject(cell.x, cell.y)
+            ->GetCellTypeObject(ZKCellTypeObjectType::Carpet)
+            ->Object->GetComponentsInChildren<ZKCellCarpetAnimObject>(rolls, true);
+        ASSERT_EQ(rolls.size(), 1u);
+        for (const engine::ui::Sprite* s : {rolls[0]->GetCarpetSprite(), rolls[0]->GetRollSprite()})
+        {
+            engine::ui::SpriteFrame frame;
+            EXPECT_TRUE(atlases->FindSprite(s->GetAtlas(), s->GetSpriteName(), frame)) << s->GetSpriteName();
+            EXPECT_GT(s->GetAlpha(), 0.0f);
+        }
+    }
 }

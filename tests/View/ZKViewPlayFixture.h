@@ -10,6 +10,7 @@
 #include "ZKGamePropertyData.h"
 #include "ZKIngamePlayFixture.h"
 #include "ZKManualEngineClock.h"
+#include "ZKPropertyTemplate.h"
 #include "ZKRenderBlock.h"
 #include "ZKRenderBlockIdleRandom.h"
 #include "ZKRenderBlockManager.h"
@@ -68,6 +69,17 @@ struct ViewPlay
     {
         world.MakeCurrent();
         ZKTimeUtil::SetEngineClock(&clock);
+        // The floors' fade as the game ships it: the record's own defaults
+        // (red to black) are no look to draw; the rest keeps the defaults
+        // the timings of these tests are written for.
+        ZKGamePropertyData shipped;
+        if (ZKPropertyTemplate::ApplyFile(std::string(ZK_ASSETS_DIR) + "/Prefab/Common/GamePropertyData.template",
+                                          ZKGamePropertyData::TypeName, shipped)
+                .ok())
+        {
+            game.m_CellGradientColorTop = shipped.m_CellGradientColorTop;
+            game.m_CellGradientColorBottom = shipped.m_CellGradientColorBottom;
+        }
         uiRootObject = world.CreateObject("UI Root");
         uiRoot = uiRootObject->AddComponent<engine::ui::UIRoot>();
         world.CreateObject("Camera", uiRootObject)->AddComponent<engine::ui::UICamera>();

@@ -41,6 +41,15 @@ public:
     // 0 shows the picture, 1 its grey copy; between, the grey copy over it.
     float GetGreyIntensity() const { return m_grey; }
     void SetGreyIntensity(float g);
+    // A vertical colour run over the picture, on top of the widget's colour:
+    // the top edge is tinted by the top colour, the bottom edge by the bottom
+    // one, blended between. Off, the picture takes the plain colour.
+    bool GetApplyGradient() const { return m_applyGradient; }
+    void SetApplyGradient(bool on) { m_applyGradient = on; }
+    Color GetGradientTop() const { return m_gradientTop; }
+    void SetGradientTop(Color c) { m_gradientTop = c; }
+    Color GetGradientBottom() const { return m_gradientBottom; }
+    void SetGradientBottom(Color c) { m_gradientBottom = c; }
 
 private:
     std::string m_atlas;
@@ -49,6 +58,9 @@ private:
     float m_fill = 1;
     float m_grey = 0;
     Region m_region;
+    bool m_applyGradient = false;
+    Color m_gradientTop = Color::White();
+    Color m_gradientBottom = Color::White();
 };
 
 // A whole texture by resource path, with the part of it to show.

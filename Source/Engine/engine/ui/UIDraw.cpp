@@ -53,7 +53,37 @@ struct Painter
         return {x0, y0, x1 - x0, y1 - y0};
     }
 
-    void Sliced(const Rect& r, const SpriteFrame& f, Color32 color, TextureId tex) const
+    // A quad whose colour runs from shade.top at span's top edge to
+    // shade.bottom at its bottom edge; one colour draws a plain quad.
+    struct Shade
+    {
+        Color top;
+        Color bottom;
+        Rect span;
+    };
+    static Color At(const Shade& s, float y)
+    {
+        const float t = s.span.height > 0 ? std::clamp((y - s.span.y) / s.span.height, 0.0f, 1.0f) : 0.0f;
+        return {s.top.r + (s.bottom.r - s.top.r) * t, s.top.g + (s.bottom.g - s.top.g) * t,
+                s.top.b + (s.bottom.b - s.top.b) * t, s.top.a + (s.bottom.a - s.top.a) * t};
+    }
+    void ShadedQuad(const Rect& q, const Shade& shade, TextureId tex, const Rect& uv) const
+    {
+        const Color a = At(shade, q.y), b = At(shade, q.yMax());
+        const Color32 top = ToColor32(a, a.a), bottom = ToColor32(b, b.a);
+        if (top == bottom)
+        {
+            list.Quad(q, top, tex, uv);
+            return;
+        }
+        list.Geometry({{{q.x, q.y}, top, {uv.x, uv.y}},
+                       {{q.xMax(), q.y}, top, {uv.xMax(), uv.y}},
+                       {{q.xMax(), q.yMax()}, bottom, {uv.xMax(), uv.yMax()}},
+                       {{q.x, q.yMax()}, bottom, {uv.x, uv.yMax()}}},
+                      {0, 1, 2, 0, 2, 3}, tex);
+    }
+
+    void Sliced(const Rect& r, const SpriteFrame& f, const Shade& shade, TextureId tex) const
     {
         const float k = root.GetPixelSizeAdjustment();
         // Borders shrink together when the box is smaller than both of them.
@@ -74,7 +104,7 @@ struct Painter
             {
                 const Rect cell{xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]};
                 if (cell.width > 0 && cell.height > 0)
-                    list.Quad(cell, color, tex, {u[i], v[j], u[i + 1] - u[i], v[j + 1] - v[j]});
+                    ShadedQuad(cell, shade, tex, {u[i], v[j], u[i + 1] - u[i], v[j + 1] - v[j]});
             }
     }
 
@@ -94,21 +124,28 @@ struct Painter
                      whole.width * (g.right - g.left), whole.height * (g.top - g.bottom)};
         auto draw = [&](TextureId tex, float a)
         {
-            const Color32 c = ToColor32(s.GetColor(), a);
+            const Color c = s.GetColor();
+            Shade shade{{c.r, c.g, c.b, a}, {c.r, c.g, c.b, a}, r};
+            if (s.GetApplyGradient())
+            {
+                const Color t = s.GetGradientTop(), b = s.GetGradientBottom();
+                shade.top = {c.r * t.r, c.g * t.g, c.b * t.b, a * t.a};
+                shade.bottom = {c.r * b.r, c.g * b.g, c.b * b.b, a * b.a};
+            }
             switch (s.GetType())
             {
             case Sprite::Type::Simple:
-                list.Quad(r, c, tex, f.uv);
+                ShadedQuad(r, shade, tex, f.uv);
                 break;
             case Sprite::Type::Sliced:
-                Sliced(r, f, c, tex);
+                Sliced(r, f, shade, tex);
                 break;
             case Sprite::Type::Filled:
             {
                 const float fill = s.GetFillAmount();
                 if (fill > 0)
-                    list.Quad({r.x, r.y, r.width * fill, r.height}, c, tex,
-                              {f.uv.x, f.uv.y, f.uv.width * fill, f.uv.height});
+                    ShadedQuad({r.x, r.y, r.width * fill, r.height}, shade, tex,
+                               {f.uv.x, f.uv.y, f.uv.width * fill, f.uv.height});
                 break;
             }
             }
