@@ -793,6 +793,7 @@ bool ZKIngameProcess_InputIdle::UseItemAt(uint32_t itemUid, ZKGridPoint a, ZKGri
         return false;
     const uint32_t uid1 = UidAt(a);
     const uint32_t uid2 = UidAt(b);
+    StopHints();
     // A record and a peer are held to the button's rule too: a use left and
     // the item's skill, which must go off for the use to count.
     ZKActorSkillSet& set = actor->GetSkillSet();
