@@ -525,7 +525,7 @@ void CommonUI(Builder& b)
     // PvP portraits and weapon, and the fills of the hit-point and skill bars.
     sliced("hud_moves", {F::Panel, 0xE3F2FD}, 96, 96, 32);
     icon("hud_check", 0x43A047, "OK");
-    icon("hud_lock", 0x546E7A, "LK");
+    b.Add(kCommonUI, "hud_lock", {F::Padlock, 0x90A4AE}, 64, 64);
     icon("hud_portrait", 0x1E88E5, "ME");
     icon("hud_portrait_enemy", 0xE53935, "VS");
     icon("hud_weapon", 0x7E57C2, "SK");

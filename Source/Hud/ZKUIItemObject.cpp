@@ -38,7 +38,8 @@ ZKUIItemObject* ZKUIItemObject::Create(engine::Object& parent)
     engine::ui::Label* freeLabel = B::AddLabel(*free, "Free", 22, {60, 30}, {}, 4);
     freeLabel->SetText("FREE");
     freeLabel->SetColor(engine::Color::White());
-    item->m_LockSprite = B::AddSprite(*root, "Lock", B::CommonAtlas, "hud_lock", {48, 48}, {0, 0, 0}, 5);
+    // The lock takes the count badge's corner: the greyed item stays readable.
+    item->m_LockSprite = B::AddSprite(*root, "Lock", B::CommonAtlas, "hud_lock", {44, 44}, {30, -36, 0}, 5);
     item->m_LockSprite.Get()->GetObject().SetActive(false);
     item->m_SelectBlockModeObject = B::Child(*root, "SelectBlockMode", {}, false);
     B::AddSprite(*item->m_SelectBlockModeObject.Get(), "Ring", B::CommonAtlas, "UI_Frame", {116, 116}, {}, 6)
