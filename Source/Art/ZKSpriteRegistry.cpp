@@ -672,9 +672,13 @@ void Effects(Builder& b)
 
 // Item pictures by the sample item table's names ("item_" + uid): the three
 // emotions the PvP panel's picker offers, and the three consume items of
-// the item buttons (hammer, shuffle, five more moves).
+// the item buttons (hammer, shuffle, five more moves), and the three
+// portraits players and PvP rivals wear.
 void Items(Builder& b)
 {
+    const std::pair<uint32_t, uint32_t> portraits[] = {{2001, 0x81C784}, {2002, 0x64B5F6}, {2003, 0xFFB74D}};
+    for (const auto& [uid, rgb] : portraits)
+        b.Add(kItems, "item_" + std::to_string(uid), {F::Character, rgb}, 64, 64);
     const std::tuple<uint32_t, uint32_t, const char*> pictures[] = {
         {2101, 0xFFB300, ":)"},  {2102, 0x42A5F5, ":("},  {2103, 0xEF5350, "!!"},
         {1701, 0xE65100, "HIT"}, {1702, 0x00897B, "MIX"}, {1703, 0x7B1FA2, "+5"}};
