@@ -23,6 +23,7 @@
 #include "ZKItemData.h"
 #include "ZKLocalData_Account.h"
 #include "ZKPlayerInputController.h"
+#include "ZKSpriteRegistry.h"
 #include "ZKStageCategory.h"
 #include "ZKStageStartInfo.h"
 #include "ZKTableStartInfoSource.h"
@@ -428,6 +429,23 @@ TEST_F(IngameHudScene, EveryTextTheScreensAskForByIdIsInTheSampleTables)
         const std::string text = ZKTextLookup::GetText(id);
         EXPECT_FALSE(text.empty()) << name;
         EXPECT_EQ(text.find("[EmptyString]"), std::string::npos) << name << ": " << text;
+    }
+}
+
+// The panels and item buttons show an item's own picture when the item table
+// names one; a name no atlas draws shows as an empty white square.
+TEST_F(IngameHudScene, EveryItemPictureTheHudShowsIsDrawn)
+{
+    const ZKItemCategory* items = ZKTagCategoryInstance<ZKItemCategory>::Get();
+    ASSERT_NE(items, nullptr);
+    for (const ZKItemType type : {ZKItemType::Portrait, ZKItemType::Emotion, ZKItemType::Consume})
+    {
+        std::vector<ZKItemData*> list;
+        items->GetItemListByType(type, list);
+        EXPECT_FALSE(list.empty()) << static_cast<int>(type);
+        for (const ZKItemData* item : list)
+            EXPECT_TRUE(ZKSpriteRegistry::Get().HasName(item->IconSprite))
+                << "item " << item->UID << " wears " << item->IconSprite;
     }
 }
 
