@@ -457,6 +457,67 @@ void Rail(cairo_t* cr, const ZKSpriteDrawing& d, Rgb c, double w, double h)
     cairo_stroke(cr);
 }
 
+// A woven rug over the whole cell. A side that runs on into the next cell's
+// rug has no border or fringe there, so a row of tiles reads as one runner.
+void Rug(cairo_t* cr, const ZKSpriteDrawing& d, Rgb c, double w, double h)
+{
+    const bool left = (d.mask & 1) != 0, right = (d.mask & 2) != 0;
+    const double fringe = 6, x0 = left ? 0 : fringe, x1 = right ? w : w - fringe;
+    const double y0 = 4, y1 = h - 4, band = h * 0.13;
+    cairo_rectangle(cr, x0, y0, x1 - x0, y1 - y0);
+    Source(cr, c);
+    cairo_fill(cr);
+    Source(cr, Shade(c, 0.68));
+    cairo_rectangle(cr, x0, y0, x1 - x0, band);
+    cairo_rectangle(cr, x0, y1 - band, x1 - x0, band);
+    if (!left)
+        cairo_rectangle(cr, x0, y0, band * 0.7, y1 - y0);
+    if (!right)
+        cairo_rectangle(cr, x1 - band * 0.7, y0, band * 0.7, y1 - y0);
+    cairo_fill(cr);
+    // A gold thread inside the bands.
+    cairo_set_source_rgba(cr, 1.0, 0.84, 0.4, 1);
+    cairo_set_line_width(cr, 2);
+    cairo_move_to(cr, x0, y0 + band + 2);
+    cairo_line_to(cr, x1, y0 + band + 2);
+    cairo_move_to(cr, x0, y1 - band - 2);
+    cairo_line_to(cr, x1, y1 - band - 2);
+    cairo_stroke(cr);
+    // The woven medallion.
+    const double cx = w / 2, cy = h / 2, rx = w * 0.2, ry = h * 0.2;
+    cairo_move_to(cr, cx, cy - ry);
+    cairo_line_to(cr, cx + rx, cy);
+    cairo_line_to(cr, cx, cy + ry);
+    cairo_line_to(cr, cx - rx, cy);
+    cairo_close_path(cr);
+    Source(cr, Tint(c, 0.5));
+    cairo_fill(cr);
+    cairo_move_to(cr, cx, cy - ry * 0.45);
+    cairo_line_to(cr, cx + rx * 0.45, cy);
+    cairo_line_to(cr, cx, cy + ry * 0.45);
+    cairo_line_to(cr, cx - rx * 0.45, cy);
+    cairo_close_path(cr);
+    Source(cr, Shade(c, 0.7));
+    cairo_fill(cr);
+    // Fringe on the ends that stop here.
+    Source(cr, Tint(c, 0.3));
+    cairo_set_line_width(cr, 1.5);
+    for (double y = y0 + 3; y < y1 - 1; y += 5)
+    {
+        if (!left)
+        {
+            cairo_move_to(cr, x0, y);
+            cairo_line_to(cr, x0 - fringe + 1, y);
+        }
+        if (!right)
+        {
+            cairo_move_to(cr, x1, y);
+            cairo_line_to(cr, x1 + fringe - 1, y);
+        }
+    }
+    cairo_stroke(cr);
+}
+
 void Arms(cairo_t* cr, const ZKSpriteDrawing& d, Rgb c, double w, double h, bool chevrons)
 {
     const double cx = w / 2, cy = h / 2, t = std::min(w, h) * 0.36;
@@ -1977,6 +2038,9 @@ void ZKArtPainter::Draw(cairo_t* cr, const ZKSpriteEntry& entry)
         break;
     case F::Walk:
         Arms(cr, d, c, w, h, true);
+        break;
+    case F::Rug:
+        Rug(cr, d, c, w, h);
         break;
     case F::Rail:
         Rail(cr, d, c, w, h);

@@ -370,7 +370,7 @@ void CellPieces(Builder& b)
     const std::pair<const char*, int> carpets[] = {
         {"G_CarpetTile00", 0}, {"G_CarpetTile01", 2}, {"G_CarpetTile10", 1}, {"G_CarpetTile11", 3}};
     for (const auto& [name, mask] : carpets)
-        b.Masked(kIngame, name, F::Arms, 0xAD1457, mask);
+        b.Masked(kIngame, name, F::Rug, 0xAD1457, mask);
     b.Picture(kIngame, "Wall_H", F::Wall, 0x5D4037, 0, {}, kCell, 12);
     b.Picture(kIngame, "Wall_V", F::Wall, 0x5D4037, 0, {}, 12, kCell);
     b.Picture(kIngame, "Portal_In", F::Portal, 0x7E57C2, 0, "IN");
