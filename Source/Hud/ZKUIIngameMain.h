@@ -89,6 +89,8 @@ public:
     static constexpr int BoardSortingOrder = -10;
     static constexpr int FocusBoardSortingOrder = 1;
     static constexpr int FocusBlockPanelDepth = 80;
+    // At rest the actor area sorts with the screen's frame and dims (0): one
+    // step under them would hide the panels behind the board's frame.
     static constexpr int ActorPanelSortingOrder = 0;
     static constexpr int ActorPanelDepth = 16;
     static constexpr int FocusActorPanelSortingOrder = 1;

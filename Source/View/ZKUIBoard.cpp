@@ -1778,18 +1778,26 @@ void ZKUIBoard::UpdateCellGradiantColor(float /*left*/, float /*right*/, float t
     const engine::Color from = m_properties ? m_properties->m_CellGradientColorTop : kCellGradientTop;
     const engine::Color to = m_properties ? m_properties->m_CellGradientColorBottom : kCellGradientBottom;
     const float span = bottom - top;
-    // Where row edge at lies between the window's top and bottom; a window
-    // of no rows splits the board at its top instead of dividing by zero.
+    // The turned board draws its last row on the screen's top: the fade runs
+    // down the screen, so there a row's upper edge is its edge y + 1 and the
+    // window's upper edge is its bottom.
+    const bool turned = IsMirrored();
+    // Where row edge at lies between the window's upper and lower edge on
+    // the screen; a window of no rows splits the board at its upper edge
+    // instead of dividing by zero.
     auto place = [&](float at)
     {
+        const float from_upper = turned ? bottom - at : at - top;
         if (!(span > 0))
-            return at <= top ? 0.0f : 1.0f;
-        return std::clamp((at - top) / span, 0.0f, 1.0f);
+            return from_upper <= 0 ? 0.0f : 1.0f;
+        return std::clamp(from_upper / span, 0.0f, 1.0f);
     };
     for (int y = 0; y < m_sizeY; ++y)
     {
-        const engine::Color rowTop = Lerp(from, to, place(static_cast<float>(y)));
-        const engine::Color rowBottom = Lerp(from, to, place(static_cast<float>(y + 1)));
+        const float upper = static_cast<float>(turned ? y + 1 : y);
+        const float lower = static_cast<float>(turned ? y : y + 1);
+        const engine::Color rowTop = Lerp(from, to, place(upper));
+        const engine::Color rowBottom = Lerp(from, to, place(lower));
         for (int x = 0; x < m_sizeX; ++x)
             if (ZKUICellObject* v = GetCellObject(x, y))
                 v->SetGradientColor(rowTop, rowBottom);

@@ -237,6 +237,15 @@ TEST_F(BoardDirects, TheFloorsFadeAlongTheWindowAndFollowTheScroll)
     board->UpdateCellGradiantColor(0, 4, 4, 4);
     check({"an empty window at row 4", {{3, 0, 0}, {4, 0, 1}, {5, 1, 1}}});
 
+    // The turned board draws row 0 at the bottom: the fade still runs down
+    // the screen, from the window's row 5 to its row 0, with no step at a
+    // row's edge.
+    Build(true, ZKBoardMirrorType::TopBottom);
+    board->UpdateCellGradiantColor(0, 4, 0, 6);
+    check({"turned, the window at rows 0 to 6",
+           {{11, 0, 0}, {6, 0, 0}, {5, 0, 1 / 6.0f}, {3, 2 / 6.0f, 3 / 6.0f}, {0, 5 / 6.0f, 1}}});
+    board->UpdateCellGradiantColor(0, 4, 4, 4);
+    check({"turned, an empty window at row 4", {{5, 0, 0}, {4, 0, 0}, {3, 0, 1}, {2, 1, 1}}});
 }
 
 // Standing on its window a tall board's outline runs along the window; while
