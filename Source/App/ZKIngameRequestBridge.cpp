@@ -135,6 +135,12 @@ ZKRequestRecordPtr ZKIngameRequestBridge::MakeRecord(const ZKIngameRequest& requ
         r->PlayTimeSec = static_cast<float>(v[4]);
         return r;
     }
+    case ZKIngameRequestKind::UseConsumeItem:
+    {
+        auto r = std::make_shared<ZKUseConsumeItemRequest>();
+        r->ConsumeItemUID = static_cast<uint32_t>(v[0]);
+        return r;
+    }
     case ZKIngameRequestKind::ResultPvp:
     {
         const int64_t result = v[2];

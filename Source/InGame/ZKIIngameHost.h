@@ -12,7 +12,8 @@
 #include <string_view>
 #include <vector>
 
-// The contents requests a play sends when it ends or buys a revival.
+// The contents requests a play sends when it ends, buys a revival or uses
+// up a held item.
 enum class ZKIngameRequestKind : int32_t
 {
     ClearNormalStage_Level,
@@ -26,6 +27,9 @@ enum class ZKIngameRequestKind : int32_t
     RevivalNormalStage_Level,
     RevivalNormalStage_Infinite,
     ResultPvp,
+    // A held item's owned use in a live play leaves the player's stock: the
+    // item's uid.
+    UseConsumeItem,
 };
 
 struct ZKIngameRequest

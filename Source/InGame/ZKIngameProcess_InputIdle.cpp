@@ -797,8 +797,14 @@ bool ZKIngameProcess_InputIdle::UseItemAt(uint32_t itemUid, ZKGridPoint a, ZKGri
     // A record and a peer are held to the button's rule too: a use left and
     // the item's skill, which must go off for the use to count.
     ZKActorSkillSet& set = actor->GetSkillSet();
+    const int32_t freeBefore = item->GetFreeCount();
     if (!m_refs.Executers->UseConsumeItem(set, *item, uid1, uid2))
         return false;
+    // An owned use leaves the player's stock once, when it is played; a
+    // recorded use played again on a resume was charged the first time.
+    if (item->GetFreeCount() == freeBefore && !IsReplaying() && !IsSimulation())
+        m_refs.Host->SendRequest({ZKIngameRequestKind::UseConsumeItem, {static_cast<int64_t>(itemUid)}},
+                                 [](const ZKIngameResponse&) {});
     ShowItemCount(*actor, *item);
     const int slot = set.FindConsumeItemIndex(itemUid);
     RecordCommand(ZKPlayCommandKind::UseItem, static_cast<uint32_t>(slot), uid1, uid2);

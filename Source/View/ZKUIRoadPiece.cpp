@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -229,9 +230,25 @@ void ZKCellCarpetAnimObject::ResetAnimInfo()
     m_animation->Stop();
     m_animation->SetEnabled(false);
     // A roll cut short gives the cell back to the resting sprite.
-    if (m_running && m_covered)
-        m_covered->SetEnabled(true);
+    const bool was = m_running;
     m_running = false;
+    if (was)
+        GiveBackCovered();
+}
+
+void ZKCellCarpetAnimObject::GiveBackCovered()
+{
+    if (!m_covered)
+        return;
+    if (const engine::Object* parent = GetObject().GetParent())
+    {
+        std::vector<ZKCellCarpetAnimObject*> rolls;
+        parent->GetComponentsInChildren(rolls, true);
+        for (const ZKCellCarpetAnimObject* r : rolls)
+            if (r != this && r->m_running && r->m_covered == m_covered)
+                return;
+    }
+    m_covered->SetEnabled(true);
 }
 
 void ZKCellCarpetAnimObject::PlayAnimation(bool end)
@@ -277,6 +294,5 @@ void ZKCellCarpetAnimObject::Update()
     m_running = false;
     m_cloth->SetAlpha(0);
     m_roll->SetAlpha(0);
-    if (m_covered)
-        m_covered->SetEnabled(true);
+    GiveBackCovered();
 }

@@ -115,6 +115,9 @@ public:
 private:
     void Pose(float at);
     void ApplyDepth();
+    // The resting sprite comes back when the last roll over it is done: an
+    // earlier roll's end must not show it under one still rolling.
+    void GiveBackCovered();
 
     ZKUIClipAnimator* m_animation = nullptr;
     engine::ui::Sprite* m_cloth = nullptr;

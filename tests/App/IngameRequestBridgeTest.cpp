@@ -128,6 +128,13 @@ TEST(IngameRequestBridge, TheFlowsValuesBecomeTheRecordOfTheirKindAndTheRevivalR
     EXPECT_EQ(pvp->Result, ZKPvpResult::Draw);
     EXPECT_FALSE(ZKIngameRequestBridge::MakeRecord({ZKIngameRequestKind::ResultPvp, {301, 1, 3}}));
 
+    // A held item's use in the play leaves the stock as the item request.
+    const ZKRequestRecordPtr useRecord =
+        ZKIngameRequestBridge::MakeRecord({ZKIngameRequestKind::UseConsumeItem, {1702}});
+    const auto* use = ZKRecordAs<ZKUseConsumeItemRequest>(useRecord);
+    ASSERT_TRUE(use);
+    EXPECT_EQ(use->ConsumeItemUID, 1702u);
+
     const ZKRequestRecordPtr mergeRecord =
         ZKIngameRequestBridge::MakeRecord({ZKIngameRequestKind::ClearMergeMatch, {4, 11, 2500, 12, 90}});
     const auto* merge = ZKRecordAs<ZKClearMergeMatchRequest>(mergeRecord);

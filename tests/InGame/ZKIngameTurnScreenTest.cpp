@@ -740,31 +740,46 @@ TEST(IngameTurnScreen, ATargetedItemWaitsForItsBlockAndGoesOffOnThePick)
 }
 
 // An item whose skill picks its own blocks goes off at the button; an item
-// with no use left, or one not held, does nothing.
+// with no use left, or one not held, does nothing. An owned use leaves the
+// player's stock through one request; a free one costs the stock nothing.
 TEST(IngameTurnScreen, ANoTargetItemGoesOffAtOnceAndAnEmptyOneNever)
 {
     const struct
     {
         const char* name;
         uint32_t pressed;
+        int32_t free;
         bool used;
+        bool charged;
     } cases[] = {
-        {"held", Shuffle, true},
-        {"none left", Hammer, false},
-        {"not held", 1703, false},
+        {"held", Shuffle, 0, true, true},
+        {"held with a free use", Shuffle, 1, true, false},
+        {"none left", Hammer, 0, false, false},
+        {"not held", 1703, 0, false, false},
     };
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.name);
         ShownPlay play(StartWithItems({{Shuffle, 2}, {Hammer, 0}}));
+        play.context.GetActors().FindActorById(1)->GetSkillSet().FindConsumeItem(Shuffle)->SetFreeCount(c.free);
+        const int32_t before = HeldItem(play, Shuffle)->GetCount();
         play.screen.shown.clear();
         play.visited.clear();
         play.context.GetInputController().OnClickItem(c.pressed);
         play.RunToEnd(play.frames + 200, [&play] { return play.Visited(ZKIngameProcessKind::PreStartTurn); });
         EXPECT_EQ(play.screen.Count("select 0 0 " + std::to_string(c.pressed)), 0);
         EXPECT_EQ(play.CountRecorded(ZKPlayCommandKind::UseItem), c.used ? 1 : 0);
-        EXPECT_EQ(HeldItem(play, Shuffle)->GetCount(), c.used ? 1 : 2);
+        EXPECT_EQ(HeldItem(play, Shuffle)->GetCount(), before - (c.used ? 1 : 0));
         EXPECT_EQ(play.Visited(ZKIngameProcessKind::ProcessBlockLoop), c.used);
+        std::vector<ZKIngameRequest> charges;
+        for (const ZKIngameRequest& r : play.host.Requests)
+            if (r.Kind == ZKIngameRequestKind::UseConsumeItem)
+                charges.push_back(r);
+        ASSERT_EQ(charges.size(), c.charged ? 1u : 0u);
+        if (c.charged)
+        {
+            EXPECT_EQ(charges[0].Values, (std::vector<int64_t>{Shuffle}));
+        }
     }
 }
 
@@ -799,4 +814,6 @@ TEST(IngameTurnScreen, AStoredItemUseReplaysToTheSameBoard)
     EXPECT_EQ(HeldItem(resumed, Hammer)->GetCount(), 1);
     EXPECT_EQ(resumed.context.GetCommandQueue().GetRecorded(), live.context.GetCommandQueue().GetRecorded());
     EXPECT_TRUE(resumed.host.EndStages.empty()) << "the replay went through";
+    for (const ZKIngameRequest& r : resumed.host.Requests)
+        EXPECT_NE(r.Kind, ZKIngameRequestKind::UseConsumeItem) << "the live play charged the stock already";
 }

@@ -805,6 +805,33 @@ TEST_F(BoardDirects, ARolledCarpetUnrollsFromItsEdgeAndEndsOrRollsOn)
     }
 }
 
+// The resting carpet comes back when the last roll over it is done, not when
+// an earlier one ends under a roll still on its way.
+TEST_F(BoardDirects, TheRestingCarpetWaitsForTheLastRollOverIt)
+{
+    Draw(3, 3);
+    model.GetCell(1, 2)->Floor = ZKCellFloor::Carpet;
+    Build();
+    const ZKUICellPiece* carpet = board->GetCellObject(1, 2)->GetCellTypeObject(ZKCellTypeObjectType::Carpet);
+    RollCarpet({1, 2}, false);
+    world.RunFrame(0.1f);
+    RollCarpet({1, 2}, false);
+    std::vector<ZKCellCarpetAnimObject*> rolls;
+    carpet->Object->GetComponentsInChildren<ZKCellCarpetAnimObject>(rolls, true);
+    ASSERT_EQ(rolls.size(), 2u);
+    const auto done = [](const ZKCellCarpetAnimObject* r) { return r->GetAnimation()->GetNormalizedTime() >= 1; };
+    for (int frame = 0; frame < 600 && !done(rolls[0]); ++frame)
+        world.RunFrame(1 / 60.0f);
+    world.RunFrame(1 / 60.0f);
+    ASSERT_TRUE(done(rolls[0]));
+    ASSERT_FALSE(done(rolls[1])) << "the second roll is still on its way";
+    EXPECT_FALSE(carpet->Sprite->IsEnabled()) << "not shown under the second roll";
+    for (int frame = 0; frame < 600 && !done(rolls[1]); ++frame)
+        world.RunFrame(1 / 60.0f);
+    world.RunFrame(1 / 60.0f);
+    EXPECT_TRUE(carpet->Sprite->IsEnabled()) << "back once the last roll is done";
+}
+
 // Rolls on one cell stack 5 depths apart over the row's own 30 a row; a
 // rebuild hides them and the cell's next roll takes the first one again.
 TEST_F(BoardDirects, RollsOnOneCellStackAndAreReusedAfterARebuild)
