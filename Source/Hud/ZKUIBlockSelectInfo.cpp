@@ -6,6 +6,7 @@
 #include "engine/Object.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/Widget.h"
 
 #include <string>
 
@@ -14,6 +15,8 @@ ZKUIBlockSelectInfo* ZKUIBlockSelectInfo::Create(engine::Object& parent)
     using B = ZKHudBuild;
     engine::Object* root = B::Child(parent, "BlockSelectInfo", {}, false);
     auto* info = root->AddComponent<ZKUIBlockSelectInfo>();
+    // Its own panel keeps the cancel buttons over the item button the mode lifts.
+    root->AddComponent<engine::ui::Panel>()->SetDepth(PanelDepth);
     engine::Object* panel = B::Child(*root, "PanelGroup", {0, 340, 0}, false);
     info->m_PanelGroup = panel;
     B::AddSprite(*panel, "BG", B::CommonAtlas, "UI_Panel", {560, 70}, {}, 70);
@@ -23,7 +26,8 @@ ZKUIBlockSelectInfo* ZKUIBlockSelectInfo::Create(engine::Object& parent)
     const auto cancel = [&](std::string name)
     {
         engine::Object* button = B::Child(*root, std::move(name), {}, false);
-        B::AddButton(*B::AddSprite(*button, "BG", B::CommonAtlas, "Icon_Close", {64, 64}, {}, 72),
+        // On the chosen icon's top-right corner, so the icon stays readable under it.
+        B::AddButton(*B::AddSprite(*button, "BG", B::CommonAtlas, "Icon_Close", {52, 52}, {38, 38, 0}, 72),
                      [handle]
                      {
                          if (ZKUIBlockSelectInfo* i = handle.Get())

@@ -11,6 +11,9 @@ class ZKPlayerInputController;
 class ZKUIBlockSelectInfo final : public engine::Component
 {
 public:
+    // Over the block-select lift (ZKUIIngameMain::BlockSelectLiftPanelDepth).
+    static constexpr int PanelDepth = 30;
+
     engine::Handle<engine::Object> m_PanelGroup;
     engine::Handle<engine::Object> m_ItemCancelBtn;
     engine::Handle<engine::Object> m_SkillCancelBtn;

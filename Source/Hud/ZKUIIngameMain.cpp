@@ -15,6 +15,8 @@
 #include "ZKTextLookup.h"
 #include "ZKUIActorObject.h"
 #include "ZKUIBlockSelectInfo.h"
+#include "ZKUIBlockSelectModeGroup.h"
+#include "ZKUIBlockSelectModeObject.h"
 #include "ZKUIBoard.h"
 #include "ZKUIGlobalCommonAutoHide.h"
 #include "ZKUIIngameFocusBlock.h"
@@ -64,6 +66,17 @@ void BuildAlbumGroup(ZKUIIngameMain& screen, engine::Object& group)
     screen.m_AlbumUIManager = ZKAlbumUIManager::Create(*parent);
     engine::Object* lock = B::Child(group, "PvpAlbumLockPanel", ZKUIIngameMain::AlbumParentPosition, false);
     screen._pvpAlbumLockPanel = lock;
+}
+
+// The layer the chosen item's button is lifted to, with its own panel over
+// the dim; shown only while a button stands on it.
+ZKUIBlockSelectModeGroup* CreateBlockSelectLift(engine::Object& parent)
+{
+    engine::Object* lift = B::Child(parent, "BlockSelectModeGroup", {}, false);
+    lift->AddComponent<engine::ui::Panel>()->SetDepth(ZKUIIngameMain::BlockSelectLiftPanelDepth);
+    auto* group = lift->AddComponent<ZKUIBlockSelectModeGroup>();
+    group->m_ParentTransform = lift;
+    return group;
 }
 } // namespace
 
@@ -131,6 +144,7 @@ ZKUIIngameMain* ZKUIIngameMain::Create(engine::World& world)
         Plain(*finish, "Dim", {720, 1280}, {0, 0, 0, FinishTimeAlphaValue * 0.5f}, 25)->GetObject());
     screen->m_FinishTimeSkipBtn = ZKUIIngameSkipBtn::Create(*group);
     screen->m_BlockSelectInfo = ZKUIBlockSelectInfo::Create(*group);
+    screen->m_BlockSelectModeGroup = CreateBlockSelectLift(*group);
     screen->m_FocusBlock = ZKUIIngameFocusBlock::Create(*group);
 
     engine::Object* locker = B::Child(*group, "StartGameLockerGroup", {}, false);
@@ -872,6 +886,7 @@ void ZKUIIngameMain::StartBlockSelectMode(bool immediate)
     if (ZKUIActorObject* panel = GetUIActorObjectByPlayerType(ZKActorSide::Me))
         panel->SetActiveIconGroup(false);
     PlayBlockSelectDim(true, immediate ? 0.0f : BlockSelectModeAlphaTweenDuration);
+    SetActiveBlockSelectLift(true);
     if (ZKUIActorObjectManager* manager = m_UIActorObjectManager.Get())
         manager->PlayBlockSelectMode();
 }
@@ -890,6 +905,7 @@ void ZKUIIngameMain::CancelBlockSelectMode()
     for (const ZKActorSide side : {ZKActorSide::Me, ZKActorSide::Enemy})
         if (ZKUIActorObject* panel = GetUIActorObjectByPlayerType(side))
             panel->SetUserSelectModeFlag(0, 0);
+    SetActiveBlockSelectLift(false);
     if (ZKUIBlockSelectInfo* banner = m_BlockSelectInfo.Get())
         banner->SetActivePanelGroup(false);
     PlayBlockSelectDim(false, BlockSelectModeAlphaTweenDuration);
@@ -902,9 +918,25 @@ void ZKUIIngameMain::DeActiveBlockSelectMode()
     if (m_ignoreDirect)
         return;
     m_blockSelectModeOn = false;
+    SetActiveBlockSelectLift(false);
     if (ZKUIBlockSelectInfo* banner = m_BlockSelectInfo.Get())
         banner->SetActive(false);
     PlayBlockSelectDim(false, BlockSelectModeAlphaTweenDuration);
+}
+
+void ZKUIIngameMain::SetActiveBlockSelectLift(bool on)
+{
+    ZKUIBlockSelectModeGroup* group = m_BlockSelectModeGroup.Get();
+    if (!group)
+        return;
+    // Buttons are made per play as panels need them, so the group learns them here.
+    for (const ZKActorSide side : {ZKActorSide::Me, ZKActorSide::Enemy})
+        if (const ZKUIActorObject* panel = GetUIActorObjectByPlayerType(side))
+            for (int i = 0; i < panel->GetItemButtonCount(); ++i)
+                if (const ZKUIItemObject* button = panel->GetItemButton(i))
+                    if (ZKUIBlockSelectModeObject* face = button->m_SelectBlockModeObject.Get())
+                        group->Add(*face);
+    group->SetActive(on);
 }
 
 void ZKUIIngameMain::SetActiveSkillSelectBoardLockerAll(ZKUIActorObjectManager::BoardTarget target)
@@ -921,6 +953,9 @@ void ZKUIIngameMain::SetUserSelectModeFlag(ZKActorSide side, uint32_t skillUid, 
         return;
     if (ZKUIActorObject* panel = GetUIActorObjectByPlayerType(side))
         panel->SetUserSelectModeFlag(skillUid, itemUid);
+    // A choice made once the mode runs is lifted at once.
+    if (m_blockSelectModeOn)
+        SetActiveBlockSelectLift(true);
 }
 
 void ZKUIIngameMain::SetBlockModeCancelBtnPosition(uint32_t skillUid, uint32_t itemUid, ZKActorSide side)

@@ -22,6 +22,7 @@ class ZKUIActorObject;
 class ZKUIBoard;
 class ZKUICellObject;
 class ZKUIBlockSelectInfo;
+class ZKUIBlockSelectModeGroup;
 class ZKUIIngameFocusBlock;
 class ZKUIIngameSkipBtn;
 class ZKUIIngameTopInfo;
@@ -97,6 +98,9 @@ public:
     static constexpr int FocusActorPanelDepth = 85;
     // What a focus that asks for it adds to the board's high panel.
     static constexpr int FocusAddHighBlockPanelDepth = 20;
+    // The block-select lift: over the dim and the actor area, under the
+    // banner and its cancel buttons.
+    static constexpr int BlockSelectLiftPanelDepth = 20;
     int m_BlockPanelDepth = 0;
 
     engine::Handle<engine::Object> m_PauseBtn;
@@ -120,6 +124,9 @@ public:
     engine::Handle<engine::Object> m_FishUpgradeStarTransform;
     engine::Handle<ZKUIActorObjectManager> m_UIActorObjectManager;
     engine::Handle<ZKUIBlockSelectInfo> m_BlockSelectInfo;
+    // Over the block-select dim: the chosen item's button stands on it
+    // while the tray is hidden.
+    engine::Handle<ZKUIBlockSelectModeGroup> m_BlockSelectModeGroup;
     engine::Handle<ZKUIIngameFocusBlock> m_FocusBlock;
     engine::Handle<ZKUIIngameSkipBtn> m_FinishTimeSkipBtn;
     engine::Handle<UIIngameMergeMatchGoldUIInfo> m_MergeMatchGoldGroup;
@@ -278,6 +285,8 @@ private:
     void FitBoardFrame(const ZKHudPlay& play);
     void PlaceUnderBoardFrame();
     void PlayBlockSelectDim(bool on, float duration);
+    // Lifts the flagged item buttons over the dim (on) or sends every one home.
+    void SetActiveBlockSelectLift(bool on);
     void TweenMultiBGColor(engine::Color to, float duration);
     void CancelMergeMatchRemainTimer();
     bool IsMergeMatchShown() const;

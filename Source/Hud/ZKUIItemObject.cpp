@@ -4,6 +4,7 @@
 #include "ZKPlayerInputController.h"
 #include "ZKTextFormat.h"
 #include "ZKTextLookup.h"
+#include "ZKUIBlockSelectModeObject.h"
 #include "ZKUIUtilText.h"
 
 #include "engine/Object.h"
@@ -15,8 +16,11 @@ ZKUIItemObject* ZKUIItemObject::Create(engine::Object& parent)
     using B = ZKHudBuild;
     engine::Object* root = B::Child(parent, "UIItemObject", {}, false);
     auto* item = root->AddComponent<ZKUIItemObject>();
-    B::AddSprite(*root, "BG", B::CommonAtlas, "UI_Frame", {104, 104}, {}, 1);
-    item->m_ItemSprite = B::AddSprite(*root, "ItemIcon", B::CommonAtlas, "Icon_Booster", {80, 80}, {}, 2);
+    // Everything drawn stands on the face, so a lifted face shows the whole button.
+    engine::Object* face = B::Child(*root, "SelectBlockMode");
+    item->m_SelectBlockModeObject = face->AddComponent<ZKUIBlockSelectModeObject>();
+    B::AddSprite(*face, "BG", B::CommonAtlas, "UI_Frame", {104, 104}, {}, 1);
+    item->m_ItemSprite = B::AddSprite(*face, "ItemIcon", B::CommonAtlas, "Icon_Booster", {80, 80}, {}, 2);
     item->m_ItemSprite.Get()->SetType(engine::ui::Sprite::Type::Simple);
     const engine::Handle<ZKUIItemObject> handle(item);
     B::AddButton(*item->m_ItemSprite.Get(),
@@ -25,7 +29,7 @@ ZKUIItemObject* ZKUIItemObject::Create(engine::Object& parent)
                      if (ZKUIItemObject* i = handle.Get())
                          i->OnClickItemIcon();
                  });
-    engine::Object* show = B::Child(*root, "CountShowGroup");
+    engine::Object* show = B::Child(*face, "CountShowGroup");
     item->m_CountShowGroup = show;
     engine::Object* count = B::Child(*show, "CountGroup", {26, -40, 0});
     item->m_CountGroup = count;
@@ -39,11 +43,13 @@ ZKUIItemObject* ZKUIItemObject::Create(engine::Object& parent)
     freeLabel->SetText("FREE");
     freeLabel->SetColor(engine::Color::White());
     // The lock takes the count badge's corner: the greyed item stays readable.
-    item->m_LockSprite = B::AddSprite(*root, "Lock", B::CommonAtlas, "hud_lock", {44, 44}, {30, -36, 0}, 5);
+    item->m_LockSprite = B::AddSprite(*face, "Lock", B::CommonAtlas, "hud_lock", {44, 44}, {30, -36, 0}, 5);
     item->m_LockSprite.Get()->GetObject().SetActive(false);
-    item->m_SelectBlockModeObject = B::Child(*root, "SelectBlockMode", {}, false);
-    B::AddSprite(*item->m_SelectBlockModeObject.Get(), "Ring", B::CommonAtlas, "UI_Frame", {116, 116}, {}, 6)
-        ->SetColor({1.0f, 0.85f, 0.2f, 1});
+    engine::Object* ring = B::Child(*face, "Ring", {}, false);
+    item->m_SelectRing = ring;
+    B::AddSprite(*ring, "Ring", B::CommonAtlas, "UI_Frame", {116, 116}, {}, 6)->SetColor({1.0f, 0.85f, 0.2f, 1});
+    // A new button is nobody's choice yet.
+    item->SetUserSelectModeFlag(false);
     return item;
 }
 
@@ -91,8 +97,10 @@ void ZKUIItemObject::SetLock(bool locked, int32_t useConsumeStartLevel)
 
 void ZKUIItemObject::SetUserSelectModeFlag(bool on)
 {
-    if (engine::Object* mode = m_SelectBlockModeObject.Get())
-        mode->SetActive(on);
+    if (ZKUIBlockSelectModeObject* face = m_SelectBlockModeObject.Get())
+        face->SetUserSelectModeFlag(on);
+    if (engine::Object* ring = m_SelectRing.Get())
+        ring->SetActive(on);
 }
 
 void ZKUIItemObject::SetActive(bool on)

@@ -8,6 +8,7 @@
 #include <string>
 
 class ZKPlayerInputController;
+class ZKUIBlockSelectModeObject;
 
 namespace engine::ui
 {
@@ -30,7 +31,10 @@ public:
     engine::Handle<engine::ui::Label> m_ItemCountLabel;
     engine::Handle<engine::Object> m_FreeGroup;
     engine::Handle<engine::Object> m_CountShowGroup;
-    engine::Handle<engine::Object> m_SelectBlockModeObject;
+    // The button's face, which the block-select mode lifts above its dim
+    // while this item waits for its block, and the ring that marks it.
+    engine::Handle<ZKUIBlockSelectModeObject> m_SelectBlockModeObject;
+    engine::Handle<engine::Object> m_SelectRing;
 
     static ZKUIItemObject* Create(engine::Object& parent);
 

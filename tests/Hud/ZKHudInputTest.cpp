@@ -135,6 +135,17 @@ TEST_F(ZKHudInputTest, ATapOnEachButtonReachesItsOperation)
              return WidgetOf(screen->m_BlockSelectInfo.Get()->m_ItemCancelBtn.Get(), "BG");
          },
          {"cancel"}, 0, 0},
+        // The chosen item's button lifted over the dim stays under its cancel button.
+        {"item cancel over the chosen item", ZKStageMode::MoveTurn,
+         [&]
+         {
+             screen->SetUserSelectModeFlag(ZKActorSide::Me, 0, 5001);
+             screen->StartBlockSelectMode(true);
+             screen->SetBlockModeCancelBtnPosition(0, 5001, ZKActorSide::Me);
+             screen->SetActiveItemCancelBtn(true);
+             return WidgetOf(screen->m_BlockSelectInfo.Get()->m_ItemCancelBtn.Get(), "BG");
+         },
+         {"cancel"}, 0, 0},
         {"charged skill", ZKStageMode::Pvp,
          [&]
          {

@@ -5,6 +5,8 @@
 #include "ZKHudMainScreen.h"
 #include "ZKUIActorObject.h"
 #include "ZKUIBlockSelectInfo.h"
+#include "ZKUIBlockSelectModeGroup.h"
+#include "ZKUIBlockSelectModeObject.h"
 #include "ZKUIBoard.h"
 #include "ZKUIClipAnimator.h"
 #include "ZKUIIngameFocusBlock.h"
@@ -435,7 +437,7 @@ TEST_F(ZKUIIngameMainTest, TheChosenItemsRingLastsOnlyWhileItsSelectionDoes)
     const auto ring = [this]
     {
         ZKUIItemObject* button = screen->GetUIActorObjectByPlayerType(ZKActorSide::Me)->GetItemButton(0);
-        return button->m_SelectBlockModeObject.Get()->IsActiveSelf();
+        return button->m_SelectRing.Get()->IsActiveSelf();
     };
     screen->StartBlockSelectMode(true);
     screen->SetUserSelectModeFlag(ZKActorSide::Me, 0, 5001);
@@ -450,6 +452,70 @@ TEST_F(ZKUIIngameMainTest, TheChosenItemsRingLastsOnlyWhileItsSelectionDoes)
     // Uid 0 names no item, not a button that was never given one.
     screen->SetUserSelectModeFlag(ZKActorSide::Me, 0, 0);
     EXPECT_FALSE(ring());
+}
+
+// The tray goes with the mode; the chosen button stands where it was, over
+// the dim, until the selection ends, and then is back in the tray.
+TEST_F(ZKUIIngameMainTest, TheChosenItemStandsOverTheDimWhileItWaitsForItsBlock)
+{
+    MakePlay(ZKStageMode::MoveTurn);
+    ZKUIActorObject* me = screen->GetUIActorObjectByPlayerType(ZKActorSide::Me);
+    ASSERT_EQ(me->GetItemButtonCount(), 2);
+    const auto face = [&](int i) { return &me->GetItemButton(i)->m_SelectBlockModeObject.Get()->GetObject(); };
+    const engine::Vector3 place = face(1)->GetTransform().GetPosition();
+    const auto* dim = &screen->m_LockerBG.Get()->GetObject();
+    const auto drawnOver = [](const engine::Object& a, const engine::Object& b)
+    {
+        const engine::ui::Panel* pa = a.GetComponentInParent<engine::ui::Panel>();
+        const engine::ui::Panel* pb = b.GetComponentInParent<engine::ui::Panel>();
+        return pa && pb && pa != pb && pa->GetSortingOrder() >= pb->GetSortingOrder() && pa->GetDepth() > pb->GetDepth();
+    };
+    const struct Case
+    {
+        const char* name;
+        std::function<void()> end;
+    } cases[] = {
+        {"cancelled", [&] { screen->CancelBlockSelectMode(); }},
+        {"a new play", [&] { MakePlay(ZKStageMode::MoveTurn); }},
+        {"deactivated", [&] { screen->DeActiveBlockSelectMode(); }},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        screen->SetUserSelectModeFlag(ZKActorSide::Me, 0, 5002);
+        screen->StartBlockSelectMode(true);
+        screen->SetBlockModeCancelBtnPosition(0, 5002, ZKActorSide::Me);
+        screen->SetActiveItemCancelBtn(true);
+        Frames(3);
+        EXPECT_FALSE(me->m_IconGroup.Get()->IsActiveInHierarchy());
+        EXPECT_FALSE(face(0)->IsActiveInHierarchy());
+        ASSERT_TRUE(face(1)->IsActiveInHierarchy());
+        EXPECT_TRUE(me->GetItemButton(1)->m_SelectRing.Get()->IsActiveInHierarchy());
+        const engine::Vector3 lifted = face(1)->GetTransform().GetPosition();
+        EXPECT_FLOAT_EQ(lifted.x, place.x);
+        EXPECT_FLOAT_EQ(lifted.y, place.y);
+        // Over the dim, under the cancel button that stands on it.
+        const engine::Object* cancel = screen->m_BlockSelectInfo.Get()->m_ItemCancelBtn.Get();
+        EXPECT_TRUE(drawnOver(*face(1), *dim));
+        EXPECT_TRUE(drawnOver(*cancel, *face(1)));
+        const engine::Vector3 x = cancel->GetTransform().GetPosition();
+        EXPECT_FLOAT_EQ(x.x, place.x);
+        EXPECT_FLOAT_EQ(x.y, place.y);
+
+        c.end();
+        Frames(1);
+        for (int i = 0; i < 2; ++i)
+        {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(face(i)->GetParent(), &me->GetItemButton(i)->GetObject());
+            const engine::Vector3 local = face(i)->GetTransform().GetLocalPosition();
+            EXPECT_FLOAT_EQ(local.x, 0);
+            EXPECT_FLOAT_EQ(local.y, 0);
+        }
+        EXPECT_FALSE(screen->m_BlockSelectModeGroup.Get()->GetObject().IsActiveSelf());
+        // The next selection starts afresh.
+        screen->DeActiveBlockSelectMode();
+    }
 }
 
 TEST_F(ZKUIIngameMainTest, TheBlockSelectBannerStartsWithoutText)

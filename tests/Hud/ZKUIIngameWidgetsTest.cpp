@@ -1,7 +1,10 @@
 // The hint overlay, the time-line marker and the chart slider: built alone
 // under a parent that is moved off the origin, so world and local places differ.
+#include "ZKGradePointPlusObject.h"
 #include "ZKUIIngamePossibleMatchInfo.h"
 #include "ZKUIIngameTimeLineEffect.h"
+#include "ZKUISkillObjectCollectInfo.h"
+#include "ZKUISkillObjectCollectInfoList.h"
 #include "ZKUIStageChartSlider.h"
 
 #include "engine/Object.h"
@@ -198,5 +201,93 @@ TEST_F(ZKUIIngameWidgetsTest, TheChartsTopLabelTakesItsTextAsWritten)
     {
         chart->SetTopLabelText(text);
         EXPECT_EQ(chart->m_TopLabel.Get()->GetText(), text);
+    }
+}
+
+// A collect counter never shows more than is required, and a requirement of
+// 0 shows an empty bar rather than NaN.
+TEST_F(ZKUIIngameWidgetsTest, ACollectCounterShowsAtMostWhatIsRequired)
+{
+    ZKUISkillObjectCollectInfo* info = ZKUISkillObjectCollectInfo::Create(*parent, ZKBlockColor::Red);
+    const struct Case
+    {
+        int current, required;
+        const char* text;
+        float value;
+    } cases[] = {{12, 10, "10 / 10", 1}, {10, 10, "10 / 10", 1}, {3, 12, "3 / 12", 0.25f},
+                 {0, 5, "0 / 5", 0},     {4, 0, "0 / 0", 0}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.current << " of " << c.required);
+        info->SetCountInfo(c.current, c.required);
+        EXPECT_EQ(info->m_CountLabel.Get()->GetText(), c.text);
+        EXPECT_FLOAT_EQ(info->m_Slider.Get()->GetValue(), c.value);
+    }
+}
+
+TEST_F(ZKUIIngameWidgetsTest, ACollectCountersPopPlaysFromItsStartAndResetsToRest)
+{
+    ZKUISkillObjectCollectInfo* info = ZKUISkillObjectCollectInfo::Create(*parent, ZKBlockColor::Sky);
+    engine::ui::Tween* pop = info->m_Tween.Get();
+    ASSERT_NE(pop, nullptr);
+    info->PlayCollectIncCountDirect();
+    world.RunFrame(0.05);
+    info->PlayCollectIncCountDirect();
+    // Restarted: back at its start, however far the last pop ran.
+    EXPECT_TRUE(pop->IsEnabled());
+    EXPECT_FLOAT_EQ(pop->GetFactor(), 0);
+    EXPECT_GT(pop->GetTransform().GetLocalScale().x, 1.0f);
+    info->ResetInfo();
+    EXPECT_FALSE(pop->IsEnabled());
+    EXPECT_FLOAT_EQ(pop->GetTransform().GetLocalScale().x, 1.0f);
+    ExpectNear(info->GetCollectIconWorldPos(), info->m_TypeIcon.Get()->GetTransform().GetPosition());
+    EXPECT_NE(info->GetCollectIconWorldPos().x, 0.0f);
+}
+
+TEST_F(ZKUIIngameWidgetsTest, ACollectListFindsTheFirstCounterOfAColourAndHidesThemAll)
+{
+    auto* list = parent->AddComponent<ZKUISkillObjectCollectInfoList>();
+    ZKUISkillObjectCollectInfo* red = ZKUISkillObjectCollectInfo::Create(*parent, ZKBlockColor::Red);
+    ZKUISkillObjectCollectInfo* sky = ZKUISkillObjectCollectInfo::Create(*parent, ZKBlockColor::Sky);
+    ZKUISkillObjectCollectInfo* red2 = ZKUISkillObjectCollectInfo::Create(*parent, ZKBlockColor::Red);
+    list->m_CollectInfoContainer = {red, sky, red2};
+    EXPECT_EQ(list->GetCollectInfo(ZKBlockColor::Red), red);
+    EXPECT_EQ(list->GetCollectInfo(ZKBlockColor::Sky), sky);
+    EXPECT_EQ(list->GetCollectInfo(ZKBlockColor::Green), nullptr);
+    red->PlayCollectIncCountDirect();
+    list->DeactiveAll();
+    for (const ZKUISkillObjectCollectInfo* info : {red, sky, red2})
+        EXPECT_FALSE(info->GetObject().IsActiveSelf());
+    EXPECT_FALSE(red->m_Tween.Get()->IsEnabled());
+}
+
+// The floating points text ends on the first frame at or after its duration,
+// once, hidden, and starts its time again with each text.
+TEST_F(ZKUIIngameWidgetsTest, AGradePointTextEndsOnTheFirstFrameAtItsDuration)
+{
+    ZKGradePointPlusObject* text = ZKGradePointPlusObject::Create(*parent);
+    EXPECT_FALSE(text->Initialize(nullptr));
+    std::vector<float> endedAt;
+    ASSERT_TRUE(text->Initialize([&](ZKGradePointPlusObject& o) { endedAt.push_back(o.GetElapsed()); }));
+    EXPECT_FLOAT_EQ(text->m_Duration, 1.333f);
+    for (const double step : {0.25, 0.1})
+    {
+        SCOPED_TRACE(step);
+        endedAt.clear();
+        text->SetActive(true);
+        text->StartDirect("+120");
+        EXPECT_EQ(text->m_Label.Get()->GetText(), "+120");
+        int frames = 0;
+        while (endedAt.empty() && frames < 100)
+        {
+            world.RunFrame(step);
+            ++frames;
+        }
+        ASSERT_EQ(endedAt.size(), 1u);
+        EXPECT_GE(endedAt[0], 1.333f);
+        EXPECT_LT(endedAt[0] - static_cast<float>(step), 1.333f);
+        EXPECT_FALSE(text->GetObject().IsActiveSelf());
+        world.RunFrame(step);
+        EXPECT_EQ(endedAt.size(), 1u);
     }
 }
