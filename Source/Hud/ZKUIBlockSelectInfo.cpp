@@ -2,6 +2,7 @@
 
 #include "ZKHudBuild.h"
 #include "ZKPlayerInputController.h"
+#include "ZKTextLookup.h"
 
 #include "engine/Object.h"
 #include "engine/ui/Label.h"
@@ -22,6 +23,8 @@ ZKUIBlockSelectInfo* ZKUIBlockSelectInfo::Create(engine::Object& parent)
     B::AddSprite(*panel, "BG", B::CommonAtlas, "UI_Panel", {560, 70}, {}, 70);
     // The text comes with the mode that opens the banner; it starts empty.
     B::AddLabel(*panel, "Label", 28, {520, 50}, {}, 71)->SetText("");
+    // Under it the banner's own words, read from the tables when it opens.
+    info->m_GuideLabel = B::AddLabel(*panel, "Guide", 28, {520, 50}, {}, 71);
     const engine::Handle<ZKUIBlockSelectInfo> handle(info);
     const auto cancel = [&](std::string name)
     {
@@ -48,6 +51,8 @@ void ZKUIBlockSelectInfo::SetActive(bool on)
 
 void ZKUIBlockSelectInfo::SetActivePanelGroup(bool on)
 {
+    if (engine::ui::Label* guide = m_GuideLabel.Get(); guide && on)
+        guide->SetText(ZKTextLookup::GetText(GuideTextId));
     if (engine::Object* panel = m_PanelGroup.Get())
         panel->SetActive(on);
 }

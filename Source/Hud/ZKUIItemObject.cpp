@@ -38,8 +38,8 @@ ZKUIItemObject* ZKUIItemObject::Create(engine::Object& parent)
     item->m_ItemCountLabel.Get()->SetColor(engine::Color::White());
     engine::Object* free = B::Child(*show, "FreeGroup", {32, -38, 0}, false);
     item->m_FreeGroup = free;
-    B::AddSprite(*free, "FreeBG", B::CommonAtlas, "UI_Button_Green", {64, 34}, {}, 3);
-    engine::ui::Label* freeLabel = B::AddLabel(*free, "Free", 22, {60, 30}, {}, 4);
+    B::AddSprite(*free, "FreeBG", B::CommonAtlas, "UI_Button_Green", {78, 34}, {}, 3);
+    engine::ui::Label* freeLabel = B::AddLabel(*free, "Free", 22, {74, 30}, {}, 4);
     freeLabel->SetText("FREE");
     freeLabel->SetColor(engine::Color::White());
     // The lock takes the count badge's corner: the greyed item stays readable.

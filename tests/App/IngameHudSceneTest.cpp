@@ -31,6 +31,7 @@
 #include "ZKTextLookup.h"
 #include "ZKTimeUtil.h"
 #include "ZKUIActorObject.h"
+#include "ZKUIBlockSelectInfo.h"
 #include "ZKUIBoard.h"
 #include "ZKUIClipAnimator.h"
 #include "ZKUIGlobalCommonAutoHide.h"
@@ -413,6 +414,7 @@ TEST_F(IngameHudScene, EveryTextTheScreensAskForByIdIsInTheSampleTables)
         {"Merge Match time", ZKUIIngameMain::MergeMatchRemainTextId},
         {"turns-left balloon", ZKUIActorObject::RemainTurnTextId},
         {"locked item", ZKUIItemObject::LockedTextId},
+        {"block-select banner", ZKUIBlockSelectInfo::GuideTextId},
         {"endless level", ZKUIIngameTopInfo::InfiniteLevelTextId},
         {"heart max-up days", ZKUIGoodsInfo::MaxUpDaysTextId},
         {"day unit", ZKUIUtilText::DayUnitTextId},

@@ -100,6 +100,7 @@ void AddFixedTexts(Texts& texts)
     texts.Fixed(651010 /* locked item */, "{0}레벨부터 아이템을 쓸 수 있어요", "Items can be used from level {0}");
     texts.Fixed(597506 /* endless level */, "무한", "Endless");
     texts.Fixed(688130 /* Merge Match time */, "남은 시간", "Time left");
+    texts.Fixed(900101 /* block-select banner */, "블록을 골라 주세요", "Tap a block to use it on");
 }
 
 // Item uids by kind; each kind owns a block of a hundred.
