@@ -7,6 +7,7 @@
 #include "ZKIngameStartInfo.h"
 #include "ZKItemData.h"
 #include "ZKPlayerInputController.h"
+#include "ZKPresentationRandom.h"
 #include "ZKTextFormat.h"
 #include "ZKTextLookup.h"
 #include "ZKUIClipAnimator.h"
@@ -500,6 +501,22 @@ void ZKUIActorObject::SetItemCountByID(uint32_t itemUid, int32_t count, int32_t 
         }
 }
 
+void ZKUIActorObject::SetItemActivated(uint32_t itemUid, bool on)
+{
+    for (const auto& handle : m_buttons)
+        if (ZKUIItemObject* button = handle.Get(); button && button->ItemID() == itemUid)
+        {
+            button->SetActivated(on);
+            return;
+        }
+}
+
+uint32_t ZKUIActorObject::GetWeaponUID() const
+{
+    const ZKSkillInstance* skill = m_actor ? m_actor->GetSkillSet().GetSkillAt(0) : nullptr;
+    return skill ? skill->GetSkillUid() : 0;
+}
+
 void ZKUIActorObject::ShowRemainTurnBalloon(engine::Vector3 worldPos, int turns)
 {
     engine::Object* group = m_RemainTurnWarningBalloonGroup.Get();
@@ -654,6 +671,23 @@ void ZKUIActorObject::SetActiveAreaLocker(bool on)
         area->SetActiveAreaLocker(on);
 }
 
+void ZKUIActorObject::SetActiveAreaGroup(bool on)
+{
+    if (ZKUIPlayerAreaObject* area = m_AreaLocker.Get(); area && area->GetObject().IsActiveSelf() != on)
+        area->GetObject().SetActive(on);
+}
+
+engine::Object* ZKUIActorObject::GetTimeLineTransform() const
+{
+    ZKUIPlayerAreaObject* area = m_AreaLocker.Get();
+    return area ? &area->GetObject() : nullptr;
+}
+
+engine::Vector3 ZKUIActorObject::GetTimeLineWorldPos() const
+{
+    return WorldOf(GetTimeLineTransform());
+}
+
 void ZKUIActorObject::SetActive(bool on)
 {
     if (GetObject().IsActiveSelf() != on)
@@ -711,6 +745,40 @@ engine::Vector3 ZKUIActorObject::GetCenterItemIconObjectWorldPosBySKillRefUID(ui
         if (const ZKUIItemObject* button = handle.Get(); button && button->SkilLRefID() == skillUid)
             return WorldOf(&button->GetObject());
     return {};
+}
+
+engine::Vector3 ZKUIActorObject::GetCenterItemIconObjectWorldPosByItemUID(uint32_t itemUid) const
+{
+    for (const auto& handle : m_buttons)
+        if (const ZKUIItemObject* button = handle.Get(); button && button->ItemID() == itemUid)
+            return WorldOf(&button->GetObject());
+    return {};
+}
+
+engine::Vector3 ZKUIActorObject::GetRandomItemIconObjectWorldPosBySKillRefUID(uint32_t skillUid,
+                                                                             ZKPresentationRandom& random) const
+{
+    for (const auto& handle : m_buttons)
+    {
+        const ZKUIItemObject* button = handle.Get();
+        if (!button || button->SkilLRefID() != skillUid)
+            continue;
+        const engine::ui::Sprite* sprite = button->m_ItemSprite.Get();
+        const float w = sprite ? sprite->GetWidth() : 0.0f;
+        const float h = sprite ? sprite->GetHeight() : 0.0f;
+        const engine::Transform& transform = button->GetObject().GetTransform();
+        // The point is in the button's own space, around its centre: adding
+        // its local offset before its own transform would land beside it.
+        const engine::Vector3 point{random.Range(0, w) - w / 2, random.Range(0, h) - h / 2, 0};
+        return transform.TransformPoint(point);
+    }
+    return {};
+}
+
+engine::Vector3 ZKUIActorObject::GetTurnAnimWorldPos() const
+{
+    const ZKUIClipAnimator* clip = _changeTurnAnim.Get();
+    return WorldOf(clip ? &clip->GetObject() : nullptr);
 }
 
 void ZKUIActorObject::OnDestroy()

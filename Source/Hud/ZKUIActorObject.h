@@ -15,6 +15,7 @@
 #include <vector>
 
 class ZKActor;
+class ZKPresentationRandom;
 class ZKItemCategory;
 class ZKPlayerInputController;
 class ZKUIClipAnimator;
@@ -123,6 +124,9 @@ public:
     ZKUIItemObject* GetItemButton(int index) const;
     int GetItemButtonCount() const { return static_cast<int>(m_buttons.size()); }
     void SetItemCountByID(uint32_t itemUid, int32_t count, int32_t bonusCount);
+    void SetItemActivated(uint32_t itemUid, bool on);
+    // The uid of the actor's first skill; 0 without one.
+    uint32_t GetWeaponUID() const;
 
     void ShowRemainTurnBalloon(engine::Vector3 worldPos, int turns);
     void ShowTalkBalloon(engine::Vector3 worldPos, std::string text);
@@ -147,6 +151,10 @@ public:
     void DeactiveHurryUpGroup();
     void PlayAreaDirect(bool isCurrent, float duration, float delay);
     void SetActiveAreaLocker(bool on);
+    void SetActiveAreaGroup(bool on);
+    // The time bar's place; none without one.
+    engine::Vector3 GetTimeLineWorldPos() const;
+    engine::Object* GetTimeLineTransform() const;
 
     void SetActive(bool on);
     void SetActiveIconGroup(bool on);
@@ -158,6 +166,11 @@ public:
     engine::Vector3 GetUserIconTargetWorldPosition() const;
     engine::Vector3 GetSkillStartWorldPos() const;
     engine::Vector3 GetCenterItemIconObjectWorldPosBySKillRefUID(uint32_t skillUid) const;
+    engine::Vector3 GetCenterItemIconObjectWorldPosByItemUID(uint32_t itemUid) const;
+    // A point anywhere on the matching button's item picture, so repeated
+    // effects do not all land on one spot; the zero vector without a match.
+    engine::Vector3 GetRandomItemIconObjectWorldPosBySKillRefUID(uint32_t skillUid, ZKPresentationRandom& random) const;
+    engine::Vector3 GetTurnAnimWorldPos() const;
 
     int32_t GetShownHp() const { return m_shownHp; }
     int32_t GetShownSkillCollectCount() const { return m_shownCollect; }

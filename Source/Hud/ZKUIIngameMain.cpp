@@ -586,6 +586,31 @@ engine::Vector3 ZKUIIngameMain::GetCenterItemIconObjectWorldPosBySKillRefUID(uin
     return panel ? panel->GetCenterItemIconObjectWorldPosBySKillRefUID(skillRefUid) : engine::Vector3{};
 }
 
+engine::Vector3 ZKUIIngameMain::GetCenterItemIconObjectWorldPosByItemUID(uint32_t itemUid) const
+{
+    const ZKUIActorObject* panel = GetUIActorObjectByPlayerType(ZKActorSide::Me);
+    return panel ? panel->GetCenterItemIconObjectWorldPosByItemUID(itemUid) : engine::Vector3{};
+}
+
+engine::Vector3 ZKUIIngameMain::GetRandomItemIconObjectWorldPosBySKillRefUID(uint32_t skillRefUid)
+{
+    const ZKUIActorObject* panel = GetUIActorObjectByPlayerType(ZKActorSide::Me);
+    return panel ? panel->GetRandomItemIconObjectWorldPosBySKillRefUID(skillRefUid, m_presentationRandom)
+                 : engine::Vector3{};
+}
+
+int ZKUIIngameMain::UICellSizeX() const
+{
+    const ZKUIBoard* board = GetUIBoard();
+    return board ? board->UICellSizeX() : 0;
+}
+
+int ZKUIIngameMain::UICellSizeY() const
+{
+    const ZKUIBoard* board = GetUIBoard();
+    return board ? board->UICellSizeY() : 0;
+}
+
 void ZKUIIngameMain::UpdateActiveSkillUI(ZKActorSide /*side*/)
 {
     // The panels show no active-skill state of their own yet.

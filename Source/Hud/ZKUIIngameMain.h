@@ -2,6 +2,7 @@
 
 #include "ZKGridPoint.h"
 #include "ZKHudPlay.h"
+#include "ZKPresentationRandom.h"
 #include "ZKUIActorObjectManager.h"
 
 #include "engine/Component.h"
@@ -183,6 +184,16 @@ public:
     engine::Vector3 GetSkillStartWorldPos(ZKActorSide side) const;
     engine::Vector3 GetCenterTargetWorldPosition(ZKActorSide side) const;
     engine::Vector3 GetCenterItemIconObjectWorldPosBySKillRefUID(uint32_t skillRefUid) const;
+    engine::Vector3 GetCenterItemIconObjectWorldPosByItemUID(uint32_t itemUid) const;
+    // A point on the own item button's picture, drawn from the screen's own
+    // random so the play's sequence never moves.
+    engine::Vector3 GetRandomItemIconObjectWorldPosBySKillRefUID(uint32_t skillRefUid);
+    // The board view's cell size; 0 without a board view.
+    int UICellSizeX() const;
+    int UICellSizeY() const;
+    // No effect: kept for the callers that still make them.
+    void ChangeSkillUI() {}
+    void PlayBoardAreaDirect(int /*n*/) {}
     engine::Vector3 GetFishUpgradeStartWorldPos() const;
     void UpdateActiveSkillUI(ZKActorSide side);
     void IncMissionIconObjectCount(int missionIndex);
@@ -305,6 +316,7 @@ private:
     Action m_finishTimeSkipAction;
     engine::RoutineId m_remainTimer{};
     engine::RoutineId m_focusHide{};
+    ZKPresentationRandom m_presentationRandom;
     int64_t m_pendingGradePoint = 0;
     int64_t m_totalGradePoint = 0;
     int32_t m_totalRewardGold = 0;

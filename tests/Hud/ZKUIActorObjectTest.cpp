@@ -2,6 +2,7 @@
 
 #include "ZKHudMainScreen.h"
 #include "ZKItemData.h"
+#include "ZKPresentationRandom.h"
 #include "ZKTextLookup.h"
 #include "ZKTextTableStore.h"
 #include "ZKUIActorObject.h"
@@ -435,4 +436,79 @@ TEST_F(ZKUIActorObjectTest, TheTurnOwnerShowsItsTimeBarAndBoardLockersFollowTheT
     EXPECT_FALSE(turnClip(ZKActorSide::Me)->IsPlaying());
     Frames(10);
     EXPECT_GE(turnClip(ZKActorSide::Enemy)->GetNormalizedTime(), 1.0f);
+}
+
+// The panel's position queries answer the matching button's, the time bar's
+// and the turn clip's places, and the zero vector when nothing matches; the
+// random point of an item lands on that button's picture and moves between
+// calls.
+TEST_F(ZKUIActorObjectTest, PositionQueriesFindTheMatchingButtonOrAnswerZero)
+{
+    MakePlay(ZKStageMode::Pvp);
+    ZKUIActorObject& panel = Panel(ZKActorSide::Me);
+    ASSERT_EQ(panel.GetItemButtonCount(), 2);
+    ZKUIItemObject& second = *panel.GetItemButton(1);
+    ASSERT_TRUE(second.Set(1, 5002, 77, "", "", 3, 0, false, nullptr));
+    second.GetObject().GetTransform().SetLocalPosition({40, 10, 0});
+    engine::ui::Sprite* picture = second.m_ItemSprite.Get();
+    ASSERT_NE(picture, nullptr);
+    picture->SetDimensions(60, 20);
+    const engine::Vector3 centre = second.GetObject().GetTransform().GetPosition();
+    const engine::Vector3 first = panel.GetItemButton(0)->GetObject().GetTransform().GetPosition();
+    ASSERT_NE(first.x, centre.x);
+
+    const struct
+    {
+        const char* what;
+        engine::Vector3 got, want;
+    } cases[] = {
+        {"by item", panel.GetCenterItemIconObjectWorldPosByItemUID(5002), centre},
+        {"by first item", panel.GetCenterItemIconObjectWorldPosByItemUID(5001), first},
+        {"by unknown item", panel.GetCenterItemIconObjectWorldPosByItemUID(1), {}},
+        {"by skill", panel.GetCenterItemIconObjectWorldPosBySKillRefUID(77), centre},
+        {"time line", panel.GetTimeLineWorldPos(),
+         panel.GetTimeLineTransform() ? panel.GetTimeLineTransform()->GetTransform().GetPosition()
+                                      : engine::Vector3{1e9f, 0, 0}},
+        {"turn clip", panel.GetTurnAnimWorldPos(), panel._changeTurnAnim.Get()->GetObject().GetTransform().GetPosition()},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        EXPECT_FLOAT_EQ(c.got.x, c.want.x);
+        EXPECT_FLOAT_EQ(c.got.y, c.want.y);
+    }
+
+    ZKPresentationRandom random(5);
+    engine::Vector3 previous{};
+    int moved = 0;
+    for (int i = 0; i < 20; ++i)
+    {
+        const engine::Vector3 p = panel.GetRandomItemIconObjectWorldPosBySKillRefUID(77, random);
+        EXPECT_LE(std::fabs(p.x - centre.x), 30.0f + 1e-3f);
+        EXPECT_LE(std::fabs(p.y - centre.y), 10.0f + 1e-3f);
+        moved += i > 0 && (p.x != previous.x || p.y != previous.y);
+        previous = p;
+    }
+    EXPECT_GT(moved, 15);
+    const engine::Vector3 none = panel.GetRandomItemIconObjectWorldPosBySKillRefUID(78, random);
+    EXPECT_EQ(none.x, 0.0f);
+    EXPECT_EQ(none.y, 0.0f);
+}
+
+// The weapon's uid is the actor's first skill's; a panel without an actor
+// has none. The area group hides and shows the time bar's object.
+TEST_F(ZKUIActorObjectTest, WeaponUidAndAreaGroupFollowTheActor)
+{
+    MakePlay(ZKStageMode::Pvp);
+    EXPECT_EQ(Panel(ZKActorSide::Me).GetWeaponUID(), 901u);
+    EXPECT_EQ(Panel(ZKActorSide::Enemy).GetWeaponUID(), 902u);
+    ZKUIActorObject& panel = Panel(ZKActorSide::Me);
+    ASSERT_NE(panel.GetTimeLineTransform(), nullptr);
+    for (bool on : {false, true, false})
+    {
+        panel.SetActiveAreaGroup(on);
+        EXPECT_EQ(panel.GetTimeLineTransform()->IsActiveSelf(), on);
+    }
+    panel.SetActor(nullptr);
+    EXPECT_EQ(panel.GetWeaponUID(), 0u);
 }

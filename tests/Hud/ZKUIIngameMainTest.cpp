@@ -22,6 +22,7 @@
 #include "engine/ui/Tween.h"
 #include "engine/ui/Widget.h"
 
+#include <cmath>
 #include <functional>
 #include <optional>
 #include <sstream>
@@ -827,4 +828,35 @@ TEST_F(ZKUIIngameMainTest, TheSelectedBlockMarkerStandsOnTheDrawnCell)
     EXPECT_NEAR(middle.x, 0.0f, 0.01f);
     EXPECT_NEAR(right.x - middle.x, 4 * ZKUIBoard::kUICellSize * ZKUIBoard::FitScale(9), 0.01f);
     EXPECT_NEAR(right.y, middle.y, 0.01f);
+}
+
+// The screen's forwards answer the own panel's and the board view's places
+// in every state (none of them is a presentation), and nothing after Clear.
+TEST_F(ZKUIIngameMainTest, TheScreensForwardsAnswerThePanelsAndTheBoardsPlaces)
+{
+    MakePlay(ZKStageMode::MoveTurn);
+    EXPECT_EQ(screen->UICellSizeX(), 0);
+    ShowBoardView();
+    ZKUIActorObject& panel = *screen->GetUIActorObjectByPlayerType(ZKActorSide::Me);
+    ZKUIItemObject& second = *panel.GetItemButton(1);
+    ASSERT_TRUE(second.Set(1, 5002, 77, "", "", 3, 0, false, nullptr));
+    second.GetObject().GetTransform().SetLocalPosition({40, 10, 0});
+    second.m_ItemSprite.Get()->SetDimensions(60, 20);
+    const engine::Vector3 centre = second.GetObject().GetTransform().GetPosition();
+    for (bool ignore : {false, true})
+    {
+        SCOPED_TRACE(ignore);
+        screen->SetIgnoreDirect(ignore);
+        EXPECT_EQ(screen->UICellSizeX(), boardView->UICellSizeX());
+        EXPECT_EQ(screen->UICellSizeY(), boardView->UICellSizeY());
+        EXPECT_FLOAT_EQ(screen->GetCenterItemIconObjectWorldPosByItemUID(5002).x, centre.x);
+        const engine::Vector3 p = screen->GetRandomItemIconObjectWorldPosBySKillRefUID(77);
+        EXPECT_LE(std::fabs(p.x - centre.x), 30.0f + 1e-3f);
+        EXPECT_LE(std::fabs(p.y - centre.y), 10.0f + 1e-3f);
+    }
+    screen->SetIgnoreDirect(false);
+    screen->Clear();
+    EXPECT_EQ(screen->UICellSizeX(), 0);
+    EXPECT_EQ(screen->GetCenterItemIconObjectWorldPosByItemUID(5002).x, 0.0f);
+    EXPECT_EQ(screen->GetRandomItemIconObjectWorldPosBySKillRefUID(77).x, 0.0f);
 }
