@@ -33,13 +33,14 @@ ZKUIItemObject* ZKUIItemObject::Create(engine::Object& parent)
     item->m_CountShowGroup = show;
     engine::Object* count = B::Child(*show, "CountGroup", {26, -40, 0});
     item->m_CountGroup = count;
-    B::AddSprite(*count, "CountBG", B::CommonAtlas, "UI_Button_Blue", {84, 34}, {}, 3);
-    item->m_ItemCountLabel = B::AddLabel(*count, "Count", 22, {76, 30}, {}, 4);
+    // The badges stand over the chosen item's ring, which would cut their words.
+    B::AddSprite(*count, "CountBG", B::CommonAtlas, "UI_Button_Blue", {84, 34}, {}, 7);
+    item->m_ItemCountLabel = B::AddLabel(*count, "Count", 22, {76, 30}, {}, 8);
     item->m_ItemCountLabel.Get()->SetColor(engine::Color::White());
     engine::Object* free = B::Child(*show, "FreeGroup", {32, -38, 0}, false);
     item->m_FreeGroup = free;
-    B::AddSprite(*free, "FreeBG", B::CommonAtlas, "UI_Button_Green", {78, 34}, {}, 3);
-    engine::ui::Label* freeLabel = B::AddLabel(*free, "Free", 22, {74, 30}, {}, 4);
+    B::AddSprite(*free, "FreeBG", B::CommonAtlas, "UI_Button_Green", {78, 34}, {}, 7);
+    engine::ui::Label* freeLabel = B::AddLabel(*free, "Free", 22, {74, 30}, {}, 8);
     freeLabel->SetText("FREE");
     freeLabel->SetColor(engine::Color::White());
     // The lock takes the count badge's corner: the greyed item stays readable.
