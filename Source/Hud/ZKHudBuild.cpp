@@ -1,6 +1,7 @@
 #include "ZKHudBuild.h"
 
 #include "ZKCurve.h"
+#include "ZKItemData.h"
 #include "ZKValueAnimation.h"
 
 #include "engine/Object.h"
@@ -85,4 +86,11 @@ engine::ui::AnimationCurve ZKHudBuild::Curve(const ZKCurve& curve)
     for (const ZKCurve::Key& k : curve.GetKeys())
         shape.AddKey({k.at, k.value, k.inTangent, k.outTangent});
     return shape;
+}
+
+void ZKHudBuild::ShowItemPicture(engine::ui::Sprite& sprite, const ZKItemData* item, const std::string& fallback)
+{
+    const bool pictured = item && !item->IconSprite.empty();
+    sprite.SetAtlas(pictured ? item->IconAtlas : CommonAtlas);
+    sprite.SetSpriteName(pictured ? item->IconSprite : fallback);
 }

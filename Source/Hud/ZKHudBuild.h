@@ -8,6 +8,7 @@
 #include <string>
 
 class ZKCurve;
+class ZKItemData;
 class ZKValueAnimation;
 
 namespace engine
@@ -46,6 +47,9 @@ public:
     // Makes the widget take taps: a toolkit button on its own object, where
     // the pointer finds it, runs the action on each click.
     static engine::ui::Button* AddButton(engine::ui::Widget& widget, std::function<void()> onClick);
+    // The item's own picture, or the common atlas's fallback when there is no
+    // item or it names no picture.
+    static void ShowItemPicture(engine::ui::Sprite& sprite, const ZKItemData* item, const std::string& fallback);
     // A count-up of the label's grouped number (one second, as the HUD's counters run).
     static ZKValueAnimation* AddCounter(engine::ui::Label& label);
     // A tween of the object's widget or panel, still until played.

@@ -117,9 +117,7 @@ void ZKPopup_PvpUserInfo::UpdateUIState(const ZKPvpUserProfile& profile)
         const ZKItemCategory* items = Items ? Items : ZKTagCategoryInstance<ZKItemCategory>::Get();
         const ZKItemData* item =
             items && profile.PortraitUID != 0 ? items->GetItemByUID(profile.PortraitUID) : nullptr;
-        const bool pictured = item && !item->IconSprite.empty();
-        portrait->SetAtlas(pictured ? item->IconAtlas : B::CommonAtlas);
-        portrait->SetSpriteName(pictured ? item->IconSprite : DefaultPortraitSprite);
+        B::ShowItemPicture(*portrait, item, DefaultPortraitSprite);
     }
     // Only a country the flags know shows one; any other text names no sprite.
     if (engine::ui::Sprite* flag = m_FlagSprite.Get())

@@ -281,10 +281,8 @@ void ZKUIActorObject::SetEmotionSelectSprites(const ZKHudPlay& play)
         if (!sprite)
             continue;
         const ZKItemData* item = i < n && play.Items ? play.Items->GetItemByUID(m_emotions[i]) : nullptr;
-        const bool pictured = item && !item->IconSprite.empty();
         // A reused panel shows no picture of an earlier play's emotions.
-        sprite->SetAtlas(pictured ? item->IconAtlas : B::CommonAtlas);
-        sprite->SetSpriteName(pictured ? item->IconSprite : EmotionPlaceholderSprite);
+        B::ShowItemPicture(*sprite, item, EmotionPlaceholderSprite);
     }
 }
 
@@ -378,10 +376,7 @@ void ZKUIActorObject::SetPvpUserInfo(const ZKIngamePlayerInfo* player)
     {
         // Without the portrait's picture the side's own stays.
         const ZKItemData* item = player && m_items ? m_items->GetItemByUID(player->PortraitID) : nullptr;
-        const bool pictured = item && !item->IconSprite.empty();
-        portrait->SetAtlas(pictured ? item->IconAtlas : B::CommonAtlas);
-        const char* own = IsSideMe() ? "hud_portrait" : "hud_portrait_enemy";
-        portrait->SetSpriteName(pictured ? item->IconSprite : own);
+        B::ShowItemPicture(*portrait, item, IsSideMe() ? "hud_portrait" : "hud_portrait_enemy");
     }
     if (engine::ui::Label* name = _userNameLabel.Get())
     {

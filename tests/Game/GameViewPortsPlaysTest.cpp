@@ -124,6 +124,19 @@ TEST(GameViewPortsPlays, FlightsWithoutATargetOnScreenTakeNoTime)
     EXPECT_EQ(on.pool.GetActiveCount(), 1u);
 }
 
+namespace
+{
+// The ports over a board view and its mapper, with the effects of on.
+ZKIngameViewPorts::Targets BoardTargets(Effects& on, ZKBoardCoordinateMapper& mapper, ZKUIBoard* board)
+{
+    ZKIngameViewPorts::Targets t;
+    t.Effects = [&on] { return &on.manager; };
+    t.Mapper = &mapper;
+    t.Board = [board]() -> ZKUIBoard* { return board; };
+    return t;
+}
+} // namespace
+
 TEST(GameViewPortsPlays, ACarpetFlightLandsOnItsCarpetsIconOnTheBoard)
 {
     engine::World world;
@@ -148,15 +161,7 @@ TEST(GameViewPortsPlays, ACarpetFlightLandsOnItsCarpetsIconOnTheBoard)
     board->SetBoardInfo();
 
     Effects on(true);
-    ZKIngameViewPorts ports(
-        [&]
-        {
-            ZKIngameViewPorts::Targets t;
-            t.Effects = [&on] { return &on.manager; };
-            t.Mapper = &mapper;
-            t.Board = [board]() -> ZKUIBoard* { return board; };
-            return t;
-        }());
+    ZKIngameViewPorts ports(BoardTargets(on, mapper, board));
     struct Case
     {
         const char* name;
@@ -237,15 +242,7 @@ TEST(GameViewPortsPlays, ACurtainsPieceLandsOnItsCounterWithTheCurtainsBurst)
             board->GetCellGrid()->GetTransform().InverseTransformPoint(overlay->GetMissionIconObjectWorldPos());
 
         Effects on(true);
-        ZKIngameViewPorts ports(
-            [&]
-            {
-                ZKIngameViewPorts::Targets t;
-                t.Effects = [&on] { return &on.manager; };
-                t.Mapper = &mapper;
-                t.Board = [board]() -> ZKUIBoard* { return board; };
-                return t;
-            }());
+        ZKIngameViewPorts ports(BoardTargets(on, mapper, board));
         ZKRenderFlight flight;
         flight.Look = c.look;
         flight.Color = ZKBlockColor::Red;
