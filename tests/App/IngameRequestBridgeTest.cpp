@@ -161,7 +161,7 @@ TEST(IngameRequestBridge, ARefusedClearPaysNothingAndIsLoggedAsAnError)
     ASSERT_TRUE(p.EnterAndPlay(false));
     p.world.data->Update();
     EXPECT_EQ(p.world.Saved().UserData.BestClearStageLevel, 0);
-    EXPECT_TRUE(std::any_of(log.Lines().begin(), log.Lines().end(), [](const std::string& line)
+    EXPECT_TRUE(std::ranges::any_of(log.Lines(), [](const std::string& line)
                             { return line.find("refused; nothing was paid") != std::string::npos; }));
 }
 

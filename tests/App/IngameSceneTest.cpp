@@ -877,7 +877,7 @@ TEST_F(IngameScene, ANormalLevelIsEnteredThroughTheProcessorBeforeItsPlay)
             EXPECT_FALSE(back->IsMyWin);
             EXPECT_EQ(user.TotalEnterStageCount, 0);
             EXPECT_EQ(rules.HeartCount(), c.hearts);
-            EXPECT_TRUE(std::any_of(log.Lines().begin(), log.Lines().end(),
+            EXPECT_TRUE(std::ranges::any_of(log.Lines(),
                                     [](const std::string& line)
                                     { return line.find("was refused") != std::string::npos; }));
             continue;

@@ -2,6 +2,7 @@
 
 #include "engine/Log.h"
 
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,15 +18,24 @@ public:
             [this](engine::LogLevel level, std::string_view text)
             {
                 if (level >= engine::LogLevel::Warning)
+                {
+                    const std::lock_guard lock(m_mutex);
                     m_lines.emplace_back(text);
+                }
             });
     }
     ~ZKLogCapture() { engine::Log::SetSink(m_saved); }
     ZKLogCapture(const ZKLogCapture&) = delete;
     ZKLogCapture& operator=(const ZKLogCapture&) = delete;
-    const std::vector<std::string>& Lines() const { return m_lines; }
+    // A copy: a worker thread may log while the test reads.
+    std::vector<std::string> Lines() const
+    {
+        const std::lock_guard lock(m_mutex);
+        return m_lines;
+    }
 
 private:
     engine::Log::Sink m_saved;
+    mutable std::mutex m_mutex;
     std::vector<std::string> m_lines;
 };
