@@ -157,10 +157,10 @@ ZKPopupArgs_IngamePause ZKPopupArgs_IngamePause::ForPlay(const ZKHudPlay& play)
     switch (kind)
     {
     case ZKIngameGameKind::Puzzle:
-        args.Mode = ZKIngamePauseMode::BejeweledOrMergeMatch;
+        args.Mode = ZKIngamePauseMode::PuzzleOrMergeMatch;
         break;
     case ZKIngameGameKind::MergeMatch:
-        args.Mode = ZKIngamePauseMode::BejeweledOrMergeMatch;
+        args.Mode = ZKIngamePauseMode::PuzzleOrMergeMatch;
         args.TurnUsed = false;
         break;
     case ZKIngameGameKind::PVP:
@@ -306,7 +306,7 @@ void ZKPopup_IngamePause::UpdateUIState()
         SetShown(m_GiveUpHeartGroup, record->TurnUsed);
         SetShown(m_GiveUpNoHeartGroup, !record->TurnUsed);
         break;
-    case ZKIngamePauseMode::BejeweledOrMergeMatch:
+    case ZKIngamePauseMode::PuzzleOrMergeMatch:
         SetShown(m_GiveUpPuzzleKeyGroup, record->TurnUsed);
         SetShown(m_GiveUpNoHeartGroup, !record->TurnUsed);
         break;
@@ -344,7 +344,7 @@ void ZKPopup_IngamePause::OnClickGiveUp()
         SetText(m_GiveUpQuestionLabel, "You will lose a heart.");
         SetShown(m_GiveUpHeartIcon, true);
         break;
-    case ZKIngamePauseMode::BejeweledOrMergeMatch:
+    case ZKIngamePauseMode::PuzzleOrMergeMatch:
         SetText(m_GiveUpQuestionLabel, "You will lose a key.");
         SetShown(m_GiveUpKeyIcon, true);
         break;

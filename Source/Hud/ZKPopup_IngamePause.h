@@ -24,7 +24,7 @@ class Slider;
 enum class ZKIngamePauseMode : int32_t
 {
     Normal = 0,
-    BejeweledOrMergeMatch = 1,
+    PuzzleOrMergeMatch = 1,
     Tripeaks = 2,
     Pvp = 3,
 };

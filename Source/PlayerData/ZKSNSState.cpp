@@ -79,7 +79,7 @@ void ZKSNSFeedItem::ResolveTexts()
                          common->LevelClear_InstaExplainText_Img2);
         withIcon("level100");
         break;
-    case ZKSNSPostType::MG_Bejeweled:
+    case ZKSNSPostType::MG_PuzzleContents:
         if (common != nullptr)
             Text = ExplainOf(common->Mini_Puzzle_InstaExplainText);
         withIcon("messengeralbum_001");

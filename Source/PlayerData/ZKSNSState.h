@@ -18,7 +18,7 @@ enum class ZKSNSPostType : int32_t
     StarTicket = 0,
     AlbumDeco = 1,
     NormalStage = 2,
-    MG_Bejeweled = 3,
+    MG_PuzzleContents = 3,
     MG_TriPeaks = 4,
     PvpReward = 5,
     MaxCount = 6,

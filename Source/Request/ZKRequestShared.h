@@ -151,7 +151,7 @@ enum class ZKShopBuyType : int32_t
     BGM = 7,
     TriPeaksConsume = 8,
     WatermeloneShop = 9,
-    BejeweledConsume = 10,
+    PuzzleConsume = 10,
     Weapon = 11,
     Portrait = 12,
     Emotion = 13,

@@ -61,8 +61,8 @@ std::string ShopPlace(ZKShopBuyType type)
         return "buyTripeaksConsume";
     case ZKShopBuyType::WatermeloneShop:
         return "watermeloneShop";
-    case ZKShopBuyType::BejeweledConsume:
-        return "buyBejeweledConsume";
+    case ZKShopBuyType::PuzzleConsume:
+        return "buyPuzzleConsume";
     case ZKShopBuyType::Weapon:
         return "buyWeapon";
     case ZKShopBuyType::Portrait:

@@ -130,7 +130,7 @@ void ZKSideModeHandlers::Register(ZKLocalRequestProcessor& processor, ZKISideMod
         {
             f.GetResponse().PlayTimeSec = f.GetRequest().PlayTimeSec;
             PayClear(f, rules, ZKSideMode::Puzzle, rules.Table(ZKSideMode::Puzzle).ClearGold,
-                     ZKSNSPostType::MG_Bejeweled);
+                     ZKSNSPostType::MG_PuzzleContents);
         });
     processor.Register<Kind::FailedPuzzleStage_Level>(
         [](ZKRequestFrame<Kind::FailedPuzzleStage_Level>& f)

@@ -353,8 +353,8 @@ TEST(ZKHudPauseMenuArgs, TheModeAndTheCostFollowThePlayKind)
     } const cases[] = {
         {ZKIngameGameKind::Normal, 0, Mode::Normal, false, "Lv. 7"},
         {ZKIngameGameKind::Normal, 3, Mode::Normal, true, "Lv. 7"},
-        {ZKIngameGameKind::Puzzle, 2, Mode::BejeweledOrMergeMatch, true, "Lv. 7"},
-        {ZKIngameGameKind::MergeMatch, 5, Mode::BejeweledOrMergeMatch, false, "Merge Match"},
+        {ZKIngameGameKind::Puzzle, 2, Mode::PuzzleOrMergeMatch, true, "Lv. 7"},
+        {ZKIngameGameKind::MergeMatch, 5, Mode::PuzzleOrMergeMatch, false, "Merge Match"},
         {ZKIngameGameKind::PVP, 4, Mode::Pvp, true, "PvP"},
     };
     for (const bool infinite : {false, true})
@@ -470,9 +470,9 @@ TEST_F(ZKHudPausePopup, TheGiveUpRowAndItsQuestionFollowTheMode)
         {Mode::Normal, true, false, "heart", costly, true},
         {Mode::Normal, true, true, "heart", costly, false},
         {Mode::Normal, false, false, "free", free, false},
-        {Mode::BejeweledOrMergeMatch, true, false, "key", costly, true},
-        {Mode::BejeweledOrMergeMatch, true, true, "key", costly, true},
-        {Mode::BejeweledOrMergeMatch, false, false, "free", free, false},
+        {Mode::PuzzleOrMergeMatch, true, false, "key", costly, true},
+        {Mode::PuzzleOrMergeMatch, true, true, "key", costly, true},
+        {Mode::PuzzleOrMergeMatch, false, false, "free", free, false},
         {Mode::Tripeaks, true, false, "key", costly, false},
         {Mode::Pvp, true, false, "free", free, true},
         {Mode::Pvp, false, false, "free", costly, true},

@@ -311,7 +311,7 @@ TEST_F(ZKLocalDataQueryTest, QuestsDailyRewardAndFeed)
     EXPECT_FALSE(query.HasSNSPosts());
     auto* feed = registry.GetModuleByType<ZKSNSState>();
     auto post = feed->NewItem();
-    post->Set(1, ZKSNSPostType::MG_Bejeweled, 0, 0, Now, Now, false);
+    post->Set(1, ZKSNSPostType::MG_PuzzleContents, 0, 0, Now, Now, false);
     feed->AddItem(std::move(post));
     EXPECT_TRUE(query.HasSNSPosts());
 }
