@@ -45,6 +45,7 @@ void ZKAppEnvironment::Reset()
     s_toolMode = false;
     s_regionInit = false;
     s_region.clear();
+    s_graphicsMemoryMB = DesktopGraphicsMemoryMB;
 }
 
 void ZKAppEnvironment::SetInstallerName(std::string_view name)

@@ -62,6 +62,14 @@ public:
     static void InitRegion(std::string_view locale);
     static const std::string& GetRegion() { return s_region; }
 
+    // Graphics memory in MB. SDL gives no portable query, and the desktops this
+    // build runs on have well over 2 GB, so that is assumed until told otherwise.
+    static constexpr int DesktopGraphicsMemoryMB = 4096;
+    static constexpr int LargeGraphicsMemoryMB = 2047; // more than this counts as large
+    static int GetGraphicsMemoryMB() { return s_graphicsMemoryMB; }
+    static void SetGraphicsMemoryMB(int mb) { s_graphicsMemoryMB = mb; }
+    static bool HasLargeGraphicsMemory() { return s_graphicsMemoryMB > LargeGraphicsMemoryMB; }
+
     static constexpr int GetReferenceWidth() { return 720; }
     static constexpr int GetReferenceHeight() { return 1280; }
     static constexpr int GetMaxReferenceHeight() { return 2000; }
@@ -82,4 +90,5 @@ private:
     static inline bool s_toolMode = false;
     static inline bool s_regionInit = false;
     static inline std::string s_region;
+    static inline int s_graphicsMemoryMB = DesktopGraphicsMemoryMB;
 };

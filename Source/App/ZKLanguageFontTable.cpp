@@ -68,10 +68,9 @@ bool ZKLanguageFontTable::ApplyCurrentLanguageFont()
         engine::Log::Warning("ZKLanguageFontTable: cannot read the font " + file.string());
         return false;
     }
-    // Labels name their font; numbers print alike in every language.
+    // Labels name their font; numbers share it, so digits match the words beside them.
     platform->SetNamedFont(engine::ui::Label::CommonFont, file, font.face);
-    platform->SetNamedFont(engine::ui::Label::NumberFont, folder / GetSystemFont(ZKLanguage::ENG).file,
-                           GetSystemFont(ZKLanguage::ENG).face);
+    platform->SetNamedFont(engine::ui::Label::NumberFont, file, font.face);
     // Text of other scripts on the same screen (another player's name, the
     // language list) falls back to the fonts of those scripts.
     for (const ZKLanguage other : {ZKLanguage::KOR, ZKLanguage::TH, ZKLanguage::HI, ZKLanguage::RU})

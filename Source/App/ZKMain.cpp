@@ -17,8 +17,7 @@ void ZKMain::Awake()
     if (!ZKAppEnvironment::IsStarted())
     {
         ZKAppEnvironment::SetStarted(true);
-        // A desktop has graphics memory to spare: the changer stays off.
-        ZKResolutionChanger::Create(GetWorld(), true);
+        ZKResolutionChanger::Create(GetWorld(), ZKAppEnvironment::HasLargeGraphicsMemory());
         if (const engine::Platform* platform = ZKAppContext::Get().Platform)
             ZKScreenScaler::Initialize(platform->GetWindowSize().height, platform->GetSafeArea());
         const std::string locale = ZKAppContext::Get().Locale.empty() ? ZKAppEnvironment::GetSystemLocale()

@@ -1,5 +1,7 @@
 #include "ZKResourceCache.h"
 
+#include "ZKAppEnvironment.h"
+
 #include "engine/Log.h"
 #include "engine/ObjectTemplate.h"
 #include "engine/TemplateLibrary.h"
@@ -71,6 +73,11 @@ void ZKResourceLoaderRegistry::ReleaseAll()
 size_t ZKResourceLoaderRegistry::LoaderCount()
 {
     return Loaders().size();
+}
+
+bool ZKResourceCache::Initialize()
+{
+    return Initialize(ZKAppEnvironment::HasLargeGraphicsMemory());
 }
 
 bool ZKResourceCache::Initialize(bool largeGraphicsMemory)

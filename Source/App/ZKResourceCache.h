@@ -56,7 +56,9 @@ public:
     static constexpr float NormalLifetime = 600.0f;
     static constexpr float LongLifetime = 1200.0f;
 
-    static bool Initialize(bool largeGraphicsMemory = false);
+    // The lifetime doubles with large graphics memory (the app environment's).
+    static bool Initialize();
+    static bool Initialize(bool largeGraphicsMemory);
     static void Tick(float scaledDelta) { s_clock += scaledDelta; }
     static float GetClock() { return s_clock; }
     static float GetLifetime() { return s_lifetime; }

@@ -77,7 +77,7 @@ TEST_F(AppLanguageFontTest, LabelsFontsAndTheFallbacksForOtherScripts)
     EXPECT_EQ(fonts.calls, (std::vector<std::string>{
                                "default NotoSerifThai-Bold.ttf:0",
                                "Font_CommonUI NotoSerifThai-Bold.ttf:0",
-                               "Font_Number NotoSansCJK-Bold.ttc:1",
+                               "Font_Number NotoSerifThai-Bold.ttf:0",
                                "fallback NotoSansCJK-Bold.ttc:1",
                                "fallback NotoSerifThai-Bold.ttf:0",
                                "fallback NotoSansDevanagari-Bold.ttf:0",
@@ -89,4 +89,27 @@ TEST_F(AppLanguageFontTest, LabelsFontsAndTheFallbacksForOtherScripts)
     ZKAppContext::Get().FontFolder = "/nonexistent";
     EXPECT_FALSE(ZKLanguageFontTable::ApplyCurrentLanguageFont());
     EXPECT_TRUE(fonts.calls.empty());
+}
+
+// The number font follows the language like the common font.
+TEST_F(AppLanguageFontTest, TheNumberFontIsTheLanguagesFont)
+{
+    struct Case
+    {
+        ZKLanguage language;
+        const char* font;
+    };
+    for (const Case c : {Case{ZKLanguage::KOR, "NotoSansCJK-Bold.ttc:1"}, Case{ZKLanguage::ENG, "NotoSansCJK-Bold.ttc:1"},
+                         Case{ZKLanguage::JPN, "NotoSansCJK-Bold.ttc:0"},
+                         Case{ZKLanguage::TH, "NotoSerifThai-Bold.ttf:0"},
+                         Case{ZKLanguage::HI, "NotoSansDevanagari-Bold.ttf:0"},
+                         Case{ZKLanguage::RU, "NotoSans-Bold.ttf:0"}})
+    {
+        fonts.calls.clear();
+        ZKAppEnvironment::SetLanguage(c.language, prefs);
+        ASSERT_TRUE(ZKLanguageFontTable::ApplyCurrentLanguageFont());
+        ASSERT_GE(fonts.calls.size(), 3u);
+        EXPECT_EQ(fonts.calls[1], std::string("Font_CommonUI ") + c.font) << static_cast<int>(c.language);
+        EXPECT_EQ(fonts.calls[2], std::string("Font_Number ") + c.font) << static_cast<int>(c.language);
+    }
 }

@@ -293,6 +293,25 @@ TEST(AppResourceCache, EntriesExpireOnTheCacheClockAndOnlyAtTheSweep)
     ZKResourceCache::ResetClock();
 }
 
+// The boot's plain Initialize takes the graphics memory from the app environment.
+TEST(AppResourceCache, TheLifetimeFollowsTheGraphicsMemory)
+{
+    struct Case
+    {
+        int memoryMB;
+        float lifetime;
+    };
+    for (const Case c : {Case{512, ZKResourceCache::NormalLifetime}, Case{2047, ZKResourceCache::NormalLifetime},
+                         Case{2048, ZKResourceCache::LongLifetime}, Case{8192, ZKResourceCache::LongLifetime}})
+    {
+        ZKAppEnvironment::SetGraphicsMemoryMB(c.memoryMB);
+        EXPECT_TRUE(ZKResourceCache::Initialize());
+        EXPECT_EQ(ZKResourceCache::GetLifetime(), c.lifetime) << c.memoryMB << " MB";
+    }
+    ZKAppEnvironment::SetGraphicsMemoryMB(ZKAppEnvironment::DesktopGraphicsMemoryMB);
+    ZKResourceCache::Initialize(false);
+}
+
 // An object template is cached like any resource; each component asked for
 // comes from a copy of its own.
 class CachedMarker final : public engine::Component
@@ -323,7 +342,7 @@ TEST(AppResourceCache, ATemplateIsCachedAndEveryComponentComesFromANewCopy)
     EXPECT_EQ(ZKResourceCache::Count(), 1u) << "a missing template caches nothing";
 
     // The template expires like the rest.
-    ZKResourceCache::Tick(ZKResourceCache::NormalLifetime);
+    ZKResourceCache::Tick(ZKResourceCache::GetLifetime());
     ZKResourceCache::PurgeExpired();
     EXPECT_FALSE(ZKResourceCache::Contains("Test/Marked"));
     ZKResourceCache::Clear();
