@@ -221,3 +221,78 @@ TEST(WindowPlacementTest, KeptInThePreferencesAndDamageFallsBack)
         EXPECT_EQ(p.position.has_value(), c.positioned);
     }
 }
+
+// The window always opens on the screen: shrunk to the usable area when it is
+// larger, centred when it has no place, moved back inside when it reaches out.
+TEST(WindowPlacementTest, FitsIntoTheScreensUsableArea)
+{
+    using engine::WindowPlacement;
+    using P = WindowPlacement::Position;
+    struct Case
+    {
+        const char* what;
+        WindowPlacement in;
+        WindowPlacement::Area area;
+        WindowPlacement out;
+    };
+    const WindowPlacement::Area laptop{0, 0, 1280, 800};
+    const Case cases[] = {
+        {"a first start on a short screen", {{720, 1280}, std::nullopt, false}, laptop, {{450, 800}, P{415, 0}, false}},
+        {"a tall window stored above the top", {{720, 1280}, P{280, -240}, false}, laptop,
+         {{450, 800}, P{280, 0}, false}},
+        {"a window that fits stays where it was", {{450, 800}, P{415, 0}, false}, {0, 0, 1920, 1080},
+         {{450, 800}, P{415, 0}, false}},
+        {"a window running off the right edge", {{450, 800}, P{1100, 0}, false}, laptop,
+         {{450, 800}, P{830, 0}, false}},
+        {"a screen-wide window stored off the edge", {{1280, 800}, P{415, 0}, false}, laptop,
+         {{1280, 800}, P{0, 0}, false}},
+        {"a panel along the top", {{720, 1280}, std::nullopt, true}, {0, 27, 1920, 1053},
+         {{592, 1053}, P{664, 27}, true}},
+        {"a second screen to the right", {{720, 1280}, P{-3000, 5}, false}, {1920, 0, 1080, 1920},
+         {{720, 1280}, P{1920, 5}, false}},
+        {"no usable area known", {{720, 1280}, P{-50, -60}, false}, {0, 0, 0, 0}, {{720, 1280}, P{-50, -60}, false}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        const WindowPlacement fitted = c.in.FitInto(c.area);
+        EXPECT_EQ(fitted.size, c.out.size);
+        ASSERT_TRUE(fitted.position.has_value());
+        EXPECT_EQ(*fitted.position, *c.out.position);
+        EXPECT_EQ(fitted.fullscreen, c.out.fullscreen);
+    }
+}
+
+// A changed placement is stored once it has held still, not at every step of
+// a drag, and not only at the end of the game.
+TEST(WindowPlacementTest, AChangeIsStoredOnceItHoldsStill)
+{
+    using engine::WindowPlacement;
+    using P = WindowPlacement::Position;
+    const WindowPlacement start{{450, 800}, P{415, 0}, false};
+    const WindowPlacement moved{{450, 800}, P{300, 0}, false};
+    const WindowPlacement movedMore{{450, 800}, P{200, 0}, false};
+    const WindowPlacement resized{{360, 640}, P{200, 0}, false};
+    struct Step
+    {
+        double at;
+        const WindowPlacement* now;
+        bool store;
+    };
+    const Step steps[] = {
+        {0.0, &start, false},     {1.0, &start, false},     {1.1, &moved, false},
+        {1.3, &movedMore, false}, {1.7, &movedMore, false}, {1.9, &movedMore, true},
+        {5.0, &movedMore, false}, {6.0, &resized, false},   {6.6, &resized, true},
+        {7.0, &start, false},     {7.2, &resized, false},   {9.0, &resized, false},
+    };
+    engine::WindowPlacementKeeper keeper(start);
+    for (const Step& s : steps)
+    {
+        EXPECT_EQ(keeper.Update(*s.now, s.at), s.store) << "at " << s.at;
+        if (s.store)
+        {
+            EXPECT_EQ(keeper.GetStored(), *s.now);
+        }
+    }
+    EXPECT_EQ(keeper.GetStored(), resized) << "a move away and back before it settled stores nothing";
+}

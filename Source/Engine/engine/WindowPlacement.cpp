@@ -2,6 +2,9 @@
 
 #include "engine/Preferences.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace engine
 {
 
@@ -51,6 +54,49 @@ void WindowPlacement::Store(Preferences& prefs) const
         prefs.DeleteKey(YKey);
     }
     prefs.SetInt(FullscreenKey, fullscreen ? 1 : 0);
+}
+
+WindowPlacement WindowPlacement::FitInto(const Area& area) const
+{
+    WindowPlacement fitted = *this;
+    if (area.width <= 0 || area.height <= 0 || size.width <= 0 || size.height <= 0)
+        return fitted;
+    if (size.width > area.width || size.height > area.height)
+    {
+        const double scale = std::min(static_cast<double>(area.width) / size.width,
+                                      static_cast<double>(area.height) / size.height);
+        fitted.size = {std::max(1, static_cast<int>(std::floor(size.width * scale + 1e-6))),
+                       std::max(1, static_cast<int>(std::floor(size.height * scale + 1e-6)))};
+    }
+    if (!fitted.position)
+    {
+        fitted.position = Position{area.x + (area.width - fitted.size.width) / 2,
+                                   area.y + (area.height - fitted.size.height) / 2};
+        return fitted;
+    }
+    fitted.position->x = std::clamp(fitted.position->x, area.x, area.x + area.width - fitted.size.width);
+    fitted.position->y = std::clamp(fitted.position->y, area.y, area.y + area.height - fitted.size.height);
+    return fitted;
+}
+
+bool WindowPlacementKeeper::Update(const WindowPlacement& now, double realSeconds)
+{
+    if (now == m_stored)
+    {
+        m_seen.reset();
+        return false;
+    }
+    if (!m_seen || !(*m_seen == now))
+    {
+        m_seen = now;
+        m_seenAt = realSeconds;
+        return false;
+    }
+    if (realSeconds - m_seenAt < SettleSeconds)
+        return false;
+    m_stored = now;
+    m_seen.reset();
+    return true;
 }
 
 } // namespace engine

@@ -38,6 +38,40 @@ struct WindowPlacement
     // default size, a missing position centres the window.
     static WindowPlacement Load(const Preferences& prefs, PixelSize defaultSize);
     void Store(Preferences& prefs) const;
+
+    // A screen's usable area (without panels and docks), in desktop pixels.
+    struct Area
+    {
+        int x = 0;
+        int y = 0;
+        int width = 0;
+        int height = 0;
+    };
+    // The placement made to lie on the area: a window larger than the area
+    // shrinks to it, keeping its shape; one without a position is centred;
+    // one that reaches past an edge is moved back inside. An empty area
+    // changes nothing.
+    WindowPlacement FitInto(const Area& area) const;
+};
+
+// Tells when the window's placement should be written: once it has changed
+// and then held still for a moment, so a drag or a resize is written once,
+// and a game that is killed later still opens where the player left it.
+class WindowPlacementKeeper
+{
+public:
+    static constexpr double SettleSeconds = 0.5;
+
+    explicit WindowPlacementKeeper(WindowPlacement stored) : m_stored(std::move(stored)) {}
+    // Once a frame with the present placement and the real time; true when
+    // the placement is to be stored now (it is then the stored one).
+    bool Update(const WindowPlacement& now, double realSeconds);
+    const WindowPlacement& GetStored() const { return m_stored; }
+
+private:
+    WindowPlacement m_stored;
+    std::optional<WindowPlacement> m_seen;
+    double m_seenAt = 0;
 };
 
 } // namespace engine

@@ -158,6 +158,8 @@ int main(int argc, char** argv)
     world.CreateObject("Main")->AddComponent<ZKMain>();
 
     auto last = std::chrono::steady_clock::now();
+    const auto started = last;
+    engine::WindowPlacementKeeper placement((*platform)->GetPlacement());
     for (int frame = 0; frames < 0 || frame < frames; ++frame)
     {
         const auto now = std::chrono::steady_clock::now();
@@ -171,6 +173,16 @@ int main(int argc, char** argv)
         world.RunFrame(delta);
         if (loop.IsQuitRequested() || ZKGameRequestBoot::IsQuitRequested())
             break;
+        // Kept as soon as the player has moved or sized the window: a game
+        // that is killed opens where it was left.
+        if (!options.offscreen &&
+            placement.Update((*platform)->GetPlacement(), std::chrono::duration<double>(now - started).count()))
+        {
+            placement.GetStored().Store(world.GetPreferences());
+            if (const auto saved = world.GetPreferences().Save(); !saved.ok())
+                std::fprintf(stderr, "zk-game: the window's place was not kept: %s\n",
+                             saved.error().ToString().c_str());
+        }
     }
 
     int rc = 0;

@@ -204,6 +204,28 @@ SDL_Vertex V(float x, float y, Color32 c, float u, float v)
 {
     return {{x, y}, ToSdl(c), {u, v}};
 }
+
+// The display holding the point, or the first one.
+int DisplayAt(int x, int y)
+{
+    const int count = SDL_GetNumVideoDisplays();
+    for (int i = 0; i < count; ++i)
+    {
+        SDL_Rect r;
+        const SDL_Point p{x, y};
+        if (SDL_GetDisplayBounds(i, &r) == 0 && SDL_PointInRect(&p, &r))
+            return i;
+    }
+    return 0;
+}
+
+WindowPlacement::Area UsableArea(int display)
+{
+    SDL_Rect r{};
+    if (SDL_GetDisplayUsableBounds(display, &r) != 0 && SDL_GetDisplayBounds(display, &r) != 0)
+        return {};
+    return {r.x, r.y, r.w, r.h};
+}
 } // namespace
 
 bool SdlPlatform::NoDisplay()
@@ -231,9 +253,19 @@ Result<std::unique_ptr<SdlPlatform>> SdlPlatform::Create(const Options& options)
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     impl->logical = options.logical;
-    const int x = options.position ? options.position->x : static_cast<int>(SDL_WINDOWPOS_CENTERED);
-    const int y = options.position ? options.position->y : static_cast<int>(SDL_WINDOWPOS_CENTERED);
-    impl->window = SDL_CreateWindow(options.title.c_str(), x, y, options.window.width, options.window.height,
+    // A window opens on the screen, whatever size or place was stored: a
+    // stored place may be on a screen that is gone or smaller now.
+    WindowPlacement placed{options.window, options.position, false};
+    if (!options.offscreen)
+    {
+        const int display = options.position ? DisplayAt(options.position->x + options.window.width / 2,
+                                                         options.position->y + options.window.height / 2)
+                                             : 0;
+        placed = placed.FitInto(UsableArea(display));
+    }
+    const int x = placed.position ? placed.position->x : static_cast<int>(SDL_WINDOWPOS_CENTERED);
+    const int y = placed.position ? placed.position->y : static_cast<int>(SDL_WINDOWPOS_CENTERED);
+    impl->window = SDL_CreateWindow(options.title.c_str(), x, y, placed.size.width, placed.size.height,
                                     SDL_WINDOW_RESIZABLE);
     if (!impl->window)
         return MakeError(std::string("no window: ") + SDL_GetError());
@@ -361,11 +393,31 @@ bool SdlPlatform::PressEscape()
 
 void SdlPlatform::ToggleFullscreen()
 {
-    // The windowed place is what the next start restores, not the full screen.
+    // A borderless window over the whole display, placed by the game itself:
+    // the desktop full-screen mode asks the window manager, and without one
+    // nothing changes while SDL already reports the display's size.
+    SDL_Window* window = m_impl->window;
     if (!m_impl->fullscreen)
+    {
+        // The windowed place is what the next start restores, not the full screen.
         m_impl->windowed = GetPlacement();
-    m_impl->fullscreen = !m_impl->fullscreen;
-    SDL_SetWindowFullscreen(m_impl->window, m_impl->fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+        SDL_Rect bounds{};
+        const int display = SDL_GetWindowDisplayIndex(window);
+        if (SDL_GetDisplayBounds(display < 0 ? 0 : display, &bounds) != 0)
+            return;
+        m_impl->fullscreen = true;
+        SDL_SetWindowBordered(window, SDL_FALSE);
+        SDL_SetWindowPosition(window, bounds.x, bounds.y);
+        SDL_SetWindowSize(window, bounds.w, bounds.h);
+        SDL_RaiseWindow(window);
+        return;
+    }
+    m_impl->fullscreen = false;
+    const WindowPlacement& back = m_impl->windowed;
+    SDL_SetWindowBordered(window, SDL_TRUE);
+    SDL_SetWindowSize(window, back.size.width, back.size.height);
+    if (back.position)
+        SDL_SetWindowPosition(window, back.position->x, back.position->y);
 }
 
 WindowPlacement SdlPlatform::GetPlacement() const
