@@ -1863,6 +1863,40 @@ void Cell(cairo_t* cr, const ZKSpriteDrawing& d, Rgb c, double w, double h)
         cairo_stroke(cr);
         Text(cr, d.code, cx, cy, w * 0.6, h * 0.25, {1, 1, 1});
         break;
+    case F::Night:
+    {
+        // Opaque to every edge: what the dark hides must not show through it.
+        cairo_pattern_t* sky = cairo_pattern_create_linear(0, 0, 0, h);
+        cairo_pattern_add_color_stop_rgb(sky, 0, c.r * 0.6, c.g * 0.6, c.b * 0.6);
+        cairo_pattern_add_color_stop_rgb(sky, 1, c.r, c.g, c.b);
+        cairo_rectangle(cr, 0, 0, w, h);
+        cairo_set_source(cr, sky);
+        cairo_fill(cr);
+        cairo_pattern_destroy(sky);
+        const double m = std::min(w, h);
+        // The crescent: a disc with a disc of sky taken out of it.
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, w * 0.72, h * 0.28, m * 0.14, 0, 2 * kPi);
+        cairo_set_source_rgb(cr, 1.0, 0.95, 0.7);
+        cairo_fill(cr);
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, w * 0.72 + m * 0.07, h * 0.28 - m * 0.04, m * 0.12, 0, 2 * kPi);
+        cairo_set_source_rgb(cr, c.r * 0.7, c.g * 0.7, c.b * 0.7);
+        cairo_fill(cr);
+        const double stars[][2] = {{0.15, 0.2}, {0.35, 0.12}, {0.5, 0.35}, {0.2, 0.55}, {0.8, 0.6},
+                                   {0.6, 0.75}, {0.3, 0.85}, {0.88, 0.9}, {0.1, 0.9},  {0.45, 0.6}};
+        cairo_set_source_rgb(cr, 1.0, 1.0, 0.85);
+        for (const auto& at : stars)
+        {
+            Polygon(cr, at[0] * w, at[1] * h, m * 0.035, 5, -kPi / 2, 0.45);
+            cairo_fill(cr);
+        }
+        cairo_rectangle(cr, 1, 1, w - 2, h - 2);
+        Source(cr, Tint(c, 0.3));
+        cairo_set_line_width(cr, 2);
+        cairo_stroke(cr);
+        break;
+    }
     case F::Curtain:
         // To the bottom edge: the cloth is stretched over every cell it
         // hides, and what it hides must not show below it.
@@ -2053,6 +2087,7 @@ void ZKArtPainter::Draw(cairo_t* cr, const ZKSpriteEntry& entry)
     case F::River:
     case F::Plate:
     case F::Animal:
+    case F::Night:
         Cell(cr, d, c, w, h);
         break;
     case F::Panel:

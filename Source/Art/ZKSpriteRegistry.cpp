@@ -72,7 +72,9 @@ uint32_t Tint(uint32_t rgb)
 
 std::string Two(int n)
 {
-    return (n < 10 ? "0" : "") + std::to_string(n);
+    std::string two = n < 10 ? "0" : "";
+    two += std::to_string(n);
+    return two;
 }
 
 class Builder
@@ -205,8 +207,9 @@ void Gimmicks(Builder& b)
     b.Badge(kAtlas1, "G_MergeMatch_s", 0x424242, "");
     for (int g = 1; g <= 12; ++g)
     {
+        // The garden's pieces: a flower of its grade's colour with the grade on it.
         const uint32_t rgb = 0x26A69A + static_cast<uint32_t>(g) * 0x0A0400;
-        b.Badge(kAtlas1, "G_MergeMatch" + Two(g), rgb, "M" + std::to_string(g));
+        b.Picture(kAtlas1, "G_MergeMatch" + Two(g), F::Flower, rgb, 0, std::to_string(g));
         b.Badge(kAtlas1, "G_MergeMatch" + Two(g) + "_num", 0xFFFFFF, std::to_string(g));
         b.Badge(kAtlas1, "G_MergeMatch" + Two(g) + "_e", 0x37474F, "L" + std::to_string(g));
     }
@@ -414,6 +417,7 @@ void CellPieces(Builder& b)
             }
     // The curtain's cloth; its counter shows the colour it waits for.
     b.Picture(kIngame, "curtain_Cloth", F::Curtain, 0x8E2F3C);
+    b.Picture(kIngame, "blackout_Night", F::Night, 0x283593, 0, {}, 3 * kCell, 3 * kCell);
     for (const MatchColor& c : kSix)
     {
         b.Add(kIngame, std::string("curtain_") + c.word,

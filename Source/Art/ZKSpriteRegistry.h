@@ -100,6 +100,7 @@ enum class ZKArtFigure
     River, // water flowing towards the bottom edge
     Plate,
     Animal,
+    Night, // a night sky over the cells, with a moon and stars: the dark that hides them
     // Lobby and popup pieces (nine-sliced where they stretch).
     Panel,
     Button,

@@ -65,7 +65,9 @@ engine::Result<ZKSimStage> ZKSimContent::FindStage(std::string_view name) const
             continue;
         if (isNumber ? key == uid : stage->NameTool == name)
             return ZKSimStage{key, stage->NameTool};
-        known += (known.empty() ? "" : ", ") + std::to_string(key);
+        if (!known.empty())
+            known += ", ";
+        known += std::to_string(key);
     }
     return engine::MakeError("no stage '" + std::string(name) + "' (the stages are " + known + ")");
 }

@@ -448,7 +448,8 @@ void ZKUIBlockObject::Apply(ZKBlockComponentPush push, int32_t a, int32_t b, int
         showValue(a);
         break;
     case P::SetMergeMatchType:
-        SetName(ZKUIUtil::GetMergeMatchBlockSpriteName(a));
+        // The grade's picture; the shadow sprite alone reads as an empty tile.
+        SetName(ZKUIUtil::GetGradeSpriteName(a));
         break;
     case P::InitValue:
     case P::InitInfo:

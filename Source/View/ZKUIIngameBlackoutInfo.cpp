@@ -14,8 +14,8 @@ ZKUIIngameBlackoutInfo* ZKUIIngameBlackoutInfo::Create(engine::Object& parent)
     engine::Object* root = ZKUIOverlayParts::Node(parent, "UIIngameBlackoutInfo", false);
     auto* blackout = root->AddComponent<ZKUIIngameBlackoutInfo>();
     engine::ui::Sprite* layer =
-        ZKUIOverlayParts::Picture(*root, "Dark", "White_All", {78, 78}, 0);
-    layer->SetColor({0.05f, 0.05f, 0.1f, OnAlpha});
+        ZKUIOverlayParts::Picture(*root, "Dark", "blackout_Night", {78, 78}, 0);
+    layer->SetAlpha(OnAlpha);
     blackout->m_BGSprite = layer;
     return blackout;
 }

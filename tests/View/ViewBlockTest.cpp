@@ -156,6 +156,11 @@ TEST_F(BlockView, GimmicksShowTheirStatesLookAndOnlyCountersCarryANumber)
         {T::G_Jewel, O::Jewel, P::SetBlockInfo, red, 0, "item_Red", "", "G_JewelRibbon_Red"},
         {T::G_RainbowBomb, O::RainbowBomb, P::SetHP, 3, 0, "G_RainbowBomb_Red", "3", ""},
         {T::G_Clock, O::Clock, P::SetValue01, 4, 0, "G_Clock", "4", ""},
+        // A garden piece wears its grade's picture, not the shadow under it.
+        {T::G_MergeMatch, O::MergeMatch, P::SetMergeMatchType, 1, 0, "G_MergeMatch01", "", ""},
+        {T::G_MergeMatch, O::MergeMatch, P::SetMergeMatchType, 5, 0, "G_MergeMatch05", "", ""},
+        {T::G_MergeMatch, O::MergeMatch, P::SetMergeMatchType, 12, 0, "G_MergeMatch12", "", ""},
+        {T::G_MergeMatch, O::MergeMatch, P::SetMergeMatchType, 13, 0, "G_MergeMatch12", "", ""},
     };
     ZKUIBlock* view = Take();
     view->SetInfo(1);
