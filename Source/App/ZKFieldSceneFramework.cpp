@@ -9,6 +9,10 @@
 #include "ZKStageCategory.h"
 #include "ZKStageData.h"
 #include "ZKTagCategoryInstance.h"
+#include "ZKUILoading.h"
+
+#include <algorithm>
+#include <cmath>
 
 void ZKFieldSceneFramework::OnSetArgument(const ZKSceneChangeArgs* argument)
 {
@@ -41,6 +45,8 @@ bool ZKFieldSceneFramework::EnterStage(uint32_t stageUid)
 {
     auto args = std::make_shared<ZKIngameSceneArgs>();
     args->StageUID = stageUid;
+    if (ZKUILoading* loading = ZKUILoading::Get())
+        loading->SetLoadingType(ZKLoadingType::FieldToSingle);
     return NextScene(ZKSceneType::InGame, args);
 }
 
@@ -76,8 +82,14 @@ bool Inside(const engine::Rect& r, engine::Vector2 p)
 engine::Rect ZKFieldSceneFramework::GetStageButton(size_t index) const
 {
     const engine::Rect panel = StagePanel();
-    // The fourteen sample stages fit the panel.
-    return {panel.x + 16, panel.y + 20 + 62 * static_cast<float>(index), panel.width - 32, 52};
+    return {panel.x + 16, panel.y + 20 + RowStep * static_cast<float>(index) - m_scroll, panel.width - 32, 52};
+}
+
+float ZKFieldSceneFramework::GetMaxScroll() const
+{
+    // The last row ends 20 above the panel's bottom, as the first starts 20 below its top.
+    const float content = 20 + RowStep * static_cast<float>(m_stages.size()) - (RowStep - 52) + 20;
+    return std::max(0.0f, content - StagePanel().height);
 }
 
 int ZKFieldSceneFramework::StageAt(engine::Vector2 screen) const
@@ -97,11 +109,34 @@ bool ZKFieldSceneFramework::OnPointer(const engine::InputEvent& event)
     {
     case engine::InputEvent::Kind::PointerDown:
         m_pressed = at;
+        m_down = Inside(StagePanel(), event.position);
+        m_dragging = false;
+        m_downY = event.position.y;
+        m_downScroll = m_scroll;
         break;
+    case engine::InputEvent::Kind::PointerMove:
+        if (!m_down)
+            break;
+        if (!m_dragging && std::abs(event.position.y - m_downY) > DragSlop)
+        {
+            // A drag scrolls the list; it enters no stage when it ends.
+            m_dragging = true;
+            m_pressed = -1;
+        }
+        if (m_dragging)
+            m_scroll = std::clamp(m_downScroll - (event.position.y - m_downY), 0.0f, GetMaxScroll());
+        return m_dragging;
+    case engine::InputEvent::Kind::Wheel:
+        // Wheel down shows the rows further down.
+        if (std::isfinite(event.wheel))
+            m_scroll = std::clamp(m_scroll - event.wheel * RowStep, 0.0f, GetMaxScroll());
+        return GetMaxScroll() > 0;
     case engine::InputEvent::Kind::PointerUp:
     {
         const int pressed = m_pressed;
         m_pressed = -1;
+        m_down = false;
+        m_dragging = false;
         // No stage is entered while the field is still coming in or already going.
         const auto* manager = GetManager();
         if (at >= 0 && at == pressed && IsLoaded() && !(manager && manager->IsLoading()))

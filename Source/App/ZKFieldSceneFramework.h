@@ -37,8 +37,16 @@ public:
     // A pointer event in screen units (the 720 x 1280 reference); true when
     // it landed on a stage's button.
     bool OnPointer(const engine::InputEvent& event);
-    // The button of the stage at that index, in screen units.
+    // The button of the stage at that index, in screen units, where the
+    // list's scroll has put it.
     engine::Rect GetStageButton(size_t index) const;
+    // How far the list is scrolled, 0 at its top, at most GetMaxScroll.
+    float GetScroll() const { return m_scroll; }
+    float GetMaxScroll() const;
+    // A drag moves the list this far before it stops being a press.
+    static constexpr float DragSlop = 12.0f;
+    // One wheel step moves the list by a row.
+    static constexpr float RowStep = 62.0f;
 
     const std::vector<StageLine>& GetStages() const { return m_stages; }
     const ZKFieldSceneArgs& GetArgs() const { return m_args; }
@@ -49,4 +57,9 @@ private:
 
     std::vector<StageLine> m_stages;
     int m_pressed = -1;
+    float m_scroll = 0;
+    bool m_down = false;
+    bool m_dragging = false;
+    float m_downY = 0;
+    float m_downScroll = 0;
 };

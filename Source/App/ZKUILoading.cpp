@@ -39,12 +39,63 @@ void BuildScreen(engine::Object& root)
     screen->m_PreLoadingAnimation = {{"PreLoading_Show", 0.1f}, {"PreLoading_Hide", 0.1f}};
 }
 
+using Piece = ZKUILoadingObject::PicturePiece;
+const std::string kBlocks = "Atlas/IngameBlockAtlas1_Light";
+const std::string kCommon = "Atlas/CommonUIAtlas";
+
+// The logo: three of the game's blocks in a row on the cream plate.
 void BuildLogoObject(engine::Object& root)
 {
     auto* logo = root.AddComponent<ZKUILoadingObject>();
     logo->m_ShowAnimationName = "Loading_Show";
     logo->m_HideAnimationName = "Loading_Hide";
     logo->m_Animation = {{"Loading_Show", 0.25f}, {"Loading_Hide", 0.25f}};
+    const float top = ZKAppEnvironment::GetReferenceHeight() * 0.3f;
+    logo->m_Picture = {{kBlocks, "item_Red", {240, top + 40, 120, 120}},
+                       {kBlocks, "item_Yellow", {360, top + 40, 120, 120}},
+                       {kBlocks, "item_Sky", {300, top + 150, 120, 120}}};
+}
+
+// A picture of a scene change: its pieces on the panel the screen draws
+// between 20% and 65% of the height.
+void BuildChangePicture(engine::Object& root, std::vector<Piece> pieces)
+{
+    auto* picture = root.AddComponent<ZKUILoadingObject>();
+    picture->m_Picture = std::move(pieces);
+}
+
+std::vector<Piece> Row(const std::vector<std::pair<std::string, std::string>>& sprites, float y, float size)
+{
+    std::vector<Piece> row;
+    const float w = static_cast<float>(ZKAppEnvironment::GetReferenceWidth());
+    float x = (w - size * static_cast<float>(sprites.size())) / 2;
+    for (const auto& [atlas, sprite] : sprites)
+    {
+        row.push_back({atlas, sprite, {x, y, size, size}});
+        x += size;
+    }
+    return row;
+}
+
+// The pictures the shipped loading table names, by template path.
+const std::vector<std::pair<std::string, std::vector<Piece>>>& ChangePictures()
+{
+    static const std::vector<std::pair<std::string, std::vector<Piece>>> pictures = []
+    {
+        const float h = static_cast<float>(ZKAppEnvironment::GetReferenceHeight());
+        const float y = h * 0.2f + 150;
+        return std::vector<std::pair<std::string, std::vector<Piece>>>{
+            {"Prefab/Loading/Ingame_Early",
+             Row({{kBlocks, "item_Red"}, {kBlocks, "item_Red"}, {kBlocks, "item_Red"}}, y, 150)},
+            {"Prefab/Loading/Ingame_Later",
+             Row({{kBlocks, "item_Purple"}, {kBlocks, "item_CandyBombExt"}, {kBlocks, "item_Green"}}, y, 150)},
+            {"Prefab/Loading/Ingame_Tall",
+             Row({{kBlocks, "item_Sky"}, {kBlocks, "item_Orange"}, {kBlocks, "item_Yellow"}}, y, 150)},
+            {"Prefab/Loading/Field",
+             Row({{kCommon, "Icon_Star"}, {kCommon, "Icon_Heart"}, {kCommon, "Icon_Star"}}, y, 150)},
+        };
+    }();
+    return pictures;
 }
 } // namespace
 
@@ -56,6 +107,12 @@ void ZKUILoading::RegisterDefaultTemplates(engine::TemplateLibrary& library)
     engine::TemplateNode logo;
     logo.name = "LogoLoadingObject";
     library.Register(LogoObjectPath, logo, BuildLogoObject);
+    for (const auto& [path, pieces] : ChangePictures())
+    {
+        engine::TemplateNode node;
+        node.name = path.substr(path.rfind('/') + 1);
+        library.Register(path, node, [&pieces](engine::Object& root) { BuildChangePicture(root, pieces); });
+    }
 }
 
 ZKUILoading* ZKUILoading::Create(engine::World& world)

@@ -1,6 +1,8 @@
 #include "ZKUILoadingObject.h"
 
 #include "ZKAppEnvironment.h"
+#include "ZKAtlasLibrary.h"
+#include "ZKGameConstants.h"
 
 #include "engine/ui/Sprite.h"
 
@@ -10,8 +12,38 @@
 
 const std::vector<ZKUILoadingObject::SeasonWindow>& ZKUILoadingObject::DefaultSeasons()
 {
-    static const std::vector<SeasonWindow> windows = {{7, 12, 31}, {10, 18, 31}, {12, 1, 31}};
+    static const std::vector<SeasonWindow> windows = []
+    {
+        std::vector<SeasonWindow> w;
+        for (const auto& c : ZKGameConstants::LoadingSeasonWindows)
+            w.push_back({c[0], c[1], c[2]});
+        return w;
+    }();
     return windows;
+}
+
+std::tm ZKUILoadingObject::CurrentLocalTime()
+{
+    using namespace std::chrono;
+    std::tm local{};
+    if (const std::optional<int64_t> game = GameLocalSeconds ? GameLocalSeconds() : std::nullopt)
+    {
+        constexpr sys_days origin = year{1} / January / 1;
+        const sys_seconds at = origin + seconds{*game};
+        const sys_days day = floor<days>(at);
+        const year_month_day ymd{day};
+        const hh_mm_ss<seconds> clock{at - day};
+        local.tm_year = static_cast<int>(ymd.year()) - 1900;
+        local.tm_mon = static_cast<int>(static_cast<unsigned>(ymd.month())) - 1;
+        local.tm_mday = static_cast<int>(static_cast<unsigned>(ymd.day()));
+        local.tm_hour = static_cast<int>(clock.hours().count());
+        local.tm_min = static_cast<int>(clock.minutes().count());
+        local.tm_sec = static_cast<int>(clock.seconds().count());
+        return local;
+    }
+    const std::time_t now = system_clock::to_time_t(system_clock::now());
+    localtime_r(&now, &local);
+    return local;
 }
 
 int ZKUILoadingObject::GetSeasonIndex(const std::tm& localTime, const std::vector<SeasonWindow>& windows)
@@ -36,10 +68,7 @@ int ZKUILoadingObject::GetSeasonIndex(const std::tm& localTime, const std::vecto
 void ZKUILoadingObject::Awake()
 {
     InitUI();
-    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-    std::tm local{};
-    localtime_r(&now, &local);
-    ApplySeasonTextures(local);
+    ApplySeasonTextures(CurrentLocalTime());
 }
 
 void ZKUILoadingObject::SetActive(bool active)
@@ -119,6 +148,13 @@ void ZKUILoadingObject::Draw(engine::DrawList& list, float w, float h, bool logo
     {
         list.Quad({60, h * 0.2f, w - 120, h * 0.45f}, {255, 236, 200, 255});
     }
+    if (ZKAtlasLibrary* atlases = ZKAtlasLibrary::Shared())
+        for (const PicturePiece& piece : m_Picture)
+        {
+            engine::ui::SpriteFrame frame;
+            if (atlases->FindSprite(piece.atlas, piece.sprite, frame))
+                list.Quad(piece.box, {255, 255, 255, 255}, frame.texture, frame.uv);
+        }
     list.Text(m_versionText, {0, h - 60, w - 20, 32}, 22, {255, 255, 255, 200}, engine::TextAlign::Right);
     if (!withProgress || !m_progressVisible)
         return;

@@ -5,8 +5,11 @@
 #include "engine/Handle.h"
 #include "engine/Object.h"
 
+#include <cstdint>
 #include <ctime>
+#include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,8 +32,13 @@ public:
         int day;
         int days;
     };
-    // The game defines' three windows: 12 July, 18 October and 1 December, 31 days each.
+    // The game constants' windows.
     static const std::vector<SeasonWindow>& DefaultSeasons();
+    // Local wall-clock seconds since 0001-01-01 on the game clock; unset, or
+    // none while that clock is unavailable, and the device's local time is used.
+    static inline std::function<std::optional<int64_t>()> GameLocalSeconds;
+    // The local time the seasons are read at.
+    static std::tm CurrentLocalTime();
     // 1, 2 or 3 for the first window holding the local time, else 0.
     static int GetSeasonIndex(const std::tm& localTime,
                               const std::vector<SeasonWindow>& windows = DefaultSeasons());
@@ -63,6 +71,15 @@ public:
     std::vector<engine::Handle<engine::ui::TextureWidget>> _introBgTextures2;
     std::vector<std::string> _introTextures1;
     std::vector<std::string> _introTextures2;
+    // The picture: atlas sprites drawn in order, each in its box of the
+    // 720 x 1280 screen.
+    struct PicturePiece
+    {
+        std::string atlas;
+        std::string sprite;
+        engine::Rect box;
+    };
+    std::vector<PicturePiece> m_Picture;
 
 protected:
     void Awake() override;

@@ -45,6 +45,7 @@
 #include "ZKTagCategoryInstance.h"
 #include "ZKTextLookup.h"
 #include "ZKUIGlobalError.h"
+#include "ZKUILoadingObject.h"
 #include "ZKUIUtilText.h"
 #include "ZKUserAccountInfo.h"
 #include "ZKUserDataRegistry.h"
@@ -575,6 +576,13 @@ void CreateGameClock()
     };
     w.absence = std::make_unique<ZKLongTimeNoSeeChecker>(*w.webTime, w.clock, std::move(stored));
     ZKContentsRules::Context().Unbiased = w.webTime.get();
+    ZKUILoadingObject::GameLocalSeconds = []() -> std::optional<int64_t>
+    {
+        const ZKUnbiasedTime* clock = Wired().webTime.get();
+        if (!clock || !clock->IsAvailable())
+            return std::nullopt;
+        return clock->LocalSeconds();
+    };
     w.webTime->Initialize();
 }
 

@@ -10,6 +10,8 @@
 #include "ZKSkillInstance.h"
 #include "ZKSoundBoot.h"
 #include "ZKSoundManager.h"
+#include "ZKTextLookup.h"
+#include "ZKUITextTranslation.h"
 
 #include "engine/Object.h"
 #include "engine/TemplateLibrary.h"
@@ -26,6 +28,15 @@ namespace
 using B = ZKHudBuild;
 using engine::Object;
 
+// The label keeps the text id's words and follows a change of language.
+engine::ui::Label* Translated(engine::ui::Label* label, uint32_t textId)
+{
+    auto* translation = label->GetObject().AddComponent<ZKUITextTranslation>();
+    translation->m_TranslationUID = textId;
+    translation->m_UpdateAtEnable = true;
+    return label;
+}
+
 void SetShown(const engine::Handle<Object>& object, bool shown)
 {
     if (Object* o = object.Get())
@@ -40,7 +51,7 @@ void SetText(const engine::Handle<engine::ui::Label>& label, std::string text)
 
 // A coloured button with its white caption.
 Object* AddTextButton(Object& parent, std::string name, std::string sprite, engine::Vector3 position,
-                      std::string text, std::function<void()> onClick, engine::Vector2 size = {380, 96},
+                      uint32_t textId, std::function<void()> onClick, engine::Vector2 size = {380, 96},
                       int depth = 20)
 {
     engine::ui::Sprite* bg =
@@ -50,16 +61,16 @@ Object* AddTextButton(Object& parent, std::string name, std::string sprite, engi
     engine::ui::Label* label =
         B::AddLabel(bg->GetObject(), "Label", 40, {size.x - 40, size.y - 16}, {}, depth + 10);
     label->SetColor({1, 1, 1, 1});
-    label->SetText(std::move(text));
+    Translated(label, textId);
     return &bg->GetObject();
 }
 
 // A caption and a bar the pointer moves from 0 to 1.
-engine::ui::Slider* AddVolumeSlider(Object& parent, std::string name, std::string caption,
+engine::ui::Slider* AddVolumeSlider(Object& parent, std::string name, uint32_t captionId,
                                     engine::Vector3 position)
 {
     Object* row = B::Child(parent, std::move(name), position);
-    B::AddLabel(*row, "Label", 36, {150, 56}, {-195, 0, 0}, 20)->SetText(std::move(caption));
+    Translated(B::AddLabel(*row, "Label", 36, {150, 56}, {-195, 0, 0}, 20), captionId);
     engine::ui::Sprite* back =
         B::AddSprite(*row, "Slider", B::CommonAtlas, "UI_Bar_BG", {300, 28}, {75, 0, 0}, 20);
     back->SetHitTarget(true);
@@ -101,25 +112,25 @@ void BuildPause(Object& root)
 
     Object* panel = B::Child(root, "Panel");
     B::AddSprite(*panel, "BG", B::CommonAtlas, "UI_Panel", {600, 720}, {0, 40, 0}, 10);
-    B::AddLabel(*panel, "Label_Title", 64, {520, 90}, {0, 320, 0}, 20)->SetText("Paused");
+    Translated(B::AddLabel(*panel, "Label_Title", 64, {520, 90}, {0, 320, 0}, 20), P::Texts::Title);
     popup->m_StageLabel = B::AddLabel(*panel, "Label_Stage", 40, {520, 60}, {0, 245, 0}, 20);
-    popup->m_BgmSlider = AddVolumeSlider(*panel, "Group_Bgm", "Music", {0, 160, 0});
-    popup->m_SfxSlider = AddVolumeSlider(*panel, "Group_Sfx", "Sound", {0, 80, 0});
-    AddTextButton(*panel, "Button_Continue", "UI_Button_Green", {0, -40, 0}, "Continue",
+    popup->m_BgmSlider = AddVolumeSlider(*panel, "Group_Bgm", P::Texts::Music, {0, 160, 0});
+    popup->m_SfxSlider = AddVolumeSlider(*panel, "Group_Sfx", P::Texts::Sound, {0, 80, 0});
+    AddTextButton(*panel, "Button_Continue", "UI_Button_Green", {0, -40, 0}, P::Texts::Continue,
                   On(popup, &P::OnClickClose));
 
     Object* heart = B::Child(*panel, "Group_GiveUpHeart", {}, false);
-    AddTextButton(*heart, "Button_GiveUp", "UI_Button_Red", {0, -170, 0}, "Give up",
+    AddTextButton(*heart, "Button_GiveUp", "UI_Button_Red", {0, -170, 0}, P::Texts::GiveUp,
                   On(popup, &P::OnClickGiveUp));
-    B::AddLabel(*heart, "Label_Cost", 30, {520, 50}, {0, -258, 0}, 20)->SetText("Giving up costs a heart");
+    Translated(B::AddLabel(*heart, "Label_Cost", 30, {520, 50}, {0, -258, 0}, 20), P::Texts::HeartCost);
     popup->m_GiveUpHeartGroup = heart;
     Object* key = B::Child(*panel, "Group_GiveUpKey", {}, false);
-    AddTextButton(*key, "Button_GiveUp", "UI_Button_Red", {0, -170, 0}, "Give up",
+    AddTextButton(*key, "Button_GiveUp", "UI_Button_Red", {0, -170, 0}, P::Texts::GiveUp,
                   On(popup, &P::OnClickGiveUp));
-    B::AddLabel(*key, "Label_Cost", 30, {520, 50}, {0, -258, 0}, 20)->SetText("Giving up costs a key");
+    Translated(B::AddLabel(*key, "Label_Cost", 30, {520, 50}, {0, -258, 0}, 20), P::Texts::KeyCost);
     popup->m_GiveUpPuzzleKeyGroup = key;
     Object* free = B::Child(*panel, "Group_GiveUpFree", {}, false);
-    AddTextButton(*free, "Button_GiveUp", "UI_Button_Red", {0, -170, 0}, "Give up",
+    AddTextButton(*free, "Button_GiveUp", "UI_Button_Red", {0, -170, 0}, P::Texts::GiveUp,
                   On(popup, &P::OnClickGiveUpNoHeart));
     popup->m_GiveUpNoHeartGroup = free;
 
@@ -140,9 +151,9 @@ void BuildPause(Object& root)
     popup->m_GiveUpWeaponIcon =
         &B::AddSprite(*question, "Icon_Weapon", B::CommonAtlas, "hud_weapon", {64, 64}, {0, -20, 0}, 60)
              ->GetObject();
-    AddTextButton(*question, "Button_Ok", "UI_Button_Red", {-125, -130, 0}, "Give up",
+    AddTextButton(*question, "Button_Ok", "UI_Button_Red", {-125, -130, 0}, P::Texts::GiveUp,
                   On(popup, &P::OnClickGiveupOk), {230, 90}, 60);
-    AddTextButton(*question, "Button_Cancel", "UI_Button_Green", {125, -130, 0}, "Play on",
+    AddTextButton(*question, "Button_Cancel", "UI_Button_Green", {125, -130, 0}, P::Texts::PlayOn,
                   On(popup, &P::OnClickGiveupCancel), {230, 90}, 60);
     popup->m_GiveUpQuestionGroup = question;
 }
@@ -332,7 +343,7 @@ void ZKPopup_IngamePause::OnClickGiveUp()
     SetShown(m_GiveUpKeyIcon, false);
     SetShown(m_GiveUpHeartIcon, false);
     SetShown(m_GiveUpWeaponIcon, false);
-    SetText(m_GiveUpSubjectLabel, "Give up?");
+    SetText(m_GiveUpSubjectLabel, ZKTextLookup::GetText(Texts::GiveUpSubject));
     switch (record->Mode)
     {
     case ZKIngamePauseMode::Normal:
@@ -341,19 +352,19 @@ void ZKPopup_IngamePause::OnClickGiveUp()
             Confirm();
             return;
         }
-        SetText(m_GiveUpQuestionLabel, "You will lose a heart.");
+        SetText(m_GiveUpQuestionLabel, ZKTextLookup::GetText(Texts::HeartQuestion));
         SetShown(m_GiveUpHeartIcon, true);
         break;
     case ZKIngamePauseMode::PuzzleOrMergeMatch:
-        SetText(m_GiveUpQuestionLabel, "You will lose a key.");
+        SetText(m_GiveUpQuestionLabel, ZKTextLookup::GetText(Texts::KeyQuestion));
         SetShown(m_GiveUpKeyIcon, true);
         break;
     case ZKIngamePauseMode::Tripeaks:
         Confirm();
         return;
     case ZKIngamePauseMode::Pvp:
-        SetText(m_GiveUpSubjectLabel, "Leave the match?");
-        SetText(m_GiveUpQuestionLabel, "Leaving counts as a loss.");
+        SetText(m_GiveUpSubjectLabel, ZKTextLookup::GetText(Texts::PvpSubject));
+        SetText(m_GiveUpQuestionLabel, ZKTextLookup::GetText(Texts::PvpQuestion));
         SetShown(m_GiveUpWeaponIcon, true);
         break;
     }

@@ -58,6 +58,23 @@ class ZKPopup_IngamePause final : public ZKPopupObject
 {
 public:
     static constexpr const char* TemplatePath = "Prefab/UI/Popup/UIPopup_IngamePause";
+    // The popup's words, by text id, in the player's language.
+    struct Texts
+    {
+        static constexpr uint32_t Title = 900201;
+        static constexpr uint32_t Music = 900202;
+        static constexpr uint32_t Sound = 900203;
+        static constexpr uint32_t Continue = 900204;
+        static constexpr uint32_t GiveUp = 900205;
+        static constexpr uint32_t HeartCost = 900206;
+        static constexpr uint32_t KeyCost = 900207;
+        static constexpr uint32_t PlayOn = 900208;
+        static constexpr uint32_t GiveUpSubject = 673794;
+        static constexpr uint32_t HeartQuestion = 637442;
+        static constexpr uint32_t KeyQuestion = 1272579;
+        static constexpr uint32_t PvpSubject = 706818;
+        static constexpr uint32_t PvpQuestion = 706562;
+    };
     // The code-built template, unless the world already has one at the path.
     static void RegisterTemplate(engine::TemplateLibrary& library);
 

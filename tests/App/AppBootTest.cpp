@@ -10,6 +10,7 @@
 #include "ZKFieldSceneFramework.h"
 #include "ZKFoundationStartup.h"
 #include "ZKHeadlessBoot.h"
+#include "ZKLoadingData.h"
 #include "ZKLocalDataManager.h"
 #include "ZKLoginScene.h"
 #include "ZKLoginServices.h"
@@ -20,6 +21,9 @@
 #include "ZKSceneLoadProcess.h"
 #include "ZKSecurityKeys.h"
 #include "ZKSingleton.h"
+#include "ZKTagCategoryInstance.h"
+#include "ZKUILoading.h"
+#include "ZKUILoadingObject.h"
 
 #include "engine/FileStore.h"
 #include "engine/HeadlessPlatform.h"
@@ -564,3 +568,111 @@ TEST_F(AppBoot, PauseResizeAndBackKeyReachTheirListeners)
     ZKInputHelper::Instance()->Remove(&back);
 }
 } // namespace
+
+// Every change between the field and a stage has its loading picture: the
+// shipped table has a group for each of the two types, each row's template
+// is a picture whose pieces the atlases draw, and the field sets its type
+// before it asks for the stage.
+TEST_F(AppBoot, EveryChangeBetweenFieldAndStageShowsItsLoadingPicture)
+{
+    ZKAppContext::Get().AtlasFolder = ZK_BUILD_ASSETS_DIR;
+    ZKSceneFrameworkManager* m = Boot();
+    ASSERT_NE(m, nullptr);
+    ASSERT_GT(RunToField(m), 0);
+    const ZKLoadingCategory* table = ZKTagCategoryInstance<ZKLoadingCategory>::Get();
+    ASSERT_NE(table, nullptr);
+    ZKAtlasLibrary* atlases = ZKAtlasLibrary::Shared();
+    ASSERT_NE(atlases, nullptr);
+    for (const ZKLoadingType type : {ZKLoadingType::FieldToSingle, ZKLoadingType::SingleToField})
+    {
+        SCOPED_TRACE(static_cast<int>(type));
+        const ZKLoadingGroupData* group = table->GetDataByType(static_cast<int32_t>(type));
+        ASSERT_NE(group, nullptr) << "no loading group under this type";
+        ASSERT_FALSE(group->LoadingDataList.empty());
+        for (const auto& row : group->LoadingDataList)
+        {
+            engine::Object* copy = world.GetTemplates().Instantiate(row->LoadingPrefab);
+            ASSERT_NE(copy, nullptr) << row->LoadingPrefab;
+            const auto* picture = copy->GetComponent<ZKUILoadingObject>();
+            ASSERT_NE(picture, nullptr) << row->LoadingPrefab;
+            EXPECT_FALSE(picture->m_Picture.empty()) << row->LoadingPrefab;
+            for (const auto& piece : picture->m_Picture)
+            {
+                engine::ui::SpriteFrame frame;
+                EXPECT_TRUE(atlases->FindSprite(piece.atlas, piece.sprite, frame))
+                    << row->LoadingPrefab << ": " << piece.atlas << " " << piece.sprite;
+            }
+            world.DestroyImmediate(copy);
+        }
+    }
+
+    auto* field = dynamic_cast<ZKFieldSceneFramework*>(m->CurrentFramework());
+    ASSERT_NE(field, nullptr);
+    ASSERT_TRUE(field->EnterStage(101));
+    ZKUILoading* loading = ZKUILoading::Get();
+    ASSERT_NE(loading, nullptr);
+    for (int i = 0; i < 120 && !loading->IsActive(); ++i)
+        world.RunFrame(kFrame);
+    ASSERT_TRUE(loading->IsActive());
+    EXPECT_EQ(loading->GetLoadingType(), ZKLoadingType::FieldToSingle);
+    const ZKUILoadingObject* shown = loading->GetLoadingObject();
+    ASSERT_NE(shown, nullptr) << "the screen shows no loading picture";
+    EXPECT_FALSE(shown->m_Picture.empty());
+}
+
+// The stage list scrolls by the wheel and by a drag, never past its ends; a
+// drag enters no stage, a press that barely moved still does.
+TEST_F(AppBoot, TheStageListScrollsByWheelAndByDrag)
+{
+    ZKSceneFrameworkManager* m = Boot();
+    ASSERT_NE(m, nullptr);
+    ASSERT_GT(RunToField(m), 0);
+    auto* field = dynamic_cast<ZKFieldSceneFramework*>(m->CurrentFramework());
+    ASSERT_NE(field, nullptr);
+    const float max = field->GetMaxScroll();
+    ASSERT_GT(max, 0.0f) << "the sample stages run past the panel";
+    using Kind = engine::InputEvent::Kind;
+    auto send = [&](Kind kind, float y, float wheel = 0)
+    {
+        engine::InputEvent e;
+        e.kind = kind;
+        e.position = {360, y};
+        e.wheel = wheel;
+        return field->OnPointer(e);
+    };
+    struct Step
+    {
+        const char* what;
+        Kind kind;
+        float y;
+        float wheel;
+        float scroll;
+    };
+    const Step steps[] = {
+        {"a wheel step down", Kind::Wheel, 0, -1, std::min(max, ZKFieldSceneFramework::RowStep)},
+        {"far down stops at the end", Kind::Wheel, 0, -40, max},
+        {"far up stops at the top", Kind::Wheel, 0, 40, 0},
+        {"a press on the list", Kind::PointerDown, 700, 0, 0},
+        {"a drag upwards", Kind::PointerMove, 700 - max / 2 - ZKFieldSceneFramework::DragSlop, 0,
+         max / 2 + ZKFieldSceneFramework::DragSlop},
+        {"a drag past the end", Kind::PointerMove, 100, 0, max},
+        {"the drag ends", Kind::PointerUp, 100, 0, max},
+    };
+    for (const Step& s : steps)
+    {
+        send(s.kind, s.y, s.wheel);
+        EXPECT_FLOAT_EQ(field->GetScroll(), std::min(s.scroll, max)) << s.what;
+    }
+    world.RunFrame(kFrame);
+    EXPECT_FALSE(m->IsLoading()) << "a drag enters no stage";
+    // The rows moved with the list.
+    EXPECT_FLOAT_EQ(field->GetStageButton(0).y, 280 - max);
+
+    const engine::Rect first = field->GetStageButton(1);
+    const float y = first.y + first.height / 2;
+    send(Kind::PointerDown, y);
+    send(Kind::PointerMove, y + ZKFieldSceneFramework::DragSlop / 2);
+    EXPECT_FLOAT_EQ(field->GetScroll(), max) << "a press that barely moved scrolls nothing";
+    send(Kind::PointerUp, y + ZKFieldSceneFramework::DragSlop / 2); // the field goes with the change
+    EXPECT_TRUE(m->IsLoading()) << "and enters its stage";
+}

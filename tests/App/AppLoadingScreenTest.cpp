@@ -164,6 +164,45 @@ TEST(LoadingSeasonTest, TheFirstWindowHoldingTheLocalDayGivesTheSeason)
     }
 }
 
+// The seasons read the game clock, not the device's, whenever it is available.
+TEST(LoadingSeasonTest, TheGameClockDecidesTheSeason)
+{
+    constexpr int64_t oct14of2022 = 63'801'302'400; // seconds since 0001-01-01
+    constexpr int64_t day = 86'400;
+    struct Case
+    {
+        int64_t seconds;
+        int year, month, mday, hour, minute, second;
+        int season;
+    };
+    const Case cases[] = {
+        {oct14of2022, 2022, 10, 14, 0, 0, 0, 0},
+        {oct14of2022 + 4 * day - 1, 2022, 10, 17, 23, 59, 59, 0},
+        {oct14of2022 + 4 * day, 2022, 10, 18, 0, 0, 0, 2},
+        {oct14of2022 + 48 * day + 3723, 2022, 12, 1, 1, 2, 3, 3},
+    };
+    for (const Case& c : cases)
+    {
+        ZKUILoadingObject::GameLocalSeconds = [&c]() -> std::optional<int64_t> { return c.seconds; };
+        const std::tm t = ZKUILoadingObject::CurrentLocalTime();
+        EXPECT_EQ(t.tm_year + 1900, c.year) << c.seconds;
+        EXPECT_EQ(t.tm_mon + 1, c.month) << c.seconds;
+        EXPECT_EQ(t.tm_mday, c.mday) << c.seconds;
+        EXPECT_EQ(t.tm_hour * 3600 + t.tm_min * 60 + t.tm_sec, c.hour * 3600 + c.minute * 60 + c.second)
+            << c.seconds;
+        EXPECT_EQ(ZKUILoadingObject::GetSeasonIndex(t), c.season) << c.seconds;
+    }
+    // Unavailable: the device's local day.
+    ZKUILoadingObject::GameLocalSeconds = []() -> std::optional<int64_t> { return std::nullopt; };
+    const std::time_t now = std::time(nullptr);
+    std::tm device{};
+    localtime_r(&now, &device);
+    const std::tm fallback = ZKUILoadingObject::CurrentLocalTime();
+    EXPECT_EQ(fallback.tm_year, device.tm_year);
+    EXPECT_EQ(fallback.tm_yday, device.tm_yday);
+    ZKUILoadingObject::GameLocalSeconds = nullptr;
+}
+
 TEST_F(LoadingScreenTest, TheSeasonPicksTheIntroPicturesWhenBothListsHoldIt)
 {
     engine::Object* o = world.CreateObject("Intro");

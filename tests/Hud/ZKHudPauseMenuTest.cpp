@@ -19,6 +19,8 @@
 #include "ZKPopup_IngamePause.h"
 #include "ZKSoundBoot.h"
 #include "ZKSoundManager.h"
+#include "ZKTextLookup.h"
+#include "ZKTextTableStore.h"
 #include "ZKUIBootSteps.h"
 #include "ZKUIIngameMain.h"
 #include "ZKUIRoot.h"
@@ -28,6 +30,7 @@
 #include "engine/HeadlessPlatform.h"
 #include "engine/PlatformLoop.h"
 #include "engine/World.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/UIRoot.h"
 
@@ -579,4 +582,62 @@ TEST_F(ZKHudPausePopup, TheSlidersSetTheVolumesLiveAndStoreThemOnClose)
     popups.CloseAllPopups();
     EXPECT_EQ(stored.stores, 2);
     EXPECT_EQ(stored.bgm, 50);
+}
+
+// Every word of the menu and of its question is the text table's, in the
+// language of the table: a Korean player reads Korean.
+TEST_F(ZKHudPausePopup, TheMenuSpeaksTheLanguageOfTheTextTable)
+{
+    using T = ZKPopup_IngamePause::Texts;
+    struct Words
+    {
+        uint32_t id;
+        const char* kor;
+        const char* eng;
+    };
+    const Words words[] = {
+        {T::Title, "일시 정지", "Paused"},           {T::Music, "배경음", "Music"},
+        {T::Sound, "효과음", "Sound"},               {T::Continue, "계속하기", "Continue"},
+        {T::GiveUp, "포기하기", "Give up"},          {T::PlayOn, "계속 플레이", "Play on"},
+        {T::GiveUpSubject, "포기할까요?", "Give up?"}, {T::HeartQuestion, "하트를 잃어요", "You lose a heart"},
+    };
+    for (const ZKLanguage language : {ZKLanguage::KOR, ZKLanguage::ENG})
+    {
+        SCOPED_TRACE(static_cast<int>(language));
+        ZKTextTableStore texts;
+        texts.Init(language, true, 1);
+        for (const Words& w : words)
+            texts.SetText(language, w.id, language == ZKLanguage::KOR ? w.kor : w.eng);
+        ZKTextLookup::SetStore(&texts);
+        auto word = [&](uint32_t id)
+        {
+            for (const Words& w : words)
+                if (w.id == id)
+                    return std::string(language == ZKLanguage::KOR ? w.kor : w.eng);
+            return std::string();
+        };
+        auto label = [&](const ZKPopup_IngamePause& menu, const char* path)
+        {
+            engine::Object* o = menu.GetObject().FindChild(path);
+            const engine::ui::Label* l = o ? o->GetComponent<engine::ui::Label>() : nullptr;
+            return l ? l->GetText() : std::string("(no label at ") + path + ")";
+        };
+        ZKPopup_IngamePause* menu = Open(Mode::Normal, true);
+        ASSERT_NE(menu, nullptr);
+        Frames(1);
+        EXPECT_EQ(label(*menu, "Panel/Label_Title"), word(T::Title));
+        EXPECT_EQ(label(*menu, "Panel/Group_Bgm/Label"), word(T::Music));
+        EXPECT_EQ(label(*menu, "Panel/Group_Sfx/Label"), word(T::Sound));
+        EXPECT_EQ(label(*menu, "Panel/Button_Continue/Label"), word(T::Continue));
+        EXPECT_EQ(label(*menu, "Panel/Group_GiveUpHeart/Button_GiveUp/Label"), word(T::GiveUp));
+        menu->OnClickGiveUp();
+        Frames(1);
+        EXPECT_EQ(menu->m_GiveUpSubjectLabel.Get()->GetText(), word(T::GiveUpSubject));
+        EXPECT_EQ(menu->m_GiveUpQuestionLabel.Get()->GetText(), word(T::HeartQuestion));
+        EXPECT_EQ(label(*menu, "Group_GiveUpQuestion/Button_Cancel/Label"), word(T::PlayOn));
+        menu->OnClickGiveupCancel();
+        menu->OnClickClose();
+        Frames(1);
+        ZKTextLookup::SetStore(nullptr);
+    }
 }

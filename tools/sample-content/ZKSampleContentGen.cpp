@@ -101,6 +101,20 @@ void AddFixedTexts(Texts& texts)
     texts.Fixed(597506 /* endless level */, "무한", "Endless");
     texts.Fixed(688130 /* Merge Match time */, "남은 시간", "Time left");
     texts.Fixed(900101 /* block-select banner */, "블록을 골라 주세요", "Tap a block to use it on");
+    // The pause popup.
+    texts.Fixed(900201, "일시 정지", "Paused");
+    texts.Fixed(900202, "배경음", "Music");
+    texts.Fixed(900203, "효과음", "Sound");
+    texts.Fixed(900204, "계속하기", "Continue");
+    texts.Fixed(900205, "포기하기", "Give up");
+    texts.Fixed(900206, "포기하면 하트 하나를 잃어요", "Giving up costs a heart");
+    texts.Fixed(900207, "포기하면 열쇠 하나를 잃어요", "Giving up costs a key");
+    texts.Fixed(900208, "계속 플레이", "Play on");
+    texts.Fixed(673794, "포기할까요?", "Give up?");
+    texts.Fixed(637442, "하트 하나를 잃게 돼요.", "You will lose a heart.");
+    texts.Fixed(1272579, "열쇠 하나를 잃게 돼요.", "You will lose a key.");
+    texts.Fixed(706818, "대전에서 나갈까요?", "Leave the match?");
+    texts.Fixed(706562, "나가면 패배로 기록돼요.", "Leaving counts as a loss.");
 }
 
 // Item uids by kind; each kind owns a block of a hundred.
@@ -783,7 +797,8 @@ struct Builder
     std::unique_ptr<ZKLoadingCategory> Loadings()
     {
         auto t = std::make_unique<ZKLoadingCategory>("LoadingCategory");
-        auto& ingame = Put<ZKLoadingGroupData>(t->Datas, 0);
+        // Keyed by the loading screen's types: 3 field to stage, 4 stage to field.
+        auto& ingame = Put<ZKLoadingGroupData>(t->Datas, 3);
         ingame.Name = "ingame";
         auto& early = Add(ingame.LoadingDataList);
         early.LoadingPrefab = "Prefab/Loading/Ingame_Early";
@@ -799,12 +814,11 @@ struct Builder
         tall.TargetStageID = 111;
         tall.LoadingPrefab = "Prefab/Loading/Ingame_Tall";
         tall.LoadingDescriptionUID = T("보드가 위로 이어져요", "This board goes on above");
-        auto& shop = Put<ZKLoadingGroupData>(t->Datas, 1);
-        shop.Name = "shop";
-        auto& cash = Add(shop.LoadingDataList);
-        cash.LoadingPrefab = "Prefab/Loading/Shop";
-        cash.IsCashShopLoading = true;
-        cash.LoadingDescriptionUID = T("상점을 여는 중", "Opening the shop");
+        auto& field = Put<ZKLoadingGroupData>(t->Datas, 4);
+        field.Name = "field";
+        auto& back = Add(field.LoadingDataList);
+        back.LoadingPrefab = "Prefab/Loading/Field";
+        back.LoadingDescriptionUID = T("별을 모아 보세요", "Collect stars on every stage");
         const char* tips[][2] = {{"하트는 30분마다 찹니다", "A heart refills every 30 minutes"},
                                  {"친구에게 하트를 보내세요", "Send hearts to your friends"},
                                  {"앨범을 꾸며 보상을 받으세요", "Decorate albums to earn rewards"}};
