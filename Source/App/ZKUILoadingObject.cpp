@@ -2,7 +2,7 @@
 
 #include "ZKAppEnvironment.h"
 #include "ZKAtlasLibrary.h"
-#include "ZKGameConstants.h"
+#include "ZKLoadingSeasonDefines.h"
 
 #include "engine/ui/Sprite.h"
 
@@ -15,7 +15,7 @@ const std::vector<ZKUILoadingObject::SeasonWindow>& ZKUILoadingObject::DefaultSe
     static const std::vector<SeasonWindow> windows = []
     {
         std::vector<SeasonWindow> w;
-        for (const auto& c : ZKGameConstants::LoadingSeasonWindows)
+        for (const auto& c : ZKLoadingSeasonDefines::Windows)
             w.push_back({c[0], c[1], c[2]});
         return w;
     }();

@@ -53,8 +53,5 @@ public:
     static constexpr int32_t HalloweenEventActiveDays = 31;
     static constexpr int32_t HalloweenEventShopDays = 38;
 
-    // The loading pictures' seasonal windows: start month, start day, length in days.
-    static constexpr int32_t LoadingSeasonWindows[3][3] = {{7, 12, 31}, {10, 18, 31}, {12, 1, 31}};
-
     static void ResetTableValues() { Table = ZKGameConstantsTable(); }
 };
