@@ -509,7 +509,7 @@ float ZKIngameEffectManager::PlayStageStartDirect(ZKStageDirectDifficulty diffic
 
 float ZKIngameEffectManager::PlayPvpStartDirect(std::string myName, std::string enemyName,
                                                 engine::Vector3 myTarget, engine::Vector3 enemyTarget,
-                                                bool keepLocked)
+                                                bool keepLocked, std::vector<ZKEffectIconPicture> pictures)
 {
     PlaySound(ZKIngameSoundKind::Common_StageStart);
     auto* banner = Placed<ZKUIEffect_PvpStartDirect>(ZKIngameEffectKind::PvpStartDirect, {});
@@ -517,6 +517,7 @@ float ZKIngameEffectManager::PlayPvpStartDirect(std::string myName, std::string 
         return 0.0f;
     banner->SetBow(m_gameProperties ? m_gameProperties->m_PvpStageStartCurveFactor : 0.18f);
     banner->StartDirect(std::move(myName), std::move(enemyName), myTarget, enemyTarget, keepLocked);
+    banner->SetIconPictures(std::move(pictures));
     return banner->GetDuration();
 }
 

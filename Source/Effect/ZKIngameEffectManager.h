@@ -196,7 +196,8 @@ public:
                                std::vector<engine::Vector3> targets, bool keepLocked,
                                std::vector<ZKEffectIconPicture> pictures = {});
     float PlayPvpStartDirect(std::string myName, std::string enemyName, engine::Vector3 myTarget,
-                             engine::Vector3 enemyTarget, bool keepLocked);
+                             engine::Vector3 enemyTarget, bool keepLocked,
+                             std::vector<ZKEffectIconPicture> pictures = {});
     float PlayGameWinAnim();
     float PlayMergeMatchGameEnd();
     float PlayPvpResultAnim(ZKPvpResultKind result);
@@ -281,6 +282,10 @@ public:
     // The score and quest counters: the seconds they show (0: none).
     float PlayAddScoreDirect(engine::Vector3 position, int32_t score);
     bool PlayQuestAddValue(engine::Vector3 position, int32_t value);
+    // The special-block hint over a match, turned for a row; it stands until
+    // acted says the player moved (none: for its own time). It shows even
+    // with effects switched off.
+    bool PlayMakeSpecialBlockExplain(engine::Vector3 position, bool turned, std::function<bool()> acted);
     // The seconds of the game tuning's score flight; 0 when nothing flies.
     float PlayMergeMatchIncScore(engine::Vector3 start, engine::Vector3 target);
 

@@ -56,6 +56,28 @@ private:
     float m_fade = 0.0f;
 };
 
+// A hint that stands until the player acts (the check says so), or for
+// its clip's time when nobody tells.
+class ZKUIEffectUntilInput : public ZKUIEffectTimed
+{
+public:
+    void StartUntil(std::function<bool()> acted);
+    float GetDuration() const override;
+
+protected:
+    void OnActivated() override
+    {
+        ZKUIEffectTimed::OnActivated();
+        m_acted = nullptr;
+    }
+    void OnUpdateEffect() override;
+    void OnDeactivated() override { m_acted = nullptr; }
+    void OnReleased() override { m_acted = nullptr; }
+
+private:
+    std::function<bool()> m_acted;
+};
+
 // A timed effect whose clip raises an event partway (the stripe bomb's
 // sound); the cue runs there once, or on the first frame when the clip
 // raises none. It is dropped when the effect ends.

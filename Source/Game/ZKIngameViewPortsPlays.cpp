@@ -3,6 +3,7 @@
 #include "ZKIngameViewPorts.h"
 
 #include "ZKActorSkillSet.h"
+#include "ZKBoardCoordinateMapper.h"
 #include "ZKBlockMoveStep.h"
 #include "ZKEffectBoardPlays.h"
 #include "ZKIngameEffectManager.h"
@@ -10,6 +11,7 @@
 #include "ZKIngameUtil.h"
 #include "ZKUIBoard.h"
 #include "ZKUIIngameMain.h"
+#include "ZKUIUtil.h"
 
 #include <algorithm>
 #include <cmath>
@@ -42,8 +44,14 @@ engine::Vector3 ZKIngameViewPorts::At(const ZKRenderBoardPoint& point) const
     case ZKRenderBoardPointKind::Corner:
         // The corner shared by the 2x2 block's four cells.
         return At(ZKFloatPoint(static_cast<float>(point.Cell.x) + 0.5f, static_cast<float>(point.Cell.y) + 0.5f));
-    case ZKRenderBoardPointKind::Centre:
     case ZKRenderBoardPointKind::Anchor:
+    {
+        // The middle of the block's footprint, its cell the top-left one.
+        const ZKGridPoint size = GetBlockFootprint(point.Type);
+        return At(ZKFloatPoint(static_cast<float>(point.Cell.x) + static_cast<float>(size.x - 1) * 0.5f,
+                               static_cast<float>(point.Cell.y) + static_cast<float>(size.y - 1) * 0.5f));
+    }
+    case ZKRenderBoardPointKind::Centre:
         break;
     }
     return At(point.Cell);
@@ -70,7 +78,11 @@ float ZKIngameViewPorts::PlayGimmickEffect(const ZKGimmickEffectCall& call)
     case G::RedBrickMoveToTarget:
         return P::PlayTimedMoveTarget(*e, K::GimmickRedbrickMoveToTarget, from, to, call.Duration);
     case G::RainbowBombLightningSphere:
-        e->PlayRainbowBombLightningSphere(from, call.Names && !call.Names->empty() ? call.Names->front() : "",
+        // The sphere holds a block of the bomb's colour.
+        e->PlayRainbowBombLightningSphere(from,
+                                          call.Names && !call.Names->empty()
+                                              ? call.Names->front()
+                                              : ZKUIUtil::GetColorBlockSpriteNameNormal(call.Color),
                                           call.Duration);
         return call.Duration;
     case G::BeeMoveTarget:
@@ -97,9 +109,9 @@ float ZKIngameViewPorts::PlayGimmickEffect(const ZKGimmickEffectCall& call)
     case G::IceBrickMoveTarget:
         return P::PlayLinearMoveTarget(*e, K::GimmickChangeIceBrickMoveTarget, from, to, call.Duration);
     case G::CannonMoveTarget:
-        return P::PlayLinearMoveTarget(*e, K::GimmickCannonMoveTarget, from, to, call.Duration);
+        return P::PlayLinearMoveTarget(*e, K::GimmickCannonMoveTarget, from, hudTo, call.Duration);
     case G::SPCannonMoveTarget:
-        return P::PlayLinearMoveTarget(*e, K::GimmickSPCannonMoveTarget, from, to, call.Duration);
+        return P::PlayLinearMoveTarget(*e, K::GimmickSPCannonMoveTarget, from, hudTo, call.Duration);
     case G::RabbitCandyMoveTarget:
         return P::PlayPerspectiveMoveTarget(*e, K::GimmickChangeRabbitCandyMoveTarget, from, to, call.Duration);
     case G::BoxDestroyed:
@@ -149,11 +161,12 @@ float ZKIngameViewPorts::PlayGimmickEffect(const ZKGimmickEffectCall& call)
     case G::SPCannonSphere:
         e->PlaySPCannonSphere(from, call.Duration);
         return call.Duration;
+    // The bolts strike from the panel down to the cannon.
     case G::CannonThunder:
-        e->PlayCannonThunder(from, to, call.Duration);
+        e->PlayCannonThunder(World(call.From), to, call.Duration);
         return 0.0f;
     case G::SPCannonThunder:
-        e->PlaySPCannonThunder(from, to, call.Duration);
+        e->PlaySPCannonThunder(World(call.From), to, call.Duration);
         return 0.0f;
     case G::MakeFirecracker:
         e->PlayMakeFirecracker(from);
@@ -305,7 +318,7 @@ float ZKIngameViewPorts::PlayFlightOf(ZKIngameEffectManager& e, const ZKRenderFl
     case L::Gold:
         return e.PlayIngameMakeGold(from, to);
     case L::MergeScore:
-        return P::PlayMergeMatchIncScore(e, from, to);
+        return e.PlayMergeMatchIncScore(from, to);
     }
     return 0.0f;
 }
@@ -409,7 +422,7 @@ void ZKIngameViewPorts::PlaySkillFinger(ZKFloatPoint from, ZKFloatPoint to, bool
 void ZKIngameViewPorts::PlaySkillAutoSwapUpward(ZKFloatPoint cell, bool flipped)
 {
     if (ZKIngameEffectManager* e = Effects())
-        P::PlaySkillAutoSwapUpward(*e, At(cell), flipped);
+        e->PlaySkillAutoSwapUpward(At(cell), flipped);
 }
 
 void ZKIngameViewPorts::PlaySkillBroomStickFollower(uint32_t, const std::vector<ZKBlockMoveStep>& steps,
