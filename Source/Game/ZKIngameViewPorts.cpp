@@ -415,6 +415,14 @@ void ZKIngameViewPorts::PlayBlockBoomBigCandy(ZKGridPoint cell)
         e->PlayBlockBoomBigCandy(At(cell));
 }
 
+void ZKIngameViewPorts::PlayBigCandyDestroy(ZKGridPoint topLeft)
+{
+    // At the corner its four cells share.
+    if (ZKIngameEffectManager* e = Effects())
+        e->PlayBlockBoomBigCandy(
+            At(ZKFloatPoint(static_cast<float>(topLeft.x) + 0.5f, static_cast<float>(topLeft.y) + 0.5f)));
+}
+
 void ZKIngameViewPorts::PlayWingBombBoom(ZKGridPoint cell)
 {
     if (ZKIngameEffectManager* e = Effects())

@@ -95,6 +95,7 @@ public:
     void PlayDiamondBombBoom(ZKBlockColor color, ZKGridPoint cell) override;
     void PlayStripeBombMerge(ZKGridPoint cell, ZKRenderSprite first, ZKRenderSprite second) override;
     void PlayBlockBoomBigCandy(ZKGridPoint cell) override;
+    void PlayBigCandyDestroy(ZKGridPoint topLeft) override;
     void PlayWingBombBoom(ZKGridPoint cell) override;
     void PlayDiamondBombBoomSmall(ZKBlockColor color, ZKGridPoint cell) override;
     void PlayBlackBlockBoom(std::string_view sprite, ZKGridPoint cell, bool listed) override;

@@ -581,3 +581,20 @@ TEST(GameViewPortsPlays, AClearedCarpetBurstsAtItsCounter)
     ports.PlayCurtainClear(5, 0.5f);
     EXPECT_EQ(on.pool.GetActiveCount(), 0u);
 }
+
+// A big candy bursts with its own burst in the middle of its four cells.
+TEST(GameViewPortsPlays, ABigCandyBurstsAtTheMiddleOfItsFourCells)
+{
+    engine::World world;
+    world.MakeCurrent();
+    ZKBoardCoordinateMapper mapper;
+    mapper.SetSize(9, 9, 78, 78);
+    Effects on(true);
+    ZKIngameViewPorts ports(BoardTargets(on, mapper, nullptr));
+    ports.PlayBigCandyDestroy({3, 4});
+    ASSERT_EQ(on.Shown(), ZKIngameEffectKind::BlockBoomBigCandy);
+    const engine::Vector3 at = on.pool.GetActiveList().front()->GetWorldPosition();
+    const engine::Vector2 middle = mapper.CellToLocal(3.5f, 4.5f);
+    EXPECT_NEAR(at.x, middle.x, 1e-3f);
+    EXPECT_NEAR(at.y, middle.y, 1e-3f);
+}
