@@ -213,8 +213,11 @@ public:
     bool PlayMissionMoveEnd(engine::Vector3 position);
     bool PlayCurtainMoveEnd(engine::Vector3 position);
     bool PlayCurtainDestroy(engine::Vector3 position);
+    // It carries the picture of what was collected (none: a flight tinted in
+    // the colour), after the later start a harp's note waits.
     float PlayGeneralMoveToMission(ZKBlockColor color, engine::Vector3 start, engine::Vector3 target,
-                                   ZKMissionMoveEnd end = ZKMissionMoveEnd::MissionEnd);
+                                   ZKMissionMoveEnd end = ZKMissionMoveEnd::MissionEnd,
+                                   const ZKEffectIconPicture& picture = {}, float laterStart = 0.0f);
     // Its ice breaks, at the animal's size, where its flight ends.
     float PlayAnimalMoveToMission(engine::Vector3 start, engine::Vector3 target,
                                   ZKAnimalSize size = ZKAnimalSize::Animal_1x2);
@@ -394,7 +397,7 @@ private:
     // The flight PlayMissionFlight starts; none when nothing flies.
     template <class T>
     T* StartMissionFlight(ZKIngameEffectKind kind, engine::Vector3 start, engine::Vector3 target,
-                          ZKMissionMoveEnd end, ZKBlockColor color);
+                          ZKMissionMoveEnd end, ZKBlockColor color, float laterStart = 0.0f);
     float MissionShowDelay() const;
     float MissionMoveTime(engine::Vector3 start, engine::Vector3 target) const;
 

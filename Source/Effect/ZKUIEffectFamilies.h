@@ -22,6 +22,11 @@ public:
     void SetAngle(float degrees) { Look().Angle = degrees; }
     void SetColor(engine::Color tint) { Look().Tint = tint; }
     void SetSprite(std::string_view name) { Look().Sprite = name; }
+    void SetPicture(std::string_view atlas, std::string_view sprite)
+    {
+        Look().Atlas = atlas;
+        Look().Sprite = sprite;
+    }
     void SetAlpha(float alpha) { Look().Alpha = alpha; }
     void SetSheetCycles(int32_t cycles) { Look().SheetCycles = cycles; }
 

@@ -6,6 +6,7 @@
 #include "ZKBoardCoordinateMapper.h"
 #include "ZKBlockMoveStep.h"
 #include "ZKEffectBoardPlays.h"
+#include "ZKGamePropertyData.h"
 #include "ZKIngameEffectManager.h"
 #include "ZKIngameSceneSound.h"
 #include "ZKIngameUtil.h"
@@ -292,11 +293,21 @@ float ZKIngameViewPorts::PlayFlightOf(ZKIngameEffectManager& e, const ZKRenderFl
     {
     case L::General:
     case L::Harp:
-        // A piece counted by a curtain lands on the curtain's counter with
-        // the curtain's own burst and sound.
+    {
+        // It shows what was collected as the HUD's mission icon draws it; a
+        // piece counted by a curtain lands on the curtain's counter with the
+        // curtain's own burst and sound.
+        const ZKEffectIconPicture picture{
+            ZKUIUtil::GetBlockAtlasPath(flight.Color, flight.Type, flight.Overlay, flight.Cover, flight.Floor),
+            ZKUIUtil::GetMissionIconSpriteName(flight.Color, flight.Type, flight.Overlay, flight.Cover, flight.Floor,
+                                               flight.Animal)};
+        const ZKGamePropertyData* tuning = e.GetGameProperties();
+        const float later = flight.Look == L::Harp && tuning ? tuning->m_HarpShowDelayTime : 0.0f;
         return e.PlayGeneralMoveToMission(flight.Color, from, to,
                                           flight.End == ZKRenderFlightEnd::CarpetIcon ? ZKMissionMoveEnd::CurtainEnd
-                                                                                     : ZKMissionMoveEnd::MissionEnd);
+                                                                                     : ZKMissionMoveEnd::MissionEnd,
+                                          picture, later);
+    }
     case L::Animal:
         return e.PlayAnimalMoveToMission(from, to, flight.Animal);
     case L::Frog:

@@ -598,3 +598,60 @@ TEST(GameViewPortsPlays, ABigCandyBurstsAtTheMiddleOfItsFourCells)
     EXPECT_NEAR(at.x, middle.x, 1e-3f);
     EXPECT_NEAR(at.y, middle.y, 1e-3f);
 }
+
+// A general mission flight carries the picture of what was collected, as
+// the HUD's mission icon draws it; a harp's note waits its show delay first.
+TEST(GameViewPortsPlays, AMissionFlightCarriesThePictureOfWhatWasCollected)
+{
+    const struct
+    {
+        const char* name;
+        ZKRenderFlightLook look;
+        ZKBlockColor color;
+        ZKBlockType type;
+        ZKBlockOverlay overlay;
+        float extraDelay;
+    } cases[] = {
+        {"a red block", ZKRenderFlightLook::General, ZKBlockColor::Red, ZKBlockType::Normal, ZKBlockOverlay::None, 0.0f},
+        {"a cookie box's cookie", ZKRenderFlightLook::General, ZKBlockColor::Gimmick, ZKBlockType::G_CookieBox2x2,
+         ZKBlockOverlay::None, 0.0f},
+        {"an ice brick", ZKRenderFlightLook::General, ZKBlockColor::None, ZKBlockType::Normal,
+         ZKBlockOverlay::IceBrick, 0.0f},
+        {"a harp's note", ZKRenderFlightLook::Harp, ZKBlockColor::Gimmick, ZKBlockType::G_Harp, ZKBlockOverlay::None,
+         0.4f},
+    };
+    ZKGamePropertyData tuning;
+    tuning.m_HarpShowDelayTime = 0.4f;
+    // It lands on a carpet's counter: a place on screen without a HUD.
+    CarpetBoard b({{7, 0, 0, 2, 2}});
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        Effects on(true);
+        on.manager.SetProperties(&tuning, nullptr);
+        ZKIngameViewPorts ports(BoardTargets(on, b.mapper, b.board));
+        ZKRenderFlight flight;
+        flight.Look = c.look;
+        flight.Color = c.color;
+        flight.Type = c.type;
+        flight.Overlay = c.overlay;
+        flight.From.Cell = {3, 3};
+        flight.End = ZKRenderFlightEnd::CarpetIcon;
+        flight.Owner = 7;
+        const float seconds = ports.PlayFlight(flight);
+        ASSERT_EQ(on.Shown(), ZKIngameEffectKind::GeneralMoveToMission);
+        const auto* move = dynamic_cast<const ZKUIEffectMove*>(on.pool.GetActiveList().front());
+        ASSERT_NE(move, nullptr);
+        const std::string sprite =
+            ZKUIUtil::GetMissionIconSpriteName(c.color, c.type, c.overlay, ZKBlockCover::None, ZKCellFloor::None,
+                                               ZKAnimalSize::None);
+        ASSERT_FALSE(sprite.empty());
+        EXPECT_EQ(move->GetLook().Sprite, sprite);
+        EXPECT_EQ(move->GetLook().Atlas, ZKUIUtil::GetBlockAtlasPath(c.color, c.type, c.overlay, ZKBlockCover::None,
+                                                                    ZKCellFloor::None));
+        on.pool.DeactivateAll();
+        flight.Look = ZKRenderFlightLook::General;
+        flight.Type = ZKBlockType::Normal;
+        EXPECT_NEAR(seconds - ports.PlayFlight(flight), c.extraDelay, 1e-4f);
+    }
+}
