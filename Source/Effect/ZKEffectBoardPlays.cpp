@@ -171,9 +171,38 @@ float PlayFirecrackerMoveTarget(ZKIngameEffectManager& m, Vector3 from, Vector3 
                              LandInSmoke, &swing);
 }
 
+namespace
+{
+// What a shot sounds as it sets off; the ice brick's box sounds for all its bricks.
+ZKIngameSoundKind ShotSound(ZKIngameEffectKind kind)
+{
+    switch (kind)
+    {
+    case ZKIngameEffectKind::GimmickRedbrickMoveToTarget:
+        return ZKIngameSoundKind::Gimmick_RedbrickTargetMoveStart;
+    case ZKIngameEffectKind::GimmickHeartRingBoxMoveTarget:
+        return ZKIngameSoundKind::Gimmick_HeartRingMoveToTarget;
+    case ZKIngameEffectKind::GimmickCannonMoveTarget:
+        return ZKIngameSoundKind::Gimmick_CannonMoveToTarget;
+    case ZKIngameEffectKind::GimmickSPCannonMoveTarget:
+        return ZKIngameSoundKind::Gimmick_SPCannonMoveToTarget;
+    default:
+        return ZKIngameSoundKind::None;
+    }
+}
+
+void PlayShotSound(ZKIngameEffectManager& m, ZKIngameEffectKind kind)
+{
+    const ZKIngameSoundKind sound = ShotSound(kind);
+    if (sound != ZKIngameSoundKind::None && !m.AreEffectsOff())
+        m.PlaySound(sound);
+}
+} // namespace
+
 float PlayLinearMoveTarget(ZKIngameEffectManager& m, ZKIngameEffectKind kind, Vector3 from, Vector3 to,
                            float duration)
 {
+    PlayShotSound(m, kind);
     const float moveTime = std::max(duration - MoveAdjustTime, MoveAdjustTime);
     if (kind == ZKIngameEffectKind::GimmickChangeIceBrickMoveTarget)
         return Started(Flight<ZKUIEffect_GimmickChangeIceBrickMoveTarget>(m, kind, from, to, moveTime));
@@ -189,6 +218,7 @@ float PlayPerspectiveMoveTarget(ZKIngameEffectManager& m, ZKIngameEffectKind kin
 float PlayTimedMoveTarget(ZKIngameEffectManager& m, ZKIngameEffectKind kind, Vector3 from, Vector3 to,
                           float duration)
 {
+    PlayShotSound(m, kind);
     return Started(Flight<ZKUIEffectMove>(m, kind, from, to, std::max(duration, 0.0f)));
 }
 
@@ -219,12 +249,6 @@ float PlaySkillCollectMoveTarget(ZKIngameEffectManager& m, Vector3 from, Vector3
     if (flight)
         flight->SetColor(ZKIngameEffectManager::GetColorTint(color));
     return Started(flight);
-}
-
-float PlayMergeMatchIncScore(ZKIngameEffectManager& m, Vector3 from, Vector3 to)
-{
-    return Started(Flight<ZKUIEffect_MergeMatchScoreIncDirect>(m, ZKIngameEffectKind::MergeMatchIncScore, from,
-                                                               to, Game(m).m_MergeMatchIncScoreMoveTime));
 }
 
 int32_t SheetCycles(float seconds, float perCycle)
@@ -369,14 +393,6 @@ float PlaySkillBlockChangeComplete(ZKIngameEffectManager& m, Vector3 at)
 {
     return Seconds(Timed<ZKUIEffect_SkillBlockChangeComplete>(m, ZKIngameEffectKind::SkillBlockChangeComplete, at,
                                                               SkillFixedDuration));
-}
-
-float PlaySkillAutoSwapUpward(ZKIngameEffectManager& m, Vector3 at, bool flipped)
-{
-    auto* effect = Timed<ZKUIEffect_SkillAutoSwapUpward>(m, ZKIngameEffectKind::SkillAutoSwapUpward, at, -1.0f);
-    if (effect)
-        effect->SetAngle(flipped ? 180.0f : 0.0f);
-    return Seconds(effect);
 }
 
 float PlaySkillFinger(ZKIngameEffectManager& m, ZKIngameEffectKind kind, Vector3 from, Vector3 to, float duration)

@@ -28,13 +28,14 @@ float PlayFirecrackerMoveTarget(ZKIngameEffectManager& m, Vector3 from, Vector3 
 bool FirecrackerSwingsRight(ZKIngameEffectManager& m, Vector3 from, Vector3 to);
 // The straight shots (heart ring, cannon and special cannon, ice brick):
 // they land 0.1 s before the given time, but never take less than 0.1 s.
+// Each but the ice brick sounds as it sets off.
 float PlayLinearMoveTarget(ZKIngameEffectManager& m, ZKIngameEffectKind kind, Vector3 from, Vector3 to,
                            float duration);
 // A perspective flight for the given time (the keys to their car and lock
 // box, the rabbit candy): 0 flies a second, as every perspective flight.
 float PlayPerspectiveMoveTarget(ZKIngameEffectManager& m, ZKIngameEffectKind kind, Vector3 from, Vector3 to,
                                 float duration);
-// A flight for exactly the given time (the red brick).
+// A flight for exactly the given time (the red brick, with its sound).
 float PlayTimedMoveTarget(ZKIngameEffectManager& m, ZKIngameEffectKind kind, Vector3 from, Vector3 to,
                           float duration);
 // The flocks and the light bottle fly in perspective after the bee's show
@@ -43,8 +44,6 @@ float PlayTimedMoveTarget(ZKIngameEffectManager& m, ZKIngameEffectKind kind, Vec
 float PlayFlockMoveTarget(ZKIngameEffectManager& m, ZKIngameEffectKind kind, Vector3 from, Vector3 to);
 // A skill's collected block to the actor's gauge.
 float PlaySkillCollectMoveTarget(ZKIngameEffectManager& m, Vector3 from, Vector3 to, ZKBlockColor color);
-// A Merge Match score to its counter.
-float PlayMergeMatchIncScore(ZKIngameEffectManager& m, Vector3 from, Vector3 to);
 
 // ---- line decreasers: each lasts its given time and 0.1 s more
 
@@ -86,7 +85,6 @@ float PlaySkillThunder(ZKIngameEffectManager& m, const SkillPlay& play, bool sec
 // Lasts the given time, or its clip's when that is longer.
 float PlaySkillNormal(ZKIngameEffectManager& m, const SkillPlay& play);
 float PlaySkillBlockChangeComplete(ZKIngameEffectManager& m, Vector3 at);
-float PlaySkillAutoSwapUpward(ZKIngameEffectManager& m, Vector3 at, bool flipped);
 // The finger slides from the swap's block to the other one, and shows, for
 // the swap's time.
 float PlaySkillFinger(ZKIngameEffectManager& m, ZKIngameEffectKind kind, Vector3 from, Vector3 to, float duration);

@@ -140,7 +140,7 @@
     X(SkillFinger, 1.5f, -1.0f, 0.0f, "fx_finger")                                                           \
     X(FinishTimeMoveToTarget, 0.15f, -1.0f, 0.4f, "fx_flight")                                               \
     X(MergeMatchIncScore, 0.3f, -1.0f, 0.5f, "fx_flight")                                                    \
-    X(SpecialblockMakeExplain, 1.5f, -1.0f, 0.0f, "fx_ring")                                                 \
+    X(SpecialblockMakeExplain, 5.0f, -1.0f, 0.0f, "fx_ring")                                                 \
     X(TPSMoveBoardCard, 0.3f, -1.0f, 0.5f, "fx_flight")                                                      \
     X(TPSAddCombo, 1.5f, -1.0f, 0.0f, "fx_combo")                                                            \
     X(TPSAddGold, 0.3f, -1.0f, 0.5f, "fx_flight")                                                            \

@@ -509,7 +509,7 @@ float ZKIngameEffectManager::PlayStageStartDirect(ZKStageDirectDifficulty diffic
 
 float ZKIngameEffectManager::PlayPvpStartDirect(std::string myName, std::string enemyName,
                                                 engine::Vector3 myTarget, engine::Vector3 enemyTarget,
-                                                bool keepLocked)
+                                                bool keepLocked, std::vector<ZKEffectIconPicture> pictures)
 {
     PlaySound(ZKIngameSoundKind::Common_StageStart);
     auto* banner = Placed<ZKUIEffect_PvpStartDirect>(ZKIngameEffectKind::PvpStartDirect, {});
@@ -517,6 +517,7 @@ float ZKIngameEffectManager::PlayPvpStartDirect(std::string myName, std::string 
         return 0.0f;
     banner->SetBow(m_gameProperties ? m_gameProperties->m_PvpStageStartCurveFactor : 0.18f);
     banner->StartDirect(std::move(myName), std::move(enemyName), myTarget, enemyTarget, keepLocked);
+    banner->SetIconPictures(std::move(pictures));
     return banner->GetDuration();
 }
 
@@ -695,7 +696,8 @@ float ZKIngameEffectManager::MissionMoveTime(engine::Vector3 start, engine::Vect
 
 template <class T>
 T* ZKIngameEffectManager::StartMissionFlight(ZKIngameEffectKind kind, engine::Vector3 start,
-                                             engine::Vector3 target, ZKMissionMoveEnd end, ZKBlockColor color)
+                                             engine::Vector3 target, ZKMissionMoveEnd end, ZKBlockColor color,
+                                             float laterStart)
 {
     // A counter that is not on screen has its icon at the origin.
     if (EffectsOff() || (target.x == 0.0f && target.y == 0.0f))
@@ -718,7 +720,7 @@ T* ZKIngameEffectManager::StartMissionFlight(ZKIngameEffectKind kind, engine::Ve
             else
                 manager.PlayMissionMoveEnd(target);
         }));
-    flight->StartDirect(MissionShowDelay());
+    flight->StartDirect(MissionShowDelay() + std::max(laterStart, 0.0f));
     return flight;
 }
 
@@ -732,10 +734,20 @@ float ZKIngameEffectManager::PlayMissionFlight(ZKIngameEffectKind kind, engine::
 }
 
 float ZKIngameEffectManager::PlayGeneralMoveToMission(ZKBlockColor color, engine::Vector3 start,
-                                                      engine::Vector3 target, ZKMissionMoveEnd end)
+                                                      engine::Vector3 target, ZKMissionMoveEnd end,
+                                                      const ZKEffectIconPicture& picture, float laterStart)
 {
-    return PlayMissionFlight<ZKUIEffect_GeneralMoveMission>(ZKIngameEffectKind::GeneralMoveToMission, start,
-                                                            target, end, color);
+    auto* flight = StartMissionFlight<ZKUIEffect_GeneralMoveMission>(ZKIngameEffectKind::GeneralMoveToMission,
+                                                                      start, target, end, color, laterStart);
+    if (!flight)
+        return 0.0f;
+    // The picture has its own colours.
+    if (!picture.Sprite.empty())
+    {
+        flight->SetPicture(picture.Atlas, picture.Sprite);
+        flight->SetColor(engine::Color{1.0f, 1.0f, 1.0f, 1.0f});
+    }
+    return flight->GetArrivalTime();
 }
 
 float ZKIngameEffectManager::PlayAnimalMoveToMission(engine::Vector3 start, engine::Vector3 target,

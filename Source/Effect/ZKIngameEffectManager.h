@@ -196,7 +196,8 @@ public:
                                std::vector<engine::Vector3> targets, bool keepLocked,
                                std::vector<ZKEffectIconPicture> pictures = {});
     float PlayPvpStartDirect(std::string myName, std::string enemyName, engine::Vector3 myTarget,
-                             engine::Vector3 enemyTarget, bool keepLocked);
+                             engine::Vector3 enemyTarget, bool keepLocked,
+                             std::vector<ZKEffectIconPicture> pictures = {});
     float PlayGameWinAnim();
     float PlayMergeMatchGameEnd();
     float PlayPvpResultAnim(ZKPvpResultKind result);
@@ -212,8 +213,11 @@ public:
     bool PlayMissionMoveEnd(engine::Vector3 position);
     bool PlayCurtainMoveEnd(engine::Vector3 position);
     bool PlayCurtainDestroy(engine::Vector3 position);
+    // It carries the picture of what was collected (none: a flight tinted in
+    // the colour), after the later start a harp's note waits.
     float PlayGeneralMoveToMission(ZKBlockColor color, engine::Vector3 start, engine::Vector3 target,
-                                   ZKMissionMoveEnd end = ZKMissionMoveEnd::MissionEnd);
+                                   ZKMissionMoveEnd end = ZKMissionMoveEnd::MissionEnd,
+                                   const ZKEffectIconPicture& picture = {}, float laterStart = 0.0f);
     // Its ice breaks, at the animal's size, where its flight ends.
     float PlayAnimalMoveToMission(engine::Vector3 start, engine::Vector3 target,
                                   ZKAnimalSize size = ZKAnimalSize::Animal_1x2);
@@ -281,6 +285,10 @@ public:
     // The score and quest counters: the seconds they show (0: none).
     float PlayAddScoreDirect(engine::Vector3 position, int32_t score);
     bool PlayQuestAddValue(engine::Vector3 position, int32_t value);
+    // The special-block hint over a match, turned for a row; it stands until
+    // acted says the player moved (none: for its own time). It shows even
+    // with effects switched off.
+    bool PlayMakeSpecialBlockExplain(engine::Vector3 position, bool turned, std::function<bool()> acted);
     // The seconds of the game tuning's score flight; 0 when nothing flies.
     float PlayMergeMatchIncScore(engine::Vector3 start, engine::Vector3 target);
 
@@ -389,7 +397,7 @@ private:
     // The flight PlayMissionFlight starts; none when nothing flies.
     template <class T>
     T* StartMissionFlight(ZKIngameEffectKind kind, engine::Vector3 start, engine::Vector3 target,
-                          ZKMissionMoveEnd end, ZKBlockColor color);
+                          ZKMissionMoveEnd end, ZKBlockColor color, float laterStart = 0.0f);
     float MissionShowDelay() const;
     float MissionMoveTime(engine::Vector3 start, engine::Vector3 target) const;
 

@@ -220,6 +220,17 @@ bool ZKIngameEffectManager::PlayQuestAddValue(engine::Vector3 position, int32_t 
     return true;
 }
 
+bool ZKIngameEffectManager::PlayMakeSpecialBlockExplain(engine::Vector3 position, bool turned,
+                                                        std::function<bool()> acted)
+{
+    auto* hint = Placed<ZKUIEffect_MakeSpecialBlockExplain>(ZKIngameEffectKind::SpecialblockMakeExplain, position);
+    if (!hint)
+        return false;
+    hint->SetAngle(turned ? 90.0f : 0.0f);
+    hint->StartUntil(std::move(acted));
+    return true;
+}
+
 float ZKIngameEffectManager::PlayMergeMatchIncScore(engine::Vector3 start, engine::Vector3 target)
 {
     if (EffectsOff())

@@ -84,7 +84,7 @@
     X(ZKUIEffect_SkillBlockChangeComplete, ZKUIEffectTimed)                                                  \
     X(ZKUIEffect_FinishTimeMoveToTarget, ZKUIEffectMove)                                                     \
     X(ZKUIEffect_MergeMatchScoreIncDirect, ZKUIEffectMove)                                                   \
-    X(ZKUIEffect_MakeSpecialBlockExplain, ZKUIEffectTimed)                                                   \
+    X(ZKUIEffect_MakeSpecialBlockExplain, ZKUIEffectUntilInput)                                              \
     X(ZKUIEffect_TriPeaksMoveBoardCard, ZKUIEffectMove)                                                      \
     X(ZKUIEffect_TripeaksAddCombo, ZKUIEffectTimed)                                                          \
     X(ZKUIEffect_TripeaksAddGold, ZKUIEffectMove)                                                            \

@@ -29,6 +29,25 @@ void ZKUIEffectTimed::OnUpdateEffect()
     // The clip shows by itself; the base ends it with its duration.
 }
 
+void ZKUIEffectUntilInput::StartUntil(std::function<bool()> acted)
+{
+    m_acted = std::move(acted);
+}
+
+float ZKUIEffectUntilInput::GetDuration() const
+{
+    return m_acted ? std::numeric_limits<float>::infinity() : ZKUIEffectTimed::GetDuration();
+}
+
+void ZKUIEffectUntilInput::OnUpdateEffect()
+{
+    if (m_acted && m_acted())
+    {
+        m_acted = nullptr;
+        Finish();
+    }
+}
+
 void ZKUIEffectLoopFade::StartLoop(float loopSeconds, float fadeSeconds)
 {
     SetDurationTime(loopSeconds);

@@ -22,6 +22,11 @@ public:
     void SetAngle(float degrees) { Look().Angle = degrees; }
     void SetColor(engine::Color tint) { Look().Tint = tint; }
     void SetSprite(std::string_view name) { Look().Sprite = name; }
+    void SetPicture(std::string_view atlas, std::string_view sprite)
+    {
+        Look().Atlas = atlas;
+        Look().Sprite = sprite;
+    }
     void SetAlpha(float alpha) { Look().Alpha = alpha; }
     void SetSheetCycles(int32_t cycles) { Look().SheetCycles = cycles; }
 
@@ -54,6 +59,28 @@ protected:
 
 private:
     float m_fade = 0.0f;
+};
+
+// A hint that stands until the player acts (the check says so), or for
+// its clip's time when nobody tells.
+class ZKUIEffectUntilInput : public ZKUIEffectTimed
+{
+public:
+    void StartUntil(std::function<bool()> acted);
+    float GetDuration() const override;
+
+protected:
+    void OnActivated() override
+    {
+        ZKUIEffectTimed::OnActivated();
+        m_acted = nullptr;
+    }
+    void OnUpdateEffect() override;
+    void OnDeactivated() override { m_acted = nullptr; }
+    void OnReleased() override { m_acted = nullptr; }
+
+private:
+    std::function<bool()> m_acted;
 };
 
 // A timed effect whose clip raises an event partway (the stripe bomb's

@@ -9,16 +9,21 @@
 #include "ZKIngameContext.h"
 #include "ZKIngameEffectManager.h"
 #include "ZKIngameEffectScene.h"
+#include "ZKIngameMode_PvpNetwork.h"
 #include "ZKIngameSceneFramework.h"
 #include "ZKIngameSceneParts.h"
 #include "ZKRenderBlockServices.h"
 #include "ZKRenderBlockStateParam.h"
 #include "ZKTagCategoryInstance.h"
+#include "ZKTextLookup.h"
 #include "ZKUIUtil.h"
 #include "ZKUIBoard.h"
 #include "ZKUICellObject.h"
 
 #include <cmath>
+#include <string>
+#include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
 #include "ZKUIIngameMain.h"
 #include "ZKUIIngameTopInfo.h"
 #include "ZKUIIngameMissionIconObject.h"
@@ -72,13 +77,25 @@ ZKIngameViewPorts::Targets ZKIngameViewPorts::SceneTargets(const ZKIngameSceneFr
         ZKIngameContext* context = scene.GetContext();
         return context ? &context->GetActors() : nullptr;
     };
+    t.OpponentGaveUp = [&scene]
+    {
+        ZKIngameContext* context = scene.GetContext();
+        const auto* pvp = context ? dynamic_cast<const ZKIngameMode_PvpNetwork*>(context->GetGameMode()) : nullptr;
+        return pvp && pvp->IsOpponentLeft();
+    };
+    t.TurnInput = [&scene]
+    {
+        ZKIngameContext* context = scene.GetContext();
+        return !context || context->GetInputController().IsTurnCommitted();
+    };
     return t;
 }
 
 bool ZKIngameViewPorts::GetBlockPiecePosition(uint32_t uid, int32_t piece, ZKFloatPoint& at) const
 {
     const ZKIBlockView* view = m_targets.BlockView ? m_targets.BlockView(uid) : nullptr;
-    return view && view->GetBlockObjectSpritePosition(ZKUIBlockObjectType::CookieBox2x2, piece - 1, at);
+    return view && (view->GetBlockObjectSpritePosition(ZKUIBlockObjectType::CookieBox2x2, piece - 1, at) ||
+                    view->GetBlockObjectSpritePosition(ZKUIBlockObjectType::LightBottle, piece - 1, at));
 }
 
 ZKUICellObject* ZKIngameViewPorts::CellView(ZKGridPoint cell) const
@@ -162,8 +179,18 @@ void ZKIngameViewPorts::IncCurtainMissionIconCount(int32_t curtainId, int32_t)
 
 void ZKIngameViewPorts::PlayCurtainClear(int32_t curtainId, float seconds)
 {
-    if (ZKUIBoard* board = Board())
-        board->PlayCurtainHide(curtainId, seconds);
+    ZKUIBoard* board = Board();
+    if (!board)
+        return;
+    // The carpet bursts at its counter, with a burst of the block it counted.
+    engine::Vector2 counter;
+    ZKIngameEffectManager* e = Effects();
+    if (e && board->GetCurtainMissionIconPosition(curtainId, counter))
+    {
+        e->PlayCurtainDestroy(engine::Vector3(counter));
+        e->PlayJewelDestroy(board->GetCurtainMissionIconColor(curtainId), engine::Vector3(counter));
+    }
+    board->PlayCurtainHide(curtainId, seconds);
 }
 
 void ZKIngameViewPorts::HideCurtain(int32_t curtainId)
@@ -388,6 +415,14 @@ void ZKIngameViewPorts::PlayBlockBoomBigCandy(ZKGridPoint cell)
         e->PlayBlockBoomBigCandy(At(cell));
 }
 
+void ZKIngameViewPorts::PlayBigCandyDestroy(ZKGridPoint topLeft)
+{
+    // At the corner its four cells share.
+    if (ZKIngameEffectManager* e = Effects())
+        e->PlayBlockBoomBigCandy(
+            At(ZKFloatPoint(static_cast<float>(topLeft.x) + 0.5f, static_cast<float>(topLeft.y) + 0.5f)));
+}
+
 void ZKIngameViewPorts::PlayWingBombBoom(ZKGridPoint cell)
 {
     if (ZKIngameEffectManager* e = Effects())
@@ -459,6 +494,40 @@ bool ZKIngameViewPorts::GetCurrentActor(ZKRenderActor& actor) const
     actor.FirstRow = set.GetAreaYMin();
     actor.EndRow = set.GetAreaYMax();
     return true;
+}
+
+bool ZKIngameViewPorts::IsWinByGiveup() const
+{
+    return m_targets.OpponentGaveUp && m_targets.OpponentGaveUp();
+}
+
+void ZKIngameViewPorts::PlayQuestAddValue(uint32_t, ZKGridPoint cell)
+{
+    if (ZKIngameEffectManager* e = Effects())
+        e->PlayQuestAddValue(At(cell), 0);
+}
+
+void ZKIngameViewPorts::ShowTalkBalloon(uint32_t textId)
+{
+    if (ZKUIIngameMain* screen = Screen())
+        screen->ShowTalkBalloon(ZKTextLookup::GetText(textId));
+}
+
+void ZKIngameViewPorts::PlayMakeSpecialBlockExplain(int32_t, ZKFloatPoint centre, bool horizontal)
+{
+    if (ZKIngameEffectManager* e = Effects())
+        e->PlayMakeSpecialBlockExplain(At(centre), horizontal, m_targets.TurnInput);
+}
+
+bool ZKIngameViewPorts::IsEnemyActor(int32_t actorId) const
+{
+    const ZKActorManager* actors = m_targets.Actors ? m_targets.Actors() : nullptr;
+    if (!actors)
+        return false;
+    for (int i = 0; i < actors->GetActorCount(); ++i)
+        if (const ZKActor* actor = actors->GetActorAt(i); actor && actor->GetActorId() == actorId)
+            return actor->GetSide() == ZKActorSide::Enemy;
+    return false;
 }
 
 // The panel of the actor whose turn begins plays its turn change.
@@ -702,10 +771,26 @@ float ZKIngameViewPorts::PlayPvpStartDirect(bool lockStartInput)
     ZKIngameEffectManager* e = Effects();
     if (!e)
         return 0.0f;
-    const ZKFloatPoint mine = GetHudPosition(ZKHudPlace::ActorHitTarget, static_cast<int32_t>(ZKActorSide::Me));
-    const ZKFloatPoint enemy =
-        GetHudPosition(ZKHudPlace::ActorHitTarget, static_cast<int32_t>(ZKActorSide::Enemy));
-    return e->PlayPvpStartDirect({}, {}, {mine.X, mine.Y, 0.0f}, {enemy.X, enemy.Y, 0.0f}, lockStartInput);
+    // Each player's name and picture as their panel shows them, flying to
+    // that panel's portrait.
+    std::string names[2];
+    std::vector<ZKEffectIconPicture> pictures(2);
+    engine::Vector3 targets[2];
+    const ZKActorSide sides[] = {ZKActorSide::Me, ZKActorSide::Enemy};
+    const ZKUIIngameMain* screen = Screen();
+    for (size_t i = 0; i < 2; ++i)
+    {
+        const ZKFloatPoint at = GetHudPosition(ZKHudPlace::ActorUserIcon, static_cast<int32_t>(sides[i]));
+        targets[i] = {at.X, at.Y, 0.0f};
+        const ZKUIActorObject* panel = screen ? screen->GetUIActorObjectByPlayerType(sides[i]) : nullptr;
+        if (!panel)
+            continue;
+        if (const engine::ui::Label* name = panel->_userNameLabel.Get())
+            names[i] = name->GetText();
+        if (const engine::ui::Sprite* portrait = panel->_userIcon.Get())
+            pictures[i] = {portrait->GetAtlas(), portrait->GetSpriteName()};
+    }
+    return e->PlayPvpStartDirect(names[0], names[1], targets[0], targets[1], lockStartInput, std::move(pictures));
 }
 
 float ZKIngameViewPorts::PlayStageStartDirect(const std::vector<uint32_t>& missionUids, bool lockStartInput)

@@ -42,6 +42,11 @@ public:
         std::function<const ZKIBlockView*(uint32_t)> BlockView;
         // The play's actors; none: nobody's turn.
         std::function<const ZKActorManager*()> Actors;
+        // The rival left the match (a PvP win by give-up); none: never.
+        std::function<bool()> OpponentGaveUp;
+        // The player has made a move this turn; none: the special-block hint
+        // stands for its own time.
+        std::function<bool()> TurnInput;
     };
 
     explicit ZKIngameViewPorts(Targets targets) : m_targets(std::move(targets)) {}
@@ -90,6 +95,7 @@ public:
     void PlayDiamondBombBoom(ZKBlockColor color, ZKGridPoint cell) override;
     void PlayStripeBombMerge(ZKGridPoint cell, ZKRenderSprite first, ZKRenderSprite second) override;
     void PlayBlockBoomBigCandy(ZKGridPoint cell) override;
+    void PlayBigCandyDestroy(ZKGridPoint topLeft) override;
     void PlayWingBombBoom(ZKGridPoint cell) override;
     void PlayDiamondBombBoomSmall(ZKBlockColor color, ZKGridPoint cell) override;
     void PlayBlackBlockBoom(std::string_view sprite, ZKGridPoint cell, bool listed) override;
@@ -158,8 +164,9 @@ public:
     void SetGradePoint(int64_t points) override;
     void UpdateMergeMatchGoldGroup(int32_t level, int64_t gold) override;
     float PlayAddScoreDirect(int32_t score) override;
-    void PlayQuestAddValue(uint32_t, ZKGridPoint) override {}
-    void ShowTalkBalloon(uint32_t) override {}
+    void PlayQuestAddValue(uint32_t questUid, ZKGridPoint cell) override;
+    // Over the player's own panel.
+    void ShowTalkBalloon(uint32_t textId) override;
     void HideCellAnimal(ZKGridPoint cell) override;
     // A cookie of a cookie box (from 1); no other block shows such pieces yet.
     bool GetBlockPiecePosition(uint32_t uid, int32_t piece, ZKFloatPoint& at) const override;
@@ -173,7 +180,7 @@ public:
     // scroll and the cells' colour fade along it are the board view's.
     // The turn owner: its id, side and the rows of its half of the board.
     bool GetCurrentActor(ZKRenderActor& actor) const override;
-    bool IsWinByGiveup() const override { return false; }
+    bool IsWinByGiveup() const override;
     void PlayChangeTurnAnim(int32_t actorId) override;
     void ShowAndHideSupplyImageAll(int32_t firstRow, int32_t endRow, float seconds, bool hideAll) override;
     void PlayImpossibleSwapWarning(ZKGridPoint cell, bool wall) override;
@@ -185,7 +192,8 @@ public:
     void SetActiveStartGameLocker(bool on) override;
     void SetActiveUserIconAll(bool on) override;
     void SetActiveMissionIconAll(bool on) override;
-    void PlayMakeSpecialBlockExplain(int32_t, ZKFloatPoint, bool) override {}
+    // It stands until the player's next move.
+    void PlayMakeSpecialBlockExplain(int32_t pattern, ZKFloatPoint centre, bool horizontal) override;
     bool IsExistSupplyImage() const override;
     void HideSupplyImageAll(float seconds) override;
     void ShowSupplyImageAll(float seconds) override;
@@ -201,7 +209,8 @@ public:
     // view's half turn; without a board view it is over at once.
     ZKFloatPoint GetDirectPosition(bool, uint32_t, ZKDirectTarget) const override { return {}; }
     float GetDirectDistance(ZKFloatPoint from, ZKFloatPoint to) const override;
-    bool IsEnemyActor(int32_t) const override { return false; }
+    // An actor plays the enemy's side; unknown ids and no actors: not.
+    bool IsEnemyActor(int32_t actorId) const override;
     void PlaySkillNormal(const ZKRenderSkillPlay& play) override;
     void PlaySkillMoveTarget(const ZKRenderSkillPlay& play) override;
     void PlaySkillMoveTargetCurve(const ZKRenderSkillPlay& play) override;

@@ -3,13 +3,16 @@
 #include "ZKIngameViewPorts.h"
 
 #include "ZKActorSkillSet.h"
+#include "ZKBoardCoordinateMapper.h"
 #include "ZKBlockMoveStep.h"
 #include "ZKEffectBoardPlays.h"
+#include "ZKGamePropertyData.h"
 #include "ZKIngameEffectManager.h"
 #include "ZKIngameSceneSound.h"
 #include "ZKIngameUtil.h"
 #include "ZKUIBoard.h"
 #include "ZKUIIngameMain.h"
+#include "ZKUIUtil.h"
 
 #include <algorithm>
 #include <cmath>
@@ -42,8 +45,14 @@ engine::Vector3 ZKIngameViewPorts::At(const ZKRenderBoardPoint& point) const
     case ZKRenderBoardPointKind::Corner:
         // The corner shared by the 2x2 block's four cells.
         return At(ZKFloatPoint(static_cast<float>(point.Cell.x) + 0.5f, static_cast<float>(point.Cell.y) + 0.5f));
-    case ZKRenderBoardPointKind::Centre:
     case ZKRenderBoardPointKind::Anchor:
+    {
+        // The middle of the block's footprint, its cell the top-left one.
+        const ZKGridPoint size = GetBlockFootprint(point.Type);
+        return At(ZKFloatPoint(static_cast<float>(point.Cell.x) + static_cast<float>(size.x - 1) * 0.5f,
+                               static_cast<float>(point.Cell.y) + static_cast<float>(size.y - 1) * 0.5f));
+    }
+    case ZKRenderBoardPointKind::Centre:
         break;
     }
     return At(point.Cell);
@@ -70,7 +79,11 @@ float ZKIngameViewPorts::PlayGimmickEffect(const ZKGimmickEffectCall& call)
     case G::RedBrickMoveToTarget:
         return P::PlayTimedMoveTarget(*e, K::GimmickRedbrickMoveToTarget, from, to, call.Duration);
     case G::RainbowBombLightningSphere:
-        e->PlayRainbowBombLightningSphere(from, call.Names && !call.Names->empty() ? call.Names->front() : "",
+        // The sphere holds a block of the bomb's colour.
+        e->PlayRainbowBombLightningSphere(from,
+                                          call.Names && !call.Names->empty()
+                                              ? call.Names->front()
+                                              : ZKUIUtil::GetColorBlockSpriteNameNormal(call.Color),
                                           call.Duration);
         return call.Duration;
     case G::BeeMoveTarget:
@@ -97,9 +110,9 @@ float ZKIngameViewPorts::PlayGimmickEffect(const ZKGimmickEffectCall& call)
     case G::IceBrickMoveTarget:
         return P::PlayLinearMoveTarget(*e, K::GimmickChangeIceBrickMoveTarget, from, to, call.Duration);
     case G::CannonMoveTarget:
-        return P::PlayLinearMoveTarget(*e, K::GimmickCannonMoveTarget, from, to, call.Duration);
+        return P::PlayLinearMoveTarget(*e, K::GimmickCannonMoveTarget, from, hudTo, call.Duration);
     case G::SPCannonMoveTarget:
-        return P::PlayLinearMoveTarget(*e, K::GimmickSPCannonMoveTarget, from, to, call.Duration);
+        return P::PlayLinearMoveTarget(*e, K::GimmickSPCannonMoveTarget, from, hudTo, call.Duration);
     case G::RabbitCandyMoveTarget:
         return P::PlayPerspectiveMoveTarget(*e, K::GimmickChangeRabbitCandyMoveTarget, from, to, call.Duration);
     case G::BoxDestroyed:
@@ -149,11 +162,12 @@ float ZKIngameViewPorts::PlayGimmickEffect(const ZKGimmickEffectCall& call)
     case G::SPCannonSphere:
         e->PlaySPCannonSphere(from, call.Duration);
         return call.Duration;
+    // The bolts strike from the panel down to the cannon.
     case G::CannonThunder:
-        e->PlayCannonThunder(from, to, call.Duration);
+        e->PlayCannonThunder(World(call.From), to, call.Duration);
         return 0.0f;
     case G::SPCannonThunder:
-        e->PlaySPCannonThunder(from, to, call.Duration);
+        e->PlaySPCannonThunder(World(call.From), to, call.Duration);
         return 0.0f;
     case G::MakeFirecracker:
         e->PlayMakeFirecracker(from);
@@ -279,11 +293,21 @@ float ZKIngameViewPorts::PlayFlightOf(ZKIngameEffectManager& e, const ZKRenderFl
     {
     case L::General:
     case L::Harp:
-        // A piece counted by a curtain lands on the curtain's counter with
-        // the curtain's own burst and sound.
+    {
+        // It shows what was collected as the HUD's mission icon draws it; a
+        // piece counted by a curtain lands on the curtain's counter with the
+        // curtain's own burst and sound.
+        const ZKEffectIconPicture picture{
+            ZKUIUtil::GetBlockAtlasPath(flight.Color, flight.Type, flight.Overlay, flight.Cover, flight.Floor),
+            ZKUIUtil::GetMissionIconSpriteName(flight.Color, flight.Type, flight.Overlay, flight.Cover, flight.Floor,
+                                               flight.Animal)};
+        const ZKGamePropertyData* tuning = e.GetGameProperties();
+        const float later = flight.Look == L::Harp && tuning ? tuning->m_HarpShowDelayTime : 0.0f;
         return e.PlayGeneralMoveToMission(flight.Color, from, to,
                                           flight.End == ZKRenderFlightEnd::CarpetIcon ? ZKMissionMoveEnd::CurtainEnd
-                                                                                     : ZKMissionMoveEnd::MissionEnd);
+                                                                                     : ZKMissionMoveEnd::MissionEnd,
+                                          picture, later);
+    }
     case L::Animal:
         return e.PlayAnimalMoveToMission(from, to, flight.Animal);
     case L::Frog:
@@ -305,7 +329,7 @@ float ZKIngameViewPorts::PlayFlightOf(ZKIngameEffectManager& e, const ZKRenderFl
     case L::Gold:
         return e.PlayIngameMakeGold(from, to);
     case L::MergeScore:
-        return P::PlayMergeMatchIncScore(e, from, to);
+        return e.PlayMergeMatchIncScore(from, to);
     }
     return 0.0f;
 }
@@ -409,7 +433,7 @@ void ZKIngameViewPorts::PlaySkillFinger(ZKFloatPoint from, ZKFloatPoint to, bool
 void ZKIngameViewPorts::PlaySkillAutoSwapUpward(ZKFloatPoint cell, bool flipped)
 {
     if (ZKIngameEffectManager* e = Effects())
-        P::PlaySkillAutoSwapUpward(*e, At(cell), flipped);
+        e->PlaySkillAutoSwapUpward(At(cell), flipped);
 }
 
 void ZKIngameViewPorts::PlaySkillBroomStickFollower(uint32_t, const std::vector<ZKBlockMoveStep>& steps,

@@ -99,7 +99,7 @@ bool ZKUIIngameTopInfo::Initialize(const ZKHudPlay& play)
     if (engine::Object* group = m_RemainMoveTurnGroup.Get())
         group->SetActive(showTurns);
     if (engine::ui::Label* label = m_CurrStageLevelLabel.Get())
-        label->SetText(level.empty() ? level : "Lv. " + level);
+        label->SetText(level);
 
     if (ZKUIMissionIconGroup* missions = m_MissionIconGroup.Get())
         missions->Initialize(&m_info->MissionTargets);

@@ -510,9 +510,9 @@ void ZKUIBlockDragCollider::OnPressAt(engine::Vector3 worldPoint)
         Block->OnPressBlock(PressWorld);
 }
 
-void ZKUIBlockDragCollider::OnDrag(engine::Vector2 delta)
+void ZKUIBlockDragCollider::OnDragFromPress(engine::Vector2 sincePress)
 {
-    Dragged += delta;
+    Dragged = sincePress;
 }
 
 void ZKUIBlockDragCollider::OnDragOver(engine::Object& dragged)

@@ -92,14 +92,15 @@ class ZKUIBlockDragCollider final : public engine::Component, public engine::ui:
 public:
     ZKUIBlock* Block = nullptr;
     engine::ui::Widget* Widget = nullptr;
-    // Since the press: where it landed and how far the pointer has moved.
+    // Since the press: where it landed and how far the pointer has moved,
+    // the stretch before the drag threshold included.
     engine::Vector2 PressWorld;
     engine::Vector2 Dragged;
     bool Pressed = false;
 
     void OnPress(bool pressed) override;
     void OnPressAt(engine::Vector3 worldPoint) override;
-    void OnDrag(engine::Vector2 delta) override;
+    void OnDragFromPress(engine::Vector2 sincePress) override;
     void OnDragOver(engine::Object& dragged) override;
     void OnClick() override;
 };

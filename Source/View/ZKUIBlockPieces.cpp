@@ -477,7 +477,8 @@ engine::ui::Sprite* ZKUIBlockPieces::GetCurrPlateSprite(int32_t k) const
 
 engine::ui::Sprite* ZKUIBlockPieces::GetPiece(int32_t k) const
 {
-    if (m_kind != O::CookieBox2x2 && m_kind != O::IceBrickBox2x2 && m_kind != O::LockBox2x2)
+    if (m_kind != O::CookieBox2x2 && m_kind != O::IceBrickBox2x2 && m_kind != O::LockBox2x2 &&
+        m_kind != O::LightBottle)
         return nullptr;
     return k >= 1 && k <= static_cast<int32_t>(m_pieces.size()) ? m_pieces[k - 1] : nullptr;
 }

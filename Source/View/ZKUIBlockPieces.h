@@ -59,7 +59,7 @@ public:
     void SetLightValueWithTween(int32_t oldValue, int32_t newValue);
     // The current lamp k (1-based; 0 outside 1..9 gives lamp 0).
     engine::ui::Sprite* GetCurrPlateSprite(int32_t k) const;
-    // Cookies, bricks and locks: piece k (1-based), none outside the list.
+    // Cookies, bricks, locks and bottle lights: piece k (1-based), none outside the list.
     engine::ui::Sprite* GetPiece(int32_t k) const;
     // Big candy: shows every mark of the type whose colour is in the mask.
     void InitBigCandyValueType(int32_t type, int32_t mask);

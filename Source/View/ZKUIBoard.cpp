@@ -1212,6 +1212,16 @@ bool ZKUIBoard::GetCurtainMissionIconPosition(int id, engine::Vector2& at) const
     return false;
 }
 
+ZKBlockColor ZKUIBoard::GetCurtainMissionIconColor(int id) const
+{
+    if (!m_model)
+        return ZKBlockColor::None;
+    for (int i = 0; i < m_curtainsShown; ++i)
+        if (const ZKCurtainMissionInfo* area = m_model->GetCurtain(i); area && area->Id == id)
+            return area->Requirements.empty() ? ZKBlockColor::None : area->Requirements.front().Color;
+    return ZKBlockColor::None;
+}
+
 ZKUIIngameBlackoutInfo* ZKUIBoard::GetBlackoutOverlay(int index) const
 {
     return index >= 0 && index < m_blackoutsShown ? m_blackouts[static_cast<size_t>(index)] : nullptr;

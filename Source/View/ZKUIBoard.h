@@ -205,6 +205,8 @@ public:
     // in the cells' space, as the cloth stands now; false when no curtain
     // shown has it.
     bool GetCurtainMissionIconPosition(int id, engine::Vector2& at) const;
+    // The colour the curtain's first counter waits for; None without one.
+    ZKBlockColor GetCurtainMissionIconColor(int id) const;
 
     // The whole board's clip of that kind ("Scale", "EarthQuake"; the empty
     // name, which plays nothing, for any other value).

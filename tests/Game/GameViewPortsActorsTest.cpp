@@ -63,6 +63,24 @@ TEST(GameViewPortsActors, TheCurrentActorIsTheTurnOwnerWithTheRowsOfItsHalf)
     EXPECT_FALSE(none.GetCurrentActor(actor));
 }
 
+// The players' ids tell their sides: shots and skills aim by side.
+TEST(GameViewPortsActors, AnActorIsAnEnemyByItsSide)
+{
+    ZKActorManager actors = TwoActors();
+    ZKIngameViewPorts::Targets t;
+    t.Actors = [&actors] { return &actors; };
+    ZKIngameViewPorts ports(std::move(t));
+    const struct
+    {
+        int32_t id;
+        bool enemy;
+    } cases[] = {{1, false}, {2, true}, {0, false}, {7, false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(ports.IsEnemyActor(c.id), c.enemy) << c.id;
+    ZKIngameViewPorts none{ZKIngameViewPorts::Targets{}};
+    EXPECT_FALSE(none.IsEnemyActor(2));
+}
+
 // The booster's direct plays at the screen's start point, as it stands on
 // the screen; without a screen it plays nowhere.
 TEST(GameViewPortsActors, TheFishUpgradeDirectStartsAtTheScreensStartPoint)

@@ -70,3 +70,53 @@ TEST(GameViewPortsDirects, WithoutEffectsTheBannersTakeNoTime)
     ports.PlayGameEnd(ZKRenderGameEnd::Win);
     ports.PlayNotMatchForceGameEnd();
 }
+
+// A PvP win counts as won by give-up exactly when the rival left the match.
+TEST(GameViewPortsDirects, AWinIsByGiveUpWhenTheRivalLeft)
+{
+    for (const bool left : {false, true})
+    {
+        ZKIngameViewPorts::Targets t;
+        t.OpponentGaveUp = [left] { return left; };
+        ZKIngameViewPorts ports(std::move(t));
+        EXPECT_EQ(ports.IsWinByGiveup(), left);
+    }
+    ZKIngameViewPorts none{ZKIngameViewPorts::Targets{}};
+    EXPECT_FALSE(none.IsWinByGiveup());
+}
+
+// The quest's progress pops up at its cell; the special-block hint stands
+// over the match's middle, turned for a row, until the player moves.
+TEST(GameViewPortsDirects, TheQuestProgressAndTheSpecialBlockHintShowAtTheirCells)
+{
+    using K = ZKIngameEffectKind;
+    {
+        Effects e;
+        e.ports.PlayQuestAddValue(31, {2, 3});
+        EXPECT_EQ(e.Shown(), K::QuestAddValue);
+    }
+    for (const bool horizontal : {false, true})
+    {
+        SCOPED_TRACE(horizontal);
+        Effects e;
+        bool moved = false;
+        ZKIngameViewPorts::Targets t;
+        t.Effects = [&e] { return &e.manager; };
+        t.TurnInput = [&moved] { return moved; };
+        ZKIngameViewPorts ports(std::move(t));
+        ports.PlayMakeSpecialBlockExplain(3, {2.0f, 3.5f}, horizontal);
+        ASSERT_EQ(e.Shown(), K::SpecialblockMakeExplain);
+        EXPECT_EQ(e.pool.GetActiveList().front()->GetLook().Angle, horizontal ? 90.0f : 0.0f);
+        // It waits on the player, well past its clip, and goes with the move.
+        for (int frame = 0; frame < 60 * 10; ++frame)
+            e.pool.Update(ZKEffectTest::Dt);
+        EXPECT_EQ(e.pool.GetActiveCount(), 1u);
+        moved = true;
+        EXPECT_GE(e.RunUntilIdle(10), 0);
+    }
+    // Nobody to tell of a move: it stands for its own time.
+    Effects alone;
+    alone.ports.PlayMakeSpecialBlockExplain(3, {2.0f, 3.5f}, false);
+    ASSERT_EQ(alone.Shown(), K::SpecialblockMakeExplain);
+    EXPECT_GT(alone.RunUntilIdle(), 0);
+}

@@ -5,16 +5,22 @@
 #include "ZKGameEffectsFixture.h"
 
 #include "ZKBoardTextFixture.h"
+#include "ZKGamePropertyData.h"
+#include "ZKUIBlock.h"
 #include "ZKUIBoard.h"
 #include "ZKUIIngameCurtainInfo.h"
 #include "ZKUIIngameCurtainMissionIconObject.h"
+#include "ZKUIUtil.h"
 
 #include "engine/World.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -135,30 +141,46 @@ ZKIngameViewPorts::Targets BoardTargets(Effects& on, ZKBoardCoordinateMapper& ma
     t.Board = [board]() -> ZKUIBoard* { return board; };
     return t;
 }
+
+// A 4 x 4 board view with carpets over it, each waiting for three blocks of
+// its colour.
+struct CarpetBoard
+{
+    struct Carpet
+    {
+        int id, x, y, w, h;
+        ZKBlockColor color = ZKBlockColor::Red;
+    };
+    engine::World world;
+    ZKBoardModel model;
+    ZKBoardCoordinateMapper mapper;
+    ZKUIBoard* board = nullptr;
+
+    explicit CarpetBoard(std::initializer_list<Carpet> carpets)
+    {
+        world.MakeCurrent();
+        board = ZKUIBoard::Create(world, nullptr);
+        DrawBoard(model, {"RRRR", "RRRR", "RRRR", "RRRR"}, 0);
+        for (const Carpet& c : carpets)
+        {
+            auto carpet = std::make_unique<ZKCurtainMissionInfo>();
+            carpet->Set(c.id, c.x, c.y, c.w, c.h);
+            carpet->AddRequirement(c.color, 3);
+            EXPECT_TRUE(model.AddCurtain(std::move(carpet)));
+        }
+        board->Initialize(&mapper, &model, false);
+        board->SetBoardInfo();
+    }
+};
 } // namespace
 
 TEST(GameViewPortsPlays, ACarpetFlightLandsOnItsCarpetsIconOnTheBoard)
 {
-    engine::World world;
-    world.MakeCurrent();
-    ZKBoardModel model;
-    ZKBoardCoordinateMapper mapper;
-    ZKUIBoard* board = ZKUIBoard::Create(world, nullptr);
-    DrawBoard(model, {"RRRR", "RRRR", "RRRR", "RRRR"}, 0);
     // Two carpets: id 7 over the top left 2x2 cells, id 3 over the bottom row.
-    const struct
-    {
-        int id, x, y, w, h;
-    } carpets[] = {{7, 0, 0, 2, 2}, {3, 0, 3, 4, 1}};
-    for (const auto& c : carpets)
-    {
-        auto carpet = std::make_unique<ZKCurtainMissionInfo>();
-        carpet->Set(c.id, c.x, c.y, c.w, c.h);
-        carpet->AddRequirement(ZKBlockColor::Red, 3);
-        ASSERT_TRUE(model.AddCurtain(std::move(carpet)));
-    }
-    board->Initialize(&mapper, &model, false);
-    board->SetBoardInfo();
+    CarpetBoard b({{7, 0, 0, 2, 2}, {3, 0, 3, 4, 1}});
+    ZKBoardModel& model = b.model;
+    ZKBoardCoordinateMapper& mapper = b.mapper;
+    ZKUIBoard* board = b.board;
 
     Effects on(true);
     ZKIngameViewPorts ports(BoardTargets(on, mapper, board));
@@ -217,18 +239,10 @@ TEST(GameViewPortsPlays, ACurtainsPieceLandsOnItsCounterWithTheCurtainsBurst)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
-        engine::World world;
-        world.MakeCurrent();
-        ZKBoardModel model;
-        ZKBoardCoordinateMapper mapper;
-        ZKUIBoard* board = ZKUIBoard::Create(world, nullptr);
-        DrawBoard(model, {"RRRR", "RRRR", "RRRR", "RRRR"}, 0);
-        auto curtain = std::make_unique<ZKCurtainMissionInfo>();
-        curtain->Set(7, 0, 0, 2, 3);
-        curtain->AddRequirement(ZKBlockColor::Red, 3);
-        ASSERT_TRUE(model.AddCurtain(std::move(curtain)));
-        board->Initialize(&mapper, &model, false);
-        board->SetBoardInfo();
+        CarpetBoard b({{7, 0, 0, 2, 3}});
+        engine::World& world = b.world;
+        ZKBoardCoordinateMapper& mapper = b.mapper;
+        ZKUIBoard* board = b.board;
         const ZKUIIngameCurtainInfo* overlay = board->FindCurtain(7);
         ASSERT_NE(overlay, nullptr);
         const engine::Vector2 centre = GetCurtainPlacement(mapper, 0, 0, 2, 3).Centre;
@@ -334,5 +348,310 @@ TEST(GameViewPortsPlays, TheFishLandsWhenTheBridgeHitsItsTarget)
         ASSERT_EQ(on.pool.GetActiveCount(), 2u);
         EXPECT_EQ(on.pool.GetActiveList().back()->GetKind(), ZKIngameEffectKind::Smoke);
         EXPECT_NEAR(frame * ZKEffectTest::Dt, c.lands, 1.5f * ZKEffectTest::Dt);
+    }
+}
+
+// The shots and carried pieces that set off with a sound of their own: each
+// sounds once as it starts, and not at all while effects are off.
+TEST(GameViewPortsPlays, ShotsAndCarriedPiecesSoundAsTheySetOff)
+{
+    using G = ZKGimmickEffect;
+    using S = ZKIngameSoundKind;
+    const struct
+    {
+        const char* name;
+        std::function<void(ZKIngameViewPorts&)> play;
+        S sound;
+    } cases[] = {
+        {"red brick", [](ZKIngameViewPorts& p) { p.PlayGimmickEffect(Call(G::RedBrickMoveToTarget, 0.45f)); },
+         S::Gimmick_RedbrickTargetMoveStart},
+        {"heart ring", [](ZKIngameViewPorts& p) { p.PlayGimmickEffect(Call(G::HeartRingBoxMoveTarget, 0.5f)); },
+         S::Gimmick_HeartRingMoveToTarget},
+        {"cannon", [](ZKIngameViewPorts& p) { p.PlayGimmickEffect(Call(G::CannonMoveTarget, 0.5f)); },
+         S::Gimmick_CannonMoveToTarget},
+        {"special cannon", [](ZKIngameViewPorts& p) { p.PlayGimmickEffect(Call(G::SPCannonMoveTarget, 0.5f)); },
+         S::Gimmick_SPCannonMoveToTarget},
+        {"upward swap", [](ZKIngameViewPorts& p) { p.PlaySkillAutoSwapUpward({2.0f, 2.0f}, false); },
+         S::Skill_MirrorRotate},
+        {"merge match score",
+         [](ZKIngameViewPorts& p)
+         {
+             ZKRenderFlight flight;
+             flight.Look = ZKRenderFlightLook::MergeScore;
+             flight.End = ZKRenderFlightEnd::ActorGauge;
+             flight.From.Cell = {2, 2};
+             p.PlayFlight(flight);
+         },
+         S::Gimmick_FrogOnGoal},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        Effects on(true);
+        c.play(on.ports);
+        EXPECT_EQ(on.sound.played, std::vector<S>{c.sound});
+        EXPECT_EQ(on.pool.GetActiveCount(), 1u);
+
+        ZKGamePropertyData off;
+        off.m_DebugDisableEffect = true;
+        Effects quiet(true);
+        quiet.manager.SetProperties(&off, nullptr);
+        c.play(quiet.ports);
+        EXPECT_TRUE(quiet.sound.played.empty());
+        EXPECT_EQ(quiet.pool.GetActiveCount(), 0u);
+    }
+}
+
+// A cannon's shot and bolt run between its cell and the panel it hits: the
+// panel's place comes as it stands on screen, not as a cell.
+TEST(GameViewPortsPlays, ACannonsShotAndBoltRunFromItsCellToThePanel)
+{
+    using G = ZKGimmickEffect;
+    using K = ZKIngameEffectKind;
+    const struct
+    {
+        const char* name;
+        G shot, bolt;
+        K boltKind;
+    } cases[] = {{"cannon", G::CannonMoveTarget, G::CannonThunder, K::GimmickCannonThunder},
+                 {"special cannon", G::SPCannonMoveTarget, G::SPCannonThunder, K::GimmickSPCannonThunder}};
+    engine::World world;
+    world.MakeCurrent();
+    ZKBoardCoordinateMapper mapper;
+    mapper.SetSize(9, 9, 78, 78);
+    const ZKFloatPoint panel{-310.0f, 385.0f};
+    const engine::Vector2 cell = mapper.CellToLocal(1.0f, 1.0f);
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        Effects on(true);
+        ZKIngameViewPorts ports(BoardTargets(on, mapper, nullptr));
+        ZKGimmickEffectCall shot = Call(c.shot, 0.5f);
+        shot.From = {1.0f, 1.0f};
+        shot.To = panel;
+        ports.PlayGimmickEffect(shot);
+        ASSERT_EQ(on.pool.GetActiveCount(), 1u);
+        const auto* move = dynamic_cast<const ZKUIEffectMove*>(on.pool.GetActiveList().front());
+        ASSERT_NE(move, nullptr);
+        EXPECT_NEAR(move->GetStart().x, cell.x, 1e-3f);
+        EXPECT_NEAR(move->GetStart().y, cell.y, 1e-3f);
+        EXPECT_NEAR(move->GetTarget().x, panel.X, 1e-3f);
+        EXPECT_NEAR(move->GetTarget().y, panel.Y, 1e-3f);
+        on.pool.DeactivateAll();
+
+        ZKGimmickEffectCall bolt = Call(c.bolt, 0.5f);
+        bolt.From = panel;
+        bolt.To = {1.0f, 1.0f};
+        ports.PlayGimmickEffect(bolt);
+        ASSERT_EQ(on.Shown(), c.boltKind);
+        const engine::Vector3 middle = on.pool.GetActiveList().front()->GetWorldPosition();
+        EXPECT_NEAR(middle.x, (panel.X + cell.x) * 0.5f, 1e-3f);
+        EXPECT_NEAR(middle.y, (panel.Y + cell.y) * 0.5f, 1e-3f);
+    }
+}
+
+// The rainbow bomb's sphere holds a block of the bomb's colour.
+TEST(GameViewPortsPlays, TheRainbowSphereShowsABlockOfItsColour)
+{
+    for (const ZKBlockColor color : {ZKBlockColor::Red, ZKBlockColor::Green, ZKBlockColor::Purple})
+    {
+        SCOPED_TRACE(static_cast<int>(color));
+        Effects on(true);
+        ZKGimmickEffectCall call = Call(ZKGimmickEffect::RainbowBombLightningSphere, 0.5f);
+        call.Color = color;
+        on.ports.PlayGimmickEffect(call);
+        ASSERT_EQ(on.Shown(), ZKIngameEffectKind::GimmickRainbowBombLightningSphere);
+        const std::string& sprite = on.pool.GetActiveList().front()->GetLook().Sprite;
+        EXPECT_FALSE(sprite.empty());
+        EXPECT_EQ(sprite, ZKUIUtil::GetColorBlockSpriteNameNormal(color));
+    }
+}
+
+// A piece leaving a block of several cells starts from the middle of the
+// block's footprint, one of a single cell from its cell.
+TEST(GameViewPortsPlays, AFlightFromABlocksAnchorStartsAtTheMiddleOfItsFootprint)
+{
+    engine::World world;
+    world.MakeCurrent();
+    ZKBoardCoordinateMapper mapper;
+    mapper.SetSize(9, 9, 78, 78);
+    const struct
+    {
+        const char* name;
+        ZKBlockType type;
+        float x, y;
+    } cases[] = {{"a plain block", ZKBlockType::Normal, 2.0f, 2.0f},
+                 {"a 3x3 light", ZKBlockType::G_Light3x3, 3.0f, 3.0f},
+                 {"a 2x1 ticket", ZKBlockType::G_Ticket2x1, 2.5f, 2.0f},
+                 {"a 1x2 ticket", ZKBlockType::G_Ticket1x2, 2.0f, 2.5f}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        Effects on(true);
+        ZKIngameViewPorts ports(BoardTargets(on, mapper, nullptr));
+        ZKRenderBoardPoint from;
+        from.Kind = ZKRenderBoardPointKind::Anchor;
+        from.Cell = {2, 2};
+        from.Type = c.type;
+        ports.PlayMissionMoveStart(from, {}, 1.0f, false);
+        ASSERT_EQ(on.pool.GetActiveCount(), 1u);
+        const engine::Vector3 at = on.pool.GetActiveList().front()->GetWorldPosition();
+        const engine::Vector2 expected = mapper.CellToLocal(c.x, c.y);
+        EXPECT_NEAR(at.x, expected.x, 1e-3f);
+        EXPECT_NEAR(at.y, expected.y, 1e-3f);
+    }
+}
+
+// A light bottle's piece starts at the light it lost, as a cookie box's
+// does at its cookie; a block without pieces gives none.
+TEST(GameViewPortsPlays, ABoxOrBottlesPieceStartsWhereItsViewDrawsIt)
+{
+    using O = ZKUIBlockObjectType;
+    engine::World world;
+    world.MakeCurrent();
+    ZKBlockViewPool pool;
+    ZKBoardCoordinateMapper mapper;
+    engine::Object* cache = world.CreateObject("Cache");
+    engine::Object* boardNode = world.CreateObject("Board");
+    mapper.SetParent(boardNode);
+    mapper.SetSize(9, 9, 78, 78);
+    pool.Initialize(world, cache);
+    pool.SetBoardParents(boardNode, boardNode);
+    pool.SetMapper(&mapper);
+    const struct
+    {
+        const char* name;
+        ZKBlockType type;
+        O kind;
+        bool pieces;
+    } cases[] = {{"light bottle", ZKBlockType::G_LightBottle, O::LightBottle, true},
+                 {"cookie box", ZKBlockType::G_CookieBox2x2, O::CookieBox2x2, true},
+                 {"plain block", ZKBlockType::Normal, O::Normal, false}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        auto* view = dynamic_cast<ZKUIBlock*>(pool.CreateAndActive());
+        ASSERT_NE(view, nullptr);
+        view->SetInfo(11);
+        view->CalcOffsetPosition(c.type, 0);
+        view->ShowBlockObjectType(c.kind);
+        view->SetLocalPosition(mapper.CellToLocal(2, 3) + view->GetOffsetPosition());
+        view->SetVisible(true);
+        ZKIngameViewPorts::Targets t;
+        t.BlockView = [view](uint32_t uid) -> const ZKIBlockView* { return uid == 11 ? view : nullptr; };
+        ZKIngameViewPorts ports(std::move(t));
+        for (const int32_t piece : {1, 2})
+        {
+            ZKFloatPoint at, drawn;
+            ASSERT_EQ(ports.GetBlockPiecePosition(11, piece, at), c.pieces) << piece;
+            if (!c.pieces)
+                continue;
+            ASSERT_TRUE(view->GetBlockObjectSpritePosition(c.kind, piece - 1, drawn));
+            EXPECT_NEAR(at.X, drawn.X, 1e-4f);
+            EXPECT_NEAR(at.Y, drawn.Y, 1e-4f);
+        }
+        pool.EnqueueCache(view);
+    }
+}
+
+// A cleared carpet bursts at its counter with a burst of its colour's
+// block, and its cloth slides away.
+TEST(GameViewPortsPlays, AClearedCarpetBurstsAtItsCounter)
+{
+    using K = ZKIngameEffectKind;
+    CarpetBoard b({{7, 0, 0, 2, 2, ZKBlockColor::Purple}});
+    engine::Vector2 counter;
+    ASSERT_TRUE(b.board->GetCurtainMissionIconPosition(7, counter));
+
+    Effects on(true);
+    ZKIngameViewPorts ports(BoardTargets(on, b.mapper, b.board));
+    ports.PlayCurtainClear(7, 0.5f);
+    bool carpetBurst = false, blockBurst = false;
+    for (const ZKUIEffect* e : on.pool.GetActiveList())
+    {
+        EXPECT_NEAR(e->GetWorldPosition().x, counter.x, 1e-3f);
+        EXPECT_NEAR(e->GetWorldPosition().y, counter.y, 1e-3f);
+        carpetBurst = carpetBurst || e->GetKind() == K::CurtainDestroy;
+        blockBurst = blockBurst || e->GetKind() == K::JewelDestroy;
+    }
+    EXPECT_TRUE(carpetBurst);
+    EXPECT_TRUE(blockBurst);
+    // No carpet of that id: nothing bursts.
+    on.pool.DeactivateAll();
+    ports.PlayCurtainClear(5, 0.5f);
+    EXPECT_EQ(on.pool.GetActiveCount(), 0u);
+}
+
+// A big candy bursts with its own burst in the middle of its four cells.
+TEST(GameViewPortsPlays, ABigCandyBurstsAtTheMiddleOfItsFourCells)
+{
+    engine::World world;
+    world.MakeCurrent();
+    ZKBoardCoordinateMapper mapper;
+    mapper.SetSize(9, 9, 78, 78);
+    Effects on(true);
+    ZKIngameViewPorts ports(BoardTargets(on, mapper, nullptr));
+    ports.PlayBigCandyDestroy({3, 4});
+    ASSERT_EQ(on.Shown(), ZKIngameEffectKind::BlockBoomBigCandy);
+    const engine::Vector3 at = on.pool.GetActiveList().front()->GetWorldPosition();
+    const engine::Vector2 middle = mapper.CellToLocal(3.5f, 4.5f);
+    EXPECT_NEAR(at.x, middle.x, 1e-3f);
+    EXPECT_NEAR(at.y, middle.y, 1e-3f);
+}
+
+// A general mission flight carries the picture of what was collected, as
+// the HUD's mission icon draws it; a harp's note waits its show delay first.
+TEST(GameViewPortsPlays, AMissionFlightCarriesThePictureOfWhatWasCollected)
+{
+    const struct
+    {
+        const char* name;
+        ZKRenderFlightLook look;
+        ZKBlockColor color;
+        ZKBlockType type;
+        ZKBlockOverlay overlay;
+        float extraDelay;
+    } cases[] = {
+        {"a red block", ZKRenderFlightLook::General, ZKBlockColor::Red, ZKBlockType::Normal, ZKBlockOverlay::None, 0.0f},
+        {"a cookie box's cookie", ZKRenderFlightLook::General, ZKBlockColor::Gimmick, ZKBlockType::G_CookieBox2x2,
+         ZKBlockOverlay::None, 0.0f},
+        {"an ice brick", ZKRenderFlightLook::General, ZKBlockColor::None, ZKBlockType::Normal,
+         ZKBlockOverlay::IceBrick, 0.0f},
+        {"a harp's note", ZKRenderFlightLook::Harp, ZKBlockColor::Gimmick, ZKBlockType::G_Harp, ZKBlockOverlay::None,
+         0.4f},
+    };
+    ZKGamePropertyData tuning;
+    tuning.m_HarpShowDelayTime = 0.4f;
+    // It lands on a carpet's counter: a place on screen without a HUD.
+    CarpetBoard b({{7, 0, 0, 2, 2}});
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        Effects on(true);
+        on.manager.SetProperties(&tuning, nullptr);
+        ZKIngameViewPorts ports(BoardTargets(on, b.mapper, b.board));
+        ZKRenderFlight flight;
+        flight.Look = c.look;
+        flight.Color = c.color;
+        flight.Type = c.type;
+        flight.Overlay = c.overlay;
+        flight.From.Cell = {3, 3};
+        flight.End = ZKRenderFlightEnd::CarpetIcon;
+        flight.Owner = 7;
+        const float seconds = ports.PlayFlight(flight);
+        ASSERT_EQ(on.Shown(), ZKIngameEffectKind::GeneralMoveToMission);
+        const auto* move = dynamic_cast<const ZKUIEffectMove*>(on.pool.GetActiveList().front());
+        ASSERT_NE(move, nullptr);
+        const std::string sprite =
+            ZKUIUtil::GetMissionIconSpriteName(c.color, c.type, c.overlay, ZKBlockCover::None, ZKCellFloor::None,
+                                               ZKAnimalSize::None);
+        ASSERT_FALSE(sprite.empty());
+        EXPECT_EQ(move->GetLook().Sprite, sprite);
+        EXPECT_EQ(move->GetLook().Atlas, ZKUIUtil::GetBlockAtlasPath(c.color, c.type, c.overlay, ZKBlockCover::None,
+                                                                    ZKCellFloor::None));
+        on.pool.DeactivateAll();
+        flight.Look = ZKRenderFlightLook::General;
+        flight.Type = ZKBlockType::Normal;
+        EXPECT_NEAR(seconds - ports.PlayFlight(flight), c.extraDelay, 1e-4f);
     }
 }

@@ -1,4 +1,6 @@
 #include "ZKHudTestSupport.h"
+#include "ZKTextLookup.h"
+#include "ZKTextTableStore.h"
 
 #include "ZKUIClipAnimator.h"
 #include "ZKUIIngameGoldInfo.h"
@@ -133,8 +135,8 @@ TEST_F(ZKUIIngameTopInfoTest, ThePlayKindChoosesWhatTheStripShows)
         ZKStageMode mode;
         bool turns, normal, merge;
         const char* level;
-    } cases[] = {{ZKStageMode::MoveTurn, true, true, false, "Lv. 12"},
-                 {ZKStageMode::Puzzle, false, true, false, "Lv. 12"},
+    } cases[] = {{ZKStageMode::MoveTurn, true, true, false, "12"},
+                 {ZKStageMode::Puzzle, false, true, false, "12"},
                  {ZKStageMode::MergeMatch, false, false, true, ""},
                  {ZKStageMode::Pvp, false, false, false, ""}};
     for (const auto& c : cases)
@@ -149,6 +151,20 @@ TEST_F(ZKUIIngameTopInfoTest, ThePlayKindChoosesWhatTheStripShows)
         screen->DecMoveTurnCount();
         EXPECT_EQ(Top().GetShownMoveTurn(), c.mode == ZKStageMode::MoveTurn ? 24 : 25);
     }
+}
+
+// The endless play's level reads the endless text alone.
+TEST_F(ZKUIIngameTopInfoTest, TheEndlessLevelReadsItsOwnText)
+{
+    ZKTextTableStore texts;
+    texts.Init(ZKLanguage::ENG, true, 1);
+    texts.SetText(ZKLanguage::ENG, ZKUIIngameTopInfo::InfiniteLevelTextId, "Endless");
+    ZKTextLookup::SetStore(&texts);
+    MakePlay(ZKStageMode::MoveTurn);
+    start.IsInfinite = true;
+    screen->Settings(play);
+    EXPECT_EQ(Top().m_CurrStageLevelLabel.Get()->GetText(), "Endless");
+    ZKTextLookup::SetStore(nullptr);
 }
 
 TEST_F(ZKUIIngameTopInfoTest, RewardGoldReplacesTheMissionsAndCountsInGroups)

@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 
 using namespace ZKRenderTest;
+using ::testing::Contains;
 using ::testing::ElementsAreArray;
 
 namespace
@@ -187,19 +188,21 @@ TEST_F(RenderKindsDevice, ACannonShotLandsOnThePanelAfterItsFlightHoldingItsCoun
         std::string landing;
     } cases[] = {
         {"a cannon", K::GimmickCannon, 30,
-         {"fx CannonSphere (1.0,1.0) for 0.050", "fx CannonThunder (2.0,-3.0)->(1.0,1.0) for 0.300",
-          "fx CannonMoveTarget (1.0,1.0)->(2.0,-3.0) for 0.050"},
+         {"fx CannonSphere (1.0,1.0) for 0.050", "fx CannonThunder (1.0,-3.0)->(1.0,1.0) for 0.300",
+          "fx CannonMoveTarget (1.0,1.0)->(1.0,-3.0) for 0.050"},
          &ZKIngameInfoData::AttackMoveBusy, 2, "hud ActorHp 2 30"},
         // A refused charge still flies and adds nothing.
         {"an SP cannon whose charge was refused", K::GimmickSPCannon, 0,
-         {"fx SPCannonSphere (1.0,1.0) for 0.100", "fx SPCannonThunder (2.0,-4.0)->(1.0,1.0) for 0.400",
-          "fx SPCannonMoveTarget (1.0,1.0)->(2.0,-4.0) for 0.100"},
+         {"fx SPCannonSphere (1.0,1.0) for 0.100", "fx SPCannonThunder (1.0,-4.0)->(1.0,1.0) for 0.400",
+          "fx SPCannonMoveTarget (1.0,1.0)->(1.0,-4.0) for 0.100"},
          &ZKIngameInfoData::SkillCollectMoveBusy, 6, "hud SkillGauge 2 0"},
     };
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
         Restart();
+        // Player 2 plays the enemy's side: the shots aim at its panel.
+        KindFx.EnemyActors[2] = true;
         auto* r = QueueAt(c.kind, 1, 1);
         r->Value = c.amount;
         r->ActorId = 2;
@@ -216,6 +219,43 @@ TEST_F(RenderKindsDevice, ACannonShotLandsOnThePanelAfterItsFlightHoldingItsCoun
         EXPECT_EQ(frames, c.frames);
         EXPECT_THAT(Shown(), ElementsAreArray<std::string>({c.landing}));
         EXPECT_EQ(Running(), 0);
+    }
+}
+
+// A shot aims at the panel of the side its player plays on: the HUD's
+// places are kept by side (Me 0, Enemy 1), not by the player's id.
+TEST_F(RenderKindsDevice, ACannonShotAimsAtThePanelOfItsPlayersSide)
+{
+    struct Case
+    {
+        const char* name;
+        K kind;
+        int32_t player;
+        bool enemy;
+        std::string flight;
+    } cases[] = {
+        {"my cannon hits the rival", K::GimmickCannon, 2, true, "fx CannonMoveTarget (1.0,1.0)->(1.0,-3.0) for 0.300"},
+        {"the rival's cannon hits me", K::GimmickCannon, 1, false,
+         "fx CannonMoveTarget (1.0,1.0)->(0.0,-3.0) for 0.300"},
+        {"my special cannon fills my gauge", K::GimmickSPCannon, 1, false,
+         "fx SPCannonMoveTarget (1.0,1.0)->(0.0,-4.0) for 0.300"},
+        {"the rival's special cannon fills its gauge", K::GimmickSPCannon, 2, true,
+         "fx SPCannonMoveTarget (1.0,1.0)->(1.0,-4.0) for 0.300"},
+    };
+    Properties.m_GimmickCannonMoveTargetDuration = 0.3f;
+    Properties.m_GimmickSPCannonMoveTargetDuration = 0.3f;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        Restart();
+        KindFx.EnemyActors = {{1, false}, {2, true}};
+        auto* r = QueueAt(c.kind, 1, 1);
+        r->Value = 5;
+        r->ActorId = c.player;
+        Tick();
+        EXPECT_THAT(Shown(), Contains(c.flight));
+        for (int frame = 0; frame < 120 && (Running() > 0 || Info.IsAnyDirectBusy()); ++frame)
+            Tick();
     }
 }
 

@@ -8,6 +8,10 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 using namespace ZKRenderTest;
 using ::testing::ElementsAreArray;
 
@@ -144,19 +148,37 @@ TEST_F(RenderKindsDirect, StartBannersAreTimedFromTheFrameAfterTheirStart)
     {
         const char* name;
         ZKRenderKind kind;
-        std::string banner;
-        std::string after;
+        std::vector<std::string> log;
     } cases[] = {
-        {"PvP", ZKRenderKind::PvpStartDirect, "pvp banner", "user icons on"},
-        {"a stage", ZKRenderKind::StageStartDirect, "stage banner 0", "mission icons on"},
+        {"PvP", ZKRenderKind::PvpStartDirect, {"pvp banner", "user icons on"}},
+        // The HUD's mission icons wait for the banner's copies to land.
+        {"a stage", ZKRenderKind::StageStartDirect, {"stage banner 0", "mission icons off", "mission icons on"}},
     };
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
         Restart();
         const int frames = Play(Manager.CreateRenderData(c.kind));
-        EXPECT_THAT(Shown(), ElementsAreArray({c.banner, c.after}));
+        EXPECT_THAT(Shown(), ElementsAreArray(c.log));
         EXPECT_NEAR(frames, 2 + FramesFor(KindFx.BannerSeconds), 1) << "one frame, then the banner's seconds";
+    }
+}
+
+// A stage banner cut off before its copies land still shows the HUD's
+// mission icons, once.
+TEST_F(RenderKindsDirect, ACutStageBannerStillShowsTheMissionIcons)
+{
+    for (const int ticks : {0, 1, 3})
+    {
+        SCOPED_TRACE(ticks);
+        Restart();
+        Enqueue(Manager.CreateRenderData(ZKRenderKind::StageStartDirect));
+        Ticks(ticks);
+        Manager.ClearRenderWork();
+        Ticks(3);
+        const std::vector<std::string> shown = Shown();
+        EXPECT_EQ(std::count(shown.begin(), shown.end(), "mission icons on"),
+                  std::count(shown.begin(), shown.end(), "mission icons off"));
     }
 }
 

@@ -164,8 +164,9 @@ TEST_F(RenderKindsGimmick, BigCandiesDryersAndRainbowBombsGoAtTheirTimes)
         std::vector<std::string> log;
         int hiddenAfter; // frames after Begin until the render block is hidden
     } cases[] = {
+        // With its own burst, over its four cells.
         {"a big candy bursts at its first step", K::GimmickProcessBigCandy, T::G_BigCandy2x2, 0.0f, false,
-         {"0.017 destroyed (1,1) 19 0.1"}, 1},
+         {"0.017 big candy destroy (1,1)"}, 1},
         {"a dryer blows its way", K::GimmickProcessDryerBlock, T::G_Dryer, 0.0f, false,
          {"0.017 fx Dryer (1.0,1.0) colour 5 value 2", "0.017 destroyed (1,1) 19 0.1"}, 1},
         {"a rainbow bomb with no delay goes at once", K::GimmickRainbowBomb, T::G_RainbowBomb, 0.0f, false,

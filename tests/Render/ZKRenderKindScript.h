@@ -134,6 +134,7 @@ struct KindEffects final : ZKIRenderEffectPort, ZKIRenderKindPort
                  std::to_string(static_cast<int>(second.Type)));
     }
     void PlayBlockBoomBigCandy(ZKGridPoint cell) override { Log->Add("big boom " + KindLog::Cell(cell)); }
+    void PlayBigCandyDestroy(ZKGridPoint topLeft) override { Log->Add("big candy destroy " + KindLog::Cell(topLeft)); }
     void PlayWingBombBoom(ZKGridPoint cell) override { Log->Add("wing boom " + KindLog::Cell(cell)); }
     void PlayDiamondBombBoomSmall(ZKBlockColor color, ZKGridPoint cell) override
     {

@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace
 {
 using O = ZKUIBlockObjectType;
@@ -431,4 +433,40 @@ TEST(ViewInput, TappingABlockSelectsItAndTappingItsNeighbourSwapsThem)
     play.Tap(pair->second);
     ASSERT_EQ(play.CountRecorded(ZKPlayCommandKind::SwapBlock), 1);
     EXPECT_EQ(play.context.GetBoard().GetBlock(pair->second)->Uid, moved);
+}
+
+// The swap's direction runs from where the block was pressed, including the
+// first stretch before the pointer counts as dragging.
+TEST(ViewInput, TheDragDirectionIsMeasuredFromThePressPoint)
+{
+    const struct
+    {
+        const char* name;
+        // Screen pixels from the press point (y down), in order.
+        std::vector<engine::Vector2> path;
+        int swaps;
+    } cases[] = {
+        {"straight across", {{15, 0}, {30, 0}, {45, 0}, {55, 0}}, 1},
+        // Down a little, then up onto the neighbour: 18 degrees from the press.
+        {"down, then up and across", {{0, 5}, {0, 10}, {15, 5}, {30, -5}, {45, -15}}, 1},
+        // Down a little, then across and down: 22 degrees from the press.
+        {"down, then across and down", {{0, 5}, {0, 10}, {15, 12}, {30, 15}, {45, 18}}, 0},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        DraggedPlay play;
+        const auto pair = play.MatchingPair();
+        ASSERT_TRUE(pair);
+        for (ZKUIBlock* v : play.views)
+            v->SetSwapAngle(20);
+        engine::ui::UIInput input(*play.uiRootObject, *play.uiRoot);
+        double t = 0;
+        const engine::Vector2 from = play.Screen(pair->first);
+        play.Pointer(input, engine::InputEvent::Kind::PointerDown, from, t);
+        for (const engine::Vector2 step : c.path)
+            play.Pointer(input, engine::InputEvent::Kind::PointerMove, from + step, t);
+        play.Pointer(input, engine::InputEvent::Kind::PointerUp, from + c.path.back(), t);
+        EXPECT_EQ(play.CountRecorded(ZKPlayCommandKind::SwapBlock), c.swaps);
+    }
 }

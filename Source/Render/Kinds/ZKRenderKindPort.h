@@ -108,6 +108,8 @@ public:
     // colour (None: the colourless sprite).
     virtual void PlayStripeBombMerge(ZKGridPoint cell, ZKRenderSprite first, ZKRenderSprite second) = 0;
     virtual void PlayBlockBoomBigCandy(ZKGridPoint cell) = 0;
+    // A big candy's own burst over its four cells, from its top-left one.
+    virtual void PlayBigCandyDestroy(ZKGridPoint topLeft) = 0;
 
     // Bomb gimmicks and black blocks going off.
     virtual void PlayWingBombBoom(ZKGridPoint cell) = 0;

@@ -1,5 +1,6 @@
 #include "ZKRenderProcessors.h"
 
+#include "ZKActorSkillSet.h"
 #include "ZKBlockRecord.h"
 #include "ZKGamePropertyData.h"
 #include "ZKIngameInfoData.h"
@@ -219,8 +220,11 @@ template <ZKRenderKind K> bool ZKRenderGimmickCannon<K>::Begin(ZKRenderData& dat
     if (ZKIRenderKindPort* port = landing.Port)
     {
         const ZKFloatPoint start = At(shot.Record->Position);
+        // The HUD keeps its panels by side; the record names the player.
+        const auto side =
+            static_cast<int32_t>(port->IsEnemyActor(shot.ActorId) ? ZKActorSide::Enemy : ZKActorSide::Me);
         const ZKFloatPoint target =
-            port->GetHudPosition(IsSp(K) ? ZKHudPlace::ActorSkillIcon : ZKHudPlace::ActorHitTarget, shot.ActorId);
+            port->GetHudPosition(IsSp(K) ? ZKHudPlace::ActorSkillIcon : ZKHudPlace::ActorHitTarget, side);
         port->PlayGimmickEffect(
             Effect(IsSp(K) ? ZKGimmickEffect::SPCannonSphere : ZKGimmickEffect::CannonSphere, start, start, flight));
         port->PlayGimmickEffect(

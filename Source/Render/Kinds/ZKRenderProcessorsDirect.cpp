@@ -142,8 +142,28 @@ bool ZKRenderProcessor_StageStartDirect::Begin(ZKRenderData&)
 {
     m_missions.clear();
     ZKIRenderKindPort* port = Kinds();
-    StartBanner(port ? port->PlayStageStartDirect(m_missions, false) : 0.0f, false);
+    const float seconds = port ? port->PlayStageStartDirect(m_missions, false) : 0.0f;
+    // The HUD's icons wait for the banner's copies to land on them.
+    m_iconsHidden = port && seconds > 0.0f;
+    if (m_iconsHidden)
+        port->SetActiveMissionIconAll(false);
+    StartBanner(seconds, false);
     return true;
+}
+
+void ZKRenderProcessor_StageStartDirect::ShowAfter(ZKIRenderKindPort& port)
+{
+    m_iconsHidden = false;
+    port.SetActiveMissionIconAll(true);
+}
+
+void ZKRenderProcessor_StageStartDirect::End()
+{
+    if (!m_iconsHidden)
+        return;
+    if (ZKIRenderKindPort* port = Kinds())
+        ShowAfter(*port);
+    m_iconsHidden = false;
 }
 
 // ---- tall boards ----

@@ -72,10 +72,13 @@ class ZKRenderProcessor_StageStartDirect final : public ZKRenderStartBanner
 {
 protected:
     bool Begin(ZKRenderData& data) override;
-    void ShowAfter(ZKIRenderKindPort& port) override { port.SetActiveMissionIconAll(true); }
+    void ShowAfter(ZKIRenderKindPort& port) override;
+    // Cut off before the copies landed: the HUD's icons show all the same.
+    void End() override;
 
 private:
     std::vector<uint32_t> m_missions;
+    bool m_iconsHidden = false;
 };
 ZK_RENDER_PROCESSOR_OF(StageStartDirect, ZKRenderProcessor_StageStartDirect)
 

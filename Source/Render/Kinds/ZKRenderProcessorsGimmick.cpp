@@ -64,6 +64,22 @@ ZKGimmickEffectCall LineLight(ZKFloatPoint bar, float duration, bool adding)
 
 // The shared gimmick start and its delayed direct
 
+void ZKRenderGimmickExecute::DestroyBlock(const ZKBlockRecord& record)
+{
+    ZKIRenderKindPort* port = Kinds();
+    if (record.Type != ZKBlockType::G_BigCandy2x2 || !port)
+    {
+        PresentDueRecord(record);
+        return;
+    }
+    const ZKRenderServices& s = Services();
+    if (s.Effects && record.ComboCount > 0)
+        s.Effects->PlayComboPlus(record.Position, record.ComboCount);
+    port->PlayBigCandyDestroy(record.Position);
+    if (s.Blocks)
+        s.Blocks->ResetAndHide(record.Uid);
+}
+
 void ZKRenderGimmickExecute::BeginGimmick(const ZKBlockRecord* record, bool playExecuteState)
 {
     m_record = record;

@@ -25,8 +25,9 @@ protected:
     virtual void UpdateDirect() = 0;
     void ResetTimers() { m_phaseStart = GetElapsedTime(); }
     float PhaseTime() const { return GetElapsedTime() - m_phaseStart; }
-    // The snapshot's block shows its destroy burst and is reset and hidden.
-    void DestroyBlock(const ZKBlockRecord& record) { PresentDueRecord(record); }
+    // The snapshot's block shows its destroy burst (a big candy its own) and
+    // is reset and hidden.
+    void DestroyBlock(const ZKBlockRecord& record);
 
     const ZKBlockRecord* m_record = nullptr;
     ZKIRenderBlock* m_block = nullptr;

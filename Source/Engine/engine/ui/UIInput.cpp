@@ -202,6 +202,9 @@ bool UIInput::Process(const InputEvent& e, double time)
             const float k = uiRoot->GetPixelSizeAdjustment();
             const Vector2 units{delta.x * k, -delta.y * k};
             Notify(pressed, [units](PointerHandler& h) { h.OnDrag(units); });
+            const Vector2 way = e.position - t.pressPosition;
+            const Vector2 wayUnits{way.x * k, -way.y * k};
+            Notify(pressed, [wayUnits](PointerHandler& h) { h.OnDragFromPress(wayUnits); });
         }
         t.over = target;
         if (target.Get() && target.Get() != pressed.Get() && t.pressed.Get())

@@ -34,6 +34,8 @@ public:
     virtual void OnHover(bool /*over*/) {}
     // Moved while pressed, past the drag threshold; delta in UI units.
     virtual void OnDrag(Vector2 /*delta*/) {}
+    // With each drag step: the whole way since the press, in UI units.
+    virtual void OnDragFromPress(Vector2 /*sincePress*/) {}
     virtual void OnDragStart() {}
     virtual void OnDragEnd() {}
     // Another object is dragged over this one.
