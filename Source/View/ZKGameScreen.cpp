@@ -119,16 +119,5 @@ void ZKGameScreen::RegisterSceneParts()
         ZKUIGlobalError::Show(
             title, message, yesNo ? ZKUIGlobalError::ButtonType::YesNo : ZKUIGlobalError::ButtonType::Confirm,
             false, std::move(answer));
-        // The box is made on its own; under the popup layer it is drawn and
-        // takes the pointer with the rest of the UI.
-        ZKUIGlobalError* box = ZKUIGlobalError::Instance();
-        ZKUIRoot* ui = ZKUIRoot::Instance();
-        if (!box || !ui || !ui->PopupParent())
-            return;
-        engine::Object* top = &box->GetObject();
-        while (top->GetParent())
-            top = top->GetParent();
-        if (top != &ui->GetObject())
-            top->GetTransform().SetParent(&ui->PopupParent()->GetTransform(), false);
     };
 }
