@@ -18,6 +18,8 @@ void ZKLoginScene::OnSetArgument(const ZKSceneChangeArgs* argument)
     m_restart = dynamic_cast<const ZKIntroSceneParam*>(argument) != nullptr;
     if (engine::World* world = engine::World::Current())
         world->GetClock().SetTimeScale(1.0f);
+    if (const auto& setUp = ZKLoginServices::GetIntroHooks().SetUp)
+        setUp();
     SetSceneNames(std::string(ZKSceneNames::Intro), {});
 }
 
@@ -80,6 +82,8 @@ engine::Routine ZKLoginScene::OnStartRoutine()
     if (m_stopped)
         co_return;
     StartLogin();
+    if (const auto& started = ZKLoginServices::GetIntroHooks().LoginStarted)
+        started();
 }
 
 engine::Routine ZKLoginScene::PreLoginRoutine()

@@ -56,6 +56,11 @@ std::shared_ptr<ZKILocalSaveService>& LocalSaveSlot()
     static std::shared_ptr<ZKILocalSaveService> s;
     return s;
 }
+ZKLoginServices::IntroHooks& IntroHooksSlot()
+{
+    static ZKLoginServices::IntroHooks s;
+    return s;
+}
 ZKLoginServices::ErrorBox& ErrorBoxSlot()
 {
     static ZKLoginServices::ErrorBox s;
@@ -89,6 +94,16 @@ void ZKLoginServices::SetLocalSave(std::shared_ptr<ZKILocalSaveService> service)
     LocalSaveSlot() = std::move(service);
 }
 
+void ZKLoginServices::SetIntroHooks(IntroHooks hooks)
+{
+    IntroHooksSlot() = std::move(hooks);
+}
+
+const ZKLoginServices::IntroHooks& ZKLoginServices::GetIntroHooks()
+{
+    return IntroHooksSlot();
+}
+
 void ZKLoginServices::SetErrorBox(ErrorBox box)
 {
     ErrorBoxSlot() = std::move(box);
@@ -118,4 +133,5 @@ void ZKLoginServices::Reset()
     ConsentSlot().reset();
     LoginSlot().reset();
     LocalSaveSlot().reset();
+    IntroHooksSlot() = {};
 }

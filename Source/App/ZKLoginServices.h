@@ -56,6 +56,13 @@ public:
     // stays open when confirmed, and what the confirm does.
     using ErrorBox = std::function<void(const std::string& title, const std::string& message, bool keepOpen,
                                         std::function<void()> confirmed)>;
+    // What the game around the intro does: when the intro is set up (a
+    // restart through it closes what was left open) and once its login started.
+    struct IntroHooks
+    {
+        std::function<void()> SetUp;
+        std::function<void()> LoginStarted;
+    };
 
     static ZKIConsentService& Consent();
     static ZKILoginService& Login();
@@ -65,6 +72,8 @@ public:
     static void SetLogin(std::shared_ptr<ZKILoginService> service);
     static void SetLocalSave(std::shared_ptr<ZKILocalSaveService> service);
     static void SetErrorBox(ErrorBox box);
+    static void SetIntroHooks(IntroHooks hooks);
+    static const IntroHooks& GetIntroHooks();
     // False when no UI shows the box; the caller decides then.
     static bool ShowErrorBox(const std::string& title, const std::string& message, bool keepOpen,
                              std::function<void()> confirmed);

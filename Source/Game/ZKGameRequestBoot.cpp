@@ -29,6 +29,7 @@
 #include "ZKMailHandlers.h"
 #include "ZKOptionSystem.h"
 #include "ZKPlayerTutorialManager.h"
+#include "ZKGameGoodsBar.h"
 #include "ZKPopupManager.h"
 #include "ZKPopup_DataSync.h"
 #include "ZKRequestLoginService.h"
@@ -46,6 +47,7 @@
 #include "ZKTagCategoryInstance.h"
 #include "ZKTextLookup.h"
 #include "ZKUIGlobalError.h"
+#include "ZKUIGoodsInfo.h"
 #include "ZKUIUtilText.h"
 #include "ZKUserAccountInfo.h"
 #include "ZKUserDataRegistry.h"
@@ -792,6 +794,18 @@ void ReleasePlayerLogic()
         w.registry->ReleaseAll();
     w.registry.reset();
 }
+
+// A restart through the intro may bring another save: nothing left open
+// answers for the old one, and no rank list read for it lands after.
+void ResetForIntro()
+{
+    if (ZKPopupManager* popups = ZKPopupManager::Instance())
+        popups->CloseAllPopups();
+    Wiring& w = Wired();
+    ++w.backendGeneration;
+    w.mergeMatchLinesAsked = false;
+    w.pvpLinesAsked = false;
+}
 } // namespace
 
 void ZKGameRequestBoot::Update()
@@ -869,6 +883,11 @@ void ZKGameRequestBoot::Register()
 {
     ZKBootServices::Register(ZKBootStep::ContentsManagers, {&CreateContents, &ReleaseContents});
     ZKBootServices::Register(ZKBootStep::PlayerLogic, {&CreatePlayerLogic, &ReleasePlayerLogic});
+    ZKGameGoodsBar::Register();
+    ZKLoginServices::IntroHooks hooks;
+    hooks.SetUp = &ResetForIntro;
+    hooks.LoginStarted = [] { ZKUIGoodsInfo::ReActive(); };
+    ZKLoginServices::SetIntroHooks(std::move(hooks));
 }
 
 ZKIngameLocalData* ZKGameRequestBoot::IngameLocalData()

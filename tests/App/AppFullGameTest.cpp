@@ -1,6 +1,5 @@
-// The whole game, headless, over a data folder whose save was lost while the
-// backend kept a copy ahead of it: the player is asked at once, and the field
-// takes presses after the answer.
+// The whole game, headless, as zk-game puts it together: the sync choice
+// after a lost save, the goods bar and the restart through the intro.
 #include "ZKAppView.h"
 #include "ZKDeviceCredential.h"
 #include "ZKEmbeddedUserAuthBackend.h"
@@ -15,6 +14,11 @@
 #include "ZKPopupManager.h"
 #include "ZKPopup_DataSync.h"
 #include "ZKUIGlobalError.h"
+#include "ZKUIGoodsInfo.h"
+#include "ZKUIRoot.h"
+#include "ZKUIUtilText.h"
+#include "ZKGoodsState.h"
+#include "ZKContentsRules.h"
 #include "ZKUserAuthProxy.h"
 #include "ZKUserAuthServerRecords.h"
 
@@ -31,7 +35,7 @@ namespace
 {
 constexpr double kFrame = 1.0 / 60.0;
 
-class AppSyncChoice : public ::testing::Test
+class AppFullGame : public ::testing::Test
 {
 protected:
     void SetUp() override
@@ -103,6 +107,21 @@ protected:
             ZKDispatchQueue::Drain();
     }
     bool InField(ZKSceneFrameworkManager* m) { return ZKHeadlessBoot::IsInField(m); }
+    bool InStage(ZKSceneFrameworkManager* m)
+    {
+        const auto* scene = dynamic_cast<const ZKIngameSceneFramework*>(m->CurrentFramework());
+        return scene && scene->IsLoaded() && !m->IsLoading();
+    }
+    // Whether the goods bar is drawn: under the UI root's goods parent and on.
+    static bool BarShown()
+    {
+        const ZKUIGoodsInfo* bar = ZKUIGoodsInfo::Get();
+        const ZKUIRoot* ui = ZKUIRoot::Instance();
+        if (!bar || !ui || bar->GetObject().GetParent() != ui->GoodsParent())
+            return false;
+        const engine::Object* root = bar->m_RootObject.Get();
+        return root && root->IsActiveInHierarchy();
+    }
     // A press and release on the field's first stage, the way a player's
     // pointer comes in.
     void PressFirstStage(ZKSceneFrameworkManager* m)
@@ -128,7 +147,7 @@ protected:
     std::filesystem::path m_data;
 };
 
-TEST_F(AppSyncChoice, ALostSaveWithTheBackendAheadAsksAtOnceAndTheFieldPlaysAfter)
+TEST_F(AppFullGame, ALostSaveWithTheBackendAheadAsksAtOnceAndTheFieldPlaysAfter)
 {
     ZKSceneFrameworkManager* m = Start();
     ASSERT_TRUE(Frames([&] { return InField(m) && ZKGameRequestBoot::IsSignedIn(); }));
@@ -155,12 +174,44 @@ TEST_F(AppSyncChoice, ALostSaveWithTheBackendAheadAsksAtOnceAndTheFieldPlaysAfte
     Frames([] { return false; }, 60);
     ASSERT_FALSE(ZKPopupManager::Instance()->IsPopupShown(ZKPopupType::DataSync)) << "asked once";
     PressFirstStage(m);
-    EXPECT_TRUE(Frames(
-        [&]
-        {
-            const auto* scene = dynamic_cast<const ZKIngameSceneFramework*>(m->CurrentFramework());
-            return scene && scene->IsLoaded() && !m->IsLoading();
-        }))
-        << "the stage starts from the field";
+    EXPECT_TRUE(Frames([&] { return InStage(m); })) << "the stage starts from the field";
+}
+
+TEST_F(AppFullGame, TheGoodsBarShowsGoldHeartsAndChocolateInTheField)
+{
+    ZKSceneFrameworkManager* m = Start();
+    ASSERT_TRUE(Frames([&] { return InField(m) && BarShown(); })) << "the bar is made and shown";
+    const ZKGoodsState* goods = ZKContentsRules::Context().Goods();
+    ASSERT_NE(goods, nullptr);
+    const ZKUIGoodsInfo* bar = ZKUIGoodsInfo::Get();
+    EXPECT_EQ(bar->m_GoldLabel->GetText(), ZKUIUtilText::FormatThousands(goods->GetGold()));
+    EXPECT_EQ(bar->m_StaminaLabel->GetText(), std::to_string(goods->GetHeartCount()));
+    EXPECT_EQ(bar->m_ChocoLabel->GetText(), ZKUIUtilText::FormatThousands(goods->GetChocolate()));
+    EXPECT_GT(goods->GetHeartCount(), 0) << "a new player has hearts to show";
+
+    PressFirstStage(m);
+    ASSERT_TRUE(Frames([&] { return InStage(m); }));
+    Frames([] { return false; }, 10);
+    EXPECT_FALSE(BarShown()) << "the stage shows its own counters";
+}
+
+// A restart through the intro (the language list, the sync) closes what
+// was open, with neither of its answers, and the bar comes back.
+TEST_F(AppFullGame, ARestartThroughTheIntroClosesOpenPopupsAndTheBarComesBack)
+{
+    ZKSceneFrameworkManager* m = Start();
+    ASSERT_TRUE(Frames([&] { return InField(m) && BarShown(); }));
+    int answers = 0;
+    auto args = std::make_shared<ZKPopupArgs_DataSync>();
+    args->SetCallbacks([&answers](ZKPopupArgs&) { ++answers; }, [&answers](ZKPopupArgs&) { ++answers; });
+    ASSERT_TRUE(ZKPopupManager::Instance()->OpenPopup(args));
+
+    ZKGameRequestBoot::RestartToIntro();
+    ASSERT_TRUE(Frames([&] { return m->CurrentSceneType() == ZKSceneType::Intro; }));
+    EXPECT_FALSE(ZKPopupManager::Instance()->IsPopupShown(ZKPopupType::DataSync)) << "closed by the intro";
+    EXPECT_EQ(ZKPopupManager::Instance()->GetOpenPopupCount(), 0);
+    ASSERT_TRUE(Frames([&] { return InField(m); }));
+    EXPECT_EQ(answers, 0) << "neither answer ran";
+    EXPECT_TRUE(Frames([] { return BarShown(); })) << "the bar is shown again in the field";
 }
 } // namespace
