@@ -29,7 +29,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
 
 namespace
 {
@@ -44,6 +46,8 @@ protected:
                  ("zk-sync-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         ZKHeadlessBoot::Prepare(world, platform, m_data);
         ZKAppContext::Get().OpenEveryStage = true;
+        // The drawn UI needs the build's atlases.
+        ZKAppContext::Get().AtlasFolder = ZK_BUILD_ASSETS_DIR;
         ZKIngameSceneParts::Reset();
     }
     void TearDown() override
@@ -175,6 +179,30 @@ TEST_F(AppFullGame, ALostSaveWithTheBackendAheadAsksAtOnceAndTheFieldPlaysAfter)
     ASSERT_FALSE(ZKPopupManager::Instance()->IsPopupShown(ZKPopupType::DataSync)) << "asked once";
     PressFirstStage(m);
     EXPECT_TRUE(Frames([&] { return InStage(m); })) << "the stage starts from the field";
+}
+
+// The intro's loading screen stays up through the login: the box about a
+// damaged save is drawn over it, and its confirm lets the game go on.
+TEST_F(AppFullGame, ADamagedSaveIsShownOverTheLoadingScreenBeforeTheNewAccount)
+{
+    std::filesystem::create_directories(m_data / "Saves");
+    std::ofstream(m_data / "Saves" / "userdb.mwa") << "{\"UserData\": {\"Gold\": 9";
+    ZKSceneFrameworkManager* m = Start();
+    ASSERT_TRUE(Frames([] { return ZKUIGlobalError::IsActive(); }));
+    world.RunFrame(kFrame);
+    const std::string message = ZKUIGlobalError::Instance()->m_Context->GetText();
+    const auto texts = platform.GetLastFrame().GetTexts();
+    const auto loading = std::find(texts.begin(), texts.end(), "Loading...");
+    const auto shown = std::find(texts.rbegin(), texts.rend(), message);
+    ASSERT_NE(loading, texts.end()) << "the loading screen is up";
+    ASSERT_NE(shown, texts.rend()) << "the message is drawn";
+    EXPECT_GT(texts.rend() - shown - 1, loading - texts.begin()) << "over the loading screen";
+    EXPECT_TRUE(ZKSingleton<ZKLocalDataManager>::Instance()->Account.UserData.UserID.empty())
+        << "no account yet";
+
+    ZKUIGlobalError::Instance()->OnClickConfirm();
+    EXPECT_TRUE(Frames([&] { return InField(m) || InStage(m); })) << "the new account plays on";
+    EXPECT_FALSE(ZKSingleton<ZKLocalDataManager>::Instance()->Account.UserData.UserID.empty());
 }
 
 TEST_F(AppFullGame, TheGoodsBarShowsGoldHeartsAndChocolateInTheField)
