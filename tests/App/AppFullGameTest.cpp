@@ -190,12 +190,13 @@ TEST_F(AppFullGame, ADamagedSaveIsShownOverTheLoadingScreenBeforeTheNewAccount)
     ZKSceneFrameworkManager* m = Start();
     ASSERT_TRUE(Frames([] { return ZKUIGlobalError::IsActive(); }));
     world.RunFrame(kFrame);
-    const std::string message = ZKUIGlobalError::Instance()->m_Context->GetText();
+    // The title: one line, where the message may wrap.
+    const std::string title = ZKUIGlobalError::Instance()->m_Title->GetText();
     const auto texts = platform.GetLastFrame().GetTexts();
     const auto loading = std::find(texts.begin(), texts.end(), "Loading...");
-    const auto shown = std::find(texts.rbegin(), texts.rend(), message);
+    const auto shown = std::find(texts.rbegin(), texts.rend(), title);
     ASSERT_NE(loading, texts.end()) << "the loading screen is up";
-    ASSERT_NE(shown, texts.rend()) << "the message is drawn";
+    ASSERT_NE(shown, texts.rend()) << "the box is drawn";
     EXPECT_GT(texts.rend() - shown - 1, loading - texts.begin()) << "over the loading screen";
     EXPECT_TRUE(ZKSingleton<ZKLocalDataManager>::Instance()->Account.UserData.UserID.empty())
         << "no account yet";
