@@ -56,8 +56,6 @@ void Create()
     ZKLocalDataManager& manager = *Owned();
     ZKSingleton<ZKLocalDataManager>::SetInstance(&manager);
     manager.Init();
-    manager.ClearFlags();
-    manager.LoadAll();
 
     engine::Object* object = world->CreateObject(ObjectName);
     object->SetKeepAlive();
@@ -93,6 +91,18 @@ void Release()
 void ZKLocalDataBoot::Register()
 {
     ZKBootServices::Register(ZKBootStep::LocalData, {&Create, &Release});
+}
+
+ZKLocalSaveState ZKLocalDataBoot::Load()
+{
+    ZKLocalDataManager* manager = ZKSingleton<ZKLocalDataManager>::Instance();
+    if (!manager)
+        return ZKLocalSaveState::Loaded;
+    manager->ClearFlags();
+    manager->LoadAll();
+    if (manager->IsAccountReadFailed())
+        return ZKLocalSaveState::ReadFailed;
+    return manager->IsAccountUnreadable() ? ZKLocalSaveState::Unreadable : ZKLocalSaveState::Loaded;
 }
 
 void ZKLocalDataBoot::WriteNow()

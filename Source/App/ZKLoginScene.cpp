@@ -8,6 +8,7 @@
 #include "ZKSceneLoadFunctionList.h"
 #include "ZKSceneLoadProcess.h"
 #include "ZKTagDataManager.h"
+#include "ZKTextLookup.h"
 
 #include "engine/Log.h"
 #include "engine/World.h"
@@ -17,6 +18,8 @@ void ZKLoginScene::OnSetArgument(const ZKSceneChangeArgs* argument)
     m_restart = dynamic_cast<const ZKIntroSceneParam*>(argument) != nullptr;
     if (engine::World* world = engine::World::Current())
         world->GetClock().SetTimeScale(1.0f);
+    if (const auto& setUp = ZKLoginServices::GetIntroHooks().SetUp)
+        setUp();
     SetSceneNames(std::string(ZKSceneNames::Intro), {});
 }
 
@@ -29,8 +32,12 @@ void ZKLoginScene::OnRelease()
 
 void ZKLoginScene::OnRegisterLoadFunctions(ZKSceneLoadFunctionList& list)
 {
-    // The local save is read here once the player data exists.
-    list.Add("LoadLocalData", [] { return true; });
+    list.Add("LoadLocalData",
+             [this]
+             {
+                 m_saveState = ZKLoginServices::LocalSave().Load();
+                 return true;
+             });
 }
 
 void ZKLoginScene::OnLoadProgress(int total, int loaded)
@@ -72,7 +79,11 @@ engine::Routine ZKLoginScene::OnStartRoutine()
         helper->AddLast(this);
     SetLoaded(false);
     co_await PreLoginRoutine();
+    if (m_stopped)
+        co_return;
     StartLogin();
+    if (const auto& started = ZKLoginServices::GetIntroHooks().LoginStarted)
+        started();
 }
 
 engine::Routine ZKLoginScene::PreLoginRoutine()
@@ -81,6 +92,33 @@ engine::Routine ZKLoginScene::PreLoginRoutine()
     // Terms (Korean only), the notification permission and the store update
     // check have local answers on the desktop: accepted, granted, up to date.
     co_await engine::NextFrame{};
+    co_await LocalSaveErrorRoutine();
+}
+
+// The player hears of a lost save before a new account replaces it; a save
+// that only could not be read is kept, so the game goes no further.
+engine::Routine ZKLoginScene::LocalSaveErrorRoutine()
+{
+    if (m_saveState == ZKLocalSaveState::Loaded)
+        co_return;
+    const bool readFailed = m_saveState == ZKLocalSaveState::ReadFailed;
+    auto confirmed = std::make_shared<bool>(false);
+    const bool shown = ZKLoginServices::ShowErrorBox(ZKTextLookup::GetText(ErrorTitleText),
+                                                     ZKTextLookup::GetText(LocalSaveErrorText), readFailed,
+                                                     [confirmed] { *confirmed = true; });
+    if (readFailed)
+    {
+        engine::Log::Error("ZKLoginScene: the local save could not be read; the game stops here");
+        m_stopped = true;
+        co_return;
+    }
+    if (!shown)
+    {
+        engine::Log::Warning("ZKLoginScene: the local save was unreadable; a new account follows");
+        co_return;
+    }
+    while (!*confirmed)
+        co_await engine::EndOfFrame{};
 }
 
 engine::Routine ZKLoginScene::ConsentRoutine()
@@ -146,6 +184,15 @@ void ZKLoginScene::OnLoginResult(const ZKILoginService::LoginResult& result)
 {
     if (!result.ok)
     {
+        std::weak_ptr<bool> alive = m_alive;
+        const auto retry = [this, alive]
+        {
+            if (alive.lock() && *alive.lock())
+                StartLogin();
+        };
+        if (ZKLoginServices::ShowErrorBox(ZKTextLookup::GetText(ErrorTitleText),
+                                          ZKTextLookup::GetText(LoginFailedText), false, retry))
+            return;
         engine::Log::Warning("ZKLoginScene: login failed; trying again");
         StartRoutine(RetryLogin());
         return;

@@ -4,6 +4,8 @@
 #include "ZKLoginServices.h"
 #include "ZKSceneBase.h"
 
+#include <cstdint>
+
 // The intro: behind the first loading screen it asks for consent, logs in
 // (creating an account first when there is none) and moves on to the field.
 // It never reports itself loaded: the next scene's load hides the screen.
@@ -13,6 +15,11 @@ public:
     // A consent service that never answers must not hold the game at the start.
     static constexpr double ConsentTimeoutSeconds = 10.0;
     static constexpr double LoginRetrySeconds = 2.0;
+    // Text ids of the scene's error boxes: the title of each, a failed
+    // login, a local save that could not be loaded.
+    static constexpr uint32_t ErrorTitleText = 510722;
+    static constexpr uint32_t LoginFailedText = 503042;
+    static constexpr uint32_t LocalSaveErrorText = 568322;
 
     void OnRelease() override;
     void OnUpdate() override;
@@ -31,10 +38,14 @@ public:
     void StartLogin();
     bool IsConsentTimedOut() const { return m_consentTimedOut; }
     int GetLoginTries() const { return m_loginTries; }
+    ZKLocalSaveState GetLocalSaveState() const { return m_saveState; }
+    // The local save could not be read and may be intact: the login stops.
+    bool IsStoppedBySaveError() const { return m_stopped; }
 
 private:
     engine::Routine PreLoginRoutine();
     engine::Routine ConsentRoutine();
+    engine::Routine LocalSaveErrorRoutine();
     void OnLoginResult(const ZKILoginService::LoginResult& result);
     engine::Routine RetryLogin();
 
@@ -43,5 +54,7 @@ private:
     bool m_restart = false;
     bool m_consentTimedOut = false;
     int m_loginTries = 0;
+    ZKLocalSaveState m_saveState = ZKLocalSaveState::Loaded;
+    bool m_stopped = false;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };

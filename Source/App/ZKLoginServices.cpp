@@ -1,6 +1,7 @@
 #include "ZKLoginServices.h"
 
 #include "ZKDispatchQueue.h"
+#include "ZKLocalDataBoot.h"
 
 namespace
 {
@@ -34,6 +35,12 @@ private:
     bool m_account = false;
 };
 
+class BootLocalSave final : public ZKILocalSaveService
+{
+public:
+    ZKLocalSaveState Load() override { return ZKLocalDataBoot::Load(); }
+};
+
 std::shared_ptr<ZKIConsentService>& ConsentSlot()
 {
     static std::shared_ptr<ZKIConsentService> s;
@@ -42,6 +49,21 @@ std::shared_ptr<ZKIConsentService>& ConsentSlot()
 std::shared_ptr<ZKILoginService>& LoginSlot()
 {
     static std::shared_ptr<ZKILoginService> s;
+    return s;
+}
+std::shared_ptr<ZKILocalSaveService>& LocalSaveSlot()
+{
+    static std::shared_ptr<ZKILocalSaveService> s;
+    return s;
+}
+ZKLoginServices::IntroHooks& IntroHooksSlot()
+{
+    static ZKLoginServices::IntroHooks s;
+    return s;
+}
+ZKLoginServices::ErrorBox& ErrorBoxSlot()
+{
+    static ZKLoginServices::ErrorBox s;
     return s;
 }
 } // namespace
@@ -60,6 +82,42 @@ ZKILoginService& ZKLoginServices::Login()
     return *LoginSlot();
 }
 
+ZKILocalSaveService& ZKLoginServices::LocalSave()
+{
+    if (!LocalSaveSlot())
+        LocalSaveSlot() = std::make_shared<BootLocalSave>();
+    return *LocalSaveSlot();
+}
+
+void ZKLoginServices::SetLocalSave(std::shared_ptr<ZKILocalSaveService> service)
+{
+    LocalSaveSlot() = std::move(service);
+}
+
+void ZKLoginServices::SetIntroHooks(IntroHooks hooks)
+{
+    IntroHooksSlot() = std::move(hooks);
+}
+
+const ZKLoginServices::IntroHooks& ZKLoginServices::GetIntroHooks()
+{
+    return IntroHooksSlot();
+}
+
+void ZKLoginServices::SetErrorBox(ErrorBox box)
+{
+    ErrorBoxSlot() = std::move(box);
+}
+
+bool ZKLoginServices::ShowErrorBox(const std::string& title, const std::string& message, bool keepOpen,
+                                   std::function<void()> confirmed)
+{
+    if (!ErrorBoxSlot())
+        return false;
+    ErrorBoxSlot()(title, message, keepOpen, std::move(confirmed));
+    return true;
+}
+
 void ZKLoginServices::SetConsent(std::shared_ptr<ZKIConsentService> service)
 {
     ConsentSlot() = std::move(service);
@@ -74,4 +132,6 @@ void ZKLoginServices::Reset()
 {
     ConsentSlot().reset();
     LoginSlot().reset();
+    LocalSaveSlot().reset();
+    IntroHooksSlot() = {};
 }

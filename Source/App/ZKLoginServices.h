@@ -30,13 +30,52 @@ public:
     virtual void Login(std::function<void(const LoginResult&)> done) = 0;
 };
 
+// What the login's load step found of the local save.
+enum class ZKLocalSaveState
+{
+    Loaded,
+    // Damaged: moved aside; a new account follows once the player knows.
+    Unreadable,
+    // Could not be read though it may be intact: nothing may replace it.
+    ReadFailed,
+};
+
+// Reads the local save into the local data manager.
+class ZKILocalSaveService
+{
+public:
+    virtual ~ZKILocalSaveService() = default;
+    virtual ZKLocalSaveState Load() = 0;
+};
+
 // The services the login scene uses; stand-ins until the real ones come.
 class ZKLoginServices final
 {
 public:
+    // The global error box, which the UI shows: title, message, whether it
+    // stays open when confirmed, and what the confirm does.
+    using ErrorBox = std::function<void(const std::string& title, const std::string& message, bool keepOpen,
+                                        std::function<void()> confirmed)>;
+    // What the game around the intro does: when the intro is set up (a
+    // restart through it closes what was left open) and once its login started.
+    struct IntroHooks
+    {
+        std::function<void()> SetUp;
+        std::function<void()> LoginStarted;
+    };
+
     static ZKIConsentService& Consent();
     static ZKILoginService& Login();
+    // The boot's local data manager by default.
+    static ZKILocalSaveService& LocalSave();
     static void SetConsent(std::shared_ptr<ZKIConsentService> service);
     static void SetLogin(std::shared_ptr<ZKILoginService> service);
+    static void SetLocalSave(std::shared_ptr<ZKILocalSaveService> service);
+    static void SetErrorBox(ErrorBox box);
+    static void SetIntroHooks(IntroHooks hooks);
+    static const IntroHooks& GetIntroHooks();
+    // False when no UI shows the box; the caller decides then.
+    static bool ShowErrorBox(const std::string& title, const std::string& message, bool keepOpen,
+                             std::function<void()> confirmed);
     static void Reset();
 };

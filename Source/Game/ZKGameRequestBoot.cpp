@@ -29,7 +29,9 @@
 #include "ZKMailHandlers.h"
 #include "ZKOptionSystem.h"
 #include "ZKPlayerTutorialManager.h"
+#include "ZKGameGoodsBar.h"
 #include "ZKPopupManager.h"
+#include "ZKPopup_DataSync.h"
 #include "ZKRequestLoginService.h"
 #include "ZKRequestSender.h"
 #include "ZKRewardHandlers.h"
@@ -45,6 +47,7 @@
 #include "ZKTagCategoryInstance.h"
 #include "ZKTextLookup.h"
 #include "ZKUIGlobalError.h"
+#include "ZKUIGoodsInfo.h"
 #include "ZKUILoadingObject.h"
 #include "ZKUIUtilText.h"
 #include "ZKUserAccountInfo.h"
@@ -431,6 +434,8 @@ void CreateGameServices(ZKLocalDataManager& data)
     };
     notices.Report = &SaveReport;
     w.notices = std::make_unique<ZKSaveNotices>(std::move(notices));
+    if (engine::World* world = engine::World::Current())
+        ZKPopup_DataSync::RegisterTemplate(world->GetTemplates());
     static const bool added = []
     {
         ZKBootLoadProcess::AddFrameService("GameNotices", &ZKGameRequestBoot::Update);
@@ -459,31 +464,40 @@ void LogOffline(const std::string& why)
     engine::Log::Warning("Backend: " + why + "; the game plays offline");
 }
 
-// The data-sync choice in the error box: yes takes the backend copy (the game
-// restarts with it), no keeps this device's save, which then replaces it.
+// The data-sync choice: the backend's copy against this device's save in
+// their popup; confirming takes the backend copy (the game restarts with it),
+// closing keeps this device's save, which then replaces it. A device save
+// last kept under another account is asked about in the error box.
 void OpenSyncChoice(const ZKServerSyncChoice& choice)
 {
     const ZKUserAuthServerSync* asked = Wired().sync.get();
-    const auto save = [](int32_t level, int32_t gold)
-    { return "level " + std::to_string(level) + ", " + ZKUIUtilText::FormatThousands(gold) + " gold"; };
-    const std::string device = save(choice.DeviceLevel, choice.DeviceGold);
-    const std::string title = choice.HasCopy ? "Saved game found" : "Save to this account?";
-    const std::string message =
-        choice.HasCopy ? "This account's saved game: " + save(choice.ServerLevel, choice.ServerGold) +
-                             ".\nThis device: " + device +
-                             ".\nTake the saved game? The game restarts with it. No keeps this device's "
-                             "progress and replaces the saved game."
-                       : "This device's progress (" + device +
-                             ") was last saved to another account.\nSave it to this account too?";
-    ZKUIGlobalError::Show(title, message, ZKUIGlobalError::ButtonType::YesNo, false,
-                          [asked](bool yes)
-                          {
-                              // An answer after the backend was made anew belongs to no one.
-                              ZKUserAuthServerSync* sync = Wired().sync.get();
-                              if (!sync || sync != asked)
-                                  return;
-                              yes ? sync->AcceptServerData() : sync->RefuseServerData();
-                          });
+    const auto answer = [asked](bool take)
+    {
+        // An answer after the backend was made anew belongs to no one.
+        ZKUserAuthServerSync* sync = Wired().sync.get();
+        if (!sync || sync != asked)
+            return;
+        take ? sync->AcceptServerData() : sync->RefuseServerData();
+    };
+    if (choice.HasCopy)
+    {
+        auto args = std::make_shared<ZKPopupArgs_DataSync>();
+        args->LocalGold = choice.DeviceGold;
+        args->LocalClearLevel = choice.DeviceLevel;
+        args->ServerGold = choice.ServerGold;
+        args->ServerClearLevel = choice.ServerLevel;
+        args->SetCallbacks([answer](ZKPopupArgs&) { answer(true); }, [answer](ZKPopupArgs&) { answer(false); });
+        if (ZKPopupManager* popups = ZKPopupManager::Instance(); popups && popups->OpenPopup(args))
+            return;
+        engine::Log::Warning("Backend sync: the choice could not be shown; the device keeps its save");
+        return;
+    }
+    const std::string device = "level " + std::to_string(choice.DeviceLevel) + ", " +
+                               ZKUIUtilText::FormatThousands(choice.DeviceGold) + " gold";
+    ZKUIGlobalError::Show("Save to this account?",
+                          "This device's progress (" + device +
+                              ") was last saved to another account.\nSave it to this account too?",
+                          ZKUIGlobalError::ButtonType::YesNo, false, answer);
     if (!ZKUIGlobalError::IsActive())
         engine::Log::Warning("Backend sync: the choice could not be shown; the device keeps its save");
 }
@@ -788,6 +802,18 @@ void ReleasePlayerLogic()
         w.registry->ReleaseAll();
     w.registry.reset();
 }
+
+// A restart through the intro may bring another save: nothing left open
+// answers for the old one, and no rank list read for it lands after.
+void ResetForIntro()
+{
+    if (ZKPopupManager* popups = ZKPopupManager::Instance())
+        popups->CloseAllPopups();
+    Wiring& w = Wired();
+    ++w.backendGeneration;
+    w.mergeMatchLinesAsked = false;
+    w.pvpLinesAsked = false;
+}
 } // namespace
 
 void ZKGameRequestBoot::Update()
@@ -865,6 +891,11 @@ void ZKGameRequestBoot::Register()
 {
     ZKBootServices::Register(ZKBootStep::ContentsManagers, {&CreateContents, &ReleaseContents});
     ZKBootServices::Register(ZKBootStep::PlayerLogic, {&CreatePlayerLogic, &ReleasePlayerLogic});
+    ZKGameGoodsBar::Register();
+    ZKLoginServices::IntroHooks hooks;
+    hooks.SetUp = &ResetForIntro;
+    hooks.LoginStarted = [] { ZKUIGoodsInfo::ReActive(); };
+    ZKLoginServices::SetIntroHooks(std::move(hooks));
 }
 
 ZKIngameLocalData* ZKGameRequestBoot::IngameLocalData()

@@ -68,6 +68,8 @@ public:
     bool IsMMRankDirty() const { return m_mmRankDirty; }
     bool IsPvpRankDirty() const { return m_pvpRankDirty; }
     bool IsAccountUnreadable() const { return m_accountUnreadable; }
+    // The account could not be read though it may be intact (not damage).
+    bool IsAccountReadFailed() const { return false; }
     bool IsDiskFull() const { return m_diskFull; }
     bool HasSaveError() const { return m_saveError; }
 

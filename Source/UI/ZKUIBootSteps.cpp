@@ -2,8 +2,10 @@
 
 #include "ZKBootServices.h"
 #include "ZKInputLocker.h"
+#include "ZKLoginServices.h"
 #include "ZKPopupManager.h"
 #include "ZKUIDefaultTemplates.h"
+#include "ZKUIGlobalError.h"
 #include "ZKUIGlobalTextureLight.h"
 #include "ZKUILetterBox.h"
 #include "ZKUIRoot.h"
@@ -38,6 +40,17 @@ engine::Object* Keep(engine::Object* object, const char* name)
         object->SetKeepAlive();
     }
     return object;
+}
+
+void ShowLoginError(const std::string& title, const std::string& message, bool keepOpen,
+                    std::function<void()> confirmed)
+{
+    ZKUIGlobalError::ShowError(title, message, keepOpen,
+                               [confirmed = std::move(confirmed)](bool)
+                               {
+                                   if (confirmed)
+                                       confirmed();
+                               });
 }
 
 void Drop(engine::Handle<engine::Object>& handle)
@@ -82,9 +95,11 @@ void ZKUIBootSteps::Register()
                                                       World();
                                                       if (ZKUIRoot* root = ZKUIRoot::Create())
                                                           s_root = Keep(&root->GetObject(), "UI Root");
+                                                      ZKLoginServices::SetErrorBox(&ShowLoginError);
                                                   },
                                                   []
                                                   {
+                                                      ZKLoginServices::SetErrorBox(nullptr);
                                                       ZKUIRoot::FreeInstance();
                                                       Drop(s_root);
                                                   }});

@@ -4,9 +4,11 @@
 #include "ZKUIClipAnimator.h"
 #include "ZKUIGlobalError.h"
 #include "ZKUIGlobalTextureLight.h"
+#include "ZKUIGoodsInfo.h"
 #include "ZKUILetterBox.h"
 #include "ZKUIRoot.h"
 #include "ZKUITextTranslation.h"
+#include "ZKUIUtilText.h"
 
 #include "engine/Object.h"
 #include "engine/TemplateLibrary.h"
@@ -130,6 +132,61 @@ void BuildGlobalError(Object& root)
     box->m_ButtonGroup = {one, two};
 }
 
+// One pill of the goods bar: its back, the currency's icon and the count.
+engine::ui::Label* AddGoodsPill(Object& parent, std::string name, float x, const char* icon, Object** pill)
+{
+    Object* o = Child(parent, std::move(name));
+    o->GetTransform().SetLocalPosition({x, 0, 0});
+    auto* back = o->AddComponent<engine::ui::Sprite>();
+    back->SetAtlas("Atlas/CommonUIAtlas");
+    back->SetSpriteName("UI_Bar_BG");
+    back->SetDimensions(200, 56);
+    Object* picture = Child(*o, "Icon");
+    picture->GetTransform().SetLocalPosition({-90, 0, 0});
+    auto* sprite = picture->AddComponent<engine::ui::Sprite>();
+    sprite->SetAtlas("Atlas/CommonUIAtlas");
+    sprite->SetSpriteName(icon);
+    sprite->SetDimensions(64, 64);
+    sprite->SetDepth(2);
+    engine::ui::Label* count = AddLabel(*o, "Label_Count", 30, {20, 0, 0});
+    count->SetDimensions(150, 50);
+    count->SetColor(engine::Color::White());
+    count->SetDepth(3);
+    if (pill)
+        *pill = o;
+    return count;
+}
+
+void BuildGoodsInfo(Object& root)
+{
+    root.AddComponent<engine::ui::Panel>()->SetDepth(25);
+    auto* bar = root.AddComponent<ZKUIGoodsInfo>();
+    Object* shown = Child(root, "Root");
+    bar->m_RootObject = shown;
+    Object* visible = Child(*shown, "Visible");
+    bar->m_VisibleObject = visible;
+    // Along the top of the screen, clear of the notch.
+    Object* row = Child(*visible, "Row");
+    row->GetTransform().SetLocalPosition({0, 590, 0});
+    bar->m_GoldLabel = AddGoodsPill(*row, "Gold", -225, ZKUIUtilText::GetCurrencySpriteName(ZKCurrencyType::Gold).c_str(), nullptr);
+    Object* hearts = nullptr;
+    bar->m_StaminaLabel = AddGoodsPill(*row, "Stamina", 0, "Icon_Heart", &hearts);
+    bar->m_StaminaLabel->GetTransform().SetLocalPosition({-20, 0, 0});
+    bar->m_StaminaLabel->SetDimensions(60, 50);
+    engine::ui::Label* time = AddLabel(*hearts, "Label_Time", 24, {50, 0, 0});
+    time->SetDimensions(90, 50);
+    time->SetColor(engine::Color::White());
+    time->SetDepth(3);
+    bar->m_StaminaTimeLabel = time;
+    engine::ui::Label* full = AddLabel(*hearts, "Label_Full", 24, {50, 0, 0});
+    full->SetDimensions(90, 50);
+    full->SetColor(engine::Color::White());
+    full->SetDepth(3);
+    full->SetText("Full");
+    bar->m_StaminaTimeFullLabel = full;
+    bar->m_ChocoLabel = AddGoodsPill(*row, "Choco", 225, ZKUIUtilText::GetCurrencySpriteName(ZKCurrencyType::Chocolate).c_str(), nullptr);
+}
+
 void BuildUIRoot(Object& root)
 {
     auto* game = root.AddComponent<ZKUIRoot>();
@@ -199,6 +256,7 @@ void ZKUIDefaultTemplates::Register(engine::TemplateLibrary& library)
     // Hidden until the first error shows it.
     library.Register(ZKUIGlobalError::TemplatePath, Root("UIGlobalError", false), BuildGlobalError);
     library.Register(ZKUIRoot::TemplatePath, Root("UI Root", true), BuildUIRoot);
+    library.Register(ZKUIGoodsInfo::TemplatePath, Root("UIGoodsInfo", true), BuildGoodsInfo);
     library.Register(ZKUILetterBox::TemplatePath, Root("UI Letterbox", true), BuildLetterBox);
     library.Register(ZKUIGlobalTextureLight::TemplatePath, Root("UIGlobalTextureLight", true),
                      BuildTextureLight);

@@ -3,6 +3,7 @@
 #include "ZKInputHelper.h"
 #include "ZKInputLocker.h"
 #include "ZKUIHelper.h"
+#include "ZKUIRoot.h"
 #include "ZKUITemplate.h"
 #include "ZKUITextTranslation.h"
 
@@ -12,7 +13,21 @@
 namespace
 {
 engine::Handle<ZKUIGlobalError> s_instance;
+
+// Only the UI root's tree is drawn and takes the pointer: a box made beside
+// it would hold the game's input while no one could see it.
+void HangUnderUIRoot(ZKUIGlobalError& box)
+{
+    ZKUIRoot* ui = ZKUIRoot::Instance();
+    if (!ui)
+        return;
+    engine::Object* top = &box.GetObject();
+    while (top->GetParent())
+        top = top->GetParent();
+    if (top != &ui->GetObject())
+        top->GetTransform().SetParent(&ui->GetObject().GetTransform(), false);
 }
+} // namespace
 
 ZKUIGlobalError* ZKUIGlobalError::Instance()
 {
@@ -39,6 +54,7 @@ void ZKUIGlobalError::Show(const std::string& title, const std::string& message,
             return;
     }
     ZKUIGlobalError& box = *Instance();
+    HangUnderUIRoot(box);
     if (engine::ui::Label* label = box.m_Title.Get())
         label->SetText(title);
     if (engine::ui::Label* label = box.m_Context.Get())

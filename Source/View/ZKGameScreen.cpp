@@ -19,6 +19,9 @@ namespace
 {
 // Drawn over the scene, under the loading screen.
 constexpr int kUIDrawOrder = 50;
+// The error box is the last resort of every scene, the intro's too: it is
+// drawn again over the loading screen.
+constexpr int kErrorBoxDrawOrder = 150;
 } // namespace
 
 ZKGameScreen::ZKGameScreen(engine::World& world, engine::PlatformLoop& loop)
@@ -35,12 +38,25 @@ ZKGameScreen::ZKGameScreen(engine::World& world, engine::PlatformLoop& loop)
             const engine::Vector3 eye = ui->UICamera()->GetObject().GetTransform().GetPosition();
             engine::ui::DrawScene(ui->GetObject(), *ui->UIRoot(), eye, list, *atlases, m_metrics);
         });
+    m_errorDrawer = m_loop.AddDrawer(
+        kErrorBoxDrawOrder,
+        [this](engine::DrawList& list)
+        {
+            ZKUIRoot* ui = ZKUIRoot::Instance();
+            ZKAtlasLibrary* atlases = ZKAtlasLibrary::Shared();
+            ZKUIGlobalError* box = ZKUIGlobalError::Instance();
+            if (!ui || !ui->UIRoot() || !ui->UICamera() || !atlases || !ZKUIGlobalError::IsActive())
+                return;
+            const engine::Vector3 eye = ui->UICamera()->GetObject().GetTransform().GetPosition();
+            engine::ui::DrawScene(box->GetObject(), *ui->UIRoot(), eye, list, *atlases, m_metrics);
+        });
     m_loop.SetPointerHandler([this](const engine::InputEvent& e) { OnPointer(e); });
 }
 
 ZKGameScreen::~ZKGameScreen()
 {
     m_loop.RemoveDrawer(m_drawer);
+    m_loop.RemoveDrawer(m_errorDrawer);
     m_loop.SetPointerHandler(nullptr);
 }
 
@@ -119,16 +135,5 @@ void ZKGameScreen::RegisterSceneParts()
         ZKUIGlobalError::Show(
             title, message, yesNo ? ZKUIGlobalError::ButtonType::YesNo : ZKUIGlobalError::ButtonType::Confirm,
             false, std::move(answer));
-        // The box is made on its own; under the popup layer it is drawn and
-        // takes the pointer with the rest of the UI.
-        ZKUIGlobalError* box = ZKUIGlobalError::Instance();
-        ZKUIRoot* ui = ZKUIRoot::Instance();
-        if (!box || !ui || !ui->PopupParent())
-            return;
-        engine::Object* top = &box->GetObject();
-        while (top->GetParent())
-            top = top->GetParent();
-        if (top != &ui->GetObject())
-            top->GetTransform().SetParent(&ui->PopupParent()->GetTransform(), false);
     };
 }

@@ -62,6 +62,7 @@ private:
     engine::PlatformLoop& m_loop;
     engine::ui::PlatformTextMetrics m_metrics;
     int m_drawer = 0;
+    int m_errorDrawer = 0;
     engine::Handle<engine::Object> m_inputRoot;
     std::unique_ptr<engine::ui::UIInput> m_input;
     ZKPointerRoute m_route;

@@ -16,6 +16,8 @@
 #include "ZKGameRequestBoot.h"
 #include "ZKLogCapture.h"
 #include "ZKLoginServices.h"
+#include "ZKPopupManager.h"
+#include "ZKPopup_DataSync.h"
 #include "ZKRequestTestWorld.h"
 #include "ZKSeasonCalendar.h"
 #include "ZKSingleton.h"
@@ -326,11 +328,14 @@ class ZKGameBackendChoiceTest : public ZKGameBackendBootTest, public ::testing::
 } // namespace
 
 // The data folder's store holds a copy ahead of a new account save (the save
-// was lost, the store kept): the player is asked in the error box, and the
-// answer decides which save both sides keep.
-TEST_P(ZKGameBackendChoiceTest, ABackendCopyAheadIsOfferedInTheBoxAndTheAnswerDecides)
+// was lost, the store kept): the player is asked in the data-sync popup, and
+// the answer decides which save both sides keep.
+TEST_P(ZKGameBackendChoiceTest, ABackendCopyAheadIsOfferedInItsPopupAndTheAnswerDecides)
 {
     ZKUIDefaultTemplates::Register(world.GetTemplates());
+    ZKPopupManager popups;
+    ASSERT_TRUE(popups.Initialize());
+    popups.SetPopupParent(world.CreateObject("PopupParent"));
     Boot();
     LogInAndSettle();
     auto& account = local.data->Account;
@@ -345,12 +350,17 @@ TEST_P(ZKGameBackendChoiceTest, ABackendCopyAheadIsOfferedInTheBoxAndTheAnswerDe
     ZKLogCapture log;
     Boot();
     ASSERT_TRUE(LogIn());
-    ASSERT_TRUE(Frames([] { return ZKUIGlobalError::IsActive(); })) << "the choice is offered";
-    ZKUIGlobalError* box = ZKUIGlobalError::Instance();
-    ASSERT_EQ(box->GetButtonType(), ZKUIGlobalError::ButtonType::YesNo);
-    const std::string message = box->m_Context->GetText();
-    EXPECT_NE(message.find("40"), std::string::npos) << message;
-    EXPECT_NE(message.find("5,000"), std::string::npos) << message;
+    ASSERT_TRUE(Frames([&] { return popups.IsPopupShown(ZKPopupType::DataSync); })) << "the choice is offered";
+    EXPECT_FALSE(ZKUIGlobalError::IsActive()) << "in its popup, not the error box";
+    auto* popup = popups.GetPopup<ZKPopup_DataSync>(ZKPopupType::DataSync);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->m_ServerClearLabel->GetText(), "40");
+    EXPECT_EQ(popup->m_ServerGoldLabel->GetText(), "5,000");
+    EXPECT_EQ(popup->m_LocalClearLabel->GetText(), "0");
+    EXPECT_EQ(popup->m_LocalGoldLabel->GetText(), std::to_string(account.UserData.Gold));
+    EXPECT_TRUE(popup->IsSyncQuestionShown());
+    EXPECT_TRUE(popup->OnInputEvent(ZKInputEventType::Escape)) << "the back key is taken";
+    EXPECT_TRUE(popups.IsPopupShown(ZKPopupType::DataSync)) << "and does not dismiss it";
     account.OnlyClientData.StageClearCount = 1;
     EXPECT_TRUE(BuyHeart());
     ZKDispatchQueue::Drain();
@@ -358,23 +368,30 @@ TEST_P(ZKGameBackendChoiceTest, ABackendCopyAheadIsOfferedInTheBoxAndTheAnswerDe
 
     if (GetParam() == Answer::TakeTheBackendCopy)
     {
-        box->OnClickConfirm();
+        popup->OnClickSync();
         ASSERT_TRUE(Frames([&] { return account.UserData.BestClearStageLevel == 40; }));
         EXPECT_EQ(account.UserData.Gold, 5000);
     }
     else
     {
-        box->OnClickClose();
+        popup->OnClickShowNotSync();
+        EXPECT_FALSE(popup->IsSyncQuestionShown()) << "keeping this device's save asks once more";
+        popup->OnClickNotSyncRefuse();
+        EXPECT_TRUE(popup->IsSyncQuestionShown()) << "back to the first question";
+        EXPECT_EQ(StoredCopy().value_or(ZKUserAuthServerData{}).Level, 40) << "not answered yet";
+        popup->OnClickShowNotSync();
+        popup->OnClickNotSyncConfirm();
         ASSERT_TRUE(Frames([&] { return StoredCopy().value_or(ZKUserAuthServerData{}).Level == 0; }))
             << "this device's save replaced the backend copy";
         EXPECT_EQ(account.UserData.BestClearStageLevel, 0);
     }
     EXPECT_FALSE(account.OnlyClientData.NeedSyncFromServer);
-    EXPECT_FALSE(ZKUIGlobalError::IsActive()) << "answered once, not offered again";
+    EXPECT_FALSE(popups.IsPopupShown(ZKPopupType::DataSync)) << "answered once, not offered again";
     int offered = 0;
     for (const std::string& line : log.Lines())
         offered += line.find("the player is asked") != std::string::npos;
     EXPECT_EQ(offered, 1) << "the pending choice is logged once";
+    popups.Release();
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, ZKGameBackendChoiceTest,

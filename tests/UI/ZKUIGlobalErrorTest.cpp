@@ -6,9 +6,13 @@
 #include "ZKUIGlobalCommonAutoHide.h"
 #include "ZKUIGlobalError.h"
 #include "ZKUIHelper.h"
+#include "ZKUIRoot.h"
 #include "ZKUITextTranslation.h"
 
 #include "engine/ui/Label.h"
+#include "engine/ui/UIOrder.h"
+
+#include <algorithm>
 
 namespace
 {
@@ -46,6 +50,52 @@ TEST_F(GlobalErrorTest, OpeningFreesEveryLockAndRestoresTheGameSpeed)
     EXPECT_EQ(Box()->m_Title->GetText(), "Title");
     EXPECT_EQ(Box()->m_Context->GetText(), "Body");
     EXPECT_TRUE(Box()->GetObject().IsKeepAlive()) << "it outlives scene changes";
+}
+
+// The game draws and hits only the UI root's tree: a box outside it holds
+// every press while no one sees it.
+TEST_F(GlobalErrorTest, TheBoxIsDrawnAndPressedUnderTheGamesUIRoot)
+{
+    struct Case
+    {
+        const char* what;
+        bool boxBeforeRoot;
+    };
+    for (const Case c : {Case{"the UI root came first", false}, Case{"an early box, shown again later", true}})
+    {
+        SCOPED_TRACE(c.what);
+        if (c.boxBeforeRoot)
+            ShowBox(Button::Confirm, false, "Early");
+        ZKUIRoot* ui = ZKUIRoot::Create();
+        ASSERT_NE(ui, nullptr);
+        ShowBox(Button::YesNo, false, "Saved game found");
+        ASSERT_TRUE(ZKUIGlobalError::IsActive());
+
+        engine::ui::UIOrder drawn;
+        drawn.Refresh(ui->GetObject());
+        std::vector<const engine::ui::Widget*> widgets, targets;
+        for (size_t p = 0; p < drawn.GetPanelCount(); ++p)
+        {
+            for (const engine::ui::Widget* w : drawn.GetWidgets(p))
+                widgets.push_back(w);
+            for (const engine::ui::Widget* w : drawn.GetHitTargets(p))
+                targets.push_back(w);
+        }
+        EXPECT_NE(std::find(widgets.begin(), widgets.end(), Box()->m_Title.Get()), widgets.end())
+            << "the title is drawn";
+        const auto isBoxButton = [this](const engine::ui::Widget* w)
+        {
+            for (const engine::Object* o = &w->GetObject(); o; o = o->GetParent())
+                if (o == Box()->m_ButtonGroup[static_cast<size_t>(Button::YesNo)].Get())
+                    return true;
+            return false;
+        };
+        EXPECT_EQ(std::count_if(targets.begin(), targets.end(), isBoxButton), 2) << "yes and no take presses";
+
+        Box()->OnClickClose();
+        ZKUIRoot::FreeInstance();
+        world.DestroyImmediate(&ui->GetObject());
+    }
 }
 
 TEST_F(GlobalErrorTest, ASecondErrorReplacesTheFirstWhoseCallbackNeverRuns)

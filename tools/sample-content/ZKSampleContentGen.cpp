@@ -115,6 +115,15 @@ void AddFixedTexts(Texts& texts)
     texts.Fixed(1272579, "열쇠 하나를 잃게 돼요.", "You will lose a key.");
     texts.Fixed(706818, "대전에서 나갈까요?", "Leave the match?");
     texts.Fixed(706562, "나가면 패배로 기록돼요.", "Leaving counts as a loss.");
+    // The error boxes of the start and of the saves.
+    texts.Fixed(510722 /* error title */, "알림", "Notice");
+    texts.Fixed(503042 /* login failed */, "로그인하지 못했어요. 다시 시도할게요.", "Could not log in. Tap OK to try again.");
+    texts.Fixed(568322 /* local save unreadable */, "저장된 게임을 읽지 못했어요.",
+                "The saved game on this device could not be read.");
+    texts.Fixed(649218 /* disk full */, "저장 공간이 부족해요. 공간을 비운 뒤 확인을 눌러 주세요.",
+                "The disk is full. Free some space, then tap OK.");
+    texts.Fixed(649474 /* save error */, "게임을 저장하지 못했어요. 게임을 종료합니다.",
+                "The game could not be saved. The game will close.");
 }
 
 // Item uids by kind; each kind owns a block of a hundred.

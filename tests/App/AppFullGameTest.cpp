@@ -1,0 +1,246 @@
+// The whole game, headless, as zk-game puts it together: the sync choice
+// after a lost save, the goods bar and the restart through the intro.
+#include "ZKAppView.h"
+#include "ZKDeviceCredential.h"
+#include "ZKEmbeddedUserAuthBackend.h"
+#include "ZKFieldSceneFramework.h"
+#include "ZKGameParts.h"
+#include "ZKGameRequestBoot.h"
+#include "ZKGameScreen.h"
+#include "ZKHeadlessBoot.h"
+#include "ZKIngameSceneFramework.h"
+#include "ZKIngameSceneParts.h"
+#include "ZKLocalDataManager.h"
+#include "ZKPopupManager.h"
+#include "ZKPopup_DataSync.h"
+#include "ZKUIGlobalError.h"
+#include "ZKUIGoodsInfo.h"
+#include "ZKUIRoot.h"
+#include "ZKUIUtilText.h"
+#include "ZKGoodsState.h"
+#include "ZKContentsRules.h"
+#include "ZKUserAuthProxy.h"
+#include "ZKUserAuthServerRecords.h"
+
+#include "engine/HeadlessPlatform.h"
+#include "engine/PlatformLoop.h"
+#include "engine/World.h"
+#include "engine/ui/Label.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
+namespace
+{
+constexpr double kFrame = 1.0 / 60.0;
+
+class AppFullGame : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_data = std::filesystem::temp_directory_path() /
+                 ("zk-sync-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        ZKHeadlessBoot::Prepare(world, platform, m_data);
+        ZKAppContext::Get().OpenEveryStage = true;
+        // The drawn UI needs the build's atlases.
+        ZKAppContext::Get().AtlasFolder = ZK_BUILD_ASSETS_DIR;
+        ZKIngameSceneParts::Reset();
+    }
+    void TearDown() override
+    {
+        Stop();
+        ZKIngameSceneParts::Reset();
+        std::filesystem::remove_all(m_data);
+    }
+    // The game as zk-game puts it together.
+    ZKSceneFrameworkManager* Start()
+    {
+        ZKBootServices::UnregisterAll();
+        ZKGameParts::Register();
+        ZKGameRequestBoot::Register();
+        view = std::make_unique<ZKAppView>(world, loop);
+        screen = std::make_unique<ZKGameScreen>(world, loop);
+        return ZKHeadlessBoot::Start(world);
+    }
+    void Stop()
+    {
+        ZKSingleton<ZKSceneFrameworkManager>::DestroyInstance();
+        screen.reset();
+        view.reset();
+        ZKBootServices::UnregisterAll();
+        ZKLoginServices::Reset();
+        ZKDispatchQueue::Clear();
+        ZKAppEnvironment::Reset();
+    }
+    bool Frames(const std::function<bool()>& done, int limit = 1200)
+    {
+        for (int i = 0; i < limit && !done(); ++i)
+            world.RunFrame(kFrame);
+        return done();
+    }
+    // A copy of the account, `level` and `gold` ahead, written into the
+    // data folder's store as another device of the account would.
+    bool StoreCopyAhead(const ZKLocalData_Account& account, int32_t level, int32_t gold)
+    {
+        auto credential =
+            ZKDeviceCredential::LoadOrCreate(m_data / ZKUserAuthProxy::CredentialFileName);
+        if (!credential)
+            return false;
+        ZKEmbeddedUserAuthBackend store((m_data / ZKUserAuthProxy::StoreFileName).string(), *credential,
+                                        [](std::function<void()> w) { ZKDispatchQueue::Post(std::move(w)); });
+        store.Initialize();
+        bool signedIn = false, written = false;
+        store.SignIn([&](bool ok, const std::string&) { signedIn = ok; });
+        Drain([&] { return signedIn; });
+        ZKUserAuthServerData copy = ZKUserAuthServerRecords::Build(account);
+        copy.Level = level;
+        copy.Gold = gold;
+        copy.ts += 1;
+        store.UploadUserData(ZKUserAuthServerRecords::Write(copy), [&](bool ok) { written = ok; });
+        Drain([&] { return written; });
+        store.Release();
+        return signedIn && written;
+    }
+    static void Drain(const std::function<bool()>& done)
+    {
+        for (int i = 0; i < 200000 && !done(); ++i)
+            ZKDispatchQueue::Drain();
+    }
+    bool InField(ZKSceneFrameworkManager* m) { return ZKHeadlessBoot::IsInField(m); }
+    bool InStage(ZKSceneFrameworkManager* m)
+    {
+        const auto* scene = dynamic_cast<const ZKIngameSceneFramework*>(m->CurrentFramework());
+        return scene && scene->IsLoaded() && !m->IsLoading();
+    }
+    // Whether the goods bar is drawn: under the UI root's goods parent and on.
+    static bool BarShown()
+    {
+        const ZKUIGoodsInfo* bar = ZKUIGoodsInfo::Get();
+        const ZKUIRoot* ui = ZKUIRoot::Instance();
+        if (!bar || !ui || bar->GetObject().GetParent() != ui->GoodsParent())
+            return false;
+        const engine::Object* root = bar->m_RootObject.Get();
+        return root && root->IsActiveInHierarchy();
+    }
+    // A press and release on the field's first stage, the way a player's
+    // pointer comes in.
+    void PressFirstStage(ZKSceneFrameworkManager* m)
+    {
+        const auto* field = dynamic_cast<const ZKFieldSceneFramework*>(m->CurrentFramework());
+        ASSERT_NE(field, nullptr);
+        const engine::Rect button = field->GetStageButton(0);
+        engine::InputEvent e;
+        e.position = {button.x + button.width / 2, button.y + button.height / 2};
+        e.kind = engine::InputEvent::Kind::PointerDown;
+        platform.Push(e);
+        world.RunFrame(kFrame);
+        e.kind = engine::InputEvent::Kind::PointerUp;
+        platform.Push(e);
+        world.RunFrame(kFrame);
+    }
+
+    engine::World world;
+    engine::HeadlessPlatform platform;
+    engine::PlatformLoop loop{world, platform};
+    std::unique_ptr<ZKAppView> view;
+    std::unique_ptr<ZKGameScreen> screen;
+    std::filesystem::path m_data;
+};
+
+TEST_F(AppFullGame, ALostSaveWithTheBackendAheadAsksAtOnceAndTheFieldPlaysAfter)
+{
+    ZKSceneFrameworkManager* m = Start();
+    ASSERT_TRUE(Frames([&] { return InField(m) && ZKGameRequestBoot::IsSignedIn(); }));
+    auto* saves = ZKSingleton<ZKLocalDataManager>::Instance();
+    ASSERT_FALSE(saves->Account.UserData.UserID.empty());
+    ASSERT_TRUE(StoreCopyAhead(saves->Account, 12, 5000));
+    Stop();
+    std::filesystem::remove(m_data / "Saves" / "userdb.mwa");
+
+    m = Start();
+    ASSERT_TRUE(Frames([] { return ZKPopupManager::Instance() && ZKPopupManager::Instance()->IsPopupShown(ZKPopupType::DataSync); }))
+        << "the choice is asked";
+    EXPECT_FALSE(ZKUIGlobalError::IsActive());
+    auto* popup = ZKPopupManager::Instance()->GetPopup<ZKPopup_DataSync>(ZKPopupType::DataSync);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->m_ServerClearLabel->GetText(), "12");
+    EXPECT_EQ(popup->m_ServerGoldLabel->GetText(), "5,000");
+    popup->OnClickSync();
+
+    ASSERT_TRUE(Frames([&] { return InField(m) && ZKSingleton<ZKLocalDataManager>::Instance()
+                                                          ->Account.UserData.BestClearStageLevel == 12; }))
+        << "the game came back with the backend's save";
+    EXPECT_EQ(ZKSingleton<ZKLocalDataManager>::Instance()->Account.UserData.Gold, 5000);
+    Frames([] { return false; }, 60);
+    ASSERT_FALSE(ZKPopupManager::Instance()->IsPopupShown(ZKPopupType::DataSync)) << "asked once";
+    PressFirstStage(m);
+    EXPECT_TRUE(Frames([&] { return InStage(m); })) << "the stage starts from the field";
+}
+
+// The intro's loading screen stays up through the login: the box about a
+// damaged save is drawn over it, and its confirm lets the game go on.
+TEST_F(AppFullGame, ADamagedSaveIsShownOverTheLoadingScreenBeforeTheNewAccount)
+{
+    std::filesystem::create_directories(m_data / "Saves");
+    std::ofstream(m_data / "Saves" / "userdb.mwa") << "{\"UserData\": {\"Gold\": 9";
+    ZKSceneFrameworkManager* m = Start();
+    ASSERT_TRUE(Frames([] { return ZKUIGlobalError::IsActive(); }));
+    world.RunFrame(kFrame);
+    // The title: one line, where the message may wrap.
+    const std::string title = ZKUIGlobalError::Instance()->m_Title->GetText();
+    const auto texts = platform.GetLastFrame().GetTexts();
+    const auto loading = std::find(texts.begin(), texts.end(), "Loading...");
+    const auto shown = std::find(texts.rbegin(), texts.rend(), title);
+    ASSERT_NE(loading, texts.end()) << "the loading screen is up";
+    ASSERT_NE(shown, texts.rend()) << "the box is drawn";
+    EXPECT_GT(texts.rend() - shown - 1, loading - texts.begin()) << "over the loading screen";
+    EXPECT_TRUE(ZKSingleton<ZKLocalDataManager>::Instance()->Account.UserData.UserID.empty())
+        << "no account yet";
+
+    ZKUIGlobalError::Instance()->OnClickConfirm();
+    EXPECT_TRUE(Frames([&] { return InField(m) || InStage(m); })) << "the new account plays on";
+    EXPECT_FALSE(ZKSingleton<ZKLocalDataManager>::Instance()->Account.UserData.UserID.empty());
+}
+
+TEST_F(AppFullGame, TheGoodsBarShowsGoldHeartsAndChocolateInTheField)
+{
+    ZKSceneFrameworkManager* m = Start();
+    ASSERT_TRUE(Frames([&] { return InField(m) && BarShown(); })) << "the bar is made and shown";
+    const ZKGoodsState* goods = ZKContentsRules::Context().Goods();
+    ASSERT_NE(goods, nullptr);
+    const ZKUIGoodsInfo* bar = ZKUIGoodsInfo::Get();
+    EXPECT_EQ(bar->m_GoldLabel->GetText(), ZKUIUtilText::FormatThousands(goods->GetGold()));
+    EXPECT_EQ(bar->m_StaminaLabel->GetText(), std::to_string(goods->GetHeartCount()));
+    EXPECT_EQ(bar->m_ChocoLabel->GetText(), ZKUIUtilText::FormatThousands(goods->GetChocolate()));
+    EXPECT_GT(goods->GetHeartCount(), 0) << "a new player has hearts to show";
+
+    PressFirstStage(m);
+    ASSERT_TRUE(Frames([&] { return InStage(m); }));
+    Frames([] { return false; }, 10);
+    EXPECT_FALSE(BarShown()) << "the stage shows its own counters";
+}
+
+// A restart through the intro (the language list, the sync) closes what
+// was open, with neither of its answers, and the bar comes back.
+TEST_F(AppFullGame, ARestartThroughTheIntroClosesOpenPopupsAndTheBarComesBack)
+{
+    ZKSceneFrameworkManager* m = Start();
+    ASSERT_TRUE(Frames([&] { return InField(m) && BarShown(); }));
+    int answers = 0;
+    auto args = std::make_shared<ZKPopupArgs_DataSync>();
+    args->SetCallbacks([&answers](ZKPopupArgs&) { ++answers; }, [&answers](ZKPopupArgs&) { ++answers; });
+    ASSERT_TRUE(ZKPopupManager::Instance()->OpenPopup(args));
+
+    ZKGameRequestBoot::RestartToIntro();
+    ASSERT_TRUE(Frames([&] { return m->CurrentSceneType() == ZKSceneType::Intro; }));
+    EXPECT_FALSE(ZKPopupManager::Instance()->IsPopupShown(ZKPopupType::DataSync)) << "closed by the intro";
+    EXPECT_EQ(ZKPopupManager::Instance()->GetOpenPopupCount(), 0);
+    ASSERT_TRUE(Frames([&] { return InField(m); }));
+    EXPECT_EQ(answers, 0) << "neither answer ran";
+    EXPECT_TRUE(Frames([] { return BarShown(); })) << "the bar is shown again in the field";
+}
+} // namespace
