@@ -39,6 +39,7 @@ public:
     }
     engine::Status PutDocument(const ZKBackendSession& session, const std::string& text) override
     {
+        ++m_cloud->UploadAttempts;
         if (m_faults->UploadFails)
             return engine::MakeError("upload refused (fault switch)");
         if (engine::Status checked = ZKBackendStore::CheckDocument(text); !checked)

@@ -6,6 +6,7 @@
 
 #include "engine/Log.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace
@@ -63,18 +64,35 @@ void ZKUserAuthServerSync::SetUploadOwed(bool owed)
         m_c.SetUploadOwed(owed);
 }
 
+// A clock put back past the wait (or a wait made on a clock that was ahead)
+// ends the wait rather than stretching it.
+bool ZKUserAuthServerSync::IsUploadWaiting() const
+{
+    const int64_t now = UnixMilliseconds();
+    return now < m_nextUploadMs && m_nextUploadMs - now <= MaxUploadRetryDelayMs;
+}
+
+void ZKUserAuthServerSync::UploadRefused()
+{
+    m_uploadRetryDelayMs = m_uploadRetryDelayMs == 0 ? FirstUploadRetryDelayMs
+                                                     : std::min(m_uploadRetryDelayMs * 2, MaxUploadRetryDelayMs);
+    m_nextUploadMs = UnixMilliseconds() + m_uploadRetryDelayMs;
+}
+
 bool ZKUserAuthServerSync::IsPushDue() const
 {
     const ZKLocalOnlyClientData& o = m_c.Account->OnlyClientData;
-    if (o.NeedSyncFromServer || IsOtherAccount())
+    if (o.NeedSyncFromServer || IsOtherAccount() || IsUploadWaiting())
         return false;
     if (IsUploadOwed())
         return true;
     const ZKServerSyncTuning t = m_c.Tuning ? m_c.Tuning() : ZKServerSyncTuning{};
     if (o.StageClearCount >= t.MaxServerSaveClearStageCount)
         return true;
+    // A push stamped by a clock that was ahead would hold back the timed
+    // rules for as long as it was ahead: it counts as long ago.
     const int64_t elapsed = (UnixMilliseconds() - m_c.Account->UserData.ServerTimeStamp) / 1000;
-    if (elapsed >= t.MaxServerSaveInterTimeSec)
+    if (elapsed < 0 || elapsed >= t.MaxServerSaveInterTimeSec)
         return true;
     if (o.StageClearCount >= t.MinServerSaveClearStageCount && elapsed >= t.MinServerSaveInterTimeSec)
         return true;
@@ -209,9 +227,13 @@ void ZKUserAuthServerSync::PushToServer()
             m_uploading = false;
             if (!stored)
             {
-                engine::Log::Warning("Backend sync: the upload was not stored; the next sync sends it again");
+                UploadRefused();
+                engine::Log::Warning("Backend sync: the upload was not stored; it is sent again in " +
+                                     std::to_string(m_uploadRetryDelayMs / 1000) + " s");
                 return;
             }
+            m_uploadRetryDelayMs = 0;
+            m_nextUploadMs = 0;
             SetUploadOwed(false);
             ZKLocalData_Account& a = *m_c.Account;
             a.UserData.ServerTimeStamp = now;

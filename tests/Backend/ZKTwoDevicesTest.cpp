@@ -251,6 +251,8 @@ TEST_F(TwoDevicesTest, ABackendKilledDuringAnUploadLosesNothing)
     EXPECT_TRUE(held == 8 || (!stored && held == 5)) << held;
     first.account.UserData.BestClearStageLevel = 9;
     first.account.OnlyClientData.StageClearCount += stored ? 5 : 0; // a failed one is owed
+    // past the wait a refused upload keeps
+    first.clock.SetUnixSeconds(1'800'000'000 + ZKUserAuthServerSync::FirstUploadRetryDelayMs / 1000);
     first.sync->Sync();
     first.Settle();
     EXPECT_EQ(first.account.OnlyClientData.StageClearCount, 0);
