@@ -43,7 +43,7 @@ public:
     {
         return Check(m_client.Post("/v1/signout", Bearer(session), "", "text/plain"), 204);
     }
-    engine::Result<std::optional<std::string>> GetDocument(const ZKBackendSession& session) override
+    engine::Result<std::optional<ZKBackendDocument>> GetDocument(const ZKBackendSession& session) override
     {
         // The copy is held only up to the size a record may have (inflated bytes counted).
         std::string text;
@@ -59,19 +59,34 @@ public:
         if (tooLarge)
             return engine::MakeError("the copy is larger than a record may be");
         if (res && res->status == 204)
-            return std::optional<std::string>();
+            return std::optional<ZKBackendDocument>();
         if (engine::Status fine = Check(res, 200); !fine)
             return fine.error();
         // "No copy" is a 204: an empty 200 is a copy that cannot be read.
         if (text.empty())
             return engine::MakeError("the copy is empty");
-        return std::optional<std::string>(std::move(text));
+        const std::optional<int64_t> version = Version(*res);
+        if (!version)
+            return engine::MakeError("the copy carries no version");
+        return std::optional<ZKBackendDocument>(ZKBackendDocument{std::move(text), *version});
     }
-    engine::Status PutDocument(const ZKBackendSession& session, const std::string& text) override
+    engine::Result<int64_t> PutDocument(const ZKBackendSession& session, const std::string& text,
+                                        int64_t replaces) override
     {
-        return Check(m_client.Put(("/v1/userdb/" + session.AccountId).c_str(), Bearer(session), text,
-                                  "application/json"),
-                     204);
+        httplib::Headers headers = Bearer(session);
+        if (replaces > 0)
+            headers.emplace("If-Match", ZKBackendStore::VersionTag(replaces));
+        else
+            headers.emplace("If-None-Match", "*");
+        const httplib::Result res =
+            m_client.Put(("/v1/userdb/" + session.AccountId).c_str(), headers, text, "application/json");
+        if (res && res->status == 412)
+            return engine::MakeError("answered HTTP 412", {}, 0, ZKBackendCopyStale);
+        if (engine::Status fine = Check(res, 204); !fine)
+            return fine.error();
+        // Stored but of no known version: the next write is refused and the
+        // copy read again, which is safe.
+        return Version(*res).value_or(-1);
     }
     engine::Result<ZKRemoteSwitchValues> GetSwitches(const ZKBackendSession& session) override
     {
@@ -134,6 +149,10 @@ public:
     }
 
 private:
+    static std::optional<int64_t> Version(const httplib::Response& res)
+    {
+        return ZKBackendStore::ParseVersionTag(res.get_header_value("ETag"));
+    }
     static httplib::Headers Bearer(const ZKBackendSession& session)
     {
         return {{"Authorization", "Bearer " + session.Token}};

@@ -115,6 +115,8 @@ void ZKRemoteUserAuthBackend::SignIn(TextCallback done)
             {
                 if (generation != m_shared->generation)
                     return done(false, "Signed out");
+                if (s.AccountId != m_session.AccountId)
+                    m_copyVersion = 0;
                 m_session = s;
                 done(true, s.AccountId);
             };
@@ -130,6 +132,7 @@ void ZKRemoteUserAuthBackend::Renewed(uint64_t generation, const ZKBackendSessio
 void ZKRemoteUserAuthBackend::SignOut()
 {
     ++m_shared->generation;
+    m_copyVersion = 0;
     const ZKBackendSession session = std::exchange(m_session, {});
     if (session.Token.empty() || !m_worker.joinable())
         return;
@@ -153,40 +156,51 @@ void ZKRemoteUserAuthBackend::DownloadUserData(TextCallback done)
         [this, session = m_session, generation = m_shared->generation,
          done = std::move(done)]() mutable -> std::function<void()>
         {
-            engine::Result<std::optional<std::string>> doc =
+            engine::Result<std::optional<ZKBackendDocument>> doc =
                 WithSession(session, [this](const ZKBackendSession& s) { return m_transport->GetDocument(s); });
             if (!doc)
             {
                 engine::Log::Warning("Backend: download failed: " + doc.error().message);
                 return [done] { done(false, std::string()); };
             }
-            return [this, generation, session, done, text = doc->value_or(std::string())]
+            const ZKBackendDocument copy = doc->value_or(ZKBackendDocument{});
+            return [this, generation, session, done, copy]
             {
                 Renewed(generation, session);
-                done(true, text);
+                if (generation == m_shared->generation)
+                    m_copyVersion = copy.Version;
+                done(true, copy.Text);
             };
         });
 }
 
-void ZKRemoteUserAuthBackend::UploadUserData(const std::string& text, DoneCallback done)
+void ZKRemoteUserAuthBackend::UploadUserData(const std::string& text, UploadCallback done)
 {
     if (!IsSignedIn() || !m_worker.joinable())
     {
-        m_post([done = std::move(done)] { done(false); });
+        m_post([done = std::move(done)] { done({}); });
         return;
     }
     Run(
-        [this, session = m_session, generation = m_shared->generation, text,
+        [this, session = m_session, generation = m_shared->generation, replaces = m_copyVersion, text,
          done = std::move(done)]() mutable -> std::function<void()>
         {
-            engine::Status put = WithSession(
-                session, [this, &text](const ZKBackendSession& s) { return m_transport->PutDocument(s, text); });
-            if (!put)
+            engine::Result<int64_t> put =
+                WithSession(session, [this, &text, replaces](const ZKBackendSession& s)
+                            { return m_transport->PutDocument(s, text, replaces); });
+            ZKUploadAnswer answer;
+            answer.Stored = put.ok();
+            answer.Stale = !put && put.error().field == ZKBackendCopyStale;
+            if (answer.Stale)
+                engine::Log::Info("Backend: upload refused: the backend holds a newer copy");
+            else if (!put)
                 engine::Log::Warning("Backend: upload failed: " + put.error().message);
-            return [this, generation, session, done, ok = put.ok()]
+            return [this, generation, session, done, answer, version = put.ok() ? *put : int64_t{0}]
             {
                 Renewed(generation, session);
-                done(ok);
+                if (answer.Stored && generation == m_shared->generation)
+                    m_copyVersion = version;
+                done(answer);
             };
         });
 }

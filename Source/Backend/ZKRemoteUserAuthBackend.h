@@ -26,7 +26,7 @@ public:
     ZKAuthProviderKind GetAuthType() const override { return ZKAuthProviderKind::Editor; }
     void SignOut() override;
     void SignIn(TextCallback done) override;
-    void UploadUserData(const std::string& text, DoneCallback done) override;
+    void UploadUserData(const std::string& text, UploadCallback done) override;
     bool IsSignedIn() const override { return !m_session.Token.empty(); }
     std::string GetAuthID() const override { return m_session.AccountId; }
     void GetRemoteSwitches(SwitchCallback done) override;
@@ -63,6 +63,9 @@ private:
     std::string m_credential;
     ZKPostToMain m_post;
     ZKBackendSession m_session;
+    // The version of the copy last read or written (0: none known), which
+    // the next upload replaces.
+    int64_t m_copyVersion = 0;
     std::shared_ptr<Shared> m_shared;
     std::thread m_worker;
 };

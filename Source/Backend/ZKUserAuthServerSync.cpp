@@ -220,12 +220,26 @@ void ZKUserAuthServerSync::PushToServer()
     SetUploadOwed(true);
     m_c.Backend->UploadUserData(
         ZKUserAuthServerRecords::Write(copy),
-        [this, life = Life(), now, clears, gold, generation, authId](bool stored)
+        [this, life = Life(), now, clears, gold, generation, authId](ZKUploadAnswer answer)
         {
             if (life.expired())
                 return;
             m_uploading = false;
-            if (!stored)
+            if (answer.Stale && generation == m_generation && IsSignedIn())
+            {
+                // Another device wrote a copy this one has not read: it is
+                // read now and settled as at a login, so the player chooses
+                // when it holds more. The upload stays owed meanwhile.
+                engine::Log::Warning("Backend sync: the backend holds a copy from another device; it is read "
+                                     "before anything is pushed over it");
+                m_pushAgain = false;
+                m_c.Account->OnlyClientData.NeedSyncFromServer = true;
+                m_c.MarkAccountDirty();
+                m_nextPullMs = 0;
+                PullFromServer();
+                return;
+            }
+            if (!answer.Stored)
             {
                 UploadRefused();
                 engine::Log::Warning("Backend sync: the upload was not stored; it is sent again in " +

@@ -68,6 +68,15 @@ std::optional<ZKBackendAccount> AuthoriseOwn(ZKBackendStore& store, const httpli
     return account;
 }
 
+// The copy a write replaces: If-Match names its version, If-None-Match: *
+// says there is none yet (0). None when the write names neither.
+std::optional<int64_t> Replaces(const httplib::Request& req)
+{
+    if (req.get_header_value("If-None-Match") == "*" && !req.has_header("If-Match"))
+        return 0;
+    return ZKBackendStore::ParseVersionTag(req.get_header_value("If-Match"));
+}
+
 // What the log may say about a request: the route, not the ids in its path.
 std::string RouteName(const httplib::Request& req)
 {
@@ -141,7 +150,7 @@ void ZKBackendService::Route()
                    std::optional<ZKBackendAccount> account = AuthoriseOwn(store, req, res, req.matches[1]);
                    if (!account)
                        return;
-                   engine::Result<std::optional<std::string>> doc = store.GetDocument(*account);
+                   engine::Result<std::optional<ZKBackendDocument>> doc = store.GetDocument(*account);
                    if (!doc)
                        return Answer(res, 500, "read failed");
                    if (!doc->has_value())
@@ -149,7 +158,8 @@ void ZKBackendService::Route()
                        res.status = 204;
                        return;
                    }
-                   res.set_content(**doc, "application/json");
+                   res.set_header("ETag", ZKBackendStore::VersionTag((*doc)->Version));
+                   res.set_content((*doc)->Text, "application/json");
                });
     server.Put(R"(/v1/userdb/([0-9a-f]{1,64}))",
                [&store](const httplib::Request& req, httplib::Response& res)
@@ -157,9 +167,18 @@ void ZKBackendService::Route()
                    std::optional<ZKBackendAccount> account = AuthoriseOwn(store, req, res, req.matches[1]);
                    if (!account)
                        return;
-                   if (engine::Status put = store.PutDocument(*account, req.body); !put)
+                   // A write names the copy it replaces, so a device that has
+                   // not seen the latest one cannot overwrite it.
+                   const std::optional<int64_t> replaces = Replaces(req);
+                   if (!replaces)
+                       return Answer(res, 428, "name the copy this replaces (If-Match, or If-None-Match: *)");
+                   engine::Result<int64_t> put = store.PutDocument(*account, req.body, *replaces);
+                   if (!put && put.error().field == ZKBackendCopyStale)
+                       return Answer(res, 412, "the copy was replaced meanwhile; read it first");
+                   if (!put)
                        return Answer(res, req.body.size() > ZKBackendStore::MaxDocumentBytes ? 413 : 400,
                                      put.error().message);
+                   res.set_header("ETag", ZKBackendStore::VersionTag(*put));
                    res.status = 204;
                });
     // Nothing but the Date header every answer carries: the game's clock check.

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <ctime>
 
 namespace
@@ -141,7 +142,7 @@ engine::Status ZKBackendStore::CreateTables()
         "CREATE TABLE IF NOT EXISTS sessions (token TEXT PRIMARY KEY, "
         "account TEXT NOT NULL REFERENCES accounts(id), expires INTEGER NOT NULL)",
         "CREATE TABLE IF NOT EXISTS documents (account TEXT PRIMARY KEY REFERENCES accounts(id), "
-        "body TEXT NOT NULL, updated INTEGER NOT NULL)",
+        "body TEXT NOT NULL, updated INTEGER NOT NULL, version INTEGER NOT NULL DEFAULT 1)",
         "CREATE TABLE IF NOT EXISTS switches (name TEXT PRIMARY KEY, value INTEGER NOT NULL)",
         "CREATE TABLE IF NOT EXISTS ranks (account TEXT NOT NULL REFERENCES accounts(id), "
         "board TEXT NOT NULL, score INTEGER NOT NULL, PRIMARY KEY (account, board))",
@@ -152,6 +153,10 @@ engine::Status ZKBackendStore::CreateTables()
     for (const char* s : sql)
         if (engine::Status done = Exec(m_db, s); !done)
             return done;
+    // A store made before copies had versions: each of its copies is the first.
+    Statement columns(m_db, "SELECT 1 FROM pragma_table_info('documents') WHERE name = 'version'");
+    if (columns.Step() == SQLITE_DONE)
+        return Exec(m_db, "ALTER TABLE documents ADD COLUMN version INTEGER NOT NULL DEFAULT 1");
     return {};
 }
 
@@ -232,17 +237,35 @@ engine::Result<ZKBackendAccount> ZKBackendStore::Authenticate(std::string_view t
     return DbError(m_db, "session lookup failed");
 }
 
-engine::Result<std::optional<std::string>> ZKBackendStore::GetDocument(const ZKBackendAccount& account)
+engine::Result<std::optional<ZKBackendDocument>> ZKBackendStore::GetDocument(const ZKBackendAccount& account)
 {
     std::lock_guard lock(m_mutex);
-    Statement st(m_db, "SELECT body FROM documents WHERE account = ?1");
+    Statement st(m_db, "SELECT body, version FROM documents WHERE account = ?1");
     st.Bind(1, account.Id());
     const int rc = st.Step();
     if (rc == SQLITE_ROW)
-        return std::optional<std::string>(st.Text(0));
+        return std::optional<ZKBackendDocument>(ZKBackendDocument{st.Text(0), st.Int(1)});
     if (rc == SQLITE_DONE)
-        return std::optional<std::string>();
+        return std::optional<ZKBackendDocument>();
     return DbError(m_db, "document read failed");
+}
+
+std::string ZKBackendStore::VersionTag(int64_t version)
+{
+    return "\"" + std::to_string(version) + "\"";
+}
+
+std::optional<int64_t> ZKBackendStore::ParseVersionTag(std::string_view tag)
+{
+    if (tag.size() < 3 || tag.front() != '"' || tag.back() != '"')
+        return std::nullopt;
+    int64_t version = 0;
+    const char* first = tag.data() + 1;
+    const char* last = tag.data() + tag.size() - 1;
+    const auto [end, error] = std::from_chars(first, last, version);
+    if (error != std::errc() || end != last || version < 1)
+        return std::nullopt;
+    return version;
 }
 
 engine::Status ZKBackendStore::CheckDocument(std::string_view text)
@@ -270,17 +293,37 @@ engine::Status ZKBackendStore::CheckDocument(std::string_view text)
     return {};
 }
 
-engine::Status ZKBackendStore::PutDocument(const ZKBackendAccount& account, std::string_view text)
+engine::Result<int64_t> ZKBackendStore::PutDocument(const ZKBackendAccount& account, std::string_view text,
+                                                    std::optional<int64_t> replaces)
 {
     if (engine::Status checked = CheckDocument(text); !checked)
-        return checked;
+        return checked.error();
+    if (replaces && *replaces < 0)
+        return engine::MakeError("no such copy version", {}, 0, ZKBackendCopyStale);
     std::lock_guard lock(m_mutex);
-    Statement st(m_db, "INSERT INTO documents (account, body, updated) VALUES (?1, ?2, ?3) "
-                       "ON CONFLICT(account) DO UPDATE SET body = excluded.body, updated = excluded.updated");
+    // One statement each, so the version test and the write are one step.
+    const char* sql =
+        !replaces ? "INSERT INTO documents (account, body, updated, version) VALUES (?1, ?2, ?3, 1) "
+                    "ON CONFLICT(account) DO UPDATE SET body = excluded.body, updated = excluded.updated, "
+                    "version = version + 1 RETURNING version"
+        : *replaces == 0 ? "INSERT INTO documents (account, body, updated, version) VALUES (?1, ?2, ?3, 1) "
+                           "ON CONFLICT(account) DO NOTHING RETURNING version"
+                         : "UPDATE documents SET body = ?2, updated = ?3, version = version + 1 "
+                           "WHERE account = ?1 AND version = ?4 RETURNING version";
+    Statement st(m_db, sql);
     st.Bind(1, account.Id()).Bind(2, text).Bind(3, UnixNow());
-    if (st.Step() != SQLITE_DONE)
-        return DbError(m_db, "document write failed");
-    return {};
+    if (replaces && *replaces > 0)
+        st.Bind(4, *replaces);
+    const int rc = st.Step();
+    if (rc == SQLITE_ROW)
+    {
+        const int64_t version = st.Int(0);
+        if (st.Step() == SQLITE_DONE)
+            return version;
+    }
+    else if (rc == SQLITE_DONE)
+        return engine::MakeError("the copy was replaced meanwhile", {}, 0, ZKBackendCopyStale);
+    return DbError(m_db, "document write failed");
 }
 
 engine::Result<ZKRemoteSwitchValues> ZKBackendStore::GetSwitches()

@@ -33,6 +33,19 @@ struct ZKBackendSession
     std::string Token;
 };
 
+// An account's copy and its version: 1 for the first copy, one more at every
+// write. A write names the version it replaces, so a device that has not
+// seen the latest copy cannot replace it unawares.
+struct ZKBackendDocument
+{
+    std::string Text;
+    int64_t Version = 0;
+};
+
+// The field of the error a write answers when the copy it names is not the
+// one held any more.
+inline constexpr const char* ZKBackendCopyStale = "stale";
+
 struct ZKRemoteSwitchValues
 {
     bool Pvp = true;
@@ -76,9 +89,13 @@ public:
     engine::Result<ZKBackendAccount> Authenticate(std::string_view token);
 
     // None when the account holds no copy yet.
-    engine::Result<std::optional<std::string>> GetDocument(const ZKBackendAccount& account);
-    // The text must be one JSON object of at most MaxDocumentBytes.
-    engine::Status PutDocument(const ZKBackendAccount& account, std::string_view text);
+    engine::Result<std::optional<ZKBackendDocument>> GetDocument(const ZKBackendAccount& account);
+    // The text must be one JSON object of at most MaxDocumentBytes. It
+    // replaces the copy of version `replaces` (0: there is none yet), else
+    // nothing is written and the error's field is ZKBackendCopyStale; none
+    // replaces whatever is held. Answers the new version.
+    engine::Result<int64_t> PutDocument(const ZKBackendAccount& account, std::string_view text,
+                                        std::optional<int64_t> replaces = std::nullopt);
 
     engine::Result<ZKRemoteSwitchValues> GetSwitches();
     engine::Status SetSwitches(const ZKRemoteSwitchValues& values);
@@ -104,6 +121,11 @@ public:
     static void OrderRankLines(std::vector<ZKBackendRankLine>& lines);
     engine::Result<std::optional<int64_t>> GetRankScore(const ZKBackendAccount& account,
                                                         std::string_view board);
+
+    // A copy's version as an HTTP entity tag ("7") and back; none for any
+    // other text.
+    static std::string VersionTag(int64_t version);
+    static std::optional<int64_t> ParseVersionTag(std::string_view tag);
 
     // Whether the text is one JSON object within the size and nesting bounds.
     static engine::Status CheckDocument(std::string_view text);

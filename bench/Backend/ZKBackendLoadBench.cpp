@@ -72,9 +72,15 @@ void BM_BackendLoad(benchmark::State& state, bool onDisk)
                         }
                         const auto body = nlohmann::json::parse(res->body);
                         players[i] = {body["account"], body["token"]};
-                        const httplib::Headers auth{{"Authorization", "Bearer " + players[i].token}};
+                        // Each write names the copy it replaces, as the game's do.
+                        std::string replaces;
                         for (int u = 1; u <= kUploads; ++u)
                         {
+                            httplib::Headers auth{{"Authorization", "Bearer " + players[i].token}};
+                            if (replaces.empty())
+                                auth.emplace("If-None-Match", "*");
+                            else
+                                auth.emplace("If-Match", replaces);
                             const std::string copy =
                                 nlohmann::json{{"UID", "player-" + std::to_string(i)}, {"Level", u}}.dump();
                             const auto sent = std::chrono::steady_clock::now();
@@ -85,6 +91,8 @@ void BM_BackendLoad(benchmark::State& state, bool onDisk)
                                                        .count());
                             if (!put || put->status != 204)
                                 ++failures;
+                            else
+                                replaces = put->get_header_value("ETag");
                         }
                     }
                 });

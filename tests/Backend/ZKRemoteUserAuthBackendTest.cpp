@@ -20,8 +20,12 @@ public:
     {
         m_server.Post("/v1/signin", [](const httplib::Request&, httplib::Response& res)
                       { res.set_content(R"({"account":"ab12","token":"tok"})", "application/json"); });
-        m_server.Get(R"(/v1/userdb/.*)", [this](const httplib::Request&, httplib::Response& res)
-                     { res.set_content(m_body, "application/json"); });
+        m_server.Get(R"(/v1/userdb/.*)",
+                     [this](const httplib::Request&, httplib::Response& res)
+                     {
+                         res.set_header("ETag", "\"1\"");
+                         res.set_content(m_body, "application/json");
+                     });
         port = m_server.bind_to_any_port("127.0.0.1");
         m_thread = std::thread([this] { m_server.listen_after_bind(); });
         while (!m_server.is_running())
@@ -97,13 +101,13 @@ public:
         return s;
     }
     engine::Status SignOut(const ZKBackendSession& s) override { return m_inner.SignOut(s); }
-    engine::Result<std::optional<std::string>> GetDocument(const ZKBackendSession& s) override
+    engine::Result<std::optional<ZKBackendDocument>> GetDocument(const ZKBackendSession& s) override
     {
         return m_inner.GetDocument(s);
     }
-    engine::Status PutDocument(const ZKBackendSession& s, const std::string& t) override
+    engine::Result<int64_t> PutDocument(const ZKBackendSession& s, const std::string& t, int64_t replaces) override
     {
-        return m_inner.PutDocument(s, t);
+        return m_inner.PutDocument(s, t, replaces);
     }
     engine::Result<ZKRemoteSwitchValues> GetSwitches(const ZKBackendSession& s) override
     {

@@ -73,6 +73,11 @@ protected:
     {
         return {{"Authorization", "Bearer " + token}};
     }
+    // A copy's first write: it replaces none.
+    static httplib::Headers FirstWrite(const std::string& token)
+    {
+        return {{"Authorization", "Bearer " + token}, {"If-None-Match", "*"}};
+    }
 
     AllLog log; // before the service, so it outlives its threads
     std::unique_ptr<ZKBackendStore> store;
@@ -85,7 +90,7 @@ TEST_F(BackendServiceTest, AnAccountReachesOnlyItsOwnRecords)
     const Player a = SignIn("device-credential-aaaaaaaaaaaa");
     const Player b = SignIn("device-credential-bbbbbbbbbbbb");
     ASSERT_NE(a.account, b.account);
-    auto put = client->Put("/v1/userdb/" + b.account, Bearer(b.token), R"({"Level":40})", "application/json");
+    auto put = client->Put("/v1/userdb/" + b.account, FirstWrite(b.token), R"({"Level":40})", "application/json");
     ASSERT_TRUE(put);
     ASSERT_EQ(put->status, 204);
 
@@ -126,7 +131,9 @@ TEST_F(BackendServiceTest, AnAccountReachesOnlyItsOwnRecords)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
-        const httplib::Headers headers = c.token.empty() ? httplib::Headers{} : Bearer(c.token);
+        const httplib::Headers headers = c.token.empty() ? httplib::Headers{}
+                                         : c.method == "PUT" ? FirstWrite(c.token)
+                                                             : Bearer(c.token);
         httplib::Result res = c.method == "GET"
                                   ? client->Get(c.path.c_str(), headers)
                                   : client->Put(c.path.c_str(), headers, c.body, "application/json");
@@ -215,9 +222,61 @@ TEST_F(BackendServiceTest, ACompressedBodyIsRefusedBeforeItIsInflated)
     ASSERT_TRUE(doc);
     EXPECT_EQ(doc->status, 204);
     // What the game's own client sends still lands.
-    auto plain = client->Put(("/v1/userdb/" + a.account).c_str(), Bearer(a.token), R"({"Level":7})",
+    auto plain = client->Put(("/v1/userdb/" + a.account).c_str(), FirstWrite(a.token), R"({"Level":7})",
                              "application/json");
     ASSERT_TRUE(plain);
     EXPECT_EQ(plain->status, 204);
+}
+} // namespace
+
+namespace
+{
+// A write names the copy it replaces; only the one held now lets it through.
+TEST_F(BackendServiceTest, AWriteBasedOnAnOlderCopyIsRefused)
+{
+    const Player a = SignIn("device-credential-aaaaaaaaaaaa");
+    const std::string path = "/v1/userdb/" + a.account;
+    auto put = [&](std::string_view precondition, const std::string& tag, const std::string& body)
+    {
+        httplib::Headers headers = Bearer(a.token);
+        if (!precondition.empty())
+            headers.emplace(std::string(precondition), tag);
+        return client->Put(path.c_str(), headers, body, "application/json");
+    };
+    struct Case
+    {
+        const char* name;
+        const char* precondition;
+        std::string tag;
+        const char* body;
+        int status;
+        std::string etag; // afterwards: the held copy's version
+    };
+    const Case cases[] = {
+        {"no precondition", "", "", R"({"Level":1})", 428, ""},
+        {"the first copy", "If-None-Match", "*", R"({"Level":2})", 204, "\"1\""},
+        {"a first copy again", "If-None-Match", "*", R"({"Level":3})", 412, "\"1\""},
+        {"over the held copy", "If-Match", "\"1\"", R"({"Level":4})", 204, "\"2\""},
+        {"over a copy replaced since", "If-Match", "\"1\"", R"({"Level":5})", 412, "\"2\""},
+        {"over a copy not made yet", "If-Match", "\"3\"", R"({"Level":6})", 412, "\"2\""},
+        {"a tag that is no version", "If-Match", "\"x\"", R"({"Level":7})", 428, "\"2\""},
+        {"a weak or unquoted tag", "If-Match", "2", R"({"Level":8})", 428, "\"2\""},
+        {"any copy", "If-Match", "*", R"({"Level":9})", 428, "\"2\""},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        auto res = put(c.precondition, c.tag, c.body);
+        ASSERT_TRUE(res);
+        EXPECT_EQ(res->status, c.status);
+        if (c.status == 204)
+        {
+            EXPECT_EQ(res->get_header_value("ETag"), c.etag);
+        }
+        auto got = client->Get(path.c_str(), Bearer(a.token));
+        ASSERT_TRUE(got);
+        EXPECT_EQ(got->get_header_value("ETag"), c.etag);
+    }
+    EXPECT_EQ(client->Get(path.c_str(), Bearer(a.token))->body, R"({"Level":4})");
 }
 } // namespace

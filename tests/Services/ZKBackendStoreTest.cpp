@@ -56,7 +56,7 @@ TEST(BackendStore, QuotesInInputStayValues)
     auto account = store->Authenticate(session->Token);
     ASSERT_TRUE(account.ok());
     ASSERT_TRUE(store->PutDocument(*account, R"({"UID":"'; DELETE FROM accounts; --"})").ok());
-    EXPECT_EQ(store->GetDocument(*account)->value(), R"({"UID":"'; DELETE FROM accounts; --"})");
+    EXPECT_EQ(store->GetDocument(*account)->value().Text, R"({"UID":"'; DELETE FROM accounts; --"})");
     EXPECT_EQ(store->SignIn(sly)->AccountId, session->AccountId);
     EXPECT_FALSE(store->WriteRankScore(*account, "pvp' OR '1'='1", 5).ok());
 }
@@ -92,9 +92,9 @@ TEST(BackendStore, DocumentsAreBoundedJsonObjectsPerAccount)
         SCOPED_TRACE(c.text.substr(0, 40));
         ASSERT_TRUE(store->PutDocument(*a, R"({"Level":1})").ok());
         EXPECT_EQ(store->PutDocument(*a, c.text).ok(), c.accepted);
-        EXPECT_EQ(store->GetDocument(*a)->value(), c.accepted ? c.text : R"({"Level":1})");
+        EXPECT_EQ(store->GetDocument(*a)->value().Text, c.accepted ? c.text : R"({"Level":1})");
     }
-    EXPECT_EQ(store->GetDocument(*b)->value(), R"({"Level":99})");
+    EXPECT_EQ(store->GetDocument(*b)->value().Text, R"({"Level":99})");
 }
 
 // The best lines of a season but the reader's, at most the store's count,
@@ -167,7 +167,7 @@ TEST(BackendStore, KeepsEverythingAcrossAReopen)
         auto known = (*store)->Authenticate(token);
         ASSERT_TRUE(known.ok());
         EXPECT_EQ(known->Id(), account);
-        EXPECT_EQ((*store)->GetDocument(*known)->value(), R"({"Level":7})");
+        EXPECT_EQ((*store)->GetDocument(*known)->value().Text, R"({"Level":7})");
         EXPECT_EQ((*store)->SignIn(kDeviceA)->AccountId, account);
     }
     for (const char* suffix : {"", "-wal", "-shm"})
@@ -201,5 +201,48 @@ TEST(BackendStore, ASwitchIsSetByNameAndTheOthersKeepTheirValues)
         EXPECT_EQ(store->SetSwitch(c.setting).ok(), c.ok);
         EXPECT_EQ(*store->GetSwitches(), c.after);
     }
+}
+} // namespace
+
+#include <sqlite3.h>
+
+namespace
+{
+// A store written before copies had versions opens with every copy kept, as
+// the first version of it.
+TEST(BackendStore, AStoreFromBeforeCopyVersionsKeepsItsCopies)
+{
+    const auto path =
+        std::filesystem::temp_directory_path() / ("zk-store-old-" + std::to_string(::getpid()) + ".sqlite");
+    std::filesystem::remove(path);
+    std::string token;
+    {
+        auto store = ZKBackendStore::Open(path.string());
+        ASSERT_TRUE(store.ok());
+        token = (*store)->SignIn(kDeviceA)->Token;
+        ASSERT_TRUE((*store)->PutDocument(*(*store)->Authenticate(token), R"({"Level":7})").ok());
+    }
+    {
+        // The old table: no version column.
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(path.string().c_str(), &db), SQLITE_OK);
+        for (const char* sql : {"CREATE TABLE old AS SELECT account, body, updated FROM documents",
+                                "DROP TABLE documents", "ALTER TABLE old RENAME TO documents"})
+            ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+        sqlite3_close(db);
+    }
+    auto store = ZKBackendStore::Open(path.string());
+    ASSERT_TRUE(store.ok()) << store.error().ToString();
+    auto account = (*store)->Authenticate(token);
+    ASSERT_TRUE(account.ok());
+    auto doc = (*store)->GetDocument(*account);
+    ASSERT_TRUE(doc.ok() && doc->has_value());
+    EXPECT_EQ((*doc)->Text, R"({"Level":7})");
+    EXPECT_EQ((*doc)->Version, 1);
+    EXPECT_FALSE((*store)->PutDocument(*account, R"({"Level":8})", 0).ok());
+    EXPECT_EQ(*(*store)->PutDocument(*account, R"({"Level":8})", 1), 2);
+    store->reset();
+    for (const char* suffix : {"", "-wal", "-shm"})
+        std::filesystem::remove(path.string() + suffix);
 }
 } // namespace
