@@ -56,6 +56,16 @@ engine::Result<std::string> ZKDeviceCredential::LoadOrCreate(const std::filesyst
             return text;
         return engine::MakeError("the device credential is not readable", file.string());
     }
+    engine::Result<std::string> text = Make();
+    if (!text)
+        return text;
+    if (engine::Status written = Replace(file, *text); !written)
+        return written.error();
+    return text;
+}
+
+engine::Result<std::string> ZKDeviceCredential::Make()
+{
     std::array<unsigned char, 32> raw{};
     if (RAND_bytes(raw.data(), static_cast<int>(raw.size())) != 1)
         return engine::MakeError("no random bytes for the device credential");
@@ -66,8 +76,12 @@ engine::Result<std::string> ZKDeviceCredential::LoadOrCreate(const std::filesyst
         text += digits[b >> 4];
         text += digits[b & 15];
     }
-    fs::create_directories(file.parent_path(), ec);
-    if (engine::Status written = WriteSecret(file, text); !written)
-        return written.error();
     return text;
+}
+
+engine::Status ZKDeviceCredential::Replace(const std::filesystem::path& file, const std::string& credential)
+{
+    std::error_code ec;
+    fs::create_directories(file.parent_path(), ec);
+    return WriteSecret(file, credential);
 }

@@ -29,6 +29,14 @@ public:
         return ZKBackendSession{it->second, "token-" + it->second};
     }
     engine::Status SignOut(const ZKBackendSession&) override { return {}; }
+    engine::Status SignOutEverywhere(const ZKBackendSession& session, const std::string& newCredential) override
+    {
+        std::lock_guard lock(m_cloud->Mutex);
+        std::erase_if(m_cloud->AccountOfDevice,
+                      [&](const auto& device) { return device.second == session.AccountId; });
+        m_cloud->AccountOfDevice[newCredential] = session.AccountId;
+        return {};
+    }
     engine::Result<std::optional<ZKBackendDocument>> GetDocument(const ZKBackendSession& session) override
     {
         ++m_cloud->Downloads;

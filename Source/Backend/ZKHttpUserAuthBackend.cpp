@@ -54,6 +54,14 @@ public:
             return Refused();
         return Check(m_client.Post("/v1/signout", Bearer(session), "", "text/plain"), 204);
     }
+    engine::Status SignOutEverywhere(const ZKBackendSession& session, const std::string& newCredential) override
+    {
+        if (m_refused)
+            return Refused();
+        return Check(m_client.Post("/v1/signout/everywhere", Bearer(session),
+                                   json{{"credential", newCredential}}.dump(), "application/json"),
+                     204);
+    }
     engine::Result<std::optional<ZKBackendDocument>> GetDocument(const ZKBackendSession& session) override
     {
         if (m_refused)

@@ -1,5 +1,7 @@
 #include "ZKRemoteUserAuthBackend.h"
 
+#include "ZKDeviceCredential.h"
+
 #include "engine/Log.h"
 
 #include <atomic>
@@ -142,6 +144,36 @@ void ZKRemoteUserAuthBackend::SignOut()
             if (engine::Status done = m_transport->SignOut(session); !done)
                 engine::Log::Warning("Backend: sign-out failed: " + done.error().message);
             return [] {};
+        });
+}
+
+void ZKRemoteUserAuthBackend::SignOutEverywhere(DoneCallback done)
+{
+    if (!IsSignedIn() || !m_worker.joinable())
+    {
+        m_post([done = std::move(done)] { done(false); });
+        return;
+    }
+    ++m_shared->generation;
+    m_copyVersion = 0;
+    const ZKBackendSession session = std::exchange(m_session, {});
+    Run(
+        [this, session, done = std::move(done)]() -> std::function<void()>
+        {
+            engine::Result<std::string> fresh = ZKDeviceCredential::Make();
+            engine::Status ended = fresh ? m_transport->SignOutEverywhere(session, *fresh) : fresh.error();
+            if (!ended)
+            {
+                engine::Log::Warning("Backend: signing out everywhere failed: " + ended.error().message);
+                return [done] { done(false); };
+            }
+            // The backend knows only the new credential now: losing it would
+            // lose the account, so it is kept before anything else.
+            m_credential = *fresh;
+            if (m_keepCredential)
+                if (engine::Status kept = m_keepCredential(*fresh); !kept)
+                    engine::Log::Error("Backend: the new device credential was not kept: " + kept.error().ToString());
+            return [done] { done(true); };
         });
 }
 

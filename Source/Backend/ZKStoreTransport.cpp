@@ -21,6 +21,16 @@ engine::Status ZKStoreTransport::SignOut(const ZKBackendSession& session)
     return m_store->SignOut(session.Token);
 }
 
+engine::Status ZKStoreTransport::SignOutEverywhere(const ZKBackendSession& session, const std::string& newCredential)
+{
+    if (engine::Status ready = Ready(); !ready)
+        return ready;
+    engine::Result<ZKBackendAccount> account = m_store->Authenticate(session.Token);
+    if (!account)
+        return account.error();
+    return m_store->SignOutEverywhere(*account, newCredential);
+}
+
 engine::Result<std::optional<ZKBackendDocument>> ZKStoreTransport::GetDocument(const ZKBackendSession& session)
 {
     if (engine::Status ready = Ready(); !ready)

@@ -12,6 +12,7 @@ public:
 
     engine::Result<ZKBackendSession> SignIn(const std::string& credential) override;
     engine::Status SignOut(const ZKBackendSession& session) override;
+    engine::Status SignOutEverywhere(const ZKBackendSession& session, const std::string& newCredential) override;
     engine::Result<std::optional<ZKBackendDocument>> GetDocument(const ZKBackendSession& session) override;
     engine::Result<int64_t> PutDocument(const ZKBackendSession& session, const std::string& text,
                                         int64_t replaces) override;

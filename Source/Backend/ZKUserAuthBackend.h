@@ -51,6 +51,10 @@ public:
     virtual void Initialize() = 0;
     virtual ZKAuthProviderKind GetAuthType() const = 0;
     virtual void SignOut() = 0;
+    // Signs out of every device of the account: its sessions end and the
+    // device credential is replaced (kept by this device), so one that leaked
+    // no longer signs in. False when the backend did not do it.
+    virtual void SignOutEverywhere(DoneCallback done) = 0;
     // (true, the account id) or (false, a short text for the player).
     virtual void SignIn(TextCallback done) = 0;
     // Replaces the account's copy, but only the one this backend last read

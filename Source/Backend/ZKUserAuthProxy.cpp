@@ -56,9 +56,15 @@ std::unique_ptr<ZKUserAuthBackend> ZKUserAuthProxy::CreateBackend(const ZKBacken
         engine::Log::Error("Backend: no device credential: " + credential.error().ToString());
         return nullptr;
     }
+    const auto keep = [file = config.DataFolder / CredentialFileName](const std::string& fresh)
+    { return ZKDeviceCredential::Replace(file, fresh); };
     if (config.Address.empty())
-        return std::make_unique<ZKEmbeddedUserAuthBackend>((config.DataFolder / StoreFileName).string(),
-                                                           *credential, config.Post);
+    {
+        auto embedded = std::make_unique<ZKEmbeddedUserAuthBackend>((config.DataFolder / StoreFileName).string(),
+                                                                    *credential, config.Post);
+        embedded->SetKeepCredential(keep);
+        return embedded;
+    }
     engine::Result<ZKBackendEndpoint> endpoint = ParseEndpoint(config.Address);
     if (!endpoint)
     {
@@ -66,7 +72,9 @@ std::unique_ptr<ZKUserAuthBackend> ZKUserAuthProxy::CreateBackend(const ZKBacken
         return nullptr;
     }
     endpoint->CaFile = config.CaFile;
-    return std::make_unique<ZKHttpUserAuthBackend>(*endpoint, *credential, config.Post);
+    auto http = std::make_unique<ZKHttpUserAuthBackend>(*endpoint, *credential, config.Post);
+    http->SetKeepCredential(keep);
+    return http;
 }
 
 void ZKUserAuthProxy::Initialize(const ZKBackendConfig& config)

@@ -291,7 +291,22 @@ void ZKUserAuthServerSync::SignIn(ZKUserAuthBackend::TextCallback done)
         });
 }
 
+void ZKUserAuthServerSync::SignOutEverywhere(ZKUserAuthBackend::DoneCallback done)
+{
+    if (!m_c.Backend || !IsSignedIn())
+        return;
+    DropSyncState();
+    m_c.Backend->SignOutEverywhere(std::move(done));
+}
+
 void ZKUserAuthServerSync::SignOut()
+{
+    DropSyncState();
+    if (m_c.Backend)
+        m_c.Backend->SignOut();
+}
+
+void ZKUserAuthServerSync::DropSyncState()
 {
     m_pending.reset();
     m_pendingNoCopy = false;
@@ -300,8 +315,6 @@ void ZKUserAuthServerSync::SignOut()
     SetUploadOwed(false);
     m_pushAgain = false;
     ++m_generation;
-    if (m_c.Backend)
-        m_c.Backend->SignOut();
 }
 
 void ZKUserAuthServerSync::ShowPendingSyncChoice()

@@ -92,6 +92,9 @@ public:
     void Sync();
     void SignIn(ZKUserAuthBackend::TextCallback done);
     void SignOut();
+    // The settings' "sign out on every device": as SignOut, and the device
+    // credential is replaced so no other device (or copy of it) signs in.
+    void SignOutEverywhere(ZKUserAuthBackend::DoneCallback done);
     bool IsSignedIn() const { return m_c.Backend && m_c.Backend->IsSignedIn(); }
     std::string GetAuthID() const { return m_c.Backend ? m_c.Backend->GetAuthID() : std::string(); }
     ZKAuthProviderKind GetAuthType() const
@@ -127,6 +130,7 @@ private:
         Accept,
         Refuse,
     };
+    void DropSyncState();
     void PullFromServer();
     void OnPulled(bool ok, const std::string& text);
     void CheckAnswer(Answer answer);

@@ -103,6 +103,10 @@ public:
         return s;
     }
     engine::Status SignOut(const ZKBackendSession& s) override { return m_inner.SignOut(s); }
+    engine::Status SignOutEverywhere(const ZKBackendSession& s, const std::string& c) override
+    {
+        return m_inner.SignOutEverywhere(s, c);
+    }
     engine::Result<std::optional<ZKBackendDocument>> GetDocument(const ZKBackendSession& s) override
     {
         return m_inner.GetDocument(s);

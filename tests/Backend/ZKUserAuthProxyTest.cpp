@@ -83,3 +83,41 @@ TEST(DeviceCredential, TheKeyIsTheOwnersAlone)
     fs::remove_all(folder);
 }
 } // namespace
+
+namespace
+{
+// After signing out everywhere the device's new key is in its key file, so
+// the next start signs in to the same account.
+TEST(UserAuthProxy, ANewKeyFromSigningOutEverywhereOutlivesARestart)
+{
+    const fs::path folder = fs::temp_directory_path() / ("zk-proxy-key-" + std::to_string(::getpid()));
+    fs::remove_all(folder);
+    ZKTestMainQueue queue;
+    auto signIn = [&](ZKUserAuthProxy& proxy)
+    {
+        std::optional<std::string> id;
+        proxy.Backend()->SignIn([&](bool ok, const std::string& text) { id = ok ? text : "failed"; });
+        EXPECT_TRUE(queue.RunUntil([&] { return id.has_value(); }));
+        return id.value_or("failed");
+    };
+    std::string account, oldKey;
+    {
+        ZKUserAuthProxy proxy;
+        proxy.Initialize(ZKBackendConfig{"", folder, queue.Poster(), {}});
+        account = signIn(proxy);
+        oldKey = ZKDeviceCredential::LoadOrCreate(folder / ZKUserAuthProxy::CredentialFileName).value();
+        std::optional<bool> ended;
+        proxy.Backend()->SignOutEverywhere([&](bool ok) { ended = ok; });
+        ASSERT_TRUE(queue.RunUntil([&] { return ended.has_value(); }));
+        ASSERT_TRUE(*ended);
+        proxy.Release();
+    }
+    const std::string newKey = ZKDeviceCredential::LoadOrCreate(folder / ZKUserAuthProxy::CredentialFileName).value();
+    EXPECT_NE(newKey, oldKey);
+    ZKUserAuthProxy proxy;
+    proxy.Initialize(ZKBackendConfig{"", folder, queue.Poster(), {}});
+    EXPECT_EQ(signIn(proxy), account);
+    proxy.Release();
+    fs::remove_all(folder);
+}
+} // namespace
