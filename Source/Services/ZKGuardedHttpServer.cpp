@@ -1,5 +1,7 @@
 #include "ZKGuardedHttpServer.h"
 
+#include "engine/Log.h"
+
 #include <openssl/err.h>
 #include <openssl/ssl.h>
 
@@ -11,6 +13,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <bit>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -318,7 +321,9 @@ bool ZKGuardedHttpServer::process_and_close_socket(socket_t sock)
 {
     if (BoundedPool::s_refuse)
     {
-        ++m_refused;
+        if (const uint64_t n = ++m_refused; std::has_single_bit(n))
+            engine::Log::Warning("backend: a connection past the " + std::to_string(m_limits.MaxConnections) +
+                                 " open was closed unread (" + std::to_string(n) + " so far)");
         ::shutdown(sock, SHUT_RDWR);
         ::close(sock);
         return false;

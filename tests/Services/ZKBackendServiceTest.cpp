@@ -564,3 +564,34 @@ TEST_F(BackendServiceTest, SignInsAreLimitedPerCredentialAndPerAddress)
     EXPECT_FALSE(res->get_header_value("Retry-After").empty());
 }
 } // namespace
+
+namespace
+{
+// Past the cap of open connections one more is closed at once, and said so.
+TEST(BackendServiceLimits, AConnectionPastTheCapIsClosedUnread)
+{
+    AllLog log;
+    auto store = std::move(ZKBackendStore::Open(":memory:").value());
+    ZKBackendServiceOptions options;
+    options.Limits.Workers = 2;
+    options.Limits.MaxConnections = 4;
+    ZKBackendService service(*store, options);
+    const int port = service.Start(0).value();
+    std::vector<std::unique_ptr<RawConnection>> held;
+    for (int i = 0; i < 4; ++i)
+        held.push_back(std::make_unique<RawConnection>(port));
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    RawConnection extra(port);
+    bool closed = false;
+    extra.Receive(std::chrono::seconds(2), &closed);
+    EXPECT_TRUE(closed);
+    held.clear();
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    httplib::Client client("127.0.0.1", port);
+    auto res = client.Get("/v1/time");
+    ASSERT_TRUE(res) << "served again once they are gone";
+    EXPECT_EQ(res->status, 204);
+    service.Stop();
+    EXPECT_NE(log.Text().find("closed unread (1 so far)"), std::string::npos) << log.Text();
+}
+} // namespace
