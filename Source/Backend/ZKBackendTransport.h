@@ -19,8 +19,14 @@ public:
     virtual ~ZKBackendTransport() = default;
     virtual engine::Result<ZKBackendSession> SignIn(const std::string& credential) = 0;
     virtual engine::Status SignOut(const ZKBackendSession& session) = 0;
-    virtual engine::Result<std::optional<std::string>> GetDocument(const ZKBackendSession& session) = 0;
-    virtual engine::Status PutDocument(const ZKBackendSession& session, const std::string& text) = 0;
+    // Ends every session of the account; only the new credential signs in to it afterwards.
+    virtual engine::Status SignOutEverywhere(const ZKBackendSession& session, const std::string& newCredential) = 0;
+    virtual engine::Result<std::optional<ZKBackendDocument>> GetDocument(const ZKBackendSession& session) = 0;
+    // Replaces the copy of version `replaces` (0: none yet) and answers the
+    // new version; a copy replaced meanwhile is an error of field
+    // ZKBackendCopyStale.
+    virtual engine::Result<int64_t> PutDocument(const ZKBackendSession& session, const std::string& text,
+                                                int64_t replaces) = 0;
     virtual engine::Result<ZKRemoteSwitchValues> GetSwitches(const ZKBackendSession& session) = 0;
     // A season above 0 also keeps the line of that season.
     virtual engine::Status WriteRankScore(const ZKBackendSession& session, const std::string& board,

@@ -12,4 +12,7 @@ class ZKDeviceCredential final
 {
 public:
     static engine::Result<std::string> LoadOrCreate(const std::filesystem::path& file);
+    // A new random credential (64 hex digits), and its keeping in place of the old one.
+    static engine::Result<std::string> Make();
+    static engine::Status Replace(const std::filesystem::path& file, const std::string& credential);
 };

@@ -1,6 +1,7 @@
 #include "ZKFakeUserAuthBackend.h"
 
 #include <cstdio>
+#include <functional>
 
 namespace
 {
@@ -28,25 +29,41 @@ public:
         return ZKBackendSession{it->second, "token-" + it->second};
     }
     engine::Status SignOut(const ZKBackendSession&) override { return {}; }
-    engine::Result<std::optional<std::string>> GetDocument(const ZKBackendSession& session) override
+    engine::Status SignOutEverywhere(const ZKBackendSession& session, const std::string& newCredential) override
+    {
+        std::lock_guard lock(m_cloud->Mutex);
+        std::erase_if(m_cloud->AccountOfDevice,
+                      [&](const auto& device) { return device.second == session.AccountId; });
+        m_cloud->AccountOfDevice[newCredential] = session.AccountId;
+        return {};
+    }
+    engine::Result<std::optional<ZKBackendDocument>> GetDocument(const ZKBackendSession& session) override
     {
         ++m_cloud->Downloads;
         if (m_faults->DownloadFails)
             return engine::MakeError("download refused (fault switch)");
         if (m_faults->DownloadGarbled)
-            return std::optional<std::string>("{\"Level\":");
-        return m_cloud->CopyOf(session.AccountId);
+            return std::optional<ZKBackendDocument>(ZKBackendDocument{"{\"Level\":", 1});
+        std::optional<std::string> text = m_cloud->CopyOf(session.AccountId);
+        if (!text)
+            return std::optional<ZKBackendDocument>();
+        return std::optional<ZKBackendDocument>(ZKBackendDocument{*text, Version(*text)});
     }
-    engine::Status PutDocument(const ZKBackendSession& session, const std::string& text) override
+    engine::Result<int64_t> PutDocument(const ZKBackendSession& session, const std::string& text,
+                                        int64_t replaces) override
     {
+        ++m_cloud->UploadAttempts;
         if (m_faults->UploadFails)
             return engine::MakeError("upload refused (fault switch)");
         if (engine::Status checked = ZKBackendStore::CheckDocument(text); !checked)
-            return checked;
+            return checked.error();
         std::lock_guard lock(m_cloud->Mutex);
+        auto held = m_cloud->Copies.find(session.AccountId);
+        if ((held == m_cloud->Copies.end() ? 0 : Version(held->second)) != replaces)
+            return engine::MakeError("the copy was replaced meanwhile", {}, 0, ZKBackendCopyStale);
         m_cloud->Copies[session.AccountId] = text;
         ++m_cloud->Uploads;
-        return {};
+        return Version(text);
     }
     engine::Result<ZKRemoteSwitchValues> GetSwitches(const ZKBackendSession&) override
     {
@@ -82,6 +99,13 @@ public:
     }
 
 private:
+    // The copy's text names its version, so a test that sets a copy by hand
+    // makes a new one as a write would.
+    static int64_t Version(const std::string& text)
+    {
+        return static_cast<int64_t>(std::hash<std::string>{}(text) >> 2) + 1;
+    }
+
     std::shared_ptr<ZKFakeUserAuthBackend::Cloud> m_cloud;
     std::shared_ptr<ZKFakeUserAuthBackend::Faults> m_faults;
 };

@@ -27,6 +27,8 @@ public:
         std::map<std::string, std::string> Copies;
         std::map<std::string, std::string> AccountOfDevice;
         std::atomic<int> Uploads{0};
+        // Every upload that reached the backend, stored or refused.
+        std::atomic<int> UploadAttempts{0};
         std::atomic<int> Downloads{0};
         ZKRemoteSwitchValues Switches;
         // The seasons' rank lines: board, season, then score by account.

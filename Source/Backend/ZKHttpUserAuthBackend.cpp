@@ -1,5 +1,7 @@
 #include "ZKHttpUserAuthBackend.h"
 
+#include "ZKBackendService.h"
+#include "ZKBoundedJson.h"
 #include "ZKUserAuthServerRecords.h"
 
 #include <httplib.h>
@@ -12,8 +14,15 @@ using nlohmann::json;
 class HttpTransport final : public ZKBackendTransport
 {
 public:
-    HttpTransport(std::string host, int port) : m_client(std::move(host), port)
+    explicit HttpTransport(const ZKBackendEndpoint& endpoint)
+        : m_client(endpoint.Origin()), m_refused(!endpoint.Tls && !ZKBackendService::IsLoopback(endpoint.Host))
     {
+        if (endpoint.Tls)
+        {
+            m_client.enable_server_certificate_verification(true);
+            if (!endpoint.CaFile.empty())
+                m_client.set_ca_cert_path(endpoint.CaFile.c_str());
+        }
         m_client.set_connection_timeout(ZKHttpUserAuthBackend::ConnectTimeoutSec, 0);
         m_client.set_read_timeout(ZKHttpUserAuthBackend::ReadTimeoutSec, 0);
         m_client.set_write_timeout(ZKHttpUserAuthBackend::ReadTimeoutSec, 0);
@@ -23,11 +32,11 @@ public:
 
     engine::Result<ZKBackendSession> SignIn(const std::string& credential) override
     {
-        httplib::Result res =
-            m_client.Post("/v1/signin", json{{"credential", credential}}.dump(), "application/json");
+        std::string answer;
+        httplib::Result res = Send("POST", "/v1/signin", {}, json{{"credential", credential}}.dump(), answer);
         if (engine::Status fine = Check(res, 200); !fine)
             return fine.error();
-        const json body = json::parse(res->body, nullptr, false);
+        const json body = ZKParseBoundedJson(answer, 4);
         if (!body.is_object() || !body.contains("account") || !body["account"].is_string() ||
             !body.contains("token") || !body["token"].is_string())
             return engine::MakeError("the sign-in answer is not readable");
@@ -41,10 +50,22 @@ public:
     }
     engine::Status SignOut(const ZKBackendSession& session) override
     {
+        if (m_refused)
+            return Refused();
         return Check(m_client.Post("/v1/signout", Bearer(session), "", "text/plain"), 204);
     }
-    engine::Result<std::optional<std::string>> GetDocument(const ZKBackendSession& session) override
+    engine::Status SignOutEverywhere(const ZKBackendSession& session, const std::string& newCredential) override
     {
+        if (m_refused)
+            return Refused();
+        return Check(m_client.Post("/v1/signout/everywhere", Bearer(session),
+                                   json{{"credential", newCredential}}.dump(), "application/json"),
+                     204);
+    }
+    engine::Result<std::optional<ZKBackendDocument>> GetDocument(const ZKBackendSession& session) override
+    {
+        if (m_refused)
+            return Refused();
         // The copy is held only up to the size a record may have (inflated bytes counted).
         std::string text;
         bool tooLarge = false;
@@ -59,26 +80,44 @@ public:
         if (tooLarge)
             return engine::MakeError("the copy is larger than a record may be");
         if (res && res->status == 204)
-            return std::optional<std::string>();
+            return std::optional<ZKBackendDocument>();
         if (engine::Status fine = Check(res, 200); !fine)
             return fine.error();
         // "No copy" is a 204: an empty 200 is a copy that cannot be read.
         if (text.empty())
             return engine::MakeError("the copy is empty");
-        return std::optional<std::string>(std::move(text));
+        const std::optional<int64_t> version = Version(*res);
+        if (!version)
+            return engine::MakeError("the copy carries no version");
+        return std::optional<ZKBackendDocument>(ZKBackendDocument{std::move(text), *version});
     }
-    engine::Status PutDocument(const ZKBackendSession& session, const std::string& text) override
+    engine::Result<int64_t> PutDocument(const ZKBackendSession& session, const std::string& text,
+                                        int64_t replaces) override
     {
-        return Check(m_client.Put(("/v1/userdb/" + session.AccountId).c_str(), Bearer(session), text,
-                                  "application/json"),
-                     204);
+        if (m_refused)
+            return Refused();
+        httplib::Headers headers = Bearer(session);
+        if (replaces > 0)
+            headers.emplace("If-Match", ZKBackendStore::VersionTag(replaces));
+        else
+            headers.emplace("If-None-Match", "*");
+        const httplib::Result res =
+            m_client.Put(("/v1/userdb/" + session.AccountId).c_str(), headers, text, "application/json");
+        if (res && res->status == 412)
+            return engine::MakeError("answered HTTP 412", {}, 0, ZKBackendCopyStale);
+        if (engine::Status fine = Check(res, 204); !fine)
+            return fine.error();
+        // Stored but of no known version: the next write is refused and the
+        // copy read again, which is safe.
+        return Version(*res).value_or(-1);
     }
     engine::Result<ZKRemoteSwitchValues> GetSwitches(const ZKBackendSession& session) override
     {
-        httplib::Result res = m_client.Get("/v1/switches", Bearer(session));
+        std::string answer;
+        httplib::Result res = Send("GET", "/v1/switches", Bearer(session), {}, answer);
         if (engine::Status fine = Check(res, 200); !fine)
             return fine.error();
-        const json body = json::parse(res->body, nullptr, false);
+        const json body = ZKParseBoundedJson(answer, 4);
         auto flag = [&body](const char* key, bool fallback)
         {
             return body.is_object() && body.contains(key) && body[key].is_boolean() ? body[key].get<bool>()
@@ -93,6 +132,8 @@ public:
     {
         if (!ZKBackendStore::IsRankBoard(board))
             return engine::MakeError("no such rank board");
+        if (m_refused)
+            return Refused();
         json body{{"score", score}};
         if (season > 0)
             body["season"] = season;
@@ -108,12 +149,13 @@ public:
     {
         if (!ZKBackendStore::IsRankBoard(board))
             return engine::MakeError("no such rank board");
+        std::string answer;
         const httplib::Result res =
-            m_client.Get(("/v1/rank/" + board + "/" + session.AccountId + "?season=" + std::to_string(season)).c_str(),
-                         Bearer(session));
+            Send("GET", "/v1/rank/" + board + "/" + session.AccountId + "?season=" + std::to_string(season),
+                 Bearer(session), {}, answer);
         if (engine::Status fine = Check(res, 200); !fine)
             return fine.error();
-        const json body = json::parse(res->body, nullptr, false);
+        const json body = ZKParseBoundedJson(answer, 4);
         if (!body.is_object() || !body.contains("lines") || !body["lines"].is_array() ||
             body["lines"].size() > ZKBackendStore::MaxRankLines)
             return engine::MakeError("the rank lines are not readable");
@@ -134,12 +176,47 @@ public:
     }
 
 private:
+    static std::optional<int64_t> Version(const httplib::Response& res)
+    {
+        return ZKBackendStore::ParseVersionTag(res.get_header_value("ETag"));
+    }
     static httplib::Headers Bearer(const ZKBackendSession& session)
     {
         return {{"Authorization", "Bearer " + session.Token}};
     }
-    static engine::Status Check(const httplib::Result& res, int expected)
+    // A request whose answer is read only up to MaxAnswerBytes: past it the
+    // call fails, so a broken or hostile server cannot make the game hold any amount.
+    httplib::Result Send(const char* method, const std::string& path, httplib::Headers headers,
+                         std::string body, std::string& answer)
     {
+        if (m_refused)
+            return httplib::Result(nullptr, httplib::Error::SSLConnection);
+        httplib::Request req;
+        req.method = method;
+        req.path = path;
+        req.headers = std::move(headers);
+        if (req.method == "POST")
+        {
+            req.body = std::move(body);
+            req.set_header("Content-Type", "application/json");
+        }
+        req.content_receiver = [&answer](const char* data, size_t size, uint64_t, uint64_t)
+        {
+            if (answer.size() + size > ZKHttpUserAuthBackend::MaxAnswerBytes)
+                return false;
+            answer.append(data, size);
+            return true;
+        };
+        return m_client.send(req);
+    }
+    static engine::Error Refused()
+    {
+        return engine::MakeError("plain HTTP beyond loopback is refused: the credential travels only over TLS");
+    }
+    engine::Status Check(const httplib::Result& res, int expected) const
+    {
+        if (m_refused)
+            return Refused();
         if (!res)
             return engine::MakeError("no answer: " + httplib::to_string(res.error()));
         if (res->status == 401)
@@ -150,12 +227,26 @@ private:
     }
 
     httplib::Client m_client;
+    const bool m_refused;
 };
 } // namespace
 
+std::string ZKBackendEndpoint::Origin() const
+{
+    const bool v6 = Host.find(':') != std::string::npos;
+    return std::string(Tls ? "https://" : "http://") + (v6 ? "[" + Host + "]" : Host) + ":" + std::to_string(Port);
+}
+
 ZKHttpUserAuthBackend::ZKHttpUserAuthBackend(std::string host, int port, std::string deviceCredential,
                                              ZKPostToMain post)
-    : ZKRemoteUserAuthBackend(std::make_unique<HttpTransport>(std::move(host), port),
-                              std::move(deviceCredential), std::move(post))
+    : ZKHttpUserAuthBackend(ZKBackendEndpoint{host, port, !ZKBackendService::IsLoopback(host), {}},
+                            std::move(deviceCredential), std::move(post))
+{
+}
+
+ZKHttpUserAuthBackend::ZKHttpUserAuthBackend(ZKBackendEndpoint endpoint, std::string deviceCredential,
+                                             ZKPostToMain post)
+    : ZKRemoteUserAuthBackend(std::make_unique<HttpTransport>(endpoint), std::move(deviceCredential),
+                              std::move(post))
 {
 }

@@ -1,5 +1,7 @@
 #include "ZKRemoteUserAuthBackend.h"
 
+#include "ZKDeviceCredential.h"
+
 #include "engine/Log.h"
 
 #include <atomic>
@@ -115,6 +117,8 @@ void ZKRemoteUserAuthBackend::SignIn(TextCallback done)
             {
                 if (generation != m_shared->generation)
                     return done(false, "Signed out");
+                if (s.AccountId != m_session.AccountId)
+                    m_copyVersion = 0;
                 m_session = s;
                 done(true, s.AccountId);
             };
@@ -130,6 +134,7 @@ void ZKRemoteUserAuthBackend::Renewed(uint64_t generation, const ZKBackendSessio
 void ZKRemoteUserAuthBackend::SignOut()
 {
     ++m_shared->generation;
+    m_copyVersion = 0;
     const ZKBackendSession session = std::exchange(m_session, {});
     if (session.Token.empty() || !m_worker.joinable())
         return;
@@ -139,6 +144,36 @@ void ZKRemoteUserAuthBackend::SignOut()
             if (engine::Status done = m_transport->SignOut(session); !done)
                 engine::Log::Warning("Backend: sign-out failed: " + done.error().message);
             return [] {};
+        });
+}
+
+void ZKRemoteUserAuthBackend::SignOutEverywhere(DoneCallback done)
+{
+    if (!IsSignedIn() || !m_worker.joinable())
+    {
+        m_post([done = std::move(done)] { done(false); });
+        return;
+    }
+    ++m_shared->generation;
+    m_copyVersion = 0;
+    const ZKBackendSession session = std::exchange(m_session, {});
+    Run(
+        [this, session, done = std::move(done)]() -> std::function<void()>
+        {
+            engine::Result<std::string> fresh = ZKDeviceCredential::Make();
+            engine::Status ended = fresh ? m_transport->SignOutEverywhere(session, *fresh) : fresh.error();
+            if (!ended)
+            {
+                engine::Log::Warning("Backend: signing out everywhere failed: " + ended.error().message);
+                return [done] { done(false); };
+            }
+            // The backend knows only the new credential now: losing it would
+            // lose the account, so it is kept before anything else.
+            m_credential = *fresh;
+            if (m_keepCredential)
+                if (engine::Status kept = m_keepCredential(*fresh); !kept)
+                    engine::Log::Error("Backend: the new device credential was not kept: " + kept.error().ToString());
+            return [done] { done(true); };
         });
 }
 
@@ -153,40 +188,51 @@ void ZKRemoteUserAuthBackend::DownloadUserData(TextCallback done)
         [this, session = m_session, generation = m_shared->generation,
          done = std::move(done)]() mutable -> std::function<void()>
         {
-            engine::Result<std::optional<std::string>> doc =
+            engine::Result<std::optional<ZKBackendDocument>> doc =
                 WithSession(session, [this](const ZKBackendSession& s) { return m_transport->GetDocument(s); });
             if (!doc)
             {
                 engine::Log::Warning("Backend: download failed: " + doc.error().message);
                 return [done] { done(false, std::string()); };
             }
-            return [this, generation, session, done, text = doc->value_or(std::string())]
+            const ZKBackendDocument copy = doc->value_or(ZKBackendDocument{});
+            return [this, generation, session, done, copy]
             {
                 Renewed(generation, session);
-                done(true, text);
+                if (generation == m_shared->generation)
+                    m_copyVersion = copy.Version;
+                done(true, copy.Text);
             };
         });
 }
 
-void ZKRemoteUserAuthBackend::UploadUserData(const std::string& text, DoneCallback done)
+void ZKRemoteUserAuthBackend::UploadUserData(const std::string& text, UploadCallback done)
 {
     if (!IsSignedIn() || !m_worker.joinable())
     {
-        m_post([done = std::move(done)] { done(false); });
+        m_post([done = std::move(done)] { done({}); });
         return;
     }
     Run(
-        [this, session = m_session, generation = m_shared->generation, text,
+        [this, session = m_session, generation = m_shared->generation, replaces = m_copyVersion, text,
          done = std::move(done)]() mutable -> std::function<void()>
         {
-            engine::Status put = WithSession(
-                session, [this, &text](const ZKBackendSession& s) { return m_transport->PutDocument(s, text); });
-            if (!put)
+            engine::Result<int64_t> put =
+                WithSession(session, [this, &text, replaces](const ZKBackendSession& s)
+                            { return m_transport->PutDocument(s, text, replaces); });
+            ZKUploadAnswer answer;
+            answer.Stored = put.ok();
+            answer.Stale = !put && put.error().field == ZKBackendCopyStale;
+            if (answer.Stale)
+                engine::Log::Info("Backend: upload refused: the backend holds a newer copy");
+            else if (!put)
                 engine::Log::Warning("Backend: upload failed: " + put.error().message);
-            return [this, generation, session, done, ok = put.ok()]
+            return [this, generation, session, done, answer, version = put.ok() ? *put : int64_t{0}]
             {
                 Renewed(generation, session);
-                done(ok);
+                if (answer.Stored && generation == m_shared->generation)
+                    m_copyVersion = version;
+                done(answer);
             };
         });
 }

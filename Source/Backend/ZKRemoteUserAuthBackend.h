@@ -25,8 +25,13 @@ public:
     void Initialize() override;
     ZKAuthProviderKind GetAuthType() const override { return ZKAuthProviderKind::Editor; }
     void SignOut() override;
+    void SignOutEverywhere(DoneCallback done) override;
+    // Keeps a replaced credential (the device's key file); called on the
+    // worker, before the backend uses the new one.
+    using KeepCredential = std::function<engine::Status(const std::string& credential)>;
+    void SetKeepCredential(KeepCredential keep) { m_keepCredential = std::move(keep); }
     void SignIn(TextCallback done) override;
-    void UploadUserData(const std::string& text, DoneCallback done) override;
+    void UploadUserData(const std::string& text, UploadCallback done) override;
     bool IsSignedIn() const override { return !m_session.Token.empty(); }
     std::string GetAuthID() const override { return m_session.AccountId; }
     void GetRemoteSwitches(SwitchCallback done) override;
@@ -60,9 +65,14 @@ private:
     void Renewed(uint64_t generation, const ZKBackendSession& session);
 
     std::unique_ptr<ZKBackendTransport> m_transport;
+    // Read and replaced on the worker only, once it runs.
     std::string m_credential;
+    KeepCredential m_keepCredential;
     ZKPostToMain m_post;
     ZKBackendSession m_session;
+    // The version of the copy last read or written (0: none known), which
+    // the next upload replaces.
+    int64_t m_copyVersion = 0;
     std::shared_ptr<Shared> m_shared;
     std::thread m_worker;
 };

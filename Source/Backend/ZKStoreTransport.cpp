@@ -21,7 +21,17 @@ engine::Status ZKStoreTransport::SignOut(const ZKBackendSession& session)
     return m_store->SignOut(session.Token);
 }
 
-engine::Result<std::optional<std::string>> ZKStoreTransport::GetDocument(const ZKBackendSession& session)
+engine::Status ZKStoreTransport::SignOutEverywhere(const ZKBackendSession& session, const std::string& newCredential)
+{
+    if (engine::Status ready = Ready(); !ready)
+        return ready;
+    engine::Result<ZKBackendAccount> account = m_store->Authenticate(session.Token);
+    if (!account)
+        return account.error();
+    return m_store->SignOutEverywhere(*account, newCredential);
+}
+
+engine::Result<std::optional<ZKBackendDocument>> ZKStoreTransport::GetDocument(const ZKBackendSession& session)
 {
     if (engine::Status ready = Ready(); !ready)
         return ready.error();
@@ -31,14 +41,15 @@ engine::Result<std::optional<std::string>> ZKStoreTransport::GetDocument(const Z
     return m_store->GetDocument(*account);
 }
 
-engine::Status ZKStoreTransport::PutDocument(const ZKBackendSession& session, const std::string& text)
+engine::Result<int64_t> ZKStoreTransport::PutDocument(const ZKBackendSession& session, const std::string& text,
+                                                      int64_t replaces)
 {
     if (engine::Status ready = Ready(); !ready)
-        return ready;
+        return ready.error();
     engine::Result<ZKBackendAccount> account = m_store->Authenticate(session.Token);
     if (!account)
         return account.error();
-    return m_store->PutDocument(*account, text);
+    return m_store->PutDocument(*account, text, replaces);
 }
 
 engine::Result<ZKRemoteSwitchValues> ZKStoreTransport::GetSwitches(const ZKBackendSession& session)

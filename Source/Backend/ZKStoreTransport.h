@@ -12,8 +12,10 @@ public:
 
     engine::Result<ZKBackendSession> SignIn(const std::string& credential) override;
     engine::Status SignOut(const ZKBackendSession& session) override;
-    engine::Result<std::optional<std::string>> GetDocument(const ZKBackendSession& session) override;
-    engine::Status PutDocument(const ZKBackendSession& session, const std::string& text) override;
+    engine::Status SignOutEverywhere(const ZKBackendSession& session, const std::string& newCredential) override;
+    engine::Result<std::optional<ZKBackendDocument>> GetDocument(const ZKBackendSession& session) override;
+    engine::Result<int64_t> PutDocument(const ZKBackendSession& session, const std::string& text,
+                                        int64_t replaces) override;
     engine::Result<ZKRemoteSwitchValues> GetSwitches(const ZKBackendSession& session) override;
     engine::Status WriteRankScore(const ZKBackendSession& session, const std::string& board, int64_t score,
                                   int32_t season) override;

@@ -19,6 +19,16 @@ const char* ZKAuthProviderKindName(ZKAuthProviderKind kind);
 // call that posted it (the game passes the dispatch queue's Post).
 using ZKPostToMain = std::function<void(std::function<void()>)>;
 
+// An upload's outcome. Stale: the backend holds a copy this device has not
+// read (another device wrote it since), so nothing was stored; reading it
+// again lets the next upload through. Reads as "stored" where only that matters.
+struct ZKUploadAnswer
+{
+    bool Stored = false;
+    bool Stale = false;
+    operator bool() const { return Stored; }
+};
+
 // What the save sync needs of a backend. Every callback runs exactly once,
 // on the main thread through the post function, never inside the call that
 // started it.
@@ -27,6 +37,7 @@ class ZKUserAuthBackend
 public:
     using TextCallback = std::function<void(bool ok, const std::string& text)>;
     using DoneCallback = std::function<void(bool ok)>;
+    using UploadCallback = std::function<void(ZKUploadAnswer answer)>;
     using SwitchCallback = std::function<void(bool ok, const ZKRemoteSwitchValues& values)>;
     using RankLinesCallback = std::function<void(bool ok, const std::vector<ZKBackendRankLine>& lines)>;
 
@@ -40,11 +51,16 @@ public:
     virtual void Initialize() = 0;
     virtual ZKAuthProviderKind GetAuthType() const = 0;
     virtual void SignOut() = 0;
+    // Signs out of every device of the account: its sessions end and the
+    // device credential is replaced (kept by this device), so one that leaked
+    // no longer signs in. False when the backend did not do it.
+    virtual void SignOutEverywhere(DoneCallback done) = 0;
     // (true, the account id) or (false, a short text for the player).
     virtual void SignIn(TextCallback done) = 0;
-    // Replaces the account's copy; false when nothing was stored (not signed
-    // in, unreachable, refused).
-    virtual void UploadUserData(const std::string& text, DoneCallback done) = 0;
+    // Replaces the account's copy, but only the one this backend last read
+    // or wrote (none before either): not stored when another device replaced
+    // it since (Stale), nor when not signed in, unreachable or refused.
+    virtual void UploadUserData(const std::string& text, UploadCallback done) = 0;
     virtual bool IsSignedIn() const = 0;
     // Empty when nobody is signed in.
     virtual std::string GetAuthID() const = 0;

@@ -1,5 +1,6 @@
 #include "ZKUserAuthProxy.h"
 
+#include "ZKBackendService.h"
 #include "ZKDeviceCredential.h"
 #include "ZKEmbeddedUserAuthBackend.h"
 #include "ZKHttpUserAuthBackend.h"
@@ -7,6 +8,8 @@
 #include "engine/Log.h"
 
 #include <charconv>
+#include <optional>
+#include <string_view>
 
 engine::Result<std::pair<std::string, int>> ZKUserAuthProxy::ParseAddress(const std::string& address)
 {
@@ -22,6 +25,28 @@ engine::Result<std::pair<std::string, int>> ZKUserAuthProxy::ParseAddress(const 
     return std::make_pair(address.substr(0, colon), port);
 }
 
+engine::Result<ZKBackendEndpoint> ZKUserAuthProxy::ParseEndpoint(const std::string& address)
+{
+    std::string_view rest = address;
+    std::optional<bool> tls;
+    for (const auto& [scheme, secure] : {std::pair{"https://", true}, std::pair{"http://", false}})
+        if (rest.rfind(scheme, 0) == 0)
+        {
+            rest.remove_prefix(std::string_view(scheme).size());
+            tls = secure;
+        }
+    engine::Result<std::pair<std::string, int>> hostPort = ParseAddress(std::string(rest));
+    if (!hostPort)
+        return hostPort.error();
+    ZKBackendEndpoint endpoint{hostPort->first, hostPort->second, false, {}};
+    const bool loopback = ZKBackendService::IsLoopback(endpoint.Host);
+    endpoint.Tls = tls.value_or(!loopback);
+    if (!endpoint.Tls && !loopback)
+        return engine::MakeError("plain HTTP to " + endpoint.Host +
+                                 " is refused: the device credential travels only over TLS beyond loopback");
+    return endpoint;
+}
+
 std::unique_ptr<ZKUserAuthBackend> ZKUserAuthProxy::CreateBackend(const ZKBackendConfig& config)
 {
     engine::Result<std::string> credential =
@@ -31,16 +56,25 @@ std::unique_ptr<ZKUserAuthBackend> ZKUserAuthProxy::CreateBackend(const ZKBacken
         engine::Log::Error("Backend: no device credential: " + credential.error().ToString());
         return nullptr;
     }
+    const auto keep = [file = config.DataFolder / CredentialFileName](const std::string& fresh)
+    { return ZKDeviceCredential::Replace(file, fresh); };
     if (config.Address.empty())
-        return std::make_unique<ZKEmbeddedUserAuthBackend>((config.DataFolder / StoreFileName).string(),
-                                                           *credential, config.Post);
-    engine::Result<std::pair<std::string, int>> address = ParseAddress(config.Address);
-    if (!address)
     {
-        engine::Log::Error("Backend: " + address.error().message);
+        auto embedded = std::make_unique<ZKEmbeddedUserAuthBackend>((config.DataFolder / StoreFileName).string(),
+                                                                    *credential, config.Post);
+        embedded->SetKeepCredential(keep);
+        return embedded;
+    }
+    engine::Result<ZKBackendEndpoint> endpoint = ParseEndpoint(config.Address);
+    if (!endpoint)
+    {
+        engine::Log::Error("Backend: " + endpoint.error().message);
         return nullptr;
     }
-    return std::make_unique<ZKHttpUserAuthBackend>(address->first, address->second, *credential, config.Post);
+    endpoint->CaFile = config.CaFile;
+    auto http = std::make_unique<ZKHttpUserAuthBackend>(*endpoint, *credential, config.Post);
+    http->SetKeepCredential(keep);
+    return http;
 }
 
 void ZKUserAuthProxy::Initialize(const ZKBackendConfig& config)

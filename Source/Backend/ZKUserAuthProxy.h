@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ZKHttpUserAuthBackend.h"
 #include "ZKUserAuthBackend.h"
 
 #include "engine/Result.h"
@@ -10,11 +11,15 @@
 
 struct ZKBackendConfig
 {
-    // "host:port" of a zk-backend; empty: the store inside the game.
+    // "host:port" of a zk-backend ("https://" or "http://" before it names
+    // the scheme; without, TLS for any host but loopback); empty: the store
+    // inside the game.
     std::string Address;
     // Where the embedded store and the device credential live.
     std::filesystem::path DataFolder;
     ZKPostToMain Post;
+    // Certificates to trust for the backend instead of the system's.
+    std::string CaFile;
 };
 
 // Owns the one backend of the process and hands it to the sync.
@@ -29,6 +34,9 @@ public:
     // address is not host:port.
     static std::unique_ptr<ZKUserAuthBackend> CreateBackend(const ZKBackendConfig& config);
     static engine::Result<std::pair<std::string, int>> ParseAddress(const std::string& address);
+    // The address as an endpoint; plain HTTP to a host beyond loopback is
+    // refused, as the credential would travel in clear.
+    static engine::Result<ZKBackendEndpoint> ParseEndpoint(const std::string& address);
 
     void Initialize(const ZKBackendConfig& config);
     void Initialize(std::unique_ptr<ZKUserAuthBackend> backend);

@@ -32,9 +32,9 @@ public:
     static constexpr size_t MaxListCount = 4096;
     static constexpr size_t MaxStringBytes = 256;
     static constexpr size_t MaxMailTextBytes = 4096;
-    // No count, level or amount of a copy comes near it; it keeps every +1 of
-    // the game far from overflowing.
-    static constexpr int64_t MaxCount = 1'000'000'000;
+    // The save's own bound of a count (it clamps there): whatever a device
+    // holds must come back from its copy, or its backup stops for good.
+    static constexpr int64_t MaxCount = 2'147'483'647;
 
     // A new record filled from the whole account save.
     static ZKUserAuthServerData Build(const ZKLocalData_Account& account);

@@ -6,6 +6,7 @@
 
 #include "engine/Log.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace
@@ -63,18 +64,35 @@ void ZKUserAuthServerSync::SetUploadOwed(bool owed)
         m_c.SetUploadOwed(owed);
 }
 
+// A clock put back past the wait (or a wait made on a clock that was ahead)
+// ends the wait rather than stretching it.
+bool ZKUserAuthServerSync::IsUploadWaiting() const
+{
+    const int64_t now = UnixMilliseconds();
+    return now < m_nextUploadMs && m_nextUploadMs - now <= MaxUploadRetryDelayMs;
+}
+
+void ZKUserAuthServerSync::UploadRefused()
+{
+    m_uploadRetryDelayMs = m_uploadRetryDelayMs == 0 ? FirstUploadRetryDelayMs
+                                                     : std::min(m_uploadRetryDelayMs * 2, MaxUploadRetryDelayMs);
+    m_nextUploadMs = UnixMilliseconds() + m_uploadRetryDelayMs;
+}
+
 bool ZKUserAuthServerSync::IsPushDue() const
 {
     const ZKLocalOnlyClientData& o = m_c.Account->OnlyClientData;
-    if (o.NeedSyncFromServer || IsOtherAccount())
+    if (o.NeedSyncFromServer || IsOtherAccount() || IsUploadWaiting())
         return false;
     if (IsUploadOwed())
         return true;
     const ZKServerSyncTuning t = m_c.Tuning ? m_c.Tuning() : ZKServerSyncTuning{};
     if (o.StageClearCount >= t.MaxServerSaveClearStageCount)
         return true;
+    // A push stamped by a clock that was ahead would hold back the timed
+    // rules for as long as it was ahead: it counts as long ago.
     const int64_t elapsed = (UnixMilliseconds() - m_c.Account->UserData.ServerTimeStamp) / 1000;
-    if (elapsed >= t.MaxServerSaveInterTimeSec)
+    if (elapsed < 0 || elapsed >= t.MaxServerSaveInterTimeSec)
         return true;
     if (o.StageClearCount >= t.MinServerSaveClearStageCount && elapsed >= t.MinServerSaveInterTimeSec)
         return true;
@@ -202,16 +220,34 @@ void ZKUserAuthServerSync::PushToServer()
     SetUploadOwed(true);
     m_c.Backend->UploadUserData(
         ZKUserAuthServerRecords::Write(copy),
-        [this, life = Life(), now, clears, gold, generation, authId](bool stored)
+        [this, life = Life(), now, clears, gold, generation, authId](ZKUploadAnswer answer)
         {
             if (life.expired())
                 return;
             m_uploading = false;
-            if (!stored)
+            if (answer.Stale && generation == m_generation && IsSignedIn())
             {
-                engine::Log::Warning("Backend sync: the upload was not stored; the next sync sends it again");
+                // Another device wrote a copy this one has not read: it is
+                // read now and settled as at a login, so the player chooses
+                // when it holds more. The upload stays owed meanwhile.
+                engine::Log::Warning("Backend sync: the backend holds a copy from another device; it is read "
+                                     "before anything is pushed over it");
+                m_pushAgain = false;
+                m_c.Account->OnlyClientData.NeedSyncFromServer = true;
+                m_c.MarkAccountDirty();
+                m_nextPullMs = 0;
+                PullFromServer();
                 return;
             }
+            if (!answer.Stored)
+            {
+                UploadRefused();
+                engine::Log::Warning("Backend sync: the upload was not stored; it is sent again in " +
+                                     std::to_string(m_uploadRetryDelayMs / 1000) + " s");
+                return;
+            }
+            m_uploadRetryDelayMs = 0;
+            m_nextUploadMs = 0;
             SetUploadOwed(false);
             ZKLocalData_Account& a = *m_c.Account;
             a.UserData.ServerTimeStamp = now;
@@ -255,7 +291,22 @@ void ZKUserAuthServerSync::SignIn(ZKUserAuthBackend::TextCallback done)
         });
 }
 
+void ZKUserAuthServerSync::SignOutEverywhere(ZKUserAuthBackend::DoneCallback done)
+{
+    if (!m_c.Backend || !IsSignedIn())
+        return;
+    DropSyncState();
+    m_c.Backend->SignOutEverywhere(std::move(done));
+}
+
 void ZKUserAuthServerSync::SignOut()
+{
+    DropSyncState();
+    if (m_c.Backend)
+        m_c.Backend->SignOut();
+}
+
+void ZKUserAuthServerSync::DropSyncState()
 {
     m_pending.reset();
     m_pendingNoCopy = false;
@@ -264,8 +315,6 @@ void ZKUserAuthServerSync::SignOut()
     SetUploadOwed(false);
     m_pushAgain = false;
     ++m_generation;
-    if (m_c.Backend)
-        m_c.Backend->SignOut();
 }
 
 void ZKUserAuthServerSync::ShowPendingSyncChoice()

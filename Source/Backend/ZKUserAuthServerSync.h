@@ -81,12 +81,20 @@ class ZKUserAuthServerSync final
 {
 public:
     static constexpr int64_t PullRetryDelayMs = 30'000;
+    // A refused upload waits before it is sent again, twice as long after
+    // each refusal up to the cap, so a struggling backend is not handed every
+    // player's whole record on every syncing request.
+    static constexpr int64_t FirstUploadRetryDelayMs = 10'000;
+    static constexpr int64_t MaxUploadRetryDelayMs = 15 * 60'000;
 
     explicit ZKUserAuthServerSync(ZKServerSyncContext context) : m_c(std::move(context)) {}
 
     void Sync();
     void SignIn(ZKUserAuthBackend::TextCallback done);
     void SignOut();
+    // The settings' "sign out on every device": as SignOut, and the device
+    // credential is replaced so no other device (or copy of it) signs in.
+    void SignOutEverywhere(ZKUserAuthBackend::DoneCallback done);
     bool IsSignedIn() const { return m_c.Backend && m_c.Backend->IsSignedIn(); }
     std::string GetAuthID() const { return m_c.Backend ? m_c.Backend->GetAuthID() : std::string(); }
     ZKAuthProviderKind GetAuthType() const
@@ -122,6 +130,7 @@ private:
         Accept,
         Refuse,
     };
+    void DropSyncState();
     void PullFromServer();
     void OnPulled(bool ok, const std::string& text);
     void CheckAnswer(Answer answer);
@@ -135,6 +144,8 @@ private:
     bool IsOtherAccount() const;
     int64_t UnixMilliseconds() const;
     bool IsUploadOwed() const;
+    bool IsUploadWaiting() const;
+    void UploadRefused();
     void SetUploadOwed(bool owed);
     Progress DeviceProgress() const;
 
@@ -152,6 +163,8 @@ private:
     bool m_pendingNoCopy = false;
     std::optional<ZKUserAuthServerData> m_pending;
     int64_t m_nextPullMs = 0;
+    int64_t m_nextUploadMs = 0;
+    int64_t m_uploadRetryDelayMs = 0;
     int64_t m_offerAfterMs = 0;
     std::string m_declinedAccount;
     uint64_t m_generation = 0;

@@ -570,8 +570,11 @@ void CreateGameClock()
 {
     Wiring& w = Wired();
     ZKUnbiasedTime::Fetcher fetcher = w.timeFetcher;
-    if (!fetcher && !w.timeAddress.empty())
-        fetcher = ZKUnbiasedTime::HttpFetcher("http://" + w.timeAddress + "/v1/time",
+    // Over TLS beyond loopback, as the backend's own calls: a clear answer
+    // could be changed on the way.
+    const engine::Result<ZKBackendEndpoint> timeEndpoint = ZKUserAuthProxy::ParseEndpoint(w.timeAddress);
+    if (!fetcher && !w.timeAddress.empty() && timeEndpoint)
+        fetcher = ZKUnbiasedTime::HttpFetcher(timeEndpoint->Origin() + "/v1/time",
                                               [](std::function<void()> work)
                                               { ZKDispatchQueue::Post(std::move(work)); });
     if (!fetcher)

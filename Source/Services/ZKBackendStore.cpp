@@ -1,5 +1,7 @@
 #include "ZKBackendStore.h"
 
+#include "ZKBoundedJson.h"
+
 #include <nlohmann/json.hpp>
 #include <openssl/evp.h>
 #include <openssl/rand.h>
@@ -7,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <ctime>
 
 namespace
@@ -90,8 +93,11 @@ private:
 
 engine::Error DbError(sqlite3* db, const char* what)
 {
-    return engine::MakeError(std::string(what) + ": " + sqlite3_errmsg(db));
+    return engine::MakeError(std::string(what) + ": " + sqlite3_errmsg(db), {}, 0,
+                             sqlite3_errcode(db) == SQLITE_FULL ? ZKBackendStoreFull : ZKBackendStoreFailed);
 }
+
+constexpr int ReaderCount = 4;
 
 engine::Status Exec(sqlite3* db, const char* sql)
 {
@@ -104,6 +110,55 @@ engine::Status Exec(sqlite3* db, const char* sql)
     return {};
 }
 } // namespace
+
+class ZKBackendStore::ReadLock
+{
+public:
+    ReadLock(std::mutex& mutex, sqlite3* db) : m_lock(mutex), m_db(db) {}
+    ReadLock(std::mutex& mutex, sqlite3* db, std::adopt_lock_t) : m_lock(mutex, std::adopt_lock), m_db(db) {}
+    sqlite3* Db() const { return m_db; }
+
+private:
+    std::unique_lock<std::mutex> m_lock;
+    sqlite3* m_db;
+};
+
+// A free reader if there is one, else the next in turn.
+ZKBackendStore::ReadLock ZKBackendStore::Read()
+{
+    if (m_readers.empty())
+        return ReadLock(m_mutex, m_db);
+    const size_t n = m_readers.size();
+    const size_t first = m_nextReader++ % n;
+    for (size_t i = 0; i < n; ++i)
+    {
+        Reader& r = *m_readers[(first + i) % n];
+        if (r.Mutex.try_lock())
+            return ReadLock(r.Mutex, r.Db, std::adopt_lock);
+    }
+    Reader& r = *m_readers[first];
+    return ReadLock(r.Mutex, r.Db);
+}
+
+engine::Status ZKBackendStore::OpenReaders(const std::string& path)
+{
+    if (path.empty() || path == ":memory:" || path.rfind("file:", 0) == 0)
+        return {};
+    for (int i = 0; i < ReaderCount; ++i)
+    {
+        auto reader = std::make_unique<Reader>();
+        if (sqlite3_open_v2(path.c_str(), &reader->Db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) !=
+            SQLITE_OK)
+        {
+            const std::string message = reader->Db ? sqlite3_errmsg(reader->Db) : "out of memory";
+            sqlite3_close(reader->Db);
+            return engine::MakeError("cannot open a reader of the backend store: " + message);
+        }
+        sqlite3_busy_timeout(reader->Db, 5000);
+        m_readers.push_back(std::move(reader));
+    }
+    return {};
+}
 
 engine::Result<std::unique_ptr<ZKBackendStore>> ZKBackendStore::Open(const std::string& path)
 {
@@ -120,11 +175,15 @@ engine::Result<std::unique_ptr<ZKBackendStore>> ZKBackendStore::Open(const std::
     std::unique_ptr<ZKBackendStore> store(new ZKBackendStore(db));
     if (engine::Status made = store->CreateTables(); !made)
         return engine::MakeError(made.error().message, path);
+    if (engine::Status readers = store->OpenReaders(path); !readers)
+        return engine::MakeError(readers.error().message, path);
     return store;
 }
 
 ZKBackendStore::~ZKBackendStore()
 {
+    for (const auto& reader : m_readers)
+        sqlite3_close(reader->Db);
     sqlite3_close(m_db);
 }
 
@@ -141,17 +200,26 @@ engine::Status ZKBackendStore::CreateTables()
         "CREATE TABLE IF NOT EXISTS sessions (token TEXT PRIMARY KEY, "
         "account TEXT NOT NULL REFERENCES accounts(id), expires INTEGER NOT NULL)",
         "CREATE TABLE IF NOT EXISTS documents (account TEXT PRIMARY KEY REFERENCES accounts(id), "
-        "body TEXT NOT NULL, updated INTEGER NOT NULL)",
+        "body TEXT NOT NULL, updated INTEGER NOT NULL, version INTEGER NOT NULL DEFAULT 1)",
         "CREATE TABLE IF NOT EXISTS switches (name TEXT PRIMARY KEY, value INTEGER NOT NULL)",
         "CREATE TABLE IF NOT EXISTS ranks (account TEXT NOT NULL REFERENCES accounts(id), "
         "board TEXT NOT NULL, score INTEGER NOT NULL, PRIMARY KEY (account, board))",
         "CREATE TABLE IF NOT EXISTS rank_lines (board TEXT NOT NULL, season INTEGER NOT NULL, "
         "account TEXT NOT NULL REFERENCES accounts(id), score INTEGER NOT NULL, "
         "PRIMARY KEY (board, season, account))",
+        // A season's best lines are read from its end of this, not sorted.
+        "CREATE INDEX IF NOT EXISTS rank_lines_by_score ON rank_lines (board, season, score)",
+        "CREATE INDEX IF NOT EXISTS sessions_by_account ON sessions (account, expires)",
+        "CREATE INDEX IF NOT EXISTS sessions_by_expiry ON sessions (expires)",
+        "CREATE INDEX IF NOT EXISTS devices_by_account ON devices (account)",
     };
     for (const char* s : sql)
         if (engine::Status done = Exec(m_db, s); !done)
             return done;
+    // A store made before copies had versions: each of its copies is the first.
+    Statement columns(m_db, "SELECT 1 FROM pragma_table_info('documents') WHERE name = 'version'");
+    if (columns.Step() == SQLITE_DONE)
+        return Exec(m_db, "ALTER TABLE documents ADD COLUMN version INTEGER NOT NULL DEFAULT 1");
     return {};
 }
 
@@ -202,6 +270,17 @@ engine::Result<ZKBackendSession> ZKBackendStore::SignIn(std::string_view deviceC
     session.Bind(1, Digest(*token)).Bind(2, account).Bind(3, UnixNow() + SessionLifetimeSec);
     if (session.Step() != SQLITE_DONE)
         return fail(DbError(m_db, "cannot open the session"));
+    // Expired sessions go, and an account keeps only its newest ones, so
+    // sign-ins cannot grow the table without end.
+    Statement expired(m_db, "DELETE FROM sessions WHERE expires <= ?1");
+    expired.Bind(1, UnixNow());
+    if (expired.Step() != SQLITE_DONE)
+        return fail(DbError(m_db, "cannot end old sessions"));
+    Statement oldest(m_db, "DELETE FROM sessions WHERE account = ?1 AND token NOT IN (SELECT token FROM sessions "
+                           "WHERE account = ?1 ORDER BY expires DESC, rowid DESC LIMIT ?2)");
+    oldest.Bind(1, account).Bind(2, MaxSessionsPerAccount);
+    if (oldest.Step() != SQLITE_DONE)
+        return fail(DbError(m_db, "cannot end old sessions"));
     if (engine::Status done = Exec(m_db, "COMMIT"); !done)
         return fail(done.error());
     return ZKBackendSession{account, *token};
@@ -217,32 +296,83 @@ engine::Status ZKBackendStore::SignOut(std::string_view token)
     return {};
 }
 
+engine::Status ZKBackendStore::SignOutEverywhere(const ZKBackendAccount& account, std::string_view newCredential)
+{
+    if (newCredential.size() < MinCredentialBytes || newCredential.size() > MaxCredentialBytes)
+        return engine::MakeError("the device credential has the wrong length");
+    std::lock_guard lock(m_mutex);
+    if (engine::Status begun = Exec(m_db, "BEGIN IMMEDIATE"); !begun)
+        return begun;
+    const char* const steps[] = {"DELETE FROM sessions WHERE account = ?1", "DELETE FROM devices WHERE account = ?1",
+                                 "INSERT INTO devices (credential, account) VALUES (?2, ?1)"};
+    for (const char* sql : steps)
+    {
+        Statement st(m_db, sql);
+        st.Bind(1, account.Id());
+        if (std::string_view(sql).find("?2") != std::string_view::npos)
+            st.Bind(2, Digest(newCredential));
+        if (st.Step() != SQLITE_DONE)
+        {
+            const bool taken = sqlite3_errcode(m_db) == SQLITE_CONSTRAINT;
+            engine::Error error = DbError(m_db, "sign-out everywhere failed");
+            (void)Exec(m_db, "ROLLBACK");
+            if (taken)
+                return engine::MakeError("that credential is taken");
+            return error;
+        }
+    }
+    return Exec(m_db, "COMMIT");
+}
+
+std::string ZKBackendStore::CredentialDigest(std::string_view credential)
+{
+    return Digest(credential);
+}
+
 engine::Result<ZKBackendAccount> ZKBackendStore::Authenticate(std::string_view token)
 {
     if (token.empty() || token.size() > 128)
         return engine::MakeError("no valid session", {}, 0, "session");
-    std::lock_guard lock(m_mutex);
-    Statement st(m_db, "SELECT account FROM sessions WHERE token = ?1 AND expires > ?2");
+    const ReadLock reader = Read();
+    Statement st(reader.Db(), "SELECT account FROM sessions WHERE token = ?1 AND expires > ?2");
     st.Bind(1, Digest(token)).Bind(2, UnixNow());
     const int rc = st.Step();
     if (rc == SQLITE_ROW)
         return ZKBackendAccount(st.Text(0));
     if (rc == SQLITE_DONE)
         return engine::MakeError("no valid session", {}, 0, "session");
-    return DbError(m_db, "session lookup failed");
+    return DbError(reader.Db(), "session lookup failed");
 }
 
-engine::Result<std::optional<std::string>> ZKBackendStore::GetDocument(const ZKBackendAccount& account)
+engine::Result<std::optional<ZKBackendDocument>> ZKBackendStore::GetDocument(const ZKBackendAccount& account)
 {
-    std::lock_guard lock(m_mutex);
-    Statement st(m_db, "SELECT body FROM documents WHERE account = ?1");
+    const ReadLock reader = Read();
+    Statement st(reader.Db(), "SELECT body, version FROM documents WHERE account = ?1");
     st.Bind(1, account.Id());
     const int rc = st.Step();
     if (rc == SQLITE_ROW)
-        return std::optional<std::string>(st.Text(0));
+        return std::optional<ZKBackendDocument>(ZKBackendDocument{st.Text(0), st.Int(1)});
     if (rc == SQLITE_DONE)
-        return std::optional<std::string>();
-    return DbError(m_db, "document read failed");
+        return std::optional<ZKBackendDocument>();
+    return DbError(reader.Db(), "document read failed");
+}
+
+std::string ZKBackendStore::VersionTag(int64_t version)
+{
+    return "\"" + std::to_string(version) + "\"";
+}
+
+std::optional<int64_t> ZKBackendStore::ParseVersionTag(std::string_view tag)
+{
+    if (tag.size() < 3 || tag.front() != '"' || tag.back() != '"')
+        return std::nullopt;
+    int64_t version = 0;
+    const char* first = tag.data() + 1;
+    const char* last = tag.data() + tag.size() - 1;
+    const auto [end, error] = std::from_chars(first, last, version);
+    if (error != std::errc() || end != last || version < 1)
+        return std::nullopt;
+    return version;
 }
 
 engine::Status ZKBackendStore::CheckDocument(std::string_view text)
@@ -250,44 +380,52 @@ engine::Status ZKBackendStore::CheckDocument(std::string_view text)
     if (text.size() > MaxDocumentBytes)
         return engine::MakeError("the document is larger than " + std::to_string(MaxDocumentBytes) +
                                  " bytes");
-    const nlohmann::json::parser_callback_t bound =
-        [](int depth, nlohmann::json::parse_event_t, nlohmann::json&)
-    {
-        if (depth > MaxDocumentDepth)
-            throw nlohmann::json::out_of_range::create(406, "nested too deeply", nullptr);
-        return true;
-    };
-    try
-    {
-        const nlohmann::json json = nlohmann::json::parse(text.begin(), text.end(), bound, true);
-        if (!json.is_object())
-            return engine::MakeError("the document is not a JSON object");
-    }
-    catch (const nlohmann::json::exception&)
-    {
+    const nlohmann::json json = ZKParseBoundedJson(text, MaxDocumentDepth);
+    if (json.is_discarded())
         return engine::MakeError("the document is not JSON");
-    }
+    if (!json.is_object())
+        return engine::MakeError("the document is not a JSON object");
     return {};
 }
 
-engine::Status ZKBackendStore::PutDocument(const ZKBackendAccount& account, std::string_view text)
+engine::Result<int64_t> ZKBackendStore::PutDocument(const ZKBackendAccount& account, std::string_view text,
+                                                    std::optional<int64_t> replaces)
 {
     if (engine::Status checked = CheckDocument(text); !checked)
-        return checked;
+        return checked.error();
+    if (replaces && *replaces < 0)
+        return engine::MakeError("no such copy version", {}, 0, ZKBackendCopyStale);
     std::lock_guard lock(m_mutex);
-    Statement st(m_db, "INSERT INTO documents (account, body, updated) VALUES (?1, ?2, ?3) "
-                       "ON CONFLICT(account) DO UPDATE SET body = excluded.body, updated = excluded.updated");
+    // One statement each, so the version test and the write are one step.
+    const char* sql =
+        !replaces ? "INSERT INTO documents (account, body, updated, version) VALUES (?1, ?2, ?3, 1) "
+                    "ON CONFLICT(account) DO UPDATE SET body = excluded.body, updated = excluded.updated, "
+                    "version = version + 1 RETURNING version"
+        : *replaces == 0 ? "INSERT INTO documents (account, body, updated, version) VALUES (?1, ?2, ?3, 1) "
+                           "ON CONFLICT(account) DO NOTHING RETURNING version"
+                         : "UPDATE documents SET body = ?2, updated = ?3, version = version + 1 "
+                           "WHERE account = ?1 AND version = ?4 RETURNING version";
+    Statement st(m_db, sql);
     st.Bind(1, account.Id()).Bind(2, text).Bind(3, UnixNow());
-    if (st.Step() != SQLITE_DONE)
-        return DbError(m_db, "document write failed");
-    return {};
+    if (replaces && *replaces > 0)
+        st.Bind(4, *replaces);
+    const int rc = st.Step();
+    if (rc == SQLITE_ROW)
+    {
+        const int64_t version = st.Int(0);
+        if (st.Step() == SQLITE_DONE)
+            return version;
+    }
+    else if (rc == SQLITE_DONE)
+        return engine::MakeError("the copy was replaced meanwhile", {}, 0, ZKBackendCopyStale);
+    return DbError(m_db, "document write failed");
 }
 
 engine::Result<ZKRemoteSwitchValues> ZKBackendStore::GetSwitches()
 {
-    std::lock_guard lock(m_mutex);
+    const ReadLock reader = Read();
     ZKRemoteSwitchValues values;
-    Statement st(m_db, "SELECT name, value FROM switches");
+    Statement st(reader.Db(), "SELECT name, value FROM switches");
     int rc;
     while ((rc = st.Step()) == SQLITE_ROW)
     {
@@ -301,7 +439,7 @@ engine::Result<ZKRemoteSwitchValues> ZKBackendStore::GetSwitches()
             values.PeriodEvent = on;
     }
     if (rc != SQLITE_DONE)
-        return DbError(m_db, "switch read failed");
+        return DbError(reader.Db(), "switch read failed");
     return values;
 }
 
@@ -346,6 +484,11 @@ bool ZKBackendStore::IsRankBoard(std::string_view board)
     return board == "pvp" || board == "mergematch";
 }
 
+int64_t ZKBackendStore::MaxRankScore(std::string_view board)
+{
+    return board == "pvp" ? 1'000'000 : 100'000'000;
+}
+
 engine::Status ZKBackendStore::WriteRankScore(const ZKBackendAccount& account, std::string_view board,
                                               int64_t score, int32_t season)
 {
@@ -353,6 +496,8 @@ engine::Status ZKBackendStore::WriteRankScore(const ZKBackendAccount& account, s
         return engine::MakeError("no such rank board");
     if (score < 0)
         return engine::MakeError("a rank score is never negative");
+    if (score > MaxRankScore(board))
+        return engine::MakeError("a rank score past what the board's plays can reach");
     if (season < 0 || season > MaxRankSeason)
         return engine::MakeError("no such rank season");
     std::lock_guard lock(m_mutex);
@@ -381,10 +526,10 @@ engine::Result<std::vector<ZKBackendRankLine>> ZKBackendStore::ReadRankLines(con
         return engine::MakeError("no such rank season");
     std::vector<ZKBackendRankLine> lines;
     {
-        std::lock_guard lock(m_mutex);
+        const ReadLock reader = Read();
         // Only the lines that can make the best (those at or above the
         // best-but-limit score, with its ties) leave the database.
-        Statement st(m_db, "SELECT account, score FROM rank_lines WHERE board = ?1 AND season = ?2 "
+        Statement st(reader.Db(), "SELECT account, score FROM rank_lines WHERE board = ?1 AND season = ?2 "
                            "AND account != ?3 AND score >= COALESCE((SELECT score FROM rank_lines "
                            "WHERE board = ?1 AND season = ?2 AND account != ?3 "
                            "ORDER BY score DESC LIMIT 1 OFFSET ?4), -1)");
@@ -393,7 +538,7 @@ engine::Result<std::vector<ZKBackendRankLine>> ZKBackendStore::ReadRankLines(con
         while ((rc = st.Step()) == SQLITE_ROW)
             lines.push_back({PublicRankId(st.Text(0)), st.Int(1)});
         if (rc != SQLITE_DONE)
-            return DbError(m_db, "rank read failed");
+            return DbError(reader.Db(), "rank read failed");
     }
     OrderRankLines(lines);
     return lines;
@@ -419,13 +564,13 @@ engine::Result<std::optional<int64_t>> ZKBackendStore::GetRankScore(const ZKBack
 {
     if (!IsRankBoard(board))
         return engine::MakeError("no such rank board");
-    std::lock_guard lock(m_mutex);
-    Statement st(m_db, "SELECT score FROM ranks WHERE account = ?1 AND board = ?2");
+    const ReadLock reader = Read();
+    Statement st(reader.Db(), "SELECT score FROM ranks WHERE account = ?1 AND board = ?2");
     st.Bind(1, account.Id()).Bind(2, board);
     const int rc = st.Step();
     if (rc == SQLITE_ROW)
         return std::optional<int64_t>(st.Int(0));
     if (rc == SQLITE_DONE)
         return std::optional<int64_t>();
-    return DbError(m_db, "rank read failed");
+    return DbError(reader.Db(), "rank read failed");
 }

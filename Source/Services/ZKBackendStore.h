@@ -3,6 +3,7 @@
 #include "engine/Result.h"
 
 #include <cstdint>
+#include <atomic>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -33,6 +34,23 @@ struct ZKBackendSession
     std::string Token;
 };
 
+// An account's copy and its version: 1 for the first copy, one more at every
+// write. A write names the version it replaces, so a device that has not
+// seen the latest copy cannot replace it unawares.
+struct ZKBackendDocument
+{
+    std::string Text;
+    int64_t Version = 0;
+};
+
+// The field of the error a write answers when the copy it names is not the
+// one held any more.
+inline constexpr const char* ZKBackendCopyStale = "stale";
+// The fields of the errors of the store itself (not of what it was given):
+// its disk is full, or anything else went wrong in it.
+inline constexpr const char* ZKBackendStoreFull = "store-full";
+inline constexpr const char* ZKBackendStoreFailed = "store";
+
 struct ZKRemoteSwitchValues
 {
     bool Pvp = true;
@@ -62,6 +80,8 @@ public:
     static constexpr size_t MaxCredentialBytes = 256;
     // A session older than this must sign in again.
     static constexpr int64_t SessionLifetimeSec = 30 * 24 * 3600;
+    // An account's newest sessions that stay open; a sign-in past them ends the oldest.
+    static constexpr int64_t MaxSessionsPerAccount = 16;
 
     // ":memory:" for a store that lives in the process only.
     static engine::Result<std::unique_ptr<ZKBackendStore>> Open(const std::string& path);
@@ -73,12 +93,21 @@ public:
     // account. Answers the account id and a fresh session token.
     engine::Result<ZKBackendSession> SignIn(std::string_view deviceCredential);
     engine::Status SignOut(std::string_view token);
+    // Ends every session of the account, and every device credential that
+    // signs in to it is replaced by the new one: a leaked one stops working.
+    engine::Status SignOutEverywhere(const ZKBackendAccount& account, std::string_view newCredential);
+    // The digest a credential is known by, never the credential itself.
+    static std::string CredentialDigest(std::string_view credential);
     engine::Result<ZKBackendAccount> Authenticate(std::string_view token);
 
     // None when the account holds no copy yet.
-    engine::Result<std::optional<std::string>> GetDocument(const ZKBackendAccount& account);
-    // The text must be one JSON object of at most MaxDocumentBytes.
-    engine::Status PutDocument(const ZKBackendAccount& account, std::string_view text);
+    engine::Result<std::optional<ZKBackendDocument>> GetDocument(const ZKBackendAccount& account);
+    // The text must be one JSON object of at most MaxDocumentBytes. It
+    // replaces the copy of version `replaces` (0: there is none yet), else
+    // nothing is written and the error's field is ZKBackendCopyStale; none
+    // replaces whatever is held. Answers the new version.
+    engine::Result<int64_t> PutDocument(const ZKBackendAccount& account, std::string_view text,
+                                        std::optional<int64_t> replaces = std::nullopt);
 
     engine::Result<ZKRemoteSwitchValues> GetSwitches();
     engine::Status SetSwitches(const ZKRemoteSwitchValues& values);
@@ -89,6 +118,9 @@ public:
     // Boards: "pvp" and "mergematch". A season above 0 also keeps the score
     // as the account's line of that season.
     static bool IsRankBoard(std::string_view board);
+    // No play of the board's mode reaches past it: PvP is a rating from
+    // 1,000, Merge Match the best score of one play.
+    static int64_t MaxRankScore(std::string_view board);
     static constexpr int32_t MaxRankSeason = 1'000'000;
     static constexpr size_t MaxRankLines = 100;
     engine::Status WriteRankScore(const ZKBackendAccount& account, std::string_view board, int64_t score,
@@ -105,13 +137,32 @@ public:
     engine::Result<std::optional<int64_t>> GetRankScore(const ZKBackendAccount& account,
                                                         std::string_view board);
 
+    // A copy's version as an HTTP entity tag ("7") and back; none for any
+    // other text.
+    static std::string VersionTag(int64_t version);
+    static std::optional<int64_t> ParseVersionTag(std::string_view tag);
+
     // Whether the text is one JSON object within the size and nesting bounds.
     static engine::Status CheckDocument(std::string_view text);
 
 private:
     explicit ZKBackendStore(sqlite3* db) : m_db(db) {}
     engine::Status CreateTables();
+    engine::Status OpenReaders(const std::string& path);
+
+    // A connection of its own for reads, so that reads run beside the one
+    // writer (WAL readers do not wait for it); the writer's for a store in
+    // memory, which no other connection sees.
+    struct Reader
+    {
+        std::mutex Mutex;
+        sqlite3* Db = nullptr;
+    };
+    class ReadLock;
+    ReadLock Read();
 
     std::mutex m_mutex;
     sqlite3* m_db = nullptr;
+    std::vector<std::unique_ptr<Reader>> m_readers;
+    std::atomic<size_t> m_nextReader{0};
 };

@@ -11,17 +11,22 @@
 
 namespace
 {
-// A server that is not zk-backend: it signs anybody in and answers every
-// copy with 200 and the body it was given.
+// A server that is not zk-backend: it signs anybody in (with the answer it
+// was given) and answers every copy with 200 and the body it was given.
 class OkStub
 {
 public:
-    explicit OkStub(std::string body) : m_body(std::move(body))
+    explicit OkStub(std::string body, std::string signIn = R"({"account":"ab12","token":"tok"})")
+        : m_body(std::move(body)), m_signIn(std::move(signIn))
     {
-        m_server.Post("/v1/signin", [](const httplib::Request&, httplib::Response& res)
-                      { res.set_content(R"({"account":"ab12","token":"tok"})", "application/json"); });
-        m_server.Get(R"(/v1/userdb/.*)", [this](const httplib::Request&, httplib::Response& res)
-                     { res.set_content(m_body, "application/json"); });
+        m_server.Post("/v1/signin", [this](const httplib::Request&, httplib::Response& res)
+                      { res.set_content(m_signIn, "application/json"); });
+        m_server.Get(R"(/v1/userdb/.*)",
+                     [this](const httplib::Request&, httplib::Response& res)
+                     {
+                         res.set_header("ETag", "\"1\"");
+                         res.set_content(m_body, "application/json");
+                     });
         port = m_server.bind_to_any_port("127.0.0.1");
         m_thread = std::thread([this] { m_server.listen_after_bind(); });
         while (!m_server.is_running())
@@ -36,6 +41,7 @@ public:
 
 private:
     std::string m_body;
+    std::string m_signIn;
     httplib::Server m_server;
     std::thread m_thread;
 };
@@ -97,13 +103,17 @@ public:
         return s;
     }
     engine::Status SignOut(const ZKBackendSession& s) override { return m_inner.SignOut(s); }
-    engine::Result<std::optional<std::string>> GetDocument(const ZKBackendSession& s) override
+    engine::Status SignOutEverywhere(const ZKBackendSession& s, const std::string& c) override
+    {
+        return m_inner.SignOutEverywhere(s, c);
+    }
+    engine::Result<std::optional<ZKBackendDocument>> GetDocument(const ZKBackendSession& s) override
     {
         return m_inner.GetDocument(s);
     }
-    engine::Status PutDocument(const ZKBackendSession& s, const std::string& t) override
+    engine::Result<int64_t> PutDocument(const ZKBackendSession& s, const std::string& t, int64_t replaces) override
     {
-        return m_inner.PutDocument(s, t);
+        return m_inner.PutDocument(s, t, replaces);
     }
     engine::Result<ZKRemoteSwitchValues> GetSwitches(const ZKBackendSession& s) override
     {
@@ -172,5 +182,40 @@ TEST(RemoteBackendSession, ARefusedSessionSignsInAgainAndTheCallGoesThrough)
     }
     EXPECT_EQ(t.SignIns(), 5u);
     backend.Release();
+}
+} // namespace
+
+namespace
+{
+// What a configured server answers is outside input: the game holds no
+// more of it than an answer may be, and reads no deeper than it nests.
+TEST(HttpBackendAnswers, AnOversizedOrDeepAnswerIsAFailure)
+{
+    const std::string fine = R"({"account":"ab12","token":"tok")";
+    struct Case
+    {
+        const char* name;
+        std::string answer;
+        bool ok;
+    };
+    const Case cases[] = {
+        {"a plain answer", fine + "}", true},
+        {"padded past the bound", fine + R"(,"pad":")" + std::string(ZKHttpUserAuthBackend::MaxAnswerBytes, 'x') + "\"}",
+         false},
+        {"nested deeply", fine + R"(,"x":)" + std::string(1000, '[') + std::string(1000, ']') + "}", false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        OkStub stub(R"({"Level":3})", c.answer);
+        ZKTestMainQueue queue;
+        ZKHttpUserAuthBackend backend("127.0.0.1", stub.port, "device-credential-aaaaaaaa", queue.Poster());
+        backend.Initialize();
+        std::optional<bool> signedIn;
+        backend.SignIn([&](bool ok, const std::string&) { signedIn = ok; });
+        ASSERT_TRUE(queue.RunUntil([&] { return signedIn.has_value(); }));
+        EXPECT_EQ(*signedIn, c.ok);
+        backend.Release();
+    }
 }
 } // namespace

@@ -251,6 +251,8 @@ TEST_F(TwoDevicesTest, ABackendKilledDuringAnUploadLosesNothing)
     EXPECT_TRUE(held == 8 || (!stored && held == 5)) << held;
     first.account.UserData.BestClearStageLevel = 9;
     first.account.OnlyClientData.StageClearCount += stored ? 5 : 0; // a failed one is owed
+    // past the wait a refused upload keeps
+    first.clock.SetUnixSeconds(1'800'000'000 + ZKUserAuthServerSync::FirstUploadRetryDelayMs / 1000);
     first.sync->Sync();
     first.Settle();
     EXPECT_EQ(first.account.OnlyClientData.StageClearCount, 0);
@@ -262,5 +264,92 @@ TEST_F(TwoDevicesTest, ABackendKilledDuringAnUploadLosesNothing)
     second.sync->AcceptServerData();
     second.Settle();
     EXPECT_EQ(second.account.UserData.BestClearStageLevel, 9);
+}
+} // namespace
+
+namespace
+{
+// Two devices of one account, both running and in step at first; one moves
+// on and pushes, then the other, which has not read that copy, tries to push.
+TEST_F(TwoDevicesTest, ADeviceThatHasNotReadTheLatestCopyCannotOverwriteIt)
+{
+    struct Case
+    {
+        const char* name;
+        int32_t phoneLevel, phonePurchase; // what the phone pushes first
+        int32_t tabletLevel, tabletPurchase;
+        bool tabletAsked;     // the tablet holds less: the player chooses
+        int32_t backendLevel; // after the tablet's try
+        int32_t backendPurchase;
+    };
+    const Case cases[] = {
+        {"ten levels behind", 20, 0, 11, 0, true, 20, 0},
+        {"same level, fewer purchases", 10, 3, 10, 1, true, 10, 3},
+        {"ahead of what the phone pushed", 12, 0, 15, 0, false, 15, 0},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        Device phone(service.Port(), player, queue);
+        phone.account.UserData.BestClearStageLevel = 10;
+        phone.SignIn();
+        Device tablet(service.Port(), player, queue);
+        tablet.account.UserData.BestClearStageLevel = 10;
+        tablet.linked = phone.backend->GetAuthID();
+        tablet.SignIn();
+        ASSERT_FALSE(tablet.sync->HasPendingChoice()); // in step
+
+        phone.account.UserData.TotalPurchaseCount = c.phonePurchase;
+        phone.Play(c.phoneLevel);
+        ASSERT_EQ(BackendCopy().Level, c.phoneLevel);
+
+        tablet.account.UserData.TotalPurchaseCount = c.tabletPurchase;
+        tablet.Play(c.tabletLevel);
+        tablet.Settle();
+        const ZKUserAuthServerData held = BackendCopy();
+        EXPECT_EQ(held.Level, c.backendLevel);
+        EXPECT_EQ(held.Purchase, c.backendPurchase);
+        EXPECT_EQ(tablet.sync->HasPendingChoice(), c.tabletAsked);
+        tablet.sync->ShowPendingSyncChoice();
+        EXPECT_EQ(tablet.choices, c.tabletAsked ? 1 : 0);
+        EXPECT_EQ(tablet.account.UserData.BestClearStageLevel, c.tabletLevel) << "nothing taken unasked";
+    }
+}
+
+// The other way round, with the same two devices running on: whichever has
+// not read the latest copy is stopped, and the player's answer settles it.
+TEST_F(TwoDevicesTest, EitherDeviceBehindIsStoppedAndThePlayersAnswerHolds)
+{
+    Device phone(service.Port(), player, queue);
+    phone.SignIn();
+    Device tablet(service.Port(), player, queue);
+    tablet.linked = phone.backend->GetAuthID();
+    tablet.SignIn();
+
+    tablet.Play(30); // the tablet moves on first
+    ASSERT_EQ(BackendCopy().Level, 30);
+    phone.Play(25); // the phone has not read it
+    EXPECT_EQ(BackendCopy().Level, 30);
+    ASSERT_TRUE(phone.sync->HasPendingChoice());
+    phone.sync->ShowPendingSyncChoice();
+    phone.sync->AcceptServerData();
+    phone.Settle();
+    EXPECT_EQ(phone.restarts, 1);
+    EXPECT_EQ(phone.account.UserData.BestClearStageLevel, 30);
+
+    // Now the tablet is the one behind the phone's next push.
+    phone.Play(40);
+    ASSERT_EQ(BackendCopy().Level, 40);
+    tablet.Play(35);
+    EXPECT_EQ(BackendCopy().Level, 40);
+    ASSERT_TRUE(tablet.sync->HasPendingChoice());
+    // The player keeps the tablet's save on purpose: that replaces the copy.
+    tablet.sync->ShowPendingSyncChoice();
+    tablet.sync->RefuseServerData();
+    tablet.Settle();
+    EXPECT_EQ(BackendCopy().Level, 35);
+    EXPECT_EQ(tablet.choices, 1);
 }
 } // namespace

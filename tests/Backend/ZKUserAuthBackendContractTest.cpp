@@ -231,6 +231,35 @@ TEST_P(BackendContract, AReleasedBackendAnswersNothingMore)
     EXPECT_FALSE(d.answer.has_value());
 }
 
+// A leaked device key stops working: signing out everywhere ends every
+// session and only the device's new key opens the account.
+TEST_P(BackendContract, SigningOutEverywhereRetiresTheKeyOnEveryDevice)
+{
+    auto phone = Device(kDeviceA);
+    auto tablet = Device(kDeviceA); // today a second device holds a copy of the key
+    const std::string account = SignIn(*phone);
+    ASSERT_EQ(SignIn(*tablet), account);
+    std::string kept;
+    static_cast<ZKRemoteUserAuthBackend&>(*phone).SetKeepCredential(
+        [&kept](const std::string& credential)
+        {
+            kept = credential;
+            return engine::Status{};
+        });
+    Done d;
+    phone->SignOutEverywhere(d.Callback());
+    EXPECT_FALSE(phone->IsSignedIn());
+    EXPECT_TRUE(Wait(d));
+    EXPECT_EQ(kept.size(), 64u);
+    if (!dynamic_cast<ZKFakeEnvironment*>(env.get())) // the fake keeps no sessions
+    {
+        EXPECT_FALSE(Upload(*tablet, R"({"Level":2})")) << "the tablet's session ended, and its key opens no more";
+    }
+    EXPECT_EQ(SignIn(*phone), account) << "the phone's new key";
+    auto copy = Device(kDeviceA);
+    EXPECT_NE(SignIn(*copy), account) << "the old key";
+}
+
 std::unique_ptr<ZKBackendEnvironment> Fake()
 {
     return std::make_unique<ZKFakeEnvironment>();

@@ -20,7 +20,7 @@ TEST(UserAuthProxy, WithoutAnAddressTheStoreLivesInTheDataFolder)
     for (int run = 0; run < 2; ++run)
     {
         ZKUserAuthProxy proxy;
-        proxy.Initialize(ZKBackendConfig{"", folder, queue.Poster()});
+        proxy.Initialize(ZKBackendConfig{"", folder, queue.Poster(), {}});
         ASSERT_NE(proxy.Backend(), nullptr);
         std::optional<std::string> id;
         proxy.Backend()->SignIn([&](bool ok, const std::string& text) { id = ok ? text : "failed"; });
@@ -51,5 +51,73 @@ TEST(UserAuthProxy, AddressesAreHostAndPort)
         SCOPED_TRACE(c.text);
         EXPECT_EQ(ZKUserAuthProxy::ParseAddress(c.text).ok(), c.ok);
     }
+}
+} // namespace
+
+#include "ZKDeviceCredential.h"
+
+#include <sys/stat.h>
+
+namespace
+{
+// The device's secret is never readable by others: made so, and a key
+// found open (an older build, a careless copy) is closed before use.
+TEST(DeviceCredential, TheKeyIsTheOwnersAlone)
+{
+    const fs::path folder = fs::temp_directory_path() / ("zk-key-" + std::to_string(::getpid()));
+    fs::remove_all(folder);
+    const fs::path key = folder / "device.key";
+    const mode_t saved = ::umask(0);
+    auto made = ZKDeviceCredential::LoadOrCreate(key);
+    ::umask(saved);
+    ASSERT_TRUE(made.ok()) << made.error().ToString();
+    const fs::perms ownerOnly = fs::perms::owner_read | fs::perms::owner_write;
+    EXPECT_EQ(fs::status(key).permissions(), ownerOnly);
+    EXPECT_FALSE(fs::exists(key.string() + ".tmp"));
+
+    fs::permissions(key, ownerOnly | fs::perms::group_read | fs::perms::others_read, fs::perm_options::replace);
+    auto again = ZKDeviceCredential::LoadOrCreate(key);
+    ASSERT_TRUE(again.ok());
+    EXPECT_EQ(*again, *made);
+    EXPECT_EQ(fs::status(key).permissions(), ownerOnly);
+    fs::remove_all(folder);
+}
+} // namespace
+
+namespace
+{
+// After signing out everywhere the device's new key is in its key file, so
+// the next start signs in to the same account.
+TEST(UserAuthProxy, ANewKeyFromSigningOutEverywhereOutlivesARestart)
+{
+    const fs::path folder = fs::temp_directory_path() / ("zk-proxy-key-" + std::to_string(::getpid()));
+    fs::remove_all(folder);
+    ZKTestMainQueue queue;
+    auto signIn = [&](ZKUserAuthProxy& proxy)
+    {
+        std::optional<std::string> id;
+        proxy.Backend()->SignIn([&](bool ok, const std::string& text) { id = ok ? text : "failed"; });
+        EXPECT_TRUE(queue.RunUntil([&] { return id.has_value(); }));
+        return id.value_or("failed");
+    };
+    std::string account, oldKey;
+    {
+        ZKUserAuthProxy proxy;
+        proxy.Initialize(ZKBackendConfig{"", folder, queue.Poster(), {}});
+        account = signIn(proxy);
+        oldKey = ZKDeviceCredential::LoadOrCreate(folder / ZKUserAuthProxy::CredentialFileName).value();
+        std::optional<bool> ended;
+        proxy.Backend()->SignOutEverywhere([&](bool ok) { ended = ok; });
+        ASSERT_TRUE(queue.RunUntil([&] { return ended.has_value(); }));
+        ASSERT_TRUE(*ended);
+        proxy.Release();
+    }
+    const std::string newKey = ZKDeviceCredential::LoadOrCreate(folder / ZKUserAuthProxy::CredentialFileName).value();
+    EXPECT_NE(newKey, oldKey);
+    ZKUserAuthProxy proxy;
+    proxy.Initialize(ZKBackendConfig{"", folder, queue.Poster(), {}});
+    EXPECT_EQ(signIn(proxy), account);
+    proxy.Release();
+    fs::remove_all(folder);
 }
 } // namespace

@@ -188,11 +188,16 @@ TEST(BackendRecords, ACopyIsCheckedLikeAnyOutsideInput)
         {"a text too long", R"({"UID":")" + std::string(300, 'u') + R"("})", false},
         {"too large", R"({"UID":")" + std::string(ZKUserAuthServerRecords::MaxTextBytes, 'u') + R"("})",
          false},
-        {"counts at the bound", R"({"Level":1000000000,"Gold":1000000000})", true},
-        {"a level past any table", R"({"Level":2147483647})", false},
-        {"stars and purchases past any table", R"({"Star":2147483647,"Purchase":2147483647})", false},
-        {"a weapon level past any table", R"({"WPL":[{"ID":1,"CO":1,"LV":2147483647}]})", false},
-        {"a mail count past any table", R"({"ML":[{"ID":1,"Co":2147483647}]})", false},
+        {"counts past a billion, as the save may hold them",
+         R"({"Level":1000000001,"Gold":1500000000,"TEC":1000000001})", true},
+        {"every count at the save's own bound",
+         R"({"Gold":2147483647,"Star":2147483647,"Purchase":2147483647,"WPL":[{"ID":1,"CO":1,"LV":2147483647}],)"
+         R"("ML":[{"ID":1,"Co":2147483647}]})",
+         true},
+        {"a level past the save's bound", R"({"Level":2147483648})", false},
+        {"stars past the save's bound", R"({"Star":2147483648})", false},
+        {"a weapon level past the save's bound", R"({"WPL":[{"ID":1,"CO":1,"LV":2147483648}]})", false},
+        {"a mail count past the save's bound", R"({"ML":[{"ID":1,"Co":2147483648}]})", false},
         {"nested too deeply", R"({"PZCD":)" + std::string(40, '[') + std::string(40, ']') + "}", false},
     };
     for (const Case& c : cases)

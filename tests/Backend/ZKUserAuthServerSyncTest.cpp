@@ -529,3 +529,95 @@ TEST_F(ServerSyncTest, AnUploadOwedBeforeARestartIsSentAfterIt)
     }
 }
 } // namespace
+
+namespace
+{
+TEST_F(ServerSyncTest, ADeviceHoldingCountsPastABillionStillReadsItsOwnCopyAndPushes)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void(ZKLocalData_Account&)> grow;
+    };
+    const Case cases[] = {
+        {"gold", [](ZKLocalData_Account& a) { a.UserData.Gold = 1'500'000'000; }},
+        {"entered stages", [](ZKLocalData_Account& a) { a.UserData.TotalEnterStageCount = 1'000'000'001; }},
+        {"gold at the save's bound", [](ZKLocalData_Account& a) { a.UserData.Gold = 2'147'483'647; }},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        c.grow(account);
+        account.OnlyClientData.LastSaveGold = account.UserData.Gold;
+        SignInAndSettle();
+        ASSERT_EQ(cloud->Uploads, 1);
+
+        // The next start pulls the device's own copy, then plays on.
+        sync = std::make_unique<ZKUserAuthServerSync>(Context(*backend));
+        account.OnlyClientData.NeedSyncFromServer = true;
+        SignInAndSettle();
+        EXPECT_FALSE(account.OnlyClientData.NeedSyncFromServer);
+        account.UserData.BestClearStageLevel = 45;
+        account.OnlyClientData.StageClearCount = 10;
+        sync->Sync();
+        Settle();
+        EXPECT_EQ(cloud->Uploads, 2);
+        EXPECT_EQ(Stored()->Level, 45);
+    }
+}
+
+TEST_F(ServerSyncTest, ARefusedUploadIsTriedAgainAtAGrowingPaceNotOnEverySync)
+{
+    SignInAndSettle();
+    ASSERT_EQ(cloud->Uploads, 1);
+    backend->GetFaults().UploadFails = true;
+    account.UserData.Gold = 1500; // a push is due
+    const int before = cloud->UploadAttempts;
+    // One syncing request a second for 100 seconds against a refusing backend.
+    for (int s = 1; s <= 100; ++s)
+    {
+        clock.SetUnixSeconds(kStartUnix + s);
+        sync->Sync();
+        Settle();
+    }
+    const int tried = cloud->UploadAttempts - before;
+    EXPECT_GE(tried, 2);
+    EXPECT_LE(tried, 5);
+
+    // However long it refuses, the pace stops growing at its cap.
+    int64_t t = kStartUnix + 100;
+    for (int i = 0; i < 40; ++i)
+    {
+        t += ZKUserAuthServerSync::MaxUploadRetryDelayMs / 1000;
+        clock.SetUnixSeconds(t);
+        sync->Sync();
+        Settle();
+    }
+    EXPECT_GE(cloud->UploadAttempts - before - tried, 39);
+
+    // Once the backend stores again, the owed upload goes at the next try
+    // and the pace starts afresh.
+    backend->GetFaults().UploadFails = false;
+    t += ZKUserAuthServerSync::MaxUploadRetryDelayMs / 1000;
+    clock.SetUnixSeconds(t);
+    sync->Sync();
+    Settle();
+    EXPECT_EQ(cloud->Uploads, 2);
+    EXPECT_FALSE(owed);
+}
+
+TEST_F(ServerSyncTest, AClockPutBackAfterAPushDoesNotStopTheTimedPushes)
+{
+    clock.SetUnixSeconds(kStartUnix + 365 * 86'400); // the device a year ahead
+    SignInAndSettle();
+    ASSERT_EQ(cloud->Uploads, 1);
+    clock.SetUnixSeconds(kStartUnix + 60); // put right
+    account.OnlyClientData.StageClearCount = 0;
+    EXPECT_TRUE(sync->IsPushDue());
+    sync->Sync();
+    Settle();
+    EXPECT_EQ(cloud->Uploads, 2);
+    EXPECT_FALSE(sync->IsPushDue());
+}
+} // namespace

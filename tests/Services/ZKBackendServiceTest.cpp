@@ -73,6 +73,11 @@ protected:
     {
         return {{"Authorization", "Bearer " + token}};
     }
+    // A copy's first write: it replaces none.
+    static httplib::Headers FirstWrite(const std::string& token)
+    {
+        return {{"Authorization", "Bearer " + token}, {"If-None-Match", "*"}};
+    }
 
     AllLog log; // before the service, so it outlives its threads
     std::unique_ptr<ZKBackendStore> store;
@@ -85,7 +90,7 @@ TEST_F(BackendServiceTest, AnAccountReachesOnlyItsOwnRecords)
     const Player a = SignIn("device-credential-aaaaaaaaaaaa");
     const Player b = SignIn("device-credential-bbbbbbbbbbbb");
     ASSERT_NE(a.account, b.account);
-    auto put = client->Put("/v1/userdb/" + b.account, Bearer(b.token), R"({"Level":40})", "application/json");
+    auto put = client->Put("/v1/userdb/" + b.account, FirstWrite(b.token), R"({"Level":40})", "application/json");
     ASSERT_TRUE(put);
     ASSERT_EQ(put->status, 204);
 
@@ -126,7 +131,9 @@ TEST_F(BackendServiceTest, AnAccountReachesOnlyItsOwnRecords)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
-        const httplib::Headers headers = c.token.empty() ? httplib::Headers{} : Bearer(c.token);
+        const httplib::Headers headers = c.token.empty() ? httplib::Headers{}
+                                         : c.method == "PUT" ? FirstWrite(c.token)
+                                                             : Bearer(c.token);
         httplib::Result res = c.method == "GET"
                                   ? client->Get(c.path.c_str(), headers)
                                   : client->Put(c.path.c_str(), headers, c.body, "application/json");
@@ -215,9 +222,376 @@ TEST_F(BackendServiceTest, ACompressedBodyIsRefusedBeforeItIsInflated)
     ASSERT_TRUE(doc);
     EXPECT_EQ(doc->status, 204);
     // What the game's own client sends still lands.
-    auto plain = client->Put(("/v1/userdb/" + a.account).c_str(), Bearer(a.token), R"({"Level":7})",
+    auto plain = client->Put(("/v1/userdb/" + a.account).c_str(), FirstWrite(a.token), R"({"Level":7})",
                              "application/json");
     ASSERT_TRUE(plain);
     EXPECT_EQ(plain->status, 204);
+}
+} // namespace
+
+namespace
+{
+// A write names the copy it replaces; only the one held now lets it through.
+TEST_F(BackendServiceTest, AWriteBasedOnAnOlderCopyIsRefused)
+{
+    const Player a = SignIn("device-credential-aaaaaaaaaaaa");
+    const std::string path = "/v1/userdb/" + a.account;
+    auto put = [&](std::string_view precondition, const std::string& tag, const std::string& body)
+    {
+        httplib::Headers headers = Bearer(a.token);
+        if (!precondition.empty())
+            headers.emplace(std::string(precondition), tag);
+        return client->Put(path.c_str(), headers, body, "application/json");
+    };
+    struct Case
+    {
+        const char* name;
+        const char* precondition;
+        std::string tag;
+        const char* body;
+        int status;
+        std::string etag; // afterwards: the held copy's version
+    };
+    const Case cases[] = {
+        {"no precondition", "", "", R"({"Level":1})", 428, ""},
+        {"the first copy", "If-None-Match", "*", R"({"Level":2})", 204, "\"1\""},
+        {"a first copy again", "If-None-Match", "*", R"({"Level":3})", 412, "\"1\""},
+        {"over the held copy", "If-Match", "\"1\"", R"({"Level":4})", 204, "\"2\""},
+        {"over a copy replaced since", "If-Match", "\"1\"", R"({"Level":5})", 412, "\"2\""},
+        {"over a copy not made yet", "If-Match", "\"3\"", R"({"Level":6})", 412, "\"2\""},
+        {"a tag that is no version", "If-Match", "\"x\"", R"({"Level":7})", 428, "\"2\""},
+        {"a weak or unquoted tag", "If-Match", "2", R"({"Level":8})", 428, "\"2\""},
+        {"any copy", "If-Match", "*", R"({"Level":9})", 428, "\"2\""},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        auto res = put(c.precondition, c.tag, c.body);
+        ASSERT_TRUE(res);
+        EXPECT_EQ(res->status, c.status);
+        if (c.status == 204)
+        {
+            EXPECT_EQ(res->get_header_value("ETag"), c.etag);
+        }
+        auto got = client->Get(path.c_str(), Bearer(a.token));
+        ASSERT_TRUE(got);
+        EXPECT_EQ(got->get_header_value("ETag"), c.etag);
+    }
+    EXPECT_EQ(client->Get(path.c_str(), Bearer(a.token))->body, R"({"Level":4})");
+}
+} // namespace
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <sqlite3.h>
+
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+namespace
+{
+// A raw connection to the service, for what no well-behaved client does.
+class RawConnection
+{
+public:
+    explicit RawConnection(int port)
+    {
+        m_fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in addr{};
+        addr.sin_family = AF_INET;
+        addr.sin_port = htons(static_cast<uint16_t>(port));
+        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        m_connected = ::connect(m_fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0;
+    }
+    ~RawConnection() { ::close(m_fd); }
+    bool Connected() const { return m_connected; }
+    bool Send(const std::string& text) { return ::send(m_fd, text.data(), text.size(), MSG_NOSIGNAL) > 0; }
+    // What arrives within the wait; stops early when the peer closes.
+    std::string Receive(std::chrono::milliseconds wait, bool* closed = nullptr)
+    {
+        std::string text;
+        const auto until = std::chrono::steady_clock::now() + wait;
+        for (;;)
+        {
+            const auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
+            pollfd p{m_fd, POLLIN, 0};
+            if (left.count() <= 0 || ::poll(&p, 1, static_cast<int>(left.count())) <= 0)
+                return text;
+            char buf[4096];
+            const ssize_t n = ::recv(m_fd, buf, sizeof buf, 0);
+            if (n <= 0)
+            {
+                if (closed)
+                    *closed = true;
+                return text;
+            }
+            text.append(buf, static_cast<size_t>(n));
+        }
+    }
+
+private:
+    int m_fd = -1;
+    bool m_connected = false;
+};
+
+size_t Count(const std::string& text, const std::string& what)
+{
+    size_t n = 0;
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
+        ++n;
+    return n;
+}
+
+// Clients that drip their headers, or connect and send nothing, hold no
+// worker the others need.
+TEST_F(BackendServiceTest, SlowAndIdleClientsDoNotStopTheOthers)
+{
+    std::atomic<bool> stop{false};
+    std::vector<std::thread> drips;
+    for (int i = 0; i < 16; ++i)
+        drips.emplace_back(
+            [&]
+            {
+                RawConnection c(service->Port());
+                c.Send("GET /v1/time HTTP/1.1\r\nHost: x\r\n");
+                while (!stop)
+                {
+                    c.Send("X: y\r\n");
+                    for (int t = 0; t < 10 && !stop; ++t)
+                        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+                }
+            });
+    std::vector<std::unique_ptr<RawConnection>> idle;
+    for (int i = 0; i < 40; ++i)
+        idle.push_back(std::make_unique<RawConnection>(service->Port()));
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+
+    httplib::Client probe("127.0.0.1", service->Port());
+    probe.set_read_timeout(3, 0);
+    probe.set_connection_timeout(3, 0);
+    for (int i = 0; i < 5; ++i)
+    {
+        auto res = probe.Get("/v1/time");
+        ASSERT_TRUE(res) << "probe " << i << ": " << httplib::to_string(res.error());
+        EXPECT_EQ(res->status, 204);
+    }
+    stop = true;
+    for (auto& t : drips)
+        t.join();
+}
+
+// Requests sent back to back on one connection are all answered.
+TEST_F(BackendServiceTest, RequestsSentBackToBackAreAllAnswered)
+{
+    RawConnection c(service->Port());
+    ASSERT_TRUE(c.Connected());
+    std::string eight;
+    for (int i = 0; i < 8; ++i)
+        eight += "GET /v1/time HTTP/1.1\r\nHost: x\r\n\r\n";
+    ASSERT_TRUE(c.Send(eight));
+    std::string answers;
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+    while (Count(answers, "HTTP/1.1 204") < 8 && std::chrono::steady_clock::now() < until)
+        answers += c.Receive(std::chrono::milliseconds(200));
+    EXPECT_EQ(Count(answers, "HTTP/1.1 204"), 8u) << answers;
+}
+
+// A sign-out without a body, as documented, ends the session.
+TEST_F(BackendServiceTest, ASignOutWithoutABodyEndsTheSession)
+{
+    const Player a = SignIn("device-credential-aaaaaaaaaaaa");
+    RawConnection c(service->Port());
+    ASSERT_TRUE(c.Send("POST /v1/signout HTTP/1.1\r\nHost: x\r\nAuthorization: Bearer " + a.token + "\r\n\r\n"));
+    const std::string answer = c.Receive(std::chrono::seconds(2));
+    EXPECT_EQ(answer.rfind("HTTP/1.1 204", 0), 0u) << answer;
+    auto after = client->Get(("/v1/userdb/" + a.account).c_str(), Bearer(a.token));
+    ASSERT_TRUE(after);
+    EXPECT_EQ(after->status, 401);
+}
+
+// Every body is read with a bound on its nesting, the unauthenticated
+// sign-in's too; a rank score past what the board's plays reach is refused.
+TEST_F(BackendServiceTest, BodiesAreBoundedOnEveryRoute)
+{
+    const Player a = SignIn("device-credential-aaaaaaaaaaaa");
+    const std::string deep(100'000, '[');
+    struct Case
+    {
+        const char* name;
+        std::string path, token, body;
+        int status;
+    };
+    const Case cases[] = {
+        {"a sign-in nested past the bound", "/v1/signin", "",
+         R"({"credential":"device-credential-cccccccccccc","x":[[[[[[]]]]]]})", 400},
+        {"a sign-in of deep brackets", "/v1/signin", "", deep, 400},
+        {"a plain sign-in", "/v1/signin", "", R"({"credential":"device-credential-cccccccccccc"})", 200},
+        {"a rank line nested past the bound", "/v1/rank/pvp/" + a.account, a.token,
+         R"({"score":5,"x":[[[[[[]]]]]]})", 400},
+        {"a rank line of deep brackets", "/v1/rank/pvp/" + a.account, a.token, deep, 400},
+        {"a PvP rating at the bound", "/v1/rank/pvp/" + a.account, a.token,
+         R"({"score":1000000,"season":7})", 204},
+        {"a PvP rating past it", "/v1/rank/pvp/" + a.account, a.token, R"({"score":1000001,"season":7})", 400},
+        {"the largest score", "/v1/rank/mergematch/" + a.account, a.token,
+         R"({"score":9223372036854775807,"season":7})", 400},
+        {"a Merge Match score past its bound", "/v1/rank/mergematch/" + a.account, a.token,
+         R"({"score":100000001})", 400},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        httplib::Result res =
+            c.token.empty() ? client->Post(c.path.c_str(), c.body, "application/json")
+                            : client->Put(c.path.c_str(), Bearer(c.token), c.body, "application/json");
+        ASSERT_TRUE(res);
+        EXPECT_EQ(res->status, c.status);
+    }
+    const Player b = SignIn("device-credential-bbbbbbbbbbbb");
+    auto lines = client->Get(("/v1/rank/pvp/" + b.account + "?season=7").c_str(), Bearer(b.token));
+    ASSERT_TRUE(lines);
+    EXPECT_EQ(lines->body, R"({"lines":[{"id":")" + ZKBackendStore::PublicRankId(a.account) + R"(","score":1000000}]})");
+}
+
+// Refused calls are warned of, without what they carried.
+TEST_F(BackendServiceTest, RefusalsAreWarnedOfWithoutTheirSecrets)
+{
+    const Player a = SignIn("device-credential-aaaaaaaaaaaa");
+    const Player b = SignIn("device-credential-bbbbbbbbbbbb");
+    client->Get(("/v1/userdb/" + b.account).c_str(), Bearer(a.token));
+    client->Get(("/v1/userdb/" + a.account).c_str(), Bearer("forged-token-0123456789"));
+    service->Stop();
+    const std::string text = log.Text();
+    EXPECT_NE(text.find("refused GET /v1/userdb/ 403"), std::string::npos) << text;
+    EXPECT_NE(text.find("refused GET /v1/userdb/ 401"), std::string::npos) << text;
+    for (const std::string& secret : {a.token, b.account, std::string("forged-token"), std::string("device-credential")})
+        EXPECT_EQ(text.find(secret), std::string::npos) << secret;
+}
+
+// A player can end every session and retire every device credential of
+// the account: only the new credential signs in to it afterwards.
+TEST_F(BackendServiceTest, SignOutEverywhereEndsEverySessionAndRetiresTheCredentials)
+{
+    // Today a second device signs in with a copy of the first one's credential.
+    const std::string phone = "device-credential-phone-000";
+    const Player first = SignIn(phone);
+    const Player second = SignIn(phone);
+    const std::string fresh = "device-credential-fresh-0001";
+    auto out = client->Post("/v1/signout/everywhere", Bearer(first.token), json{{"credential", fresh}}.dump(),
+                            "application/json");
+    ASSERT_TRUE(out);
+    EXPECT_EQ(out->status, 204);
+    for (const std::string& token : {first.token, second.token})
+        EXPECT_EQ(client->Get(("/v1/userdb/" + first.account).c_str(), Bearer(token))->status, 401);
+    EXPECT_EQ(SignIn(fresh).account, first.account);
+    EXPECT_NE(SignIn(phone).account, first.account) << "the leaked credential opens a new, empty account";
+
+    const Player other = SignIn("device-credential-other-0001");
+    auto taken = client->Post("/v1/signout/everywhere", Bearer(other.token), json{{"credential", fresh}}.dump(),
+                              "application/json");
+    ASSERT_TRUE(taken);
+    EXPECT_EQ(taken->status, 400) << "another account's credential is not taken over";
+    EXPECT_EQ(SignIn(fresh).account, first.account);
+}
+
+// A store that fails is not the client's fault, and its words stay in the log.
+TEST(BackendServiceStore, AFailedStoreIsAServiceErrorWithoutItsText)
+{
+    const auto path = std::filesystem::temp_directory_path() /
+                      ("zk-service-fail-" + std::to_string(::getpid()) + ".sqlite");
+    for (const char* suffix : {"", "-wal", "-shm"})
+        std::filesystem::remove(path.string() + suffix);
+    {
+        auto store = ZKBackendStore::Open(path.string());
+        ASSERT_TRUE(store.ok());
+        ZKBackendService service(**store);
+        const int port = service.Start(0).value();
+        httplib::Client client("127.0.0.1", port);
+        auto signedIn = client.Post("/v1/signin", R"({"credential":"device-credential-aaaaaaaaaaaa"})",
+                                    "application/json");
+        ASSERT_TRUE(signedIn && signedIn->status == 200);
+        const json body = json::parse(signedIn->body);
+        // The rank table goes missing behind the service's back.
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(path.string().c_str(), &db), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(db, "DROP TABLE rank_lines", nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(db);
+        auto res = client.Put(("/v1/rank/pvp/" + body["account"].get<std::string>()).c_str(),
+                              {{"Authorization", "Bearer " + body["token"].get<std::string>()}},
+                              R"({"score":5,"season":2})", "application/json");
+        ASSERT_TRUE(res);
+        EXPECT_EQ(res->status, 503);
+        EXPECT_EQ(res->body.find("no such table"), std::string::npos) << res->body;
+        service.Stop();
+    }
+    for (const char* suffix : {"", "-wal", "-shm"})
+        std::filesystem::remove(path.string() + suffix);
+}
+} // namespace
+
+namespace
+{
+// Sign-ins are unauthenticated: one credential, or one address, cannot make
+// them without end.
+TEST_F(BackendServiceTest, SignInsAreLimitedPerCredentialAndPerAddress)
+{
+    const ZKBackendServiceOptions limits;
+    auto signIn = [&](const std::string& credential)
+    {
+        auto res = client->Post("/v1/signin", json{{"credential", credential}}.dump(), "application/json");
+        return res ? res->status : 0;
+    };
+    int refused = 0;
+    for (int i = 0; i < limits.SignInBurstPerCredential + 5; ++i)
+        refused += signIn("device-credential-same-0001") == 429;
+    EXPECT_EQ(refused, 5);
+    EXPECT_EQ(signIn("device-credential-other-0001"), 200) << "another credential is not held back";
+
+    refused = 0;
+    for (int i = 0; i < limits.SignInBurstPerAddress; ++i)
+        refused += signIn("device-credential-fresh-" + std::to_string(1000 + i)) == 429;
+    EXPECT_GE(refused, 20) << "one address makes accounts at a bounded pace";
+    auto res = client->Post("/v1/signin", json{{"credential", "device-credential-last-0001"}}.dump(),
+                            "application/json");
+    ASSERT_TRUE(res);
+    EXPECT_EQ(res->status, 429);
+    EXPECT_FALSE(res->get_header_value("Retry-After").empty());
+}
+} // namespace
+
+namespace
+{
+// Past the cap of open connections one more is closed at once, and said so.
+TEST(BackendServiceLimits, AConnectionPastTheCapIsClosedUnread)
+{
+    AllLog log;
+    auto store = std::move(ZKBackendStore::Open(":memory:").value());
+    ZKBackendServiceOptions options;
+    options.Limits.Workers = 2;
+    options.Limits.MaxConnections = 4;
+    ZKBackendService service(*store, options);
+    const int port = service.Start(0).value();
+    std::vector<std::unique_ptr<RawConnection>> held;
+    for (int i = 0; i < 4; ++i)
+        held.push_back(std::make_unique<RawConnection>(port));
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    RawConnection extra(port);
+    bool closed = false;
+    extra.Receive(std::chrono::seconds(2), &closed);
+    EXPECT_TRUE(closed);
+    held.clear();
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    httplib::Client client("127.0.0.1", port);
+    auto res = client.Get("/v1/time");
+    ASSERT_TRUE(res) << "served again once they are gone";
+    EXPECT_EQ(res->status, 204);
+    service.Stop();
+    EXPECT_NE(log.Text().find("closed unread (1 so far)"), std::string::npos) << log.Text();
 }
 } // namespace

@@ -56,7 +56,7 @@ TEST(BackendStore, QuotesInInputStayValues)
     auto account = store->Authenticate(session->Token);
     ASSERT_TRUE(account.ok());
     ASSERT_TRUE(store->PutDocument(*account, R"({"UID":"'; DELETE FROM accounts; --"})").ok());
-    EXPECT_EQ(store->GetDocument(*account)->value(), R"({"UID":"'; DELETE FROM accounts; --"})");
+    EXPECT_EQ(store->GetDocument(*account)->value().Text, R"({"UID":"'; DELETE FROM accounts; --"})");
     EXPECT_EQ(store->SignIn(sly)->AccountId, session->AccountId);
     EXPECT_FALSE(store->WriteRankScore(*account, "pvp' OR '1'='1", 5).ok());
 }
@@ -92,9 +92,9 @@ TEST(BackendStore, DocumentsAreBoundedJsonObjectsPerAccount)
         SCOPED_TRACE(c.text.substr(0, 40));
         ASSERT_TRUE(store->PutDocument(*a, R"({"Level":1})").ok());
         EXPECT_EQ(store->PutDocument(*a, c.text).ok(), c.accepted);
-        EXPECT_EQ(store->GetDocument(*a)->value(), c.accepted ? c.text : R"({"Level":1})");
+        EXPECT_EQ(store->GetDocument(*a)->value().Text, c.accepted ? c.text : R"({"Level":1})");
     }
-    EXPECT_EQ(store->GetDocument(*b)->value(), R"({"Level":99})");
+    EXPECT_EQ(store->GetDocument(*b)->value().Text, R"({"Level":99})");
 }
 
 // The best lines of a season but the reader's, at most the store's count,
@@ -167,7 +167,7 @@ TEST(BackendStore, KeepsEverythingAcrossAReopen)
         auto known = (*store)->Authenticate(token);
         ASSERT_TRUE(known.ok());
         EXPECT_EQ(known->Id(), account);
-        EXPECT_EQ((*store)->GetDocument(*known)->value(), R"({"Level":7})");
+        EXPECT_EQ((*store)->GetDocument(*known)->value().Text, R"({"Level":7})");
         EXPECT_EQ((*store)->SignIn(kDeviceA)->AccountId, account);
     }
     for (const char* suffix : {"", "-wal", "-shm"})
@@ -201,5 +201,156 @@ TEST(BackendStore, ASwitchIsSetByNameAndTheOthersKeepTheirValues)
         EXPECT_EQ(store->SetSwitch(c.setting).ok(), c.ok);
         EXPECT_EQ(*store->GetSwitches(), c.after);
     }
+}
+} // namespace
+
+#include <sqlite3.h>
+
+namespace
+{
+// A store written before copies had versions opens with every copy kept, as
+// the first version of it.
+TEST(BackendStore, AStoreFromBeforeCopyVersionsKeepsItsCopies)
+{
+    const auto path =
+        std::filesystem::temp_directory_path() / ("zk-store-old-" + std::to_string(::getpid()) + ".sqlite");
+    std::filesystem::remove(path);
+    std::string token;
+    {
+        auto store = ZKBackendStore::Open(path.string());
+        ASSERT_TRUE(store.ok());
+        token = (*store)->SignIn(kDeviceA)->Token;
+        ASSERT_TRUE((*store)->PutDocument(*(*store)->Authenticate(token), R"({"Level":7})").ok());
+    }
+    {
+        // The old table: no version column.
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(path.string().c_str(), &db), SQLITE_OK);
+        for (const char* sql : {"CREATE TABLE old AS SELECT account, body, updated FROM documents",
+                                "DROP TABLE documents", "ALTER TABLE old RENAME TO documents"})
+            ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+        sqlite3_close(db);
+    }
+    auto store = ZKBackendStore::Open(path.string());
+    ASSERT_TRUE(store.ok()) << store.error().ToString();
+    auto account = (*store)->Authenticate(token);
+    ASSERT_TRUE(account.ok());
+    auto doc = (*store)->GetDocument(*account);
+    ASSERT_TRUE(doc.ok() && doc->has_value());
+    EXPECT_EQ((*doc)->Text, R"({"Level":7})");
+    EXPECT_EQ((*doc)->Version, 1);
+    EXPECT_FALSE((*store)->PutDocument(*account, R"({"Level":8})", 0).ok());
+    EXPECT_EQ(*(*store)->PutDocument(*account, R"({"Level":8})", 1), 2);
+    store->reset();
+    for (const char* suffix : {"", "-wal", "-shm"})
+        std::filesystem::remove(path.string() + suffix);
+}
+} // namespace
+
+#include <future>
+#include <thread>
+
+namespace
+{
+struct FileStore
+{
+    FileStore()
+    {
+        path = std::filesystem::temp_directory_path() /
+               ("zk-store-file-" + std::to_string(::getpid()) + "-" + std::to_string(++serial) + ".sqlite");
+        Remove();
+        store = std::move(ZKBackendStore::Open(path.string()).value());
+    }
+    ~FileStore()
+    {
+        store.reset();
+        Remove();
+    }
+    void Remove()
+    {
+        for (const char* suffix : {"", "-wal", "-shm"})
+            std::filesystem::remove(path.string() + suffix);
+    }
+    // Another connection to the same file, as a second process would have.
+    int64_t Count(const char* sql)
+    {
+        sqlite3* db = nullptr;
+        sqlite3_open(path.string().c_str(), &db);
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
+        const int64_t n = sqlite3_step(st) == SQLITE_ROW ? sqlite3_column_int64(st, 0) : -1;
+        sqlite3_finalize(st);
+        sqlite3_close(db);
+        return n;
+    }
+    void Exec(const char* sql)
+    {
+        sqlite3* db = nullptr;
+        sqlite3_open(path.string().c_str(), &db);
+        EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+        sqlite3_close(db);
+    }
+    static inline int serial = 0;
+    std::filesystem::path path;
+    std::unique_ptr<ZKBackendStore> store;
+};
+
+// Sessions cannot pile up: expired ones go at the next sign-in, and an
+// account keeps only its newest.
+TEST(BackendStore, ExpiredAndSurplusSessionsAreRemoved)
+{
+    FileStore f;
+    auto first = f.store->SignIn(kDeviceA);
+    auto other = f.store->SignIn(kDeviceB);
+    f.Exec("UPDATE sessions SET expires = 1");
+    auto again = f.store->SignIn(kDeviceA);
+    ASSERT_TRUE(first.ok() && other.ok() && again.ok());
+    EXPECT_EQ(f.Count("SELECT count(*) FROM sessions WHERE expires <= 1"), 0) << "the expired rows are gone";
+    EXPECT_EQ(f.Count("SELECT count(*) FROM sessions"), 1);
+
+    std::vector<std::string> tokens;
+    for (int i = 0; i < 40; ++i)
+        tokens.push_back(f.store->SignIn(kDeviceA)->Token);
+    EXPECT_EQ(f.Count("SELECT count(*) FROM sessions"), ZKBackendStore::MaxSessionsPerAccount);
+    EXPECT_FALSE(f.store->Authenticate(tokens.front()).ok()) << "the oldest ended";
+    for (size_t i = tokens.size() - ZKBackendStore::MaxSessionsPerAccount; i < tokens.size(); ++i)
+        EXPECT_TRUE(f.store->Authenticate(tokens[i]).ok()) << i;
+}
+
+// A read does not wait for a write that waits on the disk.
+TEST(BackendStore, ReadsRunBesideAWriteThatWaits)
+{
+    FileStore f;
+    auto session = f.store->SignIn(kDeviceA);
+    auto account = f.store->Authenticate(session->Token);
+    ASSERT_TRUE(account.ok());
+    ASSERT_TRUE(f.store->PutDocument(*account, R"({"Level":1})").ok());
+
+    // Another process holds the write lock; the store's write waits for it.
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(f.path.string().c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    auto write = std::async(std::launch::async,
+                            [&] { return f.store->PutDocument(*account, R"({"Level":2})").ok(); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    auto read = std::async(std::launch::async,
+                           [&]
+                           {
+                               auto token = f.store->Authenticate(session->Token);
+                               auto doc = f.store->GetDocument(*account);
+                               auto lines = f.store->ReadRankLines(*account, "pvp", 1);
+                               return token.ok() && doc.ok() && lines.ok() ? (*doc)->Text : std::string();
+                           });
+    const bool readFirst = read.wait_for(std::chrono::seconds(3)) == std::future_status::ready;
+    EXPECT_TRUE(readFirst) << "the read waited for the write";
+    EXPECT_EQ(write.wait_for(std::chrono::milliseconds(0)), std::future_status::timeout) << "the write did wait";
+    ASSERT_EQ(sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(other);
+    EXPECT_TRUE(write.get());
+    if (readFirst)
+    {
+        EXPECT_EQ(read.get(), R"({"Level":1})");
+    }
+    EXPECT_EQ(f.store->GetDocument(*account)->value().Text, R"({"Level":2})");
 }
 } // namespace

@@ -1,5 +1,5 @@
 // zk-backend: the game's backend (sign-in, the save copy, remote switches,
-// rank scores) as an HTTP service on the loopback interface.
+// rank scores) as an HTTP service on the loopback interface, or HTTPS on any.
 #include "ZKBackendService.h"
 #include "ZKBackendStore.h"
 
@@ -16,11 +16,17 @@ namespace
 {
 void Usage(std::FILE* out)
 {
-    std::fputs("Usage: zk-backend [--port N] [--db FILE] [--switch NAME=on|off]...\n"
+    std::fputs("Usage: zk-backend [--port N] [--db FILE] [--host ADDR --cert FILE --key FILE]\n"
+               "                  [--switch NAME=on|off]...\n"
                "\n"
-               "Serves the game's backend over HTTP on 127.0.0.1 only.\n"
+               "Serves the game's backend over HTTP on 127.0.0.1, or over HTTPS.\n"
                "  --port N   the port to listen on (default 8734; 0 picks a free one)\n"
                "  --db FILE  the SQLite store (default zk-backend.sqlite in the working folder)\n"
+               "  --cert FILE, --key FILE\n"
+               "             serve HTTPS with this certificate chain and private key (PEM)\n"
+               "  --host ADDR\n"
+               "             the address to listen on (default 127.0.0.1); plain HTTP is\n"
+               "             served on loopback only, so any other needs --cert and --key\n"
                "  --switch NAME=on|off\n"
                "             turns a remote switch (pvp, mergematch, periodevent) on or off in\n"
                "             the store before serving; it stays so until set again\n"
@@ -35,6 +41,7 @@ int main(int argc, char** argv)
     int port = 8734;
     std::string db = "zk-backend.sqlite";
     std::vector<std::string_view> switches;
+    ZKBackendServiceOptions options;
     for (int i = 1; i < argc; ++i)
     {
         const std::string_view arg = argv[i];
@@ -46,6 +53,14 @@ int main(int argc, char** argv)
         if (arg == "--switch" && i + 1 < argc)
         {
             switches.push_back(argv[++i]);
+            continue;
+        }
+        if ((arg == "--host" || arg == "--cert" || arg == "--key") && i + 1 < argc)
+        {
+            std::string& target = arg == "--host" ? options.Host
+                                  : arg == "--cert" ? options.CertificateFile
+                                                    : options.KeyFile;
+            target = argv[++i];
             continue;
         }
         if ((arg == "--port" || arg == "--db") && i + 1 < argc)
@@ -84,7 +99,13 @@ int main(int argc, char** argv)
             return 2;
         }
     }
-    ZKBackendService service(**store);
+    if (options.CertificateFile.empty() != options.KeyFile.empty())
+    {
+        std::fputs("zk-backend: --cert and --key go together\n", stderr);
+        return 2;
+    }
+    const bool tls = !options.CertificateFile.empty();
+    ZKBackendService service(**store, options);
     engine::Result<int> bound = service.Start(port);
     if (!bound)
     {
@@ -93,7 +114,8 @@ int main(int argc, char** argv)
     }
     std::printf("%d\n", *bound);
     std::fflush(stdout);
-    engine::Log::Info("zk-backend: serving on 127.0.0.1:" + std::to_string(*bound));
+    engine::Log::Info(std::string("zk-backend: serving ") + (tls ? "HTTPS" : "HTTP") + " on " + options.Host + ":" +
+                      std::to_string(*bound));
     // Runs until the process is ended; every answered write is already on disk.
     service.Wait();
     return 0;
