@@ -486,11 +486,18 @@ void MissionIcons(Builder& b)
         b.Picture(kIngame, name, F::Animal, 0xA1887F, 0, {}, w, h);
         b.Picture(kIngame, std::string(name) + "_Ice", F::Animal, 0x81D4FA, 1, {}, w, h);
     }
-    b.Picture(kIngame, "Ice_MissionIcon", F::Floor, 0xD7A86E, 0, "IC");
-    b.Picture(kIngame, "Oil_MissionIcon", F::Floor, 0x37474F, 0, "OIL");
-    b.Picture(kIngame, "G_CarpetTile_mission", F::Floor, 0xAD1457, 0, "CP");
+    const std::tuple<const char*, uint32_t, const char*> floors[] = {
+        {"Ice_MissionIcon", 0xD7A86E, "IC"}, {"Oil_MissionIcon", 0x37474F, "OIL"},
+        {"G_CarpetTile_mission", 0xAD1457, "CP"}};
+    for (const auto& [name, rgb, code] : floors)
+    {
+        b.Picture(kIngame, name, F::Floor, rgb, 0, code);
+        // A floor mission has no block colour: its icon looks in the light atlas.
+        b.Picture(kAtlas1Light, name, F::Floor, rgb, 0, code);
+    }
     b.Picture(kIngame, "Grass_MissionIcon", F::Floor, 0x7CB342, 0, "GR");
-    b.Badge(kIngame, "G_CookieBox2x2mission", 0xD7A86E, "CB");
+    // Where the cookie box's own pictures are, as its icon looks for it.
+    b.Badge(kAtlas1, "G_CookieBox2x2mission", 0xD7A86E, "CB");
     b.Picture(kIngame, "G_CandyBox_mission", F::ButterflyBox, 0xBA68C8);
     b.Picture(kIngame, "G_Harp_mission", F::Harp, 0xFFCA28);
     b.Picture(kIngame, "Light3x3MissionIcon", F::Lamp, 0xFFF176);

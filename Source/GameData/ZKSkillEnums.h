@@ -63,5 +63,7 @@ ZK_TAG_ENUM(ZKSkillDirectKind, ZK_SKILL_DIRECT_KIND_MEMBERS)
     X(Broomstick, 2002)                                                                                      \
     X(RotateBoard, 2003)                                                                                     \
     X(FillSkillCollectCount, 5000)                                                                           \
-    X(FishUpgrade, 5001)
+    X(FishUpgrade, 5001)                                                                                     \
+    X(AddMoveTurn, 6000)                                                                                     \
+    X(ShuffleBoard, 6001)
 ZK_TAG_ENUM(ZKSkillBehaviourKind, ZK_SKILL_BEHAVIOUR_KIND_MEMBERS)

@@ -931,8 +931,13 @@ void ZKUIIngameMain::CancelBlockSelectMode()
         if (ZKUIActorObject* panel = GetUIActorObjectByPlayerType(side))
             panel->SetUserSelectModeFlag(0, 0);
     SetActiveBlockSelectLift(false);
+    // The banner stays for the next selection; its cancel badges go with this one.
     if (ZKUIBlockSelectInfo* banner = m_BlockSelectInfo.Get())
+    {
         banner->SetActivePanelGroup(false);
+        banner->SetActiveItemCancelBtn(false);
+        banner->SetActiveSkillCancelBtn(false);
+    }
     PlayBlockSelectDim(false, BlockSelectModeAlphaTweenDuration);
     SetActiveSkillSelectBoardLockerAll(ZKUIActorObjectManager::BoardTarget::All);
 }

@@ -806,6 +806,8 @@ bool ZKIngameProcess_InputIdle::UseItemAt(uint32_t itemUid, ZKGridPoint a, ZKGri
         m_refs.Host->SendRequest({ZKIngameRequestKind::UseConsumeItem, {static_cast<int64_t>(itemUid)}},
                                  [](const ZKIngameResponse&) {});
     ShowItemCount(*actor, *item);
+    // An item may have given moves.
+    ShowTurnsSet();
     const int slot = set.FindConsumeItemIndex(itemUid);
     RecordCommand(ZKPlayCommandKind::UseItem, static_cast<uint32_t>(slot), uid1, uid2);
     auto& used = m_refs.State->ItemSlotUseCount;

@@ -2,6 +2,7 @@
 
 #include "ZKSkillEffectBlockDestroy.h"
 #include "ZKSkillExecuterList.h"
+#include "ZKSkillExecuter_AddMoveTurn.h"
 #include "ZKSkillExecuter_AutoMatching.h"
 #include "ZKSkillExecuter_AutoSwapUpward.h"
 #include "ZKSkillExecuter_BlockChange.h"
@@ -12,6 +13,7 @@
 #include "ZKSkillExecuter_FillSkillCollectCount.h"
 #include "ZKSkillExecuter_FishUpgrade.h"
 #include "ZKSkillExecuter_RotateBoard.h"
+#include "ZKSkillExecuter_ShuffleBoard.h"
 
 namespace
 {

@@ -30,4 +30,6 @@
     X(Broomstick, ZKSkillExecuter_Broomstick)                                                                \
     X(RotateBoard, ZKSkillExecuter_RotateBoard)                                                              \
     X(FillSkillCollectCount, ZKSkillExecuter_FillSkillCollectCount)                                          \
-    X(FishUpgrade, ZKSkillExecuter_FishUpgrade)
+    X(FishUpgrade, ZKSkillExecuter_FishUpgrade)                                                              \
+    X(AddMoveTurn, ZKSkillExecuter_AddMoveTurn)                                                              \
+    X(ShuffleBoard, ZKSkillExecuter_ShuffleBoard)

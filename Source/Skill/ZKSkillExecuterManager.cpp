@@ -35,6 +35,8 @@ constexpr std::array kRegisterOrder{
     B::AutoSwapUpward,
     B::Broomstick,
     B::RotateBoard,
+    B::AddMoveTurn,
+    B::ShuffleBoard,
 };
 } // namespace
 

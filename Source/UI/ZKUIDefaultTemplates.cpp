@@ -106,13 +106,40 @@ void BuildInputLocker(Object& root)
                                            });
 }
 
+// The box's own words: dark, as they stand on the light panel.
+engine::ui::Label* AddBoxLabel(Object& parent, std::string name, int size, engine::Vector3 position)
+{
+    engine::ui::Label* label = AddLabel(parent, std::move(name), size, position);
+    label->SetColor({0.30f, 0.20f, 0.13f, 1});
+    label->SetDepth(2);
+    return label;
+}
+
+Object* AddBoxButton(Object& parent, std::string name, engine::Vector3 position, std::string text,
+                     std::function<void()> onClick)
+{
+    Object* o = AddButton(parent, std::move(name), position, std::move(text), std::move(onClick));
+    o->GetComponent<engine::ui::Sprite>()->SetDepth(2);
+    o->FindChild("Label_Text")->GetComponent<engine::ui::Label>()->SetDepth(3);
+    return o;
+}
+
 void BuildGlobalError(Object& root)
 {
     root.AddComponent<engine::ui::Panel>()->SetDepth(2000);
     Blocker(root, {0, 0, 0, 0.6f});
+    // The words and buttons stand on a panel, not straight on the dimmed screen.
+    Object* back = Child(root, "Panel");
+    back->GetTransform().SetLocalPosition({0, 20, 0});
+    auto* panel = back->AddComponent<engine::ui::Sprite>();
+    panel->SetAtlas("Atlas/CommonUIAtlas");
+    panel->SetSpriteName("UI_Panel");
+    panel->SetType(engine::ui::Sprite::Type::Sliced);
+    panel->SetDimensions(620, 480);
+    panel->SetDepth(1);
     auto* box = root.AddComponent<ZKUIGlobalError>();
-    box->m_Title = AddLabel(root, "Label_Title", 36, {0, 160, 0});
-    box->m_Context = AddLabel(root, "Label_Context", 28, {0, 40, 0});
+    box->m_Title = AddBoxLabel(root, "Label_Title", 36, {0, 160, 0});
+    box->m_Context = AddBoxLabel(root, "Label_Context", 28, {0, 40, 0});
     const engine::Handle<ZKUIGlobalError> handle(box);
     auto confirm = [handle]
     {
@@ -125,10 +152,10 @@ void BuildGlobalError(Object& root)
             b->OnClickClose();
     };
     Object* one = Child(root, "Group_Confirm");
-    AddButton(*one, "Button_Confirm", {0, -140, 0}, "OK", confirm);
+    AddBoxButton(*one, "Button_Confirm", {0, -140, 0}, "OK", confirm);
     Object* two = Child(root, "Group_YesNo");
-    AddButton(*two, "Button_Yes", {-130, -140, 0}, "Yes", confirm);
-    AddButton(*two, "Button_No", {130, -140, 0}, "No", close);
+    AddBoxButton(*two, "Button_Yes", {-130, -140, 0}, "Yes", confirm);
+    AddBoxButton(*two, "Button_No", {130, -140, 0}, "No", close);
     box->m_ButtonGroup = {one, two};
 }
 

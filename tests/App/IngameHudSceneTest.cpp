@@ -39,6 +39,8 @@
 #include "ZKUIIngameSkipBtn.h"
 #include "ZKUIIngameTopInfo.h"
 #include "ZKUIItemObject.h"
+#include "ZKUIIngameMissionIconObject.h"
+#include "ZKUIMissionIconGroup.h"
 #include "ZKUIGoodsInfo.h"
 #include "ZKUIIngameGoldInfo.h"
 #include "ZKUIPlayerAreaObject.h"
@@ -449,6 +451,41 @@ TEST_F(IngameHudScene, EveryItemPictureTheHudShowsIsDrawn)
             EXPECT_TRUE(ZKSpriteRegistry::Get().HasName(item->IconSprite))
                 << "item " << item->UID << " wears " << item->IconSprite;
     }
+}
+
+// Every mission of every sample stage shows its target's picture: a name the
+// atlas its icon draws from does not hold shows as a plain white square.
+TEST_F(IngameHudScene, EveryMissionIconOfTheSampleStagesIsDrawn)
+{
+    const ZKStageCategory* stageTable = ZKTagCategoryInstance<ZKStageCategory>::Get();
+    ASSERT_NE(stageTable, nullptr);
+    int shown = 0;
+    for (const auto& [uid, stage] : stageTable->Datas)
+    {
+        if (stage->MissionDataList.empty())
+            continue;
+        SCOPED_TRACE("stage " + std::to_string(uid));
+        // A stage is entered from the field.
+        if (!ZKHeadlessBoot::IsInField(manager))
+        {
+            ASSERT_TRUE(manager->NextScene(ZKSceneType::InField, nullptr));
+            for (int i = 0; i < 600 && !(ZKHeadlessBoot::IsInField(manager) && !manager->IsLoading()); ++i)
+                world.RunFrame(kFrame);
+        }
+        ASSERT_NE(EnterStage(uid, false), nullptr);
+        const ZKUIMissionIconGroup* group = Screen()->GetTopInfo()->m_MissionIconGroup.Get();
+        ASSERT_NE(group, nullptr);
+        ASSERT_EQ(group->GetActiveMissionIconObjectCount(), static_cast<int>(stage->MissionDataList.size()));
+        for (int i = 0; i < group->GetActiveMissionIconObjectCount(); ++i)
+        {
+            const engine::ui::Sprite* icon = group->GetMissionIconObject(i)->m_MissionIconSprite.Get();
+            ASSERT_NE(icon, nullptr);
+            EXPECT_NE(ZKSpriteRegistry::Get().Find(icon->GetAtlas(), icon->GetSpriteName()), nullptr)
+                << "mission " << i << " shows '" << icon->GetSpriteName() << "' of '" << icon->GetAtlas() << "'";
+            ++shown;
+        }
+    }
+    EXPECT_GT(shown, 10);
 }
 
 TEST_F(IngameHudScene, ThePlayGivesTheHudTheAccountsLevelTheTutorialMapAndTheClock)

@@ -8,6 +8,7 @@
 #include "ZKSoundUIPlayer.h"
 
 #include "engine-sdl/SdlAudioDevice.h"
+#include "engine/AudioClip.h"
 #include "engine/HeadlessPlatform.h"
 #include "engine/PlatformLoop.h"
 #include "engine/World.h"
@@ -23,6 +24,8 @@
 #include <fstream>
 #include <iterator>
 #include <vector>
+#include <chrono>
+#include <thread>
 
 namespace
 {
@@ -41,17 +44,37 @@ double Rms(const std::vector<char>& bytes, size_t from, size_t to)
     return n ? std::sqrt(sum / static_cast<double>(n)) : 0.0;
 }
 
+// SDL's file-writing driver into a folder of the test's own (another
+// checkout's tests may run beside this one), set back when it goes.
+struct DiskDriver
+{
+    explicit DiskDriver(const std::string& name)
+        : folder(std::filesystem::temp_directory_path() / (name + "-" + std::to_string(getpid()))),
+          out(folder / "out.raw")
+    {
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        setenv("SDL_AUDIODRIVER", "disk", 1);
+        setenv("SDL_DISKAUDIOFILE", out.c_str(), 1);
+        // Buffers a millisecond apart: the file fills faster than it would play.
+        setenv("SDL_DISKAUDIODELAY", "1", 1);
+    }
+    ~DiskDriver()
+    {
+        std::filesystem::remove_all(folder);
+        unsetenv("SDL_AUDIODRIVER");
+        unsetenv("SDL_DISKAUDIOFILE");
+        unsetenv("SDL_DISKAUDIODELAY");
+    }
+    const std::filesystem::path folder;
+    const std::filesystem::path out;
+};
+
 TEST(SoundDiskDriver, TheFieldMusicAndAClickAreWrittenAsSound)
 {
-    // Its own folder: another checkout's tests may run beside this one.
-    const auto folder = std::filesystem::temp_directory_path() / ("zk-sound-disk-" + std::to_string(getpid()));
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    const auto out = folder / "out.raw";
-    setenv("SDL_AUDIODRIVER", "disk", 1);
-    setenv("SDL_DISKAUDIOFILE", out.c_str(), 1);
-    // Buffers a millisecond apart: the file fills faster than it would play.
-    setenv("SDL_DISKAUDIODELAY", "1", 1);
+    const DiskDriver disk("zk-sound-disk");
+    const auto& folder = disk.folder;
+    const auto& out = disk.out;
 
     engine::World world;
     engine::HeadlessPlatform platform;
@@ -118,9 +141,71 @@ TEST(SoundDiskDriver, TheFieldMusicAndAClickAreWrittenAsSound)
     EXPECT_GT(Rms(bytes, musicAt, musicAt + BytesPerSecond / 2), 300.0) << "the music sounds";
     EXPECT_LT(Rms(bytes, quietAt - BytesPerSecond / 10, quietAt), 30.0) << "stopped music is quiet";
     EXPECT_GT(loudest, 300.0) << "the click sounds";
-    std::filesystem::remove_all(folder);
-    unsetenv("SDL_AUDIODRIVER");
-    unsetenv("SDL_DISKAUDIOFILE");
-    unsetenv("SDL_DISKAUDIODELAY");
+}
+
+size_t FileSize(const std::filesystem::path& file)
+{
+    std::error_code ec;
+    const auto n = std::filesystem::file_size(file, ec);
+    return ec ? size_t{0} : static_cast<size_t>(n);
+}
+
+size_t ReadFullScale(const std::vector<char>& bytes, int& peak)
+{
+    size_t clipped = 0;
+    peak = 0;
+    for (size_t at = 0; at + 1 < bytes.size(); at += 2)
+    {
+        const auto s =
+            static_cast<int16_t>(static_cast<uint8_t>(bytes[at]) | static_cast<uint8_t>(bytes[at + 1]) << 8);
+        peak = std::max(peak, std::abs(static_cast<int>(s)));
+        if (s >= 32767 || s <= -32767)
+            ++clipped;
+    }
+    return clipped;
+}
+
+// A busy cascade as the board plays it: the stage's music, and bursts,
+// stripes, bombs and combo chimes starting four at a time for about three
+// seconds.
+// The mix is loud, and no sample of it sits at full scale.
+TEST(SoundDiskDriver, ABusyCascadeIsWrittenWithoutClipping)
+{
+    const DiskDriver disk("zk-sound-busy");
+    const auto& out = disk.out;
+    const std::filesystem::path sounds = std::filesystem::path(ZK_BUILD_ASSETS_DIR) / "Sound";
+    const auto load = [&](const std::string& name)
+    {
+        auto clip = engine::AudioClip::LoadWav(sounds / (name + ".wav"), name);
+        EXPECT_TRUE(clip.ok()) << name;
+        return clip.ok() ? std::shared_ptr<const engine::AudioClip>(*clip) : nullptr;
+    };
+    std::vector<std::shared_ptr<const engine::AudioClip>> cascade;
+    for (const char* name : {"Block_Destroy", "Block_Stripe", "Block_BombExplosion", "Block_StripeBomb",
+                             "Block_Combo01", "Block_Combo02", "Block_Combo03", "Block_Combo04", "Block_Combo05",
+                             "Block_Combo06", "Block_MakeSpecialBlock", "Block_CandyLightning", "Match"})
+        cascade.push_back(load(std::string("Effect/") + name));
+    const auto music = load("BGM/Ingame");
+    ASSERT_NE(music, nullptr);
+    {
+        auto device = engine::SdlAudioDevice::Create();
+        ASSERT_TRUE(device.ok()) << device.error().ToString();
+        EXPECT_NE((*device)->Start(music, 1.0f, true, 0), 0u);
+        for (int round = 0; round < 120; ++round)
+        {
+            for (int k = 0; k < 4; ++k)
+                (*device)->Start(cascade[static_cast<size_t>(round * 4 + k) % cascade.size()], 1.0f, false, 128);
+            // A round a buffer of the mixer's or so: the file grows one a millisecond.
+            const size_t at = FileSize(out);
+            for (int wait = 0; wait < 10'000 && FileSize(out) == at; ++wait)
+                std::this_thread::sleep_for(std::chrono::microseconds(100));
+        }
+    }
+    std::ifstream in(out, std::ios::binary);
+    const std::vector<char> bytes(std::istreambuf_iterator<char>(in), {});
+    ASSERT_GT(bytes.size(), BytesPerSecond);
+    int peak = 0;
+    EXPECT_EQ(ReadFullScale(bytes, peak), 0u) << "samples at full scale";
+    EXPECT_GT(peak, 32767 / 3) << "the cascade is loud";
 }
 } // namespace

@@ -5,6 +5,7 @@
 #include "ZKBoardTextFixture.h"
 #include "ZKHudBuild.h"
 #include "ZKHudPictureSupport.h"
+#include "ZKUIBlockSelectInfo.h"
 #include "ZKUIBoard.h"
 #include "ZKItemData.h"
 #include "ZKPopupManager.h"
@@ -358,4 +359,11 @@ TEST_F(ZKHudPictureTest, TheItemButtonsAfterAUseAndAnItemWaitingForItsBlockDrawP
     screen->SetBlockModeCancelBtnPosition(0, 5002, ZKActorSide::Me);
     Frames(5);
     DrawOverBoard(picture, "item-select.png");
+
+    // The pick set the item off: the selection ends, its cancel badge with it.
+    screen->CancelBlockSelectMode();
+    mine.SetItemCountByID(5002, 2, 0);
+    Frames(30);
+    EXPECT_FALSE(screen->m_BlockSelectInfo.Get()->m_ItemCancelBtn.Get()->IsActiveInHierarchy());
+    DrawOverBoard(picture, "item-used.png");
 }

@@ -455,6 +455,39 @@ TEST_F(ZKUIIngameMainTest, TheChosenItemsRingLastsOnlyWhileItsSelectionDoes)
     EXPECT_FALSE(ring());
 }
 
+// The cancel badge over the chosen item or skill goes with its selection,
+// whether the player called it off or the pick set it off.
+TEST_F(ZKUIIngameMainTest, TheCancelBadgeLastsOnlyWhileItsSelectionDoes)
+{
+    const struct
+    {
+        const char* name;
+        uint32_t skill;
+        uint32_t item;
+    } cases[] = {{"item", 0, 5001}, {"skill", 901, 0}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        MakePlay(ZKStageMode::MoveTurn);
+        ZKUIBlockSelectInfo* banner = screen->m_BlockSelectInfo.Get();
+        const auto shown = [banner]
+        {
+            std::vector<bool> on;
+            for (engine::Object* button : {banner->m_ItemCancelBtn.Get(), banner->m_SkillCancelBtn.Get()})
+                on.push_back(button->IsActiveInHierarchy());
+            return on;
+        };
+        screen->SetUserSelectModeFlag(ZKActorSide::Me, c.skill, c.item);
+        screen->StartBlockSelectMode(true);
+        screen->SetActiveItemCancelBtn(c.item != 0);
+        screen->SetActiveSkillCancelBtn(c.item == 0);
+        screen->SetBlockModeCancelBtnPosition(c.skill, c.item, ZKActorSide::Me);
+        EXPECT_EQ(shown(), (std::vector<bool>{c.item != 0, c.item == 0}));
+        screen->CancelBlockSelectMode();
+        EXPECT_EQ(shown(), (std::vector<bool>{false, false}));
+    }
+}
+
 // The tray goes with the mode; the chosen button stands where it was, over
 // the dim, until the selection ends, and then is back in the tray.
 TEST_F(ZKUIIngameMainTest, TheChosenItemStandsOverTheDimWhileItWaitsForItsBlock)

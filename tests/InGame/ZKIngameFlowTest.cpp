@@ -70,7 +70,8 @@ TEST(IngameFlow, AClearedStagePlaysItsBonusAndReportsTheClear)
     ASSERT_EQ(clear->Values.size(), 7u);
     EXPECT_EQ(clear->Values[0], 1); // nothing brought, nothing revived
     EXPECT_EQ(clear->Values[3], info.RemainMoveTurn);
-    EXPECT_EQ(clear->Values[4], 22); // the stage's limit
+    EXPECT_EQ(clear->Values[4], (*ZKIngamePlayTest::Tables::Get().Stages->Datas.Find(ClearingStage))->MaxMoveTurnCountNormal)
+        << "the stage's limit";
     EXPECT_EQ(play.host.ClearPopups, 1);
     ASSERT_EQ(play.host.EndStages.size(), 1u);
     EXPECT_TRUE(play.host.EndStages[0].IsWin);

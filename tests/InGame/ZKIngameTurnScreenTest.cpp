@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -76,6 +77,7 @@ struct RecordingScreen final : ZKIIngameTurnScreen
             std::to_string(itemUid));
     }
     void CancelBlockSelectMode() override { Log("select off"); }
+    void UpdateRemainMoveTurnLabel() override { Log("moves shown"); }
     void SetItemCount(int32_t actorId, uint32_t itemUid, int32_t count, int32_t freeCount) override
     {
         Log("item " + std::to_string(itemUid) + " of " + std::to_string(actorId) + ": " +
@@ -661,6 +663,7 @@ namespace
 // (1702) picks its own blocks.
 constexpr uint32_t Hammer = 1701;
 constexpr uint32_t Shuffle = 1702;
+constexpr uint32_t PlusFive = 1703;
 
 ZKIngameStartInfo StartWithItems(std::vector<ZKPlayerItemEntry> items)
 {
@@ -780,6 +783,64 @@ TEST(IngameTurnScreen, ANoTargetItemGoesOffAtOnceAndAnEmptyOneNever)
         {
             EXPECT_EQ(charges[0].Values, (std::vector<int64_t>{Shuffle}));
         }
+    }
+}
+
+namespace
+{
+// The colours of the play window's blocks, counted; an empty cell counts as
+// an empty colour.
+std::map<ZKBlockColor, int> ColoursOnBoard(const ZKBoardModel& board)
+{
+    std::map<ZKBlockColor, int> colours;
+    for (int y = board.GetTop(); y < board.GetBottom(); ++y)
+        for (int x = 0; x < board.GetWidth(); ++x)
+        {
+            const ZKBlock* b = board.GetBlock(x, y);
+            ++colours[b != nullptr ? b->Color : ZKBlockColor::Empty];
+        }
+    return colours;
+}
+} // namespace
+
+// Each sample item does what its button says: the +5 gives five moves and
+// the screen shows them; the shuffle moves the blocks to new places and
+// leaves no cell empty. Neither uses a turn.
+TEST(IngameTurnScreen, TheSampleItemsDoWhatTheirButtonsSay)
+{
+    const struct
+    {
+        const char* name;
+        uint32_t item;
+        int32_t movesGiven;
+        bool boardShuffled;
+    } cases[] = {
+        {"+5 moves", PlusFive, 5, false},
+        {"shuffle", Shuffle, 0, true},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        ShownPlay play(StartWithItems({{Hammer, 1}, {Shuffle, 1}, {PlusFive, 1}}));
+        const ZKBoardModel& board = play.context.GetBoard();
+        const int32_t moves = play.context.GetInfo().RemainMoveTurn;
+        const auto colours = ColoursOnBoard(board);
+        ASSERT_EQ(colours.count(ZKBlockColor::Empty), 0u) << "the first fill fills every cell";
+        const uint32_t before = *board.ComputeChecksum();
+        play.screen.shown.clear();
+        play.visited.clear();
+        play.context.GetInputController().OnClickItem(c.item);
+        play.RunToEnd(play.frames + 400, [&play] { return play.Visited(ZKIngameProcessKind::PreStartTurn); });
+        play.RunToEnd(play.frames + 400, [&play] { return play.Kind() == ZKIngameProcessKind::InputIdle; });
+        ASSERT_EQ(play.Kind(), ZKIngameProcessKind::InputIdle);
+        EXPECT_EQ(HeldItem(play, c.item)->GetCount(), 0) << "the use is spent";
+        EXPECT_EQ(play.context.GetInfo().RemainMoveTurn, moves + c.movesGiven);
+        if (c.movesGiven > 0)
+        {
+            EXPECT_GE(play.screen.Count("moves shown"), 1) << "the moves label shows the new count";
+        }
+        EXPECT_EQ(ColoursOnBoard(board), colours) << "the same blocks, none broken and no cell left empty";
+        EXPECT_EQ(*board.ComputeChecksum() != before, c.boardShuffled);
     }
 }
 

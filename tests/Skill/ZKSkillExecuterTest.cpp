@@ -25,7 +25,7 @@ TEST(ZKSkillExecuter, TheManagerHoldsAnExecuterForEveryWrittenBehaviour)
     ZK_SKILL_EXECUTERS(ZK_VISIT)
 #undef ZK_VISIT
     EXPECT_EQ(play.manager.GetExecuterCount(), written);
-    EXPECT_EQ(written, 23) << "every behaviour has its executer";
+    EXPECT_EQ(written, 25) << "every behaviour has its executer";
     EXPECT_FALSE(ZKSkillExecuterFactory::HasExecuter(static_cast<B>(77)));
     ZKSkillExecuterFactory unbound;
     EXPECT_EQ(unbound.Create(B::BlockDestroyOnce), nullptr) << "a factory without a board makes nothing";

@@ -113,8 +113,11 @@ TEST(ZKSkillExplainTest, EverySampleSkillRepeatsTheSameTurnOnItsStage)
         demo.context.StartDemo();
         ASSERT_TRUE(demo.RunUntilBuilt(4));
         ExpectRepeatedTurns(demo, 3);
-        // The skill changed the board it was shown on.
-        EXPECT_NE(demo.turnEnds[0], demo.view.Built[0]);
+        // The skill changed the board it was shown on; the one that gives
+        // moves leaves it as it was.
+        const bool givesMoves = Tables::Get().Skills->GetDataByUID(skill)->BehaviourType ==
+                                ZKSkillBehaviourKind::AddMoveTurn;
+        EXPECT_EQ(demo.turnEnds[0] != demo.view.Built[0], !givesMoves);
     }
 }
 

@@ -10,9 +10,11 @@
 #include "ZKUITextTranslation.h"
 
 #include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/UIOrder.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace
 {
@@ -159,6 +161,44 @@ TEST_F(GlobalErrorTest, WhileOpenTheBoxTakesTheBackKeyBeforeEveryEarlierHandler)
     EXPECT_FALSE(helper->Contains(Box())) << "a closed box leaves the chain";
     EXPECT_TRUE(Back());
     EXPECT_EQ(popup.heard.size(), 1u);
+}
+
+// The box's words and buttons stand on a light panel of their own, over the
+// dim and under the words, in dark letters that read on it; without the panel
+// they would float on the dimmed screen.
+TEST_F(GlobalErrorTest, TheWordsAndButtonsStandOnTheBoxsPanel)
+{
+    ShowBox(Button::YesNo, false, "Stage clear", "Well played!");
+    engine::Object& box = Box()->GetObject();
+    const engine::Object* back = box.FindChild("Panel");
+    ASSERT_NE(back, nullptr);
+    const auto* panel = back->GetComponent<engine::ui::Sprite>();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->GetAtlas(), "Atlas/CommonUIAtlas");
+    EXPECT_EQ(panel->GetSpriteName(), "UI_Panel");
+    const engine::Vector3 centre = back->GetTransform().GetPosition();
+    const float halfW = panel->GetWidth() / 2, halfH = panel->GetHeight() / 2;
+    const int dim = box.GetComponent<engine::ui::Sprite>()->GetDepth();
+    EXPECT_GT(panel->GetDepth(), dim);
+    for (const char* part :
+         {"Label_Title", "Label_Context", "Group_Confirm/Button_Confirm", "Group_YesNo/Button_Yes",
+          "Group_YesNo/Button_No", "Group_YesNo/Button_No/Label_Text"})
+    {
+        SCOPED_TRACE(part);
+        const engine::Object* o = box.FindChild(part);
+        ASSERT_NE(o, nullptr);
+        const auto* widget = o->GetComponent<engine::ui::Widget>();
+        ASSERT_NE(widget, nullptr);
+        const engine::Vector3 at = o->GetTransform().GetPosition();
+        EXPECT_LE(std::abs(at.x - centre.x) + widget->GetWidth() / 2, halfW) << "within the panel's width";
+        EXPECT_LE(std::abs(at.y - centre.y) + widget->GetHeight() / 2, halfH) << "within its height";
+        EXPECT_GT(widget->GetDepth(), panel->GetDepth()) << "drawn over the panel";
+    }
+    for (const engine::ui::Label* words : {Box()->m_Title.Get(), Box()->m_Context.Get()})
+    {
+        const engine::Color c = words->GetColor();
+        EXPECT_LT(0.3f * c.r + 0.6f * c.g + 0.1f * c.b, 0.5f) << "dark on the light panel";
+    }
 }
 
 class AutoHideTest : public ZKUITest

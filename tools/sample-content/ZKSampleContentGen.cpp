@@ -1204,9 +1204,17 @@ struct Builder
             s.UID = SkillFirst + i;
             s.NameTool = names[i];
             s.ExplainStageMapUID = 101;
-            // The hammer breaks the block the player picks.
+            // The hammer breaks the block the player picks; the shuffle mixes
+            // the board and the last item gives five moves.
             if (i == 6)
                 s.ApplyType = ZKSkillApplyKind::SelectOnce;
+            if (i == 7)
+                s.BehaviourType = ZKSkillBehaviourKind::ShuffleBoard;
+            if (i == 8)
+            {
+                s.BehaviourType = ZKSkillBehaviourKind::AddMoveTurn;
+                s.Value03 = 5;
+            }
         }
         return t;
     }

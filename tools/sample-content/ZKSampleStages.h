@@ -294,7 +294,7 @@ inline std::vector<std::unique_ptr<ZKStageData>> All()
                         "Plain 9x9",
                         ZKStageMode::MoveTurn,
                         ZKStageType::Normal,
-                        25,
+                        16,
                         5,
                         0,
                         ZKBlockFillMode::FullStepDown,
@@ -309,7 +309,7 @@ inline std::vector<std::unique_ptr<ZKStageData>> All()
                         "Corners",
                         ZKStageMode::MoveTurn,
                         ZKStageType::Normal,
-                        22,
+                        14,
                         5,
                         0,
                         ZKBlockFillMode::FullStepDown,
@@ -342,7 +342,7 @@ inline std::vector<std::unique_ptr<ZKStageData>> All()
                         "Walls and portal",
                         ZKStageMode::MoveTurn,
                         ZKStageType::Hard,
-                        25,
+                        18,
                         5,
                         0,
                         ZKBlockFillMode::FullStepDown,
@@ -378,7 +378,7 @@ inline std::vector<std::unique_ptr<ZKStageData>> All()
                         "Chocolate",
                         ZKStageMode::MoveTurn,
                         ZKStageType::Normal,
-                        25,
+                        21,
                         5,
                         0,
                         ZKBlockFillMode::FullStepDown,
@@ -394,7 +394,7 @@ inline std::vector<std::unique_ptr<ZKStageData>> All()
                         "Boxes",
                         ZKStageMode::MoveTurn,
                         ZKStageType::Hard,
-                        28,
+                        13,
                         5,
                         0,
                         ZKBlockFillMode::FullStepDown,
@@ -451,7 +451,7 @@ inline std::vector<std::unique_ptr<ZKStageData>> All()
                         "Curtains and blackouts",
                         ZKStageMode::MoveTurn,
                         ZKStageType::Super,
-                        30,
+                        22,
                         6,
                         0,
                         ZKBlockFillMode::FullStepDown,
@@ -460,7 +460,9 @@ inline std::vector<std::unique_ptr<ZKStageData>> All()
                         true});
         Curtain(*s, 2, 3, 3, 2, ZKBlockColor::Red, 12);
         Blackout(*s, 6, 6, 3, 3, true);
-        CollectColor(*s, ZKBlockColor::Orange, 20);
+        // More orange than the cascades bring: a player who never goes for
+        // it runs out of moves.
+        CollectColor(*s, ZKBlockColor::Orange, 25);
         out.push_back(std::move(s));
     }
     { // 111: a tall board played in two rounds of nine rows, bricks in each
@@ -468,7 +470,7 @@ inline std::vector<std::unique_ptr<ZKStageData>> All()
                         "Tall two rounds",
                         ZKStageMode::MoveTurn,
                         ZKStageType::Normal,
-                        35,
+                        24,
                         5,
                         9,
                         ZKBlockFillMode::FullStepDown,

@@ -9,6 +9,19 @@
 namespace engine
 {
 
+namespace
+{
+// Runs on the sound thread for every buffer the card asks for.
+void MixInto(void* mixer, Uint8* stream, int bytes)
+{
+    auto* m = static_cast<AudioMixer*>(mixer);
+    if (m == nullptr || bytes <= 0)
+        return;
+    const size_t frameBytes = sizeof(int16_t) * static_cast<size_t>(m->GetChannels());
+    m->Mix(reinterpret_cast<int16_t*>(stream), static_cast<size_t>(bytes) / frameBytes);
+}
+} // namespace
+
 Result<std::unique_ptr<SdlAudioDevice>> SdlAudioDevice::Create()
 {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
@@ -20,26 +33,28 @@ Result<std::unique_ptr<SdlAudioDevice>> SdlAudioDevice::Create()
     }
     std::unique_ptr<SdlAudioDevice> device(new SdlAudioDevice());
     Mix_QuerySpec(&device->m_frequency, &device->m_format, &device->m_channels);
-    device->m_channelVoice.assign(static_cast<size_t>(Mix_AllocateChannels(32)), 0);
+    if (device->m_format != AUDIO_S16SYS || device->m_channels < 1)
+    {
+        Mix_CloseAudio();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return MakeError("the sound card takes no 16-bit samples");
+    }
+    device->m_mixer = std::make_unique<AudioMixer>(device->m_frequency, device->m_channels);
+    Mix_HookMusic(&MixInto, device->m_mixer.get());
     return device;
 }
 
 SdlAudioDevice::~SdlAudioDevice()
 {
-    Mix_HaltChannel(-1);
-    for (auto& [key, c] : m_chunks)
-    {
-        Mix_FreeChunk(c.chunk);
-        SDL_free(c.buffer);
-    }
+    Mix_HookMusic(nullptr, nullptr);
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-Mix_Chunk* SdlAudioDevice::ChunkFor(const std::shared_ptr<const AudioClip>& clip)
+AudioMixer::Samples SdlAudioDevice::SamplesFor(const std::shared_ptr<const AudioClip>& clip)
 {
-    if (const auto it = m_chunks.find(clip.get()); it != m_chunks.end())
-        return it->second.chunk;
+    if (const auto it = m_converted.find(clip.get()); it != m_converted.end())
+        return it->second.samples;
     SDL_AudioCVT cvt;
     if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, static_cast<Uint8>(clip->GetChannels()), clip->GetFrequency(),
                           m_format, static_cast<Uint8>(m_channels), m_frequency) < 0)
@@ -47,86 +62,67 @@ Mix_Chunk* SdlAudioDevice::ChunkFor(const std::shared_ptr<const AudioClip>& clip
     const size_t bytes = clip->GetMemoryBytes();
     if (bytes == 0 || bytes > static_cast<size_t>(INT32_MAX / std::max(1, cvt.len_mult)))
         return nullptr;
+    std::vector<int16_t> buffer((bytes * static_cast<size_t>(cvt.len_mult) + 1) / sizeof(int16_t));
+    std::memcpy(buffer.data(), clip->GetSamples().data(), bytes);
     cvt.len = static_cast<int>(bytes);
-    cvt.buf = static_cast<Uint8*>(SDL_malloc(bytes * static_cast<size_t>(cvt.len_mult)));
-    if (!cvt.buf)
-        return nullptr;
-    std::memcpy(cvt.buf, clip->GetSamples().data(), bytes);
+    cvt.buf = reinterpret_cast<Uint8*>(buffer.data());
     if (cvt.needed && SDL_ConvertAudio(&cvt) != 0)
-    {
-        SDL_free(cvt.buf);
         return nullptr;
-    }
-    const Uint32 length = cvt.needed ? static_cast<Uint32>(cvt.len_cvt) : static_cast<Uint32>(bytes);
-    Mix_Chunk* chunk = Mix_QuickLoad_RAW(cvt.buf, length);
-    if (!chunk)
-    {
-        SDL_free(cvt.buf);
-        return nullptr;
-    }
-    m_chunks[clip.get()] = {clip, chunk, cvt.buf};
-    return chunk;
+    const size_t length = cvt.needed ? static_cast<size_t>(cvt.len_cvt) : bytes;
+    buffer.resize(length / sizeof(int16_t));
+    auto samples = std::make_shared<const std::vector<int16_t>>(std::move(buffer));
+    m_converted[clip.get()] = {clip, samples};
+    return samples;
 }
 
-int SdlAudioDevice::ChannelOf(VoiceId voice) const
+int SdlAudioDevice::SlotOf(VoiceId voice) const
 {
     if (voice == 0)
         return -1;
-    const auto it = std::find(m_channelVoice.begin(), m_channelVoice.end(), voice);
-    return it == m_channelVoice.end() ? -1 : static_cast<int>(it - m_channelVoice.begin());
-}
-
-int SdlAudioDevice::FreeChannel()
-{
-    for (size_t ch = 0; ch < m_channelVoice.size(); ++ch)
-        if (m_channelVoice[ch] == 0 || !Mix_Playing(static_cast<int>(ch)))
-            return static_cast<int>(ch);
-    const size_t old = m_channelVoice.size();
-    m_channelVoice.resize(static_cast<size_t>(Mix_AllocateChannels(static_cast<int>(old * 2))), 0);
-    return m_channelVoice.size() > old ? static_cast<int>(old) : -1;
+    const auto it = std::find(m_slotVoice.begin(), m_slotVoice.end(), voice);
+    return it == m_slotVoice.end() ? -1 : static_cast<int>(it - m_slotVoice.begin());
 }
 
 VoiceId SdlAudioDevice::Start(const std::shared_ptr<const AudioClip>& clip, float volume, bool loop, int)
 {
     if (!clip)
         return 0;
-    Mix_Chunk* chunk = ChunkFor(clip);
-    const int ch = chunk ? FreeChannel() : -1;
-    if (ch < 0)
+    AudioMixer::Samples samples = SamplesFor(clip);
+    const int slot = samples ? m_mixer->Add(std::move(samples), volume, loop) : -1;
+    if (slot < 0)
         return 0;
-    Mix_Volume(ch, static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f));
-    if (Mix_PlayChannel(ch, chunk, loop ? -1 : 0) < 0)
-        return 0;
+    if (static_cast<size_t>(slot) >= m_slotVoice.size())
+        m_slotVoice.resize(static_cast<size_t>(m_mixer->GetSlotCount()), 0);
     const VoiceId id = m_next++;
-    m_channelVoice[static_cast<size_t>(ch)] = id;
+    m_slotVoice[static_cast<size_t>(slot)] = id;
     return id;
 }
 
 void SdlAudioDevice::Stop(VoiceId voice)
 {
-    if (const int ch = ChannelOf(voice); ch >= 0)
+    if (const int slot = SlotOf(voice); slot >= 0)
     {
-        Mix_HaltChannel(ch);
-        m_channelVoice[static_cast<size_t>(ch)] = 0;
+        m_mixer->Remove(slot);
+        m_slotVoice[static_cast<size_t>(slot)] = 0;
     }
 }
 
 void SdlAudioDevice::Pause(VoiceId voice)
 {
-    if (const int ch = ChannelOf(voice); ch >= 0)
-        Mix_Pause(ch);
+    if (const int slot = SlotOf(voice); slot >= 0)
+        m_mixer->SetPaused(slot, true);
 }
 
 void SdlAudioDevice::Resume(VoiceId voice)
 {
-    if (const int ch = ChannelOf(voice); ch >= 0)
-        Mix_Resume(ch);
+    if (const int slot = SlotOf(voice); slot >= 0)
+        m_mixer->SetPaused(slot, false);
 }
 
 void SdlAudioDevice::SetVolume(VoiceId voice, float volume)
 {
-    if (const int ch = ChannelOf(voice); ch >= 0)
-        Mix_Volume(ch, static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f));
+    if (const int slot = SlotOf(voice); slot >= 0)
+        m_mixer->SetVolume(slot, volume);
 }
 
 } // namespace engine

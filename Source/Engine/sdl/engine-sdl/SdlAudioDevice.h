@@ -1,21 +1,22 @@
 #pragma once
 
 #include "engine/AudioDevice.h"
+#include "engine/AudioMixer.h"
 #include "engine/Result.h"
 
 #include <map>
 #include <memory>
 #include <vector>
 
-struct Mix_Chunk;
-
 namespace engine
 {
 
-// SDL2_mixer underneath: every voice on a channel of its own (the channels
-// grow as voices overlap), every clip converted once to the mixer's format.
-// Without a sound card SDL's file-writing driver (SDL_AUDIODRIVER=disk)
-// serves the same code.
+// SDL2_mixer opens the sound card and calls back for each buffer; our own
+// mixer sums the voices into it, with headroom and a limiter, since the
+// library's channels add up in 16 bits and clip when many sound at once.
+// Every clip is converted once to the card's format; voice slots double
+// when every one is busy. Without a sound card SDL's file-writing driver
+// (SDL_AUDIODRIVER=disk) serves the same code.
 class SdlAudioDevice final : public AudioDevice
 {
 public:
@@ -31,22 +32,21 @@ public:
     void Resume(VoiceId voice) override;
     void SetVolume(VoiceId voice, float volume) override;
 
-    int GetChannelCount() const { return static_cast<int>(m_channelVoice.size()); }
+    int GetChannelCount() const { return m_mixer ? m_mixer->GetSlotCount() : 0; }
 
 private:
     SdlAudioDevice() = default;
-    Mix_Chunk* ChunkFor(const std::shared_ptr<const AudioClip>& clip);
-    int ChannelOf(VoiceId voice) const;
-    int FreeChannel();
+    AudioMixer::Samples SamplesFor(const std::shared_ptr<const AudioClip>& clip);
+    int SlotOf(VoiceId voice) const;
 
     struct Converted
     {
         std::shared_ptr<const AudioClip> clip;
-        Mix_Chunk* chunk = nullptr;
-        unsigned char* buffer = nullptr;
+        AudioMixer::Samples samples;
     };
-    std::map<const AudioClip*, Converted> m_chunks;
-    std::vector<VoiceId> m_channelVoice; // by channel; 0 free
+    std::map<const AudioClip*, Converted> m_converted;
+    std::unique_ptr<AudioMixer> m_mixer;
+    std::vector<VoiceId> m_slotVoice; // by mixer slot; 0 free
     VoiceId m_next = 1;
     int m_frequency = 0;
     unsigned short m_format = 0;
