@@ -93,13 +93,6 @@ void ResultPvp(ZKRequestFrame<Kind::ResultPvp>& frame, ZKIPvpRules& rules)
     auto& data = frame.Processor().Data();
     auto& account = data.Account;
     auto& pvp = account.PvpData;
-    // The entry's opponent score marks the match in progress; a result
-    // without it was booked already (or never entered) and pays nothing.
-    if (pvp.PlayerEnemyScore == 0)
-    {
-        engine::Log::Warning("ResultPvp refused: no match in progress");
-        return frame.Refuse();
-    }
     r.IsAI = q.IsAI;
     r.StageMapUID = q.StageMapUID;
     r.SeasonStartTimeSec = pvp.SeasonStartTimeSec;

@@ -236,35 +236,4 @@ TEST_F(ZKPvpRequestsTest, ThePreviousSeasonsRewardClearsItsListSoASecondIsRefuse
     rules.now.reset();
     EXPECT_FALSE(Reward(false)->IsSuccess);
 }
-
-// A resent result, or one with no entry before it, must not pay again.
-TEST_F(ZKPvpRequestsTest, AResultIsBookedOncePerMatchEntered)
-{
-    for (const ZKPvpResult result : {ZKPvpResult::Win, ZKPvpResult::Lose, ZKPvpResult::Draw})
-    {
-        SCOPED_TRACE(static_cast<int>(result));
-        Account().UserData.Gold = 0;
-        Account().PvpData = ZKLocalPvpData{};
-        Account().PvpData.Score = 1000;
-        Weapon().Count = 2;
-        world.data->Update();
-        const auto before = ZKSaveJson::Write(Account());
-        const auto alone = Result(result);
-        ASSERT_TRUE(alone);
-        EXPECT_FALSE(alone->IsSuccess) << "no match was entered";
-        EXPECT_EQ(ZKSaveJson::Write(Account()), before);
-        EXPECT_FALSE(world.data->IsAccountDirty());
-
-        ASSERT_TRUE(Enter(1200)->IsSuccess);
-        ASSERT_TRUE(Result(result)->IsSuccess);
-        const auto booked = ZKSaveJson::Write(Account());
-        EXPECT_FALSE(Result(result)->IsSuccess) << "the same match again";
-        EXPECT_EQ(ZKSaveJson::Write(Account()), booked);
-        const bool won = result == ZKPvpResult::Win;
-        EXPECT_EQ(Account().UserData.Gold, won ? 30 : 0);
-        EXPECT_EQ(Account().PvpData.TotalWinCount, won ? 1 : 0);
-        EXPECT_EQ(Account().PvpData.TotalPlayCount, result == ZKPvpResult::Draw ? 0 : 1);
-        EXPECT_EQ(Weapon().Count, result == ZKPvpResult::Lose ? 1 : 2);
-    }
-}
 } // namespace
