@@ -7,7 +7,9 @@
 #include "engine/KeptAside.h"
 #include "engine/Log.h"
 
+#include <algorithm>
 #include <exception>
+#include <thread>
 
 namespace
 {
@@ -85,7 +87,9 @@ template <ZKSaveRecord R> bool ZKLocalDataManager::WriteIfDirty(bool& dirty, Sav
     {
         // The change cannot reach the disk: say so rather than drop it quietly.
         ReportWriteFailure(file, "IOException",
-                           "an unreadable save could not be moved aside; it is kept in place");
+                           m_readFailed[static_cast<size_t>(file)]
+                               ? "the save could not be read at start; it is kept in place"
+                               : "an unreadable save could not be moved aside; it is kept in place");
         m_saveError = true;
         return false;
     }
@@ -99,6 +103,15 @@ template <ZKSaveRecord R> bool ZKLocalDataManager::WriteIfDirty(bool& dirty, Sav
     {
         // Stays dirty: the change is still written by the next good write.
         ReportWriteFailure(file, "SerializationException", e.what());
+        return false;
+    }
+    if (bytes.size() > m_settings.MaxFileBytes)
+    {
+        // The next start would refuse this file and lose the account with it.
+        ReportWriteFailure(file, "IOException",
+                           "the save is " + std::to_string(bytes.size()) + " bytes, larger than the " +
+                               std::to_string(m_settings.MaxFileBytes) + " bytes a start reads");
+        m_saveError = true;
         return false;
     }
     const engine::Status written = engine::AtomicFile::Write(*m_settings.Store, path, bytes);
@@ -149,6 +162,12 @@ void ZKLocalDataManager::ReportLoadFailure(SaveFile file, const std::string& exc
                                                      {"Message", message}});
 }
 
+void ZKLocalDataManager::Hold(SaveFile file, bool readFailed)
+{
+    m_held[static_cast<size_t>(file)] = true;
+    m_readFailed[static_cast<size_t>(file)] = readFailed;
+}
+
 void ZKLocalDataManager::MoveAside(SaveFile file)
 {
     const size_t index = static_cast<size_t>(file);
@@ -157,25 +176,53 @@ void ZKLocalDataManager::MoveAside(SaveFile file)
     if (const std::error_code ec =
             engine::KeptAside::Move(*m_settings.Store, path, "unreadable", m_settings.UnixNow(), aside))
     {
-        m_held[index] = true;
+        Hold(file, false);
         engine::Log::Error("save " + path.string() + " kept in place, not moved aside: " + ec.message() +
                            "; it will not be overwritten");
         return;
     }
-    m_held[index] = false;
+    m_held[index] = m_readFailed[index] = false;
     m_movedAside[index] = aside;
     engine::Log::Warning("save " + path.string() + " moved aside to " + aside.string());
 }
 
+namespace
+{
+// What the file itself is, rather than what the device did this time.
+bool IsDamage(const std::error_code& ec)
+{
+    return ec == std::errc::file_too_large || ec == std::errc::is_a_directory;
+}
+} // namespace
+
+// A busy or failing device may read the file a moment later; damage, an
+// absent file and a good read are final at once.
+std::error_code ZKLocalDataManager::ReadWithRetries(SaveFile file, std::vector<uint8_t>& bytes)
+{
+    const int tries = std::max(1, m_settings.ReadTries);
+    std::error_code ec;
+    for (int n = 1;; ++n)
+    {
+        ec = m_settings.Store->ReadAll(FilePath(file), m_settings.MaxFileBytes, bytes);
+        if (!ec || ec == std::errc::no_such_file_or_directory || IsDamage(ec) || n == tries)
+            return ec;
+        engine::Log::Warning("save " + FilePath(file).string() + " not read (" + ec.message() + "), try " +
+                             std::to_string(n) + " of " + std::to_string(tries));
+        std::this_thread::sleep_for(m_settings.ReadRetryWait * n);
+    }
+}
+
 // True when a record was read into `record`. A missing file is the only
-// quiet outcome; every other failure is reported and the file moved aside.
+// quiet outcome; every other failure is reported. A damaged file is moved
+// aside; one the device failed to read stays where it is, held from writes.
 template <ZKSaveRecord R> bool ZKLocalDataManager::Load(SaveFile file, R& record)
 {
+    const size_t index = static_cast<size_t>(file);
     std::vector<uint8_t> bytes;
-    const std::error_code ec = m_settings.Store->ReadAll(FilePath(file), m_settings.MaxFileBytes, bytes);
+    const std::error_code ec = ReadWithRetries(file, bytes);
     if (ec == std::errc::no_such_file_or_directory)
     {
-        m_held[static_cast<size_t>(file)] = false; // nothing left to protect
+        m_held[index] = m_readFailed[index] = false; // nothing left to protect
         return false;
     }
     std::string exception, message;
@@ -183,6 +230,15 @@ template <ZKSaveRecord R> bool ZKLocalDataManager::Load(SaveFile file, R& record
     {
         exception = "FormatException";
         message = "larger than " + std::to_string(m_settings.MaxFileBytes) + " bytes";
+    }
+    else if (ec && !IsDamage(ec))
+    {
+        // The bytes may well be intact: moving them aside or writing a new
+        // account over them would cost the player the account for good.
+        ReportLoadFailure(file, "IOException", ec.message());
+        Hold(file, true);
+        engine::Log::Error("save " + FilePath(file).string() + " kept in place; it will not be overwritten");
+        return false;
     }
     else if (ec)
     {
@@ -194,7 +250,7 @@ template <ZKSaveRecord R> bool ZKLocalDataManager::Load(SaveFile file, R& record
         engine::Result<R> read = Decode<R>(bytes, ZKSecurityKeys::Current().NumericKey);
         if (read)
         {
-            m_held[static_cast<size_t>(file)] = false;
+            m_held[index] = m_readFailed[index] = false;
             record = std::move(read.value());
             return true;
         }

@@ -8,6 +8,7 @@
 #include "engine/FileStore.h"
 #include "engine/Result.h"
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -29,9 +30,9 @@ struct ZKSaveReportInfo
 // changes the records and marks them dirty; Update writes each dirty file
 // once. A write goes to a temporary file that is flushed and renamed over
 // the old one, and a record stays dirty until its write has succeeded, so a
-// crash or a failed write never costs what was saved before. A file that
-// cannot be read is moved aside under a time-stamped name and reported; it
-// is never overwritten.
+// crash or a failed write never costs what was saved before. A damaged file
+// is moved aside under a time-stamped name and reported; a file the device
+// fails to read is left where it is, and neither is ever overwritten.
 class ZKLocalDataManager final
 {
 public:
@@ -49,8 +50,12 @@ public:
         // UTC seconds since 1970, for the names of moved-aside files.
         std::function<int64_t()> UnixNow;
         ZKSaveReportInfo Report;
-        // Saves larger than this are refused as damaged.
+        // Saves larger than this are refused as damaged, and never written.
         size_t MaxFileBytes = 16u << 20;
+        // A read the device fails (not damage) is tried this often, with a
+        // growing wait between tries, before the file is given up on.
+        int ReadTries = 3;
+        std::chrono::milliseconds ReadRetryWait{50};
     };
 
     explicit ZKLocalDataManager(Settings settings);
@@ -67,9 +72,12 @@ public:
     bool IsAccountDirty() const { return m_accountDirty; }
     bool IsMMRankDirty() const { return m_mmRankDirty; }
     bool IsPvpRankDirty() const { return m_pvpRankDirty; }
+    // The account file was there but damaged; it was moved aside.
     bool IsAccountUnreadable() const { return m_accountUnreadable; }
-    // The account could not be read though it may be intact (not damage).
-    bool IsAccountReadFailed() const { return false; }
+    // The account file is there but the device failed to read it: it stays
+    // in place and no save replaces it until a later LoadAll reads it.
+    // ClearFlags leaves this up, since the file is still not read.
+    bool IsAccountReadFailed() const { return m_readFailed[static_cast<size_t>(SaveFile::Account)]; }
     bool IsDiskFull() const { return m_diskFull; }
     bool HasSaveError() const { return m_saveError; }
 
@@ -113,6 +121,8 @@ public:
 private:
     template <ZKSaveRecord R> bool WriteIfDirty(bool& dirty, SaveFile file, const R& record);
     template <ZKSaveRecord R> bool Load(SaveFile file, R& record);
+    std::error_code ReadWithRetries(SaveFile file, std::vector<uint8_t>& bytes);
+    void Hold(SaveFile file, bool readFailed);
     void ReportWriteFailure(SaveFile file, const std::string& exception, const std::string& message);
     void ReportLoadFailure(SaveFile file, const std::string& exception, const std::string& message);
     void MoveAside(SaveFile file);
@@ -128,6 +138,8 @@ private:
     // and writes of that kind are held back (raising the save error) so it
     // is not overwritten, until a later load reads it or moves it aside.
     bool m_held[3] = {false, false, false};
+    // Held because the device failed to read the file, not because of damage.
+    bool m_readFailed[3] = {false, false, false};
     std::filesystem::path m_movedAside[3];
 };
 

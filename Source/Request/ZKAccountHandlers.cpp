@@ -176,8 +176,9 @@ void SaveLocalData(ZKRequestFrame<Kind::SaveLocalData>& frame)
     frame.GetResponse().SaveKind = kind;
 }
 
-// A reward the table lacks changes nothing and is refused.
-void CheatKey(ZKRequestFrame<Kind::CheatKey>& frame, ZKIAccountRules& rules)
+// A reward the table lacks changes nothing and is refused. Only a debug
+// build registers it.
+[[maybe_unused]] void CheatKey(ZKRequestFrame<Kind::CheatKey>& frame, ZKIAccountRules& rules)
 {
     const auto& q = frame.GetRequest();
     auto& processor = frame.Processor();

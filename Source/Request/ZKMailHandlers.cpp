@@ -41,11 +41,9 @@ bool Has(const std::vector<int32_t>& ids, int32_t id)
 
 // Only ids of mails in the save are removed and answered; an id the
 // collection already removed is answered as removed, with nothing to change.
-// A list that names none of them removes nothing and is refused, so the
-// caller learns that its mailbox was out of date.
+// A list that names none of them removes nothing and answers an empty list.
 void RemoveMail(ZKRequestFrame<Kind::RemoveMail>& frame, Collected& collected)
 {
-    using Error = ZKRemoveMailResponse::Error;
     auto& data = frame.Processor().Data();
     auto& mails = data.Account.MailData;
     const auto& asked = frame.GetRequest().MailIDList;
@@ -61,8 +59,6 @@ void RemoveMail(ZKRequestFrame<Kind::RemoveMail>& frame, Collected& collected)
                 continue;
             known.push_back(id);
         }
-    if (known.empty())
-        return frame.Refuse(Error::DatError);
     for (int32_t id : known)
         std::erase(collected, id);
     for (int32_t id : removed)

@@ -40,9 +40,9 @@ void Enter(ZKRequestFrame<Kind::EnterMergeMatch>& frame, ZKIMergeMatchRules& rul
 }
 
 // The season keeps its best play, not a sum; the player's line follows it.
-// Never refused, not even when no entry is open (a replayed clear pays its
-// gold again): the season's score is a best, not a sum, and the ladder gold
-// is small, so a lost answer must not cost the player the play.
+// Never refused, not even when no entry is open: the score is a best, so a
+// lost answer must not cost the player the play. The gold is a sum, so only
+// the clear of the play in progress pays it, once.
 void Clear(ZKRequestFrame<Kind::ClearMergeMatch>& frame, ZKIMergeMatchRules& rules)
 {
     const auto& q = frame.GetRequest();
@@ -52,8 +52,13 @@ void Clear(ZKRequestFrame<Kind::ClearMergeMatch>& frame, ZKIMergeMatchRules& rul
     auto& mm = account.MergeMatchData;
     r.Level = q.Level;
     r.PlayTimeSec = q.PlayTimeSec;
-    if (q.Gold > 0)
-        rules.AddGold(q.Gold, true);
+    const bool entered = q.Level != 0 && account.OnlyClientData.LastTryMergeMatchLevel == q.Level;
+    if (!entered && q.Gold > 0)
+        engine::Log::Warning("ClearMergeMatch: level " + std::to_string(q.Level) +
+                             " is not the play in progress; its gold is not paid");
+    const int32_t gold = entered ? std::max(q.Gold, 0) : 0;
+    if (gold > 0)
+        rules.AddGold(gold, true);
     mm.BestNumber = std::max(mm.BestNumber, q.BestNumber);
     mm.Score = std::max(mm.Score, q.Score);
 
@@ -80,7 +85,7 @@ void Clear(ZKRequestFrame<Kind::ClearMergeMatch>& frame, ZKIMergeMatchRules& rul
     r.BestScore = mm.Score;
     r.Number = q.BestNumber;
     r.BestNumber = mm.BestNumber;
-    r.RewardGold = q.Gold;
+    r.RewardGold = gold;
     r.SeasonStartTimeSec = mm.SeasonStartTimeSec;
     rules.SendRankScore(rules.CurrentSeason(), id, account.UserData.PlayGameUserName, mm.Score, mm.BestNumber);
 }

@@ -102,12 +102,27 @@ void EnterInfinite(ZKRequestFrame<Kind::EnterNormalStage_Infinite>& frame, ZKISt
     AnswerEntry(frame, rules, *field);
 }
 
-// A give-up before the first move gives the entry heart back.
+// The clear of a play the save no longer has in progress was paid already
+// (the app ended after the clear was saved, and the play was resumed).
+bool IsPlayInProgress(const ZKLocalData_Account& account, int32_t level, const char* kind)
+{
+    if (level != 0 && account.OnlyClientData.LastTryStageLevel == level)
+        return true;
+    engine::Log::Warning(std::string(kind) + " refused: level " + std::to_string(level) +
+                         " is not the play in progress (" +
+                         std::to_string(account.OnlyClientData.LastTryStageLevel) + ")");
+    return false;
+}
+
+// A give-up before the first move gives the entry heart back: only the
+// failure of the play in progress, once, as a clear does.
 template <Kind K> void AnswerFailure(ZKRequestFrame<K>& frame, ZKIStageRules& rules)
 {
     const auto& q = frame.GetRequest();
     auto& r = frame.GetResponse();
     auto& data = frame.Processor().Data();
+    const bool entered = q.IsGiveUp && !q.HasMoved &&
+                         IsPlayInProgress(data.Account, q.Level, "a heart back for a give-up");
     data.Account.OnlyClientData.LastTryStageLevel = 0;
     r.Level = q.Level;
     r.RemainMissionCount01 = q.RemainMissionCount01;
@@ -115,7 +130,7 @@ template <Kind K> void AnswerFailure(ZKRequestFrame<K>& frame, ZKIStageRules& ru
     r.RemainMissionCount03 = q.RemainMissionCount03;
     r.MoveLimit = q.MoveLimit;
     r.IsGiveUp = q.IsGiveUp;
-    if (q.IsGiveUp && !q.HasMoved && !rules.IsHeartFreeTime())
+    if (entered && !rules.IsHeartFreeTime())
     {
         rules.AddHearts(1);
         r.HeartModifyTimeSec = data.Account.UserData.HeartModifyTimeSec;
@@ -257,18 +272,6 @@ template <Kind K> struct ClearSteps
         ++client.StageClearCount;
     }
 };
-
-// The clear of a play the save no longer has in progress was paid already
-// (the app ended after the clear was saved, and the play was resumed).
-bool IsPlayInProgress(const ZKLocalData_Account& account, int32_t level, const char* kind)
-{
-    if (level != 0 && account.OnlyClientData.LastTryStageLevel == level)
-        return true;
-    engine::Log::Warning(std::string(kind) + " refused: level " + std::to_string(level) +
-                         " is not the play in progress (" +
-                         std::to_string(account.OnlyClientData.LastTryStageLevel) + ")");
-    return false;
-}
 
 void ClearLevel(ZKRequestFrame<Kind::ClearNormalStage_Level>& frame, ZKIStageRules& rules,
                 ZKClearBonusLedger* ledger)

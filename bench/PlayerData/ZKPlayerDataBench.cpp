@@ -131,7 +131,7 @@ public:
         return ++calls, disk.Rename(a, b);
     }
     void Remove(const fs::path& f) override { ++calls, disk.Remove(f); }
-    void FlushFolder(const fs::path& f) override { ++calls, disk.FlushFolder(f); }
+    std::error_code FlushFolder(const fs::path& f) override { return ++calls, disk.FlushFolder(f); }
     bool Exists(const fs::path& f) override { return ++calls, disk.Exists(f); }
     std::vector<std::string> List(const fs::path& f) override { return ++calls, disk.List(f); }
     std::error_code ReadAll(const fs::path& f, size_t l, std::vector<uint8_t>& b) override

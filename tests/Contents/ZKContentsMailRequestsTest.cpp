@@ -82,7 +82,7 @@ TEST_F(ZKContentsMailRequestsTest, TheListIsTheSavesMailsInOrderWithTheItemTheyH
     EXPECT_EQ(m_syncs, 0);
 }
 
-TEST_F(ZKContentsMailRequestsTest, ARemovalTakesOnlyKnownMailsAndOneThatNamesNoneIsRefused)
+TEST_F(ZKContentsMailRequestsTest, ARemovalTakesOnlyKnownMailsAndOneThatNamesNoneAnswersAnEmptyList)
 {
     const struct
     {
@@ -92,8 +92,9 @@ TEST_F(ZKContentsMailRequestsTest, ARemovalTakesOnlyKnownMailsAndOneThatNamesNon
     } cases[] = {
         {{3, 9, 4}, true, {3, 4}, {}},
         {{4, 4}, true, {4}, {3}},
-        {{9}, false, {}, {3, 4}},
-        {{}, false, {}, {3, 4}},
+        {{9}, true, {}, {3, 4}},
+        {{9, 11}, true, {}, {3, 4}},
+        {{}, true, {}, {3, 4}},
     };
     for (const auto& c : cases)
     {
@@ -103,7 +104,8 @@ TEST_F(ZKContentsMailRequestsTest, ARemovalTakesOnlyKnownMailsAndOneThatNamesNon
         const auto r = Remove(c.asked);
         ASSERT_TRUE(r);
         EXPECT_EQ(r->IsSuccess, c.success);
-        EXPECT_EQ(Data().IsAccountDirty(), c.success);
+        // Nothing removed, nothing to save.
+        EXPECT_EQ(Data().IsAccountDirty(), c.left.size() < 2);
         if (c.success)
         {
             EXPECT_EQ(r->MailIDList.value_or(std::vector<int32_t>{}), c.answered);
@@ -175,8 +177,13 @@ TEST_F(ZKContentsMailRequestsTest, RemovingAMailTheCollectionRemovedAnswersItWit
     EXPECT_FALSE(Data().IsAccountDirty()) << "nothing changed";
     EXPECT_EQ(Account().UserData.Gold, 150) << "paid once";
 
-    EXPECT_FALSE(Remove({3})->IsSuccess) << "answered once";
-    EXPECT_FALSE(Remove({9})->IsSuccess) << "never a mail";
+    for (const int32_t id : {3, 9}) // answered once; never a mail
+    {
+        const auto again = Remove({id});
+        ASSERT_TRUE(again && again->IsSuccess) << id;
+        EXPECT_EQ(again->MailIDList.value_or(std::vector<int32_t>{}), std::vector<int32_t>{}) << id;
+        EXPECT_FALSE(Data().IsAccountDirty()) << id;
+    }
     ASSERT_TRUE(Collect(4, TicketCostume, 1)->IsSuccess);
     const auto mixed = Remove({9, 4});
     ASSERT_TRUE(mixed && mixed->IsSuccess);

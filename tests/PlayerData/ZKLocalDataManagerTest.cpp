@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 
@@ -35,6 +36,9 @@ protected:
         settings.Store = &store;
         settings.UnixNow = [] { return Now; };
         settings.Report.Version = "1.0.0";
+        settings.ReadRetryWait = std::chrono::milliseconds(0);
+        if (maxFileBytes)
+            settings.MaxFileBytes = *maxFileBytes;
         auto manager = std::make_unique<ZKLocalDataManager>(std::move(settings));
         manager->Init();
         return manager;
@@ -78,6 +82,7 @@ protected:
     }
 
     ZKMemoryFileStore store;
+    std::optional<size_t> maxFileBytes;
     std::shared_ptr<ZKAnalytics::Recorder> m_events = std::make_shared<ZKAnalytics::Recorder>();
     std::shared_ptr<ZKAnalytics::Sink> m_previousSink;
     std::string m_accountPath = "/data/Saves/userdb.mwa";
@@ -198,7 +203,7 @@ TEST_F(ZKLocalDataManagerTest, AnUnreadableAccountIsMovedAsideWithItsBytes)
     {
         std::string name;
         std::vector<uint8_t> bytes;
-        bool readFails = false;
+        bool isFolder = false;
     };
     // Cut anywhere, the bytes do not read as an account...
     for (size_t n = 0; n < good.size(); n += n + 64 < good.size() ? 17 : 1)
@@ -212,7 +217,7 @@ TEST_F(ZKLocalDataManagerTest, AnUnreadableAccountIsMovedAsideWithItsBytes)
         cases.push_back(
             {"truncated to " + std::to_string(n), {good.begin(), good.begin() + static_cast<long>(n)}});
     cases.push_back({"wrong key", ZKLocalDataManager::Encode(AccountWithGold(5), 12345)});
-    cases.push_back({"read error", good, true});
+    cases.push_back({"a folder in its place", good, true});
 
     for (const Case& c : cases)
     {
@@ -223,12 +228,16 @@ TEST_F(ZKLocalDataManagerTest, AnUnreadableAccountIsMovedAsideWithItsBytes)
         store.Disarm();
         auto manager = Manager();
         manager->ClearFlags();
-        if (c.readFails)
+        if (c.isFolder)
+        {
             store.failCall = "ReadAll";
+            store.failWith = std::make_error_code(std::errc::is_a_directory);
+        }
         manager->LoadAll();
         store.failCall.clear();
 
         EXPECT_TRUE(manager->IsAccountUnreadable()) << c.name;
+        EXPECT_FALSE(manager->IsAccountReadFailed()) << c.name;
         EXPECT_EQ(manager->Account, ZKLocalData_Account{}) << c.name;
         EXPECT_EQ(m_events->Count("dev_LoadLocalDataError"), 1u) << c.name;
         EXPECT_FALSE(log.Lines().empty()) << c.name;
@@ -360,11 +369,14 @@ TEST_F(ZKLocalDataManagerTest, AFailedWriteStaysDirtyUntilItSucceeds)
         const char* call;
         std::errc error;
         bool diskFull;
+        bool replaced = false; // the new bytes were in place before the failure
     } cases[] = {
         {"Write", std::errc::no_space_on_device, true},
         {"OpenNew", std::errc::no_space_on_device, true},
         {"Flush", std::errc::io_error, false},
         {"Rename", std::errc::permission_denied, false},
+        // Until the folder is flushed, a power cut may still undo the rename.
+        {"FlushFolder", std::errc::io_error, false, true},
     };
     for (const auto& c : cases)
     {
@@ -387,7 +399,7 @@ TEST_F(ZKLocalDataManagerTest, AFailedWriteStaysDirtyUntilItSucceeds)
         ASSERT_EQ(m_events->Count("dev_SaveLocalDataError"), 1u) << c.call;
         const auto& parameters = m_events->GetEvents()[0].parameters;
         EXPECT_EQ(parameters.front(), (std::pair<std::string, std::string>{"UserID", "u1"}));
-        EXPECT_EQ(Reload()->Account, AccountWithGold(1)) << c.call;
+        EXPECT_EQ(Reload()->Account, AccountWithGold(c.replaced ? 2 : 1)) << c.call;
 
         // While the flag is up, nothing is written.
         store.calls = 0;
@@ -418,5 +430,119 @@ TEST_F(ZKLocalDataManagerTest, AFileLargerThanTheBoundIsNotReadIn)
     auto manager = Reload();
     EXPECT_TRUE(manager->IsAccountUnreadable());
     EXPECT_EQ(store.files.count(AccountPath() + ".unreadable-20261231T000000Z"), 1u);
+}
+} // namespace
+
+namespace
+{
+// The device failing to read a file is not damage: the file stays where it
+// is, nothing replaces it, and the login can tell the player and stop.
+TEST_F(ZKLocalDataManagerTest, AReadErrorAtStartKeepsTheAccountInPlaceAndHoldsItsWrites)
+{
+    for (std::errc error : {std::errc::io_error, std::errc::permission_denied, std::errc::no_space_on_device,
+                            std::errc::device_or_resource_busy})
+    {
+        const std::string name = std::make_error_code(error).message();
+        store.files.clear();
+        Save(AccountWithGold(5));
+        const auto saved = store.files.at(AccountPath());
+        m_events->Clear();
+        store.Disarm();
+        auto manager = Manager();
+        manager->ClearFlags();
+        store.failCall = "ReadAll";
+        store.failWith = std::make_error_code(error);
+        manager->LoadAll();
+        store.Disarm();
+
+        EXPECT_TRUE(manager->IsAccountReadFailed()) << name;
+        EXPECT_FALSE(manager->IsAccountUnreadable()) << name;
+        EXPECT_EQ(manager->MovedAsidePath(SaveFile::Account), "") << name;
+        EXPECT_EQ(store.FilesStartingWith(AccountPath()), std::vector<std::string>{AccountPath()}) << name;
+        ASSERT_EQ(m_events->Count("dev_LoadLocalDataError"), 1u) << name;
+        const auto& parameters = m_events->GetEvents()[0].parameters;
+        EXPECT_NE(std::find(parameters.begin(), parameters.end(),
+                            std::pair<std::string, std::string>{"Exception", "IOException"}),
+                  parameters.end())
+            << name;
+
+        // A new account made anyway never reaches the file, and says so.
+        manager->ClearFlags();
+        EXPECT_TRUE(manager->IsAccountReadFailed()) << name;
+        manager->Account = AccountWithGold(1);
+        manager->MarkAccountDirty();
+        manager->Update();
+        EXPECT_EQ(store.files.at(AccountPath()), saved) << name;
+        EXPECT_TRUE(manager->IsAccountDirty()) << name;
+        EXPECT_TRUE(manager->HasSaveError()) << name;
+        EXPECT_EQ(m_events->Count("dev_SaveLocalDataError"), 1u) << name;
+
+        // Once the device reads again, the account is all there.
+        manager->ClearFlags();
+        manager->LoadAll();
+        EXPECT_FALSE(manager->IsAccountReadFailed()) << name;
+        EXPECT_EQ(manager->Account, AccountWithGold(5)) << name;
+        manager->Account.UserData.Gold = 6;
+        manager->MarkAccountDirty();
+        manager->Update();
+        EXPECT_FALSE(manager->HasSaveError()) << name;
+        EXPECT_EQ(Reload()->Account.UserData.Gold, 6) << name;
+    }
+}
+
+TEST_F(ZKLocalDataManagerTest, AReadThatFailsAtFirstIsTriedAgainBeforeTheFileIsGivenUp)
+{
+    Save(AccountWithGold(5));
+    const struct
+    {
+        int failures;
+        bool read;
+    } cases[] = {{1, true}, {2, true}, {3, false}};
+    for (const auto& c : cases)
+    {
+        m_events->Clear();
+        store.Disarm();
+        auto manager = Manager();
+        manager->ClearFlags();
+        store.failCall = "ReadAll";
+        store.failTimes = c.failures;
+        manager->LoadAll();
+        store.Disarm();
+        EXPECT_EQ(manager->IsAccountReadFailed(), !c.read) << c.failures;
+        EXPECT_EQ(manager->Account.UserData.Gold, c.read ? 5 : 0) << c.failures;
+        EXPECT_EQ(m_events->Count("dev_LoadLocalDataError"), c.read ? 0u : 1u) << c.failures;
+    }
+}
+
+// What a start would refuse to read is never written: the old file stays
+// and the failure is a save error, not a save.
+TEST_F(ZKLocalDataManagerTest, ASaveLargerThanAStartReadsIsASaveErrorAndKeepsTheOldFile)
+{
+    ZKLocalData_Account big = AccountWithGold(2);
+    for (int32_t id = 2; id < 100; ++id)
+        big.MailData.AddItem({id, 0, 10, 20, 3, "1101", true, {}});
+    const size_t bigBytes = ZKLocalDataManager::Encode(big, ZKSecurityKeys::Current().NumericKey).size();
+    maxFileBytes = bigBytes - 1;
+    Save(AccountWithGold(1));
+    const auto saved = store.files.at(AccountPath());
+    m_events->Clear();
+
+    auto manager = Manager();
+    manager->Account = big;
+    manager->MarkAccountDirty();
+    manager->Update();
+    EXPECT_TRUE(manager->IsAccountDirty());
+    EXPECT_TRUE(manager->HasSaveError());
+    EXPECT_FALSE(manager->IsDiskFull());
+    EXPECT_EQ(store.files.at(AccountPath()), saved);
+    EXPECT_EQ(m_events->Count("dev_SaveLocalDataError"), 1u);
+    auto loaded = Reload();
+    EXPECT_FALSE(loaded->IsAccountUnreadable());
+    EXPECT_EQ(loaded->Account, AccountWithGold(1));
+
+    // At the limit itself the save is written and read back.
+    maxFileBytes = bigBytes;
+    Save(big);
+    EXPECT_EQ(Reload()->Account, big);
 }
 } // namespace

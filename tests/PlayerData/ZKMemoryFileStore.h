@@ -21,9 +21,11 @@ public:
     // Stop when this many calls have run / this many bytes were written.
     std::optional<int> crashAfterCalls;
     std::optional<size_t> crashAfterBytes;
-    // Fail every call of one kind with an error.
+    // Fail every call of one kind with an error, or only its first
+    // `failTimes` calls when that is not negative.
     std::string failCall;
     std::error_code failWith = std::make_error_code(std::errc::io_error);
+    int failTimes = -1;
 
     std::error_code CreateFolders(const std::filesystem::path&) override { return Step("CreateFolders"); }
     std::error_code OpenNew(const std::filesystem::path& file, Handle& handle) override
@@ -78,7 +80,7 @@ public:
         if (!Step("Remove"))
             files.erase(file.string());
     }
-    void FlushFolder(const std::filesystem::path&) override { (void)Step("FlushFolder"); }
+    std::error_code FlushFolder(const std::filesystem::path&) override { return Step("FlushFolder"); }
     bool Exists(const std::filesystem::path& file) override { return files.count(file.string()) != 0; }
     std::vector<std::string> List(const std::filesystem::path& folder) override
     {
@@ -118,6 +120,7 @@ public:
         crashAfterCalls.reset();
         crashAfterBytes.reset();
         failCall.clear();
+        failTimes = -1;
         calls = 0;
         m_bytes = 0;
         m_open.clear();
@@ -133,8 +136,12 @@ private:
         if (m_dead)
             return std::make_error_code(std::errc::io_error);
         ++calls;
-        if (name == failCall)
+        if (name == failCall && failTimes != 0)
+        {
+            if (failTimes > 0)
+                --failTimes;
             return failWith;
+        }
         return {};
     }
 

@@ -89,6 +89,8 @@ TEST_F(ZKMergeMatchRequestsTest, AnEntryNeedsAFieldAndItsTicketsAndMarksThePlayI
 
 TEST_F(ZKMergeMatchRequestsTest, TheSeasonKeepsItsBestPlayAndThePlayersLineFollowsIt)
 {
+    MM().Ticket = 4;
+    ASSERT_TRUE(Enter(2)->IsSuccess);
     auto r = Clear(500, 9);
     ASSERT_TRUE(r->IsSuccess);
     ASSERT_EQ(Current().UserList.size(), 1u) << "the first clear appends the player's line";
@@ -98,6 +100,7 @@ TEST_F(ZKMergeMatchRequestsTest, TheSeasonKeepsItsBestPlayAndThePlayersLineFollo
     EXPECT_EQ(Account().OnlyClientData.LastTryMergeMatchLevel, 0);
     world.data->Update();
 
+    ASSERT_TRUE(Enter(2)->IsSuccess);
     r = Clear(300, 12);
     EXPECT_EQ(MM().Score, 500);
     EXPECT_EQ(MM().BestNumber, 12);
@@ -155,5 +158,22 @@ TEST_F(ZKMergeMatchRequestsTest, TheSeasonChangesNoteOfTheEndedSeasonStillPaysIt
     ASSERT_TRUE(r->IsSuccess);
     EXPECT_EQ(r->RewardID, 803u);
     EXPECT_FALSE(Reward(true)->IsSuccess) << "once";
+}
+
+// The score of any clear counts, as a best; the gold only once per entry.
+TEST_F(ZKMergeMatchRequestsTest, AClearPaysItsGoldOncePerEntryAndAlwaysBooksItsScore)
+{
+    ASSERT_TRUE(Enter(2)->IsSuccess);
+    auto r = Clear(500, 9);
+    ASSERT_TRUE(r && r->IsSuccess);
+    EXPECT_EQ(r->RewardGold, 5);
+    r = Clear(700, 9);
+    ASSERT_TRUE(r && r->IsSuccess) << "a resent clear is still answered";
+    EXPECT_EQ(r->RewardGold, 0);
+    EXPECT_EQ(MM().Score, 700);
+    r = Clear(800, 10);
+    EXPECT_EQ(r->RewardGold, 0) << "no entry";
+    EXPECT_EQ(MM().Score, 800);
+    EXPECT_EQ(rules.gold, 5);
 }
 } // namespace

@@ -37,7 +37,7 @@ public:
         return ec;
     }
     void Remove(const std::filesystem::path& f) override { inner.Remove(f); }
-    void FlushFolder(const std::filesystem::path& f) override { inner.FlushFolder(f); }
+    std::error_code FlushFolder(const std::filesystem::path& f) override { return inner.FlushFolder(f); }
     bool Exists(const std::filesystem::path& f) override { return inner.Exists(f); }
     std::vector<std::string> List(const std::filesystem::path& f) override { return inner.List(f); }
     std::error_code ReadAll(const std::filesystem::path& f, size_t limit, std::vector<uint8_t>& b) override

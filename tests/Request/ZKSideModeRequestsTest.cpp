@@ -39,6 +39,13 @@ public:
         q->Level = level;
         return Send<ZKClearPuzzleStageLevelResponse>(q);
     }
+    std::shared_ptr<const ZKClearTriPeaksStageLevelResponse> ClearTriPeaks(int32_t level, int32_t gold = 0)
+    {
+        auto q = std::make_shared<ZKClearTriPeaksStageLevelRequest>();
+        q->Level = level;
+        q->Gold = gold;
+        return Send<ZKClearTriPeaksStageLevelResponse>(q);
+    }
     bool FailPuzzle(int32_t level, bool giveUp, bool moved)
     {
         auto q = std::make_shared<ZKFailedPuzzleStageLevelRequest>();
@@ -127,11 +134,13 @@ TEST_F(ZKSideModeRequestsTest, ClearingTheEnteredThemeRestsTheModeAndPostsOnlyTh
         rules.posts = 0;
         rules.theme = theme;
         rules.themeCleared = false;
+        ASSERT_TRUE(EnterPuzzle(4, true)->IsSuccess);
         auto r = ClearPuzzle(4);
         EXPECT_EQ(Puzzle().NextOpenTimeSec, 0);
         EXPECT_EQ(Puzzle().BestClearLevel, 4);
         EXPECT_EQ(r->RewardGold, 20);
         rules.themeCleared = true;
+        ASSERT_TRUE(EnterPuzzle(2, true)->IsSuccess);
         r = ClearPuzzle(2);
         EXPECT_EQ(Puzzle().BestClearLevel, 4) << "the best level stays";
         EXPECT_EQ(Puzzle().NextOpenTimeSec, LocalNow + 3600 + 2 * 86400);
@@ -165,12 +174,63 @@ TEST_F(ZKSideModeRequestsTest, TriPeaksKeepsTheLastFiveLayoutsAndAFailureKeepsIt
     EXPECT_EQ(t.Ticket, 4);
     EXPECT_FALSE(world.data->IsAccountDirty());
 
-    auto clear = std::make_shared<ZKClearTriPeaksStageLevelRequest>();
-    clear->Level = 8;
-    clear->Gold = 7;
-    const auto c = Send<ZKClearTriPeaksStageLevelResponse>(clear);
+    t.BestClearLevel = 7;
+    ASSERT_TRUE(EnterTriPeaks(8)->IsSuccess);
+    EXPECT_EQ(t.Ticket, 2);
+    const auto c = ClearTriPeaks(8, 7);
+    ASSERT_TRUE(c && c->IsSuccess);
     EXPECT_EQ(c->RewardGold, 15 + 7);
-    EXPECT_EQ(t.Ticket, 5);
+    EXPECT_EQ(t.Ticket, 3);
     EXPECT_EQ(t.BestClearLevel, 8);
+}
+
+// A clear or a give-up answers its own entry once: a resend, a result of
+// another level or one without an entry pays nothing.
+TEST_F(ZKSideModeRequestsTest, AClearOrAGiveUpPaysOncePerEntry)
+{
+    using Step = std::function<bool(ZKSideModeRequestsTest&)>;
+    const Step enter = [](ZKSideModeRequestsTest& t) { return t.EnterPuzzle(1)->IsSuccess; };
+    const Step debugEnter = [](ZKSideModeRequestsTest& t) { return t.EnterPuzzle(1, true)->IsSuccess; };
+    const Step clear = [](ZKSideModeRequestsTest& t) { return t.ClearPuzzle(1)->IsSuccess; };
+    const Step enterNext = [](ZKSideModeRequestsTest& t) { return t.EnterPuzzle(2)->IsSuccess; };
+    const Step clearOther = [](ZKSideModeRequestsTest& t) { return t.ClearPuzzle(2)->IsSuccess; };
+    const Step giveUp = [](ZKSideModeRequestsTest& t) { return t.FailPuzzle(1, true, false); };
+    const Step enterTP = [](ZKSideModeRequestsTest& t) { return t.EnterTriPeaks(1)->IsSuccess; };
+    const Step clearTP = [](ZKSideModeRequestsTest& t) { return t.ClearTriPeaks(1)->IsSuccess; };
+    struct Case
+    {
+        const char* name;
+        std::vector<std::pair<Step, bool>> steps; // each with the success it answers
+        int32_t puzzleTickets, triPeaksTickets, gold;
+    };
+    const Case cases[] = {
+        {"a puzzle clear sent twice", {{enter, true}, {clear, true}, {clear, false}}, 5, 5, 20},
+        {"a puzzle clear without an entry", {{clear, false}}, 5, 5, 0},
+        {"a puzzle clear of another level", {{enter, true}, {clearOther, false}}, 4, 5, 0},
+        {"a clear after the play's give-up", {{enter, true}, {giveUp, true}, {clear, false}}, 5, 5, 0},
+        {"three give-ups without an entry", {{giveUp, true}, {giveUp, true}, {giveUp, true}}, 5, 5, 0},
+        {"an entry then two give-ups", {{enter, true}, {giveUp, true}, {giveUp, true}}, 5, 5, 0},
+        {"a give-up of a debug entry, which spent none", {{debugEnter, true}, {giveUp, true}}, 5, 5, 0},
+        {"two plays, each cleared", {{enter, true}, {clear, true}, {enterNext, true}, {clearOther, true}}, 5, 5, 40},
+        {"a TriPeaks clear sent twice", {{enterTP, true}, {clearTP, true}, {clearTP, false}}, 5, 4, 15},
+        {"a TriPeaks clear without an entry", {{clearTP, false}}, 5, 5, 0},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        Puzzle() = {};
+        Puzzle().PuzzleTicket = 5;
+        Account().TriPeaksData = {};
+        Account().TriPeaksData.Ticket = 5;
+        rules.gold = 0;
+        for (size_t i = 0; i < c.steps.size(); ++i)
+            EXPECT_EQ(c.steps[i].first(*this), c.steps[i].second) << "step " << i;
+        EXPECT_EQ(Puzzle().PuzzleTicket, c.puzzleTickets);
+        EXPECT_EQ(Account().TriPeaksData.Ticket, c.triPeaksTickets);
+        EXPECT_EQ(rules.gold, c.gold);
+        // Whatever the case left in progress ends here.
+        FailPuzzle(1, false, true);
+        FailPuzzle(2, false, true);
+    }
 }
 } // namespace

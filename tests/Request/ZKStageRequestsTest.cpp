@@ -617,4 +617,54 @@ TEST(ZKContentsStatesTest, ThePendingRewardHoldsAnythingUntilReset)
     EXPECT_EQ(states.EntryCount(), 0u);
     EXPECT_FALSE(states.PendingReward());
 }
+
+// A give-up gives back the heart of its own entry, once; without an entry
+// of that level it gives nothing.
+TEST_F(ZKStageRequestsTest, AGiveUpGivesBackOnlyTheHeartItsOwnEntrySpentAndOnlyOnce)
+{
+    struct Case
+    {
+        const char* name;
+        bool enter;
+        std::vector<int32_t> giveUps; // levels given up, before any move
+        int32_t heartsAfter;
+    };
+    const Case cases[] = {
+        {"an entry then two give-ups", true, {4, 4}, 3},
+        {"two give-ups without an entry", false, {4, 4}, 3},
+        {"a give-up of another level", true, {2}, 2},
+        {"a give-up of level 0", false, {0}, 3},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        rules.SetHearts(3);
+        Account().OnlyClientData.LastTryStageLevel = 0;
+        if (c.enter)
+        {
+            ASSERT_TRUE(Enter(4)->IsSuccess);
+        }
+        for (int32_t level : c.giveUps)
+        {
+            const auto r = Fail(level, true, false);
+            ASSERT_TRUE(r && r->IsSuccess) << "a failure is always answered";
+        }
+        EXPECT_EQ(rules.HeartCount(), c.heartsAfter);
+    }
+
+    // The endless mode's give-up is bound to its entry the same way.
+    Account().UserData.BestClearStageLevel = 10;
+    rules.SetHearts(3);
+    rules.infinitePick = 1;
+    const auto entered = Send<EnterInfiniteResponse>(Make<ZKEnterNormalStageInfiniteRequest>());
+    ASSERT_TRUE(entered && entered->IsSuccess);
+    for (int n = 0; n < 2; ++n)
+    {
+        auto q = Make<ZKFailedNormalStageInfiniteRequest>();
+        q->Level = entered->Level;
+        q->IsGiveUp = true;
+        ASSERT_TRUE(Send<ZKFailedNormalStageInfiniteResponse>(q)->IsSuccess);
+    }
+    EXPECT_EQ(rules.HeartCount(), 3);
+}
 } // namespace

@@ -137,7 +137,10 @@ Status AtomicFile::Write(FileStore& store, const fs::path& file, std::span<const
     if (const std::error_code ec = store.Rename(temp->Path(), file))
         return FileError(file, "cannot replace", ec);
     temp->Release();
-    store.FlushFolder(file.parent_path());
+    // The new bytes are in place, but until the folder is flushed a power cut
+    // may undo the rename: not a write the caller may count on.
+    if (const std::error_code ec = store.FlushFolder(file.parent_path()))
+        return FileError(file.parent_path(), "cannot flush folder", ec);
     return {};
 }
 

@@ -71,14 +71,14 @@ public:
         fs::remove(file, ec);
     }
 
-    void FlushFolder(const fs::path& folder) override
+    std::error_code FlushFolder(const fs::path& folder) override
     {
         const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (fd >= 0)
-        {
-            ::fsync(fd);
-            ::close(fd);
-        }
+        if (fd < 0)
+            return LastError();
+        const std::error_code result = ::fsync(fd) == 0 ? std::error_code{} : LastError();
+        ::close(fd);
+        return result;
     }
 
     bool Exists(const fs::path& file) override

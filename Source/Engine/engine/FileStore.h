@@ -31,8 +31,8 @@ public:
     // Replaces `to` in one step.
     virtual std::error_code Rename(const std::filesystem::path& from, const std::filesystem::path& to) = 0;
     virtual void Remove(const std::filesystem::path& file) = 0;
-    // Makes a rename inside the folder survive a power cut; best effort.
-    virtual void FlushFolder(const std::filesystem::path& folder) = 0;
+    // Makes a rename inside the folder survive a power cut.
+    virtual std::error_code FlushFolder(const std::filesystem::path& folder) = 0;
     virtual bool Exists(const std::filesystem::path& file) = 0;
     // The names of the files directly in a folder; none when it is missing.
     virtual std::vector<std::string> List(const std::filesystem::path& folder) = 0;

@@ -32,7 +32,9 @@ std::error_code KeptAside::Move(FileStore& store, const std::filesystem::path& f
             continue;
         if (const std::error_code ec = store.Rename(file, aside))
             return ec;
-        store.FlushFolder(file.parent_path());
+        // Moved either way; a rename a power cut undoes only brings the
+        // file back under its own name, to be read or moved again.
+        (void)store.FlushFolder(file.parent_path());
         return {};
     }
     return std::make_error_code(std::errc::file_exists);
