@@ -319,5 +319,6 @@ inline bool ZKBlock::IsColorBlock() const
 
 template <class T> inline void ZKRuleField<T>::Changed()
 {
-    reinterpret_cast<ZKBlock*>(reinterpret_cast<char*>(this) - m_offset)->NoteRuleChange();
+    if (m_offset != 0)
+        reinterpret_cast<ZKBlock*>(reinterpret_cast<char*>(this) - m_offset)->NoteRuleChange();
 }

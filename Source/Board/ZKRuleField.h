@@ -10,11 +10,12 @@ class ZKBlock;
 // board, so no write of such a field can be missed.
 //
 // The field knows how far it lies from the start of its block (the block sets
-// it once) and is never copied on its own: only as part of its block.
+// it once). A copy is a plain value: it belongs to no block and marks nothing.
 template <class T> class ZKRuleField final
 {
 public:
     constexpr ZKRuleField(T value) : m_value(value) {}
+    constexpr ZKRuleField(const ZKRuleField& other) : m_value(other.m_value) {}
 
     constexpr operator T() const { return m_value; }
     constexpr T Get() const { return m_value; }
@@ -43,7 +44,6 @@ public:
 
 private:
     friend class ZKBlock;
-    ZKRuleField(const ZKRuleField&) = default;
     void Bind(const void* block)
     {
         m_offset = static_cast<uint16_t>(reinterpret_cast<const char*>(this) -
@@ -52,6 +52,7 @@ private:
     inline void Changed();
 
     T m_value;
+    // 0: a copy of no block.
     uint16_t m_offset = 0;
 };
 

@@ -152,9 +152,13 @@ TEST(ZKBoardChanges, EachReaderTakesItsOwnChangesAndANewBoardIsAllChanged)
     board.GetBlock(2, 1)->Color = C::Red;
     EXPECT_EQ(Changed(board, R::RestScan), std::set<int>{5});
 
-    // A block of no board marks nothing anywhere.
+    // A block of no board, or a field copied out of a block, marks nothing anywhere.
     ZKBlock loose;
     loose.Color = C::Green;
     loose.IsMatched = true;
+    auto copied = board.GetBlock(0, 0)->Color;
+    copied = C::Purple;
+    EXPECT_EQ(copied, C::Purple);
+    EXPECT_EQ(board.GetBlock(0, 0)->Color, C::Empty);
     EXPECT_EQ(Changed(board, R::RestScan), std::set<int>{5});
 }
