@@ -26,6 +26,13 @@ public:
     {
         return static_cast<E>(m_value);
     }
+    // An enumeration field, as static_cast reads its number.
+    template <class I>
+        requires(std::is_integral_v<I> && std::is_enum_v<T>)
+    explicit constexpr operator I() const
+    {
+        return static_cast<I>(m_value);
+    }
 
     ZKRuleField& operator=(T value)
     {
