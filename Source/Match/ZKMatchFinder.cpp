@@ -95,6 +95,9 @@ bool ZKMatchFinder::Init(ZKBoardModel* board, const ZKIngameInfoData* info,
         if (p.get() != &line3 && p->IsShapeMatch() && p->HoldsShapesOf(line3))
             m_holdsLine3 |= 1u << ZKToInt(p->GetKind());
     m_restKeysValid = false;
+    // The window, the area and a few curtains, so that a scan allocates nothing.
+    m_restScope.reserve(64);
+    m_restScopeNow.reserve(64);
     m_restReachMin = m_restReachMax = {0, 0};
     for (size_t i = 0; i < std::size(kRestShapeKinds); ++i)
     {
