@@ -58,6 +58,13 @@ bool InTypeRange(ZKBlockType t, int lo, int hi) { return ZKToInt(t) >= lo && ZKT
 
 ZKBlock::ZKBlock(ZKBlockColor)
 {
+    for (auto* f : {&IsHeld, &IsRemoving, &IsSubHpHit, &IsThirdHpHit, &IsMatched})
+        f->Bind(this);
+    Color.Bind(this);
+    Type.Bind(this);
+    Overlay.Bind(this);
+    Cover.Bind(this);
+    CarriedValue.Bind(this);
     LinkedUids.reserve(8);
     MoveSteps.reserve(16);
     Hitters.reserve(8);

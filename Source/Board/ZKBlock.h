@@ -1,9 +1,11 @@
 #pragma once
 
 #include "ZKBlockMoveStep.h"
+#include "ZKBoardChanges.h"
 #include "ZKBlockTypeSet.h"
 #include "ZKBoardTypes.h"
 #include "ZKGridPoint.h"
+#include "ZKRuleField.h"
 
 #include <cstdint>
 #include <vector>
@@ -34,24 +36,25 @@ public:
     // The colour argument is ignored: a new block is always an Empty Normal slot.
     explicit ZKBlock(ZKBlockColor color = ZKBlockColor::Empty);
 
-    // Fields, in the order the rules name them.
+    // Fields, in the order the rules name them. The ZKRuleField ones are
+    // those the match scan reads: a change to one marks the block's cell.
     uint32_t Uid = 0;
     bool IsSwapped = false;
-    ZKBlockColor Color = ZKBlockColor::Empty;
-    ZKBlockType Type = ZKBlockType::Normal;
-    ZKBlockOverlay Overlay = ZKBlockOverlay::None;
-    ZKBlockCover Cover = ZKBlockCover::None;
+    ZKRuleField<ZKBlockColor> Color = ZKBlockColor::Empty;
+    ZKRuleField<ZKBlockType> Type = ZKBlockType::Normal;
+    ZKRuleField<ZKBlockOverlay> Overlay = ZKBlockOverlay::None;
+    ZKRuleField<ZKBlockCover> Cover = ZKBlockCover::None;
     ZKBlockChangeReason ChangeReason = ZKBlockChangeReason::None;
     ZKGridPoint Position;
-    bool IsHeld = false;
+    ZKRuleField<bool> IsHeld = false;
     bool IsSkillPicked = false;
     bool IsTargetDone = false;
-    bool IsRemoving = false;
+    ZKRuleField<bool> IsRemoving = false;
     bool IsTargeted = false;
     bool IsFrogMovable = false;
     bool IsHpHit = false;
-    bool IsSubHpHit = false;
-    bool IsThirdHpHit = false;
+    ZKRuleField<bool> IsSubHpHit = false;
+    ZKRuleField<bool> IsThirdHpHit = false;
     uint32_t OwnerUid = 0;
     std::vector<uint32_t> LinkedUids;
     bool IsFalling = false;
@@ -62,7 +65,7 @@ public:
     bool IsFillMarked = false;
     bool IsSlideMarked = false;
     int LeaveStep = -1;
-    bool IsMatched = false;
+    ZKRuleField<bool> IsMatched = false;
     std::vector<uint32_t> Hitters;
     bool IsHandled = false;
     ZKSupplyKind SupplyKind = ZKSupplyKind::Global;
@@ -76,7 +79,7 @@ public:
     int Hp = 0;
     int ShownHp = 0;
     int Progress = 0;
-    int CarriedValue = 0;
+    ZKRuleField<int> CarriedValue = 0;
     int ValueB = 0;
     int ValueBInitial = 0;
     int ValueC = 0;
@@ -253,7 +256,16 @@ public:
         return InRange(c, 4, 14) || InRange(c, 24, 35);
     }
 
+    // The board whose changed cells this block marks; null for a block of no board.
+    void BindChanges(ZKBoardChanges* changes) { m_changes = changes; }
+    void NoteRuleChange()
+    {
+        if (m_changes)
+            m_changes->Mark(Position.x, Position.y);
+    }
+
 private:
+    ZKBoardChanges* m_changes = nullptr;
     // GetMatchColor of a type that may carry a colour.
     ZKBlockColor GetCarriedMatchColor() const;
     static constexpr bool InRange(ZKBlockColor c, int lo, int hi)
@@ -303,4 +315,10 @@ inline bool ZKBlock::IsRecolorable() const
 inline bool ZKBlock::IsColorBlock() const
 {
     return Type == ZKBlockType::None || Type == ZKBlockType::Normal || IsColorCarrierType(Color, Type);
+}
+
+template <class T> inline void ZKRuleField<T>::Changed()
+{
+    if (m_offset != 0)
+        reinterpret_cast<ZKBlock*>(reinterpret_cast<char*>(this) - m_offset)->NoteRuleChange();
 }

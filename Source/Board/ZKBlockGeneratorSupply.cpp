@@ -309,9 +309,9 @@ void ZKBlockGenerator::ApplyEntry(ZKBlock* block, const ZKSupplyEntry& e)
     const bool byProp = block->ChangeReason == ZKBlockChangeReason::ChangeByProp;
     if (byProp && !ZKBlock::IsPlainColor(e.Color))
         return;
-    const ZKBlockOverlay overlay = byProp ? block->Overlay : e.Overlay;
+    const ZKBlockOverlay overlay = byProp ? block->Overlay.Get() : e.Overlay;
     const int subHp = byProp ? block->SubHp : e.SubHp;
-    const ZKBlockCover cover = block->HasCover() ? block->Cover : e.Cover;
+    const ZKBlockCover cover = block->HasCover() ? block->Cover.Get() : e.Cover;
     const int thirdHp = block->HasCover() ? block->ThirdHp : e.ThirdHp;
     ZKBlockColor c = e.Color;
     int v1 = e.Value1;

@@ -58,11 +58,13 @@ engine::Status ZKBoardModel::Setup(const ZKBoardSettings& settings)
 void ZKBoardModel::CreateGrid(int w, int h)
 {
     const int n = w * h;
+    m_changes->Resize(w, h);
     m_blocks.reserve(static_cast<size_t>(n));
     m_cells.reserve(static_cast<size_t>(n));
     for (int i = 0; i < n; ++i)
     {
         ZKBlock* b = m_blockPool.Acquire(ZKBlockColor::Empty);
+        b->BindChanges(m_changes.get());
         b->Uid = static_cast<uint32_t>(i + 1);
         b->SetPosition(i % w, i / w);
         b->Reset();
@@ -133,6 +135,7 @@ bool ZKBoardModel::SetBlock(int x, int y, ZKBlock* block)
         return false;
     m_blocks[static_cast<size_t>(x + y * m_width)] = block;
     block->SetPosition(x, y);
+    m_changes->Mark(x, y);
     return true;
 }
 
@@ -146,6 +149,8 @@ bool ZKBoardModel::SwapBlocks(int x1, int y1, int x2, int y2)
     std::swap(m_blocks[i], m_blocks[j]);
     m_blocks[i]->SetPosition(x1, y1);
     m_blocks[j]->SetPosition(x2, y2);
+    m_changes->Mark(x1, y1);
+    m_changes->Mark(x2, y2);
     return true;
 }
 
@@ -184,6 +189,7 @@ void ZKBoardModel::RestoreBlockOrder()
     m_hasSavedOrder = false;
     for (size_t i = 0; i < m_blocks.size(); ++i)
         m_blocks[i]->SetPosition(static_cast<int>(i) % m_width, static_cast<int>(i) / m_width);
+    m_changes->MarkAll();
 }
 
 int ZKBoardModel::GetPlayBottom() const
@@ -196,6 +202,8 @@ void ZKBoardModel::ScrollRows(int n)
     const int step = std::min(n, m_height - m_bottom);
     m_top += step;
     m_bottom += step;
+    if (step != 0)
+        m_changes->MarkAll();
 }
 
 void ZKBoardModel::ScrollPage()
@@ -203,17 +211,25 @@ void ZKBoardModel::ScrollPage()
     const int step = std::min(m_height - m_bottom, m_settings.VisibleRows);
     m_top += step;
     m_bottom += step;
+    if (step != 0)
+        m_changes->MarkAll();
 }
 
 void ZKBoardModel::ClampBottom()
 {
-    m_bottom = std::min(m_settings.VisibleRows, m_bottom);
+    const int bottom = std::min(m_settings.VisibleRows, m_bottom);
+    if (bottom != m_bottom)
+        m_changes->MarkAll();
+    m_bottom = bottom;
 }
 
 void ZKBoardModel::SetWall(int x, int y, ZKCellWall walls)
 {
     if (ZKBoardCell* c = GetCell(x, y))
+    {
         c->Walls = walls;
+        m_changes->Mark(x, y);
+    }
 }
 
 void ZKBoardModel::SetGenerator(int x, int y, ZKCellGeneratorKind kind, ZKGeneratorItem item)
@@ -222,6 +238,7 @@ void ZKBoardModel::SetGenerator(int x, int y, ZKCellGeneratorKind kind, ZKGenera
     {
         c->Generator = kind;
         c->GeneratorItem = item;
+        m_changes->Mark(x, y);
     }
 }
 
@@ -251,6 +268,7 @@ void ZKBoardModel::SetPortalsReversed(bool reversed)
 {
     for (ZKBoardCell* c : m_cells)
         c->SetPortalReversed(reversed);
+    m_changes->MarkAll();
 }
 
 void ZKBoardModel::ResetCellCounters()
@@ -349,6 +367,7 @@ bool ZKBoardModel::AddCurtain(std::unique_ptr<ZKCurtainMissionInfo> curtain)
     if (!curtain)
         return false;
     m_curtains.push_back(std::move(curtain));
+    m_changes->MarkAll();
     return true;
 }
 

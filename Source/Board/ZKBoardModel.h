@@ -76,6 +76,18 @@ public:
     bool ResetBlock(ZKBlock* block);
     void SaveBlockOrder();
     void RestoreBlockOrder();
+
+    // The cells changed in what the match scan and the fall read, since each
+    // reader last took them: written by the board's own changes and by every
+    // write of a grid block's rule fields. Marking a cell changed that did not
+    // is always safe; a reader that takes the set works only there.
+    void MarkChanged(int x, int y) { m_changes->Mark(x, y); }
+    void MarkAllChanged() { m_changes->MarkAll(); }
+    const ZKCellSet& PeekChanges(ZKChangeReader reader) const { return m_changes->Peek(reader); }
+    void TakeChanges(ZKChangeReader reader, ZKCellSet& out, const void* taker = nullptr)
+    {
+        m_changes->Take(reader, out, taker);
+    }
     const std::vector<ZKBlock*>& GetBlocks() const { return m_blocks; }
     const std::vector<ZKBoardCell*>& GetCells() const { return m_cells; }
 
@@ -314,6 +326,8 @@ private:
     std::vector<ZKBlock*> m_savedBlocks;
     bool m_hasSavedOrder = false;
     std::vector<ZKBoardCell*> m_cells;
+    // On the heap, so that the blocks' pointer to it survives a move of the board.
+    std::unique_ptr<ZKBoardChanges> m_changes = std::make_unique<ZKBoardChanges>();
 
     std::vector<ZKBoardCell*> m_spawnCells;
     std::vector<ZKBoardCell*> m_plateCells;

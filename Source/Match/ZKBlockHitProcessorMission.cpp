@@ -265,7 +265,7 @@ int ZKBlockHitProcessor::BestMergeLevel() const
     int best = 0;
     for (const ZKBlock* b : m_refs.Board->GetBlocks())
         if (b->IsMergeBlock())
-            best = std::max(best, b->CarriedValue);
+            best = std::max(best, b->CarriedValue.Get());
     return best;
 }
 

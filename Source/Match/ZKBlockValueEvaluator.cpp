@@ -199,7 +199,7 @@ int ZKBlockValueEvaluator::ScoreBlock(bool countJam, const ZKBlock* block) const
     int s = ScoreAspect(block->Color, NoType, NoOverlay, NoCover, NoFloor, K::None, unbeatable,
                         block->CarriedValue, bonus);
     s += ScoreAspect(NoColor, block->Type, NoOverlay, NoCover, NoFloor, K::None, unbeatable,
-                     block->Type == T::G_Cuckoo ? block->Hp : block->CarriedValue, bonus);
+                     block->Type == T::G_Cuckoo ? block->Hp : block->CarriedValue.Get(), bonus);
     if (block->HasOverlay())
     {
         s += ScoreAspect(NoColor, NoType, block->Overlay, NoCover, NoFloor, K::None, false, 0, bonus);

@@ -94,8 +94,21 @@ bool ZKMatchFinder::Init(ZKBoardModel* board, const ZKIngameInfoData* info,
     for (auto& p : m_patterns)
         if (p.get() != &line3 && p->IsShapeMatch() && p->HoldsShapesOf(line3))
             m_holdsLine3 |= 1u << ZKToInt(p->GetKind());
+    m_restKeysValid = false;
+    // The window, the area and a few curtains, so that a scan allocates nothing.
+    m_restScope.reserve(64);
+    m_restScopeNow.reserve(64);
+    m_restReachMin = m_restReachMax = {0, 0};
     for (size_t i = 0; i < std::size(kRestShapeKinds); ++i)
+    {
         m_restShapes.SetShapes(static_cast<int>(i), GetPattern(kRestShapeKinds[i])->GetShapes());
+        for (const auto& shape : GetPattern(kRestShapeKinds[i])->GetShapes())
+            for (const ZKGridPoint o : shape)
+            {
+                m_restReachMin = {std::min(m_restReachMin.x, o.x), std::min(m_restReachMin.y, o.y)};
+                m_restReachMax = {std::max(m_restReachMax.x, o.x), std::max(m_restReachMax.y, o.y)};
+            }
+    }
     if (board)
         m_restShapes.Reserve(board->GetHeight());
     // The swap joins are read over every offset of the shape patterns.
@@ -126,6 +139,7 @@ void ZKMatchFinder::Release()
     m_movePoints.clear();
     m_valueCells.clear();
     m_board = nullptr;
+    m_restKeysValid = false;
     m_info = nullptr;
     m_playArea = nullptr;
 }
@@ -421,7 +435,7 @@ void ZKMatchFinder::ValueResult(ZKMatchResult& r)
     auto typeAt = [&](ZKGridPoint p)
     {
         const ZKBlock* b = m_board->GetBlock(p);
-        return b ? b->Type : ZKBlockType::None;
+        return b ? b->Type.Get() : ZKBlockType::None;
     };
     if (IsPairKind(r.GetKind()))
     {
@@ -702,9 +716,17 @@ template <class OnShape> bool ZKMatchFinder::ForEachBasicShape(const ZKPlayArea&
     if (!m_board)
         return false;
     m_keys.Build(*m_board, ZKMatchKey::Rest);
+    return ForEachBasicShapeIn(m_keys, area, nullptr, onShape);
+}
+
+template <class OnShape>
+bool ZKMatchFinder::ForEachBasicShapeIn(const ZKMatchKeyGrid& keys, const ZKPlayArea& area, const ZKCellSet* reach,
+                                        OnShape onShape) const
+{
     // Only the cells where a shape may fit the keys at the start can fit
     // later in the search (ZKRestShapeMask says why); the others are not tested.
-    m_restShapes.Read(m_keys);
+    m_restShapes.Read(keys);
+    const int width = m_board->GetWidth();
     for (size_t i = 0; i < std::size(kRestShapeKinds); ++i)
     {
         const ZKMatchPattern* p = GetPattern(kRestShapeKinds[i]);
@@ -713,8 +735,10 @@ template <class OnShape> bool ZKMatchFinder::ForEachBasicShape(const ZKPlayArea&
             area,
             [&](int x, int y)
             {
-                const ZKMatchKey key = m_keys.At({x, y});
-                return (key.Flags & ZKMatchKey::Origin) && p->FindShapeAt({x, y}, key.Color, m_keys) &&
+                if (reach && !reach->Test(x + y * width))
+                    return false;
+                const ZKMatchKey key = keys.At({x, y});
+                return (key.Flags & ZKMatchKey::Origin) && p->FindShapeAt({x, y}, key.Color, keys) &&
                        onShape(x, y);
             });
         if (stopped)
@@ -723,16 +747,64 @@ template <class OnShape> bool ZKMatchFinder::ForEachBasicShape(const ZKPlayArea&
     return false;
 }
 
+void ZKMatchFinder::ReadRestScanScope(const ZKPlayArea& area, std::vector<int>& out) const
+{
+    out.clear();
+    const ZKBoardModel& b = *m_board;
+    for (const int v : {b.GetWidth(), b.GetHeight(), b.GetLeft(), b.GetTop(), b.GetRight(), b.GetBottom(),
+                        area.MinX, area.MaxX, area.MinY, area.MaxY, b.GetCurtainCount()})
+        out.push_back(v);
+    for (int i = 0; i < b.GetCurtainCount(); ++i)
+    {
+        const ZKCurtainMissionInfo* c = b.GetCurtain(i);
+        for (const int v : {c->Id, c->X, c->Y, c->Width, c->Height, c->IsActive() ? 1 : 0})
+            out.push_back(v);
+    }
+}
+
 void ZKMatchFinder::CollectMatchPoints(const ZKPlayArea& area, std::vector<ZKGridPoint>& points)
 {
-    ForEachBasicShape(area,
-                      [&](int x, int y)
-                      {
-                          m_board->GetBlock(x, y)->IsMatched = true;
-                          m_keys.Refresh(*m_board, x, y);
-                          points.push_back({x, y});
-                          return false;
-                      });
+    if (!m_board)
+        return;
+    m_board->TakeChanges(ZKChangeReader::RestScan, m_restChanged, this);
+    ReadRestScanScope(area, m_restScopeNow);
+    const bool incremental = m_restKeysValid && m_restScopeNow == m_restScope;
+    const ZKCellSet* reach = nullptr;
+    if (incremental)
+    {
+        // Nothing changed where a shape could fit: nothing fits.
+        if (!m_restChanged.Any())
+            return;
+        const int width = m_board->GetWidth();
+        m_restReach.Resize(m_restChanged.GetCellCount());
+        m_restChanged.ForEach(
+            [&](int index)
+            {
+                const int cx = index % width;
+                const int cy = index / width;
+                m_restKeys.Refresh(*m_board, cx, cy);
+                // Origins o whose shape holds c: c - o lies within the reach.
+                for (int y = cy - m_restReachMax.y; y <= cy - m_restReachMin.y; ++y)
+                    for (int x = cx - m_restReachMax.x; x <= cx - m_restReachMin.x; ++x)
+                        if (m_board->IsInGrid(x, y))
+                            m_restReach.Set(x + y * width);
+            });
+        reach = &m_restReach;
+    }
+    else
+    {
+        m_restKeys.Build(*m_board, ZKMatchKey::Rest);
+        m_restScope.swap(m_restScopeNow);
+        m_restKeysValid = true;
+    }
+    ForEachBasicShapeIn(m_restKeys, area, reach,
+                        [&](int x, int y)
+                        {
+                            m_board->GetBlock(x, y)->IsMatched = true;
+                            m_restKeys.Refresh(*m_board, x, y);
+                            points.push_back({x, y});
+                            return false;
+                        });
 }
 
 void ZKMatchFinder::CollectMovedMatchPoints(const ZKPlayArea& area, std::vector<ZKGridPoint>& points)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ZKBoardChanges.h"
 #include "ZKBoardTypes.h"
 #include "ZKGridPoint.h"
 #include "ZKIMoveFinder.h"
@@ -100,6 +101,13 @@ private:
     // Calls onShape(x, y) for each cell of the area where a 2 x 2 shape, then
     // a line of three, lies at rest; stops when it answers true.
     template <class OnShape> bool ForEachBasicShape(const ZKPlayArea& area, OnShape onShape) const;
+    // The same over keys, testing only the origins reach says (all when null).
+    template <class OnShape>
+    bool ForEachBasicShapeIn(const ZKMatchKeyGrid& keys, const ZKPlayArea& area, const ZKCellSet* reach,
+                             OnShape onShape) const;
+    // The window, the area and the curtains of an at-rest scan: while they stay,
+    // only the board's changed cells can make a shape fit.
+    void ReadRestScanScope(const ZKPlayArea& area, std::vector<int>& out) const;
     bool AnyPatternAt(int x, int y, const ZKPlayArea& area, bool specialMaking, bool line5Only);
     template <class Pred> bool AnyNear(int x, int y, const ZKPlayArea& area, Pred test);
     void ValueResult(ZKMatchResult& result);
@@ -149,6 +157,19 @@ private:
     std::vector<std::unique_ptr<ZKMatchPattern>> m_patterns;
     // Scratch of the at-rest and swap searches, rebuilt by each.
     mutable ZKMatchKeyGrid m_keys;
+    // The at-rest scan's own keys, kept between scans and read again only at
+    // the cells the board changed. At the end of a scan no shape fits in its
+    // area (every origin that fit was marked), so the next one need test only
+    // the origins whose shapes reach a changed cell.
+    ZKMatchKeyGrid m_restKeys;
+    bool m_restKeysValid = false;
+    std::vector<int> m_restScope;
+    std::vector<int> m_restScopeNow;
+    ZKCellSet m_restChanged;
+    ZKCellSet m_restReach;
+    // The farthest a shape at rest reaches from its origin.
+    ZKGridPoint m_restReachMin;
+    ZKGridPoint m_restReachMax;
     mutable ZKRestShapeMask m_restShapes;
     static bool UsesSwapJoins(const ZKMatchPattern& pattern);
 

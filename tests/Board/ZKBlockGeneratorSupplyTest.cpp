@@ -25,7 +25,7 @@ protected:
     {
         board.GetBlock(x, y)->Reset();
         const ZKBlock* b = gen.CreateFromSupply(x, y);
-        return b ? b->Type : ZKBlockType::None;
+        return b ? b->Type.Get() : ZKBlockType::None;
     }
 };
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ZKRandom.h"
+
 #include "ZKBlock.h"
 #include "ZKBoardModel.h"
 #include "ZKBoardTestSupport.h"
@@ -124,4 +126,45 @@ inline std::vector<std::string> DumpBoard(const ZKBoardModel& board)
         rows.push_back(row);
     }
     return rows;
+}
+
+// Every block of the board a random colour of red, green, purple and joker,
+// now and then with a broken layer, a mark, a seal, cement, or as a jewel or
+// merge block carrying a colour: the states the match keys tell apart.
+inline void DrawSeededBlocks(ZKBoardModel& board, ZKRandom& rng)
+{
+    const ZKBlockColor colors[] = {ZKBlockColor::Red, ZKBlockColor::Green, ZKBlockColor::Purple,
+                                   ZKBlockColor::Joker};
+    for (ZKBlock* b : board.GetBlocks())
+    {
+        Put(board, b->Position.x, b->Position.y, colors[rng.Range(0, 4)]);
+        switch (rng.Range(0, 12))
+        {
+        case 0:
+            b->IsSubHpHit = true;
+            break;
+        case 1:
+            b->IsMatched = true;
+            break;
+        case 2:
+            b->Overlay = ZKBlockOverlay::Jelly;
+            break;
+        case 3:
+            b->Cover = ZKBlockCover::Cement;
+            break;
+        case 4:
+            b->Setup(ZKBlockColor::Gimmick, ZKBlockType::G_Jewel, ZKBlockOverlay::None, ZKBlockCover::None, 1, 0,
+                     0, ZKToInt(b->Color), 0, 0);
+            break;
+        case 5:
+            b->Setup(ZKBlockColor::Gimmick, ZKBlockType::G_MergeMatch, ZKBlockOverlay::None, ZKBlockCover::None,
+                     1, 0, 0, rng.Range(0, 2), 0, 0);
+            break;
+        case 6:
+            b->IsThirdHpHit = true;
+            break;
+        default:
+            break;
+        }
+    }
 }

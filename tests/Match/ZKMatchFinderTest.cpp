@@ -33,8 +33,6 @@ protected:
     // coloured, colourless and rainbow bombs or stripes.
     void DrawSeeded(ZKRandom& rng, bool specials = false, int width = 6)
     {
-        const ZKBlockColor colors[] = {ZKBlockColor::Red, ZKBlockColor::Green, ZKBlockColor::Purple,
-                                       ZKBlockColor::Joker};
         DrawBoard(board, std::vector<std::string>(7, std::string(static_cast<size_t>(width), '.')), 5);
         auto curtain = std::make_unique<ZKCurtainMissionInfo>();
         curtain->Set(1, rng.Range(0, 5), rng.Range(0, 5), 2, 2);
@@ -56,38 +54,7 @@ protected:
             default:
                 break;
             }
-        for (ZKBlock* b : board.GetBlocks())
-        {
-            Put(board, b->Position.x, b->Position.y, colors[rng.Range(0, 4)]);
-            switch (rng.Range(0, 12))
-            {
-            case 0:
-                b->IsSubHpHit = true;
-                break;
-            case 1:
-                b->IsMatched = true;
-                break;
-            case 2:
-                b->Overlay = ZKBlockOverlay::Jelly;
-                break;
-            case 3:
-                b->Cover = ZKBlockCover::Cement;
-                break;
-            case 4:
-                b->Setup(ZKBlockColor::Gimmick, ZKBlockType::G_Jewel, ZKBlockOverlay::None,
-                         ZKBlockCover::None, 1, 0, 0, ZKToInt(b->Color), 0, 0);
-                break;
-            case 5:
-                b->Setup(ZKBlockColor::Gimmick, ZKBlockType::G_MergeMatch, ZKBlockOverlay::None,
-                         ZKBlockCover::None, 1, 0, 0, rng.Range(0, 2), 0, 0);
-                break;
-            case 6:
-                b->IsThirdHpHit = true;
-                break;
-            default:
-                break;
-            }
-        }
+        DrawSeededBlocks(board, rng);
         if (!specials)
             return;
         for (ZKBlock* b : board.GetBlocks())

@@ -1,0 +1,132 @@
+#pragma once
+
+#include <array>
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+
+// One bit per cell of a board of at most Capacity cells, indexed x + y * width.
+class ZKCellSet final
+{
+public:
+    static constexpr int Capacity = 4096;
+
+    void Resize(int cells)
+    {
+        m_words = cells <= 0 ? 0 : (cells + 63) / 64;
+        m_cells = cells <= 0 ? 0 : cells;
+        Clear();
+    }
+    int GetCellCount() const { return m_cells; }
+    void Set(int index)
+    {
+        if (static_cast<unsigned>(index) < static_cast<unsigned>(m_cells))
+            m_bits[static_cast<size_t>(index >> 6)] |= uint64_t{1} << (index & 63);
+    }
+    bool Test(int index) const
+    {
+        return static_cast<unsigned>(index) < static_cast<unsigned>(m_cells) &&
+               ((m_bits[static_cast<size_t>(index >> 6)] >> (index & 63)) & 1u);
+    }
+    void SetAll()
+    {
+        for (int w = 0; w < m_words; ++w)
+            m_bits[static_cast<size_t>(w)] = ~uint64_t{0};
+        if (m_cells & 63)
+            m_bits[static_cast<size_t>(m_words - 1)] = (uint64_t{1} << (m_cells & 63)) - 1;
+    }
+    void Clear()
+    {
+        for (int w = 0; w < m_words; ++w)
+            m_bits[static_cast<size_t>(w)] = 0;
+    }
+    bool Any() const
+    {
+        for (int w = 0; w < m_words; ++w)
+            if (m_bits[static_cast<size_t>(w)])
+                return true;
+        return false;
+    }
+    int Count() const
+    {
+        int n = 0;
+        for (int w = 0; w < m_words; ++w)
+            n += std::popcount(m_bits[static_cast<size_t>(w)]);
+        return n;
+    }
+    // Calls onCell(index) for every set cell, lowest index first.
+    template <class OnCell> void ForEach(OnCell onCell) const
+    {
+        for (int w = 0; w < m_words; ++w)
+            for (uint64_t bits = m_bits[static_cast<size_t>(w)]; bits; bits &= bits - 1)
+                onCell(w * 64 + std::countr_zero(bits));
+    }
+
+private:
+    int m_cells = 0;
+    int m_words = 0;
+    std::array<uint64_t, Capacity / 64> m_bits{};
+};
+
+// Who reads the board's changes; each takes its own copy of them.
+enum class ZKChangeReader : int
+{
+    RestScan,
+    Fall,
+    Count
+};
+
+// The cells whose block or cell changed in what the at-rest match scan or the
+// fall reads, since each reader last took them. The board and its blocks
+// write it; a reader that finds it empty may skip the work of a still board.
+class ZKBoardChanges final
+{
+public:
+    void Resize(int width, int height)
+    {
+        m_width = width;
+        for (ZKCellSet& s : m_sets)
+        {
+            s.Resize(width * height);
+            s.SetAll();
+        }
+    }
+    int GetWidth() const { return m_width; }
+    void Mark(int x, int y)
+    {
+        if (x < 0 || x >= m_width)
+            return;
+        const int index = x + y * m_width;
+        for (ZKCellSet& s : m_sets)
+            s.Set(index);
+    }
+    void MarkIndex(int index)
+    {
+        for (ZKCellSet& s : m_sets)
+            s.Set(index);
+    }
+    void MarkAll()
+    {
+        for (ZKCellSet& s : m_sets)
+            s.SetAll();
+    }
+    const ZKCellSet& Peek(ZKChangeReader reader) const { return m_sets[static_cast<size_t>(reader)]; }
+    // What the reader has not taken yet, then nothing for it. A taker other
+    // than the last one of that reader gets every cell: it has not seen the
+    // changes the other one took.
+    void Take(ZKChangeReader reader, ZKCellSet& out, const void* taker)
+    {
+        const auto r = static_cast<size_t>(reader);
+        ZKCellSet& s = m_sets[r];
+        out = s;
+        if (taker != m_takers[r])
+            out.SetAll();
+        m_takers[r] = taker;
+        s.Clear();
+    }
+
+private:
+    int m_width = 0;
+    std::array<ZKCellSet, static_cast<size_t>(ZKChangeReader::Count)> m_sets;
+    std::array<const void*, static_cast<size_t>(ZKChangeReader::Count)> m_takers{};
+};

@@ -1,0 +1,173 @@
+#include "ZKBoardPlayArea.h"
+#include "ZKBoardSetupReader.h"
+#include "ZKBoardTextFixture.h"
+#include "ZKCurtainMissionInfo.h"
+#include "ZKIngameInfoData.h"
+#include "ZKMatchFinder.h"
+#include "ZKRandom.h"
+#include "ZKStageCategory.h"
+#include "ZKTestPlay.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+// The at-rest scan keeps its keys between scans and tests only the origins a
+// changed cell can reach. These tests play the same changes on two boards, one
+// scanned by a finder that lives through every round, the other by a new
+// finder each round (a full scan), and ask for the same points and marks.
+namespace
+{
+
+using C = ZKBlockColor;
+
+struct Side
+{
+    ZKBoardModel* board = nullptr;
+    ZKIngameInfoData* info = nullptr;
+    ZKIPlayAreaProvider* area = nullptr;
+};
+
+// One random change of a cell: what a block step, a fall or a gimmick leaves.
+void Churn(ZKBoardModel& board, ZKRandom& rng)
+{
+    const C colors[] = {C::Red, C::Green, C::Purple, C::Joker};
+    const int w = board.GetWidth();
+    const int h = board.GetHeight();
+    const int changes = rng.Range(1, 7);
+    for (int i = 0; i < changes; ++i)
+    {
+        const int x = rng.Range(0, w);
+        const int y = rng.Range(0, h);
+        ZKBlock* b = board.GetBlock(x, y);
+        switch (rng.Range(0, 11))
+        {
+        case 0:
+            b->Color = C::Empty;
+            break;
+        case 1:
+        case 2:
+        case 3:
+            b->Setup(colors[rng.Range(0, 3)], ZKBlockType::Normal, ZKBlockOverlay::None, ZKBlockCover::None, 1,
+                     0, 0, 0, 0, 0);
+            break;
+        case 4:
+            b->Color = colors[rng.Range(0, 4)];
+            break;
+        case 5:
+            b->IsMatched = false;
+            break;
+        case 6:
+            b->Cover = rng.Range(0, 2) ? ZKBlockCover::None : ZKBlockCover::Cement;
+            break;
+        case 7:
+            b->Overlay = rng.Range(0, 2) ? ZKBlockOverlay::None : ZKBlockOverlay::Jelly;
+            break;
+        case 8:
+            b->IsHeld = !b->IsHeld;
+            break;
+        case 9:
+            if (x + 1 < w)
+                board.SwapBlocks(x, y, x + 1, y);
+            break;
+        default:
+            b->Setup(C::Gimmick, ZKBlockType::G_Jewel, ZKBlockOverlay::None, ZKBlockCover::None, 1, 0, 0,
+                     ZKToInt(colors[rng.Range(0, 3)]), 0, 0);
+            break;
+        }
+    }
+    // Now and then a turn ends and every mark goes.
+    if (rng.Range(0, 8) == 0)
+        board.ClearHitFlags();
+}
+
+// Plays rounds of the same changes on both sides; the kept finder's points
+// must be the full scan's, in the same order, with the same marks.
+void ExpectSameScans(Side kept, Side full, int seed, int rounds, const std::string& what)
+{
+    ZKMatchFinder keptFinder;
+    keptFinder.Init(kept.board, kept.info, kept.area);
+    ZKRandom churnKept;
+    ZKRandom churnFull;
+    churnKept.SetSeed(seed);
+    churnFull.SetSeed(seed);
+    const ZKPlayArea window = kept.area->GetPlayArea(true);
+    int found = 0;
+    for (int round = 0; round < rounds; ++round)
+    {
+        std::vector<ZKGridPoint> a;
+        std::vector<ZKGridPoint> b;
+        keptFinder.CollectMatchPoints(window, a);
+        ZKMatchFinder fresh;
+        fresh.Init(full.board, full.info, full.area);
+        fresh.CollectMatchPoints(window, b);
+        ASSERT_EQ(a, b) << what << ", round " << round;
+        for (int i = 0; i < kept.board->GetBlockCount(); ++i)
+            ASSERT_EQ(kept.board->GetBlockAt(i)->IsMatched.Get(), full.board->GetBlockAt(i)->IsMatched.Get())
+                << what << ", round " << round << ", cell " << i;
+        found += static_cast<int>(a.size());
+        Churn(*kept.board, churnKept);
+        Churn(*full.board, churnFull);
+    }
+    EXPECT_GT(found, 0) << what << ": the rounds should find shapes";
+}
+
+// A 9 x 9 board, or a taller one scrolled, of jokers, carried and merge
+// colours, broken layers, seals, marks and a curtain.
+void DrawSeeded(ZKBoardModel& board, int seed, int height, int visible)
+{
+    ZKRandom rng;
+    rng.SetSeed(seed);
+    DrawBoard(board, std::vector<std::string>(static_cast<size_t>(height), std::string(9, '.')), visible);
+    auto curtain = std::make_unique<ZKCurtainMissionInfo>();
+    curtain->Set(1, rng.Range(0, 7), rng.Range(0, 7), 2, 2);
+    curtain->AddRequirement(C::Red, 3);
+    board.AddCurtain(std::move(curtain));
+    DrawSeededBlocks(board, rng);
+}
+
+} // namespace
+
+TEST(ZKRestScanChanges, AScanOfTheChangedCellsFindsWhatAFullScanFindsOnSeededBoards)
+{
+    struct Case
+    {
+        int height;
+        int visible;
+    };
+    for (const Case c : {Case{9, 9}, Case{14, 9}})
+        for (int seed = 1; seed <= 40; ++seed)
+        {
+            ZKBoardModel keptBoard;
+            ZKBoardModel fullBoard;
+            ZKIngameInfoData info;
+            ZKBoardPlayArea keptArea{keptBoard};
+            ZKBoardPlayArea fullArea{fullBoard};
+            DrawSeeded(keptBoard, seed, c.height, c.visible);
+            DrawSeeded(fullBoard, seed, c.height, c.visible);
+            ExpectSameScans({&keptBoard, &info, &keptArea}, {&fullBoard, &info, &fullArea}, seed, 60,
+                            "seed " + std::to_string(seed) + ", height " + std::to_string(c.height));
+        }
+}
+
+TEST(ZKRestScanChanges, AScanOfTheChangedCellsFindsWhatAFullScanFindsOnEverySampleStage)
+{
+    const int seen = ForEachSampleStage(
+        [](const ZKStageData& stage, const std::filesystem::path& path)
+        {
+            const ZKBoardSetup setup = ZKBoardSetupReader::FromStage(stage);
+            ZKTestPlay kept(4242, stage.StageMode);
+            ZKTestPlay full(4242, stage.StageMode);
+            ASSERT_TRUE(kept.Fill(setup).ok()) << path;
+            ASSERT_TRUE(full.Fill(setup).ok()) << path;
+            ExpectSameScans({&kept.board, &kept.info, &kept.area}, {&full.board, &full.info, &full.area}, 7, 80,
+                            path.filename().string());
+        });
+    EXPECT_GE(seen, 4);
+}
