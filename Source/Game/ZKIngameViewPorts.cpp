@@ -217,6 +217,66 @@ void ZKIngameViewPorts::PlayComboPlus(ZKGridPoint cell, int32_t combo)
         e->PlayComboPlus(At(cell), combo);
 }
 
+void ZKIngameViewPorts::PlayBlockHit(ZKGridPoint cell, ZKBlockHitEffect effect, int32_t value)
+{
+    ZKIngameEffectManager* e = Effects();
+    if (!e)
+        return;
+    const engine::Vector3 at = At(cell);
+    using H = ZKBlockHitEffect;
+    switch (effect)
+    {
+    case H::BrickHit:
+        e->PlayBrickHit(at);
+        break;
+    case H::LinkBrickHit:
+        e->PlayLinkBrickHit(at);
+        break;
+    case H::MirrorHit:
+        e->PlayMirrorHit(at);
+        break;
+    case H::CuckooHit:
+        e->PlayCuckooHit(at, value == 1);
+        break;
+    case H::SweaterHit:
+        e->PlaySweaterHit(at);
+        break;
+    case H::GargoyleHit:
+        e->PlayGargoyleHit(at);
+        break;
+    case H::PigHit:
+        e->PlayPigHit(at);
+        break;
+    case H::FlowerPotHit:
+        e->PlayFlowerPotHit(at);
+        break;
+    case H::SpiderWebDecrease:
+        e->PlaySpiderWebDecreaseHP(value, at);
+        break;
+    case H::JellyDecrease:
+        e->PlayJellyDecreaseHP(at);
+        break;
+    case H::FreezeDecrease:
+        e->PlayFreezeDecreaseHP(at);
+        break;
+    case H::BubbleDecrease:
+        e->PlayBubbleDecreaseHP(at);
+        break;
+    case H::IceBrickDecrease:
+        e->PlayIceBrickDecreaseHP(at);
+        break;
+    case H::CementDestroy:
+        e->PlayCementDestroy(at);
+        break;
+    case H::ChocolateDestroy:
+        e->PlayChocolateDestroy(at);
+        break;
+    case H::RulerDestroy:
+        e->PlayRulerDestroy(at);
+        break;
+    }
+}
+
 void ZKIngameViewPorts::DecMoveTurnCount()
 {
     if (ZKUIIngameMain* screen = Screen())

@@ -11,13 +11,16 @@
 class ZKBridgeRenderBlocks::Port final : public ZKIRenderBlock
 {
 public:
-    explicit Port(ZKRenderBlock& block) : m_block(block) {}
+    Port(ZKRenderBlock& block, ZKRenderBlockManager& manager) : m_block(block), m_manager(manager) {}
 
     uint32_t GetUid() const override { return m_block.GetUid(); }
     ZKGridPoint GetGridPoint() const override { return {m_block.GetGridX(), m_block.GetGridY()}; }
     ZKBlockColor GetColor() const override { return m_block.GetColor(); }
     ZKBlockType GetBlockType() const override { return m_block.GetType(); }
     ZKBlockCover GetCover() const override { return m_block.GetCover(); }
+    ZKBlockOverlay GetOverlay() const override { return m_block.GetOverlay(); }
+    int32_t GetOverlayHp() const override { return m_block.GetOverlayHp(); }
+    int32_t GetCoverHp() const override { return m_block.GetCoverHp(); }
     // Mushrooms link by their group, which the render block keeps as its
     // first value.
     int32_t GetLinkGroup() const override { return m_block.GetValue(0); }
@@ -88,6 +91,17 @@ public:
         p->Set(hits);
         m_block.ChangeState(ZKRenderBlockStateKind::GimmickHit, p, force);
         return m_block.GetCurrentStateKind() == ZKRenderBlockStateKind::GimmickHit;
+    }
+    bool StartMakeSpecialBlock(const ZKMatchedBlock& made, float delay, float moveTime,
+                               bool becomesSpecial) override
+    {
+        auto* p = m_block.GetStateParam<ZKRenderBlockStateParam_MakeSpecialBlock>();
+        if (!p)
+            return false;
+        p->Set(&m_manager, &made, delay, moveTime, becomesSpecial);
+        m_block.ChangeState(ZKRenderBlockStateKind::MakeSpecialBlock, p, true);
+        p->matched = nullptr;
+        return m_block.GetCurrentStateKind() == ZKRenderBlockStateKind::MakeSpecialBlock;
     }
     bool StartPossibleSwap() override
     {
@@ -251,6 +265,7 @@ private:
     }
 
     ZKRenderBlock& m_block;
+    ZKRenderBlockManager& m_manager;
 };
 
 ZKBridgeRenderBlocks::ZKBridgeRenderBlocks(ZKRenderBlockManager& manager) : m_manager(manager) {}
@@ -263,7 +278,7 @@ ZKIRenderBlock* ZKBridgeRenderBlocks::Wrap(ZKRenderBlock* block) const
         return nullptr;
     auto it = m_ports.find(block);
     if (it == m_ports.end())
-        it = m_ports.emplace(block, std::make_unique<Port>(*block)).first;
+        it = m_ports.emplace(block, std::make_unique<Port>(*block, m_manager)).first;
     return it->second.get();
 }
 

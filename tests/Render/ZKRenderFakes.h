@@ -7,6 +7,7 @@
 #include "ZKBoardModel.h"
 #include "ZKFallMotion.h"
 #include "ZKIngameInfoData.h"
+#include "ZKMatchedBlock.h"
 #include "ZKRenderBlockStateParam.h"
 #include "ZKRenderManager.h"
 #include "ZKRenderPorts.h"
@@ -51,11 +52,20 @@ struct FakeRenderBlock final : ZKIRenderBlock
     ZKBlockType GetBlockType() const override { return Type; }
     ZKBlockCover GetCover() const override { return Cover; }
     int32_t GetLinkGroup() const override { return LinkGroup; }
+    ZKBlockOverlay Overlay = ZKBlockOverlay::None;
+    int32_t OverlayHp = 0;
+    int32_t CoverHp = 0;
+    ZKBlockOverlay GetOverlay() const override { return Overlay; }
+    int32_t GetOverlayHp() const override { return OverlayHp; }
+    int32_t GetCoverHp() const override { return CoverHp; }
     void ApplyBlockRecord(const ZKBlockRecord& r) override
     {
         Color = r.Color;
         Type = r.Type;
         Cover = r.Cover;
+        Overlay = r.Overlay;
+        OverlayHp = r.SubHp;
+        CoverHp = r.ThirdHp;
         Hp = r.Hp;
         CurrentValue = r.Progress;
         ++Applied;
@@ -115,6 +125,20 @@ struct FakeRenderBlock final : ZKIRenderBlock
     bool StartGimmickShow(ZKBlockType, ZKBlockOverlay) override
     {
         State = ZKRenderBlockStateId::GimmickShow;
+        return true;
+    }
+    // The made special takes what the match made when it forms: at once here.
+    bool StartMakeSpecialBlock(const ZKMatchedBlock& made, float delay, float moveTime, bool becomesSpecial) override
+    {
+        Tell(std::string(becomesSpecial ? "becomes special " : "gathers to ") + std::to_string(made.Uid) +
+             " after " + Text(delay) + " for " + Text(moveTime));
+        if (becomesSpecial)
+        {
+            Color = made.Color;
+            Type = made.Type;
+        }
+        else
+            Visible = false;
         return true;
     }
     // The kinds' calls on the block, told (with the block's uid) to a

@@ -705,7 +705,7 @@ void ZKRenderProcessor_GimmickDelLineDecreaser::Update()
                 continue;
             if (ZKIRenderBlock* block = FindBlock(r->Uid))
                 block->SetLocalPosition(At(r->Position), true);
-            PresentDueRecord(*r);
+            PlainDestroy(*r);
         }
         Finish();
         return;

@@ -26,7 +26,7 @@ protected:
     void ResetTimers() { m_phaseStart = GetElapsedTime(); }
     float PhaseTime() const { return GetElapsedTime() - m_phaseStart; }
     // The snapshot's block shows its destroy burst and is reset and hidden.
-    void DestroyBlock(const ZKBlockRecord& record) { PresentDueRecord(record); }
+    void DestroyBlock(const ZKBlockRecord& record) { PlainDestroy(record); }
 
     const ZKBlockRecord* m_record = nullptr;
     ZKIRenderBlock* m_block = nullptr;
