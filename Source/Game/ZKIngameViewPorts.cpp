@@ -277,6 +277,12 @@ void ZKIngameViewPorts::PlayBlockHit(ZKGridPoint cell, ZKBlockHitEffect effect, 
     }
 }
 
+void ZKIngameViewPorts::PlaySwapFinger(ZKGridPoint from, ZKGridPoint to, float seconds)
+{
+    if (ZKIngameEffectManager* e = Effects())
+        e->PlayAIFinger(At(from), At(to), seconds);
+}
+
 void ZKIngameViewPorts::DecMoveTurnCount()
 {
     if (ZKUIIngameMain* screen = Screen())

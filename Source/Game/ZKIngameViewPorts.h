@@ -58,6 +58,7 @@ public:
     void PlayBlockDestroyed(ZKGridPoint cell, ZKBlockColor color, float size) override;
     void PlayComboPlus(ZKGridPoint cell, int32_t combo) override;
     void PlayBlockHit(ZKGridPoint cell, ZKBlockHitEffect effect, int32_t value) override;
+    void PlaySwapFinger(ZKGridPoint from, ZKGridPoint to, float seconds) override;
 
     // The HUD. The move-turn label's position is the screen's own, and the
     // finish-time flight starts there.

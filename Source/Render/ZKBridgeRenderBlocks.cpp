@@ -158,6 +158,11 @@ public:
     void SetCurrentValue(int n, int32_t value) override { m_block.SetCurrentValue(n, value); }
     void RefreshBlockObject() override { m_block.RefreshBlockObject(); }
     void ResetPosition() override { m_block.ResetPosition(); }
+    void StopHighlightAndWarning() override { m_block.StopHighlightAndWarning(); }
+    void PlayQuake() override { m_block.PlayQuakeAnimation(); }
+    void SetGrayMode(bool on) override { m_block.SetGrayMode(on); }
+    void PlayBlockObjectHighlight(ZKUIBlockObjectType kind) override { m_block.PlayBlockObjectHighlight(kind); }
+    bool IsInDirect() const override { return m_block.IsInDirect(); }
     void SetSelectHighlight(bool on) override
     {
         if (on)

@@ -303,9 +303,83 @@ bool ZKRenderManager::IsEitherBlockBusy(uint32_t uidA, uint32_t uidB) const
     if (RenderDisabled || !m_initialised)
         return false;
     for (uint32_t uid : {uidA, uidB})
-        if (const ZKIRenderBlock* b = m_services.Blocks->GetById(uid); b && b->IsBusy())
+        if (const ZKIRenderBlock* b = m_services.Blocks->GetById(uid); b && (b->IsBusy() || b->IsInDirect()))
             return true;
     return false;
+}
+
+void ZKRenderManager::PlayBlockQuake(uint32_t uid)
+{
+    if (RenderDisabled || !m_initialised)
+        return;
+    if (ZKIRenderBlock* b = m_services.Blocks->GetById(uid); b && !b->IsBusy() && !b->IsReserveSwapPlaying())
+        b->PlayQuake();
+}
+
+void ZKRenderManager::ResetBlockStates()
+{
+    if (RenderDisabled || !m_initialised)
+        return;
+    for (int i = 0; i < m_services.Blocks->GetCount(); ++i)
+        if (ZKIRenderBlock* b = m_services.Blocks->GetByIndex(i); b && b->IsActive())
+            b->StopHighlightAndWarning();
+}
+
+void ZKRenderManager::PlayOpponentSwapMove(ZKGridPoint a, ZKGridPoint b, float seconds)
+{
+    PlayAISwapFinger(a, b, seconds);
+}
+
+void ZKRenderManager::PlayAISwapFinger(ZKGridPoint from, ZKGridPoint to, float seconds)
+{
+    if (RenderDisabled || !m_initialised || !m_services.Effects)
+        return;
+    m_services.Effects->PlaySwapFinger(from, to, seconds);
+}
+
+void ZKRenderManager::HighlightRow(ZKUIBlockObjectType kind, int y)
+{
+    if (RenderDisabled || !m_initialised)
+        return;
+    for (int x = 0; x < m_services.Board->GetRight(); ++x)
+        if (ZKIRenderBlock* b = m_services.Blocks->GetAt(x, y))
+            b->PlayBlockObjectHighlight(kind);
+}
+
+void ZKRenderManager::StopIdleParticles()
+{
+    if (!m_initialised)
+        return;
+    for (int i = 0; i < m_services.Blocks->GetCount(); ++i)
+        if (ZKIRenderBlock* b = m_services.Blocks->GetByIndex(i); b && b->IsActive())
+            b->SetActiveIdleParticle(false);
+}
+
+void ZKRenderManager::GrayOutBlocks(const std::vector<const ZKBlock*>& blocks)
+{
+    if (!m_initialised)
+        return;
+    for (const ZKBlock* block : blocks)
+        if (ZKIRenderBlock* b = block ? m_services.Blocks->GetById(block->Uid) : nullptr)
+            b->SetGrayMode(true);
+}
+
+void ZKRenderManager::ClearGrayMode()
+{
+    if (!m_initialised)
+        return;
+    for (int i = 0; i < m_services.Blocks->GetCount(); ++i)
+        if (ZKIRenderBlock* b = m_services.Blocks->GetByIndex(i))
+            b->SetGrayMode(false);
+}
+
+float ZKRenderManager::GetBlockAnimationLength(uint32_t uid, ZKUIBlockObjectType kind,
+                                               ZKBlockObjectAnimKind anim) const
+{
+    if (RenderDisabled || !m_initialised)
+        return 0.0f;
+    const ZKIRenderBlock* b = m_services.Blocks->GetById(uid);
+    return b ? b->GetBlockObjectAnimationLengthOf(kind, anim) : 0.0f;
 }
 
 float ZKRenderManager::GetMaxPendingDelay() const

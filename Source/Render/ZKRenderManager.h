@@ -81,10 +81,22 @@ public:
     void ShowSelectableBlocks(const std::vector<uint32_t>& uids) override;
     void StopPossibleSwapHints() override;
     void StartDueAtOnce() override;
-    void QueueSwapFailed(uint32_t uidA, uint32_t uidB);
-    // The shuffle's nudge of a swap reserved while the board is busy; only
-    // when both render blocks exist and neither is busy or nudging already.
-    bool QueueReserveSwap(uint32_t uidA, uint32_t uidB, bool playNudge);
+    void QueueSwapFailed(uint32_t uidA, uint32_t uidB) override;
+    // The nudge of a swap reserved while the board is busy; only when both
+    // render blocks exist and neither is busy or nudging already.
+    bool QueueReserveSwap(uint32_t uidA, uint32_t uidB, bool playNudge) override;
+    void PlayBlockQuake(uint32_t uid) override;
+    void ResetBlockStates() override;
+    void PlayOpponentSwapMove(ZKGridPoint a, ZKGridPoint b, float seconds) override;
+    void PlayAISwapFinger(ZKGridPoint from, ZKGridPoint to, float seconds);
+    // The row's blocks whose view shows a component of the kind light it up.
+    void HighlightRow(ZKUIBlockObjectType kind, int y);
+    void StopIdleParticles();
+    // The listed blocks turn grey (a cement among them greys its cover too);
+    // ClearGrayMode brings every block back.
+    void GrayOutBlocks(const std::vector<const ZKBlock*>& blocks);
+    void ClearGrayMode();
+    float GetBlockAnimationLength(uint32_t uid, ZKUIBlockObjectType kind, ZKBlockObjectAnimKind anim) const;
     void QueueFullStepDown(int32_t fulldownCount) override;
     void QueueCustomFulldownArrow();
     void QueueChangedTurn();
@@ -93,7 +105,7 @@ public:
     bool IsBusy() const;
     bool IsBusyExceptState(ZKRenderBlockStateId state) const;
     bool IsBusyExceptSwapFailed() const { return IsBusyExceptState(ZKRenderBlockStateId::SwapFailed); }
-    bool IsEitherBlockBusy(uint32_t uidA, uint32_t uidB) const;
+    bool IsEitherBlockBusy(uint32_t uidA, uint32_t uidB) const override;
     // Set by every accepted record, cleared once the scheduler is idle and
     // no render block is busy in any state: what the turn machine waits for.
     bool HasQueuedWork() const { return m_hasQueuedWork; }

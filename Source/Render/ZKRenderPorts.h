@@ -145,6 +145,13 @@ public:
     virtual void ResetReserveSwapTransferRoot() {}
     virtual void ResetPosition() {}
     virtual void PlayHighlight() {}
+    virtual void StopHighlightAndWarning() {}
+    virtual void PlayQuake() {}
+    virtual void SetGrayMode(bool) {}
+    // Lights the component of the kind up when the view shows one.
+    virtual void PlayBlockObjectHighlight(ZKUIBlockObjectType) {}
+    // Set while a mirror's presentation changes the block.
+    virtual bool IsInDirect() const { return false; }
     // The glow of a block the waiting skill may target.
     virtual void SetSelectHighlight(bool) {}
     virtual void SetActiveJam(bool) {}
@@ -305,6 +312,8 @@ public:
     virtual void PlayComboPlus(ZKGridPoint cell, int32_t combo) = 0;
     // A port without the hit effects shows nothing for them.
     virtual void PlayBlockHit(ZKGridPoint /*cell*/, ZKBlockHitEffect /*effect*/, int32_t /*value*/) {}
+    // The bot's finger drawing its swap from one cell to the other.
+    virtual void PlaySwapFinger(ZKGridPoint /*from*/, ZKGridPoint /*to*/, float /*seconds*/) {}
 };
 
 // In-game sounds by kind; the in-game sound system implements it and keeps

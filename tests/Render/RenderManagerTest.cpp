@@ -85,6 +85,31 @@ TEST_F(RenderManagerTest, ReservedSwapsAndRefusedSwapsQueueOnlyForTwoFreeBlocks)
     At(1, 0).ReserveSwap = false;
 }
 
+// A swap waits while either block is busy on screen, a mirror changing it
+// included; a block the rules hold but the views do not is no reason to wait.
+TEST_F(RenderManagerTest, EitherBlockIsBusyWhileItsStateRunsOrAMirrorChangesIt)
+{
+    struct Case
+    {
+        const char* name;
+        bool busyA, inDirectB, missingB;
+        bool busy;
+    } cases[] = {
+        {"both free", false, false, false, false},
+        {"the first busy", true, false, false, true},
+        {"the second changed by a mirror", false, true, false, true},
+        {"the second has no render block", false, false, true, false},
+    };
+    for (const Case& c : cases)
+    {
+        At(0, 0).Busy = c.busyA;
+        At(1, 0).InDirect = c.inDirectB;
+        EXPECT_EQ(Manager.IsEitherBlockBusy(Uid(0, 0), c.missingB ? 9999u : Uid(1, 0)), c.busy) << c.name;
+    }
+    At(0, 0).Busy = false;
+    At(1, 0).InDirect = false;
+}
+
 TEST_F(RenderManagerTest, TheBusyQueryLeavesFallsAndSwapsToTheQueuedFlag)
 {
     FakeRenderBlock& b = At(1, 1);

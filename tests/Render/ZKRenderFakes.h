@@ -186,6 +186,7 @@ struct FakeRenderBlock final : ZKIRenderBlock
     void ResetReserveSwapTransferRoot() override { Tell("reset transfer root"); }
     void ResetPosition() override { Tell("reset position"); }
     void PlayHighlight() override { Tell("highlight"); }
+    void PlayQuake() override { Tell("quake"); }
     void SetActiveJam(bool on) override { Tell(on ? "jam on" : "jam off"); }
     bool StartBombExt(bool tween, bool jam) override
     {
@@ -268,6 +269,7 @@ struct FakeRenderBlock final : ZKIRenderBlock
     int32_t GetCurrentValue() const override { return CurrentValue; }
     void SetCurrentValue(int32_t v) override { CurrentValue = v; }
     void SetInDirect(bool on) override { InDirect = on; }
+    bool IsInDirect() const override { return InDirect; }
     void ResetToIdle() override
     {
         State = ZKRenderBlockStateId::Idle;
@@ -456,9 +458,11 @@ struct FakeEffects final : ZKIRenderEffectPort
 struct FakeSound final : ZKIRenderSoundPort
 {
     int Drops = 0;
+    int WrongSwaps = 0;
     void PlaySound(ZKIngameSoundKind kind) override
     {
         Drops += kind == ZKIngameSoundKind::Block_Drop01 ? 1 : 0;
+        WrongSwaps += kind == ZKIngameSoundKind::Common_WrongSwap ? 1 : 0;
     }
 };
 } // namespace ZKRenderTest
