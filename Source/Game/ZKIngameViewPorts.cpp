@@ -44,7 +44,7 @@ void ZKIngameViewPorts::Register()
 }
 
 ZKIngameViewPorts::Targets ZKIngameViewPorts::SceneTargets(const ZKIngameSceneFramework& scene,
-                                                           const ZKViewPresentation& view)
+                                                           ZKViewPresentation& view)
 {
     Targets t;
     t.Screen = [&scene]() -> ZKUIIngameMain*
@@ -67,6 +67,7 @@ ZKIngameViewPorts::Targets ZKIngameViewPorts::SceneTargets(const ZKIngameSceneFr
     t.Common = ZKTagCategoryInstance<ZKIngameCommonCategory>::Get();
     t.Board = [&view]() -> ZKUIBoard* { return view.GetBoardView(); };
     t.BlockView = [&view](uint32_t uid) { return view.FindBlockView(uid); };
+    t.Render = [&view] { return &view.GetRenderManager(); };
     t.Actors = [&scene]() -> const ZKActorManager*
     {
         ZKIngameContext* context = scene.GetContext();
@@ -281,6 +282,15 @@ void ZKIngameViewPorts::PlaySwapFinger(ZKGridPoint from, ZKGridPoint to, float s
 {
     if (ZKIngameEffectManager* e = Effects())
         e->PlayAIFinger(At(from), At(to), seconds);
+}
+
+void ZKIngameViewPorts::StopAllEffects()
+{
+    if (ZKIngameEffectManager* e = Effects())
+    {
+        e->StopAllRoutines();
+        e->GetPool().DeactivateAll();
+    }
 }
 
 void ZKIngameViewPorts::DecMoveTurnCount()
@@ -503,10 +513,19 @@ void ZKIngameViewPorts::PlayDiamondBombBoomSmall(ZKBlockColor color, ZKGridPoint
         e->PlayDiamondBombBoomPlain(color, At(cell));
 }
 
-// The shock waves push the render blocks and the pulse is the board view's
-// own clip: no effect of the effect manager draws them.
-void ZKIngameViewPorts::PlayShockWave(ZKGridPoint, ZKVirtualShockShape, bool) {}
-void ZKIngameViewPorts::PlayDiagonalShockWave(ZKGridPoint) {}
+// The shock waves swing and pulse the render blocks themselves: no effect of
+// the effect manager draws them.
+void ZKIngameViewPorts::PlayShockWave(ZKGridPoint cell, ZKVirtualShockShape shape, bool extended)
+{
+    if (ZKRenderManager* render = m_targets.Render ? m_targets.Render() : nullptr)
+        render->PlayShockWave(cell, shape, extended);
+}
+
+void ZKIngameViewPorts::PlayDiagonalShockWave(ZKGridPoint cell)
+{
+    if (ZKRenderManager* render = m_targets.Render ? m_targets.Render() : nullptr)
+        render->PlayDiagonalShockWave(cell);
+}
 void ZKIngameViewPorts::PlayBoardAnimation(ZKRenderBoardAnimation animation)
 {
     if (ZKUIIngameMain* screen = Screen())

@@ -42,6 +42,8 @@ public:
         std::function<const ZKIBlockView*(uint32_t)> BlockView;
         // The play's actors; none: nobody's turn.
         std::function<const ZKActorManager*()> Actors;
+        // The play's render manager; none: no block swings from a blast.
+        std::function<ZKRenderManager*()> Render;
     };
 
     explicit ZKIngameViewPorts(Targets targets) : m_targets(std::move(targets)) {}
@@ -50,7 +52,7 @@ public:
     // effects and sound.
     static void Register();
     // The targets of a scene's own parts, for the views of that scene.
-    static Targets SceneTargets(const ZKIngameSceneFramework& scene, const ZKViewPresentation& view);
+    static Targets SceneTargets(const ZKIngameSceneFramework& scene, ZKViewPresentation& view);
 
     // Sounds and the bridge's own effects.
     void PlaySound(ZKIngameSoundKind kind) override;
@@ -59,6 +61,7 @@ public:
     void PlayComboPlus(ZKGridPoint cell, int32_t combo) override;
     void PlayBlockHit(ZKGridPoint cell, ZKBlockHitEffect effect, int32_t value) override;
     void PlaySwapFinger(ZKGridPoint from, ZKGridPoint to, float seconds) override;
+    void StopAllEffects() override;
 
     // The HUD. The move-turn label's position is the screen's own, and the
     // finish-time flight starts there.

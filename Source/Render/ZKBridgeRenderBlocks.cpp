@@ -163,6 +163,19 @@ public:
     void SetGrayMode(bool on) override { m_block.SetGrayMode(on); }
     void PlayBlockObjectHighlight(ZKUIBlockObjectType kind) override { m_block.PlayBlockObjectHighlight(kind); }
     bool IsInDirect() const override { return m_block.IsInDirect(); }
+    bool CanPlayVirtualTween() const override { return m_block.CanPlayVirtualTween(); }
+    void PlayVirtualPos(ZKGridPoint origin, float power, float delay, float duration) override
+    {
+        const ZKRenderBlockServices* s = m_block.GetServices();
+        const engine::Vector2 at = s && s->mapper ? s->mapper->CellToLocal(static_cast<float>(origin.x),
+                                                                            static_cast<float>(origin.y))
+                                                  : engine::Vector2{};
+        m_block.PlayVirtualPos(at, power, delay, duration);
+    }
+    void PlayVirtualScale(float power, float delay, float duration) override
+    {
+        m_block.PlayVirtualScale(power, delay, duration);
+    }
     void SetSelectHighlight(bool on) override
     {
         if (on)

@@ -9,6 +9,7 @@
 #include "ZKIngameInfoData.h"
 #include "ZKIngameUtil.h"
 #include "ZKRenderProcessors.h"
+#include "ZKRenderShockWave.h"
 
 #include "engine/Log.h"
 
@@ -308,6 +309,57 @@ bool ZKRenderManager::IsEitherBlockBusy(uint32_t uidA, uint32_t uidB) const
     return false;
 }
 
+const ZKGamePropertyData& ZKRenderManager::Tuning() const
+{
+    static const ZKGamePropertyData defaults;
+    return m_services.Properties ? *m_services.Properties : defaults;
+}
+
+void ZKRenderManager::SetSkipRender(bool skip)
+{
+    if (skip)
+    {
+        ClearRenderWork();
+        if (m_services.Effects)
+            m_services.Effects->StopAllEffects();
+    }
+    SkipRender = skip;
+}
+
+float ZKRenderManager::FlightTime(ZKGridPoint from, ZKGridPoint to, float minimum, float standard,
+                                  float perStandard) const
+{
+    if (IsSkipping() || !m_initialised)
+        return 0.0f;
+    if (!(standard > 0.0f))
+        return minimum;
+    // Screen distances; without the kinds' port cells stand for them.
+    const auto* port = dynamic_cast<const ZKIRenderKindPort*>(m_services.Effects);
+    const auto world = [port](ZKGridPoint c)
+    { return port ? port->CellToWorld(c) : ZKFloatPoint{static_cast<float>(c.x), static_cast<float>(c.y)}; };
+    return ZKIngameUtil::GetMoveDuration(world(from), world(to), minimum, standard, perStandard);
+}
+
+float ZKRenderManager::GetWingShotFlightTime(ZKGridPoint from, ZKGridPoint to) const
+{
+    const ZKGamePropertyData& t = Tuning();
+    return FlightTime(from, to, t.m_FishDirectionMinTime, t.m_DestroyBlockMoveStandardDistance, t.m_FishDirectionTime);
+}
+
+float ZKRenderManager::GetBeeFlightTime(ZKGridPoint from, ZKGridPoint to) const
+{
+    const ZKGamePropertyData& t = Tuning();
+    return FlightTime(from, to, t.m_GimmickBeeExMoveMinSec, t.m_GimmickBeeMoveStandardDistance,
+                      t.m_GimmickBeeExMoveDirectionTime);
+}
+
+float ZKRenderManager::GetFirecrackerFlightTime(ZKGridPoint from, ZKGridPoint to) const
+{
+    const ZKGamePropertyData& t = Tuning();
+    return FlightTime(from, to, t.m_GimmickFirecrackerMoveMinSec, t.m_GimmickFirecrackerMoveStandardDistance,
+                      t.m_GimmickFirecrackerMoveDirectionTime);
+}
+
 void ZKRenderManager::PlayBlockQuake(uint32_t uid)
 {
     if (RenderDisabled || !m_initialised)
@@ -344,6 +396,21 @@ void ZKRenderManager::HighlightRow(ZKUIBlockObjectType kind, int y)
     for (int x = 0; x < m_services.Board->GetRight(); ++x)
         if (ZKIRenderBlock* b = m_services.Blocks->GetAt(x, y))
             b->PlayBlockObjectHighlight(kind);
+}
+
+void ZKRenderManager::PlayShockWave(ZKGridPoint centre, ZKVirtualShockShape shape, bool isEx, float intervalScale)
+{
+    if (RenderDisabled || !m_initialised)
+        return;
+    ZKRenderShockWave(*m_services.Board, *m_services.Blocks, Tuning()).Play(centre, shape, isEx, intervalScale);
+}
+
+void ZKRenderManager::PlayDiagonalShockWave(ZKGridPoint centre)
+{
+    if (RenderDisabled || !m_initialised)
+        return;
+    const ZKGamePropertyData& t = Tuning();
+    ZKRenderShockWave(*m_services.Board, *m_services.Blocks, t).PlayDiagonal(centre, t.m_StripeDestroyIntervalPerBlock);
 }
 
 void ZKRenderManager::StopIdleParticles()

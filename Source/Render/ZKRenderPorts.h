@@ -152,6 +152,11 @@ public:
     virtual void PlayBlockObjectHighlight(ZKUIBlockObjectType) {}
     // Set while a mirror's presentation changes the block.
     virtual bool IsInDirect() const { return false; }
+    // A shock wave's swing away from the origin cell by the power times a
+    // cell, and its pulse; only a block that can take them.
+    virtual bool CanPlayVirtualTween() const { return false; }
+    virtual void PlayVirtualPos(ZKGridPoint /*origin*/, float /*power*/, float /*delay*/, float /*duration*/) {}
+    virtual void PlayVirtualScale(float /*power*/, float /*delay*/, float /*duration*/) {}
     // The glow of a block the waiting skill may target.
     virtual void SetSelectHighlight(bool) {}
     virtual void SetActiveJam(bool) {}
@@ -314,6 +319,8 @@ public:
     virtual void PlayBlockHit(ZKGridPoint /*cell*/, ZKBlockHitEffect /*effect*/, int32_t /*value*/) {}
     // The bot's finger drawing its swap from one cell to the other.
     virtual void PlaySwapFinger(ZKGridPoint /*from*/, ZKGridPoint /*to*/, float /*seconds*/) {}
+    // Every effect showing ends at once, without its end.
+    virtual void StopAllEffects() {}
 };
 
 // In-game sounds by kind; the in-game sound system implements it and keeps

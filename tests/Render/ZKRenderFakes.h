@@ -270,6 +270,26 @@ struct FakeRenderBlock final : ZKIRenderBlock
     void SetCurrentValue(int32_t v) override { CurrentValue = v; }
     void SetInDirect(bool on) override { InDirect = on; }
     bool IsInDirect() const override { return InDirect; }
+    // The shock waves' swings and pulses, in order.
+    struct VirtualTween
+    {
+        ZKGridPoint Origin = ZKGridPoint::None(); // none: a pulse
+        float Power = 0.0f;
+        float Delay = 0.0f;
+        float Duration = 0.0f;
+    };
+    std::vector<VirtualTween> Swings;
+    std::vector<VirtualTween> Pulses;
+    bool CanSwing = true;
+    bool CanPlayVirtualTween() const override { return CanSwing; }
+    void PlayVirtualPos(ZKGridPoint origin, float power, float delay, float duration) override
+    {
+        Swings.push_back({origin, power, delay, duration});
+    }
+    void PlayVirtualScale(float power, float delay, float duration) override
+    {
+        Pulses.push_back({ZKGridPoint::None(), power, delay, duration});
+    }
     void ResetToIdle() override
     {
         State = ZKRenderBlockStateId::Idle;
@@ -453,6 +473,8 @@ struct FakeEffects final : ZKIRenderEffectPort
     int Combos = 0;
     void PlayBlockDestroyed(ZKGridPoint cell, ZKBlockColor, float) override { Destroyed.push_back(cell); }
     void PlayComboPlus(ZKGridPoint, int32_t) override { ++Combos; }
+    int Stopped = 0;
+    void StopAllEffects() override { ++Stopped; }
 };
 
 struct FakeSound final : ZKIRenderSoundPort
