@@ -158,6 +158,18 @@ public:
     void SetCurrentValue(int n, int32_t value) override { m_block.SetCurrentValue(n, value); }
     void RefreshBlockObject() override { m_block.RefreshBlockObject(); }
     void ResetPosition() override { m_block.ResetPosition(); }
+    // A refused swap's move and swing back; the nudge of a reserved one.
+    bool StartSwapFailed(ZKGridPoint from, ZKGridPoint to, float time, bool front) override
+    {
+        return Enter<ZKRenderBlockStateParam_SwapFailed>(true, static_cast<float>(from.x), static_cast<float>(from.y),
+                                                         static_cast<float>(to.x), static_cast<float>(to.y), time,
+                                                         front);
+    }
+    void PlayReserveSwapPosition(float duration, ZKFloatPoint offset) override
+    {
+        m_block.PlayReserveSwapPosition(duration, offset.X, offset.Y);
+    }
+    void ResetReserveSwapTransferRoot() override { m_block.ResetReserveSwapTransferRoot(); }
     void StopHighlightAndWarning() override { m_block.StopHighlightAndWarning(); }
     void PlayQuake() override { m_block.PlayQuakeAnimation(); }
     void SetGrayMode(bool on) override { m_block.SetGrayMode(on); }
