@@ -49,7 +49,7 @@ void ZKIngameViewPorts::Register()
 }
 
 ZKIngameViewPorts::Targets ZKIngameViewPorts::SceneTargets(const ZKIngameSceneFramework& scene,
-                                                           const ZKViewPresentation& view)
+                                                           ZKViewPresentation& view)
 {
     Targets t;
     t.Screen = [&scene]() -> ZKUIIngameMain*
@@ -72,6 +72,7 @@ ZKIngameViewPorts::Targets ZKIngameViewPorts::SceneTargets(const ZKIngameSceneFr
     t.Common = ZKTagCategoryInstance<ZKIngameCommonCategory>::Get();
     t.Board = [&view]() -> ZKUIBoard* { return view.GetBoardView(); };
     t.BlockView = [&view](uint32_t uid) { return view.FindBlockView(uid); };
+    t.Render = [&view] { return &view.GetRenderManager(); };
     t.Actors = [&scene]() -> const ZKActorManager*
     {
         ZKIngameContext* context = scene.GetContext();
@@ -242,6 +243,81 @@ void ZKIngameViewPorts::PlayComboPlus(ZKGridPoint cell, int32_t combo)
 {
     if (ZKIngameEffectManager* e = Effects())
         e->PlayComboPlus(At(cell), combo);
+}
+
+void ZKIngameViewPorts::PlayBlockHit(ZKGridPoint cell, ZKBlockHitEffect effect, int32_t value)
+{
+    ZKIngameEffectManager* e = Effects();
+    if (!e)
+        return;
+    const engine::Vector3 at = At(cell);
+    using H = ZKBlockHitEffect;
+    switch (effect)
+    {
+    case H::BrickHit:
+        e->PlayBrickHit(at);
+        break;
+    case H::LinkBrickHit:
+        e->PlayLinkBrickHit(at);
+        break;
+    case H::MirrorHit:
+        e->PlayMirrorHit(at);
+        break;
+    case H::CuckooHit:
+        e->PlayCuckooHit(at, value == 1);
+        break;
+    case H::SweaterHit:
+        e->PlaySweaterHit(at);
+        break;
+    case H::GargoyleHit:
+        e->PlayGargoyleHit(at);
+        break;
+    case H::PigHit:
+        e->PlayPigHit(at);
+        break;
+    case H::FlowerPotHit:
+        e->PlayFlowerPotHit(at);
+        break;
+    case H::SpiderWebDecrease:
+        e->PlaySpiderWebDecreaseHP(value, at);
+        break;
+    case H::JellyDecrease:
+        e->PlayJellyDecreaseHP(at);
+        break;
+    case H::FreezeDecrease:
+        e->PlayFreezeDecreaseHP(at);
+        break;
+    case H::BubbleDecrease:
+        e->PlayBubbleDecreaseHP(at);
+        break;
+    case H::IceBrickDecrease:
+        e->PlayIceBrickDecreaseHP(at);
+        break;
+    case H::CementDestroy:
+        e->PlayCementDestroy(at);
+        break;
+    case H::ChocolateDestroy:
+        e->PlayChocolateDestroy(at);
+        break;
+    case H::RulerDestroy:
+        e->PlayRulerDestroy(at);
+        break;
+    }
+}
+
+void ZKIngameViewPorts::PlaySwapFinger(ZKGridPoint from, ZKGridPoint to, float seconds)
+{
+    if (ZKIngameEffectManager* e = Effects())
+        e->PlayAIFinger(At(from), At(to), seconds);
+}
+
+void ZKIngameViewPorts::StopAllEffects()
+{
+    if (ZKIngameEffectManager* e = Effects())
+    {
+        e->StopAllRoutines();
+        e->GetPool().DeactivateAll();
+    }
 }
 
 void ZKIngameViewPorts::DecMoveTurnCount()
@@ -472,10 +548,19 @@ void ZKIngameViewPorts::PlayDiamondBombBoomSmall(ZKBlockColor color, ZKGridPoint
         e->PlayDiamondBombBoomPlain(color, At(cell));
 }
 
-// The shock waves push the render blocks and the pulse is the board view's
-// own clip: no effect of the effect manager draws them.
-void ZKIngameViewPorts::PlayShockWave(ZKGridPoint, ZKVirtualShockShape, bool) {}
-void ZKIngameViewPorts::PlayDiagonalShockWave(ZKGridPoint) {}
+// The shock waves swing and pulse the render blocks themselves: no effect of
+// the effect manager draws them.
+void ZKIngameViewPorts::PlayShockWave(ZKGridPoint cell, ZKVirtualShockShape shape, bool extended)
+{
+    if (ZKRenderManager* render = m_targets.Render ? m_targets.Render() : nullptr)
+        render->PlayShockWave(cell, shape, extended);
+}
+
+void ZKIngameViewPorts::PlayDiagonalShockWave(ZKGridPoint cell)
+{
+    if (ZKRenderManager* render = m_targets.Render ? m_targets.Render() : nullptr)
+        render->PlayDiagonalShockWave(cell);
+}
 void ZKIngameViewPorts::PlayBoardAnimation(ZKRenderBoardAnimation animation)
 {
     if (ZKUIIngameMain* screen = Screen())

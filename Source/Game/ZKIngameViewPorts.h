@@ -47,6 +47,8 @@ public:
         // The player has made a move this turn; none: the special-block hint
         // stands for its own time.
         std::function<bool()> TurnInput;
+        // The play's render manager; none: no block swings from a blast.
+        std::function<ZKRenderManager*()> Render;
     };
 
     explicit ZKIngameViewPorts(Targets targets) : m_targets(std::move(targets)) {}
@@ -55,13 +57,16 @@ public:
     // effects and sound.
     static void Register();
     // The targets of a scene's own parts, for the views of that scene.
-    static Targets SceneTargets(const ZKIngameSceneFramework& scene, const ZKViewPresentation& view);
+    static Targets SceneTargets(const ZKIngameSceneFramework& scene, ZKViewPresentation& view);
 
     // Sounds and the bridge's own effects.
     void PlaySound(ZKIngameSoundKind kind) override;
     void PlayBlockMakeSpecialBlock(engine::Vector2 worldPosition) override;
     void PlayBlockDestroyed(ZKGridPoint cell, ZKBlockColor color, float size) override;
     void PlayComboPlus(ZKGridPoint cell, int32_t combo) override;
+    void PlayBlockHit(ZKGridPoint cell, ZKBlockHitEffect effect, int32_t value) override;
+    void PlaySwapFinger(ZKGridPoint from, ZKGridPoint to, float seconds) override;
+    void StopAllEffects() override;
 
     // The HUD. The move-turn label's position is the screen's own, and the
     // finish-time flight starts there.

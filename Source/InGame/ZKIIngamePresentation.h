@@ -20,6 +20,9 @@ public:
     // Fast-forward: drop pending and active work and skip what comes.
     virtual void SetSkip(bool skip) = 0;
     virtual void ClearWork() = 0;
+    // The finish-time skip: set, it drops queued and running work and every
+    // effect showing, and skips what comes until it is cleared.
+    virtual void SetSkipRender(bool /*skip*/) {}
     virtual void Reset() = 0;
     // A play was set up on the context (its board built), before it starts:
     // a presentation that shows the board builds its views here.

@@ -40,6 +40,14 @@ bool IsOrthogonalNeighbour(ZKGridPoint a, ZKGridPoint b)
     return (a.x == b.x && apart(a.y, b.y) == 1) || (a.y == b.y && apart(a.x, b.x) == 1);
 }
 
+// Neighbours, the diagonal ones too: a drag there that cannot swap shakes.
+bool IsNear(ZKGridPoint a, ZKGridPoint b)
+{
+    const int64_t dx = int64_t{a.x} - int64_t{b.x};
+    const int64_t dy = int64_t{a.y} - int64_t{b.y};
+    return dx * dx + dy * dy <= 2;
+}
+
 // A skill of the actor by its place in the actor's list; none past its end.
 ZKSkillInstance* ListedSkill(const ZKActor* actor, uint32_t index)
 {
@@ -330,6 +338,7 @@ void ZKIngameProcess_InputIdle::OnSwapInput(uint32_t uidA, uint32_t uidB)
     if (uidB == 0)
     {
         m_refs.Input->ClearPress();
+        m_refs.Presentation->GetRenderSink().PlayBlockQuake(uidA);
         return;
     }
     if (IsCommitted())
@@ -340,7 +349,8 @@ void ZKIngameProcess_InputIdle::OnSwapInput(uint32_t uidA, uint32_t uidB)
     }
     const bool bot = IsCurrentActorAuto();
     if ((!m_refs.Info->IsPvpMode() || bot || CanAcceptInput()) &&
-        !m_refs.Presentation->HasQueuedPresentation())
+        !m_refs.Presentation->HasQueuedPresentation() &&
+        !m_refs.Presentation->GetRenderSink().IsEitherBlockBusy(uidA, uidB))
         TrySwap(uidA, uidB);
 }
 
@@ -353,6 +363,8 @@ bool ZKIngameProcess_InputIdle::TrySwap(uint32_t uidA, uint32_t uidB)
     if (a.IsNone() || b.IsNone() || !IsSwapAllowed(a, b))
     {
         m_refs.Input->ClearPress();
+        if (!a.IsNone() && !b.IsNone() && IsNear(a, b))
+            m_refs.Presentation->GetRenderSink().PlayBlockQuake(uidA);
         return false;
     }
     ZKMatchFinder& finder = *m_refs.Finder;
@@ -423,6 +435,10 @@ bool ZKIngameProcess_InputIdle::SwapBlocks(ZKGridPoint a, ZKGridPoint b, bool po
         {
             m_refs.Input->SetSwap(ZKGridPoint::None(), ZKGridPoint::None());
             m_refs.Input->ClearPress();
+            ZKIRenderSink& sink = m_refs.Presentation->GetRenderSink();
+            sink.ResetBlockStates();
+            sink.QueueSwapFailed(uidA, uidB);
+            ShowOpponentSwap(a, b);
             return false;
         }
         if (!board.SwapBlocks(a.x, a.y, b.x, b.y))
@@ -430,6 +446,7 @@ bool ZKIngameProcess_InputIdle::SwapBlocks(ZKGridPoint a, ZKGridPoint b, bool po
     }
     if (!merge)
         m_refs.Presentation->GetRenderSink().QueueSwapSuccess(uidA, uidB);
+    ShowOpponentSwap(a, b);
     m_refs.Input->SetSwap(a, b);
     m_refs.Input->ClearPress();
     ConsumeTurn();
@@ -441,14 +458,23 @@ void ZKIngameProcess_InputIdle::SwapDuringBlockLoop(uint32_t uidA, uint32_t uidB
 {
     const ZKIngameInfoData& info = *m_refs.Info;
     if (!info.IsMoveTurnMode() || m_refs.State->IsBlockSelectMode || info.IsAllMissionComplete() ||
-        info.RemainMoveTurn < 1 || !m_refs.GameMode->IsBlockLoopInPhaseTwo() || !CanStampSwapPoint() ||
-        m_refs.Presentation->HasQueuedPresentation())
+        info.RemainMoveTurn < 1 || !m_refs.GameMode->IsBlockLoopInPhaseTwo() || !CanStampSwapPoint())
         return;
+    ZKIRenderSink& sink = m_refs.Presentation->GetRenderSink();
     const ZKGridPoint a = PointOf(uidA);
     const ZKGridPoint b = PointOf(uidB);
+    if (m_refs.Presentation->HasQueuedPresentation() || sink.IsEitherBlockBusy(uidA, uidB))
+    {
+        // The board still moves: the swap waits, and the block says so.
+        if (!a.IsNone() && !b.IsNone() && IsSwapAllowed(a, b))
+            sink.QueueReserveSwap(uidA, uidB, true);
+        return;
+    }
     if (a.IsNone() || b.IsNone() || !IsSwapAllowed(a, b))
     {
         m_refs.Input->ClearPress();
+        if (!a.IsNone() && !b.IsNone() && IsNear(a, b))
+            sink.PlayBlockQuake(uidA);
         return;
     }
     const ZKBoardModel& board = *m_refs.Board;
@@ -461,7 +487,17 @@ void ZKIngameProcess_InputIdle::SwapDuringBlockLoop(uint32_t uidA, uint32_t uidB
     if (finder.CanSwap(a, b))
         SwapIndirect(a, b);
     else
+    {
         m_refs.Input->ClearPress();
+        sink.QueueSwapFailed(uidA, uidB);
+    }
+}
+
+void ZKIngameProcess_InputIdle::ShowOpponentSwap(ZKGridPoint a, ZKGridPoint b)
+{
+    const ZKActor* actor = m_refs.Actors->GetCurrentActor();
+    if (actor && actor->GetSide() == ZKActorSide::Enemy)
+        m_refs.Presentation->GetRenderSink().PlayOpponentSwapMove(a, b, m_refs.Properties->m_BlockSwapMoveTime);
 }
 
 void ZKIngameProcess_InputIdle::HandleTouchDown(uint32_t)

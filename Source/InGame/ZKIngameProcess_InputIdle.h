@@ -77,6 +77,8 @@ private:
     }
     // A bot may swap outside the play area and move an empty cell.
     bool IsSwapAllowed(ZKGridPoint a, ZKGridPoint b, bool bot) const;
+    // The bot's finger shows the swap of an opponent's turn.
+    void ShowOpponentSwap(ZKGridPoint a, ZKGridPoint b);
     // Both cells in the current actor's play area (in PvP its own half).
     bool IsInOwnArea(ZKGridPoint a, ZKGridPoint b) const;
     void SwapDuringBlockLoop(uint32_t uidA, uint32_t uidB);

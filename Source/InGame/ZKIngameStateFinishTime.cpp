@@ -2,6 +2,7 @@
 
 #include "ZKBlockHitProcessor.h"
 #include "ZKGamePropertyData.h"
+#include "ZKIIngamePresentation.h"
 #include "ZKIIngameTurnScreen.h"
 #include "ZKIngameContext.h"
 #include "ZKIngameFrame.h"
@@ -48,6 +49,7 @@ void ZKIngameStateFinishTime::Skip()
         return;
     m_isSkipped = true;
     m_skipCountdown = false;
+    m_refs.Presentation->SetSkipRender(true);
     m_refs.State->FinishTimeDirectDone = true;
     if (ZKIIngameTurnScreen* screen = ShownScreen())
         screen->SetActiveFinishTimeSkipBtn(false);
@@ -81,6 +83,8 @@ void ZKIngameStateFinishTime::ArmSkipButton()
 void ZKIngameStateFinishTime::OnExit()
 {
     m_skipCountdown = false;
+    if (m_isSkipped)
+        m_refs.Presentation->SetSkipRender(false);
     ZKIIngameTurnScreen* screen = ShownScreen();
     if (screen == nullptr)
         return;

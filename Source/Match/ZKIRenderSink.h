@@ -39,7 +39,20 @@ public:
     // block's move steps are set; the count is the move's falls before it).
     // Headless they are nothing.
     virtual void QueueSwapSuccess(uint32_t, uint32_t) {}
+    // A swap the rules refused: the two blocks move and swing back.
+    virtual void QueueSwapFailed(uint32_t, uint32_t) {}
+    // A swap tried while the board still moves: the first block nudges
+    // toward the second. False when nothing was queued.
+    virtual bool QueueReserveSwap(uint32_t, uint32_t, bool /*playNudge*/) { return false; }
     virtual void QueueFullStepDown(int32_t) {}
+    // A block that cannot go where it was dragged shakes.
+    virtual void PlayBlockQuake(uint32_t) {}
+    // Every block's highlight and warning ends.
+    virtual void ResetBlockStates() {}
+    // Either block still busy on screen (a mirror changing it counts).
+    virtual bool IsEitherBlockBusy(uint32_t, uint32_t) const { return false; }
+    // The bot's finger shows its swap between the two cells.
+    virtual void PlayOpponentSwapMove(ZKGridPoint, ZKGridPoint, float /*seconds*/) {}
     // The blocks a skill waiting for its target may be aimed at glow while
     // the player picks (each call replaces the last list; empty clears).
     virtual void ShowSelectableBlocks(const std::vector<uint32_t>&) {}

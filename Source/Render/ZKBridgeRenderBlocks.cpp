@@ -11,13 +11,16 @@
 class ZKBridgeRenderBlocks::Port final : public ZKIRenderBlock
 {
 public:
-    explicit Port(ZKRenderBlock& block) : m_block(block) {}
+    Port(ZKRenderBlock& block, ZKRenderBlockManager& manager) : m_block(block), m_manager(manager) {}
 
     uint32_t GetUid() const override { return m_block.GetUid(); }
     ZKGridPoint GetGridPoint() const override { return {m_block.GetGridX(), m_block.GetGridY()}; }
     ZKBlockColor GetColor() const override { return m_block.GetColor(); }
     ZKBlockType GetBlockType() const override { return m_block.GetType(); }
     ZKBlockCover GetCover() const override { return m_block.GetCover(); }
+    ZKBlockOverlay GetOverlay() const override { return m_block.GetOverlay(); }
+    int32_t GetOverlayHp() const override { return m_block.GetOverlayHp(); }
+    int32_t GetCoverHp() const override { return m_block.GetCoverHp(); }
     // Mushrooms link by their group, which the render block keeps as its
     // first value.
     int32_t GetLinkGroup() const override { return m_block.GetValue(0); }
@@ -89,6 +92,17 @@ public:
         m_block.ChangeState(ZKRenderBlockStateKind::GimmickHit, p, force);
         return m_block.GetCurrentStateKind() == ZKRenderBlockStateKind::GimmickHit;
     }
+    bool StartMakeSpecialBlock(const ZKMatchedBlock& made, float delay, float moveTime,
+                               bool becomesSpecial) override
+    {
+        auto* p = m_block.GetStateParam<ZKRenderBlockStateParam_MakeSpecialBlock>();
+        if (!p)
+            return false;
+        p->Set(&m_manager, &made, delay, moveTime, becomesSpecial);
+        m_block.ChangeState(ZKRenderBlockStateKind::MakeSpecialBlock, p, true);
+        p->matched = nullptr;
+        return m_block.GetCurrentStateKind() == ZKRenderBlockStateKind::MakeSpecialBlock;
+    }
     bool StartPossibleSwap() override
     {
         auto* p = m_block.GetStateParam<ZKRenderBlockStateParam_PossibleSwap>();
@@ -144,6 +158,36 @@ public:
     void SetCurrentValue(int n, int32_t value) override { m_block.SetCurrentValue(n, value); }
     void RefreshBlockObject() override { m_block.RefreshBlockObject(); }
     void ResetPosition() override { m_block.ResetPosition(); }
+    // A refused swap's move and swing back; the nudge of a reserved one.
+    bool StartSwapFailed(ZKGridPoint from, ZKGridPoint to, float time, bool front) override
+    {
+        return Enter<ZKRenderBlockStateParam_SwapFailed>(true, static_cast<float>(from.x), static_cast<float>(from.y),
+                                                         static_cast<float>(to.x), static_cast<float>(to.y), time,
+                                                         front);
+    }
+    void PlayReserveSwapPosition(float duration, ZKFloatPoint offset) override
+    {
+        m_block.PlayReserveSwapPosition(duration, offset.X, offset.Y);
+    }
+    void ResetReserveSwapTransferRoot() override { m_block.ResetReserveSwapTransferRoot(); }
+    void StopHighlightAndWarning() override { m_block.StopHighlightAndWarning(); }
+    void PlayQuake() override { m_block.PlayQuakeAnimation(); }
+    void SetGrayMode(bool on) override { m_block.SetGrayMode(on); }
+    void PlayBlockObjectHighlight(ZKUIBlockObjectType kind) override { m_block.PlayBlockObjectHighlight(kind); }
+    bool IsInDirect() const override { return m_block.IsInDirect(); }
+    bool CanPlayVirtualTween() const override { return m_block.CanPlayVirtualTween(); }
+    void PlayVirtualPos(ZKGridPoint origin, float power, float delay, float duration) override
+    {
+        const ZKRenderBlockServices* s = m_block.GetServices();
+        const engine::Vector2 at = s && s->mapper ? s->mapper->CellToLocal(static_cast<float>(origin.x),
+                                                                            static_cast<float>(origin.y))
+                                                  : engine::Vector2{};
+        m_block.PlayVirtualPos(at, power, delay, duration);
+    }
+    void PlayVirtualScale(float power, float delay, float duration) override
+    {
+        m_block.PlayVirtualScale(power, delay, duration);
+    }
     void SetSelectHighlight(bool on) override
     {
         if (on)
@@ -251,6 +295,7 @@ private:
     }
 
     ZKRenderBlock& m_block;
+    ZKRenderBlockManager& m_manager;
 };
 
 ZKBridgeRenderBlocks::ZKBridgeRenderBlocks(ZKRenderBlockManager& manager) : m_manager(manager) {}
@@ -263,7 +308,7 @@ ZKIRenderBlock* ZKBridgeRenderBlocks::Wrap(ZKRenderBlock* block) const
         return nullptr;
     auto it = m_ports.find(block);
     if (it == m_ports.end())
-        it = m_ports.emplace(block, std::make_unique<Port>(*block)).first;
+        it = m_ports.emplace(block, std::make_unique<Port>(*block, m_manager)).first;
     return it->second.get();
 }
 

@@ -9,6 +9,7 @@
 #include "ZKIngameInfoData.h"
 #include "ZKIngameUtil.h"
 #include "ZKRenderProcessors.h"
+#include "ZKRenderShockWave.h"
 
 #include "engine/Log.h"
 
@@ -303,9 +304,149 @@ bool ZKRenderManager::IsEitherBlockBusy(uint32_t uidA, uint32_t uidB) const
     if (RenderDisabled || !m_initialised)
         return false;
     for (uint32_t uid : {uidA, uidB})
-        if (const ZKIRenderBlock* b = m_services.Blocks->GetById(uid); b && b->IsBusy())
+        if (const ZKIRenderBlock* b = m_services.Blocks->GetById(uid); b && (b->IsBusy() || b->IsInDirect()))
             return true;
     return false;
+}
+
+const ZKGamePropertyData& ZKRenderManager::Tuning() const
+{
+    static const ZKGamePropertyData defaults;
+    return m_services.Properties ? *m_services.Properties : defaults;
+}
+
+void ZKRenderManager::SetSkipRender(bool skip)
+{
+    if (skip)
+    {
+        ClearRenderWork();
+        if (m_services.Effects)
+            m_services.Effects->StopAllEffects();
+    }
+    SkipRender = skip;
+}
+
+float ZKRenderManager::FlightTime(ZKGridPoint from, ZKGridPoint to, float minimum, float standard,
+                                  float perStandard) const
+{
+    if (IsSkipping() || !m_initialised)
+        return 0.0f;
+    if (!(standard > 0.0f))
+        return minimum;
+    // Screen distances; without the kinds' port cells stand for them.
+    const auto* port = dynamic_cast<const ZKIRenderKindPort*>(m_services.Effects);
+    const auto world = [port](ZKGridPoint c)
+    { return port ? port->CellToWorld(c) : ZKFloatPoint{static_cast<float>(c.x), static_cast<float>(c.y)}; };
+    return ZKIngameUtil::GetMoveDuration(world(from), world(to), minimum, standard, perStandard);
+}
+
+float ZKRenderManager::GetWingShotFlightTime(ZKGridPoint from, ZKGridPoint to) const
+{
+    const ZKGamePropertyData& t = Tuning();
+    return FlightTime(from, to, t.m_FishDirectionMinTime, t.m_DestroyBlockMoveStandardDistance, t.m_FishDirectionTime);
+}
+
+float ZKRenderManager::GetBeeFlightTime(ZKGridPoint from, ZKGridPoint to) const
+{
+    const ZKGamePropertyData& t = Tuning();
+    return FlightTime(from, to, t.m_GimmickBeeExMoveMinSec, t.m_GimmickBeeMoveStandardDistance,
+                      t.m_GimmickBeeExMoveDirectionTime);
+}
+
+float ZKRenderManager::GetFirecrackerFlightTime(ZKGridPoint from, ZKGridPoint to) const
+{
+    const ZKGamePropertyData& t = Tuning();
+    return FlightTime(from, to, t.m_GimmickFirecrackerMoveMinSec, t.m_GimmickFirecrackerMoveStandardDistance,
+                      t.m_GimmickFirecrackerMoveDirectionTime);
+}
+
+void ZKRenderManager::PlayBlockQuake(uint32_t uid)
+{
+    if (RenderDisabled || !m_initialised)
+        return;
+    if (ZKIRenderBlock* b = m_services.Blocks->GetById(uid); b && !b->IsBusy() && !b->IsReserveSwapPlaying())
+        b->PlayQuake();
+}
+
+void ZKRenderManager::ResetBlockStates()
+{
+    if (RenderDisabled || !m_initialised)
+        return;
+    for (int i = 0; i < m_services.Blocks->GetCount(); ++i)
+        if (ZKIRenderBlock* b = m_services.Blocks->GetByIndex(i); b && b->IsActive())
+            b->StopHighlightAndWarning();
+}
+
+void ZKRenderManager::PlayOpponentSwapMove(ZKGridPoint a, ZKGridPoint b, float seconds)
+{
+    PlayAISwapFinger(a, b, seconds);
+}
+
+void ZKRenderManager::PlayAISwapFinger(ZKGridPoint from, ZKGridPoint to, float seconds)
+{
+    if (RenderDisabled || !m_initialised || !m_services.Effects)
+        return;
+    m_services.Effects->PlaySwapFinger(from, to, seconds);
+}
+
+void ZKRenderManager::HighlightRow(ZKUIBlockObjectType kind, int y)
+{
+    if (RenderDisabled || !m_initialised)
+        return;
+    for (int x = 0; x < m_services.Board->GetRight(); ++x)
+        if (ZKIRenderBlock* b = m_services.Blocks->GetAt(x, y))
+            b->PlayBlockObjectHighlight(kind);
+}
+
+void ZKRenderManager::PlayShockWave(ZKGridPoint centre, ZKVirtualShockShape shape, bool isEx, float intervalScale)
+{
+    if (RenderDisabled || !m_initialised)
+        return;
+    ZKRenderShockWave(*m_services.Board, *m_services.Blocks, Tuning()).Play(centre, shape, isEx, intervalScale);
+}
+
+void ZKRenderManager::PlayDiagonalShockWave(ZKGridPoint centre)
+{
+    if (RenderDisabled || !m_initialised)
+        return;
+    const ZKGamePropertyData& t = Tuning();
+    ZKRenderShockWave(*m_services.Board, *m_services.Blocks, t).PlayDiagonal(centre, t.m_StripeDestroyIntervalPerBlock);
+}
+
+void ZKRenderManager::StopIdleParticles()
+{
+    if (!m_initialised)
+        return;
+    for (int i = 0; i < m_services.Blocks->GetCount(); ++i)
+        if (ZKIRenderBlock* b = m_services.Blocks->GetByIndex(i); b && b->IsActive())
+            b->SetActiveIdleParticle(false);
+}
+
+void ZKRenderManager::GrayOutBlocks(const std::vector<const ZKBlock*>& blocks)
+{
+    if (!m_initialised)
+        return;
+    for (const ZKBlock* block : blocks)
+        if (ZKIRenderBlock* b = block ? m_services.Blocks->GetById(block->Uid) : nullptr)
+            b->SetGrayMode(true);
+}
+
+void ZKRenderManager::ClearGrayMode()
+{
+    if (!m_initialised)
+        return;
+    for (int i = 0; i < m_services.Blocks->GetCount(); ++i)
+        if (ZKIRenderBlock* b = m_services.Blocks->GetByIndex(i))
+            b->SetGrayMode(false);
+}
+
+float ZKRenderManager::GetBlockAnimationLength(uint32_t uid, ZKUIBlockObjectType kind,
+                                               ZKBlockObjectAnimKind anim) const
+{
+    if (RenderDisabled || !m_initialised)
+        return 0.0f;
+    const ZKIRenderBlock* b = m_services.Blocks->GetById(uid);
+    return b ? b->GetBlockObjectAnimationLengthOf(kind, anim) : 0.0f;
 }
 
 float ZKRenderManager::GetMaxPendingDelay() const

@@ -16,6 +16,7 @@ class ZKGamePropertyData;
 class ZKIngameInfoData;
 class ZKSkillPropertyData;
 enum class ZKCornerMask : int32_t;
+enum class ZKVirtualShockShape : int32_t;
 enum class ZKSideMask : int32_t;
 
 // The one object through which a play's logic reaches the presentation: it
@@ -52,6 +53,9 @@ public:
     void Update(float delta);
     void ClearRenderWork();
     void Reset();
+    // Set: the work and the effects showing go, then SkipRender drops what
+    // comes; cleared: records play again.
+    void SetSkipRender(bool skip);
 
     bool SkipRender = false;
     bool RenderDisabled = false;
@@ -66,11 +70,11 @@ public:
         LandSkipped();
         m_stepEnd = 0.0f;
     }
-    // Flight times come with the flights' presentations; until then they
-    // are the headless 0, so the logic times its steps as it does headless.
-    float GetWingShotFlightTime(ZKGridPoint, ZKGridPoint) const override { return 0.0f; }
-    float GetBeeFlightTime(ZKGridPoint, ZKGridPoint) const override { return 0.0f; }
-    float GetFirecrackerFlightTime(ZKGridPoint, ZKGridPoint) const override { return 0.0f; }
+    // A flight takes a minimum plus a time per standard distance on the
+    // screen; 0 while the presentation is cut off, as headless.
+    float GetWingShotFlightTime(ZKGridPoint from, ZKGridPoint to) const override;
+    float GetBeeFlightTime(ZKGridPoint from, ZKGridPoint to) const override;
+    float GetFirecrackerFlightTime(ZKGridPoint from, ZKGridPoint to) const override;
     // The Merge Match HUD values, passed on to the kinds' HUD port.
     void ShowMergeMatchPoints(int32_t points) override;
     void ShowMergeMatchBestLevel(int32_t level, int64_t gold) override;
@@ -81,10 +85,26 @@ public:
     void ShowSelectableBlocks(const std::vector<uint32_t>& uids) override;
     void StopPossibleSwapHints() override;
     void StartDueAtOnce() override;
-    void QueueSwapFailed(uint32_t uidA, uint32_t uidB);
-    // The shuffle's nudge of a swap reserved while the board is busy; only
-    // when both render blocks exist and neither is busy or nudging already.
-    bool QueueReserveSwap(uint32_t uidA, uint32_t uidB, bool playNudge);
+    void QueueSwapFailed(uint32_t uidA, uint32_t uidB) override;
+    // The nudge of a swap reserved while the board is busy; only when both
+    // render blocks exist and neither is busy or nudging already.
+    bool QueueReserveSwap(uint32_t uidA, uint32_t uidB, bool playNudge) override;
+    void PlayBlockQuake(uint32_t uid) override;
+    void ResetBlockStates() override;
+    void PlayOpponentSwapMove(ZKGridPoint a, ZKGridPoint b, float seconds) override;
+    void PlayAISwapFinger(ZKGridPoint from, ZKGridPoint to, float seconds);
+    // The row's blocks whose view shows a component of the kind light it up.
+    void HighlightRow(ZKUIBlockObjectType kind, int y);
+    void StopIdleParticles();
+    // The shock wave of a blast through the blocks around it, and the
+    // circle waves along a diagonal's four rays.
+    void PlayShockWave(ZKGridPoint centre, ZKVirtualShockShape shape, bool isEx, float intervalScale = 1.0f);
+    void PlayDiagonalShockWave(ZKGridPoint centre);
+    // The listed blocks turn grey (a cement among them greys its cover too);
+    // ClearGrayMode brings every block back.
+    void GrayOutBlocks(const std::vector<const ZKBlock*>& blocks);
+    void ClearGrayMode();
+    float GetBlockAnimationLength(uint32_t uid, ZKUIBlockObjectType kind, ZKBlockObjectAnimKind anim) const;
     void QueueFullStepDown(int32_t fulldownCount) override;
     void QueueCustomFulldownArrow();
     void QueueChangedTurn();
@@ -93,7 +113,7 @@ public:
     bool IsBusy() const;
     bool IsBusyExceptState(ZKRenderBlockStateId state) const;
     bool IsBusyExceptSwapFailed() const { return IsBusyExceptState(ZKRenderBlockStateId::SwapFailed); }
-    bool IsEitherBlockBusy(uint32_t uidA, uint32_t uidB) const;
+    bool IsEitherBlockBusy(uint32_t uidA, uint32_t uidB) const override;
     // Set by every accepted record, cleared once the scheduler is idle and
     // no render block is busy in any state: what the turn machine waits for.
     bool HasQueuedWork() const { return m_hasQueuedWork; }
@@ -151,6 +171,8 @@ private:
     // the logic fills them after the hand-over as always, so they land at
     // once at the next step or frame and go back to their pool.
     void LandSkipped();
+    const ZKGamePropertyData& Tuning() const;
+    float FlightTime(ZKGridPoint from, ZKGridPoint to, float minimum, float standard, float perStandard) const;
     void CollectBoardRecords();
     void BeginApplyBlockRecords();
     void ApplyOneRecord(ZKBlockRecord* record, bool routineForm);

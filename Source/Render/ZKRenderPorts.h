@@ -11,6 +11,7 @@
 #include <vector>
 
 class ZKBlockRecord;
+class ZKMatchedBlock;
 struct ZKBlockMoveStep;
 struct ZKFallStart;
 enum class ZKMovingWalkFarType : int32_t;
@@ -79,6 +80,10 @@ public:
     virtual ZKBlockType GetBlockType() const = 0;
     virtual ZKBlockCover GetCover() const = 0;
     virtual int32_t GetLinkGroup() const = 0;
+    // The layers a hit takes off: what they are and the hits they have left.
+    virtual ZKBlockOverlay GetOverlay() const { return ZKBlockOverlay::None; }
+    virtual int32_t GetOverlayHp() const { return 0; }
+    virtual int32_t GetCoverHp() const { return 0; }
     // Copies a snapshot's colour, type, overlay, cover, owner, hit points and
     // values; the snapshot stays its owner's.
     virtual void ApplyBlockRecord(const ZKBlockRecord& record) = 0;
@@ -140,11 +145,31 @@ public:
     virtual void ResetReserveSwapTransferRoot() {}
     virtual void ResetPosition() {}
     virtual void PlayHighlight() {}
+    virtual void StopHighlightAndWarning() {}
+    virtual void PlayQuake() {}
+    virtual void SetGrayMode(bool) {}
+    // Lights the component of the kind up when the view shows one.
+    virtual void PlayBlockObjectHighlight(ZKUIBlockObjectType) {}
+    // Set while a mirror's presentation changes the block.
+    virtual bool IsInDirect() const { return false; }
+    // A shock wave's swing away from the origin cell by the power times a
+    // cell, and its pulse; only a block that can take them.
+    virtual bool CanPlayVirtualTween() const { return false; }
+    virtual void PlayVirtualPos(ZKGridPoint /*origin*/, float /*power*/, float /*delay*/, float /*duration*/) {}
+    virtual void PlayVirtualScale(float /*power*/, float /*delay*/, float /*duration*/) {}
     // The glow of a block the waiting skill may target.
     virtual void SetSelectHighlight(bool) {}
     virtual void SetActiveJam(bool) {}
     // A bomb's swell before its blast.
     virtual bool StartBombExt(bool /*bombTween*/, bool /*jam*/) { return false; }
+    // A matched block gathers toward the cell of the block its match made
+    // after the delay; the made one turns into it there and stays, any
+    // other is removed. The description is copied.
+    virtual bool StartMakeSpecialBlock(const ZKMatchedBlock& /*made*/, float /*delay*/, float /*moveTime*/,
+                                       bool /*becomesSpecial*/)
+    {
+        return false;
+    }
 
     // Moving gimmicks and containers: walks, balloons, trains and cars, the
     // dryers and lock boxes blocks are carried into. The steps are borrowed
@@ -261,13 +286,41 @@ public:
     virtual void HideCover(int x, int y, ZKCoverLayer layer) = 0;
 };
 
-// Effects of the board: the plain destroy burst and the combo pop.
+// What a hit shows at a block's cell: a gimmick losing a hit point, an
+// overlay or a cover losing a layer, a gimmick's own burst.
+enum class ZKBlockHitEffect : int32_t
+{
+    BrickHit,
+    LinkBrickHit,
+    MirrorHit,
+    CuckooHit, // value: 1 when the cuckoo shows itself
+    SweaterHit,
+    GargoyleHit,
+    PigHit,
+    FlowerPotHit,
+    SpiderWebDecrease, // value: the web's hits before the one that is shown
+    JellyDecrease,
+    FreezeDecrease,
+    BubbleDecrease,
+    IceBrickDecrease,
+    CementDestroy,
+    ChocolateDestroy,
+    RulerDestroy,
+};
+
+// Effects of the board: the plain destroy burst, the combo pop and the hits.
 class ZKIRenderEffectPort
 {
 public:
     virtual ~ZKIRenderEffectPort() = default;
     virtual void PlayBlockDestroyed(ZKGridPoint cell, ZKBlockColor color, float size) = 0;
     virtual void PlayComboPlus(ZKGridPoint cell, int32_t combo) = 0;
+    // A port without the hit effects shows nothing for them.
+    virtual void PlayBlockHit(ZKGridPoint /*cell*/, ZKBlockHitEffect /*effect*/, int32_t /*value*/) {}
+    // The bot's finger drawing its swap from one cell to the other.
+    virtual void PlaySwapFinger(ZKGridPoint /*from*/, ZKGridPoint /*to*/, float /*seconds*/) {}
+    // Every effect showing ends at once, without its end.
+    virtual void StopAllEffects() {}
 };
 
 // In-game sounds by kind; the in-game sound system implements it and keeps

@@ -18,6 +18,7 @@ public:
     void Update(const ZKIngameFrame& frame) override;
     void SetSkip(bool skip) override;
     void ClearWork() override { m_manager.ClearRenderWork(); }
+    void SetSkipRender(bool skip) override { m_manager.SetSkipRender(skip); }
     void Reset() override { m_manager.Reset(); }
 
     ZKRenderManager& GetManager() { return m_manager; }

@@ -1,7 +1,13 @@
 #include "ZKRenderProcessor.h"
 
+#include "ZKBlock.h"
 #include "ZKBlockRecord.h"
+#include "ZKGamePropertyData.h"
+#include "ZKIngameInfoData.h"
+#include "ZKRenderManager.h"
 #include "ZKRenderPorts.h"
+
+#include <algorithm>
 
 ZKRenderProcessor::ZKRenderProcessor()
 {
@@ -60,9 +66,35 @@ void ZKRenderProcessor::Release()
 void ZKRenderProcessor::SetBlockList(const std::vector<ZKBlockRecord*>& records)
 {
     m_blockDestroyList.clear();
+    m_makeSpecialStart = 0.0f;
+    float lastDelay = 0.0f;
+    // Hits show at once, each by what it took off; the plain and special
+    // blocks wait for their own time. A record that makes the special block
+    // always waits, whatever its layers: the special shows from it.
     for (ZKBlockRecord* r : records)
-        if (r)
-            m_blockDestroyList.push_back(r);
+    {
+        if (!r || r->IsSkipped)
+            continue;
+        if (!r->MakesSpecialBlock && (r->Cover != ZKBlockCover::None || r->Overlay != ZKBlockOverlay::None ||
+                                      ZKBlock::IsGimmickType(r->Type)))
+            continue;
+        m_blockDestroyList.push_back(r);
+        lastDelay = std::max(lastDelay, r->Delay);
+    }
+    const ZKGamePropertyData defaults;
+    const ZKGamePropertyData& tuning = m_services.Properties ? *m_services.Properties : defaults;
+    m_makeSpecialStart = lastDelay + tuning.m_MakeSpecialBlockStartDelayTime;
+    for (ZKBlockRecord* r : records)
+        if (r && !r->IsSkipped && !r->MakesSpecialBlock && r->Cover == ZKBlockCover::None &&
+            r->Overlay == ZKBlockOverlay::None && ZKBlock::IsGimmickType(r->Type))
+            HitGimmickBlock(*r);
+    for (ZKBlockRecord* r : records)
+        if (r && !r->IsSkipped && !r->MakesSpecialBlock && r->Cover == ZKBlockCover::None &&
+            r->Overlay != ZKBlockOverlay::None)
+            HitOverlay(*r);
+    for (ZKBlockRecord* r : records)
+        if (r && !r->IsSkipped && !r->MakesSpecialBlock && r->Cover != ZKBlockCover::None)
+            HitCover(*r);
     m_blockListTime = 0.0f;
     // The first frame's delta is already counted here, as the list's own
     // first step would; records due within it show at once.
@@ -90,7 +122,17 @@ void ZKRenderProcessor::UpdateBlockList(float delta)
     }
 }
 
-void ZKRenderProcessor::PresentDueRecord(const ZKBlockRecord& record)
+void ZKRenderProcessor::PresentDueRecord(ZKBlockRecord& record)
+{
+    if (m_services.Effects && record.ComboCount > 0)
+        m_services.Effects->PlayComboPlus(record.Position, record.ComboCount);
+    if (record.MakesSpecialBlock && record.MatchedBlock)
+        StartMakeSpecialBlock(record, *record.MatchedBlock, true);
+    else
+        DispatchRecord(record, false);
+}
+
+void ZKRenderProcessor::PlainDestroy(const ZKBlockRecord& record)
 {
     if (m_services.Effects)
     {
@@ -100,4 +142,367 @@ void ZKRenderProcessor::PresentDueRecord(const ZKBlockRecord& record)
     }
     if (m_services.Blocks)
         m_services.Blocks->ResetAndHide(record.Uid);
+}
+
+bool ZKRenderProcessor::DispatchRecord(ZKBlockRecord& record, bool removeCandyBomb)
+{
+    if (record.IsSkipped)
+        return true;
+    if (record.Cover != ZKBlockCover::None)
+        HitCover(record);
+    else if (record.Overlay != ZKBlockOverlay::None)
+        HitOverlay(record);
+    else if (ZKBlock::IsGimmickType(record.Type))
+        HitGimmickBlock(record);
+    else
+    {
+        PlayDestroyEffect(record);
+        // A candy bomb's block stays for its second blast.
+        if (record.Type == ZKBlockType::CandyBomb && !removeCandyBomb)
+            return true;
+        if (record.MatchedBlock)
+            StartMakeSpecialBlock(record, *record.MatchedBlock, false);
+        else if (m_services.Blocks)
+            m_services.Blocks->ResetAndHide(record.Uid);
+    }
+    return true;
+}
+
+void ZKRenderProcessor::StartMakeSpecialBlock(const ZKBlockRecord& record, const ZKMatchedBlock& made,
+                                              bool becomesSpecial)
+{
+    ZKIRenderBlock* block = m_services.Blocks ? m_services.Blocks->GetById(record.Uid) : nullptr;
+    if (!block)
+        return;
+    const ZKGamePropertyData defaults;
+    const ZKGamePropertyData& tuning = m_services.Properties ? *m_services.Properties : defaults;
+    const bool merge = m_services.Info && m_services.Info->IsMergeMatchMode();
+    const float moveTime = merge ? tuning.m_MakeSpecialBlockMoveTime_mergeMatch : tuning.m_MakeSpecialBlockMoveTime;
+    if (block->StartMakeSpecialBlock(made, m_makeSpecialStart - record.Delay, moveTime, becomesSpecial))
+        return;
+    // A block that cannot gather: the made one stays where it is, any other
+    // goes at once.
+    if (!becomesSpecial)
+        m_services.Blocks->ResetAndHide(record.Uid);
+}
+
+ZKIRenderBlock* ZKRenderProcessor::RecordBlock(uint32_t uid) const
+{
+    return m_services.Blocks && uid != 0 ? m_services.Blocks->GetById(uid) : nullptr;
+}
+
+void ZKRenderProcessor::PlaySound(ZKIngameSoundKind kind) const
+{
+    if (m_services.Sound)
+        m_services.Sound->PlaySound(kind);
+}
+
+void ZKRenderProcessor::PlayHit(ZKGridPoint cell, ZKBlockHitEffect effect, int32_t value) const
+{
+    if (m_services.Effects)
+        m_services.Effects->PlayBlockHit(cell, effect, value);
+}
+
+bool ZKRenderProcessor::IsPlainDestroyGimmick(const ZKBlockRecord& record)
+{
+    if (ZKBlock::IsHpStageType(record.Type))
+        return false;
+    return !(record.Type == ZKBlockType::G_Mirror && ZKBlock::IsMatchColor(record.Color));
+}
+
+bool ZKRenderProcessor::PlayDestroyEffect(const ZKBlockRecord& record)
+{
+    using T = ZKBlockType;
+    if (record.OwnerUid != 0 || !RecordBlock(record.Uid))
+        return false;
+    const ZKGridPoint at = record.Position;
+    ZKBlockColor color = record.Color;
+    float size = 0.1f;
+    switch (record.Type)
+    {
+    case T::G_RainbowBomb:
+        color = ZKBlockColor::None;
+        break;
+    case T::G_Chocolate:
+        PlayHit(at, ZKBlockHitEffect::ChocolateDestroy, 0);
+        return true;
+    case T::G_Clock:
+        PlaySound(ZKIngameSoundKind::Gimmick_ClockDestroy);
+        break;
+    case T::G_Oven:
+        PlaySound(ZKIngameSoundKind::Gimmick_OvenDestroy);
+        break;
+    case T::G_Butterfly:
+    case T::G_Phone:
+        PlaySound(ZKIngameSoundKind::Gimmick_ButterFlyDestroy);
+        break;
+    case T::G_Balloon:
+    case T::G_Jewel:
+        PlaySound(ZKIngameSoundKind::Gimmick_BalloonDestroy);
+        break;
+    case T::G_IceBrickBox2x2:
+    case T::G_Light3x3:
+        size = 0.22f;
+        break;
+    case T::G_Mirror:
+        PlaySound(ZKIngameSoundKind::Gimmick_MirrorDestroy);
+        break;
+    case T::G_Ruler:
+        PlayHit(at, ZKBlockHitEffect::RulerDestroy, 0);
+        return true;
+    case T::G_WingBomb:
+    case T::G_StripeBomb_X:
+    case T::G_StripeBomb_Y:
+    case T::G_DiamondBomb:
+    case T::G_CandyRainbow:
+    case T::G_Sweater:
+    case T::G_CarpetBundle:
+    case T::G_Ticket2x1:
+    case T::G_Ticket1x2:
+    case T::G_LockBox2x2:
+        return true;
+    default:
+        break;
+    }
+    if (m_services.Effects)
+        m_services.Effects->PlayBlockDestroyed(at, color, size);
+    return true;
+}
+
+void ZKRenderProcessor::DestroyBlock(const ZKBlockRecord& record)
+{
+    PlayDestroyEffect(record);
+    if (m_services.Blocks)
+        m_services.Blocks->ResetAndHide(record.Uid);
+}
+
+void ZKRenderProcessor::RefreshSpreadCoverAround(const ZKBlockRecord& record) const
+{
+    if (!m_services.Manager)
+        return;
+    const ZKGridPoint p = record.Position;
+    switch (record.Type)
+    {
+    case ZKBlockType::G_Brick:
+        m_services.Manager->RefreshBrickCovers(p.x - 3, p.x + 3, p.y - 3, p.y + 3);
+        break;
+    case ZKBlockType::G_LinkBrick:
+        m_services.Manager->RefreshLinkBrickCovers(p.x - 3, p.x + 3, p.y - 3, p.y + 3);
+        break;
+    case ZKBlockType::G_Chocolate:
+        m_services.Manager->RefreshChocolateCovers(p.x - 3, p.x + 3, p.y - 3, p.y + 3);
+        break;
+    default:
+        break;
+    }
+}
+
+void ZKRenderProcessor::RefreshCementAround(const ZKBlockRecord& record) const
+{
+    if (m_services.Manager && record.Cover == ZKBlockCover::Cement)
+    {
+        const ZKGridPoint p = record.Position;
+        m_services.Manager->RefreshCementCovers(p.x - 3, p.x + 3, p.y - 3, p.y + 3);
+    }
+}
+
+void ZKRenderProcessor::HitGimmickBlock(ZKBlockRecord& record)
+{
+    using T = ZKBlockType;
+    using E = ZKBlockHitEffect;
+    if (m_services.Info && m_services.Info->IsMergeMatchMode() && record.MatchedBlock)
+    {
+        StartMakeSpecialBlock(record, *record.MatchedBlock, record.MakesSpecialBlock);
+        return;
+    }
+    ZKIRenderBlock* block = RecordBlock(record.OwnerUid != 0 ? record.OwnerUid : record.Uid);
+    if (!block)
+        return;
+    // A cell of a block of several is a hit on its head.
+    if (record.OwnerUid != 0)
+    {
+        record.Position = block->GetGridPoint();
+        record.Uid = record.OwnerUid;
+        record.OwnerUid = 0;
+    }
+    const int32_t oldHp = block->GetHp();
+    const int32_t newHp = record.Hp;
+    const int32_t shown = std::min(oldHp, newHp);
+    const ZKGridPoint at = record.Position;
+    if (oldHp != newHp)
+        switch (record.Type)
+        {
+        case T::G_Brick:
+            PlayHit(at, E::BrickHit, shown);
+            break;
+        case T::G_LinkBrick:
+            PlayHit(at, E::LinkBrickHit, shown);
+            break;
+        case T::G_Mirror:
+            if (shown > 0)
+                PlayHit(at, E::MirrorHit, shown);
+            break;
+        case T::G_Mushroom:
+            PlaySound(ZKIngameSoundKind::Gimmick_MushroomHit);
+            break;
+        case T::G_Oven:
+            PlaySound(ZKIngameSoundKind::Gimmick_OvenHit);
+            break;
+        case T::G_Cuckoo:
+            PlayHit(at, E::CuckooHit, shown == 1 ? 1 : 0);
+            if (shown == 1)
+                block->StartGimmickShow(record.Type, record.Overlay);
+            break;
+        case T::G_Sweater:
+            PlayHit(at, E::SweaterHit, shown);
+            break;
+        case T::G_Gargoyle:
+            PlayHit(at, E::GargoyleHit, shown);
+            break;
+        case T::G_Pig:
+            PlayHit(at, E::PigHit, shown);
+            break;
+        case T::G_Ticket2x1:
+        case T::G_Ticket1x2:
+            PlaySound(ZKIngameSoundKind::Gimmick_TicketHit);
+            break;
+        case T::G_Key:
+        case T::G_LockKey:
+            PlaySound(ZKIngameSoundKind::Gimmick_CarKeyHit);
+            break;
+        case T::G_Flowerpot:
+            PlayHit(at, E::FlowerPotHit, shown);
+            break;
+        default:
+            break;
+        }
+    if (shown < 1 && IsPlainDestroyGimmick(record))
+    {
+        DestroyBlock(record);
+        RefreshSpreadCoverAround(record);
+        return;
+    }
+    if (block->GetBlockType() == record.Type)
+    {
+        record.Hp = shown;
+        switch (record.Type)
+        {
+        case T::G_Frog:
+            PlaySound(ZKIngameSoundKind::Gimmick_PuddingHit);
+            block->ApplyBlockRecord(record);
+            break;
+        case T::G_IceBrickBox2x2:
+            block->ApplyBlockRecord(record);
+            PlaySound(ZKIngameSoundKind::Gimmick_IceBrickBox2x2Hit);
+            break;
+        case T::G_RabbitCandyBox:
+            block->ApplyBlockRecord(record);
+            if (shown <= 2)
+                PlaySound(ZKIngameSoundKind::Gimmick_DonutBoxHit);
+            break;
+        case T::G_Cuckoo:
+        case T::G_Sweater:
+            block->SetHp(record.Hp);
+            break;
+        case T::G_Ruler:
+        case T::G_Light3x3:
+            break;
+        default:
+            block->ApplyBlockRecord(record);
+            break;
+        }
+    }
+    if (shown < 1)
+        RefreshSpreadCoverAround(record);
+}
+
+void ZKRenderProcessor::HitOverlay(ZKBlockRecord& record)
+{
+    using O = ZKBlockOverlay;
+    using E = ZKBlockHitEffect;
+    ZKIRenderBlock* block = RecordBlock(record.Uid);
+    if (!block)
+        return;
+    const int32_t oldHp = block->GetOverlayHp();
+    const int32_t newHp = record.SubHp;
+    const int32_t shown = std::min(oldHp, newHp);
+    const ZKGridPoint at = record.Position;
+    if (oldHp != newHp)
+        switch (record.Overlay)
+        {
+        case O::SpiderWeb:
+            if (shown != 0)
+                PlayHit(at, E::SpiderWebDecrease, std::max(oldHp, newHp));
+            else
+                for (int32_t v = 1; v <= std::max(oldHp, newHp); ++v)
+                    PlayHit(at, E::SpiderWebDecrease, v);
+            break;
+        case O::Jelly:
+            PlayHit(at, E::JellyDecrease, shown);
+            break;
+        case O::Freeze:
+            PlayHit(at, E::FreezeDecrease, shown);
+            break;
+        case O::Bubble:
+            PlayHit(at, E::BubbleDecrease, shown);
+            break;
+        case O::ColorBox:
+            if (m_services.Effects)
+                m_services.Effects->PlayBlockDestroyed(at, static_cast<ZKBlockColor>(record.ValueC), 0.13f);
+            PlaySound(ZKIngameSoundKind::Prop_ColorBoxHit);
+            break;
+        case O::IceBrick:
+            PlayHit(at, E::IceBrickDecrease, shown);
+            break;
+        default:
+            break;
+        }
+    const bool onlyOverlay = record.Color == ZKBlockColor::Empty || record.Color == ZKBlockColor::OnlyProp ||
+                             record.Type == ZKBlockType::G_LadyBug || record.Type == ZKBlockType::G_Gingerbread ||
+                             record.Type == ZKBlockType::G_FireFly || record.Type == ZKBlockType::G_Bee;
+    if (shown < 1 && onlyOverlay)
+    {
+        if (m_services.Blocks)
+            m_services.Blocks->ResetAndHide(record.Uid);
+        return;
+    }
+    if (record.Overlay != block->GetOverlay())
+        return;
+    // The record keeps its layer's kind; the block drops it when it is gone.
+    const O kind = record.Overlay;
+    record.SubHp = shown;
+    if (shown < 1)
+        record.Overlay = O::None;
+    block->ApplyBlockRecord(record);
+    record.Overlay = kind;
+}
+
+void ZKRenderProcessor::HitCover(ZKBlockRecord& record)
+{
+    ZKIRenderBlock* block = RecordBlock(record.Uid);
+    if (!block)
+        return;
+    const int32_t oldHp = block->GetCoverHp();
+    const int32_t newHp = record.ThirdHp;
+    if (oldHp != newHp && record.Cover == ZKBlockCover::Cement)
+        PlayHit(record.Position, ZKBlockHitEffect::CementDestroy, std::min(oldHp, newHp));
+    const int32_t shown = std::min(oldHp, newHp);
+    if (shown <= 0 && (record.Color == ZKBlockColor::OnlyPropExt || record.Color == ZKBlockColor::Empty))
+    {
+        if (m_services.Blocks)
+            m_services.Blocks->ResetAndHide(record.Uid);
+        RefreshCementAround(record);
+        return;
+    }
+    if (record.Cover == block->GetCover())
+    {
+        const ZKBlockCover kind = record.Cover;
+        record.ThirdHp = shown;
+        if (shown <= 0)
+            record.Cover = ZKBlockCover::None;
+        block->ApplyBlockRecord(record);
+        record.Cover = kind;
+    }
+    if (shown <= 0)
+        RefreshCementAround(record);
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "ZKIngameSoundKind.h"
 #include "ZKRenderData.h"
+#include "ZKRenderPorts.h"
 
 #include <vector>
 
@@ -9,7 +11,9 @@ class ZKBlockRecord;
 class ZKBoardModel;
 class ZKGamePropertyData;
 class ZKIBoardViewPort;
+class ZKIRenderBlock;
 class ZKIRenderBlocks;
+class ZKMatchedBlock;
 class ZKIRenderEffectPort;
 class ZKIRenderSoundPort;
 class ZKIngameInfoData;
@@ -72,9 +76,26 @@ protected:
     virtual void Update() = 0;
     // Runs after the record was reset: it must not read the record.
     virtual void End() = 0;
-    // One block of the list when its time has come: the combo pop and the
-    // plain destroy burst, then the render block is hidden.
-    virtual void PresentDueRecord(const ZKBlockRecord& record);
+    // One block of the list when its time has come: the combo pop, then the
+    // made special forms or the record is shown by what happened to it.
+    virtual void PresentDueRecord(ZKBlockRecord& record);
+    // A block its kind removes: the combo pop and the plain burst, then the
+    // render block is hidden.
+    void PlainDestroy(const ZKBlockRecord& record);
+    // A record by what happened to its block: a layer or a gimmick hit, or
+    // the burst of a plain or special block that goes (toward the special
+    // its match made when it has one). Skipped records show nothing.
+    bool DispatchRecord(ZKBlockRecord& record, bool removeCandyBomb);
+    void HitGimmickBlock(ZKBlockRecord& record);
+    void HitOverlay(ZKBlockRecord& record);
+    void HitCover(ZKBlockRecord& record);
+    // The burst by the block's type; false (nothing shown) for a cell of a
+    // block of several or a block without a render block.
+    bool PlayDestroyEffect(const ZKBlockRecord& record);
+    void DestroyBlock(const ZKBlockRecord& record);
+    // A gimmick whose last hit point goes bursts and is removed; one that
+    // counts down its stages does not.
+    static bool IsPlainDestroyGimmick(const ZKBlockRecord& record);
     const ZKRenderServices& Services() const { return m_services; }
     // The record's HUD change has left for the HUD (shown, or on a landing
     // that is cut with the rest): cutting the processor owes it no more.
@@ -83,6 +104,12 @@ protected:
 
 private:
     void UpdateBlockList(float delta);
+    void StartMakeSpecialBlock(const ZKBlockRecord& record, const ZKMatchedBlock& made, bool becomesSpecial);
+    ZKIRenderBlock* RecordBlock(uint32_t uid) const;
+    void PlaySound(ZKIngameSoundKind kind) const;
+    void PlayHit(ZKGridPoint cell, ZKBlockHitEffect effect, int32_t value) const;
+    void RefreshSpreadCoverAround(const ZKBlockRecord& record) const;
+    void RefreshCementAround(const ZKBlockRecord& record) const;
 
     ZKRenderKind m_kind = ZKRenderKind::None;
     bool m_isFinished = false;
@@ -90,6 +117,9 @@ private:
     bool m_handedOn = false;
     ZKRenderServices m_services;
     float m_blockListTime = 0.0f;
+    // When the list's made specials start to gather: a moment after its
+    // last block has shown.
+    float m_makeSpecialStart = 0.0f;
     float m_elapsedTime = 0.0f;
     ZKRenderData* m_renderData = nullptr;
     std::vector<ZKBlockRecord*> m_blockDestroyList;

@@ -57,6 +57,7 @@ public:
     void Update(const ZKIngameFrame& frame) override { m_bridge.Update(frame); }
     void SetSkip(bool skip) override { m_bridge.SetSkip(skip); }
     void ClearWork() override { m_bridge.ClearWork(); }
+    void SetSkipRender(bool skip) override { m_bridge.SetSkipRender(skip); }
     void Reset() override { m_bridge.Reset(); }
     void OnPlaySetUp(ZKIngameContext& context) override;
     // A play's board on the views, for a play that has no in-game context
@@ -82,6 +83,7 @@ public:
     ZKUIBoard* GetBoardView() const { return m_board; }
     const ZKBoardCoordinateMapper& GetMapper() const { return m_mapper; }
     ZKRenderBlockManager& GetBlockManager() { return m_manager; }
+    ZKRenderManager& GetRenderManager() { return m_bridge.GetManager(); }
     // The view of the block with the uid; none when it has none.
     const ZKIBlockView* FindBlockView(uint32_t uid) const;
     const ZKRenderBlockManager& GetBlockManager() const { return m_manager; }

@@ -75,6 +75,9 @@ struct RecordingPresentation final : ZKIIngamePresentation
     void SetSkip(bool) override {}
     void ClearWork() override {}
     void Reset() override { Sink.Clear(); }
+    // The finish-time skip's calls, in order.
+    std::vector<bool> SkipRenders;
+    void SetSkipRender(bool skip) override { SkipRenders.push_back(skip); }
 };
 
 // The sample stages with a field at every level: a stored play of any

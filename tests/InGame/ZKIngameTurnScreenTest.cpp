@@ -288,13 +288,18 @@ TEST(IngameTurnScreen, TheFinishTimeBonusDimsShowsItsGoldAndArmsTheSkipAfterItsD
     EXPECT_GT(play.screen.TimeOf("skip direct"), armed - 1e-9);
 
     const std::function<void()> late = play.screen.skip;
+    EXPECT_TRUE(play.shown.SkipRenders.empty());
     play.screen.skip();
     play.shown.Hold = false;
+    // The presentation is cut off at the press and plays again once the
+    // bonus is over.
+    EXPECT_EQ(play.shown.SkipRenders, std::vector<bool>{true});
     EXPECT_TRUE(finish->IsSkipped());
     EXPECT_TRUE(play.context.GetState().FinishTimeDirectDone);
     EXPECT_EQ(play.screen.Count("skip hidden"), 1);
     play.RunToEnd();
     EXPECT_EQ(play.Kind(), ZKIngameProcessKind::ResultGame);
+    EXPECT_EQ(play.shown.SkipRenders, (std::vector<bool>{true, false}));
     EXPECT_EQ(play.screen.skip, nullptr) << "the button's action is dropped with the bonus";
     ASSERT_FALSE(play.screen.shown.empty());
     EXPECT_EQ(play.screen.Count("gold at once " + std::to_string(play.context.GetState().Gold)), 1);

@@ -38,12 +38,11 @@ TEST_F(RenderKindsDestroy, ADestroyListLeavesBareGiftBoxesOutAndSoundsOnceForIts
          {{T::Normal, O, V}, {T::StripeX, O, V}},
          {"0.000 sound Block_Destroy", "0.000 destroyed (0,0) 5 0.1", "0.000 destroyed (1,0) 5 0.1"}},
         {"only gift boxes", {{T::G_GiftBox, O, V}, {T::G_GiftBox, O, V}}, {}},
-        {"covered and overlaid blocks",
-         {{T::Normal, ZKBlockOverlay::Jelly, V}, {T::Normal, O, ZKBlockCover::Cement}},
-         {"0.000 destroyed (0,0) 5 0.1", "0.000 destroyed (1,0) 5 0.1"}},
+        // Their layers were already gone on the render blocks: nothing to show.
+        {"covered and overlaid blocks", {{T::Normal, ZKBlockOverlay::Jelly, V}, {T::Normal, O, ZKBlockCover::Cement}}, {}},
         {"a covered gift box and a gimmick",
          {{T::G_GiftBox, O, ZKBlockCover::Cement}, {T::G_Brick, O, V}},
-         {"0.000 destroyed (0,0) 5 0.1", "0.000 destroyed (1,0) 5 0.1"}},
+         {"0.000 destroyed (1,0) 5 0.1"}},
     };
     for (const Case& c : cases)
     {
@@ -261,3 +260,120 @@ TEST_F(RenderKindsFinishTurn, WithNoMoveTimeTheTurnConvertsAtItsFirstStep)
     EXPECT_EQ(At(1, 1).Type, T::G_StripeBomb_X);
 }
 } // namespace
+
+// Each record of a destroy list shows what happened to its block: the
+// render block stays shown for every hit that leaves something on the cell.
+TEST_F(RenderKindsDestroy, EachRecordShowsWhatHappenedToItsBlock)
+{
+    using O = ZKBlockOverlay;
+    using V = ZKBlockCover;
+    struct Case
+    {
+        const char* name;
+        // The render block before the hit, then the record.
+        C blockColor;
+        T blockType;
+        O overlay;
+        V cover;
+        int32_t blockHp; // of the gimmick, the overlay or the cover
+        int32_t recordHp;
+        bool skipped;
+        bool staysShown;
+        std::vector<std::string> log;
+    } cases[] = {
+        {"a plain block goes", C::Red, T::Normal, O::None, V::None, 0, 0, false, false,
+         {"destroyed (0,0) 5 0.1"}},
+        {"a brick keeps one of two hits", C::Gimmick, T::G_Brick, O::None, V::None, 2, 1, false, true,
+         {"hit-effect (0,0) 0 1"}},
+        {"a brick's last hit", C::Gimmick, T::G_Brick, O::None, V::None, 1, 0, false, false,
+         {"hit-effect (0,0) 0 0", "destroyed (0,0) 19 0.1"}},
+        {"a jelly loses one of two layers", C::Red, T::Normal, O::Jelly, V::None, 2, 1, false, true,
+         {"hit-effect (0,0) 9 1"}},
+        {"a jelly's last layer, the block stays", C::Red, T::Normal, O::Jelly, V::None, 1, 0, false, true,
+         {"hit-effect (0,0) 9 0"}},
+        {"a web from three to none", C::Red, T::Normal, O::SpiderWeb, V::None, 3, 0, false, true,
+         {"hit-effect (0,0) 8 1", "hit-effect (0,0) 8 2", "hit-effect (0,0) 8 3"}},
+        {"a bare overlay's last layer", C::OnlyProp, T::Normal, O::Bubble, V::None, 1, 0, false, false,
+         {"hit-effect (0,0) 11 0"}},
+        {"a cement takes one of two hits", C::Red, T::Normal, O::None, V::Cement, 2, 1, false, true,
+         {"hit-effect (0,0) 13 1"}},
+        {"a bare cement's last hit", C::OnlyPropExt, T::Normal, O::None, V::Cement, 1, 0, false, false,
+         {"hit-effect (0,0) 13 0"}},
+        {"a record the rules skipped", C::Joker, T::Normal, O::None, V::None, 0, 0, true, true, {}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        Restart();
+        FakeRenderBlock& block = At(0, 0);
+        block.Visible = true;
+        block.Color = c.blockColor;
+        block.Type = c.blockType;
+        block.Overlay = c.overlay;
+        block.Cover = c.cover;
+        block.Hp = c.overlay == O::None && c.cover == V::None ? c.blockHp : 0;
+        block.OverlayHp = c.overlay != O::None ? c.blockHp : 0;
+        block.CoverHp = c.cover != V::None ? c.blockHp : 0;
+        auto* r = Queue<ZKRenderData_MatchedBlockDestroyList>();
+        ZKBlockRecord* b = Snap(0, 0);
+        b->Color = c.blockColor;
+        b->Type = c.blockType;
+        b->Overlay = c.overlay;
+        b->Cover = c.cover;
+        b->Hp = c.overlay == O::None && c.cover == V::None ? c.recordHp : 0;
+        b->SubHp = c.overlay != O::None ? c.recordHp : 0;
+        b->ThirdHp = c.cover != V::None ? c.recordHp : 0;
+        b->IsSkipped = c.skipped;
+        r->Records.push_back(b);
+        Enqueue(r);
+        Tick();
+        std::vector<std::string> shown;
+        for (const std::string& line : Shown())
+            if (line.rfind("hit-effect", 0) == 0 || line.rfind("destroyed", 0) == 0)
+                shown.push_back(line);
+        EXPECT_THAT(shown, ElementsAreArray(c.log));
+        EXPECT_EQ(block.Visible, c.staysShown);
+        if (c.staysShown && !c.skipped)
+        {
+            // The block shows the hits it has left, and the layer only while
+            // it has some.
+            const int32_t left = c.overlay != O::None ? block.OverlayHp : c.cover != V::None ? block.CoverHp : block.Hp;
+            EXPECT_EQ(left, c.recordHp);
+            if (c.recordHp == 0)
+            {
+                EXPECT_EQ(block.Overlay, O::None);
+                EXPECT_EQ(block.Cover, V::None);
+            }
+        }
+        RunUntilIdle();
+    }
+}
+
+// The block a match turns into a special one is not hidden: it takes the
+// made block's colour and type after the list's last burst, the others of
+// its match burst and go.
+TEST_F(RenderKindsDestroy, TheBlockThatBecomesTheSpecialStaysShownAsIt)
+{
+    ZKMatchedBlock made;
+    made.Uid = UidAt(1, 0);
+    made.Color = C::Gimmick;
+    made.Type = T::G_StripeBomb_Y;
+    auto* r = Queue<ZKRenderData_MatchedBlockDestroyList>();
+    r->Records.push_back(Snap(0, 0));
+    ZKBlockRecord* maker = Snap(1, 0, 0.05f);
+    maker->MakesSpecialBlock = true;
+    maker->MatchedBlock = &made;
+    r->Records.push_back(maker);
+    r->Records.push_back(Snap(2, 0, 0.1f));
+    Enqueue(r);
+    Ticks(10);
+    const std::vector<std::string> expected = {"destroyed (0,0) 5 0.1", "destroyed (2,0) 5 0.1",
+                                               "block " + U(1, 0) + " becomes special " + U(1, 0) +
+                                                   " after 0.250 for 0.200"};
+    EXPECT_THAT(Shown(), ::testing::IsSupersetOf(expected));
+    EXPECT_FALSE(At(0, 0).Visible);
+    EXPECT_FALSE(At(2, 0).Visible);
+    EXPECT_TRUE(At(1, 0).Visible);
+    EXPECT_EQ(At(1, 0).Type, T::G_StripeBomb_Y);
+    EXPECT_EQ(At(1, 0).Color, C::Gimmick);
+}

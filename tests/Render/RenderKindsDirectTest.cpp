@@ -264,3 +264,16 @@ TEST_F(RenderKindsDirect, AMultiRoundBoardScrollsUpFromItsBottomRowsToTheStart)
     EXPECT_TRUE(At(0, 0).IdleParticle);
 }
 } // namespace
+
+// A sound record plays its sound through the throttled sound system and
+// ends at the next step.
+TEST_F(RenderKindsDirect, ASoundRecordPlaysItsSoundAndEnds)
+{
+    auto* r = Queue<ZKRenderData_PlaySound>();
+    r->Value = static_cast<int32_t>(ZKIngameSoundKind::Common_WrongSwap);
+    Enqueue(r);
+    Tick();
+    EXPECT_THAT(Shown(), ::testing::ElementsAre("sound Common_WrongSwap"));
+    Tick();
+    EXPECT_EQ(Running(), 0);
+}

@@ -41,6 +41,27 @@ TEST_F(RenderManagerTest, SkippedOrDisabledPresentationReturnsRecordsAtOnce)
     EXPECT_FALSE(Manager.SkipRender);
 }
 
+// The finish-time skip cuts what is queued or running and the effects off,
+// drops what comes while it holds, and lets records play again after it.
+TEST_F(RenderManagerTest, TheFinishTimeSkipClearsThePresentationAndDropsWhatComes)
+{
+    Manager.QueueSwapSuccess(Uid(0, 0), Uid(1, 0));
+    Frame();
+    Manager.QueueSwapSuccess(Uid(1, 1), Uid(2, 1));
+    ASSERT_GT(Scheduler().GetActiveCount() + Scheduler().GetPendingCount(), 0u);
+    Manager.SetSkipRender(true);
+    EXPECT_TRUE(Manager.SkipRender);
+    EXPECT_EQ(Scheduler().GetActiveCount() + Scheduler().GetPendingCount(), 0u);
+    EXPECT_EQ(Effects.Stopped, 1);
+    Manager.QueueSwapSuccess(Uid(0, 0), Uid(1, 0));
+    EXPECT_EQ(Scheduler().GetPendingCount(), 0u);
+    Manager.SetSkipRender(false);
+    EXPECT_FALSE(Manager.SkipRender);
+    Manager.QueueSwapSuccess(Uid(0, 0), Uid(1, 0));
+    EXPECT_EQ(Scheduler().GetPendingCount(), 1u);
+    EXPECT_EQ(Effects.Stopped, 1);
+}
+
 TEST_F(RenderManagerTest, DisabledPresentationAnswersNotBusyAndStepsNothing)
 {
     auto* r = Manager.Create<ZKRenderData_BlockDestroyList>();
@@ -83,6 +104,65 @@ TEST_F(RenderManagerTest, ReservedSwapsAndRefusedSwapsQueueOnlyForTwoFreeBlocks)
     }
     At(0, 0).Busy = false;
     At(1, 0).ReserveSwap = false;
+}
+
+// A swap waits while either block is busy on screen, a mirror changing it
+// included; a block the rules hold but the views do not is no reason to wait.
+TEST_F(RenderManagerTest, EitherBlockIsBusyWhileItsStateRunsOrAMirrorChangesIt)
+{
+    struct Case
+    {
+        const char* name;
+        bool busyA, inDirectB, missingB;
+        bool busy;
+    } cases[] = {
+        {"both free", false, false, false, false},
+        {"the first busy", true, false, false, true},
+        {"the second changed by a mirror", false, true, false, true},
+        {"the second has no render block", false, false, true, false},
+    };
+    for (const Case& c : cases)
+    {
+        At(0, 0).Busy = c.busyA;
+        At(1, 0).InDirect = c.inDirectB;
+        EXPECT_EQ(Manager.IsEitherBlockBusy(Uid(0, 0), c.missingB ? 9999u : Uid(1, 0)), c.busy) << c.name;
+    }
+    At(0, 0).Busy = false;
+    At(1, 0).InDirect = false;
+}
+
+// Fish, bee and firecracker flights last their minimum plus their time per
+// standard distance; cut-off presentation answers 0, as headless.
+TEST_F(RenderManagerTest, FlightsTakeTheTimeOfTheirDistance)
+{
+    Properties.m_FishDirectionMinTime = 0.1f;
+    Properties.m_DestroyBlockMoveStandardDistance = 2.0f;
+    Properties.m_FishDirectionTime = 0.3f;
+    Properties.m_GimmickBeeExMoveMinSec = 0.2f;
+    Properties.m_GimmickBeeMoveStandardDistance = 1.0f;
+    Properties.m_GimmickBeeExMoveDirectionTime = 0.5f;
+    Properties.m_GimmickFirecrackerMoveMinSec = 0.05f;
+    Properties.m_GimmickFirecrackerMoveStandardDistance = 4.0f;
+    Properties.m_GimmickFirecrackerMoveDirectionTime = 1.0f;
+    struct Case
+    {
+        ZKGridPoint from, to;
+        float fish, bee, firecracker;
+    } cases[] = {
+        {{0, 0}, {0, 0}, 0.1f, 0.2f, 0.05f},
+        {{0, 0}, {2, 0}, 0.4f, 1.2f, 0.55f},
+        {{0, 0}, {3, 4}, 0.85f, 2.7f, 1.3f},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(::testing::PrintToString(c.to));
+        EXPECT_NEAR(Manager.GetWingShotFlightTime(c.from, c.to), c.fish, 1e-5f);
+        EXPECT_NEAR(Manager.GetBeeFlightTime(c.from, c.to), c.bee, 1e-5f);
+        EXPECT_NEAR(Manager.GetFirecrackerFlightTime(c.from, c.to), c.firecracker, 1e-5f);
+    }
+    Manager.SkipRender = true;
+    EXPECT_EQ(Manager.GetWingShotFlightTime({0, 0}, {3, 4}), 0.0f);
+    Manager.SkipRender = false;
 }
 
 TEST_F(RenderManagerTest, TheBusyQueryLeavesFallsAndSwapsToTheQueuedFlag)

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <string>
 
 using namespace ZKIngamePlayTest;
@@ -187,6 +188,113 @@ TEST(RenderPlay, EveryStillBoardHasItsRenderBlocksOnTheirCells)
     EXPECT_GT(checked, 5);
     bridged.bridge.Release();
 }
+// A drag the rules refuse still shows on the blocks: a swap that matches
+// nothing moves both and swings them back with its sound, a drag onto a
+// diagonal neighbour shakes the dragged block; a drag while the board still
+// moves nudges the dragged block toward the other.
+TEST(RenderPlay, ARefusedOrEarlyDragShowsOnTheBlocks)
+{
+    enum class Drag
+    {
+        NoMatch,
+        Diagonal,
+        WhileTheBoardMoves,
+    };
+    struct Case
+    {
+        const char* name;
+        Drag drag;
+        int refused;    // blocks told to swing back
+        bool quake;     // the dragged block shakes
+        bool nudge;     // the dragged block nudges
+        int wrongSwaps; // the refusal's sound
+    } cases[] = {
+        {"a swap that matches nothing", Drag::NoMatch, 2, false, false, 1},
+        {"onto a diagonal neighbour", Drag::Diagonal, 0, true, false, 0},
+        {"while the board still moves", Drag::WhileTheBoardMoves, 0, false, true, 1},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        BridgePlay bridged;
+        std::vector<std::string> told;
+        bridged.blocks.Listener = [&told](const std::string& what) { told.push_back(what); };
+        ASSERT_TRUE(bridged.Start(ClearingStage, Seed));
+        ZKIngameContext& context = bridged.play.context;
+        const auto still = [&]
+        {
+            return bridged.play.Kind() == ZKIngameProcessKind::InputIdle && !bridged.bridge.HasQueuedPresentation();
+        };
+        bridged.play.RunToEnd(20000, still);
+        ASSERT_TRUE(still());
+        const ZKBoardModel& board = context.GetBoard();
+        ZKPlayerInputController& input = context.GetInputController();
+        const auto drag = [&](ZKGridPoint a, ZKGridPoint b)
+        {
+            input.OnPressBlock(board.GetBlock(a)->Uid);
+            input.OnDragToBlock(board.GetBlock(b)->Uid);
+        };
+        ZKGridPoint dragged = ZKGridPoint::None();
+        if (c.drag == Drag::NoMatch)
+        {
+            const auto pair = FindSwapPair(context, false);
+            ASSERT_TRUE(pair);
+            dragged = pair->first;
+            drag(pair->first, pair->second);
+        }
+        else if (c.drag == Drag::Diagonal)
+        {
+            dragged = {board.GetLeft() + 2, board.GetTop() + 2};
+            drag(dragged, {dragged.x + 1, dragged.y + 1});
+        }
+        else
+        {
+            const auto pair = FindSwapPair(context, true);
+            ASSERT_TRUE(pair);
+            drag(pair->first, pair->second);
+            // Into the matching, while blocks still fall: then another drag.
+            bridged.play.RunToEnd(bridged.play.frames + 2000,
+                                  [&] { return context.GetGameMode()->IsBlockLoopInPhaseTwo(); });
+            ASSERT_TRUE(context.GetGameMode()->IsBlockLoopInPhaseTwo());
+            ASSERT_TRUE(bridged.bridge.HasQueuedPresentation());
+            // Two plain blocks side by side that stand still on screen.
+            std::optional<std::pair<ZKGridPoint, ZKGridPoint>> next;
+            for (int y = board.GetTop(); y < board.GetBottom() && !next; ++y)
+                for (int x = board.GetLeft(); x + 1 < board.GetRight() && !next; ++x)
+                {
+                    const ZKBlock* l = board.GetBlock(x, y);
+                    const ZKBlock* r = board.GetBlock(x + 1, y);
+                    if (!l || !r || !ZKBlock::IsMatchColor(l->Color) || !ZKBlock::IsMatchColor(r->Color))
+                        continue;
+                    const FakeRenderBlock* lr = bridged.blocks.Find(l->Uid);
+                    const FakeRenderBlock* rr = bridged.blocks.Find(r->Uid);
+                    if (lr && rr && !lr->IsBusy() && !rr->IsBusy())
+                        next = std::pair{ZKGridPoint{x, y}, ZKGridPoint{x + 1, y}};
+                }
+            ASSERT_TRUE(next);
+            told.clear();
+            dragged = next->first;
+            drag(next->first, next->second);
+        }
+        const std::string uid = std::to_string(board.GetBlock(dragged)->Uid) + " ";
+        bridged.play.RunToEnd(bridged.play.frames + 3);
+        int refused = 0;
+        bool quake = false;
+        bool nudge = false;
+        for (const std::string& line : told)
+        {
+            refused += line.find(" refused ") != std::string::npos ? 1 : 0;
+            quake = quake || line == uid + "quake";
+            nudge = nudge || line.rfind(uid + "nudge", 0) == 0;
+        }
+        EXPECT_EQ(refused, c.refused) << ::testing::PrintToString(told);
+        EXPECT_EQ(quake, c.quake) << ::testing::PrintToString(told);
+        EXPECT_EQ(nudge, c.nudge) << ::testing::PrintToString(told);
+        EXPECT_EQ(bridged.sound.WrongSwaps, c.wrongSwaps);
+        bridged.bridge.Release();
+    }
+}
+
 // The HUD's mission icons end on the play's counts, whether the play was
 // watched or fast-forwarded through part of it: a count still in the air
 // when the presentation is cut off lands at once.

@@ -208,6 +208,7 @@ TEST_F(RenderScheduler, EveryKindQueuesAndComesBack)
         EXPECT_EQ(Scheduler().WasReported(kind), !ZKRenderProcessFactory::HasProcessor(kind)) << k;
         withoutProcessor += ZKRenderProcessFactory::HasProcessor(kind) ? 0 : 1;
     }
+    EXPECT_EQ(withoutProcessor, decltype(withoutProcessor){0}) << "every kind has its processor";
     EXPECT_EQ(Scheduler().GetReportedKindCount(), withoutProcessor);
     EXPECT_EQ(log.Lines().size(), withoutProcessor) << "each kind is reported once, not per record";
     EXPECT_EQ(Manager.CreateRenderData(ZKRenderKind::None), nullptr);

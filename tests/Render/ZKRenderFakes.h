@@ -7,6 +7,7 @@
 #include "ZKBoardModel.h"
 #include "ZKFallMotion.h"
 #include "ZKIngameInfoData.h"
+#include "ZKMatchedBlock.h"
 #include "ZKRenderBlockStateParam.h"
 #include "ZKRenderManager.h"
 #include "ZKRenderPorts.h"
@@ -51,11 +52,20 @@ struct FakeRenderBlock final : ZKIRenderBlock
     ZKBlockType GetBlockType() const override { return Type; }
     ZKBlockCover GetCover() const override { return Cover; }
     int32_t GetLinkGroup() const override { return LinkGroup; }
+    ZKBlockOverlay Overlay = ZKBlockOverlay::None;
+    int32_t OverlayHp = 0;
+    int32_t CoverHp = 0;
+    ZKBlockOverlay GetOverlay() const override { return Overlay; }
+    int32_t GetOverlayHp() const override { return OverlayHp; }
+    int32_t GetCoverHp() const override { return CoverHp; }
     void ApplyBlockRecord(const ZKBlockRecord& r) override
     {
         Color = r.Color;
         Type = r.Type;
         Cover = r.Cover;
+        Overlay = r.Overlay;
+        OverlayHp = r.SubHp;
+        CoverHp = r.ThirdHp;
         Hp = r.Hp;
         CurrentValue = r.Progress;
         ++Applied;
@@ -117,6 +127,20 @@ struct FakeRenderBlock final : ZKIRenderBlock
         State = ZKRenderBlockStateId::GimmickShow;
         return true;
     }
+    // The made special takes what the match made when it forms: at once here.
+    bool StartMakeSpecialBlock(const ZKMatchedBlock& made, float delay, float moveTime, bool becomesSpecial) override
+    {
+        Tell(std::string(becomesSpecial ? "becomes special " : "gathers to ") + std::to_string(made.Uid) +
+             " after " + Text(delay) + " for " + Text(moveTime));
+        if (becomesSpecial)
+        {
+            Color = made.Color;
+            Type = made.Type;
+        }
+        else
+            Visible = false;
+        return true;
+    }
     // The kinds' calls on the block, told (with the block's uid) to a
     // listener when there is one.
     const std::function<void(const std::string&)>* Told = nullptr;
@@ -162,6 +186,7 @@ struct FakeRenderBlock final : ZKIRenderBlock
     void ResetReserveSwapTransferRoot() override { Tell("reset transfer root"); }
     void ResetPosition() override { Tell("reset position"); }
     void PlayHighlight() override { Tell("highlight"); }
+    void PlayQuake() override { Tell("quake"); }
     void SetActiveJam(bool on) override { Tell(on ? "jam on" : "jam off"); }
     bool StartBombExt(bool tween, bool jam) override
     {
@@ -244,6 +269,27 @@ struct FakeRenderBlock final : ZKIRenderBlock
     int32_t GetCurrentValue() const override { return CurrentValue; }
     void SetCurrentValue(int32_t v) override { CurrentValue = v; }
     void SetInDirect(bool on) override { InDirect = on; }
+    bool IsInDirect() const override { return InDirect; }
+    // The shock waves' swings and pulses, in order.
+    struct VirtualTween
+    {
+        ZKGridPoint Origin = ZKGridPoint::None(); // none: a pulse
+        float Power = 0.0f;
+        float Delay = 0.0f;
+        float Duration = 0.0f;
+    };
+    std::vector<VirtualTween> Swings;
+    std::vector<VirtualTween> Pulses;
+    bool CanSwing = true;
+    bool CanPlayVirtualTween() const override { return CanSwing; }
+    void PlayVirtualPos(ZKGridPoint origin, float power, float delay, float duration) override
+    {
+        Swings.push_back({origin, power, delay, duration});
+    }
+    void PlayVirtualScale(float power, float delay, float duration) override
+    {
+        Pulses.push_back({ZKGridPoint::None(), power, delay, duration});
+    }
     void ResetToIdle() override
     {
         State = ZKRenderBlockStateId::Idle;
@@ -427,14 +473,18 @@ struct FakeEffects final : ZKIRenderEffectPort
     int Combos = 0;
     void PlayBlockDestroyed(ZKGridPoint cell, ZKBlockColor, float) override { Destroyed.push_back(cell); }
     void PlayComboPlus(ZKGridPoint, int32_t) override { ++Combos; }
+    int Stopped = 0;
+    void StopAllEffects() override { ++Stopped; }
 };
 
 struct FakeSound final : ZKIRenderSoundPort
 {
     int Drops = 0;
+    int WrongSwaps = 0;
     void PlaySound(ZKIngameSoundKind kind) override
     {
         Drops += kind == ZKIngameSoundKind::Block_Drop01 ? 1 : 0;
+        WrongSwaps += kind == ZKIngameSoundKind::Common_WrongSwap ? 1 : 0;
     }
 };
 } // namespace ZKRenderTest

@@ -50,6 +50,11 @@ struct KindEffects final : ZKIRenderEffectPort, ZKIRenderKindPort
     {
         Log->Add("combo " + KindLog::Cell(cell) + " " + std::to_string(combo));
     }
+    void PlayBlockHit(ZKGridPoint cell, ZKBlockHitEffect effect, int32_t value) override
+    {
+        Log->Add("hit-effect " + KindLog::Cell(cell) + " " + std::to_string(static_cast<int>(effect)) + " " +
+                 std::to_string(value));
+    }
     void PlayBlockMatchEffect(ZKGridPoint cell) override { Log->Add("match " + KindLog::Cell(cell)); }
     void PlayFinishTimeMoveToTarget(ZKFloatPoint from, ZKGridPoint to, ZKBlockColor color) override
     {

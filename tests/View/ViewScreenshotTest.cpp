@@ -33,6 +33,7 @@
 
 #include <filesystem>
 #include <iostream>
+#include <map>
 
 namespace
 {
@@ -661,4 +662,174 @@ TEST_F(ViewScreens, ACarpetRollCaughtHalfWayAcrossItsCell)
             EXPECT_GT(s->GetAlpha(), 0.0f);
         }
     }
+}
+
+namespace
+{
+// The game's view ports over a play's views, the shock waves included.
+ZKIngameViewPorts::Targets PlayTargets(ZKViewTest::ViewPlay& view)
+{
+    ZKIngameViewPorts::Targets t;
+    t.Board = [&view] { return view.board; };
+    t.Mapper = &view.mapper;
+    t.Render = [&view] { return &view.bridge.GetManager(); };
+    return t;
+}
+
+// What a still board holds of each block: its look and the hits its layers
+// have left.
+struct Held
+{
+    ZKBlockType Type = ZKBlockType::None;
+    int32_t Hits = 0;
+};
+std::map<uint32_t, Held> HeldBlocks(const ZKBoardModel& model)
+{
+    std::map<uint32_t, Held> held;
+    for (int y = model.GetTop(); y < model.GetBottom(); ++y)
+        for (int x = 0; x < model.GetWidth(); ++x)
+            if (const ZKBlock* b = model.GetBlock(x, y); b && b->Uid != 0 && b->Color != ZKBlockColor::Empty)
+                held[b->Uid] = {b->Type, b->Hp + b->SubHp + b->ThirdHp};
+    return held;
+}
+} // namespace
+
+// A swap that matches nothing, caught while it swings back: written to
+// refused-swap.png.
+TEST_F(ViewScreens, ARefusedSwapCaughtMidSwing)
+{
+    ZKViewTest::ViewPlay view;
+    ZKIngameViewPorts ports(PlayTargets(view));
+    view.effects = &ports;
+    ASSERT_TRUE(view.Start(101, 4711));
+    ASSERT_TRUE(view.RunToInput());
+    ZKIngameContext& context = view.play.context;
+    const auto pair = ZKIngamePlayTest::FindSwapPair(context, false);
+    ASSERT_TRUE(pair);
+    const ZKBlock* a = context.GetBoard().GetBlock(pair->first);
+    context.GetInputController().OnPressBlock(a->Uid);
+    context.GetInputController().OnDragToBlock(context.GetBoard().GetBlock(pair->second)->Uid);
+    const ZKRenderBlock* moving = view.manager.GetById(a->Uid);
+    ASSERT_NE(moving, nullptr);
+    int frames = 0;
+    for (; frames < 30 && moving->GetCurrentStateKind() != ZKRenderBlockStateKind::SwapFailed; ++frames)
+        view.Frame();
+    ASSERT_EQ(moving->GetCurrentStateKind(), ZKRenderBlockStateKind::SwapFailed) << "after " << frames;
+    // Half way through its swing.
+    for (int i = 0; i < 8; ++i)
+        view.Frame();
+    Shoot(view, "refused-swap");
+    EXPECT_EQ(context.GetBoard().GetBlock(pair->first), a) << "the board did not swap";
+}
+
+// The bot plays the sample stages; the first still board holding a special
+// block the last one did not is written to special-made.png (and a hit
+// gimmick, cover or overlay that still stands, when a play meets one, to
+// gimmick-hit-in-play.png).
+TEST_F(ViewScreens, ASpecialJustMadeInABotsPlay)
+{
+    bool special = false;
+    bool hit = false;
+    for (const auto& [stage, data] : ZKIngamePlayTest::Tables::Get().Stages->Datas)
+    {
+        if (data->StageMode == ZKStageMode::Pvp)
+            continue;
+        SCOPED_TRACE("stage " + std::to_string(stage));
+        ZKViewTest::ViewPlay view;
+        ZKIngameViewPorts ports(PlayTargets(view));
+        view.effects = &ports;
+        ASSERT_TRUE(view.Start(stage, 4711, true));
+        std::map<uint32_t, Held> before;
+        for (int move = 0; move < 25 && !(special && hit) && view.RunToInput(); ++move)
+        {
+            const ZKBoardModel& model = view.play.context.GetBoard();
+            const std::map<uint32_t, Held> now = HeldBlocks(model);
+            for (const auto& [uid, held] : now)
+            {
+                const auto old = before.find(uid);
+                const bool made = held.Type >= ZKBlockType::Fish && held.Type <= ZKBlockType::G_CandyRainbow &&
+                                  held.Type != ZKBlockType::G_Brick &&
+                                  (old == before.end() || old->second.Type != held.Type);
+                const bool lost = old != before.end() && old->second.Type == held.Type &&
+                                  held.Hits < old->second.Hits &&
+                                  (held.Hits > 0 || ZKBlock::IsGimmickType(held.Type));
+                if (!before.empty() && made && !special)
+                {
+                    special = true;
+                    Shoot(view, "special-made");
+                }
+                if (lost && !hit)
+                {
+                    hit = true;
+                    Shoot(view, "gimmick-hit-in-play");
+                }
+                if ((made || lost) && !before.empty())
+                {
+                    const ZKRenderBlock* rb = view.manager.GetById(uid);
+                    ASSERT_NE(rb, nullptr);
+                    EXPECT_TRUE(rb->IsVisible()) << uid;
+                    EXPECT_EQ(rb->GetType(), held.Type) << uid;
+                }
+            }
+            before = now;
+            for (int i = 0; i < 600 && view.play.Kind() == ZKIngameProcessKind::InputIdle &&
+                            !view.play.host.HasLeft();
+                 ++i)
+                view.Frame();
+        }
+        if (special && hit)
+            break;
+    }
+    EXPECT_TRUE(special) << "no special block was made";
+}
+
+// A brick and a cement cover each take one of their two hits from a
+// match's destroy list: both stay drawn with a hit left; written to
+// gimmick-hit.png.
+TEST_F(ViewScreens, AHitBrickAndCementStayDrawn)
+{
+    ZKBoardModel model;
+    SetUpBoard(model, 6, 6);
+    const ZKBlockColor colours[] = {ZKBlockColor::Red, ZKBlockColor::Green, ZKBlockColor::Purple,
+                                    ZKBlockColor::Yellow, ZKBlockColor::Sky, ZKBlockColor::Orange};
+    for (int y = 0; y < 6; ++y)
+        for (int x = 0; x < 6; ++x)
+            model.GetBlock(x, y)->Setup(colours[(x + 2 * y) % 6], ZKBlockType::Normal, ZKBlockOverlay::None,
+                                        ZKBlockCover::None, 0, 0, 0, 0, 0, 0);
+    model.GetBlock(2, 2)->Setup(ZKBlockColor::Gimmick, ZKBlockType::G_Brick, ZKBlockOverlay::None,
+                                ZKBlockCover::None, 2, 0, 0, 0, 0, 0);
+    model.GetBlock(3, 2)->Setup(ZKBlockColor::Red, ZKBlockType::Normal, ZKBlockOverlay::None, ZKBlockCover::Cement,
+                                0, 0, 2, 0, 0, 0);
+    ZKIngameInfoData info;
+    ZKViewTest::ViewPlay view;
+    ZKIngameViewPorts ports(PlayTargets(view));
+    view.effects = &ports;
+    ASSERT_TRUE(view.Attach(model, info));
+    view.world.RunFrame(ZKViewTest::ViewPlay::Dt);
+    ZKRenderManager& bridge = view.bridge.GetManager();
+    auto* list = bridge.Create<ZKRenderData_MatchedBlockDestroyList>();
+    ZKBlockRecord* brick = ZKBlockRecord::Create(*model.GetBlock(2, 2), 0.0f);
+    brick->Hp = 1;
+    ZKBlockRecord* cement = ZKBlockRecord::Create(*model.GetBlock(3, 2), 0.0f);
+    cement->ThirdHp = 1;
+    list->Records = {brick, cement};
+    model.GetBlock(2, 2)->SetHp(1);
+    model.GetBlock(3, 2)->SetThirdHp(1);
+    bridge.EnqueueRenderData(list);
+    for (int i = 0; i < 6; ++i)
+    {
+        view.clock.Step(ZKViewTest::ViewPlay::Dt);
+        view.bridge.Update(ZKIngameFrame{ZKViewTest::ViewPlay::Dt, ZKViewTest::ViewPlay::Dt, 1.0f});
+        view.world.RunFrame(ZKViewTest::ViewPlay::Dt);
+    }
+    const engine::Texture2D picture = Shoot(view, "gimmick-hit");
+    ExpectBlocksDrawn(view, model, picture);
+    for (const ZKGridPoint at : {ZKGridPoint{2, 2}, ZKGridPoint{3, 2}})
+    {
+        const ZKRenderBlock* rb = view.manager.GetById(model.GetBlock(at)->Uid);
+        ASSERT_NE(rb, nullptr);
+        EXPECT_TRUE(rb->IsVisible()) << at.x;
+    }
+    EXPECT_EQ(view.manager.GetById(model.GetBlock(2, 2)->Uid)->GetHp(), 1);
+    EXPECT_EQ(view.manager.GetById(model.GetBlock(3, 2)->Uid)->GetCoverHp(), 1);
 }

@@ -74,7 +74,7 @@ template <> void ZKRenderProcessor_GimmickDestroyMushRoom::Direct(ZKRenderData& 
     const ZKGridPoint c = r->Position;
     if (ZKIRenderKindPort* port = Kinds())
         port->PlayGimmickEffect(Effect(ZKGimmickEffect::MushroomDestroy, At(c), At(c)));
-    PresentDueRecord(*r);
+    PlainDestroy(*r);
     if (ZKRenderManager* manager = Services().Manager)
         manager->RefreshMushroomLinks(c.x - 3, c.x + 3, c.y - 3, c.y + 3);
 }
@@ -84,7 +84,7 @@ template <> void ZKRenderProcessor_GimmickDestroyOven::Direct(ZKRenderData& data
     if (const ZKBlockRecord* r = RecordOf(data))
     {
         Play(ZKIngameSoundKind::Gimmick_OvenDestroy);
-        PresentDueRecord(*r);
+        PlainDestroy(*r);
     }
 }
 

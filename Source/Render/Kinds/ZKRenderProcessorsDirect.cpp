@@ -291,3 +291,9 @@ void ZKRenderProcessor_MoveToStartMultiRound::Update()
     SettleOnWindow();
     Finish();
 }
+
+template <> bool ZKRenderProcessor_PlaySound::Begin(ZKRenderData& data)
+{
+    Play(static_cast<ZKIngameSoundKind>(static_cast<ZKRenderData_PlaySound&>(data).Value));
+    return true;
+}

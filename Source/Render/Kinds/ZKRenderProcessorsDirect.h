@@ -5,6 +5,9 @@
 #include "ZKRenderKindPort.h"
 #include "ZKRenderKindProcessor.h"
 
+// A sound of the in-game table, its kind the record's value.
+ZK_RENDER_ONE_SHOT(PlaySound)
+
 // A kind that waits a time of its own from its start, then ends.
 class ZKRenderTimedDirect : public ZKRenderKindProcessor
 {

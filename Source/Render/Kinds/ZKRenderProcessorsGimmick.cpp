@@ -69,7 +69,7 @@ void ZKRenderGimmickExecute::DestroyBlock(const ZKBlockRecord& record)
     ZKIRenderKindPort* port = Kinds();
     if (record.Type != ZKBlockType::G_BigCandy2x2 || !port)
     {
-        PresentDueRecord(record);
+        PlainDestroy(record);
         return;
     }
     const ZKRenderServices& s = Services();
@@ -721,7 +721,7 @@ void ZKRenderProcessor_GimmickDelLineDecreaser::Update()
                 continue;
             if (ZKIRenderBlock* block = FindBlock(r->Uid))
                 block->SetLocalPosition(At(r->Position), true);
-            PresentDueRecord(*r);
+            PlainDestroy(*r);
         }
         Finish();
         return;

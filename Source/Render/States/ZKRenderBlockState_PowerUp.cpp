@@ -82,12 +82,10 @@ void ZKRenderBlockState_MakeSpecialBlock::BecomeSpecial()
     ZKRenderBlock& owner = Owner();
     owner.SetLocalPosition(m_target.x, m_target.y, true);
     owner.ResetSpriteAlpha();
-    const ZKMatchedBlock& m = m_matched;
-    owner.SetBlockInfo(m.Color, m.Type, m.Overlay, m.Cover, 0, m.Hp, m.SubHp, m.ThirdHp, m.CarriedValue,
-                       m.ValueB, m.ValueC, m.CarriedValue, m.ValueB, m.ValueC, 1);
+    TakeMadeBlock();
     const ZKRenderBlockServices& services = Services();
     const bool pvp = services.ingameInfo && services.ingameInfo->IsPvpMode();
-    if (m.Type != ZKBlockType::G_MergeMatch && !pvp && services.effects)
+    if (m_matched.Type != ZKBlockType::G_MergeMatch && !pvp && services.effects)
         services.effects->PlayBlockMakeSpecialBlock(owner.GetTransferRootPosition());
     if (services.sound)
         services.sound->PlaySound(ZKIngameSoundKind::Block_MakeSpecialBlock);
@@ -98,8 +96,22 @@ void ZKRenderBlockState_MakeSpecialBlock::BecomeSpecial()
     ResetElapsed();
 }
 
+void ZKRenderBlockState_MakeSpecialBlock::TakeMadeBlock()
+{
+    const ZKMatchedBlock& m = m_matched;
+    Owner().SetBlockInfo(m.Color, m.Type, m.Overlay, m.Cover, 0, m.Hp, m.SubHp, m.ThirdHp, m.CarriedValue,
+                         m.ValueB, m.ValueC, m.CarriedValue, m.ValueB, m.ValueC, 1);
+}
+
 void ZKRenderBlockState_MakeSpecialBlock::OnExit()
 {
+    // Cut off before it formed (the special falls, or is hit at once): the
+    // block still shows what the match made.
+    if (m_becomesSpecial && m_phase != MakeAnimation)
+    {
+        TakeMadeBlock();
+        Owner().ResetPosition();
+    }
     Owner().ResetSpriteAlpha();
     Owner().RestoreRowDepth();
     m_hasMatched = false;

@@ -33,6 +33,7 @@ protected:
 
 private:
     void BecomeSpecial();
+    void TakeMadeBlock();
 
     int32_t m_phase = StartDelay;
     bool m_becomesSpecial = false;

@@ -1,0 +1,101 @@
+// What the player sees is what the rules hold: the bot plays every sample
+// stage through the real views and the game's view ports, and at every
+// still board each block of the play window is drawn on its own cell with
+// its colour and type, and nothing is drawn where the rules hold no block.
+
+#include "ZKBlock.h"
+#include "ZKIngameViewPorts.h"
+#include "ZKViewPlayFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+namespace
+{
+// The cells where the views and the rules differ, one line each.
+std::string DescribeMismatches(ZKViewTest::ViewPlay& view)
+{
+    const ZKBoardModel& model = view.play.context.GetBoard();
+    std::ostringstream out;
+    for (int y = model.GetTop(); y < model.GetBottom(); ++y)
+        for (int x = 0; x < model.GetWidth(); ++x)
+        {
+            if (!model.IsPlayable(x, y))
+                continue;
+            const ZKBlock* b = model.GetBlock(x, y);
+            const bool holds = b && b->Uid != 0 && b->Color != ZKBlockColor::Empty &&
+                               b->Color != ZKBlockColor::Unusable;
+            if (!holds)
+            {
+                const ZKRenderBlock* rb = view.manager.GetAt(x, y);
+                if (rb && rb->IsVisible() && rb->GetColor() != ZKBlockColor::Empty)
+                    out << x << "," << y << ": drawn (colour " << static_cast<int>(rb->GetColor()) << ", type "
+                        << static_cast<int>(rb->GetType()) << ") where the rules hold none\n";
+                continue;
+            }
+            // The other cells of a block of several are drawn by their head.
+            if (b->OwnerUid != 0)
+                continue;
+            const ZKRenderBlock* rb = view.manager.GetById(b->Uid);
+            const auto where = [&] { return std::to_string(x) + "," + std::to_string(y) + ": "; };
+            if (!rb || !rb->GetView())
+                out << where() << "no view\n";
+            else if (!rb->IsVisible())
+                out << where() << "hidden (colour " << static_cast<int>(b->Color) << ", type "
+                    << static_cast<int>(b->Type) << ")\n";
+            else if (rb->GetGridX() != x || rb->GetGridY() != y)
+                out << where() << "drawn at " << rb->GetGridX() << "," << rb->GetGridY() << "\n";
+            else if (rb->GetColor() != b->Color || rb->GetType() != b->Type)
+                out << where() << "drawn as (colour " << static_cast<int>(rb->GetColor()) << ", type "
+                    << static_cast<int>(rb->GetType()) << "), the rules hold (" << static_cast<int>(b->Color)
+                    << ", " << static_cast<int>(b->Type) << ")\n";
+        }
+    return out.str();
+}
+
+TEST(ViewBoardSync, EveryStillBoardOfEverySampleStageIsDrawnAsTheRulesHoldIt)
+{
+    // A few moves a stage keep the run short; together they make specials,
+    // hit gimmicks, overlays and covers on the stages that hold them.
+    constexpr int kMovesPerStage = 8;
+    const auto& stages = ZKIngamePlayTest::Tables::Get().Stages->Datas;
+    int checked = 0;
+    for (const auto& [uid, stage] : stages)
+    {
+        SCOPED_TRACE("stage " + std::to_string(uid));
+        ZKViewTest::ViewPlay view;
+        ZKIngameViewPorts ports{[&view]
+                                {
+                                    ZKIngameViewPorts::Targets t;
+                                    t.Board = [&view] { return view.board; };
+                                    t.Mapper = &view.mapper;
+                                    return t;
+                                }()};
+        view.effects = &ports;
+        // A PvP map plays against the battle bot, as a player meets it.
+        const bool pvp = stage->StageMode == ZKStageMode::Pvp;
+        ASSERT_TRUE(view.play.Setup(ZKIngamePlayTest::Play::MakeStart(uid, 0, pvp), 4711, true).ok());
+        view.pool.SetInputController(&view.play.context.GetInputController());
+        ASSERT_TRUE(view.Attach(view.play.context.GetBoard(), view.play.context.GetInfo()));
+        ASSERT_TRUE(view.play.context.Start());
+        for (int move = 0; move < kMovesPerStage; ++move)
+        {
+            if (!view.RunToInput())
+                break; // the stage ended
+            const std::string wrong = DescribeMismatches(view);
+            EXPECT_EQ(wrong, "") << "still board " << move << " at frame " << view.play.frames;
+            if (!wrong.empty())
+                break;
+            ++checked;
+            // Past the still board: the bot's move starts.
+            for (int i = 0; i < 600 && view.play.Kind() == ZKIngameProcessKind::InputIdle &&
+                            !view.play.host.HasLeft();
+                 ++i)
+                view.Frame();
+        }
+    }
+    EXPECT_GT(checked, static_cast<int>(stages.Size()));
+}
+} // namespace
