@@ -802,7 +802,7 @@ std::map<ZKBlockColor, int> ColoursOnBoard(const ZKBoardModel& board)
         for (int x = 0; x < board.GetWidth(); ++x)
         {
             const ZKBlock* b = board.GetBlock(x, y);
-            ++colours[b != nullptr ? b->Color : ZKBlockColor::Empty];
+            ++colours[b != nullptr ? b->Color.Get() : ZKBlockColor::Empty];
         }
     return colours;
 }
