@@ -96,6 +96,10 @@ protected:
         bool signedIn = false, written = false;
         store.SignIn([&](bool ok, const std::string&) { signedIn = ok; });
         Drain([&] { return signedIn; });
+        // Another device: it reads the copy it replaces, as any writer must.
+        bool read = false;
+        store.DownloadUserData([&](bool ok, const std::string&) { read = ok; });
+        Drain([&] { return read; });
         ZKUserAuthServerData copy = ZKUserAuthServerRecords::Build(account);
         copy.Level = level;
         copy.Gold = gold;
@@ -103,7 +107,7 @@ protected:
         store.UploadUserData(ZKUserAuthServerRecords::Write(copy), [&](bool ok) { written = ok; });
         Drain([&] { return written; });
         store.Release();
-        return signedIn && written;
+        return signedIn && read && written;
     }
     static void Drain(const std::function<bool()>& done)
     {

@@ -530,7 +530,7 @@ TEST_F(IngameHudScene, ALockedItemsTapShowsTheLevelFromWhichItemsCanBeUsed)
 // delay has run, the skip button, whose click skips the bonus.
 TEST_F(IngameHudSceneViews, TheFinishTimeBonusShowsItsDimGoldCounterAndSkipButton)
 {
-    ZKIngameSceneFramework* scene = EnterStage(102, true);
+    ZKIngameSceneFramework* scene = EnterStage(101, true);
     ASSERT_NE(scene, nullptr);
     ZKUIIngameMain* screen = Screen();
     ASSERT_NE(screen, nullptr);
