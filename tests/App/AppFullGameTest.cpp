@@ -30,7 +30,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
+#include <thread>
 #include <fstream>
 
 namespace
@@ -109,10 +111,16 @@ protected:
         store.Release();
         return signedIn && read && written;
     }
+    // The store answers from its worker thread, so wait on the clock, not
+    // on a count of drains (an optimised build drains far faster).
     static void Drain(const std::function<bool()>& done)
     {
-        for (int i = 0; i < 200000 && !done(); ++i)
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!done() && std::chrono::steady_clock::now() < deadline)
+        {
             ZKDispatchQueue::Drain();
+            std::this_thread::yield();
+        }
     }
     bool InField(ZKSceneFrameworkManager* m) { return ZKHeadlessBoot::IsInField(m); }
     bool InStage(ZKSceneFrameworkManager* m)
