@@ -333,11 +333,10 @@ float ZKRenderManager::FlightTime(ZKGridPoint from, ZKGridPoint to, float minimu
         return 0.0f;
     if (!(standard > 0.0f))
         return minimum;
-    // Screen distances; without the kinds' port cells stand for them.
-    const auto* port = dynamic_cast<const ZKIRenderKindPort*>(m_services.Effects);
-    const auto world = [port](ZKGridPoint c)
-    { return port ? port->CellToWorld(c) : ZKFloatPoint{static_cast<float>(c.x), static_cast<float>(c.y)}; };
-    return ZKIngameUtil::GetMoveDuration(world(from), world(to), minimum, standard, perStandard);
+    // The tuning's standard distance counts cells: the screen's pixels would
+    // make a four-cell flight last minutes and hold the turn meanwhile.
+    const auto cell = [](ZKGridPoint c) { return ZKFloatPoint{static_cast<float>(c.x), static_cast<float>(c.y)}; };
+    return ZKIngameUtil::GetMoveDuration(cell(from), cell(to), minimum, standard, perStandard);
 }
 
 float ZKRenderManager::GetWingShotFlightTime(ZKGridPoint from, ZKGridPoint to) const

@@ -270,7 +270,16 @@ TEST_F(ViewPlayWindow, APlayerPicksAStageSwapsToItsResultAndReturnsToTheField)
                           shootWin();
                           return AtInput() || ZKUIGlobalError::IsActive();
                       }, 3000))
-            FAIL() << "the play stopped after " << swaps << " swaps";
+        {
+            ZKIngameContext* c = Scene() ? Scene()->GetContext() : nullptr;
+            FAIL() << "the play stopped after " << swaps << " swaps (process "
+                   << (c && c->GetGameMode() ? static_cast<int>(c->GetGameMode()->CurrentKind()) : -1)
+                   << ", presentation queued " << (shown && shown->HasQueuedPresentation()) << ", moves left "
+                   << (c ? c->GetInfo().RemainMoveTurn : -1) << ", busy " << (c ? c->GetInfo().TargetMoveBusy : -1) << " "
+                   << (c ? c->GetInfo().SkillCollectMoveBusy : -1) << " " << (c ? c->GetInfo().CarpetMissionMoveBusy : -1) << " "
+                   << (c ? c->GetInfo().CellChangeBusy : -1) << " " << (c ? c->GetInfo().AttackMoveBusy : -1) << " "
+                   << (c ? c->GetInfo().GimmickMoveBusy : -1) << ")";
+        }
         if (ZKUIGlobalError::IsActive())
             break;
         ZKGridPoint a, b;
