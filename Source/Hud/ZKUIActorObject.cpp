@@ -79,7 +79,7 @@ void BuildPvpGroup(ZKUIActorObject& panel, engine::Object& root, bool enemy)
 {
     engine::Object* pvp = B::Child(root, "PvpGroup", {}, false);
     panel._pvpGroup = pvp;
-    B::AddSprite(*pvp, "BG", B::CommonAtlas, "UI_Panel", {700, 110}, {}, 0)
+    B::AddSprite(*pvp, "BG", B::CommonAtlas, "UI_Panel", {700, ZKUIActorObject::PvpPanelHeight}, {}, 0)
         ->SetColor(enemy ? engine::Color{1.0f, 0.85f, 0.85f, 1} : engine::Color{0.85f, 0.92f, 1.0f, 1});
     engine::Object* info = B::Child(*pvp, "UserInfoGroup", {-230, 0, 0});
     panel._userInfoGroup = info;
@@ -145,9 +145,8 @@ ZKUIActorObject* ZKUIActorObject::Create(engine::Object& parent, ZKUIActorObject
 
     BuildPvpGroup(*panel, *root, enemy);
 
-    // The time bar runs along the panel's outer edge: the board's outline,
-    // drawn over the HUD, covers the edge that faces it. It waits farther
-    // out and slides in to the edge as it first fades in.
+    // The time bar runs along the panel's outer edge, away from the board.
+    // It waits farther out and slides in to the edge as it first fades in.
     const float barY = enemy ? 68.0f : -68.0f;
     panel->m_AreaLocker = ZKUIPlayerAreaObject::Create(*B::Child(*root, "Area", {0, barY, 0}), 600,
                                                        {0, enemy ? AreaSlideIn : -AreaSlideIn, 0});

@@ -40,6 +40,8 @@ public:
     static constexpr int MaxItemButtons = 3;
     // The tray behind the item buttons, centred on the panel.
     static constexpr float ItemTrayHeight = 130.0f;
+    // The PvP panel's backing (portrait, name, hit points, weapon).
+    static constexpr float PvpPanelHeight = 110.0f;
     // The countdown shows from this many seconds left.
     static constexpr int HurryUpSeconds = 5;
     static constexpr float EmotionCooldownSeconds = 5.0f;

@@ -295,9 +295,10 @@ float ZKUIIngameMain::GetBoardOutlineOutset() const
     return std::max(0.0f, (ZKUIBoard::kOutlineMargin - BoardFrameMargin) * 0.5f * fit);
 }
 
-// The item tray and the Merge Match time sit under the board's outline (and
-// under the strip of the rows below it), never over its cells, as far down
-// as the screen allows.
+// The item tray, the Merge Match time and the own PvP panel sit under the
+// board's outline (and under the strip of the rows below it), never over its
+// cells, as far down as the screen allows; the rival's PvP panel sits
+// likewise above it.
 void ZKUIIngameMain::PlaceUnderBoardFrame()
 {
     const engine::ui::Sprite* frame = m_MultiBG.Get();
@@ -307,14 +308,37 @@ void ZKUIIngameMain::PlaceUnderBoardFrame()
     if (const engine::Object* strip = m_MultiRoundBGBottom.Get(); strip && strip->IsActiveSelf())
         if (const auto* sprite = strip->GetComponent<engine::ui::Sprite>())
             below = strip->GetTransform().GetLocalPosition().y - sprite->GetHeight() * 0.5f;
+    float above = frame->GetTransform().GetLocalPosition().y + frame->GetHeight() * 0.5f + GetBoardOutlineOutset();
+    if (const engine::Object* strip = m_MultiRoundBGTop.Get(); strip && strip->IsActiveSelf())
+        if (const auto* sprite = strip->GetComponent<engine::ui::Sprite>())
+            above = strip->GetTransform().GetLocalPosition().y + sprite->GetHeight() * 0.5f;
     const float lowest = -ZKUIBoard::kScreenHeight * 0.5f + ScreenEdgeGap;
+    const float highest = ZKUIBoard::kScreenHeight * 0.5f - ScreenEdgeGap;
     const auto centreUnder = [&](float height)
     { return std::max(below - BoardFrameGap - height * 0.5f, lowest + height * 0.5f); };
+    const auto centreOver = [&](float height)
+    { return std::min(above + BoardFrameGap + height * 0.5f, highest - height * 0.5f); };
     if (ZKUIActorObjectManager* manager = m_UIActorObjectManager.Get())
         for (int i = 0; i < manager->GetActiveCount(); ++i)
-            if (ZKUIActorObject* panel = manager->GetActorObjectByIndex(i);
-                panel && panel->GetType() == ZKUIActorObjectType::Mission)
-                panel->GetTransform().SetLocalPosition({0, centreUnder(ZKUIActorObject::ItemTrayHeight), 0});
+        {
+            ZKUIActorObject* panel = manager->GetActorObjectByIndex(i);
+            if (!panel)
+                continue;
+            float y = 0;
+            switch (panel->GetType())
+            {
+            case ZKUIActorObjectType::Mission:
+                y = centreUnder(ZKUIActorObject::ItemTrayHeight);
+                break;
+            case ZKUIActorObjectType::PvpMe:
+                y = centreUnder(ZKUIActorObject::PvpPanelHeight);
+                break;
+            case ZKUIActorObjectType::PvpEnemy:
+                y = centreOver(ZKUIActorObject::PvpPanelHeight);
+                break;
+            }
+            panel->GetTransform().SetLocalPosition({0, y, 0});
+        }
     if (engine::Object* remain = m_MergeMatchRemainTimeGroup.Get())
         remain->GetTransform().SetLocalPosition({0, centreUnder(MergeMatchRemainTimeHeight), 0});
 }

@@ -688,6 +688,46 @@ TEST_F(ZKUIIngameMainTest, TheItemTrayAndTheTimeClearTheBoardFrame)
     }
 }
 
+// In PvP the two panels frame the board: the rival's above its outline, the
+// player's below it, neither under the outline nor off the screen.
+TEST_F(ZKUIIngameMainTest, ThePvpPanelsClearTheBoardOutline)
+{
+    for (const int side : {9, 8, 7})
+    {
+        SCOPED_TRACE(side);
+        ZKBoardModel board;
+        DrawBoard(board, std::vector<std::string>(static_cast<size_t>(side), std::string(static_cast<size_t>(side), 'R')));
+        MakePlay(ZKStageMode::Pvp);
+        play.Board = &board;
+        start.GameKind = ZKIngameGameKind::PVP;
+        screen->Settings(play);
+        const engine::ui::Sprite* frame = screen->GetBoardFrame();
+        const float frameY = frame->GetTransform().GetPosition().y;
+        const float outline = frame->GetHeight() * 0.5f + screen->GetBoardOutlineOutset();
+        for (const ZKActorSide who : {ZKActorSide::Me, ZKActorSide::Enemy})
+        {
+            SCOPED_TRACE(static_cast<int>(who));
+            const ZKUIActorObject* panel = screen->GetUIActorObjectByPlayerType(who);
+            ASSERT_NE(panel, nullptr);
+            ASSERT_TRUE(panel->_pvpGroup.Get()->IsActiveInHierarchy());
+            const engine::Object* box = panel->_pvpGroup.Get()->FindChild("BG");
+            ASSERT_NE(box, nullptr);
+            const float half = box->GetComponent<engine::ui::Sprite>()->GetHeight() * 0.5f;
+            const float y = box->GetTransform().GetPosition().y;
+            if (who == ZKActorSide::Enemy)
+            {
+                EXPECT_GE(y - half, frameY + outline);
+                EXPECT_LE(y + half, ZKUIBoard::kScreenHeight * 0.5f);
+            }
+            else
+            {
+                EXPECT_LE(y + half, frameY - outline);
+                EXPECT_GE(y - half, -ZKUIBoard::kScreenHeight * 0.5f);
+            }
+        }
+    }
+}
+
 namespace
 {
 // The draw order the board view's panels and the actor area take.
