@@ -197,14 +197,21 @@ void ZKLoginScene::OnLoginResult(const ZKILoginService::LoginResult& result)
         StartRoutine(RetryLogin());
         return;
     }
-    // Until the lobby sends new players to their first stage, everyone
-    // starts in the field, unless the developer asked for a stage.
     if (const uint32_t stage = ZKAppContext::Get().StartStage; stage != 0)
     {
         auto args = std::make_shared<ZKIngameSceneArgs>();
         args->StageUID = stage;
         args->FieldLevel = static_cast<int32_t>(stage);
         NextScene(ZKSceneType::InGame, args, false, ZKLoadingShowType::OnlyHide);
+        return;
+    }
+    // A new player starts playing at once. The stage sends its own entry
+    // and goes back to the field when that is refused.
+    if (result.newPlayer && result.nextStageLevel > 0)
+    {
+        auto args = std::make_shared<ZKIngameSceneArgs>();
+        args->FieldLevel = result.nextStageLevel;
+        NextScene(ZKSceneType::InGame, args, true, ZKLoadingShowType::OnlyHide);
         return;
     }
     auto args = std::make_shared<ZKFieldSceneArgs>();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -24,6 +25,8 @@ public:
     {
         bool ok = false;
         bool newPlayer = true; // no stage cleared yet
+        // The level a new player is sent into; 0 when there is none to enter.
+        int32_t nextStageLevel = 0;
     };
     virtual bool HasValidAccount() const = 0;
     virtual void CreateAccount(std::function<void(bool ok)> done) = 0;

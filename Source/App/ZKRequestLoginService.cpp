@@ -1,7 +1,11 @@
 #include "ZKRequestLoginService.h"
 
+#include "ZKGameConstants.h"
 #include "ZKLocalDataManager.h"
 #include "ZKRequestSender.h"
+
+#include <algorithm>
+#include <cstdint>
 
 bool ZKRequestLoginService::HasValidAccount() const
 {
@@ -26,6 +30,9 @@ void ZKRequestLoginService::Login(std::function<void(const LoginResult&)> done)
             LoginResult result;
             result.ok = response && response->IsSuccess;
             result.newPlayer = m_data.Account.UserData.BestClearStageLevel == 0;
+            const int32_t last = ZKGameConstants::Table.MaxNormalFieldLevel;
+            result.nextStageLevel = std::min(m_data.Account.UserData.BestClearStageLevel + 1,
+                                             last > 0 ? last : INT32_MAX);
             if (done)
                 done(result);
         });

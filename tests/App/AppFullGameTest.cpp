@@ -68,6 +68,21 @@ protected:
         screen = std::make_unique<ZKGameScreen>(world, loop);
         return ZKHeadlessBoot::Start(world);
     }
+    // The game of a player who has cleared the first level, so the login
+    // opens the field: a first start plays into that level, then the save
+    // records its clear and the game starts again.
+    ZKSceneFrameworkManager* StartCleared()
+    {
+        ZKSceneFrameworkManager* m = Start();
+        if (!Frames([&] { return InStage(m); }))
+            return m;
+        auto* saves = ZKSingleton<ZKLocalDataManager>::Instance();
+        saves->Account.UserData.BestClearStageLevel = 1;
+        saves->MarkAccountDirty();
+        saves->WriteNow();
+        Stop();
+        return Start();
+    }
     void Stop()
     {
         ZKSingleton<ZKSceneFrameworkManager>::DestroyInstance();
@@ -165,7 +180,7 @@ protected:
 
 TEST_F(AppFullGame, ALostSaveWithTheBackendAheadAsksAtOnceAndTheFieldPlaysAfter)
 {
-    ZKSceneFrameworkManager* m = Start();
+    ZKSceneFrameworkManager* m = StartCleared();
     ASSERT_TRUE(Frames([&] { return InField(m) && ZKGameRequestBoot::IsSignedIn(); }));
     auto* saves = ZKSingleton<ZKLocalDataManager>::Instance();
     ASSERT_FALSE(saves->Account.UserData.UserID.empty());
@@ -191,6 +206,22 @@ TEST_F(AppFullGame, ALostSaveWithTheBackendAheadAsksAtOnceAndTheFieldPlaysAfter)
     ASSERT_FALSE(ZKPopupManager::Instance()->IsPopupShown(ZKPopupType::DataSync)) << "asked once";
     PressFirstStage(m);
     EXPECT_TRUE(Frames([&] { return InStage(m); })) << "the stage starts from the field";
+}
+
+// A fresh data folder is a new player: the login goes straight into the
+// first level, never by the field.
+TEST_F(AppFullGame, ANewPlayerGoesFromTheIntroIntoTheFirstLevel)
+{
+    ZKSceneFrameworkManager* m = Start();
+    bool sawField = false;
+    ASSERT_TRUE(Frames([&] { sawField = sawField || m->CurrentSceneType() == ZKSceneType::InField;
+                             return InStage(m); }))
+        << "the first level starts";
+    EXPECT_FALSE(sawField);
+    const auto* stage = dynamic_cast<const ZKIngameSceneFramework*>(m->CurrentFramework());
+    ASSERT_NE(stage, nullptr);
+    EXPECT_EQ(stage->GetStartInfo().FieldLevel, 1);
+    EXPECT_EQ(ZKSingleton<ZKLocalDataManager>::Instance()->Account.UserData.BestClearStageLevel, 0);
 }
 
 // The intro's loading screen stays up through the login: the box about a
@@ -220,7 +251,7 @@ TEST_F(AppFullGame, ADamagedSaveIsShownOverTheLoadingScreenBeforeTheNewAccount)
 
 TEST_F(AppFullGame, TheGoodsBarShowsGoldHeartsAndChocolateInTheField)
 {
-    ZKSceneFrameworkManager* m = Start();
+    ZKSceneFrameworkManager* m = StartCleared();
     ASSERT_TRUE(Frames([&] { return InField(m) && BarShown(); })) << "the bar is made and shown";
     const ZKGoodsState* goods = ZKContentsRules::Context().Goods();
     ASSERT_NE(goods, nullptr);
@@ -240,7 +271,7 @@ TEST_F(AppFullGame, TheGoodsBarShowsGoldHeartsAndChocolateInTheField)
 // was open, with neither of its answers, and the bar comes back.
 TEST_F(AppFullGame, ARestartThroughTheIntroClosesOpenPopupsAndTheBarComesBack)
 {
-    ZKSceneFrameworkManager* m = Start();
+    ZKSceneFrameworkManager* m = StartCleared();
     ASSERT_TRUE(Frames([&] { return InField(m) && BarShown(); }));
     int answers = 0;
     auto args = std::make_shared<ZKPopupArgs_DataSync>();

@@ -69,4 +69,5 @@ TEST(RequestLoginService, ARefusedLoginIsAFailureAndAClearedStageMakesAnOldPlaye
     w.service.Login([&](const ZKILoginService::LoginResult& r) { result = r; });
     EXPECT_TRUE(result.ok);
     EXPECT_FALSE(result.newPlayer);
+    EXPECT_EQ(result.nextStageLevel, 4);
 }
