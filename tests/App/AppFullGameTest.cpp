@@ -113,16 +113,25 @@ protected:
         bool signedIn = false, written = false;
         store.SignIn([&](bool ok, const std::string&) { signedIn = ok; });
         Drain([&] { return signedIn; });
-        // Another device: it reads the copy it replaces, as any writer must.
+        // Another device: it reads the copy it replaces, as any writer must,
+        // and reads again when a push of the game's own came in between.
         bool read = false;
-        store.DownloadUserData([&](bool ok, const std::string&) { read = ok; });
-        Drain([&] { return read; });
-        ZKUserAuthServerData copy = ZKUserAuthServerRecords::Build(account);
-        copy.Level = level;
-        copy.Gold = gold;
-        copy.ts += 1;
-        store.UploadUserData(ZKUserAuthServerRecords::Write(copy), [&](bool ok) { written = ok; });
-        Drain([&] { return written; });
+        for (int attempt = 0; attempt < 3 && signedIn && !written; ++attempt)
+        {
+            read = false;
+            bool answered = false;
+            store.DownloadUserData([&](bool ok, const std::string&) { read = ok; });
+            Drain([&] { return read; });
+            ZKUserAuthServerData copy = ZKUserAuthServerRecords::Build(account);
+            copy.Level = level;
+            copy.Gold = gold;
+            copy.ts += 1;
+            store.UploadUserData(ZKUserAuthServerRecords::Write(copy), [&](bool ok) {
+                written = ok;
+                answered = true;
+            });
+            Drain([&] { return answered; });
+        }
         store.Release();
         return signedIn && read && written;
     }
@@ -184,8 +193,10 @@ TEST_F(AppFullGame, ALostSaveWithTheBackendAheadAsksAtOnceAndTheFieldPlaysAfter)
     ASSERT_TRUE(Frames([&] { return InField(m) && ZKGameRequestBoot::IsSignedIn(); }));
     auto* saves = ZKSingleton<ZKLocalDataManager>::Instance();
     ASSERT_FALSE(saves->Account.UserData.UserID.empty());
-    ASSERT_TRUE(StoreCopyAhead(saves->Account, 12, 5000));
+    // The game stops first, so no push of its own races the other device's.
+    const ZKLocalData_Account account = saves->Account;
     Stop();
+    ASSERT_TRUE(StoreCopyAhead(account, 12, 5000));
     std::filesystem::remove(m_data / "Saves" / "userdb.mwa");
 
     m = Start();
