@@ -151,6 +151,16 @@ TEST(SdlDrawnCopies, AFrameDrawnFromKeptCopiesLooksAsDrawnDirectly)
              l.Quad({300, 600, 200, 200}, white, t);
              l.Quad({320, 620, 100, 100}, white, p);
          }},
+        {"a part of the picture shaded and faded from its top to its bottom, at a fraction of a pixel",
+         [&](DrawList& l, TextureId p, TextureId)
+         {
+             const Color32 top{255, 255, 255, 255}, bottom{120, 160, 255, 140};
+             l.Geometry({{{100.4f, 200.6f}, top, {0.0f, 0.25f}},
+                         {{170.4f, 200.6f}, top, {0.5f, 0.25f}},
+                         {{170.4f, 270.6f}, bottom, {0.5f, 0.75f}},
+                         {{100.4f, 270.6f}, bottom, {0.0f, 0.75f}}},
+                        {0, 1, 2, 0, 2, 3}, p);
+         }},
         {"the screen's gradient, with a plain quad over it",
          [&](DrawList& l, TextureId, TextureId)
          {

@@ -2,6 +2,7 @@
 // software renderer): what it draws and the events it hands the game.
 #include "SdlTestSupport.h"
 
+#include "engine/DrawList.h"
 #include "engine/Object.h"
 #include "engine/PlatformLoop.h"
 #include "engine/World.h"
@@ -252,3 +253,61 @@ TEST_F(SdlOffscreen, TheWindowsPlaceIsReportedForTheNextStart)
     EXPECT_FALSE(platform->GetPlacement().fullscreen);
 }
 } // namespace
+
+// A still screen is not drawn again; any change, or the window's own event
+// (shown again, exposed, resized), draws it.
+TEST(SdlUnchangedFrames, AFrameLikeTheOneShownIsSkippedUntilItOrTheWindowChanges)
+{
+    engine::SdlPlatform::Options options;
+    options.offscreen = true;
+    options.skipUnchangedFrames = true;
+    auto created = engine::SdlPlatform::Create(options);
+    ASSERT_TRUE(created.ok()) << created.error().ToString();
+    engine::SdlPlatform& platform = **created;
+    std::vector<InputEvent> events;
+    platform.PollEvents(events);
+
+    const auto draw = [&](Color32 c, const char* text)
+    {
+        engine::DrawList list;
+        list.Quad({10, 10, 100, 100}, c);
+        list.Text(text, {10, 200, 300, 40}, 24, {255, 255, 255, 255});
+        platform.Render(list);
+        return !platform.GetDrawStats().unchanged;
+    };
+    const Color32 red{255, 0, 0, 255}, green{0, 255, 0, 255};
+    struct Step
+    {
+        const char* what;
+        Color32 colour;
+        const char* text;
+        Uint8 windowEvent; // 0: none before the frame
+        bool drawn;
+    } steps[] = {
+        {"the first frame", red, "12", 0, true},
+        {"the same frame again", red, "12", 0, false},
+        {"and again", red, "12", 0, false},
+        {"another colour", green, "12", 0, true},
+        {"another text", green, "13", 0, true},
+        {"the same after the window was exposed", green, "13", SDL_WINDOWEVENT_EXPOSED, true},
+        {"the same after that", green, "13", 0, false},
+        {"the same after the window was resized", green, "13", SDL_WINDOWEVENT_SIZE_CHANGED, true},
+    };
+    for (const Step& s : steps)
+    {
+        SCOPED_TRACE(s.what);
+        if (s.windowEvent)
+        {
+            SDL_Event e{};
+            e.type = SDL_WINDOWEVENT;
+            e.window.event = s.windowEvent;
+            ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
+            events.clear();
+            platform.PollEvents(events);
+        }
+        EXPECT_EQ(draw(s.colour, s.text), s.drawn);
+    }
+    auto shot = platform.Capture();
+    ASSERT_TRUE(shot.ok()) << shot.error().ToString();
+    EXPECT_EQ(shot->GetPixel(50, 50), green) << "the window still shows the last frame drawn";
+}

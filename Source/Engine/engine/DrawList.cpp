@@ -120,4 +120,22 @@ std::vector<std::string> DrawList::GetTexts() const
     return texts;
 }
 
+bool DrawList::DrawsTheSameAs(const DrawList& other) const
+{
+    const auto sameVertex = [](const Vertex2D& a, const Vertex2D& b)
+    { return a.position == b.position && a.color == b.color && a.uv == b.uv; };
+    const auto sameCommand = [](const Command& a, const Command& b)
+    {
+        return a.kind == b.kind && a.texture == b.texture && a.rect == b.rect && a.uv == b.uv &&
+               a.color == b.color && a.firstVertex == b.firstVertex && a.vertexCount == b.vertexCount &&
+               a.firstIndex == b.firstIndex && a.indexCount == b.indexCount && a.pixelSize == b.pixelSize &&
+               a.align == b.align && a.text == b.text && a.font == b.font;
+    };
+    return m_clearColor == other.m_clearColor && m_indices == other.m_indices &&
+           std::equal(m_vertices.begin(), m_vertices.end(), other.m_vertices.begin(), other.m_vertices.end(),
+                      sameVertex) &&
+           std::equal(m_commands.begin(), m_commands.end(), other.m_commands.begin(), other.m_commands.end(),
+                      sameCommand);
+}
+
 } // namespace engine

@@ -83,6 +83,8 @@ public:
     const std::vector<int>& GetIndices() const { return m_indices; }
     // Every text drawn, in order: what tests read off a screen.
     std::vector<std::string> GetTexts() const;
+    // Whether the two lists draw the same frame, command for command.
+    bool DrawsTheSameAs(const DrawList& other) const;
 
 private:
     std::vector<Command> m_commands;

@@ -22,6 +22,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <string_view>
+#include <thread>
 
 namespace
 {
@@ -121,6 +122,7 @@ int main(int argc, char** argv)
 
     engine::SdlPlatform::Options options;
     options.offscreen = !screenshot.empty() || engine::SdlPlatform::NoDisplay();
+    options.skipUnchangedFrames = !options.offscreen;
     // Off-screen frames keep the default size, so screenshots are the same everywhere.
     if (!options.offscreen)
     {
@@ -159,6 +161,8 @@ int main(int argc, char** argv)
 
     auto last = std::chrono::steady_clock::now();
     const auto started = last;
+    constexpr auto kFramePeriod = std::chrono::microseconds(16667);
+    auto nextFrame = last;
     engine::WindowPlacementKeeper placement((*platform)->GetPlacement());
     for (int frame = 0; frames < 0 || frame < frames; ++frame)
     {
@@ -173,6 +177,13 @@ int main(int argc, char** argv)
         world.RunFrame(delta);
         if (loop.IsQuitRequested() || ZKGameRequestBoot::IsQuitRequested())
             break;
+        // Sixty frames a second at most: without a display's vsync (or with a
+        // frame left undrawn) the loop would spin a core for frames nobody sees.
+        if (!options.offscreen)
+        {
+            nextFrame = std::max(nextFrame + kFramePeriod, std::chrono::steady_clock::now() - kFramePeriod);
+            std::this_thread::sleep_until(nextFrame);
+        }
         // Kept as soon as the player has moved or sized the window: a game
         // that is killed opens where it was left.
         if (!options.offscreen &&

@@ -28,6 +28,11 @@ struct SdlPlatform::Impl
     WindowPlacement windowed; // while full screen
     // Software drawing only: a GPU scales and blends for nothing.
     bool keepCopies = false;
+    // The frame on the window, kept to tell whether the next one changes it;
+    // a window event (exposed, resized, restored) has it drawn again anyway.
+    bool skipUnchanged = false;
+    bool mustDraw = true;
+    DrawList shown;
     Uint32 screenFormat = SDL_PIXELFORMAT_ARGB8888;
 
     // A picture's part at one drawn size and tint, or an opaque gradient (no source,
@@ -40,7 +45,8 @@ struct SdlPlatform::Impl
         SDL_Texture* source = nullptr;
         int x = 0, y = 0, w = 0, h = 0;
         int width = 0, height = 0;
-        int tint = 0; // the colour the copy is tinted with
+        int tint = 0;  // the colour the copy is tinted with
+        int shade = 0; // and the one its bottom edge is shaded to, for a shaded picture
         auto operator<=>(const CopyKey&) const = default;
     };
     struct Copy
@@ -271,6 +277,7 @@ Result<std::unique_ptr<SdlPlatform>> SdlPlatform::Create(const Options& options)
         return MakeError(std::string("no window: ") + SDL_GetError());
     const Uint32 flags =
         options.offscreen ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC;
+    impl->skipUnchanged = options.skipUnchangedFrames;
     impl->renderer = SDL_CreateRenderer(impl->window, -1, flags | SDL_RENDERER_TARGETTEXTURE);
     if (!impl->renderer)
         impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_SOFTWARE);
@@ -350,6 +357,7 @@ void SdlPlatform::PollEvents(std::vector<InputEvent>& out)
                 ToggleFullscreen();
             break;
         case SDL_WINDOWEVENT:
+            m_impl->mustDraw = true;
             switch (e.window.event)
             {
             case SDL_WINDOWEVENT_FOCUS_LOST:
@@ -613,24 +621,53 @@ void SdlPlatform::Impl::Triangles(const DrawList& list, const DrawList::Command&
 
 namespace
 {
+// The four corners of a quad as DrawList::VerticalGradient and the UI's
+// shaded sprites make it (two triangles on an upright rectangle, corners
+// from the top left clockwise); null for any other geometry.
+const Vertex2D* UprightQuad(const DrawList& list, const DrawList::Command& c)
+{
+    if (c.vertexCount != 4 || c.indexCount != 6)
+        return nullptr;
+    const int* idx = list.GetIndices().data() + c.firstIndex;
+    const int order[6] = {0, 1, 2, 0, 2, 3};
+    if (!std::equal(idx, idx + 6, order))
+        return nullptr;
+    const Vertex2D* v = list.GetVertices().data() + c.firstVertex;
+    const bool upright = v[0].position.y == v[1].position.y && v[2].position.y == v[3].position.y &&
+                         v[0].position.x == v[3].position.x && v[1].position.x == v[2].position.x &&
+                         v[0].position.x < v[1].position.x && v[0].position.y < v[3].position.y;
+    return upright ? v : nullptr;
+}
+
 // An untextured, opaque rectangle on whole pixels as DrawList::VerticalGradient
 // makes it: what a kept copy can stand for.
 bool IsOpaqueGradient(const DrawList& list, const DrawList::Command& c)
 {
-    if (c.texture != NoTexture || c.vertexCount != 4 || c.indexCount != 6)
+    const Vertex2D* v = c.texture == NoTexture ? UprightQuad(list, c) : nullptr;
+    if (!v)
         return false;
-    const int* idx = list.GetIndices().data() + c.firstIndex;
-    const int order[6] = {0, 1, 2, 0, 2, 3};
-    if (!std::equal(idx, idx + 6, order))
-        return false;
-    const Vertex2D* v = list.GetVertices().data() + c.firstVertex;
     for (int i = 0; i < 4; ++i)
         if (v[i].color.a != 255 || v[i].position.x != std::floor(v[i].position.x) ||
             v[i].position.y != std::floor(v[i].position.y))
             return false;
-    return v[0].position.y == v[1].position.y && v[2].position.y == v[3].position.y &&
-           v[0].position.x == v[3].position.x && v[1].position.x == v[2].position.x &&
-           v[0].position.x < v[1].position.x && v[0].position.y < v[3].position.y;
+    return true;
+}
+
+// A picture's rectangular part on an upright rectangle, shaded from its top
+// edge's colour to its bottom edge's, as the UI draws a shaded sprite: what a
+// kept copy can stand for. Its texture's part comes back in `uv`.
+bool IsShadedPicture(const DrawList& list, const DrawList::Command& c, Rect& uv)
+{
+    const Vertex2D* v = c.texture != NoTexture ? UprightQuad(list, c) : nullptr;
+    if (!v)
+        return false;
+    const bool part = v[0].uv.y == v[1].uv.y && v[2].uv.y == v[3].uv.y && v[0].uv.x == v[3].uv.x &&
+                      v[1].uv.x == v[2].uv.x && v[0].uv.x < v[1].uv.x && v[0].uv.y < v[3].uv.y &&
+                      v[0].uv.x >= 0 && v[0].uv.y >= 0 && v[1].uv.x <= 1 && v[3].uv.y <= 1;
+    if (!part || !(v[0].color == v[1].color) || !(v[2].color == v[3].color))
+        return false;
+    uv = {v[0].uv.x, v[0].uv.y, v[1].uv.x - v[0].uv.x, v[3].uv.y - v[0].uv.y};
+    return true;
 }
 } // namespace
 
@@ -653,6 +690,45 @@ void SdlPlatform::Impl::Geometry(const DrawList& list, const DrawList::Command& 
                        whole(std::ceil(y1) - std::floor(y0))};
     if (!Shows(box))
         return;
+    Rect uv;
+    SDL_Texture* t = keepCopies && !target ? Find(c.texture) : nullptr;
+    if (t && IsShadedPicture(list, c, uv))
+    {
+        // Stretched, tinted and shaded once into the copy; each frame then
+        // blends it 1:1, where SDL rasterises a textured triangle pixel by pixel.
+        Uint32 format = 0;
+        int tw = 0, th = 0;
+        SDL_QueryTexture(t, &format, nullptr, &tw, &th);
+        const auto texel = [](float at, int size)
+        { return static_cast<int>(std::lround(at * static_cast<float>(size))); };
+        const Vertex2D* v = src.data() + c.firstVertex;
+        const CopyKey key{t,
+                          texel(uv.x, tw),
+                          texel(uv.y, th),
+                          texel(uv.xMax(), tw) - texel(uv.x, tw),
+                          texel(uv.yMax(), th) - texel(uv.y, th),
+                          box.w,
+                          box.h,
+                          Packed(v[0].color),
+                          Packed(v[3].color)};
+        SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+        SDL_GetTextureBlendMode(t, &mode);
+        SDL_Texture* copy = CopyFor(key, SDL_PIXELFORMAT_ARGB8888,
+                                    [&]
+                                    {
+                                        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
+                                        Triangles(list, c, {std::floor(x0), std::floor(y0)});
+                                        SDL_SetTextureBlendMode(t, mode);
+                                    });
+        if (copy)
+        {
+            SDL_SetTextureBlendMode(copy, mode);
+            SDL_SetTextureColorMod(copy, 255, 255, 255);
+            SDL_SetTextureAlphaMod(copy, 255);
+            SDL_RenderCopy(renderer, copy, nullptr, &box);
+            return;
+        }
+    }
     if (keepCopies && !target && IsOpaqueGradient(list, c))
     {
         const Vertex2D* v = src.data() + c.firstVertex;
@@ -686,6 +762,11 @@ void SdlPlatform::Render(const DrawList& list)
     Impl& m = *m_impl;
     SDL_Renderer* r = m.renderer;
     m.stats = {};
+    if (m.skipUnchanged && !m.mustDraw && list.DrawsTheSameAs(m.shown))
+    {
+        m.stats.unchanged = true;
+        return;
+    }
     m.clips.clear();
     m.SetTarget(nullptr);
     m.stats.targets = 0;
@@ -741,6 +822,11 @@ void SdlPlatform::Render(const DrawList& list)
     m.text->EndFrame();
     m.EndFrameCopies();
     ++m.frame;
+    if (m.skipUnchanged)
+    {
+        m.shown = list;
+        m.mustDraw = false;
+    }
 }
 
 SdlPlatform::DrawStats SdlPlatform::GetDrawStats() const

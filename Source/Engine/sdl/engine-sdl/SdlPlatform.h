@@ -28,6 +28,9 @@ public:
         // On the software renderer, keep copies of pictures drawn at another size
         // than theirs (and of opaque gradients) so each frame blits them 1:1.
         bool keepDrawnCopies = true;
+        // A frame that draws what the one shown draws is not drawn again: the
+        // window keeps showing it (a still screen costs next to nothing).
+        bool skipUnchangedFrames = false;
     };
     static Result<std::unique_ptr<SdlPlatform>> Create(const Options& options);
     // True when no X or Wayland display is reachable.
@@ -60,10 +63,11 @@ public:
         size_t skipped = 0;   // left out: nothing of them inside the screen or clip
         size_t triangles = 0; // drawn as triangles (gradients, meshes)
         size_t texts = 0;
-        size_t targets = 0;    // switches of the render target
-        double pixels = 0;     // pixels covered by quads, triangles' boxes and texts
-        size_t copiesMade = 0; // resized copies made this frame
-        size_t copiesHeld = 0; // and held after it
+        size_t targets = 0;     // switches of the render target
+        double pixels = 0;      // pixels covered by quads, triangles' boxes and texts
+        size_t copiesMade = 0;  // resized copies made this frame
+        size_t copiesHeld = 0;  // and held after it
+        bool unchanged = false; // the frame drew what the one shown did, and was not drawn again
     };
     DrawStats GetDrawStats() const;
     void Render(const DrawList& list) override;
