@@ -63,6 +63,7 @@ struct WebGet
 struct HttpGetter
 {
     std::string url;
+    std::string caFile;
     ZKPostToMain post;
     std::mutex mutex;
     std::vector<std::shared_ptr<WebGet>> gets;
@@ -91,7 +92,7 @@ struct HttpGetter
 };
 
 // The body of one GET's thread.
-void RunWebGet(WebGet& get, const std::string& url, const ZKPostToMain& post,
+void RunWebGet(WebGet& get, const std::string& url, const std::string& caFile, const ZKPostToMain& post,
                const std::function<void(const ZKUnbiasedTime::WebAnswer&)>& done)
 {
     // scheme://host[:port] then the path.
@@ -103,6 +104,8 @@ void RunWebGet(WebGet& get, const std::string& url, const ZKPostToMain& post,
     httplib::Client client(origin);
     client.set_connection_timeout(ZKUnbiasedTime::RequestTimeoutSec, 0);
     client.set_read_timeout(ZKUnbiasedTime::RequestTimeoutSec, 0);
+    if (!caFile.empty())
+        client.set_ca_cert_path(caFile.c_str());
     if (client.is_valid())
     {
         std::thread request(
@@ -176,18 +179,21 @@ std::optional<int64_t> ZKUnbiasedTime::ParseHttpDate(std::string_view s)
     return ((days1 * 24 + hour) * 60 + minute) * 60 * TicksPerSecond + int64_t{second} * TicksPerSecond;
 }
 
-ZKUnbiasedTime::Fetcher ZKUnbiasedTime::HttpFetcher(const std::string& url, ZKPostToMain post)
+ZKUnbiasedTime::Fetcher ZKUnbiasedTime::HttpFetcher(const std::string& url, ZKPostToMain post,
+                                                    const std::string& caFile)
 {
     auto getter = std::make_shared<HttpGetter>();
     getter->url = url;
+    getter->caFile = caFile;
     getter->post = std::move(post);
     return [getter](std::function<void(const WebAnswer&)> done)
     {
         std::lock_guard lock(getter->mutex);
         getter->JoinEnded();
         auto get = std::make_shared<WebGet>();
-        get->thread = std::thread([get_ = get.get(), url = getter->url, post = getter->post,
-                                   done = std::move(done)] { RunWebGet(*get_, url, post, done); });
+        get->thread =
+            std::thread([get_ = get.get(), url = getter->url, ca = getter->caFile, post = getter->post,
+                         done = std::move(done)] { RunWebGet(*get_, url, ca, post, done); });
         getter->gets.push_back(std::move(get));
     };
 }

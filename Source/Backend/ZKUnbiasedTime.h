@@ -45,7 +45,9 @@ public:
     // Starts one GET; calls done once, on the main thread.
     using Fetcher = std::function<void(std::function<void(const WebAnswer&)> done)>;
     // The GET over HTTP(S) on a thread of its own; the answer is posted.
-    static Fetcher HttpFetcher(const std::string& url, ZKPostToMain post);
+    // `caFile`: certificates to trust instead of the system's (a backend of
+    // one's own signs its certificate itself).
+    static Fetcher HttpFetcher(const std::string& url, ZKPostToMain post, const std::string& caFile = {});
 
     ZKUnbiasedTime(const ZKIDeviceClock& clock, Fetcher fetcher);
     ~ZKUnbiasedTime() override;

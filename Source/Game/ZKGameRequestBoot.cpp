@@ -164,6 +164,7 @@ struct Wiring
     std::unique_ptr<ZKLongTimeNoSeeChecker> absence;
     // The zk-backend whose Date header sets the game clock; none: the device's.
     std::string timeAddress;
+    std::string timeCaFile;
     ZKUnbiasedTime::Fetcher timeFetcher;
     std::unique_ptr<DevicePrefs> device;
     // A rank-line read under way, per board; its answer is dropped when the
@@ -574,9 +575,9 @@ void CreateGameClock()
     // could be changed on the way.
     const engine::Result<ZKBackendEndpoint> timeEndpoint = ZKUserAuthProxy::ParseEndpoint(w.timeAddress);
     if (!fetcher && !w.timeAddress.empty() && timeEndpoint)
-        fetcher = ZKUnbiasedTime::HttpFetcher(timeEndpoint->Origin() + "/v1/time",
-                                              [](std::function<void()> work)
-                                              { ZKDispatchQueue::Post(std::move(work)); });
+        fetcher = ZKUnbiasedTime::HttpFetcher(
+            timeEndpoint->Origin() + "/v1/time",
+            [](std::function<void()> work) { ZKDispatchQueue::Post(std::move(work)); }, w.timeCaFile);
     if (!fetcher)
     {
         engine::Log::Info("Game clock: the device's, with no server time; no welcome-back gift");
@@ -622,6 +623,7 @@ void CreateBackend(ZKLocalDataManager& data)
                          ? world->GetPreferences().GetString(ZKGameRequestBoot::BackendAddressKey)
                          : w.backendAddress;
     config.DataFolder = world->GetDataFolder().GetPath();
+    config.CaFile = world->GetPreferences().GetString(ZKGameRequestBoot::BackendCaFileKey);
     config.Post = [](std::function<void()> work) { ZKDispatchQueue::Post(std::move(work)); };
     w.proxy.Initialize(config);
     if (!w.proxy.Backend())
@@ -632,6 +634,7 @@ void CreateBackend(ZKLocalDataManager& data)
     w.sync = std::make_unique<ZKUserAuthServerSync>(SyncContext(data, *w.proxy.Backend()));
     w.signInTried = false;
     w.timeAddress = config.Address;
+    w.timeCaFile = config.CaFile;
 }
 
 void ReleaseBackend()

@@ -31,6 +31,8 @@ void Update();
 // none: the embedded store in the data folder), the account this device's
 // save last went to, and whether an upload is still owed.
 inline constexpr const char* BackendAddressKey = "Backend.Address";
+// Certificates to trust for that backend (and its clock) instead of the system's.
+inline constexpr const char* BackendCaFileKey = "Backend.CaFile";
 inline constexpr const char* LinkedAccountKey = "Backend.LinkedAccount";
 inline constexpr const char* UploadOwedKey = "Backend.UploadOwed";
 // The address the program was started with; it comes before the setting.

@@ -6,6 +6,7 @@
 #include "ZKHttpUserAuthBackend.h"
 #include "ZKTestMainQueue.h"
 #include "ZKTestTls.h"
+#include "ZKUnbiasedTime.h"
 #include "ZKUserAuthProxy.h"
 
 #include <gtest/gtest.h>
@@ -77,6 +78,27 @@ TEST_F(BackendTlsTest, TheGameSpeaksTlsToAServerItTrusts)
     EXPECT_TRUE(!res || res->status >= 400);
 }
 
+// The game clock asks the same backend, so it trusts the same certificates:
+// a backend of one's own, signed by itself, sets the clock too.
+TEST_F(BackendTlsTest, TheGameClockTrustsTheCertificatesTheBackendIsTrustedWith)
+{
+    const std::string url = "https://127.0.0.1:" + std::to_string(port) + "/v1/time";
+    const auto ask = [&](const std::string& caFile)
+    {
+        std::optional<ZKUnbiasedTime::WebAnswer> answer;
+        // Kept while the GET runs: the fetcher's end stops its GETs.
+        const ZKUnbiasedTime::Fetcher fetch = ZKUnbiasedTime::HttpFetcher(url, queue.Poster(), caFile);
+        fetch([&](const ZKUnbiasedTime::WebAnswer& a) { answer = a; });
+        EXPECT_TRUE(queue.RunUntil([&] { return answer.has_value(); }));
+        return answer.value_or(ZKUnbiasedTime::WebAnswer{});
+    };
+    const ZKUnbiasedTime::WebAnswer trusted = ask(certificate.CertificateFile());
+    EXPECT_EQ(trusted.outcome, ZKUnbiasedTime::Outcome::Success);
+    EXPECT_FALSE(trusted.date.empty());
+    // Not trusted by the system: no answer, so no time (not the device's).
+    EXPECT_EQ(ask({}).outcome, ZKUnbiasedTime::Outcome::ConnectionError);
+}
+
 TEST(BackendTls, PlainHttpIsServedAndSpokenOnLoopbackOnly)
 {
     auto store = std::move(ZKBackendStore::Open(":memory:").value());
@@ -92,10 +114,10 @@ TEST(BackendTls, PlainHttpIsServedAndSpokenOnLoopbackOnly)
         bool tls;
     };
     const Case cases[] = {
-        {"127.0.0.1:8734", true, false},    {"localhost:8734", true, false},
+        {"127.0.0.1:8734", true, false},        {"localhost:8734", true, false},
         {"http://127.0.0.1:8734", true, false}, {"https://127.0.0.1:8734", true, true},
-        {"backend.example:443", true, true}, {"https://backend.example:443", true, true},
-        {"10.1.2.3:8734", true, true},      {"http://backend.example:80", false, false},
+        {"backend.example:443", true, true},    {"https://backend.example:443", true, true},
+        {"10.1.2.3:8734", true, true},          {"http://backend.example:80", false, false},
         {"http://10.1.2.3:8734", false, false},
     };
     for (const Case& c : cases)
@@ -111,8 +133,8 @@ TEST(BackendTls, PlainHttpIsServedAndSpokenOnLoopbackOnly)
 
     // A backend told to speak plain HTTP to another host sends nothing.
     ZKTestMainQueue queue;
-    ZKHttpUserAuthBackend clear(ZKBackendEndpoint{"10.1.2.3", 8734, false, {}}, "device-credential-aaaaaaaaaaaa",
-                                queue.Poster());
+    ZKHttpUserAuthBackend clear(ZKBackendEndpoint{"10.1.2.3", 8734, false, {}},
+                                "device-credential-aaaaaaaaaaaa", queue.Poster());
     clear.Initialize();
     std::optional<bool> signedIn;
     clear.SignIn([&](bool ok, const std::string&) { signedIn = ok; });
