@@ -66,8 +66,8 @@ void RunTurns(benchmark::State& state, const ZKBoardSetup& setup, const std::vec
     for (int i = 0; i < warmUp; ++i)
         if (played++ >= turnsPerBoard || !turn(*turns))
             rebuild();
-    uint64_t allocations = 0;
-    uint64_t count = 0;
+    uint64_t allocations = 0, warmAllocations = 0;
+    uint64_t count = 0, warm = 0;
     for (auto _ : state)
     {
         if (played >= turnsPerBoard)
@@ -78,7 +78,14 @@ void RunTurns(benchmark::State& state, const ZKBoardSetup& setup, const std::vec
         }
         const uint64_t before = ZKMatchBenchAllocations();
         const bool ok = turn(*turns);
-        allocations += ZKMatchBenchAllocations() - before;
+        const uint64_t made = ZKMatchBenchAllocations() - before;
+        allocations += made;
+        // A turn after the board's first: its lists have reached their size.
+        if (played > 0 && ok)
+        {
+            warmAllocations += made;
+            ++warm;
+        }
         ++played;
         if (!ok)
         {
@@ -89,6 +96,8 @@ void RunTurns(benchmark::State& state, const ZKBoardSetup& setup, const std::vec
     }
     state.counters["allocs/turn"] =
         count ? static_cast<double>(allocations) / static_cast<double>(count) : 0.0;
+    state.counters["allocs/warm_turn"] =
+        warm ? static_cast<double>(warmAllocations) / static_cast<double>(warm) : 0.0;
     state.counters["turns"] = benchmark::Counter(static_cast<double>(count), benchmark::Counter::kIsRate);
 }
 
