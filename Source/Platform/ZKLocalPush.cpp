@@ -196,12 +196,37 @@ void ZKLocalPushScheduler::CancelAll()
     ZKLocalPush::CancelAll();
 }
 
+namespace
+{
+// The words where the string tables have none.
+std::string BodyFallback(uint32_t text)
+{
+    switch (text)
+    {
+    case 497666:
+        return "Your hearts are full again!";
+    case 676098:
+        return "Your music reward is ready.";
+    case 1096451:
+        return "Your daily reward is waiting.";
+    case 700418:
+        return "A new Merge Match season has begun!";
+    case 700674:
+        return "Your Merge Match reward is waiting.";
+    case 1097475:
+        return "Your quests are waiting for you.";
+    default:
+        return "Come back and play!";
+    }
+}
+} // namespace
+
 bool ZKLocalPushScheduler::ScheduleReminder(ZKLocalPushType kind, uint32_t bodyText, int64_t delayMs)
 {
     if (!ZKTimeUtil::IsOutsideNightHours(delayMs) || delayMs <= MinDelayMs)
         return false;
     ZKLocalPush::Schedule(GetNotificationId(kind), ZKPlatformText(TitleText, "ZK Match"),
-                          ZKPlatformText(bodyText, "Come back and play!"), 0, delayMs);
+                          ZKPlatformText(bodyText, BodyFallback(bodyText)), 0, delayMs);
     return true;
 }
 

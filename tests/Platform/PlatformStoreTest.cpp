@@ -294,3 +294,25 @@ TEST_F(PlatformStore, TheReceiptsPartsAreReadOrLeftEmpty)
     }
 }
 } // namespace
+
+#include "ZKUIGlobalError.h"
+#include "ZKUITestSupport.h"
+
+#include "engine/ui/Label.h"
+
+namespace
+{
+class PlatformStoreNotReady : public ZKUITest
+{
+};
+
+TEST_F(PlatformStoreNotReady, BuyingBeforeTheStoreIsReadySaysSoAndLocksNothing)
+{
+    ASSERT_EQ(ZKIAPManager::Instance(), nullptr);
+    ZKShopPurchaseLogic::BuyShopItem(4001, GoldPack);
+    ASSERT_TRUE(ZKUIGlobalError::IsActive());
+    EXPECT_EQ(ZKUIGlobalError::Instance()->m_Title->GetText(), "Notice");
+    EXPECT_EQ(ZKUIGlobalError::Instance()->m_Context->GetText(), "The store is not ready yet. Try again soon.");
+    EXPECT_FALSE(locker->IsLocking());
+}
+} // namespace

@@ -190,6 +190,9 @@ TEST_F(PlatformWindow, TheGoldPackIsBoughtThroughTheStoresSheetOnce)
     ZKSceneFrameworkManager* m = StartInField();
     ASSERT_TRUE(ZKHeadlessBoot::IsInField(m));
     ASSERT_TRUE(ZKShopPurchaseLogic::IsStoreReady());
+    const ZKIAPProduct* pack = ZKIAPManager::Instance()->GetByItemUID(ZKGamePlatform::GoldPackItem());
+    ASSERT_NE(pack, nullptr) << "the store sells the shop table's gold pack";
+    EXPECT_EQ(ZKIAPManager::Instance()->Products().front().product.id, "dummyProduct_01") << "by position";
     const int32_t before = Gold();
     ZKPurchaseConfirmWindow* sheet = ZKPurchaseConfirmWindow::Get();
     ASSERT_NE(sheet, nullptr);
