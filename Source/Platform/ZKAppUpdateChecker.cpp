@@ -2,6 +2,7 @@
 
 #include "ZKAppEnvironment.h"
 #include "ZKBackendBridge.h"
+#include "ZKDispatchQueue.h"
 #include "ZKPlatformSwitches.h"
 
 #include "engine/Log.h"
@@ -82,8 +83,13 @@ void ZKAppUpdateChecker::FetchLocal(const std::string& address, std::function<vo
         page.text = "<html><body><div>Current Version</div><span class=\"htlgb\">" + version +
                     "</span></body></html>";
     }
-    if (done)
-        done(page);
+    // As a web request would: the answer on a later frame.
+    ZKDispatchQueue::Post(
+        [page = std::move(page), done = std::move(done)]
+        {
+            if (done)
+                done(page);
+        });
 }
 
 void ZKAppUpdateChecker::CheckVersionCheck(const std::string& url, std::function<void(const std::string&)> callback)

@@ -1,6 +1,7 @@
 #include "ZKInAppPurchase.h"
 
 #include "ZKAnalytics.h"
+#include "ZKAnalyticsCatalogue.h"
 #include "ZKInputLocker.h"
 #include "ZKPlatformWindows.h"
 #include "ZKRewardData.h"
@@ -276,7 +277,15 @@ void ZKIAPManager::OnBuyCashItemResult(const ZKStorePurchase& purchase, const ZK
     if (result.ok)
     {
         CompletePurchase(purchase);
-        ZKAnalytics::LogEvent("usr_BuyPurchase", {{"ShopItemID", std::to_string(result.shopItemId)}});
+        const ZKAnalyticsCatalogue::Sources& a = ZKAnalyticsCatalogue::GetSources();
+        // The shop is reached from the lobby only, for now.
+        ZKAnalytics::LogEvent("usr_BuyPurchase",
+                              {{"UserID", a.UserID ? a.UserID() : std::string()},
+                               {"AuthID", a.AuthID ? a.AuthID() : std::string()},
+                               {"ShopItemID", std::to_string(result.shopItemId)},
+                               {"BestClearLevel", ZKAnalyticsCatalogue::D4(a.BestClearLevel ? a.BestClearLevel() : 0)},
+                               {"Place", "Lobby"},
+                               {"FieldLevel", ZKAnalyticsCatalogue::D4(0)}});
         if (m_success)
             m_success(result);
         return;
@@ -303,7 +312,10 @@ void ZKIAPManager::CompletePurchase(const ZKStorePurchase& purchase)
 
 void ZKIAPManager::ReportPurchaseFailed(const std::string& text)
 {
-    ZKAnalytics::LogEvent("dev_ByProductFailed", {{"FailedText", text}});
+    const ZKAnalyticsCatalogue::Sources& a = ZKAnalyticsCatalogue::GetSources();
+    ZKAnalytics::LogEvent("dev_ByProductFailed", {{"UID", a.UserID ? a.UserID() : std::string()},
+                                                  {"AuthID", a.AuthID ? a.AuthID() : std::string()},
+                                                  {"FailedText", text}});
     if (m_failure)
         m_failure(text);
 }

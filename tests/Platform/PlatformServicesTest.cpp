@@ -2,6 +2,7 @@
 // game-service sign-in that names the player in the rank lists.
 #include "ZKPlatformTestSupport.h"
 
+#include "ZKAppEnvironment.h"
 #include "ZKAppUpdateChecker.h"
 #include "ZKBackendBridge.h"
 #include "ZKContentsContext.h"
@@ -111,7 +112,16 @@ TEST_F(PlatformVersion, AFailedPageOrAnEmptyAddressNeverAsksForAnUpdate)
     got.reset();
     ZKAppUpdateChecker::FetchLocal("https://store.example/page",
                                    [&](const ZKAppUpdateChecker::Page& p) { got = p.networkError ? "err" : "ok"; });
+    EXPECT_FALSE(got) << "a later frame";
+    ZKDispatchQueue::Drain();
     EXPECT_EQ(got, "err") << "only the local page is read";
+    got.reset();
+    ZKAppEnvironment::SetAppVersion("1.2.3");
+    ZKAppUpdateChecker::FetchLocal("local:/page", [&](const ZKAppUpdateChecker::Page& p)
+                                   { got = p.text ? ZKAppUpdateChecker::ReadVersion(*p.text) : "none"; });
+    ZKDispatchQueue::Drain();
+    ZKAppEnvironment::Reset();
+    EXPECT_EQ(got, "1.2.3") << "the local page shows the installed version";
     EXPECT_EQ(ZKAppUpdateChecker::GetStorePageURL("https://s/details?id={id}", "a b&c"),
               "https://s/details?id=a%20b%26c");
     ZKBackendBridge::Get().LoadRemoteConfigs(nullptr, 1);

@@ -165,6 +165,8 @@ TEST_F(PlatformStore, APurchaseIsGrantedOnlyWhenThePlayerConfirmsAndThePaymentGo
     EXPECT_EQ(g.storeType, static_cast<int32_t>(ZKStoreType::Editor));
     EXPECT_EQ(g.signature, "test-store");
     EXPECT_NE(g.purchaseData.find("dummyProduct_01"), std::string::npos);
+    EXPECT_EQ(events->Count("usr_BuyPurchase"), 1u);
+    EXPECT_EQ(Param(*Last("usr_BuyPurchase"), "ShopItemID"), "40011");
 }
 
 TEST_F(PlatformStore, APurchaseLeftOpenIsGrantedOnceAtTheNextStart)
