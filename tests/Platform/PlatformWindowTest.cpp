@@ -1,6 +1,7 @@
 // The stand-ins in the booted game, drawn off-screen: the field's advert
 // button plays the house advert and pays its gold; the gold pack is bought
 // through the test store's sheet. The frames are kept in <build>/screens/.
+#include "ZKAnalytics.h"
 #include "ZKAppView.h"
 #include "ZKContentsRules.h"
 #include "ZKFieldSceneFramework.h"
@@ -222,5 +223,46 @@ TEST_F(PlatformWindow, TheGoldPackIsBoughtThroughTheStoresSheetOnce)
     Shoot("platform-purchase-done");
     Frames([] { return false; }, 30);
     EXPECT_EQ(Gold() - before, paid) << "once";
+}
+} // namespace
+
+#include "ZKLocalPush.h"
+#include "ZKTimeUtil.h"
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+namespace
+{
+// The booted game uses its stand-ins: the reminders follow the window's
+// pause, the events land in the data folder's file, and the game service
+// names the player in the save.
+TEST_F(PlatformWindow, TheBootedGameLeavesRemindersWhenAwayLogsEventsAndNamesThePlayer)
+{
+    ZKSceneFrameworkManager* m = StartInField();
+    ASSERT_TRUE(ZKHeadlessBoot::IsInField(m));
+    const auto folder = world.GetDataFolder().GetPath();
+    ASSERT_TRUE(Frames([] { return !ZKSingleton<ZKLocalDataManager>::Instance()->Account.UserData.PlayGameID.empty(); }));
+    const auto& user = ZKSingleton<ZKLocalDataManager>::Instance()->Account.UserData;
+    EXPECT_EQ(user.PlayGameID.rfind("PC_", 0), 0u);
+    EXPECT_EQ(user.PlayGameUserName, "Player");
+
+    // At noon, so neither morning nor evening reminder is within five minutes.
+    const int64_t noon = ZKDateTime::FromParts(2027, 3, 1, 12, 0, 0, 0, ZKDateTimeKind::Utc)->Ticks();
+    ZKTimeUtil::SetUtcNowSource([noon] { return noon; });
+    ZKTimeUtil::SetZoneOffsetSource([](int64_t) { return int64_t{0}; });
+    world.SendApplicationPause(true);
+    ZKTimeUtil::SetUtcNowSource(nullptr);
+    ZKTimeUtil::SetZoneOffsetSource(nullptr);
+    const auto away = ZKFileLocalPush::Read(folder);
+    EXPECT_GE(away.size(), 2u) << "at least the morning and the evening reminder";
+    world.SendApplicationPause(false);
+    EXPECT_TRUE(ZKFileLocalPush::Read(folder).empty()) << "back in the game";
+
+    std::ifstream in(folder / std::string(ZKAnalytics::FileName));
+    size_t lines = 0;
+    for (std::string line; std::getline(in, line); ++lines)
+        EXPECT_TRUE(nlohmann::json::parse(line, nullptr, false).is_object()) << line;
+    EXPECT_GT(lines, 0u) << "the login's events at least";
 }
 } // namespace
