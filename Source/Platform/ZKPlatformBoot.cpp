@@ -210,7 +210,7 @@ void InstallStoreAndAds()
             {ZKRewardAdsLogic::FailedToastText, "The advert could not be shown."},
             {ZKRewardAdsLogic::LoadingToastText, "The advert is still loading."},
             {ZKRewardAdsLogic::OfflineToastText, "You are offline."},
-            {ZKRewardAdsLogic::CanceledToastText, "Watch the advert to the end for the reward."}};
+            {ZKRewardAdsLogic::CanceledToastText, "Closed early: no reward this time."}};
         std::string fallback;
         for (const auto& [id, w] : words)
             if (id == text)

@@ -311,3 +311,32 @@ TEST_F(PlatformAds, SlotEdges)
     EXPECT_EQ(Param(*Last("dev_AdsEventNoneCallback"), "ResultType"), "UserCanceld");
 }
 } // namespace
+
+#include "engine/Preferences.h"
+
+namespace
+{
+TEST_F(PlatformAds, TheFaultSwitchesAreReadFromThePreferencesAndUnknownWordsChangeNothing)
+{
+    engine::Preferences prefs;
+    prefs.UseMemoryOnly();
+    prefs.SetString(ZKPlatformSwitches::AdsKey, "neveranswers");
+    prefs.SetString(ZKPlatformSwitches::StoreKey, "pending");
+    prefs.SetInt(ZKPlatformSwitches::SignInKey, 1);
+    prefs.SetFloat(ZKPlatformSwitches::AdvertSecondsKey, 3.0f);
+    ZKPlatformSwitches::ReadFrom(prefs);
+    const ZKPlatformSwitches& s = ZKPlatformSwitches::Get();
+    EXPECT_EQ(s.Ads, Fault::NeverAnswers);
+    EXPECT_EQ(s.Store, ZKPlatformSwitches::StoreFault::Pending);
+    EXPECT_TRUE(s.SignInRefused);
+    EXPECT_EQ(s.AdvertSeconds, 3.0f);
+
+    prefs.SetString(ZKPlatformSwitches::AdsKey, "sometimes");
+    prefs.SetString(ZKPlatformSwitches::StoreKey, "");
+    prefs.SetFloat(ZKPlatformSwitches::AdvertSecondsKey, 1e9f); // out of bounds
+    ZKPlatformSwitches::ReadFrom(prefs);
+    EXPECT_EQ(s.Ads, Fault::NeverAnswers) << "unknown words leave a switch as it was";
+    EXPECT_EQ(s.Store, ZKPlatformSwitches::StoreFault::Pending);
+    EXPECT_EQ(s.AdvertSeconds, 3.0f);
+}
+} // namespace
