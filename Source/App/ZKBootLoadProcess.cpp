@@ -296,7 +296,7 @@ void ZKBootLoadProcess::OnStartedUpdate()
 
 void ZKBootLoadProcess::OnPause(bool /*paused*/)
 {
-    // The local reminders are re-scheduled here once the platform services exist.
+    // The reminders follow the pause on their own (the platform's background watcher).
 }
 
 void ZKBootLoadProcess::OnQuit()

@@ -2,6 +2,7 @@
 
 #include "ZKBootLoadProcess.h"
 #include "ZKGameHud.h"
+#include "ZKGamePlatform.h"
 #include "ZKGameScreen.h"
 #include "ZKIngameEffectScene.h"
 #include "ZKIngameViewPorts.h"
@@ -15,4 +16,5 @@ void ZKGameParts::Register()
     ZKGameHud::Register();
     ZKIngameEffectScene::Register();
     ZKIngameViewPorts::Register();
+    ZKGamePlatform::Register();
 }

@@ -873,6 +873,11 @@ bool ZKGameRequestBoot::IsSignedIn()
     return Wired().sync && Wired().sync->IsSignedIn();
 }
 
+ZKUserAuthBackend* ZKGameRequestBoot::Backend()
+{
+    return Wired().proxy.Backend();
+}
+
 void ZKGameRequestBoot::SendRankScore(const std::string& board, int32_t season, int64_t score)
 {
     Wiring& w = Wired();

@@ -18,6 +18,7 @@
 class ZKIngameLocalData;
 class ZKOptionSystem;
 class ZKPrefKeys;
+class ZKUserAuthBackend;
 
 namespace ZKGameRequestBoot
 {
@@ -44,6 +45,9 @@ void SetBackendAddress(std::string address);
 void SendRankScore(const std::string& board, int32_t season, int64_t score);
 // Whether the booted game is signed in to its backend.
 bool IsSignedIn();
+// The booted game's backend (signed in or not); null offline or before the
+// contents step.
+ZKUserAuthBackend* Backend();
 
 // Game-wide operations over the booted game; each does nothing before the
 // contents step ran.

@@ -29,13 +29,8 @@ std::function<void()> On(P* popup, void (P::*handler)())
 void AddTextButton(Object& parent, std::string name, std::string sprite, engine::Vector3 position,
                    std::string text, std::function<void()> onClick)
 {
-    engine::ui::Sprite* bg =
-        B::AddSprite(parent, std::move(name), B::CommonAtlas, std::move(sprite), {230, 90}, position, 20);
-    bg->SetHitTarget(true);
-    B::AddButton(*bg, std::move(onClick));
-    engine::ui::Label* label = B::AddLabel(bg->GetObject(), "Label", 34, {200, 70}, {}, 30);
-    label->SetColor({1, 1, 1, 1});
-    label->SetText(std::move(text));
+    B::AddTextButton(parent, std::move(name), std::move(sprite), {230, 90}, position, std::move(text), 34,
+                     std::move(onClick));
 }
 
 // One side's column: its caption, best cleared level and gold.

@@ -30,6 +30,19 @@ engine::ui::Button* ZKHudBuild::AddButton(engine::ui::Widget& widget, std::funct
     return button;
 }
 
+engine::ui::Sprite* ZKHudBuild::AddTextButton(engine::Object& parent, std::string name, std::string sprite,
+                                              engine::Vector2 size, engine::Vector3 position, std::string text,
+                                              int fontSize, std::function<void()> onClick)
+{
+    engine::ui::Sprite* bg = AddSprite(parent, std::move(name), CommonAtlas, std::move(sprite), size, position, 20);
+    bg->SetHitTarget(true);
+    AddButton(*bg, std::move(onClick));
+    engine::ui::Label* label = AddLabel(bg->GetObject(), "Label", fontSize, {size.x - 30, size.y - 20}, {}, 30);
+    label->SetColor({1, 1, 1, 1});
+    label->SetText(std::move(text));
+    return bg;
+}
+
 ZKValueAnimation* ZKHudBuild::AddCounter(engine::ui::Label& label)
 {
     auto* counter = label.GetObject().AddComponent<ZKValueAnimation>();

@@ -47,6 +47,10 @@ public:
     // Makes the widget take taps: a toolkit button on its own object, where
     // the pointer finds it, runs the action on each click.
     static engine::ui::Button* AddButton(engine::ui::Widget& widget, std::function<void()> onClick);
+    // A coloured button with its white words, on its own object.
+    static engine::ui::Sprite* AddTextButton(engine::Object& parent, std::string name, std::string sprite,
+                                             engine::Vector2 size, engine::Vector3 position, std::string text,
+                                             int fontSize, std::function<void()> onClick);
     // The item's own picture, or the common atlas's fallback when there is no
     // item or it names no picture.
     static void ShowItemPicture(engine::ui::Sprite& sprite, const ZKItemData* item, const std::string& fallback);

@@ -7,6 +7,7 @@
 #include "ZKGameParts.h"
 #include "ZKGameRequestBoot.h"
 #include "ZKGameScreen.h"
+#include "ZKLocalPush.h"
 #include "ZKMain.h"
 #include "ZKSceneFrameworkManager.h"
 #include "ZKSingleton.h"
@@ -41,7 +42,7 @@ Sound goes to the sound card; SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=FILE
 writes it to FILE instead (44.1 kHz, 16-bit stereo).
 
 Usage: zk-game [--screenshot FILE] [--frames N] [--content DIR] [--stage N] [--escape-at N]
-               [--backend HOST:PORT] [--help]
+               [--backend HOST:PORT] [--list-reminders] [--help]
   --screenshot FILE  run off-screen and write the last frame to FILE (PNG)
   --frames N         stop after N frames (default: run until the window closes;
                      with --screenshot, 600)
@@ -53,6 +54,8 @@ Usage: zk-game [--screenshot FILE] [--frames N] [--content DIR] [--stage N] [--e
   --backend HOST:PORT  keep the save's copy on this zk-backend (default: the
                      setting Backend.Address of preferences.txt, else the
                      store in the data folder)
+  --list-reminders   print the reminders the game left in its data folder when
+                     it last went to the background or quit, and exit
   --help             this text
 )";
 } // namespace
@@ -70,6 +73,13 @@ int main(int argc, char** argv)
         if (arg == "--help" || arg == "-h")
         {
             std::fputs(kHelp.data(), stdout);
+            return 0;
+        }
+        if (arg == "--list-reminders")
+        {
+            engine::World world;
+            const auto folder = world.GetDataFolder().GetPath();
+            std::fputs(ZKFileLocalPush::Describe(ZKFileLocalPush::Read(folder)).c_str(), stdout);
             return 0;
         }
         if (arg == "--frames" && i + 1 < argc)

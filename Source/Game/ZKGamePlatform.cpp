@@ -1,0 +1,215 @@
+#include "ZKGamePlatform.h"
+
+#include "ZKAnalyticsCatalogue.h"
+#include "ZKBackendBridge.h"
+#include "ZKBootLoadProcess.h"
+#include "ZKContentsRules.h"
+#include "ZKGameCenter.h"
+#include "ZKGameRequestBoot.h"
+#include "ZKGoodsState.h"
+#include "ZKHudBuild.h"
+#include "ZKInAppPurchase.h"
+#include "ZKLocalData_Account.h"
+#include "ZKPlatformBoot.h"
+#include "ZKPlatformWindows.h"
+#include "ZKRequestSender.h"
+#include "ZKRewardAdsLogic.h"
+#include "ZKSceneFrameworkManager.h"
+#include "ZKShopData.h"
+#include "ZKShopRecords.h"
+#include "ZKSingleton.h"
+#include "ZKTagCategoryInstance.h"
+#include "ZKUIGoodsInfo.h"
+#include "ZKUIRoot.h"
+#include "ZKUserAuthBackend.h"
+
+#include "engine/Log.h"
+#include "engine/Object.h"
+#include "engine/World.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
+
+namespace
+{
+using B = ZKHudBuild;
+
+struct Wiring
+{
+    engine::Handle<engine::Object> buttons;
+    const ZKUserAuthBackend* remoteLoadedFor = nullptr;
+    bool storeAsked = false;
+    bool gameServiceAsked = false;
+    bool advertRunning = false;
+};
+
+Wiring& W()
+{
+    static Wiring w;
+    return w;
+}
+
+// The BuyCashItem request pays the goods; its answer is the grant's.
+void Grant(const ZKCashItemGrant& grant, std::function<void(const ZKCashItemResult&)> done)
+{
+    ZKRequestSender::BuyCashItem(grant.productId, grant.storeType, grant.shopId, grant.shopItemId,
+                                 [grant, done](const ZKRequestRecordPtr& record)
+                                 {
+                                     ZKCashItemResult result;
+                                     result.shopId = grant.shopId;
+                                     result.shopItemId = grant.shopItemId;
+                                     const auto* r = ZKRecordAs<ZKBuyCashItemResponse>(record);
+                                     result.ok = r && r->IsSuccess;
+                                     if (r && r->Reward)
+                                         result.goldAdded = r->Reward->GoldChange;
+                                     if (done)
+                                         done(result);
+                                 });
+}
+
+// Below the stage list, at the foot of the field.
+void ShowButtons(bool show)
+{
+    Wiring& w = W();
+    if (!w.buttons.Get() && show)
+    {
+        ZKUIRoot* ui = ZKUIRoot::Instance();
+        if (!ui || !ui->FieldUIParent())
+            return;
+        engine::Object* row = B::Child(*ui->FieldUIParent(), "PlatformButtons", {0, -590, 0});
+        B::AddTextButton(*row, "Button_AdvertGold", "UI_Button_Green", {300, 84}, {-160, 0, 0},
+                         "Advert: +50 gold", 30, &ZKGamePlatform::PressAdvertButton);
+        B::AddTextButton(*row, "Button_GoldPack", "UI_Button_Blue", {300, 84}, {160, 0, 0}, "Gold pack", 30,
+                         &ZKGamePlatform::PressGoldPackButton);
+        w.buttons = row;
+    }
+    if (engine::Object* row = w.buttons.Get(); row && row->IsActiveSelf() != show)
+        row->SetActive(show);
+}
+
+// The store's catalogue: the usable in-app items, as the shop's list request answers.
+void InitStoreIfNeeded()
+{
+    if (ZKShopPurchaseLogic::IsStoreReady() || W().storeAsked)
+        return;
+    W().storeAsked = true;
+    ZKRequestSender::GetCashShopItemList(
+        [](const ZKRequestRecordPtr& record)
+        {
+            const auto* r = ZKRecordAs<ZKGetCashShopItemListResponse>(record);
+            if (!r || !r->IsSuccess)
+            {
+                W().storeAsked = false;
+                return;
+            }
+            std::vector<uint32_t> ids;
+            if (r->ProductUIDList)
+                ids.assign(r->ProductUIDList->begin(), r->ProductUIDList->end());
+            ZKShopPurchaseLogic::BuildStoreProducts(ids);
+        });
+}
+} // namespace
+
+unsigned ZKGamePlatform::GoldPackItem()
+{
+    const ZKShopCategory* shops = ZKTagCategoryInstance<ZKShopCategory>::Get();
+    const ZKShopData* shop = shops ? shops->GetByShopType(ZKShopType::InApp) : nullptr;
+    if (!shop)
+        return 0;
+    for (const auto& item : shop->ShopItemDatas)
+        if (item && item->IsUseable && item->InAppShopType == ZKInAppShopType::Simple)
+            return item->UID;
+    return 0;
+}
+
+void ZKGamePlatform::PressAdvertButton()
+{
+    if (W().advertRunning)
+        return;
+    W().advertRunning = true;
+    ZKRewardAdsLogic::ShowRewardAd(ZKRewardAdsType::LadderGame,
+                                   [](bool ok)
+                                   {
+                                       W().advertRunning = false;
+                                       if (!ok || !ZKContentsRules::Context().Account)
+                                           return;
+                                       ZKContentsRules::AddGold(AdvertGold, false);
+                                       const auto& goods = ZKContentsRules::Context().Goods;
+                                       ZKGoodsState* g = goods ? goods() : nullptr;
+                                       if (g)
+                                           g->AddGold(AdvertGold);
+                                       if (const auto& mark = ZKContentsRules::Context().MarkAccountDirty)
+                                           mark();
+                                       ZKAnalyticsCatalogue::LogGoldEarn(AdvertGold, g ? g->GetGold() : 0,
+                                                                         "laddergame");
+                                       // Shown at once: the bar's fly-in is still to come.
+                                       ZKUIGoodsInfo::SyncCurrGold();
+                                       ZKPlatformToast::Show("+" + std::to_string(AdvertGold) + " gold");
+                                   });
+}
+
+void ZKGamePlatform::PressGoldPackButton()
+{
+    const unsigned item = GoldPackItem();
+    const ZKIAPManager* m = ZKIAPManager::Instance();
+    const ZKIAPProduct* product = m ? m->GetByItemUID(item) : nullptr;
+    ZKShopPurchaseLogic::BuyShopItem(product ? product->shopId : 0, item);
+}
+
+void ZKGamePlatform::Update()
+{
+    Wiring& w = W();
+    ZKUserAuthBackend* backend = ZKGameRequestBoot::Backend();
+    ZKBackendBridge& bridge = ZKBackendBridge::Get();
+    bridge.SetBackend(backend);
+    // One remote load per backend, once signed in.
+    if (backend && backend->IsSignedIn() && w.remoteLoadedFor != backend)
+    {
+        w.remoteLoadedFor = backend;
+        engine::World* world = engine::World::Current();
+        bridge.LoadRemoteConfigs(ZKContentsRules::Context().Switches,
+                                 world ? world->GetPreferences().GetInt(ZKBackendBridge::VersionCheckKey, 1) : 0);
+    }
+    const auto* scenes = ZKSingleton<ZKSceneFrameworkManager>::Instance();
+    const bool inField = scenes && !scenes->IsLoading() && scenes->CurrentSceneType() == ZKSceneType::InField;
+    ShowButtons(inField);
+    if (!inField)
+        return;
+    InitStoreIfNeeded();
+    if (!w.gameServiceAsked)
+    {
+        w.gameServiceAsked = true;
+        ZKPlayGamesLogin::Login(
+            [](bool ok, const std::string& message)
+            {
+                if (!ok)
+                    engine::Log::Info("Game service: not signed in (" + message + ")");
+            });
+    }
+}
+
+void ZKGamePlatform::Register()
+{
+    W() = {};
+    ZKPlatformBoot::SetGrant(&Grant);
+    ZKPlatformBoot::Register();
+    ZKShopPurchaseLogic::SetOnGranted(
+        [](const ZKCashItemResult& r)
+        {
+            ZKUIGoodsInfo::SyncCurrGold();
+            ZKPlatformToast::Show(r.goldAdded > 0 ? "Bought: +" + std::to_string(r.goldAdded) + " gold"
+                                                  : "Bought");
+        });
+    auto sources = ZKAnalyticsCatalogue::GetSources();
+    sources.AuthID = []
+    {
+        const ZKUserAuthBackend* b = ZKGameRequestBoot::Backend();
+        return b ? b->GetAuthID() : std::string();
+    };
+    ZKAnalyticsCatalogue::SetSources(std::move(sources));
+    static const bool added = []
+    {
+        ZKBootLoadProcess::AddFrameService("PlatformGame", &ZKGamePlatform::Update);
+        return true;
+    }();
+    (void)added;
+}

@@ -1,0 +1,129 @@
+#include "ZKAppUpdateChecker.h"
+
+#include "ZKAppEnvironment.h"
+#include "ZKBackendBridge.h"
+#include "ZKDispatchQueue.h"
+#include "ZKPlatformSwitches.h"
+
+#include "engine/Log.h"
+#include "engine/Preferences.h"
+#include "engine/World.h"
+
+#include <cctype>
+#include <regex>
+
+ZKAppUpdateChecker& ZKAppUpdateChecker::Get()
+{
+    static ZKAppUpdateChecker checker;
+    return checker;
+}
+
+void ZKAppUpdateChecker::Reset()
+{
+    m_fetch = &FetchLocal;
+    m_storeVersion.clear();
+    m_upToDate = false;
+}
+
+std::string ZKAppUpdateChecker::GetStorePageURL(const std::string& pattern, const std::string& applicationId)
+{
+    std::string escaped;
+    for (const unsigned char c : applicationId)
+    {
+        if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~')
+            escaped += static_cast<char>(c);
+        else
+        {
+            static constexpr char hex[] = "0123456789ABCDEF";
+            escaped += '%';
+            escaped += hex[c >> 4];
+            escaped += hex[c & 15];
+        }
+    }
+    std::string url = pattern;
+    for (size_t at = url.find("{id}"); at != std::string::npos; at = url.find("{id}", at + escaped.size()))
+        url.replace(at, 4, escaped);
+    return url;
+}
+
+std::string ZKAppUpdateChecker::ReadVersion(const std::string& page)
+{
+    try
+    {
+        static const std::regex span("<span class=\"htlgb\">[0-9]{1,3}[.][0-9]{1,3}[.][0-9]{1,3}<",
+                                     std::regex::icase);
+        static const std::regex version("[0-9]{1,3}[.][0-9]{1,3}[.][0-9]{1,3}");
+        std::smatch found;
+        if (!std::regex_search(page, found, span))
+            return {};
+        const std::string matched = found.str();
+        std::smatch inner;
+        return std::regex_search(matched, inner, version) ? inner.str() : std::string();
+    }
+    catch (const std::regex_error&)
+    {
+        return {};
+    }
+}
+
+void ZKAppUpdateChecker::FetchLocal(const std::string& address, std::function<void(const Page&)> done)
+{
+    Page page;
+    if (address.rfind("local:", 0) != 0)
+    {
+        // The game fetches nothing from outside for this check.
+        page.networkError = true;
+        page.error = "only local store pages are read";
+    }
+    else
+    {
+        std::string version = ZKAppEnvironment::GetAppVersion();
+        if (engine::World* world = engine::World::Current())
+            version = world->GetPreferences().GetString(LocalVersionKey, version);
+        page.text = "<html><body><div>Current Version</div><span class=\"htlgb\">" + version +
+                    "</span></body></html>";
+    }
+    // As a web request would: the answer on a later frame.
+    ZKDispatchQueue::Post(
+        [page = std::move(page), done = std::move(done)]
+        {
+            if (done)
+                done(page);
+        });
+}
+
+void ZKAppUpdateChecker::CheckVersionCheck(const std::string& url, std::function<void(const std::string&)> callback)
+{
+    if (url.empty() || !m_fetch)
+    {
+        if (callback)
+            callback({});
+        return;
+    }
+    m_fetch(url,
+            [callback = std::move(callback)](const Page& page)
+            {
+                const bool counts = !page.networkError && page.error.empty() && page.text && !page.text->empty();
+                if (callback)
+                    callback(counts ? ReadVersion(*page.text) : std::string());
+            });
+}
+
+void ZKAppUpdateChecker::RequestStoreVersion()
+{
+    if (!ZKBackendBridge::Get().IsNeedOnceGetStoreVersion())
+        return;
+    const std::string url =
+        GetStorePageURL(ZKPlatformSwitches::Get().StorePageAddress, ApplicationId);
+    CheckVersionCheck(url, [this](const std::string& version) { m_storeVersion = version; });
+}
+
+bool ZKAppUpdateChecker::NeedsUpdate(const std::string& installedVersion)
+{
+    if (!ZKBackendBridge::Get().CheckVersion() || m_upToDate || m_storeVersion.empty())
+        return false;
+    if (m_storeVersion != installedVersion)
+        return true;
+    m_upToDate = true;
+    return false;
+}

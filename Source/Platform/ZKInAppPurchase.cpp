@@ -1,0 +1,456 @@
+#include "ZKInAppPurchase.h"
+
+#include "ZKAnalytics.h"
+#include "ZKAnalyticsCatalogue.h"
+#include "ZKInputLocker.h"
+#include "ZKPlatformWindows.h"
+#include "ZKRewardData.h"
+#include "ZKShopData.h"
+#include "ZKTagCategoryInstance.h"
+#include "ZKUIGlobalError.h"
+
+#include "engine/Log.h"
+#include "engine/Preferences.h"
+#include "engine/World.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cstdio>
+
+std::string_view ZKPurchaseFailReasonName(ZKPurchaseFailReason reason)
+{
+    switch (reason)
+    {
+    case ZKPurchaseFailReason::NetworkOffline:
+        return "NetworkOffline";
+    case ZKPurchaseFailReason::ConnectTimeOut:
+        return "ConnectTimeOut";
+    case ZKPurchaseFailReason::NotExistProductItem:
+        return "NotExistProductItem";
+    case ZKPurchaseFailReason::GameServerDataError:
+        return "GameServerDataError";
+    case ZKPurchaseFailReason::AlreadyBuyOnceShopItem:
+        return "AlreadyBuyOnceShopItem";
+    case ZKPurchaseFailReason::FailOperation:
+        return "FailOperation";
+    }
+    return "FailOperation";
+}
+
+std::string ZKStoreHelper::GetStoreName(ZKStoreType type)
+{
+    switch (type)
+    {
+    case ZKStoreType::GooglePlay:
+        return "GooglePlay";
+    case ZKStoreType::AppleAppStore:
+        return "AppleAppStore";
+    case ZKStoreType::Editor:
+        return "Editor";
+    }
+    return {};
+}
+
+namespace
+{
+using Json = nlohmann::json;
+
+ZKIAPManager*& Current()
+{
+    static ZKIAPManager* manager = nullptr;
+    return manager;
+}
+
+engine::Preferences* Prefs()
+{
+    engine::World* world = engine::World::Current();
+    return world ? &world->GetPreferences() : nullptr;
+}
+
+std::function<void(const ZKCashItemResult&)>& OnGranted()
+{
+    static std::function<void(const ZKCashItemResult&)> onGranted;
+    return onGranted;
+}
+
+void OnBuyCashItemSuccess(const ZKCashItemResult& result)
+{
+    if (OnGranted())
+        OnGranted()(result);
+}
+} // namespace
+
+// ---- ZKIAPManager ----
+
+ZKIAPManager* ZKIAPManager::Instance()
+{
+    return Current();
+}
+
+ZKIAPManager::ZKIAPManager(ZKTestStore& store) : m_store(store)
+{
+    Current() = this;
+}
+
+ZKIAPManager::~ZKIAPManager()
+{
+    *m_alive = false;
+    if (Current() == this)
+        Current() = nullptr;
+}
+
+void ZKIAPManager::BuildProduct(std::vector<ZKIAPProductRecord> records, std::vector<ZKStoreProduct> offers,
+                                SuccessCallback success, FailureCallback failure)
+{
+    m_success = std::move(success);
+    m_failure = std::move(failure);
+    m_records = std::move(records);
+    m_store.Initialize(std::move(offers), this);
+}
+
+void ZKIAPManager::OnInitialized()
+{
+    m_initialized = true;
+    m_products.clear();
+    for (const ZKStoreProduct& p : m_store.GetProducts())
+    {
+        if (!p.available)
+        {
+            ZKAnalytics::LogEvent("chk_PurchaseInitFailed", {{"Msg", "product availableToPurchase"}});
+            continue;
+        }
+        if (p.id.empty())
+        {
+            ZKAnalytics::LogEvent("chk_PurchaseInitFailed", {{"Msg", "product id is null"}});
+            continue;
+        }
+        if (const ZKIAPProductRecord* record = FindProductRecord(p.id))
+            m_products.push_back({p, record->shopId, record->shopItemId});
+    }
+}
+
+const ZKIAPProduct* ZKIAPManager::GetByItemUID(uint32_t shopItemId) const
+{
+    for (const ZKIAPProduct& p : m_products)
+        if (p.shopItemId == shopItemId)
+            return &p;
+    return nullptr;
+}
+
+const ZKIAPProduct* ZKIAPManager::FindByProductID(const std::string& productId) const
+{
+    for (const ZKIAPProduct& p : m_products)
+        if (p.product.id == productId)
+            return &p;
+    return nullptr;
+}
+
+const ZKIAPProductRecord* ZKIAPManager::FindProductRecord(const std::string& productId) const
+{
+    for (const ZKIAPProductRecord& r : m_records)
+        if (!r.productId.empty() && r.productId == productId)
+            return &r;
+    return nullptr;
+}
+
+void ZKIAPManager::BuyProduct(uint32_t shopItemId, SuccessCallback success, FailureCallback failure)
+{
+    m_success = std::move(success);
+    m_failure = std::move(failure);
+    if (const ZKIAPProduct* p = GetByItemUID(shopItemId))
+        m_store.InitiatePurchase(p->product.id);
+    else
+        ReportPurchaseFailed(std::string(ZKPurchaseFailReasonName(ZKPurchaseFailReason::NotExistProductItem)));
+}
+
+void ZKIAPManager::RestoreTransactions(const std::function<void(bool)>& callback)
+{
+    if (callback)
+        callback(false);
+}
+
+bool ZKIAPManager::ProcessPurchase(const ZKStorePurchase& purchase)
+{
+    if (purchase.receipt.empty() || !FindByProductID(purchase.productId))
+    {
+        ReportPurchaseFailed(std::string(ZKPurchaseFailReasonName(ZKPurchaseFailReason::NotExistProductItem)));
+        return true;
+    }
+    m_queue.push_back(purchase);
+    return false;
+}
+
+void ZKIAPManager::OnPurchaseFailed(const std::string& productId, const std::string& reason)
+{
+    m_failed = std::make_pair(productId, reason);
+}
+
+void ZKIAPManager::Update()
+{
+    if (m_inFlight)
+        return;
+    if (!m_queue.empty())
+    {
+        m_inFlight = m_queue.front();
+        m_queue.pop_front();
+        ProcessQueuedPurchase(*m_inFlight);
+        return;
+    }
+    if (m_failed)
+    {
+        const std::string reason = m_failed->second;
+        m_failed.reset();
+        ReportPurchaseFailed(reason);
+    }
+}
+
+std::pair<std::string, std::string> ZKIAPManager::ReadReceipt(const std::string& receipt)
+{
+    const Json r = Json::parse(receipt, nullptr, false);
+    if (!r.is_object())
+        return {};
+    const auto payloadIt = r.find("Payload");
+    if (payloadIt == r.end() || !payloadIt->is_string())
+        return {};
+    const Json payload = Json::parse(payloadIt->get<std::string>(), nullptr, false);
+    if (!payload.is_object())
+        return {};
+    const auto text = [&payload](const char* key)
+    {
+        const auto it = payload.find(key);
+        return it != payload.end() && it->is_string() ? it->get<std::string>() : std::string();
+    };
+    return {text("signature"), text("json")};
+}
+
+namespace
+{
+// The purchase data must name the product and the order the store sold:
+// a receipt that does not is refused, and nothing is paid for it.
+bool ReceiptMatches(const ZKStorePurchase& purchase, const std::string& signature, const std::string& data)
+{
+    if (signature.empty() || data.empty())
+        return false;
+    const Json d = Json::parse(data, nullptr, false);
+    if (!d.is_object())
+        return false;
+    const auto product = d.find("productId");
+    const auto order = d.find("orderId");
+    return product != d.end() && product->is_string() && product->get<std::string>() == purchase.productId &&
+           order != d.end() && order->is_string() && order->get<std::string>() == purchase.transactionId;
+}
+} // namespace
+
+void ZKIAPManager::ProcessQueuedPurchase(const ZKStorePurchase& purchase)
+{
+    const auto [signature, data] = ReadReceipt(purchase.receipt);
+    const ZKIAPProduct* product = FindByProductID(purchase.productId);
+    if (ZKInputLocker* locker = ZKInputLocker::Instance())
+        locker->NetUnLock(ZKShopPurchaseLogic::BuyLockKey);
+    if (!product || !ReceiptMatches(purchase, signature, data) || !m_grant)
+    {
+        engine::Log::Warning("Purchase: a receipt that names no sold product is refused");
+        ZKCashItemResult refused;
+        refused.reason = ZKPurchaseFailReason::GameServerDataError;
+        OnBuyCashItemResult(purchase, refused);
+        return;
+    }
+    ZKCashItemGrant grant;
+    grant.productId = purchase.productId;
+    grant.receipt = purchase.receipt;
+    grant.storeType = static_cast<int32_t>(ZKStoreHelper::GetStoreType());
+    grant.shopId = product->shopId;
+    grant.shopItemId = product->shopItemId;
+    grant.signature = signature;
+    grant.purchaseData = data;
+    m_grant(grant,
+            [this, alive = m_alive, purchase](const ZKCashItemResult& result)
+            {
+                if (*alive)
+                    OnBuyCashItemResult(purchase, result);
+            });
+}
+
+void ZKIAPManager::OnBuyCashItemResult(const ZKStorePurchase& purchase, const ZKCashItemResult& result)
+{
+    m_inFlight.reset();
+    if (result.ok)
+    {
+        CompletePurchase(purchase);
+        const ZKAnalyticsCatalogue::Sources& a = ZKAnalyticsCatalogue::GetSources();
+        // The shop is reached from the lobby only, for now.
+        ZKAnalytics::LogEvent("usr_BuyPurchase",
+                              {{"UserID", a.UserID ? a.UserID() : std::string()},
+                               {"AuthID", a.AuthID ? a.AuthID() : std::string()},
+                               {"ShopItemID", std::to_string(result.shopItemId)},
+                               {"BestClearLevel", ZKAnalyticsCatalogue::D4(a.BestClearLevel ? a.BestClearLevel() : 0)},
+                               {"Place", "Lobby"},
+                               {"FieldLevel", ZKAnalyticsCatalogue::D4(0)}});
+        if (m_success)
+            m_success(result);
+        return;
+    }
+    const ZKPurchaseFailReason r = result.reason;
+    if (r != ZKPurchaseFailReason::NetworkOffline && r != ZKPurchaseFailReason::ConnectTimeOut)
+    {
+        // The third failure since the last completed purchase closes it,
+        // unpaid: a purchase that can never be granted must not come back forever.
+        const int n = GetFailCount();
+        if (n >= 2)
+            CompletePurchase(purchase);
+        else
+            SetFailCount(n + 1);
+    }
+    ReportPurchaseFailed(std::string(ZKPurchaseFailReasonName(r)));
+}
+
+void ZKIAPManager::CompletePurchase(const ZKStorePurchase& purchase)
+{
+    SetFailCount(0);
+    m_store.ConfirmPendingPurchase(purchase.transactionId);
+}
+
+void ZKIAPManager::ReportPurchaseFailed(const std::string& text)
+{
+    const ZKAnalyticsCatalogue::Sources& a = ZKAnalyticsCatalogue::GetSources();
+    ZKAnalytics::LogEvent("dev_ByProductFailed", {{"UID", a.UserID ? a.UserID() : std::string()},
+                                                  {"AuthID", a.AuthID ? a.AuthID() : std::string()},
+                                                  {"FailedText", text}});
+    if (m_failure)
+        m_failure(text);
+}
+
+int ZKIAPManager::GetFailCount()
+{
+    const engine::Preferences* prefs = Prefs();
+    return prefs ? prefs->GetInt(FailCountKey, 0) : 0;
+}
+
+void ZKIAPManager::SetFailCount(int count)
+{
+    engine::Preferences* prefs = Prefs();
+    if (!prefs)
+        return;
+    prefs->SetInt(FailCountKey, count);
+    if (const auto saved = prefs->Save(); !saved.ok())
+        engine::Log::Warning("Purchase: the failure count was not kept: " + saved.error().ToString());
+}
+
+// ---- ZKShopPurchaseLogic ----
+
+bool ZKShopPurchaseLogic::IsStoreReady()
+{
+    const ZKIAPManager* m = ZKIAPManager::Instance();
+    return m && m->IsInitialized();
+}
+
+std::vector<ZKIAPProductRecord> ZKShopPurchaseLogic::BuildStoreRecords(const std::vector<uint32_t>& shopItemIds)
+{
+    std::vector<ZKIAPProductRecord> records;
+    const ZKShopCategory* shops = ZKTagCategoryInstance<ZKShopCategory>::Get();
+    for (size_t i = 0; i < shopItemIds.size(); ++i)
+    {
+        ZKShopItemData* item = nullptr;
+        uint32_t shopId = 0;
+        if (!shops || !shops->GetShopItemDataAndShopIDByItemUID(shopItemIds[i], item, shopId) || !item)
+            continue;
+        ZKIAPProductRecord r;
+        r.shopId = shopId;
+        r.shopItemId = item->UID;
+        if (ZKStoreHelper::GetStoreType() == ZKStoreType::Editor)
+        {
+            char id[48];
+            std::snprintf(id, sizeof id, "dummyProduct_%02zu", i + 1);
+            r.productId = id;
+        }
+        else
+        {
+            const auto index = static_cast<size_t>(ZKStoreHelper::GetStoreType());
+            // An item without a key for this store is not sold here.
+            if (index >= item->ShopItemKeys.size() || item->ShopItemKeys[index].empty())
+                continue;
+            r.productId = item->ShopItemKeys[index];
+        }
+        records.push_back(std::move(r));
+    }
+    return records;
+}
+
+namespace
+{
+// What the test store offers for a record: the reward's name and the item's
+// first price, in dollars.
+ZKStoreProduct OfferOf(const ZKIAPProductRecord& record)
+{
+    ZKStoreProduct p;
+    p.id = record.productId;
+    p.title = "Shop item " + std::to_string(record.shopItemId);
+    const ZKShopCategory* shops = ZKTagCategoryInstance<ZKShopCategory>::Get();
+    const ZKShopItemData* item = shops ? shops->GetShopItemDataByItemUID(record.shopItemId) : nullptr;
+    if (!item)
+        return p;
+    const ZKRewardDropCategory* drops = ZKTagCategoryInstance<ZKRewardDropCategory>::Get();
+    if (const ZKRewardDropBase* drop = drops ? drops->GetByID(item->RewardID) : nullptr;
+        drop && !drop->DisplayName.empty())
+        p.title = drop->DisplayName;
+    const std::string price = item->BuyPriceValueList.empty() ? std::string("0") : item->BuyPriceValueList.front();
+    char* end = nullptr;
+    const double value = std::strtod(price.c_str(), &end);
+    p.price = end && *end == '\0' && value >= 0 ? value : 0;
+    p.priceText = "$" + price;
+    return p;
+}
+} // namespace
+
+void ZKShopPurchaseLogic::BuildStoreProducts(const std::vector<uint32_t>& shopItemIds)
+{
+    ZKIAPManager* m = ZKIAPManager::Instance();
+    if (!m)
+        return;
+    std::vector<ZKIAPProductRecord> records = BuildStoreRecords(shopItemIds);
+    std::vector<ZKStoreProduct> offers;
+    for (const ZKIAPProductRecord& r : records)
+        offers.push_back(OfferOf(r));
+    m->BuildProduct(std::move(records), std::move(offers), &OnBuyCashItemSuccess, [](const std::string&) {});
+}
+
+void ZKShopPurchaseLogic::SetOnGranted(std::function<void(const ZKCashItemResult&)> onGranted)
+{
+    OnGranted() = std::move(onGranted);
+}
+
+void ZKShopPurchaseLogic::BuyShopItem(uint32_t /*shopId*/, uint32_t shopItemId)
+{
+    if (!IsStoreReady())
+    {
+        ZKUIGlobalError::ShowError(ZKPlatformText(NotReadyTitleText, "Notice"),
+                                   ZKPlatformText(NotReadyMessageText, "The store is not ready yet. Try again soon."),
+                                   false, [](bool) {});
+        return;
+    }
+    if (ZKInputLocker* locker = ZKInputLocker::Instance())
+        locker->NetLock(BuyLockKey, [] {}, 60.0f);
+    ZKIAPManager::Instance()->BuyProduct(shopItemId, &OnBuyCashItemSuccess,
+                                         [shopItemId](const std::string& failure)
+                                         {
+                                             if (ZKInputLocker* locker = ZKInputLocker::Instance())
+                                                 locker->NetUnLock(BuyLockKey);
+                                             ShowPurchaseFailed(shopItemId, failure);
+                                         });
+}
+
+void ZKShopPurchaseLogic::ShowPurchaseFailed(uint32_t shopItemId, const std::string& failure)
+{
+    std::string name = "Error";
+    const ZKShopCategory* shops = ZKTagCategoryInstance<ZKShopCategory>::Get();
+    if (const ZKShopItemData* item = shops ? shops->GetShopItemDataByItemUID(shopItemId) : nullptr)
+    {
+        const ZKRewardDropCategory* drops = ZKTagCategoryInstance<ZKRewardDropCategory>::Get();
+        const ZKRewardDropBase* drop = drops ? drops->GetByID(item->RewardID) : nullptr;
+        name = drop ? drop->DisplayName : std::string();
+    }
+    ZKUIGlobalError::ShowError(ZKPlatformText(NotReadyTitleText, "Notice"),
+                               name + " " + ZKPlatformText(512258, "could not be bought.") + "\n\n[" +
+                                   ZKPlatformText(635650, "Error") + " : " + failure + "]",
+                               false, [](bool) {});
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+
+class ZKTestStore;
+struct ZKCashItemGrant;
+struct ZKCashItemResult;
+
+// Puts the platform stand-ins into the boot: the analytics file and the
+// catalogue's sources, the game service, the reminders, the test store with
+// the purchase manager and the ads manager, one per-frame step for them, and
+// the reminders scheduled whenever the game goes to the background or quits.
+namespace ZKPlatformBoot
+{
+void Register();
+// The per-frame step.
+void Update(float delta);
+// Where a granted purchase's goods come from (the game's request sender);
+// set before the boot's purchase step.
+using Grant = std::function<void(const ZKCashItemGrant&, std::function<void(const ZKCashItemResult&)>)>;
+void SetGrant(Grant grant);
+ZKTestStore* Store();
+// The background and the return, as the window's pause reports them.
+void OnBackground();
+void OnForeground();
+} // namespace ZKPlatformBoot

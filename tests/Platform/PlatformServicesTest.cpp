@@ -1,0 +1,270 @@
+// The store-version check, the backend bridge's remote values and the
+// game-service sign-in that names the player in the rank lists.
+#include "ZKPlatformTestSupport.h"
+
+#include "ZKAppEnvironment.h"
+#include "ZKAppUpdateChecker.h"
+#include "ZKBackendBridge.h"
+#include "ZKContentsContext.h"
+#include "ZKFakeUserAuthBackend.h"
+#include "ZKGameCenter.h"
+#include "ZKLocalUserData.h"
+
+#include <chrono>
+#include <filesystem>
+#include <thread>
+#include <optional>
+
+namespace
+{
+class PlatformVersion : public ZKPlatformTest
+{
+protected:
+    PlatformVersion()
+    {
+        ZKBackendBridge::Get().Reset();
+        ZKAppUpdateChecker::Get().Reset();
+    }
+    ~PlatformVersion() override
+    {
+        ZKBackendBridge::Get().Reset();
+        ZKAppUpdateChecker::Get().Reset();
+    }
+    // The store answers this page.
+    void Serve(std::string page)
+    {
+        ZKAppUpdateChecker::Get().SetFetch(
+            [this, page](const std::string& address, std::function<void(const ZKAppUpdateChecker::Page&)> done)
+            {
+                asked = address;
+                ZKAppUpdateChecker::Page p;
+                p.text = page;
+                done(p);
+            });
+    }
+    static std::string Span(const std::string& inside)
+    {
+        return "<div>x</div><span class=\"htlgb\">" + inside + "</span>";
+    }
+    std::string asked;
+};
+
+TEST_F(PlatformVersion, TheStorePagesVersionSpanIsRead)
+{
+    struct Case
+    {
+        std::string page;
+        const char* version;
+    };
+    const Case cases[] = {
+        {Span("1.0.5"), "1.0.5"},
+        {"<SPAN CLASS=\"HTLGB\">2.10.3</SPAN>", "2.10.3"}, // the match ignores case
+        {Span("1.2.3.4"), ""},                               // four parts do not end at "<"
+        {Span("1000.0.1"), ""},
+        {"<p>no span</p>", ""},
+        {"", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ZKAppUpdateChecker::ReadVersion(c.page), c.version) << c.page;
+}
+
+TEST_F(PlatformVersion, OneRemoteLoadAsksOnceAndAnEqualVersionStaysUpToDate)
+{
+    ZKBackendBridge& bridge = ZKBackendBridge::Get();
+    ZKAppUpdateChecker& checker = ZKAppUpdateChecker::Get();
+    Serve(Span("1.0.6"));
+    checker.Update();
+    EXPECT_TRUE(asked.empty()) << "nothing before the remote load asks";
+    bridge.LoadRemoteConfigs(nullptr, 1);
+    checker.Update();
+    EXPECT_EQ(asked, "local:/store/apps/details?id=zk.match");
+    EXPECT_EQ(checker.GetStoreVersion(), "1.0.6");
+    asked.clear();
+    checker.Update();
+    EXPECT_TRUE(asked.empty()) << "once per load";
+    EXPECT_TRUE(checker.NeedsUpdate("1.0.5"));
+    EXPECT_TRUE(checker.NeedsUpdate("1.0.5")) << "on every call";
+
+    // The remote check off: never.
+    bridge.LoadRemoteConfigs(nullptr, 2);
+    EXPECT_FALSE(bridge.CheckVersion());
+    EXPECT_FALSE(checker.NeedsUpdate("1.0.5"));
+    EXPECT_FALSE(bridge.IsNeedOnceGetStoreVersion());
+
+    // Equal once: up to date for the rest of the run, whatever comes later.
+    bridge.LoadRemoteConfigs(nullptr, 1);
+    Serve(Span("1.0.5"));
+    checker.Update();
+    EXPECT_FALSE(checker.NeedsUpdate("1.0.5"));
+    EXPECT_TRUE(checker.IsUpToDate());
+    bridge.LoadRemoteConfigs(nullptr, 1);
+    Serve(Span("1.0.7"));
+    checker.Update();
+    EXPECT_FALSE(checker.NeedsUpdate("1.0.5"));
+}
+
+TEST_F(PlatformVersion, AFailedPageOrAnEmptyAddressNeverAsksForAnUpdate)
+{
+    std::optional<std::string> got;
+    ZKAppUpdateChecker& checker = ZKAppUpdateChecker::Get();
+    checker.CheckVersionCheck("", [&](const std::string& v) { got = v; });
+    EXPECT_EQ(got, "") << "at once";
+    got.reset();
+    ZKAppUpdateChecker::FetchLocal("https://store.example/page",
+                                   [&](const ZKAppUpdateChecker::Page& p) { got = p.networkError ? "err" : "ok"; });
+    EXPECT_FALSE(got) << "a later frame";
+    ZKDispatchQueue::Drain();
+    EXPECT_EQ(got, "err") << "only the local page is read";
+    got.reset();
+    ZKAppEnvironment::SetAppVersion("1.2.3");
+    ZKAppUpdateChecker::FetchLocal("local:/page", [&](const ZKAppUpdateChecker::Page& p)
+                                   { got = p.text ? ZKAppUpdateChecker::ReadVersion(*p.text) : "none"; });
+    ZKDispatchQueue::Drain();
+    ZKAppEnvironment::Reset();
+    EXPECT_EQ(got, "1.2.3") << "the local page shows the installed version";
+    EXPECT_EQ(ZKAppUpdateChecker::GetStorePageURL("https://s/details?id={id}", "a b&c"),
+              "https://s/details?id=a%20b%26c");
+    ZKBackendBridge::Get().LoadRemoteConfigs(nullptr, 1);
+    checker.SetFetch([](const std::string&, std::function<void(const ZKAppUpdateChecker::Page&)> done)
+                     {
+                         ZKAppUpdateChecker::Page p;
+                         p.error = "404";
+                         p.text = "<span class=\"htlgb\">9.9.9<";
+                         done(p);
+                     });
+    checker.Update();
+    EXPECT_EQ(checker.GetStoreVersion(), "");
+    EXPECT_FALSE(checker.NeedsUpdate("1.0.0"));
+}
+
+// The backend answers from its worker: wait on the clock, not on a count.
+void DrainUntil(const std::function<bool()>& done)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!done() && std::chrono::steady_clock::now() < deadline)
+    {
+        ZKDispatchQueue::Drain();
+        std::this_thread::yield();
+    }
+}
+
+class Switches final : public ZKIRemoteSwitches
+{
+public:
+    bool IsPvpOn() const override { return false; }
+    bool IsMergeMatchOn() const override { return true; }
+    bool IsPeriodEventOn() const override { return false; }
+};
+
+TEST_F(PlatformVersion, TheBridgeReadsOnlyTheSignedInAccountsCopy)
+{
+    ZKBackendBridge& bridge = ZKBackendBridge::Get();
+    EXPECT_TRUE(bridge.IsPvpOn() && bridge.IsMergeMatchOn() && bridge.IsPeriodEventOn()) << "on until loaded";
+    const Switches switches;
+    bridge.LoadRemoteConfigs(&switches, 0);
+    EXPECT_FALSE(bridge.IsPvpOn());
+    EXPECT_FALSE(bridge.IsPeriodEventOn());
+
+    std::optional<std::pair<bool, std::string>> got;
+    const auto record = [&](bool ok, const std::string& json) { got = {ok, json}; };
+    bridge.GetUserValue("anyone", record);
+    EXPECT_EQ(got, std::make_pair(false, std::string())) << "offline: at once";
+
+    ZKFakeUserAuthBackend backend(std::make_shared<ZKFakeUserAuthBackend::Cloud>(), "device-credential-0001",
+                                  [](std::function<void()> w) { ZKDispatchQueue::Post(std::move(w)); });
+    backend.Initialize();
+    bridge.SetBackend(&backend);
+    bool signedIn = false;
+    backend.SignIn([&](bool ok, const std::string&) { signedIn = ok; });
+    DrainUntil([&] { return signedIn; });
+    ASSERT_TRUE(bridge.IsSignin());
+    got.reset();
+    bridge.GetUserValue("", record);
+    EXPECT_EQ(got, std::make_pair(false, std::string())) << "an empty key, at once";
+    got.reset();
+    bridge.GetUserValue(bridge.AuthUserID() + "x", record);
+    EXPECT_EQ(got, std::make_pair(false, std::string())) << "another account's copy";
+    got.reset();
+    bridge.GetUserValue(bridge.AuthUserID(), record);
+    DrainUntil([&] { return got.has_value(); });
+    ASSERT_TRUE(got);
+    EXPECT_TRUE(got->first) << "its own copy is read";
+    bridge.SetBackend(nullptr);
+}
+
+class PlatformSignIn : public ZKPlatformTest
+{
+protected:
+    PlatformSignIn()
+    {
+        m_data = std::filesystem::temp_directory_path() /
+                 ("zk-signin-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::remove_all(m_data);
+        ZKGameCenter::Initialize(std::make_unique<ZKLocalGameService>(m_data, "Mina"));
+        ZKPlayGamesLogin::SetAccount({[this] { return &user; }, [this] { ++dirty; }});
+    }
+    ~PlatformSignIn() override
+    {
+        ZKPlayGamesLogin::SetAccount({});
+        ZKGameCenter::Release();
+        std::filesystem::remove_all(m_data);
+    }
+    std::pair<bool, std::string> Login()
+    {
+        std::optional<std::pair<bool, std::string>> got;
+        ZKPlayGamesLogin::Login([&](bool ok, const std::string& m) { got = {ok, m}; });
+        EXPECT_FALSE(got) << "the service answers on a later frame";
+        ZKDispatchQueue::Drain();
+        return got.value_or(std::make_pair(false, std::string("no answer")));
+    }
+    void Restart(std::string name)
+    {
+        ZKGameCenter::Initialize(std::make_unique<ZKLocalGameService>(m_data, std::move(name)));
+    }
+
+    ZKLocalUserData user;
+    int dirty = 0;
+
+private:
+    std::filesystem::path m_data;
+};
+
+TEST_F(PlatformSignIn, AFirstSignInStoresThePlayerAndMarksTheSaveOnlyWhenSomethingChanged)
+{
+    EXPECT_EQ(ZKGameCenter::GetUserID(), "") << "signed out";
+    EXPECT_EQ(Login(), std::make_pair(true, std::string()));
+    EXPECT_EQ(user.PlayGameID.rfind("PC_", 0), 0u);
+    EXPECT_EQ(user.PlayGameID.size(), 19u);
+    EXPECT_EQ(user.PlayGameUserName, "Mina");
+    EXPECT_EQ(dirty, 1);
+    const std::string id = user.PlayGameID;
+
+    // Signed in already: at once, nothing changes.
+    std::optional<bool> now;
+    ZKPlayGamesLogin::SignIn([&](bool ok, const std::string&) { now = ok; });
+    EXPECT_EQ(now, true);
+
+    // The next start: the same player; a new name is kept.
+    Restart("Mina");
+    EXPECT_TRUE(Login().first);
+    EXPECT_EQ(user.PlayGameID, id) << "one player per data folder";
+    EXPECT_EQ(dirty, 1) << "nothing changed, nothing marked";
+    Restart("Mina K");
+    EXPECT_TRUE(Login().first);
+    EXPECT_EQ(user.PlayGameUserName, "Mina K");
+    EXPECT_EQ(dirty, 2);
+}
+
+TEST_F(PlatformSignIn, ARefusedSignInLeavesTheSaveAlone)
+{
+    ZKPlatformSwitches::Get().SignInRefused = true;
+    EXPECT_EQ(Login(), std::make_pair(false, std::string("Canceled")));
+    EXPECT_TRUE(user.PlayGameID.empty());
+    EXPECT_EQ(dirty, 0);
+    EXPECT_FALSE(ZKGameCenter::IsSignedIn());
+
+    std::optional<std::string> message;
+    ZKPlayGamesLogin::OnLoginResult(false, "", [&](bool, const std::string& m) { message = m; });
+    EXPECT_EQ(message, "unknown");
+}
+} // namespace

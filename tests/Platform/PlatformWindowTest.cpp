@@ -1,0 +1,268 @@
+// The stand-ins in the booted game, drawn off-screen: the field's advert
+// button plays the house advert and pays its gold; the gold pack is bought
+// through the test store's sheet. The frames are kept in <build>/screens/.
+#include "ZKAnalytics.h"
+#include "ZKAppView.h"
+#include "ZKContentsRules.h"
+#include "ZKFieldSceneFramework.h"
+#include "ZKGameParts.h"
+#include "ZKGamePlatform.h"
+#include "ZKGameRequestBoot.h"
+#include "ZKGameScreen.h"
+#include "ZKGoodsState.h"
+#include "ZKHeadlessBoot.h"
+#include "ZKIngameSceneFramework.h"
+#include "ZKIngameSceneParts.h"
+#include "ZKInAppPurchase.h"
+#include "ZKLocalDataManager.h"
+#include "ZKPlatformSwitches.h"
+#include "ZKPlatformWindows.h"
+#include "ZKTestStore.h"
+#include "ZKPlatformBoot.h"
+#include "ZKUIGlobalError.h"
+#include "ZKUIGoodsInfo.h"
+#include "ZKUIRoot.h"
+#include "ZKUIUtilText.h"
+#include "SdlTestSupport.h"
+
+#include "engine/AtomicFile.h"
+#include "engine/PlatformLoop.h"
+#include "engine/World.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/UIInput.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <iostream>
+
+namespace
+{
+constexpr double kFrame = 1.0 / 60.0;
+
+class PlatformWindow : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        platform = MakeOffscreenPlatform();
+        ASSERT_NE(platform, nullptr);
+        loop = std::make_unique<engine::PlatformLoop>(world, *platform);
+        m_data = std::filesystem::temp_directory_path() /
+                 ("zk-platform-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        ZKHeadlessBoot::Prepare(world, *platform, m_data);
+        ZKAppContext::Get().OpenEveryStage = true;
+        ZKAppContext::Get().AtlasFolder = ZK_BUILD_ASSETS_DIR;
+        ZKIngameSceneParts::Reset();
+        ZKPlatformSwitches::Reset();
+    }
+    void TearDown() override
+    {
+        Stop();
+        ZKIngameSceneParts::Reset();
+        ZKPlatformSwitches::Reset();
+        loop.reset();
+        std::filesystem::remove_all(m_data);
+    }
+    ZKSceneFrameworkManager* Start()
+    {
+        ZKBootServices::UnregisterAll();
+        ZKGameParts::Register();
+        ZKGameRequestBoot::Register();
+        view = std::make_unique<ZKAppView>(world, *loop);
+        screen = std::make_unique<ZKGameScreen>(world, *loop);
+        return ZKHeadlessBoot::Start(world);
+    }
+    void Stop()
+    {
+        world.SendApplicationQuit();
+        ZKSingleton<ZKSceneFrameworkManager>::DestroyInstance();
+        screen.reset();
+        view.reset();
+        ZKBootServices::UnregisterAll();
+        ZKLoginServices::Reset();
+        ZKDispatchQueue::Clear();
+        ZKAppEnvironment::Reset();
+    }
+    // A player past the first level, so the login opens the field.
+    ZKSceneFrameworkManager* StartInField()
+    {
+        ZKSceneFrameworkManager* m = Start();
+        if (!Frames([&] { return InStage(m) || ZKHeadlessBoot::IsInField(m); }))
+            return m;
+        auto* saves = ZKSingleton<ZKLocalDataManager>::Instance();
+        saves->Account.UserData.BestClearStageLevel = 1;
+        saves->MarkAccountDirty();
+        saves->WriteNow();
+        Stop();
+        m = Start();
+        Frames([&] { return ZKHeadlessBoot::IsInField(m) && ZKShopPurchaseLogic::IsStoreReady(); });
+        return m;
+    }
+    bool InStage(ZKSceneFrameworkManager* m)
+    {
+        const auto* scene = dynamic_cast<const ZKIngameSceneFramework*>(m->CurrentFramework());
+        return scene && scene->IsLoaded() && !m->IsLoading();
+    }
+    bool Frames(const std::function<bool()>& done, int limit = 1200)
+    {
+        for (int i = 0; i < limit && !done(); ++i)
+            world.RunFrame(kFrame);
+        return done();
+    }
+    // A press and release where the player would tap, at a point of the
+    // 720 x 1280 screen, through the UI the game's pointer goes to first.
+    void Tap(float x, float y)
+    {
+        ZKUIRoot* ui = ZKUIRoot::Instance();
+        ASSERT_TRUE(ui && ui->UIRoot());
+        engine::ui::UIInput input(ui->GetObject(), *ui->UIRoot());
+        engine::InputEvent e;
+        e.pointer = 1;
+        e.position = {x, y};
+        e.kind = engine::InputEvent::Kind::PointerDown;
+        input.Process(e, world.GetClock().GetRealtimeSinceStartup());
+        e.kind = engine::InputEvent::Kind::PointerUp;
+        input.Process(e, world.GetClock().GetRealtimeSinceStartup() + 0.05);
+        world.RunFrame(kFrame);
+    }
+    void Shoot(const std::string& name)
+    {
+        world.RunFrame(kFrame);
+        auto frame = platform->Capture();
+        ASSERT_TRUE(frame.ok());
+        const auto folder = std::filesystem::path(ZK_BUILD_ASSETS_DIR).parent_path() / "screens";
+        std::filesystem::create_directories(folder);
+        const auto file = folder / (name + ".png");
+        EXPECT_TRUE(engine::AtomicFile::Write(file, frame->EncodeToPng()).ok());
+        std::cout << "screen written to " << file.string() << "\n";
+    }
+    static int32_t Gold()
+    {
+        const ZKGoodsState* g = ZKContentsRules::Context().Goods ? ZKContentsRules::Context().Goods() : nullptr;
+        return g ? g->GetGold() : -1;
+    }
+
+    engine::World world;
+    std::unique_ptr<engine::SdlPlatform> platform;
+    std::unique_ptr<engine::PlatformLoop> loop;
+    std::unique_ptr<ZKAppView> view;
+    std::unique_ptr<ZKGameScreen> screen;
+    std::filesystem::path m_data;
+};
+
+TEST_F(PlatformWindow, TheAdvertButtonPlaysTheHouseAdvertAndPaysItsGoldOnlyWhenWatched)
+{
+    ZKSceneFrameworkManager* m = StartInField();
+    ASSERT_TRUE(ZKHeadlessBoot::IsInField(m));
+    ZKHouseAdvertWindow* advert = ZKHouseAdvertWindow::Get();
+    ASSERT_NE(advert, nullptr);
+    Frames([] { return false; }, 30);
+    Shoot("platform-field-buttons");
+    const int32_t before = Gold();
+
+    // Closed early: no gold, the toast, and a new advert.
+    Tap(200, 1230);
+    ASSERT_TRUE(advert->IsOpen()) << "the field's advert button opened it";
+    Frames([] { return false; }, 60);
+    Shoot("platform-house-advert");
+    Tap(620, 180);
+    EXPECT_FALSE(advert->IsOpen()) << "the close button";
+    Frames([] { return false; }, 5);
+    EXPECT_EQ(Gold(), before);
+    ASSERT_NE(ZKPlatformToast::Get(), nullptr);
+    EXPECT_TRUE(ZKPlatformToast::Get()->IsShown());
+    Shoot("platform-advert-closed-early");
+
+    // Watched to its end: the gold.
+    Frames([] { return !ZKPlatformToast::Get()->IsShown(); });
+    Tap(200, 1230);
+    ASSERT_TRUE(advert->IsOpen());
+    ASSERT_TRUE(Frames([&] { return !advert->IsOpen(); }, 60 * 8)) << "it ends by itself";
+    Frames([] { return false; }, 5);
+    EXPECT_EQ(Gold(), before + ZKGamePlatform::AdvertGold);
+    EXPECT_EQ(ZKSingleton<ZKLocalDataManager>::Instance()->Account.UserData.Gold, before + ZKGamePlatform::AdvertGold);
+    EXPECT_EQ(ZKUIGoodsInfo::Get()->m_GoldLabel->GetText(), ZKUIUtilText::FormatThousands(Gold()))
+        << "the bar shows the new gold";
+}
+
+TEST_F(PlatformWindow, TheGoldPackIsBoughtThroughTheStoresSheetOnce)
+{
+    ZKSceneFrameworkManager* m = StartInField();
+    ASSERT_TRUE(ZKHeadlessBoot::IsInField(m));
+    ASSERT_TRUE(ZKShopPurchaseLogic::IsStoreReady());
+    const ZKIAPProduct* pack = ZKIAPManager::Instance()->GetByItemUID(ZKGamePlatform::GoldPackItem());
+    ASSERT_NE(pack, nullptr) << "the store sells the shop table's gold pack";
+    EXPECT_EQ(ZKIAPManager::Instance()->Products().front().product.id, "dummyProduct_01") << "by position";
+    const int32_t before = Gold();
+    ZKPurchaseConfirmWindow* sheet = ZKPurchaseConfirmWindow::Get();
+    ASSERT_NE(sheet, nullptr);
+
+    // Cancel in the sheet: nothing paid.
+    Tap(520, 1230);
+    ASSERT_TRUE(sheet->IsOpen()) << "the gold-pack button asks first";
+    Frames([] { return false; }, 10);
+    Shoot("platform-purchase-sheet");
+    Tap(510, 1120);
+    Frames([] { return false; }, 10);
+    EXPECT_FALSE(sheet->IsOpen());
+    EXPECT_EQ(Gold(), before);
+    // The cancel is told in the error box; it is closed as the player would.
+    ASSERT_TRUE(ZKUIGlobalError::IsActive());
+    ZKUIGlobalError::Instance()->OnClickClose();
+    Frames([] { return false; }, 5);
+
+    Tap(520, 1230);
+    ASSERT_TRUE(sheet->IsOpen());
+    Tap(210, 1120);
+    Frames([] { return false; }, 10);
+    const int32_t paid = Gold() - before;
+    EXPECT_GT(paid, 0) << "the pack's gold";
+    EXPECT_EQ(ZKUIGoodsInfo::Get()->m_GoldLabel->GetText(), ZKUIUtilText::FormatThousands(Gold()));
+    EXPECT_TRUE(ZKPlatformBoot::Store() == nullptr || ZKPlatformBoot::Store()->GetOpenPurchases().empty());
+    Shoot("platform-purchase-done");
+    Frames([] { return false; }, 30);
+    EXPECT_EQ(Gold() - before, paid) << "once";
+}
+} // namespace
+
+#include "ZKLocalPush.h"
+#include "ZKTimeUtil.h"
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+namespace
+{
+// The booted game uses its stand-ins: the reminders follow the window's
+// pause, the events land in the data folder's file, and the game service
+// names the player in the save.
+TEST_F(PlatformWindow, TheBootedGameLeavesRemindersWhenAwayLogsEventsAndNamesThePlayer)
+{
+    ZKSceneFrameworkManager* m = StartInField();
+    ASSERT_TRUE(ZKHeadlessBoot::IsInField(m));
+    const auto folder = world.GetDataFolder().GetPath();
+    ASSERT_TRUE(Frames([] { return !ZKSingleton<ZKLocalDataManager>::Instance()->Account.UserData.PlayGameID.empty(); }));
+    const auto& user = ZKSingleton<ZKLocalDataManager>::Instance()->Account.UserData;
+    EXPECT_EQ(user.PlayGameID.rfind("PC_", 0), 0u);
+    EXPECT_EQ(user.PlayGameUserName, "Player");
+
+    // At noon, so neither morning nor evening reminder is within five minutes.
+    const int64_t noon = ZKDateTime::FromParts(2027, 3, 1, 12, 0, 0, 0, ZKDateTimeKind::Utc)->Ticks();
+    ZKTimeUtil::SetUtcNowSource([noon] { return noon; });
+    ZKTimeUtil::SetZoneOffsetSource([](int64_t) { return int64_t{0}; });
+    world.SendApplicationPause(true);
+    ZKTimeUtil::SetUtcNowSource(nullptr);
+    ZKTimeUtil::SetZoneOffsetSource(nullptr);
+    const auto away = ZKFileLocalPush::Read(folder);
+    EXPECT_GE(away.size(), 2u) << "at least the morning and the evening reminder";
+    world.SendApplicationPause(false);
+    EXPECT_TRUE(ZKFileLocalPush::Read(folder).empty()) << "back in the game";
+
+    std::ifstream in(folder / std::string(ZKAnalytics::FileName));
+    size_t lines = 0;
+    for (std::string line; std::getline(in, line); ++lines)
+        EXPECT_TRUE(nlohmann::json::parse(line, nullptr, false).is_object()) << line;
+    EXPECT_GT(lines, 0u) << "the login's events at least";
+}
+} // namespace
