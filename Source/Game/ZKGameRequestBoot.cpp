@@ -17,6 +17,7 @@
 #include "ZKGameRestart.h"
 #include "ZKISoundOptions.h"
 #include "ZKIngameLocalData.h"
+#include "ZKLastStageStore.h"
 #include "ZKInputLocker.h"
 #include "ZKInventoryState.h"
 #include "ZKItemData.h"
@@ -898,7 +899,13 @@ void ZKGameRequestBoot::Register()
     ZKLoginServices::IntroHooks hooks;
     hooks.SetUp = &ResetForIntro;
     hooks.LoginStarted = [] { ZKUIGoodsInfo::ReActive(); };
+    hooks.CanResumeMergeMatch = []
+    {
+        const ZKIUnbiasedClock* clock = ZKContentsRules::Context().Unbiased;
+        return clock && clock->IsAvailable() && ZKContentsRules::GetMergeMatchResumeRemainSec() >= 1;
+    };
     ZKLoginServices::SetIntroHooks(std::move(hooks));
+    ZKLastStageStore::SetSource(&IngameLocalData);
 }
 
 ZKIngameLocalData* ZKGameRequestBoot::IngameLocalData()
