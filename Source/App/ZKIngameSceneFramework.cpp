@@ -121,6 +121,31 @@ engine::Result<ZKIngameStartInfo> BuildBotMatch(const ZKIStartInfoSource& source
     return ZKIngameStartInfoBuilder::BuildForPvpSingle(source, me, bot, field, false, seed);
 }
 
+ZKPlayPlace PlayPlaceOf(const ZKIngameStartInfo& start)
+{
+    if (start.IsInfinite)
+        return ZKPlayPlace::InfiniteStage;
+    switch (start.GameKind)
+    {
+    case ZKIngameGameKind::Puzzle:
+        return ZKPlayPlace::PuzzleStage;
+    case ZKIngameGameKind::MergeMatch:
+        return ZKPlayPlace::MergeMatchStage;
+    case ZKIngameGameKind::PVP:
+        return ZKPlayPlace::Pvp;
+    default:
+        return ZKPlayPlace::NormalStage;
+    }
+}
+
+constexpr std::string_view WaitLockKey = "WaitinLoadingEndGoToField";
+
+void DirectLock(bool lock)
+{
+    if (const auto& locker = ZKIngameSceneParts::Get().DirectLock)
+        locker(WaitLockKey, lock);
+}
+
 template <class T> const T& As(const ZKUIMessage& message)
 {
     return static_cast<const T&>(message);
@@ -177,6 +202,8 @@ void ZKIngameSceneFramework::OnSetArgument(const ZKSceneChangeArgs* argument)
     m_context = std::make_unique<ZKIngameContext>();
     m_host = std::make_unique<ZKIngameSceneHost>(m_startInfo);
     RegisterMessages(true);
+    if (const auto& setPlace = ZKIngameSceneParts::Get().SetPlayPlace; setPlace && m_setupError.empty())
+        setPlace(PlayPlaceOf(m_startInfo), m_startInfo.FieldLevel);
     m_setUp = true;
 }
 
@@ -354,6 +381,9 @@ void ZKIngameSceneFramework::OnStartedUpdate()
         frame.TimeScale = clock.GetTimeScale();
     }
     m_context->Update(frame);
+    // A save's notice never lands in the middle of a move or a PvP turn.
+    if (const auto& notices = ZKIngameSceneParts::Get().ShowSaveNotices; notices && !IsPvp() && CanPause())
+        notices();
 }
 
 bool ZKIngameSceneFramework::OnInputEvent(ZKInputEventType event)
@@ -445,12 +475,15 @@ void ZKIngameSceneFramework::GoToField(bool isWin)
 
 engine::Routine ZKIngameSceneFramework::WaitLoadingThenGoToField(bool isWin)
 {
-    // The input lock under this key comes with the UI's input locker.
+    DirectLock(true);
+    m_waitLocked = true;
     co_await engine::EndOfFrame{};
     while (ZKUILoading::Get() && ZKUILoading::Get()->IsActive())
         co_await engine::EndOfFrame{};
     co_await engine::EndOfFrame{};
     co_await engine::EndOfFrame{};
+    m_waitLocked = false;
+    DirectLock(false);
     GoToField(isWin);
 }
 
@@ -566,6 +599,12 @@ void ZKIngameSceneFramework::OnRelease()
     if (!m_setUp)
         return;
     m_setUp = false;
+    // A wait cut short by the release leaves no lock behind.
+    if (m_waitLocked)
+    {
+        m_waitLocked = false;
+        DirectLock(false);
+    }
     if (ZKInputHelper* input = ZKInputHelper::Instance())
         input->Remove(this);
     SetTimeScale(1.0f);

@@ -93,6 +93,8 @@ private:
     bool m_waitForLoaded = false;
 
     bool m_setUp = false;
+    // The input is locked while an end waits for the loading screen.
+    bool m_waitLocked = false;
     bool m_autoPlay = false;
     bool m_keepViewsOnRestart = false;
     bool m_tutorialFocusOn = false;

@@ -17,6 +17,7 @@
 #include "ZKGameRestart.h"
 #include "ZKISoundOptions.h"
 #include "ZKIngameLocalData.h"
+#include "ZKIngameSceneParts.h"
 #include "ZKLastStageStore.h"
 #include "ZKInputLocker.h"
 #include "ZKInventoryState.h"
@@ -823,11 +824,17 @@ void ResetForIntro()
 void ZKGameRequestBoot::Update()
 {
     Wiring& w = Wired();
+    // In a stage the scene shows them, when its play may pause.
+    const bool inStage = Scenes() && Scenes()->CurrentSceneType() == ZKSceneType::InGame;
     if (w.notices)
-        w.notices->Update();
+    {
+        w.notices->CheckSaveError();
+        if (!inStage)
+            w.notices->ShowDiskFullError();
+    }
     if (w.restart)
         w.restart->Update();
-    if (w.sync)
+    if (w.sync && !inStage)
         w.sync->ShowPendingSyncChoice();
     if (w.webTime)
         w.webTime->Update();
@@ -906,6 +913,24 @@ void ZKGameRequestBoot::Register()
     };
     ZKLoginServices::SetIntroHooks(std::move(hooks));
     ZKLastStageStore::SetSource(&IngameLocalData);
+    ZKIngameSceneParts::Factories& parts = ZKIngameSceneParts::Get();
+    parts.SetPlayPlace = [](ZKPlayPlace place, int32_t level)
+    {
+        if (ZKUserAccountInfo* account = Module<ZKUserAccountInfo>()())
+            account->SetPlayPlace(place, level);
+    };
+    parts.DirectLock = [](std::string_view key, bool lock)
+    {
+        if (ZKInputLocker* locker = ZKInputLocker::Instance())
+            lock ? locker->DirectLock(key) : locker->DirectUnLock(key);
+    };
+    parts.ShowSaveNotices = []
+    {
+        if (Wired().notices)
+            Wired().notices->ShowDiskFullError();
+        if (Wired().sync)
+            Wired().sync->ShowPendingSyncChoice();
+    };
 }
 
 ZKIngameLocalData* ZKGameRequestBoot::IngameLocalData()

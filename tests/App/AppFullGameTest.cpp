@@ -355,4 +355,27 @@ TEST_F(AppFullGame, AnInterruptedPlayIsResumedAtTheNextStart)
     EXPECT_EQ(ZKSingleton<ZKLocalDataManager>::Instance()->Account.UserData.TotalEnterStageCount, entries)
         << "no second entry";
 }
+
+// A full disk is told in a stage only where the play may pause: never in
+// the middle of a move.
+TEST_F(AppFullGame, InAStageTheDiskFullNoticeWaitsUntilThePlayMayPause)
+{
+    ZKSceneFrameworkManager* m = StartCleared();
+    ASSERT_TRUE(Frames([&] { return InField(m); }));
+    PressFirstStage(m);
+    ASSERT_TRUE(Frames([&] { return m->CurrentSceneType() == ZKSceneType::InGame; }));
+    ZKSingleton<ZKLocalDataManager>::Instance()->SetDiskFull();
+    bool couldPause = false;
+    ASSERT_TRUE(Frames(
+        [&]
+        {
+            if (!ZKUIGlobalError::IsActive())
+                return false;
+            const auto* stage = dynamic_cast<const ZKIngameSceneFramework*>(m->CurrentFramework());
+            couldPause = stage && stage->IsLoaded() && stage->GetContext() && stage->GetContext()->CanPause();
+            return true;
+        }))
+        << "the notice is shown in the stage";
+    EXPECT_TRUE(couldPause);
+}
 } // namespace

@@ -472,8 +472,68 @@ TEST_F(IngameScene, AnEndStageLeavesForTheTabOfThePlaysKind)
     }
 }
 
+// Entering a play records where the player is, by the play's kind.
+TEST_F(IngameScene, EnteringAPlayRecordsThePlayPlaceOfItsKind)
+{
+    std::vector<std::pair<ZKPlayPlace, int32_t>> places;
+    ZKIngameSceneParts::Get().SetPlayPlace = [&](ZKPlayPlace place, int32_t level) { places.emplace_back(place, level); };
+    struct Case
+    {
+        ZKIngameGameKind kind;
+        bool infinite;
+        ZKPlayPlace place;
+    };
+    for (const Case c : {Case{ZKIngameGameKind::Normal, false, ZKPlayPlace::NormalStage},
+                         Case{ZKIngameGameKind::Normal, true, ZKPlayPlace::InfiniteStage},
+                         Case{ZKIngameGameKind::Puzzle, false, ZKPlayPlace::PuzzleStage},
+                         Case{ZKIngameGameKind::MergeMatch, false, ZKPlayPlace::MergeMatchStage},
+                         Case{ZKIngameGameKind::PVP, false, ZKPlayPlace::Pvp}})
+    {
+        SCOPED_TRACE(static_cast<int>(c.kind));
+        places.clear();
+        ZKIngameStartInfo start = StartOf(SampleStage);
+        start.GameKind = c.kind;
+        start.IsInfinite = c.infinite;
+        start.FieldLevel = 7;
+        ASSERT_NE(EnterStage(start), nullptr);
+        EXPECT_EQ(places, (std::vector<std::pair<ZKPlayPlace, int32_t>>{{c.place, 7}}));
+        ASSERT_TRUE(manager->NextScene(ZKSceneType::InField, std::make_shared<ZKFieldSceneArgs>()));
+        ASSERT_NE(RunToField(), nullptr);
+    }
+}
+
+// The saves' notices wait while the play may not pause: in a PvP play and
+// while a tutorial step runs.
+TEST_F(IngameScene, TheSavesNoticesAreShownOnlyWhereThePlayMayPause)
+{
+    int asked = 0;
+    ZKIngameSceneParts::Get().ShowSaveNotices = [&] { ++asked; };
+    ASSERT_NE(EnterStage(StartOf(SampleStage)), nullptr);
+    for (int i = 0; i < 600 && !Scene()->GetContext()->CanPause(); ++i)
+        world.RunFrame(kFrame);
+    ASSERT_TRUE(Scene()->GetContext()->CanPause());
+    asked = 0;
+    Run(1);
+    EXPECT_EQ(asked, 1) << "asked in a frame the play may pause";
+    journal.stepRunning = true;
+    Run(3);
+    EXPECT_EQ(asked, 1) << "not while a tutorial step runs";
+    journal.stepRunning = false;
+
+    ASSERT_TRUE(manager->NextScene(ZKSceneType::InField, std::make_shared<ZKFieldSceneArgs>()));
+    ASSERT_NE(RunToField(), nullptr);
+    ZKIngameStartInfo pvp = StartOf(SampleStage);
+    pvp.GameKind = ZKIngameGameKind::PVP;
+    ASSERT_NE(EnterStage(pvp), nullptr);
+    asked = 0;
+    Run(30);
+    EXPECT_EQ(asked, 0) << "never in a PvP play";
+}
+
 TEST_F(IngameScene, AnEndStageThatWaitsForTheLoadingScreenLeavesTwoFramesAfterItHasGone)
 {
+    std::vector<std::pair<std::string, bool>> locks;
+    ZKIngameSceneParts::Get().DirectLock = [&](std::string_view key, bool lock) { locks.emplace_back(key, lock); };
     ASSERT_NE(EnterStage(StartOf(SampleStage)), nullptr);
     ZKUILoading* loading = ZKUILoading::Get();
     ASSERT_NE(loading, nullptr);
@@ -484,12 +544,16 @@ TEST_F(IngameScene, AnEndStageThatWaitsForTheLoadingScreenLeavesTwoFramesAfterIt
     Send(end);
     Run(30);
     EXPECT_FALSE(manager->IsChanging()) << "still waiting for the loading screen";
+    const std::pair<std::string, bool> locked{"WaitinLoadingEndGoToField", true};
+    EXPECT_EQ(locks, (std::vector<std::pair<std::string, bool>>{locked})) << "no input while it waits";
     loading->SetActive(false);
     Run(2);
     EXPECT_FALSE(manager->IsChanging()) << "two frames after the screen has gone";
     const ZKFieldSceneArgs* back = RunToField();
     ASSERT_NE(back, nullptr);
     EXPECT_TRUE(back->IsMyWin);
+    EXPECT_EQ(locks, (std::vector<std::pair<std::string, bool>>{locked, {"WaitinLoadingEndGoToField", false}}))
+        << "freed as it leaves";
 }
 
 TEST_F(IngameScene, AnImmediateStartWithoutAStartInfoGoesBackAsALoss)
