@@ -14,6 +14,10 @@
 #include "ZKIngameSceneMessages.h"
 #include "ZKIngameSceneParts.h"
 #include "ZKIngameStartInfoBuilder.h"
+#include "ZKLoginScene.h"
+#include "ZKRequestSender.h"
+#include "ZKStageRecords.h"
+#include "ZKTextLookup.h"
 #include "ZKInputHelper.h"
 #include "ZKItemData.h"
 #include "ZKMusicPlaylist.h"
@@ -434,6 +438,44 @@ bool ZKIngameSceneFramework::EnterPlay(bool isRetry)
     return false;
 }
 
+void ZKIngameSceneFramework::EnterNextMergeMatch()
+{
+    const auto& current = ZKIngameSceneParts::Get().MergeMatchLevel;
+    auto request = std::make_shared<ZKEnterMergeMatchRequest>();
+    request->Level = current ? current() : 0;
+    std::shared_ptr<const ZKEnterMergeMatchResponse> answer;
+    if (ZKRequestSender::GetProcessor())
+        ZKRequestSender::Send(request,
+                              [&answer](const ZKRequestRecordPtr& r)
+                              {
+                                  if (ZKRecordAs<ZKEnterMergeMatchResponse>(r))
+                                      answer = std::static_pointer_cast<const ZKEnterMergeMatchResponse>(r);
+                              });
+    if (!answer || !answer->IsSuccess)
+    {
+        engine::Log::Warning("ZKIngameSceneFramework: the Merge Match level " + std::to_string(request->Level) +
+                             " was not entered; back to the field");
+        GoToField(false);
+        return;
+    }
+    const auto field = m_stages->FindFieldByLevel(ZKIngameGameKind::MergeMatch, answer->Level);
+    auto built = field ? ZKIngameStartInfoBuilder::BuildFromField(*m_stages, 0, false, *field, answer->StageMapUID,
+                                                                  {}, 0, ZKIngameGameKind::MergeMatch)
+                       : engine::Result<ZKIngameStartInfo>(engine::MakeError("no Merge Match field of that level"));
+    if (!built.ok())
+    {
+        engine::Log::Error("ZKIngameSceneFramework: the Merge Match level " + std::to_string(answer->Level) +
+                           " cannot start: " + built.error().ToString());
+        ZKLoginServices::ShowErrorBox(ZKTextLookup::GetText(ZKLoginScene::ErrorTitleText),
+                                      ZKTextLookup::GetText(ZKLoginScene::LoginFailedText), false, {});
+        GoToField(false);
+        return;
+    }
+    m_startInfo = std::move(*built);
+    RestartWithStartInfo();
+    StartGame();
+}
+
 void ZKIngameSceneFramework::RequestPause()
 {
     if (CanPause() && m_mainUI)
@@ -530,12 +572,7 @@ void ZKIngameSceneFramework::OnMessageProc(const ZKUIMessage& message)
     {
         const auto& end = As<ZKEndStageUIMessage>(message);
         if (end.IsMergeMatch)
-        {
-            // The Merge Match entry request comes with the contents requests;
-            // without its answer there is no next level to play.
-            engine::Log::Warning("ZKIngameSceneFramework: no Merge Match entry yet; back to the field");
-            GoToField(false);
-        }
+            EnterNextMergeMatch();
         else if (end.WaitForLoading)
             StartRoutine(WaitLoadingThenGoToField(end.IsWin));
         else

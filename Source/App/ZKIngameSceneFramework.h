@@ -54,6 +54,9 @@ public:
     void RequestPause();
     void GiveUpFromPause();
     void GoToField(bool isWin);
+    // After a Merge Match end: the season's current level, entered and
+    // played in this scene; back to the field as a loss when refused.
+    void EnterNextMergeMatch();
     void RestartWithStartInfo();
 
     ZKIngameContext* GetContext() const { return m_context.get(); }

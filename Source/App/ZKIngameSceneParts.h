@@ -54,6 +54,9 @@ public:
         // error, a choice between this device's save and the backend's
         // (the game sets it); the scene asks only when the play may pause.
         std::function<void()> ShowSaveNotices;
+        // The Merge Match level the season plays now (the game sets it);
+        // none or 0: there is none to enter.
+        std::function<int32_t()> MergeMatchLevel;
 
         // A message box with one button (answer true) or yes and no, until
         // the result popups and the pause menu are built; none: the result

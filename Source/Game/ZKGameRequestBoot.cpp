@@ -18,6 +18,7 @@
 #include "ZKISoundOptions.h"
 #include "ZKIngameLocalData.h"
 #include "ZKIngameSceneParts.h"
+#include "ZKGameConstants.h"
 #include "ZKLastStageStore.h"
 #include "ZKInputLocker.h"
 #include "ZKInventoryState.h"
@@ -923,6 +924,14 @@ void ZKGameRequestBoot::Register()
     {
         if (ZKInputLocker* locker = ZKInputLocker::Instance())
             lock ? locker->DirectLock(key) : locker->DirectUnLock(key);
+    };
+    // The season picks the level: the seasons walk through the Merge Match fields.
+    parts.MergeMatchLevel = []
+    {
+        const int32_t count = ZKGameConstants::Table.MaxMergeMatchFieldLevel;
+        const int32_t season =
+            ZKSeasonCalendar::MergeMatchSeasonNumber(ZKContentsRules::Account().MergeMatchData.SeasonStartTimeSec);
+        return count > 0 ? season % count + 1 : 0;
     };
     parts.ShowSaveNotices = []
     {

@@ -29,6 +29,8 @@
 #include "ZKStageHandlers.h"
 #include "ZKStageStartInfo.h"
 #include "ZKStageTestRules.h"
+#include "ZKMergeMatchHandlers.h"
+#include "ZKMergeMatchTestRules.h"
 #include "ZKTableStartInfoSource.h"
 #include "ZKTagCategoryInstance.h"
 #include "ZKTutorialData.h"
@@ -452,7 +454,7 @@ TEST_F(IngameScene, AnEndStageLeavesForTheTabOfThePlaysKind)
           Case{ZKIngameGameKind::Puzzle, false, false, ZKFieldContentsType::PuzzleContents, false},
           Case{ZKIngameGameKind::MergeMatch, true, false, ZKFieldContentsType::MergeMatch, true},
           Case{ZKIngameGameKind::PVP, true, false, ZKFieldContentsType::Pvp, true},
-          // No Merge Match entry to ask for yet: back as a loss.
+          // No Merge Match level to enter: back as a loss.
           Case{ZKIngameGameKind::MergeMatch, true, true, ZKFieldContentsType::MergeMatch, false}})
     {
         SCOPED_TRACE(static_cast<int>(c.kind));
@@ -469,6 +471,60 @@ TEST_F(IngameScene, AnEndStageLeavesForTheTabOfThePlaysKind)
         EXPECT_EQ(back->IsMyWin, c.won);
         EXPECT_EQ(back->StartTab, c.tab);
         EXPECT_EQ(ZKUILoading::Get()->GetLoadingType(), ZKLoadingType::SingleToField);
+    }
+}
+
+// A Merge Match end (the Merge Match tutorial's) enters the current Merge
+// Match level and plays it in the same scene; a refused entry leaves for the
+// field as a loss.
+TEST_F(IngameScene, AMergeMatchEndEntersTheCurrentLevelAndPlaysItHere)
+{
+    const auto mm = stages->FindFieldByLevel(ZKIngameGameKind::MergeMatch, 1);
+    ASSERT_TRUE(mm.has_value());
+    ZKIngameSceneParts::Get().MergeMatchLevel = [] { return 1; };
+    struct Case
+    {
+        const char* name;
+        int32_t tickets;
+        bool entered;
+    };
+    for (const Case& c : {Case{"tickets enough", 5, true}, Case{"no ticket", 0, false}})
+    {
+        SCOPED_TRACE(c.name);
+        ZKRequestTestWorld requests;
+        ZKMergeMatchTestRules rules;
+        rules.layout = mm->StageMapUID;
+        ZKMergeMatchHandlers::Register(*requests.processor, rules);
+        auto& account = requests.data->Account;
+        account.MergeMatchData.Ticket = c.tickets;
+        ZKIngameStartInfo start = StartOf(SampleStage);
+        start.GameKind = ZKIngameGameKind::MergeMatch;
+        start.IsMergeMatchTutorial = true;
+        ZKIngameSceneFramework* scene = EnterStage(start);
+        ASSERT_NE(scene, nullptr);
+        auto end = std::make_shared<ZKEndStageUIMessage>();
+        end->IsMergeMatch = true;
+        Send(end);
+        Run(5);
+        if (!c.entered)
+        {
+            const ZKFieldSceneArgs* back = RunToField();
+            ASSERT_NE(back, nullptr);
+            EXPECT_FALSE(back->IsMyWin);
+            EXPECT_EQ(back->StartTab, ZKFieldContentsType::MergeMatch);
+            continue;
+        }
+        ASSERT_EQ(Scene(), scene) << "the next level plays in the same scene";
+        const ZKIngameStartInfo& next = scene->GetStartInfo();
+        EXPECT_EQ(next.GameKind, ZKIngameGameKind::MergeMatch);
+        EXPECT_FALSE(next.IsMergeMatchTutorial);
+        EXPECT_EQ(next.FieldLevel, 1);
+        EXPECT_EQ(next.Setting.StageUID, mm->StageMapUID);
+        EXPECT_EQ(scene->GetContext()->GetStartInfo().Setting.StageUID, mm->StageMapUID) << "the play restarted";
+        EXPECT_EQ(account.MergeMatchData.Ticket, 3) << "its entry was paid";
+        EXPECT_EQ(account.OnlyClientData.LastTryMergeMatchLevel, 1);
+        ASSERT_TRUE(manager->NextScene(ZKSceneType::InField, std::make_shared<ZKFieldSceneArgs>()));
+        ASSERT_NE(RunToField(), nullptr);
     }
 }
 
