@@ -378,4 +378,29 @@ TEST_F(AppFullGame, InAStageTheDiskFullNoticeWaitsUntilThePlayMayPause)
         << "the notice is shown in the stage";
     EXPECT_TRUE(couldPause);
 }
+
+// The loading screen's and the stage list's words come from the text tables,
+// in the player's language.
+TEST_F(AppFullGame, TheLoadingScreenAndTheStageListSpeakThePlayersLanguage)
+{
+    struct Restore
+    {
+        std::string locale = ZKAppContext::Get().Locale;
+        ~Restore() { ZKAppContext::Get().Locale = locale; }
+    } restore;
+    ZKAppContext::Get().Locale = "ko_KR.UTF-8";
+    ZKSceneFrameworkManager* m = StartCleared();
+    const auto shows = [this](const std::string& text)
+    {
+        const auto texts = platform.GetLastFrame().GetTexts();
+        return std::find(texts.begin(), texts.end(), text) != texts.end();
+    };
+    bool loadingKorean = false;
+    ASSERT_TRUE(Frames([&] { loadingKorean = loadingKorean || shows("불러오는 중...");
+                             return InField(m); }));
+    world.RunFrame(kFrame);
+    EXPECT_TRUE(loadingKorean) << "the loading screen";
+    EXPECT_TRUE(shows("스테이지를 골라 주세요")) << "the stage list";
+    EXPECT_FALSE(shows("Pick a stage"));
+}
 } // namespace
