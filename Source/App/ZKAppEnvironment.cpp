@@ -1,5 +1,8 @@
 #include "ZKAppEnvironment.h"
 
+#include "ZKTextLookup.h"
+#include "ZKTextTableStore.h"
+
 #include "engine/Log.h"
 #include "engine/Preferences.h"
 
@@ -175,4 +178,11 @@ void ZKAppEnvironment::InitRegion(std::string_view locale)
     const std::string id = LocaleId(locale);
     const size_t sep = id.find('_');
     s_region = sep == std::string::npos ? std::string() : id.substr(sep + 1);
+}
+
+std::string ZKAppEnvironment::GetTextOr(uint32_t id, std::string_view fallback)
+{
+    const ZKTextTableStore* store = ZKTextLookup::GetStore();
+    const std::string& text = store ? store->GetText(id) : ZKTextTableStore::EmptyText();
+    return text.empty() || text == ZKTextTableStore::EmptyText() ? std::string(fallback) : text;
 }

@@ -54,6 +54,9 @@ public:
     static ZKLanguage DetectLanguage(std::string_view locale);
     static void SetLanguage(ZKLanguage language, engine::Preferences& prefs);
     static ZKLanguage GetLanguage() { return s_language; }
+    // The text of the id in the chosen language; the fallback while no
+    // table has it (the first loading screen is up before the tables load).
+    static std::string GetTextOr(uint32_t id, std::string_view fallback);
     static std::string_view GetLanguageName(ZKLanguage language);
     // "ko_KR.UTF-8" style, from LC_ALL, LC_MESSAGES or LANG; empty when unset.
     static std::string GetSystemLocale();

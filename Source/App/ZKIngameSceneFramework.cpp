@@ -14,6 +14,10 @@
 #include "ZKIngameSceneMessages.h"
 #include "ZKIngameSceneParts.h"
 #include "ZKIngameStartInfoBuilder.h"
+#include "ZKLoginScene.h"
+#include "ZKRequestSender.h"
+#include "ZKStageRecords.h"
+#include "ZKTextLookup.h"
 #include "ZKInputHelper.h"
 #include "ZKItemData.h"
 #include "ZKMusicPlaylist.h"
@@ -121,6 +125,31 @@ engine::Result<ZKIngameStartInfo> BuildBotMatch(const ZKIStartInfoSource& source
     return ZKIngameStartInfoBuilder::BuildForPvpSingle(source, me, bot, field, false, seed);
 }
 
+ZKPlayPlace PlayPlaceOf(const ZKIngameStartInfo& start)
+{
+    if (start.IsInfinite)
+        return ZKPlayPlace::InfiniteStage;
+    switch (start.GameKind)
+    {
+    case ZKIngameGameKind::Puzzle:
+        return ZKPlayPlace::PuzzleStage;
+    case ZKIngameGameKind::MergeMatch:
+        return ZKPlayPlace::MergeMatchStage;
+    case ZKIngameGameKind::PVP:
+        return ZKPlayPlace::Pvp;
+    default:
+        return ZKPlayPlace::NormalStage;
+    }
+}
+
+constexpr std::string_view WaitLockKey = "WaitinLoadingEndGoToField";
+
+void DirectLock(bool lock)
+{
+    if (const auto& locker = ZKIngameSceneParts::Get().DirectLock)
+        locker(WaitLockKey, lock);
+}
+
 template <class T> const T& As(const ZKUIMessage& message)
 {
     return static_cast<const T&>(message);
@@ -177,6 +206,8 @@ void ZKIngameSceneFramework::OnSetArgument(const ZKSceneChangeArgs* argument)
     m_context = std::make_unique<ZKIngameContext>();
     m_host = std::make_unique<ZKIngameSceneHost>(m_startInfo);
     RegisterMessages(true);
+    if (const auto& setPlace = ZKIngameSceneParts::Get().SetPlayPlace; setPlace && m_setupError.empty())
+        setPlace(PlayPlaceOf(m_startInfo), m_startInfo.FieldLevel);
     m_setUp = true;
 }
 
@@ -354,6 +385,9 @@ void ZKIngameSceneFramework::OnStartedUpdate()
         frame.TimeScale = clock.GetTimeScale();
     }
     m_context->Update(frame);
+    // A save's notice never lands in the middle of a move or a PvP turn.
+    if (const auto& notices = ZKIngameSceneParts::Get().ShowSaveNotices; notices && !IsPvp() && CanPause())
+        notices();
 }
 
 bool ZKIngameSceneFramework::OnInputEvent(ZKInputEventType event)
@@ -404,6 +438,44 @@ bool ZKIngameSceneFramework::EnterPlay(bool isRetry)
     return false;
 }
 
+void ZKIngameSceneFramework::EnterNextMergeMatch()
+{
+    const auto& current = ZKIngameSceneParts::Get().MergeMatchLevel;
+    auto request = std::make_shared<ZKEnterMergeMatchRequest>();
+    request->Level = current ? current() : 0;
+    std::shared_ptr<const ZKEnterMergeMatchResponse> answer;
+    if (ZKRequestSender::GetProcessor())
+        ZKRequestSender::Send(request,
+                              [&answer](const ZKRequestRecordPtr& r)
+                              {
+                                  if (ZKRecordAs<ZKEnterMergeMatchResponse>(r))
+                                      answer = std::static_pointer_cast<const ZKEnterMergeMatchResponse>(r);
+                              });
+    if (!answer || !answer->IsSuccess)
+    {
+        engine::Log::Warning("ZKIngameSceneFramework: the Merge Match level " + std::to_string(request->Level) +
+                             " was not entered; back to the field");
+        GoToField(false);
+        return;
+    }
+    const auto field = m_stages->FindFieldByLevel(ZKIngameGameKind::MergeMatch, answer->Level);
+    auto built = field ? ZKIngameStartInfoBuilder::BuildFromField(*m_stages, 0, false, *field, answer->StageMapUID,
+                                                                  {}, 0, ZKIngameGameKind::MergeMatch)
+                       : engine::Result<ZKIngameStartInfo>(engine::MakeError("no Merge Match field of that level"));
+    if (!built.ok())
+    {
+        engine::Log::Error("ZKIngameSceneFramework: the Merge Match level " + std::to_string(answer->Level) +
+                           " cannot start: " + built.error().ToString());
+        ZKLoginServices::ShowErrorBox(ZKTextLookup::GetText(ZKLoginScene::ErrorTitleText),
+                                      ZKTextLookup::GetText(ZKLoginScene::LoginFailedText), false, {});
+        GoToField(false);
+        return;
+    }
+    m_startInfo = std::move(*built);
+    RestartWithStartInfo();
+    StartGame();
+}
+
 void ZKIngameSceneFramework::RequestPause()
 {
     if (CanPause() && m_mainUI)
@@ -445,12 +517,15 @@ void ZKIngameSceneFramework::GoToField(bool isWin)
 
 engine::Routine ZKIngameSceneFramework::WaitLoadingThenGoToField(bool isWin)
 {
-    // The input lock under this key comes with the UI's input locker.
+    DirectLock(true);
+    m_waitLocked = true;
     co_await engine::EndOfFrame{};
     while (ZKUILoading::Get() && ZKUILoading::Get()->IsActive())
         co_await engine::EndOfFrame{};
     co_await engine::EndOfFrame{};
     co_await engine::EndOfFrame{};
+    m_waitLocked = false;
+    DirectLock(false);
     GoToField(isWin);
 }
 
@@ -497,12 +572,7 @@ void ZKIngameSceneFramework::OnMessageProc(const ZKUIMessage& message)
     {
         const auto& end = As<ZKEndStageUIMessage>(message);
         if (end.IsMergeMatch)
-        {
-            // The Merge Match entry request comes with the contents requests;
-            // without its answer there is no next level to play.
-            engine::Log::Warning("ZKIngameSceneFramework: no Merge Match entry yet; back to the field");
-            GoToField(false);
-        }
+            EnterNextMergeMatch();
         else if (end.WaitForLoading)
             StartRoutine(WaitLoadingThenGoToField(end.IsWin));
         else
@@ -566,6 +636,12 @@ void ZKIngameSceneFramework::OnRelease()
     if (!m_setUp)
         return;
     m_setUp = false;
+    // A wait cut short by the release leaves no lock behind.
+    if (m_waitLocked)
+    {
+        m_waitLocked = false;
+        DirectLock(false);
+    }
     if (ZKInputHelper* input = ZKInputHelper::Instance())
         input->Remove(this);
     SetTimeScale(1.0f);

@@ -54,6 +54,9 @@ public:
     void RequestPause();
     void GiveUpFromPause();
     void GoToField(bool isWin);
+    // After a Merge Match end: the season's current level, entered and
+    // played in this scene; back to the field as a loss when refused.
+    void EnterNextMergeMatch();
     void RestartWithStartInfo();
 
     ZKIngameContext* GetContext() const { return m_context.get(); }
@@ -93,6 +96,8 @@ private:
     bool m_waitForLoaded = false;
 
     bool m_setUp = false;
+    // The input is locked while an end waits for the loading screen.
+    bool m_waitLocked = false;
     bool m_autoPlay = false;
     bool m_keepViewsOnRestart = false;
     bool m_tutorialFocusOn = false;

@@ -3,6 +3,7 @@
 #include "ZKAppEnvironment.h"
 #include "ZKIngameSceneMessages.h"
 #include "ZKIngameSceneParts.h"
+#include "ZKLastStageStore.h"
 #include "ZKMessageSender.h"
 
 #include <utility>
@@ -34,6 +35,19 @@ void ZKIngameSceneHost::ReenterStage(bool)
     next.ElapsedPlayTime = 0;
     again->StartInfo = std::move(next);
     ZKMessageSender::Send(again);
+}
+
+engine::Status ZKIngameSceneHost::SaveLastStage(ZKIngameGameKind kind, int32_t fieldLevel,
+                                                const std::vector<uint8_t>& record)
+{
+    ZKLastStageStore::Save(static_cast<int32_t>(kind), fieldLevel, record);
+    return m_answers.SaveLastStage(kind, fieldLevel, record);
+}
+
+void ZKIngameSceneHost::ClearLastStage()
+{
+    ZKLastStageStore::Clear();
+    m_answers.ClearLastStage();
 }
 
 ZKIngameAppIdentity ZKIngameSceneHost::GetAppIdentity() const

@@ -40,12 +40,10 @@ public:
     {
         m_answers.ShowConfirm(titleTextId, messageTextId, std::move(onConfirm), std::move(onCancel));
     }
+    // Kept in the device's store too, so that the next start resumes the play.
     engine::Status SaveLastStage(ZKIngameGameKind kind, int32_t fieldLevel,
-                                 const std::vector<uint8_t>& record) override
-    {
-        return m_answers.SaveLastStage(kind, fieldLevel, record);
-    }
-    void ClearLastStage() override { m_answers.ClearLastStage(); }
+                                 const std::vector<uint8_t>& record) override;
+    void ClearLastStage() override;
     int32_t GetAppBuildNumber() const override { return m_answers.GetAppBuildNumber(); }
     int32_t GetRevivalMoveTurn() const override { return m_answers.GetRevivalMoveTurn(); }
     ZKIngameAppIdentity GetAppIdentity() const override;

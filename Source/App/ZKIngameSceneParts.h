@@ -6,10 +6,13 @@
 #include "ZKIIngameSound.h"
 #include "ZKIIngameTutorialController.h"
 
+#include "ZKUserAccountInfo.h"
+
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 class ZKIngameSceneFramework;
 
@@ -41,6 +44,19 @@ public:
         // Closes the consume-item explanation popup when it is shown (the
         // popups set it); none: there is nothing to close.
         std::function<void()> CloseItemExplanation;
+        // Where the player is now, in the account module (the game sets
+        // it); none: not recorded.
+        std::function<void(ZKPlayPlace place, int32_t level)> SetPlayPlace;
+        // Locks (true) or frees the input under a key, as the UI's input
+        // locker does; none: no lock.
+        std::function<void(std::string_view key, bool lock)> DirectLock;
+        // Shows what the saves have waiting for the player: a disk-full
+        // error, a choice between this device's save and the backend's
+        // (the game sets it); the scene asks only when the play may pause.
+        std::function<void()> ShowSaveNotices;
+        // The Merge Match level the season plays now (the game sets it);
+        // none or 0: there is none to enter.
+        std::function<int32_t()> MergeMatchLevel;
 
         // A message box with one button (answer true) or yes and no, until
         // the result popups and the pause menu are built; none: the result

@@ -3,10 +3,18 @@
 #include "ZKAppContext.h"
 #include "ZKAppEnvironment.h"
 #include "ZKBootLoadProcess.h"
+#include "ZKFieldData.h"
 #include "ZKIngameSceneArgs.h"
+#include "ZKIngameStartInfoBuilder.h"
+#include "ZKLastStageStore.h"
+#include "ZKLocalDataManager.h"
 #include "ZKSceneFrameworkBaseManager.h"
 #include "ZKSceneLoadFunctionList.h"
 #include "ZKSceneLoadProcess.h"
+#include "ZKSingleton.h"
+#include "ZKStageCategory.h"
+#include "ZKTableStartInfoSource.h"
+#include "ZKTagCategoryInstance.h"
 #include "ZKTagDataManager.h"
 #include "ZKTextLookup.h"
 
@@ -214,8 +222,52 @@ void ZKLoginScene::OnLoginResult(const ZKILoginService::LoginResult& result)
         NextScene(ZKSceneType::InGame, args, true, ZKLoadingShowType::OnlyHide);
         return;
     }
+    if (TryResumeLastStage())
+        return;
     auto args = std::make_shared<ZKFieldSceneArgs>();
     NextScene(ZKSceneType::InField, args, false, ZKLoadingShowType::OnlyHide);
+}
+
+bool ZKLoginScene::TryResumeLastStage()
+{
+    const std::optional<ZKIngameStageInfoData> kept = ZKLastStageStore::Load();
+    const ZKLocalDataManager* saves = ZKSingleton<ZKLocalDataManager>::Instance();
+    if (!kept || !saves)
+        return false;
+    // Only the play the account still has in progress: one of another level
+    // was ended (or paid) already.
+    const ZKLocalOnlyClientData& client = saves->Account.OnlyClientData;
+    switch (static_cast<ZKIngameGameKind>(kept->FieldType))
+    {
+    case ZKIngameGameKind::MergeMatch:
+    {
+        const auto& canResume = ZKLoginServices::GetIntroHooks().CanResumeMergeMatch;
+        if (client.LastTryMergeMatchLevel == 0 || client.LastTryMergeMatchLevel != kept->FieldLevel ||
+            !canResume || !canResume())
+            return false;
+        break;
+    }
+    case ZKIngameGameKind::Normal:
+        if (client.LastTryStageLevel == 0 || client.LastTryStageLevel != kept->FieldLevel)
+            return false;
+        break;
+    default:
+        return false;
+    }
+    const ZKTableStartInfoSource source(ZKTagCategoryInstance<ZKStageCategory>::Get(),
+                                        ZKTagCategoryInstance<ZKFieldCategory>::Get());
+    auto built =
+        ZKIngameStartInfoBuilder::BuildFromRecord(source, ZKIngameLoadType::LoadLastStage, kept->ExecuteCommandBytes);
+    if (!built.ok())
+    {
+        engine::Log::Warning("ZKLoginScene: the interrupted play cannot be resumed: " + built.error().ToString());
+        return false;
+    }
+    engine::Log::Info("ZKLoginScene: resuming the interrupted play of level " + std::to_string(kept->FieldLevel));
+    auto args = std::make_shared<ZKIngameSceneArgs>();
+    args->StartInfo = std::move(*built);
+    NextScene(ZKSceneType::InGame, args, false, ZKLoadingShowType::OnlyHide);
+    return true;
 }
 
 void ZKLoginScene::OnDraw(engine::DrawList& /*list*/)

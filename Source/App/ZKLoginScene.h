@@ -7,7 +7,9 @@
 #include <cstdint>
 
 // The intro: behind the first loading screen it asks for consent, logs in
-// (creating an account first when there is none) and moves on to the field.
+// (creating an account first when there is none) and moves on: a new player
+// into the first level, a player whose last start left a play unfinished
+// back into that play, anyone else to the field.
 // It never reports itself loaded: the next scene's load hides the screen.
 class ZKLoginScene final : public ZKSceneBase, public ZKInputEventHandler
 {
@@ -47,6 +49,9 @@ private:
     engine::Routine ConsentRoutine();
     engine::Routine LocalSaveErrorRoutine();
     void OnLoginResult(const ZKILoginService::LoginResult& result);
+    // Re-enters the play the last start left unfinished; false when there
+    // is none to resume, and the scene stays.
+    bool TryResumeLastStage();
     engine::Routine RetryLogin();
 
     int m_loadTotal = 0;

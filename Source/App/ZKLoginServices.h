@@ -65,6 +65,9 @@ public:
     {
         std::function<void()> SetUp;
         std::function<void()> LoginStarted;
+        // Whether an interrupted Merge Match play may be resumed now: the
+        // game clock is set and the season has time left for it. None: never.
+        std::function<bool()> CanResumeMergeMatch;
     };
 
     static ZKIConsentService& Consent();

@@ -161,5 +161,5 @@ void ZKUILoadingObject::Draw(engine::DrawList& list, float w, float h, bool logo
     const engine::Rect bar{80, h * 0.82f, w - 160, 28};
     list.Quad(bar, {120, 50, 30, 160});
     list.Quad({bar.x + 4, bar.y + 4, (bar.width - 8) * m_progress, bar.height - 8}, {255, 250, 230, 255});
-    list.Text("Loading...", {0, bar.yMax() + 16, w, 40}, 32, {255, 255, 255, 255}, engine::TextAlign::Center);
+    list.Text(ZKAppEnvironment::GetTextOr(LoadingText, "Loading..."), {0, bar.yMax() + 16, w, 40}, 32, {255, 255, 255, 255}, engine::TextAlign::Center);
 }

@@ -25,6 +25,8 @@ class TextureWidget;
 class ZKUILoadingObject final : public engine::Component
 {
 public:
+    // The line under the progress bar.
+    static constexpr uint32_t LoadingText = 900302;
     // One seasonal window: from local midnight of the month and day, for `days` days.
     struct SeasonWindow
     {

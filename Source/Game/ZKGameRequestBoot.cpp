@@ -17,6 +17,9 @@
 #include "ZKGameRestart.h"
 #include "ZKISoundOptions.h"
 #include "ZKIngameLocalData.h"
+#include "ZKIngameSceneParts.h"
+#include "ZKGameConstants.h"
+#include "ZKLastStageStore.h"
 #include "ZKInputLocker.h"
 #include "ZKInventoryState.h"
 #include "ZKItemData.h"
@@ -825,11 +828,17 @@ void ResetForIntro()
 void ZKGameRequestBoot::Update()
 {
     Wiring& w = Wired();
+    // In a stage the scene shows them, when its play may pause.
+    const bool inStage = Scenes() && Scenes()->CurrentSceneType() == ZKSceneType::InGame;
     if (w.notices)
-        w.notices->Update();
+    {
+        w.notices->CheckSaveError();
+        if (!inStage)
+            w.notices->ShowDiskFullError();
+    }
     if (w.restart)
         w.restart->Update();
-    if (w.sync)
+    if (w.sync && !inStage)
         w.sync->ShowPendingSyncChoice();
     if (w.webTime)
         w.webTime->Update();
@@ -906,7 +915,39 @@ void ZKGameRequestBoot::Register()
     ZKLoginServices::IntroHooks hooks;
     hooks.SetUp = &ResetForIntro;
     hooks.LoginStarted = [] { ZKUIGoodsInfo::ReActive(); };
+    hooks.CanResumeMergeMatch = []
+    {
+        const ZKIUnbiasedClock* clock = ZKContentsRules::Context().Unbiased;
+        return clock && clock->IsAvailable() && ZKContentsRules::GetMergeMatchResumeRemainSec() >= 1;
+    };
     ZKLoginServices::SetIntroHooks(std::move(hooks));
+    ZKLastStageStore::SetSource(&IngameLocalData);
+    ZKIngameSceneParts::Factories& parts = ZKIngameSceneParts::Get();
+    parts.SetPlayPlace = [](ZKPlayPlace place, int32_t level)
+    {
+        if (ZKUserAccountInfo* account = Module<ZKUserAccountInfo>()())
+            account->SetPlayPlace(place, level);
+    };
+    parts.DirectLock = [](std::string_view key, bool lock)
+    {
+        if (ZKInputLocker* locker = ZKInputLocker::Instance())
+            lock ? locker->DirectLock(key) : locker->DirectUnLock(key);
+    };
+    // The season picks the level: the seasons walk through the Merge Match fields.
+    parts.MergeMatchLevel = []
+    {
+        const int32_t count = ZKGameConstants::Table.MaxMergeMatchFieldLevel;
+        const int32_t season =
+            ZKSeasonCalendar::MergeMatchSeasonNumber(ZKContentsRules::Account().MergeMatchData.SeasonStartTimeSec);
+        return count > 0 ? season % count + 1 : 0;
+    };
+    parts.ShowSaveNotices = []
+    {
+        if (Wired().notices)
+            Wired().notices->ShowDiskFullError();
+        if (Wired().sync)
+            Wired().sync->ShowPendingSyncChoice();
+    };
 }
 
 ZKIngameLocalData* ZKGameRequestBoot::IngameLocalData()

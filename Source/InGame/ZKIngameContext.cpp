@@ -174,6 +174,9 @@ engine::Status ZKIngameContext::SetupGame(const ZKIngameStartInfo& start, int32_
                                                   *m_services.SubSeeds,
                                                   m_services.Ticks ? m_services.Ticks : &ZKSystemTicks::Now);
     m_random.SetSeed(m_playSeed);
+    // A stage without a seed of its own plays on one drawn from the clock:
+    // that one is the play's, so a stored play replays the same board.
+    m_playSeed = m_random.GetSeed();
 
     m_commands.LoadType = m_startInfo.LoadType;
     m_commands.ClearPending();

@@ -34,6 +34,13 @@ struct ZKLocalOnlyClientData
     int32_t LastTryStageLevel = 0;
     int32_t LastTryMergeMatchLevel = 0;
     int32_t InfiniteStageLevel = 0;
+    // The puzzle and TriPeaks plays in progress, with the tickets their
+    // entries spent: a clear or a failure answers its own entry once, across
+    // restarts too. Level 0: none.
+    int32_t LastTryPuzzleLevel = 0;
+    int32_t LastTryPuzzleTickets = 0;
+    int32_t LastTryTriPeaksLevel = 0;
+    int32_t LastTryTriPeaksTickets = 0;
     std::vector<ZKLocalQuestData> QuestList;
     std::vector<uint32_t> EnterTPSStageList;
     std::vector<ZKLocalItemShopAdsTimeData> ItemShopAdsLockList;
@@ -68,6 +75,10 @@ struct ZKLocalOnlyClientData
         v("LastTryStageLevel", LastTryStageLevel);
         v("LastTryMergeMatchLevel", LastTryMergeMatchLevel);
         v("InfiniteStageLevel", InfiniteStageLevel);
+        v("LastTryPuzzleLevel", LastTryPuzzleLevel);
+        v("LastTryPuzzleTickets", LastTryPuzzleTickets);
+        v("LastTryTriPeaksLevel", LastTryTriPeaksLevel);
+        v("LastTryTriPeaksTickets", LastTryTriPeaksTickets);
         v("QuestList", QuestList);
         v("EnterTPSStageList", EnterTPSStageList);
         v("ItemShopAdsLockList", ItemShopAdsLockList);
@@ -106,6 +117,10 @@ struct ZKLocalOnlyClientData
         LastTryStageLevel = 0;
         LastTryMergeMatchLevel = 0;
         InfiniteStageLevel = 0;
+        LastTryPuzzleLevel = 0;
+        LastTryPuzzleTickets = 0;
+        LastTryTriPeaksLevel = 0;
+        LastTryTriPeaksTickets = 0;
     }
     void SetDefault() {}
     void Clear() { *this = {}; }

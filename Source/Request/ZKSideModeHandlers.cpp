@@ -33,34 +33,54 @@ ModeSave SaveOf(ZKLocalData_Account& account, ZKSideMode mode)
     return {t.Ticket, t.BestClearLevel, t.NextOpenTimeSec};
 }
 
-// The play each mode has in progress: a clear or a failure answers its own
-// entry once, so a resent result cannot pay twice.
-struct Entries
+// The play each mode has in progress, kept in the save: a clear or a
+// failure answers its own entry once, so neither a resent result nor a
+// restart in the middle of the play can pay twice or lose the entry.
+struct Entry
 {
-    struct Entry
-    {
-        int32_t level = 0;
-        int32_t ticketsSpent = 0;
-    };
-    Entry modes[2];
-
-    Entry& Of(ZKSideMode mode) { return modes[mode == ZKSideMode::Puzzle ? 0 : 1]; }
-    // The entry of `level`, taken so it answers nothing again; none when
-    // that level is not the play in progress.
-    std::optional<Entry> Take(ZKSideMode mode, int32_t level, const char* kind)
-    {
-        Entry& entry = Of(mode);
-        if (level == 0 || entry.level != level)
-        {
-            engine::Log::Warning(std::string(kind) + ": level " + std::to_string(level) +
-                                 " is not the play in progress (" + std::to_string(entry.level) + ")");
-            return std::nullopt;
-        }
-        const Entry taken = entry;
-        entry = {};
-        return taken;
-    }
+    int32_t level = 0;
+    int32_t ticketsSpent = 0;
 };
+
+struct EntrySave
+{
+    int32_t& level;
+    int32_t& tickets;
+};
+
+EntrySave EntryOf(ZKLocalData_Account& account, ZKSideMode mode)
+{
+    auto& c = account.OnlyClientData;
+    if (mode == ZKSideMode::Puzzle)
+        return {c.LastTryPuzzleLevel, c.LastTryPuzzleTickets};
+    return {c.LastTryTriPeaksLevel, c.LastTryTriPeaksTickets};
+}
+
+void Begin(ZKLocalDataManager& data, ZKSideMode mode, int32_t level, int32_t ticketsSpent)
+{
+    const EntrySave entry = EntryOf(data.Account, mode);
+    entry.level = level;
+    entry.tickets = ticketsSpent;
+    data.MarkAccountDirty();
+}
+
+// The entry of `level`, taken so it answers nothing again; none when that
+// level is not the play in progress.
+std::optional<Entry> Take(ZKLocalDataManager& data, ZKSideMode mode, int32_t level, const char* kind)
+{
+    const EntrySave entry = EntryOf(data.Account, mode);
+    if (level == 0 || entry.level != level)
+    {
+        engine::Log::Warning(std::string(kind) + ": level " + std::to_string(level) +
+                             " is not the play in progress (" + std::to_string(entry.level) + ")");
+        return std::nullopt;
+    }
+    const Entry taken{entry.level, entry.tickets};
+    entry.level = 0;
+    entry.tickets = 0;
+    data.MarkAccountDirty();
+    return taken;
+}
 
 // The level check and the tickets, before anything is spent; the field of
 // the level when the entry may go on.
@@ -148,29 +168,28 @@ void EnterTriPeaks(ZKRequestFrame<Kind::EnterTriPeaksStage_Level>& frame, ZKISid
 
 void ZKSideModeHandlers::Register(ZKLocalRequestProcessor& processor, ZKISideModeRules& rules)
 {
-    const auto entries = std::make_shared<Entries>();
     processor.Register<Kind::EnterPuzzleStage_Level>(
-        [&rules, entries](ZKRequestFrame<Kind::EnterPuzzleStage_Level>& f)
+        [&rules](ZKRequestFrame<Kind::EnterPuzzleStage_Level>& f)
         {
             const auto field = PayEntry(f, rules, ZKSideMode::Puzzle);
             if (!field)
                 return;
-            entries->Of(ZKSideMode::Puzzle) = {field->Level, f.GetResponse().TicketCount};
+            Begin(f.Processor().Data(), ZKSideMode::Puzzle, field->Level, f.GetResponse().TicketCount);
             f.GetResponse().Level = field->Level;
             f.GetResponse().StageMapUID = field->StageMapUID;
             f.Processor().Data().MarkAccountDirty();
         });
     processor.Register<Kind::ClearPuzzleStage_Level>(
-        [&rules, entries](ZKRequestFrame<Kind::ClearPuzzleStage_Level>& f)
+        [&rules](ZKRequestFrame<Kind::ClearPuzzleStage_Level>& f)
         {
-            if (!entries->Take(ZKSideMode::Puzzle, f.GetRequest().Level, "ClearPuzzleStage_Level refused"))
+            if (!Take(f.Processor().Data(), ZKSideMode::Puzzle, f.GetRequest().Level, "ClearPuzzleStage_Level refused"))
                 return f.Refuse();
             f.GetResponse().PlayTimeSec = f.GetRequest().PlayTimeSec;
             PayClear(f, rules, ZKSideMode::Puzzle, rules.Table(ZKSideMode::Puzzle).ClearGold,
                      ZKSNSPostType::MG_PuzzleContents);
         });
     processor.Register<Kind::FailedPuzzleStage_Level>(
-        [entries](ZKRequestFrame<Kind::FailedPuzzleStage_Level>& f)
+        [](ZKRequestFrame<Kind::FailedPuzzleStage_Level>& f)
         {
             const auto& q = f.GetRequest();
             auto& r = f.GetResponse();
@@ -179,7 +198,7 @@ void ZKSideModeHandlers::Register(ZKLocalRequestProcessor& processor, ZKISideMod
             r.IsGiveUp = q.IsGiveUp;
             r.PlayTimeSec = q.PlayTimeSec;
             // Only the ticket this play's own entry spent comes back.
-            const auto entry = entries->Take(ZKSideMode::Puzzle, q.Level, "FailedPuzzleStage_Level: no ticket back");
+            const auto entry = Take(f.Processor().Data(), ZKSideMode::Puzzle, q.Level, "FailedPuzzleStage_Level: no ticket back");
             if (q.IsGiveUp && !q.HasMoved && entry && entry->ticketsSpent > 0)
             {
                 auto& tickets = f.Processor().Data().Account.PuzzleContentsData.PuzzleTicket;
@@ -188,17 +207,18 @@ void ZKSideModeHandlers::Register(ZKLocalRequestProcessor& processor, ZKISideMod
             }
         });
     processor.Register<Kind::EnterTriPeaksStage_Level>(
-        [&rules, entries](ZKRequestFrame<Kind::EnterTriPeaksStage_Level>& f)
+        [&rules](ZKRequestFrame<Kind::EnterTriPeaksStage_Level>& f)
         {
             EnterTriPeaks(f, rules);
             if (!f.IsRefused())
-                entries->Of(ZKSideMode::TriPeaks) = {f.GetResponse().Level, f.GetResponse().TicketCount};
+                Begin(f.Processor().Data(), ZKSideMode::TriPeaks, f.GetResponse().Level,
+                      f.GetResponse().TicketCount);
         });
     processor.Register<Kind::ClearTriPeaksStage_Level>(
-        [&rules, entries](ZKRequestFrame<Kind::ClearTriPeaksStage_Level>& f)
+        [&rules](ZKRequestFrame<Kind::ClearTriPeaksStage_Level>& f)
         {
             const auto& q = f.GetRequest();
-            if (!entries->Take(ZKSideMode::TriPeaks, q.Level, "ClearTriPeaksStage_Level refused"))
+            if (!Take(f.Processor().Data(), ZKSideMode::TriPeaks, q.Level, "ClearTriPeaksStage_Level refused"))
                 return f.Refuse();
             f.GetResponse().StageMapUID = q.StageMapUID;
             f.GetResponse().RemainSurplusCount = q.RemainSurplusCount;
@@ -206,11 +226,11 @@ void ZKSideModeHandlers::Register(ZKLocalRequestProcessor& processor, ZKISideMod
                      ZKSNSPostType::MG_TriPeaks);
         });
     processor.Register<Kind::FailedTriPeaksStage_Level>(
-        [entries](ZKRequestFrame<Kind::FailedTriPeaksStage_Level>& f)
+        [](ZKRequestFrame<Kind::FailedTriPeaksStage_Level>& f)
         {
             // A failed TriPeaks play keeps its ticket spent, and ends the play.
             const auto& q = f.GetRequest();
-            (void)entries->Take(ZKSideMode::TriPeaks, q.Level, "FailedTriPeaksStage_Level");
+            (void)Take(f.Processor().Data(), ZKSideMode::TriPeaks, q.Level, "FailedTriPeaksStage_Level");
             auto& r = f.GetResponse();
             r.IsGiveUp = q.IsGiveUp;
             r.Level = q.Level;

@@ -8,7 +8,11 @@
 #include "ZKGameRequestBoot.h"
 #include "ZKGameScreen.h"
 #include "ZKHeadlessBoot.h"
+#include "ZKBlockAI.h"
+#include "ZKIngameContext.h"
 #include "ZKIngameSceneFramework.h"
+#include "ZKIngameSceneHost.h"
+#include "ZKLastStageStore.h"
 #include "ZKIngameSceneParts.h"
 #include "ZKLocalDataManager.h"
 #include "ZKPopupManager.h"
@@ -77,7 +81,9 @@ protected:
         if (!Frames([&] { return InStage(m); }))
             return m;
         auto* saves = ZKSingleton<ZKLocalDataManager>::Instance();
+        // As the clear of that level books it: no play in progress after it.
         saves->Account.UserData.BestClearStageLevel = 1;
+        saves->Account.OnlyClientData.LastTryStageLevel = 0;
         saves->MarkAccountDirty();
         saves->WriteNow();
         Stop();
@@ -296,5 +302,105 @@ TEST_F(AppFullGame, ARestartThroughTheIntroClosesOpenPopupsAndTheBarComesBack)
     ASSERT_TRUE(Frames([&] { return InField(m); }));
     EXPECT_EQ(answers, 0) << "neither answer ran";
     EXPECT_TRUE(Frames([] { return BarShown(); })) << "the bar is shown again in the field";
+}
+
+// A play cut off in the middle (the game ends without leaving the stage)
+// goes on at the next start: the same level, the same moves left, the same
+// board, and its entry is not paid again.
+TEST_F(AppFullGame, AnInterruptedPlayIsResumedAtTheNextStart)
+{
+    ZKSceneFrameworkManager* m = StartCleared();
+    ASSERT_TRUE(Frames([&] { return InField(m); }));
+    PressFirstStage(m);
+    ASSERT_TRUE(Frames([&] { return InStage(m); }));
+    auto* stage = dynamic_cast<ZKIngameSceneFramework*>(m->CurrentFramework());
+    ASSERT_NE(stage, nullptr);
+    const int32_t level = stage->GetStartInfo().FieldLevel;
+    ZKIngameContext* context = stage->GetContext();
+    context->GetBlockAI(stage->GetStartInfo().MyActorId)->IsOn = true;
+    // Played until the play stored itself at a turn start after a move.
+    std::vector<uint8_t> stored;
+    int32_t remain = 0;
+    uint32_t board = 0;
+    bool moved = false;
+    ASSERT_TRUE(Frames(
+        [&]
+        {
+            const ZKHeadlessIngameHost& answers = stage->GetHost()->GetAnswers();
+            if (moved || !answers.HasLastStage || answers.LastStage == stored)
+                return moved;
+            stored = answers.LastStage;
+            remain = context->GetInfo().RemainMoveTurn;
+            board = *context->GetBoard().ComputeChecksum();
+            moved = context->GetCommandQueue().GetRecordedCount() >= 1;
+            return moved;
+        },
+        4000))
+        << "a move was made and stored";
+    const int32_t entries = ZKSingleton<ZKLocalDataManager>::Instance()->Account.UserData.TotalEnterStageCount;
+    Stop();
+
+    m = Start();
+    bool sawField = false;
+    ASSERT_TRUE(Frames([&] { sawField = sawField || m->CurrentSceneType() == ZKSceneType::InField;
+                             return InStage(m); }))
+        << "the stage comes back";
+    EXPECT_FALSE(sawField);
+    stage = dynamic_cast<ZKIngameSceneFramework*>(m->CurrentFramework());
+    ASSERT_NE(stage, nullptr);
+    EXPECT_EQ(stage->GetStartInfo().LoadType, ZKIngameLoadType::LoadLastStage);
+    EXPECT_EQ(stage->GetStartInfo().FieldLevel, level);
+    EXPECT_EQ(stage->GetContext()->GetInfo().RemainMoveTurn, remain) << "the same moves left";
+    EXPECT_EQ(*stage->GetContext()->GetBoard().ComputeChecksum(), board) << "the same board";
+    EXPECT_EQ(ZKSingleton<ZKLocalDataManager>::Instance()->Account.UserData.TotalEnterStageCount, entries)
+        << "no second entry";
+}
+
+// A full disk is told in a stage only where the play may pause: never in
+// the middle of a move.
+TEST_F(AppFullGame, InAStageTheDiskFullNoticeWaitsUntilThePlayMayPause)
+{
+    ZKSceneFrameworkManager* m = StartCleared();
+    ASSERT_TRUE(Frames([&] { return InField(m); }));
+    PressFirstStage(m);
+    ASSERT_TRUE(Frames([&] { return m->CurrentSceneType() == ZKSceneType::InGame; }));
+    ZKSingleton<ZKLocalDataManager>::Instance()->SetDiskFull();
+    bool couldPause = false;
+    ASSERT_TRUE(Frames(
+        [&]
+        {
+            if (!ZKUIGlobalError::IsActive())
+                return false;
+            const auto* stage = dynamic_cast<const ZKIngameSceneFramework*>(m->CurrentFramework());
+            couldPause = stage && stage->IsLoaded() && stage->GetContext() && stage->GetContext()->CanPause();
+            return true;
+        }))
+        << "the notice is shown in the stage";
+    EXPECT_TRUE(couldPause);
+}
+
+// The loading screen's and the stage list's words come from the text tables,
+// in the player's language.
+TEST_F(AppFullGame, TheLoadingScreenAndTheStageListSpeakThePlayersLanguage)
+{
+    struct Restore
+    {
+        std::string locale = ZKAppContext::Get().Locale;
+        ~Restore() { ZKAppContext::Get().Locale = locale; }
+    } restore;
+    ZKAppContext::Get().Locale = "ko_KR.UTF-8";
+    ZKSceneFrameworkManager* m = StartCleared();
+    const auto shows = [this](const std::string& text)
+    {
+        const auto texts = platform.GetLastFrame().GetTexts();
+        return std::find(texts.begin(), texts.end(), text) != texts.end();
+    };
+    bool loadingKorean = false;
+    ASSERT_TRUE(Frames([&] { loadingKorean = loadingKorean || shows("불러오는 중...");
+                             return InField(m); }));
+    world.RunFrame(kFrame);
+    EXPECT_TRUE(loadingKorean) << "the loading screen";
+    EXPECT_TRUE(shows("스테이지를 골라 주세요")) << "the stage list";
+    EXPECT_FALSE(shows("Pick a stage"));
 }
 } // namespace

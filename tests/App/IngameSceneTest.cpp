@@ -29,6 +29,8 @@
 #include "ZKStageHandlers.h"
 #include "ZKStageStartInfo.h"
 #include "ZKStageTestRules.h"
+#include "ZKMergeMatchHandlers.h"
+#include "ZKMergeMatchTestRules.h"
 #include "ZKTableStartInfoSource.h"
 #include "ZKTagCategoryInstance.h"
 #include "ZKTutorialData.h"
@@ -452,7 +454,7 @@ TEST_F(IngameScene, AnEndStageLeavesForTheTabOfThePlaysKind)
           Case{ZKIngameGameKind::Puzzle, false, false, ZKFieldContentsType::PuzzleContents, false},
           Case{ZKIngameGameKind::MergeMatch, true, false, ZKFieldContentsType::MergeMatch, true},
           Case{ZKIngameGameKind::PVP, true, false, ZKFieldContentsType::Pvp, true},
-          // No Merge Match entry to ask for yet: back as a loss.
+          // No Merge Match level to enter: back as a loss.
           Case{ZKIngameGameKind::MergeMatch, true, true, ZKFieldContentsType::MergeMatch, false}})
     {
         SCOPED_TRACE(static_cast<int>(c.kind));
@@ -472,8 +474,122 @@ TEST_F(IngameScene, AnEndStageLeavesForTheTabOfThePlaysKind)
     }
 }
 
+// A Merge Match end (the Merge Match tutorial's) enters the current Merge
+// Match level and plays it in the same scene; a refused entry leaves for the
+// field as a loss.
+TEST_F(IngameScene, AMergeMatchEndEntersTheCurrentLevelAndPlaysItHere)
+{
+    const auto mm = stages->FindFieldByLevel(ZKIngameGameKind::MergeMatch, 1);
+    ASSERT_TRUE(mm.has_value());
+    ZKIngameSceneParts::Get().MergeMatchLevel = [] { return 1; };
+    struct Case
+    {
+        const char* name;
+        int32_t tickets;
+        bool entered;
+    };
+    for (const Case& c : {Case{"tickets enough", 5, true}, Case{"no ticket", 0, false}})
+    {
+        SCOPED_TRACE(c.name);
+        ZKRequestTestWorld requests;
+        ZKMergeMatchTestRules rules;
+        rules.layout = mm->StageMapUID;
+        ZKMergeMatchHandlers::Register(*requests.processor, rules);
+        auto& account = requests.data->Account;
+        account.MergeMatchData.Ticket = c.tickets;
+        ZKIngameStartInfo start = StartOf(SampleStage);
+        start.GameKind = ZKIngameGameKind::MergeMatch;
+        start.IsMergeMatchTutorial = true;
+        ZKIngameSceneFramework* scene = EnterStage(start);
+        ASSERT_NE(scene, nullptr);
+        auto end = std::make_shared<ZKEndStageUIMessage>();
+        end->IsMergeMatch = true;
+        Send(end);
+        Run(5);
+        if (!c.entered)
+        {
+            const ZKFieldSceneArgs* back = RunToField();
+            ASSERT_NE(back, nullptr);
+            EXPECT_FALSE(back->IsMyWin);
+            EXPECT_EQ(back->StartTab, ZKFieldContentsType::MergeMatch);
+            continue;
+        }
+        ASSERT_EQ(Scene(), scene) << "the next level plays in the same scene";
+        const ZKIngameStartInfo& next = scene->GetStartInfo();
+        EXPECT_EQ(next.GameKind, ZKIngameGameKind::MergeMatch);
+        EXPECT_FALSE(next.IsMergeMatchTutorial);
+        EXPECT_EQ(next.FieldLevel, 1);
+        EXPECT_EQ(next.Setting.StageUID, mm->StageMapUID);
+        EXPECT_EQ(scene->GetContext()->GetStartInfo().Setting.StageUID, mm->StageMapUID) << "the play restarted";
+        EXPECT_EQ(account.MergeMatchData.Ticket, 3) << "its entry was paid";
+        EXPECT_EQ(account.OnlyClientData.LastTryMergeMatchLevel, 1);
+        ASSERT_TRUE(manager->NextScene(ZKSceneType::InField, std::make_shared<ZKFieldSceneArgs>()));
+        ASSERT_NE(RunToField(), nullptr);
+    }
+}
+
+// Entering a play records where the player is, by the play's kind.
+TEST_F(IngameScene, EnteringAPlayRecordsThePlayPlaceOfItsKind)
+{
+    std::vector<std::pair<ZKPlayPlace, int32_t>> places;
+    ZKIngameSceneParts::Get().SetPlayPlace = [&](ZKPlayPlace place, int32_t level) { places.emplace_back(place, level); };
+    struct Case
+    {
+        ZKIngameGameKind kind;
+        bool infinite;
+        ZKPlayPlace place;
+    };
+    for (const Case c : {Case{ZKIngameGameKind::Normal, false, ZKPlayPlace::NormalStage},
+                         Case{ZKIngameGameKind::Normal, true, ZKPlayPlace::InfiniteStage},
+                         Case{ZKIngameGameKind::Puzzle, false, ZKPlayPlace::PuzzleStage},
+                         Case{ZKIngameGameKind::MergeMatch, false, ZKPlayPlace::MergeMatchStage},
+                         Case{ZKIngameGameKind::PVP, false, ZKPlayPlace::Pvp}})
+    {
+        SCOPED_TRACE(static_cast<int>(c.kind));
+        places.clear();
+        ZKIngameStartInfo start = StartOf(SampleStage);
+        start.GameKind = c.kind;
+        start.IsInfinite = c.infinite;
+        start.FieldLevel = 7;
+        ASSERT_NE(EnterStage(start), nullptr);
+        EXPECT_EQ(places, (std::vector<std::pair<ZKPlayPlace, int32_t>>{{c.place, 7}}));
+        ASSERT_TRUE(manager->NextScene(ZKSceneType::InField, std::make_shared<ZKFieldSceneArgs>()));
+        ASSERT_NE(RunToField(), nullptr);
+    }
+}
+
+// The saves' notices wait while the play may not pause: in a PvP play and
+// while a tutorial step runs.
+TEST_F(IngameScene, TheSavesNoticesAreShownOnlyWhereThePlayMayPause)
+{
+    int asked = 0;
+    ZKIngameSceneParts::Get().ShowSaveNotices = [&] { ++asked; };
+    ASSERT_NE(EnterStage(StartOf(SampleStage)), nullptr);
+    for (int i = 0; i < 600 && !Scene()->GetContext()->CanPause(); ++i)
+        world.RunFrame(kFrame);
+    ASSERT_TRUE(Scene()->GetContext()->CanPause());
+    asked = 0;
+    Run(1);
+    EXPECT_EQ(asked, 1) << "asked in a frame the play may pause";
+    journal.stepRunning = true;
+    Run(3);
+    EXPECT_EQ(asked, 1) << "not while a tutorial step runs";
+    journal.stepRunning = false;
+
+    ASSERT_TRUE(manager->NextScene(ZKSceneType::InField, std::make_shared<ZKFieldSceneArgs>()));
+    ASSERT_NE(RunToField(), nullptr);
+    ZKIngameStartInfo pvp = StartOf(SampleStage);
+    pvp.GameKind = ZKIngameGameKind::PVP;
+    ASSERT_NE(EnterStage(pvp), nullptr);
+    asked = 0;
+    Run(30);
+    EXPECT_EQ(asked, 0) << "never in a PvP play";
+}
+
 TEST_F(IngameScene, AnEndStageThatWaitsForTheLoadingScreenLeavesTwoFramesAfterItHasGone)
 {
+    std::vector<std::pair<std::string, bool>> locks;
+    ZKIngameSceneParts::Get().DirectLock = [&](std::string_view key, bool lock) { locks.emplace_back(key, lock); };
     ASSERT_NE(EnterStage(StartOf(SampleStage)), nullptr);
     ZKUILoading* loading = ZKUILoading::Get();
     ASSERT_NE(loading, nullptr);
@@ -484,12 +600,16 @@ TEST_F(IngameScene, AnEndStageThatWaitsForTheLoadingScreenLeavesTwoFramesAfterIt
     Send(end);
     Run(30);
     EXPECT_FALSE(manager->IsChanging()) << "still waiting for the loading screen";
+    const std::pair<std::string, bool> locked{"WaitinLoadingEndGoToField", true};
+    EXPECT_EQ(locks, (std::vector<std::pair<std::string, bool>>{locked})) << "no input while it waits";
     loading->SetActive(false);
     Run(2);
     EXPECT_FALSE(manager->IsChanging()) << "two frames after the screen has gone";
     const ZKFieldSceneArgs* back = RunToField();
     ASSERT_NE(back, nullptr);
     EXPECT_TRUE(back->IsMyWin);
+    EXPECT_EQ(locks, (std::vector<std::pair<std::string, bool>>{locked, {"WaitinLoadingEndGoToField", false}}))
+        << "freed as it leaves";
 }
 
 TEST_F(IngameScene, AnImmediateStartWithoutAStartInfoGoesBackAsALoss)

@@ -187,7 +187,10 @@ TEST_F(SdlOffscreen, EscapeFocusAndResizeBecomeTheGamesEvents)
     Push(Key(SDLK_ESCAPE));
     Push(Key(SDLK_AC_BACK));
     Push(Key(SDLK_a)); // an ordinary key is no back key
+    // Only a hidden window pauses the game: a window left in the background
+    // plays on, its music included.
     Push(Window(SDL_WINDOWEVENT_FOCUS_LOST));
+    Push(Window(SDL_WINDOWEVENT_FOCUS_GAINED));
     Push(Window(SDL_WINDOWEVENT_MINIMIZED));
     Push(Window(SDL_WINDOWEVENT_RESTORED));
     Push(Window(SDL_WINDOWEVENT_SIZE_CHANGED, 1080, 1920));
@@ -198,10 +201,10 @@ TEST_F(SdlOffscreen, EscapeFocusAndResizeBecomeTheGamesEvents)
     std::vector<K> kinds;
     for (const InputEvent& e : got)
         kinds.push_back(e.kind);
-    EXPECT_EQ(kinds, (std::vector<K>{K::Back, K::Back, K::Pause, K::Pause, K::Resume, K::Resize, K::Quit}));
-    ASSERT_EQ(got.size(), 7u);
-    EXPECT_EQ(got[5].width, 720) << "the logical size the pointer and drawing use";
-    EXPECT_EQ(got[5].height, 1280);
+    EXPECT_EQ(kinds, (std::vector<K>{K::Back, K::Back, K::Pause, K::Resume, K::Resize, K::Quit}));
+    ASSERT_EQ(got.size(), 6u);
+    EXPECT_EQ(got[4].width, 720) << "the logical size the pointer and drawing use";
+    EXPECT_EQ(got[4].height, 1280);
     // A scripted press takes the keyboard's way.
     ASSERT_TRUE(platform->PressEscape());
     const std::vector<InputEvent> pressed = Poll();

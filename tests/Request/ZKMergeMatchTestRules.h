@@ -17,12 +17,14 @@ struct ZKMergeMatchTestRules final : ZKIMergeMatchRules
     std::optional<int64_t> now = SeasonStart + 6 * 86400;
     int32_t sends = 0;
     int32_t gold = 0;
+    // The layout every level plays; 0: 4000 plus the level.
+    uint32_t layout = 0;
 
     std::optional<ZKStageField> Field(int32_t level) const override
     {
         if (level < 1 || level > 5)
             return std::nullopt;
-        return ZKStageField{level, 4000u + static_cast<uint32_t>(level), 1};
+        return ZKStageField{level, layout != 0 ? layout : 4000u + static_cast<uint32_t>(level), 1};
     }
     int32_t UseTickets() const override { return 2; }
     void AddGold(int32_t n, bool) override { gold += n; }

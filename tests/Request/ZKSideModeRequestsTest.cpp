@@ -55,6 +55,17 @@ public:
         const auto r = Send<ZKFailedPuzzleStageLevelResponse>(q);
         return r && r->IsSuccess;
     }
+    // The game ends and starts again: the account comes back from its file
+    // and the handlers are made anew over it.
+    void Restart()
+    {
+        world.data->WriteNow();
+        world.data->Account = world.Saved();
+        world.processor = std::make_unique<ZKLocalRequestProcessor>(
+            ZKLocalRequestProcessor::Services{*world.data, world.receiver, [] {}});
+        ZKRequestSender::SetProcessor(world.processor.get());
+        ZKSideModeHandlers::Register(*world.processor, rules);
+    }
     std::shared_ptr<const ZKEnterTriPeaksStageLevelResponse> EnterTriPeaks(int32_t level)
     {
         auto q = std::make_shared<ZKEnterTriPeaksStageLevelRequest>();
@@ -172,7 +183,8 @@ TEST_F(ZKSideModeRequestsTest, TriPeaksKeepsTheLastFiveLayoutsAndAFailureKeepsIt
     world.data->Update();
     ASSERT_TRUE(Send<ZKFailedTriPeaksStageLevelResponse>(fail)->IsSuccess);
     EXPECT_EQ(t.Ticket, 4);
-    EXPECT_FALSE(world.data->IsAccountDirty());
+    // The failure writes only the end of the play in progress.
+    EXPECT_EQ(Account().OnlyClientData.LastTryTriPeaksLevel, 0);
 
     t.BestClearLevel = 7;
     ASSERT_TRUE(EnterTriPeaks(8)->IsSuccess);
@@ -185,7 +197,8 @@ TEST_F(ZKSideModeRequestsTest, TriPeaksKeepsTheLastFiveLayoutsAndAFailureKeepsIt
 }
 
 // A clear or a give-up answers its own entry once: a resend, a result of
-// another level or one without an entry pays nothing.
+// another level or one without an entry pays nothing. The entry lives in the
+// save, so a restart in the middle of a play changes none of that.
 TEST_F(ZKSideModeRequestsTest, AClearOrAGiveUpPaysOncePerEntry)
 {
     using Step = std::function<bool(ZKSideModeRequestsTest&)>;
@@ -197,6 +210,11 @@ TEST_F(ZKSideModeRequestsTest, AClearOrAGiveUpPaysOncePerEntry)
     const Step giveUp = [](ZKSideModeRequestsTest& t) { return t.FailPuzzle(1, true, false); };
     const Step enterTP = [](ZKSideModeRequestsTest& t) { return t.EnterTriPeaks(1)->IsSuccess; };
     const Step clearTP = [](ZKSideModeRequestsTest& t) { return t.ClearTriPeaks(1)->IsSuccess; };
+    const Step restart = [](ZKSideModeRequestsTest& t)
+    {
+        t.Restart();
+        return true;
+    };
     struct Case
     {
         const char* name;
@@ -214,6 +232,12 @@ TEST_F(ZKSideModeRequestsTest, AClearOrAGiveUpPaysOncePerEntry)
         {"two plays, each cleared", {{enter, true}, {clear, true}, {enterNext, true}, {clearOther, true}}, 5, 5, 40},
         {"a TriPeaks clear sent twice", {{enterTP, true}, {clearTP, true}, {clearTP, false}}, 5, 4, 15},
         {"a TriPeaks clear without an entry", {{clearTP, false}}, 5, 5, 0},
+        {"a puzzle clear after a restart", {{enter, true}, {restart, true}, {clear, true}}, 5, 5, 20},
+        {"a puzzle clear resent after a restart", {{enter, true}, {clear, true}, {restart, true}, {clear, false}}, 5, 5, 20},
+        {"an early give-up after a restart", {{enter, true}, {restart, true}, {giveUp, true}}, 5, 5, 0},
+        {"a give-up resent after a restart", {{enter, true}, {giveUp, true}, {restart, true}, {giveUp, true}}, 5, 5, 0},
+        {"a TriPeaks clear after a restart", {{enterTP, true}, {restart, true}, {clearTP, true}}, 5, 4, 15},
+        {"a TriPeaks clear resent after a restart", {{enterTP, true}, {clearTP, true}, {restart, true}, {clearTP, false}}, 5, 4, 15},
     };
     for (const Case& c : cases)
     {
@@ -231,6 +255,10 @@ TEST_F(ZKSideModeRequestsTest, AClearOrAGiveUpPaysOncePerEntry)
         // Whatever the case left in progress ends here.
         FailPuzzle(1, false, true);
         FailPuzzle(2, false, true);
+        auto endTP = std::make_shared<ZKFailedTriPeaksStageLevelRequest>();
+        endTP->Level = 1;
+        Send<ZKFailedTriPeaksStageLevelResponse>(endTP);
     }
 }
+
 } // namespace

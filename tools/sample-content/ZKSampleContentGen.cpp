@@ -111,6 +111,9 @@ void AddFixedTexts(Texts& texts)
     texts.Fixed(900207, "포기하면 열쇠 하나를 잃어요", "Giving up costs a key");
     texts.Fixed(900208, "계속 플레이", "Play on");
     texts.Fixed(673794, "포기할까요?", "Give up?");
+    // The field's stage list and the loading screen.
+    texts.Fixed(900301, "스테이지를 골라 주세요", "Pick a stage");
+    texts.Fixed(900302, "불러오는 중...", "Loading...");
     texts.Fixed(637442, "하트 하나를 잃게 돼요.", "You will lose a heart.");
     texts.Fixed(1272579, "열쇠 하나를 잃게 돼요.", "You will lose a key.");
     texts.Fixed(706818, "대전에서 나갈까요?", "Leave the match?");

@@ -360,12 +360,12 @@ void SdlPlatform::PollEvents(std::vector<InputEvent>& out)
             m_impl->mustDraw = true;
             switch (e.window.event)
             {
-            case SDL_WINDOWEVENT_FOCUS_LOST:
+            // A window left in the background plays on: only a hidden one
+            // pauses the game, as an app sent to the background does.
             case SDL_WINDOWEVENT_MINIMIZED:
                 ev.kind = InputEvent::Kind::Pause;
                 out.push_back(ev);
                 break;
-            case SDL_WINDOWEVENT_FOCUS_GAINED:
             case SDL_WINDOWEVENT_RESTORED:
                 ev.kind = InputEvent::Kind::Resume;
                 out.push_back(ev);
