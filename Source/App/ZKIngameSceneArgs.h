@@ -21,4 +21,6 @@ public:
     bool WaitForLoaded = false;
     // The player's own bot makes the moves (demos, tests).
     bool AutoPlay = false;
+    // The entry was sent and answered before the scene change.
+    bool EntryPaid = false;
 };

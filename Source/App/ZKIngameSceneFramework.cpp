@@ -32,6 +32,7 @@
 #include "engine/Log.h"
 #include "engine/World.h"
 
+#include <utility>
 #include <algorithm>
 #include <array>
 #include <cstdio>
@@ -146,6 +147,7 @@ void ZKIngameSceneFramework::OnSetArgument(const ZKSceneChangeArgs* argument)
     {
         m_waitForLoaded = args->WaitForLoaded;
         m_autoPlay = args->AutoPlay;
+        m_entryPaid = args->EntryPaid;
         if (args->StartInfo)
             m_startInfo = *args->StartInfo;
         else
@@ -309,7 +311,7 @@ engine::Routine ZKIngameSceneFramework::OnStartRoutine()
     {
         SetLoaded(true);
         // A refused entry has left the scene, which may be gone already.
-        if (!EnterPlay(false))
+        if (!std::exchange(m_entryPaid, false) && !EnterPlay(false))
             co_return;
         StartGame();
     }

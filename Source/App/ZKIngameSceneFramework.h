@@ -94,6 +94,8 @@ private:
 
     bool m_setUp = false;
     bool m_autoPlay = false;
+    // The field sent the entry already; the first start sends none.
+    bool m_entryPaid = false;
     bool m_keepViewsOnRestart = false;
     bool m_tutorialFocusOn = false;
     bool m_tutorialUpdateEnabled = false;

@@ -12,7 +12,9 @@
 #include "ZKIngameSceneParts.h"
 #include "ZKLocalDataManager.h"
 #include "ZKPopupManager.h"
+#include "ZKPopupOpener.h"
 #include "ZKPopup_DataSync.h"
+#include "ZKPopup_IngameEnterNew.h"
 #include "ZKUIGlobalError.h"
 #include "ZKUIGoodsInfo.h"
 #include "ZKUIRoot.h"
@@ -178,6 +180,35 @@ protected:
         platform.Push(e);
         world.RunFrame(kFrame);
     }
+    // A press and release on a widget's object where the UI draws it.
+    void Tap(const engine::Object& object)
+    {
+        const ZKUIRoot* ui = ZKUIRoot::Instance();
+        ASSERT_TRUE(ui && ui->UIRoot());
+        engine::InputEvent e;
+        // The UI's camera stands at its root.
+        e.position = ui->UIRoot()->WorldToScreen(object.GetTransform().GetPosition(),
+                                                 ui->GetObject().GetTransform().GetPosition());
+        e.kind = engine::InputEvent::Kind::PointerDown;
+        platform.Push(e);
+        world.RunFrame(kFrame);
+        e.kind = engine::InputEvent::Kind::PointerUp;
+        platform.Push(e);
+        world.RunFrame(kFrame);
+    }
+    // The field's first stage, then Play in the enter popup it opens.
+    void PlayFirstStage(ZKSceneFrameworkManager* m)
+    {
+        PressFirstStage(m);
+        ZKPopup_IngameEnterNew* enter = nullptr;
+        ASSERT_TRUE(Frames([&] {
+            enter = ZKPopupOpener::GetPopup<ZKPopup_IngameEnterNew>(ZKPopupType::IngameEnterNew);
+            return enter && enter->IsShow() && enter->CanCloseNow();
+        }, 120)) << "the stage asks first";
+        const engine::Object* play = enter->GetObject().FindChild("Panel/Button_Play");
+        ASSERT_NE(play, nullptr);
+        Tap(*play);
+    }
 
     engine::World world;
     engine::HeadlessPlatform platform;
@@ -215,7 +246,7 @@ TEST_F(AppFullGame, ALostSaveWithTheBackendAheadAsksAtOnceAndTheFieldPlaysAfter)
     EXPECT_EQ(ZKSingleton<ZKLocalDataManager>::Instance()->Account.UserData.Gold, 5000);
     Frames([] { return false; }, 60);
     ASSERT_FALSE(ZKPopupManager::Instance()->IsPopupShown(ZKPopupType::DataSync)) << "asked once";
-    PressFirstStage(m);
+    PlayFirstStage(m);
     EXPECT_TRUE(Frames([&] { return InStage(m); })) << "the stage starts from the field";
 }
 
@@ -272,7 +303,7 @@ TEST_F(AppFullGame, TheGoodsBarShowsGoldHeartsAndChocolateInTheField)
     EXPECT_EQ(bar->m_ChocoLabel->GetText(), ZKUIUtilText::FormatThousands(goods->GetChocolate()));
     EXPECT_GT(goods->GetHeartCount(), 0) << "a new player has hearts to show";
 
-    PressFirstStage(m);
+    PlayFirstStage(m);
     ASSERT_TRUE(Frames([&] { return InStage(m); }));
     Frames([] { return false; }, 10);
     EXPECT_FALSE(BarShown()) << "the stage shows its own counters";
@@ -298,3 +329,20 @@ TEST_F(AppFullGame, ARestartThroughTheIntroClosesOpenPopupsAndTheBarComesBack)
     EXPECT_TRUE(Frames([] { return BarShown(); })) << "the bar is shown again in the field";
 }
 } // namespace
+
+// The field's stage goes through the enter popup: a real press on its Play
+// sends the entry, which spends the heart before the stage starts.
+TEST_F(AppFullGame, PlayInTheEnterPopupSpendsAHeartAndStartsTheStage)
+{
+    ZKSceneFrameworkManager* m = StartCleared();
+    ASSERT_TRUE(Frames([&] { return InField(m); }));
+    const ZKGoodsState* goods = ZKContentsRules::Context().Goods();
+    ASSERT_NE(goods, nullptr);
+    const int32_t before = ZKContentsRules::GetHeartCount();
+    ASSERT_GT(before, 0);
+    PlayFirstStage(m);
+    ASSERT_TRUE(Frames([&] { return InStage(m); }));
+    EXPECT_EQ(ZKContentsRules::GetHeartCount(), before - 1);
+    // The entry was answered before the scene change; the save keeps it.
+    EXPECT_EQ(ZKSingleton<ZKLocalDataManager>::Instance()->Account.UserData.HeartModifyTimeSec != 0, true);
+}
