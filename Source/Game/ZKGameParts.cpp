@@ -2,6 +2,8 @@
 
 #include "ZKBootLoadProcess.h"
 #include "ZKGameHud.h"
+#include "ZKGamePopups.h"
+#include "ZKGameRequestBoot.h"
 #include "ZKGameScreen.h"
 #include "ZKIngameEffectScene.h"
 #include "ZKIngameViewPorts.h"
@@ -15,4 +17,5 @@ void ZKGameParts::Register()
     ZKGameHud::Register();
     ZKIngameEffectScene::Register();
     ZKIngameViewPorts::Register();
+    ZKGamePopups::Register(&ZKGameRequestBoot::PendingReward);
 }

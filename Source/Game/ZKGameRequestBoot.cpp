@@ -31,7 +31,6 @@
 #include "ZKPlayerTutorialManager.h"
 #include "ZKGameGoodsBar.h"
 #include "ZKPopupManager.h"
-#include "ZKGamePopups.h"
 #include "ZKPopup_DataSync.h"
 #include "ZKRequestLoginService.h"
 #include "ZKRequestSender.h"
@@ -437,9 +436,6 @@ void CreateGameServices(ZKLocalDataManager& data)
     w.notices = std::make_unique<ZKSaveNotices>(std::move(notices));
     if (engine::World* world = engine::World::Current())
         ZKPopup_DataSync::RegisterTemplate(world->GetTemplates());
-    ZKGamePopups::Register(
-        []() -> const ZKPendingRewardEntry*
-        { return Wired().states ? Wired().states->PendingReward() : nullptr; });
     static const bool added = []
     {
         ZKBootLoadProcess::AddFrameService("GameNotices", &ZKGameRequestBoot::Update);
@@ -929,4 +925,9 @@ const ZKIUnbiasedClock* ZKGameRequestBoot::GameClock()
 void ZKGameRequestBoot::SetGameClockFetcher(ZKUnbiasedTime::Fetcher fetcher)
 {
     Wired().timeFetcher = std::move(fetcher);
+}
+
+const ZKPendingRewardEntry* ZKGameRequestBoot::PendingReward()
+{
+    return Wired().states ? Wired().states->PendingReward() : nullptr;
 }

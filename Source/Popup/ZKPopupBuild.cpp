@@ -17,9 +17,10 @@ engine::Object& ZKPopupBuild::Panel(engine::Object& root, engine::Vector2 size, 
 }
 
 engine::ui::Label* ZKPopupBuild::Caption(engine::Object& parent, std::string name, int fontSize,
-                                         engine::Vector2 size, engine::Vector3 position, std::string text)
+                                         engine::Vector2 size, engine::Vector3 position, std::string text,
+                                         int depth)
 {
-    engine::ui::Label* label = B::AddLabel(parent, std::move(name), fontSize, size, position, 20);
+    engine::ui::Label* label = B::AddLabel(parent, std::move(name), fontSize, size, position, depth);
     label->SetColor(B::TextColor);
     label->SetText(std::move(text));
     return label;

@@ -24,7 +24,7 @@ using B = ZKHudBuild;
 // The dim and a panel of that size, centred; returns the panel's object.
 engine::Object& Panel(engine::Object& root, engine::Vector2 size, engine::Color color = {1, 1, 1, 1});
 engine::ui::Label* Caption(engine::Object& parent, std::string name, int fontSize, engine::Vector2 size,
-                           engine::Vector3 position, std::string text = {});
+                           engine::Vector3 position, std::string text = {}, int depth = 20);
 // A coloured button with a white caption; returns the button's object.
 engine::Object* TextButton(engine::Object& parent, std::string name, std::string sprite, engine::Vector3 position,
                            std::string caption, std::function<void()> onClick, engine::Vector2 size = {240, 90});

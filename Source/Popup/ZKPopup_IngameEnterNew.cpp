@@ -33,7 +33,7 @@ void BuildSlot(engine::Object& root)
     slot->m_UnLockObject = open;
     slot->m_BoostIconSprite = PB::B::AddSprite(*open, "Sprite_Icon", PB::B::CommonAtlas, "Icon_Booster", {90, 90},
                                                {0, 14, 0}, 32);
-    slot->m_CountLabel = PB::Caption(*open, "Label_Count", 30, {110, 40}, {0, -52, 0});
+    slot->m_CountLabel = PB::Caption(*open, "Label_Count", 30, {110, 40}, {0, -50, 0}, {}, 35);
     engine::Object* lock = PB::B::Child(root, "Group_Lock", {}, false);
     slot->m_LockObject = lock;
     PB::B::AddSprite(*lock, "Sprite_Lock", PB::B::CommonAtlas, "hud_lock", {70, 70}, {0, 10, 0}, 34);
@@ -41,7 +41,7 @@ void BuildSlot(engine::Object& root)
     PB::B::AddSprite(*check, "Sprite", PB::B::CommonAtlas, "hud_check", {50, 50}, {}, 36);
     slot->m_CheckSprite = check;
     engine::Object* free = PB::B::Child(root, "Group_Free", {0, 62, 0}, false);
-    PB::Caption(*free, "Label_Free", 24, {110, 30}, {}, ZKPopupText::Get(900312, "Free"));
+    PB::Caption(*free, "Label_Free", 24, {110, 30}, {}, ZKPopupText::Get(900312, "Free"), 37);
     slot->m_FreeSpriteGroup = free;
     slot->m_GraySpriteList = {bg, slot->m_BoostIconSprite.Get()};
 }
@@ -65,7 +65,9 @@ void BuildEnter(engine::Object& root)
     engine::Object* play = PB::TextButton(panel, "Button_Play", "UI_Button_Green", {0, -250, 0},
                                           ZKPopupText::Get(P::Texts::Play, "Play"), PB::On(popup, &P::OnClickPlay),
                                           {320, 110});
-    popup->m_PlayBtnSprite = play->GetComponent<engine::ui::Sprite>();
+    // The difficulty's badge on the button; the button keeps its caption.
+    popup->m_PlayBtnSprite =
+        PB::B::AddSprite(*play, "Sprite_PlayBadge", PB::B::CommonAtlas, "Btn_play_Circle01", {70, 70}, {-115, 0, 0}, 31);
     engine::Object* close = PB::TextButton(panel, "Button_Close", "UI_Button_Red", {270, 330, 0}, "X",
                                            PB::On(popup, &P::OnClick_Close), {80, 80});
     (void)close;
@@ -247,7 +249,7 @@ void ZKPopup_IngameEnterNew::UpdateUIState()
         }
     SetSpriteName(m_TopIconSprite, StageSprite("icon_beamnote0", record->IsInfinite, record->StageType));
     SetSpriteName(m_BGSprite, StageSprite("new_popup_BG_0", record->IsInfinite, record->StageType));
-    SetSpriteName(m_PlayBtnSprite, StageSprite("btn_play_bg0", record->IsInfinite, record->StageType));
+    SetSpriteName(m_PlayBtnSprite, StageSprite("Btn_play_Circle0", record->IsInfinite, record->StageType));
 }
 
 void ZKPopup_IngameEnterNew::OnClickPlay()

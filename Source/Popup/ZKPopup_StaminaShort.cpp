@@ -30,8 +30,17 @@ void Build(engine::Object& root)
     engine::Object* buy = PB::TextButton(panel, "Button_Refill", "UI_Button_Green", {0, -10, 0},
                                          ZKPopupText::Get(P::Texts::Refill, "Refill hearts"),
                                          PB::On(popup, &P::OnClickSteminaBuyBtn), {420, 90});
-    PB::B::AddSprite(*buy, "Sprite_Gold", PB::B::CommonAtlas, "t_Coin", {40, 40}, {150, 0, 0}, 32);
-    popup->m_SteminaBuyGoldLabel = PB::B::AddLabel(*buy, "Label_Price", 26, {80, 40}, {150, -30, 0}, 33);
+    // The caption moves left to make room for the price.
+    if (engine::Object* caption = buy->FindChild("Label"))
+    {
+        caption->GetTransform().SetLocalPosition({-60, 0, 0});
+        if (auto* label = caption->GetComponent<engine::ui::Label>())
+            label->SetWidth(280);
+    }
+    PB::B::AddSprite(*buy, "Sprite_Gold", PB::B::CommonAtlas, "t_Coin", {44, 44}, {110, 0, 0}, 32);
+    engine::ui::Label* price = PB::B::AddLabel(*buy, "Label_Price", 30, {90, 44}, {170, 0, 0}, 33);
+    price->SetColor({1, 1, 1, 1});
+    popup->m_SteminaBuyGoldLabel = price;
     engine::Object* off = PB::B::Child(*buy, "Group_Disabled", {}, false);
     PB::B::AddSprite(*off, "Sprite_Dim", "", "", {420, 90}, {}, 34)->SetColor({0.3f, 0.3f, 0.3f, 0.6f});
     popup->m_SteminaBuyBtnDisabled = off;
