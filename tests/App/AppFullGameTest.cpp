@@ -15,6 +15,8 @@
 #include "ZKPopupOpener.h"
 #include "ZKPopup_DataSync.h"
 #include "ZKPopup_IngameEnterNew.h"
+#include "ZKPopup_IngameFailed.h"
+#include "ZKIngameContext.h"
 #include "ZKUIGlobalError.h"
 #include "ZKUIGoodsInfo.h"
 #include "ZKUIRoot.h"
@@ -345,4 +347,52 @@ TEST_F(AppFullGame, PlayInTheEnterPopupSpendsAHeartAndStartsTheStage)
     EXPECT_EQ(ZKContentsRules::GetHeartCount(), before - 1);
     // The entry was answered before the scene change; the save keeps it.
     EXPECT_EQ(ZKSingleton<ZKLocalDataManager>::Instance()->Account.UserData.HeartModifyTimeSec != 0, true);
+}
+
+// The road of a stage through its popups, with real presses: a lost play
+// offers its continues, giving up offers the stage again (closing that goes
+// to the field), and a player without a heart is sent to the hearts popup
+// instead of the stage.
+TEST_F(AppFullGame, AStagesRoadGoesThroughItsPopups)
+{
+    ZKSceneFrameworkManager* m = StartCleared();
+    ASSERT_TRUE(Frames([&] { return InField(m); }));
+    const auto stage = [&] { return dynamic_cast<ZKIngameSceneFramework*>(m->CurrentFramework()); };
+    const auto botPlays = [&](int32_t turns)
+    {
+        ZKIngameContext* context = stage()->GetContext();
+        ASSERT_NE(context, nullptr);
+        if (turns > 0)
+            context->GetInfo().RemainMoveTurn = turns;
+        context->GetBlockAI(stage()->GetStartInfo().MyActorId)->IsOn = true;
+    };
+
+    PlayFirstStage(m);
+    ASSERT_TRUE(Frames([&] { return InStage(m); }));
+    botPlays(1);
+    ZKPopup_IngameFailed* failed = nullptr;
+    ASSERT_TRUE(Frames([&] {
+        failed = ZKPopupOpener::GetPopup<ZKPopup_IngameFailed>(ZKPopupType::IngameFailed);
+        return failed && failed->IsShow() && failed->CanCloseNow();
+    }, 6000)) << "the lost play offers its continues";
+    EXPECT_NE(failed->IsGoldPriceShown(), failed->IsTicketPriceShown());
+    Tap(*failed->GetObject().FindChild("Panel/Button_GiveUp"));
+    ZKPopup_IngameEnterNew* retry = nullptr;
+    ASSERT_TRUE(Frames([&] {
+        retry = ZKPopupOpener::GetPopup<ZKPopup_IngameEnterNew>(ZKPopupType::IngameEnterNew);
+        return retry && retry->IsShow() && retry->CanCloseNow();
+    }, 600)) << "giving up offers the stage again";
+    const auto* record = dynamic_cast<const ZKPopup_IngameEnterNewArgs*>(retry->GetData().get());
+    ASSERT_NE(record, nullptr);
+    EXPECT_TRUE(record->IsFromIngame);
+    Tap(*retry->GetObject().FindChild("Panel/Button_Close"));
+    ASSERT_TRUE(Frames([&] { return InField(m); })) << "closing the offer goes to the field";
+
+    ZKSingleton<ZKLocalDataManager>::Instance()->Account.UserData.HeartModifyTimeSec = ZKContentsRules::UnixNow();
+    ASSERT_EQ(ZKContentsRules::GetHeartCount(), 0);
+    PlayFirstStage(m);
+    EXPECT_TRUE(Frames([&] { return ZKPopupOpener::IsPopupShown(ZKPopupType::StaminaShort); }, 60))
+        << "no heart: the hearts popup";
+    Frames([] { return false; }, 30);
+    EXPECT_TRUE(InField(m)) << "and the field stays";
 }
