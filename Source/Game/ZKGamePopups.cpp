@@ -18,6 +18,8 @@
 #include "ZKRequestSender.h"
 #include "ZKSceneFrameworkManager.h"
 #include "ZKSingleton.h"
+#include "ZKStageCategory.h"
+#include "ZKStageData.h"
 #include "ZKStageRecords.h"
 #include "ZKTagCategoryInstance.h"
 #include "ZKUserDataRegistry.h"
@@ -114,8 +116,11 @@ void PickStage(ZKFieldSceneFramework& field, uint32_t stageUid)
     }
     if (ZKPopupOpener::IsUIBusy())
         return;
+    const ZKStageCategory* stages = ZKTagCategoryInstance<ZKStageCategory>::Get();
+    const auto* stage = stages ? stages->Datas.Find(stageUid) : nullptr;
+    const ZKStageType type = stage && *stage ? (*stage)->StageType : ZKStageType::Normal;
     ZKPopupOpener::OpenIngameEnter(
-        ZKStageType::Normal, level, false, false,
+        type, level, false, false,
         [stageUid, level](const std::vector<uint32_t>& boosts, uint32_t freeBoost)
         { SendEntry(stageUid, level, boosts, freeBoost); },
         nullptr);
