@@ -178,6 +178,7 @@ void ZKGamePopups::Register(std::function<const ZKPendingRewardEntry*()> pending
     if (engine::World* world = engine::World::Current())
         ZKPopupTemplates::Register(world->GetTemplates());
     FillServices();
+    ZKPopupOpener::RegisterIngameOpeners();
     ZKFieldSceneFramework::SetStagePicker(&PickStage);
     ZKIngameSceneParts::Factories& parts = ZKIngameSceneParts::Get();
     parts.ClearPopup = &ShowClear;

@@ -4,7 +4,12 @@
 #include "ZKGameConstants.h"
 #include "ZKPopupServices.h"
 #include "ZKPopupText.h"
+#include "ZKHudMainScreen.h"
+#include "ZKHudPlay.h"
 #include "ZKPopup_Common.h"
+#include "ZKPopup_IngamePause.h"
+#include "ZKPopup_PvpUserInfo.h"
+#include "ZKUIActorObject.h"
 #include "ZKPopup_IngameEnterNew.h"
 #include "ZKPopup_ItemGetResult.h"
 #include "ZKPopup_StaminaShort.h"
@@ -215,6 +220,26 @@ void ZKPopupOpener::OpenBoostShop(uint32_t itemUID, ResultCallback onResult)
     engine::Log::Info("the booster shop is not built yet (booster " + std::to_string(itemUID) + ")");
     if (onResult)
         onResult(false);
+}
+
+void ZKPopupOpener::RegisterIngameOpeners()
+{
+    ZKHudMainScreen::SetPauseMenuOpener(
+        [](const std::optional<ZKHudPlay>& play, ZKHudMainScreen::Callback onGiveUp)
+        {
+            auto args = std::make_shared<ZKPopupArgs_IngamePause>(play ? ZKPopupArgs_IngamePause::ForPlay(*play)
+                                                                       : ZKPopupArgs_IngamePause{});
+            // Resuming needs no answer: the play runs again once the menu is gone.
+            args->SetCallbacks(
+                [onGiveUp = std::move(onGiveUp)](ZKPopupArgs&)
+                {
+                    if (onGiveUp)
+                        onGiveUp();
+                },
+                nullptr);
+            OpenPopup(args);
+        });
+    ZKUIActorObject::SetUserInfoOpener([](const ZKPvpUserProfile& profile) { ZKPopup_PvpUserInfo::Open(profile); });
 }
 
 bool ZKPopupOpener::HasGoldOrOpenShop(int32_t need)

@@ -82,6 +82,8 @@ public:
     static void OpenBoostShop(uint32_t itemUID, ResultCallback onResult);
     // The gold is there; else the gold shop opens and the answer is false.
     static bool HasGoldOrOpenShop(int32_t need);
+    // The in-game screen's pause menu and a rival's card open through here.
+    static void RegisterIngameOpeners();
 
     // The text ids the opener itself shows.
     struct Texts

@@ -4,6 +4,8 @@
 #include "ZKPopup_IngameClearNew.h"
 #include "ZKPopup_IngameEnterNew.h"
 #include "ZKPopup_IngameFailed.h"
+#include "ZKPopup_IngamePause.h"
+#include "ZKPopup_PvpUserInfo.h"
 #include "ZKPopup_ItemGetResult.h"
 #include "ZKPopup_StaminaShort.h"
 
@@ -15,4 +17,6 @@ void ZKPopupTemplates::Register(engine::TemplateLibrary& library)
     ZKPopup_IngameClearNew::RegisterTemplate(library);
     ZKPopup_IngameFailed::RegisterTemplate(library);
     ZKPopup_StaminaShort::RegisterTemplate(library);
+    ZKPopup_IngamePause::RegisterTemplate(library);
+    ZKPopup_PvpUserInfo::RegisterTemplate(library);
 }

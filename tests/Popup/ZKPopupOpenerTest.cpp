@@ -3,6 +3,10 @@
 // new record, and the reward chain filters empty entries and calls back once.
 #include "ZKPopupBuild.h"
 #include "ZKPopupOpener.h"
+#include "ZKPopupText.h"
+#include "ZKTextLookup.h"
+#include "ZKTextTableStore.h"
+#include "ZKUITextTranslation.h"
 #include "ZKPopupTestSupport.h"
 #include "ZKPopup_Common.h"
 #include "ZKPopup_ItemGetResult.h"
@@ -140,4 +144,28 @@ TEST_F(ZKPopupOpenerTest, TheRewardChainDropsEmptyEntriesShowsTheFirstAndCallsBa
             EXPECT_EQ(calls, 1);
         }
     }
+}
+
+// A text the tables lack shows the popup's plain words, never the marker
+// with the id or an empty box; a text they hold shows as it is.
+TEST_F(ZKPopupOpenerTest, AMissingTextShowsThePlainFallback)
+{
+    ZKTextTableStore texts;
+    texts.Init(ZKLanguage::ENG, true, 1);
+    texts.SetText(ZKLanguage::ENG, 900304, "Okay");
+    for (ZKTextTableStore* store : {static_cast<ZKTextTableStore*>(nullptr), &texts})
+    {
+        ZKTextLookup::SetStore(store);
+        EXPECT_EQ(ZKPopupText::Get(900399, "Plain"), "Plain");
+        EXPECT_EQ(ZKPopupText::Get(900304, "OK"), store ? "Okay" : "OK");
+    }
+    engine::Object* object = world.CreateObject("Caption");
+    object->AddComponent<engine::ui::Label>();
+    auto* translation = object->AddComponent<ZKUITextTranslation>();
+    translation->m_FallbackText = "Plain";
+    translation->SetTranslationUID(900399);
+    EXPECT_EQ(object->GetComponent<engine::ui::Label>()->GetText(), "Plain");
+    translation->SetTranslationUID(900304);
+    EXPECT_EQ(object->GetComponent<engine::ui::Label>()->GetText(), "Okay");
+    ZKTextLookup::SetStore(nullptr);
 }

@@ -1,5 +1,5 @@
 // Pictures of the stage's popups at 720 x 1280 (build/<tree>/popup-shots),
-// for a person to look at: the enter, clear, failed, hearts-short and
+// for a person to look at: the enter, clear, failed, hearts-short, pause and
 // item-got popups.
 #include "ZKHudPictureSupport.h"
 #include "ZKItemData.h"
@@ -7,6 +7,7 @@
 #include "ZKPopupTestSupport.h"
 #include "ZKPopup_IngameClearNew.h"
 #include "ZKPopup_IngameFailed.h"
+#include "ZKPopup_IngamePause.h"
 
 #include "engine/ui/Widget.h"
 #include "engine/ui/UIDraw.h"
@@ -69,6 +70,14 @@ TEST_F(ZKPopupTest, TheStagePopupsDrawPictures)
     ZKPopupOpener::OpenStaminaShort();
     Frames(60);
     draw("hearts-short.png");
+    ZKPopupOpener::CloseAllPopups();
+
+    auto pause = std::make_shared<ZKPopupArgs_IngamePause>();
+    pause->TurnUsed = true;
+    pause->StageText = "Lv. 12";
+    ZKPopupOpener::OpenPopup(pause);
+    Frames(60);
+    draw("pause.png");
     ZKPopupOpener::CloseAllPopups();
 
     std::vector<ZKRewardEntry> got(1);
