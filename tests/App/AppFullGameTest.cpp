@@ -345,8 +345,15 @@ TEST_F(AppFullGame, PlayInTheEnterPopupSpendsAHeartAndStartsTheStage)
     PlayFirstStage(m);
     ASSERT_TRUE(Frames([&] { return InStage(m); }));
     EXPECT_EQ(ZKContentsRules::GetHeartCount(), before - 1);
-    // The entry was answered before the scene change; the save keeps it.
-    EXPECT_EQ(ZKSingleton<ZKLocalDataManager>::Instance()->Account.UserData.HeartModifyTimeSec != 0, true);
+    // The entry was answered before the scene change: a game closed now and
+    // started again still has the heart spent.
+    const int64_t spentAt = ZKSingleton<ZKLocalDataManager>::Instance()->Account.UserData.HeartModifyTimeSec;
+    Frames([] { return false; }, 2);
+    Stop();
+    m = Start();
+    ASSERT_TRUE(Frames([&] { return InField(m); }));
+    EXPECT_EQ(ZKSingleton<ZKLocalDataManager>::Instance()->Account.UserData.HeartModifyTimeSec, spentAt);
+    EXPECT_EQ(ZKContentsRules::GetHeartCount(), before - 1);
 }
 
 // The road of a stage through its popups, with real presses: a lost play
