@@ -41,11 +41,12 @@ void ZKFieldSceneFramework::OnRegisterLoadFunctions(ZKSceneLoadFunctionList& lis
              });
 }
 
-bool ZKFieldSceneFramework::EnterStage(uint32_t stageUid, bool entryPaid)
+bool ZKFieldSceneFramework::EnterStage(uint32_t stageUid, bool entryPaid, std::vector<uint32_t> boostIDs)
 {
     auto args = std::make_shared<ZKIngameSceneArgs>();
     args->StageUID = stageUid;
     args->EntryPaid = entryPaid;
+    args->BoostIDList = std::move(boostIDs);
     if (ZKUILoading* loading = ZKUILoading::Get())
         loading->SetLoadingType(ZKLoadingType::FieldToSingle);
     return NextScene(ZKSceneType::InGame, args);

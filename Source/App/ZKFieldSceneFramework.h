@@ -34,7 +34,7 @@ public:
     // Into the in-game scene with the stage of that uid; false when the
     // change is refused. entryPaid: the entry request has been answered
     // already (by the stage-enter popup's caller), so the scene sends none.
-    bool EnterStage(uint32_t stageUid, bool entryPaid = false);
+    bool EnterStage(uint32_t stageUid, bool entryPaid = false, std::vector<uint32_t> boostIDs = {});
     // What a press on a stage's button does; none: the stage starts at once.
     // The popups set it to open the stage-enter popup first.
     using StagePicker = std::function<void(ZKFieldSceneFramework& field, uint32_t stageUid)>;

@@ -137,6 +137,17 @@ ZKIngameSceneFramework::~ZKIngameSceneFramework()
     OnRelease();
 }
 
+namespace
+{
+ZKIngamePlayerInfo* FindMyPlayer(ZKIngameStartInfo& start)
+{
+    for (ZKIngamePlayerInfo& player : start.Players)
+        if (player.ActorId == start.MyActorId)
+            return &player;
+    return nullptr;
+}
+} // namespace
+
 void ZKIngameSceneFramework::OnSetArgument(const ZKSceneChangeArgs* argument)
 {
     SetSceneNames(std::string(ZKSceneNames::InGame), {});
@@ -172,6 +183,9 @@ void ZKIngameSceneFramework::OnSetArgument(const ZKSceneChangeArgs* argument)
                 m_startInfo = std::move(*built);
             else
                 m_setupError = built.error().ToString();
+            if (ZKIngamePlayerInfo* me = FindMyPlayer(m_startInfo))
+                for (const uint32_t boost : args->BoostIDList)
+                    me->StartItems.push_back({boost});
         }
     }
     else

@@ -90,12 +90,12 @@ void SendEntry(uint32_t stageUid, int32_t level, const std::vector<uint32_t>& bo
 {
     ZKRequestSender::EnterNormalStageLevel(
         level, true, false, ZKAppContext::Get().OpenEveryStage, boosts, freeBoost,
-        [stageUid](const ZKRequestRecordPtr& answer)
+        [stageUid, boosts](const ZKRequestRecordPtr& answer)
         {
             if (answer && answer->IsSuccess)
             {
                 if (ZKFieldSceneFramework* field = CurrentField())
-                    field->EnterStage(stageUid, true);
+                    field->EnterStage(stageUid, true, boosts);
                 return;
             }
             const auto* refused = dynamic_cast<const ZKEnterNormalStageLevelResponse*>(answer.get());

@@ -17,6 +17,8 @@
 #include "ZKPopup_IngameEnterNew.h"
 #include "ZKPopup_IngameFailed.h"
 #include "ZKIngameContext.h"
+#include "ZKContentsTables.h"
+#include "ZKGameConstants.h"
 #include "ZKUIGlobalError.h"
 #include "ZKUIGoodsInfo.h"
 #include "ZKUIRoot.h"
@@ -402,4 +404,36 @@ TEST_F(AppFullGame, AStagesRoadGoesThroughItsPopups)
         << "no heart: the hearts popup";
     Frames([] { return false; }, 30);
     EXPECT_TRUE(InField(m)) << "and the field stays";
+}
+
+// A booster chosen in the enter popup is taken from the player's stock by
+// the entry and starts the play as one of the player's start items.
+TEST_F(AppFullGame, AChosenBoosterIsPaidByTheEntryAndStartsThePlay)
+{
+    ZKSceneFrameworkManager* m = StartCleared();
+    ASSERT_TRUE(Frames([&] { return InField(m); }));
+    auto& user = ZKSingleton<ZKLocalDataManager>::Instance()->Account.UserData;
+    user.BestClearStageLevel = 50;
+    user.BoostCount01 = 2;
+    const std::vector<uint32_t>& boosts = ZKGameConstants::Table.BoostItemUIDs;
+    ASSERT_FALSE(boosts.empty());
+    ASSERT_EQ(*ZKContentsTables::BoosterCount(user, boosts[0]), 2);
+
+    PressFirstStage(m);
+    ZKPopup_IngameEnterNew* enter = nullptr;
+    ASSERT_TRUE(Frames([&] {
+        enter = ZKPopupOpener::GetPopup<ZKPopup_IngameEnterNew>(ZKPopupType::IngameEnterNew);
+        return enter && enter->IsShow() && enter->CanCloseNow();
+    }, 120));
+    ASSERT_FALSE(enter->GetSlots().empty());
+    Tap(*enter->GetSlots()[0].Get()->GetObject().FindChild("BG"));
+    EXPECT_TRUE(enter->GetSlots()[0].Get()->IsUse());
+    Tap(*enter->GetObject().FindChild("Panel/Button_Play"));
+    ASSERT_TRUE(Frames([&] { return InStage(m); }));
+    EXPECT_EQ(*ZKContentsTables::BoosterCount(user, boosts[0]), 1);
+    const auto* stage = dynamic_cast<const ZKIngameSceneFramework*>(m->CurrentFramework());
+    const ZKIngamePlayerInfo* me = stage->GetStartInfo().FindPlayer(stage->GetStartInfo().MyActorId);
+    ASSERT_NE(me, nullptr);
+    ASSERT_EQ(me->StartItems.size(), 1u);
+    EXPECT_EQ(me->StartItems[0].ItemUID, boosts[0]);
 }
