@@ -41,10 +41,12 @@ void ZKFieldSceneFramework::OnRegisterLoadFunctions(ZKSceneLoadFunctionList& lis
              });
 }
 
-bool ZKFieldSceneFramework::EnterStage(uint32_t stageUid)
+bool ZKFieldSceneFramework::EnterStage(uint32_t stageUid, bool entryPaid, std::vector<uint32_t> boostIDs)
 {
     auto args = std::make_shared<ZKIngameSceneArgs>();
     args->StageUID = stageUid;
+    args->EntryPaid = entryPaid;
+    args->BoostIDList = std::move(boostIDs);
     if (ZKUILoading* loading = ZKUILoading::Get())
         loading->SetLoadingType(ZKLoadingType::FieldToSingle);
     return NextScene(ZKSceneType::InGame, args);
@@ -140,7 +142,13 @@ bool ZKFieldSceneFramework::OnPointer(const engine::InputEvent& event)
         // No stage is entered while the field is still coming in or already going.
         const auto* manager = GetManager();
         if (at >= 0 && at == pressed && IsLoaded() && !(manager && manager->IsLoading()))
-            EnterStage(m_stages[static_cast<size_t>(at)].uid);
+        {
+            const uint32_t uid = m_stages[static_cast<size_t>(at)].uid;
+            if (s_stagePicker)
+                s_stagePicker(*this, uid);
+            else
+                EnterStage(uid);
+        }
         break;
     }
     default:

@@ -6,6 +6,7 @@
 #include "engine/Platform.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -31,8 +32,13 @@ public:
     void OnDraw(engine::DrawList& list) override;
 
     // Into the in-game scene with the stage of that uid; false when the
-    // change is refused.
-    bool EnterStage(uint32_t stageUid);
+    // change is refused. entryPaid: the entry request has been answered
+    // already (by the stage-enter popup's caller), so the scene sends none.
+    bool EnterStage(uint32_t stageUid, bool entryPaid = false, std::vector<uint32_t> boostIDs = {});
+    // What a press on a stage's button does; none: the stage starts at once.
+    // The popups set it to open the stage-enter popup first.
+    using StagePicker = std::function<void(ZKFieldSceneFramework& field, uint32_t stageUid)>;
+    static void SetStagePicker(StagePicker picker) { s_stagePicker = std::move(picker); }
 
     // A pointer event in screen units (the 720 x 1280 reference); true when
     // it landed on a stage's button.
@@ -54,6 +60,7 @@ public:
     const ZKFieldSceneArgs& GetArgs() const { return m_args; }
 
 private:
+    static inline StagePicker s_stagePicker;
     ZKFieldSceneArgs m_args;
     int StageAt(engine::Vector2 screen) const;
 

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 // What entering the in-game scene carries: a start info, or a stage by its
 // uid or by its level of the normal field, whose start the scene makes from
@@ -21,4 +22,9 @@ public:
     bool WaitForLoaded = false;
     // The player's own bot makes the moves (demos, tests).
     bool AutoPlay = false;
+    // The entry was sent and answered before the scene change.
+    bool EntryPaid = false;
+    // The boosters that entry paid for (the free one too), in slot order:
+    // the player starts with them.
+    std::vector<uint32_t> BoostIDList;
 };

@@ -36,6 +36,7 @@
 #include "engine/Log.h"
 #include "engine/World.h"
 
+#include <utility>
 #include <algorithm>
 #include <array>
 #include <cstdio>
@@ -165,6 +166,17 @@ ZKIngameSceneFramework::~ZKIngameSceneFramework()
     OnRelease();
 }
 
+namespace
+{
+ZKIngamePlayerInfo* FindMyPlayer(ZKIngameStartInfo& start)
+{
+    for (ZKIngamePlayerInfo& player : start.Players)
+        if (player.ActorId == start.MyActorId)
+            return &player;
+    return nullptr;
+}
+} // namespace
+
 void ZKIngameSceneFramework::OnSetArgument(const ZKSceneChangeArgs* argument)
 {
     SetSceneNames(std::string(ZKSceneNames::InGame), {});
@@ -175,6 +187,7 @@ void ZKIngameSceneFramework::OnSetArgument(const ZKSceneChangeArgs* argument)
     {
         m_waitForLoaded = args->WaitForLoaded;
         m_autoPlay = args->AutoPlay;
+        m_entryPaid = args->EntryPaid;
         if (args->StartInfo)
             m_startInfo = *args->StartInfo;
         else
@@ -199,6 +212,9 @@ void ZKIngameSceneFramework::OnSetArgument(const ZKSceneChangeArgs* argument)
                 m_startInfo = std::move(*built);
             else
                 m_setupError = built.error().ToString();
+            if (ZKIngamePlayerInfo* me = FindMyPlayer(m_startInfo))
+                for (const uint32_t boost : args->BoostIDList)
+                    me->StartItems.push_back({boost});
         }
     }
     else
@@ -340,7 +356,7 @@ engine::Routine ZKIngameSceneFramework::OnStartRoutine()
     {
         SetLoaded(true);
         // A refused entry has left the scene, which may be gone already.
-        if (!EnterPlay(false))
+        if (!std::exchange(m_entryPaid, false) && !EnterPlay(false))
             co_return;
         StartGame();
     }

@@ -99,6 +99,8 @@ private:
     // The input is locked while an end waits for the loading screen.
     bool m_waitLocked = false;
     bool m_autoPlay = false;
+    // The field sent the entry already; the first start sends none.
+    bool m_entryPaid = false;
     bool m_keepViewsOnRestart = false;
     bool m_tutorialFocusOn = false;
     bool m_tutorialUpdateEnabled = false;

@@ -8,6 +8,28 @@
 
 #include <utility>
 
+namespace
+{
+// The box may answer after the play has gone: the answer is then dropped.
+std::function<void(bool)> Guarded(const std::shared_ptr<bool>& alive, std::function<void(bool)> answer)
+{
+    return [alive, answer = std::move(answer)](bool yes)
+    {
+        if (*alive)
+            answer(yes);
+    };
+}
+
+std::function<void()> Guarded(const std::shared_ptr<bool>& alive, std::function<void()> answer)
+{
+    return [alive, answer = std::move(answer)]
+    {
+        if (*alive && answer)
+            answer();
+    };
+}
+} // namespace
+
 void ZKIngameSceneHost::SendEndStage(const ZKEndStageMessage& message)
 {
     auto end = std::make_shared<ZKEndStageUIMessage>();
@@ -20,6 +42,18 @@ void ZKIngameSceneHost::SendEndStage(const ZKEndStageMessage& message)
 // once. Either way the new try follows a play of the same level: its entry
 // is a retry, and a fresh play, even after a resumed one.
 void ZKIngameSceneHost::ReenterStage(bool)
+{
+    if (std::exchange(m_askRetry, false))
+        if (const auto& retry = ZKIngameSceneParts::Get().RetryPopup)
+        {
+            // The enter popup asks again; its close goes to the field.
+            retry(m_current.FieldLevel, Guarded(m_alive, [this] { ReenterNow(); }), Guarded(m_alive, [this] { SendEndStage({}); }));
+            return;
+        }
+    ReenterNow();
+}
+
+void ZKIngameSceneHost::ReenterNow()
 {
     if (m_leaveOnReentry)
     {
@@ -61,18 +95,6 @@ void ZKIngameSceneHost::LogEvent(std::string_view name, const ZKAnalytics::Param
     ZKAnalytics::LogEvent(name, parameters);
 }
 
-namespace
-{
-// The box may answer after the play has gone: the answer is then dropped.
-std::function<void(bool)> Guarded(const std::shared_ptr<bool>& alive, std::function<void(bool)> answer)
-{
-    return [alive, answer = std::move(answer)](bool yes)
-    {
-        if (*alive)
-            answer(yes);
-    };
-}
-} // namespace
 
 // A result with one button: its answer closes the result.
 void ZKIngameSceneHost::ShowResult(const std::string& title, const std::string& message, Callback onClose)
@@ -88,6 +110,8 @@ void ZKIngameSceneHost::ShowResult(const std::string& title, const std::string& 
 
 void ZKIngameSceneHost::ShowClearPopup(Callback onClose)
 {
+    if (const auto& popup = ZKIngameSceneParts::Get().ClearPopup)
+        return popup(Guarded(m_alive, std::move(onClose)));
     if (!ZKIngameSceneParts::Get().Notice)
         return m_answers.ShowClearPopup(std::move(onClose));
     ShowResult("Stage clear", "Well played!", std::move(onClose));
@@ -95,6 +119,16 @@ void ZKIngameSceneHost::ShowClearPopup(Callback onClose)
 
 void ZKIngameSceneHost::ShowFailPopup(int32_t revivalTurns, Callback onRevive, Callback onGiveUp)
 {
+    if (const auto& popup = ZKIngameSceneParts::Get().FailPopup)
+    {
+        popup(revivalTurns, Guarded(m_alive, std::move(onRevive)), Guarded(m_alive, [this, onGiveUp = std::move(onGiveUp)]
+              {
+                  m_askRetry = true;
+                  if (onGiveUp)
+                      onGiveUp();
+              }));
+        return;
+    }
     const auto& notice = ZKIngameSceneParts::Get().Notice;
     if (!notice)
         return m_answers.ShowFailPopup(revivalTurns, std::move(onRevive), std::move(onGiveUp));

@@ -54,11 +54,14 @@ public:
 
 private:
     void ShowResult(const std::string& title, const std::string& message, Callback onClose);
+    void ReenterNow();
 
     const ZKIngameStartInfo& m_current;
     ZKHeadlessIngameHost m_answers;
     // The player left a failed stage: the re-entry after the fail request
     // goes to the field instead.
     bool m_leaveOnReentry = false;
+    // The player gave a lost stage up: the re-entry asks first.
+    bool m_askRetry = false;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };

@@ -65,6 +65,13 @@ public:
         std::function<void(const std::string& title, const std::string& message, bool yesNo,
                            std::function<void(bool)> answer)>
             Notice;
+        // The result popups of a main stage (the popups set them); none: the
+        // notice box above stands in. The failed popup's give-up is followed
+        // by the retry offer, whose play enters again and whose close leaves.
+        std::function<void(std::function<void()> onClose)> ClearPopup;
+        std::function<void(int32_t revivalTurns, std::function<void()> onRevive, std::function<void()> onGiveUp)>
+            FailPopup;
+        std::function<void(int32_t level, std::function<void()> onPlay, std::function<void()> onLeave)> RetryPopup;
     };
 
     ZKIngameSceneParts() = delete;

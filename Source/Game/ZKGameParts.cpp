@@ -3,6 +3,8 @@
 #include "ZKBootLoadProcess.h"
 #include "ZKGameHud.h"
 #include "ZKGamePlatform.h"
+#include "ZKGamePopups.h"
+#include "ZKGameRequestBoot.h"
 #include "ZKGameScreen.h"
 #include "ZKIngameEffectScene.h"
 #include "ZKIngameViewPorts.h"
@@ -17,4 +19,5 @@ void ZKGameParts::Register()
     ZKIngameEffectScene::Register();
     ZKIngameViewPorts::Register();
     ZKGamePlatform::Register();
+    ZKGamePopups::Register(&ZKGameRequestBoot::PendingReward);
 }

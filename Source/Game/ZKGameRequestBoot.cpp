@@ -975,3 +975,8 @@ void ZKGameRequestBoot::SetGameClockFetcher(ZKUnbiasedTime::Fetcher fetcher)
 {
     Wired().timeFetcher = std::move(fetcher);
 }
+
+const ZKPendingRewardEntry* ZKGameRequestBoot::PendingReward()
+{
+    return Wired().states ? Wired().states->PendingReward() : nullptr;
+}

@@ -16,6 +16,7 @@
 // syncs goes through them. With a zk-backend address it makes the backend's
 // clock too, which a welcome-back gift needs.
 class ZKIngameLocalData;
+class ZKPendingRewardEntry;
 class ZKOptionSystem;
 class ZKPrefKeys;
 class ZKUserAuthBackend;
@@ -57,6 +58,8 @@ void RestartToIntro();
 void ShowDiskFullError();
 // True when no input lock, popup or error box is busy.
 bool IsUIIdle();
+// What the plays earned and the lobby has not shown yet; none before the boot.
+const ZKPendingRewardEntry* PendingReward();
 // The save-failure notice asked the game to end (after the account was
 // written again); the program's frame loop ends the run cleanly then.
 bool IsQuitRequested();

@@ -11,8 +11,6 @@
 #include "ZKIngameSceneFramework.h"
 #include "ZKIngameSceneParts.h"
 #include "ZKPopupManager.h"
-#include "ZKPopup_IngamePause.h"
-#include "ZKPopup_PvpUserInfo.h"
 #include "ZKSceneFrameworkManager.h"
 #include "ZKSingleton.h"
 #include "ZKStageData.h"
@@ -60,8 +58,6 @@ ZKHudMainScreen::ZKHudMainScreen(PlaySource source) : m_source(std::move(source)
 {
     if (engine::World* world = engine::World::Current())
     {
-        ZKPopup_IngamePause::RegisterTemplate(world->GetTemplates());
-        ZKPopup_PvpUserInfo::RegisterTemplate(world->GetTemplates());
         ZKUIIngameMain* screen = ZKUIIngameMain::Create(*world);
         screen->GetObject().AddComponent<ZKHudFollower>()->Owner = this;
         m_screen = screen;
@@ -238,24 +234,24 @@ void ZKHudMainScreen::SyncCurrSkillCollectCount(ZKActorSide side)
         screen->SyncCurrSkillCollectCount(side);
 }
 
+namespace
+{
+ZKHudMainScreen::PauseMenuOpener s_pauseMenuOpener;
+}
+
+void ZKHudMainScreen::SetPauseMenuOpener(PauseMenuOpener opener)
+{
+    s_pauseMenuOpener = std::move(opener);
+}
+
 void ZKHudMainScreen::OpenPauseMenu(Callback onGiveUp)
 {
     ZKPopupManager* popups = ZKPopupManager::Instance();
-    if (!popups || popups->IsPopupShown(ZKPopupType::IngamePause))
+    if (!popups || !s_pauseMenuOpener || popups->IsPopupShown(ZKPopupType::IngamePause))
         return;
     uint64_t key = 0;
     const std::optional<ZKHudPlay> play = m_source.Find ? m_source.Find(key) : std::nullopt;
-    auto args = std::make_shared<ZKPopupArgs_IngamePause>(play ? ZKPopupArgs_IngamePause::ForPlay(*play)
-                                                               : ZKPopupArgs_IngamePause{});
-    // Resuming needs no answer: the play runs again once the menu is gone.
-    args->SetCallbacks(
-        [onGiveUp = std::move(onGiveUp)](ZKPopupArgs&)
-        {
-            if (onGiveUp)
-                onGiveUp();
-        },
-        nullptr);
-    popups->OpenPopup(args);
+    s_pauseMenuOpener(play, std::move(onGiveUp));
 }
 
 bool ZKHudMainScreen::IsPauseMenuShown() const

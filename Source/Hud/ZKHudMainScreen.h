@@ -31,6 +31,10 @@ public:
 
     // Makes the in-game scene build this screen.
     static void Register();
+    // Opens the pause menu over the play (the popups set it); none: no menu
+    // opens.
+    using PauseMenuOpener = std::function<void(const std::optional<ZKHudPlay>& play, Callback onGiveUp)>;
+    static void SetPauseMenuOpener(PauseMenuOpener opener);
     // The scene's own play: the current in-game scene's context.
     static PlaySource ScenePlay();
 

@@ -556,14 +556,23 @@ void ZKUIActorObject::ShwoEmotionBalloon(uint32_t emotionUid)
     }
 }
 
-// The own portrait opens the emotion picker; the other player's would open
-// their profile, which is not built yet.
+namespace
+{
+ZKUIActorObject::UserInfoOpener s_userInfoOpener;
+}
+
+void ZKUIActorObject::SetUserInfoOpener(UserInfoOpener opener)
+{
+    s_userInfoOpener = std::move(opener);
+}
+
+// The own portrait opens the emotion picker; the other player's their card.
 void ZKUIActorObject::OnClickUserIcon()
 {
     if (IsSideMe())
         OnClickSelectEmotion();
-    else if (m_actor)
-        ZKPopup_PvpUserInfo::Open(m_profile);
+    else if (m_actor && s_userInfoOpener)
+        s_userInfoOpener(m_profile);
 }
 
 void ZKUIActorObject::OnClickSelectEmotion()

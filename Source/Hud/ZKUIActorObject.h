@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ZKHudSoundCue.h"
-#include "ZKPopup_PvpUserInfo.h"
+#include "ZKPvpUserProfile.h"
 #include "ZKUIActorObjectType.h"
 
 #include "engine/Component.h"
@@ -37,6 +37,9 @@ class TweenAlpha;
 class ZKUIActorObject final : public engine::Component
 {
 public:
+    // Opens a rival's card (the popups set it); none: nothing opens.
+    using UserInfoOpener = std::function<void(const ZKPvpUserProfile& profile)>;
+    static void SetUserInfoOpener(UserInfoOpener opener);
     static constexpr int MaxItemButtons = 3;
     // The tray behind the item buttons, centred on the panel.
     static constexpr float ItemTrayHeight = 130.0f;

@@ -2,6 +2,7 @@
 
 #include "ZKAppEnvironment.h"
 #include "ZKTextLookup.h"
+#include "ZKTextTableStore.h"
 
 #include "engine/Object.h"
 #include "engine/ui/Label.h"
@@ -28,7 +29,9 @@ void ZKUITextTranslation::UpdateText()
     if (engine::ui::Label* label = m_label.Get())
     {
         m_translationValue = m_TranslationUID != 0 ? ZKTextLookup::GetText(m_TranslationUID) : std::string();
-        label->SetText(m_translationValue);
+        const bool missing =
+            m_translationValue.empty() || m_translationValue.starts_with(ZKTextTableStore::EmptyText());
+        label->SetText(missing && !m_FallbackText.empty() ? m_FallbackText : m_translationValue);
     }
     m_language = ZKAppEnvironment::GetLanguage();
 }

@@ -26,6 +26,9 @@ public:
     // Editor fields.
     uint32_t m_TranslationUID = 0;
     bool m_UpdateAtEnable = false;
+    // The words shown when the tables give the id none (no entry, or none in
+    // the current language); empty: the tables' marker shows.
+    std::string m_FallbackText;
 
 protected:
     void Start() override { UpdateText(); }

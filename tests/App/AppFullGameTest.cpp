@@ -16,7 +16,13 @@
 #include "ZKIngameSceneParts.h"
 #include "ZKLocalDataManager.h"
 #include "ZKPopupManager.h"
+#include "ZKPopupOpener.h"
 #include "ZKPopup_DataSync.h"
+#include "ZKPopup_IngameEnterNew.h"
+#include "ZKPopup_IngameFailed.h"
+#include "ZKIngameContext.h"
+#include "ZKContentsTables.h"
+#include "ZKGameConstants.h"
 #include "ZKUIGlobalError.h"
 #include "ZKUIGoodsInfo.h"
 #include "ZKUIRoot.h"
@@ -184,6 +190,35 @@ protected:
         platform.Push(e);
         world.RunFrame(kFrame);
     }
+    // A press and release on a widget's object where the UI draws it.
+    void Tap(const engine::Object& object)
+    {
+        const ZKUIRoot* ui = ZKUIRoot::Instance();
+        ASSERT_TRUE(ui && ui->UIRoot());
+        engine::InputEvent e;
+        // The UI's camera stands at its root.
+        e.position = ui->UIRoot()->WorldToScreen(object.GetTransform().GetPosition(),
+                                                 ui->GetObject().GetTransform().GetPosition());
+        e.kind = engine::InputEvent::Kind::PointerDown;
+        platform.Push(e);
+        world.RunFrame(kFrame);
+        e.kind = engine::InputEvent::Kind::PointerUp;
+        platform.Push(e);
+        world.RunFrame(kFrame);
+    }
+    // The field's first stage, then Play in the enter popup it opens.
+    void PlayFirstStage(ZKSceneFrameworkManager* m)
+    {
+        PressFirstStage(m);
+        ZKPopup_IngameEnterNew* enter = nullptr;
+        ASSERT_TRUE(Frames([&] {
+            enter = ZKPopupOpener::GetPopup<ZKPopup_IngameEnterNew>(ZKPopupType::IngameEnterNew);
+            return enter && enter->IsShow() && enter->CanCloseNow();
+        }, 120)) << "the stage asks first";
+        const engine::Object* play = enter->GetObject().FindChild("Panel/Button_Play");
+        ASSERT_NE(play, nullptr);
+        Tap(*play);
+    }
 
     engine::World world;
     engine::HeadlessPlatform platform;
@@ -221,7 +256,7 @@ TEST_F(AppFullGame, ALostSaveWithTheBackendAheadAsksAtOnceAndTheFieldPlaysAfter)
     EXPECT_EQ(ZKSingleton<ZKLocalDataManager>::Instance()->Account.UserData.Gold, 5000);
     Frames([] { return false; }, 60);
     ASSERT_FALSE(ZKPopupManager::Instance()->IsPopupShown(ZKPopupType::DataSync)) << "asked once";
-    PressFirstStage(m);
+    PlayFirstStage(m);
     EXPECT_TRUE(Frames([&] { return InStage(m); })) << "the stage starts from the field";
 }
 
@@ -278,7 +313,7 @@ TEST_F(AppFullGame, TheGoodsBarShowsGoldHeartsAndChocolateInTheField)
     EXPECT_EQ(bar->m_ChocoLabel->GetText(), ZKUIUtilText::FormatThousands(goods->GetChocolate()));
     EXPECT_GT(goods->GetHeartCount(), 0) << "a new player has hearts to show";
 
-    PressFirstStage(m);
+    PlayFirstStage(m);
     ASSERT_TRUE(Frames([&] { return InStage(m); }));
     Frames([] { return false; }, 10);
     EXPECT_FALSE(BarShown()) << "the stage shows its own counters";
@@ -404,3 +439,107 @@ TEST_F(AppFullGame, TheLoadingScreenAndTheStageListSpeakThePlayersLanguage)
     EXPECT_FALSE(shows("Pick a stage"));
 }
 } // namespace
+
+// The field's stage goes through the enter popup: a real press on its Play
+// sends the entry, which spends the heart before the stage starts.
+TEST_F(AppFullGame, PlayInTheEnterPopupSpendsAHeartAndStartsTheStage)
+{
+    ZKSceneFrameworkManager* m = StartCleared();
+    ASSERT_TRUE(Frames([&] { return InField(m); }));
+    const ZKGoodsState* goods = ZKContentsRules::Context().Goods();
+    ASSERT_NE(goods, nullptr);
+    const int32_t before = ZKContentsRules::GetHeartCount();
+    ASSERT_GT(before, 0);
+    PlayFirstStage(m);
+    ASSERT_TRUE(Frames([&] { return InStage(m); }));
+    EXPECT_EQ(ZKContentsRules::GetHeartCount(), before - 1);
+    // The entry was answered before the scene change: a game closed now and
+    // started again still has the heart spent.
+    const int64_t spentAt = ZKSingleton<ZKLocalDataManager>::Instance()->Account.UserData.HeartModifyTimeSec;
+    Frames([] { return false; }, 2);
+    Stop();
+    m = Start();
+    ASSERT_TRUE(Frames([&] { return InField(m); }));
+    EXPECT_EQ(ZKSingleton<ZKLocalDataManager>::Instance()->Account.UserData.HeartModifyTimeSec, spentAt);
+    EXPECT_EQ(ZKContentsRules::GetHeartCount(), before - 1);
+}
+
+// The road of a stage through its popups, with real presses: a lost play
+// offers its continues, giving up offers the stage again (closing that goes
+// to the field), and a player without a heart is sent to the hearts popup
+// instead of the stage.
+TEST_F(AppFullGame, AStagesRoadGoesThroughItsPopups)
+{
+    ZKSceneFrameworkManager* m = StartCleared();
+    ASSERT_TRUE(Frames([&] { return InField(m); }));
+    const auto stage = [&] { return dynamic_cast<ZKIngameSceneFramework*>(m->CurrentFramework()); };
+    const auto botPlays = [&](int32_t turns)
+    {
+        ZKIngameContext* context = stage()->GetContext();
+        ASSERT_NE(context, nullptr);
+        if (turns > 0)
+            context->GetInfo().RemainMoveTurn = turns;
+        context->GetBlockAI(stage()->GetStartInfo().MyActorId)->IsOn = true;
+    };
+
+    PlayFirstStage(m);
+    ASSERT_TRUE(Frames([&] { return InStage(m); }));
+    botPlays(1);
+    ZKPopup_IngameFailed* failed = nullptr;
+    ASSERT_TRUE(Frames([&] {
+        failed = ZKPopupOpener::GetPopup<ZKPopup_IngameFailed>(ZKPopupType::IngameFailed);
+        return failed && failed->IsShow() && failed->CanCloseNow();
+    }, 6000)) << "the lost play offers its continues";
+    EXPECT_NE(failed->IsGoldPriceShown(), failed->IsTicketPriceShown());
+    Tap(*failed->GetObject().FindChild("Panel/Button_GiveUp"));
+    ZKPopup_IngameEnterNew* retry = nullptr;
+    ASSERT_TRUE(Frames([&] {
+        retry = ZKPopupOpener::GetPopup<ZKPopup_IngameEnterNew>(ZKPopupType::IngameEnterNew);
+        return retry && retry->IsShow() && retry->CanCloseNow();
+    }, 600)) << "giving up offers the stage again";
+    const auto* record = dynamic_cast<const ZKPopup_IngameEnterNewArgs*>(retry->GetData().get());
+    ASSERT_NE(record, nullptr);
+    EXPECT_TRUE(record->IsFromIngame);
+    Tap(*retry->GetObject().FindChild("Panel/Button_Close"));
+    ASSERT_TRUE(Frames([&] { return InField(m); })) << "closing the offer goes to the field";
+
+    ZKSingleton<ZKLocalDataManager>::Instance()->Account.UserData.HeartModifyTimeSec = ZKContentsRules::UnixNow();
+    ASSERT_EQ(ZKContentsRules::GetHeartCount(), 0);
+    PlayFirstStage(m);
+    EXPECT_TRUE(Frames([&] { return ZKPopupOpener::IsPopupShown(ZKPopupType::StaminaShort); }, 60))
+        << "no heart: the hearts popup";
+    Frames([] { return false; }, 30);
+    EXPECT_TRUE(InField(m)) << "and the field stays";
+}
+
+// A booster chosen in the enter popup is taken from the player's stock by
+// the entry and starts the play as one of the player's start items.
+TEST_F(AppFullGame, AChosenBoosterIsPaidByTheEntryAndStartsThePlay)
+{
+    ZKSceneFrameworkManager* m = StartCleared();
+    ASSERT_TRUE(Frames([&] { return InField(m); }));
+    auto& user = ZKSingleton<ZKLocalDataManager>::Instance()->Account.UserData;
+    user.BestClearStageLevel = 50;
+    user.BoostCount01 = 2;
+    const std::vector<uint32_t>& boosts = ZKGameConstants::Table.BoostItemUIDs;
+    ASSERT_FALSE(boosts.empty());
+    ASSERT_EQ(*ZKContentsTables::BoosterCount(user, boosts[0]), 2);
+
+    PressFirstStage(m);
+    ZKPopup_IngameEnterNew* enter = nullptr;
+    ASSERT_TRUE(Frames([&] {
+        enter = ZKPopupOpener::GetPopup<ZKPopup_IngameEnterNew>(ZKPopupType::IngameEnterNew);
+        return enter && enter->IsShow() && enter->CanCloseNow();
+    }, 120));
+    ASSERT_FALSE(enter->GetSlots().empty());
+    Tap(*enter->GetSlots()[0].Get()->GetObject().FindChild("BG"));
+    EXPECT_TRUE(enter->GetSlots()[0].Get()->IsUse());
+    Tap(*enter->GetObject().FindChild("Panel/Button_Play"));
+    ASSERT_TRUE(Frames([&] { return InStage(m); }));
+    EXPECT_EQ(*ZKContentsTables::BoosterCount(user, boosts[0]), 1);
+    const auto* stage = dynamic_cast<const ZKIngameSceneFramework*>(m->CurrentFramework());
+    const ZKIngamePlayerInfo* me = stage->GetStartInfo().FindPlayer(stage->GetStartInfo().MyActorId);
+    ASSERT_NE(me, nullptr);
+    ASSERT_EQ(me->StartItems.size(), 1u);
+    EXPECT_EQ(me->StartItems[0].ItemUID, boosts[0]);
+}

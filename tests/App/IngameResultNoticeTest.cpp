@@ -201,3 +201,59 @@ TEST_F(IngameResultNotice, ThePauseMenuAsksThroughTheBoxAndHoldsThePlayUntilAnsw
     EXPECT_FALSE(screen->IsPauseMenuShown());
 }
 } // namespace
+
+// With the result popups set, a lost stage goes to the failed popup: its
+// continue revives, its give-up asks the enter popup again for the same
+// level, whose play enters again and whose close goes to the field. A clear
+// goes to the clear popup.
+TEST_F(IngameResultNotice, TheResultPopupsTakeOverFromTheNoticeBox)
+{
+    start.FieldLevel = 6;
+    std::function<void()> revive, giveUp, play, leave, cleared;
+    std::vector<int32_t> retryLevels;
+    int32_t shownTurns = 0;
+    auto& parts = ZKIngameSceneParts::Get();
+    parts.FailPopup = [&](int32_t turns, std::function<void()> onRevive, std::function<void()> onGiveUp)
+    {
+        shownTurns = turns;
+        revive = std::move(onRevive);
+        giveUp = std::move(onGiveUp);
+    };
+    parts.RetryPopup = [&](int32_t level, std::function<void()> onPlay, std::function<void()> onLeave)
+    {
+        retryLevels.push_back(level);
+        play = std::move(onPlay);
+        leave = std::move(onLeave);
+    };
+    parts.ClearPopup = [&](std::function<void()> onClose) { cleared = std::move(onClose); };
+
+    Fail();
+    EXPECT_TRUE(boxes.empty()) << "no notice box";
+    EXPECT_EQ(shownTurns, 5);
+    revive();
+    EXPECT_EQ(revivals, 1);
+
+    for (const bool again : {true, false})
+    {
+        sent.ids.clear();
+        Fail();
+        giveUp();
+        bus.Flush();
+        EXPECT_TRUE(sent.ids.empty()) << "the retry offer answers first";
+        again ? play() : leave();
+        bus.Flush();
+        EXPECT_EQ(sent.ids, std::vector<std::string>{again ? "again" : "end"});
+    }
+    EXPECT_EQ(retryLevels, (std::vector<int32_t>{6, 6}));
+
+    bool closed = false;
+    host->ShowClearPopup([&] { closed = true; });
+    ASSERT_TRUE(cleared);
+    cleared();
+    EXPECT_TRUE(closed);
+    // A popup that answers after the play has gone is dropped.
+    host->ShowClearPopup([&] { closed = false; });
+    host.reset();
+    cleared();
+    EXPECT_TRUE(closed);
+}

@@ -9,7 +9,6 @@
 #include "ZKUIBoard.h"
 #include "ZKItemData.h"
 #include "ZKPopupManager.h"
-#include "ZKPopup_PvpUserInfo.h"
 #include "ZKTextLookup.h"
 #include "ZKTextTableStore.h"
 #include "ZKUIActorObject.h"
@@ -283,9 +282,8 @@ TEST_F(ZKHudPictureTest, ARaisedTutorialFocusShowsItsCellsOverTheDim)
 }
 
 // The album's character by the board with the talk balloon at its place,
-// mid-smile (single-talk.png); the PvP screen with the character's cover and
-// the rival's user-info card opened from their portrait (pvp-userinfo.png).
-TEST_F(ZKHudPictureTest, TheAlbumCharacterAndTheUserInfoCardDrawPictures)
+// mid-smile (single-talk.png).
+TEST_F(ZKHudPictureTest, TheAlbumCharacterDrawsAPicture)
 {
     ZKHudPicture picture;
     ASSERT_TRUE(picture.IsReady());
@@ -303,33 +301,6 @@ TEST_F(ZKHudPictureTest, TheAlbumCharacterAndTheUserInfoCardDrawPictures)
     ASSERT_TRUE(screen->m_AlbumUIManager.Get()->IsSmiling());
     DrawOverBoard(picture, "single-talk.png");
 
-    ZKUIDefaultTemplates::Register(world.GetTemplates());
-    ZKPopup_PvpUserInfo::RegisterTemplate(world.GetTemplates());
-    engine::Object* popupRoot = world.CreateObject("PopupRoot");
-    auto* popupUIRoot = popupRoot->AddComponent<engine::ui::UIRoot>();
-    popupUIRoot->SetScreenSize(720, 1280);
-    popupRoot->AddComponent<engine::ui::Panel>();
-    ZKPopupManager popups;
-    popups.Initialize();
-    popups.SetPopupParent(popupRoot);
-    screen->Initialize(nullptr, nullptr, true);
-    MakePlay(ZKStageMode::Pvp);
-    start.Players[1].NickName = "[ff0000]Rival\tWith-A-Long-Name";
-    start.Players[1].Country = "kr";
-    start.Players[1].Score = 12840;
-    start.Players[1].Win = 31;
-    start.Players[1].Lose = 17;
-    screen->Settings(play);
-    screen->GetUIActorObjectByPlayerType(ZKActorSide::Enemy)->OnClickUserIcon();
-    Frames(20);
-    ASSERT_TRUE(popups.IsPopupShown(ZKPopupType::PvpUserInfo));
-    engine::DrawList list;
-    ZKHudPicture::Background(list);
-    list.Quad({60, 340, 600, 600}, {0, 0, 0, 90});
-    screen->Draw(list, picture.Atlases(), picture.Metrics());
-    engine::ui::DrawUI(*popupRoot, *popupUIRoot, {}, list, picture.Atlases(), picture.Metrics());
-    picture.Save(list, "pvp-userinfo.png");
-    popups.Release();
 }
 
 // The item buttons after a use (one count down, one use free: the free

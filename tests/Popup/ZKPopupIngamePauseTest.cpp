@@ -16,6 +16,8 @@
 #include "ZKIngameStartInfo.h"
 #include "ZKInputHelper.h"
 #include "ZKPopupManager.h"
+#include "ZKPopupOpener.h"
+#include "ZKPopupTemplates.h"
 #include "ZKPopup_IngamePause.h"
 #include "ZKSoundBoot.h"
 #include "ZKSoundManager.h"
@@ -62,6 +64,8 @@ protected:
         gameScreen = std::make_unique<ZKGameScreen>(world, loop);
         ZKGameScreen::RegisterSceneParts();
         ZKHudMainScreen::Register();
+        ZKPopupOpener::RegisterIngameOpeners();
+        ZKPopupTemplates::Register(world.GetTemplates());
         ZKIngameSceneParts::Get().Presentation = [this]
         {
             auto made = ZKViewPresentation::Create();

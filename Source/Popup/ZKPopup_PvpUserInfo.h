@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ZKPopupObject.h"
+#include "ZKPvpUserProfile.h"
 
 #include "engine/Handle.h"
 
@@ -20,18 +21,6 @@ class Sprite;
 } // namespace ui
 } // namespace engine
 
-// What the user-info popup shows of a PvP player. The name and country come
-// from the other device.
-struct ZKPvpUserProfile
-{
-    std::string UserId;
-    std::string Name;
-    int64_t Score = 0;
-    int32_t Win = 0;
-    int32_t Lose = 0;
-    std::string Country;
-    uint32_t PortraitUID = 0;
-};
 
 class ZKPopupArgs_PvpUserInfo final : public ZKPopupArgs
 {

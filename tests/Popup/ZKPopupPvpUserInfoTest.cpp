@@ -1,15 +1,21 @@
 // The PvP user-info popup: what it shows of a profile, whose profile it
 // shows, and the opponent's portrait tap that opens it.
+#include "ZKHudPictureSupport.h"
 #include "ZKHudTestSupport.h"
 #include "ZKItemData.h"
 #include "ZKPopupManager.h"
+#include "ZKPopupOpener.h"
 #include "ZKPopup_PvpUserInfo.h"
 #include "ZKUIActorObject.h"
 #include "ZKUIDefaultTemplates.h"
 #include "ZKUIUtilText.h"
 
+#include "engine/DrawList.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/UIDraw.h"
+#include "engine/ui/UIRoot.h"
+#include "engine/ui/Widget.h"
 
 #include <gtest/gtest.h>
 
@@ -22,6 +28,7 @@ protected:
     {
         ZKUIDefaultTemplates::Register(world.GetTemplates());
         ZKPopup_PvpUserInfo::RegisterTemplate(world.GetTemplates());
+        ZKPopupOpener::RegisterIngameOpeners();
         popups.Initialize();
         popups.SetPopupParent(world.CreateObject("PopupParent"));
     }
@@ -179,4 +186,36 @@ TEST_F(ZKPopupPvpUserInfoTest, ThePanelShowsThePortraitItemOrTheSidesOwn)
         EXPECT_EQ(icon.GetSpriteName(), uid == 55 ? "item_55" : "hud_portrait_enemy");
         EXPECT_EQ(icon.GetAtlas(), uid == 55 ? "Atlas/Item" : "Atlas/CommonUIAtlas");
     }
+}
+
+// The PvP screen with the rival's user-info card opened from their portrait
+// (popup-shots/pvp-userinfo.png).
+TEST_F(ZKPopupPvpUserInfoTest, TheUserInfoCardDrawsAPicture)
+{
+    ZKHudPicture picture;
+    ASSERT_TRUE(picture.IsReady());
+    popups.Release();
+    engine::Object* popupRoot = world.CreateObject("PopupRoot");
+    auto* popupUIRoot = popupRoot->AddComponent<engine::ui::UIRoot>();
+    popupUIRoot->SetScreenSize(720, 1280);
+    popupRoot->AddComponent<engine::ui::Panel>();
+    popups.Initialize();
+    popups.SetPopupParent(popupRoot);
+    screen->Initialize(nullptr, nullptr, true);
+    MakePlay(ZKStageMode::Pvp);
+    start.Players[1].NickName = "[ff0000]Rival\tWith-A-Long-Name";
+    start.Players[1].Country = "kr";
+    start.Players[1].Score = 12840;
+    start.Players[1].Win = 31;
+    start.Players[1].Lose = 17;
+    screen->Settings(play);
+    screen->GetUIActorObjectByPlayerType(ZKActorSide::Enemy)->OnClickUserIcon();
+    Frames(20);
+    ASSERT_TRUE(popups.IsPopupShown(ZKPopupType::PvpUserInfo));
+    engine::DrawList list;
+    ZKHudPicture::Background(list);
+    list.Quad({60, 340, 600, 600}, {0, 0, 0, 90});
+    screen->Draw(list, picture.Atlases(), picture.Metrics());
+    engine::ui::DrawUI(*popupRoot, *popupUIRoot, {}, list, picture.Atlases(), picture.Metrics());
+    picture.Save(list, "pvp-userinfo.png");
 }

@@ -10,7 +10,7 @@
 #include "ZKSkillInstance.h"
 #include "ZKSoundBoot.h"
 #include "ZKSoundManager.h"
-#include "ZKTextLookup.h"
+#include "ZKPopupText.h"
 #include "ZKUITextTranslation.h"
 
 #include "engine/Object.h"
@@ -28,12 +28,41 @@ namespace
 using B = ZKHudBuild;
 using engine::Object;
 
+// The menu's words where the tables have none.
+std::string Fallback(uint32_t textId)
+{
+    using T = ZKPopup_IngamePause::Texts;
+    switch (textId)
+    {
+    case T::Title: return "Paused";
+    case T::Music: return "Music";
+    case T::Sound: return "Sound";
+    case T::Continue: return "Continue";
+    case T::GiveUp: return "Give up";
+    case T::HeartCost: return "Giving up costs a heart";
+    case T::KeyCost: return "Giving up costs a key";
+    case T::PlayOn: return "Play on";
+    case T::GiveUpSubject: return "Give up?";
+    case T::HeartQuestion: return "You will lose a heart.";
+    case T::KeyQuestion: return "You will lose a key.";
+    case T::PvpSubject: return "Leave the match?";
+    case T::PvpQuestion: return "Leaving counts as a loss.";
+    }
+    return "?";
+}
+
+std::string Words(uint32_t textId)
+{
+    return ZKPopupText::Get(textId, Fallback(textId));
+}
+
 // The label keeps the text id's words and follows a change of language.
 engine::ui::Label* Translated(engine::ui::Label* label, uint32_t textId)
 {
     auto* translation = label->GetObject().AddComponent<ZKUITextTranslation>();
     translation->m_TranslationUID = textId;
     translation->m_UpdateAtEnable = true;
+    translation->m_FallbackText = Fallback(textId);
     return label;
 }
 
@@ -343,7 +372,7 @@ void ZKPopup_IngamePause::OnClickGiveUp()
     SetShown(m_GiveUpKeyIcon, false);
     SetShown(m_GiveUpHeartIcon, false);
     SetShown(m_GiveUpWeaponIcon, false);
-    SetText(m_GiveUpSubjectLabel, ZKTextLookup::GetText(Texts::GiveUpSubject));
+    SetText(m_GiveUpSubjectLabel, Words(Texts::GiveUpSubject));
     switch (record->Mode)
     {
     case ZKIngamePauseMode::Normal:
@@ -352,19 +381,19 @@ void ZKPopup_IngamePause::OnClickGiveUp()
             Confirm();
             return;
         }
-        SetText(m_GiveUpQuestionLabel, ZKTextLookup::GetText(Texts::HeartQuestion));
+        SetText(m_GiveUpQuestionLabel, Words(Texts::HeartQuestion));
         SetShown(m_GiveUpHeartIcon, true);
         break;
     case ZKIngamePauseMode::PuzzleOrMergeMatch:
-        SetText(m_GiveUpQuestionLabel, ZKTextLookup::GetText(Texts::KeyQuestion));
+        SetText(m_GiveUpQuestionLabel, Words(Texts::KeyQuestion));
         SetShown(m_GiveUpKeyIcon, true);
         break;
     case ZKIngamePauseMode::Tripeaks:
         Confirm();
         return;
     case ZKIngamePauseMode::Pvp:
-        SetText(m_GiveUpSubjectLabel, ZKTextLookup::GetText(Texts::PvpSubject));
-        SetText(m_GiveUpQuestionLabel, ZKTextLookup::GetText(Texts::PvpQuestion));
+        SetText(m_GiveUpSubjectLabel, Words(Texts::PvpSubject));
+        SetText(m_GiveUpQuestionLabel, Words(Texts::PvpQuestion));
         SetShown(m_GiveUpWeaponIcon, true);
         break;
     }

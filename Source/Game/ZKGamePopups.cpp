@@ -1,0 +1,197 @@
+#include "ZKGamePopups.h"
+
+#include "ZKAppContext.h"
+#include "ZKContentsCommonData.h"
+#include "ZKContentsRules.h"
+#include "ZKContentsStates.h"
+#include "ZKContentsTables.h"
+#include "ZKFieldData.h"
+#include "ZKFieldSceneFramework.h"
+#include "ZKGameConstants.h"
+#include "ZKIngameSceneParts.h"
+#include "ZKItemData.h"
+#include "ZKPopupOpener.h"
+#include "ZKPopupServices.h"
+#include "ZKPopupTemplates.h"
+#include "ZKPopup_IngameClearNew.h"
+#include "ZKPopup_IngameFailed.h"
+#include "ZKRequestSender.h"
+#include "ZKSceneFrameworkManager.h"
+#include "ZKSingleton.h"
+#include "ZKStageCategory.h"
+#include "ZKStageData.h"
+#include "ZKStageRecords.h"
+#include "ZKTagCategoryInstance.h"
+#include "ZKUserDataRegistry.h"
+
+#include "engine/Log.h"
+#include "engine/World.h"
+
+namespace
+{
+std::function<const ZKPendingRewardEntry*()> s_pending;
+
+const ZKContentsCommonCategory* Common()
+{
+    return ZKTagCategoryInstance<ZKContentsCommonCategory>::Get();
+}
+
+bool HasAccount()
+{
+    return ZKContentsRules::Context().Account != nullptr;
+}
+
+void FillServices()
+{
+    ZKPopupServices& s = ZKPopupServices::Get();
+    s.BoostItemUIDs = ZKGameConstants::Table.BoostItemUIDs;
+    s.OwnedCount = [](uint32_t uid)
+    {
+        const int32_t* count = HasAccount() ? ZKContentsTables::BoosterCount(ZKContentsRules::Account().UserData, uid)
+                                            : nullptr;
+        return count ? *count : 0;
+    };
+    s.FindItem = [](uint32_t uid) -> const ZKItemData*
+    {
+        const ZKItemCategory* items = ZKTagCategoryInstance<ZKItemCategory>::Get();
+        const auto* item = items ? items->Datas.Find(uid) : nullptr;
+        return item ? item->get() : nullptr;
+    };
+    s.BestClearLevel = [] { return HasAccount() ? ZKContentsRules::Account().UserData.BestClearStageLevel : 0; };
+    s.BoostStartLevel = [] { return Common() ? Common()->UseBoostStartLevel : 0; };
+    s.Gold = [] { return HasAccount() ? ZKContentsRules::Account().UserData.Gold : 0; };
+    s.Hearts = [] { return HasAccount() ? ZKContentsRules::GetHeartCount() : 0; };
+    s.IsHeartFreeTime = [] { return HasAccount() && ZKContentsRules::IsHeartFreeTime(); };
+    s.ContinueTickets = [] { return HasAccount() ? ZKContentsRules::Account().UserData.ContinueTicket : 0; };
+    s.HeartRefillCost = [] { return Common() ? Common()->SteminaImmediateBuyCost : 0; };
+}
+
+// The numbered main level a stage of the field's list plays; 0 for one
+// outside the normal levels (PvP and test stages start at once).
+int32_t NormalLevelOf(uint32_t stageUid)
+{
+    const ZKFieldCategory* fields = ZKTagCategoryInstance<ZKFieldCategory>::Get();
+    if (const ZKFieldCategory::FieldList* list = fields ? fields->GetNormalFieldList(0) : nullptr)
+        for (const auto& field : *list)
+            if (field && field->StageMapUID == stageUid && field->Level > 0)
+                return field->Level;
+    return 0;
+}
+
+ZKFieldSceneFramework* CurrentField()
+{
+    const auto* manager = ZKSingleton<ZKSceneFrameworkManager>::Instance();
+    return manager ? dynamic_cast<ZKFieldSceneFramework*>(manager->CurrentFramework()) : nullptr;
+}
+
+// Play sends the entry, which spends the heart and the boosters; only an
+// answered entry changes the scene.
+void SendEntry(uint32_t stageUid, int32_t level, const std::vector<uint32_t>& boosts, uint32_t freeBoost)
+{
+    ZKRequestSender::EnterNormalStageLevel(
+        level, true, false, ZKAppContext::Get().OpenEveryStage, boosts, freeBoost,
+        [stageUid, boosts](const ZKRequestRecordPtr& answer)
+        {
+            if (answer && answer->IsSuccess)
+            {
+                if (ZKFieldSceneFramework* field = CurrentField())
+                    field->EnterStage(stageUid, true, boosts);
+                return;
+            }
+            const auto* refused = dynamic_cast<const ZKEnterNormalStageLevelResponse*>(answer.get());
+            if (refused && refused->ErrorCode == ZKEnterNormalStageLevelResponse::Error::NotEnoughHeart)
+                ZKPopupOpener::OpenStaminaShort();
+            else
+                ZKPopupOpener::ShowConfirmError();
+        });
+}
+
+void PickStage(ZKFieldSceneFramework& field, uint32_t stageUid)
+{
+    const int32_t level = NormalLevelOf(stageUid);
+    if (level <= 0 || !ZKRequestSender::GetProcessor())
+    {
+        field.EnterStage(stageUid);
+        return;
+    }
+    if (ZKPopupOpener::IsUIBusy())
+        return;
+    const ZKStageCategory* stages = ZKTagCategoryInstance<ZKStageCategory>::Get();
+    const auto* stage = stages ? stages->Datas.Find(stageUid) : nullptr;
+    const ZKStageType type = stage && *stage ? (*stage)->StageType : ZKStageType::Normal;
+    ZKPopupOpener::OpenIngameEnter(
+        type, level, false, false,
+        [stageUid, level](const std::vector<uint32_t>& boosts, uint32_t freeBoost)
+        { SendEntry(stageUid, level, boosts, freeBoost); },
+        nullptr);
+}
+
+void ShowClear(std::function<void()> onClose)
+{
+    auto args = std::make_shared<ZKPopup_IngameClearNewArgs>();
+    if (const ZKPendingRewardEntry* pending = s_pending ? s_pending() : nullptr)
+    {
+        args->RewardGold = pending->RewardGold;
+        args->RewardStar = pending->RewardStar;
+        args->RewardChoco = pending->RewardChoco;
+        args->RewardWatermelone = pending->RewardWatermelone;
+        args->AddGold = pending->LastGold;
+        args->AddStar = pending->LastStar;
+        args->AddChoco = pending->LastChoco;
+    }
+    const auto then = [onClose = std::move(onClose)](ZKPopupArgs&)
+    {
+        if (onClose)
+            onClose();
+    };
+    args->SetCallbacks(then, then);
+    if (!ZKPopupOpener::OpenPopup(args))
+        then(*args);
+}
+
+void ShowFail(int32_t turns, std::function<void()> onRevive, std::function<void()> onGiveUp)
+{
+    auto args = std::make_shared<ZKPopup_IngameFailedArgs>();
+    const ZKPopupServices& s = ZKPopupServices::Get();
+    args->ContinueTicketCount = s.ContinueTickets ? s.ContinueTickets() : 0;
+    args->RevivalMoveTurn = turns;
+    args->RevivalCost = Common() ? Common()->RevivalCost : 0;
+    args->SetCallbacks(
+        [onRevive = std::move(onRevive)](ZKPopupArgs&)
+        {
+            if (onRevive)
+                onRevive();
+        },
+        [onGiveUp](ZKPopupArgs&)
+        {
+            if (onGiveUp)
+                onGiveUp();
+        });
+    if (!ZKPopupOpener::OpenPopup(args) && onGiveUp)
+        onGiveUp();
+}
+} // namespace
+
+void ZKGamePopups::Register(std::function<const ZKPendingRewardEntry*()> pendingReward)
+{
+    s_pending = std::move(pendingReward);
+    if (engine::World* world = engine::World::Current())
+        ZKPopupTemplates::Register(world->GetTemplates());
+    FillServices();
+    ZKPopupOpener::RegisterIngameOpeners();
+    ZKFieldSceneFramework::SetStagePicker(&PickStage);
+    ZKIngameSceneParts::Factories& parts = ZKIngameSceneParts::Get();
+    parts.ClearPopup = &ShowClear;
+    parts.FailPopup = &ShowFail;
+    parts.RetryPopup = [](int32_t level, std::function<void()> onPlay, std::function<void()> onLeave)
+    {
+        ZKPopupOpener::OpenIngameEnter(
+            ZKStageType::Normal, level, false, true,
+            [onPlay = std::move(onPlay)](const std::vector<uint32_t>&, uint32_t)
+            {
+                if (onPlay)
+                    onPlay();
+            },
+            std::move(onLeave));
+    };
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <functional>
+
+// The stage's popups joined to the booted game: the player's data they read,
+// the field's stage pick through the enter popup (whose Play sends the
+// entry), and the in-game results through the clear and failed popups.
+class ZKPendingRewardEntry;
+
+namespace ZKGamePopups
+{
+// pendingReward: what the plays earned and the lobby has not shown yet.
+void Register(std::function<const ZKPendingRewardEntry*()> pendingReward);
+}

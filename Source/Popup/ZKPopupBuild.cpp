@@ -1,0 +1,64 @@
+#include "ZKPopupBuild.h"
+
+#include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
+
+engine::Object& ZKPopupBuild::Panel(engine::Object& root, engine::Vector2 size, engine::Color color)
+{
+    // The dim takes every touch, so nothing under the popup hears one.
+    engine::ui::Sprite* dim = B::AddSprite(root, "Dim", "", "", {720, 2000}, {}, 0);
+    dim->SetColor({0, 0, 0, 0.6f});
+    dim->SetHitTarget(true);
+    engine::Object* panel = B::Child(root, "Panel");
+    engine::ui::Sprite* bg = B::AddSprite(*panel, "BG", B::CommonAtlas, "UI_Panel", size, {}, 10);
+    bg->SetColor(color);
+    bg->SetHitTarget(true);
+    return *panel;
+}
+
+engine::ui::Label* ZKPopupBuild::Caption(engine::Object& parent, std::string name, int fontSize,
+                                         engine::Vector2 size, engine::Vector3 position, std::string text,
+                                         int depth)
+{
+    engine::ui::Label* label = B::AddLabel(parent, std::move(name), fontSize, size, position, depth);
+    label->SetColor(B::TextColor);
+    label->SetText(std::move(text));
+    return label;
+}
+
+engine::Object* ZKPopupBuild::TextButton(engine::Object& parent, std::string name, std::string sprite,
+                                         engine::Vector3 position, std::string caption,
+                                         std::function<void()> onClick, engine::Vector2 size)
+{
+    engine::ui::Sprite* bg = B::AddSprite(parent, std::move(name), B::CommonAtlas, std::move(sprite), size, position, 20);
+    bg->SetHitTarget(true);
+    B::AddButton(*bg, std::move(onClick));
+    engine::ui::Label* label = B::AddLabel(bg->GetObject(), "Label", 34, {size.x - 20, size.y - 16}, {}, 30);
+    label->SetColor({1, 1, 1, 1});
+    label->SetText(std::move(caption));
+    return &bg->GetObject();
+}
+
+void ZKPopupBuild::SetText(const engine::Handle<engine::ui::Label>& label, std::string text)
+{
+    if (engine::ui::Label* l = label.Get())
+        l->SetText(std::move(text));
+}
+
+void ZKPopupBuild::SetShown(const engine::Handle<engine::Object>& object, bool shown)
+{
+    if (engine::Object* o = object.Get(); o && o->IsActiveSelf() != shown)
+        o->SetActive(shown);
+}
+
+bool ZKPopupBuild::IsShown(const engine::Handle<engine::Object>& object)
+{
+    const engine::Object* o = object.Get();
+    return o && o->IsActiveSelf();
+}
+
+std::string ZKPopupBuild::LabelText(const engine::Handle<engine::ui::Label>& label)
+{
+    const engine::ui::Label* l = label.Get();
+    return l ? std::string(l->GetText()) : std::string();
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "ZKHudBuild.h"
+
+#include "engine/Handle.h"
+#include "engine/Object.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace engine::ui
+{
+class Label;
+class Sprite;
+} // namespace engine::ui
+
+// The shapes the popups' code-built templates share: the dim that takes
+// every touch under a popup, the panel, captions and buttons.
+namespace ZKPopupBuild
+{
+using B = ZKHudBuild;
+
+// The dim and a panel of that size, centred; returns the panel's object.
+engine::Object& Panel(engine::Object& root, engine::Vector2 size, engine::Color color = {1, 1, 1, 1});
+engine::ui::Label* Caption(engine::Object& parent, std::string name, int fontSize, engine::Vector2 size,
+                           engine::Vector3 position, std::string text = {}, int depth = 20);
+// A coloured button with a white caption; returns the button's object.
+engine::Object* TextButton(engine::Object& parent, std::string name, std::string sprite, engine::Vector3 position,
+                           std::string caption, std::function<void()> onClick, engine::Vector2 size = {240, 90});
+void SetText(const engine::Handle<engine::ui::Label>& label, std::string text);
+void SetShown(const engine::Handle<engine::Object>& object, bool shown);
+bool IsShown(const engine::Handle<engine::Object>& object);
+std::string LabelText(const engine::Handle<engine::ui::Label>& label);
+
+// A handler of the popup, dropped once the popup is gone.
+template <class P> std::function<void()> On(P* popup, void (P::*handler)())
+{
+    return [popup = engine::Handle<P>(popup), handler]
+    {
+        if (P* p = popup.Get())
+            (p->*handler)();
+    };
+}
+} // namespace ZKPopupBuild

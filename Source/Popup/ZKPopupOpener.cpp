@@ -1,0 +1,252 @@
+#include "ZKPopupOpener.h"
+
+#include "ZKContentsRules.h"
+#include "ZKGameConstants.h"
+#include "ZKPopupServices.h"
+#include "ZKPopupText.h"
+#include "ZKHudMainScreen.h"
+#include "ZKHudPlay.h"
+#include "ZKPopup_Common.h"
+#include "ZKPopup_IngamePause.h"
+#include "ZKPopup_PvpUserInfo.h"
+#include "ZKUIActorObject.h"
+#include "ZKPopup_IngameEnterNew.h"
+#include "ZKPopup_ItemGetResult.h"
+#include "ZKPopup_StaminaShort.h"
+#include "ZKUIGlobalError.h"
+
+#include "engine/Log.h"
+
+#include <algorithm>
+
+namespace
+{
+ZKPopupManager* Manager()
+{
+    return ZKPopupManager::Instance();
+}
+
+void Run(const ZKPopupOpener::Action& action)
+{
+    if (action)
+        action();
+}
+
+// Both callbacks of a record run the same continuation.
+ZKPopupCallback Then(ZKPopupOpener::Action next)
+{
+    return [next = std::move(next)](ZKPopupArgs&) { Run(next); };
+}
+} // namespace
+
+bool ZKPopupOpener::OpenPopup(const std::shared_ptr<ZKPopupArgs>& args)
+{
+    ZKPopupManager* manager = Manager();
+    return manager && manager->OpenPopup(args);
+}
+
+bool ZKPopupOpener::IsPopupShown(ZKPopupType type)
+{
+    ZKPopupManager* manager = Manager();
+    return manager && manager->IsPopupShown(type);
+}
+
+bool ZKPopupOpener::ClosePopup(ZKPopupType type)
+{
+    ZKPopupManager* manager = Manager();
+    return manager && manager->ClosePopup(type);
+}
+
+bool ZKPopupOpener::CloseAllPopups()
+{
+    ZKPopupManager* manager = Manager();
+    return manager && manager->CloseAllPopups();
+}
+
+ZKPopupType ZKPopupOpener::GetTopPopupType()
+{
+    ZKPopupManager* manager = Manager();
+    return manager ? manager->GetTopPopupType() : ZKPopupType::MaxCount;
+}
+
+int ZKPopupOpener::GetOpenPopupCount()
+{
+    ZKPopupManager* manager = Manager();
+    return manager ? manager->GetOpenPopupCount() : 0;
+}
+
+bool ZKPopupOpener::IsUIBusy()
+{
+    return ZKUIGlobalError::IsActive() || GetOpenPopupCount() > 0;
+}
+
+void ZKPopupOpener::OpenCommonPopup(std::string title, std::string text, ZKCommonPopupButtonType buttonType,
+                                    ZKPopupCallback onConfirm, ZKPopupCallback onClose, bool muteYesButtonSound)
+{
+    auto args = std::make_shared<ZKPopup_CommonArgs>();
+    args->SetCallbacks(std::move(onConfirm), std::move(onClose));
+    args->ButtonType = buttonType;
+    args->Title = std::move(title);
+    args->Text = std::move(text);
+    args->MuteYesButtonSound = muteYesButtonSound;
+    OpenPopup(args);
+}
+
+void ZKPopupOpener::SetToastSink(ToastSink sink)
+{
+    s_toast = std::move(sink);
+}
+
+void ZKPopupOpener::ShowToast(const std::string& text, float x, float y, bool force)
+{
+    if (!s_toast.Show)
+    {
+        engine::Log::Info("toast: " + text);
+        return;
+    }
+    if (force || !s_toast.IsShowing || !s_toast.IsShowing())
+        s_toast.Show(text, x, y);
+}
+
+void ZKPopupOpener::ShowBoostLockedToast(int32_t level)
+{
+    ShowToast(ZKPopupText::Format(ZKPopupText::Get(Texts::BoostLocked, "Boosters open at level {0}"),
+                                  std::to_string(level)),
+              0, 0, true);
+}
+
+void ZKPopupOpener::ShowConfirmError(Action onConfirm)
+{
+    ZKUIGlobalError::ShowError(ZKPopupText::Get(Texts::ErrorTitle, "Notice"),
+                               ZKPopupText::Get(Texts::ErrorMessage, "Something went wrong. Please try again."),
+                               false,
+                               [onConfirm = std::move(onConfirm)](bool)
+                               {
+                                   if (onConfirm)
+                                       onConfirm();
+                               });
+}
+
+void ZKPopupOpener::OpenRewardChain(std::vector<ZKRewardEntry>* entries, Action onCallback)
+{
+    if (!entries || entries->empty())
+        return Run(onCallback);
+    std::erase_if(*entries, [](const ZKRewardEntry& e) { return e.ItemUID == 0; });
+    if (entries->empty())
+        return Run(onCallback);
+    OpenRewardResult(&entries->front(), std::move(onCallback));
+}
+
+void ZKPopupOpener::OpenRewardResult(const ZKRewardEntry* entry, Action onCallback, std::string buyText)
+{
+    if (!entry)
+        return Run(onCallback);
+    auto args = std::make_shared<ZKPopup_ItemGetResultArgs>();
+    args->RewardEntry = *entry;
+    args->BuyText = std::move(buyText);
+    const uint32_t uid = entry->ItemUID;
+    const auto next = [uid, onCallback](ZKPopupArgs&) { OpenCollectionComplete(uid, onCallback); };
+    args->SetCallbacks(next, next);
+    OpenPopup(args);
+}
+
+void ZKPopupOpener::OpenCollectionComplete(uint32_t itemUID, Action onCallback)
+{
+    const uint32_t collection = ZKContentsRules::GetCompletedCollectionOfItem(itemUID);
+    if (collection == 0)
+        return Run(onCallback);
+    // The collection's own popup comes with the album; a common popup tells
+    // the player meanwhile.
+    OpenCommonPopup(ZKPopupText::Get(Texts::CollectionComplete, "Collection complete!"), {},
+                    ZKCommonPopupButtonType::Confirm, Then(onCallback), Then(onCallback));
+}
+
+void ZKPopupOpener::OpenItemGetResult(bool isMail, uint32_t itemUID, int32_t count, ResultCallback onCallback)
+{
+    if (itemUID != 0 && itemUID == ZKGameConstants::Table.GoldItemUID)
+    {
+        // The gold bar counts it in; no popup.
+        if (onCallback)
+            onCallback(true);
+        return;
+    }
+    ZKRewardEntry entry;
+    entry.ItemUID = itemUID;
+    entry.Count = count;
+    entry.IsMail = isMail;
+    OpenRewardResult(&entry,
+                     [onCallback = std::move(onCallback)]
+                     {
+                         if (onCallback)
+                             onCallback(false);
+                     });
+}
+
+void ZKPopupOpener::OpenIngameEnter(ZKStageType stageType, int32_t stageLevel, bool isInfinite, bool isFromIngame,
+                                    EnterCallback onPlay, Action onClose)
+{
+    auto args = std::make_shared<ZKPopup_IngameEnterNewArgs>();
+    args->StageType = stageType;
+    args->StageLevel = stageLevel;
+    args->IsInfinite = isInfinite;
+    args->IsFromIngame = isFromIngame;
+    args->SetCallbacks(
+        [onPlay = std::move(onPlay)](ZKPopupArgs& record)
+        {
+            const auto& enter = static_cast<ZKPopup_IngameEnterNewArgs&>(record);
+            if (onPlay)
+                onPlay(enter.BoostIDList, enter.FreeBoostID);
+        },
+        Then(std::move(onClose)));
+    OpenPopup(args);
+}
+
+void ZKPopupOpener::OpenStaminaShort(Action onClosed)
+{
+    auto args = std::make_shared<ZKPopup_StaminaShortArgs>();
+    args->SetCallbacks(Then(onClosed), Then(onClosed));
+    OpenPopup(args);
+}
+
+void ZKPopupOpener::OpenGoldShop()
+{
+    OpenCommonPopup(ZKPopupText::Get(Texts::GoldShortTitle, "Not enough gold"),
+                    ZKPopupText::Get(Texts::GoldShortText, "You do not have enough gold for this."),
+                    ZKCommonPopupButtonType::Confirm, nullptr, nullptr);
+}
+
+void ZKPopupOpener::OpenBoostShop(uint32_t itemUID, ResultCallback onResult)
+{
+    engine::Log::Info("the booster shop is not built yet (booster " + std::to_string(itemUID) + ")");
+    if (onResult)
+        onResult(false);
+}
+
+void ZKPopupOpener::RegisterIngameOpeners()
+{
+    ZKHudMainScreen::SetPauseMenuOpener(
+        [](const std::optional<ZKHudPlay>& play, ZKHudMainScreen::Callback onGiveUp)
+        {
+            auto args = std::make_shared<ZKPopupArgs_IngamePause>(play ? ZKPopupArgs_IngamePause::ForPlay(*play)
+                                                                       : ZKPopupArgs_IngamePause{});
+            // Resuming needs no answer: the play runs again once the menu is gone.
+            args->SetCallbacks(
+                [onGiveUp = std::move(onGiveUp)](ZKPopupArgs&)
+                {
+                    if (onGiveUp)
+                        onGiveUp();
+                },
+                nullptr);
+            OpenPopup(args);
+        });
+    ZKUIActorObject::SetUserInfoOpener([](const ZKPvpUserProfile& profile) { ZKPopup_PvpUserInfo::Open(profile); });
+}
+
+bool ZKPopupOpener::HasGoldOrOpenShop(int32_t need)
+{
+    const ZKPopupServices& services = ZKPopupServices::Get();
+    if ((services.Gold ? services.Gold() : 0) >= need)
+        return true;
+    OpenGoldShop();
+    return false;
+}

@@ -1,0 +1,101 @@
+#pragma once
+
+#include "ZKPopupArgs.h"
+#include "ZKPopupManager.h"
+#include "ZKPopupType.h"
+#include "ZKRewardLogic.h"
+#include "ZKStageEnums.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+enum class ZKCommonPopupButtonType : int32_t
+{
+    Confirm = 0,
+    YesNo = 1,
+};
+
+// The one way the game opens, finds and closes popups: callers pass plain
+// values and callbacks, never build a popup. Every record's callbacks run
+// after its popup has finished closing; a close without a response (by kind,
+// all at once, a scene change) runs none, so a chain of popups stops there.
+class ZKPopupOpener final
+{
+public:
+    using Action = std::function<void()>;
+    using ResultCallback = std::function<void(bool)>;
+    using EnterCallback = std::function<void(const std::vector<uint32_t>& boostIDs, uint32_t freeBoostID)>;
+    // Where a toast goes (the game sets it): whether one shows, and show one.
+    struct ToastSink
+    {
+        std::function<bool()> IsShowing;
+        std::function<void(const std::string& text, float x, float y)> Show;
+    };
+
+    ZKPopupOpener() = delete;
+
+    static bool OpenPopup(const std::shared_ptr<ZKPopupArgs>& args);
+    static bool IsPopupShown(ZKPopupType type);
+    static bool ClosePopup(ZKPopupType type);
+    static bool CloseAllPopups();
+    static ZKPopupType GetTopPopupType();
+    static int GetOpenPopupCount();
+    // The error box or any popup is open.
+    static bool IsUIBusy();
+    template <class T> static T* GetPopup(ZKPopupType type)
+    {
+        ZKPopupManager* manager = ZKPopupManager::Instance();
+        return manager ? manager->GetPopup<T>(type) : nullptr;
+    }
+
+    static void OpenCommonPopup(std::string title, std::string text, ZKCommonPopupButtonType buttonType,
+                                ZKPopupCallback onConfirm, ZKPopupCallback onClose, bool muteYesButtonSound = false);
+    static void SetToastSink(ToastSink sink);
+    static void ShowToast(const std::string& text, float x, float y, bool force);
+    // The toast naming the level from which boosters open.
+    static void ShowBoostLockedToast(int32_t level);
+    // The global error box with the fixed "try again" texts; onConfirm runs
+    // when the player answers.
+    static void ShowConfirmError(Action onConfirm = nullptr);
+
+    // Only the first entry with an item is shown (all were granted); entries
+    // of item 0 are removed from the caller's list. onCallback runs once,
+    // after the last popup of the chain closed, or at once when none opens.
+    static void OpenRewardChain(std::vector<ZKRewardEntry>* entries, Action onCallback);
+    static void OpenRewardResult(const ZKRewardEntry* entry, Action onCallback, std::string buyText = {});
+    static void OpenCollectionComplete(uint32_t itemUID, Action onCallback);
+    // Gold flies in (callback true at once); any other item opens the item
+    // get popup (callback false after it closed).
+    static void OpenItemGetResult(bool isMail, uint32_t itemUID, int32_t count, ResultCallback onCallback);
+
+    // The stage enter popup; Play hands the chosen boosters to onPlay.
+    static void OpenIngameEnter(ZKStageType stageType, int32_t stageLevel, bool isInfinite, bool isFromIngame,
+                                EnterCallback onPlay, Action onClose);
+    static void OpenStaminaShort(Action onClosed = nullptr);
+    // No gold shop yet: a plain "not enough gold" common popup stands in.
+    static void OpenGoldShop();
+    // No booster shop yet: nothing opens, and the answer is "not bought".
+    static void OpenBoostShop(uint32_t itemUID, ResultCallback onResult);
+    // The gold is there; else the gold shop opens and the answer is false.
+    static bool HasGoldOrOpenShop(int32_t need);
+    // The in-game screen's pause menu and a rival's card open through here.
+    static void RegisterIngameOpeners();
+
+    // The text ids the opener itself shows.
+    struct Texts
+    {
+        static constexpr uint32_t ErrorTitle = 510722;
+        static constexpr uint32_t ErrorMessage = 503042;
+        static constexpr uint32_t BoostLocked = 651010;
+        static constexpr uint32_t GoldShortTitle = 900301;
+        static constexpr uint32_t GoldShortText = 900302;
+        static constexpr uint32_t CollectionComplete = 900303;
+    };
+
+private:
+    static inline ToastSink s_toast;
+};

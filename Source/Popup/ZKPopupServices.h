@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+class ZKItemData;
+
+// What the popups read of the player and the tables. The game fills it from
+// its modules at boot; tests fill it by hand. A missing answer reads as
+// nothing owned, nothing open.
+struct ZKPopupServices
+{
+    // Boosters in slot order (every boost item of the item table).
+    std::vector<uint32_t> BoostItemUIDs;
+    std::function<int32_t(uint32_t itemUid)> OwnedCount;
+    std::function<const ZKItemData*(uint32_t itemUid)> FindItem;
+    std::function<int32_t()> BestClearLevel;
+    // The best cleared level a booster needs.
+    std::function<int32_t()> BoostStartLevel;
+    std::function<int32_t()> Gold;
+    std::function<int32_t()> Hearts;
+    std::function<bool()> IsHeartFreeTime;
+    std::function<int32_t()> ContinueTickets;
+    // The heart price of the immediate refill.
+    std::function<int32_t()> HeartRefillCost;
+
+    static ZKPopupServices& Get();
+    static void Reset();
+
+    int32_t Owned(uint32_t uid) const { return OwnedCount ? OwnedCount(uid) : 0; }
+    bool IsBoostUnlocked() const
+    {
+        return BestClearLevel && BoostStartLevel && BestClearLevel() >= BoostStartLevel();
+    }
+};

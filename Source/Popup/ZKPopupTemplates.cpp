@@ -1,0 +1,22 @@
+#include "ZKPopupTemplates.h"
+
+#include "ZKPopup_Common.h"
+#include "ZKPopup_IngameClearNew.h"
+#include "ZKPopup_IngameEnterNew.h"
+#include "ZKPopup_IngameFailed.h"
+#include "ZKPopup_IngamePause.h"
+#include "ZKPopup_PvpUserInfo.h"
+#include "ZKPopup_ItemGetResult.h"
+#include "ZKPopup_StaminaShort.h"
+
+void ZKPopupTemplates::Register(engine::TemplateLibrary& library)
+{
+    ZKPopup_Common::RegisterTemplate(library);
+    ZKPopup_ItemGetResult::RegisterTemplate(library);
+    ZKPopup_IngameEnterNew::RegisterTemplate(library);
+    ZKPopup_IngameClearNew::RegisterTemplate(library);
+    ZKPopup_IngameFailed::RegisterTemplate(library);
+    ZKPopup_StaminaShort::RegisterTemplate(library);
+    ZKPopup_IngamePause::RegisterTemplate(library);
+    ZKPopup_PvpUserInfo::RegisterTemplate(library);
+}

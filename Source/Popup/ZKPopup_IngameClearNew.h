@@ -1,0 +1,100 @@
+#pragma once
+
+#include "ZKPopupObject.h"
+
+#include "engine/Handle.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace engine
+{
+class TemplateLibrary;
+namespace ui
+{
+class Label;
+}
+} // namespace engine
+
+class ZKPopup_IngameClearNewArgs final : public ZKPopupArgs
+{
+public:
+    ZKPopup_IngameClearNewArgs() : ZKPopupArgs(ZKPopupType::IngameClearNew) {}
+
+    // What the lobby has still to count in, this clear included.
+    int32_t RewardGold = 0;
+    int32_t RewardChoco = 0;
+    int32_t RewardStar = 0;
+    int32_t RewardWatermelone = 0;
+    // What this clear added.
+    int32_t AddGold = 0;
+    int32_t AddChoco = 0;
+    int32_t AddStar = 0;
+    int32_t AddPiggyBankGold = 0;
+    int32_t CurrPiggyBankGold = 0;
+    int64_t MergeMatchScore = 0;
+};
+
+// The result of a won play: the stars come in one by one, then gold and the
+// other goods count up in small steps, then the close button fades in;
+// closing ends the play. It grants nothing: the clear has paid already.
+class ZKPopup_IngameClearNew final : public ZKPopupObject
+{
+public:
+    static constexpr const char* TemplatePath = "Prefab/UI/Popup/UIPopup_IngameClearNew";
+    static void RegisterTemplate(engine::TemplateLibrary& library);
+    struct Texts
+    {
+        static constexpr uint32_t Title = 900320;
+        static constexpr uint32_t Ok = 900304;
+    };
+
+    // The direction's moments (its clip calls them; here a routine does).
+    void IncStarCount();
+    void PlayGoodsDirect();
+    void PlayButtonDirect();
+    void OnClick_Close();
+
+    int32_t ShownGold() const { return m_shownGold; }
+    int32_t ShownStar() const { return m_shownStar; }
+    int32_t ShownChoco() const { return m_shownChoco; }
+    int32_t ShownPiggyGold() const { return m_shownPiggyGold; }
+    bool IsCloseShown() const;
+
+    int32_t m_DivideGoldCount = 5;
+    float m_GoldDirectInterval = 0.1f;
+    // The direction's pauses: before the stars, between stars, before the
+    // close button once the counts are done.
+    float m_StarDelay = 0.3f;
+    float m_StarInterval = 0.25f;
+    engine::Handle<engine::ui::Label> m_GoldRewardCountLabel;
+    engine::Handle<engine::ui::Label> m_AddGoldRewardCountLabel;
+    engine::Handle<engine::ui::Label> m_StarRewardCountLabel;
+    engine::Handle<engine::ui::Label> m_AddStarRewardCountLabel;
+    engine::Handle<engine::ui::Label> m_ChocoRewardCountLabel;
+    engine::Handle<engine::ui::Label> m_PiggyBankCountLabel;
+    engine::Handle<engine::Object> m_StartGroup;
+    engine::Handle<engine::Object> m_chocoGroup;
+    engine::Handle<engine::Object> m_PiggyBankGroup;
+    engine::Handle<engine::Object> m_CloseButtonGroup;
+
+protected:
+    bool CanShow(const ZKPopupArgs& args) override;
+    bool OnShow(ZKPopupArgs& args) override;
+    bool OnInitialize() override { return true; }
+    void OnHide() override {}
+    bool TryClose() override;
+
+private:
+    const ZKPopup_IngameClearNewArgs* Record() const;
+    void Refresh();
+    engine::Routine Direction();
+    engine::Routine CountUp(int32_t amount, int32_t* shown, int32_t cap);
+
+    int32_t m_shownGold = 0;
+    int32_t m_shownStar = 0;
+    int32_t m_shownChoco = 0;
+    int32_t m_shownPiggyGold = 0;
+    int m_countsRunning = 0;
+    bool m_isClosing = false;
+};

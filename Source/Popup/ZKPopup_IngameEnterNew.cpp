@@ -1,0 +1,288 @@
+#include "ZKPopup_IngameEnterNew.h"
+
+#include "ZKItemData.h"
+#include "ZKPopupBuild.h"
+#include "ZKPopupOpener.h"
+#include "ZKPopupServices.h"
+#include "ZKPopupText.h"
+#include "ZKUITemplate.h"
+#include "ZKUIUtilText.h"
+
+#include "engine/Log.h"
+#include "engine/TemplateLibrary.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
+
+#include <cstdio>
+
+namespace
+{
+namespace PB = ZKPopupBuild;
+using P = ZKPopup_IngameEnterNew;
+using BoostSlot = ZKPopup_IngameEnterBoostInfo;
+constexpr float SlotStep = 150;
+
+void BuildSlot(engine::Object& root)
+{
+    auto* slot = root.AddComponent<BoostSlot>();
+    engine::ui::Sprite* bg = PB::B::AddSprite(root, "BG", PB::B::CommonAtlas, "UI_Panel", {130, 150}, {}, 30);
+    bg->SetColor({0.95f, 0.9f, 0.8f, 1});
+    bg->SetHitTarget(true);
+    PB::B::AddButton(*bg, PB::On(slot, &BoostSlot::OnClickEnter));
+    engine::Object* open = PB::B::Child(root, "Group_UnLock");
+    slot->m_UnLockObject = open;
+    slot->m_BoostIconSprite = PB::B::AddSprite(*open, "Sprite_Icon", PB::B::CommonAtlas, "Icon_Booster", {90, 90},
+                                               {0, 14, 0}, 32);
+    slot->m_CountLabel = PB::Caption(*open, "Label_Count", 30, {110, 40}, {0, -50, 0}, {}, 35);
+    engine::Object* lock = PB::B::Child(root, "Group_Lock", {}, false);
+    slot->m_LockObject = lock;
+    PB::B::AddSprite(*lock, "Sprite_Lock", PB::B::CommonAtlas, "hud_lock", {70, 70}, {0, 10, 0}, 34);
+    engine::Object* check = PB::B::Child(root, "Sprite_Check", {40, 50, 0}, false);
+    PB::B::AddSprite(*check, "Sprite", PB::B::CommonAtlas, "hud_check", {50, 50}, {}, 36);
+    slot->m_CheckSprite = check;
+    engine::Object* free = PB::B::Child(root, "Group_Free", {0, 62, 0}, false);
+    PB::Caption(*free, "Label_Free", 24, {110, 30}, {}, ZKPopupText::Get(900312, "Free"), 37);
+    slot->m_FreeSpriteGroup = free;
+    slot->m_GraySpriteList = {bg, slot->m_BoostIconSprite.Get()};
+}
+
+void BuildEnter(engine::Object& root)
+{
+    auto* popup = root.AddComponent<P>();
+    engine::Object& panel = PB::Panel(root, {640, 760});
+    popup->m_BGSprite = PB::B::AddSprite(panel, "Sprite_BG", PB::B::CommonAtlas, "new_popup_BG_01", {640, 760}, {}, 11);
+    popup->m_TopIconSprite =
+        PB::B::AddSprite(panel, "Sprite_TopIcon", PB::B::CommonAtlas, "icon_beamnote01", {120, 120}, {0, 330, 0}, 21);
+    engine::Object* one = PB::B::Child(panel, "Group_LevelName1");
+    popup->m_LevelNameGroup1 = one;
+    popup->m_LevelNameLabel = PB::Caption(*one, "Label_LevelName", 52, {560, 70}, {0, 220, 0});
+    engine::Object* two = PB::B::Child(panel, "Group_LevelName2", {}, false);
+    popup->m_LevelNameGroup2 = two;
+    popup->m_LevelNameLabel2 = PB::Caption(*two, "Label_LevelName", 52, {560, 70}, {0, 240, 0});
+    popup->m_LevelDiffLabel = PB::Caption(*two, "Label_LevelDiff", 36, {560, 50}, {0, 180, 0});
+    PB::Caption(panel, "Label_Boosters", 34, {560, 50}, {0, 90, 0}, ZKPopupText::Get(P::Texts::Boosters, "Boosters"));
+    popup->m_BoostItemGrid = PB::B::Child(panel, "Grid_Boost", {0, -20, 0});
+    engine::Object* play = PB::TextButton(panel, "Button_Play", "UI_Button_Green", {0, -250, 0},
+                                          ZKPopupText::Get(P::Texts::Play, "Play"), PB::On(popup, &P::OnClickPlay),
+                                          {320, 110});
+    // The difficulty's badge on the button; the button keeps its caption.
+    popup->m_PlayBtnSprite =
+        PB::B::AddSprite(*play, "Sprite_PlayBadge", PB::B::CommonAtlas, "Btn_play_Circle01", {70, 70}, {-115, 0, 0}, 31);
+    engine::Object* close = PB::TextButton(panel, "Button_Close", "UI_Button_Red", {270, 330, 0}, "X",
+                                           PB::On(popup, &P::OnClick_Close), {80, 80});
+    (void)close;
+    // The backdrop that stays while the scene changes.
+    engine::Object* backdrop = PB::B::Child(root, "Panel_BG", {}, false);
+    PB::B::AddSprite(*backdrop, "Sprite", "", "", {720, 2000}, {}, 40)->SetColor({0, 0, 0, 1});
+    popup->m_BGPanel = backdrop;
+}
+
+std::string StageSprite(const char* stem, bool infinite, ZKStageType type)
+{
+    const int index = infinite ? 4 : static_cast<int>(type) + 1;
+    if (!infinite && (index < 1 || index > 3))
+        return {};
+    char name[48];
+    std::snprintf(name, sizeof name, "%s%d", stem, index);
+    return name;
+}
+
+void SetSpriteName(const engine::Handle<engine::ui::Sprite>& sprite, const std::string& name)
+{
+    if (engine::ui::Sprite* s = sprite.Get())
+        s->SetSpriteName(name);
+}
+} // namespace
+
+void ZKPopup_IngameEnterBoostInfo::RegisterTemplate(engine::TemplateLibrary& library)
+{
+    if (library.Find(TemplatePath))
+        return;
+    engine::TemplateNode node;
+    node.name = "ZKPopup_IngameEnterBoostInfo";
+    library.Register(TemplatePath, std::move(node), BuildSlot);
+}
+
+ZKPopup_IngameEnterBoostInfo* ZKPopup_IngameEnterBoostInfo::Create(engine::Object& parent, const std::string& name)
+{
+    engine::Object* object = ZKUITemplate::Instantiate(TemplatePath, &parent);
+    if (!object)
+        return nullptr;
+    object->SetName(name);
+    return object->GetComponent<BoostSlot>();
+}
+
+bool ZKPopup_IngameEnterBoostInfo::Initialize(uint32_t boostUID)
+{
+    m_boostUID = boostUID;
+    const auto& find = ZKPopupServices::Get().FindItem;
+    if (engine::ui::Sprite* icon = m_BoostIconSprite.Get())
+        ZKHudBuild::ShowItemPicture(*icon, find ? find(boostUID) : nullptr, "Icon_Booster");
+    return true;
+}
+
+void ZKPopup_IngameEnterBoostInfo::SetFree()
+{
+    m_isUse = false;
+    m_isFree = true;
+    UpdateUIState();
+}
+
+void ZKPopup_IngameEnterBoostInfo::UpdateUIState()
+{
+    const ZKPopupServices& services = ZKPopupServices::Get();
+    const int32_t count = services.Owned(m_boostUID);
+    PB::SetText(m_CountLabel, count < 1 ? "+" : std::to_string(count));
+    PB::SetShown(m_CheckSprite, m_isUse || m_isFree);
+    PB::SetShown(m_FreeSpriteGroup, m_isFree);
+    const bool open = services.IsBoostUnlocked();
+    PB::SetShown(m_LockObject, !open);
+    PB::SetShown(m_UnLockObject, open);
+    for (const auto& sprite : m_GraySpriteList)
+        if (engine::ui::Sprite* s = sprite.Get())
+            s->SetColor(open ? engine::Color{1, 1, 1, 1} : engine::Color{0.55f, 0.55f, 0.55f, 1});
+}
+
+void ZKPopup_IngameEnterBoostInfo::OnClickEnter()
+{
+    if (m_isFree)
+        return;
+    const ZKPopupServices& services = ZKPopupServices::Get();
+    if (!services.IsBoostUnlocked())
+    {
+        ZKPopupOpener::ShowBoostLockedToast((services.BoostStartLevel ? services.BoostStartLevel() : 0) + 1);
+        return;
+    }
+    if (services.Owned(m_boostUID) > 0)
+    {
+        m_isUse = !m_isUse;
+        UpdateUIState();
+        return;
+    }
+    ZKPopupOpener::OpenBoostShop(m_boostUID, [slot = engine::Handle<BoostSlot>(this)](bool bought)
+                                 {
+                                     if (BoostSlot* s = slot.Get())
+                                         s->OnBoostShopResult(bought);
+                                 });
+}
+
+void ZKPopup_IngameEnterNew::RegisterTemplate(engine::TemplateLibrary& library)
+{
+    ZKPopup_IngameEnterBoostInfo::RegisterTemplate(library);
+    if (library.Find(TemplatePath))
+        return;
+    engine::TemplateNode node;
+    node.name = "UIPopup_IngameEnterNew";
+    node.active = false;
+    library.Register(TemplatePath, std::move(node), BuildEnter);
+}
+
+bool ZKPopup_IngameEnterNew::OnInitialize()
+{
+    engine::Object* grid = m_BoostItemGrid.Get();
+    if (!grid)
+        return false;
+    const std::vector<uint32_t>& uids = ZKPopupServices::Get().BoostItemUIDs;
+    const float left = -SlotStep * static_cast<float>(uids.size() - (uids.empty() ? 0 : 1)) / 2;
+    for (size_t i = 0; i < uids.size(); ++i)
+    {
+        char name[32];
+        std::snprintf(name, sizeof name, "%04zu", i);
+        BoostSlot* slot = BoostSlot::Create(*grid, name);
+        if (!slot)
+        {
+            engine::Log::Error("the enter popup's booster slot template is missing");
+            return false;
+        }
+        slot->GetObject().GetTransform().SetLocalPosition({left + SlotStep * static_cast<float>(i), 0, 0});
+        slot->Initialize(uids[i]);
+        m_slots.emplace_back(slot);
+    }
+    return true;
+}
+
+ZKPopup_IngameEnterNewArgs* ZKPopup_IngameEnterNew::Record() const
+{
+    return dynamic_cast<ZKPopup_IngameEnterNewArgs*>(GetData().get());
+}
+
+bool ZKPopup_IngameEnterNew::CanShow(const ZKPopupArgs& args)
+{
+    return dynamic_cast<const ZKPopup_IngameEnterNewArgs*>(&args) != nullptr;
+}
+
+bool ZKPopup_IngameEnterNew::OnShow(ZKPopupArgs&)
+{
+    UpdateUIState();
+    return true;
+}
+
+void ZKPopup_IngameEnterNew::UpdateUIState()
+{
+    const ZKPopup_IngameEnterNewArgs* record = Record();
+    if (!record)
+        return;
+    PB::SetShown(m_BGPanel, false);
+    std::string title;
+    std::string difficulty;
+    if (record->IsInfinite)
+        title = ZKPopupText::Get(Texts::Infinite, "Endless");
+    else
+    {
+        title = ZKPopupText::Get(Texts::Level, "Level") + " " + std::to_string(record->StageLevel);
+        if (record->StageType == ZKStageType::Hard)
+            difficulty = ZKPopupText::Get(Texts::Hard, "Hard");
+        else if (record->StageType == ZKStageType::Super)
+            difficulty = ZKPopupText::Get(Texts::Super, "Super hard");
+    }
+    PB::SetText(m_LevelNameLabel, title);
+    PB::SetText(m_LevelNameLabel2, title);
+    PB::SetText(m_LevelDiffLabel, difficulty);
+    PB::SetShown(m_LevelNameGroup1, difficulty.empty());
+    PB::SetShown(m_LevelNameGroup2, !difficulty.empty());
+    // Every show starts from no choice.
+    for (const auto& handle : m_slots)
+        if (BoostSlot* slot = handle.Get())
+        {
+            slot->ResetInfo();
+            slot->UpdateUIState();
+        }
+    SetSpriteName(m_TopIconSprite, StageSprite("icon_beamnote0", record->IsInfinite, record->StageType));
+    SetSpriteName(m_BGSprite, StageSprite("new_popup_BG_0", record->IsInfinite, record->StageType));
+    SetSpriteName(m_PlayBtnSprite, StageSprite("Btn_play_Circle0", record->IsInfinite, record->StageType));
+}
+
+void ZKPopup_IngameEnterNew::OnClickPlay()
+{
+    ZKPopup_IngameEnterNewArgs* record = Record();
+    if (!record)
+        return;
+    const ZKPopupServices& services = ZKPopupServices::Get();
+    const bool hasHeart = (services.IsHeartFreeTime && services.IsHeartFreeTime()) ||
+                          (services.Hearts && services.Hearts() >= 1);
+    if (!hasHeart)
+    {
+        ZKPopupOpener::OpenStaminaShort();
+        return;
+    }
+    std::vector<uint32_t> boosts;
+    uint32_t freeBoost = 0;
+    for (const auto& handle : m_slots)
+        if (const BoostSlot* slot = handle.Get(); slot && (slot->IsUse() || slot->IsFree()))
+        {
+            boosts.push_back(slot->BoostUID());
+            if (slot->IsFree())
+                freeBoost = slot->BoostUID();
+        }
+    PB::SetShown(m_BGPanel, !record->IsFromIngame);
+    record->BoostIDList = std::move(boosts);
+    record->FreeBoostID = freeBoost;
+    Confirm();
+}
+
+void ZKPopup_IngameEnterNew::OnClick_Close()
+{
+    if (const ZKPopup_IngameEnterNewArgs* record = Record())
+        PB::SetShown(m_BGPanel, record->IsFromIngame);
+    Close();
+}

@@ -1,0 +1,91 @@
+// Pictures of the stage's popups at 720 x 1280 (build/<tree>/popup-shots),
+// for a person to look at: the enter, clear, failed, hearts-short, pause and
+// item-got popups.
+#include "ZKHudPictureSupport.h"
+#include "ZKItemData.h"
+#include "ZKPopupOpener.h"
+#include "ZKPopupTestSupport.h"
+#include "ZKPopup_IngameClearNew.h"
+#include "ZKPopup_IngameFailed.h"
+#include "ZKPopup_IngamePause.h"
+
+#include "engine/ui/Widget.h"
+#include "engine/ui/UIDraw.h"
+#include "engine/ui/UIRoot.h"
+
+TEST_F(ZKPopupTest, TheStagePopupsDrawPictures)
+{
+    ZKHudPicture picture;
+    engine::Object* root = world.CreateObject("PopupRoot");
+    auto* ui = root->AddComponent<engine::ui::UIRoot>();
+    ui->SetScreenSize(720, 1280);
+    root->AddComponent<engine::ui::Panel>();
+    popups.SetPopupParent(root);
+    const auto draw = [&](const char* file)
+    {
+        engine::DrawList list;
+        ZKHudPicture::Background(list);
+        engine::ui::DrawUI(*root, *ui, {}, list, picture.Atlases(), picture.Metrics());
+        picture.Save(list, file);
+    };
+    ZKItemCategory items;
+    for (uint32_t uid : {1701u, 1702u, 1703u})
+    {
+        auto item = std::make_unique<ZKItemData>();
+        item->UID = uid;
+        item->IconAtlas = "Atlas/Item";
+        item->IconSprite = "item_" + std::to_string(uid);
+        items.Datas.Insert(uid, std::move(item));
+    }
+    ZKPopupServices::Get().FindItem = [&items](uint32_t uid) -> const ZKItemData*
+    {
+        const auto* item = items.Datas.Find(uid);
+        return item ? item->get() : nullptr;
+    };
+    owned = {{1701, 2}};
+    ZKPopupOpener::OpenIngameEnter(ZKStageType::Hard, 12, false, false, nullptr, nullptr);
+    Frames(60);
+    draw("enter.png");
+    ZKPopupOpener::CloseAllPopups();
+
+    auto clear = std::make_shared<ZKPopup_IngameClearNewArgs>();
+    clear->RewardStar = 3;
+    clear->RewardGold = 1250;
+    clear->AddGold = 1250;
+    clear->AddStar = 3;
+    ZKPopupOpener::OpenPopup(clear);
+    Frames(300);
+    draw("clear.png");
+    ZKPopupOpener::CloseAllPopups();
+
+    auto failed = std::make_shared<ZKPopup_IngameFailedArgs>();
+    failed->RevivalMoveTurn = 7;
+    failed->RevivalCost = 900;
+    ZKPopupOpener::OpenPopup(failed);
+    Frames(60);
+    draw("failed.png");
+    ZKPopupOpener::CloseAllPopups();
+
+    hearts = 0;
+    ZKPopupOpener::OpenStaminaShort();
+    Frames(60);
+    draw("hearts-short.png");
+    ZKPopupOpener::CloseAllPopups();
+
+    auto pause = std::make_shared<ZKPopupArgs_IngamePause>();
+    pause->TurnUsed = true;
+    pause->StageText = "Lv. 12";
+    ZKPopupOpener::OpenPopup(pause);
+    Frames(60);
+    draw("pause.png");
+    ZKPopupOpener::CloseAllPopups();
+
+    std::vector<ZKRewardEntry> got(1);
+    got[0].ItemUID = 1701;
+    got[0].Count = 3;
+    ZKPopupOpener::OpenRewardChain(&got, nullptr);
+    Frames(60);
+    draw("item-result.png");
+    ZKPopupOpener::CloseAllPopups();
+    EXPECT_TRUE(ZKPopupOpener::GetOpenPopupCount() == 0);
+}

@@ -1,0 +1,214 @@
+// The stage's popups: the enter popup's boosters against the inventory and
+// the lock, the failed popup's continue against tickets and gold, the clear
+// popup's count-up, and the hearts-short road of Play.
+#include "ZKPopupBuild.h"
+#include "ZKPopupOpener.h"
+#include "ZKPopupTestSupport.h"
+#include "ZKPopup_Common.h"
+#include "ZKPopup_IngameClearNew.h"
+#include "ZKPopup_IngameEnterNew.h"
+#include "ZKPopup_IngameFailed.h"
+#include "ZKPopup_StaminaShort.h"
+
+#include "engine/ui/Label.h"
+
+#include <string>
+#include <vector>
+
+namespace
+{
+class ZKPopupStageTest : public ZKPopupTest
+{
+protected:
+    ZKPopup_IngameEnterNew* OpenEnter(std::vector<uint32_t>* boosts = nullptr, uint32_t* free = nullptr,
+                                      int* closes = nullptr)
+    {
+        ZKPopupOpener::OpenIngameEnter(
+            ZKStageType::Normal, 3, false, false,
+            [boosts, free](const std::vector<uint32_t>& b, uint32_t f)
+            {
+                if (boosts)
+                    *boosts = b;
+                if (free)
+                    *free = f;
+            },
+            [closes]
+            {
+                if (closes)
+                    ++*closes;
+            });
+        Frames(60);
+        return Shown<ZKPopup_IngameEnterNew>(ZKPopupType::IngameEnterNew);
+    }
+    std::vector<std::string> toasts;
+};
+} // namespace
+
+TEST_F(ZKPopupStageTest, TheEnterPopupsBoostersFollowTheInventoryAndTheLock)
+{
+    ZKPopupOpener::SetToastSink({[] { return false; }, [this](const std::string& t, float, float) { toasts.push_back(t); }});
+    struct Case
+    {
+        int32_t bestLevel;
+        int32_t owned1701;
+        std::vector<int> taps; // slot indices tapped in order
+        std::vector<uint32_t> played;
+        std::string count0;
+        bool locked;
+        size_t toastCount;
+    };
+    const std::vector<Case> cases = {
+        {10, 2, {0}, {1701}, "2", false, 0},
+        {10, 2, {0, 0}, {}, "2", false, 0},
+        {10, 0, {0}, {}, "+", false, 0},
+        {10, 1, {0, 1}, {1701}, "1", false, 0},
+        {4, 2, {0, 2}, {}, "2", true, 2},
+    };
+    for (const Case& c : cases)
+    {
+        bestLevel = c.bestLevel;
+        owned = {{1701, c.owned1701}};
+        toasts.clear();
+        std::vector<uint32_t> played = {999};
+        ZKPopup_IngameEnterNew* popup = OpenEnter(&played);
+        ASSERT_NE(popup, nullptr);
+        ASSERT_EQ(popup->GetSlots().size(), 3u);
+        ZKPopup_IngameEnterBoostInfo* first = popup->GetSlots()[0].Get();
+        EXPECT_EQ(ZKPopupBuild::LabelText(first->m_CountLabel), c.count0);
+        for (const auto& slot : popup->GetSlots())
+            EXPECT_EQ(ZKPopupBuild::IsShown(slot.Get()->m_LockObject), c.locked);
+        for (int tap : c.taps)
+            popup->GetSlots()[static_cast<size_t>(tap)].Get()->OnClickEnter();
+        popup->OnClickPlay();
+        Frames(30);
+        EXPECT_EQ(played, c.played) << "best level " << c.bestLevel << ", owned " << c.owned1701;
+        ASSERT_EQ(toasts.size(), c.toastCount);
+        for (const std::string& t : toasts)
+            EXPECT_NE(t.find('6'), std::string::npos) << t; // the level after the unlock level 5
+    }
+    ZKPopupOpener::SetToastSink({});
+}
+
+TEST_F(ZKPopupStageTest, ReopeningTheEnterPopupShowsEverySlotUnchosen)
+{
+    owned = {{1701, 3}, {1702, 3}};
+    int closes = 0;
+    ZKPopup_IngameEnterNew* popup = OpenEnter(nullptr, nullptr, &closes);
+    popup->GetSlots()[0].Get()->OnClickEnter();
+    popup->GetSlots()[1].Get()->OnClickEnter();
+    popup->OnClick_Close();
+    Frames(30);
+    EXPECT_EQ(closes, 1);
+    popup = OpenEnter();
+    ASSERT_NE(popup, nullptr);
+    for (const auto& slot : popup->GetSlots())
+    {
+        EXPECT_FALSE(slot.Get()->IsUse());
+        EXPECT_FALSE(ZKPopupBuild::IsShown(slot.Get()->m_CheckSprite));
+    }
+}
+
+// Without a heart Play opens the hearts popup over the enter popup and
+// hands nothing back.
+TEST_F(ZKPopupStageTest, PlayWithoutAHeartOpensTheHeartsPopupAndEntersNothing)
+{
+    hearts = 0;
+    std::vector<uint32_t> played = {999};
+    ZKPopup_IngameEnterNew* popup = OpenEnter(&played);
+    popup->OnClickPlay();
+    Frames(30);
+    EXPECT_EQ(played, std::vector<uint32_t>{999});
+    EXPECT_TRUE(popup->IsShow());
+    auto* shortage = Shown<ZKPopup_StaminaShort>(ZKPopupType::StaminaShort);
+    ASSERT_NE(shortage, nullptr);
+    EXPECT_TRUE(shortage->IsRefillEnabled());
+    shortage->OnClick_Close();
+    Frames(30);
+    hearts = 1;
+    ZKPopupOpener::OpenStaminaShort();
+    Frames(30);
+    EXPECT_FALSE(Shown<ZKPopup_StaminaShort>(ZKPopupType::StaminaShort)->IsRefillEnabled());
+}
+
+TEST_F(ZKPopupStageTest, TheFailedPopupsContinueFollowsTicketsAndGold)
+{
+    struct Case
+    {
+        int32_t tickets;
+        int32_t gold;
+        bool continues;
+        bool ticketShown;
+        bool goldShopOpens;
+    };
+    const std::vector<Case> cases = {
+        {1, 0, true, true, false},
+        {0, 900, true, false, false},
+        {0, 899, false, false, true},
+        {3, 0, true, true, false},
+    };
+    for (const Case& c : cases)
+    {
+        gold = c.gold;
+        auto args = std::make_shared<ZKPopup_IngameFailedArgs>();
+        args->ContinueTicketCount = c.tickets;
+        args->RevivalMoveTurn = 5 + 2;
+        args->RevivalCost = 900;
+        bool continued = false, gaveUp = false;
+        args->SetCallbacks([&](ZKPopupArgs&) { continued = true; }, [&](ZKPopupArgs&) { gaveUp = true; });
+        ASSERT_TRUE(ZKPopupOpener::OpenPopup(args));
+        Frames(60);
+        auto* popup = Shown<ZKPopup_IngameFailed>(ZKPopupType::IngameFailed);
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(ZKPopupBuild::LabelText(popup->m_RevivalMoveTurnCountLabel), "+7");
+        EXPECT_EQ(popup->IsTicketPriceShown(), c.ticketShown);
+        EXPECT_EQ(popup->IsGoldPriceShown(), !c.ticketShown);
+        // The back key never dismisses it.
+        ZKInputHelper::Instance()->Dispatch(ZKInputEventType::Escape);
+        popup->OnClickContinue();
+        Frames(30);
+        EXPECT_EQ(continued, c.continues) << c.tickets << " tickets, " << c.gold << " gold";
+        EXPECT_FALSE(gaveUp);
+        EXPECT_EQ(ZKPopupOpener::IsPopupShown(ZKPopupType::Common), c.goldShopOpens);
+        ZKPopupOpener::CloseAllPopups();
+    }
+}
+
+TEST_F(ZKPopupStageTest, TheClearPopupCountsUpStarsGoldAndThePiggyBankThenCloses)
+{
+    auto args = std::make_shared<ZKPopup_IngameClearNewArgs>();
+    args->RewardStar = 3;
+    args->RewardGold = 12;
+    args->AddGold = 1500;
+    args->AddPiggyBankGold = 7;
+    args->CurrPiggyBankGold = 20;
+    int closes = 0;
+    args->SetCallbacks(nullptr, [&](ZKPopupArgs&) { ++closes; });
+    ASSERT_TRUE(ZKPopupOpener::OpenPopup(args));
+    auto* popup = Shown<ZKPopup_IngameClearNew>(ZKPopupType::IngameClearNew);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->ShownPiggyGold(), 13);
+    EXPECT_EQ(ZKPopupBuild::LabelText(popup->m_AddGoldRewardCountLabel), "+1,500");
+    EXPECT_FALSE(popup->IsCloseShown());
+    // The back key does nothing before the close button shows.
+    ZKInputHelper::Instance()->Dispatch(ZKInputEventType::Escape);
+    Frames(10);
+    EXPECT_EQ(closes, 0);
+    std::vector<int32_t> gold;
+    for (int i = 0; i < 600 && !popup->IsCloseShown(); ++i)
+    {
+        Frames(1);
+        if (gold.empty() || gold.back() != popup->ShownGold())
+            gold.push_back(popup->ShownGold());
+    }
+    ASSERT_TRUE(popup->IsCloseShown());
+    EXPECT_EQ(popup->ShownStar(), 3);
+    EXPECT_EQ(popup->ShownGold(), 12);
+    EXPECT_EQ(popup->ShownPiggyGold(), 20);
+    // 12 in 5 parts: six steps of 2.
+    EXPECT_EQ(gold, (std::vector<int32_t>{0, 2, 4, 6, 8, 10, 12}));
+    // Twice the back key closes it once.
+    ZKInputHelper::Instance()->Dispatch(ZKInputEventType::Escape);
+    ZKInputHelper::Instance()->Dispatch(ZKInputEventType::Escape);
+    Frames(30);
+    EXPECT_EQ(closes, 1);
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "ZKInputHelper.h"
+#include "ZKPopupManager.h"
+#include "ZKPopupObject.h"
+#include "ZKPopupServices.h"
+#include "ZKPopupTemplates.h"
+#include "ZKUIDefaultTemplates.h"
+
+#include "engine/World.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+// A world with the popup manager and every popup template of the area, and
+// the player's data as the popups read it.
+class ZKPopupTest : public ::testing::Test
+{
+protected:
+    ZKPopupTest()
+    {
+        world.MakeCurrent();
+        world.CreateObject("Input")->AddComponent<ZKInputHelper>();
+        ZKUIDefaultTemplates::Register(world.GetTemplates());
+        ZKPopupTemplates::Register(world.GetTemplates());
+        popups.Initialize();
+        popups.SetPopupParent(world.CreateObject("PopupParent"));
+        ZKPopupServices& s = ZKPopupServices::Get();
+        s.BoostItemUIDs = {1701, 1702, 1703};
+        s.OwnedCount = [this](uint32_t uid) { return owned.contains(uid) ? owned.at(uid) : 0; };
+        s.BestClearLevel = [this] { return bestLevel; };
+        s.BoostStartLevel = [] { return 5; };
+        s.Gold = [this] { return gold; };
+        s.Hearts = [this] { return hearts; };
+        s.IsHeartFreeTime = [] { return false; };
+        s.HeartRefillCost = [] { return 900; };
+    }
+    ~ZKPopupTest() override
+    {
+        popups.Release();
+        ZKPopupServices::Reset();
+    }
+    template <class T> T* Shown(ZKPopupType type)
+    {
+        auto* popup = popups.GetPopup<T>(type);
+        return popup && popup->IsShow() ? popup : nullptr;
+    }
+    void Frames(int n = 1, double dt = 1.0 / 60)
+    {
+        for (int i = 0; i < n; ++i)
+            world.RunFrame(dt);
+    }
+
+    engine::World world;
+    ZKPopupManager popups;
+    std::map<uint32_t, int32_t> owned;
+    int32_t bestLevel = 10;
+    int32_t gold = 0;
+    int32_t hearts = 5;
+};
