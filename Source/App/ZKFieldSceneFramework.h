@@ -54,7 +54,7 @@ public:
     // One wheel step moves the list by a row.
     static constexpr float RowStep = 62.0f;
     // The title over the stage list.
-    static constexpr uint32_t PickStageText = 900301;
+    static constexpr uint32_t PickStageText = 900401;
 
     const std::vector<StageLine>& GetStages() const { return m_stages; }
     const ZKFieldSceneArgs& GetArgs() const { return m_args; }

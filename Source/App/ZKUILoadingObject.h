@@ -26,7 +26,7 @@ class ZKUILoadingObject final : public engine::Component
 {
 public:
     // The line under the progress bar.
-    static constexpr uint32_t LoadingText = 900302;
+    static constexpr uint32_t LoadingText = 900402;
     // One seasonal window: from local midnight of the month and day, for `days` days.
     struct SeasonWindow
     {

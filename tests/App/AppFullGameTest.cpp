@@ -346,7 +346,7 @@ TEST_F(AppFullGame, AnInterruptedPlayIsResumedAtTheNextStart)
 {
     ZKSceneFrameworkManager* m = StartCleared();
     ASSERT_TRUE(Frames([&] { return InField(m); }));
-    PressFirstStage(m);
+    PlayFirstStage(m);
     ASSERT_TRUE(Frames([&] { return InStage(m); }));
     auto* stage = dynamic_cast<ZKIngameSceneFramework*>(m->CurrentFramework());
     ASSERT_NE(stage, nullptr);
@@ -397,7 +397,7 @@ TEST_F(AppFullGame, InAStageTheDiskFullNoticeWaitsUntilThePlayMayPause)
 {
     ZKSceneFrameworkManager* m = StartCleared();
     ASSERT_TRUE(Frames([&] { return InField(m); }));
-    PressFirstStage(m);
+    PlayFirstStage(m);
     ASSERT_TRUE(Frames([&] { return m->CurrentSceneType() == ZKSceneType::InGame; }));
     ZKSingleton<ZKLocalDataManager>::Instance()->SetDiskFull();
     bool couldPause = false;
