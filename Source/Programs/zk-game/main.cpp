@@ -32,10 +32,12 @@ constexpr std::string_view kHelp = R"(zk-game: the match-3 game.
 Opens a 720x1280 window (resizable, letterboxed; F11 toggles full screen,
 Escape is the back key; its size and place are kept for the next start), boots the game behind its loading screen, passes the
 intro and login and arrives in the field, which for now lists the sample
-stages: click one to play it (or, with --stage, go straight into that
-stage). Drag a block onto its neighbour to swap them; Escape pauses; the
-stage ends in a box that takes you back to the field. `zk-sim STAGE` lets
-the bot play a stage headless.
+stages (a new player goes straight into level 1, and a play cut off goes on
+at the next start): click one to open its popup, where Play spends a heart
+and starts it (or, with --stage, go straight into that stage). Drag a block
+onto its neighbour to swap them; Escape pauses; a numbered stage ends in
+the clear or the failed popup. `zk-sim STAGE` lets the bot play a stage
+headless.
 
 Without a display (no DISPLAY or WAYLAND_DISPLAY) the game draws off-screen.
 Sound goes to the sound card; SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=FILE
