@@ -81,6 +81,8 @@ inline Size PieceSize(std::string_view piece)
         return {130, 80};
     if (piece == "sparkle")
         return {48, 48};
+    if (piece == "mouth")
+        return {36, 18};
     if (piece == "blush")
         return {100, 24};
     return {80, 28}; // the eyes and mouths

@@ -166,7 +166,7 @@ int ZKCharacterRenderManager::Draw(engine::ui::SpriteSource& sprites, engine::Dr
         list.Quad({p.x - size / 2, p.y - size / 2, size, size}, {255, 255, 255, alpha}, frame.texture, frame.uv);
     }
     // A soft puff over the body hides the exchange itself.
-    const float puff = 260 * scale * grow;
+    const float puff = 150 * scale * grow;
     list.Quad({centre.x - puff / 2, centre.y - puff / 2, puff, puff},
               {255, 255, 255, static_cast<uint8_t>(std::clamp(grow * 0.85f, 0.0f, 1.0f) * 255)}, frame.texture, frame.uv);
     return drawn;

@@ -1,6 +1,7 @@
 #include "ZKGameParts.h"
 
 #include "ZKBootLoadProcess.h"
+#include "ZKCharacterBoot.h"
 #include "ZKGameHud.h"
 #include "ZKGameScreen.h"
 #include "ZKIngameEffectScene.h"
@@ -15,4 +16,5 @@ void ZKGameParts::Register()
     ZKGameHud::Register();
     ZKIngameEffectScene::Register();
     ZKIngameViewPorts::Register();
+    ZKCharacterBoot::Register();
 }
