@@ -10,6 +10,8 @@
 #include "engine/ui/Widget.h"
 #include "ZKCharacterUIRenderer.h"
 #include "ZKFieldSceneFramework.h"
+#include "ZKPopupManager.h"
+#include "ZKUICharacterRenderBlur.h"
 #include "ZKItemData.h"
 #include "ZKLocalData_Account.h"
 #include "ZKLocalDataManager.h"
@@ -18,6 +20,7 @@
 
 #include "engine/Log.h"
 #include "engine/Object.h"
+#include "engine/PlatformLoop.h"
 #include "engine/World.h"
 
 namespace
@@ -25,6 +28,9 @@ namespace
 // The character's height from her feet to the top of her head, in skeleton units.
 constexpr float ZKCharacterUIHeight = 320.0f;
 engine::Handle<ZKCharacterRenderManager> s_manager;
+engine::Handle<ZKUICharacterRenderBlur> s_blur;
+// Over the scene (0) and under the UI root and its popups (50).
+constexpr int kBlurDrawOrder = 49;
 
 uint32_t FirstOf(const ZKItemCategory* items, ZKItemType type)
 {
@@ -58,11 +64,28 @@ void ZKCharacterBoot::Register() { ZKBootServices::Register(ZKBootStep::AlbumAnd
 
 ZKCharacterRenderManager* ZKCharacterBoot::GetManager() { return s_manager.Get(); }
 
+ZKUICharacterRenderBlur* ZKCharacterBoot::GetBlur() { return s_blur.Get(); }
+
+void ZKCharacterBoot::AttachToLoop(engine::PlatformLoop& loop)
+{
+    loop.AddDrawer(kBlurDrawOrder,
+                   [](engine::DrawList& list)
+                   {
+                       if (ZKUICharacterRenderBlur* blur = s_blur.Get())
+                           blur->Draw(list);
+                   });
+}
+
 void ZKCharacterBoot::Create()
 {
     engine::World* world = engine::World::Current();
     if (!world || s_manager.Get())
         return;
+    engine::Object* blurObject = world->CreateObject("RenderTextureBlur");
+    blurObject->SetKeepAlive();
+    s_blur = engine::Handle<ZKUICharacterRenderBlur>(blurObject->AddComponent<ZKUICharacterRenderBlur>());
+    if (ZKPopupManager* popups = ZKPopupManager::Instance())
+        popups->SetBlur(s_blur.Get());
     if (const ZKItemCategory* items = ZKTagCategoryInstance<ZKItemCategory>::Get())
         ZKCharacterPartTemplates::Register(world->GetTemplates(), *items);
     if (!world->GetTemplates().Find(ZKCharacterRenderManager::TemplatePath))
@@ -130,6 +153,14 @@ void ZKCharacterBoot::Release()
 {
     ZKFieldSceneFramework::SetCharacterDrawer(nullptr);
     ZKAlbumUIManager::SetRenderedCharacter({});
+    if (ZKUICharacterRenderBlur* blur = s_blur.Get())
+    {
+        if (ZKPopupManager* popups = ZKPopupManager::Instance())
+            popups->SetBlur(nullptr);
+        if (engine::World* world = engine::World::Current())
+            world->DestroyImmediate(&blur->GetObject());
+    }
+    s_blur = {};
     if (ZKCharacterRenderManager* manager = s_manager.Get())
     {
         manager->Release();

@@ -22,6 +22,12 @@ struct ZKCharacterOutfit
 // The boot's album-and-character step: the part templates from the item
 // table, the one character render manager (kept across scenes) dressed in
 // the player's outfit, and its release.
+namespace engine
+{
+class PlatformLoop;
+}
+class ZKUICharacterRenderBlur;
+
 namespace ZKCharacterBoot
 {
 void Register();
@@ -30,4 +36,7 @@ void Release();
 ZKCharacterRenderManager* GetManager();
 // Dresses the character again from the save (after an outfit change).
 void DressFromSave();
+ZKUICharacterRenderBlur* GetBlur();
+// Draws the popups' blur over the scene, under the UI the popups stand in.
+void AttachToLoop(engine::PlatformLoop& loop);
 } // namespace ZKCharacterBoot
