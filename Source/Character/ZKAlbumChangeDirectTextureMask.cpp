@@ -1,6 +1,8 @@
 #include "ZKAlbumChangeDirectTextureMask.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 engine::Vector2 ZKAlbumChangeDirectTextureMask::Corner(float width, float height) const
 {
@@ -60,4 +62,39 @@ ZKAlbumChangeDirectTextureMask::Split ZKAlbumChangeDirectTextureMask::SplitPage(
         p = {p.x - k * d.x, p.y - k * d.y};
     }
     return split;
+}
+
+void ZKAlbumChangeDirectTextureMask::FillRows(engine::DrawList& list, const std::vector<engine::Vector2>& polygon,
+                                              engine::TextureId texture, engine::Vector2 screen, engine::Color32 color,
+                                              float rowHeight)
+{
+    if (polygon.size() < 3 || rowHeight <= 0 || screen.x <= 0 || screen.y <= 0)
+        return;
+    float top = std::numeric_limits<float>::max(), bottom = std::numeric_limits<float>::lowest();
+    for (const engine::Vector2& p : polygon)
+        top = std::min(top, p.y), bottom = std::max(bottom, p.y);
+    top = std::max(top, 0.0f);
+    bottom = std::min(bottom, screen.y);
+    for (float y = std::floor(top); y < bottom; y += rowHeight)
+    {
+        // Where the row's middle crosses the polygon's edges.
+        const float mid = y + rowHeight / 2;
+        float left = std::numeric_limits<float>::max(), right = std::numeric_limits<float>::lowest();
+        for (size_t i = 0; i < polygon.size(); ++i)
+        {
+            const engine::Vector2 a = polygon[i], b = polygon[(i + 1) % polygon.size()];
+            if ((a.y <= mid && b.y > mid) || (b.y <= mid && a.y > mid))
+            {
+                const float x = a.x + (mid - a.y) / (b.y - a.y) * (b.x - a.x);
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        }
+        left = std::max(left, 0.0f);
+        right = std::min(right, screen.x);
+        if (right <= left)
+            continue;
+        const engine::Rect r{left, y, right - left, rowHeight};
+        list.Quad(r, color, texture, {left / screen.x, y / screen.y, (right - left) / screen.x, rowHeight / screen.y});
+    }
 }

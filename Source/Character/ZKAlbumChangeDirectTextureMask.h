@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/DrawList.h"
 #include "engine/Math.h"
 
 #include <vector>
@@ -35,4 +36,10 @@ public:
         std::vector<engine::Vector2> flapSource; // where each flap point lay before the turn
     };
     static Split SplitPage(const engine::Rect& page, engine::Vector2 corner, engine::Vector2 front);
+
+    // Fills a convex polygon (screen units, y down) in rows of whole quads,
+    // each showing the part of the texture under it (the frozen page drawn
+    // at screen size); NoTexture fills with the colour.
+    static void FillRows(engine::DrawList& list, const std::vector<engine::Vector2>& polygon, engine::TextureId texture,
+                         engine::Vector2 screen, engine::Color32 color, float rowHeight = 4);
 };

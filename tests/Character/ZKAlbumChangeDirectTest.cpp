@@ -138,25 +138,16 @@ TEST_F(ZKAlbumChangeDirectTest, ThreeFramesOfThePageTurn)
         album(list, *newOne, {200, 230, 250, 255}, {110, 160, 220, 255});
         const engine::Vector2 front = direct->FrontCorner(progress);
         const auto split = ZKAlbumChangeDirectTextureMask::SplitPage({-360, -640, 720, 1280}, {360, -640}, front);
-        const auto fan = [&](const std::vector<engine::Vector2>& poly, const std::vector<engine::Vector2>& source,
-                             engine::Color32 tint)
+        const auto toScreen = [](std::vector<engine::Vector2> poly)
         {
-            if (poly.size() < 3)
-                return;
-            std::vector<engine::Vertex2D> v;
-            std::vector<int> idx;
-            for (size_t i = 0; i < poly.size(); ++i)
-            {
-                const engine::Vector2 s = source[i];
-                v.push_back({{poly[i].x + 360, 640 - poly[i].y}, tint, {(s.x + 360) / 720, (640 - s.y) / 1280}});
-            }
-            for (int i = 1; i + 1 < static_cast<int>(poly.size()); ++i)
-                idx.insert(idx.end(), {0, i, i + 1});
-            list.Geometry(std::move(v), std::move(idx), frozen);
+            for (auto& p : poly)
+                p = {p.x + 360, 640 - p.y};
+            return poly;
         };
-        fan(split.flat, split.flat, {255, 255, 255, 255});
-        // The flap shows the page's back: the picture seen through pale paper.
-        fan(split.flap, split.flapSource, {255, 245, 235, 150});
+        ZKAlbumChangeDirectTextureMask::FillRows(list, toScreen(split.flat), frozen, {720, 1280}, {255, 255, 255, 255});
+        // The flap is the page's back: pale paper, darker towards the fold.
+        ZKAlbumChangeDirectTextureMask::FillRows(list, toScreen(split.flap), engine::NoTexture, {720, 1280},
+                                                 {250, 240, 230, 255});
         platform->Render(list);
         auto picture = platform->Capture();
         ASSERT_TRUE(picture.ok());
