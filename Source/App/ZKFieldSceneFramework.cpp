@@ -165,6 +165,8 @@ void ZKFieldSceneFramework::OnDraw(engine::DrawList& list)
     list.VerticalGradient({0, 0, w, h}, {120, 200, 120, 255}, {40, 120, 70, 255});
     list.Text("ZK Match", {0, 80, w, 80}, 64, {255, 255, 255, 255}, engine::TextAlign::Center);
     list.Text(ZKAppEnvironment::GetTextOr(PickStageText, "Pick a stage"), {0, 190, w, 48}, 40, {250, 250, 210, 255}, engine::TextAlign::Center);
+    if (s_characterDrawer)
+        s_characterDrawer(list, CharacterFeet, CharacterScale);
     const engine::Rect panel = StagePanel();
     list.Quad(panel, {0, 0, 0, 80});
     list.PushClip(panel);

@@ -57,6 +57,13 @@ public:
     static constexpr uint32_t PickStageText = 900401;
 
     const std::vector<StageLine>& GetStages() const { return m_stages; }
+
+    // The player's character beside the title; the characters subsystem
+    // hands in its drawing at boot (none: the field draws without her).
+    using CharacterDrawer = std::function<void(engine::DrawList& list, engine::Vector2 feet, float scale)>;
+    static void SetCharacterDrawer(CharacterDrawer drawer) { s_characterDrawer = std::move(drawer); }
+    static constexpr engine::Vector2 CharacterFeet{622, 250};
+    static constexpr float CharacterScale = 0.6f;
     const ZKFieldSceneArgs& GetArgs() const { return m_args; }
 
 private:
@@ -64,6 +71,7 @@ private:
     ZKFieldSceneArgs m_args;
     int StageAt(engine::Vector2 screen) const;
 
+    static inline CharacterDrawer s_characterDrawer;
     std::vector<StageLine> m_stages;
     int m_pressed = -1;
     float m_scroll = 0;

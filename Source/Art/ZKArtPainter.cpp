@@ -1,4 +1,5 @@
 #include "ZKArtPainter.h"
+#include "ZKArtPaths.h"
 
 #include <cairo.h>
 
@@ -10,6 +11,8 @@ namespace
 {
 
 using F = ZKArtFigure;
+using ZKArtPaths::Ellipse;
+using ZKArtPaths::RoundRect;
 using M = ZKArtMark;
 constexpr double kPi = std::numbers::pi;
 
@@ -54,17 +57,6 @@ void FillOutline(cairo_t* cr, Rgb c, double w, double h, double line = 3.0)
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_stroke(cr);
     (void)w;
-}
-
-void RoundRect(cairo_t* cr, double x, double y, double w, double h, double r)
-{
-    r = std::min({r, w / 2, h / 2});
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, x + w - r, y + r, r, -kPi / 2, 0);
-    cairo_arc(cr, x + w - r, y + h - r, r, 0, kPi / 2);
-    cairo_arc(cr, x + r, y + h - r, r, kPi / 2, kPi);
-    cairo_arc(cr, x + r, y + r, r, kPi, 3 * kPi / 2);
-    cairo_close_path(cr);
 }
 
 void Polygon(cairo_t* cr, double cx, double cy, double r, int n, double turn, double innerRatio = 0)
@@ -694,16 +686,6 @@ void Cover(cairo_t* cr, const ZKSpriteDrawing& d, Rgb c, double w, double h)
     default:
         break;
     }
-}
-
-void Ellipse(cairo_t* cr, double cx, double cy, double rx, double ry)
-{
-    cairo_save(cr);
-    cairo_translate(cr, cx, cy);
-    cairo_scale(cr, rx, ry);
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
-    cairo_restore(cr);
 }
 
 void Dot(cairo_t* cr, double cx, double cy, double r)
@@ -2102,6 +2084,9 @@ void ZKArtPainter::Draw(cairo_t* cr, const ZKSpriteEntry& entry)
     case F::Badge:
         Badge(cr, d, c, w, h);
         Pips(cr, d.pips, w, h);
+        break;
+    case F::CharacterPart:
+        ZKPaintCharacterPart(cr, d, w, h);
         break;
     default:
         if (IsShape(d.figure))

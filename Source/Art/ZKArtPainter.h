@@ -10,3 +10,6 @@ class ZKArtPainter final
 public:
     static void Draw(cairo_t* cr, const ZKSpriteEntry& entry);
 };
+
+// The skeleton character's pieces (ZKArtPainterCharacter.cpp).
+void ZKPaintCharacterPart(cairo_t* cr, const ZKSpriteDrawing& d, double w, double h);

@@ -1,5 +1,7 @@
 #include "ZKSpriteRegistry.h"
 
+#include "ZKCharacterArt.h"
+
 #include "ZKUIGoodsInfo.h"
 #include "ZKUIUtilText.h"
 
@@ -697,6 +699,32 @@ void Items(Builder& b)
         b.Add(kItems, "item_" + std::to_string(uid), {F::Icon, rgb, M::None, 0, 0, false, 0, code}, 64, 64);
 }
 
+// The skeleton character's pieces under the names its part templates use
+// (ZKCharacterArt.h): every costume's body, arm and leg and every guitar and
+// accessory in both skins, the head, stool, hands, face and sparkle.
+void Character(Builder& b)
+{
+    namespace Art = ZKCharacterArt;
+    const auto add = [&b](std::string name, std::string piece, uint32_t rgb, int look)
+    {
+        const Art::Size size = Art::PieceSize(piece);
+        b.Add(Art::Atlas, std::move(name), {F::CharacterPart, rgb, M::None, look, 0, false, 0, std::move(piece)},
+              size.width, size.height);
+    };
+    for (int look = 1; look <= Art::LookCount; ++look)
+        for (bool twist : {false, true})
+        {
+            const auto pick = [twist](const Art::Look& l) { return twist ? l.twist : l.normal; };
+            for (const char* piece : Art::CostumePieces)
+                add(Art::CostumeSprite(look, twist, piece), piece, pick(Art::Costumes[static_cast<size_t>(look - 1)]), look);
+            add(Art::GuitarSprite(look, twist), "guitar", pick(Art::Guitars[static_cast<size_t>(look - 1)]), look);
+            add(Art::AccessorySprite(look, twist), "accessory", pick(Art::Accessories[static_cast<size_t>(look - 1)]),
+                look);
+        }
+    for (const char* piece : Art::SharedPieces)
+        add(Art::SharedSprite(piece), piece, 0xFFE0CC, 1);
+}
+
 } // namespace
 
 ZKSpriteRegistry::ZKSpriteRegistry()
@@ -713,6 +741,7 @@ ZKSpriteRegistry::ZKSpriteRegistry()
     Flags(b);
     Effects(b);
     Items(b);
+    Character(b);
     m_entries = std::move(b.entries);
 }
 

@@ -78,6 +78,7 @@ enum class ZKArtFigure
     Crown,      // a small crown, the mirror's top icon
     Character,  // the album's stand-in character, head and shoulders; mask 1 smiling
     HintArrow,  // a fat arrow pointing right, turned a quarter anticlockwise per mask step
+    CharacterPart, // a piece of the skeleton character: code names the piece, mask the look (1 ..)
     // Covers.
     Web,
     Jelly,

@@ -1,6 +1,7 @@
 #include "ZKGameParts.h"
 
 #include "ZKBootLoadProcess.h"
+#include "ZKCharacterBoot.h"
 #include "ZKGameHud.h"
 #include "ZKGamePlatform.h"
 #include "ZKGamePopups.h"
@@ -20,4 +21,5 @@ void ZKGameParts::Register()
     ZKIngameViewPorts::Register();
     ZKGamePlatform::Register();
     ZKGamePopups::Register(&ZKGameRequestBoot::PendingReward);
+    ZKCharacterBoot::Register();
 }

@@ -23,6 +23,9 @@ ZKAlbumUIManager* ZKAlbumUIManager::Create(engine::Object& holder)
     manager->m_characterRoot = character;
     manager->m_character =
         B::AddSprite(*character, "CharacterPicture", B::CommonAtlas, CharacterSprite, CharacterSize, {}, 12);
+    if (s_rendered.attach &&
+        s_rendered.attach(*character, {0, -CharacterSize.y / 2, 0}, CharacterSize.y))
+        manager->m_character.Get()->GetObject().SetActive(false);
     auto* hop = B::AddTween<engine::ui::TweenScale>(*character);
     // Up and back down within the one run.
     hop->SetCurve(engine::ui::AnimationCurve({{0, 0, 0, 4}, {0.5f, 1, 0, 0}, {1, 0, -4, 0}}));
@@ -95,6 +98,8 @@ void ZKAlbumUIManager::PlayCharacterSmile()
 {
     if (!IsCharacterShown())
         return;
+    if (s_rendered.smile)
+        s_rendered.smile();
     SetFace(true);
     if (engine::ui::TweenScale* hop = m_hop.Get())
     {

@@ -6,6 +6,7 @@
 #include "engine/Routine.h"
 
 #include <cstdint>
+#include <functional>
 
 class ZKAlbumData;
 class ZKAlbumDataCategory;
@@ -40,6 +41,17 @@ public:
     static constexpr float SmileHopSeconds = 0.35f;
     static constexpr float SmileHopScale = 1.12f;
 
+    // The rendered character, where the characters subsystem hands one in:
+    // attach puts it under the character's object (its feet at the given
+    // place, at the stand-in's height) and answers whether it did; smile
+    // makes it smile. Without them the stand-in picture shows.
+    struct RenderedCharacter
+    {
+        std::function<bool(engine::Object& holder, engine::Vector3 feet, float height)> attach;
+        std::function<void()> smile;
+    };
+    static void SetRenderedCharacter(RenderedCharacter character) { s_rendered = std::move(character); }
+
     // Which table names the albums; none: the loaded album table.
     const ZKAlbumDataCategory* Albums = nullptr;
 
@@ -71,6 +83,7 @@ private:
     void SetFace(bool smiling);
     void EndSmile();
 
+    static inline RenderedCharacter s_rendered;
     engine::Handle<engine::Object> m_characterRoot;
     engine::Handle<engine::ui::Sprite> m_character;
     engine::Handle<engine::ui::TweenScale> m_hop;

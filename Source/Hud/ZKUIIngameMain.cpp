@@ -1,5 +1,7 @@
 #include "ZKUIIngameMain.h"
 
+#include "engine/ui/EffectDraw.h"
+
 #include "ZKUIBoard.h"
 
 #include "UIIngameMergeMatchGoldUIInfo.h"
@@ -503,7 +505,11 @@ void ZKUIIngameMain::Draw(engine::DrawList& list, engine::ui::SpriteSource& spri
                           engine::ui::TextMetrics& metrics)
 {
     if (const engine::ui::UIRoot* root = m_uiRoot.Get(); root && GetObject().IsActiveInHierarchy())
+    {
         engine::ui::DrawUI(GetObject(), *root, {}, list, sprites, metrics);
+        // The rendered character stands in the album's place on this screen.
+        engine::ui::DrawCustomRenderers(GetObject(), *root, {}, list, sprites);
+    }
 }
 
 // ---- the view interface -------------------------------------------------

@@ -4,6 +4,7 @@
 
 #include "ZKAppContext.h"
 #include "ZKAppView.h"
+#include "ZKCharacterBoot.h"
 #include "ZKGameParts.h"
 #include "ZKGameRequestBoot.h"
 #include "ZKGameScreen.h"
@@ -168,6 +169,7 @@ int main(int argc, char** argv)
     ZKAppView view(world, loop);
     ZKGameScreen screen(world, loop);
     ZKGameParts::Register();
+    ZKCharacterBoot::AttachToLoop(loop);
     ZKGameRequestBoot::Register();
     world.CreateObject("Main")->AddComponent<ZKMain>();
 

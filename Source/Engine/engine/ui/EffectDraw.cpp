@@ -1,5 +1,6 @@
 #include "engine/ui/EffectDraw.h"
 
+#include "engine/CustomRenderer.h"
 #include "engine/LineRenderer.h"
 #include "engine/MeshRenderer.h"
 #include "engine/Object.h"
@@ -140,6 +141,12 @@ struct Effects
             MeshOf(*d);
             return true;
         }
+        if (auto* c = dynamic_cast<CustomRenderer*>(&r))
+        {
+            const Transform& t = r.GetObject().GetTransform();
+            c->DrawAt(list, sprites, At(t.GetPosition()), Scale() * t.GetLossyScale().x);
+            return true;
+        }
         return false;
     }
 };
@@ -186,6 +193,17 @@ void DrawScene(Object& root, const UIRoot& uiRoot, Vector3 cameraPosition, DrawL
                      { return std::tie(a.layer, a.order, a.queue) < std::tie(b.layer, b.order, b.queue); });
     for (const Item& it : items)
         list.Append(*it.from, it.first, it.end);
+}
+
+void DrawCustomRenderers(Object& root, const UIRoot& uiRoot, Vector3 cameraPosition, DrawList& list,
+                         SpriteSource& sprites)
+{
+    const Effects effects{uiRoot, cameraPosition, list, sprites};
+    std::vector<CustomRenderer*> renderers;
+    root.GetComponentsInChildren<CustomRenderer>(renderers, false);
+    for (CustomRenderer* r : renderers)
+        if (r->IsEnabled())
+            effects.Draw(*r);
 }
 
 } // namespace engine::ui

@@ -23,4 +23,9 @@ class UIRoot;
 void DrawScene(Object& root, const UIRoot& uiRoot, Vector3 cameraPosition, DrawList& list,
                SpriteSource& sprites, TextMetrics& metrics);
 
+// Draws only the custom renderers of a tree (active objects, enabled
+// renderers), in tree order: for a screen drawn by DrawUI that hosts one.
+void DrawCustomRenderers(Object& root, const UIRoot& uiRoot, Vector3 cameraPosition, DrawList& list,
+                         SpriteSource& sprites);
+
 } // namespace engine::ui

@@ -1,0 +1,171 @@
+#include "ZKCharacterBoot.h"
+
+#include "ZKAtlasLibrary.h"
+#include "ZKBootServices.h"
+#include "ZKCharacterPartTemplates.h"
+#include "ZKCharacterRenderManager.h"
+#include "ZKAlbumUIManager.h"
+#include "engine/Material.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Widget.h"
+#include "ZKCharacterUIRenderer.h"
+#include "ZKFieldSceneFramework.h"
+#include "ZKPopupManager.h"
+#include "ZKUICharacterRenderBlur.h"
+#include "ZKItemData.h"
+#include "ZKLocalData_Account.h"
+#include "ZKLocalDataManager.h"
+#include "ZKSingleton.h"
+#include "ZKTagCategoryInstance.h"
+
+#include "engine/Log.h"
+#include "engine/Object.h"
+#include "engine/PlatformLoop.h"
+#include "engine/World.h"
+
+namespace
+{
+// The character's height from her feet to the top of her head, in skeleton units.
+constexpr float ZKCharacterUIHeight = 320.0f;
+engine::Handle<ZKCharacterRenderManager> s_manager;
+engine::Handle<ZKUICharacterRenderBlur> s_blur;
+// Over the scene (0) and under the UI root and its popups (50).
+constexpr int kBlurDrawOrder = 49;
+
+uint32_t FirstOf(const ZKItemCategory* items, ZKItemType type)
+{
+    if (!items)
+        return 0;
+    std::vector<ZKItemData*> list;
+    items->GetItemListByType(type, list);
+    return list.empty() ? 0 : list.front()->UID;
+}
+} // namespace
+
+ZKCharacterOutfit ZKCharacterOutfit::FromSave(ZKLocalData_Account& account, const ZKItemCategory* items)
+{
+    ZKCharacterOutfit outfit;
+    if (ZKLocalAlbumData* album = account.AlbumCollectionData.FindAlbum(account.UserData.CurrAlbumUID))
+    {
+        outfit.Costume = album->EquipCostumeUID;
+        outfit.Guitar = album->EquipGuitarUID;
+        outfit.Accessory = album->EquipAccessoryUID;
+    }
+    if (outfit.Costume == 0)
+        outfit.Costume = FirstOf(items, ZKItemType::Costume);
+    if (outfit.Guitar == 0)
+        outfit.Guitar = FirstOf(items, ZKItemType::Guitar);
+    if (outfit.Accessory == 0)
+        outfit.Accessory = FirstOf(items, ZKItemType::Accessory);
+    return outfit;
+}
+
+void ZKCharacterBoot::Register() { ZKBootServices::Register(ZKBootStep::AlbumAndCharacter, {&Create, &Release}); }
+
+ZKCharacterRenderManager* ZKCharacterBoot::GetManager() { return s_manager.Get(); }
+
+ZKUICharacterRenderBlur* ZKCharacterBoot::GetBlur() { return s_blur.Get(); }
+
+void ZKCharacterBoot::AttachToLoop(engine::PlatformLoop& loop)
+{
+    loop.AddDrawer(kBlurDrawOrder,
+                   [](engine::DrawList& list)
+                   {
+                       if (ZKUICharacterRenderBlur* blur = s_blur.Get())
+                           blur->Draw(list);
+                   });
+}
+
+void ZKCharacterBoot::Create()
+{
+    engine::World* world = engine::World::Current();
+    if (!world || s_manager.Get())
+        return;
+    engine::Object* blurObject = world->CreateObject("RenderTextureBlur");
+    blurObject->SetKeepAlive();
+    s_blur = engine::Handle<ZKUICharacterRenderBlur>(blurObject->AddComponent<ZKUICharacterRenderBlur>());
+    if (ZKPopupManager* popups = ZKPopupManager::Instance())
+        popups->SetBlur(s_blur.Get());
+    if (const ZKItemCategory* items = ZKTagCategoryInstance<ZKItemCategory>::Get())
+        ZKCharacterPartTemplates::Register(world->GetTemplates(), *items);
+    if (!world->GetTemplates().Find(ZKCharacterRenderManager::TemplatePath))
+        ZKCharacterPartTemplates::RegisterManager(world->GetTemplates());
+    ZKCharacterRenderManager* manager = ZKCharacterRenderManager::Create();
+    if (!manager)
+    {
+        engine::Log::Error("Character: no render manager template");
+        return;
+    }
+    manager->GetObject().SetName("CharacterRenderManager");
+    manager->GetObject().SetKeepAlive();
+    manager->Initialize();
+    s_manager = engine::Handle<ZKCharacterRenderManager>(manager);
+    DressFromSave();
+    ZKFieldSceneFramework::SetCharacterDrawer(
+        [](engine::DrawList& list, engine::Vector2 feet, float scale)
+        {
+            ZKCharacterRenderManager* shown = s_manager.Get();
+            ZKAtlasLibrary* atlases = ZKAtlasLibrary::Shared();
+            if (shown && atlases)
+                shown->Draw(*atlases, list, feet, scale);
+        });
+    ZKAlbumUIManager::SetRenderedCharacter(
+        {[](engine::Object& holder, engine::Vector3 feet, float height)
+         {
+             if (!s_manager.Get())
+                 return false;
+             engine::Object* place = holder.GetWorld().CreateObject("RenderedCharacter", &holder);
+             place->GetTransform().SetLocalPosition(feet);
+             auto* renderer = place->AddComponent<ZKCharacterUIRenderer>();
+             renderer->SkeletonScale = height / ZKCharacterUIHeight;
+             // Over her panel's pictures (the stand-in's place), under anything sorted above it.
+             const auto* panel = holder.GetComponentInParent<engine::ui::Panel>();
+             renderer->SetSortingOrder(panel ? panel->GetSortingOrder() : 0);
+             auto material = std::make_shared<engine::Material>();
+             material->renderQueue = engine::Material::TransparentQueue + 999;
+             renderer->SetSharedMaterial(std::move(material));
+             return true;
+         },
+         []
+         {
+             if (ZKCharacterRenderManager* shown = s_manager.Get())
+                 shown->PlaySmile();
+         }});
+}
+
+void ZKCharacterBoot::DressFromSave()
+{
+    ZKCharacterRenderManager* manager = s_manager.Get();
+    ZKLocalDataManager* data = ZKSingleton<ZKLocalDataManager>::Instance();
+    if (!manager)
+        return;
+    // Without a save (a play with no account) she wears the table's first parts.
+    ZKLocalData_Account none;
+    const ZKCharacterOutfit outfit =
+        ZKCharacterOutfit::FromSave(data ? data->Account : none, ZKTagCategoryInstance<ZKItemCategory>::Get());
+    engine::Log::Info("Character: dressed in " + std::to_string(outfit.Costume) + ", " + std::to_string(outfit.Guitar) +
+                      ", " + std::to_string(outfit.Accessory));
+    manager->InitShowCharacterDecoAll(outfit.Costume, outfit.Guitar, outfit.Accessory, ZKAvatarSkinType::Normal,
+                                      nullptr);
+}
+
+void ZKCharacterBoot::Release()
+{
+    ZKFieldSceneFramework::SetCharacterDrawer(nullptr);
+    ZKAlbumUIManager::SetRenderedCharacter({});
+    if (ZKUICharacterRenderBlur* blur = s_blur.Get())
+    {
+        if (ZKPopupManager* popups = ZKPopupManager::Instance())
+            popups->SetBlur(nullptr);
+        if (engine::World* world = engine::World::Current())
+            world->DestroyImmediate(&blur->GetObject());
+    }
+    s_blur = {};
+    if (ZKCharacterRenderManager* manager = s_manager.Get())
+    {
+        manager->Release();
+        if (engine::World* world = engine::World::Current())
+            world->DestroyImmediate(&manager->GetObject());
+    }
+    s_manager = {};
+}

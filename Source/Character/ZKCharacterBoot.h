@@ -1,0 +1,42 @@
+#pragma once
+
+#include "ZKCharacterRenderTypes.h"
+
+#include <cstdint>
+
+struct ZKLocalData_Account;
+class ZKItemCategory;
+class ZKCharacterRenderManager;
+
+// What the player wears: the current album's equipped parts in the save;
+// a part the save leaves empty is the table's first of its kind.
+struct ZKCharacterOutfit
+{
+    uint32_t Costume = 0;
+    uint32_t Guitar = 0;
+    uint32_t Accessory = 0;
+
+    static ZKCharacterOutfit FromSave(ZKLocalData_Account& account, const ZKItemCategory* items);
+};
+
+// The boot's album-and-character step: the part templates from the item
+// table, the one character render manager (kept across scenes) dressed in
+// the player's outfit, and its release.
+namespace engine
+{
+class PlatformLoop;
+}
+class ZKUICharacterRenderBlur;
+
+namespace ZKCharacterBoot
+{
+void Register();
+void Create();
+void Release();
+ZKCharacterRenderManager* GetManager();
+// Dresses the character again from the save (after an outfit change).
+void DressFromSave();
+ZKUICharacterRenderBlur* GetBlur();
+// Draws the popups' blur over the scene, under the UI the popups stand in.
+void AttachToLoop(engine::PlatformLoop& loop);
+} // namespace ZKCharacterBoot

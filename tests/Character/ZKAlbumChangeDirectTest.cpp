@@ -1,0 +1,159 @@
+// The album's page turn: which corner turns, the waits (never negative), the
+// main widget's height per screen, the fold angle and the mask's whole-unit
+// place, the page split at the fold; and three frames of the turn drawn.
+#include "ZKAlbumChangeDirect.h"
+#include "ZKAtlasLibrary.h"
+#include "ZKCharacterTestSupport.h"
+
+#include "engine-sdl/SdlPlatform.h"
+#include "engine/AtomicFile.h"
+
+#include <cmath>
+#include <filesystem>
+
+namespace
+{
+class ZKAlbumChangeDirectTest : public ZKCharacterWorld
+{
+protected:
+    ZKAlbumChangeDirectTest() { direct = world.CreateObject("AlbumChange")->AddComponent<ZKAlbumChangeDirect>(); }
+    ZKAlbumChangeDirect* direct = nullptr;
+};
+
+TEST_F(ZKAlbumChangeDirectTest, NextTurnsTheRightCornerAndPreviousTheLeft)
+{
+    int captures = 0, changes = 0;
+    direct->Capture = [&] { ++captures; };
+    direct->PlayAlbumChangeDirect(true, [&] { ++changes; });
+    EXPECT_EQ(direct->GetActiveMask(), nullptr);
+    Frames(1);
+    EXPECT_EQ(direct->GetActiveMask(), &direct->m_TextureMaskRB);
+    EXPECT_EQ(captures, 1);
+    EXPECT_EQ(changes, 0);
+    Frames(1);
+    EXPECT_EQ(changes, 1);
+    // A restart before the end takes the other corner.
+    direct->PlayAlbumChangeDirect(false, nullptr);
+    Frames(1);
+    EXPECT_EQ(direct->GetActiveMask(), &direct->m_TextureMaskLB);
+    Frames(100);
+    EXPECT_FALSE(direct->IsRunning());
+}
+
+TEST_F(ZKAlbumChangeDirectTest, AClipShorterThanTheLockDelayHasNoSecondWait)
+{
+    direct->m_AnimationClipLength = 0.3f;
+    direct->PlayAlbumChangeDirect(true, nullptr);
+    // Five frame ends, the 0.5 s lock delay, no tail, one frame end.
+    Frames(5);
+    Frames(5, 0.1);
+    EXPECT_TRUE(direct->IsRunning());
+    Frames(2, 0.1);
+    EXPECT_FALSE(direct->IsRunning());
+}
+
+TEST(ZKAlbumChangeFoldTest, TheMainWidgetHeightFollowsTheScreen)
+{
+    EXPECT_EQ(ZKAlbumChangeDirect::MainWidgetHeight(1080, 2400), 1600);
+    EXPECT_EQ(ZKAlbumChangeDirect::MainWidgetHeight(1080, 1920), 1280);
+}
+
+TEST(ZKAlbumChangeFoldTest, TheFoldAngleFollowsTheFrontCornerAndTheMaskSitsOnWholeUnits)
+{
+    ZKAlbumChangeDirectTextureMask lb;
+    const engine::Vector2 c = lb.Corner(720, 1280);
+    EXPECT_EQ(c.x, -360);
+    EXPECT_EQ(c.y, -640);
+    // Straight above: no turn; straight right: half a turn back.
+    EXPECT_NEAR(ZKAlbumChangeDirectTextureMask::FoldFor(c, {-360, 0, 0}, 0).moverRotation, 0, 1e-3f);
+    EXPECT_NEAR(ZKAlbumChangeDirectTextureMask::FoldFor(c, {0, -640, 0}, 0).moverRotation, -180, 1e-3f);
+    const auto fold = ZKAlbumChangeDirectTextureMask::FoldFor(c, {-100.7f, -300.3f, 0}, 2.6f);
+    EXPECT_EQ(fold.maskPosition.x, std::trunc((-360 - 100.7f) / 2));
+    EXPECT_EQ(fold.maskPosition.y, std::trunc((-640 - 300.3f) / 2));
+    EXPECT_EQ(fold.maskPosition.z, 2);
+    EXPECT_NEAR(fold.gradRotation, fold.maskRotation + 90, 1e-4f);
+}
+
+TEST(ZKAlbumChangeFoldTest, ThePageSplitsAtTheFoldAndTheFlapLandsMirrored)
+{
+    // The bottom-right corner folded half way up the right side: the lower
+    // quarter turns over onto the page above the line.
+    const auto split = ZKAlbumChangeDirectTextureMask::SplitPage({-360, -640, 720, 1280}, {360, -640}, {360, 0});
+    ASSERT_EQ(split.flap.size(), 4u);
+    ASSERT_EQ(split.flapSource.size(), 4u);
+    for (const engine::Vector2 p : split.flapSource)
+        EXPECT_LE(p.y, -320 + 1e-3f);
+    for (const engine::Vector2 p : split.flap)
+        EXPECT_GE(p.y, -320 - 1e-3f);
+    for (const engine::Vector2 p : split.flat)
+        EXPECT_GE(p.y, -320 - 1e-3f);
+    // Without a turn the page lies flat whole.
+    EXPECT_EQ(ZKAlbumChangeDirectTextureMask::SplitPage({0, 0, 10, 10}, {10, 0}, {10, 0}).flat.size(), 4u);
+}
+
+// Three frames of the turn: the old album peeling from the bottom right over
+// the new one. The old one is frozen into a render target first.
+TEST_F(ZKAlbumChangeDirectTest, ThreeFramesOfThePageTurn)
+{
+    engine::SdlPlatform::Options options;
+    options.offscreen = true;
+    auto made = engine::SdlPlatform::Create(options);
+    ASSERT_TRUE(made.ok());
+    auto platform = std::move(*made);
+    ZKAtlasLibrary atlases(*platform);
+    ASSERT_TRUE(atlases.LoadFolder(ZK_ART_DIR).ok());
+    auto* oldOne = Make<ZKCharacterRenderLoader>();
+    auto* newOne = Make<ZKCharacterRenderLoader>();
+    oldOne->ResourceNames = [](ZKCharacterRenderType t, uint32_t uid)
+    {
+        const char* k = t == ZKCharacterRenderType::Costume ? "Costume" : t == ZKCharacterRenderType::Guitar ? "Guitar" : "Accessory";
+        return std::string("Prefab/Avatar/") + k + "_" + std::to_string(uid);
+    };
+    newOne->ResourceNames = oldOne->ResourceNames;
+    for (auto type : {ZKCharacterRenderType::Costume, ZKCharacterRenderType::Guitar, ZKCharacterRenderType::Accessory})
+        for (uint32_t look : {1u, 3u})
+            ZKCharacterPartTemplates::RegisterPart(world.GetTemplates(), oldOne->ResourceNames(type, look), type,
+                                                   ZKAvatarStateType::Sit);
+    oldOne->InitShowCharacterDecoAll(1, 1, 1, ZKAvatarSkinType::Normal, nullptr);
+    newOne->InitShowCharacterDecoAll(3, 3, 3, ZKAvatarSkinType::Twist, nullptr);
+    Frames(4);
+    const auto album = [&](engine::DrawList& list, ZKCharacterRenderLoader& who, engine::Color32 top, engine::Color32 bottom)
+    {
+        list.VerticalGradient({0, 0, 720, 1280}, top, bottom);
+        list.Quad({60, 120, 600, 80}, {255, 255, 255, 120});
+        who.DrawCharacter(atlases, list, {360, 1050}, 1.5f);
+    };
+    const engine::TextureId frozen = platform->CreateRenderTarget(720, 1280);
+    direct->PlayAlbumChangeDirect(true, nullptr);
+    Frames(1);
+    std::filesystem::create_directories(ZK_CHARACTER_SHOT_DIR);
+    const float shots[] = {0.2f, 0.5f, 0.8f};
+    int index = 1;
+    for (float progress : shots)
+    {
+        engine::DrawList list;
+        list.SetTarget(frozen);
+        album(list, *oldOne, {250, 200, 220, 255}, {200, 120, 160, 255});
+        list.SetTarget(engine::NoTexture);
+        album(list, *newOne, {200, 230, 250, 255}, {110, 160, 220, 255});
+        const engine::Vector2 front = direct->FrontCorner(progress);
+        const auto split = ZKAlbumChangeDirectTextureMask::SplitPage({-360, -640, 720, 1280}, {360, -640}, front);
+        const auto toScreen = [](std::vector<engine::Vector2> poly)
+        {
+            for (auto& p : poly)
+                p = {p.x + 360, 640 - p.y};
+            return poly;
+        };
+        ZKAlbumChangeDirectTextureMask::FillRows(list, toScreen(split.flat), frozen, {720, 1280}, {255, 255, 255, 255});
+        // The flap is the page's back: pale paper, darker towards the fold.
+        ZKAlbumChangeDirectTextureMask::FillRows(list, toScreen(split.flap), engine::NoTexture, {720, 1280},
+                                                 {250, 240, 230, 255});
+        platform->Render(list);
+        auto picture = platform->Capture();
+        ASSERT_TRUE(picture.ok());
+        const std::string file = "page-turn-" + std::to_string(index++) + ".png";
+        EXPECT_TRUE(engine::AtomicFile::Write(std::filesystem::path(ZK_CHARACTER_SHOT_DIR) / file, picture->EncodeToPng()).ok());
+    }
+    platform->ReleaseTexture(frozen);
+}
+} // namespace

@@ -1,0 +1,245 @@
+// Pictures of the character for a person to look at, drawn with the build's
+// atlases from the shipped item table: three outfits in both poses, a smile,
+// and an outfit change before, at and after its exchange. Each picture
+// lands in the build's character-shots folder.
+#include "ZKAtlasLibrary.h"
+#include "ZKCharacterBoot.h"
+#include "ZKCharacterPartTemplates.h"
+#include "ZKCharacterRenderManager.h"
+#include "ZKCharacterRenderObject.h"
+#include "ZKCharacterSkeleton.h"
+#include "ZKContentTypes.h"
+#include "ZKGameDataTypes.h"
+#include "ZKItemData.h"
+#include "ZKLocalData_Account.h"
+#include "ZKResourceCache.h"
+#include "ZKTagCategoryInstance.h"
+#include "ZKTagDataManager.h"
+#include "ZKTagFileSource.h"
+#include "ZKUICharacterRenderBlur.h"
+
+#include "engine-sdl/SdlPlatform.h"
+#include "engine/AtomicFile.h"
+#include "engine/Object.h"
+#include "engine/World.h"
+#include "engine/ui/UIDraw.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <set>
+
+namespace
+{
+class ZKCharacterPictureTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        ZKRegisterGameDataTables();
+        ZKRegisterContentTables();
+        tables = std::make_unique<ZKTagDataManager>(std::make_unique<ZKTagDiskSource>());
+        const auto root = std::filesystem::path(ZK_ASSETS_DIR) / "Exteral Resources/Tag/TagRoot.txt";
+        ASSERT_TRUE(tables->LoadText(root.string(), ZKLanguage::ENG, false, 0).ok());
+    }
+    static void TearDownTestSuite() { tables.reset(); }
+
+    void SetUp() override
+    {
+        world.MakeCurrent();
+        ZKResourceLoaderRegistry::Initialize();
+        ZKResourceCache::Clear();
+        items = ZKTagCategoryInstance<ZKItemCategory>::Get();
+        ASSERT_NE(items, nullptr);
+        ZKCharacterPartTemplates::Register(world.GetTemplates(), *items);
+        ZKCharacterPartTemplates::RegisterManager(world.GetTemplates());
+        manager = ZKCharacterRenderManager::Create();
+        ASSERT_NE(manager, nullptr);
+        engine::SdlPlatform::Options options;
+        options.offscreen = true;
+        auto made = engine::SdlPlatform::Create(options);
+        ASSERT_TRUE(made.ok()) << made.error().ToString();
+        platform = std::move(*made);
+        atlases = std::make_unique<ZKAtlasLibrary>(*platform);
+        ASSERT_TRUE(atlases->LoadFolder(ZK_ART_DIR).ok());
+        std::filesystem::create_directories(ZK_CHARACTER_SHOT_DIR);
+    }
+    void TearDown() override
+    {
+        world.DestroyImmediate(&manager->GetObject());
+        ZKResourceCache::Clear();
+    }
+
+    void Dress(uint32_t costume, uint32_t guitar, uint32_t accessory, ZKAvatarSkinType skin)
+    {
+        std::optional<bool> done;
+        manager->InitShowCharacterDecoAll(costume, guitar, accessory, skin, [&](bool ok) { done = ok; });
+        Frames(4);
+        ASSERT_EQ(done, true);
+    }
+    void Frames(int n, double dt = 1.0 / 60)
+    {
+        for (int i = 0; i < n; ++i)
+            world.RunFrame(dt);
+    }
+    static void Lobby(engine::DrawList& list)
+    {
+        list.SetClearColor({40, 120, 70, 255});
+        list.VerticalGradient({0, 0, 720, 1280}, {150, 210, 240, 255}, {120, 200, 120, 255});
+        list.Quad({0, 980, 720, 300}, {110, 170, 90, 255});
+    }
+    // Renders and saves the picture; answers how many colours it has, so a
+    // blank or flat picture fails.
+    size_t Save(const engine::DrawList& list, const char* file)
+    {
+        platform->Render(list);
+        auto picture = platform->Capture();
+        EXPECT_TRUE(picture.ok());
+        if (!picture.ok())
+            return 0;
+        std::set<uint32_t> colours;
+        const auto& pixels = picture->GetPixels();
+        for (size_t i = 0; i < pixels.size(); i += 53)
+            colours.insert(uint32_t{pixels[i].r} << 16 | uint32_t{pixels[i].g} << 8 | pixels[i].b);
+        EXPECT_TRUE(
+            engine::AtomicFile::Write(std::filesystem::path(ZK_CHARACTER_SHOT_DIR) / file, picture->EncodeToPng()).ok());
+        return colours.size();
+    }
+
+    static inline std::unique_ptr<ZKTagDataManager> tables;
+    engine::World world;
+    std::unique_ptr<engine::SdlPlatform> platform;
+    std::unique_ptr<ZKAtlasLibrary> atlases;
+    ZKItemCategory* items = nullptr;
+    ZKCharacterRenderManager* manager = nullptr;
+};
+
+TEST_F(ZKCharacterPictureTest, ThreeOutfitsInBothPoses)
+{
+    struct Outfit
+    {
+        uint32_t costume, guitar, accessory;
+        ZKAvatarSkinType skin;
+        engine::Vector2 feet;
+    };
+    // Items 1101/1103 sit, 1102/1104 stand (the item table's poses).
+    const Outfit outfits[] = {{1101, 1201, 1301, ZKAvatarSkinType::Normal, {190, 600}},
+                              {1102, 1202, 1302, ZKAvatarSkinType::Normal, {530, 600}},
+                              {1103, 1203, 1303, ZKAvatarSkinType::Twist, {190, 1200}},
+                              {1104, 1204, 1304, ZKAvatarSkinType::Twist, {530, 1200}}};
+    engine::DrawList list;
+    Lobby(list);
+    for (const Outfit& o : outfits)
+    {
+        Dress(o.costume, o.guitar, o.accessory, o.skin);
+        EXPECT_GT(manager->Draw(*atlases, list, o.feet, 1.0f), 10);
+    }
+    // Every picture the parts asked for was in the atlas.
+    for (auto kind : {ZKCharacterRenderType::Costume, ZKCharacterRenderType::Guitar, ZKCharacterRenderType::Accessory})
+        for (const auto& [name, part] : *manager->GetCache(kind))
+            EXPECT_TRUE(part.Get()->GetSkeleton()->GetRenderer().GetMissing().empty()) << name;
+    EXPECT_GT(Save(list, "outfits-and-poses.png"), 60u);
+}
+
+TEST_F(ZKCharacterPictureTest, ASmileAndAnOutfitChangeThroughItsExchange)
+{
+    Dress(1101, 1201, 1301, ZKAvatarSkinType::Normal);
+    manager->PlaySmile();
+    Frames(20);
+    engine::DrawList smile;
+    Lobby(smile);
+    manager->Draw(*atlases, smile, {360, 1000}, 1.6f);
+    EXPECT_GT(Save(smile, "smile.png"), 40u);
+
+    std::optional<bool> changed;
+    manager->ChangeCostume(ZKAvatarStateType::Sit, ZKAvatarSkinType::Normal, 1103, [&](bool ok) { changed = ok; });
+    const std::pair<int, const char*> shots[] = {{20, "change-1-before.png"}, {30, "change-2-exchange.png"},
+                                                 {45, "change-3-after.png"}};
+    int at = 0;
+    for (const auto& [frame, file] : shots)
+    {
+        Frames(frame - at);
+        at = frame;
+        engine::DrawList list;
+        Lobby(list);
+        manager->Draw(*atlases, list, {360, 1000}, 1.6f);
+        Save(list, file);
+        // The old costume until the exchange at half a second, the new one after.
+        EXPECT_EQ(manager->GetCurrentResourceName(ZKCharacterRenderType::Costume),
+                  frame <= 30 ? "Prefab/Avatar/Costume_1" : "Prefab/Avatar/Costume_3")
+            << file;
+    }
+    Frames(60);
+    EXPECT_EQ(changed, true);
+}
+
+// A popup's panel and button over the blurred picture behind it.
+void Popup(engine::DrawList& list)
+{
+    list.Quad({110, 440, 500, 400}, {255, 250, 240, 255});
+    list.Quad({110, 440, 500, 70}, {240, 130, 160, 255});
+    list.Quad({240, 730, 240, 70}, {110, 190, 110, 255});
+}
+
+TEST_F(ZKCharacterPictureTest, PopupsOverTheBlurredLobbyAndBoard)
+{
+    Dress(1102, 1202, 1302, ZKAvatarSkinType::Normal);
+    auto* blur = world.CreateObject("RenderTextureBlur")->AddComponent<ZKUICharacterRenderBlur>();
+    blur->PlayBlurOnDirect(true);
+    Frames(30);
+    engine::DrawList lobby;
+    Lobby(lobby);
+    manager->Draw(*atlases, lobby, {360, 1000}, 1.6f);
+    blur->Draw(lobby);
+    Popup(lobby);
+    EXPECT_GT(Save(lobby, "popup-over-blurred-lobby.png"), 40u);
+
+    // A board of block pictures from the block atlas.
+    engine::DrawList board;
+    board.SetClearColor({30, 40, 90, 255});
+    board.VerticalGradient({0, 0, 720, 1280}, {70, 90, 170, 255}, {30, 40, 90, 255});
+    const auto names = atlases->GetSpriteNames("Atlas/IngameBlockAtlas1");
+    ASSERT_FALSE(names.empty());
+    for (int y = 0; y < 9; ++y)
+        for (int x = 0; x < 9; ++x)
+        {
+            engine::ui::SpriteFrame frame;
+            const std::string& name = names[static_cast<size_t>((x * 7 + y * 3) % std::min<size_t>(names.size(), 6))];
+            if (atlases->FindSprite("Atlas/IngameBlockAtlas1", name, frame))
+                board.Quad({45.0f + x * 70, 400.0f + y * 70, 66, 66}, {255, 255, 255, 255}, frame.texture, frame.uv);
+        }
+    manager->Draw(*atlases, board, {90, 330}, 0.45f);
+    blur->Draw(board);
+    Popup(board);
+    EXPECT_GT(Save(board, "popup-over-blurred-board.png"), 40u);
+    world.DestroyImmediate(&blur->GetObject());
+}
+
+TEST(ZKCharacterOutfitTest, TheSaveDressesTheCharacterAndEmptyPartsTakeTheFirstOfTheirKind)
+{
+    ZKItemCategory items;
+    for (uint32_t uid : {1101u, 1102u})
+    {
+        auto costume = std::make_unique<ZKItemData_Costume>();
+        costume->UID = uid;
+        items.Datas.Insert(uid, std::move(costume));
+    }
+    auto guitar = std::make_unique<ZKItemData_Guitar>();
+    guitar->UID = 1201;
+    items.Datas.Insert(1201, std::move(guitar));
+    ZKLocalData_Account account;
+    account.UserData.CurrAlbumUID = 7;
+    ZKLocalAlbumData album;
+    album.ID = 7;
+    album.EquipCostumeUID = 1102;
+    account.AlbumCollectionData.AddAlbum(album);
+    const ZKCharacterOutfit outfit = ZKCharacterOutfit::FromSave(account, &items);
+    EXPECT_EQ(outfit.Costume, 1102u);
+    EXPECT_EQ(outfit.Guitar, 1201u);
+    EXPECT_EQ(outfit.Accessory, 0u); // the table has none
+    account.UserData.CurrAlbumUID = 8;
+    EXPECT_EQ(ZKCharacterOutfit::FromSave(account, &items).Costume, 1101u);
+}
+} // namespace

@@ -1,0 +1,83 @@
+// The character's texture follows the screen's size: one new texture per
+// size however often the size is asked, and the widgets' scale rule.
+#include "ZKUICharacterRenderTextureSyncer_Base.h"
+#include "ZKUICharacterRenderTexture_Base.h"
+
+#include "engine/HeadlessPlatform.h"
+#include "engine/Object.h"
+#include "engine/World.h"
+#include "engine/ui/Sprite.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+TEST(ZKUICharacterRenderTextureTest, AResizeStormMakesOneTexturePerSize)
+{
+    // The platform outlives the world, whose texture is released at its end.
+    engine::HeadlessPlatform platform;
+    engine::World world;
+    world.MakeCurrent();
+    engine::PixelSize screen{1080, 1920};
+    auto* texture = world.CreateObject("Texture")->AddComponent<ZKUICharacterIngameRenderTexture>();
+    texture->TexturePlatform = &platform;
+    texture->ScreenSize = [&] { return screen; };
+    ASSERT_TRUE(texture->Initialize());
+    EXPECT_EQ(texture->CreateRenderTextureCount(), 1);
+    const engine::TextureId first = texture->RenderTexture();
+    EXPECT_NE(first, engine::NoTexture);
+    world.RunFrame(0.016);
+    world.RunFrame(0.016);
+    EXPECT_EQ(texture->CreateRenderTextureCount(), 1);
+    // A rotation, held for several frames, then back: two more.
+    screen = {1920, 1080};
+    for (int i = 0; i < 5; ++i)
+        world.RunFrame(0.016);
+    EXPECT_EQ(texture->CreateRenderTextureCount(), 2);
+    EXPECT_EQ(texture->CurrWidth(), 1920);
+    EXPECT_EQ(texture->CurrHeight(), 1080);
+    screen = {1080, 1920};
+    for (int i = 0; i < 5; ++i)
+        world.RunFrame(0.016);
+    EXPECT_EQ(texture->CreateRenderTextureCount(), 3);
+    // A release is followed by a new texture at the next frame.
+    texture->Release();
+    EXPECT_EQ(texture->RenderTexture(), engine::NoTexture);
+    world.RunFrame(0.016);
+    EXPECT_EQ(texture->CreateRenderTextureCount(), 4);
+    EXPECT_NE(texture->RenderTexture(), engine::NoTexture);
+}
+
+TEST(ZKUICharacterRenderTextureTest, TheSyncerScalesTexturePixelsToScreenUnits)
+{
+    struct Case
+    {
+        int w, h;
+        float scale;
+    };
+    const Case cases[] = {{1080, 1920, 1280.0f / 1920}, {1080, 2400, 720.0f / 1080}, {1536, 2048, 0.625f}};
+    for (const Case& c : cases)
+        EXPECT_NEAR(ZKUICharacterRenderTextureSyncer_Base::ScaleFor(c.w, c.h), c.scale, 1e-5f) << c.w << "x" << c.h;
+
+    // The platform outlives the world, whose texture is released at its end.
+    engine::HeadlessPlatform platform;
+    engine::World world;
+    world.MakeCurrent();
+    auto* texture = world.CreateObject("Texture")->AddComponent<ZKUICharacterIngameRenderTexture>();
+    texture->TexturePlatform = &platform;
+    texture->ScreenSize = [] { return engine::PixelSize{1080, 1920}; };
+    texture->Initialize();
+    engine::Object* holder = world.CreateObject("Syncer");
+    auto* syncer = holder->AddComponent<ZKUICharacterRenderTextureSyncer_Base>();
+    auto* widget = world.CreateObject("Widget", holder)->AddComponent<engine::ui::TextureWidget>();
+    syncer->m_UITextureContainer.emplace_back(widget);
+    syncer->m_RenderTexture = engine::Handle<ZKUICharacterRenderTexture_Base>(texture);
+    const int changes = ZKUICharacterRenderTextureSyncer_Base::ms_ChangeScaleCount;
+    world.RunFrame(0.016);
+    world.RunFrame(0.016);
+    EXPECT_EQ(ZKUICharacterRenderTextureSyncer_Base::ms_ChangeScaleCount, changes + 1);
+    EXPECT_NEAR(widget->GetObject().GetTransform().GetLocalScale().x, 1280.0f / 1920, 1e-5f);
+    EXPECT_EQ(widget->GetWidth(), 1080);
+    EXPECT_EQ(syncer->GetShownTexture(), texture->RenderTexture());
+}
+} // namespace
