@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+class ZKIngameLocalData;
 class ZKIngameSceneFramework;
 
 // Where the areas above the app frame plug in the parts of the in-game
@@ -41,6 +42,9 @@ public:
         // Closes the consume-item explanation popup when it is shown (the
         // popups set it); none: there is nothing to close.
         std::function<void()> CloseItemExplanation;
+        // The device's in-game flags (the game sets it); none: one-time
+        // explanations never show.
+        std::function<ZKIngameLocalData*()> LocalData;
 
         // A message box with one button (answer true) or yes and no, until
         // the result popups and the pause menu are built; none: the result

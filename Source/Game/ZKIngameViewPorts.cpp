@@ -4,6 +4,7 @@
 
 #include "ZKActorManager.h"
 #include "ZKBlockRecord.h"
+#include "ZKGameRequestBoot.h"
 #include "ZKHudMainScreen.h"
 #include "ZKIngameCommonCategory.h"
 #include "ZKIngameContext.h"
@@ -46,6 +47,7 @@ void ZKIngameViewPorts::Register()
             if (ZKUIBoard* board = view->GetBoardView())
                 effects->SetBoardFrame(board->GetEffectParent());
     };
+    ZKIngameSceneParts::Get().LocalData = [] { return ZKGameRequestBoot::IngameLocalData(); };
 }
 
 ZKIngameViewPorts::Targets ZKIngameViewPorts::SceneTargets(const ZKIngameSceneFramework& scene,
