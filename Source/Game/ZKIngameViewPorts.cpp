@@ -588,10 +588,10 @@ bool ZKIngameViewPorts::IsWinByGiveup() const
     return m_targets.OpponentGaveUp && m_targets.OpponentGaveUp();
 }
 
-void ZKIngameViewPorts::PlayQuestAddValue(uint32_t, ZKGridPoint cell)
+void ZKIngameViewPorts::PlayQuestAddValue(uint32_t, ZKGridPoint cell, int32_t value, bool)
 {
     if (ZKIngameEffectManager* e = Effects())
-        e->PlayQuestAddValue(At(cell), 0);
+        e->PlayQuestAddValue(At(cell), value);
 }
 
 void ZKIngameViewPorts::ShowTalkBalloon(uint32_t textId)
