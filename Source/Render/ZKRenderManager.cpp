@@ -331,12 +331,7 @@ float ZKRenderManager::FlightTime(ZKGridPoint from, ZKGridPoint to, float minimu
 {
     if (IsSkipping() || !m_initialised)
         return 0.0f;
-    if (!(standard > 0.0f))
-        return minimum;
-    // The tuning's standard distance counts cells: the screen's pixels would
-    // make a four-cell flight last minutes and hold the turn meanwhile.
-    const auto cell = [](ZKGridPoint c) { return ZKFloatPoint{static_cast<float>(c.x), static_cast<float>(c.y)}; };
-    return ZKIngameUtil::GetMoveDuration(cell(from), cell(to), minimum, standard, perStandard);
+    return ZKRenderCellFlightTime(from, to, minimum, standard, perStandard);
 }
 
 float ZKRenderManager::GetWingShotFlightTime(ZKGridPoint from, ZKGridPoint to) const
