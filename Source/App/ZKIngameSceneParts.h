@@ -36,6 +36,11 @@ public:
         // presentation plays on its own ports.
         std::function<void(ZKIIngamePresentation& presentation, const ZKIngameSceneFramework& scene)>
             JoinPresentation;
+        // Joins the skill demonstration's presentation to the effects and
+        // sound it made for itself (the game sets it); none: it plays silent.
+        std::function<void(ZKIIngamePresentation& presentation, ZKIIngameEffectManager& effects,
+                           ZKIIngameSound& sound)>
+            JoinDemoPresentation;
         // The player's held count of an item, for items bought during a
         // play; none: the bought items are not handed to the play.
         std::function<int32_t(uint32_t itemUid)> InventoryCount;

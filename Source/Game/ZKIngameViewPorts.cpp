@@ -48,6 +48,27 @@ void ZKIngameViewPorts::Register()
                 effects->SetBoardFrame(board->GetEffectParent());
     };
     ZKIngameSceneParts::Get().LocalData = [] { return ZKGameRequestBoot::IngameLocalData(); };
+    // The skill demonstration's board plays on the effects and sound it made
+    // for itself, its effects in its board's effect layer.
+    ZKIngameSceneParts::Get().JoinDemoPresentation =
+        [](ZKIIngamePresentation& presentation, ZKIIngameEffectManager& effects, ZKIIngameSound& sound)
+    {
+        auto* view = dynamic_cast<ZKViewPresentation*>(&presentation);
+        if (!view)
+            return;
+        auto* scene = dynamic_cast<ZKIngameEffectScene*>(&effects);
+        Targets t;
+        t.Effects = [scene]() -> ZKIngameEffectManager* { return scene ? &scene->GetManager() : nullptr; };
+        t.Sound = [&sound] { return dynamic_cast<ZKIRenderSoundPort*>(&sound); };
+        t.Mapper = &view->GetMapper();
+        t.Board = [view]() -> ZKUIBoard* { return view->GetBoardView(); };
+        t.BlockView = [view](uint32_t uid) { return view->FindBlockView(uid); };
+        t.Render = [view] { return &view->GetRenderManager(); };
+        view->SetPorts(std::make_unique<ZKIngameViewPorts>(std::move(t)));
+        if (scene)
+            if (ZKUIBoard* board = view->GetBoardView())
+                scene->SetBoardFrame(board->GetEffectParent());
+    };
 }
 
 ZKIngameViewPorts::Targets ZKIngameViewPorts::SceneTargets(const ZKIngameSceneFramework& scene,

@@ -722,6 +722,33 @@ TEST_F(ViewScreens, ARefusedSwapCaughtMidSwing)
     EXPECT_EQ(context.GetBoard().GetBlock(pair->first), a) << "the board did not swap";
 }
 
+// A swap that makes a match, caught half-way through its slide: written to
+// swap-slide.png.
+TEST_F(ViewScreens, ASwapCaughtMidSlide)
+{
+    ZKViewTest::ViewPlay view;
+    ZKIngameViewPorts ports(PlayTargets(view));
+    view.effects = &ports;
+    ASSERT_TRUE(view.Start(101, 4711));
+    ASSERT_TRUE(view.RunToInput());
+    ZKIngameContext& context = view.play.context;
+    const auto pair = ZKIngamePlayTest::FindSwapPair(context, true);
+    ASSERT_TRUE(pair);
+    const uint32_t uid = context.GetBoard().GetBlock(pair->first)->Uid;
+    context.GetInputController().OnPressBlock(uid);
+    context.GetInputController().OnDragToBlock(context.GetBoard().GetBlock(pair->second)->Uid);
+    const ZKRenderBlock* moving = view.manager.GetById(uid);
+    ASSERT_NE(moving, nullptr);
+    int frames = 0;
+    for (; frames < 30 && moving->GetCurrentStateKind() != ZKRenderBlockStateKind::SwapSuccess; ++frames)
+        view.Frame();
+    ASSERT_EQ(moving->GetCurrentStateKind(), ZKRenderBlockStateKind::SwapSuccess) << "after " << frames;
+    view.Frame();
+    view.Frame();
+    Shoot(view, "swap-slide");
+    EXPECT_EQ(moving->GetCurrentStateKind(), ZKRenderBlockStateKind::SwapSuccess) << "still on its way";
+}
+
 // The bot plays the sample stages; the first still board holding a special
 // block the last one did not is written to special-made.png (and a hit
 // gimmick, cover or overlay that still stands, when a play meets one, to
