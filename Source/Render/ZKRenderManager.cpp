@@ -443,6 +443,18 @@ float ZKRenderManager::GetBlockAnimationLength(uint32_t uid, ZKUIBlockObjectType
     return b ? b->GetBlockObjectAnimationLengthOf(kind, anim) : 0.0f;
 }
 
+float ZKRenderManager::GetVehicleMoveShortLength(uint32_t uid) const
+{
+    if (RenderDisabled || !m_initialised)
+        return 0.0f;
+    const ZKBlock* block = m_services.Board ? m_services.Board->FindBlockById(uid) : nullptr;
+    if (block == nullptr)
+        return 0.0f;
+    const ZKUIBlockObjectType kind =
+        block->Type == ZKBlockType::G_Car ? ZKUIBlockObjectType::Car : ZKUIBlockObjectType::Frog;
+    return GetBlockAnimationLength(uid, kind, ZKBlockObjectAnimKind::MoveShort);
+}
+
 float ZKRenderManager::GetMaxPendingDelay() const
 {
     return RenderDisabled ? 0.0f : m_process.GetMaxPendingDelay();

@@ -564,3 +564,26 @@ TEST(RenderPlay, TheFirstHintToMergeTwoSpecialsExplainsTheMergeOnce)
     bridged.bridge.Release();
 }
 } // namespace
+
+namespace
+{
+// A frog's and a car's hops are timed by their hop clip on screen: the play
+// asks the views for it as each one sets off.
+TEST(RenderPlay, AFrogsOrACarsWalkAsksTheLengthOfItsHopClip)
+{
+    const uint32_t frogsAndCars = 108;
+    BridgePlay bridged;
+    int hops = 0;
+    bridged.blocks.ClipListener = [&hops](ZKUIBlockObjectType kind, ZKBlockObjectAnimKind anim)
+    {
+        hops += (kind == ZKUIBlockObjectType::Frog || kind == ZKUIBlockObjectType::Car) &&
+                        anim == ZKBlockObjectAnimKind::MoveShort
+                    ? 1
+                    : 0;
+    };
+    ASSERT_TRUE(bridged.Start(frogsAndCars, Seed));
+    bridged.play.RunToEnd(400000);
+    EXPECT_GT(hops, 0);
+    bridged.bridge.Release();
+}
+} // namespace
