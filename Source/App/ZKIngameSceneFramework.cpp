@@ -283,6 +283,8 @@ void ZKIngameSceneFramework::OnRegisterLoadFunctions(ZKSceneLoadFunctionList& li
                  services.ContentsCommon = ZKTagCategoryInstance<ZKContentsCommonCategory>::Get();
                  services.Tutorials = ZKTagCategoryInstance<ZKTutorialCategory>::Get();
                  services.CloseItemExplanation = ZKIngameSceneParts::Get().CloseItemExplanation;
+                 if (const auto& local = ZKIngameSceneParts::Get().LocalData)
+                     services.LocalData = local();
                  services.ClosePauseMenu = [this]
                  {
                      if (m_mainUI)

@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 
+class ZKIngameLocalData;
 class ZKIngameSceneFramework;
 
 // Where the areas above the app frame plug in the parts of the in-game
@@ -38,6 +39,11 @@ public:
         // presentation plays on its own ports.
         std::function<void(ZKIIngamePresentation& presentation, const ZKIngameSceneFramework& scene)>
             JoinPresentation;
+        // Joins the skill demonstration's presentation to the effects and
+        // sound it made for itself (the game sets it); none: it plays silent.
+        std::function<void(ZKIIngamePresentation& presentation, ZKIIngameEffectManager& effects,
+                           ZKIIngameSound& sound)>
+            JoinDemoPresentation;
         // The player's held count of an item, for items bought during a
         // play; none: the bought items are not handed to the play.
         std::function<int32_t(uint32_t itemUid)> InventoryCount;
@@ -57,6 +63,9 @@ public:
         // The Merge Match level the season plays now (the game sets it);
         // none or 0: there is none to enter.
         std::function<int32_t()> MergeMatchLevel;
+        // The device's in-game flags (the game sets it); none: one-time
+        // explanations never show.
+        std::function<ZKIngameLocalData*()> LocalData;
 
         // A message box with one button (answer true) or yes and no, until
         // the result popups and the pause menu are built; none: the result

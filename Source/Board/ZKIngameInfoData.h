@@ -40,6 +40,15 @@ public:
     int64_t TurnScore = 0; // grade points booked outside the finish phase
     int64_t PlayGradePoint = 0;
     int64_t FinishGradePoint = 0;
+    // Quest progress gathered since its last notice played, and whether it
+    // reached the quest's goal; the notice shows and then clears them.
+    int32_t QuestValueAccum = 0;
+    bool QuestValueCompletes = false;
+    void ResetQuestValueDirect()
+    {
+        QuestValueAccum = 0;
+        QuestValueCompletes = false;
+    }
     // Merge Match: the points of the blocks on the board and the best level made.
     int32_t MergeMatchBoardPoints = 0;
     int32_t BestMergeLevel = 0;

@@ -4,6 +4,7 @@
 
 #include "ZKActorManager.h"
 #include "ZKBlockRecord.h"
+#include "ZKGameRequestBoot.h"
 #include "ZKHudMainScreen.h"
 #include "ZKIngameCommonCategory.h"
 #include "ZKIngameContext.h"
@@ -45,6 +46,28 @@ void ZKIngameViewPorts::Register()
         if (auto* effects = dynamic_cast<ZKIngameEffectScene*>(scene.GetEffectManager()))
             if (ZKUIBoard* board = view->GetBoardView())
                 effects->SetBoardFrame(board->GetEffectParent());
+    };
+    ZKIngameSceneParts::Get().LocalData = [] { return ZKGameRequestBoot::IngameLocalData(); };
+    // The skill demonstration's board plays on the effects and sound it made
+    // for itself, its effects in its board's effect layer.
+    ZKIngameSceneParts::Get().JoinDemoPresentation =
+        [](ZKIIngamePresentation& presentation, ZKIIngameEffectManager& effects, ZKIIngameSound& sound)
+    {
+        auto* view = dynamic_cast<ZKViewPresentation*>(&presentation);
+        if (!view)
+            return;
+        auto* scene = dynamic_cast<ZKIngameEffectScene*>(&effects);
+        Targets t;
+        t.Effects = [scene]() -> ZKIngameEffectManager* { return scene ? &scene->GetManager() : nullptr; };
+        t.Sound = [&sound] { return dynamic_cast<ZKIRenderSoundPort*>(&sound); };
+        t.Mapper = &view->GetMapper();
+        t.Board = [view]() -> ZKUIBoard* { return view->GetBoardView(); };
+        t.BlockView = [view](uint32_t uid) { return view->FindBlockView(uid); };
+        t.Render = [view] { return &view->GetRenderManager(); };
+        view->SetPorts(std::make_unique<ZKIngameViewPorts>(std::move(t)));
+        if (scene)
+            if (ZKUIBoard* board = view->GetBoardView())
+                scene->SetBoardFrame(board->GetEffectParent());
     };
 }
 
@@ -586,10 +609,10 @@ bool ZKIngameViewPorts::IsWinByGiveup() const
     return m_targets.OpponentGaveUp && m_targets.OpponentGaveUp();
 }
 
-void ZKIngameViewPorts::PlayQuestAddValue(uint32_t, ZKGridPoint cell)
+void ZKIngameViewPorts::PlayQuestAddValue(uint32_t, ZKGridPoint cell, int32_t value, bool)
 {
     if (ZKIngameEffectManager* e = Effects())
-        e->PlayQuestAddValue(At(cell), 0);
+        e->PlayQuestAddValue(At(cell), value);
 }
 
 void ZKIngameViewPorts::ShowTalkBalloon(uint32_t textId)

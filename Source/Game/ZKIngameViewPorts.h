@@ -169,7 +169,7 @@ public:
     void SetGradePoint(int64_t points) override;
     void UpdateMergeMatchGoldGroup(int32_t level, int64_t gold) override;
     float PlayAddScoreDirect(int32_t score) override;
-    void PlayQuestAddValue(uint32_t questUid, ZKGridPoint cell) override;
+    void PlayQuestAddValue(uint32_t questUid, ZKGridPoint cell, int32_t value, bool completes) override;
     // Over the player's own panel.
     void ShowTalkBalloon(uint32_t textId) override;
     void HideCellAnimal(ZKGridPoint cell) override;

@@ -1,11 +1,28 @@
 #include "ZKIngameSkillExplain.h"
 
+#include "ZKIIngameEffectManager.h"
+#include "ZKIIngameSound.h"
+#include "ZKIngameSceneParts.h"
 #include "ZKSkillCategory.h"
 #include "ZKUISkillExplainSystem.h"
+
+ZKIngameSkillExplain::~ZKIngameSkillExplain()
+{
+    Release();
+}
 
 bool ZKIngameSkillExplain::Initialize(const Services& services)
 {
     m_services = services;
+    if (!m_sound)
+    {
+        m_sound = ZKIngameSceneParts::CreateSound();
+        m_sound->Initialize();
+        m_effects = ZKIngameSceneParts::CreateEffectManager();
+        m_effects->Initialize(m_sound.get(), nullptr);
+        if (const auto& join = ZKIngameSceneParts::Get().JoinDemoPresentation)
+            join(m_view.GetPresentation(), *m_effects, *m_sound);
+    }
     m_initialized = m_context.Init(m_view, services.Play);
     return m_initialized;
 }
@@ -44,13 +61,29 @@ void ZKIngameSkillExplain::Clear()
 {
     m_context.StopDemo();
     m_context.ClearRenderBlocks();
+    // A reopened popup starts without the bursts still playing.
+    if (m_effects)
+        m_effects->HideAllActive();
 }
 
 void ZKIngameSkillExplain::Release()
 {
-    if (!m_initialized)
-        return;
-    m_context.Release();
-    m_view.Release();
-    m_initialized = false;
+    if (m_initialized)
+    {
+        m_context.Release();
+        m_view.Release();
+        m_initialized = false;
+    }
+    if (m_effects)
+    {
+        // The views' ports point at these: they go silent first.
+        m_view.GetPresentation().SetPorts(nullptr);
+        m_effects->Release();
+        m_effects.reset();
+    }
+    if (m_sound)
+    {
+        m_sound->Release();
+        m_sound.reset();
+    }
 }

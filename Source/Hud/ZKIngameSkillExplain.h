@@ -5,6 +5,10 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
+
+class ZKIIngameEffectManager;
+class ZKIIngameSound;
 
 class ZKSkillCategory;
 class ZKUISkillExplainSystem;
@@ -24,7 +28,7 @@ public:
     };
 
     explicit ZKIngameSkillExplain(ZKUISkillExplainSystem& view) : m_view(view) {}
-    ~ZKIngameSkillExplain() { Release(); }
+    ~ZKIngameSkillExplain();
     ZKIngameSkillExplain(const ZKIngameSkillExplain&) = delete;
     ZKIngameSkillExplain& operator=(const ZKIngameSkillExplain&) = delete;
 
@@ -45,12 +49,17 @@ public:
     }
 
     ZKSkillExplainContext& GetContext() { return m_context; }
+    ZKIIngameEffectManager* GetEffects() const { return m_effects.get(); }
+    ZKIIngameSound* GetSound() const { return m_sound.get(); }
     uint32_t GetSkillUid() const { return m_skillUid; }
     uint32_t GetItemUid() const { return m_itemUid; }
 
 private:
     ZKUISkillExplainSystem& m_view;
     Services m_services;
+    // The demonstration's own: its sounds and bursts never mix with a play's.
+    std::unique_ptr<ZKIIngameSound> m_sound;
+    std::unique_ptr<ZKIIngameEffectManager> m_effects;
     ZKSkillExplainContext m_context;
     uint32_t m_skillUid = 0;
     uint32_t m_itemUid = 0;

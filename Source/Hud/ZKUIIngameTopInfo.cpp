@@ -25,6 +25,23 @@ ZKUIIngameTopInfo* ZKUIIngameTopInfo::CreateSingleMission(engine::Object& parent
     auto* top = root->AddComponent<ZKUIIngameTopInfo>();
     top->m_MissionIconMainBG =
         B::AddSprite(*root, "MainBG", B::CommonAtlas, "UI_Panel", {700, 190}, {0, 0, 0}, 0);
+    // The moves box stays at the left edge; the background reaches as far
+    // right as the mission icons and the level label need.
+    static constexpr struct
+    {
+        float x, width;
+    } Samples[] = {{-50, 600}, {-30, 640}, {-10, 680}, {0, 700}};
+    engine::Object* samples = B::Child(*root, "MissionIconSampleBG");
+    for (size_t i = 0; i < std::size(Samples); ++i)
+    {
+        engine::ui::Sprite* sample = B::AddSprite(*samples, "Sample" + std::to_string(i + 1), B::CommonAtlas, "",
+                                                  {Samples[i].width, 190}, {Samples[i].x, 0, 0}, 0);
+        sample->GetObject().SetActive(false);
+        top->m_MissionIconSampleBGContainer.push_back(sample);
+    }
+    top->m_MissionIconBGSamplePuzzle =
+        B::AddSprite(*samples, "SamplePuzzle", B::CommonAtlas, "", {560, 190}, {40, 0, 0}, 0);
+    top->m_MissionIconBGSamplePuzzle.Get()->GetObject().SetActive(false);
 
     engine::Object* turns = B::Child(*root, "RemainMoveTurnGroup", {-250, -10, 0});
     top->m_RemainMoveTurnGroup = turns;
@@ -44,6 +61,7 @@ ZKUIIngameTopInfo* ZKUIIngameTopInfo::CreateSingleMission(engine::Object& parent
 
     engine::Object* normal = B::Child(*root, "NormalMatchGroup", {70, -20, 0});
     top->m_NormalMatchGroup = normal;
+    top->m_MainIconGroupWidget = normal->AddComponent<engine::ui::Widget>();
     top->m_MissionIconGroup = B::Child(*normal, "MissionIconGroup")->AddComponent<ZKUIMissionIconGroup>();
 
     // Merge Match shows no moves box: its score takes the middle.
@@ -103,7 +121,25 @@ bool ZKUIIngameTopInfo::Initialize(const ZKHudPlay& play)
 
     if (ZKUIMissionIconGroup* missions = m_MissionIconGroup.Get())
         missions->Initialize(&m_info->MissionTargets);
+    FitMissionBackground();
     return true;
+}
+
+void ZKUIIngameTopInfo::FitMissionBackground()
+{
+    const engine::ui::Sprite* sample = nullptr;
+    const size_t n = m_info->MissionTargets.size();
+    if (m_info->IsMoveTurnMode() && n >= 1 && n <= m_MissionIconSampleBGContainer.size())
+        sample = m_MissionIconSampleBGContainer[n - 1].Get();
+    else if (m_info->IsPuzzleMode())
+        sample = m_MissionIconBGSamplePuzzle.Get();
+    engine::ui::Sprite* bg = m_MissionIconMainBG.Get();
+    if (sample == nullptr || bg == nullptr)
+        return;
+    bg->GetTransform().SetLocalPosition(sample->GetTransform().GetLocalPosition());
+    bg->SetDimensions(sample->GetWidth(), sample->GetHeight());
+    if (engine::ui::Widget* group = m_MainIconGroupWidget.Get())
+        group->SetDimensions(sample->GetWidth(), sample->GetHeight());
 }
 
 void ZKUIIngameTopInfo::UpdateRemainMoveTurnLabel()

@@ -18,6 +18,7 @@ namespace engine::ui
 {
 class Label;
 class Sprite;
+class Widget;
 } // namespace engine::ui
 
 // The strip over the board: the moves left with their alarm, the level and
@@ -40,6 +41,11 @@ public:
     std::vector<std::string> m_MoveTurnAlarmClipNameContainer{AlarmClip, WarningAlarmClip};
     engine::Handle<ZKUIMissionIconGroup> m_MissionIconGroup;
     engine::Handle<engine::ui::Sprite> m_MissionIconMainBG;
+    engine::Handle<engine::ui::Widget> m_MainIconGroupWidget;
+    // Hidden layouts of the background, for 1, 2, 3 and 4 missions and for a
+    // puzzle play: the background takes the matching one's place and size.
+    std::vector<engine::Handle<engine::ui::Sprite>> m_MissionIconSampleBGContainer;
+    engine::Handle<engine::ui::Sprite> m_MissionIconBGSamplePuzzle;
     engine::Handle<engine::ui::Label> m_CurrStageLevelLabel;
     engine::Handle<engine::ui::Sprite> m_BGTitleSprite;
     engine::Handle<engine::ui::Sprite> m_BGIconSprite;
@@ -53,6 +59,8 @@ public:
     static ZKUIIngameTopInfo* CreateSingleMission(engine::Object& parent);
 
     bool Initialize(const ZKHudPlay& play);
+    // The background takes the layout of the play's mission count.
+    void FitMissionBackground();
     void Forget() { m_info = nullptr; }
 
     void UpdateRemainMoveTurnLabel();

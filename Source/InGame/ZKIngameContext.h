@@ -34,6 +34,7 @@
 #include <vector>
 
 class ZKAICategory;
+class ZKIngameLocalData;
 class ZKContentsCommonCategory;
 class ZKItemCategory;
 class ZKSkillCategory;
@@ -84,6 +85,8 @@ public:
         std::function<void()> CloseItemExplanation;
         // Closes the pause menu without an answer when it is shown; none: no menu.
         std::function<void()> ClosePauseMenu;
+        // The device's in-game flags; none: one-time explanations never show.
+        ZKIngameLocalData* LocalData = nullptr;
     };
 
     // A mode for a start info, or none to take the built-in choice. The

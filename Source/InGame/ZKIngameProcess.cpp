@@ -224,11 +224,27 @@ bool ZKIngameProcess::RunBoardStep()
 {
     if (m_refs.BlockProcess->RunBlockStep())
         return true;
+    PlayGradePointDirect();
     if (UseBoostsOnce())
         return true;
     m_refs.Board->RebuildLists();
     ResetTurnCounters();
     return false;
+}
+
+// A turn that scored past the first step of the talk list earns the grade
+// talk for its points.
+void ZKIngameProcess::PlayGradePointDirect()
+{
+    ZKIngameInfoData& info = *m_refs.Info;
+    const auto& steps = m_refs.Properties->m_GradePointDirectValueList;
+    if (info.TurnScore < 1 || info.IsFinishTime || steps.empty() ||
+        (m_refs.GameMode != nullptr && m_refs.GameMode->IsStageEnded()) || info.TurnScore < steps.front())
+        return;
+    const int64_t points = info.TurnScore;
+    info.TurnScore = 0;
+    if (auto* r = m_refs.Presentation->GetRenderSink().Queue<ZKRenderData_GradePointAddDirect>(0.0f))
+        r->Value = static_cast<int32_t>(std::min<int64_t>(points, INT32_MAX));
 }
 
 bool ZKIngameProcess::UseBoostsOnce()

@@ -81,6 +81,7 @@ protected:
     void RefreshMergeMatch();
     bool RunBoardStep();
     bool UseBoostsOnce();
+    void PlayGradePointDirect();
     void ResetTurnCounters();
     bool UseSkill(const ZKSkillInstance* skill, uint32_t targetUid1, uint32_t targetUid2);
     bool SwapIndirect(ZKGridPoint a, ZKGridPoint b);

@@ -19,6 +19,7 @@
 #include "ZKIngameGameMode.h"
 #include "ZKIngameInfoData.h"
 #include "ZKIngameInputMode.h"
+#include "ZKIngameLocalData.h"
 #include "ZKIngamePlayState.h"
 #include "ZKMatchFinder.h"
 #include "ZKPlayerInputController.h"
@@ -211,7 +212,31 @@ void ZKIngameProcess_InputIdle::UpdateHint()
     m_hintInterval = m_refs.Properties->m_FindPossibleSwapBlockCheckTimeInterval;
     m_lastHintTime = now;
     StopHints();
-    m_refs.BlockProcess->ShowPossibleSwapHint(m_refs.BlockProcess->GetPlayArea(true));
+    if (const ZKPossibleMove* hint = m_refs.BlockProcess->ShowPossibleSwapHint(m_refs.BlockProcess->GetPlayArea(true)))
+        ExplainSpecialMerge(*hint);
+}
+
+// The first hint to merge two specials explains the merge once per device,
+// with a rainbow candy and without one.
+void ZKIngameProcess_InputIdle::ExplainSpecialMerge(const ZKPossibleMove& hint)
+{
+    ZKIngameLocalData* local = m_refs.Context ? m_refs.Context->GetServices().LocalData : nullptr;
+    if (hint.Kind != ZKMatchPatternKind::Line2_Merge || m_refs.Info->IsPvpMode() || local == nullptr)
+        return;
+    const auto rainbow = [this](ZKGridPoint p)
+    {
+        const ZKBlock* b = m_refs.Board->GetBlock(p);
+        return b != nullptr && b->Type == ZKBlockType::G_CandyRainbow;
+    };
+    const bool candy = rainbow(hint.First) || rainbow(hint.Second);
+    if (local->IsExplainShown(candy))
+        return;
+    local->SetExplainShown(candy, true);
+    if (auto* r = m_refs.Presentation->GetRenderSink().Queue<ZKRenderData_MakeSpecialBlockExpalin>(0.0f))
+    {
+        r->Cells = {hint.First, hint.Second};
+        r->Value = ZKToInt(hint.Kind);
+    }
 }
 
 void ZKIngameProcess_InputIdle::StopHints()
@@ -372,7 +397,17 @@ bool ZKIngameProcess_InputIdle::TrySwap(uint32_t uidA, uint32_t uidB)
     return m_refs.GameMode->RequestSwap(a, b, possible);
 }
 
-bool ZKIngameProcess_InputIdle::IsSwapAllowed(ZKGridPoint a, ZKGridPoint b, bool bot) const
+bool ZKIngameProcess_InputIdle::IsSwapAllowed(ZKGridPoint a, ZKGridPoint b)
+{
+    bool wall = false;
+    if (IsSwapAllowed(a, b, IsCurrentActorAuto(), &wall))
+        return true;
+    if (wall)
+        WarnImpossibleSwap(b, true);
+    return false;
+}
+
+bool ZKIngameProcess_InputIdle::IsSwapAllowed(ZKGridPoint a, ZKGridPoint b, bool bot, bool* byWall) const
 {
     if (!IsOrthogonalNeighbour(a, b))
         return false;
@@ -398,7 +433,11 @@ bool ZKIngameProcess_InputIdle::IsSwapAllowed(ZKGridPoint a, ZKGridPoint b, bool
     if (cellA == nullptr || cellB == nullptr || cellA->PathFill == ZKMovingWalkType::NotFill ||
         cellB->PathFill == ZKMovingWalkType::NotFill)
         return false;
-    return !board.HasWallBetween(a, b);
+    if (!board.HasWallBetween(a, b))
+        return true;
+    if (byWall != nullptr)
+        *byWall = true;
+    return false;
 }
 
 bool ZKIngameProcess_InputIdle::IsInOwnArea(ZKGridPoint a, ZKGridPoint b) const
@@ -500,9 +539,33 @@ void ZKIngameProcess_InputIdle::ShowOpponentSwap(ZKGridPoint a, ZKGridPoint b)
         m_refs.Presentation->GetRenderSink().PlayOpponentSwapMove(a, b, m_refs.Properties->m_BlockSwapMoveTime);
 }
 
-void ZKIngameProcess_InputIdle::HandleTouchDown(uint32_t)
+// A press on a block of the rival's half says it cannot move, at most once a
+// second.
+void ZKIngameProcess_InputIdle::HandleTouchDown(uint32_t uid)
 {
-    // The warning for a touch outside the own half is presentation only.
+    if (!CanAcceptInput() || !CanTouchBoard())
+        return;
+    const ZKBlock* block = uid != 0 ? m_refs.Board->FindBlockById(uid) : nullptr;
+    if (block == nullptr)
+        return;
+    const ZKGridPoint p = block->Position;
+    const ZKBoardCell* cell = m_refs.Board->GetCell(p);
+    if (cell == nullptr || cell->Usable != ZKCellUsable::Usable || m_refs.BlockProcess->IsInPlayArea(p.x, p.y, true))
+        return;
+    const double now = m_refs.State->PlayTime;
+    if (m_lastTouchWarning >= 0.0 && now - m_lastTouchWarning < 1.0)
+        return;
+    m_lastTouchWarning = now;
+    WarnImpossibleSwap(p, false);
+}
+
+void ZKIngameProcess_InputIdle::WarnImpossibleSwap(ZKGridPoint cell, bool wall)
+{
+    if (auto* r = m_refs.Presentation->GetRenderSink().Queue<ZKRenderData_ImpossibleSwapBlockWarning>(0.0f))
+    {
+        r->Cell = cell;
+        r->Value = wall ? 1 : 0;
+    }
 }
 
 bool ZKIngameProcess_InputIdle::HandleSelectBlock(uint32_t uid)
@@ -869,6 +932,7 @@ void ZKIngameProcess_InputIdle::ForceEndNoMove()
     if (!IsSimulation())
         m_refs.Host->LogEvent("dev_DrawGame",
                               ZKIngameEvents::DrawGame(*m_refs.Info, m_refs.Host->GetAppIdentity()));
+    m_refs.Presentation->GetRenderSink().Queue<ZKRenderData_NotMatchForceGameEnd>(0.0f);
     m_refs.Info->RemainMoveTurn = 0;
     ShowTurnsSet();
     m_refs.State->IsDraw = true;

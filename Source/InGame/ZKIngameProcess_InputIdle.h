@@ -13,6 +13,7 @@ class ZKActor;
 class ZKBlockAI;
 class ZKIngameConsumeItem;
 class ZKSkillInstance;
+struct ZKPossibleMove;
 
 // The state in which the current actor chooses the turn's command: a
 // player's or a bot's swap, tap or skill, a replayed command of a resumed
@@ -71,12 +72,11 @@ private:
     bool IsTurnTimedOut() const;
     void BeginTurnInput();
     bool TrySwap(uint32_t uidA, uint32_t uidB);
-    bool IsSwapAllowed(ZKGridPoint a, ZKGridPoint b) const
-    {
-        return IsSwapAllowed(a, b, IsCurrentActorAuto());
-    }
-    // A bot may swap outside the play area and move an empty cell.
-    bool IsSwapAllowed(ZKGridPoint a, ZKGridPoint b, bool bot) const;
+    // A player's swap refused by a wall alone warns on the wall.
+    bool IsSwapAllowed(ZKGridPoint a, ZKGridPoint b);
+    // A bot may swap outside the play area and move an empty cell. A refusal
+    // by the wall between the cells alone sets byWall.
+    bool IsSwapAllowed(ZKGridPoint a, ZKGridPoint b, bool bot, bool* byWall = nullptr) const;
     // The bot's finger shows the swap of an opponent's turn.
     void ShowOpponentSwap(ZKGridPoint a, ZKGridPoint b);
     // Both cells in the current actor's play area (in PvP its own half).
@@ -101,6 +101,8 @@ private:
     std::vector<uint32_t> SelectableBlocks(const ZKSkillInstance& skill);
     bool IsPickable(const ZKBlock& block) const;
     void WarnImpossibleSelect(ZKGridPoint cell);
+    void WarnImpossibleSwap(ZKGridPoint cell, bool wall);
+    void ExplainSpecialMerge(const ZKPossibleMove& hint);
     bool SelectSkillTarget(uint32_t uid);
     void ForceEndNoMove();
     void ForceChangeTurnPvp();
@@ -123,6 +125,8 @@ private:
     // The first pick of a skill that takes two.
     uint32_t m_secondTargetUid = 0;
     bool m_timeoutHandled = false;
+    // Play time of the last warning for a touch in the rival's half.
+    double m_lastTouchWarning = -1.0;
     // The bot asked this turn, and whether its command is still to arrive.
     bool m_botAsked = false;
     bool m_botDone = false;

@@ -18,6 +18,7 @@
 #include "ZKMissionTarget.h"
 #include "ZKPlayerInputController.h"
 #include "ZKRandom.h"
+#include "ZKSkillInstance.h"
 
 #include <utility>
 #include <vector>
@@ -163,13 +164,37 @@ void ZKIngameProcess_PreStartTurn::ScrollToTarget()
     ZKBoardModel& board = *m_refs.Board;
     const int row = FindTargetRow(board.GetTop(), board.GetPlayBottom());
     if (row > board.GetTop())
-        board.ScrollRows(row - board.GetTop());
+    {
+        const int top = board.GetTop();
+        const int bottom = board.GetBottom();
+        board.ScrollRows(row - top);
+        ShowScroll(top, bottom, false, 0.0f);
+    }
 }
 
 void ZKIngameProcess_PreStartTurn::NextRound()
 {
-    m_refs.Board->ScrollPage();
-    m_refs.Board->RebuildLists();
+    ZKBoardModel& board = *m_refs.Board;
+    const int top = board.GetTop();
+    const int bottom = board.GetBottom();
+    board.ScrollPage();
+    board.RebuildLists();
+    // The last round's gimmicks burst before the board moves on.
+    ShowScroll(top, bottom, true, m_refs.Properties->m_DestroyPrevRoundGimmickDelayTime);
+}
+
+// The views scroll from the old window (top, bottom) by the rows the board moved.
+void ZKIngameProcess_PreStartTurn::ShowScroll(int oldTop, int oldBottom, bool newRound, float delay)
+{
+    const int moved = m_refs.Board->GetTop() - oldTop;
+    if (moved <= 0)
+        return;
+    if (auto* r = m_refs.Presentation->GetRenderSink().Queue<ZKRenderData_NextStageRound>(delay))
+    {
+        r->Cell = {oldTop, oldBottom};
+        r->Value = moved;
+        r->Flag = newRound;
+    }
 }
 
 void ZKIngameProcess_PreStartTurn::BeginTurn()
@@ -188,8 +213,13 @@ void ZKIngameProcess_PreStartTurn::BeginTurn()
         m_refs.InputMode->ResetTimer();
         ShowTurnOwner();
     }
+    if (info.IsPvpMode())
+        AnnounceReadySkill();
     if (!m_refs.State->InitialFillDone)
     {
+        // The blocks greet the first turn in a wave along their fall.
+        if (auto* r = m_refs.Presentation->GetRenderSink().Queue<ZKRenderData_EmotionForcePlay>(0.0f))
+            r->Flag = m_refs.Generator->IsNormalSide();
         // The first look at a board with its own fall paths shows where blocks go.
         if (m_refs.Board->GetSettings().HasFallDirections)
         {
@@ -201,6 +231,18 @@ void ZKIngameProcess_PreStartTurn::BeginTurn()
         m_refs.State->InitialFillDone = true;
     }
     m_refs.Board->RebuildLists();
+}
+
+// The player's first skill flies its ready mark to its icon once, the turn
+// after it charged.
+void ZKIngameProcess_PreStartTurn::AnnounceReadySkill()
+{
+    const ZKActor* me = m_refs.Actors->FindActorBySide(ZKActorSide::Me);
+    ZKSkillInstance* skill = me ? me->GetSkillSet().GetSkillAt(0) : nullptr;
+    if (skill == nullptr || !skill->IsJustCharged())
+        return;
+    skill->ClearJustCharged();
+    m_refs.Presentation->GetRenderSink().Queue<ZKRenderData_ReadyForActiveSkill>(0.0f);
 }
 
 // The turn's owner takes the full clock; when the screen moved the turn to

@@ -31,6 +31,8 @@ private:
     void ClearRoundOrWait();
     void ScrollToTarget();
     void NextRound();
+    void ShowScroll(int oldTop, int oldBottom, bool newRound, float delay);
+    void AnnounceReadySkill();
     bool HasTargetOnBoard() const;
     int FindTargetRow(int firstRow, int endRow) const;
     bool IsMissionType(ZKBlockType a, ZKBlockType b = ZKBlockType::None) const;

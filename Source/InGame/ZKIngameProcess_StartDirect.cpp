@@ -39,6 +39,8 @@ void ZKIngameProcess_StartDirect::OnStep()
         m_step = m_multiRoundMove ? Step::MultiRoundMoveToStart : Step::EndDirect;
         break;
     case Step::MultiRoundMoveToStart:
+        // A tall board opens on its bottom rows and scrolls up to the first window.
+        m_refs.Presentation->GetRenderSink().Queue<ZKRenderData_MoveToStartMultiRound>(0.0f);
         m_step = Step::EndDirect;
         break;
     case Step::EndDirect:

@@ -140,10 +140,10 @@ public:
     void HitAround(ZKBlock* block, float delay, bool skipNeighbourHits, bool force);
     void HitCementAround(ZKBlock* block, float delay);
     // The possible-swap hint of the area: its best move, by the kind's
-    // priority and then the move's value, glows on the render blocks. False
-    // when the area has no move. The search changes nothing and draws no
-    // random number.
-    bool ShowPossibleSwapHint(const ZKPlayArea& area);
+    // priority and then the move's value, glows on the render blocks; it is
+    // answered (valid until the next search), or none when the area has no
+    // move. The search changes nothing and draws no random number.
+    const ZKPossibleMove* ShowPossibleSwapHint(const ZKPlayArea& area);
     // The first of the best moves, or none for an empty list.
     static const ZKPossibleMove* ChooseHint(const std::vector<ZKPossibleMove>& moves);
 

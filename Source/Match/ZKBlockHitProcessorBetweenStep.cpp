@@ -455,6 +455,9 @@ bool ZKBlockHitProcessor::WalkVehicle(ZKRoadInfo& road, const VehicleWalk& walk,
     if (cells.empty())
         return false;
     const int n = static_cast<int>(cells.size());
+    // Each hop lasts as long as the vehicle's own hop clip where one is shown.
+    const float shown = m_refs.Render->GetVehicleMoveShortLength(vehicle->Uid);
+    const float shortMove = shown > 0.0f ? shown : walk.ShortMove;
 
     RecordList& snaps = TakeRecordList();
     bool arrived = false;
@@ -485,7 +488,7 @@ bool ZKBlockHitProcessor::WalkVehicle(ZKRoadInfo& road, const VehicleWalk& walk,
         // Earlier jumps are quicker when the factor is above 1; the last two
         // take the plain animation length.
         const float factor = std::pow(walk.SpeedFactor, static_cast<float>(std::max(0, n - i - 2)));
-        const float g = t + std::min(walk.ShortMove / factor, walk.MaxJump);
+        const float g = t + std::min(shortMove / factor, walk.MaxJump);
         // A trigger (a bomb, a key, a line decreaser) is run over like a fixed
         // block, even when it could be pushed aside, and stops the vehicle
         // where it stood.

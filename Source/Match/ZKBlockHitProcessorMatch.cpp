@@ -311,14 +311,14 @@ const ZKPossibleMove* ZKBlockHitProcessor::ChooseHint(const std::vector<ZKPossib
     return best;
 }
 
-bool ZKBlockHitProcessor::ShowPossibleSwapHint(const ZKPlayArea& area)
+const ZKPossibleMove* ZKBlockHitProcessor::ShowPossibleSwapHint(const ZKPlayArea& area)
 {
     if (!m_refs.Patterns)
-        return false;
+        return nullptr;
     m_refs.Patterns->CollectBestMoves(*m_refs.Board, area, m_hintMoves);
     const ZKPossibleMove* best = ChooseHint(m_hintMoves);
     if (!best)
-        return false;
+        return nullptr;
     if (auto* r = m_refs.Render->Queue<ZKRenderData_PossibleMatch>(0.0f))
     {
         r->Cell = best->First;
@@ -336,5 +336,5 @@ bool ZKBlockHitProcessor::ShowPossibleSwapHint(const ZKPlayArea& area)
         r->Value = ZKToInt(best->Kind);
         m_refs.Render->StartDueAtOnce();
     }
-    return true;
+    return best;
 }

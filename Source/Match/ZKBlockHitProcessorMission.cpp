@@ -271,7 +271,7 @@ int ZKBlockHitProcessor::BestMergeLevel() const
 
 void ZKBlockHitProcessor::CountQuest(ZKQuestCountKind kind, int amount, ZKGridPoint cell, float delay)
 {
-    const ZKIngameInfoData& info = *m_refs.Info;
+    ZKIngameInfoData& info = *m_refs.Info;
     ZKIQuestBook* quests = m_refs.Quests;
     if (kind == ZKQuestCountKind::None || IsFinishPhase() || !info.IsMoveTurnMode() || info.FieldLevel == 0 ||
         !quests || !quests->IsOpen())
@@ -284,6 +284,8 @@ void ZKBlockHitProcessor::CountQuest(ZKQuestCountKind kind, int amount, ZKGridPo
         return;
     m_questValue += amount;
     m_questDone = counted + quest.StoredValue >= quest.Goal;
+    info.QuestValueAccum += amount;
+    info.QuestValueCompletes = info.QuestValueCompletes || m_questDone;
     if (!m_questNoticePending)
         return;
     // Only the first count after each notice is shown.

@@ -45,6 +45,9 @@ public:
     // toward the second. False when nothing was queued.
     virtual bool QueueReserveSwap(uint32_t, uint32_t, bool /*playNudge*/) { return false; }
     virtual void QueueFullStepDown(int32_t) {}
+    // The length of a frog's or car's short-move clip on screen; 0 or less
+    // when no view shows it (the tuning's length stands then).
+    virtual float GetVehicleMoveShortLength(uint32_t) const { return 0.0f; }
     // A block that cannot go where it was dragged shakes.
     virtual void PlayBlockQuake(uint32_t) {}
     // Every block's highlight and warning ends.

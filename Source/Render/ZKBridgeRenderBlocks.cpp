@@ -158,6 +158,13 @@ public:
     void SetCurrentValue(int n, int32_t value) override { m_block.SetCurrentValue(n, value); }
     void RefreshBlockObject() override { m_block.RefreshBlockObject(); }
     void ResetPosition() override { m_block.ResetPosition(); }
+    // A swap's slide to the other block's cell.
+    bool StartSwapMove(ZKGridPoint from, ZKGridPoint to, float delay, float time, bool front) override
+    {
+        return Enter<ZKRenderBlockStateParam_SwapSuccess>(true, static_cast<float>(from.x), static_cast<float>(from.y),
+                                                          static_cast<float>(to.x), static_cast<float>(to.y), delay,
+                                                          time, front);
+    }
     // A refused swap's move and swing back; the nudge of a reserved one.
     bool StartSwapFailed(ZKGridPoint from, ZKGridPoint to, float time, bool front) override
     {

@@ -331,12 +331,7 @@ float ZKRenderManager::FlightTime(ZKGridPoint from, ZKGridPoint to, float minimu
 {
     if (IsSkipping() || !m_initialised)
         return 0.0f;
-    if (!(standard > 0.0f))
-        return minimum;
-    // The tuning's standard distance counts cells: the screen's pixels would
-    // make a four-cell flight last minutes and hold the turn meanwhile.
-    const auto cell = [](ZKGridPoint c) { return ZKFloatPoint{static_cast<float>(c.x), static_cast<float>(c.y)}; };
-    return ZKIngameUtil::GetMoveDuration(cell(from), cell(to), minimum, standard, perStandard);
+    return ZKRenderCellFlightTime(from, to, minimum, standard, perStandard);
 }
 
 float ZKRenderManager::GetWingShotFlightTime(ZKGridPoint from, ZKGridPoint to) const
@@ -446,6 +441,18 @@ float ZKRenderManager::GetBlockAnimationLength(uint32_t uid, ZKUIBlockObjectType
         return 0.0f;
     const ZKIRenderBlock* b = m_services.Blocks->GetById(uid);
     return b ? b->GetBlockObjectAnimationLengthOf(kind, anim) : 0.0f;
+}
+
+float ZKRenderManager::GetVehicleMoveShortLength(uint32_t uid) const
+{
+    if (RenderDisabled || !m_initialised)
+        return 0.0f;
+    const ZKBlock* block = m_services.Board ? m_services.Board->FindBlockById(uid) : nullptr;
+    if (block == nullptr)
+        return 0.0f;
+    const ZKUIBlockObjectType kind =
+        block->Type == ZKBlockType::G_Car ? ZKUIBlockObjectType::Car : ZKUIBlockObjectType::Frog;
+    return GetBlockAnimationLength(uid, kind, ZKBlockObjectAnimKind::MoveShort);
 }
 
 float ZKRenderManager::GetMaxPendingDelay() const

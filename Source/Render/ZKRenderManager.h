@@ -105,6 +105,7 @@ public:
     void GrayOutBlocks(const std::vector<const ZKBlock*>& blocks);
     void ClearGrayMode();
     float GetBlockAnimationLength(uint32_t uid, ZKUIBlockObjectType kind, ZKBlockObjectAnimKind anim) const;
+    float GetVehicleMoveShortLength(uint32_t uid) const override;
     void QueueFullStepDown(int32_t fulldownCount) override;
     void QueueCustomFulldownArrow();
     void QueueChangedTurn();

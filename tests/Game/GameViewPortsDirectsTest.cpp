@@ -92,7 +92,7 @@ TEST(GameViewPortsDirects, TheQuestProgressAndTheSpecialBlockHintShowAtTheirCell
     using K = ZKIngameEffectKind;
     {
         Effects e;
-        e.ports.PlayQuestAddValue(31, {2, 3});
+        e.ports.PlayQuestAddValue(31, {2, 3}, 4, false);
         EXPECT_EQ(e.Shown(), K::QuestAddValue);
     }
     for (const bool horizontal : {false, true})

@@ -101,6 +101,22 @@ TEST_F(ZKHudPictureTest, EachPlayKindDrawsAPictureOfTheScreen)
     }
 }
 
+// The mission strip of a move-turn play with one, two, three and four
+// missions: strip-1.png .. strip-4.png.
+TEST_F(ZKHudPictureTest, TheMissionStripOfEachMissionCountDrawsAPicture)
+{
+    ZKHudPicture picture;
+    ASSERT_TRUE(picture.IsReady());
+    for (int missions = 1; missions <= 4; ++missions)
+    {
+        SCOPED_TRACE(missions);
+        MakePlay(ZKStageMode::MoveTurn, missions);
+        Frames(1);
+        const std::string file = "strip-" + std::to_string(missions) + ".png";
+        DrawOverBoard(picture, file.c_str());
+    }
+}
+
 // The own panel's emotion picker open over a PvP play, with the emotions'
 // pictures named the way the game's item table names them, and a locked
 // item's notice over a single-player play.

@@ -1,5 +1,6 @@
 #include "ZKHudBuild.h"
 #include "ZKHudPictureSupport.h"
+#include "ZKIngameSceneParts.h"
 #include "ZKIngameSkillExplain.h"
 #include "ZKSkillExplainTestTables.h"
 #include "ZKUIBoard.h"
@@ -217,4 +218,74 @@ TEST_F(ZKSkillExplainViewTest, DrawsAPictureOfATurn)
     ZKHudPicture::Background(list);
     engine::ui::DrawUI(*root, *uiRoot, {}, list, picture.Atlases(), picture.Metrics());
     picture.Save(list, "skill-explain.png");
+}
+
+namespace
+{
+// What the demonstration makes for itself, told to a log.
+struct DemoSound final : ZKIIngameSound
+{
+    std::vector<std::string>* Log = nullptr;
+    bool Initialize() override
+    {
+        Log->push_back("sound made");
+        return true;
+    }
+    void Release() override { Log->push_back("sound released"); }
+};
+struct DemoEffects final : ZKIIngameEffectManager
+{
+    std::vector<std::string>* Log = nullptr;
+    void Initialize(ZKIIngameSound* sound, ZKIIngameMainScreen*) override
+    {
+        Log->push_back(sound != nullptr ? "effects made on its sound" : "effects made silent");
+    }
+    void HideAllActive() override { Log->push_back("effects hidden"); }
+    void Release() override { Log->push_back("effects released"); }
+};
+} // namespace
+
+// The demonstration plays on an effect manager and a sound system of its
+// own, joined to its board's presentation; closing the popup hides what
+// still plays, and the driver's end releases both.
+TEST(ZKSkillExplainDemo, HasItsOwnEffectsAndSoundJoinedToItsBoard)
+{
+    std::vector<std::string> log;
+    ZKIngameSceneParts::Get().Sound = [&log]
+    {
+        auto s = std::make_unique<DemoSound>();
+        s->Log = &log;
+        return s;
+    };
+    ZKIngameSceneParts::Get().EffectManager = [&log]
+    {
+        auto e = std::make_unique<DemoEffects>();
+        e->Log = &log;
+        return e;
+    };
+    const ZKIIngamePresentation* joined = nullptr;
+    ZKIngameSceneParts::Get().JoinDemoPresentation =
+        [&](ZKIIngamePresentation& presentation, ZKIIngameEffectManager&, ZKIIngameSound&)
+    {
+        joined = &presentation;
+        log.push_back("joined");
+    };
+    {
+        engine::World world;
+        world.MakeCurrent();
+        engine::Object* root = world.CreateObject("SkillExplainPopup");
+        ZKUISkillExplainSystem view(world, root);
+        ZKIngameSkillExplain driver(view);
+        ZKIngameSkillExplain::Services services;
+        services.Play = Tables::Get().Services();
+        ASSERT_TRUE(driver.Initialize(services));
+        EXPECT_EQ(joined, &view.GetPresentation());
+        EXPECT_NE(driver.GetEffects(), nullptr);
+        EXPECT_NE(driver.GetSound(), nullptr);
+        driver.Clear();
+        driver.Release();
+    }
+    ZKIngameSceneParts::Reset();
+    EXPECT_EQ(log, (std::vector<std::string>{"sound made", "effects made on its sound", "joined", "effects hidden",
+                                             "effects released", "sound released"}));
 }

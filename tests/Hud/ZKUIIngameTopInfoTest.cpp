@@ -189,3 +189,36 @@ TEST_F(ZKUIIngameTopInfoTest, TurnsNeverShowBelowZero)
     EXPECT_EQ(Top().m_RemainMoveTurnLabel.Get()->GetText(), "0");
     EXPECT_EQ(Top().GetShownMoveTurn(), 0);
 }
+
+// The strip's background follows the mission count: each count has its own
+// place and width, wider with more missions, and a puzzle play its own.
+TEST_F(ZKUIIngameTopInfoTest, TheBackgroundTakesTheLayoutOfTheMissionCount)
+{
+    std::vector<float> widths;
+    for (const auto& [mode, missions] : {std::pair{ZKStageMode::MoveTurn, 1}, std::pair{ZKStageMode::MoveTurn, 2},
+                                         std::pair{ZKStageMode::MoveTurn, 3}, std::pair{ZKStageMode::MoveTurn, 4},
+                                         std::pair{ZKStageMode::Puzzle, 2}})
+    {
+        SCOPED_TRACE(std::to_string(missions) + (mode == ZKStageMode::Puzzle ? " puzzle" : ""));
+        MakePlay(mode, missions);
+        const engine::ui::Sprite& bg = *Top().m_MissionIconMainBG.Get();
+        const engine::ui::Sprite& sample = mode == ZKStageMode::Puzzle
+                                               ? *Top().m_MissionIconBGSamplePuzzle.Get()
+                                               : *Top().m_MissionIconSampleBGContainer.at(missions - 1).Get();
+        EXPECT_FALSE(sample.GetObject().IsActiveSelf()) << "a layout is never drawn";
+        EXPECT_EQ(bg.GetTransform().GetLocalPosition(), sample.GetTransform().GetLocalPosition());
+        EXPECT_EQ(bg.GetWidth(), sample.GetWidth());
+        EXPECT_EQ(bg.GetHeight(), sample.GetHeight());
+        EXPECT_EQ(Top().m_MainIconGroupWidget.Get()->GetWidth(), sample.GetWidth());
+        // The icons stay inside it.
+        const float right = bg.GetTransform().GetLocalPosition().x + bg.GetWidth() / 2;
+        const float lastIcon = Top().m_NormalMatchGroup.Get()->GetTransform().GetLocalPosition().x +
+                               Icon(missions - 1).GetTransform().GetLocalPosition().x +
+                               Missions().GetCellWidth() / 2;
+        EXPECT_LE(lastIcon, right);
+        widths.push_back(bg.GetWidth());
+    }
+    EXPECT_LT(widths[0], widths[1]);
+    EXPECT_LT(widths[1], widths[2]);
+    EXPECT_LT(widths[2], widths[3]);
+}

@@ -213,6 +213,7 @@ TEST(IngameFlow, GivingUpSendsAMarkedFailureAndRetries)
 
 using ZKIngamePlayTest::DrawStage;
 using ZKIngamePlayTest::StartOf;
+using ZKIngamePlayTest::RecordingPresentation;
 
 TEST(IngameFlow, AStuckBoardEndsTheStageAsADrawAndLeavesAfterTheGiveUpConfirm)
 {
@@ -240,6 +241,20 @@ TEST(IngameFlow, AStuckBoardEndsTheStageAsADrawAndLeavesAfterTheGiveUpConfirm)
     EXPECT_EQ(play.CountRequests(ZKIngameRequestKind::FailedNormalStage_Level), 1);
     ASSERT_EQ(play.host.EndStages.size(), 1u);
     EXPECT_FALSE(play.host.EndStages[0].IsWin);
+}
+
+// The draw of a stuck board shows its banner.
+TEST(IngameFlow, AStuckBoardShowsTheNoMatchBanner)
+{
+    ZKInGameTest::Source source;
+    source.Stages[900] = DrawStage(900, {"R#G", "###"}, 2, ZKBlockKind::Normal, ZKBlockColor::Red, false);
+    RecordingPresentation shown;
+    Play play([&shown](ZKIngameContext::Services& s) { s.Presentation = &shown; }, &source);
+    ASSERT_TRUE(play.Setup(StartOf(*source.Stages[900]), Seed).ok());
+    ASSERT_TRUE(play.context.Start());
+    play.RunToEnd();
+    ASSERT_TRUE(play.context.GetState().IsDraw);
+    EXPECT_EQ(shown.Sink.CountQueued(ZKRenderKind::NotMatchForceGameEnd), 1u);
 }
 
 TEST(IngameFlow, AFailedPuzzleAsksWhetherToRetryOrLeave)

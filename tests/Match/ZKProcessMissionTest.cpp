@@ -219,6 +219,7 @@ TEST(ZKProcessMission, QuestCountsShowOneNoticePerBlockStep)
         play.Info.FieldLevel = c.fieldLevel;
         ASSERT_TRUE(play.Process.RunBlockStep()) << c.name;
         EXPECT_EQ(play.Process.GetQuestValue(), c.value) << c.name;
+        EXPECT_EQ(play.Info.QuestValueAccum, c.value) << "left for the notice: " << c.name;
         EXPECT_EQ(play.Sink.CountQueued(ZKRenderKind::AddQuestValue), c.notices) << c.name;
     }
 }

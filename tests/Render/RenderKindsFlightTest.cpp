@@ -577,6 +577,9 @@ TEST_F(RenderKindsFlight, TheGradePointBalloonSpeaksByTheLevelOfTheTotal)
 
 TEST_F(RenderKindsFlight, QuestsAndRaisedTargetsShowWhereTheyHappen)
 {
+    // Progress gathered since the last notice, the goal reached.
+    Info.QuestValueAccum = 7;
+    Info.QuestValueCompletes = true;
     auto* quest = Queue<ZKRenderData_AddQuestValue>();
     quest->Uid = 31;
     quest->Cell = {3, 2};
@@ -590,8 +593,18 @@ TEST_F(RenderKindsFlight, QuestsAndRaisedTargetsShowWhereTheyHappen)
     Tick();
     EXPECT_THAT(Shown(), ElementsAreArray({"hud mission max 2+1"})) << "a required count rises at its start";
     Tick();
-    EXPECT_THAT(Shown(), ElementsAreArray({"hud mission max 2+1", "quest 31 (3,2)"}));
+    EXPECT_THAT(Shown(), ElementsAreArray({"hud mission max 2+1", "quest 31 (3,2) +7 complete"}));
     EXPECT_EQ(Running(), 0);
+    EXPECT_EQ(Info.QuestValueAccum, 0) << "the notice clears what it showed";
+    EXPECT_FALSE(Info.QuestValueCompletes);
+    // The next notice shows only what was gathered after.
+    Info.QuestValueAccum = 2;
+    auto* next = Queue<ZKRenderData_AddQuestValue>();
+    next->Uid = 31;
+    next->Cell = {4, 2};
+    Enqueue(next);
+    Ticks(2);
+    EXPECT_EQ(Shown().back(), "quest 31 (4,2) +2");
 }
 
 // The HUD after a play cut off at any moment: everything in the air, running

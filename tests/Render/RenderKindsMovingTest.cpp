@@ -403,6 +403,8 @@ TEST_F(RenderKindsMoving, AKeyFliesToItsCarWhichThenTakesItsHit)
     }
 }
 
+// The flights are timed in cells, as every flight of the play is, whatever
+// the screen's scale.
 TEST_F(RenderKindsMoving, TwoFishMergedHitEveryTargetOnceItsFlightIsOver)
 {
     Properties.m_DestroyBlockMoveStandardDistance = 10.0f;
@@ -414,7 +416,8 @@ TEST_F(RenderKindsMoving, TwoFishMergedHitEveryTargetOnceItsFlightIsOver)
         float standard;
         std::vector<float> times; // one target at (1,0), one at (4,0), from (0,0)
     } cases[] = {
-        {"one cell and four cells away", 10.0f, {0.6f, 2.1f}},
+        {"one cell and four cells away, the standard distance a cell", 1.0f, {0.6f, 2.1f}},
+        {"a standard distance of two cells", 2.0f, {0.35f, 1.1f}},
         {"a standard distance of 0 flies the least time", 0.0f, {0.1f, 0.1f}},
     };
     for (const Case& c : cases)

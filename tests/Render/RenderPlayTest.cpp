@@ -3,6 +3,10 @@
 // render block on its block's cell and nothing behind in its pools.
 
 #include "ZKBlock.h"
+#include "ZKGamePropertyData.h"
+#include "ZKGradePointTable.h"
+#include "ZKIngameLocalData.h"
+#include "ZKSkillInstance.h"
 #include "ZKIngamePlayFixture.h"
 #include "ZKRenderFakes.h"
 #include "ZKRenderKindScript.h"
@@ -11,6 +15,8 @@
 #include "ZKActorManager.h"
 #include "ZKStageCategory.h"
 #include "ZKStageData.h"
+
+#include "engine/Preferences.h"
 
 #include <gtest/gtest.h>
 
@@ -68,10 +74,30 @@ struct BridgePlay
     }
     FakeSound sound;
     ZKRenderPresentation bridge;
+    // The defaults, which a test may tune before the start.
+    ZKGamePropertyData properties;
+    // What the player brings.
+    std::vector<ZKPlayerWeaponEntry> weapons;
+    // The device's in-game flags, in memory.
+    struct MemoryLocal
+    {
+        engine::Preferences Prefs;
+        ZKIngameLocalData Data{Prefs};
+        MemoryLocal()
+        {
+            Prefs.UseMemoryOnly();
+            Data.Init();
+        }
+    } local;
+    // Books nothing unless a test gives it points.
+    ZKGradePointTable grades;
     Play play{[this](ZKIngameContext::Services& s)
               {
+                  s.GradePoints = &grades;
+                  s.LocalData = &local.Data;
                   s.Presentation = &bridge;
                   s.Ticks = FixedTicks;
+                  s.Properties = &properties;
               }};
 
     bool Start(uint32_t stage, int32_t seed, bool pvp = false)
@@ -83,7 +109,10 @@ struct BridgePlay
         s.Effects = effectsPort;
         s.Sound = &sound;
         s.Info = &play.context.GetInfo();
-        if (!bridge.Initialize(s) || !play.Setup(Play::MakeStart(stage, 0, pvp), seed).ok())
+        s.Properties = &properties;
+        ZKIngameStartInfo start = Play::MakeStart(stage, 0, pvp);
+        start.Players[0].Weapons = weapons;
+        if (!bridge.Initialize(s) || !play.Setup(start, seed).ok())
             return false;
         view.Columns = play.context.GetBoard().GetWidth();
         view.Rows = play.context.GetBoard().GetHeight();
@@ -377,6 +406,184 @@ TEST(RenderPlay, ThePanelsEndOnTheActorsHp)
     }
     EXPECT_GT(changes, 0) << "blocks hit or healed";
     EXPECT_TRUE(bridged.bridge.CheckBalanced());
+    bridged.bridge.Release();
+}
+} // namespace
+
+namespace
+{
+bool Logged(const BridgePlay& bridged, const std::string& start)
+{
+    for (const std::string& line : bridged.log.Lines)
+        if (line.find(' ' + start) != std::string::npos)
+            return true;
+    return false;
+}
+
+// The directs the play sends from its own steps reach the screen: the
+// blocks' greeting wave, a tall board's scroll to its start and on to its
+// next round, the grade talk of a well-scored turn and the ready mark of a
+// charged skill in PvP, each from a play the bots play to its end.
+TEST(RenderPlay, ThePlaysOwnDirectsReachTheScreen)
+{
+    const uint32_t tall = 111;
+    const uint32_t pvp = 112;
+    struct Case
+    {
+        const char* what;
+        uint32_t stage;
+        bool pvp;
+        const char* line; // what the screen was told, or empty for the blocks
+    } cases[] = {
+        {"the blocks greet the first turn", 101, false, ""},
+        {"a tall board scrolls to its start", tall, false, "scroll "},
+        {"the next round scrolls into the window", tall, false, "cells 9.."},
+        {"a well-scored turn talks", 101, false, "talk "},
+        {"a charged skill shows it is ready", pvp, true, "skill ready "},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        BridgePlay bridged;
+        int greeted = 0;
+        bridged.blocks.Listener = [&greeted](const std::string& what)
+        { greeted += what.find(" idle after ") != std::string::npos ? 1 : 0; };
+        bridged.ShowFlights(0.3f);
+        // The shipped talk steps.
+        bridged.properties.m_GradePointDirectValueList = {1000, 3000, 6000};
+        bridged.grades.GradePointPerAttack = 100;
+        if (c.pvp)
+            bridged.weapons = {{1501, 1}};
+        ASSERT_TRUE(bridged.Start(c.stage, Seed, c.pvp));
+        if (c.pvp)
+        {
+            // The player's skill fills up during the rival's turn.
+            ZKIngameContext& context = bridged.play.context;
+            bridged.play.RunToEnd(400000,
+                                  [&]
+                                  {
+                                      return bridged.play.Kind() == ZKIngameProcessKind::InputIdle &&
+                                             context.GetActors().CurrentActorId == 2;
+                                  });
+            ZKSkillInstance* skill = context.GetActors().FindActorById(1)->GetSkillSet().GetSkillAt(0);
+            ASSERT_NE(skill, nullptr);
+            skill->AddCollected(skill->GetRequirement());
+        }
+        bridged.play.RunToEnd(400000);
+        if (*c.line == '\0')
+            EXPECT_GT(greeted, 40) << "every block of the window";
+        else
+            EXPECT_TRUE(Logged(bridged, c.line)) << ::testing::PrintToString(bridged.log.Lines);
+        bridged.bridge.Release();
+    }
+}
+} // namespace
+
+namespace
+{
+// A press the rules cannot take says so on the board: a drag across a wall
+// warns on the wall's far cell, a press in the rival's half on its block.
+TEST(RenderPlay, ADragAcrossAWallOrAPressInTheRivalsHalfWarns)
+{
+    const uint32_t walls = 104;
+    const uint32_t pvp = 112;
+    for (const bool wall : {true, false})
+    {
+        SCOPED_TRACE(wall ? "across a wall" : "in the rival's half");
+        BridgePlay bridged;
+        bridged.ShowFlights(0.3f);
+        ASSERT_TRUE(bridged.Start(wall ? walls : pvp, Seed, !wall));
+        ZKIngameContext& context = bridged.play.context;
+        const auto still = [&]
+        {
+            return bridged.play.Kind() == ZKIngameProcessKind::InputIdle && !bridged.bridge.HasQueuedPresentation() &&
+                   context.GetActors().CurrentActorId == 1;
+        };
+        bridged.play.RunToEnd(20000, still);
+        ASSERT_TRUE(still());
+        const ZKBoardModel& board = context.GetBoard();
+        ZKPlayerInputController& input = context.GetInputController();
+        std::string expected;
+        for (int y = board.GetTop(); y + 1 < board.GetBottom() && expected.empty(); ++y)
+            for (int x = board.GetLeft(); x < board.GetRight() && expected.empty(); ++x)
+            {
+                const ZKBlock* a = board.GetBlock(x, y);
+                const ZKBlock* b = board.GetBlock(x, y + 1);
+                if (!a || !b || !a->IsMovable() || !b->IsMovable())
+                    continue;
+                if (wall && board.HasWallBetween({x, y}, {x, y + 1}))
+                {
+                    input.OnPressBlock(a->Uid);
+                    input.OnDragToBlock(b->Uid);
+                    expected = "wall warning " + KindLog::Cell(ZKGridPoint{x, y + 1});
+                }
+                else if (!wall && !context.GetBlockProcess().IsInPlayArea(x, y, true))
+                {
+                    input.OnPressBlock(a->Uid);
+                    expected = "swap warning " + KindLog::Cell(ZKGridPoint{x, y});
+                }
+            }
+        ASSERT_FALSE(expected.empty());
+        bridged.play.RunToEnd(bridged.play.frames + 3);
+        EXPECT_TRUE(Logged(bridged, expected)) << ::testing::PrintToString(bridged.log.Lines);
+        bridged.bridge.Release();
+    }
+}
+} // namespace
+
+namespace
+{
+// The first hint to merge two specials explains the merge, once per device.
+TEST(RenderPlay, TheFirstHintToMergeTwoSpecialsExplainsTheMergeOnce)
+{
+    BridgePlay bridged;
+    bridged.ShowFlights(0.3f);
+    ASSERT_TRUE(bridged.Start(ClearingStage, Seed));
+    ZKIngameContext& context = bridged.play.context;
+    const auto still = [&]
+    { return bridged.play.Kind() == ZKIngameProcessKind::InputIdle && !bridged.bridge.HasQueuedPresentation(); };
+    bridged.play.RunToEnd(20000, still);
+    ASSERT_TRUE(still());
+    context.GetBlockAI(1)->IsOn = false;
+    ZKBoardModel& board = context.GetBoard();
+    const ZKGridPoint a{board.GetLeft() + 3, board.GetTop() + 4};
+    board.GetBlock(a)->Type = ZKBlockType::G_StripeBomb_X;
+    board.GetBlock({a.x + 1, a.y})->Type = ZKBlockType::G_StripeBomb_Y;
+    const auto explained = [&]
+    {
+        int n = 0;
+        for (const std::string& line : bridged.log.Lines)
+            n += line.find(" explain ") != std::string::npos ? 1 : 0;
+        return n;
+    };
+    // Long enough for several hints.
+    const float interval = bridged.properties.m_FindPossibleSwapBlockCheckTimeInterval;
+    bridged.play.RunToEnd(bridged.play.frames + static_cast<int>(interval * 60.0f * 3.0f) + 600);
+    EXPECT_EQ(explained(), 1) << ::testing::PrintToString(bridged.log.Lines);
+    EXPECT_TRUE(bridged.local.Data.IsExplainShown(false));
+    bridged.bridge.Release();
+}
+} // namespace
+
+namespace
+{
+// A frog's and a car's hops are timed by their hop clip on screen: the play
+// asks the views for it as each one sets off.
+TEST(RenderPlay, AFrogsOrACarsWalkAsksTheLengthOfItsHopClip)
+{
+    const uint32_t frogsAndCars = 108;
+    BridgePlay bridged;
+    int hops = 0;
+    bridged.blocks.ClipListener = [&hops](ZKUIBlockObjectType kind, ZKBlockObjectAnimKind anim)
+    {
+        hops += (kind == ZKUIBlockObjectType::Frog || kind == ZKUIBlockObjectType::Car) &&
+                        anim == ZKBlockObjectAnimKind::MoveShort
+                    ? 1
+                    : 0;
+    };
+    ASSERT_TRUE(bridged.Start(frogsAndCars, Seed));
+    bridged.play.RunToEnd(400000);
+    EXPECT_GT(hops, 0);
     bridged.bridge.Release();
 }
 } // namespace

@@ -144,6 +144,8 @@ struct FakeRenderBlock final : ZKIRenderBlock
     // The kinds' calls on the block, told (with the block's uid) to a
     // listener when there is one.
     const std::function<void(const std::string&)>* Told = nullptr;
+    // Hears the questions for a clip's length.
+    const std::function<void(ZKUIBlockObjectType, ZKBlockObjectAnimKind)>* ClipAsked = nullptr;
     void Tell(const std::string& what) const
     {
         if (Told && *Told)
@@ -343,8 +345,10 @@ struct FakeRenderBlock final : ZKIRenderBlock
         at = {static_cast<float>(Grid.x) + 0.1f * static_cast<float>(index), static_cast<float>(Grid.y)};
         return true;
     }
-    float GetBlockObjectAnimationLengthOf(ZKUIBlockObjectType kind, ZKBlockObjectAnimKind) const override
+    float GetBlockObjectAnimationLengthOf(ZKUIBlockObjectType kind, ZKBlockObjectAnimKind anim) const override
     {
+        if (ClipAsked && *ClipAsked)
+            (*ClipAsked)(kind, anim);
         return HasObject(kind) ? ObjectAnimationLength : 0.0f;
     }
 
@@ -379,6 +383,7 @@ struct FakeRenderBlocks final : ZKIRenderBlocks
     int Refused = 0;
     // Hears what the kinds ask of every render block made from now on.
     std::function<void(const std::string&)> Listener;
+    std::function<void(ZKUIBlockObjectType, ZKBlockObjectAnimKind)> ClipListener;
 
     ZKIRenderBlock* CreateRenderBlock(uint32_t uid) override
     {
@@ -390,6 +395,7 @@ struct FakeRenderBlocks final : ZKIRenderBlocks
         Blocks.push_back(std::make_unique<FakeRenderBlock>());
         Blocks.back()->Uid = uid;
         Blocks.back()->Told = &Listener;
+        Blocks.back()->ClipAsked = &ClipListener;
         ById[uid] = Blocks.back().get();
         return Blocks.back().get();
     }

@@ -458,9 +458,10 @@ struct KindEffects final : ZKIRenderEffectPort, ZKIRenderKindPort
         Log->Add("score pop-up " + std::to_string(points));
         return PopUpSeconds;
     }
-    void PlayQuestAddValue(uint32_t quest, ZKGridPoint cell) override
+    void PlayQuestAddValue(uint32_t quest, ZKGridPoint cell, int32_t value, bool completes) override
     {
-        Log->Add("quest " + std::to_string(quest) + " " + KindLog::Cell(cell));
+        Log->Add("quest " + std::to_string(quest) + " " + KindLog::Cell(cell) + " +" + std::to_string(value) +
+                 (completes ? " complete" : ""));
     }
     void ShowTalkBalloon(uint32_t text) override { Log->Add("talk " + std::to_string(text)); }
     void HideCellAnimal(ZKGridPoint cell) override { Log->Add("hide animal " + KindLog::Cell(cell)); }

@@ -78,3 +78,67 @@ TEST(ViewBridge, OnlyTheSpecialsInsideATallBoardsWindowTwinkle)
     EXPECT_GT(inside, 0);
     EXPECT_GT(outside, 0);
 }
+
+// A swap that makes a match shows before the match does: the two blocks
+// slide to each other's cells, the dragged one over the other, and only
+// then do the matched blocks go.
+TEST(ViewBridge, ASwapThatMatchesSlidesBothBlocksBeforeTheMatchPlays)
+{
+    ZKViewTest::ViewPlay view;
+    ASSERT_TRUE(view.Start(101, 4711));
+    ASSERT_TRUE(view.RunToInput());
+    ZKIngameContext& context = view.play.context;
+    const auto pair = ZKIngamePlayTest::FindSwapPair(context, true);
+    ASSERT_TRUE(pair);
+    const ZKBoardModel& model = context.GetBoard();
+    const uint32_t uidA = model.GetBlock(pair->first)->Uid;
+    const uint32_t uidB = model.GetBlock(pair->second)->Uid;
+    const ZKRenderBlock* a = view.manager.GetById(uidA);
+    const ZKRenderBlock* b = view.manager.GetById(uidB);
+    ASSERT_TRUE(a && b);
+    const auto at = [&view](const ZKRenderBlock& r)
+    {
+        auto* v = dynamic_cast<ZKUIBlock*>(r.GetView());
+        const engine::Vector3 p = v->GetTransferRoot()->GetTransform().GetLocalPosition();
+        return engine::Vector2{p.x, p.y} - v->GetOffsetPosition();
+    };
+    const engine::Vector2 cellA = view.mapper.CellToLocal(pair->first.x, pair->first.y);
+    const engine::Vector2 cellB = view.mapper.CellToLocal(pair->second.x, pair->second.y);
+    context.GetInputController().OnPressBlock(uidA);
+    context.GetInputController().OnDragToBlock(uidB);
+    int sliding = 0;
+    bool halfWay = false;
+    const auto others = [&]
+    {
+        // Any other block of the window that changed state: the match went.
+        for (int i = 0; i < view.manager.GetCount(); ++i)
+            if (const ZKRenderBlock* r = view.manager.GetByIndex(i); r && r != a && r != b && r->IsActive() &&
+                                                                   r->GetCurrentStateKind() != ZKRenderBlockStateKind::Idle &&
+                                                                   r->GetCurrentStateKind() != ZKRenderBlockStateKind::None)
+                return true;
+        return false;
+    };
+    for (int frame = 0; frame < 60; ++frame)
+    {
+        view.Frame();
+        if (a->GetCurrentStateKind() != ZKRenderBlockStateKind::SwapSuccess)
+        {
+            if (sliding > 0)
+                break;
+            continue;
+        }
+        ++sliding;
+        EXPECT_EQ(b->GetCurrentStateKind(), ZKRenderBlockStateKind::SwapSuccess) << "frame " << frame;
+        EXPECT_FALSE(others()) << "the match waits for the swap, frame " << frame;
+        const engine::Vector2 pa = at(*a);
+        const engine::Vector2 pb = at(*b);
+        // Each on the straight way between the cells, the two mirrored.
+        EXPECT_NEAR(pa.x + pb.x, cellA.x + cellB.x, 0.5f);
+        EXPECT_NEAR(pa.y + pb.y, cellA.y + cellB.y, 0.5f);
+        const float doneA = (cellB - cellA).x != 0.0f ? (pa.x - cellA.x) / (cellB.x - cellA.x)
+                                                       : (pa.y - cellA.y) / (cellB.y - cellA.y);
+        halfWay = halfWay || (doneA > 0.25f && doneA < 0.75f);
+    }
+    EXPECT_GT(sliding, 2) << "the slide takes frames";
+    EXPECT_TRUE(halfWay) << "caught between the cells";
+}

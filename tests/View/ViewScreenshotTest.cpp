@@ -694,32 +694,48 @@ std::map<uint32_t, Held> HeldBlocks(const ZKBoardModel& model)
 }
 } // namespace
 
-// A swap that matches nothing, caught while it swings back: written to
-// refused-swap.png.
-TEST_F(ViewScreens, ARefusedSwapCaughtMidSwing)
+// A swap caught on its way, written to a picture: one that matches nothing
+// while it swings back (refused-swap.png), one that makes a match half-way
+// through its slide (swap-slide.png).
+TEST_F(ViewScreens, ASwapCaughtOnItsWay)
 {
-    ZKViewTest::ViewPlay view;
-    ZKIngameViewPorts ports(PlayTargets(view));
-    view.effects = &ports;
-    ASSERT_TRUE(view.Start(101, 4711));
-    ASSERT_TRUE(view.RunToInput());
-    ZKIngameContext& context = view.play.context;
-    const auto pair = ZKIngamePlayTest::FindSwapPair(context, false);
-    ASSERT_TRUE(pair);
-    const ZKBlock* a = context.GetBoard().GetBlock(pair->first);
-    context.GetInputController().OnPressBlock(a->Uid);
-    context.GetInputController().OnDragToBlock(context.GetBoard().GetBlock(pair->second)->Uid);
-    const ZKRenderBlock* moving = view.manager.GetById(a->Uid);
-    ASSERT_NE(moving, nullptr);
-    int frames = 0;
-    for (; frames < 30 && moving->GetCurrentStateKind() != ZKRenderBlockStateKind::SwapFailed; ++frames)
-        view.Frame();
-    ASSERT_EQ(moving->GetCurrentStateKind(), ZKRenderBlockStateKind::SwapFailed) << "after " << frames;
-    // Half way through its swing.
-    for (int i = 0; i < 8; ++i)
-        view.Frame();
-    Shoot(view, "refused-swap");
-    EXPECT_EQ(context.GetBoard().GetBlock(pair->first), a) << "the board did not swap";
+    const struct
+    {
+        const char* file;
+        bool matching;
+        ZKRenderBlockStateKind state;
+        int frames; // after the state starts
+    } cases[] = {{"refused-swap", false, ZKRenderBlockStateKind::SwapFailed, 8},
+                 {"swap-slide", true, ZKRenderBlockStateKind::SwapSuccess, 2}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.file);
+        ZKViewTest::ViewPlay view;
+        ZKIngameViewPorts ports(PlayTargets(view));
+        view.effects = &ports;
+        ASSERT_TRUE(view.Start(101, 4711));
+        ASSERT_TRUE(view.RunToInput());
+        ZKIngameContext& context = view.play.context;
+        const auto pair = ZKIngamePlayTest::FindSwapPair(context, c.matching);
+        ASSERT_TRUE(pair);
+        const ZKBlock* a = context.GetBoard().GetBlock(pair->first);
+        context.GetInputController().OnPressBlock(a->Uid);
+        context.GetInputController().OnDragToBlock(context.GetBoard().GetBlock(pair->second)->Uid);
+        const ZKRenderBlock* moving = view.manager.GetById(a->Uid);
+        ASSERT_NE(moving, nullptr);
+        int frames = 0;
+        for (; frames < 30 && moving->GetCurrentStateKind() != c.state; ++frames)
+            view.Frame();
+        ASSERT_EQ(moving->GetCurrentStateKind(), c.state) << "after " << frames;
+        for (int i = 0; i < c.frames; ++i)
+            view.Frame();
+        Shoot(view, c.file);
+        EXPECT_EQ(moving->GetCurrentStateKind(), c.state) << "still on its way";
+        if (!c.matching)
+        {
+            EXPECT_EQ(context.GetBoard().GetBlock(pair->first), a) << "the board did not swap";
+        }
+    }
 }
 
 // The bot plays the sample stages; the first still board holding a special

@@ -193,7 +193,8 @@ public:
     virtual void UpdateMergeMatchGoldGroup(int32_t /*level*/, int64_t /*gold*/) {}
     // The score pop-up at the reward-gold counter; its seconds.
     virtual float PlayAddScoreDirect(int32_t points) = 0;
-    virtual void PlayQuestAddValue(uint32_t questUid, ZKGridPoint cell) = 0;
+    // The quest's progress since its last notice, and whether it completes it.
+    virtual void PlayQuestAddValue(uint32_t questUid, ZKGridPoint cell, int32_t value, bool completes) = 0;
     virtual void ShowTalkBalloon(uint32_t textId) = 0;
     // An animal's own picture on its cell, hidden once it has flown.
     virtual void HideCellAnimal(ZKGridPoint cell) = 0;

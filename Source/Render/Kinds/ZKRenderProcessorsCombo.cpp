@@ -300,26 +300,27 @@ bool ZKRenderProcessor_ProcessCandyRainbowOther::Begin(ZKRenderData& data)
     return BeginMerge(static_cast<const ZKRenderData_ProcessCandyRainbowOther&>(data), true, true);
 }
 
-float ZKRenderFishFlightTime(ZKFloatPoint from, ZKFloatPoint to, const ZKGamePropertyData& t)
+float ZKRenderCellFlightTime(ZKGridPoint from, ZKGridPoint to, float minimum, float standard, float perStandard)
 {
-    const float standard = t.m_DestroyBlockMoveStandardDistance;
     if (!(standard > 0.0f))
-        return t.m_FishDirectionMinTime;
-    return ZKIngameUtil::GetMoveDuration(from, to, t.m_FishDirectionMinTime, standard, t.m_FishDirectionTime);
+        return minimum;
+    const auto cell = [](ZKGridPoint c) { return ZKFloatPoint{static_cast<float>(c.x), static_cast<float>(c.y)}; };
+    return ZKIngameUtil::GetMoveDuration(cell(from), cell(to), minimum, standard, perStandard);
+}
+
+float ZKRenderFishFlightTime(ZKGridPoint from, ZKGridPoint to, const ZKGamePropertyData& t)
+{
+    return ZKRenderCellFlightTime(from, to, t.m_FishDirectionMinTime, t.m_DestroyBlockMoveStandardDistance,
+                                  t.m_FishDirectionTime);
 }
 
 bool ZKRenderProcessor_ProcessFishFish::Begin(ZKRenderData& data)
 {
-    // The flights are timed on the screen's distances; without the kind
-    // port cells stand for them.
     const auto& r = static_cast<const ZKRenderData_ProcessFishFish&>(data);
-    ZKIRenderKindPort* port = Kinds();
-    auto world = [port](ZKGridPoint c)
-    { return port ? port->CellToWorld(c) : ZKFloatPoint{static_cast<float>(c.x), static_cast<float>(c.y)}; };
     m_targets.clear();
     for (const ZKBlockRecord* target : r.Records)
         if (target)
-            m_targets.push_back({target, ZKRenderFishFlightTime(world(r.Cell), world(target->Position), Tuning())});
+            m_targets.push_back({target, ZKRenderFishFlightTime(r.Cell, target->Position, Tuning())});
     return true;
 }
 

@@ -126,8 +126,11 @@ private:
 };
 ZK_RENDER_PROCESSOR_OF(ProcessFishFish, ZKRenderProcessor_ProcessFishFish)
 
-// Seconds a fish flies from one world position to another: the distance in
-// standard distances times the time per standard distance, plus the least
-// time. A standard distance of 0 or less, or not a number, flies the least
-// time.
-float ZKRenderFishFlightTime(ZKFloatPoint from, ZKFloatPoint to, const ZKGamePropertyData& tuning);
+// Seconds a flight takes from one cell to another: the distance in standard
+// distances times the time per standard distance, plus the least time. The
+// tuning's standard distance counts cells (the screen's pixels would make a
+// four-cell flight last minutes). A standard distance of 0 or less, or not a
+// number, flies the least time.
+float ZKRenderCellFlightTime(ZKGridPoint from, ZKGridPoint to, float minimum, float standard, float perStandard);
+// A fish's flight between two cells.
+float ZKRenderFishFlightTime(ZKGridPoint from, ZKGridPoint to, const ZKGamePropertyData& tuning);

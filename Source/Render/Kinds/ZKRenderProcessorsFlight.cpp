@@ -860,8 +860,13 @@ void ZKRenderFirstStepFlight::Cut()
 void ZKRenderProcessor_AddQuestValue::Show(const ZKRenderData& data)
 {
     const auto& quest = static_cast<const ZKRenderData_AddQuestValue&>(data);
+    // The notice shows all the progress gathered until it plays.
+    ZKIngameInfoData* info = Services().Info;
     if (ZKIRenderKindPort* port = Kinds())
-        port->PlayQuestAddValue(quest.Uid, quest.Cell);
+        port->PlayQuestAddValue(quest.Uid, quest.Cell, info ? info->QuestValueAccum : 0,
+                                info && info->QuestValueCompletes);
+    if (info)
+        info->ResetQuestValueDirect();
 }
 
 void ZKRenderProcessor_MakeRewardGold::Show(const ZKRenderData& data)
