@@ -57,9 +57,10 @@ std::string DescribeMismatches(ZKViewTest::ViewPlay& view)
 
 TEST(ViewBoardSync, EveryStillBoardOfEverySampleStageIsDrawnAsTheRulesHoldIt)
 {
-    // A few moves a stage keep the run short; together they make specials,
-    // hit gimmicks, overlays and covers on the stages that hold them.
-    constexpr int kMovesPerStage = 8;
+    // Twenty moves a stage: together they make specials, hit gimmicks,
+    // overlays and covers on the stages that hold them, and reach boards a
+    // short run never saw (a fault once showed first at a stage's ninth).
+    constexpr int kMovesPerStage = 20;
     const auto& stages = ZKIngamePlayTest::Tables::Get().Stages->Datas;
     int checked = 0;
     for (const auto& [uid, stage] : stages)
