@@ -34,6 +34,8 @@ void ZKIngameSceneHost::SendEndStage(const ZKEndStageMessage& message)
 {
     auto end = std::make_shared<ZKEndStageUIMessage>();
     end->IsWin = message.IsWin;
+    end->WaitForLoading = message.WaitForLoading;
+    end->IsMergeMatch = message.RestartMergeMatch;
     ZKMessageSender::Send(end);
 }
 

@@ -49,7 +49,10 @@ struct ZKIngameResponse
 struct ZKEndStageMessage
 {
     bool IsWin = false;
-    bool GoToField = false;
+    // Leave through the scene's end routine: wait for the loading screen first.
+    bool WaitForLoading = false;
+    // Play the season's Merge Match level next (the Merge Match tutorial's end).
+    bool RestartMergeMatch = false;
 };
 
 // Who is playing, as the in-play analytics events name it.

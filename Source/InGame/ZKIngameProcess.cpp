@@ -381,5 +381,7 @@ void ZKIngameProcess::FailLastStageReplay(const ZKPlayCommand& command)
     m_refs.Host->LogEvent("dev_FailedLoadLastStage",
                           ZKIngameEvents::FailedLoadLastStage(*m_refs.Info, m_refs.State->SwapPointCount,
                                                               command, m_refs.Host->GetAppIdentity()));
-    m_refs.Host->SendEndStage(ZKEndStageMessage{false, true});
+    ZKEndStageMessage end;
+    end.WaitForLoading = true;
+    m_refs.Host->SendEndStage(end);
 }

@@ -612,6 +612,31 @@ TEST_F(IngameScene, AnEndStageThatWaitsForTheLoadingScreenLeavesTwoFramesAfterIt
         << "freed as it leaves";
 }
 
+// The play's own end (a stored play that does not replay ends this way) goes
+// through the scene host: its wait-for-loading flag reaches the scene, which
+// waits with the input locked before it leaves.
+TEST_F(IngameScene, ThePlaysEndThatWaitsForTheLoadingScreenReachesTheScene)
+{
+    std::vector<std::pair<std::string, bool>> locks;
+    ZKIngameSceneParts::Get().DirectLock = [&](std::string_view key, bool lock) { locks.emplace_back(key, lock); };
+    const ZKIngameStartInfo start = StartOf(SampleStage);
+    ASSERT_NE(EnterStage(start), nullptr);
+    ZKUILoading* loading = ZKUILoading::Get();
+    ASSERT_NE(loading, nullptr);
+    loading->SetActive(true);
+    ZKIngameSceneHost host(start);
+    ZKEndStageMessage end;
+    end.WaitForLoading = true;
+    host.SendEndStage(end);
+    Run(30);
+    EXPECT_FALSE(manager->IsChanging()) << "still waiting for the loading screen";
+    EXPECT_EQ(locks, (std::vector<std::pair<std::string, bool>>{{"WaitinLoadingEndGoToField", true}}));
+    loading->SetActive(false);
+    const ZKFieldSceneArgs* back = RunToField();
+    ASSERT_NE(back, nullptr);
+    EXPECT_FALSE(back->IsMyWin);
+}
+
 TEST_F(IngameScene, AnImmediateStartWithoutAStartInfoGoesBackAsALoss)
 {
     ASSERT_NE(EnterStage(StartOf(SampleStage)), nullptr);

@@ -183,7 +183,7 @@ TEST(IngameResume, ARecordThatDoesNotReplayIsDroppedAndThePlayLeaves)
         {"InstallMode", "Release"}};
     EXPECT_EQ(*event, expected);
     ASSERT_EQ(resumed.host.EndStages.size(), 1u);
-    EXPECT_TRUE(resumed.host.EndStages[0].GoToField);
+    EXPECT_TRUE(resumed.host.EndStages[0].WaitForLoading);
     EXPECT_EQ(std::count(resumed.host.Events.begin(), resumed.host.Events.end(), "dev_FailedLoadLastStage"),
               1);
 }
