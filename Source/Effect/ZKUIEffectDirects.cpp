@@ -357,7 +357,7 @@ void ZKUIEffect_StageStartDirect::StartDirect(ZKStageDirectDifficulty difficulty
     }
     ZKEffectBannerText text;
     text.Title = ZKEffectText(m_textId, words);
-    text.Line = targets.empty() ? "" : "Clear the missions!";
+    text.Line = targets.empty() ? "" : ZKEffectText(900508, "Clear the missions!");
     text.Height = targets.empty() ? 200.0f : 300.0f;
     if (special)
         text.Band = {0.72f, 0.50f, 0.08f, 0.94f};

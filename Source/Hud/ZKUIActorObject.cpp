@@ -14,6 +14,7 @@
 #include "ZKUIItemObject.h"
 #include "ZKUIPlayerAreaObject.h"
 
+#include "ZKUITextTranslation.h"
 #include "engine/Object.h"
 #include "engine/World.h"
 #include "engine/ui/Label.h"
@@ -119,12 +120,12 @@ void BuildPvpGroup(ZKUIActorObject& panel, engine::Object& root, bool enemy)
                      if (ZKUIActorObject* p = handle.Get())
                          p->OnClickSelectSkill();
                  });
-    B::AddLabel(*weapon, "Caption", 20, {160, 24}, {30, 20, 0}, 5)->SetText("SKILL");
+    ZKUITextTranslation::Attach(B::AddLabel(*weapon, "Caption", 20, {160, 24}, {30, 20, 0}, 5), 900503, "SKILL");
     engine::Object* ready = B::Child(*weapon, "WeaponReadyGroup", {30, -14, 0}, false);
     panel._weaponReadyGroup = ready;
     B::AddSprite(*ready, "ReadyBG", B::CommonAtlas, "UI_Button_Green", {170, 30}, {}, 4);
     engine::ui::Label* readyLabel = B::AddLabel(*ready, "Ready", 22, {160, 26}, {}, 6);
-    readyLabel->SetText("READY!");
+    ZKUITextTranslation::Attach(readyLabel, 900504, "READY!");
     readyLabel->SetColor(engine::Color::White());
 }
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "ZKHudBuild.h"
 
+#include "ZKUITextTranslation.h"
 #include "engine/Object.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
@@ -13,7 +14,7 @@ ZKUIIngameSkipBtn* ZKUIIngameSkipBtn::Create(engine::Object& parent)
     auto* button = root->AddComponent<ZKUIIngameSkipBtn>();
     engine::ui::Sprite* bg = B::AddSprite(*root, "BG", B::CommonAtlas, "UI_Button_Blue", {220, 72}, {}, 50);
     engine::ui::Label* label = B::AddLabel(*root, "Label", 32, {200, 50}, {}, 51);
-    label->SetText("SKIP");
+    ZKUITextTranslation::Attach(label, 900505, "SKIP");
     label->SetColor(engine::Color::White());
     button->m_labelAlpha = B::AddTween<engine::ui::TweenAlpha>(label->GetObject());
     const engine::Handle<ZKUIIngameSkipBtn> handle(button);

@@ -9,6 +9,7 @@
 #include "ZKUIClipAnimator.h"
 #include "ZKUIIngameGoldInfo.h"
 #include "ZKUIMissionIconGroup.h"
+#include "ZKUITextTranslation.h"
 #include "ZKUIUtilText.h"
 #include "ZKValueAnimation.h"
 
@@ -48,7 +49,7 @@ ZKUIIngameTopInfo* ZKUIIngameTopInfo::CreateSingleMission(engine::Object& parent
     top->m_RemainMoveTurnIcon =
         B::AddSprite(*turns, "MoveTurnIcon", B::CommonAtlas, "hud_moves", {150, 120}, {}, 2);
     top->m_RemainMoveTurnLabel = B::AddLabel(*turns, "RemainMoveTurn", 56, {120, 64}, {0, -8, 0});
-    B::AddLabel(*turns, "Caption", 22, {130, 28}, {0, 38, 0})->SetText("MOVES");
+    ZKUITextTranslation::Attach(B::AddLabel(*turns, "Caption", 22, {130, 28}, {0, 38, 0}), 900501, "MOVES");
     auto* alarm = turns->AddComponent<ZKUIClipAnimator>();
     alarm->AddClip(top->m_MoveTurnIncTurnAnimationName, 0.5f);
     alarm->AddClip(AlarmClip, 0.5f);
@@ -67,7 +68,7 @@ ZKUIIngameTopInfo* ZKUIIngameTopInfo::CreateSingleMission(engine::Object& parent
     // Merge Match shows no moves box: its score takes the middle.
     engine::Object* merge = B::Child(*root, "MergeMatchGroup", {0, -20, 0}, false);
     top->m_MergeMatchGroup = merge;
-    B::AddLabel(*merge, "Caption", 24, {300, 30}, {0, 30, 0})->SetText("SCORE");
+    ZKUITextTranslation::Attach(B::AddLabel(*merge, "Caption", 24, {300, 30}, {0, 30, 0}), 900502, "SCORE");
     top->m_MergeMatchScoreLabel = B::AddLabel(*merge, "Score", 48, {300, 60}, {0, -16, 0});
     top->m_MergeMatchValueAnimation = B::AddCounter(*top->m_MergeMatchScoreLabel.Get());
 

@@ -5,6 +5,7 @@
 #include "ZKTextFormat.h"
 #include "ZKTextLookup.h"
 #include "ZKUIBlockSelectModeObject.h"
+#include "ZKUITextTranslation.h"
 #include "ZKUIUtilText.h"
 
 #include "engine/Object.h"
@@ -41,7 +42,7 @@ ZKUIItemObject* ZKUIItemObject::Create(engine::Object& parent)
     item->m_FreeGroup = free;
     B::AddSprite(*free, "FreeBG", B::CommonAtlas, "UI_Button_Green", {78, 34}, {}, 7);
     engine::ui::Label* freeLabel = B::AddLabel(*free, "Free", 22, {74, 30}, {}, 8);
-    freeLabel->SetText("FREE");
+    ZKUITextTranslation::Attach(freeLabel, 900506, "FREE");
     freeLabel->SetColor(engine::Color::White());
     // The lock takes the count badge's corner: the greyed item stays readable.
     item->m_LockSprite = B::AddSprite(*face, "Lock", B::CommonAtlas, "hud_lock", {44, 44}, {30, -36, 0}, 5);

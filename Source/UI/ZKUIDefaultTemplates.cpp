@@ -209,7 +209,7 @@ void BuildGoodsInfo(Object& root)
     full->SetDimensions(90, 50);
     full->SetColor(engine::Color::White());
     full->SetDepth(3);
-    full->SetText("Full");
+    ZKUITextTranslation::Attach(full, 900507, "Full");
     bar->m_StaminaTimeFullLabel = full;
     bar->m_ChocoLabel = AddGoodsPill(*row, "Choco", 225, ZKUIUtilText::GetCurrencySpriteName(ZKCurrencyType::Chocolate).c_str(), nullptr);
 }

@@ -7,6 +7,18 @@
 #include "engine/Object.h"
 #include "engine/ui/Label.h"
 
+engine::ui::Label* ZKUITextTranslation::Attach(engine::ui::Label* label, uint32_t textId, std::string fallback)
+{
+    if (!label)
+        return nullptr;
+    label->SetText(fallback);
+    auto* translation = label->GetObject().AddComponent<ZKUITextTranslation>();
+    translation->m_TranslationUID = textId;
+    translation->m_UpdateAtEnable = true;
+    translation->m_FallbackText = std::move(fallback);
+    return label;
+}
+
 void ZKUITextTranslation::SetTranslationUID(uint32_t id)
 {
     m_TranslationUID = id;

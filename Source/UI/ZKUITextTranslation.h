@@ -17,6 +17,10 @@ class Label;
 class ZKUITextTranslation final : public engine::Component
 {
 public:
+    // Shows `fallback` on the label now and keeps it the text id's words in
+    // the current language from then on (the fallback where the tables have none).
+    static engine::ui::Label* Attach(engine::ui::Label* label, uint32_t textId, std::string fallback);
+
     void UpdateText();
     uint32_t GetTranslationUID() const { return m_TranslationUID; }
     void SetTranslationUID(uint32_t id);

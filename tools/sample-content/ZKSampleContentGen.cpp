@@ -114,6 +114,16 @@ void AddFixedTexts(Texts& texts)
     // The field's stage list and the loading screen.
     texts.Fixed(900401, "스테이지를 골라 주세요", "Pick a stage");
     texts.Fixed(900402, "불러오는 중...", "Loading...");
+    // The in-game screen's captions and banners, and the goods bar.
+    texts.Fixed(900501, "이동", "MOVES");
+    texts.Fixed(900502, "점수", "SCORE");
+    texts.Fixed(900503, "스킬", "SKILL");
+    texts.Fixed(900504, "준비 완료!", "READY!");
+    texts.Fixed(900505, "건너뛰기", "SKIP");
+    texts.Fixed(900506, "무료", "FREE");
+    texts.Fixed(900507, "가득", "Full");
+    texts.Fixed(900508, "미션을 완료하세요!", "Clear the missions!");
+    texts.Fixed(669442, "스테이지 시작!", "Stage Start!");
     // The stage's popups: enter, clear, failed, hearts short, item got, common box.
     texts.Fixed(508418, "구매 완료!", "bought!");
     texts.Fixed(670722, "획득했어요!", "Received!");
