@@ -14,6 +14,7 @@
 #include "ZKIngameSceneFramework.h"
 #include "ZKIngameSceneParts.h"
 #include "ZKInAppPurchase.h"
+#include "ZKInputLocker.h"
 #include "ZKLocalDataManager.h"
 #include "ZKPlatformSwitches.h"
 #include "ZKPlatformWindows.h"
@@ -31,6 +32,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/UIInput.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -111,20 +113,21 @@ protected:
         return done();
     }
     // A press and release where the player would tap, at a point of the
-    // 720 x 1280 screen, through the UI the game's pointer goes to first.
+    // 720 x 1280 window, as the window system sends them to the game.
     void Tap(float x, float y)
     {
-        ZKUIRoot* ui = ZKUIRoot::Instance();
-        ASSERT_TRUE(ui && ui->UIRoot());
-        engine::ui::UIInput input(ui->GetObject(), *ui->UIRoot());
-        engine::InputEvent e;
-        e.pointer = 1;
-        e.position = {x, y};
-        e.kind = engine::InputEvent::Kind::PointerDown;
-        input.Process(e, world.GetClock().GetRealtimeSinceStartup());
-        e.kind = engine::InputEvent::Kind::PointerUp;
-        input.Process(e, world.GetClock().GetRealtimeSinceStartup() + 0.05);
-        world.RunFrame(kFrame);
+        for (const Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP})
+        {
+            SDL_Event e{};
+            e.type = type;
+            e.button.button = SDL_BUTTON_LEFT;
+            e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+            e.button.clicks = 1;
+            e.button.x = static_cast<int>(x);
+            e.button.y = static_cast<int>(y);
+            ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
+            world.RunFrame(kFrame);
+        }
     }
     void Shoot(const std::string& name)
     {
@@ -223,6 +226,62 @@ TEST_F(PlatformWindow, TheGoldPackIsBoughtThroughTheStoresSheetOnce)
     Shoot("platform-purchase-done");
     Frames([] { return false; }, 30);
     EXPECT_EQ(Gold() - before, paid) << "once";
+}
+
+// The input lock covers the game while an advert plays or a purchase waits:
+// drawn (the black advert background, the cancel button), it keeps every
+// press, and its cancel, shown after 60 s of a waiting purchase, frees it.
+TEST_F(PlatformWindow, TheInputLockIsDrawnKeepsEveryPressAndItsCancelFreesIt)
+{
+    ZKSceneFrameworkManager* m = StartInField();
+    ASSERT_TRUE(ZKHeadlessBoot::IsInField(m));
+    ZKInputLocker* locker = ZKInputLocker::Instance();
+    ZKPurchaseConfirmWindow* sheet = ZKPurchaseConfirmWindow::Get();
+    ASSERT_TRUE(locker && sheet);
+    Frames([] { return false; }, 30);
+
+    ZKPlatformSwitches::Get().Ads = ZKPlatformSwitches::AdFault::NeverAnswers;
+    Tap(200, 1230);
+    Frames([] { return false; }, 60 * 10);
+    ASSERT_TRUE(locker->IsDirectLocking()) << "the advert's show holds the screen";
+    {
+        world.RunFrame(kFrame);
+        auto frame = platform->Capture();
+        ASSERT_TRUE(frame.ok());
+        for (const auto& [x, y] : {std::pair{360, 640}, std::pair{200, 1230}, std::pair{100, 200}})
+        {
+            const auto c = frame->GetPixel(x, y);
+            EXPECT_TRUE(c.r < 8 && c.g < 8 && c.b < 8) << "the advert background is black at " << x << "," << y;
+        }
+    }
+    Shoot("platform-lock-advert");
+    Tap(520, 1230);
+    EXPECT_FALSE(sheet->IsOpen()) << "the gold pack under the lock is not pressed";
+    ASSERT_TRUE(Frames([&] { return !locker->IsLocking(); }, 60 * 30)) << "the finish watch ends the show";
+    ZKPlatformSwitches::Get().Ads = ZKPlatformSwitches::AdFault::None;
+    Frames([] { return false; }, 10);
+
+    ZKPlatformSwitches::Get().Store = ZKPlatformSwitches::StoreFault::Pending;
+    Tap(520, 1230);
+    ASSERT_TRUE(sheet->IsOpen()) << "the store's sheet stands over the purchase's lock";
+    Tap(210, 1120);
+    Frames([] { return false; }, 10);
+    ASSERT_EQ(locker->GetNetLockCount(), 1) << "the purchase waits";
+    Frames([] { return false; }, 60 * 30);
+    EXPECT_FALSE(locker->IsCancelButtonShown()) << "not before 60 s";
+    Frames([] { return false; }, 60 * 35);
+    ASSERT_TRUE(locker->IsCancelButtonShown());
+    Shoot("platform-lock-cancel");
+    ZKHouseAdvertWindow* advert = ZKHouseAdvertWindow::Get();
+    Tap(200, 1230);
+    EXPECT_FALSE(advert->IsOpen()) << "the advert button under the lock is not pressed";
+    EXPECT_FALSE(ZKGameRequestBoot::IsUIIdle());
+    Tap(360, 1040);
+    EXPECT_FALSE(locker->IsLocking()) << "the cancel frees every lock";
+    EXPECT_TRUE(ZKGameRequestBoot::IsUIIdle());
+    Frames([] { return false; }, 10);
+    Tap(200, 1230);
+    EXPECT_TRUE(advert->IsOpen()) << "the game hears the player again";
 }
 } // namespace
 
