@@ -20,6 +20,7 @@
 #include "ZKPlatformWindows.h"
 #include "ZKTestStore.h"
 #include "ZKPlatformBoot.h"
+#include "ZKRewardAdsLogic.h"
 #include "ZKUIGlobalError.h"
 #include "ZKUIGoodsInfo.h"
 #include "ZKUIRoot.h"
@@ -305,6 +306,13 @@ TEST_F(PlatformWindow, TheBootedGameLeavesRemindersWhenAwayLogsEventsAndNamesThe
     const auto& user = ZKSingleton<ZKLocalDataManager>::Instance()->Account.UserData;
     EXPECT_EQ(user.PlayGameID.rfind("PC_", 0), 0u);
     EXPECT_EQ(user.PlayGameUserName, "Player");
+
+    // A heart advert watched moves the save's heart-advert refill.
+    auto& client = ZKSingleton<ZKLocalDataManager>::Instance()->Account.OnlyClientData;
+    const int64_t refill = client.RewardAdsHeartModifyTimeSec;
+    ASSERT_TRUE(ZKRewardAdsLogic::GetHooks().UseHeartCharge);
+    ZKRewardAdsLogic::GetHooks().UseHeartCharge();
+    EXPECT_NE(client.RewardAdsHeartModifyTimeSec, refill);
 
     // At noon, so neither morning nor evening reminder is within five minutes.
     const int64_t noon = ZKDateTime::FromParts(2027, 3, 1, 12, 0, 0, 0, ZKDateTimeKind::Utc)->Ticks();
