@@ -10,6 +10,7 @@
 #include "ZKHudBuild.h"
 #include "ZKInAppPurchase.h"
 #include "ZKLocalData_Account.h"
+#include "ZKLoginScene.h"
 #include "ZKPlatformBoot.h"
 #include "ZKPlatformWindows.h"
 #include "ZKRequestSender.h"
@@ -38,7 +39,6 @@ struct Wiring
     engine::Handle<engine::Object> buttons;
     const ZKUserAuthBackend* remoteLoadedFor = nullptr;
     bool storeAsked = false;
-    bool gameServiceAsked = false;
     bool advertRunning = false;
 };
 
@@ -175,16 +175,6 @@ void ZKGamePlatform::Update()
     if (!inField)
         return;
     InitStoreIfNeeded();
-    if (!w.gameServiceAsked)
-    {
-        w.gameServiceAsked = true;
-        ZKPlayGamesLogin::Login(
-            [](bool ok, const std::string& message)
-            {
-                if (!ok)
-                    engine::Log::Info("Game service: not signed in (" + message + ")");
-            });
-    }
 }
 
 void ZKGamePlatform::Register()
@@ -192,6 +182,17 @@ void ZKGamePlatform::Register()
     W() = {};
     ZKPlatformBoot::SetGrant(&Grant);
     ZKPlatformBoot::Register();
+    // The game-service sign-in follows the login's answer, whatever it was.
+    ZKLoginScene::SetLoginAnswered(
+        [](bool)
+        {
+            ZKPlayGamesLogin::Login(
+                [](bool ok, const std::string& message)
+                {
+                    if (!ok)
+                        engine::Log::Info("Game service: not signed in (" + message + ")");
+                });
+        });
     ZKShopPurchaseLogic::SetOnGranted(
         [](const ZKCashItemResult& r)
         {

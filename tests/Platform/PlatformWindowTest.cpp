@@ -229,6 +229,17 @@ TEST_F(PlatformWindow, TheGoldPackIsBoughtThroughTheStoresSheetOnce)
     EXPECT_EQ(Gold() - before, paid) << "once";
 }
 
+// A new player goes from the login straight into the first stage; the
+// game-service sign-in follows the login's answer, so it is named there too.
+TEST_F(PlatformWindow, ANewPlayerSentStraightIntoTheFirstStageIsSignedInToTheGameService)
+{
+    ZKSceneFrameworkManager* m = Start();
+    ASSERT_TRUE(Frames([&] { return InStage(m); }));
+    ASSERT_TRUE(Frames([] { return !ZKSingleton<ZKLocalDataManager>::Instance()->Account.UserData.PlayGameID.empty(); },
+                       60));
+    EXPECT_EQ(ZKSingleton<ZKLocalDataManager>::Instance()->Account.UserData.PlayGameID.rfind("PC_", 0), 0u);
+}
+
 // The input lock covers the game while an advert plays or a purchase waits:
 // drawn (the black advert background, the cancel button), it keeps every
 // press, and its cancel, shown after 60 s of a waiting purchase, frees it.
