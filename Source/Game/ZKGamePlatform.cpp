@@ -22,6 +22,7 @@
 #include "ZKTagCategoryInstance.h"
 #include "ZKUIGoodsInfo.h"
 #include "ZKUIRoot.h"
+#include "ZKUserAccountInfo.h"
 #include "ZKUserAuthBackend.h"
 
 #include "engine/Log.h"
@@ -51,7 +52,8 @@ Wiring& W()
 // The BuyCashItem request pays the goods; its answer is the grant's.
 void Grant(const ZKCashItemGrant& grant, std::function<void(const ZKCashItemResult&)> done)
 {
-    ZKRequestSender::BuyCashItem(grant.productId, grant.storeType, grant.shopId, grant.shopItemId,
+    ZKRequestSender::BuyCashItem(grant.productId, grant.storeType, grant.shopId, grant.shopItemId, grant.receipt,
+                                 grant.signature, grant.purchaseData,
                                  [grant, done](const ZKRequestRecordPtr& record)
                                  {
                                      ZKCashItemResult result;
@@ -205,6 +207,12 @@ void ZKGamePlatform::Register()
     {
         const ZKUserAuthBackend* b = ZKGameRequestBoot::Backend();
         return b ? b->GetAuthID() : std::string();
+    };
+    sources.PlayPlace = []
+    {
+        const ZKUserAccountInfo* info = ZKGameRequestBoot::AccountInfo();
+        return info ? ZKAnalyticsCatalogue::Place{ZKPlayPlaceName(info->PlayPlace), info->PlayPlaceLevel}
+                    : ZKAnalyticsCatalogue::Place{};
     };
     ZKAnalyticsCatalogue::SetSources(std::move(sources));
     static const bool added = []

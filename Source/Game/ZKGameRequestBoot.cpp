@@ -875,6 +875,11 @@ void ZKGameRequestBoot::ShowDiskFullError()
         Wired().notices->ShowDiskFullError();
 }
 
+ZKUserAccountInfo* ZKGameRequestBoot::AccountInfo()
+{
+    return Module<ZKUserAccountInfo>()();
+}
+
 bool ZKGameRequestBoot::IsUIIdle()
 {
     const ZKInputLocker* locker = ZKInputLocker::Instance();

@@ -5,6 +5,8 @@
 #include "ZKRequestShared.h"
 #include "ZKStageEnums.h"
 
+#include <cstdio>
+
 
 namespace
 {
@@ -371,6 +373,19 @@ void ZKAnalyticsCatalogue::LogFailedCheckLastStageVersion(uint32_t stageId, int6
 void ZKAnalyticsCatalogue::LogPurchaseInitFailed(std::string_view message)
 {
     ZKAnalytics::LogEvent("chk_PurchaseInitFailed", {{"Msg", Text(message)}});
+}
+
+void ZKAnalyticsCatalogue::LogPayment(std::string_view title, std::string_view productId, int32_t quantity,
+                                      double price, std::string_view currency, std::string_view transactionId)
+{
+    char priceText[32];
+    std::snprintf(priceText, sizeof priceText, "%.2f", price);
+    ZKAnalytics::LogEvent("Payment", {{"ProductTitle", Text(title)},
+                                      {"ProductID", Text(productId)},
+                                      {"Quantity", Plain(quantity)},
+                                      {"Price", priceText},
+                                      {"Currency", Text(currency)},
+                                      {"TransactionID", Text(transactionId)}});
 }
 
 void ZKAnalyticsCatalogue::LogMergeMatchVersionUpdate(int64_t client, int64_t server)
