@@ -1,6 +1,8 @@
 #include "ZKGamePlatform.h"
 
 #include "ZKAnalyticsCatalogue.h"
+#include "ZKAppEnvironment.h"
+#include "ZKAppUpdateChecker.h"
 #include "ZKBackendBridge.h"
 #include "ZKBootLoadProcess.h"
 #include "ZKContentsRules.h"
@@ -20,6 +22,7 @@
 #include "ZKShopRecords.h"
 #include "ZKSingleton.h"
 #include "ZKTagCategoryInstance.h"
+#include "ZKUIGlobalError.h"
 #include "ZKUIGoodsInfo.h"
 #include "ZKUIRoot.h"
 #include "ZKUserAccountInfo.h"
@@ -34,12 +37,15 @@
 namespace
 {
 using B = ZKHudBuild;
+// The update notice's title: the notice title of the store's messages.
+constexpr uint32_t UpdateTitleText = 510722;
 
 struct Wiring
 {
     engine::Handle<engine::Object> buttons;
     const ZKUserAuthBackend* remoteLoadedFor = nullptr;
     bool storeAsked = false;
+    bool updateShown = false;
     bool advertRunning = false;
 };
 
@@ -177,6 +183,16 @@ void ZKGamePlatform::Update()
     if (!inField)
         return;
     InitStoreIfNeeded();
+    // The store offers a newer version: the player is told once a run.
+    if (!w.updateShown && !ZKUIGlobalError::IsActive() &&
+        ZKAppUpdateChecker::Get().NeedsUpdate(ZKAppEnvironment::GetAppVersion()))
+    {
+        w.updateShown = true;
+        ZKUIGlobalError::Show(ZKPlatformText(UpdateTitleText, "Update"),
+                              "Version " + ZKAppUpdateChecker::Get().GetStoreVersion() +
+                                  " is in the store.\nUpdate the game to get the newest stages.",
+                              ZKUIGlobalError::ButtonType::Confirm, false, [](bool) {});
+    }
 }
 
 void ZKGamePlatform::Register()

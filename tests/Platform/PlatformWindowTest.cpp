@@ -2,9 +2,11 @@
 // button plays the house advert and pays its gold; the gold pack is bought
 // through the test store's sheet. The frames are kept in <build>/screens/.
 #include "ZKAnalytics.h"
+#include "ZKAppUpdateChecker.h"
 #include "ZKAppView.h"
 #include "ZKContentsRules.h"
 #include "ZKFieldSceneFramework.h"
+#include "ZKGameConstants.h"
 #include "ZKGameParts.h"
 #include "ZKGamePlatform.h"
 #include "ZKGameRequestBoot.h"
@@ -238,6 +240,26 @@ TEST_F(PlatformWindow, ANewPlayerSentStraightIntoTheFirstStageIsSignedInToTheGam
     ASSERT_TRUE(Frames([] { return !ZKSingleton<ZKLocalDataManager>::Instance()->Account.UserData.PlayGameID.empty(); },
                        60));
     EXPECT_EQ(ZKSingleton<ZKLocalDataManager>::Instance()->Account.UserData.PlayGameID.rfind("PC_", 0), 0u);
+}
+
+// The store offers a newer version than the one installed: the field says so,
+// once a run.
+TEST_F(PlatformWindow, ANewerVersionInTheStoreIsToldInTheFieldOnce)
+{
+    ZKAppUpdateChecker::Get().Reset();
+    world.GetPreferences().SetString(ZKAppUpdateChecker::LocalVersionKey, "9.9.9");
+    ZKSceneFrameworkManager* m = StartInField();
+    ASSERT_TRUE(ZKHeadlessBoot::IsInField(m));
+    ASSERT_TRUE(Frames([] { return ZKUIGlobalError::IsActive(); }, 120)) << "the update notice";
+    EXPECT_NE(ZKUIGlobalError::Instance()->m_Context->GetText().find("9.9.9"), std::string::npos);
+    EXPECT_EQ(ZKAppUpdateChecker::GetStorePageURL(ZKPlatformSwitches::Get().StorePageAddress,
+                                                  ZKAppUpdateChecker::ApplicationId),
+              ZKGameConstants::GetStorePageURL(ZKAppUpdateChecker::ApplicationId));
+    Shoot("platform-update-notice");
+    ZKUIGlobalError::Instance()->OnClickClose();
+    Frames([] { return false; }, 60);
+    EXPECT_FALSE(ZKUIGlobalError::IsActive()) << "once";
+    ZKAppUpdateChecker::Get().Reset();
 }
 
 // The input lock covers the game while an advert plays or a purchase waits:
