@@ -188,8 +188,24 @@ engine::Routine ZKLoginScene::RetryLogin()
     StartLogin();
 }
 
+namespace
+{
+ZKLoginScene::LoginAnswered& LoginAnsweredSlot()
+{
+    static ZKLoginScene::LoginAnswered hook;
+    return hook;
+}
+} // namespace
+
+void ZKLoginScene::SetLoginAnswered(LoginAnswered hook)
+{
+    LoginAnsweredSlot() = std::move(hook);
+}
+
 void ZKLoginScene::OnLoginResult(const ZKILoginService::LoginResult& result)
 {
+    if (const LoginAnswered& answered = LoginAnsweredSlot())
+        answered(result.ok);
     if (!result.ok)
     {
         std::weak_ptr<bool> alive = m_alive;

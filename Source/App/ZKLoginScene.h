@@ -5,6 +5,7 @@
 #include "ZKSceneBase.h"
 
 #include <cstdint>
+#include <functional>
 
 // The intro: behind the first loading screen it asks for consent, logs in
 // (creating an account first when there is none) and moves on: a new player
@@ -36,6 +37,12 @@ public:
     void OnDraw(engine::DrawList& list) override;
 
     bool OnInputEvent(ZKInputEventType) override { return true; }
+
+    // Runs when each login response arrives, whatever its outcome (the
+    // game-service sign-in follows it, so a player sent straight into a
+    // stage is signed in too).
+    using LoginAnswered = std::function<void(bool ok)>;
+    static void SetLoginAnswered(LoginAnswered hook);
 
     void StartLogin();
     bool IsConsentTimedOut() const { return m_consentTimedOut; }

@@ -164,6 +164,11 @@ public:
     static int32_t GetMergeMatchSeasonTicketCount();
     // Also lowers the goods module's count, which mirrors the save's.
     static bool UseAdsSkipTicket();
+    // One heart advert watched: the heart-advert refill clock moves on by one
+    // interval, or, with every advert of the refill available, restarts so
+    // that one fewer is.
+    static int32_t GetRewardAdsHeartCount();
+    static void UseRewardAdsHeartCharge();
 
     static int32_t GetMusicPlayMaxTimeSec();
     static int32_t GetMusicPlayTimeSec();

@@ -382,6 +382,41 @@ bool ZKContentsRules::HasMusicPlayReward()
     return GetMusicPlayRewardCount() > 0;
 }
 
+namespace
+{
+int32_t HeartAdsMax()
+{
+    return Common32([](const ZKContentsCommonCategory& c) { return c.MaxRewardAdsHeartCount; });
+}
+
+int32_t HeartAdsInterval()
+{
+    return Common32([](const ZKContentsCommonCategory& c) { return c.RewardAdsHeartFillIntervalTimeSec; });
+}
+} // namespace
+
+int32_t ZKContentsRules::GetRewardAdsHeartCount()
+{
+    const int32_t max = HeartAdsMax();
+    const int32_t interval = HeartAdsInterval();
+    const int64_t d = UnixNow() - Account().OnlyClientData.RewardAdsHeartModifyTimeSec;
+    if (d < 1 || interval == 0)
+        return 0;
+    return static_cast<int32_t>(std::clamp<int64_t>(d / interval, 0, std::max(max, 0)));
+}
+
+void ZKContentsRules::UseRewardAdsHeartCharge()
+{
+    const int32_t max = HeartAdsMax();
+    const int32_t interval = HeartAdsInterval();
+    int64_t& t = Account().OnlyClientData.RewardAdsHeartModifyTimeSec;
+    if (GetRewardAdsHeartCount() < max)
+        t += interval;
+    else
+        t = UnixNow() - static_cast<int64_t>(interval) * (max - 1);
+    Save();
+}
+
 int32_t ZKContentsRules::GetLadderAdsMaxCount()
 {
     return Common32([](const ZKContentsCommonCategory& c) { return c.LadderMaxRewardAdsCount; });

@@ -1,6 +1,16 @@
 #pragma once
 
+#include <cstdint>
+#include <string>
 #include <string_view>
+
+// Who spent or earned, as the goods events name them.
+struct ZKAnalyticsPlayer
+{
+    std::string UserID;
+    std::string AuthID;
+    int32_t BestClearStageLevel = 0;
+};
 
 // The named analytics events of the game, with their parameters.
 class ZKAnalyticsEvents final
@@ -11,6 +21,18 @@ public:
     // A downloaded stage could not be fetched or read. Sent once per process:
     // a broken download folder would otherwise send one per stage.
     static void LogAddressStageFailed(std::string_view path, std::string_view message);
+
+    // Goods spent ("UseAmount") and earned ("RewardAmount"): the player, the
+    // item, the amount and the total after it, the place. Every goods event
+    // of the game is written by these two.
+    static void LogItemUse(std::string_view event, const ZKAnalyticsPlayer& who, std::string_view item,
+                           int32_t used, int32_t total, std::string_view place);
+    static void LogItemEarn(std::string_view event, const ZKAnalyticsPlayer& who, std::string_view item,
+                            int32_t earned, int32_t total, std::string_view place);
+    // A stage's place: "general_Normal_0012" (source, stage type, 4-digit level).
+    static std::string StagePlace(std::string_view source, std::string_view stageType, int32_t level);
+    // A number zero-padded to a width, the sign before the zeros.
+    static std::string Padded(int64_t n, int width);
 
     // Forgets which once-per-process events were sent (tests, a new session).
     static void ResetOnceFlags();

@@ -1,6 +1,8 @@
 #include "ZKGamePlatform.h"
 
 #include "ZKAnalyticsCatalogue.h"
+#include "ZKAppEnvironment.h"
+#include "ZKAppUpdateChecker.h"
 #include "ZKBackendBridge.h"
 #include "ZKBootLoadProcess.h"
 #include "ZKContentsRules.h"
@@ -10,6 +12,7 @@
 #include "ZKHudBuild.h"
 #include "ZKInAppPurchase.h"
 #include "ZKLocalData_Account.h"
+#include "ZKLoginScene.h"
 #include "ZKPlatformBoot.h"
 #include "ZKPlatformWindows.h"
 #include "ZKRequestSender.h"
@@ -19,8 +22,10 @@
 #include "ZKShopRecords.h"
 #include "ZKSingleton.h"
 #include "ZKTagCategoryInstance.h"
+#include "ZKUIGlobalError.h"
 #include "ZKUIGoodsInfo.h"
 #include "ZKUIRoot.h"
+#include "ZKUserAccountInfo.h"
 #include "ZKUserAuthBackend.h"
 
 #include "engine/Log.h"
@@ -32,13 +37,15 @@
 namespace
 {
 using B = ZKHudBuild;
+// The update notice's title: the notice title of the store's messages.
+constexpr uint32_t UpdateTitleText = 510722;
 
 struct Wiring
 {
     engine::Handle<engine::Object> buttons;
     const ZKUserAuthBackend* remoteLoadedFor = nullptr;
     bool storeAsked = false;
-    bool gameServiceAsked = false;
+    bool updateShown = false;
     bool advertRunning = false;
 };
 
@@ -51,7 +58,8 @@ Wiring& W()
 // The BuyCashItem request pays the goods; its answer is the grant's.
 void Grant(const ZKCashItemGrant& grant, std::function<void(const ZKCashItemResult&)> done)
 {
-    ZKRequestSender::BuyCashItem(grant.productId, grant.storeType, grant.shopId, grant.shopItemId,
+    ZKRequestSender::BuyCashItem(grant.productId, grant.storeType, grant.shopId, grant.shopItemId, grant.receipt,
+                                 grant.signature, grant.purchaseData,
                                  [grant, done](const ZKRequestRecordPtr& record)
                                  {
                                      ZKCashItemResult result;
@@ -175,15 +183,15 @@ void ZKGamePlatform::Update()
     if (!inField)
         return;
     InitStoreIfNeeded();
-    if (!w.gameServiceAsked)
+    // The store offers a newer version: the player is told once a run.
+    if (!w.updateShown && !ZKUIGlobalError::IsActive() &&
+        ZKAppUpdateChecker::Get().NeedsUpdate(ZKAppEnvironment::GetAppVersion()))
     {
-        w.gameServiceAsked = true;
-        ZKPlayGamesLogin::Login(
-            [](bool ok, const std::string& message)
-            {
-                if (!ok)
-                    engine::Log::Info("Game service: not signed in (" + message + ")");
-            });
+        w.updateShown = true;
+        ZKUIGlobalError::Show(ZKPlatformText(UpdateTitleText, "Update"),
+                              "Version " + ZKAppUpdateChecker::Get().GetStoreVersion() +
+                                  " is in the store.\nUpdate the game to get the newest stages.",
+                              ZKUIGlobalError::ButtonType::Confirm, false, [](bool) {});
     }
 }
 
@@ -192,6 +200,17 @@ void ZKGamePlatform::Register()
     W() = {};
     ZKPlatformBoot::SetGrant(&Grant);
     ZKPlatformBoot::Register();
+    // The game-service sign-in follows the login's answer, whatever it was.
+    ZKLoginScene::SetLoginAnswered(
+        [](bool)
+        {
+            ZKPlayGamesLogin::Login(
+                [](bool ok, const std::string& message)
+                {
+                    if (!ok)
+                        engine::Log::Info("Game service: not signed in (" + message + ")");
+                });
+        });
     ZKShopPurchaseLogic::SetOnGranted(
         [](const ZKCashItemResult& r)
         {
@@ -204,6 +223,12 @@ void ZKGamePlatform::Register()
     {
         const ZKUserAuthBackend* b = ZKGameRequestBoot::Backend();
         return b ? b->GetAuthID() : std::string();
+    };
+    sources.PlayPlace = []
+    {
+        const ZKUserAccountInfo* info = ZKGameRequestBoot::AccountInfo();
+        return info ? ZKAnalyticsCatalogue::Place{ZKPlayPlaceName(info->PlayPlace), info->PlayPlaceLevel}
+                    : ZKAnalyticsCatalogue::Place{};
     };
     ZKAnalyticsCatalogue::SetSources(std::move(sources));
     static const bool added = []

@@ -2,7 +2,8 @@
 
 // The platform stand-ins joined to the booted game: the store's grants go
 // through the BuyCashItem request, the bridge sits on the game's backend,
-// the store and the game service start once the field is up, and the field
+// the store starts once the field is up, the game service signs in at the
+// login's answer, and the field
 // carries the two buttons that use them until the shops and reward buttons
 // exist: "Watch an advert" (+50 gold) and "Gold pack" (the first in-app
 // gold item, bought through the test store's sheet).

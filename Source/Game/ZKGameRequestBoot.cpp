@@ -45,6 +45,9 @@
 #include "ZKSceneFrameworkManager.h"
 #include "ZKSoundBoot.h"
 #include "ZKSingleton.h"
+#include "ZKStageCategory.h"
+#include "ZKStageData.h"
+#include "ZKStageEnums.h"
 #include "ZKStageHandlers.h"
 #include "ZKStageReceivers.h"
 #include "ZKTagCategoryInstance.h"
@@ -236,6 +239,19 @@ void RegisterReceivers(ZKRequestReceiver& receiver)
     stage.States = [] { return Wired().states.get(); };
     stage.Field = [](int32_t level) { return Wired().stages.NormalField(level); };
     stage.IsHeartFreeTime = [] { return ZKContentsRules::IsHeartFreeTime(); };
+    stage.Player = []
+    {
+        const auto* info = Module<ZKUserAccountInfo>()();
+        return ZKAnalyticsPlayer{info ? info->UserID : std::string(), AuthID(),
+                                 ZKContentsRules::GetBestClearStageLevel()};
+    };
+    stage.StageTypeName = [](uint32_t stageMapUID)
+    {
+        auto* stages = ZKTagCategoryInstance<ZKStageCategory>::Get();
+        const ZKStageData* row = stages ? stages->GetStageByUID(stageMapUID) : nullptr;
+        return std::string(ZKTagEnumTraits<ZKStageType>::Meta().FindName(
+            static_cast<int32_t>(row ? row->StageType : ZKStageType{})));
+    };
     AddSideModeEventServices(stage);
     ZKStageReceivers::Register(receiver, std::move(stage));
 
@@ -857,6 +873,11 @@ void ZKGameRequestBoot::ShowDiskFullError()
 {
     if (Wired().notices)
         Wired().notices->ShowDiskFullError();
+}
+
+ZKUserAccountInfo* ZKGameRequestBoot::AccountInfo()
+{
+    return Module<ZKUserAccountInfo>()();
 }
 
 bool ZKGameRequestBoot::IsUIIdle()

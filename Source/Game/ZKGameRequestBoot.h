@@ -19,6 +19,7 @@ class ZKIngameLocalData;
 class ZKPendingRewardEntry;
 class ZKOptionSystem;
 class ZKPrefKeys;
+class ZKUserAccountInfo;
 class ZKUserAuthBackend;
 
 namespace ZKGameRequestBoot
@@ -76,6 +77,8 @@ void SetRankScoreSenders(MergeMatchRankScoreSender mergeMatch, PvpRankScoreSende
 // (from the player-logic step), the options and the one-time flags; null
 // before the contents step, or with no preferences.
 ZKIngameLocalData* IngameLocalData();
+// The runtime account (its user id and play place); null before the boot made it.
+ZKUserAccountInfo* AccountInfo();
 ZKOptionSystem* Options();
 ZKPrefKeys* PrefKeys();
 // The game clock the seasons run on (the zk-backend's Date header, else the

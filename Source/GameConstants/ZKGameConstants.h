@@ -3,6 +3,7 @@
 #include "ZKGameConstantsTable.h"
 
 #include <cstdint>
+#include <string>
 
 // The well-known ids and lists derived from the data tables after every load
 // (the post-load pass writes them; the contents logic, shop, lobby and popups
@@ -12,6 +13,13 @@ class ZKGameConstants final
 public:
     // What the post-load pass fills; all of it is reset before every load.
     static inline ZKGameConstantsTable Table;
+
+    // The store's page of the application: the pattern's {id} replaced by
+    // the URL-escaped application id. The pattern is a setting; by default
+    // the game answers the page itself.
+    static constexpr const char* DefaultStorePagePattern = "local:/store/apps/details?id={id}";
+    static std::string GetStorePageURL(const std::string& applicationId,
+                                       const std::string& pattern = DefaultStorePagePattern);
 
     // Fixed values the table load does not touch.
     static inline int32_t WeaponSkillSlotCount = 1;

@@ -1,10 +1,12 @@
 #include "ZKAnalyticsCatalogue.h"
 
 #include "ZKAnalytics.h"
+#include "ZKAnalyticsEvents.h"
 #include "ZKRequestShared.h"
 #include "ZKStageEnums.h"
 
 #include <cstdio>
+
 
 namespace
 {
@@ -48,9 +50,12 @@ P Account(P own)
 
 std::string Padded(int64_t n, int width)
 {
-    char text[32];
-    std::snprintf(text, sizeof text, "%0*lld", width + (n < 0 ? 1 : 0), static_cast<long long>(n));
-    return text;
+    return ZKAnalyticsEvents::Padded(n, width);
+}
+
+ZKAnalyticsPlayer Player()
+{
+    return {Read(S().UserID), Read(S().AuthID), Read(S().BestClearLevel)};
 }
 } // namespace
 
@@ -77,8 +82,8 @@ std::string ZKAnalyticsCatalogue::D6(int64_t n)
 
 std::string ZKAnalyticsCatalogue::StagePlace(std::string_view base, ZKStageType type, int32_t level)
 {
-    const std::string_view name = ZKTagEnumTraits<ZKStageType>::Meta().FindName(static_cast<int32_t>(type));
-    return Text(base) + "_" + Text(name) + "_" + D4(level);
+    return ZKAnalyticsEvents::StagePlace(
+        base, ZKTagEnumTraits<ZKStageType>::Meta().FindName(static_cast<int32_t>(type)), level);
 }
 
 std::string ZKAnalyticsCatalogue::TriPeaksConsumePlace(std::string_view base, uint32_t stageId)
@@ -102,10 +107,7 @@ std::string ZKAnalyticsCatalogue::GetShopPlaceName(int32_t shopType, uint32_t it
 void ZKAnalyticsCatalogue::LogItemUse(std::string_view event, std::string_view item, int32_t used, int32_t total,
                                       std::string_view place)
 {
-    ZKAnalytics::LogEvent(event, Account({{"ItemName", Text(item)},
-                                          {"UseAmount", D6(used)},
-                                          {"TotalAmount", D6(total)},
-                                          {"Place", Text(place)}}));
+    ZKAnalyticsEvents::LogItemUse(event, Player(), item, used, total, place);
 }
 
 void ZKAnalyticsCatalogue::LogBoosterUseInStage(std::string_view item, int32_t used, int32_t total,
@@ -184,10 +186,7 @@ void ZKAnalyticsCatalogue::LogAlbumStarUse(uint32_t albumId, uint32_t decoId, in
 void ZKAnalyticsCatalogue::LogItemEarn(std::string_view event, std::string_view item, int32_t earned,
                                        int32_t total, std::string_view place)
 {
-    ZKAnalytics::LogEvent(event, Account({{"ItemName", Text(item)},
-                                          {"RewardAmount", D6(earned)},
-                                          {"TotalAmount", D6(total)},
-                                          {"Place", Text(place)}}));
+    ZKAnalyticsEvents::LogItemEarn(event, Player(), item, earned, total, place);
 }
 
 void ZKAnalyticsCatalogue::LogGoldEarn(int32_t earned, int32_t total, std::string_view place)
@@ -374,6 +373,19 @@ void ZKAnalyticsCatalogue::LogFailedCheckLastStageVersion(uint32_t stageId, int6
 void ZKAnalyticsCatalogue::LogPurchaseInitFailed(std::string_view message)
 {
     ZKAnalytics::LogEvent("chk_PurchaseInitFailed", {{"Msg", Text(message)}});
+}
+
+void ZKAnalyticsCatalogue::LogPayment(std::string_view title, std::string_view productId, int32_t quantity,
+                                      double price, std::string_view currency, std::string_view transactionId)
+{
+    char priceText[32];
+    std::snprintf(priceText, sizeof priceText, "%.2f", price);
+    ZKAnalytics::LogEvent("Payment", {{"ProductTitle", Text(title)},
+                                      {"ProductID", Text(productId)},
+                                      {"Quantity", Plain(quantity)},
+                                      {"Price", priceText},
+                                      {"Currency", Text(currency)},
+                                      {"TransactionID", Text(transactionId)}});
 }
 
 void ZKAnalyticsCatalogue::LogMergeMatchVersionUpdate(int64_t client, int64_t server)

@@ -15,8 +15,15 @@ struct ZKRewardResult;
 class ZKAnalyticsCatalogue final
 {
 public:
+    // Where the player is: the play place's name and its stage level.
+    struct Place
+    {
+        std::string name = "None";
+        int32_t level = 0;
+    };
     struct Sources
     {
+        std::function<Place()> PlayPlace;
         std::function<std::string()> UserID;
         std::function<std::string()> AuthID;
         std::function<int32_t()> BestClearLevel;
@@ -105,6 +112,10 @@ public:
     static void LogSkipTutorial(uint32_t tutorialId);
     static void LogFailedCheckLastStageVersion(uint32_t stageId, int64_t stored, int64_t current);
     static void LogPurchaseInitFailed(std::string_view message);
+    // A completed purchase as a payment line: what, how many, the price, the
+    // currency and the store's order.
+    static void LogPayment(std::string_view title, std::string_view productId, int32_t quantity, double price,
+                           std::string_view currency, std::string_view transactionId);
     static void LogMergeMatchVersionUpdate(int64_t client, int64_t server);
     static void LogPvpVersionUpdate(int64_t client, int64_t server);
     static void LogNetworkNotDisconnect();

@@ -3,13 +3,13 @@
 #include "ZKAppEnvironment.h"
 #include "ZKBackendBridge.h"
 #include "ZKDispatchQueue.h"
+#include "ZKGameConstants.h"
 #include "ZKPlatformSwitches.h"
 
 #include "engine/Log.h"
 #include "engine/Preferences.h"
 #include "engine/World.h"
 
-#include <cctype>
 #include <regex>
 
 ZKAppUpdateChecker& ZKAppUpdateChecker::Get()
@@ -27,23 +27,7 @@ void ZKAppUpdateChecker::Reset()
 
 std::string ZKAppUpdateChecker::GetStorePageURL(const std::string& pattern, const std::string& applicationId)
 {
-    std::string escaped;
-    for (const unsigned char c : applicationId)
-    {
-        if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~')
-            escaped += static_cast<char>(c);
-        else
-        {
-            static constexpr char hex[] = "0123456789ABCDEF";
-            escaped += '%';
-            escaped += hex[c >> 4];
-            escaped += hex[c & 15];
-        }
-    }
-    std::string url = pattern;
-    for (size_t at = url.find("{id}"); at != std::string::npos; at = url.find("{id}", at + escaped.size()))
-        url.replace(at, 4, escaped);
-    return url;
+    return ZKGameConstants::GetStorePageURL(applicationId, pattern);
 }
 
 std::string ZKAppUpdateChecker::ReadVersion(const std::string& page)

@@ -13,6 +13,9 @@
 #include "engine/Preferences.h"
 #include "engine/World.h"
 
+#include <deque>
+#include <sstream>
+
 #include <nlohmann/json.hpp>
 
 #include <cstdio>
@@ -255,6 +258,17 @@ void ZKIAPManager::ProcessQueuedPurchase(const ZKStorePurchase& purchase)
         OnBuyCashItemResult(purchase, refused);
         return;
     }
+    // The store may hand one order over twice (a confirm lost at the end of a
+    // run): an order already paid for is closed, not paid again.
+    if (WasGranted(purchase.transactionId))
+    {
+        // The purchase may be the one in flight: keep its order before that ends.
+        const std::string order = purchase.transactionId;
+        engine::Log::Warning("Purchase: order " + order + " was granted already");
+        m_inFlight.reset();
+        m_store.ConfirmPendingPurchase(order);
+        return;
+    }
     ZKCashItemGrant grant;
     grant.productId = purchase.productId;
     grant.receipt = purchase.receipt;
@@ -277,15 +291,16 @@ void ZKIAPManager::OnBuyCashItemResult(const ZKStorePurchase& purchase, const ZK
     if (result.ok)
     {
         CompletePurchase(purchase);
+        RememberGranted(purchase.transactionId);
         const ZKAnalyticsCatalogue::Sources& a = ZKAnalyticsCatalogue::GetSources();
-        // The shop is reached from the lobby only, for now.
+        const ZKAnalyticsCatalogue::Place place = a.PlayPlace ? a.PlayPlace() : ZKAnalyticsCatalogue::Place{};
         ZKAnalytics::LogEvent("usr_BuyPurchase",
                               {{"UserID", a.UserID ? a.UserID() : std::string()},
                                {"AuthID", a.AuthID ? a.AuthID() : std::string()},
                                {"ShopItemID", std::to_string(result.shopItemId)},
                                {"BestClearLevel", ZKAnalyticsCatalogue::D4(a.BestClearLevel ? a.BestClearLevel() : 0)},
-                               {"Place", "Lobby"},
-                               {"FieldLevel", ZKAnalyticsCatalogue::D4(0)}});
+                               {"Place", place.name},
+                               {"FieldLevel", ZKAnalyticsCatalogue::D4(place.level)}});
         if (m_success)
             m_success(result);
         return;
@@ -308,6 +323,42 @@ void ZKIAPManager::CompletePurchase(const ZKStorePurchase& purchase)
 {
     SetFailCount(0);
     m_store.ConfirmPendingPurchase(purchase.transactionId);
+    const ZKIAPProduct* product = FindByProductID(purchase.productId);
+    ZKAnalyticsCatalogue::LogPayment(product ? product->product.title : std::string(), purchase.productId, 1,
+                                     product ? product->product.price : 0.0,
+                                     product ? product->product.currency : std::string(), purchase.transactionId);
+}
+
+bool ZKIAPManager::WasGranted(const std::string& transactionId)
+{
+    const engine::Preferences* prefs = Prefs();
+    if (!prefs || transactionId.empty())
+        return false;
+    std::istringstream orders(prefs->GetString(GrantedOrdersKey, ""));
+    for (std::string order; orders >> order;)
+        if (order == transactionId)
+            return true;
+    return false;
+}
+
+void ZKIAPManager::RememberGranted(const std::string& transactionId)
+{
+    engine::Preferences* prefs = Prefs();
+    if (!prefs || transactionId.empty() || WasGranted(transactionId))
+        return;
+    std::deque<std::string> kept;
+    std::istringstream orders(prefs->GetString(GrantedOrdersKey, ""));
+    for (std::string order; orders >> order;)
+        kept.push_back(order);
+    kept.push_back(transactionId);
+    while (kept.size() > GrantedOrdersKept)
+        kept.pop_front();
+    std::string text;
+    for (const std::string& order : kept)
+        text += (text.empty() ? "" : " ") + order;
+    prefs->SetString(GrantedOrdersKey, text);
+    if (const auto saved = prefs->Save(); !saved.ok())
+        engine::Log::Warning("Purchase: the granted order was not kept: " + saved.error().ToString());
 }
 
 void ZKIAPManager::ReportPurchaseFailed(const std::string& text)

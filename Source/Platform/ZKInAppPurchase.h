@@ -80,6 +80,10 @@ class ZKIAPManager final : public ZKStoreListener
 public:
     // The stored preference counting failed grants since the last completed one.
     static constexpr const char* FailCountKey = "0BAFF325-462D-4003-82D5-A057325C2122";
+    // The store's orders already paid for (the latest ones, space-separated).
+    static constexpr const char* GrantedOrdersKey = "Platform.Store.GrantedOrders";
+    static constexpr size_t GrantedOrdersKept = 200;
+    static bool WasGranted(const std::string& transactionId);
     using SuccessCallback = std::function<void(const ZKCashItemResult&)>;
     using FailureCallback = std::function<void(const std::string&)>;
     using Grant = std::function<void(const ZKCashItemGrant&, std::function<void(const ZKCashItemResult&)>)>;
@@ -121,6 +125,7 @@ private:
     void ProcessQueuedPurchase(const ZKStorePurchase& purchase);
     void OnBuyCashItemResult(const ZKStorePurchase& purchase, const ZKCashItemResult& result);
     void CompletePurchase(const ZKStorePurchase& purchase);
+    static void RememberGranted(const std::string& transactionId);
     void ReportPurchaseFailed(const std::string& text);
     static int GetFailCount();
     static void SetFailCount(int count);

@@ -203,6 +203,11 @@ void InstallStoreAndAds()
 
     ZKRewardAdsLogic::Hooks hooks = ZKRewardAdsLogic::GetHooks();
     hooks.UseSkipTicket = [] { return Account() && ZKContentsRules::UseAdsSkipTicket(); };
+    hooks.UseHeartCharge = []
+    {
+        if (Account())
+            ZKContentsRules::UseRewardAdsHeartCharge();
+    };
     hooks.BestClearLevel = [] { return Account() ? Account()->UserData.BestClearStageLevel : 0; };
     hooks.Toast = [](uint32_t text)
     {

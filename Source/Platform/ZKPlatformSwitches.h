@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ZKGameConstants.h"
+
 #include <string>
 #include <string_view>
 
@@ -36,7 +38,7 @@ struct ZKPlatformSwitches
     float AdvertSeconds = 5.0f;
     // The store page of the version check; {id} is the application id. The
     // "local:" scheme answers from the game itself.
-    std::string StorePageAddress = "local:/store/apps/details?id={id}";
+    std::string StorePageAddress = ZKGameConstants::DefaultStorePagePattern;
 
     static constexpr const char* AdsKey = "Platform.Ads.Fault";
     static constexpr const char* StoreKey = "Platform.Store.Fault";

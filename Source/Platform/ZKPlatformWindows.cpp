@@ -1,6 +1,7 @@
 #include "ZKPlatformWindows.h"
 
 #include "ZKHudBuild.h"
+#include "ZKInputLocker.h"
 #include "ZKTextLookup.h"
 #include "ZKTextTableStore.h"
 #include "ZKUIRoot.h"
@@ -18,13 +19,25 @@ namespace
 using B = ZKHudBuild;
 using engine::Object;
 
-// A layer of its own on the UI root, hidden until used.
-Object* MakeLayer(const char* name, int depth)
+// The phone's windows stand over the input lock, as the phone's own do over
+// a game: on the locker's layer, or on the UI root where there is no locker.
+Object* Host()
 {
     ZKUIRoot* ui = ZKUIRoot::Instance();
     if (!ui)
         return nullptr;
-    Object* root = ui->GetObject().GetWorld().CreateObject(name, &ui->GetObject());
+    if (ZKInputLocker* locker = ZKInputLocker::Instance())
+        return &locker->GetObject();
+    return &ui->GetObject();
+}
+
+// A layer of its own, hidden until used.
+Object* MakeLayer(const char* name, int depth)
+{
+    Object* host = Host();
+    if (!host)
+        return nullptr;
+    Object* root = host->GetWorld().CreateObject(name, host);
     root->AddComponent<engine::ui::Panel>()->SetDepth(depth);
     return root;
 }
@@ -39,10 +52,10 @@ void AddDim(Object& parent, float alpha)
 
 template <class T> T* FindOrMake(const char* name, int depth, void (*build)(Object&, T&))
 {
-    ZKUIRoot* ui = ZKUIRoot::Instance();
-    if (!ui)
+    Object* host = Host();
+    if (!host)
         return nullptr;
-    if (Object* found = ui->GetObject().FindChild(name))
+    if (Object* found = host->FindChild(name))
         if (T* existing = found->GetComponent<T>())
             return existing;
     Object* root = MakeLayer(name, depth);

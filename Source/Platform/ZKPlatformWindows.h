@@ -18,7 +18,8 @@ class Label;
 } // namespace engine
 
 // What the platform shows over the game, drawn with the UI toolkit on the
-// UI root above the popups and below the error box: the house advert, the
+// input locker's layer (over the UI and its lock; on the UI root where there
+// is no locker) and below the error box: the house advert, the
 // test store's purchase sheet and short toasts. Each is made on first use.
 
 // The house advert: a full-window picture for some seconds with a close

@@ -4,6 +4,7 @@
 #include "ZKAnalytics.h"
 #include "ZKInputLocker.h"
 #include "ZKNetReachability.h"
+#include "ZKTrackerFacade.h"
 
 #include <cstdio>
 
@@ -65,9 +66,11 @@ ZKRewardAdsLogic::Hooks& ZKRewardAdsLogic::GetHooks()
 void ZKRewardAdsLogic::ShowRewardAd(ZKRewardAdsType placement, std::function<void(bool)> onResult)
 {
     const std::string adsType(ZKRewardAdsTypeName(placement));
+    ZKTrackerFacade::LogEvent("ad_clicked");
     ZKAnalytics::LogEvent("chk_ClickRewardAds", {{"AdsType", adsType}});
     if (GetHooks().UseSkipTicket && GetHooks().UseSkipTicket())
     {
+        ZKTrackerFacade::LogEvent("ad_useskip");
         ZKAnalytics::LogEvent("chk_UseSkipRewardAds", {{"AdsType", adsType}});
         Answer(onResult, true);
         return;
@@ -176,6 +179,7 @@ void ZKRewardAdsLogic::ShowLoadedRewardAd(ZKRewardAdsType placement, ZKAdsType t
                    ZKAnalytics::LogEvent("chk_ShowRewardAds", {{"AdsType", adsType},
                                                                {"AdsSrcType", srcType},
                                                                {"BestClearLevel", BestClearLevel()}});
+                   ZKTrackerFacade::LogEvent("ad_rewarded");
                    return Answer(onResult, true);
                }
            });

@@ -440,7 +440,8 @@ void ZKRequestSender::BuyHeart(const Callback& callback)
     Post<ZKBuyHeartRequest>(callback);
 }
 void ZKRequestSender::BuyCashItem(const std::string& productID, int32_t productType, uint32_t productUID,
-                                  uint32_t itemUID, const Callback& callback)
+                                  uint32_t itemUID, const std::string& receipt, const std::string& signature,
+                                  const std::string& purchaseData, const Callback& callback)
 {
     Post<ZKBuyCashItemRequest>(callback,
                                [&](auto& r)
@@ -449,6 +450,9 @@ void ZKRequestSender::BuyCashItem(const std::string& productID, int32_t productT
                                    r.ProductType = productType;
                                    r.ProductUID = productUID;
                                    r.ItemUID = itemUID;
+                                   r.Receipt = receipt;
+                                   r.Signature = signature;
+                                   r.PurchaseData = purchaseData;
                                });
 }
 void ZKRequestSender::RestoreCashItem(uint32_t productUID, const Callback& callback)

@@ -99,8 +99,10 @@ public:
                                        const Callback& callback);
     static void GetCashShopItemList(const Callback& callback);
     static void BuyHeart(const Callback& callback);
+    // With the store's receipt, signature and purchase data of the order.
     static void BuyCashItem(const std::string& productID, int32_t productType, uint32_t productUID,
-                            uint32_t itemUID, const Callback& callback);
+                            uint32_t itemUID, const std::string& receipt, const std::string& signature,
+                            const std::string& purchaseData, const Callback& callback);
     static void RestoreCashItem(uint32_t productUID, const Callback& callback);
     static void BuyShopItem(ZKShopBuyType buyType, uint32_t itemUID, const Callback& callback);
     static void RewardAdsHeart(const Callback& callback);

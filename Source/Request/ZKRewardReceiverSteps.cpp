@@ -8,20 +8,13 @@
 #include "ZKSNSState.h"
 #include "ZKTagCategoryInstance.h"
 
-#include "ZKAnalytics.h"
 
 namespace
 {
 void LogItemEarn(const char* event, const std::string& item, int32_t amount, int32_t total,
                  const std::string& place, const ZKEarnEventContext& who)
 {
-    ZKAnalytics::LogEvent(event, {{"UserID", who.UserID},
-                                  {"AuthID", who.AuthID},
-                                  {"ItemName", item},
-                                  {"RewardAmount", ZKPadded(amount, 6)},
-                                  {"TotalAmount", ZKPadded(total, 6)},
-                                  {"Place", place},
-                                  {"BestClearFieldLevel", ZKPadded(who.BestClearStageLevel, 4)}});
+    ZKAnalyticsEvents::LogItemEarn(event, who, item, amount, total, place);
 }
 template <class T> const T* Row(const ZKItemCategory* items, uint32_t uid)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ZKAnalyticsEvents.h"
 #include "ZKRequestShared.h"
 #include "ZKRewardApply.h"
 
@@ -10,12 +11,7 @@ class ZKInventoryState;
 class ZKSNSState;
 
 // Who earned, as the item-earn events name them.
-struct ZKEarnEventContext
-{
-    std::string UserID;
-    std::string AuthID;
-    int32_t BestClearStageLevel = 0;
-};
+using ZKEarnEventContext = ZKAnalyticsPlayer;
 
 // One item-earn event per goods kind the grant raised and per granted item
 // that has an event of its own (heart times, hearts and heart times by mail,

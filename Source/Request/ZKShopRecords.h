@@ -103,6 +103,11 @@ ZK_RECORD(ZKBuyCashItemRequest)
     uint32_t ItemUID = 0;
     std::string ProductID;
     int32_t ProductType = 0;
+    // What the store handed over: the receipt, its signature and its
+    // purchase data (which names the order).
+    std::string Receipt;
+    std::string Signature;
+    std::string PurchaseData;
 };
 ZK_RECORD(ZKBuyCashItemResponse)
 {

@@ -1,6 +1,7 @@
 #include "ZKStageReceivers.h"
 
 #include "ZKContentsStates.h"
+#include "ZKGameDataQuery.h"
 #include "ZKRewardApply.h"
 
 #include "ZKGoodsState.h"
@@ -59,21 +60,50 @@ struct Steps
         if (auto* goods = Goods(); goods && heartModifyTimeSec != 0)
             goods->SetHeartChargeTime(heartModifyTimeSec);
     }
-    // Every chosen booster but the free one leaves the inventory; one the
-    // inventory lacks is skipped and the others still go.
-    void Boosters(const ZKOptionalList<uint32_t>& list, uint32_t freeBoostID) const
+    ZKAnalyticsPlayer Player() const { return s->Player ? s->Player() : ZKAnalyticsPlayer{}; }
+    std::string Place(std::string_view source, uint32_t stageMapUID, int32_t level) const
+    {
+        return ZKAnalyticsEvents::StagePlace(source, s->StageTypeName ? s->StageTypeName(stageMapUID) : "Normal",
+                                             level);
+    }
+    // Every chosen booster but the free one leaves the inventory, each with
+    // its spend event; one the inventory lacks is skipped and the others
+    // still go.
+    template <class R> void Boosters(const R& r, std::string_view source) const
     {
         auto* inventory = Inventory();
-        if (!inventory || !list)
+        if (!inventory || !r.BoostIDList)
             return;
-        for (uint32_t uid : *list)
-            if (uid != freeBoostID && inventory->FindItemByUID(uid))
-                inventory->SubtractItemCount(uid, 1);
+        for (uint32_t uid : *r.BoostIDList)
+        {
+            if (uid == r.FreeBoostID || !inventory->FindItemByUID(uid))
+                continue;
+            inventory->SubtractItemCount(uid, 1);
+            const ZKInventoryItem* left = inventory->FindItemByUID(uid);
+            ZKAnalyticsEvents::LogItemUse("itemuse_Booster", Player(),
+                                          "booster_" + std::to_string(ZKGameDataQuery::GetBoosterItemIndex(uid)), 1,
+                                          left ? left->GetCount() : 0, Place(source, r.StageMapUID, r.Level));
+        }
     }
-    template <class R> void Entry(const R& r, std::string_view retry, std::string_view enter) const
+    // The entry's heart time; a heart the entry spent outside the free heart
+    // time is told.
+    template <class R> void EntryHeart(const R& r, bool usedHeart, std::string_view source) const
     {
-        Boosters(r.BoostIDList, r.FreeBoostID);
+        if (r.HeartModifyTimeSec == 0)
+            return;
         HeartTime(r.HeartModifyTimeSec);
+        if (!usedHeart || (s->IsHeartFreeTime && s->IsHeartFreeTime()))
+            return;
+        const ZKGoodsState* goods = Goods();
+        ZKAnalyticsEvents::LogItemUse("itemuse_Heart", Player(), "heart", 1, goods ? goods->GetHeartCount() : 0,
+                                      Place(source, r.StageMapUID, r.Level));
+    }
+    template <class R>
+    void Entry(const R& r, bool usedHeart, std::string_view source, std::string_view retry,
+               std::string_view enter) const
+    {
+        Boosters(r, source);
+        EntryHeart(r, usedHeart, source);
         ZKAnalytics::LogEvent(r.IsRetry ? retry : enter, {{"FieldLevel", ZKPadded(r.Level, 4)},
                                                           {"SVersion", Version(r.Level)},
                                                           {"FreeBoostID", Number(r.FreeBoostID)},
@@ -327,13 +357,13 @@ void ZKStageReceivers::Register(ZKRequestReceiver& receiver, Services services)
             // A play that spent no heart logs its entry only on level 1.
             const bool logged = (r.UsedHeart || r.Level == 1) && r.Level <= AnalyticsLevelLimit;
             if (logged)
-                return steps.Entry(r, "lvlg_RetryGeneralStage", "lvlg_EnterGeneralStage");
-            steps.Boosters(r.BoostIDList, r.FreeBoostID);
-            steps.HeartTime(r.HeartModifyTimeSec);
+                return steps.Entry(r, r.UsedHeart, "general", "lvlg_RetryGeneralStage", "lvlg_EnterGeneralStage");
+            steps.Boosters(r, "general");
+            steps.EntryHeart(r, r.UsedHeart, "general");
         });
     receiver.Register<Kind::EnterNormalStage_Infinite>(
         [steps](const ZKEnterNormalStageInfiniteResponse& r)
-        { steps.Entry(r, "lvli_RetryInfiniteStage", "lvli_EnterInfiniteStage"); });
+        { steps.Entry(r, true, "infinite", "lvli_RetryInfiniteStage", "lvli_EnterInfiniteStage"); });
     receiver.Register<Kind::ClearNormalStage_Level>(
         [steps](const ZKClearNormalStageLevelResponse& r)
         {

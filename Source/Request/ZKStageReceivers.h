@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ZKAnalyticsEvents.h"
+
 #include "ZKIStageRules.h"
 #include "ZKRequestReceiver.h"
 
@@ -31,6 +33,10 @@ public:
         // The field row of a level (its stage version), as the handlers read it.
         std::function<std::optional<ZKStageField>(int32_t)> Field;
         std::function<bool()> IsHeartFreeTime;
+        // Who spends, and the name of a stage's type, as the goods events
+        // of an entry name them.
+        std::function<ZKAnalyticsPlayer()> Player;
+        std::function<std::string(uint32_t stageMapUID)> StageTypeName;
         // The piggy bank's cap, and the stored mark that it is full.
         int32_t PiggyBankMaxGold = 0;
         std::function<void()> MarkPiggyBankFull;

@@ -98,7 +98,7 @@ void BuildInputLocker(Object& root)
     Blocker(*ads, {0, 0, 0, 1});
     locker->m_AdsBGGroup = ads;
     engine::Handle<ZKInputLocker> handle(locker);
-    locker->m_CancelInputGroup = AddButton(root, "Button_Cancel", {0, -400, 0},
+    locker->m_CancelInputGroup = AddButton(root, "Button_Cancel", {0, -400, 0}, "Cancel",
                                            [handle]
                                            {
                                                if (ZKInputLocker* l = handle.Get())

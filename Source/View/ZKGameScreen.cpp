@@ -4,6 +4,7 @@
 #include "ZKFieldSceneFramework.h"
 #include "ZKIngameSceneFramework.h"
 #include "ZKIngameSceneParts.h"
+#include "ZKInputLocker.h"
 #include "ZKSceneFrameworkManager.h"
 #include "ZKSingleton.h"
 #include "ZKUIGlobalError.h"
@@ -19,6 +20,9 @@ namespace
 {
 // Drawn over the scene, under the loading screen.
 constexpr int kUIDrawOrder = 50;
+// The input lock's dim, black advert background and cancel button cover the
+// UI; the phone's own windows (the advert, the store's sheet) stand on it.
+constexpr int kLockerDrawOrder = 60;
 // The error box is the last resort of every scene, the intro's too: it is
 // drawn again over the loading screen.
 constexpr int kErrorBoxDrawOrder = 150;
@@ -38,6 +42,19 @@ ZKGameScreen::ZKGameScreen(engine::World& world, engine::PlatformLoop& loop)
             const engine::Vector3 eye = ui->UICamera()->GetObject().GetTransform().GetPosition();
             engine::ui::DrawScene(ui->GetObject(), *ui->UIRoot(), eye, list, *atlases, m_metrics);
         });
+    m_lockerDrawer = m_loop.AddDrawer(
+        kLockerDrawOrder,
+        [this](engine::DrawList& list)
+        {
+            ZKUIRoot* ui = ZKUIRoot::Instance();
+            ZKAtlasLibrary* atlases = ZKAtlasLibrary::Shared();
+            ZKInputLocker* locker = ZKInputLocker::Instance();
+            if (!ui || !ui->UIRoot() || !atlases || !locker || !locker->m_Camera.Get())
+                return;
+            // Seen through its own camera: the locker stands apart from the UI root.
+            const engine::Vector3 eye = locker->m_Camera.Get()->GetObject().GetTransform().GetPosition();
+            engine::ui::DrawScene(locker->GetObject(), *ui->UIRoot(), eye, list, *atlases, m_metrics);
+        });
     m_errorDrawer = m_loop.AddDrawer(
         kErrorBoxDrawOrder,
         [this](engine::DrawList& list)
@@ -56,25 +73,38 @@ ZKGameScreen::ZKGameScreen(engine::World& world, engine::PlatformLoop& loop)
 ZKGameScreen::~ZKGameScreen()
 {
     m_loop.RemoveDrawer(m_drawer);
+    m_loop.RemoveDrawer(m_lockerDrawer);
     m_loop.RemoveDrawer(m_errorDrawer);
     m_loop.SetPointerHandler(nullptr);
+}
+
+engine::ui::UIInput* ZKGameScreen::TreeInput::For(engine::Object* tree)
+{
+    ZKUIRoot* ui = ZKUIRoot::Instance();
+    if (!ui || !ui->UIRoot() || !tree)
+    {
+        input.reset();
+        return nullptr;
+    }
+    // A new tree (after a reboot) gets an input of its own.
+    if (!input || root.Get() != tree)
+    {
+        root = tree;
+        input = std::make_unique<engine::ui::UIInput>(*tree, *ui->UIRoot());
+    }
+    return input.get();
 }
 
 engine::ui::UIInput* ZKGameScreen::Input()
 {
     ZKUIRoot* ui = ZKUIRoot::Instance();
-    if (!ui || !ui->UIRoot())
-    {
-        m_input.reset();
-        return nullptr;
-    }
-    // A new UI root (after a reboot) gets an input of its own.
-    if (!m_input || m_inputRoot.Get() != &ui->GetObject())
-    {
-        m_inputRoot = &ui->GetObject();
-        m_input = std::make_unique<engine::ui::UIInput>(ui->GetObject(), *ui->UIRoot());
-    }
-    return m_input.get();
+    return m_input.For(ui ? &ui->GetObject() : nullptr);
+}
+
+engine::ui::UIInput* ZKGameScreen::LockerInput()
+{
+    ZKInputLocker* locker = ZKInputLocker::Instance();
+    return m_lockerInput.For(locker ? &locker->GetObject() : nullptr);
 }
 
 bool ZKPointerRoute::Route(const engine::InputEvent& event, const Layer& over, const Layer& hud)
@@ -104,6 +134,16 @@ bool ZKPointerRoute::Route(const engine::InputEvent& event, const Layer& over, c
 void ZKGameScreen::OnPointer(const engine::InputEvent& event)
 {
     const double now = m_world.GetClock().GetRealtimeSinceStartup();
+    // The error box frees every lock and stands over all; otherwise the
+    // locker's layer hears first and, while a lock is held, keeps every press.
+    if (!ZKUIGlobalError::IsActive())
+        if (engine::ui::UIInput* lockerInput = LockerInput())
+        {
+            const bool took = lockerInput->Process(event, now);
+            const ZKInputLocker* locker = ZKInputLocker::Instance();
+            if (took || (locker && locker->IsLocking()))
+                return;
+        }
     engine::ui::UIInput* input = Input();
     const auto over = [input, now](const engine::InputEvent& e) { return input && input->Process(e, now); };
     const auto hud = [now](const engine::InputEvent& e)

@@ -37,8 +37,9 @@ private:
 };
 
 // Joins the game's UI to a back end: each frame the UI root's tree is drawn
-// over the scene with the shared atlases, and the pointer (mouse or touch)
-// goes to the UI's widgets, the board's block views among them, then to the
+// over the scene with the shared atlases, the input locker's layer over it,
+// and the pointer (mouse or touch) goes to the locker's layer (which keeps
+// every press while a lock is held), then to the UI's widgets, the board's block views among them, then to the
 // in-game HUD's buttons; a press neither takes goes to the field's stage
 // buttons.
 class ZKGameScreen final
@@ -57,13 +58,22 @@ public:
 
 private:
     engine::ui::UIInput* Input();
+    engine::ui::UIInput* LockerInput();
 
     engine::World& m_world;
     engine::PlatformLoop& m_loop;
     engine::ui::PlatformTextMetrics m_metrics;
     int m_drawer = 0;
+    int m_lockerDrawer = 0;
     int m_errorDrawer = 0;
-    engine::Handle<engine::Object> m_inputRoot;
-    std::unique_ptr<engine::ui::UIInput> m_input;
+    // The input of one drawn tree, made again when the tree is new.
+    struct TreeInput
+    {
+        engine::Handle<engine::Object> root;
+        std::unique_ptr<engine::ui::UIInput> input;
+        engine::ui::UIInput* For(engine::Object* tree);
+    };
+    TreeInput m_input;
+    TreeInput m_lockerInput;
     ZKPointerRoute m_route;
 };

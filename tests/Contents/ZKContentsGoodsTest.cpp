@@ -249,6 +249,38 @@ TEST_F(ZKContentsGoodsTest, BoostersAreTakenAllOrNothing)
     EXPECT_EQ(m_account.UserData.BoostCount01, 1);
 }
 
+// A watched heart advert moves the refill clock one interval on; with every
+// advert available it restarts with one fewer.
+TEST_F(ZKContentsGoodsTest, AHeartAdvertMovesTheHeartAdvertRefill)
+{
+    const int64_t interval = m_common->RewardAdsHeartFillIntervalTimeSec;
+    const int32_t max = m_common->MaxRewardAdsHeartCount;
+    ASSERT_GT(interval, 0);
+    ASSERT_GT(max, 1);
+    const struct
+    {
+        int64_t ago;          // seconds since the clock's time
+        int32_t before;       // adverts available before
+        int64_t agoAfter;     // seconds since the clock's time after
+    } cases[] = {
+        {interval * 2, 2, interval * 1},                 // below the cap: one interval on
+        {interval * max + 50, max, interval * (max - 1)}, // at the cap: restarted, one fewer
+        {interval * 100, max, interval * (max - 1)},
+        {interval / 2, 0, interval / 2 - interval},
+    };
+    for (const auto& c : cases)
+    {
+        const int64_t now = UnixNow();
+        m_account.OnlyClientData.RewardAdsHeartModifyTimeSec = now - c.ago;
+        EXPECT_EQ(ZKContentsRules::GetRewardAdsHeartCount(), c.before) << c.ago;
+        m_dirty = 0;
+        ZKContentsRules::UseRewardAdsHeartCharge();
+        EXPECT_EQ(now - m_account.OnlyClientData.RewardAdsHeartModifyTimeSec, c.agoAfter) << c.ago;
+        EXPECT_EQ(ZKContentsRules::GetRewardAdsHeartCount(), std::max<int32_t>(c.before - 1, 0)) << c.ago;
+        EXPECT_EQ(m_dirty, 1);
+    }
+}
+
 TEST_F(ZKContentsGoodsTest, LadderPlaysRenewAtNineInTheMorning)
 {
     m_account.UserData.BestClearStageLevel = 10;

@@ -4,6 +4,7 @@
 
 #include "ZKAdsManager.h"
 #include "ZKRewardAdsLogic.h"
+#include "ZKTrackerFacade.h"
 
 #include <optional>
 #include <vector>
@@ -219,6 +220,40 @@ TEST_F(PlatformAds, AnOwnedSkipTicketReplacesTheAdvert)
     EXPECT_FALSE(window.opened);
     EXPECT_EQ(events->Count("chk_ClickRewardAds"), 1u);
     EXPECT_EQ(events->Count("chk_UseSkipRewardAds"), 1u);
+}
+
+// The tracker hears the click, the skip and the reward, each marked as its
+// own beside the analytics events.
+TEST_F(PlatformAds, TheTrackerHearsTheClickTheSkipAndTheReward)
+{
+    Ready();
+    const auto names = [this]
+    {
+        std::vector<std::string> n;
+        for (const auto& e : events->GetEvents())
+            if (e.name.rfind("ad_", 0) == 0 || e.name.rfind("chk_", 0) == 0)
+                n.push_back(e.name);
+        events->Clear();
+        return n;
+    };
+    skipTickets = 1;
+    Ask();
+    EXPECT_EQ(names(), (std::vector<std::string>{"ad_clicked", "chk_ClickRewardAds", "ad_useskip",
+                                                 "chk_UseSkipRewardAds"}));
+    Ask();
+    window.PlayToEnd();
+    Frames(3);
+    const auto* rewarded = Last("ad_rewarded");
+    ASSERT_NE(rewarded, nullptr);
+    EXPECT_EQ(Param(*rewarded, ZKTrackerFacade::ChannelKey), ZKTrackerFacade::ChannelName);
+    EXPECT_EQ(Param(*Last("chk_ShowRewardAds"), ZKTrackerFacade::ChannelKey), "<none>");
+    EXPECT_EQ(names(), (std::vector<std::string>{"ad_clicked", "chk_ClickRewardAds", "chk_ShowRewardAds",
+                                                 "ad_rewarded"}));
+    // Closed early: clicked, never rewarded.
+    Ask();
+    window.CloseEarly();
+    Frames(3);
+    EXPECT_EQ(names(), (std::vector<std::string>{"ad_clicked", "chk_ClickRewardAds", "chk_CancelRewardAds"}));
 }
 
 TEST_F(PlatformAds, OnlineWithoutAReadyAdvertTheFakeAdvertPlaysAndCounts)

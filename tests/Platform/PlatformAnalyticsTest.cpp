@@ -99,6 +99,7 @@ TEST_F(PlatformAnalytics, EveryCatalogueEventWritesOneValidJsonLine)
         {"dev_SkipTutorial", [&] { C::LogSkipTutorial(100); }},
         {"dev_FailedCheckLastStageVersion", [&] { C::LogFailedCheckLastStageVersion(101, 2, 3); }},
         {"chk_PurchaseInitFailed", [&] { C::LogPurchaseInitFailed("product id is null"); }},
+        {"Payment", [&] { C::LogPayment("Gold", "dummyProduct_01", 1, 0.99, "USD", "TS.1"); }},
         {"chk_MergeMatchVersionUpdate", [&] { C::LogMergeMatchVersionUpdate(1, 2); }},
         {"chk_PvpVersionUpdate", [&] { C::LogPvpVersionUpdate(1, 2); }},
         {"chk_NetworkNotDisconnect", [&] { C::LogNetworkNotDisconnect(); }},

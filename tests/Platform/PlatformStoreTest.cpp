@@ -2,6 +2,8 @@
 // across a restart, the receipt check, one grant at a time and the failure count.
 #include "ZKPlatformTestSupport.h"
 
+#include "ZKAnalyticsCatalogue.h"
+
 #include "ZKInAppPurchase.h"
 #include "ZKTestStore.h"
 
@@ -116,6 +118,8 @@ protected:
     bool holdGrants = false;
     std::function<void()> held;
 
+    const std::filesystem::path& DataFolder() const { return m_data; }
+
 private:
     std::filesystem::path m_data;
 };
@@ -201,6 +205,46 @@ TEST_F(PlatformStore, APurchaseLeftOpenIsGrantedOnceAtTheNextStart)
         Frames(3);
         EXPECT_EQ(granted.size(), 1u) << "not again at the start after";
     }
+}
+
+// A completed purchase is told where the player is and as a payment; the
+// store handing the same order over again (its confirm lost) pays nothing.
+TEST_F(PlatformStore, ACompletedPurchaseIsToldAsAPaymentAtThePlayersPlaceAndItsOrderIsNeverPaidTwice)
+{
+    auto sources = ZKAnalyticsCatalogue::GetSources();
+    const auto kept = sources;
+    sources.PlayPlace = [] { return ZKAnalyticsCatalogue::Place{"NormalStage", 12}; };
+    ZKAnalyticsCatalogue::SetSources(sources);
+    Buy(GoldPack, true);
+    ZKAnalyticsCatalogue::SetSources(kept);
+    ASSERT_EQ(granted, std::vector<uint32_t>{GoldPack});
+    const auto* bought = Last("usr_BuyPurchase");
+    ASSERT_NE(bought, nullptr);
+    EXPECT_EQ(Param(*bought, "Place"), "NormalStage");
+    EXPECT_EQ(Param(*bought, "FieldLevel"), "0012");
+    const ZKCashItemGrant grant = grants.front();
+    const auto order = nlohmann::json::parse(grant.purchaseData).at("orderId").get<std::string>();
+    const auto* payment = Last("Payment");
+    ASSERT_NE(payment, nullptr);
+    EXPECT_EQ(Param(*payment, "ProductTitle"), "Gold");
+    EXPECT_EQ(Param(*payment, "ProductID"), "dummyProduct_01");
+    EXPECT_EQ(Param(*payment, "Quantity"), "1");
+    EXPECT_EQ(Param(*payment, "Price"), "0.99");
+    EXPECT_EQ(Param(*payment, "Currency"), "USD");
+    EXPECT_EQ(Param(*payment, "TransactionID"), order);
+    EXPECT_FALSE(grant.signature.empty()) << "the grant request is handed the receipt's parts";
+
+    // The same order again at the next start: closed, not paid.
+    std::ofstream(DataFolder() / ZKTestStore::FileName)
+        << nlohmann::json::array(
+               {{{"productId", "dummyProduct_01"}, {"transactionId", order}, {"receipt", grant.receipt}}})
+               .dump();
+    Start();
+    Frames(3);
+    EXPECT_EQ(grants.size(), 1u) << "no second grant request";
+    EXPECT_EQ(granted.size(), 1u);
+    EXPECT_TRUE(store->GetOpenPurchases().empty()) << "closed";
+    EXPECT_EQ(events->Count("Payment"), 1u) << "paid once";
 }
 
 TEST_F(PlatformStore, AReceiptThatNamesNoSoldProductIsRefusedAndNothingIsGranted)

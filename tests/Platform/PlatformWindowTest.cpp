@@ -2,9 +2,11 @@
 // button plays the house advert and pays its gold; the gold pack is bought
 // through the test store's sheet. The frames are kept in <build>/screens/.
 #include "ZKAnalytics.h"
+#include "ZKAppUpdateChecker.h"
 #include "ZKAppView.h"
 #include "ZKContentsRules.h"
 #include "ZKFieldSceneFramework.h"
+#include "ZKGameConstants.h"
 #include "ZKGameParts.h"
 #include "ZKGamePlatform.h"
 #include "ZKGameRequestBoot.h"
@@ -14,11 +16,13 @@
 #include "ZKIngameSceneFramework.h"
 #include "ZKIngameSceneParts.h"
 #include "ZKInAppPurchase.h"
+#include "ZKInputLocker.h"
 #include "ZKLocalDataManager.h"
 #include "ZKPlatformSwitches.h"
 #include "ZKPlatformWindows.h"
 #include "ZKTestStore.h"
 #include "ZKPlatformBoot.h"
+#include "ZKRewardAdsLogic.h"
 #include "ZKUIGlobalError.h"
 #include "ZKUIGoodsInfo.h"
 #include "ZKUIRoot.h"
@@ -31,6 +35,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/UIInput.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -111,20 +116,21 @@ protected:
         return done();
     }
     // A press and release where the player would tap, at a point of the
-    // 720 x 1280 screen, through the UI the game's pointer goes to first.
+    // 720 x 1280 window, as the window system sends them to the game.
     void Tap(float x, float y)
     {
-        ZKUIRoot* ui = ZKUIRoot::Instance();
-        ASSERT_TRUE(ui && ui->UIRoot());
-        engine::ui::UIInput input(ui->GetObject(), *ui->UIRoot());
-        engine::InputEvent e;
-        e.pointer = 1;
-        e.position = {x, y};
-        e.kind = engine::InputEvent::Kind::PointerDown;
-        input.Process(e, world.GetClock().GetRealtimeSinceStartup());
-        e.kind = engine::InputEvent::Kind::PointerUp;
-        input.Process(e, world.GetClock().GetRealtimeSinceStartup() + 0.05);
-        world.RunFrame(kFrame);
+        for (const Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP})
+        {
+            SDL_Event e{};
+            e.type = type;
+            e.button.button = SDL_BUTTON_LEFT;
+            e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+            e.button.clicks = 1;
+            e.button.x = static_cast<int>(x);
+            e.button.y = static_cast<int>(y);
+            ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
+            world.RunFrame(kFrame);
+        }
     }
     void Shoot(const std::string& name)
     {
@@ -224,6 +230,93 @@ TEST_F(PlatformWindow, TheGoldPackIsBoughtThroughTheStoresSheetOnce)
     Frames([] { return false; }, 30);
     EXPECT_EQ(Gold() - before, paid) << "once";
 }
+
+// A new player goes from the login straight into the first stage; the
+// game-service sign-in follows the login's answer, so it is named there too.
+TEST_F(PlatformWindow, ANewPlayerSentStraightIntoTheFirstStageIsSignedInToTheGameService)
+{
+    ZKSceneFrameworkManager* m = Start();
+    ASSERT_TRUE(Frames([&] { return InStage(m); }));
+    ASSERT_TRUE(Frames([] { return !ZKSingleton<ZKLocalDataManager>::Instance()->Account.UserData.PlayGameID.empty(); },
+                       60));
+    EXPECT_EQ(ZKSingleton<ZKLocalDataManager>::Instance()->Account.UserData.PlayGameID.rfind("PC_", 0), 0u);
+}
+
+// The store offers a newer version than the one installed: the field says so,
+// once a run.
+TEST_F(PlatformWindow, ANewerVersionInTheStoreIsToldInTheFieldOnce)
+{
+    ZKAppUpdateChecker::Get().Reset();
+    world.GetPreferences().SetString(ZKAppUpdateChecker::LocalVersionKey, "9.9.9");
+    ZKSceneFrameworkManager* m = StartInField();
+    ASSERT_TRUE(ZKHeadlessBoot::IsInField(m));
+    ASSERT_TRUE(Frames([] { return ZKUIGlobalError::IsActive(); }, 120)) << "the update notice";
+    EXPECT_NE(ZKUIGlobalError::Instance()->m_Context->GetText().find("9.9.9"), std::string::npos);
+    EXPECT_EQ(ZKAppUpdateChecker::GetStorePageURL(ZKPlatformSwitches::Get().StorePageAddress,
+                                                  ZKAppUpdateChecker::ApplicationId),
+              ZKGameConstants::GetStorePageURL(ZKAppUpdateChecker::ApplicationId));
+    Shoot("platform-update-notice");
+    ZKUIGlobalError::Instance()->OnClickClose();
+    Frames([] { return false; }, 60);
+    EXPECT_FALSE(ZKUIGlobalError::IsActive()) << "once";
+    ZKAppUpdateChecker::Get().Reset();
+}
+
+// The input lock covers the game while an advert plays or a purchase waits:
+// drawn (the black advert background, the cancel button), it keeps every
+// press, and its cancel, shown after 60 s of a waiting purchase, frees it.
+TEST_F(PlatformWindow, TheInputLockIsDrawnKeepsEveryPressAndItsCancelFreesIt)
+{
+    ZKSceneFrameworkManager* m = StartInField();
+    ASSERT_TRUE(ZKHeadlessBoot::IsInField(m));
+    ZKInputLocker* locker = ZKInputLocker::Instance();
+    ZKPurchaseConfirmWindow* sheet = ZKPurchaseConfirmWindow::Get();
+    ASSERT_TRUE(locker && sheet);
+    Frames([] { return false; }, 30);
+
+    ZKPlatformSwitches::Get().Ads = ZKPlatformSwitches::AdFault::NeverAnswers;
+    Tap(200, 1230);
+    Frames([] { return false; }, 60 * 10);
+    ASSERT_TRUE(locker->IsDirectLocking()) << "the advert's show holds the screen";
+    {
+        world.RunFrame(kFrame);
+        auto frame = platform->Capture();
+        ASSERT_TRUE(frame.ok());
+        for (const auto& [x, y] : {std::pair{360, 640}, std::pair{200, 1230}, std::pair{100, 200}})
+        {
+            const auto c = frame->GetPixel(x, y);
+            EXPECT_TRUE(c.r < 8 && c.g < 8 && c.b < 8) << "the advert background is black at " << x << "," << y;
+        }
+    }
+    Shoot("platform-lock-advert");
+    Tap(520, 1230);
+    EXPECT_FALSE(sheet->IsOpen()) << "the gold pack under the lock is not pressed";
+    ASSERT_TRUE(Frames([&] { return !locker->IsLocking(); }, 60 * 30)) << "the finish watch ends the show";
+    ZKPlatformSwitches::Get().Ads = ZKPlatformSwitches::AdFault::None;
+    Frames([] { return false; }, 10);
+
+    ZKPlatformSwitches::Get().Store = ZKPlatformSwitches::StoreFault::Pending;
+    Tap(520, 1230);
+    ASSERT_TRUE(sheet->IsOpen()) << "the store's sheet stands over the purchase's lock";
+    Tap(210, 1120);
+    Frames([] { return false; }, 10);
+    ASSERT_EQ(locker->GetNetLockCount(), 1) << "the purchase waits";
+    Frames([] { return false; }, 60 * 30);
+    EXPECT_FALSE(locker->IsCancelButtonShown()) << "not before 60 s";
+    Frames([] { return false; }, 60 * 35);
+    ASSERT_TRUE(locker->IsCancelButtonShown());
+    Shoot("platform-lock-cancel");
+    ZKHouseAdvertWindow* advert = ZKHouseAdvertWindow::Get();
+    Tap(200, 1230);
+    EXPECT_FALSE(advert->IsOpen()) << "the advert button under the lock is not pressed";
+    EXPECT_FALSE(ZKGameRequestBoot::IsUIIdle());
+    Tap(360, 1040);
+    EXPECT_FALSE(locker->IsLocking()) << "the cancel frees every lock";
+    EXPECT_TRUE(ZKGameRequestBoot::IsUIIdle());
+    Frames([] { return false; }, 10);
+    Tap(200, 1230);
+    EXPECT_TRUE(advert->IsOpen()) << "the game hears the player again";
+}
 } // namespace
 
 #include "ZKLocalPush.h"
@@ -246,6 +339,13 @@ TEST_F(PlatformWindow, TheBootedGameLeavesRemindersWhenAwayLogsEventsAndNamesThe
     const auto& user = ZKSingleton<ZKLocalDataManager>::Instance()->Account.UserData;
     EXPECT_EQ(user.PlayGameID.rfind("PC_", 0), 0u);
     EXPECT_EQ(user.PlayGameUserName, "Player");
+
+    // A heart advert watched moves the save's heart-advert refill.
+    auto& client = ZKSingleton<ZKLocalDataManager>::Instance()->Account.OnlyClientData;
+    const int64_t refill = client.RewardAdsHeartModifyTimeSec;
+    ASSERT_TRUE(ZKRewardAdsLogic::GetHooks().UseHeartCharge);
+    ZKRewardAdsLogic::GetHooks().UseHeartCharge();
+    EXPECT_NE(client.RewardAdsHeartModifyTimeSec, refill);
 
     // At noon, so neither morning nor evening reminder is within five minutes.
     const int64_t noon = ZKDateTime::FromParts(2027, 3, 1, 12, 0, 0, 0, ZKDateTimeKind::Utc)->Ticks();

@@ -1,4 +1,5 @@
 #include "ZKContentsStates.h"
+#include "ZKGameDataQuery.h"
 #include "ZKGoodsState.h"
 #include "ZKInventoryState.h"
 #include "ZKRequestTestWorld.h"
@@ -7,6 +8,7 @@
 #include "ZKStageTestRules.h"
 
 #include "ZKAnalytics.h"
+#include "ZKAnalyticsEvents.h"
 
 #include <gtest/gtest.h>
 
@@ -66,6 +68,7 @@ protected:
         services.States = [this] { return &states; };
         services.Field = [this](int32_t level) { return rules.NormalField(level); };
         services.IsHeartFreeTime = [this] { return rules.heartFree; };
+        services.Player = [] { return ZKAnalyticsPlayer{"U-1", "A-1", 7}; };
         services.PiggyBankMaxGold = rules.piggyCap;
         services.MarkPiggyBankFull = [this] { ++piggyFullMarks; };
         ZKStageReceivers::Register(world.receiver, services);
@@ -509,6 +512,61 @@ TEST_F(ZKStageRequestsTest, TheReceiverTakesEveryChosenBoosterItHoldsAndSkipsOnl
     EXPECT_EQ(goods.GetHeartChargeTime(), Account().UserData.HeartModifyTimeSec);
     ASSERT_FALSE(events->GetEvents().empty());
     EXPECT_EQ(events->GetEvents().back().name, "lvlg_EnterGeneralStage");
+}
+
+TEST_F(ZKStageRequestsTest, AnEntryTellsEachBoosterAndTheHeartItSpent)
+{
+    const auto named = [&](const std::string& name)
+    {
+        std::vector<ZKAnalytics::Event> found;
+        for (const auto& e : events->GetEvents())
+            if (e.name == name)
+                found.push_back(e);
+        return found;
+    };
+    const auto param = [](const ZKAnalytics::Event& e, const std::string& key)
+    {
+        for (const auto& [k, v] : e.parameters)
+            if (k == key)
+                return v;
+        return std::string("<none>");
+    };
+
+    // Two boosters chosen, one of them free: one booster and the heart are spent.
+    ASSERT_TRUE(Enter(4, true, {501, 503}, 503)->IsSuccess);
+    const auto boosters = named("itemuse_Booster");
+    ASSERT_EQ(boosters.size(), 1u);
+    EXPECT_EQ(param(boosters[0], "ItemName"), "booster_" + std::to_string(ZKGameDataQuery::GetBoosterItemIndex(501)));
+    EXPECT_EQ(param(boosters[0], "UseAmount"), "000001");
+    EXPECT_EQ(param(boosters[0], "TotalAmount"), "000000");
+    EXPECT_EQ(param(boosters[0], "Place"), "general_Normal_0004");
+    EXPECT_EQ(param(boosters[0], "UserID"), "U-1");
+    EXPECT_EQ(param(boosters[0], "BestClearFieldLevel"), "0007");
+    auto hearts = named("itemuse_Heart");
+    ASSERT_EQ(hearts.size(), 1u);
+    EXPECT_EQ(param(hearts[0], "ItemName"), "heart");
+    EXPECT_EQ(param(hearts[0], "UseAmount"), "000001");
+    EXPECT_EQ(param(hearts[0], "TotalAmount"), ZKAnalyticsEvents::Padded(goods.GetHeartCount(), 6));
+    EXPECT_EQ(param(hearts[0], "Place"), "general_Normal_0004");
+    EXPECT_EQ(events->GetEvents().back().name, "lvlg_EnterGeneralStage") << "after the spends";
+
+    // No heart spent: none told, in or out of the free heart time.
+    events->Clear();
+    ASSERT_TRUE(Enter(2, false)->IsSuccess);
+    rules.heartFree = true;
+    ASSERT_TRUE(Enter(4, true)->IsSuccess);
+    EXPECT_TRUE(named("itemuse_Heart").empty());
+    rules.heartFree = false;
+
+    // The endless mode's entry spends one too, at its own place.
+    events->Clear();
+    Account().UserData.BestClearStageLevel = 10;
+    rules.SetHearts(3);
+    const auto endless = Send<EnterInfiniteResponse>(Make<ZKEnterNormalStageInfiniteRequest>());
+    ASSERT_TRUE(endless && endless->IsSuccess);
+    hearts = named("itemuse_Heart");
+    ASSERT_EQ(hearts.size(), 1u);
+    EXPECT_EQ(param(hearts[0], "Place"), ZKAnalyticsEvents::StagePlace("infinite", "Normal", endless->Level));
 }
 
 TEST_F(ZKStageRequestsTest, AnEntryWithoutAHeartLogsOnlyOnLevelOne)
