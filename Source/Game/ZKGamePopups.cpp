@@ -15,8 +15,10 @@
 #include "ZKPopupTemplates.h"
 #include "ZKPopup_IngameClearNew.h"
 #include "ZKPopup_IngameFailed.h"
+#include "ZKRewardLogic.h"
 #include "ZKRequestSender.h"
 #include "ZKSceneFrameworkManager.h"
+#include "ZKShopData.h"
 #include "ZKSingleton.h"
 #include "ZKStageCategory.h"
 #include "ZKStageData.h"
@@ -39,6 +41,34 @@ const ZKContentsCommonCategory* Common()
 bool HasAccount()
 {
     return ZKContentsRules::Context().Account != nullptr;
+}
+
+// The event shop's unlimited-heart items, priced and timed. The time is read
+// from the reward with fixed draws, so showing it moves no random sequence.
+std::vector<ZKHeartOffer> InfiniteHeartOffers()
+{
+    std::vector<ZKHeartOffer> offers;
+    const ZKShopCategory* shops = ZKTagCategoryInstance<ZKShopCategory>::Get();
+    const ZKShopData* shop = shops ? shops->GetByID(ZKGameConstants::Table.EventShopUID) : nullptr;
+    if (!shop)
+        return offers;
+    const ZKRewardLogic::Tables tables{ZKContentsTables::Drops(), ZKContentsTables::Items(), &ZKGameConstants::Table};
+    for (uint32_t uid : ZKGameConstants::Table.EventShopItemUIDs)
+    {
+        const ZKShopItemData* row = shop->GetShopItemDataByID(uid);
+        if (!row)
+            continue;
+        ZKHeartOffer offer{row->UID, row->BuyPriceAmount, 0};
+        const ZKRewardSummaryPtr reward = ZKRewardLogic::RollRewardDrop(tables, row->RewardID, [] { return 0.0f; });
+        if (reward && reward->ItemList && !reward->ItemList->empty() && tables.Items)
+        {
+            const auto* item = tables.Items->Datas.Find(reward->ItemList->front().ItemUID);
+            if (const auto* timed = item ? dynamic_cast<const ZKItemData_Event*>(item->get()) : nullptr)
+                offer.Seconds = timed->Value01;
+        }
+        offers.push_back(offer);
+    }
+    return offers;
 }
 
 void FillServices()
@@ -64,6 +94,17 @@ void FillServices()
     s.IsHeartFreeTime = [] { return HasAccount() && ZKContentsRules::IsHeartFreeTime(); };
     s.ContinueTickets = [] { return HasAccount() ? ZKContentsRules::Account().UserData.ContinueTicket : 0; };
     s.HeartRefillCost = [] { return Common() ? Common()->SteminaImmediateBuyCost : 0; };
+    s.AdsHearts = [] { return HasAccount() ? ZKContentsRules::GetAdsHeartCount() : 0; };
+    s.AdsHeartWaitSec = []() -> int64_t
+    {
+        const int64_t interval = ZKContentsRules::GetAdsHeartFillIntervalSec();
+        if (!HasAccount() || interval <= 0)
+            return 0;
+        const int64_t since =
+            ZKContentsRules::UnixNow() - ZKContentsRules::Account().OnlyClientData.RewardAdsHeartModifyTimeSec;
+        return interval - ((since % interval) + interval) % interval;
+    };
+    s.InfiniteHeartOffers = [] { return InfiniteHeartOffers(); };
 }
 
 // The numbered main level a stage of the field's list plays; 0 for one
