@@ -11,6 +11,7 @@
 #include "ZKIngameSceneParts.h"
 #include "ZKItemData.h"
 #include "ZKPopupOpener.h"
+#include "ZKPopupRequest.h"
 #include "ZKPopupServices.h"
 #include "ZKPopupTemplates.h"
 #include "ZKPopup_IngameClearNew.h"
@@ -131,7 +132,7 @@ void SendEntry(uint32_t stageUid, int32_t level, const std::vector<uint32_t>& bo
 {
     ZKRequestSender::EnterNormalStageLevel(
         level, true, false, ZKAppContext::Get().OpenEveryStage, boosts, freeBoost,
-        [stageUid, boosts](const ZKRequestRecordPtr& answer)
+        ZKPopupRequest::Locked([stageUid, boosts](const ZKRequestRecordPtr& answer)
         {
             if (answer && answer->IsSuccess)
             {
@@ -144,7 +145,7 @@ void SendEntry(uint32_t stageUid, int32_t level, const std::vector<uint32_t>& bo
                 ZKPopupOpener::OpenStaminaShort();
             else
                 ZKPopupOpener::ShowConfirmError();
-        });
+        }));
 }
 
 void PickStage(ZKFieldSceneFramework& field, uint32_t stageUid)

@@ -3,6 +3,7 @@
 #include "ZKGameConstants.h"
 #include "ZKPopupBuild.h"
 #include "ZKPopupOpener.h"
+#include "ZKPopupRequest.h"
 #include "ZKPopupServices.h"
 #include "ZKPopupText.h"
 #include "ZKRequestSender.h"
@@ -161,12 +162,12 @@ void ZKPopup_StaminaShort::BuyHeartNow()
     const auto& cost = ZKPopupServices::Get().HeartRefillCost;
     if (!ZKPopupOpener::HasGoldOrOpenShop(cost ? cost() : 0))
         return;
-    ZKRequestSender::BuyHeart(
+    ZKRequestSender::BuyHeart(ZKPopupRequest::Locked(
         [popup = engine::Handle<P>(this)](const ZKRequestRecordPtr& answer)
         {
             if (P* p = popup.Get())
                 p->OnHeartsAnswer<ZKBuyHeartResponse>(answer, true);
-        });
+        }));
 }
 
 // The hearts a refill or an advert granted are shown, then the popup closes;
@@ -215,12 +216,12 @@ void ZKPopup_StaminaShort::OnRewardAdResult(bool watched)
     // A failed or closed advert has told the player already.
     if (!watched)
         return;
-    ZKRequestSender::RewardAdsHeart(
+    ZKRequestSender::RewardAdsHeart(ZKPopupRequest::Locked(
         [popup = engine::Handle<P>(this)](const ZKRequestRecordPtr& answer)
         {
             if (P* p = popup.Get())
                 p->OnHeartsAnswer<ZKRewardAdsHeartResponse>(answer, false);
-        });
+        }));
 }
 
 void ZKPopup_StaminaShort::OnClickInfiniteHeart(int option)
@@ -248,7 +249,7 @@ void ZKPopup_StaminaShort::BuyInfiniteHeart(int option)
         return;
     ZKRequestSender::BuyShopItem(
         ZKShopBuyType::InfiniteHeart, offer.ShopItemUID,
-        [popup = engine::Handle<P>(this)](const ZKRequestRecordPtr& answer)
+        ZKPopupRequest::Locked([popup = engine::Handle<P>(this)](const ZKRequestRecordPtr& answer)
         {
             P* p = popup.Get();
             const auto* response = dynamic_cast<const ZKBuyShopItemResponse*>(answer.get());
@@ -257,5 +258,5 @@ void ZKPopup_StaminaShort::BuyInfiniteHeart(int option)
                 return;
             p->ShowRewardsThenClose(
                 ZKRewardLogic::GetRewardEntryList(response->Reward.get(), true, ZKGameConstants::Table));
-        });
+        }));
 }

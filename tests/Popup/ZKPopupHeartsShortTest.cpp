@@ -12,6 +12,9 @@
 #include "ZKRewardAdsLogic.h"
 #include "ZKShopRecords.h"
 #include "ZKUIGlobalError.h"
+#include "ZKInputLocker.h"
+
+#include "engine/ui/Button.h"
 
 #include <optional>
 #include <string>
@@ -36,10 +39,20 @@ protected:
         ZKRewardAdsLogic::Hooks hooks;
         hooks.UseSkipTicket = [this] { return skipTicket; };
         ZKRewardAdsLogic::SetHooks(hooks);
+        requests.processor->Register<Kind::BuyHeart>(
+            [this](ZKRequestFrame<Kind::BuyHeart>& f)
+            {
+                ++buyHeartRequests;
+                if (duringRequest)
+                    duringRequest();
+                f.GetResponse().HeartAdded = 5;
+            });
         requests.processor->Register<Kind::RewardAdsHeart>(
             [this](ZKRequestFrame<Kind::RewardAdsHeart>& f)
             {
                 ++adsHeartRequests;
+                if (duringRequest)
+                    duringRequest();
                 if (refuse)
                     return f.Refuse();
                 f.GetResponse().HeartAdded = 3;
@@ -85,7 +98,17 @@ protected:
         return static_cast<const ZKPopup_ItemGetResultArgs&>(*result->GetData()).RewardEntry;
     }
 
+    // A press where the player would press.
+    void Press(ZKPopupObject& popup, const std::string& path)
+    {
+        engine::Object* button = popup.GetObject().FindChild(path);
+        ASSERT_NE(button, nullptr) << path;
+        button->GetComponent<engine::ui::Button>()->OnClick();
+    }
+
     ZKRequestTestWorld requests;
+    std::function<void()> duringRequest;
+    int buyHeartRequests = 0;
     int32_t adsHearts = 1;
     bool skipTicket = true;
     bool refuse = false;
@@ -205,6 +228,52 @@ TEST_F(ZKPopupHeartsShortTest, AnUnlimitedOfferIsBoughtForItsPriceAndClosesThePo
             Frames(60);
         }
         EXPECT_EQ(popup->IsShow(), c.stays);
+        ZKPopupOpener::CloseAllPopups();
+        Frames(60);
+    }
+}
+
+// The answer of a request may come later than the press that asked: until
+// it comes, input is locked and another press asks nothing more.
+TEST_F(ZKPopupHeartsShortTest, ARequestLocksInputUntilItsAnswerArrives)
+{
+    engine::Object* lockerObject = ZKInputLocker::Create();
+    ASSERT_NE(lockerObject, nullptr);
+    ZKInputLocker* locker = lockerObject->GetComponent<ZKInputLocker>();
+    struct Case
+    {
+        const char* name;
+        const char* button;
+        bool refill;
+    };
+    const std::vector<Case> cases = {
+        {"refill", "Panel/Button_Refill", true},
+        {"advert", "Panel/Button_Ads", false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        gold = 900;
+        buyHeartRequests = adsHeartRequests = 0;
+        ZKPopup_StaminaShort* popup = Open();
+        ASSERT_NE(popup, nullptr);
+        bool lockedMeanwhile = false;
+        duringRequest = [&]
+        {
+            lockedMeanwhile = locker->IsLocking();
+            Press(*popup, "Panel/Button_Ads");
+            Press(*popup, "Panel/Button_Refill");
+        };
+        Press(*popup, c.button);
+        Frames(60);
+        if (c.refill)
+            AnswerYes();
+        duringRequest = nullptr;
+        EXPECT_TRUE(lockedMeanwhile);
+        EXPECT_EQ(c.refill ? buyHeartRequests : adsHeartRequests, 1) << "a press during the lock asked again";
+        EXPECT_EQ(buyHeartRequests + adsHeartRequests, 1);
+        EXPECT_FALSE(ZKPopupOpener::IsPopupShown(ZKPopupType::Common)) << "a press during the lock asked";
+        EXPECT_FALSE(locker->IsLocking()) << "the answer frees input";
         ZKPopupOpener::CloseAllPopups();
         Frames(60);
     }
