@@ -191,9 +191,26 @@ void ShowClear(std::function<void()> onClose)
         then(*args);
 }
 
-void ShowFail(int32_t turns, std::function<void()> onRevive, std::function<void()> onGiveUp)
+using StagePlay = ZKIngameSceneParts::Factories::StagePlay;
+
+// The stage type of a numbered main level, for its popups' look.
+ZKStageType StageTypeOfLevel(int32_t level)
+{
+    const ZKFieldCategory* fields = ZKTagCategoryInstance<ZKFieldCategory>::Get();
+    const ZKStageCategory* stages = ZKTagCategoryInstance<ZKStageCategory>::Get();
+    if (const ZKFieldCategory::FieldList* list = fields && stages ? fields->GetNormalFieldList(0) : nullptr)
+        for (const auto& field : *list)
+            if (field && field->Level == level)
+                if (const auto* stage = stages->Datas.Find(field->StageMapUID); stage && *stage)
+                    return (*stage)->StageType;
+    return ZKStageType::Normal;
+}
+
+void ShowFail(const StagePlay& play, int32_t turns, std::function<void()> onRevive, std::function<void()> onGiveUp)
 {
     auto args = std::make_shared<ZKPopup_IngameFailedArgs>();
+    args->StageType = StageTypeOfLevel(play.FieldLevel);
+    args->IsInfinite = play.IsInfinite;
     const ZKPopupServices& s = ZKPopupServices::Get();
     args->ContinueTicketCount = s.ContinueTickets ? s.ContinueTickets() : 0;
     args->RevivalMoveTurn = turns;
@@ -225,14 +242,15 @@ void ZKGamePopups::Register(std::function<const ZKPendingRewardEntry*()> pending
     ZKIngameSceneParts::Factories& parts = ZKIngameSceneParts::Get();
     parts.ClearPopup = &ShowClear;
     parts.FailPopup = &ShowFail;
-    parts.RetryPopup = [](int32_t level, std::function<void()> onPlay, std::function<void()> onLeave)
+    parts.RetryPopup =
+        [](const StagePlay& play, ZKIngameSceneParts::Factories::RetryPlay onPlay, std::function<void()> onLeave)
     {
         ZKPopupOpener::OpenIngameEnter(
-            ZKStageType::Normal, level, false, true,
-            [onPlay = std::move(onPlay)](const std::vector<uint32_t>&, uint32_t)
+            StageTypeOfLevel(play.FieldLevel), play.FieldLevel, play.IsInfinite, true,
+            [onPlay = std::move(onPlay)](const std::vector<uint32_t>& boosts, uint32_t freeBoost)
             {
                 if (onPlay)
-                    onPlay();
+                    onPlay(boosts, freeBoost);
             },
             std::move(onLeave));
     };

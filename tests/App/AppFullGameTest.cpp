@@ -543,3 +543,50 @@ TEST_F(AppFullGame, AChosenBoosterIsPaidByTheEntryAndStartsThePlay)
     ASSERT_EQ(me->StartItems.size(), 1u);
     EXPECT_EQ(me->StartItems[0].ItemUID, boosts[0]);
 }
+
+// The retry offer after a lost play: a booster chosen there is paid by the
+// retry's entry and starts the new try.
+TEST_F(AppFullGame, ABoosterChosenInTheRetryOfferIsPaidAndStartsTheNextTry)
+{
+    ZKSceneFrameworkManager* m = StartCleared();
+    ASSERT_TRUE(Frames([&] { return InField(m); }));
+    auto& user = ZKSingleton<ZKLocalDataManager>::Instance()->Account.UserData;
+    user.BestClearStageLevel = 50;
+    user.BoostCount01 = 2;
+    const std::vector<uint32_t>& boosts = ZKGameConstants::Table.BoostItemUIDs;
+    ASSERT_FALSE(boosts.empty());
+    const auto stage = [&] { return dynamic_cast<ZKIngameSceneFramework*>(m->CurrentFramework()); };
+
+    PlayFirstStage(m);
+    ASSERT_TRUE(Frames([&] { return InStage(m); }));
+    ZKIngameContext* context = stage()->GetContext();
+    ASSERT_NE(context, nullptr);
+    context->GetInfo().RemainMoveTurn = 1;
+    context->GetBlockAI(stage()->GetStartInfo().MyActorId)->IsOn = true;
+    ZKPopup_IngameFailed* failed = nullptr;
+    ASSERT_TRUE(Frames([&] {
+        failed = ZKPopupOpener::GetPopup<ZKPopup_IngameFailed>(ZKPopupType::IngameFailed);
+        return failed && failed->IsShow() && failed->CanCloseNow();
+    }, 6000));
+    Tap(*failed->GetObject().FindChild("Panel/Button_GiveUp"));
+    ZKPopup_IngameEnterNew* retry = nullptr;
+    ASSERT_TRUE(Frames([&] {
+        retry = ZKPopupOpener::GetPopup<ZKPopup_IngameEnterNew>(ZKPopupType::IngameEnterNew);
+        return retry && retry->IsShow() && retry->CanCloseNow();
+    }, 600));
+    ASSERT_FALSE(retry->GetSlots().empty());
+    Tap(*retry->GetSlots()[0].Get()->GetObject().FindChild("BG"));
+    ASSERT_TRUE(retry->GetSlots()[0].Get()->IsUse());
+    Tap(*retry->GetObject().FindChild("Panel/Button_Play"));
+    const auto startItems = [&]() -> const std::vector<ZKPlayerStartItem>*
+    {
+        const ZKIngameSceneFramework* s = InStage(m) ? stage() : nullptr;
+        const ZKIngamePlayerInfo* me = s ? s->GetStartInfo().FindPlayer(s->GetStartInfo().MyActorId) : nullptr;
+        return me ? &me->StartItems : nullptr;
+    };
+    ASSERT_TRUE(Frames([&] { return startItems() && !startItems()->empty(); }, 600))
+        << "the new try starts with the booster";
+    ASSERT_EQ(startItems()->size(), 1u);
+    EXPECT_EQ((*startItems())[0].ItemUID, boosts[0]);
+    EXPECT_EQ(*ZKContentsTables::BoosterCount(user, boosts[0]), 1) << "the retry's entry paid for it";
+}
