@@ -206,6 +206,14 @@ protected:
         platform.Push(e);
         world.RunFrame(kFrame);
     }
+    // A player far enough for boosters, holding two of the first.
+    static auto& HoldTwoOfTheFirstBooster()
+    {
+        auto& user = ZKSingleton<ZKLocalDataManager>::Instance()->Account.UserData;
+        user.BestClearStageLevel = 50;
+        user.BoostCount01 = 2;
+        return user;
+    }
     // The field's first stage, then Play in the enter popup it opens.
     void PlayFirstStage(ZKSceneFrameworkManager* m)
     {
@@ -518,9 +526,7 @@ TEST_F(AppFullGame, AChosenBoosterIsPaidByTheEntryAndStartsThePlay)
 {
     ZKSceneFrameworkManager* m = StartCleared();
     ASSERT_TRUE(Frames([&] { return InField(m); }));
-    auto& user = ZKSingleton<ZKLocalDataManager>::Instance()->Account.UserData;
-    user.BestClearStageLevel = 50;
-    user.BoostCount01 = 2;
+    auto& user = HoldTwoOfTheFirstBooster();
     const std::vector<uint32_t>& boosts = ZKGameConstants::Table.BoostItemUIDs;
     ASSERT_FALSE(boosts.empty());
     ASSERT_EQ(*ZKContentsTables::BoosterCount(user, boosts[0]), 2);
@@ -550,9 +556,7 @@ TEST_F(AppFullGame, ABoosterChosenInTheRetryOfferIsPaidAndStartsTheNextTry)
 {
     ZKSceneFrameworkManager* m = StartCleared();
     ASSERT_TRUE(Frames([&] { return InField(m); }));
-    auto& user = ZKSingleton<ZKLocalDataManager>::Instance()->Account.UserData;
-    user.BestClearStageLevel = 50;
-    user.BoostCount01 = 2;
+    auto& user = HoldTwoOfTheFirstBooster();
     const std::vector<uint32_t>& boosts = ZKGameConstants::Table.BoostItemUIDs;
     ASSERT_FALSE(boosts.empty());
     const auto stage = [&] { return dynamic_cast<ZKIngameSceneFramework*>(m->CurrentFramework()); };
