@@ -1,5 +1,6 @@
 // The whole game, headless, as zk-game puts it together: the sync choice
 // after a lost save, the goods bar and the restart through the intro.
+#include "AppGameSession.h"
 #include "ZKAppView.h"
 #include "ZKDeviceCredential.h"
 #include "ZKEmbeddedUserAuthBackend.h"
@@ -69,15 +70,7 @@ protected:
         std::filesystem::remove_all(m_data);
     }
     // The game as zk-game puts it together.
-    ZKSceneFrameworkManager* Start()
-    {
-        ZKBootServices::UnregisterAll();
-        ZKGameParts::Register();
-        ZKGameRequestBoot::Register();
-        view = std::make_unique<ZKAppView>(world, loop);
-        screen = std::make_unique<ZKGameScreen>(world, loop);
-        return ZKHeadlessBoot::Start(world);
-    }
+    ZKSceneFrameworkManager* Start() { return game.Start(world, loop); }
     // The game of a player who has cleared the first level, so the login
     // opens the field: a first start plays into that level, then the save
     // records its clear and the game starts again.
@@ -86,25 +79,11 @@ protected:
         ZKSceneFrameworkManager* m = Start();
         if (!Frames([&] { return InStage(m); }))
             return m;
-        auto* saves = ZKSingleton<ZKLocalDataManager>::Instance();
-        // As the clear of that level books it: no play in progress after it.
-        saves->Account.UserData.BestClearStageLevel = 1;
-        saves->Account.OnlyClientData.LastTryStageLevel = 0;
-        saves->MarkAccountDirty();
-        saves->WriteNow();
+        AppGameSession::SaveFirstLevelCleared();
         Stop();
         return Start();
     }
-    void Stop()
-    {
-        ZKSingleton<ZKSceneFrameworkManager>::DestroyInstance();
-        screen.reset();
-        view.reset();
-        ZKBootServices::UnregisterAll();
-        ZKLoginServices::Reset();
-        ZKDispatchQueue::Clear();
-        ZKAppEnvironment::Reset();
-    }
+    void Stop() { game.Stop(); }
     bool Frames(const std::function<bool()>& done, int limit = 1200)
     {
         for (int i = 0; i < limit && !done(); ++i)
@@ -231,8 +210,7 @@ protected:
     engine::World world;
     engine::HeadlessPlatform platform;
     engine::PlatformLoop loop{world, platform};
-    std::unique_ptr<ZKAppView> view;
-    std::unique_ptr<ZKGameScreen> screen;
+    AppGameSession game;
     std::filesystem::path m_data;
 };
 
