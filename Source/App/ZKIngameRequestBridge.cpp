@@ -221,7 +221,8 @@ template <class R> ZKRequestRecordPtr SideModeEntry(int32_t level, bool isRetry,
 }
 } // namespace
 
-ZKRequestRecordPtr ZKIngameRequestBridge::MakeEntryRecord(const ZKIngameStartInfo& start, bool isRetry)
+ZKRequestRecordPtr ZKIngameRequestBridge::MakeEntryRecord(const ZKIngameStartInfo& start, bool isRetry,
+                                                         const EntryBoosts& boosts)
 {
     // A resumed play was entered before the app ended; the Merge Match
     // tutorial is no season play and costs no ticket.
@@ -241,6 +242,9 @@ ZKRequestRecordPtr ZKIngameRequestBridge::MakeEntryRecord(const ZKIngameStartInf
         r->UseHeart = true;
         r->IsRetry = isRetry;
         r->IgnoreLevelLock = ignoreLevelLock;
+        if (!boosts.BoostIDList.empty())
+            r->BoostIDList = boosts.BoostIDList;
+        r->FreeBoostID = boosts.FreeBoostID;
         return r;
     }
     case ZKIngameGameKind::Puzzle:
@@ -254,7 +258,7 @@ ZKRequestRecordPtr ZKIngameRequestBridge::MakeEntryRecord(const ZKIngameStartInf
 }
 
 bool ZKIngameRequestBridge::SendEntry(const ZKIngameStartInfo& start, bool isRetry,
-                                      const ZKIIngameHost::ResponseCallback& onResponse)
+                                      const ZKIIngameHost::ResponseCallback& onResponse, const EntryBoosts& boosts)
 {
-    return ZKRequestSender::GetProcessor() && SendRecord(MakeEntryRecord(start, isRetry), onResponse);
+    return ZKRequestSender::GetProcessor() && SendRecord(MakeEntryRecord(start, isRetry, boosts), onResponse);
 }

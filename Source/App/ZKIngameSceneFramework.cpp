@@ -434,16 +434,18 @@ void ZKIngameSceneFramework::StartGame()
         engine::Log::Warning("ZKIngameSceneFramework: the play did not start");
 }
 
-bool ZKIngameSceneFramework::EnterPlay(bool isRetry)
+bool ZKIngameSceneFramework::EnterPlay(bool isRetry, const ZKIngameRequestBridge::EntryBoosts& boosts)
 {
     bool entered = true;
     int32_t error = 0;
-    ZKIngameRequestBridge::SendEntry(m_startInfo, isRetry,
-                                     [&](const ZKIngameResponse& answer)
-                                     {
-                                         entered = answer.Success;
-                                         error = answer.ErrorCode;
-                                     });
+    ZKIngameRequestBridge::SendEntry(
+        m_startInfo, isRetry,
+        [&](const ZKIngameResponse& answer)
+        {
+            entered = answer.Success;
+            error = answer.ErrorCode;
+        },
+        boosts);
     if (entered)
         return true;
     // The entry's own code: a main level's 0 is no heart, 1 a booster not
@@ -606,7 +608,7 @@ void ZKIngameSceneFramework::OnMessageProc(const ZKUIMessage& message)
             return;
         }
         m_startInfo = *again.StartInfo;
-        if (!EnterPlay(again.IsRetry))
+        if (!EnterPlay(again.IsRetry, {again.BoostIDList, again.FreeBoostID}))
             return;
         if (again.KeepViews)
             m_keepViewsOnRestart = true;

@@ -4,6 +4,7 @@
 #include "ZKIIngameMainScreen.h"
 #include "ZKIIngameSound.h"
 #include "ZKIIngameTutorialController.h"
+#include "ZKIngameRequestBridge.h"
 #include "ZKIngameSceneArgs.h"
 #include "ZKIngameStartInfo.h"
 #include "ZKInputEventHandler.h"
@@ -50,7 +51,7 @@ public:
     // the request processor before its play: the heart or the tickets are
     // spent there and the later clear is accepted. A refused entry leaves for
     // the field as a loss; false then.
-    bool EnterPlay(bool isRetry);
+    bool EnterPlay(bool isRetry, const ZKIngameRequestBridge::EntryBoosts& boosts = {});
     void RequestPause();
     void GiveUpFromPause();
     void GoToField(bool isWin);

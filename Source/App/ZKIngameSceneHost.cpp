@@ -49,13 +49,23 @@ void ZKIngameSceneHost::ReenterStage(bool)
         if (const auto& retry = ZKIngameSceneParts::Get().RetryPopup)
         {
             // The enter popup asks again; its close goes to the field.
-            retry(m_current.FieldLevel, Guarded(m_alive, [this] { ReenterNow(); }), Guarded(m_alive, [this] { SendEndStage({}); }));
+            const auto play = [this, alive = m_alive](const std::vector<uint32_t>& boosts, uint32_t freeBoost)
+            {
+                if (*alive)
+                    ReenterNow(&boosts, freeBoost);
+            };
+            retry(Play(), play, Guarded(m_alive, [this] { SendEndStage({}); }));
             return;
         }
     ReenterNow();
 }
 
-void ZKIngameSceneHost::ReenterNow()
+ZKIngameSceneParts::Factories::StagePlay ZKIngameSceneHost::Play() const
+{
+    return {m_current.FieldLevel, m_current.IsInfinite};
+}
+
+void ZKIngameSceneHost::ReenterNow(const std::vector<uint32_t>* boosts, uint32_t freeBoost)
 {
     if (m_leaveOnReentry)
     {
@@ -69,6 +79,20 @@ void ZKIngameSceneHost::ReenterNow()
     next.LoadType = ZKIngameLoadType::None;
     next.Commands.clear();
     next.ElapsedPlayTime = 0;
+    // Boosters chosen for the new try replace the last try's: the entry
+    // pays for them and the play starts with them.
+    if (boosts)
+    {
+        again->BoostIDList = *boosts;
+        again->FreeBoostID = freeBoost;
+        for (ZKIngamePlayerInfo& player : next.Players)
+            if (player.ActorId == next.MyActorId)
+            {
+                player.StartItems.clear();
+                for (const uint32_t boost : *boosts)
+                    player.StartItems.push_back({boost});
+            }
+    }
     again->StartInfo = std::move(next);
     ZKMessageSender::Send(again);
 }
@@ -123,7 +147,7 @@ void ZKIngameSceneHost::ShowFailPopup(int32_t revivalTurns, Callback onRevive, C
 {
     if (const auto& popup = ZKIngameSceneParts::Get().FailPopup)
     {
-        popup(revivalTurns, Guarded(m_alive, std::move(onRevive)), Guarded(m_alive, [this, onGiveUp = std::move(onGiveUp)]
+        popup(Play(), revivalTurns, Guarded(m_alive, std::move(onRevive)), Guarded(m_alive, [this, onGiveUp = std::move(onGiveUp)]
               {
                   m_askRetry = true;
                   if (onGiveUp)

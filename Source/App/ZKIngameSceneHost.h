@@ -3,10 +3,12 @@
 #include "ZKHeadlessIngameHost.h"
 #include "ZKIIngameHost.h"
 #include "ZKIngameRequestBridge.h"
+#include "ZKIngameSceneParts.h"
 #include "ZKIngameStartInfo.h"
 
 #include <memory>
 #include <string>
+#include <vector>
 
 // What a play inside the in-game scene asks of the game around it. Leaving
 // the stage and entering it again become the scene's own messages on the
@@ -54,7 +56,9 @@ public:
 
 private:
     void ShowResult(const std::string& title, const std::string& message, Callback onClose);
-    void ReenterNow();
+    // With boosters, those chosen in the retry offer.
+    void ReenterNow(const std::vector<uint32_t>* boosts = nullptr, uint32_t freeBoost = 0);
+    ZKIngameSceneParts::Factories::StagePlay Play() const;
 
     const ZKIngameStartInfo& m_current;
     ZKHeadlessIngameHost m_answers;

@@ -17,6 +17,9 @@ class ZKStartStageImmediateMessage final
 public:
     bool IsRetry = false;
     bool KeepViews = false;
+    // The boosters the new try's entry pays for.
+    std::vector<uint32_t> BoostIDList;
+    uint32_t FreeBoostID = 0;
     std::optional<ZKIngameStartInfo> StartInfo; // none: back to the field as a loss
 };
 

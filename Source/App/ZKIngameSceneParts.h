@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class ZKIngameLocalData;
 class ZKIngameSceneFramework;
@@ -77,10 +78,19 @@ public:
         // The result popups of a main stage (the popups set them); none: the
         // notice box above stands in. The failed popup's give-up is followed
         // by the retry offer, whose play enters again and whose close leaves.
+        // The failed popup and the retry offer name the play they follow; the
+        // offer's play hands over the boosters chosen for the new try.
+        struct StagePlay
+        {
+            int32_t FieldLevel = 0;
+            bool IsInfinite = false;
+        };
+        using RetryPlay = std::function<void(const std::vector<uint32_t>& boosts, uint32_t freeBoost)>;
         std::function<void(std::function<void()> onClose)> ClearPopup;
-        std::function<void(int32_t revivalTurns, std::function<void()> onRevive, std::function<void()> onGiveUp)>
+        std::function<void(const StagePlay& play, int32_t revivalTurns, std::function<void()> onRevive,
+                           std::function<void()> onGiveUp)>
             FailPopup;
-        std::function<void(int32_t level, std::function<void()> onPlay, std::function<void()> onLeave)> RetryPopup;
+        std::function<void(const StagePlay& play, RetryPlay onPlay, std::function<void()> onLeave)> RetryPopup;
     };
 
     ZKIngameSceneParts() = delete;

@@ -11,12 +11,15 @@
 #include "ZKIngameSceneParts.h"
 #include "ZKItemData.h"
 #include "ZKPopupOpener.h"
+#include "ZKPopupRequest.h"
 #include "ZKPopupServices.h"
 #include "ZKPopupTemplates.h"
 #include "ZKPopup_IngameClearNew.h"
 #include "ZKPopup_IngameFailed.h"
+#include "ZKRewardLogic.h"
 #include "ZKRequestSender.h"
 #include "ZKSceneFrameworkManager.h"
+#include "ZKShopData.h"
 #include "ZKSingleton.h"
 #include "ZKStageCategory.h"
 #include "ZKStageData.h"
@@ -39,6 +42,34 @@ const ZKContentsCommonCategory* Common()
 bool HasAccount()
 {
     return ZKContentsRules::Context().Account != nullptr;
+}
+
+// The event shop's unlimited-heart items, priced and timed. The time is read
+// from the reward with fixed draws, so showing it moves no random sequence.
+std::vector<ZKHeartOffer> InfiniteHeartOffers()
+{
+    std::vector<ZKHeartOffer> offers;
+    const ZKShopCategory* shops = ZKTagCategoryInstance<ZKShopCategory>::Get();
+    const ZKShopData* shop = shops ? shops->GetByID(ZKGameConstants::Table.EventShopUID) : nullptr;
+    if (!shop)
+        return offers;
+    const ZKRewardLogic::Tables tables{ZKContentsTables::Drops(), ZKContentsTables::Items(), &ZKGameConstants::Table};
+    for (uint32_t uid : ZKGameConstants::Table.EventShopItemUIDs)
+    {
+        const ZKShopItemData* row = shop->GetShopItemDataByID(uid);
+        if (!row)
+            continue;
+        ZKHeartOffer offer{row->UID, row->BuyPriceAmount, 0};
+        const ZKRewardSummaryPtr reward = ZKRewardLogic::RollRewardDrop(tables, row->RewardID, [] { return 0.0f; });
+        if (reward && reward->ItemList && !reward->ItemList->empty() && tables.Items)
+        {
+            const auto* item = tables.Items->Datas.Find(reward->ItemList->front().ItemUID);
+            if (const auto* timed = item ? dynamic_cast<const ZKItemData_Event*>(item->get()) : nullptr)
+                offer.Seconds = timed->Value01;
+        }
+        offers.push_back(offer);
+    }
+    return offers;
 }
 
 void FillServices()
@@ -64,6 +95,17 @@ void FillServices()
     s.IsHeartFreeTime = [] { return HasAccount() && ZKContentsRules::IsHeartFreeTime(); };
     s.ContinueTickets = [] { return HasAccount() ? ZKContentsRules::Account().UserData.ContinueTicket : 0; };
     s.HeartRefillCost = [] { return Common() ? Common()->SteminaImmediateBuyCost : 0; };
+    s.AdsHearts = [] { return HasAccount() ? ZKContentsRules::GetAdsHeartCount() : 0; };
+    s.AdsHeartWaitSec = []() -> int64_t
+    {
+        const int64_t interval = ZKContentsRules::GetAdsHeartFillIntervalSec();
+        if (!HasAccount() || interval <= 0)
+            return 0;
+        const int64_t since =
+            ZKContentsRules::UnixNow() - ZKContentsRules::Account().OnlyClientData.RewardAdsHeartModifyTimeSec;
+        return interval - ((since % interval) + interval) % interval;
+    };
+    s.InfiniteHeartOffers = [] { return InfiniteHeartOffers(); };
 }
 
 // The numbered main level a stage of the field's list plays; 0 for one
@@ -90,7 +132,7 @@ void SendEntry(uint32_t stageUid, int32_t level, const std::vector<uint32_t>& bo
 {
     ZKRequestSender::EnterNormalStageLevel(
         level, true, false, ZKAppContext::Get().OpenEveryStage, boosts, freeBoost,
-        [stageUid, boosts](const ZKRequestRecordPtr& answer)
+        ZKPopupRequest::Locked([stageUid, boosts](const ZKRequestRecordPtr& answer)
         {
             if (answer && answer->IsSuccess)
             {
@@ -103,7 +145,7 @@ void SendEntry(uint32_t stageUid, int32_t level, const std::vector<uint32_t>& bo
                 ZKPopupOpener::OpenStaminaShort();
             else
                 ZKPopupOpener::ShowConfirmError();
-        });
+        }));
 }
 
 void PickStage(ZKFieldSceneFramework& field, uint32_t stageUid)
@@ -149,9 +191,26 @@ void ShowClear(std::function<void()> onClose)
         then(*args);
 }
 
-void ShowFail(int32_t turns, std::function<void()> onRevive, std::function<void()> onGiveUp)
+using StagePlay = ZKIngameSceneParts::Factories::StagePlay;
+
+// The stage type of a numbered main level, for its popups' look.
+ZKStageType StageTypeOfLevel(int32_t level)
+{
+    const ZKFieldCategory* fields = ZKTagCategoryInstance<ZKFieldCategory>::Get();
+    const ZKStageCategory* stages = ZKTagCategoryInstance<ZKStageCategory>::Get();
+    if (const ZKFieldCategory::FieldList* list = fields && stages ? fields->GetNormalFieldList(0) : nullptr)
+        for (const auto& field : *list)
+            if (field && field->Level == level)
+                if (const auto* stage = stages->Datas.Find(field->StageMapUID); stage && *stage)
+                    return (*stage)->StageType;
+    return ZKStageType::Normal;
+}
+
+void ShowFail(const StagePlay& play, int32_t turns, std::function<void()> onRevive, std::function<void()> onGiveUp)
 {
     auto args = std::make_shared<ZKPopup_IngameFailedArgs>();
+    args->StageType = StageTypeOfLevel(play.FieldLevel);
+    args->IsInfinite = play.IsInfinite;
     const ZKPopupServices& s = ZKPopupServices::Get();
     args->ContinueTicketCount = s.ContinueTickets ? s.ContinueTickets() : 0;
     args->RevivalMoveTurn = turns;
@@ -183,14 +242,15 @@ void ZKGamePopups::Register(std::function<const ZKPendingRewardEntry*()> pending
     ZKIngameSceneParts::Factories& parts = ZKIngameSceneParts::Get();
     parts.ClearPopup = &ShowClear;
     parts.FailPopup = &ShowFail;
-    parts.RetryPopup = [](int32_t level, std::function<void()> onPlay, std::function<void()> onLeave)
+    parts.RetryPopup =
+        [](const StagePlay& play, ZKIngameSceneParts::Factories::RetryPlay onPlay, std::function<void()> onLeave)
     {
         ZKPopupOpener::OpenIngameEnter(
-            ZKStageType::Normal, level, false, true,
-            [onPlay = std::move(onPlay)](const std::vector<uint32_t>&, uint32_t)
+            StageTypeOfLevel(play.FieldLevel), play.FieldLevel, play.IsInfinite, true,
+            [onPlay = std::move(onPlay)](const std::vector<uint32_t>& boosts, uint32_t freeBoost)
             {
                 if (onPlay)
-                    onPlay();
+                    onPlay(boosts, freeBoost);
             },
             std::move(onLeave));
     };

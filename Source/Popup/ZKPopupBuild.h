@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ZKHudBuild.h"
+#include "ZKPopupRequest.h"
 
 #include "engine/Handle.h"
 #include "engine/Object.h"
@@ -33,12 +34,14 @@ void SetShown(const engine::Handle<engine::Object>& object, bool shown);
 bool IsShown(const engine::Handle<engine::Object>& object);
 std::string LabelText(const engine::Handle<engine::ui::Label>& label);
 
-// A handler of the popup, dropped once the popup is gone.
+// A handler of the popup, dropped once the popup is gone; a press while an
+// answer is awaited does nothing.
 template <class P> std::function<void()> On(P* popup, void (P::*handler)())
 {
     return [popup = engine::Handle<P>(popup), handler]
     {
-        if (P* p = popup.Get())
+        P* p = popup.Get();
+        if (p && !ZKPopupRequest::IsInputLocked())
             (p->*handler)();
     };
 }

@@ -16,6 +16,7 @@
 #include "ZKUIGlobalError.h"
 
 #include "engine/Log.h"
+#include "engine/ui/Widget.h"
 
 #include <algorithm>
 
@@ -42,7 +43,21 @@ ZKPopupCallback Then(ZKPopupOpener::Action next)
 bool ZKPopupOpener::OpenPopup(const std::shared_ptr<ZKPopupArgs>& args)
 {
     ZKPopupManager* manager = Manager();
-    return manager && manager->OpenPopup(args);
+    if (!manager || !manager->OpenPopup(args))
+        return false;
+    // A popup is drawn, and takes presses, whole above every popup opened
+    // before it: its widgets' depths alone would mix with theirs.
+    if (ZKPopupObject* popup = args ? manager->GetPopup(args->PopupType) : nullptr)
+    {
+        engine::Object& root = popup->GetObject();
+        auto* layer = root.GetComponent<engine::ui::Panel>();
+        if (!layer)
+            layer = root.AddComponent<engine::ui::Panel>();
+        const engine::Object* parent = root.GetParent();
+        const auto* below = parent ? parent->GetComponentInParent<engine::ui::Panel>() : nullptr;
+        layer->SetDepth((below ? below->GetDepth() : 0) + manager->GetOpenPopupCount());
+    }
+    return true;
 }
 
 bool ZKPopupOpener::IsPopupShown(ZKPopupType type)

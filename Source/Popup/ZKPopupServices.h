@@ -7,6 +7,15 @@
 
 class ZKItemData;
 
+// One unlimited-heart offer of the event shop, in shop order.
+struct ZKHeartOffer
+{
+    uint32_t ShopItemUID = 0;
+    int32_t Price = 0;
+    // How long it lasts; 0 when its reward names no unlimited-heart item.
+    int64_t Seconds = 0;
+};
+
 // What the popups read of the player and the tables. The game fills it from
 // its modules at boot; tests fill it by hand. A missing answer reads as
 // nothing owned, nothing open.
@@ -25,6 +34,10 @@ struct ZKPopupServices
     std::function<int32_t()> ContinueTickets;
     // The heart price of the immediate refill.
     std::function<int32_t()> HeartRefillCost;
+    // The heart adverts that may be watched now, and the wait for the next.
+    std::function<int32_t()> AdsHearts;
+    std::function<int64_t()> AdsHeartWaitSec;
+    std::function<std::vector<ZKHeartOffer>()> InfiniteHeartOffers;
 
     static ZKPopupServices& Get();
     static void Reset();

@@ -1,5 +1,6 @@
 // The whole game, headless, as zk-game puts it together: the sync choice
 // after a lost save, the goods bar and the restart through the intro.
+#include "AppGameSession.h"
 #include "ZKAppView.h"
 #include "ZKDeviceCredential.h"
 #include "ZKEmbeddedUserAuthBackend.h"
@@ -69,15 +70,7 @@ protected:
         std::filesystem::remove_all(m_data);
     }
     // The game as zk-game puts it together.
-    ZKSceneFrameworkManager* Start()
-    {
-        ZKBootServices::UnregisterAll();
-        ZKGameParts::Register();
-        ZKGameRequestBoot::Register();
-        view = std::make_unique<ZKAppView>(world, loop);
-        screen = std::make_unique<ZKGameScreen>(world, loop);
-        return ZKHeadlessBoot::Start(world);
-    }
+    ZKSceneFrameworkManager* Start() { return game.Start(world, loop); }
     // The game of a player who has cleared the first level, so the login
     // opens the field: a first start plays into that level, then the save
     // records its clear and the game starts again.
@@ -86,25 +79,11 @@ protected:
         ZKSceneFrameworkManager* m = Start();
         if (!Frames([&] { return InStage(m); }))
             return m;
-        auto* saves = ZKSingleton<ZKLocalDataManager>::Instance();
-        // As the clear of that level books it: no play in progress after it.
-        saves->Account.UserData.BestClearStageLevel = 1;
-        saves->Account.OnlyClientData.LastTryStageLevel = 0;
-        saves->MarkAccountDirty();
-        saves->WriteNow();
+        AppGameSession::SaveFirstLevelCleared();
         Stop();
         return Start();
     }
-    void Stop()
-    {
-        ZKSingleton<ZKSceneFrameworkManager>::DestroyInstance();
-        screen.reset();
-        view.reset();
-        ZKBootServices::UnregisterAll();
-        ZKLoginServices::Reset();
-        ZKDispatchQueue::Clear();
-        ZKAppEnvironment::Reset();
-    }
+    void Stop() { game.Stop(); }
     bool Frames(const std::function<bool()>& done, int limit = 1200)
     {
         for (int i = 0; i < limit && !done(); ++i)
@@ -206,6 +185,14 @@ protected:
         platform.Push(e);
         world.RunFrame(kFrame);
     }
+    // A player far enough for boosters, holding two of the first.
+    static auto& HoldTwoOfTheFirstBooster()
+    {
+        auto& user = ZKSingleton<ZKLocalDataManager>::Instance()->Account.UserData;
+        user.BestClearStageLevel = 50;
+        user.BoostCount01 = 2;
+        return user;
+    }
     // The field's first stage, then Play in the enter popup it opens.
     void PlayFirstStage(ZKSceneFrameworkManager* m)
     {
@@ -223,8 +210,7 @@ protected:
     engine::World world;
     engine::HeadlessPlatform platform;
     engine::PlatformLoop loop{world, platform};
-    std::unique_ptr<ZKAppView> view;
-    std::unique_ptr<ZKGameScreen> screen;
+    AppGameSession game;
     std::filesystem::path m_data;
 };
 
@@ -518,9 +504,7 @@ TEST_F(AppFullGame, AChosenBoosterIsPaidByTheEntryAndStartsThePlay)
 {
     ZKSceneFrameworkManager* m = StartCleared();
     ASSERT_TRUE(Frames([&] { return InField(m); }));
-    auto& user = ZKSingleton<ZKLocalDataManager>::Instance()->Account.UserData;
-    user.BestClearStageLevel = 50;
-    user.BoostCount01 = 2;
+    auto& user = HoldTwoOfTheFirstBooster();
     const std::vector<uint32_t>& boosts = ZKGameConstants::Table.BoostItemUIDs;
     ASSERT_FALSE(boosts.empty());
     ASSERT_EQ(*ZKContentsTables::BoosterCount(user, boosts[0]), 2);
@@ -542,4 +526,49 @@ TEST_F(AppFullGame, AChosenBoosterIsPaidByTheEntryAndStartsThePlay)
     ASSERT_NE(me, nullptr);
     ASSERT_EQ(me->StartItems.size(), 1u);
     EXPECT_EQ(me->StartItems[0].ItemUID, boosts[0]);
+}
+
+// The retry offer after a lost play: a booster chosen there is paid by the
+// retry's entry and starts the new try.
+TEST_F(AppFullGame, ABoosterChosenInTheRetryOfferIsPaidAndStartsTheNextTry)
+{
+    ZKSceneFrameworkManager* m = StartCleared();
+    ASSERT_TRUE(Frames([&] { return InField(m); }));
+    auto& user = HoldTwoOfTheFirstBooster();
+    const std::vector<uint32_t>& boosts = ZKGameConstants::Table.BoostItemUIDs;
+    ASSERT_FALSE(boosts.empty());
+    const auto stage = [&] { return dynamic_cast<ZKIngameSceneFramework*>(m->CurrentFramework()); };
+
+    PlayFirstStage(m);
+    ASSERT_TRUE(Frames([&] { return InStage(m); }));
+    ZKIngameContext* context = stage()->GetContext();
+    ASSERT_NE(context, nullptr);
+    context->GetInfo().RemainMoveTurn = 1;
+    context->GetBlockAI(stage()->GetStartInfo().MyActorId)->IsOn = true;
+    ZKPopup_IngameFailed* failed = nullptr;
+    ASSERT_TRUE(Frames([&] {
+        failed = ZKPopupOpener::GetPopup<ZKPopup_IngameFailed>(ZKPopupType::IngameFailed);
+        return failed && failed->IsShow() && failed->CanCloseNow();
+    }, 6000));
+    Tap(*failed->GetObject().FindChild("Panel/Button_GiveUp"));
+    ZKPopup_IngameEnterNew* retry = nullptr;
+    ASSERT_TRUE(Frames([&] {
+        retry = ZKPopupOpener::GetPopup<ZKPopup_IngameEnterNew>(ZKPopupType::IngameEnterNew);
+        return retry && retry->IsShow() && retry->CanCloseNow();
+    }, 600));
+    ASSERT_FALSE(retry->GetSlots().empty());
+    Tap(*retry->GetSlots()[0].Get()->GetObject().FindChild("BG"));
+    ASSERT_TRUE(retry->GetSlots()[0].Get()->IsUse());
+    Tap(*retry->GetObject().FindChild("Panel/Button_Play"));
+    const auto startItems = [&]() -> const std::vector<ZKPlayerStartItem>*
+    {
+        const ZKIngameSceneFramework* s = InStage(m) ? stage() : nullptr;
+        const ZKIngamePlayerInfo* me = s ? s->GetStartInfo().FindPlayer(s->GetStartInfo().MyActorId) : nullptr;
+        return me ? &me->StartItems : nullptr;
+    };
+    ASSERT_TRUE(Frames([&] { return startItems() && !startItems()->empty(); }, 600))
+        << "the new try starts with the booster";
+    ASSERT_EQ(startItems()->size(), 1u);
+    EXPECT_EQ((*startItems())[0].ItemUID, boosts[0]);
+    EXPECT_EQ(*ZKContentsTables::BoosterCount(user, boosts[0]), 1) << "the retry's entry paid for it";
 }

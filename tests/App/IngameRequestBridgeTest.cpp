@@ -391,6 +391,25 @@ TEST(IngameRequestBridge, ANewPlayMakesTheEntryRecordOfItsKind)
     }
 }
 
+// A main level's entry names the boosters it pays for; the other kinds
+// carry none.
+TEST(IngameRequestBridge, AMainLevelsEntryNamesTheBoostersItPaysFor)
+{
+    ZKIngameStartInfo start;
+    start.FieldLevel = 3;
+    const ZKIngameRequestBridge::EntryBoosts boosts{{1701, 1703}, 1702};
+    const ZKRequestRecordPtr record = ZKIngameRequestBridge::MakeEntryRecord(start, true, boosts);
+    const auto* entry = ZKRecordAs<ZKEnterNormalStageLevelRequest>(record);
+    ASSERT_NE(entry, nullptr);
+    ASSERT_TRUE(entry->BoostIDList);
+    EXPECT_EQ(*entry->BoostIDList, (std::vector<uint32_t>{1701, 1703}));
+    EXPECT_EQ(entry->FreeBoostID, 1702u);
+    const ZKRequestRecordPtr none = ZKIngameRequestBridge::MakeEntryRecord(start, true);
+    const auto* plain = ZKRecordAs<ZKEnterNormalStageLevelRequest>(none);
+    ASSERT_NE(plain, nullptr);
+    EXPECT_FALSE(plain->BoostIDList) << "no booster chosen, none paid";
+}
+
 namespace
 {
 // The immediate starts the scene host sends on the bus.

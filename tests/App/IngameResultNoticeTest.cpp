@@ -36,10 +36,12 @@ public:
         const auto& again = static_cast<const ZKStartStageImmediateMessage&>(message);
         retries.push_back(again.IsRetry);
         againStart = again.StartInfo;
+        againBoosts = again.BoostIDList;
     }
     std::vector<std::string> ids;
     std::vector<bool> retries;
     std::optional<ZKIngameStartInfo> againStart;
+    std::vector<uint32_t> againBoosts;
 };
 
 struct Box
@@ -209,19 +211,29 @@ TEST_F(IngameResultNotice, ThePauseMenuAsksThroughTheBoxAndHoldsThePlayUntilAnsw
 TEST_F(IngameResultNotice, TheResultPopupsTakeOverFromTheNoticeBox)
 {
     start.FieldLevel = 6;
-    std::function<void()> revive, giveUp, play, leave, cleared;
+    start.IsInfinite = true;
+    start.Players.push_back({});
+    start.Players.back().ActorId = start.MyActorId;
+    start.Players.back().StartItems.push_back({1702});
+    using Parts = ZKIngameSceneParts::Factories;
+    std::function<void()> revive, giveUp, leave, cleared;
+    Parts::RetryPlay play;
     std::vector<int32_t> retryLevels;
     int32_t shownTurns = 0;
+    Parts::StagePlay failedPlay;
     auto& parts = ZKIngameSceneParts::Get();
-    parts.FailPopup = [&](int32_t turns, std::function<void()> onRevive, std::function<void()> onGiveUp)
+    parts.FailPopup = [&](const Parts::StagePlay& p, int32_t turns, std::function<void()> onRevive,
+                          std::function<void()> onGiveUp)
     {
+        failedPlay = p;
         shownTurns = turns;
         revive = std::move(onRevive);
         giveUp = std::move(onGiveUp);
     };
-    parts.RetryPopup = [&](int32_t level, std::function<void()> onPlay, std::function<void()> onLeave)
+    parts.RetryPopup = [&](const Parts::StagePlay& p, Parts::RetryPlay onPlay, std::function<void()> onLeave)
     {
-        retryLevels.push_back(level);
+        EXPECT_TRUE(p.IsInfinite);
+        retryLevels.push_back(p.FieldLevel);
         play = std::move(onPlay);
         leave = std::move(onLeave);
     };
@@ -230,6 +242,8 @@ TEST_F(IngameResultNotice, TheResultPopupsTakeOverFromTheNoticeBox)
     Fail();
     EXPECT_TRUE(boxes.empty()) << "no notice box";
     EXPECT_EQ(shownTurns, 5);
+    EXPECT_EQ(failedPlay.FieldLevel, 6);
+    EXPECT_TRUE(failedPlay.IsInfinite) << "the failed popup shows the play's mode";
     revive();
     EXPECT_EQ(revivals, 1);
 
@@ -240,9 +254,20 @@ TEST_F(IngameResultNotice, TheResultPopupsTakeOverFromTheNoticeBox)
         giveUp();
         bus.Flush();
         EXPECT_TRUE(sent.ids.empty()) << "the retry offer answers first";
-        again ? play() : leave();
+        again ? play({1701, 1703}, 0) : leave();
         bus.Flush();
         EXPECT_EQ(sent.ids, std::vector<std::string>{again ? "again" : "end"});
+        if (!again)
+            continue;
+        // The boosters chosen in the offer start the new try and are paid by
+        // its entry, in place of the last try's.
+        EXPECT_EQ(sent.againBoosts, (std::vector<uint32_t>{1701, 1703}));
+        ASSERT_TRUE(sent.againStart);
+        const ZKIngamePlayerInfo* me = sent.againStart->FindPlayer(start.MyActorId);
+        ASSERT_NE(me, nullptr);
+        ASSERT_EQ(me->StartItems.size(), 2u);
+        EXPECT_EQ(me->StartItems[0].ItemUID, 1701u);
+        EXPECT_EQ(me->StartItems[1].ItemUID, 1703u);
     }
     EXPECT_EQ(retryLevels, (std::vector<int32_t>{6, 6}));
 

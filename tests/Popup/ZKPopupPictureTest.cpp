@@ -67,6 +67,9 @@ TEST_F(ZKPopupTest, TheStagePopupsDrawPictures)
     ZKPopupOpener::CloseAllPopups();
 
     hearts = 0;
+    ZKPopupServices::Get().AdsHeartWaitSec = [] { return int64_t{1500}; };
+    ZKPopupServices::Get().InfiniteHeartOffers = []
+    { return std::vector<ZKHeartOffer>{{1801, 50, 3600}, {1802, 120, 6 * 3600}}; };
     ZKPopupOpener::OpenStaminaShort();
     Frames(60);
     draw("hearts-short.png");

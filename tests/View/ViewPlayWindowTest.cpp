@@ -26,6 +26,7 @@
 #include "ZKViewPresentation.h"
 
 #include "SdlTestSupport.h"
+#include "SdlWindowDriver.h"
 #include "engine-sdl/SdlPlatform.h"
 #include "engine/AtomicFile.h"
 #include "engine/PlatformLoop.h"
@@ -97,35 +98,14 @@ protected:
     }
     void Shoot(const std::string& name)
     {
-        auto picture = platform->Capture();
-        ASSERT_TRUE(picture.ok());
-        const auto folder = std::filesystem::path(ZK_BUILD_ASSETS_DIR).parent_path() / "screens";
-        std::filesystem::create_directories(folder);
-        const auto file = folder / ("play-" + name + ".png");
-        ASSERT_TRUE(engine::AtomicFile::Write(file, picture->EncodeToPng()).ok());
-        std::cout << "screen written to " << file.string() << " at frame " << frames << "\n";
+        WriteScreen(*platform, "play-" + name);
+        std::cout << "at frame " << frames << "\n";
     }
 
     // Mouse events as the window system sends them, each read in a frame.
     void Mouse(Uint32 type, engine::Vector2 at)
     {
-        SDL_Event e{};
-        e.type = type;
-        if (type == SDL_MOUSEMOTION)
-        {
-            e.motion.x = static_cast<int>(at.x);
-            e.motion.y = static_cast<int>(at.y);
-            e.motion.state = SDL_BUTTON_LMASK;
-        }
-        else
-        {
-            e.button.button = SDL_BUTTON_LEFT;
-            e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-            e.button.clicks = 1;
-            e.button.x = static_cast<int>(at.x);
-            e.button.y = static_cast<int>(at.y);
-        }
-        ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
+        PushMouse(type, at);
         Frame();
     }
     void Click(engine::Vector2 at)

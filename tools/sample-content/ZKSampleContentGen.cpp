@@ -133,6 +133,7 @@ void AddFixedTexts(Texts& texts)
     texts.Fixed(1219843, "매우 어려움", "Super hard");
     texts.Fixed(1037059, "하트 충전", "Refill hearts");
     texts.Fixed(683778, "구매할까요?", "Buy it?");
+    texts.Fixed(1064451, "무한 하트", "Unlimited hearts");
     texts.Fixed(900301, "골드 부족", "Not enough gold");
     texts.Fixed(900302, "골드가 부족해요.", "You do not have enough gold for this.");
     texts.Fixed(900303, "컬렉션 완성!", "Collection complete!");

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "ZKRequestSender.h"
+
+// A popup's request holds the input lock until its answer arrives, so a
+// press meanwhile asks nothing more. The answer frees the lock before the
+// popup hears it. Answers come at once today; a later one keeps the lock.
+namespace ZKPopupRequest
+{
+inline constexpr const char* LockKey = "PopupRequest";
+
+// Takes the lock now; the callback returned frees it, then runs `callback`.
+ZKRequestSender::Callback Locked(ZKRequestSender::Callback callback);
+// Whether a request, a purchase or an advert is still unanswered: the
+// popups' buttons do nothing meanwhile.
+bool IsInputLocked();
+} // namespace ZKPopupRequest

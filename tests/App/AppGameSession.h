@@ -1,0 +1,57 @@
+#pragma once
+
+#include "ZKAppEnvironment.h"
+#include "ZKAppView.h"
+#include "ZKBootServices.h"
+#include "ZKDispatchQueue.h"
+#include "ZKGameParts.h"
+#include "ZKGameRequestBoot.h"
+#include "ZKGameScreen.h"
+#include "ZKHeadlessBoot.h"
+#include "ZKLocalDataManager.h"
+#include "ZKLoginServices.h"
+#include "ZKSceneFrameworkManager.h"
+#include "ZKSingleton.h"
+
+#include "engine/PlatformLoop.h"
+#include "engine/World.h"
+
+#include <memory>
+
+// The game as zk-game puts it together, started and stopped as a process
+// would be, over a world and its platform loop.
+struct AppGameSession
+{
+    std::unique_ptr<ZKAppView> view;
+    std::unique_ptr<ZKGameScreen> screen;
+
+    ZKSceneFrameworkManager* Start(engine::World& world, engine::PlatformLoop& loop)
+    {
+        ZKBootServices::UnregisterAll();
+        ZKGameParts::Register();
+        ZKGameRequestBoot::Register();
+        view = std::make_unique<ZKAppView>(world, loop);
+        screen = std::make_unique<ZKGameScreen>(world, loop);
+        return ZKHeadlessBoot::Start(world);
+    }
+    // Books the first level as cleared, as its clear would: no play in
+    // progress after it, so the next start opens the field.
+    static void SaveFirstLevelCleared()
+    {
+        auto* saves = ZKSingleton<ZKLocalDataManager>::Instance();
+        saves->Account.UserData.BestClearStageLevel = 1;
+        saves->Account.OnlyClientData.LastTryStageLevel = 0;
+        saves->MarkAccountDirty();
+        saves->WriteNow();
+    }
+    void Stop()
+    {
+        ZKSingleton<ZKSceneFrameworkManager>::DestroyInstance();
+        screen.reset();
+        view.reset();
+        ZKBootServices::UnregisterAll();
+        ZKLoginServices::Reset();
+        ZKDispatchQueue::Clear();
+        ZKAppEnvironment::Reset();
+    }
+};
