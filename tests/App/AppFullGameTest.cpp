@@ -194,14 +194,22 @@ protected:
         return user;
     }
     // The field's first stage, then Play in the enter popup it opens.
+    // The popup of that kind once it is shown and ready for a press; null
+    // when it is not within the frames.
+    template <class Popup> Popup* ShownPopup(ZKPopupType type, int frames)
+    {
+        Popup* popup = nullptr;
+        Frames([&] {
+            popup = ZKPopupOpener::GetPopup<Popup>(type);
+            return popup && popup->IsShow() && popup->CanCloseNow();
+        }, frames);
+        return popup && popup->IsShow() && popup->CanCloseNow() ? popup : nullptr;
+    }
     void PlayFirstStage(ZKSceneFrameworkManager* m)
     {
         PressFirstStage(m);
-        ZKPopup_IngameEnterNew* enter = nullptr;
-        ASSERT_TRUE(Frames([&] {
-            enter = ZKPopupOpener::GetPopup<ZKPopup_IngameEnterNew>(ZKPopupType::IngameEnterNew);
-            return enter && enter->IsShow() && enter->CanCloseNow();
-        }, 120)) << "the stage asks first";
+        ZKPopup_IngameEnterNew* enter = ShownPopup<ZKPopup_IngameEnterNew>(ZKPopupType::IngameEnterNew, 120);
+        ASSERT_NE(enter, nullptr) << "the stage asks first";
         const engine::Object* play = enter->GetObject().FindChild("Panel/Button_Play");
         ASSERT_NE(play, nullptr);
         Tap(*play);
@@ -471,18 +479,12 @@ TEST_F(AppFullGame, AStagesRoadGoesThroughItsPopups)
     PlayFirstStage(m);
     ASSERT_TRUE(Frames([&] { return InStage(m); }));
     botPlays(1);
-    ZKPopup_IngameFailed* failed = nullptr;
-    ASSERT_TRUE(Frames([&] {
-        failed = ZKPopupOpener::GetPopup<ZKPopup_IngameFailed>(ZKPopupType::IngameFailed);
-        return failed && failed->IsShow() && failed->CanCloseNow();
-    }, 6000)) << "the lost play offers its continues";
+    ZKPopup_IngameFailed* failed = ShownPopup<ZKPopup_IngameFailed>(ZKPopupType::IngameFailed, 6000);
+    ASSERT_NE(failed, nullptr) << "the lost play offers its continues";
     EXPECT_NE(failed->IsGoldPriceShown(), failed->IsTicketPriceShown());
     Tap(*failed->GetObject().FindChild("Panel/Button_GiveUp"));
-    ZKPopup_IngameEnterNew* retry = nullptr;
-    ASSERT_TRUE(Frames([&] {
-        retry = ZKPopupOpener::GetPopup<ZKPopup_IngameEnterNew>(ZKPopupType::IngameEnterNew);
-        return retry && retry->IsShow() && retry->CanCloseNow();
-    }, 600)) << "giving up offers the stage again";
+    ZKPopup_IngameEnterNew* retry = ShownPopup<ZKPopup_IngameEnterNew>(ZKPopupType::IngameEnterNew, 600);
+    ASSERT_NE(retry, nullptr) << "giving up offers the stage again";
     const auto* record = dynamic_cast<const ZKPopup_IngameEnterNewArgs*>(retry->GetData().get());
     ASSERT_NE(record, nullptr);
     EXPECT_TRUE(record->IsFromIngame);
@@ -510,11 +512,8 @@ TEST_F(AppFullGame, AChosenBoosterIsPaidByTheEntryAndStartsThePlay)
     ASSERT_EQ(*ZKContentsTables::BoosterCount(user, boosts[0]), 2);
 
     PressFirstStage(m);
-    ZKPopup_IngameEnterNew* enter = nullptr;
-    ASSERT_TRUE(Frames([&] {
-        enter = ZKPopupOpener::GetPopup<ZKPopup_IngameEnterNew>(ZKPopupType::IngameEnterNew);
-        return enter && enter->IsShow() && enter->CanCloseNow();
-    }, 120));
+    ZKPopup_IngameEnterNew* enter = ShownPopup<ZKPopup_IngameEnterNew>(ZKPopupType::IngameEnterNew, 120);
+    ASSERT_NE(enter, nullptr);
     ASSERT_FALSE(enter->GetSlots().empty());
     Tap(*enter->GetSlots()[0].Get()->GetObject().FindChild("BG"));
     EXPECT_TRUE(enter->GetSlots()[0].Get()->IsUse());
@@ -545,17 +544,11 @@ TEST_F(AppFullGame, ABoosterChosenInTheRetryOfferIsPaidAndStartsTheNextTry)
     ASSERT_NE(context, nullptr);
     context->GetInfo().RemainMoveTurn = 1;
     context->GetBlockAI(stage()->GetStartInfo().MyActorId)->IsOn = true;
-    ZKPopup_IngameFailed* failed = nullptr;
-    ASSERT_TRUE(Frames([&] {
-        failed = ZKPopupOpener::GetPopup<ZKPopup_IngameFailed>(ZKPopupType::IngameFailed);
-        return failed && failed->IsShow() && failed->CanCloseNow();
-    }, 6000));
+    ZKPopup_IngameFailed* failed = ShownPopup<ZKPopup_IngameFailed>(ZKPopupType::IngameFailed, 6000);
+    ASSERT_NE(failed, nullptr);
     Tap(*failed->GetObject().FindChild("Panel/Button_GiveUp"));
-    ZKPopup_IngameEnterNew* retry = nullptr;
-    ASSERT_TRUE(Frames([&] {
-        retry = ZKPopupOpener::GetPopup<ZKPopup_IngameEnterNew>(ZKPopupType::IngameEnterNew);
-        return retry && retry->IsShow() && retry->CanCloseNow();
-    }, 600));
+    ZKPopup_IngameEnterNew* retry = ShownPopup<ZKPopup_IngameEnterNew>(ZKPopupType::IngameEnterNew, 600);
+    ASSERT_NE(retry, nullptr);
     ASSERT_FALSE(retry->GetSlots().empty());
     Tap(*retry->GetSlots()[0].Get()->GetObject().FindChild("BG"));
     ASSERT_TRUE(retry->GetSlots()[0].Get()->IsUse());
