@@ -25,6 +25,7 @@
 #include "ZKUIGlobalError.h"
 #include "ZKUIGoodsInfo.h"
 #include "ZKUIRoot.h"
+#include "ZKUITextTranslation.h"
 #include "ZKUserAccountInfo.h"
 #include "ZKUserAuthBackend.h"
 
@@ -84,10 +85,17 @@ void ShowButtons(bool show)
         if (!ui || !ui->FieldUIParent())
             return;
         engine::Object* row = B::Child(*ui->FieldUIParent(), "PlatformButtons", {0, -590, 0});
-        B::AddTextButton(*row, "Button_AdvertGold", "UI_Button_Green", {300, 84}, {-160, 0, 0},
-                         "Advert: +50 gold", 30, &ZKGamePlatform::PressAdvertButton);
-        B::AddTextButton(*row, "Button_GoldPack", "UI_Button_Blue", {300, 84}, {160, 0, 0}, "Gold pack", 30,
-                         &ZKGamePlatform::PressGoldPackButton);
+        const auto words = [](engine::ui::Sprite* button, uint32_t textId, std::string text)
+        {
+            if (engine::Object* label = button->GetObject().FindChild("Label"))
+                ZKUITextTranslation::Attach(label->GetComponent<engine::ui::Label>(), textId, std::move(text));
+        };
+        words(B::AddTextButton(*row, "Button_AdvertGold", "UI_Button_Green", {300, 84}, {-160, 0, 0},
+                               "Advert: +50 gold", 30, &ZKGamePlatform::PressAdvertButton),
+              900611, "Advert: +50 gold");
+        words(B::AddTextButton(*row, "Button_GoldPack", "UI_Button_Blue", {300, 84}, {160, 0, 0}, "Gold pack", 30,
+                               &ZKGamePlatform::PressGoldPackButton),
+              900612, "Gold pack");
         w.buttons = row;
     }
     if (engine::Object* row = w.buttons.Get(); row && row->IsActiveSelf() != show)

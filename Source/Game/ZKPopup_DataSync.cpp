@@ -1,6 +1,7 @@
 #include "ZKPopup_DataSync.h"
 
 #include "ZKHudBuild.h"
+#include "ZKUITextTranslation.h"
 #include "ZKUINumberText.h"
 
 #include "engine/Object.h"
@@ -26,23 +27,30 @@ std::function<void()> On(P* popup, void (P::*handler)())
     };
 }
 
-void AddTextButton(Object& parent, std::string name, std::string sprite, engine::Vector3 position,
+// A button whose words are the text id's in the player's language.
+void AddTextButton(Object& parent, std::string name, std::string sprite, engine::Vector3 position, uint32_t textId,
                    std::string text, std::function<void()> onClick)
 {
-    B::AddTextButton(parent, std::move(name), std::move(sprite), {230, 90}, position, std::move(text), 34,
-                     std::move(onClick));
+    engine::ui::Sprite* button = B::AddTextButton(parent, std::move(name), std::move(sprite), {230, 90}, position,
+                                                  text, 34, std::move(onClick));
+    if (Object* label = button->GetObject().FindChild("Label"))
+        ZKUITextTranslation::Attach(label->GetComponent<engine::ui::Label>(), textId, std::move(text));
 }
 
 // One side's column: its caption, best cleared level and gold.
-void AddColumn(Object& panel, const char* name, const char* caption, float x, engine::Handle<engine::ui::Label>& level,
+void AddColumn(Object& panel, const char* name, uint32_t captionId, const char* caption, float x,
+               engine::Handle<engine::ui::Label>& level,
                engine::Handle<engine::ui::Label>& gold)
 {
     Object* column = B::Child(panel, name, {x, 40, 0});
     B::AddSprite(*column, "BG", B::CommonAtlas, "UI_Panel", {250, 200}, {}, 15)->SetColor({0.86f, 0.76f, 0.6f, 1});
-    B::AddLabel(*column, "Label_Caption", 30, {230, 44}, {0, 70, 0}, 20)->SetText(caption);
-    B::AddLabel(*column, "Label_LevelCaption", 26, {110, 40}, {-55, 15, 0}, 20)->SetText("Level");
+    ZKUITextTranslation::Attach(B::AddLabel(*column, "Label_Caption", 30, {230, 44}, {0, 70, 0}, 20), captionId,
+                                caption);
+    ZKUITextTranslation::Attach(B::AddLabel(*column, "Label_LevelCaption", 26, {110, 40}, {-55, 15, 0}, 20), 539906,
+                                "Level");
     level = B::AddLabel(*column, "Label_Level", 30, {110, 40}, {55, 15, 0}, 20);
-    B::AddLabel(*column, "Label_GoldCaption", 26, {110, 40}, {-55, -45, 0}, 20)->SetText("Gold");
+    ZKUITextTranslation::Attach(B::AddLabel(*column, "Label_GoldCaption", 26, {110, 40}, {-55, -45, 0}, 20), 900604,
+                                "Gold");
     gold = B::AddLabel(*column, "Label_Gold", 30, {130, 40}, {55, -45, 0}, 20);
 }
 
@@ -56,24 +64,27 @@ void BuildDataSync(Object& root)
 
     Object* panel = B::Child(root, "Panel");
     B::AddSprite(*panel, "BG", B::CommonAtlas, "UI_Panel", {600, 640}, {}, 10)->SetHitTarget(true);
-    B::AddLabel(*panel, "Label_Title", 44, {540, 60}, {0, 270, 0}, 20)->SetText("Saved game found");
-    AddColumn(*panel, "Group_Local", "This device", -140, popup->m_LocalClearLabel, popup->m_LocalGoldLabel);
-    AddColumn(*panel, "Group_Server", "Saved game", 140, popup->m_ServerClearLabel, popup->m_ServerGoldLabel);
+    ZKUITextTranslation::Attach(B::AddLabel(*panel, "Label_Title", 44, {540, 60}, {0, 270, 0}, 20), 900601,
+                                "Saved game found");
+    AddColumn(*panel, "Group_Local", 900602, "This device", -140, popup->m_LocalClearLabel, popup->m_LocalGoldLabel);
+    AddColumn(*panel, "Group_Server", 900603, "Saved game", 140, popup->m_ServerClearLabel,
+              popup->m_ServerGoldLabel);
 
     Object* first = B::Child(*panel, "Group_SyncQuestion");
-    B::AddLabel(*first, "Label_Question", 30, {540, 80}, {0, -130, 0}, 20)
-        ->SetText("Take the saved game? The game restarts with it.");
-    AddTextButton(*first, "Button_Sync", "UI_Button_Green", {-130, -240, 0}, "Take it", On(popup, &P::OnClickSync));
-    AddTextButton(*first, "Button_NotSync", "UI_Button_Red", {130, -240, 0}, "Keep mine",
+    ZKUITextTranslation::Attach(B::AddLabel(*first, "Label_Question", 30, {540, 80}, {0, -130, 0}, 20), 900605,
+                                "Take the saved game? The game restarts with it.");
+    AddTextButton(*first, "Button_Sync", "UI_Button_Green", {-130, -240, 0}, 900606, "Take it",
+                  On(popup, &P::OnClickSync));
+    AddTextButton(*first, "Button_NotSync", "UI_Button_Red", {130, -240, 0}, 900607, "Keep mine",
                   On(popup, &P::OnClickShowNotSync));
     popup->m_SyncQuestionGroup = first;
 
     Object* second = B::Child(*panel, "Group_DontSyncQuestion", {}, false);
-    B::AddLabel(*second, "Label_Question", 30, {540, 80}, {0, -130, 0}, 20)
-        ->SetText("Keep this device's game? The saved game is replaced.");
-    AddTextButton(*second, "Button_NotSyncConfirm", "UI_Button_Red", {-130, -240, 0}, "Replace",
+    ZKUITextTranslation::Attach(B::AddLabel(*second, "Label_Question", 30, {540, 80}, {0, -130, 0}, 20), 900608,
+                                "Keep this device's game? The saved game is replaced.");
+    AddTextButton(*second, "Button_NotSyncConfirm", "UI_Button_Red", {-130, -240, 0}, 900609, "Replace",
                   On(popup, &P::OnClickNotSyncConfirm));
-    AddTextButton(*second, "Button_NotSyncRefuse", "UI_Button_Blue", {130, -240, 0}, "Back",
+    AddTextButton(*second, "Button_NotSyncRefuse", "UI_Button_Blue", {130, -240, 0}, 900610, "Back",
                   On(popup, &P::OnClickNotSyncRefuse));
     popup->m_DontSyncQuestionGroup = second;
 }

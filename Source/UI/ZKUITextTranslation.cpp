@@ -16,6 +16,8 @@ engine::ui::Label* ZKUITextTranslation::Attach(engine::ui::Label* label, uint32_
     translation->m_TranslationUID = textId;
     translation->m_UpdateAtEnable = true;
     translation->m_FallbackText = std::move(fallback);
+    // Adding it updated it with no id yet.
+    translation->UpdateText();
     return label;
 }
 

@@ -17,8 +17,8 @@ class Label;
 class ZKUITextTranslation final : public engine::Component
 {
 public:
-    // Shows `fallback` on the label now and keeps it the text id's words in
-    // the current language from then on (the fallback where the tables have none).
+    // Shows the text id's words in the current language on the label now and
+    // from then on (`fallback` where the tables have none).
     static engine::ui::Label* Attach(engine::ui::Label* label, uint32_t textId, std::string fallback);
 
     void UpdateText();

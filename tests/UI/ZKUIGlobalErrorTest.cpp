@@ -287,6 +287,28 @@ TEST_F(TextTranslationTest, TheLabelFollowsItsTextIdAndTheLanguage)
     EXPECT_EQ(t->GetTranslationValue(), "");
 }
 
+// A label given a text id shows the id's words in the player's language at
+// once and after a change of language; an id the tables lack shows the
+// fallback words, never a blank or the tables' marker.
+TEST_F(TextTranslationTest, AnAttachedLabelShowsItsWordsOrItsFallback)
+{
+    engine::Object* o = world.CreateObject("Caption", rootObject);
+    engine::ui::Label* caption = ZKUITextTranslation::Attach(o->AddComponent<engine::ui::Label>(), 7, "MOVES");
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(caption->GetText(), "Play") << "at once";
+    engine::Object* missing = world.CreateObject("Missing", rootObject);
+    engine::ui::Label* none = ZKUITextTranslation::Attach(missing->AddComponent<engine::ui::Label>(), 999999, "SKIP");
+    EXPECT_EQ(none->GetText(), "SKIP");
+    Frames(1);
+    EXPECT_EQ(none->GetText(), "SKIP");
+    // The store holds one language: the new words stand for the new language's.
+    store.SetText(ZKLanguage::ENG, 7, "Start");
+    ZKAppEnvironment::SetLanguage(ZKLanguage::KOR, world.GetPreferences());
+    Reenable(caption->GetObject().GetComponent<ZKUITextTranslation>());
+    EXPECT_EQ(caption->GetText(), "Start");
+    EXPECT_EQ(ZKUITextTranslation::Attach(nullptr, 7, "x"), nullptr);
+}
+
 TEST_F(TextTranslationTest, UpdateAtEnableRefreshesEveryTime)
 {
     ZKUITextTranslation* t = Translated(7, true);

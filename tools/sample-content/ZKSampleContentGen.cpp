@@ -124,6 +124,19 @@ void AddFixedTexts(Texts& texts)
     texts.Fixed(900507, "가득", "Full");
     texts.Fixed(900508, "미션을 완료하세요!", "Clear the missions!");
     texts.Fixed(669442, "스테이지 시작!", "Stage Start!");
+    // The data-sync popup and the field's two platform buttons.
+    texts.Fixed(900601, "저장된 게임이 있어요", "Saved game found");
+    texts.Fixed(900602, "이 기기", "This device");
+    texts.Fixed(900603, "저장된 게임", "Saved game");
+    texts.Fixed(900604, "골드", "Gold");
+    texts.Fixed(900605, "저장된 게임을 가져올까요? 게임이 다시 시작돼요.", "Take the saved game? The game restarts with it.");
+    texts.Fixed(900606, "가져오기", "Take it");
+    texts.Fixed(900607, "이 기기 것 유지", "Keep mine");
+    texts.Fixed(900608, "이 기기의 게임을 유지할까요? 저장된 게임이 바뀌어요.", "Keep this device's game? The saved game is replaced.");
+    texts.Fixed(900609, "바꾸기", "Replace");
+    texts.Fixed(900610, "돌아가기", "Back");
+    texts.Fixed(900611, "광고: +50 골드", "Advert: +50 gold");
+    texts.Fixed(900612, "골드 팩", "Gold pack");
     // The stage's popups: enter, clear, failed, hearts short, item got, common box.
     texts.Fixed(508418, "구매 완료!", "bought!");
     texts.Fixed(670722, "획득했어요!", "Received!");
