@@ -28,7 +28,7 @@ class ZKUIIngameBlackoutInfo;
 class ZKUIClipAnimator;
 class ZKUIIngameCurtainInfo;
 class ZKUIFulldownArrow;
-struct ZKIngameInfoData;
+class ZKIngameInfoData;
 
 // The whole board's clips.
 enum class ZKBoardAnimationKind : int32_t

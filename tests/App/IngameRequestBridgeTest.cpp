@@ -447,7 +447,7 @@ TEST(IngameRequestBridge, TheFailPopupsRetryEntersTheLevelAgainAsARetry)
     std::vector<bool> entries;
     p.world.receiver.Register<ZKRequestKind::EnterNormalStage_Level>(
         [&entries](const ZKEnterNormalStageLevelResponse& r) { entries.push_back(r.IsRetry); });
-    const auto enter = [&p](const ZKIngameStartInfo& start, bool isRetry)
+    const auto enter = [&](const ZKIngameStartInfo& start, bool isRetry)
     {
         bool entered = false;
         return ZKIngameRequestBridge::SendEntry(start, isRetry,

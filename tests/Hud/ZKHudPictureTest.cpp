@@ -272,7 +272,7 @@ TEST_F(ZKHudPictureTest, ARaisedTutorialFocusShowsItsCellsOverTheDim)
         return picture.SaveAndAnswer(list, file);
     };
     // Brightness at a board cell's centre and at a point of the screen's top.
-    const auto light = [&mapper](const engine::Texture2D& p, engine::Vector2 world)
+    const auto light = [&](const engine::Texture2D& p, engine::Vector2 world)
     {
         const engine::Color32 c = p.GetPixel(static_cast<int>(360 + world.x), static_cast<int>(640 - world.y));
         return c.r + c.g + c.b;

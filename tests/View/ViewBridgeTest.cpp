@@ -96,7 +96,7 @@ TEST(ViewBridge, ASwapThatMatchesSlidesBothBlocksBeforeTheMatchPlays)
     const ZKRenderBlock* a = view.manager.GetById(uidA);
     const ZKRenderBlock* b = view.manager.GetById(uidB);
     ASSERT_TRUE(a && b);
-    const auto at = [&view](const ZKRenderBlock& r)
+    const auto at = [&](const ZKRenderBlock& r)
     {
         auto* v = dynamic_cast<ZKUIBlock*>(r.GetView());
         const engine::Vector3 p = v->GetTransferRoot()->GetTransform().GetLocalPosition();

@@ -121,11 +121,11 @@ protected:
         Mouse(SDL_MOUSEBUTTONUP, to);
     }
     // A world point of the UI as a window pixel (720 x 1280, y down).
-    engine::Vector2 ToScreen(engine::Vector3 world) const
+    engine::Vector2 ToScreen(engine::Vector3 point) const
     {
         const engine::Vector3 eye =
             ZKUIRoot::Instance()->UICamera()->GetObject().GetTransform().GetPosition();
-        return {360 + (world.x - eye.x), 640 - (world.y - eye.y)};
+        return {360 + (point.x - eye.x), 640 - (point.y - eye.y)};
     }
     engine::Vector2 CellOnScreen(ZKGridPoint p) const
     {

@@ -250,7 +250,7 @@ TEST_F(ViewScreens, ATutorialFocusDimsAllButItsCells)
     const int row = view.play.context.GetBoard().GetTop() + 4;
     // The picture's brightness at a point: at a focus cell's centre, at a
     // cell away from the focus and above the board's outline.
-    const auto light = [&view](const engine::Texture2D& picture, engine::Vector2 w)
+    const auto light = [&](const engine::Texture2D& picture, engine::Vector2 w)
     {
         const engine::Color32 c = picture.GetPixel(static_cast<int>(360 + w.x), static_cast<int>(640 - w.y));
         return c.r + c.g + c.b;

@@ -57,9 +57,9 @@ struct SkinData
     std::string name;
     std::map<std::pair<int, std::string>, RegionAttachment> attachments;
 
-    const RegionAttachment* Find(int slot, const std::string& name) const
+    const RegionAttachment* Find(int slot, const std::string& attachment) const
     {
-        const auto it = attachments.find({slot, name});
+        const auto it = attachments.find({slot, attachment});
         return it == attachments.end() ? nullptr : &it->second;
     }
 };
