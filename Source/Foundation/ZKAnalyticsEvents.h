@@ -29,6 +29,20 @@ public:
                            int32_t used, int32_t total, std::string_view place);
     static void LogItemEarn(std::string_view event, const ZKAnalyticsPlayer& who, std::string_view item,
                             int32_t earned, int32_t total, std::string_view place);
+    // Album stars spent on a decoration: the album and decoration, the stars
+    // used, the total after it and the decoration stars the player has.
+    static void LogAlbumStarUse(const ZKAnalyticsPlayer& who, uint32_t albumId, uint32_t decoId, int32_t used,
+                                int32_t total, int32_t totalDecoStars);
+
+    // Account milestones, each with who and the best level last.
+    static void LogAchievementClear(const ZKAnalyticsPlayer& who, uint32_t achievementId, int64_t dIndex,
+                                    int64_t useValue, int64_t dValue);
+    static void LogDayMissionClear(const ZKAnalyticsPlayer& who, int32_t groupId, int32_t questId);
+    static void LogStarChestReward(const ZKAnalyticsPlayer& who, int32_t season, int32_t normalIndex,
+                                   int32_t ticketIndex, bool complete);
+    // The music event names the level "BestClearLevel".
+    static void LogBuyMusicBGM(const ZKAnalyticsPlayer& who, uint32_t itemId);
+
     // A stage's place: "general_Normal_0012" (source, stage type, 4-digit level).
     static std::string StagePlace(std::string_view source, std::string_view stageType, int32_t level);
     // A number zero-padded to a width, the sign before the zeros.

@@ -206,6 +206,30 @@ template <class T> std::function<T*()> Module()
     return [] { return Wired().registry ? Wired().registry->GetModuleByType<T>() : nullptr; };
 }
 
+std::string StageTypeName(uint32_t stageMapUID)
+{
+    auto* stages = ZKTagCategoryInstance<ZKStageCategory>::Get();
+    const ZKStageData* row = stages ? stages->GetStageByUID(stageMapUID) : nullptr;
+    return std::string(ZKTagEnumTraits<ZKStageType>::Meta().FindName(
+        static_cast<int32_t>(row ? row->StageType : ZKStageType{})));
+}
+
+// Where a play in progress spends its goods: the mode, the stage's type and
+// the level ("infinite_Hard_0042"); the main and endless modes name their
+// field's stage type, the others are Normal.
+std::string PlayPlaceText()
+{
+    const auto* info = Module<ZKUserAccountInfo>()();
+    const ZKPlayPlace place = info ? info->PlayPlace : ZKPlayPlace::None;
+    const int32_t level = info ? info->PlayPlaceLevel : 0;
+    const bool main = place == ZKPlayPlace::NormalStage || place == ZKPlayPlace::InfiniteStage;
+    const auto field = main ? Wired().stages.NormalField(level) : std::nullopt;
+    const char* source = place == ZKPlayPlace::InfiniteStage ? "infinite"
+                         : place == ZKPlayPlace::PuzzleStage ? "pzgeneral"
+                                                             : "general";
+    return ZKAnalyticsEvents::StagePlace(source, field ? StageTypeName(field->StageMapUID) : "Normal", level);
+}
+
 // The region and the season numbers the PvP and Merge Match events name.
 void AddSideModeEventServices(ZKStageReceivers::Services& stage)
 {
@@ -245,13 +269,7 @@ void RegisterReceivers(ZKRequestReceiver& receiver)
         return ZKAnalyticsPlayer{info ? info->UserID : std::string(), AuthID(),
                                  ZKContentsRules::GetBestClearStageLevel()};
     };
-    stage.StageTypeName = [](uint32_t stageMapUID)
-    {
-        auto* stages = ZKTagCategoryInstance<ZKStageCategory>::Get();
-        const ZKStageData* row = stages ? stages->GetStageByUID(stageMapUID) : nullptr;
-        return std::string(ZKTagEnumTraits<ZKStageType>::Meta().FindName(
-            static_cast<int32_t>(row ? row->StageType : ZKStageType{})));
-    };
+    stage.StageTypeName = &StageTypeName;
     AddSideModeEventServices(stage);
     ZKStageReceivers::Register(receiver, std::move(stage));
 
@@ -287,6 +305,7 @@ void RegisterReceivers(ZKRequestReceiver& receiver)
     };
     shop.CurrentMusic = [] { return ZKContentsRules::GetCurrentMusicID(); };
     shop.ClearMusicNew = [](uint32_t uid) { ZKContentsRules::ClearMusicNew(uid); };
+    shop.PlayPlace = &PlayPlaceText;
     ZKShopReceivers::Register(receiver, std::move(shop));
     // Rewards, star chests and mail.
     ZKRewardReceivers::Services rewards;

@@ -7,7 +7,6 @@
 
 #include <cstdio>
 
-
 namespace
 {
 using C = ZKAnalyticsCatalogue;
@@ -94,9 +93,9 @@ std::string ZKAnalyticsCatalogue::TriPeaksConsumePlace(std::string_view base, ui
 std::string ZKAnalyticsCatalogue::GetShopPlaceName(int32_t shopType, uint32_t itemId)
 {
     static constexpr std::string_view names[] = {
-        "buyconsume",  "buybooster",         "buynormalheart",  "buyinfiniteheart", "buyCostume",
-        "buiGuitar",   "buyAccessory",       "buyBGM",          "buyTripeaksConsume", "watermeloneShop",
-        "buyPuzzleConsume", "buyWeapon",     "buyPortrait",     "buyEmotion"};
+        "buyconsume",       "buybooster",   "buynormalheart", "buyinfiniteheart",   "buyCostume",
+        "buiGuitar",        "buyAccessory", "buyBGM",         "buyTripeaksConsume", "watermeloneShop",
+        "buyPuzzleConsume", "buyWeapon",    "buyPortrait",    "buyEmotion"};
     const std::string name =
         shopType >= 0 && shopType < static_cast<int32_t>(std::size(names)) ? Text(names[shopType]) : "none";
     return itemId != 0 ? name + "_" + Plain(itemId) : name;
@@ -104,8 +103,8 @@ std::string ZKAnalyticsCatalogue::GetShopPlaceName(int32_t shopType, uint32_t it
 
 // ---- Goods spent ----
 
-void ZKAnalyticsCatalogue::LogItemUse(std::string_view event, std::string_view item, int32_t used, int32_t total,
-                                      std::string_view place)
+void ZKAnalyticsCatalogue::LogItemUse(std::string_view event, std::string_view item, int32_t used,
+                                      int32_t total, std::string_view place)
 {
     ZKAnalyticsEvents::LogItemUse(event, Player(), item, used, total, place);
 }
@@ -116,8 +115,8 @@ void ZKAnalyticsCatalogue::LogBoosterUseInStage(std::string_view item, int32_t u
     LogItemUse("itemuse_Booster", item, used, total, StagePlace(base, type, level));
 }
 
-void ZKAnalyticsCatalogue::LogHeartUseInStage(int32_t used, int32_t total, std::string_view base, ZKStageType type,
-                                              int32_t level)
+void ZKAnalyticsCatalogue::LogHeartUseInStage(int32_t used, int32_t total, std::string_view base,
+                                              ZKStageType type, int32_t level)
 {
     LogItemUse("itemuse_Heart", "heart", used, total, StagePlace(base, type, level));
 }
@@ -139,8 +138,8 @@ void ZKAnalyticsCatalogue::LogGoldUse(int32_t used, int32_t total, std::string_v
     LogItemUse("itemuse_Gold", "gold", used, total, place);
 }
 
-void ZKAnalyticsCatalogue::LogGoldUseInStage(int32_t used, int32_t total, std::string_view base, ZKStageType type,
-                                             int32_t level)
+void ZKAnalyticsCatalogue::LogGoldUseInStage(int32_t used, int32_t total, std::string_view base,
+                                             ZKStageType type, int32_t level)
 {
     LogGoldUse(used, total, StagePlace(base, type, level));
 }
@@ -166,19 +165,15 @@ void ZKAnalyticsCatalogue::LogChocoUseInShop(uint32_t itemId, int32_t used, int3
     LogItemUse("itemuse_Choco", "choco", used, total, GetShopPlaceName(shopType, itemId));
 }
 
-void ZKAnalyticsCatalogue::LogWatermeloneUseInShop(uint32_t itemId, int32_t used, int32_t total, int32_t shopType)
+void ZKAnalyticsCatalogue::LogWatermeloneUseInShop(uint32_t itemId, int32_t used, int32_t total,
+                                                   int32_t shopType)
 {
     LogItemUse("itemuse_Watermelone", "melone", used, total, GetShopPlaceName(shopType, itemId));
 }
 
 void ZKAnalyticsCatalogue::LogAlbumStarUse(uint32_t albumId, uint32_t decoId, int32_t used, int32_t total)
 {
-    ZKAnalytics::LogEvent("itemuse_AlbumStar", Account({{"AlbumID", Plain(albumId)},
-                                                        {"DecoID", Plain(decoId)},
-                                                        {"ItemName", "AlbumStar"},
-                                                        {"UseAmount", D6(used)},
-                                                        {"TotalAmount", D6(total)},
-                                                        {"TotalDecoStar", D6(Read(S().TotalDecoStarCount))}}));
+    ZKAnalyticsEvents::LogAlbumStarUse(Player(), albumId, decoId, used, total, Read(S().TotalDecoStarCount));
 }
 
 // ---- Goods earned ----
@@ -225,7 +220,8 @@ void ZKAnalyticsCatalogue::LogWatermeloneEarnBySource(int32_t earned, int32_t to
     LogWatermeloneEarn(earned, total, StagePlace(base, type, level));
 }
 
-void ZKAnalyticsCatalogue::LogHeartEarn(std::string_view item, int32_t earned, int32_t total, std::string_view place)
+void ZKAnalyticsCatalogue::LogHeartEarn(std::string_view item, int32_t earned, int32_t total,
+                                        std::string_view place)
 {
     LogItemEarn("itemern_Heart", item, earned, total, place);
 }
@@ -299,10 +295,7 @@ void ZKAnalyticsCatalogue::LogBalloonComplete(int64_t rewardState)
 void ZKAnalyticsCatalogue::LogAchievementClear(uint32_t achievementId, int64_t dIndex, int64_t useValue,
                                                int64_t dValue)
 {
-    ZKAnalytics::LogEvent("usr_AchievementClear", Account({{"AchieID", Plain(achievementId)},
-                                                           {"DIndex", Plain(dIndex)},
-                                                           {"UseValue", Plain(useValue)},
-                                                           {"DValue", Plain(dValue)}}));
+    ZKAnalyticsEvents::LogAchievementClear(Player(), achievementId, dIndex, useValue, dValue);
 }
 
 void ZKAnalyticsCatalogue::LogBuyAvatar(uint32_t itemId, std::string_view itemTypeName)
@@ -316,21 +309,20 @@ void ZKAnalyticsCatalogue::LogBuyAvatar(uint32_t itemId, std::string_view itemTy
 
 void ZKAnalyticsCatalogue::LogBuyMusicBGM(uint32_t itemId)
 {
-    ZKAnalytics::LogEvent("usr_BuyMusicBGM", {{"UserID", Read(S().UserID)},
-                                              {"AuthID", Read(S().AuthID)},
-                                              {"ItemID", Plain(itemId)},
-                                              {"BestClearLevel", Best()}});
+    ZKAnalyticsEvents::LogBuyMusicBGM(Player(), itemId);
 }
 
 void ZKAnalyticsCatalogue::LogBuyStarTicket()
 {
-    ZKAnalytics::LogEvent("usr_BuyStarTicket",
-                          {{"UserID", Read(S().UserID)}, {"AuthID", Read(S().AuthID)}, {"BestClearLevel", Best()}});
+    ZKAnalytics::LogEvent(
+        "usr_BuyStarTicket",
+        {{"UserID", Read(S().UserID)}, {"AuthID", Read(S().AuthID)}, {"BestClearLevel", Best()}});
 }
 
 void ZKAnalyticsCatalogue::LogBuyAlbumDeco(uint32_t albumId, uint32_t decoId)
 {
-    ZKAnalytics::LogEvent("usr_BuyAlbumDeco", Account({{"AlbumUID", Plain(albumId)}, {"DecoID", Plain(decoId)}}));
+    ZKAnalytics::LogEvent("usr_BuyAlbumDeco",
+                          Account({{"AlbumUID", Plain(albumId)}, {"DecoID", Plain(decoId)}}));
 }
 
 void ZKAnalyticsCatalogue::LogCompleteAlbum(uint32_t albumId)
@@ -345,15 +337,12 @@ void ZKAnalyticsCatalogue::LogMusicPlayReward(bool watchedAd)
 
 void ZKAnalyticsCatalogue::LogStarChestReward(int32_t season, int32_t nIdx, int32_t tIdx, bool complete)
 {
-    ZKAnalytics::LogEvent("usr_StarChestReward", Account({{"Season", Plain(season)},
-                                                          {"NIdx", Plain(nIdx)},
-                                                          {"TIdx", Plain(tIdx)},
-                                                          {"IsComplete", YesNo(complete)}}));
+    ZKAnalyticsEvents::LogStarChestReward(Player(), season, nIdx, tIdx, complete);
 }
 
 void ZKAnalyticsCatalogue::LogDayMissionClear(int32_t groupId, int32_t questId)
 {
-    ZKAnalytics::LogEvent("usr_DayMissionClear", Account({{"GroupID", Plain(groupId)}, {"QuestID", Plain(questId)}}));
+    ZKAnalyticsEvents::LogDayMissionClear(Player(), groupId, questId);
 }
 
 void ZKAnalyticsCatalogue::LogSkipTutorial(uint32_t tutorialId)
@@ -408,9 +397,11 @@ void ZKAnalyticsCatalogue::LogPvpNetworkEventError(std::string_view message)
     ZKAnalytics::LogEvent("chk_PvpNetworkEventError", {{"msg", Text(message)}});
 }
 
-void ZKAnalyticsCatalogue::LogPvpCommandError(std::string_view message, std::string_view commandName, int32_t turn)
+void ZKAnalyticsCatalogue::LogPvpCommandError(std::string_view message, std::string_view commandName,
+                                              int32_t turn)
 {
-    ZKAnalytics::LogEvent("chk_PvpCommandErr", {{"msg", Text(message)}, {"cmd", Text(commandName)}, {"turn", Plain(turn)}});
+    ZKAnalytics::LogEvent("chk_PvpCommandErr",
+                          {{"msg", Text(message)}, {"cmd", Text(commandName)}, {"turn", Plain(turn)}});
 }
 
 void ZKAnalyticsCatalogue::LogPvpUserCanceled()

@@ -10,6 +10,7 @@
 #include "ZKUserQuestList.h"
 
 #include "ZKAnalytics.h"
+#include "ZKAnalyticsEvents.h"
 #include "ZKMessageSender.h"
 
 #include <memory>
@@ -76,6 +77,10 @@ struct Steps
                                  mail.LifeTimeSec, mail.Text);
     }
     std::string AuthID() const { return s->AuthID ? s->AuthID() : std::string(); }
+    ZKAnalyticsPlayer Player() const
+    {
+        return {UserID(), AuthID(), s->BestClearStageLevel ? s->BestClearStageLevel() : 0};
+    }
     std::string BestLevel() const
     {
         return ZKPadded(s->BestClearStageLevel ? s->BestClearStageLevel() : 0, 4);
@@ -88,9 +93,7 @@ struct Steps
     // totals include it.
     void EarnEvents(const ZKRewardResultPtr& reward, const std::string& place) const
     {
-        ZKLogRewardEarn(reward.get(), place, Goods(),
-                        {UserID(), AuthID(), s->BestClearStageLevel ? s->BestClearStageLevel() : 0},
-                        Inventory());
+        ZKLogRewardEarn(reward.get(), place, Goods(), Player(), Inventory());
     }
     void Reward(const ZKRewardResultPtr& reward, const std::string& place) const
     {
@@ -156,13 +159,8 @@ struct Steps
     void Achievement(const ZKGetAchievementRewardResponse& r) const
     {
         Reward(r.Reward, "achieve");
-        ZKAnalytics::LogEvent("usr_AchievementClear", {{"UserID", UserID()},
-                                                       {"AuthID", AuthID()},
-                                                       {"AchieID", std::to_string(r.AchievementUID)},
-                                                       {"DIndex", std::to_string(r.DuringIndex)},
-                                                       {"UseValue", std::to_string(r.AccumUseValue)},
-                                                       {"DValue", std::to_string(r.DuringValue)},
-                                                       {"BestClearFieldLevel", BestLevel()}});
+        ZKAnalyticsEvents::LogAchievementClear(Player(), r.AchievementUID, r.DuringIndex, r.AccumUseValue,
+                                               r.DuringValue);
     }
 
     void ClearQuest(const ZKClearQuestResponse& r) const
@@ -174,11 +172,7 @@ struct Steps
                              cleared.IsComplete);
         QuestUpdates(r.QuestUpdateList);
         EarnEvents(r.GrantedReward, "questreward");
-        ZKAnalytics::LogEvent("usr_DayMissionClear", {{"UserID", UserID()},
-                                                      {"AuthID", AuthID()},
-                                                      {"GroupID", std::to_string(cleared.QuestGroupID)},
-                                                      {"QuestID", std::to_string(cleared.DuringQuestID)},
-                                                      {"BestClearFieldLevel", BestLevel()}});
+        ZKAnalyticsEvents::LogDayMissionClear(Player(), cleared.QuestGroupID, cleared.DuringQuestID);
     }
 
     void Cheat(const ZKCheatKeyResponse& r) const

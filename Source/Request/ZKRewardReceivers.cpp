@@ -51,14 +51,8 @@ struct Steps
         ZKAddFeedPost(Get(s->Feed), r.NewSNSPost);
         const ZKEarnEventContext who = Who();
         ZKLogRewardEarn(r.GrantedReward.get(), "starchestreward", goods, who, Get(s->Inventory));
-        ZKAnalytics::LogEvent("usr_StarChestReward",
-                              {{"UserID", who.UserID},
-                               {"AuthID", who.AuthID},
-                               {"Season", std::to_string(r.StarChestSeason)},
-                               {"NIdx", std::to_string(r.StarChestNormalIndex)},
-                               {"TIdx", std::to_string(r.StarChestTicketIndex)},
-                               {"IsComplete", r.IsSeasonChanged ? "True" : "False"},
-                               {"BestClearFieldLevel", ZKPadded(who.BestClearStageLevel, 4)}});
+        ZKAnalyticsEvents::LogStarChestReward(who, r.StarChestSeason, r.StarChestNormalIndex,
+                                              r.StarChestTicketIndex, r.IsSeasonChanged);
     }
     void ClearBonus(const ZKGetClearBonusRewardResponse& r) const
     {

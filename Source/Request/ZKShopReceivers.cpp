@@ -1,5 +1,6 @@
 #include "ZKShopReceivers.h"
 
+#include "ZKGameDataQuery.h"
 #include "ZKRewardApply.h"
 #include "ZKRewardReceiverSteps.h"
 #include "ZKUIMessages.h"
@@ -82,6 +83,10 @@ struct Steps
     ZKGoodsState* Goods() const { return Get(s->Goods); }
     ZKInventoryState* Inventory() const { return Get(s->Inventory); }
 
+    ZKAnalyticsPlayer Player() const
+    {
+        return {Value(s->UserID), Value(s->AuthID), Value(s->BestClearStageLevel)};
+    }
     std::string BestLevel() const { return ZKPadded(Value(s->BestClearStageLevel), 4); }
     ZKAnalytics::Parameters Who() const
     {
@@ -132,8 +137,7 @@ struct Steps
     }
     void RewardEarn(const ZKRewardResultPtr& r, const std::string& place) const
     {
-        ZKLogRewardEarn(r.get(), place, Goods(),
-                        {Value(s->UserID), Value(s->AuthID), Value(s->BestClearStageLevel)}, Inventory());
+        ZKLogRewardEarn(r.get(), place, Goods(), Player(), Inventory());
     }
     void QuestUpdates(const ZKOptionalList<ZKQuestServerItem>& list) const
     {
@@ -167,15 +171,9 @@ struct Steps
         ZKGoodsState* goods = Goods();
         if (goods)
             goods->AddAlbumDecoUsedStar(r.UseStar);
-        ZKAnalytics::Parameters used = Who();
-        used.insert(used.end(), {{"AlbumID", Number(r.AlbumID)},
-                                 {"DecoID", Number(r.DecoID)},
-                                 {"ItemName", "AlbumStar"},
-                                 {"UseAmount", ZKPadded(std::abs(r.UseStar), 6)},
-                                 {"TotalAmount", ZKPadded(goods ? goods->GetAlbumDecoUsedStar() : 0, 6)},
-                                 {"TotalDecoStar", ZKPadded(Value(s->TotalDecoStars), 6)},
-                                 {"BestClearFieldLevel", BestLevel()}});
-        ZKAnalytics::LogEvent("itemuse_AlbumStar", used);
+        ZKAnalyticsEvents::LogAlbumStarUse(Player(), r.AlbumID, r.DecoID, std::abs(r.UseStar),
+                                           goods ? goods->GetAlbumDecoUsedStar() : 0,
+                                           Value(s->TotalDecoStars));
         Reward(r.Reward, "albumcomplete");
         UserEvent("usr_BuyAlbumDeco", {{"AlbumUID", Number(r.AlbumID)}, {"DecoID", Number(r.DecoID)}});
         if (r.IsAlbumComplete)
@@ -215,9 +213,7 @@ struct Steps
         }
         if (r.BuyType == ZKShopBuyType::BGM && first != 0)
         {
-            ZKAnalytics::Parameters p = Who();
-            p.insert(p.end(), {{"ItemID", Number(first)}, {"BestClearLevel", BestLevel()}});
-            ZKAnalytics::LogEvent("usr_BuyMusicBGM", p);
+            ZKAnalyticsEvents::LogBuyMusicBGM(Player(), first);
             // The music already playing goes on.
             if (Value(s->CurrentMusic) != first && s->PlayMusic)
                 s->PlayMusic(first);
@@ -355,8 +351,15 @@ void ZKShopReceivers::Register(ZKRequestReceiver& receiver, Services services)
     receiver.Register<Kind::UseConsumeItem>(
         [steps](const ZKUseConsumeItemResponse& r)
         {
-            if (auto* inventory = steps.Inventory(); inventory && inventory->FindItemByUID(r.ConsumeItemUID))
-                inventory->SubtractItemCount(r.ConsumeItemUID, 1);
+            auto* inventory = steps.Inventory();
+            if (!inventory || !inventory->FindItemByUID(r.ConsumeItemUID))
+                return;
+            inventory->SubtractItemCount(r.ConsumeItemUID, 1);
+            const ZKInventoryItem* left = inventory->FindItemByUID(r.ConsumeItemUID);
+            ZKAnalyticsEvents::LogItemUse(
+                "itemuse_Consume", steps.Player(),
+                "consume_" + std::to_string(ZKGameDataQuery::GetConsumeItemIndex(r.ConsumeItemUID)), 1,
+                left ? left->GetCount() : 0, Steps::Value(steps.s->PlayPlace));
         });
     receiver.Register<Kind::GetSNSReward>(
         [steps](const ZKGetSNSRewardResponse& r)

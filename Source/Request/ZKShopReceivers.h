@@ -53,6 +53,9 @@ public:
         std::function<uint32_t()> CurrentMusic;
         std::function<void(uint32_t)> PlayMusic;
         std::function<void(uint32_t)> ClearMusicNew;
+        // The place of the play in progress ("general_Normal_0012"), as a
+        // consume item used in it is told.
+        std::function<std::string()> PlayPlace;
         // The install-attribution tracker.
         std::function<void(std::string_view)> Track;
     };

@@ -3,6 +3,7 @@
 #include "ZKContentsStates.h"
 #include "ZKGameDataQuery.h"
 #include "ZKRewardApply.h"
+#include "ZKStageEnums.h"
 
 #include "ZKGoodsState.h"
 #include "ZKInventoryState.h"
@@ -143,14 +144,28 @@ struct Steps
         if (auto* pending = Pending())
             pending->AddGoldAndReward(r.RewardGold, r.ClearReward);
     }
-    template <class R> void Revival(const R& r) const
+    // The revival's ticket or gold leaves the goods, each with its spend
+    // event at the stage's place.
+    template <class R> void Revival(const R& r, std::string_view source) const
     {
-        if (auto* goods = Goods())
+        ZKGoodsState* goods = Goods();
+        const std::string place = ZKAnalyticsEvents::StagePlace(
+            source, ZKTagEnumTraits<ZKStageType>::Meta().FindName(static_cast<int32_t>(r.StageType)),
+            r.Level);
+        if (r.GoldChange != 0)
         {
-            if (r.GoldChange != 0)
+            if (goods)
                 goods->AddGold(r.GoldChange);
-            if (r.ContinueTicketChange != 0)
+            ZKAnalyticsEvents::LogItemUse("itemuse_Gold", Player(), "gold", std::abs(r.GoldChange),
+                                          goods ? goods->GetGold() : 0, place);
+        }
+        if (r.ContinueTicketChange != 0)
+        {
+            if (goods)
                 goods->AddContinueTicket(r.ContinueTicketChange);
+            ZKAnalyticsEvents::LogItemUse("itemuse_ContinueTicket", Player(), "ContinueTicket",
+                                          std::abs(r.ContinueTicketChange),
+                                          goods ? goods->GetContinueTicket() : 0, place);
         }
     }
     static ZKAnalytics::Parameters RevivalParameters(int32_t level, int32_t gold, int32_t tickets)
@@ -407,7 +422,7 @@ void ZKStageReceivers::Register(ZKRequestReceiver& receiver, Services services)
     receiver.Register<Kind::RevivalNormalStage_Level>(
         [steps](const ZKRevivalNormalStageLevelResponse& r)
         {
-            steps.Revival(r);
+            steps.Revival(r, "general");
             if (r.Level > AnalyticsLevelLimit)
                 return;
             auto parameters = Steps::RevivalParameters(r.Level, r.GoldChange, r.ContinueTicketChange);
@@ -417,7 +432,7 @@ void ZKStageReceivers::Register(ZKRequestReceiver& receiver, Services services)
     receiver.Register<Kind::RevivalNormalStage_Infinite>(
         [steps](const ZKRevivalNormalStageInfiniteResponse& r)
         {
-            steps.Revival(r);
+            steps.Revival(r, "infinite");
             ZKAnalytics::LogEvent(r.IsAds ? "lvli_AdsRevivalInfiniteStage" : "lvli_RevivalInfiniteStage",
                                   Steps::RevivalParameters(r.Level, r.GoldChange, r.ContinueTicketChange));
         });

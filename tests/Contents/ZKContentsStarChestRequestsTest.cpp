@@ -2,6 +2,8 @@
 
 #include "ZKContentsRequestWorld.h"
 
+#include "ZKAnalyticsEvents.h"
+
 using namespace ZKContentsTestIds;
 
 namespace
@@ -140,6 +142,36 @@ TEST_F(ZKContentsStarChestRequestsTest, WithATicketBothTracksFillBeforeTheFinalR
     ASSERT_NE(Module<ZKStarChestState>(), nullptr);
     EXPECT_EQ(Module<ZKStarChestState>()->Season, 1);
     EXPECT_EQ(m_events->Count("usr_StarChestReward"), 7u);
+}
+
+// The chest's line is the catalogue's own, with the response's season and
+// chest indices.
+TEST_F(ZKContentsStarChestRequestsTest, AChestRewardWritesTheCataloguesLine)
+{
+    Account().UserData.BestClearStageLevel = 5;
+    m_events->Clear();
+    const auto r = Open(Kind::NormalChest);
+    ASSERT_TRUE(r && r->IsSuccess);
+    const auto lineOf = [this]
+    {
+        for (const auto& e : m_events->GetEvents())
+            if (e.name == "usr_StarChestReward")
+                return e.parameters;
+        return ZKAnalytics::Parameters{};
+    };
+    const ZKAnalytics::Parameters sent = lineOf();
+    const ZKAnalytics::Parameters expected = {{"UserID", ""},
+                                              {"AuthID", ""},
+                                              {"Season", std::to_string(r->StarChestSeason)},
+                                              {"NIdx", std::to_string(r->StarChestNormalIndex)},
+                                              {"TIdx", std::to_string(r->StarChestTicketIndex)},
+                                              {"IsComplete", "False"},
+                                              {"BestClearFieldLevel", "0005"}};
+    EXPECT_EQ(sent, expected);
+    m_events->Clear();
+    ZKAnalyticsEvents::LogStarChestReward({"", "", 5}, r->StarChestSeason, r->StarChestNormalIndex,
+                                          r->StarChestTicketIndex, false);
+    EXPECT_EQ(lineOf(), sent);
 }
 
 // A star ticket from any grant (here a mail) gives the chest a ticket; one

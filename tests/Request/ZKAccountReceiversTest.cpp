@@ -8,6 +8,7 @@
 #include "ZKUserQuestList.h"
 
 #include "ZKAnalytics.h"
+#include "ZKAnalyticsEvents.h"
 #include "ZKBoundMessageReceiver.h"
 #include "ZKMessageBus.h"
 #include "ZKMessageSender.h"
@@ -117,6 +118,18 @@ protected:
     template <Kind K, class F> void Answer(F fill)
     {
         world.processor->Register<K>([fill](ZKRequestFrame<K>& frame) { fill(frame.GetResponse()); });
+    }
+    // Achievement 4001: step 2, 150 used, the step's value 100.
+    void AnswerAchievement()
+    {
+        Answer<Kind::GetAchievementReward>(
+            [](ZKGetAchievementRewardResponse& r)
+            {
+                r.AchievementUID = 4001;
+                r.DuringIndex = 2;
+                r.AccumUseValue = 150;
+                r.DuringValue = 100;
+            });
     }
     static std::string Param(const ZKAnalytics::Event& e, const std::string& key)
     {
@@ -306,14 +319,7 @@ TEST_F(ZKAccountReceiversTest, ARewardAddsGoodsAndItemsAndCountsPiecesHeldBefore
 TEST_F(ZKAccountReceiversTest, TheAccountEventsNameTheirValues)
 {
     Answer<Kind::CreateAccount>([](ZKCreateAccountResponse& r) { r.ID = "n1234567890"; });
-    Answer<Kind::GetAchievementReward>(
-        [](ZKGetAchievementRewardResponse& r)
-        {
-            r.AchievementUID = 4001;
-            r.DuringIndex = 2;
-            r.AccumUseValue = 150;
-            r.DuringValue = 100;
-        });
+    AnswerAchievement();
     Answer<Kind::GetBeginUserReward>(
         [](ZKGetBeginUserRewardResponse& r)
         {
@@ -338,6 +344,54 @@ TEST_F(ZKAccountReceiversTest, TheAccountEventsNameTheirValues)
     EXPECT_EQ(begin.name, "usr_BeginUserReward");
     EXPECT_EQ(Param(begin, "LTNS"), "True");
     EXPECT_EQ(Param(begin, "FieldLevel"), "0037");
+}
+
+// The milestone lines the requests write are the catalogue's own: every
+// value in its place, the player first and the best level last.
+TEST_F(ZKAccountReceiversTest, AnAchievementAndADayMissionWriteTheCataloguesLine)
+{
+    account.UserID = "n0000000042";
+    AnswerAchievement();
+    Answer<Kind::ClearQuest>(
+        [](ZKClearQuestResponse& r) {
+            r.ClearedQuest =
+                std::make_shared<ZKQuestServerItem>(ZKQuestServerItem{2, 201, 5, true, false, 0});
+        });
+    const ZKAnalyticsPlayer who{"n0000000042", "auth9", 37};
+    using P = ZKAnalytics::Parameters;
+    struct Case
+    {
+        const char* event;
+        std::function<void()> request, catalogue;
+        P expected;
+    };
+    const Case cases[] = {
+        {"usr_AchievementClear",
+         [] { ZKRequestSender::GetAchievementReward(4001, nullptr); },
+         [&] { ZKAnalyticsEvents::LogAchievementClear(who, 4001, 2, 150, 100); },
+         {{"UserID", "n0000000042"},
+          {"AuthID", "auth9"},
+          {"AchieID", "4001"},
+          {"DIndex", "2"},
+          {"UseValue", "150"},
+          {"DValue", "100"},
+          {"BestClearFieldLevel", "0037"}}},
+        {"usr_DayMissionClear",
+         [] { ZKRequestSender::ClearQuest(2, nullptr); },
+         [&] { ZKAnalyticsEvents::LogDayMissionClear(who, 2, 201); },
+         {{"UserID", "n0000000042"},
+          {"AuthID", "auth9"},
+          {"GroupID", "2"},
+          {"QuestID", "201"},
+          {"BestClearFieldLevel", "0037"}}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.event);
+        const P sent = ZKEventLineOf(*events, c.event, c.request);
+        EXPECT_EQ(sent, c.expected);
+        EXPECT_EQ(sent, ZKEventLineOf(*events, c.event, c.catalogue));
+    }
 }
 
 TEST_F(ZKAccountReceiversTest, CheatCommandsChangeTheirModule)

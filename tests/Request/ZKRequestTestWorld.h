@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ZKAnalytics.h"
 #include "ZKLocalDataManager.h"
 #include "ZKLocalRequestProcessor.h"
 #include "ZKMemoryFileStore.h"
@@ -7,9 +8,23 @@
 #include "ZKRequestSender.h"
 #include "ZKSecurityKeys.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
+
+// The values of the first event named `event` that `send` writes; none
+// when it writes none. The recorder is emptied first.
+inline ZKAnalytics::Parameters ZKEventLineOf(ZKAnalytics::Recorder& events, const std::string& event,
+                                             const std::function<void()>& send)
+{
+    events.Clear();
+    send();
+    for (const auto& e : events.GetEvents())
+        if (e.name == event)
+            return e.parameters;
+    return {};
+}
 
 // Counts the saves that reached the disk: one rename per finished write.
 class ZKCountingFileStore final : public engine::FileStore

@@ -9,7 +9,9 @@
 #include "ZKUserDataTables.h"
 
 #include "ZKAnalytics.h"
+#include "ZKAnalyticsEvents.h"
 #include "ZKBoundMessageReceiver.h"
+#include "ZKGameDataQuery.h"
 #include "ZKMessageBus.h"
 #include "ZKMessageSender.h"
 
@@ -88,6 +90,7 @@ protected:
         s.PlayMusic = [this](uint32_t m) { calls.push_back("play " + std::to_string(m)); };
         s.ClearMusicNew = [this](uint32_t m) { calls.push_back("seen " + std::to_string(m)); };
         s.Track = [this](std::string_view e) { calls.push_back(std::string(e)); };
+        s.PlayPlace = [] { return std::string("infinite_Hard_0042"); };
         ZKShopReceivers::Register(world.receiver, s);
         previousSink = ZKAnalytics::SetSink(events);
         ZKMessageSender::SetBusLookup([this] { return &bus; });
@@ -284,6 +287,61 @@ TEST_F(ZKShopReceiversTest, ADecorationSpendsStarsLogsInOrderAndTheCatDecoration
     EXPECT_EQ(calls, std::vector<std::string>{"decobuy_cat"});
 }
 
+// The shop's album-star and music lines are the catalogue's own.
+TEST_F(ZKShopReceiversTest, ADecorationsStarsAndABoughtMusicWriteTheCataloguesLine)
+{
+    using P = ZKAnalytics::Parameters;
+    const ZKAnalyticsPlayer who{"u1", "", 12};
+    struct Case
+    {
+        const char* event;
+        std::function<void()> response, catalogue;
+        P expected;
+    };
+    const Case cases[] = {
+        {"itemuse_AlbumStar",
+         [&]
+         {
+             Apply<ZKBuyAlbumDecoResponse>(
+                 [](auto& r)
+                 {
+                     r.AlbumID = 3;
+                     r.DecoID = 31;
+                     r.UseStar = 7;
+                 });
+         },
+         [&] { ZKAnalyticsEvents::LogAlbumStarUse(who, 3, 31, 7, goods.GetAlbumDecoUsedStar(), 40); },
+         {{"UserID", "u1"},
+          {"AuthID", ""},
+          {"AlbumID", "3"},
+          {"DecoID", "31"},
+          {"ItemName", "AlbumStar"},
+          {"UseAmount", "000007"},
+          {"TotalAmount", "000007"},
+          {"TotalDecoStar", "000040"},
+          {"BestClearFieldLevel", "0012"}}},
+        {"usr_BuyMusicBGM",
+         [&]
+         {
+             Apply<ZKBuyShopItemResponse>(
+                 [](auto& r)
+                 {
+                     r.BuyType = ZKShopBuyType::BGM;
+                     r.ItemUID = 31;
+                 });
+         },
+         [&] { ZKAnalyticsEvents::LogBuyMusicBGM(who, 701); },
+         {{"UserID", "u1"}, {"AuthID", ""}, {"ItemID", "701"}, {"BestClearLevel", "0012"}}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.event);
+        const P sent = ZKEventLineOf(*events, c.event, c.response);
+        EXPECT_EQ(sent, c.expected);
+        EXPECT_EQ(sent, ZKEventLineOf(*events, c.event, c.catalogue));
+    }
+}
+
 TEST_F(ZKShopReceiversTest, WeaponsAndConsumeItemsTheInventoryLacksAreSkipped)
 {
     Apply<ZKGetFreeWeaponAdsRewardResponse>(
@@ -305,6 +363,28 @@ TEST_F(ZKShopReceiversTest, WeaponsAndConsumeItemsTheInventoryLacksAreSkipped)
     Apply<ZKUseConsumeItemResponse>([](auto& r) { r.ConsumeItemUID = 808; });
     Apply<ZKUseConsumeItemResponse>([](auto& r) { r.ConsumeItemUID = 905; });
     EXPECT_EQ(inventory->FindItemByUID(905)->GetCount(), 3);
+}
+
+TEST_F(ZKShopReceiversTest, AConsumeItemUsedInAPlayIsToldAtThePlaysPlaceWithWhatIsLeft)
+{
+    table.Datas.Insert(808u, Row<ZKItemData_Consume>(808));
+    inventory->SetItem(808, 3, 0, 0);
+    Apply<ZKUseConsumeItemResponse>([](auto& r) { r.ConsumeItemUID = 808; });
+    ASSERT_EQ(Names(), std::vector<std::string>{"itemuse_Consume"});
+    const std::vector<std::pair<std::string, std::string>> expected = {
+        {"UserID", "u1"},
+        {"AuthID", ""},
+        {"ItemName", "consume_" + std::to_string(ZKGameDataQuery::GetConsumeItemIndex(808))},
+        {"UseAmount", "000001"},
+        {"TotalAmount", "000002"},
+        {"Place", "infinite_Hard_0042"},
+        {"BestClearFieldLevel", "0012"}};
+    EXPECT_EQ(events->GetEvents().at(0).parameters, expected);
+
+    // An item the player does not hold was not taken: nothing is told.
+    events->Clear();
+    Apply<ZKUseConsumeItemResponse>([](auto& r) { r.ConsumeItemUID = 809; });
+    EXPECT_TRUE(Names().empty());
 }
 
 TEST_F(ZKShopReceiversTest, TheFeedMarksARewardedPostAndAnAlbumPictureIsSetAndAnnounced)

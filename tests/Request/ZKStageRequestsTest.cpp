@@ -137,6 +137,21 @@ protected:
         q->PlayStats.CollectRed = 4;
         return Send<ClearResponse>(q);
     }
+    std::vector<ZKAnalytics::Event> Named(const std::string& name) const
+    {
+        std::vector<ZKAnalytics::Event> found;
+        for (const auto& e : events->GetEvents())
+            if (e.name == name)
+                found.push_back(e);
+        return found;
+    }
+    static std::string Param(const ZKAnalytics::Event& e, const std::string& key)
+    {
+        for (const auto& [k, v] : e.parameters)
+            if (k == key)
+                return v;
+        return "<none>";
+    }
     // The save written, then read back into memory as a new start would.
     void Reload()
     {
@@ -516,38 +531,23 @@ TEST_F(ZKStageRequestsTest, TheReceiverTakesEveryChosenBoosterItHoldsAndSkipsOnl
 
 TEST_F(ZKStageRequestsTest, AnEntryTellsEachBoosterAndTheHeartItSpent)
 {
-    const auto named = [&](const std::string& name)
-    {
-        std::vector<ZKAnalytics::Event> found;
-        for (const auto& e : events->GetEvents())
-            if (e.name == name)
-                found.push_back(e);
-        return found;
-    };
-    const auto param = [](const ZKAnalytics::Event& e, const std::string& key)
-    {
-        for (const auto& [k, v] : e.parameters)
-            if (k == key)
-                return v;
-        return std::string("<none>");
-    };
 
     // Two boosters chosen, one of them free: one booster and the heart are spent.
     ASSERT_TRUE(Enter(4, true, {501, 503}, 503)->IsSuccess);
-    const auto boosters = named("itemuse_Booster");
+    const auto boosters = Named("itemuse_Booster");
     ASSERT_EQ(boosters.size(), 1u);
-    EXPECT_EQ(param(boosters[0], "ItemName"), "booster_" + std::to_string(ZKGameDataQuery::GetBoosterItemIndex(501)));
-    EXPECT_EQ(param(boosters[0], "UseAmount"), "000001");
-    EXPECT_EQ(param(boosters[0], "TotalAmount"), "000000");
-    EXPECT_EQ(param(boosters[0], "Place"), "general_Normal_0004");
-    EXPECT_EQ(param(boosters[0], "UserID"), "U-1");
-    EXPECT_EQ(param(boosters[0], "BestClearFieldLevel"), "0007");
-    auto hearts = named("itemuse_Heart");
+    EXPECT_EQ(Param(boosters[0], "ItemName"), "booster_" + std::to_string(ZKGameDataQuery::GetBoosterItemIndex(501)));
+    EXPECT_EQ(Param(boosters[0], "UseAmount"), "000001");
+    EXPECT_EQ(Param(boosters[0], "TotalAmount"), "000000");
+    EXPECT_EQ(Param(boosters[0], "Place"), "general_Normal_0004");
+    EXPECT_EQ(Param(boosters[0], "UserID"), "U-1");
+    EXPECT_EQ(Param(boosters[0], "BestClearFieldLevel"), "0007");
+    auto hearts = Named("itemuse_Heart");
     ASSERT_EQ(hearts.size(), 1u);
-    EXPECT_EQ(param(hearts[0], "ItemName"), "heart");
-    EXPECT_EQ(param(hearts[0], "UseAmount"), "000001");
-    EXPECT_EQ(param(hearts[0], "TotalAmount"), ZKAnalyticsEvents::Padded(goods.GetHeartCount(), 6));
-    EXPECT_EQ(param(hearts[0], "Place"), "general_Normal_0004");
+    EXPECT_EQ(Param(hearts[0], "ItemName"), "heart");
+    EXPECT_EQ(Param(hearts[0], "UseAmount"), "000001");
+    EXPECT_EQ(Param(hearts[0], "TotalAmount"), ZKAnalyticsEvents::Padded(goods.GetHeartCount(), 6));
+    EXPECT_EQ(Param(hearts[0], "Place"), "general_Normal_0004");
     EXPECT_EQ(events->GetEvents().back().name, "lvlg_EnterGeneralStage") << "after the spends";
 
     // No heart spent: none told, in or out of the free heart time.
@@ -555,7 +555,7 @@ TEST_F(ZKStageRequestsTest, AnEntryTellsEachBoosterAndTheHeartItSpent)
     ASSERT_TRUE(Enter(2, false)->IsSuccess);
     rules.heartFree = true;
     ASSERT_TRUE(Enter(4, true)->IsSuccess);
-    EXPECT_TRUE(named("itemuse_Heart").empty());
+    EXPECT_TRUE(Named("itemuse_Heart").empty());
     rules.heartFree = false;
 
     // The endless mode's entry spends one too, at its own place.
@@ -564,9 +564,83 @@ TEST_F(ZKStageRequestsTest, AnEntryTellsEachBoosterAndTheHeartItSpent)
     rules.SetHearts(3);
     const auto endless = Send<EnterInfiniteResponse>(Make<ZKEnterNormalStageInfiniteRequest>());
     ASSERT_TRUE(endless && endless->IsSuccess);
-    hearts = named("itemuse_Heart");
+    hearts = Named("itemuse_Heart");
     ASSERT_EQ(hearts.size(), 1u);
-    EXPECT_EQ(param(hearts[0], "Place"), ZKAnalyticsEvents::StagePlace("infinite", "Normal", endless->Level));
+    EXPECT_EQ(Param(hearts[0], "Place"), ZKAnalyticsEvents::StagePlace("infinite", "Normal", endless->Level));
+}
+
+TEST_F(ZKStageRequestsTest, ARevivalTellsTheTicketOrTheGoldItSpentAtTheStagesPlace)
+{
+    struct Case
+    {
+        const char* name;
+        bool endless, ads;
+        int32_t tickets, gold;
+        const char* event; // nullptr: nothing spent, nothing told
+        const char* item;
+        const char* used;
+        const char* total;
+        const char* place;
+    };
+    const Case cases[] = {
+        {"a ticket", false, false, 2, 0, "itemuse_ContinueTicket", "ContinueTicket", "000001", "000001",
+         "general_Hard_0004"},
+        {"gold", false, false, 0, 100, "itemuse_Gold", "gold", "000090", "000010", "general_Hard_0004"},
+        {"an advert", false, true, 0, 100, nullptr, "", "", "", ""},
+        {"a ticket, endless", true, false, 1, 0, "itemuse_ContinueTicket", "ContinueTicket", "000001",
+         "000000", "infinite_Hard_0004"},
+        {"gold, endless", true, false, 0, 95, "itemuse_Gold", "gold", "000090", "000005",
+         "infinite_Hard_0004"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        events->Clear();
+        Account().UserData.ContinueTicket = c.tickets;
+        Account().UserData.Gold = c.gold;
+        goods.SetGold(c.gold);
+        goods.SetContinueTicket(c.tickets);
+        world.data->Update();
+        // A Hard level-4 revival of either mode.
+        const auto revive = [&]<class Req, class Resp>()
+        {
+            auto q = Make<Req>();
+            q->Level = 4;
+            q->IsAds = c.ads;
+            q->StageType = ZKStageType::Hard;
+            const auto r = Send<Resp>(q);
+            return r && r->IsSuccess;
+        };
+        const bool ok =
+            c.endless
+                ? revive.template
+                  operator()<ZKRevivalNormalStageInfiniteRequest, ZKRevivalNormalStageInfiniteResponse>()
+                : revive.template
+                  operator()<ZKRevivalNormalStageLevelRequest, ZKRevivalNormalStageLevelResponse>();
+        ASSERT_TRUE(ok);
+        const auto tickets = Named("itemuse_ContinueTicket");
+        const auto gold = Named("itemuse_Gold");
+        if (!c.event)
+        {
+            EXPECT_TRUE(tickets.empty());
+            EXPECT_TRUE(gold.empty());
+            continue;
+        }
+        const auto& spent = std::string(c.event) == "itemuse_Gold" ? gold : tickets;
+        EXPECT_EQ(tickets.size() + gold.size(), 1u) << "one spend, one event";
+        ASSERT_EQ(spent.size(), 1u);
+        const auto& e = spent[0];
+        EXPECT_EQ(Param(e, "UserID"), "U-1");
+        EXPECT_EQ(Param(e, "AuthID"), "A-1");
+        EXPECT_EQ(Param(e, "ItemName"), c.item);
+        EXPECT_EQ(Param(e, "UseAmount"), c.used);
+        EXPECT_EQ(Param(e, "TotalAmount"), c.total);
+        EXPECT_EQ(Param(e, "Place"), c.place);
+        EXPECT_EQ(Param(e, "BestClearFieldLevel"), "0007");
+        EXPECT_EQ(e.parameters.size(), 7u);
+        EXPECT_NE(events->GetEvents().back().name, c.event)
+            << "the revival's own event comes after the spend";
+    }
 }
 
 TEST_F(ZKStageRequestsTest, AnEntryWithoutAHeartLogsOnlyOnLevelOne)
