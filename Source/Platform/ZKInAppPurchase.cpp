@@ -114,6 +114,7 @@ void ZKIAPManager::BuildProduct(std::vector<ZKIAPProductRecord> records, std::ve
 void ZKIAPManager::OnInitialized()
 {
     m_initialized = true;
+    RememberUnansweredGrant();
     m_products.clear();
     for (const ZKStoreProduct& p : m_store.GetProducts())
     {
@@ -260,6 +261,7 @@ void ZKIAPManager::ProcessQueuedPurchase(const ZKStorePurchase& purchase)
     }
     // The store may hand one order over twice (a confirm lost at the end of a
     // run): an order already paid for is closed, not paid again.
+    RememberUnansweredGrant();
     if (WasGranted(purchase.transactionId))
     {
         // The purchase may be the one in flight: keep its order before that ends.
@@ -277,6 +279,9 @@ void ZKIAPManager::ProcessQueuedPurchase(const ZKStorePurchase& purchase)
     grant.shopItemId = product->shopItemId;
     grant.signature = signature;
     grant.purchaseData = data;
+    // Kept before the grant goes out; the grant's own save write carries it
+    // with the goods.
+    WriteLedger(purchase.transactionId);
     m_grant(grant,
             [this, alive = m_alive, purchase](const ZKCashItemResult& result)
             {
@@ -292,6 +297,7 @@ void ZKIAPManager::OnBuyCashItemResult(const ZKStorePurchase& purchase, const ZK
     {
         CompletePurchase(purchase);
         RememberGranted(purchase.transactionId);
+        WriteLedger({});
         const ZKAnalyticsCatalogue::Sources& a = ZKAnalyticsCatalogue::GetSources();
         const ZKAnalyticsCatalogue::Place place = a.PlayPlace ? a.PlayPlace() : ZKAnalyticsCatalogue::Place{};
         ZKAnalytics::LogEvent("usr_BuyPurchase",
@@ -305,6 +311,9 @@ void ZKIAPManager::OnBuyCashItemResult(const ZKStorePurchase& purchase, const ZK
             m_success(result);
         return;
     }
+    // A refused grant paid nothing: the order may be granted later.
+    if (m_ledger.Read && m_ledger.Read() == purchase.transactionId)
+        WriteLedger({});
     const ZKPurchaseFailReason r = result.reason;
     if (r != ZKPurchaseFailReason::NetworkOffline && r != ZKPurchaseFailReason::ConnectTimeOut)
     {
@@ -359,6 +368,24 @@ void ZKIAPManager::RememberGranted(const std::string& transactionId)
     prefs->SetString(GrantedOrdersKey, text);
     if (const auto saved = prefs->Save(); !saved.ok())
         engine::Log::Warning("Purchase: the granted order was not kept: " + saved.error().ToString());
+}
+
+void ZKIAPManager::WriteLedger(const std::string& order)
+{
+    if (m_ledger.Write)
+        m_ledger.Write(order);
+}
+
+void ZKIAPManager::RememberUnansweredGrant()
+{
+    // Only one grant is out at a time: an order still kept when the next is
+    // about to go (or at a start) lost its answer after it was paid.
+    const std::string order = m_ledger.Read ? m_ledger.Read() : std::string();
+    if (order.empty())
+        return;
+    engine::Log::Warning("Purchase: order " + order + " was granted before its answer was lost");
+    RememberGranted(order);
+    WriteLedger({});
 }
 
 void ZKIAPManager::ReportPurchaseFailed(const std::string& text)

@@ -95,6 +95,15 @@ public:
 
     // Where a purchase's goods are paid (the BuyCashItem request).
     void SetGrant(Grant grant) { m_grant = std::move(grant); }
+    // Where the order of the grant in flight is kept: a field of the save
+    // that the grant request writes together with the goods it pays, so an
+    // order whose answer a crash lost is known as paid at the next start.
+    struct GrantLedger
+    {
+        std::function<std::string()> Read;
+        std::function<void(const std::string&)> Write;
+    };
+    void SetGrantLedger(GrantLedger ledger) { m_ledger = std::move(ledger); }
 
     void BuildProduct(std::vector<ZKIAPProductRecord> records, std::vector<ZKStoreProduct> offers,
                       SuccessCallback success, FailureCallback failure);
@@ -126,12 +135,15 @@ private:
     void OnBuyCashItemResult(const ZKStorePurchase& purchase, const ZKCashItemResult& result);
     void CompletePurchase(const ZKStorePurchase& purchase);
     static void RememberGranted(const std::string& transactionId);
+    void WriteLedger(const std::string& order);
+    void RememberUnansweredGrant();
     void ReportPurchaseFailed(const std::string& text);
     static int GetFailCount();
     static void SetFailCount(int count);
 
     ZKTestStore& m_store;
     Grant m_grant;
+    GrantLedger m_ledger;
     bool m_initialized = false;
     std::vector<ZKIAPProductRecord> m_records;
     std::vector<ZKIAPProduct> m_products;

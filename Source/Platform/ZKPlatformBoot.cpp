@@ -180,6 +180,16 @@ void InstallStoreAndAds()
         });
     s.purchases = std::make_unique<ZKIAPManager>(*s.store);
     s.purchases->SetGrant(s.grant);
+    s.purchases->SetGrantLedger(
+        {[] { return Account() ? Account()->OnlyClientData.InAppGrantingOrder : std::string(); },
+         [](const std::string& order)
+         {
+             if (!Account())
+                 return;
+             Account()->OnlyClientData.InAppGrantingOrder = order;
+             if (const auto& mark = ZKContentsRules::Context().MarkAccountDirty)
+                 mark();
+         }});
     ZKContentsRules::Context().HasInAppProduct = [](uint32_t shopItem)
     {
         const ZKIAPManager* m = ZKIAPManager::Instance();

@@ -4,6 +4,7 @@
 #include "ZKSaveJson.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 // State of this device that the backend copy does not carry: daily,
@@ -47,6 +48,9 @@ struct ZKLocalOnlyClientData
     bool NeedSyncFromServer = false;
     int32_t StageClearCount = 0;
     int32_t LastSaveGold = 0;
+    // The store order whose grant was sent and not yet answered: written with
+    // the goods the grant pays, so a start after a crash knows it was paid.
+    std::string InAppGrantingOrder;
     ZKSaveUnknownMembers Unknown;
 
     template <class V> void Fields(V& v)
@@ -85,6 +89,7 @@ struct ZKLocalOnlyClientData
         v("NeedSyncFromServer", NeedSyncFromServer);
         v("StageClearCount", StageClearCount);
         v("LastSaveGold", LastSaveGold);
+        v("InAppGrantingOrder", InAppGrantingOrder);
     }
 
     ZKLocalQuestData* FindQuest(int32_t questGroup)

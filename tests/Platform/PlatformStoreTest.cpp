@@ -5,6 +5,8 @@
 #include "ZKAnalyticsCatalogue.h"
 
 #include "ZKInAppPurchase.h"
+#include "ZKLocalData_Account.h"
+#include "ZKSaveJson.h"
 #include "ZKTestStore.h"
 
 #include "engine/World.h"
@@ -68,6 +70,8 @@ protected:
                 else
                     ZKDispatchQueue::Post([done, r] { done(r); });
             });
+        if (beforeStoreStarts)
+            beforeStoreStarts();
         manager->BuildProduct({{4001, GoldPack, "dummyProduct_01"}, {4001, 40012, "dummyProduct_02"}},
                               {{"dummyProduct_01", "Gold", "$0.99", 0.99}, {"dummyProduct_02", "Bundle", "$4.99", 4.99}},
                               [this](const ZKCashItemResult& r) { granted.push_back(r.shopItemId); },
@@ -117,6 +121,9 @@ protected:
     ZKPurchaseFailReason refuseWith = ZKPurchaseFailReason::GameServerDataError;
     bool holdGrants = false;
     std::function<void()> held;
+    // Run at each start once the manager is there, before the store hands
+    // over what it holds open.
+    std::function<void()> beforeStoreStarts;
 
     const std::filesystem::path& DataFolder() const { return m_data; }
 
@@ -205,6 +212,63 @@ TEST_F(PlatformStore, APurchaseLeftOpenIsGrantedOnceAtTheNextStart)
         Frames(3);
         EXPECT_EQ(granted.size(), 1u) << "not again at the start after";
     }
+}
+
+// The game ends between the grant, which pays the goods and writes the save
+// at once, and its answer, so the granted orders never heard of it: the order
+// the save kept with the goods closes it at the next start, unpaid.
+TEST_F(PlatformStore, AnOrderGrantedJustBeforeTheGameEndedIsNotGrantedAgainAtTheNextStart)
+{
+    ZKLocalData_Account account;                    // the save in memory
+    std::string saved = ZKSaveJson::Write(account); // the save on the file
+    const auto useSave = [&]
+    {
+        manager->SetGrantLedger({[&] { return account.OnlyClientData.InAppGrantingOrder; },
+                                 [&](const std::string& order)
+                                 { account.OnlyClientData.InAppGrantingOrder = order; }});
+        manager->SetGrant(
+            [&](const ZKCashItemGrant& grant, std::function<void(const ZKCashItemResult&)> done)
+            {
+                grants.push_back(grant);
+                account.UserData.Gold += 100;
+                saved = ZKSaveJson::Write(account);
+                ZKCashItemResult r;
+                r.ok = true;
+                r.shopItemId = grant.shopItemId;
+                held = [done, r] { done(r); };
+            });
+    };
+    useSave();
+    beforeStoreStarts = useSave;
+    Buy(GoldPack, true);
+    ASSERT_EQ(grants.size(), 1u);
+    EXPECT_TRUE(granted.empty()) << "the answer never came";
+    ASSERT_EQ(store->GetOpenPurchases().size(), 1u) << "the store still holds it open";
+    held = nullptr;
+
+    // The game starts again from what reached the file.
+    const auto read = ZKSaveJson::Read<ZKLocalData_Account>(saved);
+    ASSERT_TRUE(read.ok());
+    account = *read;
+    Start();
+    Frames(3);
+    EXPECT_EQ(grants.size(), 1u) << "no second grant";
+    EXPECT_EQ(account.UserData.Gold, 100) << "paid once";
+    EXPECT_TRUE(store->GetOpenPurchases().empty()) << "closed";
+    EXPECT_TRUE(account.OnlyClientData.InAppGrantingOrder.empty());
+    EXPECT_TRUE(ZKIAPManager::WasGranted(nlohmann::json::parse(grants[0].purchaseData).at("orderId")))
+        << "remembered with the others";
+
+    // A grant answered as it should leaves nothing behind either.
+    held = nullptr;
+    Buy(GoldPack, true);
+    ASSERT_TRUE(held);
+    EXPECT_FALSE(account.OnlyClientData.InAppGrantingOrder.empty()) << "kept while the grant is out";
+    held();
+    Frames(2);
+    EXPECT_EQ(granted, std::vector<uint32_t>{GoldPack});
+    EXPECT_TRUE(account.OnlyClientData.InAppGrantingOrder.empty());
+    EXPECT_EQ(account.UserData.Gold, 200);
 }
 
 // A completed purchase is told where the player is and as a payment; the

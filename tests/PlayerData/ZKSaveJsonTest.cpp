@@ -58,9 +58,29 @@ TEST(ZKSaveJson, FullAccountRoundTripsThroughTheHandWrittenText)
     EXPECT_EQ(account.AlbumCollectionData.AlbumList.at(0).AlbumDecoList.at(0).SelectItemOrder, 2);
     EXPECT_EQ(account.OnlyClientData.BalloonCurrentRewardState, 5000000000);
     EXPECT_EQ(account.OnlyClientData.ItemShopAdsLockList.at(0).ShopItemID, 71u);
+    EXPECT_EQ(account.OnlyClientData.InAppGrantingOrder, "TS.7");
     EXPECT_EQ(account.TutorialData.CompleteTutorialIDList, (std::vector<uint32_t>{1, 2, 5}));
     for (const auto* unknown : {&account.Unknown, &account.UserData.Unknown, &account.PvpData.Unknown})
         EXPECT_TRUE(unknown->Members.empty());
+}
+
+// The order of a store grant in flight is kept with the save; a save from
+// before it was kept reads as no order, the rest as it was.
+TEST(ZKSaveJson, TheGrantingOrderIsKeptAndASaveWithoutItReadsAsNone)
+{
+    ZKLocalData_Account account;
+    account.UserData.Gold = 5;
+    account.OnlyClientData.InAppGrantingOrder = "TS.9";
+    const std::string text = ZKSaveJson::Write(account);
+    EXPECT_EQ(Read(text).OnlyClientData.InAppGrantingOrder, "TS.9");
+
+    const std::string member = R"(,"InAppGrantingOrder":"TS.9")";
+    const auto at = text.find(member);
+    ASSERT_NE(at, std::string::npos);
+    const ZKLocalData_Account old = Read(std::string(text).erase(at, member.size()));
+    EXPECT_TRUE(old.OnlyClientData.InAppGrantingOrder.empty());
+    EXPECT_EQ(old.UserData.Gold, 5);
+    EXPECT_TRUE(old.OnlyClientData.Unknown.Members.empty());
 }
 
 TEST(ZKSaveJson, PvpSeasonValuesTravelUnderTheirMirrorNames)
