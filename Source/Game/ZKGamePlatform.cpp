@@ -38,8 +38,9 @@
 namespace
 {
 using B = ZKHudBuild;
-// The update notice's title: the notice title of the store's messages.
-constexpr uint32_t UpdateTitleText = 510722;
+// The update notice's words; {0} is the store's version.
+constexpr uint32_t UpdateTitleText = 900750;
+constexpr uint32_t UpdateMessageText = 900751;
 
 struct Wiring
 {
@@ -196,10 +197,18 @@ void ZKGamePlatform::Update()
         ZKAppUpdateChecker::Get().NeedsUpdate(ZKAppEnvironment::GetAppVersion()))
     {
         w.updateShown = true;
-        ZKUIGlobalError::Show(ZKPlatformText(UpdateTitleText, "Update"),
-                              "Version " + ZKAppUpdateChecker::Get().GetStoreVersion() +
-                                  " is in the store.\nUpdate the game to get the newest stages.",
-                              ZKUIGlobalError::ButtonType::Confirm, false, [](bool) {});
+        std::string message =
+            ZKPlatformText(UpdateMessageText, "Version {0} is in the store.\nUpdate the game to get "
+                                              "the newest stages.\nOpen the store page?");
+        if (const size_t at = message.find("{0}"); at != std::string::npos)
+            message.replace(at, 3, ZKAppUpdateChecker::Get().GetStoreVersion());
+        ZKUIGlobalError::Show(ZKPlatformText(UpdateTitleText, "New version"), message,
+                              ZKUIGlobalError::ButtonType::YesNo, false,
+                              [](bool open)
+                              {
+                                  if (open)
+                                      ZKAppUpdateChecker::OpenStorePage();
+                              });
     }
 }
 

@@ -30,6 +30,46 @@ std::string ZKAppUpdateChecker::GetStorePageURL(const std::string& pattern, cons
     return ZKGameConstants::GetStorePageURL(applicationId, pattern);
 }
 
+std::string ZKAppUpdateChecker::StorePageURL()
+{
+    return GetStorePageURL(ZKPlatformSwitches::Get().StorePageAddress, ApplicationId);
+}
+
+namespace
+{
+void OpenInGame(const std::string& address)
+{
+    if (address.rfind("local:", 0) != 0)
+    {
+        engine::Log::Info("Store page (not opened, only local pages are): " + address);
+        return;
+    }
+    ZKAppUpdateChecker::FetchLocal(address,
+                                   [address](const ZKAppUpdateChecker::Page& page)
+                                   {
+                                       engine::Log::Info(
+                                           "Store page " + address + " opened: version " +
+                                           ZKAppUpdateChecker::ReadVersion(page.text.value_or("")));
+                                   });
+}
+
+ZKAppUpdateChecker::PageOpener& Opener()
+{
+    static ZKAppUpdateChecker::PageOpener opener = &OpenInGame;
+    return opener;
+}
+} // namespace
+
+void ZKAppUpdateChecker::SetPageOpener(PageOpener opener)
+{
+    Opener() = opener ? std::move(opener) : PageOpener(&OpenInGame);
+}
+
+void ZKAppUpdateChecker::OpenStorePage()
+{
+    Opener()(StorePageURL());
+}
+
 std::string ZKAppUpdateChecker::ReadVersion(const std::string& page)
 {
     try
@@ -97,9 +137,7 @@ void ZKAppUpdateChecker::RequestStoreVersion()
 {
     if (!ZKBackendBridge::Get().IsNeedOnceGetStoreVersion())
         return;
-    const std::string url =
-        GetStorePageURL(ZKPlatformSwitches::Get().StorePageAddress, ApplicationId);
-    CheckVersionCheck(url, [this](const std::string& version) { m_storeVersion = version; });
+    CheckVersionCheck(StorePageURL(), [this](const std::string& version) { m_storeVersion = version; });
 }
 
 bool ZKAppUpdateChecker::NeedsUpdate(const std::string& installedVersion)

@@ -28,6 +28,14 @@ public:
     // The store page of the application: the pattern's {id} replaced by the
     // URL-escaped application id.
     static std::string GetStorePageURL(const std::string& pattern, const std::string& applicationId);
+    // The store page of this game, at the address the setting names.
+    static std::string StorePageURL();
+    // Opens the store page; by default a "local:" page is read by the game
+    // itself and its version logged, any other address only logged: nothing
+    // is fetched from outside. Null puts the default back.
+    using PageOpener = std::function<void(const std::string& address)>;
+    static void SetPageOpener(PageOpener opener);
+    static void OpenStorePage();
     // The version in the page's version span, "" when there is none.
     static std::string ReadVersion(const std::string& page);
     // The answer of the "local:" scheme; anything else is not fetched.

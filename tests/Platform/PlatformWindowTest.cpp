@@ -1,7 +1,9 @@
 // The stand-ins in the booted game, drawn off-screen: the field's advert
 // button plays the house advert and pays its gold; the gold pack is bought
 // through the test store's sheet. The frames are kept in <build>/screens/.
+#include "SdlTestSupport.h"
 #include "ZKAnalytics.h"
+#include "ZKAppEnvironment.h"
 #include "ZKAppUpdateChecker.h"
 #include "ZKAppView.h"
 #include "ZKContentsRules.h"
@@ -13,21 +15,20 @@
 #include "ZKGameScreen.h"
 #include "ZKGoodsState.h"
 #include "ZKHeadlessBoot.h"
+#include "ZKInAppPurchase.h"
 #include "ZKIngameSceneFramework.h"
 #include "ZKIngameSceneParts.h"
-#include "ZKInAppPurchase.h"
 #include "ZKInputLocker.h"
 #include "ZKLocalDataManager.h"
+#include "ZKPlatformBoot.h"
 #include "ZKPlatformSwitches.h"
 #include "ZKPlatformWindows.h"
-#include "ZKTestStore.h"
-#include "ZKPlatformBoot.h"
 #include "ZKRewardAdsLogic.h"
+#include "ZKTestStore.h"
 #include "ZKUIGlobalError.h"
 #include "ZKUIGoodsInfo.h"
 #include "ZKUIRoot.h"
 #include "ZKUIUtilText.h"
-#include "SdlTestSupport.h"
 
 #include "engine/AtomicFile.h"
 #include "engine/PlatformLoop.h"
@@ -244,21 +245,51 @@ TEST_F(PlatformWindow, ANewPlayerSentStraightIntoTheFirstStageIsSignedInToTheGam
 
 // The store offers a newer version than the one installed: the field says so,
 // once a run.
-TEST_F(PlatformWindow, ANewerVersionInTheStoreIsToldInTheFieldOnce)
+// In the player's language; its Yes opens the store page at the address the
+// game constants build, its No opens nothing.
+TEST_F(PlatformWindow, ANewerVersionInTheStoreIsToldInTheFieldOnceAndItsYesOpensTheStorePage)
 {
-    ZKAppUpdateChecker::Get().Reset();
-    world.GetPreferences().SetString(ZKAppUpdateChecker::LocalVersionKey, "9.9.9");
-    ZKSceneFrameworkManager* m = StartInField();
-    ASSERT_TRUE(ZKHeadlessBoot::IsInField(m));
-    ASSERT_TRUE(Frames([] { return ZKUIGlobalError::IsActive(); }, 120)) << "the update notice";
-    EXPECT_NE(ZKUIGlobalError::Instance()->m_Context->GetText().find("9.9.9"), std::string::npos);
-    EXPECT_EQ(ZKAppUpdateChecker::GetStorePageURL(ZKPlatformSwitches::Get().StorePageAddress,
-                                                  ZKAppUpdateChecker::ApplicationId),
-              ZKGameConstants::GetStorePageURL(ZKAppUpdateChecker::ApplicationId));
-    Shoot("platform-update-notice");
-    ZKUIGlobalError::Instance()->OnClickClose();
-    Frames([] { return false; }, 60);
-    EXPECT_FALSE(ZKUIGlobalError::IsActive()) << "once";
+    struct Case
+    {
+        ZKLanguage language;
+        bool yes;
+        const char* title;
+        const char* message;
+    };
+    const Case cases[] = {
+        {ZKLanguage::KOR, true, "새 버전",
+         "스토어에 9.9.9 버전이 나왔어요.\n새 스테이지를 받으려면 게임을 업데이트하세요.\n스토어 페이지를 "
+         "열까요?"},
+        {ZKLanguage::ENG, false, "New version",
+         "Version 9.9.9 is in the store.\nUpdate the game to get the newest stages.\nOpen the store page?"},
+    };
+    std::vector<std::string> opened;
+    ZKAppUpdateChecker::SetPageOpener([&](const std::string& address) { opened.push_back(address); });
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.title);
+        opened.clear();
+        ZKAppUpdateChecker::Get().Reset();
+        ZKAppEnvironment::SetLanguage(c.language, world.GetPreferences());
+        world.GetPreferences().SetString(ZKAppUpdateChecker::LocalVersionKey, "9.9.9");
+        ZKSceneFrameworkManager* m = StartInField();
+        ASSERT_TRUE(ZKHeadlessBoot::IsInField(m));
+        ASSERT_TRUE(Frames([] { return ZKUIGlobalError::IsActive(); }, 120)) << "the update notice";
+        EXPECT_EQ(ZKUIGlobalError::Instance()->m_Title->GetText(), c.title);
+        EXPECT_EQ(ZKUIGlobalError::Instance()->m_Context->GetText(), c.message);
+        if (c.language == ZKLanguage::KOR)
+            Shoot("platform-update-notice");
+        c.yes ? ZKUIGlobalError::Instance()->OnClickConfirm() : ZKUIGlobalError::Instance()->OnClickClose();
+        Frames([] { return false; }, 60);
+        EXPECT_FALSE(ZKUIGlobalError::IsActive()) << "once";
+        const std::vector<std::string> expected =
+            c.yes ? std::vector<std::string>{ZKGameConstants::GetStorePageURL(
+                        ZKAppUpdateChecker::ApplicationId)}
+                  : std::vector<std::string>{};
+        EXPECT_EQ(opened, expected);
+        Stop();
+    }
+    ZKAppUpdateChecker::SetPageOpener(nullptr);
     ZKAppUpdateChecker::Get().Reset();
 }
 

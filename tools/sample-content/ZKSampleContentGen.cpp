@@ -137,6 +137,13 @@ void AddFixedTexts(Texts& texts)
     texts.Fixed(900610, "돌아가기", "Back");
     texts.Fixed(900611, "광고: +50 골드", "Advert: +50 gold");
     texts.Fixed(900612, "골드 팩", "Gold pack");
+    // The store's newer-version notice.
+    texts.Fixed(900750, "새 버전", "New version");
+    texts.Fixed(
+        900751,
+        "스토어에 {0} 버전이 나왔어요.\n새 스테이지를 받으려면 게임을 업데이트하세요.\n스토어 페이지를 "
+        "열까요?",
+        "Version {0} is in the store.\nUpdate the game to get the newest stages.\nOpen the store page?");
     // The stage's popups: enter, clear, failed, hearts short, item got, common box.
     texts.Fixed(508418, "구매 완료!", "bought!");
     texts.Fixed(670722, "획득했어요!", "Received!");
