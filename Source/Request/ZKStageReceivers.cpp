@@ -111,9 +111,26 @@ struct Steps
                                                           {"ARMT", Number(r.AddRevivalMoveCount)},
                                                           {"TEC", Number(r.TotalEnterStageCount)}});
     }
+    // Goods a play paid, told as earned at its place; nothing for none.
+    void Earned(std::string_view event, std::string_view item, int32_t amount, int32_t total,
+                const std::string& place) const
+    {
+        if (amount > 0)
+            ZKAnalyticsEvents::LogItemEarn(event, Player(), item, amount, total, place);
+    }
+    static std::string PlaceOf(std::string_view source, ZKStageType type, int32_t level)
+    {
+        return ZKAnalyticsEvents::StagePlace(
+            source, ZKTagEnumTraits<ZKStageType>::Meta().FindName(static_cast<int32_t>(type)), level);
+    }
+    void GoldEarned(int32_t gold, const std::string& place) const
+    {
+        const ZKGoodsState* goods = Goods();
+        Earned("itemern_Gold", "gold", gold, goods ? goods->GetGold() : 0, place);
+    }
     // The goods of a clear, the full piggy bank and the quests; the pending
     // reward waits for the lobby with the clear's post, if it made one.
-    template <class R> void Clear(const R& r, int64_t postUID) const
+    template <class R> void Clear(const R& r, int64_t postUID, std::string_view source) const
     {
         HeartTime(r.HeartModifyTimeSec);
         if (auto* goods = Goods())
@@ -121,6 +138,10 @@ struct Steps
             goods->AddWatermelone(r.Watermelone);
             goods->AddGold(r.Gold);
             goods->AddChocolate(r.Chocolate);
+            const std::string place = PlaceOf(source, r.StageType, r.Level);
+            Earned("itemern_Watermelone", "melon", r.Watermelone, goods->GetWatermelone(), place);
+            Earned("itemern_Gold", "gold", r.Gold, goods->GetGold(), place);
+            Earned("itemern_Choco", "choco", r.Chocolate, goods->GetChocolate(), place);
         }
         if (r.PiggyGold >= s->PiggyBankMaxGold && r.PiggyGoldAdded > 0 && s->MarkPiggyBankFull)
             s->MarkPiggyBankFull();
@@ -133,14 +154,14 @@ struct Steps
         return ZKAddFeedPost(s->Feed ? s->Feed() : nullptr, post);
     }
     // A ticket mode's clear: its gold and reward into the modules and the
-    // pending reward, its post into the feed.
-    template <class R> void SideClear(const R& r) const
+    // pending reward, its post into the feed, the reward's goods told.
+    template <class R> void SideClear(const R& r, const std::string& place) const
     {
         if (auto* goods = Goods())
             goods->AddGold(r.RewardGold);
         AddPost(r.NewSNSPost);
         if (r.ClearReward)
-            ZKApplyRewardResult(r.ClearReward.get(), Goods(), Inventory());
+            Reward(r.ClearReward, place);
         if (auto* pending = Pending())
             pending->AddGoldAndReward(r.RewardGold, r.ClearReward);
     }
@@ -149,9 +170,7 @@ struct Steps
     template <class R> void Revival(const R& r, std::string_view source) const
     {
         ZKGoodsState* goods = Goods();
-        const std::string place = ZKAnalyticsEvents::StagePlace(
-            source, ZKTagEnumTraits<ZKStageType>::Meta().FindName(static_cast<int32_t>(r.StageType)),
-            r.Level);
+        const std::string place = PlaceOf(source, r.StageType, r.Level);
         if (r.GoldChange != 0)
         {
             if (goods)
@@ -174,6 +193,11 @@ struct Steps
                 {"UseGold", Number(std::abs(gold))},
                 {"UseCTK", Number(std::abs(tickets))}};
     }
+    void Reward(const ZKRewardResultPtr& reward, const std::string& place) const
+    {
+        ZKApplyRewardResult(reward.get(), Goods(), Inventory());
+        ZKLogRewardEarn(reward.get(), place, Goods(), Player(), Inventory());
+    }
     template <class R> static ZKAnalytics::Parameters Missions(const R& r)
     {
         return {{"FieldLevel", ZKPadded(r.Level, 4)},
@@ -194,9 +218,10 @@ void RegisterSideModes(ZKRequestReceiver& receiver, const Steps& steps)
     receiver.Register<Kind::ClearPuzzleStage_Level>(
         [steps](const ZKClearPuzzleStageLevelResponse& r)
         {
-            steps.SideClear(r);
+            steps.SideClear(r, "pzgeneral");
             ZKAnalytics::LogEvent("pzlv_ClearPuzzleStageLevel",
                                   {{"FieldLevel", ZKPadded(r.Level, 4)}, {"PlayTimeSec", Seconds(r.PlayTimeSec)}});
+            steps.GoldEarned(r.RewardGold, Steps::PlaceOf("pzgeneral", ZKStageType::Normal, r.Level));
         });
     receiver.Register<Kind::FailedPuzzleStage_Level>(
         [](const ZKFailedPuzzleStageLevelResponse& r)
@@ -215,10 +240,11 @@ void RegisterSideModes(ZKRequestReceiver& receiver, const Steps& steps)
     receiver.Register<Kind::ClearTriPeaksStage_Level>(
         [steps](const ZKClearTriPeaksStageLevelResponse& r)
         {
-            steps.SideClear(r);
+            steps.SideClear(r, "tps");
             ZKAnalytics::LogEvent("tplv_ClearTriPeaksStageLevel", {{"FieldLevel", ZKPadded(r.Level, 4)},
                                                                    {"MapUID", Number(r.StageMapUID)},
                                                                    {"RemainSurplus", Number(r.RemainSurplusCount)}});
+            steps.GoldEarned(r.RewardGold, Steps::PlaceOf("tps", ZKStageType::Normal, r.Level));
         });
     receiver.Register<Kind::FailedTriPeaksStage_Level>(
         [](const ZKFailedTriPeaksStageLevelResponse& r)
@@ -249,6 +275,7 @@ void RegisterSideModes(ZKRequestReceiver& receiver, const Steps& steps)
                 return;
             if (auto* goods = steps.Goods())
                 goods->AddGold(r.RewardGold);
+            steps.GoldEarned(r.RewardGold, Steps::PlaceOf("mm", ZKStageType::Normal, r.Level));
             if (auto* pending = steps.Pending())
                 pending->AddGold(r.RewardGold);
         });
@@ -256,7 +283,7 @@ void RegisterSideModes(ZKRequestReceiver& receiver, const Steps& steps)
         [steps](const ZKGetRankRewardMergeMatchResponse& r)
         {
             if (r.Reward)
-                ZKApplyRewardResult(r.Reward.get(), steps.Goods(), steps.Inventory());
+                steps.Reward(r.Reward, "mergematch");
             const auto& index = steps.s->MergeMatchSeasonIndex;
             ZKAnalytics::LogEvent("mm_RewardMergeMatch",
                                   {{"Season", Number(index ? index(r.RankSeasonStartTimeSec) : 0)},
@@ -309,6 +336,7 @@ void RegisterPvp(ZKRequestReceiver& receiver, const Steps& steps)
             {
                 if (auto* goods = steps.Goods())
                     goods->AddGold(r.RewardGold);
+                steps.GoldEarned(r.RewardGold, "pvp");
                 if (auto* pending = steps.Pending())
                     pending->AddGold(r.RewardGold);
             }
@@ -337,7 +365,7 @@ void RegisterPvp(ZKRequestReceiver& receiver, const Steps& steps)
         [steps](const ZKGetRankRewardPvpResponse& r)
         {
             if (r.Reward)
-                ZKApplyRewardResult(r.Reward.get(), steps.Goods(), steps.Inventory());
+                steps.Reward(r.Reward, "Pvp");
             const std::string season =
                 Number(steps.s->PvpSeasonIndex ? steps.s->PvpSeasonIndex(r.RankSeasonStartTimeSec) : 0);
             if (r.NewSNSPost)
@@ -382,7 +410,7 @@ void ZKStageReceivers::Register(ZKRequestReceiver& receiver, Services services)
     receiver.Register<Kind::ClearNormalStage_Level>(
         [steps](const ZKClearNormalStageLevelResponse& r)
         {
-            steps.Clear(r, steps.AddPost(r.NewSNSPost));
+            steps.Clear(r, steps.AddPost(r.NewSNSPost), "general");
             if (r.Level > AnalyticsLevelLimit)
                 return;
             ZKAnalytics::LogEvent("lvlg_ClearGeneralStage", {{"IsCleanClear", Text(r.IsCleanClear)},
@@ -395,7 +423,7 @@ void ZKStageReceivers::Register(ZKRequestReceiver& receiver, Services services)
     receiver.Register<Kind::ClearNormalStage_Infinite>(
         [steps](const ZKClearNormalStageInfiniteResponse& r)
         {
-            steps.Clear(r, 0);
+            steps.Clear(r, 0, "infinite");
             ZKAnalytics::LogEvent("lvli_ClearInfiniteStage", {{"FieldLevel", ZKPadded(r.Level, 4)},
                                                               {"RemainMoveCount", Number(r.RemainMoveCount)},
                                                               {"TCC", Number(r.TotalClearStageCount)}});

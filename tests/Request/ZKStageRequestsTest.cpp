@@ -652,6 +652,91 @@ TEST_F(ZKStageRequestsTest, AnEntryWithoutAHeartLogsOnlyOnLevelOne)
     EXPECT_EQ(events->GetEvents()[0].name, "lvlg_EnterGeneralStage");
 }
 
+// The goods a clear or a won match pays are told as earned, at the play's
+// place, with the totals after them; the ticket modes tell their gold last.
+TEST_F(ZKStageRequestsTest, EveryPlayThatPaysGoodsTellsThemAsEarnedAtItsPlace)
+{
+    const auto earned = [&]
+    {
+        std::vector<std::string> lines;
+        for (const auto& e : events->GetEvents())
+            if (e.name.starts_with("itemern_"))
+                lines.push_back(e.name + " " + Param(e, "ItemName") + " " + Param(e, "RewardAmount") + " " +
+                                Param(e, "TotalAmount") + " " + Param(e, "Place"));
+        return lines;
+    };
+    const auto pad = [](int64_t n) { return ZKAnalyticsEvents::Padded(n, 6); };
+
+    // A main stage: its watermelons, gold and chocolate, in that order.
+    ASSERT_TRUE(Enter(2)->IsSuccess);
+    events->Clear();
+    const auto clear = Clear(2, 30, ZKStageType::Hard);
+    ASSERT_TRUE(clear && clear->IsSuccess);
+    std::vector<std::string> expected;
+    if (clear->Watermelone > 0)
+        expected.push_back("itemern_Watermelone melon " + pad(clear->Watermelone) + " " +
+                           pad(goods.GetWatermelone()) + " general_Hard_0002");
+    expected.push_back("itemern_Gold gold " + pad(clear->Gold) + " " + pad(goods.GetGold()) + " general_Hard_0002");
+    expected.push_back("itemern_Choco choco " + pad(clear->Chocolate) + " " + pad(goods.GetChocolate()) +
+                       " general_Hard_0002");
+    EXPECT_EQ(earned(), expected);
+
+    // The ticket modes and a won match, answered as the test says.
+    world.processor->Register<Kind::ClearPuzzleStage_Level>(
+        [](ZKRequestFrame<Kind::ClearPuzzleStage_Level>& f)
+        {
+            f.GetResponse().Level = 3;
+            f.GetResponse().RewardGold = 25;
+        });
+    world.processor->Register<Kind::ClearTriPeaksStage_Level>(
+        [](ZKRequestFrame<Kind::ClearTriPeaksStage_Level>& f)
+        {
+            f.GetResponse().Level = 6;
+            f.GetResponse().RewardGold = 5;
+        });
+    world.processor->Register<Kind::ClearMergeMatch>(
+        [](ZKRequestFrame<Kind::ClearMergeMatch>& f)
+        {
+            f.GetResponse().Level = 2;
+            f.GetResponse().RewardGold = 15;
+        });
+    world.processor->Register<Kind::ResultPvp>([](ZKRequestFrame<Kind::ResultPvp>& f)
+                                               { f.GetResponse().RewardGold = 20; });
+    struct Case
+    {
+        const char* name;
+        std::function<bool()> send;
+        int32_t gold;
+        const char* place;
+        const char* playEvent; // told before the gold
+    };
+    const Case cases[] = {
+        {"puzzle", [&] { return Send<ZKClearPuzzleStageLevelResponse>(Make<ZKClearPuzzleStageLevelRequest>())->IsSuccess; },
+         25, "pzgeneral_Normal_0003", "pzlv_ClearPuzzleStageLevel"},
+        {"TriPeaks",
+         [&] { return Send<ZKClearTriPeaksStageLevelResponse>(Make<ZKClearTriPeaksStageLevelRequest>())->IsSuccess; },
+         5, "tps_Normal_0006", "tplv_ClearTriPeaksStageLevel"},
+        {"Merge Match", [&] { return Send<ZKClearMergeMatchResponse>(Make<ZKClearMergeMatchRequest>())->IsSuccess; },
+         15, "mm_Normal_0002", "mm_ClearMergeMatch"},
+        {"PvP", [&] { return Send<ZKResultPvpResponse>(Make<ZKResultPvpRequest>())->IsSuccess; }, 20, "pvp",
+         nullptr},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        events->Clear();
+        ASSERT_TRUE(c.send());
+        EXPECT_EQ(earned(), std::vector<std::string>{"itemern_Gold gold " + pad(c.gold) + " " + pad(goods.GetGold()) +
+                                                     " " + c.place});
+        if (c.playEvent)
+        {
+            ASSERT_GE(events->GetEvents().size(), 2u);
+            EXPECT_EQ(events->GetEvents().back().name, "itemern_Gold");
+            EXPECT_EQ(events->GetEvents()[events->GetEvents().size() - 2].name, c.playEvent);
+        }
+    }
+}
+
 TEST_F(ZKStageRequestsTest, ATicketModesClearWaitsInThePendingRewardWithItsBundle)
 {
     world.processor->Register<Kind::ClearPuzzleStage_Level>(
