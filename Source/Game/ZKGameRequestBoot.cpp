@@ -216,11 +216,13 @@ std::string StageTypeName(uint32_t stageMapUID)
 
 // Where a play in progress spends its goods: the mode, the stage's type and
 // the level ("infinite_Hard_0042"); the main and endless modes name their
-// field's stage type, the others are Normal.
+// field's stage type, the others are Normal. TriPeaks tells its own uses.
 std::string PlayPlaceText()
 {
     const auto* info = Module<ZKUserAccountInfo>()();
     const ZKPlayPlace place = info ? info->PlayPlace : ZKPlayPlace::None;
+    if (place == ZKPlayPlace::TriPeaksStage)
+        return {};
     const int32_t level = info ? info->PlayPlaceLevel : 0;
     const bool main = place == ZKPlayPlace::NormalStage || place == ZKPlayPlace::InfiniteStage;
     const auto field = main ? Wired().stages.NormalField(level) : std::nullopt;

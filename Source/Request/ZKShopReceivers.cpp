@@ -355,11 +355,14 @@ void ZKShopReceivers::Register(ZKRequestReceiver& receiver, Services services)
             if (!inventory || !inventory->FindItemByUID(r.ConsumeItemUID))
                 return;
             inventory->SubtractItemCount(r.ConsumeItemUID, 1);
+            const std::string place = Steps::Value(steps.s->PlayPlace);
+            if (place.empty())
+                return;
             const ZKInventoryItem* left = inventory->FindItemByUID(r.ConsumeItemUID);
             ZKAnalyticsEvents::LogItemUse(
                 "itemuse_Consume", steps.Player(),
                 "consume_" + std::to_string(ZKGameDataQuery::GetConsumeItemIndex(r.ConsumeItemUID)), 1,
-                left ? left->GetCount() : 0, Steps::Value(steps.s->PlayPlace));
+                left ? left->GetCount() : 0, place);
         });
     receiver.Register<Kind::GetSNSReward>(
         [steps](const ZKGetSNSRewardResponse& r)

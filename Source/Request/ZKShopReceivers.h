@@ -54,7 +54,7 @@ public:
         std::function<void(uint32_t)> PlayMusic;
         std::function<void(uint32_t)> ClearMusicNew;
         // The place of the play in progress ("general_Normal_0012"), as a
-        // consume item used in it is told.
+        // consume item used in it is told; empty: the play tells it itself.
         std::function<std::string()> PlayPlace;
         // The install-attribution tracker.
         std::function<void(std::string_view)> Track;

@@ -387,6 +387,23 @@ TEST_F(ZKShopReceiversTest, AConsumeItemUsedInAPlayIsToldAtThePlaysPlaceWithWhat
     EXPECT_TRUE(Names().empty());
 }
 
+// A play that tells its own uses (no place) is taken from, but not told twice.
+TEST_F(ZKShopReceiversTest, AConsumeItemUsedWhereThePlayTellsItItselfIsOnlyTaken)
+{
+    ZKShopReceivers::Services s;
+    s.Inventory = [this] { return inventory.get(); };
+    s.PlayPlace = [] { return std::string(); };
+    ZKRequestReceiver receiver;
+    ZKShopReceivers::Register(receiver, s);
+    table.Datas.Insert(808u, Row<ZKItemData_Consume>(808));
+    inventory->SetItem(808, 3, 0, 0);
+    auto r = std::make_shared<ZKUseConsumeItemResponse>();
+    r->ConsumeItemUID = 808;
+    receiver.ApplyResponse(r, nullptr);
+    EXPECT_EQ(inventory->FindItemByUID(808)->GetCount(), 2);
+    EXPECT_TRUE(Names().empty());
+}
+
 TEST_F(ZKShopReceiversTest, TheFeedMarksARewardedPostAndAnAlbumPictureIsSetAndAnnounced)
 {
     auto post = feed.NewItem();
