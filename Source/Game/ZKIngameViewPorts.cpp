@@ -262,6 +262,12 @@ void ZKIngameViewPorts::PlayBlockDestroyed(ZKGridPoint cell, ZKBlockColor color,
         e->PlayBlockDestroyed(color, At(cell), size);
 }
 
+void ZKIngameViewPorts::PlayJewelDestroy(ZKGridPoint cell, ZKBlockColor color)
+{
+    if (ZKIngameEffectManager* e = Effects())
+        e->PlayJewelDestroy(color, At(cell));
+}
+
 void ZKIngameViewPorts::PlayComboPlus(ZKGridPoint cell, int32_t combo)
 {
     if (ZKIngameEffectManager* e = Effects())

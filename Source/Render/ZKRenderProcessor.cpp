@@ -264,7 +264,11 @@ bool ZKRenderProcessor::PlayDestroyEffect(const ZKBlockRecord& record)
     default:
         break;
     }
-    if (m_services.Effects)
+    if (!m_services.Effects)
+        return true;
+    if (ZKBlock::IsMatchColor(color))
+        m_services.Effects->PlayJewelDestroy(at, color);
+    else
         m_services.Effects->PlayBlockDestroyed(at, color, size);
     return true;
 }
@@ -404,8 +408,12 @@ void ZKRenderProcessor::HitGimmickBlock(ZKBlockRecord& record)
         case T::G_Sweater:
             block->SetHp(record.Hp);
             break;
-        case T::G_Ruler:
         case T::G_Light3x3:
+            // Its view shows the hits left; its colour stays the block's own.
+            block->SetHp(shown);
+            block->RefreshBlockObject();
+            break;
+        case T::G_Ruler:
             break;
         default:
             block->ApplyBlockRecord(record);

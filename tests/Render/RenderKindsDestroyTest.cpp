@@ -300,6 +300,8 @@ TEST_F(RenderKindsDestroy, EachRecordShowsWhatHappenedToItsBlock)
         {"a bare cement's last hit", C::OnlyPropExt, T::Normal, O::None, V::Cement, 1, 0, false, false,
          {"hit-effect (0,0) 13 0"}},
         {"a record the rules skipped", C::Joker, T::Normal, O::None, V::None, 0, 0, true, true, {}},
+        // Its view shows the lights left.
+        {"a light keeps one of three hits", C::Gimmick, T::G_Light3x3, O::None, V::None, 3, 1, false, true, {}},
     };
     for (const Case& c : cases)
     {
