@@ -284,7 +284,10 @@ public:
 
     // The score and quest counters: the seconds they show (0: none).
     float PlayAddScoreDirect(engine::Vector3 position, int32_t score);
-    bool PlayQuestAddValue(engine::Vector3 position, int32_t value);
+    // The quest's progress gathered ("+value"), or its done word once the
+    // quest completes.
+    bool PlayQuestAddValue(engine::Vector3 position, int32_t value, bool completes = false);
+    static constexpr uint32_t QuestDoneText = 900728;
     // The special-block hint over a match, turned for a row; it stands until
     // acted says the player moved (none: for its own time). It shows even
     // with effects switched off.

@@ -615,10 +615,10 @@ bool ZKIngameViewPorts::IsWinByGiveup() const
     return m_targets.OpponentGaveUp && m_targets.OpponentGaveUp();
 }
 
-void ZKIngameViewPorts::PlayQuestAddValue(uint32_t, ZKGridPoint cell, int32_t value, bool)
+void ZKIngameViewPorts::PlayQuestAddValue(uint32_t, ZKGridPoint cell, int32_t value, bool completes)
 {
     if (ZKIngameEffectManager* e = Effects())
-        e->PlayQuestAddValue(At(cell), value);
+        e->PlayQuestAddValue(At(cell), value, completes);
 }
 
 void ZKIngameViewPorts::ShowTalkBalloon(uint32_t textId)
