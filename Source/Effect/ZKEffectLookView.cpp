@@ -109,7 +109,8 @@ void ZKEffectLookView::Draw(const std::vector<ZKUIEffect*>& active)
         label->SetAlignment(engine::TextAlign::Center);
         label->SetOverflow(engine::ui::Label::Overflow::ShrinkContent);
         label->SetDepth(1);
-        label->SetColor(engine::Color::White());
+        // Dark words: the board's tiles under them are light.
+        label->SetColor({0.32f, 0.10f, 0.40f, 1.0f});
         words->SetActive(false);
         m_labels.emplace_back(label);
     }

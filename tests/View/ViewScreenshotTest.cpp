@@ -27,10 +27,12 @@
 #include "engine/AtomicFile.h"
 #include "engine/DrawList.h"
 #include "engine/ui/EffectDraw.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/TextMetrics.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <iostream>
 #include <map>
@@ -898,4 +900,43 @@ TEST_F(ViewScreens, AMergedPieceShowsTheGradeItMade)
             view.Frame();
     }
     EXPECT_GT(merges, 0) << "the bot merged no pieces";
+}
+
+// A quest's progress played through the game's ports shows its words over
+// the board where its blocks went: what it gathered, or that it is done.
+// Written to quest-progress.png.
+TEST_F(ViewScreens, AQuestsProgressShowsItsWordsOverTheBoard)
+{
+    ZKViewTest::ViewPlay view;
+    ASSERT_TRUE(view.Start(101, 4711));
+    ASSERT_TRUE(view.RunToInput());
+    const int top = view.play.context.GetBoard().GetTop();
+    ZKEffectTest::Screen fx;
+    ZKEffectLookView looks(1.0f);
+    looks.SetParent(view.board->GetEffectParent());
+    ZKIngameViewPorts ports(
+        [&]
+        {
+            ZKIngameViewPorts::Targets t;
+            t.Effects = [&fx] { return &fx.manager; };
+            t.Mapper = &view.mapper;
+            t.Board = [&view] { return view.board; };
+            return t;
+        }());
+    ports.PlayQuestAddValue(1, {2, top + 3}, 3, false);
+    ports.PlayQuestAddValue(2, {6, top + 5}, 12, true);
+    for (int frame = 0; frame < 20; ++frame)
+    {
+        fx.pool.Update(ZKViewTest::ViewPlay::Dt);
+        looks.Draw(fx.pool.GetActiveList());
+        view.world.RunFrame(ZKViewTest::ViewPlay::Dt);
+    }
+    std::vector<std::string> words;
+    for (size_t i = 0; i < looks.GetWidgetCount(); ++i)
+        if (const engine::ui::Label* label = looks.GetTextWidget(i); label && label->GetObject().IsActiveInHierarchy())
+            words.push_back(label->GetText());
+    std::sort(words.begin(), words.end());
+    EXPECT_EQ(words, (std::vector<std::string>{"+3", "Done!"}));
+    Shoot(view, "quest-progress");
+    fx.pool.DeactivateAll();
 }
