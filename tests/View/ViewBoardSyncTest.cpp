@@ -106,35 +106,6 @@ TEST(ViewBoardSync, EveryStillBoardOfEverySampleStageIsDrawnAsTheRulesHoldIt)
 
 namespace
 {
-// A matching swap of two plain blocks, neither of the colours left out;
-// the first from the top left, as a careless player takes the first match
-// the eye falls on. None: no such swap.
-std::optional<std::pair<ZKGridPoint, ZKGridPoint>> SwapAvoiding(ZKIngameContext& context,
-                                                                const std::vector<ZKBlockColor>& avoided)
-{
-    ZKBoardModel& board = context.GetBoard();
-    ZKMatchFinder& finder = context.GetMatchFinder();
-    const auto avoid = [&](const ZKBlock* b)
-    { return std::find(avoided.begin(), avoided.end(), b->GetMatchColor()) != avoided.end(); };
-    for (int y = board.GetTop(); y < board.GetBottom(); ++y)
-        for (int x = 0; x < board.GetWidth(); ++x)
-            for (const ZKGridPoint d : {ZKGridPoint{1, 0}, ZKGridPoint{0, 1}})
-            {
-                const ZKGridPoint a{x, y};
-                const ZKGridPoint b{x + d.x, y + d.y};
-                if (b.x >= board.GetWidth() || b.y >= board.GetBottom())
-                    continue;
-                const ZKBlock* ba = board.GetBlock(a);
-                const ZKBlock* bb = board.GetBlock(b);
-                if (!ba || !bb || !ba->IsMovable() || !bb->IsMovable() || avoid(ba) || avoid(bb) ||
-                    finder.IsMergePairAny(a, b) || finder.IsSwapPairAny(a, b))
-                    continue;
-                if (finder.CanSwap(a, b))
-                    return std::pair{a, b};
-            }
-    return std::nullopt;
-}
-
 // A player who swaps the stage's mission colours only when nothing else
 // matches, taking the first other match, plays through the real views and
 // rules and runs out of moves: the SUPER stage and the two-colour stage can
@@ -159,9 +130,9 @@ TEST(ViewCarelessPlay, APlayerWhoAvoidsTheMissionColoursRunsOutOfMoves)
         while (view.RunToInput() && !view.play.host.HasLeft() && moves < 200)
         {
             // Only the mission colours match: then any match, as the player must move.
-            auto swap = SwapAvoiding(context, missions);
+            auto swap = ZKIngamePlayTest::FindSwapPair(context, true, missions);
             if (!swap)
-                swap = SwapAvoiding(context, {});
+                swap = ZKIngamePlayTest::FindSwapPair(context, true);
             if (!swap)
             {
                 stuck = true;
