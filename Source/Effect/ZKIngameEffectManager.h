@@ -153,6 +153,8 @@ public:
     // Block and special-block effects.
     bool PlayBlockDestroyed(ZKBlockColor color, engine::Vector3 position, float scale);
     bool PlayJewelDestroy(ZKBlockColor color, engine::Vector3 position);
+    // A 3x3 light's plate going out, with the light's hit sound.
+    bool PlayGimmickLight3x3PlateDestroy(engine::Vector3 position, int32_t plateColor);
     bool PlayBlockStripe(ZKBlockColor color, engine::Vector3 position, bool turned);
     bool PlayBlockDiagonal(ZKBlockColor color, engine::Vector3 position);
     bool PlayBlockStripeBombNew(engine::Vector3 position, std::string_view firstSprite,

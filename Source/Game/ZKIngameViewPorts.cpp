@@ -268,6 +268,12 @@ void ZKIngameViewPorts::PlayJewelDestroy(ZKGridPoint cell, ZKBlockColor color)
         e->PlayJewelDestroy(color, At(cell));
 }
 
+void ZKIngameViewPorts::PlayLightPlateDestroy(ZKFloatPoint at, int32_t plateColor)
+{
+    if (ZKIngameEffectManager* e = Effects())
+        e->PlayGimmickLight3x3PlateDestroy(At(at), plateColor);
+}
+
 void ZKIngameViewPorts::PlayComboPlus(ZKGridPoint cell, int32_t combo)
 {
     if (ZKIngameEffectManager* e = Effects())

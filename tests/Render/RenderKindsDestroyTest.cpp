@@ -351,6 +351,50 @@ TEST_F(RenderKindsDestroy, EachRecordShowsWhatHappenedToItsBlock)
     }
 }
 
+// A light's plates above the hits it keeps go out where they stand, in the
+// plate colour of its light value; a light without a colour shows none.
+TEST_F(RenderKindsDestroy, ALightsPlatesAboveTheHitsItKeepsGoOut)
+{
+    struct Case
+    {
+        const char* name;
+        int32_t value; // the light's colour value
+        int32_t hp;
+        int32_t left;
+        std::vector<std::string> log;
+    } cases[] = {
+        {"from three hits to one", 2, 3, 1, {"plate (0.1,0.0) 1", "plate (0.2,0.0) 1"}},
+        {"its last hit", 4, 1, 0, {"plate (0.0,0.0) 3"}},
+        {"a light without a colour", 0, 3, 2, {}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        Restart();
+        FakeRenderBlock& block = At(0, 0);
+        block.Visible = true;
+        block.Color = C::Gimmick;
+        block.Type = T::G_Light3x3;
+        block.Hp = c.hp;
+        block.CurrentValue = c.value;
+        block.Objects = {ZKUIBlockObjectType::Light3x3};
+        auto* r = Queue<ZKRenderData_MatchedBlockDestroyList>();
+        ZKBlockRecord* b = Snap(0, 0);
+        b->Color = C::Gimmick;
+        b->Type = T::G_Light3x3;
+        b->Hp = c.left;
+        r->Records.push_back(b);
+        Enqueue(r);
+        Tick();
+        std::vector<std::string> plates;
+        for (const std::string& line : Shown())
+            if (line.rfind("plate", 0) == 0)
+                plates.push_back(line);
+        EXPECT_THAT(plates, ElementsAreArray(c.log));
+        RunUntilIdle();
+    }
+}
+
 // The block a match turns into a special one is not hidden: it takes the
 // made block's colour and type after the list's last burst, the others of
 // its match burst and go.

@@ -54,6 +54,10 @@ struct KindEffects final : ZKIRenderEffectPort, ZKIRenderKindPort
             return PlayBlockDestroyed(cell, color, 0.1f);
         Log->Add("jewel " + KindLog::Cell(cell) + " " + std::to_string(static_cast<int>(color)));
     }
+    void PlayLightPlateDestroy(ZKFloatPoint at, int32_t plateColor) override
+    {
+        Log->Add("plate " + KindLog::Cell(at) + " " + std::to_string(plateColor));
+    }
     void PlayComboPlus(ZKGridPoint cell, int32_t combo) override
     {
         Log->Add("combo " + KindLog::Cell(cell) + " " + std::to_string(combo));
