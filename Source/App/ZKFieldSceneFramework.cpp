@@ -3,6 +3,7 @@
 #include "ZKAddressableAssetManager.h"
 #include "ZKAppEnvironment.h"
 #include "ZKIngameSceneArgs.h"
+#include "ZKIngameStageName.h"
 #include "ZKMusicPlaylist.h"
 #include "ZKSceneFrameworkBaseManager.h"
 #include "ZKSceneLoadFunctionList.h"
@@ -175,7 +176,7 @@ void ZKFieldSceneFramework::OnDraw(engine::DrawList& list)
         const engine::Rect b = GetStageButton(i);
         const bool pressed = static_cast<int>(i) == m_pressed;
         list.Quad(b, pressed ? engine::Color32{255, 230, 140, 255} : engine::Color32{255, 255, 255, 200});
-        list.Text(std::to_string(m_stages[i].uid) + "  " + m_stages[i].name,
+        list.Text(std::to_string(m_stages[i].uid) + "  " + ZKIngameStageName(m_stages[i].uid, m_stages[i].name),
                   {b.x + 20, b.y, b.width - 40, b.height}, 30, {40, 60, 40, 255});
     }
     list.PopClip();

@@ -8,6 +8,7 @@
 #include "ZKFieldData.h"
 #include "ZKGamePropertyData.h"
 #include "ZKIngameContext.h"
+#include "ZKIngameStageName.h"
 #include "ZKIngameGameMode.h"
 #include "ZKIngameRequestBridge.h"
 #include "ZKIngameSceneHost.h"
@@ -17,6 +18,7 @@
 #include "ZKLoginScene.h"
 #include "ZKRequestSender.h"
 #include "ZKStageRecords.h"
+#include "ZKTextFormat.h"
 #include "ZKTextLookup.h"
 #include "ZKInputHelper.h"
 #include "ZKItemData.h"
@@ -183,13 +185,17 @@ void ZKIngameSceneFramework::OnSetArgument(const ZKSceneChangeArgs* argument)
     m_stages = std::make_unique<ZKTableStartInfoSource>(ZKTagCategoryInstance<ZKStageCategory>::Get(),
                                                         ZKTagCategoryInstance<ZKFieldCategory>::Get());
     m_setupError.clear();
+    m_askedStageUid = 0;
     if (const auto* args = dynamic_cast<const ZKIngameSceneArgs*>(argument))
     {
         m_waitForLoaded = args->WaitForLoaded;
         m_autoPlay = args->AutoPlay;
         m_entryPaid = args->EntryPaid;
         if (args->StartInfo)
+        {
             m_startInfo = *args->StartInfo;
+            m_askedStageUid = m_startInfo.Setting.StageUID;
+        }
         else
         {
             // The player brings every consume item held into the stage.
@@ -203,6 +209,7 @@ void ZKIngameSceneFramework::OnSetArgument(const ZKSceneChangeArgs* argument)
             if (m_stages->FindStage(stageUid) == nullptr && args->FieldLevel > 0)
                 if (const auto field = m_stages->FindFieldByLevel(ZKIngameGameKind::Normal, args->FieldLevel))
                     stageUid = field->StageMapUID;
+            m_askedStageUid = stageUid;
             const ZKStageData* stage = m_stages->FindStage(stageUid);
             auto built = stage && stage->StageMode == ZKStageMode::Pvp
                              ? BuildBotMatch(*m_stages, *stage, stageUid)
@@ -348,8 +355,16 @@ engine::Routine ZKIngameSceneFramework::OnStartRoutine()
         input->AddLast(this);
     if (!m_setupError.empty())
     {
-        // Nothing to play: the player is not left on an empty board.
+        // Nothing to play: the player is not left on an empty board, and is
+        // told why the stage list comes back.
         engine::Log::Error("ZKIngameSceneFramework: the stage cannot start: " + m_setupError);
+        const uint32_t uid = m_askedStageUid;
+        const bool exists = m_stages && m_stages->FindStage(uid);
+        const std::string why =
+            exists ? ZKAppEnvironment::GetTextOr(StageCannotStartText, "Stage {0} cannot start. Back to the stage list.")
+                   : ZKAppEnvironment::GetTextOr(NoStageText, "There is no stage {0}. Back to the stage list.");
+        ZKLoginServices::ShowErrorBox(ZKTextLookup::GetText(ZKLoginScene::ErrorTitleText),
+                                      ZKTextFormat::Format(why, uid), false, {});
         SetLoaded(true);
         GoToField(false);
         co_return;
@@ -687,7 +702,7 @@ std::string ZKIngameSceneFramework::StageName() const
 {
     if (m_stages)
         if (const ZKStageData* stage = m_stages->FindStage(m_startInfo.Setting.StageUID))
-            return stage->NameTool;
+            return ZKIngameStageName(stage->UID, stage->NameTool);
     return {};
 }
 
@@ -706,11 +721,13 @@ void ZKIngameSceneFramework::OnDraw(engine::DrawList& list)
     const std::string name = StageName();
     // The board views are drawn over this, from the middle of the screen;
     // the lines above them stand in for the HUD.
-    list.Text("Stage " + std::to_string(m_startInfo.Setting.StageUID), {0, 40, w, 64}, 52,
-              {255, 255, 255, 255}, engine::TextAlign::Center);
+    list.Text(ZKTextFormat::Format(ZKAppEnvironment::GetTextOr(StandInStageText, "Stage {0}"),
+                                   m_startInfo.Setting.StageUID),
+              {0, 40, w, 64}, 52, {255, 255, 255, 255}, engine::TextAlign::Center);
     if (!name.empty())
         list.Text(name, {0, 110, w, 48}, 36, {250, 240, 200, 255}, engine::TextAlign::Center);
     if (m_context && m_context->GetGameMode())
-        list.Text("Moves left " + std::to_string(m_context->GetInfo().RemainMoveTurn), {0, 170, w, 48}, 36,
-                  {255, 255, 255, 255}, engine::TextAlign::Center);
+        list.Text(ZKTextFormat::Format(ZKAppEnvironment::GetTextOr(StandInMovesText, "Moves left {0}"),
+                                       m_context->GetInfo().RemainMoveTurn),
+                  {0, 170, w, 48}, 36, {255, 255, 255, 255}, engine::TextAlign::Center);
 }

@@ -30,6 +30,12 @@ public:
     // An immediate restart in this many cleans the resource cache.
     static constexpr int32_t RestartsPerCleanup = 5;
     static constexpr int FastForwardUpdatesPerFrame = 100;
+    // The stand-in lines drawn while no HUD draws, and the box of a stage
+    // that cannot be played.
+    static constexpr uint32_t StandInStageText = 900724;
+    static constexpr uint32_t StandInMovesText = 900725;
+    static constexpr uint32_t NoStageText = 900727;
+    static constexpr uint32_t StageCannotStartText = 900729;
 
     ZKIngameSceneFramework();
     ~ZKIngameSceneFramework() override;
@@ -106,6 +112,8 @@ private:
     bool m_tutorialFocusOn = false;
     bool m_tutorialUpdateEnabled = false;
     std::string m_setupError;
+    // The stage the scene was asked to play, also when it could not be built.
+    uint32_t m_askedStageUid = 0;
     std::unique_ptr<ZKIngameSceneHost> m_host;
     std::unique_ptr<ZKIIngamePresentation> m_presentation;
     std::unique_ptr<ZKTableStartInfoSource> m_stages;

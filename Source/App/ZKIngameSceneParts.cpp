@@ -1,5 +1,6 @@
 #include "ZKIngameSceneParts.h"
 
+#include "ZKAppEnvironment.h"
 #include "ZKHeadlessPresentation.h"
 
 namespace
@@ -16,6 +17,10 @@ public:
 class BlankMainScreen final : public ZKIIngameMainScreen
 {
 public:
+    // The pause popup's title, and the stand-in's own question.
+    static constexpr uint32_t PausedText = 900201;
+    static constexpr uint32_t GiveUpText = 900726;
+
     ~BlankMainScreen() override { *m_alive = false; }
     void SetActive(bool) override {}
     void Initialize(Callback, Callback, ZKIIngameSound*, bool) override {}
@@ -29,7 +34,8 @@ public:
             return;
         m_paused = true;
         // The box may answer after the scene has gone.
-        notice("Paused", "Give up and play this stage again?", true,
+        notice(ZKAppEnvironment::GetTextOr(PausedText, "Paused"),
+               ZKAppEnvironment::GetTextOr(GiveUpText, "Give up and play this stage again?"), true,
                [this, alive = m_alive, onGiveUp = std::move(onGiveUp)](bool giveUp)
                {
                    if (!*alive)

@@ -539,9 +539,11 @@ void CommonUI(Builder& b)
     sliced("hud_moves", {F::Panel, 0xE3F2FD}, 96, 96, 32);
     icon("hud_check", 0x43A047, "OK");
     b.Add(kCommonUI, "hud_lock", {F::Padlock, 0x90A4AE}, 64, 64);
-    icon("hud_portrait", 0x1E88E5, "ME");
-    icon("hud_portrait_enemy", 0xE53935, "VS");
-    icon("hud_weapon", 0x7E57C2, "SK");
+    // A face in the side's colour, and the weapon's button: the HUD writes
+    // their words over them in the player's language.
+    b.Add(kCommonUI, "hud_portrait", {F::Character, 0x1E88E5}, 64, 64);
+    b.Add(kCommonUI, "hud_portrait_enemy", {F::Character, 0xE53935}, 64, 64);
+    icon("hud_weapon", 0x7E57C2, "");
     // The album's stand-in character, plain and smiling, and the hint's arrow.
     b.Add(kCommonUI, "hud_character", {F::Character, 0xF48FB1}, 150, 200);
     b.Add(kCommonUI, "hud_character_smile", {F::Character, 0xF48FB1, M::None, 1}, 150, 200);

@@ -5,6 +5,7 @@
 
 #include "engine/Object.h"
 #include "engine/World.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UIDraw.h"
 
@@ -59,6 +60,7 @@ void ZKEffectLookView::DropWidgets()
         root->Destroy();
     m_root = {};
     m_sprites.clear();
+    m_labels.clear();
     m_shown.clear();
 }
 
@@ -75,6 +77,11 @@ void ZKEffectLookView::SetParent(engine::Object* parent)
 const engine::ui::Sprite* ZKEffectLookView::GetWidget(size_t i) const
 {
     return i < m_sprites.size() ? m_sprites[i].Get() : nullptr;
+}
+
+const engine::ui::Label* ZKEffectLookView::GetTextWidget(size_t i) const
+{
+    return i < m_labels.size() ? m_labels[i].Get() : nullptr;
 }
 
 void ZKEffectLookView::Draw(const std::vector<ZKUIEffect*>& active)
@@ -95,6 +102,17 @@ void ZKEffectLookView::Draw(const std::vector<ZKUIEffect*>& active)
     {
         engine::Object* child = root->GetWorld().CreateObject("Effect", root);
         m_sprites.emplace_back(child->AddComponent<engine::ui::Sprite>());
+        engine::Object* words = root->GetWorld().CreateObject("Text", child);
+        auto* label = words->AddComponent<engine::ui::Label>();
+        label->SetFontSize(40);
+        label->SetDimensions(240, 56);
+        label->SetAlignment(engine::TextAlign::Center);
+        label->SetOverflow(engine::ui::Label::Overflow::ShrinkContent);
+        label->SetDepth(1);
+        // Dark words: the board's tiles under them are light.
+        label->SetColor({0.32f, 0.10f, 0.40f, 1.0f});
+        words->SetActive(false);
+        m_labels.emplace_back(label);
     }
     engine::ui::SpriteSource* source = m_source ? m_source : ZKAtlasLibrary::Shared();
     for (size_t i = 0; i < m_sprites.size(); ++i)
@@ -129,5 +147,15 @@ void ZKEffectLookView::Draw(const std::vector<ZKUIEffect*>& active)
         engine::Transform& t = sprite->GetObject().GetTransform();
         t.SetLocalPosition(effect.GetWorldPosition() * m_unitsPerWorld);
         t.SetLocalRotation(engine::Quaternion::Euler(0.0f, 0.0f, look.Angle));
+        if (engine::ui::Label* label = m_labels[i].Get())
+        {
+            const bool words = !look.Text.empty();
+            if (label->GetObject().IsActiveSelf() != words)
+                label->GetObject().SetActive(words);
+            if (words && label->GetText() != look.Text)
+                label->SetText(look.Text);
+            if (words)
+                label->SetAlpha(std::clamp(look.Alpha, 0.0f, 1.0f));
+        }
     }
 }

@@ -12,6 +12,7 @@ namespace engine
 class Object;
 namespace ui
 {
+class Label;
 class Sprite;
 class SpriteSource;
 } // namespace ui
@@ -43,6 +44,8 @@ public:
     size_t GetWidgetCount() const { return m_sprites.size(); }
     // The widget drawing the i-th effect shown, or none.
     const engine::ui::Sprite* GetWidget(size_t i) const;
+    // The words over it, or none; shown only while the look has words.
+    const engine::ui::Label* GetTextWidget(size_t i) const;
     // The effects shown by the last draw, in drawing order.
     const std::vector<const ZKUIEffect*>& GetShown() const { return m_shown; }
 
@@ -55,5 +58,6 @@ private:
     // Holds the widgets, so their order among the parent's children is fixed.
     engine::Handle<engine::Object> m_root;
     std::vector<engine::Handle<engine::ui::Sprite>> m_sprites;
+    std::vector<engine::Handle<engine::ui::Label>> m_labels;
     std::vector<const ZKUIEffect*> m_shown;
 };

@@ -223,6 +223,14 @@ bool ZKIngameEffectManager::PlayJewelDestroy(ZKBlockColor color, engine::Vector3
     return true;
 }
 
+bool ZKIngameEffectManager::PlayGimmickLight3x3PlateDestroy(engine::Vector3 position, int32_t /*plateColor*/)
+{
+    PlaySound(ZKIngameSoundKind::Gimmick_Light3x3Hit);
+    if (!EffectsOff())
+        Placed<ZKUIEffect_Light3x3PlateDestroy>(ZKIngameEffectKind::GimmickLight3x3PlateDestroy, position);
+    return true;
+}
+
 bool ZKIngameEffectManager::PlayStripe(ZKBlockColor color, engine::Vector3 position, float angle)
 {
     if (auto* effect = Placed<ZKUIEffect_BlockStripe>(ZKIngameEffectKind::BlockStripe, position))

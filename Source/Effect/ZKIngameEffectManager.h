@@ -153,6 +153,8 @@ public:
     // Block and special-block effects.
     bool PlayBlockDestroyed(ZKBlockColor color, engine::Vector3 position, float scale);
     bool PlayJewelDestroy(ZKBlockColor color, engine::Vector3 position);
+    // A 3x3 light's plate going out, with the light's hit sound.
+    bool PlayGimmickLight3x3PlateDestroy(engine::Vector3 position, int32_t plateColor);
     bool PlayBlockStripe(ZKBlockColor color, engine::Vector3 position, bool turned);
     bool PlayBlockDiagonal(ZKBlockColor color, engine::Vector3 position);
     bool PlayBlockStripeBombNew(engine::Vector3 position, std::string_view firstSprite,
@@ -284,7 +286,10 @@ public:
 
     // The score and quest counters: the seconds they show (0: none).
     float PlayAddScoreDirect(engine::Vector3 position, int32_t score);
-    bool PlayQuestAddValue(engine::Vector3 position, int32_t value);
+    // The quest's progress gathered ("+value"), or its done word once the
+    // quest completes.
+    bool PlayQuestAddValue(engine::Vector3 position, int32_t value, bool completes = false);
+    static constexpr uint32_t QuestDoneText = 900728;
     // The special-block hint over a match, turned for a row; it stands until
     // acted says the player moved (none: for its own time). It shows even
     // with effects switched off.

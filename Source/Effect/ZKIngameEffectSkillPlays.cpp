@@ -1,6 +1,7 @@
 // The skill effects of the characters and the AI's hints, the score and
 // quest counters, and the TriPeaks flights.
 #include "ZKIngameEffectManager.h"
+#include "ZKUIEffectDirects.h"
 
 #include "ZKBlockPropertyData.h"
 #include "ZKGamePropertyData.h"
@@ -214,9 +215,10 @@ float ZKIngameEffectManager::PlayAddScoreDirect(engine::Vector3 position, int32_
     return effect ? effect->GetDuration() : 0.0f;
 }
 
-bool ZKIngameEffectManager::PlayQuestAddValue(engine::Vector3 position, int32_t /*value*/)
+bool ZKIngameEffectManager::PlayQuestAddValue(engine::Vector3 position, int32_t value, bool completes)
 {
-    Placed<ZKUIEffect_QuestAddValue>(ZKIngameEffectKind::QuestAddValue, position);
+    if (auto* effect = Placed<ZKUIEffect_QuestAddValue>(ZKIngameEffectKind::QuestAddValue, position))
+        effect->SetText(completes ? ZKEffectText(QuestDoneText, "Done!") : "+" + std::to_string(value));
     return true;
 }
 

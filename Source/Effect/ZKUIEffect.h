@@ -29,6 +29,8 @@ struct ZKEffectLook
     float Alpha = 1.0f;
     // How many times its sprite sheet runs over the effect's life.
     int32_t SheetCycles = 1;
+    // Words drawn over the sprite (a quest's progress); none: the sprite alone.
+    std::string Text;
 };
 
 // The base of every effect: made once for its kind, then taken from the pool,

@@ -262,6 +262,18 @@ void ZKIngameViewPorts::PlayBlockDestroyed(ZKGridPoint cell, ZKBlockColor color,
         e->PlayBlockDestroyed(color, At(cell), size);
 }
 
+void ZKIngameViewPorts::PlayJewelDestroy(ZKGridPoint cell, ZKBlockColor color)
+{
+    if (ZKIngameEffectManager* e = Effects())
+        e->PlayJewelDestroy(color, At(cell));
+}
+
+void ZKIngameViewPorts::PlayLightPlateDestroy(ZKFloatPoint at, int32_t plateColor)
+{
+    if (ZKIngameEffectManager* e = Effects())
+        e->PlayGimmickLight3x3PlateDestroy(At(at), plateColor);
+}
+
 void ZKIngameViewPorts::PlayComboPlus(ZKGridPoint cell, int32_t combo)
 {
     if (ZKIngameEffectManager* e = Effects())
@@ -609,10 +621,10 @@ bool ZKIngameViewPorts::IsWinByGiveup() const
     return m_targets.OpponentGaveUp && m_targets.OpponentGaveUp();
 }
 
-void ZKIngameViewPorts::PlayQuestAddValue(uint32_t, ZKGridPoint cell, int32_t value, bool)
+void ZKIngameViewPorts::PlayQuestAddValue(uint32_t, ZKGridPoint cell, int32_t value, bool completes)
 {
     if (ZKIngameEffectManager* e = Effects())
-        e->PlayQuestAddValue(At(cell), value);
+        e->PlayQuestAddValue(At(cell), value, completes);
 }
 
 void ZKIngameViewPorts::ShowTalkBalloon(uint32_t textId)

@@ -63,6 +63,8 @@ public:
     void PlaySound(ZKIngameSoundKind kind) override;
     void PlayBlockMakeSpecialBlock(engine::Vector2 worldPosition) override;
     void PlayBlockDestroyed(ZKGridPoint cell, ZKBlockColor color, float size) override;
+    void PlayJewelDestroy(ZKGridPoint cell, ZKBlockColor color) override;
+    void PlayLightPlateDestroy(ZKFloatPoint at, int32_t plateColor) override;
     void PlayComboPlus(ZKGridPoint cell, int32_t combo) override;
     void PlayBlockHit(ZKGridPoint cell, ZKBlockHitEffect effect, int32_t value) override;
     void PlaySwapFinger(ZKGridPoint from, ZKGridPoint to, float seconds) override;

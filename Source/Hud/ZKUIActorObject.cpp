@@ -86,6 +86,10 @@ void BuildPvpGroup(ZKUIActorObject& panel, engine::Object& root, bool enemy)
     panel._userInfoGroup = info;
     panel._userIcon = B::AddSprite(*info, "UserIcon", B::CommonAtlas,
                                    enemy ? "hud_portrait_enemy" : "hud_portrait", {84, 84}, {-80, 0, 0}, 2);
+    // Whose side the portrait is, in words.
+    engine::ui::Label* side = ZKUITextTranslation::Attach(B::AddLabel(*info, "SideTag", 20, {96, 24}, {-80, -32, 0}, 5),
+                                                          enemy ? ZKUIActorObject::RivalTagText : ZKUIActorObject::OwnTagText, enemy ? "RIVAL" : "YOU");
+    side->SetColor(engine::Color::White());
     panel._userNameLabel = B::AddLabel(*info, "UserName", 26, {190, 34}, {60, 24, 0});
     panel._userNameLabel.Get()->SetMarkup(false);
     B::AddSprite(*info, "HpBG", B::CommonAtlas, "UI_Bar_BG", {190, 24}, {60, -14, 0}, 2);
@@ -120,6 +124,9 @@ void BuildPvpGroup(ZKUIActorObject& panel, engine::Object& root, bool enemy)
                      if (ZKUIActorObject* p = handle.Get())
                          p->OnClickSelectSkill();
                  });
+    // The weapon's button says what a press on it does.
+    ZKUITextTranslation::Attach(B::AddLabel(*weapon, "UseTag", 22, {72, 28}, {-100, 0, 0}, 5), ZKUIActorObject::UseSkillText, "USE")
+        ->SetColor(engine::Color::White());
     ZKUITextTranslation::Attach(B::AddLabel(*weapon, "Caption", 20, {160, 24}, {30, 20, 0}, 5), 900503, "SKILL");
     engine::Object* ready = B::Child(*weapon, "WeaponReadyGroup", {30, -14, 0}, false);
     panel._weaponReadyGroup = ready;

@@ -45,6 +45,10 @@ public:
     static constexpr float ItemTrayHeight = 130.0f;
     // The PvP panel's backing (portrait, name, hit points, weapon).
     static constexpr float PvpPanelHeight = 110.0f;
+    // The words under the portraits and on the weapon's button.
+    static constexpr uint32_t OwnTagText = 900721;
+    static constexpr uint32_t RivalTagText = 900722;
+    static constexpr uint32_t UseSkillText = 900723;
     // The countdown shows from this many seconds left.
     static constexpr int HurryUpSeconds = 5;
     static constexpr float EmotionCooldownSeconds = 5.0f;

@@ -5,6 +5,8 @@
 #include "ZKTextLookup.h"
 #include "ZKTextTableStore.h"
 #include "ZKUIRoot.h"
+#include "ZKUITextTranslation.h"
+#include "ZKTextFormat.h"
 
 #include "engine/Object.h"
 #include "engine/World.h"
@@ -83,12 +85,13 @@ void BuildAdvert(Object& root, ZKHouseAdvertWindow& window)
     Object* card = B::Child(root, "Card", {0, 20, 0});
     B::AddSprite(*card, "BG", B::CommonAtlas, "new_popup_BG_01", {640, 1000}, {}, 10)->SetHitTarget(true);
     engine::ui::Label* sponsor = B::AddLabel(*card, "Label_Sponsor", 26, {560, 40}, {0, 450, 0}, 20);
-    sponsor->SetText("Advert");
+    ZKUITextTranslation::Attach(sponsor, 900731, "Advert");
     B::AddLabel(*card, "Label_Title", 60, {560, 80}, {0, 370, 0}, 20)->SetText("ZK Match");
     B::AddSprite(*card, "Picture", B::CommonAtlas, "hud_character_smile", {380, 380}, {0, 110, 0}, 20)
         ->SetType(engine::ui::Sprite::Type::Simple);
     engine::ui::Label* line = B::AddLabel(*card, "Label_Line", 38, {560, 130}, {0, -170, 0}, 20);
-    line->SetText("New stages every week.\nPlay with a friend in PvP!");
+    line->SetText(ZKPlatformText(900732, "New stages every week.") + "\n" +
+                  ZKPlatformText(900738, "Play with a friend in PvP!"));
     engine::ui::Label* countdown = B::AddLabel(*card, "Label_Countdown", 34, {560, 60}, {0, -330, 0}, 20);
     window.m_CountdownLabel = countdown;
     engine::ui::Sprite* close =
@@ -103,25 +106,34 @@ void BuildConfirm(Object& root, ZKPurchaseConfirmWindow& window)
     AddDim(root, 0.6f);
     Object* sheet = B::Child(root, "Sheet", {0, -330, 0});
     B::AddSprite(*sheet, "BG", B::CommonAtlas, "UI_Panel", {680, 520}, {}, 10)->SetHitTarget(true);
-    B::AddLabel(*sheet, "Label_Store", 30, {600, 44}, {0, 210, 0}, 20)->SetText("Test store");
+    ZKUITextTranslation::Attach(B::AddLabel(*sheet, "Label_Store", 30, {600, 44}, {0, 210, 0}, 20), 900734,
+                                "Test store");
     engine::ui::Label* title = B::AddLabel(*sheet, "Label_Title", 44, {600, 70}, {0, 130, 0}, 20);
     window.m_TitleLabel = title;
     engine::ui::Label* price = B::AddLabel(*sheet, "Label_Price", 40, {600, 60}, {0, 50, 0}, 20);
     window.m_PriceLabel = price;
-    B::AddLabel(*sheet, "Label_Note", 26, {600, 44}, {0, -20, 0}, 20)->SetText("No money is charged.");
+    ZKUITextTranslation::Attach(B::AddLabel(*sheet, "Label_Note", 26, {600, 44}, {0, -20, 0}, 20), 900735,
+                                "No money is charged.");
     const engine::Handle<ZKPurchaseConfirmWindow> h(&window);
-    B::AddTextButton(*sheet, "Button_Buy", "UI_Button_Green", {240, 96}, {-150, -150, 0}, "Buy", 36,
-                  [h]
-                  {
-                      if (ZKPurchaseConfirmWindow* w = h.Get())
-                          w->OnClickBuy();
-                  });
-    B::AddTextButton(*sheet, "Button_Cancel", "UI_Button_Red", {240, 96}, {150, -150, 0}, "Cancel", 36,
-                  [h]
-                  {
-                      if (ZKPurchaseConfirmWindow* w = h.Get())
-                          w->OnClickCancel();
-                  });
+    const auto words = [](engine::ui::Sprite* button, uint32_t textId, std::string fallback)
+    {
+        if (Object* label = button ? button->GetObject().FindChild("Label") : nullptr)
+            ZKUITextTranslation::Attach(label->GetComponent<engine::ui::Label>(), textId, std::move(fallback));
+    };
+    words(B::AddTextButton(*sheet, "Button_Buy", "UI_Button_Green", {240, 96}, {-150, -150, 0}, "Buy", 36,
+                           [h]
+                           {
+                               if (ZKPurchaseConfirmWindow* w = h.Get())
+                                   w->OnClickBuy();
+                           }),
+          900736, "Buy");
+    words(B::AddTextButton(*sheet, "Button_Cancel", "UI_Button_Red", {240, 96}, {150, -150, 0}, "Cancel", 36,
+                           [h]
+                           {
+                               if (ZKPurchaseConfirmWindow* w = h.Get())
+                                   w->OnClickCancel();
+                           }),
+          900737, "Cancel");
 }
 
 void BuildToast(Object& root, ZKPlatformToast& toast)
@@ -208,7 +220,8 @@ void ZKHouseAdvertWindow::Update()
     if (m_remaining <= 0)
         return Finish(true);
     if (engine::ui::Label* label = m_CountdownLabel.Get())
-        label->SetText("Reward in " + std::to_string(static_cast<int>(std::ceil(m_remaining))) + " s");
+        label->SetText(ZKTextFormat::Format(ZKPlatformText(900733, "Reward in {0} s"),
+                                            static_cast<int>(std::ceil(m_remaining))));
 }
 
 // ---- The purchase sheet ----

@@ -317,6 +317,12 @@ public:
     virtual void PlayComboPlus(ZKGridPoint cell, int32_t combo) = 0;
     // A port without the hit effects shows nothing for them.
     virtual void PlayBlockHit(ZKGridPoint /*cell*/, ZKBlockHitEffect /*effect*/, int32_t /*value*/) {}
+    // The sparkle a block of a match colour bursts into; a port without it
+    // shows the plain burst.
+    virtual void PlayJewelDestroy(ZKGridPoint cell, ZKBlockColor color) { PlayBlockDestroyed(cell, color, 0.1f); }
+    // A 3x3 light's plate going out where it stands (in cells), in its
+    // plate colour (0 to 3); a port without it shows nothing.
+    virtual void PlayLightPlateDestroy(ZKFloatPoint /*at*/, int32_t /*plateColor*/) {}
     // The bot's finger drawing its swap from one cell to the other.
     virtual void PlaySwapFinger(ZKGridPoint /*from*/, ZKGridPoint /*to*/, float /*seconds*/) {}
     // Every effect showing ends at once, without its end.

@@ -264,7 +264,11 @@ bool ZKRenderProcessor::PlayDestroyEffect(const ZKBlockRecord& record)
     default:
         break;
     }
-    if (m_services.Effects)
+    if (!m_services.Effects)
+        return true;
+    if (ZKBlock::IsMatchColor(color))
+        m_services.Effects->PlayJewelDestroy(at, color);
+    else
         m_services.Effects->PlayBlockDestroyed(at, color, size);
     return true;
 }
@@ -373,6 +377,9 @@ void ZKRenderProcessor::HitGimmickBlock(ZKBlockRecord& record)
         case T::G_Flowerpot:
             PlayHit(at, E::FlowerPotHit, shown);
             break;
+        case T::G_Light3x3:
+            PlayLightPlatesOut(*block, shown, std::max(oldHp, newHp));
+            break;
         default:
             break;
         }
@@ -404,8 +411,12 @@ void ZKRenderProcessor::HitGimmickBlock(ZKBlockRecord& record)
         case T::G_Sweater:
             block->SetHp(record.Hp);
             break;
-        case T::G_Ruler:
         case T::G_Light3x3:
+            // Its view shows the hits left; its colour stays the block's own.
+            block->SetHp(shown);
+            block->RefreshBlockObject();
+            break;
+        case T::G_Ruler:
             break;
         default:
             block->ApplyBlockRecord(record);
@@ -414,6 +425,35 @@ void ZKRenderProcessor::HitGimmickBlock(ZKBlockRecord& record)
     }
     if (shown < 1)
         RefreshSpreadCoverAround(record);
+}
+
+void ZKRenderProcessor::PlayLightPlatesOut(const ZKIRenderBlock& light, int32_t shown, int32_t from) const
+{
+    const int32_t value = light.GetCurrentValue();
+    if (!m_services.Effects || value < 1)
+        return;
+    // The light's colour value to its plates' colour.
+    int32_t plateColor = 0;
+    switch (value)
+    {
+    case 2:
+        plateColor = 1;
+        break;
+    case 4:
+        plateColor = 3;
+        break;
+    case 5:
+        plateColor = 2;
+        break;
+    default:
+        break;
+    }
+    for (int32_t plate = std::max(shown, 0) + 1; plate <= from; ++plate)
+    {
+        ZKFloatPoint at;
+        if (light.GetBlockObjectSpritePosition(ZKUIBlockObjectType::Light3x3, plate - 1, at))
+            m_services.Effects->PlayLightPlateDestroy(at, plateColor);
+    }
 }
 
 void ZKRenderProcessor::HitOverlay(ZKBlockRecord& record)

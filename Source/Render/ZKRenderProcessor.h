@@ -87,6 +87,9 @@ protected:
     // its match made when it has one). Skipped records show nothing.
     bool DispatchRecord(ZKBlockRecord& record, bool removeCandyBomb);
     void HitGimmickBlock(ZKBlockRecord& record);
+    // The plates of a 3x3 light above the hits it has left go out, from its
+    // hits before.
+    void PlayLightPlatesOut(const ZKIRenderBlock& light, int32_t shown, int32_t from) const;
     void HitOverlay(ZKBlockRecord& record);
     void HitCover(ZKBlockRecord& record);
     // The burst by the block's type; false (nothing shown) for a cell of a

@@ -21,6 +21,7 @@
 #include "ZKPopup_DataSync.h"
 #include "ZKPopup_IngameEnterNew.h"
 #include "ZKPopup_IngameFailed.h"
+#include "ZKPlatformWindows.h"
 #include "ZKIngameContext.h"
 #include "ZKContentsTables.h"
 #include "ZKGameConstants.h"
@@ -431,6 +432,92 @@ TEST_F(AppFullGame, TheLoadingScreenAndTheStageListSpeakThePlayersLanguage)
     EXPECT_TRUE(loadingKorean) << "the loading screen";
     EXPECT_TRUE(shows("스테이지를 골라 주세요")) << "the stage list";
     EXPECT_FALSE(shows("Pick a stage"));
+}
+
+// A Korean player reads Korean where the words stood in English: the sample
+// stages' names in the stage list, the PvP panels' badges, and why a stage
+// that does not exist sends the player back to the list.
+TEST_F(AppFullGame, AKoreanPlayerReadsTheStageNamesThePanelBadgesAndWhyAStageIsMissing)
+{
+    struct Restore
+    {
+        std::string locale = ZKAppContext::Get().Locale;
+        uint32_t stage = ZKAppContext::Get().StartStage;
+        ~Restore()
+        {
+            ZKAppContext::Get().Locale = locale;
+            ZKAppContext::Get().StartStage = stage;
+        }
+    } restore;
+    ZKAppContext::Get().Locale = "ko_KR.UTF-8";
+
+    // The phone's windows show over the input lock; their words are read
+    // off their labels.
+    std::vector<std::string> windowWords;
+    const std::function<void(const engine::Object&)> read = [&](const engine::Object& o)
+    {
+        if (const auto* label = o.GetComponent<engine::ui::Label>())
+            windowWords.push_back(label->GetText());
+        for (size_t i = 0; i < o.GetChildCount(); ++i)
+            read(*o.GetChild(i));
+    };
+    const auto openAdvert = [&]
+    {
+        ZKHouseAdvertWindow* advert = ZKHouseAdvertWindow::Get();
+        ASSERT_TRUE(advert && advert->Open(5.0f, {}, {}));
+        read(*advert->m_Root.Get());
+    };
+    const auto openSheet = [&]
+    {
+        ZKPurchaseConfirmWindow* sheet = ZKPurchaseConfirmWindow::Get();
+        ASSERT_TRUE(sheet && sheet->Open("Gold pack", "$0.99", {}));
+        read(*sheet->m_Root.Get());
+    };
+    const auto shows = [&](const std::string& text)
+    {
+        const auto texts = platform.GetLastFrame().GetTexts();
+        return std::find(texts.begin(), texts.end(), text) != texts.end() ||
+               std::find(windowWords.begin(), windowWords.end(), text) != windowWords.end();
+    };
+    struct Case
+    {
+        const char* what;
+        uint32_t stage; // zk-game --stage; 0: the field of a player past the first level
+        std::function<void()> open; // in the field, the phone's window the case looks at
+        std::vector<std::string> korean;
+        std::vector<std::string> english;
+    } cases[] = {
+        {"the stage list", 0, {}, {"101  기본 9x9", "104  벽과 포털"}, {"101  Plain 9x9"}},
+        {"a PvP match", 112, {}, {"나", "상대", "사용"}, {"YOU", "RIVAL", "USE", "ME", "SK"}},
+        {"a stage that does not exist", 116, {}, {"스테이지 116은(는) 없어요. 스테이지 목록으로 돌아가요."}, {}},
+        {"the house advert", 0, openAdvert,
+         {"광고", "매주 새 스테이지가 나와요.\n친구와 PvP로 겨뤄 보세요!", "5초 뒤 보상"}, {"Advert", "Reward in 5 s"}},
+        {"the test store's sheet", 0, openSheet, {"테스트 상점", "실제로 결제되지 않아요.", "구매", "취소"},
+         {"Test store", "No money is charged.", "Buy", "Cancel"}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        ZKAppContext::Get().StartStage = c.stage;
+        ZKSceneFrameworkManager* m = c.stage == 0 ? StartCleared() : Start();
+        windowWords.clear();
+        if (c.open)
+        {
+            ASSERT_TRUE(Frames([&] { return InField(m); }));
+            c.open();
+        }
+        const auto all = [&]
+        { return std::all_of(c.korean.begin(), c.korean.end(), [&](const std::string& t) { return shows(t); }); };
+        EXPECT_TRUE(Frames(all, 1500)) << ::testing::PrintToString(platform.GetLastFrame().GetTexts());
+        for (const std::string& t : c.english)
+            EXPECT_FALSE(shows(t)) << t;
+        if (c.stage == 116)
+        {
+            EXPECT_TRUE(ZKUIGlobalError::IsActive());
+            EXPECT_TRUE(Frames([&] { return InField(m); })) << "back to the stage list";
+        }
+        Stop();
+    }
 }
 } // namespace
 

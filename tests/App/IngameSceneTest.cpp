@@ -173,6 +173,8 @@ protected:
         m_data = std::filesystem::temp_directory_path() /
                  ("zk-scene-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         ZKHeadlessBoot::Prepare(world, platform, m_data);
+        if (!m_locale.empty())
+            ZKAppContext::Get().Locale = m_locale;
         ZKIngameSceneParts::Reset();
         ZKIngameSceneParts::Factories& parts = ZKIngameSceneParts::Get();
         parts.Sound = [this] { return std::make_unique<FakeSound>(journal); };
@@ -259,6 +261,8 @@ protected:
     std::unique_ptr<ZKTableStartInfoSource> stages;
     Journal journal;
     std::filesystem::path m_data;
+    // The device's language; empty: the boot's English.
+    std::string m_locale;
 
 private:
     ZKIIngameSound* m_sound = nullptr;
@@ -1049,4 +1053,42 @@ TEST_F(IngameScene, ANormalLevelIsEnteredThroughTheProcessorBeforeItsPlay)
         ASSERT_TRUE(manager->NextScene(ZKSceneType::InField, std::make_shared<ZKFieldSceneArgs>()));
         ASSERT_NE(RunToField(), nullptr);
     }
+}
+
+namespace
+{
+// The scene of a player whose device speaks Korean.
+class IngameSceneInKorean : public IngameScene
+{
+protected:
+    IngameSceneInKorean() { m_locale = "ko_KR.UTF-8"; }
+};
+} // namespace
+
+// A stage without its HUD still speaks the player's language: the stand-in
+// lines over the board and the back key's question.
+TEST_F(IngameSceneInKorean, TheStandInOfAStageWithoutItsHudSpeaksThePlayersLanguage)
+{
+    ZKIngameSceneParts::Factories& parts = ZKIngameSceneParts::Get();
+    parts.MainScreen = {};
+    std::string title, question;
+    parts.Notice = [&](const std::string& t, const std::string& m, bool, std::function<void(bool)>)
+    {
+        title = t;
+        question = m;
+    };
+    ZKIngameSceneFramework* scene = EnterStage(StartOf(SampleStage));
+    ASSERT_NE(scene, nullptr);
+    for (int i = 0; i < 600 && !scene->GetContext()->CanPause(); ++i)
+        world.RunFrame(kFrame);
+    Run(2);
+    const auto texts = platform.GetLastFrame().GetTexts();
+    const int32_t moves = scene->GetContext()->GetInfo().RemainMoveTurn;
+    for (const std::string& line :
+         {"스테이지 " + std::to_string(SampleStage), "남은 이동 " + std::to_string(moves), std::string("모서리")})
+        EXPECT_NE(std::find(texts.begin(), texts.end(), line), texts.end()) << line << " in "
+                                                                           << ::testing::PrintToString(texts);
+    ASSERT_TRUE(ZKInputHelper::Instance()->Dispatch(ZKInputEventType::Escape));
+    EXPECT_EQ(title, "일시 정지");
+    EXPECT_EQ(question, "포기하고 이 스테이지를 다시 할까요?");
 }

@@ -7,6 +7,7 @@
 
 #include "engine/Object.h"
 #include "engine/World.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UIDraw.h"
 
@@ -236,5 +237,40 @@ TEST_F(EffectLookScene, EffectsSitInTheBoardFramesSpaceWhereThePortsCellsAre)
         const engine::Vector3 origin = ingame->GetTransform().GetPosition();
         EXPECT_EQ(at - origin, c.shownAt);
         scene->HideAllActive();
+    }
+}
+
+// A quest's progress shows its words over its ring: what it gathered, or its
+// done word once the quest completes; an effect without words shows none,
+// also on the widget a quest's words were on before.
+TEST_F(EffectLookScene, AQuestsProgressShowsWhatItGatheredOrThatItIsDone)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void(ZKIngameEffectManager&)> play;
+        std::string words; // empty: none shown
+    };
+    const Case cases[] = {
+        {"three gathered", [](ZKIngameEffectManager& m) { m.PlayQuestAddValue({0, 156, 0}, 3, false); }, "+3"},
+        {"the quest done", [](ZKIngameEffectManager& m) { m.PlayQuestAddValue({0, 156, 0}, 5, true); }, "Done!"},
+        {"a block bursting", [](ZKIngameEffectManager& m) { m.PlayBlockDestroyed(ZKBlockColor::Red, {}, 1.0f); }, ""},
+    };
+    ZKEffectPool& pool = ZKEffectPool::Shared();
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        c.play(Manager());
+        Frame();
+        ASSERT_EQ(ShownWidgets(), 1u);
+        const engine::ui::Label* label = View().GetTextWidget(0);
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->GetObject().IsActiveSelf(), !c.words.empty());
+        if (!c.words.empty())
+        {
+            EXPECT_EQ(label->GetText(), c.words);
+        }
+        for (int frame = 0; frame < 600 && pool.GetActiveCount() > 0; ++frame)
+            Frame();
     }
 }

@@ -29,6 +29,7 @@
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <utility>
@@ -223,10 +224,13 @@ struct Play
     }
 };
 // The first orthogonal pair of movable blocks, scanning from the top left,
-// whose swap does (or does not) make a match; merges and special swaps left out.
-inline std::optional<std::pair<ZKGridPoint, ZKGridPoint>> FindSwapPair(ZKIngameContext& context,
-                                                                       bool matching)
+// whose swap does (or does not) make a match; merges and special swaps left
+// out, and pairs holding a block of an avoided colour.
+inline std::optional<std::pair<ZKGridPoint, ZKGridPoint>>
+FindSwapPair(ZKIngameContext& context, bool matching, const std::vector<ZKBlockColor>& avoided = {})
 {
+    const auto avoid = [&](const ZKBlock* b)
+    { return std::find(avoided.begin(), avoided.end(), b->GetMatchColor()) != avoided.end(); };
     ZKBoardModel& board = context.GetBoard();
     ZKMatchFinder& finder = context.GetMatchFinder();
     for (int y = 0; y < board.GetHeight(); ++y)
@@ -239,8 +243,8 @@ inline std::optional<std::pair<ZKGridPoint, ZKGridPoint>> FindSwapPair(ZKIngameC
                     continue;
                 const ZKBlock* ba = board.GetBlock(a);
                 const ZKBlock* bb = board.GetBlock(b);
-                if (!ba || !bb || !ba->IsMovable() || !bb->IsMovable() || finder.IsMergePairAny(a, b) ||
-                    finder.IsSwapPairAny(a, b))
+                if (!ba || !bb || !ba->IsMovable() || !bb->IsMovable() || avoid(ba) || avoid(bb) ||
+                    finder.IsMergePairAny(a, b) || finder.IsSwapPairAny(a, b))
                     continue;
                 if (finder.CanSwap(a, b) == matching)
                     return std::pair{a, b};

@@ -300,6 +300,8 @@ TEST_F(RenderKindsDestroy, EachRecordShowsWhatHappenedToItsBlock)
         {"a bare cement's last hit", C::OnlyPropExt, T::Normal, O::None, V::Cement, 1, 0, false, false,
          {"hit-effect (0,0) 13 0"}},
         {"a record the rules skipped", C::Joker, T::Normal, O::None, V::None, 0, 0, true, true, {}},
+        // Its view shows the lights left.
+        {"a light keeps one of three hits", C::Gimmick, T::G_Light3x3, O::None, V::None, 3, 1, false, true, {}},
     };
     for (const Case& c : cases)
     {
@@ -345,6 +347,50 @@ TEST_F(RenderKindsDestroy, EachRecordShowsWhatHappenedToItsBlock)
                 EXPECT_EQ(block.Cover, V::None);
             }
         }
+        RunUntilIdle();
+    }
+}
+
+// A light's plates above the hits it keeps go out where they stand, in the
+// plate colour of its light value; a light without a colour shows none.
+TEST_F(RenderKindsDestroy, ALightsPlatesAboveTheHitsItKeepsGoOut)
+{
+    struct Case
+    {
+        const char* name;
+        int32_t value; // the light's colour value
+        int32_t hp;
+        int32_t left;
+        std::vector<std::string> log;
+    } cases[] = {
+        {"from three hits to one", 2, 3, 1, {"plate (0.1,0.0) 1", "plate (0.2,0.0) 1"}},
+        {"its last hit", 4, 1, 0, {"plate (0.0,0.0) 3"}},
+        {"a light without a colour", 0, 3, 2, {}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        Restart();
+        FakeRenderBlock& block = At(0, 0);
+        block.Visible = true;
+        block.Color = C::Gimmick;
+        block.Type = T::G_Light3x3;
+        block.Hp = c.hp;
+        block.CurrentValue = c.value;
+        block.Objects = {ZKUIBlockObjectType::Light3x3};
+        auto* r = Queue<ZKRenderData_MatchedBlockDestroyList>();
+        ZKBlockRecord* b = Snap(0, 0);
+        b->Color = C::Gimmick;
+        b->Type = T::G_Light3x3;
+        b->Hp = c.left;
+        r->Records.push_back(b);
+        Enqueue(r);
+        Tick();
+        std::vector<std::string> plates;
+        for (const std::string& line : Shown())
+            if (line.rfind("plate", 0) == 0)
+                plates.push_back(line);
+        EXPECT_THAT(plates, ElementsAreArray(c.log));
         RunUntilIdle();
     }
 }

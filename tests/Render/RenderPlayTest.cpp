@@ -587,3 +587,33 @@ TEST(RenderPlay, AFrogsOrACarsWalkAsksTheLengthOfItsHopClip)
     bridged.bridge.Release();
 }
 } // namespace
+
+namespace
+{
+// A matched block of a match colour bursts into its colour's sparkle, as
+// the board sees it in a play; the plain burst is left to the rest.
+TEST(RenderPlay, MatchedBlocksOfAMatchColourBurstIntoTheirSparkle)
+{
+    BridgePlay bridged;
+    bridged.ShowFlights(0.3f);
+    bridged.hud.Jewels = true;
+    ASSERT_TRUE(bridged.Start(ClearingStage, Seed));
+    bridged.play.RunToEnd(400000);
+    int jewels = 0;
+    std::vector<std::string> plainOfAMatchColour;
+    for (const std::string& line : bridged.log.Lines)
+    {
+        jewels += line.find(" jewel ") != std::string::npos ? 1 : 0;
+        const size_t at = line.find(" destroyed ");
+        if (at == std::string::npos)
+            continue;
+        // "destroyed (x,y) colour size"
+        const size_t colour = line.find(' ', line.find(')', at)) + 1;
+        if (ZKBlock::IsMatchColor(static_cast<ZKBlockColor>(std::stoi(line.substr(colour)))))
+            plainOfAMatchColour.push_back(line);
+    }
+    EXPECT_GT(jewels, 20);
+    EXPECT_EQ(plainOfAMatchColour, std::vector<std::string>{});
+    bridged.bridge.Release();
+}
+} // namespace

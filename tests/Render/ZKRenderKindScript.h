@@ -46,6 +46,18 @@ struct KindEffects final : ZKIRenderEffectPort, ZKIRenderKindPort
         Log->Add("destroyed " + KindLog::Cell(cell) + " " + std::to_string(static_cast<int>(color)) + " " +
                  std::to_string(size).substr(0, 3));
     }
+    // Off: a match colour's sparkle is logged as the plain burst it falls back to.
+    bool Jewels = false;
+    void PlayJewelDestroy(ZKGridPoint cell, ZKBlockColor color) override
+    {
+        if (!Jewels)
+            return PlayBlockDestroyed(cell, color, 0.1f);
+        Log->Add("jewel " + KindLog::Cell(cell) + " " + std::to_string(static_cast<int>(color)));
+    }
+    void PlayLightPlateDestroy(ZKFloatPoint at, int32_t plateColor) override
+    {
+        Log->Add("plate " + KindLog::Cell(at) + " " + std::to_string(plateColor));
+    }
     void PlayComboPlus(ZKGridPoint cell, int32_t combo) override
     {
         Log->Add("combo " + KindLog::Cell(cell) + " " + std::to_string(combo));

@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
+#include <iostream>
 #include <sstream>
 #include <string>
 
@@ -98,5 +101,60 @@ TEST(ViewBoardSync, EveryStillBoardOfEverySampleStageIsDrawnAsTheRulesHoldIt)
         }
     }
     EXPECT_GT(checked, static_cast<int>(stages.Size()));
+}
+} // namespace
+
+namespace
+{
+// A player who swaps the stage's mission colours only when nothing else
+// matches, taking the first other match, plays through the real views and
+// rules and runs out of moves: the SUPER stage and the two-colour stage can
+// be lost.
+TEST(ViewCarelessPlay, APlayerWhoAvoidsTheMissionColoursRunsOutOfMoves)
+{
+    const uint32_t twoColours = 102;
+    const uint32_t super = 110;
+    for (const uint32_t stage : {twoColours, super})
+    {
+        SCOPED_TRACE("stage " + std::to_string(stage));
+        ZKViewTest::ViewPlay view;
+        ASSERT_TRUE(view.Start(stage, 4711));
+        ZKIngameContext& context = view.play.context;
+        std::vector<ZKBlockColor> missions;
+        for (const ZKMissionTarget& t : context.GetInfo().MissionTargets)
+            if (ZKBlock::IsMatchColor(t.Color))
+                missions.push_back(t.Color);
+        ASSERT_FALSE(missions.empty()) << "the stage asks for a colour";
+        int moves = 0;
+        bool stuck = false;
+        while (view.RunToInput() && !view.play.host.HasLeft() && moves < 200)
+        {
+            // Only the mission colours match: then any match, as the player must move.
+            auto swap = ZKIngamePlayTest::FindSwapPair(context, true, missions);
+            if (!swap)
+                swap = ZKIngamePlayTest::FindSwapPair(context, true);
+            if (!swap)
+            {
+                stuck = true;
+                break;
+            }
+            const ZKBoardModel& board = context.GetBoard();
+            ZKPlayerInputController& input = context.GetInputController();
+            input.OnPressBlock(board.GetBlock(swap->first)->Uid);
+            input.OnDragToBlock(board.GetBlock(swap->second)->Uid);
+            ++moves;
+            for (int i = 0; i < 600 && view.play.Kind() == ZKIngameProcessKind::InputIdle &&
+                            !view.play.host.HasLeft();
+                 ++i)
+                view.Frame();
+        }
+        bool cleared = true;
+        for (const ZKMissionTarget& t : context.GetInfo().MissionTargets)
+            cleared = cleared && t.IsComplete();
+        EXPECT_FALSE(cleared) << "cleared in " << moves << " moves, " << context.GetInfo().RemainMoveTurn
+                              << " left";
+        EXPECT_FALSE(stuck) << "no match after " << moves << " moves";
+        EXPECT_EQ(context.GetInfo().RemainMoveTurn, 0) << "the play ends out of moves";
+    }
 }
 } // namespace

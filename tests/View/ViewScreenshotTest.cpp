@@ -27,10 +27,12 @@
 #include "engine/AtomicFile.h"
 #include "engine/DrawList.h"
 #include "engine/ui/EffectDraw.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/TextMetrics.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <iostream>
 #include <map>
@@ -848,4 +850,93 @@ TEST_F(ViewScreens, AHitBrickAndCementStayDrawn)
     }
     EXPECT_EQ(view.manager.GetById(model.GetBlock(2, 2)->Uid)->GetHp(), 1);
     EXPECT_EQ(view.manager.GetById(model.GetBlock(3, 2)->Uid)->GetCoverHp(), 1);
+}
+
+// The Merge Match garden, played by the bot: after every merge each piece of
+// the window shows the grade the rules hold, the merged one among them;
+// the first board after a merge is written to merge-match-merged.png.
+TEST_F(ViewScreens, AMergedPieceShowsTheGradeItMade)
+{
+    const uint32_t garden = 115;
+    ZKViewTest::ViewPlay view;
+    ZKIngameViewPorts ports(PlayTargets(view));
+    view.effects = &ports;
+    ASSERT_TRUE(view.Start(garden, 4711, true));
+    int merges = 0;
+    std::map<uint32_t, int32_t> before;
+    for (int move = 0; move < 25 && view.RunToInput(); ++move)
+    {
+        const ZKBoardModel& model = view.play.context.GetBoard();
+        std::map<uint32_t, int32_t> now;
+        std::string wrong;
+        bool merged = false;
+        for (int y = model.GetTop(); y < model.GetBottom(); ++y)
+            for (int x = 0; x < model.GetWidth(); ++x)
+            {
+                const ZKBlock* b = model.GetBlock(x, y);
+                if (!b || b->Type != ZKBlockType::G_MergeMatch || b->OwnerUid != 0 || b->Uid == 0)
+                    continue;
+                now[b->Uid] = b->CarriedValue;
+                const auto old = before.find(b->Uid);
+                merged = merged || (!before.empty() && (old == before.end() || old->second < b->CarriedValue));
+                const ZKRenderBlock* rb = view.manager.GetById(b->Uid);
+                const ZKUIBlock* v = view.ViewAt(model, x, y);
+                const ZKUIBlockObject* piece = v ? v->FindBlockObject(ZKUIBlockObjectType::MergeMatch) : nullptr;
+                const std::string cell = std::to_string(x) + "," + std::to_string(y);
+                if (!rb || !rb->IsVisible())
+                    wrong += cell + " hidden; ";
+                else if (!piece || !piece->IsActive())
+                    wrong += cell + " no piece; ";
+                else if (piece->Sprite->GetSpriteName() != ZKUIUtil::GetGradeSpriteName(b->CarriedValue))
+                    wrong += cell + " shows " + piece->Sprite->GetSpriteName() + " for grade " +
+                             std::to_string(b->CarriedValue) + "; ";
+            }
+        EXPECT_EQ(wrong, "") << "still board " << move;
+        if (merged && merges++ == 0)
+            Shoot(view, "merge-match-merged");
+        before = now;
+        for (int i = 0; i < 600 && view.play.Kind() == ZKIngameProcessKind::InputIdle && !view.play.host.HasLeft();
+             ++i)
+            view.Frame();
+    }
+    EXPECT_GT(merges, 0) << "the bot merged no pieces";
+}
+
+// A quest's progress played through the game's ports shows its words over
+// the board where its blocks went: what it gathered, or that it is done.
+// Written to quest-progress.png.
+TEST_F(ViewScreens, AQuestsProgressShowsItsWordsOverTheBoard)
+{
+    ZKViewTest::ViewPlay view;
+    ASSERT_TRUE(view.Start(101, 4711));
+    ASSERT_TRUE(view.RunToInput());
+    const int top = view.play.context.GetBoard().GetTop();
+    ZKEffectTest::Screen fx;
+    ZKEffectLookView looks(1.0f);
+    looks.SetParent(view.board->GetEffectParent());
+    ZKIngameViewPorts ports(
+        [&]
+        {
+            ZKIngameViewPorts::Targets t;
+            t.Effects = [&fx] { return &fx.manager; };
+            t.Mapper = &view.mapper;
+            t.Board = [&view] { return view.board; };
+            return t;
+        }());
+    ports.PlayQuestAddValue(1, {2, top + 3}, 3, false);
+    ports.PlayQuestAddValue(2, {6, top + 5}, 12, true);
+    for (int frame = 0; frame < 20; ++frame)
+    {
+        fx.pool.Update(ZKViewTest::ViewPlay::Dt);
+        looks.Draw(fx.pool.GetActiveList());
+        view.world.RunFrame(ZKViewTest::ViewPlay::Dt);
+    }
+    std::vector<std::string> words;
+    for (size_t i = 0; i < looks.GetWidgetCount(); ++i)
+        if (const engine::ui::Label* label = looks.GetTextWidget(i); label && label->GetObject().IsActiveInHierarchy())
+            words.push_back(label->GetText());
+    std::sort(words.begin(), words.end());
+    EXPECT_EQ(words, (std::vector<std::string>{"+3", "Done!"}));
+    Shoot(view, "quest-progress");
+    fx.pool.DeactivateAll();
 }

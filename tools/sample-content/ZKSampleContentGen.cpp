@@ -144,6 +144,43 @@ void AddFixedTexts(Texts& texts)
         "스토어에 {0} 버전이 나왔어요.\n새 스테이지를 받으려면 게임을 업데이트하세요.\n스토어 페이지를 "
         "열까요?",
         "Version {0} is in the store.\nUpdate the game to get the newest stages.\nOpen the store page?");
+    // The sample stages' names, the PvP panels' badges, the stand-in screen of a
+    // stage without its HUD, a stage that does not exist, the quest label, and
+    // the words of the house advert and the test store's sheet.
+    {
+        const char* stageNames[][2] = {
+            {"기본 9x9", "Plain 9x9"},       {"모서리", "Corners"},
+            {"덮개", "Covers"},              {"벽과 포털", "Walls and portal"},
+            {"특별한 낙하", "Custom falls"}, {"초콜릿", "Chocolate"},
+            {"상자", "Boxes"},               {"개구리와 자동차", "Frogs and cars"},
+            {"풍선", "Balloons"},            {"커튼과 정전", "Curtains and blackouts"},
+            {"높은 두 라운드", "Tall two rounds"}, {"PvP 경기장", "PvP arena"},
+            {"머지 매치", "Merge Match"},    {"퍼즐 벽돌", "Puzzle bricks"},
+            {"머지 매치 정원", "Merge Match garden"},
+        };
+        uint32_t id = 900701; // stage 101
+        for (const auto& [kor, eng] : stageNames)
+            texts.Fixed(id++, kor, eng);
+    }
+    texts.Fixed(900721, "나", "YOU");
+    texts.Fixed(900722, "상대", "RIVAL");
+    texts.Fixed(900723, "사용", "USE");
+    texts.Fixed(900724, "스테이지 {0}", "Stage {0}");
+    texts.Fixed(900725, "남은 이동 {0}", "Moves left {0}");
+    texts.Fixed(900726, "포기하고 이 스테이지를 다시 할까요?", "Give up and play this stage again?");
+    texts.Fixed(900727, "스테이지 {0}은(는) 없어요. 스테이지 목록으로 돌아가요.",
+                "There is no stage {0}. Back to the stage list.");
+    texts.Fixed(900729, "스테이지 {0}을(를) 시작할 수 없어요. 스테이지 목록으로 돌아가요.",
+                "Stage {0} cannot start. Back to the stage list.");
+    texts.Fixed(900728, "완료!", "Done!");
+    texts.Fixed(900731, "광고", "Advert");
+    texts.Fixed(900732, "매주 새 스테이지가 나와요.", "New stages every week.");
+    texts.Fixed(900738, "친구와 PvP로 겨뤄 보세요!", "Play with a friend in PvP!");
+    texts.Fixed(900733, "{0}초 뒤 보상", "Reward in {0} s");
+    texts.Fixed(900734, "테스트 상점", "Test store");
+    texts.Fixed(900735, "실제로 결제되지 않아요.", "No money is charged.");
+    texts.Fixed(900736, "구매", "Buy");
+    texts.Fixed(900737, "취소", "Cancel");
     // The stage's popups: enter, clear, failed, hearts short, item got, common box.
     texts.Fixed(508418, "구매 완료!", "bought!");
     texts.Fixed(670722, "획득했어요!", "Received!");
