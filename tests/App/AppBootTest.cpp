@@ -655,8 +655,8 @@ TEST_F(AppBoot, TheStageListScrollsByWheelAndByDrag)
         {"a press on the list", Kind::PointerDown, 700, 0, 0},
         {"a drag upwards", Kind::PointerMove, 700 - max / 2 - ZKFieldSceneFramework::DragSlop, 0,
          max / 2 + ZKFieldSceneFramework::DragSlop},
-        {"a drag past the end", Kind::PointerMove, 100, 0, max},
-        {"the drag ends", Kind::PointerUp, 100, 0, max},
+        {"a drag past the end", Kind::PointerMove, 600 - max, 0, max},
+        {"the drag ends", Kind::PointerUp, 600 - max, 0, max},
     };
     for (const Step& s : steps)
     {
@@ -668,8 +668,9 @@ TEST_F(AppBoot, TheStageListScrollsByWheelAndByDrag)
     // The rows moved with the list.
     EXPECT_FLOAT_EQ(field->GetStageButton(0).y, 280 - max);
 
-    const engine::Rect first = field->GetStageButton(1);
-    const float y = first.y + first.height / 2;
+    // The last row is the one in view at the end of the list.
+    const engine::Rect last = field->GetStageButton(field->GetStages().size() - 1);
+    const float y = last.y + last.height / 2;
     send(Kind::PointerDown, y);
     send(Kind::PointerMove, y + ZKFieldSceneFramework::DragSlop / 2);
     EXPECT_FLOAT_EQ(field->GetScroll(), max) << "a press that barely moved scrolls nothing";

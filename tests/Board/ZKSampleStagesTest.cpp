@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <set>
 
 namespace
@@ -198,4 +199,21 @@ TEST(SampleStages, EveryMissionCanBeMetWithWhatTheStagePlacesOrSupplies)
                     unmet.push_back("stage " + std::to_string(uid) + " mission " + std::to_string(i) + ": " +
                                     why);
     EXPECT_TRUE(unmet.empty()) << ::testing::PrintToString(unmet);
+}
+
+// zk-sim finds a stage by its name as well as by its uid, and takes the first
+// of that name: two stages of one name would hide the second.
+TEST(SampleStages, EveryStageHasANameOfItsOwn)
+{
+    const auto table = ReadShippedStages();
+    const auto* stages = dynamic_cast<const ZKStageCategory*>(table.get());
+    ASSERT_TRUE(stages);
+    std::map<std::string, uint32_t> byName;
+    for (const auto& [uid, stage] : stages->Datas)
+    {
+        EXPECT_FALSE(stage->NameTool.empty()) << "stage " << uid;
+        const auto [at, added] = byName.try_emplace(stage->NameTool, uid);
+        EXPECT_TRUE(added) << "stages " << at->second << " and " << uid << " are both \"" << stage->NameTool
+                           << "\"";
+    }
 }

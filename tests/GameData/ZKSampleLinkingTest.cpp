@@ -55,7 +55,7 @@ TEST_F(ZKSampleLinkingTest, WellKnownIdsComeFromTheTables)
     EXPECT_EQ(ids.MaxQuestGroupID, 3);
     EXPECT_EQ(ids.MinPvpRankBotValue, 900);
     EXPECT_EQ(ids.MaxPvpRankBotValue, 1500);
-    EXPECT_EQ(ids.MaxNormalFieldLevel, 20);
+    EXPECT_EQ(ids.MaxNormalFieldLevel, 30);
     EXPECT_EQ(ids.MaxPuzzleFieldLevel, 3);
     EXPECT_EQ(ids.MaxTriPeaksFieldLevel, 4);
     EXPECT_EQ(ids.MaxMergeMatchFieldLevel, 2);

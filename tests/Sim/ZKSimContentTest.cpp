@@ -38,7 +38,7 @@ TEST(SimContent, StagesAreFoundByUidOrNameAndAnUnknownOneListsTheStages)
         auto stage = (*content)->FindStage(std::string_view(name));
         ASSERT_FALSE(stage.ok());
         EXPECT_EQ(
-            stage.error().message.rfind("no stage '" + std::string(name) + "' (the stages are 101, 102,", 0),
+            stage.error().message.rfind("no stage '" + std::string(name) + "' (the stages are 301, 302,", 0),
             0u)
             << stage.error().message;
     }

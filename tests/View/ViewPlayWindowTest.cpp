@@ -10,6 +10,7 @@
 #include "ZKAtlasLibrary.h"
 #include "ZKBlock.h"
 #include "ZKEffectPool.h"
+#include "ZKFieldData.h"
 #include "ZKFieldSceneFramework.h"
 #include "ZKGameHud.h"
 #include "ZKGameScreen.h"
@@ -20,6 +21,7 @@
 #include "ZKIngameSceneFramework.h"
 #include "ZKIngameSceneParts.h"
 #include "ZKIngameViewPorts.h"
+#include "ZKTagCategoryInstance.h"
 #include "ZKUIBootSteps.h"
 #include "ZKUIGlobalError.h"
 #include "ZKUIRoot.h"
@@ -199,11 +201,15 @@ TEST_F(ViewPlayWindow, APlayerPicksAStageSwapsToItsResultAndReturnsToTheField)
     ASSERT_TRUE(RunUntil([this] { return ZKHeadlessBoot::IsInField(manager); }, 1200));
     auto* field = dynamic_cast<ZKFieldSceneFramework*>(manager->CurrentFramework());
     ASSERT_NE(field, nullptr);
-    // The first stage of the normal field.
+    // The stage of the normal field's first level.
+    const ZKFieldCategory* fields = ZKTagCategoryInstance<ZKFieldCategory>::Get();
+    const ZKFieldCategory::FieldList* levels = fields ? fields->GetNormalFieldList(0) : nullptr;
+    ASSERT_TRUE(levels && !levels->empty() && levels->front());
+    const uint32_t first = levels->front()->StageMapUID;
     size_t index = 0;
-    while (index < field->GetStages().size() && field->GetStages()[index].uid != 101)
+    while (index < field->GetStages().size() && field->GetStages()[index].uid != first)
         ++index;
-    ASSERT_LT(index, field->GetStages().size()) << "stage 101 is listed";
+    ASSERT_LT(index, field->GetStages().size()) << "stage " << first << " is listed";
     Frame();
     Shoot("1-field");
     const engine::Rect button = field->GetStageButton(index);
@@ -219,7 +225,7 @@ TEST_F(ViewPlayWindow, APlayerPicksAStageSwapsToItsResultAndReturnsToTheField)
     EXPECT_EQ(Showing(ZKIngameEffectKind::StageStartDirectMatch), nullptr) << "input waits for the banner";
     ASSERT_NE(shown, nullptr);
     EXPECT_TRUE(shown->IsAttached());
-    EXPECT_EQ(Scene()->GetStartInfo().Setting.StageUID, 101u);
+    EXPECT_EQ(Scene()->GetStartInfo().Setting.StageUID, first);
     Shoot("3-board");
 
     ZKIngameContext& play = *Scene()->GetContext();

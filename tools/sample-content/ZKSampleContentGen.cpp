@@ -858,22 +858,26 @@ struct Builder
     {
         auto t = std::make_unique<ZKFieldCategory>("FieldCategory");
         const uint32_t moveStages[] = {101, 102, 103, 104, 105, 106, 107, 108, 109, 110, 111};
-        const auto fill = [&](ZKFieldListData& list, uint32_t firstUID, int levels)
+        const auto fill = [&](ZKFieldListData& list, uint32_t firstUID, int levels, auto stageOf)
         {
             for (int level = 1; level <= levels; ++level)
             {
                 auto& f = Add(list.FieldList);
                 f.UID = firstUID + static_cast<uint32_t>(level);
                 f.Level = level;
-                f.StageMapUID = moveStages[static_cast<size_t>(level - 1) % std::size(moveStages)];
+                f.StageMapUID = stageOf(level);
                 f.RewardID = level % 5 == 0 ? DropLucky : 0;
                 f.IconAtlas = "Atlas/Field";
                 f.IconSprite = "level";
                 f.UseInfiniteMode = level % 7 == 0;
             }
         };
-        fill(Add(t->NormalFieldLists), 8000, 20);
-        fill(Add(t->NormalFieldLists), 8100, 12);
+        // Map A plays a stage of its own per level, easiest first (301 on);
+        // map B goes round the stages that show one gimmick each.
+        fill(Add(t->NormalFieldLists), 8000, ZKSampleStages::MapALevels,
+             [](int level) { return ZKSampleStages::MapAFirstStage + static_cast<uint32_t>(level - 1); });
+        fill(Add(t->NormalFieldLists), 8100, 12,
+             [&](int level) { return moveStages[static_cast<size_t>(level - 1) % std::size(moveStages)]; });
         auto& puzzle = Add(t->PuzzleFieldLists);
         for (int level = 1; level <= 3; ++level)
         {
@@ -1228,11 +1232,13 @@ struct Builder
         using K = ZKTutorialCompleteType;
         add(C::OnlyExplain, "explain", 0, K::ClickOperator, "블록을 바꿔 세 개를 맞추세요.",
             "Swap blocks to line up three.");
-        add(C::IngameStageStart, "first swap", 101, K::SwapBlock, "이 두 블록을 바꿔 보세요.",
+        // A new player meets these on the first level of map A.
+        const uint32_t firstLevel = ZKSampleStages::MapAFirstStage;
+        add(C::IngameStageStart, "first swap", firstLevel, K::SwapBlock, "이 두 블록을 바꿔 보세요.",
             "Swap these two blocks.");
         add(C::IngameStageStartForFreeWeapon, "free weapon", 104, K::UseSkill,
             "무기를 한 번 무료로 써 보세요.", "Try your weapon once for free.");
-        add(C::IngameStageClear, "first clear", 101, K::ClickOperator, "첫 스테이지를 깼어요!",
+        add(C::IngameStageClear, "first clear", firstLevel, K::ClickOperator, "첫 스테이지를 깼어요!",
             "You cleared your first stage!");
         add(C::IngameTriPeaksStart, "peaks start", 201, K::UseTripeaksBoardCard,
             "하나 높거나 낮은 카드를 고르세요.", "Pick a card one higher or lower.");

@@ -38,8 +38,8 @@ struct Layout
     int Colors = 5;
     int VisibleRows = 0; // 0: the whole board
     ZKBlockFillMode Fill = ZKBlockFillMode::FullStepDown;
-    std::vector<std::string> Blocks;
-    std::vector<std::string> Layers;
+    std::vector<std::string> Blocks = {};
+    std::vector<std::string> Layers = {};
     bool TopGenerators = true;
 };
 
@@ -283,10 +283,316 @@ inline void Blackout(ZKStageData& s, int x, int y, int w, int h, bool closed)
     b.SizeY = h;
 }
 
-// Every sample stage, by uid.
+// Map A's levels play stages MapAFirstStage .. MapAFirstStage + MapALevels - 1.
+inline constexpr uint32_t MapAFirstStage = 301;
+inline constexpr int MapALevels = 30;
+
+// Map A's levels, one stage each, easiest first: the first levels are plain
+// boards with small targets, then the gimmicks come a few at a time and the
+// targets grow (docs/content.md lists how often the bot clears each).
+inline void AddMapALevels(std::vector<std::unique_ptr<ZKStageData>>& out)
+{
+    const std::vector<std::string> open9(9, ".........");
+    const auto add = [&out](const Layout& l) -> ZKStageData&
+    {
+        out.push_back(Build(l));
+        return *out.back();
+    };
+    const auto iceMission = [](ZKStageData& s, int count) { Mission(s, count).CellType = ZKCellFloor::Ice; };
+
+    { // 1: one colour on a plain board
+        auto& s = add({.UID = 301, .Name = "First match", .Moves = 20, .Blocks = open9});
+        CollectColor(s, ZKBlockColor::Red, 12);
+    }
+    { // 2: two colours at once
+        auto& s = add({.UID = 302, .Name = "Two colours", .Moves = 18, .Blocks = open9});
+        CollectColor(s, ZKBlockColor::Green, 12);
+        CollectColor(s, ZKBlockColor::Yellow, 12);
+    }
+    { // 3: the corners are gone
+        auto& s = add({.UID = 303,
+                       .Name = "Round board",
+                       .Moves = 20,
+                       .Blocks = {"##.....##", "#.......#", ".........", ".........", ".........",
+                                  ".........", ".........", "#.......#", "##.....##"}});
+        CollectColor(s, ZKBlockColor::Purple, 20);
+    }
+    { // 4: colours placed at the start
+        auto& s = add({.UID = 304,
+                       .Name = "Placed colours",
+                       .Moves = 17,
+                       .Blocks = {"#.......#", ".........", "..R...G..", ".........", "...PYP...",
+                                  ".........", "..G...R..", ".........", "#.......#"}});
+        CollectColor(s, ZKBlockColor::Red, 15);
+        CollectColor(s, ZKBlockColor::Green, 15);
+    }
+    { // 5: a narrow board leaves fewer matches
+        auto& s = add({.UID = 305,
+                       .Name = "Narrow board",
+                       .Moves = 19,
+                       .Blocks = std::vector<std::string>(9, "#.......#")});
+        CollectColor(s, ZKBlockColor::Yellow, 20);
+    }
+    { // 6: jelly cells in the way
+        auto& s = add({.UID = 306,
+                       .Name = "Jelly",
+                       .Moves = 18,
+                       .Blocks = open9,
+                       .Layers = {".........", ".........", ".........", "..jjjjj..", ".........",
+                                  "..jjjjj..", ".........", ".........", "........."}});
+        CollectColor(s, ZKBlockColor::Red, 20);
+    }
+    { // 7: the first ice, one hit each
+        auto& s = add({.UID = 307,
+                       .Name = "Thin ice",
+                       .Moves = 27,
+                       .Blocks = open9,
+                       .Layers = {".........", ".........", ".........", "...iii...", "...iii...",
+                                  "...iii...", ".........", ".........", "........."}});
+        iceMission(s, 9);
+    }
+    { // 8: more ice, some of it two hits
+        auto& s = add({.UID = 308,
+                       .Name = "Thick ice",
+                       .Moves = 27,
+                       .Blocks = open9,
+                       .Layers = {".........", ".........", ".........", "...iii...", "..iiIii..",
+                                  "...iii...", ".........", ".........", "........."}});
+        iceMission(s, 11);
+    }
+    { // 9: spider webs over blocks beside the ice
+        auto& s = add({.UID = 309,
+                       .Name = "Spider webs",
+                       .Moves = 28,
+                       .Blocks = open9,
+                       .Layers = {".........", ".........", "ww.....ww", "ww.iii.ww", "...iii...",
+                                  "...iii...", "..iiiii..", ".........", "........."}});
+        iceMission(s, 14);
+    }
+    { // 10: frozen cells to break through
+        auto& s = add({.UID = 310,
+                       .Name = "Frozen",
+                       .Type = ZKStageType::Hard,
+                       .Moves = 25,
+                       .Blocks = open9,
+                       .Layers = {".........", ".........", ".........", "..iiiii..", "fffiiifff",
+                                  "..iiiii..", ".........", ".........", "........."}});
+        iceMission(s, 13);
+    }
+    { // 11: cement over blocks
+        auto& s = add({.UID = 311,
+                       .Name = "Cement",
+                       .Moves = 17,
+                       .Blocks = open9,
+                       .Layers = {".........", ".........", ".........", "...ccc...", "...ccc...",
+                                  ".........", ".........", ".........", "........."}});
+        CollectColor(s, ZKBlockColor::Green, 25);
+        CollectColor(s, ZKBlockColor::Purple, 15);
+    }
+    { // 12: a row of walls splits the board
+        auto& s = add({.UID = 312,
+                       .Name = "Walls",
+                       .Moves = 18,
+                       .Blocks = {".........", ".........", ".........", "#.......#", ".........",
+                                  ".........", ".........", ".........", "........."}});
+        for (int x = 2; x <= 6; ++x)
+            Wall(s, x, 4, ZKWallKind::TopBottom);
+        CollectColor(s, ZKBlockColor::Yellow, 25);
+    }
+    { // 13: a portal carries a column across the walls
+        auto& s = add({.UID = 313,
+                       .Name = "Portal",
+                       .Moves = 16,
+                       .Blocks = {".........", ".........", ".........", "#.......#", ".........",
+                                  ".........", ".........", ".........", "........."}});
+        for (int x = 2; x <= 6; ++x)
+            Wall(s, x, 4, ZKWallKind::TopBottom);
+        Portal(s, 0, 2, 8, 4);
+        CollectColor(s, ZKBlockColor::Yellow, 22);
+    }
+    { // 14: blocks come down their own path in the first column
+        auto& s = add({.UID = 314, .Name = "Side falls", .Moves = 24, .Blocks = open9});
+        for (int y = 0; y < 9; ++y)
+            Fall(s, 0, y, ZKBoardDirection::Bottom, y == 0);
+        CollectColor(s, ZKBlockColor::Red, 15);
+    }
+    { // 15: a little chocolate
+        auto& s = add({.UID = 315,
+                       .Name = "First chocolate",
+                       .Moves = 22,
+                       .Blocks = {".........", ".........", ".........", ".........", "...CC....",
+                                  "...CC....", ".........", ".........", "........."}});
+        CollectGimmick(s, ZKBlockKind::G_Chocolate, 4);
+    }
+    { // 16: more chocolate, spreading from the middle
+        auto& s = add({.UID = 316,
+                       .Name = "Chocolate field",
+                       .Type = ZKStageType::Hard,
+                       .Moves = 26,
+                       .Blocks = {".........", ".........", ".........", "...CCC...", "...CCC...",
+                                  "...CCC...", ".........", ".........", "........."}});
+        CollectGimmick(s, ZKBlockKind::G_Chocolate, 9);
+    }
+    { // 17: gift boxes
+        auto& s = add({.UID = 317,
+                       .Name = "Gift boxes",
+                       .Moves = 11,
+                       .Blocks = {".........", ".........", ".........", ".........", "..XX.XX..",
+                                  ".........", "..X...X..", ".........", "........."}});
+        CollectGimmick(s, ZKBlockKind::G_GiftBox, 6);
+    }
+    { // 18: cookie boxes beside the gift boxes
+        auto& s = add({.UID = 318,
+                       .Name = "Cookie boxes",
+                       .Moves = 11,
+                       .Blocks = {".........", ".........", ".K.....K.", ".........", "..XXXXX..",
+                                  ".........", "...K.....", ".........", "........."}});
+        CollectGimmick(s, ZKBlockKind::G_GiftBox, 5);
+        CollectGimmick(s, ZKBlockKind::G_CookieBox2x2, 3);
+    }
+    { // 19: bricks
+        auto& s = add({.UID = 319,
+                       .Name = "Bricks",
+                       .Moves = 15,
+                       .Blocks = {".........", ".........", ".........", "..B...B..", ".........",
+                                  "B...B...B", ".........", "..B...B..", "........."}});
+        CollectGimmick(s, ZKBlockKind::G_Brick, 7);
+    }
+    { // 20: bricks under a row of walls
+        auto& s = add({.UID = 320,
+                       .Name = "Bricks and walls",
+                       .Type = ZKStageType::Hard,
+                       .Moves = 21,
+                       .Blocks = {".........", ".........", ".........", ".........", ".........",
+                                  ".B.B.B.B.", ".........", "B.B.B.B.B", "........."}});
+        for (int x = 0; x <= 8; x += 2)
+            Wall(s, x, 4, ZKWallKind::TopBottom);
+        CollectGimmick(s, ZKBlockKind::G_Brick, 9);
+    }
+    { // 21: balloons float up
+        auto& s = add({.UID = 321,
+                       .Name = "First balloons",
+                       .Moves = 22,
+                       .Blocks = {".........", ".........", ".........", ".........", "..L...L..",
+                                  ".........", ".........", ".........", "........."}});
+        Balloons(s, 2, 8, ZKSpawnColor::Global);
+        Balloons(s, 6, 8, ZKSpawnColor::Global);
+        s.LayerData->CheckBalloonInBoardCount = 3;
+        CollectGimmick(s, ZKBlockKind::G_Balloon, 4);
+    }
+    { // 22: a frog hops along its road
+        auto& s = add({.UID = 322,
+                       .Name = "Frog",
+                       .Moves = 26,
+                       .Blocks = {".........", ".........", ".........", ".........", "F........",
+                                  ".........", ".........", ".........", "........."}});
+        FrogRoad(s, {{0, 4}, {1, 4}, {2, 4}, {3, 4}, {4, 4}, {5, 4}, {6, 4}, {7, 4}, {8, 4}});
+        CollectGimmick(s, ZKBlockKind::G_Frog, 1);
+        CollectColor(s, ZKBlockColor::Red, 20);
+    }
+    { // 23: a car drives along its road on the keys that come during play
+        auto& s = add({.UID = 323,
+                       .Name = "Car",
+                       .Moves = 14,
+                       .Blocks = {".........", ".........", ".........", ".........", ".........",
+                                  ".........", "A........", ".........", "........."}});
+        CarRoad(s, {{0, 6}, {1, 6}, {2, 6}, {3, 6}, {4, 6}, {5, 6}, {6, 6}, {7, 6}, {8, 6}});
+        Supply(s, ZKBlockKind::G_Key, 1, ZKGenUse::Playing);
+        CollectGimmick(s, ZKBlockKind::G_Car, 1);
+    }
+    { // 24: a frog and a car, with ice under them
+        auto& s = add({.UID = 324,
+                       .Name = "Frog, car and ice",
+                       .Moves = 23,
+                       .Blocks = {".........", "F........", ".........", ".........", ".........",
+                                  ".........", "A........", ".........", "........."},
+                       .Layers = {".........", ".........", ".........", "...iii...", "...iii...",
+                                  ".........", ".........", ".........", "........."}});
+        FrogRoad(s, {{0, 1}, {1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}, {6, 1}, {7, 1}, {8, 1}});
+        CarRoad(s, {{0, 6}, {1, 6}, {2, 6}, {3, 6}, {4, 6}, {5, 6}, {6, 6}, {7, 6}, {8, 6}});
+        Supply(s, ZKBlockKind::G_Key, 1, ZKGenUse::Playing);
+        CollectGimmick(s, ZKBlockKind::G_Frog, 1);
+        CollectGimmick(s, ZKBlockKind::G_Car, 1);
+        iceMission(s, 6);
+    }
+    { // 25: a curtain that opens on red matches, six colours
+        auto& s = add({.UID = 325,
+                       .Name = "Curtain",
+                       .Type = ZKStageType::Hard,
+                       .Moves = 17,
+                       .Colors = 6,
+                       .Blocks = open9});
+        Curtain(s, 3, 3, 3, 3, ZKBlockColor::Red, 10);
+        CollectColor(s, ZKBlockColor::Orange, 18);
+    }
+    { // 26: a blacked-out corner over ice
+        auto& s = add({.UID = 326,
+                       .Name = "Blackout",
+                       .Moves = 26,
+                       .Blocks = open9,
+                       .Layers = {".........", ".........", ".........", ".........", ".........",
+                                  ".........", "iiiiiiiii", "iiiiiiiii", "iiiiiiiii"}});
+        Blackout(s, 0, 6, 3, 3, true);
+        iceMission(s, 24);
+    }
+    { // 27: a tall board played in two rounds, bricks in both
+        auto& s =
+            add({.UID = 327,
+                 .Name = "Tall bricks",
+                 .Moves = 18,
+                 .VisibleRows = 9,
+                 .Blocks = {".........", ".........", ".........", "..B...B..", ".........", "B...B...B",
+                            ".........", ".........", ".........", ".........", ".........", ".........",
+                            ".B..B..B.", ".........", "...B.B...", ".........", ".........", "........."}});
+        CollectGimmick(s, ZKBlockKind::G_Brick, 10);
+    }
+    { // 28: boxes on cement and ice
+        auto& s = add({.UID = 328,
+                       .Name = "Boxes on ice",
+                       .Type = ZKStageType::Hard,
+                       .Moves = 14,
+                       .Blocks = {".........", ".........", ".K.....K.", ".........", "...XXX...",
+                                  ".........", ".........", ".........", "........."},
+                       .Layers = {".........", ".........", ".........", "..iiiii..", ".........",
+                                  "..iiiii..", "..ccccc..", ".........", "........."}});
+        CollectGimmick(s, ZKBlockKind::G_GiftBox, 3);
+        CollectGimmick(s, ZKBlockKind::G_CookieBox2x2, 2);
+        iceMission(s, 10);
+    }
+    { // 29: balloons through chocolate
+        auto& s = add({.UID = 329,
+                       .Name = "Balloons and chocolate",
+                       .Moves = 22,
+                       .Blocks = {".........", ".........", ".........", "...CCC...", "..L...L..",
+                                  "...CCC...", ".........", ".........", "........."}});
+        Balloons(s, 2, 8, ZKSpawnColor::Global);
+        Balloons(s, 6, 8, ZKSpawnColor::Global);
+        s.LayerData->CheckBalloonInBoardCount = 3;
+        CollectGimmick(s, ZKBlockKind::G_Balloon, 5);
+        CollectGimmick(s, ZKBlockKind::G_Chocolate, 6);
+    }
+    { // 30: a curtain, a blackout and bricks, six colours
+        auto& s = add({.UID = 330,
+                       .Name = "Finale",
+                       .Type = ZKStageType::Super,
+                       .Moves = 18,
+                       .Colors = 6,
+                       .Blocks = {".........", ".........", ".........", ".........", ".........",
+                                  ".........", ".B.....B.", ".........", "...B.B..."}});
+        Curtain(s, 3, 2, 3, 2, ZKBlockColor::Red, 10);
+        Blackout(s, 6, 0, 3, 3, true);
+        CollectGimmick(s, ZKBlockKind::G_Brick, 4);
+        CollectColor(s, ZKBlockColor::Orange, 20);
+    }
+}
+
+// Every sample stage.
 inline std::vector<std::unique_ptr<ZKStageData>> All()
 {
     std::vector<std::unique_ptr<ZKStageData>> out;
+    // Map A's levels first: the table keeps this order, and lists that walk it
+    // show level 1 at the top.
+    AddMapALevels(out);
     const std::vector<std::string> open9(9, ".........");
 
     { // 101: a plain board to learn the swap
