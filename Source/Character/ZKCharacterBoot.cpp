@@ -12,6 +12,9 @@
 #include "ZKFieldSceneFramework.h"
 #include "ZKPopupManager.h"
 #include "ZKUICharacterRenderBlur.h"
+#include "ZKUIGlobalCommonAutoHide.h"
+#include "ZKUIRoot.h"
+#include "ZKSceneBase.h"
 #include "ZKItemData.h"
 #include "ZKLocalData_Account.h"
 #include "ZKLocalDataManager.h"
@@ -81,9 +84,25 @@ void ZKCharacterBoot::Create()
     engine::World* world = engine::World::Current();
     if (!world || s_manager.Get())
         return;
-    engine::Object* blurObject = world->CreateObject("RenderTextureBlur");
-    blurObject->SetKeepAlive();
-    s_blur = engine::Handle<ZKUICharacterRenderBlur>(blurObject->AddComponent<ZKUICharacterRenderBlur>());
+    ZKUICharacterRenderBlur::RegisterTemplate(world->GetTemplates());
+    if (ZKUICharacterRenderBlur* blur = ZKUICharacterRenderBlur::CreateInstance())
+    {
+        blur->GetObject().SetName("RenderTextureBlur");
+        blur->GetObject().SetKeepAlive();
+        // Only the UI root's tree is drawn: the fade and the notice stand in it, over every scene.
+        if (ZKUIRoot* ui = ZKUIRoot::Instance())
+            blur->GetObject().GetTransform().SetParent(&ui->GetObject().GetTransform(), false);
+        s_blur = engine::Handle<ZKUICharacterRenderBlur>(blur);
+        ZKUIGlobalCommonAutoHide::SetCommon(blur->m_GlobalAutoHide.Get());
+        ZKSceneBase::SetStartFade(
+            []
+            {
+                if (ZKUICharacterRenderBlur* shown = s_blur.Get())
+                    shown->PlayBGFade();
+            });
+    }
+    else
+        engine::Log::Error("Character: no render blur template");
     if (ZKPopupManager* popups = ZKPopupManager::Instance())
         popups->SetBlur(s_blur.Get());
     if (const ZKItemCategory* items = ZKTagCategoryInstance<ZKItemCategory>::Get())
@@ -153,6 +172,8 @@ void ZKCharacterBoot::Release()
 {
     ZKFieldSceneFramework::SetCharacterDrawer(nullptr);
     ZKAlbumUIManager::SetRenderedCharacter({});
+    ZKSceneBase::SetStartFade(nullptr);
+    ZKUIGlobalCommonAutoHide::SetCommon(nullptr);
     if (ZKUICharacterRenderBlur* blur = s_blur.Get())
     {
         if (ZKPopupManager* popups = ZKPopupManager::Instance())
