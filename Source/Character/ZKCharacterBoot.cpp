@@ -25,6 +25,9 @@
 #include "engine/Object.h"
 #include "engine/PlatformLoop.h"
 #include "engine/World.h"
+#include "engine/ui/EffectDraw.h"
+#include "engine/ui/TextMetrics.h"
+#include "engine/ui/UIInput.h"
 
 namespace
 {
@@ -32,8 +35,8 @@ namespace
 constexpr float ZKCharacterUIHeight = 320.0f;
 engine::Handle<ZKCharacterRenderManager> s_manager;
 engine::Handle<ZKUICharacterRenderBlur> s_blur;
-// Over the scene (0) and under the UI root and its popups (50).
-constexpr int kBlurDrawOrder = 49;
+// After the UI root (50), before the input locker (60).
+constexpr int kBlurDrawOrder = 55;
 
 uint32_t FirstOf(const ZKItemCategory* items, ZKItemType type)
 {
@@ -71,11 +74,25 @@ ZKUICharacterRenderBlur* ZKCharacterBoot::GetBlur() { return s_blur.Get(); }
 
 void ZKCharacterBoot::AttachToLoop(engine::PlatformLoop& loop)
 {
+    auto metrics = std::make_shared<engine::ui::PlatformTextMetrics>(loop.GetPlatform());
     loop.AddDrawer(kBlurDrawOrder,
-                   [](engine::DrawList& list)
+                   [metrics](engine::DrawList& list)
                    {
-                       if (ZKUICharacterRenderBlur* blur = s_blur.Get())
-                           blur->Draw(list);
+                       ZKUICharacterRenderBlur* blur = s_blur.Get();
+                       if (!blur || blur->GetAmount() <= 0)
+                           return;
+                       blur->Draw(list);
+                       // The board and the HUD stand in the UI root's tree too: all of it is
+                       // softened, then the open popups and the blur object's notice and fade
+                       // are drawn again, sharp, over it.
+                       ZKUIRoot* ui = ZKUIRoot::Instance();
+                       ZKAtlasLibrary* atlases = ZKAtlasLibrary::Shared();
+                       if (!ui || !ui->UIRoot() || !ui->UICamera() || !atlases)
+                           return;
+                       const engine::Vector3 eye = ui->UICamera()->GetObject().GetTransform().GetPosition();
+                       if (engine::Object* popups = ui->PopupParent())
+                           engine::ui::DrawScene(*popups, *ui->UIRoot(), eye, list, *atlases, *metrics);
+                       engine::ui::DrawScene(blur->GetObject(), *ui->UIRoot(), eye, list, *atlases, *metrics);
                    });
 }
 

@@ -324,6 +324,21 @@ TEST_F(AppPopupRoadWindow, TheEnterAndPausePopupsStandOverTheBlurredFieldAndBoar
     RunUntil([] { return false; }, 30);
     EXPECT_TRUE(Blur().GetActiveRootObject());
     EXPECT_GT(CharacterShot(*platform, "popup-pause-over-blurred-board"), 40u);
+    {
+        // The board's views are softened under the veil with the rest; the popup is drawn sharp after it.
+        const auto& commands = loop->GetFrame().GetCommands();
+        size_t veil = commands.size();
+        for (size_t i = 0; i < commands.size(); ++i)
+            if (commands[i].kind == engine::DrawList::Kind::Quad && commands[i].rect.width == 2000)
+                veil = i;
+        ASSERT_LT(veil, commands.size()) << "the veil";
+        size_t titlesAfter = 0, titlesBefore = 0;
+        for (size_t i = 0; i < commands.size(); ++i)
+            if (commands[i].text == "Paused")
+                ++(i > veil ? titlesAfter : titlesBefore);
+        EXPECT_EQ(titlesAfter, 1u);
+        EXPECT_GT(titlesBefore, 1u) << "its softened copies lie under the veil";
+    }
 
     // Back from the play, the field comes up out of the fade.
     EXPECT_FALSE(Blur().m_BlurBGFadeAnimObject.Get()->IsActiveSelf()) << "the field the game started in had none";
