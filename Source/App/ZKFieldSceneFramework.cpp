@@ -57,6 +57,8 @@ engine::Routine ZKFieldSceneFramework::OnStartRoutine()
 {
     SetLoaded(true);
     co_await engine::EndOfFrame{};
+    if (m_args.ReturnFromPlay)
+        PlayStartFade();
 }
 
 void ZKFieldSceneFramework::OnStartedUpdate()

@@ -391,7 +391,10 @@ engine::Routine ZKIngameSceneFramework::OnStartRoutine()
         m_context->StartWithCallback([this] { SetLoaded(true); });
     }
     if (m_waitForLoaded)
+    {
         co_await engine::Until(std::function<bool()>([this] { return IsLoaded(); }));
+        PlayStartFade();
+    }
 }
 
 void ZKIngameSceneFramework::OnStartedUpdate()

@@ -63,6 +63,15 @@ public:
     // What the scene shows this frame, in the game's logical space.
     virtual void OnDraw(engine::DrawList& /*list*/) {}
 
+    // The fade a scene replays as it comes up; the characters' blur object
+    // hands it in at boot (none: scenes start without it).
+    static void SetStartFade(std::function<void()> fade) { s_startFade = std::move(fade); }
+    static void PlayStartFade()
+    {
+        if (s_startFade)
+            s_startFade();
+    }
+
 private:
     ZKSceneType m_sceneType = ZKSceneType::None;
     ZKSceneFrameworkBaseManager* m_manager = nullptr;
@@ -71,4 +80,5 @@ private:
     bool m_started = false;
     bool m_loaded = false;
     std::function<void()> m_loadedCallback;
+    static inline std::function<void()> s_startFade;
 };

@@ -12,6 +12,9 @@
 #include "ZKFieldSceneFramework.h"
 #include "ZKPopupManager.h"
 #include "ZKUICharacterRenderBlur.h"
+#include "ZKUIGlobalCommonAutoHide.h"
+#include "ZKUIRoot.h"
+#include "ZKSceneBase.h"
 #include "ZKItemData.h"
 #include "ZKLocalData_Account.h"
 #include "ZKLocalDataManager.h"
@@ -22,6 +25,9 @@
 #include "engine/Object.h"
 #include "engine/PlatformLoop.h"
 #include "engine/World.h"
+#include "engine/ui/EffectDraw.h"
+#include "engine/ui/TextMetrics.h"
+#include "engine/ui/UIInput.h"
 
 namespace
 {
@@ -29,8 +35,8 @@ namespace
 constexpr float ZKCharacterUIHeight = 320.0f;
 engine::Handle<ZKCharacterRenderManager> s_manager;
 engine::Handle<ZKUICharacterRenderBlur> s_blur;
-// Over the scene (0) and under the UI root and its popups (50).
-constexpr int kBlurDrawOrder = 49;
+// After the UI root (50), before the input locker (60).
+constexpr int kBlurDrawOrder = 55;
 
 uint32_t FirstOf(const ZKItemCategory* items, ZKItemType type)
 {
@@ -68,11 +74,25 @@ ZKUICharacterRenderBlur* ZKCharacterBoot::GetBlur() { return s_blur.Get(); }
 
 void ZKCharacterBoot::AttachToLoop(engine::PlatformLoop& loop)
 {
+    auto metrics = std::make_shared<engine::ui::PlatformTextMetrics>(loop.GetPlatform());
     loop.AddDrawer(kBlurDrawOrder,
-                   [](engine::DrawList& list)
+                   [metrics](engine::DrawList& list)
                    {
-                       if (ZKUICharacterRenderBlur* blur = s_blur.Get())
-                           blur->Draw(list);
+                       ZKUICharacterRenderBlur* blur = s_blur.Get();
+                       if (!blur || blur->GetAmount() <= 0)
+                           return;
+                       blur->Draw(list);
+                       // The board and the HUD stand in the UI root's tree too: all of it is
+                       // softened, then the open popups and the blur object's notice and fade
+                       // are drawn again, sharp, over it.
+                       ZKUIRoot* ui = ZKUIRoot::Instance();
+                       ZKAtlasLibrary* atlases = ZKAtlasLibrary::Shared();
+                       if (!ui || !ui->UIRoot() || !ui->UICamera() || !atlases)
+                           return;
+                       const engine::Vector3 eye = ui->UICamera()->GetObject().GetTransform().GetPosition();
+                       if (engine::Object* popups = ui->PopupParent())
+                           engine::ui::DrawScene(*popups, *ui->UIRoot(), eye, list, *atlases, *metrics);
+                       engine::ui::DrawScene(blur->GetObject(), *ui->UIRoot(), eye, list, *atlases, *metrics);
                    });
 }
 
@@ -81,9 +101,25 @@ void ZKCharacterBoot::Create()
     engine::World* world = engine::World::Current();
     if (!world || s_manager.Get())
         return;
-    engine::Object* blurObject = world->CreateObject("RenderTextureBlur");
-    blurObject->SetKeepAlive();
-    s_blur = engine::Handle<ZKUICharacterRenderBlur>(blurObject->AddComponent<ZKUICharacterRenderBlur>());
+    ZKUICharacterRenderBlur::RegisterTemplate(world->GetTemplates());
+    if (ZKUICharacterRenderBlur* blur = ZKUICharacterRenderBlur::CreateInstance())
+    {
+        blur->GetObject().SetName("RenderTextureBlur");
+        blur->GetObject().SetKeepAlive();
+        // Only the UI root's tree is drawn: the fade and the notice stand in it, over every scene.
+        if (ZKUIRoot* ui = ZKUIRoot::Instance())
+            blur->GetObject().GetTransform().SetParent(&ui->GetObject().GetTransform(), false);
+        s_blur = engine::Handle<ZKUICharacterRenderBlur>(blur);
+        ZKUIGlobalCommonAutoHide::SetCommon(blur->m_GlobalAutoHide.Get());
+        ZKSceneBase::SetStartFade(
+            []
+            {
+                if (ZKUICharacterRenderBlur* shown = s_blur.Get())
+                    shown->PlayBGFade();
+            });
+    }
+    else
+        engine::Log::Error("Character: no render blur template");
     if (ZKPopupManager* popups = ZKPopupManager::Instance())
         popups->SetBlur(s_blur.Get());
     if (const ZKItemCategory* items = ZKTagCategoryInstance<ZKItemCategory>::Get())
@@ -153,6 +189,8 @@ void ZKCharacterBoot::Release()
 {
     ZKFieldSceneFramework::SetCharacterDrawer(nullptr);
     ZKAlbumUIManager::SetRenderedCharacter({});
+    ZKSceneBase::SetStartFade(nullptr);
+    ZKUIGlobalCommonAutoHide::SetCommon(nullptr);
     if (ZKUICharacterRenderBlur* blur = s_blur.Get())
     {
         if (ZKPopupManager* popups = ZKPopupManager::Instance())

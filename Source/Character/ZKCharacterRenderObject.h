@@ -27,6 +27,8 @@ public:
     // A colour fill of the whole part; nothing while the skeleton is not built.
     void SetColor(engine::Color color, float fillPhase);
     bool HasColorFill() const { return m_hasFill; }
+    engine::Color GetFillColor() const { return m_fillColor; }
+    float GetFillPhase() const { return m_fillPhase; }
     void PlaySmile();
 
     // Draws the part as it stands now.

@@ -1,9 +1,17 @@
 #include "ZKUICharacterRenderBlur.h"
 
+#include "ZKHudBuild.h"
+#include "ZKResourceCache.h"
+#include "ZKUIGlobalCommonAutoHide.h"
 #include "ZKUIRoot.h"
 
 #include "engine/Object.h"
+#include "engine/TemplateLibrary.h"
 #include "engine/World.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/PlayTween.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Widget.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,15 +25,113 @@ void FarMode(bool far)
         root->SetCameraFarMode(far);
 }
 
+void SetActiveIfChanged(engine::Object* object, bool active)
+{
+    if (object && object->IsActiveSelf() != active)
+        object->SetActive(active);
+}
+
+// The object's tweens run again from their start each time it is shown.
+void ReplayOnEnable(engine::Object& object)
+{
+    auto* play = object.AddComponent<engine::ui::PlayTween>();
+    play->SetTrigger(engine::ui::PlayTween::Trigger::OnEnable);
+    play->SetResetOnPlay(true);
+}
+
+void BuildBlur(engine::Object& root)
+{
+    using B = ZKHudBuild;
+    root.AddComponent<engine::ui::Panel>()->SetDepth(ZKUICharacterRenderBlur::PanelDepth);
+    auto* blur = root.AddComponent<ZKUICharacterRenderBlur>();
+    blur->m_RootObject = B::Child(root, "BlurRoot", {}, false);
+
+    // The new scene comes up out of black.
+    engine::Object* fade = B::Child(root, "BGFade", {}, false);
+    engine::ui::Sprite* dark = B::AddSprite(*fade, "Dark", "", "", {2000, 3000}, {}, 0);
+    dark->SetColor({0, 0, 0, 1});
+    auto* fadeOut = dark->GetObject().AddComponent<engine::ui::TweenAlpha>();
+    fadeOut->from = 1;
+    fadeOut->to = 0;
+    fadeOut->SetDuration(0.5f);
+    ReplayOnEnable(dark->GetObject());
+    blur->m_BlurBGFadeAnimObject = fade;
+
+    // Takes no taps: the player goes on under it.
+    engine::Object* notice = B::Child(root, "CommonAutoHide", {}, false);
+    auto* autoHide = notice->AddComponent<ZKUIGlobalCommonAutoHide>();
+    engine::Object* place = B::Child(*notice, "Position");
+    autoHide->m_PositionTransform = place;
+    B::AddSprite(*place, "BG", B::CommonAtlas, "UI_Panel", {620, 110}, {}, 20)->SetColor({0.1f, 0.1f, 0.1f, 0.85f});
+    engine::ui::Label* label = B::AddLabel(*place, "Context", 28, {560, 90}, {}, 21);
+    label->SetMarkup(false);
+    label->SetColor({1, 1, 1, 1});
+    auto* fadeIn = label->GetObject().AddComponent<engine::ui::TweenAlpha>();
+    fadeIn->from = 0;
+    fadeIn->to = 1;
+    fadeIn->SetDuration(autoHide->m_ShowTweenDuration);
+    ReplayOnEnable(label->GetObject());
+    autoHide->m_ContextLabel = label;
+    blur->m_GlobalAutoHide = autoHide;
+}
+
 engine::Color32 Faded(engine::Color32 c, float alpha)
 {
     return {c.r, c.g, c.b, static_cast<uint8_t>(std::lround(c.a * std::clamp(alpha, 0.0f, 1.0f)))};
 }
 } // namespace
 
+void ZKUICharacterRenderBlur::RegisterTemplate(engine::TemplateLibrary& templates)
+{
+    if (!templates.Find(TemplatePath))
+        templates.Register(TemplatePath, BuildBlur);
+}
+
+ZKUICharacterRenderBlur* ZKUICharacterRenderBlur::CreateInstance()
+{
+    return ZKResourceCache::GetCachedComponent<ZKUICharacterRenderBlur>(TemplatePath);
+}
+
+void ZKUICharacterRenderBlur::Awake()
+{
+    SetActiveIfChanged(m_RootObject.Get(), false);
+    SetActiveIfChanged(m_BlurBGFadeAnimObject.Get(), false);
+    if (ZKUIGlobalCommonAutoHide* notice = m_GlobalAutoHide.Get())
+        SetActiveIfChanged(&notice->GetObject(), false);
+}
+
+bool ZKUICharacterRenderBlur::GetActiveRootObject() const
+{
+    const engine::Object* root = m_RootObject.Get();
+    return root && root->IsActiveSelf();
+}
+
+void ZKUICharacterRenderBlur::SetActiveRootObject(bool active)
+{
+    SetActiveIfChanged(m_RootObject.Get(), active);
+}
+
+void ZKUICharacterRenderBlur::PlayBGFade()
+{
+    SetActiveIfChanged(m_BlurBGFadeAnimObject.Get(), false);
+    SetActiveIfChanged(m_BlurBGFadeAnimObject.Get(), true);
+}
+
+bool ZKUICharacterRenderBlur::IsShowCommonAutoHide() const
+{
+    const ZKUIGlobalCommonAutoHide* notice = m_GlobalAutoHide.Get();
+    return notice && notice->IsShown();
+}
+
+void ZKUICharacterRenderBlur::ShowCommonAutoHide(const std::string& text, float x, float y)
+{
+    if (ZKUIGlobalCommonAutoHide* notice = m_GlobalAutoHide.Get())
+        notice->Show(text, x, y);
+}
+
 float ZKUICharacterRenderBlur::GetAmount() const
 {
-    if (!m_rootActive)
+    if (!GetActiveRootObject())
         return 0;
     const float now = GetObject().GetWorld().GetClock().GetTime();
     const float t = m_tweenLength > 0 ? std::clamp((now - m_tweenStart) / m_tweenLength, 0.0f, 1.0f) : 1.0f;
@@ -45,16 +151,16 @@ void ZKUICharacterRenderBlur::PlayBlurOnDirect(bool keepFarPlane)
     // A blur-on while fading off keeps the blur.
     StopRoutine(m_delayedHide);
     m_delayedHide = {};
-    if (!m_rootActive)
+    if (!GetActiveRootObject())
         m_from = 0;
-    m_rootActive = true;
+    SetActiveRootObject(true);
     FarMode(keepFarPlane);
     Tween(1, m_InitDurationTime);
 }
 
 void ZKUICharacterRenderBlur::PlayBlurOffDirect(float duration)
 {
-    if (!m_rootActive || IsFadingOff())
+    if (!GetActiveRootObject() || IsFadingOff())
         return;
     Tween(0, duration);
     m_delayedHide = StartRoutine(DelayHideRoutine(duration));
@@ -64,7 +170,7 @@ void ZKUICharacterRenderBlur::BlurOffImmediate()
 {
     StopRoutine(m_delayedHide);
     m_delayedHide = {};
-    m_rootActive = false;
+    SetActiveRootObject(false);
     FarMode(true);
 }
 
@@ -72,7 +178,7 @@ engine::Routine ZKUICharacterRenderBlur::DelayHideRoutine(float delay)
 {
     co_await engine::Seconds(delay);
     co_await engine::EndOfFrame{};
-    m_rootActive = false;
+    SetActiveRootObject(false);
     FarMode(true);
     m_delayedHide = {};
 }

@@ -15,6 +15,7 @@
 #include "ZKLoginScene.h"
 #include "ZKPlatformBoot.h"
 #include "ZKPlatformWindows.h"
+#include "ZKPopupOpener.h"
 #include "ZKRequestSender.h"
 #include "ZKRewardAdsLogic.h"
 #include "ZKSceneFrameworkManager.h"
@@ -160,7 +161,7 @@ void ZKGamePlatform::PressAdvertButton()
                                                                          "laddergame");
                                        // Shown at once: the bar's fly-in is still to come.
                                        ZKUIGoodsInfo::SyncCurrGold();
-                                       ZKPlatformToast::Show("+" + std::to_string(AdvertGold) + " gold");
+                                       ZKPopupOpener::ShowToast("+" + std::to_string(AdvertGold) + " gold", 0, 0, true);
                                    });
 }
 
@@ -232,8 +233,8 @@ void ZKGamePlatform::Register()
         [](const ZKCashItemResult& r)
         {
             ZKUIGoodsInfo::SyncCurrGold();
-            ZKPlatformToast::Show(r.goldAdded > 0 ? "Bought: +" + std::to_string(r.goldAdded) + " gold"
-                                                  : "Bought");
+            ZKPopupOpener::ShowToast(r.goldAdded > 0 ? "Bought: +" + std::to_string(r.goldAdded) + " gold" : "Bought",
+                                     0, 0, true);
         });
     auto sources = ZKAnalyticsCatalogue::GetSources();
     sources.AuthID = []

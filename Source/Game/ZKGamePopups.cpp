@@ -1,6 +1,7 @@
 #include "ZKGamePopups.h"
 
 #include "ZKAppContext.h"
+#include "ZKCharacterBoot.h"
 #include "ZKContentsCommonData.h"
 #include "ZKContentsRules.h"
 #include "ZKContentsStates.h"
@@ -25,6 +26,7 @@
 #include "ZKStageData.h"
 #include "ZKStageRecords.h"
 #include "ZKTagCategoryInstance.h"
+#include "ZKUICharacterRenderBlur.h"
 #include "ZKUserDataRegistry.h"
 
 #include "engine/Log.h"
@@ -238,6 +240,17 @@ void ZKGamePopups::Register(std::function<const ZKPendingRewardEntry*()> pending
         ZKPopupTemplates::Register(world->GetTemplates());
     FillServices();
     ZKPopupOpener::RegisterIngameOpeners();
+    // The popups' toast is the common notice on the characters' blur object.
+    ZKPopupOpener::SetToastSink({[]
+                                 {
+                                     const ZKUICharacterRenderBlur* blur = ZKCharacterBoot::GetBlur();
+                                     return blur && blur->IsShowCommonAutoHide();
+                                 },
+                                 [](const std::string& text, float x, float y)
+                                 {
+                                     if (ZKUICharacterRenderBlur* blur = ZKCharacterBoot::GetBlur())
+                                         blur->ShowCommonAutoHide(text, x, y);
+                                 }});
     ZKFieldSceneFramework::SetStagePicker(&PickStage);
     ZKIngameSceneParts::Factories& parts = ZKIngameSceneParts::Get();
     parts.ClearPopup = &ShowClear;

@@ -19,9 +19,11 @@
 #include "ZKRewardAdsLogic.h"
 #include "ZKTagCategoryInstance.h"
 #include "ZKTestStore.h"
+#include "ZKUIGlobalCommonAutoHide.h"
 #include "ZKUIGlobalError.h"
 
 #include "engine/Component.h"
+#include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/World.h"
 
@@ -230,7 +232,11 @@ void InstallStoreAndAds()
         for (const auto& [id, w] : words)
             if (id == text)
                 fallback = w;
-        ZKPlatformToast::Show(ZKPlatformText(text, fallback));
+        // The game's common notice, forced as every advert notice is.
+        if (ZKUIGlobalCommonAutoHide* notice = ZKUIGlobalCommonAutoHide::GetCommon())
+            notice->Show(ZKPlatformText(text, fallback), 0, 0);
+        else
+            engine::Log::Info("toast: " + ZKPlatformText(text, fallback));
     };
     // The fake advert is the house advert too; however it closes, it counts.
     hooks.OpenFakeAds = [](std::function<void()> closed)

@@ -2,6 +2,21 @@
 
 #include "engine/ui/Label.h"
 
+namespace
+{
+engine::Handle<ZKUIGlobalCommonAutoHide> s_common;
+} // namespace
+
+void ZKUIGlobalCommonAutoHide::SetCommon(ZKUIGlobalCommonAutoHide* notice)
+{
+    s_common = engine::Handle<ZKUIGlobalCommonAutoHide>(notice);
+}
+
+ZKUIGlobalCommonAutoHide* ZKUIGlobalCommonAutoHide::GetCommon()
+{
+    return s_common.Get();
+}
+
 void ZKUIGlobalCommonAutoHide::Show(const std::string& text, float x, float y)
 {
     // Off and on again restarts what the notice plays when it appears.

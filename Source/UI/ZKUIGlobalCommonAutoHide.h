@@ -19,6 +19,11 @@ public:
     void Show(const std::string& text, float x, float y);
     bool IsShown() const { return GetObject().IsActiveSelf(); }
 
+    // The game's one common notice (the toast), which the characters' blur
+    // object holds and hands in at boot; none until then.
+    static void SetCommon(ZKUIGlobalCommonAutoHide* notice);
+    static ZKUIGlobalCommonAutoHide* GetCommon();
+
     // Editor fields.
     engine::Handle<engine::Object> m_PositionTransform;
     engine::Handle<engine::ui::Label> m_ContextLabel;

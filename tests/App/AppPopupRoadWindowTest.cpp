@@ -3,9 +3,12 @@
 // events: the enter popup, the pause menu, a lost play's failed popup, the
 // hearts popup when no heart is left and its refill's result, and a won
 // play's clear popup. A picture of each is written to <build>/screens/.
+// Then the enter and pause popups again over the heroine's blur, with the
+// toast and the scene fade her blur object carries.
 #include "AppGameSession.h"
 #include "ZKAppView.h"
 #include "ZKBlockAI.h"
+#include "ZKCharacterBoot.h"
 #include "ZKFieldSceneFramework.h"
 #include "ZKGameParts.h"
 #include "ZKGameRequestBoot.h"
@@ -24,6 +27,8 @@
 #include "ZKPopup_ItemGetResult.h"
 #include "ZKPopup_StaminaShort.h"
 #include "ZKContentsRules.h"
+#include "ZKUICharacterRenderBlur.h"
+#include "ZKUIGlobalCommonAutoHide.h"
 #include "ZKUIRoot.h"
 
 #include "SdlTestSupport.h"
@@ -32,12 +37,14 @@
 #include "engine/AtomicFile.h"
 #include "engine/PlatformLoop.h"
 #include "engine/World.h"
+#include "engine/ui/Label.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <iostream>
+#include <set>
 
 namespace
 {
@@ -72,6 +79,16 @@ protected:
         manager = nullptr;
     }
     void Frame() { world.RunFrame(kFrame); }
+    // A player who has cleared the first level: the game starts in the field.
+    void StartPastTheFirstLevel()
+    {
+        Start();
+        ASSERT_TRUE(RunUntil([&] { return Scene() != nullptr; }, 1200)) << "a new player plays the first level";
+        AppGameSession::SaveFirstLevelCleared();
+        Stop();
+        Start();
+        ASSERT_TRUE(RunUntil([&] { return InField(); }, 1200));
+    }
     template <class Done> bool RunUntil(Done done, int limit)
     {
         for (int i = 0; i < limit; ++i)
@@ -158,13 +175,8 @@ protected:
 
 TEST_F(AppPopupRoadWindow, AStageIsEnteredPausedLostWonAndPaidForThroughItsPopups)
 {
-    // A player who has cleared the first level: the game starts in the field.
-    Start();
-    ASSERT_TRUE(RunUntil([&] { return Scene() != nullptr; }, 1200)) << "a new player plays the first level";
-    AppGameSession::SaveFirstLevelCleared();
-    Stop();
-    Start();
-    ASSERT_TRUE(RunUntil([&] { return InField(); }, 1200));
+    StartPastTheFirstLevel();
+    ASSERT_TRUE(InField());
 
     // Enter, pause, lose.
     ClickFirstStage();
@@ -222,4 +234,118 @@ TEST_F(AppPopupRoadWindow, AStageIsEnteredPausedLostWonAndPaidForThroughItsPopup
     ASSERT_NE(clear, nullptr) << "the won play counts up its rewards";
     RunUntil([] { return false; }, 240);
     Shoot("6-clear");
+}
+
+namespace
+{
+ZKUICharacterRenderBlur& Blur()
+{
+    ZKUICharacterRenderBlur* blur = ZKCharacterBoot::GetBlur();
+    EXPECT_NE(blur, nullptr);
+    return *blur;
+}
+
+std::string NoticeText()
+{
+    const ZKUIGlobalCommonAutoHide* notice = ZKUIGlobalCommonAutoHide::GetCommon();
+    const engine::ui::Label* label = notice ? notice->m_ContextLabel.Get() : nullptr;
+    return label ? label->GetText() : std::string();
+}
+
+// Writes the window's picture to <build>/character-shots/; answers how many
+// colours it has, so a blank or flat picture fails.
+size_t CharacterShot(engine::SdlPlatform& platform, const std::string& name)
+{
+    auto picture = platform.Capture();
+    EXPECT_TRUE(picture.ok());
+    if (!picture.ok())
+        return 0;
+    const auto folder = std::filesystem::path(ZK_BUILD_ASSETS_DIR).parent_path() / "character-shots";
+    std::filesystem::create_directories(folder);
+    EXPECT_TRUE(engine::AtomicFile::Write(folder / (name + ".png"), picture->EncodeToPng()).ok());
+    std::set<uint32_t> colours;
+    const auto& pixels = picture->GetPixels();
+    for (size_t i = 0; i < pixels.size(); i += 53)
+        colours.insert(uint32_t{pixels[i].r} << 16 | uint32_t{pixels[i].g} << 8 | pixels[i].b);
+    return colours.size();
+}
+} // namespace
+
+// The heroine's blur behind the game's own popups, as zk-game draws it, and
+// the notice and fade its object carries; the pictures are kept in
+// <build>/character-shots/ for a person to look at.
+TEST_F(AppPopupRoadWindow, TheEnterAndPausePopupsStandOverTheBlurredFieldAndBoardWithTheToastOverThem)
+{
+    ZKCharacterBoot::AttachToLoop(*loop);
+    StartPastTheFirstLevel();
+    ASSERT_TRUE(InField());
+    ASSERT_NE(ZKCharacterBoot::GetBlur(), nullptr);
+    // The notice the popups and the platform show is the one on the blur object.
+    EXPECT_EQ(ZKUIGlobalCommonAutoHide::GetCommon(), Blur().m_GlobalAutoHide.Get());
+    EXPECT_FALSE(Blur().GetActiveRootObject());
+
+    ClickFirstStage();
+    auto* enter = Await<ZKPopup_IngameEnterNew>(ZKPopupType::IngameEnterNew);
+    ASSERT_NE(enter, nullptr);
+    RunUntil([] { return false; }, 30);
+    EXPECT_TRUE(Blur().GetActiveRootObject());
+    EXPECT_NEAR(Blur().GetAmount(), 1, 1e-4f);
+    EXPECT_GT(CharacterShot(*platform, "popup-enter-over-blurred-field"), 40u);
+
+    // A booster slot below the level that opens them: its toast, forced over
+    // the popup, on the blur object's notice.
+    auto* slot = enter->GetObject().GetComponentInChildren<ZKPopup_IngameEnterBoostInfo>();
+    ASSERT_NE(slot, nullptr);
+    ASSERT_NE(slot->GetObject().FindChild("BG"), nullptr);
+    {
+        const engine::Vector3 at = slot->GetObject().FindChild("BG")->GetTransform().GetPosition();
+        const engine::Vector3 eye = ZKUIRoot::Instance()->UICamera()->GetObject().GetTransform().GetPosition();
+        Click({360 + (at.x - eye.x), 640 - (at.y - eye.y)});
+    }
+    EXPECT_TRUE(Blur().IsShowCommonAutoHide());
+    const std::string locked = NoticeText();
+    EXPECT_FALSE(locked.empty());
+    RunUntil([] { return false; }, 40);
+    EXPECT_GT(CharacterShot(*platform, "toast-over-enter-popup"), 40u);
+    // Not forced, a second toast while it shows is dropped; forced, it replaces it.
+    ZKPopupOpener::ShowToast("dropped", 0, 0, false);
+    EXPECT_EQ(NoticeText(), locked);
+    ZKPopupOpener::ShowToast("forced", 0, 0, true);
+    EXPECT_EQ(NoticeText(), "forced");
+    ASSERT_TRUE(RunUntil([] { return !Blur().IsShowCommonAutoHide(); }, 200)) << "it hides by itself";
+
+    Press(*enter, "Panel/Button_Play");
+    ASSERT_TRUE(RunUntil([&] { return Scene() && Scene()->GetContext()->CanPause(); }, 3000));
+    ASSERT_TRUE(RunUntil([] { return !Blur().GetActiveRootObject(); }, 120)) << "no popup left: the blur goes";
+
+    Escape();
+    auto* pause = Await<ZKPopup_IngamePause>(ZKPopupType::IngamePause);
+    ASSERT_NE(pause, nullptr);
+    RunUntil([] { return false; }, 30);
+    EXPECT_TRUE(Blur().GetActiveRootObject());
+    EXPECT_GT(CharacterShot(*platform, "popup-pause-over-blurred-board"), 40u);
+    {
+        // The board's views are softened under the veil with the rest; the popup is drawn sharp after it.
+        const auto& commands = loop->GetFrame().GetCommands();
+        size_t veil = commands.size();
+        for (size_t i = 0; i < commands.size(); ++i)
+            if (commands[i].kind == engine::DrawList::Kind::Quad && commands[i].rect.width == 2000)
+                veil = i;
+        ASSERT_LT(veil, commands.size()) << "the veil";
+        size_t titlesAfter = 0, titlesBefore = 0;
+        for (size_t i = 0; i < commands.size(); ++i)
+            if (commands[i].text == "Paused")
+                ++(i > veil ? titlesAfter : titlesBefore);
+        EXPECT_EQ(titlesAfter, 1u);
+        EXPECT_GT(titlesBefore, 1u) << "its softened copies lie under the veil";
+    }
+
+    // Back from the play, the field comes up out of the fade.
+    EXPECT_FALSE(Blur().m_BlurBGFadeAnimObject.Get()->IsActiveSelf()) << "the field the game started in had none";
+    ZKPopupOpener::CloseAllPopups();
+    Scene()->GoToField(false);
+    ASSERT_TRUE(RunUntil([&] { return InField(); }, 1200));
+    ASSERT_TRUE(RunUntil([] { return Blur().m_BlurBGFadeAnimObject.Get()->IsActiveSelf(); }, 10));
+    Frame();
+    EXPECT_GT(CharacterShot(*platform, "field-fade-after-a-play"), 5u);
 }

@@ -1,7 +1,8 @@
 // Pictures of the character for a person to look at, drawn with the build's
 // atlases from the shipped item table: three outfits in both poses, a smile,
 // and an outfit change before, at and after its exchange. Each picture
-// lands in the build's character-shots folder.
+// lands in the build's character-shots folder (the game's popups over her
+// blurred field and board are the app's window test's).
 #include "ZKAtlasLibrary.h"
 #include "ZKCharacterBoot.h"
 #include "ZKCharacterPartTemplates.h"
@@ -16,7 +17,6 @@
 #include "ZKTagCategoryInstance.h"
 #include "ZKTagDataManager.h"
 #include "ZKTagFileSource.h"
-#include "ZKUICharacterRenderBlur.h"
 
 #include "engine-sdl/SdlPlatform.h"
 #include "engine/AtomicFile.h"
@@ -173,48 +173,6 @@ TEST_F(ZKCharacterPictureTest, ASmileAndAnOutfitChangeThroughItsExchange)
     }
     Frames(60);
     EXPECT_EQ(changed, true);
-}
-
-// A popup's panel and button over the blurred picture behind it.
-void Popup(engine::DrawList& list)
-{
-    list.Quad({110, 440, 500, 400}, {255, 250, 240, 255});
-    list.Quad({110, 440, 500, 70}, {240, 130, 160, 255});
-    list.Quad({240, 730, 240, 70}, {110, 190, 110, 255});
-}
-
-TEST_F(ZKCharacterPictureTest, PopupsOverTheBlurredLobbyAndBoard)
-{
-    Dress(1102, 1202, 1302, ZKAvatarSkinType::Normal);
-    auto* blur = world.CreateObject("RenderTextureBlur")->AddComponent<ZKUICharacterRenderBlur>();
-    blur->PlayBlurOnDirect(true);
-    Frames(30);
-    engine::DrawList lobby;
-    Lobby(lobby);
-    manager->Draw(*atlases, lobby, {360, 1000}, 1.6f);
-    blur->Draw(lobby);
-    Popup(lobby);
-    EXPECT_GT(Save(lobby, "popup-over-blurred-lobby.png"), 40u);
-
-    // A board of block pictures from the block atlas.
-    engine::DrawList board;
-    board.SetClearColor({30, 40, 90, 255});
-    board.VerticalGradient({0, 0, 720, 1280}, {70, 90, 170, 255}, {30, 40, 90, 255});
-    const auto names = atlases->GetSpriteNames("Atlas/IngameBlockAtlas1");
-    ASSERT_FALSE(names.empty());
-    for (int y = 0; y < 9; ++y)
-        for (int x = 0; x < 9; ++x)
-        {
-            engine::ui::SpriteFrame frame;
-            const std::string& name = names[static_cast<size_t>((x * 7 + y * 3) % std::min<size_t>(names.size(), 6))];
-            if (atlases->FindSprite("Atlas/IngameBlockAtlas1", name, frame))
-                board.Quad({45.0f + x * 70, 400.0f + y * 70, 66, 66}, {255, 255, 255, 255}, frame.texture, frame.uv);
-        }
-    manager->Draw(*atlases, board, {90, 330}, 0.45f);
-    blur->Draw(board);
-    Popup(board);
-    EXPECT_GT(Save(board, "popup-over-blurred-board.png"), 40u);
-    world.DestroyImmediate(&blur->GetObject());
 }
 
 TEST(ZKCharacterOutfitTest, TheSaveDressesTheCharacterAndEmptyPartsTakeTheFirstOfTheirKind)

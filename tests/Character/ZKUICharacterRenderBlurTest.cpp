@@ -1,9 +1,14 @@
 // The blur behind popups: on, fading off and off, the calls that must not
-// restart or touch anything, and the softened redraw of what came before.
+// restart or touch anything, and the softened redraw of what came before;
+// the scene-start fade and the common notice its object carries.
+#include "ZKResourceCache.h"
 #include "ZKUICharacterRenderBlur.h"
+#include "ZKUIGlobalCommonAutoHide.h"
 
 #include "engine/Object.h"
 #include "engine/World.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Widget.h"
 
 #include <gtest/gtest.h>
 
@@ -15,8 +20,13 @@ protected:
     ZKUICharacterRenderBlurTest()
     {
         world.MakeCurrent();
-        blur = world.CreateObject("RenderTextureBlur")->AddComponent<ZKUICharacterRenderBlur>();
+        ZKResourceLoaderRegistry::Initialize();
+        ZKResourceCache::Clear();
+        ZKUICharacterRenderBlur::RegisterTemplate(world.GetTemplates());
+        blur = ZKUICharacterRenderBlur::CreateInstance();
     }
+    ~ZKUICharacterRenderBlurTest() override { ZKResourceCache::Clear(); }
+    engine::ui::Label* NoticeLabel() const { return blur->m_GlobalAutoHide.Get()->m_ContextLabel.Get(); }
     void Frames(int n, double dt = 0.1)
     {
         for (int i = 0; i < n; ++i)
@@ -25,6 +35,66 @@ protected:
     engine::World world;
     ZKUICharacterRenderBlur* blur = nullptr;
 };
+
+TEST_F(ZKUICharacterRenderBlurTest, TheTemplateStartsWithEverythingHidden)
+{
+    ASSERT_NE(blur, nullptr);
+    ASSERT_NE(blur->m_RootObject.Get(), nullptr);
+    ASSERT_NE(blur->m_BlurBGFadeAnimObject.Get(), nullptr);
+    ASSERT_NE(blur->m_GlobalAutoHide.Get(), nullptr);
+    EXPECT_FALSE(blur->GetActiveRootObject());
+    EXPECT_FALSE(blur->m_BlurBGFadeAnimObject.Get()->IsActiveSelf());
+    EXPECT_FALSE(blur->IsShowCommonAutoHide());
+    // A template file already at the path is kept.
+    engine::World other;
+    other.MakeCurrent();
+    bool ours = false;
+    other.GetTemplates().Register(ZKUICharacterRenderBlur::TemplatePath, [&](engine::Object&) { ours = true; });
+    ZKUICharacterRenderBlur::RegisterTemplate(other.GetTemplates());
+    ZKResourceCache::Clear();
+    EXPECT_EQ(ZKUICharacterRenderBlur::CreateInstance(), nullptr);
+    EXPECT_TRUE(ours);
+    world.MakeCurrent();
+}
+
+TEST_F(ZKUICharacterRenderBlurTest, TheNoticeFadesInStaysAndHidesAndASecondOneRestartsIt)
+{
+    blur->ShowCommonAutoHide("Closed early", 10, -20);
+    EXPECT_TRUE(blur->IsShowCommonAutoHide());
+    EXPECT_EQ(NoticeLabel()->GetText(), "Closed early");
+    EXPECT_EQ(blur->m_GlobalAutoHide.Get()->m_PositionTransform.Get()->GetTransform().GetLocalPosition().y, -20);
+    Frames(1);
+    const float early = NoticeLabel()->GetAlpha();
+    Frames(5);
+    // Clear at first, whole after its half-second fade.
+    EXPECT_LT(early, 0.5f);
+    EXPECT_NEAR(NoticeLabel()->GetAlpha(), 1, 1e-4f);
+    Frames(10);
+    blur->ShowCommonAutoHide("Second", 0, 0);
+    EXPECT_EQ(NoticeLabel()->GetText(), "Second");
+    Frames(1);
+    EXPECT_LT(NoticeLabel()->GetAlpha(), 0.5f);
+    // Two seconds from the second, not the first.
+    Frames(15);
+    EXPECT_TRUE(blur->IsShowCommonAutoHide());
+    Frames(6);
+    EXPECT_FALSE(blur->IsShowCommonAutoHide());
+}
+
+TEST_F(ZKUICharacterRenderBlurTest, TheSceneStartFadeReplaysFromDark)
+{
+    engine::Object* fade = blur->m_BlurBGFadeAnimObject.Get();
+    auto* dark = fade->FindChild("Dark")->GetComponent<engine::ui::Widget>();
+    blur->PlayBGFade();
+    EXPECT_TRUE(fade->IsActiveSelf());
+    Frames(10);
+    EXPECT_NEAR(dark->GetAlpha(), 0, 1e-4f);
+    blur->PlayBGFade();
+    Frames(1);
+    EXPECT_GT(dark->GetAlpha(), 0.5f);
+    // The fade does not blur.
+    EXPECT_FALSE(blur->GetActiveRootObject());
+}
 
 TEST_F(ZKUICharacterRenderBlurTest, OnFadesInAndOffFadesOutThenHides)
 {

@@ -240,6 +240,26 @@ TEST_F(UiDrawTest, LabelsDrawEachColouredRunOnItsLine)
     EXPECT_FLOAT_EQ(cmds[2].rect.y, cmds[0].rect.y + 20);
 }
 
+// A label faded or recoloured after it was first drawn shows its colour now,
+// not the one it had when its lines were laid out.
+TEST_F(UiDrawTest, ALabelFadedInAfterItsFirstDrawShowsItsCurrentAlphaAndColour)
+{
+    Label* l = Make<Label>("L", {0, 0, 0}, 100, 60);
+    l->SetFontSize(20);
+    l->SetText("notice [00FF00]go[-]");
+    l->SetColor({1, 1, 1, 1});
+    l->SetAlpha(0.04f);
+    Draw();
+    l->SetAlpha(1);
+    Draw();
+    ASSERT_EQ(list.GetCommands().size(), 2u);
+    EXPECT_EQ(list.GetCommands()[0].color, (Color32{255, 255, 255, 255}));
+    EXPECT_EQ(list.GetCommands()[1].color, (Color32{0, 255, 0, 255}));
+    l->SetColor({1, 0, 0, 0.5f});
+    Draw();
+    EXPECT_EQ(list.GetCommands()[0].color, (Color32{255, 0, 0, 128}));
+}
+
 TEST_F(UiDrawTest, CharacterSpacingIsDrawnWhereTheLayoutPutIt)
 {
     Label* l = Make<Label>("L", {0, 0, 0}, 200, 40);

@@ -25,6 +25,7 @@
 #include "ZKPlatformWindows.h"
 #include "ZKRewardAdsLogic.h"
 #include "ZKTestStore.h"
+#include "ZKUIGlobalCommonAutoHide.h"
 #include "ZKUIGlobalError.h"
 #include "ZKUIGoodsInfo.h"
 #include "ZKUIRoot.h"
@@ -177,12 +178,16 @@ TEST_F(PlatformWindow, TheAdvertButtonPlaysTheHouseAdvertAndPaysItsGoldOnlyWhenW
     EXPECT_FALSE(advert->IsOpen()) << "the close button";
     Frames([] { return false; }, 5);
     EXPECT_EQ(Gold(), before);
-    ASSERT_NE(ZKPlatformToast::Get(), nullptr);
-    EXPECT_TRUE(ZKPlatformToast::Get()->IsShown());
+    // The game's common notice, with the advert's closed-early words.
+    ZKUIGlobalCommonAutoHide* notice = ZKUIGlobalCommonAutoHide::GetCommon();
+    ASSERT_NE(notice, nullptr);
+    EXPECT_TRUE(notice->IsShown());
+    EXPECT_EQ(notice->m_ContextLabel.Get()->GetText(),
+              ZKPlatformText(ZKRewardAdsLogic::CanceledToastText, "Closed early: no reward this time."));
     Shoot("platform-advert-closed-early");
 
     // Watched to its end: the gold.
-    Frames([] { return !ZKPlatformToast::Get()->IsShown(); });
+    Frames([notice] { return !notice->IsShown(); });
     Tap(200, 1230);
     ASSERT_TRUE(advert->IsOpen());
     ASSERT_TRUE(Frames([&] { return !advert->IsOpen(); }, 60 * 8)) << "it ends by itself";

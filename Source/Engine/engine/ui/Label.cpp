@@ -323,7 +323,7 @@ bool Label::Wrap(TextMetrics& metrics, std::string_view text, std::string& out) 
 
 void Label::Process(TextMetrics& metrics)
 {
-    if (!m_dirty && m_laidSize == Vector2{GetWidth(), GetHeight()})
+    if (!m_dirty && m_laidSize == Vector2{GetWidth(), GetHeight()} && m_laidColor == GetColor())
         return;
     Layout l;
     m_finalFontSize = m_fontSize;
@@ -366,6 +366,7 @@ void Label::Process(TextMetrics& metrics)
     const float lh = static_cast<float>(m_finalFontSize) + m_spacingY;
     m_printedSize = {widest, m_lines.empty() ? 0.0f : static_cast<float>(m_lines.size()) * lh - m_spacingY};
     m_laidSize = {GetWidth(), GetHeight()};
+    m_laidColor = GetColor();
     m_dirty = false;
 }
 

@@ -103,6 +103,8 @@ private:
 
     bool m_dirty = true;
     Vector2 m_laidSize;
+    // The runs carry the label's colour: a fade or a new colour lays them out again.
+    Color m_laidColor;
     std::vector<Line> m_lines;
     Vector2 m_printedSize;
     int m_finalFontSize = 24;
