@@ -10,6 +10,9 @@
 #include <functional>
 #include <string>
 
+class ZKItemData;
+struct ZKRewardEntry;
+
 namespace engine::ui
 {
 class Label;
@@ -33,6 +36,9 @@ void SetText(const engine::Handle<engine::ui::Label>& label, std::string text);
 void SetShown(const engine::Handle<engine::Object>& object, bool shown);
 bool IsShown(const engine::Handle<engine::Object>& object);
 std::string LabelText(const engine::Handle<engine::ui::Label>& label);
+// A reward's picture: the entry's own atlas and sprite where it names them,
+// else the item's.
+void ShowEntryPicture(engine::ui::Sprite& sprite, const ZKItemData* item, const ZKRewardEntry& entry);
 
 // A handler of the popup, dropped once the popup is gone; a press while an
 // answer is awaited does nothing.

@@ -2,6 +2,7 @@
 
 #include "ZKContentsRules.h"
 #include "ZKGameConstants.h"
+#include "ZKItemData.h"
 #include "ZKPopupServices.h"
 #include "ZKPopupText.h"
 #include "ZKHudMainScreen.h"
@@ -12,6 +13,7 @@
 #include "ZKUIActorObject.h"
 #include "ZKPopup_IngameEnterNew.h"
 #include "ZKPopup_ItemGetResult.h"
+#include "ZKPopup_ItemListGetResult.h"
 #include "ZKPopup_StaminaShort.h"
 #include "ZKUIGlobalError.h"
 
@@ -161,6 +163,37 @@ void ZKPopupOpener::OpenRewardResult(const ZKRewardEntry* entry, Action onCallba
     args->BuyText = std::move(buyText);
     const uint32_t uid = entry->ItemUID;
     const auto next = [uid, onCallback](ZKPopupArgs&) { OpenCollectionComplete(uid, onCallback); };
+    args->SetCallbacks(next, next);
+    OpenPopup(args);
+}
+
+void ZKPopupOpener::OpenRewardList(std::vector<ZKRewardEntry>* entries, Action onCallback)
+{
+    if (!entries)
+        return Run(onCallback);
+    std::erase_if(*entries, [](const ZKRewardEntry& e) { return e.ItemUID == 0; });
+    if (entries->empty())
+        return Run(onCallback);
+    if (entries->size() == 1)
+        return OpenRewardResult(&entries->front(), std::move(onCallback));
+    OpenItemListGetResult(*entries, std::move(onCallback));
+}
+
+void ZKPopupOpener::OpenItemListGetResult(const std::vector<ZKRewardEntry>& entries, Action onCallback)
+{
+    // Only the list's first avatar item can have completed a collection.
+    uint32_t avatarID = 0;
+    const auto& find = ZKPopupServices::Get().FindItem;
+    for (const ZKRewardEntry& entry : entries)
+        if (const ZKItemData* item = find ? find(entry.ItemUID) : nullptr; item && item->IsAvatar())
+        {
+            avatarID = entry.ItemUID;
+            break;
+        }
+    auto args = std::make_shared<ZKPopup_ItemListGetResultArgs>();
+    args->RewardEntryList = entries;
+    const auto next = [avatarID, onCallback = std::move(onCallback)](ZKPopupArgs&)
+    { OpenCollectionComplete(avatarID, onCallback); };
     args->SetCallbacks(next, next);
     OpenPopup(args);
 }

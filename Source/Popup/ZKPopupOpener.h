@@ -68,6 +68,10 @@ public:
     static void OpenRewardChain(std::vector<ZKRewardEntry>* entries, Action onCallback);
     static void OpenRewardResult(const ZKRewardEntry* entry, Action onCallback, std::string buyText = {});
     static void OpenCollectionComplete(uint32_t itemUID, Action onCallback);
+    // Every entry with an item is shown: one in the item get popup, more in
+    // the item list popup. onCallback runs once, as for the chain.
+    static void OpenRewardList(std::vector<ZKRewardEntry>* entries, Action onCallback);
+    static void OpenItemListGetResult(const std::vector<ZKRewardEntry>& entries, Action onCallback);
     // Gold flies in (callback true at once); any other item opens the item
     // get popup (callback false after it closed).
     static void OpenItemGetResult(bool isMail, uint32_t itemUID, int32_t count, ResultCallback onCallback);

@@ -7,12 +7,14 @@
 #include "ZKPopup_IngamePause.h"
 #include "ZKPopup_PvpUserInfo.h"
 #include "ZKPopup_ItemGetResult.h"
+#include "ZKPopup_ItemListGetResult.h"
 #include "ZKPopup_StaminaShort.h"
 
 void ZKPopupTemplates::Register(engine::TemplateLibrary& library)
 {
     ZKPopup_Common::RegisterTemplate(library);
     ZKPopup_ItemGetResult::RegisterTemplate(library);
+    ZKPopup_ItemListGetResult::RegisterTemplate(library);
     ZKPopup_IngameEnterNew::RegisterTemplate(library);
     ZKPopup_IngameClearNew::RegisterTemplate(library);
     ZKPopup_IngameFailed::RegisterTemplate(library);
