@@ -982,6 +982,16 @@ ZKOptionSystem* ZKGameRequestBoot::Options()
     return Wired().device ? &Wired().device->options : nullptr;
 }
 
+const ZKLocalDataQuery* ZKGameRequestBoot::Query()
+{
+    return Wired().query.get();
+}
+
+ZKUserDataRegistry* ZKGameRequestBoot::Registry()
+{
+    return Wired().registry.get();
+}
+
 ZKPrefKeys* ZKGameRequestBoot::PrefKeys()
 {
     return Wired().device ? &Wired().device->keys : nullptr;

@@ -1,6 +1,12 @@
 #include "ZKPopupTemplates.h"
 
+#include "ZKPopup_AppEvaluateRequest.h"
+#include "ZKPopup_BugFixReward.h"
 #include "ZKPopup_Common.h"
+#include "ZKPopup_DecorateNoStar.h"
+#include "ZKPopup_MusicPlayReward.h"
+#include "ZKPopup_SNSGetDirect.h"
+#include "ZKPopup_SummerEventOpen.h"
 #include "ZKPopup_IngameClearNew.h"
 #include "ZKPopup_IngameEnterNew.h"
 #include "ZKPopup_IngameFailed.h"
@@ -21,4 +27,10 @@ void ZKPopupTemplates::Register(engine::TemplateLibrary& library)
     ZKPopup_StaminaShort::RegisterTemplate(library);
     ZKPopup_IngamePause::RegisterTemplate(library);
     ZKPopup_PvpUserInfo::RegisterTemplate(library);
+    ZKPopup_BugFixReward::RegisterTemplate(library);
+    ZKPopup_MusicPlayReward::RegisterTemplate(library);
+    ZKPopup_DecorateNoStar::RegisterTemplate(library);
+    ZKPopup_SummerEventOpen::RegisterTemplate(library);
+    ZKPopup_AppEvaluateRequest::RegisterTemplate(library);
+    ZKPopup_SNSGetDirect::RegisterTemplate(library);
 }

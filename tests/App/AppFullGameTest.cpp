@@ -18,6 +18,7 @@
 #include "ZKLocalDataManager.h"
 #include "ZKPopupManager.h"
 #include "ZKPopupOpener.h"
+#include "ZKPopup_AppEvaluateRequest.h"
 #include "ZKPopup_DataSync.h"
 #include "ZKPopup_IngameEnterNew.h"
 #include "ZKPopup_IngameFailed.h"
@@ -157,6 +158,7 @@ protected:
     // pointer comes in.
     void PressFirstStage(ZKSceneFrameworkManager* m)
     {
+        AnswerTheRatingLater();
         const auto* field = dynamic_cast<const ZKFieldSceneFramework*>(m->CurrentFramework());
         ASSERT_NE(field, nullptr);
         const engine::Rect button = field->GetStageButton(0);
@@ -204,6 +206,16 @@ protected:
             return popup && popup->IsShow() && popup->CanCloseNow();
         }, frames);
         return popup && popup->IsShow() && popup->CanCloseNow() ? popup : nullptr;
+    }
+    // A player past the rating level is asked for a rating in the field
+    // before anything else there.
+    void AnswerTheRatingLater()
+    {
+        auto* ask = ShownPopup<ZKPopup_AppEvaluateRequest>(ZKPopupType::AppEvaluateRequest, 40);
+        if (!ask)
+            return;
+        Tap(*ask->GetObject().FindChild("Panel/Button_Later"));
+        Frames([] { return !ZKPopupOpener::IsUIBusy(); }, 120);
     }
     void PlayFirstStage(ZKSceneFrameworkManager* m)
     {
