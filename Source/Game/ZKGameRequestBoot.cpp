@@ -745,6 +745,8 @@ void CreateContents()
     ZKContentsRules::SetContext(std::move(context));
 
     w.states = std::make_unique<ZKContentsStateData>();
+    // Its entries (the stage clear's pending reward) exist only once made.
+    w.states->Init();
     w.receiver = std::make_unique<ZKRequestReceiver>();
     RegisterReceivers(*w.receiver);
     CreateBackend(*data);

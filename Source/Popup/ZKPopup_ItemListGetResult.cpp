@@ -30,8 +30,8 @@ void BuildIcon(engine::Object& parent, P::Icon& icon, size_t index, engine::Vect
 void Build(engine::Object& root)
 {
     auto* popup = root.AddComponent<P>();
-    engine::Object& panel = PB::Panel(root, {620, 640});
-    PB::Caption(panel, "Label_Title", 44, {560, 60}, {0, 255, 0},
+    engine::Object& panel = PB::Panel(root, {620, 720});
+    PB::Caption(panel, "Label_Title", 44, {560, 60}, {0, 295, 0},
                 ZKPopupText::Get(ZKPopup_ItemGetResult::Texts::Title, "You got"));
     engine::Object* row = PB::B::Child(panel, "Group_Count2", {}, false);
     popup->m_Count2Group = row;
@@ -41,10 +41,10 @@ void Build(engine::Object& root)
     popup->m_Count4Group = square;
     for (size_t i = 0; i < P::SquareCount; ++i)
         BuildIcon(*square, popup->m_RewardItemIconListFour[i], i,
-                  {i % 2 == 0 ? -100.0f : 100.0f, i < 2 ? 120.0f : -85.0f, 0});
-    PB::Caption(panel, "Label_RewardComplete", 30, {560, 50}, {0, -190, 0},
+                  {i % 2 == 0 ? -100.0f : 100.0f, i < 2 ? 150.0f : -55.0f, 0});
+    PB::Caption(panel, "Label_RewardComplete", 30, {560, 50}, {0, -215, 0},
                 ZKPopupText::Get(ZKPopup_ItemGetResult::Texts::Received, "Received!"));
-    PB::TextButton(panel, "Button_Confirm", "UI_Button_Green", {0, -265, 0},
+    PB::TextButton(panel, "Button_Confirm", "UI_Button_Green", {0, -290, 0},
                    ZKPopupText::Get(ZKPopup_ItemGetResult::Texts::Ok, "OK"), PB::On(popup, &P::OnClickConfirm));
 }
 
