@@ -2,31 +2,17 @@
 // (build/<tree>/popup-shots), for a person to look at: the item list, the
 // compensation, the music reward, the missing stars, both event openings,
 // the rating prompt and a new feed post.
-#include "ZKHudPictureSupport.h"
 #include "ZKItemData.h"
 #include "ZKPopupOpener.h"
-#include "ZKPopupTestSupport.h"
+#include "ZKPopupPictureSupport.h"
 
-#include "engine/ui/UIDraw.h"
-#include "engine/ui/UIRoot.h"
-#include "engine/ui/Widget.h"
-
-TEST_F(ZKPopupTest, TheRewardAndNoticePopupsDrawPictures)
+TEST_F(ZKPopupPictureTest, TheRewardAndNoticePopupsDrawPictures)
 {
-    ZKHudPicture picture;
     ASSERT_TRUE(picture.IsReady());
-    engine::Object* root = world.CreateObject("PopupRoot");
-    auto* ui = root->AddComponent<engine::ui::UIRoot>();
-    ui->SetScreenSize(720, 1280);
-    root->AddComponent<engine::ui::Panel>();
-    popups.SetPopupParent(root);
     const auto draw = [&](const char* file)
     {
         Frames(60);
-        engine::DrawList list;
-        ZKHudPicture::Background(list);
-        engine::ui::DrawUI(*root, *ui, {}, list, picture.Atlases(), picture.Metrics());
-        picture.Save(list, file);
+        Draw(file);
         ZKPopupOpener::CloseAllPopups();
         Frames(5);
     };
