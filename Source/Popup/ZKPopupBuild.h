@@ -19,6 +19,16 @@ class Label;
 class Sprite;
 } // namespace engine::ui
 
+// One reward picture with its count, as the reward popups and rows show it.
+struct ZKPopupItemIcon
+{
+    engine::Handle<engine::Object> Root;
+    engine::Handle<engine::ui::Sprite> Picture;
+    engine::Handle<engine::ui::Label> Count;
+    uint32_t ItemUID = 0;
+    int32_t ItemCount = 0;
+};
+
 // The shapes the popups' code-built templates share: the dim that takes
 // every touch under a popup, the panel, captions and buttons.
 namespace ZKPopupBuild

@@ -7,6 +7,7 @@
 #include "ZKPopup_MusicPlayReward.h"
 #include "ZKPopup_SNSGetDirect.h"
 #include "ZKPopup_SummerEventOpen.h"
+#include "ZKUISummerEventDailyRewardItemObject.h"
 #include "ZKPopup_IngameClearNew.h"
 #include "ZKPopup_IngameEnterNew.h"
 #include "ZKPopup_IngameFailed.h"
@@ -33,4 +34,5 @@ void ZKPopupTemplates::Register(engine::TemplateLibrary& library)
     ZKPopup_SummerEventOpen::RegisterTemplate(library);
     ZKPopup_AppEvaluateRequest::RegisterTemplate(library);
     ZKPopup_SNSGetDirect::RegisterTemplate(library);
+    ZKUISummerEventDailyRewardItemObject::RegisterTemplate(library);
 }

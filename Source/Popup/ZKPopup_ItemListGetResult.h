@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ZKPopupBuild.h"
 #include "ZKPopupObject.h"
 #include "ZKRewardLogic.h"
 
@@ -37,15 +38,7 @@ public:
     static constexpr size_t RowCount = 3;
     static constexpr size_t SquareCount = 4;
 
-    // One picture with its count.
-    struct Icon
-    {
-        engine::Handle<engine::Object> Root;
-        engine::Handle<engine::ui::Sprite> Picture;
-        engine::Handle<engine::ui::Label> Count;
-        uint32_t ItemUID = 0;
-        int32_t ItemCount = 0;
-    };
+    using Icon = ZKPopupItemIcon;
 
     void OnClickConfirm() { Confirm(); }
 

@@ -10,12 +10,18 @@
 #include "ZKStageCategory.h"
 #include "ZKHudPictureSupport.h"
 #include "ZKItemData.h"
+#include "ZKPopupBuild.h"
+#include "ZKPopupServices.h"
+#include "ZKPopupTemplates.h"
+#include "ZKUISummerEventDailyRewardItemObject.h"
 #include "ZKRewardData.h"
 #include "ZKShopData.h"
 #include "ZKTagCategoryInstance.h"
 #include "ZKTagDataManager.h"
 #include "ZKTagFileSource.h"
 
+#include "engine/World.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/UIDraw.h"
 
 #include <gtest/gtest.h>
@@ -118,4 +124,43 @@ TEST_F(ZKPopupSampleContentTest, EveryGoodHasAPictureInTheAtlases)
                 << uid << " " << item->IconAtlas << "/" << item->IconSprite;
         }
     EXPECT_GT(goods, 0);
+}
+
+// A day of the event calendar: a one-group reward shows large in the first
+// slot, a two-group one side by side in the other two; a taken day shows its
+// checks; a tap tells the calendar which day.
+TEST_F(ZKPopupSampleContentTest, TheEventCalendarsDayShowsItsRewardsInTheirSlots)
+{
+    engine::World world;
+    world.MakeCurrent();
+    ZKPopupTemplates::Register(world.GetTemplates());
+    ZKPopupServices::Get().FindItem = [](uint32_t uid) { return Item(uid); };
+    auto* row = ZKUISummerEventDailyRewardItemObject::Create(*world.CreateObject("Calendar"));
+    ASSERT_NE(row, nullptr);
+    const auto* common = ZKTagCategoryInstance<ZKContentsCommonCategory>::Get();
+    const uint32_t melon = ZKGameConstants::Table.WatermeloneItemUID;
+    const uint32_t oneGroup = 30000 + melon;
+    ASSERT_TRUE(row->Set(ZKDailyRewardDayState::Tomorrow, oneGroup, 2));
+    EXPECT_EQ(ZKPopupBuild::LabelText(row->m_DayLabel), "Day 3");
+    EXPECT_TRUE(ZKPopupBuild::IsShown(row->m_RewardIconSetter01.Root));
+    EXPECT_EQ(row->m_RewardIconSetter01.ItemUID, melon);
+    EXPECT_FALSE(ZKPopupBuild::IsShown(row->_rewardIconSetter02.Root));
+    EXPECT_FALSE(ZKPopupBuild::IsShown(row->_rewardIconSetter03.Root));
+    EXPECT_EQ(row->RewardItemLinkID(), melon);
+    EXPECT_TRUE(ZKPopupBuild::IsShown(row->m_BGTomorrowGroup));
+    EXPECT_FALSE(ZKPopupBuild::IsShown(row->m_AlreadyGetRewardCheckGroups[0]));
+
+    ASSERT_TRUE(row->Set(ZKDailyRewardDayState::AlreadyGetReward, common->CollectionErrorRewardID, 13));
+    EXPECT_FALSE(ZKPopupBuild::IsShown(row->m_RewardIconSetter01.Root));
+    EXPECT_EQ(row->_rewardIconSetter02.ItemUID, ZKGameConstants::Table.GoldItemUID);
+    EXPECT_EQ(row->_rewardIconSetter02.ItemCount, 1000);
+    EXPECT_EQ(row->_rewardIconSetter03.ItemUID, ZKGameConstants::Table.AdsSkipTicketItemUID);
+    EXPECT_EQ(row->_rewardIconSetter03.ItemCount, 3);
+    EXPECT_TRUE(ZKPopupBuild::IsShown(row->m_AlreadyGetRewardCheckGroups[2]));
+    EXPECT_FALSE(ZKPopupBuild::IsShown(row->m_BGTomorrowGroup));
+    int tapped = -1;
+    row->SetClickListener([&](ZKUISummerEventDailyRewardItemObject& day) { tapped = day.DayIndex(); });
+    row->OnClickEnter();
+    EXPECT_EQ(tapped, 13);
+    ZKPopupServices::Reset();
 }
