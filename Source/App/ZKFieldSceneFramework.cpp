@@ -65,8 +65,16 @@ void ZKFieldSceneFramework::OnStartedUpdate()
 {
     const auto* manager = GetManager();
     if (manager && !manager->IsLoading())
+    {
         if (auto* downloads = ZKAddressableAssetManager::Instance())
             downloads->UpdateSaveStage();
+        if (s_entryStep)
+        {
+            const bool first = !m_entered;
+            m_entered = true;
+            s_entryStep(*this, first);
+        }
+    }
 }
 
 namespace

@@ -1,7 +1,18 @@
 #include "ZKGamePopups.h"
 
 #include "ZKAppContext.h"
+#include "engine/ui/UIDraw.h"
+#include "ZKAtlasLibrary.h"
 #include "ZKCharacterBoot.h"
+#include "ZKGameDataQuery.h"
+#include "ZKGameRequestBoot.h"
+#include "ZKLocalDataQuery.h"
+#include "ZKOptionSystem.h"
+#include "ZKPlatformSwitches.h"
+#include "ZKRewardData.h"
+#include "ZKSNSState.h"
+#include "ZKStoreReview.h"
+#include "ZKTimeUtil.h"
 #include "ZKContentsCommonData.h"
 #include "ZKContentsRules.h"
 #include "ZKContentsStates.h"
@@ -74,6 +85,43 @@ std::vector<ZKHeartOffer> InfiniteHeartOffers()
     return offers;
 }
 
+// The compensation's amount of one money kind: the first entry of each of
+// its drop's groups is what the claim grants.
+std::optional<int32_t> CompensationCount(ZKMoneyType type)
+{
+    const ZKContentsCommonCategory* common = Common();
+    const ZKItemCategory* items = ZKContentsTables::Items();
+    if (!common || !items)
+        return std::nullopt;
+    for (const ZKRewardDropAssignItem* entry : ZKGameDataQuery::GetFirstAssignItems(common->CollectionErrorRewardID))
+    {
+        const auto* item = entry ? items->Datas.Find(entry->ItemRefUID) : nullptr;
+        const auto* money = item ? dynamic_cast<const ZKItemData_Money*>(item->get()) : nullptr;
+        if (money && money->MoneyType == type)
+            return entry->MinCount;
+    }
+    return std::nullopt;
+}
+
+std::optional<ZKFeedPost> FindFeedPost(int64_t uid)
+{
+    ZKUserDataRegistry* registry = ZKGameRequestBoot::Registry();
+    const ZKSNSState* feed = registry ? registry->GetModuleByType<ZKSNSState>() : nullptr;
+    const ZKSNSFeedItem* item = feed ? feed->FindItemByID(uid) : nullptr;
+    if (!item)
+        return std::nullopt;
+    ZKFeedPost post;
+    post.IsPvpReward = item->Type == ZKSNSPostType::PvpReward;
+    post.AtlasName = item->IconAtlas;
+    post.SpriteName = item->IconSprite;
+    const ZKLocalDataQuery* query = ZKGameRequestBoot::Query();
+    post.CreatedTimeText = query ? query->FormatDate(item->CreatedUtcSec, false) : std::string();
+    post.ContentsText0 = item->ImageText1;
+    post.ContentsText1 = item->ImageText2;
+    post.ContentsText2 = item->GetPvpRewardValueText();
+    return post;
+}
+
 void FillServices()
 {
     ZKPopupServices& s = ZKPopupServices::Get();
@@ -108,6 +156,43 @@ void FillServices()
         return interval - ((since % interval) + interval) % interval;
     };
     s.InfiniteHeartOffers = [] { return InfiniteHeartOffers(); };
+    s.AdsSkipTickets = [] { return HasAccount() ? ZKContentsRules::GetAdsSkipTicketCount() : 0; };
+    s.CompensationGold = [] { return CompensationCount(ZKMoneyType::Gold); };
+    s.CompensationAdsSkip = [] { return CompensationCount(ZKMoneyType::AdsSkipTicket); };
+    s.MusicPlay = []
+    {
+        ZKMusicPlayState music;
+        if (!HasAccount())
+            return music;
+        music.ElapsedSec = ZKContentsRules::GetMusicPlayTimeSec();
+        music.MaxSec = ZKContentsRules::GetMusicPlayMaxTimeSec();
+        music.RewardCount = ZKContentsRules::GetMusicPlayRewardCount();
+        music.CollectionBonus = ZKContentsRules::GetCollectionEffects().MusicRewardUpPercent;
+        return music;
+    };
+    s.ReviewOption = []
+    {
+        const ZKOptionSystem* options = ZKGameRequestBoot::Options();
+        return options ? options->GetAppEvaluateOption() : ZKAppEvaluateOptionData{};
+    };
+    s.SetReviewOption = [](const ZKAppEvaluateOptionData& option)
+    {
+        if (ZKOptionSystem* options = ZKGameRequestBoot::Options())
+            options->SetAppEvaluateOption(option);
+    };
+    s.UtcNowTicks = [] { return ZKTimeUtil::GetUtcNow().Ticks(); };
+    // No platform review service on this machine: the request is logged.
+    s.RequestStoreReview = [] { ZKStoreReview::RequestStoreReview(nullptr, ZKPlatformSwitches::Get().StorePageAddress); };
+    s.FindFeedPost = &FindFeedPost;
+    s.PictureSize = [](const std::string& atlas, const std::string& sprite)
+        -> std::optional<std::pair<float, float>>
+    {
+        engine::ui::SpriteFrame frame;
+        ZKAtlasLibrary* library = ZKAtlasLibrary::Shared();
+        if (!library || !library->FindSprite(atlas, sprite, frame))
+            return std::nullopt;
+        return std::pair{frame.size.x, frame.size.y};
+    };
 }
 
 // The numbered main level a stage of the field's list plays; 0 for one
@@ -231,6 +316,64 @@ void ShowFail(const StagePlay& play, int32_t turns, std::function<void()> onRevi
     if (!ZKPopupOpener::OpenPopup(args) && onGiveUp)
         onGiveUp();
 }
+// The field's notices, one per idle frame, until the lobby's home runs its
+// own chain: a post the last clear made, then once a visit the compensation,
+// the event's opening and the rating prompt.
+struct FieldVisit
+{
+    bool compensation = true;
+    bool event = true;
+    bool review = true;
+    int64_t shownPost = 0;
+};
+FieldVisit s_visit;
+
+bool OpenFieldNotice()
+{
+    const ZKPendingRewardEntry* pending = s_pending ? s_pending() : nullptr;
+    if (pending && pending->SnsUID != 0 && pending->SnsUID != s_visit.shownPost)
+    {
+        s_visit.shownPost = pending->SnsUID;
+        ZKPopupOpener::OpenSnsGetDirect(pending->SnsUID, false, nullptr);
+        return true;
+    }
+    if (std::exchange(s_visit.compensation, false) && ZKContentsRules::HasPvpForceLoseReward())
+    {
+        ZKPopupOpener::OpenBugFixReward();
+        return true;
+    }
+    if (std::exchange(s_visit.event, false) && ZKContentsRules::IsSummerEventNew())
+    {
+        ZKContentsRules::MarkSummerEventSeen();
+        // The event shops come later; the opening alone is shown.
+        const int32_t type = ZKContentsRules::GetSummerEventType();
+        if (type == 2)
+            ZKPopupOpener::OpenSummerEventOpen2(nullptr);
+        else if (type == 1)
+            ZKPopupOpener::OpenSummerEventOpen(nullptr);
+        return true;
+    }
+    if (std::exchange(s_visit.review, false))
+    {
+        const ZKLocalDataQuery* query = ZKGameRequestBoot::Query();
+        const ZKOptionSystem* options = ZKGameRequestBoot::Options();
+        if (query && options && query->ShouldShowAppReview(options->GetAppEvaluateOption()))
+        {
+            ZKPopupOpener::OpenAppEvaluateRequest(nullptr);
+            return true;
+        }
+    }
+    return false;
+}
+
+void FieldEntryStep(ZKFieldSceneFramework&, bool firstFrame)
+{
+    if (firstFrame)
+        s_visit = FieldVisit{true, true, true, s_visit.shownPost};
+    if (!HasAccount() || !ZKGameRequestBoot::IsUIIdle())
+        return;
+    OpenFieldNotice();
+}
 } // namespace
 
 void ZKGamePopups::Register(std::function<const ZKPendingRewardEntry*()> pendingReward)
@@ -252,6 +395,7 @@ void ZKGamePopups::Register(std::function<const ZKPendingRewardEntry*()> pending
                                          blur->ShowCommonAutoHide(text, x, y);
                                  }});
     ZKFieldSceneFramework::SetStagePicker(&PickStage);
+    ZKFieldSceneFramework::SetEntryStep(&FieldEntryStep);
     ZKIngameSceneParts::Factories& parts = ZKIngameSceneParts::Get();
     parts.ClearPopup = &ShowClear;
     parts.FailPopup = &ShowFail;

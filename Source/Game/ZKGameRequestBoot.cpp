@@ -766,6 +766,8 @@ void CreateContents()
     ZKContentsRules::SetContext(std::move(context));
 
     w.states = std::make_unique<ZKContentsStateData>();
+    // Its entries (the stage clear's pending reward) exist only once made.
+    w.states->Init();
     w.receiver = std::make_unique<ZKRequestReceiver>();
     RegisterReceivers(*w.receiver);
     CreateBackend(*data);
@@ -1001,6 +1003,16 @@ ZKIngameLocalData* ZKGameRequestBoot::IngameLocalData()
 ZKOptionSystem* ZKGameRequestBoot::Options()
 {
     return Wired().device ? &Wired().device->options : nullptr;
+}
+
+const ZKLocalDataQuery* ZKGameRequestBoot::Query()
+{
+    return Wired().query.get();
+}
+
+ZKUserDataRegistry* ZKGameRequestBoot::Registry()
+{
+    return Wired().registry.get();
 }
 
 ZKPrefKeys* ZKGameRequestBoot::PrefKeys()

@@ -18,6 +18,8 @@
 class ZKIngameLocalData;
 class ZKPendingRewardEntry;
 class ZKOptionSystem;
+class ZKLocalDataQuery;
+class ZKUserDataRegistry;
 class ZKPrefKeys;
 class ZKUserAccountInfo;
 class ZKUserAuthBackend;
@@ -80,6 +82,10 @@ ZKIngameLocalData* IngameLocalData();
 // The runtime account (its user id and play place); null before the boot made it.
 ZKUserAccountInfo* AccountInfo();
 ZKOptionSystem* Options();
+// The small questions of the player's data, and the runtime modules; null
+// before the boot made them.
+const ZKLocalDataQuery* Query();
+ZKUserDataRegistry* Registry();
 ZKPrefKeys* PrefKeys();
 // The game clock the seasons run on (the zk-backend's Date header, else the
 // device's clock); null before the contents step.

@@ -1,5 +1,7 @@
 #include "ZKPopupBuild.h"
 
+#include "ZKRewardLogic.h"
+
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 
@@ -61,4 +63,14 @@ std::string ZKPopupBuild::LabelText(const engine::Handle<engine::ui::Label>& lab
 {
     const engine::ui::Label* l = label.Get();
     return l ? std::string(l->GetText()) : std::string();
+}
+
+void ZKPopupBuild::ShowEntryPicture(engine::ui::Sprite& sprite, const ZKItemData* item, const ZKRewardEntry& entry)
+{
+    B::ShowItemPicture(sprite, item, "UI_Panel");
+    if (entry.IconSprite.empty())
+        return;
+    if (!entry.IconAtlas.empty())
+        sprite.SetAtlas(entry.IconAtlas);
+    sprite.SetSpriteName(entry.IconSprite);
 }

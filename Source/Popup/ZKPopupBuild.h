@@ -10,11 +10,24 @@
 #include <functional>
 #include <string>
 
+class ZKItemData;
+struct ZKRewardEntry;
+
 namespace engine::ui
 {
 class Label;
 class Sprite;
 } // namespace engine::ui
+
+// One reward picture with its count, as the reward popups and rows show it.
+struct ZKPopupItemIcon
+{
+    engine::Handle<engine::Object> Root;
+    engine::Handle<engine::ui::Sprite> Picture;
+    engine::Handle<engine::ui::Label> Count;
+    uint32_t ItemUID = 0;
+    int32_t ItemCount = 0;
+};
 
 // The shapes the popups' code-built templates share: the dim that takes
 // every touch under a popup, the panel, captions and buttons.
@@ -33,6 +46,9 @@ void SetText(const engine::Handle<engine::ui::Label>& label, std::string text);
 void SetShown(const engine::Handle<engine::Object>& object, bool shown);
 bool IsShown(const engine::Handle<engine::Object>& object);
 std::string LabelText(const engine::Handle<engine::ui::Label>& label);
+// A reward's picture: the entry's own atlas and sprite where it names them,
+// else the item's.
+void ShowEntryPicture(engine::ui::Sprite& sprite, const ZKItemData* item, const ZKRewardEntry& entry);
 
 // A handler of the popup, dropped once the popup is gone; a press while an
 // answer is awaited does nothing.

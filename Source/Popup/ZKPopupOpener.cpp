@@ -2,16 +2,26 @@
 
 #include "ZKContentsRules.h"
 #include "ZKGameConstants.h"
+#include "ZKItemData.h"
 #include "ZKPopupServices.h"
 #include "ZKPopupText.h"
 #include "ZKHudMainScreen.h"
 #include "ZKHudPlay.h"
+#include "ZKAccountRecords.h"
+#include "ZKPopup_AppEvaluateRequest.h"
+#include "ZKPopup_BugFixReward.h"
 #include "ZKPopup_Common.h"
+#include "ZKPopup_DecorateNoStar.h"
+#include "ZKPopup_MusicPlayReward.h"
+#include "ZKPopup_SNSGetDirect.h"
+#include "ZKPopup_SummerEventOpen.h"
+#include "ZKRequestSender.h"
 #include "ZKPopup_IngamePause.h"
 #include "ZKPopup_PvpUserInfo.h"
 #include "ZKUIActorObject.h"
 #include "ZKPopup_IngameEnterNew.h"
 #include "ZKPopup_ItemGetResult.h"
+#include "ZKPopup_ItemListGetResult.h"
 #include "ZKPopup_StaminaShort.h"
 #include "ZKUIGlobalError.h"
 
@@ -165,6 +175,37 @@ void ZKPopupOpener::OpenRewardResult(const ZKRewardEntry* entry, Action onCallba
     OpenPopup(args);
 }
 
+void ZKPopupOpener::OpenRewardList(std::vector<ZKRewardEntry>* entries, Action onCallback)
+{
+    if (!entries)
+        return Run(onCallback);
+    std::erase_if(*entries, [](const ZKRewardEntry& e) { return e.ItemUID == 0; });
+    if (entries->empty())
+        return Run(onCallback);
+    if (entries->size() == 1)
+        return OpenRewardResult(&entries->front(), std::move(onCallback));
+    OpenItemListGetResult(*entries, std::move(onCallback));
+}
+
+void ZKPopupOpener::OpenItemListGetResult(const std::vector<ZKRewardEntry>& entries, Action onCallback)
+{
+    // Only the list's first avatar item can have completed a collection.
+    uint32_t avatarID = 0;
+    const auto& find = ZKPopupServices::Get().FindItem;
+    for (const ZKRewardEntry& entry : entries)
+        if (const ZKItemData* item = find ? find(entry.ItemUID) : nullptr; item && item->IsAvatar())
+        {
+            avatarID = entry.ItemUID;
+            break;
+        }
+    auto args = std::make_shared<ZKPopup_ItemListGetResultArgs>();
+    args->RewardEntryList = entries;
+    const auto next = [avatarID, onCallback = std::move(onCallback)](ZKPopupArgs&)
+    { OpenCollectionComplete(avatarID, onCallback); };
+    args->SetCallbacks(next, next);
+    OpenPopup(args);
+}
+
 void ZKPopupOpener::OpenCollectionComplete(uint32_t itemUID, Action onCallback)
 {
     const uint32_t collection = ZKContentsRules::GetCompletedCollectionOfItem(itemUID);
@@ -235,6 +276,108 @@ void ZKPopupOpener::OpenBoostShop(uint32_t itemUID, ResultCallback onResult)
     engine::Log::Info("the booster shop is not built yet (booster " + std::to_string(itemUID) + ")");
     if (onResult)
         onResult(false);
+}
+
+void ZKPopupOpener::OpenBugFixReward(Action onEnd)
+{
+    auto args = std::make_shared<ZKPopupArgs_BugFixReward>();
+    args->SetCallbacks(Then(onEnd), Then(onEnd));
+    OpenPopup(args);
+}
+
+void ZKPopupOpener::OpenMusicPlayReward(Action onEnd)
+{
+    auto args = std::make_shared<ZKPopupArgs_MusicPlayReward>();
+    args->SetCallbacks(Then(onEnd), Then(onEnd));
+    OpenPopup(args);
+}
+
+void ZKPopupOpener::OpenDecorateNoStar(Action onPlay, Action onClose)
+{
+    auto args = std::make_shared<ZKPopupArgs_DecorateNoStar>();
+    args->SetCallbacks(Then(std::move(onPlay)), Then(std::move(onClose)));
+    OpenPopup(args);
+}
+
+void ZKPopupOpener::OpenSummerEventOpen(Action onEnd)
+{
+    auto args = std::make_shared<ZKPopupArgs_SummerEventOpen>(ZKPopupType::SummerEventOpen);
+    args->SetCallbacks(Then(onEnd), Then(onEnd));
+    OpenPopup(args);
+}
+
+void ZKPopupOpener::OpenSummerEventOpen2(Action onEnd)
+{
+    auto args = std::make_shared<ZKPopupArgs_SummerEventOpen>(ZKPopupType::HalloweenOpen);
+    args->SetCallbacks(Then(onEnd), Then(onEnd));
+    OpenPopup(args);
+}
+
+void ZKPopupOpener::OpenAppEvaluateRequest(Action onEnd)
+{
+    const auto stored = []
+    {
+        const auto& get = ZKPopupServices::Get().ReviewOption;
+        return get ? get() : ZKAppEvaluateOptionData{};
+    };
+    const auto store = [](int32_t showType, std::string ticks)
+    {
+        ZKAppEvaluateOptionData option;
+        if (const auto& get = ZKPopupServices::Get().ReviewOption)
+            option = get();
+        option.AppEvaluateShowType = showType;
+        option.AfterShowCheckStartUtcTicks = std::move(ticks);
+        if (const auto& set = ZKPopupServices::Get().SetReviewOption)
+            set(option);
+    };
+    const auto saveRated = [] { ZKRequestSender::SaveLocalData(ZKSaveKind::AppEvaluation, [](const ZKRequestRecordPtr&) {}); };
+    constexpr auto dontShow = static_cast<int32_t>(ZKAppEvaluateShowType::DontShow);
+    auto args = std::make_shared<ZKPopupArgs_AppEvaluateRequest>();
+    args->SetCallbacks(
+        [=](ZKPopupArgs&)
+        {
+            store(dontShow, stored().AfterShowCheckStartUtcTicks);
+            saveRated();
+            if (const auto& review = ZKPopupServices::Get().RequestStoreReview)
+                review();
+            Run(onEnd);
+        },
+        [=](ZKPopupArgs& record)
+        {
+            switch (static_cast<const ZKPopupArgs_AppEvaluateRequest&>(record).NextShowType)
+            {
+            case ZKAppEvaluateShowType::DontShow:
+                saveRated();
+                store(dontShow, stored().AfterShowCheckStartUtcTicks);
+                break;
+            case ZKAppEvaluateShowType::AfterShow:
+            {
+                const auto& now = ZKPopupServices::Get().UtcNowTicks;
+                store(static_cast<int32_t>(ZKAppEvaluateShowType::AfterShow), std::to_string(now ? now() : 0));
+                break;
+            }
+            case ZKAppEvaluateShowType::FirstShow:
+                break;
+            }
+            Run(onEnd);
+        });
+    OpenPopup(args);
+}
+
+void ZKPopupOpener::OpenSnsGetDirect(int64_t feedUID, bool isUnlocked, Action onEnd)
+{
+    const auto& find = ZKPopupServices::Get().FindFeedPost;
+    std::optional<ZKFeedPost> post = find ? find(feedUID) : std::nullopt;
+    if (!post)
+    {
+        engine::Log::Warning("the feed has no post " + std::to_string(feedUID) + " to show");
+        return Run(onEnd);
+    }
+    auto args = std::make_shared<ZKPopupArgs_SNSGetDirect>();
+    args->Post = std::move(*post);
+    args->IsUnlocked = isUnlocked;
+    args->SetCallbacks(Then(onEnd), Then(onEnd));
+    OpenPopup(args);
 }
 
 void ZKPopupOpener::RegisterIngameOpeners()

@@ -68,6 +68,10 @@ public:
     static void OpenRewardChain(std::vector<ZKRewardEntry>* entries, Action onCallback);
     static void OpenRewardResult(const ZKRewardEntry* entry, Action onCallback, std::string buyText = {});
     static void OpenCollectionComplete(uint32_t itemUID, Action onCallback);
+    // Every entry with an item is shown: one in the item get popup, more in
+    // the item list popup. onCallback runs once, as for the chain.
+    static void OpenRewardList(std::vector<ZKRewardEntry>* entries, Action onCallback);
+    static void OpenItemListGetResult(const std::vector<ZKRewardEntry>& entries, Action onCallback);
     // Gold flies in (callback true at once); any other item opens the item
     // get popup (callback false after it closed).
     static void OpenItemGetResult(bool isMail, uint32_t itemUID, int32_t count, ResultCallback onCallback);
@@ -82,6 +86,20 @@ public:
     static void OpenBoostShop(uint32_t itemUID, ResultCallback onResult);
     // The gold is there; else the gold shop opens and the answer is false.
     static bool HasGoldOrOpenShop(int32_t need);
+    // The one-time compensation (its claim shows what it gave), the music
+    // reward and the album's "stars missing" notice (Play runs onPlay).
+    static void OpenBugFixReward(Action onEnd = nullptr);
+    static void OpenMusicPlayReward(Action onEnd = nullptr);
+    static void OpenDecorateNoStar(Action onPlay, Action onClose = nullptr);
+    // The summer and the Halloween event's opening; either answer runs onEnd.
+    static void OpenSummerEventOpen(Action onEnd);
+    static void OpenSummerEventOpen2(Action onEnd);
+    // The rating prompt: the answer is stored (and a "now" opens the store's
+    // review), then onEnd runs.
+    static void OpenAppEvaluateRequest(Action onEnd);
+    // A new post of the feed; a post the feed lacks opens nothing and runs
+    // onEnd at once.
+    static void OpenSnsGetDirect(int64_t feedUID, bool isUnlocked, Action onEnd);
     // The in-game screen's pause menu and a rival's card open through here.
     static void RegisterIngameOpeners();
 

@@ -1,11 +1,41 @@
 #pragma once
 
+#include "ZKOptionSystem.h"
+
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class ZKItemData;
+
+// The music play reward as the lobby's music button sees it now.
+struct ZKMusicPlayState
+{
+    int64_t ElapsedSec = 0;
+    // The longest listening that pays, the collections' extra time included.
+    int64_t MaxSec = 0;
+    // The chocolate waiting; 0: nothing to take yet.
+    int32_t RewardCount = 0;
+    // The completed collections' extra reward, in percent; 0 for none.
+    int32_t CollectionBonus = 0;
+};
+
+// One post of the feed as its popups show it.
+struct ZKFeedPost
+{
+    bool IsPvpReward = false;
+    std::string AtlasName;
+    std::string SpriteName;
+    // The album photo's resource path; only an album post has one.
+    std::string ImagePath;
+    std::string CreatedTimeText;
+    std::string ContentsText0;
+    std::string ContentsText1;
+    std::string ContentsText2;
+};
 
 // One unlimited-heart offer of the event shop, in shop order.
 struct ZKHeartOffer
@@ -38,6 +68,24 @@ struct ZKPopupServices
     std::function<int32_t()> AdsHearts;
     std::function<int64_t()> AdsHeartWaitSec;
     std::function<std::vector<ZKHeartOffer>()> InfiniteHeartOffers;
+    std::function<int32_t()> AdsSkipTickets;
+    // The compensation's gold and ad-skip tickets, as its reward drop names
+    // them; a count the drop does not name is left unset.
+    std::function<std::optional<int32_t>()> CompensationGold;
+    std::function<std::optional<int32_t>()> CompensationAdsSkip;
+    std::function<ZKMusicPlayState()> MusicPlay;
+    // The review prompt's stored answer (the show type and the "later" start
+    // in UTC ticks as text), the clock it is timed on, and the store's own
+    // review flow.
+    std::function<ZKAppEvaluateOptionData()> ReviewOption;
+    std::function<void(const ZKAppEvaluateOptionData&)> SetReviewOption;
+    std::function<int64_t()> UtcNowTicks;
+    std::function<void()> RequestStoreReview;
+    // A post of the feed by its uid; none when the feed lacks it.
+    std::function<std::optional<ZKFeedPost>(int64_t uid)> FindFeedPost;
+    // A picture's own size in its atlas; none when the atlas lacks it.
+    std::function<std::optional<std::pair<float, float>>(const std::string& atlas, const std::string& sprite)>
+        PictureSize;
 
     static ZKPopupServices& Get();
     static void Reset();

@@ -61,15 +61,7 @@ void ZKPopup_ItemGetResult::UpdateUIState(const ZKPopup_ItemGetResultArgs& args)
     const auto& find = ZKPopupServices::Get().FindItem;
     const ZKItemData* item = find ? find(entry.ItemUID) : nullptr;
     if (engine::ui::Sprite* icon = m_ItemIcon.Get())
-    {
-        ZKHudBuild::ShowItemPicture(*icon, item, "UI_Panel");
-        if (!entry.IconSprite.empty())
-        {
-            if (!entry.IconAtlas.empty())
-                icon->SetAtlas(entry.IconAtlas);
-            icon->SetSpriteName(entry.IconSprite);
-        }
-    }
+        PB::ShowEntryPicture(*icon, item, entry);
     PB::SetText(m_CountLabel, "x" + ZKUINumberText::Grouped(entry.Count));
     PB::SetShown(m_BuyCompleteGroup, entry.IsBuy);
     PB::SetShown(m_RewardCompleteGroup, !entry.IsBuy);

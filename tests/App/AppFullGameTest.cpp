@@ -18,7 +18,10 @@
 #include "ZKLocalDataManager.h"
 #include "ZKPopupManager.h"
 #include "ZKPopupOpener.h"
+#include "ZKPopup_AppEvaluateRequest.h"
+#include "ZKPopup_BugFixReward.h"
 #include "ZKPopup_DataSync.h"
+#include "ZKPopup_ItemListGetResult.h"
 #include "ZKPopup_IngameEnterNew.h"
 #include "ZKPopup_IngameFailed.h"
 #include "ZKPlatformWindows.h"
@@ -158,6 +161,7 @@ protected:
     // pointer comes in.
     void PressFirstStage(ZKSceneFrameworkManager* m)
     {
+        AnswerTheRatingLater();
         const auto* field = dynamic_cast<const ZKFieldSceneFramework*>(m->CurrentFramework());
         ASSERT_NE(field, nullptr);
         const engine::Rect button = field->GetStageButton(0);
@@ -205,6 +209,16 @@ protected:
             return popup && popup->IsShow() && popup->CanCloseNow();
         }, frames);
         return popup && popup->IsShow() && popup->CanCloseNow() ? popup : nullptr;
+    }
+    // A player past the rating level is asked for a rating in the field
+    // before anything else there.
+    void AnswerTheRatingLater()
+    {
+        auto* ask = ShownPopup<ZKPopup_AppEvaluateRequest>(ZKPopupType::AppEvaluateRequest, 40);
+        if (!ask)
+            return;
+        Tap(*ask->GetObject().FindChild("Panel/Button_Later"));
+        Frames([] { return !ZKPopupOpener::IsUIBusy(); }, 120);
     }
     void PlayFirstStage(ZKSceneFrameworkManager* m)
     {
@@ -651,4 +665,33 @@ TEST_F(AppFullGame, ABoosterChosenInTheRetryOfferIsPaidAndStartsTheNextTry)
     ASSERT_EQ(startItems()->size(), 1u);
     EXPECT_EQ((*startItems())[0].ItemUID, boosts[0]);
     EXPECT_EQ(*ZKContentsTables::BoosterCount(user, boosts[0]), 1) << "the retry's entry paid for it";
+}
+
+// A compensation owed to the player is offered in the field; its claim lists
+// the gold and ad-skip tickets it gave, and pays them once.
+TEST_F(AppFullGame, TheFieldOffersAnOwedCompensationAndItsClaimListsWhatItGave)
+{
+    ZKSceneFrameworkManager* m = Start();
+    ASSERT_TRUE(Frames([&] { return InStage(m); }));
+    AppGameSession::SaveFirstLevelCleared();
+    auto* saves = ZKSingleton<ZKLocalDataManager>::Instance();
+    saves->Account.OnlyClientData.PvpForceLoseRewardCount = 1;
+    saves->MarkAccountDirty();
+    saves->WriteNow();
+    Stop();
+    m = Start();
+    auto* gift = ShownPopup<ZKPopup_BugFixReward>(ZKPopupType::BugFixReward, 1200);
+    ASSERT_NE(gift, nullptr) << "the field offers it";
+    EXPECT_TRUE(InField(m));
+    auto& account = ZKSingleton<ZKLocalDataManager>::Instance()->Account;
+    const int32_t gold = account.UserData.Gold;
+    Tap(*gift->GetObject().FindChild("Panel/Button_Reward"));
+    auto* list = ShownPopup<ZKPopup_ItemListGetResult>(ZKPopupType::ItemListGetResult, 120);
+    ASSERT_NE(list, nullptr) << "two rewards show in the list";
+    EXPECT_EQ(list->m_RewardItemIconList[0].ItemCount, 1000);
+    EXPECT_EQ(list->m_RewardItemIconList[1].ItemCount, 3);
+    Tap(*list->GetObject().FindChild("Panel/Button_Confirm"));
+    EXPECT_TRUE(Frames([] { return !ZKPopupOpener::IsUIBusy(); }, 240));
+    EXPECT_EQ(account.UserData.Gold, gold + 1000);
+    EXPECT_EQ(account.OnlyClientData.PvpForceLoseRewardCount, 0);
 }

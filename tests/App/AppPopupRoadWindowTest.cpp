@@ -232,7 +232,16 @@ TEST_F(AppPopupRoadWindow, AStageIsEnteredPausedLostWonAndPaidForThroughItsPopup
     BotPlays(200);
     auto* clear = Await<ZKPopup_IngameClearNew>(ZKPopupType::IngameClearNew, 30000);
     ASSERT_NE(clear, nullptr) << "the won play counts up its rewards";
-    RunUntil([] { return false; }, 240);
+    // Every count-up runs to its end value before the close button shows.
+    ASSERT_TRUE(RunUntil([&] { return clear->IsCloseShown(); }, 1200));
+    const auto& won = static_cast<const ZKPopup_IngameClearNewArgs&>(*clear->GetData());
+    // The play's gold and stars reach the popup through the pending reward.
+    EXPECT_GT(won.RewardGold, 0);
+    EXPECT_GT(won.RewardStar, 0);
+    EXPECT_EQ(clear->ShownGold(), won.RewardGold);
+    EXPECT_EQ(clear->ShownStar(), won.RewardStar);
+    EXPECT_EQ(clear->ShownChoco(), won.RewardChoco);
+    RunUntil([] { return false; }, 2);
     Shoot("6-clear");
 }
 

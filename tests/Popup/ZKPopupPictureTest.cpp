@@ -1,33 +1,16 @@
 // Pictures of the stage's popups at 720 x 1280 (build/<tree>/popup-shots),
 // for a person to look at: the enter, clear, failed, hearts-short, pause and
 // item-got popups.
-#include "ZKHudPictureSupport.h"
 #include "ZKItemData.h"
 #include "ZKPopupOpener.h"
-#include "ZKPopupTestSupport.h"
+#include "ZKPopupPictureSupport.h"
 #include "ZKPopup_IngameClearNew.h"
 #include "ZKPopup_IngameFailed.h"
 #include "ZKPopup_IngamePause.h"
 
-#include "engine/ui/Widget.h"
-#include "engine/ui/UIDraw.h"
-#include "engine/ui/UIRoot.h"
-
-TEST_F(ZKPopupTest, TheStagePopupsDrawPictures)
+TEST_F(ZKPopupPictureTest, TheStagePopupsDrawPictures)
 {
-    ZKHudPicture picture;
-    engine::Object* root = world.CreateObject("PopupRoot");
-    auto* ui = root->AddComponent<engine::ui::UIRoot>();
-    ui->SetScreenSize(720, 1280);
-    root->AddComponent<engine::ui::Panel>();
-    popups.SetPopupParent(root);
-    const auto draw = [&](const char* file)
-    {
-        engine::DrawList list;
-        ZKHudPicture::Background(list);
-        engine::ui::DrawUI(*root, *ui, {}, list, picture.Atlases(), picture.Metrics());
-        picture.Save(list, file);
-    };
+    const auto draw = [&](const char* file) { Draw(file); };
     ZKItemCategory items;
     for (uint32_t uid : {1701u, 1702u, 1703u})
     {

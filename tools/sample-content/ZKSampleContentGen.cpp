@@ -215,6 +215,30 @@ void AddFixedTexts(Texts& texts)
     texts.Fixed(1272579, "열쇠 하나를 잃게 돼요.", "You will lose a key.");
     texts.Fixed(706818, "대전에서 나갈까요?", "Leave the match?");
     texts.Fixed(706562, "나가면 패배로 기록돼요.", "Leaving counts as a loss.");
+    // The reward popups, the event openings, the rating prompt and the new feed post.
+    texts.Fixed(900350, "선물이 도착했어요", "A gift for you");
+    texts.Fixed(900351, "불편을 드려 죄송해요. 이 선물을 받아 주세요.", "Sorry for the trouble. Please take this.");
+    texts.Fixed(900352, "받기", "Take it");
+    texts.Fixed(900353, "음악 보상", "Music reward");
+    texts.Fixed(900354, "받기", "Take");
+    texts.Fixed(900355, "광고 보고 두 배", "Advert: x2");
+    texts.Fixed(900356, "음악을 더 들으면 초콜릿이 쌓여요.", "Keep listening to earn chocolate.");
+    texts.Fixed(900357, "별이 부족해요", "Not enough stars");
+    texts.Fixed(900358, "스테이지를 깨고 장식에 필요한 별을 모으세요.", "Clear stages to earn the stars this decoration needs.");
+    texts.Fixed(900359, "여름 이벤트 시작!", "The summer event has begun!");
+    texts.Fixed(900360, "스테이지에서 수박을 모아 선물로 바꾸세요.", "Collect watermelons in stages and trade them for prizes.");
+    texts.Fixed(900361, "할로윈 시작!", "Halloween has begun!");
+    texts.Fixed(900362, "스테이지에서 사탕을 모아 간식으로 바꾸세요.", "Collect candy in stages and trade it for treats.");
+    texts.Fixed(900363, "게임이 재미있나요?", "Enjoying the game?");
+    texts.Fixed(900364, "스토어에서 평가해 주시겠어요? 큰 힘이 돼요.", "Would you rate it in the store? It helps us a lot.");
+    texts.Fixed(900365, "지금 평가하기", "Rate now");
+    texts.Fixed(900366, "나중에", "Later");
+    texts.Fixed(900367, "안 할래요", "Never");
+    texts.Fixed(900368, "새 게시물!", "New post!");
+    texts.Fixed(900369, "잠김", "Locked");
+    texts.Fixed(900370, "컬렉션 보너스 +{0}%", "Collection bonus +{0}%");
+    texts.Fixed(900371, "무한 하트 (긴 시간)", "Endless hearts (long)");
+    texts.Fixed(900372, "두 시간 동안 하트가 줄지 않아요.", "Hearts are not spent for two hours.");
     // The error boxes of the start and of the saves.
     texts.Fixed(510722 /* error title */, "알림", "Notice");
     texts.Fixed(503042 /* login failed */, "로그인하지 못했어요. 다시 시도할게요.", "Could not log in. Tap OK to try again.");
@@ -260,6 +284,7 @@ constexpr uint32_t DropStarter = 3001;
 constexpr uint32_t DropLucky = 3002;
 constexpr uint32_t DropChest = 3003;
 constexpr uint32_t DropWeaponGacha = 3004;
+constexpr uint32_t DropCompensation = 3005;
 
 constexpr uint32_t SoundLobby = 9001;
 constexpr uint32_t SoundIngame = 9002;
@@ -297,6 +322,25 @@ struct Builder
                      {ZKMoneyType::Watermelone, "수박", "Watermelon"},
                      {ZKMoneyType::ContinueTicket, "이어하기 티켓", "Continue ticket"},
                      {ZKMoneyType::HalloweenCandy, "할로윈 사탕", "Halloween candy"}};
+        // The goods show the goods bar's own pictures.
+        const auto goodsPicture = [](ZKMoneyType type) -> const char*
+        {
+            switch (type)
+            {
+            case ZKMoneyType::Stamina:
+                return "Icon_Heart";
+            case ZKMoneyType::Gold:
+                return "t_Coin";
+            case ZKMoneyType::Chocolate:
+                return "t_choco";
+            case ZKMoneyType::Watermelone:
+                return "t_Watermelone";
+            case ZKMoneyType::HalloweenCandy:
+                return "t_HalloweenCandy";
+            default:
+                return "Icon_Ticket";
+            }
+        };
         for (const auto& m : money)
         {
             auto& item = Put<ZKItemData_Money>(t->Datas, MoneyItem(m.type));
@@ -304,6 +348,8 @@ struct Builder
             item.MoneyType = m.type;
             item.StackCount = 999999;
             name(item, m.kor, m.eng);
+            item.IconAtlas = "Atlas/CommonUIAtlas";
+            item.IconSprite = goodsPicture(m.type);
         }
         // Avatar parts, each in both poses.
         for (uint32_t i = 0; i < 4; ++i)
@@ -375,8 +421,20 @@ struct Builder
         auto& infinite = Put<ZKItemData_Event>(t->Datas, Item::Event + 1);
         infinite.UID = Item::Event + 1;
         infinite.EventItemType = ZKEventItemType::Infinite_Heart;
-        infinite.Value01 = 30;
+        // Seconds of unlimited hearts.
+        infinite.Value01 = 30 * 60;
         name(infinite, "무한 하트", "Endless hearts");
+        infinite.IconAtlas = "Atlas/CommonUIAtlas";
+        infinite.IconSprite = "Icon_Heart";
+        auto& longInfinite = Put<ZKItemData_Event>(t->Datas, Item::Event + 3);
+        longInfinite.UID = Item::Event + 3;
+        longInfinite.EventItemType = ZKEventItemType::Infinite_Heart;
+        longInfinite.Value01 = 2 * 3600;
+        // Its own rows, so the generated ids of every later text stay put.
+        longInfinite.NameUID = 900371;
+        longInfinite.DescriptionUID = 900372;
+        longInfinite.IconAtlas = infinite.IconAtlas;
+        longInfinite.IconSprite = infinite.IconSprite;
         auto& maxup = Put<ZKItemData_Event>(t->Datas, Item::Event + 2);
         maxup.UID = Item::Event + 2;
         maxup.EventItemType = ZKEventItemType::Maxup_Heart;
@@ -475,6 +533,20 @@ struct Builder
             e.MinCount = item == Item::Costume + 2 ? 1 : 20;
             e.MaxCount = e.MinCount;
         }
+        // The one-time compensation: gold and ad-skip tickets, each its own group.
+        auto& compensation = Put<ZKRewardDropAssign>(t->Datas, DropCompensation);
+        compensation.UID = DropCompensation;
+        compensation.Description = "compensation";
+        compensation.DisplayNameUID = 900350;
+        for (const auto& [item, count] : {std::pair{MoneyItem(ZKMoneyType::Gold), 1000},
+                                          std::pair{MoneyItem(ZKMoneyType::AdsSkipTicket), 3}})
+        {
+            auto& e = Add(Add(compensation.Datas).Datas);
+            e.ItemRefUID = item;
+            e.Rate = 1.0f;
+            e.MinCount = count;
+            e.MaxCount = count;
+        }
         auto& gacha = Put<ZKRewardDropRandom>(t->Datas, DropWeaponGacha);
         gacha.UID = DropWeaponGacha;
         gacha.Description = "weapon draw";
@@ -566,8 +638,9 @@ struct Builder
         for (uint32_t i = 1; i <= 3; ++i)
             priced(consume, Item::Consume + i, ZKBuyPriceType::Gold, 200 * static_cast<int>(i));
         auto& event = shop(ZKShopType::Event);
-        priced(event, Item::Event + 1, ZKBuyPriceType::Chocolate, 30);
-        priced(event, Item::Event + 2, ZKBuyPriceType::Chocolate, 80);
+        // The hearts popup's two unlimited-heart offers, bought with gold.
+        priced(event, Item::Event + 1, ZKBuyPriceType::Gold, 500);
+        priced(event, Item::Event + 3, ZKBuyPriceType::Gold, 1500);
         auto& weapons = shop(ZKShopType::Weapon);
         for (uint32_t i = 1; i <= 3; ++i)
             priced(weapons, Item::Weapon + i, ZKBuyPriceType::Chocolate, 100 * static_cast<int>(i));
@@ -1008,13 +1081,23 @@ struct Builder
         auto t = std::make_unique<ZKContentsCommonCategory>("ContentsCommonCategory");
         t->HeartFillIntervalSec = 1800;
         t->HeartMaxCount = 5;
+        // The hearts popup: the refill to full for gold, and the hearts an
+        // advert gives, of an allowance that refills one an hour.
+        t->SteminaImmediateBuyCost = 900;
+        t->SteminaImmediateBuyReawrdCount = 5;
+        t->RewardAdsStaminaRewardCount = 1;
+        t->RewardAdsHeartFillIntervalTimeSec = 3600;
+        t->MaxRewardAdsHeartCount = 3;
+        // The rating prompt, first after level 10, again three days after "later".
+        t->AppEvaluateFirstShowClearStageLevel = 10;
+        t->AppEvaluateAfterShowDelayHour = 72;
         t->RevivalCost = 90;
         t->RevivalMoveTurn = 5;
         t->UseBoostStartLevel = 4;
         t->UseConsumeStartLevel = 6;
         t->BeginUserRewardStartLevel = 1;
         t->BeginUserRewardID = DropStarter;
-        t->CollectionErrorRewardID = DropOf(MoneyItem(ZKMoneyType::Gold));
+        t->CollectionErrorRewardID = DropCompensation;
         t->IngamePvpWinRewardGold = 50;
         t->IngameClearRewardGoldNormal = 10;
         t->IngameClearRewardGoldHard = 20;

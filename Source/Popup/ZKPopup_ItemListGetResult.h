@@ -1,0 +1,58 @@
+#pragma once
+
+#include "ZKPopupBuild.h"
+#include "ZKPopupObject.h"
+#include "ZKRewardLogic.h"
+
+#include "engine/Handle.h"
+
+#include <array>
+#include <vector>
+
+namespace engine
+{
+class TemplateLibrary;
+namespace ui
+{
+class Label;
+class Sprite;
+} // namespace ui
+} // namespace engine
+
+class ZKPopup_ItemListGetResultArgs final : public ZKPopupArgs
+{
+public:
+    ZKPopup_ItemListGetResultArgs() : ZKPopupArgs(ZKPopupType::ItemListGetResult) {}
+
+    std::vector<ZKRewardEntry> RewardEntryList;
+};
+
+// Several things obtained at once, as a row of pictures with their counts:
+// three in a row, or four in a two-by-two square. Confirming and closing lead
+// on alike.
+class ZKPopup_ItemListGetResult final : public ZKPopupObject
+{
+public:
+    static constexpr const char* TemplatePath = "Prefab/UI/Popup/UIPopup_ItemListGetResult";
+    static void RegisterTemplate(engine::TemplateLibrary& library);
+    static constexpr size_t RowCount = 3;
+    static constexpr size_t SquareCount = 4;
+
+    using Icon = ZKPopupItemIcon;
+
+    void OnClickConfirm() { Confirm(); }
+
+    engine::Handle<engine::Object> m_Count2Group;
+    engine::Handle<engine::Object> m_Count4Group;
+    std::array<Icon, RowCount> m_RewardItemIconList;
+    std::array<Icon, SquareCount> m_RewardItemIconListFour;
+
+protected:
+    bool CanShow(const ZKPopupArgs& args) override;
+    bool OnShow(ZKPopupArgs& args) override;
+    void OnHide() override;
+    bool OnInitialize() override { return true; }
+
+private:
+    void UpdateUIState(const ZKPopup_ItemListGetResultArgs& args);
+};
