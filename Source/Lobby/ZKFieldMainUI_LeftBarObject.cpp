@@ -449,8 +449,10 @@ void ZKFieldMainUI_LeftBarObject::OnEnable()
 
 void ZKFieldMainUI_LeftBarObject::StepRepeats(float deltaSeconds)
 {
+    // Frame times summed in floats land a hair short of the period.
+    constexpr float kDue = 1e-4f;
     const float stateEvery = ZKLeftBarRules::StateRepeat(Kind);
-    if (stateEvery > 0 && (m_stateTimer -= deltaSeconds) <= 0)
+    if (stateEvery > 0 && (m_stateTimer -= deltaSeconds) <= kDue)
     {
         m_stateTimer += stateEvery;
         if (m_stateTimer <= 0)
@@ -458,7 +460,7 @@ void ZKFieldMainUI_LeftBarObject::StepRepeats(float deltaSeconds)
         RefreshState();
     }
     const float badgeEvery = ZKLeftBarRules::BadgeRepeat(Kind);
-    if (badgeEvery > 0 && (m_badgeTimer -= deltaSeconds) <= 0)
+    if (badgeEvery > 0 && (m_badgeTimer -= deltaSeconds) <= kDue)
     {
         m_badgeTimer += badgeEvery;
         if (m_badgeTimer <= 0)
