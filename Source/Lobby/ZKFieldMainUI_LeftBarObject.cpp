@@ -204,7 +204,7 @@ int32_t ZKLeftBarRules::MissionStartTab(const ZKLobbyState& s)
     return s.HasAchievementRewardReady() ? 1 : 0;
 }
 
-std::string ZKLeftBarRules::Label(B button, const ZKLobbyState& s)
+std::string ZKLeftBarRules::Label(B button, const ZKLobbyState& s, int32_t starsFlying)
 {
     switch (button)
     {
@@ -213,7 +213,7 @@ std::string ZKLeftBarRules::Label(B button, const ZKLobbyState& s)
     {
         const int64_t remain = s.StarChestNextSeasonRemainSec();
         if (remain < 1)
-            return {};
+            return std::to_string(std::max(0, s.TotalStarCount() - starsFlying));
         return Replace0(Text(StarChestDaysText, "{0}d"), std::to_string(StarChestWaitDays(remain)));
     }
     case B::PremiumTicket: return std::to_string(s.PremiumTicketDay()) + Text(DayText, "d");
@@ -412,7 +412,7 @@ void ZKFieldMainUI_LeftBarObject::RefreshState()
         SetActive(ZKLeftBarRules::IsVisible(Kind, *state));
     if (engine::ui::Label* label = m_Label.Get())
     {
-        std::string text = ZKLeftBarRules::Label(Kind, *state);
+        std::string text = ZKLeftBarRules::Label(Kind, *state, m_starsFlying);
         if (label->GetText() != text)
             label->SetText(std::move(text));
     }
@@ -467,6 +467,12 @@ void ZKFieldMainUI_LeftBarObject::StepRepeats(float deltaSeconds)
             m_badgeTimer = badgeEvery;
         UpdateGuideIcon();
     }
+}
+
+void ZKFieldMainUI_LeftBarObject::SetStarsFlying(int32_t stars)
+{
+    m_starsFlying = stars;
+    RefreshState();
 }
 
 void ZKFieldMainUI_LeftBarObject::Update()

@@ -76,7 +76,8 @@ struct ZKLeftBarRules
     static bool HasBadge(ZKLeftBarButton button, const ZKLobbyState& state);
     static bool HasBadgeGroup(ZKLeftBarButton button);
     // The button's counter or countdown; empty for one without.
-    static std::string Label(ZKLeftBarButton button, const ZKLobbyState& state);
+    // The star chest counts the stars, less those still flying in.
+    static std::string Label(ZKLeftBarButton button, const ZKLobbyState& state, int32_t starsFlying = 0);
     // "hh:mm" of the hours (0 to 23) and minutes left; "00:00" below a second.
     static std::string FormatHourMinute(int64_t seconds);
     // "{h}h" with hours left, else "mm:ss".
@@ -122,6 +123,8 @@ public:
     void UpdateShowBalloon();
     // Repeats stepped by the frame's time (tests drive them frame by frame).
     void StepRepeats(float deltaSeconds);
+    // The stars of a flight still on their way to the star chest.
+    void SetStarsFlying(int32_t stars);
 
 protected:
     void OnEnable() override;
@@ -138,4 +141,5 @@ private:
     bool m_balloonChecked = false;
     float m_stateTimer = 0;
     float m_badgeTimer = 0;
+    int32_t m_starsFlying = 0;
 };

@@ -28,7 +28,7 @@
 namespace
 {
 constexpr uint32_t kQuitTitle = 510722;
-constexpr uint32_t kQuitText = 518914;
+constexpr uint32_t kQuitText = 901050;
 std::unique_ptr<ZKLobbyGameState> s_state;
 
 class GamePopupsImpl final : public ZKILobbyPopups
@@ -45,7 +45,7 @@ public:
         {
         case ZKLobbyPopup::QuitConfirm:
             ZKPopupOpener::OpenCommonPopup(
-                ZKPopupText::Get(kQuitTitle, "Notice"), ZKPopupText::Get(kQuitText, "Do you want to quit the game?"),
+                ZKPopupText::Get(kQuitTitle, "Notice"), ZKPopupText::Get(kQuitText, "Quit the game?"),
                 ZKCommonPopupButtonType::YesNo,
                 [](ZKPopupArgs&)
                 {
@@ -139,6 +139,15 @@ ZKILobbyPopups& ZKLobbyBoot::GamePopups()
     return s_popups;
 }
 
+void ZKLobbyBoot::ShowEntryRefusal(const ZKRequestRecordPtr& answer)
+{
+    const auto* refused = dynamic_cast<const ZKEnterNormalStageLevelResponse*>(answer.get());
+    if (refused && refused->ErrorCode == ZKEnterNormalStageLevelResponse::Error::NotEnoughHeart)
+        ZKPopupOpener::OpenStaminaShort();
+    else
+        ZKPopupOpener::ShowConfirmError();
+}
+
 void ZKLobbyBoot::SendEntry(int32_t level, bool infinite, const std::vector<uint32_t>& boosts, uint32_t freeBoost)
 {
     const auto answered = ZKPopupRequest::Locked(
@@ -149,11 +158,7 @@ void ZKLobbyBoot::SendEntry(int32_t level, bool infinite, const std::vector<uint
                 StartStage(level, infinite, boosts);
                 return;
             }
-            const auto* refused = dynamic_cast<const ZKEnterNormalStageLevelResponse*>(answer.get());
-            if (refused && refused->ErrorCode == ZKEnterNormalStageLevelResponse::Error::NotEnoughHeart)
-                ZKPopupOpener::OpenStaminaShort();
-            else
-                ZKPopupOpener::ShowConfirmError();
+            ShowEntryRefusal(answer);
         });
     if (infinite)
         ZKRequestSender::EnterNormalStageInfinite(false, boosts, freeBoost, answered);

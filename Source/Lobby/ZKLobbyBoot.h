@@ -2,6 +2,7 @@
 
 #include "ZKLobbyGameState.h"
 #include "ZKLobbyPopups.h"
+#include "ZKRequestRecord.h"
 
 #include <cstdint>
 #include <functional>
@@ -20,5 +21,8 @@ void Unregister();
 // the others answer false.
 ZKILobbyPopups& GamePopups();
 // The entry for a level's stage: on a granted entry the stage starts.
+// What a refused entry shows: the hearts popup when hearts are short, else
+// the error box.
+void ShowEntryRefusal(const ZKRequestRecordPtr& answer);
 void SendEntry(int32_t level, bool infinite, const std::vector<uint32_t>& boosts, uint32_t freeBoost);
 } // namespace ZKLobbyBoot

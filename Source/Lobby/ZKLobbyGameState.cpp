@@ -182,6 +182,11 @@ int64_t ZKLobbyGameState::StarChestNextSeasonRemainSec() const
     return HasAccount() ? ZKContentsRules::GetStarChestNextSeasonRemainSec() : 0;
 }
 
+int32_t ZKLobbyGameState::TotalStarCount() const
+{
+    return HasAccount() ? ZKContentsRules::GetTotalStarCount() : 0;
+}
+
 bool ZKLobbyGameState::IsStarChestNewSeason() const
 {
     return HasAccount() && ZKContentsRules::IsStarChestNewSeason();

@@ -52,6 +52,7 @@ public:
     void StorePiggyBankFull(bool full) override;
     bool IsStarChestRewardReady() const override;
     int64_t StarChestNextSeasonRemainSec() const override;
+    int32_t TotalStarCount() const override;
     bool IsStarChestNewSeason() const override;
     void ClearStarChestNextSeason() override;
     bool IsPremiumTicketActive() const override;

@@ -65,6 +65,7 @@ enum class ZKLobbyOpenKind : int32_t
     X(bool, IsPiggyBankFull, false)                                                                                  \
     X(bool, IsStarChestRewardReady, false)                                                                           \
     X(int64_t, StarChestNextSeasonRemainSec, 0)                                                                      \
+    X(int32_t, TotalStarCount, 0)                                                                                    \
     X(bool, IsPremiumTicketActive, false)                                                                            \
     X(int32_t, PremiumTicketDay, 1)                                                                                  \
     X(bool, IsQuestUnlocked, false)                                                                                  \

@@ -24,8 +24,8 @@ using Button = ZKLeftBarButton;
 
 engine::Handle<ZKUIFieldContents_Home> s_instance;
 
-constexpr engine::Vector2 kCell{124, 136};
-constexpr int kPerColumn = 5;
+constexpr engine::Vector2 kCell{124, 132};
+constexpr int kPerColumn = 6;
 
 struct Caption
 {
@@ -63,12 +63,12 @@ ZKFieldMainUI_LeftBarObject* AddButton(engine::Object& strip, Button kind)
                      if (ZKFieldMainUI_LeftBarObject* b = handle.Get())
                          b->OnClickEnter();
                  });
-    button->m_Icon = B::AddSprite(*root, "Icon", B::CommonAtlas, caption.icon, {72, 72}, {0, 14, 0}, 22);
+    button->m_Icon = B::AddSprite(*root, "Icon", B::CommonAtlas, caption.icon, {64, 64}, {0, 22, 0}, 22);
     engine::ui::Label* name = B::AddLabel(*root, "Label_Name", 21, {122, 28}, {0, -52, 0}, 24);
     name->SetColor({1, 1, 1, 1});
     ZKUITextTranslation::Attach(name, caption.text, caption.fallback);
-    engine::ui::Label* count = B::AddLabel(*root, "Label_Count", 20, {96, 26}, {0, -20, 0}, 26);
-    count->SetColor({1, 1, 1, 1});
+    engine::ui::Label* count = B::AddLabel(*root, "Label_Count", 22, {92, 26}, {0, -20, 0}, 26);
+    count->SetColor(B::TextColor);
     button->m_Label = count;
     if (kind == Button::MusicPlay)
     {
@@ -99,7 +99,7 @@ ZKFieldMainUI_LeftBarObject* AddButton(engine::Object& strip, Button kind)
 }
 
 ZKUIFieldMainUI_LeftBar* AddStrip(engine::Object& parent, std::string name, engine::Vector3 position,
-                                  std::initializer_list<Button> buttons)
+                                  engine::ui::Pivot pivot, std::initializer_list<Button> buttons)
 {
     engine::Object* root = B::Child(parent, std::move(name), position);
     auto* strip = root->AddComponent<ZKUIFieldMainUI_LeftBar>();
@@ -108,7 +108,7 @@ ZKUIFieldMainUI_LeftBar* AddStrip(engine::Object& parent, std::string name, engi
     grid->SetCellSize(kCell.x, kCell.y);
     grid->SetMaxPerLine(kPerColumn);
     grid->SetHideInactive(true);
-    grid->SetPivot(engine::ui::Pivot::Center);
+    grid->SetPivot(pivot);
     strip->m_Grid_Left = grid;
     for (Button kind : buttons)
         strip->m_LeftBarObjectContainer.emplace_back(AddButton(*root, kind));
@@ -117,11 +117,11 @@ ZKUIFieldMainUI_LeftBar* AddStrip(engine::Object& parent, std::string name, engi
 
 void AddBalloon(ZKUIFieldContents_Home& home, engine::Object& parent)
 {
-    engine::Object* holder = B::Child(parent, "BalloonReward", {220, 140, 0});
+    // Over the heroine's shoulder, clear of both strips.
+    engine::Object* holder = B::Child(parent, "BalloonReward", {120, 250, 0});
     auto* balloon = holder->AddComponent<ZKFieldMainUI_BalloonReward>();
     engine::Object* root = B::Child(*holder, "Root");
-    engine::ui::Sprite* body = B::AddSprite(*root, "Balloon", B::CommonAtlas, "UI_Panel", {120, 140}, {}, 20);
-    body->SetColor({1.0f, 0.72f, 0.82f, 1});
+    engine::ui::Sprite* body = B::AddSprite(*root, "Balloon", B::CommonAtlas, "UI_Button_Red", {116, 132}, {}, 20);
     body->SetHitTarget(true);
     B::AddButton(*body, [handle = engine::Handle<ZKFieldMainUI_BalloonReward>(balloon)]
                  {
@@ -147,7 +147,7 @@ void Build(engine::Object& root)
 {
     auto* home = root.AddComponent<ZKUIFieldContents_Home>();
     engine::ui::Sprite* start =
-        B::AddSprite(root, "LevelStart", B::CommonAtlas, "UI_Button_Green", {400, 150}, {0, -390, 0}, 20);
+        B::AddSprite(root, "LevelStart", B::CommonAtlas, "UI_Button_Green", {400, 132}, {0, -318, 0}, 20);
     start->SetHitTarget(true);
     B::AddButton(*start, [handle = engine::Handle<ZKUIFieldContents_Home>(home)]
                  {
@@ -156,23 +156,24 @@ void Build(engine::Object& root)
                  });
     home->m_LevelStartButton = &start->GetObject();
     home->m_PlayBtnCircleSprite =
-        B::AddSprite(start->GetObject(), "PlayCircle", B::CommonAtlas, "", {104, 104}, {-130, 0, 0}, 22);
-    engine::ui::Label* word = B::AddLabel(start->GetObject(), "Label_Start", 34, {220, 44}, {50, 34, 0}, 24);
+        B::AddSprite(start->GetObject(), "PlayCircle", B::CommonAtlas, "", {96, 96}, {-130, 0, 0}, 22);
+    engine::ui::Label* word = B::AddLabel(start->GetObject(), "Label_Start", 32, {220, 40}, {50, 30, 0}, 24);
     word->SetColor({1, 1, 1, 1});
     ZKUITextTranslation::Attach(word, ZKUIFieldContents_Home::LevelText, "Level");
-    engine::ui::Label* level = B::AddLabel(start->GetObject(), "Label_Level", 56, {230, 70}, {50, -20, 0}, 24);
+    engine::ui::Label* level = B::AddLabel(start->GetObject(), "Label_Level", 52, {230, 64}, {50, -18, 0}, 24);
     level->SetColor({1, 1, 1, 1});
     home->m_StageLevelLabelList.emplace_back(level);
     engine::ui::Sprite* particle =
-        B::AddSprite(root, "ClearParticle", B::CommonAtlas, "hud_hint_glow", {460, 200}, {0, -390, 0}, 18);
+        B::AddSprite(root, "ClearParticle", B::CommonAtlas, "hud_hint_glow", {460, 180}, {0, -318, 0}, 18);
     particle->GetObject().SetActive(false);
     home->m_ClearRewardParticle = &particle->GetObject();
 
-    home->m_LeftBar = AddStrip(root, "LeftBar", {-232, 330, 0},
+    // Down both sides under the goods bar, a second column inwards.
+    home->m_LeftBar = AddStrip(root, "LeftBar", {-292, 480, 0}, engine::ui::Pivot::TopLeft,
                                {Button::Mail, Button::Mission, Button::StarChest, Button::MusicPlay,
                                 Button::Collection, Button::SNS, Button::SaleShop, Button::PiggyBank,
                                 Button::PremiumTicket, Button::InappShop});
-    home->m_RightBar = AddStrip(root, "RightBar", {232, 330, 0},
+    home->m_RightBar = AddStrip(root, "RightBar", {292, 480, 0}, engine::ui::Pivot::TopRight,
                                 {Button::AuthLogin, Button::PVP, Button::MergeMatch, Button::TriPeaks,
                                  Button::PuzzleContents, Button::MusicList, Button::WatermeloneShop,
                                  Button::SummerEventDailyReward, Button::LadderGame, Button::MoreGame,
@@ -323,8 +324,11 @@ ZKFieldMainUI_LeftBarObject* ZKUIFieldContents_Home::FindButton(int32_t kind) co
 }
 
 void ZKUIFieldContents_Home::PlayStageClearRewardDirect(int32_t gold, int32_t chocolate, int32_t watermelons,
-                                                        int32_t, std::function<void()> done)
+                                                        int32_t stars, std::function<void()> done)
 {
+    // The star chest counts up as the stars land.
+    if (ZKFieldMainUI_LeftBarObject* chest = FindButton(static_cast<int32_t>(ZKLeftBarButton::StarChest)))
+        chest->SetStarsFlying(stars);
     if (ZKInputLocker* locker = ZKInputLocker::Instance())
         locker->DirectLock(FlightLockKey);
     if (engine::Object* particle = m_ClearRewardParticle.Get())
@@ -345,6 +349,8 @@ void ZKUIFieldContents_Home::EndFlight()
         particle->SetActive(false);
     if (ZKLobbyServices::Get().SyncHud)
         ZKLobbyServices::Get().SyncHud();
+    if (ZKFieldMainUI_LeftBarObject* chest = FindButton(static_cast<int32_t>(ZKLeftBarButton::StarChest)))
+        chest->SetStarsFlying(0);
     if (auto done = std::move(m_flightDone))
         done();
 }

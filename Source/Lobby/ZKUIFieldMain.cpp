@@ -33,8 +33,8 @@ void Build(engine::Object& root)
     auto* main = root.AddComponent<ZKUIFieldMain>();
     for (int32_t i = 0; i < static_cast<int32_t>(T::MaxCount); ++i)
         main->m_ContentsUIParentContainer.emplace_back(B::Child(root, "Contents_" + std::to_string(i)));
-    engine::Object* bar = B::Child(root, "BottomBar", {0, -566, 0});
-    engine::ui::Sprite* back = B::AddSprite(*bar, "BG", B::CommonAtlas, "UI_Panel", {720, 148}, {}, 40);
+    engine::Object* bar = B::Child(root, "BottomBar", {0, -578, 0});
+    engine::ui::Sprite* back = B::AddSprite(*bar, "BG", B::CommonAtlas, "UI_Panel", {720, 128}, {}, 40);
     back->SetColor({0.98f, 0.93f, 0.80f, 1});
     back->SetHitTarget(true);
     const float step = 720.0f / static_cast<float>(std::size(kTabs));
@@ -44,7 +44,7 @@ void Build(engine::Object& root)
         const float x = -360 + step * (static_cast<float>(i) + 0.5f);
         engine::ui::Sprite* button = B::AddSprite(*bar, "Button_" + std::to_string(static_cast<int32_t>(tab.kind)),
                                                   B::CommonAtlas, i == 0 ? "UI_Button_Green" : "UI_Button_Blue",
-                                                  {step - 12, 104}, {x, 0, 0}, 42);
+                                                  {step - 12, 96}, {x, 0, 0}, 42);
         button->SetHitTarget(true);
         B::AddButton(*button, [handle = engine::Handle<ZKUIFieldMain>(main), kind = tab.kind]
                      {

@@ -50,7 +50,8 @@ TEST(LobbyLeftBarRules, EachButtonsVisibilityBadgeAndLabelFollowTheAccount)
         {Btn::SaleShop, [](ZKLobbyState& s) { s.SetSaleShopRemainSec(1); }, true, false, "00:00"},
         {Btn::SaleShop, [](ZKLobbyState& s) { s.SetSaleShopRemainSec(0); }, false, false, "00:00"},
         {Btn::PiggyBank, [](ZKLobbyState& s) { s.SetIsPiggyBankOpen(true); s.SetIsPiggyBankFull(true); }, true, true, ""},
-        {Btn::StarChest, [](ZKLobbyState& s) { s.SetIsStarChestRewardReady(true); }, true, true, ""},
+        {Btn::StarChest, [](ZKLobbyState& s) { s.SetIsStarChestRewardReady(true); }, true, true, "0"},
+        {Btn::StarChest, [](ZKLobbyState& s) { s.SetTotalStarCount(12); }, true, false, "12"},
         {Btn::StarChest, [](ZKLobbyState& s) { s.SetStarChestNextSeasonRemainSec(43200); }, true, false, "1d"},
         {Btn::StarChest, [](ZKLobbyState& s) { s.SetStarChestNextSeasonRemainSec(2 * 86400 + 3 * 3600); }, true,
          false, "3d"},
@@ -79,6 +80,14 @@ TEST(LobbyLeftBarRules, EachButtonsVisibilityBadgeAndLabelFollowTheAccount)
         EXPECT_EQ(R::HasBadge(c.button, state), c.badge) << name;
         EXPECT_EQ(R::Label(c.button, state), c.label) << name;
     }
+}
+
+TEST(LobbyLeftBarRules, TheStarChestCountsOnlyTheStarsThatHaveLanded)
+{
+    ZKLobbyState s;
+    s.SetTotalStarCount(12);
+    EXPECT_EQ(R::Label(Btn::StarChest, s, 3), "9");
+    EXPECT_EQ(R::Label(Btn::StarChest, s, 20), "0");
 }
 
 TEST(LobbyLeftBarRules, TheMissionPopupOpensOnTheTabWithAReward)
