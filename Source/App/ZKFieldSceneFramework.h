@@ -67,6 +67,8 @@ public:
     // hands in its drawing at boot (none: the field draws without her).
     using CharacterDrawer = std::function<void(engine::DrawList& list, engine::Vector2 feet, float scale)>;
     static void SetCharacterDrawer(CharacterDrawer drawer) { s_characterDrawer = std::move(drawer); }
+    // The lobby draws her too.
+    static const CharacterDrawer& GetCharacterDrawer() { return s_characterDrawer; }
     static constexpr engine::Vector2 CharacterFeet{622, 250};
     static constexpr float CharacterScale = 0.6f;
     const ZKFieldSceneArgs& GetArgs() const { return m_args; }

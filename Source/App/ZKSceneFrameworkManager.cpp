@@ -13,7 +13,10 @@ ZKSceneType ZKSceneFrameworkManager::CurrentSceneType() const
 void ZKSceneFrameworkManager::RegisterSceneTypes()
 {
     RegisterSceneType<ZKLoginScene>(ZKSceneType::Intro);
-    RegisterSceneType<ZKFieldSceneFramework>(ZKSceneType::InField);
+    if (s_fieldFactory)
+        RegisterSceneType(ZKSceneType::InField, s_fieldFactory);
+    else
+        RegisterSceneType<ZKFieldSceneFramework>(ZKSceneType::InField);
     RegisterSceneType<ZKIngameSceneFramework>(ZKSceneType::InGame);
 }
 

@@ -8,9 +8,15 @@ class ZKSceneFrameworkManager final : public ZKSceneFrameworkBaseManager
 {
 public:
     ZKSceneType CurrentSceneType() const;
+    // What the field scene is made of: the lobby registers its own; none:
+    // the plain stage list.
+    static void SetFieldSceneFactory(Factory factory) { s_fieldFactory = std::move(factory); }
 
 protected:
     void RegisterSceneTypes() override;
     void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override;
+
+private:
+    static inline Factory s_fieldFactory;
 };

@@ -3,6 +3,8 @@
 #include "ZKBootLoadProcess.h"
 #include "ZKBootServices.h"
 #include "ZKContentsRules.h"
+#include "ZKFieldMainLogic.h"
+#include "ZKLobbyServices.h"
 #include "ZKSceneFrameworkManager.h"
 #include "ZKSingleton.h"
 #include "ZKUIGoodsInfo.h"
@@ -75,7 +77,11 @@ void ZKGameGoodsBar::Update()
     if (scene == ZKSceneType::InField)
     {
         bar->InitGoodsInfoType(ZKGoodsInfoType::ShowGoodsAll);
-        ZKUIGoodsInfo::InitGoodsUIAll();
+        // The lobby's counters leave out what its flights will bring.
+        if (ZKLobbyServices::Get().State)
+            ZKFieldMainLogic::InitCurrencyHud();
+        else
+            ZKUIGoodsInfo::InitGoodsUIAll();
         bar->SetActiveRootObject(true);
         return;
     }

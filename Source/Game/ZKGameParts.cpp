@@ -9,6 +9,8 @@
 #include "ZKGameScreen.h"
 #include "ZKIngameEffectScene.h"
 #include "ZKIngameViewPorts.h"
+#include "ZKLobbyBoot.h"
+#include "ZKLobbyServices.h"
 #include "ZKUIBootSteps.h"
 
 void ZKGameParts::Register()
@@ -22,4 +24,8 @@ void ZKGameParts::Register()
     ZKGamePlatform::Register();
     ZKGamePopups::Register(&ZKGameRequestBoot::PendingReward);
     ZKCharacterBoot::Register();
+    // The field is the lobby.
+    ZKLobbyBoot::Register({&ZKGameRequestBoot::PendingRewardEntry, &ZKGameRequestBoot::IsUIIdle,
+                           &ZKGameRequestBoot::Query, &ZKGameRequestBoot::PrefKeys, &ZKGameRequestBoot::IsSignedIn});
+    ZKLobbyServices::Get().QuitApplication = &ZKGameRequestBoot::QuitGame;
 }

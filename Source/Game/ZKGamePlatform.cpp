@@ -77,7 +77,7 @@ void Grant(const ZKCashItemGrant& grant, std::function<void(const ZKCashItemResu
                                  });
 }
 
-// Below the stage list, at the foot of the field.
+// At the foot of the home, over the lobby's tab bar.
 void ShowButtons(bool show)
 {
     Wiring& w = W();
@@ -86,7 +86,7 @@ void ShowButtons(bool show)
         ZKUIRoot* ui = ZKUIRoot::Instance();
         if (!ui || !ui->FieldUIParent())
             return;
-        engine::Object* row = B::Child(*ui->FieldUIParent(), "PlatformButtons", {0, -590, 0});
+        engine::Object* row = B::Child(*ui->FieldUIParent(), "PlatformButtons", {0, -458, 0});
         const auto words = [](engine::ui::Sprite* button, uint32_t textId, std::string text)
         {
             if (engine::Object* label = button->GetObject().FindChild("Label"))

@@ -22,6 +22,7 @@
 #include "ZKGameConstants.h"
 #include "ZKIngameSceneParts.h"
 #include "ZKItemData.h"
+#include "ZKLobbyBoot.h"
 #include "ZKPopupOpener.h"
 #include "ZKPopupRequest.h"
 #include "ZKPopupServices.h"
@@ -227,11 +228,7 @@ void SendEntry(uint32_t stageUid, int32_t level, const std::vector<uint32_t>& bo
                     field->EnterStage(stageUid, true, boosts);
                 return;
             }
-            const auto* refused = dynamic_cast<const ZKEnterNormalStageLevelResponse*>(answer.get());
-            if (refused && refused->ErrorCode == ZKEnterNormalStageLevelResponse::Error::NotEnoughHeart)
-                ZKPopupOpener::OpenStaminaShort();
-            else
-                ZKPopupOpener::ShowConfirmError();
+            ZKLobbyBoot::ShowEntryRefusal(answer);
         }));
 }
 

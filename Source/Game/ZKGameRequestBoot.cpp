@@ -766,7 +766,7 @@ void CreateContents()
     ZKContentsRules::SetContext(std::move(context));
 
     w.states = std::make_unique<ZKContentsStateData>();
-    // Its entries (the stage clear's pending reward) exist only once made.
+    // Its entries (the stage clear's pending reward, which the lobby flies home) exist only once made.
     w.states->Init();
     w.receiver = std::make_unique<ZKRequestReceiver>();
     RegisterReceivers(*w.receiver);
@@ -1032,5 +1032,24 @@ void ZKGameRequestBoot::SetGameClockFetcher(ZKUnbiasedTime::Fetcher fetcher)
 
 const ZKPendingRewardEntry* ZKGameRequestBoot::PendingReward()
 {
+    return PendingRewardEntry();
+}
+
+ZKPendingRewardEntry* ZKGameRequestBoot::PendingRewardEntry()
+{
     return Wired().states ? Wired().states->PendingReward() : nullptr;
+}
+
+const ZKLocalDataQuery* ZKGameRequestBoot::Query()
+{
+    return Wired().query.get();
+}
+
+void ZKGameRequestBoot::QuitGame()
+{
+    if (engine::Preferences* prefs = Preferences(); prefs && prefs->IsDirty())
+        if (const engine::Status saved = prefs->Save(); !saved.ok())
+            engine::Log::Warning("Quit: the preferences were not written: " + saved.error().ToString());
+    engine::Log::Info("Quit: the player left from the lobby");
+    Wired().quitRequested = true;
 }

@@ -16,6 +16,7 @@
 // syncs goes through them. With a zk-backend address it makes the backend's
 // clock too, which a welcome-back gift needs.
 class ZKIngameLocalData;
+class ZKLocalDataQuery;
 class ZKPendingRewardEntry;
 class ZKOptionSystem;
 class ZKLocalDataQuery;
@@ -63,6 +64,13 @@ void ShowDiskFullError();
 bool IsUIIdle();
 // What the plays earned and the lobby has not shown yet; none before the boot.
 const ZKPendingRewardEntry* PendingReward();
+// The same entry for the lobby, which plays it and clears it.
+ZKPendingRewardEntry* PendingRewardEntry();
+// The local data queries over the booted save; null before the boot.
+const ZKLocalDataQuery* Query();
+// The player's Yes to quitting: the preferences are written and the
+// program's frame loop ends the run (which sends the quit to every part).
+void QuitGame();
 // The save-failure notice asked the game to end (after the account was
 // written again); the program's frame loop ends the run cleanly then.
 bool IsQuitRequested();

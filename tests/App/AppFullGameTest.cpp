@@ -4,7 +4,6 @@
 #include "ZKAppView.h"
 #include "ZKDeviceCredential.h"
 #include "ZKEmbeddedUserAuthBackend.h"
-#include "ZKFieldSceneFramework.h"
 #include "ZKGameParts.h"
 #include "ZKGameRequestBoot.h"
 #include "ZKGameScreen.h"
@@ -157,22 +156,13 @@ protected:
         const engine::Object* root = bar->m_RootObject.Get();
         return root && root->IsActiveInHierarchy();
     }
-    // A press and release on the field's first stage, the way a player's
-    // pointer comes in.
+    // A press and release on the home's Start, the way a player's pointer
+    // comes in: the next level's enter popup.
     void PressFirstStage(ZKSceneFrameworkManager* m)
     {
         AnswerTheRatingLater();
-        const auto* field = dynamic_cast<const ZKFieldSceneFramework*>(m->CurrentFramework());
-        ASSERT_NE(field, nullptr);
-        const engine::Rect button = field->GetStageButton(0);
-        engine::InputEvent e;
-        e.position = {button.x + button.width / 2, button.y + button.height / 2};
-        e.kind = engine::InputEvent::Kind::PointerDown;
-        platform.Push(e);
-        world.RunFrame(kFrame);
-        e.kind = engine::InputEvent::Kind::PointerUp;
-        platform.Push(e);
-        world.RunFrame(kFrame);
+        ASSERT_TRUE(Frames([&] { return InField(m) && AppGameSession::HomeStartButton(); }, 120));
+        Tap(*AppGameSession::HomeStartButton());
     }
     // A press and release on a widget's object where the UI draws it.
     void Tap(const engine::Object& object)
@@ -194,7 +184,7 @@ protected:
     static auto& HoldTwoOfTheFirstBooster()
     {
         auto& user = ZKSingleton<ZKLocalDataManager>::Instance()->Account.UserData;
-        user.BestClearStageLevel = 50;
+        user.BestClearStageLevel = 10;
         user.BoostCount01 = 2;
         return user;
     }
@@ -423,9 +413,9 @@ TEST_F(AppFullGame, InAStageTheDiskFullNoticeWaitsUntilThePlayMayPause)
     EXPECT_TRUE(couldPause);
 }
 
-// The loading screen's and the stage list's words come from the text tables,
+// The loading screen's and the home's words come from the text tables,
 // in the player's language.
-TEST_F(AppFullGame, TheLoadingScreenAndTheStageListSpeakThePlayersLanguage)
+TEST_F(AppFullGame, TheLoadingScreenAndTheHomeSpeakThePlayersLanguage)
 {
     struct Restore
     {
@@ -444,8 +434,9 @@ TEST_F(AppFullGame, TheLoadingScreenAndTheStageListSpeakThePlayersLanguage)
                              return InField(m); }));
     world.RunFrame(kFrame);
     EXPECT_TRUE(loadingKorean) << "the loading screen";
-    EXPECT_TRUE(shows("스테이지를 골라 주세요")) << "the stage list";
-    EXPECT_FALSE(shows("Pick a stage"));
+    EXPECT_TRUE(shows("레벨")) << "the home's Start";
+    EXPECT_TRUE(shows("홈")) << "the tab bar";
+    EXPECT_FALSE(shows("Level"));
 }
 
 // A Korean player reads Korean where the words stood in English: the sample

@@ -8,10 +8,12 @@
 #include "ZKGameRequestBoot.h"
 #include "ZKGameScreen.h"
 #include "ZKHeadlessBoot.h"
+#include "ZKLobbyBoot.h"
 #include "ZKLocalDataManager.h"
 #include "ZKLoginServices.h"
 #include "ZKSceneFrameworkManager.h"
 #include "ZKSingleton.h"
+#include "ZKUIFieldContents_Home.h"
 
 #include "engine/PlatformLoop.h"
 #include "engine/World.h"
@@ -44,12 +46,21 @@ struct AppGameSession
         saves->MarkAccountDirty();
         saves->WriteNow();
     }
+    // The home's Start button once the home shows it; null before.
+    static const engine::Object* HomeStartButton()
+    {
+        const ZKUIFieldContents_Home* home = ZKUIFieldContents_Home::Get();
+        const engine::Object* button = home ? home->m_LevelStartButton.Get() : nullptr;
+        return button && button->IsActiveInHierarchy() ? button : nullptr;
+    }
     void Stop()
     {
         ZKSingleton<ZKSceneFrameworkManager>::DestroyInstance();
         screen.reset();
         view.reset();
         ZKBootServices::UnregisterAll();
+        // Later tests of the bare app frame get its plain field back.
+        ZKLobbyBoot::Unregister();
         ZKLoginServices::Reset();
         ZKDispatchQueue::Clear();
         ZKAppEnvironment::Reset();

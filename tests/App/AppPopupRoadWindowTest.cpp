@@ -4,7 +4,8 @@
 // hearts popup when no heart is left and its refill's result, and a won
 // play's clear popup. A picture of each is written to <build>/screens/.
 // Then the enter and pause popups again over the heroine's blur, with the
-// toast and the scene fade her blur object carries.
+// toast and the scene fade her blur object carries. And the lobby's home
+// around them, pictured in <build>/lobby-shots/.
 #include "AppGameSession.h"
 #include "ZKAppView.h"
 #include "ZKBlockAI.h"
@@ -30,6 +31,13 @@
 #include "ZKUICharacterRenderBlur.h"
 #include "ZKUIGlobalCommonAutoHide.h"
 #include "ZKUIRoot.h"
+#include "ZKUIFieldMainUI_LeftBar.h"
+#include "ZKContentsStates.h"
+#include "ZKUIGoodsInfo.h"
+#include "ZKUIFieldContents_Home.h"
+#include "ZKPopup_Common.h"
+#include "ZKFieldMainUI_LeftBarObject.h"
+#include "ZKFieldMainUI_BalloonReward.h"
 
 #include "SdlTestSupport.h"
 #include "SdlWindowDriver.h"
@@ -148,13 +156,30 @@ protected:
             limit);
         return popup && popup->IsShow() ? popup : nullptr;
     }
+    // A click on the home's Start where the window shows it.
     void ClickFirstStage()
     {
-        const auto* field = dynamic_cast<const ZKFieldSceneFramework*>(manager->CurrentFramework());
-        ASSERT_NE(field, nullptr);
-        const engine::Rect button = field->GetStageButton(0);
-        Click({button.x + button.width / 2, button.y + button.height / 2});
+        ASSERT_TRUE(RunUntil([&] { return AtHome(); }, 120));
+        ClickObject(*AppGameSession::HomeStartButton());
     }
+    // The home is up with its Start, and the level Start offers.
+    bool AtHome() const { return InField() && AppGameSession::HomeStartButton(); }
+    static std::string LevelShown()
+    {
+        const ZKUIFieldContents_Home* home = ZKUIFieldContents_Home::Get();
+        const engine::ui::Label* label = home ? home->m_StageLevelLabelList[0].Get() : nullptr;
+        return label ? std::string(label->GetText()) : std::string();
+    }
+    static ZKLocalData_Account& Account() { return ZKSingleton<ZKLocalDataManager>::Instance()->Account; }
+    // A click where the window shows the object.
+    void ClickObject(const engine::Object& object)
+    {
+        const engine::Vector3 at = object.GetTransform().GetPosition();
+        const engine::Vector3 eye = ZKUIRoot::Instance()->UICamera()->GetObject().GetTransform().GetPosition();
+        Click({360 + (at.x - eye.x), 640 - (at.y - eye.y)});
+    }
+    // A picture of the lobby, kept in <build>/lobby-shots/.
+    void ShootLobby(const std::string& name) { WriteScreen(*platform, name, "lobby-shots"); }
     // The bot plays the player's side with `turns` moves left.
     void BotPlays(int32_t turns)
     {
@@ -357,4 +382,100 @@ TEST_F(AppPopupRoadWindow, TheEnterAndPausePopupsStandOverTheBlurredFieldAndBoar
     ASSERT_TRUE(RunUntil([] { return Blur().m_BlurBGFadeAnimObject.Get()->IsActiveSelf(); }, 10));
     Frame();
     EXPECT_GT(CharacterShot(*platform, "field-fade-after-a-play"), 5u);
+// The lobby in the window: a new player's first level returns to the home
+// with the level advanced and its rewards flown into the counters, the back
+// key asks whether to quit, Start opens the next level, a restart keeps it.
+TEST_F(AppPopupRoadWindow, AClearedLevelReturnsHomeWithTheNextLevelAndItsRewardsAndARestartKeepsIt)
+{
+    // A new player goes straight into the first level; the bot wins it.
+    Start();
+    ASSERT_TRUE(RunUntil([&] { return Scene() && Scene()->GetContext()->CanPause(); }, 3000));
+    EXPECT_EQ(Scene()->GetStartInfo().FieldLevel, 1);
+    ZKIngameContext* context = Scene()->GetContext();
+    context->GetInfo().RemainMoveTurn = 200;
+    context->GetBlockAI(Scene()->GetStartInfo().MyActorId)->IsOn = true;
+    auto* clear = Await<ZKPopup_IngameClearNew>(ZKPopupType::IngameClearNew, 30000);
+    ASSERT_NE(clear, nullptr) << "the first level is won";
+    RunUntil([] { return false; }, 240);
+    const engine::Object* ok = clear->GetObject().FindChild("Panel/Group_Close/Button_Close");
+    ASSERT_TRUE(RunUntil([&] { return ok && ok->IsActiveInHierarchy(); }, 1200));
+    ClickObject(*ok);
+
+    // Home, with the level advanced and the rewards flying in.
+    ASSERT_TRUE(RunUntil([&] { return AtHome(); }, 2400)) << "the clear goes home";
+    EXPECT_EQ(Account().UserData.BestClearStageLevel, 1);
+    EXPECT_EQ(LevelShown(), "2");
+    bool flew = false;
+    ASSERT_TRUE(RunUntil([&] {
+        flew = flew || ZKUIFieldContents_Home::Get()->IsFlightPlaying();
+        return flew && !ZKUIFieldContents_Home::Get()->IsFlightPlaying();
+    }, 600)) << "the stage's rewards fly home";
+    const ZKPendingRewardEntry* pending = ZKGameRequestBoot::PendingReward();
+    ASSERT_NE(pending, nullptr);
+    EXPECT_FALSE(pending->HasAny()) << "the flight took them";
+    ZKUIGoodsInfo* bar = ZKUIGoodsInfo::Get();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->GetShownGold(), Account().UserData.Gold) << "the gold counter lands on the saved gold";
+    EXPECT_GT(Account().UserData.Gold, 0);
+    const ZKFieldMainUI_LeftBarObject* chest =
+        ZKUIFieldContents_Home::Get()->FindButton(static_cast<int32_t>(ZKLeftBarButton::StarChest));
+    ASSERT_NE(chest, nullptr);
+    EXPECT_GT(ZKContentsRules::GetTotalStarCount(), 0);
+    EXPECT_EQ(std::string(chest->m_Label.Get()->GetText()), std::to_string(ZKContentsRules::GetTotalStarCount()))
+        << "the star chest counts the stars that flew in";
+    RunUntil([] { return false; }, 60);
+    const auto* home = ZKUIFieldContents_Home::Get();
+    ASSERT_NE(home->m_LeftBar.Get(), nullptr);
+    EXPECT_TRUE(home->m_BalloonReward.Get()->m_RootObject.Get()->IsActiveSelf()) << "the balloon floats";
+    ShootLobby("1-home");
+
+    // The back key asks whether to quit; No keeps the lobby.
+    Escape();
+    auto* quit = Await<ZKPopup_Common>(ZKPopupType::Common);
+    ASSERT_NE(quit, nullptr) << "the back key asks whether to quit";
+    ShootLobby("2-quit-prompt");
+    ClickObject(*quit->GetObject().FindChild("Panel/Group_YesNo/Button_No"));
+    ASSERT_TRUE(RunUntil([] { return !ZKPopupOpener::IsPopupShown(ZKPopupType::Common); }, 120));
+    EXPECT_FALSE(ZKGameRequestBoot::IsQuitRequested());
+
+    // The balloon's chocolate.
+    const int32_t chocolate = Account().UserData.Chocolate;
+    ClickObject(*home->m_BalloonReward.Get()->m_Balloon.Get());
+    EXPECT_TRUE(RunUntil([&] { return Account().UserData.Chocolate == chocolate + 1; }, 60))
+        << "a tap on the balloon collects its chocolate";
+    ShootLobby("3-balloon-tapped");
+
+    // Start opens the second level's enter popup.
+    ClickObject(*AppGameSession::HomeStartButton());
+    auto* enter = Await<ZKPopup_IngameEnterNew>(ZKPopupType::IngameEnterNew);
+    ASSERT_NE(enter, nullptr) << "Start asks first";
+    const auto* record = dynamic_cast<const ZKPopup_IngameEnterNewArgs*>(enter->GetData().get());
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->StageLevel, 2);
+    ShootLobby("4-enter-level-2");
+
+    // A restart keeps the level and the goods.
+    const int32_t gold = Account().UserData.Gold;
+    Stop();
+    Start();
+    ASSERT_TRUE(RunUntil([&] { return AtHome(); }, 2400)) << "the next start opens the home";
+    RunUntil([] { return false; }, 30);
+    EXPECT_EQ(LevelShown(), "2");
+    EXPECT_EQ(ZKUIGoodsInfo::Get()->GetShownGold(), gold);
+    ShootLobby("5-home-after-restart");
+}
+
+TEST_F(AppPopupRoadWindow, YesInTheQuitPromptEndsTheGame)
+{
+    Start();
+    ASSERT_TRUE(RunUntil([&] { return Scene() != nullptr; }, 3000));
+    AppGameSession::SaveFirstLevelCleared();
+    Stop();
+    Start();
+    ASSERT_TRUE(RunUntil([&] { return AtHome(); }, 2400));
+    Escape();
+    auto* quit = Await<ZKPopup_Common>(ZKPopupType::Common);
+    ASSERT_NE(quit, nullptr);
+    ClickObject(*quit->GetObject().FindChild("Panel/Group_YesNo/Button_Yes"));
+    EXPECT_TRUE(RunUntil([] { return ZKGameRequestBoot::IsQuitRequested(); }, 120));
 }

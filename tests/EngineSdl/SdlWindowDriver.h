@@ -37,11 +37,11 @@ inline void PushMouse(Uint32 type, engine::Vector2 at)
 }
 
 // The window's last frame as <build>/screens/<name>.png.
-inline void WriteScreen(engine::SdlPlatform& platform, const std::string& name)
+inline void WriteScreen(engine::SdlPlatform& platform, const std::string& name, const std::string& into = "screens")
 {
     auto picture = platform.Capture();
     ASSERT_TRUE(picture.ok());
-    const auto folder = std::filesystem::path(ZK_BUILD_ASSETS_DIR).parent_path() / "screens";
+    const auto folder = std::filesystem::path(ZK_BUILD_ASSETS_DIR).parent_path() / into;
     std::filesystem::create_directories(folder);
     const auto file = folder / (name + ".png");
     ASSERT_TRUE(engine::AtomicFile::Write(file, picture->EncodeToPng()).ok());

@@ -46,6 +46,8 @@
 namespace
 {
 constexpr double kFrame = 1.0 / 60.0;
+// The height of the home's advert and gold pack buttons in the window.
+constexpr int kButtonRowY = 1098;
 
 class PlatformWindow : public ::testing::Test
 {
@@ -170,7 +172,7 @@ TEST_F(PlatformWindow, TheAdvertButtonPlaysTheHouseAdvertAndPaysItsGoldOnlyWhenW
     const int32_t before = Gold();
 
     // Closed early: no gold, the toast, and a new advert.
-    Tap(200, 1230);
+    Tap(200, kButtonRowY);
     ASSERT_TRUE(advert->IsOpen()) << "the field's advert button opened it";
     Frames([] { return false; }, 60);
     Shoot("platform-house-advert");
@@ -188,7 +190,7 @@ TEST_F(PlatformWindow, TheAdvertButtonPlaysTheHouseAdvertAndPaysItsGoldOnlyWhenW
 
     // Watched to its end: the gold.
     Frames([notice] { return !notice->IsShown(); });
-    Tap(200, 1230);
+    Tap(200, kButtonRowY);
     ASSERT_TRUE(advert->IsOpen());
     ASSERT_TRUE(Frames([&] { return !advert->IsOpen(); }, 60 * 8)) << "it ends by itself";
     Frames([] { return false; }, 5);
@@ -211,7 +213,7 @@ TEST_F(PlatformWindow, TheGoldPackIsBoughtThroughTheStoresSheetOnce)
     ASSERT_NE(sheet, nullptr);
 
     // Cancel in the sheet: nothing paid.
-    Tap(520, 1230);
+    Tap(520, kButtonRowY);
     ASSERT_TRUE(sheet->IsOpen()) << "the gold-pack button asks first";
     Frames([] { return false; }, 10);
     Shoot("platform-purchase-sheet");
@@ -224,7 +226,7 @@ TEST_F(PlatformWindow, TheGoldPackIsBoughtThroughTheStoresSheetOnce)
     ZKUIGlobalError::Instance()->OnClickClose();
     Frames([] { return false; }, 5);
 
-    Tap(520, 1230);
+    Tap(520, kButtonRowY);
     ASSERT_TRUE(sheet->IsOpen());
     Tap(210, 1120);
     Frames([] { return false; }, 10);
@@ -311,28 +313,28 @@ TEST_F(PlatformWindow, TheInputLockIsDrawnKeepsEveryPressAndItsCancelFreesIt)
     Frames([] { return false; }, 30);
 
     ZKPlatformSwitches::Get().Ads = ZKPlatformSwitches::AdFault::NeverAnswers;
-    Tap(200, 1230);
+    Tap(200, kButtonRowY);
     Frames([] { return false; }, 60 * 10);
     ASSERT_TRUE(locker->IsDirectLocking()) << "the advert's show holds the screen";
     {
         world.RunFrame(kFrame);
         auto frame = platform->Capture();
         ASSERT_TRUE(frame.ok());
-        for (const auto& [x, y] : {std::pair{360, 640}, std::pair{200, 1230}, std::pair{100, 200}})
+        for (const auto& [x, y] : {std::pair{360, 640}, std::pair{200, kButtonRowY}, std::pair{100, 200}})
         {
             const auto c = frame->GetPixel(x, y);
             EXPECT_TRUE(c.r < 8 && c.g < 8 && c.b < 8) << "the advert background is black at " << x << "," << y;
         }
     }
     Shoot("platform-lock-advert");
-    Tap(520, 1230);
+    Tap(520, kButtonRowY);
     EXPECT_FALSE(sheet->IsOpen()) << "the gold pack under the lock is not pressed";
     ASSERT_TRUE(Frames([&] { return !locker->IsLocking(); }, 60 * 30)) << "the finish watch ends the show";
     ZKPlatformSwitches::Get().Ads = ZKPlatformSwitches::AdFault::None;
     Frames([] { return false; }, 10);
 
     ZKPlatformSwitches::Get().Store = ZKPlatformSwitches::StoreFault::Pending;
-    Tap(520, 1230);
+    Tap(520, kButtonRowY);
     ASSERT_TRUE(sheet->IsOpen()) << "the store's sheet stands over the purchase's lock";
     Tap(210, 1120);
     Frames([] { return false; }, 10);
@@ -343,14 +345,14 @@ TEST_F(PlatformWindow, TheInputLockIsDrawnKeepsEveryPressAndItsCancelFreesIt)
     ASSERT_TRUE(locker->IsCancelButtonShown());
     Shoot("platform-lock-cancel");
     ZKHouseAdvertWindow* advert = ZKHouseAdvertWindow::Get();
-    Tap(200, 1230);
+    Tap(200, kButtonRowY);
     EXPECT_FALSE(advert->IsOpen()) << "the advert button under the lock is not pressed";
     EXPECT_FALSE(ZKGameRequestBoot::IsUIIdle());
     Tap(360, 1040);
     EXPECT_FALSE(locker->IsLocking()) << "the cancel frees every lock";
     EXPECT_TRUE(ZKGameRequestBoot::IsUIIdle());
     Frames([] { return false; }, 10);
-    Tap(200, 1230);
+    Tap(200, kButtonRowY);
     EXPECT_TRUE(advert->IsOpen()) << "the game hears the player again";
 }
 } // namespace

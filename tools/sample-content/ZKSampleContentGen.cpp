@@ -114,6 +114,37 @@ void AddFixedTexts(Texts& texts)
     // The field's stage list and the loading screen.
     texts.Fixed(900401, "스테이지를 골라 주세요", "Pick a stage");
     texts.Fixed(900402, "불러오는 중...", "Loading...");
+    // The lobby: the home's start button, the tab bar, the feature buttons and the quit prompt.
+    texts.Fixed(901001, "레벨", "Level");
+    texts.Fixed(901010, "홈", "Home");
+    texts.Fixed(901011, "꾸미기", "Decorate");
+    texts.Fixed(901012, "의상", "Outfit");
+    texts.Fixed(901013, "기타", "Guitar");
+    texts.Fixed(901014, "앨범", "Album");
+    texts.Fixed(901015, "장식", "Charm");
+    texts.Fixed(901020, "카드", "Cards");
+    texts.Fixed(901021, "퍼즐", "Puzzle");
+    texts.Fixed(901022, "대전", "PvP");
+    texts.Fixed(901023, "머지", "Merge");
+    texts.Fixed(901024, "우편", "Mail");
+    texts.Fixed(901025, "연주", "Music");
+    texts.Fixed(901026, "노래", "Songs");
+    texts.Fixed(901027, "이벤트 상점", "Event shop");
+    texts.Fixed(901028, "이벤트 선물", "Event gift");
+    texts.Fixed(901029, "특가", "Sale");
+    texts.Fixed(901030, "돼지 저금통", "Piggy bank");
+    texts.Fixed(901031, "별 상자", "Star chest");
+    texts.Fixed(901032, "프리미엄", "Premium");
+    texts.Fixed(901033, "미션", "Missions");
+    texts.Fixed(901034, "소식", "Feed");
+    texts.Fixed(901035, "컬렉션", "Collection");
+    texts.Fixed(901036, "로그인", "Sign in");
+    texts.Fixed(901037, "사다리", "Ladder");
+    texts.Fixed(901038, "상점", "Shop");
+    texts.Fixed(901039, "더 많은 게임", "More games");
+    texts.Fixed(901040, "시작 꾸러미", "Starter pack");
+    texts.Fixed(901041, "기록을 지켜요!", "Keep your save!");
+    texts.Fixed(901050, "게임을 종료할까요?", "Quit the game?");
     // The in-game screen's captions and banners, and the goods bar.
     texts.Fixed(900501, "이동", "MOVES");
     texts.Fixed(900502, "점수", "SCORE");
@@ -1094,6 +1125,10 @@ struct Builder
         t->RevivalCost = 90;
         t->RevivalMoveTurn = 5;
         t->UseBoostStartLevel = 4;
+        // The home's balloon: three chocolates, then three times two gold, an hour apart.
+        t->MaxBalloonRewardCount = 3;
+        t->MaxBalloonRewardCountGold = 3;
+        t->BalloonRewardNextRewardOpenTimeSec = 3600;
         t->UseConsumeStartLevel = 6;
         t->BeginUserRewardStartLevel = 1;
         t->BeginUserRewardID = DropStarter;

@@ -32,10 +32,11 @@ constexpr std::string_view kHelp = R"(zk-game: the match-3 game.
 
 Opens a 720x1280 window (resizable, letterboxed; F11 toggles full screen,
 Escape is the back key; its size and place are kept for the next start), boots the game behind its loading screen, passes the
-intro and login and arrives in the field, which for now lists the sample
-stages (a new player goes straight into level 1, and a play cut off goes on
-at the next start): click one to open its popup, where Play spends a heart
-and starts it (or, with --stage, go straight into that stage). Drag a block
+intro and login and arrives in the lobby's home (a new player goes straight
+into level 1, and a play cut off goes on at the next start): Start opens the
+next level's popup, where Play spends a heart and starts it; a clear comes
+back home with the next level and its rewards (or, with --stage, go straight
+into that stage). Drag a block
 onto its neighbour to swap them; Escape pauses; a numbered stage ends in
 the clear or the failed popup. `zk-sim STAGE` lets the bot play a stage
 headless.
@@ -161,8 +162,8 @@ int main(int argc, char** argv)
     context.AtlasFolder = ZK_ART_DIR;
     context.ContentFolder = content;
     context.StartStage = stage;
-    // The field is still a plain list of every sample stage, so each of them is open.
-    context.OpenEveryStage = true;
+    // The home offers the levels in order, so the entry keeps its level lock.
+    context.OpenEveryStage = false;
     context.Platform = platform->get();
 
     engine::PlatformLoop loop(world, **platform);

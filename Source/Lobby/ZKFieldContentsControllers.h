@@ -1,0 +1,61 @@
+#pragma once
+
+#include "ZKFieldContentsController.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+// The tabs other than home. Their own screens come with their tabs; until
+// then a tab's container stays empty and the controller keeps the tab's rules.
+class ZKFieldContentsPlainController : public ZKFieldContentsController
+{
+public:
+    using ZKFieldContentsController::ZKFieldContentsController;
+
+    void OnUpdate(float) override {}
+    void OnLeave(ZKFieldContentsType) override {}
+    void OnFieldReady() override {}
+    bool OnBackKey() override { return false; }
+    bool OnInitialize() override { return true; }
+    void Release() override {}
+    void AddLoadSteps(ZKSceneLoadFunctionList& list) override;
+    void OnEnter(ZKFieldContentsType) override {}
+};
+
+// The decoration tab: on entry, when a newer open album has an affordable
+// decoration and another album is selected, it offers to move there.
+class ZKAlbumDecoEditController final : public ZKFieldContentsPlainController
+{
+public:
+    ZKAlbumDecoEditController() : ZKFieldContentsPlainController(ZKFieldContentsType::Deco) {}
+    void OnEnter(ZKFieldContentsType previous) override;
+    void OnLeave(ZKFieldContentsType next) override;
+    // Where Yes in the prompt moves the album (the album scene sets it).
+    static inline std::function<void(uint32_t albumUID)> MoveToAlbum;
+};
+
+// The mode tabs that play the gold of a stage clear when the player comes
+// back to them: at most once per pending entry, only while the UI is idle.
+class ZKFieldContentsGoldFlightController : public ZKFieldContentsPlainController
+{
+public:
+    using ZKFieldContentsPlainController::ZKFieldContentsPlainController;
+    ~ZKFieldContentsGoldFlightController() override { *m_alive = false; }
+    void OnUpdate(float deltaSeconds) override;
+    bool IsFlightPlaying() const { return m_playing; }
+
+private:
+    bool m_playing = false;
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+};
+
+// Merge Match: leaving forgets the rank shown before the last result and
+// clears the new-open mark.
+class ZKFieldContentsMergeMatchController final : public ZKFieldContentsGoldFlightController
+{
+public:
+    ZKFieldContentsMergeMatchController() : ZKFieldContentsGoldFlightController(ZKFieldContentsType::MergeMatch) {}
+    void OnLeave(ZKFieldContentsType next) override;
+    static inline std::function<void()> ForgetRankBeforeResult;
+};

@@ -1,0 +1,332 @@
+#include "ZKFieldHomeLogic.h"
+
+#include "ZKContentsStates.h"
+#include "ZKFieldMainUI_LeftBarObject.h"
+#include "ZKLobbyServices.h"
+#include "ZKSceneLoadFunctionList.h"
+#include "ZKUIFieldContents_Home.h"
+#include "ZKUIFieldMain.h"
+#include "ZKUIMessages.h"
+
+#include "engine/Log.h"
+
+#include <string>
+
+namespace
+{
+using K = ZKMessageKind;
+constexpr K kMessages[] = {K::UpdateUIAllByReward, K::NeedShowQuestInfoUI, K::ChangeAlbum, K::CaptureAlbum};
+constexpr float kMissionDelaySeconds = 1.0f;
+} // namespace
+
+ZKFieldHomeLogic::ZKFieldHomeLogic() : ZKFieldContentsController(ZKFieldContentsType::Home) {}
+
+ZKFieldHomeLogic::~ZKFieldHomeLogic()
+{
+    *m_alive = false;
+}
+
+bool ZKFieldHomeLogic::OnInitialize()
+{
+    for (K kind : kMessages)
+        RegistReceiver(static_cast<int32_t>(kind));
+    return true;
+}
+
+void ZKFieldHomeLogic::Release()
+{
+    for (K kind : kMessages)
+        UnregistReceiver(static_cast<int32_t>(kind));
+    if (ZKUIFieldContents_Home* view = m_view.Get())
+        view->Release();
+    m_view.Reset();
+    *m_alive = false;
+}
+
+void ZKFieldHomeLogic::AddLoadSteps(ZKSceneLoadFunctionList& list)
+{
+    list.Add("FieldHome",
+             [this]
+             {
+                 ZKUIFieldMain* main = GetFieldMain();
+                 ZKUIFieldContents_Home* view =
+                     ZKUIFieldContents_Home::Create(main ? main->GetFieldContentsParent(ZKFieldContentsType::Home)
+                                                         : nullptr);
+                 if (!view)
+                     engine::Log::Warning("Lobby: no home screen template; the home shows nothing");
+                 else
+                 {
+                     SetView(view);
+                     view->Initialize();
+                     view->SetStartLevelFunc(m_startStage);
+                 }
+                 return true;
+             });
+}
+
+void ZKFieldHomeLogic::SetView(ZKUIFieldContents_Home* view)
+{
+    m_view = view;
+}
+
+ZKUIFieldContents_Home* ZKFieldHomeLogic::GetView() const
+{
+    return m_view.Get();
+}
+
+void ZKFieldHomeLogic::SetStartStageCallback(std::function<void()> start)
+{
+    m_startStage = std::move(start);
+    if (ZKUIFieldContents_Home* view = m_view.Get())
+        view->SetStartLevelFunc(m_startStage);
+}
+
+void ZKFieldHomeLogic::OnEnter(ZKFieldContentsType previous)
+{
+    ZKUIFieldContents_Home* view = m_view.Get();
+    if (!view)
+        return;
+    view->Show();
+    if (previous == ZKFieldContentsType::MaxCount)
+        view->PlayBalloon();
+}
+
+void ZKFieldHomeLogic::OnLeave(ZKFieldContentsType)
+{
+    if (ZKUIFieldContents_Home* view = m_view.Get())
+        view->Hide(false);
+}
+
+void ZKFieldHomeLogic::OnMessageProc(const ZKUIMessage& message)
+{
+    switch (static_cast<K>(message.GetId()))
+    {
+    case K::UpdateUIAllByReward:
+        if (ZKUIFieldContents_Home* view = m_view.Get())
+            view->UpdateUI();
+        break;
+    case K::NeedShowQuestInfoUI:
+        m_missionPending = true;
+        m_missionDelay = kMissionDelaySeconds;
+        break;
+    default:
+        break;
+    }
+}
+
+void ZKFieldHomeLogic::OnUpdate(float deltaSeconds)
+{
+    const ZKLobbyState* state = ZKLobbyServices::Get().State;
+    const bool mayRun = state && state->IsUIIdle() && !m_directionBusy && !state->IsAlbumEditMode();
+    if (mayRun && !RunChain(deltaSeconds))
+    {
+        TryShowAppEvaluate();
+        if (ZKUIFieldContents_Home* view = m_view.Get())
+            if (ZKFieldMainUI_LeftBarObject* signIn = view->FindButton(static_cast<int32_t>(ZKLeftBarButton::AuthLogin)))
+                signIn->UpdateShowBalloon();
+    }
+    if (ZKUIFieldContents_Home* view = m_view.Get())
+        view->FieldUpdate(deltaSeconds);
+}
+
+bool ZKFieldHomeLogic::Open(ZKLobbyPopupCall call)
+{
+    ZKILobbyPopups* popups = ZKLobbyServices::Get().Popups;
+    if (popups && popups->Open(call))
+        return true;
+    // A popup the game does not have yet: the chain goes on without it.
+    engine::Log::Info("Lobby: the " + std::string(ZKLobbyPopupName(call.Popup)) + " popup is skipped (not in the game)");
+    return false;
+}
+
+bool ZKFieldHomeLogic::Open(ZKLobbyPopup popup, int32_t value, std::function<void()> onClosed, bool flag)
+{
+    ZKLobbyPopupCall call;
+    call.Popup = popup;
+    call.Value = value;
+    call.Flag = flag;
+    call.OnClosed = std::move(onClosed);
+    return Open(std::move(call));
+}
+
+bool ZKFieldHomeLogic::RunChain(float deltaSeconds)
+{
+    ZKLobbyServices& s = ZKLobbyServices::Get();
+    ZKLobbyState& state = *s.State;
+
+    // The stage's rewards fly home first.
+    if (ZKPendingRewardEntry* pending = state.PendingReward(); pending && pending->HasAny())
+    {
+        m_directionBusy = true;
+        const int32_t gold = pending->RewardGold, choco = pending->RewardChoco;
+        const int32_t melons = pending->RewardWatermelone, stars = pending->RewardStar;
+        const int64_t sns = pending->SnsUID;
+        pending->Reset();
+        auto end = [this, alive = std::weak_ptr<bool>(m_alive), sns]
+        {
+            const auto live = alive.lock();
+            if (!live || !*live)
+                return;
+            if (sns == 0)
+            {
+                m_directionBusy = false;
+                return;
+            }
+            ZKLobbyPopupCall call;
+            call.Popup = ZKLobbyPopup::SnsGetDirect;
+            call.Value = static_cast<int32_t>(sns);
+            call.OnClosed = [this, alive] {
+                if (const auto still = alive.lock(); still && *still)
+                    m_directionBusy = false;
+            };
+            if (!Open(call))
+                m_directionBusy = false;
+        };
+        if (ZKUIFieldContents_Home* view = m_view.Get())
+            view->PlayStageClearRewardDirect(gold, choco, melons, stars, end);
+        else
+        {
+            if (s.SyncHud)
+                s.SyncHud();
+            end();
+        }
+        return true;
+    }
+    if (m_tutorialPending)
+    {
+        m_tutorialPending = false;
+        if (s.TutorialTrigger)
+        {
+            s.TutorialTrigger(EnterFieldTrigger, state.BestClearLevel());
+            s.TutorialTrigger(AlbumTutorialTrigger, 0);
+        }
+        return true;
+    }
+    if (m_compensationCheck)
+    {
+        m_compensationCheck = false;
+        if (state.HasPvpForceLoseReward() && Open(ZKLobbyPopup::BugFixReward))
+            return true;
+    }
+    if (state.IsLongTimeNoSee())
+    {
+        state.ResetLongTimeNoSee();
+        if (Open(ZKLobbyPopup::ReturningUserReward, 0, nullptr, true))
+            return true;
+    }
+    if (m_beginUserCheck)
+    {
+        m_beginUserCheck = false;
+        if (state.CanGetBeginUserReward() && Open(ZKLobbyPopup::BeginUserReward))
+            return true;
+    }
+    if (m_summerEventCheck)
+    {
+        m_summerEventCheck = false;
+        if (state.IsSummerEventNew())
+        {
+            state.MarkSummerEventSeen();
+            const int32_t type = state.SummerEventType();
+            if (type == 2)
+                Open(ZKLobbyPopup::HalloweenOpen, 0, [this] { Open(ZKLobbyPopup::HalloweenCandyShop); });
+            else if (type == 1)
+                Open(ZKLobbyPopup::SummerEventOpen, 0, [this] { Open(ZKLobbyPopup::WatermeloneShop); });
+            return true;
+        }
+    }
+    if (state.CanGetSummerEventDailyReward())
+    {
+        const int32_t type = state.SummerEventType();
+        if (type == 2)
+            Open(ZKLobbyPopup::HalloweenDailyReward, state.SummerEventRewardDay());
+        else if (type == 1)
+            Open(ZKLobbyPopup::SummerEventDailyReward, state.SummerEventRewardDay());
+        if (type == 1 || type == 2)
+            return true;
+    }
+    if (state.IsDailyRewardAvailable() && Open(ZKLobbyPopup::DailyReward, state.DailyRewardDay()))
+        return true;
+    if (m_missionPending)
+    {
+        if (m_missionDelay > 0)
+            m_missionDelay -= deltaSeconds;
+        else
+        {
+            m_missionPending = false;
+            if (state.HasNewQuestReward() && Open(ZKLobbyPopup::Mission, 0))
+                return true;
+        }
+    }
+    if (state.IsStoreReady() && m_storeOfferCheck)
+    {
+        m_storeOfferCheck = false;
+        if (state.IsNewOpen(ZKLobbyOpenKind::SaleShop))
+        {
+            state.ClearNewOpen(ZKLobbyOpenKind::SaleShop);
+            if (Open(ZKLobbyPopup::SaleShop, 0))
+                return true;
+        }
+        else if (state.TakeAdsBuyInduce() && Open(ZKLobbyPopup::AdsBuyInduce))
+            return true;
+    }
+    if (m_starChestCheck)
+    {
+        m_starChestCheck = false;
+        if (state.IsStarChestNewSeason())
+        {
+            state.ClearStarChestNextSeason();
+            if (Open(ZKLobbyPopup::StarChestSeasonNewOpen, 0, [this] { Open(ZKLobbyPopup::StarChest); }))
+                return true;
+        }
+    }
+    const auto opening = [&](ZKLobbyOpenKind kind, ZKLobbyPopup popup)
+    {
+        if (!state.IsNewOpen(kind))
+            return false;
+        state.ClearNewOpen(kind);
+        return Open(popup);
+    };
+    if (opening(ZKLobbyOpenKind::MergeMatch, ZKLobbyPopup::MergeMatchOpen))
+        return true;
+    if (opening(ZKLobbyOpenKind::Pvp, ZKLobbyPopup::PvpOpen))
+        return true;
+    if (m_puzzleCheck)
+    {
+        m_puzzleCheck = false;
+        if (opening(ZKLobbyOpenKind::Puzzle, ZKLobbyPopup::PuzzleContentsOpen))
+            return true;
+    }
+    if (m_triPeaksCheck)
+    {
+        m_triPeaksCheck = false;
+        if (opening(ZKLobbyOpenKind::TriPeaks, ZKLobbyPopup::TriPeaksOpen))
+            return true;
+    }
+    if (m_piggyBankCheck)
+    {
+        m_piggyBankCheck = false;
+        if (state.IsPiggyBankOpen() && state.ShouldShowPiggyBankPopup())
+        {
+            state.SetPiggyBankPopupShown();
+            if (Open(ZKLobbyPopup::PiggyBank))
+                return true;
+        }
+    }
+    if (m_premiumCheck)
+    {
+        m_premiumCheck = false;
+        if (s.GetPremiumTicketReward)
+            s.GetPremiumTicketReward([](bool) {});
+    }
+    return false;
+}
+
+void ZKFieldHomeLogic::TryShowAppEvaluate()
+{
+    if (!m_reviewCheck)
+        return;
+    m_reviewCheck = false;
+    const ZKLobbyState* state = ZKLobbyServices::Get().State;
+    if (state && state->IsAppEvaluateDue())
+        Open(ZKLobbyPopup::AppEvaluateRequest);
+}

@@ -1,0 +1,123 @@
+#include "ZKFieldMainUI_BalloonReward.h"
+
+#include "ZKLobbyServices.h"
+
+#include "engine/Object.h"
+#include "engine/World.h"
+
+#include <algorithm>
+
+namespace
+{
+constexpr float kRefreshSeconds = 0.5f;
+
+void SetShown(const engine::Handle<engine::Object>& handle, bool shown)
+{
+    if (engine::Object* o = handle.Get(); o && o->IsActiveSelf() != shown)
+        o->SetActive(shown);
+}
+} // namespace
+
+void ZKFieldMainUI_BalloonReward::Awake()
+{
+    SetShown(m_RootObject, false);
+}
+
+void ZKFieldMainUI_BalloonReward::OnEnable()
+{
+    m_repeat = 0;
+    if (m_leaveTimer <= 0)
+        Refresh();
+}
+
+void ZKFieldMainUI_BalloonReward::UpdateUIState()
+{
+    if (m_leaveTimer <= 0)
+        Refresh();
+}
+
+void ZKFieldMainUI_BalloonReward::PlayShow()
+{
+    const engine::Object* root = m_RootObject.Get();
+    if (!root || !root->IsActiveSelf())
+        return;
+    ++m_hiCount;
+    ApplySkin();
+}
+
+void ZKFieldMainUI_BalloonReward::Refresh()
+{
+    const ZKLobbyState* state = ZKLobbyServices::Get().State;
+    const engine::Object* root = m_RootObject.Get();
+    const bool wasShown = root && root->IsActiveSelf();
+    const bool can = state && state->CanGetBalloonReward();
+    if (!wasShown && can)
+    {
+        ++m_hiCount;
+        ApplySkin();
+    }
+    SetShown(m_RootObject, can);
+}
+
+void ZKFieldMainUI_BalloonReward::ApplySkin()
+{
+    const ZKLobbyState* state = ZKLobbyServices::Get().State;
+    const bool chocolate = state && state->BalloonRewardKind() == 0;
+    SetShown(m_ChocoGroup, chocolate);
+    SetShown(m_GoldGroup, !chocolate);
+}
+
+void ZKFieldMainUI_BalloonReward::OnClickEnter()
+{
+    Tap(nullptr);
+}
+
+void ZKFieldMainUI_BalloonReward::Tap(const float* touchX)
+{
+    ZKLobbyServices& s = ZKLobbyServices::Get();
+    if (!s.State || !s.State->CanGetBalloonReward() || !s.GetBalloonReward)
+        return;
+    const bool hasTouch = touchX != nullptr;
+    const float x = hasTouch ? *touchX : 0.0f;
+    s.GetBalloonReward(
+        [self = engine::Handle<ZKFieldMainUI_BalloonReward>(this), hasTouch, x](bool ok, int32_t choco, int32_t gold)
+        {
+            if (ZKFieldMainUI_BalloonReward* balloon = self.Get())
+                balloon->OnReward(ok, choco, gold, hasTouch, x);
+        });
+}
+
+void ZKFieldMainUI_BalloonReward::OnReward(bool ok, int32_t chocolate, int32_t gold, bool hasTouch, float touchX)
+{
+    ZKLobbyServices& s = ZKLobbyServices::Get();
+    if (ok && s.FlyGoods)
+        s.FlyGoods(chocolate < 1 ? gold : 0, chocolate < 1 ? 0 : chocolate, 0, nullptr);
+    if (engine::Object* balloon = m_Balloon.Get(); balloon && hasTouch)
+    {
+        // Pushed away from the finger, never further than the limit.
+        engine::Vector3 local = balloon->GetTransform().GetLocalPosition();
+        const float offset = balloon->GetTransform().GetPosition().x < touchX ? -m_ShakeFactor : m_ShakeFactor;
+        local.x = std::clamp(local.x + offset, -m_MaxShakeFactor, m_MaxShakeFactor);
+        balloon->GetTransform().SetLocalPosition(local);
+    }
+    if (m_leaveTimer <= 0)
+        Refresh();
+    if (s.State && !s.State->CanGetBalloonReward())
+        m_leaveTimer = m_ByeByeSeconds + 0.1f;
+}
+
+void ZKFieldMainUI_BalloonReward::Step(float deltaSeconds)
+{
+    if (m_leaveTimer > 0)
+        m_leaveTimer -= deltaSeconds;
+    if ((m_repeat -= deltaSeconds) <= 0)
+    {
+        m_repeat = kRefreshSeconds;
+        UpdateUIState();
+    }
+}
+
+void ZKFieldMainUI_BalloonReward::Update()
+{
+    Step(static_cast<float>(GetWorld().GetClock().GetDeltaTime()));
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/Component.h"
+#include "engine/Handle.h"
+
+namespace engine
+{
+class Object;
+}
+
+// The balloon over the home tab with a small free reward. A tap collects it
+// through the balloon request and pushes it away from the finger; once the
+// cycle's collections are used up it waves goodbye until the cool-down ends.
+class ZKFieldMainUI_BalloonReward final : public engine::Component
+{
+public:
+    float m_ShakeFactor = 50;
+    float m_MaxShakeFactor = 60;
+    // The leave clip's length; the scene's clip sets it.
+    float m_ByeByeSeconds = 0.6f;
+    engine::Handle<engine::Object> m_Balloon;
+    engine::Handle<engine::Object> m_RootObject;
+    engine::Handle<engine::Object> m_ChocoGroup;
+    engine::Handle<engine::Object> m_GoldGroup;
+
+    void UpdateUIState();
+    void PlayShow();
+    // The tap; the touch's x in world units, none for a tap made by code.
+    void OnClickEnter();
+    void Tap(const float* touchX);
+    bool IsLeaving() const { return m_leaveTimer > 0; }
+    int GetHiCount() const { return m_hiCount; }
+    // The frame's step: the leave timer and the 0.5 s refresh.
+    void Step(float deltaSeconds);
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void Update() override;
+
+private:
+    void Refresh();
+    void ApplySkin();
+    void OnReward(bool ok, int32_t chocolate, int32_t gold, bool hasTouch, float touchX);
+
+    float m_leaveTimer = 0;
+    float m_repeat = 0;
+    int m_hiCount = 0;
+};

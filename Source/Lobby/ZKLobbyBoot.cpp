@@ -1,0 +1,229 @@
+#include "ZKLobbyBoot.h"
+
+#include "ZKAccountRecords.h"
+#include "ZKStageRecords.h"
+
+#include "ZKAppContext.h"
+#include "ZKContentsRules.h"
+#include "ZKFieldData.h"
+#include "ZKIngameSceneArgs.h"
+#include "ZKLobbySceneFramework.h"
+#include "ZKLobbyServices.h"
+#include "ZKPopupOpener.h"
+#include "ZKPopupRequest.h"
+#include "ZKPopupText.h"
+#include "ZKRequestSender.h"
+#include "ZKSceneFrameworkManager.h"
+#include "ZKSingleton.h"
+#include "ZKUIFieldContents_Home.h"
+#include "ZKUIFieldMain.h"
+#include "ZKUIGoodsInfo.h"
+#include "ZKUILoading.h"
+
+#include "engine/Log.h"
+#include "engine/World.h"
+
+#include <memory>
+
+namespace
+{
+constexpr uint32_t kQuitTitle = 510722;
+constexpr uint32_t kQuitText = 901050;
+std::unique_ptr<ZKLobbyGameState> s_state;
+
+class GamePopupsImpl final : public ZKILobbyPopups
+{
+public:
+    bool Open(const ZKLobbyPopupCall& call) override
+    {
+        const auto closed = [done = call.OnClosed](ZKPopupArgs&)
+        {
+            if (done)
+                done();
+        };
+        switch (call.Popup)
+        {
+        case ZKLobbyPopup::QuitConfirm:
+            ZKPopupOpener::OpenCommonPopup(
+                ZKPopupText::Get(kQuitTitle, "Notice"), ZKPopupText::Get(kQuitText, "Quit the game?"),
+                ZKCommonPopupButtonType::YesNo,
+                [](ZKPopupArgs&)
+                {
+                    if (ZKLobbyServices::Get().QuitApplication)
+                        ZKLobbyServices::Get().QuitApplication();
+                },
+                closed);
+            return ZKPopupOpener::IsPopupShown(ZKPopupType::Common);
+        case ZKLobbyPopup::DecoMovePrompt:
+            ZKPopupOpener::OpenCommonPopup(ZKPopupText::Get(kQuitTitle, "Notice"),
+                                           ZKPopupText::Get(676866, "Decorate the newest album?"),
+                                           ZKCommonPopupButtonType::YesNo, closed, nullptr);
+            return ZKPopupOpener::IsPopupShown(ZKPopupType::Common);
+        case ZKLobbyPopup::IngameEnter:
+        {
+            auto play = call.OnPlay;
+            ZKPopupOpener::OpenIngameEnter(call.StageType, call.Value, call.Flag, false,
+                                           [play](const std::vector<uint32_t>& boosts, uint32_t freeBoost)
+                                           {
+                                               if (play)
+                                                   play(boosts, freeBoost);
+                                           },
+                                           nullptr);
+            return ZKPopupOpener::IsPopupShown(ZKPopupType::IngameEnterNew);
+        }
+        case ZKLobbyPopup::GoldShop: ZKPopupOpener::OpenGoldShop(); return true;
+        default: return false;
+        }
+    }
+};
+
+GamePopupsImpl s_popups;
+
+void InitHud(int32_t gold, bool chocolatePending, bool melonsPending)
+{
+    ZKUIGoodsInfo* bar = ZKUIGoodsInfo::Get();
+    if (!bar)
+        return;
+    bar->SetGoodsSource(ZKContentsRules::Context().Goods ? ZKContentsRules::Context().Goods() : nullptr);
+    bar->InitGoodsInfoType(ZKGoodsInfoType::ShowGoodsAll);
+    const int32_t choco = bar->GetShownChoco();
+    ZKUIGoodsInfo::InitGoodsUIAll();
+    bar->SetCurrGold(gold);
+    // With chocolate on its way the counter keeps what it showed.
+    if (chocolatePending)
+        bar->SetCurrChoco(choco);
+    (void)melonsPending;
+    ZKUIGoodsInfo::UpdateDecoStarUIValues();
+}
+
+void FlyGoods(int32_t gold, int32_t chocolate, int32_t, std::function<void()> done)
+{
+    // The counters count up to the saved values.
+    ZKUIGoodsInfo* bar = ZKUIGoodsInfo::Get();
+    if (bar && gold > 0)
+        ZKUIGoodsInfo::SyncCurrGold();
+    if (bar && chocolate > 0)
+        ZKUIGoodsInfo::SyncCurrChoco();
+    ZKUIGoodsInfo::UpdateDecoStarUIValues();
+    if (done)
+        done();
+}
+
+void SyncHud()
+{
+    ZKUIGoodsInfo::SyncCurrGold();
+    ZKUIGoodsInfo::SyncCurrChoco();
+    ZKUIGoodsInfo::UpdateDecoStarUIValues();
+}
+
+void StartStage(int32_t level, bool infinite, std::vector<uint32_t> boosts)
+{
+    auto args = std::make_shared<ZKIngameSceneArgs>();
+    if (!infinite)
+    {
+        const ZKFieldData* field = ZKContentsRules::GetNormalFieldByLevel(level);
+        args->StageUID = field ? field->StageMapUID : 0;
+        args->FieldLevel = level;
+    }
+    args->EntryPaid = true;
+    args->BoostIDList = std::move(boosts);
+    if (ZKUILoading* loading = ZKUILoading::Get())
+        loading->SetLoadingType(ZKLoadingType::FieldToSingle);
+    if (auto* manager = ZKSingleton<ZKSceneFrameworkManager>::Instance())
+        manager->NextScene(ZKSceneType::InGame, args);
+}
+} // namespace
+
+ZKILobbyPopups& ZKLobbyBoot::GamePopups()
+{
+    return s_popups;
+}
+
+void ZKLobbyBoot::ShowEntryRefusal(const ZKRequestRecordPtr& answer)
+{
+    const auto* refused = dynamic_cast<const ZKEnterNormalStageLevelResponse*>(answer.get());
+    if (refused && refused->ErrorCode == ZKEnterNormalStageLevelResponse::Error::NotEnoughHeart)
+        ZKPopupOpener::OpenStaminaShort();
+    else
+        ZKPopupOpener::ShowConfirmError();
+}
+
+void ZKLobbyBoot::SendEntry(int32_t level, bool infinite, const std::vector<uint32_t>& boosts, uint32_t freeBoost)
+{
+    const auto answered = ZKPopupRequest::Locked(
+        [level, infinite, boosts](const ZKRequestRecordPtr& answer)
+        {
+            if (answer && answer->IsSuccess)
+            {
+                StartStage(level, infinite, boosts);
+                return;
+            }
+            ShowEntryRefusal(answer);
+        });
+    if (infinite)
+        ZKRequestSender::EnterNormalStageInfinite(false, boosts, freeBoost, answered);
+    else
+        ZKRequestSender::EnterNormalStageLevel(level, true, false, ZKAppContext::Get().OpenEveryStage, boosts,
+                                               freeBoost, answered);
+}
+
+void ZKLobbyBoot::RegisterTemplates()
+{
+    if (engine::World* world = engine::World::Current())
+    {
+        ZKUIFieldMain::RegisterTemplate(world->GetTemplates());
+        ZKUIFieldContents_Home::RegisterTemplate(world->GetTemplates());
+    }
+}
+
+void ZKLobbyBoot::Register(ZKLobbyGameState::Sources sources)
+{
+    s_state = std::make_unique<ZKLobbyGameState>(std::move(sources));
+    ZKLobbyServices& s = ZKLobbyServices::Get();
+    s = ZKLobbyServices{};
+    s.State = s_state.get();
+    s.Popups = &s_popups;
+    s.InitHud = &InitHud;
+    s.FlyGoods = &FlyGoods;
+    s.SyncHud = &SyncHud;
+    s.HudStarsOnly = [](bool starsOnly)
+    {
+        if (starsOnly)
+        {
+            ZKUIGoodsInfo::PushCurrGoodsInfoType();
+            ZKUIGoodsInfo::SetGoodsInfoType(ZKGoodsInfoType::ShowOnlyStar);
+        }
+        else
+            ZKUIGoodsInfo::PopLastGoodsInfoType();
+    };
+    s.SendEntry = &ZKLobbyBoot::SendEntry;
+    s.GetBalloonReward = [](std::function<void(bool, int32_t, int32_t)> done)
+    {
+        ZKRequestSender::GetBalloonReward(ZKPopupRequest::Locked(
+            [done](const ZKRequestRecordPtr& answer)
+            {
+                const auto* reward = dynamic_cast<const ZKGetBalloonRewardResponse*>(answer.get());
+                if (done)
+                    done(reward && reward->IsSuccess, reward ? reward->Chocolate : 0, reward ? reward->Gold : 0);
+            }));
+    };
+    s.GetPremiumTicketReward = [](std::function<void(bool)> done)
+    {
+        ZKRequestSender::GetPremiumTicketReward(
+            [done](const ZKRequestRecordPtr& answer)
+            {
+                if (done)
+                    done(answer && answer->IsSuccess);
+            });
+    };
+    ZKSceneFrameworkManager::SetFieldSceneFactory(
+        [] { return std::unique_ptr<ZKSceneBase>(std::make_unique<ZKLobbySceneFramework>()); });
+    RegisterTemplates();
+}
+
+void ZKLobbyBoot::Unregister()
+{
+    ZKSceneFrameworkManager::SetFieldSceneFactory(nullptr);
+    ZKLobbyServices::Reset();
+    s_state.reset();
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "ZKLobbyGameState.h"
+#include "ZKLobbyPopups.h"
+#include "ZKRequestRecord.h"
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+// Puts the lobby into the booted game: the field scene becomes the lobby,
+// its screens' templates are registered, and its services are filled over
+// the contents rules, the popup opener, the goods bar and the requests.
+namespace ZKLobbyBoot
+{
+void Register(ZKLobbyGameState::Sources sources);
+void RegisterTemplates();
+// Stops the lobby standing in for the field (tests of the plain field).
+void Unregister();
+// The popup opener's side of the lobby's popups: those the game has open,
+// the others answer false.
+ZKILobbyPopups& GamePopups();
+// The entry for a level's stage: on a granted entry the stage starts.
+// What a refused entry shows: the hearts popup when hearts are short, else
+// the error box.
+void ShowEntryRefusal(const ZKRequestRecordPtr& answer);
+void SendEntry(int32_t level, bool infinite, const std::vector<uint32_t>& boosts, uint32_t freeBoost);
+} // namespace ZKLobbyBoot

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "ZKLobbyState.h"
+
+#include <functional>
+
+class ZKLocalDataQuery;
+class ZKPrefKeys;
+
+// The lobby's facts in the booted game: the contents rules over the save,
+// the local data queries and the stored preferences. Without a save every
+// fact keeps its base value, so the home still shows (level 1, no buttons
+// but those that always show).
+class ZKLobbyGameState final : public ZKLobbyState
+{
+public:
+    struct Sources
+    {
+        std::function<ZKPendingRewardEntry*()> Pending;
+        std::function<bool()> IsUIIdle;
+        std::function<const ZKLocalDataQuery*()> Query;
+        std::function<ZKPrefKeys*()> Prefs;
+        std::function<bool()> IsSignedIn;
+    };
+    explicit ZKLobbyGameState(Sources sources) : m_sources(std::move(sources)) {}
+
+    int32_t BestClearLevel() const override;
+    int32_t LastNormalLevel() const override;
+    int32_t InfiniteLevel() const override;
+    int64_t UnixNow() const override;
+    bool IsUIIdle() const override;
+    int32_t SavedGold() const override;
+    int32_t SavedChocolate() const override;
+    std::string PlayGameID() const override;
+    bool StageTypeOfLevel(int32_t level, ZKStageType& type) const override;
+    ZKPendingRewardEntry* PendingReward() const override;
+
+    bool HasPvpForceLoseReward() const override;
+    bool CanGetBeginUserReward() const override;
+    bool IsDailyRewardAvailable() const override;
+    bool IsPiggyBankOpen() const override;
+    bool ShouldShowPiggyBankPopup() const override;
+    void SetPiggyBankPopupShown() override;
+    bool IsPvpOpen() const override;
+    bool IsMergeMatchOpen() const override;
+    bool HasLiveMail() const override;
+    bool HasNewMail() const override;
+    float MusicPlayProgress() const override;
+    bool HasNewMusic() const override;
+    int64_t SaleShopRemainSec() const override;
+    bool IsPiggyBankFull() const override;
+    void StorePiggyBankFull(bool full) override;
+    bool IsStarChestRewardReady() const override;
+    int64_t StarChestNextSeasonRemainSec() const override;
+    int32_t TotalStarCount() const override;
+    bool IsStarChestNewSeason() const override;
+    void ClearStarChestNextSeason() override;
+    bool IsPremiumTicketActive() const override;
+    bool IsQuestUnlocked() const override;
+    bool HasQuestRewardReady() const override;
+    bool HasSNSFeed() const override;
+    bool HasAvatarCollectionRewardPending() const override;
+    bool IsSignedIn() const override;
+    int64_t AuthLoginBalloonTime() const override;
+    void StoreAuthLoginBalloonTime(int64_t unixSeconds) override;
+    bool CanGetBalloonReward() const override;
+    int32_t BalloonRewardKind() const override;
+    bool IsSummerEventActive() const override;
+    int32_t SummerEventType() const override;
+    bool IsNewOpen(ZKLobbyOpenKind kind) const override;
+    void ClearNewOpen(ZKLobbyOpenKind kind) override;
+    bool TakeAdsBuyInduce() override;
+
+private:
+    bool HasAccount() const;
+    Sources m_sources;
+};

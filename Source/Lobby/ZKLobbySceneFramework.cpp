@@ -1,0 +1,141 @@
+#include "ZKLobbySceneFramework.h"
+
+#include "ZKAddressableAssetManager.h"
+#include "ZKAppEnvironment.h"
+#include "ZKContentsStates.h"
+#include "ZKFieldMainLogic.h"
+#include "ZKUIFieldMain.h"
+#include "ZKFieldSceneFramework.h"
+#include "ZKLobbyServices.h"
+#include "ZKPopupOpener.h"
+#include "ZKSceneFrameworkBaseManager.h"
+#include "ZKSceneLoadFunctionList.h"
+#include "ZKUIMessages.h"
+
+#include "engine/World.h"
+
+namespace
+{
+using K = ZKMessageKind;
+constexpr K kMessages[] = {K::SelectFieldContents, K::StartUITutorial, K::MoveGuideStartIngame, K::ForceShowSNSUI};
+} // namespace
+
+ZKLobbySceneFramework::ZKLobbySceneFramework()
+{
+    if (engine::World* world = engine::World::Current())
+        world->GetClock().SetTimeScale(1.0f);
+}
+
+ZKLobbySceneFramework::~ZKLobbySceneFramework()
+{
+    OnRelease();
+}
+
+void ZKLobbySceneFramework::OnSetArgument(const ZKSceneChangeArgs* argument)
+{
+    SetSceneNames(std::string(ZKSceneNames::InField), {});
+    if (const auto* field = dynamic_cast<const ZKFieldSceneArgs*>(argument))
+    {
+        m_fromStage = field->ReturnFromPlay;
+        m_firstTab = field->StartTab;
+    }
+    ZKPopupOpener::CloseAllPopups();
+    m_main = std::make_unique<ZKFieldMainLogic>();
+    m_main->Init();
+    for (K kind : kMessages)
+        RegistReceiver(static_cast<int32_t>(kind));
+}
+
+void ZKLobbySceneFramework::OnRegisterLoadFunctions(ZKSceneLoadFunctionList& list)
+{
+    if (m_main)
+        m_main->AddLoadSteps(list);
+    list.Add("FieldFirstContents",
+             [this]
+             {
+                 RunFirstContents();
+                 return true;
+             });
+}
+
+void ZKLobbySceneFramework::RunFirstContents()
+{
+    if (!m_main)
+        return;
+    m_main->OnFieldReady();
+    if (m_firstTab != ZKFieldContentsType::Home)
+    {
+        m_main->SelectContents(m_firstTab);
+        return;
+    }
+    ZKLobbyServices& s = ZKLobbyServices::Get();
+    // Right after the second level the decoration tab opens instead of the
+    // flight home.
+    if (s.State && s.State->BestClearLevel() == 2)
+        if (ZKPendingRewardEntry* pending = s.State->PendingReward(); pending && pending->HasAny())
+        {
+            pending->Reset();
+            if (s.SyncHud)
+                s.SyncHud();
+            m_main->SelectContents(ZKFieldContentsType::Deco);
+        }
+}
+
+engine::Routine ZKLobbySceneFramework::OnStartRoutine()
+{
+    SetLoaded(true);
+    co_await engine::EndOfFrame{};
+}
+
+void ZKLobbySceneFramework::OnStartedUpdate()
+{
+    const auto* manager = GetManager();
+    if (manager && manager->IsLoading())
+        return;
+    if (m_main)
+    {
+        const engine::World* world = engine::World::Current();
+        m_main->OnUpdate(world ? static_cast<float>(world->GetClock().GetDeltaTime()) : 0.0f);
+    }
+    if (auto* downloads = ZKAddressableAssetManager::Instance())
+        downloads->UpdateSaveStage();
+}
+
+void ZKLobbySceneFramework::OnRelease()
+{
+    for (K kind : kMessages)
+        UnregistReceiver(static_cast<int32_t>(kind));
+    if (m_main)
+        m_main->Release();
+    m_main.reset();
+}
+
+void ZKLobbySceneFramework::OnMessageProc(const ZKUIMessage& message)
+{
+    if (!m_main)
+        return;
+    switch (static_cast<K>(message.GetId()))
+    {
+    case K::SelectFieldContents:
+        if (const auto* select = dynamic_cast<const ZKSelectFieldContentsMessage*>(&message))
+            m_main->SelectContents(select->Contents);
+        break;
+    case K::ForceShowSNSUI: m_main->SelectContents(ZKFieldContentsType::Home); break;
+    case K::MoveGuideStartIngame:
+        ZKPopupOpener::ClosePopup(ZKPopupType::Mission);
+        m_main->StartNextStage();
+        break;
+    default: break;
+    }
+}
+
+void ZKLobbySceneFramework::OnDraw(engine::DrawList& list)
+{
+    const float w = static_cast<float>(ZKAppEnvironment::GetReferenceWidth());
+    const float h = static_cast<float>(ZKAppEnvironment::GetReferenceHeight());
+    list.SetClearColor({250, 214, 165, 255});
+    list.VerticalGradient({0, 0, w, h * 0.62f}, {170, 220, 250, 255}, {250, 230, 200, 255});
+    list.VerticalGradient({0, h * 0.62f, w, h * 0.38f}, {236, 196, 150, 255}, {200, 150, 110, 255});
+    if (const auto& drawer = ZKFieldSceneFramework::GetCharacterDrawer())
+        drawer(list, {w / 2, h * 0.70f}, 0.9f);
+}

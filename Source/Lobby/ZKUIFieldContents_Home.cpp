@@ -1,0 +1,365 @@
+#include "ZKUIFieldContents_Home.h"
+
+#include "ZKFieldMainUI_BalloonReward.h"
+#include "ZKFieldMainUI_LeftBarObject.h"
+#include "ZKHudBuild.h"
+#include "ZKInputLocker.h"
+#include "ZKLobbyServices.h"
+#include "ZKLobbyTemplates.h"
+#include "ZKUIFieldMainUI_LeftBar.h"
+#include "ZKTextLookup.h"
+#include "ZKUITextTranslation.h"
+#include "ZKUIUtilText.h"
+
+#include "engine/TemplateLibrary.h"
+#include "engine/World.h"
+#include "engine/ui/Grid.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
+
+namespace
+{
+using B = ZKHudBuild;
+using Button = ZKLeftBarButton;
+
+engine::Handle<ZKUIFieldContents_Home> s_instance;
+
+constexpr engine::Vector2 kCell{124, 132};
+constexpr int kPerColumn = 6;
+
+struct Caption
+{
+    uint32_t text;
+    const char* fallback;
+    const char* icon;
+};
+
+Caption CaptionOf(Button button)
+{
+    switch (button)
+    {
+#define ZK_LEFT_BAR_CAPTION(name, icon, text, caption, visibility, stateRepeat, badgeRepeat)                        \
+    case Button::name:                                                                                               \
+        return {text, caption, icon};
+        ZK_LEFT_BAR_BUTTONS(ZK_LEFT_BAR_CAPTION)
+#undef ZK_LEFT_BAR_CAPTION
+    case Button::Count:
+        break;
+    }
+    return {0, "", ""};
+}
+
+ZKFieldMainUI_LeftBarObject* AddButton(engine::Object& strip, Button kind)
+{
+    const Caption caption = CaptionOf(kind);
+    engine::Object* root = B::Child(strip, "Button_" + std::string(ZKLeftBarRules::Name(kind)));
+    auto* button = root->AddComponent<ZKFieldMainUI_LeftBarObject>();
+    button->Kind = kind;
+    engine::ui::Sprite* frame = B::AddSprite(*root, "Frame", B::CommonAtlas, "UI_Frame", {100, 100}, {0, 14, 0}, 20);
+    frame->SetColor({1, 0.97f, 0.88f, 1});
+    frame->SetHitTarget(true);
+    B::AddButton(*frame, [handle = engine::Handle<ZKFieldMainUI_LeftBarObject>(button)]
+                 {
+                     if (ZKFieldMainUI_LeftBarObject* b = handle.Get())
+                         b->OnClickEnter();
+                 });
+    button->m_Icon = B::AddSprite(*root, "Icon", B::CommonAtlas, caption.icon, {64, 64}, {0, 22, 0}, 22);
+    engine::ui::Label* name = B::AddLabel(*root, "Label_Name", 21, {122, 28}, {0, -52, 0}, 24);
+    name->SetColor({1, 1, 1, 1});
+    ZKUITextTranslation::Attach(name, caption.text, caption.fallback);
+    engine::ui::Label* count = B::AddLabel(*root, "Label_Count", 22, {92, 26}, {0, -20, 0}, 26);
+    count->SetColor(B::TextColor);
+    button->m_Label = count;
+    if (kind == Button::MusicPlay)
+    {
+        B::AddSprite(*root, "FillBG", B::CommonAtlas, "UI_Bar_BG", {90, 16}, {0, -28, 0}, 23);
+        button->m_FillSprite = B::AddFill(*root, "Fill", "UI_Bar_Fill", {90, 16}, {0, -28, 0}, 24);
+    }
+    if (ZKLeftBarRules::HasBadgeGroup(kind))
+    {
+        engine::ui::Sprite* badge =
+            B::AddSprite(*root, "Badge", B::CommonAtlas, "UI_Button_Red", {30, 30}, {40, 54, 0}, 28);
+        engine::ui::Label* mark = B::AddLabel(badge->GetObject(), "Label", 22, {26, 26}, {}, 29);
+        mark->SetColor({1, 1, 1, 1});
+        mark->SetText("!");
+        badge->GetObject().SetActive(false);
+        button->m_GuideIcon = &badge->GetObject();
+    }
+    if (kind == Button::AuthLogin)
+    {
+        engine::ui::Sprite* balloon =
+            B::AddSprite(*root, "Balloon", B::CommonAtlas, "UI_Panel", {150, 50}, {130, 14, 0}, 30);
+        engine::ui::Label* words = B::AddLabel(balloon->GetObject(), "Label", 20, {140, 40}, {}, 31);
+        words->SetColor(B::TextColor);
+        ZKUITextTranslation::Attach(words, 901041, "Keep your save!");
+        balloon->GetObject().SetActive(false);
+        button->m_Balloon = &balloon->GetObject();
+    }
+    return button;
+}
+
+ZKUIFieldMainUI_LeftBar* AddStrip(engine::Object& parent, std::string name, engine::Vector3 position,
+                                  engine::ui::Pivot pivot, std::initializer_list<Button> buttons)
+{
+    engine::Object* root = B::Child(parent, std::move(name), position);
+    auto* strip = root->AddComponent<ZKUIFieldMainUI_LeftBar>();
+    auto* grid = root->AddComponent<engine::ui::Grid>();
+    grid->SetArrangement(engine::ui::Grid::Arrangement::Vertical);
+    grid->SetCellSize(kCell.x, kCell.y);
+    grid->SetMaxPerLine(kPerColumn);
+    grid->SetHideInactive(true);
+    grid->SetPivot(pivot);
+    strip->m_Grid_Left = grid;
+    for (Button kind : buttons)
+        strip->m_LeftBarObjectContainer.emplace_back(AddButton(*root, kind));
+    return strip;
+}
+
+void AddBalloon(ZKUIFieldContents_Home& home, engine::Object& parent)
+{
+    // Over the heroine's shoulder, clear of both strips.
+    engine::Object* holder = B::Child(parent, "BalloonReward", {120, 250, 0});
+    auto* balloon = holder->AddComponent<ZKFieldMainUI_BalloonReward>();
+    engine::Object* root = B::Child(*holder, "Root");
+    engine::ui::Sprite* body = B::AddSprite(*root, "Balloon", B::CommonAtlas, "UI_Button_Red", {116, 132}, {}, 20);
+    body->SetHitTarget(true);
+    B::AddButton(*body, [handle = engine::Handle<ZKFieldMainUI_BalloonReward>(balloon)]
+                 {
+                     if (ZKFieldMainUI_BalloonReward* b = handle.Get())
+                         b->OnClickEnter();
+                 });
+    B::AddSprite(*root, "String", B::CommonAtlas, "UI_Bar_BG", {6, 70}, {0, -104, 0}, 19);
+    balloon->m_ChocoGroup = &B::AddSprite(body->GetObject(), "ChocoGroup", B::CommonAtlas,
+                                          ZKUIUtilText::GetCurrencySpriteName(ZKCurrencyType::Chocolate), {72, 72},
+                                          {0, 8, 0}, 22)
+                                 ->GetObject();
+    balloon->m_GoldGroup = &B::AddSprite(body->GetObject(), "GoldGroup", B::CommonAtlas,
+                                         ZKUIUtilText::GetCurrencySpriteName(ZKCurrencyType::Gold), {72, 72},
+                                         {0, 8, 0}, 22)
+                                ->GetObject();
+    balloon->m_Balloon = &body->GetObject();
+    balloon->m_RootObject = root;
+    root->SetActive(false);
+    home.m_BalloonReward = balloon;
+}
+
+void Build(engine::Object& root)
+{
+    auto* home = root.AddComponent<ZKUIFieldContents_Home>();
+    engine::ui::Sprite* start =
+        B::AddSprite(root, "LevelStart", B::CommonAtlas, "UI_Button_Green", {400, 132}, {0, -318, 0}, 20);
+    start->SetHitTarget(true);
+    B::AddButton(*start, [handle = engine::Handle<ZKUIFieldContents_Home>(home)]
+                 {
+                     if (ZKUIFieldContents_Home* h = handle.Get())
+                         h->OnClickLevelStart();
+                 });
+    home->m_LevelStartButton = &start->GetObject();
+    home->m_PlayBtnCircleSprite =
+        B::AddSprite(start->GetObject(), "PlayCircle", B::CommonAtlas, "", {96, 96}, {-130, 0, 0}, 22);
+    engine::ui::Label* word = B::AddLabel(start->GetObject(), "Label_Start", 32, {220, 40}, {50, 30, 0}, 24);
+    word->SetColor({1, 1, 1, 1});
+    ZKUITextTranslation::Attach(word, ZKUIFieldContents_Home::LevelText, "Level");
+    engine::ui::Label* level = B::AddLabel(start->GetObject(), "Label_Level", 52, {230, 64}, {50, -18, 0}, 24);
+    level->SetColor({1, 1, 1, 1});
+    home->m_StageLevelLabelList.emplace_back(level);
+    engine::ui::Sprite* particle =
+        B::AddSprite(root, "ClearParticle", B::CommonAtlas, "hud_hint_glow", {460, 180}, {0, -318, 0}, 18);
+    particle->GetObject().SetActive(false);
+    home->m_ClearRewardParticle = &particle->GetObject();
+
+    // Down both sides under the goods bar, a second column inwards.
+    home->m_LeftBar = AddStrip(root, "LeftBar", {-292, 480, 0}, engine::ui::Pivot::TopLeft,
+                               {Button::Mail, Button::Mission, Button::StarChest, Button::MusicPlay,
+                                Button::Collection, Button::SNS, Button::SaleShop, Button::PiggyBank,
+                                Button::PremiumTicket, Button::InappShop});
+    home->m_RightBar = AddStrip(root, "RightBar", {292, 480, 0}, engine::ui::Pivot::TopRight,
+                                {Button::AuthLogin, Button::PVP, Button::MergeMatch, Button::TriPeaks,
+                                 Button::PuzzleContents, Button::MusicList, Button::WatermeloneShop,
+                                 Button::SummerEventDailyReward, Button::LadderGame, Button::MoreGame,
+                                 Button::StartBundleBuy});
+    AddBalloon(*home, root);
+}
+} // namespace
+
+void ZKUIFieldContents_Home::RegisterTemplate(engine::TemplateLibrary& library)
+{
+    if (library.Find(TemplatePath))
+        return;
+    engine::TemplateNode node;
+    node.name = "UIFieldContents_Home";
+    node.active = false;
+    library.Register(TemplatePath, std::move(node), Build);
+}
+
+ZKUIFieldContents_Home* ZKUIFieldContents_Home::Create(engine::Object* parent)
+{
+    if (ZKUIFieldContents_Home* kept = s_instance.Get())
+        return kept;
+    ZKUIFieldContents_Home* home = ZKLobbyInstantiate<ZKUIFieldContents_Home>(TemplatePath, parent);
+    if (home)
+        s_instance = home;
+    return home;
+}
+
+ZKUIFieldContents_Home* ZKUIFieldContents_Home::Get()
+{
+    return s_instance.Get();
+}
+
+void ZKUIFieldContents_Home::FreeInstance()
+{
+    s_instance.Reset();
+}
+
+void ZKUIFieldContents_Home::OnDestroy()
+{
+    if (s_instance.Get() == this)
+        s_instance.Reset();
+}
+
+bool ZKUIFieldContents_Home::Initialize()
+{
+    GetObject().SetActive(true);
+    if (ZKUIFieldMainUI_LeftBar* left = m_LeftBar.Get())
+        left->Initialize();
+    if (ZKUIFieldMainUI_LeftBar* right = m_RightBar.Get())
+        right->Initialize();
+    if (engine::Object* particle = m_ClearRewardParticle.Get())
+        particle->SetActive(false);
+    return true;
+}
+
+void ZKUIFieldContents_Home::Release()
+{
+    m_startLevel = nullptr;
+    if (m_flightLeft > 0)
+        EndFlight();
+    if (ZKUIFieldMainUI_LeftBar* left = m_LeftBar.Get())
+        left->Release();
+    if (ZKUIFieldMainUI_LeftBar* right = m_RightBar.Get())
+        right->Release();
+    GetObject().SetActive(false);
+}
+
+std::string ZKUIFieldContents_Home::LevelCaption()
+{
+    const ZKLobbyState* state = ZKLobbyServices::Get().State;
+    if (!state)
+        return "1";
+    if (state->IsInfiniteNext())
+    {
+        std::string text = ZKTextLookup::GetText(InfiniteLevelText);
+        return text.empty() ? std::string("Endless") : text;
+    }
+    return std::to_string(state->NextStageLevel());
+}
+
+std::string ZKUIFieldContents_Home::CircleSpriteName()
+{
+    const ZKLobbyState* state = ZKLobbyServices::Get().State;
+    if (!state)
+        return {};
+    if (state->IsInfiniteNext())
+        return ZKUIUtilText::GetPlayButtonCircleSpriteName(true, ZKStageType::Normal);
+    ZKStageType type = ZKStageType::Normal;
+    if (!state->StageTypeOfLevel(state->NextStageLevel(), type))
+        return {};
+    return ZKUIUtilText::GetPlayButtonCircleSpriteName(false, type);
+}
+
+void ZKUIFieldContents_Home::Show()
+{
+    GetObject().SetActive(true);
+    const std::string caption = LevelCaption();
+    for (const auto& handle : m_StageLevelLabelList)
+        if (engine::ui::Label* label = handle.Get())
+        {
+            label->SetText("");
+            label->SetText(caption);
+        }
+    // A level without a stage keeps the circle it had.
+    if (const std::string circle = CircleSpriteName(); !circle.empty())
+        if (engine::ui::Sprite* sprite = m_PlayBtnCircleSprite.Get())
+            sprite->SetSpriteName(circle);
+    if (ZKFieldMainUI_BalloonReward* balloon = m_BalloonReward.Get())
+        balloon->UpdateUIState();
+    UpdateUI();
+}
+
+void ZKUIFieldContents_Home::Hide(bool)
+{
+    GetObject().SetActive(false);
+}
+
+void ZKUIFieldContents_Home::UpdateUI()
+{
+    if (ZKUIFieldMainUI_LeftBar* left = m_LeftBar.Get())
+        left->ShowUI();
+    if (ZKUIFieldMainUI_LeftBar* right = m_RightBar.Get())
+        right->ShowUI();
+}
+
+void ZKUIFieldContents_Home::FieldUpdate(float) {}
+
+void ZKUIFieldContents_Home::OnClickLevelStart()
+{
+    if (m_startLevel)
+        m_startLevel();
+}
+
+void ZKUIFieldContents_Home::PlayBalloon()
+{
+    if (ZKFieldMainUI_BalloonReward* balloon = m_BalloonReward.Get())
+        balloon->PlayShow();
+}
+
+ZKFieldMainUI_LeftBarObject* ZKUIFieldContents_Home::FindButton(int32_t kind) const
+{
+    for (const auto& strip : {m_LeftBar, m_RightBar})
+        if (const ZKUIFieldMainUI_LeftBar* bar = strip.Get())
+            if (ZKFieldMainUI_LeftBarObject* button = bar->Find(static_cast<ZKLeftBarButton>(kind)))
+                return button;
+    return nullptr;
+}
+
+void ZKUIFieldContents_Home::PlayStageClearRewardDirect(int32_t gold, int32_t chocolate, int32_t watermelons,
+                                                        int32_t stars, std::function<void()> done)
+{
+    // The star chest counts up as the stars land.
+    if (ZKFieldMainUI_LeftBarObject* chest = FindButton(static_cast<int32_t>(ZKLeftBarButton::StarChest)))
+        chest->SetStarsFlying(stars);
+    if (ZKInputLocker* locker = ZKInputLocker::Instance())
+        locker->DirectLock(FlightLockKey);
+    if (engine::Object* particle = m_ClearRewardParticle.Get())
+        particle->SetActive(true);
+    m_flightDone = std::move(done);
+    m_flightLeft = std::max(0.01f, m_ClearRewardParticleHideTime);
+    ZKLobbyServices& s = ZKLobbyServices::Get();
+    if (s.FlyGoods && (gold > 0 || chocolate > 0 || watermelons > 0))
+        s.FlyGoods(gold, chocolate, watermelons, nullptr);
+}
+
+void ZKUIFieldContents_Home::EndFlight()
+{
+    m_flightLeft = 0;
+    if (ZKInputLocker* locker = ZKInputLocker::Instance())
+        locker->DirectUnLock(FlightLockKey);
+    if (engine::Object* particle = m_ClearRewardParticle.Get())
+        particle->SetActive(false);
+    if (ZKLobbyServices::Get().SyncHud)
+        ZKLobbyServices::Get().SyncHud();
+    if (ZKFieldMainUI_LeftBarObject* chest = FindButton(static_cast<int32_t>(ZKLeftBarButton::StarChest)))
+        chest->SetStarsFlying(0);
+    if (auto done = std::move(m_flightDone))
+        done();
+}
+
+void ZKUIFieldContents_Home::Update()
+{
+    if (m_flightLeft <= 0)
+        return;
+    m_flightLeft -= static_cast<float>(GetWorld().GetClock().GetDeltaTime());
+    if (m_flightLeft <= 0)
+        EndFlight();
+}

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "engine/Component.h"
+#include "engine/Handle.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace engine
+{
+class Object;
+class TemplateLibrary;
+namespace ui
+{
+class Label;
+class Sprite;
+} // namespace ui
+} // namespace engine
+
+class ZKFieldMainUI_BalloonReward;
+class ZKFieldMainUI_LeftBarObject;
+class ZKUIFieldMainUI_LeftBar;
+
+// The home tab's screen: the big level-start button with the next level,
+// the two strips of feature buttons, the balloon, and the flight that
+// brings a cleared stage's rewards home.
+class ZKUIFieldContents_Home final : public engine::Component
+{
+public:
+    static constexpr const char* TemplatePath = "Prefab/UI/Field/New/UIFieldContents_Home";
+    static constexpr const char* FlightLockKey = "FieldDirect";
+    // The text of the button past the last normal level.
+    static constexpr uint32_t InfiniteLevelText = 597506;
+    static constexpr uint32_t LevelText = 901001;
+
+    float m_ClearRewardParticleHideTime = 2;
+    std::vector<engine::Handle<engine::ui::Label>> m_StageLevelLabelList;
+    engine::Handle<engine::ui::Sprite> m_PlayBtnCircleSprite;
+    engine::Handle<engine::Object> m_LevelStartButton;
+    engine::Handle<engine::Object> m_ClearRewardParticle;
+    engine::Handle<ZKUIFieldMainUI_LeftBar> m_LeftBar;
+    engine::Handle<ZKUIFieldMainUI_LeftBar> m_RightBar;
+    engine::Handle<ZKFieldMainUI_BalloonReward> m_BalloonReward;
+
+    static void RegisterTemplate(engine::TemplateLibrary& library);
+    // Made once from its template and kept; null without the template.
+    static ZKUIFieldContents_Home* Create(engine::Object* parent);
+    static ZKUIFieldContents_Home* Get();
+    static void FreeInstance();
+
+    bool Initialize();
+    void Release();
+    void Show();
+    void Hide(bool immediate);
+    void UpdateUI();
+    void FieldUpdate(float deltaSeconds);
+    void SetStartLevelFunc(std::function<void()> start) { m_startLevel = std::move(start); }
+    void OnClickLevelStart();
+    void PlayBalloon();
+    // Flies the stage's goods home from the level button, holds input for
+    // the flight's length, then runs done.
+    void PlayStageClearRewardDirect(int32_t gold, int32_t chocolate, int32_t watermelons, int32_t stars,
+                                    std::function<void()> done);
+    bool IsFlightPlaying() const { return m_flightLeft > 0; }
+    ZKFieldMainUI_LeftBarObject* FindButton(int32_t kind) const;
+    // The labels' text for the next level (the last normal level's end shows
+    // the endless stage's words) and the circle's sprite name.
+    static std::string LevelCaption();
+    static std::string CircleSpriteName();
+
+protected:
+    void OnDestroy() override;
+    void Update() override;
+
+private:
+    void EndFlight();
+
+    std::function<void()> m_startLevel;
+    std::function<void()> m_flightDone;
+    float m_flightLeft = 0;
+};

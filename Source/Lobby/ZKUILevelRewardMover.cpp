@@ -1,0 +1,53 @@
+#include "ZKUILevelRewardMover.h"
+
+#include "ZKMathUtil.h"
+
+#include "engine/Object.h"
+#include "engine/World.h"
+
+#include <cmath>
+
+void ZKUILevelRewardMover::SetActive(bool active)
+{
+    if (GetObject().IsActiveSelf() != active)
+        GetObject().SetActive(active);
+}
+
+void ZKUILevelRewardMover::StartDirect(engine::Vector3 start, engine::Vector3 end)
+{
+    m_start = start;
+    m_end = end;
+    m_elapsed = 0;
+    m_duration = m_Duration;
+    const engine::Vector3 d{end.x - start.x, end.y - start.y, end.z - start.z};
+    const float length = std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
+    const engine::Vector3 n = length > 0.00001f ? engine::Vector3{d.x / length, d.y / length, d.z / length}
+                                                : engine::Vector3{};
+    // Always to the right of the flight.
+    const engine::Vector3 offset{n.y * m_CurveFactor, -n.x * m_CurveFactor, 0};
+    m_control1 = {start.x + d.x / 3 + offset.x, start.y + d.y / 3 + offset.y, start.z + d.z / 3};
+    m_control2 = {start.x + 2 * d.x / 3 + offset.x, start.y + 2 * d.y / 3 + offset.y, start.z + 2 * d.z / 3};
+    Place();
+}
+
+void ZKUILevelRewardMover::Place()
+{
+    const float u = m_duration > 0 ? m_elapsed / m_duration : 1.0f;
+    GetObject().GetTransform().SetPosition(
+        ZKMathUtil::EvaluateCubicBezier(m_start, m_control1, m_control2, m_end, m_MoveAnim.Evaluate(u)));
+    const float scale = m_ScaleAnim.Evaluate(u);
+    GetObject().GetTransform().SetLocalScale({scale, scale, scale});
+}
+
+void ZKUILevelRewardMover::Step(float deltaSeconds)
+{
+    m_elapsed += deltaSeconds;
+    Place();
+    if (m_elapsed >= m_duration)
+        SetActive(false);
+}
+
+void ZKUILevelRewardMover::Update()
+{
+    Step(static_cast<float>(GetWorld().GetClock().GetDeltaTime()));
+}

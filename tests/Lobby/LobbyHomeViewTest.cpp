@@ -1,0 +1,169 @@
+#include "LobbyTestWorld.h"
+
+#include "ZKFieldHomeLogic.h"
+#include "ZKFieldMainUI_BalloonReward.h"
+#include "ZKFieldMainUI_LeftBarObject.h"
+#include "ZKUIFieldContents_Home.h"
+#include "ZKUIFieldMainUI_LeftBar.h"
+
+#include "engine/Object.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
+
+#include <array>
+#include <string>
+
+namespace
+{
+class LobbyHomeView : public LobbyTest
+{
+protected:
+    void SetUp() override
+    {
+        LobbyTest::SetUp();
+        ZKUIFieldContents_Home::RegisterTemplate(world.GetTemplates());
+        home = ZKUIFieldContents_Home::Create(nullptr);
+        ASSERT_NE(home, nullptr);
+        home->Initialize();
+        ZKLobbyServices::Get().FlyGoods = [this](int32_t gold, int32_t choco, int32_t melons, std::function<void()> d)
+        {
+            flights.push_back({gold, choco, melons});
+            if (d)
+                d();
+        };
+    }
+    void TearDown() override
+    {
+        ZKUIFieldContents_Home::FreeInstance();
+        LobbyTest::TearDown();
+    }
+    std::string LevelLabel() const { return std::string(home->m_StageLevelLabelList[0].Get()->GetText()); }
+    void Frames(int n)
+    {
+        for (int i = 0; i < n; ++i)
+            world.RunFrame(1.0 / 60);
+    }
+
+    ZKUIFieldContents_Home* home = nullptr;
+    std::vector<std::array<int32_t, 3>> flights;
+};
+
+TEST_F(LobbyHomeView, TheStartButtonShowsTheNextLevelAndItsStageTypesCircle)
+{
+    struct Case
+    {
+        int32_t best;
+        ZKStageType type;
+        std::string label, circle;
+    };
+    const Case cases[] = {{0, ZKStageType::Normal, "1", "Btn_play_Circle01"},
+                          {6, ZKStageType::Hard, "7", "Btn_play_Circle02"},
+                          {29, ZKStageType::Super, "30", "Btn_play_Circle03"},
+                          {30, ZKStageType::Normal, "Endless", "Btn_play_Circle04"}};
+    for (const Case& c : cases)
+    {
+        state.SetBestClearLevel(c.best);
+        state.SetStageType(c.best + 1, c.type);
+        home->Show();
+        EXPECT_EQ(LevelLabel(), c.label) << c.best;
+        EXPECT_EQ(home->m_PlayBtnCircleSprite.Get()->GetSpriteName(), c.circle) << c.best;
+    }
+}
+
+// The stage's rewards fly from the level button, then the chain goes on.
+TEST_F(LobbyHomeView, TheStageClearFlightHoldsTheChainForItsLengthThenItGoesOn)
+{
+    state.SetPendingReward(&pending);
+    pending.AddStageClear(0, 3, 0, 0, 0);
+    state.SetIsLongTimeNoSee(true);
+    ZKFieldHomeLogic logic;
+    logic.SetView(home);
+    logic.OnUpdate(1.0f / 60);
+    EXPECT_TRUE(home->IsFlightPlaying());
+    EXPECT_TRUE(flights.empty()) << "stars only: no gold, chocolate or watermelon flies";
+    int frames = 0;
+    while (home->IsFlightPlaying() && frames < 400)
+    {
+        world.RunFrame(1.0 / 60);
+        logic.OnUpdate(1.0f / 60);
+        EXPECT_TRUE(popups.opened.empty()) << "nothing opens during the flight";
+        ++frames;
+    }
+    EXPECT_NEAR(frames, 120, 2) << "about two seconds";
+    EXPECT_EQ(syncs, 1) << "the counters land on the saved values";
+    logic.OnUpdate(1.0f / 60);
+    logic.OnUpdate(1.0f / 60);
+    EXPECT_EQ(popups.Names(), (std::vector<std::string>{"ReturningUserReward"}));
+}
+
+TEST_F(LobbyHomeView, TheFirstEntryOfAVisitReplaysTheBalloonsArrival)
+{
+    state.SetCanGetBalloonReward(true);
+    ZKFieldHomeLogic logic;
+    logic.SetView(home);
+    ZKFieldMainUI_BalloonReward* balloon = home->m_BalloonReward.Get();
+    logic.OnEnter(ZKFieldContentsType::MaxCount);
+    const int first = balloon->GetHiCount();
+    EXPECT_GE(first, 1);
+    logic.OnLeave(ZKFieldContentsType::Deco);
+    logic.OnEnter(ZKFieldContentsType::Deco);
+    EXPECT_EQ(balloon->GetHiCount(), first) << "coming back from a tab plays no arrival";
+}
+
+// Three collections of a chocolate cycle, then the balloon leaves and comes
+// back after its cool-down with the gold skin.
+TEST_F(LobbyHomeView, TheBalloonsCycleEndsWithItsLeaveAndTheNextCycleIsGold)
+{
+    int32_t earned = 0;
+    state.SetCanGetBalloonReward(true);
+    ZKLobbyServices::Get().GetBalloonReward = [&](std::function<void(bool, int32_t, int32_t)> done)
+    {
+        if (++earned == 3)
+        {
+            state.SetCanGetBalloonReward(false);
+            state.SetBalloonRewardKind(1);
+        }
+        done(true, 1, 0);
+    };
+    ZKFieldMainUI_BalloonReward* balloon = home->m_BalloonReward.Get();
+    home->Show();
+    const auto shown = [&] { return balloon->m_RootObject.Get()->IsActiveSelf(); };
+    ASSERT_TRUE(shown());
+    EXPECT_TRUE(balloon->m_ChocoGroup.Get()->IsActiveSelf());
+    for (int i = 0; i < 3; ++i)
+        balloon->OnClickEnter();
+    EXPECT_EQ(earned, 3);
+    EXPECT_EQ(flights.size(), 3u);
+    EXPECT_EQ(flights[0], (std::array<int32_t, 3>{0, 1, 0})) << "a chocolate flies to its counter";
+    EXPECT_TRUE(balloon->IsLeaving());
+    EXPECT_FALSE(shown());
+    balloon->OnClickEnter();
+    EXPECT_EQ(earned, 3) << "no reward to take";
+    state.SetCanGetBalloonReward(true);
+    home->Show();
+    EXPECT_FALSE(shown()) << "the home does not re-show it while it leaves";
+    Frames(30);
+    EXPECT_FALSE(shown()) << "half a second into its leave";
+    Frames(60);
+    EXPECT_TRUE(shown()) << "the next cycle arrives at the refresh after the leave";
+    EXPECT_TRUE(balloon->m_GoldGroup.Get()->IsActiveSelf());
+    EXPECT_FALSE(balloon->m_ChocoGroup.Get()->IsActiveSelf());
+}
+
+TEST_F(LobbyHomeView, TapsPushTheBalloonAwayFromTheFingerUpToItsLimit)
+{
+    state.SetCanGetBalloonReward(true);
+    ZKLobbyServices::Get().GetBalloonReward = [](std::function<void(bool, int32_t, int32_t)> done) { done(true, 0, 2); };
+    ZKFieldMainUI_BalloonReward* balloon = home->m_BalloonReward.Get();
+    home->Show();
+    engine::Object* body = balloon->m_Balloon.Get();
+    const float right = body->GetTransform().GetPosition().x + 10;
+    balloon->Tap(&right);
+    EXPECT_FLOAT_EQ(body->GetTransform().GetLocalPosition().x, -50);
+    balloon->Tap(&right);
+    EXPECT_FLOAT_EQ(body->GetTransform().GetLocalPosition().x, -60);
+    balloon->Tap(nullptr);
+    EXPECT_FLOAT_EQ(body->GetTransform().GetLocalPosition().x, -60) << "a tap by code does not move it";
+    EXPECT_EQ(flights.back(), (std::array<int32_t, 3>{2, 0, 0})) << "two gold";
+}
+} // namespace

@@ -1,0 +1,228 @@
+#include "LobbyTestWorld.h"
+
+#include "ZKFieldContentsControllers.h"
+#include "ZKFieldContentsSwitcher.h"
+#include "ZKFieldHomeLogic.h"
+#include "ZKFieldMainLogic.h"
+#include "ZKLobbySceneFramework.h"
+#include "ZKSceneChangeArgs.h"
+#include "ZKUIMessages.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace
+{
+using T = ZKFieldContentsType;
+
+// A tab that writes down what the switcher tells it.
+struct Journal final : ZKFieldContentsPlainController
+{
+    Journal(T kind, std::vector<std::string>& log) : ZKFieldContentsPlainController(kind), m_log(log) {}
+    void OnEnter(T previous) override { m_log.push_back(Name() + ".Enter(" + std::to_string(int(previous)) + ")"); }
+    void OnLeave(T next) override { m_log.push_back(Name() + ".Leave(" + std::to_string(int(next)) + ")"); }
+    std::string Name() const { return std::to_string(int(GetContentsType())); }
+    std::vector<std::string>& m_log;
+};
+
+TEST(LobbySwitcher, LeavesTheCurrentTabThenEntersTheNewOneWithThePreviousKind)
+{
+    std::vector<std::string> log;
+    ZKFieldContentsSwitcher switcher;
+    for (T kind : {T::Home, T::Costume, T::Guitar})
+        switcher.Add(std::make_unique<Journal>(kind, log));
+    EXPECT_EQ(switcher.GetCurrentType(), T::MaxCount) << "no tab before the first selection";
+    EXPECT_TRUE(switcher.Select(T::Costume));
+    EXPECT_TRUE(switcher.Select(T::Guitar));
+    EXPECT_FALSE(switcher.Select(T::Guitar)) << "the current tab again changes nothing";
+    EXPECT_EQ(log, (std::vector<std::string>{"2.Enter(10)", "2.Leave(3)", "3.Enter(2)"}));
+    EXPECT_EQ(switcher.GetCurrentType(), T::Guitar);
+    switcher.Release();
+    EXPECT_EQ(switcher.GetCurrentType(), T::MaxCount) << "nothing current once the tabs are gone";
+}
+
+TEST(LobbySwitcher, TheFactoryMakesTenTabsInOrderAndNoneOutsideThem)
+{
+    ZKFieldContentsSwitcher switcher;
+    switcher.Init();
+    ASSERT_EQ(switcher.Count(), 10u);
+    for (int32_t kind = 0; kind < 10; ++kind)
+        EXPECT_NE(switcher.GetController(T(kind)), nullptr) << kind;
+    EXPECT_NE(switcher.GetController<ZKFieldHomeLogic>(T::Home), nullptr);
+    EXPECT_EQ(switcher.GetController<ZKFieldHomeLogic>(T::Deco), nullptr) << "the typed form checks the class";
+    EXPECT_NE(switcher.GetController<ZKFieldContentsMergeMatchController>(T::MergeMatch), nullptr);
+    switcher.Release();
+}
+
+using LobbyMainLogic = LobbyTest;
+
+// Start opens the enter popup for best clear + 1 (at most the last normal
+// level), or the endless stage with its stored level once the last is cleared.
+TEST_F(LobbyMainLogic, StartOffersTheNextLevelOrTheEndlessStage)
+{
+    struct Case
+    {
+        int32_t best, last, stored;
+        int32_t level;
+        bool infinite;
+    };
+    const Case cases[] = {
+        {0, 30, 1, 1, false}, {1, 30, 1, 2, false}, {29, 30, 1, 30, false}, {30, 30, 7, 7, true}, {31, 30, 4, 4, true},
+    };
+    for (const Case& c : cases)
+    {
+        popups.opened.clear();
+        state.SetBestClearLevel(c.best);
+        state.SetLastNormalLevel(c.last);
+        state.SetInfiniteLevel(c.stored);
+        state.SetInfiniteStageType(ZKStageType::Hard);
+        state.SetStageType(c.level, ZKStageType::Super);
+        ZKFieldMainLogic main;
+        main.Init();
+        main.StartNextStage();
+        ASSERT_EQ(popups.opened.size(), 1u) << c.best;
+        const ZKLobbyPopupCall& call = popups.opened[0];
+        EXPECT_EQ(call.Popup, ZKLobbyPopup::IngameEnter);
+        EXPECT_EQ(call.Value, c.level) << c.best;
+        EXPECT_EQ(call.Flag, c.infinite) << c.best;
+        EXPECT_EQ(call.StageType, c.infinite ? ZKStageType::Hard : ZKStageType::Super) << c.best;
+        // Play in the popup sends the entry with the chosen boosters.
+        entries.clear();
+        call.OnPlay({401, 402}, 405);
+        ASSERT_EQ(entries.size(), 1u);
+        EXPECT_EQ(entries[0].level, c.infinite ? 0 : c.level);
+        EXPECT_EQ(entries[0].infinite, c.infinite);
+        EXPECT_EQ(entries[0].boosts, (std::vector<uint32_t>{401, 402}));
+        EXPECT_EQ(entries[0].free, 405u);
+        main.Release();
+    }
+}
+
+TEST_F(LobbyMainLogic, StartOnALevelWithoutAStageOpensNothing)
+{
+    state.SetLastNormalLevel(0);
+    state.SetBestClearLevel(-1);
+    ZKFieldMainLogic main;
+    main.Init();
+    main.StartNextStage();
+    EXPECT_TRUE(popups.opened.empty());
+}
+
+TEST_F(LobbyMainLogic, TheBackKeyAsksWhetherToQuitExceptDuringATutorialStep)
+{
+    ZKFieldMainLogic main;
+    main.Init();
+    main.OnFieldReady();
+    EXPECT_TRUE(main.OnInputEvent(ZKInputEventType::Escape)) << "the lobby is the last to hear the key";
+    ASSERT_EQ(popups.Names(), (std::vector<std::string>{"QuitConfirm"}));
+    popups.CloseLast();
+    state.SetIsTutorialStepRunning(true);
+    main.OnInputEvent(ZKInputEventType::Escape);
+    EXPECT_EQ(popups.opened.size(), 1u) << "a tutorial step keeps the key";
+}
+
+// The counters start without what the flights will bring; the pending gold
+// is never more than the saved gold.
+TEST_F(LobbyMainLogic, TheGoodsCountersStartNetOfThePendingRewards)
+{
+    struct Case
+    {
+        int32_t saved, pending, bundle, chocolate;
+        int32_t shown, pendingAfter;
+        bool chocoPending;
+    };
+    const Case cases[] = {
+        {1000, 0, 0, 0, 1000, 0, false}, {1000, 250, 0, 0, 750, 250, false}, {300, 500, 0, 0, 0, 300, false},
+        {1000, 200, 50, 2, 750, 200, true}, {100, 80, 50, 0, 0, 80, false},
+    };
+    state.SetPendingReward(&pending);
+    for (const Case& c : cases)
+    {
+        hud.clear();
+        pending.Reset();
+        pending.RewardGold = c.pending;
+        pending.RewardChoco = c.chocolate;
+        if (c.bundle > 0)
+        {
+            pending.RewardBundle = std::make_shared<ZKRewardResult>();
+            pending.RewardBundle->GoldChange = c.bundle;
+        }
+        state.SetSavedGold(c.saved);
+        ZKFieldMainLogic::InitCurrencyHud();
+        ASSERT_EQ(hud.size(), 1u);
+        EXPECT_EQ(hud[0].gold, c.shown) << c.saved << " " << c.pending;
+        EXPECT_EQ(hud[0].chocoPending, c.chocoPending);
+        EXPECT_EQ(pending.RewardGold, c.pendingAfter);
+    }
+}
+
+TEST_F(LobbyMainLogic, TheDecorationTabShowsOnlyStarsWhileItIsCurrent)
+{
+    ZKFieldMainLogic main;
+    main.Init();
+    main.OnFieldReady();
+    main.SelectContents(T::Home);
+    EXPECT_TRUE(starsOnly.empty()) << "the current tab again changes nothing";
+    main.SelectContents(T::Deco);
+    main.SelectContents(T::Home);
+    EXPECT_EQ(starsOnly, (std::vector<bool>{true, false}));
+    EXPECT_EQ(main.GetSwitcher()->GetCurrentType(), T::Home);
+}
+
+using LobbyScene = LobbyTest;
+
+// The return from a stage: the asked tab after Home; right after the second
+// level the pending reward is dropped and the decoration tab opens instead.
+TEST_F(LobbyScene, TheFirstTabFollowsTheArgumentsAndTheSecondLevelsClearOpensDeco)
+{
+    struct Case
+    {
+        T tab;
+        int32_t best;
+        bool pending;
+        T current;
+        bool pendingAfter;
+    };
+    const Case cases[] = {
+        {T::Home, 2, true, T::Deco, false},       {T::Home, 3, true, T::Home, true},
+        {T::Home, 2, false, T::Home, false},      {T::MergeMatch, 2, true, T::MergeMatch, true},
+        {T::PuzzleContents, 5, false, T::PuzzleContents, false},
+    };
+    state.SetPendingReward(&pending);
+    for (const Case& c : cases)
+    {
+        pending.Reset();
+        if (c.pending)
+            pending.AddStageClear(120, 3, 0, 0, 0);
+        state.SetBestClearLevel(c.best);
+        auto args = std::make_shared<ZKFieldSceneArgs>();
+        args->ReturnFromPlay = true;
+        args->StartTab = c.tab;
+        ZKLobbySceneFramework scene;
+        scene.Setup(args.get());
+        EXPECT_TRUE(scene.IsFromStage());
+        scene.RunFirstContents();
+        EXPECT_EQ(scene.GetMainLogic()->GetSwitcher()->GetCurrentType(), c.current) << int(c.tab) << " " << c.best;
+        EXPECT_EQ(pending.HasAny(), c.pendingAfter) << int(c.tab) << " " << c.best;
+        scene.Release();
+    }
+}
+
+TEST_F(LobbyScene, WithoutArgumentsTheHomeShowsAndMessagesSwitchTabs)
+{
+    ZKLobbySceneFramework scene;
+    scene.Setup(nullptr);
+    EXPECT_FALSE(scene.IsFromStage());
+    scene.RunFirstContents();
+    EXPECT_EQ(scene.GetMainLogic()->GetSwitcher()->GetCurrentType(), T::Home);
+    auto select = std::make_shared<ZKSelectFieldContentsMessage>();
+    select->Contents = T::TriPeaks;
+    ZKMessageSender::SendAndFlush(select);
+    EXPECT_EQ(scene.GetMainLogic()->GetSwitcher()->GetCurrentType(), T::TriPeaks);
+    ZKMessageSender::SendAndFlush(std::make_shared<ZKMoveGuideStartIngameMessage>());
+    EXPECT_EQ(popups.Names(), (std::vector<std::string>{"IngameEnter"})) << "the guide starts the next stage";
+    scene.Release();
+    ZKMessageSender::SendAndFlush(select);
+}
+} // namespace
