@@ -221,6 +221,7 @@ void ZKIngameSceneFramework::OnSetArgument(const ZKSceneChangeArgs* argument)
         m_setupError = "the in-game scene was entered without a stage";
     m_context = std::make_unique<ZKIngameContext>();
     m_host = std::make_unique<ZKIngameSceneHost>(m_startInfo);
+    m_host->SetPlayInfo([this]() -> const ZKIngameInfoData* { return m_context ? &m_context->GetInfo() : nullptr; });
     RegisterMessages(true);
     if (const auto& setPlace = ZKIngameSceneParts::Get().SetPlayPlace; setPlace && m_setupError.empty())
         setPlace(PlayPlaceOf(m_startInfo), m_startInfo.FieldLevel);

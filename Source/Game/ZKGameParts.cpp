@@ -20,6 +20,6 @@ void ZKGameParts::Register()
     ZKIngameEffectScene::Register();
     ZKIngameViewPorts::Register();
     ZKGamePlatform::Register();
-    ZKGamePopups::Register(&ZKGameRequestBoot::PendingReward);
+    ZKGamePopups::Register(&ZKGameRequestBoot::PendingReward, &ZKGameRequestBoot::TakeClearPiggyBank);
     ZKCharacterBoot::Register();
 }

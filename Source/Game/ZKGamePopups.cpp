@@ -33,6 +33,7 @@
 namespace
 {
 std::function<const ZKPendingRewardEntry*()> s_pending;
+std::function<ZKGameRequestBoot::ClearPiggyBank()> s_piggyBank;
 
 const ZKContentsCommonCategory* Common()
 {
@@ -168,9 +169,18 @@ void PickStage(ZKFieldSceneFramework& field, uint32_t stageUid)
         nullptr);
 }
 
-void ShowClear(std::function<void()> onClose)
+using StagePlay = ZKIngameSceneParts::Factories::StagePlay;
+
+void ShowClear(const StagePlay& play, std::function<void()> onClose)
 {
     auto args = std::make_shared<ZKPopup_IngameClearNewArgs>();
+    args->MergeMatchScore = play.MergeMatchScore;
+    if (s_piggyBank)
+    {
+        const ZKGameRequestBoot::ClearPiggyBank piggy = s_piggyBank();
+        args->AddPiggyBankGold = piggy.Added;
+        args->CurrPiggyBankGold = piggy.Gold;
+    }
     if (const ZKPendingRewardEntry* pending = s_pending ? s_pending() : nullptr)
     {
         args->RewardGold = pending->RewardGold;
@@ -190,8 +200,6 @@ void ShowClear(std::function<void()> onClose)
     if (!ZKPopupOpener::OpenPopup(args))
         then(*args);
 }
-
-using StagePlay = ZKIngameSceneParts::Factories::StagePlay;
 
 // The stage type of a numbered main level, for its popups' look.
 ZKStageType StageTypeOfLevel(int32_t level)
@@ -231,9 +239,13 @@ void ShowFail(const StagePlay& play, int32_t turns, std::function<void()> onRevi
 }
 } // namespace
 
-void ZKGamePopups::Register(std::function<const ZKPendingRewardEntry*()> pendingReward)
+void ZKGamePopups::Register(std::function<const ZKPendingRewardEntry*()> pendingReward,
+                            std::function<ZKGameRequestBoot::ClearPiggyBank()> piggyBank)
 {
     s_pending = std::move(pendingReward);
+    s_piggyBank = std::move(piggyBank);
+    ZKPopup_IngameClearNew::SetSummerEventTypeSource(
+        [] { return HasAccount() ? ZKContentsRules::GetSummerEventType() : 0; });
     if (engine::World* world = engine::World::Current())
         ZKPopupTemplates::Register(world->GetTemplates());
     FillServices();

@@ -93,6 +93,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 namespace
 {
@@ -146,6 +147,7 @@ struct Wiring
     std::unique_ptr<ZKLocalRequestProcessor> processor;
     std::unique_ptr<ZKUserDataRegistry> registry;
     std::unique_ptr<ZKContentsStateData> states;
+    ZKGameRequestBoot::ClearPiggyBank lastPiggy;
     // Shop, item and collection requests.
     ZKContentsShopRules shop;
     ZKContentsItemRewardRules itemRewards;
@@ -237,6 +239,7 @@ void RegisterReceivers(ZKRequestReceiver& receiver)
     stage.Quests = Module<ZKUserQuestList>();
     stage.Feed = Module<ZKSNSState>();
     stage.States = [] { return Wired().states.get(); };
+    stage.PiggyBankPaid = [](int32_t added, int32_t bank) { Wired().lastPiggy = {added, bank}; };
     stage.Field = [](int32_t level) { return Wired().stages.NormalField(level); };
     stage.IsHeartFreeTime = [] { return ZKContentsRules::IsHeartFreeTime(); };
     stage.Player = []
@@ -745,6 +748,9 @@ void CreateContents()
     ZKContentsRules::SetContext(std::move(context));
 
     w.states = std::make_unique<ZKContentsStateData>();
+    // Its entries (the pending stage-clear reward) exist only once initialised.
+    w.states->Init();
+    w.lastPiggy = {};
     w.receiver = std::make_unique<ZKRequestReceiver>();
     RegisterReceivers(*w.receiver);
     CreateBackend(*data);
@@ -1000,4 +1006,9 @@ void ZKGameRequestBoot::SetGameClockFetcher(ZKUnbiasedTime::Fetcher fetcher)
 const ZKPendingRewardEntry* ZKGameRequestBoot::PendingReward()
 {
     return Wired().states ? Wired().states->PendingReward() : nullptr;
+}
+
+ZKGameRequestBoot::ClearPiggyBank ZKGameRequestBoot::TakeClearPiggyBank()
+{
+    return std::exchange(Wired().lastPiggy, {});
 }

@@ -61,6 +61,14 @@ void ShowDiskFullError();
 bool IsUIIdle();
 // What the plays earned and the lobby has not shown yet; none before the boot.
 const ZKPendingRewardEntry* PendingReward();
+// What the last main-stage clear put into the piggy bank and what the bank
+// holds since, forgotten once taken: a play that pays none shows none.
+struct ClearPiggyBank
+{
+    int32_t Added = 0;
+    int32_t Gold = 0;
+};
+ClearPiggyBank TakeClearPiggyBank();
 // The save-failure notice asked the game to end (after the account was
 // written again); the program's frame loop ends the run cleanly then.
 bool IsQuitRequested();

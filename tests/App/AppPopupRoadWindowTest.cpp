@@ -215,11 +215,29 @@ TEST_F(AppPopupRoadWindow, AStageIsEnteredPausedLostWonAndPaidForThroughItsPopup
     ASSERT_GT(ZKContentsRules::GetHeartCount(), 0);
 
     // Play on from the enter popup below, and win.
+    const int32_t goldBefore = saves->Account.UserData.Gold;
+    const int64_t starsBefore = saves->Account.UserData.TotalStarCount;
+    const int32_t piggyBefore = saves->Account.UserData.PiggyGold;
     Press(*enter, "Panel/Button_Play");
     ASSERT_TRUE(RunUntil([&] { return Scene() && Scene()->GetContext()->CanPause(); }, 3000));
     BotPlays(200);
     auto* clear = Await<ZKPopup_IngameClearNew>(ZKPopupType::IngameClearNew, 30000);
     ASSERT_NE(clear, nullptr) << "the won play counts up its rewards";
-    RunUntil([] { return false; }, 240);
+    // It counts up what the account was paid.
+    const auto* paid = dynamic_cast<const ZKPopup_IngameClearNewArgs*>(clear->GetData().get());
+    ASSERT_NE(paid, nullptr);
+    const int32_t goldGain = saves->Account.UserData.Gold - goldBefore;
+    const int64_t starGain = saves->Account.UserData.TotalStarCount - starsBefore;
+    ASSERT_GT(goldGain, 0);
+    EXPECT_EQ(paid->AddGold, goldGain);
+    EXPECT_EQ(paid->RewardGold, goldGain);
+    EXPECT_EQ(paid->AddStar, starGain);
+    EXPECT_EQ(paid->RewardStar, starGain);
+    EXPECT_EQ(paid->CurrPiggyBankGold, saves->Account.UserData.PiggyGold);
+    EXPECT_EQ(paid->AddPiggyBankGold, saves->Account.UserData.PiggyGold - piggyBefore);
+    ASSERT_TRUE(RunUntil([&] { return clear->IsCloseShown(); }, 1200));
+    EXPECT_EQ(clear->ShownGold(), goldGain);
+    EXPECT_EQ(clear->ShownStar(), starGain);
+    RunUntil([] { return false; }, 30);
     Shoot("6-clear");
 }

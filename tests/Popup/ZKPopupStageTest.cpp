@@ -11,6 +11,7 @@
 #include "ZKPopup_StaminaShort.h"
 
 #include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
 
 #include <string>
 #include <vector>
@@ -211,4 +212,64 @@ TEST_F(ZKPopupStageTest, TheClearPopupCountsUpStarsGoldAndThePiggyBankThenCloses
     ZKInputHelper::Instance()->Dispatch(ZKInputEventType::Escape);
     Frames(30);
     EXPECT_EQ(closes, 1);
+}
+
+TEST_F(ZKPopupStageTest, TheClearPopupShowsTheRowsItWasPaidOrAMergeMatchScoreInstead)
+{
+    struct Case
+    {
+        const char* name;
+        int32_t star, choco, addChoco, melons, eventType, piggy;
+        int64_t score;
+    };
+    const Case cases[] = {
+        {"chocolate and Halloween candy", 0, 3, 3, 4, 2, 5, 0},
+        {"summer melons, no bank", 2, 0, 0, 6, 1, 0, 0},
+        {"Merge Match", 0, 0, 0, 0, 0, 0, 1234},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        ZKPopup_IngameClearNew::SetSummerEventTypeSource([&c] { return c.eventType; });
+        auto args = std::make_shared<ZKPopup_IngameClearNewArgs>();
+        args->RewardGold = 10;
+        args->RewardStar = c.star;
+        args->RewardChoco = c.choco;
+        args->AddChoco = c.addChoco;
+        args->RewardWatermelone = c.melons;
+        args->AddPiggyBankGold = c.piggy;
+        args->CurrPiggyBankGold = 40;
+        args->MergeMatchScore = c.score;
+        ASSERT_TRUE(ZKPopupOpener::OpenPopup(args));
+        auto* popup = Shown<ZKPopup_IngameClearNew>(ZKPopupType::IngameClearNew);
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(ZKPopupBuild::IsShown(popup->m_NotMergeMatchGroup), c.score < 1);
+        EXPECT_EQ(ZKPopupBuild::IsShown(popup->m_MergeMatchGroup), c.score > 0);
+        EXPECT_EQ(ZKPopupBuild::IsShown(popup->m_chocoGroup), c.choco > 0);
+        EXPECT_EQ(ZKPopupBuild::IsShown(popup->m_WatermeloneGroup), c.melons > 0);
+        EXPECT_EQ(ZKPopupBuild::IsShown(popup->m_PiggyBankGroup), c.piggy > 0);
+        EXPECT_EQ(ZKPopupBuild::LabelText(popup->m_AddChocoRewardCountLabel), c.addChoco ? "+3" : "");
+        if (c.eventType != 0)
+        {
+            EXPECT_EQ(popup->_waterMelonIcon.Get()->GetSpriteName(),
+                      c.eventType == 2 ? "victory_HalloweenCandy" : "victory_Watermelone");
+        }
+        // The shown rows stack from the top: the first one shown is the top row.
+        const float goldY = popup->m_GoldGroup.Get()->GetTransform().GetLocalPosition().y;
+        EXPECT_EQ(goldY, c.star > 0 ? 50.0f : 150.0f);
+        if (c.melons > 0)
+        {
+            EXPECT_EQ(popup->m_WatermeloneGroup.Get()->GetTransform().GetLocalPosition().y,
+                      goldY - (c.choco > 0 ? 200.0f : 100.0f));
+        }
+        for (int i = 0; i < 900 && !popup->IsCloseShown(); ++i)
+            Frames(1);
+        ASSERT_TRUE(popup->IsCloseShown());
+        EXPECT_EQ(popup->ShownWatermelone(), c.melons);
+        EXPECT_EQ(popup->ShownMergeMatchScore(), c.score);
+        EXPECT_EQ(ZKPopupBuild::LabelText(popup->m_MergeMatchScoreLabel), std::to_string(c.score));
+        ZKPopupOpener::CloseAllPopups();
+        Frames(2);
+    }
+    ZKPopup_IngameClearNew::SetSummerEventTypeSource(nullptr);
 }

@@ -171,6 +171,16 @@ void AddFixedTexts(Texts& texts)
     texts.Fixed(1272579, "열쇠 하나를 잃게 돼요.", "You will lose a key.");
     texts.Fixed(706818, "대전에서 나갈까요?", "Leave the match?");
     texts.Fixed(706562, "나가면 패배로 기록돼요.", "Leaving counts as a loss.");
+    // The stage popups' score, refusals, purchase and advert errors and the quit question.
+    texts.Fixed(900850, "점수", "Score");
+    texts.Fixed(900851, "지금은 처리할 수 없어요. 잠시 후 다시 시도해 주세요.",
+                "That could not be done right now. Please try again later.");
+    texts.Fixed(900852, "구매하지 못했어요.", "could not be bought.");
+    texts.Fixed(900853, "오류", "Error");
+    texts.Fixed(900854, "광고 오류", "Advert failed");
+    texts.Fixed(900855, "광고를 불러오지 못했어요. 다시 시도할까요?", "No advert could be loaded. Try again?");
+    texts.Fixed(900856, "게임을 종료할까요?", "Quit the game?");
+    texts.Fixed(900857, "알림", "Notice");
     // The error boxes of the start and of the saves.
     texts.Fixed(510722 /* error title */, "알림", "Notice");
     texts.Fixed(503042 /* login failed */, "로그인하지 못했어요. 다시 시도할게요.", "Could not log in. Tap OK to try again.");
