@@ -178,9 +178,10 @@ void ZKPopupOpener::OpenCollectionComplete(uint32_t itemUID, Action onCallback)
 
 void ZKPopupOpener::OpenItemGetResult(bool isMail, uint32_t itemUID, int32_t count, ResultCallback onCallback)
 {
-    if (itemUID != 0 && itemUID == ZKGameConstants::Table.GoldItemUID)
+    const auto& table = ZKGameConstants::Table;
+    if (itemUID != 0 && (itemUID == table.GoldItemUID || itemUID == table.ChocolateItemUID))
     {
-        // The gold bar counts it in; no popup.
+        // The goods bar counts it in; no popup.
         if (onCallback)
             onCallback(true);
         return;

@@ -68,8 +68,8 @@ public:
     static void OpenRewardChain(std::vector<ZKRewardEntry>* entries, Action onCallback);
     static void OpenRewardResult(const ZKRewardEntry* entry, Action onCallback, std::string buyText = {});
     static void OpenCollectionComplete(uint32_t itemUID, Action onCallback);
-    // Gold flies in (callback true at once); any other item opens the item
-    // get popup (callback false after it closed).
+    // Gold and chocolate fly in (callback true at once); any other item
+    // opens the item get popup (callback false after it closed).
     static void OpenItemGetResult(bool isMail, uint32_t itemUID, int32_t count, ResultCallback onCallback);
 
     // The stage enter popup; Play hands the chosen boosters to onPlay.

@@ -1,6 +1,7 @@
 // The opener's callback rules: a record's callbacks run after its popup has
 // closed, a close without a response runs none, a reopened kind takes the
 // new record, and the reward chain filters empty entries and calls back once.
+#include "ZKGameConstants.h"
 #include "ZKPopupBuild.h"
 #include "ZKPopupOpener.h"
 #include "ZKPopupText.h"
@@ -144,6 +145,36 @@ TEST_F(ZKPopupOpenerTest, TheRewardChainDropsEmptyEntriesShowsTheFirstAndCallsBa
             EXPECT_EQ(calls, 1);
         }
     }
+}
+
+// Gold and chocolate fly into the goods bar and answer true at once; any
+// other item opens its popup and answers false once that closed.
+TEST_F(ZKPopupOpenerTest, GoldAndChocolateFlyInAndOtherItemsOpenTheirPopup)
+{
+    ZKGameConstants::Table.GoldItemUID = 76;
+    ZKGameConstants::Table.ChocolateItemUID = 77;
+    struct Case
+    {
+        uint32_t uid;
+        bool flies;
+    };
+    for (const Case c : {Case{76, true}, Case{77, true}, Case{5, false}})
+    {
+        SCOPED_TRACE(c.uid);
+        std::vector<bool> answers;
+        ZKPopupOpener::OpenItemGetResult(false, c.uid, 30, [&](bool flew) { answers.push_back(flew); });
+        auto* shown = Shown<ZKPopup_ItemGetResult>(ZKPopupType::ItemGetResult);
+        EXPECT_EQ(shown == nullptr, c.flies);
+        if (shown)
+        {
+            EXPECT_TRUE(answers.empty()) << "the answer waits for the popup";
+            Frames(60);
+            ZKInputHelper::Instance()->Dispatch(ZKInputEventType::Escape);
+            Frames(30);
+        }
+        EXPECT_EQ(answers, std::vector<bool>{c.flies});
+    }
+    ZKGameConstants::ResetTableValues();
 }
 
 // A text the tables lack shows the popup's plain words, never the marker
