@@ -454,8 +454,25 @@ bool ZKIngameSceneFramework::EnterPlay(bool isRetry, const ZKIngameRequestBridge
     // tickets, 1 a level not open.
     engine::Log::Error("ZKIngameSceneFramework: the entry of level " +
                        std::to_string(m_startInfo.FieldLevel) + " was refused (error " +
-                       std::to_string(error) + "); back to the field");
-    GoToField(false);
+                       std::to_string(error) + ")");
+    const auto& refused = ZKIngameSceneParts::Get().RetryRefused;
+    if (!isRetry || !refused)
+    {
+        GoToField(false);
+        return false;
+    }
+    // A retry is refused over the lost play: the player is told why first.
+    const bool noHeart = m_startInfo.GameKind == ZKIngameGameKind::Normal && error == 0;
+    refused(noHeart,
+            [this, noHeart, alive = std::weak_ptr<bool>(m_alive)]
+            {
+                if (alive.expired())
+                    return;
+                if (noHeart && m_host)
+                    m_host->OfferRetryAgain();
+                else
+                    GoToField(false);
+            });
     return false;
 }
 

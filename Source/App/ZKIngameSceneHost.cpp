@@ -60,6 +60,12 @@ void ZKIngameSceneHost::ReenterStage(bool)
     ReenterNow();
 }
 
+void ZKIngameSceneHost::OfferRetryAgain()
+{
+    m_askRetry = true;
+    ReenterStage(true);
+}
+
 ZKIngameSceneParts::Factories::StagePlay ZKIngameSceneHost::Play() const
 {
     ZKIngameSceneParts::Factories::StagePlay play;

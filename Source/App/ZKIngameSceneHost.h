@@ -35,6 +35,8 @@ public:
     }
     void SendEndStage(const ZKEndStageMessage& message) override;
     void ReenterStage(bool retry) override;
+    // The retry offer once more, after a refused retry was answered.
+    void OfferRetryAgain();
     void ShowClearPopup(Callback onClose) override;
     void ShowFailPopup(int32_t revivalTurns, Callback onRevive, Callback onGiveUp) override;
     void ShowPuzzleFailPopup(int32_t remainBlockCount, Callback onRetry, Callback onLeave) override;

@@ -95,6 +95,10 @@ public:
                            std::function<void()> onGiveUp)>
             FailPopup;
         std::function<void(const StagePlay& play, RetryPlay onPlay, std::function<void()> onLeave)> RetryPopup;
+        // A refused retry entry (the popups set it): out of hearts, the hearts
+        // popup; otherwise the error box. onClosed runs once it is answered.
+        // None: the play ends at once.
+        std::function<void(bool noHeart, std::function<void()> onClosed)> RetryRefused;
     };
 
     ZKIngameSceneParts() = delete;

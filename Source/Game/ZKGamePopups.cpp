@@ -106,6 +106,8 @@ void FillServices()
             ZKContentsRules::UnixNow() - ZKContentsRules::Account().OnlyClientData.RewardAdsHeartModifyTimeSec;
         return interval - ((since % interval) + interval) % interval;
     };
+    s.HeartsPerAdvert = [] { return Common() ? Common()->RewardAdsStaminaRewardCount : 0; };
+    s.AdsSkipTickets = [] { return HasAccount() ? ZKContentsRules::GetAdsSkipTicketCount() : 0; };
     s.InfiniteHeartOffers = [] { return InfiniteHeartOffers(); };
 }
 
@@ -254,6 +256,13 @@ void ZKGamePopups::Register(std::function<const ZKPendingRewardEntry*()> pending
     ZKIngameSceneParts::Factories& parts = ZKIngameSceneParts::Get();
     parts.ClearPopup = &ShowClear;
     parts.FailPopup = &ShowFail;
+    parts.RetryRefused = [](bool noHeart, std::function<void()> onClosed)
+    {
+        if (noHeart)
+            ZKPopupOpener::OpenStaminaShort(std::move(onClosed));
+        else
+            ZKPopupOpener::ShowConfirmError(std::move(onClosed));
+    };
     parts.RetryPopup =
         [](const StagePlay& play, ZKIngameSceneParts::Factories::RetryPlay onPlay, std::function<void()> onLeave)
     {

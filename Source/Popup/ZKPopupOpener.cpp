@@ -133,7 +133,7 @@ void ZKPopupOpener::ShowBoostLockedToast(int32_t level)
 void ZKPopupOpener::ShowConfirmError(Action onConfirm)
 {
     ZKUIGlobalError::ShowError(ZKPopupText::Get(Texts::ErrorTitle, "Notice"),
-                               ZKPopupText::Get(Texts::ErrorMessage, "Something went wrong. Please try again."),
+                               ZKPopupText::Get(Texts::ErrorMessage, "That could not be done right now. Please try again later."),
                                false,
                                [onConfirm = std::move(onConfirm)](bool)
                                {

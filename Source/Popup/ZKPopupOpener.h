@@ -89,7 +89,7 @@ public:
     struct Texts
     {
         static constexpr uint32_t ErrorTitle = 510722;
-        static constexpr uint32_t ErrorMessage = 503042;
+        static constexpr uint32_t ErrorMessage = 900851;
         static constexpr uint32_t BoostLocked = 651010;
         static constexpr uint32_t GoldShortTitle = 900301;
         static constexpr uint32_t GoldShortText = 900302;

@@ -37,6 +37,9 @@ struct ZKPopupServices
     // The heart adverts that may be watched now, and the wait for the next.
     std::function<int32_t()> AdsHearts;
     std::function<int64_t()> AdsHeartWaitSec;
+    // The hearts one advert gives, and the advert-skip tickets owned.
+    std::function<int32_t()> HeartsPerAdvert;
+    std::function<int32_t()> AdsSkipTickets;
     std::function<std::vector<ZKHeartOffer>()> InfiniteHeartOffers;
 
     static ZKPopupServices& Get();

@@ -15,6 +15,7 @@
 #include "ZKIngameSceneFramework.h"
 #include "ZKIngameSceneParts.h"
 #include "ZKLocalDataManager.h"
+#include "ZKPopupBuild.h"
 #include "ZKPopupManager.h"
 #include "ZKPopupOpener.h"
 #include "ZKPopup_IngameClearNew.h"
@@ -24,6 +25,9 @@
 #include "ZKPopup_ItemGetResult.h"
 #include "ZKPopup_StaminaShort.h"
 #include "ZKContentsRules.h"
+#include "ZKContentsTables.h"
+#include "ZKGameConstants.h"
+#include "ZKUIGlobalError.h"
 #include "ZKUIRoot.h"
 
 #include "SdlTestSupport.h"
@@ -240,4 +244,63 @@ TEST_F(AppPopupRoadWindow, AStageIsEnteredPausedLostWonAndPaidForThroughItsPopup
     EXPECT_EQ(clear->ShownStar(), starGain);
     RunUntil([] { return false; }, 30);
     Shoot("6-clear");
+}
+
+// A refused retry tells the player why: out of hearts, the hearts popup opens
+// over the lost play, which stays, and its close offers the retry again; a
+// booster gone by the time Play is pressed shows the error box, whose answer
+// ends the play.
+TEST_F(AppPopupRoadWindow, ARefusedRetryOpensTheHeartsPopupOrTheErrorBox)
+{
+    Start();
+    ASSERT_TRUE(RunUntil([&] { return Scene() != nullptr; }, 1200));
+    AppGameSession::SaveFirstLevelCleared();
+    auto* saves = ZKSingleton<ZKLocalDataManager>::Instance();
+    saves->Account.UserData.BestClearStageLevel = 10;
+    const std::vector<uint32_t> boosts = ZKGameConstants::Table.BoostItemUIDs;
+    ASSERT_FALSE(boosts.empty());
+    *ZKContentsTables::BoosterCount(saves->Account.UserData, boosts[0]) = 1;
+    saves->MarkAccountDirty();
+    saves->WriteNow();
+    Stop();
+    Start();
+    ASSERT_TRUE(RunUntil([&] { return InField(); }, 1200));
+    saves = ZKSingleton<ZKLocalDataManager>::Instance();
+    ClickFirstStage();
+    auto* enter = Await<ZKPopup_IngameEnterNew>(ZKPopupType::IngameEnterNew);
+    ASSERT_NE(enter, nullptr);
+    Press(*enter, "Panel/Button_Play");
+    ASSERT_TRUE(RunUntil([&] { return Scene() && Scene()->GetContext()->CanPause(); }, 3000));
+    BotPlays(1);
+    auto* failed = Await<ZKPopup_IngameFailed>(ZKPopupType::IngameFailed, 6000);
+    ASSERT_NE(failed, nullptr);
+    Press(*failed, "Panel/Button_GiveUp");
+    auto* retry = Await<ZKPopup_IngameEnterNew>(ZKPopupType::IngameEnterNew);
+    ASSERT_NE(retry, nullptr);
+
+    // No heart left.
+    saves->Account.UserData.HeartModifyTimeSec = ZKContentsRules::UnixNow();
+    ASSERT_EQ(ZKContentsRules::GetHeartCount(), 0);
+    Press(*retry, "Panel/Button_Play");
+    auto* hearts = Await<ZKPopup_StaminaShort>(ZKPopupType::StaminaShort);
+    ASSERT_NE(hearts, nullptr) << "a retry without a heart opens the hearts popup";
+    EXPECT_NE(Scene(), nullptr) << "the lost play stays";
+    Press(*hearts, "Panel/Button_Close");
+    retry = Await<ZKPopup_IngameEnterNew>(ZKPopupType::IngameEnterNew);
+    ASSERT_NE(retry, nullptr) << "the retry is offered again";
+    EXPECT_NE(Scene(), nullptr);
+
+    // Hearts back; the chosen booster is gone before Play.
+    saves->Account.UserData.HeartModifyTimeSec = 0;
+    Press(*retry, "Panel/Grid_Boost/0000/BG");
+    *ZKContentsTables::BoosterCount(saves->Account.UserData, boosts[0]) = 0;
+    Press(*retry, "Panel/Button_Play");
+    ASSERT_TRUE(RunUntil([] { return ZKUIGlobalError::IsActive(); }, 120)) << "the refusal shows the error box";
+    EXPECT_NE(Scene(), nullptr) << "the play waits for the answer";
+    // A refusal's words, not the login failure's.
+    EXPECT_EQ(ZKPopupBuild::LabelText(ZKUIGlobalError::Instance()->m_Context),
+              "That could not be done right now. Please try again later.");
+    Shoot("7-refused-retry");
+    ZKUIGlobalError::Instance()->OnClickConfirm();
+    EXPECT_TRUE(RunUntil([&] { return InField(); }, 1200)) << "the answer ends the play";
 }
