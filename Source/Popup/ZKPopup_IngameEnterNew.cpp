@@ -10,6 +10,7 @@
 
 #include "engine/Log.h"
 #include "engine/TemplateLibrary.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 
@@ -138,9 +139,18 @@ void ZKPopup_IngameEnterBoostInfo::UpdateUIState()
     const bool open = services.IsBoostUnlocked();
     PB::SetShown(m_LockObject, !open);
     PB::SetShown(m_UnLockObject, open);
+    const float grey = open ? 1.0f : 0.55f;
     for (const auto& sprite : m_GraySpriteList)
         if (engine::ui::Sprite* s = sprite.Get())
-            s->SetColor(open ? engine::Color{1, 1, 1, 1} : engine::Color{0.55f, 0.55f, 0.55f, 1});
+        {
+            s->SetColor({grey, grey, grey, 1});
+            // A press tints by state: the states follow the lock's grey.
+            if (auto* button = s->GetObject().GetComponent<engine::ui::Button>())
+                for (auto [state, shade] : {std::pair{engine::ui::Button::State::Normal, 1.0f},
+                                            std::pair{engine::ui::Button::State::Hover, 0.88f},
+                                            std::pair{engine::ui::Button::State::Pressed, 0.72f}})
+                    button->SetStateColor(state, {grey * shade, grey * shade, grey * shade, 1});
+        }
 }
 
 void ZKPopup_IngameEnterBoostInfo::OnClickEnter()

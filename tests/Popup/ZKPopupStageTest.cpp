@@ -10,6 +10,7 @@
 #include "ZKPopup_IngameFailed.h"
 #include "ZKPopup_StaminaShort.h"
 
+#include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 
@@ -272,4 +273,36 @@ TEST_F(ZKPopupStageTest, TheClearPopupShowsTheRowsItWasPaidOrAMergeMatchScoreIns
         Frames(2);
     }
     ZKPopup_IngameClearNew::SetSummerEventTypeSource(nullptr);
+}
+
+// A pressed slot keeps its tint: a locked one stays grey after the tap.
+TEST_F(ZKPopupStageTest, ATappedSlotKeepsItsTint)
+{
+    for (const int32_t best : {4, 10})
+    {
+        SCOPED_TRACE(best);
+        bestLevel = best;
+        ZKPopup_IngameEnterNew* popup = OpenEnter();
+        ASSERT_NE(popup, nullptr);
+        engine::Object* bg = popup->GetSlots()[1].Get()->GetObject().FindChild("BG");
+        ASSERT_NE(bg, nullptr);
+        auto* sprite = bg->GetComponent<engine::ui::Sprite>();
+        const engine::Color before = sprite->GetColor();
+        auto* button = bg->GetComponent<engine::ui::Button>();
+        ASSERT_NE(button, nullptr);
+        button->OnHover(true);
+        button->OnPress(true);
+        button->OnPress(false);
+        button->OnHover(false);
+        const engine::Color after = sprite->GetColor();
+        EXPECT_EQ(after.r, before.r);
+        EXPECT_EQ(after.g, before.g);
+        EXPECT_EQ(after.b, before.b);
+        if (best < 5)
+        {
+            EXPECT_LT(after.r, 0.6f) << "locked: grey";
+        }
+        ZKPopupOpener::CloseAllPopups();
+        Frames(2);
+    }
 }
