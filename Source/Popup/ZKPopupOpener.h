@@ -3,6 +3,7 @@
 #include "ZKPopupArgs.h"
 #include "ZKPopupManager.h"
 #include "ZKPopupType.h"
+#include "ZKRequestShared.h"
 #include "ZKRewardLogic.h"
 #include "ZKStageEnums.h"
 
@@ -61,6 +62,17 @@ public:
     // The global error box with the fixed "try again" texts; onConfirm runs
     // when the player answers.
     static void ShowConfirmError(Action onConfirm = nullptr);
+    // A purchase that failed: "<first> could not be bought. [Error : <second>]".
+    static void ShowPurchaseError(const std::string& first, const std::string& second);
+    // An advert that failed, asking whether to try again: onResult(true) for yes.
+    static void ShowAdsError(const std::string& errorText, ResultCallback onResult);
+    // A toast headed by today's date.
+    static void ShowDatedToast(const std::string& text, float x, float y);
+
+    // Buys a shop item for gold, chocolate or watermelons: too few opens the
+    // gold shop and answers false; a refused purchase shows the error box and
+    // answers false; a bought one shows what came, then answers true.
+    static void BuyShopItemWithGoods(ZKShopBuyType buyType, uint32_t buyItemUID, ResultCallback onResult);
 
     // Only the first entry with an item is shown (all were granted); entries
     // of item 0 are removed from the caller's list. onCallback runs once,
@@ -94,6 +106,11 @@ public:
         static constexpr uint32_t GoldShortTitle = 900301;
         static constexpr uint32_t GoldShortText = 900302;
         static constexpr uint32_t CollectionComplete = 900303;
+        static constexpr uint32_t NotBought = 900852;
+        static constexpr uint32_t Error = 900853;
+        static constexpr uint32_t AdsErrorTitle = 900854;
+        static constexpr uint32_t AdsErrorText = 900855;
+        static constexpr uint32_t DatedToastHead = 900857;
     };
 
 private:

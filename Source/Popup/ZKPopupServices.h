@@ -1,11 +1,14 @@
 #pragma once
 
+#include "ZKMissionTarget.h"
+
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
 
 class ZKItemData;
+class ZKShopItemData;
 
 // One unlimited-heart offer of the event shop, in shop order.
 struct ZKHeartOffer
@@ -29,6 +32,10 @@ struct ZKPopupServices
     // The best cleared level a booster needs.
     std::function<int32_t()> BoostStartLevel;
     std::function<int32_t()> Gold;
+    std::function<int32_t()> Chocolate;
+    std::function<int32_t()> Watermelone;
+    // The shop row that sells an item; none when no shop sells it.
+    std::function<const ZKShopItemData*(uint32_t itemUid)> FindShopItem;
     std::function<int32_t()> Hearts;
     std::function<bool()> IsHeartFreeTime;
     std::function<int32_t()> ContinueTickets;
@@ -41,6 +48,15 @@ struct ZKPopupServices
     std::function<int32_t()> HeartsPerAdvert;
     std::function<int32_t()> AdsSkipTickets;
     std::function<std::vector<ZKHeartOffer>()> InfiniteHeartOffers;
+    // The missions of a main level as its play starts them.
+    std::function<std::vector<ZKMissionTarget>(int32_t level)> StageMissions;
+    // A free-booster tutorial waits at this best cleared level; none: no
+    // tutorial controller, never.
+    std::function<bool(int32_t bestLevel)> FreeBoostTutorialPending;
+    // The summer event's kind (0 none, 1 summer, 2 Halloween) and the seconds
+    // it has left while it runs (below 1: not running).
+    std::function<int32_t()> SummerEventType;
+    std::function<int64_t()> SummerEventRemainSec;
 
     static ZKPopupServices& Get();
     static void Reset();
