@@ -597,8 +597,8 @@ void CommonUI(Builder& b)
               {F::Button, s.rgb, M::None, 0, 0, false, 0, s.word}, 240, 60);
         sliced(T::GetMissionStartBGSpriteName(s.infinite, s.type), {F::Panel, Tint(s.rgb)}, 96, 96, 32);
         sliced(T::GetPopupBGSpriteName(s.infinite, s.type), {F::Panel, Tint(s.rgb)}, 96, 96, 32);
-        sliced(T::GetPlayButtonBGSpriteName(s.infinite, s.type),
-               {F::Button, s.rgb, M::None, 0, 0, false, 0, "PLAY"}, 160, 60, 24);
+        // The play button's face; its caption is the button's own label.
+        sliced(T::GetPlayButtonBGSpriteName(s.infinite, s.type), {F::Button, s.rgb}, 160, 60, 24);
         icon(T::GetNoteIconName(s.infinite, s.type), s.rgb, s.letter);
         icon(T::GetPlayButtonCircleSpriteName(s.infinite, s.type), s.rgb, "GO");
     }

@@ -73,6 +73,24 @@ std::vector<ZKHeartOffer> InfiniteHeartOffers()
     return offers;
 }
 
+const ZKStageData* StageOfLevel(int32_t level);
+
+// A main level's missions as its play starts them: each target is the
+// mission's count and its addition.
+std::vector<ZKMissionTarget> StageMissionsOfLevel(int32_t level)
+{
+    std::vector<ZKMissionTarget> targets;
+    if (const ZKStageData* stage = StageOfLevel(level))
+        for (const auto& m : stage->MissionDataList)
+            if (m)
+            {
+                ZKMissionTarget& target = targets.emplace_back();
+                target.Init(m->Count + m->AddCount, m->BlockType, m->BlockTypeExt, m->BlockPropType,
+                            m->BlockPropTypeExt, m->CellType, m->IsAnimal, false);
+            }
+    return targets;
+}
+
 void FillServices()
 {
     ZKPopupServices& s = ZKPopupServices::Get();
@@ -92,6 +110,13 @@ void FillServices()
     s.BestClearLevel = [] { return HasAccount() ? ZKContentsRules::Account().UserData.BestClearStageLevel : 0; };
     s.BoostStartLevel = [] { return Common() ? Common()->UseBoostStartLevel : 0; };
     s.Gold = [] { return HasAccount() ? ZKContentsRules::Account().UserData.Gold : 0; };
+    s.Chocolate = [] { return HasAccount() ? ZKContentsRules::Account().UserData.Chocolate : 0; };
+    s.Watermelone = [] { return HasAccount() ? ZKContentsRules::Account().UserData.Watermelone : 0; };
+    s.FindShopItem = [](uint32_t link) -> const ZKShopItemData*
+    {
+        const ZKShopCategory* shops = ZKTagCategoryInstance<ZKShopCategory>::Get();
+        return shops ? shops->GetShopItemDataByItemUID(link) : nullptr;
+    };
     s.Hearts = [] { return HasAccount() ? ZKContentsRules::GetHeartCount() : 0; };
     s.IsHeartFreeTime = [] { return HasAccount() && ZKContentsRules::IsHeartFreeTime(); };
     s.ContinueTickets = [] { return HasAccount() ? ZKContentsRules::Account().UserData.ContinueTicket : 0; };
@@ -109,6 +134,10 @@ void FillServices()
     s.HeartsPerAdvert = [] { return Common() ? Common()->RewardAdsStaminaRewardCount : 0; };
     s.AdsSkipTickets = [] { return HasAccount() ? ZKContentsRules::GetAdsSkipTicketCount() : 0; };
     s.InfiniteHeartOffers = [] { return InfiniteHeartOffers(); };
+    s.StageMissions = [](int32_t level) { return StageMissionsOfLevel(level); };
+    s.SummerEventType = [] { return HasAccount() ? ZKContentsRules::GetSummerEventType() : 0; };
+    s.SummerEventRemainSec = []() -> int64_t
+    { return HasAccount() && ZKContentsRules::IsSummerEventActive() ? ZKContentsRules::GetSummerEventRemainSec() : 0; };
 }
 
 // The numbered main level a stage of the field's list plays; 0 for one
@@ -206,14 +235,8 @@ void ShowClear(const StagePlay& play, std::function<void()> onClose)
 // The stage type of a numbered main level, for its popups' look.
 ZKStageType StageTypeOfLevel(int32_t level)
 {
-    const ZKFieldCategory* fields = ZKTagCategoryInstance<ZKFieldCategory>::Get();
-    const ZKStageCategory* stages = ZKTagCategoryInstance<ZKStageCategory>::Get();
-    if (const ZKFieldCategory::FieldList* list = fields && stages ? fields->GetNormalFieldList(0) : nullptr)
-        for (const auto& field : *list)
-            if (field && field->Level == level)
-                if (const auto* stage = stages->Datas.Find(field->StageMapUID); stage && *stage)
-                    return (*stage)->StageType;
-    return ZKStageType::Normal;
+    const ZKStageData* stage = StageOfLevel(level);
+    return stage ? stage->StageType : ZKStageType::Normal;
 }
 
 void ShowFail(const StagePlay& play, int32_t turns, std::function<void()> onRevive, std::function<void()> onGiveUp)
@@ -225,6 +248,7 @@ void ShowFail(const StagePlay& play, int32_t turns, std::function<void()> onRevi
     args->ContinueTicketCount = s.ContinueTickets ? s.ContinueTickets() : 0;
     args->RevivalMoveTurn = turns;
     args->RevivalCost = Common() ? Common()->RevivalCost : 0;
+    args->MissionTargets = play.Missions;
     args->SetCallbacks(
         [onRevive = std::move(onRevive)](ZKPopupArgs&)
         {
@@ -239,6 +263,18 @@ void ShowFail(const StagePlay& play, int32_t turns, std::function<void()> onRevi
     if (!ZKPopupOpener::OpenPopup(args) && onGiveUp)
         onGiveUp();
 }
+// The stage a numbered main level plays; none outside the normal levels.
+const ZKStageData* StageOfLevel(int32_t level)
+{
+    const ZKFieldCategory* fields = ZKTagCategoryInstance<ZKFieldCategory>::Get();
+    const ZKStageCategory* stages = ZKTagCategoryInstance<ZKStageCategory>::Get();
+    if (const ZKFieldCategory::FieldList* list = fields && stages ? fields->GetNormalFieldList(0) : nullptr)
+        for (const auto& field : *list)
+            if (field && field->Level == level)
+                if (const auto* stage = stages->Datas.Find(field->StageMapUID); stage && *stage)
+                    return stage->get();
+    return nullptr;
+}
 } // namespace
 
 void ZKGamePopups::Register(std::function<const ZKPendingRewardEntry*()> pendingReward,
@@ -246,8 +282,6 @@ void ZKGamePopups::Register(std::function<const ZKPendingRewardEntry*()> pending
 {
     s_pending = std::move(pendingReward);
     s_piggyBank = std::move(piggyBank);
-    ZKPopup_IngameClearNew::SetSummerEventTypeSource(
-        [] { return HasAccount() ? ZKContentsRules::GetSummerEventType() : 0; });
     if (engine::World* world = engine::World::Current())
         ZKPopupTemplates::Register(world->GetTemplates());
     FillServices();

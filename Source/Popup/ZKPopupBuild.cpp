@@ -2,6 +2,9 @@
 
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/Widget.h"
+
+#include <vector>
 
 engine::Object& ZKPopupBuild::Panel(engine::Object& root, engine::Vector2 size, engine::Color color)
 {
@@ -61,4 +64,13 @@ std::string ZKPopupBuild::LabelText(const engine::Handle<engine::ui::Label>& lab
 {
     const engine::ui::Label* l = label.Get();
     return l ? std::string(l->GetText()) : std::string();
+}
+
+void ZKPopupBuild::LiftAbovePanel(engine::Object& root, int floor)
+{
+    std::vector<engine::ui::Widget*> widgets;
+    root.GetComponentsInChildren(widgets, true);
+    for (engine::ui::Widget* widget : widgets)
+        if (widget->GetDepth() < floor)
+            widget->SetDepth(widget->GetDepth() + floor);
 }

@@ -33,6 +33,9 @@ void SetText(const engine::Handle<engine::ui::Label>& label, std::string text);
 void SetShown(const engine::Handle<engine::Object>& object, bool shown);
 bool IsShown(const engine::Handle<engine::Object>& object);
 std::string LabelText(const engine::Handle<engine::ui::Label>& label);
+// Widgets the HUD's builders made under `root` (drawn at the HUD's low
+// depths) rise above the panel's background: each below `floor` gains it.
+void LiftAbovePanel(engine::Object& root, int floor = 20);
 
 // A handler of the popup, dropped once the popup is gone; a press while an
 // answer is awaited does nothing.

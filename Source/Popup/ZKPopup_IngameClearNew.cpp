@@ -1,6 +1,7 @@
 #include "ZKPopup_IngameClearNew.h"
 
 #include "ZKPopupBuild.h"
+#include "ZKPopupServices.h"
 #include "ZKPopupText.h"
 #include "ZKUINumberText.h"
 #include "ZKUIUtilText.h"
@@ -16,8 +17,6 @@ namespace
 {
 namespace PB = ZKPopupBuild;
 using P = ZKPopup_IngameClearNew;
-
-std::function<int32_t()> s_summerEventType;
 
 constexpr float kRowTop = 150;
 constexpr float kRowStep = 100;
@@ -92,11 +91,6 @@ bool ZKPopup_IngameClearNew::CanShow(const ZKPopupArgs& args)
     return dynamic_cast<const ZKPopup_IngameClearNewArgs*>(&args) != nullptr;
 }
 
-void ZKPopup_IngameClearNew::SetSummerEventTypeSource(std::function<int32_t()> type)
-{
-    s_summerEventType = std::move(type);
-}
-
 bool ZKPopup_IngameClearNew::OnShow(ZKPopupArgs&)
 {
     const ZKPopup_IngameClearNewArgs* record = Record();
@@ -105,7 +99,8 @@ bool ZKPopup_IngameClearNew::OnShow(ZKPopupArgs&)
     m_shownMergeMatchScore = 0;
     m_countsRunning = 0;
     m_shownPiggyGold = record->CurrPiggyBankGold - record->AddPiggyBankGold;
-    const int32_t eventType = s_summerEventType ? s_summerEventType() : 0;
+    const auto& summer = ZKPopupServices::Get().SummerEventType;
+    const int32_t eventType = summer ? summer() : 0;
     if (engine::ui::Sprite* icon = _waterMelonIcon.Get(); icon && eventType != 0)
         icon->SetSpriteName(eventType == 2 ? "victory_HalloweenCandy" : "victory_Watermelone");
     PB::SetShown(m_NotMergeMatchGroup, record->MergeMatchScore < 1);

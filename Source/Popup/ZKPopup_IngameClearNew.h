@@ -5,7 +5,6 @@
 #include "engine/Handle.h"
 
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 namespace engine
@@ -64,9 +63,6 @@ public:
     int32_t ShownPiggyGold() const { return m_shownPiggyGold; }
     int32_t ShownWatermelone() const { return m_shownWatermelone; }
     int64_t ShownMergeMatchScore() const { return m_shownMergeMatchScore; }
-    // The summer event's kind (1 summer, 2 Halloween, 0 none) that picks the
-    // event row's icon; none: no event.
-    static void SetSummerEventTypeSource(std::function<int32_t()> type);
     bool IsCloseShown() const;
 
     int32_t m_DivideGoldCount = 5;

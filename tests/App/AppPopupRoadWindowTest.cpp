@@ -277,6 +277,7 @@ TEST_F(AppPopupRoadWindow, ARefusedRetryOpensTheHeartsPopupOrTheErrorBox)
     Press(*failed, "Panel/Button_GiveUp");
     auto* retry = Await<ZKPopup_IngameEnterNew>(ZKPopupType::IngameEnterNew);
     ASSERT_NE(retry, nullptr);
+    Shoot("7-retry-boosters");
 
     // No heart left.
     saves->Account.UserData.HeartModifyTimeSec = ZKContentsRules::UnixNow();
@@ -300,7 +301,7 @@ TEST_F(AppPopupRoadWindow, ARefusedRetryOpensTheHeartsPopupOrTheErrorBox)
     // A refusal's words, not the login failure's.
     EXPECT_EQ(ZKPopupBuild::LabelText(ZKUIGlobalError::Instance()->m_Context),
               "That could not be done right now. Please try again later.");
-    Shoot("7-refused-retry");
+    Shoot("8-refused-retry");
     ZKUIGlobalError::Instance()->OnClickConfirm();
     EXPECT_TRUE(RunUntil([&] { return InField(); }, 1200)) << "the answer ends the play";
 }

@@ -9,6 +9,8 @@
 #include "ZKPopup_IngameEnterNew.h"
 #include "ZKPopup_IngameFailed.h"
 #include "ZKPopup_StaminaShort.h"
+#include "ZKUIGoodsInfo.h"
+#include "ZKUIMissionIconGroup.h"
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -231,7 +233,7 @@ TEST_F(ZKPopupStageTest, TheClearPopupShowsTheRowsItWasPaidOrAMergeMatchScoreIns
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
-        ZKPopup_IngameClearNew::SetSummerEventTypeSource([&c] { return c.eventType; });
+        ZKPopupServices::Get().SummerEventType = [&c] { return c.eventType; };
         auto args = std::make_shared<ZKPopup_IngameClearNewArgs>();
         args->RewardGold = 10;
         args->RewardStar = c.star;
@@ -272,7 +274,6 @@ TEST_F(ZKPopupStageTest, TheClearPopupShowsTheRowsItWasPaidOrAMergeMatchScoreIns
         ZKPopupOpener::CloseAllPopups();
         Frames(2);
     }
-    ZKPopup_IngameClearNew::SetSummerEventTypeSource(nullptr);
 }
 
 // A pressed slot keeps its tint: a locked one stays grey after the tap.
@@ -305,4 +306,109 @@ TEST_F(ZKPopupStageTest, ATappedSlotKeepsItsTint)
         ZKPopupOpener::CloseAllPopups();
         Frames(2);
     }
+}
+
+// The enter popup shows the level's missions (the endless mode's mark
+// without a level), dresses itself in the stage type's pictures, frees the
+// second booster while its tutorial waits, sets the goods bar for a popup
+// until it closes, and the back key on a retry offer keeps the backdrop up
+// as the close button does.
+TEST_F(ZKPopupStageTest, TheEnterPopupShowsTheLevelsMissionsPicturesAndFreeBooster)
+{
+    auto* bar = world.CreateObject("GoodsBar")->AddComponent<ZKUIGoodsInfo>();
+    ASSERT_NE(bar, nullptr);
+    bar->InitGoodsInfoType(ZKGoodsInfoType::ShowGoodsAll);
+    ZKPopupServices& s = ZKPopupServices::Get();
+    s.StageMissions = [](int32_t level)
+    {
+        std::vector<ZKMissionTarget> targets(level == 3 ? 2 : 1);
+        targets[0].Init(12, ZKBlockColor::Red, ZKBlockType::Normal, {}, {}, {}, false, false);
+        if (targets.size() > 1)
+            targets[1].Init(8, ZKBlockColor::Sky, ZKBlockType::Normal, {}, {}, {}, false, false);
+        return targets;
+    };
+    bool tutorial = false;
+    s.FreeBoostTutorialPending = [&tutorial](int32_t) { return tutorial; };
+    struct Case
+    {
+        const char* name;
+        ZKStageType type;
+        int32_t level;
+        bool infinite, fromIngame, tutorial;
+        int missions;
+        const char* playSprite;
+    };
+    const Case cases[] = {
+        {"hard level 3", ZKStageType::Hard, 3, false, false, false, 2, "btn_play_bg02"},
+        {"endless, no level", ZKStageType::Normal, 0, true, true, false, 0, "btn_play_bg04"},
+        {"normal with the tutorial", ZKStageType::Normal, 5, false, true, true, 1, "btn_play_bg01"},
+    };
+    owned = {{1702, 0}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        tutorial = c.tutorial;
+        std::vector<uint32_t> boosts;
+        uint32_t free = 0;
+        int closes = 0;
+        ZKPopupOpener::OpenIngameEnter(
+            c.type, c.level, c.infinite, c.fromIngame,
+            [&](const std::vector<uint32_t>& b, uint32_t f)
+            {
+                boosts = b;
+                free = f;
+            },
+            [&closes] { ++closes; });
+        Frames(60);
+        auto* popup = Shown<ZKPopup_IngameEnterNew>(ZKPopupType::IngameEnterNew);
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(ZKPopupBuild::IsShown(popup->m_InfiniteMissionGroup), c.missions == 0);
+        EXPECT_EQ(popup->m_MissionIconGroup.Get()->GetObject().IsActiveSelf(), c.missions > 0);
+        EXPECT_EQ(popup->m_MissionIconGroup.Get()->GetActiveMissionIconObjectCount(), c.missions);
+        EXPECT_EQ(popup->m_PlayBtnSprite.Get()->GetSpriteName(), c.playSprite);
+        EXPECT_EQ(bar->GetGoodsInfoType(), ZKGoodsInfoType::ShowGoodsAllPopup);
+        EXPECT_EQ(bar->GetPushedCount(), 1u);
+        EXPECT_EQ(popup->GetSlots()[1].Get()->IsFree(), c.tutorial);
+        if (c.tutorial)
+        {
+            popup->OnClickPlay();
+            Frames(60);
+            EXPECT_EQ(boosts, std::vector<uint32_t>{1702});
+            EXPECT_EQ(free, 1702u);
+        }
+        else
+        {
+            ZKInputHelper::Instance()->Dispatch(ZKInputEventType::Escape);
+            Frames(60);
+            EXPECT_EQ(closes, 1);
+            EXPECT_EQ(popup->m_BGPanel.Get()->IsActiveSelf(), c.fromIngame) << "as the close button leaves it";
+        }
+        EXPECT_EQ(bar->GetGoodsInfoType(), ZKGoodsInfoType::ShowGoodsAll);
+        EXPECT_EQ(bar->GetPushedCount(), 0u);
+    }
+}
+
+// The failed popup shows the play's missions as they stand and sets the goods
+// bar for a popup until it closes.
+TEST_F(ZKPopupStageTest, TheFailedPopupShowsTheMissionsAndSetsTheGoodsBar)
+{
+    auto* bar = world.CreateObject("GoodsBar")->AddComponent<ZKUIGoodsInfo>();
+    ASSERT_NE(bar, nullptr);
+    bar->InitGoodsInfoType(ZKGoodsInfoType::ShowGoodsAll);
+    auto args = std::make_shared<ZKPopup_IngameFailedArgs>();
+    args->MissionTargets.resize(3);
+    const ZKBlockColor colors[] = {ZKBlockColor::Red, ZKBlockColor::Sky, ZKBlockColor::Green};
+    for (size_t i = 0; i < 3; ++i)
+        args->MissionTargets[i].Init(10, colors[i], ZKBlockType::Normal, {}, {}, {}, false, false);
+    args->MissionTargets[0].CurrentCount = 4;
+    ASSERT_TRUE(ZKPopupOpener::OpenPopup(args));
+    auto* failed = Shown<ZKPopup_IngameFailed>(ZKPopupType::IngameFailed);
+    ASSERT_NE(failed, nullptr);
+    EXPECT_EQ(failed->m_MissionIconGroup.Get()->GetActiveMissionIconObjectCount(), 3);
+    EXPECT_EQ(bar->GetGoodsInfoType(), ZKGoodsInfoType::ShowGoodsAllPopup);
+    failed->OnClickGiveUp();
+    Frames(60);
+    EXPECT_FALSE(failed->IsShow());
+    EXPECT_EQ(bar->GetGoodsInfoType(), ZKGoodsInfoType::ShowGoodsAll);
+    EXPECT_EQ(bar->GetPushedCount(), 0u);
 }

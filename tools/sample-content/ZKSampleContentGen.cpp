@@ -184,6 +184,7 @@ void AddFixedTexts(Texts& texts)
     texts.Fixed(900858, "레벨 {0}", "Lv. {0}");
     texts.Fixed(900859, "머지 매치", "Merge Match");
     texts.Fixed(900860, "대전", "PvP");
+    texts.Fixed(900861, "이벤트 종료까지", "Event ends in");
     // The error boxes of the start and of the saves.
     texts.Fixed(510722 /* error title */, "알림", "Notice");
     texts.Fixed(503042 /* login failed */, "로그인하지 못했어요. 다시 시도할게요.", "Could not log in. Tap OK to try again.");
