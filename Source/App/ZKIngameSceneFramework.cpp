@@ -228,6 +228,7 @@ void ZKIngameSceneFramework::OnSetArgument(const ZKSceneChangeArgs* argument)
         m_setupError = "the in-game scene was entered without a stage";
     m_context = std::make_unique<ZKIngameContext>();
     m_host = std::make_unique<ZKIngameSceneHost>(m_startInfo);
+    m_host->SetPlayInfo([this]() -> const ZKIngameInfoData* { return m_context ? &m_context->GetInfo() : nullptr; });
     RegisterMessages(true);
     if (const auto& setPlace = ZKIngameSceneParts::Get().SetPlayPlace; setPlace && m_setupError.empty())
         setPlace(PlayPlaceOf(m_startInfo), m_startInfo.FieldLevel);
@@ -471,8 +472,25 @@ bool ZKIngameSceneFramework::EnterPlay(bool isRetry, const ZKIngameRequestBridge
     // tickets, 1 a level not open.
     engine::Log::Error("ZKIngameSceneFramework: the entry of level " +
                        std::to_string(m_startInfo.FieldLevel) + " was refused (error " +
-                       std::to_string(error) + "); back to the field");
-    GoToField(false);
+                       std::to_string(error) + ")");
+    const auto& refused = ZKIngameSceneParts::Get().RetryRefused;
+    if (!isRetry || !refused)
+    {
+        GoToField(false);
+        return false;
+    }
+    // A retry is refused over the lost play: the player is told why first.
+    const bool noHeart = m_startInfo.GameKind == ZKIngameGameKind::Normal && error == 0;
+    refused(noHeart,
+            [this, noHeart, alive = std::weak_ptr<bool>(m_alive)]
+            {
+                if (alive.expired())
+                    return;
+                if (noHeart && m_host)
+                    m_host->OfferRetryAgain();
+                else
+                    GoToField(false);
+            });
     return false;
 }
 

@@ -117,4 +117,6 @@ private:
     std::unique_ptr<ZKIngameSceneHost> m_host;
     std::unique_ptr<ZKIIngamePresentation> m_presentation;
     std::unique_ptr<ZKTableStartInfoSource> m_stages;
+    // Answers that may come after the scene is gone check it first.
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };

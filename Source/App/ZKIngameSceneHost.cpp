@@ -60,9 +60,24 @@ void ZKIngameSceneHost::ReenterStage(bool)
     ReenterNow();
 }
 
+void ZKIngameSceneHost::OfferRetryAgain()
+{
+    m_askRetry = true;
+    ReenterStage(true);
+}
+
 ZKIngameSceneParts::Factories::StagePlay ZKIngameSceneHost::Play() const
 {
-    return {m_current.FieldLevel, m_current.IsInfinite};
+    ZKIngameSceneParts::Factories::StagePlay play;
+    play.FieldLevel = m_current.FieldLevel;
+    play.IsInfinite = m_current.IsInfinite;
+    if (const ZKIngameInfoData* info = m_info ? m_info() : nullptr)
+    {
+        play.Missions = info->MissionTargets;
+        if (info->IsMergeMatchMode())
+            play.MergeMatchScore = info->Score;
+    }
+    return play;
 }
 
 void ZKIngameSceneHost::ReenterNow(const std::vector<uint32_t>* boosts, uint32_t freeBoost)
@@ -137,7 +152,7 @@ void ZKIngameSceneHost::ShowResult(const std::string& title, const std::string& 
 void ZKIngameSceneHost::ShowClearPopup(Callback onClose)
 {
     if (const auto& popup = ZKIngameSceneParts::Get().ClearPopup)
-        return popup(Guarded(m_alive, std::move(onClose)));
+        return popup(Play(), Guarded(m_alive, std::move(onClose)));
     if (!ZKIngameSceneParts::Get().Notice)
         return m_answers.ShowClearPopup(std::move(onClose));
     ShowResult("Stage clear", "Well played!", std::move(onClose));

@@ -2,10 +2,12 @@
 
 #include "ZKHeadlessIngameHost.h"
 #include "ZKIIngameHost.h"
+#include "ZKIngameInfoData.h"
 #include "ZKIngameRequestBridge.h"
 #include "ZKIngameSceneParts.h"
 #include "ZKIngameStartInfo.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,6 +35,8 @@ public:
     }
     void SendEndStage(const ZKEndStageMessage& message) override;
     void ReenterStage(bool retry) override;
+    // The retry offer once more, after a refused retry was answered.
+    void OfferRetryAgain();
     void ShowClearPopup(Callback onClose) override;
     void ShowFailPopup(int32_t revivalTurns, Callback onRevive, Callback onGiveUp) override;
     void ShowPuzzleFailPopup(int32_t remainBlockCount, Callback onRetry, Callback onLeave) override;
@@ -51,6 +55,10 @@ public:
     ZKIngameAppIdentity GetAppIdentity() const override;
     void LogEvent(std::string_view name, const ZKAnalytics::Parameters& parameters) override;
 
+    // The running play's record, which the result popups show; none: they
+    // show the start info's level only.
+    void SetPlayInfo(std::function<const ZKIngameInfoData*()> info) { m_info = std::move(info); }
+
     // What the stand-in answers kept: the requests sent, the popups shown.
     const ZKHeadlessIngameHost& GetAnswers() const { return m_answers; }
 
@@ -67,5 +75,6 @@ private:
     bool m_leaveOnReentry = false;
     // The player gave a lost stage up: the re-entry asks first.
     bool m_askRetry = false;
+    std::function<const ZKIngameInfoData*()> m_info;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };

@@ -6,6 +6,7 @@
 #include "ZKIIngameSound.h"
 #include "ZKIIngameTutorialController.h"
 
+#include "ZKMissionTarget.h"
 #include "ZKUserAccountInfo.h"
 
 #include <cstdint>
@@ -84,13 +85,20 @@ public:
         {
             int32_t FieldLevel = 0;
             bool IsInfinite = false;
+            // The play as it stands: its missions, and a Merge Match play's score.
+            std::vector<ZKMissionTarget> Missions;
+            int64_t MergeMatchScore = 0;
         };
         using RetryPlay = std::function<void(const std::vector<uint32_t>& boosts, uint32_t freeBoost)>;
-        std::function<void(std::function<void()> onClose)> ClearPopup;
+        std::function<void(const StagePlay& play, std::function<void()> onClose)> ClearPopup;
         std::function<void(const StagePlay& play, int32_t revivalTurns, std::function<void()> onRevive,
                            std::function<void()> onGiveUp)>
             FailPopup;
         std::function<void(const StagePlay& play, RetryPlay onPlay, std::function<void()> onLeave)> RetryPopup;
+        // A refused retry entry (the popups set it): out of hearts, the hearts
+        // popup; otherwise the error box. onClosed runs once it is answered.
+        // None: the play ends at once.
+        std::function<void(bool noHeart, std::function<void()> onClosed)> RetryRefused;
     };
 
     ZKIngameSceneParts() = delete;

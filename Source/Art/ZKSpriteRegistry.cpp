@@ -561,6 +561,10 @@ void CommonUI(Builder& b)
     // The goods bar's event counter: the summer's watermelon, Halloween's candy.
     b.Add(kCommonUI, std::string(ZKUIGoodsInfo::GetEventCounterSpriteName(1)), {F::Watermelon, 0x2E7D32}, 64, 64);
     b.Add(kCommonUI, std::string(ZKUIGoodsInfo::GetEventCounterSpriteName(2)), {F::Candy, 0xEF6C00}, 64, 64);
+    // The clear popup's event row (summer, Halloween) and its piggy bank row.
+    b.Add(kCommonUI, "victory_Watermelone", {F::Watermelon, 0x2E7D32}, 64, 64);
+    b.Add(kCommonUI, "victory_HalloweenCandy", {F::Candy, 0xEF6C00}, 64, 64);
+    icon("Icon_PiggyBank", 0xF06292, "PIG");
 
     // Rank grades from the top tier down; the last is "no tier".
     const uint32_t grades[] = {0xE040FB, 0x29B6F6, 0x26A69A, 0xFFD54F, 0xB0BEC5, 0xBF8040, 0x8D6E63};
@@ -595,8 +599,8 @@ void CommonUI(Builder& b)
               {F::Button, s.rgb, M::None, 0, 0, false, 0, s.word}, 240, 60);
         sliced(T::GetMissionStartBGSpriteName(s.infinite, s.type), {F::Panel, Tint(s.rgb)}, 96, 96, 32);
         sliced(T::GetPopupBGSpriteName(s.infinite, s.type), {F::Panel, Tint(s.rgb)}, 96, 96, 32);
-        sliced(T::GetPlayButtonBGSpriteName(s.infinite, s.type),
-               {F::Button, s.rgb, M::None, 0, 0, false, 0, "PLAY"}, 160, 60, 24);
+        // The play button's face; its caption is the button's own label.
+        sliced(T::GetPlayButtonBGSpriteName(s.infinite, s.type), {F::Button, s.rgb}, 160, 60, 24);
         icon(T::GetNoteIconName(s.infinite, s.type), s.rgb, s.letter);
         icon(T::GetPlayButtonCircleSpriteName(s.infinite, s.type), s.rgb, "GO");
     }
@@ -686,9 +690,9 @@ void Effects(Builder& b)
 }
 
 // Item pictures by the sample item table's names ("item_" + uid): the three
-// emotions the PvP panel's picker offers, and the three consume items of
-// the item buttons (hammer, shuffle, five more moves), and the three
-// portraits players and PvP rivals wear.
+// emotions the PvP panel's picker offers, the three consume items of the
+// item buttons and the three start boosters (hammer, shuffle, five more
+// moves), and the three portraits players and PvP rivals wear.
 void Items(Builder& b)
 {
     const std::pair<uint32_t, uint32_t> portraits[] = {{2001, 0x81C784}, {2002, 0x64B5F6}, {2003, 0xFFB74D}};
@@ -696,7 +700,9 @@ void Items(Builder& b)
         b.Add(kItems, "item_" + std::to_string(uid), {F::Character, rgb}, 64, 64);
     const std::tuple<uint32_t, uint32_t, const char*> pictures[] = {
         {2101, 0xFFB300, ":)"},  {2102, 0x42A5F5, ":("},  {2103, 0xEF5350, "!!"},
-        {1701, 0xE65100, "HIT"}, {1702, 0x00897B, "MIX"}, {1703, 0x7B1FA2, "+5"}};
+        {1701, 0xE65100, "HIT"}, {1702, 0x00897B, "MIX"}, {1703, 0x7B1FA2, "+5"},
+        // The start boosters of the enter popup, in the consume items' colours.
+        {1601, 0xE65100, "HIT"}, {1602, 0x00897B, "MIX"}, {1603, 0x7B1FA2, "+5"}};
     for (const auto& [uid, rgb, code] : pictures)
         b.Add(kItems, "item_" + std::to_string(uid), {F::Icon, rgb, M::None, 0, 0, false, 0, code}, 64, 64);
 }

@@ -22,7 +22,7 @@ void ZKGameParts::Register()
     ZKIngameEffectScene::Register();
     ZKIngameViewPorts::Register();
     ZKGamePlatform::Register();
-    ZKGamePopups::Register(&ZKGameRequestBoot::PendingReward);
+    ZKGamePopups::Register(&ZKGameRequestBoot::PendingReward, &ZKGameRequestBoot::TakeClearPiggyBank);
     ZKCharacterBoot::Register();
     // The field is the lobby.
     ZKLobbyBoot::Register({&ZKGameRequestBoot::PendingRewardEntry, &ZKGameRequestBoot::IsUIIdle,

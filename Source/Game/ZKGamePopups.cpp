@@ -47,6 +47,7 @@
 namespace
 {
 std::function<const ZKPendingRewardEntry*()> s_pending;
+std::function<ZKGameRequestBoot::ClearPiggyBank()> s_piggyBank;
 
 const ZKContentsCommonCategory* Common()
 {
@@ -123,6 +124,24 @@ std::optional<ZKFeedPost> FindFeedPost(int64_t uid)
     return post;
 }
 
+const ZKStageData* StageOfLevel(int32_t level);
+
+// A main level's missions as its play starts them: each target is the
+// mission's count and its addition.
+std::vector<ZKMissionTarget> StageMissionsOfLevel(int32_t level)
+{
+    std::vector<ZKMissionTarget> targets;
+    if (const ZKStageData* stage = StageOfLevel(level))
+        for (const auto& m : stage->MissionDataList)
+            if (m)
+            {
+                ZKMissionTarget& target = targets.emplace_back();
+                target.Init(m->Count + m->AddCount, m->BlockType, m->BlockTypeExt, m->BlockPropType,
+                            m->BlockPropTypeExt, m->CellType, m->IsAnimal, false);
+            }
+    return targets;
+}
+
 void FillServices()
 {
     ZKPopupServices& s = ZKPopupServices::Get();
@@ -142,6 +161,13 @@ void FillServices()
     s.BestClearLevel = [] { return HasAccount() ? ZKContentsRules::Account().UserData.BestClearStageLevel : 0; };
     s.BoostStartLevel = [] { return Common() ? Common()->UseBoostStartLevel : 0; };
     s.Gold = [] { return HasAccount() ? ZKContentsRules::Account().UserData.Gold : 0; };
+    s.Chocolate = [] { return HasAccount() ? ZKContentsRules::Account().UserData.Chocolate : 0; };
+    s.Watermelone = [] { return HasAccount() ? ZKContentsRules::Account().UserData.Watermelone : 0; };
+    s.FindShopItem = [](uint32_t link) -> const ZKShopItemData*
+    {
+        const ZKShopCategory* shops = ZKTagCategoryInstance<ZKShopCategory>::Get();
+        return shops ? shops->GetShopItemDataByItemUID(link) : nullptr;
+    };
     s.Hearts = [] { return HasAccount() ? ZKContentsRules::GetHeartCount() : 0; };
     s.IsHeartFreeTime = [] { return HasAccount() && ZKContentsRules::IsHeartFreeTime(); };
     s.ContinueTickets = [] { return HasAccount() ? ZKContentsRules::Account().UserData.ContinueTicket : 0; };
@@ -156,6 +182,8 @@ void FillServices()
             ZKContentsRules::UnixNow() - ZKContentsRules::Account().OnlyClientData.RewardAdsHeartModifyTimeSec;
         return interval - ((since % interval) + interval) % interval;
     };
+    s.HeartsPerAdvert = [] { return Common() ? Common()->RewardAdsStaminaRewardCount : 0; };
+    s.AdsSkipTickets = [] { return HasAccount() ? ZKContentsRules::GetAdsSkipTicketCount() : 0; };
     s.InfiniteHeartOffers = [] { return InfiniteHeartOffers(); };
     s.AdsSkipTickets = [] { return HasAccount() ? ZKContentsRules::GetAdsSkipTicketCount() : 0; };
     s.CompensationGold = [] { return CompensationCount(ZKMoneyType::Gold); };
@@ -194,6 +222,10 @@ void FillServices()
             return std::nullopt;
         return std::pair{frame.size.x, frame.size.y};
     };
+    s.StageMissions = [](int32_t level) { return StageMissionsOfLevel(level); };
+    s.SummerEventType = [] { return HasAccount() ? ZKContentsRules::GetSummerEventType() : 0; };
+    s.SummerEventRemainSec = []() -> int64_t
+    { return HasAccount() && ZKContentsRules::IsSummerEventActive() ? ZKContentsRules::GetSummerEventRemainSec() : 0; };
 }
 
 // The numbered main level a stage of the field's list plays; 0 for one
@@ -252,9 +284,18 @@ void PickStage(ZKFieldSceneFramework& field, uint32_t stageUid)
         nullptr);
 }
 
-void ShowClear(std::function<void()> onClose)
+using StagePlay = ZKIngameSceneParts::Factories::StagePlay;
+
+void ShowClear(const StagePlay& play, std::function<void()> onClose)
 {
     auto args = std::make_shared<ZKPopup_IngameClearNewArgs>();
+    args->MergeMatchScore = play.MergeMatchScore;
+    if (s_piggyBank)
+    {
+        const ZKGameRequestBoot::ClearPiggyBank piggy = s_piggyBank();
+        args->AddPiggyBankGold = piggy.Added;
+        args->CurrPiggyBankGold = piggy.Gold;
+    }
     if (const ZKPendingRewardEntry* pending = s_pending ? s_pending() : nullptr)
     {
         args->RewardGold = pending->RewardGold;
@@ -275,19 +316,11 @@ void ShowClear(std::function<void()> onClose)
         then(*args);
 }
 
-using StagePlay = ZKIngameSceneParts::Factories::StagePlay;
-
 // The stage type of a numbered main level, for its popups' look.
 ZKStageType StageTypeOfLevel(int32_t level)
 {
-    const ZKFieldCategory* fields = ZKTagCategoryInstance<ZKFieldCategory>::Get();
-    const ZKStageCategory* stages = ZKTagCategoryInstance<ZKStageCategory>::Get();
-    if (const ZKFieldCategory::FieldList* list = fields && stages ? fields->GetNormalFieldList(0) : nullptr)
-        for (const auto& field : *list)
-            if (field && field->Level == level)
-                if (const auto* stage = stages->Datas.Find(field->StageMapUID); stage && *stage)
-                    return (*stage)->StageType;
-    return ZKStageType::Normal;
+    const ZKStageData* stage = StageOfLevel(level);
+    return stage ? stage->StageType : ZKStageType::Normal;
 }
 
 void ShowFail(const StagePlay& play, int32_t turns, std::function<void()> onRevive, std::function<void()> onGiveUp)
@@ -299,6 +332,7 @@ void ShowFail(const StagePlay& play, int32_t turns, std::function<void()> onRevi
     args->ContinueTicketCount = s.ContinueTickets ? s.ContinueTickets() : 0;
     args->RevivalMoveTurn = turns;
     args->RevivalCost = Common() ? Common()->RevivalCost : 0;
+    args->MissionTargets = play.Missions;
     args->SetCallbacks(
         [onRevive = std::move(onRevive)](ZKPopupArgs&)
         {
@@ -371,11 +405,26 @@ void FieldEntryStep(ZKFieldSceneFramework&, bool firstFrame)
         return;
     OpenFieldNotice();
 }
+
+// The stage a numbered main level plays; none outside the normal levels.
+const ZKStageData* StageOfLevel(int32_t level)
+{
+    const ZKFieldCategory* fields = ZKTagCategoryInstance<ZKFieldCategory>::Get();
+    const ZKStageCategory* stages = ZKTagCategoryInstance<ZKStageCategory>::Get();
+    if (const ZKFieldCategory::FieldList* list = fields && stages ? fields->GetNormalFieldList(0) : nullptr)
+        for (const auto& field : *list)
+            if (field && field->Level == level)
+                if (const auto* stage = stages->Datas.Find(field->StageMapUID); stage && *stage)
+                    return stage->get();
+    return nullptr;
+}
 } // namespace
 
-void ZKGamePopups::Register(std::function<const ZKPendingRewardEntry*()> pendingReward)
+void ZKGamePopups::Register(std::function<const ZKPendingRewardEntry*()> pendingReward,
+                            std::function<ZKGameRequestBoot::ClearPiggyBank()> piggyBank)
 {
     s_pending = std::move(pendingReward);
+    s_piggyBank = std::move(piggyBank);
     if (engine::World* world = engine::World::Current())
         ZKPopupTemplates::Register(world->GetTemplates());
     FillServices();
@@ -396,6 +445,13 @@ void ZKGamePopups::Register(std::function<const ZKPendingRewardEntry*()> pending
     ZKIngameSceneParts::Factories& parts = ZKIngameSceneParts::Get();
     parts.ClearPopup = &ShowClear;
     parts.FailPopup = &ShowFail;
+    parts.RetryRefused = [](bool noHeart, std::function<void()> onClosed)
+    {
+        if (noHeart)
+            ZKPopupOpener::OpenStaminaShort(std::move(onClosed));
+        else
+            ZKPopupOpener::ShowConfirmError(std::move(onClosed));
+    };
     parts.RetryPopup =
         [](const StagePlay& play, ZKIngameSceneParts::Factories::RetryPlay onPlay, std::function<void()> onLeave)
     {

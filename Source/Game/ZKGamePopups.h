@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ZKGameRequestBoot.h"
+
 #include <functional>
 
 // The stage's popups joined to the booted game: the player's data they read,
@@ -9,6 +11,8 @@ class ZKPendingRewardEntry;
 
 namespace ZKGamePopups
 {
-// pendingReward: what the plays earned and the lobby has not shown yet.
-void Register(std::function<const ZKPendingRewardEntry*()> pendingReward);
+// pendingReward: what the plays earned and the lobby has not shown yet;
+// piggyBank: what the last clear put into the piggy bank.
+void Register(std::function<const ZKPendingRewardEntry*()> pendingReward,
+              std::function<ZKGameRequestBoot::ClearPiggyBank()> piggyBank = {});
 }

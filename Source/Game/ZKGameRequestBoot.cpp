@@ -93,6 +93,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 namespace
 {
@@ -146,6 +147,7 @@ struct Wiring
     std::unique_ptr<ZKLocalRequestProcessor> processor;
     std::unique_ptr<ZKUserDataRegistry> registry;
     std::unique_ptr<ZKContentsStateData> states;
+    ZKGameRequestBoot::ClearPiggyBank lastPiggy;
     // Shop, item and collection requests.
     ZKContentsShopRules shop;
     ZKContentsItemRewardRules itemRewards;
@@ -263,6 +265,7 @@ void RegisterReceivers(ZKRequestReceiver& receiver)
     stage.Quests = Module<ZKUserQuestList>();
     stage.Feed = Module<ZKSNSState>();
     stage.States = [] { return Wired().states.get(); };
+    stage.PiggyBankPaid = [](int32_t added, int32_t bank) { Wired().lastPiggy = {added, bank}; };
     stage.Field = [](int32_t level) { return Wired().stages.NormalField(level); };
     stage.IsHeartFreeTime = [] { return ZKContentsRules::IsHeartFreeTime(); };
     stage.Player = []
@@ -768,6 +771,7 @@ void CreateContents()
     w.states = std::make_unique<ZKContentsStateData>();
     // Its entries (the stage clear's pending reward, which the lobby flies home) exist only once made.
     w.states->Init();
+    w.lastPiggy = {};
     w.receiver = std::make_unique<ZKRequestReceiver>();
     RegisterReceivers(*w.receiver);
     CreateBackend(*data);
@@ -1052,4 +1056,9 @@ void ZKGameRequestBoot::QuitGame()
             engine::Log::Warning("Quit: the preferences were not written: " + saved.error().ToString());
     engine::Log::Info("Quit: the player left from the lobby");
     Wired().quitRequested = true;
+}
+
+ZKGameRequestBoot::ClearPiggyBank ZKGameRequestBoot::TakeClearPiggyBank()
+{
+    return std::exchange(Wired().lastPiggy, {});
 }

@@ -71,6 +71,14 @@ const ZKLocalDataQuery* Query();
 // The player's Yes to quitting: the preferences are written and the
 // program's frame loop ends the run (which sends the quit to every part).
 void QuitGame();
+// What the last main-stage clear put into the piggy bank and what the bank
+// holds since, forgotten once taken: a play that pays none shows none.
+struct ClearPiggyBank
+{
+    int32_t Added = 0;
+    int32_t Gold = 0;
+};
+ClearPiggyBank TakeClearPiggyBank();
 // The save-failure notice asked the game to end (after the account was
 // written again); the program's frame loop ends the run cleanly then.
 bool IsQuitRequested();

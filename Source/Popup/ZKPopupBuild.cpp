@@ -4,6 +4,9 @@
 
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/Widget.h"
+
+#include <vector>
 
 engine::Object& ZKPopupBuild::Panel(engine::Object& root, engine::Vector2 size, engine::Color color)
 {
@@ -73,4 +76,13 @@ void ZKPopupBuild::ShowEntryPicture(engine::ui::Sprite& sprite, const ZKItemData
     if (!entry.IconAtlas.empty())
         sprite.SetAtlas(entry.IconAtlas);
     sprite.SetSpriteName(entry.IconSprite);
+}
+
+void ZKPopupBuild::LiftAbovePanel(engine::Object& root, int floor)
+{
+    std::vector<engine::ui::Widget*> widgets;
+    root.GetComponentsInChildren(widgets, true);
+    for (engine::ui::Widget* widget : widgets)
+        if (widget->GetDepth() < floor)
+            widget->SetDepth(widget->GetDepth() + floor);
 }

@@ -49,6 +49,9 @@ std::string LabelText(const engine::Handle<engine::ui::Label>& label);
 // A reward's picture: the entry's own atlas and sprite where it names them,
 // else the item's.
 void ShowEntryPicture(engine::ui::Sprite& sprite, const ZKItemData* item, const ZKRewardEntry& entry);
+// Widgets the HUD's builders made under `root` (drawn at the HUD's low
+// depths) rise above the panel's background: each below `floor` gains it.
+void LiftAbovePanel(engine::Object& root, int floor = 20);
 
 // A handler of the popup, dropped once the popup is gone; a press while an
 // answer is awaited does nothing.

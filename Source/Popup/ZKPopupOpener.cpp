@@ -4,7 +4,13 @@
 #include "ZKGameConstants.h"
 #include "ZKItemData.h"
 #include "ZKPopupServices.h"
+#include "ZKPopupRequest.h"
 #include "ZKPopupText.h"
+#include "ZKRequestSender.h"
+#include "ZKShopData.h"
+#include "ZKShopRecords.h"
+#include "ZKTimeUtil.h"
+#include "ZKItemData.h"
 #include "ZKHudMainScreen.h"
 #include "ZKHudPlay.h"
 #include "ZKAccountRecords.h"
@@ -143,13 +149,132 @@ void ZKPopupOpener::ShowBoostLockedToast(int32_t level)
 void ZKPopupOpener::ShowConfirmError(Action onConfirm)
 {
     ZKUIGlobalError::ShowError(ZKPopupText::Get(Texts::ErrorTitle, "Notice"),
-                               ZKPopupText::Get(Texts::ErrorMessage, "Something went wrong. Please try again."),
+                               ZKPopupText::Get(Texts::ErrorMessage, "That could not be done right now. Please try again later."),
                                false,
                                [onConfirm = std::move(onConfirm)](bool)
                                {
                                    if (onConfirm)
                                        onConfirm();
                                });
+}
+
+void ZKPopupOpener::ShowPurchaseError(const std::string& first, const std::string& second)
+{
+    ZKUIGlobalError::ShowError(ZKPopupText::Get(Texts::ErrorTitle, "Notice"),
+                               first + " " + ZKPopupText::Get(Texts::NotBought, "could not be bought.") + "\n\n[" +
+                                   ZKPopupText::Get(Texts::Error, "Error") + " : " + second + "]",
+                               false, nullptr);
+}
+
+void ZKPopupOpener::ShowAdsError(const std::string& errorText, ResultCallback onResult)
+{
+    const std::string reason = errorText.empty() ? "unknown error" : errorText;
+    OpenCommonPopup(ZKPopupText::Get(Texts::AdsErrorTitle, "Advert failed"),
+                    ZKPopupText::Get(Texts::AdsErrorText, "No advert could be loaded. Try again?") + "\n\n[" +
+                        ZKPopupText::Get(Texts::Error, "Error") + " : " + reason + "]",
+                    ZKCommonPopupButtonType::YesNo,
+                    [onResult](ZKPopupArgs&)
+                    {
+                        if (onResult)
+                            onResult(true);
+                    },
+                    [onResult](ZKPopupArgs&)
+                    {
+                        if (onResult)
+                            onResult(false);
+                    },
+                    true);
+}
+
+void ZKPopupOpener::ShowDatedToast(const std::string& text, float x, float y)
+{
+    ShowToast(ZKTimeUtil::FormatLocalDate() + "\n[" + ZKPopupText::Get(Texts::DatedToastHead, "Notice") + "]" + text,
+              x, y, true);
+}
+
+namespace
+{
+// Whether the player holds the price; short, the gold shop opens.
+bool HasPriceOrOpenShop(ZKBuyPriceType type, int32_t amount)
+{
+    const ZKPopupServices& s = ZKPopupServices::Get();
+    switch (type)
+    {
+    case ZKBuyPriceType::Gold:
+        return ZKPopupOpener::HasGoldOrOpenShop(amount);
+    case ZKBuyPriceType::Chocolate:
+    case ZKBuyPriceType::Watermelone:
+    {
+        const auto& held = type == ZKBuyPriceType::Chocolate ? s.Chocolate : s.Watermelone;
+        if ((held ? held() : 0) >= amount)
+            return true;
+        ZKPopupOpener::OpenGoldShop();
+        return false;
+    }
+    }
+    return true;
+}
+} // namespace
+
+void ZKPopupOpener::BuyShopItemWithGoods(ZKShopBuyType buyType, uint32_t buyItemUID, ResultCallback onResult)
+{
+    const ZKPopupServices& s = ZKPopupServices::Get();
+    const ZKItemData* item = s.FindItem ? s.FindItem(buyItemUID) : nullptr;
+    // A TriPeaks consume item is sold as the item it stands for.
+    if (const auto* tripeaks = dynamic_cast<const ZKItemData_TripeaksConsume*>(item))
+        item = s.FindItem(tripeaks->ConsumeRefUID);
+    const ZKShopItemData* row = item && s.FindShopItem ? s.FindShopItem(item->GetterOwnLinkID()) : nullptr;
+    if (!row)
+    {
+        engine::Log::Error("no shop sells item " + std::to_string(buyItemUID));
+        if (onResult)
+            onResult(false);
+        return;
+    }
+    if (!HasPriceOrOpenShop(row->ItemBuyPriceType, row->BuyPriceAmount))
+    {
+        if (onResult)
+            onResult(false);
+        return;
+    }
+    const uint32_t referenced = item->UID;
+    ZKRequestSender::BuyShopItem(
+        buyType, item->GetterOwnLinkID(),
+        ZKPopupRequest::Locked(
+            [buyType, buyItemUID, referenced, onResult](const ZKRequestRecordPtr& answer)
+            {
+                const auto* response = dynamic_cast<const ZKBuyShopItemResponse*>(answer.get());
+                if (!answer || !answer->IsSuccess || !response)
+                {
+                    ShowConfirmError();
+                    if (onResult)
+                        onResult(false);
+                    return;
+                }
+                const Action bought = [onResult]
+                {
+                    if (onResult)
+                        onResult(true);
+                };
+                if (buyType != ZKShopBuyType::TriPeaksConsume)
+                {
+                    auto entries = std::make_shared<std::vector<ZKRewardEntry>>(
+                        ZKRewardLogic::GetRewardEntryList(response->Reward.get(), true, ZKGameConstants::Table));
+                    return OpenRewardChain(entries.get(), [entries, bought] { bought(); });
+                }
+                // The TriPeaks item shows as itself with the count of the item it stands for.
+                if (response->Reward && response->Reward->ItemList)
+                    for (const ZKItemGrant& grant : *response->Reward->ItemList)
+                        if (grant.ItemUID == referenced)
+                        {
+                            ZKRewardEntry entry;
+                            entry.ItemUID = buyItemUID;
+                            entry.Count = grant.Count;
+                            entry.IsBuy = true;
+                            return OpenRewardResult(&entry, bought);
+                        }
+                bought();
+            }));
 }
 
 void ZKPopupOpener::OpenRewardChain(std::vector<ZKRewardEntry>* entries, Action onCallback)
@@ -219,9 +344,10 @@ void ZKPopupOpener::OpenCollectionComplete(uint32_t itemUID, Action onCallback)
 
 void ZKPopupOpener::OpenItemGetResult(bool isMail, uint32_t itemUID, int32_t count, ResultCallback onCallback)
 {
-    if (itemUID != 0 && itemUID == ZKGameConstants::Table.GoldItemUID)
+    const auto& table = ZKGameConstants::Table;
+    if (itemUID != 0 && (itemUID == table.GoldItemUID || itemUID == table.ChocolateItemUID))
     {
-        // The gold bar counts it in; no popup.
+        // The goods bar counts it in; no popup.
         if (onCallback)
             onCallback(true);
         return;

@@ -3,6 +3,7 @@
 #include "ZKPopupArgs.h"
 #include "ZKPopupManager.h"
 #include "ZKPopupType.h"
+#include "ZKRequestShared.h"
 #include "ZKRewardLogic.h"
 #include "ZKStageEnums.h"
 
@@ -61,6 +62,17 @@ public:
     // The global error box with the fixed "try again" texts; onConfirm runs
     // when the player answers.
     static void ShowConfirmError(Action onConfirm = nullptr);
+    // A purchase that failed: "<first> could not be bought. [Error : <second>]".
+    static void ShowPurchaseError(const std::string& first, const std::string& second);
+    // An advert that failed, asking whether to try again: onResult(true) for yes.
+    static void ShowAdsError(const std::string& errorText, ResultCallback onResult);
+    // A toast headed by today's date.
+    static void ShowDatedToast(const std::string& text, float x, float y);
+
+    // Buys a shop item for gold, chocolate or watermelons: too few opens the
+    // gold shop and answers false; a refused purchase shows the error box and
+    // answers false; a bought one shows what came, then answers true.
+    static void BuyShopItemWithGoods(ZKShopBuyType buyType, uint32_t buyItemUID, ResultCallback onResult);
 
     // Only the first entry with an item is shown (all were granted); entries
     // of item 0 are removed from the caller's list. onCallback runs once,
@@ -72,8 +84,8 @@ public:
     // the item list popup. onCallback runs once, as for the chain.
     static void OpenRewardList(std::vector<ZKRewardEntry>* entries, Action onCallback);
     static void OpenItemListGetResult(const std::vector<ZKRewardEntry>& entries, Action onCallback);
-    // Gold flies in (callback true at once); any other item opens the item
-    // get popup (callback false after it closed).
+    // Gold and chocolate fly in (callback true at once); any other item
+    // opens the item get popup (callback false after it closed).
     static void OpenItemGetResult(bool isMail, uint32_t itemUID, int32_t count, ResultCallback onCallback);
 
     // The stage enter popup; Play hands the chosen boosters to onPlay.
@@ -107,11 +119,16 @@ public:
     struct Texts
     {
         static constexpr uint32_t ErrorTitle = 510722;
-        static constexpr uint32_t ErrorMessage = 503042;
+        static constexpr uint32_t ErrorMessage = 900851;
         static constexpr uint32_t BoostLocked = 651010;
         static constexpr uint32_t GoldShortTitle = 900301;
         static constexpr uint32_t GoldShortText = 900302;
         static constexpr uint32_t CollectionComplete = 900303;
+        static constexpr uint32_t NotBought = 900852;
+        static constexpr uint32_t Error = 900853;
+        static constexpr uint32_t AdsErrorTitle = 900854;
+        static constexpr uint32_t AdsErrorText = 900855;
+        static constexpr uint32_t DatedToastHead = 900857;
     };
 
 private:

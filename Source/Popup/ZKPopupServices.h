@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ZKOptionSystem.h"
+#include "ZKMissionTarget.h"
 
 #include <cstdint>
 #include <functional>
@@ -10,6 +11,7 @@
 #include <vector>
 
 class ZKItemData;
+class ZKShopItemData;
 
 // The music play reward as the lobby's music button sees it now.
 struct ZKMusicPlayState
@@ -59,6 +61,10 @@ struct ZKPopupServices
     // The best cleared level a booster needs.
     std::function<int32_t()> BoostStartLevel;
     std::function<int32_t()> Gold;
+    std::function<int32_t()> Chocolate;
+    std::function<int32_t()> Watermelone;
+    // The shop row that sells an item; none when no shop sells it.
+    std::function<const ZKShopItemData*(uint32_t itemUid)> FindShopItem;
     std::function<int32_t()> Hearts;
     std::function<bool()> IsHeartFreeTime;
     std::function<int32_t()> ContinueTickets;
@@ -67,6 +73,9 @@ struct ZKPopupServices
     // The heart adverts that may be watched now, and the wait for the next.
     std::function<int32_t()> AdsHearts;
     std::function<int64_t()> AdsHeartWaitSec;
+    // The hearts one advert gives, and the advert-skip tickets owned.
+    std::function<int32_t()> HeartsPerAdvert;
+    std::function<int32_t()> AdsSkipTickets;
     std::function<std::vector<ZKHeartOffer>()> InfiniteHeartOffers;
     std::function<int32_t()> AdsSkipTickets;
     // The compensation's gold and ad-skip tickets, as its reward drop names
@@ -86,6 +95,15 @@ struct ZKPopupServices
     // A picture's own size in its atlas; none when the atlas lacks it.
     std::function<std::optional<std::pair<float, float>>(const std::string& atlas, const std::string& sprite)>
         PictureSize;
+    // The missions of a main level as its play starts them.
+    std::function<std::vector<ZKMissionTarget>(int32_t level)> StageMissions;
+    // A free-booster tutorial waits at this best cleared level; none: no
+    // tutorial controller, never.
+    std::function<bool(int32_t bestLevel)> FreeBoostTutorialPending;
+    // The summer event's kind (0 none, 1 summer, 2 Halloween) and the seconds
+    // it has left while it runs (below 1: not running).
+    std::function<int32_t()> SummerEventType;
+    std::function<int64_t()> SummerEventRemainSec;
 
     static ZKPopupServices& Get();
     static void Reset();

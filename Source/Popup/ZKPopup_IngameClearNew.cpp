@@ -1,6 +1,7 @@
 #include "ZKPopup_IngameClearNew.h"
 
 #include "ZKPopupBuild.h"
+#include "ZKPopupServices.h"
 #include "ZKPopupText.h"
 #include "ZKUINumberText.h"
 #include "ZKUIUtilText.h"
@@ -17,11 +18,18 @@ namespace
 namespace PB = ZKPopupBuild;
 using P = ZKPopup_IngameClearNew;
 
-engine::Object* Row(engine::Object& parent, const char* name, const char* sprite, float y,
-                    engine::Handle<engine::ui::Label>& count, engine::Handle<engine::ui::Label>* added)
+constexpr float kRowTop = 150;
+constexpr float kRowStep = 100;
+
+engine::Object* Row(engine::Object& parent, const char* name, const char* sprite,
+                    engine::Handle<engine::ui::Label>& count, engine::Handle<engine::ui::Label>* added,
+                    engine::Handle<engine::ui::Sprite>* icon = nullptr)
 {
-    engine::Object* row = PB::B::Child(parent, name, {0, y, 0});
-    PB::B::AddSprite(*row, "Sprite_Icon", PB::B::CommonAtlas, sprite, {70, 70}, {-170, 0, 0}, 22);
+    engine::Object* row = PB::B::Child(parent, name);
+    engine::ui::Sprite* picture =
+        PB::B::AddSprite(*row, "Sprite_Icon", PB::B::CommonAtlas, sprite, {70, 70}, {-170, 0, 0}, 22);
+    if (icon)
+        *icon = picture;
     count = PB::Caption(*row, "Label_Count", 44, {200, 60}, {0, 0, 0});
     if (added)
         *added = PB::Caption(*row, "Label_Add", 30, {160, 50}, {180, 0, 0});
@@ -35,11 +43,22 @@ void Build(engine::Object& root)
     PB::B::AddSprite(panel, "Sprite_BG", PB::B::CommonAtlas, "new_popup_BG_01", {600, 720}, {}, 11);
     PB::Caption(panel, "Label_Title", 60, {540, 80}, {0, 280, 0}, ZKPopupText::Get(P::Texts::Title, "Stage clear!"));
     engine::Object* grid = PB::B::Child(panel, "Grid_Reward");
+    popup->m_NotMergeMatchGroup = grid;
     popup->m_StartGroup =
-        Row(*grid, "Group_Star", "Icon_Star", 150, popup->m_StarRewardCountLabel, &popup->m_AddStarRewardCountLabel);
-    Row(*grid, "Group_Gold", "t_Coin", 50, popup->m_GoldRewardCountLabel, &popup->m_AddGoldRewardCountLabel);
-    popup->m_chocoGroup = Row(*grid, "Group_Choco", "t_choco", -50, popup->m_ChocoRewardCountLabel, nullptr);
-    popup->m_PiggyBankGroup = Row(*grid, "Group_PiggyBank", "t_Coin", -150, popup->m_PiggyBankCountLabel, nullptr);
+        Row(*grid, "Group_Star", "Icon_Star", popup->m_StarRewardCountLabel, &popup->m_AddStarRewardCountLabel);
+    popup->m_GoldGroup =
+        Row(*grid, "Group_Gold", "t_Coin", popup->m_GoldRewardCountLabel, &popup->m_AddGoldRewardCountLabel);
+    popup->m_chocoGroup =
+        Row(*grid, "Group_Choco", "t_choco", popup->m_ChocoRewardCountLabel, &popup->m_AddChocoRewardCountLabel);
+    popup->m_WatermeloneGroup = Row(*grid, "Group_Watermelone", "victory_Watermelone",
+                                    popup->m_WatermeloneRewardCountLabel, nullptr, &popup->_waterMelonIcon);
+    popup->m_PiggyBankGroup =
+        Row(*grid, "Group_PiggyBank", "Icon_PiggyBank", popup->m_PiggyBankCountLabel, nullptr);
+    engine::Object* score = PB::B::Child(panel, "Group_MergeMatch", {0, 60, 0}, false);
+    PB::Caption(*score, "Label_ScoreTitle", 36, {400, 60}, {0, 80, 0},
+                ZKPopupText::Get(P::Texts::Score, "Score"));
+    popup->m_MergeMatchScoreLabel = PB::Caption(*score, "Label_Score", 64, {400, 90}, {0, -10, 0});
+    popup->m_MergeMatchGroup = score;
     engine::Object* close = PB::B::Child(panel, "Group_Close", {}, false);
     PB::TextButton(*close, "Button_Close", "UI_Button_Green", {0, -270, 0}, ZKPopupText::Get(P::Texts::Ok, "OK"),
                    PB::On(popup, &P::OnClick_Close), {280, 100});
@@ -76,17 +95,38 @@ bool ZKPopup_IngameClearNew::OnShow(ZKPopupArgs&)
 {
     const ZKPopup_IngameClearNewArgs* record = Record();
     m_isClosing = false;
-    m_shownGold = m_shownStar = m_shownChoco = 0;
+    m_shownGold = m_shownStar = m_shownChoco = m_shownWatermelone = 0;
+    m_shownMergeMatchScore = 0;
     m_countsRunning = 0;
     m_shownPiggyGold = record->CurrPiggyBankGold - record->AddPiggyBankGold;
+    const auto& summer = ZKPopupServices::Get().SummerEventType;
+    const int32_t eventType = summer ? summer() : 0;
+    if (engine::ui::Sprite* icon = _waterMelonIcon.Get(); icon && eventType != 0)
+        icon->SetSpriteName(eventType == 2 ? "victory_HalloweenCandy" : "victory_Watermelone");
+    PB::SetShown(m_NotMergeMatchGroup, record->MergeMatchScore < 1);
+    PB::SetShown(m_MergeMatchGroup, record->MergeMatchScore > 0);
     PB::SetShown(m_CloseButtonGroup, false);
+    Refresh();
     PB::SetShown(m_StartGroup, record->RewardStar > 0);
     PB::SetShown(m_chocoGroup, record->RewardChoco > 0);
+    PB::SetShown(m_WatermeloneGroup, record->RewardWatermelone > 0);
     PB::SetShown(m_PiggyBankGroup, record->AddPiggyBankGold > 0);
-    Refresh();
+    LayOutRows();
     StopAllRoutines();
     StartRoutine(Direction());
     return true;
+}
+
+// The shown rows stack from the top without gaps.
+void ZKPopup_IngameClearNew::LayOutRows()
+{
+    float y = kRowTop;
+    for (const auto* group : {&m_StartGroup, &m_GoldGroup, &m_chocoGroup, &m_WatermeloneGroup, &m_PiggyBankGroup})
+        if (engine::Object* row = group->Get(); row && row->IsActiveSelf())
+        {
+            row->GetTransform().SetLocalPosition({0, y, 0});
+            y -= kRowStep;
+        }
 }
 
 void ZKPopup_IngameClearNew::Refresh()
@@ -99,7 +139,10 @@ void ZKPopup_IngameClearNew::Refresh()
     PB::SetText(m_StarRewardCountLabel, std::to_string(m_shownStar));
     PB::SetText(m_AddStarRewardCountLabel, Added(record->AddStar));
     PB::SetText(m_ChocoRewardCountLabel, std::to_string(m_shownChoco));
+    PB::SetText(m_AddChocoRewardCountLabel, Added(record->AddChoco));
+    PB::SetText(m_WatermeloneRewardCountLabel, std::to_string(m_shownWatermelone));
     PB::SetText(m_PiggyBankCountLabel, ZKUIUtilText::FormatThousands(m_shownPiggyGold));
+    PB::SetText(m_MergeMatchScoreLabel, std::to_string(m_shownMergeMatchScore));
 }
 
 engine::Routine ZKPopup_IngameClearNew::Direction()
@@ -135,16 +178,24 @@ void ZKPopup_IngameClearNew::PlayGoodsDirect()
     constexpr int32_t unbounded = std::numeric_limits<int32_t>::max();
     StartRoutine(CountUp(record->RewardGold, &m_shownGold, unbounded));
     StartRoutine(CountUp(record->RewardChoco, &m_shownChoco, unbounded));
+    StartRoutine(CountUp(record->RewardWatermelone, &m_shownWatermelone, unbounded));
+    if (record->MergeMatchScore > 0)
+        StartRoutine(CountUp(record->MergeMatchScore, &m_shownMergeMatchScore, std::numeric_limits<int64_t>::max()));
     if (record->AddPiggyBankGold > 0)
         StartRoutine(CountUp(record->AddPiggyBankGold, &m_shownPiggyGold, record->CurrPiggyBankGold));
 }
 
-engine::Routine ZKPopup_IngameClearNew::CountUp(int32_t amount, int32_t* shown, int32_t cap)
+template <class T> engine::Routine ZKPopup_IngameClearNew::CountUp(T amount, T* shown, T cap)
 {
     ++m_countsRunning;
-    for (const int32_t part : ZKUIUtilText::SplitIntoSteps(amount, m_DivideGoldCount))
+    std::vector<T> parts;
+    if constexpr (sizeof(T) > sizeof(int32_t))
+        parts = ZKUIUtilText::SplitIntoStepsLong(amount, m_DivideGoldCount);
+    else
+        parts = ZKUIUtilText::SplitIntoSteps(amount, m_DivideGoldCount);
+    for (const T part : parts)
     {
-        *shown = static_cast<int32_t>(std::min<int64_t>(int64_t{*shown} + part, cap));
+        *shown = *shown > cap - part ? cap : *shown + part;
         Refresh();
         co_await engine::Seconds(m_GoldDirectInterval);
         co_await engine::EndOfFrame{};

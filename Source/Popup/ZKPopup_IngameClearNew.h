@@ -13,6 +13,7 @@ class TemplateLibrary;
 namespace ui
 {
 class Label;
+class Sprite;
 }
 } // namespace engine
 
@@ -47,6 +48,7 @@ public:
     {
         static constexpr uint32_t Title = 900320;
         static constexpr uint32_t Ok = 900304;
+        static constexpr uint32_t Score = 900850;
     };
 
     // The direction's moments (its clip calls them; here a routine does).
@@ -59,6 +61,8 @@ public:
     int32_t ShownStar() const { return m_shownStar; }
     int32_t ShownChoco() const { return m_shownChoco; }
     int32_t ShownPiggyGold() const { return m_shownPiggyGold; }
+    int32_t ShownWatermelone() const { return m_shownWatermelone; }
+    int64_t ShownMergeMatchScore() const { return m_shownMergeMatchScore; }
     bool IsCloseShown() const;
 
     int32_t m_DivideGoldCount = 5;
@@ -72,10 +76,18 @@ public:
     engine::Handle<engine::ui::Label> m_StarRewardCountLabel;
     engine::Handle<engine::ui::Label> m_AddStarRewardCountLabel;
     engine::Handle<engine::ui::Label> m_ChocoRewardCountLabel;
+    engine::Handle<engine::ui::Label> m_AddChocoRewardCountLabel;
+    engine::Handle<engine::ui::Label> m_WatermeloneRewardCountLabel;
     engine::Handle<engine::ui::Label> m_PiggyBankCountLabel;
+    engine::Handle<engine::ui::Label> m_MergeMatchScoreLabel;
+    engine::Handle<engine::ui::Sprite> _waterMelonIcon;
+    engine::Handle<engine::Object> m_GoldGroup;
     engine::Handle<engine::Object> m_StartGroup;
     engine::Handle<engine::Object> m_chocoGroup;
+    engine::Handle<engine::Object> m_WatermeloneGroup;
     engine::Handle<engine::Object> m_PiggyBankGroup;
+    engine::Handle<engine::Object> m_NotMergeMatchGroup;
+    engine::Handle<engine::Object> m_MergeMatchGroup;
     engine::Handle<engine::Object> m_CloseButtonGroup;
 
 protected:
@@ -89,12 +101,15 @@ private:
     const ZKPopup_IngameClearNewArgs* Record() const;
     void Refresh();
     engine::Routine Direction();
-    engine::Routine CountUp(int32_t amount, int32_t* shown, int32_t cap);
+    void LayOutRows();
+    template <class T> engine::Routine CountUp(T amount, T* shown, T cap);
 
     int32_t m_shownGold = 0;
     int32_t m_shownStar = 0;
     int32_t m_shownChoco = 0;
     int32_t m_shownPiggyGold = 0;
+    int32_t m_shownWatermelone = 0;
+    int64_t m_shownMergeMatchScore = 0;
     int m_countsRunning = 0;
     bool m_isClosing = false;
 };

@@ -5,11 +5,14 @@
 #include "ZKPopupOpener.h"
 #include "ZKPopupServices.h"
 #include "ZKPopupText.h"
+#include "ZKUIGoodsInfo.h"
+#include "ZKUIMissionIconGroup.h"
 #include "ZKUITemplate.h"
 #include "ZKUIUtilText.h"
 
 #include "engine/Log.h"
 #include "engine/TemplateLibrary.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 
@@ -60,14 +63,29 @@ void BuildEnter(engine::Object& root)
     popup->m_LevelNameGroup2 = two;
     popup->m_LevelNameLabel2 = PB::Caption(*two, "Label_LevelName", 52, {560, 70}, {0, 240, 0});
     popup->m_LevelDiffLabel = PB::Caption(*two, "Label_LevelDiff", 36, {560, 50}, {0, 180, 0});
-    PB::Caption(panel, "Label_Boosters", 34, {560, 50}, {0, 90, 0}, ZKPopupText::Get(P::Texts::Boosters, "Boosters"));
-    popup->m_BoostItemGrid = PB::B::Child(panel, "Grid_Boost", {0, -20, 0});
-    engine::Object* play = PB::TextButton(panel, "Button_Play", "UI_Button_Green", {0, -250, 0},
-                                          ZKPopupText::Get(P::Texts::Play, "Play"), PB::On(popup, &P::OnClickPlay),
-                                          {320, 110});
-    // The difficulty's badge on the button; the button keeps its caption.
-    popup->m_PlayBtnSprite =
-        PB::B::AddSprite(*play, "Sprite_PlayBadge", PB::B::CommonAtlas, "Btn_play_Circle01", {70, 70}, {-115, 0, 0}, 31);
+    // The missions, or the endless mode's mark instead of them.
+    engine::Object* missions = PB::B::Child(panel, "Group_Mission", {0, 135, 0});
+    popup->m_MissionIconGroup = missions->AddComponent<ZKUIMissionIconGroup>();
+    engine::Object* endless = PB::B::Child(panel, "Group_InfiniteMission", {0, 135, 0}, false);
+    PB::B::AddSprite(*endless, "Sprite_Infinite", PB::B::CommonAtlas, ZKUIUtilText::GetNoteIconName(true, {}),
+                     {90, 90}, {}, 22);
+    popup->m_InfiniteMissionGroup = endless;
+    PB::Caption(panel, "Label_Boosters", 34, {560, 50}, {0, 30, 0}, ZKPopupText::Get(P::Texts::Boosters, "Boosters"));
+    popup->m_BoostItemGrid = PB::B::Child(panel, "Grid_Boost", {0, -80, 0});
+    engine::Object* play = PB::TextButton(panel, "Button_Play", ZKUIUtilText::GetPlayButtonBGSpriteName(false, {}),
+                                          {0, -260, 0}, ZKPopupText::Get(P::Texts::Play, "Play"),
+                                          PB::On(popup, &P::OnClickPlay), {320, 110});
+    // The button in the difficulty's colour, its badge beside the caption.
+    popup->m_PlayBtnSprite = play->GetComponent<engine::ui::Sprite>();
+    popup->m_PlayBtnCircleSprite = PB::B::AddSprite(*play, "Sprite_PlayBadge", PB::B::CommonAtlas,
+                                                    ZKUIUtilText::GetPlayButtonCircleSpriteName(false, {}), {70, 70},
+                                                    {-115, 0, 0}, 31);
+    // The summer event's badge with the time it has left.
+    engine::Object* event = PB::B::Child(panel, "Group_EventTime", {-170, 330, 0}, false);
+    popup->_eventTimeSprite =
+        PB::B::AddSprite(*event, "Sprite_Event", PB::B::CommonAtlas, "victory_Watermelone", {56, 56}, {-90, 0, 0}, 22);
+    popup->_eventTimeLabel = PB::Caption(*event, "Label_EventTime", 22, {200, 50}, {30, 0, 0}, {}, 22);
+    popup->_eventTimeGroup = event;
     engine::Object* close = PB::TextButton(panel, "Button_Close", "UI_Button_Red", {270, 330, 0}, "X",
                                            PB::On(popup, &P::OnClick_Close), {80, 80});
     (void)close;
@@ -75,16 +93,6 @@ void BuildEnter(engine::Object& root)
     engine::Object* backdrop = PB::B::Child(root, "Panel_BG", {}, false);
     PB::B::AddSprite(*backdrop, "Sprite", "", "", {720, 2000}, {}, 40)->SetColor({0, 0, 0, 1});
     popup->m_BGPanel = backdrop;
-}
-
-std::string StageSprite(const char* stem, bool infinite, ZKStageType type)
-{
-    const int index = infinite ? 4 : static_cast<int>(type) + 1;
-    if (!infinite && (index < 1 || index > 3))
-        return {};
-    char name[48];
-    std::snprintf(name, sizeof name, "%s%d", stem, index);
-    return name;
 }
 
 void SetSpriteName(const engine::Handle<engine::ui::Sprite>& sprite, const std::string& name)
@@ -138,9 +146,18 @@ void ZKPopup_IngameEnterBoostInfo::UpdateUIState()
     const bool open = services.IsBoostUnlocked();
     PB::SetShown(m_LockObject, !open);
     PB::SetShown(m_UnLockObject, open);
+    const float grey = open ? 1.0f : 0.55f;
     for (const auto& sprite : m_GraySpriteList)
         if (engine::ui::Sprite* s = sprite.Get())
-            s->SetColor(open ? engine::Color{1, 1, 1, 1} : engine::Color{0.55f, 0.55f, 0.55f, 1});
+        {
+            s->SetColor({grey, grey, grey, 1});
+            // A press tints by state: the states follow the lock's grey.
+            if (auto* button = s->GetObject().GetComponent<engine::ui::Button>())
+                for (auto [state, shade] : {std::pair{engine::ui::Button::State::Normal, 1.0f},
+                                            std::pair{engine::ui::Button::State::Hover, 0.88f},
+                                            std::pair{engine::ui::Button::State::Pressed, 0.72f}})
+                    button->SetStateColor(state, {grey * shade, grey * shade, grey * shade, 1});
+        }
 }
 
 void ZKPopup_IngameEnterBoostInfo::OnClickEnter()
@@ -213,8 +230,74 @@ bool ZKPopup_IngameEnterNew::CanShow(const ZKPopupArgs& args)
 
 bool ZKPopup_IngameEnterNew::OnShow(ZKPopupArgs&)
 {
+    const ZKPopupServices& services = ZKPopupServices::Get();
+    const int32_t eventType = services.SummerEventType ? services.SummerEventType() : 0;
+    if (engine::ui::Sprite* sprite = _eventTimeSprite.Get(); sprite && eventType != 0)
+        sprite->SetSpriteName(eventType == 2 ? "victory_HalloweenCandy" : "victory_Watermelone");
+    const int32_t best = services.BestClearLevel ? services.BestClearLevel() : 0;
+    const bool freeTutorial = services.FreeBoostTutorialPending && services.FreeBoostTutorialPending(best);
     UpdateUIState();
+    if (freeTutorial && m_slots.size() > 1)
+        if (BoostSlot* second = m_slots[1].Get())
+            second->SetFree();
+    ZKUIGoodsInfo::PushCurrGoodsInfoType();
+    ZKUIGoodsInfo::SetGoodsInfoType(ZKGoodsInfoType::ShowGoodsAllPopup);
+    ZKUIGoodsInfo::SyncCurrGold();
+    StopAllRoutines();
+    StartRoutine(EventTimeRoutine());
     return true;
+}
+
+void ZKPopup_IngameEnterNew::OnHide()
+{
+    StopAllRoutines();
+    ZKUIGoodsInfo::PopLastGoodsInfoType();
+}
+
+// The back key closes as the close button does, backdrop included.
+bool ZKPopup_IngameEnterNew::TryClose()
+{
+    if (!IsShow())
+        return false;
+    if (CanCloseNow())
+        OnClick_Close();
+    return true;
+}
+
+engine::Routine ZKPopup_IngameEnterNew::EventTimeRoutine()
+{
+    for (;;)
+    {
+        UpdateEventTime();
+        co_await engine::Seconds(0.2f);
+    }
+}
+
+void ZKPopup_IngameEnterNew::UpdateEventTime()
+{
+    const auto& remain = ZKPopupServices::Get().SummerEventRemainSec;
+    const int64_t seconds = remain ? remain() : 0;
+    PB::SetShown(_eventTimeGroup, seconds > 0);
+    if (seconds > 0)
+        PB::SetText(_eventTimeLabel, ZKPopupText::Get(Texts::EventEnds, "Event ends in") + " : " +
+                                         ZKUIUtilText::FormatDayHourTime(seconds));
+}
+
+void ZKPopup_IngameEnterNew::RefreshMissions(const ZKPopup_IngameEnterNewArgs& record)
+{
+    const bool endless = record.IsInfinite && record.StageLevel == 0;
+    PB::SetShown(m_InfiniteMissionGroup, endless);
+    ZKUIMissionIconGroup* icons = m_MissionIconGroup.Get();
+    if (!icons)
+        return;
+    icons->GetObject().SetActive(!endless);
+    if (endless)
+        return icons->DeactiveMissionIconObjectAll();
+    const auto& missions = ZKPopupServices::Get().StageMissions;
+    const std::vector<ZKMissionTarget> targets =
+        missions ? missions(record.StageLevel) : std::vector<ZKMissionTarget>{};
+    icons->Initialize(&targets);
+    PB::LiftAbovePanel(icons->GetObject());
 }
 
 void ZKPopup_IngameEnterNew::UpdateUIState()
@@ -240,6 +323,7 @@ void ZKPopup_IngameEnterNew::UpdateUIState()
     PB::SetText(m_LevelDiffLabel, difficulty);
     PB::SetShown(m_LevelNameGroup1, difficulty.empty());
     PB::SetShown(m_LevelNameGroup2, !difficulty.empty());
+    RefreshMissions(*record);
     // Every show starts from no choice.
     for (const auto& handle : m_slots)
         if (BoostSlot* slot = handle.Get())
@@ -247,9 +331,11 @@ void ZKPopup_IngameEnterNew::UpdateUIState()
             slot->ResetInfo();
             slot->UpdateUIState();
         }
-    SetSpriteName(m_TopIconSprite, StageSprite("icon_beamnote0", record->IsInfinite, record->StageType));
-    SetSpriteName(m_BGSprite, StageSprite("new_popup_BG_0", record->IsInfinite, record->StageType));
-    SetSpriteName(m_PlayBtnSprite, StageSprite("Btn_play_Circle0", record->IsInfinite, record->StageType));
+    using T = ZKUIUtilText;
+    SetSpriteName(m_TopIconSprite, T::GetNoteIconName(record->IsInfinite, record->StageType));
+    SetSpriteName(m_BGSprite, T::GetPopupBGSpriteName(record->IsInfinite, record->StageType));
+    SetSpriteName(m_PlayBtnSprite, T::GetPlayButtonBGSpriteName(record->IsInfinite, record->StageType));
+    SetSpriteName(m_PlayBtnCircleSprite, T::GetPlayButtonCircleSpriteName(record->IsInfinite, record->StageType));
 }
 
 void ZKPopup_IngameEnterNew::OnClickPlay()

@@ -20,6 +20,8 @@ class Sprite;
 } // namespace ui
 } // namespace engine
 
+class ZKUIMissionIconGroup;
+
 class ZKPopup_IngameEnterNewArgs final : public ZKPopupArgs
 {
 public:
@@ -91,6 +93,7 @@ public:
         static constexpr uint32_t Super = 1219843;
         static constexpr uint32_t Play = 900310;
         static constexpr uint32_t Boosters = 900311;
+        static constexpr uint32_t EventEnds = 900861;
     };
 
     void OnClickPlay();
@@ -100,6 +103,7 @@ public:
     engine::Handle<engine::ui::Sprite> m_TopIconSprite;
     engine::Handle<engine::ui::Sprite> m_BGSprite;
     engine::Handle<engine::ui::Sprite> m_PlayBtnSprite;
+    engine::Handle<engine::ui::Sprite> m_PlayBtnCircleSprite;
     engine::Handle<engine::ui::Label> m_LevelNameLabel;
     engine::Handle<engine::ui::Label> m_LevelNameLabel2;
     engine::Handle<engine::ui::Label> m_LevelDiffLabel;
@@ -107,15 +111,25 @@ public:
     engine::Handle<engine::Object> m_LevelNameGroup2;
     engine::Handle<engine::Object> m_BoostItemGrid;
     engine::Handle<engine::Object> m_BGPanel;
+    engine::Handle<ZKUIMissionIconGroup> m_MissionIconGroup;
+    engine::Handle<engine::Object> m_InfiniteMissionGroup;
+    engine::Handle<engine::Object> _eventTimeGroup;
+    engine::Handle<engine::ui::Label> _eventTimeLabel;
+    engine::Handle<engine::ui::Sprite> _eventTimeSprite;
 
 protected:
     bool CanShow(const ZKPopupArgs& args) override;
     bool OnShow(ZKPopupArgs& args) override;
     bool OnInitialize() override;
+    void OnHide() override;
+    bool TryClose() override;
 
 private:
     ZKPopup_IngameEnterNewArgs* Record() const;
     void UpdateUIState();
+    void RefreshMissions(const ZKPopup_IngameEnterNewArgs& record);
+    void UpdateEventTime();
+    engine::Routine EventTimeRoutine();
 
     std::vector<engine::Handle<ZKPopup_IngameEnterBoostInfo>> m_slots;
 };

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "ZKMissionTarget.h"
 #include "ZKPopupObject.h"
 #include "ZKStageEnums.h"
 
 #include "engine/Handle.h"
+
+#include <vector>
 
 #include <cstdint>
 
@@ -17,6 +20,9 @@ class Sprite;
 } // namespace ui
 } // namespace engine
 
+class ZKUIMissionIconGroup;
+class ZKUISound;
+
 class ZKPopup_IngameFailedArgs final : public ZKPopupArgs
 {
 public:
@@ -28,6 +34,8 @@ public:
     int32_t RevivalCost = 0;
     bool IsInfinite = false;
     ZKStageType StageType = ZKStageType::Normal;
+    // The play's missions as they stand.
+    std::vector<ZKMissionTarget> MissionTargets;
 };
 
 // A lost main stage: the extra turns a continue gives and its price, one
@@ -58,10 +66,15 @@ public:
     engine::Handle<engine::Object> m_RevivalGoods_Gold;
     engine::Handle<engine::Object> m_RevivalGoods_ContinueTicket;
     engine::Handle<engine::ui::Label> m_RevivalGoodsContinueTicketCostLabel;
+    engine::Handle<ZKUIMissionIconGroup> m_MissionIconGroup;
+    engine::Handle<ZKUISound> m_FailedSound;
+    // The lost play's message sound.
+    static constexpr uint32_t FailedSoundID = 23299;
 
 protected:
     bool CanShow(const ZKPopupArgs& args) override;
     bool OnShow(ZKPopupArgs& args) override;
     bool OnInitialize() override { return true; }
     bool TryClose() override { return true; }
+    void OnHide() override;
 };

@@ -1,16 +1,15 @@
 #include "ZKPopup_IngamePause.h"
 
-#include "ZKActor.h"
-#include "ZKActorManager.h"
 #include "ZKHudBuild.h"
 #include "ZKHudPlay.h"
 #include "ZKISoundOptions.h"
 #include "ZKIngameInfoData.h"
 #include "ZKIngameStartInfo.h"
-#include "ZKSkillInstance.h"
 #include "ZKSoundBoot.h"
 #include "ZKSoundManager.h"
+#include "ZKPopupServices.h"
 #include "ZKPopupText.h"
+#include "ZKTextFormat.h"
 #include "ZKUITextTranslation.h"
 
 #include "engine/Object.h"
@@ -47,6 +46,9 @@ std::string Fallback(uint32_t textId)
     case T::KeyQuestion: return "You will lose a key.";
     case T::PvpSubject: return "Leave the match?";
     case T::PvpQuestion: return "Leaving counts as a loss.";
+    case T::Level: return "Lv. {0}";
+    case T::MergeMatch: return "Merge Match";
+    case T::Pvp: return "PvP";
     }
     return "?";
 }
@@ -54,16 +56,6 @@ std::string Fallback(uint32_t textId)
 std::string Words(uint32_t textId)
 {
     return ZKPopupText::Get(textId, Fallback(textId));
-}
-
-// The label keeps the text id's words and follows a change of language.
-engine::ui::Label* Translated(engine::ui::Label* label, uint32_t textId)
-{
-    auto* translation = label->GetObject().AddComponent<ZKUITextTranslation>();
-    translation->m_TranslationUID = textId;
-    translation->m_UpdateAtEnable = true;
-    translation->m_FallbackText = Fallback(textId);
-    return label;
 }
 
 void SetShown(const engine::Handle<Object>& object, bool shown)
@@ -90,7 +82,7 @@ Object* AddTextButton(Object& parent, std::string name, std::string sprite, engi
     engine::ui::Label* label =
         B::AddLabel(bg->GetObject(), "Label", 40, {size.x - 40, size.y - 16}, {}, depth + 10);
     label->SetColor({1, 1, 1, 1});
-    Translated(label, textId);
+    ZKUITextTranslation::Attach(label, textId, Fallback(textId));
     return &bg->GetObject();
 }
 
@@ -99,7 +91,8 @@ engine::ui::Slider* AddVolumeSlider(Object& parent, std::string name, uint32_t c
                                     engine::Vector3 position)
 {
     Object* row = B::Child(parent, std::move(name), position);
-    Translated(B::AddLabel(*row, "Label", 36, {150, 56}, {-195, 0, 0}, 20), captionId);
+    ZKUITextTranslation::Attach(B::AddLabel(*row, "Label", 36, {150, 56}, {-195, 0, 0}, 20), captionId,
+                                Fallback(captionId));
     engine::ui::Sprite* back =
         B::AddSprite(*row, "Slider", B::CommonAtlas, "UI_Bar_BG", {300, 28}, {75, 0, 0}, 20);
     back->SetHitTarget(true);
@@ -141,7 +134,8 @@ void BuildPause(Object& root)
 
     Object* panel = B::Child(root, "Panel");
     B::AddSprite(*panel, "BG", B::CommonAtlas, "UI_Panel", {600, 720}, {0, 40, 0}, 10);
-    Translated(B::AddLabel(*panel, "Label_Title", 64, {520, 90}, {0, 320, 0}, 20), P::Texts::Title);
+    ZKUITextTranslation::Attach(B::AddLabel(*panel, "Label_Title", 64, {520, 90}, {0, 320, 0}, 20), P::Texts::Title,
+                                Fallback(P::Texts::Title));
     popup->m_StageLabel = B::AddLabel(*panel, "Label_Stage", 40, {520, 60}, {0, 245, 0}, 20);
     popup->m_BgmSlider = AddVolumeSlider(*panel, "Group_Bgm", P::Texts::Music, {0, 160, 0});
     popup->m_SfxSlider = AddVolumeSlider(*panel, "Group_Sfx", P::Texts::Sound, {0, 80, 0});
@@ -151,12 +145,14 @@ void BuildPause(Object& root)
     Object* heart = B::Child(*panel, "Group_GiveUpHeart", {}, false);
     AddTextButton(*heart, "Button_GiveUp", "UI_Button_Red", {0, -170, 0}, P::Texts::GiveUp,
                   On(popup, &P::OnClickGiveUp));
-    Translated(B::AddLabel(*heart, "Label_Cost", 30, {520, 50}, {0, -258, 0}, 20), P::Texts::HeartCost);
+    ZKUITextTranslation::Attach(B::AddLabel(*heart, "Label_Cost", 30, {520, 50}, {0, -258, 0}, 20),
+                                P::Texts::HeartCost, Fallback(P::Texts::HeartCost));
     popup->m_GiveUpHeartGroup = heart;
     Object* key = B::Child(*panel, "Group_GiveUpKey", {}, false);
     AddTextButton(*key, "Button_GiveUp", "UI_Button_Red", {0, -170, 0}, P::Texts::GiveUp,
                   On(popup, &P::OnClickGiveUp));
-    Translated(B::AddLabel(*key, "Label_Cost", 30, {520, 50}, {0, -258, 0}, 20), P::Texts::KeyCost);
+    ZKUITextTranslation::Attach(B::AddLabel(*key, "Label_Cost", 30, {520, 50}, {0, -258, 0}, 20),
+                                P::Texts::KeyCost, Fallback(P::Texts::KeyCost));
     popup->m_GiveUpPuzzleKeyGroup = key;
     Object* free = B::Child(*panel, "Group_GiveUpFree", {}, false);
     AddTextButton(*free, "Button_GiveUp", "UI_Button_Red", {0, -170, 0}, P::Texts::GiveUp,
@@ -205,22 +201,21 @@ ZKPopupArgs_IngamePause ZKPopupArgs_IngamePause::ForPlay(const ZKHudPlay& play)
         break;
     case ZKIngameGameKind::PVP:
         args.Mode = ZKIngamePauseMode::Pvp;
-        if (const ZKActor* me =
-                play.Actors && play.Start ? play.Actors->FindActorById(play.Start->MyActorId) : nullptr)
-            if (const ZKSkillInstance* skill =
-                    me->GetSkillSet().GetSkillCount() > 0 ? me->GetSkillSet().GetSkillAt(0) : nullptr)
-                args.WeaponUID = skill->GetSkillUid();
+        if (play.Start)
+            for (const ZKIngamePlayerInfo& player : play.Start->Players)
+                if (player.ActorId == play.Start->MyActorId && !player.Weapons.empty())
+                    args.WeaponUID = player.Weapons.front().WeaponID;
         break;
     case ZKIngameGameKind::Normal:
         args.Mode = ZKIngamePauseMode::Normal;
         break;
     }
     if (kind == ZKIngameGameKind::MergeMatch)
-        args.StageText = "Merge Match";
+        args.StageText = Words(ZKPopup_IngamePause::Texts::MergeMatch);
     else if (kind == ZKIngameGameKind::PVP)
-        args.StageText = "PvP";
+        args.StageText = Words(ZKPopup_IngamePause::Texts::Pvp);
     else if (play.Info && play.Info->FieldLevel > 0)
-        args.StageText = "Lv. " + std::to_string(play.Info->FieldLevel);
+        args.StageText = ZKTextFormat::Format(Words(ZKPopup_IngamePause::Texts::Level), play.Info->FieldLevel);
     return args;
 }
 
@@ -394,6 +389,13 @@ void ZKPopup_IngamePause::OnClickGiveUp()
     case ZKIngamePauseMode::Pvp:
         SetText(m_GiveUpSubjectLabel, Words(Texts::PvpSubject));
         SetText(m_GiveUpQuestionLabel, Words(Texts::PvpQuestion));
+        if (engine::Object* icon = m_GiveUpWeaponIcon.Get())
+            if (auto* sprite = icon->GetComponent<engine::ui::Sprite>())
+            {
+                const auto& find = ZKPopupServices::Get().FindItem;
+                B::ShowItemPicture(*sprite, find && record->WeaponUID ? find(record->WeaponUID) : nullptr,
+                                   "hud_weapon");
+            }
         SetShown(m_GiveUpWeaponIcon, true);
         break;
     }

@@ -42,7 +42,7 @@ public:
     ZKIngamePauseMode Mode = ZKIngamePauseMode::Normal;
     // A turn was used, so giving up costs the entry heart or key.
     bool TurnUsed = false;
-    // The player's weapon in PvP (0: none).
+    // The item uid of the player's weapon in PvP (0: none).
     uint32_t WeaponUID = 0;
     // The stage line under the title.
     std::string StageText;
@@ -74,6 +74,9 @@ public:
         static constexpr uint32_t KeyQuestion = 1272579;
         static constexpr uint32_t PvpSubject = 706818;
         static constexpr uint32_t PvpQuestion = 706562;
+        static constexpr uint32_t Level = 900858;
+        static constexpr uint32_t MergeMatch = 900859;
+        static constexpr uint32_t Pvp = 900860;
     };
     // The code-built template, unless the world already has one at the path.
     static void RegisterTemplate(engine::TemplateLibrary& library);

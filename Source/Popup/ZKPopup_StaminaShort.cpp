@@ -57,6 +57,17 @@ void Build(engine::Object& root)
     engine::ui::Label* wait = PB::B::AddLabel(*adsOff, "Label_TimeOrCount", 30, {400, 44}, {0, 0, 0}, 35);
     wait->SetColor({1, 1, 1, 1});
     popup->m_AdsButtonDisabled = adsOff;
+    // The hearts one advert gives, by a small heart at the button's right.
+    PB::B::AddSprite(*ads, "Sprite_AdsHeart", PB::B::CommonAtlas, "Icon_Heart", {40, 40}, {135, 0, 0}, 32);
+    engine::ui::Label* perAdvert = PB::B::AddLabel(*ads, "Label_AdsHeartCount", 28, {60, 40}, {180, 0, 0}, 33);
+    perAdvert->SetColor({1, 1, 1, 1});
+    popup->m_AdsRewardHeartCountLabel = perAdvert;
+    // The advert-skip tickets, a badge on the button's corner.
+    engine::Object* skip = PB::B::Child(*ads, "Group_AdsSkip", {-185, 30, 0}, false);
+    PB::B::AddSprite(*skip, "Sprite_Ticket", PB::B::CommonAtlas, "Icon_Ticket", {50, 50}, {}, 36);
+    engine::ui::Label* skipCount = PB::B::AddLabel(*skip, "Label_AdsSkipCount", 24, {40, 30}, {22, -18, 0}, 37);
+    popup->m_AdsSkipLabel = skipCount;
+    popup->m_AdsSkipGroup = skip;
     popup->m_AdsCaption = ads->FindChild("Label");
     popup->m_TimeOrCountLabel = wait;
     PB::Caption(panel, "Label_Unlimited", 30, {540, 44}, {0, -195, 0},
@@ -109,6 +120,8 @@ bool ZKPopup_StaminaShort::OnShow(ZKPopupArgs&)
     // Read once: the button keeps its state for the whole visit.
     m_refillEnabled = (hearts ? hearts() : 0) < 1;
     PB::SetShown(m_SteminaBuyBtnDisabled, !m_refillEnabled);
+    const auto& perAdvert = ZKPopupServices::Get().HeartsPerAdvert;
+    PB::SetText(m_AdsRewardHeartCountLabel, std::to_string(perAdvert ? perAdvert() : 0));
     RefreshAdsButton();
     const auto& offers = ZKPopupServices::Get().InfiniteHeartOffers;
     m_offers = offers ? offers() : std::vector<ZKHeartOffer>{};
@@ -140,6 +153,15 @@ void ZKPopup_StaminaShort::RefreshAdsButton()
     PB::SetShown(m_AdsCaption, m_adsEnabled);
     if (!m_adsEnabled)
         PB::SetText(m_TimeOrCountLabel, ZKUIUtilText::FormatClockTimeD2(s.AdsHeartWaitSec ? s.AdsHeartWaitSec() : 0));
+    RefreshAdsSkip();
+}
+
+void ZKPopup_StaminaShort::RefreshAdsSkip()
+{
+    const auto& owned = ZKPopupServices::Get().AdsSkipTickets;
+    const int32_t tickets = owned ? owned() : 0;
+    PB::SetShown(m_AdsSkipGroup, m_adsEnabled && tickets >= 1);
+    PB::SetText(m_AdsSkipLabel, std::to_string(tickets));
 }
 
 void ZKPopup_StaminaShort::OnClickSteminaBuyBtn()
@@ -216,6 +238,8 @@ void ZKPopup_StaminaShort::OnRewardAdResult(bool watched)
     // A failed or closed advert has told the player already.
     if (!watched)
         return;
+    // A skip ticket may have been spent instead of the advert.
+    RefreshAdsSkip();
     ZKRequestSender::RewardAdsHeart(ZKPopupRequest::Locked(
         [popup = engine::Handle<P>(this)](const ZKRequestRecordPtr& answer)
         {

@@ -60,6 +60,9 @@ public:
     engine::Handle<engine::Object> m_AdsButtonDisabled;
     engine::Handle<engine::Object> m_AdsCaption;
     engine::Handle<engine::ui::Label> m_TimeOrCountLabel;
+    engine::Handle<engine::ui::Label> m_AdsRewardHeartCountLabel;
+    engine::Handle<engine::Object> m_AdsSkipGroup;
+    engine::Handle<engine::ui::Label> m_AdsSkipLabel;
     engine::Handle<engine::ui::Label> m_HartInfinitePriceLabelList[OfferCount];
     engine::Handle<engine::ui::Label> m_HartInfiniteTimeLabelList[OfferCount];
 
@@ -71,6 +74,7 @@ protected:
 private:
     void BuyHeartNow();
     void RefreshAdsButton();
+    void RefreshAdsSkip();
     void OnRewardAdResult(bool watched);
     void OnClickInfiniteHeart(int option);
     void BuyInfiniteHeart(int option);

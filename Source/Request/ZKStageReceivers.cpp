@@ -145,6 +145,8 @@ struct Steps
         }
         if (r.PiggyGold >= s->PiggyBankMaxGold && r.PiggyGoldAdded > 0 && s->MarkPiggyBankFull)
             s->MarkPiggyBankFull();
+        if (s->PiggyBankPaid)
+            s->PiggyBankPaid(r.PiggyGoldAdded, r.PiggyGold);
         if (auto* pending = Pending())
             pending->AddStageClear(r.Gold, r.Star, r.Chocolate, r.Watermelone, postUID);
         ZKApplyQuestUpdates(s->Quests ? s->Quests() : nullptr, r.QuestUpdateList);

@@ -40,6 +40,8 @@ public:
         // The piggy bank's cap, and the stored mark that it is full.
         int32_t PiggyBankMaxGold = 0;
         std::function<void()> MarkPiggyBankFull;
+        // A main stage's clear paid this into the bank, which now holds bank.
+        std::function<void(int32_t added, int32_t bank)> PiggyBankPaid;
         // The device's region code and the season number of a season start,
         // as the PvP and Merge Match events name them.
         std::function<std::string()> Region;

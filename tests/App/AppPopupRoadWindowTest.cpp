@@ -19,6 +19,7 @@
 #include "ZKIngameSceneFramework.h"
 #include "ZKIngameSceneParts.h"
 #include "ZKLocalDataManager.h"
+#include "ZKPopupBuild.h"
 #include "ZKPopupManager.h"
 #include "ZKPopupOpener.h"
 #include "ZKPopup_IngameClearNew.h"
@@ -30,6 +31,9 @@
 #include "ZKContentsRules.h"
 #include "ZKUICharacterRenderBlur.h"
 #include "ZKUIGlobalCommonAutoHide.h"
+#include "ZKContentsTables.h"
+#include "ZKGameConstants.h"
+#include "ZKUIGlobalError.h"
 #include "ZKUIRoot.h"
 #include "ZKUIFieldMainUI_LeftBar.h"
 #include "ZKContentsStates.h"
@@ -252,21 +256,31 @@ TEST_F(AppPopupRoadWindow, AStageIsEnteredPausedLostWonAndPaidForThroughItsPopup
     ASSERT_GT(ZKContentsRules::GetHeartCount(), 0);
 
     // Play on from the enter popup below, and win.
+    const int32_t goldBefore = saves->Account.UserData.Gold;
+    const int64_t starsBefore = saves->Account.UserData.TotalStarCount;
+    const int32_t piggyBefore = saves->Account.UserData.PiggyGold;
     Press(*enter, "Panel/Button_Play");
     ASSERT_TRUE(RunUntil([&] { return Scene() && Scene()->GetContext()->CanPause(); }, 3000));
     BotPlays(200);
     auto* clear = Await<ZKPopup_IngameClearNew>(ZKPopupType::IngameClearNew, 30000);
     ASSERT_NE(clear, nullptr) << "the won play counts up its rewards";
-    // Every count-up runs to its end value before the close button shows.
+    // It counts up what the account was paid.
+    const auto* paid = dynamic_cast<const ZKPopup_IngameClearNewArgs*>(clear->GetData().get());
+    ASSERT_NE(paid, nullptr);
+    const int32_t goldGain = saves->Account.UserData.Gold - goldBefore;
+    const int64_t starGain = saves->Account.UserData.TotalStarCount - starsBefore;
+    ASSERT_GT(goldGain, 0);
+    EXPECT_EQ(paid->AddGold, goldGain);
+    EXPECT_EQ(paid->RewardGold, goldGain);
+    EXPECT_EQ(paid->AddStar, starGain);
+    EXPECT_EQ(paid->RewardStar, starGain);
+    EXPECT_EQ(paid->CurrPiggyBankGold, saves->Account.UserData.PiggyGold);
+    EXPECT_EQ(paid->AddPiggyBankGold, saves->Account.UserData.PiggyGold - piggyBefore);
     ASSERT_TRUE(RunUntil([&] { return clear->IsCloseShown(); }, 1200));
-    const auto& won = static_cast<const ZKPopup_IngameClearNewArgs&>(*clear->GetData());
-    // The play's gold and stars reach the popup through the pending reward.
-    EXPECT_GT(won.RewardGold, 0);
-    EXPECT_GT(won.RewardStar, 0);
-    EXPECT_EQ(clear->ShownGold(), won.RewardGold);
-    EXPECT_EQ(clear->ShownStar(), won.RewardStar);
-    EXPECT_EQ(clear->ShownChoco(), won.RewardChoco);
-    RunUntil([] { return false; }, 2);
+    EXPECT_EQ(clear->ShownGold(), goldGain);
+    EXPECT_EQ(clear->ShownStar(), starGain);
+    EXPECT_EQ(clear->ShownChoco(), paid->RewardChoco);
+    RunUntil([] { return false; }, 30);
     Shoot("6-clear");
 }
 
@@ -382,6 +396,8 @@ TEST_F(AppPopupRoadWindow, TheEnterAndPausePopupsStandOverTheBlurredFieldAndBoar
     ASSERT_TRUE(RunUntil([] { return Blur().m_BlurBGFadeAnimObject.Get()->IsActiveSelf(); }, 10));
     Frame();
     EXPECT_GT(CharacterShot(*platform, "field-fade-after-a-play"), 5u);
+}
+
 // The lobby in the window: a new player's first level returns to the home
 // with the level advanced and its rewards flown into the counters, the back
 // key asks whether to quit, Start opens the next level, a restart keeps it.
@@ -478,4 +494,64 @@ TEST_F(AppPopupRoadWindow, YesInTheQuitPromptEndsTheGame)
     ASSERT_NE(quit, nullptr);
     ClickObject(*quit->GetObject().FindChild("Panel/Group_YesNo/Button_Yes"));
     EXPECT_TRUE(RunUntil([] { return ZKGameRequestBoot::IsQuitRequested(); }, 120));
+}
+
+// A refused retry tells the player why: out of hearts, the hearts popup opens
+// over the lost play, which stays, and its close offers the retry again; a
+// booster gone by the time Play is pressed shows the error box, whose answer
+// ends the play.
+TEST_F(AppPopupRoadWindow, ARefusedRetryOpensTheHeartsPopupOrTheErrorBox)
+{
+    Start();
+    ASSERT_TRUE(RunUntil([&] { return Scene() != nullptr; }, 1200));
+    AppGameSession::SaveFirstLevelCleared();
+    auto* saves = ZKSingleton<ZKLocalDataManager>::Instance();
+    saves->Account.UserData.BestClearStageLevel = 10;
+    const std::vector<uint32_t> boosts = ZKGameConstants::Table.BoostItemUIDs;
+    ASSERT_FALSE(boosts.empty());
+    *ZKContentsTables::BoosterCount(saves->Account.UserData, boosts[0]) = 1;
+    saves->MarkAccountDirty();
+    saves->WriteNow();
+    Stop();
+    Start();
+    ASSERT_TRUE(RunUntil([&] { return InField(); }, 1200));
+    saves = ZKSingleton<ZKLocalDataManager>::Instance();
+    ClickFirstStage();
+    auto* enter = Await<ZKPopup_IngameEnterNew>(ZKPopupType::IngameEnterNew);
+    ASSERT_NE(enter, nullptr);
+    Press(*enter, "Panel/Button_Play");
+    ASSERT_TRUE(RunUntil([&] { return Scene() && Scene()->GetContext()->CanPause(); }, 3000));
+    BotPlays(1);
+    auto* failed = Await<ZKPopup_IngameFailed>(ZKPopupType::IngameFailed, 6000);
+    ASSERT_NE(failed, nullptr);
+    Press(*failed, "Panel/Button_GiveUp");
+    auto* retry = Await<ZKPopup_IngameEnterNew>(ZKPopupType::IngameEnterNew);
+    ASSERT_NE(retry, nullptr);
+    Shoot("7-retry-boosters");
+
+    // No heart left.
+    saves->Account.UserData.HeartModifyTimeSec = ZKContentsRules::UnixNow();
+    ASSERT_EQ(ZKContentsRules::GetHeartCount(), 0);
+    Press(*retry, "Panel/Button_Play");
+    auto* hearts = Await<ZKPopup_StaminaShort>(ZKPopupType::StaminaShort);
+    ASSERT_NE(hearts, nullptr) << "a retry without a heart opens the hearts popup";
+    EXPECT_NE(Scene(), nullptr) << "the lost play stays";
+    Press(*hearts, "Panel/Button_Close");
+    retry = Await<ZKPopup_IngameEnterNew>(ZKPopupType::IngameEnterNew);
+    ASSERT_NE(retry, nullptr) << "the retry is offered again";
+    EXPECT_NE(Scene(), nullptr);
+
+    // Hearts back; the chosen booster is gone before Play.
+    saves->Account.UserData.HeartModifyTimeSec = 0;
+    Press(*retry, "Panel/Grid_Boost/0000/BG");
+    *ZKContentsTables::BoosterCount(saves->Account.UserData, boosts[0]) = 0;
+    Press(*retry, "Panel/Button_Play");
+    ASSERT_TRUE(RunUntil([] { return ZKUIGlobalError::IsActive(); }, 120)) << "the refusal shows the error box";
+    EXPECT_NE(Scene(), nullptr) << "the play waits for the answer";
+    // A refusal's words, not the login failure's.
+    EXPECT_EQ(ZKPopupBuild::LabelText(ZKUIGlobalError::Instance()->m_Context),
+              "That could not be done right now. Please try again later.");
+    Shoot("8-refused-retry");
+    ZKUIGlobalError::Instance()->OnClickConfirm();
+    EXPECT_TRUE(RunUntil([&] { return InField(); }, 1200)) << "the answer ends the play";
 }

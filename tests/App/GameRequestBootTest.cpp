@@ -5,6 +5,7 @@
 #include "ZKBootServices.h"
 #include "ZKContentsCommonData.h"
 #include "ZKContentsRules.h"
+#include "ZKContentsStates.h"
 #include "ZKFieldData.h"
 #include "ZKGameRequestBoot.h"
 #include "ZKIngamePlayFixture.h"
@@ -41,6 +42,8 @@ struct BootedGame
         common.HeartFillIntervalSec = 1800;
         common.HeartMaxCount = 5;
         common.IngameClearRewardChocoNormal = 1;
+        common.PiggyBankRewardGoldMulFactor_Normal = 2;
+        common.PiggyBankMaxSaveGoldAmount = 100000;
         auto& list = *fields.NormalFieldLists.emplace_back(std::make_unique<ZKFieldListData>());
         auto& row = *list.FieldList.emplace_back(std::make_unique<ZKFieldData>());
         row.Level = 1;
@@ -107,6 +110,28 @@ TEST(GameRequestBoot, TheLoginAndAStageClearGoThroughTheProcessorIntoTheSavedAcc
     EXPECT_EQ(saved.UserData.Chocolate, chocolate + 1);
     EXPECT_EQ(saved.OnlyClientData.LastTryStageLevel, 0);
     EXPECT_EQ(ZKContentsRules::GetHeartCount(), 5) << "the entry heart came back with the clear";
+
+    // What the clear popup counts up: the clear as paid, waiting for the lobby.
+    const ZKPendingRewardEntry* pending = ZKGameRequestBoot::PendingReward();
+    ASSERT_NE(pending, nullptr) << "the clear's reward waits for the lobby";
+    EXPECT_EQ(pending->LastGold, playGold);
+    EXPECT_EQ(pending->LastStar, 2);
+    EXPECT_EQ(pending->LastChoco, 1);
+    // A replay's clear of 30 gold: twice that goes into the bank.
+    ZKRequestSender::Send(enter, [&](const ZKRequestRecordPtr& r) { entered = r && r->IsSuccess; });
+    ASSERT_TRUE(entered);
+    auto clear = std::make_shared<ZKClearNormalStageLevelRequest>();
+    clear->Level = 1;
+    clear->Gold = 30;
+    bool cleared = false;
+    ZKRequestSender::Send(clear, [&](const ZKRequestRecordPtr& r) { cleared = r && r->IsSuccess; });
+    ASSERT_TRUE(cleared);
+    EXPECT_EQ(pending->LastGold, 30);
+    EXPECT_EQ(pending->RewardGold, playGold + 30);
+    const ZKGameRequestBoot::ClearPiggyBank piggy = ZKGameRequestBoot::TakeClearPiggyBank();
+    EXPECT_EQ(piggy.Added, 60);
+    EXPECT_EQ(piggy.Gold, g.world.data->Account.UserData.PiggyGold);
+    EXPECT_GE(piggy.Gold, 60);
 }
 
 // Shop, item and collection requests: the boot answers them over the

@@ -237,7 +237,8 @@ TEST_F(IngameResultNotice, TheResultPopupsTakeOverFromTheNoticeBox)
         play = std::move(onPlay);
         leave = std::move(onLeave);
     };
-    parts.ClearPopup = [&](std::function<void()> onClose) { cleared = std::move(onClose); };
+    parts.ClearPopup = [&](const ZKIngameSceneParts::Factories::StagePlay&, std::function<void()> onClose)
+    { cleared = std::move(onClose); };
 
     Fail();
     EXPECT_TRUE(boxes.empty()) << "no notice box";

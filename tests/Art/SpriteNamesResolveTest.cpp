@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <set>
 
 namespace
@@ -356,3 +357,35 @@ TEST(SpriteRegistry, BlockSpritesLiveInTheAtlasTheirBlockPicks)
 }
 
 } // namespace
+
+// The sample item table's boosters and consume items (the enter popup's
+// slots and the HUD's item buttons) name pictures the item atlas draws.
+TEST(SpriteRegistry, EveryBoosterAndConsumeItemOfTheItemTableIsDrawn)
+{
+    std::ifstream table(std::string(ZK_ASSETS_DIR) + "/Exteral Resources/Tag/TagRoot_ItemCategory.txt");
+    ASSERT_TRUE(table) << "the sample item table";
+    Missing m;
+    int named = 0;
+    std::string line, kind;
+    bool sprite = false;
+    while (std::getline(table, line))
+    {
+        if (line.find("<ItemData_") != std::string::npos)
+            kind = line;
+        if (sprite)
+        {
+            const size_t open = line.find("{\"");
+            const size_t close = line.rfind("\"}");
+            const bool wanted = kind.find("ItemData_Boost$") != std::string::npos ||
+                                kind.find("ItemData_Consume$") != std::string::npos;
+            if (wanted && open != std::string::npos && close > open)
+            {
+                m.Want(line.substr(open + 2, close - open - 2), "ItemIcon");
+                ++named;
+            }
+        }
+        sprite = line.find("<IconSprite$") != std::string::npos;
+    }
+    EXPECT_EQ(named, 6) << "three boosters and three consume items";
+    EXPECT_TRUE(m.Empty()) << "names no atlas draws:\n" << m.List();
+}

@@ -278,3 +278,32 @@ TEST_F(ZKPopupHeartsShortTest, ARequestLocksInputUntilItsAnswerArrives)
         Frames(60);
     }
 }
+
+// The advert button says how many hearts one advert gives; the skip-ticket
+// badge shows while an advert may be watched and tickets are owned.
+TEST_F(ZKPopupHeartsShortTest, TheAdvertButtonShowsItsHeartsAndTheSkipTicketBadge)
+{
+    ZKPopupServices& s = ZKPopupServices::Get();
+    s.HeartsPerAdvert = [] { return 3; };
+    int32_t tickets = 0;
+    s.AdsSkipTickets = [&tickets] { return tickets; };
+    struct Case
+    {
+        int32_t adverts, tickets;
+        bool badge;
+    };
+    for (const Case c : {Case{1, 2, true}, Case{1, 0, false}, Case{0, 2, false}})
+    {
+        SCOPED_TRACE(std::to_string(c.adverts) + " adverts, " + std::to_string(c.tickets) + " tickets");
+        adsHearts = c.adverts;
+        tickets = c.tickets;
+        ZKPopup_StaminaShort* popup = Open();
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(ZKPopupBuild::LabelText(popup->m_AdsRewardHeartCountLabel), "3");
+        EXPECT_EQ(ZKPopupBuild::IsShown(popup->m_AdsSkipGroup), c.badge);
+        EXPECT_EQ(ZKPopupBuild::LabelText(popup->m_AdsSkipLabel), std::to_string(c.tickets));
+        ZKPopupOpener::CloseAllPopups();
+        Frames(60);
+    }
+}
+

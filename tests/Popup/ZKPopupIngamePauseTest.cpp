@@ -15,8 +15,10 @@
 #include "ZKIngameSceneParts.h"
 #include "ZKIngameStartInfo.h"
 #include "ZKInputHelper.h"
+#include "ZKItemData.h"
 #include "ZKPopupManager.h"
 #include "ZKPopupOpener.h"
+#include "ZKPopupServices.h"
 #include "ZKPopupTemplates.h"
 #include "ZKPopup_IngamePause.h"
 #include "ZKSoundBoot.h"
@@ -34,6 +36,7 @@
 #include "engine/World.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/UIRoot.h"
 
 #include <gtest/gtest.h>
@@ -358,12 +361,20 @@ TEST(ZKHudPauseMenuArgs, TheModeAndTheCostFollowThePlayKind)
         bool turnUsed;
         const char* stage;
     } const cases[] = {
-        {ZKIngameGameKind::Normal, 0, Mode::Normal, false, "Lv. 7"},
-        {ZKIngameGameKind::Normal, 3, Mode::Normal, true, "Lv. 7"},
-        {ZKIngameGameKind::Puzzle, 2, Mode::PuzzleOrMergeMatch, true, "Lv. 7"},
-        {ZKIngameGameKind::MergeMatch, 5, Mode::PuzzleOrMergeMatch, false, "Merge Match"},
-        {ZKIngameGameKind::PVP, 4, Mode::Pvp, true, "PvP"},
+        {ZKIngameGameKind::Normal, 0, Mode::Normal, false, "레벨 7"},
+        {ZKIngameGameKind::Normal, 3, Mode::Normal, true, "레벨 7"},
+        {ZKIngameGameKind::Puzzle, 2, Mode::PuzzleOrMergeMatch, true, "레벨 7"},
+        {ZKIngameGameKind::MergeMatch, 5, Mode::PuzzleOrMergeMatch, false, "머지 매치"},
+        {ZKIngameGameKind::PVP, 4, Mode::Pvp, true, "대전"},
     };
+    // The stage line speaks the text table's language.
+    using T = ZKPopup_IngamePause::Texts;
+    ZKTextTableStore texts;
+    texts.Init(ZKLanguage::KOR, true, 1);
+    texts.SetText(ZKLanguage::KOR, T::Level, "레벨 {0}");
+    texts.SetText(ZKLanguage::KOR, T::MergeMatch, "머지 매치");
+    texts.SetText(ZKLanguage::KOR, T::Pvp, "대전");
+    ZKTextLookup::SetStore(&texts);
     for (const bool infinite : {false, true})
     {
         ZKHudPlay play;
@@ -378,15 +389,23 @@ TEST(ZKHudPauseMenuArgs, TheModeAndTheCostFollowThePlayKind)
         info.FieldLevel = 7;
         ZKIngameStartInfo start;
         start.GameKind = c.kind;
+        start.MyActorId = 2;
+        // The player's weapon in PvP is the first of their start record's weapons.
+        start.Players.resize(2);
+        start.Players[0].ActorId = 1;
+        start.Players[0].Weapons = {{1501, 1}};
+        start.Players[1].ActorId = 2;
+        start.Players[1].Weapons = {{1502, 2}, {1503, 1}};
         ZKHudPlay play;
         play.Info = &info;
         play.Start = &start;
         const ZKPopupArgs_IngamePause args = ZKPopupArgs_IngamePause::ForPlay(play);
         EXPECT_EQ(args.Mode, c.mode);
         EXPECT_EQ(args.TurnUsed, c.turnUsed);
-        EXPECT_EQ(args.WeaponUID, 0u) << "no actors, no weapon";
+        EXPECT_EQ(args.WeaponUID, c.kind == ZKIngameGameKind::PVP ? 1502u : 0u);
         EXPECT_EQ(args.StageText, c.stage);
     }
+    ZKTextLookup::SetStore(nullptr);
 }
 
 namespace
@@ -644,4 +663,31 @@ TEST_F(ZKHudPausePopup, TheMenuSpeaksTheLanguageOfTheTextTable)
         Frames(1);
         ZKTextLookup::SetStore(nullptr);
     }
+}
+
+// Giving a PvP match up shows the player's own weapon.
+TEST_F(ZKHudPausePopup, ThePvpQuestionShowsThePlayersWeapon)
+{
+    ZKItemData weapon;
+    weapon.UID = 1502;
+    weapon.IconAtlas = "Atlas/Item";
+    weapon.IconSprite = "item_1502";
+    ZKPopupServices::Get().FindItem = [&weapon](uint32_t uid) { return uid == weapon.UID ? &weapon : nullptr; };
+    for (const uint32_t uid : {1502u, 0u})
+    {
+        SCOPED_TRACE(uid);
+        auto args = std::make_shared<ZKPopupArgs_IngamePause>();
+        args->Mode = Mode::Pvp;
+        args->WeaponUID = uid;
+        ASSERT_TRUE(popups.OpenPopup(args));
+        auto* menu = popups.GetPopup<ZKPopup_IngamePause>(ZKPopupType::IngamePause);
+        ASSERT_NE(menu, nullptr);
+        menu->OnClickGiveUp();
+        engine::Object* icon = menu->m_GiveUpWeaponIcon.Get();
+        ASSERT_TRUE(icon && icon->IsActiveSelf());
+        EXPECT_EQ(icon->GetComponent<engine::ui::Sprite>()->GetSpriteName(), uid ? "item_1502" : "hud_weapon");
+        popups.ClosePopup(ZKPopupType::IngamePause);
+        Frames(2);
+    }
+    ZKPopupServices::Reset();
 }

@@ -1,6 +1,7 @@
 // The opener's callback rules: a record's callbacks run after its popup has
 // closed, a close without a response runs none, a reopened kind takes the
 // new record, and the reward chain filters empty entries and calls back once.
+#include "ZKGameConstants.h"
 #include "ZKPopupBuild.h"
 #include "ZKPopupOpener.h"
 #include "ZKPopupText.h"
@@ -10,10 +11,16 @@
 #include "ZKPopupTestSupport.h"
 #include "ZKPopup_Common.h"
 #include "ZKPopup_ItemGetResult.h"
+#include "ZKItemData.h"
+#include "ZKRequestTestWorld.h"
+#include "ZKShopData.h"
+#include "ZKShopRecords.h"
+#include "ZKUIGlobalError.h"
 
 #include "engine/ui/Label.h"
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace
@@ -146,6 +153,36 @@ TEST_F(ZKPopupOpenerTest, TheRewardChainDropsEmptyEntriesShowsTheFirstAndCallsBa
     }
 }
 
+// Gold and chocolate fly into the goods bar and answer true at once; any
+// other item opens its popup and answers false once that closed.
+TEST_F(ZKPopupOpenerTest, GoldAndChocolateFlyInAndOtherItemsOpenTheirPopup)
+{
+    ZKGameConstants::Table.GoldItemUID = 76;
+    ZKGameConstants::Table.ChocolateItemUID = 77;
+    struct Case
+    {
+        uint32_t uid;
+        bool flies;
+    };
+    for (const Case c : {Case{76, true}, Case{77, true}, Case{5, false}})
+    {
+        SCOPED_TRACE(c.uid);
+        std::vector<bool> answers;
+        ZKPopupOpener::OpenItemGetResult(false, c.uid, 30, [&](bool flew) { answers.push_back(flew); });
+        auto* shown = Shown<ZKPopup_ItemGetResult>(ZKPopupType::ItemGetResult);
+        EXPECT_EQ(shown == nullptr, c.flies);
+        if (shown)
+        {
+            EXPECT_TRUE(answers.empty()) << "the answer waits for the popup";
+            Frames(60);
+            ZKInputHelper::Instance()->Dispatch(ZKInputEventType::Escape);
+            Frames(30);
+        }
+        EXPECT_EQ(answers, std::vector<bool>{c.flies});
+    }
+    ZKGameConstants::ResetTableValues();
+}
+
 // A text the tables lack shows the popup's plain words, never the marker
 // with the id or an empty box; a text they hold shows as it is.
 TEST_F(ZKPopupOpenerTest, AMissingTextShowsThePlainFallback)
@@ -168,4 +205,119 @@ TEST_F(ZKPopupOpenerTest, AMissingTextShowsThePlainFallback)
     translation->SetTranslationUID(900304);
     EXPECT_EQ(object->GetComponent<engine::ui::Label>()->GetText(), "Okay");
     ZKTextLookup::SetStore(nullptr);
+}
+
+namespace
+{
+// A shop item for gold, and a TriPeaks item sold as the consume item 1701.
+class ZKPopupBuyWithGoodsTest : public ZKPopupTest
+{
+protected:
+    ZKPopupBuyWithGoodsTest()
+    {
+        consume.UID = 1701;
+        consume.SetGetterOwnLinkID(51701);
+        tripeaks.UID = 1951;
+        tripeaks.ConsumeRefUID = 1701;
+        row.BuyPriceAmount = 90;
+        row.ItemBuyPriceType = ZKBuyPriceType::Gold;
+        ZKPopupServices& s = ZKPopupServices::Get();
+        s.FindItem = [this](uint32_t uid) -> const ZKItemData*
+        { return uid == 1701 ? &consume : uid == 1951 ? static_cast<const ZKItemData*>(&tripeaks) : nullptr; };
+        s.FindShopItem = [this](uint32_t link) { return link == 51701 ? &row : nullptr; };
+        requests.processor->Register<ZKRequestKind::BuyShopItem>(
+            [this](ZKRequestFrame<ZKRequestKind::BuyShopItem>& f)
+            {
+                sent.push_back(f.GetRequest().ItemUID);
+                if (refuse)
+                    return f.Refuse();
+                auto reward = std::make_shared<ZKRewardResult>();
+                if (grant)
+                    reward->ItemList = std::vector<ZKItemGrant>{{1701, 3}};
+                f.GetResponse().Reward = reward;
+            });
+    }
+    ZKItemData_Consume consume;
+    ZKItemData_TripeaksConsume tripeaks;
+    ZKShopItemData row;
+    ZKRequestTestWorld requests;
+    std::vector<uint32_t> sent;
+    bool refuse = false;
+    bool grant = true;
+};
+} // namespace
+
+TEST_F(ZKPopupBuyWithGoodsTest, BuyingWithGoodsCoversShortGoldRefusalAndTheTriPeaksItem)
+{
+    struct Case
+    {
+        const char* name;
+        ZKShopBuyType type;
+        uint32_t item;
+        int32_t gold;
+        bool refused, granted;
+        bool sends, errorBox, goldShop;
+        uint32_t shown; // the item the result popup shows; 0: none
+        std::vector<bool> answers;
+    };
+    const Case cases[] = {
+        {"gold short", ZKShopBuyType::Consume, 1701, 89, false, true, false, false, true, 0, {false}},
+        {"refused", ZKShopBuyType::Consume, 1701, 90, true, true, true, true, false, 0, {false}},
+        {"bought", ZKShopBuyType::Consume, 1701, 90, false, true, true, false, false, 1701, {true}},
+        {"TriPeaks item", ZKShopBuyType::TriPeaksConsume, 1951, 90, false, true, true, false, false, 1951, {true}},
+        {"TriPeaks, no grant", ZKShopBuyType::TriPeaksConsume, 1951, 90, false, false, true, false, false, 0, {true}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        gold = c.gold;
+        refuse = c.refused;
+        grant = c.granted;
+        sent.clear();
+        std::vector<bool> answers;
+        ZKPopupOpener::BuyShopItemWithGoods(c.type, c.item, [&answers](bool ok) { answers.push_back(ok); });
+        Frames(30);
+        EXPECT_EQ(sent, c.sends ? std::vector<uint32_t>{51701} : std::vector<uint32_t>{});
+        EXPECT_EQ(ZKUIGlobalError::IsActive(), c.errorBox);
+        EXPECT_EQ(ZKPopupOpener::IsPopupShown(ZKPopupType::Common), c.goldShop);
+        auto* result = Shown<ZKPopup_ItemGetResult>(ZKPopupType::ItemGetResult);
+        ASSERT_EQ(result != nullptr, c.shown != 0);
+        if (result)
+        {
+            const auto& entry = static_cast<const ZKPopup_ItemGetResultArgs&>(*result->GetData()).RewardEntry;
+            EXPECT_EQ(entry.ItemUID, c.shown);
+            EXPECT_EQ(entry.Count, 3);
+            EXPECT_TRUE(entry.IsBuy);
+            EXPECT_TRUE(answers.empty()) << "the answer waits for the result popup";
+            result->Confirm();
+            Frames(30);
+        }
+        EXPECT_EQ(answers, c.answers);
+        if (ZKUIGlobalError::IsActive())
+            ZKUIGlobalError::Instance()->OnClickConfirm();
+        ZKPopupOpener::CloseAllPopups();
+        Frames(2);
+    }
+}
+
+// The advert error asks to try again, naming an unknown error when none is given.
+TEST_F(ZKPopupOpenerTest, TheAdvertErrorAsksToTryAgainAndNamesTheError)
+{
+    for (const auto& [given, shownReason, yes] :
+         {std::tuple{std::string("timeout"), "timeout", true}, std::tuple{std::string(), "unknown error", false}})
+    {
+        std::vector<bool> answers;
+        ZKPopupOpener::ShowAdsError(given, [&answers](bool again) { answers.push_back(again); });
+        auto* common = Common();
+        ASSERT_NE(common, nullptr);
+        const std::string body = ZKPopupBuild::LabelText(common->m_ContextLabel);
+        EXPECT_NE(body.find(std::string("[Error : ") + shownReason + "]"), std::string::npos) << body;
+        Frames(60);
+        if (yes)
+            common->OnClickYes();
+        else
+            common->OnClickNo();
+        Frames(60);
+        EXPECT_EQ(answers, std::vector<bool>{yes});
+    }
 }

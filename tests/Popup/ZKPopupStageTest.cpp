@@ -9,8 +9,12 @@
 #include "ZKPopup_IngameEnterNew.h"
 #include "ZKPopup_IngameFailed.h"
 #include "ZKPopup_StaminaShort.h"
+#include "ZKUIGoodsInfo.h"
+#include "ZKUIMissionIconGroup.h"
 
+#include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
 
 #include <string>
 #include <vector>
@@ -211,4 +215,200 @@ TEST_F(ZKPopupStageTest, TheClearPopupCountsUpStarsGoldAndThePiggyBankThenCloses
     ZKInputHelper::Instance()->Dispatch(ZKInputEventType::Escape);
     Frames(30);
     EXPECT_EQ(closes, 1);
+}
+
+TEST_F(ZKPopupStageTest, TheClearPopupShowsTheRowsItWasPaidOrAMergeMatchScoreInstead)
+{
+    struct Case
+    {
+        const char* name;
+        int32_t star, choco, addChoco, melons, eventType, piggy;
+        int64_t score;
+    };
+    const Case cases[] = {
+        {"chocolate and Halloween candy", 0, 3, 3, 4, 2, 5, 0},
+        {"summer melons, no bank", 2, 0, 0, 6, 1, 0, 0},
+        {"Merge Match", 0, 0, 0, 0, 0, 0, 1234},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        ZKPopupServices::Get().SummerEventType = [&c] { return c.eventType; };
+        auto args = std::make_shared<ZKPopup_IngameClearNewArgs>();
+        args->RewardGold = 10;
+        args->RewardStar = c.star;
+        args->RewardChoco = c.choco;
+        args->AddChoco = c.addChoco;
+        args->RewardWatermelone = c.melons;
+        args->AddPiggyBankGold = c.piggy;
+        args->CurrPiggyBankGold = 40;
+        args->MergeMatchScore = c.score;
+        ASSERT_TRUE(ZKPopupOpener::OpenPopup(args));
+        auto* popup = Shown<ZKPopup_IngameClearNew>(ZKPopupType::IngameClearNew);
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(ZKPopupBuild::IsShown(popup->m_NotMergeMatchGroup), c.score < 1);
+        EXPECT_EQ(ZKPopupBuild::IsShown(popup->m_MergeMatchGroup), c.score > 0);
+        EXPECT_EQ(ZKPopupBuild::IsShown(popup->m_chocoGroup), c.choco > 0);
+        EXPECT_EQ(ZKPopupBuild::IsShown(popup->m_WatermeloneGroup), c.melons > 0);
+        EXPECT_EQ(ZKPopupBuild::IsShown(popup->m_PiggyBankGroup), c.piggy > 0);
+        EXPECT_EQ(ZKPopupBuild::LabelText(popup->m_AddChocoRewardCountLabel), c.addChoco ? "+3" : "");
+        if (c.eventType != 0)
+        {
+            EXPECT_EQ(popup->_waterMelonIcon.Get()->GetSpriteName(),
+                      c.eventType == 2 ? "victory_HalloweenCandy" : "victory_Watermelone");
+        }
+        // The shown rows stack from the top: the first one shown is the top row.
+        const float goldY = popup->m_GoldGroup.Get()->GetTransform().GetLocalPosition().y;
+        EXPECT_EQ(goldY, c.star > 0 ? 50.0f : 150.0f);
+        if (c.melons > 0)
+        {
+            EXPECT_EQ(popup->m_WatermeloneGroup.Get()->GetTransform().GetLocalPosition().y,
+                      goldY - (c.choco > 0 ? 200.0f : 100.0f));
+        }
+        for (int i = 0; i < 900 && !popup->IsCloseShown(); ++i)
+            Frames(1);
+        ASSERT_TRUE(popup->IsCloseShown());
+        EXPECT_EQ(popup->ShownWatermelone(), c.melons);
+        EXPECT_EQ(popup->ShownMergeMatchScore(), c.score);
+        EXPECT_EQ(ZKPopupBuild::LabelText(popup->m_MergeMatchScoreLabel), std::to_string(c.score));
+        ZKPopupOpener::CloseAllPopups();
+        Frames(2);
+    }
+}
+
+// A pressed slot keeps its tint: a locked one stays grey after the tap.
+TEST_F(ZKPopupStageTest, ATappedSlotKeepsItsTint)
+{
+    for (const int32_t best : {4, 10})
+    {
+        SCOPED_TRACE(best);
+        bestLevel = best;
+        ZKPopup_IngameEnterNew* popup = OpenEnter();
+        ASSERT_NE(popup, nullptr);
+        engine::Object* bg = popup->GetSlots()[1].Get()->GetObject().FindChild("BG");
+        ASSERT_NE(bg, nullptr);
+        auto* sprite = bg->GetComponent<engine::ui::Sprite>();
+        const engine::Color before = sprite->GetColor();
+        auto* button = bg->GetComponent<engine::ui::Button>();
+        ASSERT_NE(button, nullptr);
+        button->OnHover(true);
+        button->OnPress(true);
+        button->OnPress(false);
+        button->OnHover(false);
+        const engine::Color after = sprite->GetColor();
+        EXPECT_EQ(after.r, before.r);
+        EXPECT_EQ(after.g, before.g);
+        EXPECT_EQ(after.b, before.b);
+        if (best < 5)
+        {
+            EXPECT_LT(after.r, 0.6f) << "locked: grey";
+        }
+        ZKPopupOpener::CloseAllPopups();
+        Frames(2);
+    }
+}
+
+// The enter popup shows the level's missions (the endless mode's mark
+// without a level), dresses itself in the stage type's pictures, frees the
+// second booster while its tutorial waits, sets the goods bar for a popup
+// until it closes, and the back key on a retry offer keeps the backdrop up
+// as the close button does.
+TEST_F(ZKPopupStageTest, TheEnterPopupShowsTheLevelsMissionsPicturesAndFreeBooster)
+{
+    auto* bar = world.CreateObject("GoodsBar")->AddComponent<ZKUIGoodsInfo>();
+    ASSERT_NE(bar, nullptr);
+    bar->InitGoodsInfoType(ZKGoodsInfoType::ShowGoodsAll);
+    ZKPopupServices& s = ZKPopupServices::Get();
+    s.StageMissions = [](int32_t level)
+    {
+        std::vector<ZKMissionTarget> targets(level == 3 ? 2 : 1);
+        targets[0].Init(12, ZKBlockColor::Red, ZKBlockType::Normal, {}, {}, {}, false, false);
+        if (targets.size() > 1)
+            targets[1].Init(8, ZKBlockColor::Sky, ZKBlockType::Normal, {}, {}, {}, false, false);
+        return targets;
+    };
+    bool tutorial = false;
+    s.FreeBoostTutorialPending = [&tutorial](int32_t) { return tutorial; };
+    struct Case
+    {
+        const char* name;
+        ZKStageType type;
+        int32_t level;
+        bool infinite, fromIngame, tutorial;
+        int missions;
+        const char* playSprite;
+    };
+    const Case cases[] = {
+        {"hard level 3", ZKStageType::Hard, 3, false, false, false, 2, "btn_play_bg02"},
+        {"endless, no level", ZKStageType::Normal, 0, true, true, false, 0, "btn_play_bg04"},
+        {"normal with the tutorial", ZKStageType::Normal, 5, false, true, true, 1, "btn_play_bg01"},
+    };
+    owned = {{1702, 0}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        tutorial = c.tutorial;
+        std::vector<uint32_t> boosts;
+        uint32_t free = 0;
+        int closes = 0;
+        ZKPopupOpener::OpenIngameEnter(
+            c.type, c.level, c.infinite, c.fromIngame,
+            [&](const std::vector<uint32_t>& b, uint32_t f)
+            {
+                boosts = b;
+                free = f;
+            },
+            [&closes] { ++closes; });
+        Frames(60);
+        auto* popup = Shown<ZKPopup_IngameEnterNew>(ZKPopupType::IngameEnterNew);
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(ZKPopupBuild::IsShown(popup->m_InfiniteMissionGroup), c.missions == 0);
+        EXPECT_EQ(popup->m_MissionIconGroup.Get()->GetObject().IsActiveSelf(), c.missions > 0);
+        EXPECT_EQ(popup->m_MissionIconGroup.Get()->GetActiveMissionIconObjectCount(), c.missions);
+        EXPECT_EQ(popup->m_PlayBtnSprite.Get()->GetSpriteName(), c.playSprite);
+        EXPECT_EQ(bar->GetGoodsInfoType(), ZKGoodsInfoType::ShowGoodsAllPopup);
+        EXPECT_EQ(bar->GetPushedCount(), 1u);
+        EXPECT_EQ(popup->GetSlots()[1].Get()->IsFree(), c.tutorial);
+        if (c.tutorial)
+        {
+            popup->OnClickPlay();
+            Frames(60);
+            EXPECT_EQ(boosts, std::vector<uint32_t>{1702});
+            EXPECT_EQ(free, 1702u);
+        }
+        else
+        {
+            ZKInputHelper::Instance()->Dispatch(ZKInputEventType::Escape);
+            Frames(60);
+            EXPECT_EQ(closes, 1);
+            EXPECT_EQ(popup->m_BGPanel.Get()->IsActiveSelf(), c.fromIngame) << "as the close button leaves it";
+        }
+        EXPECT_EQ(bar->GetGoodsInfoType(), ZKGoodsInfoType::ShowGoodsAll);
+        EXPECT_EQ(bar->GetPushedCount(), 0u);
+    }
+}
+
+// The failed popup shows the play's missions as they stand and sets the goods
+// bar for a popup until it closes.
+TEST_F(ZKPopupStageTest, TheFailedPopupShowsTheMissionsAndSetsTheGoodsBar)
+{
+    auto* bar = world.CreateObject("GoodsBar")->AddComponent<ZKUIGoodsInfo>();
+    ASSERT_NE(bar, nullptr);
+    bar->InitGoodsInfoType(ZKGoodsInfoType::ShowGoodsAll);
+    auto args = std::make_shared<ZKPopup_IngameFailedArgs>();
+    args->MissionTargets.resize(3);
+    const ZKBlockColor colors[] = {ZKBlockColor::Red, ZKBlockColor::Sky, ZKBlockColor::Green};
+    for (size_t i = 0; i < 3; ++i)
+        args->MissionTargets[i].Init(10, colors[i], ZKBlockType::Normal, {}, {}, {}, false, false);
+    args->MissionTargets[0].CurrentCount = 4;
+    ASSERT_TRUE(ZKPopupOpener::OpenPopup(args));
+    auto* failed = Shown<ZKPopup_IngameFailed>(ZKPopupType::IngameFailed);
+    ASSERT_NE(failed, nullptr);
+    EXPECT_EQ(failed->m_MissionIconGroup.Get()->GetActiveMissionIconObjectCount(), 3);
+    EXPECT_EQ(bar->GetGoodsInfoType(), ZKGoodsInfoType::ShowGoodsAllPopup);
+    failed->OnClickGiveUp();
+    Frames(60);
+    EXPECT_FALSE(failed->IsShow());
+    EXPECT_EQ(bar->GetGoodsInfoType(), ZKGoodsInfoType::ShowGoodsAll);
+    EXPECT_EQ(bar->GetPushedCount(), 0u);
 }

@@ -270,6 +270,20 @@ void AddFixedTexts(Texts& texts)
     texts.Fixed(900370, "컬렉션 보너스 +{0}%", "Collection bonus +{0}%");
     texts.Fixed(900371, "무한 하트 (긴 시간)", "Endless hearts (long)");
     texts.Fixed(900372, "두 시간 동안 하트가 줄지 않아요.", "Hearts are not spent for two hours.");
+    // The stage popups' score, refusals, purchase and advert errors and the quit question.
+    texts.Fixed(900850, "점수", "Score");
+    texts.Fixed(900851, "지금은 처리할 수 없어요. 잠시 후 다시 시도해 주세요.",
+                "That could not be done right now. Please try again later.");
+    texts.Fixed(900852, "구매하지 못했어요.", "could not be bought.");
+    texts.Fixed(900853, "오류", "Error");
+    texts.Fixed(900854, "광고 오류", "Advert failed");
+    texts.Fixed(900855, "광고를 불러오지 못했어요. 다시 시도할까요?", "No advert could be loaded. Try again?");
+    texts.Fixed(900856, "게임을 종료할까요?", "Quit the game?");
+    texts.Fixed(900857, "알림", "Notice");
+    texts.Fixed(900858, "레벨 {0}", "Lv. {0}");
+    texts.Fixed(900859, "머지 매치", "Merge Match");
+    texts.Fixed(900860, "대전", "PvP");
+    texts.Fixed(900861, "이벤트 종료까지", "Event ends in");
     // The error boxes of the start and of the saves.
     texts.Fixed(510722 /* error title */, "알림", "Notice");
     texts.Fixed(503042 /* login failed */, "로그인하지 못했어요. 다시 시도할게요.", "Could not log in. Tap OK to try again.");
