@@ -185,7 +185,6 @@ void FillServices()
     s.HeartsPerAdvert = [] { return Common() ? Common()->RewardAdsStaminaRewardCount : 0; };
     s.AdsSkipTickets = [] { return HasAccount() ? ZKContentsRules::GetAdsSkipTicketCount() : 0; };
     s.InfiniteHeartOffers = [] { return InfiniteHeartOffers(); };
-    s.AdsSkipTickets = [] { return HasAccount() ? ZKContentsRules::GetAdsSkipTicketCount() : 0; };
     s.CompensationGold = [] { return CompensationCount(ZKMoneyType::Gold); };
     s.CompensationAdsSkip = [] { return CompensationCount(ZKMoneyType::AdsSkipTicket); };
     s.MusicPlay = []

@@ -1044,11 +1044,6 @@ ZKPendingRewardEntry* ZKGameRequestBoot::PendingRewardEntry()
     return Wired().states ? Wired().states->PendingReward() : nullptr;
 }
 
-const ZKLocalDataQuery* ZKGameRequestBoot::Query()
-{
-    return Wired().query.get();
-}
-
 void ZKGameRequestBoot::QuitGame()
 {
     if (engine::Preferences* prefs = Preferences(); prefs && prefs->IsDirty())

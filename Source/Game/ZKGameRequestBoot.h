@@ -66,8 +66,6 @@ bool IsUIIdle();
 const ZKPendingRewardEntry* PendingReward();
 // The same entry for the lobby, which plays it and clears it.
 ZKPendingRewardEntry* PendingRewardEntry();
-// The local data queries over the booted save; null before the boot.
-const ZKLocalDataQuery* Query();
 // The player's Yes to quitting: the preferences are written and the
 // program's frame loop ends the run (which sends the quit to every part).
 void QuitGame();

@@ -77,7 +77,6 @@ struct ZKPopupServices
     std::function<int32_t()> HeartsPerAdvert;
     std::function<int32_t()> AdsSkipTickets;
     std::function<std::vector<ZKHeartOffer>()> InfiniteHeartOffers;
-    std::function<int32_t()> AdsSkipTickets;
     // The compensation's gold and ad-skip tickets, as its reward drop names
     // them; a count the drop does not name is left unset.
     std::function<std::optional<int32_t>()> CompensationGold;
