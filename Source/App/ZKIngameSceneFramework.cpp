@@ -362,8 +362,8 @@ engine::Routine ZKIngameSceneFramework::OnStartRoutine()
         const uint32_t uid = m_askedStageUid;
         const bool exists = m_stages && m_stages->FindStage(uid);
         const std::string why =
-            exists ? ZKAppEnvironment::GetTextOr(StageCannotStartText, "Stage {0} cannot start. Back to the stage list.")
-                   : ZKAppEnvironment::GetTextOr(NoStageText, "There is no stage {0}. Back to the stage list.");
+            exists ? ZKAppEnvironment::GetTextOr(StageCannotStartText, "Stage {0} cannot start. Back to the home screen.")
+                   : ZKAppEnvironment::GetTextOr(NoStageText, "There is no stage {0}. Back to the home screen.");
         ZKLoginServices::ShowErrorBox(ZKTextLookup::GetText(ZKLoginScene::ErrorTitleText),
                                       ZKTextFormat::Format(why, uid), false, {});
         SetLoaded(true);

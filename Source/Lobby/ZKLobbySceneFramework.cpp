@@ -85,6 +85,9 @@ engine::Routine ZKLobbySceneFramework::OnStartRoutine()
 {
     SetLoaded(true);
     co_await engine::EndOfFrame{};
+    // Back from a play the home comes up out of the fade, as every scene does.
+    if (m_fromStage)
+        PlayStartFade();
 }
 
 void ZKLobbySceneFramework::OnStartedUpdate()

@@ -487,14 +487,14 @@ TEST_F(AppFullGame, AKoreanPlayerReadsTheStageNamesThePanelBadgesAndWhyAStageIsM
     struct Case
     {
         const char* what;
-        uint32_t stage; // zk-game --stage; 0: the field of a player past the first level
+        uint32_t stage; // zk-game --stage; 0: the home of a player past the first level
         std::function<void()> open; // in the field, the phone's window the case looks at
         std::vector<std::string> korean;
         std::vector<std::string> english;
     } cases[] = {
-        {"the stage list", 0, {}, {"101  기본 9x9", "104  벽과 포털"}, {"101  Plain 9x9"}},
+        {"the home", 0, {}, {"레벨", "미션", "별 상자"}, {"Level", "Missions", "Star chest"}},
         {"a PvP match", 112, {}, {"나", "상대", "사용"}, {"YOU", "RIVAL", "USE", "ME", "SK"}},
-        {"a stage that does not exist", 116, {}, {"스테이지 116은(는) 없어요. 스테이지 목록으로 돌아가요."}, {}},
+        {"a stage that does not exist", 116, {}, {"스테이지 116은(는) 없어요. 홈으로 돌아가요."}, {}},
         {"the house advert", 0, openAdvert,
          {"광고", "매주 새 스테이지가 나와요.\n친구와 PvP로 겨뤄 보세요!", "5초 뒤 보상"}, {"Advert", "Reward in 5 s"}},
         {"the test store's sheet", 0, openSheet, {"테스트 상점", "실제로 결제되지 않아요.", "구매", "취소"},

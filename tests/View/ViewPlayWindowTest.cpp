@@ -51,7 +51,8 @@ protected:
     {
         platform = MakeOffscreenPlatform();
         ASSERT_NE(platform, nullptr);
-        data = std::filesystem::path(ZK_BUILD_ASSETS_DIR).parent_path() / "tmp" / "view-play-window";
+        data = std::filesystem::path(ZK_BUILD_ASSETS_DIR).parent_path() / "tmp" /
+               ("view-play-window-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         ZKHeadlessBoot::Prepare(world, *platform, data);
         ZKAppContext::Get().AtlasFolder = ZK_BUILD_ASSETS_DIR;
         ZKUIBootSteps::Register();

@@ -199,10 +199,10 @@ void AddFixedTexts(Texts& texts)
     texts.Fixed(900724, "스테이지 {0}", "Stage {0}");
     texts.Fixed(900725, "남은 이동 {0}", "Moves left {0}");
     texts.Fixed(900726, "포기하고 이 스테이지를 다시 할까요?", "Give up and play this stage again?");
-    texts.Fixed(900727, "스테이지 {0}은(는) 없어요. 스테이지 목록으로 돌아가요.",
-                "There is no stage {0}. Back to the stage list.");
-    texts.Fixed(900729, "스테이지 {0}을(를) 시작할 수 없어요. 스테이지 목록으로 돌아가요.",
-                "Stage {0} cannot start. Back to the stage list.");
+    texts.Fixed(900727, "스테이지 {0}은(는) 없어요. 홈으로 돌아가요.",
+                "There is no stage {0}. Back to the home screen.");
+    texts.Fixed(900729, "스테이지 {0}을(를) 시작할 수 없어요. 홈으로 돌아가요.",
+                "Stage {0} cannot start. Back to the home screen.");
     texts.Fixed(900728, "완료!", "Done!");
     texts.Fixed(900731, "광고", "Advert");
     texts.Fixed(900732, "매주 새 스테이지가 나와요.", "New stages every week.");
