@@ -8,6 +8,7 @@
 #include "ZKMatchResult.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <iterator>
 
@@ -37,7 +38,9 @@ bool IsSamePairOrCrossed(const ZKMatchResult& r, const ZKMatchResult& s)
 class ZKMatchFinder::SwapKeyScope
 {
 public:
-    explicit SwapKeyScope(ZKMatchFinder& finder) : m_finder(finder)
+    // A search that visits the whole window (every move, not the first one)
+    // pays for the line masks of the colours it meets.
+    explicit SwapKeyScope(ZKMatchFinder& finder, bool wholeWindow = false) : m_finder(finder)
     {
         finder.m_keys.Build(*finder.m_board, ZKMatchKey::SwapMember | ZKMatchKey::SwapSite,
                             finder.m_playArea);
@@ -45,6 +48,11 @@ public:
         for (auto& p : finder.m_patterns)
             p->UseSwapKeys(&finder.m_keys, finder.UsesSwapJoins(*p) ? &finder.m_swapJoins : nullptr);
         finder.m_swapFit.Start(*finder.m_board);
+        if (wholeWindow)
+        {
+            finder.m_swapLines.Start(finder.m_keys);
+            finder.m_swapSquares.Start(finder.m_keys);
+        }
     }
     ~SwapKeyScope()
     {
@@ -52,6 +60,8 @@ public:
             p->UseSwapKeys(nullptr);
         m_finder.m_swapFit.Stop();
         m_finder.m_swapJoins.Stop();
+        m_finder.m_swapLines.Stop();
+        m_finder.m_swapSquares.Stop();
     }
     SwapKeyScope(const SwapKeyScope&) = delete;
     SwapKeyScope& operator=(const SwapKeyScope&) = delete;
@@ -120,6 +130,11 @@ bool ZKMatchFinder::Init(ZKBoardModel* board, const ZKIngameInfoData* info,
                     if (ZKOffsetBits::Holds(o) && std::find(footprint.begin(), footprint.end(), o) == footprint.end())
                         footprint.push_back(o);
     m_swapJoins.SetFootprint(std::move(footprint));
+    std::array<ZKGridPoint, 4> towardOrigin;
+    for (size_t i = 0; i < towardOrigin.size(); ++i)
+        towardOrigin[i] = ZKGridPoint{0, 0} - kSwapNeighbours[i];
+    m_swapLines.SetShapes(line3.GetShapes(), towardOrigin);
+    m_swapSquares.SetShapes(GetPattern(ZKMatchPatternKind::Line2x2)->GetShapes(), towardOrigin);
     return true;
 }
 
@@ -241,7 +256,10 @@ void ZKMatchFinder::SwapFitCache::Start(const ZKBoardModel& board)
 bool ZKMatchFinder::SwapMayMatch(const ZKMatchPattern& pattern, ZKGridPoint at, int direction,
                                  const ZKBlock* moving)
 {
-    if (!((m_holdsLine3 >> ZKToInt(pattern.GetKind())) & 1u))
+    // The masks are read as a search starts, and a search only takes fits away.
+    if (pattern.GetKind() == ZKMatchPatternKind::Line2x2)
+        return MaskedSwapFit(m_swapSquares, at, direction, moving) != 0;
+    if (pattern.GetKind() != ZKMatchPatternKind::Line3 && !((m_holdsLine3 >> ZKToInt(pattern.GetKind())) & 1u))
         return true;
     const uint8_t* bits = LineFitsAt(at, moving);
     return !bits || ((*bits >> direction) & 1u);
@@ -261,12 +279,35 @@ const uint8_t* ZKMatchFinder::LineFitsAt(ZKGridPoint at, const ZKBlock* moving)
         {
             const ZKGridPoint n = at + kSwapNeighbours[i];
             const ZKBlock* nb = m_board->GetBlock(n);
-            if (joker || (nb && line3.HasSwapShape(n, at, nb, moving)))
+            bool fits = joker;
+            if (!fits && nb)
+            {
+                const int masked = MaskedSwapFit(m_swapLines, at, i, moving);
+                fits = masked < 0 ? line3.HasSwapShape(n, at, nb, moving) : masked == 1;
+            }
+            if (fits)
                 fit = static_cast<uint8_t>(fit | (1u << i));
         }
         *bits = fit;
     }
     return bits;
+}
+
+int ZKMatchFinder::MaskedSwapFit(ZKSwapShapeMask& mask, ZKGridPoint at, int direction, const ZKBlock* moving)
+{
+    const ZKGridPoint n = at + kSwapNeighbours[direction];
+    const ZKBlockColor color = moving->GetMatchColor();
+    if (!m_keys.Covers(at))
+        return -1;
+    const int fits = mask.Fits(n, direction, color);
+    if (fits <= 0)
+        return fits;
+    // What the swap test asks of the moving block and the pair before it
+    // reads the shapes' keys.
+    return moving->IsRecolorable() && moving->IsColorBlock() && ZKBlock::IsMatchOrMergeColor(color) &&
+                   m_keys.MaySwap(at, n)
+               ? 1
+               : 0;
 }
 
 bool ZKMatchFinder::CanSwap(ZKGridPoint a, ZKGridPoint b)
@@ -373,13 +414,22 @@ uint32_t ZKMatchFinder::MoveSearchHitsAt(int x, int y, const ZKPlayArea& area)
                     hits |= bit;
             continue;
         }
+        // The square's swaps read off its masks where a search keeps them.
+        const bool square = p->GetKind() == ZKMatchPatternKind::Line2x2;
         for (int i = 0; i < 4; ++i)
-            if (neighbours[i] && SwapMayMatch(*p, at, i, b) &&
-                p->MatchBySwap(at + kSwapNeighbours[i], at, neighbours[i], b, m_results))
+        {
+            if (!neighbours[i])
+                continue;
+            const int masked = square ? MaskedSwapFit(m_swapSquares, at, i, b) : -1;
+            if (masked == 0)
+                continue;
+            if (masked == 1 || (SwapMayMatch(*p, at, i, b) &&
+                                p->MatchBySwap(at + kSwapNeighbours[i], at, neighbours[i], b, m_results)))
             {
                 hits |= bit;
                 break;
             }
+        }
     }
     return hits;
 }
@@ -481,7 +531,7 @@ const ZKMatchFinder::ResultList& ZKMatchFinder::CollectMoves(const ZKPlayArea& a
     const bool settled =
         std::none_of(blocks.begin(), blocks.end(), [](const ZKBlock* b) { return b->HasTurnFlags(); });
     {
-        std::optional<SwapKeyScope> keys(std::in_place, *this);
+        std::optional<SwapKeyScope> keys(std::in_place, *this, true);
         ForEachMoveSearchHit(area,
                              [&](int x, int y)
                              {
@@ -497,7 +547,7 @@ const ZKMatchFinder::ResultList& ZKMatchFinder::CollectMoves(const ZKPlayArea& a
             // The clear may mend broken layers: read the keys again.
             keys.reset();
             ClearAfterSearch();
-            keys.emplace(*this);
+            keys.emplace(*this, true);
         }
         const int width = area.MaxX - area.MinX;
         for (auto& p : m_patterns)
