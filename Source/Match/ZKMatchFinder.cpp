@@ -38,9 +38,7 @@ bool IsSamePairOrCrossed(const ZKMatchResult& r, const ZKMatchResult& s)
 class ZKMatchFinder::SwapKeyScope
 {
 public:
-    // A search that visits the whole window (every move, not the first one)
-    // pays for the line masks of the colours it meets.
-    explicit SwapKeyScope(ZKMatchFinder& finder, bool wholeWindow = false) : m_finder(finder)
+    explicit SwapKeyScope(ZKMatchFinder& finder) : m_finder(finder)
     {
         finder.m_keys.Build(*finder.m_board, ZKMatchKey::SwapMember | ZKMatchKey::SwapSite,
                             finder.m_playArea);
@@ -48,11 +46,8 @@ public:
         for (auto& p : finder.m_patterns)
             p->UseSwapKeys(&finder.m_keys, finder.UsesSwapJoins(*p) ? &finder.m_swapJoins : nullptr);
         finder.m_swapFit.Start(*finder.m_board);
-        if (wholeWindow)
-        {
-            finder.m_swapLines.Start(finder.m_keys);
-            finder.m_swapSquares.Start(finder.m_keys);
-        }
+        finder.m_swapLines.Start(finder.m_keys);
+        finder.m_swapSquares.Start(finder.m_keys);
     }
     ~SwapKeyScope()
     {
@@ -256,9 +251,10 @@ void ZKMatchFinder::SwapFitCache::Start(const ZKBoardModel& board)
 bool ZKMatchFinder::SwapMayMatch(const ZKMatchPattern& pattern, ZKGridPoint at, int direction,
                                  const ZKBlock* moving)
 {
-    // The masks are read as a search starts, and a search only takes fits away.
+    // A search only takes fits away: a square that does not fit at its start
+    // fits nowhere later in it.
     if (pattern.GetKind() == ZKMatchPatternKind::Line2x2)
-        return MaskedSwapFit(m_swapSquares, at, direction, moving) != 0;
+        return KeyedSwapFit(m_swapSquares, at, direction, moving) != 0;
     if (pattern.GetKind() != ZKMatchPatternKind::Line3 && !((m_holdsLine3 >> ZKToInt(pattern.GetKind())) & 1u))
         return true;
     const uint8_t* bits = LineFitsAt(at, moving);
@@ -282,8 +278,8 @@ const uint8_t* ZKMatchFinder::LineFitsAt(ZKGridPoint at, const ZKBlock* moving)
             bool fits = joker;
             if (!fits && nb)
             {
-                const int masked = MaskedSwapFit(m_swapLines, at, i, moving);
-                fits = masked < 0 ? line3.HasSwapShape(n, at, nb, moving) : masked == 1;
+                const int keyed = KeyedSwapFit(m_swapLines, at, i, moving);
+                fits = keyed < 0 ? line3.HasSwapShape(n, at, nb, moving) : keyed == 1;
             }
             if (fits)
                 fit = static_cast<uint8_t>(fit | (1u << i));
@@ -293,13 +289,14 @@ const uint8_t* ZKMatchFinder::LineFitsAt(ZKGridPoint at, const ZKBlock* moving)
     return bits;
 }
 
-int ZKMatchFinder::MaskedSwapFit(ZKSwapShapeMask& mask, ZKGridPoint at, int direction, const ZKBlock* moving)
+int ZKMatchFinder::KeyedSwapFit(const ZKSwapShapeFits& shapes, ZKGridPoint at, int direction,
+                                const ZKBlock* moving)
 {
     const ZKGridPoint n = at + kSwapNeighbours[direction];
     const ZKBlockColor color = moving->GetMatchColor();
     if (!m_keys.Covers(at))
         return -1;
-    const int fits = mask.Fits(n, direction, color);
+    const int fits = shapes.Fits(n, direction, color);
     if (fits <= 0)
         return fits;
     // What the swap test asks of the moving block and the pair before it
@@ -414,16 +411,16 @@ uint32_t ZKMatchFinder::MoveSearchHitsAt(int x, int y, const ZKPlayArea& area)
                     hits |= bit;
             continue;
         }
-        // The square's swaps read off its masks where a search keeps them.
+        // The square's swaps are read straight off the search's keys.
         const bool square = p->GetKind() == ZKMatchPatternKind::Line2x2;
         for (int i = 0; i < 4; ++i)
         {
             if (!neighbours[i])
                 continue;
-            const int masked = square ? MaskedSwapFit(m_swapSquares, at, i, b) : -1;
-            if (masked == 0)
+            const int keyed = square ? KeyedSwapFit(m_swapSquares, at, i, b) : -1;
+            if (keyed == 0)
                 continue;
-            if (masked == 1 || (SwapMayMatch(*p, at, i, b) &&
+            if (keyed == 1 || (SwapMayMatch(*p, at, i, b) &&
                                 p->MatchBySwap(at + kSwapNeighbours[i], at, neighbours[i], b, m_results)))
             {
                 hits |= bit;
@@ -531,7 +528,7 @@ const ZKMatchFinder::ResultList& ZKMatchFinder::CollectMoves(const ZKPlayArea& a
     const bool settled =
         std::none_of(blocks.begin(), blocks.end(), [](const ZKBlock* b) { return b->HasTurnFlags(); });
     {
-        std::optional<SwapKeyScope> keys(std::in_place, *this, true);
+        std::optional<SwapKeyScope> keys(std::in_place, *this);
         ForEachMoveSearchHit(area,
                              [&](int x, int y)
                              {
@@ -547,7 +544,7 @@ const ZKMatchFinder::ResultList& ZKMatchFinder::CollectMoves(const ZKPlayArea& a
             // The clear may mend broken layers: read the keys again.
             keys.reset();
             ClearAfterSearch();
-            keys.emplace(*this, true);
+            keys.emplace(*this);
         }
         const int width = area.MaxX - area.MinX;
         for (auto& p : m_patterns)

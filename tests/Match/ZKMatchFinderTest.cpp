@@ -8,7 +8,7 @@
 #include "ZKMatchResult.h"
 #include "ZKMatchedBlock.h"
 #include "ZKRandom.h"
-#include "ZKSwapShapeMask.h"
+#include "ZKSwapShapeFits.h"
 
 #include <gtest/gtest.h>
 
@@ -854,7 +854,7 @@ TEST_F(MatchFinderTest, ASwapCompletingSeveralShapesGivesOneResultEach)
     EXPECT_EQ(moved, (std::vector<ZKGridPoint>{{1, 0}}));
 }
 
-TEST_F(MatchFinderTest, SwapShapeMasksAnswerAsTheShapesTestedOneByOne)
+TEST_F(MatchFinderTest, SwapShapeFitsAnswerAsTheShapesTestedOneByOne)
 {
     // The searches number a swap's directions from the moving cell so.
     const std::array<ZKGridPoint, 4> directions = {
@@ -875,9 +875,9 @@ TEST_F(MatchFinderTest, SwapShapeMasksAnswerAsTheShapesTestedOneByOne)
                 DrawSeeded(rng, true, width);
                 ZKMatchKeyGrid keys;
                 keys.Build(board, ZKMatchKey::SwapMember | ZKMatchKey::SwapSite, &area);
-                ZKSwapShapeMask mask;
-                mask.SetShapes(Pattern(kind).GetShapes(), towardOrigin);
-                mask.Start(keys);
+                ZKSwapShapeFits swapFits;
+                swapFits.SetShapes(Pattern(kind).GetShapes(), towardOrigin);
+                swapFits.Start(keys);
                 for (int y = board.GetTop(); y < board.GetBottom(); ++y)
                     for (int x = board.GetLeft(); x < board.GetRight(); ++x)
                         for (size_t d = 0; d < directions.size(); ++d)
@@ -885,7 +885,7 @@ TEST_F(MatchFinderTest, SwapShapeMasksAnswerAsTheShapesTestedOneByOne)
                             const ZKGridPoint origin{x, y};
                             const ZKGridPoint target = origin + directions[d];
                             const bool inside = keys.Covers(target);
-                            EXPECT_EQ(mask.Fits(target, static_cast<int>(d), ZKBlockColor::Joker), -1);
+                            EXPECT_EQ(swapFits.Fits(target, static_cast<int>(d), ZKBlockColor::Joker), -1);
                             for (const ZKBlockColor c : colors)
                             {
                                 // A shape fits where each of its cells but the origin
@@ -903,8 +903,8 @@ TEST_F(MatchFinderTest, SwapShapeMasksAnswerAsTheShapesTestedOneByOne)
                                     }
                                     expected = expected || all;
                                 }
-                                const int answer = mask.Fits(target, static_cast<int>(d), c);
-                                if (width > ZKSwapShapeMask::MaxWidth || !inside)
+                                const int answer = swapFits.Fits(target, static_cast<int>(d), c);
+                                if (!inside)
                                 {
                                     EXPECT_EQ(answer, -1) << width << " " << target.ToString();
                                     continue;
@@ -916,10 +916,7 @@ TEST_F(MatchFinderTest, SwapShapeMasksAnswerAsTheShapesTestedOneByOne)
                             }
                         }
             }
-            if (width <= ZKSwapShapeMask::MaxWidth)
-            {
-                EXPECT_GT(fits, 20) << width;
-                EXPECT_GT(misses, 50) << width;
-            }
+            EXPECT_GT(fits, 20) << width;
+            EXPECT_GT(misses, 50) << width;
         }
 }
