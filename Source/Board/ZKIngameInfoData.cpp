@@ -114,8 +114,13 @@ bool ZKIngameInfoData::CountMissionCellLayer(const ZKBoardCell& cell)
 
 void ZKIngameInfoData::MarkBlockTypeSeen(ZKBlockType type)
 {
-    if (!IsBlockTypeSeen(type))
-        SeenBlockTypes.push_back(type);
+    if (IsBlockTypeSeen(type))
+        return;
+    // Room for every kind with the first one, so a kind first taken off in a
+    // later turn allocates nothing.
+    if (SeenBlockTypes.capacity() == 0)
+        SeenBlockTypes.reserve(SeenBlockTypeRoom);
+    SeenBlockTypes.push_back(type);
 }
 
 bool ZKIngameInfoData::IsBlockTypeSeen(ZKBlockType type) const

@@ -6,6 +6,7 @@
 #include "ZKMissionTarget.h"
 #include "ZKStageEnums.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -57,6 +58,8 @@ public:
     int32_t ContinuousSpecialCount = 0;
     bool HasWingBoost = false;
     std::vector<ZKBlockType> SeenBlockTypes;
+    // Room for every block kind (the block-type sets' 128), taken once a play.
+    static constexpr size_t SeenBlockTypeRoom = 128;
     // Once-per-turn drop gimmicks handed out this turn; the turn start
     // empties it.
     std::vector<ZKBlockType> SuppliedTypesThisTurn;

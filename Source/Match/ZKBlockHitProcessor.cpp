@@ -23,7 +23,8 @@ constexpr int MaxBlockSteps = 1000;
 
 ZKBlockHitProcessor::ZKBlockHitProcessor()
 {
-    m_matchedRecords.reserve(128);
+    // A cascade's step lists a cell once for every shape through it.
+    m_matchedRecords.reserve(256);
     m_matchedSpecials.reserve(32);
     m_matchedBlackBlocks.reserve(32);
     m_queuedFlights.reserve(32);
@@ -41,8 +42,9 @@ ZKBlockHitProcessor::ZKBlockHitProcessor()
     m_heartRingChanges.reserve(32);
     m_movableFrogRoads.reserve(8);
     m_specialMakes.resize(32);
+    // A made block's cells: as many as a whole row and column of a 9 x 9 board.
     for (SpecialMake& m : m_specialMakes)
-        m.Cells.reserve(8);
+        m.Cells.reserve(17);
     for (int i = 0; i < 32; ++i)
         m_madeBlocks.push_back(std::make_unique<ZKMatchedBlock>());
     m_finishCandidates.reserve(128);
@@ -65,6 +67,9 @@ bool ZKBlockHitProcessor::Init(const References& refs)
     m_refs = refs;
     m_listPool = std::make_unique<ZKBlockListPool>();
     m_listPool->Prepare();
+    // The first gimmick a play takes off comes in some turn: its room is
+    // taken before the first one.
+    refs.Info->SeenBlockTypes.reserve(ZKIngameInfoData::SeenBlockTypeRoom);
     ResetPlayState();
     return true;
 }

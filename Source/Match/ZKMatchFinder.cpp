@@ -8,6 +8,7 @@
 #include "ZKMatchResult.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <iterator>
 
@@ -45,6 +46,8 @@ public:
         for (auto& p : finder.m_patterns)
             p->UseSwapKeys(&finder.m_keys, finder.UsesSwapJoins(*p) ? &finder.m_swapJoins : nullptr);
         finder.m_swapFit.Start(*finder.m_board);
+        finder.m_swapLines.Start(finder.m_keys);
+        finder.m_swapSquares.Start(finder.m_keys);
     }
     ~SwapKeyScope()
     {
@@ -52,6 +55,8 @@ public:
             p->UseSwapKeys(nullptr);
         m_finder.m_swapFit.Stop();
         m_finder.m_swapJoins.Stop();
+        m_finder.m_swapLines.Stop();
+        m_finder.m_swapSquares.Stop();
     }
     SwapKeyScope(const SwapKeyScope&) = delete;
     SwapKeyScope& operator=(const SwapKeyScope&) = delete;
@@ -120,6 +125,11 @@ bool ZKMatchFinder::Init(ZKBoardModel* board, const ZKIngameInfoData* info,
                     if (ZKOffsetBits::Holds(o) && std::find(footprint.begin(), footprint.end(), o) == footprint.end())
                         footprint.push_back(o);
     m_swapJoins.SetFootprint(std::move(footprint));
+    std::array<ZKGridPoint, 4> towardOrigin;
+    for (size_t i = 0; i < towardOrigin.size(); ++i)
+        towardOrigin[i] = ZKGridPoint{0, 0} - kSwapNeighbours[i];
+    m_swapLines.SetShapes(line3.GetShapes(), towardOrigin);
+    m_swapSquares.SetShapes(GetPattern(ZKMatchPatternKind::Line2x2)->GetShapes(), towardOrigin);
     return true;
 }
 
@@ -241,7 +251,11 @@ void ZKMatchFinder::SwapFitCache::Start(const ZKBoardModel& board)
 bool ZKMatchFinder::SwapMayMatch(const ZKMatchPattern& pattern, ZKGridPoint at, int direction,
                                  const ZKBlock* moving)
 {
-    if (!((m_holdsLine3 >> ZKToInt(pattern.GetKind())) & 1u))
+    // A search only takes fits away: a square that does not fit at its start
+    // fits nowhere later in it.
+    if (pattern.GetKind() == ZKMatchPatternKind::Line2x2)
+        return KeyedSwapFit(m_swapSquares, at, direction, moving) != 0;
+    if (pattern.GetKind() != ZKMatchPatternKind::Line3 && !((m_holdsLine3 >> ZKToInt(pattern.GetKind())) & 1u))
         return true;
     const uint8_t* bits = LineFitsAt(at, moving);
     return !bits || ((*bits >> direction) & 1u);
@@ -261,12 +275,36 @@ const uint8_t* ZKMatchFinder::LineFitsAt(ZKGridPoint at, const ZKBlock* moving)
         {
             const ZKGridPoint n = at + kSwapNeighbours[i];
             const ZKBlock* nb = m_board->GetBlock(n);
-            if (joker || (nb && line3.HasSwapShape(n, at, nb, moving)))
+            bool fits = joker;
+            if (!fits && nb)
+            {
+                const int keyed = KeyedSwapFit(m_swapLines, at, i, moving);
+                fits = keyed < 0 ? line3.HasSwapShape(n, at, nb, moving) : keyed == 1;
+            }
+            if (fits)
                 fit = static_cast<uint8_t>(fit | (1u << i));
         }
         *bits = fit;
     }
     return bits;
+}
+
+int ZKMatchFinder::KeyedSwapFit(const ZKSwapShapeFits& shapes, ZKGridPoint at, int direction,
+                                const ZKBlock* moving)
+{
+    const ZKGridPoint n = at + kSwapNeighbours[direction];
+    const ZKBlockColor color = moving->GetMatchColor();
+    if (!m_keys.Covers(at))
+        return -1;
+    const int fits = shapes.Fits(n, direction, color);
+    if (fits <= 0)
+        return fits;
+    // What the swap test asks of the moving block and the pair before it
+    // reads the shapes' keys.
+    return moving->IsRecolorable() && moving->IsColorBlock() && ZKBlock::IsMatchOrMergeColor(color) &&
+                   m_keys.MaySwap(at, n)
+               ? 1
+               : 0;
 }
 
 bool ZKMatchFinder::CanSwap(ZKGridPoint a, ZKGridPoint b)
@@ -373,13 +411,22 @@ uint32_t ZKMatchFinder::MoveSearchHitsAt(int x, int y, const ZKPlayArea& area)
                     hits |= bit;
             continue;
         }
+        // The square's swaps are read straight off the search's keys.
+        const bool square = p->GetKind() == ZKMatchPatternKind::Line2x2;
         for (int i = 0; i < 4; ++i)
-            if (neighbours[i] && SwapMayMatch(*p, at, i, b) &&
-                p->MatchBySwap(at + kSwapNeighbours[i], at, neighbours[i], b, m_results))
+        {
+            if (!neighbours[i])
+                continue;
+            const int keyed = square ? KeyedSwapFit(m_swapSquares, at, i, b) : -1;
+            if (keyed == 0)
+                continue;
+            if (keyed == 1 || (SwapMayMatch(*p, at, i, b) &&
+                                p->MatchBySwap(at + kSwapNeighbours[i], at, neighbours[i], b, m_results)))
             {
                 hits |= bit;
                 break;
             }
+        }
     }
     return hits;
 }

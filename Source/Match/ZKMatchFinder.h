@@ -7,6 +7,7 @@
 #include "ZKIPlayAreaProvider.h"
 #include "ZKMatchPattern.h"
 #include "ZKRestShapeMask.h"
+#include "ZKSwapShapeFits.h"
 
 #include <memory>
 #include <vector>
@@ -175,6 +176,13 @@ private:
 
     SwapFitCache m_swapFit;
     ZKSwapJoinMask m_swapJoins;
+    // The line of three's and the square's swap tests on the search's keys.
+    ZKSwapShapeFits m_swapLines;
+    ZKSwapShapeFits m_swapSquares;
+    // 1 or 0: whether shapes complete for moving swapped into its neighbour in
+    // direction, answered as the pattern's swap test would; -1 where they
+    // give no answer.
+    int KeyedSwapFit(const ZKSwapShapeFits& shapes, ZKGridPoint at, int direction, const ZKBlock* moving);
     // Bit k: every shape of the larger pattern kind k holds a line of three,
     // and its swap test is the shapes'.
     uint32_t m_holdsLine3 = 0;

@@ -116,7 +116,8 @@ public:
 class ZKRenderFields_Pair : public ZKRenderData
 {
 public:
-    using ZKRenderData::ZKRenderData;
+    // Room for the usual targets up front, as a list's.
+    explicit ZKRenderFields_Pair(ZKRenderKind kind) : ZKRenderData(kind) { Records.reserve(16); }
     ZKBlockRecord* RecordA = nullptr;
     ZKBlockRecord* RecordB = nullptr;
     std::vector<ZKBlockRecord*> Records; // targets, turned blocks

@@ -4,10 +4,12 @@
 // every gimmick family; and a plain reference loop, so that the ratio of the
 // rules to it is read in one run. Figures with a goal print it as their label.
 
+#include "ZKBlockRecord.h"
 #include "ZKBoardModel.h"
 #include "ZKGimmickBenchBoard.h"
 #include "ZKGimmickTurnPlay.h"
 #include "ZKIngameInfoData.h"
+#include "ZKMatchResult.h"
 #include "ZKProcessTestPlay.h"
 
 #include "ZKMatchBenchAllocations.h"
@@ -32,9 +34,22 @@ namespace
 // book-keeping allocates.
 using TurnOf = bool (*)(ZKGimmickTurnPlay&);
 
+// Fills a process-wide pool as the game's boot does before any play (512
+// block records, 128 match results), so warm turns run on pools of its size.
+template <class T> void FillPool(int count)
+{
+    std::vector<T*> made;
+    for (int i = 0; i < count; ++i)
+        made.push_back(T::Acquire());
+    for (T* item : made)
+        T::Release(item);
+}
+
 void RunTurns(benchmark::State& state, const ZKBoardSetup& setup, const std::vector<ZKMissionTarget>& missions,
               int turnsPerBoard, int warmUp, TurnOf turn)
 {
+    FillPool<ZKBlockRecord>(512);
+    FillPool<ZKMatchResult>(128);
     std::unique_ptr<ZKProcessTestPlay> play;
     std::unique_ptr<ZKGimmickTurnPlay> turns;
     int32_t seed = 1;

@@ -1,6 +1,7 @@
 #include "ZKBlock.h"
 #include "ZKBlockListPool.h"
 #include "ZKBlockRecord.h"
+#include "ZKIngameInfoData.h"
 #include "ZKMatchResult.h"
 
 #include "ZKCaughtChecks.h"
@@ -187,4 +188,24 @@ TEST(ZKCountingAllocator, NothrowBuffersComeFromTheSameHeap)
         values[i] = static_cast<int>((i * 7919) % 101);
     std::stable_sort(values.begin(), values.end());
     EXPECT_TRUE(std::is_sorted(values.begin(), values.end()));
+}
+
+// A play books every block kind it sees; after the first one, a kind seen for
+// the first time later in the play (a turn that takes off a new gimmick)
+// allocates nothing, also after the info is reset for the next play.
+TEST(ZKBoardPools, SeenBlockKindsAllocateOnlyForTheFirstKind)
+{
+    ZKIngameInfoData info;
+    for (const bool restarted : {false, true})
+    {
+        if (restarted)
+            info.Reset();
+        info.MarkBlockTypeSeen(ZKBlockType::Normal);
+        AllocationCounter counter;
+        for (int k = 0; k < 128; ++k)
+            info.MarkBlockTypeSeen(static_cast<ZKBlockType>(k));
+        EXPECT_EQ(counter.Count(), 0u) << (restarted ? "after a reset" : "first play");
+        EXPECT_EQ(info.SeenBlockTypes.size(), 128u);
+        EXPECT_TRUE(info.IsBlockTypeSeen(static_cast<ZKBlockType>(127)));
+    }
 }

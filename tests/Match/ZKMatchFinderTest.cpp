@@ -8,10 +8,12 @@
 #include "ZKMatchResult.h"
 #include "ZKMatchedBlock.h"
 #include "ZKRandom.h"
+#include "ZKSwapShapeFits.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <set>
 
@@ -850,4 +852,71 @@ TEST_F(MatchFinderTest, ASwapCompletingSeveralShapesGivesOneResultEach)
     std::vector<ZKGridPoint> moved;
     finder.CollectMovedMatchPoints(Window(), moved);
     EXPECT_EQ(moved, (std::vector<ZKGridPoint>{{1, 0}}));
+}
+
+TEST_F(MatchFinderTest, SwapShapeFitsAnswerAsTheShapesTestedOneByOne)
+{
+    // The searches number a swap's directions from the moving cell so.
+    const std::array<ZKGridPoint, 4> directions = {
+        {ZKGridPoint{0, 1}, ZKGridPoint{0, -1}, ZKGridPoint{1, 0}, ZKGridPoint{-1, 0}}};
+    std::array<ZKGridPoint, 4> towardOrigin;
+    for (size_t i = 0; i < directions.size(); ++i)
+        towardOrigin[i] = ZKGridPoint{0, 0} - directions[i];
+    const ZKBlockColor colors[] = {ZKBlockColor::Red,    ZKBlockColor::Green, ZKBlockColor::Purple,
+                                   ZKBlockColor::Yellow, ZKBlockColor::Sky,   ZKBlockColor::Orange};
+    ZKRandom rng;
+    for (const ZKMatchPatternKind kind : {ZKMatchPatternKind::Line3, ZKMatchPatternKind::Line2x2})
+        for (const int width : {6, 56, 57})
+        {
+            int fits = 0, misses = 0;
+            for (int seed = 1; seed <= 12; ++seed)
+            {
+                rng.SetSeed(seed);
+                DrawSeeded(rng, true, width);
+                ZKMatchKeyGrid keys;
+                keys.Build(board, ZKMatchKey::SwapMember | ZKMatchKey::SwapSite, &area);
+                ZKSwapShapeFits swapFits;
+                swapFits.SetShapes(Pattern(kind).GetShapes(), towardOrigin);
+                swapFits.Start(keys);
+                for (int y = board.GetTop(); y < board.GetBottom(); ++y)
+                    for (int x = board.GetLeft(); x < board.GetRight(); ++x)
+                        for (size_t d = 0; d < directions.size(); ++d)
+                        {
+                            const ZKGridPoint origin{x, y};
+                            const ZKGridPoint target = origin + directions[d];
+                            const bool inside = keys.Covers(target);
+                            EXPECT_EQ(swapFits.Fits(target, static_cast<int>(d), ZKBlockColor::Joker), -1);
+                            for (const ZKBlockColor c : colors)
+                            {
+                                // A shape fits where each of its cells but the origin
+                                // joins the colour as a swap member.
+                                bool expected = false;
+                                for (const auto& shape : Pattern(kind).GetShapes())
+                                {
+                                    bool all = true;
+                                    for (const ZKGridPoint o : shape)
+                                    {
+                                        const ZKGridPoint p = target + o;
+                                        const ZKMatchKey k = keys.At(p);
+                                        all = all && p != origin && (k.Flags & ZKMatchKey::SwapMember) &&
+                                              ((k.Flags & ZKMatchKey::JokerBlock) || k.Color == c);
+                                    }
+                                    expected = expected || all;
+                                }
+                                const int answer = swapFits.Fits(target, static_cast<int>(d), c);
+                                if (!inside)
+                                {
+                                    EXPECT_EQ(answer, -1) << width << " " << target.ToString();
+                                    continue;
+                                }
+                                EXPECT_EQ(answer, expected ? 1 : 0)
+                                    << "seed " << seed << " width " << width << " " << origin.ToString()
+                                    << " towards " << directions[d].ToString();
+                                (expected ? fits : misses) += 1;
+                            }
+                        }
+            }
+            EXPECT_GT(fits, 20) << width;
+            EXPECT_GT(misses, 50) << width;
+        }
 }
