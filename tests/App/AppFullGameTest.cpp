@@ -501,7 +501,8 @@ TEST_F(AppFullGame, AKoreanPlayerReadsTheStageNamesThePanelBadgesAndWhyAStageIsM
         std::vector<std::string> korean;
         std::vector<std::string> english;
     } cases[] = {
-        {"the stage list", 0, {}, {"101  기본 9x9", "104  벽과 포털"}, {"101  Plain 9x9"}},
+        {"the stage list", 0, {}, {"101  기본 9x9", "104  벽과 포털", "301  첫 매치", "330  피날레"},
+         {"101  Plain 9x9", "301  First match", "330  Finale"}},
         {"a PvP match", 112, {}, {"나", "상대", "사용"}, {"YOU", "RIVAL", "USE", "ME", "SK"}},
         {"a stage that does not exist", 116, {}, {"스테이지 116은(는) 없어요. 스테이지 목록으로 돌아가요."}, {}},
         {"the house advert", 0, openAdvert,
