@@ -65,6 +65,8 @@ public:
     float EffectPositionX = -1.0f;
     float EffectPositionY = -1.0f;
     bool IsRemoved = false;
+    // A big candy took a colour: the record carries its colours as they are now.
+    bool IsBigCandyFill = false;
 
     ZKBlockRecord(const ZKBlockRecord&) = delete;
 

@@ -27,6 +27,8 @@
     X(PlayMushroomDestroy, GimmickMushroomDestroy, ZKUIEffect_SimpleDestroy, Gimmick_MushroomDestroy, true)  \
     X(PlayMakeCellJam, MakeCellJam, ZKUIEffect_SimpleDestroy, None, true)                                    \
     X(PlayBrickHit, GimmickBrickHit, ZKUIEffect_GimmickBrickHit, Gimmick_BrickHit, true)                     \
+    X(PlayBigCandy2x2PieceDestroy, GimmickBigCandy2x2PieceDestroy, ZKUIEffect_BigCandy2x2PieceDestroy,       \
+      Gimmick_BigCandyHit, true)                                                                             \
     X(PlayHeartRingBoxHit, GimmickHeartRingBoxHit, ZKUIEffect_GimmickCommonHit, Gimmick_HeartRingBoxHit,     \
       true)                                                                                                  \
     X(PlayIceBrickTargetChange, GimmickChangeIceBrickTargetChange, ZKUIEffect_GimmickCommonHit, None, true)  \

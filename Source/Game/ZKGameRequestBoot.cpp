@@ -865,6 +865,9 @@ void ResetForIntro()
     ++w.backendGeneration;
     w.mergeMatchLinesAsked = false;
     w.pvpLinesAsked = false;
+    // The account signing in next has its rank found anew.
+    SideModes().mergeMatch.SetMyCurrentRank(0);
+    SideModes().pvp.SetMyCurrentRank(0);
 }
 } // namespace
 
@@ -953,6 +956,16 @@ void ZKGameRequestBoot::SetRankScoreSenders(MergeMatchRankScoreSender mergeMatch
 {
     SideModes().mergeMatch.SendScore = std::move(mergeMatch);
     SideModes().pvp.SendScore = std::move(pvp);
+}
+
+int32_t ZKGameRequestBoot::MergeMatchOwnRank()
+{
+    return SideModes().mergeMatch.MyCurrentRank();
+}
+
+int32_t ZKGameRequestBoot::PvpOwnRank()
+{
+    return SideModes().pvp.MyCurrentRank();
 }
 
 void ZKGameRequestBoot::Register()

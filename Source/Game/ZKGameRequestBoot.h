@@ -88,6 +88,10 @@ using MergeMatchRankScoreSender = std::function<void(int32_t season, const std::
                                                      int64_t score, int32_t bestNumber)>;
 using PvpRankScoreSender = std::function<void(const ZKIPvpRules::RankScore&)>;
 void SetRankScoreSenders(MergeMatchRankScoreSender mergeMatch, PvpRankScoreSender pvp);
+// The player's own rank the lobby's rank screens read, as the latest Merge
+// Match clear or PvP result found it; 0 again once the intro sets up a restart.
+int32_t MergeMatchOwnRank();
+int32_t PvpOwnRank();
 
 // The device's stored preferences of the booted game: the in-game flags
 // (from the player-logic step), the options and the one-time flags; null

@@ -274,6 +274,13 @@ void ZKIngameViewPorts::PlayLightPlateDestroy(ZKFloatPoint at, int32_t plateColo
         e->PlayGimmickLight3x3PlateDestroy(At(at), plateColor);
 }
 
+void ZKIngameViewPorts::PlayBigCandyPiece(ZKGridPoint topLeft, int32_t, int32_t)
+{
+    if (ZKIngameEffectManager* e = Effects())
+        e->PlayBigCandy2x2PieceDestroy(
+            At(ZKFloatPoint(static_cast<float>(topLeft.x) + 0.5f, static_cast<float>(topLeft.y) + 0.5f)));
+}
+
 void ZKIngameViewPorts::PlayComboPlus(ZKGridPoint cell, int32_t combo)
 {
     if (ZKIngameEffectManager* e = Effects())

@@ -65,6 +65,7 @@ public:
     void PlayBlockDestroyed(ZKGridPoint cell, ZKBlockColor color, float size) override;
     void PlayJewelDestroy(ZKGridPoint cell, ZKBlockColor color) override;
     void PlayLightPlateDestroy(ZKFloatPoint at, int32_t plateColor) override;
+    void PlayBigCandyPiece(ZKGridPoint topLeft, int32_t variant, int32_t flag) override;
     void PlayComboPlus(ZKGridPoint cell, int32_t combo) override;
     void PlayBlockHit(ZKGridPoint cell, ZKBlockHitEffect effect, int32_t value) override;
     void PlaySwapFinger(ZKGridPoint from, ZKGridPoint to, float seconds) override;

@@ -229,6 +229,13 @@ bool ZKBlockHitProcessor::HitGimmick(int damage, uint32_t sourceUid, ZKBlock* bl
             for (uint32_t uid : head->LinkedUids)
                 if (ZKBlock* part = board.FindBlockById(uid))
                     part->ValueB = head->ValueB;
+            // The views show the colour it took.
+            if (auto* list = m_refs.Render->Queue<ZKRenderData_BlockDestroyList>(delay))
+            {
+                ZKBlockRecord* fill = ZKBlockRecord::Create(*head, 0.0f);
+                fill->IsBigCandyFill = true;
+                list->Records.push_back(fill);
+            }
             if (head->HasAllColors())
             {
                 forHeadAndParts(head, mark);

@@ -181,6 +181,10 @@ public:
     void PlayQuake() override { m_block.PlayQuakeAnimation(); }
     void SetGrayMode(bool on) override { m_block.SetGrayMode(on); }
     void PlayBlockObjectHighlight(ZKUIBlockObjectType kind) override { m_block.PlayBlockObjectHighlight(kind); }
+    void PlayBlockObjectAnimationAll(ZKBlockObjectAnimKind anim, float speed, bool restart) override
+    {
+        m_block.PlayBlockObjectAnimationAll(anim, speed, restart);
+    }
     bool IsInDirect() const override { return m_block.IsInDirect(); }
     bool CanPlayVirtualTween() const override { return m_block.CanPlayVirtualTween(); }
     void PlayVirtualPos(ZKGridPoint origin, float power, float delay, float duration) override

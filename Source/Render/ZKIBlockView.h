@@ -141,6 +141,9 @@ enum class ZKBlockObjectCall : int32_t
     SweaterMouse = 4,  // the mouse placed a direction step x, y off
     Light3x3Value = 5, // from the old value to the new one, tweened
     IceBrickBreak = 6, // every ice brick from index a (0-based) still standing breaks
+    SweaterHp = 7,     // the sweater's picture of a hit points
+    RabbitCandyBoxHp = 8, // the box's candy of a hit points left leaves
+    BigCandyTarget = 9,   // the big candy of variant a shows the marks of colour flags b
 };
 
 // Which side a landing bounce comes from.

@@ -150,6 +150,8 @@ public:
     virtual void SetGrayMode(bool) {}
     // Lights the component of the kind up when the view shows one.
     virtual void PlayBlockObjectHighlight(ZKUIBlockObjectType) {}
+    // The animation on every component the view shows.
+    virtual void PlayBlockObjectAnimationAll(ZKBlockObjectAnimKind, float /*speed*/, bool /*restart*/) {}
     // Set while a mirror's presentation changes the block.
     virtual bool IsInDirect() const { return false; }
     // A shock wave's swing away from the origin cell by the power times a
@@ -323,6 +325,10 @@ public:
     // A 3x3 light's plate going out where it stands (in cells), in its
     // plate colour (0 to 3); a port without it shows nothing.
     virtual void PlayLightPlateDestroy(ZKFloatPoint /*at*/, int32_t /*plateColor*/) {}
+    // A big candy's piece of a colour it took (a colour flag) flying in, at
+    // the middle of the candy whose top-left cell is given; a port without
+    // it shows nothing.
+    virtual void PlayBigCandyPiece(ZKGridPoint /*topLeft*/, int32_t /*variant*/, int32_t /*flag*/) {}
     // The bot's finger drawing its swap from one cell to the other.
     virtual void PlaySwapFinger(ZKGridPoint /*from*/, ZKGridPoint /*to*/, float /*seconds*/) {}
     // Every effect showing ends at once, without its end.

@@ -329,6 +329,11 @@ void ZKRenderProcessor::HitGimmickBlock(ZKBlockRecord& record)
         record.Uid = record.OwnerUid;
         record.OwnerUid = 0;
     }
+    if (record.IsBigCandyFill)
+    {
+        FillBigCandy(record, *block);
+        return;
+    }
     const int32_t oldHp = block->GetHp();
     const int32_t newHp = record.Hp;
     const int32_t shown = std::min(oldHp, newHp);
@@ -401,15 +406,26 @@ void ZKRenderProcessor::HitGimmickBlock(ZKBlockRecord& record)
         case T::G_IceBrickBox2x2:
             block->ApplyBlockRecord(record);
             PlaySound(ZKIngameSoundKind::Gimmick_IceBrickBox2x2Hit);
+            // The bricks past the box's hit points left break; three bricks
+            // a hit point, as its refresh counts them.
+            block->PlayBlockObject(ZKBlockObjectCall::IceBrickBreak,
+                                   3 * std::max(0, record.ShownHp - block->GetHitCount()), 0);
             break;
         case T::G_RabbitCandyBox:
             block->ApplyBlockRecord(record);
             if (shown <= 2)
+            {
                 PlaySound(ZKIngameSoundKind::Gimmick_DonutBoxHit);
+                block->PlayBlockObject(ZKBlockObjectCall::RabbitCandyBoxHp, shown, 0);
+                block->PlayBlockObjectAnimationAll(ZKBlockObjectAnimKind::Hit01, 1.0f, true);
+            }
             break;
         case T::G_Cuckoo:
+            block->SetHp(record.Hp);
+            break;
         case T::G_Sweater:
             block->SetHp(record.Hp);
+            block->PlayBlockObject(ZKBlockObjectCall::SweaterHp, record.Hp, 0);
             break;
         case T::G_Light3x3:
             // Its view shows the hits left; its colour stays the block's own.
@@ -425,6 +441,51 @@ void ZKRenderProcessor::HitGimmickBlock(ZKBlockRecord& record)
     }
     if (shown < 1)
         RefreshSpreadCoverAround(record);
+}
+
+void ZKRenderProcessor::FillBigCandy(const ZKBlockRecord& record, ZKIRenderBlock& candy)
+{
+    using T = ZKBlockType;
+    // The colours are value 2, the variant value 1.
+    const int32_t old = candy.GetCurrentValue(2);
+    const int32_t flags = record.ValueB;
+    if (record.Type != T::G_BigCandy2x2 || candy.GetBlockType() != T::G_BigCandy2x2 || flags <= old)
+        return;
+    candy.SetCurrentValue(2, flags);
+    const int32_t variant = record.CarriedValue;
+    const bool complete = ZKBlock::HasAllColorsFor(static_cast<ZKColorCountKind>(variant), flags);
+    const float delay = m_services.Properties ? m_services.Properties->m_BigCandy2x2MakeDelayTime : 0.0f;
+    for (int32_t i = 0; i < 6; ++i)
+    {
+        const int32_t flag = 1 << i;
+        if ((flags & flag) == 0 || (old & flag) != 0)
+            continue;
+        if (m_services.Effects)
+            m_services.Effects->PlayBigCandyPiece(record.Position, variant, flag);
+        if (!m_services.Routines)
+        {
+            candy.PlayBlockObject(ZKBlockObjectCall::BigCandyTarget, variant, flag);
+            continue;
+        }
+        CandyMark* slot = nullptr;
+        for (auto& mark : m_candyMarks)
+            if (!mark->InUse)
+                slot = mark.get();
+        if (!slot)
+            slot = m_candyMarks.emplace_back(std::make_unique<CandyMark>()).get();
+        *slot = {m_services.Blocks, record.Uid, variant, flag, true};
+        m_services.Routines->DelayedAction(complete, delay, &ShowCandyMark, slot);
+    }
+}
+
+void ZKRenderProcessor::ShowCandyMark(void* context)
+{
+    auto& mark = *static_cast<CandyMark*>(context);
+    mark.InUse = false;
+    ZKIRenderBlock* candy = mark.Blocks ? mark.Blocks->GetById(mark.Uid) : nullptr;
+    // The candy may have burst meanwhile.
+    if (candy && candy->GetBlockType() == ZKBlockType::G_BigCandy2x2)
+        candy->PlayBlockObject(ZKBlockObjectCall::BigCandyTarget, mark.Variant, mark.Flag);
 }
 
 void ZKRenderProcessor::PlayLightPlatesOut(const ZKIRenderBlock& light, int32_t shown, int32_t from) const

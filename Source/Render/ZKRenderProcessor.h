@@ -4,6 +4,7 @@
 #include "ZKRenderData.h"
 #include "ZKRenderPorts.h"
 
+#include <memory>
 #include <vector>
 
 class ZKBlockPropertyData;
@@ -87,6 +88,9 @@ protected:
     // its match made when it has one). Skipped records show nothing.
     bool DispatchRecord(ZKBlockRecord& record, bool removeCandyBomb);
     void HitGimmickBlock(ZKBlockRecord& record);
+    // A big candy's new colours: each one's piece, then its mark on the view
+    // a moment later (the last one holds the board until it shows).
+    void FillBigCandy(const ZKBlockRecord& record, ZKIRenderBlock& candy);
     // The plates of a 3x3 light above the hits it has left go out, from its
     // hits before.
     void PlayLightPlatesOut(const ZKIRenderBlock& light, int32_t shown, int32_t from) const;
@@ -126,4 +130,15 @@ private:
     float m_elapsedTime = 0.0f;
     ZKRenderData* m_renderData = nullptr;
     std::vector<ZKBlockRecord*> m_blockDestroyList;
+    // The big candy marks still to show; a slot is free again once shown.
+    struct CandyMark
+    {
+        ZKIRenderBlocks* Blocks = nullptr;
+        uint32_t Uid = 0;
+        int32_t Variant = 0;
+        int32_t Flag = 0;
+        bool InUse = false;
+    };
+    static void ShowCandyMark(void* context);
+    std::vector<std::unique_ptr<CandyMark>> m_candyMarks;
 };

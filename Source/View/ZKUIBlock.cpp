@@ -902,10 +902,20 @@ bool ZKUIBlock::PlayBlockObject(ZKBlockObjectCall call, int32_t a, int32_t b)
 {
     using C = ZKBlockObjectCall;
     const bool ruler = call == C::RulerHitTween || call == C::RulerMoving || call == C::RulerHideHitTween;
-    const O kind = ruler                        ? O::Ruler
-                   : call == C::Light3x3Value   ? O::Light3x3
-                   : call == C::IceBrickBreak   ? O::IceBrickBox2x2
-                                                : O::Sweater;
+    const O kind = ruler                          ? O::Ruler
+                   : call == C::Light3x3Value     ? O::Light3x3
+                   : call == C::IceBrickBreak     ? O::IceBrickBox2x2
+                   : call == C::RabbitCandyBoxHp  ? O::RabbitCandyBox
+                   : call == C::BigCandyTarget    ? O::BigCandy2x2
+                                                  : O::Sweater;
+    // The sweater's picture is its block object's own.
+    if (call == C::SweaterHp)
+    {
+        if (!FindShownPieces(kind))
+            return false;
+        PushComponentData(kind, ZKBlockComponentPush::SetHP, a, 0, 0, 0);
+        return true;
+    }
     ZKUIBlockPieces* pieces = FindShownPieces(kind);
     if (!pieces)
         return false;
@@ -932,6 +942,14 @@ bool ZKUIBlock::PlayBlockObject(ZKBlockObjectCall call, int32_t a, int32_t b)
         break;
     case C::IceBrickBreak:
         pieces->PlaySpriteAnimation(a);
+        break;
+    case C::RabbitCandyBoxHp:
+        pieces->PlayHpAnimation(a);
+        break;
+    case C::BigCandyTarget:
+        pieces->SetBigCandyTargetType(a, b);
+        break;
+    case C::SweaterHp:
         break;
     }
     return true;

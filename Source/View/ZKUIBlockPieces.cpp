@@ -298,6 +298,10 @@ void ZKUIBlockPieces::Reset()
     m_rulerMoveLeft = 0;
     m_rulerAnimWidth = 0;
     m_hitLeft = 0;
+    if (m_candyLeaving >= 0)
+        m_pieces[static_cast<size_t>(m_candyLeaving)]->GetObject().GetTransform().SetLocalScale({1, 1, 1});
+    m_candyLeaving = -1;
+    m_candyLeft = 0;
     for (engine::ui::Sprite* s : m_pieces)
     {
         s->SetAlpha(1);
@@ -709,6 +713,17 @@ void ZKUIBlockPieces::PlaySpriteAnimation(int32_t n)
     m_bricksStanding = std::min(m_bricksStanding, std::max(n, 0));
 }
 
+void ZKUIBlockPieces::PlayHpAnimation(int32_t hp)
+{
+    // The candies go first to last: with hp left, candy kBoxCandies - hp - 1 went last.
+    const int32_t candy = kBoxCandies - hp - 1;
+    if (m_kind != O::RabbitCandyBox || candy < 0 || candy >= kBoxCandies)
+        return;
+    m_candyLeaving = candy;
+    m_candyLeft = kBreakTime;
+    Show(m_pieces[static_cast<size_t>(candy)], true);
+}
+
 bool ZKUIBlockPieces::IsBrickBreaking(int32_t index) const
 {
     return index >= 0 && index < static_cast<int32_t>(m_shards.size()) && Shown(m_shards[static_cast<size_t>(index)]);
@@ -743,6 +758,20 @@ void ZKUIBlockPieces::Update()
     for (Idle& idle : m_idle)
         StepIdle(idle, dt);
     StepBreaks(dt);
+    if (m_candyLeft > 0 && m_candyLeaving >= 0)
+    {
+        m_candyLeft = std::max(0.0f, m_candyLeft - dt);
+        engine::ui::Sprite* candy = m_pieces[static_cast<size_t>(m_candyLeaving)];
+        const float u = 1.0f - m_candyLeft / kBreakTime;
+        candy->GetObject().GetTransform().SetLocalScale({1.0f + 0.5f * u, 1.0f + 0.5f * u, 1});
+        candy->SetAlpha(1.0f - u);
+        if (m_candyLeft <= 0)
+        {
+            Show(candy, false);
+            candy->SetAlpha(1);
+            candy->GetObject().GetTransform().SetLocalScale({1, 1, 1});
+        }
+    }
     if (m_fadeLeft > 0)
     {
         m_fadeLeft = std::max(0.0f, m_fadeLeft - dt);

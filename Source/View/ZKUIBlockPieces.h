@@ -81,6 +81,10 @@ public:
     // away breaks those.
     void PlaySpriteAnimation(int32_t n);
     bool IsBrickBreaking(int32_t index) const;
+    // Rabbit candy box: the candy a hit took (hp left) pops and fades where
+    // it stood; playing until it is gone.
+    void PlayHpAnimation(int32_t hp);
+    bool IsPlayingHpAnimation() const { return m_candyLeft > 0; }
 
     // The idle clips of the cookies and locks (a hop after a random wait of
     // kIdleShortest to kIdleLongest seconds) and of the light's lamps (one
@@ -157,6 +161,9 @@ private:
     std::vector<engine::ui::Sprite*> m_shards;
     std::vector<float> m_shardTime;
     int32_t m_bricksStanding = 0;
+    // Rabbit candy box: the candy leaving and the time its pop has left.
+    int m_candyLeaving = -1;
+    float m_candyLeft = 0;
     ZKRandom m_random;
 };
 

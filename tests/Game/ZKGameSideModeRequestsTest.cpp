@@ -198,3 +198,39 @@ TEST(GameSideModeRequests, AMergeMatchPlayAndAPvpWinMoveTheSeasonIntoTheSaveAndT
     EXPECT_EQ(g.world.data->PvpRank.CurrRankInfo.UserList[0].Score, saved.PvpData.Score);
     EXPECT_FALSE(g.world.data->IsMMRankDirty() || g.world.data->IsPvpRankDirty()) << "the rank files were written";
 }
+
+// The own rank a Merge Match clear and a PvP result found is the signed-in
+// player's: a restart through the intro forgets it, so the next account's
+// rank screens never show the last one's.
+TEST(GameSideModeRequests, ARestartThroughTheIntroForgetsTheOwnRanks)
+{
+    BootedSideModes g;
+    g.CreateAccount();
+    auto& account = g.Account();
+    account.MergeMatchData.Ticket = 2;
+    // The second play reads the rank the first one gave the player's line.
+    for (int64_t score : {500, 600})
+    {
+        auto enter = std::make_shared<ZKEnterMergeMatchRequest>();
+        enter->Level = 1;
+        ASSERT_TRUE(g.Send<ZKEnterMergeMatchResponse>(enter)->IsSuccess);
+        auto clear = std::make_shared<ZKClearMergeMatchRequest>();
+        clear->Level = 1;
+        clear->Score = score;
+        ASSERT_TRUE(g.Send<ZKClearMergeMatchResponse>(clear)->IsSuccess);
+        auto meet = std::make_shared<ZKEnterPvpRequest>();
+        meet->EnemyScore = 1100;
+        ASSERT_TRUE(g.Send<ZKEnterPvpResponse>(meet)->IsSuccess);
+        auto result = std::make_shared<ZKResultPvpRequest>();
+        result->Result = ZKPvpResult::Win;
+        ASSERT_TRUE(g.Send<ZKResultPvpResponse>(result)->IsSuccess);
+    }
+    ASSERT_GT(ZKGameRequestBoot::MergeMatchOwnRank(), 0);
+    ASSERT_GT(ZKGameRequestBoot::PvpOwnRank(), 0);
+
+    const auto& setUp = ZKLoginServices::GetIntroHooks().SetUp;
+    ASSERT_TRUE(setUp);
+    setUp();
+    EXPECT_EQ(ZKGameRequestBoot::MergeMatchOwnRank(), 0);
+    EXPECT_EQ(ZKGameRequestBoot::PvpOwnRank(), 0);
+}

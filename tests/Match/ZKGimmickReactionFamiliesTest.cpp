@@ -427,6 +427,33 @@ TEST(ZKGimmickReactionFamilies, OneCompletedBigCandyBurstsPerBlockStep)
     EXPECT_EQ(play.Sink.CountQueued(ZKRenderKind::GimmickProcessBigCandy), 2u);
 }
 
+// A colour a big candy takes is sent to the views with the colours it holds
+// now; a colour it holds already sends nothing.
+TEST(ZKGimmickReactionFamilies, EachColourABigCandyTakesIsSentToTheViews)
+{
+    ZKProcessPlay play;
+    play.Build({"RGPYS", "GPYRS", "PYRGS", "YRGPS"});
+    ZKBlock* head = PlaceLinked(play, {{0, 0}, {1, 0}, {0, 1}, {1, 1}}, T::G_BigCandy2x2, 1);
+    head->CarriedValue = ZKToInt(ZKColorCountKind::Color_4);
+    const auto fills = [&]
+    {
+        std::vector<int> flags;
+        for (const auto* list : Queued<ZKRenderData_BlockDestroyList>(play.Sink))
+            for (const ZKBlockRecord* r : list->Records)
+                if (r && r->IsBigCandyFill)
+                {
+                    EXPECT_EQ(r->Uid, head->Uid);
+                    flags.push_back(r->ValueB);
+                }
+        return flags;
+    };
+    const int red = ZKToInt(ZKColorFlag::Red), green = ZKToInt(ZKColorFlag::Green);
+    play.Process.HitGimmick(1, 0, head, 0.0f, false, true, ZKBlockColor::Red);
+    play.Process.HitGimmick(1, 0, head, 0.0f, false, true, ZKBlockColor::Red);
+    play.Process.HitGimmick(1, 0, play.Board.GetBlock(1, 1), 0.0f, false, true, ZKBlockColor::Green);
+    EXPECT_EQ(fills(), (std::vector<int>{red, red | green}));
+}
+
 // Dryers
 
 TEST(ZKGimmickReactionFamilies, AFullDryerStopsCollectingAndAnotherOfItsColourTakesOver)

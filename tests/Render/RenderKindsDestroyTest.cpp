@@ -423,3 +423,99 @@ TEST_F(RenderKindsDestroy, TheBlockThatBecomesTheSpecialStaysShownAsIt)
     EXPECT_EQ(At(1, 0).Type, T::G_StripeBomb_Y);
     EXPECT_EQ(At(1, 0).Color, C::Gimmick);
 }
+
+// A hit that leaves a sweater, an ice box or a rabbit box standing shows on
+// its own view component, not only through the refresh of its record: the
+// sweater's picture of its hits, the ice bricks past the hits left breaking,
+// the box's candy leaving with its hit clip (only from its second hit on).
+TEST_F(RenderKindsDestroy, ASweaterAnIceBoxAndARabbitBoxShowTheirHitsOnTheirViews)
+{
+    using O = ZKUIBlockObjectType;
+    struct Case
+    {
+        const char* name;
+        T type;
+        O component;
+        int32_t blockHp;
+        int32_t recordHp;
+        int32_t stageHp; // the box's hit points as the stage gave them
+        int32_t hitLevel;
+        std::vector<std::string> calls;
+    } cases[] = {
+        {"a sweater from three hits to two", T::G_Sweater, O::Sweater, 3, 2, 0, 0, {"sweater hp 2 0"}},
+        {"an ice box's second hit", T::G_IceBrickBox2x2, O::IceBrickBox2x2, 4, 3, 4, 2, {"ice bricks break 6 0"}},
+        {"a rabbit box's first hit", T::G_RabbitCandyBox, O::RabbitCandyBox, 4, 3, 0, 0, {}},
+        {"a rabbit box down to two", T::G_RabbitCandyBox, O::RabbitCandyBox, 3, 2, 0, 0,
+         {"rabbit box hp 2 0", "animation 8 1.000 restart"}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        Restart();
+        FakeRenderBlock& block = At(0, 0);
+        block.Visible = true;
+        block.Color = C::Gimmick;
+        block.Type = c.type;
+        block.Hp = c.blockHp;
+        block.HitCount = c.hitLevel;
+        block.Objects = {c.component};
+        auto* r = Queue<ZKRenderData_BlockDestroyList>();
+        ZKBlockRecord* b = Snap(0, 0);
+        b->Color = C::Gimmick;
+        b->Type = c.type;
+        b->Hp = c.recordHp;
+        b->ShownHp = c.stageHp;
+        r->Records.push_back(b);
+        Enqueue(r);
+        Tick();
+        const std::string mine = "block " + U(0, 0) + " ";
+        std::vector<std::string> calls;
+        for (const std::string& line : Shown())
+            if (line.rfind(mine, 0) == 0 && line.find("refresh") == std::string::npos &&
+                line.find("record") == std::string::npos)
+                calls.push_back(line.substr(mine.size()));
+        EXPECT_THAT(calls, ElementsAreArray(c.calls));
+        EXPECT_TRUE(block.Visible);
+        block.Objects.clear();
+        RunUntilIdle();
+    }
+}
+
+// A big candy that took a colour plays that colour's piece at its middle and
+// shows the colour's mark a moment later; a record of colours it shows
+// already plays nothing.
+TEST_F(RenderKindsDestroy, ABigCandyShowsEachColourItTakesAMomentAfterItsPiece)
+{
+    FakeRenderBlock& candy = At(0, 0);
+    candy.Visible = true;
+    candy.Color = C::Gimmick;
+    candy.Type = T::G_BigCandy2x2;
+    candy.Hp = 1;
+    candy.CurrentValues[1] = 1; // red
+    candy.Objects = {ZKUIBlockObjectType::BigCandy2x2};
+    const auto fill = [&](int32_t flags)
+    {
+        auto* r = Queue<ZKRenderData_BlockDestroyList>();
+        ZKBlockRecord* b = Snap(0, 0);
+        b->Color = C::Gimmick;
+        b->Type = T::G_BigCandy2x2;
+        b->Hp = 1;
+        b->ValueB = flags;
+        b->IsBigCandyFill = true;
+        r->Records.push_back(b);
+        Enqueue(r);
+    };
+    const std::string target = "block " + U(0, 0) + " big candy target 0 2";
+    fill(1 | 2); // and green
+    Tick();
+    EXPECT_THAT(Shown(), ::testing::ElementsAre("candy piece (0,0) 0 2"));
+    EXPECT_EQ(candy.CurrentValues[1], 3);
+    Ticks(20);
+    EXPECT_THAT(Shown(), ::testing::ElementsAre("candy piece (0,0) 0 2", target));
+    EXPECT_TRUE(candy.Visible);
+
+    Restart();
+    fill(1 | 2);
+    Ticks(20);
+    EXPECT_THAT(Shown(), ::testing::IsEmpty());
+}

@@ -325,11 +325,15 @@ struct FakeRenderBlock final : ZKIRenderBlock
     }
     bool PlayBlockObject(ZKBlockObjectCall call, int32_t a, int32_t b) override
     {
-        static const ZKUIBlockObjectType owner[] = {ZKUIBlockObjectType::Ruler,   ZKUIBlockObjectType::Ruler,
-                                                    ZKUIBlockObjectType::Ruler,   ZKUIBlockObjectType::Sweater,
-                                                    ZKUIBlockObjectType::Sweater, ZKUIBlockObjectType::Light3x3};
+        static const ZKUIBlockObjectType owner[] = {
+            ZKUIBlockObjectType::Ruler,          ZKUIBlockObjectType::Ruler,   ZKUIBlockObjectType::Ruler,
+            ZKUIBlockObjectType::Sweater,        ZKUIBlockObjectType::Sweater, ZKUIBlockObjectType::Light3x3,
+            ZKUIBlockObjectType::IceBrickBox2x2, ZKUIBlockObjectType::Sweater, ZKUIBlockObjectType::RabbitCandyBox,
+            ZKUIBlockObjectType::BigCandy2x2};
         static const char* const names[] = {"ruler hit tween", "ruler moving",  "ruler hide hit tween",
-                                            "sweater value",   "sweater mouse", "light"};
+                                            "sweater value",   "sweater mouse", "light",
+                                            "ice bricks break", "sweater hp",   "rabbit box hp",
+                                            "big candy target"};
         const auto i = static_cast<size_t>(call);
         if (!HasObject(owner[i]))
             return false;
@@ -337,6 +341,12 @@ struct FakeRenderBlock final : ZKIRenderBlock
         return true;
     }
     bool IsBlockObjectPlayingHp(ZKUIBlockObjectType kind) const override { return HasObject(kind) && PlayingHp; }
+    void PlayBlockObjectAnimationAll(ZKBlockObjectAnimKind anim, float speed, bool restart) override
+    {
+        if (!Objects.empty())
+            Tell("animation " + std::to_string(static_cast<int>(anim)) + " " + Text(speed) +
+                 (restart ? " restart" : ""));
+    }
     // Sprite i of a component stands i tenths of a cell right of the block.
     bool GetBlockObjectSpritePosition(ZKUIBlockObjectType kind, int32_t index, ZKFloatPoint& at) const override
     {

@@ -58,6 +58,11 @@ struct KindEffects final : ZKIRenderEffectPort, ZKIRenderKindPort
     {
         Log->Add("plate " + KindLog::Cell(at) + " " + std::to_string(plateColor));
     }
+    void PlayBigCandyPiece(ZKGridPoint topLeft, int32_t variant, int32_t flag) override
+    {
+        Log->Add("candy piece " + KindLog::Cell(topLeft) + " " + std::to_string(variant) + " " +
+                 std::to_string(flag));
+    }
     void PlayComboPlus(ZKGridPoint cell, int32_t combo) override
     {
         Log->Add("combo " + KindLog::Cell(cell) + " " + std::to_string(combo));

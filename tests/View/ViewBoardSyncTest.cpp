@@ -58,6 +58,41 @@ std::string DescribeMismatches(ZKViewTest::ViewPlay& view)
     return out.str();
 }
 
+// The bot plays the start through the real views for the moves; every still
+// board is compared. Answers the still boards that matched.
+int PlayAndCompare(const ZKIngameStartInfo& start, int moves)
+{
+    ZKViewTest::ViewPlay view;
+    ZKIngameViewPorts ports{[&view]
+                            {
+                                ZKIngameViewPorts::Targets t;
+                                t.Board = [&view] { return view.board; };
+                                t.Mapper = &view.mapper;
+                                return t;
+                            }()};
+    view.effects = &ports;
+    int checked = 0;
+    EXPECT_TRUE(view.play.Setup(start, 4711, true).ok());
+    view.pool.SetInputController(&view.play.context.GetInputController());
+    EXPECT_TRUE(view.Attach(view.play.context.GetBoard(), view.play.context.GetInfo()));
+    EXPECT_TRUE(view.play.context.Start());
+    for (int move = 0; move < moves; ++move)
+    {
+        if (!view.RunToInput())
+            break; // the stage ended
+        const std::string wrong = DescribeMismatches(view);
+        EXPECT_EQ(wrong, "") << "still board " << move << " at frame " << view.play.frames;
+        if (!wrong.empty())
+            break;
+        ++checked;
+        // Past the still board: the bot's move starts.
+        for (int i = 0; i < 600 && view.play.Kind() == ZKIngameProcessKind::InputIdle && !view.play.host.HasLeft();
+             ++i)
+            view.Frame();
+    }
+    return checked;
+}
+
 TEST(ViewBoardSync, EveryStillBoardOfEverySampleStageIsDrawnAsTheRulesHoldIt)
 {
     // Twenty moves a stage: together they make specials, hit gimmicks,
@@ -69,38 +104,29 @@ TEST(ViewBoardSync, EveryStillBoardOfEverySampleStageIsDrawnAsTheRulesHoldIt)
     for (const auto& [uid, stage] : stages)
     {
         SCOPED_TRACE("stage " + std::to_string(uid));
-        ZKViewTest::ViewPlay view;
-        ZKIngameViewPorts ports{[&view]
-                                {
-                                    ZKIngameViewPorts::Targets t;
-                                    t.Board = [&view] { return view.board; };
-                                    t.Mapper = &view.mapper;
-                                    return t;
-                                }()};
-        view.effects = &ports;
         // A PvP map plays against the battle bot, as a player meets it.
         const bool pvp = stage->StageMode == ZKStageMode::Pvp;
-        ASSERT_TRUE(view.play.Setup(ZKIngamePlayTest::Play::MakeStart(uid, 0, pvp), 4711, true).ok());
-        view.pool.SetInputController(&view.play.context.GetInputController());
-        ASSERT_TRUE(view.Attach(view.play.context.GetBoard(), view.play.context.GetInfo()));
-        ASSERT_TRUE(view.play.context.Start());
-        for (int move = 0; move < kMovesPerStage; ++move)
-        {
-            if (!view.RunToInput())
-                break; // the stage ended
-            const std::string wrong = DescribeMismatches(view);
-            EXPECT_EQ(wrong, "") << "still board " << move << " at frame " << view.play.frames;
-            if (!wrong.empty())
-                break;
-            ++checked;
-            // Past the still board: the bot's move starts.
-            for (int i = 0; i < 600 && view.play.Kind() == ZKIngameProcessKind::InputIdle &&
-                            !view.play.host.HasLeft();
-                 ++i)
-                view.Frame();
-        }
+        checked += PlayAndCompare(ZKIngamePlayTest::Play::MakeStart(uid, 0, pvp), kMovesPerStage);
     }
     EXPECT_GT(checked, static_cast<int>(stages.Size()));
+}
+
+// An open board split by a row of walls from the second column to the
+// eighth: the blocks falling past the walls' ends fill the cells under them.
+TEST(ViewBoardSync, AnOpenBoardSplitByARowOfWallsIsDrawnAsTheRulesHoldIt)
+{
+    // An open board and the walls stage, each split from column 1 to 7.
+    for (const uint32_t stage : {301u, 312u})
+    {
+        SCOPED_TRACE("stage " + std::to_string(stage));
+        ZKIngameStartInfo start = ZKIngamePlayTest::Play::MakeStart(stage, 40);
+        ASSERT_EQ(start.Setting.SizeX, 9);
+        ASSERT_EQ(start.Setting.SizeY, 9);
+        start.Setting.WallList.clear();
+        for (int x = 1; x <= 7; ++x)
+            start.Setting.WallList.push_back({x, 4, ZKWallKind::TopBottom});
+        EXPECT_GT(PlayAndCompare(start, 20), 8);
+    }
 }
 } // namespace
 

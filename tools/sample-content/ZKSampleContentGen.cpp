@@ -193,6 +193,44 @@ void AddFixedTexts(Texts& texts)
         for (const auto& [kor, eng] : stageNames)
             texts.Fixed(id++, kor, eng);
     }
+    // Map A's stage names, stages 301 to 330 (900900 plus the number past 300)
+    {
+        const char* mapANames[][2] = {
+            {"첫 매치", "First match"},
+            {"두 가지 색", "Two colours"},
+            {"둥근 판", "Round board"},
+            {"놓인 색", "Placed colours"},
+            {"좁은 판", "Narrow board"},
+            {"젤리", "Jelly"},
+            {"얇은 얼음", "Thin ice"},
+            {"두꺼운 얼음", "Thick ice"},
+            {"거미줄", "Spider webs"},
+            {"꽁꽁 얼음", "Frozen"},
+            {"시멘트", "Cement"},
+            {"벽", "Walls"},
+            {"포털", "Portal"},
+            {"옆으로 낙하", "Side falls"},
+            {"첫 초콜릿", "First chocolate"},
+            {"초콜릿 밭", "Chocolate field"},
+            {"선물 상자", "Gift boxes"},
+            {"쿠키 상자", "Cookie boxes"},
+            {"벽돌", "Bricks"},
+            {"벽돌과 벽", "Bricks and walls"},
+            {"첫 풍선", "First balloons"},
+            {"개구리", "Frog"},
+            {"자동차", "Car"},
+            {"개구리, 자동차와 얼음", "Frog, car and ice"},
+            {"커튼", "Curtain"},
+            {"정전", "Blackout"},
+            {"높은 벽돌", "Tall bricks"},
+            {"얼음 위 상자", "Boxes on ice"},
+            {"풍선과 초콜릿", "Balloons and chocolate"},
+            {"피날레", "Finale"},
+        };
+        uint32_t id = 900901; // stage 301
+        for (const auto& [kor, eng] : mapANames)
+            texts.Fixed(id++, kor, eng);
+    }
     texts.Fixed(900721, "나", "YOU");
     texts.Fixed(900722, "상대", "RIVAL");
     texts.Fixed(900723, "사용", "USE");
