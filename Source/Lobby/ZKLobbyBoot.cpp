@@ -31,6 +31,13 @@ constexpr uint32_t kQuitTitle = 510722;
 constexpr uint32_t kQuitText = 901050;
 std::unique_ptr<ZKLobbyGameState> s_state;
 
+void SyncHud()
+{
+    ZKUIGoodsInfo::SyncCurrGold();
+    ZKUIGoodsInfo::SyncCurrChoco();
+    ZKUIGoodsInfo::UpdateDecoStarUIValues();
+}
+
 // Maps the lobby's popups onto the game's opener. A popup counts as opened
 // only once it shows; one that shows nothing (a post the feed lacks, gold
 // that just flies in) is skipped, and its close callback never runs.
@@ -46,6 +53,12 @@ public:
                 done();
         };
         const auto closed = [onEnd](ZKPopupArgs&) { onEnd(); };
+        // A reward's goods land in the counters once its popups have closed.
+        const ZKPopupOpener::Action rewarded = [onEnd]
+        {
+            SyncHud();
+            onEnd();
+        };
         const auto shown = [armed](ZKPopupType type)
         {
             *armed = ZKPopupOpener::IsPopupShown(type);
@@ -86,7 +99,7 @@ public:
             ZKPopupOpener::OpenSnsGetDirect(call.Value, false, onEnd);
             return shown(ZKPopupType::SNSGetDirect);
         case ZKLobbyPopup::BugFixReward:
-            ZKPopupOpener::OpenBugFixReward(onEnd);
+            ZKPopupOpener::OpenBugFixReward(rewarded);
             return shown(ZKPopupType::BugFixReward);
         case ZKLobbyPopup::SummerEventOpen:
             ZKPopupOpener::OpenSummerEventOpen(onEnd);
@@ -98,11 +111,11 @@ public:
             ZKPopupOpener::OpenAppEvaluateRequest(onEnd);
             return shown(ZKPopupType::AppEvaluateRequest);
         case ZKLobbyPopup::MusicPlayReward:
-            ZKPopupOpener::OpenMusicPlayReward(onEnd);
+            ZKPopupOpener::OpenMusicPlayReward(rewarded);
             return shown(ZKPopupType::MusicPlayReward);
         case ZKLobbyPopup::ItemGetResult:
             ZKPopupOpener::OpenItemGetResult(call.Flag, static_cast<uint32_t>(call.Value), call.Count,
-                                             [onEnd](bool) { onEnd(); });
+                                             [rewarded](bool) { rewarded(); });
             return shown(ZKPopupType::ItemGetResult);
         default: return false;
         }
@@ -139,13 +152,6 @@ void FlyGoods(int32_t gold, int32_t chocolate, int32_t, std::function<void()> do
     ZKUIGoodsInfo::UpdateDecoStarUIValues();
     if (done)
         done();
-}
-
-void SyncHud()
-{
-    ZKUIGoodsInfo::SyncCurrGold();
-    ZKUIGoodsInfo::SyncCurrChoco();
-    ZKUIGoodsInfo::UpdateDecoStarUIValues();
 }
 
 void StartStage(int32_t level, bool infinite, std::vector<uint32_t> boosts)
