@@ -68,12 +68,6 @@ void ZKFieldSceneFramework::OnStartedUpdate()
     {
         if (auto* downloads = ZKAddressableAssetManager::Instance())
             downloads->UpdateSaveStage();
-        if (s_entryStep)
-        {
-            const bool first = !m_entered;
-            m_entered = true;
-            s_entryStep(*this, first);
-        }
     }
 }
 

@@ -40,11 +40,6 @@ public:
     using StagePicker = std::function<void(ZKFieldSceneFramework& field, uint32_t stageUid)>;
     static void SetStagePicker(StagePicker picker) { s_stagePicker = std::move(picker); }
 
-    // What runs every frame once the field has loaded; firstFrame marks the
-    // first frame of a visit. The popups set it for the field's notices.
-    using EntryStep = std::function<void(ZKFieldSceneFramework& field, bool firstFrame)>;
-    static void SetEntryStep(EntryStep step) { s_entryStep = std::move(step); }
-
     // A pointer event in screen units (the 720 x 1280 reference); true when
     // it landed on a stage's button.
     bool OnPointer(const engine::InputEvent& event);
@@ -75,8 +70,6 @@ public:
 
 private:
     static inline StagePicker s_stagePicker;
-    static inline EntryStep s_entryStep;
-    bool m_entered = false;
     ZKFieldSceneArgs m_args;
     int StageAt(engine::Vector2 screen) const;
 

@@ -346,64 +346,6 @@ void ShowFail(const StagePlay& play, int32_t turns, std::function<void()> onRevi
     if (!ZKPopupOpener::OpenPopup(args) && onGiveUp)
         onGiveUp();
 }
-// The field's notices, one per idle frame, until the lobby's home runs its
-// own chain: a post the last clear made, then once a visit the compensation,
-// the event's opening and the rating prompt.
-struct FieldVisit
-{
-    bool compensation = true;
-    bool event = true;
-    bool review = true;
-    int64_t shownPost = 0;
-};
-FieldVisit s_visit;
-
-bool OpenFieldNotice()
-{
-    const ZKPendingRewardEntry* pending = s_pending ? s_pending() : nullptr;
-    if (pending && pending->SnsUID != 0 && pending->SnsUID != s_visit.shownPost)
-    {
-        s_visit.shownPost = pending->SnsUID;
-        ZKPopupOpener::OpenSnsGetDirect(pending->SnsUID, false, nullptr);
-        return true;
-    }
-    if (std::exchange(s_visit.compensation, false) && ZKContentsRules::HasPvpForceLoseReward())
-    {
-        ZKPopupOpener::OpenBugFixReward();
-        return true;
-    }
-    if (std::exchange(s_visit.event, false) && ZKContentsRules::IsSummerEventNew())
-    {
-        ZKContentsRules::MarkSummerEventSeen();
-        // The event shops come later; the opening alone is shown.
-        const int32_t type = ZKContentsRules::GetSummerEventType();
-        if (type == 2)
-            ZKPopupOpener::OpenSummerEventOpen2(nullptr);
-        else if (type == 1)
-            ZKPopupOpener::OpenSummerEventOpen(nullptr);
-        return true;
-    }
-    if (std::exchange(s_visit.review, false))
-    {
-        const ZKLocalDataQuery* query = ZKGameRequestBoot::Query();
-        const ZKOptionSystem* options = ZKGameRequestBoot::Options();
-        if (query && options && query->ShouldShowAppReview(options->GetAppEvaluateOption()))
-        {
-            ZKPopupOpener::OpenAppEvaluateRequest(nullptr);
-            return true;
-        }
-    }
-    return false;
-}
-
-void FieldEntryStep(ZKFieldSceneFramework&, bool firstFrame)
-{
-    if (firstFrame)
-        s_visit = FieldVisit{true, true, true, s_visit.shownPost};
-    if (!HasAccount() || !ZKGameRequestBoot::IsUIIdle())
-        return;
-    OpenFieldNotice();
-}
 
 // The stage a numbered main level plays; none outside the normal levels.
 const ZKStageData* StageOfLevel(int32_t level)
@@ -440,7 +382,6 @@ void ZKGamePopups::Register(std::function<const ZKPendingRewardEntry*()> pending
                                          blur->ShowCommonAutoHide(text, x, y);
                                  }});
     ZKFieldSceneFramework::SetStagePicker(&PickStage);
-    ZKFieldSceneFramework::SetEntryStep(&FieldEntryStep);
     ZKIngameSceneParts::Factories& parts = ZKIngameSceneParts::Get();
     parts.ClearPopup = &ShowClear;
     parts.FailPopup = &ShowFail;

@@ -236,12 +236,11 @@ bool ZKFieldHomeLogic::RunChain(float deltaSeconds)
     }
     if (state.CanGetSummerEventDailyReward())
     {
+        // A reward popup the game lacks must not hold the rest of the chain.
         const int32_t type = state.SummerEventType();
-        if (type == 2)
-            Open(ZKLobbyPopup::HalloweenDailyReward, state.SummerEventRewardDay());
-        else if (type == 1)
-            Open(ZKLobbyPopup::SummerEventDailyReward, state.SummerEventRewardDay());
-        if (type == 1 || type == 2)
+        if (type == 2 && Open(ZKLobbyPopup::HalloweenDailyReward, state.SummerEventRewardDay()))
+            return true;
+        if (type == 1 && Open(ZKLobbyPopup::SummerEventDailyReward, state.SummerEventRewardDay()))
             return true;
     }
     if (state.IsDailyRewardAvailable() && Open(ZKLobbyPopup::DailyReward, state.DailyRewardDay()))

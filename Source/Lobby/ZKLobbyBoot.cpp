@@ -31,15 +31,38 @@ constexpr uint32_t kQuitTitle = 510722;
 constexpr uint32_t kQuitText = 901050;
 std::unique_ptr<ZKLobbyGameState> s_state;
 
+void SyncHud()
+{
+    ZKUIGoodsInfo::SyncCurrGold();
+    ZKUIGoodsInfo::SyncCurrChoco();
+    ZKUIGoodsInfo::UpdateDecoStarUIValues();
+}
+
+// Maps the lobby's popups onto the game's opener. A popup counts as opened
+// only once it shows; one that shows nothing (a post the feed lacks, gold
+// that just flies in) is skipped, and its close callback never runs.
 class GamePopupsImpl final : public ZKILobbyPopups
 {
 public:
     bool Open(const ZKLobbyPopupCall& call) override
     {
-        const auto closed = [done = call.OnClosed](ZKPopupArgs&)
+        auto armed = std::make_shared<bool>(false);
+        const ZKPopupOpener::Action onEnd = [armed, done = call.OnClosed]
         {
-            if (done)
+            if (*armed && done)
                 done();
+        };
+        const auto closed = [onEnd](ZKPopupArgs&) { onEnd(); };
+        // A reward's goods land in the counters once its popups have closed.
+        const ZKPopupOpener::Action rewarded = [onEnd]
+        {
+            SyncHud();
+            onEnd();
+        };
+        const auto shown = [armed](ZKPopupType type)
+        {
+            *armed = ZKPopupOpener::IsPopupShown(type);
+            return *armed;
         };
         switch (call.Popup)
         {
@@ -53,12 +76,12 @@ public:
                         ZKLobbyServices::Get().QuitApplication();
                 },
                 closed);
-            return ZKPopupOpener::IsPopupShown(ZKPopupType::Common);
+            return shown(ZKPopupType::Common);
         case ZKLobbyPopup::DecoMovePrompt:
             ZKPopupOpener::OpenCommonPopup(ZKPopupText::Get(kQuitTitle, "Notice"),
                                            ZKPopupText::Get(676866, "Decorate the newest album?"),
                                            ZKCommonPopupButtonType::YesNo, closed, nullptr);
-            return ZKPopupOpener::IsPopupShown(ZKPopupType::Common);
+            return shown(ZKPopupType::Common);
         case ZKLobbyPopup::IngameEnter:
         {
             auto play = call.OnPlay;
@@ -72,6 +95,28 @@ public:
             return ZKPopupOpener::IsPopupShown(ZKPopupType::IngameEnterNew);
         }
         case ZKLobbyPopup::GoldShop: ZKPopupOpener::OpenGoldShop(); return true;
+        case ZKLobbyPopup::SnsGetDirect:
+            ZKPopupOpener::OpenSnsGetDirect(call.Value, false, onEnd);
+            return shown(ZKPopupType::SNSGetDirect);
+        case ZKLobbyPopup::BugFixReward:
+            ZKPopupOpener::OpenBugFixReward(rewarded);
+            return shown(ZKPopupType::BugFixReward);
+        case ZKLobbyPopup::SummerEventOpen:
+            ZKPopupOpener::OpenSummerEventOpen(onEnd);
+            return shown(ZKPopupType::SummerEventOpen);
+        case ZKLobbyPopup::HalloweenOpen:
+            ZKPopupOpener::OpenSummerEventOpen2(onEnd);
+            return shown(ZKPopupType::HalloweenOpen);
+        case ZKLobbyPopup::AppEvaluateRequest:
+            ZKPopupOpener::OpenAppEvaluateRequest(onEnd);
+            return shown(ZKPopupType::AppEvaluateRequest);
+        case ZKLobbyPopup::MusicPlayReward:
+            ZKPopupOpener::OpenMusicPlayReward(rewarded);
+            return shown(ZKPopupType::MusicPlayReward);
+        case ZKLobbyPopup::ItemGetResult:
+            ZKPopupOpener::OpenItemGetResult(call.Flag, static_cast<uint32_t>(call.Value), call.Count,
+                                             [rewarded](bool) { rewarded(); });
+            return shown(ZKPopupType::ItemGetResult);
         default: return false;
         }
     }
@@ -107,13 +152,6 @@ void FlyGoods(int32_t gold, int32_t chocolate, int32_t, std::function<void()> do
     ZKUIGoodsInfo::UpdateDecoStarUIValues();
     if (done)
         done();
-}
-
-void SyncHud()
-{
-    ZKUIGoodsInfo::SyncCurrGold();
-    ZKUIGoodsInfo::SyncCurrChoco();
-    ZKUIGoodsInfo::UpdateDecoStarUIValues();
 }
 
 void StartStage(int32_t level, bool infinite, std::vector<uint32_t> boosts)

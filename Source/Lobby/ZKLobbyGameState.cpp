@@ -3,6 +3,7 @@
 #include "ZKContentsRules.h"
 #include "ZKFieldData.h"
 #include "ZKLocalDataQuery.h"
+#include "ZKPopupServices.h"
 #include "ZKStageCategory.h"
 #include "ZKStageData.h"
 #include "ZKStoredPrefs.h"
@@ -295,4 +296,22 @@ void ZKLobbyGameState::ClearNewOpen(ZKLobbyOpenKind kind)
 bool ZKLobbyGameState::TakeAdsBuyInduce()
 {
     return HasAccount() && ZKContentsRules::CheckAdsBuyInduce();
+}
+
+bool ZKLobbyGameState::IsSummerEventNew() const
+{
+    return HasAccount() && ZKContentsRules::IsSummerEventNew();
+}
+
+void ZKLobbyGameState::MarkSummerEventSeen()
+{
+    if (HasAccount())
+        ZKContentsRules::MarkSummerEventSeen();
+}
+
+bool ZKLobbyGameState::IsAppEvaluateDue() const
+{
+    const ZKLocalDataQuery* query = m_sources.Query ? m_sources.Query() : nullptr;
+    const auto& option = ZKPopupServices::Get().ReviewOption;
+    return HasAccount() && query && option && query->ShouldShowAppReview(option());
 }

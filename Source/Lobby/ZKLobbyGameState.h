@@ -67,6 +67,9 @@ public:
     int32_t BalloonRewardKind() const override;
     bool IsSummerEventActive() const override;
     int32_t SummerEventType() const override;
+    bool IsSummerEventNew() const override;
+    void MarkSummerEventSeen() override;
+    bool IsAppEvaluateDue() const override;
     bool IsNewOpen(ZKLobbyOpenKind kind) const override;
     void ClearNewOpen(ZKLobbyOpenKind kind) override;
     bool TakeAdsBuyInduce() override;

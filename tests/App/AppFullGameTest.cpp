@@ -160,8 +160,8 @@ protected:
     // comes in: the next level's enter popup.
     void PressFirstStage(ZKSceneFrameworkManager* m)
     {
-        AnswerTheRatingLater();
         ASSERT_TRUE(Frames([&] { return InField(m) && AppGameSession::HomeStartButton(); }, 120));
+        AnswerTheRatingLater();
         Tap(*AppGameSession::HomeStartButton());
     }
     // A press and release on a widget's object where the UI draws it.
@@ -200,11 +200,11 @@ protected:
         }, frames);
         return popup && popup->IsShow() && popup->CanCloseNow() ? popup : nullptr;
     }
-    // A player past the rating level is asked for a rating in the field
-    // before anything else there.
+    // A player past the rating level is asked for a rating once the home's
+    // other offers are done.
     void AnswerTheRatingLater()
     {
-        auto* ask = ShownPopup<ZKPopup_AppEvaluateRequest>(ZKPopupType::AppEvaluateRequest, 40);
+        auto* ask = ShownPopup<ZKPopup_AppEvaluateRequest>(ZKPopupType::AppEvaluateRequest, 60);
         if (!ask)
             return;
         Tap(*ask->GetObject().FindChild("Panel/Button_Later"));
@@ -658,9 +658,9 @@ TEST_F(AppFullGame, ABoosterChosenInTheRetryOfferIsPaidAndStartsTheNextTry)
     EXPECT_EQ(*ZKContentsTables::BoosterCount(user, boosts[0]), 1) << "the retry's entry paid for it";
 }
 
-// A compensation owed to the player is offered in the field; its claim lists
-// the gold and ad-skip tickets it gave, and pays them once.
-TEST_F(AppFullGame, TheFieldOffersAnOwedCompensationAndItsClaimListsWhatItGave)
+// A compensation owed to the player is offered when she comes home; its claim
+// lists the gold and ad-skip tickets it gave, and pays them once.
+TEST_F(AppFullGame, TheHomeOffersAnOwedCompensationAndItsClaimListsWhatItGave)
 {
     ZKSceneFrameworkManager* m = Start();
     ASSERT_TRUE(Frames([&] { return InStage(m); }));
@@ -672,7 +672,7 @@ TEST_F(AppFullGame, TheFieldOffersAnOwedCompensationAndItsClaimListsWhatItGave)
     Stop();
     m = Start();
     auto* gift = ShownPopup<ZKPopup_BugFixReward>(ZKPopupType::BugFixReward, 1200);
-    ASSERT_NE(gift, nullptr) << "the field offers it";
+    ASSERT_NE(gift, nullptr) << "the home offers it";
     EXPECT_TRUE(InField(m));
     auto& account = ZKSingleton<ZKLocalDataManager>::Instance()->Account;
     const int32_t gold = account.UserData.Gold;

@@ -39,7 +39,10 @@
 #include "ZKContentsStates.h"
 #include "ZKUIGoodsInfo.h"
 #include "ZKUIFieldContents_Home.h"
+#include "ZKPopup_AppEvaluateRequest.h"
+#include "ZKPopup_BugFixReward.h"
 #include "ZKPopup_Common.h"
+#include "ZKPopup_ItemListGetResult.h"
 #include "ZKFieldMainUI_LeftBarObject.h"
 #include "ZKFieldMainUI_BalloonReward.h"
 
@@ -480,6 +483,51 @@ TEST_F(AppPopupRoadWindow, AClearedLevelReturnsHomeWithTheNextLevelAndItsRewards
     EXPECT_EQ(LevelShown(), "2");
     EXPECT_EQ(ZKUIGoodsInfo::Get()->GetShownGold(), gold);
     ShootLobby("5-home-after-restart");
+}
+
+// A player owed a compensation and due for the rating prompt comes home:
+// the compensation first, its claim's list, then the rating prompt, each
+// only once the one before was answered, and then the home is free.
+TEST_F(AppPopupRoadWindow, ComingHomeOffersTheOwedCompensationThenAsksForARating)
+{
+    Start();
+    ASSERT_TRUE(RunUntil([&] { return Scene() != nullptr; }, 3000));
+    auto* saves = ZKSingleton<ZKLocalDataManager>::Instance();
+    saves->Account.UserData.BestClearStageLevel = 10;
+    saves->Account.OnlyClientData.LastTryStageLevel = 0;
+    saves->Account.OnlyClientData.PvpForceLoseRewardCount = 1;
+    saves->MarkAccountDirty();
+    saves->WriteNow();
+    Stop();
+    Start();
+
+    auto* gift = Await<ZKPopup_BugFixReward>(ZKPopupType::BugFixReward, 2400);
+    ASSERT_NE(gift, nullptr) << "the home offers the compensation";
+    EXPECT_TRUE(InField());
+    EXPECT_FALSE(ZKPopupOpener::IsPopupShown(ZKPopupType::AppEvaluateRequest)) << "the rating waits its turn";
+    ShootLobby("6-compensation");
+    const int32_t gold = Account().UserData.Gold;
+    Press(*gift, "Panel/Button_Reward");
+    auto* list = Await<ZKPopup_ItemListGetResult>(ZKPopupType::ItemListGetResult);
+    ASSERT_NE(list, nullptr) << "the claim shows what it gave";
+    ShootLobby("7-compensation-claimed");
+    Press(*list, "Panel/Button_Confirm");
+
+    auto* ask = Await<ZKPopup_AppEvaluateRequest>(ZKPopupType::AppEvaluateRequest);
+    ASSERT_NE(ask, nullptr) << "then the rating prompt";
+    EXPECT_EQ(ZKPopupOpener::GetOpenPopupCount(), 1);
+    EXPECT_EQ(Account().UserData.Gold, gold + 1000);
+    EXPECT_EQ(ZKUIGoodsInfo::Get()->GetShownGold(), gold + 1000) << "the counter shows the gift's gold";
+    EXPECT_EQ(Account().OnlyClientData.PvpForceLoseRewardCount, 0);
+    ShootLobby("8-rating-prompt");
+    Press(*ask, "Panel/Button_Later");
+    ASSERT_TRUE(RunUntil([] { return !ZKPopupOpener::IsUIBusy(); }, 240));
+
+    // Nothing comes again in the same visit.
+    RunUntil([] { return false; }, 120);
+    EXPECT_FALSE(ZKPopupOpener::IsUIBusy());
+    EXPECT_TRUE(AtHome());
+    ShootLobby("9-home-after-the-offers");
 }
 
 TEST_F(AppPopupRoadWindow, YesInTheQuitPromptEndsTheGame)

@@ -1,6 +1,14 @@
 #include "LobbyTestWorld.h"
 
 #include "ZKFieldHomeLogic.h"
+#include "ZKInputHelper.h"
+#include "ZKLobbyBoot.h"
+#include "ZKPopupManager.h"
+#include "ZKPopupObject.h"
+#include "ZKPopupOpener.h"
+#include "ZKPopupServices.h"
+#include "ZKPopupTemplates.h"
+#include "ZKUIDefaultTemplates.h"
 #include "ZKUIMessages.h"
 
 #include <functional>
@@ -241,5 +249,143 @@ TEST_F(LobbyHomeChain, TheFlightsSnsPostOpensAfterItAndHoldsTheChainUntilItClose
     popups.CloseLast();
     EXPECT_FALSE(home.IsDirectionBusy());
     EXPECT_EQ(Run(home, 3), (std::vector<std::string>{"ReturningUserReward"}));
+}
+
+// The game's own popups behind the chain: each kind the game has really
+// shows, the next one only after the player answered it.
+class LobbyHomeChainGamePopups : public LobbyHomeChain
+{
+protected:
+    // Records what the game's opener really showed.
+    struct Shown final : ZKILobbyPopups
+    {
+        std::vector<std::string> names;
+        int closed = 0;
+        bool Open(const ZKLobbyPopupCall& call) override
+        {
+            ZKLobbyPopupCall counted = call;
+            counted.OnClosed = [this, done = call.OnClosed]
+            {
+                ++closed;
+                if (done)
+                    done();
+            };
+            if (!ZKLobbyBoot::GamePopups().Open(counted))
+                return false;
+            names.emplace_back(ZKLobbyPopupName(call.Popup));
+            return true;
+        }
+    };
+
+    void SetUp() override
+    {
+        LobbyHomeChain::SetUp();
+        world.CreateObject("Input")->AddComponent<ZKInputHelper>();
+        ZKUIDefaultTemplates::Register(world.GetTemplates());
+        ZKPopupTemplates::Register(world.GetTemplates());
+        manager.Initialize();
+        manager.SetPopupParent(world.CreateObject("PopupParent"));
+        ZKLobbyServices::Get().Popups = &shown;
+        ZKPopupServices& s = ZKPopupServices::Get();
+        s.FindFeedPost = [](int64_t uid) -> std::optional<ZKFeedPost>
+        {
+            ZKFeedPost post;
+            post.ContentsText0 = "a new post";
+            return uid == 77 ? std::optional<ZKFeedPost>(post) : std::nullopt;
+        };
+        s.ReviewOption = [this] { return review; };
+        s.SetReviewOption = [this](const ZKAppEvaluateOptionData& o) { review = o; };
+    }
+    void TearDown() override
+    {
+        manager.Release();
+        ZKPopupServices::Reset();
+        LobbyHomeChain::TearDown();
+    }
+    // Frames of the home over the running popups; the player answers each
+    // popup once it can be closed, and never two are up at once.
+    void Play(ZKFieldHomeLogic& home, int frames)
+    {
+        for (int i = 0; i < frames; ++i)
+        {
+            state.SetIsUIIdle(!ZKPopupOpener::IsUIBusy());
+            home.OnUpdate(1.0f / 60);
+            world.RunFrame(1.0 / 60);
+            EXPECT_LE(ZKPopupOpener::GetOpenPopupCount(), 1) << "one popup at a time";
+            const ZKPopupType top = ZKPopupOpener::GetTopPopupType();
+            auto* popup = ZKPopupOpener::GetOpenPopupCount() > 0 ? manager.GetPopup<ZKPopupObject>(top) : nullptr;
+            if (popup && popup->IsShow() && popup->CanCloseNow())
+                popup->HideWithResponse();
+        }
+    }
+
+    ZKPopupManager manager;
+    Shown shown;
+    ZKAppEvaluateOptionData review;
+};
+
+TEST_F(LobbyHomeChainGamePopups, TheGamesPopupsOpenInTheChainsOrderOnePerAnsweredPopup)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void(ZKLobbyState&, ZKPendingRewardEntry&)> account;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {"a new player", [](auto&, auto&) {}, {}},
+        {"an owed compensation and a due rating",
+         [](ZKLobbyState& s, ZKPendingRewardEntry&) { s.SetHasPvpForceLoseReward(true); s.SetIsAppEvaluateDue(true); },
+         {"BugFixReward", "AppEvaluateRequest"}},
+        {"the clear's new post, then the compensation",
+         [](ZKLobbyState& s, ZKPendingRewardEntry& p) { p.AddStageClear(100, 2, 0, 0, 77); s.SetHasPvpForceLoseReward(true); },
+         {"SnsGetDirect", "BugFixReward"}},
+        {"a post the feed lacks is skipped",
+         [](ZKLobbyState& s, ZKPendingRewardEntry& p) { p.AddStageClear(100, 2, 0, 0, 5); s.SetIsAppEvaluateDue(true); },
+         {"AppEvaluateRequest"}},
+        {"Halloween opens (its shop is not in the game)",
+         [](ZKLobbyState& s, ZKPendingRewardEntry&) { s.SetIsSummerEventNew(true); s.SetSummerEventType(2); }, {"HalloweenOpen"}},
+        {"the summer event opens",
+         [](ZKLobbyState& s, ZKPendingRewardEntry&) { s.SetIsSummerEventNew(true); s.SetSummerEventType(1); }, {"SummerEventOpen"}},
+        {"everything due: only what the game has",
+         nullptr,
+         {"BugFixReward", "HalloweenOpen", "AppEvaluateRequest"}},
+    };
+    for (const Case& c : cases)
+    {
+        state = ZKLobbyState{};
+        state.SetLastNormalLevel(30);
+        state.SetPendingReward(&pending);
+        pending.Reset();
+        shown = {};
+        if (c.account)
+            c.account(state, pending);
+        else
+            EveryOfferDue();
+        ZKFieldHomeLogic home;
+        Play(home, 240);
+        EXPECT_EQ(shown.names, c.expected) << c.name;
+        EXPECT_EQ(shown.closed, static_cast<int>(c.expected.size())) << c.name << ": each close reached the chain";
+        EXPECT_FALSE(ZKPopupOpener::IsUIBusy()) << c.name;
+    }
+}
+
+TEST_F(LobbyHomeChainGamePopups, TheItemResultAndTheMusicRewardShowWhenAsked)
+{
+    int closed = 0;
+    for (ZKLobbyPopup kind : {P::MusicPlayReward, P::ItemGetResult})
+    {
+        ZKLobbyPopupCall call;
+        call.Popup = kind;
+        call.Value = 1701;
+        call.Count = 2;
+        call.OnClosed = [&closed] { ++closed; };
+        ASSERT_TRUE(ZKLobbyBoot::GamePopups().Open(call)) << ZKLobbyPopupName(kind);
+        EXPECT_EQ(ZKPopupOpener::GetOpenPopupCount(), 1);
+        ZKFieldHomeLogic idle;
+        Play(idle, 120);
+        EXPECT_FALSE(ZKPopupOpener::IsUIBusy());
+    }
+    EXPECT_EQ(closed, 2);
 }
 } // namespace
