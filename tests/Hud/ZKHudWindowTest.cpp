@@ -250,6 +250,8 @@ TEST_F(ZKHudWindowTest, AClickOnThePortraitSendsAnEmotionAndOneOnTheChargedWeapo
     ASSERT_NE(me, nullptr);
     Click(me->_userIcon.Get());
     ASSERT_TRUE(me->_emotionSelectGroup.Get()->IsActiveInHierarchy()) << "the portrait opens the picker";
+    Frame();
+    Shoot("pvp-emotions-window");
     Click(me->_emotionSelectSprites[0].Get());
     EXPECT_TRUE(RunUntil([&] { return me->_emotionBalloonGroup.Get()->IsActiveSelf(); }, 120))
         << "the emotion shows on the own panel";
