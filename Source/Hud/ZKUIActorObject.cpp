@@ -198,7 +198,11 @@ ZKUIActorObject* ZKUIActorObject::Create(engine::Object& parent, ZKUIActorObject
     panel->m_twRemainTurnBalloonAlpha = AddBalloonFade(*warn, *warnBG);
     panel->m_RemainTurnWarningBalloonLabel = B::AddLabel(warnBG->GetObject(), "Warning", 26, {280, 50}, {}, 31);
 
-    engine::Object* emotions = B::Child(*root, "EmotionSelectGroup", {-200, 130, 0}, false);
+    // The own panel lies under the board, which is drawn over the screen and
+    // hears the pointer first: its picker and balloon open over the panel
+    // itself; the rival's stand above theirs, clear of the board.
+    const bool own = type == ZKUIActorObjectType::PvpMe;
+    engine::Object* emotions = B::Child(*root, "EmotionSelectGroup", {-200, own ? 0.0f : 130.0f, 0}, false);
     panel->_emotionSelectGroup = emotions;
     const engine::Handle<ZKUIActorObject> handle(panel);
     for (int i = 0; i < 4; ++i)
@@ -215,7 +219,7 @@ ZKUIActorObject* ZKUIActorObject::Create(engine::Object& parent, ZKUIActorObject
     }
     panel->_emotionDisableSprite =
         B::AddFill(*emotions, "EmotionDisable", "UI_Bar_BG", {288, 64}, {108, 0, 0}, 41);
-    engine::Object* balloon = B::Child(*root, "EmotionBalloon", {-230, 110, 0}, false);
+    engine::Object* balloon = B::Child(*root, "EmotionBalloon", {-230, own ? 0.0f : 110.0f, 0}, false);
     panel->_emotionBalloonGroup = balloon;
     B::AddTween<engine::ui::TweenScale>(*balloon);
     engine::ui::Sprite* emotion =

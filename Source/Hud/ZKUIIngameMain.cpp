@@ -24,6 +24,7 @@
 #include "ZKUIIngameFocusBlock.h"
 #include "ZKUIIngameGoldInfo.h"
 #include "ZKUIIngameSkipBtn.h"
+#include "ZKUIIngameTimeLineEffect.h"
 #include "ZKUIIngameTopInfo.h"
 #include "ZKUIItemObject.h"
 #include "ZKUIUtilText.h"
@@ -148,6 +149,8 @@ ZKUIIngameMain* ZKUIIngameMain::Create(engine::World& world)
     screen->m_BlockSelectInfo = ZKUIBlockSelectInfo::Create(*group);
     screen->m_BlockSelectModeGroup = CreateBlockSelectLift(*group);
     screen->m_FocusBlock = ZKUIIngameFocusBlock::Create(*group);
+    screen->m_TimeLineEffect = ZKUIIngameTimeLineEffect::Create(*group);
+    screen->m_TimeLineEffect.Get()->ResetCurrentTimeSlider();
 
     engine::Object* locker = B::Child(*group, "StartGameLockerGroup", {}, false);
     screen->m_StartGameLockerGroup = locker;
@@ -368,6 +371,8 @@ void ZKUIIngameMain::SetupForPlay()
     SetSortingOrder(BoardSortingOrder);
     SetBlockPenelDepth(m_BlockPanelDepth);
     StopSelectedBlockDirect();
+    if (ZKUIIngameTimeLineEffect* marker = m_TimeLineEffect.Get())
+        marker->ResetCurrentTimeSlider();
     if (ZKUIIngameSkipBtn* skip = m_FinishTimeSkipBtn.Get())
     {
         skip->SetActive(false);
@@ -1078,14 +1083,27 @@ void ZKUIIngameMain::SetCurrentTimeSlider(int32_t actorId, float ratio, float re
 {
     if (m_ignoreDirect)
         return;
-    if (ZKUIActorObjectManager* manager = m_UIActorObjectManager.Get())
-        manager->UpdateCurrentTimeBarSlider(actorId, ratio, remainSeconds);
+    ZKUIActorObjectManager* manager = m_UIActorObjectManager.Get();
+    if (!manager)
+        return;
+    const engine::Vector3 tip = manager->UpdateCurrentTimeBarSlider(actorId, ratio, remainSeconds);
+    // An actor without a bar has no tip to mark.
+    const ZKUIActorObject* panel = manager->GetUIActorObjectByPlayerID(actorId);
+    ZKUIIngameTimeLineEffect* marker = m_TimeLineEffect.Get();
+    if (marker && panel && panel->GetTimeLineTransform())
+    {
+        marker->SetCurrentTimePos(tip);
+        marker->SetActive(true);
+    }
 }
 
 bool ZKUIIngameMain::SetCurrentPlayerUI(int32_t actorId)
 {
     if (m_ignoreDirect)
         return false;
+    // The new owner's clock places it again once it runs.
+    if (ZKUIIngameTimeLineEffect* marker = m_TimeLineEffect.Get())
+        marker->ResetCurrentTimeSlider();
     // The bar slides in as the game properties time the turn owner's locker.
     const ZKGamePropertyData* properties = m_play.Properties;
     if (ZKUIActorObjectManager* manager = m_UIActorObjectManager.Get())

@@ -25,6 +25,7 @@ class ZKUICellObject;
 class ZKUIBlockSelectInfo;
 class ZKUIBlockSelectModeGroup;
 class ZKUIIngameFocusBlock;
+class ZKUIIngameTimeLineEffect;
 class ZKUIIngameSkipBtn;
 class ZKUIIngameTopInfo;
 enum class ZKActorSide : int32_t;
@@ -129,6 +130,8 @@ public:
     // while the tray is hidden.
     engine::Handle<ZKUIBlockSelectModeGroup> m_BlockSelectModeGroup;
     engine::Handle<ZKUIIngameFocusBlock> m_FocusBlock;
+    // The notch at the tip of the running turn clock's bar.
+    engine::Handle<ZKUIIngameTimeLineEffect> m_TimeLineEffect;
     engine::Handle<ZKUIIngameSkipBtn> m_FinishTimeSkipBtn;
     engine::Handle<UIIngameMergeMatchGoldUIInfo> m_MergeMatchGoldGroup;
     // Where the album's character stands, and the cover over it in PvP.

@@ -545,6 +545,8 @@ void ZKIngameProcess_InputIdle::HandleTouchDown(uint32_t uid)
 {
     if (!CanAcceptInput() || !CanTouchBoard())
         return;
+    // The player has found a move of their own: the hint waits again.
+    StopHintsAndResetTimers();
     const ZKBlock* block = uid != 0 ? m_refs.Board->FindBlockById(uid) : nullptr;
     if (block == nullptr)
         return;

@@ -1,4 +1,5 @@
 #include "ZKHudTestSupport.h"
+#include "ZKUIIngameTimeLineEffect.h"
 
 #include "ZKHudMainScreen.h"
 #include "ZKItemData.h"
@@ -192,6 +193,37 @@ TEST_F(ZKUIActorObjectTest, HurryUpCountsWholeSecondsAndPlaysOncePerSecond)
     // Another actor's panel is untouched; an unknown actor answers zero.
     EXPECT_EQ(Panel(ZKActorSide::Enemy)._hurryUpSound.playCount, 0);
     EXPECT_EQ(Manager().UpdateCurrentTimeBarSlider(9, 0.5f, 1.0f), (engine::Vector3{}));
+}
+
+// The notch on the running clock stands at its bar's fill tip, across the
+// bar as the turn runs out; the next turn's owner takes it off until its
+// own clock runs, and an actor without a panel never shows it.
+TEST_F(ZKUIActorObjectTest, TheTimeLineMarkerStandsAtTheTipOfTheRunningClock)
+{
+    MakePlay(ZKStageMode::Pvp);
+    ZKUIIngameTimeLineEffect* marker = screen->m_TimeLineEffect.Get();
+    ASSERT_NE(marker, nullptr);
+    EXPECT_FALSE(marker->GetObject().IsActiveSelf()) << "no clock has run yet";
+    screen->SetCurrentTimeSlider(9, 0.5f, 10.0f);
+    EXPECT_FALSE(marker->GetObject().IsActiveSelf()) << "no panel for actor 9";
+    const engine::ui::Sprite& bar = *Panel(ZKActorSide::Me).m_AreaLocker.Get()->m_TimeBarSprite.Get();
+    const engine::Vector3 middle = bar.GetTransform().GetPosition();
+    const float width = bar.GetWidth();
+    for (const float ratio : {1.0f, 0.5f, 0.0f})
+    {
+        SCOPED_TRACE(ratio);
+        screen->SetCurrentTimeSlider(1, ratio, 10.0f * ratio);
+        EXPECT_TRUE(marker->GetObject().IsActiveInHierarchy());
+        const engine::Vector3 at = marker->m_PositionTransform.Get()->GetTransform().GetPosition();
+        EXPECT_NEAR(at.x, middle.x - width / 2 + width * ratio, 1.0f);
+        EXPECT_NEAR(at.y, middle.y, 1.0f);
+    }
+    screen->SetCurrentPlayerUI(2);
+    EXPECT_FALSE(marker->GetObject().IsActiveSelf()) << "the new turn takes it off";
+    screen->SetCurrentTimeSlider(2, 0.75f, 7.0f);
+    EXPECT_TRUE(marker->GetObject().IsActiveSelf());
+    MakePlay(ZKStageMode::Pvp);
+    EXPECT_FALSE(marker->GetObject().IsActiveSelf()) << "a new play starts without it";
 }
 
 TEST_F(ZKUIActorObjectTest, TheSkillGaugeFillsAndPlaysReadyOnceForTheOwnSide)

@@ -1,0 +1,321 @@
+// The HUD's buttons pressed as a person presses them: the whole game booted
+// off-screen on the SDL2 back end, a stage entered, and each button clicked
+// with the window system's own mouse events at the place the window shows
+// it. What the click stands for must follow: the pause menu, an item's use,
+// the emotion picker and its balloon, the charged weapon's target mode.
+#include "ZKAICategory.h"
+#include "ZKActor.h"
+#include "ZKActorManager.h"
+#include "ZKAppView.h"
+#include "ZKContentsRules.h"
+#include "ZKFieldData.h"
+#include "ZKGameParts.h"
+#include "ZKGameScreen.h"
+#include "ZKHeadlessBoot.h"
+#include "ZKHudMainScreen.h"
+#include "ZKIngameContext.h"
+#include "ZKIngameGameMode.h"
+#include "ZKIngameSceneFramework.h"
+#include "ZKIngameSceneParts.h"
+#include "ZKIngameStartInfo.h"
+#include "ZKLocalData_Account.h"
+#include "ZKPlayerInputController.h"
+#include "ZKPopupObject.h"
+#include "ZKPopupOpener.h"
+#include "ZKRenderBlock.h"
+#include "ZKRenderBlockManager.h"
+#include "ZKStageCategory.h"
+#include "ZKStageStartInfo.h"
+#include "ZKTableStartInfoSource.h"
+#include "ZKTagCategoryInstance.h"
+#include "ZKUIActorObject.h"
+#include "ZKUIBlockSelectInfo.h"
+#include "ZKUIIngameMain.h"
+#include "ZKUIItemObject.h"
+#include "ZKUIRoot.h"
+#include "ZKViewPresentation.h"
+
+#include "SdlTestSupport.h"
+#include "SdlWindowDriver.h"
+#include "engine-sdl/SdlPlatform.h"
+#include "engine/AtomicFile.h"
+#include "engine/PlatformLoop.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/UIRoot.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <iostream>
+
+namespace
+{
+constexpr double kFrame = 1.0 / 60.0;
+
+class ZKHudWindowTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        platform = MakeOffscreenPlatform();
+        ASSERT_NE(platform, nullptr);
+        data = std::filesystem::path(ZK_BUILD_ASSETS_DIR).parent_path() / "tmp" /
+               ("hud-window-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        ZKHeadlessBoot::Prepare(world, *platform, data);
+        ZKAppContext::Get().AtlasFolder = ZK_BUILD_ASSETS_DIR;
+        loop = std::make_unique<engine::PlatformLoop>(world, *platform);
+        // The parts zk-game registers: the HUD, the effects, the popups.
+        ZKGameParts::Register();
+        view = std::make_unique<ZKAppView>(world, *loop);
+        screen = std::make_unique<ZKGameScreen>(world, *loop);
+        ZKIngameSceneParts::Get().Presentation = [this]
+        {
+            auto made = ZKViewPresentation::Create();
+            shown = dynamic_cast<ZKViewPresentation*>(made.get());
+            return made;
+        };
+        manager = ZKHeadlessBoot::Start(world);
+        ASSERT_TRUE(RunUntil([this] { return ZKHeadlessBoot::IsInField(manager); }, 1200));
+        stages = std::make_unique<ZKTableStartInfoSource>(ZKTagCategoryInstance<ZKStageCategory>::Get(),
+                                                          ZKTagCategoryInstance<ZKFieldCategory>::Get());
+    }
+    void TearDown() override
+    {
+        screen.reset();
+        view.reset();
+        ZKIngameSceneParts::Reset();
+        ZKHeadlessBoot::Release();
+        loop.reset();
+        std::filesystem::remove_all(data);
+    }
+
+    void Frame() { world.RunFrame(kFrame); }
+    template <class Done> bool RunUntil(Done done, int limit)
+    {
+        for (int i = 0; i < limit; ++i)
+        {
+            if (done())
+                return true;
+            Frame();
+        }
+        return done();
+    }
+    ZKIngameSceneFramework* Scene() const
+    {
+        auto* scene = manager && !manager->IsLoading()
+                          ? dynamic_cast<ZKIngameSceneFramework*>(manager->CurrentFramework())
+                          : nullptr;
+        return scene && scene->IsLoaded() ? scene : nullptr;
+    }
+    ZKUIIngameMain* Hud() const
+    {
+        auto* hud = Scene() ? dynamic_cast<ZKHudMainScreen*>(Scene()->GetMainScreen()) : nullptr;
+        return hud ? hud->GetScreen() : nullptr;
+    }
+    ZKIngameContext& Play() const { return *Scene()->GetContext(); }
+    // The play waits for its own player's input, nothing left to show.
+    bool AtMyInput() const
+    {
+        ZKIngameSceneFramework* scene = Scene();
+        ZKIngameContext* c = scene ? scene->GetContext() : nullptr;
+        if (!c || !c->GetGameMode() || c->GetGameMode()->CurrentKind() != ZKIngameProcessKind::InputIdle ||
+            !shown || shown->HasQueuedPresentation() || !Hud())
+            return false;
+        const ZKActor* current = c->GetActors().GetCurrentActor();
+        return current == nullptr || current->IsMySide();
+    }
+    // The sample's hammer waits for the block it breaks; its shuffle picks
+    // its own blocks.
+    static constexpr uint32_t Hammer = 1701;
+    static constexpr uint32_t Shuffle = 1702;
+    // A single-player stage entered with both items in hand, every item
+    // unlocked.
+    void Enter(uint32_t stageUid)
+    {
+        ZKContentsRules::Account().UserData.BestClearStageLevel = 500;
+        auto start = ZKStageStartInfo::Build(*stages, ZKTagCategoryInstance<ZKFieldCategory>::Get(),
+                                             ZKTagCategoryInstance<ZKAICategory>::Get(), stageUid);
+        ASSERT_TRUE(start.ok());
+        auto args = std::make_shared<ZKIngameSceneArgs>();
+        ZKIngameStartInfo info = *start;
+        info.RandomSeed = 4711;
+        info.Players[0].ConsumeItems = {{Hammer, 2}, {Shuffle, 1}};
+        args->StartInfo = info;
+        ASSERT_TRUE(manager->NextScene(ZKSceneType::InGame, std::move(args)));
+        ASSERT_TRUE(RunUntil([this] { return AtMyInput(); }, 3000)) << "stage " << stageUid << " opens for input";
+    }
+    // A PvP map entered by its uid, as the developer's start does: a match
+    // against the battle bot.
+    void EnterMatch(uint32_t stageUid)
+    {
+        auto args = std::make_shared<ZKIngameSceneArgs>();
+        args->StageUID = stageUid;
+        ASSERT_TRUE(manager->NextScene(ZKSceneType::InGame, std::move(args)));
+        ASSERT_TRUE(RunUntil([this] { return AtMyInput(); }, 6000)) << "map " << stageUid << " opens for input";
+    }
+
+    // A widget's centre as a window pixel, through the HUD's own root.
+    engine::Vector2 OnWindow(const engine::ui::Widget* widget) const
+    {
+        EXPECT_NE(widget, nullptr);
+        if (!widget)
+            return {-1000, -1000};
+        const auto* root = Hud()->GetObject().GetComponent<engine::ui::UIRoot>();
+        return root->WorldToScreen(widget->GetTransform().GetPosition());
+    }
+    void Click(const engine::ui::Widget* widget)
+    {
+        const engine::Vector2 at = OnWindow(widget);
+        PushMouse(SDL_MOUSEBUTTONDOWN, at);
+        Frame();
+        PushMouse(SDL_MOUSEBUTTONUP, at);
+        Frame();
+    }
+    ZKUIActorObject* Me() const { return Hud()->GetUIActorObjectByPlayerType(ZKActorSide::Me); }
+    // The blocks that show the possible-match hint.
+    int Hinted() const
+    {
+        int n = 0;
+        const ZKRenderBlockManager& blocks = shown->GetBlockManager();
+        for (int32_t i = 0; i < blocks.GetCount(); ++i)
+            if (const ZKRenderBlock* b = blocks.GetByIndex(i);
+                b && b->GetCurrentStateKind() == ZKRenderBlockStateKind::PossibleSwap)
+                ++n;
+        return n;
+    }
+    // The window's last frame as <build>/hud-shots/<name>.png, for a person to look at.
+    void Shoot(const std::string& name)
+    {
+        auto picture = platform->Capture();
+        ASSERT_TRUE(picture.ok());
+        std::filesystem::create_directories(ZK_HUD_SHOT_DIR);
+        const auto file = std::filesystem::path(ZK_HUD_SHOT_DIR) / (name + ".png");
+        ASSERT_TRUE(engine::AtomicFile::Write(file, picture->EncodeToPng()).ok());
+        std::cout << "screen written to " << file.string() << "\n";
+    }
+
+    engine::World world;
+    std::unique_ptr<engine::SdlPlatform> platform;
+    std::filesystem::path data;
+    std::unique_ptr<engine::PlatformLoop> loop;
+    std::unique_ptr<ZKAppView> view;
+    std::unique_ptr<ZKGameScreen> screen;
+    ZKSceneFrameworkManager* manager = nullptr;
+    ZKViewPresentation* shown = nullptr;
+    std::unique_ptr<ZKTableStartInfoSource> stages;
+};
+
+engine::ui::Widget* WidgetOf(engine::Object* object, const char* child)
+{
+    engine::Object* o = object ? object->FindChild(child) : nullptr;
+    return o ? o->GetComponent<engine::ui::Widget>() : nullptr;
+}
+} // namespace
+
+// A single-player stage: the item buttons and the pause icon.
+TEST_F(ZKHudWindowTest, AClickOnAnItemUsesItAndOneOnThePauseIconPauses)
+{
+    Enter(102);
+    ZKUIItemObject* item = Me()->GetItemButton(0);
+    ASSERT_NE(item, nullptr);
+    ASSERT_FALSE(item->IsLocked());
+    ASSERT_EQ(item->ItemID(), Hammer);
+    Click(item->m_ItemSprite.Get());
+    ASSERT_TRUE(RunUntil([&] { return Hud()->IsBlockSelectModeOn(); }, 120)) << "the hammer waits for its block";
+    // The cancel button over the chosen item ends the wait.
+    Click(WidgetOf(Hud()->m_BlockSelectInfo.Get()->m_ItemCancelBtn.Get(), "BG"));
+    ASSERT_TRUE(RunUntil([&] { return !Hud()->IsBlockSelectModeOn(); }, 120)) << "the cancel click ends the wait";
+    // The shuffle goes off at once and costs its one use.
+    ZKUIItemObject* shuffle = Me()->GetItemButton(1);
+    ASSERT_NE(shuffle, nullptr);
+    ASSERT_EQ(shuffle->ItemID(), Shuffle);
+    const std::string before = shuffle->m_ItemCountLabel.Get()->GetText();
+    Click(shuffle->m_ItemSprite.Get());
+    EXPECT_TRUE(RunUntil([&] { return shuffle->m_ItemCountLabel.Get()->GetText() != before; }, 600))
+        << "the shuffle was used";
+    ASSERT_TRUE(RunUntil([this] { return AtMyInput(); }, 3000));
+
+    Click(WidgetOf(Hud()->m_PauseBtn.Get(), "Icon"));
+    EXPECT_TRUE(RunUntil([] { return ZKPopupOpener::IsPopupShown(ZKPopupType::IngamePause); }, 120))
+        << "the pause icon opens the pause menu";
+}
+
+// A PvP match against the bot: the own portrait, an emotion, the weapon.
+TEST_F(ZKHudWindowTest, AClickOnThePortraitSendsAnEmotionAndOneOnTheChargedWeaponAimsIt)
+{
+    EnterMatch(112);
+    ZKUIActorObject* me = Me();
+    ASSERT_NE(me, nullptr);
+    Click(me->_userIcon.Get());
+    ASSERT_TRUE(me->_emotionSelectGroup.Get()->IsActiveInHierarchy()) << "the portrait opens the picker";
+    Frame();
+    Shoot("pvp-emotions-window");
+    Click(me->_emotionSelectSprites[0].Get());
+    EXPECT_TRUE(RunUntil([&] { return me->_emotionBalloonGroup.Get()->IsActiveSelf(); }, 120))
+        << "the emotion shows on the own panel";
+    EXPECT_FALSE(me->_emotionSelectGroup.Get()->IsActiveSelf()) << "a pick closes the picker";
+
+    ASSERT_TRUE(RunUntil([this] { return AtMyInput(); }, 3000));
+    ZKActor* actor = Play().GetActors().FindActorBySide(ZKActorSide::Me);
+    ASSERT_NE(actor, nullptr);
+    ZKSkillInstance* skill = actor->GetSkillSet().GetSkillAt(0);
+    ASSERT_NE(skill, nullptr);
+    skill->FillCollected();
+    Frame();
+    Click(me->_weaponIcon.Get());
+    EXPECT_TRUE(RunUntil([this] { return Hud()->IsBlockSelectModeOn() || !AtMyInput(); }, 120))
+        << "the charged weapon is aimed or goes off";
+}
+
+// The rival's portrait opens the rival's card over the running match.
+TEST_F(ZKHudWindowTest, AClickOnTheRivalsPortraitShowsTheirCard)
+{
+    EnterMatch(112);
+    ZKUIActorObject* rival = Hud()->GetUIActorObjectByPlayerType(ZKActorSide::Enemy);
+    ASSERT_NE(rival, nullptr);
+    Click(rival->_userIcon.Get());
+    ZKPopupObject* card = nullptr;
+    ASSERT_TRUE(RunUntil(
+        [&]
+        {
+            card = ZKPopupOpener::GetPopup<ZKPopupObject>(ZKPopupType::PvpUserInfo);
+            return card && card->IsShow() && card->CanCloseNow();
+        },
+        600))
+        << "the rival's card opens";
+    Frame();
+    Shoot("pvp-userinfo-window");
+}
+
+// Left alone at the input, the player is shown a possible match on the
+// blocks; a touch on the board takes the hint away.
+TEST_F(ZKHudWindowTest, AnIdlePlayerIsShownAPossibleMatchUntilTheBoardIsTouched)
+{
+    Enter(102);
+    EXPECT_EQ(Hinted(), 0) << "no hint before the idle time";
+    ASSERT_TRUE(RunUntil([this] { return Hinted() > 0; }, 600)) << "the hint shows after the idle time";
+    EXPECT_GE(Hinted(), 2) << "the moved block and the blocks it would match";
+    // At a fixed frame into the hint's clip.
+    for (int i = 0; i < 20; ++i)
+        Frame();
+    Shoot("possible-match");
+    // A press on one of the hinted blocks, as a player starts the move.
+    const ZKRenderBlock* any = nullptr;
+    for (int32_t i = 0; i < shown->GetBlockManager().GetCount() && !any; ++i)
+        if (const ZKRenderBlock* b = shown->GetBlockManager().GetByIndex(i);
+            b && b->GetCurrentStateKind() == ZKRenderBlockStateKind::PossibleSwap)
+            any = b;
+    ASSERT_NE(any, nullptr);
+    // The block's cell where the scene's UI draws the board.
+    const engine::Vector2 cell = shown->GetMapper().CellToWorld(any->GetGridX(), any->GetGridY());
+    const engine::Vector3 eye = ZKUIRoot::Instance()->UICamera()->GetObject().GetTransform().GetPosition();
+    const engine::Vector2 at{360 + (cell.x - eye.x), 640 - (cell.y - eye.y)};
+    PushMouse(SDL_MOUSEBUTTONDOWN, at);
+    Frame();
+    EXPECT_EQ(Hinted(), 0) << "a press on the board stops the hint";
+    PushMouse(SDL_MOUSEBUTTONUP, at);
+    Frame();
+    EXPECT_EQ(Hinted(), 0);
+}
