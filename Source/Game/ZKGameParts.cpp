@@ -7,6 +7,7 @@
 #include "ZKGamePopups.h"
 #include "ZKGameRequestBoot.h"
 #include "ZKGameScreen.h"
+#include "ZKGameSettings.h"
 #include "ZKIngameEffectScene.h"
 #include "ZKIngameViewPorts.h"
 #include "ZKUIBootSteps.h"
@@ -20,6 +21,7 @@ void ZKGameParts::Register()
     ZKIngameEffectScene::Register();
     ZKIngameViewPorts::Register();
     ZKGamePlatform::Register();
+    ZKGameSettings::Register();
     ZKGamePopups::Register(&ZKGameRequestBoot::PendingReward);
     ZKCharacterBoot::Register();
 }
