@@ -18,6 +18,7 @@
 #include "ZKTagDataManager.h"
 #include "ZKTextLookup.h"
 
+#include "engine/Handle.h"
 #include "engine/Log.h"
 #include "engine/World.h"
 
@@ -97,8 +98,9 @@ engine::Routine ZKLoginScene::OnStartRoutine()
 engine::Routine ZKLoginScene::PreLoginRoutine()
 {
     co_await ConsentRoutine();
-    // Terms (Korean only), the notification permission and the store update
-    // check have local answers on the desktop: accepted, granted, up to date.
+    co_await TermsRoutine();
+    // The notification permission and the store update check have local
+    // answers on the desktop: granted, up to date.
     co_await engine::NextFrame{};
     co_await LocalSaveErrorRoutine();
 }
@@ -200,6 +202,45 @@ ZKLoginScene::LoginAnswered& LoginAnsweredSlot()
 void ZKLoginScene::SetLoginAnswered(LoginAnswered hook)
 {
     LoginAnsweredSlot() = std::move(hook);
+}
+
+namespace
+{
+ZKLoginScene::TermsStep& TermsStepSlot()
+{
+    static ZKLoginScene::TermsStep step;
+    return step;
+}
+} // namespace
+
+void ZKLoginScene::SetTermsStep(TermsStep step)
+{
+    TermsStepSlot() = std::move(step);
+}
+
+// Nothing goes on until the player has agreed: the terms have no way out
+// but agreeing.
+engine::Routine ZKLoginScene::TermsRoutine()
+{
+    const TermsStep& step = TermsStepSlot();
+    if (!step)
+        co_return;
+    auto answered = std::make_shared<bool>(false);
+    if (!step([answered] { *answered = true; }))
+        co_return;
+    // The terms stand in front of the intro, not behind its loading screen.
+    const auto* manager = GetManager();
+    auto* process = manager ? dynamic_cast<ZKSceneLoadProcess*>(manager->GetLoadProcess()) : nullptr;
+    const engine::Handle<ZKUILoading> loading = process ? process->Loading() : nullptr;
+    const bool wasShown = loading.Get() && loading.Get()->IsActive();
+    if (wasShown)
+        loading.Get()->SetActive(false);
+    m_waitingForTerms = true;
+    while (!*answered)
+        co_await engine::NextFrame{};
+    m_waitingForTerms = false;
+    if (wasShown && loading.Get())
+        loading.Get()->SetActive(true);
 }
 
 void ZKLoginScene::OnLoginResult(const ZKILoginService::LoginResult& result)

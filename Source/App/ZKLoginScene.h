@@ -43,6 +43,12 @@ public:
     // stage is signed in too).
     using LoginAnswered = std::function<void(bool ok)>;
     static void SetLoginAnswered(LoginAnswered hook);
+    // The terms step before the login: opens the terms when this player must
+    // still agree and calls answered once they closed; false when nothing
+    // opened (the login goes on at once). None: no terms.
+    using TermsStep = std::function<bool(std::function<void()> answered)>;
+    static void SetTermsStep(TermsStep step);
+    bool IsWaitingForTerms() const { return m_waitingForTerms; }
 
     void StartLogin();
     bool IsConsentTimedOut() const { return m_consentTimedOut; }
@@ -54,6 +60,7 @@ public:
 private:
     engine::Routine PreLoginRoutine();
     engine::Routine ConsentRoutine();
+    engine::Routine TermsRoutine();
     engine::Routine LocalSaveErrorRoutine();
     void OnLoginResult(const ZKILoginService::LoginResult& result);
     // Re-enters the play the last start left unfinished; false when there
@@ -68,5 +75,6 @@ private:
     int m_loginTries = 0;
     ZKLocalSaveState m_saveState = ZKLocalSaveState::Loaded;
     bool m_stopped = false;
+    bool m_waitingForTerms = false;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };

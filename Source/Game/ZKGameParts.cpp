@@ -7,6 +7,7 @@
 #include "ZKGamePopups.h"
 #include "ZKGameRequestBoot.h"
 #include "ZKGameScreen.h"
+#include "ZKGameSettings.h"
 #include "ZKIngameEffectScene.h"
 #include "ZKIngameViewPorts.h"
 #include "ZKLobbyBoot.h"
@@ -22,6 +23,7 @@ void ZKGameParts::Register()
     ZKIngameEffectScene::Register();
     ZKIngameViewPorts::Register();
     ZKGamePlatform::Register();
+    ZKGameSettings::Register();
     ZKGamePopups::Register(&ZKGameRequestBoot::PendingReward, &ZKGameRequestBoot::TakeClearPiggyBank);
     ZKCharacterBoot::Register();
     // The field is the lobby.

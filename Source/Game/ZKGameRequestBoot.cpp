@@ -711,6 +711,11 @@ void SyncWithBackend()
     if (w.signInTried)
         return;
     w.signInTried = true;
+    // A backend elsewhere hears of the player only once the player asked
+    // for it; the store in the data folder never leaves the machine.
+    const engine::Preferences* prefs = Preferences();
+    if (ZKGameRequestBoot::IsRemoteBackend() && !(prefs && prefs->GetInt(ZKGameRequestBoot::PlayerSignInKey) == 1))
+        return;
     w.sync->SignIn(
         [](bool ok, const std::string& text)
         {
@@ -926,6 +931,21 @@ void ZKGameRequestBoot::SetBackendAddress(std::string address)
 bool ZKGameRequestBoot::IsQuitRequested()
 {
     return Wired().quitRequested;
+}
+
+void ZKGameRequestBoot::RequestQuit()
+{
+    Wired().quitRequested = true;
+}
+
+ZKUserAuthServerSync* ZKGameRequestBoot::Sync()
+{
+    return Wired().sync.get();
+}
+
+bool ZKGameRequestBoot::IsRemoteBackend()
+{
+    return Wired().sync && !Wired().timeAddress.empty();
 }
 
 bool ZKGameRequestBoot::IsSignedIn()

@@ -24,6 +24,7 @@ class ZKUserDataRegistry;
 class ZKPrefKeys;
 class ZKUserAccountInfo;
 class ZKUserAuthBackend;
+class ZKUserAuthServerSync;
 
 namespace ZKGameRequestBoot
 {
@@ -41,6 +42,9 @@ inline constexpr const char* BackendAddressKey = "Backend.Address";
 inline constexpr const char* BackendCaFileKey = "Backend.CaFile";
 inline constexpr const char* LinkedAccountKey = "Backend.LinkedAccount";
 inline constexpr const char* UploadOwedKey = "Backend.UploadOwed";
+// 1 once the player signed in from the settings or the sign-in prompt, until
+// the player signs out: a backend elsewhere is signed in to at start only then.
+inline constexpr const char* PlayerSignInKey = "Backend.PlayerSignIn";
 // The address the program was started with; it comes before the setting.
 // Empty: the setting decides. Takes effect at the next contents step.
 void SetBackendAddress(std::string address);
@@ -80,6 +84,12 @@ ClearPiggyBank TakeClearPiggyBank();
 // The save-failure notice asked the game to end (after the account was
 // written again); the program's frame loop ends the run cleanly then.
 bool IsQuitRequested();
+// Ends the run as the save notice does (the player's quit).
+void RequestQuit();
+// The save sync of the booted game's backend; null offline.
+ZKUserAuthServerSync* Sync();
+// The backend is a zk-backend at an address, not the data folder's store.
+bool IsRemoteBackend();
 
 // Where a Merge Match clear and a PvP result send the player's rank score
 // instead of the signed-in backend's rank boards (the default, which sends

@@ -12,6 +12,7 @@
 #include "ZKPopupOpener.h"
 #include "ZKPopupRequest.h"
 #include "ZKPopupText.h"
+#include "ZKPopup_Setting.h"
 #include "ZKRequestSender.h"
 #include "ZKSceneFrameworkManager.h"
 #include "ZKSingleton.h"
@@ -95,6 +96,7 @@ public:
             return ZKPopupOpener::IsPopupShown(ZKPopupType::IngameEnterNew);
         }
         case ZKLobbyPopup::GoldShop: ZKPopupOpener::OpenGoldShop(); return true;
+        case ZKLobbyPopup::Setting: return ZKPopup_Setting::Open();
         case ZKLobbyPopup::SnsGetDirect:
             ZKPopupOpener::OpenSnsGetDirect(call.Value, false, onEnd);
             return shown(ZKPopupType::SNSGetDirect);

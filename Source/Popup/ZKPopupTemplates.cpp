@@ -6,6 +6,7 @@
 #include "ZKPopup_DecorateNoStar.h"
 #include "ZKPopup_MusicPlayReward.h"
 #include "ZKPopup_SNSGetDirect.h"
+#include "ZKPopup_Setting.h"
 #include "ZKPopup_SummerEventOpen.h"
 #include "ZKUISummerEventDailyRewardItemObject.h"
 #include "ZKPopup_IngameClearNew.h"
@@ -35,4 +36,5 @@ void ZKPopupTemplates::Register(engine::TemplateLibrary& library)
     ZKPopup_AppEvaluateRequest::RegisterTemplate(library);
     ZKPopup_SNSGetDirect::RegisterTemplate(library);
     ZKUISummerEventDailyRewardItemObject::RegisterTemplate(library);
+    ZKPopup_Setting::RegisterTemplates(library);
 }

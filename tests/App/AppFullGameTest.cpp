@@ -20,6 +20,7 @@
 #include "ZKPopup_AppEvaluateRequest.h"
 #include "ZKPopup_BugFixReward.h"
 #include "ZKPopup_DataSync.h"
+#include "ZKStoredPrefs.h"
 #include "ZKPopup_ItemListGetResult.h"
 #include "ZKPopup_IngameEnterNew.h"
 #include "ZKPopup_IngameFailed.h"
@@ -61,6 +62,9 @@ protected:
         m_data = std::filesystem::temp_directory_path() /
                  ("zk-sync-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         ZKHeadlessBoot::Prepare(world, platform, m_data);
+        // These players agreed to the terms long ago: a Korean start goes on at once.
+        world.GetPreferences().SetInt(ZKTermsLocalData::Key(), 1);
+        (void)world.GetPreferences().Save();
         ZKAppContext::Get().OpenEveryStage = true;
         // The drawn UI needs the build's atlases.
         ZKAppContext::Get().AtlasFolder = ZK_BUILD_ASSETS_DIR;

@@ -230,6 +230,8 @@ TEST_F(ZKGameBackendBootTest, AFailedSignInLeavesTheGamePlayableAndIsLoggedOnce)
 {
     ZKLogCapture log;
     world.GetPreferences().SetString(ZKGameRequestBoot::BackendAddressKey, "127.0.0.1:1");
+    // A player who signed in to it before: the start signs in again.
+    world.GetPreferences().SetInt(ZKGameRequestBoot::PlayerSignInKey, 1);
     Boot();
     ASSERT_TRUE(LogIn());
     ASSERT_TRUE(Settle(
@@ -250,6 +252,22 @@ TEST_F(ZKGameBackendBootTest, AFailedSignInLeavesTheGamePlayableAndIsLoggedOnce)
     EXPECT_EQ(offline, 1);
     ZKGameRequestBoot::SendRankScore("pvp", 3, 10);
     EXPECT_EQ(ZKDispatchQueue::Pending(), 0u) << "offline, a rank score goes nowhere";
+}
+
+// A backend elsewhere hears of the player only once the player asked for it.
+TEST_F(ZKGameBackendBootTest, ARemoteBackendIsNotSignedInToUntilThePlayerAsks)
+{
+    ZKLogCapture log;
+    world.GetPreferences().SetString(ZKGameRequestBoot::BackendAddressKey, "127.0.0.1:1");
+    Boot();
+    ASSERT_TRUE(LogIn());
+    EXPECT_TRUE(BuyHeart());
+    for (int i = 0; i < 120; ++i)
+        world.RunFrame(1.0 / 60);
+    ZKDispatchQueue::Drain();
+    EXPECT_FALSE(ZKGameRequestBoot::IsSignedIn());
+    for (const std::string& line : log.Lines())
+        EXPECT_EQ(line.find("sign-in failed"), std::string::npos) << "no sign-in was tried: " << line;
 }
 
 TEST_F(ZKGameBackendBootTest, ARankScoreIsWrittenThroughTheSignedInBackend)

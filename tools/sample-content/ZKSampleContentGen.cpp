@@ -168,6 +168,57 @@ void AddFixedTexts(Texts& texts)
     texts.Fixed(900610, "돌아가기", "Back");
     texts.Fixed(900611, "광고: +50 골드", "Advert: +50 gold");
     texts.Fixed(900612, "골드 팩", "Gold pack");
+    // The settings, the language list, the sign-in prompt and the terms.
+    texts.Fixed(901200, "설정", "Settings");
+    texts.Fixed(901201, "배경음", "Music");
+    texts.Fixed(901202, "효과음", "Sound");
+    texts.Fixed(901203, "알림", "Reminders");
+    texts.Fixed(901204, "켜짐", "On");
+    texts.Fixed(901205, "꺼짐", "Off");
+    texts.Fixed(901206, "언어", "Language");
+    texts.Fixed(901207, "변경", "Change");
+    texts.Fixed(901208, "계정", "Account");
+    texts.Fixed(901209, "로그인", "Sign in");
+    texts.Fixed(901210, "로그아웃", "Sign out");
+    texts.Fixed(901211, "복사", "Copy");
+    texts.Fixed(901212, "로그인하지 않음", "Not signed in");
+    texts.Fixed(901213, "문의할 때 알려 주세요", "tell us when you write");
+    texts.Fixed(901214, "계정 번호를 복사했어요.", "Your account id was copied.");
+    texts.Fixed(901215, "알림을 껐어요.", "Reminders are off.");
+    texts.Fixed(901216, "알림을 켰어요.", "Reminders are on.");
+    texts.Fixed(901217, "알림 설정", "Reminders");
+    texts.Fixed(901218, "로그인하지 못했어요.", "The sign-in did not work.");
+    texts.Fixed(901219, "로그인했어요.", "You are signed in.");
+    texts.Fixed(901220, "애플 로그아웃", "Sign out of Apple");
+    texts.Fixed(901221, "구글 로그아웃", "Sign out of Google");
+    texts.Fixed(901222, "로그아웃할까요? 진행 정보는 이 기기에 남아요.",
+                "Sign out? Your progress stays on this device.");
+    texts.Fixed(901223, "개인정보 설정", "Privacy options");
+    texts.Fixed(901224, "구매 복원", "Restore");
+    texts.Fixed(901225, "메일 문의", "Mail us");
+    texts.Fixed(901226, "문의", "Question");
+    texts.Fixed(901227, "무슨 일이 있었는지 알려 주세요.", "Please tell us what happened.");
+    texts.Fixed(901228, "게임 종료", "Quit game");
+    texts.Fixed(901229, "게임을 종료할까요?", "Quit the game?");
+    texts.Fixed(901230, "이 컴퓨터", "This computer");
+    texts.Fixed(901231, "구글 계정", "Google account");
+    texts.Fixed(901232, "애플 계정", "Apple account");
+    texts.Fixed(901240, "로그인", "Sign in");
+    texts.Fixed(901241, "구글 계정으로 로그인하면 진행 정보를 안전하게 보관해요.",
+                "Sign in with your Google account to keep your progress safe.");
+    texts.Fixed(901242, "애플 계정으로 로그인하면 진행 정보를 안전하게 보관해요.",
+                "Sign in with your Apple account to keep your progress safe.");
+    texts.Fixed(901243, "로그인", "Sign in");
+    texts.Fixed(901244, "나중에", "Later");
+    texts.Fixed(901250, "언어 선택", "Language");
+    texts.Fixed(901251, "언어 변경", "Change language");
+    texts.Fixed(901252, "{0}(으)로 바꿀까요? 게임이 다시 시작돼요.", "Change the language to {0}? The game restarts.");
+    texts.Fixed(901253, "닫기", "Close");
+    texts.Fixed(901260, "약관 동의", "Terms");
+    texts.Fixed(901261, "이용약관에 동의합니다", "I agree to the terms of service");
+    texts.Fixed(901262, "개인정보 수집에 동의합니다", "I agree to the use of my data");
+    texts.Fixed(901263, "감사합니다! 곧 게임이 시작돼요.", "Thank you! The game starts in a moment.");
+    texts.Fixed(901270, "설정", "Settings");
     // The store's newer-version notice.
     texts.Fixed(900750, "새 버전", "New version");
     texts.Fixed(

@@ -1,0 +1,196 @@
+// The settings in the game's window, off-screen on the SDL2 back end and
+// driven by the window system's own mouse events: the field's settings
+// button, the language list, a change to Korean that restarts the game in
+// Korean, and the terms a Korean player agrees to on the way back. A picture
+// of each is written to <build>/popup-shots/.
+#include "AppGameSession.h"
+#include "ZKAppEnvironment.h"
+#include "ZKFieldSceneFramework.h"
+#include "ZKHeadlessBoot.h"
+#include "ZKIngameSceneParts.h"
+#include "ZKLoginScene.h"
+#include "ZKPopupOpener.h"
+#include "ZKPopup_Common.h"
+#include "ZKPopup_SelectLanguageList.h"
+#include "ZKPopup_Setting.h"
+#include "ZKPopup_Terms.h"
+#include "ZKSettingServices.h"
+#include "ZKStoredPrefs.h"
+#include "ZKTextLookup.h"
+#include "ZKUIRoot.h"
+
+#include "SdlTestSupport.h"
+#include "SdlWindowDriver.h"
+#include "engine-sdl/SdlPlatform.h"
+#include "engine/AtomicFile.h"
+#include "engine/PlatformLoop.h"
+#include "engine/World.h"
+#include "engine/ui/Label.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <iostream>
+
+namespace
+{
+constexpr double kFrame = 1.0 / 60.0;
+
+class AppSettingsWindow : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        platform = MakeOffscreenPlatform();
+        ASSERT_NE(platform, nullptr);
+        data = std::filesystem::path(ZK_BUILD_ASSETS_DIR).parent_path() / "tmp" / "settings-window";
+        std::filesystem::remove_all(data);
+        ZKHeadlessBoot::Prepare(world, *platform, data);
+        ZKAppContext::Get().AtlasFolder = ZK_BUILD_ASSETS_DIR;
+        ZKIngameSceneParts::Reset();
+        loop = std::make_unique<engine::PlatformLoop>(world, *platform);
+    }
+    void TearDown() override
+    {
+        // The next test's game reads English words again.
+        const ZKSettingServices& s = ZKSettingServices::Get();
+        if (s.StoreLanguage && s.ReloadTexts)
+        {
+            s.StoreLanguage(ZKLanguage::ENG);
+            s.ReloadTexts(ZKLanguage::ENG);
+        }
+        game.Stop();
+        manager = nullptr;
+        ZKIngameSceneParts::Reset();
+        ZKHeadlessBoot::Release();
+        loop.reset();
+        std::filesystem::remove_all(data);
+    }
+    void Frame() { world.RunFrame(kFrame); }
+    template <class Done> bool RunUntil(Done done, int limit)
+    {
+        for (int i = 0; i < limit; ++i)
+        {
+            if (done())
+                return true;
+            Frame();
+        }
+        return done();
+    }
+    bool InField() const { return ZKHeadlessBoot::IsInField(manager); }
+    void Shoot(const std::string& name)
+    {
+        auto picture = platform->Capture();
+        ASSERT_TRUE(picture.ok());
+        const auto folder = std::filesystem::path(ZK_BUILD_ASSETS_DIR).parent_path() / "popup-shots";
+        std::filesystem::create_directories(folder);
+        const auto file = folder / ("window-" + name + ".png");
+        ASSERT_TRUE(engine::AtomicFile::Write(file, picture->EncodeToPng()).ok());
+        std::cout << "screen written to " << file.string() << "\n";
+    }
+    void Click(const engine::Object& object)
+    {
+        ASSERT_TRUE(object.IsActiveInHierarchy()) << object.GetName();
+        const engine::Vector3 at = object.GetTransform().GetPosition();
+        const engine::Vector3 eye = ZKUIRoot::Instance()->UICamera()->GetObject().GetTransform().GetPosition();
+        const engine::Vector2 screen{360 + (at.x - eye.x), 640 - (at.y - eye.y)};
+        PushMouse(SDL_MOUSEBUTTONDOWN, screen);
+        Frame();
+        PushMouse(SDL_MOUSEBUTTONUP, screen);
+        Frame();
+    }
+    void Press(const ZKPopupObject& popup, const std::string& path)
+    {
+        const engine::Object* button = popup.GetObject().FindChild(path);
+        ASSERT_NE(button, nullptr) << path;
+        Click(*button);
+    }
+    template <class P> P* Await(ZKPopupType type, int limit = 600)
+    {
+        P* popup = nullptr;
+        RunUntil(
+            [&]
+            {
+                popup = ZKPopupOpener::GetPopup<P>(type);
+                return popup && popup->IsShow() && popup->CanCloseNow();
+            },
+            limit);
+        return popup && popup->IsShow() ? popup : nullptr;
+    }
+    static std::string LabelAt(const engine::Object& root, const std::string& path)
+    {
+        const engine::Object* o = root.FindChild(path);
+        const engine::ui::Label* l = o ? o->GetComponent<engine::ui::Label>() : nullptr;
+        return l ? std::string(l->GetText()) : "(no label at " + path + ")";
+    }
+    const engine::Object* SettingsButton() const
+    {
+        ZKUIRoot* ui = ZKUIRoot::Instance();
+        return ui && ui->FieldUIParent() ? ui->FieldUIParent()->FindChild("Button_Settings") : nullptr;
+    }
+
+    engine::World world;
+    std::unique_ptr<engine::SdlPlatform> platform;
+    std::filesystem::path data;
+    std::unique_ptr<engine::PlatformLoop> loop;
+    AppGameSession game;
+    ZKSceneFrameworkManager* manager = nullptr;
+};
+} // namespace
+
+TEST_F(AppSettingsWindow, ALanguageChangeRestartsTheGameInTheNewLanguageAfterTheTerms)
+{
+    manager = game.Start(world, *loop);
+    ASSERT_TRUE(RunUntil([&] { return manager->CurrentFramework() && !manager->IsLoading() &&
+                                      manager->CurrentSceneType() != ZKSceneType::Intro; },
+                         1200));
+    AppGameSession::SaveFirstLevelCleared();
+    game.Stop();
+    world.GetPreferences().SetInt(ZKAppEnvironment::TranslateKey, static_cast<int>(ZKLanguage::ENG));
+    manager = game.Start(world, *loop);
+    ASSERT_TRUE(RunUntil([&] { return InField() && SettingsButton() && SettingsButton()->IsActiveInHierarchy(); },
+                         1200));
+    ASSERT_EQ(ZKAppEnvironment::GetLanguage(), ZKLanguage::ENG);
+    EXPECT_EQ(LabelAt(*SettingsButton(), "Label"), "Settings");
+
+    Click(*SettingsButton());
+    auto* settings = Await<ZKPopup_Setting>(ZKPopupType::Setting);
+    ASSERT_NE(settings, nullptr) << "the field's button opens the settings";
+    EXPECT_EQ(LabelAt(settings->GetObject(), "Panel/Label_Title"), "Settings");
+    Shoot("settings");
+
+    Press(*settings, "Panel/Grid/Row_03_Language/Button_Language");
+    auto* list = Await<ZKPopup_SelectLanguageList>(ZKPopupType::SelectLanguageList);
+    ASSERT_NE(list, nullptr);
+    Shoot("language-list");
+
+    Press(*list, "Panel/Grid/000/BG_Unselect");
+    auto* question = Await<ZKPopup_Common>(ZKPopupType::Common);
+    ASSERT_NE(question, nullptr) << "another language asks first";
+    Press(*question, "Panel/Group_YesNo/Button_Yes");
+
+    // The restart goes through the login, where a Korean player agrees first.
+    auto* terms = Await<ZKPopup_Terms>(ZKPopupType::Terms, 1800);
+    ASSERT_NE(terms, nullptr) << "the Korean player is asked to agree to the terms";
+    EXPECT_EQ(ZKAppEnvironment::GetLanguage(), ZKLanguage::KOR);
+    EXPECT_EQ(world.GetPreferences().GetInt(ZKAppEnvironment::TranslateKey), 0);
+    EXPECT_EQ(LabelAt(terms->GetObject(), "Panel/Label_Title"), ZKTextLookup::GetText(ZKPopup_Terms::Texts::Title));
+    Shoot("terms");
+    Press(*terms, "Panel/Group_Terms/Button_Tick");
+    Press(*terms, "Panel/Group_InfoCollect/Button_Tick");
+    EXPECT_TRUE(terms->IsLocked());
+    ASSERT_TRUE(RunUntil([&] { return InField() && SettingsButton() && SettingsButton()->IsActiveInHierarchy(); },
+                         1800))
+        << "the game goes on once agreed";
+    EXPECT_EQ(world.GetPreferences().GetInt(ZKTermsLocalData::Key()), 1);
+
+    EXPECT_EQ(LabelAt(*SettingsButton(), "Label"), "설정") << "the field speaks Korean";
+    Click(*SettingsButton());
+    settings = Await<ZKPopup_Setting>(ZKPopupType::Setting);
+    ASSERT_NE(settings, nullptr);
+    EXPECT_EQ(LabelAt(settings->GetObject(), "Panel/Label_Title"), "설정");
+    EXPECT_EQ(LabelAt(settings->GetObject(), "Panel/Grid/Row_00_Music/Label_Caption"), "배경음");
+    EXPECT_EQ(LabelAt(settings->GetObject(), "Panel/Grid/Row_03_Language/Label_Language"), "한국어");
+    Shoot("settings-korean");
+}
