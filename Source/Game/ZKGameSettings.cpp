@@ -72,7 +72,7 @@ void KeepPlayerSignIn(bool on)
         engine::Log::Warning("Settings: the sign-in choice was not kept: " + saved.error().ToString());
 }
 
-// At the top right of the field, clear of the stage list.
+// On the right of the home, under the right column of its buttons.
 void ShowButton(bool show)
 {
     Wiring& w = W();
@@ -82,7 +82,7 @@ void ShowButton(bool show)
         if (!ui || !ui->FieldUIParent())
             return;
         engine::ui::Sprite* button =
-            B::AddTextButton(*ui->FieldUIParent(), "Button_Settings", "UI_Button_Blue", {170, 70}, {255, 470, 0},
+            B::AddTextButton(*ui->FieldUIParent(), "Button_Settings", "UI_Button_Blue", {170, 70}, {265, 80, 0},
                              "Settings", 28, &ZKGameSettings::PressSettingsButton);
         if (engine::Object* label = button->GetObject().FindChild("Label"))
             ZKUITextTranslation::Attach(label->GetComponent<engine::ui::Label>(), SettingsButtonText, "Settings");

@@ -24,6 +24,7 @@
 #include "ZKPlatformSwitches.h"
 #include "ZKPlatformWindows.h"
 #include "ZKRewardAdsLogic.h"
+#include "ZKStoredPrefs.h"
 #include "ZKTestStore.h"
 #include "ZKUIGlobalCommonAutoHide.h"
 #include "ZKUIGlobalError.h"
@@ -279,6 +280,8 @@ TEST_F(PlatformWindow, ANewerVersionInTheStoreIsToldInTheFieldOnceAndItsYesOpens
         ZKAppUpdateChecker::Get().Reset();
         ZKAppEnvironment::SetLanguage(c.language, world.GetPreferences());
         world.GetPreferences().SetString(ZKAppUpdateChecker::LocalVersionKey, "9.9.9");
+        // A Korean player who agreed to the terms long ago goes on at once.
+        world.GetPreferences().SetInt(ZKTermsLocalData::Key(), 1);
         ZKSceneFrameworkManager* m = StartInField();
         ASSERT_TRUE(ZKHeadlessBoot::IsInField(m));
         ASSERT_TRUE(Frames([] { return ZKUIGlobalError::IsActive(); }, 120)) << "the update notice";
