@@ -1,11 +1,14 @@
 #include "ZKPopupBuild.h"
 
 #include "ZKRewardLogic.h"
+#include "ZKSoundManager.h"
 
 #include "engine/ui/Label.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Widget.h"
 
+#include <cmath>
 #include <vector>
 
 engine::Object& ZKPopupBuild::Panel(engine::Object& root, engine::Vector2 size, engine::Color color)
@@ -85,4 +88,41 @@ void ZKPopupBuild::LiftAbovePanel(engine::Object& root, int floor)
     for (engine::ui::Widget* widget : widgets)
         if (widget->GetDepth() < floor)
             widget->SetDepth(widget->GetDepth() + floor);
+}
+
+int32_t ZKPopupBuild::VolumePercent(float sliderValue)
+{
+    return static_cast<int32_t>(std::nearbyint(sliderValue * 100.0f));
+}
+
+void ZKPopupBuild::SyncVolumeSliders(engine::ui::Slider* bgm, engine::ui::Slider* sfx)
+{
+    const ZKSoundManager* sound = ZKSoundManager::Instance();
+    if (!sound)
+        return;
+    if (bgm)
+        bgm->SetValue(static_cast<float>(sound->GetBGMVolume()) / 100.0f, false);
+    if (sfx)
+        sfx->SetValue(static_cast<float>(sound->GetSfxVolume()) / 100.0f, false);
+}
+
+bool ZKPopupBuild::ApplyVolumeSliders(engine::ui::Slider* bgm, engine::ui::Slider* sfx)
+{
+    ZKSoundManager* sound = ZKSoundManager::Instance();
+    if (!sound)
+        return false;
+    bool changed = false;
+    if (bgm && VolumePercent(bgm->GetValue()) != sound->GetBGMVolume())
+    {
+        sound->SetBGMVolume(VolumePercent(bgm->GetValue()));
+        changed = true;
+    }
+    if (sfx && VolumePercent(sfx->GetValue()) != sound->GetSfxVolume())
+    {
+        sound->SetSfxVolume(VolumePercent(sfx->GetValue()));
+        changed = true;
+    }
+    if (changed)
+        SyncVolumeSliders(bgm, sfx);
+    return changed;
 }

@@ -16,6 +16,7 @@ struct ZKRewardEntry;
 namespace engine::ui
 {
 class Label;
+class Slider;
 class Sprite;
 } // namespace engine::ui
 
@@ -52,6 +53,12 @@ void ShowEntryPicture(engine::ui::Sprite& sprite, const ZKItemData* item, const 
 // Widgets the HUD's builders made under `root` (drawn at the HUD's low
 // depths) rise above the panel's background: each below `floor` gains it.
 void LiftAbovePanel(engine::Object& root, int floor = 20);
+// The music and sound sliders of a popup over the sound manager's volumes:
+// a slider's position as a volume percent (halves to even), the sliders set
+// from the volumes, and the volumes set from the sliders (true when one moved).
+int32_t VolumePercent(float sliderValue);
+void SyncVolumeSliders(engine::ui::Slider* bgm, engine::ui::Slider* sfx);
+bool ApplyVolumeSliders(engine::ui::Slider* bgm, engine::ui::Slider* sfx);
 
 // A handler of the popup, dropped once the popup is gone; a press while an
 // answer is awaited does nothing.

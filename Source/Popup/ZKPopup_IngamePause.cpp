@@ -1,5 +1,7 @@
 #include "ZKPopup_IngamePause.h"
 
+#include "ZKPopupBuild.h"
+
 #include "ZKHudBuild.h"
 #include "ZKHudPlay.h"
 #include "ZKISoundOptions.h"
@@ -105,12 +107,6 @@ engine::ui::Slider* AddVolumeSlider(Object& parent, std::string name, uint32_t c
     slider->SetForeground(fill);
     slider->SetThumb(thumb);
     return slider;
-}
-
-// A slider's position as a volume percent, halves to even.
-int32_t PercentOf(const engine::ui::Slider& slider)
-{
-    return static_cast<int32_t>(std::nearbyint(slider.GetValue() * 100.0f));
 }
 
 // Runs the popup's handler while the popup lives.
@@ -273,35 +269,13 @@ void ZKPopup_IngamePause::Update()
 
 void ZKPopup_IngamePause::ApplySliderVolumes()
 {
-    ZKSoundManager* sound = ZKSoundManager::Instance();
-    if (!sound)
-        return;
-    bool changed = false;
-    if (const engine::ui::Slider* bgm = m_BgmSlider.Get(); bgm && PercentOf(*bgm) != sound->GetBGMVolume())
-    {
-        sound->SetBGMVolume(PercentOf(*bgm));
-        changed = true;
-    }
-    if (const engine::ui::Slider* sfx = m_SfxSlider.Get(); sfx && PercentOf(*sfx) != sound->GetSfxVolume())
-    {
-        sound->SetSfxVolume(PercentOf(*sfx));
-        changed = true;
-    }
-    if (!changed)
-        return;
-    m_volumesChanged = true;
-    SyncSlidersFromVolumes();
+    if (ZKPopupBuild::ApplyVolumeSliders(m_BgmSlider.Get(), m_SfxSlider.Get()))
+        m_volumesChanged = true;
 }
 
 void ZKPopup_IngamePause::SyncSlidersFromVolumes()
 {
-    const ZKSoundManager* sound = ZKSoundManager::Instance();
-    if (!sound)
-        return;
-    if (engine::ui::Slider* bgm = m_BgmSlider.Get())
-        bgm->SetValue(static_cast<float>(sound->GetBGMVolume()) / 100.0f, false);
-    if (engine::ui::Slider* sfx = m_SfxSlider.Get())
-        sfx->SetValue(static_cast<float>(sound->GetSfxVolume()) / 100.0f, false);
+    ZKPopupBuild::SyncVolumeSliders(m_BgmSlider.Get(), m_SfxSlider.Get());
 }
 
 bool ZKPopup_IngamePause::TryClose()

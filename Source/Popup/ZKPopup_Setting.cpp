@@ -225,7 +225,7 @@ void ZKPopup_Setting::Update()
 
 int32_t ZKPopup_Setting::VolumeOf(float sliderValue)
 {
-    return static_cast<int32_t>(std::nearbyint(sliderValue * 100.0f));
+    return PB::VolumePercent(sliderValue);
 }
 
 void ZKPopup_Setting::UpdateUIState()
@@ -245,35 +245,13 @@ void ZKPopup_Setting::UpdateUIState()
 
 void ZKPopup_Setting::SyncSlidersFromVolumes()
 {
-    const ZKSoundManager* sound = ZKSoundManager::Instance();
-    if (!sound)
-        return;
-    if (engine::ui::Slider* bgm = m_BgmSlider.Get())
-        bgm->SetValue(static_cast<float>(sound->GetBGMVolume()) / 100.0f, false);
-    if (engine::ui::Slider* sfx = m_SfxSlider.Get())
-        sfx->SetValue(static_cast<float>(sound->GetSfxVolume()) / 100.0f, false);
+    PB::SyncVolumeSliders(m_BgmSlider.Get(), m_SfxSlider.Get());
 }
 
 void ZKPopup_Setting::ApplySliderVolumes()
 {
-    ZKSoundManager* sound = ZKSoundManager::Instance();
-    if (!sound)
-        return;
-    bool changed = false;
-    if (const engine::ui::Slider* bgm = m_BgmSlider.Get(); bgm && VolumeOf(bgm->GetValue()) != sound->GetBGMVolume())
-    {
-        sound->SetBGMVolume(VolumeOf(bgm->GetValue()));
-        changed = true;
-    }
-    if (const engine::ui::Slider* sfx = m_SfxSlider.Get(); sfx && VolumeOf(sfx->GetValue()) != sound->GetSfxVolume())
-    {
-        sound->SetSfxVolume(VolumeOf(sfx->GetValue()));
-        changed = true;
-    }
-    if (!changed)
-        return;
-    m_volumesChanged = true;
-    SyncSlidersFromVolumes();
+    if (PB::ApplyVolumeSliders(m_BgmSlider.Get(), m_SfxSlider.Get()))
+        m_volumesChanged = true;
 }
 
 void ZKPopup_Setting::UpdateSignInGroups()
