@@ -107,8 +107,11 @@ void InstallAnalytics()
     s.Watermelone = FromGoods(&ZKGoodsState::GetWatermelone);
     s.ContinueTicket = FromGoods(&ZKGoodsState::GetContinueTicket);
     const auto previous = ZKAnalyticsCatalogue::GetSources();
-    // The backend's id is the game's to tell (it owns the backend).
+    // The backend's id, the play place and the items are the game's to tell
+    // (it owns the backend and the player's modules).
     s.AuthID = previous.AuthID;
+    s.PlayPlace = previous.PlayPlace;
+    s.Inventory = previous.Inventory;
     ZKAnalyticsCatalogue::SetSources(std::move(s));
 }
 
