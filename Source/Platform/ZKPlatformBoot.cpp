@@ -132,6 +132,9 @@ void InstallGameService()
 void InstallReminders()
 {
     ZKLocalPush::Initialize(std::make_unique<ZKFileLocalPush>(DataFolder()));
+    // A new start is a return: what the last run left must not fire while
+    // the player plays, whether or not an account is up yet.
+    ZKLocalPush::CancelAll();
     ZKLocalPush::ClearDisplayedNotifications();
     ZKLocalPushScheduler::Inputs in;
     in.Ready = [] { return Account() != nullptr && ZKTagCategoryInstance<ZKContentsCommonCategory>::Get(); };
