@@ -1,5 +1,6 @@
 #include "ZKGamePlatform.h"
 
+#include "ZKAnalytics.h"
 #include "ZKAnalyticsCatalogue.h"
 #include "ZKAppEnvironment.h"
 #include "ZKAppUpdateChecker.h"
@@ -11,6 +12,7 @@
 #include "ZKGoodsState.h"
 #include "ZKHudBuild.h"
 #include "ZKInAppPurchase.h"
+#include "ZKInventoryState.h"
 #include "ZKLocalData_Account.h"
 #include "ZKLoginScene.h"
 #include "ZKPlatformBoot.h"
@@ -29,12 +31,17 @@
 #include "ZKUITextTranslation.h"
 #include "ZKUserAccountInfo.h"
 #include "ZKUserAuthBackend.h"
+#include "ZKUserDataRegistry.h"
 
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/World.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
 
 namespace
 {
@@ -179,13 +186,26 @@ void ZKGamePlatform::Update()
     ZKUserAuthBackend* backend = ZKGameRequestBoot::Backend();
     ZKBackendBridge& bridge = ZKBackendBridge::Get();
     bridge.SetBackend(backend);
+    // The PvP and Merge Match open checks read the bridge's switches.
+    ZKContentsRules::Context().Switches = &bridge;
     // One remote load per backend, once signed in.
     if (backend && backend->IsSignedIn() && w.remoteLoadedFor != backend)
     {
         w.remoteLoadedFor = backend;
-        engine::World* world = engine::World::Current();
-        bridge.LoadRemoteConfigs(ZKContentsRules::Context().Switches,
-                                 world ? world->GetPreferences().GetInt(ZKBackendBridge::VersionCheckKey, 1) : 0);
+        bridge.FetchRemoteConfigs(
+            [](std::string_view key) -> std::optional<int64_t>
+            {
+                engine::World* world = engine::World::Current();
+                if (!world)
+                    return std::nullopt;
+                // The version check is asked for unless the setting says otherwise.
+                if (key == ZKBackendBridge::VersionCheckKey)
+                    return world->GetPreferences().GetInt(ZKBackendBridge::VersionCheckKey, 1);
+                const std::string local = ZKBackendBridge::LocalValuePrefix + std::string(key);
+                if (!world->GetPreferences().HasKey(local))
+                    return std::nullopt;
+                return world->GetPreferences().GetInt(local, 0);
+            });
     }
     const auto* scenes = ZKSingleton<ZKSceneFrameworkManager>::Instance();
     const bool inField = scenes && !scenes->IsLoading() && scenes->CurrentSceneType() == ZKSceneType::InField;
@@ -220,8 +240,19 @@ void ZKGamePlatform::Register()
     ZKPlatformBoot::Register();
     // The game-service sign-in follows the login's answer, whatever it was.
     ZKLoginScene::SetLoginAnswered(
-        [](bool)
+        [](bool loggedIn)
         {
+            // The analytics records that follow belong to the account just
+            // logged in, described by its first version, its map and installer.
+            const ZKLocalData_Account* account = ZKContentsRules::Context().Account;
+            if (loggedIn && account)
+            {
+                const ZKLocalUserData& user = account->UserData;
+                ZKAnalytics::InitializeUser(user.UserID);
+                ZKAnalytics::SetProperty("CreateVersion", user.CreateVersion);
+                ZKAnalytics::SetProperty("UseMap", std::to_string(user.UseMapType));
+                ZKAnalytics::SetProperty("ISN", ZKAppEnvironment::GetInstallerName());
+            }
             ZKPlayGamesLogin::Login(
                 [](bool ok, const std::string& message)
                 {
@@ -247,6 +278,11 @@ void ZKGamePlatform::Register()
         const ZKUserAccountInfo* info = ZKGameRequestBoot::AccountInfo();
         return info ? ZKAnalyticsCatalogue::Place{ZKPlayPlaceName(info->PlayPlace), info->PlayPlaceLevel}
                     : ZKAnalyticsCatalogue::Place{};
+    };
+    sources.Inventory = []() -> ZKInventoryState*
+    {
+        ZKUserDataRegistry* registry = ZKGameRequestBoot::Registry();
+        return registry ? registry->GetModuleByType<ZKInventoryState>() : nullptr;
     };
     ZKAnalyticsCatalogue::SetSources(std::move(sources));
     static const bool added = []

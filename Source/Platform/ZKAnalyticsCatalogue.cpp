@@ -3,9 +3,9 @@
 #include "ZKAnalytics.h"
 #include "ZKAnalyticsEvents.h"
 #include "ZKRequestShared.h"
+#include "ZKRewardReceiverSteps.h"
 #include "ZKStageEnums.h"
 
-#include <cstdio>
 
 namespace
 {
@@ -262,17 +262,15 @@ void ZKAnalyticsCatalogue::LogWeaponEarn(std::string_view item, int32_t earned, 
 
 void ZKAnalyticsCatalogue::LogRewardEarn(const ZKRewardResult* reward, std::string_view place)
 {
-    if (!reward)
-        return;
-    if (reward->HeartChange > 0)
-        LogHeartEarn("heart", reward->HeartChange, Read(S().HeartCount), place);
-    if (reward->AdsSkipTicketChange > 0)
-        LogAdsTicketEarn(reward->AdsSkipTicketChange, Read(S().AdsSkipTicket), place);
-    LogGoldEarn(reward->GoldChange, Read(S().Gold), place);
-    LogChocoEarn(reward->ChocolateChange, Read(S().Chocolate), place);
-    LogWatermeloneEarn(reward->WatermeloneChange, Read(S().Watermelone), place);
-    LogWatermeloneEarn(reward->HalloweenCandyChange, Read(S().Watermelone), place);
-    LogContinueTicketEarn(reward->ContinueTicketChange, Read(S().ContinueTicket), place);
+    ZKEarnTotals totals;
+    totals.Hearts = Read(S().HeartCount);
+    totals.AdsSkipTicket = Read(S().AdsSkipTicket);
+    totals.Gold = Read(S().Gold);
+    totals.Chocolate = Read(S().Chocolate);
+    totals.Watermelone = Read(S().Watermelone);
+    totals.ContinueTicket = Read(S().ContinueTicket);
+    const ZKAnalyticsPlayer who{Read(S().UserID), Read(S().AuthID), Read(S().BestClearLevel)};
+    ZKLogRewardEarn(reward, std::string(place), totals, who, S().Inventory ? S().Inventory() : nullptr);
 }
 
 // ---- Milestones, purchases, PvP and checks ----
@@ -367,14 +365,7 @@ void ZKAnalyticsCatalogue::LogPurchaseInitFailed(std::string_view message)
 void ZKAnalyticsCatalogue::LogPayment(std::string_view title, std::string_view productId, int32_t quantity,
                                       double price, std::string_view currency, std::string_view transactionId)
 {
-    char priceText[32];
-    std::snprintf(priceText, sizeof priceText, "%.2f", price);
-    ZKAnalytics::LogEvent("Payment", {{"ProductTitle", Text(title)},
-                                      {"ProductID", Text(productId)},
-                                      {"Quantity", Plain(quantity)},
-                                      {"Price", priceText},
-                                      {"Currency", Text(currency)},
-                                      {"TransactionID", Text(transactionId)}});
+    ZKAnalytics::LogPayment(title, productId, quantity, price, currency, transactionId);
 }
 
 void ZKAnalyticsCatalogue::LogMergeMatchVersionUpdate(int64_t client, int64_t server)

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+class ZKInventoryState;
 enum class ZKStageType : int32_t;
 struct ZKRewardResult;
 
@@ -38,6 +39,8 @@ public:
         // Owned guitars and costumes sold for chocolate.
         std::function<int32_t()> ChocoGuitarCount;
         std::function<int32_t()> ChocoCostumeCount;
+        // The items a reward's granted items are looked up in and counted by.
+        std::function<ZKInventoryState*()> Inventory;
     };
     static void SetSources(Sources sources);
     static Sources& GetSources();

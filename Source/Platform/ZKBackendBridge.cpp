@@ -1,7 +1,8 @@
 #include "ZKBackendBridge.h"
 
-#include "ZKContentsContext.h"
-#include "ZKUserAuthBackend.h"
+#include "engine/Log.h"
+
+#include <iterator>
 
 ZKBackendBridge& ZKBackendBridge::Get()
 {
@@ -9,8 +10,16 @@ ZKBackendBridge& ZKBackendBridge::Get()
     return bridge;
 }
 
+ZKBackendBridge::ZKBackendBridge()
+{
+    for (const RemoteValue& v : RemoteTable)
+        m_values.push_back(v.defaultValue);
+}
+
 void ZKBackendBridge::Reset()
 {
+    // Answers of the old state must not land in the new one.
+    *m_alive = false;
     *this = ZKBackendBridge();
 }
 
@@ -22,6 +31,12 @@ bool ZKBackendBridge::IsSignin() const
 std::string ZKBackendBridge::AuthUserID() const
 {
     return IsSignin() ? m_backend->GetAuthID() : std::string();
+}
+
+void ZKBackendBridge::SignOut()
+{
+    if (m_backend)
+        m_backend->SignOut();
 }
 
 void ZKBackendBridge::GetUserValue(const std::string& key,
@@ -41,16 +56,106 @@ void ZKBackendBridge::GetUserValue(const std::string& key,
         });
 }
 
-void ZKBackendBridge::LoadRemoteConfigs(const ZKIRemoteSwitches* switches, int64_t versionCheck)
+void ZKBackendBridge::SetUserValue(const std::string& key, const std::string& json)
 {
-    if (switches)
+    if (key.empty() || !IsSignin() || key != AuthUserID())
+        return;
+    m_backend->UploadUserData(json,
+                              [](ZKUploadAnswer answer)
+                              {
+                                  if (!answer)
+                                      engine::Log::Warning("Backend: the account's copy was not written");
+                              });
+}
+
+void ZKBackendBridge::ReadRank(const char* board, int32_t season, RankCallback callback)
+{
+    if (season < 1 || !IsSignin())
     {
-        m_periodEvent = switches->IsPeriodEventOn();
-        m_mergeMatch = switches->IsMergeMatchOn();
-        m_pvp = switches->IsPvpOn();
+        if (callback)
+            callback(false, {});
+        return;
     }
-    m_versionCheck = versionCheck;
-    m_storeVersionPending = versionCheck == 1;
+    m_backend->ReadRankLines(board, season,
+                             [callback = std::move(callback)](bool ok, const std::vector<ZKBackendRankLine>& lines)
+                             {
+                                 if (callback)
+                                     callback(ok, ok ? lines : std::vector<ZKBackendRankLine>{});
+                             });
+}
+
+void ZKBackendBridge::WriteRank(const char* board, int32_t season, int64_t score)
+{
+    if (season < 1 || !IsSignin())
+        return;
+    m_backend->WriteRankScore(board, season, score,
+                              [board = std::string(board)](bool ok)
+                              {
+                                  if (!ok)
+                                      engine::Log::Warning("Backend: the " + board + " rank was not written");
+                              });
+}
+
+void ZKBackendBridge::GetPvpRankValue(int32_t season, RankCallback callback)
+{
+    ReadRank("pvp", season, std::move(callback));
+}
+
+void ZKBackendBridge::GetMergeMatchRankValue(int32_t season, RankCallback callback)
+{
+    ReadRank("mergematch", season, std::move(callback));
+}
+
+void ZKBackendBridge::SetPvpRankValue(int32_t season, int64_t score)
+{
+    WriteRank("pvp", season, score);
+}
+
+void ZKBackendBridge::SetMergeMatchRankValue(int32_t season, int64_t score)
+{
+    WriteRank("mergematch", season, score);
+}
+
+int64_t ZKBackendBridge::GetRemoteValue(std::string_view key) const
+{
+    for (size_t i = 0; i < std::size(RemoteTable); ++i)
+        if (key == RemoteTable[i].key)
+            return m_values[i];
+    return 0;
+}
+
+void ZKBackendBridge::LoadRemoteConfigs(const RemoteRead& read)
+{
+    for (size_t i = 0; i < std::size(RemoteTable); ++i)
+        if (const std::optional<int64_t> value = read ? read(RemoteTable[i].key) : std::nullopt)
+            m_values[i] = *value;
+    m_storeVersionPending = CheckVersion();
+}
+
+void ZKBackendBridge::FetchRemoteConfigs(RemoteRead local)
+{
+    if (!IsSignin())
+    {
+        LoadRemoteConfigs(local);
+        return;
+    }
+    m_backend->GetRemoteSwitches(
+        [this, alive = m_alive, local = std::move(local)](bool ok, const ZKRemoteSwitchValues& switches)
+        {
+            if (!*alive)
+                return;
+            LoadRemoteConfigs(
+                [&](std::string_view key) -> std::optional<int64_t>
+                {
+                    if (ok && key == "pvpuse_r")
+                        return switches.Pvp ? 1 : 0;
+                    if (ok && key == "mmuse2_r")
+                        return switches.MergeMatch ? 1 : 0;
+                    if (ok && key == "hwev2022_r")
+                        return switches.PeriodEvent ? 1 : 0;
+                    return local ? local(key) : std::nullopt;
+                });
+        });
 }
 
 bool ZKBackendBridge::IsNeedOnceGetStoreVersion()

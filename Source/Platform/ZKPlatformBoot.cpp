@@ -107,8 +107,11 @@ void InstallAnalytics()
     s.Watermelone = FromGoods(&ZKGoodsState::GetWatermelone);
     s.ContinueTicket = FromGoods(&ZKGoodsState::GetContinueTicket);
     const auto previous = ZKAnalyticsCatalogue::GetSources();
-    // The backend's id is the game's to tell (it owns the backend).
+    // The backend's id, the play place and the items are the game's to tell
+    // (it owns the backend and the player's modules).
     s.AuthID = previous.AuthID;
+    s.PlayPlace = previous.PlayPlace;
+    s.Inventory = previous.Inventory;
     ZKAnalyticsCatalogue::SetSources(std::move(s));
 }
 
@@ -129,6 +132,9 @@ void InstallGameService()
 void InstallReminders()
 {
     ZKLocalPush::Initialize(std::make_unique<ZKFileLocalPush>(DataFolder()));
+    // A new start is a return: what the last run left must not fire while
+    // the player plays, whether or not an account is up yet.
+    ZKLocalPush::CancelAll();
     ZKLocalPush::ClearDisplayedNotifications();
     ZKLocalPushScheduler::Inputs in;
     in.Ready = [] { return Account() != nullptr && ZKTagCategoryInstance<ZKContentsCommonCategory>::Get(); };

@@ -36,12 +36,26 @@ void HeartTimeEarn(const ZKItemData_Event* event, bool mailed, const std::string
 }
 } // namespace
 
+ZKEarnTotals ZKEarnTotalsOf(const ZKGoodsState* goods)
+{
+    if (!goods)
+        return {};
+    return {goods->GetHeartCount(), goods->GetAdsSkipTicket(), goods->GetGold(),
+            goods->GetChocolate(),  goods->GetWatermelone(),   goods->GetContinueTicket()};
+}
+
 void ZKLogRewardEarn(const ZKRewardResult* result, const std::string& place, const ZKGoodsState* goods,
+                     const ZKEarnEventContext& who, ZKInventoryState* inventory)
+{
+    if (result)
+        ZKLogRewardEarn(result, place, ZKEarnTotalsOf(goods), who, inventory);
+}
+
+void ZKLogRewardEarn(const ZKRewardResult* result, const std::string& place, const ZKEarnTotals& totals,
                      const ZKEarnEventContext& who, ZKInventoryState* inventory)
 {
     if (!result)
         return;
-    const auto total = [goods](auto read) { return goods ? (goods->*read)() : 0; };
     const ZKItemCategory* items =
         inventory ? &inventory->GetItemTable() : ZKTagCategoryInstance<ZKItemCategory>::Get();
     const ZKRewardResult& r = *result;
@@ -54,7 +68,7 @@ void ZKLogRewardEarn(const ZKRewardResult* result, const std::string& place, con
         return row && row->MoneyType == type;
     };
 
-    const int32_t hearts = total(&ZKGoodsState::GetHeartCount);
+    const int32_t hearts = totals.Hearts;
     if (r.HeartChange > 0)
         LogItemEarn("itemern_Heart", "heart", r.HeartChange, hearts, place, who);
     for (const ZKItemGrant& grant : direct)
@@ -66,7 +80,7 @@ void ZKLogRewardEarn(const ZKRewardResult* result, const std::string& place, con
         else
             HeartTimeEarn(Row<ZKItemData_Event>(items, grant.ItemUID), true, place, who);
     }
-    const int32_t tickets = total(&ZKGoodsState::GetAdsSkipTicket);
+    const int32_t tickets = totals.AdsSkipTicket;
     if (r.AdsSkipTicketChange > 0)
         LogItemEarn("itemern_AdsTicket", "AdsSkipTicket", r.AdsSkipTicketChange, tickets, place, who);
     for (const ZKItemGrant& grant : direct)
@@ -98,16 +112,16 @@ void ZKLogRewardEarn(const ZKRewardResult* result, const std::string& place, con
                         who);
         }
     if (r.GoldChange > 0)
-        LogItemEarn("itemern_Gold", "gold", r.GoldChange, total(&ZKGoodsState::GetGold), place, who);
+        LogItemEarn("itemern_Gold", "gold", r.GoldChange, totals.Gold, place, who);
     if (r.ChocolateChange > 0)
-        LogItemEarn("itemern_Choco", "choco", r.ChocolateChange, total(&ZKGoodsState::GetChocolate), place,
+        LogItemEarn("itemern_Choco", "choco", r.ChocolateChange, totals.Chocolate, place,
                     who);
     // Candies are counted with the watermelons.
     for (int32_t melons : {r.WatermeloneChange, r.HalloweenCandyChange})
         if (melons > 0)
-            LogItemEarn("itemern_Watermelone", "melon", melons, total(&ZKGoodsState::GetWatermelone), place,
+            LogItemEarn("itemern_Watermelone", "melon", melons, totals.Watermelone, place,
                         who);
     if (r.ContinueTicketChange > 0)
         LogItemEarn("itemern_ContinueTicket", "ContinueTicket", r.ContinueTicketChange,
-                    total(&ZKGoodsState::GetContinueTicket), place, who);
+                    totals.ContinueTicket, place, who);
 }

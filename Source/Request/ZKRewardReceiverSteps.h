@@ -21,3 +21,19 @@ using ZKEarnEventContext = ZKAnalyticsPlayer;
 // the totals then include it. Without a module its totals read 0.
 void ZKLogRewardEarn(const ZKRewardResult* result, const std::string& place, const ZKGoodsState* goods,
                      const ZKEarnEventContext& who, ZKInventoryState* inventory = nullptr);
+
+// The goods balances the earn events report as totals.
+struct ZKEarnTotals
+{
+    int32_t Hearts = 0;
+    int32_t AdsSkipTicket = 0;
+    int32_t Gold = 0;
+    int32_t Chocolate = 0;
+    int32_t Watermelone = 0;
+    int32_t ContinueTicket = 0;
+};
+ZKEarnTotals ZKEarnTotalsOf(const ZKGoodsState* goods);
+// The same events for a caller that knows the balances but holds no goods
+// module (the analytics catalogue).
+void ZKLogRewardEarn(const ZKRewardResult* result, const std::string& place, const ZKEarnTotals& totals,
+                     const ZKEarnEventContext& who, ZKInventoryState* inventory = nullptr);

@@ -3,6 +3,8 @@
 #include "ZKPlatformTestSupport.h"
 
 #include "ZKAnalyticsCatalogue.h"
+#include "ZKInventoryState.h"
+#include "ZKItemData.h"
 #include "ZKRequestShared.h"
 #include "ZKStageEnums.h"
 
@@ -119,7 +121,9 @@ TEST_F(PlatformAnalytics, EveryCatalogueEventWritesOneValidJsonLine)
         ASSERT_EQ(lines.size(), i + 1) << "one line per event";
         const Json line = Json::parse(lines.back(), nullptr, false);
         ASSERT_TRUE(line.is_object()) << lines.back();
-        EXPECT_EQ(line.value("event", ""), cases[i].event);
+        // A payment is a record of its own kind, named as such.
+        const std::string kind = std::string(cases[i].event) == "Payment" ? "payment" : "event";
+        EXPECT_EQ(line.value(kind, ""), cases[i].event);
         ASSERT_TRUE(line.contains("params") && line["params"].is_object());
         for (const auto& [key, value] : line["params"].items())
             EXPECT_TRUE(value.is_string()) << key;
@@ -163,5 +167,42 @@ TEST_F(PlatformAnalytics, ValuesAreWrittenAsTheEventsAskAndEmptyAmountsSendNothi
     EXPECT_EQ(events->GetEvents()[0].name, "itemern_Gold");
     EXPECT_EQ(Param(events->GetEvents()[0], "TotalAmount"), "001500");
     EXPECT_EQ(Param(events->GetEvents()[1], "ItemName"), "melon") << "candy counts in the watermelon balance";
+}
+} // namespace
+
+namespace
+{
+// A reward's granted and mailed items are told as the requests tell them:
+// the catalogue's reward event is the same code, read with its own sources.
+TEST_F(PlatformAnalytics, ARewardsItemsAndMailedItemsAreToldWithTheGoods)
+{
+    constexpr uint32_t HeartItem = 72, Weapon = 95;
+    ZKItemCategory table;
+    auto heart = std::make_unique<ZKItemData_Money>();
+    heart->UID = HeartItem;
+    heart->MoneyType = ZKMoneyType::Stamina;
+    table.Datas.Insert(HeartItem, std::move(heart));
+    auto weapon = std::make_unique<ZKItemData_Weapon>();
+    weapon->UID = Weapon;
+    table.Datas.Insert(Weapon, std::move(weapon));
+    ZKInventoryState inventory(table);
+    inventory.AddItemCount(Weapon, 1);
+    C::GetSources().Inventory = [&inventory] { return &inventory; };
+
+    ZKRewardResult reward;
+    reward.ItemList = std::vector<ZKItemGrant>{{Weapon, 1}};
+    reward.MailItemList = std::vector<ZKItemGrant>{{HeartItem, 3}};
+    reward.GoldChange = 100;
+    C::LogRewardEarn(&reward, "mail");
+    C::GetSources().Inventory = nullptr;
+
+    std::vector<std::string> told;
+    for (const auto& e : events->GetEvents())
+        told.push_back(e.name + " " + Param(e, "ItemName") + " " + Param(e, "TotalAmount") + " " +
+                       Param(e, "UserID"));
+    const std::vector<std::string> expected = {"itemern_Heart heart_mail 000004 U-1",
+                                               "itemern_Weapon Weapon_95 000001 U-1",
+                                               "itemern_Gold gold 001500 U-1"};
+    EXPECT_EQ(told, expected);
 }
 } // namespace

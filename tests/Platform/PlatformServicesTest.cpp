@@ -12,11 +12,26 @@
 
 #include <chrono>
 #include <filesystem>
-#include <thread>
+#include <memory>
+#include <mutex>
 #include <optional>
+#include <string_view>
+#include <thread>
+#include <vector>
 
 namespace
 {
+// A remote load that answers only the version check.
+ZKBackendBridge::RemoteRead VersionCheck(int64_t value)
+{
+    return [value](std::string_view key) -> std::optional<int64_t>
+    {
+        if (key == ZKBackendBridge::VersionCheckKey)
+            return value;
+        return std::nullopt;
+    };
+}
+
 class PlatformVersion : public ZKPlatformTest
 {
 protected:
@@ -75,7 +90,7 @@ TEST_F(PlatformVersion, OneRemoteLoadAsksOnceAndAnEqualVersionStaysUpToDate)
     Serve(Span("1.0.6"));
     checker.Update();
     EXPECT_TRUE(asked.empty()) << "nothing before the remote load asks";
-    bridge.LoadRemoteConfigs(nullptr, 1);
+    bridge.LoadRemoteConfigs(VersionCheck(1));
     checker.Update();
     EXPECT_EQ(asked, "local:/store/apps/details?id=zk.match");
     EXPECT_EQ(checker.GetStoreVersion(), "1.0.6");
@@ -86,18 +101,18 @@ TEST_F(PlatformVersion, OneRemoteLoadAsksOnceAndAnEqualVersionStaysUpToDate)
     EXPECT_TRUE(checker.NeedsUpdate("1.0.5")) << "on every call";
 
     // The remote check off: never.
-    bridge.LoadRemoteConfigs(nullptr, 2);
+    bridge.LoadRemoteConfigs(VersionCheck(2));
     EXPECT_FALSE(bridge.CheckVersion());
     EXPECT_FALSE(checker.NeedsUpdate("1.0.5"));
     EXPECT_FALSE(bridge.IsNeedOnceGetStoreVersion());
 
     // Equal once: up to date for the rest of the run, whatever comes later.
-    bridge.LoadRemoteConfigs(nullptr, 1);
+    bridge.LoadRemoteConfigs(VersionCheck(1));
     Serve(Span("1.0.5"));
     checker.Update();
     EXPECT_FALSE(checker.NeedsUpdate("1.0.5"));
     EXPECT_TRUE(checker.IsUpToDate());
-    bridge.LoadRemoteConfigs(nullptr, 1);
+    bridge.LoadRemoteConfigs(VersionCheck(1));
     Serve(Span("1.0.7"));
     checker.Update();
     EXPECT_FALSE(checker.NeedsUpdate("1.0.5"));
@@ -124,7 +139,7 @@ TEST_F(PlatformVersion, AFailedPageOrAnEmptyAddressNeverAsksForAnUpdate)
     EXPECT_EQ(got, "1.2.3") << "the local page shows the installed version";
     EXPECT_EQ(ZKAppUpdateChecker::GetStorePageURL("https://s/details?id={id}", "a b&c"),
               "https://s/details?id=a%20b%26c");
-    ZKBackendBridge::Get().LoadRemoteConfigs(nullptr, 1);
+    ZKBackendBridge::Get().LoadRemoteConfigs(VersionCheck(1));
     checker.SetFetch([](const std::string&, std::function<void(const ZKAppUpdateChecker::Page&)> done)
                      {
                          ZKAppUpdateChecker::Page p;
@@ -148,35 +163,29 @@ void DrainUntil(const std::function<bool()>& done)
     }
 }
 
-class Switches final : public ZKIRemoteSwitches
+// A backend of its own cloud, signed in and under the bridge.
+std::unique_ptr<ZKFakeUserAuthBackend> SignedInBridge(std::shared_ptr<ZKFakeUserAuthBackend::Cloud> cloud)
 {
-public:
-    bool IsPvpOn() const override { return false; }
-    bool IsMergeMatchOn() const override { return true; }
-    bool IsPeriodEventOn() const override { return false; }
-};
+    auto backend = std::make_unique<ZKFakeUserAuthBackend>(
+        std::move(cloud), "device-credential-0001",
+        [](std::function<void()> w) { ZKDispatchQueue::Post(std::move(w)); });
+    backend->Initialize();
+    ZKBackendBridge::Get().SetBackend(backend.get());
+    auto signedIn = std::make_shared<bool>(false);
+    backend->SignIn([signedIn](bool ok, const std::string&) { *signedIn = ok; });
+    DrainUntil([&] { return *signedIn; });
+    return backend;
+}
 
 TEST_F(PlatformVersion, TheBridgeReadsOnlyTheSignedInAccountsCopy)
 {
     ZKBackendBridge& bridge = ZKBackendBridge::Get();
-    EXPECT_TRUE(bridge.IsPvpOn() && bridge.IsMergeMatchOn() && bridge.IsPeriodEventOn()) << "on until loaded";
-    const Switches switches;
-    bridge.LoadRemoteConfigs(&switches, 0);
-    EXPECT_FALSE(bridge.IsPvpOn());
-    EXPECT_FALSE(bridge.IsPeriodEventOn());
-
     std::optional<std::pair<bool, std::string>> got;
     const auto record = [&](bool ok, const std::string& json) { got = {ok, json}; };
     bridge.GetUserValue("anyone", record);
     EXPECT_EQ(got, std::make_pair(false, std::string())) << "offline: at once";
 
-    ZKFakeUserAuthBackend backend(std::make_shared<ZKFakeUserAuthBackend::Cloud>(), "device-credential-0001",
-                                  [](std::function<void()> w) { ZKDispatchQueue::Post(std::move(w)); });
-    backend.Initialize();
-    bridge.SetBackend(&backend);
-    bool signedIn = false;
-    backend.SignIn([&](bool ok, const std::string&) { signedIn = ok; });
-    DrainUntil([&] { return signedIn; });
+    const auto backend = SignedInBridge(std::make_shared<ZKFakeUserAuthBackend::Cloud>());
     ASSERT_TRUE(bridge.IsSignin());
     got.reset();
     bridge.GetUserValue("", record);
@@ -189,6 +198,85 @@ TEST_F(PlatformVersion, TheBridgeReadsOnlyTheSignedInAccountsCopy)
     DrainUntil([&] { return got.has_value(); });
     ASSERT_TRUE(got);
     EXPECT_TRUE(got->first) << "its own copy is read";
+    bridge.SetBackend(nullptr);
+}
+
+// The remote values come from the backend (its switches) and the local
+// stand-ins (the rest); a key nobody answers keeps its default. The open
+// checks read the switches from the bridge.
+TEST_F(PlatformVersion, TheBridgeLoadsItsRemoteValuesFromTheBackendAndWritesOnlyItsOwnAccount)
+{
+    ZKBackendBridge& bridge = ZKBackendBridge::Get();
+    EXPECT_TRUE(bridge.IsPvpOn() && bridge.IsMergeMatchOn() && bridge.IsPeriodEventOn()) << "on until loaded";
+    EXPECT_EQ(bridge.PvpMathingWaitingLimitSec(), 30);
+    EXPECT_EQ(bridge.PvpEloValue01(), 1200);
+
+    auto cloud = std::make_shared<ZKFakeUserAuthBackend::Cloud>();
+    cloud->Switches.Pvp = false;
+    cloud->Switches.PeriodEvent = false;
+    const auto backend = SignedInBridge(cloud);
+    ASSERT_TRUE(bridge.IsSignin());
+
+    std::vector<std::string> asked;
+    bridge.FetchRemoteConfigs(
+        [&](std::string_view key) -> std::optional<int64_t>
+        {
+            asked.emplace_back(key);
+            if (key == "pvpmls_r")
+                return 45;
+            if (key == "pvpuse_r")
+                return 1; // the backend's answer wins over a local one
+            return std::nullopt;
+        });
+    DrainUntil([&] { return !asked.empty(); });
+    EXPECT_FALSE(bridge.IsPvpOn());
+    EXPECT_FALSE(bridge.IsPeriodEventOn());
+    EXPECT_TRUE(bridge.IsMergeMatchOn());
+    EXPECT_EQ(bridge.PvpMathingWaitingLimitSec(), 45);
+    EXPECT_EQ(bridge.PvpRankNextUpdateIntervalSec(), 3600) << "unanswered: the default";
+    EXPECT_EQ(bridge.PvpEloValue03(), 1);
+    EXPECT_FALSE(bridge.CheckVersion());
+    EXPECT_EQ(asked.front(), ZKBackendBridge::VersionCheckKey) << "the keys in their order";
+
+    // The own copy is written; another account's key writes nothing.
+    bridge.SetUserValue(bridge.AuthUserID() + "x", "{}");
+    bridge.SetUserValue("", "{}");
+    EXPECT_EQ(cloud->UploadAttempts, 0);
+    bool read = false;
+    bridge.GetUserValue(bridge.AuthUserID(), [&](bool, const std::string&) { read = true; });
+    DrainUntil([&] { return read; });
+
+    // The player's rank score is written to the season and read by the others.
+    bridge.SetPvpRankValue(0, 50);
+    bridge.SetPvpRankValue(3, 1500);
+    bridge.SetMergeMatchRankValue(3, 70);
+    DrainUntil(
+        [&]
+        {
+            std::lock_guard lock(cloud->Mutex);
+            return cloud->RankLines.size() >= 2;
+        });
+    {
+        std::lock_guard lock(cloud->Mutex);
+        const auto& pvp = cloud->RankLines[std::make_pair(std::string("pvp"), 3)];
+        ASSERT_EQ(pvp.size(), 1u);
+        EXPECT_EQ(pvp.begin()->second, 1500);
+        EXPECT_EQ(cloud->RankLines.count(std::make_pair(std::string("pvp"), 0)), 0u) << "season 0 is none";
+        const auto& mergeMatch = cloud->RankLines[std::make_pair(std::string("mergematch"), 3)];
+        ASSERT_EQ(mergeMatch.size(), 1u);
+        EXPECT_EQ(mergeMatch.begin()->second, 70);
+    }
+    std::optional<bool> rankRead;
+    bridge.GetPvpRankValue(0, [&](bool ok, const std::vector<ZKBackendRankLine>&) { rankRead = ok; });
+    EXPECT_EQ(rankRead, false) << "season 0: at once";
+    rankRead.reset();
+    bridge.GetMergeMatchRankValue(3, [&](bool ok, const std::vector<ZKBackendRankLine>&) { rankRead = ok; });
+    DrainUntil([&] { return rankRead.has_value(); });
+    EXPECT_EQ(rankRead, true);
+
+    bridge.SignOut();
+    EXPECT_FALSE(bridge.IsSignin()) << "the settings' sign-out";
+    EXPECT_TRUE(bridge.AuthUserID().empty());
     bridge.SetBackend(nullptr);
 }
 

@@ -42,6 +42,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <iostream>
 
 namespace
@@ -402,8 +403,44 @@ TEST_F(PlatformWindow, TheBootedGameLeavesRemindersWhenAwayLogsEventsAndNamesThe
 
     std::ifstream in(folder / std::string(ZKAnalytics::FileName));
     size_t lines = 0;
+    std::string userRecord;
+    std::map<std::string, std::string> properties;
     for (std::string line; std::getline(in, line); ++lines)
-        EXPECT_TRUE(nlohmann::json::parse(line, nullptr, false).is_object()) << line;
+    {
+        const auto json = nlohmann::json::parse(line, nullptr, false);
+        EXPECT_TRUE(json.is_object()) << line;
+        if (json.contains("user"))
+            userRecord = json["user"].get<std::string>();
+        if (json.contains("property"))
+            properties[json["property"].get<std::string>()] = json["params"].value("Value", "");
+    }
     EXPECT_GT(lines, 0u) << "the login's events at least";
+    EXPECT_EQ(userRecord, user.UserID) << "the login names the account";
+    EXPECT_FALSE(user.UserID.empty());
+    EXPECT_EQ(properties["CreateVersion"], user.CreateVersion);
+    EXPECT_EQ(properties["UseMap"], std::to_string(user.UseMapType));
+    EXPECT_EQ(properties["ISN"], ZKAppEnvironment::GetInstallerName());
+}
+} // namespace
+
+namespace
+{
+TEST_F(PlatformWindow, ANewStartIsAReturnAndRemovesTheRemindersTheLastRunLeft)
+{
+    ZKSceneFrameworkManager* m = StartInField();
+    ASSERT_TRUE(ZKHeadlessBoot::IsInField(m));
+    const auto folder = world.GetDataFolder().GetPath();
+
+    const int64_t noon = ZKDateTime::FromParts(2027, 3, 1, 12, 0, 0, 0, ZKDateTimeKind::Utc)->Ticks();
+    ZKTimeUtil::SetUtcNowSource([noon] { return noon; });
+    ZKTimeUtil::SetZoneOffsetSource([](int64_t) { return int64_t{0}; });
+    Stop();
+    ZKTimeUtil::SetUtcNowSource(nullptr);
+    ZKTimeUtil::SetZoneOffsetSource(nullptr);
+    ASSERT_FALSE(ZKFileLocalPush::Read(folder).empty()) << "the quit leaves the reminders behind";
+
+    m = Start();
+    EXPECT_TRUE(Frames([&] { return ZKHeadlessBoot::IsInField(m); }));
+    EXPECT_TRUE(ZKFileLocalPush::Read(folder).empty()) << "playing again, none is left to fire";
 }
 } // namespace
