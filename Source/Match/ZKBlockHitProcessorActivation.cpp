@@ -388,8 +388,16 @@ void ZKBlockHitProcessor::LandWingShot(ZKBlockRecord* record, ZKBlock* target, Z
         shown->Color = record->Color;
         shown->Type = carried;
     }
+    // A plain shot shows no combo: the target it took leaves the screen as
+    // any destroyed block does (no fall may come to hide it, as under walls).
+    ZKRenderData_BlockDestroyList* gone = nullptr;
+    if (!shown && target->Color == ZKBlockColor::Empty && snap->Color != ZKBlockColor::Empty)
+        gone = m_refs.Render->Queue<ZKRenderData_BlockDestroyList>(t);
     FireFromLanding(snap, special);
-    Give(shown ? &shown->RecordB : nullptr, snap);
+    if (gone)
+        gone->Records.push_back(snap);
+    else
+        Give(shown ? &shown->RecordB : nullptr, snap);
     const ZKBoardModel& board = *m_refs.Board;
     if (carried == T::G_StripeBomb_X)
         HitStripeLines(record->Uid, cell, board.GetLeft(), board.GetRight(), cell.y, cell.y + 1, carried, t,

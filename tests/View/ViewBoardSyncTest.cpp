@@ -60,7 +60,7 @@ std::string DescribeMismatches(ZKViewTest::ViewPlay& view)
 
 // The bot plays the start through the real views for the moves; every still
 // board is compared. Answers the still boards that matched.
-int PlayAndCompare(const ZKIngameStartInfo& start, int moves)
+int PlayAndCompare(const ZKIngameStartInfo& start, int moves, int32_t seed = 4711)
 {
     ZKViewTest::ViewPlay view;
     ZKIngameViewPorts ports{[&view]
@@ -72,7 +72,7 @@ int PlayAndCompare(const ZKIngameStartInfo& start, int moves)
                             }()};
     view.effects = &ports;
     int checked = 0;
-    EXPECT_TRUE(view.play.Setup(start, 4711, true).ok());
+    EXPECT_TRUE(view.play.Setup(start, seed, true).ok());
     view.pool.SetInputController(&view.play.context.GetInputController());
     EXPECT_TRUE(view.Attach(view.play.context.GetBoard(), view.play.context.GetInfo()));
     EXPECT_TRUE(view.play.context.Start());
@@ -115,17 +115,23 @@ TEST(ViewBoardSync, EveryStillBoardOfEverySampleStageIsDrawnAsTheRulesHoldIt)
 // eighth: the blocks falling past the walls' ends fill the cells under them.
 TEST(ViewBoardSync, AnOpenBoardSplitByARowOfWallsIsDrawnAsTheRulesHoldIt)
 {
-    // An open board and the walls stage, each split from column 1 to 7.
-    for (const uint32_t stage : {301u, 312u})
+    // An open board and the walls stage, each split from column 1 to 7; a
+    // later stage whose play empties a block in place under the walls.
+    const struct
     {
-        SCOPED_TRACE("stage " + std::to_string(stage));
+        uint32_t stage;
+        int32_t seed;
+    } cases[] = {{301, 4711}, {312, 4711}, {314, 1}};
+    for (const auto& [stage, seed] : cases)
+    {
+        SCOPED_TRACE("stage " + std::to_string(stage) + " seed " + std::to_string(seed));
         ZKIngameStartInfo start = ZKIngamePlayTest::Play::MakeStart(stage, 40);
         ASSERT_EQ(start.Setting.SizeX, 9);
         ASSERT_EQ(start.Setting.SizeY, 9);
         start.Setting.WallList.clear();
         for (int x = 1; x <= 7; ++x)
             start.Setting.WallList.push_back({x, 4, ZKWallKind::TopBottom});
-        EXPECT_GT(PlayAndCompare(start, 20), 8);
+        EXPECT_GT(PlayAndCompare(start, 20, seed), 8);
     }
 }
 } // namespace
