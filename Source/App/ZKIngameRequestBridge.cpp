@@ -61,6 +61,7 @@ ZKRequestRecordPtr ZKIngameRequestBridge::MakeRecord(const ZKIngameRequest& requ
         r->MoveLimit = v.Int(4);
         r->Gold = v.Int(5);
         r->PlayTimeSec = static_cast<float>(v[6]);
+        r->PlayStats = request.PlayStats;
         return r;
     }
     case ZKIngameRequestKind::ClearNormalStage_Infinite:
@@ -71,6 +72,7 @@ ZKRequestRecordPtr ZKIngameRequestBridge::MakeRecord(const ZKIngameRequest& requ
         r->MoveLimit = v.Int(2);
         r->Gold = v.Int(3);
         r->StageType = v.Type(4);
+        r->PlayStats = request.PlayStats;
         return r;
     }
     case ZKIngameRequestKind::FailedNormalStage_Level:

@@ -293,6 +293,8 @@ void ZKIngameSceneFramework::OnRegisterLoadFunctions(ZKSceneLoadFunctionList& li
                  services.CloseItemExplanation = ZKIngameSceneParts::Get().CloseItemExplanation;
                  if (const auto& local = ZKIngameSceneParts::Get().LocalData)
                      services.LocalData = local();
+                 if (const auto& quests = ZKIngameSceneParts::Get().Quests)
+                     services.Quests = quests();
                  services.ClosePauseMenu = [this]
                  {
                      if (m_mainUI)

@@ -17,6 +17,7 @@
 #include <vector>
 
 class ZKIngameLocalData;
+class ZKIQuestBook;
 class ZKIngameSceneFramework;
 
 // Where the areas above the app frame plug in the parts of the in-game
@@ -68,6 +69,9 @@ public:
         // The device's in-game flags (the game sets it); none: one-time
         // explanations never show.
         std::function<ZKIngameLocalData*()> LocalData;
+        // The player's quests the play counts into (the game sets it);
+        // none: a play counts no quest.
+        std::function<ZKIQuestBook*()> Quests;
 
         // A message box with one button (answer true) or yes and no, until
         // the result popups and the pause menu are built; none: the result

@@ -1,10 +1,9 @@
 #pragma once
 
-#include "ZKStageEnums.h"
-
 #include "ZKBoardTypes.h"
 #include "ZKMissionTarget.h"
 #include "ZKStageEnums.h"
+#include "ZKStagePlayStats.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -49,6 +48,29 @@ public:
     {
         QuestValueAccum = 0;
         QuestValueCompletes = false;
+    }
+    // What the play counts for quests and achievements; the finish phase
+    // counts nothing.
+    ZKStagePlayStats PlayStats;
+    void CountColorCollect(ZKBlockColor color)
+    {
+        if (!IsFinishTime)
+            PlayStats.CountColor(color);
+    }
+    void CountSpecialMade(ZKBlockType type)
+    {
+        if (!IsFinishTime)
+            PlayStats.CountSpecialMade(type);
+    }
+    void CountSpecialMerge()
+    {
+        if (!IsFinishTime)
+            PlayStats.CountSpecialMerge();
+    }
+    void CountItemSlotUse(int slot)
+    {
+        if (!IsFinishTime)
+            PlayStats.CountItemSlotUse(slot);
     }
     // Merge Match: the points of the blocks on the board and the best level made.
     int32_t MergeMatchBoardPoints = 0;

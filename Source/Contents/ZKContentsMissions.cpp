@@ -122,39 +122,7 @@ void ZKContentsMissions::AddQuestProgressFromPlay(ZKOptionalList<ZKQuestServerIt
                                                   const ZKStagePlayStats& stats)
 {
     GrowOpenQuests(changed,
-                   [&stats](const ZKQuestData& row) { return PlayCount(stats, row.ComplementType); });
-}
-
-int32_t ZKContentsMissions::PlayCount(const ZKStagePlayStats& stats, ZKQuestComplementType kind)
-{
-    using K = ZKQuestComplementType;
-    switch (kind)
-    {
-    case K::CollectRed:
-        return stats.CollectRed;
-    case K::CollectGreen:
-        return stats.CollectGreen;
-    case K::CollectPurple:
-        return stats.CollectPurple;
-    case K::CollectYellow:
-        return stats.CollectYellow;
-    case K::CollectSky:
-        return stats.CollectSky;
-    case K::CollectOrange:
-        return stats.CollectOrange;
-    case K::WingMakeCount:
-        return stats.WingMakeCount;
-    case K::StripeMakeCount:
-        return Clamp32(int64_t{stats.StripeXMakeCount} + stats.StripeYMakeCount);
-    case K::DiamondMakeCount:
-        return stats.DiamondMakeCount;
-    case K::CandyRainbowMakeCount:
-        return stats.CandyRainbowMakeCount;
-    case K::SpecialBlockMerge:
-        return stats.SpecialBlockMergeCount;
-    default:
-        return 0;
-    }
+                   [&stats](const ZKQuestData& row) { return stats.GetCount(row.ComplementType); });
 }
 
 void ZKContentsMissions::AddAchievementProgressFromPlay(const ZKStagePlayStats& stats)
@@ -165,7 +133,7 @@ void ZKContentsMissions::AddAchievementProgressFromPlay(const ZKStagePlayStats& 
         {ZKAchievementType::DiamondMakeCount, ZKQuestComplementType::DiamondMakeCount},
     };
     for (const auto& [achievement, kind] : made)
-        if (const int32_t count = PlayCount(stats, kind); count > 0)
+        if (const int32_t count = stats.GetCount(kind); count > 0)
             AddAchievementProgress(achievement, count);
 }
 

@@ -38,9 +38,6 @@ void AddQuestProgress(ZKOptionalList<ZKQuestServerItem>& changed, ZKQuestComplem
 // The same for a play: each open quest grows by the play's count of its own
 // kind, where that count is above 0.
 void AddQuestProgressFromPlay(ZKOptionalList<ZKQuestServerItem>& changed, const ZKStagePlayStats& stats);
-// The play's count of a quest kind (the colours, the specials made, the
-// merges); 0 for kinds a play does not count.
-int32_t PlayCount(const ZKStagePlayStats& stats, ZKQuestComplementType kind);
 
 // The wings, stripes and diamonds a play made move their achievements on.
 void AddAchievementProgressFromPlay(const ZKStagePlayStats& stats);

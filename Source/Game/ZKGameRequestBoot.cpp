@@ -39,6 +39,7 @@
 #include "ZKRequestSender.h"
 #include "ZKRewardHandlers.h"
 #include "ZKRewardReceivers.h"
+#include "ZKGameQuestBook.h"
 #include "ZKSNSState.h"
 #include "ZKSaveNotices.h"
 #include "ZKSceneChangeArgs.h"
@@ -1004,6 +1005,7 @@ void ZKGameRequestBoot::Register()
     ZKLoginServices::SetIntroHooks(std::move(hooks));
     ZKLastStageStore::SetSource(&IngameLocalData);
     ZKIngameSceneParts::Factories& parts = ZKIngameSceneParts::Get();
+    ZKGameQuestBook::Register();
     parts.SetPlayPlace = [](ZKPlayPlace place, int32_t level)
     {
         if (ZKUserAccountInfo* account = Module<ZKUserAccountInfo>()())

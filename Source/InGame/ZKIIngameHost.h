@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ZKIngameEnums.h"
+#include "ZKStagePlayStats.h"
 
 #include "ZKAnalytics.h"
 
@@ -10,6 +11,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // The contents requests a play sends when it ends, buys a revival or uses
@@ -34,9 +36,14 @@ enum class ZKIngameRequestKind : int32_t
 
 struct ZKIngameRequest
 {
+    ZKIngameRequest() = default;
+    ZKIngameRequest(ZKIngameRequestKind kind, std::vector<int64_t> values) : Kind(kind), Values(std::move(values)) {}
+
     ZKIngameRequestKind Kind = ZKIngameRequestKind::ClearNormalStage_Level;
     // The request's values in their documented order.
     std::vector<int64_t> Values;
+    // A clear's counters for quests and achievements.
+    ZKStagePlayStats PlayStats;
 };
 
 struct ZKIngameResponse

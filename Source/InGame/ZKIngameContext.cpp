@@ -76,6 +76,7 @@ bool ZKIngameContext::Wire(const Services& services)
     refs.Actors = &m_actors;
     refs.Colors = &m_generator;
     refs.Clock = services.Clock;
+    refs.Quests = services.Quests;
     if (!m_process.Init(refs))
         return false;
 

@@ -35,6 +35,7 @@
 
 class ZKAICategory;
 class ZKIngameLocalData;
+class ZKIQuestBook;
 class ZKContentsCommonCategory;
 class ZKItemCategory;
 class ZKSkillCategory;
@@ -87,6 +88,8 @@ public:
         std::function<void()> ClosePauseMenu;
         // The device's in-game flags; none: one-time explanations never show.
         ZKIngameLocalData* LocalData = nullptr;
+        // The player's quests; none: a play counts no quest.
+        ZKIQuestBook* Quests = nullptr;
     };
 
     // A mode for a start info, or none to take the built-in choice. The

@@ -914,6 +914,7 @@ bool ZKIngameProcess_InputIdle::UseItemAt(uint32_t itemUid, ZKGridPoint a, ZKGri
     auto& used = m_refs.State->ItemSlotUseCount;
     if (static_cast<size_t>(slot) < used.size())
         ++used[static_cast<size_t>(slot)];
+    m_refs.Info->CountItemSlotUse(slot);
     m_refs.Input->TurnResult = ZKTurnResult::KeepTurn;
     SetNextKind(ZKIngameProcessKind::ProcessBlockLoop);
     Finish();

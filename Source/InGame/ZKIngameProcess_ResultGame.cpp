@@ -129,6 +129,7 @@ void ZKIngameProcess_ResultGame::ClearFlow()
         PvpResultFlow();
         return;
     }
+    request.PlayStats = info.PlayStats;
     ZKIIngameHost& host = *m_refs.Host;
     host.SendRequest(request,
                      [&mode, &host, kind = request.Kind](const ZKIngameResponse& response)

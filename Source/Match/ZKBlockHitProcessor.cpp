@@ -392,6 +392,7 @@ bool ZKBlockHitProcessor::DestroyBlock(ZKBlock* block, float delay, ZKGridPoint 
             if (c >= 0 && c < 16)
                 ++m_destroyed[c];
         }
+        m_refs.Info->CountColorCollect(block->Color);
         CountQuest(ZKIngameUtil::ColorToQuestCount(block->Color), 1, block->Position, delay);
         if (!block->HasOverlayOrCover())
             AddGradePoints(ZKGradePointEvent::DestroyBlock, 1, delay);

@@ -216,6 +216,7 @@ void ZKBlockHitProcessor::MakeSpecialBlocks()
                          m.ValueB, m.ValueC);
             if (me && !IsFinishPhase())
                 ++m_madeSpecials;
+            m_refs.Info->CountSpecialMade(m.Type);
             CountQuest(ZKIngameUtil::BombTypeToQuestCount(m.Type), 1, block->Position, 0.0f);
             AddGradePoints(ZKIngameUtil::BombTypeToMakeKind(m.Type), 0, 0.0f);
             AddGradePoints(ZKGradePointEvent::ContinuousMakeSpecialBlock, 0, 0.0f);

@@ -151,6 +151,7 @@ bool ZKBlockHitProcessor::MergeSpecialPair(ZKGridPoint from, ZKGridPoint to)
     RunStepUpdates();
     if (!IsFinishPhase())
         ++m_mergeCount;
+    m_refs.Info->CountSpecialMerge();
     CountQuest(ZKQuestCountKind::SpecialBlockMerge, 1, to, MergeTime());
     m_swapMadeMatch = true;
     ZKBlockRecord::Release(a);
@@ -550,6 +551,7 @@ bool ZKBlockHitProcessor::SwapRainbowWithBlock(ZKGridPoint from, ZKGridPoint to)
     RunStepUpdates();
     if (!IsFinishPhase())
         ++m_mergeCount;
+    m_refs.Info->CountSpecialMerge();
     CountQuest(ZKQuestCountKind::SpecialBlockMerge, 1, to, 0.0f);
     m_swapMadeMatch = true;
     return true;

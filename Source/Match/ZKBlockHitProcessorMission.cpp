@@ -269,6 +269,12 @@ int ZKBlockHitProcessor::BestMergeLevel() const
     return best;
 }
 
+// The board's quest kinds are the quest table's kinds by number.
+static_assert(static_cast<int32_t>(ZKQuestCountKind::CollectRed) ==
+              static_cast<int32_t>(ZKQuestComplementType::CollectRed));
+static_assert(static_cast<int32_t>(ZKQuestCountKind::SpecialBlockMerge) ==
+              static_cast<int32_t>(ZKQuestComplementType::SpecialBlockMerge));
+
 void ZKBlockHitProcessor::CountQuest(ZKQuestCountKind kind, int amount, ZKGridPoint cell, float delay)
 {
     ZKIngameInfoData& info = *m_refs.Info;
@@ -279,7 +285,7 @@ void ZKBlockHitProcessor::CountQuest(ZKQuestCountKind kind, int amount, ZKGridPo
     ZKIQuestBook::Quest quest;
     if (!quests->FindOpenQuest(kind, quest))
         return;
-    const int32_t counted = quests->GetPlayCount(kind);
+    const int32_t counted = info.PlayStats.GetCount(static_cast<ZKQuestComplementType>(kind));
     if (counted + quest.StoredValue - 1 >= quest.Goal)
         return;
     m_questValue += amount;

@@ -5,7 +5,8 @@
 #include <cstdint>
 
 // The player's quests as the block process counts them: the player data
-// answers it in a play; the skill demonstration and tests have none.
+// answers it in a play; the skill demonstration and tests have none. What
+// the play itself counted is the play's statistics (the info's PlayStats).
 class ZKIQuestBook
 {
 public:
@@ -22,6 +23,4 @@ public:
     virtual bool IsOpen() const = 0;
     // The unfinished quest of a count kind; false when there is none.
     virtual bool FindOpenQuest(ZKQuestCountKind kind, Quest& out) const = 0;
-    // What this play has counted of the kind so far.
-    virtual int32_t GetPlayCount(ZKQuestCountKind kind) const = 0;
 };

@@ -3,6 +3,7 @@
 #include "ZKPlayerTutorialManager.h"
 #include "ZKSNSState.h"
 #include "ZKStageEnums.h"
+#include "ZKStagePlayStats.h"
 
 #include <cstdint>
 #include <memory>
@@ -110,26 +111,6 @@ struct ZKDailyRewardState
     int32_t TodayRewardIdx = 0;
     int64_t EndTimeSec = 0; // local seconds since year 1
     bool IsAccepted = false;
-};
-
-// The counters quests and achievements read after a play.
-struct ZKStagePlayStats
-{
-    int32_t CollectRed = 0;
-    int32_t CollectGreen = 0;
-    int32_t CollectPurple = 0;
-    int32_t CollectYellow = 0;
-    int32_t CollectSky = 0;
-    int32_t CollectOrange = 0;
-    int32_t WingMakeCount = 0;
-    int32_t StripeXMakeCount = 0;
-    int32_t StripeYMakeCount = 0;
-    int32_t DiamondMakeCount = 0;
-    int32_t CandyRainbowMakeCount = 0;
-    int32_t SpecialBlockMergeCount = 0;
-    int32_t ItemSlot0UseCount = 0;
-    int32_t ItemSlot1UseCount = 0;
-    int32_t ItemSlot2UseCount = 0;
 };
 
 enum class ZKPvpResult : int32_t

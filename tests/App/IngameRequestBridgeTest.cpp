@@ -88,7 +88,9 @@ TEST(IngameRequestBridge, AHeadlessPlayOfASampleStageEndsWithItsClearRewardInThe
 
 TEST(IngameRequestBridge, TheFlowsValuesBecomeTheRecordOfTheirKindAndTheRevivalRefusalItsCode)
 {
-    const ZKIngameRequest clear{ZKIngameRequestKind::ClearNormalStage_Level, {1, 7, 2, 4, 22, 130, 61}};
+    ZKIngameRequest clear{ZKIngameRequestKind::ClearNormalStage_Level, {1, 7, 2, 4, 22, 130, 61}};
+    clear.PlayStats.CollectSky = 31;
+    clear.PlayStats.DiamondMakeCount = 2;
     const ZKRequestRecordPtr clearRecord = ZKIngameRequestBridge::MakeRecord(clear);
     const auto* r = ZKRecordAs<ZKClearNormalStageLevelRequest>(clearRecord);
     ASSERT_TRUE(r);
@@ -99,6 +101,14 @@ TEST(IngameRequestBridge, TheFlowsValuesBecomeTheRecordOfTheirKindAndTheRevivalR
     EXPECT_EQ(r->MoveLimit, 22);
     EXPECT_EQ(r->Gold, 130);
     EXPECT_FLOAT_EQ(r->PlayTimeSec, 61.0f);
+    EXPECT_EQ(r->PlayStats.CollectSky, 31) << "what the play counted goes to the quests";
+    EXPECT_EQ(r->PlayStats.DiamondMakeCount, 2);
+    ZKIngameRequest endless{ZKIngameRequestKind::ClearNormalStage_Infinite, {12, 3, 25, 40, 0}};
+    endless.PlayStats.WingMakeCount = 4;
+    const ZKRequestRecordPtr endlessRecord = ZKIngameRequestBridge::MakeRecord(endless);
+    const auto* e = ZKRecordAs<ZKClearNormalStageInfiniteRequest>(endlessRecord);
+    ASSERT_TRUE(e);
+    EXPECT_EQ(e->PlayStats.WingMakeCount, 4);
 
     // A short list reads 0 where the flow sent nothing.
     const ZKIngameRequest fail{ZKIngameRequestKind::FailedNormalStage_Infinite, {1, 0, 12}};

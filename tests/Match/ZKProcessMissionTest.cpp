@@ -181,7 +181,6 @@ class RedQuest final : public ZKIQuestBook
 public:
     int32_t goal = 10;
     int32_t stored = 0;
-    int32_t counted = 0;
     bool IsOpen() const override { return true; }
     bool FindOpenQuest(ZKQuestCountKind kind, Quest& out) const override
     {
@@ -190,7 +189,6 @@ public:
         out = {77, stored, goal};
         return true;
     }
-    int32_t GetPlayCount(ZKQuestCountKind) const override { return counted; }
 };
 } // namespace
 
