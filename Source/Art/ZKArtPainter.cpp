@@ -1932,6 +1932,277 @@ void Cell(cairo_t* cr, const ZKSpriteDrawing& d, Rgb c, double w, double h)
     }
 }
 
+// A pictogram in white over an icon's disc of colour c, outlined in the
+// disc's dark shade, so each button reads by its picture and not a letter.
+void Pictogram(cairo_t* cr, F what, Rgb c, double w, double h)
+{
+    const double cx = w / 2, cy = h / 2, r = std::min(w, h) * 0.27;
+    const Rgb ink = Shade(c, 0.45);
+    const auto paint = [&](double line = 2.0)
+    {
+        cairo_set_source_rgb(cr, 1, 1, 1);
+        cairo_fill_preserve(cr);
+        Source(cr, ink);
+        cairo_set_line_width(cr, line);
+        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+        cairo_stroke(cr);
+    };
+    const auto stroke = [&](Rgb colour, double line)
+    {
+        Source(cr, colour);
+        cairo_set_line_width(cr, line);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+        cairo_stroke(cr);
+    };
+    switch (what)
+    {
+    case F::Heart:
+    case F::Star:
+    case F::Diamond:
+        ShapePath(cr, what, cx, cy, r * 1.05);
+        paint();
+        break;
+    case F::Coin:
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, cx, cy, r * 1.05, 0, 2 * kPi);
+        paint();
+        Polygon(cr, cx, cy + r * 0.05, r * 0.6, 5, -kPi / 2, 0.5);
+        Source(cr, ink);
+        cairo_fill(cr);
+        break;
+    case F::Note:
+        for (int i = 0; i < 2; ++i)
+        {
+            const double x = cx - r * 0.55 + i * r * 1.0, y = cy + r * 0.55 - i * r * 0.2;
+            cairo_save(cr);
+            cairo_translate(cr, x, y);
+            cairo_rotate(cr, -0.35);
+            cairo_scale(cr, r * 0.38, r * 0.28);
+            cairo_new_sub_path(cr);
+            cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
+            cairo_restore(cr);
+            cairo_rectangle(cr, x + r * 0.26, y - r * 1.35, r * 0.16, r * 1.35);
+        }
+        cairo_move_to(cr, cx - r * 0.03, cy - r * 0.8);
+        cairo_line_to(cr, cx + r * 0.97, cy - r * 1.0);
+        cairo_line_to(cr, cx + r * 0.97, cy - r * 0.7);
+        cairo_line_to(cr, cx - r * 0.03, cy - r * 0.5);
+        cairo_close_path(cr);
+        paint(1.5);
+        break;
+    case F::Envelope:
+        ZKArtPaths::RoundRect(cr, cx - r * 1.1, cy - r * 0.75, r * 2.2, r * 1.5, r * 0.15);
+        paint();
+        cairo_move_to(cr, cx - r * 1.05, cy - r * 0.7);
+        cairo_line_to(cr, cx, cy + r * 0.15);
+        cairo_line_to(cr, cx + r * 1.05, cy - r * 0.7);
+        stroke(ink, 2.2);
+        break;
+    case F::Checklist:
+        ZKArtPaths::RoundRect(cr, cx - r * 0.85, cy - r * 1.05, r * 1.7, r * 2.1, r * 0.2);
+        paint();
+        for (int i = 0; i < 3; ++i)
+        {
+            const double y = cy - r * 0.5 + i * r * 0.55;
+            cairo_move_to(cr, cx - r * 0.55, y);
+            cairo_line_to(cr, cx - r * 0.4, y + r * 0.15);
+            cairo_line_to(cr, cx - r * 0.15, y - r * 0.15);
+            cairo_move_to(cr, cx + r * 0.05, y);
+            cairo_line_to(cr, cx + r * 0.55, y);
+        }
+        stroke(ink, 2.2);
+        break;
+    case F::Book:
+        for (int s = -1; s <= 1; s += 2)
+        {
+            cairo_move_to(cr, cx, cy - r * 0.7);
+            cairo_curve_to(cr, cx + s * r * 0.4, cy - r * 0.95, cx + s * r * 0.8, cy - r * 0.95, cx + s * r * 1.1,
+                           cy - r * 0.75);
+            cairo_line_to(cr, cx + s * r * 1.1, cy + r * 0.8);
+            cairo_curve_to(cr, cx + s * r * 0.8, cy + r * 0.6, cx + s * r * 0.4, cy + r * 0.6, cx, cy + r * 0.85);
+            cairo_close_path(cr);
+        }
+        paint();
+        for (int s = -1; s <= 1; s += 2)
+            for (int i = 0; i < 3; ++i)
+            {
+                const double y = cy - r * 0.4 + i * r * 0.35;
+                cairo_move_to(cr, cx + s * r * 0.25, y);
+                cairo_line_to(cr, cx + s * r * 0.85, y);
+            }
+        stroke(Tint(ink, 0.3), 1.5);
+        break;
+    case F::Bag:
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, cx, cy - r * 0.45, r * 0.45, kPi, 2 * kPi);
+        stroke(Rgb{1, 1, 1}, 3.5);
+        cairo_move_to(cr, cx - r * 0.95, cy - r * 0.45);
+        cairo_line_to(cr, cx + r * 0.95, cy - r * 0.45);
+        cairo_line_to(cr, cx + r * 1.1, cy + r * 1.0);
+        cairo_line_to(cr, cx - r * 1.1, cy + r * 1.0);
+        cairo_close_path(cr);
+        paint();
+        break;
+    case F::Chest:
+        ZKArtPaths::RoundRect(cr, cx - r * 1.1, cy - r * 0.2, r * 2.2, r * 1.2, r * 0.12);
+        paint();
+        cairo_move_to(cr, cx - r * 1.1, cy - r * 0.2);
+        cairo_curve_to(cr, cx - r * 1.1, cy - r * 1.15, cx + r * 1.1, cy - r * 1.15, cx + r * 1.1, cy - r * 0.2);
+        cairo_close_path(cr);
+        paint();
+        ShapePath(cr, F::Star, cx, cy + r * 0.35, r * 0.42);
+        cairo_set_source_rgb(cr, 1.0, 0.8, 0.15);
+        cairo_fill_preserve(cr);
+        stroke(ink, 1.2);
+        break;
+    case F::Gear:
+        Polygon(cr, cx, cy, r * 1.1, 8, 0, 0.78);
+        paint();
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, cx, cy, r * 0.38, 0, 2 * kPi);
+        Source(cr, c);
+        cairo_fill_preserve(cr);
+        stroke(ink, 1.5);
+        break;
+    case F::Cards:
+        for (int i = 0; i < 2; ++i)
+        {
+            cairo_save(cr);
+            cairo_translate(cr, cx + (i ? r * 0.25 : -r * 0.3), cy + (i ? r * 0.05 : -r * 0.05));
+            cairo_rotate(cr, i ? 0.22 : -0.25);
+            ZKArtPaths::RoundRect(cr, -r * 0.6, -r * 0.85, r * 1.2, r * 1.7, r * 0.15);
+            cairo_restore(cr);
+            paint();
+        }
+        ShapePath(cr, F::Heart, cx + r * 0.27, cy + r * 0.05, r * 0.35);
+        cairo_set_source_rgb(cr, 0.85, 0.15, 0.2);
+        cairo_fill(cr);
+        break;
+    case F::Ladder:
+        for (int s = -1; s <= 1; s += 2)
+        {
+            cairo_move_to(cr, cx + s * r * 0.55, cy - r * 1.1);
+            cairo_line_to(cr, cx + s * r * 0.55, cy + r * 1.1);
+        }
+        for (int i = 0; i < 4; ++i)
+        {
+            cairo_move_to(cr, cx - r * 0.55, cy - r * 0.75 + i * r * 0.5);
+            cairo_line_to(cr, cx + r * 0.55, cy - r * 0.75 + i * r * 0.5);
+        }
+        stroke(ink, 5.0);
+        break;
+    case F::Bolt:
+        cairo_move_to(cr, cx + r * 0.2, cy - r * 1.15);
+        cairo_line_to(cr, cx - r * 0.7, cy + r * 0.15);
+        cairo_line_to(cr, cx - r * 0.05, cy + r * 0.15);
+        cairo_line_to(cr, cx - r * 0.3, cy + r * 1.15);
+        cairo_line_to(cr, cx + r * 0.7, cy - r * 0.2);
+        cairo_line_to(cr, cx + r * 0.05, cy - r * 0.2);
+        cairo_close_path(cr);
+        paint();
+        break;
+    case F::PuzzlePiece:
+        cairo_rectangle(cr, cx - r * 0.8, cy - r * 0.6, r * 1.4, r * 1.4);
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, cx - r * 0.1, cy - r * 0.7, r * 0.32, 0, 2 * kPi);
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, cx + r * 0.7, cy + r * 0.1, r * 0.32, 0, 2 * kPi);
+        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+        paint();
+        break;
+    case F::SaleTag:
+        cairo_move_to(cr, cx - r * 1.0, cy - r * 0.35);
+        cairo_line_to(cr, cx - r * 0.35, cy - r * 1.0);
+        cairo_line_to(cr, cx + r * 1.05, cy - r * 1.0);
+        cairo_line_to(cr, cx + r * 1.05, cy + r * 1.0);
+        cairo_line_to(cr, cx - r * 0.35, cy + r * 1.0);
+        cairo_line_to(cr, cx - r * 1.0, cy + r * 0.35);
+        cairo_close_path(cr);
+        paint();
+        Text(cr, "%", cx + r * 0.2, cy, r * 1.1, r * 1.2, ink);
+        break;
+    case F::GiftBox:
+        cairo_rectangle(cr, cx - r * 0.95, cy - r * 0.2, r * 1.9, r * 1.15);
+        paint();
+        cairo_rectangle(cr, cx - r * 1.1, cy - r * 0.6, r * 2.2, r * 0.45);
+        paint();
+        cairo_rectangle(cr, cx - r * 0.14, cy - r * 0.6, r * 0.28, r * 1.55);
+        Source(cr, c);
+        cairo_fill(cr);
+        for (int s = -1; s <= 1; s += 2)
+        {
+            cairo_save(cr);
+            cairo_translate(cr, cx + s * r * 0.35, cy - r * 0.85);
+            cairo_scale(cr, r * 0.35, r * 0.22);
+            cairo_new_sub_path(cr);
+            cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
+            cairo_restore(cr);
+        }
+        paint(1.5);
+        break;
+    case F::Pig:
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, cx, cy + r * 0.1, r * 0.95, 0, 2 * kPi);
+        paint();
+        for (int s = -1; s <= 1; s += 2)
+        {
+            cairo_move_to(cr, cx + s * r * 0.35, cy - r * 0.7);
+            cairo_line_to(cr, cx + s * r * 0.85, cy - r * 1.05);
+            cairo_line_to(cr, cx + s * r * 0.8, cy - r * 0.4);
+            cairo_close_path(cr);
+        }
+        paint(1.5);
+        cairo_save(cr);
+        cairo_translate(cr, cx, cy + r * 0.3);
+        cairo_scale(cr, r * 0.42, r * 0.28);
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
+        cairo_restore(cr);
+        Source(cr, Tint(c, 0.5));
+        cairo_fill_preserve(cr);
+        stroke(ink, 1.5);
+        for (int s = -1; s <= 1; s += 2)
+        {
+            cairo_new_sub_path(cr);
+            cairo_arc(cr, cx + s * r * 0.15, cy + r * 0.3, r * 0.07, 0, 2 * kPi);
+            cairo_new_sub_path(cr);
+            cairo_arc(cr, cx + s * r * 0.42, cy - r * 0.2, r * 0.09, 0, 2 * kPi);
+        }
+        Source(cr, ink);
+        cairo_fill(cr);
+        break;
+    case F::Ticket:
+        cairo_move_to(cr, cx - r * 1.15, cy - r * 0.65);
+        cairo_line_to(cr, cx + r * 1.15, cy - r * 0.65);
+        cairo_line_to(cr, cx + r * 1.15, cy - r * 0.2);
+        cairo_arc_negative(cr, cx + r * 1.15, cy, r * 0.2, -kPi / 2, kPi / 2);
+        cairo_line_to(cr, cx + r * 1.15, cy + r * 0.65);
+        cairo_line_to(cr, cx - r * 1.15, cy + r * 0.65);
+        cairo_line_to(cr, cx - r * 1.15, cy + r * 0.2);
+        cairo_arc_negative(cr, cx - r * 1.15, cy, r * 0.2, kPi / 2, 3 * kPi / 2);
+        cairo_close_path(cr);
+        paint();
+        ShapePath(cr, F::Star, cx, cy, r * 0.42);
+        Source(cr, c);
+        cairo_fill(cr);
+        break;
+    case F::Crown:
+        cairo_move_to(cr, cx - r * 1.05, cy + r * 0.7);
+        cairo_line_to(cr, cx - r * 1.05, cy - r * 0.6);
+        cairo_line_to(cr, cx - r * 0.5, cy - r * 0.05);
+        cairo_line_to(cr, cx, cy - r * 0.95);
+        cairo_line_to(cr, cx + r * 0.5, cy - r * 0.05);
+        cairo_line_to(cr, cx + r * 1.05, cy - r * 0.6);
+        cairo_line_to(cr, cx + r * 1.05, cy + r * 0.7);
+        cairo_close_path(cr);
+        paint();
+        break;
+    default:
+        break;
+    }
+}
+
 void Ui(cairo_t* cr, const ZKSpriteDrawing& d, Rgb c, double w, double h)
 {
     switch (d.figure)
@@ -2008,8 +2279,61 @@ void Ui(cairo_t* cr, const ZKSpriteDrawing& d, Rgb c, double w, double h)
         cairo_new_sub_path(cr);
         cairo_arc(cr, w / 2, h / 2, std::min(w, h) * 0.44, 0, 2 * kPi);
         FillOutline(cr, c, w, h);
-        Text(cr, d.code, w / 2, h / 2, w * 0.6, h * 0.5, {1, 1, 1});
+        if (d.emblem != F::Badge)
+            Pictogram(cr, d.emblem, c, w, h);
+        else
+            Text(cr, d.code, w / 2, h / 2, w * 0.6, h * 0.5, {1, 1, 1});
         break;
+    case F::Coin:
+    {
+        // The edge shows under the face, so it reads as a coin and not a badge.
+        const double cx = w / 2, cy = h * 0.46, rx = std::min(w, h) * 0.44, ry = rx * 0.92;
+        const double edge = h * 0.08;
+        const auto face = [&](double y)
+        {
+            cairo_save(cr);
+            cairo_translate(cr, cx, y);
+            cairo_scale(cr, rx, ry);
+            cairo_new_sub_path(cr);
+            cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
+            cairo_restore(cr);
+        };
+        face(cy + edge);
+        Source(cr, Shade(c, 0.62));
+        cairo_fill_preserve(cr);
+        Source(cr, Shade(c, 0.45));
+        cairo_set_line_width(cr, 2.5);
+        cairo_stroke(cr);
+        face(cy);
+        FillOutline(cr, c, w, h, 2.5);
+        cairo_save(cr);
+        cairo_translate(cr, cx, cy);
+        cairo_scale(cr, rx * 0.7, ry * 0.7);
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
+        cairo_restore(cr);
+        Source(cr, Tint(c, 0.25));
+        cairo_fill_preserve(cr);
+        Source(cr, Shade(c, 0.65));
+        cairo_set_line_width(cr, 2.0);
+        cairo_stroke(cr);
+        // A shine across the raised centre.
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, cx, cy, rx * 0.5, kPi * 1.1, kPi * 1.55);
+        cairo_set_source_rgba(cr, 1, 1, 1, 0.85);
+        cairo_set_line_width(cr, std::max(2.0, rx * 0.12));
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        cairo_stroke(cr);
+        break;
+    }
+    case F::GoldStar:
+    {
+        const double cx = w / 2, cy = h / 2, r = std::min(w, h) * 0.46;
+        Polygon(cr, cx, cy + r * 0.08, r, 5, -kPi / 2, 0.5);
+        FillOutline(cr, c, w, h, 2.5);
+        Highlight(cr, cx, cy, r * 0.8);
+        break;
+    }
     default:
         break;
     }
@@ -2079,6 +2403,8 @@ void ZKArtPainter::Draw(cairo_t* cr, const ZKSpriteEntry& entry)
     case F::Card:
     case F::Icon:
     case F::Flag:
+    case F::Coin:
+    case F::GoldStar:
         Ui(cr, d, c, w, h);
         break;
     case F::Badge:

@@ -522,17 +522,36 @@ void CommonUI(Builder& b)
     sliced("btn_common", {F::Button, 0x43A047}, 120, 60, 24);
     sliced("UI_Bar_BG", {F::Bar, 0x4E342E}, 64, 24, 12);
     sliced("UI_Bar_Fill", {F::Bar, 0x7CB342}, 64, 24, 12);
-    const std::tuple<const char*, uint32_t, const char*> icons[] = {
-        {"Icon_Heart", 0xE91E63, "H"},   {"Icon_Star", 0xFDD835, "S"},  {"Icon_Booster", 0x7E57C2, "B"},
-        {"Icon_Ticket", 0x26C6DA, "T"},  {"Icon_Close", 0xE53935, "X"}, {"Icon_Settings", 0x78909C, "S"},
-        {"Icon_Mission", 0x43A047, "M"},
+    // Icons: a disc in the kind's colour with its pictogram in white.
+    const std::tuple<const char*, uint32_t, F> pictures[] = {
+        {"Icon_Heart", 0xE91E63, F::Heart},
+        {"Icon_Booster", 0x7E57C2, F::Bolt},     {"Icon_Ticket", 0x26C6DA, F::Ticket},
+        {"Icon_Settings", 0x78909C, F::Gear},    {"Icon_Mission", 0x43A047, F::Checklist},
+        {"Icon_PiggyBank", 0xF06292, F::Pig},
     };
-    for (const auto& [name, rgb, code] : icons)
-        b.Add(kCommonUI, name, {F::Icon, rgb, M::None, 0, 0, false, 0, code}, 64, 64);
+    for (const auto& [name, rgb, picture] : pictures)
+        b.Add(kCommonUI, name, {F::Icon, rgb, M::None, 0, 0, false, 0, "", picture}, 64, 64);
+    b.Add(kCommonUI, "Icon_Close", {F::Icon, 0xE53935, M::None, 0, 0, false, 0, "X"}, 64, 64);
+    // Stars stand on their own, so they never read as a coin.
+    b.Add(kCommonUI, "Icon_Star", {F::GoldStar, 0xFFC107}, 64, 64);
     const auto icon = [&](std::string name, uint32_t rgb, std::string code) {
         b.Add(kCommonUI, std::move(name), {F::Icon, rgb, M::None, 0, 0, false, 0, std::move(code)}, 64, 64);
     };
-    icon(ZKUIUtilText::GetCurrencySpriteName(ZKCurrencyType::Gold), 0xFFC107, "G");
+    b.Add(kCommonUI, ZKUIUtilText::GetCurrencySpriteName(ZKCurrencyType::Gold), {F::Coin, 0xFFC107}, 64, 64);
+    // The lobby's side buttons, each with a picture of its own.
+    const std::tuple<const char*, uint32_t, F> lobby[] = {
+        {"lobby_TriPeaks", 0x3949AB, F::Cards},         {"lobby_Puzzle", 0x8E24AA, F::PuzzlePiece},
+        {"lobby_MergeMatch", 0x00897B, F::Diamond},     {"lobby_Mail", 0x1E88E5, F::Envelope},
+        {"lobby_Music", 0x7E57C2, F::Note},             {"lobby_Songs", 0x5E35B1, F::Note},
+        {"lobby_EventShop", 0x2E7D32, F::Bag},          {"lobby_EventGift", 0x43A047, F::GiftBox},
+        {"lobby_Sale", 0xE53935, F::SaleTag},           {"lobby_PiggyBank", 0xF06292, F::Pig},
+        {"lobby_StarChest", 0xFFA000, F::Chest},        {"lobby_Premium", 0xAB47BC, F::Crown},
+        {"lobby_Missions", 0x43A047, F::Checklist},     {"lobby_Collection", 0x8D6E63, F::Book},
+        {"lobby_Ladder", 0x6D4C41, F::Ladder},          {"lobby_Shop", 0xE91E63, F::Bag},
+        {"lobby_MoreGames", 0x00ACC1, F::Star},         {"lobby_StarterPack", 0xFB8C00, F::GiftBox},
+    };
+    for (const auto& [name, rgb, picture] : lobby)
+        b.Add(kCommonUI, name, {F::Icon, rgb, M::None, 0, 0, false, 0, "", picture}, 64, 64);
 
     // The in-game HUD: the moves box, a mission's check, the item lock, the
     // PvP portraits and weapon, and the fills of the hit-point and skill bars.
@@ -557,14 +576,14 @@ void CommonUI(Builder& b)
     sliced("hud_chart_fill", {F::Bar, 0x7CB342}, 32, 64, 12);
     sliced("hud_hp_fill", {F::Bar, 0xE53935}, 64, 24, 12);
     sliced("hud_skill_fill", {F::Bar, 0xFFB300}, 64, 24, 12);
-    icon(ZKUIUtilText::GetCurrencySpriteName(ZKCurrencyType::Chocolate), 0x6D4C41, "C");
+    b.Add(kCommonUI, ZKUIUtilText::GetCurrencySpriteName(ZKCurrencyType::Chocolate), {F::Chocolate, 0x6D4C41}, 64,
+          64);
     // The goods bar's event counter: the summer's watermelon, Halloween's candy.
     b.Add(kCommonUI, std::string(ZKUIGoodsInfo::GetEventCounterSpriteName(1)), {F::Watermelon, 0x2E7D32}, 64, 64);
     b.Add(kCommonUI, std::string(ZKUIGoodsInfo::GetEventCounterSpriteName(2)), {F::Candy, 0xEF6C00}, 64, 64);
     // The clear popup's event row (summer, Halloween) and its piggy bank row.
     b.Add(kCommonUI, "victory_Watermelone", {F::Watermelon, 0x2E7D32}, 64, 64);
     b.Add(kCommonUI, "victory_HalloweenCandy", {F::Candy, 0xEF6C00}, 64, 64);
-    icon("Icon_PiggyBank", 0xF06292, "PIG");
 
     // Rank grades from the top tier down; the last is "no tier".
     const uint32_t grades[] = {0xE040FB, 0x29B6F6, 0x26A69A, 0xFFD54F, 0xB0BEC5, 0xBF8040, 0x8D6E63};

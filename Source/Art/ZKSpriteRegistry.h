@@ -110,6 +110,22 @@ enum class ZKArtFigure
     Card, // a back (Diagonal mark) or a face: the rank as code, the suit as emblem
     Icon,
     Flag, // three bands in colour, mask and colour's shade, with the code across
+    Coin,     // a gold coin seen a little from below: its edge, rim and a raised centre
+    GoldStar, // a star on its own, glossy, in the colour
+    // Pictograms an Icon shows in white on its disc, given as its emblem
+    // (the shapes above serve too: Heart, Star, GiftBox, Pig, Ticket, Crown).
+    Note,
+    Envelope,
+    Checklist,
+    Book,
+    Bag,
+    Chest,
+    Gear,
+    Cards,
+    Ladder,
+    Bolt,
+    PuzzlePiece,
+    SaleTag,
     // Where nothing fits: a rounded square in the kind colour with its code and pips.
     Badge,
 };

@@ -25,27 +25,27 @@ class Sprite;
 // refresh, "Show": when shown, "Scene": never), the state repeat (seconds,
 // 0: none) and the badge repeat.
 #define ZK_LEFT_BAR_BUTTONS(X)                                                                                      \
-    X(TriPeaks, "Icon_Ticket", 901020, "Cards", Frame, 0.2f, 0.0f)                                                 \
-    X(PuzzleContents, "Icon_Booster", 901021, "Puzzle", Frame, 0.2f, 0.0f)                                        \
+    X(TriPeaks, "lobby_TriPeaks", 901020, "Cards", Frame, 0.2f, 0.0f)                                                 \
+    X(PuzzleContents, "lobby_Puzzle", 901021, "Puzzle", Frame, 0.2f, 0.0f)                                        \
     X(PVP, "hud_portrait_enemy", 901022, "PvP", Frame, 0.2f, 0.2f)                                                 \
-    X(MergeMatch, "Icon_Star", 901023, "Merge", Frame, 0.2f, 0.2f)                                                 \
-    X(Mail, "Icon_Mission", 901024, "Mail", Frame, 0.0f, 0.5f)                                                     \
-    X(MusicPlay, "Icon_Booster", 901025, "Music", Frame, 0.2f, 0.5f)                                               \
-    X(MusicList, "Icon_Booster", 901026, "Songs", Scene, 0.0f, 0.5f)                                               \
-    X(WatermeloneShop, "Icon_Ticket", 901027, "Event shop", Frame, 0.2f, 0.0f)                                     \
-    X(SummerEventDailyReward, "Icon_Ticket", 901028, "Event gift", Frame, 0.2f, 0.0f)                              \
-    X(SaleShop, "Icon_Ticket", 901029, "Sale", Frame, 0.2f, 0.0f)                                                  \
-    X(PiggyBank, "Icon_Heart", 901030, "Piggy bank", Frame, 0.0f, 0.0f)                                            \
-    X(StarChest, "Icon_Star", 901031, "Star chest", Scene, 0.2f, 0.5f)                                             \
-    X(PremiumTicket, "Icon_Ticket", 901032, "Premium", Frame, 0.2f, 0.0f)                                          \
-    X(Mission, "Icon_Mission", 901033, "Missions", Scene, 0.0f, 0.5f)                                              \
+    X(MergeMatch, "lobby_MergeMatch", 901023, "Merge", Frame, 0.2f, 0.2f)                                                 \
+    X(Mail, "lobby_Mail", 901024, "Mail", Frame, 0.0f, 0.5f)                                                     \
+    X(MusicPlay, "lobby_Music", 901025, "Music", Frame, 0.2f, 0.5f)                                               \
+    X(MusicList, "lobby_Songs", 901026, "Songs", Scene, 0.0f, 0.5f)                                               \
+    X(WatermeloneShop, "lobby_EventShop", 901027, "Event shop", Frame, 0.2f, 0.0f)                                     \
+    X(SummerEventDailyReward, "lobby_EventGift", 901028, "Event gift", Frame, 0.2f, 0.0f)                              \
+    X(SaleShop, "lobby_Sale", 901029, "Sale", Frame, 0.2f, 0.0f)                                                  \
+    X(PiggyBank, "lobby_PiggyBank", 901030, "Piggy bank", Frame, 0.0f, 0.0f)                                            \
+    X(StarChest, "lobby_StarChest", 901031, "Star chest", Scene, 0.2f, 0.5f)                                             \
+    X(PremiumTicket, "lobby_Premium", 901032, "Premium", Frame, 0.2f, 0.0f)                                          \
+    X(Mission, "lobby_Missions", 901033, "Missions", Scene, 0.0f, 0.5f)                                              \
     X(SNS, "hud_portrait", 901034, "Feed", Frame, 0.0f, 0.5f)                                                      \
-    X(Collection, "Icon_Booster", 901035, "Collection", Show, 0.0f, 0.5f)                                          \
+    X(Collection, "lobby_Collection", 901035, "Collection", Show, 0.0f, 0.5f)                                          \
     X(AuthLogin, "hud_portrait", 901036, "Sign in", Frame, 0.2f, 0.0f)                                             \
-    X(LadderGame, "Icon_Ticket", 901037, "Ladder", Frame, 0.2f, 0.0f)                                              \
-    X(InappShop, "Icon_Heart", 901038, "Shop", Scene, 0.0f, 0.0f)                                                  \
-    X(MoreGame, "Icon_Settings", 901039, "More games", Show, 0.0f, 0.0f)                                           \
-    X(StartBundleBuy, "Icon_Booster", 901040, "Starter pack", Show, 0.0f, 0.0f)
+    X(LadderGame, "lobby_Ladder", 901037, "Ladder", Frame, 0.2f, 0.0f)                                              \
+    X(InappShop, "lobby_Shop", 901038, "Shop", Scene, 0.0f, 0.0f)                                                  \
+    X(MoreGame, "lobby_MoreGames", 901039, "More games", Show, 0.0f, 0.0f)                                           \
+    X(StartBundleBuy, "lobby_StarterPack", 901040, "Starter pack", Show, 0.0f, 0.0f)
 
 enum class ZKLeftBarButton : int32_t
 {

@@ -64,8 +64,9 @@ ZKFieldMainUI_LeftBarObject* AddButton(engine::Object& strip, Button kind)
                          b->OnClickEnter();
                  });
     button->m_Icon = B::AddSprite(*root, "Icon", B::CommonAtlas, caption.icon, {64, 64}, {0, 22, 0}, 22);
+    // Dark words: the home's sky and floor behind the bars are light.
     engine::ui::Label* name = B::AddLabel(*root, "Label_Name", 21, {122, 28}, {0, -52, 0}, 24);
-    name->SetColor({1, 1, 1, 1});
+    name->SetColor(B::TextColor);
     ZKUITextTranslation::Attach(name, caption.text, caption.fallback);
     engine::ui::Label* count = B::AddLabel(*root, "Label_Count", 22, {92, 26}, {0, -20, 0}, 26);
     count->SetColor(B::TextColor);
