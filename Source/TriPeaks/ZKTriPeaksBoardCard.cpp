@@ -53,6 +53,9 @@ bool ZKTriPeaksBoardCard::RestoreMagicHat()
         return false;
     info.Type = ZKTriPeaksCardType::MagicHat;
     info.Number = ZKTriPeaksCardNumber::Random;
+    // A hat is never dealt a suit: the copied one goes too, or an undone
+    // copy would differ from the hat it was.
+    info.Suit = ZKTriPeaksCardSuit::Random;
     return true;
 }
 
