@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+class ZKTriPeaksBoard;
+
 // What the render system and its processors ask of the TriPeaks screen: the
 // main card, slot, board cells, combo gauge, gold counter, consume-item
 // buttons and the effects and sounds. The screen implements it over its views;
@@ -59,6 +61,9 @@ public:
     };
 
     virtual ~ZKITriPeaksViews() = default;
+
+    // A new deal: every view shows the board as it starts.
+    virtual void Settings(const ZKTriPeaksBoard& board) = 0;
 
     // Consume-item buttons; false when the screen has no button of the kind.
     virtual bool SetConsumeItemCount(ZKTriPeaksConsumeKind kind, int32_t total, int32_t freeCount) = 0;

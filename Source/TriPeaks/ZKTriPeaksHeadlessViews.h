@@ -30,7 +30,7 @@ public:
     };
 
     // The screen as a fresh deal shows it.
-    void Settings(const ZKTriPeaksBoard& board);
+    void Settings(const ZKTriPeaksBoard& board) override;
     void SetLogging(bool on) { m_logging = on; }
     const std::vector<std::string>& GetLog() const { return m_log; }
     void ClearLog() { m_log.clear(); }
