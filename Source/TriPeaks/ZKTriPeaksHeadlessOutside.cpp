@@ -80,6 +80,8 @@ void ZKTriPeaksHeadlessOutside::LogConsumeItemUse(const std::string& itemName, i
 
 int32_t ZKTriPeaksHeadlessOutside::GetInventoryCount(uint32_t itemUID)
 {
+    if (inventoryCount)
+        return inventoryCount(itemUID);
     if (m_inventory == nullptr)
         return 0;
     const ZKInventoryItem* item = m_inventory->FindItemByUID(itemUID);

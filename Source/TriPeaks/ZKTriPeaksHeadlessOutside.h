@@ -22,6 +22,8 @@ public:
     // Answers of the retry popup and the shop (what a player would choose).
     bool retryPlays = false;
     std::function<bool(uint32_t itemUID)> shopBuys;
+    // Counts in place of the inventory's, when set.
+    std::function<int32_t(uint32_t itemUID)> inventoryCount;
 
     void OpenPauseMenu(Action onGiveUp) override;
     void OpenClearPopup(Action onDone) override;
