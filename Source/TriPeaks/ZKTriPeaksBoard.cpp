@@ -246,7 +246,9 @@ int32_t ZKTriPeaksBoard::GetBoardCardCount() const
 
 bool ZKTriPeaksBoard::PlayBoardCard(ZKTriPeaksBoardCard* card)
 {
-    if (card == nullptr || card->locked || !card->onBoard || card->IsEmpty())
+    // Only an open card lies free to take: a tap can name any cell, even an
+    // empty one or one under others, and a wild main card would take either.
+    if (card == nullptr || card->locked || !card->onBoard || card->IsEmpty() || !card->open)
         return false;
     const ZKTriPeaksCardInfo* main = GetMainCard(0);
     if (!ZKTriPeaksCardInfo::IsPlayable(main, &card->info))

@@ -198,3 +198,18 @@ TEST(TriPeaksDeck, SuitsRunOutAtTheFifthCardAndDrawsStepBackOnlyAsFarAsDrawn)
     d.ReturnCards(2);
     EXPECT_EQ(d.DrawCard(), first);
 }
+
+TEST(TriPeaksDeck, AFixedNumberDrawsItsSuitFromTheSeed)
+{
+    ZKTriPeaksDeck d;
+    d.Init(31);
+    std::vector<S> suits;
+    for (int32_t n = 1; n <= 13; ++n)
+    {
+        ZKTriPeaksCardInfo c = Card(static_cast<N>(n), S::Random);
+        ASSERT_TRUE(d.AssignSuit(c));
+        suits.push_back(c.Suit);
+    }
+    EXPECT_EQ(d.GetDrawCount(), 104u + 13u) << "one draw per suit";
+    EXPECT_NE(std::count(suits.begin(), suits.end(), suits.front()), 13) << "not always the first free suit";
+}

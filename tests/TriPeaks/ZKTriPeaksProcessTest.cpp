@@ -246,3 +246,22 @@ TEST(TriPeaksProcess, CountsBoughtInTheGoldShopReachTheItemsInEveryProcess)
     EXPECT_EQ(f.Item(ZKTriPeaksPlayFixture::Wild).GetOwnedCount(), 6);
     EXPECT_EQ(f.views.GetButton(ZKTriPeaksConsumeKind::C).total, 6);
 }
+
+TEST(TriPeaksProcess, AStuckBoardInLevelTwoRaisesTheTutorialHintOnce)
+{
+    for (int32_t level : {2, 3})
+    {
+        ZKTriPeaksPlayFixture f({"2 9"}, {"A"});
+        ASSERT_TRUE(f.Begin(f.Start(level)));
+        ASSERT_TRUE(f.Settle());
+        f.system.GetSender().SelectBoardCard(0);
+        ASSERT_TRUE(f.Settle());
+        f.system.GetSender().SelectSlotCard();
+        const auto hints = std::count(f.outside.calls.begin(), f.outside.calls.end(), "trigger 6 301");
+        EXPECT_EQ(hints, level == 2 ? 1 : 0) << level;
+        EXPECT_TRUE(f.views.IsExitGroupActive()) << "the exit shows while no move is left";
+        EXPECT_EQ(f.views.GetCell(1).missMatches, 0);
+        f.system.GetSender().SelectBoardCard(1);
+        EXPECT_EQ(f.views.GetCell(1).missMatches, 1) << "a 9 on a 2 is refused and shown so";
+    }
+}

@@ -235,3 +235,19 @@ TEST(TriPeaksRender, TheWinHoldsTheRenderSystemForItsTime)
     EXPECT_EQ(frames, 5) << "started at the first tick, finished once 0.4 s had passed";
     EXPECT_EQ(f.views.GetWinAnimCount(), 1);
 }
+
+TEST(TriPeaksRender, AComboRewardPaysOneSecondAfterItStarts)
+{
+    RenderFixture f({"2 3 4"}, {"A"}, 1);
+    f.board.PopSlotCard();
+    f.Settle();
+    ASSERT_TRUE(f.Play(0));
+    f.Frame(0.05f);
+    for (int i = 0; i < 17; ++i)
+        f.Frame(0.05f);
+    EXPECT_EQ(f.views.GetGold(), 0) << "0.9 s";
+    for (int i = 0; i < 4; ++i)
+        f.Frame(0.05f);
+    EXPECT_EQ(f.views.GetGold(), 10) << "1.1 s";
+    EXPECT_EQ(f.views.GetSounds().back(), ZKITriPeaksViews::Sound::ComboComplete);
+}
