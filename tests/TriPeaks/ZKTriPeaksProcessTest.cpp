@@ -261,7 +261,10 @@ TEST(TriPeaksProcess, AStuckBoardInLevelTwoRaisesTheTutorialHintOnce)
         EXPECT_EQ(hints, level == 2 ? 1 : 0) << level;
         EXPECT_TRUE(f.views.IsExitGroupActive()) << "the exit shows while no move is left";
         EXPECT_EQ(f.views.GetCell(1).missMatches, 0);
+        const std::string before = f.Digest();
         f.system.GetSender().SelectBoardCard(1);
         EXPECT_EQ(f.views.GetCell(1).missMatches, 1) << "a 9 on a 2 is refused and shown so";
+        f.system.GetSender().SelectBoardCard(7);
+        EXPECT_EQ(f.Digest(), before) << "refused taps change nothing";
     }
 }
