@@ -17,7 +17,11 @@ public:
     void Release();
     void Update();
     bool ChangeState(ZKTriPeaksProcessKind kind, const ZKTriPeaksProcessParam* param);
-    bool StartGame() { return ChangeState(ZKTriPeaksProcessKind::StartGame, nullptr) || true; }
+    bool StartGame()
+    {
+        ChangeState(ZKTriPeaksProcessKind::StartGame, nullptr);
+        return true;
+    }
     void GoToInputIdle() { ChangeState(ZKTriPeaksProcessKind::InputIdle, nullptr); }
     void EndGame(bool win);
     // Leaves the current process.

@@ -268,3 +268,18 @@ TEST(TriPeaksProcess, AStuckBoardInLevelTwoRaisesTheTutorialHintOnce)
         EXPECT_EQ(f.Digest(), before) << "refused taps change nothing";
     }
 }
+
+TEST(TriPeaksProcess, AClockDealKeepsItsSeedAndTheSeedDealsTheSameBoardAgain)
+{
+    ZKTriPeaksPlayFixture f({"? ? ? ?", "? ? ? ?"}, {"?", "?", "?"});
+    f.stages.Datas.Find(ZKTriPeaksPlayFixture::StageUID)->get()->RandomSeed = 0;
+    ASSERT_TRUE(f.system.SetupStage(f.Start(3)));
+    const int32_t used = f.system.GetDeckSeed();
+    const std::string dealt = f.Digest();
+    EXPECT_EQ(f.system.GetInfo().GetSeed(), 0) << "the stage's own seed, for readers";
+
+    ZKTriPeaksPlayFixture g({"? ? ? ?", "? ? ? ?"}, {"?", "?", "?"});
+    ASSERT_TRUE(g.system.SetupStage(g.Start(3), used));
+    EXPECT_EQ(g.system.GetDeckSeed(), used);
+    EXPECT_EQ(g.Digest(), dealt);
+}
