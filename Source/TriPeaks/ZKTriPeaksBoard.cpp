@@ -32,7 +32,7 @@ bool ZKTriPeaksBoard::SetUpWithSeed(float scale, const ZKTriPeaksStageData& stag
     if (!Deal(scale, stage, seed))
     {
         engine::Log::Error("TriPeaks stage " + std::to_string(stage.UID) +
-                           ": the deal asks for more cards than the deck holds");
+                           ": the board is too large, or the deal asks for more cards than the deck holds");
         return false;
     }
     return true;
@@ -60,6 +60,13 @@ bool ZKTriPeaksBoard::Deal(float scale, const ZKTriPeaksStageData& stage, int32_
     m_deck.Init(seed);
 
     const ZKTriPeaksBoardData& data = *stage.BoardData;
+    // A stage file is outside input: a size past the editor's limit deals nothing.
+    if (data.SizeX < 0 || data.SizeY < 0 || data.SizeX > ZKTriPeaksBoardData::MaxSize ||
+        data.SizeY > ZKTriPeaksBoardData::MaxSize)
+    {
+        m_grid.Init(0, 0);
+        return false;
+    }
     m_grid.Init(data.SizeX, data.SizeY);
     for (int32_t i = 0; i < m_grid.GetCardCount(); ++i)
     {

@@ -289,3 +289,21 @@ TEST(TriPeaksBoardRules, RefusedMovesChangeNothing)
         EXPECT_EQ(f.listener.heard.size(), heard) << c.name;
     }
 }
+
+TEST(TriPeaksBoardRules, ADealThatDoesNotFitTheDeckOrTheEditorsLimitsIsRefused)
+{
+    ZKTriPeaksBoard board;
+    const ZKTriPeaksBoardValues v;
+    auto fifth = ZKTestStage({"7 7 7 7 7"}, {"A"});
+    EXPECT_FALSE(board.SetUp(1.0f, *fifth, v, false)) << "a fifth 7";
+    std::string sixty;
+    for (int i = 0; i < 60; ++i)
+        sixty += "? ";
+    auto many = ZKTestStage({sixty}, {"?"});
+    EXPECT_FALSE(board.SetUp(1.0f, *many, v, false)) << "61 cards from a deck of 52";
+    auto huge = ZKTestStage({"5"}, {"A"});
+    huge->BoardData->SizeX = 100000;
+    huge->BoardData->SizeY = 100000;
+    EXPECT_FALSE(board.SetUp(1.0f, *huge, v, false)) << "a size past the limit";
+    EXPECT_EQ(board.GetGrid().GetCardCount(), 0);
+}
