@@ -1370,8 +1370,10 @@ struct Builder
         auto t = std::make_unique<ZKTriPeaksStageCategory>("TriPeaksStageCategory");
         const ZKTriPeaksCardType specials[] = {ZKTriPeaksCardType::None, ZKTriPeaksCardType::Gold,
                                                ZKTriPeaksCardType::Ice, ZKTriPeaksCardType::Cat};
+        // Seeds whose deal a player can clear (the TriPeaks tests search each one).
+        const int32_t seeds[] = {1015, 1002, 1006, 1018};
         for (uint32_t i = 0; i < 4; ++i)
-            t->AddStage(201 + i, TriPeaksStage(201 + i, 1000 + static_cast<int32_t>(i), specials[i]));
+            t->AddStage(201 + i, TriPeaksStage(201 + i, seeds[i], specials[i]));
         t->MaxComboCount = 8;
         t->InitComboGold = 5;
         t->AddComboGold = 5;

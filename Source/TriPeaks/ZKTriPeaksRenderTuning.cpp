@@ -1,0 +1,17 @@
+#include "ZKTriPeaksRenderTuning.h"
+
+#include "ZKGamePropertyData.h"
+
+ZKTriPeaksRenderTuning ZKTriPeaksRenderTuning::From(const ZKGamePropertyData* p)
+{
+    ZKTriPeaksRenderTuning t;
+    if (p == nullptr)
+        return t;
+    t.moveBoardCardDuration = p->m_TPSMoveBoardCardDuration;
+    t.moveSlotCardDuration = p->m_TPSMoveSlotCardDuration;
+    t.moveAddComboDuration = p->m_TPSMoveAddComboDuration;
+    t.moveAddGoldDuration = p->m_TPSMoveAddGoldDuration;
+    t.delayGameWinTime = p->m_DelayGameWinTime;
+    t.delayFinishTimeDirectTime = p->m_DelayFinishTimeDirectTime;
+    return t;
+}
