@@ -13,6 +13,7 @@
 #include "ZKPopupRequest.h"
 #include "ZKPopupText.h"
 #include "ZKPopup_Setting.h"
+#include "ZKPopup_Mail.h"
 #include "ZKRequestSender.h"
 #include "ZKSceneFrameworkManager.h"
 #include "ZKSingleton.h"
@@ -115,6 +116,8 @@ public:
         case ZKLobbyPopup::MusicPlayReward:
             ZKPopupOpener::OpenMusicPlayReward(rewarded);
             return shown(ZKPopupType::MusicPlayReward);
+        // The mail, missions, collections, feed, profile and music list.
+        case ZKLobbyPopup::Mail: return *armed = ZKPopup_Mail::Open(onEnd);
         case ZKLobbyPopup::ItemGetResult:
             ZKPopupOpener::OpenItemGetResult(call.Flag, static_cast<uint32_t>(call.Value), call.Count,
                                              [rewarded](bool) { rewarded(); });

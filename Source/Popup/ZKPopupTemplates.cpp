@@ -17,6 +17,8 @@
 #include "ZKPopup_ItemGetResult.h"
 #include "ZKPopup_ItemListGetResult.h"
 #include "ZKPopup_StaminaShort.h"
+// The mail, missions, collections, feed, profile and music list.
+#include "ZKPopup_Mail.h"
 
 void ZKPopupTemplates::Register(engine::TemplateLibrary& library)
 {
@@ -37,4 +39,6 @@ void ZKPopupTemplates::Register(engine::TemplateLibrary& library)
     ZKPopup_SNSGetDirect::RegisterTemplate(library);
     ZKUISummerEventDailyRewardItemObject::RegisterTemplate(library);
     ZKPopup_Setting::RegisterTemplates(library);
+    // The mail, missions, collections, feed, profile and music list.
+    ZKPopup_Mail::RegisterTemplate(library);
 }

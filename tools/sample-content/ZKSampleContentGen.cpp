@@ -382,6 +382,19 @@ void AddFixedTexts(Texts& texts)
                 "The disk is full. Free some space, then tap OK.");
     texts.Fixed(649474 /* save error */, "게임을 저장하지 못했어요. 게임을 종료합니다.",
                 "The game could not be saved. The game will close.");
+    // The mailbox, missions, collections, feed, profile and music list.
+    texts.Fixed(901700, "우편함", "Mailbox");
+    texts.Fixed(901701, "도착한 우편이 없어요.", "No mail has arrived.");
+    texts.Fixed(901702, "닫기", "Close");
+    texts.Fixed(901703, "선물이 도착했어요", "A gift for you");
+    texts.Fixed(901704, "컬렉션 보상", "A collection reward");
+    texts.Fixed(901705, "여름 이벤트 보상", "A summer event reward");
+    texts.Fixed(901706, "프리미엄 티켓 보상", "Premium ticket reward");
+    texts.Fixed(901707, "일", "d");
+    texts.Fixed(901708, "인터넷에 연결되어 있지 않아요.", "You are offline.");
+    texts.Fixed(901709, "우편을 불러오지 못했어요.", "The mail could not be read.");
+    texts.Fixed(901710, "하트가 너무 많아서 받을 수 없어요.", "You have too many hearts to take these.");
+    texts.Fixed(901711, "무제한 하트 사용 중에는 받을 수 없어요.", "Unlimited hearts are running: take them later.");
 }
 
 // Item uids by kind; each kind owns a block of a hundred.

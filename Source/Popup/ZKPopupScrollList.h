@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/Handle.h"
+#include "engine/Math.h"
+
+namespace engine
+{
+class Object;
+namespace ui
+{
+class Grid;
+class Panel;
+class ScrollView;
+} // namespace ui
+} // namespace engine
+
+// A list of rows in a clipped, vertically scrolled window: one column of
+// equal cells, laid out in the order of the rows' object names, inactive
+// rows taking no cell.
+struct ZKPopupScrollList
+{
+    engine::Handle<engine::ui::Panel> Clip;
+    engine::Handle<engine::ui::ScrollView> View;
+    engine::Handle<engine::ui::Grid> Grid;
+
+    // The window of `size` centred at `position` under `parent`, its first
+    // cell at the window's top.
+    static ZKPopupScrollList Make(engine::Object& parent, engine::Vector2 size, engine::Vector3 position,
+                                  engine::Vector2 cell);
+    // Lays the rows out again and, with reset, scrolls back to the first.
+    void Reposition(bool reset) const;
+    // A popup's clipped window draws above every popup of the layer, so while
+    // another popup stands above this one the rows are hidden.
+    void ShowRows(bool shown) const;
+};
