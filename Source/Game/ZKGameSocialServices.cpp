@@ -1,8 +1,14 @@
 #include "ZKGameSocialServices.h"
 
+#include "ZKAchievementData.h"
+#include "ZKContentsMissions.h"
 #include "ZKContentsRules.h"
+#include "ZKContentsTables.h"
+#include "ZKGameDataQuery.h"
 #include "ZKGameRequestBoot.h"
 #include "ZKGoodsState.h"
+#include "ZKLocalDataQuery.h"
+#include "ZKUserQuestList.h"
 #include "ZKSocialServices.h"
 #include "ZKUserDataRegistry.h"
 #include "ZKUserMailBox.h"
@@ -13,6 +19,62 @@ ZKGoodsState* Goods()
 {
     const auto& goods = ZKContentsRules::Context().Goods;
     return goods ? goods() : nullptr;
+}
+
+bool HasAccount()
+{
+    return ZKContentsRules::Context().Account != nullptr;
+}
+
+void FillMissions(ZKSocialServices& s)
+{
+    s.Quests = []() -> const ZKUserQuestList*
+    {
+        ZKUserDataRegistry* registry = ZKGameRequestBoot::Registry();
+        return registry ? registry->GetModuleByType<ZKUserQuestList>() : nullptr;
+    };
+    s.QuestRemainSec = [] { return HasAccount() ? ZKContentsRules::GetQuestRemainSec() : int64_t{0}; };
+    s.IsQuestTimeOver = [] { return HasAccount() && ZKContentsRules::IsQuestPeriodOver(); };
+    s.IsQuestUnlocked = []
+    {
+        const ZKLocalDataQuery* query = ZKGameRequestBoot::Query();
+        return query && query->IsQuestUnlocked();
+    };
+    s.HasQuestRewardReady = []
+    {
+        const ZKLocalDataQuery* query = ZKGameRequestBoot::Query();
+        return query && query->HasQuestRewardReady();
+    };
+    s.ClearMissionRewardMarks = []
+    {
+        ZKContentsContext& c = ZKContentsRules::Context();
+        if (!c.Account)
+            return;
+        for (auto& quest : c.Account->OnlyClientData.QuestList)
+            quest.IsNewCanGetReward = false;
+        for (auto& entry : c.Account->AchievementData.AchievementDataList)
+            entry.IsNewCanGetReward = false;
+        if (c.MarkAccountDirty)
+            c.MarkAccountDirty();
+    };
+    s.Achievements = [] { return ZKContentsTables::Achievements(); };
+    s.AchievementProgress = [](uint32_t uid) -> std::pair<int32_t, int64_t>
+    {
+        ZKContentsContext& c = ZKContentsRules::Context();
+        const ZKLocalAchievementItemData* entry = c.Account ? c.Account->AchievementData.FindItem(uid) : nullptr;
+        return entry ? std::pair<int32_t, int64_t>{entry->DuringIndex, entry->DuringValue}
+                     : std::pair<int32_t, int64_t>{0, 0};
+    };
+    s.AchievementState = [](uint32_t uid)
+    { return HasAccount() ? ZKContentsMissions::GetAchievementState(uid) : ZKAchievementState::None; };
+    s.AchievementRewardID = [](uint32_t uid) { return HasAccount() ? ZKContentsMissions::GetAchievementRewardID(uid) : 0u; };
+    s.FirstRewardItem = [](uint32_t drop)
+    {
+        return std::pair<uint32_t, int32_t>{ZKGameDataQuery::GetFirstAssignItemUID(drop),
+                                            ZKGameDataQuery::GetFirstAssignItemMinCount(drop)};
+    };
+    s.CollectionEffectValue = [](int32_t effect, int32_t calc)
+    { return HasAccount() ? ZKContentsRules::GetCollectionEffectValue(effect, calc) : 0; };
 }
 } // namespace
 
@@ -45,4 +107,5 @@ void ZKGameSocialServices::Fill()
         const ZKGoodsState* goods = Goods();
         return goods && goods->WouldExceedHeartMax(count);
     };
+    FillMissions(s);
 }

@@ -14,6 +14,7 @@
 #include "ZKPopupText.h"
 #include "ZKPopup_Setting.h"
 #include "ZKPopup_Mail.h"
+#include "ZKPopup_Mission.h"
 #include "ZKRequestSender.h"
 #include "ZKSceneFrameworkManager.h"
 #include "ZKSingleton.h"
@@ -118,6 +119,8 @@ public:
             return shown(ZKPopupType::MusicPlayReward);
         // The mail, missions, collections, feed, profile and music list.
         case ZKLobbyPopup::Mail: return *armed = ZKPopup_Mail::Open(onEnd);
+        case ZKLobbyPopup::Mission:
+            return *armed = ZKPopup_Mission::Open(static_cast<ZKMissionGroupType>(call.Value), onEnd);
         case ZKLobbyPopup::ItemGetResult:
             ZKPopupOpener::OpenItemGetResult(call.Flag, static_cast<uint32_t>(call.Value), call.Count,
                                              [rewarded](bool) { rewarded(); });

@@ -3,6 +3,7 @@
 #include "ZKHudBuild.h"
 
 #include "engine/Object.h"
+#include "engine/Transform.h"
 #include "engine/ui/Grid.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Widget.h"
@@ -44,6 +45,17 @@ void ZKPopupScrollList::Reposition(bool reset) const
         grid->Reposition();
     if (engine::ui::ScrollView* view = View.Get(); view && reset)
         view->ResetPosition();
+}
+
+void ZKPopupScrollList::CenterOn(engine::Object& row) const
+{
+    engine::ui::ScrollView* view = View.Get();
+    const engine::ui::Panel* clip = Clip.Get();
+    if (!view || !clip)
+        return;
+    const float middle = clip->GetTransform().GetPosition().y + clip->GetClipOffset().y;
+    view->MoveRelative({0, middle - row.GetTransform().GetPosition().y, 0});
+    view->RestrictWithinBounds(true);
 }
 
 void ZKPopupScrollList::ShowRows(bool shown) const

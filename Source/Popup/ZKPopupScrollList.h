@@ -29,6 +29,8 @@ struct ZKPopupScrollList
                                   engine::Vector2 cell);
     // Lays the rows out again and, with reset, scrolls back to the first.
     void Reposition(bool reset) const;
+    // Scrolls the row to the window's middle at once, kept within the list.
+    void CenterOn(engine::Object& row) const;
     // A popup's clipped window draws above every popup of the layer, so while
     // another popup stands above this one the rows are hidden.
     void ShowRows(bool shown) const;

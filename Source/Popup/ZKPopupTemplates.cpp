@@ -19,6 +19,7 @@
 #include "ZKPopup_StaminaShort.h"
 // The mail, missions, collections, feed, profile and music list.
 #include "ZKPopup_Mail.h"
+#include "ZKPopup_Mission.h"
 
 void ZKPopupTemplates::Register(engine::TemplateLibrary& library)
 {
@@ -41,4 +42,5 @@ void ZKPopupTemplates::Register(engine::TemplateLibrary& library)
     ZKPopup_Setting::RegisterTemplates(library);
     // The mail, missions, collections, feed, profile and music list.
     ZKPopup_Mail::RegisterTemplate(library);
+    ZKPopup_Mission::RegisterTemplate(library);
 }

@@ -2,8 +2,12 @@
 
 #include <cstdint>
 #include <functional>
+#include <utility>
 
+class ZKAchievementCategory;
 class ZKUserMailBox;
+class ZKUserQuestList;
+enum class ZKAchievementState : int32_t;
 
 // What the mail, feed and list popups read of the player beyond the shared
 // popup services. The game fills it from its modules at boot; tests fill it
@@ -19,6 +23,25 @@ struct ZKSocialServices
     std::function<bool()> IsInfiniteHeartActive;
     // Whether `count` more hearts would pass the heart cap.
     std::function<bool(int32_t count)> WouldExceedHeartMax;
+
+    // The day's quests, the seconds left of their period and whether it is
+    // over, and whether quests are open to the player yet.
+    std::function<const ZKUserQuestList*()> Quests;
+    std::function<int64_t()> QuestRemainSec;
+    std::function<bool()> IsQuestTimeOver;
+    std::function<bool()> IsQuestUnlocked;
+    std::function<bool()> HasQuestRewardReady;
+    // The lobby's new-reward marks of quests and achievements are cleared.
+    std::function<void()> ClearMissionRewardMarks;
+    std::function<const ZKAchievementCategory*()> Achievements;
+    // The account's current step and value of an achievement.
+    std::function<std::pair<int32_t, int64_t>(uint32_t uid)> AchievementProgress;
+    std::function<ZKAchievementState(uint32_t uid)> AchievementState;
+    std::function<uint32_t(uint32_t uid)> AchievementRewardID;
+    // The first item a reward drop names and its least count; 0 for none.
+    std::function<std::pair<uint32_t, int32_t>(uint32_t dropID)> FirstRewardItem;
+    // The completed collections' bonus of an effect kind and calculation.
+    std::function<int32_t(int32_t effect, int32_t calc)> CollectionEffectValue;
 
     static ZKSocialServices& Get();
     static void Reset();

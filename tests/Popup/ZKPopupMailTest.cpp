@@ -8,6 +8,7 @@
 #include "ZKPopup_Common.h"
 #include "ZKPopup_ItemGetResult.h"
 #include "ZKPopup_Mail.h"
+#include "ZKPopupTestItems.h"
 #include "ZKRequestTestWorld.h"
 #include "ZKSocialServices.h"
 #include "ZKUIGlobalError.h"
@@ -33,17 +34,12 @@ class ZKPopupMailTest : public ZKPopupPictureTest
 protected:
     ZKPopupMailTest()
     {
-        AddItem(std::make_unique<ZKItemData_Money>(), GoldUID, "t_Coin", ZKMoneyType::Gold);
-        AddItem(std::make_unique<ZKItemData_Money>(), HeartUID, "Icon_Heart", ZKMoneyType::Stamina);
-        AddItem(std::make_unique<ZKItemData>(), TicketUID, "Icon_Ticket");
+        items.Add(std::make_unique<ZKItemData_Money>(), GoldUID, "t_Coin", ZKMoneyType::Gold);
+        items.Add(std::make_unique<ZKItemData_Money>(), HeartUID, "Icon_Heart", ZKMoneyType::Stamina);
+        items.Add(std::make_unique<ZKItemData>(), TicketUID, "Icon_Ticket");
         auto timed = std::make_unique<ZKItemData_Event>();
         timed->EventItemType = ZKEventItemType::Infinite_Heart;
-        AddItem(std::move(timed), InfiniteHeartUID, "Icon_Heart");
-        ZKPopupServices::Get().FindItem = [this](uint32_t uid) -> const ZKItemData*
-        {
-            const auto* item = items.Datas.Find(uid);
-            return item ? item->get() : nullptr;
-        };
+        items.Add(std::move(timed), InfiniteHeartUID, "Icon_Heart");
         ZKSocialServices& s = ZKSocialServices::Get();
         s.MailBox = [this] { return &box; };
         s.MarkAllMailRead = [this] { ++markedRead; };
@@ -86,16 +82,6 @@ protected:
     {
         ZKSocialServices::Reset();
         ZKPopupOpener::SetToastSink({});
-    }
-    void AddItem(std::unique_ptr<ZKItemData> item, uint32_t uid, const char* sprite,
-                 std::optional<ZKMoneyType> money = std::nullopt)
-    {
-        item->UID = uid;
-        item->IconAtlas = "Atlas/CommonUIAtlas";
-        item->IconSprite = sprite;
-        if (auto* m = dynamic_cast<ZKItemData_Money*>(item.get()); m && money)
-            m->MoneyType = *money;
-        items.Datas.Insert(uid, std::move(item));
     }
     // A mail of `count` items that is kept `left` seconds more.
     void Mail(int32_t id, int64_t left, uint32_t uid = GoldUID, int32_t count = 100,
@@ -148,7 +134,7 @@ protected:
     }
 
     ZKRequestTestWorld requests;
-    ZKItemCategory items;
+    ZKPopupTestItems items;
     ZKUserMailBox box;
     int64_t now = Now;
     bool infiniteHearts = false;

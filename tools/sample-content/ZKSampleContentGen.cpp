@@ -395,6 +395,17 @@ void AddFixedTexts(Texts& texts)
     texts.Fixed(901709, "우편을 불러오지 못했어요.", "The mail could not be read.");
     texts.Fixed(901710, "하트가 너무 많아서 받을 수 없어요.", "You have too many hearts to take these.");
     texts.Fixed(901711, "무제한 하트 사용 중에는 받을 수 없어요.", "Unlimited hearts are running: take them later.");
+    texts.Fixed(901720, "미션", "Missions");
+    texts.Fixed(901721, "퀘스트", "Quests");
+    texts.Fixed(901722, "업적", "Achievements");
+    texts.Fixed(901723, "받기", "Get");
+    texts.Fixed(901724, "완료", "Done");
+    texts.Fixed(901725, "몇 레벨 더 깨면 퀘스트가 열려요.", "Quests open after a few more levels.");
+    texts.Fixed(901726, "새 퀘스트까지 {0}", "New quests in {0}");
+    texts.Fixed(901727, "닫기", "Close");
+    texts.Fixed(901728, "퀘스트", "Quest");
+    texts.Fixed(901729, "스테이지를 플레이하면 진행돼요. 지금 갈까요?", "Play a stage to move this on. Go now?");
+    texts.Fixed(901730, "업적", "Achievement");
 }
 
 // Item uids by kind; each kind owns a block of a hundred.
