@@ -8,6 +8,10 @@
 #include "ZKGameRequestBoot.h"
 #include "ZKGoodsState.h"
 #include "ZKLocalDataQuery.h"
+#include "ZKMessageSender.h"
+#include "ZKUIMessages.h"
+#include "ZKSNSImageStore.h"
+#include "ZKSNSState.h"
 #include "ZKUserQuestList.h"
 #include "ZKSocialServices.h"
 #include "ZKUserDataRegistry.h"
@@ -76,6 +80,42 @@ void FillMissions(ZKSocialServices& s)
     s.CollectionEffectValue = [](int32_t effect, int32_t calc)
     { return HasAccount() ? ZKContentsRules::GetCollectionEffectValue(effect, calc) : 0; };
 }
+const ZKSNSImageStore* Images()
+{
+    const ZKUserDataRegistry* registry = ZKGameRequestBoot::Registry();
+    return registry ? registry->GetContext().Images : nullptr;
+}
+
+void FillFeed(ZKSocialServices& s)
+{
+    s.Feed = []() -> ZKSNSState*
+    {
+        ZKUserDataRegistry* registry = ZKGameRequestBoot::Registry();
+        return registry ? registry->GetModuleByType<ZKSNSState>() : nullptr;
+    };
+    s.FormatDate = [](int64_t unixSeconds)
+    {
+        const ZKLocalDataQuery* query = ZKGameRequestBoot::Query();
+        return query ? query->FormatDate(unixSeconds, false) : std::string();
+    };
+    s.CurrentAlbumIndex = [] { return HasAccount() ? ZKContentsRules::GetCurrentAlbumIndex() : -1; };
+    s.DecoImagePath = [](int32_t album)
+    {
+        const ZKSNSImageStore* images = Images();
+        return images ? images->GetDecoImagePath(album).string() : std::string();
+    };
+    s.ShareDecoImage = [](int32_t album)
+    {
+        if (const ZKSNSImageStore* images = Images())
+            images->ShareImage(images->GetDecoImagePath(album), nullptr);
+    };
+    s.CaptureAlbum = [](int32_t album)
+    {
+        auto message = std::make_shared<ZKCaptureAlbumMessage>();
+        message->CaptureValue = album;
+        ZKMessageSender::Send(message);
+    };
+}
 } // namespace
 
 void ZKGameSocialServices::Fill()
@@ -108,4 +148,5 @@ void ZKGameSocialServices::Fill()
         return goods && goods->WouldExceedHeartMax(count);
     };
     FillMissions(s);
+    FillFeed(s);
 }

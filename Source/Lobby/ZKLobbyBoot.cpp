@@ -15,6 +15,7 @@
 #include "ZKPopup_Setting.h"
 #include "ZKPopup_Mail.h"
 #include "ZKPopup_Mission.h"
+#include "ZKPopup_Feed.h"
 #include "ZKRequestSender.h"
 #include "ZKSceneFrameworkManager.h"
 #include "ZKSingleton.h"
@@ -121,6 +122,7 @@ public:
         case ZKLobbyPopup::Mail: return *armed = ZKPopup_Mail::Open(onEnd);
         case ZKLobbyPopup::Mission:
             return *armed = ZKPopup_Mission::Open(static_cast<ZKMissionGroupType>(call.Value), onEnd);
+        case ZKLobbyPopup::SNS: return *armed = ZKPopup_SNS::Open(0, onEnd);
         case ZKLobbyPopup::ItemGetResult:
             ZKPopupOpener::OpenItemGetResult(call.Flag, static_cast<uint32_t>(call.Value), call.Count,
                                              [rewarded](bool) { rewarded(); });

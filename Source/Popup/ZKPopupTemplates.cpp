@@ -20,6 +20,7 @@
 // The mail, missions, collections, feed, profile and music list.
 #include "ZKPopup_Mail.h"
 #include "ZKPopup_Mission.h"
+#include "ZKPopup_Feed.h"
 
 void ZKPopupTemplates::Register(engine::TemplateLibrary& library)
 {
@@ -43,4 +44,5 @@ void ZKPopupTemplates::Register(engine::TemplateLibrary& library)
     // The mail, missions, collections, feed, profile and music list.
     ZKPopup_Mail::RegisterTemplate(library);
     ZKPopup_Mission::RegisterTemplate(library);
+    ZKPopup_SNS::RegisterTemplate(library);
 }

@@ -234,13 +234,7 @@ void ZKPopup_Mail::RegisterTemplate(engine::TemplateLibrary& library)
 bool ZKPopup_Mail::Open(std::function<void()> onClosed)
 {
     auto args = std::make_shared<ZKPopup_MailArgs>();
-    const auto done = [onClosed = std::move(onClosed)](ZKPopupArgs&)
-    {
-        if (onClosed)
-            onClosed();
-    };
-    args->SetCallbacks(done, done);
-    return ZKPopupOpener::OpenPopup(args) && ZKPopupOpener::IsPopupShown(ZKPopupType::Mail);
+    return ZKOpenSocialPopup(args, std::move(onClosed));
 }
 
 bool ZKPopup_Mail::CanShow(const ZKPopupArgs& args)

@@ -574,13 +574,7 @@ bool ZKPopup_Mission::Open(ZKMissionGroupType tab, std::function<void()> onClose
 {
     auto args = std::make_shared<ZKPopupArgs_Mission>();
     args->StartTab = tab;
-    const auto done = [onClosed = std::move(onClosed)](ZKPopupArgs&)
-    {
-        if (onClosed)
-            onClosed();
-    };
-    args->SetCallbacks(done, done);
-    return ZKPopupOpener::OpenPopup(args) && ZKPopupOpener::IsPopupShown(ZKPopupType::Mission);
+    return ZKOpenSocialPopup(args, std::move(onClosed));
 }
 
 std::string ZKPopup_Mission::FormatRemainTime(int64_t seconds)

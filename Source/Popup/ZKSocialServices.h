@@ -2,9 +2,13 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <string>
 #include <utility>
 
 class ZKAchievementCategory;
+class ZKPopupArgs;
+class ZKSNSState;
 class ZKUserMailBox;
 class ZKUserQuestList;
 enum class ZKAchievementState : int32_t;
@@ -43,8 +47,22 @@ struct ZKSocialServices
     // The completed collections' bonus of an effect kind and calculation.
     std::function<int32_t(int32_t effect, int32_t calc)> CollectionEffectValue;
 
+    // The feed's posts, a post's date in words, the album in use (its index
+    // in the album table), and an album's stored photo: its file and its share.
+    std::function<ZKSNSState*()> Feed;
+    std::function<std::string(int64_t unixSeconds)> FormatDate;
+    std::function<int32_t()> CurrentAlbumIndex;
+    std::function<std::string(int32_t albumIndex)> DecoImagePath;
+    std::function<void(int32_t albumIndex)> ShareDecoImage;
+    // The lobby's home takes a new photo of that album.
+    std::function<void(int32_t albumIndex)> CaptureAlbum;
+
     static ZKSocialServices& Get();
     static void Reset();
 
     int64_t Now() const { return UnixNow ? UnixNow() : 0; }
 };
+
+// Opens the record's popup with onClosed run after it closed (confirmed or
+// not); false when it did not open.
+bool ZKOpenSocialPopup(const std::shared_ptr<ZKPopupArgs>& args, std::function<void()> onClosed);

@@ -406,6 +406,16 @@ void AddFixedTexts(Texts& texts)
     texts.Fixed(901728, "퀘스트", "Quest");
     texts.Fixed(901729, "스테이지를 플레이하면 진행돼요. 지금 갈까요?", "Play a stage to move this on. Go now?");
     texts.Fixed(901730, "업적", "Achievement");
+    texts.Fixed(901740, "소식", "Feed");
+    texts.Fixed(901741, "닫기", "Close");
+    texts.Fixed(901742, "미소", "Miso");
+    texts.Fixed(901743, "아직 사진이 없어요: 눌러서 찍어요", "No photo yet: tap to take one");
+    texts.Fixed(901744, "새 사진", "New photo");
+    texts.Fixed(901745, "지금 꾸미는 앨범이 아니에요. 그래도 사진을 찍을까요?",
+                "This is not the album you decorate now. Take its photo anyway?");
+    texts.Fixed(901746, "다시 찍기", "Retake");
+    texts.Fixed(901747, "공유", "Share");
+    texts.Fixed(901748, "받기", "Get");
 }
 
 // Item uids by kind; each kind owns a block of a hundred.
