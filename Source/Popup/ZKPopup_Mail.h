@@ -108,6 +108,7 @@ public:
     const std::vector<engine::Handle<ZKUIMailItem>>& GetItems() const { return m_items; }
     const ZKPopupScrollList& GetList() const { return m_list; }
     void UpdateMail();
+    void RefreshMailList();
 
     engine::Handle<engine::Object> m_noMail;
     ZKPopupScrollList m_list;
@@ -124,7 +125,6 @@ private:
     void StartUpdateMailInvoke();
     void StopUpdateMailInvoke();
     void OnMailListResponse(const ZKRequestRecordPtr& answer);
-    void RefreshMailList();
     void RemoveExpiredMails(bool resetScroll);
     void UpdateNoMailMark();
     ZKUIMailItem* GetFreeItem();
