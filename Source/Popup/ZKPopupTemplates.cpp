@@ -21,6 +21,7 @@
 #include "ZKPopup_Mail.h"
 #include "ZKPopup_Mission.h"
 #include "ZKPopup_Feed.h"
+#include "ZKPopup_ScreenCapture.h"
 
 void ZKPopupTemplates::Register(engine::TemplateLibrary& library)
 {
@@ -45,4 +46,5 @@ void ZKPopupTemplates::Register(engine::TemplateLibrary& library)
     ZKPopup_Mail::RegisterTemplate(library);
     ZKPopup_Mission::RegisterTemplate(library);
     ZKPopup_SNS::RegisterTemplate(library);
+    ZKPopup_ScreenCaptureResult::RegisterTemplate(library);
 }

@@ -416,6 +416,9 @@ void AddFixedTexts(Texts& texts)
     texts.Fixed(901746, "다시 찍기", "Retake");
     texts.Fixed(901747, "공유", "Share");
     texts.Fixed(901748, "받기", "Get");
+    texts.Fixed(901760, "새 사진이에요!", "A new photo!");
+    texts.Fixed(901761, "공유", "Share");
+    texts.Fixed(901762, "닫기", "Close");
 }
 
 // Item uids by kind; each kind owns a block of a hundred.
