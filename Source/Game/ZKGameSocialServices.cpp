@@ -7,7 +7,9 @@
 #include "ZKGameDataQuery.h"
 #include "ZKGameRequestBoot.h"
 #include "ZKGoodsState.h"
+#include "ZKItemData.h"
 #include "ZKLocalDataQuery.h"
+#include "ZKMusicPlaylist.h"
 #include "ZKMessageSender.h"
 #include "ZKUIMessages.h"
 #include "ZKSNSImageStore.h"
@@ -116,6 +118,55 @@ void FillFeed(ZKSocialServices& s)
         ZKMessageSender::Send(message);
     };
 }
+void FillMusic(ZKSocialServices& s)
+{
+    s.MusicItems = []
+    {
+        std::vector<const ZKItemData*> songs;
+        if (ZKItemCategory* items = ZKContentsTables::Items())
+            for (const ZKItemData* item : items->GetMusicItemList())
+                songs.push_back(item);
+        return songs;
+    };
+    s.MusicPlaylist = []
+    {
+        return HasAccount() ? ZKContentsRules::Account().OnlyClientData.UseMusicItemIDList : std::vector<uint32_t>{};
+    };
+    s.HasMusic = [](uint32_t uid) { return HasAccount() && ZKContentsRules::HasMusic(uid); };
+    s.IsMusicNew = [](uint32_t uid) { return HasAccount() && ZKContentsRules::IsMusicNew(uid); };
+    s.ClearMusicNew = [](uint32_t uid)
+    {
+        if (HasAccount())
+            ZKContentsRules::ClearMusicNew(uid);
+    };
+    s.AddMusicInUse = [](uint32_t uid)
+    {
+        if (!HasAccount())
+            return false;
+        ZKContentsRules::AddToMusicPlayList(uid);
+        return ZKContentsRules::IsInMusicPlayList(uid);
+    };
+    s.RemoveMusicInUse = [](uint32_t uid)
+    {
+        if (!HasAccount())
+            return false;
+        ZKContentsRules::RemoveFromMusicPlayList(uid);
+        return !ZKContentsRules::IsInMusicPlayList(uid);
+    };
+    s.MusicPlayOption = [] { return HasAccount() ? ZKContentsRules::GetMusicPlayOption() : 0; };
+    s.SetMusicPlayOption = [](int32_t option)
+    {
+        if (HasAccount())
+            ZKContentsRules::SetMusicPlayOption(option);
+    };
+    s.CurrentTrack = [] { return ZKMusicPlaylist::GetCurrentMusicItemID(); };
+    s.PlayTrack = [](uint32_t uid) { ZKMusicPlaylist::PlayTrack(uid); };
+    s.PlaybackProgress = []
+    {
+        const float total = ZKMusicPlaylist::GetTotalTime();
+        return total > 0 ? ZKMusicPlaylist::GetPlaybackTime() / total : 0.0f;
+    };
+}
 } // namespace
 
 void ZKGameSocialServices::Fill()
@@ -149,4 +200,5 @@ void ZKGameSocialServices::Fill()
     };
     FillMissions(s);
     FillFeed(s);
+    FillMusic(s);
 }

@@ -16,6 +16,7 @@
 #include "ZKPopup_Mail.h"
 #include "ZKPopup_Mission.h"
 #include "ZKPopup_Feed.h"
+#include "ZKPopup_MusicList.h"
 #include "ZKRequestSender.h"
 #include "ZKSceneFrameworkManager.h"
 #include "ZKSingleton.h"
@@ -123,6 +124,7 @@ public:
         case ZKLobbyPopup::Mission:
             return *armed = ZKPopup_Mission::Open(static_cast<ZKMissionGroupType>(call.Value), onEnd);
         case ZKLobbyPopup::SNS: return *armed = ZKPopup_SNS::Open(0, onEnd);
+        case ZKLobbyPopup::MusicList: return *armed = ZKPopup_MusicList::Open(onEnd);
         case ZKLobbyPopup::ItemGetResult:
             ZKPopupOpener::OpenItemGetResult(call.Flag, static_cast<uint32_t>(call.Value), call.Count,
                                              [rewarded](bool) { rewarded(); });

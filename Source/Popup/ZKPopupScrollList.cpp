@@ -3,6 +3,7 @@
 #include "ZKHudBuild.h"
 
 #include "engine/Object.h"
+#include "engine/TemplateLibrary.h"
 #include "engine/Transform.h"
 #include "engine/ui/Grid.h"
 #include "engine/ui/ScrollView.h"
@@ -62,4 +63,14 @@ void ZKPopupScrollList::ShowRows(bool shown) const
 {
     if (engine::ui::Panel* clip = Clip.Get())
         clip->SetAlpha(shown ? 1.0f : 0.0f);
+}
+
+void ZKPopupRows::Register(engine::TemplateLibrary& library, const char* path, std::string name,
+                           void (*build)(engine::Object&))
+{
+    if (library.Find(path))
+        return;
+    engine::TemplateNode node;
+    node.name = std::move(name);
+    library.Register(path, std::move(node), build);
 }

@@ -1,11 +1,16 @@
 #pragma once
 
+#include "ZKUITemplate.h"
+
 #include "engine/Handle.h"
 #include "engine/Math.h"
+#include "engine/Object.h"
+
+#include <string>
 
 namespace engine
 {
-class Object;
+class TemplateLibrary;
 namespace ui
 {
 class Grid;
@@ -35,3 +40,15 @@ struct ZKPopupScrollList
     // another popup stands above this one the rows are hidden.
     void ShowRows(bool shown) const;
 };
+
+// The code-built row templates of the lists: registered once under their
+// path, instantiated under a parent.
+namespace ZKPopupRows
+{
+void Register(engine::TemplateLibrary& library, const char* path, std::string name, void (*build)(engine::Object&));
+template <class Row> Row* Create(const char* path, engine::Object& parent)
+{
+    engine::Object* object = ZKUITemplate::Instantiate(path, &parent);
+    return object ? object->GetComponent<Row>() : nullptr;
+}
+} // namespace ZKPopupRows

@@ -22,6 +22,7 @@
 #include "ZKPopup_Mission.h"
 #include "ZKPopup_Feed.h"
 #include "ZKPopup_ScreenCapture.h"
+#include "ZKPopup_MusicList.h"
 
 void ZKPopupTemplates::Register(engine::TemplateLibrary& library)
 {
@@ -47,4 +48,5 @@ void ZKPopupTemplates::Register(engine::TemplateLibrary& library)
     ZKPopup_Mission::RegisterTemplate(library);
     ZKPopup_SNS::RegisterTemplate(library);
     ZKPopup_ScreenCaptureResult::RegisterTemplate(library);
+    ZKPopup_MusicList::RegisterTemplate(library);
 }

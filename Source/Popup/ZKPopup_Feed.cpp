@@ -129,17 +129,12 @@ void Build(Object& root)
 
 void ZKUISNSItem::RegisterTemplate(engine::TemplateLibrary& library)
 {
-    if (library.Find(TemplatePath))
-        return;
-    engine::TemplateNode node;
-    node.name = "UISNSItem";
-    library.Register(TemplatePath, std::move(node), BuildRow);
+    ZKPopupRows::Register(library, TemplatePath, "UISNSItem", BuildRow);
 }
 
 ZKUISNSItem* ZKUISNSItem::Create(engine::Object& parent)
 {
-    engine::Object* object = ZKUITemplate::Instantiate(TemplatePath, &parent);
-    return object ? object->GetComponent<R>() : nullptr;
+    return ZKPopupRows::Create<R>(TemplatePath, parent);
 }
 
 engine::Vector2 ZKUISNSItem::FitPicture(engine::Vector2 size, engine::Vector2 box)

@@ -108,17 +108,12 @@ void Refuse(uint32_t text, const char* fallback)
 
 void ZKUIMailItem::RegisterTemplate(engine::TemplateLibrary& library)
 {
-    if (library.Find(TemplatePath))
-        return;
-    engine::TemplateNode node;
-    node.name = "UIMailItem";
-    library.Register(TemplatePath, std::move(node), BuildRow);
+    ZKPopupRows::Register(library, TemplatePath, "UIMailItem", BuildRow);
 }
 
 ZKUIMailItem* ZKUIMailItem::Create(engine::Object& parent)
 {
-    engine::Object* object = ZKUITemplate::Instantiate(TemplatePath, &parent);
-    return object ? object->GetComponent<R>() : nullptr;
+    return ZKPopupRows::Create<R>(TemplatePath, parent);
 }
 
 const char* ZKUIMailItem::SenderSprite(ZKMailType type)

@@ -160,21 +160,6 @@ void Build(Object& root)
     ZKUITextTranslation::Attach(close->FindChild("Label")->GetComponent<engine::ui::Label>(), T::Close, "Close");
 }
 
-void RegisterRow(engine::TemplateLibrary& library, const char* path, const char* name, void (*build)(Object&))
-{
-    if (library.Find(path))
-        return;
-    engine::TemplateNode node;
-    node.name = name;
-    library.Register(path, std::move(node), build);
-}
-
-template <class Row> Row* CreateRow(const char* path, Object& parent)
-{
-    Object* object = ZKUITemplate::Instantiate(path, &parent);
-    return object ? object->GetComponent<Row>() : nullptr;
-}
-
 void Attach(Object& object, engine::ui::Grid& grid, const std::string& name)
 {
     object.GetTransform().SetParent(&grid.GetTransform(), false);
@@ -263,7 +248,7 @@ bool ZKUIMissionRow::CanGet() const
 
 ZKUIQuestItem* ZKUIQuestItem::Create(engine::Object& parent)
 {
-    return CreateRow<ZKUIQuestItem>(TemplatePath, parent);
+    return ZKPopupRows::Create<ZKUIQuestItem>(TemplatePath, parent);
 }
 
 void ZKUIQuestItem::SetEventHandler(std::function<void(ZKUIQuestItem&)> onReward,
@@ -308,7 +293,7 @@ void ZKUIQuestItem::OnClickInfo()
 
 ZKUIAchievementItemObject* ZKUIAchievementItemObject::Create(engine::Object& parent)
 {
-    return CreateRow<ZKUIAchievementItemObject>(TemplatePath, parent);
+    return ZKPopupRows::Create<ZKUIAchievementItemObject>(TemplatePath, parent);
 }
 
 void ZKUIAchievementItemObject::SetEventListener(std::function<void(ZKUIAchievementItemObject&, uint32_t)> onClick,
@@ -560,8 +545,8 @@ void ZKUIAchievementInfo::AskMoveToStage(ZKAchievementType type)
 
 void ZKPopup_Mission::RegisterTemplate(engine::TemplateLibrary& library)
 {
-    RegisterRow(library, ZKUIQuestItem::TemplatePath, "UIQuestItemObject", BuildQuestRow);
-    RegisterRow(library, ZKUIAchievementItemObject::TemplatePath, "UIAchievementItemObject", BuildAchievementRow);
+    ZKPopupRows::Register(library, ZKUIQuestItem::TemplatePath, "UIQuestItemObject", BuildQuestRow);
+    ZKPopupRows::Register(library, ZKUIAchievementItemObject::TemplatePath, "UIAchievementItemObject", BuildAchievementRow);
     if (library.Find(TemplatePath))
         return;
     engine::TemplateNode node;

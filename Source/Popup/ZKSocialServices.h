@@ -5,8 +5,10 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 class ZKAchievementCategory;
+class ZKItemData;
 class ZKPopupArgs;
 class ZKSNSState;
 class ZKUserMailBox;
@@ -56,6 +58,23 @@ struct ZKSocialServices
     std::function<void(int32_t albumIndex)> ShareDecoImage;
     // The lobby's home takes a new photo of that album.
     std::function<void(int32_t albumIndex)> CaptureAlbum;
+
+    // The jukebox: every music item in table order, the playlist in its
+    // order, ownership and new marks, the playlist's changes (taking out
+    // the last song is refused: false), the play option, and the player.
+    std::function<std::vector<const ZKItemData*>()> MusicItems;
+    std::function<std::vector<uint32_t>()> MusicPlaylist;
+    std::function<bool(uint32_t uid)> HasMusic;
+    std::function<bool(uint32_t uid)> IsMusicNew;
+    std::function<void(uint32_t uid)> ClearMusicNew;
+    std::function<bool(uint32_t uid)> AddMusicInUse;
+    std::function<bool(uint32_t uid)> RemoveMusicInUse;
+    std::function<int32_t()> MusicPlayOption;
+    std::function<void(int32_t option)> SetMusicPlayOption;
+    std::function<uint32_t()> CurrentTrack;
+    std::function<void(uint32_t uid)> PlayTrack;
+    // Playback time over total time; 0 without a player.
+    std::function<float()> PlaybackProgress;
 
     static ZKSocialServices& Get();
     static void Reset();

@@ -419,6 +419,13 @@ void AddFixedTexts(Texts& texts)
     texts.Fixed(901760, "새 사진이에요!", "A new photo!");
     texts.Fixed(901761, "공유", "Share");
     texts.Fixed(901762, "닫기", "Close");
+    texts.Fixed(901770, "음악", "Music");
+    texts.Fixed(901771, "순서대로", "In order");
+    texts.Fixed(901772, "무작위", "Random");
+    texts.Fixed(901773, "재생 목록", "In list");
+    texts.Fixed(901774, "추가", "Add");
+    texts.Fixed(901775, "닫기", "Close");
+    texts.Fixed(901776, "재생 중", "Playing");
 }
 
 // Item uids by kind; each kind owns a block of a hundred.
