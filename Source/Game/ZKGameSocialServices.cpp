@@ -9,6 +9,7 @@
 #include "ZKGoodsState.h"
 #include "ZKItemData.h"
 #include "ZKLocalDataQuery.h"
+#include "ZKUserAlbumState.h"
 #include "ZKMusicPlaylist.h"
 #include "ZKMessageSender.h"
 #include "ZKUIMessages.h"
@@ -167,6 +168,32 @@ void FillMusic(ZKSocialServices& s)
         return total > 0 ? ZKMusicPlaylist::GetPlaybackTime() / total : 0.0f;
     };
 }
+void FillCollections(ZKSocialServices& s)
+{
+    s.Collections = [] { return ZKContentsTables::Collections(); };
+    s.CollectionEntry = [](uint32_t uid) -> const ZKCollectionEntry*
+    {
+        ZKUserDataRegistry* registry = ZKGameRequestBoot::Registry();
+        const ZKUserCollectionState* state = registry ? registry->GetModuleByType<ZKUserCollectionState>() : nullptr;
+        return state ? state->FindCollection(uid) : nullptr;
+    };
+    s.IsCollectionRewardPending = [](uint32_t uid)
+    { return HasAccount() && ZKContentsRules::IsAvatarCollectionRewardPending(uid); };
+    s.HasAvatar = [](uint32_t uid) { return HasAccount() && ZKContentsRules::HasAvatarItem(uid); };
+    s.IsShopAvatarBuyable = [](const ZKItemData& item)
+    {
+        const ZKLocalDataQuery* query = ZKGameRequestBoot::Query();
+        return query && query->IsShopAvatarBuyable(&item);
+    };
+    s.IsShopAvatarLevelLocked = [](const ZKItemData& item)
+    {
+        const ZKLocalDataQuery* query = ZKGameRequestBoot::Query();
+        return query && query->IsShopAvatarLevelLocked(&item);
+    };
+    s.IsStarChestNextSeasonWaiting = [] { return HasAccount() && !ZKContentsRules::IsStarChestNextSeasonReached(); };
+    s.StarChestTicketSeasonRewardIndex = []
+    { return HasAccount() ? ZKContentsRules::GetStarChestTicketSeasonRewardIndex() : -1; };
+}
 } // namespace
 
 void ZKGameSocialServices::Fill()
@@ -201,4 +228,5 @@ void ZKGameSocialServices::Fill()
     FillMissions(s);
     FillFeed(s);
     FillMusic(s);
+    FillCollections(s);
 }

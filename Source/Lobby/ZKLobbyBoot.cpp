@@ -17,6 +17,7 @@
 #include "ZKPopup_Mission.h"
 #include "ZKPopup_Feed.h"
 #include "ZKPopup_MusicList.h"
+#include "ZKPopup_Collection.h"
 #include "ZKRequestSender.h"
 #include "ZKSceneFrameworkManager.h"
 #include "ZKSingleton.h"
@@ -125,6 +126,7 @@ public:
             return *armed = ZKPopup_Mission::Open(static_cast<ZKMissionGroupType>(call.Value), onEnd);
         case ZKLobbyPopup::SNS: return *armed = ZKPopup_SNS::Open(0, onEnd);
         case ZKLobbyPopup::MusicList: return *armed = ZKPopup_MusicList::Open(onEnd);
+        case ZKLobbyPopup::Collection: return *armed = ZKPopup_Collection::Open(onEnd);
         case ZKLobbyPopup::ItemGetResult:
             ZKPopupOpener::OpenItemGetResult(call.Flag, static_cast<uint32_t>(call.Value), call.Count,
                                              [rewarded](bool) { rewarded(); });

@@ -23,6 +23,7 @@
 #include "ZKPopup_Feed.h"
 #include "ZKPopup_ScreenCapture.h"
 #include "ZKPopup_MusicList.h"
+#include "ZKPopup_Collection.h"
 
 void ZKPopupTemplates::Register(engine::TemplateLibrary& library)
 {
@@ -49,4 +50,5 @@ void ZKPopupTemplates::Register(engine::TemplateLibrary& library)
     ZKPopup_SNS::RegisterTemplate(library);
     ZKPopup_ScreenCaptureResult::RegisterTemplate(library);
     ZKPopup_MusicList::RegisterTemplate(library);
+    ZKPopup_Collection::RegisterTemplate(library);
 }

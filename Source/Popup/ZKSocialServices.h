@@ -8,6 +8,8 @@
 #include <vector>
 
 class ZKAchievementCategory;
+class ZKCollectionCategory;
+class ZKCollectionEntry;
 class ZKItemData;
 class ZKPopupArgs;
 class ZKSNSState;
@@ -75,6 +77,21 @@ struct ZKSocialServices
     std::function<void(uint32_t uid)> PlayTrack;
     // Playback time over total time; 0 without a player.
     std::function<float()> PlaybackProgress;
+
+    // The collections: the table, the player's entry of one, whether its
+    // completion reward waits, the avatar items held and what the shop
+    // allows of one, the star chest's season (a next season still to start,
+    // and the ticket season whose collections show), and the avatar preview
+    // (onBought after a purchase there).
+    std::function<const ZKCollectionCategory*()> Collections;
+    std::function<const ZKCollectionEntry*(uint32_t uid)> CollectionEntry;
+    std::function<bool(uint32_t uid)> IsCollectionRewardPending;
+    std::function<bool(uint32_t itemUID)> HasAvatar;
+    std::function<bool(const ZKItemData& item)> IsShopAvatarBuyable;
+    std::function<bool(const ZKItemData& item)> IsShopAvatarLevelLocked;
+    std::function<bool()> IsStarChestNextSeasonWaiting;
+    std::function<int32_t()> StarChestTicketSeasonRewardIndex;
+    std::function<void(uint32_t itemUID, std::function<void()> onBought)> OpenAvatarPreview;
 
     static ZKSocialServices& Get();
     static void Reset();

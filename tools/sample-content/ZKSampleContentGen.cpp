@@ -426,6 +426,11 @@ void AddFixedTexts(Texts& texts)
     texts.Fixed(901774, "추가", "Add");
     texts.Fixed(901775, "닫기", "Close");
     texts.Fixed(901776, "재생 중", "Playing");
+    texts.Fixed(901780, "컬렉션", "Collections");
+    texts.Fixed(901781, "닫기", "Close");
+    texts.Fixed(901782, "완성!", "Complete!");
+    texts.Fixed(901783, "받기", "Get");
+    texts.Fixed(901784, "앞의 컬렉션을 완성하면 열려요", "Complete the one before to open");
 }
 
 // Item uids by kind; each kind owns a block of a hundred.
