@@ -8,6 +8,7 @@
 #include "ZKGameRequestBoot.h"
 #include "ZKGoodsState.h"
 #include "ZKItemData.h"
+#include "ZKInventoryState.h"
 #include "ZKLocalDataQuery.h"
 #include "ZKUserAlbumState.h"
 #include "ZKMusicPlaylist.h"
@@ -194,6 +195,18 @@ void FillCollections(ZKSocialServices& s)
     s.StarChestTicketSeasonRewardIndex = []
     { return HasAccount() ? ZKContentsRules::GetStarChestTicketSeasonRewardIndex() : -1; };
 }
+void FillProfile(ZKSocialServices& s)
+{
+    s.PortraitCount = [](uint32_t uid)
+    {
+        ZKUserDataRegistry* registry = ZKGameRequestBoot::Registry();
+        ZKInventoryState* inventory = registry ? registry->GetModuleByType<ZKInventoryState>() : nullptr;
+        const ZKInventoryItem* item = inventory ? inventory->FindItemByUID(uid) : nullptr;
+        return item ? item->GetCount() : 0;
+    };
+    s.EquippedPortraitID = [] { return HasAccount() ? ZKContentsRules::GetEquippedPortraitID() : 0u; };
+    s.BestPvpScore = [] { return HasAccount() ? ZKContentsRules::GetPvpTotalBestScore() : int64_t{0}; };
+}
 } // namespace
 
 void ZKGameSocialServices::Fill()
@@ -229,4 +242,5 @@ void ZKGameSocialServices::Fill()
     FillFeed(s);
     FillMusic(s);
     FillCollections(s);
+    FillProfile(s);
 }

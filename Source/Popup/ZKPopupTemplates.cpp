@@ -24,6 +24,7 @@
 #include "ZKPopup_ScreenCapture.h"
 #include "ZKPopup_MusicList.h"
 #include "ZKPopup_Collection.h"
+#include "ZKPopup_UserProfile.h"
 
 void ZKPopupTemplates::Register(engine::TemplateLibrary& library)
 {
@@ -51,4 +52,5 @@ void ZKPopupTemplates::Register(engine::TemplateLibrary& library)
     ZKPopup_ScreenCaptureResult::RegisterTemplate(library);
     ZKPopup_MusicList::RegisterTemplate(library);
     ZKPopup_Collection::RegisterTemplate(library);
+    ZKPopup_UserProfile::RegisterTemplate(library);
 }

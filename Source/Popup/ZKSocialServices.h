@@ -93,6 +93,12 @@ struct ZKSocialServices
     std::function<int32_t()> StarChestTicketSeasonRewardIndex;
     std::function<void(uint32_t itemUID, std::function<void()> onBought)> OpenAvatarPreview;
 
+    // The profile: how many of a portrait the player holds, the portrait in
+    // use, and the best PvP score.
+    std::function<int32_t(uint32_t uid)> PortraitCount;
+    std::function<uint32_t()> EquippedPortraitID;
+    std::function<int64_t()> BestPvpScore;
+
     static ZKSocialServices& Get();
     static void Reset();
 

@@ -431,6 +431,12 @@ void AddFixedTexts(Texts& texts)
     texts.Fixed(901782, "완성!", "Complete!");
     texts.Fixed(901783, "받기", "Get");
     texts.Fixed(901784, "앞의 컬렉션을 완성하면 열려요", "Complete the one before to open");
+    texts.Fixed(901790, "프로필", "Profile");
+    texts.Fixed(901791, "초상화", "Portrait");
+    texts.Fixed(901792, "감정 표현", "Emotions");
+    texts.Fixed(901793, "사용", "Use");
+    texts.Fixed(901794, "사용 중", "In use");
+    texts.Fixed(901795, "닫기", "Close");
 }
 
 // Item uids by kind; each kind owns a block of a hundred.
