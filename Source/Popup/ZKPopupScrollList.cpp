@@ -66,11 +66,12 @@ void ZKPopupScrollList::ShowRows(bool shown) const
 }
 
 void ZKPopupRows::Register(engine::TemplateLibrary& library, const char* path, std::string name,
-                           void (*build)(engine::Object&))
+                           void (*build)(engine::Object&), bool active)
 {
     if (library.Find(path))
         return;
     engine::TemplateNode node;
     node.name = std::move(name);
+    node.active = active;
     library.Register(path, std::move(node), build);
 }

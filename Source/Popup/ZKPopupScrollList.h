@@ -41,11 +41,12 @@ struct ZKPopupScrollList
     void ShowRows(bool shown) const;
 };
 
-// The code-built row templates of the lists: registered once under their
-// path, instantiated under a parent.
+// The code-built templates of the lists and their popups (which start
+// inactive): registered once under their path, instantiated under a parent.
 namespace ZKPopupRows
 {
-void Register(engine::TemplateLibrary& library, const char* path, std::string name, void (*build)(engine::Object&));
+void Register(engine::TemplateLibrary& library, const char* path, std::string name, void (*build)(engine::Object&),
+              bool active = true);
 template <class Row> Row* Create(const char* path, engine::Object& parent)
 {
     engine::Object* object = ZKUITemplate::Instantiate(path, &parent);

@@ -240,12 +240,7 @@ void ZKUICollectionItemObject::OnClickDragItem()
 void ZKPopup_Collection::RegisterTemplate(engine::TemplateLibrary& library)
 {
     R::RegisterTemplate(library);
-    if (library.Find(TemplatePath))
-        return;
-    engine::TemplateNode node;
-    node.name = "UIPopup_Collection";
-    node.active = false;
-    library.Register(TemplatePath, std::move(node), Build);
+    ZKPopupRows::Register(library, TemplatePath, "UIPopup_Collection", Build, false);
 }
 
 bool ZKPopup_Collection::Open(std::function<void()> onClosed)

@@ -298,12 +298,7 @@ int64_t ZKUISNSItem::UID() const
 void ZKPopup_SNS::RegisterTemplate(engine::TemplateLibrary& library)
 {
     R::RegisterTemplate(library);
-    if (library.Find(TemplatePath))
-        return;
-    engine::TemplateNode node;
-    node.name = "UIPopup_SNS";
-    node.active = false;
-    library.Register(TemplatePath, std::move(node), Build);
+    ZKPopupRows::Register(library, TemplatePath, "UIPopup_SNS", Build, false);
 }
 
 bool ZKPopup_SNS::Open(int64_t focusUID, std::function<void()> onClosed)

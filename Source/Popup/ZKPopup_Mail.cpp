@@ -218,12 +218,7 @@ void ZKUIMailItem::OnEnable()
 void ZKPopup_Mail::RegisterTemplate(engine::TemplateLibrary& library)
 {
     R::RegisterTemplate(library);
-    if (library.Find(TemplatePath))
-        return;
-    engine::TemplateNode node;
-    node.name = "UIPopup_Mail";
-    node.active = false;
-    library.Register(TemplatePath, std::move(node), Build);
+    ZKPopupRows::Register(library, TemplatePath, "UIPopup_Mail", Build, false);
 }
 
 bool ZKPopup_Mail::Open(std::function<void()> onClosed)

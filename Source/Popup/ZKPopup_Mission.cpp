@@ -547,12 +547,7 @@ void ZKPopup_Mission::RegisterTemplate(engine::TemplateLibrary& library)
 {
     ZKPopupRows::Register(library, ZKUIQuestItem::TemplatePath, "UIQuestItemObject", BuildQuestRow);
     ZKPopupRows::Register(library, ZKUIAchievementItemObject::TemplatePath, "UIAchievementItemObject", BuildAchievementRow);
-    if (library.Find(TemplatePath))
-        return;
-    engine::TemplateNode node;
-    node.name = "UIPopup_Mission";
-    node.active = false;
-    library.Register(TemplatePath, std::move(node), Build);
+    ZKPopupRows::Register(library, TemplatePath, "UIPopup_Mission", Build, false);
 }
 
 bool ZKPopup_Mission::Open(ZKMissionGroupType tab, std::function<void()> onClosed)

@@ -233,12 +233,7 @@ void ZKUIMusicListItem::OnClickBuyItem()
 void ZKPopup_MusicList::RegisterTemplate(engine::TemplateLibrary& library)
 {
     R::RegisterTemplate(library);
-    if (library.Find(TemplatePath))
-        return;
-    engine::TemplateNode node;
-    node.name = "UIPopup_MusicList";
-    node.active = false;
-    library.Register(TemplatePath, std::move(node), Build);
+    ZKPopupRows::Register(library, TemplatePath, "UIPopup_MusicList", Build, false);
 }
 
 bool ZKPopup_MusicList::Open(std::function<void()> onClosed)

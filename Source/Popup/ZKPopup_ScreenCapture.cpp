@@ -1,6 +1,7 @@
 #include "ZKPopup_ScreenCapture.h"
 
 #include "ZKPopupBuild.h"
+#include "ZKPopupScrollList.h"
 #include "ZKSocialServices.h"
 #include "ZKUITextTranslation.h"
 
@@ -39,12 +40,7 @@ void Build(engine::Object& root)
 
 void ZKPopup_ScreenCaptureResult::RegisterTemplate(engine::TemplateLibrary& library)
 {
-    if (library.Find(TemplatePath))
-        return;
-    engine::TemplateNode node;
-    node.name = "UIPopup_ScreenCaptureResult";
-    node.active = false;
-    library.Register(TemplatePath, std::move(node), Build);
+    ZKPopupRows::Register(library, TemplatePath, "UIPopup_ScreenCaptureResult", Build, false);
 }
 
 bool ZKPopup_ScreenCaptureResult::Open(std::shared_ptr<const engine::Texture2D> image, int32_t albumIndex,

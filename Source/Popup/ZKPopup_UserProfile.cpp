@@ -188,12 +188,7 @@ void ZKUserProfile_PortraitItem::OnClickBuy()
 void ZKPopup_UserProfile::RegisterTemplate(engine::TemplateLibrary& library)
 {
     R::RegisterTemplate(library);
-    if (library.Find(TemplatePath))
-        return;
-    engine::TemplateNode node;
-    node.name = "UIPopup_UserProfile";
-    node.active = false;
-    library.Register(TemplatePath, std::move(node), Build);
+    ZKPopupRows::Register(library, TemplatePath, "UIPopup_UserProfile", Build, false);
 }
 
 bool ZKPopup_UserProfile::Open(std::function<void()> onClosed)
