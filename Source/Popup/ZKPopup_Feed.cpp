@@ -115,6 +115,34 @@ void BuildRow(Object& root)
     row->m_ShareBtn = share;
 }
 
+void BuildFocus(Object& root)
+{
+    using F = ZKPopup_SNSFocusImage;
+    auto* popup = root.AddComponent<F>();
+    // The picture's frame follows the picture's size.
+    Object& panel = PB::Panel(root, {680, 1000});
+    PB::TextButton(panel, "Button_Close", "UI_Button_Red", {0, -440, 0},
+                   ZKPopupText::Get(T::Close, "Close"), PB::On(popup, &F::OnClickClose));
+    popup->m_BGSprite = B::AddSprite(root, "BG", B::CommonAtlas, "UI_Frame", {654, 654}, {0, 40, 0}, 15);
+    Object* photo = B::Child(root, "Texture", {0, 40, 0});
+    auto* texture = photo->AddComponent<engine::ui::TextureWidget>();
+    texture->SetDepth(20);
+    popup->m_Texture = texture;
+    popup->m_Sprite = B::AddSprite(root, "Sprite", B::CommonAtlas, "UI_Panel", {614, 614}, {0, 40, 0}, 20);
+    Object* contents = B::Child(root, "Group_Contents", {0, 40, 0});
+    popup->m_ContentsLabelGroup = contents;
+    Object* plain = B::Child(*contents, "Group_NonePvp");
+    popup->_nonepvpGroup = plain;
+    popup->m_ContentsLabel00 = PB::Caption(*plain, "Label_Contents00", 40, {600, 56}, {0, 250, 0}, {}, 24);
+    popup->m_ContentsLabel01 = PB::Caption(*plain, "Label_Contents01", 28, {600, 44}, {0, -260, 0}, {}, 24);
+    Object* pvp = B::Child(*contents, "Group_Pvp", {}, false);
+    popup->_pvpGroup = pvp;
+    engine::ui::Label* value = PB::Caption(*pvp, "Label_Contents02", 56, {600, 70}, {0, -250, 0}, {}, 24);
+    value->SetColor({0.9f, 0.6f, 0.1f, 1});
+    popup->m_ContentsLabel02 = value;
+    popup->m_CreatedTimeLabel = PB::Caption(root, "Label_Created", 26, {600, 36}, {0, -330, 0}, {}, 24);
+}
+
 void Build(Object& root)
 {
     auto* popup = root.AddComponent<P>();
@@ -254,6 +282,7 @@ void ZKUISNSItem::OnClickMainIcon()
         return;
     if (PB::IsShown(m_NotExistTextureGroup))
         return OnClickChangePhoto();
+    ZKPopup_SNSFocusImage::Open(m_entry->UID, nullptr);
 }
 
 void ZKUISNSItem::OnClickChangePhoto()
@@ -295,9 +324,87 @@ int64_t ZKUISNSItem::UID() const
     return m_entry ? m_entry->UID : 0;
 }
 
+void ZKPopup_SNSFocusImage::RegisterTemplate(engine::TemplateLibrary& library)
+{
+    ZKPopupRows::Register(library, TemplatePath, "UIPopup_SNSFocusImage", BuildFocus, false);
+}
+
+bool ZKPopup_SNSFocusImage::Open(int64_t feedUID, std::function<void()> onEnd)
+{
+    ZKSNSState* feed = S().Feed ? S().Feed() : nullptr;
+    ZKSNSFeedItem* post = feed ? feed->FindItemByID(feedUID) : nullptr;
+    if (!post)
+    {
+        if (onEnd)
+            onEnd();
+        return false;
+    }
+    auto args = std::make_shared<ZKPopup_SNSFocusImageArgs>();
+    args->IsPvpReward = post->Type == ZKSNSPostType::PvpReward;
+    args->IconAtlas = post->IconAtlas;
+    args->IconSprite = post->IconSprite;
+    args->CreatedTimeText = S().FormatDate ? S().FormatDate(post->CreatedUtcSec) : std::string();
+    args->ContentsText00 = post->ImageText1;
+    args->ContentsText01 = post->ImageText2;
+    args->ContentsText02 = args->IsPvpReward ? post->GetPvpRewardValueText() : std::string();
+    if (post->IsAlbumDeco() && post->GetImage() && S().DecoImagePath)
+        args->Image = S().DecoImagePath(post->Subject());
+    return ZKOpenSocialPopup(args, std::move(onEnd));
+}
+
+bool ZKPopup_SNSFocusImage::CanShow(const ZKPopupArgs& args)
+{
+    return dynamic_cast<const ZKPopup_SNSFocusImageArgs*>(&args) != nullptr;
+}
+
+bool ZKPopup_SNSFocusImage::OnShow(ZKPopupArgs& args)
+{
+    const auto& a = static_cast<const ZKPopup_SNSFocusImageArgs&>(args);
+    PB::SetText(m_CreatedTimeLabel, a.CreatedTimeText);
+    PB::SetText(m_ContentsLabel00, a.ContentsText00);
+    PB::SetText(m_ContentsLabel01, a.ContentsText01);
+    PB::SetText(m_ContentsLabel02, a.ContentsText02);
+    PB::SetShown(_pvpGroup, a.IsPvpReward);
+    PB::SetShown(_nonepvpGroup, !a.IsPvpReward);
+    PB::SetShown(m_ContentsLabelGroup, !a.ContentsText00.empty());
+    engine::ui::Sprite* icon = m_Sprite.Get();
+    engine::ui::TextureWidget* photo = m_Texture.Get();
+    if (icon)
+        icon->GetObject().SetActive(false);
+    if (photo)
+        photo->GetObject().SetActive(false);
+    engine::Vector2 shown = m_StdSize;
+    if (!a.Image.empty() && photo)
+    {
+        photo->GetObject().SetActive(true);
+        photo->SetTexturePath(a.Image);
+        photo->SetDimensions(m_StdSize.x, m_StdSize.y);
+    }
+    else if (icon)
+    {
+        icon->GetObject().SetActive(true);
+        icon->SetAtlas(a.IconAtlas);
+        icon->SetSpriteName(a.IconSprite);
+        const auto& sizeOf = ZKPopupServices::Get().PictureSize;
+        const auto size = sizeOf ? sizeOf(a.IconAtlas, a.IconSprite) : std::nullopt;
+        shown = R::FitPicture(size ? engine::Vector2{size->first, size->second} : m_StdSize, m_StdSize);
+        icon->SetDimensions(shown.x, shown.y);
+    }
+    if (engine::ui::Sprite* bg = m_BGSprite.Get())
+        bg->SetDimensions(shown.x + static_cast<float>(m_BGSpace), shown.y + static_cast<float>(m_BGSpace));
+    return true;
+}
+
+void ZKPopup_SNSFocusImage::OnHide()
+{
+    if (engine::ui::TextureWidget* photo = m_Texture.Get())
+        photo->SetTexturePath({});
+}
+
 void ZKPopup_SNS::RegisterTemplate(engine::TemplateLibrary& library)
 {
     R::RegisterTemplate(library);
+    ZKPopup_SNSFocusImage::RegisterTemplate(library);
     ZKPopupRows::Register(library, TemplatePath, "UIPopup_SNS", Build, false);
 }
 

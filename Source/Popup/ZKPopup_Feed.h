@@ -90,6 +90,53 @@ private:
     RewardCallback m_callback;
 };
 
+class ZKPopup_SNSFocusImageArgs final : public ZKPopupArgs
+{
+public:
+    ZKPopup_SNSFocusImageArgs() : ZKPopupArgs(ZKPopupType::SNSFocusImage) {}
+    bool IsPvpReward = false;
+    std::string IconAtlas;
+    std::string IconSprite;
+    // The album photo's file; empty for a post that shows its icon.
+    std::string Image;
+    std::string CreatedTimeText;
+    std::string ContentsText00;
+    std::string ContentsText01;
+    std::string ContentsText02;
+};
+
+// One post's picture shown large, with its words.
+class ZKPopup_SNSFocusImage final : public ZKPopupObject
+{
+public:
+    static constexpr const char* TemplatePath = "Prefab/UI/Popup/UIPopup_SNSFocusImage";
+    static void RegisterTemplate(engine::TemplateLibrary& library);
+    // The post of that uid large; a uid the feed lacks opens nothing and runs
+    // onEnd at once. Either answer runs onEnd.
+    static bool Open(int64_t feedUID, std::function<void()> onEnd);
+
+    void OnClickClose() { Close(); }
+
+    int32_t m_BGSpace = 20;
+    engine::Vector2 m_StdSize{614, 614};
+    engine::Handle<engine::ui::Sprite> m_BGSprite;
+    engine::Handle<engine::ui::Sprite> m_Sprite;
+    engine::Handle<engine::ui::TextureWidget> m_Texture;
+    engine::Handle<engine::ui::Label> m_ContentsLabel00;
+    engine::Handle<engine::ui::Label> m_ContentsLabel01;
+    engine::Handle<engine::ui::Label> m_ContentsLabel02;
+    engine::Handle<engine::ui::Label> m_CreatedTimeLabel;
+    engine::Handle<engine::Object> m_ContentsLabelGroup;
+    engine::Handle<engine::Object> _pvpGroup;
+    engine::Handle<engine::Object> _nonepvpGroup;
+
+protected:
+    bool CanShow(const ZKPopupArgs& args) override;
+    bool OnShow(ZKPopupArgs& args) override;
+    void OnHide() override;
+    bool OnInitialize() override { return true; }
+};
+
 // The player's feed, newest first: one row per post, made once and reused.
 class ZKPopup_SNS final : public ZKPopupObject
 {

@@ -41,7 +41,10 @@ protected:
         s.ShareDecoImage = [this](int32_t album) { shared.push_back(album); };
         s.CaptureAlbum = [this](int32_t album) { captured.push_back(album); };
         ZKPopupServices::Get().PictureSize = [](const std::string&, const std::string& sprite)
-        { return std::optional<std::pair<float, float>>{sprite == "tall" ? std::pair{32.0f, 64.0f} : std::pair{64.0f, 64.0f}}; };
+                {
+            const bool tall = sprite == "tall" || sprite == "hud_character";
+            return std::optional<std::pair<float, float>>{tall ? std::pair{32.0f, 64.0f} : std::pair{64.0f, 64.0f}};
+        };
         requests.processor->Register<Kind::GetSNSReward>(
             [this](ZKRequestFrame<Kind::GetSNSReward>& f)
             {
@@ -217,4 +220,40 @@ TEST_F(ZKPopupFeedTest, TwoHundredPostsReuseTheirRows)
     Draw("feed-200.png");
     Reopen(5);
     EXPECT_EQ(popup->GetRows().size(), 200u);
+}
+
+// Tapping a post's picture opens it large with its words; a PvP post shows
+// its value, a post the feed lacks opens nothing and ends at once.
+TEST_F(ZKPopupFeedTest, APictureOpensLargeWithItsWords)
+{
+    ASSERT_TRUE(picture.IsReady());
+    Post(1, ZKSNSPostType::PvpReward);
+    Post(2, ZKSNSPostType::NormalStage, 0, false, "hud_character");
+    ZKPopup_SNS* popup = Open();
+    ASSERT_NE(popup, nullptr);
+    Row(*popup, 1).OnClickMainIcon();
+    Frames(30);
+    auto* focus = Shown<ZKPopup_SNSFocusImage>(ZKPopupType::SNSFocusImage);
+    ASSERT_NE(focus, nullptr);
+    EXPECT_EQ(focus->m_ContentsLabel00.Get()->GetText(), "Level cleared!");
+    EXPECT_EQ(focus->m_CreatedTimeLabel.Get()->GetText(), "December 31, 2026");
+    EXPECT_FALSE(focus->_pvpGroup.Get()->IsActiveSelf());
+    EXPECT_FLOAT_EQ(focus->m_Sprite.Get()->GetWidth(), 307) << "a tall icon fits by its height";
+    EXPECT_FLOAT_EQ(focus->m_BGSprite.Get()->GetWidth(), 327);
+    Draw("feed-focus.png");
+    focus->OnClickClose();
+    Frames(30);
+
+    int ended = 0;
+    EXPECT_TRUE(ZKPopup_SNSFocusImage::Open(1, [&] { ++ended; }));
+    Frames(30);
+    focus = Shown<ZKPopup_SNSFocusImage>(ZKPopupType::SNSFocusImage);
+    ASSERT_NE(focus, nullptr);
+    EXPECT_TRUE(focus->_pvpGroup.Get()->IsActiveSelf());
+    EXPECT_EQ(focus->m_ContentsLabel02.Get()->GetText(), feed.FindItemByID(1)->GetPvpRewardValueText());
+    focus->OnClickClose();
+    Frames(30);
+    EXPECT_EQ(ended, 1);
+    EXPECT_FALSE(ZKPopup_SNSFocusImage::Open(99, [&] { ++ended; }));
+    EXPECT_EQ(ended, 2);
 }
