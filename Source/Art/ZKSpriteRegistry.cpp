@@ -623,6 +623,13 @@ void CommonUI(Builder& b)
         icon(T::GetNoteIconName(s.infinite, s.type), s.rgb, s.letter);
         icon(T::GetPlayButtonCircleSpriteName(s.infinite, s.type), s.rgb, "GO");
     }
+
+    // The mail rows' senders: a face in each sender's colour, the premium
+    // ticket's mail a ticket.
+    b.Add(kCommonUI, "icon_cha_miso", {F::Character, 0xFF8A65, M::None, 1}, 64, 64);
+    b.Add(kCommonUI, "icon_cha_elder", {F::Character, 0x8D6E63}, 64, 64);
+    b.Add(kCommonUI, "icon_cha_moa", {F::Character, 0x4DB6AC, M::None, 1}, 64, 64);
+    icon("icon_premium", 0xAB47BC, "P");
 }
 
 // The card game: a back, the 52 faces (rank and suit sign) and the gimmick marks.

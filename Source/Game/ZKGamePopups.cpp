@@ -6,6 +6,7 @@
 #include "ZKCharacterBoot.h"
 #include "ZKGameDataQuery.h"
 #include "ZKGameRequestBoot.h"
+#include "ZKGameSocialServices.h"
 #include "ZKLocalDataQuery.h"
 #include "ZKOptionSystem.h"
 #include "ZKPlatformSwitches.h"
@@ -369,6 +370,7 @@ void ZKGamePopups::Register(std::function<const ZKPendingRewardEntry*()> pending
     if (engine::World* world = engine::World::Current())
         ZKPopupTemplates::Register(world->GetTemplates());
     FillServices();
+    ZKGameSocialServices::Fill();
     ZKPopupOpener::RegisterIngameOpeners();
     // The popups' toast is the common notice on the characters' blur object.
     ZKPopupOpener::SetToastSink({[]

@@ -13,6 +13,11 @@
 #include "ZKPopupRequest.h"
 #include "ZKPopupText.h"
 #include "ZKPopup_Setting.h"
+#include "ZKPopup_Mail.h"
+#include "ZKPopup_Mission.h"
+#include "ZKPopup_Feed.h"
+#include "ZKPopup_MusicList.h"
+#include "ZKPopup_Collection.h"
 #include "ZKRequestSender.h"
 #include "ZKSceneFrameworkManager.h"
 #include "ZKSingleton.h"
@@ -115,6 +120,13 @@ public:
         case ZKLobbyPopup::MusicPlayReward:
             ZKPopupOpener::OpenMusicPlayReward(rewarded);
             return shown(ZKPopupType::MusicPlayReward);
+        // The mail, missions, collections, feed, profile and music list.
+        case ZKLobbyPopup::Mail: return *armed = ZKPopup_Mail::Open(onEnd);
+        case ZKLobbyPopup::Mission:
+            return *armed = ZKPopup_Mission::Open(static_cast<ZKMissionGroupType>(call.Value), onEnd);
+        case ZKLobbyPopup::SNS: return *armed = ZKPopup_SNS::Open(0, onEnd);
+        case ZKLobbyPopup::MusicList: return *armed = ZKPopup_MusicList::Open(onEnd);
+        case ZKLobbyPopup::Collection: return *armed = ZKPopup_Collection::Open(onEnd);
         case ZKLobbyPopup::ItemGetResult:
             ZKPopupOpener::OpenItemGetResult(call.Flag, static_cast<uint32_t>(call.Value), call.Count,
                                              [rewarded](bool) { rewarded(); });

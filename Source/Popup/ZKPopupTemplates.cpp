@@ -17,6 +17,14 @@
 #include "ZKPopup_ItemGetResult.h"
 #include "ZKPopup_ItemListGetResult.h"
 #include "ZKPopup_StaminaShort.h"
+// The mail, missions, collections, feed, profile and music list.
+#include "ZKPopup_Mail.h"
+#include "ZKPopup_Mission.h"
+#include "ZKPopup_Feed.h"
+#include "ZKPopup_ScreenCapture.h"
+#include "ZKPopup_MusicList.h"
+#include "ZKPopup_Collection.h"
+#include "ZKPopup_UserProfile.h"
 
 void ZKPopupTemplates::Register(engine::TemplateLibrary& library)
 {
@@ -37,4 +45,12 @@ void ZKPopupTemplates::Register(engine::TemplateLibrary& library)
     ZKPopup_SNSGetDirect::RegisterTemplate(library);
     ZKUISummerEventDailyRewardItemObject::RegisterTemplate(library);
     ZKPopup_Setting::RegisterTemplates(library);
+    // The mail, missions, collections, feed, profile and music list.
+    ZKPopup_Mail::RegisterTemplate(library);
+    ZKPopup_Mission::RegisterTemplate(library);
+    ZKPopup_SNS::RegisterTemplate(library);
+    ZKPopup_ScreenCaptureResult::RegisterTemplate(library);
+    ZKPopup_MusicList::RegisterTemplate(library);
+    ZKPopup_Collection::RegisterTemplate(library);
+    ZKPopup_UserProfile::RegisterTemplate(library);
 }

@@ -382,6 +382,61 @@ void AddFixedTexts(Texts& texts)
                 "The disk is full. Free some space, then tap OK.");
     texts.Fixed(649474 /* save error */, "게임을 저장하지 못했어요. 게임을 종료합니다.",
                 "The game could not be saved. The game will close.");
+    // The mailbox, missions, collections, feed, profile and music list.
+    texts.Fixed(901700, "우편함", "Mailbox");
+    texts.Fixed(901701, "도착한 우편이 없어요.", "No mail has arrived.");
+    texts.Fixed(901702, "닫기", "Close");
+    texts.Fixed(901703, "선물이 도착했어요", "A gift for you");
+    texts.Fixed(901704, "컬렉션 보상", "A collection reward");
+    texts.Fixed(901705, "여름 이벤트 보상", "A summer event reward");
+    texts.Fixed(901706, "프리미엄 티켓 보상", "Premium ticket reward");
+    texts.Fixed(901707, "일", "d");
+    texts.Fixed(901708, "인터넷에 연결되어 있지 않아요.", "You are offline.");
+    texts.Fixed(901709, "우편을 불러오지 못했어요.", "The mail could not be read.");
+    texts.Fixed(901710, "하트가 너무 많아서 받을 수 없어요.", "You have too many hearts to take these.");
+    texts.Fixed(901711, "무제한 하트 사용 중에는 받을 수 없어요.", "Unlimited hearts are running: take them later.");
+    texts.Fixed(901720, "미션", "Missions");
+    texts.Fixed(901721, "퀘스트", "Quests");
+    texts.Fixed(901722, "업적", "Achievements");
+    texts.Fixed(901723, "받기", "Get");
+    texts.Fixed(901724, "완료", "Done");
+    texts.Fixed(901725, "몇 레벨 더 깨면 퀘스트가 열려요.", "Quests open after a few more levels.");
+    texts.Fixed(901726, "새 퀘스트까지 {0}", "New quests in {0}");
+    texts.Fixed(901727, "닫기", "Close");
+    texts.Fixed(901728, "퀘스트", "Quest");
+    texts.Fixed(901729, "스테이지를 플레이하면 진행돼요. 지금 갈까요?", "Play a stage to move this on. Go now?");
+    texts.Fixed(901730, "업적", "Achievement");
+    texts.Fixed(901740, "소식", "Feed");
+    texts.Fixed(901741, "닫기", "Close");
+    texts.Fixed(901742, "미소", "Miso");
+    texts.Fixed(901743, "아직 사진이 없어요: 눌러서 찍어요", "No photo yet: tap to take one");
+    texts.Fixed(901744, "새 사진", "New photo");
+    texts.Fixed(901745, "지금 꾸미는 앨범이 아니에요. 그래도 사진을 찍을까요?",
+                "This is not the album you decorate now. Take its photo anyway?");
+    texts.Fixed(901746, "다시 찍기", "Retake");
+    texts.Fixed(901747, "공유", "Share");
+    texts.Fixed(901748, "받기", "Get");
+    texts.Fixed(901760, "새 사진이에요!", "A new photo!");
+    texts.Fixed(901761, "공유", "Share");
+    texts.Fixed(901762, "닫기", "Close");
+    texts.Fixed(901770, "음악", "Music");
+    texts.Fixed(901771, "순서대로", "In order");
+    texts.Fixed(901772, "무작위", "Random");
+    texts.Fixed(901773, "재생 목록", "In list");
+    texts.Fixed(901774, "추가", "Add");
+    texts.Fixed(901775, "닫기", "Close");
+    texts.Fixed(901776, "재생 중", "Playing");
+    texts.Fixed(901780, "컬렉션", "Collections");
+    texts.Fixed(901781, "닫기", "Close");
+    texts.Fixed(901782, "완성!", "Complete!");
+    texts.Fixed(901783, "받기", "Get");
+    texts.Fixed(901784, "앞의 컬렉션을 완성하면 열려요", "Complete the one before to open");
+    texts.Fixed(901790, "프로필", "Profile");
+    texts.Fixed(901791, "초상화", "Portrait");
+    texts.Fixed(901792, "감정 표현", "Emotions");
+    texts.Fixed(901793, "사용", "Use");
+    texts.Fixed(901794, "사용 중", "In use");
+    texts.Fixed(901795, "닫기", "Close");
 }
 
 // Item uids by kind; each kind owns a block of a hundred.

@@ -1,0 +1,82 @@
+// The lobby's buttons reach the social popups through the game's opener:
+// each kind opens its popup (the mission button on the tab it names), and
+// the lobby hears the close.
+#include "ZKInputHelper.h"
+#include "ZKLobbyBoot.h"
+#include "ZKLobbyPopups.h"
+#include "ZKPopupManager.h"
+#include "ZKPopupOpener.h"
+#include "ZKPopupServices.h"
+#include "ZKPopupTemplates.h"
+#include "ZKPopup_Mission.h"
+#include "ZKSocialServices.h"
+#include "ZKUIDefaultTemplates.h"
+
+#include "engine/World.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+class LobbySocialPopups : public ::testing::Test
+{
+protected:
+    LobbySocialPopups()
+    {
+        world.MakeCurrent();
+        world.CreateObject("Input")->AddComponent<ZKInputHelper>();
+        ZKUIDefaultTemplates::Register(world.GetTemplates());
+        ZKPopupTemplates::Register(world.GetTemplates());
+        manager.Initialize();
+        manager.SetPopupParent(world.CreateObject("PopupParent"));
+    }
+    ~LobbySocialPopups() override
+    {
+        manager.Release();
+        ZKSocialServices::Reset();
+        ZKPopupServices::Reset();
+    }
+    void Frames(int n)
+    {
+        for (int i = 0; i < n; ++i)
+            world.RunFrame(1.0 / 60);
+    }
+
+    engine::World world;
+    ZKPopupManager manager;
+};
+} // namespace
+
+TEST_F(LobbySocialPopups, EachButtonsKindOpensItsPopupAndTheCloseReachesTheLobby)
+{
+    struct Case
+    {
+        ZKLobbyPopup popup;
+        ZKPopupType type;
+    } const cases[] = {{ZKLobbyPopup::Mail, ZKPopupType::Mail},
+                       {ZKLobbyPopup::Mission, ZKPopupType::Mission},
+                       {ZKLobbyPopup::SNS, ZKPopupType::SNS},
+                       {ZKLobbyPopup::MusicList, ZKPopupType::MusicList},
+                       {ZKLobbyPopup::Collection, ZKPopupType::Collection}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(std::string(ZKLobbyPopupName(c.popup)));
+        int closed = 0;
+        ZKLobbyPopupCall call;
+        call.Popup = c.popup;
+        call.Value = 1;
+        call.OnClosed = [&closed] { ++closed; };
+        EXPECT_TRUE(ZKLobbyBoot::GamePopups().Open(call));
+        Frames(30);
+        auto* popup = manager.GetPopup<ZKPopupObject>(c.type);
+        ASSERT_NE(popup, nullptr);
+        ASSERT_TRUE(popup->IsShow());
+        if (c.type == ZKPopupType::Mission)
+        {
+            EXPECT_EQ(static_cast<ZKPopup_Mission*>(popup)->GetCurrentTab(), ZKMissionGroupType::Achievement);
+        }
+        popup->Close();
+        Frames(30);
+        EXPECT_EQ(closed, 1);
+    }
+}
