@@ -180,6 +180,9 @@ template <class List> void PutOthers(List& list, const std::vector<ZKContentsRan
         auto& line = list.UserList.emplace_back();
         line.ID = other.ID;
         line.Score = other.Score;
+        line.Name = other.Name;
+        if constexpr (requires { line.BestNumber; })
+            line.BestNumber = other.BestNumber;
     }
 }
 } // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ZKBackendStore.h"
 #include "ZKIPvpRules.h"
 #include "ZKUnbiasedTime.h"
 
@@ -51,7 +52,7 @@ void SetBackendAddress(std::string address);
 // Writes the signed-in account's score on a rank board ("pvp",
 // "mergematch"), as its line of the season too (0: none); offline it does
 // nothing. A failure is logged.
-void SendRankScore(const std::string& board, int32_t season, int64_t score);
+void SendRankScore(const std::string& board, int32_t season, int64_t score, const ZKBackendRankLook& look = {});
 // Whether the booted game is signed in to its backend.
 bool IsSignedIn();
 // The booted game's backend (signed in or not); null offline or before the
