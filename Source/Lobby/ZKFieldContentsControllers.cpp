@@ -3,6 +3,8 @@
 #include "ZKContentsStates.h"
 #include "ZKLobbyServices.h"
 #include "ZKSceneLoadFunctionList.h"
+#include "ZKUIFieldContents_MergeMatch.h"
+#include "ZKUIFieldMain.h"
 
 #include "engine/Log.h"
 
@@ -62,10 +64,41 @@ void ZKFieldContentsGoldFlightController::OnUpdate(float)
         done();
 }
 
+void ZKFieldContentsMergeMatchController::AddLoadSteps(ZKSceneLoadFunctionList& list)
+{
+    list.Add("FieldMergeMatch",
+             [this]
+             {
+                 ZKUIFieldMain* main = GetFieldMain();
+                 ZKUIFieldContents_MergeMatch* view = ZKUIFieldContents_MergeMatch::Create(
+                     main ? main->GetFieldContentsParent(ZKFieldContentsType::MergeMatch) : nullptr);
+                 if (!view)
+                     engine::Log::Warning("Lobby: no Merge Match screen template; the tab shows nothing");
+                 else
+                     view->Initialize();
+                 return true;
+             });
+}
+
+void ZKFieldContentsMergeMatchController::OnEnter(ZKFieldContentsType)
+{
+    if (ZKUIFieldContents_MergeMatch* view = ZKUIFieldContents_MergeMatch::Get())
+        view->Show();
+}
+
 void ZKFieldContentsMergeMatchController::OnLeave(ZKFieldContentsType)
 {
     if (ForgetRankBeforeResult)
         ForgetRankBeforeResult();
     if (ZKLobbyState* state = ZKLobbyServices::Get().State)
         state->ClearNewOpen(ZKLobbyOpenKind::MergeMatch);
+    if (ZKUIFieldContents_MergeMatch* view = ZKUIFieldContents_MergeMatch::Get())
+        view->Hide(false);
+}
+
+void ZKFieldContentsMergeMatchController::Release()
+{
+    // The screen is kept for the next visit, hidden.
+    if (ZKUIFieldContents_MergeMatch* view = ZKUIFieldContents_MergeMatch::Get())
+        view->Hide(true);
 }

@@ -50,12 +50,16 @@ private:
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
 
-// Merge Match: leaving forgets the rank shown before the last result and
-// clears the new-open mark.
+// Merge Match: its screen (ZKUIFieldContents_MergeMatch) shows on entry;
+// leaving forgets the rank shown before the last result and clears the
+// new-open mark.
 class ZKFieldContentsMergeMatchController final : public ZKFieldContentsGoldFlightController
 {
 public:
     ZKFieldContentsMergeMatchController() : ZKFieldContentsGoldFlightController(ZKFieldContentsType::MergeMatch) {}
+    void AddLoadSteps(ZKSceneLoadFunctionList& list) override;
+    void OnEnter(ZKFieldContentsType previous) override;
     void OnLeave(ZKFieldContentsType next) override;
+    void Release() override;
     static inline std::function<void()> ForgetRankBeforeResult;
 };

@@ -17,6 +17,7 @@
 #include "ZKPopup_ItemGetResult.h"
 #include "ZKPopup_ItemListGetResult.h"
 #include "ZKPopup_StaminaShort.h"
+#include "ZKPopup_MergeMatchRank.h"
 
 void ZKPopupTemplates::Register(engine::TemplateLibrary& library)
 {
@@ -37,4 +38,5 @@ void ZKPopupTemplates::Register(engine::TemplateLibrary& library)
     ZKPopup_SNSGetDirect::RegisterTemplate(library);
     ZKUISummerEventDailyRewardItemObject::RegisterTemplate(library);
     ZKPopup_Setting::RegisterTemplates(library);
+    ZKPopup_MergeMatchRank::RegisterTemplate(library);
 }

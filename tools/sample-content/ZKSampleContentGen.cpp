@@ -382,6 +382,19 @@ void AddFixedTexts(Texts& texts)
                 "The disk is full. Free some space, then tap OK.");
     texts.Fixed(649474 /* save error */, "게임을 저장하지 못했어요. 게임을 종료합니다.",
                 "The game could not be saved. The game will close.");
+    // The mode tabs, the Merge Match ranking and the side modes' entry popups.
+    texts.Fixed(901800, "순위", "Ranking");
+    texts.Fixed(901801, "상위", "Top");
+    texts.Fixed(901802, "전체", "All");
+    texts.Fixed(901803, "내 순위", "My rank");
+    texts.Fixed(901810, "보상 정산 중", "Counting rewards");
+    texts.Fixed(901811, "다음 시즌까지", "Next season in");
+    texts.Fixed(901812, "머지 매치", "Merge Match");
+    texts.Fixed(901813, "시작", "Play");
+    texts.Fixed(901814, "순위", "Ranking");
+    texts.Fixed(901815, "보상 받기", "Reward");
+    texts.Fixed(901816, "열쇠", "Keys");
+    texts.Fixed(901817, "순위를 불러오는 중...", "Updating the ranking...");
 }
 
 // Item uids by kind; each kind owns a block of a hundred.

@@ -1,0 +1,48 @@
+#include "ZKUIFieldContents_ModeRules.h"
+
+#include <algorithm>
+
+bool ZKUIFieldContents_ModeRules::NeedsSync(const SyncFacts& f)
+{
+    if (f.Syncing || !f.OpenSignedIn || !f.ClockAvailable || !f.HasPlayerId)
+        return false;
+    // A season never entered, or one the clock has left: the season turns.
+    if (f.SeasonStartSec == 0 || f.SavedSeason < f.UtcSeason)
+        return true;
+    // Only a player with points whose ranks became final needs the final
+    // list for the season reward, and only once.
+    if (f.Score < 1 || f.RewardRemainSec > 0)
+        return false;
+    return f.ListUpdatedSec < f.RanksFinalSec;
+}
+
+int32_t ZKUIFieldContents_ModeRules::RankUpCount(int32_t rankBeforeResult, int32_t rank)
+{
+    const int32_t before = std::min(rankBeforeResult, 500);
+    if (rank < 1 || rank > 499 || rank >= before)
+        return 0;
+    return before - rank;
+}
+
+ZKUIFieldContents_ModeRules::PhaseView ZKUIFieldContents_ModeRules::PhaseOf(int64_t playRemainSec,
+                                                                           int64_t rewardRemainSec,
+                                                                           int64_t seasonRemainSec)
+{
+    PhaseView view{Phase::Play, PlayTextId, playRemainSec};
+    if (playRemainSec < 1)
+    {
+        view = {Phase::RewardCalculation, RewardCalculationTextId, rewardRemainSec};
+        if (rewardRemainSec <= 0)
+            view = {Phase::WaitNextSeason, WaitNextSeasonTextId, seasonRemainSec};
+    }
+    view.RemainSec = std::max<int64_t>(view.RemainSec, 0);
+    return view;
+}
+
+ZKUIFieldContents_ModeRules::PlayAction ZKUIFieldContents_ModeRules::PlayOf(int64_t playRemainSec, bool syncing,
+                                                                           int32_t tickets)
+{
+    if (playRemainSec <= 0 || syncing)
+        return PlayAction::Ignore;
+    return tickets < 1 ? PlayAction::BuyTickets : PlayAction::Enter;
+}
