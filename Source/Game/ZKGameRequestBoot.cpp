@@ -983,6 +983,31 @@ void ZKGameRequestBoot::SetRankScoreSenders(MergeMatchRankScoreSender mergeMatch
     SideModes().pvp.SendScore = std::move(pvp);
 }
 
+void ZKGameRequestBoot::ForgetMergeMatchOwnRank()
+{
+    SideModes().mergeMatch.SetMyCurrentRank(0);
+}
+
+void ZKGameRequestBoot::ForgetPvpOwnRank()
+{
+    SideModes().pvp.SetMyCurrentRank(0);
+}
+
+void ZKGameRequestBoot::RefreshRankLists()
+{
+    TurnSeasons();
+}
+
+bool ZKGameRequestBoot::IsMergeMatchListReading()
+{
+    return Wired().mergeMatchLinesAsked;
+}
+
+bool ZKGameRequestBoot::IsPvpListReading()
+{
+    return Wired().pvpLinesAsked;
+}
+
 int32_t ZKGameRequestBoot::MergeMatchOwnRank()
 {
     return SideModes().mergeMatch.MyCurrentRank();

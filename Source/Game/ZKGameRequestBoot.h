@@ -103,6 +103,14 @@ void SetRankScoreSenders(MergeMatchRankScoreSender mergeMatch, PvpRankScoreSende
 // Match clear or PvP result found it; 0 again once the intro sets up a restart.
 int32_t MergeMatchOwnRank();
 int32_t PvpOwnRank();
+// The lobby forgets the rank shown before the last result when it leaves a tab.
+void ForgetMergeMatchOwnRank();
+void ForgetPvpOwnRank();
+// The ranked modes' refresh: the seasons turn and a due list is read now;
+// whether a list's read from the backend is under way.
+void RefreshRankLists();
+bool IsMergeMatchListReading();
+bool IsPvpListReading();
 
 // The device's stored preferences of the booted game: the in-game flags
 // (from the player-logic step), the options and the one-time flags; null

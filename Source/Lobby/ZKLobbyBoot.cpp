@@ -17,6 +17,16 @@
 #include "ZKSceneFrameworkManager.h"
 #include "ZKSingleton.h"
 #include "ZKUIFieldContents_Home.h"
+#include "ZKUIFieldContents_MergeMatch.h"
+#include "ZKPopup_MergeMatchEnter.h"
+#include "ZKPopup_MergeMatchRank.h"
+#include "ZKPopup_TicketRefill.h"
+#include "ZKFieldContentsControllers.h"
+#include "ZKIngameStartInfoBuilder.h"
+#include "ZKTableStartInfoSource.h"
+#include "ZKTagCategoryInstance.h"
+#include "ZKStageData.h"
+#include "ZKTutorialData.h"
 #include "ZKUIFieldMain.h"
 #include "ZKUIGoodsInfo.h"
 #include "ZKUILoading.h"
@@ -213,7 +223,112 @@ void ZKLobbyBoot::RegisterTemplates()
     {
         ZKUIFieldMain::RegisterTemplate(world->GetTemplates());
         ZKUIFieldContents_Home::RegisterTemplate(world->GetTemplates());
+        ZKUIFieldContents_MergeMatch::RegisterTemplate(world->GetTemplates());
     }
+}
+
+// The mode tabs' roads into the game.
+namespace
+{
+void ChangeToPlay(ZKIngameStartInfo start)
+{
+    auto args = std::make_shared<ZKIngameSceneArgs>();
+    args->StartInfo = std::move(start);
+    args->EntryPaid = true;
+    if (ZKUILoading* loading = ZKUILoading::Get())
+        loading->SetLoadingType(ZKLoadingType::FieldToSingle);
+    if (auto* manager = ZKSingleton<ZKSceneFrameworkManager>::Instance())
+        manager->NextScene(ZKSceneType::InGame, args);
+}
+
+ZKTableStartInfoSource StartSource()
+{
+    return ZKTableStartInfoSource(ZKTagCategoryInstance<ZKStageCategory>::Get(),
+                                  ZKTagCategoryInstance<ZKFieldCategory>::Get());
+}
+
+uint32_t MergeMatchTutorialStage()
+{
+    const ZKFieldCategory* fields = ZKTagCategoryInstance<ZKFieldCategory>::Get();
+    return fields ? fields->MMTutorialStageMapUID : 0;
+}
+
+bool IsMergeMatchTutorialPending()
+{
+    const ZKTutorialCategory* tutorials = ZKTagCategoryInstance<ZKTutorialCategory>::Get();
+    const uint32_t stage = MergeMatchTutorialStage();
+    const uint32_t tutorial = tutorials && stage != 0 ? tutorials->GetExistTutorialIDByStageMapUID(stage) : 0;
+    return tutorial != 0 && !ZKContentsRules::Account().TutorialData.IsComplete(tutorial);
+}
+} // namespace
+
+void ZKLobbyBoot::StartMergeMatch(bool tutorial, int32_t level)
+{
+    if (tutorial)
+    {
+        auto start = ZKIngameStartInfoBuilder::BuildForMergeMatchTutorial(StartSource(), MergeMatchTutorialStage());
+        if (!start.ok())
+        {
+            engine::Log::Error("Lobby: the Merge Match tutorial cannot start: " + start.error().ToString());
+            ZKPopupOpener::ShowConfirmError();
+            return;
+        }
+        return ChangeToPlay(std::move(*start));
+    }
+    ZKRequestSender::EnterMergeMatch(
+        level, false, ZKAppContext::Get().OpenEveryStage,
+        ZKPopupRequest::Locked(
+            [](const ZKRequestRecordPtr& answer)
+            {
+                const auto* entered = dynamic_cast<const ZKEnterMergeMatchResponse*>(answer.get());
+                if (!entered || !entered->IsSuccess)
+                    return ZKPopupOpener::ShowConfirmError();
+                const ZKTableStartInfoSource source = StartSource();
+                const auto field = source.FindFieldByLevel(ZKIngameGameKind::MergeMatch, entered->Level);
+                auto start = field ? ZKIngameStartInfoBuilder::BuildFromField(source, 0, false, *field,
+                                                                              entered->StageMapUID, {}, 0,
+                                                                              ZKIngameGameKind::MergeMatch)
+                                   : engine::Result<ZKIngameStartInfo>(engine::MakeError("no such Merge Match field"));
+                if (!start.ok())
+                {
+                    engine::Log::Error("Lobby: the Merge Match level cannot start: " + start.error().ToString());
+                    return ZKPopupOpener::ShowConfirmError();
+                }
+                ChangeToPlay(std::move(*start));
+            }));
+}
+
+void ZKLobbyBoot::SetModeRefresh(ModeRefresh refresh)
+{
+    ZKUIFieldContents_MergeMatch::Services& mm = ZKUIFieldContents_MergeMatch::Hooks();
+    mm = {};
+    if (refresh.IsMergeMatchReading)
+        mm.IsSyncing = refresh.IsMergeMatchReading;
+    if (refresh.Refresh)
+        mm.UpdateSync = [run = refresh.Refresh](bool) { run(); };
+    if (refresh.MergeMatchRankBeforeResult)
+        mm.RankBeforeResult = refresh.MergeMatchRankBeforeResult;
+    if (refresh.ForgetMergeMatchRankBeforeResult)
+    {
+        mm.ForgetRankBeforeResult = refresh.ForgetMergeMatchRankBeforeResult;
+        ZKFieldContentsMergeMatchController::ForgetRankBeforeResult = refresh.ForgetMergeMatchRankBeforeResult;
+    }
+    if (refresh.IsUIIdle)
+        mm.IsUIIdle = refresh.IsUIIdle;
+    mm.OpenRank = [] { ZKPopup_MergeMatchRank::Open(); };
+    mm.IsTutorialPending = &IsMergeMatchTutorialPending;
+    mm.StartPlay = &ZKLobbyBoot::StartMergeMatch;
+    mm.OpenTicketBuy = [](std::function<void()> closed)
+    {
+        if (!ZKPopup_TicketRefill::Open(ZKPlayContentsKind::MergeMatch, closed))
+            engine::Log::Warning("Lobby: the ticket refill did not open");
+    };
+    ZKPopup_MergeMatchEnter::OpenTicketBuy = mm.OpenTicketBuy;
+    mm.OpenEnter = [](std::function<void()> play, std::function<void()> closed)
+    {
+        if (!ZKPopup_MergeMatchEnter::Open(std::move(play), std::move(closed)))
+            engine::Log::Warning("Lobby: the Merge Match enter popup did not open");
+    };
 }
 
 void ZKLobbyBoot::Register(ZKLobbyGameState::Sources sources)

@@ -17,7 +17,9 @@
 #include "ZKPopup_ItemGetResult.h"
 #include "ZKPopup_ItemListGetResult.h"
 #include "ZKPopup_StaminaShort.h"
+#include "ZKPopup_MergeMatchEnter.h"
 #include "ZKPopup_MergeMatchRank.h"
+#include "ZKPopup_TicketRefill.h"
 
 void ZKPopupTemplates::Register(engine::TemplateLibrary& library)
 {
@@ -39,4 +41,6 @@ void ZKPopupTemplates::Register(engine::TemplateLibrary& library)
     ZKUISummerEventDailyRewardItemObject::RegisterTemplate(library);
     ZKPopup_Setting::RegisterTemplates(library);
     ZKPopup_MergeMatchRank::RegisterTemplate(library);
+    ZKPopup_MergeMatchEnter::RegisterTemplate(library);
+    ZKPopup_TicketRefill::RegisterTemplate(library);
 }

@@ -395,6 +395,10 @@ void AddFixedTexts(Texts& texts)
     texts.Fixed(901815, "보상 받기", "Reward");
     texts.Fixed(901816, "열쇠", "Keys");
     texts.Fixed(901817, "순위를 불러오는 중...", "Updating the ranking...");
+    texts.Fixed(901820, "티켓이 없어요", "Out of tickets");
+    texts.Fixed(901821, "광고를 보고 티켓을 받아요", "Watch an advert for more tickets");
+    texts.Fixed(901822, "광고 건너뛰기 티켓", "Ad-skip tickets");
+    texts.Fixed(901823, "광고 보기", "Watch");
 }
 
 // Item uids by kind; each kind owns a block of a hundred.
