@@ -64,6 +64,18 @@ void ZKFieldContentsGoldFlightController::OnUpdate(float)
         done();
 }
 
+void ZKFieldContentsGoldFlightController::LogMissingScreen(ZKFieldContentsType kind)
+{
+    engine::Log::Warning("Lobby: no screen template for tab " + std::to_string(static_cast<int32_t>(kind)) +
+                         "; the tab shows nothing");
+}
+
+void ZKFieldContentsGoldFlightController::SendTutorialTrigger(int32_t trigger)
+{
+    if (const auto& send = ZKLobbyServices::Get().TutorialTrigger)
+        send(trigger, 0);
+}
+
 void ZKFieldContentsMergeMatchController::AddLoadSteps(ZKSceneLoadFunctionList& list)
 {
     list.Add("FieldMergeMatch",

@@ -18,9 +18,15 @@
 #include "ZKSingleton.h"
 #include "ZKUIFieldContents_Home.h"
 #include "ZKUIFieldContents_MergeMatch.h"
+#include "ZKUIFieldContents_PuzzleContents.h"
+#include "ZKUIFieldContents_Pvp.h"
+#include "ZKUIFieldContents_TriPeaks.h"
 #include "ZKPopup_MergeMatchEnter.h"
 #include "ZKPopup_MergeMatchRank.h"
 #include "ZKPopup_TicketRefill.h"
+#include "ZKPopup_MiniGameOpen.h"
+#include "ZKMessageSender.h"
+#include "ZKUIMessages.h"
 #include "ZKFieldContentsControllers.h"
 #include "ZKIngameStartInfoBuilder.h"
 #include "ZKTableStartInfoSource.h"
@@ -52,6 +58,8 @@ void SyncHud()
 // Maps the lobby's popups onto the game's opener. A popup counts as opened
 // only once it shows; one that shows nothing (a post the feed lacks, gold
 // that just flies in) is skipped, and its close callback never runs.
+bool OpenMode(ZKMinigameContentsType type, const ZKPopupOpener::Action& onEnd);
+
 class GamePopupsImpl final : public ZKILobbyPopups
 {
 public:
@@ -129,12 +137,44 @@ public:
             ZKPopupOpener::OpenItemGetResult(call.Flag, static_cast<uint32_t>(call.Value), call.Count,
                                              [rewarded](bool) { rewarded(); });
             return shown(ZKPopupType::ItemGetResult);
+        // A mode just opened: Play moves the lobby to its tab.
+        case ZKLobbyPopup::MergeMatchOpen: *armed = OpenMode(ZKMinigameContentsType::MergeMatch, onEnd); return *armed;
+        case ZKLobbyPopup::PvpOpen: *armed = OpenMode(ZKMinigameContentsType::Pvp, onEnd); return *armed;
+        case ZKLobbyPopup::PuzzleContentsOpen: *armed = OpenMode(ZKMinigameContentsType::PuzzleContents, onEnd); return *armed;
+        case ZKLobbyPopup::TriPeaksOpen: *armed = OpenMode(ZKMinigameContentsType::Tripeaks, onEnd); return *armed;
         default: return false;
         }
     }
 };
 
 GamePopupsImpl s_popups;
+
+ZKFieldContentsType TabOf(ZKMinigameContentsType type)
+{
+    switch (type)
+    {
+    case ZKMinigameContentsType::PuzzleContents: return ZKFieldContentsType::PuzzleContents;
+    case ZKMinigameContentsType::Tripeaks: return ZKFieldContentsType::TriPeaks;
+    case ZKMinigameContentsType::MergeMatch: return ZKFieldContentsType::MergeMatch;
+    case ZKMinigameContentsType::Pvp: return ZKFieldContentsType::Pvp;
+    }
+    return ZKFieldContentsType::Home;
+}
+
+bool OpenMode(ZKMinigameContentsType type, const ZKPopupOpener::Action& onEnd)
+{
+    return ZKPopup_MiniGameOpen::Open(
+        type,
+        [type, onEnd]
+        {
+            auto select = std::make_shared<ZKSelectFieldContentsMessage>();
+            select->Contents = TabOf(type);
+            ZKMessageSender::SendAndFlush(select);
+            if (onEnd)
+                onEnd();
+        },
+        onEnd);
+}
 
 void InitHud(int32_t gold, bool chocolatePending, bool melonsPending)
 {
@@ -224,6 +264,9 @@ void ZKLobbyBoot::RegisterTemplates()
         ZKUIFieldMain::RegisterTemplate(world->GetTemplates());
         ZKUIFieldContents_Home::RegisterTemplate(world->GetTemplates());
         ZKUIFieldContents_MergeMatch::RegisterTemplate(world->GetTemplates());
+        ZKUIFieldContents_TriPeaks::RegisterTemplate(world->GetTemplates());
+        ZKUIFieldContents_Pvp::RegisterTemplate(world->GetTemplates());
+        ZKUIFieldContents_PuzzleContents::RegisterTemplate(world->GetTemplates());
     }
 }
 
@@ -324,6 +367,29 @@ void ZKLobbyBoot::SetModeRefresh(ModeRefresh refresh)
             engine::Log::Warning("Lobby: the ticket refill did not open");
     };
     ZKPopup_MergeMatchEnter::OpenTicketBuy = mm.OpenTicketBuy;
+    ZKUIFieldContents_Pvp::Services& pvp = ZKUIFieldContents_Pvp::Hooks();
+    pvp = {};
+    if (refresh.IsPvpReading)
+        pvp.IsSyncing = refresh.IsPvpReading;
+    if (refresh.Refresh)
+        pvp.UpdateSync = [run = refresh.Refresh](bool) { run(); };
+    if (refresh.IsUIIdle)
+        pvp.IsUIIdle = refresh.IsUIIdle;
+    // The matching and the PvP ranking come with the network play.
+    pvp.OpenMatching = []
+    {
+        if (!ZKPopupOpener::OpenPopup(std::make_shared<ZKPopupArgs>(ZKPopupType::PvpMatching)))
+            engine::Log::Info("Lobby: the PvP matching popup is not in the game yet");
+    };
+    pvp.OpenRank = []
+    {
+        if (!ZKPopupOpener::OpenPopup(std::make_shared<ZKPopupArgs>(ZKPopupType::PvpRank)))
+            engine::Log::Info("Lobby: the PvP ranking popup is not in the game yet");
+    };
+    ZKUIFieldContents_PuzzleContents::Hooks().OpenTicketBuy = [](std::function<void()> closed)
+    { ZKPopup_TicketRefill::Open(ZKPlayContentsKind::Puzzle, std::move(closed)); };
+    ZKUIFieldContents_TriPeaks::Hooks().OpenTicketBuy = [](std::function<void()> closed)
+    { ZKPopup_TicketRefill::Open(ZKPlayContentsKind::Tripeaks, std::move(closed)); };
     mm.OpenEnter = [](std::function<void()> play, std::function<void()> closed)
     {
         if (!ZKPopup_MergeMatchEnter::Open(std::move(play), std::move(closed)))

@@ -24,7 +24,6 @@ namespace M = ZKUIFieldContents_ModeBuild;
 using R = ZKUIFieldContents_ModeRules;
 using V = ZKUIFieldContents_MergeMatch;
 
-engine::Handle<V> s_instance;
 
 template <class F> auto Call(const F& f, decltype(f()) otherwise)
 {
@@ -100,61 +99,10 @@ void ZKUIFieldContents_MergeMatch::RegisterTemplate(engine::TemplateLibrary& lib
     library.Register(TemplatePath, std::move(node), Build);
 }
 
-ZKUIFieldContents_MergeMatch* ZKUIFieldContents_MergeMatch::Create(engine::Object* parent)
-{
-    if (V* kept = s_instance.Get())
-        return kept;
-    V* view = ZKLobbyInstantiate<V>(TemplatePath, parent);
-    if (view)
-        s_instance = view;
-    return view;
-}
-
-ZKUIFieldContents_MergeMatch* ZKUIFieldContents_MergeMatch::Get()
-{
-    return s_instance.Get();
-}
-
-void ZKUIFieldContents_MergeMatch::FreeInstance()
-{
-    if (V* view = s_instance.Get())
-        view->Destroy();
-    s_instance.Reset();
-}
-
-void ZKUIFieldContents_MergeMatch::OnDestroy()
-{
-    if (s_instance.Get() == this)
-        s_instance.Reset();
-}
-
-void ZKUIFieldContents_MergeMatch::Show()
+void ZKUIFieldContents_MergeMatch::StartSync()
 {
     if (Hooks().UpdateSync)
         Hooks().UpdateSync(false);
-    UpdateUIState();
-    GetObject().SetActive(true);
-    m_shown = true;
-    m_repeat.Restart();
-}
-
-void ZKUIFieldContents_MergeMatch::Hide(bool)
-{
-    m_shown = false;
-    GetObject().SetActive(false);
-}
-
-void ZKUIFieldContents_MergeMatch::Destroy()
-{
-    m_shown = false;
-    GetObject().SetActive(false);
-    GetObject().Destroy();
-}
-
-void ZKUIFieldContents_MergeMatch::Update()
-{
-    if (m_shown && m_repeat.Step(static_cast<float>(GetWorld().GetClock().GetDeltaTime())))
-        UpdateUIState();
 }
 
 R::SyncFacts ZKUIFieldContents_MergeMatch::SyncFactsNow()

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "ZKUIFieldContents_ModeBuild.h"
+#include "ZKUIFieldContents_RankedTab.h"
 
-#include "engine/Component.h"
 #include "engine/Handle.h"
 
 #include <cstdint>
@@ -23,7 +22,7 @@ class ZKUIMergeMatchRankItem;
 // The Merge Match tab: the player's line of the week's ranking, the season's
 // phase and time left, the keys (tickets), Play, the ranking and the season
 // reward; it keeps the week's rank list in step with the backend.
-class ZKUIFieldContents_MergeMatch final : public engine::Component
+class ZKUIFieldContents_MergeMatch final : public ZKUIFieldContents_RankedTabOf<ZKUIFieldContents_MergeMatch>
 {
 public:
     static constexpr const char* TemplatePath = "Prefab/UI/Field/New/UIFieldContents_MergeMatch";
@@ -75,37 +74,25 @@ public:
     engine::Handle<engine::Object> m_RankButton;
 
     static void RegisterTemplate(engine::TemplateLibrary& library);
-    // Made once from its template and kept; null without the template.
-    static ZKUIFieldContents_MergeMatch* Create(engine::Object* parent);
-    static ZKUIFieldContents_MergeMatch* Get();
-    static void FreeInstance();
 
-    bool Initialize() { return true; }
-    void Show();
-    void Hide(bool immediate);
-    void Destroy();
-    void UpdateUIState();
+    void UpdateUIState() override;
 
     void OnClickPlay();
     void OnClickRank();
     void OnClickGetReward();
 
-    bool IsShown() const { return m_shown; }
     bool IsEnterEnabled() const { return m_enterEnabled; }
     bool IsRankEnabled() const { return m_rankEnabled; }
     // The sync check of one refresh, as the rules see it.
     static ZKUIFieldContents_ModeRules::SyncFacts SyncFactsNow();
 
 protected:
-    void Update() override;
-    void OnDestroy() override;
+    void StartSync() override;
 
 private:
     void CheckSync();
     void Enter();
 
-    ZKUIFieldContents_ModeBuild::Repeat m_repeat{0.2f};
-    bool m_shown = false;
     bool m_enterEnabled = true;
     bool m_rankEnabled = true;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ZKLobbyTemplates.h"
 #include "ZKUIFieldContents_ModeRules.h"
 
 #include "engine/Handle.h"
@@ -33,11 +34,45 @@ engine::Object* PhaseGroup(engine::Object& parent, std::string name, engine::Vec
                            std::string fallback, engine::Color tint);
 void Show(const engine::Handle<engine::Object>& object, bool shown);
 void SetText(const engine::Handle<engine::ui::Label>& label, const std::string& text);
+// The words the ranked tabs share.
+inline constexpr uint32_t RankTextId = 901814;
+inline constexpr uint32_t RewardTextId = 901815;
+inline constexpr uint32_t SyncingTextId = 901817;
 // The game's own words of the two later phases.
 inline constexpr uint32_t RewardCalculationOwnText = 901810;
 inline constexpr uint32_t WaitNextSeasonOwnText = 901811;
 // "{phase} : {time left}" in the device language.
 std::string PhaseText(const ZKUIFieldContents_ModeRules::PhaseView& phase);
+
+// A tab's screen, made once from its template and kept across visits.
+template <class V> class Kept
+{
+public:
+    static V* Create(engine::Object* parent)
+    {
+        if (V* kept = s_view.Get())
+            return kept;
+        V* view = ZKLobbyInstantiate<V>(V::TemplatePath, parent);
+        if (view)
+            s_view = view;
+        return view;
+    }
+    static V* Get() { return s_view.Get(); }
+    static void Free()
+    {
+        if (V* view = s_view.Get())
+            view->Destroy();
+        s_view.Reset();
+    }
+    static void Forget(const V* view)
+    {
+        if (s_view.Get() == view)
+            s_view.Reset();
+    }
+
+private:
+    static inline engine::Handle<V> s_view;
+};
 
 // Counts the world's frame time and answers true every `interval` seconds,
 // at once after Restart.

@@ -39,6 +39,33 @@ ZKUIFieldContents_ModeRules::PhaseView ZKUIFieldContents_ModeRules::PhaseOf(int6
     return view;
 }
 
+ZKUIFieldContents_ModeRules::LevelState ZKUIFieldContents_ModeRules::LevelStateOf(int32_t fieldLevel,
+                                                                                 int32_t nextLevel)
+{
+    if (fieldLevel == nextLevel)
+        return LevelState::On;
+    return fieldLevel < nextLevel ? LevelState::Clear : LevelState::Off;
+}
+
+int32_t ZKUIFieldContents_ModeRules::LevelNumberInTheme(int32_t fieldLevel, int32_t levelsPerTheme)
+{
+    if (levelsPerTheme < 1)
+        return fieldLevel;
+    // Levels start at 1; a level below it still shows a number of the theme.
+    const int32_t rest = (fieldLevel - 1) % levelsPerTheme;
+    return (rest < 0 ? rest + levelsPerTheme : rest) + 1;
+}
+
+std::string ZKUIFieldContents_ModeRules::TicketText(int32_t owned, int32_t refill)
+{
+    return std::to_string(owned) + "/" + std::to_string(refill);
+}
+
+ZKUIFieldContents_ModeRules::BotMatch ZKUIFieldContents_ModeRules::BotMatchOf(int32_t totalPvpPlays)
+{
+    return {totalPvpPlays < 1, totalPvpPlays >= 2};
+}
+
 ZKUIFieldContents_ModeRules::PlayAction ZKUIFieldContents_ModeRules::PlayOf(int64_t playRemainSec, bool syncing,
                                                                            int32_t tickets)
 {

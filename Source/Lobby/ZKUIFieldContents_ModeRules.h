@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 // The rules the ranked and ticket mode tabs share: when a tab must refresh
 // its season's rank list from the backend, which phase of the season it
@@ -60,4 +61,27 @@ public:
         Enter = 2,
     };
     static PlayAction PlayOf(int64_t playRemainSec, bool syncing, int32_t tickets);
+
+    // A level of the theme's row: cleared below the next level, the next one
+    // current (the only one that takes a tap), locked above it.
+    enum class LevelState : int32_t
+    {
+        On = 0,
+        Off = 1,
+        Clear = 2,
+    };
+    static LevelState LevelStateOf(int32_t fieldLevel, int32_t nextLevel);
+    // The number a level shows within its theme: 1 to the levels per theme.
+    static int32_t LevelNumberInTheme(int32_t fieldLevel, int32_t levelsPerTheme);
+    // "{owned}/{refill}".
+    static std::string TicketText(int32_t owned, int32_t refill);
+
+    // A PvP match against a bot: the very first plays the tutorial stage,
+    // and the first turn is drawn only from the third play on.
+    struct BotMatch
+    {
+        bool TutorialStage = false;
+        bool RandomFirstTurn = false;
+    };
+    static BotMatch BotMatchOf(int32_t totalPvpPlays);
 };

@@ -20,6 +20,7 @@
 #include "ZKPopup_MergeMatchEnter.h"
 #include "ZKPopup_MergeMatchRank.h"
 #include "ZKPopup_TicketRefill.h"
+#include "ZKPopup_MiniGameOpen.h"
 
 void ZKPopupTemplates::Register(engine::TemplateLibrary& library)
 {
@@ -43,4 +44,5 @@ void ZKPopupTemplates::Register(engine::TemplateLibrary& library)
     ZKPopup_MergeMatchRank::RegisterTemplate(library);
     ZKPopup_MergeMatchEnter::RegisterTemplate(library);
     ZKPopup_TicketRefill::RegisterTemplate(library);
+    ZKPopup_MiniGameOpen::RegisterTemplate(library);
 }

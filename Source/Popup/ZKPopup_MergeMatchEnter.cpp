@@ -60,17 +60,7 @@ bool ZKPopup_MergeMatchEnter::Open(std::function<void()> play, std::function<voi
     if (!popups)
         return false;
     auto args = std::make_shared<ZKPopupArgs_MergeMatchEnter>();
-    args->SetCallbacks(
-        [play = std::move(play)](ZKPopupArgs&)
-        {
-            if (play)
-                play();
-        },
-        [closed = std::move(closed)](ZKPopupArgs&)
-        {
-            if (closed)
-                closed();
-        });
+    ZKPopupBuild::SetActions(*args, std::move(play), std::move(closed));
     return popups->OpenPopup(args) && popups->IsPopupShown(ZKPopupType::MergeMatchEnter);
 }
 

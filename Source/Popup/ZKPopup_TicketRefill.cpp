@@ -60,12 +60,7 @@ bool ZKPopup_TicketRefill::Open(ZKPlayContentsKind kind, std::function<void()> c
         return false;
     auto args = std::make_shared<ZKPopupArgs_PuzzleTicketBuy>();
     args->ContentsKind = kind;
-    const ZKPopupCallback done = [closed = std::move(closed)](ZKPopupArgs&)
-    {
-        if (closed)
-            closed();
-    };
-    args->SetCallbacks(done, done);
+    ZKPopupBuild::SetActions(*args, closed, closed);
     return popups->OpenPopup(args) && popups->IsPopupShown(ZKPopupType::PuzzleTicketBuy);
 }
 

@@ -6,7 +6,7 @@
 
 #include "ZKContentsRules.h"
 #include "ZKGameConstants.h"
-#include "ZKHudPictureSupport.h"
+#include "LobbyPictureSupport.h"
 #include "ZKPopupTemplates.h"
 #include "ZKRankLists.h"
 #include "ZKTimeUtil.h"
@@ -19,6 +19,8 @@
 #include "engine/ui/UIDraw.h"
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/Widget.h"
+
+#include <optional>
 
 namespace
 {
@@ -69,10 +71,8 @@ protected:
         rank.CurrRankInfo.UpdatedTimeSec = clock.now - 3600;
         ZKRankLists::RebuildMergeMatch(rank.CurrRankInfo, {}, 20, "me");
 
-        root = world.CreateObject("Root");
-        ui = root->AddComponent<engine::ui::UIRoot>();
-        ui->SetScreenSize(720, 1280);
-        root->AddComponent<engine::ui::Panel>();
+        picture.emplace(world);
+        root = picture->root;
         ZKUIDefaultTemplates::Register(world.GetTemplates());
         ZKUIFieldContents_MergeMatch::RegisterTemplate(world.GetTemplates());
         view = ZKUIFieldContents_MergeMatch::Create(root);
@@ -104,21 +104,13 @@ protected:
         return label ? label.Get()->GetText() : "";
     }
     static bool Active(const engine::Handle<engine::Object>& o) { return o && o.Get()->IsActiveSelf(); }
-    void Draw(const char* file)
-    {
-        ZKHudPicture picture;
-        ASSERT_TRUE(picture.IsReady());
-        engine::DrawList list;
-        ZKHudPicture::Background(list);
-        engine::ui::DrawUI(*root, *ui, {}, list, picture.Atlases(), picture.Metrics());
-        picture.Save(list, file);
-    }
+    void Draw(const char* file) { picture->Draw(file); }
 
     ZKLocalData_Account account;
     ZKLocalData_MMRank rank;
     FixedClock clock;
+    std::optional<LobbyPictureRoot> picture;
     engine::Object* root = nullptr;
-    engine::ui::UIRoot* ui = nullptr;
     ZKUIFieldContents_MergeMatch* view = nullptr;
     bool syncing = false;
     bool tutorialPending = false;

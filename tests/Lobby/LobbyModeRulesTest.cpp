@@ -102,3 +102,38 @@ TEST(LobbyModeRules, PlayWithoutATicketOpensTheRefillAndOutsideThePlayTimeDoesNo
     EXPECT_EQ(R::PlayOf(100, true, 2), R::PlayAction::Ignore);
     EXPECT_EQ(R::PlayOf(1, false, -1), R::PlayAction::BuyTickets);
 }
+
+TEST(LobbyModeRules, ALevelRowShowsClearedCurrentAndLockedLevelsNumberedWithinTheirTheme)
+{
+    const struct
+    {
+        int32_t level, next, perTheme;
+        R::LevelState state;
+        int32_t number;
+    } cases[] = {
+        {1, 3, 10, R::LevelState::Clear, 1}, {3, 3, 10, R::LevelState::On, 3},  {4, 3, 10, R::LevelState::Off, 4},
+        {11, 11, 10, R::LevelState::On, 1},  {20, 11, 10, R::LevelState::Off, 10}, {23, 30, 7, R::LevelState::Clear, 2},
+        {5, 1, 0, R::LevelState::Off, 5},
+    };
+    for (const auto& c : cases)
+    {
+        EXPECT_EQ(R::LevelStateOf(c.level, c.next), c.state) << c.level << " against " << c.next;
+        EXPECT_EQ(R::LevelNumberInTheme(c.level, c.perTheme), c.number) << c.level << " in " << c.perTheme;
+    }
+    EXPECT_EQ(R::TicketText(0, 7), "0/7");
+}
+
+TEST(LobbyModeRules, TheFirstBotMatchPlaysTheTutorialStageAndTheFirstTurnIsDrawnFromTheThirdPlay)
+{
+    const struct
+    {
+        int32_t plays;
+        bool tutorial, random;
+    } cases[] = {{0, true, false}, {1, false, false}, {2, false, true}, {40, false, true}};
+    for (const auto& c : cases)
+    {
+        const R::BotMatch match = R::BotMatchOf(c.plays);
+        EXPECT_EQ(match.TutorialStage, c.tutorial) << c.plays;
+        EXPECT_EQ(match.RandomFirstTurn, c.random) << c.plays;
+    }
+}

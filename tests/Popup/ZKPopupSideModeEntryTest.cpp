@@ -7,6 +7,7 @@
 #include "ZKPopupOpener.h"
 #include "ZKPopupPictureSupport.h"
 #include "ZKPopup_MergeMatchEnter.h"
+#include "ZKPopup_MiniGameOpen.h"
 #include "ZKPopup_TicketRefill.h"
 #include "ZKRewardAdsLogic.h"
 
@@ -160,4 +161,32 @@ TEST_F(ZKPopupSideModeEntryTest, TheRefillShowsItsModesTicketsAndSpendsASkipTick
     EXPECT_EQ(Text(popup->m_AdsRewardCountLabel), "+1") << "PvP leaves the label as it was";
     popup->OnClickStaminaAdsBtn();
     EXPECT_EQ(skips, 1) << "PvP refills nothing";
+}
+
+TEST_F(ZKPopupSideModeEntryTest, TheOpeningNoticeShowsItsModesPictureAndOnlyPlayMovesOn)
+{
+    const ZKMinigameContentsType kinds[] = {ZKMinigameContentsType::PuzzleContents, ZKMinigameContentsType::Tripeaks,
+                                            ZKMinigameContentsType::MergeMatch, ZKMinigameContentsType::Pvp};
+    for (ZKMinigameContentsType kind : kinds)
+    {
+        int plays = 0, closes = 0;
+        ASSERT_TRUE(ZKPopup_MiniGameOpen::Open(kind, [&] { ++plays; }, [&] { ++closes; }));
+        Frames(30);
+        auto* popup = Shown<ZKPopup_MiniGameOpen>(ZKPopupType::MinigameContentsOpen);
+        ASSERT_NE(popup, nullptr);
+        const bool shown[] = {popup->m_PuzzleContentsGroup.Get()->IsActiveSelf(),
+                              popup->m_TriPeaksGroup.Get()->IsActiveSelf(),
+                              popup->m_MergeMatchGroup.Get()->IsActiveSelf(), popup->m_PvpGroup.Get()->IsActiveSelf()};
+        for (int32_t i = 0; i < 4; ++i)
+            EXPECT_EQ(shown[i], i == static_cast<int32_t>(kind)) << static_cast<int32_t>(kind);
+        if (kind == ZKMinigameContentsType::MergeMatch)
+            Draw("minigame-open.png");
+        if (kind == ZKMinigameContentsType::Pvp)
+            popup->OnClickClose();
+        else
+            popup->OnClickPlay();
+        Frames(60);
+        EXPECT_EQ(plays, kind == ZKMinigameContentsType::Pvp ? 0 : 1);
+        EXPECT_EQ(closes, kind == ZKMinigameContentsType::Pvp ? 1 : 0);
+    }
 }

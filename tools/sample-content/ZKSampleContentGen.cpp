@@ -399,6 +399,13 @@ void AddFixedTexts(Texts& texts)
     texts.Fixed(901821, "광고를 보고 티켓을 받아요", "Watch an advert for more tickets");
     texts.Fixed(901822, "광고 건너뛰기 티켓", "Ad-skip tickets");
     texts.Fixed(901823, "광고 보기", "Watch");
+    texts.Fixed(901824, "티켓 받기", "Get tickets");
+    texts.Fixed(901825, "트라이픽스", "TriPeaks");
+    texts.Fixed(901826, "퍼즐", "Puzzle");
+    texts.Fixed(901827, "대전", "PvP");
+    texts.Fixed(901828, "상대 찾기", "Find a rival");
+    texts.Fixed(901829, "무기", "Weapons");
+    texts.Fixed(901830, "새로 열렸어요!", "Now open!");
 }
 
 // Item uids by kind; each kind owns a block of a hundred.
