@@ -71,6 +71,8 @@ void ZKUIFieldContents_ModeLevels::BuildScreen(engine::Object& root, uint32_t ti
                                   if (V* v = view.Get())
                                       v->OnClickTicketCharge();
                               });
+    if (engine::Object* charge = m_ChargeGroup.Get())
+        m_CountLabel2 = M::Text(*charge, "Label_Count2", 28, {200, 36}, {0, 64, 0});
     engine::Object* skip = B::Child(card, "AdsSkip", {0, -300, 0});
     M::Text(*skip, "Label", 26, {300, 36}, {-40, 0, 0}, 901822, "Ad-skip tickets");
     m_AdsSkipCountLabel = M::Text(*skip, "Label_Count", 30, {80, 36}, {150, 0, 0});
@@ -122,6 +124,7 @@ void ZKUIFieldContents_ModeLevels::UpdateTicketTexts()
 {
     const int32_t owned = Tickets();
     M::SetText(m_CountLabel, R::TicketText(owned, Refill()));
+    M::SetText(m_CountLabel2, R::TicketText(owned, Refill()));
     M::Show(m_ChargeGroup, owned < 1);
     M::Show(m_CountGroup, owned >= 1);
     M::SetText(m_AdsSkipCountLabel, std::to_string(ZKContentsRules::GetAdsSkipTicketCount()));

@@ -53,6 +53,8 @@ public:
     static constexpr int32_t RowLevels = 10;
 
     engine::Handle<engine::ui::Label> m_CountLabel;
+    // The same count over the refill button, so 0 still reads "0/refill".
+    engine::Handle<engine::ui::Label> m_CountLabel2;
     engine::Handle<engine::Object> m_ChargeGroup;
     engine::Handle<engine::Object> m_CountGroup;
     engine::Handle<engine::ui::Label> m_AdsSkipCountLabel;

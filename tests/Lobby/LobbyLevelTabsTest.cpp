@@ -113,6 +113,7 @@ TEST_F(LobbyLevelTabsTest, WithoutATicketTheRefillButtonReplacesTheCountAndOpens
     };
     view->Show();
     EXPECT_EQ(Text(view->m_CountLabel), "0/10");
+    EXPECT_EQ(Text(view->m_CountLabel2), "0/10") << "read over the refill button";
     EXPECT_TRUE(Active(view->m_ChargeGroup));
     EXPECT_FALSE(Active(view->m_CountGroup));
     Draw("puzzle-tab.png");
