@@ -30,7 +30,7 @@ public:
     virtual engine::Result<ZKRemoteSwitchValues> GetSwitches(const ZKBackendSession& session) = 0;
     // A season above 0 also keeps the line of that season.
     virtual engine::Status WriteRankScore(const ZKBackendSession& session, const std::string& board,
-                                          int64_t score, int32_t season) = 0;
+                                          int64_t score, int32_t season, const ZKBackendRankLook& look) = 0;
     virtual engine::Result<std::vector<ZKBackendRankLine>> ReadRankLines(const ZKBackendSession& session,
                                                                          const std::string& board,
                                                                          int32_t season) = 0;

@@ -71,15 +71,15 @@ public:
         return m_cloud->Switches;
     }
     engine::Status WriteRankScore(const ZKBackendSession& session, const std::string& board, int64_t score,
-                                  int32_t season) override
+                                  int32_t season, const ZKBackendRankLook& look) override
     {
         if (!ZKBackendStore::IsRankBoard(board) || score < 0 || season < 0 ||
-            season > ZKBackendStore::MaxRankSeason)
+            season > ZKBackendStore::MaxRankSeason || !ZKBackendStore::IsRankLook(look))
             return engine::MakeError("bad rank line");
         if (season > 0)
         {
             std::lock_guard lock(m_cloud->Mutex);
-            m_cloud->RankLines[{board, season}][session.AccountId] = score;
+            m_cloud->RankLines[{board, season}][session.AccountId] = {session.AccountId, score, look.Name, look.Best};
         }
         return {};
     }
@@ -91,9 +91,9 @@ public:
             return engine::MakeError("bad rank season");
         std::vector<ZKBackendRankLine> lines;
         std::lock_guard lock(m_cloud->Mutex);
-        for (const auto& [account, score] : m_cloud->RankLines[{board, season}])
+        for (const auto& [account, line] : m_cloud->RankLines[{board, season}])
             if (account != session.AccountId)
-                lines.push_back({ZKBackendStore::PublicRankId(account), score});
+                lines.push_back({ZKBackendStore::PublicRankId(account), line.Score, line.Name, line.Best});
         ZKBackendStore::OrderRankLines(lines);
         return lines;
     }

@@ -31,8 +31,9 @@ public:
         std::atomic<int> UploadAttempts{0};
         std::atomic<int> Downloads{0};
         ZKRemoteSwitchValues Switches;
-        // The seasons' rank lines: board, season, then score by account.
-        std::map<std::pair<std::string, int32_t>, std::map<std::string, int64_t>> RankLines;
+        // The seasons' rank lines: board, season, then the line by account
+        // (its id is the account's).
+        std::map<std::pair<std::string, int32_t>, std::map<std::string, ZKBackendRankLine>> RankLines;
         std::optional<std::string> CopyOf(const std::string& account);
     };
 

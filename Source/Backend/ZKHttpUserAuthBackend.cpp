@@ -128,7 +128,7 @@ public:
         return ZKRemoteSwitchValues{flag("pvp", true), flag("mergeMatch", true), flag("periodEvent", true)};
     }
     engine::Status WriteRankScore(const ZKBackendSession& session, const std::string& board, int64_t score,
-                                  int32_t season) override
+                                  int32_t season, const ZKBackendRankLook& look) override
     {
         if (!ZKBackendStore::IsRankBoard(board))
             return engine::MakeError("no such rank board");
@@ -137,12 +137,17 @@ public:
         json body{{"score", score}};
         if (season > 0)
             body["season"] = season;
+        if (!look.Name.empty())
+            body["name"] = look.Name;
+        if (look.Best != 0)
+            body["best"] = look.Best;
         return Check(m_client.Put(("/v1/rank/" + board + "/" + session.AccountId).c_str(), Bearer(session),
                                   body.dump(), "application/json"),
                      204);
     }
     // The answer is outside input: at most the store's count of lines, each
-    // a hex id of at most 64 digits and a score from 0.
+    // a hex id of at most 64 digits, a score from 0 and, when given, a name
+    // and a best number within the store's bounds.
     engine::Result<std::vector<ZKBackendRankLine>> ReadRankLines(const ZKBackendSession& session,
                                                                  const std::string& board,
                                                                  int32_t season) override
@@ -167,10 +172,24 @@ public:
                 return engine::MakeError("the rank lines are not readable");
             const std::string id = line["id"].get<std::string>();
             const int64_t score = line["score"].get<int64_t>();
+            ZKBackendRankLook look;
+            if (line.contains("name"))
+            {
+                if (!line["name"].is_string())
+                    return engine::MakeError("the rank lines are not readable");
+                look.Name = line["name"].get<std::string>();
+            }
+            if (line.contains("best"))
+            {
+                if (!line["best"].is_number_integer() || line["best"].get<int64_t>() < 0 ||
+                    line["best"].get<int64_t>() > ZKBackendStore::MaxRankBest)
+                    return engine::MakeError("the rank lines are not readable");
+                look.Best = line["best"].get<int32_t>();
+            }
             if (id.empty() || id.size() > 64 || id.find_first_not_of("0123456789abcdef") != std::string::npos ||
-                score < 0)
+                score < 0 || !ZKBackendStore::IsRankLook(look))
                 return engine::MakeError("the rank lines are not readable");
-            lines.push_back({id, score});
+            lines.push_back({id, score, look.Name, look.Best});
         }
         return lines;
     }

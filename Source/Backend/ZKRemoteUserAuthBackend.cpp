@@ -254,8 +254,8 @@ void ZKRemoteUserAuthBackend::GetRemoteSwitches(SwitchCallback done)
         });
 }
 
-void ZKRemoteUserAuthBackend::WriteRankScore(const std::string& board, int32_t season, int64_t score,
-                                             DoneCallback done)
+void ZKRemoteUserAuthBackend::WriteRankLine(const std::string& board, int32_t season, int64_t score,
+                                            const ZKBackendRankLook& look, DoneCallback done)
 {
     if (!IsSignedIn() || !m_worker.joinable())
     {
@@ -263,9 +263,9 @@ void ZKRemoteUserAuthBackend::WriteRankScore(const std::string& board, int32_t s
         return;
     }
     Run(
-        [this, session = m_session, board, season, score, done = std::move(done)]() -> std::function<void()>
+        [this, session = m_session, board, season, score, look, done = std::move(done)]() -> std::function<void()>
         {
-            engine::Status put = m_transport->WriteRankScore(session, board, score, season);
+            engine::Status put = m_transport->WriteRankScore(session, board, score, season, look);
             if (!put)
                 engine::Log::Warning("Backend: rank write failed: " + put.error().message);
             return [done, ok = put.ok()] { done(ok); };

@@ -35,7 +35,8 @@ public:
     bool IsSignedIn() const override { return !m_session.Token.empty(); }
     std::string GetAuthID() const override { return m_session.AccountId; }
     void GetRemoteSwitches(SwitchCallback done) override;
-    void WriteRankScore(const std::string& board, int32_t season, int64_t score, DoneCallback done) override;
+    void WriteRankLine(const std::string& board, int32_t season, int64_t score, const ZKBackendRankLook& look,
+                       DoneCallback done) override;
     void ReadRankLines(const std::string& board, int32_t season, RankLinesCallback done) override;
 
 protected:

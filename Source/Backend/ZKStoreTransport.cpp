@@ -62,14 +62,14 @@ engine::Result<ZKRemoteSwitchValues> ZKStoreTransport::GetSwitches(const ZKBacke
 }
 
 engine::Status ZKStoreTransport::WriteRankScore(const ZKBackendSession& session, const std::string& board,
-                                                int64_t score, int32_t season)
+                                                int64_t score, int32_t season, const ZKBackendRankLook& look)
 {
     if (engine::Status ready = Ready(); !ready)
         return ready;
     engine::Result<ZKBackendAccount> account = m_store->Authenticate(session.Token);
     if (!account)
         return account.error();
-    return m_store->WriteRankScore(*account, board, score, season);
+    return m_store->WriteRankScore(*account, board, score, season, look);
 }
 
 engine::Result<std::vector<ZKBackendRankLine>> ZKStoreTransport::ReadRankLines(const ZKBackendSession& session,

@@ -18,7 +18,7 @@ public:
                                         int64_t replaces) override;
     engine::Result<ZKRemoteSwitchValues> GetSwitches(const ZKBackendSession& session) override;
     engine::Status WriteRankScore(const ZKBackendSession& session, const std::string& board, int64_t score,
-                                  int32_t season) override;
+                                  int32_t season, const ZKBackendRankLook& look) override;
     engine::Result<std::vector<ZKBackendRankLine>> ReadRankLines(const ZKBackendSession& session,
                                                                  const std::string& board,
                                                                  int32_t season) override;

@@ -66,8 +66,14 @@ public:
     virtual std::string GetAuthID() const = 0;
     virtual void GetRemoteSwitches(SwitchCallback done) = 0;
     // Boards "pvp" and "mergematch"; the signed-in account's own line only,
-    // also as its line of the season when that is above 0.
-    virtual void WriteRankScore(const std::string& board, int32_t season, int64_t score, DoneCallback done) = 0;
+    // also as its line of the season when that is above 0, with what the
+    // line shows of the player.
+    virtual void WriteRankLine(const std::string& board, int32_t season, int64_t score, const ZKBackendRankLook& look,
+                               DoneCallback done) = 0;
+    void WriteRankScore(const std::string& board, int32_t season, int64_t score, DoneCallback done)
+    {
+        WriteRankLine(board, season, score, {}, std::move(done));
+    }
     // The other players' best lines of a board's season (1 and above).
     virtual void ReadRankLines(const std::string& board, int32_t season, RankLinesCallback done) = 0;
 };

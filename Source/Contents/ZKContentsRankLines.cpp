@@ -1,6 +1,7 @@
 #include "ZKContentsRankLines.h"
 
 #include "ZKContentsRules.h"
+#include "ZKContentsTables.h"
 #include "ZKGameConstants.h"
 #include "ZKRankLines.h"
 #include "ZKRankLists.h"
@@ -34,7 +35,7 @@ void PutMergeMatchLine(ZKLocalMMRankInfo& list, int64_t seasonStart, int64_t sco
     auto& line = ZKFindOrAddRankLine(list, User().PlayGameID, User().PlayGameUserName, added);
     line.Score = score;
     line.BestNumber = bestNumber;
-    ZKRankLists::RebuildMergeMatch(list, ZKRankLists::MergeMatchBands(), season, User().PlayGameID);
+    ZKRankLists::RebuildMergeMatch(list, ZKRankLists::MergeMatchBands(ZKContentsTables::Common()), season, User().PlayGameID);
 }
 
 // The win and lose counts are the current season's on both lines.
@@ -51,7 +52,7 @@ void PutPvpLine(ZKLocalPvpRankInfo& list, int64_t seasonStart, int64_t elapsedSe
     line.PID = account.PortraitData.EquipID;
     line.WC = account.PvpData.WinCount;
     line.LC = account.PvpData.LoseCount;
-    ZKRankLists::RebuildPvp(list, ZKRankLists::PvpTables(), season, elapsedSec, User().PlayGameID, prev);
+    ZKRankLists::RebuildPvp(list, ZKRankLists::PvpTables(ZKContentsTables::Common()), season, elapsedSec, User().PlayGameID, prev);
 }
 
 // The clock, the player's id and the mode are there; the clock's now.
@@ -179,6 +180,9 @@ template <class List> void PutOthers(List& list, const std::vector<ZKContentsRan
         auto& line = list.UserList.emplace_back();
         line.ID = other.ID;
         line.Score = other.Score;
+        line.Name = other.Name;
+        if constexpr (requires { line.BestNumber; })
+            line.BestNumber = other.BestNumber;
     }
 }
 } // namespace

@@ -27,6 +27,8 @@ struct OtherLine
 {
     std::string ID;
     int64_t Score = 0;
+    std::string Name;
+    int32_t BestNumber = 0;
 };
 
 // The current list is taken on the game clock: once when it was never taken,

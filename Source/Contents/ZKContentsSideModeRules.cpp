@@ -166,7 +166,7 @@ int64_t ZKContentsMergeMatchRules::SeasonRewardDelaySec() const
 
 void ZKContentsMergeMatchRules::ReRank(ZKLocalMMRankInfo& list, int32_t season, const std::string& myID)
 {
-    ZKRankLists::RebuildMergeMatch(list, ZKRankLists::MergeMatchBands(), season, myID);
+    ZKRankLists::RebuildMergeMatch(list, ZKRankLists::MergeMatchBands(ZKContentsTables::Common()), season, myID);
 }
 
 void ZKContentsMergeMatchRules::SendRankScore(int32_t season, const std::string& id, const std::string& name,
@@ -236,7 +236,7 @@ int64_t ZKContentsPvpRules::SeasonEndTime(int64_t seasonStartSec) const
 void ZKContentsPvpRules::ReRank(ZKLocalPvpRankInfo& list, int32_t season, int64_t elapsedSec,
                                 const std::string& myID)
 {
-    ZKRankLists::RebuildPvp(list, ZKRankLists::PvpTables(), season, elapsedSec, myID, false);
+    ZKRankLists::RebuildPvp(list, ZKRankLists::PvpTables(ZKContentsTables::Common()), season, elapsedSec, myID, false);
 }
 
 void ZKContentsPvpRules::SendRankScore(const RankScore& score)

@@ -30,4 +30,9 @@ void ZKGameParts::Register()
     ZKLobbyBoot::Register({&ZKGameRequestBoot::PendingRewardEntry, &ZKGameRequestBoot::IsUIIdle,
                            &ZKGameRequestBoot::Query, &ZKGameRequestBoot::PrefKeys, &ZKGameRequestBoot::IsSignedIn});
     ZKLobbyServices::Get().QuitApplication = &ZKGameRequestBoot::QuitGame;
+    // The mode tabs' refresh runs on the game clock with the seasons.
+    ZKLobbyBoot::SetModeRefresh({&ZKGameRequestBoot::RefreshRankLists, &ZKGameRequestBoot::IsMergeMatchListReading,
+                                 &ZKGameRequestBoot::IsPvpListReading, &ZKGameRequestBoot::MergeMatchOwnRank,
+                                 &ZKGameRequestBoot::ForgetMergeMatchOwnRank, &ZKGameRequestBoot::PvpOwnRank,
+                                 &ZKGameRequestBoot::ForgetPvpOwnRank, &ZKGameRequestBoot::IsUIIdle});
 }

@@ -363,11 +363,11 @@ void RegisterSideModes(ZKLocalRequestProcessor& processor)
     // rank boards (nothing offline).
     if (!SideModes().mergeMatch.SendScore)
         SideModes().mergeMatch.SendScore =
-            [](int32_t season, const std::string&, const std::string&, int64_t score, int32_t)
-        { ZKGameRequestBoot::SendRankScore("mergematch", season, score); };
+            [](int32_t season, const std::string&, const std::string& name, int64_t score, int32_t best)
+        { ZKGameRequestBoot::SendRankScore("mergematch", season, score, {name, best}); };
     if (!SideModes().pvp.SendScore)
         SideModes().pvp.SendScore = [](const ZKIPvpRules::RankScore& score)
-        { ZKGameRequestBoot::SendRankScore("pvp", score.Season, score.Score); };
+        { ZKGameRequestBoot::SendRankScore("pvp", score.Season, score.Score, {score.Name, 0}); };
     ZKSideModeHandlers::Register(processor, SideModes().sideModes);
     ZKMergeMatchHandlers::Register(processor, SideModes().mergeMatch);
     ZKPvpHandlers::Register(processor, SideModes().pvp);
@@ -402,7 +402,7 @@ void TakeRankList(const std::string& board, bool& asked, bool (*due)(), int32_t 
             std::vector<ZKContentsRankLines::OtherLine> others;
             others.reserve(lines.size());
             for (const ZKBackendRankLine& line : lines)
-                others.push_back({line.Id, line.Score});
+                others.push_back({line.Id, line.Score, line.Name, line.Best});
             take(&others, asking);
         });
 }
@@ -959,12 +959,17 @@ ZKUserAuthBackend* ZKGameRequestBoot::Backend()
     return Wired().proxy.Backend();
 }
 
-void ZKGameRequestBoot::SendRankScore(const std::string& board, int32_t season, int64_t score)
+void ZKGameRequestBoot::SendRankScore(const std::string& board, int32_t season, int64_t score,
+                                      const ZKBackendRankLook& look)
 {
     Wiring& w = Wired();
     if (!IsSignedIn() || !w.proxy.Backend())
         return;
-    w.proxy.Backend()->WriteRankScore(board, std::max(season, 0), score,
+    // A name past the backend's bounds is cut rather than losing the line.
+    ZKBackendRankLook shown = look;
+    shown.Name = ZKBackendStore::ShownRankName(look.Name);
+    shown.Best = std::clamp(shown.Best, 0, ZKBackendStore::MaxRankBest);
+    w.proxy.Backend()->WriteRankLine(board, std::max(season, 0), score, shown,
                                       [board](bool ok)
                                       {
                                           if (!ok)
@@ -977,6 +982,31 @@ void ZKGameRequestBoot::SetRankScoreSenders(MergeMatchRankScoreSender mergeMatch
 {
     SideModes().mergeMatch.SendScore = std::move(mergeMatch);
     SideModes().pvp.SendScore = std::move(pvp);
+}
+
+void ZKGameRequestBoot::ForgetMergeMatchOwnRank()
+{
+    SideModes().mergeMatch.SetMyCurrentRank(0);
+}
+
+void ZKGameRequestBoot::ForgetPvpOwnRank()
+{
+    SideModes().pvp.SetMyCurrentRank(0);
+}
+
+void ZKGameRequestBoot::RefreshRankLists()
+{
+    TurnSeasons();
+}
+
+bool ZKGameRequestBoot::IsMergeMatchListReading()
+{
+    return Wired().mergeMatchLinesAsked;
+}
+
+bool ZKGameRequestBoot::IsPvpListReading()
+{
+    return Wired().pvpLinesAsked;
 }
 
 int32_t ZKGameRequestBoot::MergeMatchOwnRank()

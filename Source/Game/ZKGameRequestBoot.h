@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ZKBackendStore.h"
 #include "ZKIPvpRules.h"
 #include "ZKUnbiasedTime.h"
 
@@ -51,7 +52,7 @@ void SetBackendAddress(std::string address);
 // Writes the signed-in account's score on a rank board ("pvp",
 // "mergematch"), as its line of the season too (0: none); offline it does
 // nothing. A failure is logged.
-void SendRankScore(const std::string& board, int32_t season, int64_t score);
+void SendRankScore(const std::string& board, int32_t season, int64_t score, const ZKBackendRankLook& look = {});
 // Whether the booted game is signed in to its backend.
 bool IsSignedIn();
 // The booted game's backend (signed in or not); null offline or before the
@@ -102,6 +103,14 @@ void SetRankScoreSenders(MergeMatchRankScoreSender mergeMatch, PvpRankScoreSende
 // Match clear or PvP result found it; 0 again once the intro sets up a restart.
 int32_t MergeMatchOwnRank();
 int32_t PvpOwnRank();
+// The lobby forgets the rank shown before the last result when it leaves a tab.
+void ForgetMergeMatchOwnRank();
+void ForgetPvpOwnRank();
+// The ranked modes' refresh: the seasons turn and a due list is read now;
+// whether a list's read from the backend is under way.
+void RefreshRankLists();
+bool IsMergeMatchListReading();
+bool IsPvpListReading();
 
 // The device's stored preferences of the booted game: the in-game flags
 // (from the player-logic step), the options and the one-time flags; null

@@ -3,6 +3,8 @@
 #include "ZKContentsStates.h"
 #include "ZKLobbyServices.h"
 #include "ZKSceneLoadFunctionList.h"
+#include "ZKUIFieldContents_MergeMatch.h"
+#include "ZKUIFieldMain.h"
 
 #include "engine/Log.h"
 
@@ -62,10 +64,53 @@ void ZKFieldContentsGoldFlightController::OnUpdate(float)
         done();
 }
 
+void ZKFieldContentsGoldFlightController::LogMissingScreen(ZKFieldContentsType kind)
+{
+    engine::Log::Warning("Lobby: no screen template for tab " + std::to_string(static_cast<int32_t>(kind)) +
+                         "; the tab shows nothing");
+}
+
+void ZKFieldContentsGoldFlightController::SendTutorialTrigger(int32_t trigger)
+{
+    if (const auto& send = ZKLobbyServices::Get().TutorialTrigger)
+        send(trigger, 0);
+}
+
+void ZKFieldContentsMergeMatchController::AddLoadSteps(ZKSceneLoadFunctionList& list)
+{
+    list.Add("FieldMergeMatch",
+             [this]
+             {
+                 ZKUIFieldMain* main = GetFieldMain();
+                 ZKUIFieldContents_MergeMatch* view = ZKUIFieldContents_MergeMatch::Create(
+                     main ? main->GetFieldContentsParent(ZKFieldContentsType::MergeMatch) : nullptr);
+                 if (!view)
+                     engine::Log::Warning("Lobby: no Merge Match screen template; the tab shows nothing");
+                 else
+                     view->Initialize();
+                 return true;
+             });
+}
+
+void ZKFieldContentsMergeMatchController::OnEnter(ZKFieldContentsType)
+{
+    if (ZKUIFieldContents_MergeMatch* view = ZKUIFieldContents_MergeMatch::Get())
+        view->Show();
+}
+
 void ZKFieldContentsMergeMatchController::OnLeave(ZKFieldContentsType)
 {
     if (ForgetRankBeforeResult)
         ForgetRankBeforeResult();
     if (ZKLobbyState* state = ZKLobbyServices::Get().State)
         state->ClearNewOpen(ZKLobbyOpenKind::MergeMatch);
+    if (ZKUIFieldContents_MergeMatch* view = ZKUIFieldContents_MergeMatch::Get())
+        view->Hide(false);
+}
+
+void ZKFieldContentsMergeMatchController::Release()
+{
+    // The screen is kept for the next visit, hidden.
+    if (ZKUIFieldContents_MergeMatch* view = ZKUIFieldContents_MergeMatch::Get())
+        view->Hide(true);
 }

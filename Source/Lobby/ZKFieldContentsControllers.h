@@ -1,10 +1,13 @@
 #pragma once
 
 #include "ZKFieldContentsController.h"
+#include "ZKSceneLoadFunctionList.h"
+#include "ZKUIFieldMain.h"
 
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 
 // The tabs other than home. Their own screens come with their tabs; until
 // then a tab's container stays empty and the controller keeps the tab's rules.
@@ -40,6 +43,8 @@ public:
 class ZKFieldContentsGoldFlightController : public ZKFieldContentsPlainController
 {
 public:
+    static void LogMissingScreen(ZKFieldContentsType kind);
+    static void SendTutorialTrigger(int32_t trigger);
     using ZKFieldContentsPlainController::ZKFieldContentsPlainController;
     ~ZKFieldContentsGoldFlightController() override { *m_alive = false; }
     void OnUpdate(float deltaSeconds) override;
@@ -50,12 +55,61 @@ private:
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
 
-// Merge Match: leaving forgets the rank shown before the last result and
-// clears the new-open mark.
+// A mode tab whose screen V is made at its load step and shown on entry;
+// entering also starts the tab's tutorial trigger (none: 0).
+template <class V> class ZKFieldContentsModeTabController final : public ZKFieldContentsGoldFlightController
+{
+public:
+    ZKFieldContentsModeTabController(ZKFieldContentsType kind, int32_t tutorialTrigger)
+        : ZKFieldContentsGoldFlightController(kind), m_trigger(tutorialTrigger)
+    {
+    }
+    void AddLoadSteps(ZKSceneLoadFunctionList& list) override
+    {
+        list.Add("FieldContents" + std::to_string(static_cast<int32_t>(GetContentsType())),
+                 [this]
+                 {
+                     ZKUIFieldMain* main = GetFieldMain();
+                     V* view = V::Create(main ? main->GetFieldContentsParent(GetContentsType()) : nullptr);
+                     if (view)
+                         view->Initialize();
+                     else
+                         LogMissingScreen(GetContentsType());
+                     return true;
+                 });
+    }
+    void OnEnter(ZKFieldContentsType) override
+    {
+        if (V* view = V::Get())
+            view->Show();
+        if (m_trigger != 0)
+            SendTutorialTrigger(m_trigger);
+    }
+    void OnLeave(ZKFieldContentsType) override
+    {
+        if (V* view = V::Get())
+            view->Hide(false);
+    }
+    void Release() override
+    {
+        if (V* view = V::Get())
+            view->Hide(true);
+    }
+
+private:
+    int32_t m_trigger = 0;
+};
+
+// Merge Match: its screen (ZKUIFieldContents_MergeMatch) shows on entry;
+// leaving forgets the rank shown before the last result and clears the
+// new-open mark.
 class ZKFieldContentsMergeMatchController final : public ZKFieldContentsGoldFlightController
 {
 public:
     ZKFieldContentsMergeMatchController() : ZKFieldContentsGoldFlightController(ZKFieldContentsType::MergeMatch) {}
+    void AddLoadSteps(ZKSceneLoadFunctionList& list) override;
+    void OnEnter(ZKFieldContentsType previous) override;
     void OnLeave(ZKFieldContentsType next) override;
+    void Release() override;
     static inline std::function<void()> ForgetRankBeforeResult;
 };

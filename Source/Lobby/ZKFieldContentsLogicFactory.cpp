@@ -2,6 +2,9 @@
 
 #include "ZKFieldContentsControllers.h"
 #include "ZKFieldHomeLogic.h"
+#include "ZKUIFieldContents_PuzzleContents.h"
+#include "ZKUIFieldContents_Pvp.h"
+#include "ZKUIFieldContents_TriPeaks.h"
 
 std::unique_ptr<ZKFieldContentsController> ZKFieldContentsLogicFactory::Create(ZKFieldContentsType kind)
 {
@@ -14,9 +17,11 @@ std::unique_ptr<ZKFieldContentsController> ZKFieldContentsLogicFactory::Create(Z
     case T::Guitar:
     case T::Album:
     case T::Accessory: return std::make_unique<ZKFieldContentsPlainController>(kind);
+    // The tutorials these tabs start on entry.
     case T::PuzzleContents:
-    case T::TriPeaks:
-    case T::Pvp: return std::make_unique<ZKFieldContentsGoldFlightController>(kind);
+        return std::make_unique<ZKFieldContentsModeTabController<ZKUIFieldContents_PuzzleContents>>(kind, 13);
+    case T::TriPeaks: return std::make_unique<ZKFieldContentsModeTabController<ZKUIFieldContents_TriPeaks>>(kind, 14);
+    case T::Pvp: return std::make_unique<ZKFieldContentsModeTabController<ZKUIFieldContents_Pvp>>(kind, 0);
     case T::MergeMatch: return std::make_unique<ZKFieldContentsMergeMatchController>();
     case T::MaxCount: break;
     }

@@ -22,6 +22,22 @@
 #include "ZKSceneFrameworkManager.h"
 #include "ZKSingleton.h"
 #include "ZKUIFieldContents_Home.h"
+#include "ZKUIFieldContents_MergeMatch.h"
+#include "ZKUIFieldContents_PuzzleContents.h"
+#include "ZKUIFieldContents_Pvp.h"
+#include "ZKUIFieldContents_TriPeaks.h"
+#include "ZKPopup_MergeMatchEnter.h"
+#include "ZKPopup_MergeMatchRank.h"
+#include "ZKPopup_TicketRefill.h"
+#include "ZKPopup_MiniGameOpen.h"
+#include "ZKMessageSender.h"
+#include "ZKUIMessages.h"
+#include "ZKFieldContentsControllers.h"
+#include "ZKIngameStartInfoBuilder.h"
+#include "ZKTableStartInfoSource.h"
+#include "ZKTagCategoryInstance.h"
+#include "ZKStageData.h"
+#include "ZKTutorialData.h"
 #include "ZKUIFieldMain.h"
 #include "ZKUIGoodsInfo.h"
 #include "ZKUILoading.h"
@@ -47,6 +63,8 @@ void SyncHud()
 // Maps the lobby's popups onto the game's opener. A popup counts as opened
 // only once it shows; one that shows nothing (a post the feed lacks, gold
 // that just flies in) is skipped, and its close callback never runs.
+bool OpenMode(ZKMinigameContentsType type, const ZKPopupOpener::Action& onEnd);
+
 class GamePopupsImpl final : public ZKILobbyPopups
 {
 public:
@@ -131,12 +149,44 @@ public:
             ZKPopupOpener::OpenItemGetResult(call.Flag, static_cast<uint32_t>(call.Value), call.Count,
                                              [rewarded](bool) { rewarded(); });
             return shown(ZKPopupType::ItemGetResult);
+        // A mode just opened: Play moves the lobby to its tab.
+        case ZKLobbyPopup::MergeMatchOpen: *armed = OpenMode(ZKMinigameContentsType::MergeMatch, onEnd); return *armed;
+        case ZKLobbyPopup::PvpOpen: *armed = OpenMode(ZKMinigameContentsType::Pvp, onEnd); return *armed;
+        case ZKLobbyPopup::PuzzleContentsOpen: *armed = OpenMode(ZKMinigameContentsType::PuzzleContents, onEnd); return *armed;
+        case ZKLobbyPopup::TriPeaksOpen: *armed = OpenMode(ZKMinigameContentsType::Tripeaks, onEnd); return *armed;
         default: return false;
         }
     }
 };
 
 GamePopupsImpl s_popups;
+
+ZKFieldContentsType TabOf(ZKMinigameContentsType type)
+{
+    switch (type)
+    {
+    case ZKMinigameContentsType::PuzzleContents: return ZKFieldContentsType::PuzzleContents;
+    case ZKMinigameContentsType::Tripeaks: return ZKFieldContentsType::TriPeaks;
+    case ZKMinigameContentsType::MergeMatch: return ZKFieldContentsType::MergeMatch;
+    case ZKMinigameContentsType::Pvp: return ZKFieldContentsType::Pvp;
+    }
+    return ZKFieldContentsType::Home;
+}
+
+bool OpenMode(ZKMinigameContentsType type, const ZKPopupOpener::Action& onEnd)
+{
+    return ZKPopup_MiniGameOpen::Open(
+        type,
+        [type, onEnd]
+        {
+            auto select = std::make_shared<ZKSelectFieldContentsMessage>();
+            select->Contents = TabOf(type);
+            ZKMessageSender::SendAndFlush(select);
+            if (onEnd)
+                onEnd();
+        },
+        onEnd);
+}
 
 void InitHud(int32_t gold, bool chocolatePending, bool melonsPending)
 {
@@ -225,7 +275,138 @@ void ZKLobbyBoot::RegisterTemplates()
     {
         ZKUIFieldMain::RegisterTemplate(world->GetTemplates());
         ZKUIFieldContents_Home::RegisterTemplate(world->GetTemplates());
+        ZKUIFieldContents_MergeMatch::RegisterTemplate(world->GetTemplates());
+        ZKUIFieldContents_TriPeaks::RegisterTemplate(world->GetTemplates());
+        ZKUIFieldContents_Pvp::RegisterTemplate(world->GetTemplates());
+        ZKUIFieldContents_PuzzleContents::RegisterTemplate(world->GetTemplates());
     }
+}
+
+// The mode tabs' roads into the game.
+namespace
+{
+void ChangeToPlay(ZKIngameStartInfo start)
+{
+    auto args = std::make_shared<ZKIngameSceneArgs>();
+    args->StartInfo = std::move(start);
+    args->EntryPaid = true;
+    if (ZKUILoading* loading = ZKUILoading::Get())
+        loading->SetLoadingType(ZKLoadingType::FieldToSingle);
+    if (auto* manager = ZKSingleton<ZKSceneFrameworkManager>::Instance())
+        manager->NextScene(ZKSceneType::InGame, args);
+}
+
+ZKTableStartInfoSource StartSource()
+{
+    return ZKTableStartInfoSource(ZKTagCategoryInstance<ZKStageCategory>::Get(),
+                                  ZKTagCategoryInstance<ZKFieldCategory>::Get());
+}
+
+uint32_t MergeMatchTutorialStage()
+{
+    const ZKFieldCategory* fields = ZKTagCategoryInstance<ZKFieldCategory>::Get();
+    return fields ? fields->MMTutorialStageMapUID : 0;
+}
+
+bool IsMergeMatchTutorialPending()
+{
+    const ZKTutorialCategory* tutorials = ZKTagCategoryInstance<ZKTutorialCategory>::Get();
+    const uint32_t stage = MergeMatchTutorialStage();
+    const uint32_t tutorial = tutorials && stage != 0 ? tutorials->GetExistTutorialIDByStageMapUID(stage) : 0;
+    return tutorial != 0 && !ZKContentsRules::Account().TutorialData.IsComplete(tutorial);
+}
+} // namespace
+
+void ZKLobbyBoot::StartMergeMatch(bool tutorial, int32_t level)
+{
+    if (tutorial)
+    {
+        auto start = ZKIngameStartInfoBuilder::BuildForMergeMatchTutorial(StartSource(), MergeMatchTutorialStage());
+        if (!start.ok())
+        {
+            engine::Log::Error("Lobby: the Merge Match tutorial cannot start: " + start.error().ToString());
+            ZKPopupOpener::ShowConfirmError();
+            return;
+        }
+        return ChangeToPlay(std::move(*start));
+    }
+    ZKRequestSender::EnterMergeMatch(
+        level, false, ZKAppContext::Get().OpenEveryStage,
+        ZKPopupRequest::Locked(
+            [](const ZKRequestRecordPtr& answer)
+            {
+                const auto* entered = dynamic_cast<const ZKEnterMergeMatchResponse*>(answer.get());
+                if (!entered || !entered->IsSuccess)
+                    return ZKPopupOpener::ShowConfirmError();
+                const ZKTableStartInfoSource source = StartSource();
+                const auto field = source.FindFieldByLevel(ZKIngameGameKind::MergeMatch, entered->Level);
+                auto start = field ? ZKIngameStartInfoBuilder::BuildFromField(source, 0, false, *field,
+                                                                              entered->StageMapUID, {}, 0,
+                                                                              ZKIngameGameKind::MergeMatch)
+                                   : engine::Result<ZKIngameStartInfo>(engine::MakeError("no such Merge Match field"));
+                if (!start.ok())
+                {
+                    engine::Log::Error("Lobby: the Merge Match level cannot start: " + start.error().ToString());
+                    return ZKPopupOpener::ShowConfirmError();
+                }
+                ChangeToPlay(std::move(*start));
+            }));
+}
+
+void ZKLobbyBoot::SetModeRefresh(ModeRefresh refresh)
+{
+    ZKUIFieldContents_MergeMatch::Services& mm = ZKUIFieldContents_MergeMatch::Hooks();
+    mm = {};
+    if (refresh.IsMergeMatchReading)
+        mm.IsSyncing = refresh.IsMergeMatchReading;
+    if (refresh.Refresh)
+        mm.UpdateSync = [run = refresh.Refresh](bool) { run(); };
+    if (refresh.MergeMatchRankBeforeResult)
+        mm.RankBeforeResult = refresh.MergeMatchRankBeforeResult;
+    if (refresh.ForgetMergeMatchRankBeforeResult)
+    {
+        mm.ForgetRankBeforeResult = refresh.ForgetMergeMatchRankBeforeResult;
+        ZKFieldContentsMergeMatchController::ForgetRankBeforeResult = refresh.ForgetMergeMatchRankBeforeResult;
+    }
+    if (refresh.IsUIIdle)
+        mm.IsUIIdle = refresh.IsUIIdle;
+    mm.OpenRank = [] { ZKPopup_MergeMatchRank::Open(); };
+    mm.IsTutorialPending = &IsMergeMatchTutorialPending;
+    mm.StartPlay = &ZKLobbyBoot::StartMergeMatch;
+    mm.OpenTicketBuy = [](std::function<void()> closed)
+    {
+        if (!ZKPopup_TicketRefill::Open(ZKPlayContentsKind::MergeMatch, closed))
+            engine::Log::Warning("Lobby: the ticket refill did not open");
+    };
+    ZKPopup_MergeMatchEnter::OpenTicketBuy = mm.OpenTicketBuy;
+    ZKUIFieldContents_Pvp::Services& pvp = ZKUIFieldContents_Pvp::Hooks();
+    pvp = {};
+    if (refresh.IsPvpReading)
+        pvp.IsSyncing = refresh.IsPvpReading;
+    if (refresh.Refresh)
+        pvp.UpdateSync = [run = refresh.Refresh](bool) { run(); };
+    if (refresh.IsUIIdle)
+        pvp.IsUIIdle = refresh.IsUIIdle;
+    // The matching and the PvP ranking come with the network play.
+    pvp.OpenMatching = []
+    {
+        if (!ZKPopupOpener::OpenPopup(std::make_shared<ZKPopupArgs>(ZKPopupType::PvpMatching)))
+            engine::Log::Info("Lobby: the PvP matching popup is not in the game yet");
+    };
+    pvp.OpenRank = []
+    {
+        if (!ZKPopupOpener::OpenPopup(std::make_shared<ZKPopupArgs>(ZKPopupType::PvpRank)))
+            engine::Log::Info("Lobby: the PvP ranking popup is not in the game yet");
+    };
+    ZKUIFieldContents_PuzzleContents::Hooks().OpenTicketBuy = [](std::function<void()> closed)
+    { ZKPopup_TicketRefill::Open(ZKPlayContentsKind::Puzzle, std::move(closed)); };
+    ZKUIFieldContents_TriPeaks::Hooks().OpenTicketBuy = [](std::function<void()> closed)
+    { ZKPopup_TicketRefill::Open(ZKPlayContentsKind::Tripeaks, std::move(closed)); };
+    mm.OpenEnter = [](std::function<void()> play, std::function<void()> closed)
+    {
+        if (!ZKPopup_MergeMatchEnter::Open(std::move(play), std::move(closed)))
+            engine::Log::Warning("Lobby: the Merge Match enter popup did not open");
+    };
 }
 
 void ZKLobbyBoot::Register(ZKLobbyGameState::Sources sources)

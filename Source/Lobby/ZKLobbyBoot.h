@@ -25,4 +25,21 @@ ZKILobbyPopups& GamePopups();
 // the error box.
 void ShowEntryRefusal(const ZKRequestRecordPtr& answer);
 void SendEntry(int32_t level, bool infinite, const std::vector<uint32_t>& boosts, uint32_t freeBoost);
+
+// The ranked modes' refresh as the booted game runs it, for the mode tabs.
+struct ModeRefresh
+{
+    void (*Refresh)() = nullptr;
+    bool (*IsMergeMatchReading)() = nullptr;
+    bool (*IsPvpReading)() = nullptr;
+    int32_t (*MergeMatchRankBeforeResult)() = nullptr;
+    void (*ForgetMergeMatchRankBeforeResult)() = nullptr;
+    int32_t (*PvpRankBeforeResult)() = nullptr;
+    void (*ForgetPvpRankBeforeResult)() = nullptr;
+    bool (*IsUIIdle)() = nullptr;
+};
+void SetModeRefresh(ModeRefresh refresh);
+// The Merge Match play from its tab: the tutorial stage without an entry,
+// else the entry for the season's level, then the stage.
+void StartMergeMatch(bool tutorial, int32_t level);
 } // namespace ZKLobbyBoot

@@ -81,6 +81,19 @@ void ZKPopupBuild::ShowEntryPicture(engine::ui::Sprite& sprite, const ZKItemData
     sprite.SetSpriteName(entry.IconSprite);
 }
 
+void ZKPopupBuild::SetActions(ZKPopupArgs& args, std::function<void()> onConfirm, std::function<void()> onClose)
+{
+    const auto run = [](std::function<void()> action)
+    {
+        return [action = std::move(action)](ZKPopupArgs&)
+        {
+            if (action)
+                action();
+        };
+    };
+    args.SetCallbacks(run(std::move(onConfirm)), run(std::move(onClose)));
+}
+
 void ZKPopupBuild::LiftAbovePanel(engine::Object& root, int floor)
 {
     std::vector<engine::ui::Widget*> widgets;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ZKHudBuild.h"
+#include "ZKPopupArgs.h"
 #include "ZKPopupRequest.h"
 
 #include "engine/Handle.h"
@@ -59,6 +60,9 @@ void LiftAbovePanel(engine::Object& root, int floor = 20);
 int32_t VolumePercent(float sliderValue);
 void SyncVolumeSliders(engine::ui::Slider* bgm, engine::ui::Slider* sfx);
 bool ApplyVolumeSliders(engine::ui::Slider* bgm, engine::ui::Slider* sfx);
+
+// The record's confirm and close callbacks as plain actions (each may be empty).
+void SetActions(ZKPopupArgs& args, std::function<void()> onConfirm, std::function<void()> onClose);
 
 // A handler of the popup, dropped once the popup is gone; a press while an
 // answer is awaited does nothing.

@@ -25,6 +25,10 @@
 #include "ZKPopup_MusicList.h"
 #include "ZKPopup_Collection.h"
 #include "ZKPopup_UserProfile.h"
+#include "ZKPopup_MergeMatchEnter.h"
+#include "ZKPopup_MergeMatchRank.h"
+#include "ZKPopup_TicketRefill.h"
+#include "ZKPopup_MiniGameOpen.h"
 
 void ZKPopupTemplates::Register(engine::TemplateLibrary& library)
 {
@@ -53,4 +57,8 @@ void ZKPopupTemplates::Register(engine::TemplateLibrary& library)
     ZKPopup_MusicList::RegisterTemplate(library);
     ZKPopup_Collection::RegisterTemplate(library);
     ZKPopup_UserProfile::RegisterTemplate(library);
+    ZKPopup_MergeMatchRank::RegisterTemplate(library);
+    ZKPopup_MergeMatchEnter::RegisterTemplate(library);
+    ZKPopup_TicketRefill::RegisterTemplate(library);
+    ZKPopup_MiniGameOpen::RegisterTemplate(library);
 }

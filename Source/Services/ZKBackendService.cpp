@@ -302,9 +302,23 @@ engine::Status ZKBackendService::Route()
                        if (season < 0 || season > ZKBackendStore::MaxRankSeason)
                            return Answer(res, 400, "no such rank season");
                    }
+                   ZKBackendRankLook look;
+                   if (body.contains("name"))
+                   {
+                       if (!body["name"].is_string())
+                           return Answer(res, 400, "a rank line's name is a text");
+                       look.Name = body["name"].get<std::string>();
+                   }
+                   if (body.contains("best"))
+                   {
+                       if (!body["best"].is_number_integer() || body["best"].get<int64_t>() < 0 ||
+                           body["best"].get<int64_t>() > ZKBackendStore::MaxRankBest)
+                           return Answer(res, 400, "a rank line's best number is out of bounds");
+                       look.Best = body["best"].get<int32_t>();
+                   }
                    if (engine::Status put = store.WriteRankScore(*account, std::string(req.matches[1]),
                                                                  body["score"].get<int64_t>(),
-                                                                 static_cast<int32_t>(season));
+                                                                 static_cast<int32_t>(season), look);
                        !put)
                        return put.error().field.empty() ? Answer(res, 400, put.error().message)
                                                         : StoreFailed(res, put.error(), "rank write");
@@ -332,7 +346,14 @@ engine::Status ZKBackendService::Route()
                        return StoreFailed(res, lines.error(), "rank read");
                    json out = json::array();
                    for (const ZKBackendRankLine& line : *lines)
-                       out.push_back(json{{"id", line.Id}, {"score", line.Score}});
+                   {
+                       json shown{{"id", line.Id}, {"score", line.Score}};
+                       if (!line.Name.empty())
+                           shown["name"] = line.Name;
+                       if (line.Best > 0)
+                           shown["best"] = line.Best;
+                       out.push_back(std::move(shown));
+                   }
                    res.set_content(json{{"lines", out}}.dump(), "application/json");
                });
     return {};

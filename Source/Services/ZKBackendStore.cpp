@@ -219,7 +219,18 @@ engine::Status ZKBackendStore::CreateTables()
     // A store made before copies had versions: each of its copies is the first.
     Statement columns(m_db, "SELECT 1 FROM pragma_table_info('documents') WHERE name = 'version'");
     if (columns.Step() == SQLITE_DONE)
-        return Exec(m_db, "ALTER TABLE documents ADD COLUMN version INTEGER NOT NULL DEFAULT 1");
+        if (engine::Status added = Exec(m_db, "ALTER TABLE documents ADD COLUMN version INTEGER NOT NULL DEFAULT 1");
+            !added)
+            return added;
+    // A store made before the lines showed their players: nameless lines.
+    Statement names(m_db, "SELECT 1 FROM pragma_table_info('rank_lines') WHERE name = 'name'");
+    if (names.Step() == SQLITE_DONE)
+    {
+        if (engine::Status added = Exec(m_db, "ALTER TABLE rank_lines ADD COLUMN name TEXT NOT NULL DEFAULT ''");
+            !added)
+            return added;
+        return Exec(m_db, "ALTER TABLE rank_lines ADD COLUMN best INTEGER NOT NULL DEFAULT 0");
+    }
     return {};
 }
 
@@ -489,8 +500,33 @@ int64_t ZKBackendStore::MaxRankScore(std::string_view board)
     return board == "pvp" ? 1'000'000 : 100'000'000;
 }
 
+bool ZKBackendStore::IsRankLook(const ZKBackendRankLook& look)
+{
+    if (look.Name.size() > MaxRankNameBytes || look.Best < 0 || look.Best > MaxRankBest)
+        return false;
+    return std::none_of(look.Name.begin(), look.Name.end(),
+                        [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; });
+}
+
+std::string ZKBackendStore::ShownRankName(std::string_view name)
+{
+    std::string shown;
+    for (char c : name)
+        if (static_cast<unsigned char>(c) >= 0x20 && c != 0x7f)
+            shown.push_back(c);
+    if (shown.size() > MaxRankNameBytes)
+    {
+        size_t end = MaxRankNameBytes;
+        // Back to the first byte of a UTF-8 sequence.
+        while (end > 0 && (static_cast<unsigned char>(shown[end]) & 0xC0) == 0x80)
+            --end;
+        shown.resize(end);
+    }
+    return shown;
+}
+
 engine::Status ZKBackendStore::WriteRankScore(const ZKBackendAccount& account, std::string_view board,
-                                              int64_t score, int32_t season)
+                                              int64_t score, int32_t season, const ZKBackendRankLook& look)
 {
     if (!IsRankBoard(board))
         return engine::MakeError("no such rank board");
@@ -500,6 +536,8 @@ engine::Status ZKBackendStore::WriteRankScore(const ZKBackendAccount& account, s
         return engine::MakeError("a rank score past what the board's plays can reach");
     if (season < 0 || season > MaxRankSeason)
         return engine::MakeError("no such rank season");
+    if (!IsRankLook(look))
+        return engine::MakeError("a rank line's name or best number is out of bounds");
     std::lock_guard lock(m_mutex);
     Statement st(m_db, "INSERT INTO ranks (account, board, score) VALUES (?1, ?2, ?3) "
                        "ON CONFLICT(account, board) DO UPDATE SET score = excluded.score");
@@ -508,9 +546,11 @@ engine::Status ZKBackendStore::WriteRankScore(const ZKBackendAccount& account, s
         return DbError(m_db, "rank write failed");
     if (season == 0)
         return {};
-    Statement line(m_db, "INSERT INTO rank_lines (board, season, account, score) VALUES (?1, ?2, ?3, ?4) "
-                         "ON CONFLICT(board, season, account) DO UPDATE SET score = excluded.score");
-    line.Bind(1, board).Bind(2, int64_t{season}).Bind(3, account.Id()).Bind(4, score);
+    Statement line(m_db, "INSERT INTO rank_lines (board, season, account, score, name, best) "
+                         "VALUES (?1, ?2, ?3, ?4, ?5, ?6) ON CONFLICT(board, season, account) DO UPDATE "
+                         "SET score = excluded.score, name = excluded.name, best = excluded.best");
+    line.Bind(1, board).Bind(2, int64_t{season}).Bind(3, account.Id()).Bind(4, score).Bind(5, look.Name)
+        .Bind(6, int64_t{look.Best});
     if (line.Step() != SQLITE_DONE)
         return DbError(m_db, "rank write failed");
     return {};
@@ -529,14 +569,14 @@ engine::Result<std::vector<ZKBackendRankLine>> ZKBackendStore::ReadRankLines(con
         const ReadLock reader = Read();
         // Only the lines that can make the best (those at or above the
         // best-but-limit score, with its ties) leave the database.
-        Statement st(reader.Db(), "SELECT account, score FROM rank_lines WHERE board = ?1 AND season = ?2 "
+        Statement st(reader.Db(), "SELECT account, score, name, best FROM rank_lines WHERE board = ?1 AND season = ?2 "
                            "AND account != ?3 AND score >= COALESCE((SELECT score FROM rank_lines "
                            "WHERE board = ?1 AND season = ?2 AND account != ?3 "
                            "ORDER BY score DESC LIMIT 1 OFFSET ?4), -1)");
         st.Bind(1, board).Bind(2, int64_t{season}).Bind(3, account.Id()).Bind(4, int64_t{MaxRankLines - 1});
         int rc = SQLITE_ROW;
         while ((rc = st.Step()) == SQLITE_ROW)
-            lines.push_back({PublicRankId(st.Text(0)), st.Int(1)});
+            lines.push_back({PublicRankId(st.Text(0)), st.Int(1), st.Text(2), static_cast<int32_t>(st.Int(3))});
         if (rc != SQLITE_DONE)
             return DbError(reader.Db(), "rank read failed");
     }

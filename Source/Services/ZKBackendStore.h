@@ -59,11 +59,22 @@ struct ZKRemoteSwitchValues
     bool operator==(const ZKRemoteSwitchValues&) const = default;
 };
 
+// What a season's line shows of its player besides the score: the display
+// name and, for Merge Match, the best block number reached.
+struct ZKBackendRankLook
+{
+    std::string Name;
+    int32_t Best = 0;
+    bool operator==(const ZKBackendRankLook&) const = default;
+};
+
 // Another player's line of a rank board's season.
 struct ZKBackendRankLine
 {
     std::string Id;
     int64_t Score = 0;
+    std::string Name;
+    int32_t Best = 0;
     bool operator==(const ZKBackendRankLine&) const = default;
 };
 
@@ -122,9 +133,17 @@ public:
     // 1,000, Merge Match the best score of one play.
     static int64_t MaxRankScore(std::string_view board);
     static constexpr int32_t MaxRankSeason = 1'000'000;
-    static constexpr size_t MaxRankLines = 100;
+    // A season's top: every list of the ranked modes shows its best 500.
+    static constexpr size_t MaxRankLines = 500;
+    // A line's name: at most this many bytes, no control characters.
+    static constexpr size_t MaxRankNameBytes = 64;
+    static constexpr int32_t MaxRankBest = 99;
+    static bool IsRankLook(const ZKBackendRankLook& look);
+    // A name as a line can hold it: control characters dropped, cut to the
+    // bound at a character's edge.
+    static std::string ShownRankName(std::string_view name);
     engine::Status WriteRankScore(const ZKBackendAccount& account, std::string_view board, int64_t score,
-                                  int32_t season = 0);
+                                  int32_t season = 0, const ZKBackendRankLook& look = {});
     // The best lines of a season but the account's own, best first (equal
     // scores by id), at most MaxRankLines. A line names its account by a
     // public id (a digest of it), never by the account id.

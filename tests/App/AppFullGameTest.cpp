@@ -17,6 +17,7 @@
 #include "ZKLocalDataManager.h"
 #include "ZKPopupManager.h"
 #include "ZKPopupOpener.h"
+#include "ZKPopup_MiniGameOpen.h"
 #include "ZKPopup_AppEvaluateRequest.h"
 #include "ZKPopup_BugFixReward.h"
 #include "ZKPopup_DataSync.h"
@@ -165,6 +166,7 @@ protected:
     void PressFirstStage(ZKSceneFrameworkManager* m)
     {
         ASSERT_TRUE(Frames([&] { return InField(m) && AppGameSession::HomeStartButton(); }, 120));
+        CloseModeOpenedNotices();
         AnswerTheRatingLater();
         Tap(*AppGameSession::HomeStartButton());
     }
@@ -203,6 +205,16 @@ protected:
             return popup && popup->IsShow() && popup->CanCloseNow();
         }, frames);
         return popup && popup->IsShow() && popup->CanCloseNow() ? popup : nullptr;
+    }
+    // A signed-in player past a mode's level hears of each mode that opened;
+    // the notices are closed, which keeps the home.
+    void CloseModeOpenedNotices()
+    {
+        while (auto* notice = ShownPopup<ZKPopup_MiniGameOpen>(ZKPopupType::MinigameContentsOpen, 60))
+        {
+            Tap(*notice->GetObject().FindChild("Panel/Button_Close"));
+            Frames([] { return !ZKPopupOpener::IsUIBusy(); }, 120);
+        }
     }
     // A player past the rating level is asked for a rating once the home's
     // other offers are done.

@@ -119,9 +119,10 @@ public:
     {
         return m_inner.GetSwitches(s);
     }
-    engine::Status WriteRankScore(const ZKBackendSession& s, const std::string& b, int64_t v, int32_t season) override
+    engine::Status WriteRankScore(const ZKBackendSession& s, const std::string& b, int64_t v, int32_t season,
+                                  const ZKBackendRankLook& look) override
     {
-        return m_inner.WriteRankScore(s, b, v, season);
+        return m_inner.WriteRankScore(s, b, v, season, look);
     }
     engine::Result<std::vector<ZKBackendRankLine>> ReadRankLines(const ZKBackendSession& s, const std::string& b,
                                                                  int32_t season) override

@@ -219,6 +219,43 @@ TEST_P(BackendContract, OtherPlayersLinesOfASeasonComeBackBestFirstWithoutTheirA
     EXPECT_FALSE(read("mergematch", 3).first) << "signed out";
 }
 
+// A line shows its player's name and best block number to the others; a
+// name or number past the bounds is refused and keeps the line as it was.
+TEST_P(BackendContract, ALineCarriesItsPlayersNameAndBestNumber)
+{
+    auto a = Device(kDeviceA);
+    auto b = Device(kDeviceB);
+    SignIn(*a);
+    SignIn(*b);
+    const struct
+    {
+        const char* name;
+        ZKBackendRankLook look;
+        bool ok;
+    } writes[] = {
+        {"named", {"Moon Rabbit", 7}, true},
+        {"a control character", {"Moon\nRabbit", 7}, false},
+        {"a name too long", {std::string(ZKBackendStore::MaxRankNameBytes + 1, 'x'), 7}, false},
+        {"a best number too high", {"Moon Rabbit", ZKBackendStore::MaxRankBest + 1}, false},
+    };
+    for (const auto& w : writes)
+    {
+        Done d;
+        b->WriteRankLine("mergematch", 5, w.ok ? 800 : 900, w.look, d.Callback());
+        EXPECT_EQ(Wait(d), w.ok) << w.name;
+    }
+    std::optional<std::vector<ZKBackendRankLine>> lines;
+    a->ReadRankLines("mergematch", 5, [&](bool ok, const std::vector<ZKBackendRankLine>& l) {
+        if (ok)
+            lines = l;
+    });
+    ASSERT_TRUE(queue.RunUntil([&] { return lines.has_value(); }));
+    ASSERT_EQ(lines->size(), 1u);
+    EXPECT_EQ((*lines)[0].Score, 800);
+    EXPECT_EQ((*lines)[0].Name, "Moon Rabbit");
+    EXPECT_EQ((*lines)[0].Best, 7);
+}
+
 TEST_P(BackendContract, AReleasedBackendAnswersNothingMore)
 {
     auto device = Device(kDeviceA);

@@ -35,8 +35,8 @@ TEST_F(ZKContentsSeasonTest, SeasonCalendarsStartAtTheirEpochs)
 {
     const int64_t mm = ZKGameConstants::MergeMatchEpochSec;
     EXPECT_EQ(mm, Utc(2022, 10, 14));
-    EXPECT_EQ(ZKSeasonCalendar::MergeMatchSeasonStart(mm), mm);
-    EXPECT_EQ(ZKSeasonCalendar::MergeMatchSeasonNumber(mm), 1);
+    EXPECT_EQ(ZKSeasonCalendar::MergeMatchSeasonStart(mm + 1), mm);
+    EXPECT_EQ(ZKSeasonCalendar::MergeMatchSeasonNumber(mm + 1), 1);
     EXPECT_EQ(ZKSeasonCalendar::MergeMatchSeasonStart(mm - 1), 0);
     EXPECT_EQ(ZKSeasonCalendar::MergeMatchSeasonNumber(mm - 1), 0);
     EXPECT_EQ(ZKSeasonCalendar::MergeMatchSeasonStart(Utc(2022, 10, 20, 12)), mm);

@@ -17,7 +17,9 @@
 #include "ZKLogCapture.h"
 #include "ZKLoginServices.h"
 #include "ZKPopupManager.h"
+#include "ZKPopupTemplates.h"
 #include "ZKPopup_DataSync.h"
+#include "ZKPopup_MergeMatchRank.h"
 #include "ZKRequestTestWorld.h"
 #include "ZKSeasonCalendar.h"
 #include "ZKSingleton.h"
@@ -487,4 +489,85 @@ TEST_F(ZKGameBackendBootTest, AnAbsenceTheBackendsClockAgreesWithPaysTheGiftOnce
     EXPECT_TRUE(Frames(askForTheGift)) << "paid once the backend's time is known";
     EXPECT_FALSE(askForTheGift()) << "only once";
     service.Stop();
+}
+
+// Two accounts of one backend each play a Merge Match season level: each
+// line reaches the other with its name, and the booted game's ranking shows
+// the rival's line and the player's own.
+TEST_F(ZKGameBackendBootTest, TwoAccountsSeeEachOtherInTheMergeMatchRanking)
+{
+    ZKUIDefaultTemplates::Register(world.GetTemplates());
+    ZKPopupTemplates::Register(world.GetTemplates());
+    ZKPopupManager popups;
+    ASSERT_TRUE(popups.Initialize());
+    popups.SetPopupParent(world.CreateObject("PopupParent"));
+    Boot();
+    LogInAndSettle();
+    auto& account = local.data->Account;
+    account.UserData.PlayGameID = "g1";
+    account.UserData.PlayGameUserName = "Moonlight";
+    const auto& list = local.data->MMRank.CurrRankInfo;
+    ASSERT_TRUE(Frames([&] { return account.MergeMatchData.SeasonStartTimeSec > 0 && list.UpdatedTimeSec > 0; }))
+        << "the season is entered on the game clock and its list taken";
+    const int32_t season = ZKSeasonCalendar::MergeMatchSeasonNumber(account.MergeMatchData.SeasonStartTimeSec);
+
+    // The rival, another device on the same backend, clears a level of the season.
+    ZKEmbeddedUserAuthBackend rival((folder / ZKUserAuthProxy::StoreFileName).string(),
+                                    "rival-device-credential-0001",
+                                    [](std::function<void()> w) { ZKDispatchQueue::Post(std::move(w)); });
+    rival.Initialize();
+    bool rivalIn = false, rivalWrote = false;
+    rival.SignIn([&](bool ok, const std::string&) { rivalIn = ok; });
+    ASSERT_TRUE(Settle([&] { return rivalIn; }));
+    rival.WriteRankLine("mergematch", season, 900, {"Rival Rabbit", 8}, [&](bool ok) { rivalWrote = ok; });
+    ASSERT_TRUE(Settle([&] { return rivalWrote; }));
+
+    // The player clears one: the clear's score goes to the backend with the
+    // player's name and best block.
+    account.MergeMatchData.Score = 640;
+    account.MergeMatchData.BestNumber = 6;
+    ZKGameRequestBoot::SendRankScore("mergematch", season, 640, {account.UserData.PlayGameUserName, 6});
+    std::optional<std::vector<ZKBackendRankLine>> rivalSees;
+    ASSERT_TRUE(Settle(
+        [&]
+        {
+            if (!rivalSees)
+                rival.ReadRankLines("mergematch", season,
+                                    [&](bool ok, const std::vector<ZKBackendRankLine>& lines)
+                                    {
+                                        if (ok && !lines.empty())
+                                            rivalSees = lines;
+                                    });
+            ZKDispatchQueue::Drain();
+            return rivalSees.has_value();
+        }));
+    ASSERT_EQ(rivalSees->size(), 1u);
+    EXPECT_EQ((*rivalSees)[0].Name, "Moonlight");
+    EXPECT_EQ((*rivalSees)[0].Score, 640);
+    EXPECT_EQ((*rivalSees)[0].Best, 6);
+    rival.Release();
+
+    // The player's list is taken again once due (here: its refresh time has come).
+    local.data->MMRank.CurrRankInfo.UpdatedTimeSec = 0;
+    ASSERT_TRUE(Frames(
+        [&]
+        {
+            return std::any_of(list.UserList.begin(), list.UserList.end(),
+                               [](const auto& line) { return line.Name == "Rival Rabbit"; });
+        }));
+    ASSERT_TRUE(ZKPopup_MergeMatchRank::Open());
+    for (int i = 0; i < 30; ++i)
+        world.RunFrame(1.0 / 60);
+    auto* popup = popups.GetPopup<ZKPopup_MergeMatchRank>(ZKPopupType::MergeMatchRank);
+    ASSERT_TRUE(popup && popup->IsShow());
+    const auto& shown = popup->SimpleLines();
+    const auto rivalLine = std::find_if(shown.begin(), shown.end(), [](const auto* l) { return l->Name == "Rival Rabbit"; });
+    ASSERT_NE(rivalLine, shown.end()) << "the rival's line in the ranking";
+    EXPECT_EQ((*rivalLine)->Score, 900);
+    EXPECT_EQ((*rivalLine)->BestNumber, 8);
+    const auto myLine = std::find_if(shown.begin(), shown.end(), [](const auto* l) { return l->ID == "g1"; });
+    ASSERT_NE(myLine, shown.end()) << "and the player's own";
+    EXPECT_EQ((*myLine)->Score, 640);
+    EXPECT_LT(rivalLine - shown.begin(), myLine - shown.begin()) << "the better score first";
+    popups.Release();
 }

@@ -347,9 +347,12 @@ TEST_F(LobbyHomeChainGamePopups, TheGamesPopupsOpenInTheChainsOrderOnePerAnswere
          [](ZKLobbyState& s, ZKPendingRewardEntry&) { s.SetIsSummerEventNew(true); s.SetSummerEventType(2); }, {"HalloweenOpen"}},
         {"the summer event opens",
          [](ZKLobbyState& s, ZKPendingRewardEntry&) { s.SetIsSummerEventNew(true); s.SetSummerEventType(1); }, {"SummerEventOpen"}},
+        {"a mode opens", [](ZKLobbyState& s, ZKPendingRewardEntry&) { s.SetNewOpen(ZKLobbyOpenKind::Pvp, true); },
+         {"PvpOpen"}},
         {"everything due: only what the game has",
          nullptr,
-         {"BugFixReward", "HalloweenOpen", "Mission", "AppEvaluateRequest"}},
+         {"BugFixReward", "HalloweenOpen", "Mission", "MergeMatchOpen", "PvpOpen", "PuzzleContentsOpen",
+          "TriPeaksOpen", "AppEvaluateRequest"}},
     };
     for (const Case& c : cases)
     {

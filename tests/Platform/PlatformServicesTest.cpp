@@ -260,11 +260,11 @@ TEST_F(PlatformVersion, TheBridgeLoadsItsRemoteValuesFromTheBackendAndWritesOnly
         std::lock_guard lock(cloud->Mutex);
         const auto& pvp = cloud->RankLines[std::make_pair(std::string("pvp"), 3)];
         ASSERT_EQ(pvp.size(), 1u);
-        EXPECT_EQ(pvp.begin()->second, 1500);
+        EXPECT_EQ(pvp.begin()->second.Score, 1500);
         EXPECT_EQ(cloud->RankLines.count(std::make_pair(std::string("pvp"), 0)), 0u) << "season 0 is none";
         const auto& mergeMatch = cloud->RankLines[std::make_pair(std::string("mergematch"), 3)];
         ASSERT_EQ(mergeMatch.size(), 1u);
-        EXPECT_EQ(mergeMatch.begin()->second, 70);
+        EXPECT_EQ(mergeMatch.begin()->second.Score, 70);
     }
     std::optional<bool> rankRead;
     bridge.GetPvpRankValue(0, [&](bool ok, const std::vector<ZKBackendRankLine>&) { rankRead = ok; });

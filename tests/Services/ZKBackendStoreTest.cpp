@@ -1,6 +1,9 @@
 #include "ZKBackendStore.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <cstdio>
 
 #include <algorithm>
 #include <filesystem>
@@ -113,7 +116,7 @@ TEST(BackendStore, ASeasonsLinesAreTheBestOfOthersUnderTheirPublicIds)
         const int64_t score = static_cast<int64_t>(i % 7) * 10;
         ASSERT_TRUE(store->WriteRankScore(*account, "mergematch", score, 2).ok());
         ASSERT_TRUE(store->WriteRankScore(*account, "mergematch", 1, 3).ok()) << "another season";
-        expected.push_back({ZKBackendStore::PublicRankId(session->AccountId), score});
+        expected.push_back({ZKBackendStore::PublicRankId(session->AccountId), score, "", 0});
     }
     std::stable_sort(expected.begin(), expected.end(),
                      [](const ZKBackendRankLine& x, const ZKBackendRankLine& y)
@@ -125,6 +128,61 @@ TEST(BackendStore, ASeasonsLinesAreTheBestOfOthersUnderTheirPublicIds)
     EXPECT_FALSE(store->ReadRankLines(*reader, "mergematch", 0).ok());
     EXPECT_FALSE(store->ReadRankLines(*reader, "weekly' OR '1'='1", 2).ok());
     EXPECT_TRUE(store->ReadRankLines(*reader, "pvp", 2)->empty());
+}
+
+// A store written before the lines showed their players opens with its
+// lines nameless, and takes names from then on.
+TEST(BackendStore, AnOlderStoreKeepsItsLinesAndLearnsTheirNames)
+{
+    const std::string path = ::testing::TempDir() + "zk-old-rank-store.sqlite";
+    std::remove(path.c_str());
+    std::string readerId, writerId;
+    {
+        auto store = ZKBackendStore::Open(path);
+        ASSERT_TRUE(store) << store.error().message;
+        auto writer = (*store)->Authenticate((*store)->SignIn(kDeviceB)->Token);
+        ASSERT_TRUE((*store)->WriteRankScore(*writer, "mergematch", 640, 9).ok());
+        writerId = writer->Id();
+    }
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+        // The table as older builds made it.
+        ASSERT_EQ(sqlite3_exec(db,
+                               "CREATE TABLE old (board TEXT NOT NULL, season INTEGER NOT NULL, "
+                               "account TEXT NOT NULL, score INTEGER NOT NULL, PRIMARY KEY (board, season, account));"
+                               "INSERT INTO old SELECT board, season, account, score FROM rank_lines;"
+                               "DROP TABLE rank_lines; ALTER TABLE old RENAME TO rank_lines;",
+                               nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        sqlite3_close(db);
+    }
+    auto store = ZKBackendStore::Open(path);
+    ASSERT_TRUE(store) << store.error().message;
+    auto reader = (*store)->Authenticate((*store)->SignIn(kDeviceA)->Token);
+    auto lines = (*store)->ReadRankLines(*reader, "mergematch", 9);
+    ASSERT_TRUE(lines) << lines.error().message;
+    ASSERT_EQ(lines->size(), 1u);
+    EXPECT_EQ((*lines)[0].Score, 640);
+    EXPECT_EQ((*lines)[0].Name, "");
+    auto writer = (*store)->Authenticate((*store)->SignIn(kDeviceB)->Token);
+    ASSERT_TRUE((*store)->WriteRankScore(*writer, "mergematch", 700, 9, {"Star Gazer", 4}).ok());
+    lines = (*store)->ReadRankLines(*reader, "mergematch", 9);
+    ASSERT_TRUE(lines);
+    EXPECT_EQ(*lines, (std::vector<ZKBackendRankLine>{{ZKBackendStore::PublicRankId(writerId), 700, "Star Gazer", 4}}));
+    std::remove(path.c_str());
+}
+
+TEST(BackendStore, ANameIsShownWithoutControlsAndCutAtACharactersEdge)
+{
+    EXPECT_EQ(ZKBackendStore::ShownRankName("Moon\tRabbit\x7f"), "MoonRabbit");
+    // 21 three-byte characters are 63 bytes; the 22nd would pass 64.
+    std::string korean;
+    for (int i = 0; i < 30; ++i)
+        korean += "\xEB\x8B\xAC";
+    const std::string cut = ZKBackendStore::ShownRankName(korean);
+    EXPECT_EQ(cut.size(), 63u);
+    EXPECT_TRUE(ZKBackendStore::IsRankLook({cut, 0}));
 }
 
 TEST(BackendStore, RankLinesAndSwitches)

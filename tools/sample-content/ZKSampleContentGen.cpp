@@ -437,6 +437,30 @@ void AddFixedTexts(Texts& texts)
     texts.Fixed(901793, "사용", "Use");
     texts.Fixed(901794, "사용 중", "In use");
     texts.Fixed(901795, "닫기", "Close");
+    // The mode tabs, the Merge Match ranking and the side modes' entry popups.
+    texts.Fixed(901800, "순위", "Ranking");
+    texts.Fixed(901801, "상위", "Top");
+    texts.Fixed(901802, "전체", "All");
+    texts.Fixed(901803, "내 순위", "My rank");
+    texts.Fixed(901810, "보상 정산 중", "Counting rewards");
+    texts.Fixed(901811, "다음 시즌까지", "Next season in");
+    texts.Fixed(901812, "머지 매치", "Merge Match");
+    texts.Fixed(901813, "시작", "Play");
+    texts.Fixed(901814, "순위", "Ranking");
+    texts.Fixed(901815, "보상 받기", "Reward");
+    texts.Fixed(901816, "열쇠", "Keys");
+    texts.Fixed(901817, "순위를 불러오는 중...", "Updating the ranking...");
+    texts.Fixed(901820, "티켓이 없어요", "Out of tickets");
+    texts.Fixed(901821, "광고를 보고 티켓을 받아요", "Watch an advert for more tickets");
+    texts.Fixed(901822, "광고 건너뛰기 티켓", "Ad-skip tickets");
+    texts.Fixed(901823, "광고 보기", "Watch");
+    texts.Fixed(901824, "티켓 받기", "Get tickets");
+    texts.Fixed(901825, "트라이픽스", "TriPeaks");
+    texts.Fixed(901826, "퍼즐", "Puzzle");
+    texts.Fixed(901827, "대전", "PvP");
+    texts.Fixed(901828, "상대 찾기", "Find a rival");
+    texts.Fixed(901829, "무기", "Weapons");
+    texts.Fixed(901830, "새로 열렸어요!", "Now open!");
 }
 
 // Item uids by kind; each kind owns a block of a hundred.

@@ -2,6 +2,8 @@
 
 #include "ZKLocalRankData.h"
 
+class ZKContentsCommonCategory;
+
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -45,7 +47,24 @@ void RebuildMergeMatch(ZKLocalMMRankInfo& list, const std::vector<ZKRankBotBand>
 void RebuildPvp(ZKLocalPvpRankInfo& list, const ZKPvpBotTables& tables, int32_t season, int64_t elapsedSec,
                 const std::string& ownID, bool withoutGapBots);
 
-// The bots of the loaded tables.
-std::vector<ZKRankBotBand> MergeMatchBands();
-ZKPvpBotTables PvpTables();
+// The bots of the contents-common table (none without it).
+std::vector<ZKRankBotBand> MergeMatchBands(const ZKContentsCommonCategory* common);
+ZKPvpBotTables PvpTables(const ZKContentsCommonCategory* common);
+
+// Walking the total list in order, the last line ranked from 1 to `rank`,
+// stopping at the first line ranked below it; null when none. On a ranked
+// list: the lowest-placed line that still holds `rank` or better.
+template <class User> const User* FindByRank(const ZKLocalRankInfo<User>& list, int32_t rank)
+{
+    const User* found = nullptr;
+    for (const User& line : list.TotalList)
+    {
+        if (line.Rank < 1)
+            continue;
+        if (line.Rank > rank)
+            break;
+        found = &line;
+    }
+    return found;
+}
 } // namespace ZKRankLists

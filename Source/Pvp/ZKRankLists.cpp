@@ -1,7 +1,7 @@
 #include "ZKRankLists.h"
 
 #include "ZKBotNameGenerator.h"
-#include "ZKContentsTables.h"
+#include "ZKContentsCommonData.h"
 #include "ZKGameConstants.h"
 #include "ZKGamePropertyData.h"
 #include "ZKRandom.h"
@@ -209,16 +209,15 @@ std::vector<ZKRankBotBand> BandsOf(const std::vector<std::unique_ptr<ZKMMRankBot
 }
 } // namespace
 
-std::vector<ZKRankBotBand> ZKRankLists::MergeMatchBands()
+std::vector<ZKRankBotBand> ZKRankLists::MergeMatchBands(const ZKContentsCommonCategory* common)
 {
-    const ZKContentsCommonCategory* common = ZKContentsTables::Common();
     return common ? BandsOf(common->MMRankBotDataList) : std::vector<ZKRankBotBand>{};
 }
 
-ZKPvpBotTables ZKRankLists::PvpTables()
+ZKPvpBotTables ZKRankLists::PvpTables(const ZKContentsCommonCategory* common)
 {
     ZKPvpBotTables tables;
-    if (const ZKContentsCommonCategory* common = ZKContentsTables::Common())
+    if (common)
         tables.Bands = BandsOf(common->PvpRankBotDataList);
     const auto& constants = ZKGameConstants::Table;
     tables.BotMinScore = constants.MinPvpRankBotValue;

@@ -9,7 +9,7 @@ class ZKSeasonCalendar final
 {
 public:
     // The first second of the Merge Match season holding t; 0 for t < 1 or
-    // t not after the epoch.
+    // t not after the epoch (the epoch's own second is in no season).
     static int64_t MergeMatchSeasonStart(int64_t t);
     // 1 for the first season; 0 when there is none.
     static int32_t MergeMatchSeasonNumber(int64_t t);

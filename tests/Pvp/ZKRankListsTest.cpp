@@ -3,6 +3,7 @@
 
 #include "ZKBotNameGenerator.h"
 #include "ZKRankLists.h"
+#include "ZKSaveJson.h"
 
 #include <gtest/gtest.h>
 
@@ -193,4 +194,122 @@ TEST(RankLists, BotNamesAreDistinctAndFollowTheSeedAndRepeatOnlyAfterTheWholeLis
     c.Reset(10);
     a.Reset(9);
     EXPECT_NE(a.NextName(), c.NextName());
+}
+
+namespace
+{
+// A list whose total lines carry the given ranks, named by their place.
+ZKLocalMMRankInfo Ranked(const std::vector<int32_t>& ranks)
+{
+    ZKLocalMMRankInfo list;
+    for (size_t i = 0; i < ranks.size(); ++i)
+    {
+        ZKLocalMMRankUserData line = MMLine("row" + std::to_string(i), 1);
+        line.Rank = ranks[i];
+        list.TotalList.push_back(line);
+    }
+    return list;
+}
+} // namespace
+
+TEST(RankLists, FindByRankIsTheLowestPlacedLineHoldingTheRankOrBetter)
+{
+    const struct
+    {
+        const char* name;
+        std::vector<int32_t> ranks;
+        int32_t rank;
+        const char* found; // nullptr: none
+    } cases[] = {
+        {"the second of two lines ranked 2", {1, 2, 2, 4}, 3, "row2"},
+        {"a tie at the rank asked", {1, 2, 2, 4, 5, 6, 7, 8, 9, 10, 10, 12}, 10, "row10"},
+        {"past the last line", {1, 2, 3}, 100, "row2"},
+        {"unranked lines skipped", {0, 1, 0, 2, 0}, 2, "row3"},
+        {"nothing ranked", {0, 0, 0}, 5, nullptr},
+        {"every line worse", {4, 5}, 3, nullptr},
+        {"stops at the first worse line", {1, 5, 2}, 3, "row0"},
+    };
+    for (const auto& c : cases)
+    {
+        const ZKLocalMMRankInfo list = Ranked(c.ranks);
+        const ZKLocalMMRankUserData* line = ZKRankLists::FindByRank(list, c.rank);
+        if (!c.found)
+            EXPECT_EQ(line, nullptr) << c.name;
+        else
+        {
+            ASSERT_NE(line, nullptr) << c.name;
+            EXPECT_EQ(line->ID, c.found) << c.name;
+        }
+    }
+}
+
+TEST(RankLists, TenThousandLinesRankAndFindTheirMilestones)
+{
+    // Ten lines share every score, so each rank is taken by ten lines and the
+    // next rank skips nine: rank 1 + 10k for the k-th score from the top.
+    ZKLocalMMRankInfo list;
+    for (int32_t i = 0; i < 10'000; ++i)
+        list.UserList.push_back(MMLine("p" + std::to_string(i), 100'000 - (i / 10) * 7));
+    list.UserList.push_back(MMLine("me", 100'000 - 49 * 7));
+    ZKRankLists::RebuildMergeMatch(list, {}, 5, "me");
+    ASSERT_EQ(list.TotalList.size(), 10'001u);
+    EXPECT_EQ(list.TotalList[490].ID, "me") << "first among its equals";
+    EXPECT_EQ(list.TotalList[490].Rank, 491);
+    for (size_t i = 1; i < list.TotalList.size(); ++i)
+        ASSERT_LE(list.TotalList[i].Score, list.TotalList[i - 1].Score) << i;
+
+    const struct
+    {
+        int32_t rank;
+        size_t index;
+    } milestones[] = {{1, 9}, {10, 9}, {11, 19}, {100, 99}, {250, 249}, {491, 500}, {500, 500}, {9991, 9990}, {9992, 10'000}};
+    for (const auto& m : milestones)
+    {
+        const ZKLocalMMRankUserData* line = ZKRankLists::FindByRank(list, m.rank);
+        ASSERT_NE(line, nullptr) << m.rank;
+        EXPECT_EQ(line, &list.TotalList[m.index]) << m.rank;
+        EXPECT_LE(line->Rank, m.rank);
+    }
+}
+
+TEST(RankLists, TheRankFilesKeepTheirLinesAndOrderButNeitherRanksNorBots)
+{
+    ZKLocalData_MMRank mm;
+    mm.CurrRankInfo.UpdatedTimeSec = 63'900'000'000;
+    mm.CurrRankInfo.UserList = {MMLine("b", 900), MMLine("me", 800)};
+    mm.CurrRankInfo.UserList[0].Name = "Bee";
+    mm.CurrRankInfo.UserList[1].BestNumber = 7;
+    ZKRankLists::RebuildMergeMatch(mm.CurrRankInfo, {{5, 10, 20, 3}}, 4, "me");
+    ASSERT_EQ(mm.CurrRankInfo.TotalList.size(), 7u);
+
+    const std::string text = ZKSaveJson::Write(mm);
+    EXPECT_NE(text.find(R"("CurrRankInfo":{"UpdatedTimeSec":63900000000,"UserList":[{"ID":"b","Name":"Bee","Score":900,"BestNumber":0})"),
+              std::string::npos)
+        << text;
+    EXPECT_EQ(text.find("Rank\":"), std::string::npos) << "no rank is stored: " << text;
+    EXPECT_EQ(text.find("zkid_"), std::string::npos) << "no bot is stored: " << text;
+
+    auto read = ZKSaveJson::Read<ZKLocalData_MMRank>(text);
+    ASSERT_TRUE(read.ok()) << read.error().message;
+    ZKLocalData_MMRank back = *read;
+    back.AfterLoad();
+    ASSERT_EQ(back.CurrRankInfo.TotalList.size(), 2u);
+    EXPECT_EQ(back.CurrRankInfo.TotalList[0].ID, "b");
+    EXPECT_EQ(back.CurrRankInfo.TotalList[1].BestNumber, 7);
+    EXPECT_EQ(back.CurrRankInfo.TotalList[1].Rank, 0) << "unranked until the next rebuild";
+    EXPECT_EQ(back.CurrRankInfo.UpdatedTimeSec, mm.CurrRankInfo.UpdatedTimeSec);
+
+    ZKLocalData_PvpRank pvp;
+    pvp.PrevRankInfo.UserList = {PvpLine("me", 1234)};
+    pvp.PrevRankInfo.UserList[0].RC = "kr";
+    pvp.PrevRankInfo.UserList[0].PID = 4'000'000'000u;
+    pvp.PrevRankInfo.UserList[0].WC = 3;
+    pvp.PrevRankInfo.UserList[0].LC = 2;
+    const std::string pvpText = ZKSaveJson::Write(pvp);
+    EXPECT_NE(pvpText.find(R"({"ID":"me","Name":"","_Score":1234,"RC":"kr","PID":4000000000,"WC":3,"LC":2})"),
+              std::string::npos)
+        << pvpText;
+    auto pvpBack = ZKSaveJson::Read<ZKLocalData_PvpRank>(pvpText);
+    ASSERT_TRUE(pvpBack.ok()) << pvpBack.error().message;
+    EXPECT_EQ(pvpBack->PrevRankInfo.UserList, pvp.PrevRankInfo.UserList);
 }

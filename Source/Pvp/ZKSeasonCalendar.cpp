@@ -14,8 +14,9 @@ ZKDateTime Utc(int64_t seconds)
 int64_t ZKSeasonCalendar::MergeMatchSeasonStart(int64_t t)
 {
     const int64_t epoch = ZKGameConstants::MergeMatchEpochSec;
-    // The epoch itself opens season 1.
-    if (t < 1 || t < epoch)
+    // Season 1 holds the week's seconds after the epoch; the epoch's own
+    // second belongs to no season.
+    if (t < 1 || t <= epoch)
         return 0;
     return t - (t - epoch) % ZKGameConstants::MergeMatchSeasonDurationSec;
 }

@@ -1,0 +1,174 @@
+#include "ZKUIFieldContents_ModeLevels.h"
+
+#include "ZKContentsRules.h"
+#include "ZKHudBuild.h"
+#include "ZKUIUtilText.h"
+
+#include "engine/Log.h"
+#include "engine/Object.h"
+#include "engine/Transform.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
+
+namespace
+{
+using B = ZKHudBuild;
+namespace M = ZKUIFieldContents_ModeBuild;
+using R = ZKUIFieldContents_ModeRules;
+using V = ZKUIFieldContents_ModeLevels;
+} // namespace
+
+void ZKUIFieldContents_ModeLevels::BuildScreen(engine::Object& root, uint32_t titleTextId, const std::string& title)
+{
+    engine::Object& card = M::Card(root, titleTextId, title);
+    // The theme's picture has no drawing among the game's atlases yet: it is
+    // kept, named, and not shown.
+    m_OriginalThemeSprite = B::AddSprite(card, "ThemePicture", B::CommonAtlas, "", {220, 160}, {0, 260, 0}, 14);
+    m_OriginalThemeSprite.Get()->GetObject().SetActive(false);
+    // Two rows of five levels, the path of the theme.
+    m_ItemList.clear();
+    for (int32_t i = 0; i < RowLevels; ++i)
+    {
+        const float x = -240.0f + 120.0f * static_cast<float>(i % 5);
+        const float y = 90.0f - 150.0f * static_cast<float>(i / 5);
+        Item item;
+        engine::Object* slot = B::Child(card, "Level_" + std::to_string(i), {x, y, 0});
+        item.Root = slot;
+        engine::ui::Sprite* off = B::AddSprite(*slot, "BGOff", B::CommonAtlas, "UI_Button_Grey", {100, 100}, {}, 16);
+        engine::ui::Sprite* on = B::AddSprite(*slot, "BGOn", B::CommonAtlas, "UI_Button_Green", {100, 100}, {}, 17);
+        on->SetHitTarget(true);
+        off->SetHitTarget(true);
+        const auto tap = [view = engine::Handle<V>(this), index = static_cast<size_t>(i)]
+        {
+            if (V* v = view.Get())
+                v->OnSelectItem(index);
+        };
+        B::AddButton(*on, tap);
+        B::AddButton(*off, tap);
+        item.m_BGSpriteOn = on;
+        item.m_BGSpriteOff = off;
+        engine::ui::Label* number = B::AddLabel(*slot, "Label_Name", 40, {90, 50}, {}, 22);
+        number->SetColor(engine::Color::White());
+        item.m_NameLabel = number;
+        engine::Object* reward = B::Child(*slot, "Reward", {34, 40, 0}, false);
+        B::AddSprite(*reward, "Icon", B::CommonAtlas, ZKUIUtilText::GetCurrencySpriteName(ZKCurrencyType::Gold),
+                     {40, 40}, {}, 24);
+        item.m_RewardGroup = reward;
+        engine::Object* clear = B::Child(*slot, "Clear", {0, -40, 0}, false);
+        B::AddSprite(*clear, "Mark", B::CommonAtlas, "UI_Button_Blue", {70, 30}, {}, 24);
+        M::Text(*clear, "Label", 20, {70, 26}, {}, 0, "OK")->SetColor(engine::Color::White());
+        item.m_ClearGroup = clear;
+        m_ItemList.push_back(item);
+    }
+    engine::Object* count = B::Child(card, "Count", {0, -200, 0});
+    B::AddSprite(*count, "BG", B::CommonAtlas, "UI_Panel", {300, 80}, {}, 14)->SetColor({0.93f, 0.87f, 0.76f, 1});
+    m_CountLabel = M::Text(*count, "Label_Count", 40, {260, 50}, {});
+    m_CountGroup = count;
+    m_ChargeGroup = M::Button(card, "Button_Charge", "UI_Button_Red", {0, -200, 0}, {300, 90}, 901824,
+                              "Get tickets",
+                              [view = engine::Handle<V>(this)]
+                              {
+                                  if (V* v = view.Get())
+                                      v->OnClickTicketCharge();
+                              });
+    if (engine::Object* charge = m_ChargeGroup.Get())
+        m_CountLabel2 = M::Text(*charge, "Label_Count2", 28, {200, 36}, {0, 64, 0});
+    engine::Object* skip = B::Child(card, "AdsSkip", {0, -300, 0});
+    M::Text(*skip, "Label", 26, {300, 36}, {-40, 0, 0}, 901822, "Ad-skip tickets");
+    m_AdsSkipCountLabel = M::Text(*skip, "Label_Count", 30, {80, 36}, {150, 0, 0});
+}
+
+void ZKUIFieldContents_ModeLevels::Show()
+{
+    UpdateUIState();
+    GetObject().SetActive(true);
+}
+
+void ZKUIFieldContents_ModeLevels::Hide(bool)
+{
+    GetObject().SetActive(false);
+}
+
+void ZKUIFieldContents_ModeLevels::Destroy()
+{
+    GetObject().SetActive(false);
+    GetObject().Destroy();
+}
+
+void ZKUIFieldContents_ModeLevels::UpdateUIState()
+{
+    const int32_t first = FirstLevel();
+    const int32_t next = NextLevel();
+    const int32_t perTheme = LevelsPerTheme();
+    for (size_t i = 0; i < m_ItemList.size(); ++i)
+    {
+        Item& item = m_ItemList[i];
+        item.FieldLevel = first + static_cast<int32_t>(i);
+        item.State = R::LevelStateOf(item.FieldLevel, next);
+        // A theme shorter than the row leaves its last places empty.
+        M::Show(item.Root, perTheme < 1 || static_cast<int32_t>(i) < perTheme);
+        M::SetText(item.m_NameLabel, std::to_string(R::LevelNumberInTheme(item.FieldLevel, perTheme)));
+        M::Show(item.m_ClearGroup, item.State == R::LevelState::Clear);
+        M::Show(item.m_RewardGroup, item.State != R::LevelState::Clear && LevelRewardID(item.FieldLevel) != 0);
+        if (auto* on = item.m_BGSpriteOn.Get())
+            on->GetObject().SetActive(item.State == R::LevelState::On);
+        if (auto* off = item.m_BGSpriteOff.Get())
+            off->GetObject().SetActive(item.State != R::LevelState::On);
+    }
+    UpdateTicketTexts();
+    if (engine::ui::Sprite* theme = m_OriginalThemeSprite.Get())
+        theme->SetSpriteName(ThemeSprite());
+}
+
+void ZKUIFieldContents_ModeLevels::UpdateTicketTexts()
+{
+    const int32_t owned = Tickets();
+    M::SetText(m_CountLabel, R::TicketText(owned, Refill()));
+    M::SetText(m_CountLabel2, R::TicketText(owned, Refill()));
+    M::Show(m_ChargeGroup, owned < 1);
+    M::Show(m_CountGroup, owned >= 1);
+    M::SetText(m_AdsSkipCountLabel, std::to_string(ZKContentsRules::GetAdsSkipTicketCount()));
+}
+
+void ZKUIFieldContents_ModeLevels::OnSelectItem(size_t index)
+{
+    if (index >= m_ItemList.size() || m_ItemList[index].State != R::LevelState::On)
+        return;
+    PlayLevel(m_ItemList[index].FieldLevel);
+}
+
+void ZKUIFieldContents_ModeLevels::OpenTicketBuy(std::function<void()> closed)
+{
+    if (ModeHooks().OpenTicketBuy)
+        ModeHooks().OpenTicketBuy(std::move(closed));
+}
+
+void ZKUIFieldContents_ModeLevels::PlayLevel(int32_t level)
+{
+    if (!ModeHooks().PlayLevel)
+        return engine::Log::Info("Lobby: no road into level " + std::to_string(level) + " of this tab yet");
+    ModeHooks().PlayLevel(level,
+                          [view = engine::Handle<V>(this)]
+                          {
+                              if (V* v = view.Get())
+                                  v->UpdateTicketTexts();
+                          });
+}
+
+void ZKUIFieldContents_ModeLevels::OnClickTicketCharge()
+{
+    OpenTicketBuy(
+        [view = engine::Handle<V>(this)]
+        {
+            if (V* v = view.Get())
+                v->UpdateTicketTexts();
+        });
+}
+
+const ZKUIFieldContents_ModeLevels::Item* ZKUIFieldContents_ModeLevels::GetLevelSelectItemByFieldLevel(int32_t level) const
+{
+    for (const Item& item : m_ItemList)
+        if (item.FieldLevel == level)
+            return &item;
+    return nullptr;
+}

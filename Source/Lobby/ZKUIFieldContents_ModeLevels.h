@@ -1,0 +1,119 @@
+#pragma once
+
+#include "ZKUIFieldContents_ModeBuild.h"
+
+#include "engine/Component.h"
+#include "engine/TemplateLibrary.h"
+#include "engine/Object.h"
+#include "engine/Handle.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace engine
+{
+class Object;
+namespace ui
+{
+class Label;
+class Sprite;
+} // namespace ui
+} // namespace engine
+
+// The two ticket tabs with a row of levels (TriPeaks and the puzzle
+// contents): the levels of the theme the player is in, cleared, current or
+// locked, the tickets out of the theme's refill, the ad-skip tickets, and a
+// tap on the current level. Each tab gives its own values.
+class ZKUIFieldContents_ModeLevels : public engine::Component
+{
+public:
+    // The mode's ticket refill and the play of a level; the game sets them at
+    // boot, a test its own. Each may be empty.
+    struct Services
+    {
+        std::function<void(std::function<void()> closed)> OpenTicketBuy;
+        std::function<void(int32_t level, std::function<void()> closed)> PlayLevel;
+    };
+
+    // One level of the row.
+    struct Item
+    {
+        engine::Handle<engine::Object> Root;
+        engine::Handle<engine::ui::Label> m_NameLabel;
+        engine::Handle<engine::ui::Sprite> m_BGSpriteOn;
+        engine::Handle<engine::ui::Sprite> m_BGSpriteOff;
+        engine::Handle<engine::Object> m_RewardGroup;
+        engine::Handle<engine::Object> m_ClearGroup;
+        int32_t FieldLevel = 0;
+        ZKUIFieldContents_ModeRules::LevelState State = ZKUIFieldContents_ModeRules::LevelState::Off;
+    };
+    // How many levels the row holds (one theme's worth).
+    static constexpr int32_t RowLevels = 10;
+
+    engine::Handle<engine::ui::Label> m_CountLabel;
+    // The same count over the refill button, so 0 still reads "0/refill".
+    engine::Handle<engine::ui::Label> m_CountLabel2;
+    engine::Handle<engine::Object> m_ChargeGroup;
+    engine::Handle<engine::Object> m_CountGroup;
+    engine::Handle<engine::ui::Label> m_AdsSkipCountLabel;
+    engine::Handle<engine::ui::Sprite> m_OriginalThemeSprite;
+    std::vector<Item> m_ItemList;
+
+    bool Initialize() { return true; }
+    void Show();
+    void Hide(bool immediate);
+    void Destroy();
+    void UpdateUIState();
+    void UpdateTicketTexts();
+    // A tap on a level: only the current one answers.
+    void OnSelectItem(size_t index);
+    void OnClickTicketCharge();
+    const Item* GetLevelSelectItemByFieldLevel(int32_t level) const;
+
+protected:
+
+    // Builds the tab's screen on `root`, this component already on it.
+    void BuildScreen(engine::Object& root, uint32_t titleTextId, const std::string& title);
+
+    virtual int32_t FirstLevel() const = 0;
+    virtual int32_t NextLevel() const = 0;
+    virtual int32_t LevelsPerTheme() const = 0;
+    virtual int32_t Tickets() const = 0;
+    virtual int32_t Refill() const = 0;
+    virtual uint32_t LevelRewardID(int32_t level) const = 0;
+    virtual std::string ThemeSprite() const = 0;
+    virtual Services& ModeHooks() = 0;
+    void OpenTicketBuy(std::function<void()> closed);
+    void PlayLevel(int32_t level);
+};
+
+// What each level tab D adds to the shared screen: its hooks, template and
+// the one kept screen. D names TemplatePath, TemplateName, TitleTextId, Title.
+template <class D> class ZKUIFieldContents_ModeLevelsOf : public ZKUIFieldContents_ModeLevels
+{
+public:
+    static Services& Hooks()
+    {
+        static Services services;
+        return services;
+    }
+    static void RegisterTemplate(engine::TemplateLibrary& library)
+    {
+        if (library.Find(D::TemplatePath))
+            return;
+        engine::TemplateNode node;
+        node.name = D::TemplateName;
+        node.active = false;
+        library.Register(D::TemplatePath, std::move(node),
+                         [](engine::Object& root) { root.AddComponent<D>()->BuildScreen(root, D::TitleTextId, D::Title); });
+    }
+    static D* Create(engine::Object* parent) { return ZKUIFieldContents_ModeBuild::Kept<D>::Create(parent); }
+    static D* Get() { return ZKUIFieldContents_ModeBuild::Kept<D>::Get(); }
+    static void FreeInstance() { ZKUIFieldContents_ModeBuild::Kept<D>::Free(); }
+
+protected:
+    Services& ModeHooks() override { return Hooks(); }
+    void OnDestroy() override { ZKUIFieldContents_ModeBuild::Kept<D>::Forget(static_cast<const D*>(this)); }
+};

@@ -1,0 +1,177 @@
+#include "ZKUIFieldContents_Pvp.h"
+
+#include "ZKContentsRules.h"
+#include "ZKGameConstants.h"
+#include "ZKHudBuild.h"
+#include "ZKRankLines.h"
+#include "ZKSeasonCalendar.h"
+#include "ZKUINumberText.h"
+#include "ZKUIUtilText.h"
+
+#include "engine/Object.h"
+#include "engine/TemplateLibrary.h"
+#include "engine/World.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
+
+namespace
+{
+using B = ZKHudBuild;
+namespace M = ZKUIFieldContents_ModeBuild;
+using R = ZKUIFieldContents_ModeRules;
+using V = ZKUIFieldContents_Pvp;
+
+bool Syncing()
+{
+    return V::Hooks().IsSyncing && V::Hooks().IsSyncing();
+}
+
+template <void (V::*Handler)()> std::function<void()> On(V* view)
+{
+    return [handle = engine::Handle<V>(view)]
+    {
+        if (V* v = handle.Get())
+            (v->*Handler)();
+    };
+}
+
+void Build(engine::Object& root)
+{
+    auto* view = root.AddComponent<V>();
+    engine::Object& card = M::Card(root, V::TitleTextId, "PvP");
+    engine::Object* mine = B::Child(card, "MyRank", {0, 300, 0});
+    B::AddSprite(*mine, "BG", B::CommonAtlas, "UI_Panel", {600, 70}, {}, 14)->SetColor({0.80f, 0.93f, 0.78f, 1});
+    view->m_MyRankLabel = M::Text(*mine, "Label_Rank", 30, {90, 40}, {-240, 0, 0});
+    engine::ui::Label* name = M::Text(*mine, "Label_Name", 28, {280, 40}, {-40, 0, 0});
+    name->SetMarkup(false);
+    view->m_MyNameLabel = name;
+    view->m_MyScoreLabel = M::Text(*mine, "Label_Score", 28, {160, 40}, {200, 0, 0});
+    view->m_EndRemainTimeLabel = M::Text(card, "Label_EndRemainTime", 32, {600, 44}, {0, 210, 0});
+    view->m_CalcRankRewarGroup = M::PhaseGroup(card, "CalcRankReward", {0, 130, 0}, M::RewardCalculationOwnText,
+                                               "Counting rewards", {0.99f, 0.85f, 0.55f, 1});
+    view->m_WaitNextSeasonGroup = M::PhaseGroup(card, "WaitNextSeason", {0, 130, 0}, M::WaitNextSeasonOwnText,
+                                                "Next season in", {0.75f, 0.85f, 0.98f, 1});
+    // The weapons a match starts from come with the matching; one button
+    // stands for them until then.
+    engine::Object* weapons = B::Child(card, "WeaponItemList", {0, -20, 0});
+    M::Button(*weapons, "Button_Match", "UI_Button_Green", {}, {400, 120}, V::MatchTextId, "Find a rival",
+              On<&V::OnClickMatch>(view));
+    view->_weaponItemList = weapons;
+    engine::Object* gacha = B::Child(card, "GotchaGroup", {0, -160, 0});
+    M::Button(*gacha, "Button_Gotcha", "UI_Button_Blue", {}, {300, 80}, V::GachaTextId, "Weapons",
+              On<&V::OnClickGotcha>(view));
+    view->_gotchaGroup = gacha;
+    view->m_RankButton = M::Button(card, "Button_Rank", "UI_Button_Blue", {-150, -280, 0}, {260, 90},
+                                   ZKUIFieldContents_ModeBuild::RankTextId, "Ranking", On<&V::OnClickRank>(view));
+    view->m_RewardBtn = M::Button(card, "Button_Reward", "UI_Button_Red", {150, -280, 0}, {260, 90},
+                                  ZKUIFieldContents_ModeBuild::RewardTextId, "Reward", On<&V::OnClickGetReward>(view));
+    engine::Object* disconnect = B::Child(card, "Disconnect", {0, -370, 0}, false);
+    M::Text(*disconnect, "Label", 28, {560, 40}, {}, ZKUIFieldContents_ModeBuild::SyncingTextId,
+            "Updating the ranking...");
+    view->m_DisconnectGroup = disconnect;
+}
+} // namespace
+
+V::Services& ZKUIFieldContents_Pvp::Hooks()
+{
+    static Services services;
+    return services;
+}
+
+void ZKUIFieldContents_Pvp::RegisterTemplate(engine::TemplateLibrary& library)
+{
+    if (library.Find(TemplatePath))
+        return;
+    engine::TemplateNode node;
+    node.name = "UIFieldContents_Pvp";
+    node.active = false;
+    library.Register(TemplatePath, std::move(node), Build);
+}
+
+void ZKUIFieldContents_Pvp::StartSync()
+{
+    if (Hooks().UpdateSync)
+        Hooks().UpdateSync(true);
+}
+
+R::SyncFacts ZKUIFieldContents_Pvp::SyncFactsNow()
+{
+    const ZKContentsContext& context = ZKContentsRules::Context();
+    const ZKLocalPvpData& pvp = ZKContentsRules::Account().PvpData;
+    R::SyncFacts f;
+    f.Syncing = Syncing();
+    f.OpenSignedIn = ZKContentsRules::IsPvpOpenSignedIn();
+    f.ClockAvailable = context.Unbiased && context.Unbiased->IsAvailable();
+    f.HasPlayerId = !ZKContentsRules::Account().UserData.PlayGameID.empty();
+    f.SeasonStartSec = pvp.SeasonStartTimeSec;
+    f.SavedSeason = ZKSeasonCalendar::PvpSeasonNumber(pvp.SeasonStartTimeSec);
+    f.UtcSeason = f.ClockAvailable ? ZKSeasonCalendar::PvpSeasonNumber(context.Unbiased->UtcSeconds()) : 0;
+    f.Score = pvp.Score;
+    f.RewardRemainSec = ZKContentsRules::GetPvpRewardRemainSec();
+    f.ListUpdatedSec = context.PvpRank ? context.PvpRank->CurrRankInfo.UpdatedTimeSec : 0;
+    f.RanksFinalSec = ZKSeasonCalendar::PvpSeasonEnd(pvp.SeasonStartTimeSec) - ZKGameConstants::PvpRewardOffsetSec;
+    return f;
+}
+
+void ZKUIFieldContents_Pvp::UpdateUIState()
+{
+    if (R::NeedsSync(SyncFactsNow()) && (!Hooks().IsUIIdle || Hooks().IsUIIdle()) && Hooks().UpdateSync)
+        Hooks().UpdateSync(true);
+    const ZKLocalData_Account& account = ZKContentsRules::Account();
+    ZKLocalData_PvpRank* rank = ZKContentsRules::Context().PvpRank;
+    const ZKLocalPvpRankUserData* mine =
+        rank && !account.UserData.PlayGameID.empty() ? ZKFindRankLine(rank->CurrRankInfo, account.UserData.PlayGameID)
+                                                     : nullptr;
+    M::SetText(m_MyRankLabel, ZKUIUtilText::FormatRank(mine ? mine->Rank : 0));
+    M::SetText(m_MyNameLabel, account.UserData.PlayGameUserName);
+    M::SetText(m_MyScoreLabel, ZKUIUtilText::FormatCount(account.PvpData.Score));
+    const bool syncing = Syncing();
+    const int64_t play = ZKContentsRules::GetPvpPlayRemainSec();
+    const R::PhaseView phase =
+        R::PhaseOf(play, ZKContentsRules::GetPvpRewardRemainSec(), ZKContentsRules::GetPvpSeasonRemainSec());
+    const bool rewardReady = ZKContentsRules::IsPvpSeasonRewardReady();
+    M::Show(m_DisconnectGroup, syncing);
+    M::Show(m_CalcRankRewarGroup, !rewardReady && phase.Shown == R::Phase::RewardCalculation);
+    M::Show(m_WaitNextSeasonGroup, !rewardReady && phase.Shown == R::Phase::WaitNextSeason);
+    M::SetText(m_EndRemainTimeLabel, M::PhaseText(phase));
+    M::Show(_weaponItemList, play > 0);
+    M::Show(_gotchaGroup, play > 0);
+    M::Show(m_RewardBtn, rewardReady);
+}
+
+void ZKUIFieldContents_Pvp::OnClickMatch()
+{
+    if (ZKContentsRules::GetPvpPlayRemainSec() <= 0)
+        return;
+    if (Hooks().OpenMatching)
+        Hooks().OpenMatching();
+}
+
+void ZKUIFieldContents_Pvp::OnClickRank()
+{
+    if (!Syncing() && Hooks().OpenRank)
+        Hooks().OpenRank();
+}
+
+void ZKUIFieldContents_Pvp::OnClickGotcha()
+{
+    if (Hooks().OpenGacha)
+        Hooks().OpenGacha();
+}
+
+void ZKUIFieldContents_Pvp::OnClickGetReward()
+{
+    if (Syncing())
+        return;
+    if (Hooks().UpdateSync)
+        Hooks().UpdateSync(false);
+    if (Syncing())
+        return;
+    if (Hooks().OpenReward)
+        Hooks().OpenReward(
+            [view = engine::Handle<V>(this)]
+            {
+                if (V* v = view.Get())
+                    v->UpdateUIState();
+            });
+}

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "ZKUIFieldContents_RankedTab.h"
+
+#include "engine/Handle.h"
+
+#include <cstdint>
+#include <functional>
+
+namespace engine
+{
+class Object;
+class TemplateLibrary;
+namespace ui
+{
+class Label;
+} // namespace ui
+} // namespace engine
+
+// The PvP tab: the player's line of the month's ranking, the season's phase
+// and time left, the match button, the weapon gacha, the ranking and the
+// season reward; it keeps the month's rank list in step with the backend.
+class ZKUIFieldContents_Pvp final : public ZKUIFieldContents_RankedTabOf<ZKUIFieldContents_Pvp>
+{
+public:
+    static constexpr const char* TemplatePath = "Prefab/UI/Field/New/UIFieldContents_Pvp";
+    static constexpr uint32_t TitleTextId = 901827;
+    static constexpr uint32_t MatchTextId = 901828;
+    static constexpr uint32_t GachaTextId = 901829;
+
+    // The PvP contents manager's refresh, the popups and the match; the game
+    // sets them at boot, a test its own. Each may be empty.
+    struct Services
+    {
+        std::function<bool()> IsSyncing;
+        std::function<void(bool checkVersion)> UpdateSync;
+        std::function<bool()> IsUIIdle;
+        std::function<void()> OpenMatching;
+        std::function<void()> OpenRank;
+        std::function<void()> OpenGacha;
+        std::function<void(std::function<void()> closed)> OpenReward;
+    };
+    static Services& Hooks();
+
+    engine::Handle<engine::Object> m_DisconnectGroup;
+    engine::Handle<engine::ui::Label> m_MyRankLabel;
+    engine::Handle<engine::ui::Label> m_MyNameLabel;
+    engine::Handle<engine::ui::Label> m_MyScoreLabel;
+    engine::Handle<engine::ui::Label> m_EndRemainTimeLabel;
+    engine::Handle<engine::Object> m_RewardBtn;
+    engine::Handle<engine::Object> m_CalcRankRewarGroup;
+    engine::Handle<engine::Object> m_WaitNextSeasonGroup;
+    engine::Handle<engine::Object> m_RankButton;
+    engine::Handle<engine::Object> _weaponItemList;
+    engine::Handle<engine::Object> _gotchaGroup;
+
+    static void RegisterTemplate(engine::TemplateLibrary& library);
+
+    void UpdateUIState() override;
+
+    void OnClickMatch();
+    void OnClickRank();
+    void OnClickGotcha();
+    void OnClickGetReward();
+    static ZKUIFieldContents_ModeRules::SyncFacts SyncFactsNow();
+
+protected:
+    void StartSync() override;
+
+};

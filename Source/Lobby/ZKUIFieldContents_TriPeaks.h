@@ -1,0 +1,27 @@
+#pragma once
+
+#include "ZKContentsRules.h"
+#include "ZKUIFieldContents_ModeLevels.h"
+
+#include <cstdint>
+#include <string>
+
+// The TriPeaks tab: the levels of the card game's theme, its tickets, and the
+// current level's tap, which opens the enter popup and then the card game.
+class ZKUIFieldContents_TriPeaks final : public ZKUIFieldContents_ModeLevelsOf<ZKUIFieldContents_TriPeaks>
+{
+public:
+    static constexpr const char* TemplatePath = "Prefab/UI/Field/New/UIFieldContents_TriPeaks";
+    static constexpr const char* TemplateName = "UIFieldContents_TriPeaks";
+    static constexpr uint32_t TitleTextId = 901825;
+    static constexpr const char* Title = "TriPeaks";
+
+protected:
+    int32_t FirstLevel() const override { return ZKContentsRules::GetTriPeaksThemeFirstLevel(); }
+    int32_t NextLevel() const override { return ZKContentsRules::GetTriPeaksNextLevel(); }
+    int32_t LevelsPerTheme() const override;
+    int32_t Tickets() const override { return ZKContentsRules::GetTriPeaksTicketCount(); }
+    int32_t Refill() const override { return ZKContentsRules::GetTriPeaksTicketRefillCount(); }
+    uint32_t LevelRewardID(int32_t level) const override { return ZKContentsRules::GetTriPeaksLevelRewardID(level); }
+    std::string ThemeSprite() const override { return "messengeralbum_003"; }
+};
