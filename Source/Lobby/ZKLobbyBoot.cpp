@@ -119,6 +119,13 @@ public:
             ZKPopupOpener::OpenItemGetResult(call.Flag, static_cast<uint32_t>(call.Value), call.Count,
                                              [rewarded](bool) { rewarded(); });
             return shown(ZKPopupType::ItemGetResult);
+        // The star chest and its new season.
+        case ZKLobbyPopup::StarChest:
+            ZKPopupOpener::OpenStarChest(rewarded);
+            return shown(ZKPopupType::StarChest);
+        case ZKLobbyPopup::StarChestSeasonNewOpen:
+            ZKPopupOpener::OpenStarChestSeasonNewOpen(onEnd);
+            return shown(ZKPopupType::StarChestSeasonNewOpen);
         default: return false;
         }
     }

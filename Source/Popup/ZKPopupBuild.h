@@ -60,6 +60,13 @@ int32_t VolumePercent(float sliderValue);
 void SyncVolumeSliders(engine::ui::Slider* bgm, engine::ui::Slider* sfx);
 bool ApplyVolumeSliders(engine::ui::Slider* bgm, engine::ui::Slider* sfx);
 
+// A reward picture with its count below, hidden until an item is shown.
+ZKPopupItemIcon ItemIcon(engine::Object& parent, std::string name, engine::Vector3 at, float size, int depth = 22);
+// Shows the item and "x<count>": the given picture, else the item's own. An
+// item id of 0 leaves the icon as it was.
+void SetIcon(ZKPopupItemIcon& icon, uint32_t itemUID, int32_t count, const std::string& atlas = {},
+             const std::string& sprite = {});
+
 // A handler of the popup, dropped once the popup is gone; a press while an
 // answer is awaited does nothing.
 template <class P> std::function<void()> On(P* popup, void (P::*handler)())

@@ -17,6 +17,10 @@
 #include "ZKPopup_ItemGetResult.h"
 #include "ZKPopup_ItemListGetResult.h"
 #include "ZKPopup_StaminaShort.h"
+#include "ZKPopup_BuyStarTicket.h"
+#include "ZKPopup_StarChest.h"
+#include "ZKPopup_StarChestSeasonComplete.h"
+#include "ZKPopup_StarChestSeasonNewOpen.h"
 
 void ZKPopupTemplates::Register(engine::TemplateLibrary& library)
 {
@@ -37,4 +41,9 @@ void ZKPopupTemplates::Register(engine::TemplateLibrary& library)
     ZKPopup_SNSGetDirect::RegisterTemplate(library);
     ZKUISummerEventDailyRewardItemObject::RegisterTemplate(library);
     ZKPopup_Setting::RegisterTemplates(library);
+    // The star chest, its ticket and its seasons.
+    ZKPopup_StarChest::RegisterTemplate(library);
+    ZKPopup_BuyStarTicket::RegisterTemplate(library);
+    ZKPopup_StarChestSeasonComplete::RegisterTemplate(library);
+    ZKPopup_StarChestSeasonNewOpen::RegisterTemplate(library);
 }
