@@ -33,6 +33,10 @@
 #include "ZKAnalyticsCatalogue.h"
 #include "ZKPopup_BuyStarTicket.h"
 #include "ZKPopup_StarChest.h"
+#include "ZKPopup_BeginUserReward.h"
+#include "ZKPopup_DailyReward.h"
+#include "ZKPopup_ItemChestReward.h"
+#include "ZKPopup_SummerEventDailyReward.h"
 #include "ZKPopup_StarChestSeasonComplete.h"
 #include "ZKPopup_StarChestSeasonNewOpen.h"
 
@@ -582,4 +586,52 @@ void ZKPopupOpener::OpenStarChestSeasonComplete(Action onEnd)
 void ZKPopupOpener::OpenStarChestSeasonNewOpen(Action onEnd)
 {
     OpenEnded<ZKPopup_StarChestSeasonNewOpenArgs>(std::move(onEnd));
+}
+
+namespace
+{
+template <class Args> void OpenCalendar(std::shared_ptr<Args> args, int32_t todayIndex, bool canReceive,
+                                        ZKPopupOpener::Action onEnd)
+{
+    args->TodayIndex = todayIndex;
+    args->CanReceive = canReceive;
+    args->SetCallbacks(Then(onEnd), Then(onEnd));
+    ZKPopupOpener::OpenPopup(args);
+}
+} // namespace
+
+void ZKPopupOpener::OpenDailyReward(int32_t todayIndex, bool canReceive, Action onEnd)
+{
+    OpenCalendar(std::make_shared<ZKPopup_DailyRewardArgs>(), todayIndex, canReceive, std::move(onEnd));
+}
+
+void ZKPopupOpener::OpenSummerEventDailyReward(int32_t todayIndex, bool canReceive, Action onEnd)
+{
+    OpenCalendar(std::make_shared<ZKPopup_SummerEventDailyRewardArgs>(ZKPopupType::SummerEventDailyReward), todayIndex,
+                 canReceive, std::move(onEnd));
+}
+
+void ZKPopupOpener::OpenSummerEventDailyReward2(int32_t todayIndex, bool canReceive, Action onEnd)
+{
+    OpenCalendar(std::make_shared<ZKPopup_SummerEventDailyRewardArgs>(ZKPopupType::HalloweenDailyReward), todayIndex,
+                 canReceive, std::move(onEnd));
+}
+
+void ZKPopupOpener::OpenBeginUserReward(bool isReturnUser, Action onEnd)
+{
+    auto args = std::make_shared<ZKPopup_BeginUserRewardArgs>();
+    args->IsReturnUser = isReturnUser;
+    args->SetCallbacks(Then(onEnd), Then(onEnd));
+    OpenPopup(args);
+}
+
+void ZKPopupOpener::OpenItemChestReward(const ZKRewardResult* reward, Action onEnd)
+{
+    auto args = std::make_shared<ZKPopup_ItemChestRewardArgs>();
+    args->RewardEntryList = ZKRewardLogic::GetRewardEntryList(reward, false, ZKGameConstants::Table);
+    if (args->RewardEntryList.empty())
+        return Run(onEnd);
+    args->SetCallbacks(Then(onEnd), Then(onEnd));
+    if (!OpenPopup(args))
+        Run(onEnd);
 }

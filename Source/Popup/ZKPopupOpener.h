@@ -120,6 +120,17 @@ public:
     // The season's end and a new season's start; onEnd runs however they close.
     static void OpenStarChestSeasonComplete(Action onEnd);
     static void OpenStarChestSeasonNewOpen(Action onEnd);
+    // The login calendar and the event's (summer, and Halloween by the second),
+    // on the day given, its reward still to take or not; onEnd runs however
+    // they close.
+    static void OpenDailyReward(int32_t todayIndex, bool canReceive, Action onEnd);
+    static void OpenSummerEventDailyReward(int32_t todayIndex, bool canReceive, Action onEnd);
+    static void OpenSummerEventDailyReward2(int32_t todayIndex, bool canReceive, Action onEnd);
+    // The beginner's gift, or the welcome-back gift.
+    static void OpenBeginUserReward(bool isReturnUser, Action onEnd);
+    // A granted reward shown as a chest that bursts open; nothing opens (and
+    // onEnd runs at once) when it gave nothing.
+    static void OpenItemChestReward(const ZKRewardResult* reward, Action onEnd);
 
     // The in-game screen's pause menu and a rival's card open through here.
     static void RegisterIngameOpeners();

@@ -19,6 +19,10 @@
 #include "ZKPopup_StaminaShort.h"
 #include "ZKPopup_BuyStarTicket.h"
 #include "ZKPopup_StarChest.h"
+#include "ZKPopup_BeginUserReward.h"
+#include "ZKPopup_DailyReward.h"
+#include "ZKPopup_ItemChestReward.h"
+#include "ZKPopup_SummerEventDailyReward.h"
 #include "ZKPopup_StarChestSeasonComplete.h"
 #include "ZKPopup_StarChestSeasonNewOpen.h"
 
@@ -46,4 +50,9 @@ void ZKPopupTemplates::Register(engine::TemplateLibrary& library)
     ZKPopup_BuyStarTicket::RegisterTemplate(library);
     ZKPopup_StarChestSeasonComplete::RegisterTemplate(library);
     ZKPopup_StarChestSeasonNewOpen::RegisterTemplate(library);
+    // The calendars, the gifts and the chest of rewards.
+    ZKPopup_DailyReward::RegisterTemplate(library);
+    ZKPopup_SummerEventDailyReward::RegisterTemplates(library);
+    ZKPopup_BeginUserReward::RegisterTemplate(library);
+    ZKPopup_ItemChestReward::RegisterTemplate(library);
 }

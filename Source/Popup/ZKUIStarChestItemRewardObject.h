@@ -26,7 +26,6 @@ public:
         static constexpr uint32_t AlreadyTaken = 649986;
         static constexpr uint32_t NeedStars = 650242;
         static constexpr uint32_t Take = 901403;
-        static constexpr uint32_t Taken = 901408;
     };
 
     // Builds the cell's widgets under `root` (the row's template does).
