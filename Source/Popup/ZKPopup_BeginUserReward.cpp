@@ -11,6 +11,7 @@
 
 #include "engine/TemplateLibrary.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
 
 namespace
 {
@@ -22,7 +23,7 @@ void Build(engine::Object& root)
     auto* popup = root.AddComponent<P>();
     engine::Object& panel = PB::Panel(root, {600, 640});
     PB::Caption(panel, "Label_Title", 44, {540, 60}, {0, 250, 0}, ZKPopupText::Get(P::Texts::Title, "A gift for you"));
-    PB::B::AddSprite(panel, "Sprite_Heart", PB::B::CommonAtlas, "Icon_Heart", {160, 160}, {0, 110, 0}, 20);
+    popup->m_GiftSprite = PB::B::AddSprite(panel, "Sprite_Heart", PB::B::CommonAtlas, "Icon_Heart", {160, 160}, {0, 110, 0}, 20);
     popup->m_InfiniteTimeLabel = PB::Caption(panel, "Label_InfiniteTime", 40, {400, 50}, {0, 0, 0});
     popup->m_DescLabel = PB::Caption(panel, "Label_Desc", 28, {520, 90}, {0, -90, 0});
     PB::TextButton(panel, "Button_Take", "UI_Button_Green", {0, -230, 0}, ZKPopupText::Get(P::Texts::Take, "Take it"),
@@ -50,8 +51,14 @@ bool ZKPopup_BeginUserReward::OnShow(ZKPopupArgs& args)
         drop && !drop->Datas.empty() && drop->Datas.front() && !drop->Datas.front()->Datas.empty()
             ? drop->Datas.front()->Datas.front().get()
             : nullptr;
-    if (const auto* hearts = first ? dynamic_cast<const ZKItemData_Event*>(ZKContentsTables::Item(first->ItemRefUID)) : nullptr)
+    const ZKItemData* item = first ? ZKContentsTables::Item(first->ItemRefUID) : nullptr;
+    if (const auto* hearts = dynamic_cast<const ZKItemData_Event*>(item))
         PB::SetText(m_InfiniteTimeLabel, ZKUIUtilText::FormatHourOrMinute(hearts->Value01));
+    else if (item)
+        // A gift that leads with another reward shows that one and its count.
+        PB::SetText(m_InfiniteTimeLabel, "x" + std::to_string(first->MinCount));
+    if (engine::ui::Sprite* picture = m_GiftSprite.Get())
+        PB::B::ShowItemPicture(*picture, dynamic_cast<const ZKItemData_Event*>(item) ? nullptr : item, "Icon_Heart");
     const bool back = m_args && m_args->IsReturnUser;
     PB::SetText(m_DescLabel, back ? ZKPopupText::Get(Texts::ReturnDesc, "Welcome back! Play with unlimited hearts.")
                                   : ZKPopupText::Get(Texts::BeginnerDesc, "A gift to start with: unlimited hearts."));

@@ -12,7 +12,8 @@ class TemplateLibrary;
 namespace ui
 {
 class Label;
-}
+class Sprite;
+} // namespace ui
 } // namespace engine
 
 class ZKPopup_BeginUserRewardArgs : public ZKPopupArgs
@@ -42,6 +43,8 @@ public:
 
     engine::Handle<engine::ui::Label> m_InfiniteTimeLabel;
     engine::Handle<engine::ui::Label> m_DescLabel;
+    // The unlimited hearts' picture, or the gift's first reward's.
+    engine::Handle<engine::ui::Sprite> m_GiftSprite;
 
 protected:
     bool CanShow(const ZKPopupArgs& args) override

@@ -222,35 +222,78 @@ TEST_F(ZKPopupDailyRewardTest, OtherTilesAndATakenDayAskNothing)
     EXPECT_TRUE(popup->IsShow());
 }
 
-// The game ends while the reward is shown: the day is taken once, or (the
-// game crashed before writing it) not at all and still there to take.
-TEST_F(ZKPopupDailyRewardTest, ARestartBetweenTheTakeAndItsRewardTakesTheDayOnce)
+// The game ends while the reward is shown: each claim is paid once, or (the
+// game crashed before writing it) not at all and still owed, never twice.
+TEST_F(ZKPopupDailyRewardTest, ARestartBetweenAClaimAndItsRewardPaysItOnce)
 {
-    for (bool written : {true, false})
+    struct Claim
     {
-        SCOPED_TRACE(written ? "written" : "crashed before the write");
-        Restart();
-        Today(3, false);
-        Account().UserData.Gold = 0;
-        Account().AvatarData.Clear();
-        Data().MarkAccountDirty();
-        Frame();
-        ZKPopup_DailyReward* popup = OpenDaily(3, true);
-        ASSERT_NE(popup, nullptr);
-        popup->OnClickNormalRewardBtn();
-        if (written)
+        const char* name;
+        int32_t gold;
+        std::function<void()> owe;
+        std::function<bool()> owed;
+        std::function<void()> take;
+    };
+    const Claim claims[] = {
+        {"daily", 40, [this] { Today(3, false); }, [this] { return !Account().OnlyClientData.DailyRewardAccepted; },
+         [this]
+         {
+             ZKPopupOpener::OpenDailyReward(3, true, nullptr);
+             Settle();
+             Shown<ZKPopup_DailyReward>(ZKPopupType::DailyReward)->OnClickNormalRewardBtn();
+         }},
+        {"event", 7,
+         [this]
+         {
+             RunEvent(1);
+             Account().SummerEventData.TodayDailyRewardIdx = 1;
+             Account().SummerEventData.DailyRewardAccepted = false;
+         },
+         [this] { return !Account().SummerEventData.DailyRewardAccepted; },
+         [this]
+         {
+             ZKPopupOpener::OpenSummerEventDailyReward(1, true, nullptr);
+             Settle();
+             Shown<ZKPopup_SummerEventDailyReward>(ZKPopupType::SummerEventDailyReward)->OnClickAdsRewardBtn();
+         }},
+        {"beginner's gift", 50,
+         [this]
+         {
+             Account().UserData.BestClearStageLevel = 3;
+             Account().OnlyClientData.BeginUserRewardCount = 0;
+         },
+         [this] { return Account().OnlyClientData.BeginUserRewardCount == 0; },
+         [this]
+         {
+             ZKPopupOpener::OpenBeginUserReward(false, nullptr);
+             Settle();
+             Shown<ZKPopup_BeginUserReward>(ZKPopupType::BeginUserReward)->OnClickNormalRewardBtn();
+         }},
+    };
+    for (const Claim& claim : claims)
+        for (bool written : {true, false})
+        {
+            SCOPED_TRACE(std::string(claim.name) + (written ? ", written" : ", crashed before the write"));
+            Restart();
+            claim.owe();
+            Account().UserData.Gold = 0;
+            Account().AvatarData.Clear();
+            Data().MarkAccountDirty();
             Frame();
-        RestartGame(!written);
-        EXPECT_EQ(Account().UserData.Gold, written ? 40 : 0);
-        const bool open = !Account().OnlyClientData.DailyRewardAccepted;
-        EXPECT_EQ(open, !written);
-        popup = OpenDaily(3, open);
-        ASSERT_NE(popup, nullptr);
-        popup->OnClickNormalRewardBtn();
-        EXPECT_EQ(Account().UserData.Gold, 40) << "paid once in all";
-        ZKPopupOpener::CloseAllPopups();
-        Settle();
-    }
+            claim.take();
+            EXPECT_EQ(Account().UserData.Gold, claim.gold);
+            if (written)
+                Frame();
+            RestartGame(!written);
+            EXPECT_EQ(Account().UserData.Gold, written ? claim.gold : 0);
+            EXPECT_EQ(claim.owed(), !written);
+            // The lobby offers it again only while it is owed.
+            if (claim.owed())
+                claim.take();
+            EXPECT_EQ(Account().UserData.Gold, claim.gold) << "paid once in all";
+            ZKPopupOpener::CloseAllPopups();
+            Settle();
+        }
 }
 
 // The event has no doubled reward: either button takes the plain one, once.
