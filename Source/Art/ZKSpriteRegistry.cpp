@@ -731,6 +731,18 @@ void Items(Builder& b)
         {1601, 0xE65100, "HIT"}, {1602, 0x00897B, "MIX"}, {1603, 0x7B1FA2, "+5"}};
     for (const auto& [uid, rgb, code] : pictures)
         b.Add(kItems, "item_" + std::to_string(uid), {F::Icon, rgb, M::None, 0, 0, false, 0, code}, 64, 64);
+    // The avatars the star chest, the calendars and the shops hand out: the
+    // four costumes as the character in their colours, guitars and accessories
+    // as marked badges.
+    const uint32_t looks[] = {0xF48FB1, 0x4FC3F7, 0xAED581, 0xFFB74D};
+    for (uint32_t i = 0; i < 4; ++i)
+    {
+        b.Add(kItems, "item_" + std::to_string(1101 + i), {F::Character, looks[i]}, 64, 64);
+        b.Add(kItems, "item_" + std::to_string(1201 + i),
+              {F::Icon, looks[i], M::None, 0, 0, false, 0, "G" + std::to_string(i + 1)}, 64, 64);
+        b.Add(kItems, "item_" + std::to_string(1301 + i),
+              {F::Icon, looks[i], M::None, 0, 0, false, 0, "A" + std::to_string(i + 1)}, 64, 64);
+    }
 }
 
 // The skeleton character's pieces under the names its part templates use

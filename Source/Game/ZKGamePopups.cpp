@@ -18,6 +18,7 @@
 #include "ZKContentsRules.h"
 #include "ZKContentsStates.h"
 #include "ZKContentsTables.h"
+#include "ZKDailyRewardData.h"
 #include "ZKFieldData.h"
 #include "ZKFieldSceneFramework.h"
 #include "ZKGameConstants.h"
@@ -226,6 +227,9 @@ void FillServices()
     s.SummerEventType = [] { return HasAccount() ? ZKContentsRules::GetSummerEventType() : 0; };
     s.SummerEventRemainSec = []() -> int64_t
     { return HasAccount() && ZKContentsRules::IsSummerEventActive() ? ZKContentsRules::GetSummerEventRemainSec() : 0; };
+    // The star chest and the reward calendars read the player's data as the lobby does.
+    s.Query = [] { return HasAccount() ? ZKGameRequestBoot::Query() : nullptr; };
+    s.DailyRewards = [] { return ZKTagCategoryInstance<ZKDailyRewardCategory>::Get(); };
 }
 
 // The numbered main level a stage of the field's list plays; 0 for one

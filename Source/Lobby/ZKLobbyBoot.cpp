@@ -154,6 +154,37 @@ public:
         case ZKLobbyPopup::PvpOpen: *armed = OpenMode(ZKMinigameContentsType::Pvp, onEnd); return *armed;
         case ZKLobbyPopup::PuzzleContentsOpen: *armed = OpenMode(ZKMinigameContentsType::PuzzleContents, onEnd); return *armed;
         case ZKLobbyPopup::TriPeaksOpen: *armed = OpenMode(ZKMinigameContentsType::Tripeaks, onEnd); return *armed;
+        // The star chest and its new season.
+        case ZKLobbyPopup::StarChest:
+            ZKPopupOpener::OpenStarChest(rewarded);
+            return shown(ZKPopupType::StarChest);
+        case ZKLobbyPopup::StarChestSeasonNewOpen:
+            ZKPopupOpener::OpenStarChestSeasonNewOpen(onEnd);
+            return shown(ZKPopupType::StarChestSeasonNewOpen);
+        // The calendars on their day, today's reward still to take or not, and the gifts.
+        case ZKLobbyPopup::DailyReward:
+        {
+            const ZKLobbyState* state = ZKLobbyServices::Get().State;
+            ZKPopupOpener::OpenDailyReward(call.Value, state && state->IsDailyRewardAvailable(), rewarded);
+            return shown(ZKPopupType::DailyReward);
+        }
+        case ZKLobbyPopup::SummerEventDailyReward:
+        case ZKLobbyPopup::HalloweenDailyReward:
+        {
+            const ZKLobbyState* state = ZKLobbyServices::Get().State;
+            const bool open = state && state->CanGetSummerEventDailyReward();
+            if (call.Popup == ZKLobbyPopup::HalloweenDailyReward)
+            {
+                ZKPopupOpener::OpenSummerEventDailyReward2(call.Value, open, rewarded);
+                return shown(ZKPopupType::HalloweenDailyReward);
+            }
+            ZKPopupOpener::OpenSummerEventDailyReward(call.Value, open, rewarded);
+            return shown(ZKPopupType::SummerEventDailyReward);
+        }
+        case ZKLobbyPopup::BeginUserReward:
+        case ZKLobbyPopup::ReturningUserReward:
+            ZKPopupOpener::OpenBeginUserReward(call.Popup == ZKLobbyPopup::ReturningUserReward, rewarded);
+            return shown(ZKPopupType::BeginUserReward);
         default: return false;
         }
     }
@@ -445,6 +476,10 @@ void ZKLobbyBoot::Register(ZKLobbyGameState::Sources sources)
         ZKRequestSender::GetPremiumTicketReward(
             [done](const ZKRequestRecordPtr& answer)
             {
+                // The day's reward opens as a chest.
+                if (const auto* paid = dynamic_cast<const ZKGetPremiumTicketRewardResponse*>(answer.get());
+                    paid && paid->IsSuccess)
+                    ZKPopupOpener::OpenItemChestReward(paid->Reward.get(), &SyncHud);
                 if (done)
                     done(answer && answer->IsSuccess);
             });

@@ -3,11 +3,13 @@
 #include "ZKAnalytics.h"
 #include "ZKAnalyticsCatalogue.h"
 #include "ZKInputLocker.h"
+#include "ZKMessageSender.h"
 #include "ZKPlatformWindows.h"
 #include "ZKRewardData.h"
 #include "ZKShopData.h"
 #include "ZKTagCategoryInstance.h"
 #include "ZKUIGlobalError.h"
+#include "ZKUIMessages.h"
 
 #include "engine/Log.h"
 #include "engine/Preferences.h"
@@ -80,6 +82,8 @@ void OnBuyCashItemSuccess(const ZKCashItemResult& result)
 {
     if (OnGranted())
         OnGranted()(result);
+    // The open shop popups hear of the purchase and confirm themselves.
+    ZKMessageSender::Send(std::make_shared<ZKGoldShopBuySuccessMessage>());
 }
 } // namespace
 

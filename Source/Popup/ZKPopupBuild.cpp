@@ -1,6 +1,8 @@
 #include "ZKPopupBuild.h"
 
+#include "ZKPopupServices.h"
 #include "ZKRewardLogic.h"
+#include "ZKUINumberText.h"
 #include "ZKSoundManager.h"
 
 #include "engine/ui/Label.h"
@@ -138,4 +140,37 @@ bool ZKPopupBuild::ApplyVolumeSliders(engine::ui::Slider* bgm, engine::ui::Slide
     if (changed)
         SyncVolumeSliders(bgm, sfx);
     return changed;
+}
+
+ZKPopupItemIcon ZKPopupBuild::ItemIcon(engine::Object& parent, std::string name, engine::Vector3 at, float size,
+                                       int depth)
+{
+    ZKPopupItemIcon icon;
+    engine::Object* root = B::Child(parent, std::move(name), at, false);
+    icon.Root = root;
+    icon.Picture = B::AddSprite(*root, "Sprite_Item", B::CommonAtlas, "UI_Panel", {size, size}, {}, depth);
+    icon.Count = Caption(*root, "Label_Count", 26, {size + 40, 32}, {0, -size / 2 - 14, 0}, {}, depth + 1);
+    return icon;
+}
+
+void ZKPopupBuild::SetIcon(ZKPopupItemIcon& icon, uint32_t itemUID, int32_t count, const std::string& atlas,
+                           const std::string& sprite)
+{
+    if (itemUID == 0)
+        return;
+    icon.ItemUID = itemUID;
+    icon.ItemCount = count;
+    SetShown(icon.Root, true);
+    if (engine::ui::Sprite* picture = icon.Picture.Get())
+    {
+        const auto& find = ZKPopupServices::Get().FindItem;
+        B::ShowItemPicture(*picture, find ? find(itemUID) : nullptr, "UI_Panel");
+        if (!sprite.empty())
+        {
+            if (!atlas.empty())
+                picture->SetAtlas(atlas);
+            picture->SetSpriteName(sprite);
+        }
+    }
+    SetText(icon.Count, "x" + ZKUINumberText::Grouped(count));
 }

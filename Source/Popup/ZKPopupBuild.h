@@ -63,6 +63,12 @@ bool ApplyVolumeSliders(engine::ui::Slider* bgm, engine::ui::Slider* sfx);
 
 // The record's confirm and close callbacks as plain actions (each may be empty).
 void SetActions(ZKPopupArgs& args, std::function<void()> onConfirm, std::function<void()> onClose);
+// A reward picture with its count below, hidden until an item is shown.
+ZKPopupItemIcon ItemIcon(engine::Object& parent, std::string name, engine::Vector3 at, float size, int depth = 22);
+// Shows the item and "x<count>": the given picture, else the item's own. An
+// item id of 0 leaves the icon as it was.
+void SetIcon(ZKPopupItemIcon& icon, uint32_t itemUID, int32_t count, const std::string& atlas = {},
+             const std::string& sprite = {});
 
 // A handler of the popup, dropped once the popup is gone; a press while an
 // answer is awaited does nothing.

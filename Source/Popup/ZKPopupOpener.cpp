@@ -30,6 +30,15 @@
 #include "ZKPopup_ItemListGetResult.h"
 #include "ZKPopup_StaminaShort.h"
 #include "ZKUIGlobalError.h"
+#include "ZKAnalyticsCatalogue.h"
+#include "ZKPopup_BuyStarTicket.h"
+#include "ZKPopup_StarChest.h"
+#include "ZKPopup_BeginUserReward.h"
+#include "ZKPopup_DailyReward.h"
+#include "ZKPopup_ItemChestReward.h"
+#include "ZKPopup_SummerEventDailyReward.h"
+#include "ZKPopup_StarChestSeasonComplete.h"
+#include "ZKPopup_StarChestSeasonNewOpen.h"
 
 #include "engine/Log.h"
 #include "engine/ui/Widget.h"
@@ -53,6 +62,14 @@ void Run(const ZKPopupOpener::Action& action)
 ZKPopupCallback Then(ZKPopupOpener::Action next)
 {
     return [next = std::move(next)](ZKPopupArgs&) { Run(next); };
+}
+
+// A popup of its own record whose answer, either one, runs onEnd.
+template <class Args, class... Values> bool OpenEnded(ZKPopupOpener::Action onEnd, Values&&... values)
+{
+    auto args = std::make_shared<Args>(std::forward<Values>(values)...);
+    args->SetCallbacks(Then(onEnd), Then(onEnd));
+    return ZKPopupOpener::OpenPopup(args);
 }
 } // namespace
 
@@ -533,4 +550,88 @@ bool ZKPopupOpener::HasGoldOrOpenShop(int32_t need)
         return true;
     OpenGoldShop();
     return false;
+}
+
+void ZKPopupOpener::OpenStarChest(Action onClosed)
+{
+    OpenEnded<ZKPopupArgs_StarChest>(std::move(onClosed));
+}
+
+void ZKPopupOpener::OpenBuyStarTicket(bool isForced, ResultCallback onResult)
+{
+    auto args = std::make_shared<ZKPopupArgs_BuyStarTicket>();
+    args->IsForced = isForced;
+    args->SetCallbacks(
+        [onResult](ZKPopupArgs&)
+        {
+            ZKAnalyticsCatalogue::LogBuyStarTicket();
+            // The purchase's own result popup is still to come: a toast tells meanwhile.
+            ShowToast(ZKPopupText::Get(Texts::StarTicketBought, "The star ticket is yours!"), 0, 0, true);
+            if (onResult)
+                onResult(true);
+        },
+        [onResult](ZKPopupArgs&)
+        {
+            if (onResult)
+                onResult(false);
+        });
+    OpenPopup(args);
+}
+
+void ZKPopupOpener::OpenStarChestSeasonComplete(Action onEnd)
+{
+    OpenEnded<ZKPopup_StarChestSeasonCompleteArgs>(std::move(onEnd));
+}
+
+void ZKPopupOpener::OpenStarChestSeasonNewOpen(Action onEnd)
+{
+    OpenEnded<ZKPopup_StarChestSeasonNewOpenArgs>(std::move(onEnd));
+}
+
+namespace
+{
+template <class Args> void OpenCalendar(std::shared_ptr<Args> args, int32_t todayIndex, bool canReceive,
+                                        ZKPopupOpener::Action onEnd)
+{
+    args->TodayIndex = todayIndex;
+    args->CanReceive = canReceive;
+    args->SetCallbacks(Then(onEnd), Then(onEnd));
+    ZKPopupOpener::OpenPopup(args);
+}
+} // namespace
+
+void ZKPopupOpener::OpenDailyReward(int32_t todayIndex, bool canReceive, Action onEnd)
+{
+    OpenCalendar(std::make_shared<ZKPopup_DailyRewardArgs>(), todayIndex, canReceive, std::move(onEnd));
+}
+
+void ZKPopupOpener::OpenSummerEventDailyReward(int32_t todayIndex, bool canReceive, Action onEnd)
+{
+    OpenCalendar(std::make_shared<ZKPopup_SummerEventDailyRewardArgs>(ZKPopupType::SummerEventDailyReward), todayIndex,
+                 canReceive, std::move(onEnd));
+}
+
+void ZKPopupOpener::OpenSummerEventDailyReward2(int32_t todayIndex, bool canReceive, Action onEnd)
+{
+    OpenCalendar(std::make_shared<ZKPopup_SummerEventDailyRewardArgs>(ZKPopupType::HalloweenDailyReward), todayIndex,
+                 canReceive, std::move(onEnd));
+}
+
+void ZKPopupOpener::OpenBeginUserReward(bool isReturnUser, Action onEnd)
+{
+    auto args = std::make_shared<ZKPopup_BeginUserRewardArgs>();
+    args->IsReturnUser = isReturnUser;
+    args->SetCallbacks(Then(onEnd), Then(onEnd));
+    OpenPopup(args);
+}
+
+void ZKPopupOpener::OpenItemChestReward(const ZKRewardResult* reward, Action onEnd)
+{
+    auto args = std::make_shared<ZKPopup_ItemChestRewardArgs>();
+    args->RewardEntryList = ZKRewardLogic::GetRewardEntryList(reward, false, ZKGameConstants::Table);
+    if (args->RewardEntryList.empty())
+        return Run(onEnd);
+    args->SetCallbacks(Then(onEnd), Then(onEnd));
+    if (!OpenPopup(args))
+        Run(onEnd);
 }

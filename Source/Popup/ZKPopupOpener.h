@@ -112,6 +112,26 @@ public:
     // A new post of the feed; a post the feed lacks opens nothing and runs
     // onEnd at once.
     static void OpenSnsGetDirect(int64_t feedUID, bool isUnlocked, Action onEnd);
+    // The star chest; onClosed runs however it closes.
+    static void OpenStarChest(Action onClosed = nullptr);
+    // The star ticket's offer: onResult(true) once it was bought (logged, and
+    // the purchase shown), false when it was put away.
+    static void OpenBuyStarTicket(bool isForced, ResultCallback onResult);
+    // The season's end and a new season's start; onEnd runs however they close.
+    static void OpenStarChestSeasonComplete(Action onEnd);
+    static void OpenStarChestSeasonNewOpen(Action onEnd);
+    // The login calendar and the event's (summer, and Halloween by the second),
+    // on the day given, its reward still to take or not; onEnd runs however
+    // they close.
+    static void OpenDailyReward(int32_t todayIndex, bool canReceive, Action onEnd);
+    static void OpenSummerEventDailyReward(int32_t todayIndex, bool canReceive, Action onEnd);
+    static void OpenSummerEventDailyReward2(int32_t todayIndex, bool canReceive, Action onEnd);
+    // The beginner's gift, or the welcome-back gift.
+    static void OpenBeginUserReward(bool isReturnUser, Action onEnd);
+    // A granted reward shown as a chest that bursts open; nothing opens (and
+    // onEnd runs at once) when it gave nothing.
+    static void OpenItemChestReward(const ZKRewardResult* reward, Action onEnd);
+
     // The in-game screen's pause menu and a rival's card open through here.
     static void RegisterIngameOpeners();
 
@@ -129,6 +149,7 @@ public:
         static constexpr uint32_t AdsErrorTitle = 900854;
         static constexpr uint32_t AdsErrorText = 900855;
         static constexpr uint32_t DatedToastHead = 900857;
+        static constexpr uint32_t StarTicketBought = 901425;
     };
 
 private:

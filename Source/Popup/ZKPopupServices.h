@@ -10,7 +10,9 @@
 #include <utility>
 #include <vector>
 
+class ZKDailyRewardCategory;
 class ZKItemData;
+class ZKLocalDataQuery;
 class ZKShopItemData;
 
 // The music play reward as the lobby's music button sees it now.
@@ -103,6 +105,10 @@ struct ZKPopupServices
     // it has left while it runs (below 1: not running).
     std::function<int32_t()> SummerEventType;
     std::function<int64_t()> SummerEventRemainSec;
+    // The star chest, daily and event reward popups: the player's data as the
+    // local data queries read it, and the calendars' table.
+    std::function<const ZKLocalDataQuery*()> Query;
+    std::function<const ZKDailyRewardCategory*()> DailyRewards;
 
     static ZKPopupServices& Get();
     static void Reset();

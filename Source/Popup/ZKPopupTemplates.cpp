@@ -29,6 +29,14 @@
 #include "ZKPopup_MergeMatchRank.h"
 #include "ZKPopup_TicketRefill.h"
 #include "ZKPopup_MiniGameOpen.h"
+#include "ZKPopup_BuyStarTicket.h"
+#include "ZKPopup_StarChest.h"
+#include "ZKPopup_BeginUserReward.h"
+#include "ZKPopup_DailyReward.h"
+#include "ZKPopup_ItemChestReward.h"
+#include "ZKPopup_SummerEventDailyReward.h"
+#include "ZKPopup_StarChestSeasonComplete.h"
+#include "ZKPopup_StarChestSeasonNewOpen.h"
 
 void ZKPopupTemplates::Register(engine::TemplateLibrary& library)
 {
@@ -61,4 +69,14 @@ void ZKPopupTemplates::Register(engine::TemplateLibrary& library)
     ZKPopup_MergeMatchEnter::RegisterTemplate(library);
     ZKPopup_TicketRefill::RegisterTemplate(library);
     ZKPopup_MiniGameOpen::RegisterTemplate(library);
+    // The star chest, its ticket and its seasons.
+    ZKPopup_StarChest::RegisterTemplate(library);
+    ZKPopup_BuyStarTicket::RegisterTemplate(library);
+    ZKPopup_StarChestSeasonComplete::RegisterTemplate(library);
+    ZKPopup_StarChestSeasonNewOpen::RegisterTemplate(library);
+    // The calendars, the gifts and the chest of rewards.
+    ZKPopup_DailyReward::RegisterTemplate(library);
+    ZKPopup_SummerEventDailyReward::RegisterTemplates(library);
+    ZKPopup_BeginUserReward::RegisterTemplate(library);
+    ZKPopup_ItemChestReward::RegisterTemplate(library);
 }

@@ -1,12 +1,11 @@
 #include "ZKUISummerEventDailyRewardItemObject.h"
 
-#include "ZKGameDataQuery.h"
+#include "ZKContentsTables.h"
 #include "ZKItemData.h"
 #include "ZKPopupBuild.h"
 #include "ZKPopupServices.h"
 #include "ZKPopupText.h"
 #include "ZKRewardData.h"
-#include "ZKTagCategoryInstance.h"
 #include "ZKUITemplate.h"
 
 #include "engine/TemplateLibrary.h"
@@ -95,7 +94,12 @@ bool ZKUISummerEventDailyRewardItemObject::Set(ZKDailyRewardDayState state, uint
     m_dayIndex = dayIndex;
     PB::SetText(m_DayLabel, ZKPopupText::Format(ZKPopupText::Get(DayText, "Day {0}"), std::to_string(dayIndex + 1)));
     UpdateCheckGroups(state);
-    const std::vector<const ZKRewardDropAssignItem*> entries = ZKGameDataQuery::GetFirstAssignItems(rewardDropUID);
+    // The first entry of each group, from the tables the contents rules read.
+    std::vector<const ZKRewardDropAssignItem*> entries;
+    if (const ZKRewardDropAssign* drop = ZKContentsTables::AssignDrop(rewardDropUID))
+        for (const auto& group : drop->Datas)
+            if (group && !group->Datas.empty())
+                entries.push_back(group->Datas.front().get());
     m_rewardItemLinkID = entries.empty() ? 0 : entries[0]->ItemRefUID;
     const auto& find = ZKPopupServices::Get().FindItem;
     const auto picture = [&](const ZKRewardDropAssignItem& entry, bool isFirst) -> std::pair<std::string, std::string>
@@ -106,8 +110,7 @@ bool ZKUISummerEventDailyRewardItemObject::Set(ZKDailyRewardDayState state, uint
         // The last day's money reward shows the drop's own picture when it has one.
         if (isFirst && dayIndex == LastDayIndex && dynamic_cast<const ZKItemData_Money*>(item))
         {
-            const auto* drops = ZKTagCategoryInstance<ZKRewardDropCategory>::Get();
-            const ZKRewardDropBase* drop = drops ? drops->GetByID(rewardDropUID) : nullptr;
+            const ZKRewardDropBase* drop = ZKContentsTables::AssignDrop(rewardDropUID);
             if (drop && !drop->IconAtlas.empty())
                 icon = {drop->IconAtlas, drop->IconSprite};
         }

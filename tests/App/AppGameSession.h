@@ -37,12 +37,14 @@ struct AppGameSession
         return ZKHeadlessBoot::Start(world);
     }
     // Books the first level as cleared, as its clear would: no play in
-    // progress after it, so the next start opens the field.
+    // progress after it, so the next start opens the field. The beginner's
+    // gift of that level counts as taken, so the home is free to press.
     static void SaveFirstLevelCleared()
     {
         auto* saves = ZKSingleton<ZKLocalDataManager>::Instance();
         saves->Account.UserData.BestClearStageLevel = 1;
         saves->Account.OnlyClientData.LastTryStageLevel = 0;
+        saves->Account.OnlyClientData.BeginUserRewardCount = 1;
         saves->MarkAccountDirty();
         saves->WriteNow();
     }

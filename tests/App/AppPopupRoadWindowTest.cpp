@@ -40,7 +40,9 @@
 #include "ZKUIGoodsInfo.h"
 #include "ZKUIFieldContents_Home.h"
 #include "ZKPopup_AppEvaluateRequest.h"
+#include "ZKPopup_BeginUserReward.h"
 #include "ZKPopup_BugFixReward.h"
+#include "ZKPopup_StarChest.h"
 #include "ZKPopup_Common.h"
 #include "ZKPopup_ItemListGetResult.h"
 #include "ZKFieldMainUI_LeftBarObject.h"
@@ -53,6 +55,7 @@
 #include "engine/PlatformLoop.h"
 #include "engine/World.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -430,6 +433,16 @@ TEST_F(AppPopupRoadWindow, AClearedLevelReturnsHomeWithTheNextLevelAndItsRewards
         flew = flew || ZKUIFieldContents_Home::Get()->IsFlightPlaying();
         return flew && !ZKUIFieldContents_Home::Get()->IsFlightPlaying();
     }, 600)) << "the stage's rewards fly home";
+    // The first level's beginner's gift comes next; taken, it shows what it gave.
+    auto* gift = Await<ZKPopup_BeginUserReward>(ZKPopupType::BeginUserReward);
+    ASSERT_NE(gift, nullptr) << "the home offers the beginner's gift";
+    ShootLobby("1-beginner-gift");
+    Press(*gift, "Panel/Button_Take");
+    auto* given = Await<ZKPopup_ItemGetResult>(ZKPopupType::ItemGetResult);
+    ASSERT_NE(given, nullptr) << "the gift shows what it gave";
+    Press(*given, "Panel/Button_Confirm");
+    ASSERT_TRUE(RunUntil([] { return !ZKPopupOpener::IsUIBusy(); }, 240));
+    EXPECT_EQ(Account().OnlyClientData.BeginUserRewardCount, 1);
     const ZKPendingRewardEntry* pending = ZKGameRequestBoot::PendingReward();
     ASSERT_NE(pending, nullptr);
     EXPECT_FALSE(pending->HasAny()) << "the flight took them";
@@ -443,6 +456,14 @@ TEST_F(AppPopupRoadWindow, AClearedLevelReturnsHomeWithTheNextLevelAndItsRewards
     EXPECT_GT(ZKContentsRules::GetTotalStarCount(), 0);
     EXPECT_EQ(std::string(chest->m_Label.Get()->GetText()), std::to_string(ZKContentsRules::GetTotalStarCount()))
         << "the star chest counts the stars that flew in";
+    // Its button opens the season's road with the level's stars on it.
+    ClickObject(chest->m_Icon.Get()->GetObject());
+    auto* road = Await<ZKPopup_StarChest>(ZKPopupType::StarChest);
+    ASSERT_NE(road, nullptr) << "the star chest button opens the star chest";
+    ASSERT_FALSE(road->Rows().empty());
+    ShootLobby("1-star-chest");
+    ClickObject(*road->GetObject().FindChild("Panel/Button_Close"));
+    ASSERT_TRUE(RunUntil([] { return !ZKPopupOpener::IsUIBusy(); }, 240));
     RunUntil([] { return false; }, 60);
     const auto* home = ZKUIFieldContents_Home::Get();
     ASSERT_NE(home->m_LeftBar.Get(), nullptr);

@@ -261,8 +261,12 @@ protected:
     {
         std::vector<std::string> names;
         int closed = 0;
+        // What the account shows once the opened popup was answered.
+        std::function<void(ZKLobbyPopup)> answered;
         bool Open(const ZKLobbyPopupCall& call) override
         {
+            if (answered)
+                answered(call.Popup);
             ZKLobbyPopupCall counted = call;
             counted.OnClosed = [this, done = call.OnClosed]
             {
@@ -286,6 +290,16 @@ protected:
         manager.Initialize();
         manager.SetPopupParent(world.CreateObject("PopupParent"));
         ZKLobbyServices::Get().Popups = &shown;
+        // The gifts and the calendars are taken when answered.
+        shown.answered = [this](ZKLobbyPopup popup)
+        {
+            if (popup == ZKLobbyPopup::BeginUserReward)
+                state.SetCanGetBeginUserReward(false);
+            if (popup == ZKLobbyPopup::DailyReward)
+                state.SetIsDailyRewardAvailable(false);
+            if (popup == ZKLobbyPopup::HalloweenDailyReward || popup == ZKLobbyPopup::SummerEventDailyReward)
+                state.SetCanGetSummerEventDailyReward(false);
+        };
         ZKPopupServices& s = ZKPopupServices::Get();
         s.FindFeedPost = [](int64_t uid) -> std::optional<ZKFeedPost>
         {
@@ -351,8 +365,9 @@ TEST_F(LobbyHomeChainGamePopups, TheGamesPopupsOpenInTheChainsOrderOnePerAnswere
          {"PvpOpen"}},
         {"everything due: only what the game has",
          nullptr,
-         {"BugFixReward", "HalloweenOpen", "Mission", "MergeMatchOpen", "PvpOpen", "PuzzleContentsOpen",
-          "TriPeaksOpen", "AppEvaluateRequest"}},
+         {"BugFixReward", "ReturningUserReward", "BeginUserReward", "HalloweenOpen", "HalloweenDailyReward",
+          "DailyReward", "Mission", "StarChestSeasonNewOpen", "StarChest", "MergeMatchOpen", "PvpOpen",
+          "PuzzleContentsOpen", "TriPeaksOpen", "AppEvaluateRequest"}},
     };
     for (const Case& c : cases)
     {
@@ -360,7 +375,8 @@ TEST_F(LobbyHomeChainGamePopups, TheGamesPopupsOpenInTheChainsOrderOnePerAnswere
         state.SetLastNormalLevel(30);
         state.SetPendingReward(&pending);
         pending.Reset();
-        shown = {};
+        shown.names.clear();
+        shown.closed = 0;
         if (c.account)
             c.account(state, pending);
         else

@@ -103,6 +103,8 @@ protected:
             return m;
         auto* saves = ZKSingleton<ZKLocalDataManager>::Instance();
         saves->Account.UserData.BestClearStageLevel = 1;
+        // The beginner's gift was taken, so the field's buttons are free.
+        saves->Account.OnlyClientData.BeginUserRewardCount = 1;
         saves->MarkAccountDirty();
         saves->WriteNow();
         Stop();

@@ -461,6 +461,45 @@ void AddFixedTexts(Texts& texts)
     texts.Fixed(901828, "상대 찾기", "Find a rival");
     texts.Fixed(901829, "무기", "Weapons");
     texts.Fixed(901830, "새로 열렸어요!", "Now open!");
+    // The star chest, the star ticket, the calendars, the gifts and the chest of rewards.
+    texts.Fixed(901400, "별 상자", "Star chest");
+    texts.Fixed(901401, "별 티켓 사용 중", "Star ticket on");
+    texts.Fixed(901402, "별 티켓 받기", "Get the star ticket");
+    texts.Fixed(901403, "받기", "Take");
+    texts.Fixed(901406, "상자 열기", "Open the chest");
+    texts.Fixed(901407, "티켓 상자", "Ticket chest");
+    texts.Fixed(901409, "별 티켓", "Star ticket");
+    texts.Fixed(901410, "구매", "Buy");
+    texts.Fixed(901411, "시즌이 끝났어요. 티켓 보상도 받을까요?", "The season is complete. Take its ticket rewards too?");
+    texts.Fixed(901412, "괜찮아요", "No, thanks");
+    texts.Fixed(901413, "골드", "Gold");
+    texts.Fixed(901414, "아이템", "Items");
+    texts.Fixed(901415, "부스터", "Boosters");
+    texts.Fixed(901416, "초콜릿", "Chocolate");
+    texts.Fixed(901417, "광고 건너뛰기", "Ad skips");
+    texts.Fixed(901418, "무제한 하트", "Free hearts");
+    texts.Fixed(901419, "하트 최대치", "Heart cap raised to");
+    texts.Fixed(901420, "시즌 완료!", "Season complete!");
+    texts.Fixed(901421, "이번 시즌의 별 상자를 모두 열었어요. 곧 새 시즌이 시작돼요.",
+                "Every star chest of this season is open. A new season starts soon.");
+    texts.Fixed(901422, "확인", "OK");
+    texts.Fixed(901423, "새 시즌!", "A new season!");
+    texts.Fixed(901424, "새 별 상자가 기다려요. 별 티켓이 있으면 더 많이 받아요.",
+                "New star chests wait. The star ticket gives even more.");
+    texts.Fixed(901425, "별 티켓을 얻었어요!", "The star ticket is yours!");
+    texts.Fixed(901430, "출석 보상", "Daily reward");
+    texts.Fixed(901431, "받기", "Take");
+    texts.Fixed(901432, "두 배 받기", "Take x2");
+    texts.Fixed(901433, "닫기", "Close");
+    texts.Fixed(901440, "여름 선물", "Summer gifts");
+    texts.Fixed(901441, "할로윈 선물", "Halloween gifts");
+    texts.Fixed(901442, "받기", "Take");
+    texts.Fixed(901443, "선물 받기", "Take it");
+    texts.Fixed(901450, "선물이 도착했어요", "A gift for you");
+    texts.Fixed(901451, "받기", "Take it");
+    texts.Fixed(901460, "상자가 도착했어요!", "A chest for you!");
+    texts.Fixed(901461, "받기", "Take it");
+    texts.Fixed(901462, "확인", "OK");
 }
 
 // Item uids by kind; each kind owns a block of a hundred.
