@@ -35,6 +35,7 @@ public:
     bool IsSignedIn() const override { return !m_session.Token.empty(); }
     std::string GetAuthID() const override { return m_session.AccountId; }
     void GetRemoteSwitches(SwitchCallback done) override;
+    void GetRemoteValues(ValuesCallback done) override;
     void WriteRankScore(const std::string& board, int32_t season, int64_t score, DoneCallback done) override;
     void ReadRankLines(const std::string& board, int32_t season, RankLinesCallback done) override;
 
