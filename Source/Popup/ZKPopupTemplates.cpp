@@ -17,6 +17,11 @@
 #include "ZKPopup_ItemGetResult.h"
 #include "ZKPopup_ItemListGetResult.h"
 #include "ZKPopup_StaminaShort.h"
+// The shops.
+#include "ZKPopup_CashShopResult.h"
+#include "ZKPopup_BoostShop.h"
+#include "ZKPopup_GoldShop.h"
+#include "ZKPopup_PremiumTicket.h"
 
 void ZKPopupTemplates::Register(engine::TemplateLibrary& library)
 {
@@ -37,4 +42,9 @@ void ZKPopupTemplates::Register(engine::TemplateLibrary& library)
     ZKPopup_SNSGetDirect::RegisterTemplate(library);
     ZKUISummerEventDailyRewardItemObject::RegisterTemplate(library);
     ZKPopup_Setting::RegisterTemplates(library);
+    // The shops.
+    ZKPopup_GoldShop::RegisterTemplate(library);
+    ZKPopup_CashShopGetResult::RegisterTemplate(library);
+    ZKPopup_PremiumTicket::RegisterTemplate(library);
+    ZKPopup_BoostShop::RegisterTemplate(library);
 }
