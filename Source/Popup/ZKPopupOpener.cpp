@@ -20,6 +20,8 @@
 #include "ZKPopup_DecorateNoStar.h"
 #include "ZKPopup_BoostShop.h"
 #include "ZKPopup_GoldShop.h"
+#include "ZKPopup_PiggyBank.h"
+#include "ZKPopup_SaleShop.h"
 #include "ZKPopup_PremiumTicket.h"
 #include "ZKPopup_MusicPlayReward.h"
 #include "ZKPopup_SNSGetDirect.h"
@@ -415,6 +417,21 @@ void ZKPopupOpener::OpenBoostShop(uint32_t itemUID, ResultCallback onResult)
         });
     if (!OpenPopup(args) && onResult)
         onResult(false);
+}
+
+void ZKPopupOpener::OpenSaleShop(bool showLockerClose, Action onClosed)
+{
+    auto args = std::make_shared<ZKPopup_SaleShopArgs>();
+    args->ShowLockerClose = showLockerClose;
+    args->SetCallbacks(Then(onClosed), Then(onClosed));
+    OpenPopup(args);
+}
+
+void ZKPopupOpener::OpenPiggyBank(Action onClosed)
+{
+    auto args = std::make_shared<ZKPopupArgs_PiggyBank>();
+    args->SetCallbacks(Then(onClosed), Then(onClosed));
+    OpenPopup(args);
 }
 
 void ZKPopupOpener::OpenPremiumTicket(Action onBought)

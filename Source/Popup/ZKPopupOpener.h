@@ -96,6 +96,11 @@ public:
     static void OpenGoldShop();
     // The booster shop: true when the booster was bought.
     static void OpenBoostShop(uint32_t itemUID, ResultCallback onResult);
+    // The sale's offer; showLockerClose adds its "later" button. onClosed runs
+    // when it closes either way.
+    static void OpenSaleShop(bool showLockerClose, Action onClosed);
+    // The piggy bank; onClosed runs when it closes either way.
+    static void OpenPiggyBank(Action onClosed);
     // The premium ticket's shop; onBought runs once the ticket was bought.
     static void OpenPremiumTicket(Action onBought);
     // The gold is there; else the gold shop opens and the answer is false.

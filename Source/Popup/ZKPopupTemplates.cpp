@@ -21,6 +21,8 @@
 #include "ZKPopup_CashShopResult.h"
 #include "ZKPopup_BoostShop.h"
 #include "ZKPopup_GoldShop.h"
+#include "ZKPopup_PiggyBank.h"
+#include "ZKPopup_SaleShop.h"
 #include "ZKPopup_PremiumTicket.h"
 
 void ZKPopupTemplates::Register(engine::TemplateLibrary& library)
@@ -47,4 +49,6 @@ void ZKPopupTemplates::Register(engine::TemplateLibrary& library)
     ZKPopup_CashShopGetResult::RegisterTemplate(library);
     ZKPopup_PremiumTicket::RegisterTemplate(library);
     ZKPopup_BoostShop::RegisterTemplate(library);
+    ZKPopup_PiggyBank::RegisterTemplate(library);
+    ZKPopup_SaleShop::RegisterTemplate(library);
 }

@@ -106,16 +106,6 @@ void Register(engine::TemplateLibrary& library, const char* path, const char* na
     library.Register(path, std::move(node), [bundle, once](engine::Object& root) { BuildRow(root, bundle, once); });
 }
 
-// The offer, and its first item's picture where its reward has none.
-void Fill(View& view, const ZKGoldShopItemInfo& info)
-{
-    view.Set(&info);
-    const ZKRewardDropCategory* drops = ZKTagCategoryInstance<ZKRewardDropCategory>::Get();
-    const auto* drop = dynamic_cast<const ZKRewardDropAssign*>(drops ? drops->GetByID(info.rewardDropId) : nullptr);
-    if (engine::ui::Sprite* icon = view.m_MainIconSprite.Get(); icon && drop)
-        ZKPopup_CashShopGetResult::ShowProductPicture(*icon, *drop, {84, 84});
-}
-
 bool IsBundleLike(ZKGoldShopType type)
 {
     return type == ZKGoldShopType::Bundle || type == ZKGoldShopType::ChocoBundle || type == ZKGoldShopType::Sale ||
@@ -128,6 +118,25 @@ bool HasOwnPopup(ZKInAppShopType type)
            type == ZKInAppShopType::PremiumTicket;
 }
 } // namespace
+
+void ZKUIGoldShopItemList::Fill(ZKUIGoldShopItemObject& view, const ZKGoldShopItemInfo& info)
+{
+    // The sale's badge counts down its time left.
+    if (!view.m_SaleRemainSec)
+        view.m_SaleRemainSec = [] { return ZKContentsRules::GetSaleShopRemainSec(); };
+    view.Set(&info);
+    const ZKRewardDropCategory* drops = ZKTagCategoryInstance<ZKRewardDropCategory>::Get();
+    const auto* drop = dynamic_cast<const ZKRewardDropAssign*>(drops ? drops->GetByID(info.rewardDropId) : nullptr);
+    if (engine::ui::Sprite* icon = view.m_MainIconSprite.Get(); icon && drop)
+        ZKPopup_CashShopGetResult::ShowProductPicture(*icon, *drop, {84, 84});
+}
+
+std::string ZKUIGoldShopItemList::PriceText(uint32_t shopItemId)
+{
+    const ZKIAPManager* store = ZKShopPurchaseLogic::IsStoreReady() ? ZKIAPManager::Instance() : nullptr;
+    const ZKIAPProduct* product = store ? store->GetByItemUID(shopItemId) : nullptr;
+    return product ? product->product.priceText : ZKPopupText::Get(Texts::Buy, "Buy");
+}
 
 void ZKUIGoldShopItemList::RegisterItemTemplates(engine::TemplateLibrary& library)
 {

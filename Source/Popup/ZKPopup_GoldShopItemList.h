@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace engine
@@ -38,6 +39,11 @@ public:
 
     // The four kinds of offer view.
     static void RegisterItemTemplates(engine::TemplateLibrary& library);
+    // Gives a view its offer, and the offer's first item's picture where its
+    // reward has none.
+    static void Fill(ZKUIGoldShopItemObject& view, const ZKGoldShopItemInfo& info);
+    // The store's price of a shop item; "Buy" until the store is ready and sells it.
+    static std::string PriceText(uint32_t shopItemId);
 
     int32_t m_BundleShowCount = 2;
     int32_t m_SimpleShowCount = 3;

@@ -7,6 +7,7 @@
 #include "ZKPopupBuild.h"
 #include "ZKPopupOpener.h"
 #include "ZKPopupText.h"
+#include "ZKPopup_GoldShopItemList.h"
 #include "ZKRewardLogic.h"
 #include "ZKShopData.h"
 #include "ZKTagCategoryInstance.h"
@@ -23,7 +24,6 @@ namespace
 {
 namespace PB = ZKPopupBuild;
 using P = ZKPopup_PremiumTicket;
-constexpr int32_t BoughtMessage = static_cast<int32_t>(ZKMessageKind::GoldShopBuySuccess);
 
 void Build(engine::Object& root)
 {
@@ -76,21 +76,13 @@ bool ZKPopup_PremiumTicket::CanShow(const ZKPopupArgs& args)
 
 bool ZKPopup_PremiumTicket::OnInitialize()
 {
-    m_receiver.popup = this;
-    m_receiver.RegistReceiver(BoughtMessage);
+    m_bought.Start([this](const ZKGoldShopBuySuccessMessage* bought) { OnBought(bought); });
     return true;
 }
 
 void ZKPopup_PremiumTicket::OnRelease()
 {
-    m_receiver.UnregistReceiver(BoughtMessage);
-    m_receiver.popup = nullptr;
-}
-
-void ZKPopup_PremiumTicket::OnDestroy()
-{
-    m_receiver.popup = nullptr;
-    ZKPopupObject::OnDestroy();
+    m_bought.Stop();
 }
 
 bool ZKPopup_PremiumTicket::OnShow(ZKPopupArgs&)
@@ -114,11 +106,7 @@ void ZKPopup_PremiumTicket::RefreshPremiumTicket()
     const ZKShopCategory* shops = ZKTagCategoryInstance<ZKShopCategory>::Get();
     if (!shops || !shops->GetShopItemDataByItemUID(itemId))
         return;
-    std::string price = ZKPopupText::Get(Texts::Buy, "Buy");
-    const ZKIAPManager* store = ZKIAPManager::Instance();
-    if (const ZKIAPProduct* product = ZKShopPurchaseLogic::IsStoreReady() && store ? store->GetByItemUID(itemId) : nullptr)
-        price = product->product.priceText;
-    PB::SetText(m_BuyPriceLabel, price);
+    PB::SetText(m_BuyPriceLabel, ZKUIGoldShopItemList::PriceText(itemId));
 }
 
 void ZKPopup_PremiumTicket::OnClickBuyShopItem()
@@ -130,11 +118,10 @@ void ZKPopup_PremiumTicket::OnClickBuyShopItem()
                                      ZKGameConstants::Table.PremiumTicketShopItemUID);
 }
 
-void ZKPopup_PremiumTicket::OnMessageProc(const ZKUIMessage& message)
+void ZKPopup_PremiumTicket::OnBought(const ZKGoldShopBuySuccessMessage* bought)
 {
-    if (message.GetId() != BoughtMessage || !IsShow())
+    if (!IsShow())
         return;
-    const auto* bought = dynamic_cast<const ZKGoldShopBuySuccessMessage*>(&message);
     const auto args = std::dynamic_pointer_cast<ZKPopup_PremiumTicketArgs>(GetData());
     const std::function<void()> onBought = args ? args->OnBought : nullptr;
     const ZKRewardResultPtr reward = bought ? bought->Reward : nullptr;

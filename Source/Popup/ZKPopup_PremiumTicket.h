@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ZKMessageReceiver.h"
+#include "ZKPopup_GoldShopBought.h"
 #include "ZKPopupObject.h"
 
 #include "engine/Handle.h"
@@ -53,25 +53,15 @@ public:
     void OnClick_Close() { Close(); }
     bool IsBuyEnabled() const { return m_buyEnabled; }
     void RefreshPremiumTicket();
-    void OnMessageProc(const ZKUIMessage& message);
+    void OnBought(const ZKGoldShopBuySuccessMessage* bought);
 
 protected:
     bool CanShow(const ZKPopupArgs& args) override;
     bool OnInitialize() override;
     bool OnShow(ZKPopupArgs& args) override;
     void OnRelease() override;
-    void OnDestroy() override;
 
 private:
-    struct Receiver final : ZKMessageReceiver
-    {
-        ZKPopup_PremiumTicket* popup = nullptr;
-        void OnMessageProc(const ZKUIMessage& message) override
-        {
-            if (popup)
-                popup->OnMessageProc(message);
-        }
-    };
-    Receiver m_receiver;
+    ZKPopupBoughtReceiver m_bought;
     bool m_buyEnabled = false;
 };

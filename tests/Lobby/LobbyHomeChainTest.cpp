@@ -349,7 +349,7 @@ TEST_F(LobbyHomeChainGamePopups, TheGamesPopupsOpenInTheChainsOrderOnePerAnswere
          [](ZKLobbyState& s, ZKPendingRewardEntry&) { s.SetIsSummerEventNew(true); s.SetSummerEventType(1); }, {"SummerEventOpen"}},
         {"everything due: only what the game has",
          nullptr,
-         {"BugFixReward", "HalloweenOpen", "AppEvaluateRequest"}},
+         {"BugFixReward", "HalloweenOpen", "SaleShop", "PiggyBank", "AppEvaluateRequest"}},
     };
     for (const Case& c : cases)
     {

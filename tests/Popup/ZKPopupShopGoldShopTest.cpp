@@ -14,7 +14,11 @@
 #include "ZKPopup_GoldShop.h"
 #include "ZKPopup_GoldShopItemList.h"
 #include "ZKPopup_ItemGetResult.h"
+#include "ZKPopup_PiggyBank.h"
 #include "ZKPopup_PremiumTicket.h"
+#include "ZKPopup_SaleShop.h"
+#include "ZKUIUtilText.h"
+#include "engine/ui/Slider.h"
 #include "ZKMessageBus.h"
 #include "ZKRequestShared.h"
 #include "ZKRewardData.h"
@@ -28,6 +32,7 @@
 
 #include "engine/ui/Label.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -91,8 +96,9 @@ protected:
         e.IsUseable = usable;
         e.BuyPriceValueList = {"1.99"};
     }
-    // A start of the game's store: the catalogue of every usable in-app row.
-    void StartStore()
+    // A start of the game's store: the catalogue of every usable in-app row
+    // but those left out.
+    void StartStore(std::vector<uint32_t> leftOut = {})
     {
         manager.reset();
         store = std::make_unique<ZKTestStore>(data);
@@ -118,7 +124,7 @@ protected:
             });
         std::vector<uint32_t> ids;
         for (const auto& item : shop->ShopItemDatas)
-            if (item->IsUseable)
+            if (item->IsUseable && std::find(leftOut.begin(), leftOut.end(), item->UID) == leftOut.end())
                 ids.push_back(item->UID);
         ZKShopPurchaseLogic::BuildStoreProducts(ids);
         Step(3);
@@ -435,5 +441,119 @@ TEST_F(ZKPopupShopGoldShopTest, APremiumTicketBoughtClosesBothShopsAndShowsItsFi
     EXPECT_EQ(Shown<ZKPopup_CashShopGetResult>(ZKPopupType::CashShopGetResult), nullptr) << "a popup of its own";
     auto* reward = Shown<ZKPopup_ItemGetResult>(ZKPopupType::ItemGetResult);
     ASSERT_NE(reward, nullptr) << "the first day's reward";
+}
+// The piggy bank's buy group shows from exactly the least saved gold on.
+TEST_F(ZKPopupShopGoldShopTest, ThePiggyBankCanBeBrokenFromExactlyItsLeastSavedGold)
+{
+    const ZKContentsCommonCategory* common = ZKTagCategoryInstance<ZKContentsCommonCategory>::Get();
+    const int32_t least = common->PiggyBankCanBuyGoldAmount;
+    const int32_t most = common->PiggyBankMaxSaveGoldAmount;
+    ASSERT_GT(least, 0);
+    ASSERT_GT(most, least);
+    account.UserData.PiggyGold = least - 1;
+    ZKPopupOpener::OpenPiggyBank(nullptr);
+    Step(40);
+    auto* popup = Shown<ZKPopup_PiggyBank>(ZKPopupType::PiggyBank);
+    ASSERT_NE(popup, nullptr);
+    struct Case
+    {
+        int32_t saved;
+        bool buyable;
+        std::string text;
+    };
+    const Case cases[] = {
+        {0, false, "Save 3,000 gold to break the bank."},
+        {least - 1, false, "Save 3,000 gold to break the bank."},
+        {least, true, "Break the bank now, or save on."},
+        {most - 1, true, "Break the bank now, or save on."},
+        {most, true, "The bank is full!"},
+    };
+    ASSERT_EQ(least, 3000) << "the cases name the sample table's least";
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.saved);
+        account.UserData.PiggyGold = c.saved;
+        popup->UpdateView();
+        EXPECT_EQ(PB::IsShown(popup->m_BuyPriceGroup), c.buyable);
+        EXPECT_EQ(PB::LabelText(popup->m_ContextLabel), c.text);
+        EXPECT_FLOAT_EQ(popup->m_SavePriceSlider.Get()->GetValue(), static_cast<float>(c.saved) / most);
+        EXPECT_EQ(PB::LabelText(popup->m_SavePriceLabel), ZKUIUtilText::FormatThousands(c.saved));
+    }
+    EXPECT_FLOAT_EQ(popup->m_tfCanBuyGold.Get()->GetTransform().GetLocalPosition().x,
+                    static_cast<float>(least) / most * ZKPopup_PiggyBank::BarWidth);
+    account.UserData.PiggyGold = least - 1;
+    popup->UpdateView();
+    popup->OnClickBuyShopItem();
+    EXPECT_EQ(sheets, 0) << "below the least nothing is sold";
+    account.UserData.PiggyGold = least;
+    popup->UpdateView();
+    Draw("shop-piggy-bank.png");
+}
+
+// Broken, the bank shows its gold first and closes when that is closed.
+TEST_F(ZKPopupShopGoldShopTest, ABrokenPiggyBankShowsItsGoldThenCloses)
+{
+    account.UserData.PiggyGold = 5000;
+    bool closed = false;
+    ZKPopupOpener::OpenPiggyBank([&] { closed = true; });
+    Step(40);
+    auto* popup = Shown<ZKPopup_PiggyBank>(ZKPopupType::PiggyBank);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(PB::LabelText(popup->m_BuyPriceLabel),
+              manager->GetByItemUID(ZKGameConstants::Table.PiggyBankShopItemUID)->product.priceText);
+    popup->OnClickBuyShopItem();
+    AnswerSheet(true);
+    Step(40);
+    EXPECT_EQ(granted, std::vector<uint32_t>{ZKGameConstants::Table.PiggyBankShopItemUID});
+    EXPECT_EQ(Shown<ZKPopup_CashShopGetResult>(ZKPopupType::CashShopGetResult), nullptr) << "a popup of its own";
+    auto* reward = Shown<ZKPopup_ItemGetResult>(ZKPopupType::ItemGetResult);
+    ASSERT_NE(reward, nullptr);
+    EXPECT_NE(Shown<ZKPopup_PiggyBank>(ZKPopupType::PiggyBank), nullptr) << "open until the gold is seen";
+    reward->Close();
+    Step(40);
+    EXPECT_EQ(Shown<ZKPopup_PiggyBank>(ZKPopupType::PiggyBank), nullptr);
+    EXPECT_TRUE(closed);
+}
+// The sale shows its price and, when the store sells it, the regular pack's;
+// bought, the sale shop closes.
+TEST_F(ZKPopupShopGoldShopTest, TheSaleShowsTheRegularPriceBesideItsOwnAndClosesWhenBought)
+{
+    const uint32_t sale = ZKGameConstants::Table.SaleShopItemUID;
+    for (const bool regularSold : {false, true})
+    {
+        SCOPED_TRACE(regularSold ? "the store sells the regular pack" : "it does not");
+        StartStore(regularSold ? std::vector<uint32_t>{} : std::vector<uint32_t>{ZKUIGoldShopItemList::SaleRegularItemUID});
+        ZKPopupOpener::OpenSaleShop(true, nullptr);
+        Step(40);
+        auto* popup = Shown<ZKPopup_SaleShop>(ZKPopupType::SaleShop);
+        ASSERT_NE(popup, nullptr);
+        EXPECT_TRUE(PB::IsShown(popup->m_LockerCloseGroup));
+        EXPECT_EQ(PB::IsShown(popup->m_SalePriceGroup), regularSold);
+        ZKUIGoldShopItemObject* offer = popup->m_GoldShopObject.Get();
+        ASSERT_NE(offer, nullptr);
+        EXPECT_EQ(offer->ShopItemUID(), sale);
+        EXPECT_EQ(PB::LabelText(offer->m_PriceLabel), manager->GetByItemUID(sale)->product.priceText);
+        if (regularSold)
+        {
+            EXPECT_EQ(PB::LabelText(popup->m_SalePriceLabel),
+                      "Usually " + manager->GetByItemUID(ZKUIGoldShopItemList::SaleRegularItemUID)->product.priceText);
+            Draw("shop-sale.png");
+            offer->OnClickEnter();
+            AnswerSheet(true);
+            Step(40);
+            EXPECT_EQ(granted, std::vector<uint32_t>{sale});
+            auto* result = Shown<ZKPopup_CashShopGetResult>(ZKPopupType::CashShopGetResult);
+            ASSERT_NE(result, nullptr);
+            EXPECT_NE(Shown<ZKPopup_SaleShop>(ZKPopupType::SaleShop), nullptr) << "until the result closes";
+            result->OnClick_Close();
+            Step(40);
+            EXPECT_EQ(Shown<ZKPopup_SaleShop>(ZKPopupType::SaleShop), nullptr);
+        }
+        else
+        {
+            popup->OnClick_Close();
+            Step(40);
+        }
+    }
 }
 } // namespace

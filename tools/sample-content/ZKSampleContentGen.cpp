@@ -233,6 +233,14 @@ void AddFixedTexts(Texts& texts)
     texts.Fixed(901310, "확인", "OK");
     texts.Fixed(901311, "티켓이 있는 동안 매일 보상을 받아요.", "A reward every day while the ticket runs.");
     texts.Fixed(901312, "사용 중: {0}일째", "Running: day {0}");
+    texts.Fixed(901313, "돼지 저금통", "Piggy bank");
+    texts.Fixed(901314, "골드를 {0} 모으면 저금통을 깰 수 있어요.", "Save {0} gold to break the bank.");
+    texts.Fixed(901315, "지금 깨거나 더 모아 보세요.", "Break the bank now, or save on.");
+    texts.Fixed(901316, "저금통이 가득 찼어요!", "The bank is full!");
+    texts.Fixed(901317, "저금통에서", "From the piggy bank");
+    texts.Fixed(901318, "오늘의 세일", "Today's sale");
+    texts.Fixed(901319, "원래 가격 {0}", "Usually {0}");
+    texts.Fixed(901320, "나중에", "Later");
     // The store's newer-version notice.
     texts.Fixed(900750, "새 버전", "New version");
     texts.Fixed(
@@ -1238,6 +1246,10 @@ struct Builder
         t->MaxRewardAdsHeartCount = 3;
         // The premium ticket pays a reward a day for a week.
         t->PremiumTicketDurationDay = 7;
+        // The piggy bank opens at level 15 and breaks from 3,000 saved gold, holding 9,000.
+        t->PiggyBankStartClearLevel = 15;
+        t->PiggyBankCanBuyGoldAmount = 3000;
+        t->PiggyBankMaxSaveGoldAmount = 9000;
         // The rating prompt, first after level 10, again three days after "later".
         t->AppEvaluateFirstShowClearStageLevel = 10;
         t->AppEvaluateAfterShowDelayHour = 72;
