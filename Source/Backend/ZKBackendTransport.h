@@ -28,6 +28,11 @@ public:
     virtual engine::Result<int64_t> PutDocument(const ZKBackendSession& session, const std::string& text,
                                                 int64_t replaces) = 0;
     virtual engine::Result<ZKRemoteSwitchValues> GetSwitches(const ZKBackendSession& session) = 0;
+    // The remote values and configuration versions every player reads.
+    virtual engine::Result<ZKBackendValues> GetValues(const ZKBackendSession&)
+    {
+        return engine::MakeError("this backend keeps no remote values");
+    }
     // A season above 0 also keeps the line of that season.
     virtual engine::Status WriteRankScore(const ZKBackendSession& session, const std::string& board,
                                           int64_t score, int32_t season, const ZKBackendRankLook& look) = 0;

@@ -70,6 +70,11 @@ public:
         std::lock_guard lock(m_cloud->Mutex);
         return m_cloud->Switches;
     }
+    engine::Result<ZKBackendValues> GetValues(const ZKBackendSession&) override
+    {
+        std::lock_guard lock(m_cloud->Mutex);
+        return m_cloud->Values;
+    }
     engine::Status WriteRankScore(const ZKBackendSession& session, const std::string& board, int64_t score,
                                   int32_t season, const ZKBackendRankLook& look) override
     {

@@ -31,6 +31,7 @@ public:
         std::atomic<int> UploadAttempts{0};
         std::atomic<int> Downloads{0};
         ZKRemoteSwitchValues Switches;
+        ZKBackendValues Values;
         // The seasons' rank lines: board, season, then the line by account
         // (its id is the account's).
         std::map<std::pair<std::string, int32_t>, std::map<std::string, ZKBackendRankLine>> RankLines;

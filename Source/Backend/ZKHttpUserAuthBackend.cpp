@@ -127,6 +127,22 @@ public:
             return engine::MakeError("the switches are not readable");
         return ZKRemoteSwitchValues{flag("pvp", true), flag("mergeMatch", true), flag("periodEvent", true)};
     }
+    engine::Result<ZKBackendValues> GetValues(const ZKBackendSession& session) override
+    {
+        std::string answer;
+        httplib::Result res = Send("GET", "/v1/values", Bearer(session), {}, answer);
+        if (engine::Status fine = Check(res, 200); !fine)
+            return fine.error();
+        const json body = ZKParseBoundedJson(answer, 4);
+        if (!body.is_object())
+            return engine::MakeError("the remote values are not readable");
+        ZKBackendValues values;
+        // Only well-named whole numbers are taken; anything else is left out.
+        for (const auto& [name, value] : body.items())
+            if (ZKBackendStore::IsValueName(name) && value.is_number_integer())
+                values.emplace(name, value.get<int64_t>());
+        return values;
+    }
     engine::Status WriteRankScore(const ZKBackendSession& session, const std::string& board, int64_t score,
                                   int32_t season, const ZKBackendRankLook& look) override
     {

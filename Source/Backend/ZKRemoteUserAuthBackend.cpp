@@ -254,6 +254,23 @@ void ZKRemoteUserAuthBackend::GetRemoteSwitches(SwitchCallback done)
         });
 }
 
+void ZKRemoteUserAuthBackend::GetRemoteValues(ValuesCallback done)
+{
+    if (!IsSignedIn() || !m_worker.joinable())
+    {
+        m_post([done = std::move(done)] { done(false, {}); });
+        return;
+    }
+    Run(
+        [this, session = m_session, done = std::move(done)]() -> std::function<void()>
+        {
+            engine::Result<ZKBackendValues> values = m_transport->GetValues(session);
+            if (!values)
+                return [done] { done(false, {}); };
+            return [done, v = std::move(*values)] { done(true, v); };
+        });
+}
+
 void ZKRemoteUserAuthBackend::WriteRankLine(const std::string& board, int32_t season, int64_t score,
                                             const ZKBackendRankLook& look, DoneCallback done)
 {

@@ -37,6 +37,7 @@ public:
     void GetRemoteSwitches(SwitchCallback done) override;
     void WriteRankLine(const std::string& board, int32_t season, int64_t score, const ZKBackendRankLook& look,
                        DoneCallback done) override;
+    void GetRemoteValues(ValuesCallback done) override;
     void ReadRankLines(const std::string& board, int32_t season, RankLinesCallback done) override;
 
 protected:

@@ -61,6 +61,15 @@ engine::Result<ZKRemoteSwitchValues> ZKStoreTransport::GetSwitches(const ZKBacke
     return m_store->GetSwitches();
 }
 
+engine::Result<ZKBackendValues> ZKStoreTransport::GetValues(const ZKBackendSession& session)
+{
+    if (engine::Status ready = Ready(); !ready)
+        return ready.error();
+    if (engine::Result<ZKBackendAccount> account = m_store->Authenticate(session.Token); !account)
+        return account.error();
+    return m_store->GetValues();
+}
+
 engine::Status ZKStoreTransport::WriteRankScore(const ZKBackendSession& session, const std::string& board,
                                                 int64_t score, int32_t season, const ZKBackendRankLook& look)
 {

@@ -17,6 +17,7 @@ public:
     engine::Result<int64_t> PutDocument(const ZKBackendSession& session, const std::string& text,
                                         int64_t replaces) override;
     engine::Result<ZKRemoteSwitchValues> GetSwitches(const ZKBackendSession& session) override;
+    engine::Result<ZKBackendValues> GetValues(const ZKBackendSession& session) override;
     engine::Status WriteRankScore(const ZKBackendSession& session, const std::string& board, int64_t score,
                                   int32_t season, const ZKBackendRankLook& look) override;
     engine::Result<std::vector<ZKBackendRankLine>> ReadRankLines(const ZKBackendSession& session,

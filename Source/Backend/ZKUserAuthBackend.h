@@ -40,6 +40,7 @@ public:
     using UploadCallback = std::function<void(ZKUploadAnswer answer)>;
     using SwitchCallback = std::function<void(bool ok, const ZKRemoteSwitchValues& values)>;
     using RankLinesCallback = std::function<void(bool ok, const std::vector<ZKBackendRankLine>& lines)>;
+    using ValuesCallback = std::function<void(bool ok, const ZKBackendValues& values)>;
 
     virtual ~ZKUserAuthBackend() = default;
 
@@ -65,6 +66,8 @@ public:
     // Empty when nobody is signed in.
     virtual std::string GetAuthID() const = 0;
     virtual void GetRemoteSwitches(SwitchCallback done) = 0;
+    // The remote values and the modes' configuration versions, by name.
+    virtual void GetRemoteValues(ValuesCallback done) = 0;
     // Boards "pvp" and "mergematch"; the signed-in account's own line only,
     // also as its line of the season when that is above 0, with what the
     // line shows of the player.

@@ -18,6 +18,7 @@
 #include "ZKPlatformBoot.h"
 #include "ZKPlatformWindows.h"
 #include "ZKPopupOpener.h"
+#include "ZKPopup_GoldShop.h"
 #include "ZKRequestSender.h"
 #include "ZKRewardAdsLogic.h"
 #include "ZKSceneFrameworkManager.h"
@@ -79,6 +80,12 @@ void Grant(const ZKCashItemGrant& grant, std::function<void(const ZKCashItemResu
                                      result.ok = r && r->IsSuccess;
                                      if (r && r->Reward)
                                          result.goldAdded = r->Reward->GoldChange;
+                                     if (r)
+                                     {
+                                         // A premium ticket's purchase shows its first day's reward.
+                                         result.reward = r->PremiumTicketReward ? r->PremiumTicketReward : r->Reward;
+                                         result.firstOnceBuy = r->IsFirstOnceBuy;
+                                     }
                                      if (done)
                                          done(result);
                                  });
@@ -174,10 +181,7 @@ void ZKGamePlatform::PressAdvertButton()
 
 void ZKGamePlatform::PressGoldPackButton()
 {
-    const unsigned item = GoldPackItem();
-    const ZKIAPManager* m = ZKIAPManager::Instance();
-    const ZKIAPProduct* product = m ? m->GetByItemUID(item) : nullptr;
-    ZKShopPurchaseLogic::BuyShopItem(product ? product->shopId : 0, item);
+    ZKShopPurchaseLogic::OpenGoldShop();
 }
 
 void ZKGamePlatform::Update()
@@ -260,13 +264,8 @@ void ZKGamePlatform::Register()
                         engine::Log::Info("Game service: not signed in (" + message + ")");
                 });
         });
-    ZKShopPurchaseLogic::SetOnGranted(
-        [](const ZKCashItemResult& r)
-        {
-            ZKUIGoodsInfo::SyncCurrGold();
-            ZKPopupOpener::ShowToast(r.goldAdded > 0 ? "Bought: +" + std::to_string(r.goldAdded) + " gold" : "Bought",
-                                     0, 0, true);
-        });
+    // A purchase's result, the gold shop and its refresh are the popups'.
+    ZKPopup_GoldShop::ConnectShopLogic();
     auto sources = ZKAnalyticsCatalogue::GetSources();
     sources.AuthID = []
     {

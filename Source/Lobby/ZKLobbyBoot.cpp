@@ -119,6 +119,15 @@ public:
             return ZKPopupOpener::IsPopupShown(ZKPopupType::IngameEnterNew);
         }
         case ZKLobbyPopup::GoldShop: ZKPopupOpener::OpenGoldShop(); return true;
+        case ZKLobbyPopup::PiggyBank:
+            ZKPopupOpener::OpenPiggyBank(onEnd);
+            return shown(ZKPopupType::PiggyBank);
+        case ZKLobbyPopup::SaleShop:
+            ZKPopupOpener::OpenSaleShop(call.Flag, onEnd);
+            return shown(ZKPopupType::SaleShop);
+        case ZKLobbyPopup::PremiumTicket:
+            ZKPopupOpener::OpenPremiumTicket(nullptr);
+            return shown(ZKPopupType::PremiumTicket);
         case ZKLobbyPopup::Setting: return ZKPopup_Setting::Open();
         case ZKLobbyPopup::SnsGetDirect:
             ZKPopupOpener::OpenSnsGetDirect(call.Value, false, onEnd);

@@ -2,6 +2,8 @@
 
 #include "engine/Log.h"
 
+#include <algorithm>
+#include <climits>
 #include <iterator>
 
 ZKBackendBridge& ZKBackendBridge::Get()
@@ -142,19 +144,54 @@ void ZKBackendBridge::FetchRemoteConfigs(RemoteRead local)
     m_backend->GetRemoteSwitches(
         [this, alive = m_alive, local = std::move(local)](bool ok, const ZKRemoteSwitchValues& switches)
         {
-            if (!*alive)
+            if (!*alive || !m_backend)
                 return;
-            LoadRemoteConfigs(
-                [&](std::string_view key) -> std::optional<int64_t>
+            m_backend->GetRemoteValues(
+                [this, alive, local, ok, switches](bool valuesOk, const ZKBackendValues& values)
                 {
-                    if (ok && key == "pvpuse_r")
-                        return switches.Pvp ? 1 : 0;
-                    if (ok && key == "mmuse2_r")
-                        return switches.MergeMatch ? 1 : 0;
-                    if (ok && key == "hwev2022_r")
-                        return switches.PeriodEvent ? 1 : 0;
-                    return local ? local(key) : std::nullopt;
+                    if (!*alive)
+                        return;
+                    LoadRemoteConfigs(
+                        [&](std::string_view key) -> std::optional<int64_t>
+                        {
+                            if (ok && key == "pvpuse_r")
+                                return switches.Pvp ? 1 : 0;
+                            if (ok && key == "mmuse2_r")
+                                return switches.MergeMatch ? 1 : 0;
+                            if (ok && key == "hwev2022_r")
+                                return switches.PeriodEvent ? 1 : 0;
+                            // A key the backend answers wins over the local setting.
+                            if (valuesOk)
+                                if (const auto it = values.find(key); it != values.end())
+                                    return it->second;
+                            return local ? local(key) : std::nullopt;
+                        });
                 });
+        });
+}
+
+void ZKBackendBridge::GetConfigVersion(const std::string& node,
+                                       std::function<void(bool ok, int32_t version)> callback)
+{
+    if (node.empty() || !IsSignin())
+    {
+        if (callback)
+            callback(false, 0);
+        return;
+    }
+    m_backend->GetRemoteValues(
+        [node, callback = std::move(callback)](bool ok, const ZKBackendValues& values)
+        {
+            if (!callback)
+                return;
+            if (!ok)
+                return callback(false, 0);
+            const auto it = values.find(node);
+            if (it == values.end())
+                return callback(true, 0);
+            // Held as 64 bits; a version is read as 32, out-of-range held at the ends.
+            const int64_t v = std::clamp<int64_t>(it->second, INT32_MIN, INT32_MAX);
+            callback(true, static_cast<int32_t>(v));
         });
 }
 

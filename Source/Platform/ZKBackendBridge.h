@@ -65,10 +65,14 @@ public:
     // Every key of RemoteTable in order, then arms the one store-version
     // request of this load.
     void LoadRemoteConfigs(const RemoteRead& read);
-    // Asks the backend for its switches and loads them with the other keys
-    // read locally; a failed fetch loads the local keys alone. Offline it
-    // loads the local keys at once.
+    // Asks the backend for its switches and its values and loads every key
+    // the backend answers, the others read locally; a failed fetch loads the
+    // local keys alone. Offline it loads the local keys at once.
     void FetchRemoteConfigs(RemoteRead local);
+    // A mode's configuration version ("pvpv", "mmv"): (true, 0) when the
+    // backend holds none; an empty node or no signed-in backend answers
+    // (false, 0) at once, a failed read (false, 0) later.
+    void GetConfigVersion(const std::string& node, std::function<void(bool ok, int32_t version)> callback);
     int64_t GetRemoteValue(std::string_view key) const;
     // True at most once per load.
     bool IsNeedOnceGetStoreVersion();

@@ -2,14 +2,16 @@
 
 #include "ZKAnalytics.h"
 #include "ZKAnalyticsCatalogue.h"
-#include "ZKInputLocker.h"
+#include "ZKContentsRules.h"
+#include "ZKGameConstants.h"
 #include "ZKMessageSender.h"
+#include "ZKUIMessages.h"
+#include "ZKInputLocker.h"
 #include "ZKPlatformWindows.h"
 #include "ZKRewardData.h"
 #include "ZKShopData.h"
 #include "ZKTagCategoryInstance.h"
 #include "ZKUIGlobalError.h"
-#include "ZKUIMessages.h"
 
 #include "engine/Log.h"
 #include "engine/Preferences.h"
@@ -72,18 +74,46 @@ engine::Preferences* Prefs()
     return world ? &world->GetPreferences() : nullptr;
 }
 
-std::function<void(const ZKCashItemResult&)>& OnGranted()
+ZKShopPurchaseLogic::Screens& ShopScreens()
 {
-    static std::function<void(const ZKCashItemResult&)> onGranted;
-    return onGranted;
+    static ZKShopPurchaseLogic::Screens screens;
+    return screens;
 }
 
-void OnBuyCashItemSuccess(const ZKCashItemResult& result)
+const ZKShopItemData* FindShopItem(uint32_t shopItemId)
 {
-    if (OnGranted())
-        OnGranted()(result);
-    // The open shop popups hear of the purchase and confirm themselves.
-    ZKMessageSender::Send(std::make_shared<ZKGoldShopBuySuccessMessage>());
+    const ZKShopCategory* shops = ZKTagCategoryInstance<ZKShopCategory>::Get();
+    return shops ? shops->GetShopItemDataByItemUID(shopItemId) : nullptr;
+}
+
+// The star ticket, the piggy bank and the premium ticket are sold by popups
+// of their own, which show what they gave.
+bool HasOwnPopup(ZKInAppShopType type)
+{
+    return type == ZKInAppShopType::StarTicket || type == ZKInAppShopType::PiggyBank ||
+           type == ZKInAppShopType::PremiumTicket;
+}
+
+void SendBought(const ZKCashItemResult& result)
+{
+    auto message = std::make_shared<ZKGoldShopBuySuccessMessage>();
+    message->Reward = result.reward;
+    message->Flag = result.firstOnceBuy;
+    ZKMessageSender::Send(message);
+}
+
+// The shop's rows change after the first one-time purchase and the sale.
+bool Repositions(const ZKCashItemResult& result)
+{
+    const uint32_t sale = ZKGameConstants::Table.SaleShopItemUID;
+    return result.firstOnceBuy || result.shopItemId == ZKShopPurchaseLogic::OnceOfferItemUID ||
+           (sale != 0 && result.shopItemId == sale);
+}
+
+void ShowPurchaseReward(const ZKCashItemResult& result)
+{
+    SendBought(result);
+    ZKShopPurchaseLogic::RefreshGoldShop(Repositions(result));
 }
 } // namespace
 
@@ -496,11 +526,6 @@ void ZKShopPurchaseLogic::BuildStoreProducts(const std::vector<uint32_t>& shopIt
     m->BuildProduct(std::move(records), std::move(offers), &OnBuyCashItemSuccess, [](const std::string&) {});
 }
 
-void ZKShopPurchaseLogic::SetOnGranted(std::function<void(const ZKCashItemResult&)> onGranted)
-{
-    OnGranted() = std::move(onGranted);
-}
-
 void ZKShopPurchaseLogic::BuyShopItem(uint32_t /*shopId*/, uint32_t shopItemId)
 {
     if (!IsStoreReady())
@@ -510,8 +535,13 @@ void ZKShopPurchaseLogic::BuyShopItem(uint32_t /*shopId*/, uint32_t shopItemId)
                                    false, [](bool) {});
         return;
     }
-    if (ZKInputLocker* locker = ZKInputLocker::Instance())
-        locker->NetLock(BuyLockKey, [] {}, 60.0f);
+    // The lock is held from the tap until the store answers: a second tap
+    // before then (two in one frame) would replace the first one's answer.
+    if (ZKInputLocker* locker = ZKInputLocker::Instance(); locker && !locker->NetLock(BuyLockKey, [] {}, 60.0f))
+    {
+        engine::Log::Info("Purchase: a purchase is under way; the tap is ignored");
+        return;
+    }
     ZKIAPManager::Instance()->BuyProduct(shopItemId, &OnBuyCashItemSuccess,
                                          [shopItemId](const std::string& failure)
                                          {
@@ -535,4 +565,86 @@ void ZKShopPurchaseLogic::ShowPurchaseFailed(uint32_t shopItemId, const std::str
                                name + " " + ZKPlatformText(512258, "could not be bought.") + "\n\n[" +
                                    ZKPlatformText(635650, "Error") + " : " + failure + "]",
                                false, [](bool) {});
+}
+
+// ---- the gold shop ----
+
+std::vector<ZKGoldShopItemInfo> ZKShopPurchaseLogic::BuildGoldShopItemList()
+{
+    std::vector<ZKGoldShopItemInfo> rows;
+    const ZKIAPManager* m = ZKIAPManager::Instance();
+    const ZKShopCategory* shops = ZKTagCategoryInstance<ZKShopCategory>::Get();
+    if (!m || !shops)
+        return rows;
+    const bool onceBought = ZKContentsRules::HasBoughtOnlyOnePurchase();
+    for (const ZKIAPProduct& product : m->Products())
+    {
+        const ZKShopData* shop = shops->GetByID(product.shopId);
+        if (!shop || shop->ShopType != ZKShopType::InApp)
+            continue;
+        const ZKShopItemData* item = shop->GetShopItemDataByID(product.shopItemId);
+        if (!item || !item->IsUseable)
+            continue;
+        const bool once = item->ItemBuyType == ZKItemBuyType::Once;
+        if ((once && onceBought) || (item->UID == AfterOnceItemUID && !onceBought) ||
+            HasOwnPopup(item->InAppShopType))
+            continue;
+        ZKGoldShopItemInfo row;
+        row.shopId = product.shopId;
+        row.shopItemId = product.shopItemId;
+        row.rewardDropId = item->RewardID;
+        row.priceText = product.product.priceText;
+        row.recommended = item->IsRecommand;
+        row.bonusPercent = item->BonusGoldAmount;
+        row.onceOnly = once;
+        row.shopType = static_cast<ZKGoldShopType>(item->InAppShopType);
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+void ZKShopPurchaseLogic::GetGoldShopItems(const GoldShopItemsCallback& callback)
+{
+    if (!callback)
+        return;
+    if (!IsStoreReady())
+        return callback(false, nullptr);
+    const std::vector<ZKGoldShopItemInfo> rows = BuildGoldShopItemList();
+    callback(true, &rows);
+}
+
+void ZKShopPurchaseLogic::SetScreens(Screens screens)
+{
+    ShopScreens() = std::move(screens);
+}
+
+void ZKShopPurchaseLogic::OpenGoldShop()
+{
+    const ZKShopPurchaseLogic::Screens& s = ShopScreens();
+    if (s.IsGoldShopShown && s.IsGoldShopShown())
+        return RefreshGoldShop(true);
+    if (s.OpenGoldShop)
+        s.OpenGoldShop();
+}
+
+void ZKShopPurchaseLogic::RefreshGoldShop(bool reposition)
+{
+    const ZKShopPurchaseLogic::Screens& s = ShopScreens();
+    if (s.IsGoldShopShown && s.IsGoldShopShown() && s.RefreshGoldShop)
+        s.RefreshGoldShop(reposition);
+}
+
+void ZKShopPurchaseLogic::OnBuyCashItemSuccess(const ZKCashItemResult& result)
+{
+    const ZKShopItemData* item = FindShopItem(result.shopItemId);
+    const ZKInAppShopType type = item ? item->InAppShopType : ZKInAppShopType::Simple;
+    if (type == ZKInAppShopType::PremiumTicket)
+    {
+        RefreshGoldShop(Repositions(result));
+        return SendBought(result);
+    }
+    const auto& showResult = ShopScreens().ShowCashShopResult;
+    if (result.shopItemId == OnceOfferItemUID || HasOwnPopup(type) || !showResult)
+        return ShowPurchaseReward(result);
+    showResult(result.shopId, result.shopItemId, [result] { ShowPurchaseReward(result); });
 }

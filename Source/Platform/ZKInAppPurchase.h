@@ -1,6 +1,8 @@
 #pragma once
 
+#include "ZKRequestShared.h"
 #include "ZKTestStore.h"
+#include "ZKUIGoldShopItemObject.h"
 
 #include <cstdint>
 #include <deque>
@@ -69,6 +71,9 @@ struct ZKCashItemResult
     uint32_t shopId = 0;
     uint32_t shopItemId = 0;
     int32_t goldAdded = 0;
+    // What the grant paid, and whether it was the account's first buy-once purchase.
+    ZKRewardResultPtr reward;
+    bool firstOnceBuy = false;
 };
 
 // The game's side of the store: the products it sells, the purchases the
@@ -162,15 +167,43 @@ public:
     static constexpr uint32_t NotReadyTitleText = 510722;
     static constexpr uint32_t NotReadyMessageText = 511234;
     static constexpr const char* BuyLockKey = "BuyProdect";
+    // The one-time offer: its purchase shows no result popup, and the shop
+    // is laid out anew after it.
+    static constexpr uint32_t OnceOfferItemUID = 14338;
+    // Offered only to players who made their one-time purchase.
+    static constexpr uint32_t AfterOnceItemUID = 1396995;
 
     static bool IsStoreReady();
     // The catalogue: every usable item of the in-app shop, by position.
     static std::vector<ZKIAPProductRecord> BuildStoreRecords(const std::vector<uint32_t>& shopItemIds);
     // Builds the catalogue of the given items and starts the store.
     static void BuildStoreProducts(const std::vector<uint32_t>& shopItemIds);
+    // A tap while a purchase waits for the player or the store does nothing.
     static void BuyShopItem(uint32_t shopId, uint32_t shopItemId);
-    // What the player is shown after a granted purchase (the result popup's
-    // place until it exists).
-    static void SetOnGranted(std::function<void(const ZKCashItemResult&)> onGranted);
     static void ShowPurchaseFailed(uint32_t shopItemId, const std::string& failure);
+
+    // The gold shop's rows: the store's products of the in-app shop that it
+    // sells (not those with popups of their own), in the store's order, with
+    // the store's prices. Answers at once; not ready: (false, null).
+    static std::vector<ZKGoldShopItemInfo> BuildGoldShopItemList();
+    using GoldShopItemsCallback = std::function<void(bool ready, const std::vector<ZKGoldShopItemInfo>* items)>;
+    static void GetGoldShopItems(const GoldShopItemsCallback& callback);
+
+    // The screens a purchase shows, which the popups provide: whether the
+    // gold shop is shown, open it, lay it out again (reposition flag), and
+    // the result of a purchase (shop, shop item), then onClosed.
+    struct Screens
+    {
+        std::function<bool()> IsGoldShopShown;
+        std::function<void()> OpenGoldShop;
+        std::function<void(bool reposition)> RefreshGoldShop;
+        std::function<void(uint32_t shopId, uint32_t shopItemId, std::function<void()> onClosed)> ShowCashShopResult;
+    };
+    static void SetScreens(Screens screens);
+    // Opens the gold shop, or lays it out again when it shows.
+    static void OpenGoldShop();
+    static void RefreshGoldShop(bool reposition);
+    // After a granted purchase: the result popup where the product has none
+    // of its own, then the bought message and the shop laid out again.
+    static void OnBuyCashItemSuccess(const ZKCashItemResult& result);
 };

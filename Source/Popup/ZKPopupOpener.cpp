@@ -18,6 +18,11 @@
 #include "ZKPopup_BugFixReward.h"
 #include "ZKPopup_Common.h"
 #include "ZKPopup_DecorateNoStar.h"
+#include "ZKPopup_BoostShop.h"
+#include "ZKPopup_GoldShop.h"
+#include "ZKPopup_PiggyBank.h"
+#include "ZKPopup_SaleShop.h"
+#include "ZKPopup_PremiumTicket.h"
 #include "ZKPopup_MusicPlayReward.h"
 #include "ZKPopup_SNSGetDirect.h"
 #include "ZKPopup_SummerEventOpen.h"
@@ -409,16 +414,49 @@ void ZKPopupOpener::OpenStaminaShort(Action onClosed)
 
 void ZKPopupOpener::OpenGoldShop()
 {
-    OpenCommonPopup(ZKPopupText::Get(Texts::GoldShortTitle, "Not enough gold"),
-                    ZKPopupText::Get(Texts::GoldShortText, "You do not have enough gold for this."),
-                    ZKCommonPopupButtonType::Confirm, nullptr, nullptr);
+    ZKPopup_GoldShop::Open();
 }
 
 void ZKPopupOpener::OpenBoostShop(uint32_t itemUID, ResultCallback onResult)
 {
-    engine::Log::Info("the booster shop is not built yet (booster " + std::to_string(itemUID) + ")");
-    if (onResult)
+    auto args = std::make_shared<ZKPopupArgs_BoostShop>();
+    args->ItemUID = itemUID;
+    args->SetCallbacks(
+        [onResult](ZKPopupArgs&)
+        {
+            if (onResult)
+                onResult(true);
+        },
+        [onResult](ZKPopupArgs&)
+        {
+            if (onResult)
+                onResult(false);
+        });
+    if (!OpenPopup(args) && onResult)
         onResult(false);
+}
+
+void ZKPopupOpener::OpenSaleShop(bool showLockerClose, Action onClosed)
+{
+    auto args = std::make_shared<ZKPopup_SaleShopArgs>();
+    args->ShowLockerClose = showLockerClose;
+    args->SetCallbacks(Then(onClosed), Then(onClosed));
+    OpenPopup(args);
+}
+
+void ZKPopupOpener::OpenPiggyBank(Action onClosed)
+{
+    auto args = std::make_shared<ZKPopupArgs_PiggyBank>();
+    args->SetCallbacks(Then(onClosed), Then(onClosed));
+    OpenPopup(args);
+}
+
+void ZKPopupOpener::OpenPremiumTicket(Action onBought)
+{
+    auto args = std::make_shared<ZKPopup_PremiumTicketArgs>();
+    args->OnBought = std::move(onBought);
+    args->SetCallbacks(nullptr, nullptr);
+    OpenPopup(args);
 }
 
 void ZKPopupOpener::OpenBugFixReward(Action onEnd)

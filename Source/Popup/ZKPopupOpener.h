@@ -92,10 +92,17 @@ public:
     static void OpenIngameEnter(ZKStageType stageType, int32_t stageLevel, bool isInfinite, bool isFromIngame,
                                 EnterCallback onPlay, Action onClose);
     static void OpenStaminaShort(Action onClosed = nullptr);
-    // No gold shop yet: a plain "not enough gold" common popup stands in.
+    // The gold shop; one already shown is laid out again.
     static void OpenGoldShop();
-    // No booster shop yet: nothing opens, and the answer is "not bought".
+    // The booster shop: true when the booster was bought.
     static void OpenBoostShop(uint32_t itemUID, ResultCallback onResult);
+    // The sale's offer; showLockerClose adds its "later" button. onClosed runs
+    // when it closes either way.
+    static void OpenSaleShop(bool showLockerClose, Action onClosed);
+    // The piggy bank; onClosed runs when it closes either way.
+    static void OpenPiggyBank(Action onClosed);
+    // The premium ticket's shop; onBought runs once the ticket was bought.
+    static void OpenPremiumTicket(Action onBought);
     // The gold is there; else the gold shop opens and the answer is false.
     static bool HasGoldOrOpenShop(int32_t need);
     // The one-time compensation (its claim shows what it gave), the music

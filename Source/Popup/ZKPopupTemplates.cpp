@@ -37,6 +37,13 @@
 #include "ZKPopup_SummerEventDailyReward.h"
 #include "ZKPopup_StarChestSeasonComplete.h"
 #include "ZKPopup_StarChestSeasonNewOpen.h"
+// The shops.
+#include "ZKPopup_CashShopResult.h"
+#include "ZKPopup_BoostShop.h"
+#include "ZKPopup_GoldShop.h"
+#include "ZKPopup_PiggyBank.h"
+#include "ZKPopup_SaleShop.h"
+#include "ZKPopup_PremiumTicket.h"
 
 void ZKPopupTemplates::Register(engine::TemplateLibrary& library)
 {
@@ -79,4 +86,11 @@ void ZKPopupTemplates::Register(engine::TemplateLibrary& library)
     ZKPopup_SummerEventDailyReward::RegisterTemplates(library);
     ZKPopup_BeginUserReward::RegisterTemplate(library);
     ZKPopup_ItemChestReward::RegisterTemplate(library);
+    // The shops.
+    ZKPopup_GoldShop::RegisterTemplate(library);
+    ZKPopup_CashShopGetResult::RegisterTemplate(library);
+    ZKPopup_PremiumTicket::RegisterTemplate(library);
+    ZKPopup_BoostShop::RegisterTemplate(library);
+    ZKPopup_PiggyBank::RegisterTemplate(library);
+    ZKPopup_SaleShop::RegisterTemplate(library);
 }

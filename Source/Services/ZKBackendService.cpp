@@ -284,6 +284,20 @@ engine::Status ZKBackendService::Route()
                                        .dump(),
                                    "application/json");
                });
+    // The values every signed-in player reads; nobody writes them over the wire.
+    server.Get("/v1/values",
+               [&store](const httplib::Request& req, httplib::Response& res)
+               {
+                   if (!Authorise(store, req, res))
+                       return;
+                   engine::Result<ZKBackendValues> values = store.GetValues();
+                   if (!values)
+                       return StoreFailed(res, values.error(), "read");
+                   json body = json::object();
+                   for (const auto& [name, value] : *values)
+                       body[name] = value;
+                   res.set_content(body.dump(), "application/json");
+               });
     server.Put(R"(/v1/rank/([a-z]{1,16})/([0-9a-f]{1,64}))",
                [&store](const httplib::Request& req, httplib::Response& res)
                {

@@ -202,6 +202,7 @@ engine::Status ZKBackendStore::CreateTables()
         "CREATE TABLE IF NOT EXISTS documents (account TEXT PRIMARY KEY REFERENCES accounts(id), "
         "body TEXT NOT NULL, updated INTEGER NOT NULL, version INTEGER NOT NULL DEFAULT 1)",
         "CREATE TABLE IF NOT EXISTS switches (name TEXT PRIMARY KEY, value INTEGER NOT NULL)",
+        "CREATE TABLE IF NOT EXISTS remote_values (name TEXT PRIMARY KEY, value INTEGER NOT NULL)",
         "CREATE TABLE IF NOT EXISTS ranks (account TEXT NOT NULL REFERENCES accounts(id), "
         "board TEXT NOT NULL, score INTEGER NOT NULL, PRIMARY KEY (account, board))",
         "CREATE TABLE IF NOT EXISTS rank_lines (board TEXT NOT NULL, season INTEGER NOT NULL, "
@@ -472,6 +473,49 @@ engine::Status ZKBackendStore::SetSwitch(std::string_view setting)
         return engine::MakeError("no such switch: " + std::string(name));
     *target = value == "on";
     return SetSwitches(*values);
+}
+
+bool ZKBackendStore::IsValueName(std::string_view name)
+{
+    if (name.empty() || name.size() > 32)
+        return false;
+    for (const char c : name)
+        if (!((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_'))
+            return false;
+    return true;
+}
+
+engine::Result<ZKBackendValues> ZKBackendStore::GetValues()
+{
+    const ReadLock reader = Read();
+    ZKBackendValues values;
+    Statement st(reader.Db(), "SELECT name, value FROM remote_values");
+    int rc;
+    while ((rc = st.Step()) == SQLITE_ROW)
+        values.emplace(st.Text(0), st.Int(1));
+    if (rc != SQLITE_DONE)
+        return DbError(reader.Db(), "value read failed");
+    return values;
+}
+
+engine::Status ZKBackendStore::SetValue(std::string_view setting)
+{
+    const size_t eq = setting.find('=');
+    const std::string_view name = setting.substr(0, eq);
+    const std::string_view text = eq == std::string_view::npos ? std::string_view() : setting.substr(eq + 1);
+    if (!IsValueName(name))
+        return engine::MakeError("a value is set as NAME=INTEGER, the name of a-z, 0-9 and _");
+    int64_t value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || ec != std::errc() || end != text.data() + text.size())
+        return engine::MakeError("a value is a whole number: " + std::string(text));
+    std::lock_guard lock(m_mutex);
+    Statement st(m_db, "INSERT INTO remote_values (name, value) VALUES (?1, ?2) "
+                       "ON CONFLICT(name) DO UPDATE SET value = excluded.value");
+    st.Bind(1, name).Bind(2, value);
+    if (st.Step() != SQLITE_DONE)
+        return DbError(m_db, "value write failed");
+    return {};
 }
 
 engine::Status ZKBackendStore::SetSwitches(const ZKRemoteSwitchValues& values)

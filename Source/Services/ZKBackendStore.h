@@ -3,6 +3,7 @@
 #include "engine/Result.h"
 
 #include <cstdint>
+#include <map>
 #include <atomic>
 #include <memory>
 #include <mutex>
@@ -50,6 +51,10 @@ inline constexpr const char* ZKBackendCopyStale = "stale";
 // its disk is full, or anything else went wrong in it.
 inline constexpr const char* ZKBackendStoreFull = "store-full";
 inline constexpr const char* ZKBackendStoreFailed = "store";
+
+// The backend's named whole numbers that every player reads and none
+// writes: the remote tuning values and the modes' configuration versions.
+using ZKBackendValues = std::map<std::string, int64_t, std::less<>>;
 
 struct ZKRemoteSwitchValues
 {
@@ -125,6 +130,12 @@ public:
     // One switch from the service's command line: "pvp", "mergematch" or
     // "periodevent", then "=on" or "=off". The others keep their values.
     engine::Status SetSwitch(std::string_view setting);
+
+    // Every named value; names are 1 to 32 of a-z, 0-9 and "_".
+    engine::Result<ZKBackendValues> GetValues();
+    // One value from the service's command line: "NAME=INTEGER".
+    engine::Status SetValue(std::string_view setting);
+    static bool IsValueName(std::string_view name);
 
     // Boards: "pvp" and "mergematch". A season above 0 also keeps the score
     // as the account's line of that season.

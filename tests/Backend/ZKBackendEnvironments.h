@@ -6,6 +6,8 @@
 #include "ZKFakeUserAuthBackend.h"
 #include "ZKHttpUserAuthBackend.h"
 
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -18,6 +20,8 @@ class ZKBackendEnvironment
 public:
     virtual ~ZKBackendEnvironment() = default;
     virtual std::unique_ptr<ZKUserAuthBackend> Make(const std::string& credential, ZKPostToMain post) = 0;
+    // What the backend's operator keeps as "NAME=INTEGER".
+    virtual void PutValue(const std::string& setting) = 0;
 };
 
 class ZKFakeEnvironment final : public ZKBackendEnvironment
@@ -26,6 +30,12 @@ public:
     std::unique_ptr<ZKUserAuthBackend> Make(const std::string& credential, ZKPostToMain post) override
     {
         return std::make_unique<ZKFakeUserAuthBackend>(cloud, credential, std::move(post));
+    }
+    void PutValue(const std::string& setting) override
+    {
+        const size_t eq = setting.find('=');
+        std::lock_guard lock(cloud->Mutex);
+        cloud->Values[setting.substr(0, eq)] = std::stoll(setting.substr(eq + 1));
     }
     std::shared_ptr<ZKFakeUserAuthBackend::Cloud> cloud = std::make_shared<ZKFakeUserAuthBackend::Cloud>();
 };
@@ -44,6 +54,12 @@ public:
     std::unique_ptr<ZKUserAuthBackend> Make(const std::string& credential, ZKPostToMain post) override
     {
         return std::make_unique<ZKEmbeddedUserAuthBackend>(path.string(), credential, std::move(post));
+    }
+    void PutValue(const std::string& setting) override
+    {
+        auto store = ZKBackendStore::Open(path.string());
+        ASSERT_TRUE(store.ok());
+        ASSERT_TRUE((*store)->SetValue(setting).ok());
     }
     void Remove()
     {
@@ -67,6 +83,7 @@ public:
     {
         return std::make_unique<ZKHttpUserAuthBackend>("127.0.0.1", port, credential, std::move(post));
     }
+    void PutValue(const std::string& setting) override { ASSERT_TRUE(store->SetValue(setting).ok()); }
     std::unique_ptr<ZKBackendStore> store;
     std::unique_ptr<ZKBackendService> service;
     int port = 0;

@@ -162,6 +162,27 @@ TEST_P(BackendContract, SwitchesAndOwnRankLines)
     EXPECT_FALSE(Wait(bad));
 }
 
+// The operator's values are read by every signed-in player, and only then.
+TEST_P(BackendContract, TheRemoteValuesAreReadBySignedInPlayersOnly)
+{
+    env->PutValue("pvpris_r=600");
+    env->PutValue("mmv=7");
+    auto device = Device(kDeviceA);
+    std::optional<std::pair<bool, ZKBackendValues>> values;
+    const auto record = [&](bool ok, const ZKBackendValues& v) { values.emplace(ok, v); };
+    device->GetRemoteValues(record);
+    EXPECT_FALSE(values.has_value()) << "never inside the call";
+    ASSERT_TRUE(queue.RunUntil([&] { return values.has_value(); }));
+    EXPECT_FALSE(values->first) << "signed out";
+    EXPECT_TRUE(values->second.empty());
+    SignIn(*device);
+    values.reset();
+    device->GetRemoteValues(record);
+    ASSERT_TRUE(queue.RunUntil([&] { return values.has_value(); }));
+    EXPECT_TRUE(values->first);
+    EXPECT_EQ(values->second, (ZKBackendValues{{"mmv", 7}, {"pvpris_r", 600}}));
+}
+
 // Another device's lines of a season come back best first under an id that
 // is not its account id; the reader's own line, other seasons and other
 // boards do not.

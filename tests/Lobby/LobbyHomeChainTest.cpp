@@ -367,7 +367,7 @@ TEST_F(LobbyHomeChainGamePopups, TheGamesPopupsOpenInTheChainsOrderOnePerAnswere
          nullptr,
          {"BugFixReward", "ReturningUserReward", "BeginUserReward", "HalloweenOpen", "HalloweenDailyReward",
           "DailyReward", "Mission", "StarChestSeasonNewOpen", "StarChest", "MergeMatchOpen", "PvpOpen",
-          "PuzzleContentsOpen", "TriPeaksOpen", "AppEvaluateRequest"}},
+          "PuzzleContentsOpen", "TriPeaksOpen", "SaleShop", "PiggyBank", "AppEvaluateRequest"}},
     };
     for (const Case& c : cases)
     {

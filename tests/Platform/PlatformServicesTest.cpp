@@ -280,6 +280,53 @@ TEST_F(PlatformVersion, TheBridgeLoadsItsRemoteValuesFromTheBackendAndWritesOnly
     bridge.SetBackend(nullptr);
 }
 
+// Each remote key the backend holds is loaded from it, the others from the
+// local stand-ins; the modes' configuration versions are read by name.
+TEST_F(PlatformVersion, TheBackendsValuesWinKeyByKeyAndItsConfigurationVersionsAreReadByName)
+{
+    ZKBackendBridge& bridge = ZKBackendBridge::Get();
+    std::vector<std::pair<bool, int32_t>> versions;
+    const auto record = [&](bool ok, int32_t v) { versions.emplace_back(ok, v); };
+    bridge.GetConfigVersion("pvpv", record);
+    EXPECT_EQ(versions, (std::vector<std::pair<bool, int32_t>>{{false, 0}})) << "signed out: at once";
+
+    auto cloud = std::make_shared<ZKFakeUserAuthBackend::Cloud>();
+    cloud->Values = {{"pvpris_r", 600}, {"pvpelov2_r", 75}, {"pvpv", 42}, {"mmv", int64_t{1} << 40}};
+    const auto backend = SignedInBridge(cloud);
+    bool loaded = false;
+    bridge.FetchRemoteConfigs(
+        [&](std::string_view key) -> std::optional<int64_t>
+        {
+            loaded = true;
+            if (key == "pvpris_r" || key == "pvpmls_r")
+                return 99;
+            return std::nullopt;
+        });
+    DrainUntil([&] { return loaded; });
+    EXPECT_EQ(bridge.PvpRankNextUpdateIntervalSec(), 600) << "the backend's value wins";
+    EXPECT_EQ(bridge.PvpEloValue02(), 75);
+    EXPECT_EQ(bridge.PvpMathingWaitingLimitSec(), 99) << "the backend holds none: the local one";
+    EXPECT_EQ(bridge.MergeMatchRankNextUpdateIntervalSec(), 3600) << "nobody answers: the default";
+
+    struct Case
+    {
+        const char* node;
+        bool ok;
+        int32_t version;
+    };
+    const Case cases[] = {
+        {"pvpv", true, 42}, {"mmv", true, INT32_MAX}, {"nothere", true, 0}, {"", false, 0}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.node);
+        versions.clear();
+        bridge.GetConfigVersion(c.node, record);
+        DrainUntil([&] { return !versions.empty(); });
+        EXPECT_EQ(versions, (std::vector<std::pair<bool, int32_t>>{{c.ok, c.version}}));
+    }
+    bridge.SetBackend(nullptr);
+}
+
 class PlatformSignIn : public ZKPlatformTest
 {
 protected:

@@ -23,6 +23,8 @@
 #include "ZKPlatformBoot.h"
 #include "ZKPlatformSwitches.h"
 #include "ZKPlatformWindows.h"
+#include "ZKPopupOpener.h"
+#include "ZKPopup_CashShopResult.h"
 #include "ZKRewardAdsLogic.h"
 #include "ZKStoredPrefs.h"
 #include "ZKTestStore.h"
@@ -50,6 +52,11 @@ namespace
 constexpr double kFrame = 1.0 / 60.0;
 // The height of the home's advert and gold pack buttons in the window.
 constexpr int kButtonRowY = 1098;
+// The gold shop's first offer's buy button.
+constexpr int kFirstOfferBuyX = 560;
+constexpr int kFirstOfferBuyY = 320;
+constexpr int kShopCloseX = 640;
+constexpr int kShopCloseY = 110;
 
 class PlatformWindow : public ::testing::Test
 {
@@ -123,22 +130,32 @@ protected:
             world.RunFrame(kFrame);
         return done();
     }
+    // A press and release queued for the next frame, which may hear several.
+    void Press(float x, float y)
+    {
+        for (const Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP})
+            PushButton(type, x, y);
+    }
     // A press and release where the player would tap, at a point of the
     // 720 x 1280 window, as the window system sends them to the game.
     void Tap(float x, float y)
     {
         for (const Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP})
         {
-            SDL_Event e{};
-            e.type = type;
-            e.button.button = SDL_BUTTON_LEFT;
-            e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-            e.button.clicks = 1;
-            e.button.x = static_cast<int>(x);
-            e.button.y = static_cast<int>(y);
-            ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
+            PushButton(type, x, y);
             world.RunFrame(kFrame);
         }
+    }
+    static void PushButton(Uint32 type, float x, float y)
+    {
+        SDL_Event e{};
+        e.type = type;
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+        e.button.clicks = 1;
+        e.button.x = static_cast<int>(x);
+        e.button.y = static_cast<int>(y);
+        ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
     }
     void Shoot(const std::string& name)
     {
@@ -204,7 +221,10 @@ TEST_F(PlatformWindow, TheAdvertButtonPlaysTheHouseAdvertAndPaysItsGoldOnlyWhenW
         << "the bar shows the new gold";
 }
 
-TEST_F(PlatformWindow, TheGoldPackIsBoughtThroughTheStoresSheetOnce)
+// The field's gold-pack button opens the gold shop; its first pack is bought
+// through the store's sheet, its result shown, and its gold paid once, also
+// when its buy button is tapped twice in one frame.
+TEST_F(PlatformWindow, TheGoldPackIsBoughtThroughTheGoldShopAndTheStoresSheetOnce)
 {
     ZKSceneFrameworkManager* m = StartInField();
     ASSERT_TRUE(ZKHeadlessBoot::IsInField(m));
@@ -215,10 +235,15 @@ TEST_F(PlatformWindow, TheGoldPackIsBoughtThroughTheStoresSheetOnce)
     const int32_t before = Gold();
     ZKPurchaseConfirmWindow* sheet = ZKPurchaseConfirmWindow::Get();
     ASSERT_NE(sheet, nullptr);
+    const auto shopShown = [] { return ZKPopupOpener::IsPopupShown(ZKPopupType::GoldShop); };
 
-    // Cancel in the sheet: nothing paid.
     Tap(520, kButtonRowY);
-    ASSERT_TRUE(sheet->IsOpen()) << "the gold-pack button asks first";
+    ASSERT_TRUE(Frames(shopShown, 60)) << "the gold-pack button opens the gold shop";
+    Frames([] { return false; }, 30);
+    Shoot("platform-gold-shop");
+    // Cancel in the sheet: nothing paid.
+    Tap(kFirstOfferBuyX, kFirstOfferBuyY);
+    ASSERT_TRUE(sheet->IsOpen()) << "the pack's buy button asks first";
     Frames([] { return false; }, 10);
     Shoot("platform-purchase-sheet");
     Tap(510, 1120);
@@ -230,17 +255,28 @@ TEST_F(PlatformWindow, TheGoldPackIsBoughtThroughTheStoresSheetOnce)
     ZKUIGlobalError::Instance()->OnClickClose();
     Frames([] { return false; }, 5);
 
-    Tap(520, kButtonRowY);
+    // Two taps in one frame ask once.
+    Press(kFirstOfferBuyX, kFirstOfferBuyY);
+    Press(kFirstOfferBuyX, kFirstOfferBuyY);
+    Frames([] { return false; }, 1);
     ASSERT_TRUE(sheet->IsOpen());
     Tap(210, 1120);
-    Frames([] { return false; }, 10);
+    const auto resultShown = [] { return ZKPopupOpener::IsPopupShown(ZKPopupType::CashShopGetResult); };
+    ASSERT_TRUE(Frames(resultShown, 60)) << "the purchase's result";
     const int32_t paid = Gold() - before;
     EXPECT_GT(paid, 0) << "the pack's gold";
-    EXPECT_EQ(ZKUIGoodsInfo::Get()->m_GoldLabel->GetText(), ZKUIUtilText::FormatThousands(Gold()));
+    EXPECT_EQ(ZKSingleton<ZKLocalDataManager>::Instance()->Account.UserData.Gold, before + paid) << "saved";
     EXPECT_TRUE(ZKPlatformBoot::Store() == nullptr || ZKPlatformBoot::Store()->GetOpenPurchases().empty());
-    Shoot("platform-purchase-done");
     Frames([] { return false; }, 30);
+    Shoot("platform-purchase-done");
+    EXPECT_FALSE(sheet->IsOpen()) << "the second tap asked nothing";
+    if (auto* result = ZKPopupOpener::GetPopup<ZKPopup_CashShopGetResult>(ZKPopupType::CashShopGetResult))
+        result->OnClick_Close();
+    Frames([] { return false; }, 30);
+    EXPECT_FALSE(resultShown());
+    EXPECT_TRUE(shopShown()) << "the shop stays for the next offer";
     EXPECT_EQ(Gold() - before, paid) << "once";
+    EXPECT_EQ(ZKUIGoodsInfo::Get()->m_GoldLabel->GetText(), ZKUIUtilText::FormatThousands(Gold()));
 }
 
 // A new player goes from the login straight into the first stage; the
@@ -334,13 +370,16 @@ TEST_F(PlatformWindow, TheInputLockIsDrawnKeepsEveryPressAndItsCancelFreesIt)
     }
     Shoot("platform-lock-advert");
     Tap(520, kButtonRowY);
-    EXPECT_FALSE(sheet->IsOpen()) << "the gold pack under the lock is not pressed";
+    EXPECT_FALSE(ZKPopupOpener::IsPopupShown(ZKPopupType::GoldShop)) << "the gold pack under the lock is not pressed";
     ASSERT_TRUE(Frames([&] { return !locker->IsLocking(); }, 60 * 30)) << "the finish watch ends the show";
     ZKPlatformSwitches::Get().Ads = ZKPlatformSwitches::AdFault::None;
     Frames([] { return false; }, 10);
 
     ZKPlatformSwitches::Get().Store = ZKPlatformSwitches::StoreFault::Pending;
     Tap(520, kButtonRowY);
+    ASSERT_TRUE(Frames([] { return ZKPopupOpener::IsPopupShown(ZKPopupType::GoldShop); }, 60));
+    Frames([] { return false; }, 30);
+    Tap(kFirstOfferBuyX, kFirstOfferBuyY);
     ASSERT_TRUE(sheet->IsOpen()) << "the store's sheet stands over the purchase's lock";
     Tap(210, 1120);
     Frames([] { return false; }, 10);
@@ -356,6 +395,10 @@ TEST_F(PlatformWindow, TheInputLockIsDrawnKeepsEveryPressAndItsCancelFreesIt)
     EXPECT_FALSE(ZKGameRequestBoot::IsUIIdle());
     Tap(360, 1040);
     EXPECT_FALSE(locker->IsLocking()) << "the cancel frees every lock";
+    Frames([] { return false; }, 10);
+    // The shop's close button is heard again, and then the field's.
+    Tap(kShopCloseX, kShopCloseY);
+    ASSERT_TRUE(Frames([] { return !ZKPopupOpener::IsPopupShown(ZKPopupType::GoldShop); }, 60));
     EXPECT_TRUE(ZKGameRequestBoot::IsUIIdle());
     Frames([] { return false; }, 10);
     Tap(200, kButtonRowY);

@@ -279,7 +279,7 @@ TEST_F(ZKPopupBuyWithGoodsTest, BuyingWithGoodsCoversShortGoldRefusalAndTheTriPe
         Frames(30);
         EXPECT_EQ(sent, c.sends ? std::vector<uint32_t>{51701} : std::vector<uint32_t>{});
         EXPECT_EQ(ZKUIGlobalError::IsActive(), c.errorBox);
-        EXPECT_EQ(ZKPopupOpener::IsPopupShown(ZKPopupType::Common), c.goldShop);
+        EXPECT_EQ(ZKPopupOpener::IsPopupShown(ZKPopupType::GoldShop), c.goldShop);
         auto* result = Shown<ZKPopup_ItemGetResult>(ZKPopupType::ItemGetResult);
         ASSERT_EQ(result != nullptr, c.shown != 0);
         if (result)

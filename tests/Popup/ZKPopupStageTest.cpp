@@ -172,7 +172,7 @@ TEST_F(ZKPopupStageTest, TheFailedPopupsContinueFollowsTicketsAndGold)
         Frames(30);
         EXPECT_EQ(continued, c.continues) << c.tickets << " tickets, " << c.gold << " gold";
         EXPECT_FALSE(gaveUp);
-        EXPECT_EQ(ZKPopupOpener::IsPopupShown(ZKPopupType::Common), c.goldShopOpens);
+        EXPECT_EQ(ZKPopupOpener::IsPopupShown(ZKPopupType::GoldShop), c.goldShopOpens);
         ZKPopupOpener::CloseAllPopups();
     }
 }

@@ -260,6 +260,36 @@ TEST(BackendStore, ASwitchIsSetByNameAndTheOthersKeepTheirValues)
         EXPECT_EQ(*store->GetSwitches(), c.after);
     }
 }
+
+// A value is a well-named whole number; anything else is refused and the
+// values held stay as they were.
+TEST(BackendStore, AValueIsSetByNameAsAWholeNumber)
+{
+    auto store = std::move(ZKBackendStore::Open(":memory:").value());
+    struct Case
+    {
+        const char* setting;
+        bool ok;
+        ZKBackendValues after;
+    };
+    const Case cases[] = {
+        {"pvpris_r=600", true, {{"pvpris_r", 600}}},
+        {"pvpv=-3", true, {{"pvpris_r", 600}, {"pvpv", -3}}},
+        {"pvpris_r=1800", true, {{"pvpris_r", 1800}, {"pvpv", -3}}},
+        {"pvpv=", false, {{"pvpris_r", 1800}, {"pvpv", -3}}},
+        {"pvpv=12x", false, {{"pvpris_r", 1800}, {"pvpv", -3}}},
+        {"pvpv=99999999999999999999", false, {{"pvpris_r", 1800}, {"pvpv", -3}}},
+        {"Bad'Name=1", false, {{"pvpris_r", 1800}, {"pvpv", -3}}},
+        {"=1", false, {{"pvpris_r", 1800}, {"pvpv", -3}}},
+        {"pvpv", false, {{"pvpris_r", 1800}, {"pvpv", -3}}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.setting);
+        EXPECT_EQ(store->SetValue(c.setting).ok(), c.ok);
+        EXPECT_EQ(*store->GetValues(), c.after);
+    }
+}
 } // namespace
 
 #include <sqlite3.h>

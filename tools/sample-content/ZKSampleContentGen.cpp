@@ -219,6 +219,28 @@ void AddFixedTexts(Texts& texts)
     texts.Fixed(901262, "개인정보 수집에 동의합니다", "I agree to the use of my data");
     texts.Fixed(901263, "감사합니다! 곧 게임이 시작돼요.", "Thank you! The game starts in a moment.");
     texts.Fixed(901270, "설정", "Settings");
+    // The shops: the gold shop, its offers and a purchase's result.
+    texts.Fixed(901300, "골드 상점", "Gold shop");
+    texts.Fixed(901301, "더 많은 상품", "More offers");
+    texts.Fixed(901302, "구매", "Buy");
+    texts.Fixed(901303, "프리미엄 티켓", "Premium ticket");
+    texts.Fixed(901304, "프리미엄 티켓 {0}일째", "Premium ticket: day {0}");
+    texts.Fixed(901305, "추천", "Best value");
+    texts.Fixed(901306, "한 번만", "Only once");
+    texts.Fixed(901307, "세일", "Sale");
+    texts.Fixed(901308, "이벤트", "Event");
+    texts.Fixed(901309, "감사합니다!", "Thank you!");
+    texts.Fixed(901310, "확인", "OK");
+    texts.Fixed(901311, "티켓이 있는 동안 매일 보상을 받아요.", "A reward every day while the ticket runs.");
+    texts.Fixed(901312, "사용 중: {0}일째", "Running: day {0}");
+    texts.Fixed(901313, "돼지 저금통", "Piggy bank");
+    texts.Fixed(901314, "골드를 {0} 모으면 저금통을 깰 수 있어요.", "Save {0} gold to break the bank.");
+    texts.Fixed(901315, "지금 깨거나 더 모아 보세요.", "Break the bank now, or save on.");
+    texts.Fixed(901316, "저금통이 가득 찼어요!", "The bank is full!");
+    texts.Fixed(901317, "저금통에서", "From the piggy bank");
+    texts.Fixed(901318, "오늘의 세일", "Today's sale");
+    texts.Fixed(901319, "원래 가격 {0}", "Usually {0}");
+    texts.Fixed(901320, "나중에", "Later");
     // The store's newer-version notice.
     texts.Fixed(900750, "새 버전", "New version");
     texts.Fixed(
@@ -1340,6 +1362,12 @@ struct Builder
         t->RewardAdsStaminaRewardCount = 1;
         t->RewardAdsHeartFillIntervalTimeSec = 3600;
         t->MaxRewardAdsHeartCount = 3;
+        // The premium ticket pays a reward a day for a week.
+        t->PremiumTicketDurationDay = 7;
+        // The piggy bank opens at level 15 and breaks from 3,000 saved gold, holding 9,000.
+        t->PiggyBankStartClearLevel = 15;
+        t->PiggyBankCanBuyGoldAmount = 3000;
+        t->PiggyBankMaxSaveGoldAmount = 9000;
         // The rating prompt, first after level 10, again three days after "later".
         t->AppEvaluateFirstShowClearStageLevel = 10;
         t->AppEvaluateAfterShowDelayHour = 72;

@@ -17,7 +17,7 @@ namespace
 void Usage(std::FILE* out)
 {
     std::fputs("Usage: zk-backend [--port N] [--db FILE] [--host ADDR --cert FILE --key FILE]\n"
-               "                  [--switch NAME=on|off]...\n"
+               "                  [--switch NAME=on|off]... [--value NAME=INTEGER]...\n"
                "\n"
                "Serves the game's backend over HTTP on 127.0.0.1, or over HTTPS.\n"
                "  --port N   the port to listen on (default 8734; 0 picks a free one)\n"
@@ -30,6 +30,9 @@ void Usage(std::FILE* out)
                "  --switch NAME=on|off\n"
                "             turns a remote switch (pvp, mergematch, periodevent) on or off in\n"
                "             the store before serving; it stays so until set again\n"
+               "  --value NAME=INTEGER\n"
+               "             keeps a remote value (pvpris_r, pvpmls_r, ...) or a mode's\n"
+               "             configuration version (pvpv, mmv) in the store; players only read it\n"
                "  --help     this text\n"
                "The bound port is printed on the first line of standard output.\n",
                out);
@@ -41,6 +44,7 @@ int main(int argc, char** argv)
     int port = 8734;
     std::string db = "zk-backend.sqlite";
     std::vector<std::string_view> switches;
+    std::vector<std::string_view> values;
     ZKBackendServiceOptions options;
     for (int i = 1; i < argc; ++i)
     {
@@ -53,6 +57,11 @@ int main(int argc, char** argv)
         if (arg == "--switch" && i + 1 < argc)
         {
             switches.push_back(argv[++i]);
+            continue;
+        }
+        if (arg == "--value" && i + 1 < argc)
+        {
+            values.push_back(argv[++i]);
             continue;
         }
         if ((arg == "--host" || arg == "--cert" || arg == "--key") && i + 1 < argc)
@@ -91,6 +100,12 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "zk-backend: %s\n", store.error().ToString().c_str());
         return 1;
     }
+    for (const std::string_view setting : values)
+        if (engine::Status set = (*store)->SetValue(setting); !set)
+        {
+            std::fprintf(stderr, "zk-backend: %s\n", set.error().ToString().c_str());
+            return 2;
+        }
     for (const std::string_view setting : switches)
     {
         if (engine::Status set = (*store)->SetSwitch(setting); !set)
