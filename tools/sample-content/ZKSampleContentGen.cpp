@@ -35,6 +35,7 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <string_view>
 #include <string>
 
 namespace
@@ -1731,9 +1732,17 @@ struct Builder
 
 int main(int argc, char** argv)
 {
-    if (argc != 2)
+    const std::string_view first = argc > 1 ? argv[1] : "";
+    if (first == "--help" || first == "-h")
     {
-        std::cerr << "usage: zk-sample-content OUT_DIR\n";
+        std::cout << "Usage: zk-sample-content OUT_DIR\n\n"
+                     "Writes the game's sample tables (stages, items, rewards, shops, texts and the\n"
+                     "rest) as text tables into OUT_DIR, normally \"Assets/Exteral Resources/Tag\".\n";
+        return 0;
+    }
+    if (argc != 2 || first.starts_with("-"))
+    {
+        std::cerr << "usage: zk-sample-content OUT_DIR (--help for more)\n";
         return 2;
     }
     ZKRegisterGameDataTypes();
