@@ -1,5 +1,6 @@
 #include "ZKPopupTemplates.h"
 
+#include "ZKPopup_AlbumDecoComplete.h"
 #include "ZKPopup_AppEvaluateRequest.h"
 #include "ZKPopup_BugFixReward.h"
 #include "ZKPopup_Common.h"
@@ -37,4 +38,5 @@ void ZKPopupTemplates::Register(engine::TemplateLibrary& library)
     ZKPopup_SNSGetDirect::RegisterTemplate(library);
     ZKUISummerEventDailyRewardItemObject::RegisterTemplate(library);
     ZKPopup_Setting::RegisterTemplates(library);
+    ZKPopup_AlbumDecoComplete::RegisterTemplate(library);
 }
