@@ -21,6 +21,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UIInput.h"
+#include "engine/ui/Widget.h"
 
 #include <algorithm>
 #include <cmath>
@@ -81,6 +82,11 @@ ZKAlbumSceneManager* ZKAlbumSceneManager::Create(engine::Object& parent)
 {
     engine::Object* root = B::Child(parent, "AlbumUIManager", {}, false);
     auto* m = root->AddComponent<M>();
+    // The room and the heroine stand under the lobby's screens and popups:
+    // their own panel sorts before them.
+    auto* panel = root->AddComponent<engine::ui::Panel>();
+    panel->SetDepth(-10);
+    panel->SetSortingOrder(-1);
     engine::Object* scale = B::Child(*root, "ScaleTransform");
     m->m_ScaleTransform = scale;
     engine::Object* backdrop = B::Child(*scale, "BGDragObject");
@@ -102,12 +108,18 @@ ZKAlbumSceneManager* ZKAlbumSceneManager::Create(engine::Object& parent)
     m->m_DecoCacheParent = B::Child(*root, "DecoCache", {}, false);
     m->m_SalePrefabLeftPosTransform = B::Child(*root, "SaleLeftAnchor", {-ReferenceWidth / 2, 0, 0});
     m->m_SalePrefabRightPosTransform = B::Child(*root, "SaleRightAnchor", {ReferenceWidth / 2, 0, 0});
-    m->m_SaleInfoButton = ZKAlbumUISaleInfoButton::Create(*root);
-    m->m_CharacterBalloon = ZKAlbumUICharacterBalloon::Create(*root);
+    // What speaks to the player stands over the heroine.
+    engine::Object* overlay = B::Child(*root, "Overlay");
+    overlay->AddComponent<engine::ui::Panel>()->SetDepth(-5);
+    m->m_SaleInfoButton = ZKAlbumUISaleInfoButton::Create(*overlay);
+    m->m_CharacterBalloon = ZKAlbumUICharacterBalloon::Create(*overlay);
     engine::Object* change = B::Child(*root, "AlbumChangeDirect", {}, false);
     m->m_AlbumChangeDirect = change->AddComponent<ZKAlbumChangeDirect>();
+    engine::Object* star = B::Child(*overlay, "StarFlight", {}, false);
+    B::AddSprite(*star, "Icon_Star", B::CommonAtlas, "Icon_Star", {64, 64}, {}, 250);
+    m->m_StarFlight = star;
     // The capture frame: the room framed, a shutter and a way out.
-    engine::Object* frame = B::Child(*root, "ScreenShot", {}, false);
+    engine::Object* frame = B::Child(*overlay, "ScreenShot", {}, false);
     m->m_CaptureFrame = frame;
     engine::ui::Sprite* border = B::AddSprite(*frame, "Frame", B::CommonAtlas, "UI_Frame", {700, 900}, {0, 60, 0}, 240);
     border->SetColor({1, 1, 1, 0.9f});
@@ -164,6 +176,8 @@ void ZKAlbumSceneManager::SettingForField(std::function<void()> startCallback, u
 {
     m_startCallback = std::move(startCallback);
     m_mode = ZKAlbumSceneMode::Field;
+    if (const auto& sync = ZKAlbumServices::Get().SyncAlbums)
+        sync();
     GetObject().SetActive(true);
     AttachCharacter();
     ZKUIHelper::SetActive(_trCharacterParent.Get(), true);
@@ -673,18 +687,40 @@ engine::Routine ZKAlbumSceneManager::PlayDecoBuySuccess(BuyResult result)
         panel->Hide();
     auto landed = std::make_shared<bool>(false);
     const ZKAlbumUIDecorateObject* deco = GetUIDecoObjectByID(result.decoUID);
+    const engine::Vector3 target = deco ? deco->GetWorldPos() : engine::Vector3{};
     if (const auto& fly = ZKAlbumServices::Get().FlyStars)
-        fly(deco ? deco->GetWorldPos() : engine::Vector3{}, [landed] { *landed = true; });
+    {
+        fly(target, [landed] { *landed = true; });
+        const std::function<bool()> hasLanded = [landed] { return *landed; };
+        co_await engine::Until(hasLanded);
+    }
     else
-        *landed = true;
-    const std::function<bool()> hasLanded = [landed] { return *landed; };
-    co_await engine::Until(hasLanded);
+        co_await FlyOwnStar(target);
     co_await engine::EndOfFrame{};
     Lock(kBuyLock, false);
     StartRoutine(OpenDecoDirect(result.decoUID));
     if (result.complete)
         PlayNextAlbumOpenDirect(result.albumUID, std::move(result.rewards), result.nextAlbumUID);
     --m_sequences;
+}
+
+engine::Routine ZKAlbumSceneManager::FlyOwnStar(engine::Vector3 target)
+{
+    engine::Object* star = m_StarFlight.Get();
+    if (!star)
+        co_return;
+    const engine::Vector3 from = GetObject().GetTransform().TransformPoint(StarFlightStart);
+    star->SetActive(true);
+    float t = 0;
+    while (t < 1)
+    {
+        t = std::min(1.0f, t + GetObject().GetWorld().GetClock().GetUnscaledDeltaTime() / StarFlightSeconds);
+        // Eased in, so the star speeds up onto the piece.
+        const float k = t * t;
+        star->GetTransform().SetPosition({from.x + (target.x - from.x) * k, from.y + (target.y - from.y) * k, 0});
+        co_await engine::EndOfFrame{};
+    }
+    star->SetActive(false);
 }
 
 engine::Routine ZKAlbumSceneManager::OpenDecoDirect(uint32_t decoUID)

@@ -61,9 +61,13 @@ public:
     static constexpr float MinZoom = 0.73f;
     static constexpr float MaxZoom = 1.0f;
     static constexpr float ReferenceWidth = 720;
-    static constexpr engine::Vector2 BackdropSize{1400, 1280};
+    // Tall enough to fill a 720 x 1280 screen at the least zoom.
+    static constexpr engine::Vector2 BackdropSize{1400, 1800};
     static constexpr int PinchHoldFrames = 5;
     static constexpr float CharacterHeight = 360;
+    // The stars leave from the goods bar's star counter at the top.
+    static constexpr engine::Vector3 StarFlightStart{250, 590, 0};
+    static constexpr float StarFlightSeconds = 0.5f;
 
     // Two touches as the device reports them (screen pixels); `blocked`: a
     // finger lies on a widget other than the backdrop.
@@ -96,6 +100,7 @@ public:
     engine::Handle<engine::Object> _trCharacterPosition;
     engine::Handle<engine::Object> _trCharacterParent;
     engine::Handle<engine::Object> m_CaptureFrame;
+    engine::Handle<engine::Object> m_StarFlight;
     engine::Handle<ZKAlbumUISaleInfoButton> m_SaleInfoButton;
     engine::Handle<ZKAlbumUICharacterBalloon> m_CharacterBalloon;
     engine::Handle<ZKAlbumChangeDirect> m_AlbumChangeDirect;
@@ -193,6 +198,7 @@ private:
     engine::Routine NextAlbumOpenDirect(uint32_t albumUID, std::vector<ZKRewardEntry> rewards, uint32_t next);
     engine::Routine MoveMakeDecoAlbumOpenDirect(uint32_t albumUID);
     engine::Routine AutoZoomOut();
+    engine::Routine FlyOwnStar(engine::Vector3 target);
     engine::Routine ScreenShotRoutine(std::function<void(std::shared_ptr<engine::Texture>)> callback);
     engine::Routine WaitForAlbum(uint32_t albumUID);
 

@@ -21,6 +21,9 @@ struct ZKAlbumServices
     using Action = std::function<void()>;
 
     std::function<ZKAlbumItemState*(uint32_t albumUID)> FindAlbum;
+    std::function<uint32_t()> CurrentAlbumUID;
+    // The album module brought in line with the save's owned pieces.
+    Action SyncAlbums;
     std::function<int32_t()> FreeDecoStars;
     std::function<int32_t()> BestClearLevel;
     std::function<bool()> IsTutorialRunning;

@@ -1,5 +1,6 @@
 #include "ZKGameParts.h"
 
+#include "ZKAlbumBoot.h"
 #include "ZKBootLoadProcess.h"
 #include "ZKCharacterBoot.h"
 #include "ZKGameHud.h"
@@ -30,4 +31,5 @@ void ZKGameParts::Register()
     ZKLobbyBoot::Register({&ZKGameRequestBoot::PendingRewardEntry, &ZKGameRequestBoot::IsUIIdle,
                            &ZKGameRequestBoot::Query, &ZKGameRequestBoot::PrefKeys, &ZKGameRequestBoot::IsSignedIn});
     ZKLobbyServices::Get().QuitApplication = &ZKGameRequestBoot::QuitGame;
+    ZKAlbumBoot::Register({&ZKGameRequestBoot::Query, &ZKGameRequestBoot::Registry});
 }

@@ -25,12 +25,16 @@ public:
 
 // The decoration tab: on entry, when a newer open album has an affordable
 // decoration and another album is selected, it offers to move there.
+// It also owns the album scene of the visit: set up behind the tabs at load,
+// in decoration mode while the tab is shown.
 class ZKAlbumDecoEditController final : public ZKFieldContentsPlainController
 {
 public:
     ZKAlbumDecoEditController() : ZKFieldContentsPlainController(ZKFieldContentsType::Deco) {}
     void OnEnter(ZKFieldContentsType previous) override;
     void OnLeave(ZKFieldContentsType next) override;
+    void AddLoadSteps(ZKSceneLoadFunctionList& list) override;
+    void Release() override;
     // Where Yes in the prompt moves the album (the album scene sets it).
     static inline std::function<void(uint32_t albumUID)> MoveToAlbum;
 };
