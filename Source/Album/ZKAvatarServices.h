@@ -3,9 +3,11 @@
 #include "ZKAlbumData.h"
 #include "ZKItemData.h"
 #include "ZKRequestRecord.h"
+#include "ZKRequestShared.h"
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 class ZKShopItemData;
@@ -44,6 +46,16 @@ struct ZKAvatarServices
     std::function<void()> ShowError;
     // The heroine changes into the item (its kind's part).
     std::function<void(ZKItemType type, uint32_t uid)> PlayChange;
+
+    // The try-on's purchase and its lock texts.
+    std::function<void(ZKShopBuyType type, uint32_t shopItemUID, const ZKRequestCallback&)> BuyShopItem;
+    std::function<void(uint32_t itemUID, std::function<void()> done)> ShowBought;
+    std::function<void()> OpenGoldShop;
+    std::function<bool()> HasStarPass;
+    std::function<void(std::function<void(bool bought)>)> OpenStarPass;
+    std::function<std::string(uint32_t collectionUID)> CollectionName;
+    std::function<std::string(const ZKItemData& item)> AchievementText;
+    std::function<std::string(uint32_t albumUID)> AlbumName;
 
     static ZKAvatarServices& Get();
     static void Reset();
