@@ -2,6 +2,12 @@
 
 #include "ZKAlbumData.h"
 #include "ZKAlbumServices.h"
+#include "ZKAvatarServices.h"
+#include "ZKCollectionData.h"
+#include "ZKItemData.h"
+#include "ZKPopup_AvatarPreview.h"
+#include "ZKPopup_Closet.h"
+#include "ZKShopData.h"
 #include "ZKCharacterBoot.h"
 #include "ZKCharacterRenderManager.h"
 #include "ZKContentsRules.h"
@@ -28,6 +34,7 @@
 namespace
 {
 ZKAlbumBoot::Sources s_sources;
+void RegisterAvatarServices();
 
 ZKUserDataRegistry* Registry()
 {
@@ -169,6 +176,7 @@ void ZKAlbumBoot::Register(Sources sources)
     };
     s.StarsChanged = [] { ZKUIGoodsInfo::UpdateDecoStarUIValues(); };
     s.DressCharacter = [] { ZKCharacterBoot::DressFromSave(); };
+    RegisterAvatarServices();
     s.SmileCharacter = []
     {
         if (ZKCharacterRenderManager* manager = ZKCharacterBoot::GetManager())
@@ -176,8 +184,142 @@ void ZKAlbumBoot::Register(Sources sources)
     };
 }
 
+namespace
+{
+void RegisterAvatarServices()
+{
+    ZKAvatarServices& a = ZKAvatarServices::Get();
+    a.FindItem = [](uint32_t uid) -> const ZKItemData*
+    {
+        const auto* items = ZKTagCategoryInstance<ZKItemCategory>::Get();
+        return items ? items->GetItemByUID(uid) : nullptr;
+    };
+    a.ItemsOfType = [](ZKItemType type)
+    {
+        std::vector<ZKItemData*> list;
+        if (const auto* items = ZKTagCategoryInstance<ZKItemCategory>::Get())
+            items->GetItemListByType(type, list);
+        return std::vector<const ZKItemData*>(list.begin(), list.end());
+    };
+    a.FindShopItem = [](uint32_t uid) -> const ZKShopItemData*
+    {
+        const auto* shops = ZKTagCategoryInstance<ZKShopCategory>::Get();
+        return shops ? shops->GetShopItemDataByItemUID(uid) : nullptr;
+    };
+    a.Owns = [](uint32_t uid) { return ZKContentsRules::HasAvatarItem(uid); };
+    a.Buyable = [](const ZKItemData& item)
+    {
+        const ZKLocalDataQuery* query = Query();
+        return query && query->IsShopAvatarBuyable(&item);
+    };
+    a.IsStarChestReward = [](uint32_t uid)
+    {
+        const ZKLocalDataQuery* query = Query();
+        return query && query->IsStarChestRewardItem(uid);
+    };
+    a.IsEquipped = [](uint32_t uid) { return ZKContentsRules::IsEquippedInCurrentAlbum(uid); };
+    a.IsNew = [](uint32_t uid) { return ZKContentsRules::IsAvatarItemNew(uid); };
+    a.IsCollectionLocked = [](uint32_t uid) { return !ZKContentsRules::HasAvatarCollection(uid); };
+    a.CurrentPose = []
+    {
+        const ZKLocalDataQuery* query = Query();
+        return query ? query->GetAlbumAvatarStateType() : ZKAvatarStateType::Sit;
+    };
+    a.BestClearLevel = ZKAlbumServices::Get().BestClearLevel;
+    a.Equip = [](ZKItemType type, uint32_t uid, const ZKRequestCallback& cb)
+    {
+        if (type == ZKItemType::Costume)
+            ZKRequestSender::EquipCharacterCostume(uid, cb);
+        else if (type == ZKItemType::Guitar)
+            ZKRequestSender::EquipCharacterGuitar(uid, cb);
+        else if (type == ZKItemType::Accessory)
+            ZKRequestSender::EquipCharacterAccessory(uid, cb);
+    };
+    a.OpenPreview = [](ZKAvatarPreviewRecord record)
+    {
+        if (engine::World* world = engine::World::Current())
+            ZKPopup_AvatarPreview::RegisterTemplate(world->GetTemplates());
+        auto args = std::make_shared<ZKPopupArgs_AvatarPreview>();
+        args->ItemUID = record.ItemUID;
+        args->CloseOnBuy = record.CloseOnBuy;
+        args->MatchType = record.MatchType;
+        args->MatchPose = record.MatchPose;
+        args->OnItemBought = std::move(record.OnItemBought);
+        const auto hidden = [onHidden = std::move(record.OnHidden)](ZKPopupArgs&)
+        {
+            if (onHidden)
+                onHidden();
+        };
+        args->SetCallbacks(hidden, hidden);
+        ZKPopupOpener::OpenPopup(args);
+    };
+    a.ShowError = [] { ZKPopupOpener::ShowConfirmError(); };
+    a.OpenCloset = [](ZKItemType type, std::function<void(uint32_t)> onBought, std::function<void()> onClosed)
+    {
+        if (engine::World* world = engine::World::Current())
+            ZKPopup_Closet::RegisterTemplate(world->GetTemplates());
+        auto args = std::make_shared<ZKPopupArgs_Closet>();
+        args->ItemType = type;
+        args->OnItemBought = std::move(onBought);
+        const auto closed = [onClosed = std::move(onClosed)](ZKPopupArgs&)
+        {
+            if (onClosed)
+                onClosed();
+        };
+        args->SetCallbacks(closed, closed);
+        ZKPopupOpener::OpenPopup(args);
+    };
+    a.ClearNewMarks = [](ZKItemType type) { ZKContentsRules::ClearAvatarNewMarksOfType(type); };
+    a.PlayChange = [](ZKItemType type, uint32_t uid)
+    {
+        ZKCharacterRenderManager* manager = ZKCharacterBoot::GetManager();
+        const ZKLocalDataQuery* query = Query();
+        if (!manager || !query)
+            return;
+        const ZKAvatarStateType pose = query->GetAlbumAvatarStateType();
+        const ZKAvatarSkinType skin = query->GetAlbumAvatarSkinType();
+        if (type == ZKItemType::Costume)
+            manager->ChangeCostume(pose, skin, uid, nullptr);
+        else if (type == ZKItemType::Guitar)
+            manager->ChangeGuitar(pose, skin, uid, nullptr);
+        else
+            manager->ChangeAccessory(pose, skin, uid, nullptr);
+    };
+    a.BuyShopItem = [](ZKShopBuyType type, uint32_t shopUID, const ZKRequestCallback& cb)
+    { ZKRequestSender::BuyShopItem(type, shopUID, cb); };
+    a.ShowBought = [](uint32_t uid, std::function<void()> done)
+    {
+        ZKRewardEntry entry;
+        entry.ItemUID = uid;
+        entry.Count = 1;
+        entry.IsBuy = true;
+        ZKUIGoodsInfo::UpdateGoodsUIValues();
+        ZKPopupOpener::OpenRewardResult(&entry, std::move(done));
+    };
+    a.OpenGoldShop = [] { ZKPopupOpener::OpenGoldShop(); };
+    a.HasStarPass = []
+    {
+        const ZKLocalDataQuery* query = Query();
+        return query && query->IsStarChestTicketActive();
+    };
+    a.CollectionName = [](uint32_t uid)
+    {
+        const auto* collections = ZKTagCategoryInstance<ZKCollectionCategory>::Get();
+        const ZKCollectionData* row = collections ? collections->GetCollectionDataByID(uid) : nullptr;
+        return row ? row->Name : std::string{};
+    };
+    a.AlbumName = [](uint32_t uid)
+    {
+        const auto* albums = ZKTagCategoryInstance<ZKAlbumDataCategory>::Get();
+        const ZKAlbumData* row = albums ? albums->GetAlbumDataByUID(uid) : nullptr;
+        return row ? row->DisplayName : std::string{};
+    };
+}
+} // namespace
+
 void ZKAlbumBoot::Unregister()
 {
     s_sources = {};
     ZKAlbumServices::Reset();
+    ZKAvatarServices::Reset();
 }

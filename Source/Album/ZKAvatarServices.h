@@ -57,6 +57,12 @@ struct ZKAvatarServices
     std::function<std::string(const ZKItemData& item)> AchievementText;
     std::function<std::string(uint32_t albumUID)> AlbumName;
 
+    // The lobby's tabs: the closet of a kind, and the new marks of a kind
+    // cleared for the album's pose.
+    std::function<void(ZKItemType type, std::function<void(uint32_t)> onBought, std::function<void()> onClosed)>
+        OpenCloset;
+    std::function<void(ZKItemType type)> ClearNewMarks;
+
     static ZKAvatarServices& Get();
     static void Reset();
 };

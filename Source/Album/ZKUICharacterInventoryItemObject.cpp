@@ -22,8 +22,8 @@ engine::Object* Badge(engine::Object& parent, const char* name, const char* spri
                       engine::Vector2 size, const std::string& text, engine::ui::Label** label = nullptr)
 {
     engine::Object* group = B::Child(parent, name, {}, false);
-    B::AddSprite(*group, "BG", B::CommonAtlas, sprite, size, at, 24);
-    engine::ui::Label* l = B::AddLabel(*group, "Label", 20, {size.x - 8, size.y}, at, 26);
+    B::AddSprite(*group, "BG", B::CommonAtlas, sprite, size, at, 54);
+    engine::ui::Label* l = B::AddLabel(*group, "Label", 20, {size.x - 8, size.y}, at, 56);
     l->SetColor({1, 1, 1, 1});
     l->SetText(text);
     if (label)
@@ -36,7 +36,7 @@ C* ZKUICharacterInventoryItemObject::Create(engine::Object& parent)
 {
     engine::Object* root = B::Child(parent, "Card");
     auto* card = root->AddComponent<C>();
-    engine::ui::Sprite* bg = B::AddSprite(*root, "BG", B::CommonAtlas, "UI_Panel", CardSize, {}, 20);
+    engine::ui::Sprite* bg = B::AddSprite(*root, "BG", B::CommonAtlas, "UI_Panel", CardSize, {}, 50);
     bg->SetHitTarget(true);
     const engine::Handle<C> self(card);
     B::AddButton(*bg,
@@ -46,8 +46,8 @@ C* ZKUICharacterInventoryItemObject::Create(engine::Object& parent)
                          c->OnClickEnter();
                  });
     card->m_BGSprite = bg;
-    card->m_MainIconSprite = B::AddSprite(*root, "Icon", B::CommonAtlas, "UI_Frame", {110, 110}, {0, 20, 0}, 22);
-    engine::ui::Label* name = B::AddLabel(*root, "Label_Name", 20, {CardSize.x - 10, 30}, {0, -62, 0}, 22);
+    card->m_MainIconSprite = B::AddSprite(*root, "Icon", B::CommonAtlas, "UI_Frame", {110, 110}, {0, 20, 0}, 52);
+    engine::ui::Label* name = B::AddLabel(*root, "Label_Name", 20, {CardSize.x - 10, 30}, {0, -62, 0}, 52);
     name->SetColor(B::TextColor);
     card->m_NameLabel = name;
     card->m_CanEquipGroup = B::Child(*root, "CanEquip", {}, false);

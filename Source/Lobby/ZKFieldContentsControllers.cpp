@@ -4,6 +4,7 @@
 #include "ZKAlbumServices.h"
 #include "ZKContentsStates.h"
 #include "ZKMessageSender.h"
+#include "ZKUIFieldContents_Character.h"
 #include "ZKUIFieldMain.h"
 #include "ZKUIMessages.h"
 #include "ZKLobbyServices.h"
@@ -99,6 +100,45 @@ void ZKAlbumDecoEditController::OnLeave(ZKFieldContentsType)
         scene->HideEditMode();
     if (ZKLobbyServices::Get().HudStarsOnly)
         ZKLobbyServices::Get().HudStarsOnly(false);
+}
+
+void ZKFieldContentsCharacterController::AddLoadSteps(ZKSceneLoadFunctionList& list)
+{
+    ZKFieldContentsPlainController::AddLoadSteps(list);
+    list.Add("CharacterTab" + std::to_string(static_cast<int32_t>(GetContentsType())),
+             [this]
+             {
+                 ZKUIFieldMain* main = GetFieldMain();
+                 engine::Object* parent = main ? main->GetFieldContentsParent(GetContentsType()) : nullptr;
+                 if (!parent)
+                     return true;
+                 const ZKFieldContentsType kind = GetContentsType();
+                 const ZKItemType type = kind == ZKFieldContentsType::Guitar      ? ZKItemType::Guitar
+                                         : kind == ZKFieldContentsType::Accessory ? ZKItemType::Accessory
+                                                                                  : ZKItemType::Costume;
+                 ZKUIFieldContents_Character* view = ZKUIFieldContents_Character::Create(*parent);
+                 view->Initialize(type);
+                 view->Hide(true);
+                 m_view = view;
+                 return true;
+             });
+}
+
+ZKUIFieldContents_Character* ZKFieldContentsCharacterController::GetView() const
+{
+    return m_view.Get();
+}
+
+void ZKFieldContentsCharacterController::OnEnter(ZKFieldContentsType)
+{
+    if (ZKUIFieldContents_Character* view = m_view.Get())
+        view->Show();
+}
+
+void ZKFieldContentsCharacterController::OnLeave(ZKFieldContentsType)
+{
+    if (ZKUIFieldContents_Character* view = m_view.Get())
+        view->Hide(false);
 }
 
 void ZKFieldContentsGoldFlightController::OnUpdate(float)

@@ -2,6 +2,8 @@
 
 #include "ZKFieldContentsController.h"
 
+#include "engine/Handle.h"
+
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -37,6 +39,22 @@ public:
     void Release() override;
     // Where Yes in the prompt moves the album (the album scene sets it).
     static inline std::function<void(uint32_t albumUID)> MoveToAlbum;
+};
+
+// The costume, guitar and accessory tabs: their view is made at load (which
+// clears the kind's new marks once), shown on entry and hidden on leaving.
+class ZKUIFieldContents_Character;
+class ZKFieldContentsCharacterController final : public ZKFieldContentsPlainController
+{
+public:
+    using ZKFieldContentsPlainController::ZKFieldContentsPlainController;
+    void AddLoadSteps(ZKSceneLoadFunctionList& list) override;
+    void OnEnter(ZKFieldContentsType previous) override;
+    void OnLeave(ZKFieldContentsType next) override;
+    ZKUIFieldContents_Character* GetView() const;
+
+private:
+    engine::Handle<ZKUIFieldContents_Character> m_view;
 };
 
 // The mode tabs that play the gold of a stage clear when the player comes

@@ -12,8 +12,8 @@ std::unique_ptr<ZKFieldContentsController> ZKFieldContentsLogicFactory::Create(Z
     case T::Deco: return std::make_unique<ZKAlbumDecoEditController>();
     case T::Costume:
     case T::Guitar:
-    case T::Album:
-    case T::Accessory: return std::make_unique<ZKFieldContentsPlainController>(kind);
+    case T::Accessory: return std::make_unique<ZKFieldContentsCharacterController>(kind);
+    case T::Album: return std::make_unique<ZKFieldContentsPlainController>(kind);
     case T::PuzzleContents:
     case T::TriPeaks:
     case T::Pvp: return std::make_unique<ZKFieldContentsGoldFlightController>(kind);

@@ -7,6 +7,7 @@
 #include "ZKAlbumSceneManager.h"
 #include "ZKAlbumUIDecorateObject.h"
 #include "ZKAlbumUISaleInfoButton.h"
+#include "ZKAvatarServices.h"
 #include "ZKBlockAI.h"
 #include "ZKContentsRules.h"
 #include "ZKIngameContext.h"
@@ -15,7 +16,12 @@
 #include "ZKLocalDataManager.h"
 #include "ZKPopupOpener.h"
 #include "ZKPopup_AlbumDecoComplete.h"
+#include "ZKPopup_AvatarPreview.h"
+#include "ZKPopup_Closet.h"
 #include "ZKPopup_IngameClearNew.h"
+#include "ZKUICharacterInventoryItemList.h"
+#include "ZKUICharacterInventoryItemObject.h"
+#include "engine/ui/Sprite.h"
 #include "ZKUIFieldMain.h"
 #include "ZKUIRoot.h"
 #include "ZKUserAlbumState.h"
@@ -261,4 +267,64 @@ TEST_F(AppAlbumWindow, StarsOfAClearedStageDecorateTheAlbumUntilItIsCompleteAndA
     EXPECT_FLOAT_EQ(scene->GetZoom(), zoom) << "the view is kept";
     EXPECT_EQ(ZKContentsRules::GetCurrentAlbumUID(), kSecondAlbum);
     Shoot("7-after-restart");
+
+    // Dressing: the guitar tab lists the guitars for the standing album; the
+    // closet shows both poses; a guitar for sale is tried on, bought and worn.
+    Account().UserData.BestClearStageLevel = 20;
+    Account().UserData.Chocolate = 500;
+    ZKContentsRules::Save();
+    Tab(ZKFieldContentsType::Guitar);
+    auto* tab = ZKUIFieldMain::Get()->GetFieldContentsParent(ZKFieldContentsType::Guitar);
+    ASSERT_NE(tab, nullptr);
+    auto* view = tab->FindChild("UIFieldContents_Character");
+    ASSERT_TRUE(view && view->IsActiveInHierarchy()) << "the guitar tab shows its strip";
+    Shoot("8-guitar-tab");
+    ClickObject(*view->FindChild("Button_Closet"));
+    auto* closet = ZKPopupOpener::GetPopup<ZKPopup_Closet>(ZKPopupType::Closet);
+    ASSERT_TRUE(RunUntil([&] {
+        closet = ZKPopupOpener::GetPopup<ZKPopup_Closet>(ZKPopupType::Closet);
+        return closet && closet->IsShow() && closet->CanCloseNow(); }, 300));
+    Wait(20);
+    Shoot("9-closet");
+    ClickObject(*closet->GetObject().FindChild("Panel/Button_Close"));
+    ASSERT_TRUE(RunUntil([] { return !ZKPopupOpener::IsPopupShown(ZKPopupType::Closet); }, 120));
+
+    const auto* list = view->GetComponentInChildren<ZKUICharacterInventoryItemList>();
+    ASSERT_NE(list, nullptr);
+    const ZKAvatarServices& avatars = ZKAvatarServices::Get();
+    ZKUICharacterInventoryItemObject* notOwned = nullptr;
+    ZKUICharacterInventoryItemObject* toWear = nullptr;
+    for (auto* card : list->ShownInOrder())
+    {
+        const uint32_t uid = card->ItemUID();
+        if (!avatars.Owns(uid))
+            notOwned = notOwned ? notOwned : card;
+        else if (card->AvatarState() == ZKAvatarStateType::Stand && !avatars.IsEquipped(uid))
+            toWear = card;
+    }
+    ASSERT_NE(notOwned, nullptr) << "a guitar not owned yet is listed";
+    ClickObject(notOwned->m_BGSprite.Get()->GetObject());
+    auto* preview = ZKPopupOpener::GetPopup<ZKPopup_AvatarPreview>(ZKPopupType::AvatarPreview);
+    ASSERT_TRUE(RunUntil([&] {
+        preview = ZKPopupOpener::GetPopup<ZKPopup_AvatarPreview>(ZKPopupType::AvatarPreview);
+        return preview && preview->IsShow() && preview->CanCloseNow(); }, 300)) << "a tap on it tries it on";
+    EXPECT_EQ(preview->GetItemUID(), notOwned->ItemUID());
+    Wait(20);
+    Shoot("10-preview");
+    ClickObject(*preview->GetObject().FindChild("Panel/Button_Close"));
+    ASSERT_TRUE(RunUntil([] { return !ZKPopupOpener::IsPopupShown(ZKPopupType::AvatarPreview); }, 120));
+
+    // The guitar the first album gave is worn with a tap.
+    ASSERT_NE(toWear, nullptr) << "the completed album's guitar is owned";
+    const uint32_t guitar = toWear->ItemUID();
+    ClickObject(toWear->m_BGSprite.Get()->GetObject());
+    ASSERT_TRUE(RunUntil([&] { return ZKContentsRules::IsEquippedInCurrentAlbum(guitar); }, 120))
+        << "a tap on an owned guitar of the album's pose wears it";
+    Wait(60);
+    Shoot("11-dressed");
+
+    game.Stop();
+    Start();
+    ASSERT_TRUE(RunUntil([&] { return AtHome(); }, 2400));
+    EXPECT_TRUE(ZKContentsRules::IsEquippedInCurrentAlbum(guitar)) << "she still wears it after a restart";
 }
