@@ -231,6 +231,7 @@ void ZKAlbumSceneManager::ClearForField()
 void ZKAlbumSceneManager::Release()
 {
     m_pool.clear();
+    m_poolHead = 0;
 }
 
 const ZKAlbumData* ZKAlbumSceneManager::FindRow(uint32_t albumUID) const
@@ -288,11 +289,15 @@ void ZKAlbumSceneManager::BuildAlbum(uint32_t albumUID)
 
 ZKAlbumUIDecorateObject* ZKAlbumSceneManager::TakeDecoObject()
 {
-    while (!m_pool.empty())
+    while (m_poolHead < m_pool.size())
     {
-        engine::Handle<ZKAlbumUIDecorateObject> handle = m_pool.front();
-        m_pool.pop_front();
-        if (ZKAlbumUIDecorateObject* deco = handle.Get())
+        ZKAlbumUIDecorateObject* deco = m_pool[m_poolHead++].Get();
+        if (m_poolHead == m_pool.size())
+        {
+            m_pool.clear();
+            m_poolHead = 0;
+        }
+        if (deco)
             return deco;
     }
     engine::Object* cache = m_DecoCacheParent.Get();

@@ -10,7 +10,6 @@
 #include "engine/Texture.h"
 
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -156,7 +155,7 @@ public:
     ZKAlbumPinchState GetPinchState() const { return m_pinch; }
     uint32_t GetAlbumUID() const { return m_albumUID; }
     const std::vector<engine::Handle<ZKAlbumUIDecorateObject>>& GetDecoObjects() const { return m_decos; }
-    size_t GetPoolSize() const { return m_pool.size(); }
+    size_t GetPoolSize() const { return m_pool.size() - m_poolHead; }
     // The pulse a decoration for sale follows in decoration mode.
     float GetItemAlpha() const { return m_itemAlpha; }
     bool IsRunningSequence() const { return m_sequences > 0; }
@@ -203,7 +202,10 @@ private:
     engine::Routine WaitForAlbum(uint32_t albumUID);
 
     std::vector<engine::Handle<ZKAlbumUIDecorateObject>> m_decos;
-    std::deque<engine::Handle<ZKAlbumUIDecorateObject>> m_pool;
+    // First in, first out: taken from m_poolHead on, put back at the end; a
+    // vector that keeps its room, so a warm rebuild allocates nothing.
+    std::vector<engine::Handle<ZKAlbumUIDecorateObject>> m_pool;
+    size_t m_poolHead = 0;
     bool m_editMode = false;
     bool m_dragEnabled = false;
     uint32_t m_albumUID = 0;

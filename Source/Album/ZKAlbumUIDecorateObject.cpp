@@ -133,7 +133,9 @@ void ZKAlbumUIDecorateObject::FitItem()
     }
     if (engine::ui::Label* label = m_ItemLabel.Get())
     {
-        label->SetText(GetDisplayName());
+        // A rebuild of the same album writes no text again.
+        if (label->GetText() != GetDisplayName())
+            label->SetText(GetDisplayName());
         label->SetDimensions(size.x, 40);
         label->SetDepth(5 + m_index * 3);
     }
@@ -456,9 +458,10 @@ void ZKAlbumUIDecorateObject::CreateTutorialFocusObject(const std::string& focus
         group->SetName(focusName);
 }
 
-std::string ZKAlbumUIDecorateObject::GetDisplayName() const
+const std::string& ZKAlbumUIDecorateObject::GetDisplayName() const
 {
-    return m_slot && m_slot->Row ? m_slot->Row->DisplayName : std::string{};
+    static const std::string none;
+    return m_slot && m_slot->Row ? m_slot->Row->DisplayName : none;
 }
 
 engine::Vector3 ZKAlbumUIDecorateObject::GetWorldPos() const

@@ -83,7 +83,7 @@ public:
     uint32_t GetDecoID() const { return m_slot ? m_slot->GetUID() : 0; }
     uint32_t GetDecoParentID() const { return m_slot && m_slot->Row ? m_slot->Row->ParentUID : 0; }
     int32_t GetPrice() const { return m_slot && m_slot->Row ? m_slot->Row->Price : 0; }
-    std::string GetDisplayName() const;
+    const std::string& GetDisplayName() const;
     uint32_t GetAlbumID() const { return m_albumUID; }
     const ZKAlbumDecoSlot* GetSlot() const { return m_slot; }
     engine::Vector3 GetWorldPos() const;
