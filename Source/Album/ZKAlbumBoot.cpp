@@ -91,6 +91,16 @@ void ZKAlbumBoot::Register(Sources sources)
         albums->Reset();
         albums->ApplyOwnedDecos(owned);
     };
+    s.AlbumStates = []
+    {
+        std::vector<ZKAlbumItemState*> out;
+        ZKUserDataRegistry* registry = Registry();
+        auto* albums = registry ? registry->GetModule<ZKUserAlbumState>(ZKUserDataSlot::AlbumCollection) : nullptr;
+        for (int32_t i = 0; albums && i < albums->GetCount(); ++i)
+            out.push_back(albums->GetAlbumAt(i));
+        return out;
+    };
+    s.ShowError = [] { ZKPopupOpener::ShowConfirmError(); };
     s.CurrentAlbumUID = []
     {
         const ZKLocalDataQuery* query = Query();

@@ -22,6 +22,9 @@ struct ZKAlbumServices
 
     std::function<ZKAlbumItemState*(uint32_t albumUID)> FindAlbum;
     std::function<uint32_t()> CurrentAlbumUID;
+    // Every album's state, in the album table's order.
+    std::function<std::vector<ZKAlbumItemState*>()> AlbumStates;
+    Action ShowError;
     // The album module brought in line with the save's owned pieces.
     Action SyncAlbums;
     std::function<int32_t()> FreeDecoStars;

@@ -4,6 +4,7 @@
 #include "ZKAlbumServices.h"
 #include "ZKContentsStates.h"
 #include "ZKMessageSender.h"
+#include "ZKUIFieldContents_Album.h"
 #include "ZKUIFieldContents_Character.h"
 #include "ZKUIFieldMain.h"
 #include "ZKUIMessages.h"
@@ -139,6 +140,35 @@ void ZKFieldContentsCharacterController::OnLeave(ZKFieldContentsType)
 {
     if (ZKUIFieldContents_Character* view = m_view.Get())
         view->Hide(false);
+}
+
+void ZKFieldContentsAlbumController::AddLoadSteps(ZKSceneLoadFunctionList& list)
+{
+    ZKFieldContentsPlainController::AddLoadSteps(list);
+    list.Add("AlbumTab",
+             [this]
+             {
+                 ZKUIFieldMain* main = GetFieldMain();
+                 engine::Object* parent = main ? main->GetFieldContentsParent(GetContentsType()) : nullptr;
+                 if (!parent)
+                     return true;
+                 ZKUIFieldContents_Album* view = ZKUIFieldContents_Album::Create(*parent);
+                 view->Initialize();
+                 m_view = view;
+                 return true;
+             });
+}
+
+void ZKFieldContentsAlbumController::OnEnter(ZKFieldContentsType)
+{
+    if (ZKUIFieldContents_Album* view = m_view.Get())
+        view->Show();
+}
+
+void ZKFieldContentsAlbumController::OnLeave(ZKFieldContentsType)
+{
+    if (ZKUIFieldContents_Album* view = m_view.Get())
+        view->Hide();
 }
 
 void ZKFieldContentsGoldFlightController::OnUpdate(float)

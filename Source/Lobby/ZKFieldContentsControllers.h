@@ -57,6 +57,20 @@ private:
     engine::Handle<ZKUIFieldContents_Character> m_view;
 };
 
+// The album tab: its list of albums, made at load and refreshed on entry.
+class ZKUIFieldContents_Album;
+class ZKFieldContentsAlbumController final : public ZKFieldContentsPlainController
+{
+public:
+    ZKFieldContentsAlbumController() : ZKFieldContentsPlainController(ZKFieldContentsType::Album) {}
+    void AddLoadSteps(ZKSceneLoadFunctionList& list) override;
+    void OnEnter(ZKFieldContentsType previous) override;
+    void OnLeave(ZKFieldContentsType next) override;
+
+private:
+    engine::Handle<ZKUIFieldContents_Album> m_view;
+};
+
 // The mode tabs that play the gold of a stage clear when the player comes
 // back to them: at most once per pending entry, only while the UI is idle.
 class ZKFieldContentsGoldFlightController : public ZKFieldContentsPlainController

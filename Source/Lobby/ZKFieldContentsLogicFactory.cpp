@@ -13,7 +13,7 @@ std::unique_ptr<ZKFieldContentsController> ZKFieldContentsLogicFactory::Create(Z
     case T::Costume:
     case T::Guitar:
     case T::Accessory: return std::make_unique<ZKFieldContentsCharacterController>(kind);
-    case T::Album: return std::make_unique<ZKFieldContentsPlainController>(kind);
+    case T::Album: return std::make_unique<ZKFieldContentsAlbumController>();
     case T::PuzzleContents:
     case T::TriPeaks:
     case T::Pvp: return std::make_unique<ZKFieldContentsGoldFlightController>(kind);

@@ -267,6 +267,8 @@ TEST_F(AppAlbumWindow, StarsOfAClearedStageDecorateTheAlbumUntilItIsCompleteAndA
     EXPECT_FLOAT_EQ(scene->GetZoom(), zoom) << "the view is kept";
     EXPECT_EQ(ZKContentsRules::GetCurrentAlbumUID(), kSecondAlbum);
     Shoot("7-after-restart");
+    Tab(ZKFieldContentsType::Album);
+    Shoot("7b-album-list");
 
     // Dressing: the guitar tab lists the guitars for the standing album; the
     // closet shows both poses; a guitar for sale is tried on, bought and worn.
