@@ -812,20 +812,7 @@ engine::Routine ZKAlbumSceneManager::NextAlbumOpenDirect(uint32_t albumUID, std:
     Lock(kNextLock2, true);
     if (next != 0)
     {
-        if (s.ChangeAlbum)
-        {
-            const engine::Handle<M> self(this);
-            s.ChangeAlbum(next,
-                          [self, next](const ZKRequestRecordPtr& answer)
-                          {
-                              M* m = self.Get();
-                              const auto* changed = answer && answer->IsSuccess
-                                                        ? ZKRecordAs<ZKChangeAlbumResponse>(answer.get())
-                                                        : nullptr;
-                              if (m && changed)
-                                  m->ChangeAlbum(next, changed->IsForward);
-                          });
-        }
+        RequestChangeAlbum(next, nullptr);
         co_await WaitForAlbum(next);
         co_await engine::Seconds(m_AlbumChangePostDelayTime);
     }
@@ -872,20 +859,7 @@ engine::Routine ZKAlbumSceneManager::MoveMakeDecoAlbumOpenDirect(uint32_t albumU
     ApplyEditMode(false);
     HideSaleInfoButton();
     co_await engine::EndOfFrame{};
-    if (s.ChangeAlbum)
-    {
-        const engine::Handle<M> self(this);
-        s.ChangeAlbum(albumUID,
-                      [self, albumUID](const ZKRequestRecordPtr& answer)
-                      {
-                          M* m = self.Get();
-                          const auto* changed = answer && answer->IsSuccess
-                                                    ? ZKRecordAs<ZKChangeAlbumResponse>(answer.get())
-                                                    : nullptr;
-                          if (m && changed)
-                              m->ChangeAlbum(albumUID, changed->IsForward);
-                      });
-    }
+    RequestChangeAlbum(albumUID, nullptr);
     co_await WaitForAlbum(albumUID);
     co_await engine::EndOfFrame{};
     ApplyEditMode(true);
@@ -920,6 +894,29 @@ engine::Routine ZKAlbumSceneManager::AutoZoomOut()
         remaining -= dt;
     }
     SaveAlbumView();
+}
+
+void ZKAlbumSceneManager::RequestChangeAlbum(uint32_t albumUID, std::function<void(bool changed)> done)
+{
+    const auto& send = ZKAlbumServices::Get().ChangeAlbum;
+    if (!send)
+    {
+        if (done)
+            done(false);
+        return;
+    }
+    const engine::Handle<M> self(this);
+    send(albumUID,
+         [self, albumUID, done = std::move(done)](const ZKRequestRecordPtr& answer)
+         {
+             const auto* changed =
+                 answer && answer->IsSuccess ? ZKRecordAs<ZKChangeAlbumResponse>(answer.get()) : nullptr;
+             // The room turns its page to the new album.
+             if (M* m = self.Get(); m && changed)
+                 m->ChangeAlbum(albumUID, changed->IsForward);
+             if (done)
+                 done(changed != nullptr);
+         });
 }
 
 void ZKAlbumSceneManager::ChangeAlbum(uint32_t albumUID, bool isNext)

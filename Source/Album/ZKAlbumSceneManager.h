@@ -118,6 +118,8 @@ public:
     void ClearForField();
     void Release();
     void ChangeAlbum(uint32_t albumUID, bool isNext);
+    // Sends the album change; an accepted one turns the room to the album.
+    void RequestChangeAlbum(uint32_t albumUID, std::function<void(bool changed)> done);
     void UpdateScale();
     void UpdatePos(bool ingameLayout);
     void ShowEditMode();

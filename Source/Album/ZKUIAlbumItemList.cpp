@@ -4,7 +4,6 @@
 #include "ZKAlbumServices.h"
 #include "ZKHudBuild.h"
 #include "ZKPopupText.h"
-#include "ZKShopRecords.h"
 #include "ZKUIHelper.h"
 #include "ZKUserAlbumState.h"
 
@@ -165,29 +164,24 @@ void ZKUIAlbumItemList::OnItemClick(uint32_t albumUID)
     const ZKAlbumItemState* state = Find(albumUID);
     if (albumUID == Current() || !state || state->State != ZKAlbumState::Open)
         return;
-    const auto& change = ZKAlbumServices::Get().ChangeAlbum;
-    if (!change)
+    ZKAlbumSceneManager* scene = ZKAlbumSceneManager::Get();
+    if (!scene)
         return;
     const engine::Handle<L> self(this);
-    change(albumUID,
-           [self, albumUID](const ZKRequestRecordPtr& answer)
-           {
-               const auto* changed =
-                   answer && answer->IsSuccess ? ZKRecordAs<ZKChangeAlbumResponse>(answer.get()) : nullptr;
-               if (!changed)
-               {
-                   if (const auto& error = ZKAlbumServices::Get().ShowError)
-                       error();
-                   return;
-               }
-               // The room turns its page to the new album.
-               if (ZKAlbumSceneManager* scene = ZKAlbumSceneManager::Get())
-                   scene->ChangeAlbum(albumUID, changed->IsForward);
-               L* l = self.Get();
-               if (!l)
-                   return;
-               if (l->m_onChanged)
-                   l->m_onChanged();
-               l->UpdateUIState();
-           });
+    scene->RequestChangeAlbum(albumUID,
+                              [self](bool changed)
+                              {
+                                  if (!changed)
+                                  {
+                                      if (const auto& error = ZKAlbumServices::Get().ShowError)
+                                          error();
+                                      return;
+                                  }
+                                  L* l = self.Get();
+                                  if (!l)
+                                      return;
+                                  if (l->m_onChanged)
+                                      l->m_onChanged();
+                                  l->UpdateUIState();
+                              });
 }
