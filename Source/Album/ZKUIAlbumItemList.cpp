@@ -56,9 +56,9 @@ Card* ZKUIAlbumItemObject::Create(engine::Object& parent)
     engine::Object* open = B::Child(*root, "Open", {}, false);
     card->m_OpenGroup = open;
     engine::Object* progress = B::Child(*root, "Progress", {}, false);
-    B::AddSprite(*progress, "Slider_BG", B::CommonAtlas, "UI_Bar_BG", {360, 26}, {-60, -22, 0}, 52);
-    card->m_DecoMakingSlider = B::AddFill(*progress, "Slider_Fill", "UI_Bar_Fill", {356, 22}, {-60, -22, 0}, 53);
-    card->m_DecoMakingSliderLabel = Line(*progress, "Label_Progress", 22, {-60, -22, 0}, 55);
+    B::AddSprite(*progress, "Slider_BG", B::CommonAtlas, "UI_Bar_BG", {360, 26}, {-60, -14, 0}, 52);
+    card->m_DecoMakingSlider = B::AddFill(*progress, "Slider_Fill", "UI_Bar_Fill", {356, 22}, {-60, -14, 0}, 53);
+    card->m_DecoMakingSliderLabel = Line(*progress, "Label_Progress", 22, {-60, -50, 0}, 55);
     card->m_CompleteGroup = B::Child(*root, "Current", {}, false);
     B::AddSprite(*card->m_CompleteGroup.Get(), "Mark", B::CommonAtlas, "Icon_Star", {70, 70}, {250, 0, 0}, 54);
     card->m_LockGroup = B::Child(*root, "Lock", {}, false);
