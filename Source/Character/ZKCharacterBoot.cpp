@@ -145,28 +145,29 @@ void ZKCharacterBoot::Create()
             if (shown && atlases)
                 shown->Draw(*atlases, list, feet, scale);
         });
-    ZKAlbumUIManager::SetRenderedCharacter(
-        {[](engine::Object& holder, engine::Vector3 feet, float height)
-         {
-             if (!s_manager.Get())
-                 return false;
-             engine::Object* place = holder.GetWorld().CreateObject("RenderedCharacter", &holder);
-             place->GetTransform().SetLocalPosition(feet);
-             auto* renderer = place->AddComponent<ZKCharacterUIRenderer>();
-             renderer->SkeletonScale = height / ZKCharacterUIHeight;
-             // Over her panel's pictures (the stand-in's place), under anything sorted above it.
-             const auto* panel = holder.GetComponentInParent<engine::ui::Panel>();
-             renderer->SetSortingOrder(panel ? panel->GetSortingOrder() : 0);
-             auto material = std::make_shared<engine::Material>();
-             material->renderQueue = engine::Material::TransparentQueue + 999;
-             renderer->SetSharedMaterial(std::move(material));
-             return true;
-         },
-         []
-         {
-             if (ZKCharacterRenderManager* shown = s_manager.Get())
-                 shown->PlaySmile();
-         }});
+    ZKAlbumUIManager::SetRenderedCharacter({&ZKCharacterBoot::AttachRendered,
+                                            []
+                                            {
+                                                if (ZKCharacterRenderManager* shown = s_manager.Get())
+                                                    shown->PlaySmile();
+                                            }});
+}
+
+bool ZKCharacterBoot::AttachRendered(engine::Object& holder, engine::Vector3 feet, float height)
+{
+    if (!s_manager.Get())
+        return false;
+    engine::Object* place = holder.GetWorld().CreateObject("RenderedCharacter", &holder);
+    place->GetTransform().SetLocalPosition(feet);
+    auto* renderer = place->AddComponent<ZKCharacterUIRenderer>();
+    renderer->SkeletonScale = height / ZKCharacterUIHeight;
+    // Over her panel's pictures (the stand-in's place), under anything sorted above it.
+    const auto* panel = holder.GetComponentInParent<engine::ui::Panel>();
+    renderer->SetSortingOrder(panel ? panel->GetSortingOrder() : 0);
+    auto material = std::make_shared<engine::Material>();
+    material->renderQueue = engine::Material::TransparentQueue + 999;
+    renderer->SetSharedMaterial(std::move(material));
+    return true;
 }
 
 void ZKCharacterBoot::DressFromSave()

@@ -2,6 +2,8 @@
 
 #include "ZKCharacterRenderTypes.h"
 
+#include "engine/Math.h"
+
 #include <cstdint>
 
 struct ZKLocalData_Account;
@@ -24,6 +26,7 @@ struct ZKCharacterOutfit
 // the player's outfit, and its release.
 namespace engine
 {
+class Object;
 class PlatformLoop;
 }
 class ZKUICharacterRenderBlur;
@@ -36,6 +39,9 @@ void Release();
 ZKCharacterRenderManager* GetManager();
 // Dresses the character again from the save (after an outfit change).
 void DressFromSave();
+// The character drawn under a UI object, her feet at the local point and as
+// tall as given; false before the manager exists.
+bool AttachRendered(engine::Object& holder, engine::Vector3 feet, float height);
 ZKUICharacterRenderBlur* GetBlur();
 // Draws the popups' blur over the scene, under the UI the popups stand in.
 void AttachToLoop(engine::PlatformLoop& loop);

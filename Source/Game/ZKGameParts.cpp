@@ -1,5 +1,6 @@
 #include "ZKGameParts.h"
 
+#include "ZKAlbumBoot.h"
 #include "ZKBootLoadProcess.h"
 #include "ZKCharacterBoot.h"
 #include "ZKGameHud.h"
@@ -35,4 +36,5 @@ void ZKGameParts::Register()
                                  &ZKGameRequestBoot::IsPvpListReading, &ZKGameRequestBoot::MergeMatchOwnRank,
                                  &ZKGameRequestBoot::ForgetMergeMatchOwnRank, &ZKGameRequestBoot::PvpOwnRank,
                                  &ZKGameRequestBoot::ForgetPvpOwnRank, &ZKGameRequestBoot::IsUIIdle});
+    ZKAlbumBoot::Register({&ZKGameRequestBoot::Query, &ZKGameRequestBoot::Registry});
 }

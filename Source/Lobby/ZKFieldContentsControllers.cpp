@@ -1,12 +1,20 @@
 #include "ZKFieldContentsControllers.h"
 
+#include "ZKAlbumSceneManager.h"
+#include "ZKAlbumServices.h"
 #include "ZKContentsStates.h"
+#include "ZKMessageSender.h"
+#include "ZKUIFieldContents_Album.h"
+#include "ZKUIFieldContents_Character.h"
+#include "ZKUIFieldMain.h"
+#include "ZKUIMessages.h"
 #include "ZKLobbyServices.h"
 #include "ZKSceneLoadFunctionList.h"
 #include "ZKUIFieldContents_MergeMatch.h"
 #include "ZKUIFieldMain.h"
 
 #include "engine/Log.h"
+#include "engine/Object.h"
 
 void ZKFieldContentsPlainController::AddLoadSteps(ZKSceneLoadFunctionList& list)
 {
@@ -14,11 +22,64 @@ void ZKFieldContentsPlainController::AddLoadSteps(ZKSceneLoadFunctionList& list)
     list.Add("FieldContents" + std::to_string(static_cast<int32_t>(GetContentsType())), [] { return true; });
 }
 
+void ZKAlbumDecoEditController::AddLoadSteps(ZKSceneLoadFunctionList& list)
+{
+    ZKFieldContentsPlainController::AddLoadSteps(list);
+    list.Add("AlbumScene",
+             [this]
+             {
+                 ZKUIFieldMain* main = GetFieldMain();
+                 ZKAlbumSceneManager* scene = ZKAlbumSceneManager::Get();
+                 if (!scene && main)
+                 {
+                     scene = ZKAlbumSceneManager::Create(main->GetObject());
+                     scene->Initialize();
+                 }
+                 if (!scene)
+                     return true;
+                 const ZKLobbyState* state = ZKLobbyServices::Get().State;
+                 ZKAlbumServices& album = ZKAlbumServices::Get();
+                 const uint32_t current = album.CurrentAlbumUID ? album.CurrentAlbumUID()
+                                          : state                ? state->CurrentAlbumUID()
+                                                                 : 0;
+                 // Play in the stars-missing notice goes to the next stage.
+                 scene->SettingForField(
+                     [] { ZKMessageSender::SendAndFlush(std::make_shared<ZKMoveGuideStartIngameMessage>()); }, current);
+                 // The tab bar is the way out of the room: it steps aside while a sequence runs.
+                 album.ShowExitButton = [main = engine::Handle<ZKUIFieldMain>(main)](bool shown)
+                 {
+                     if (ZKUIFieldMain* m = main.Get())
+                         if (engine::Object* bar = m->GetObject().FindChild("BottomBar"))
+                             bar->SetActive(shown);
+                 };
+                 album.IsTutorialRunning = []
+                 {
+                     const ZKLobbyState* st = ZKLobbyServices::Get().State;
+                     return st && st->IsTutorialStepRunning();
+                 };
+                 MoveToAlbum = [](uint32_t albumUID)
+                 {
+                     if (ZKAlbumSceneManager* shown = ZKAlbumSceneManager::Get())
+                         shown->PlayMoveMakeDecoAlbumOpenDirect(albumUID);
+                 };
+                 return true;
+             });
+}
+
+void ZKAlbumDecoEditController::Release()
+{
+    if (ZKAlbumSceneManager* scene = ZKAlbumSceneManager::Get())
+        scene->ClearForField();
+    MoveToAlbum = nullptr;
+}
+
 void ZKAlbumDecoEditController::OnEnter(ZKFieldContentsType)
 {
     ZKLobbyServices& s = ZKLobbyServices::Get();
     if (s.HudStarsOnly)
         s.HudStarsOnly(true);
+    if (ZKAlbumSceneManager* scene = ZKAlbumSceneManager::Get())
+        scene->ShowEditMode();
     const ZKLobbyState* state = s.State;
     if (!state || !state->CanBuyLatestAlbumDeco())
         return;
@@ -38,8 +99,78 @@ void ZKAlbumDecoEditController::OnEnter(ZKFieldContentsType)
 
 void ZKAlbumDecoEditController::OnLeave(ZKFieldContentsType)
 {
+    if (ZKAlbumSceneManager* scene = ZKAlbumSceneManager::Get())
+        scene->HideEditMode();
     if (ZKLobbyServices::Get().HudStarsOnly)
         ZKLobbyServices::Get().HudStarsOnly(false);
+}
+
+void ZKFieldContentsCharacterController::AddLoadSteps(ZKSceneLoadFunctionList& list)
+{
+    ZKFieldContentsPlainController::AddLoadSteps(list);
+    list.Add("CharacterTab" + std::to_string(static_cast<int32_t>(GetContentsType())),
+             [this]
+             {
+                 ZKUIFieldMain* main = GetFieldMain();
+                 engine::Object* parent = main ? main->GetFieldContentsParent(GetContentsType()) : nullptr;
+                 if (!parent)
+                     return true;
+                 const ZKFieldContentsType kind = GetContentsType();
+                 const ZKItemType type = kind == ZKFieldContentsType::Guitar      ? ZKItemType::Guitar
+                                         : kind == ZKFieldContentsType::Accessory ? ZKItemType::Accessory
+                                                                                  : ZKItemType::Costume;
+                 ZKUIFieldContents_Character* view = ZKUIFieldContents_Character::Create(*parent);
+                 view->Initialize(type);
+                 view->Hide(true);
+                 m_view = view;
+                 return true;
+             });
+}
+
+ZKUIFieldContents_Character* ZKFieldContentsCharacterController::GetView() const
+{
+    return m_view.Get();
+}
+
+void ZKFieldContentsCharacterController::OnEnter(ZKFieldContentsType)
+{
+    if (ZKUIFieldContents_Character* view = m_view.Get())
+        view->Show();
+}
+
+void ZKFieldContentsCharacterController::OnLeave(ZKFieldContentsType)
+{
+    if (ZKUIFieldContents_Character* view = m_view.Get())
+        view->Hide(false);
+}
+
+void ZKFieldContentsAlbumController::AddLoadSteps(ZKSceneLoadFunctionList& list)
+{
+    ZKFieldContentsPlainController::AddLoadSteps(list);
+    list.Add("AlbumTab",
+             [this]
+             {
+                 ZKUIFieldMain* main = GetFieldMain();
+                 engine::Object* parent = main ? main->GetFieldContentsParent(GetContentsType()) : nullptr;
+                 if (!parent)
+                     return true;
+                 ZKUIFieldContents_Album* view = ZKUIFieldContents_Album::Create(*parent);
+                 view->Initialize();
+                 m_view = view;
+                 return true;
+             });
+}
+
+void ZKFieldContentsAlbumController::OnEnter(ZKFieldContentsType)
+{
+    if (ZKUIFieldContents_Album* view = m_view.Get())
+        view->Show();
+}
+
+void ZKFieldContentsAlbumController::OnLeave(ZKFieldContentsType)
+{
+    if (ZKUIFieldContents_Album* view = m_view.Get())
+        view->Hide();
 }
 
 void ZKFieldContentsGoldFlightController::OnUpdate(float)

@@ -4,6 +4,8 @@
 #include "ZKSceneLoadFunctionList.h"
 #include "ZKUIFieldMain.h"
 
+#include "engine/Handle.h"
+
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -28,14 +30,48 @@ public:
 
 // The decoration tab: on entry, when a newer open album has an affordable
 // decoration and another album is selected, it offers to move there.
+// It also owns the album scene of the visit: set up behind the tabs at load,
+// in decoration mode while the tab is shown.
 class ZKAlbumDecoEditController final : public ZKFieldContentsPlainController
 {
 public:
     ZKAlbumDecoEditController() : ZKFieldContentsPlainController(ZKFieldContentsType::Deco) {}
     void OnEnter(ZKFieldContentsType previous) override;
     void OnLeave(ZKFieldContentsType next) override;
+    void AddLoadSteps(ZKSceneLoadFunctionList& list) override;
+    void Release() override;
     // Where Yes in the prompt moves the album (the album scene sets it).
     static inline std::function<void(uint32_t albumUID)> MoveToAlbum;
+};
+
+// The costume, guitar and accessory tabs: their view is made at load (which
+// clears the kind's new marks once), shown on entry and hidden on leaving.
+class ZKUIFieldContents_Character;
+class ZKFieldContentsCharacterController final : public ZKFieldContentsPlainController
+{
+public:
+    using ZKFieldContentsPlainController::ZKFieldContentsPlainController;
+    void AddLoadSteps(ZKSceneLoadFunctionList& list) override;
+    void OnEnter(ZKFieldContentsType previous) override;
+    void OnLeave(ZKFieldContentsType next) override;
+    ZKUIFieldContents_Character* GetView() const;
+
+private:
+    engine::Handle<ZKUIFieldContents_Character> m_view;
+};
+
+// The album tab: its list of albums, made at load and refreshed on entry.
+class ZKUIFieldContents_Album;
+class ZKFieldContentsAlbumController final : public ZKFieldContentsPlainController
+{
+public:
+    ZKFieldContentsAlbumController() : ZKFieldContentsPlainController(ZKFieldContentsType::Album) {}
+    void AddLoadSteps(ZKSceneLoadFunctionList& list) override;
+    void OnEnter(ZKFieldContentsType previous) override;
+    void OnLeave(ZKFieldContentsType next) override;
+
+private:
+    engine::Handle<ZKUIFieldContents_Album> m_view;
 };
 
 // The mode tabs that play the gold of a stage clear when the player comes

@@ -15,8 +15,8 @@ std::unique_ptr<ZKFieldContentsController> ZKFieldContentsLogicFactory::Create(Z
     case T::Deco: return std::make_unique<ZKAlbumDecoEditController>();
     case T::Costume:
     case T::Guitar:
-    case T::Album:
-    case T::Accessory: return std::make_unique<ZKFieldContentsPlainController>(kind);
+    case T::Accessory: return std::make_unique<ZKFieldContentsCharacterController>(kind);
+    case T::Album: return std::make_unique<ZKFieldContentsAlbumController>();
     // The tutorials these tabs start on entry.
     case T::PuzzleContents:
         return std::make_unique<ZKFieldContentsModeTabController<ZKUIFieldContents_PuzzleContents>>(kind, 13);

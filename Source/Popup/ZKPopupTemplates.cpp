@@ -1,5 +1,6 @@
 #include "ZKPopupTemplates.h"
 
+#include "ZKPopup_AlbumDecoComplete.h"
 #include "ZKPopup_AppEvaluateRequest.h"
 #include "ZKPopup_BugFixReward.h"
 #include "ZKPopup_Common.h"
@@ -93,4 +94,5 @@ void ZKPopupTemplates::Register(engine::TemplateLibrary& library)
     ZKPopup_BoostShop::RegisterTemplate(library);
     ZKPopup_PiggyBank::RegisterTemplate(library);
     ZKPopup_SaleShop::RegisterTemplate(library);
+    ZKPopup_AlbumDecoComplete::RegisterTemplate(library);
 }

@@ -366,8 +366,8 @@ TEST_F(LobbyHomeChainGamePopups, TheGamesPopupsOpenInTheChainsOrderOnePerAnswere
         {"everything due: only what the game has",
          nullptr,
          {"BugFixReward", "ReturningUserReward", "BeginUserReward", "HalloweenOpen", "HalloweenDailyReward",
-          "DailyReward", "Mission", "StarChestSeasonNewOpen", "StarChest", "MergeMatchOpen", "PvpOpen",
-          "PuzzleContentsOpen", "TriPeaksOpen", "SaleShop", "PiggyBank", "AppEvaluateRequest"}},
+          "DailyReward", "Mission", "SaleShop", "StarChestSeasonNewOpen", "StarChest", "MergeMatchOpen", "PvpOpen",
+          "PuzzleContentsOpen", "TriPeaksOpen", "PiggyBank", "AppEvaluateRequest"}},
     };
     for (const Case& c : cases)
     {

@@ -523,6 +523,23 @@ void AddFixedTexts(Texts& texts)
     texts.Fixed(901460, "상자가 도착했어요!", "A chest for you!");
     texts.Fixed(901461, "받기", "Take it");
     texts.Fixed(901462, "확인", "OK");
+    // The album room, its completion, the closet and the try-on.
+    texts.Fixed(901500, "구매", "Buy");
+    texts.Fixed(901501, "별이 더 필요해요", "More stars needed");
+    texts.Fixed(901502, "사진 찍기", "Take photo");
+    texts.Fixed(901503, "앨범 완성!", "Album complete!");
+    texts.Fixed(901504, "모든 장식을 놓았어요. 보상을 받으세요.", "Every piece is in place. Here is your reward.");
+    texts.Fixed(901505, "확인", "OK");
+    texts.Fixed(901506, "옷장", "Closet");
+    texts.Fixed(901507, "보유", "Owned");
+    texts.Fixed(901508, "착용 중", "Wearing");
+    texts.Fixed(901509, "잠김", "Locked");
+    texts.Fixed(901510, "다른 자세의 앨범에서 입을 수 있어요", "Worn in an album of the other pose");
+    texts.Fixed(901511, "스타 패스", "Star pass");
+    texts.Fixed(901512, "앉은 자세", "Sitting");
+    texts.Fixed(901513, "선 자세", "Standing");
+    texts.Fixed(901514, "새로운", "New");
+    texts.Fixed(901515, "닫기", "Close");
 }
 
 // Item uids by kind; each kind owns a block of a hundred.
@@ -1168,20 +1185,29 @@ struct Builder
             album.IconSprite = "album_" + std::to_string(album.UID);
             album.UseAvatarStateType = i == 0 ? ZKAvatarStateType::Sit : ZKAvatarStateType::Stand;
             album.CompleteRewardUID = DropOf(Item::Guitar + 4 - i);
-            // A tree: the floor first, two pieces on it, one more on the first piece.
+            // The room's view and where she stands.
+            album.AlbumScaleField = 1.0f;
+            album.CharacterPosX = 60;
+            album.CharacterPosY = -420;
+            // A tree: the floor first, pieces on it and on them, a window and
+            // a picture on it; the floor and the window come free. A child's
+            // place is measured from its parent's.
             const struct
             {
                 uint32_t uid;
                 uint32_t parent;
                 std::vector<uint32_t> pre;
                 int price;
+                float x, y;
                 const char* kor;
                 const char* eng;
-            } decos[] = {{1, 0, {}, 1, "바닥", "Floor"},
-                         {2, 1, {1}, 2, "소파", "Sofa"},
-                         {3, 1, {1}, 2, "램프", "Lamp"},
-                         {4, 2, {2}, 3, "쿠션", "Cushion"},
-                         {5, 0, {}, 1, "창문", "Window"}};
+            } decos[] = {{1, 0, {}, 1, 0, -420, "바닥", "Floor"},
+                         {2, 1, {1}, 2, -300, 150, "소파", "Sofa"},
+                         {3, 1, {1}, 2, 330, 210, "램프", "Lamp"},
+                         {4, 2, {2}, 3, 0, 50, "쿠션", "Cushion"},
+                         {5, 0, {}, 1, -320, 230, "창문", "Window"},
+                         {6, 0, {1}, 2, 520, -220, "화분", "Plant"},
+                         {7, 5, {5}, 2, 600, -10, "액자", "Picture"}};
             for (const auto& d : decos)
             {
                 auto& deco = Add(album.AlbumDecoDataList);
@@ -1191,6 +1217,9 @@ struct Builder
                 deco.DisplayNameUID = T(d.kor, d.eng);
                 deco.Price = d.price;
                 deco.PreOpenDecoIDList = d.pre;
+                deco.LocalPositionX = d.x;
+                deco.LocalPositionY = d.y;
+                deco.SaleLocalPositionY = 100;
                 auto& part = Add(deco.AlbumDecoItemDataList);
                 part.PrefabPath =
                     "Prefab/Album/" + std::to_string(album.UID) + "/Deco_" + std::to_string(d.uid);

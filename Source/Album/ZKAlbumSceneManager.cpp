@@ -1,0 +1,1034 @@
+#include "ZKAlbumSceneManager.h"
+
+#include "ZKAlbumChangeDirect.h"
+#include "ZKAlbumData.h"
+#include "ZKAlbumServices.h"
+#include "ZKAlbumUICharacterBalloon.h"
+#include "ZKAlbumUIDecorateObject.h"
+#include "ZKAlbumUISaleInfoButton.h"
+#include "ZKCharacterBoot.h"
+#include "ZKGameConstants.h"
+#include "ZKHudBuild.h"
+#include "ZKPopupText.h"
+#include "ZKShopRecords.h"
+#include "ZKTagCategoryInstance.h"
+#include "ZKUIHelper.h"
+#include "ZKUserAlbumState.h"
+
+#include "engine/Log.h"
+#include "engine/Object.h"
+#include "engine/World.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/UIInput.h"
+#include "engine/ui/Widget.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+using B = ZKHudBuild;
+using M = ZKAlbumSceneManager;
+
+engine::Handle<ZKAlbumSceneManager> s_instance;
+
+constexpr const char* kBuyLock = "coPlayDecoBuySuccessDirect";
+constexpr const char* kOpenLock = "OpenDecoDirect";
+constexpr const char* kNextLock = "coPlayNextAlbumOpenDirect";
+constexpr const char* kPhotoLock = "coPlayNextAlbumOpenDirect1";
+constexpr const char* kNextLock2 = "coPlayNextAlbumOpenDirect2";
+constexpr const char* kMoveLock = "coPlayMomeMakeDecoAlbumOpenDirect";
+
+struct TutorialFocus
+{
+    uint32_t decoUID;
+    const char* name;
+};
+constexpr TutorialFocus kFocus[] = {
+    {32772, "AlbumDecoSaleBtn"}, {54020, "AlbumDecoSaleBtn2"}, {33540, "AlbumDecoSaleBtn3"}};
+
+// The backdrop's touches: a drag pans it, a tap is the backdrop's tap, and
+// the mouse wheel zooms as a pinch would on a phone.
+class BackdropInput final : public engine::Component, public engine::ui::PointerHandler
+{
+public:
+    engine::Handle<ZKAlbumSceneManager> manager;
+
+    void OnDrag(engine::Vector2 delta) override
+    {
+        if (M* m = manager.Get(); m && m->IsDragEnabled())
+            m->OnBackdropDragged(delta.x);
+    }
+    void OnClick() override
+    {
+        if (M* m = manager.Get())
+            m->OnClickDragObject();
+    }
+    void OnScroll(float delta) override
+    {
+        if (M* m = manager.Get(); m && m->IsDragEnabled() && delta != 0)
+            m->ChangeSize(delta > 0, std::abs(delta) * 4, {});
+    }
+};
+
+bool Run(const std::function<bool()>& f)
+{
+    return f && f();
+}
+} // namespace
+
+ZKAlbumSceneManager* ZKAlbumSceneManager::Create(engine::Object& parent)
+{
+    engine::Object* root = B::Child(parent, "AlbumUIManager", {}, false);
+    auto* m = root->AddComponent<M>();
+    // The room and the heroine stand under the lobby's screens and popups:
+    // their own panel sorts before them.
+    auto* panel = root->AddComponent<engine::ui::Panel>();
+    panel->SetDepth(-10);
+    panel->SetSortingOrder(-1);
+    engine::Object* scale = B::Child(*root, "ScaleTransform");
+    m->m_ScaleTransform = scale;
+    engine::Object* backdrop = B::Child(*scale, "BGDragObject");
+    m->m_BGDragObjectTransform = backdrop;
+    // The room: a wall, a skirting and a floor, wider than the screen.
+    engine::ui::Sprite* wall = B::AddSprite(*backdrop, "BG_Wall", B::CommonAtlas, "UI_Panel",
+                                            {BackdropSize.x, BackdropSize.y}, {}, 1);
+    wall->SetColor({0.98f, 0.90f, 0.80f, 1});
+    wall->SetHitTarget(true);
+    wall->GetObject().AddComponent<BackdropInput>()->manager = m;
+    engine::ui::Sprite* floor = B::AddSprite(*backdrop, "BG_Floor", B::CommonAtlas, "UI_Panel",
+                                             {BackdropSize.x, 420}, {0, -430, 0}, 2);
+    floor->SetColor({0.84f, 0.66f, 0.50f, 1});
+    B::AddSprite(*backdrop, "BG_Skirting", B::CommonAtlas, "UI_Bar_BG", {BackdropSize.x, 18}, {0, -220, 0}, 3);
+    m->m_DecoParent = B::Child(*backdrop, "DecoParent");
+    engine::Object* place = B::Child(*backdrop, "CharacterPosition");
+    m->_trCharacterPosition = place;
+    m->_trCharacterParent = B::Child(*place, "CharacterParent");
+    m->m_DecoCacheParent = B::Child(*root, "DecoCache", {}, false);
+    m->m_SalePrefabLeftPosTransform = B::Child(*root, "SaleLeftAnchor", {-ReferenceWidth / 2, 0, 0});
+    m->m_SalePrefabRightPosTransform = B::Child(*root, "SaleRightAnchor", {ReferenceWidth / 2, 0, 0});
+    // What speaks to the player stands over the heroine.
+    engine::Object* overlay = B::Child(*root, "Overlay");
+    overlay->AddComponent<engine::ui::Panel>()->SetDepth(-5);
+    m->m_SaleInfoButton = ZKAlbumUISaleInfoButton::Create(*overlay);
+    m->m_CharacterBalloon = ZKAlbumUICharacterBalloon::Create(*overlay);
+    engine::Object* change = B::Child(*root, "AlbumChangeDirect", {}, false);
+    m->m_AlbumChangeDirect = change->AddComponent<ZKAlbumChangeDirect>();
+    engine::Object* star = B::Child(*overlay, "StarFlight", {}, false);
+    B::AddSprite(*star, "Icon_Star", B::CommonAtlas, "Icon_Star", {64, 64}, {}, 250);
+    m->m_StarFlight = star;
+    // The capture frame: the room framed, a shutter and a way out.
+    engine::Object* frame = B::Child(*overlay, "ScreenShot", {}, false);
+    m->m_CaptureFrame = frame;
+    engine::ui::Sprite* border = B::AddSprite(*frame, "Frame", B::CommonAtlas, "UI_Frame", {700, 900}, {0, 60, 0}, 240);
+    border->SetColor({1, 1, 1, 0.9f});
+    const engine::Handle<M> self(m);
+    B::AddTextButton(*frame, "Button_Capture", "UI_Button_Green", {260, 90}, {0, -470, 0},
+                     ZKPopupText::Get(901502, "Take photo"), 32,
+                     [self]
+                     {
+                         if (M* s = self.Get())
+                             s->OnClickCapture();
+                     })
+        ->SetDepth(242);
+    return m;
+}
+
+ZKAlbumSceneManager* ZKAlbumSceneManager::Get()
+{
+    return s_instance.Get();
+}
+
+bool ZKAlbumSceneManager::Initialize()
+{
+    s_instance = engine::Handle<M>(this);
+    m_pinchHoldFrames = 0;
+    if (ZKAlbumUICharacterBalloon* balloon = m_CharacterBalloon.Get())
+        balloon->Initialize();
+    ZKUIHelper::SetActive(m_AlbumChangeDirect.Get() ? &m_AlbumChangeDirect.Get()->GetObject() : nullptr, false);
+    ZKUIHelper::SetActive(m_CaptureFrame.Get(), false);
+    if (ZKAlbumChangeDirect* change = m_AlbumChangeDirect.Get())
+        change->m_AnimationClipLength = 0.8f;
+    return true;
+}
+
+void ZKAlbumSceneManager::OnDestroy()
+{
+    if (s_instance.Get() == this)
+        s_instance = {};
+}
+
+void ZKAlbumSceneManager::SetParent(engine::Object& parent)
+{
+    ZKUIHelper::SetParent(&GetObject(), &parent);
+}
+
+void ZKAlbumSceneManager::AttachCharacter()
+{
+    if (m_characterAttached)
+        return;
+    if (engine::Object* parent = _trCharacterParent.Get())
+        m_characterAttached = ZKCharacterBoot::AttachRendered(*parent, {}, CharacterHeight);
+}
+
+void ZKAlbumSceneManager::SettingForField(std::function<void()> startCallback, uint32_t albumUID)
+{
+    m_startCallback = std::move(startCallback);
+    m_mode = ZKAlbumSceneMode::Field;
+    if (const auto& sync = ZKAlbumServices::Get().SyncAlbums)
+        sync();
+    GetObject().SetActive(true);
+    AttachCharacter();
+    ZKUIHelper::SetActive(_trCharacterParent.Get(), true);
+    ClearDecoObjects();
+    BuildAlbum(albumUID);
+    ApplyEditMode(false);
+    if (ZKAlbumUICharacterBalloon* balloon = m_CharacterBalloon.Get())
+        balloon->GetObject().SetActive(true);
+    HideSaleInfoButton();
+    if (ZKAlbumUISaleInfoButton* panel = m_SaleInfoButton.Get())
+    {
+        const engine::Handle<M> self(this);
+        panel->SetEventListener(
+            [self](uint32_t album, uint32_t deco)
+            {
+                if (M* m = self.Get())
+                    m->OnSaleInfoBuy(album, deco);
+            },
+            [self]
+            {
+                if (M* m = self.Get())
+                    m->HideSaleInfoButton();
+            });
+    }
+    // A pinch starts only once every finger was lifted.
+    m_pinch = ZKAlbumPinchState::NotUse;
+}
+
+void ZKAlbumSceneManager::SettingForIngame(uint32_t albumUID, ZKAlbumSceneMode mode)
+{
+    m_mode = mode;
+    GetObject().SetActive(true);
+    ZKUIHelper::SetActive(_trCharacterParent.Get(), mode != ZKAlbumSceneMode::IngamePvp);
+    ClearDecoObjects();
+    BuildAlbum(albumUID);
+    if (ZKAlbumUICharacterBalloon* balloon = m_CharacterBalloon.Get())
+        balloon->GetObject().SetActive(true);
+    ApplyEditMode(false);
+    HideSaleInfoButton();
+    m_pinch = ZKAlbumPinchState::NotUse;
+}
+
+void ZKAlbumSceneManager::ClearForField()
+{
+    m_startCallback = nullptr;
+    for (const auto& handle : m_decos)
+        if (ZKAlbumUIDecorateObject* deco = handle.Get())
+            deco->StopAlbumDecoOpenDirect();
+}
+
+void ZKAlbumSceneManager::Release()
+{
+    m_pool.clear();
+    m_poolHead = 0;
+}
+
+const ZKAlbumData* ZKAlbumSceneManager::FindRow(uint32_t albumUID) const
+{
+    if (ZKAlbumItemState* state = FindState(albumUID); state && state->GetRow())
+        return state->GetRow();
+    const auto* albums = ZKTagCategoryInstance<ZKAlbumDataCategory>::Get();
+    return albums ? albums->GetAlbumDataByUID(albumUID) : nullptr;
+}
+
+ZKAlbumItemState* ZKAlbumSceneManager::FindState(uint32_t albumUID) const
+{
+    const auto& find = ZKAlbumServices::Get().FindAlbum;
+    return find ? find(albumUID) : nullptr;
+}
+
+void ZKAlbumSceneManager::BuildAlbum(uint32_t albumUID)
+{
+    m_albumUID = albumUID;
+    ZKAlbumItemState* state = FindState(albumUID);
+    if (const ZKAlbumData* row = FindRow(albumUID))
+        ApplyAlbumLayout(*row, m_mode == ZKAlbumSceneMode::IngameMatch3);
+    if (!state)
+    {
+        UpdateDragEnabled();
+        return;
+    }
+    const int32_t count = state->GetDecoCount();
+    for (int32_t i = 0; i < count; ++i)
+    {
+        ZKAlbumUIDecorateObject* deco = TakeDecoObject();
+        if (!deco)
+            break;
+        m_decos.emplace_back(deco);
+        ZKAlbumDecoSlot* slot = state->GetDecoAt(i);
+        deco->Set(albumUID, slot, i, m_editMode, m_SalePrefabLeftPosTransform.Get(),
+                  m_SalePrefabRightPosTransform.Get(), &m_itemAlpha, m_mode != ZKAlbumSceneMode::Field);
+        for (const TutorialFocus& focus : kFocus)
+            if (slot && slot->GetUID() == focus.decoUID)
+                deco->CreateTutorialFocusObject(focus.name);
+    }
+    // Children stand on their parents, so they follow them.
+    for (const auto& handle : m_decos)
+    {
+        ZKAlbumUIDecorateObject* deco = handle.Get();
+        const uint32_t parentUID = deco->GetDecoParentID();
+        ZKAlbumUIDecorateObject* parent = parentUID != 0 ? GetUIDecoObjectByID(parentUID) : nullptr;
+        engine::Object* under = parent ? parent->m_ChildParent.Get() : m_DecoParent.Get();
+        if (under)
+            deco->SetParent(*under);
+    }
+    UpdateDecoPositions();
+    UpdateDragEnabled();
+}
+
+ZKAlbumUIDecorateObject* ZKAlbumSceneManager::TakeDecoObject()
+{
+    while (m_poolHead < m_pool.size())
+    {
+        ZKAlbumUIDecorateObject* deco = m_pool[m_poolHead++].Get();
+        if (m_poolHead == m_pool.size())
+        {
+            m_pool.clear();
+            m_poolHead = 0;
+        }
+        if (deco)
+            return deco;
+    }
+    engine::Object* cache = m_DecoCacheParent.Get();
+    if (!cache)
+        return nullptr;
+    ZKAlbumUIDecorateObject* deco = ZKAlbumUIDecorateObject::CreateDecoObject(*cache);
+    const engine::Handle<M> self(this);
+    deco->SetEventListener(
+        [self](uint32_t uid)
+        {
+            if (M* m = self.Get())
+                m->OnDecoSaleButtonClick(uid);
+        },
+        [self](uint32_t uid)
+        {
+            if (M* m = self.Get())
+                m->FocusDeco(uid);
+        });
+    return deco;
+}
+
+bool ZKAlbumSceneManager::EnqueueCacheUIDecoObject(ZKAlbumUIDecorateObject* deco)
+{
+    engine::Object* cache = m_DecoCacheParent.Get();
+    if (!deco || !cache)
+        return false;
+    deco->SetParent(*cache);
+    m_pool.emplace_back(deco);
+    return true;
+}
+
+void ZKAlbumSceneManager::ClearDecoObjects()
+{
+    for (const auto& handle : m_decos)
+        if (ZKAlbumUIDecorateObject* deco = handle.Get())
+        {
+            deco->Clear();
+            deco->SetActive(false);
+            EnqueueCacheUIDecoObject(deco);
+        }
+    m_decos.clear();
+}
+
+void ZKAlbumSceneManager::ApplyAlbumLayout(const ZKAlbumData& row, bool ingame)
+{
+    if (engine::Object* place = _trCharacterPosition.Get())
+    {
+        place->GetTransform().SetLocalPosition({row.CharacterPosX, row.CharacterPosY, 0});
+        const float s = row.CharacterScale > 0 ? row.CharacterScale : 1.0f;
+        place->GetTransform().SetLocalScale({s, s, 1});
+    }
+    engine::Object* scale = m_ScaleTransform.Get();
+    engine::Object* backdrop = m_BGDragObjectTransform.Get();
+    if (!scale || !backdrop)
+        return;
+    if (ingame)
+    {
+        const engine::World* world = engine::World::Current();
+        (void)world;
+        const float height = 1280;
+        const float t = std::clamp((height - 1280.0f) / (2000.0f - 1280.0f), 0.0f, 1.0f);
+        backdrop->GetTransform().SetLocalPosition(
+            {row.AlbumPosXIngame, row.AlbumPosYIngame + t * (row.AlbumPosYIngame_MaxHeight - row.AlbumPosYIngame), 0});
+        const float z = row.AlbumScaleIngame;
+        scale->GetTransform().SetLocalScale({z, z, z});
+        return;
+    }
+    float zoom = 0, x = 0;
+    if (const auto& load = ZKAlbumServices::Get().LoadView)
+        load(zoom, x);
+    if (zoom <= 0)
+    {
+        zoom = row.AlbumScaleField;
+        x = row.AlbumPosXField;
+    }
+    // A row or a save without a usable zoom would hide the room; the pinch's
+    // range holds it.
+    zoom = std::clamp(zoom > 0 ? zoom : MaxZoom, MinZoom, MaxZoom);
+    backdrop->GetTransform().SetLocalPosition({x, 0, 0});
+    scale->GetTransform().SetLocalScale({zoom, zoom, zoom});
+    ConstrainBackdrop();
+    SaveAlbumView();
+}
+
+float ZKAlbumSceneManager::GetZoom() const
+{
+    const engine::Object* scale = m_ScaleTransform.Get();
+    return scale ? scale->GetTransform().GetLocalScale().x : 1.0f;
+}
+
+float ZKAlbumSceneManager::GetBackdropX() const
+{
+    const engine::Object* backdrop = m_BGDragObjectTransform.Get();
+    return backdrop ? backdrop->GetTransform().GetLocalPosition().x : 0.0f;
+}
+
+void ZKAlbumSceneManager::ConstrainBackdrop()
+{
+    engine::Object* backdrop = m_BGDragObjectTransform.Get();
+    if (!backdrop)
+        return;
+    // The screen's half width in the room's units, so no edge of the room shows.
+    const float room = std::max(0.0f, BackdropSize.x / 2 - ReferenceWidth / 2 / GetZoom());
+    engine::Vector3 p = backdrop->GetTransform().GetLocalPosition();
+    p.x = std::clamp(p.x, -room, room);
+    backdrop->GetTransform().SetLocalPosition(p);
+}
+
+void ZKAlbumSceneManager::SaveAlbumView()
+{
+    if (const auto& save = ZKAlbumServices::Get().SaveView)
+        save(GetZoom(), GetBackdropX());
+}
+
+void ZKAlbumSceneManager::UpdateDecoPositions()
+{
+    const float x = GetBackdropX();
+    for (const auto& handle : m_decos)
+        if (ZKAlbumUIDecorateObject* deco = handle.Get())
+            deco->UpdateLocalPos(x);
+}
+
+void ZKAlbumSceneManager::UpdateDragEnabled()
+{
+    const auto& best = ZKAlbumServices::Get().BestClearLevel;
+    m_dragEnabled = m_mode == ZKAlbumSceneMode::Field && best && best() > 0;
+}
+
+bool ZKAlbumSceneManager::IsCanMakeAlbum() const
+{
+    const auto& best = ZKAlbumServices::Get().BestClearLevel;
+    return m_mode == ZKAlbumSceneMode::Field && best && best() > 0;
+}
+
+void ZKAlbumSceneManager::ChangeSize(bool zoomIn, float amount, engine::Vector3 centre)
+{
+    engine::Object* backdrop = m_BGDragObjectTransform.Get();
+    engine::Object* scale = m_ScaleTransform.Get();
+    if (!backdrop || !scale)
+        return;
+    const float before = GetZoom();
+    const float zoom = std::min(MaxZoom, std::max(MinZoom, before + (zoomIn ? 1.0f : -1.0f) *
+                                                                      m_FieldKitchenZoomInOutFactor * amount * 0.05f));
+    // The room's point under the centre stays under it.
+    const float c = centre.x - scale->GetTransform().GetPosition().x;
+    const float u = c / before - GetBackdropX();
+    engine::Vector3 p = backdrop->GetTransform().GetLocalPosition();
+    p.x = c / zoom - u;
+    backdrop->GetTransform().SetLocalPosition(p);
+    scale->GetTransform().SetLocalScale({zoom, zoom, zoom});
+    // A zoom is a drag start for the sale panel: it closes.
+    if (ZKAlbumUISaleInfoButton* panel = m_SaleInfoButton.Get())
+        panel->OnOutsideTouch(&GetObject(), Run(ZKAlbumServices::Get().IsInputLocked));
+    ConstrainBackdrop();
+    UpdateDecoPositions();
+    UpdateDragEnabled();
+    // Every way of zooming (the wheel too) is kept for the next start.
+    SaveAlbumView();
+}
+
+void ZKAlbumSceneManager::UpdateScale()
+{
+    const Touches touches = TouchSource ? TouchSource() : Touches{};
+    if (touches.count < 2)
+    {
+        m_pinch = ZKAlbumPinchState::None;
+        m_lastDistance = 0;
+        return;
+    }
+    m_pinchHoldFrames = PinchHoldFrames;
+    const ZKAlbumServices& s = ZKAlbumServices::Get();
+    const auto& best = s.BestClearLevel;
+    if (Run(s.IsTutorialRunning) || Run(s.IsInputLocked) || m_mode != ZKAlbumSceneMode::Field || !best ||
+        best() < 1)
+        return;
+    if (m_pinch == ZKAlbumPinchState::NotUse)
+        return;
+    if (m_pinch == ZKAlbumPinchState::None)
+    {
+        m_pinch = touches.blocked ? ZKAlbumPinchState::NotUse : ZKAlbumPinchState::Use;
+        if (m_pinch == ZKAlbumPinchState::NotUse)
+            return;
+    }
+    const float dx = touches.first.x - touches.second.x;
+    const float dy = touches.first.y - touches.second.y;
+    const float d = std::sqrt(dx * dx + dy * dy);
+    if (m_lastDistance == 0)
+        m_lastDistance = d;
+    m_currDistance = d;
+    if (m_lastDistance == d)
+        return;
+    // Screen pixels to the UI's world: the middle of the two fingers, x only.
+    const float mid = (touches.first.x + touches.second.x) / 2;
+    ChangeSize(d > m_lastDistance, std::abs(m_lastDistance - d), {mid - ReferenceWidth / 2, 0, 0});
+    SaveAlbumView();
+    m_lastDistance = m_currDistance;
+}
+
+void ZKAlbumSceneManager::UpdatePos(bool ingameLayout)
+{
+    if (const ZKAlbumData* row = FindRow(m_albumUID))
+        ApplyAlbumLayout(*row, ingameLayout);
+    ConstrainBackdrop();
+}
+
+void ZKAlbumSceneManager::OnBackdropDragged(float dx)
+{
+    engine::Object* backdrop = m_BGDragObjectTransform.Get();
+    if (!backdrop || !m_dragEnabled)
+        return;
+    if (ZKAlbumUISaleInfoButton* panel = m_SaleInfoButton.Get())
+        panel->OnOutsideTouch(&GetObject(), Run(ZKAlbumServices::Get().IsInputLocked));
+    engine::Vector3 p = backdrop->GetTransform().GetLocalPosition();
+    p.x += dx / GetZoom();
+    backdrop->GetTransform().SetLocalPosition(p);
+    ConstrainBackdrop();
+    UpdateDecoPositions();
+    SaveAlbumView();
+}
+
+void ZKAlbumSceneManager::FocusDeco(uint32_t decoUID)
+{
+    if (!m_editMode)
+        return;
+    ZKAlbumUIDecorateObject* deco = GetUIDecoObjectByID(decoUID);
+    engine::Object* backdrop = m_BGDragObjectTransform.Get();
+    if (!deco || !backdrop || !deco->m_PosTransform.Get())
+        return;
+    const float worldX = deco->GetWorldPos().x - GetObject().GetTransform().GetPosition().x;
+    // Brings the piece to the middle of the screen, as far as the room allows.
+    engine::Vector3 p = backdrop->GetTransform().GetLocalPosition();
+    p.x -= worldX / GetZoom();
+    backdrop->GetTransform().SetLocalPosition(p);
+    ConstrainBackdrop();
+    UpdateDecoPositions();
+    SaveAlbumView();
+}
+
+void ZKAlbumSceneManager::ApplyEditMode(bool on)
+{
+    if (m_editMode == on)
+        return;
+    m_editMode = on;
+    for (const auto& handle : m_decos)
+        if (ZKAlbumUIDecorateObject* deco = handle.Get())
+            deco->SetEditMode(on);
+}
+
+void ZKAlbumSceneManager::ShowEditMode()
+{
+    ApplyEditMode(true);
+}
+
+void ZKAlbumSceneManager::HideEditMode()
+{
+    ApplyEditMode(false);
+    HideSaleInfoButton();
+}
+
+void ZKAlbumSceneManager::SetAlbumUI(uint32_t albumUID)
+{
+    ClearDecoObjects();
+    BuildAlbum(albumUID);
+}
+
+void ZKAlbumSceneManager::UpdateDecoUIByDecoID()
+{
+    for (const auto& handle : m_decos)
+        if (ZKAlbumUIDecorateObject* deco = handle.Get())
+            deco->UpdateUIStageCheckState();
+}
+
+ZKAlbumUIDecorateObject* ZKAlbumSceneManager::GetUIDecoObjectByID(uint32_t decoUID) const
+{
+    for (const auto& handle : m_decos)
+        if (ZKAlbumUIDecorateObject* deco = handle.Get(); deco && deco->GetDecoID() == decoUID)
+            return deco;
+    return nullptr;
+}
+
+void ZKAlbumSceneManager::OnDecoSaleButtonClick(uint32_t decoUID)
+{
+    if (m_editMode)
+        ShowSaleInfoForDeco(decoUID);
+}
+
+void ZKAlbumSceneManager::ShowSaleInfoForDeco(uint32_t decoUID)
+{
+    ZKAlbumUIDecorateObject* chosen = GetUIDecoObjectByID(decoUID);
+    ZKAlbumUISaleInfoButton* panel = m_SaleInfoButton.Get();
+    if (!chosen || !panel)
+        return;
+    const ZKAlbumServices& s = ZKAlbumServices::Get();
+    const int32_t stars = s.FreeDecoStars ? s.FreeDecoStars() : 0;
+    if (Run(s.IsTutorialRunning) && stars < chosen->GetPrice())
+    {
+        OpenNoStarPopup();
+        return;
+    }
+    for (const auto& handle : m_decos)
+        if (ZKAlbumUIDecorateObject* deco = handle.Get(); deco && deco->DecoState() == ZKAlbumDecoState::ReadyForSale)
+        {
+            deco->PlayHideSaleButtonAnim();
+            if (deco != chosen)
+                deco->PlayHideDecoItemAnim();
+        }
+    const float z = GetZoom() * m_StaticScale;
+    const engine::Vector2 size = chosen->GetDecoSize();
+    const engine::Vector3 centre = chosen->GetDecoLocalCenter();
+    panel->Show(chosen->GetAlbumID(), decoUID, chosen->GetPrice(), chosen->GetDisplayName(), chosen->GetWorldPos(),
+                {centre.x * z, centre.y * z, centre.z * z}, {size.x * z, size.y * z}, stars);
+}
+
+void ZKAlbumSceneManager::HideSaleInfoButton()
+{
+    ZKAlbumUISaleInfoButton* panel = m_SaleInfoButton.Get();
+    const uint32_t shown = panel ? panel->DecoID() : 0;
+    if (panel)
+        panel->HideAndClear();
+    if (!m_editMode)
+        return;
+    for (const auto& handle : m_decos)
+        if (ZKAlbumUIDecorateObject* deco = handle.Get(); deco && deco->IsSameDecoState())
+        {
+            if (deco->DecoState() == ZKAlbumDecoState::ReadyForSale && deco->GetDecoID() != shown)
+                deco->PlayShowDecoItemAnim();
+            deco->ShowSaleButton();
+        }
+}
+
+void ZKAlbumSceneManager::OpenNoStarPopup()
+{
+    const auto& open = ZKAlbumServices::Get().OpenNoStar;
+    if (!open)
+        return;
+    const engine::Handle<M> self(this);
+    open(
+        [self]
+        {
+            if (M* m = self.Get(); m && m->m_startCallback)
+                m->m_startCallback();
+        });
+}
+
+void ZKAlbumSceneManager::OnSaleInfoBuy(uint32_t albumUID, uint32_t decoUID)
+{
+    const auto& buy = ZKAlbumServices::Get().BuyDeco;
+    const engine::Handle<M> self(this);
+    const ZKRequestCallback answer = [self](const ZKRequestRecordPtr& response)
+    {
+        if (M* m = self.Get())
+            m->OnBuyAlbumDecoResponse(response);
+    };
+    if (buy)
+        buy(albumUID, decoUID, answer);
+    else
+        answer(nullptr);
+}
+
+void ZKAlbumSceneManager::OnBuyAlbumDecoResponse(const ZKRequestRecordPtr& response)
+{
+    const auto* bought = response && response->IsSuccess ? ZKRecordAs<ZKBuyAlbumDecoResponse>(response.get()) : nullptr;
+    if (!bought)
+    {
+        HideSaleInfoButton();
+        OpenNoStarPopup();
+        return;
+    }
+    if (const auto& changed = ZKAlbumServices::Get().StarsChanged)
+        changed();
+    BuyResult result;
+    result.albumUID = bought->AlbumID;
+    result.decoUID = bought->DecoID;
+    result.nextAlbumUID = bought->NextAlbumUID;
+    result.complete = bought->IsAlbumComplete && bought->Reward != nullptr;
+    if (result.complete)
+        result.rewards = ZKRewardLogic::GetRewardEntryList(bought->Reward.get(), false, ZKGameConstants::Table);
+    StartRoutine(PlayDecoBuySuccess(std::move(result)));
+}
+
+void ZKAlbumSceneManager::Lock(const char* key, bool on)
+{
+    if (const auto& lock = ZKAlbumServices::Get().DirectLock)
+        lock(key, on);
+}
+
+engine::Routine ZKAlbumSceneManager::PlayDecoBuySuccess(BuyResult result)
+{
+    ++m_sequences;
+    Lock(kBuyLock, true);
+    if (ZKAlbumUISaleInfoButton* panel = m_SaleInfoButton.Get())
+        panel->Hide();
+    auto landed = std::make_shared<bool>(false);
+    const ZKAlbumUIDecorateObject* deco = GetUIDecoObjectByID(result.decoUID);
+    const engine::Vector3 target = deco ? deco->GetWorldPos() : engine::Vector3{};
+    if (const auto& fly = ZKAlbumServices::Get().FlyStars)
+    {
+        fly(target, [landed] { *landed = true; });
+        const std::function<bool()> hasLanded = [landed] { return *landed; };
+        co_await engine::Until(hasLanded);
+    }
+    else
+        co_await FlyOwnStar(target);
+    co_await engine::EndOfFrame{};
+    Lock(kBuyLock, false);
+    StartRoutine(OpenDecoDirect(result.decoUID));
+    if (result.complete)
+        PlayNextAlbumOpenDirect(result.albumUID, std::move(result.rewards), result.nextAlbumUID);
+    --m_sequences;
+}
+
+engine::Routine ZKAlbumSceneManager::FlyOwnStar(engine::Vector3 target)
+{
+    engine::Object* star = m_StarFlight.Get();
+    if (!star)
+        co_return;
+    const engine::Vector3 from = GetObject().GetTransform().TransformPoint(StarFlightStart);
+    star->SetActive(true);
+    float t = 0;
+    while (t < 1)
+    {
+        t = std::min(1.0f, t + GetObject().GetWorld().GetClock().GetUnscaledDeltaTime() / StarFlightSeconds);
+        // Eased in, so the star speeds up onto the piece.
+        const float k = t * t;
+        star->GetTransform().SetPosition({from.x + (target.x - from.x) * k, from.y + (target.y - from.y) * k, 0});
+        co_await engine::EndOfFrame{};
+    }
+    star->SetActive(false);
+}
+
+engine::Routine ZKAlbumSceneManager::OpenDecoDirect(uint32_t decoUID)
+{
+    ++m_sequences;
+    Lock(kOpenLock, true);
+    co_await engine::EndOfFrame{};
+    const ZKAlbumServices& s = ZKAlbumServices::Get();
+    std::string line;
+    if (ZKAlbumUIDecorateObject* deco = GetUIDecoObjectByID(decoUID))
+    {
+        deco->PlayDecoOpenDirect();
+        line = deco->GetBuyCompleteDesc();
+    }
+    HideSaleInfoButton();
+    UpdateDecoUIByDecoID();
+    Lock(kOpenLock, false);
+    if (s.FreeDecoStars && s.FreeDecoStars() < 1 && s.NoStarsLeft)
+        s.NoStarsLeft();
+    if (!line.empty() && line != "error")
+        if (ZKAlbumUICharacterBalloon* balloon = m_CharacterBalloon.Get())
+            balloon->ShowBalloon(line, GetCharacterBalloonTransform());
+    PlayCharacterSmile();
+    --m_sequences;
+}
+
+void ZKAlbumSceneManager::PlayNextAlbumOpenDirect(uint32_t albumUID, std::vector<ZKRewardEntry> rewards,
+                                                  uint32_t nextAlbumUID)
+{
+    StartRoutine(NextAlbumOpenDirect(albumUID, std::move(rewards), nextAlbumUID));
+}
+
+engine::Routine ZKAlbumSceneManager::NextAlbumOpenDirect(uint32_t albumUID, std::vector<ZKRewardEntry> rewards,
+                                                         uint32_t next)
+{
+    ++m_sequences;
+    const ZKAlbumServices& s = ZKAlbumServices::Get();
+    Lock(kNextLock, true);
+    if (s.HideGoods)
+        s.HideGoods(true);
+    ApplyEditMode(false);
+    HideSaleInfoButton();
+    if (s.ShowExitButton)
+        s.ShowExitButton(false);
+    StartRoutine(AutoZoomOut());
+    co_await engine::Seconds(std::max(m_DecoItemAnimationSeconds, m_AlbumChangeDirectDragObjectMoveDuration) +
+                             m_AlbumChangeAnimPopupShowDelayTime);
+    co_await engine::EndOfFrame{};
+    Lock(kNextLock, false);
+
+    auto done = std::make_shared<bool>(false);
+    const std::function<bool()> isDone = [done] { return *done; };
+    if (s.OpenDecoComplete)
+        s.OpenDecoComplete(rewards, [done] { *done = true; });
+    else
+        *done = true;
+    co_await engine::Until(isDone);
+    co_await engine::EndOfFrame{};
+
+    if (albumUID != 0)
+    {
+        Lock(kPhotoLock, true);
+        const std::function<bool()> balloonStill = [this]
+        {
+            const ZKAlbumUICharacterBalloon* balloon = m_CharacterBalloon.Get();
+            return !balloon || !balloon->IsPlayingTween();
+        };
+        co_await engine::Until(balloonStill);
+        co_await engine::EndOfFrame{};
+        Lock(kPhotoLock, false);
+        const int32_t index = s.AlbumIndex ? s.AlbumIndex(albumUID) : 0;
+        ZKUIHelper::SetActive(m_CaptureFrame.Get(), true);
+        std::shared_ptr<engine::Texture> photo = s.CaptureScreen ? s.CaptureScreen() : nullptr;
+        ZKUIHelper::SetActive(m_CaptureFrame.Get(), false);
+        *done = false;
+        if (s.PostPhoto)
+            s.PostPhoto(std::move(photo), index, [done] { *done = true; });
+        else
+            *done = true;
+        co_await engine::Until(isDone);
+        co_await engine::EndOfFrame{};
+    }
+
+    Lock(kNextLock2, true);
+    if (next != 0)
+    {
+        RequestChangeAlbum(next, nullptr);
+        co_await WaitForAlbum(next);
+        co_await engine::Seconds(m_AlbumChangePostDelayTime);
+    }
+    co_await engine::EndOfFrame{};
+    ApplyEditMode(true);
+    if (s.ShowExitButton)
+        s.ShowExitButton(true);
+    if (s.HideGoods)
+        s.HideGoods(false);
+    co_await engine::Seconds(std::max(m_DecoItemAnimationSeconds, m_HideFieldHomeExitBtnSeconds));
+    co_await engine::EndOfFrame{};
+    Lock(kNextLock2, false);
+    --m_sequences;
+}
+
+engine::Routine ZKAlbumSceneManager::WaitForAlbum(uint32_t albumUID)
+{
+    // A refused change never comes: the wait ends after a few seconds rather
+    // than holding the lobby's input for good.
+    const double until = GetObject().GetWorld().GetClock().GetTimeAsDouble() + 5.0;
+    const std::function<bool()> arrived = [this, albumUID, until]
+    { return m_albumUID == albumUID || GetObject().GetWorld().GetClock().GetTimeAsDouble() >= until; };
+    co_await engine::Until(arrived);
+    if (const ZKAlbumChangeDirect* change = m_AlbumChangeDirect.Get())
+        co_await engine::Seconds(change->m_AnimationClipLength);
+}
+
+void ZKAlbumSceneManager::PlayMoveMakeDecoAlbumOpenDirect(uint32_t albumUID)
+{
+    StartRoutine(MoveMakeDecoAlbumOpenDirect(albumUID));
+}
+
+engine::Routine ZKAlbumSceneManager::MoveMakeDecoAlbumOpenDirect(uint32_t albumUID)
+{
+    ++m_sequences;
+    const ZKAlbumServices& s = ZKAlbumServices::Get();
+    Lock(kMoveLock, true);
+    if (s.HideGoods)
+        s.HideGoods(true);
+    if (s.ShowExitButton)
+        s.ShowExitButton(false);
+    co_await engine::Seconds(m_DecoItemAnimationSeconds);
+    co_await engine::EndOfFrame{};
+    ApplyEditMode(false);
+    HideSaleInfoButton();
+    co_await engine::EndOfFrame{};
+    RequestChangeAlbum(albumUID, nullptr);
+    co_await WaitForAlbum(albumUID);
+    co_await engine::EndOfFrame{};
+    ApplyEditMode(true);
+    if (s.ShowExitButton)
+        s.ShowExitButton(true);
+    if (s.HideGoods)
+        s.HideGoods(false);
+    co_await engine::Seconds(std::max(m_DecoItemAnimationSeconds, m_HideFieldHomeExitBtnSeconds));
+    co_await engine::EndOfFrame{};
+    Lock(kMoveLock, false);
+    --m_sequences;
+}
+
+engine::Routine ZKAlbumSceneManager::AutoZoomOut()
+{
+    engine::Object* backdrop = m_BGDragObjectTransform.Get();
+    if (!backdrop)
+        co_return;
+    const float x0 = backdrop->GetTransform().GetLocalPosition().x;
+    const float duration = std::max(0.01f, m_AlbumChangeDirectDragObjectMoveDuration);
+    float remaining = duration;
+    float t = 0;
+    while (remaining > 0)
+    {
+        const float dt = GetObject().GetWorld().GetClock().GetDeltaTime();
+        t += dt / duration;
+        engine::Vector3 p = backdrop->GetTransform().GetLocalPosition();
+        p.x = x0 * (1 - std::clamp(t, 0.0f, 1.0f));
+        backdrop->GetTransform().SetLocalPosition(p);
+        ChangeSize(false, m_AlbumChangeDirectZoomIntervalFactor, {});
+        co_await engine::EndOfFrame{};
+        remaining -= dt;
+    }
+    SaveAlbumView();
+}
+
+void ZKAlbumSceneManager::RequestChangeAlbum(uint32_t albumUID, std::function<void(bool changed)> done)
+{
+    const auto& send = ZKAlbumServices::Get().ChangeAlbum;
+    if (!send)
+    {
+        if (done)
+            done(false);
+        return;
+    }
+    const engine::Handle<M> self(this);
+    send(albumUID,
+         [self, albumUID, done = std::move(done)](const ZKRequestRecordPtr& answer)
+         {
+             const auto* changed =
+                 answer && answer->IsSuccess ? ZKRecordAs<ZKChangeAlbumResponse>(answer.get()) : nullptr;
+             // The room turns its page to the new album.
+             if (M* m = self.Get(); m && changed)
+                 m->ChangeAlbum(albumUID, changed->IsForward);
+             if (done)
+                 done(changed != nullptr);
+         });
+}
+
+void ZKAlbumSceneManager::ChangeAlbum(uint32_t albumUID, bool isNext)
+{
+    const engine::Handle<M> self(this);
+    auto change = [self, albumUID]
+    {
+        M* m = self.Get();
+        if (!m)
+            return;
+        if (const auto& dress = ZKAlbumServices::Get().DressCharacter)
+            dress();
+        m->ClearDecoObjects();
+        m->BuildAlbum(albumUID);
+    };
+    ZKAlbumChangeDirect* direct = m_AlbumChangeDirect.Get();
+    if (!direct)
+    {
+        change();
+        return;
+    }
+    direct->GetObject().SetActive(true);
+    direct->PlayAlbumChangeDirect(isNext, change);
+}
+
+void ZKAlbumSceneManager::PlayScreenShot(std::function<void(std::shared_ptr<engine::Texture>)> callback)
+{
+    StartRoutine(ScreenShotRoutine(std::move(callback)));
+}
+
+engine::Routine ZKAlbumSceneManager::ScreenShotRoutine(std::function<void(std::shared_ptr<engine::Texture>)> callback)
+{
+    auto holder = std::make_shared<std::pair<std::shared_ptr<engine::Texture>, bool>>();
+    m_captureCallback = nullptr;
+    ZKUIHelper::SetActive(m_CaptureFrame.Get(), true);
+    m_captureCallback = [holder](std::shared_ptr<engine::Texture> texture)
+    {
+        holder->first = std::move(texture);
+        holder->second = true;
+    };
+    const std::function<bool()> done = [holder] { return holder->second; };
+    co_await engine::Until(done);
+    co_await engine::EndOfFrame{};
+    m_captureCallback = nullptr;
+    ZKUIHelper::SetActive(m_CaptureFrame.Get(), false);
+    if (callback)
+        callback(holder->first);
+}
+
+bool ZKAlbumSceneManager::IsScreenCaptureMode() const
+{
+    const engine::Object* frame = m_CaptureFrame.Get();
+    return frame && frame->IsActiveSelf();
+}
+
+void ZKAlbumSceneManager::EndScreenCapture(std::shared_ptr<engine::Texture> texture)
+{
+    if (auto callback = std::move(m_captureCallback))
+    {
+        m_captureCallback = nullptr;
+        callback(std::move(texture));
+    }
+}
+
+void ZKAlbumSceneManager::OnClickCapture()
+{
+    const auto& capture = ZKAlbumServices::Get().CaptureScreen;
+    EndScreenCapture(capture ? capture() : nullptr);
+}
+
+void ZKAlbumSceneManager::OnClickDragObject()
+{
+    if (!IsScreenCaptureMode())
+    {
+        if (ZKAlbumUISaleInfoButton* panel = m_SaleInfoButton.Get())
+            panel->OnOutsideTouch(&GetObject(), Run(ZKAlbumServices::Get().IsInputLocked));
+        return;
+    }
+    // A tap that ends a pinch keeps the capture going.
+    if (m_pinchHoldFrames < 1)
+        EndScreenCapture(nullptr);
+}
+
+bool ZKAlbumSceneManager::OnBackKeyWhileCapturing()
+{
+    if (IsScreenCaptureMode())
+        EndScreenCapture(nullptr);
+    return true;
+}
+
+engine::Vector3 ZKAlbumSceneManager::GetCharacterBalloonTransform() const
+{
+    const engine::Object* place = _trCharacterPosition.Get();
+    if (!place || !FindRow(m_albumUID))
+        return {};
+    // Beside her head.
+    return place->GetTransform().TransformPoint({150, CharacterHeight + 40, 0});
+}
+
+void ZKAlbumSceneManager::PlayCharacterSmile()
+{
+    if (const auto& smile = ZKAlbumServices::Get().SmileCharacter)
+        smile();
+}
+
+void ZKAlbumSceneManager::Update()
+{
+    if (m_pinchHoldFrames > 0)
+        --m_pinchHoldFrames;
+    // The pieces for sale breathe in decoration mode.
+    m_pulse += GetObject().GetWorld().GetClock().GetUnscaledDeltaTime();
+    m_itemAlpha = 0.55f + 0.25f * std::sin(m_pulse * 3.0f);
+    if (m_mode == ZKAlbumSceneMode::Field)
+        UpdateScale();
+}

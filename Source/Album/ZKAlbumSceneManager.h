@@ -1,0 +1,225 @@
+#pragma once
+
+#include "ZKRequestRecord.h"
+#include "ZKRewardLogic.h"
+
+#include "engine/Component.h"
+#include "engine/Handle.h"
+#include "engine/Math.h"
+#include "engine/Routine.h"
+#include "engine/Texture.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class ZKAlbumData;
+class ZKAlbumItemState;
+class ZKAlbumChangeDirect;
+class ZKAlbumUICharacterBalloon;
+class ZKAlbumUIDecorateObject;
+class ZKAlbumUISaleInfoButton;
+
+namespace engine
+{
+class Object;
+namespace ui
+{
+class Sprite;
+}
+} // namespace engine
+
+enum class ZKAlbumSceneMode : int32_t
+{
+    Field = 0,
+    IngameMatch3 = 1,
+    IngamePvp = 2,
+    IngameTripeaks = 3,
+};
+
+enum class ZKAlbumPinchState : int32_t
+{
+    None = 0,
+    NotUse = 1,
+    Use = 2,
+};
+
+// The decorated room of the lobby behind the heroine: a wide backdrop with one
+// decoration per deco slot of the current album, which the player pans,
+// pinches between 0.73 and 1, and in decoration mode buys with stars. A
+// purchase runs the star flight and the opening of the piece (its children
+// then wait for sale); the album's last piece runs the completion popup, the
+// photo for the feed and the move to the next album, and ends in decoration
+// mode again. The zoom and the pan are kept in the album's saved view. (In a
+// play, the HUD's ZKAlbumUIManager stands the heroine by the board instead.)
+class ZKAlbumSceneManager final : public engine::Component
+{
+public:
+    static constexpr float MinZoom = 0.73f;
+    static constexpr float MaxZoom = 1.0f;
+    static constexpr float ReferenceWidth = 720;
+    // Tall enough to fill a 720 x 1280 screen at the least zoom.
+    static constexpr engine::Vector2 BackdropSize{1400, 1800};
+    static constexpr int PinchHoldFrames = 5;
+    static constexpr float CharacterHeight = 360;
+    // The stars leave from the goods bar's star counter at the top.
+    static constexpr engine::Vector3 StarFlightStart{250, 590, 0};
+    static constexpr float StarFlightSeconds = 0.5f;
+
+    // Two touches as the device reports them (screen pixels); `blocked`: a
+    // finger lies on a widget other than the backdrop.
+    struct Touches
+    {
+        int count = 0;
+        engine::Vector2 first;
+        engine::Vector2 second;
+        bool blocked = false;
+    };
+
+    float m_StaticScale = 0.7f;
+    float m_DecoSoundDelayTime = 0.5f;
+    float m_AlbumChangeDirectDragObjectMoveDuration = 1.0f;
+    float m_AlbumChangeDirectZoomIntervalFactor = 1.0f;
+    float m_AlbumChangePostDelayTime = 0.1f;
+    float m_AlbumChangeAnimPopupShowDelayTime = 0.5f;
+    // The decoration-mode change's clip, waited for around the sequences.
+    float m_DecoItemAnimationSeconds = 0.3f;
+    float m_HideFieldHomeExitBtnSeconds = 0.3f;
+    // The game property that scales a pinch into a zoom step.
+    float m_FieldKitchenZoomInOutFactor = 1.0f;
+
+    engine::Handle<engine::Object> m_ScaleTransform;
+    engine::Handle<engine::Object> m_BGDragObjectTransform;
+    engine::Handle<engine::Object> m_DecoParent;
+    engine::Handle<engine::Object> m_DecoCacheParent;
+    engine::Handle<engine::Object> m_SalePrefabLeftPosTransform;
+    engine::Handle<engine::Object> m_SalePrefabRightPosTransform;
+    engine::Handle<engine::Object> _trCharacterPosition;
+    engine::Handle<engine::Object> _trCharacterParent;
+    engine::Handle<engine::Object> m_CaptureFrame;
+    engine::Handle<engine::Object> m_StarFlight;
+    engine::Handle<ZKAlbumUISaleInfoButton> m_SaleInfoButton;
+    engine::Handle<ZKAlbumUICharacterBalloon> m_CharacterBalloon;
+    engine::Handle<ZKAlbumChangeDirect> m_AlbumChangeDirect;
+
+    // Where the device's touches come from; none: no multi-touch (a desktop).
+    std::function<Touches()> TouchSource;
+
+    // The scene on its own object under the parent, hidden until set up.
+    static ZKAlbumSceneManager* Create(engine::Object& parent);
+    static ZKAlbumSceneManager* Get();
+
+    bool Initialize();
+    void SetParent(engine::Object& parent);
+    void SettingForField(std::function<void()> startCallback, uint32_t albumUID);
+    void SettingForIngame(uint32_t albumUID, ZKAlbumSceneMode mode);
+    void ClearForField();
+    void Release();
+    void ChangeAlbum(uint32_t albumUID, bool isNext);
+    // Sends the album change; an accepted one turns the room to the album.
+    void RequestChangeAlbum(uint32_t albumUID, std::function<void(bool changed)> done);
+    void UpdateScale();
+    void UpdatePos(bool ingameLayout);
+    void ShowEditMode();
+    void HideEditMode();
+    bool IsEditMode() const { return m_editMode; }
+    bool IsCanMakeAlbum() const;
+    void SetAlbumUI(uint32_t albumUID);
+    void UpdateDecoUIByDecoID();
+    ZKAlbumUIDecorateObject* GetUIDecoObjectByID(uint32_t decoUID) const;
+    void PlayMoveMakeDecoAlbumOpenDirect(uint32_t albumUID);
+    void PlayNextAlbumOpenDirect(uint32_t albumUID, std::vector<ZKRewardEntry> rewards, uint32_t nextAlbumUID);
+    void PlayScreenShot(std::function<void(std::shared_ptr<engine::Texture>)> callback);
+    bool IsScreenCaptureMode() const;
+    void HideSaleInfoButton();
+    engine::Vector3 GetCharacterBalloonTransform() const;
+    void PlayCharacterSmile();
+
+    // Zoom one step about the world x of the centre; clamps, keeps the point
+    // under the centre where it was, and closes an open sale panel.
+    void ChangeSize(bool zoomIn, float amount, engine::Vector3 centre);
+    // The backdrop panned by the drag (UI units), held within its bounds.
+    void OnBackdropDragged(float dx);
+    void OnClickDragObject();
+    void OnClickCapture();
+    bool OnBackKeyWhileCapturing();
+    void FocusDeco(uint32_t decoUID);
+    void OnDecoSaleButtonClick(uint32_t decoUID);
+    void OnSaleInfoBuy(uint32_t albumUID, uint32_t decoUID);
+    void OnBuyAlbumDecoResponse(const ZKRequestRecordPtr& response);
+
+    float GetZoom() const;
+    float GetBackdropX() const;
+    bool IsDragEnabled() const { return m_dragEnabled; }
+    ZKAlbumSceneMode GetMode() const { return m_mode; }
+    ZKAlbumPinchState GetPinchState() const { return m_pinch; }
+    uint32_t GetAlbumUID() const { return m_albumUID; }
+    const std::vector<engine::Handle<ZKAlbumUIDecorateObject>>& GetDecoObjects() const { return m_decos; }
+    size_t GetPoolSize() const { return m_pool.size() - m_poolHead; }
+    // The pulse a decoration for sale follows in decoration mode.
+    float GetItemAlpha() const { return m_itemAlpha; }
+    bool IsRunningSequence() const { return m_sequences > 0; }
+
+protected:
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    struct BuyResult
+    {
+        uint32_t albumUID = 0;
+        uint32_t decoUID = 0;
+        uint32_t nextAlbumUID = 0;
+        bool complete = false;
+        std::vector<ZKRewardEntry> rewards;
+    };
+
+    void BuildAlbum(uint32_t albumUID);
+    void ClearDecoObjects();
+    ZKAlbumUIDecorateObject* TakeDecoObject();
+    bool EnqueueCacheUIDecoObject(ZKAlbumUIDecorateObject* deco);
+    void ApplyAlbumLayout(const ZKAlbumData& row, bool ingame);
+    void ApplyEditMode(bool on);
+    void UpdateDecoPositions();
+    void UpdateDragEnabled();
+    void ConstrainBackdrop();
+    void SaveAlbumView();
+    void ShowSaleInfoForDeco(uint32_t decoUID);
+    void OpenNoStarPopup();
+    void AttachCharacter();
+    void Lock(const char* key, bool on);
+    void EndScreenCapture(std::shared_ptr<engine::Texture> texture);
+    const ZKAlbumData* FindRow(uint32_t albumUID) const;
+    ZKAlbumItemState* FindState(uint32_t albumUID) const;
+
+    engine::Routine PlayDecoBuySuccess(BuyResult result);
+    engine::Routine OpenDecoDirect(uint32_t decoUID);
+    engine::Routine NextAlbumOpenDirect(uint32_t albumUID, std::vector<ZKRewardEntry> rewards, uint32_t next);
+    engine::Routine MoveMakeDecoAlbumOpenDirect(uint32_t albumUID);
+    engine::Routine AutoZoomOut();
+    engine::Routine FlyOwnStar(engine::Vector3 target);
+    engine::Routine ScreenShotRoutine(std::function<void(std::shared_ptr<engine::Texture>)> callback);
+    engine::Routine WaitForAlbum(uint32_t albumUID);
+
+    std::vector<engine::Handle<ZKAlbumUIDecorateObject>> m_decos;
+    // First in, first out: taken from m_poolHead on, put back at the end; a
+    // vector that keeps its room, so a warm rebuild allocates nothing.
+    std::vector<engine::Handle<ZKAlbumUIDecorateObject>> m_pool;
+    size_t m_poolHead = 0;
+    bool m_editMode = false;
+    bool m_dragEnabled = false;
+    uint32_t m_albumUID = 0;
+    ZKAlbumSceneMode m_mode = ZKAlbumSceneMode::Field;
+    std::function<void()> m_startCallback;
+    std::function<void(std::shared_ptr<engine::Texture>)> m_captureCallback;
+    ZKAlbumPinchState m_pinch = ZKAlbumPinchState::None;
+    float m_lastDistance = 0;
+    float m_currDistance = 0;
+    int m_pinchHoldFrames = 0;
+    float m_itemAlpha = 1;
+    float m_pulse = 0;
+    int m_sequences = 0;
+    bool m_characterAttached = false;
+};

@@ -1,0 +1,187 @@
+#include "ZKUIAlbumItemList.h"
+
+#include "ZKAlbumSceneManager.h"
+#include "ZKAlbumServices.h"
+#include "ZKHudBuild.h"
+#include "ZKPopupText.h"
+#include "ZKUIHelper.h"
+#include "ZKUserAlbumState.h"
+
+#include "engine/Object.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
+
+#include <cstdio>
+
+namespace
+{
+using B = ZKHudBuild;
+using Card = ZKUIAlbumItemObject;
+using L = ZKUIAlbumItemList;
+
+ZKAlbumItemState* Find(uint32_t uid)
+{
+    const auto& find = ZKAlbumServices::Get().FindAlbum;
+    return find ? find(uid) : nullptr;
+}
+
+uint32_t Current()
+{
+    const auto& current = ZKAlbumServices::Get().CurrentAlbumUID;
+    return current ? current() : 0;
+}
+
+engine::ui::Label* Line(engine::Object& parent, const char* name, int size, engine::Vector3 at, int depth = 54)
+{
+    engine::ui::Label* label = B::AddLabel(parent, name, size, {420, 36}, at, depth);
+    label->SetColor(B::TextColor);
+    return label;
+}
+} // namespace
+
+Card* ZKUIAlbumItemObject::Create(engine::Object& parent)
+{
+    engine::Object* root = B::Child(parent, "AlbumCard");
+    auto* card = root->AddComponent<Card>();
+    engine::ui::Sprite* bg = B::AddSprite(*root, "BG", B::CommonAtlas, "UI_Panel", {620, 130}, {}, 50);
+    bg->SetHitTarget(true);
+    const engine::Handle<Card> self(card);
+    B::AddButton(*bg,
+                 [self]
+                 {
+                     if (Card* c = self.Get())
+                         c->OnClickEnter();
+                 });
+    card->m_NameLabel = Line(*root, "Label_Name", 32, {-60, 30, 0});
+    engine::Object* open = B::Child(*root, "Open", {}, false);
+    card->m_OpenGroup = open;
+    engine::Object* progress = B::Child(*root, "Progress", {}, false);
+    B::AddSprite(*progress, "Slider_BG", B::CommonAtlas, "UI_Bar_BG", {360, 26}, {-60, -14, 0}, 52);
+    card->m_DecoMakingSlider = B::AddFill(*progress, "Slider_Fill", "UI_Bar_Fill", {356, 22}, {-60, -14, 0}, 53);
+    card->m_DecoMakingSliderLabel = Line(*progress, "Label_Progress", 22, {-60, -50, 0}, 55);
+    card->m_CompleteGroup = B::Child(*root, "Current", {}, false);
+    B::AddSprite(*card->m_CompleteGroup.Get(), "Mark", B::CommonAtlas, "Icon_Star", {70, 70}, {250, 0, 0}, 54);
+    card->m_LockGroup = B::Child(*root, "Lock", {}, false);
+    card->m_LockDescriptionLabel = Line(*card->m_LockGroup.Get(), "Label_Lock", 24, {-60, -22, 0});
+    card->m_NotUseGroup = B::Child(*root, "NotUse", {}, false);
+    Line(*card->m_NotUseGroup.Get(), "Label", 24, {-60, -22, 0})->SetText("-");
+    // The decoration count shows with the open look.
+    open->SetActive(false);
+    return card;
+}
+
+void ZKUIAlbumItemObject::Set(uint32_t albumUID)
+{
+    if (albumUID != 0)
+        m_albumUID = albumUID;
+}
+
+void ZKUIAlbumItemObject::UpdateUIState()
+{
+    const ZKAlbumItemState* state = Find(m_albumUID);
+    if (!state)
+        return;
+    if (engine::ui::Label* l = m_NameLabel.Get())
+        l->SetText(state->GetDisplayName());
+    for (const auto* group : {&m_CompleteGroup, &m_OpenGroup, &m_LockGroup, &m_NotUseGroup})
+        ZKUIHelper::SetActive(group->Get(), false);
+    engine::Object* progress = GetObject().FindChild("Progress");
+    ZKUIHelper::SetActive(progress, false);
+    switch (state->State)
+    {
+    case ZKAlbumState::Lock:
+    {
+        ZKUIHelper::SetActive(m_LockGroup.Get(), true);
+        const ZKAlbumItemState* before = Find(state->PrevAlbumUID);
+        if (engine::ui::Label* l = m_LockDescriptionLabel.Get())
+            l->SetText((before ? before->GetDisplayName() : std::string{}) +
+                       ZKPopupText::Get(669698, " must be completed first"));
+        break;
+    }
+    case ZKAlbumState::Open:
+    {
+        ZKUIHelper::SetActive(m_CompleteGroup.Get(), m_albumUID == Current());
+        const int32_t a = state->GetOpenDecoCount();
+        const int32_t b = state->GetDecoCount();
+        ZKUIHelper::SetActive(progress, true);
+        if (engine::ui::Sprite* fill = m_DecoMakingSlider.Get())
+            fill->SetFillAmount(b > 0 ? static_cast<float>(a) / static_cast<float>(b) : 0.0f);
+        if (engine::ui::Label* l = m_DecoMakingSliderLabel.Get())
+            l->SetText(std::to_string(a) + " / " + std::to_string(b));
+        ZKUIHelper::SetActive(m_OpenGroup.Get(), a < b);
+        break;
+    }
+    case ZKAlbumState::NotUse: ZKUIHelper::SetActive(m_NotUseGroup.Get(), true); break;
+    }
+}
+
+void ZKUIAlbumItemObject::OnClickEnter()
+{
+    if (m_onClick)
+        m_onClick(m_albumUID);
+}
+
+L* ZKUIAlbumItemList::Create(engine::Object& parent)
+{
+    engine::Object* root = B::Child(parent, "AlbumItemList");
+    return root->AddComponent<L>();
+}
+
+bool ZKUIAlbumItemList::Initialize(std::function<void()> onChanged)
+{
+    m_onChanged = std::move(onChanged);
+    const auto& states = ZKAlbumServices::Get().AlbumStates;
+    const std::vector<ZKAlbumItemState*> albums = states ? states() : std::vector<ZKAlbumItemState*>{};
+    for (size_t i = 0; i < albums.size(); ++i)
+    {
+        Card* card = Card::Create(GetObject());
+        const engine::Handle<L> self(this);
+        card->SetEventListener(
+            [self](uint32_t uid)
+            {
+                if (L* l = self.Get())
+                    l->OnItemClick(uid);
+            });
+        char name[8];
+        std::snprintf(name, sizeof name, "%03d", static_cast<int>(i + 1));
+        card->GetObject().SetName(name);
+        card->GetObject().GetTransform().SetLocalPosition({0, -Step * static_cast<float>(i), 0});
+        card->Set(albums[i]->GetUID());
+        m_cards.emplace_back(card);
+    }
+    return true;
+}
+
+void ZKUIAlbumItemList::UpdateUIState()
+{
+    for (const auto& handle : m_cards)
+        if (Card* card = handle.Get())
+            card->UpdateUIState();
+}
+
+void ZKUIAlbumItemList::OnItemClick(uint32_t albumUID)
+{
+    const ZKAlbumItemState* state = Find(albumUID);
+    if (albumUID == Current() || !state || state->State != ZKAlbumState::Open)
+        return;
+    ZKAlbumSceneManager* scene = ZKAlbumSceneManager::Get();
+    if (!scene)
+        return;
+    const engine::Handle<L> self(this);
+    scene->RequestChangeAlbum(albumUID,
+                              [self](bool changed)
+                              {
+                                  if (!changed)
+                                  {
+                                      if (const auto& error = ZKAlbumServices::Get().ShowError)
+                                          error();
+                                      return;
+                                  }
+                                  L* l = self.Get();
+                                  if (!l)
+                                      return;
+                                  if (l->m_onChanged)
+                                      l->m_onChanged();
+                                  l->UpdateUIState();
+                              });
+}

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "engine/Component.h"
+#include "engine/Handle.h"
+#include "engine/Math.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace engine
+{
+class Object;
+namespace ui
+{
+class Label;
+class Sprite;
+} // namespace ui
+} // namespace engine
+
+// One album's card: its name, whether it is locked (and behind which album),
+// not in use, or open with its decoration count, and whether it is the
+// current one.
+class ZKUIAlbumItemObject final : public engine::Component
+{
+public:
+    engine::Handle<engine::ui::Label> m_NameLabel;
+    engine::Handle<engine::Object> m_CompleteGroup;
+    engine::Handle<engine::Object> m_OpenGroup;
+    engine::Handle<engine::Object> m_LockGroup;
+    engine::Handle<engine::Object> m_NotUseGroup;
+    engine::Handle<engine::ui::Sprite> m_DecoMakingSlider;
+    engine::Handle<engine::ui::Label> m_DecoMakingSliderLabel;
+    engine::Handle<engine::ui::Label> m_LockDescriptionLabel;
+
+    static ZKUIAlbumItemObject* Create(engine::Object& parent);
+    void Set(uint32_t albumUID);
+    void SetEventListener(std::function<void(uint32_t)> onClick) { m_onClick = std::move(onClick); }
+    void UpdateUIState();
+    void OnClickEnter();
+    uint32_t AlbumUID() const { return m_albumUID; }
+
+protected:
+    void OnDestroy() override { m_onClick = nullptr; }
+
+private:
+    uint32_t m_albumUID = 0;
+    std::function<void(uint32_t)> m_onClick;
+};
+
+// The album tab's list: every album of the game as a card; a tap on an open
+// album that is not the current one makes it current.
+class ZKUIAlbumItemList final : public engine::Component
+{
+public:
+    static constexpr float Step = 150;
+
+    static ZKUIAlbumItemList* Create(engine::Object& parent);
+    bool Initialize(std::function<void()> onChanged);
+    void UpdateUIState();
+    void OnItemClick(uint32_t albumUID);
+    const std::vector<engine::Handle<ZKUIAlbumItemObject>>& GetCards() const { return m_cards; }
+
+private:
+    std::vector<engine::Handle<ZKUIAlbumItemObject>> m_cards;
+    std::function<void()> m_onChanged;
+};

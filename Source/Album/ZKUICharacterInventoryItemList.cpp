@@ -1,0 +1,233 @@
+#include "ZKUICharacterInventoryItemList.h"
+
+#include "ZKAvatarServices.h"
+#include "ZKHudBuild.h"
+#include "ZKShopRecords.h"
+#include "ZKUICharacterInventoryItemObject.h"
+#include "ZKUIHelper.h"
+
+#include "engine/Object.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace
+{
+using B = ZKHudBuild;
+using L = ZKUICharacterInventoryItemList;
+using Card = ZKUICharacterInventoryItemObject;
+} // namespace
+
+L* ZKUICharacterInventoryItemList::Create(engine::Object& parent)
+{
+    engine::Object* root = B::Child(parent, "CharacterInventory");
+    auto* list = root->AddComponent<L>();
+    list->m_Table = B::Child(*root, "Table");
+    return list;
+}
+
+ZKAvatarStateType ZKUICharacterInventoryItemList::TakePose() const
+{
+    const auto& pose = ZKAvatarServices::Get().CurrentPose;
+    return pose ? pose() : ZKAvatarStateType::Sit;
+}
+
+bool ZKUICharacterInventoryItemList::Initialize(ZKItemType type)
+{
+    m_pose = TakePose();
+    m_itemType = type;
+    BuildItems();
+    return true;
+}
+
+void ZKUICharacterInventoryItemList::BuildItems()
+{
+    const ZKAvatarServices& s = ZKAvatarServices::Get();
+    engine::Object* table = m_Table.Get();
+    if (!table)
+        return;
+    const std::vector<const ZKItemData*> items = s.ItemsOfType ? s.ItemsOfType(m_itemType)
+                                                               : std::vector<const ZKItemData*>{};
+    for (size_t i = 0; i < items.size(); ++i)
+    {
+        Card* card = Card::Create(*table);
+        const engine::Handle<L> self(this);
+        card->SetEventListener(
+            [self](uint32_t uid)
+            {
+                if (L* l = self.Get())
+                    l->OnItemClick(uid);
+            });
+        char name[8];
+        std::snprintf(name, sizeof name, "%03d", static_cast<int>(i + 1));
+        card->GetObject().SetName(name);
+        m_cards.emplace_back(card);
+        const ZKItemData* item = items[i];
+        card->Set(item->UID, item->GetAvatarState(), item->GetterOwnType(), item->GetterOwnLinkID());
+    }
+    UpdateVisibility();
+    UpdateItemStates();
+    UpdateSorting();
+}
+
+void ZKUICharacterInventoryItemList::UpdateUIState()
+{
+    m_pose = TakePose();
+    UpdateVisibility();
+    UpdateItemStates();
+    UpdateSorting();
+}
+
+void ZKUICharacterInventoryItemList::UpdateVisibility()
+{
+    const ZKAvatarServices& s = ZKAvatarServices::Get();
+    for (const auto& handle : m_cards)
+        if (Card* card = handle.Get())
+        {
+            const uint32_t uid = card->ItemUID();
+            bool shown = (s.Owns && s.Owns(uid)) || card->GetterType() == ZKGetterOwnType::Shop;
+            if (!shown && card->GetterType() == ZKGetterOwnType::StarChestTicket)
+                shown = s.IsStarChestReward && s.IsStarChestReward(uid);
+            card->GetObject().SetActive(shown);
+        }
+}
+
+void ZKUICharacterInventoryItemList::UpdateItemStates()
+{
+    for (const auto& handle : m_cards)
+        if (Card* card = handle.Get())
+            card->UpdateUIState(m_pose);
+}
+
+void ZKUICharacterInventoryItemList::UpdateItemItemGuideAll()
+{
+    for (const auto& handle : m_cards)
+        if (Card* card = handle.Get(); card && card->GetObject().IsActiveSelf())
+            card->UpdateItemGuide(m_pose);
+}
+
+std::vector<Card*> ZKUICharacterInventoryItemList::ShownInOrder() const
+{
+    std::vector<Card*> shown;
+    for (const auto& handle : m_cards)
+        if (Card* card = handle.Get(); card && card->GetObject().IsActiveSelf())
+            shown.push_back(card);
+    // The table orders by name; equal names keep the build order.
+    std::stable_sort(shown.begin(), shown.end(),
+                     [](const Card* a, const Card* b) { return a->GetObject().GetName() < b->GetObject().GetName(); });
+    return shown;
+}
+
+void ZKUICharacterInventoryItemList::UpdateSorting()
+{
+    for (const auto& handle : m_cards)
+        if (Card* card = handle.Get())
+            card->UpdateSortingPoint(m_pose);
+    const std::vector<Card*> shown = ShownInOrder();
+    for (size_t i = 0; i < shown.size(); ++i)
+    {
+        const float x = -Step.x * (Columns - 1) / 2.0f + Step.x * static_cast<float>(i % Columns);
+        const float y = -Step.y * static_cast<float>(i / Columns);
+        shown[i]->GetObject().GetTransform().SetLocalPosition({x, y, 0});
+    }
+}
+
+void ZKUICharacterInventoryItemList::SetActive(bool on)
+{
+    GetObject().SetActive(on);
+}
+
+void ZKUICharacterInventoryItemList::OnItemClick(uint32_t uid)
+{
+    const ZKAvatarServices& s = ZKAvatarServices::Get();
+    const ZKItemData* item = s.FindItem ? s.FindItem(uid) : nullptr;
+    if (!item)
+        return;
+    if (s.IsEquipped && s.IsEquipped(uid))
+        return OpenPreview(uid);
+    if (s.Owns && s.Owns(uid))
+    {
+        // Worn only in an album of its own pose: the other pose is a try-on.
+        if (item->GetAvatarState() == m_pose)
+            return Equip(uid);
+        return OpenPreview(uid);
+    }
+    const ZKGetterOwnType getter = item->GetterOwnType();
+    if (getter == ZKGetterOwnType::Shop || getter == ZKGetterOwnType::StarChestFree ||
+        getter == ZKGetterOwnType::StarChestTicket)
+        OpenPreview(uid);
+}
+
+void ZKUICharacterInventoryItemList::OpenPreview(uint32_t uid)
+{
+    const ZKAvatarServices& s = ZKAvatarServices::Get();
+    const ZKItemData* item = s.FindItem ? s.FindItem(uid) : nullptr;
+    if (!item || !s.OpenPreview)
+        return;
+    const engine::Handle<L> self(this);
+    ZKAvatarPreviewRecord record;
+    record.ItemUID = uid;
+    record.CloseOnBuy = true;
+    record.MatchType = item->itemType();
+    record.MatchPose = m_pose;
+    record.OnItemBought = [self](uint32_t bought)
+    {
+        if (L* l = self.Get())
+            l->OnPreviewBought(bought);
+    };
+    record.OnHidden = [self]
+    {
+        if (L* l = self.Get())
+            l->UpdateItemItemGuideAll();
+    };
+    s.OpenPreview(std::move(record));
+}
+
+void ZKUICharacterInventoryItemList::Equip(uint32_t uid)
+{
+    const ZKAvatarServices& s = ZKAvatarServices::Get();
+    const ZKItemData* item = s.FindItem ? s.FindItem(uid) : nullptr;
+    if (!item)
+        return;
+    const ZKItemType type = item->itemType();
+    if (type != ZKItemType::Costume && type != ZKItemType::Guitar && type != ZKItemType::Accessory)
+        return;
+    if (!(s.Owns && s.Owns(uid)))
+    {
+        if (s.ShowError)
+            s.ShowError();
+        return;
+    }
+    if (!s.Equip)
+        return;
+    const engine::Handle<L> self(this);
+    s.Equip(type, uid,
+            [self, type, uid](const ZKRequestRecordPtr& response)
+            {
+                if (L* l = self.Get())
+                    l->OnEquipResponse(type, uid, response);
+            });
+}
+
+void ZKUICharacterInventoryItemList::OnEquipResponse(ZKItemType type, uint32_t uid, const ZKRequestRecordPtr& response)
+{
+    const ZKAvatarServices& s = ZKAvatarServices::Get();
+    if (!response || !response->IsSuccess)
+    {
+        if (s.ShowError)
+            s.ShowError();
+        return;
+    }
+    UpdateItemStates();
+    if (s.PlayChange)
+        s.PlayChange(type, uid);
+}
+
+void ZKUICharacterInventoryItemList::OnPreviewBought(uint32_t uid)
+{
+    UpdateUIState();
+    const ZKAvatarServices& s = ZKAvatarServices::Get();
+    const ZKItemData* item = s.FindItem ? s.FindItem(uid) : nullptr;
+    if (item && item->itemType() == m_itemType && item->GetAvatarState() == m_pose)
+        Equip(uid);
+}

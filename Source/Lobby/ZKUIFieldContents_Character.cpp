@@ -1,0 +1,106 @@
+#include "ZKUIFieldContents_Character.h"
+
+#include "ZKAlbumServices.h"
+#include "ZKAvatarServices.h"
+#include "ZKHudBuild.h"
+#include "ZKLobbyServices.h"
+#include "ZKPopupText.h"
+#include "ZKUICharacterInventoryItemList.h"
+
+#include "engine/Object.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
+
+namespace
+{
+using B = ZKHudBuild;
+using V = ZKUIFieldContents_Character;
+} // namespace
+
+V* ZKUIFieldContents_Character::Create(engine::Object& parent)
+{
+    engine::Object* root = B::Child(parent, "UIFieldContents_Character", {}, false);
+    auto* view = root->AddComponent<V>();
+    engine::ui::Sprite* bg = B::AddSprite(*root, "BG", B::CommonAtlas, "UI_Panel", {700, 480}, {0, -200, 0}, 30);
+    bg->SetColor({1, 0.97f, 0.90f, 0.96f});
+    bg->SetHitTarget(true);
+    engine::ui::Label* name = B::AddLabel(*root, "Label_AlbumName", 32, {440, 48}, {-110, -8, 0}, 32);
+    name->SetColor(B::TextColor);
+    view->m_AlbumNameLabel = name;
+    const engine::Handle<V> self(view);
+    engine::ui::Sprite* closet = B::AddTextButton(*root, "Button_Closet", "UI_Button_Blue", {180, 60}, {240, -8, 0},
+                                                  ZKPopupText::Get(901506, "Closet"), 28,
+                                                  [self]
+                                                  {
+                                                      if (V* v = self.Get())
+                                                          v->OnClickCloset();
+                                                  });
+    // Over the tab's panel, its words over it.
+    closet->SetDepth(34);
+    if (engine::Object* words = closet->GetObject().FindChild("Label"))
+        if (auto* label = words->GetComponent<engine::ui::Label>())
+            label->SetDepth(36);
+    engine::Object* strip = B::Child(*root, "ItemList", {0, -150, 0});
+    view->m_ItemList = ZKUICharacterInventoryItemList::Create(*strip);
+    return view;
+}
+
+bool ZKUIFieldContents_Character::Initialize(ZKItemType type)
+{
+    m_type = type;
+    if (ZKUICharacterInventoryItemList* list = m_ItemList.Get())
+        list->Initialize(type);
+    return true;
+}
+
+void ZKUIFieldContents_Character::UpdateUIState()
+{
+    if (ZKUICharacterInventoryItemList* list = m_ItemList.Get())
+        list->UpdateUIState();
+}
+
+void ZKUIFieldContents_Character::UpdateGuideIconAll()
+{
+    if (ZKUICharacterInventoryItemList* list = m_ItemList.Get())
+        list->UpdateItemItemGuideAll();
+}
+
+void ZKUIFieldContents_Character::Show()
+{
+    UpdateUIState();
+    GetObject().SetActive(true);
+    const ZKAvatarServices& s = ZKAvatarServices::Get();
+    const auto& current = ZKAlbumServices::Get().CurrentAlbumUID;
+    const ZKLobbyState* state = ZKLobbyServices::Get().State;
+    const uint32_t album = current ? current() : state ? state->CurrentAlbumUID() : 0;
+    if (engine::ui::Label* label = m_AlbumNameLabel.Get(); label && s.AlbumName)
+        label->SetText(s.AlbumName(album));
+}
+
+void ZKUIFieldContents_Character::Hide(bool)
+{
+    GetObject().SetActive(false);
+    if (const auto& clear = ZKAvatarServices::Get().ClearNewMarks)
+        clear(m_type);
+}
+
+void ZKUIFieldContents_Character::OnClickCloset()
+{
+    const auto& open = ZKAvatarServices::Get().OpenCloset;
+    if (!open)
+        return;
+    const engine::Handle<V> self(this);
+    const auto guides = [self]
+    {
+        if (V* v = self.Get())
+            v->UpdateGuideIconAll();
+    };
+    open(
+        m_type,
+        [self](uint32_t)
+        {
+            if (V* v = self.Get())
+                v->UpdateUIState();
+        },
+        guides);
+}

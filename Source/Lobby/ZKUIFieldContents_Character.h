@@ -1,0 +1,39 @@
+#pragma once
+
+#include "ZKItemData.h"
+
+#include "engine/Component.h"
+#include "engine/Handle.h"
+
+class ZKUICharacterInventoryItemList;
+
+namespace engine
+{
+class Object;
+namespace ui
+{
+class Label;
+}
+} // namespace engine
+
+// The costume, guitar and accessory tabs: the selected album's name, the
+// strip of the kind's avatar items for the album's pose, and the closet
+// button. Leaving the tab clears the kind's new marks of that pose.
+class ZKUIFieldContents_Character final : public engine::Component
+{
+public:
+    engine::Handle<engine::ui::Label> m_AlbumNameLabel;
+    engine::Handle<ZKUICharacterInventoryItemList> m_ItemList;
+
+    static ZKUIFieldContents_Character* Create(engine::Object& parent);
+    bool Initialize(ZKItemType type);
+    void Show();
+    void Hide(bool immediate);
+    void UpdateUIState();
+    void UpdateGuideIconAll();
+    void OnClickCloset();
+    ZKItemType GetItemType() const { return m_type; }
+
+private:
+    ZKItemType m_type = ZKItemType::Costume;
+};

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "ZKPopupBuild.h"
+#include "ZKPopupObject.h"
+#include "ZKRewardLogic.h"
+
+#include <array>
+#include <functional>
+#include <vector>
+
+namespace engine
+{
+class TemplateLibrary;
+}
+
+class ZKAlbumDecoCompleteArgs final : public ZKPopupArgs
+{
+public:
+    ZKAlbumDecoCompleteArgs() : ZKPopupArgs(ZKPopupType::AlbumDecoComplete) {}
+
+    std::vector<ZKRewardEntry> RewardEntryList;
+};
+
+// The album is complete: its rewards as pictures; as it starts to close each
+// reward flies from its picture to the goods bar.
+class ZKPopup_AlbumDecoComplete final : public ZKPopupObject
+{
+public:
+    static constexpr const char* TemplatePath = "Prefab/UI/Popup/UIPopup_AlbumDecoComplete";
+    static constexpr size_t IconCount = 3;
+    struct Texts
+    {
+        static constexpr uint32_t Title = 901503;
+        static constexpr uint32_t Body = 901504;
+        static constexpr uint32_t Ok = 901505;
+    };
+    using Icon = ZKPopupItemIcon;
+    // Where a reward flies from its picture (the goods bar's flight); unset: none.
+    static inline std::function<void(uint32_t itemUID, int32_t count, engine::Vector3 from)> FlyGoods;
+
+    static void RegisterTemplate(engine::TemplateLibrary& library);
+    void OnClickConfirm() { Confirm(); }
+
+    std::array<Icon, IconCount> m_RewardItemIconList;
+
+protected:
+    bool CanShow(const ZKPopupArgs& args) override;
+    bool OnShow(ZKPopupArgs& args) override;
+    void OnBeginClose() override;
+    void OnHide() override;
+    bool OnInitialize() override { return true; }
+
+private:
+    void UpdateUIState(const ZKAlbumDecoCompleteArgs& args);
+};

@@ -1,0 +1,187 @@
+#include "ZKAvatarServices.h"
+#include "ZKPopupBuild.h"
+#include "ZKPopupOpener.h"
+#include "ZKPopupTestSupport.h"
+#include "ZKPopup_AvatarPreview.h"
+#include "ZKShopData.h"
+#include "ZKShopRecords.h"
+
+#include "engine/ui/Label.h"
+
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace
+{
+using G = ZKGetterOwnType;
+using Pose = ZKAvatarStateType;
+
+class AlbumAvatarPreviewTest : public ZKPopupTest
+{
+protected:
+    AlbumAvatarPreviewTest()
+    {
+        ZKPopup_AvatarPreview::RegisterTemplate(world.GetTemplates());
+        auto shop = std::make_unique<ZKShopItemData>();
+        shop->UID = 50;
+        shop->BuyPriceAmount = 1200;
+        shop->BuyNeedLevel = 30;
+        shops[50] = std::move(shop);
+        ZKAvatarServices& s = ZKAvatarServices::Get();
+        s.FindItem = [this](uint32_t uid) -> const ZKItemData*
+        { return items.contains(uid) ? items.at(uid).get() : nullptr; };
+        s.FindShopItem = [this](uint32_t uid) -> const ZKShopItemData*
+        { return shops.contains(uid) ? shops.at(uid).get() : nullptr; };
+        s.Owns = [this](uint32_t uid) { return owned.contains(uid); };
+        s.Buyable = [this](const ZKItemData& item) { return buyable.contains(item.UID); };
+        s.BestClearLevel = [] { return 4; };
+        s.CurrentPose = [] { return Pose::Sit; };
+        s.HasStarPass = [this] { return starPass; };
+        s.IsCollectionLocked = [](uint32_t uid) { return uid == 77; };
+        s.CollectionName = [](uint32_t) { return std::string("Band"); };
+        s.AlbumName = [](uint32_t) { return std::string("Garden"); };
+        s.BuyShopItem = [this](ZKShopBuyType type, uint32_t shopUID, const ZKRequestCallback& cb)
+        {
+            calls.push_back("buy " + std::to_string(static_cast<int>(type)) + " " + std::to_string(shopUID));
+            auto r = std::make_shared<ZKBuyShopItemResponse>();
+            r->IsSuccess = !shortOfGold;
+            r->ErrorCode = ZKBuyShopItemResponse::Error::NotEnoughGoods;
+            cb(r);
+        };
+        s.ShowBought = [this](uint32_t uid, std::function<void()> done)
+        {
+            calls.push_back("bought " + std::to_string(uid));
+            owned.insert(uid);
+            done();
+        };
+        s.OpenGoldShop = [this] { calls.push_back("gold shop"); };
+        s.ShowError = [this] { calls.push_back("error"); };
+    }
+    ~AlbumAvatarPreviewTest() override { ZKAvatarServices::Reset(); }
+    const ZKItemData& Add(uint32_t uid, ZKItemType type, G getter, uint32_t link, Pose pose = Pose::Sit,
+                          uint32_t lockCollection = 0)
+    {
+        std::unique_ptr<ZKItemData> item;
+        if (type == ZKItemType::Guitar)
+            item = std::make_unique<ZKItemData_Guitar>();
+        else
+        {
+            auto costume = std::make_unique<ZKItemData_Costume>();
+            costume->AvatarStateType = pose;
+            item = std::move(costume);
+        }
+        item->UID = uid;
+        item->Name = "Item " + std::to_string(uid);
+        item->SetGetterItemLink(getter, link, 0);
+        item->SetLockCollecionUID(lockCollection);
+        const ZKItemData& ref = *item;
+        items[uid] = std::move(item);
+        return ref;
+    }
+    ZKPopup_AvatarPreview* Open(uint32_t uid, bool closeOnBuy, ZKItemType matchType, int* closed)
+    {
+        auto args = std::make_shared<ZKPopupArgs_AvatarPreview>();
+        args->ItemUID = uid;
+        args->CloseOnBuy = closeOnBuy;
+        args->MatchType = matchType;
+        args->MatchPose = Pose::Sit;
+        args->OnItemBought = [this](uint32_t bought) { calls.push_back("told " + std::to_string(bought)); };
+        args->SetCallbacks([closed](ZKPopupArgs&) { ++*closed; }, [closed](ZKPopupArgs&) { ++*closed; });
+        ZKPopupOpener::OpenPopup(args);
+        Frames(30);
+        return Shown<ZKPopup_AvatarPreview>(ZKPopupType::AvatarPreview);
+    }
+
+    std::map<uint32_t, std::unique_ptr<ZKItemData>> items;
+    std::map<uint32_t, std::unique_ptr<ZKShopItemData>> shops;
+    std::set<uint32_t> owned, buyable;
+    bool starPass = false;
+    bool shortOfGold = false;
+    std::vector<std::string> calls;
+};
+} // namespace
+
+TEST_F(AlbumAvatarPreviewTest, TheLockLineNamesTheWayToGetTheItem)
+{
+    using L = ZKPopup_AvatarPreview::Lock;
+    const struct
+    {
+        G getter;
+        uint32_t link;
+        uint32_t lockCollection;
+        bool pass;
+        L want;
+    } cases[] = {
+        {G::Shop, 50, 77, false, {"Complete Band to unlock"}},
+        {G::Shop, 50, 0, false, {"Opens at level 30"}},
+        {G::Shop, 99, 0, false, {"Clear more stages to unlock"}},
+        {G::DailyReward, 2, 0, false, {"Daily reward day 3"}},
+        {G::StarChestFree, 0, 0, false, {"From the star chest"}},
+        {G::StarChestTicket, 0, 0, true, {"From the star pass chest", true, false}},
+        {G::StarChestTicket, 0, 0, false, {"", false, true}},
+        {G::AlbumComplete, 7502, 0, false, {"Complete Garden to get it"}},
+        {G::PuzzleContents, 0, 0, false, {"Clear puzzle stages to get it"}},
+        {G::WatermeloneShop, 0, 0, false, {"From the watermelon shop"}},
+        {G::HalloweenShop, 0, 0, false, {"From the Halloween shop"}},
+        {G::SummerEventDailyReward, 0, 0, false, {"Summer reward day 1"}},
+        {G::HalloweenEventDailyReward, 4, 0, false, {"Halloween reward day 5"}},
+    };
+    uint32_t uid = 1100;
+    for (const auto& c : cases)
+    {
+        starPass = c.pass;
+        const ZKItemData& item = Add(++uid, ZKItemType::Costume, c.getter, c.link, Pose::Sit, c.lockCollection);
+        EXPECT_EQ(ZKPopup_AvatarPreview::LockFor(item), c.want) << static_cast<int>(c.getter);
+    }
+}
+
+TEST_F(AlbumAvatarPreviewTest, ABuyOfTheMatchingKindAndPoseClosesTheTryOnAnotherKeepsItOpen)
+{
+    Add(1101, ZKItemType::Costume, G::Shop, 50);
+    Add(1201, ZKItemType::Guitar, G::Shop, 51);
+    buyable = {1101, 1201};
+    int closed = 0;
+    ZKPopup_AvatarPreview* preview = Open(1201, true, ZKItemType::Costume, &closed);
+    ASSERT_NE(preview, nullptr);
+    EXPECT_TRUE(ZKPopupBuild::IsShown(preview->m_PriceGroup));
+    preview->OnClickBuyItem();
+    Frames(30);
+    EXPECT_EQ(calls, (std::vector<std::string>{"buy 5 51", "bought 1201", "told 1201"}));
+    EXPECT_EQ(closed, 0) << "a guitar bought from a costume's list keeps the try-on open";
+    EXPECT_TRUE(ZKPopupBuild::IsShown(preview->m_BGCanNotPrice)) << "owned now: neither price nor lock";
+    preview->OnClickClose();
+    Frames(30);
+    EXPECT_EQ(closed, 1);
+
+    calls.clear();
+    closed = 0;
+    preview = Open(1101, true, ZKItemType::Costume, &closed);
+    preview->OnClickBuyItem();
+    Frames(30);
+    EXPECT_EQ(calls, (std::vector<std::string>{"buy 4 50", "bought 1101", "told 1101"}));
+    EXPECT_EQ(closed, 1) << "the matching buy closes it";
+}
+
+TEST_F(AlbumAvatarPreviewTest, TooLittleGoldOpensTheGoldShopAndAnUnbuyableItemSendsNothing)
+{
+    Add(1101, ZKItemType::Costume, G::Shop, 50);
+    Add(1102, ZKItemType::Costume, G::Shop, 50, Pose::Stand);
+    buyable = {1101};
+    shortOfGold = true;
+    int closed = 0;
+    ZKPopup_AvatarPreview* preview = Open(1101, true, ZKItemType::Costume, &closed);
+    preview->OnClickBuyItem();
+    EXPECT_EQ(calls, (std::vector<std::string>{"buy 4 50", "gold shop"}));
+    EXPECT_TRUE(ZKPopupBuild::IsShown(preview->m_PriceGroup)) << "nothing changed";
+    preview->OnClickClose();
+    Frames(30);
+    calls.clear();
+    preview = Open(1102, true, ZKItemType::Costume, &closed);
+    EXPECT_TRUE(ZKPopupBuild::IsShown(preview->m_NotCurrentAvatarStageGroup)) << "a stand item in a sit album";
+    EXPECT_TRUE(ZKPopupBuild::IsShown(preview->m_LockGroup));
+    preview->OnClickBuyItem();
+    EXPECT_TRUE(calls.empty());
+}

@@ -1,0 +1,250 @@
+#include "AlbumTestSupport.h"
+
+#include "ZKAlbumUICharacterBalloon.h"
+#include "ZKAlbumUISaleInfoButton.h"
+
+#include "engine/Object.h"
+
+#include <algorithm>
+
+namespace
+{
+bool Has(const std::vector<std::string>& calls, const std::string& call)
+{
+    return std::find(calls.begin(), calls.end(), call) != calls.end();
+}
+} // namespace
+
+TEST_F(AlbumSceneTest, TheFieldBuildsOneObjectPerSlotWithChildrenUnderTheirParents)
+{
+    scene->SettingForField(nullptr, 1);
+    ASSERT_EQ(scene->GetDecoObjects().size(), 4u);
+    ZKAlbumUIDecorateObject* floor = DecoObject(11);
+    ZKAlbumUIDecorateObject* sofa = DecoObject(12);
+    ASSERT_TRUE(floor && sofa);
+    EXPECT_EQ(sofa->GetObject().GetParent(), floor->m_ChildParent.Get());
+    EXPECT_EQ(floor->GetObject().GetParent(), scene->m_DecoParent.Get());
+    // Owned shows; for sale waits hidden outside decoration mode; not yet available is off.
+    EXPECT_TRUE(floor->GetObject().IsActiveSelf());
+    EXPECT_FALSE(sofa->GetObject().IsActiveSelf());
+    EXPECT_FALSE(DecoObject(13)->GetObject().IsActiveSelf());
+
+    // A rebuild reuses the pooled objects rather than making new ones.
+    scene->SetAlbumUI(2);
+    EXPECT_EQ(scene->GetDecoObjects().size(), 1u);
+    EXPECT_EQ(scene->GetPoolSize(), 3u);
+    scene->SetAlbumUI(1);
+    EXPECT_EQ(scene->GetPoolSize(), 0u);
+}
+
+TEST_F(AlbumSceneTest, DecorationModeShowsTheSaleButtonsGreyWhenTheStarsAreShort)
+{
+    stars = 2;
+    scene->SettingForField(nullptr, 1);
+    scene->ShowEditMode();
+    ZKAlbumUIDecorateObject* sofa = DecoObject(12);
+    ZKAlbumUIDecorateObject* window = DecoObject(14);
+    EXPECT_TRUE(sofa->GetObject().IsActiveSelf());
+    EXPECT_TRUE(sofa->IsSaleButtonShown());
+    EXPECT_FALSE(sofa->IsSaleButtonGrey());
+    stars = 1;
+    scene->UpdateDecoUIByDecoID();
+    EXPECT_TRUE(sofa->IsSaleButtonGrey());
+    EXPECT_FALSE(window->IsSaleButtonGrey());
+    scene->HideEditMode();
+    Frames(30);
+    EXPECT_FALSE(sofa->IsSaleButtonShown());
+}
+
+TEST_F(AlbumSceneTest, ABuyFliesTheStarsThenOpensThePieceAndPutsItsChildrenOnSale)
+{
+    scene->SettingForField(nullptr, 1);
+    scene->ShowEditMode();
+    Frames(20);
+    DecoObject(12)->OnClickBuy();
+    ASSERT_TRUE(scene->m_SaleInfoButton.Get()->IsShown());
+    EXPECT_EQ(scene->m_SaleInfoButton.Get()->DecoID(), 12u);
+    scene->m_SaleInfoButton.Get()->OnClickBuy();
+    EXPECT_EQ(calls, (std::vector<std::string>{"buy 12", "stars fly"}));
+    EXPECT_EQ(stars, 8);
+    Frames(3);
+    // Nothing opens before the stars have landed.
+    EXPECT_FALSE(DecoObject(12)->IsOpening());
+    EXPECT_GT(locks, 0);
+    starsLanded();
+    Frames(3);
+    EXPECT_TRUE(DecoObject(12)->IsOpening());
+    EXPECT_EQ(DecoObject(12)->DecoState(), ZKAlbumDecoState::Open);
+    EXPECT_EQ(DecoObject(13)->DecoState(), ZKAlbumDecoState::ReadyForSale);
+    EXPECT_TRUE(DecoObject(13)->GetObject().IsActiveSelf());
+    EXPECT_EQ(scene->m_CharacterBalloon.Get()->GetText(), "placed 12");
+    EXPECT_EQ(locks, 0);
+}
+
+TEST_F(AlbumSceneTest, ABuyWithoutStarsIsRefusedOpensTheNoticeAndChangesNothing)
+{
+    bool played = false;
+    stars = 1;
+    scene->SettingForField([&] { played = true; }, 1);
+    scene->ShowEditMode();
+    Frames(20);
+    DecoObject(12)->OnClickBuy();
+    scene->m_SaleInfoButton.Get()->OnClickBuy();
+    EXPECT_EQ(calls, (std::vector<std::string>{"buy 12", "no stars"}));
+    EXPECT_EQ(stars, 1);
+    EXPECT_EQ(Slot(1, 12)->State, ZKAlbumDecoState::ReadyForSale);
+    EXPECT_EQ(Slot(1, 13)->State, ZKAlbumDecoState::None);
+    EXPECT_FALSE(scene->m_SaleInfoButton.Get()->IsShown());
+    // Play in the notice starts the next stage.
+    noStarPlay();
+    EXPECT_TRUE(played);
+}
+
+TEST_F(AlbumSceneTest, TheLastPieceRunsThePopupThePhotoTheAlbumChangeAndEndsInDecorationMode)
+{
+    Own(1, 12);
+    Own(1, 13);
+    scene->SettingForField(nullptr, 1);
+    scene->ShowEditMode();
+    Frames(20);
+    DecoObject(14)->OnClickBuy();
+    scene->m_SaleInfoButton.Get()->OnClickBuy();
+    starsLanded();
+    Frames(10);
+    // The room zooms out and the popup waits for it.
+    EXPECT_FALSE(Has(calls, "complete popup 0"));
+    EXPECT_FALSE(scene->IsEditMode());
+    Frames(120);
+    ASSERT_TRUE(Has(calls, "complete popup 0"));
+    EXPECT_NEAR(scene->GetZoom(), ZKAlbumSceneManager::MinZoom, 1e-4);
+    completeDone();
+    Frames(400);
+    const std::vector<std::string> after(calls.begin() + 2, calls.end());
+    EXPECT_EQ(after, (std::vector<std::string>{"complete popup 0", "capture", "photo 0", "change 2"}));
+    EXPECT_EQ(scene->GetAlbumUID(), 2u);
+    EXPECT_TRUE(scene->IsEditMode());
+    EXPECT_EQ(locks, 0);
+}
+
+TEST_F(AlbumSceneTest, ThePinchHoldsTheZoomBetweenItsLimits)
+{
+    scene->SettingForField(nullptr, 1);
+    ZKAlbumSceneManager::Touches touches{2, {100, 600}, {300, 600}, false};
+    scene->TouchSource = [&] { return touches; };
+    // Fingers first lifted: the pinch after the set-up starts fresh.
+    scene->TouchSource = [&] { return ZKAlbumSceneManager::Touches{}; };
+    scene->UpdateScale();
+    scene->TouchSource = [&] { return touches; };
+    const struct
+    {
+        float spread;
+        int frames;
+    } pinches[] = {{+400, 10}, {-400, 20}, {+5, 3}, {-3000, 2}, {+3000, 2}, {0, 4}};
+    for (const auto& pinch : pinches)
+        for (int i = 0; i < pinch.frames; ++i)
+        {
+            touches.second.x += pinch.spread / static_cast<float>(pinch.frames);
+            scene->UpdateScale();
+            EXPECT_GE(scene->GetZoom(), ZKAlbumSceneManager::MinZoom);
+            EXPECT_LE(scene->GetZoom(), ZKAlbumSceneManager::MaxZoom);
+        }
+    EXPECT_FLOAT_EQ(savedZoom, scene->GetZoom());
+}
+
+TEST_F(AlbumSceneTest, APinchStartingOnAButtonOrTheFirstFrameDoNotZoom)
+{
+    scene->SettingForField(nullptr, 1);
+    const float start = scene->GetZoom();
+    ZKAlbumSceneManager::Touches touches{2, {100, 600}, {300, 600}, true};
+    scene->TouchSource = [&] { return touches; };
+    scene->UpdateScale(); // still NotUse from the set-up
+    touches = {};
+    scene->UpdateScale();
+    EXPECT_EQ(scene->GetPinchState(), ZKAlbumPinchState::None);
+    touches = {2, {100, 600}, {300, 600}, true};
+    scene->UpdateScale();
+    touches.second.x += 200;
+    scene->UpdateScale();
+    EXPECT_EQ(scene->GetPinchState(), ZKAlbumPinchState::NotUse);
+    EXPECT_FLOAT_EQ(scene->GetZoom(), start);
+    // Over the room: the first frame only records the distance.
+    touches = {};
+    scene->UpdateScale();
+    touches = {2, {100, 600}, {200, 600}, false};
+    scene->UpdateScale();
+    EXPECT_FLOAT_EQ(scene->GetZoom(), start);
+    touches.second.x = 150;
+    scene->UpdateScale();
+    EXPECT_LT(scene->GetZoom(), start);
+}
+
+TEST_F(AlbumSceneTest, DragAndZoomAreOffBeforeTheFirstClearAndInEveryPlayMode)
+{
+    const struct
+    {
+        int32_t best;
+        bool ingame;
+        ZKAlbumSceneMode mode;
+        bool enabled;
+    } cases[] = {{0, false, ZKAlbumSceneMode::Field, false},
+                 {1, false, ZKAlbumSceneMode::Field, true},
+                 {5, true, ZKAlbumSceneMode::IngameMatch3, false},
+                 {5, true, ZKAlbumSceneMode::IngamePvp, false},
+                 {5, true, ZKAlbumSceneMode::IngameTripeaks, false}};
+    for (const auto& c : cases)
+    {
+        bestLevel = c.best;
+        if (c.ingame)
+            scene->SettingForIngame(1, c.mode);
+        else
+            scene->SettingForField(nullptr, 1);
+        EXPECT_EQ(scene->IsDragEnabled(), c.enabled) << c.best << " " << static_cast<int>(c.mode);
+        EXPECT_EQ(scene->IsCanMakeAlbum(), c.enabled);
+        const float x = scene->GetBackdropX();
+        scene->OnBackdropDragged(-150);
+        EXPECT_EQ(scene->GetBackdropX() != x, c.enabled);
+        const float zoom = scene->GetZoom();
+        ZKAlbumSceneManager::Touches touches{2, {100, 600}, {300, 600}, false};
+        scene->TouchSource = [&] { return touches; };
+        scene->UpdateScale();
+        touches = {};
+        scene->UpdateScale();
+        touches = {2, {100, 600}, {300, 600}, false};
+        scene->UpdateScale();
+        touches.second.x = 200;
+        scene->UpdateScale();
+        EXPECT_EQ(scene->GetZoom() != zoom, c.enabled);
+        scene->TouchSource = nullptr;
+    }
+}
+
+TEST_F(AlbumSceneTest, TheZoomAndThePanOfTheAlbumAreKeptInItsSavedView)
+{
+    // No view yet: the album row's.
+    scene->SettingForField(nullptr, 1);
+    EXPECT_FLOAT_EQ(scene->GetZoom(), 0.9f);
+    EXPECT_FLOAT_EQ(scene->GetBackdropX(), 20);
+    scene->OnBackdropDragged(-90);
+    scene->ChangeSize(false, 2, {});
+    const float zoom = scene->GetZoom();
+    const float x = scene->GetBackdropX();
+    EXPECT_FLOAT_EQ(savedZoom, zoom);
+    EXPECT_FLOAT_EQ(savedX, x);
+    // A new scene (a restart) over the same save shows the same view.
+    engine::Object* again = world.CreateObject("Again");
+    ZKAlbumSceneManager* restarted = ZKAlbumSceneManager::Create(*again);
+    restarted->Initialize();
+    restarted->SettingForField(nullptr, 1);
+    EXPECT_FLOAT_EQ(restarted->GetZoom(), zoom);
+    EXPECT_FLOAT_EQ(restarted->GetBackdropX(), x);
+}
+
+TEST_F(AlbumSceneTest, TheBackdropNeverShowsItsEdge)
+{
+    scene->SettingForField(nullptr, 1);
+    scene->OnBackdropDragged(-5000);
+    const float room = ZKAlbumSceneManager::BackdropSize.x / 2 - ZKAlbumSceneManager::ReferenceWidth / 2 / scene->GetZoom();
+    EXPECT_FLOAT_EQ(scene->GetBackdropX(), -room);
+    scene->OnBackdropDragged(+10000);
+    EXPECT_FLOAT_EQ(scene->GetBackdropX(), room);
+}
