@@ -27,6 +27,10 @@ void ZKTriPeaksDeck::Shuffle(std::vector<int32_t>& into)
 void ZKTriPeaksDeck::Init(int32_t seed)
 {
     m_random.SetSeed(seed);
+    // A clock that gave 0 would be asked again when the play is replayed
+    // from its recorded seed: such a deal takes seed 1 instead.
+    if (m_random.GetSeed() == 0)
+        m_random.SetSeed(1);
     m_setUpPos = 0;
     m_drawPos = 0;
     Shuffle(m_setUp);

@@ -17,6 +17,8 @@
 #include "ZKPopupOpener.h"
 #include "ZKPopup_AlbumDecoComplete.h"
 #include "ZKPopup_AvatarPreview.h"
+#include "ZKPopup_BeginUserReward.h"
+#include "ZKPopup_ItemGetResult.h"
 #include "ZKPopup_Closet.h"
 #include "ZKPopup_IngameClearNew.h"
 #include "ZKUICharacterInventoryItemList.h"
@@ -175,6 +177,32 @@ TEST_F(AppAlbumWindow, StarsOfAClearedStageDecorateTheAlbumUntilItIsCompleteAndA
     ASSERT_TRUE(RunUntil([&] { return ok && ok->IsActiveInHierarchy(); }, 1200));
     ClickObject(*ok);
     ASSERT_TRUE(RunUntil([&] { return AtHome(); }, 2400)) << "the clear goes home";
+    // The home offers the first level's beginner's gift first: taken, the home is free.
+    ZKPopup_BeginUserReward* gift = nullptr;
+    ASSERT_TRUE(RunUntil(
+        [&]
+        {
+            gift = ZKPopupOpener::GetPopup<ZKPopup_BeginUserReward>(ZKPopupType::BeginUserReward);
+            return gift && gift->IsShow();
+        },
+        600));
+    Wait(30);
+    const engine::Object* take = gift->GetObject().FindChild("Panel/Button_Take");
+    ASSERT_NE(take, nullptr);
+    ClickObject(*take);
+    ZKPopup_ItemGetResult* given = nullptr;
+    ASSERT_TRUE(RunUntil(
+        [&]
+        {
+            given = ZKPopupOpener::GetPopup<ZKPopup_ItemGetResult>(ZKPopupType::ItemGetResult);
+            return given && given->IsShow();
+        },
+        600));
+    Wait(30);
+    const engine::Object* confirm = given->GetObject().FindChild("Panel/Button_Confirm");
+    ASSERT_NE(confirm, nullptr);
+    ClickObject(*confirm);
+    ASSERT_TRUE(RunUntil([] { return !ZKPopupOpener::IsUIBusy(); }, 600));
     Wait(240);
     const int32_t earned = ZKContentsRules::GetFreeDecoStarCount();
     EXPECT_GT(earned, 0) << "the clear paid stars";

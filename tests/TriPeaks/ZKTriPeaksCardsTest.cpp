@@ -168,6 +168,14 @@ TEST(TriPeaksDeck, OneSeedGivesTwoFixedPermutationsFrom104Draws)
     ticks = 78;
     clocked.Init(0);
     EXPECT_NE(clocked.GetSetUpList(), first);
+
+    // A clock giving 0 under its mask: the deal still records a seed it can be replayed from.
+    ticks = 0x100000u * 3;
+    clocked.Init(0);
+    ASSERT_NE(clocked.GetSeed(), 0);
+    ZKTriPeaksDeck replay;
+    replay.Init(clocked.GetSeed());
+    EXPECT_EQ(replay.GetSetUpList(), clocked.GetSetUpList());
 }
 
 TEST(TriPeaksDeck, SuitsRunOutAtTheFifthCardAndDrawsStepBackOnlyAsFarAsDrawn)
