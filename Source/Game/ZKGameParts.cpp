@@ -12,6 +12,9 @@
 #include "ZKIngameViewPorts.h"
 #include "ZKLobbyBoot.h"
 #include "ZKLobbyServices.h"
+#include "ZKPlayerTutorialManager.h"
+#include "ZKTutorialBoot.h"
+#include "ZKUserDataRegistry.h"
 #include "ZKUIBootSteps.h"
 
 void ZKGameParts::Register()
@@ -30,4 +33,10 @@ void ZKGameParts::Register()
     ZKLobbyBoot::Register({&ZKGameRequestBoot::PendingRewardEntry, &ZKGameRequestBoot::IsUIIdle,
                            &ZKGameRequestBoot::Query, &ZKGameRequestBoot::PrefKeys, &ZKGameRequestBoot::IsSignedIn});
     ZKLobbyServices::Get().QuitApplication = &ZKGameRequestBoot::QuitGame;
+    ZKTutorialBoot::Register(
+        []() -> ZKPlayerTutorialManager*
+        {
+            const ZKUserDataRegistry* registry = ZKGameRequestBoot::Registry();
+            return registry ? registry->GetModuleByType<ZKPlayerTutorialManager>() : nullptr;
+        });
 }
