@@ -121,7 +121,7 @@ void Build(Object& root)
     {
         const char* name;
         float y;
-    } places[] = {{"TextBoxNone", 0}, {"TextBoxTop", 440}, {"TextBoxBottom", -470}, {"TextBoxMiddle", 0}};
+    } places[] = {{"TextBoxNone", 0}, {"TextBoxTop", 330}, {"TextBoxBottom", -470}, {"TextBoxMiddle", 0}};
     for (size_t i = 0; i < 4; ++i)
         ui->m_TextBoxGroupParent[i] = B::Child(*anchors, places[i].name, {0, places[i].y, 0});
     Object* box = B::Child(*ui->m_TextBoxGroupParent[0].Get(), "TextBox");
@@ -159,14 +159,11 @@ void Build(Object& root)
     ui->m_LockObject = locker;
 }
 
-// A hand that points down at what the step wants touched.
+// An arrow that points down at what the step wants touched.
 void BuildHand(Object& root)
 {
     root.AddComponent<ZKTutorialSeqPrefabObject>();
-    engine::ui::Sprite* stem = B::AddSprite(root, "HandStem", "", "", {26, 70}, {0, 70, 0}, 6);
-    stem->SetColor({1, 1, 1, 0.95f});
-    engine::ui::Sprite* tip = B::AddSprite(root, "HandTip", "", "", {54, 26}, {0, 32, 0}, 6);
-    tip->SetColor({1, 1, 1, 0.95f});
+    B::AddSprite(root, "HandArrow", B::CommonAtlas, "hud_hint_arrow_down", {70, 70}, {0, 45, 0}, 6);
 }
 
 // A talk balloon that types its words out.
