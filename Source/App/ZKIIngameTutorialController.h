@@ -14,6 +14,8 @@ public:
     // A running step holds the pause menu and the back key.
     virtual bool IsStepRunning() const = 0;
     virtual void Release() = 0;
+    // The running step has begun (a step current but not begun waits for the play).
+    virtual bool IsStepShown() const { return IsStepRunning(); }
     // Once a frame, from the scene.
     virtual void Tick() {}
     // A play of the stage has started: its stage-start tutorials get ready.

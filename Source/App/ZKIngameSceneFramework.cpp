@@ -426,7 +426,9 @@ void ZKIngameSceneFramework::OnStartedUpdate()
     }
     m_context->Update(frame);
     // A save's notice never lands in the middle of a move or a PvP turn.
-    if (const auto& notices = ZKIngameSceneParts::Get().ShowSaveNotices; notices && !IsPvp() && CanPause())
+    // A tutorial's step waiting to show gives way to them.
+    if (const auto& notices = ZKIngameSceneParts::Get().ShowSaveNotices;
+        notices && !IsPvp() && m_context->CanPause() && !(m_tutorialController && m_tutorialController->IsStepShown()))
         notices();
 }
 

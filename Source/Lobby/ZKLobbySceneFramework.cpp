@@ -47,6 +47,7 @@ void ZKLobbySceneFramework::OnSetArgument(const ZKSceneChangeArgs* argument)
     m_tutorial = std::make_unique<ZKTutorialController>();
     const ZKUIRoot* root = ZKUIRoot::Instance();
     m_tutorial->Init(root ? root->TutorialParent() : nullptr);
+    m_tutorial->SetScope(ZKTutorialController::Scope::Lobby);
     for (K kind : kMessages)
         RegistReceiver(static_cast<int32_t>(kind));
 }
@@ -106,7 +107,10 @@ void ZKLobbySceneFramework::OnStartedUpdate()
         m_main->OnUpdate(world ? static_cast<float>(world->GetClock().GetDeltaTime()) : 0.0f);
     }
     if (m_tutorial)
-        m_tutorial->Tick();
+    {
+        const ZKLobbyState* state = ZKLobbyServices::Get().State;
+        m_tutorial->TickOnFreeScreen(!state || state->IsUIIdle());
+    }
     if (auto* downloads = ZKAddressableAssetManager::Instance())
         downloads->UpdateSaveStage();
 }

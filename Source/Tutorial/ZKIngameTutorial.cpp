@@ -8,6 +8,14 @@ ZKIngameTutorial::ZKIngameTutorial()
 {
     const ZKUIRoot* root = ZKUIRoot::Instance();
     m_controller.Init(root ? root->TutorialParent() : nullptr);
+    m_controller.SetScope(ZKTutorialController::Scope::Ingame);
+}
+
+// A popup over the play (the save's choice, a notice) is answered before a
+// tutorial takes the screen: the tutorial's layer would cover its buttons.
+void ZKIngameTutorial::Tick()
+{
+    m_controller.Tick(!ZKTutorialController::IsPopupOpen());
 }
 
 void ZKIngameTutorial::OnStageStart(uint32_t stageUid)
@@ -26,7 +34,8 @@ void ZKIngameTutorial::OnInputReady()
     // The first step of a play shows as soon as the board waits; a later one
     // waits for the board's effects unless its row lets them play on.
     const ZKTutorialSequencePlayer* step = m_controller.CurrentStep();
-    if (step == nullptr || step->IsRunning() || step->Data() == nullptr)
+    if (step == nullptr || step->IsRunning() || step->Data() == nullptr ||
+        ZKTutorialController::IsPopupOpen())
         return;
     if (m_controller.CurrentStepIndex() == 0 || !step->Data()->IsStopIngameEffect)
         m_controller.BeginCurrentStep();

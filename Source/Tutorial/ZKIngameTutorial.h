@@ -11,8 +11,9 @@ public:
     ZKIngameTutorial();
 
     bool IsStepRunning() const override { return m_controller.IsStepRunning(); }
+    bool IsStepShown() const override { return m_controller.IsCurrentStepBegun(); }
     void Release() override { m_controller.Release(); }
-    void Tick() override { m_controller.Tick(); }
+    void Tick() override;
     void OnStageStart(uint32_t stageUid) override;
     void OnOperation(ZKTutorialCompleteType op, uint32_t value1, uint32_t value2) override;
     void OnInputReady() override;

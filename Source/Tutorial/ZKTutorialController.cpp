@@ -6,6 +6,7 @@
 #include "ZKIngameSceneParts.h"
 #include "ZKInputLocker.h"
 #include "ZKMessageSender.h"
+#include "ZKPopupManager.h"
 #include "ZKPlayerTutorialManager.h"
 #include "ZKRequestSender.h"
 #include "ZKTagCategoryInstance.h"
@@ -85,7 +86,19 @@ void ZKTutorialController::Release()
     }
 }
 
-void ZKTutorialController::Tick()
+bool ZKTutorialController::IsPopupOpen()
+{
+    const ZKPopupManager* popups = ZKPopupManager::Instance();
+    return popups != nullptr && popups->GetOpenPopupCount() > 0;
+}
+
+void ZKTutorialController::TickOnFreeScreen(bool screenFree)
+{
+    m_freeSeconds = screenFree && !IsPopupOpen() ? m_freeSeconds + ZKTimeUtil::GetUnscaledDeltaTime() : 0.0f;
+    Tick(m_freeSeconds >= FreeScreenSeconds);
+}
+
+void ZKTutorialController::Tick(bool mayStart)
 {
     if (m_timeScaleRestore > 0)
     {
@@ -99,7 +112,7 @@ void ZKTutorialController::Tick()
     if (m_currentStep)
         return;
     const ZKInputLocker* locker = ZKInputLocker::Instance();
-    if (m_tutorial == nullptr && !(locker && locker->IsDirectLocking()))
+    if (mayStart && m_tutorial == nullptr && !(locker && locker->IsDirectLocking()))
         TryStartNext();
 }
 
@@ -124,6 +137,13 @@ bool ZKTutorialController::TryStartNext()
     const ZKTutorialProgress* entry = progress ? progress->GetFirstConditionComplete() : nullptr;
     if (entry == nullptr || entry->GetRow() == nullptr)
         return false;
+    if (m_scope != Scope::Any)
+    {
+        const ZKTutorialStartConditionData* condition = entry->GetRow()->StartConditionData.get();
+        const bool ingame = condition != nullptr && condition->IsIngameType();
+        if (ingame != (m_scope == Scope::Ingame))
+            return false;
+    }
     // The table row lives as long as the tables; the steps are read from it.
     auto* tutorial = const_cast<ZKTutorialData*>(entry->GetRow());
     m_tutorial = tutorial;

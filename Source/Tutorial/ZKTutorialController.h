@@ -38,8 +38,26 @@ public:
     static ZKTutorialController* Instance();
 
     bool Init(engine::Object* parent);
+    // Which tutorials this scene runs: the in-game scene the play's kinds, the
+    // lobby the others; one left unfinished waits for its own scene.
+    enum class Scope
+    {
+        Any,
+        Ingame,
+        Lobby,
+    };
+    void SetScope(Scope scope) { m_scope = scope; }
     void Release();
-    void Tick();
+    // Once a frame. A scene passes false while its screen is taken (a popup
+    // waits for an answer): no tutorial starts then.
+    void Tick(bool mayStart = true);
+    // Whether a popup is open; the scenes' screens are taken then.
+    static bool IsPopupOpen();
+    // The lobby's tick: a tutorial starts only once the screen has been free
+    // (no popup, nothing in progress) for a moment, so the home's own offers,
+    // which follow one another, come first.
+    void TickOnFreeScreen(bool screenFree);
+    static constexpr float FreeScreenSeconds = 1.5f;
 
     void NotifyTrigger(ZKTutorialStartConditionType kind, uint32_t value1 = 0, uint32_t value2 = 0,
                        uint32_t value3 = 0, uint32_t value4 = 0);
@@ -97,6 +115,8 @@ private:
     engine::Handle<engine::Object> m_parent;
     float m_hideDelay = 0;
     float m_timeScaleRestore = 0;
+    float m_freeSeconds = 0;
+    Scope m_scope = Scope::Any;
     int m_clickObserver = 0;
     // Answers that arrive after this controller is gone do nothing.
     std::shared_ptr<ZKTutorialController*> m_alive;

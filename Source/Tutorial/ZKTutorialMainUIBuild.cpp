@@ -142,7 +142,7 @@ void Build(Object& root)
     Object* skipLayer = B::Child(*layer, "SkipLayer");
     AddPanel(*skipLayer, 2, 66);
     engine::ui::Sprite* skip = B::AddTextButton(
-        *skipLayer, "SkipBtn", "UI_Button_Blue", {170, 70}, {255, 575, 0}, "Skip", 28,
+        *skipLayer, "SkipBtn", "UI_Button_Blue", {150, 60}, {275, -605, 0}, "Skip", 26,
         [ui = engine::Handle<ZKTutorialMainUI>(ui)]
         {
             if (ui.Get())

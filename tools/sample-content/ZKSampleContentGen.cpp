@@ -1563,6 +1563,20 @@ struct Builder
             step.IndicatorData->ColliderSizeX = w;
             step.IndicatorData->ColliderSizeY = h;
         };
+        // A note on the home that any tap passes: the tap goes on to what it
+        // touched, so the home stays in the player's hands.
+        const auto note = [](ZKTutorialSequenceData& step, uint32_t text)
+        {
+            step.CompleteType = K::ClickButton;
+            step.OperatorData->IsShow = true;
+            step.OperatorData->IsTextBox = true;
+            step.OperatorData->TextboxAnchorType = ZKTextboxAnchorType::Top;
+            step.OperatorData->IsActiveCollider = false;
+            step.OperatorData->IsActiveColliderBG = false;
+            step.OperatorData->DialogUID = text;
+            step.IndicatorData->IsShow = false;
+            step.PrefabDataList.clear();
+        };
         const auto insertFirst = [](ZKTutorialData& tutorial) -> ZKTutorialSequenceData&
         {
             tutorial.SequenceDataList.insert(tutorial.SequenceDataList.begin(),
@@ -1609,8 +1623,8 @@ struct Builder
         };
         const uint32_t mapA = ZKSampleStages::MapAFirstStage;
 
-        // Level 2: striped blocks, then a swap of the player's own.
-        ZKTutorialData& special = make("special block", C::IngameStageStart, mapA + 1);
+        // Level 4: striped blocks, then a swap of the player's own.
+        ZKTutorialData& special = make("special block", C::IngameStageStart, mapA + 3);
         dialog(Add(special.SequenceDataList), 901632);
         ZKTutorialSequenceData& own = Add(special.SequenceDataList);
         own.CompleteType = K::SwapBlock;
@@ -1618,10 +1632,10 @@ struct Builder
         own.OperatorData->DialogUID = 901633;
         own.IndicatorData->IsShow = false;
 
-        // Level 3 starts with the skill: its gauge, then its button. (The
+        // Level 5 starts with the skill: its gauge, then its button. (The
         // skill-use trigger never makes a tutorial ready, so the stage's
         // start does.)
-        ZKTutorialData& skill = make("skill", C::IngameStageStart, mapA + 2);
+        ZKTutorialData& skill = make("skill", C::IngameStageStart, mapA + 4);
         dialog(Add(skill.SequenceDataList), 901634);
         ZKTutorialSequenceData& button = Add(skill.SequenceDataList);
         button.CompleteType = K::ClickOperator;
@@ -1642,33 +1656,21 @@ struct Builder
         pick.PrefabDataList.clear();
         boost.SequenceDataList.resize(1);
 
-        // The home after the first level: its Start, then the album.
+        // The home: its Start for a player who left the first level, the
+        // album after the first level, the star chest after the second.
         ZKTutorialData& field = find("field");
-        ZKTutorialSequenceData& start = *field.SequenceDataList[0];
-        textBox(start, ZKTextboxAnchorType::Middle);
-        start.OperatorData->DialogUID = 901640;
-        start.OperatorData->IsActiveColliderBG = false;
-        target(start, "HomeLevelStart", 0, -318, 420, 150);
-        start.PrefabDataList.clear();
         field.SequenceDataList.resize(1);
+        note(*field.SequenceDataList[0], 901640);
         ZKTutorialData& album = find("album");
-        ZKTutorialSequenceData& open = insertFirst(album);
-        dialog(open, 901637);
-        ZKTutorialSequenceData& decorate = *album.SequenceDataList[1];
-        textBox(decorate, ZKTextboxAnchorType::Top);
-        decorate.OperatorData->IsActiveColliderBG = false;
-        target(decorate, "AlbumDecoration", 0, 0, 300, 300);
-        decorate.PrefabDataList.clear();
-
-        // The star chest, on the home after the second level.
+        album.SequenceDataList.resize(1);
+        note(*album.SequenceDataList[0], 901637);
         ZKTutorialData& chest = make("star chest", C::EnterField, 2);
-        dialog(Add(chest.SequenceDataList), 901638);
+        note(Add(chest.SequenceDataList), 901638);
         ZKTutorialSequenceData& look = Add(chest.SequenceDataList);
-        look.CompleteType = K::ClickButton;
-        textBox(look, ZKTextboxAnchorType::Middle);
-        look.OperatorData->DialogUID = 901639;
-        look.OperatorData->IsActiveColliderBG = false;
+        note(look, 901639);
         target(look, "StarChestButton", -290, 330, 150, 150);
+        // A hole would hold the home's other buttons: the target is only pointed at.
+        look.IndicatorData->IsShow = false;
     }
 
     static std::unique_ptr<ZKStageCategory> Stages()
