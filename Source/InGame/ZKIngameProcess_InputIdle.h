@@ -4,7 +4,6 @@
 #include "ZKIngameProcess.h"
 #include "ZKPlayCommand.h"
 #include "ZKPvpPackets.h"
-#include "ZKTutorialData.h"
 
 #include <cstdint>
 #include <vector>
@@ -116,7 +115,6 @@ private:
     void StopHintsAndResetTimers();
     void UpdateFallArrow();
     bool IsTutorialStepRunning() const;
-    void ReportTutorial(ZKTutorialCompleteType op);
     ZKBlockAI* CurrentAI() const;
     ZKGridPoint PointOf(uint32_t uid) const;
     uint32_t UidAt(ZKGridPoint p) const;
