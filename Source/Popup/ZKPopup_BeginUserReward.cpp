@@ -79,11 +79,7 @@ void ZKPopup_BeginUserReward::RequestReward()
         return;
     m_asked = true;
     ZKRequestSender::GetBeginUserReward(m_args->IsReturnUser,
-                                        ZKPopupRequest::Locked([popup = engine::Handle<P>(this)](const ZKRequestRecordPtr& answer)
-                                                               {
-                                                                   if (P* p = popup.Get())
-                                                                       p->OnRewardResponse(answer);
-                                                               }));
+                                        ZKPopupRequest::LockedFor(this, &P::OnRewardResponse));
 }
 
 void ZKPopup_BeginUserReward::OnRewardResponse(const ZKRequestRecordPtr& answer)

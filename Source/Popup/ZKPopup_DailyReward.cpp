@@ -171,11 +171,7 @@ void ZKPopup_DailyReward::ReceiveReward(bool isDouble)
         return;
     m_asked = true;
     ZKRequestSender::GetNormalDailyReward(isDouble,
-                                          ZKPopupRequest::Locked([popup = engine::Handle<P>(this)](const ZKRequestRecordPtr& answer)
-                                                                 {
-                                                                     if (P* p = popup.Get())
-                                                                         p->OnRewardResult(answer);
-                                                                 }));
+                                          ZKPopupRequest::LockedFor(this, &P::OnRewardResult));
 }
 
 void ZKPopup_DailyReward::OnRewardResult(const ZKRequestRecordPtr& answer)

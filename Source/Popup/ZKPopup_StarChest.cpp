@@ -298,12 +298,7 @@ void ZKPopup_StarChest::RequestChestReward(ZKStarChestKind kind)
     if (kind != ZKStarChestKind::TicketChest && kind != ZKStarChestKind::TicketComplete)
         kind = ZKStarChestKind::NormalChest;
     m_collecting = true;
-    ZKRequestSender::GetStarChestReward(kind, ZKPopupRequest::Locked(
-                                                  [popup = engine::Handle<P>(this)](const ZKRequestRecordPtr& answer)
-                                                  {
-                                                      if (P* p = popup.Get())
-                                                          p->OnChestRewardResponse(answer);
-                                                  }));
+    ZKRequestSender::GetStarChestReward(kind, ZKPopupRequest::LockedFor(this, &P::OnChestRewardResponse));
 }
 
 void ZKPopup_StarChest::OnChestRewardResponse(const ZKRequestRecordPtr& answer)

@@ -181,11 +181,7 @@ void ZKPopup_SummerEventDailyReward::ReceiveReward()
         return;
     m_asked = true;
     ZKRequestSender::GetSummerEventDailyReward(
-        ZKPopupRequest::Locked([popup = engine::Handle<P>(this)](const ZKRequestRecordPtr& answer)
-                               {
-                                   if (P* p = popup.Get())
-                                       p->OnRewardResult(answer);
-                               }));
+        ZKPopupRequest::LockedFor(this, &P::OnRewardResult));
 }
 
 void ZKPopup_SummerEventDailyReward::OnRewardResult(const ZKRequestRecordPtr& answer)
