@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ZKTutorialData.h"
+
 #include <cstdint>
 
 // The tutorial steps inside a play as the in-game scene sees them; the
@@ -12,4 +14,14 @@ public:
     // A running step holds the pause menu and the back key.
     virtual bool IsStepRunning() const = 0;
     virtual void Release() = 0;
+    // The running step has begun (a step current but not begun waits for the play).
+    virtual bool IsStepShown() const { return IsStepRunning(); }
+    // Once a frame, from the scene.
+    virtual void Tick() {}
+    // A play of the stage has started: its stage-start tutorials get ready.
+    virtual void OnStageStart(uint32_t /*stageUid*/) {}
+    // What the player did, and the moment the board waits for the player
+    // (a step that waits for the play shows then).
+    virtual void OnOperation(ZKTutorialCompleteType /*op*/, uint32_t /*value1*/, uint32_t /*value2*/) {}
+    virtual void OnInputReady() {}
 };

@@ -229,6 +229,7 @@ void ZKIngameSceneFramework::OnSetArgument(const ZKSceneChangeArgs* argument)
     m_context = std::make_unique<ZKIngameContext>();
     m_host = std::make_unique<ZKIngameSceneHost>(m_startInfo);
     m_host->SetPlayInfo([this]() -> const ZKIngameInfoData* { return m_context ? &m_context->GetInfo() : nullptr; });
+    m_host->SetTutorial([this] { return m_tutorialController.get(); });
     RegisterMessages(true);
     if (const auto& setPlace = ZKIngameSceneParts::Get().SetPlayPlace; setPlace && m_setupError.empty())
         setPlace(PlayPlaceOf(m_startInfo), m_startInfo.FieldLevel);
@@ -404,6 +405,8 @@ void ZKIngameSceneFramework::OnStartedUpdate()
 {
     if (!m_context)
         return;
+    if (m_tutorialController && m_tutorialUpdateEnabled)
+        m_tutorialController->Tick();
     // A stored play replays its commands before it is shown; its callback
     // then sets the loaded flag.
     if (!IsLoaded())
@@ -425,7 +428,9 @@ void ZKIngameSceneFramework::OnStartedUpdate()
     }
     m_context->Update(frame);
     // A save's notice never lands in the middle of a move or a PvP turn.
-    if (const auto& notices = ZKIngameSceneParts::Get().ShowSaveNotices; notices && !IsPvp() && CanPause())
+    // A tutorial's step waiting to show gives way to them.
+    if (const auto& notices = ZKIngameSceneParts::Get().ShowSaveNotices;
+        notices && !IsPvp() && m_context->CanPause() && !(m_tutorialController && m_tutorialController->IsStepShown()))
         notices();
 }
 
@@ -453,6 +458,8 @@ void ZKIngameSceneFramework::StartGame()
         m_mainUI->CloseAllPopups();
     if (m_context && !m_context->Start())
         engine::Log::Warning("ZKIngameSceneFramework: the play did not start");
+    else if (m_tutorialController && m_startInfo.LoadType == ZKIngameLoadType::None)
+        m_tutorialController->OnStageStart(m_startInfo.Setting.StageUID);
 }
 
 bool ZKIngameSceneFramework::EnterPlay(bool isRetry, const ZKIngameRequestBridge::EntryBoosts& boosts)

@@ -58,6 +58,23 @@ public:
     // The running play's record, which the result popups show; none: they
     // show the start info's level only.
     void SetPlayInfo(std::function<const ZKIngameInfoData*()> info) { m_info = std::move(info); }
+    // The scene's tutorial, which hears the play's operations.
+    void SetTutorial(std::function<ZKIIngameTutorialController*()> tutorial) { m_tutorial = std::move(tutorial); }
+    bool IsTutorialStepRunning() const override
+    {
+        const ZKIIngameTutorialController* t = m_tutorial ? m_tutorial() : nullptr;
+        return t != nullptr && t->IsStepRunning();
+    }
+    void OnTutorialOperation(ZKTutorialCompleteType op, uint32_t value1, uint32_t value2) override
+    {
+        if (ZKIIngameTutorialController* t = m_tutorial ? m_tutorial() : nullptr)
+            t->OnOperation(op, value1, value2);
+    }
+    void OnTutorialInputReady() override
+    {
+        if (ZKIIngameTutorialController* t = m_tutorial ? m_tutorial() : nullptr)
+            t->OnInputReady();
+    }
 
     // What the stand-in answers kept: the requests sent, the popups shown.
     const ZKHeadlessIngameHost& GetAnswers() const { return m_answers; }
@@ -76,5 +93,6 @@ private:
     // The player gave a lost stage up: the re-entry asks first.
     bool m_askRetry = false;
     std::function<const ZKIngameInfoData*()> m_info;
+    std::function<ZKIIngameTutorialController*()> m_tutorial;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };

@@ -13,6 +13,9 @@
 #include "ZKIngameViewPorts.h"
 #include "ZKLobbyBoot.h"
 #include "ZKLobbyServices.h"
+#include "ZKPlayerTutorialManager.h"
+#include "ZKTutorialBoot.h"
+#include "ZKUserDataRegistry.h"
 #include "ZKUIBootSteps.h"
 
 void ZKGameParts::Register()
@@ -37,4 +40,10 @@ void ZKGameParts::Register()
                                  &ZKGameRequestBoot::ForgetMergeMatchOwnRank, &ZKGameRequestBoot::PvpOwnRank,
                                  &ZKGameRequestBoot::ForgetPvpOwnRank, &ZKGameRequestBoot::IsUIIdle});
     ZKAlbumBoot::Register({&ZKGameRequestBoot::Query, &ZKGameRequestBoot::Registry});
+    ZKTutorialBoot::Register(
+        []() -> ZKPlayerTutorialManager*
+        {
+            const ZKUserDataRegistry* registry = ZKGameRequestBoot::Registry();
+            return registry ? registry->GetModuleByType<ZKPlayerTutorialManager>() : nullptr;
+        });
 }

@@ -10,6 +10,7 @@
 #include "ZKPresentationRandom.h"
 #include "ZKTextFormat.h"
 #include "ZKTextLookup.h"
+#include "ZKTutorialFocusObject.h"
 #include "ZKUIClipAnimator.h"
 #include "ZKUIItemObject.h"
 #include "ZKUIPlayerAreaObject.h"
@@ -118,6 +119,7 @@ void BuildPvpGroup(ZKUIActorObject& panel, engine::Object& root, bool enemy)
     panel._weaponSlider = B::AddFill(*weapon, "WeaponFill", "hud_skill_fill", {170, 24}, {30, -14, 0}, 3);
     panel._weaponLabel = B::AddLabel(*weapon, "Weapon", 20, {160, 22}, {30, -14, 0}, 5);
     panel._weaponLabel.Get()->SetColor(engine::Color::White());
+    ZKTutorialFocusObject::Mark(*weapon, "SkillButton");
     B::AddButton(*panel._weaponIcon.Get(),
                  [handle]
                  {

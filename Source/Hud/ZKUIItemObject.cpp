@@ -4,6 +4,7 @@
 #include "ZKPlayerInputController.h"
 #include "ZKTextFormat.h"
 #include "ZKTextLookup.h"
+#include "ZKTutorialFocusObject.h"
 #include "ZKUIBlockSelectModeObject.h"
 #include "ZKUITextTranslation.h"
 #include "ZKUIUtilText.h"
@@ -64,6 +65,8 @@ bool ZKUIItemObject::Set(int32_t actorId, uint32_t itemUid, uint32_t skillRefUid
     m_actorId = actorId;
     m_itemUid = itemUid;
     m_skillRefUid = skillRefUid;
+    if (ZKUIBlockSelectModeObject* face = m_SelectBlockModeObject.Get())
+        ZKTutorialFocusObject::Mark(face->GetObject(), "IngameItem_" + std::to_string(itemUid));
     if (engine::ui::Sprite* sprite = m_ItemSprite.Get(); sprite && !spriteName.empty())
     {
         sprite->SetAtlas(std::move(atlasName));

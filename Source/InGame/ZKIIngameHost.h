@@ -2,6 +2,7 @@
 
 #include "ZKIngameEnums.h"
 #include "ZKStagePlayStats.h"
+#include "ZKTutorialData.h"
 
 #include "ZKAnalytics.h"
 
@@ -110,4 +111,9 @@ public:
     // Whether a tutorial step runs over the play now; the idle hints keep
     // out of its way.
     virtual bool IsTutorialStepRunning() const { return false; }
+    // The player did what a tutorial step may wait for (a swap, a skill or
+    // item chosen or used, a special block set off).
+    virtual void OnTutorialOperation(ZKTutorialCompleteType /*op*/, uint32_t /*value1*/, uint32_t /*value2*/) {}
+    // The board waits for the player: a pending tutorial step can show now.
+    virtual void OnTutorialInputReady() {}
 };

@@ -38,6 +38,11 @@ public:
         m_host->LogEvent(name, parameters);
     }
     bool IsTutorialStepRunning() const override { return m_host->IsTutorialStepRunning(); }
+    void OnTutorialOperation(ZKTutorialCompleteType op, uint32_t value1, uint32_t value2) override
+    {
+        m_host->OnTutorialOperation(op, value1, value2);
+    }
+    void OnTutorialInputReady() override { m_host->OnTutorialInputReady(); }
 
 private:
     // The answer, run only while the play that asked is still the current one.

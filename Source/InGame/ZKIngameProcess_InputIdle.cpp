@@ -157,6 +157,8 @@ void ZKIngameProcess_InputIdle::OnStep()
         }
         return;
     }
+    if (m_refs.Host != nullptr && !IsSimulation() && !m_refs.Info->IsAnyDirectBusy())
+        m_refs.Host->OnTutorialInputReady();
     UpdateHint();
     UpdateFallArrow();
 }
@@ -175,6 +177,13 @@ void ZKIngameProcess_InputIdle::OnExit()
     ClearSelection();
     StopHints();
     CancelSelectMode();
+}
+
+void ZKIngameProcess_InputIdle::ReportTutorial(ZKTutorialCompleteType op)
+{
+    // Only the player's own operations: not a bot's, a replay's or a simulation's.
+    if (m_refs.Host != nullptr && !IsSimulation() && !IsReplaying() && !IsCurrentActorAuto())
+        m_refs.Host->OnTutorialOperation(op, 0, 0);
 }
 
 bool ZKIngameProcess_InputIdle::IsTutorialStepRunning() const
@@ -490,6 +499,7 @@ bool ZKIngameProcess_InputIdle::SwapBlocks(ZKGridPoint a, ZKGridPoint b, bool po
     m_refs.Input->ClearPress();
     ConsumeTurn();
     RecordCommand(ZKPlayCommandKind::SwapBlock, uidA, uidB);
+    ReportTutorial(ZKTutorialCompleteType::SwapBlock);
     return true;
 }
 
@@ -629,6 +639,7 @@ bool ZKIngameProcess_InputIdle::ActivateBlock(ZKGridPoint p)
     m_refs.Input->SetSelectedPoint(p);
     RecordCommand(ZKPlayCommandKind::ExecuteSelectActiveBlock, block->Uid);
     ConsumeTurn();
+    ReportTutorial(ZKTutorialCompleteType::SelectActiveBlock);
     return true;
 }
 
@@ -667,6 +678,7 @@ void ZKIngameProcess_InputIdle::EnterSelectMode(const ZKSkillInstance& skill, ui
     if (ZKIIngameTurnScreen* screen = ShownScreen())
         screen->StartBlockSelectMode(actor->GetSide(), m_selectedSkillUid, m_selectedItemUid);
     m_refs.Presentation->GetRenderSink().ShowSelectableBlocks(SelectableBlocks(skill));
+    ReportTutorial(itemUid == 0 ? ZKTutorialCompleteType::SelectSkill : ZKTutorialCompleteType::SelectItem);
 }
 
 // The blocks a first pick would be taken at: the same tests the pick meets.
@@ -877,6 +889,7 @@ bool ZKIngameProcess_InputIdle::UseListedSkillAt(uint32_t index, ZKGridPoint a, 
     if (!UseSkill(skill, uid1, uid2))
         return false;
     RecordCommand(ZKPlayCommandKind::UseSkill, index, uid1, uid2);
+    ReportTutorial(ZKTutorialCompleteType::UseOrCancelSkill);
     m_refs.Input->TurnResult = ZKTurnResult::KeepTurn;
     m_refs.InputMode->TryEnterMode(ZKInputModeKind::UseSkill);
     SetNextKind(ZKIngameProcessKind::ProcessBlockLoop);
@@ -911,6 +924,7 @@ bool ZKIngameProcess_InputIdle::UseItemAt(uint32_t itemUid, ZKGridPoint a, ZKGri
     ShowTurnsSet();
     const int slot = set.FindConsumeItemIndex(itemUid);
     RecordCommand(ZKPlayCommandKind::UseItem, static_cast<uint32_t>(slot), uid1, uid2);
+    ReportTutorial(ZKTutorialCompleteType::UseItem);
     auto& used = m_refs.State->ItemSlotUseCount;
     if (static_cast<size_t>(slot) < used.size())
         ++used[static_cast<size_t>(slot)];

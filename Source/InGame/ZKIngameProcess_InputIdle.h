@@ -4,6 +4,7 @@
 #include "ZKIngameProcess.h"
 #include "ZKPlayCommand.h"
 #include "ZKPvpPackets.h"
+#include "ZKTutorialData.h"
 
 #include <cstdint>
 #include <vector>
@@ -115,6 +116,7 @@ private:
     void StopHintsAndResetTimers();
     void UpdateFallArrow();
     bool IsTutorialStepRunning() const;
+    void ReportTutorial(ZKTutorialCompleteType op);
     ZKBlockAI* CurrentAI() const;
     ZKGridPoint PointOf(uint32_t uid) const;
     uint32_t UidAt(ZKGridPoint p) const;

@@ -2,6 +2,7 @@
 
 #include "ZKAccountRecords.h"
 #include "ZKStageRecords.h"
+#include "ZKTutorialController.h"
 
 #include "ZKAppContext.h"
 #include "ZKContentsRules.h"
@@ -470,6 +471,12 @@ void ZKLobbyBoot::Register(ZKLobbyGameState::Sources sources)
             ZKUIGoodsInfo::PopLastGoodsInfoType();
     };
     s.SendEntry = &ZKLobbyBoot::SendEntry;
+    s.TutorialTrigger = [](int32_t trigger, int32_t value)
+    {
+        if (ZKTutorialController* tutorial = ZKTutorialController::Instance())
+            tutorial->NotifyTrigger(static_cast<ZKTutorialStartConditionType>(trigger),
+                                    value > 0 ? static_cast<uint32_t>(value) : 0u);
+    };
     s.GetBalloonReward = [](std::function<void(bool, int32_t, int32_t)> done)
     {
         ZKRequestSender::GetBalloonReward(ZKPopupRequest::Locked(

@@ -8,6 +8,7 @@
 #include "ZKStageData.h"
 #include "ZKStoredPrefs.h"
 #include "ZKTagCategoryInstance.h"
+#include "ZKTutorialController.h"
 
 #include <algorithm>
 
@@ -68,6 +69,12 @@ ZKPendingRewardEntry* ZKLobbyGameState::PendingReward() const
 int64_t ZKLobbyGameState::UnixNow() const
 {
     return ZKContentsRules::UnixNow();
+}
+
+bool ZKLobbyGameState::IsTutorialStepRunning() const
+{
+    const ZKTutorialController* tutorial = ZKTutorialController::Instance();
+    return tutorial != nullptr && tutorial->IsStepRunning();
 }
 
 bool ZKLobbyGameState::IsUIIdle() const

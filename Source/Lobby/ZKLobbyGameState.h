@@ -29,6 +29,7 @@ public:
     int32_t InfiniteLevel() const override;
     int64_t UnixNow() const override;
     bool IsUIIdle() const override;
+    bool IsTutorialStepRunning() const override;
     int32_t SavedGold() const override;
     int32_t SavedChocolate() const override;
     std::string PlayGameID() const override;

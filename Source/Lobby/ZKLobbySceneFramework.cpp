@@ -10,7 +10,9 @@
 #include "ZKPopupOpener.h"
 #include "ZKSceneFrameworkBaseManager.h"
 #include "ZKSceneLoadFunctionList.h"
+#include "ZKTutorialController.h"
 #include "ZKUIMessages.h"
+#include "ZKUIRoot.h"
 
 #include "engine/World.h"
 
@@ -42,6 +44,10 @@ void ZKLobbySceneFramework::OnSetArgument(const ZKSceneChangeArgs* argument)
     ZKPopupOpener::CloseAllPopups();
     m_main = std::make_unique<ZKFieldMainLogic>();
     m_main->Init();
+    m_tutorial = std::make_unique<ZKTutorialController>();
+    const ZKUIRoot* root = ZKUIRoot::Instance();
+    m_tutorial->Init(root ? root->TutorialParent() : nullptr);
+    m_tutorial->SetScope(ZKTutorialController::Scope::Lobby);
     for (K kind : kMessages)
         RegistReceiver(static_cast<int32_t>(kind));
 }
@@ -100,6 +106,11 @@ void ZKLobbySceneFramework::OnStartedUpdate()
         const engine::World* world = engine::World::Current();
         m_main->OnUpdate(world ? static_cast<float>(world->GetClock().GetDeltaTime()) : 0.0f);
     }
+    if (m_tutorial)
+    {
+        const ZKLobbyState* state = ZKLobbyServices::Get().State;
+        m_tutorial->TickOnFreeScreen(!state || state->IsUIIdle());
+    }
     if (auto* downloads = ZKAddressableAssetManager::Instance())
         downloads->UpdateSaveStage();
 }
@@ -111,6 +122,9 @@ void ZKLobbySceneFramework::OnRelease()
     if (m_main)
         m_main->Release();
     m_main.reset();
+    if (m_tutorial)
+        m_tutorial->Release();
+    m_tutorial.reset();
 }
 
 void ZKLobbySceneFramework::OnMessageProc(const ZKUIMessage& message)
@@ -124,6 +138,11 @@ void ZKLobbySceneFramework::OnMessageProc(const ZKUIMessage& message)
             m_main->SelectContents(select->Contents);
         break;
     case K::ForceShowSNSUI: m_main->SelectContents(ZKFieldContentsType::Home); break;
+    case K::StartUITutorial:
+        if (const auto* start = dynamic_cast<const ZKStartUITutorialMessage*>(&message); start && m_tutorial)
+            m_tutorial->NotifyTrigger(start->Trigger, start->Values[0], start->Values[1], start->Values[2],
+                                      start->Values[3]);
+        break;
     case K::MoveGuideStartIngame:
         ZKPopupOpener::ClosePopup(ZKPopupType::Mission);
         m_main->StartNextStage();

@@ -6,6 +6,7 @@
 #include <memory>
 
 class ZKFieldMainLogic;
+class ZKTutorialController;
 
 // The lobby scene: it prepares the visit, hands the load steps to the main
 // logic, opens the first tab after loading, routes the lobby's messages and
@@ -35,6 +36,8 @@ public:
 
 private:
     std::unique_ptr<ZKFieldMainLogic> m_main;
+    // The lobby's tutorials, over the UI root's tutorial layer.
+    std::unique_ptr<ZKTutorialController> m_tutorial;
     bool m_fromStage = false;
     ZKFieldContentsType m_firstTab = ZKFieldContentsType::Home;
 };

@@ -6,8 +6,9 @@
 #include "ZKInputLocker.h"
 #include "ZKLobbyServices.h"
 #include "ZKLobbyTemplates.h"
-#include "ZKUIFieldMainUI_LeftBar.h"
 #include "ZKTextLookup.h"
+#include "ZKTutorialFocusObject.h"
+#include "ZKUIFieldMainUI_LeftBar.h"
 #include "ZKUITextTranslation.h"
 #include "ZKUIUtilText.h"
 
@@ -156,6 +157,7 @@ void Build(engine::Object& root)
                          h->OnClickLevelStart();
                  });
     home->m_LevelStartButton = &start->GetObject();
+    ZKTutorialFocusObject::Mark(start->GetObject(), "HomeLevelStart");
     home->m_PlayBtnCircleSprite =
         B::AddSprite(start->GetObject(), "PlayCircle", B::CommonAtlas, "", {96, 96}, {-130, 0, 0}, 22);
     engine::ui::Label* word = B::AddLabel(start->GetObject(), "Label_Start", 32, {220, 40}, {50, 30, 0}, 24);

@@ -5,6 +5,7 @@
 #include "ZKPopupOpener.h"
 #include "ZKPopupServices.h"
 #include "ZKPopupText.h"
+#include "ZKTutorialFocusObject.h"
 #include "ZKUIGoodsInfo.h"
 #include "ZKUIMissionIconGroup.h"
 #include "ZKUITemplate.h"
@@ -213,6 +214,7 @@ bool ZKPopup_IngameEnterNew::OnInitialize()
         }
         slot->GetObject().GetTransform().SetLocalPosition({left + SlotStep * static_cast<float>(i), 0, 0});
         slot->Initialize(uids[i]);
+        ZKTutorialFocusObject::Mark(slot->GetObject(), std::string("EnterBoost_") + name);
         m_slots.emplace_back(slot);
     }
     return true;

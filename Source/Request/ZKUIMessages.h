@@ -2,6 +2,7 @@
 
 #include "ZKFieldContentsType.h"
 #include "ZKRequestShared.h"
+#include "ZKTutorialData.h"
 #include "ZKUIMessageList.h"
 
 #include "ZKUIMessage.h"
@@ -66,6 +67,14 @@ struct ZKUpdateUIAllByRewardMessage final : ZKUIMessageOf<ZKMessageKind::UpdateU
 struct ZKSkipTutorialMessage final : ZKUIMessageOf<ZKMessageKind::SkipTutorial>
 {
     uint32_t TutorialUid = 0;
+};
+
+// A screen of the lobby opens a tutorial's moment (the album's edit mode
+// left, a decoration bought); the lobby's tutorial hears it.
+struct ZKStartUITutorialMessage final : ZKUIMessageOf<ZKMessageKind::StartUITutorial>
+{
+    ZKTutorialStartConditionType Trigger = ZKTutorialStartConditionType::OnlyExplain;
+    uint32_t Values[4] = {0, 0, 0, 0};
 };
 
 struct ZKMoveGuideStartIngameMessage final : ZKUIMessageOf<ZKMessageKind::MoveGuideStartIngame>

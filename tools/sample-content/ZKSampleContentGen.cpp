@@ -540,6 +540,23 @@ void AddFixedTexts(Texts& texts)
     texts.Fixed(901513, "선 자세", "Standing");
     texts.Fixed(901514, "새로운", "New");
     texts.Fixed(901515, "닫기", "Close");
+    // The tutorial's skip button and the words of its guided steps.
+    texts.Fixed(901630, "건너뛰기", "Skip");
+    texts.Fixed(901631, "안녕하세요! 제가 안내해 드릴게요. 같은 색 블록 세 개를 한 줄로 맞추면 터져요.",
+                "Hello! Let me show you around. Line up three blocks of one colour and they pop.");
+    texts.Fixed(901632, "블록 네 개를 한 줄로 맞추면 줄무늬 블록이 생겨요. 터뜨리면 한 줄이 모두 사라져요!",
+                "Line up four blocks to make a striped block. Set it off and a whole line goes!");
+    texts.Fixed(901633, "이제 직접 블록을 바꿔 보세요.", "Now swap some blocks yourself.");
+    texts.Fixed(901634, "블록을 모으면 스킬 게이지가 차요.", "Collecting blocks fills your skill gauge.");
+    texts.Fixed(901635, "게이지가 가득 차면 이 버튼으로 스킬을 써요.", "When it is full, use your skill with this button.");
+    texts.Fixed(901636, "처음 한 번은 이 부스터가 무료예요! 눌러서 켜 보세요.",
+                "This booster is free the first time! Tap it to switch it on.");
+    texts.Fixed(901637, "앨범이 열렸어요! 별을 모아 방을 꾸며 보세요.",
+                "The album is open! Collect stars to decorate the room.");
+    texts.Fixed(901638, "스테이지를 깨면 별을 받아요. 별이 모이면 별 상자가 열려요.",
+                "Clearing stages earns stars. Collect enough and the star chest opens.");
+    texts.Fixed(901639, "여기를 눌러 별 상자를 확인해 보세요.", "Tap here to look at the star chest.");
+    texts.Fixed(901640, "다음 레벨을 눌러 시작하세요.", "Tap the next level to start.");
 }
 
 // Item uids by kind; each kind owns a block of a hundred.
@@ -585,6 +602,13 @@ constexpr uint32_t SoundClick = 9101;
 constexpr uint32_t SoundMatch = 9102;
 
 constexpr uint32_t SkillFirst = 501;
+
+// Two blocks of the first level's first board (its stage's own seed, fixed) whose
+// swap lines up three: the first tutorial focuses them, and its hand points
+// at the first (in the tutorial layer's space).
+constexpr int32_t FirstLevelSeed = 20301;
+constexpr std::pair<int, int> FirstSwapCells[] = {{4, 4}, {5, 4}};
+constexpr std::pair<float, float> FirstSwapHand{35, -95};
 
 struct Builder
 {
@@ -1669,7 +1693,162 @@ struct Builder
             "Now back to the game.");
         add(C::AlbumExitButtonTutorial, "album exit button", 7501, K::ClickButton, "이 버튼으로 나가요.",
             "This button takes you out.");
+        GuidedTutorials(*t);
         return t;
+    }
+
+    // The tutorials a new player meets, step by step: the first swap, a
+    // special block, the skill, the free booster, the album and the star
+    // chest. Their words are fixed texts, so the rows above keep their ids.
+    static void GuidedTutorials(ZKTutorialCategory& t)
+    {
+        using C = ZKTutorialStartConditionType;
+        using K = ZKTutorialCompleteType;
+        const auto find = [&t](const char* name) -> ZKTutorialData&
+        {
+            for (auto& row : t.Datas)
+                if (row->Name == name)
+                    return *row;
+            std::cerr << "zk-sample-content: no tutorial " << name << "\n";
+            std::exit(1);
+        };
+        const auto dialog = [](ZKTutorialSequenceData& step, uint32_t text)
+        {
+            step.CompleteType = K::ClickOperator;
+            step.ForceShowingTimeSec = 1.0f;
+            step.OperatorData->IsShow = true;
+            step.OperatorData->IsTextBox = false;
+            step.OperatorData->AppearType = ZKOperatorAppearType::Appear;
+            step.OperatorData->DisappearType = ZKOperatorDisappearType::Disappear;
+            step.OperatorData->LocalPositionY = -420;
+            step.OperatorData->DialogUID = text;
+            step.IndicatorData->IsShow = false;
+        };
+        const auto textBox = [](ZKTutorialSequenceData& step, ZKTextboxAnchorType anchor)
+        {
+            step.OperatorData->IsShow = true;
+            step.OperatorData->IsTextBox = true;
+            step.OperatorData->TextboxAnchorType = anchor;
+        };
+        const auto target = [](ZKTutorialSequenceData& step, const char* name, float x, float y, float w, float h)
+        {
+            step.IndicatorData->IsShow = true;
+            step.IndicatorData->ShapeType = ZKIndicatorShapeType::Target;
+            step.IndicatorData->TargetName = name;
+            // Where the hole stands when the target's screen is not there.
+            step.IndicatorData->CenterPositionX = x;
+            step.IndicatorData->CenterPositionY = y;
+            step.IndicatorData->ColliderSizeX = w;
+            step.IndicatorData->ColliderSizeY = h;
+        };
+        // A note on the home that any tap passes: the tap goes on to what it
+        // touched, so the home stays in the player's hands.
+        const auto note = [](ZKTutorialSequenceData& step, uint32_t text)
+        {
+            step.CompleteType = K::ClickButton;
+            step.OperatorData->IsShow = true;
+            step.OperatorData->IsTextBox = true;
+            step.OperatorData->TextboxAnchorType = ZKTextboxAnchorType::Top;
+            step.OperatorData->IsActiveCollider = false;
+            step.OperatorData->IsActiveColliderBG = false;
+            step.OperatorData->DialogUID = text;
+            step.IndicatorData->IsShow = false;
+            step.PrefabDataList.clear();
+        };
+        const auto insertFirst = [](ZKTutorialData& tutorial) -> ZKTutorialSequenceData&
+        {
+            tutorial.SequenceDataList.insert(tutorial.SequenceDataList.begin(),
+                                             std::make_unique<ZKTutorialSequenceData>());
+            return *tutorial.SequenceDataList.front();
+        };
+
+        // The first level: the operator says hello, then the two focused
+        // blocks are swapped (they line up three reds on the level's first
+        // board), then she praises the player.
+        ZKTutorialData& swap = find("first swap");
+        ZKTutorialSequenceData& hello = insertFirst(swap);
+        hello.Name = "hello";
+        dialog(hello, 901631);
+        ZKTutorialSequenceData& move = *swap.SequenceDataList[1];
+        textBox(move, ZKTextboxAnchorType::Top);
+        move.IndicatorData->IsShow = false;
+        move.IncHighPanelDepth = true;
+        move.FocusBlockList.clear();
+        for (const auto& [x, y] : FirstSwapCells)
+        {
+            auto& cell = Add(move.FocusBlockList);
+            cell.CoordX = x;
+            cell.CoordY = y;
+        }
+        move.PrefabDataList.clear();
+        auto& hand = Add(move.PrefabDataList);
+        hand.PrefabPath = "Prefab/Tutorial/Hand";
+        hand.LocalPositionX = FirstSwapHand.first;
+        hand.LocalPositionY = FirstSwapHand.second;
+        textBox(*swap.SequenceDataList[2], ZKTextboxAnchorType::Top);
+
+        uint32_t uid = 9520;
+        const auto make = [&t, &uid](const char* name, C kind, uint32_t value) -> ZKTutorialData&
+        {
+            auto tut = std::make_unique<ZKTutorialData>();
+            tut->UID = uid++;
+            tut->Name = name;
+            tut->CompleteSendType = ZKTutorialCompleteSendType::Complete;
+            tut->StartConditionData->TutorialStartConditionType = kind;
+            tut->StartConditionData->Value1 = value;
+            t.Datas.push_back(std::move(tut));
+            return *t.Datas.back();
+        };
+        const uint32_t mapA = ZKSampleStages::MapAFirstStage;
+
+        // Level 4: striped blocks, then a swap of the player's own.
+        ZKTutorialData& special = make("special block", C::IngameStageStart, mapA + 3);
+        dialog(Add(special.SequenceDataList), 901632);
+        ZKTutorialSequenceData& own = Add(special.SequenceDataList);
+        own.CompleteType = K::SwapBlock;
+        textBox(own, ZKTextboxAnchorType::Top);
+        own.OperatorData->DialogUID = 901633;
+        own.IndicatorData->IsShow = false;
+
+        // Level 5 starts with the skill: its gauge, then its button. (The
+        // skill-use trigger never makes a tutorial ready, so the stage's
+        // start does.)
+        ZKTutorialData& skill = make("skill", C::IngameStageStart, mapA + 4);
+        dialog(Add(skill.SequenceDataList), 901634);
+        ZKTutorialSequenceData& button = Add(skill.SequenceDataList);
+        button.CompleteType = K::ClickOperator;
+        textBox(button, ZKTextboxAnchorType::Bottom);
+        button.OperatorData->DialogUID = 901635;
+        target(button, "SkillButton", 0, -520, 220, 120);
+
+        // The stage popup of the level where boosters open gives its second
+        // one free, once.
+        ZKTutorialData& boost = find("free boost plain");
+        boost.StartConditionData->Value1 = 3;
+        ZKTutorialSequenceData& pick = *boost.SequenceDataList[0];
+        pick.CompleteType = K::ClickButton;
+        textBox(pick, ZKTextboxAnchorType::Top);
+        pick.OperatorData->DialogUID = 901636;
+        pick.OperatorData->IsActiveColliderBG = false;
+        target(pick, "EnterBoost_0001", 0, 40, 150, 150);
+        pick.PrefabDataList.clear();
+        boost.SequenceDataList.resize(1);
+
+        // The home: its Start for a player who left the first level, the
+        // album after the first level, the star chest after the second.
+        ZKTutorialData& field = find("field");
+        field.SequenceDataList.resize(1);
+        note(*field.SequenceDataList[0], 901640);
+        ZKTutorialData& album = find("album");
+        album.SequenceDataList.resize(1);
+        note(*album.SequenceDataList[0], 901637);
+        ZKTutorialData& chest = make("star chest", C::EnterField, 2);
+        note(Add(chest.SequenceDataList), 901638);
+        ZKTutorialSequenceData& look = Add(chest.SequenceDataList);
+        note(look, 901639);
+        target(look, "StarChestButton", -290, 330, 150, 150);
+        // A hole would hold the home's other buttons: the target is only pointed at.
+        look.IndicatorData->IsShow = false;
     }
 
     static std::unique_ptr<ZKStageCategory> Stages()
@@ -1678,6 +1857,10 @@ struct Builder
         for (auto& stage : ZKSampleStages::All())
         {
             const uint32_t uid = stage->UID;
+            // The first level always deals the same board, so its tutorial's
+            // focus blocks line up three.
+            if (uid == ZKSampleStages::MapAFirstStage)
+                stage->RandomSeed = FirstLevelSeed;
             t->Datas.Insert(uid, std::move(stage));
         }
         return t;

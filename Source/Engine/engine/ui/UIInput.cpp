@@ -13,6 +13,12 @@ namespace engine::ui
 
 namespace
 {
+std::vector<std::pair<int, UIInput::ClickObserver>>& ClickObservers()
+{
+    static std::vector<std::pair<int, UIInput::ClickObserver>> observers;
+    return observers;
+}
+
 // A handler may destroy objects: the list is taken before any is called (on
 // the stack for the few handlers an object has), and one destroyed by then is
 // skipped. Callers hold handles, not pointers, across the calls for the same reason.
@@ -107,6 +113,20 @@ bool UIInput::IsAnyPressed() const
                        [](const auto& t) { return t.second.pressed.Get(); });
 }
 
+int UIInput::AddClickObserver(ClickObserver observer)
+{
+    static int next = 0;
+    ClickObservers().emplace_back(++next, std::move(observer));
+    return next;
+}
+
+void UIInput::RemoveClickObserver(int id)
+{
+    auto& observers = ClickObservers();
+    observers.erase(std::remove_if(observers.begin(), observers.end(), [id](const auto& o) { return o.first == id; }),
+                    observers.end());
+}
+
 void UIInput::Select(const Handle<Object>& object)
 {
     const Handle<Object> old = m_selected;
@@ -132,6 +152,12 @@ void UIInput::Release(Touch& touch, bool allowClick, double time)
         return;
     const bool isDouble =
         touch.lastClick.Get() == pressed.Get() && time - touch.lastClickTime <= m_doubleClickTime;
+    // A copy: an observer may remove itself.
+    for (const auto observers = ClickObservers(); const auto& [id, observer] : observers)
+        if (Object* clicked = pressed.Get())
+            observer(*clicked);
+    if (!pressed.Get())
+        return;
     Notify(pressed, [](PointerHandler& h) { h.OnClick(); });
     if (isDouble)
     {

@@ -6,6 +6,7 @@
 #include "engine/Platform.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -104,6 +105,12 @@ public:
     bool Cancel();
     // Forgets every pointer without a click, telling the pressed widgets they were released.
     void ClearTouches();
+
+    // Hears every click the input delivers (the clicked object), before the
+    // object's own handlers; a tutorial step waits for any click this way.
+    using ClickObserver = std::function<void(Object& clicked)>;
+    static int AddClickObserver(ClickObserver observer);
+    static void RemoveClickObserver(int id);
 
     Object* GetHovered() const;
     Object* GetPressed(int pointer) const;

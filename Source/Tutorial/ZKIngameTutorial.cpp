@@ -1,0 +1,42 @@
+#include "ZKIngameTutorial.h"
+
+#include "ZKTutorialNames.h"
+#include "ZKTutorialSequencePlayer.h"
+#include "ZKUIRoot.h"
+
+ZKIngameTutorial::ZKIngameTutorial()
+{
+    const ZKUIRoot* root = ZKUIRoot::Instance();
+    m_controller.Init(root ? root->TutorialParent() : nullptr);
+    m_controller.SetScope(ZKTutorialController::Scope::Ingame);
+}
+
+// A popup over the play (the save's choice, a notice) is answered before a
+// tutorial takes the screen: the tutorial's layer would cover its buttons.
+void ZKIngameTutorial::Tick()
+{
+    m_controller.Tick(!ZKTutorialController::IsPopupOpen());
+}
+
+void ZKIngameTutorial::OnStageStart(uint32_t stageUid)
+{
+    m_controller.NotifyTrigger(ZKTutorialStartConditionType::IngameStageStart, stageUid);
+    m_controller.NotifyTrigger(ZKTutorialStartConditionType::IngameUseSkill, stageUid);
+}
+
+void ZKIngameTutorial::OnOperation(ZKTutorialCompleteType op, uint32_t value1, uint32_t value2)
+{
+    ZKTutorialNames::TryCompleteByOperation(op, value1, value2);
+}
+
+void ZKIngameTutorial::OnInputReady()
+{
+    // The first step of a play shows as soon as the board waits; a later one
+    // waits for the board's effects unless its row lets them play on.
+    const ZKTutorialSequencePlayer* step = m_controller.CurrentStep();
+    if (step == nullptr || step->IsRunning() || step->Data() == nullptr ||
+        ZKTutorialController::IsPopupOpen())
+        return;
+    if (m_controller.CurrentStepIndex() == 0 || !step->Data()->IsStopIngameEffect)
+        m_controller.BeginCurrentStep();
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "ZKIIngameTutorialController.h"
+#include "ZKTutorialController.h"
+
+// The in-game scene's tutorial: one controller over the UI root's tutorial
+// layer, fed by the play's start and the player's operations.
+class ZKIngameTutorial final : public ZKIIngameTutorialController
+{
+public:
+    ZKIngameTutorial();
+
+    bool IsStepRunning() const override { return m_controller.IsStepRunning(); }
+    bool IsStepShown() const override { return m_controller.IsCurrentStepBegun(); }
+    void Release() override { m_controller.Release(); }
+    void Tick() override;
+    void OnStageStart(uint32_t stageUid) override;
+    void OnOperation(ZKTutorialCompleteType op, uint32_t value1, uint32_t value2) override;
+    void OnInputReady() override;
+
+    ZKTutorialController& GetController() { return m_controller; }
+
+private:
+    ZKTutorialController m_controller;
+};

@@ -1,0 +1,43 @@
+#include "ZKTutorialBoot.h"
+
+#include "ZKIngameSceneParts.h"
+#include "ZKIngameTutorial.h"
+#include "ZKPopupObject.h"
+#include "ZKPopupServices.h"
+#include "ZKTutorialMainUI.h"
+
+#include "engine/ui/Widget.h"
+
+#include <memory>
+
+void ZKTutorialBoot::Register(ZKTutorialController::ProgressSource progress)
+{
+    ZKTutorialController::SetProgressSource(std::move(progress));
+    ZKIngameSceneParts::Get().TutorialController = [] { return std::make_unique<ZKIngameTutorial>(); };
+    ZKPopupObject::SetTutorialStepQuery(
+        []
+        {
+            const ZKTutorialController* controller = ZKTutorialController::Instance();
+            return controller != nullptr && controller->IsStepRunning();
+        });
+    // The stage-enter popup asks whether its free booster is a tutorial's
+    // gift, and so raises the tutorial that shows it.
+    ZKPopupServices::Get().FreeBoostTutorialPending = [](int32_t bestLevel)
+    {
+        ZKTutorialController* controller = ZKTutorialController::Instance();
+        const uint32_t level = bestLevel > 0 ? static_cast<uint32_t>(bestLevel) : 0u;
+        constexpr auto kind = ZKTutorialStartConditionType::EnterIngameUIForFreeBoostNoSkil;
+        if (controller == nullptr || !controller->CanTrigger(kind, level))
+            return false;
+        controller->NotifyTrigger(kind, level);
+        return true;
+    };
+}
+
+void ZKTutorialBoot::Unregister()
+{
+    ZKTutorialController::SetProgressSource(nullptr);
+    ZKIngameSceneParts::Get().TutorialController = nullptr;
+    ZKPopupObject::SetTutorialStepQuery(nullptr);
+    ZKPopupServices::Get().FreeBoostTutorialPending = nullptr;
+}

@@ -1,0 +1,123 @@
+#pragma once
+
+#include "ZKTutorialData.h"
+
+#include "engine/Handle.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace engine
+{
+class Object;
+}
+class ZKPlayerTutorialManager;
+class ZKTutorialMainUI;
+class ZKTutorialSequencePlayer;
+
+// Runs at most one tutorial at a time over whatever screen shows: takes the
+// first ready tutorial of the player's progress when nothing holds the
+// input, shows its steps one after another on the tutorial layer, waits for
+// each step's operation (a click, or what the game flow reports), and sends
+// the start and clear requests the tutorial asks for. A scene makes one
+// while it loads, ticks it every frame and releases it when it unloads.
+class ZKTutorialController final
+{
+public:
+    // Where the player's progress lives (the user-data registry's module).
+    using ProgressSource = std::function<ZKPlayerTutorialManager*()>;
+    static void SetProgressSource(ProgressSource source);
+
+    ZKTutorialController();
+    ~ZKTutorialController();
+    ZKTutorialController(const ZKTutorialController&) = delete;
+    ZKTutorialController& operator=(const ZKTutorialController&) = delete;
+
+    static ZKTutorialController* Instance();
+
+    bool Init(engine::Object* parent);
+    // Which tutorials this scene runs: the in-game scene the play's kinds, the
+    // lobby the others; one left unfinished waits for its own scene.
+    enum class Scope
+    {
+        Any,
+        Ingame,
+        Lobby,
+    };
+    void SetScope(Scope scope) { m_scope = scope; }
+    void Release();
+    // Once a frame. A scene passes false while its screen is taken (a popup
+    // waits for an answer): no tutorial starts then.
+    void Tick(bool mayStart = true);
+    // Whether a popup is open; the scenes' screens are taken then.
+    static bool IsPopupOpen();
+    // The lobby's tick: a tutorial starts only once the screen has been free
+    // (no popup, nothing in progress) for a moment, so the home's own offers,
+    // which follow one another, come first.
+    void TickOnFreeScreen(bool screenFree);
+    static constexpr float FreeScreenSeconds = 1.5f;
+
+    void NotifyTrigger(ZKTutorialStartConditionType kind, uint32_t value1 = 0, uint32_t value2 = 0,
+                       uint32_t value3 = 0, uint32_t value4 = 0);
+    bool CanTrigger(ZKTutorialStartConditionType kind, uint32_t value1 = 0, uint32_t value2 = 0,
+                    uint32_t value3 = 0, uint32_t value4 = 0) const;
+
+    bool IsStepRunning() const { return m_currentStep != nullptr; }
+    bool IsIdle() const { return m_currentStep == nullptr; }
+    bool BeginCurrentStep();
+    bool AdvanceStep();
+    bool IsWaitingFor(ZKTutorialCompleteType op, uint32_t value1, uint32_t value2) const;
+
+    const ZKTutorialData* CurrentTutorial() const { return m_tutorial; }
+    ZKTutorialSequencePlayer* CurrentStep() const { return m_currentStep.get(); }
+    int CurrentStepIndex() const { return m_stepIndex; }
+    // The current step has begun (it may still wait out its show delay).
+    bool IsCurrentStepBegun() const;
+    ZKTutorialMainUI* GetMainUI() const;
+
+    // The tutorial layer's two buttons and any click of the UI.
+    void OnOperatorClick();
+    void OnSkip();
+    void OnUIClick(engine::Object& clicked);
+
+    static constexpr const char* StartLock = "TutorialStart";
+    static constexpr const char* ClearLock = "TutorialClear";
+
+private:
+    bool TryStartNext();
+    bool EnsureMainUI();
+    void ResetItemExplainFlags(const ZKTutorialData& tutorial) const;
+    bool WaitsForGameStart() const;
+    void BeginUnlessGameStarts();
+    void GoToNextStep();
+    void EndCurrentStep();
+    bool Finish();
+    void EndTutorial();
+    void CompleteByClick(ZKTutorialCompleteType op);
+    void NotifyMergeMatchTutorialEnd();
+    void OnStartTutorialResponse();
+    void OnImmediateClearResponse();
+    void OnFinishClearResponse();
+    // The clear request under its lock; the answer reaches this controller while it lives.
+    void SendClear(void (ZKTutorialController::*onAnswer)());
+    void SubscribeClick();
+    void UnsubscribeClick();
+    static void Lock(const char* key, bool on);
+    static ZKPlayerTutorialManager* Progress();
+
+    const ZKTutorialData* m_tutorial = nullptr;
+    std::vector<std::shared_ptr<ZKTutorialSequencePlayer>> m_steps;
+    int m_stepIndex = -1;
+    std::shared_ptr<ZKTutorialSequencePlayer> m_currentStep;
+    engine::Handle<ZKTutorialMainUI> m_mainUI;
+    engine::Handle<engine::Object> m_parent;
+    float m_hideDelay = 0;
+    float m_timeScaleRestore = 0;
+    float m_freeSeconds = 0;
+    Scope m_scope = Scope::Any;
+    int m_clickObserver = 0;
+    // Answers that arrive after this controller is gone do nothing.
+    std::shared_ptr<ZKTutorialController*> m_alive;
+};

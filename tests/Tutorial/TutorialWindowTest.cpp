@@ -1,0 +1,189 @@
+// A new player's first tutorial in the game's window, off-screen on the SDL2
+// back end and driven by the window system's own mouse events: a fresh data
+// folder goes straight into level 1, whose tutorial greets the player with
+// the operator typing her words, then focuses two blocks on the board; the
+// player drags one onto the other, and the tutorial praises and ends. The
+// pictures land in <build>/tutorial-shots/.
+#include "AppGameSession.h"
+#include "ZKIngameContext.h"
+#include "ZKIngameSceneFramework.h"
+#include "ZKIngameSceneParts.h"
+#include "ZKInputLocker.h"
+#include "ZKMatchFinder.h"
+#include "ZKPlayerTutorialManager.h"
+#include "ZKTutorialController.h"
+#include "ZKTutorialMainUI.h"
+#include "ZKTutorialSequencePlayer.h"
+#include "ZKTutorialStringAnimation.h"
+#include "ZKUIRoot.h"
+#include "ZKUserDataRegistry.h"
+#include "ZKViewPresentation.h"
+
+#include "SdlTestSupport.h"
+#include "SdlWindowDriver.h"
+#include "engine-sdl/SdlPlatform.h"
+#include "engine/PlatformLoop.h"
+#include "engine/World.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace
+{
+constexpr double kFrame = 1.0 / 60.0;
+
+class TutorialWindow : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        platform = MakeOffscreenPlatform();
+        ASSERT_NE(platform, nullptr);
+        data = std::filesystem::path(ZK_BUILD_ASSETS_DIR).parent_path() / "tmp" / "tutorial-window";
+        std::filesystem::remove_all(data);
+        ZKHeadlessBoot::Prepare(world, *platform, data);
+        ZKAppContext::Get().AtlasFolder = ZK_BUILD_ASSETS_DIR;
+        ZKIngameSceneParts::Reset();
+        loop = std::make_unique<engine::PlatformLoop>(world, *platform);
+    }
+    void TearDown() override
+    {
+        game.Stop();
+        ZKIngameSceneParts::Reset();
+        ZKHeadlessBoot::Release();
+        loop.reset();
+        std::filesystem::remove_all(data);
+    }
+    void Frame() { world.RunFrame(kFrame); }
+    template <class Done> bool RunUntil(Done done, int limit)
+    {
+        for (int i = 0; i < limit; ++i)
+        {
+            if (done())
+                return true;
+            Frame();
+        }
+        return done();
+    }
+    ZKIngameSceneFramework* Scene() const
+    {
+        auto* scene = manager ? dynamic_cast<ZKIngameSceneFramework*>(manager->CurrentFramework()) : nullptr;
+        return scene && scene->IsLoaded() && !manager->IsLoading() ? scene : nullptr;
+    }
+    void Mouse(Uint32 type, engine::Vector2 at)
+    {
+        PushMouse(type, at);
+        Frame();
+    }
+    void Click(engine::Vector2 at)
+    {
+        Mouse(SDL_MOUSEBUTTONDOWN, at);
+        Mouse(SDL_MOUSEBUTTONUP, at);
+    }
+    void Drag(engine::Vector2 from, engine::Vector2 to)
+    {
+        Mouse(SDL_MOUSEBUTTONDOWN, from);
+        for (int i = 1; i <= 4; ++i)
+            Mouse(SDL_MOUSEMOTION, from + (to - from) * (static_cast<float>(i) / 4));
+        Mouse(SDL_MOUSEBUTTONUP, to);
+    }
+    static engine::Vector2 ToScreen(engine::Vector3 point)
+    {
+        const engine::Vector3 eye = ZKUIRoot::Instance()->UICamera()->GetObject().GetTransform().GetPosition();
+        return {360 + (point.x - eye.x), 640 - (point.y - eye.y)};
+    }
+    engine::Vector2 CellOnScreen(ZKGridPoint p) const
+    {
+        const engine::Vector2 w = shown->GetMapper().CellToWorld(p.x, p.y);
+        return ToScreen({w.x, w.y, 0});
+    }
+    void Shoot(const std::string& name) { WriteScreen(*platform, name, "tutorial-shots"); }
+    static ZKTutorialController* Tutorial() { return ZKTutorialController::Instance(); }
+    static const ZKTutorialSequenceData* ShownRow()
+    {
+        const ZKTutorialController* t = Tutorial();
+        const ZKTutorialMainUI* ui = t ? t->GetMainUI() : nullptr;
+        return ui && ui->GetActive() ? ui->GetRow() : nullptr;
+    }
+
+    engine::World world;
+    std::unique_ptr<engine::SdlPlatform> platform;
+    std::unique_ptr<engine::PlatformLoop> loop;
+    std::filesystem::path data;
+    AppGameSession game;
+    ZKSceneFrameworkManager* manager = nullptr;
+    ZKViewPresentation* shown = nullptr;
+};
+
+TEST_F(TutorialWindow, ANewPlayersFirstLevelTeachesTheSwap)
+{
+    manager = game.Start(world, *loop);
+    // The same presentation factory, keeping what it makes so the test
+    // finds the blocks on screen.
+    ZKIngameSceneParts::Get().Presentation = [this]
+    {
+        auto made = ZKViewPresentation::Create();
+        shown = dynamic_cast<ZKViewPresentation*>(made.get());
+        return made;
+    };
+    ASSERT_TRUE(RunUntil([&] { return Scene() != nullptr; }, 1500)) << "a new player goes into level 1";
+    ASSERT_EQ(Scene()->GetStartInfo().Setting.StageUID, 301u);
+
+    // The operator comes in and types her greeting.
+    ASSERT_TRUE(RunUntil([&] { return ShownRow() != nullptr; }, 900)) << "the first tutorial shows";
+    ZKTutorialMainUI& ui = *Tutorial()->GetMainUI();
+    ASSERT_EQ(Tutorial()->CurrentStepIndex(), 0);
+    ZKTutorialStringAnimation& words = *ui.m_DialogStringAnimation.Get();
+    ASSERT_TRUE(RunUntil([&] { return words.IsPlayingAnimation() && words.GetShownCount() * 2 >= words.GetLength(); },
+                         600));
+    Shoot("tutorial-typewriter");
+    EXPECT_LT(words.GetShownCount(), words.GetLength()) << "caught mid-text";
+
+    // A click where the operator stands completes her words; the next closes them.
+    const engine::Vector2 op = ToScreen(ui.m_OperatorCollider->GetTransform().GetPosition());
+    ASSERT_TRUE(RunUntil([&] { return !ZKInputLocker::Instance()->IsDirectLocking(); }, 120));
+    Frame();
+    Click(op);
+    EXPECT_FALSE(words.IsPlayingAnimation());
+    EXPECT_EQ(Tutorial()->CurrentStepIndex(), 0);
+    Click(op);
+
+    // The swap: the board dims all but the two focus blocks.
+    ASSERT_TRUE(RunUntil(
+        [&]
+        {
+            const ZKTutorialSequenceData* row = ShownRow();
+            return row && row->CompleteType == ZKTutorialCompleteType::SwapBlock;
+        },
+        600));
+    ZKIngameContext* context = Scene()->GetContext();
+    ASSERT_NE(context, nullptr);
+    const auto& cells = ShownRow()->FocusBlockList;
+    ASSERT_EQ(cells.size(), 2u);
+    const ZKGridPoint a{cells[0]->CoordX, cells[0]->CoordY};
+    const ZKGridPoint b{cells[1]->CoordX, cells[1]->CoordY};
+    EXPECT_TRUE(context->GetMatchFinder().CanSwap(a, b)) << "the focus blocks line up three";
+    RunUntil([] { return false; }, 40); // the dim fades in
+    Shoot("tutorial-hole");
+    Drag(CellOnScreen(a), CellOnScreen(b));
+
+    // Praise, then the tutorial is done for good.
+    ASSERT_TRUE(RunUntil([&] { return Tutorial() && Tutorial()->CurrentStepIndex() == 2 && ShownRow(); }, 600))
+        << "the swap completes the step";
+    EXPECT_EQ(context->GetInfo().RemainMoveTurn, 19) << "a real move of the play";
+    Shoot("tutorial-done");
+    ASSERT_TRUE(RunUntil([&] { return ui.m_TutorialSkipBtn.Get() && ShownRow(); }, 60));
+    const engine::Vector2 box = ToScreen(ui.m_TextOperatorCollider->GetTransform().GetPosition());
+    RunUntil([] { return false; }, 70); // the text box takes no click in its first second
+    Click(box);
+    ASSERT_TRUE(RunUntil([&] { return Tutorial()->CurrentTutorial() == nullptr; }, 120));
+    EXPECT_FALSE(ZKInputLocker::Instance()->IsDirectLocking());
+    EXPECT_FALSE(Tutorial()->IsStepRunning());
+    const auto* progress = ZKGameRequestBoot::Registry()->GetModuleByType<ZKPlayerTutorialManager>();
+    ASSERT_NE(progress, nullptr);
+    ASSERT_NE(progress->FindTutorial(9502), nullptr);
+    EXPECT_EQ(progress->FindTutorial(9502)->State, ZKTutorialState::Complete) << "cleared, never again";
+}
+} // namespace

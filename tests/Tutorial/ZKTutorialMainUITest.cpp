@@ -1,0 +1,232 @@
+#include "ZKTutorialTestSupport.h"
+
+#include "ZKHudBuild.h"
+#include "ZKTutorialFocusObject.h"
+#include "ZKTutorialNames.h"
+#include "ZKTutorialStringAnimation.h"
+
+#include "engine/Object.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Widget.h"
+
+namespace
+{
+using Cond = ZKTutorialStartConditionType;
+using Done = ZKTutorialCompleteType;
+using Send = ZKTutorialCompleteSendType;
+
+// One lobby tutorial (begun at once) of the step the test builds.
+struct ZKTutorialLayer : ZKTutorialTest
+{
+    ZKTutorialSequenceData* Run(std::unique_ptr<ZKTutorialSequenceData> step,
+                                std::unique_ptr<ZKTutorialSequenceData> next = nullptr)
+    {
+        std::vector<std::unique_ptr<ZKTutorialSequenceData>> steps;
+        ZKTutorialSequenceData* row = step.get();
+        steps.push_back(std::move(step));
+        if (next)
+            steps.push_back(std::move(next));
+        AddTutorial(600, Cond::EnterField, 5, Send::Complete, std::move(steps));
+        Start();
+        controller.NotifyTrigger(Cond::EnterField, 5);
+        Frames(1);
+        return row;
+    }
+    // A button of a screen under the layer, marked as a tutorial target.
+    engine::Object* Target(const char* name, engine::Vector3 at)
+    {
+        engine::Object* screen = ZKUIRoot::Instance()->m_UIParent.Get();
+        engine::ui::Sprite* sprite = ZKHudBuild::AddSprite(*screen, name, "", "", {120, 80}, at, 5);
+        ZKHudBuild::AddButton(*sprite, [] {});
+        sprite->SetHitTarget(true);
+        ZKTutorialFocusObject::Mark(sprite->GetObject(), std::string(name) + "Focus");
+        return &sprite->GetObject();
+    }
+};
+
+TEST_F(ZKTutorialLayer, ARoundHoleClipsItsSizeAndFramesItsBlockers)
+{
+    auto step = Step(Done::ClickOperator);
+    auto& d = *step->IndicatorData;
+    d.IsShow = true;
+    d.ShapeType = ZKIndicatorShapeType::Round;
+    d.CenterPositionX = 100;
+    d.CenterPositionY = -50;
+    d.SizeX = 300;
+    d.SizeY = 200;
+    d.ColliderSizeX = 400;
+    d.ColliderSizeY = 300;
+    Run(std::move(step));
+    ZKTutorialMainUI& ui = UI();
+    EXPECT_EQ(ui.GetMaskPath(), ZKTutorialNames::RoundMaskPath);
+    EXPECT_EQ(ui.m_IndicatorPanel->GetClipping(), engine::ui::Clipping::SoftClip);
+    EXPECT_EQ(ui.m_IndicatorPanel->GetClipSize(), engine::Vector2(300, 200));
+    EXPECT_EQ(ui.m_ColliderLeft->GetTransform().GetLocalPosition().x, -100);
+    EXPECT_EQ(ui.m_ColliderRight->GetTransform().GetLocalPosition().x, 300);
+    EXPECT_EQ(ui.m_ColliderTop->GetTransform().GetLocalPosition().y, 100);
+    EXPECT_EQ(ui.m_ColliderBottom->GetTransform().GetLocalPosition().y, -200);
+    EXPECT_EQ(ZKTutorialNames::GetMaskTexturePath(ZKIndicatorShapeType::Rectangle), ZKTutorialNames::RectangleMaskPath);
+    EXPECT_TRUE(ZKTutorialNames::GetMaskTexturePath(ZKIndicatorShapeType::Target).empty());
+    EXPECT_TRUE(ui.m_IndicatorObject->IsActiveInHierarchy());
+}
+
+TEST_F(ZKTutorialLayer, ANamedTargetIsLiftedOverTheDimAndPutBackAfter)
+{
+    engine::Object* button = Target("BT_Boost", {-200, 300, 0});
+    auto* ownPanel = ZKHudBuild::Child(*button, "Badge")->AddComponent<engine::ui::Panel>();
+    ownPanel->SetDepth(7);
+    ZKHudBuild::AddSprite(ownPanel->GetObject(), "BadgeDot", "", "", {10, 10});
+    Frames(1); // the focus objects start
+    auto step = Step(Done::ClickButton);
+    step->IndicatorData->IsShow = true;
+    step->IndicatorData->ShapeType = ZKIndicatorShapeType::Target;
+    step->IndicatorData->TargetName = "BT_BoostFocus";
+    step->IndicatorData->TargetOffsetPositionY = 10;
+    Run(std::move(step));
+    ZKTutorialMainUI& ui = UI();
+    ASSERT_NE(ui.GetFocusTarget(), nullptr);
+    EXPECT_EQ(&ui.GetFocusTarget()->GetObject(), button);
+    // The hole sits on the target, the step's offset added.
+    const engine::Vector3 hole = ui.m_IndicatorTransform->GetTransform().GetPosition();
+    EXPECT_NEAR(hole.x, button->GetTransform().GetPosition().x, 0.01);
+    EXPECT_NEAR(hole.y, button->GetTransform().GetPosition().y + 10, 0.01);
+    EXPECT_EQ(ownPanel->GetSortingOrder(), ZKTutorialMainUI::LiftSortingOrder);
+    EXPECT_EQ(ownPanel->GetDepth(), 7 + ZKTutorialMainUI::LiftDepthAdd);
+    const engine::ui::Widget* face = button->GetComponent<engine::ui::Widget>();
+    ASSERT_NE(face->FindPanel(), nullptr);
+    EXPECT_EQ(face->FindPanel()->GetSortingOrder(), ZKTutorialMainUI::LiftSortingOrder)
+        << "the button draws over the dim";
+    // The target moves (a list scrolls): the hole follows.
+    button->GetTransform().SetLocalPosition({-150, 250, 0});
+    Frames(1);
+    EXPECT_NEAR(ui.m_IndicatorTransform->GetTransform().GetPosition().x, button->GetTransform().GetPosition().x, 0.01);
+
+    controller.OnUIClick(*button);
+    EXPECT_EQ(controller.CurrentTutorial(), nullptr);
+    EXPECT_EQ(ownPanel->GetSortingOrder(), 0);
+    EXPECT_EQ(ownPanel->GetDepth(), 7);
+    EXPECT_EQ(face->FindPanel(), ZKUIRoot::Instance()->m_UIParent->GetComponent<engine::ui::Panel>())
+        << "drawn by its screen again";
+    EXPECT_EQ(button->GetComponent<engine::ui::Panel>(), nullptr);
+    EXPECT_TRUE(LockerFree());
+}
+
+TEST_F(ZKTutorialLayer, ATargetNoFocusObjectBearsLeavesTheHoleAtItsCentreAndLiftsNothing)
+{
+    engine::Object* other = Target("BT_Other", {0, 0, 0});
+    Frames(1);
+    auto step = Step(Done::ClickButton);
+    step->IndicatorData->IsShow = true;
+    step->IndicatorData->ShapeType = ZKIndicatorShapeType::Target;
+    step->IndicatorData->TargetName = "StarChestReward"; // its screen is not there
+    step->IndicatorData->CenterPositionX = 0;
+    step->IndicatorData->CenterPositionY = 0;
+    Run(std::move(step));
+    ZKTutorialMainUI& ui = UI();
+    EXPECT_EQ(ui.GetFocusTarget(), nullptr);
+    EXPECT_EQ(ui.GetIndicatorLocalPosition(), engine::Vector3(0, 0, 0));
+    EXPECT_EQ(other->GetComponent<engine::ui::Panel>(), nullptr);
+    EXPECT_EQ(ui.m_ColliderLeft->GetTransform().GetLocalPosition().x, -150);
+    // Its skip is still offered, so the player is never held.
+    Frames(5 * 60 + 2);
+    EXPECT_TRUE(ui.IsSkipButtonShown());
+}
+
+TEST_F(ZKTutorialLayer, TheOperatorTakesNoClickInItsFirstSecondsThenCompletesThenCloses)
+{
+    auto step = Step(Done::ClickOperator);
+    step->ForceShowingTimeSec = 2;
+    step->OperatorData->IsTextBox = false;
+    step->OperatorData->Dialog = "Swap two blocks next to each other to line up three of one colour. Lines of four or five make "
+                                  "special blocks.";
+    Run(std::move(step), Step(Done::ClickOperator));
+    ZKTutorialMainUI& ui = UI();
+    ASSERT_TRUE(ui.m_DialogStringAnimation->IsPlayingAnimation());
+    Frames(60);
+    ui.OnClickEnter();
+    ui.ProcessBackButton();
+    EXPECT_TRUE(ui.m_DialogStringAnimation->IsPlayingAnimation()) << "within two seconds nothing happens";
+    EXPECT_EQ(controller.CurrentStepIndex(), 0);
+    Frames(62);
+    ui.OnClickEnter();
+    EXPECT_FALSE(ui.m_DialogStringAnimation->IsPlayingAnimation());
+    EXPECT_EQ(ui.m_DialogStringAnimation->GetShownCount(), ui.m_DialogStringAnimation->GetLength());
+    EXPECT_TRUE(ui.m_DialogEndAlarmObject->IsActiveSelf());
+    EXPECT_EQ(controller.CurrentStepIndex(), 0) << "the first click completes the text";
+    ui.OnClickEnter();
+    EXPECT_EQ(controller.CurrentStepIndex(), 1) << "the next one closes it";
+}
+
+TEST_F(ZKTutorialLayer, AnAppearingOperatorHoldsItsLockThenTypes)
+{
+    auto step = Step(Done::ClickOperator);
+    step->OperatorData->IsTextBox = false;
+    step->OperatorData->AppearType = ZKOperatorAppearType::Appear;
+    step->OperatorData->DisappearType = ZKOperatorDisappearType::Disappear;
+    Run(std::move(step), Step(Done::ClickOperator));
+    ZKTutorialMainUI& ui = UI();
+    EXPECT_EQ(ui.GetCurrentClip(), "Appear");
+    EXPECT_FALSE(LockerFree()) << "TutorialOperator";
+    EXPECT_FALSE(ui.m_OperoatorDialogGroup->IsActiveSelf());
+    Frames(62);
+    EXPECT_TRUE(LockerFree());
+    EXPECT_TRUE(ui.m_OperoatorDialogGroup->IsActiveSelf());
+    EXPECT_EQ(ui.GetCurrentClip(), "Loop");
+    Frames(30);
+    ui.OnClickEnter(); // the text is done: close, through the disappear clip
+    EXPECT_EQ(ui.GetCurrentClip(), "Disappear");
+    EXPECT_FALSE(LockerFree());
+    EXPECT_EQ(controller.CurrentStepIndex(), 0);
+    Frames(62);
+    EXPECT_EQ(controller.CurrentStepIndex(), 1);
+    EXPECT_TRUE(LockerFree());
+}
+
+TEST_F(ZKTutorialLayer, AReleaseDuringTheOperatorsClipLeavesNoLock)
+{
+    auto step = Step(Done::ClickOperator);
+    step->OperatorData->IsTextBox = false;
+    step->OperatorData->AppearType = ZKOperatorAppearType::Focus;
+    Run(std::move(step));
+    EXPECT_FALSE(LockerFree());
+    controller.Release();
+    EXPECT_TRUE(LockerFree());
+}
+
+TEST_F(ZKTutorialLayer, TheSkipButtonComesAfterFiveSecondsAndAHiddenOneAfterTheTimeOut)
+{
+    auto step = Step(Done::SwapBlock);
+    step->IsSkipButtonHide = true;
+    Run(Step(Done::SwapBlock), std::move(step));
+    ZKTutorialMainUI& ui = UI();
+    Frames(5 * 60 - 10);
+    EXPECT_FALSE(ui.IsSkipButtonShown());
+    Frames(12);
+    EXPECT_TRUE(ui.IsSkipButtonShown());
+    ASSERT_TRUE(ZKTutorialNames::TryCompleteByOperation(Done::SwapBlock));
+    EXPECT_FALSE(ui.IsSkipButtonShown()) << "gone with its step";
+    ASSERT_TRUE(controller.BeginCurrentStep());
+    Frames(10 * 60);
+    EXPECT_FALSE(ui.IsSkipButtonShown()) << "this step hides it";
+    Frames(static_cast<int>(ZKTutorialMainUI::SkipTimeout * 60) - 10 * 60 + 2);
+    EXPECT_TRUE(ui.IsSkipButtonShown()) << "a step that waits too long offers it anyway";
+    ui.OnClickSkipTutorial();
+    EXPECT_EQ(controller.CurrentTutorial(), nullptr);
+    EXPECT_TRUE(LockerFree());
+}
+
+TEST_F(ZKTutorialLayer, AShowDelayKeepsTheLockUntilTheStepShows)
+{
+    auto step = Step(Done::ClickButton);
+    step->DelayShowTime = 0.5f;
+    step->OperatorData->Dialog = "Later";
+    Run(std::move(step));
+    ZKTutorialMainUI& ui = UI();
+    EXPECT_TRUE(ui.IsLockerActive());
+    EXPECT_EQ(ui.GetRow(), nullptr);
+    Frames(40);
+    EXPECT_NE(ui.GetRow(), nullptr);
+    EXPECT_FALSE(ui.IsLockerActive());
+    EXPECT_EQ(ui.m_TextBoxLabel->GetText(), "Later");
+}
+} // namespace
