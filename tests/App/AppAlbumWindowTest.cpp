@@ -161,6 +161,10 @@ TEST_F(AppAlbumWindow, StarsOfAClearedStageDecorateTheAlbumUntilItIsCompleteAndA
 {
     // A new player goes straight into the first level; the bot wins it.
     Start();
+    ASSERT_TRUE(RunUntil([&] { return Scene() != nullptr; }, 3000));
+    ASSERT_TRUE(AppGameSession::SkipTheShownTutorial([&](auto done, int n) { return RunUntil(done, n); },
+                                                     [&](const engine::Object& o) { ClickObject(o); }, 1200))
+        << "the first level's tutorial is skipped";
     ASSERT_TRUE(RunUntil([&] { return Scene() && Scene()->GetContext()->CanPause(); }, 3000));
     ZKIngameContext* context = Scene()->GetContext();
     context->GetInfo().RemainMoveTurn = 200;

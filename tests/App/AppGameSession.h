@@ -13,6 +13,8 @@
 #include "ZKLoginServices.h"
 #include "ZKSceneFrameworkManager.h"
 #include "ZKSingleton.h"
+#include "ZKTutorialController.h"
+#include "ZKTutorialMainUI.h"
 #include "ZKUIFieldContents_Home.h"
 
 #include "engine/PlatformLoop.h"
@@ -54,6 +56,29 @@ struct AppGameSession
         const ZKUIFieldContents_Home* home = ZKUIFieldContents_Home::Get();
         const engine::Object* button = home ? home->m_LevelStartButton.Get() : nullptr;
         return button && button->IsActiveInHierarchy() ? button : nullptr;
+    }
+    // A new player who skips the tutorial on screen: its skip button shows
+    // after a few seconds, and a press on it ends the tutorial as its last
+    // step would. False when no tutorial shows within `limit` frames.
+    template <class RunUntil, class Press> static bool SkipTheShownTutorial(RunUntil runUntil, Press press, int limit)
+    {
+        const auto skip = []() -> const engine::Object*
+        {
+            const ZKTutorialController* tutorial = ZKTutorialController::Instance();
+            const ZKTutorialMainUI* ui = tutorial ? tutorial->GetMainUI() : nullptr;
+            const engine::Object* button = ui && ui->GetActive() ? ui->m_TutorialSkipBtn.Get() : nullptr;
+            return button && button->IsActiveInHierarchy() ? button : nullptr;
+        };
+        if (!runUntil([&] { return skip() != nullptr; }, limit))
+            return false;
+        press(*skip());
+        return runUntil(
+            []
+            {
+                const ZKTutorialController* tutorial = ZKTutorialController::Instance();
+                return tutorial && tutorial->CurrentTutorial() == nullptr;
+            },
+            240);
     }
     void Stop()
     {
