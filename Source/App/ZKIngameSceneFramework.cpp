@@ -456,10 +456,9 @@ void ZKIngameSceneFramework::StartGame()
 {
     if (m_mainUI)
         m_mainUI->CloseAllPopups();
+    // The play's start presentation tells the tutorial when the stage starts.
     if (m_context && !m_context->Start())
         engine::Log::Warning("ZKIngameSceneFramework: the play did not start");
-    else if (m_tutorialController && m_startInfo.LoadType == ZKIngameLoadType::None)
-        m_tutorialController->OnStageStart(m_startInfo.Setting.StageUID);
 }
 
 bool ZKIngameSceneFramework::EnterPlay(bool isRetry, const ZKIngameRequestBridge::EntryBoosts& boosts)

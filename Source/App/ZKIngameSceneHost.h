@@ -65,10 +65,20 @@ public:
         const ZKIIngameTutorialController* t = m_tutorial ? m_tutorial() : nullptr;
         return t != nullptr && t->IsStepRunning();
     }
+    bool IsTutorialHoldingTurn() const override
+    {
+        const ZKIIngameTutorialController* t = m_tutorial ? m_tutorial() : nullptr;
+        return t != nullptr && t->IsHoldingTurn();
+    }
     void OnTutorialOperation(ZKTutorialCompleteType op, uint32_t value1, uint32_t value2) override
     {
         if (ZKIIngameTutorialController* t = m_tutorial ? m_tutorial() : nullptr)
             t->OnOperation(op, value1, value2);
+    }
+    const ZKTutorialData* OnTutorialStageStart(uint32_t stageUid, bool resumed) override
+    {
+        ZKIIngameTutorialController* t = m_tutorial ? m_tutorial() : nullptr;
+        return t != nullptr ? t->OnStageStart(stageUid, resumed) : nullptr;
     }
     void OnTutorialInputReady() override
     {

@@ -394,6 +394,27 @@ float ZKUIEffect_PvpStartDirect::BowOf(size_t i) const
 
 // ---- One more time ----
 
+namespace
+{
+std::function<void()>& OneMoreTimeHeard()
+{
+    static std::function<void()> heard;
+    return heard;
+}
+} // namespace
+
+void ZKUIEffect_OneMoreTime::SetOnPlayedOut(std::function<void()> heard)
+{
+    OneMoreTimeHeard() = std::move(heard);
+}
+
+void ZKUIEffect_OneMoreTime::OnDeactivated()
+{
+    ZKUIEffectBanner::OnDeactivated();
+    if (const auto& heard = OneMoreTimeHeard())
+        heard();
+}
+
 void ZKUIEffect_OneMoreTime::AdjustLocalPos(float offset)
 {
     engine::Vector3 local = GetLocalPosition();

@@ -206,6 +206,11 @@ public:
     // Offset: the horizontal shift the caller already added to its place.
     void AdjustLocalPos(float offset);
     void Play();
+    // Heard when a banner has played out: a tutorial step may wait for it.
+    static void SetOnPlayedOut(std::function<void()> heard);
+
+protected:
+    void OnDeactivated() override;
 };
 
 // The timed end banners and the board's notices: a text and a colour.

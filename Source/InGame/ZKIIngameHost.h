@@ -111,9 +111,14 @@ public:
     // Whether a tutorial step runs over the play now; the idle hints keep
     // out of its way.
     virtual bool IsTutorialStepRunning() const { return false; }
+    // The running step holds the turn: the board waits until it ends.
+    virtual bool IsTutorialHoldingTurn() const { return false; }
     // The player did what a tutorial step may wait for (a swap, a skill or
     // item chosen or used, a special block set off).
     virtual void OnTutorialOperation(ZKTutorialCompleteType /*op*/, uint32_t /*value1*/, uint32_t /*value2*/) {}
     // The board waits for the player: a pending tutorial step can show now.
     virtual void OnTutorialInputReady() {}
+    // The start presentation is over: the stage's start tutorials get ready,
+    // and the tutorial due now (none: nullptr) says what the play starts with.
+    virtual const ZKTutorialData* OnTutorialStageStart(uint32_t /*stageUid*/, bool /*resumed*/) { return nullptr; }
 };

@@ -38,11 +38,16 @@ public:
         m_host->LogEvent(name, parameters);
     }
     bool IsTutorialStepRunning() const override { return m_host->IsTutorialStepRunning(); }
+    bool IsTutorialHoldingTurn() const override { return m_host->IsTutorialHoldingTurn(); }
     void OnTutorialOperation(ZKTutorialCompleteType op, uint32_t value1, uint32_t value2) override
     {
         m_host->OnTutorialOperation(op, value1, value2);
     }
     void OnTutorialInputReady() override { m_host->OnTutorialInputReady(); }
+    const ZKTutorialData* OnTutorialStageStart(uint32_t stageUid, bool resumed) override
+    {
+        return m_host->OnTutorialStageStart(stageUid, resumed);
+    }
 
 private:
     // The answer, run only while the play that asked is still the current one.

@@ -105,23 +105,17 @@ void ZKIngameProcess_InputIdle::BeginTurnInput()
     }
 }
 
-void ZKIngameProcess_InputIdle::OnStep()
+bool ZKIngameProcess_InputIdle::StepRecordedOrNetwork()
 {
-    if (IsCommitted())
-    {
-        SetNextKind(ZKIngameProcessKind::PreEndTurn);
-        Finish();
-        return;
-    }
     ZKCommandQueue& commands = *m_refs.Commands;
     if (commands.LoadType != ZKIngameLoadType::None)
     {
         const std::optional<ZKPlayCommand> current = commands.PeekCurrent();
         if (current && ReplayCommand(*current))
-            return;
+            return true;
         if (commands.LoadType == ZKIngameLoadType::LoadLastStage)
             FailLastStageReplay(current.value_or(ZKPlayCommand{}));
-        return;
+        return true;
     }
     if (m_refs.Info->IsPvpMode())
     {
@@ -136,17 +130,39 @@ void ZKIngameProcess_InputIdle::OnStep()
                 SetNextKind(ZKIngameProcessKind::ResultGame);
                 Finish();
             }
-            return;
+            return true;
         }
         if (m_refs.GameMode->HoldForNetwork())
-            return;
+            return true;
         if (IsTurnTimedOut())
         {
             if (!m_timeoutHandled)
                 m_timeoutHandled = m_refs.GameMode->OnInputTimeout();
-            return;
+            return true;
         }
     }
+    return false;
+}
+
+void ZKIngameProcess_InputIdle::OnStep()
+{
+    if (IsCommitted())
+    {
+        SetNextKind(ZKIngameProcessKind::PreEndTurn);
+        Finish();
+        return;
+    }
+    // A running tutorial step keeps replays and the opponent's commands
+    // waiting; one that holds the main flow stops the turn outright.
+    const bool tutorialStep = IsTutorialStepRunning();
+    if (tutorialStep && m_refs.Host->IsTutorialHoldingTurn())
+    {
+        if (!IsSimulation())
+            m_refs.Host->OnTutorialInputReady();
+        return;
+    }
+    if (!tutorialStep && StepRecordedOrNetwork())
+        return;
     if (IsCurrentActorAuto())
     {
         if (m_botDone && !m_refs.Info->IsAnyDirectBusy())

@@ -117,6 +117,9 @@ private:
     void UpdateFallArrow();
     bool IsTutorialStepRunning() const;
     void ReportTutorial(ZKTutorialCompleteType op);
+    // A recorded command to replay or the opponent's to apply: true when the
+    // frame's step is spent on it.
+    bool StepRecordedOrNetwork();
     ZKBlockAI* CurrentAI() const;
     ZKGridPoint PointOf(uint32_t uid) const;
     uint32_t UidAt(ZKGridPoint p) const;

@@ -6,6 +6,12 @@
 #include "ZKIngameInfoData.h"
 #include "ZKIIngamePresentation.h"
 #include "ZKIRenderSink.h"
+#include "ZKIIngameHost.h"
+#include "ZKIIngameTurnScreen.h"
+#include "ZKIngameConsumeItem.h"
+#include "ZKIngamePlayState.h"
+#include "ZKActorManager.h"
+#include "ZKTutorialData.h"
 
 bool ZKIngameProcess_StartDirect::OnEnter(const ZKIngameProcessArg*)
 {
@@ -44,11 +50,43 @@ void ZKIngameProcess_StartDirect::OnStep()
         m_step = Step::EndDirect;
         break;
     case Step::EndDirect:
-        // Tutorial start rewards would make the play non-resumable here;
-        // tutorials do not run inside headless plays.
+        ApplyTutorialStart();
         SetNextKind(ZKIngameProcessKind::None);
         Finish();
         m_refs.GameMode->StartFirstTurn();
         break;
     }
+}
+
+void ZKIngameProcess_StartDirect::ApplyTutorialStart()
+{
+    if (m_refs.Host == nullptr || m_refs.State->PlayKind == ZKIngamePlayKind::Normal_Infinite)
+        return;
+    const ZKTutorialData* tutorial =
+        m_refs.Host->OnTutorialStageStart(m_refs.Info->StageUID, IsReplaying());
+    if (tutorial == nullptr || tutorial->StartRewardDataList.empty())
+        return;
+    ZKActor* actor = m_refs.Actors->GetCurrentActor();
+    for (const auto& reward : tutorial->StartRewardDataList)
+    {
+        if (actor == nullptr || reward == nullptr)
+            continue;
+        if (reward->TutorialStartRewardType == ZKTutorialStartRewardType::Skill)
+        {
+            if (ZKSkillInstance* first = actor->GetSkillSet().GetSkillAt(0))
+                first->FillCollected();
+            ShowSkillCharge(actor->GetSide());
+        }
+        else if (reward->TutorialStartRewardType == ZKTutorialStartRewardType::ConsumeItem)
+        {
+            ZKIngameConsumeItem* item = actor->GetSkillSet().FindConsumeItem(reward->Value1);
+            if (item == nullptr || reward->Value2 <= 0)
+                continue;
+            item->SetFreeCount(reward->Value2);
+            if (ZKIIngameTurnScreen* screen = ShownScreen())
+                screen->SetItemCount(actor->GetActorId(), item->GetItemUid(), item->GetCount(), item->GetFreeCount());
+        }
+    }
+    // The gift is the tutorial's: a resumed play would get it a second time.
+    m_refs.State->CanSaveLastStage = false;
 }

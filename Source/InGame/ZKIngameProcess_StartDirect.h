@@ -20,6 +20,10 @@ protected:
     bool OnEnter(const ZKIngameProcessArg* arg) override;
 
 private:
+    // What the tutorial due at the start gives the play: a full first skill,
+    // free uses of a consume item. Such a play cannot be resumed.
+    void ApplyTutorialStart();
+
     Step m_step = Step::StartDirect;
     bool m_multiRoundMove = true;
 };

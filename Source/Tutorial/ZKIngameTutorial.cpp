@@ -18,10 +18,12 @@ void ZKIngameTutorial::Tick()
     m_controller.Tick(!ZKTutorialController::IsPopupOpen());
 }
 
-void ZKIngameTutorial::OnStageStart(uint32_t stageUid)
+const ZKTutorialData* ZKIngameTutorial::OnStageStart(uint32_t stageUid, bool resumed)
 {
+    if (!resumed)
+        m_controller.NotifyTrigger(ZKTutorialStartConditionType::IngameUseSkill, stageUid);
     m_controller.NotifyTrigger(ZKTutorialStartConditionType::IngameStageStart, stageUid);
-    m_controller.NotifyTrigger(ZKTutorialStartConditionType::IngameUseSkill, stageUid);
+    return m_controller.DueTutorial();
 }
 
 void ZKIngameTutorial::OnOperation(ZKTutorialCompleteType op, uint32_t value1, uint32_t value2)
@@ -39,4 +41,10 @@ void ZKIngameTutorial::OnInputReady()
         return;
     if (m_controller.CurrentStepIndex() == 0 || !step->Data()->IsStopIngameEffect)
         m_controller.BeginCurrentStep();
+}
+
+bool ZKIngameTutorial::IsHoldingTurn() const
+{
+    const ZKTutorialSequencePlayer* step = m_controller.CurrentStep();
+    return step != nullptr && step->Data() != nullptr && step->Data()->IsStopMainProcess;
 }

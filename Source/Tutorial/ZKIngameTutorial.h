@@ -14,7 +14,8 @@ public:
     bool IsStepShown() const override { return m_controller.IsCurrentStepBegun(); }
     void Release() override { m_controller.Release(); }
     void Tick() override;
-    void OnStageStart(uint32_t stageUid) override;
+    const ZKTutorialData* OnStageStart(uint32_t stageUid, bool resumed) override;
+    bool IsHoldingTurn() const override;
     void OnOperation(ZKTutorialCompleteType op, uint32_t value1, uint32_t value2) override;
     void OnInputReady() override;
 

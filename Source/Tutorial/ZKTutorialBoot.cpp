@@ -5,6 +5,8 @@
 #include "ZKPopupObject.h"
 #include "ZKPopupServices.h"
 #include "ZKTutorialMainUI.h"
+#include "ZKTutorialNames.h"
+#include "ZKUIEffectDirects.h"
 
 #include "engine/ui/Widget.h"
 
@@ -32,6 +34,16 @@ void ZKTutorialBoot::Register(ZKTutorialController::ProgressSource progress)
         controller->NotifyTrigger(kind, level);
         return true;
     };
+    // The extra move's banner has played out: a step waiting for it ends,
+    // and the next one shows at once.
+    ZKUIEffect_OneMoreTime::SetOnPlayedOut(
+        []
+        {
+            if (!ZKTutorialNames::TryCompleteByOperation(ZKTutorialCompleteType::OnemoreTime, 0, 0))
+                return;
+            if (ZKTutorialController* controller = ZKTutorialController::Instance(); controller && controller->IsStepRunning())
+                controller->BeginCurrentStep();
+        });
 }
 
 void ZKTutorialBoot::Unregister()
@@ -40,4 +52,5 @@ void ZKTutorialBoot::Unregister()
     ZKIngameSceneParts::Get().TutorialController = nullptr;
     ZKPopupObject::SetTutorialStepQuery(nullptr);
     ZKPopupServices::Get().FreeBoostTutorialPending = nullptr;
+    ZKUIEffect_OneMoreTime::SetOnPlayedOut(nullptr);
 }

@@ -515,3 +515,12 @@ void ZKTutorialController::Lock(const char* key, bool on)
     if (ZKInputLocker* locker = ZKInputLocker::Instance())
         on ? locker->DirectLock(key) : locker->DirectUnLock(key);
 }
+
+const ZKTutorialData* ZKTutorialController::DueTutorial() const
+{
+    if (m_tutorial != nullptr)
+        return m_tutorial;
+    const ZKPlayerTutorialManager* progress = Progress();
+    const ZKTutorialProgress* entry = progress ? progress->GetFirstConditionComplete() : nullptr;
+    return entry ? entry->GetRow() : nullptr;
+}

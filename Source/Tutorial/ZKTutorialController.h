@@ -36,6 +36,8 @@ public:
     ZKTutorialController& operator=(const ZKTutorialController&) = delete;
 
     static ZKTutorialController* Instance();
+    // The tutorial running now, else the first one ready to start; none: nullptr.
+    const ZKTutorialData* DueTutorial() const;
 
     bool Init(engine::Object* parent);
     // Which tutorials this scene runs: the in-game scene the play's kinds, the

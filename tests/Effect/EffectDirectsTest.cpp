@@ -426,3 +426,25 @@ TEST(EffectDirects, AStartBannerTakesTheBackKeyAndPauseUntilItEnds)
     }
     input->Remove(&earlier);
 }
+
+// A tutorial step may wait for the extra move's banner: it hears the banner
+// once, when it has played out, and not while it shows.
+TEST(EffectDirects, OneMoreTimeIsHeardOnceWhenItHasPlayedOut)
+{
+    int heard = 0;
+    ZKUIEffect_OneMoreTime::SetOnPlayedOut([&heard] { ++heard; });
+    {
+        Screen s;
+        s.manager.PlayOneMoreTime({0, 100, 0}, 0.0f);
+        const ZKUIEffect& banner = *s.pool.GetActiveList().front();
+        for (int i = 0; i < 60; ++i)
+            s.pool.Update(Dt);
+        EXPECT_EQ(heard, 0) << "still showing";
+        FramesUntilEnd(s, banner);
+        EXPECT_EQ(heard, 1);
+        s.manager.PlayShuffle({0, 0, 0});
+        FramesUntilEnd(s, *s.pool.GetActiveList().front());
+        EXPECT_EQ(heard, 1) << "another banner is not it";
+    }
+    ZKUIEffect_OneMoreTime::SetOnPlayedOut(nullptr);
+}

@@ -181,6 +181,24 @@ TEST_F(ZKTutorialRun, ASequenceCompletedByTheOperationsTheGameReports)
     EXPECT_EQ(SequenceMessages(), 4) << "shown and hidden, per step";
 }
 
+// What a stage's start asks of the controller: the tutorial running, else
+// the first one ready; none before its trigger.
+TEST_F(ZKTutorialTriggers, TheDueTutorialIsTheRunningOneElseTheFirstReady)
+{
+    AddTutorial(500, Cond::IngameStageStart, 301, Send::NotSend, Steps({Done::SwapBlock}));
+    AddTutorial(501, Cond::IngameStageStart, 302, Send::NotSend, Steps({Done::SwapBlock}));
+    progress.Reset();
+    EXPECT_EQ(controller.DueTutorial(), nullptr) << "nothing triggered";
+    controller.NotifyTrigger(Cond::IngameStageStart, 302);
+    ASSERT_NE(controller.DueTutorial(), nullptr);
+    EXPECT_EQ(controller.DueTutorial()->UID, 501u) << "ready, not yet running";
+    controller.Init(ZKUIRoot::Instance()->TutorialParent());
+    controller.Tick();
+    ASSERT_NE(controller.CurrentTutorial(), nullptr);
+    controller.NotifyTrigger(Cond::IngameStageStart, 301);
+    EXPECT_EQ(controller.DueTutorial()->UID, 501u) << "the running one comes first";
+}
+
 TEST_F(ZKTutorialRun, ASequenceCompletedByClicksOfAnyButTheTutorialsOwnObjects)
 {
     Make(Send::Complete, {Done::ClickButton, Done::ClickButton}, Cond::EnterField);

@@ -116,12 +116,14 @@ TEST(ViewBoardSync, EveryStillBoardOfEverySampleStageIsDrawnAsTheRulesHoldIt)
 TEST(ViewBoardSync, AnOpenBoardSplitByARowOfWallsIsDrawnAsTheRulesHoldIt)
 {
     // An open board and the walls stage, each split from column 1 to 7; a
-    // later stage whose play empties a block in place under the walls.
+    // later stage whose play empties a block in place under the walls. The
+    // first level deals its own fixed board: seed 2 keeps it going past the
+    // walls' ninth still board.
     const struct
     {
         uint32_t stage;
         int32_t seed;
-    } cases[] = {{301, 4711}, {312, 4711}, {314, 1}};
+    } cases[] = {{301, 2}, {312, 4711}, {314, 1}};
     for (const auto& [stage, seed] : cases)
     {
         SCOPED_TRACE("stage " + std::to_string(stage) + " seed " + std::to_string(seed));

@@ -1,0 +1,174 @@
+// What a tutorial due at a stage's start does to the play: its start gifts
+// (a full first skill, free uses of a consume item) and a step that holds the
+// turn while it shows.
+#include "ZKActorManager.h"
+#include "ZKIngameConsumeItem.h"
+#include "ZKIngameStartInfoBuilder.h"
+#include "ZKIngamePlayFixture.h"
+#include "ZKIngamePlayState.h"
+#include "ZKSkillInstance.h"
+#include "ZKTutorialData.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace
+{
+using namespace ZKIngamePlayTest;
+
+constexpr uint32_t Shuffle = 1702;
+constexpr int32_t PlaySeed = 4711;
+
+// The headless host with a tutorial of the test's own behind it.
+struct TutorialHost final : ZKIIngameHost
+{
+    ZKHeadlessIngameHost& base;
+    const ZKTutorialData* due = nullptr;
+    bool holding = false;
+    std::vector<std::pair<uint32_t, bool>> starts;
+
+    explicit TutorialHost(ZKHeadlessIngameHost& b) : base(b) {}
+    void SendRequest(const ZKIngameRequest& r, ResponseCallback cb) override { base.SendRequest(r, std::move(cb)); }
+    void SendEndStage(const ZKEndStageMessage& m) override { base.SendEndStage(m); }
+    void ReenterStage(bool retry) override { base.ReenterStage(retry); }
+    void ShowClearPopup(Callback c) override { base.ShowClearPopup(std::move(c)); }
+    void ShowFailPopup(int32_t t, Callback r, Callback g) override { base.ShowFailPopup(t, std::move(r), std::move(g)); }
+    void ShowPuzzleFailPopup(int32_t n, Callback r, Callback l) override
+    {
+        base.ShowPuzzleFailPopup(n, std::move(r), std::move(l));
+    }
+    void ShowPvpResultPopup(bool c, Callback cb) override { base.ShowPvpResultPopup(c, std::move(cb)); }
+    void ShowConfirm(int32_t t, int32_t m, Callback ok, Callback no) override
+    {
+        base.ShowConfirm(t, m, std::move(ok), std::move(no));
+    }
+    engine::Status SaveLastStage(ZKIngameGameKind k, int32_t l, const std::vector<uint8_t>& r) override
+    {
+        return base.SaveLastStage(k, l, r);
+    }
+    void ClearLastStage() override { base.ClearLastStage(); }
+    int32_t GetAppBuildNumber() const override { return base.GetAppBuildNumber(); }
+    int32_t GetRevivalMoveTurn() const override { return base.GetRevivalMoveTurn(); }
+    ZKIngameAppIdentity GetAppIdentity() const override { return base.GetAppIdentity(); }
+    void LogEvent(std::string_view n, const ZKAnalytics::Parameters& p) override { base.LogEvent(n, p); }
+    bool IsTutorialStepRunning() const override { return holding; }
+    bool IsTutorialHoldingTurn() const override { return holding; }
+    const ZKTutorialData* OnTutorialStageStart(uint32_t stageUid, bool resumed) override
+    {
+        starts.emplace_back(stageUid, resumed);
+        return due;
+    }
+};
+
+struct TutorialPlay
+{
+    std::unique_ptr<TutorialHost> host;
+    std::unique_ptr<Play> play;
+
+    explicit TutorialPlay(const ZKIStartInfoSource* stages = &Tables::Get().Source)
+    {
+        play = std::make_unique<Play>(
+            [this](ZKIngameContext::Services& s)
+            {
+                host = std::make_unique<TutorialHost>(*static_cast<ZKHeadlessIngameHost*>(s.Host));
+                s.Host = host.get();
+            },
+            stages);
+    }
+    ZKActor& Me() { return *play->context.GetActors().FindActorById(1); }
+};
+
+std::unique_ptr<ZKTutorialData> TutorialGiving(std::vector<std::pair<ZKTutorialStartRewardType, std::pair<uint32_t, int32_t>>> gifts)
+{
+    auto tutorial = std::make_unique<ZKTutorialData>();
+    tutorial->UID = 9599;
+    for (const auto& [kind, values] : gifts)
+    {
+        auto gift = std::make_unique<ZKTutorialStartRewardData>();
+        gift->TutorialStartRewardType = kind;
+        gift->Value1 = values.first;
+        gift->Value2 = values.second;
+        tutorial->StartRewardDataList.push_back(std::move(gift));
+    }
+    return tutorial;
+}
+} // namespace
+
+TEST(IngameTutorialStart, TheDueTutorialsGiftsReachThePlayAndMakeItNonResumable)
+{
+    using Kind = ZKTutorialStartRewardType;
+    const struct
+    {
+        const char* name;
+        bool anyTutorial;
+        std::vector<std::pair<Kind, std::pair<uint32_t, int32_t>>> gifts;
+        bool skillFull;
+        int32_t freeShuffles;
+        bool resumable;
+    } cases[] = {
+        {"no tutorial due", false, {}, false, 0, true},
+        {"a tutorial without gifts", true, {}, false, 0, true},
+        {"a full skill", true, {{Kind::Skill, {0, 0}}}, true, 0, false},
+        {"three free shuffles", true, {{Kind::ConsumeItem, {Shuffle, 3}}}, false, 3, false},
+        {"a count of 0 gives nothing", true, {{Kind::ConsumeItem, {Shuffle, 0}}}, false, 0, false},
+        {"an item the player does not hold", true, {{Kind::ConsumeItem, {1701, 2}}}, false, 0, false},
+        {"both", true, {{Kind::Skill, {0, 0}}, {Kind::ConsumeItem, {Shuffle, 2}}}, true, 2, false},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        TutorialPlay t;
+        const auto tutorial = TutorialGiving(c.gifts);
+        t.host->due = c.anyTutorial ? tutorial.get() : nullptr;
+        ZKIngameStartInfo start = Play::MakeStart(101);
+        start.Players[0].ConsumeItems = {{Shuffle, 1}};
+        start.Players[0].Weapons = {{1501, 1}};
+        ASSERT_TRUE(t.play->Setup(start, PlaySeed, false).ok());
+        ASSERT_TRUE(t.play->context.Start());
+        t.play->RunToEnd(2000, [&] { return t.play->Kind() == ZKIngameProcessKind::InputIdle; });
+        ASSERT_EQ(t.play->Kind(), ZKIngameProcessKind::InputIdle);
+        ASSERT_EQ(t.host->starts.size(), 1u) << "told once, when the start presentation is over";
+        EXPECT_EQ(t.host->starts[0], (std::pair<uint32_t, bool>{101u, false}));
+        const ZKSkillInstance* skill = t.Me().GetSkillSet().GetSkillAt(0);
+        ASSERT_NE(skill, nullptr);
+        EXPECT_EQ(skill->IsCharged(), c.skillFull);
+        const ZKIngameConsumeItem* shuffle = t.Me().GetSkillSet().FindConsumeItem(Shuffle);
+        ASSERT_NE(shuffle, nullptr);
+        EXPECT_EQ(shuffle->GetFreeCount(), c.freeShuffles);
+        EXPECT_EQ(t.play->context.GetState().CanSaveLastStage, c.resumable);
+    }
+}
+
+// A resumed play replays its recorded moves; a step that holds the turn
+// keeps them waiting until it ends.
+TEST(IngameTutorialStart, AStepThatHoldsTheTurnKeepsTheRecordedMovesWaitingUntilItEnds)
+{
+    Play live;
+    ASSERT_TRUE(live.Setup(Play::MakeStart(101), PlaySeed).ok());
+    ASSERT_TRUE(live.context.Start());
+    live.RunToEnd(20000, [&]
+                  { return live.Kind() == ZKIngameProcessKind::InputIdle && live.context.GetInfo().Turn >= 3; });
+    ASSERT_TRUE(live.host.HasLastStage);
+    const int32_t turn = live.context.GetInfo().Turn;
+    const AnyFieldSource source;
+    auto start =
+        ZKIngameStartInfoBuilder::BuildFromRecord(source, ZKIngameLoadType::LoadLastStage, live.host.LastStage);
+    ASSERT_TRUE(start.ok()) << start.error().message;
+
+    TutorialPlay t(&source);
+    t.play->host.HasLastStage = true;
+    t.host->holding = true;
+    ASSERT_TRUE(t.play->Setup(*start, start->RandomSeed, false).ok());
+    ASSERT_TRUE(t.play->context.StartWithCallback([] {}));
+    t.play->RunToEnd(3000);
+    ASSERT_EQ(t.host->starts.size(), 1u);
+    EXPECT_TRUE(t.host->starts[0].second) << "told it is a resumed play";
+    EXPECT_EQ(t.play->context.GetInfo().Turn, 0) << "the recorded moves wait";
+    t.host->holding = false;
+    t.play->RunToEnd(t.play->frames + 20000, [&]
+                     { return t.play->Kind() == ZKIngameProcessKind::InputIdle && t.play->context.GetInfo().Turn >= turn; });
+    EXPECT_EQ(t.play->context.GetInfo().Turn, turn) << "the step over, the play replays to where it was";
+}
