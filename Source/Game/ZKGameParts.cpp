@@ -14,6 +14,9 @@
 #include "ZKLobbyBoot.h"
 #include "ZKLobbyServices.h"
 #include "ZKUIBootSteps.h"
+#if defined(ZK_DEBUG_TOOLS)
+#include "ZKDebugBoot.h"
+#endif
 
 void ZKGameParts::Register()
 {
@@ -37,4 +40,8 @@ void ZKGameParts::Register()
                                  &ZKGameRequestBoot::ForgetMergeMatchOwnRank, &ZKGameRequestBoot::PvpOwnRank,
                                  &ZKGameRequestBoot::ForgetPvpOwnRank, &ZKGameRequestBoot::IsUIIdle});
     ZKAlbumBoot::Register({&ZKGameRequestBoot::Query, &ZKGameRequestBoot::Registry});
+#if defined(ZK_DEBUG_TOOLS)
+    // A developer build's console, over whatever scene runs.
+    ZKDebugBoot::Register();
+#endif
 }
