@@ -283,22 +283,26 @@ void BuildInfoPage(P* popup, engine::Object& page)
     popup->m_ScreenSizeLabel = engine::Handle<engine::ui::Label>(info);
 }
 
+// The sample stages, a sheet of buttons at a time with the arrows between sheets.
 void BuildSamplesPage(P* popup, engine::Object& page)
 {
     const ZKStageCategory* stages = ZKTagCategoryInstance<ZKStageCategory>::Get();
     if (!stages)
         return;
+    constexpr int kPerSheet = 33;
+    std::vector<engine::Object*> sheets;
     int i = 0;
     for (const auto& [uid, stage] : stages->Datas)
     {
         if (!stage)
             continue;
-        const float x = -200.0f + 200.0f * static_cast<float>(i % 3);
-        const float y = kPageTop - 40 - 80.0f * static_cast<float>(i / 3);
-        if (y < -560)
-            break;
+        if (i % kPerSheet == 0)
+            sheets.push_back(B::Child(page, "Sheet" + std::to_string(sheets.size()), {}, sheets.empty()));
+        const int at = i % kPerSheet;
+        const float x = -200.0f + 200.0f * static_cast<float>(at % 3);
+        const float y = kPageTop - 40 - 80.0f * static_cast<float>(at / 3);
         const std::string caption = stage->NameTool.empty() ? std::to_string(uid) : stage->NameTool;
-        Button(page, "Button_Stage" + std::to_string(uid), {x, y, 0}, caption,
+        Button(*sheets.back(), "Button_Stage" + std::to_string(uid), {x, y, 0}, caption,
                [h = engine::Handle<P>(popup), uid]
                {
                    if (P* p = h.Get(); p && !ZKPopupRequest::IsInputLocked())
@@ -307,6 +311,27 @@ void BuildSamplesPage(P* popup, engine::Object& page)
                {190, 70}, "UI_Button_Green");
         ++i;
     }
+    if (sheets.size() < 2)
+        return;
+    std::vector<engine::Handle<engine::Object>> handles(sheets.begin(), sheets.end());
+    engine::ui::Label* count = Text(page, "Label_Sheet", 26, {160, 50}, {0, -545, 0}, "1 / " + std::to_string(sheets.size()));
+    const auto turn = [handles, count = engine::Handle<engine::ui::Label>(count)](int step)
+    {
+        return [handles, count, step]
+        {
+            size_t shown = 0;
+            for (size_t k = 0; k < handles.size(); ++k)
+                if (PB::IsShown(handles[k]))
+                    shown = k;
+            const size_t n = handles.size();
+            const size_t next = step < 0 ? (shown + n - 1) % n : (shown + 1) % n;
+            for (size_t k = 0; k < handles.size(); ++k)
+                PB::SetShown(handles[k], k == next);
+            PB::SetText(count, std::to_string(next + 1) + " / " + std::to_string(handles.size()));
+        };
+    };
+    Button(page, "Button_SheetPrev", {-200, -545, 0}, "이전", turn(-1), {150, 66}, "UI_Button_Grey");
+    Button(page, "Button_SheetNext", {200, -545, 0}, "다음", turn(1), {150, 66}, "UI_Button_Grey");
 }
 
 void Build(engine::Object& root)
