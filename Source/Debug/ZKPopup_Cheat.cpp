@@ -909,7 +909,9 @@ void ZKPopup_Cheat::OnClickClearLocalData()
             auto* saves = ZKSingleton<ZKLocalDataManager>::Instance();
             if (!saves)
                 return;
-            ZKContentsRules::InitNewAccount(saves->Account.UserData.UserID);
+            // A copy: the reset clears the account the id is read from.
+            const std::string id = saves->Account.UserData.UserID;
+            ZKContentsRules::InitNewAccount(id);
             saves->MarkAccountDirty();
             saves->WriteNow();
             if (settings.RestartToIntro)

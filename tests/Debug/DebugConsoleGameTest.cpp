@@ -23,7 +23,10 @@
 #include "ZKGameConstants.h"
 #include "ZKLocalPush.h"
 #include "ZKPopup_Cheat.h"
+#include "ZKPopup_Common.h"
 #include "ZKPopup_IngameEnterNew.h"
+#include "ZKRewardData.h"
+#include "ZKTagCategoryInstance.h"
 #include "ZKUIGlobalError.h"
 
 #include "engine/ui/Label.h"
@@ -292,6 +295,65 @@ TEST_F(DebugConsole, EachCheatKeyActsOnTheSave)
         EXPECT_TRUE(c.changed(before, after)) << "kind " << static_cast<int>(c.kind) << ": " << before << " -> " << after;
         EXPECT_TRUE(ZKPopupOpener::IsPopupShown(ZKPopupType::Cheat)) << "the console stays open";
     }
+}
+
+TEST_F(DebugConsole, ARewardDropIsGrantedOnlyWhenItsRowExists)
+{
+    StartInLobby();
+    const ZKRewardDropCategory* drops = ZKTagCategoryInstance<ZKRewardDropCategory>::Get();
+    ASSERT_NE(drops, nullptr);
+    ASSERT_FALSE(drops->GetIDList().empty());
+    ZKPopup_Cheat* console = OpenConsole();
+    ASSERT_NE(console, nullptr);
+    Press(*console, "Tab1");
+    const auto closeCommon = [&]
+    {
+        if (auto* common = ZKPopupOpener::GetPopup<ZKPopup_Common>(ZKPopupType::Common))
+            common->Close(true);
+        RunUntil([] { return !ZKPopupOpener::IsPopupShown(ZKPopupType::Common); }, 120);
+    };
+    TypeInto(*console, console->m_LBRewardDrop.Get(), "-1");
+    Press(*console, "Page1/Button_RewardDrop");
+    EXPECT_TRUE(ZKPopupOpener::IsPopupShown(ZKPopupType::Common)) << "the number prompt";
+    closeCommon();
+    const std::string saved = ZKSingleton<ZKLocalDataManager>::Instance()->Account.UserData.UserID;
+    const int32_t mails = Account().MailData.MailCount();
+    TypeInto(*console, console->m_LBRewardDrop.Get(), "987654321");
+    Press(*console, "Page1/Button_RewardDrop");
+    EXPECT_EQ(console->GetLastNotice(), "Not available\nRewardID : 987654321");
+    EXPECT_EQ(Account().MailData.MailCount(), mails);
+    closeCommon();
+    TypeInto(*console, console->m_LBRewardDrop.Get(), std::to_string(drops->GetIDList().front()));
+    Press(*console, "Page1/Button_RewardDrop");
+    EXPECT_TRUE(RunUntil([] { return !ZKPopupOpener::IsPopupShown(ZKPopupType::Cheat); }, 120))
+        << "a granted reward closes the console for its popups";
+    EXPECT_EQ(Account().UserData.UserID, saved);
+}
+
+TEST_F(DebugConsole, TheAccountResetStartsAFreshAccountOfTheSameId)
+{
+    StartInLobby();
+    const std::string id = Account().UserData.UserID;
+    ASSERT_FALSE(id.empty());
+    Account().UserData.Gold = 123456;
+    ZKPopup_Cheat* console = OpenConsole();
+    ASSERT_NE(console, nullptr);
+    Press(*console, "Tab2");
+    Press(*console, "Page2/Button_ClearLocalData");
+    ZKPopup_Common* ask = nullptr;
+    ASSERT_TRUE(RunUntil(
+        [&]
+        {
+            ask = ZKPopupOpener::GetPopup<ZKPopup_Common>(ZKPopupType::Common);
+            return ask && ask->IsShow() && ask->CanCloseNow();
+        },
+        120));
+    ask->OnClickYes();
+    // The restart goes through the intro, and the fresh account plays its first level.
+    ASSERT_TRUE(RunUntil([&] { return Scene() != nullptr; }, 2400));
+    EXPECT_EQ(Account().UserData.UserID, id);
+    EXPECT_NE(Account().UserData.Gold, 123456);
+    EXPECT_EQ(Account().UserData.BestClearStageLevel, 0);
 }
 
 TEST_F(DebugConsole, TheToolsReachThePlatformStandIns)

@@ -8,8 +8,12 @@ endif()
 if(NOT symbols MATCHES "ZKPopup_Setting")
   message(FATAL_ERROR "${GAME} shows no symbols of the game's popups; the check cannot tell")
 endif()
-foreach(name ZKPopup_Cheat ZKCheatInputField ZKCheatStageFile ZKCheatLevelEntry ZKCheatDiagnostics ZKDebugBoot)
-  if(symbols MATCHES "${name}")
+# The console and its parts, and the cheat-key request's sender and handler
+# (the processor answers the request as not built).
+foreach(name ZKPopup_Cheat ZKCheatInputField ZKCheatStageFile ZKCheatLevelEntry ZKCheatDiagnostics ZKDebugBoot
+        "ZKRequestSender::CheatKey" "CheatKey\\(ZKRequestFrame")
+  string(REGEX MATCH "${name}" found "${symbols}")
+  if(found)
     message(FATAL_ERROR "${GAME} carries the developer tool ${name}")
   endif()
 endforeach()
