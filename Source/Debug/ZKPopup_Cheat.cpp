@@ -34,6 +34,8 @@
 #include "ZKStoredPrefs.h"
 #include "ZKTableStartInfoSource.h"
 #include "ZKTagCategoryInstance.h"
+#include "ZKRandom.h"
+#include "ZKTestRandom.h"
 #include "ZKTextFormat.h"
 #include "ZKTutorialData.h"
 #include "ZKUIGlobalError.h"
@@ -267,6 +269,11 @@ void BuildToolsPage(P* popup, engine::Object& page)
     popup->m_AdsVolumeLabel = engine::Handle<ZKCheatInputField>(Field(page, "Input_AdsVolume", {-30, y, 0}, 220));
     Button(page, "Button_AdsVolume", {220, y, 0}, "적용", PB::On(popup, &P::OnClickChangeAdsVolume), {150, 70},
            "UI_Button_Green");
+    Button(page, "Button_RandomTest", {-155, y - 100, 0}, "랜덤 분포 테스트", PB::On(popup, &P::OnClickRandomTest));
+    engine::ui::Label* buckets =
+        Text(page, "Label_RandomTest", 22, {620, 200}, {0, y - 250, 0}, "", engine::TextAlign::Left);
+    buckets->SetOverflow(engine::ui::Label::Overflow::ClampContent);
+    popup->m_RandomTestLabel = engine::Handle<engine::ui::Label>(buckets);
 }
 
 void BuildInfoPage(P* popup, engine::Object& page)
@@ -934,6 +941,17 @@ void ZKPopup_Cheat::RestartWithCreateVersion(int32_t versionNumber)
 
 void ZKPopup_Cheat::OnClickNoSkill() { RestartWithCreateVersion(ZKAppEnvironment::GetAndroidBuildNumber()); }
 void ZKPopup_Cheat::OnClickUseSkill() { RestartWithCreateVersion(0); }
+
+void ZKPopup_Cheat::OnClickRandomTest()
+{
+    ZKRandom random;
+    random.SetSeed(0);
+    const ZKTestRandom::Result result = ZKTestRandom().Run(random);
+    std::string text;
+    for (size_t i = 0; i < result.labels.size(); ++i)
+        text += ZKTextFormat::Format("{0}: {1}{2}", i, result.labels[i], i % 5 == 4 ? "\n" : "   ");
+    PB::SetText(m_RandomTestLabel, text + "Total : " + result.total);
+}
 
 void ZKPopup_Cheat::OnClickLogOut()
 {

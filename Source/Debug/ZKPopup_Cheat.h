@@ -70,6 +70,7 @@ public:
     engine::Handle<engine::ui::Label> m_SummerEventRemoteLabel;
     engine::Handle<engine::ui::Label> m_ScreenSizeLabel;
     engine::Handle<engine::ui::Label> m_PermissionLabel;
+    engine::Handle<engine::ui::Label> m_RandomTestLabel;
 
     void UpdateUIState();
     void OnClickTabButton(engine::Object* page);
@@ -110,6 +111,8 @@ public:
     void OnClickNoSkill();
     void OnClickUseSkill();
     void OnClickLogOut();
+    // The random-distribution test on the game's generator, its buckets shown.
+    void OnClickRandomTest();
 
     // The size the resolution change asks for on a screen of that many pixels.
     static engine::PixelSize ResolutionFor(int screenWidth, int screenHeight);

@@ -389,6 +389,12 @@ TEST_F(DebugConsole, TheToolsReachThePlatformStandIns)
     Press(*console, "Page2/Button_AdsVolume");
     EXPECT_EQ(ZKPopup_Cheat::GetAdsVolume(), 1.0f);
     EXPECT_EQ(console->m_AdsVolumeLabel.Get()->GetText(), "1");
+    // The random-distribution test: six buckets of the 65536 draws.
+    Press(*console, "Page2/Button_RandomTest");
+    const std::string buckets = console->m_RandomTestLabel.Get()->GetText();
+    EXPECT_NE(buckets.find("Total : 65536"), std::string::npos) << buckets;
+    EXPECT_NE(buckets.find("9: 0"), std::string::npos) << buckets;
+    Shoot("console-tools-used");
     // The rewarded advert: the house advert plays to its end, the result is told, the console closes.
     Press(*console, "Page2/Button_AdmobReward");
     ASSERT_TRUE(RunUntil([] { return !ZKPopupOpener::IsPopupShown(ZKPopupType::Cheat); }, 1200));

@@ -6,6 +6,8 @@
 #include "ZKCheatLevelEntry.h"
 #include "ZKCheatStageFile.h"
 #include "ZKPopup_Cheat.h"
+#include "ZKRandom.h"
+#include "ZKTestRandom.h"
 
 #include <gtest/gtest.h>
 
@@ -147,6 +149,53 @@ TEST(DebugDiagnostics, TheBlocksFollowEachOtherAsTheConsoleShowsThem)
     EXPECT_NE(text.find("\n모바일로컬 : 2027-01-01 05:00:00\n머지매치 동기상태 : SyncDone\n"), std::string::npos);
     EXPECT_NE(text.find("\nPvp 동기상태 : SyncDone\nnPvp입장 남은시간 : "), std::string::npos);
     EXPECT_NE(text.back(), '\n');
+}
+TEST(DebugRandomTest, EveryDrawLandsInItsBucketAndOnlyTenAreShown)
+{
+    struct Case
+    {
+        float buckets;
+        int64_t shownTotal; // -1: all draws but those of the hidden buckets
+    };
+    const Case cases[] = {{6, 65536}, {12, -1}, {25, -1}};
+    for (const Case& c : cases)
+    {
+        ZKRandom random;
+        random.SetSeed(1234);
+        ZKTestRandom test;
+        test.m_DiviceCount = c.buckets;
+        const ZKTestRandom::Result r = test.Run(random);
+        int64_t all = 0, hidden = 0;
+        for (size_t k = 0; k < r.counts.size(); ++k)
+        {
+            all += r.counts[k];
+            if (k >= ZKTestRandom::ShownBuckets)
+                hidden += r.counts[k];
+            if (static_cast<float>(k) >= c.buckets)
+            {
+                EXPECT_EQ(r.counts[k], 0) << c.buckets << " bucket " << k;
+            }
+        }
+        if (c.buckets <= ZKTestRandom::BucketCount)
+            EXPECT_EQ(all, 65536) << c.buckets;
+        else
+            EXPECT_LT(all, 65536) << "buckets past the twentieth are not counted";
+        EXPECT_EQ(r.total, std::to_string(c.shownTotal >= 0 ? c.shownTotal : all - hidden)) << c.buckets;
+        if (c.buckets == 12)
+        {
+            EXPECT_GT(hidden, 0) << "buckets 10 and 11 are counted, not shown";
+        }
+        EXPECT_EQ(r.pixels.size(), 65536u);
+    }
+    ZKRandom random;
+    random.SetSeed(1234);
+    const ZKTestRandom::Result six = ZKTestRandom().Run(random);
+    for (size_t i = 6; i < six.labels.size(); ++i)
+        EXPECT_EQ(six.labels[i], "0");
+    EXPECT_NE(six.labels[0].find(','), std::string::npos) << "grouped: " << six.labels[0];
+    // The picture's red is the drawn value; nothing else is lit.
+    for (const uint32_t pixel : six.pixels)
+        EXPECT_EQ(pixel & 0xFF00FFFFu, 0xFF000000u);
 }
 } // namespace
 #endif
