@@ -27,6 +27,8 @@
 #include "ZKRewardLogic.h"
 #include "ZKSceneFrameworkManager.h"
 #include "ZKSettingServices.h"
+#include "ZKSNSState.h"
+#include "ZKSocialServices.h"
 #include "ZKSingleton.h"
 #include "ZKStageCategory.h"
 #include "ZKStageData.h"
@@ -50,6 +52,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <ctime>
 #include <limits>
 #include <memory>
 
@@ -270,6 +274,8 @@ void BuildToolsPage(P* popup, engine::Object& page)
     Button(page, "Button_AdsVolume", {220, y, 0}, "적용", PB::On(popup, &P::OnClickChangeAdsVolume), {150, 70},
            "UI_Button_Green");
     Button(page, "Button_RandomTest", {-155, y - 100, 0}, "랜덤 분포 테스트", PB::On(popup, &P::OnClickRandomTest));
+    Button(page, "Button_TestThai1", {80, y - 100, 0}, "날짜 1", PB::On(popup, &P::OnClickTestThai1), {140, 76});
+    Button(page, "Button_TestThai2", {230, y - 100, 0}, "날짜 2", PB::On(popup, &P::OnClickTestThai2), {140, 76});
     engine::ui::Label* buckets =
         Text(page, "Label_RandomTest", 22, {620, 200}, {0, y - 250, 0}, "", engine::TextAlign::Left);
     buckets->SetOverflow(engine::ui::Label::Overflow::ClampContent);
@@ -951,6 +957,64 @@ void ZKPopup_Cheat::OnClickRandomTest()
     for (size_t i = 0; i < result.labels.size(); ++i)
         text += ZKTextFormat::Format("{0}: {1}{2}", i, result.labels[i], i % 5 == 4 ? "\n" : "   ");
     PB::SetText(m_RandomTestLabel, text + "Total : " + result.total);
+}
+
+namespace
+{
+std::optional<std::tm> LocalDate(int64_t utcSeconds)
+{
+    if (utcSeconds < 1)
+        return std::nullopt;
+    const auto t = static_cast<std::time_t>(utcSeconds);
+    std::tm local{};
+    if (!localtime_r(&t, &local))
+        return std::nullopt;
+    return local;
+}
+} // namespace
+
+std::optional<std::string> ZKPopup_Cheat::DateByPattern(int64_t utcSeconds)
+{
+    const auto local = LocalDate(utcSeconds);
+    if (!local)
+        return std::nullopt;
+    char text[32];
+    return std::string(text, std::strftime(text, sizeof text, "%Y-%m-%d", &*local));
+}
+
+std::optional<std::string> ZKPopup_Cheat::DateByNumbers(int64_t utcSeconds)
+{
+    const auto local = LocalDate(utcSeconds);
+    if (!local)
+        return std::nullopt;
+    char text[48];
+    std::snprintf(text, sizeof text, "%d-%02d-%02d ex", local->tm_year + 1900, local->tm_mon + 1, local->tm_mday);
+    return std::string(text);
+}
+
+std::optional<int64_t> ZKPopup_Cheat::FirstPostTime()
+{
+    const auto& feed = ZKSocialServices::Get().Feed;
+    const ZKSNSState* state = feed ? feed() : nullptr;
+    const ZKSNSFeedItem* first = state ? state->GetItemAt(0) : nullptr;
+    if (!first || first->CreatedUtcSec < 1)
+    {
+        Toast(NoFeedPost, true);
+        return std::nullopt;
+    }
+    return first->CreatedUtcSec;
+}
+
+void ZKPopup_Cheat::OnClickTestThai1()
+{
+    if (const auto time = FirstPostTime())
+        Toast(DateByPattern(*time).value_or(NoFeedPost), true);
+}
+
+void ZKPopup_Cheat::OnClickTestThai2()
+{
+    if (const auto time = FirstPostTime())
+        Toast(DateByNumbers(*time).value_or(NoFeedPost), true);
 }
 
 void ZKPopup_Cheat::OnClickLogOut()

@@ -7,6 +7,7 @@
 #include "engine/Math.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -113,6 +114,13 @@ public:
     void OnClickLogOut();
     // The random-distribution test on the game's generator, its buckets shown.
     void OnClickRandomTest();
+    // The first feed post's date, by the device's pattern and by numbers.
+    void OnClickTestThai1();
+    void OnClickTestThai2();
+    // The two date texts of a time in seconds since 1970 UTC, in local time;
+    // none below 1.
+    static std::optional<std::string> DateByPattern(int64_t utcSeconds);
+    static std::optional<std::string> DateByNumbers(int64_t utcSeconds);
 
     // The size the resolution change asks for on a screen of that many pixels.
     static engine::PixelSize ResolutionFor(int screenWidth, int screenHeight);
@@ -125,6 +133,7 @@ public:
 
     static constexpr const char* PushText =
         "test Daily missions are left. Complete the missions and obtain rewards!";
+    static constexpr const char* NoFeedPost = "피드가 비어 있습니다";
     static constexpr const char* NoTriPeaksScene = "트라이피크 화면은 아직 없습니다. 입장 : {0}";
 
 protected:
@@ -148,6 +157,8 @@ private:
     void Refuse(const std::string& text);
     void Toast(const std::string& text, bool force);
     void RestartWithCreateVersion(int32_t versionNumber);
+    // The first feed post's time; the failure's text when there is none.
+    std::optional<int64_t> FirstPostTime();
 
     int32_t m_maxPuzzleLevel = 0;
     int32_t m_maxTriPeaksLevel = 0;

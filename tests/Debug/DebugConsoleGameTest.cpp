@@ -395,6 +395,10 @@ TEST_F(DebugConsole, TheToolsReachThePlatformStandIns)
     EXPECT_NE(buckets.find("Total : 65536"), std::string::npos) << buckets;
     EXPECT_NE(buckets.find("9: 0"), std::string::npos) << buckets;
     Shoot("console-tools-used");
+    // The date test reads the feed's first post, or says the feed is empty.
+    Press(*console, "Page2/Button_TestThai2");
+    const std::string date = console->GetLastNotice();
+    EXPECT_TRUE(date == ZKPopup_Cheat::NoFeedPost || (date.size() == 13 && date.ends_with(" ex"))) << date;
     // The rewarded advert: the house advert plays to its end, the result is told, the console closes.
     Press(*console, "Page2/Button_AdmobReward");
     ASSERT_TRUE(RunUntil([] { return !ZKPopupOpener::IsPopupShown(ZKPopupType::Cheat); }, 1200));

@@ -8,6 +8,7 @@
 #include "ZKPopup_Cheat.h"
 #include "ZKRandom.h"
 #include "ZKTestRandom.h"
+#include "ZKScopedTz.h"
 
 #include <gtest/gtest.h>
 
@@ -130,6 +131,17 @@ TEST(DebugConsoleTools, ResolutionChangeKeepsTheReferenceShape)
     }
     // A screen of no height gives an infinite width: the smallest integer.
     EXPECT_EQ(ZKPopup_Cheat::ResolutionFor(100, 0).width, std::numeric_limits<int>::min());
+}
+
+TEST(DebugConsoleTools, TheDateTestsReadTheTimeInLocalTime)
+{
+    const ZKScopedTz seoul("KST-9");
+    // 2027-01-01 20:30 UTC is already the 2nd in Seoul.
+    const int64_t t = 1798835400;
+    EXPECT_EQ(ZKPopup_Cheat::DateByPattern(t), "2027-01-02");
+    EXPECT_EQ(ZKPopup_Cheat::DateByNumbers(t), "2027-01-02 ex");
+    EXPECT_EQ(ZKPopup_Cheat::DateByPattern(0), std::nullopt) << "a time below 1 stops the test";
+    EXPECT_EQ(ZKPopup_Cheat::DateByNumbers(-5), std::nullopt);
 }
 
 TEST(DebugDiagnostics, TheBlocksFollowEachOtherAsTheConsoleShowsThem)
