@@ -10,6 +10,7 @@
 #include "ZKCheatInputField.h"
 #include "ZKCheatLevelEntry.h"
 #include "ZKCheatStageFile.h"
+#include "ZKContentsCommonData.h"
 #include "ZKContentsRules.h"
 #include "ZKFieldData.h"
 #include "ZKGameConstants.h"
@@ -632,12 +633,19 @@ void ZKPopup_Cheat::EnterLevel(Mode mode)
         return;
     case Mode::Pvp:
     {
-        // Against the tables' battle bot; no request, as a bot match sends none to start.
+        // Against a battle bot of the tables drawn anew each time, the first
+        // turn drawn too; no request, as a bot match sends none to start.
         const ZKFieldData* field = FieldOf(ZKIngameGameKind::PVP, level);
+        const ZKContentsCommonCategory* common = ZKTagCategoryInstance<ZKContentsCommonCategory>::Get();
+        const auto bots = common ? static_cast<int32_t>(common->PvpBattleBotDataList.size()) : 0;
+        ZKRandom random;
+        random.SetSeed(0);
         ZKPopupOpener::CloseAllPopups();
         auto args = std::make_shared<ZKIngameSceneArgs>();
         args->StageUID = field ? field->StageMapUID : 0;
         args->EntryPaid = true;
+        args->PvpBotIndex = random.Range(0, bots);
+        args->PvpRandomFirstTurn = true;
         ChangeToPlay(std::move(args));
         return;
     }

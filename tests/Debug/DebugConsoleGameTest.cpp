@@ -23,6 +23,7 @@
 #include "ZKGameConstants.h"
 #include "ZKLocalPush.h"
 #include "ZKPopup_Cheat.h"
+#include "ZKContentsCommonData.h"
 #include "ZKPopup_Common.h"
 #include "ZKPopup_IngameEnterNew.h"
 #include "ZKRewardData.h"
@@ -253,6 +254,40 @@ TEST_F(DebugConsole, OnePastTheBoundOrLettersAreTurnedAway)
     EXPECT_FALSE(ZKUIGlobalError::IsActive()) << "letters show only the number prompt";
     Frame();
     EXPECT_TRUE(InField());
+}
+
+TEST_F(DebugConsole, PvpPlaysATablesBotAndItsTutorialTheFirst)
+{
+    StartInLobby();
+    const ZKContentsCommonCategory* common = ZKTagCategoryInstance<ZKContentsCommonCategory>::Get();
+    ASSERT_NE(common, nullptr);
+    ASSERT_FALSE(common->PvpBattleBotDataList.empty());
+    std::vector<std::string> botNames;
+    for (const auto& row : common->PvpBattleBotDataList)
+        botNames.push_back(row->Name);
+    const auto opponent = [&]() -> std::string
+    {
+        for (const ZKIngamePlayerInfo& player : Scene()->GetStartInfo().Players)
+            if (player.NickName != "Me")
+                return player.NickName;
+        return {};
+    };
+    ZKPopup_Cheat* console = OpenConsole();
+    ASSERT_NE(console, nullptr);
+    TypeInto(*console, console->m_lbSelectStagePvp.Get(), "1");
+    Press(*console, "Page0/Button_PvP");
+    ASSERT_TRUE(RunUntil([&] { return Scene() != nullptr; }, 1200));
+    EXPECT_EQ(Scene()->GetStartInfo().GameKind, ZKIngameGameKind::PVP);
+    EXPECT_NE(std::find(botNames.begin(), botNames.end(), opponent()), botNames.end()) << opponent();
+    // Back in the lobby, the tutorial plays the first bot.
+    game.Stop();
+    manager = game.Start(world, *loop);
+    ASSERT_TRUE(RunUntil([&] { return InField() && AppGameSession::HomeStartButton(); }, 1200));
+    console = OpenConsole();
+    ASSERT_NE(console, nullptr);
+    Press(*console, "Page0/Button_PvpTutorial");
+    ASSERT_TRUE(RunUntil([&] { return Scene() != nullptr; }, 1200));
+    EXPECT_EQ(opponent(), botNames.front());
 }
 
 TEST_F(DebugConsole, EachCheatKeyActsOnTheSave)
