@@ -40,6 +40,7 @@
 #include "ZKRandom.h"
 #include "ZKTestRandom.h"
 #include "ZKTextFormat.h"
+#include "ZKTimeUtil.h"
 #include "ZKTutorialData.h"
 #include "ZKUIGlobalError.h"
 #include "ZKUILoading.h"
@@ -277,8 +278,11 @@ void BuildToolsPage(P* popup, engine::Object& page)
     Button(page, "Button_RandomTest", {-155, y - 100, 0}, "랜덤 분포 테스트", PB::On(popup, &P::OnClickRandomTest));
     Button(page, "Button_TestThai1", {80, y - 100, 0}, "날짜 1", PB::On(popup, &P::OnClickTestThai1), {140, 76});
     Button(page, "Button_TestThai2", {230, y - 100, 0}, "날짜 2", PB::On(popup, &P::OnClickTestThai2), {140, 76});
+    Button(page, "Button_DiskFull", {-155, y - 190, 0}, "디스크 가득 참", PB::On(popup, &P::OnClickDiskFull));
+    Button(page, "Button_ResetAppUpdateCheckTime", {155, y - 190, 0}, "업데이트 확인 시각",
+           PB::On(popup, &P::OnClickResetAppUpdateCheckTime));
     engine::ui::Label* buckets =
-        Text(page, "Label_RandomTest", 22, {620, 200}, {0, y - 250, 0}, "", engine::TextAlign::Left);
+        Text(page, "Label_RandomTest", 22, {620, 160}, {0, y - 300, 0}, "", engine::TextAlign::Left);
     buckets->SetOverflow(engine::ui::Label::Overflow::ClampContent);
     popup->m_RandomTestLabel = engine::Handle<engine::ui::Label>(buckets);
 }
@@ -1023,6 +1027,22 @@ void ZKPopup_Cheat::OnClickTestThai2()
 {
     if (const auto time = FirstPostTime())
         Toast(DateByNumbers(*time).value_or(NoFeedPost), true);
+}
+
+void ZKPopup_Cheat::OnClickDiskFull()
+{
+    // As after a real full disk: nothing is written until its notice is confirmed.
+    if (auto* saves = ZKSingleton<ZKLocalDataManager>::Instance())
+        saves->SetDiskFull();
+}
+
+void ZKPopup_Cheat::OnClickResetAppUpdateCheckTime()
+{
+    if (engine::World* world = engine::World::Current())
+    {
+        ZKStoredPrefs stored(world->GetPreferences());
+        ZKPrefKeys(stored).SetAppUpdateTime(ZKTimeUtil::GetLocalNowSeconds());
+    }
 }
 
 void ZKPopup_Cheat::OnClickLogOut()

@@ -112,6 +112,8 @@ public:
     void OnClickNoSkill();
     void OnClickUseSkill();
     void OnClickLogOut();
+    void OnClickDiskFull();
+    void OnClickResetAppUpdateCheckTime();
     // The random-distribution test on the game's generator, its buckets shown.
     void OnClickRandomTest();
     // The first feed post's date, by the device's pattern and by numbers.

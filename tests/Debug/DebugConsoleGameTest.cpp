@@ -434,6 +434,17 @@ TEST_F(DebugConsole, TheToolsReachThePlatformStandIns)
     Press(*console, "Page2/Button_TestThai2");
     const std::string date = console->GetLastNotice();
     EXPECT_TRUE(date == ZKPopup_Cheat::NoFeedPost || (date.size() == 13 && date.ends_with(" ex"))) << date;
+    // A full disk, as the device would report it: the save is no longer written.
+    Press(*console, "Page2/Button_DiskFull");
+    auto* saves = ZKSingleton<ZKLocalDataManager>::Instance();
+    EXPECT_TRUE(saves->IsDiskFull());
+    saves->Account.UserData.Gold += 1;
+    saves->MarkAccountDirty();
+    saves->WriteNow();
+    EXPECT_TRUE(saves->IsAccountDirty()) << "nothing was written";
+    saves->ClearDiskFull();
+    if (ZKUIGlobalError::IsActive())
+        ZKUIGlobalError::Instance()->OnClickConfirm();
     // The rewarded advert: the house advert plays to its end, the result is told, the console closes.
     Press(*console, "Page2/Button_AdmobReward");
     ASSERT_TRUE(RunUntil([] { return !ZKPopupOpener::IsPopupShown(ZKPopupType::Cheat); }, 1200));
