@@ -65,18 +65,20 @@ std::string ZKCheatDiagnostics::Build(const Facts& f)
     std::string text = T::Format("W : {0}, H : {1}\nCW : {2}, CH : {3}\nChange Count : {4}\nRes Count : {5}\n"
                                  "Proc : {6}, DPI : {7}\nGCMem : {8}\nsysMem : {9}\nInstallName : {10}\n"
                                  "InstallMode : {11}",
-                                 f.ScreenWidth, f.ScreenHeight, f.CurrentWidth, f.CurrentHeight, f.ChangeCount,
-                                 f.ResolutionCount, f.ProcessorCount, f.Dpi, f.GraphicsMemoryMB, f.SystemMemoryMB,
-                                 f.InstallName, f.InstallMode);
-    text += T::Format("\nBuildVersion : {0}\nBuildNnumber : {1}\nRTCreate : {2}\nRTSync : {3}\nRTScale : {4}\n"
-                      "Caching : {5}s\nUDR_Sec : {6}",
-                      f.BuildVersion, f.BuildNumber, f.RenderTextureCreates, f.RenderTextureSyncs,
-                      f.RenderTextureScales, f.CachingSeconds, f.UpdateCheckRemainSec);
+                                 f.ScreenWidth, f.ScreenHeight, f.CurrentWidth, f.CurrentHeight,
+                                 f.ChangeCount, f.ResolutionCount, f.ProcessorCount, f.Dpi,
+                                 f.GraphicsMemoryMB, f.SystemMemoryMB, f.InstallName, f.InstallMode);
+    text +=
+        T::Format("\nBuildVersion : {0}\nBuildNnumber : {1}\nRTCreate : {2}\nRTSync : {3}\nRTScale : {4}\n"
+                  "Caching : {5}s\nUDR_Sec : {6}",
+                  f.BuildVersion, f.BuildNumber, f.RenderTextureCreates, f.RenderTextureSyncs,
+                  f.RenderTextureScales, f.CachingSeconds, f.UpdateCheckRemainSec);
     text = T::Format("{0}\nAH : {1}, NT : {2}, NB : {3}", text, f.ScaledHeight, f.PixelHeight, f.PixelWidth);
     text = T::Format("{0}\nPI : {1}\nPUN : {2}\n", text, f.GameServiceID, f.GameServiceName);
-    text = T::Format("{0}\n글로벌시간 타입 : {1}\n글로벌 시간 재시도 횟수 : {2}\n글로벌시간(utc) : {3}\n"
-                     "글로벌시간(로컬) : {4}\n실패로그 : {5}\n모바일로컬 : {6}",
-                     text, f.TimeType, f.RetryCount, f.GlobalUtc, f.GlobalLocal, f.FailedMessage, f.DeviceLocal);
+    text =
+        T::Format("{0}\n글로벌시간 타입 : {1}\n글로벌 시간 재시도 횟수 : {2}\n글로벌시간(utc) : {3}\n"
+                  "글로벌시간(로컬) : {4}\n실패로그 : {5}\n모바일로컬 : {6}",
+                  text, f.TimeType, f.RetryCount, f.GlobalUtc, f.GlobalLocal, f.FailedMessage, f.DeviceLocal);
     const auto remain = [](int64_t s) { return ZKUIUtilText::FormatRemainTime(s); };
     text = T::Format("{0}\n머지매치 동기상태 : {1}\nn머지매치입장 남은시간 : {2}\n보상집계 남은시간 : {3}\n"
                      "시즌종료 남은시간 : {4}",

@@ -56,7 +56,8 @@ bool ZKCheatInputField::Route(const engine::InputEvent& event)
             if (static_cast<unsigned char>(c) >= 0x20 && c != 0x7f && text.size() < MaxLength)
                 text.push_back(c);
     }
-    else if (event.kind == engine::InputEvent::Kind::Key && event.key == engine::InputEvent::KeyCode::Backspace)
+    else if (event.kind == engine::InputEvent::Kind::Key &&
+             event.key == engine::InputEvent::KeyCode::Backspace)
     {
         // One whole UTF-8 character back.
         while (!text.empty() && (static_cast<unsigned char>(text.back()) & 0xC0) == 0x80)

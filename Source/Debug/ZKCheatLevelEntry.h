@@ -22,7 +22,8 @@ struct ZKCheatLevelEntry
     int32_t level = 0;
 
     // hasRow: the mode's table holds a row of that level.
-    static ZKCheatLevelEntry Check(std::string_view typed, int32_t bound, const std::function<bool(int32_t)>& hasRow);
+    static ZKCheatLevelEntry Check(std::string_view typed, int32_t bound,
+                                   const std::function<bool(int32_t)>& hasRow);
     // A whole number as typed (spaces around it and a leading sign allowed);
     // none when it is not one or does not fit 32 bits.
     static std::optional<int32_t> ParseInt(std::string_view typed);

@@ -23,21 +23,21 @@
 #include "ZKPopupBuild.h"
 #include "ZKPopupOpener.h"
 #include "ZKPopupText.h"
+#include "ZKRandom.h"
 #include "ZKRequestSender.h"
 #include "ZKRewardAdsLogic.h"
 #include "ZKRewardLogic.h"
+#include "ZKSNSState.h"
 #include "ZKSceneFrameworkManager.h"
 #include "ZKSettingServices.h"
-#include "ZKSNSState.h"
-#include "ZKSocialServices.h"
 #include "ZKSingleton.h"
+#include "ZKSocialServices.h"
 #include "ZKStageCategory.h"
 #include "ZKStageData.h"
 #include "ZKStageRecords.h"
 #include "ZKStoredPrefs.h"
 #include "ZKTableStartInfoSource.h"
 #include "ZKTagCategoryInstance.h"
-#include "ZKRandom.h"
 #include "ZKTestRandom.h"
 #include "ZKTextFormat.h"
 #include "ZKTimeUtil.h"
@@ -133,11 +133,13 @@ void PlayField(ZKIngameGameKind kind, int32_t level, uint32_t stageMapUID)
 {
     const ZKTableStartInfoSource source = StartSource();
     const auto field = source.FindFieldByLevel(kind, level);
-    auto start = field ? ZKIngameStartInfoBuilder::BuildFromField(source, 0, false, *field, stageMapUID, {}, 0, kind)
-                       : engine::Result<ZKIngameStartInfo>(engine::MakeError("no field of that level"));
+    auto start =
+        field ? ZKIngameStartInfoBuilder::BuildFromField(source, 0, false, *field, stageMapUID, {}, 0, kind)
+              : engine::Result<ZKIngameStartInfo>(engine::MakeError("no field of that level"));
     if (!start.ok())
     {
-        engine::Log::Error("Cheat: level " + std::to_string(level) + " cannot start: " + start.error().ToString());
+        engine::Log::Error("Cheat: level " + std::to_string(level) +
+                           " cannot start: " + start.error().ToString());
         return;
     }
     auto args = std::make_shared<ZKIngameSceneArgs>();
@@ -146,10 +148,21 @@ void PlayField(ZKIngameGameKind kind, int32_t level, uint32_t stageMapUID)
     ChangeToPlay(std::move(args));
 }
 
+// The answer of a side mode's entry: a granted one starts its level.
+template <class Response> ZKRequestSender::Callback PlayWhenEntered(ZKIngameGameKind kind)
+{
+    return [kind](const ZKRequestRecordPtr& answer)
+    {
+        if (const auto* r = dynamic_cast<const Response*>(answer.get()); r && r->IsSuccess)
+            PlayField(kind, r->Level, r->StageMapUID);
+    };
+}
+
 // A field that takes typed text, with its box.
 ZKCheatInputField* Field(engine::Object& parent, std::string name, engine::Vector3 at, float width)
 {
-    engine::ui::Sprite* bg = B::AddSprite(parent, std::move(name), B::CommonAtlas, "UI_Panel", {width, 64}, at, 20);
+    engine::ui::Sprite* bg =
+        B::AddSprite(parent, std::move(name), B::CommonAtlas, "UI_Panel", {width, 64}, at, 20);
     bg->SetColor({1, 1, 1, 1});
     bg->SetHitTarget(true);
     auto* field = bg->GetObject().AddComponent<ZKCheatInputField>();
@@ -157,7 +170,8 @@ ZKCheatInputField* Field(engine::Object& parent, std::string name, engine::Vecto
     engine::ui::Label* label = B::AddLabel(bg->GetObject(), "Label", 30, {width - 20, 50}, {}, 30);
     label->SetColor({0.1f, 0.1f, 0.1f, 1});
     field->m_Label = engine::Handle<engine::ui::Label>(label);
-    B::AddButton(*bg, [h = engine::Handle<ZKCheatInputField>(field)]
+    B::AddButton(*bg,
+                 [h = engine::Handle<ZKCheatInputField>(field)]
                  {
                      if (ZKCheatInputField* f = h.Get())
                          f->Select();
@@ -165,8 +179,9 @@ ZKCheatInputField* Field(engine::Object& parent, std::string name, engine::Vecto
     return field;
 }
 
-engine::ui::Label* Text(engine::Object& parent, std::string name, int size, engine::Vector2 box, engine::Vector3 at,
-                        std::string text, engine::TextAlign align = engine::TextAlign::Center)
+engine::ui::Label* Text(engine::Object& parent, std::string name, int size, engine::Vector2 box,
+                        engine::Vector3 at, std::string text,
+                        engine::TextAlign align = engine::TextAlign::Center)
 {
     engine::ui::Label* label = PB::Caption(parent, std::move(name), size, box, at, std::move(text), 25);
     label->SetAlignment(align);
@@ -177,21 +192,26 @@ engine::Object* Button(engine::Object& parent, std::string name, engine::Vector3
                        std::function<void()> onClick, engine::Vector2 size = {300, 76},
                        std::string sprite = "UI_Button_Blue")
 {
-    engine::Object* button = PB::TextButton(parent, std::move(name), std::move(sprite), at, std::move(caption),
-                                            std::move(onClick), size);
-    if (auto* label = button->FindChild("Label") ? button->FindChild("Label")->GetComponent<engine::ui::Label>() : nullptr)
+    engine::Object* button = PB::TextButton(parent, std::move(name), std::move(sprite), at,
+                                            std::move(caption), std::move(onClick), size);
+    if (auto* label = button->FindChild("Label")
+                          ? button->FindChild("Label")->GetComponent<engine::ui::Label>()
+                          : nullptr)
         label->SetFontSize(26);
     return button;
 }
 
 // One level row of the stages page: what it is, the typed level, the range and its entry.
-void LevelRow(P* popup, engine::Object& page, float y, const char* name, engine::Handle<ZKCheatInputField>& input,
-              engine::Handle<engine::ui::Label>& range, void (P::*enter)())
+void LevelRow(P* popup, engine::Object& page, float y, const char* name,
+              engine::Handle<ZKCheatInputField>& input, engine::Handle<engine::ui::Label>& range,
+              void (P::*enter)())
 {
     Text(page, std::string("Label_") + name, 26, {150, 50}, {-250, y, 0}, name);
     input = engine::Handle<ZKCheatInputField>(Field(page, std::string("Input_") + name, {-95, y, 0}, 150));
-    range = engine::Handle<engine::ui::Label>(Text(page, std::string("Range_") + name, 24, {140, 50}, {55, y, 0}, "1 ~ 0"));
-    Button(page, std::string("Button_") + name, {220, y, 0}, "입장", PB::On(popup, enter), {150, 70}, "UI_Button_Green");
+    range = engine::Handle<engine::ui::Label>(
+        Text(page, std::string("Range_") + name, 24, {140, 50}, {55, y, 0}, "1 ~ 0"));
+    Button(page, std::string("Button_") + name, {220, y, 0}, "입장", PB::On(popup, enter), {150, 70},
+           "UI_Button_Green");
 }
 
 void BuildStagesPage(P* popup, engine::Object& page)
@@ -204,16 +224,17 @@ void BuildStagesPage(P* popup, engine::Object& page)
              popup->m_PossibleStartLevelTripeaksLabel, &P::OnClickTriPeaks);
     LevelRow(popup, page, kPageTop - 295, "머지매치", popup->m_lbSelectStageMergeMatch,
              popup->m_PossibleStartLevelMergeMatchLabel, &P::OnClickMergeMatch);
-    LevelRow(popup, page, kPageTop - 380, "PvP", popup->m_lbSelectStagePvp, popup->m_PossibleStartLevelPvpLabel,
-             &P::OnClickPvp);
+    LevelRow(popup, page, kPageTop - 380, "PvP", popup->m_lbSelectStagePvp,
+             popup->m_PossibleStartLevelPvpLabel, &P::OnClickPvp);
     Button(page, "Button_LoadRuntimeStage", {-150, kPageTop - 475, 0}, "런타임 스테이지 로드",
            PB::On(popup, &P::OnClickLoadRuntimeStage));
     Text(page, "Label_StageFile", 24, {600, 40}, {0, kPageTop - 560, 0}, "데이터 폴더 안의 스테이지 파일");
     popup->m_lbStageFilePath =
         engine::Handle<ZKCheatInputField>(Field(page, "Input_StageFile", {-95, kPageTop - 620, 0}, 450));
-    Button(page, "Button_LoadStageFile", {220, kPageTop - 620, 0}, "파일 로드", PB::On(popup, &P::OnClickLoadStageFile),
-           {150, 70}, "UI_Button_Green");
-    Button(page, "Button_PvpTutorial", {-150, kPageTop - 720, 0}, "PvP 튜토리얼", PB::On(popup, &P::OnClickPvpTutorial));
+    Button(page, "Button_LoadStageFile", {220, kPageTop - 620, 0}, "파일 로드",
+           PB::On(popup, &P::OnClickLoadStageFile), {150, 70}, "UI_Button_Green");
+    Button(page, "Button_PvpTutorial", {-150, kPageTop - 720, 0}, "PvP 튜토리얼",
+           PB::On(popup, &P::OnClickPvpTutorial));
     Button(page, "Button_MergeMatchTutorial", {160, kPageTop - 720, 0}, "머지매치 튜토리얼",
            PB::On(popup, &P::OnClickMergeMatchTutorial));
 }
@@ -235,9 +256,10 @@ void BuildCheatKeysPage(P* popup, engine::Object& page)
     }
     const float y = kPageTop - 40 - 92.0f * 6;
     Text(page, "Label_RewardDrop", 26, {160, 50}, {-240, y, 0}, "보상 ID");
-    popup->m_LBRewardDrop = engine::Handle<ZKCheatInputField>(Field(page, "Input_RewardDrop", {-30, y, 0}, 220));
-    Button(page, "Button_RewardDrop", {220, y, 0}, "보상 받기", PB::On(popup, &P::OnClickRewardDrop), {150, 70},
-           "UI_Button_Green");
+    popup->m_LBRewardDrop =
+        engine::Handle<ZKCheatInputField>(Field(page, "Input_RewardDrop", {-30, y, 0}, 220));
+    Button(page, "Button_RewardDrop", {220, y, 0}, "보상 받기", PB::On(popup, &P::OnClickRewardDrop),
+           {150, 70}, "UI_Button_Green");
 }
 
 void BuildToolsPage(P* popup, engine::Object& page)
@@ -267,17 +289,22 @@ void BuildToolsPage(P* popup, engine::Object& page)
     {
         const float x = i % 2 == 0 ? -155.0f : 155.0f;
         const float y = kPageTop - 40 - 92.0f * static_cast<float>(i / 2);
-        Button(page, std::string("Button_") + tool.name, {x, y, 0}, tool.caption, PB::On(popup, tool.handler));
+        Button(page, std::string("Button_") + tool.name, {x, y, 0}, tool.caption,
+               PB::On(popup, tool.handler));
         ++i;
     }
     const float y = kPageTop - 40 - 92.0f * 6;
     Text(page, "Label_AdsVolume", 26, {160, 50}, {-240, y, 0}, "광고 볼륨");
-    popup->m_AdsVolumeLabel = engine::Handle<ZKCheatInputField>(Field(page, "Input_AdsVolume", {-30, y, 0}, 220));
-    Button(page, "Button_AdsVolume", {220, y, 0}, "적용", PB::On(popup, &P::OnClickChangeAdsVolume), {150, 70},
-           "UI_Button_Green");
-    Button(page, "Button_RandomTest", {-155, y - 100, 0}, "랜덤 분포 테스트", PB::On(popup, &P::OnClickRandomTest));
-    Button(page, "Button_TestThai1", {80, y - 100, 0}, "날짜 1", PB::On(popup, &P::OnClickTestThai1), {140, 76});
-    Button(page, "Button_TestThai2", {230, y - 100, 0}, "날짜 2", PB::On(popup, &P::OnClickTestThai2), {140, 76});
+    popup->m_AdsVolumeLabel =
+        engine::Handle<ZKCheatInputField>(Field(page, "Input_AdsVolume", {-30, y, 0}, 220));
+    Button(page, "Button_AdsVolume", {220, y, 0}, "적용", PB::On(popup, &P::OnClickChangeAdsVolume),
+           {150, 70}, "UI_Button_Green");
+    Button(page, "Button_RandomTest", {-155, y - 100, 0}, "랜덤 분포 테스트",
+           PB::On(popup, &P::OnClickRandomTest));
+    Button(page, "Button_TestThai1", {80, y - 100, 0}, "날짜 1", PB::On(popup, &P::OnClickTestThai1),
+           {140, 76});
+    Button(page, "Button_TestThai2", {230, y - 100, 0}, "날짜 2", PB::On(popup, &P::OnClickTestThai2),
+           {140, 76});
     Button(page, "Button_DiskFull", {-155, y - 190, 0}, "디스크 가득 참", PB::On(popup, &P::OnClickDiskFull));
     Button(page, "Button_ResetAppUpdateCheckTime", {155, y - 190, 0}, "업데이트 확인 시각",
            PB::On(popup, &P::OnClickResetAppUpdateCheckTime));
@@ -290,13 +317,14 @@ void BuildToolsPage(P* popup, engine::Object& page)
 void BuildInfoPage(P* popup, engine::Object& page)
 {
     const auto left = engine::TextAlign::Left;
-    popup->m_ServerLoginTimeLabel =
-        engine::Handle<engine::ui::Label>(Text(page, "Label_LoginTime", 22, {620, 34}, {0, kPageTop - 20, 0}, "", left));
+    popup->m_ServerLoginTimeLabel = engine::Handle<engine::ui::Label>(
+        Text(page, "Label_LoginTime", 22, {620, 34}, {0, kPageTop - 20, 0}, "", left));
     popup->m_SummerEventRemoteLabel = engine::Handle<engine::ui::Label>(
         Text(page, "Label_Remote", 20, {620, 110}, {0, kPageTop - 95, 0}, "", left));
-    popup->m_PermissionLabel =
-        engine::Handle<engine::ui::Label>(Text(page, "Label_Permission", 20, {620, 30}, {0, kPageTop - 165, 0}, "", left));
-    engine::ui::Label* info = Text(page, "Label_ScreenSize", 18, {620, 700}, {0, kPageTop - 540, 0}, "", left);
+    popup->m_PermissionLabel = engine::Handle<engine::ui::Label>(
+        Text(page, "Label_Permission", 20, {620, 30}, {0, kPageTop - 165, 0}, "", left));
+    engine::ui::Label* info =
+        Text(page, "Label_ScreenSize", 18, {620, 700}, {0, kPageTop - 540, 0}, "", left);
     info->SetOverflow(engine::ui::Label::Overflow::ClampContent);
     popup->m_ScreenSizeLabel = engine::Handle<engine::ui::Label>(info);
 }
@@ -320,19 +348,21 @@ void BuildSamplesPage(P* popup, engine::Object& page)
         const float x = -200.0f + 200.0f * static_cast<float>(at % 3);
         const float y = kPageTop - 40 - 80.0f * static_cast<float>(at / 3);
         const std::string caption = stage->NameTool.empty() ? std::to_string(uid) : stage->NameTool;
-        Button(*sheets.back(), "Button_Stage" + std::to_string(uid), {x, y, 0}, caption,
-               [h = engine::Handle<P>(popup), uid]
-               {
-                   if (P* p = h.Get(); p && !ZKPopupRequest::IsInputLocked())
-                       p->EnterSampleStage(uid);
-               },
-               {190, 70}, "UI_Button_Green");
+        Button(
+            *sheets.back(), "Button_Stage" + std::to_string(uid), {x, y, 0}, caption,
+            [h = engine::Handle<P>(popup), uid]
+            {
+                if (P* p = h.Get(); p && !ZKPopupRequest::IsInputLocked())
+                    p->EnterSampleStage(uid);
+            },
+            {190, 70}, "UI_Button_Green");
         ++i;
     }
     if (sheets.size() < 2)
         return;
     std::vector<engine::Handle<engine::Object>> handles(sheets.begin(), sheets.end());
-    engine::ui::Label* count = Text(page, "Label_Sheet", 26, {160, 50}, {0, -545, 0}, "1 / " + std::to_string(sheets.size()));
+    engine::ui::Label* count =
+        Text(page, "Label_Sheet", 26, {160, 50}, {0, -545, 0}, "1 / " + std::to_string(sheets.size()));
     const auto turn = [handles, count = engine::Handle<engine::ui::Label>(count)](int step)
     {
         return [handles, count, step]
@@ -357,23 +387,27 @@ void Build(engine::Object& root)
     auto* popup = root.AddComponent<P>();
     engine::Object& panel = PB::Panel(root, {690, 1230}, kPanelColor);
     Text(panel, "Label_Title", 40, {500, 56}, {0, 575, 0}, "치트");
-    Button(panel, "Button_Close", {290, 575, 0}, "X", [h = engine::Handle<P>(popup)]
-           {
-               if (P* p = h.Get())
-                   p->Close();
-           },
-           {80, 70}, "UI_Button_Red");
+    Button(
+        panel, "Button_Close", {290, 575, 0}, "X",
+        [h = engine::Handle<P>(popup)]
+        {
+            if (P* p = h.Get())
+                p->Close();
+        },
+        {80, 70}, "UI_Button_Red");
     static constexpr const char* kPageNames[P::PageCount] = {"스테이지", "치트키", "도구", "정보", "샘플"};
     for (size_t i = 0; i < P::PageCount; ++i)
         popup->m_Tabs.emplace_back(B::Child(panel, "Page" + std::to_string(i)));
     for (size_t i = 0; i < P::PageCount; ++i)
-        Button(panel, "Tab" + std::to_string(i), {-264.0f + 132.0f * static_cast<float>(i), 495, 0}, kPageNames[i],
-               [h = engine::Handle<P>(popup), i]
-               {
-                   if (P* p = h.Get(); p && i < p->m_Tabs.size())
-                       p->OnClickTabButton(p->m_Tabs[i].Get());
-               },
-               {126, 66}, "UI_Button_Grey");
+        Button(
+            panel, "Tab" + std::to_string(i), {-264.0f + 132.0f * static_cast<float>(i), 495, 0},
+            kPageNames[i],
+            [h = engine::Handle<P>(popup), i]
+            {
+                if (P* p = h.Get(); p && i < p->m_Tabs.size())
+                    p->OnClickTabButton(p->m_Tabs[i].Get());
+            },
+            {126, 66}, "UI_Button_Grey");
     BuildStagesPage(popup, *popup->m_Tabs[P::StagesPage].Get());
     BuildCheatKeysPage(popup, *popup->m_Tabs[P::CheatKeysPage].Get());
     BuildToolsPage(popup, *popup->m_Tabs[P::ToolsPage].Get());
@@ -381,23 +415,6 @@ void Build(engine::Object& root)
     BuildSamplesPage(popup, *popup->m_Tabs[P::SamplesPage].Get());
 }
 
-std::string AdsResultName(ZKAdsResultType result)
-{
-    switch (result)
-    {
-    case ZKAdsResultType::Failed:
-        return "Failed";
-    case ZKAdsResultType::Loading:
-        return "Loading";
-    case ZKAdsResultType::Offline:
-        return "Offline";
-    case ZKAdsResultType::UserCanceld:
-        return "UserCanceld";
-    case ZKAdsResultType::Finished:
-        return "Finished";
-    }
-    return std::to_string(static_cast<int>(result));
-}
 } // namespace
 
 void ZKPopup_Cheat::RegisterTemplate(engine::TemplateLibrary& library)
@@ -473,7 +490,8 @@ void ZKPopup_Cheat::UpdateUIState()
     PB::SetText(m_SummerEventRemoteLabel,
                 ZKTextFormat::Format("기간이벤트 원격 : {0}\n", flag(remote.IsPeriodEventOn())) +
                     ZKTextFormat::Format("머지매치 원격 : {0}\n", flag(remote.IsMergeMatchOn())) +
-                    ZKTextFormat::Format("머지매치 랭크 업뎃 간격: {0}초", remote.MergeMatchRankNextUpdateIntervalSec()) +
+                    ZKTextFormat::Format("머지매치 랭크 업뎃 간격: {0}초",
+                                         remote.MergeMatchRankNextUpdateIntervalSec()) +
                     ZKTextFormat::Format("Pvp 원격 : {0}\n", flag(remote.IsPvpOn())) +
                     ZKTextFormat::Format("Pvp 랭크 업뎃 간격: {0}초", remote.PvpRankNextUpdateIntervalSec()) +
                     ZKTextFormat::Format("Pvp 매칭대기시간: {0}초", remote.PvpMathingWaitingLimitSec()) +
@@ -518,11 +536,26 @@ void ZKPopup_Cheat::Toast(const std::string& text, bool force)
     ZKPopupOpener::ShowToast(text, 0, 0, force);
 }
 
-void ZKPopup_Cheat::OnClickStartLevel() { EnterLevel(Mode::Normal); }
-void ZKPopup_Cheat::OnClickPuzzleContents() { EnterLevel(Mode::Puzzle); }
-void ZKPopup_Cheat::OnClickTriPeaks() { EnterLevel(Mode::TriPeaks); }
-void ZKPopup_Cheat::OnClickMergeMatch() { EnterLevel(Mode::MergeMatch); }
-void ZKPopup_Cheat::OnClickPvp() { EnterLevel(Mode::Pvp); }
+void ZKPopup_Cheat::OnClickStartLevel()
+{
+    EnterLevel(Mode::Normal);
+}
+void ZKPopup_Cheat::OnClickPuzzleContents()
+{
+    EnterLevel(Mode::Puzzle);
+}
+void ZKPopup_Cheat::OnClickTriPeaks()
+{
+    EnterLevel(Mode::TriPeaks);
+}
+void ZKPopup_Cheat::OnClickMergeMatch()
+{
+    EnterLevel(Mode::MergeMatch);
+}
+void ZKPopup_Cheat::OnClickPvp()
+{
+    EnterLevel(Mode::Pvp);
+}
 
 void ZKPopup_Cheat::EnterLevel(Mode mode)
 {
@@ -558,7 +591,8 @@ void ZKPopup_Cheat::EnterLevel(Mode mode)
         hasRow = [](int32_t level) { return FieldOf(ZKIngameGameKind::PVP, level) != nullptr; };
         break;
     }
-    const ZKCheatLevelEntry check = ZKCheatLevelEntry::Check(input ? input->GetText() : std::string(), bound, hasRow);
+    const ZKCheatLevelEntry check =
+        ZKCheatLevelEntry::Check(input ? input->GetText() : std::string(), bound, hasRow);
     switch (check.verdict)
     {
     case ZKCheatLevelEntry::Verdict::Empty:
@@ -606,19 +640,15 @@ void ZKPopup_Cheat::EnterLevel(Mode mode)
     }
     case Mode::Puzzle:
         ZKPopupOpener::CloseAllPopups();
-        ZKRequestSender::EnterPuzzleStageLevel(level, false, true,
-                                               [](const ZKRequestRecordPtr& answer)
-                                               {
-                                                   const auto* r = dynamic_cast<const ZKEnterPuzzleStageLevelResponse*>(answer.get());
-                                                   if (r && r->IsSuccess)
-                                                       PlayField(ZKIngameGameKind::Puzzle, r->Level, r->StageMapUID);
-                                               });
+        ZKRequestSender::EnterPuzzleStageLevel(
+            level, false, true, PlayWhenEntered<ZKEnterPuzzleStageLevelResponse>(ZKIngameGameKind::Puzzle));
         return;
     case Mode::TriPeaks:
     {
         ZKPopupOpener::CloseAllPopups();
         bool entered = false;
-        ZKRequestSender::EnterTriPeaksStageLevel(level, false, true, [&entered](const ZKRequestRecordPtr& answer)
+        ZKRequestSender::EnterTriPeaksStageLevel(level, false, true,
+                                                 [&entered](const ZKRequestRecordPtr& answer)
                                                  { entered = answer && answer->IsSuccess; });
         // The card game's screen is not in the game yet: the entry is granted, and told.
         if (entered)
@@ -627,13 +657,8 @@ void ZKPopup_Cheat::EnterLevel(Mode mode)
     }
     case Mode::MergeMatch:
         ZKPopupOpener::CloseAllPopups();
-        ZKRequestSender::EnterMergeMatch(level, false, true,
-                                         [](const ZKRequestRecordPtr& answer)
-                                         {
-                                             const auto* r = dynamic_cast<const ZKEnterMergeMatchResponse*>(answer.get());
-                                             if (r && r->IsSuccess)
-                                                 PlayField(ZKIngameGameKind::MergeMatch, r->Level, r->StageMapUID);
-                                         });
+        ZKRequestSender::EnterMergeMatch(
+            level, false, true, PlayWhenEntered<ZKEnterMergeMatchResponse>(ZKIngameGameKind::MergeMatch));
         return;
     case Mode::Pvp:
     {
@@ -688,7 +713,8 @@ void ZKPopup_Cheat::OnClickMergeMatchTutorial()
     }
     auto start = ZKIngameStartInfoBuilder::BuildForMergeMatchTutorial(StartSource(), stage);
     if (!start.ok())
-        return engine::Log::Error("Cheat: the Merge Match tutorial cannot start: " + start.error().ToString());
+        return engine::Log::Error("Cheat: the Merge Match tutorial cannot start: " +
+                                  start.error().ToString());
     auto args = std::make_shared<ZKIngameSceneArgs>();
     args->StartInfo = std::move(*start);
     args->EntryPaid = true;
@@ -713,9 +739,9 @@ void ZKPopup_Cheat::OnClickLoadRuntimeStage()
     engine::World* world = engine::World::Current();
     if (!world)
         return;
-    const auto path = ZKCheatStageFile::Contain(
-        world->GetDataFolder().GetPath(),
-        ZKStageCategory::GetRuntimeFileName(ZKStageCategory::GetStageKeyName(uid)));
+    const auto path =
+        ZKCheatStageFile::Contain(world->GetDataFolder().GetPath(),
+                                  ZKStageCategory::GetRuntimeFileName(ZKStageCategory::GetStageKeyName(uid)));
     Notice(ZKCheatStageFile::Title, path.ok() ? ZKCheatStageFile::LoadMessage(*path, name)
                                               : ZKTextFormat::Format(ZKCheatStageFile::Outside, name));
 }
@@ -771,7 +797,8 @@ void ZKPopup_Cheat::OnClickRewardDrop()
             if (!r || !r->IsSuccess)
             {
                 if (p)
-                    p->Notice(Title(kNumberTitle, "입력"), ZKTextFormat::Format("Not available\nRewardID : {0}", id));
+                    p->Notice(Title(kNumberTitle, "입력"),
+                              ZKTextFormat::Format("Not available\nRewardID : {0}", id));
                 return;
             }
             ZKMessageSender::Send(std::make_shared<ZKUpdateUIAllByRewardMessage>());
@@ -806,23 +833,24 @@ void ZKPopup_Cheat::OnClickAdmobReward()
 
 void ZKPopup_Cheat::ShowRewardAdTest()
 {
-    ZKRewardAdsLogic::ShowAd(ZKAdsType::AdMobReward,
-                             [popup = engine::Handle<P>(this)](ZKAdsResultType result)
-                             {
-                                 P* p = popup.Get();
-                                 const std::string text =
-                                     ZKTextFormat::Format("{0}, Result : {1}", "AdMobReward", AdsResultName(result));
-                                 if (p)
-                                     p->Toast(text, false);
-                                 if (result == ZKAdsResultType::UserCanceld || result == ZKAdsResultType::Finished)
-                                 {
-                                     if (ZKAdsManager* ads = ZKAdsManager::Instance())
-                                         ads->ClearAndDestroyAd(ZKAdsType::AdMobReward);
-                                     ZKRewardAdsLogic::LoadAd(ZKAdsType::AdMobReward);
-                                 }
-                                 if (p)
-                                     p->Close(true);
-                             });
+    ZKRewardAdsLogic::ShowAd(
+        ZKAdsType::AdMobReward,
+        [popup = engine::Handle<P>(this)](ZKAdsResultType result)
+        {
+            P* p = popup.Get();
+            const std::string text = ZKTextFormat::Format(
+                "{0}, Result : {1}", ZKAdsTypeName(ZKAdsType::AdMobReward), ZKAdsResultName(result));
+            if (p)
+                p->Toast(text, false);
+            if (result == ZKAdsResultType::UserCanceld || result == ZKAdsResultType::Finished)
+            {
+                if (ZKAdsManager* ads = ZKAdsManager::Instance())
+                    ads->ClearAndDestroyAd(ZKAdsType::AdMobReward);
+                ZKRewardAdsLogic::LoadAd(ZKAdsType::AdMobReward);
+            }
+            if (p)
+                p->Close(true);
+        });
 }
 
 void ZKPopup_Cheat::OnClickShowFakeAds()
@@ -858,8 +886,8 @@ void ZKPopup_Cheat::OnClickRegisterPush()
     for (int i = 0; i < static_cast<int>(ZKLocalPushType::MaxCount); ++i)
     {
         const auto kind = static_cast<ZKLocalPushType>(i);
-        ZKLocalPush::Schedule(ZKLocalPushScheduler::GetNotificationId(kind), ZKLocalPushScheduler::GetTagName(kind),
-                              PushText, 0, base + 10 * i);
+        ZKLocalPush::Schedule(ZKLocalPushScheduler::GetNotificationId(kind),
+                              ZKLocalPushScheduler::GetTagName(kind), PushText, 0, base + 10 * i);
     }
 }
 
@@ -873,23 +901,27 @@ void ZKPopup_Cheat::OnClickPluginTest()
     const auto* saves = ZKSingleton<ZKLocalDataManager>::Instance();
     const ZKLocalUserData* user = saves ? &saves->Account.UserData : nullptr;
     const ZKSettingServices& settings = ZKSettingServices::Get();
-    ZKAnalytics::LogEvent("chk_TestLog", {{"UserID", user ? user->UserID : std::string()},
-                                          {"AuthID", settings.AuthID ? settings.AuthID() : std::string()},
-                                          {"AppVersion", ZKAppEnvironment::GetAppVersion()},
-                                          {"BuildVersion", ZKAppEnvironment::GetBuildVersion()},
-                                          {"BuildNumber", std::to_string(ZKAppEnvironment::GetAndroidBuildNumber())},
-                                          {"CreatedVersion", user ? user->CreateVersion : std::string()},
-                                          {"CreatedVNumber", std::to_string(user ? user->CreateVersionNumber : 0)},
-                                          {"InstallerName", ZKAppEnvironment::GetInstallerName()},
-                                          {"InstallMode", "None"}});
+    ZKAnalytics::LogEvent("chk_TestLog",
+                          {{"UserID", user ? user->UserID : std::string()},
+                           {"AuthID", settings.AuthID ? settings.AuthID() : std::string()},
+                           {"AppVersion", ZKAppEnvironment::GetAppVersion()},
+                           {"BuildVersion", ZKAppEnvironment::GetBuildVersion()},
+                           {"BuildNumber", std::to_string(ZKAppEnvironment::GetAndroidBuildNumber())},
+                           {"CreatedVersion", user ? user->CreateVersion : std::string()},
+                           {"CreatedVNumber", std::to_string(user ? user->CreateVersionNumber : 0)},
+                           {"InstallerName", ZKAppEnvironment::GetInstallerName()},
+                           {"InstallMode", "None"}});
     ZKAnalytics::LogEvent("Test_Log");
 }
 
 void ZKPopup_Cheat::OnClickMergeMatchVersion()
 {
-    ZKBackendBridge::Get().GetConfigVersion(
-        "mmv", [](bool ok, int32_t version)
-        { engine::Log::Info("Cheat: Merge Match version " + std::to_string(version) + (ok ? "" : " (not read)")); });
+    ZKBackendBridge::Get().GetConfigVersion("mmv",
+                                            [](bool ok, int32_t version) {
+                                                engine::Log::Info("Cheat: Merge Match version " +
+                                                                  std::to_string(version) +
+                                                                  (ok ? "" : " (not read)"));
+                                            });
 }
 
 engine::PixelSize ZKPopup_Cheat::ResolutionFor(int screenWidth, int screenHeight)
@@ -957,8 +989,14 @@ void ZKPopup_Cheat::RestartWithCreateVersion(int32_t versionNumber)
         restart();
 }
 
-void ZKPopup_Cheat::OnClickNoSkill() { RestartWithCreateVersion(ZKAppEnvironment::GetAndroidBuildNumber()); }
-void ZKPopup_Cheat::OnClickUseSkill() { RestartWithCreateVersion(0); }
+void ZKPopup_Cheat::OnClickNoSkill()
+{
+    RestartWithCreateVersion(ZKAppEnvironment::GetAndroidBuildNumber());
+}
+void ZKPopup_Cheat::OnClickUseSkill()
+{
+    RestartWithCreateVersion(0);
+}
 
 void ZKPopup_Cheat::OnClickRandomTest()
 {
@@ -1000,7 +1038,8 @@ std::optional<std::string> ZKPopup_Cheat::DateByNumbers(int64_t utcSeconds)
     if (!local)
         return std::nullopt;
     char text[48];
-    std::snprintf(text, sizeof text, "%d-%02d-%02d ex", local->tm_year + 1900, local->tm_mon + 1, local->tm_mday);
+    std::snprintf(text, sizeof text, "%d-%02d-%02d ex", local->tm_year + 1900, local->tm_mon + 1,
+                  local->tm_mday);
     return std::string(text);
 }
 

@@ -20,10 +20,10 @@
 
 #if defined(ZK_DEBUG_TOOLS)
 #include "ZKCheatInputField.h"
+#include "ZKContentsCommonData.h"
 #include "ZKGameConstants.h"
 #include "ZKLocalPush.h"
 #include "ZKPopup_Cheat.h"
-#include "ZKContentsCommonData.h"
 #include "ZKPopup_Common.h"
 #include "ZKPopup_IngameEnterNew.h"
 #include "ZKRewardData.h"
@@ -53,8 +53,9 @@ protected:
     {
         platform = MakeOffscreenPlatform();
         ASSERT_NE(platform, nullptr);
-        data = std::filesystem::path(ZK_BUILD_ASSETS_DIR).parent_path() / "tmp" /
-               ("debug-console-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        data =
+            std::filesystem::path(ZK_BUILD_ASSETS_DIR).parent_path() / "tmp" /
+            ("debug-console-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         ZKHeadlessBoot::Prepare(world, *platform, data);
         ZKAppContext::Get().AtlasFolder = ZK_BUILD_ASSETS_DIR;
         // The console's entries must not lean on the tests' open levels.
@@ -92,7 +93,8 @@ protected:
     void StartInLobby()
     {
         manager = game.Start(world, *loop);
-        ASSERT_TRUE(RunUntil([&] { return Scene() != nullptr; }, 1200)) << "a new player plays the first level";
+        ASSERT_TRUE(RunUntil([&] { return Scene() != nullptr; }, 1200))
+            << "a new player plays the first level";
         AppGameSession::SaveFirstLevelCleared();
         game.Stop();
         manager = game.Start(world, *loop);
@@ -119,7 +121,8 @@ protected:
     void ClickObject(const engine::Object& object)
     {
         const engine::Vector3 at = object.GetTransform().GetPosition();
-        const engine::Vector3 eye = ZKUIRoot::Instance()->UICamera()->GetObject().GetTransform().GetPosition();
+        const engine::Vector3 eye =
+            ZKUIRoot::Instance()->UICamera()->GetObject().GetTransform().GetPosition();
         const engine::Vector2 pixel{360 + (at.x - eye.x), 640 - (at.y - eye.y)};
         PushMouse(SDL_MOUSEBUTTONDOWN, pixel);
         Frame();
@@ -185,7 +188,8 @@ TEST_F(DebugConsole, TheKeyOpensTheConsoleOverTheLobbyWithItsPages)
     const std::string bound = std::to_string(ZKGameConstants::Table.MaxNormalFieldLevel);
     EXPECT_EQ(console->m_PossibleStartLevelLabel.Get()->GetText(), "1 ~ " + bound);
     Shoot("console-stages");
-    const char* names[] = {"console-stages", "console-cheats", "console-tools", "console-info", "console-samples"};
+    const char* names[] = {"console-stages", "console-cheats", "console-tools", "console-info",
+                           "console-samples"};
     for (size_t page = ZKPopup_Cheat::CheatKeysPage; page < ZKPopup_Cheat::PageCount; ++page)
     {
         Press(*console, "Tab" + std::to_string(page));
@@ -314,7 +318,8 @@ TEST_F(DebugConsole, EachCheatKeyActsOnTheSave)
          [](int64_t b, int64_t a) { return a >= b + 3; }},
         {ZKCheatKind::GetFullHeart, [] { return int64_t{ZKContentsRules::GetHeartCount()}; },
          [](int64_t, int64_t a) { return a == ZKContentsRules::GetHeartMaxCount(); }},
-        {ZKCheatKind::StartFreeHeartTime, [] { return int64_t{ZKContentsRules::IsHeartFreeTime()}; }, plus(1)},
+        {ZKCheatKind::StartFreeHeartTime, [] { return int64_t{ZKContentsRules::IsHeartFreeTime()}; },
+         plus(1)},
         {ZKCheatKind::EndFreeHeartTime, [] { return int64_t{ZKContentsRules::IsHeartFreeTime()}; }, plus(-1)},
         {ZKCheatKind::OpenAllStage, [&] { return int64_t{user.BestClearStageLevel}; },
          [](int64_t, int64_t a) { return a == ZKGameConstants::Table.MaxNormalFieldLevel; }},
@@ -327,7 +332,8 @@ TEST_F(DebugConsole, EachCheatKeyActsOnTheSave)
         const int64_t before = c.read();
         Press(*console, "Page1/Button_Cheat" + std::to_string(static_cast<int>(c.kind)));
         const int64_t after = c.read();
-        EXPECT_TRUE(c.changed(before, after)) << "kind " << static_cast<int>(c.kind) << ": " << before << " -> " << after;
+        EXPECT_TRUE(c.changed(before, after))
+            << "kind " << static_cast<int>(c.kind) << ": " << before << " -> " << after;
         EXPECT_TRUE(ZKPopupOpener::IsPopupShown(ZKPopupType::Cheat)) << "the console stays open";
     }
 }
@@ -401,7 +407,8 @@ TEST_F(DebugConsole, TheToolsReachThePlatformStandIns)
     Press(*console, "Page2/Button_RegisterPush");
     const auto reminders = ZKFileLocalPush::Read(data);
     ASSERT_EQ(reminders.size(), 7u);
-    const char* titles[] = {"heart", "longtimenosee", "morning", "evening", "musicplay", "mmnewopen", "mmreward"};
+    const char* titles[] = {"heart",     "longtimenosee", "morning", "evening",
+                            "musicplay", "mmnewopen",     "mmreward"};
     for (size_t i = 0; i < reminders.size(); ++i)
     {
         EXPECT_EQ(reminders[i].title, titles[i]);
@@ -466,7 +473,8 @@ TEST_F(DebugConsole, TheStageFileLoadStaysInTheDataFolder)
     RunUntil([] { return !ZKPopupOpener::IsPopupShown(ZKPopupType::Common); }, 120);
     TypeInto(*console, console->m_lbStageFilePath.Get(), "stages/good.bytes");
     Press(*console, "Page0/Button_LoadStageFile");
-    EXPECT_EQ(console->GetLastNotice().rfind("로드성공 : stages/good.bytes v", 0), 0u) << console->GetLastNotice();
+    EXPECT_EQ(console->GetLastNotice().rfind("로드성공 : stages/good.bytes v", 0), 0u)
+        << console->GetLastNotice();
 }
 
 TEST_F(DebugConsole, ASampleStageStartsWithoutSpendingAHeart)

@@ -7,8 +7,8 @@
 #include "ZKCheatStageFile.h"
 #include "ZKPopup_Cheat.h"
 #include "ZKRandom.h"
-#include "ZKTestRandom.h"
 #include "ZKScopedTz.h"
+#include "ZKTestRandom.h"
 
 #include <gtest/gtest.h>
 
@@ -31,10 +31,10 @@ TEST(DebugLevelEntry, TheBoundEntersAndOnePastItIsRefused)
         int32_t level;
     };
     const Case cases[] = {
-        {"", Verdict::Empty, 0},          {"40", Verdict::Enter, 40},       {"41", Verdict::Refused, 41},
-        {"1", Verdict::Enter, 1},         {"0", Verdict::Refused, 0},       {"-3", Verdict::Refused, -3},
-        {" 7 ", Verdict::Enter, 7},       {"+7", Verdict::Enter, 7},        {"abc", Verdict::NotNumber, 0},
-        {"7a", Verdict::NotNumber, 0},    {"3.5", Verdict::NotNumber, 0},   {"99999999999", Verdict::NotNumber, 0},
+        {"", Verdict::Empty, 0},       {"40", Verdict::Enter, 40},     {"41", Verdict::Refused, 41},
+        {"1", Verdict::Enter, 1},      {"0", Verdict::Refused, 0},     {"-3", Verdict::Refused, -3},
+        {" 7 ", Verdict::Enter, 7},    {"+7", Verdict::Enter, 7},      {"abc", Verdict::NotNumber, 0},
+        {"7a", Verdict::NotNumber, 0}, {"3.5", Verdict::NotNumber, 0}, {"99999999999", Verdict::NotNumber, 0},
         {" ", Verdict::NotNumber, 0},
     };
     for (const Case& c : cases)
@@ -44,7 +44,8 @@ TEST(DebugLevelEntry, TheBoundEntersAndOnePastItIsRefused)
         EXPECT_EQ(got.level, c.level) << "'" << c.typed << "'";
     }
     // Within the bound but without a row of its own.
-    EXPECT_EQ(ZKCheatLevelEntry::Check("30", 40, [](int32_t l) { return l != 30; }).verdict, Verdict::Refused);
+    EXPECT_EQ(ZKCheatLevelEntry::Check("30", 40, [](int32_t l) { return l != 30; }).verdict,
+              Verdict::Refused);
     EXPECT_EQ(ZKCheatLevelEntry::RefusalText(ZKCheatLevelEntry::EnterRefusal, 40),
               "입장 불가능한 Level입니다. 40까지 입장가능합니다.");
 }
@@ -66,7 +67,8 @@ protected:
         fs::remove_all(root);
         data = root / "data";
         fs::create_directories(data / "stages");
-        fs::copy_file(fs::path(ZK_FIXTURE_DIR) / "content" / "Stage_1601.bytes", data / "stages" / "good.bytes");
+        fs::copy_file(fs::path(ZK_FIXTURE_DIR) / "content" / "Stage_1601.bytes",
+                      data / "stages" / "good.bytes");
         std::ofstream(data / "stages" / "broken.bytes") << "not a stage";
         std::ofstream(root / "secret.bytes") << "outside";
         fs::create_symlink(root / "secret.bytes", data / "stages" / "link-out.bytes");
@@ -158,7 +160,8 @@ TEST(DebugDiagnostics, TheBlocksFollowEachOtherAsTheConsoleShowsThem)
     EXPECT_NE(text.find("\nBuildNnumber : 42\n"), std::string::npos);
     // The sign-in block ends in a break of its own, so an empty line follows it.
     EXPECT_NE(text.find("\nPI : PC_1\nPUN : Player\n\n글로벌시간 타입 : None\n"), std::string::npos) << text;
-    EXPECT_NE(text.find("\n모바일로컬 : 2027-01-01 05:00:00\n머지매치 동기상태 : SyncDone\n"), std::string::npos);
+    EXPECT_NE(text.find("\n모바일로컬 : 2027-01-01 05:00:00\n머지매치 동기상태 : SyncDone\n"),
+              std::string::npos);
     EXPECT_NE(text.find("\nPvp 동기상태 : SyncDone\nnPvp입장 남은시간 : "), std::string::npos);
     EXPECT_NE(text.back(), '\n');
 }

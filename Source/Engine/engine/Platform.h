@@ -6,8 +6,8 @@
 #include "engine/Texture2D.h"
 
 #include <filesystem>
-#include <string_view>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine
