@@ -31,4 +31,6 @@ public:
     // tables, and whether the first turn is drawn (else the player's).
     int32_t PvpBotIndex = 0;
     bool PvpRandomFirstTurn = false;
+    // A developer's test play: a PvP match of it sends no result.
+    bool IsDebugStart = false;
 };

@@ -224,6 +224,8 @@ void ZKIngameSceneFramework::OnSetArgument(const ZKSceneChangeArgs* argument)
                 for (const uint32_t boost : args->BoostIDList)
                     me->StartItems.push_back({boost});
         }
+        if (args->IsDebugStart)
+            m_startInfo.IsDebugStart = true;
     }
     else
         m_setupError = "the in-game scene was entered without a stage";

@@ -120,8 +120,10 @@ const ZKFieldData* FieldOf(ZKIngameGameKind kind, int32_t level)
     }
 }
 
-void ChangeToPlay(std::shared_ptr<ZKIngameSceneArgs> args)
+// The console's plays are test plays: a PvP match of one pays no rank result.
+void ChangeToPlay(std::shared_ptr<ZKIngameSceneArgs> args, bool testPlay = true)
 {
+    args->IsDebugStart = testPlay;
     if (ZKUILoading* loading = ZKUILoading::Get())
         loading->SetLoadingType(ZKLoadingType::FieldToSingle);
     if (auto* manager = ZKSingleton<ZKSceneFrameworkManager>::Instance())
@@ -718,7 +720,7 @@ void ZKPopup_Cheat::OnClickMergeMatchTutorial()
     auto args = std::make_shared<ZKIngameSceneArgs>();
     args->StartInfo = std::move(*start);
     args->EntryPaid = true;
-    ChangeToPlay(std::move(args));
+    ChangeToPlay(std::move(args), false);
 }
 
 void ZKPopup_Cheat::OnClickLoadRuntimeStage()

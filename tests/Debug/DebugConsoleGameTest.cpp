@@ -283,6 +283,7 @@ TEST_F(DebugConsole, PvpPlaysATablesBotAndItsTutorialTheFirst)
     ASSERT_TRUE(RunUntil([&] { return Scene() != nullptr; }, 1200));
     EXPECT_EQ(Scene()->GetStartInfo().GameKind, ZKIngameGameKind::PVP);
     EXPECT_NE(std::find(botNames.begin(), botNames.end(), opponent()), botNames.end()) << opponent();
+    EXPECT_TRUE(Scene()->GetStartInfo().IsDebugStart) << "a test play: its result pays no rank points";
     // Back in the lobby, the tutorial plays the first bot.
     game.Stop();
     manager = game.Start(world, *loop);
@@ -292,6 +293,7 @@ TEST_F(DebugConsole, PvpPlaysATablesBotAndItsTutorialTheFirst)
     Press(*console, "Page0/Button_PvpTutorial");
     ASSERT_TRUE(RunUntil([&] { return Scene() != nullptr; }, 1200));
     EXPECT_EQ(opponent(), botNames.front());
+    EXPECT_TRUE(Scene()->GetStartInfo().IsDebugStart);
 }
 
 TEST_F(DebugConsole, EachCheatKeyActsOnTheSave)
