@@ -35,6 +35,12 @@ ZKAppView::ZKAppView(engine::World& world, engine::PlatformLoop& loop) : m_world
                 if (helper->Dispatch(ZKInputEventType::Escape))
                     ++m_backTaken;
         });
+    m_loop.SetKeyHandler(
+        [](const engine::InputEvent& event)
+        {
+            if (s_keys)
+                s_keys(event);
+        });
     m_dispatchHook = m_world.AddFrameHook(engine::FramePhase::Input, [] { ZKDispatchQueue::Drain(); });
 }
 
@@ -43,5 +49,6 @@ ZKAppView::~ZKAppView()
     m_loop.RemoveDrawer(m_sceneDrawer);
     m_loop.RemoveDrawer(m_loadingDrawer);
     m_loop.SetBackHandler(nullptr);
+    m_loop.SetKeyHandler(nullptr);
     m_world.RemoveFrameHook(m_dispatchHook);
 }

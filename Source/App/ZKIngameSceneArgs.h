@@ -27,4 +27,10 @@ public:
     // The boosters that entry paid for (the free one too), in slot order:
     // the player starts with them.
     std::vector<uint32_t> BoostIDList;
+    // A PvP map entered on its own: the battle bot of this row of the
+    // tables, and whether the first turn is drawn (else the player's).
+    int32_t PvpBotIndex = 0;
+    bool PvpRandomFirstTurn = false;
+    // A developer's test play: a PvP match of it sends no result.
+    bool IsDebugStart = false;
 };

@@ -88,7 +88,7 @@ template <class T> void ReleaseAndForget(std::unique_ptr<T>& part)
 // against the contents rules' first battle bot, with the first matching
 // rule's weapon, profile and the emotions every player starts with.
 engine::Result<ZKIngameStartInfo> BuildBotMatch(const ZKIStartInfoSource& source, const ZKStageData& stage,
-                                                uint32_t stageUid)
+                                                uint32_t stageUid, int32_t botIndex, bool randomFirstTurn)
 {
     ZKIngamePlayerInfo me;
     me.NickName = "Me";
@@ -108,7 +108,8 @@ engine::Result<ZKIngameStartInfo> BuildBotMatch(const ZKIStartInfoSource& source
             me.EmotionList.push_back(give->ItemLinkUID);
         if (!common->PvpBattleBotDataList.empty())
         {
-            const auto& row = *common->PvpBattleBotDataList.front();
+            const auto& bots = common->PvpBattleBotDataList;
+            const auto& row = *bots[static_cast<size_t>(std::clamp<int32_t>(botIndex, 0, static_cast<int32_t>(bots.size()) - 1))];
             bot.NickName = row.Name;
             bot.Country = row.Country;
             bot.Score = row.Score;
@@ -125,7 +126,7 @@ engine::Result<ZKIngameStartInfo> BuildBotMatch(const ZKIStartInfoSource& source
                                                                 stageUid, ZKIngameGameKind::PVP);
     // The stage's own seed, so the same start plays the same match.
     const int32_t seed = std::clamp<int32_t>(stage.RandomSeed, 1, 2147483646);
-    return ZKIngameStartInfoBuilder::BuildForPvpSingle(source, me, bot, field, false, seed);
+    return ZKIngameStartInfoBuilder::BuildForPvpSingle(source, me, bot, field, randomFirstTurn, seed);
 }
 
 ZKPlayPlace PlayPlaceOf(const ZKIngameStartInfo& start)
@@ -212,7 +213,7 @@ void ZKIngameSceneFramework::OnSetArgument(const ZKSceneChangeArgs* argument)
             m_askedStageUid = stageUid;
             const ZKStageData* stage = m_stages->FindStage(stageUid);
             auto built = stage && stage->StageMode == ZKStageMode::Pvp
-                             ? BuildBotMatch(*m_stages, *stage, stageUid)
+                             ? BuildBotMatch(*m_stages, *stage, stageUid, args->PvpBotIndex, args->PvpRandomFirstTurn)
                              : ZKStageStartInfo::Build(*m_stages, ZKTagCategoryInstance<ZKFieldCategory>::Get(),
                                                        ZKTagCategoryInstance<ZKAICategory>::Get(), stageUid);
             if (built.ok())
@@ -223,6 +224,8 @@ void ZKIngameSceneFramework::OnSetArgument(const ZKSceneChangeArgs* argument)
                 for (const uint32_t boost : args->BoostIDList)
                     me->StartItems.push_back({boost});
         }
+        if (args->IsDebugStart)
+            m_startInfo.IsDebugStart = true;
     }
     else
         m_setupError = "the in-game scene was entered without a stage";

@@ -17,6 +17,9 @@
 #include "ZKTutorialBoot.h"
 #include "ZKUserDataRegistry.h"
 #include "ZKUIBootSteps.h"
+#if defined(ZK_DEBUG_TOOLS)
+#include "ZKDebugBoot.h"
+#endif
 
 void ZKGameParts::Register()
 {
@@ -46,4 +49,8 @@ void ZKGameParts::Register()
             const ZKUserDataRegistry* registry = ZKGameRequestBoot::Registry();
             return registry ? registry->GetModuleByType<ZKPlayerTutorialManager>() : nullptr;
         });
+#if defined(ZK_DEBUG_TOOLS)
+    // A developer build's console, over whatever scene runs.
+    ZKDebugBoot::Register();
+#endif
 }

@@ -6,6 +6,7 @@
 #include "engine/Texture2D.h"
 
 #include <filesystem>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -27,6 +28,16 @@ struct InputEvent
         Resume, // back again
         Resize, // the window changed; width and height: the screen in logical units
         Quit,
+        Key,  // a key the game itself reads (key below)
+        Text, // typed characters, UTF-8 (text below)
+    };
+    // The keys the game reads besides the back key.
+    enum class KeyCode
+    {
+        None,
+        Console, // F12: the developer console
+        Backspace,
+        Enter,
     };
     Kind kind = Kind::PointerMove;
     int pointer = 0; // 0 the mouse, 1 and up the fingers
@@ -34,6 +45,8 @@ struct InputEvent
     float wheel = 0.0f; // lines, positive away from the player
     int width = 0;      // Resize
     int height = 0;
+    KeyCode key = KeyCode::None;
+    std::string text;
 };
 
 struct PixelSize

@@ -71,6 +71,11 @@ void PlatformLoop::ReadInput()
         case InputEvent::Kind::Quit:
             m_quit = true;
             break;
+        case InputEvent::Kind::Key:
+        case InputEvent::Kind::Text:
+            if (m_key && !m_paused)
+                m_key(e);
+            break;
         }
     }
 }

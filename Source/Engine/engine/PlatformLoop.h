@@ -20,6 +20,7 @@ class PlatformLoop final
 public:
     using PointerHandler = std::function<void(const InputEvent&)>;
     using BackHandler = std::function<void()>;
+    using KeyHandler = std::function<void(const InputEvent&)>;
     using Drawer = std::function<void(DrawList&)>;
 
     PlatformLoop(World& world, Platform& platform);
@@ -29,6 +30,8 @@ public:
 
     void SetPointerHandler(PointerHandler handler) { m_pointer = std::move(handler); }
     void SetBackHandler(BackHandler handler) { m_back = std::move(handler); }
+    // Key and typed-text events; none set, they are dropped.
+    void SetKeyHandler(KeyHandler handler) { m_key = std::move(handler); }
     // Lower orders draw first (behind).
     int AddDrawer(int order, Drawer drawer);
     void RemoveDrawer(int id);
@@ -57,6 +60,7 @@ private:
     DrawList m_frame;
     PointerHandler m_pointer;
     BackHandler m_back;
+    KeyHandler m_key;
     bool m_quit = false;
     bool m_paused = false;
 };

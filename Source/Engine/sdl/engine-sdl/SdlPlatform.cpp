@@ -355,6 +355,21 @@ void SdlPlatform::PollEvents(std::vector<InputEvent>& out)
             }
             else if (e.key.keysym.sym == SDLK_F11)
                 ToggleFullscreen();
+            else if (const auto code = e.key.keysym.sym == SDLK_F12         ? InputEvent::KeyCode::Console
+                                       : e.key.keysym.sym == SDLK_BACKSPACE ? InputEvent::KeyCode::Backspace
+                                       : e.key.keysym.sym == SDLK_RETURN    ? InputEvent::KeyCode::Enter
+                                                                            : InputEvent::KeyCode::None;
+                     code != InputEvent::KeyCode::None)
+            {
+                ev.kind = InputEvent::Kind::Key;
+                ev.key = code;
+                out.push_back(ev);
+            }
+            break;
+        case SDL_TEXTINPUT:
+            ev.kind = InputEvent::Kind::Text;
+            ev.text = e.text.text;
+            out.push_back(ev);
             break;
         case SDL_WINDOWEVENT:
             m_impl->mustDraw = true;

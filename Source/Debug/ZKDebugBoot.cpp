@@ -1,0 +1,41 @@
+#include "ZKDebugBoot.h"
+
+#include "ZKAppView.h"
+#include "ZKCheatInputField.h"
+#include "ZKPopupManager.h"
+#include "ZKPopupOpener.h"
+#include "ZKPopup_Cheat.h"
+#include "ZKSceneFrameworkManager.h"
+#include "ZKSingleton.h"
+
+#include "engine/Platform.h"
+#include "engine/World.h"
+
+void ZKDebugBoot::Register()
+{
+    if (engine::World* world = engine::World::Current())
+        ZKPopup_Cheat::RegisterTemplate(world->GetTemplates());
+    ZKAppView::SetKeyListener([](const engine::InputEvent& event) { OnKey(event); });
+}
+
+void ZKDebugBoot::Unregister()
+{
+    ZKAppView::SetKeyListener(nullptr);
+}
+
+bool ZKDebugBoot::OnKey(const engine::InputEvent& event)
+{
+    if (event.kind == engine::InputEvent::Kind::Key && event.key == engine::InputEvent::KeyCode::Console)
+    {
+        if (ZKPopupOpener::IsPopupShown(ZKPopupType::Cheat))
+            return ZKPopupOpener::ClosePopup(ZKPopupType::Cheat);
+        // Over a scene that is up, never over a loading screen.
+        const auto* manager = ZKSingleton<ZKSceneFrameworkManager>::Instance();
+        if (!manager || manager->IsLoading() || !ZKPopupManager::Instance())
+            return false;
+        if (engine::World* world = engine::World::Current())
+            ZKPopup_Cheat::RegisterTemplate(world->GetTemplates());
+        return ZKPopup_Cheat::Open();
+    }
+    return ZKCheatInputField::Route(event);
+}

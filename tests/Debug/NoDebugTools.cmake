@@ -1,0 +1,19 @@
+# A player's game carries no developer tool: none of the console's symbols is
+# in the binary, while the popups beside it are (so an empty symbol list
+# cannot pass).
+execute_process(COMMAND nm -C "${GAME}" OUTPUT_VARIABLE symbols RESULT_VARIABLE failed)
+if(failed)
+  message(FATAL_ERROR "nm could not read ${GAME}")
+endif()
+if(NOT symbols MATCHES "ZKPopup_Setting")
+  message(FATAL_ERROR "${GAME} shows no symbols of the game's popups; the check cannot tell")
+endif()
+# The console and its parts, and the cheat-key request's sender and handler
+# (the processor answers the request as not built).
+foreach(name ZKPopup_Cheat ZKCheatInputField ZKCheatStageFile ZKCheatLevelEntry ZKCheatDiagnostics ZKDebugBoot
+        "ZKRequestSender::CheatKey" "CheatKey\\(ZKRequestFrame")
+  string(REGEX MATCH "${name}" found "${symbols}")
+  if(found)
+    message(FATAL_ERROR "${GAME} carries the developer tool ${name}")
+  endif()
+endforeach()
