@@ -26,7 +26,7 @@ void Build(engine::Object& root)
     PB::TextButton(panel, "Button_Close", "UI_Button_Red", {280, 230, 0}, "X", PB::On(popup, &P::OnClick_Close),
                    {80, 80});
     PB::Caption(panel, "Label_Pitch", 28, {560, 80}, {0, 145, 0},
-                ZKPopupText::Get(P::Texts::Pitch, "Only once: no adverts and a bonus pack."));
+                ZKPopupText::Get(P::Texts::Pitch, "Only once: a starter pack at a small price."));
     engine::Object* offer = PB::B::Child(panel, "Offer", {0, 30, 0});
     if (engine::Object* view = ZKUITemplate::Instantiate(ZKUIGoldShopItemObject::OncePath, offer))
         if (auto* item = view->GetComponent<ZKUIGoldShopItemObject>())
@@ -38,7 +38,7 @@ void Build(engine::Object& root)
                                    });
             popup->m_GoldShopObject = item;
         }
-    PB::TextButton(panel, "Button_Later", "UI_Button_Blue", {0, -200, 0}, ZKPopupText::Get(P::Texts::Later, "Later"),
+    PB::TextButton(panel, "Button_Later", "UI_Button_Blue", {0, -170, 0}, ZKPopupText::Get(P::Texts::Later, "Later"),
                    PB::On(popup, &P::OnClick_Close), {300, 84});
 }
 } // namespace
