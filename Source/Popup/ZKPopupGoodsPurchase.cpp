@@ -25,14 +25,15 @@ void ZKPopupGoodsPurchase::Buy(ZKPopupObject& popup, ZKShopBuyType kind, uint32_
         return;
     m_buying = true;
     // The flag lives in the popup: it is there exactly while the popup is.
-    ZKPopupOpener::BuyShopItemWithGoods(kind, itemUID,
-                                        [self = this, shown = engine::Handle<ZKPopupObject>(&popup)](bool bought)
-                                        {
-                                            ZKPopupObject* p = shown.Get();
-                                            if (!p)
-                                                return;
-                                            self->m_buying = false;
-                                            if (bought && p->IsShow())
-                                                p->Confirm();
-                                        });
+    ZKPopupOpener::BuyShopItemWithGoods(
+        kind, itemUID,
+        [self = this, shown = engine::Handle<ZKPopupObject>(&popup)](bool bought)
+        {
+            ZKPopupObject* p = shown.Get();
+            if (!p)
+                return;
+            self->m_buying = false;
+            if (bought && p->IsShow())
+                p->Confirm();
+        });
 }

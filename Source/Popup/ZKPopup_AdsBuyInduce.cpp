@@ -22,24 +22,26 @@ void Build(engine::Object& root)
 {
     auto* popup = root.AddComponent<P>();
     engine::Object& panel = PB::Panel(root, {660, 560});
-    PB::Caption(panel, "Label_Title", 46, {520, 64}, {0, 220, 0}, ZKPopupText::Get(P::Texts::Title, "A gift for you"));
-    PB::TextButton(panel, "Button_Close", "UI_Button_Red", {280, 230, 0}, "X", PB::On(popup, &P::OnClick_Close),
-                   {80, 80});
+    PB::Caption(panel, "Label_Title", 46, {520, 64}, {0, 220, 0},
+                ZKPopupText::Get(P::Texts::Title, "A gift for you"));
+    PB::TextButton(panel, "Button_Close", "UI_Button_Red", {280, 230, 0}, "X",
+                   PB::On(popup, &P::OnClick_Close), {80, 80});
     PB::Caption(panel, "Label_Pitch", 28, {560, 80}, {0, 145, 0},
                 ZKPopupText::Get(P::Texts::Pitch, "Only once: a starter pack at a small price."));
     engine::Object* offer = PB::B::Child(panel, "Offer", {0, 30, 0});
     if (engine::Object* view = ZKUITemplate::Instantiate(ZKUIGoldShopItemObject::OncePath, offer))
         if (auto* item = view->GetComponent<ZKUIGoldShopItemObject>())
         {
-            item->SetEventListener([popup = engine::Handle<P>(popup)](uint32_t, uint32_t)
-                                   {
-                                       if (P* p = popup.Get(); p && !ZKPopupRequest::IsInputLocked())
-                                           p->OnClickBuyShopItem();
-                                   });
+            item->SetEventListener(
+                [popup = engine::Handle<P>(popup)](uint32_t, uint32_t)
+                {
+                    if (P* p = popup.Get(); p && !ZKPopupRequest::IsInputLocked())
+                        p->OnClickBuyShopItem();
+                });
             popup->m_GoldShopObject = item;
         }
-    PB::TextButton(panel, "Button_Later", "UI_Button_Blue", {0, -170, 0}, ZKPopupText::Get(P::Texts::Later, "Later"),
-                   PB::On(popup, &P::OnClick_Close), {300, 84});
+    PB::TextButton(panel, "Button_Later", "UI_Button_Blue", {0, -170, 0},
+                   ZKPopupText::Get(P::Texts::Later, "Later"), PB::On(popup, &P::OnClick_Close), {300, 84});
 }
 } // namespace
 
@@ -97,11 +99,13 @@ void ZKPopup_AdsBuyInduce::InitUI()
     ZKUIGoldShopItemObject* view = m_GoldShopObject.Get();
     if (!item || !view)
         return;
-    ZKUIGoldShopItemList::Fill(*view, ZKUIGoldShopItemList::InfoOf(ZKGameConstants::Table.OnceShopUID, *item,
-                                                                   ZKUIGoldShopItemList::PriceText(item->UID)));
+    ZKUIGoldShopItemList::Fill(*view,
+                               ZKUIGoldShopItemList::InfoOf(ZKGameConstants::Table.OnceShopUID, *item,
+                                                            ZKUIGoldShopItemList::PriceText(item->UID)));
 }
 
 void ZKPopup_AdsBuyInduce::OnClickBuyShopItem()
 {
-    ZKShopPurchaseLogic::BuyShopItem(ZKGameConstants::Table.OnceShopUID, ZKGameConstants::Table.OnceShopItemUID);
+    ZKShopPurchaseLogic::BuyShopItem(ZKGameConstants::Table.OnceShopUID,
+                                     ZKGameConstants::Table.OnceShopItemUID);
 }

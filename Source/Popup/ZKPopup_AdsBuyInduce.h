@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ZKPopup_GoldShopBought.h"
 #include "ZKPopupObject.h"
+#include "ZKPopup_GoldShopBought.h"
 
 #include "engine/Handle.h"
 

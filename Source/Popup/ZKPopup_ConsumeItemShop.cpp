@@ -23,16 +23,16 @@ void Build(engine::Object& root)
     auto* popup = root.AddComponent<P>();
     engine::Object& panel = PB::Panel(root, {600, 620});
     popup->m_TitleLabel = PB::Caption(panel, "Label_Title", 44, {480, 60}, {0, 240, 0});
-    PB::TextButton(panel, "Button_Close", "UI_Button_Red", {250, 260, 0}, "X", PB::On(popup, &P::OnClick_Close),
-                   {80, 80});
+    PB::TextButton(panel, "Button_Close", "UI_Button_Red", {250, 260, 0}, "X",
+                   PB::On(popup, &P::OnClick_Close), {80, 80});
     PB::B::AddSprite(panel, "Sprite_IconBG", PB::B::CommonAtlas, "UI_Panel", {180, 180}, {0, 100, 0}, 20)
         ->SetColor({1.0f, 0.93f, 0.8f, 1});
     popup->m_IconSptrite =
         PB::B::AddSprite(panel, "Sprite_Icon", PB::B::CommonAtlas, "UI_Panel", {130, 130}, {0, 100, 0}, 22);
     popup->m_ExplainLabel = PB::Caption(panel, "Label_Explain", 28, {520, 120}, {0, -60, 0});
-    engine::Object* buy = PB::TextButton(panel, "Button_Buy", "UI_Button_Green", {0, -205, 0},
-                                         ZKPopupText::Get(P::Texts::Buy, "Buy"), PB::On(popup, &P::OnClickBuyItem),
-                                         {380, 96});
+    engine::Object* buy =
+        PB::TextButton(panel, "Button_Buy", "UI_Button_Green", {0, -205, 0},
+                       ZKPopupText::Get(P::Texts::Buy, "Buy"), PB::On(popup, &P::OnClickBuyItem), {380, 96});
     if (engine::Object* caption = buy->FindChild("Label"))
     {
         caption->GetTransform().SetLocalPosition({-90, 0, 0});

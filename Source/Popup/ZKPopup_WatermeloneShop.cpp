@@ -31,15 +31,15 @@ namespace PB = ZKPopupBuild;
 using P = ZKPopup_WatermeloneShop;
 constexpr float kRowHeight = 140;
 
-template <class Popup> void Build(engine::Object& root, ZKShopType type, uint32_t title, const char* fallback,
-                                  const char* currency)
+template <class Popup>
+void Build(engine::Object& root, ZKShopType type, uint32_t title, const char* fallback, const char* currency)
 {
     auto* popup = root.AddComponent<Popup>();
     popup->_shopType = type;
     engine::Object& panel = PB::Panel(root, {640, 860});
     PB::Caption(panel, "Label_Title", 44, {500, 60}, {0, 400, 0}, ZKPopupText::Get(title, fallback));
-    PB::TextButton(panel, "Button_Close", "UI_Button_Red", {270, 420, 0}, "X", PB::On<P>(popup, &P::OnClick_Close),
-                   {80, 80});
+    PB::TextButton(panel, "Button_Close", "UI_Button_Red", {270, 420, 0}, "X",
+                   PB::On<P>(popup, &P::OnClick_Close), {80, 80});
     PB::B::AddSprite(panel, "Sprite_Currency", PB::B::CommonAtlas, currency, {52, 52}, {-90, 330, 0}, 22);
     popup->m_WatermeloneCountLabel = PB::Caption(panel, "Label_Count", 38, {200, 52}, {20, 330, 0}, {}, 22);
     popup->m_TimeLabel = PB::Caption(panel, "Label_Time", 28, {560, 40}, {0, 275, 0}, {}, 22);
@@ -113,11 +113,12 @@ bool ZKPopup_WatermeloneShop::CanShow(const ZKPopupArgs& args)
 
 bool ZKPopup_WatermeloneShop::OnInitialize()
 {
-    m_bought.Start([this](const ZKGoldShopBuySuccessMessage*)
-                   {
-                       if (IsShow())
-                           UpdateUIState();
-                   });
+    m_bought.Start(
+        [this](const ZKGoldShopBuySuccessMessage*)
+        {
+            if (IsShow())
+                UpdateUIState();
+        });
     return true;
 }
 
@@ -192,8 +193,8 @@ void ZKPopup_WatermeloneShop::SetUpRewardItems()
                 sprite = drop->IconSprite;
                 count = 1;
             }
-        view->Initialize([this](uint32_t shopItem, uint32_t uid) { OnBuyItem(shopItem, uid); }, nullptr, row->UID,
-                         reward, itemUID, name, count, row->BuyPriceAmount, atlas, sprite);
+        view->Initialize([this](uint32_t shopItem, uint32_t uid) { OnBuyItem(shopItem, uid); }, nullptr,
+                         row->UID, reward, itemUID, name, count, row->BuyPriceAmount, atlas, sprite);
     }
 }
 
@@ -224,7 +225,8 @@ void ZKPopup_WatermeloneShop::UpdateBuyStates()
 void ZKPopup_WatermeloneShop::UpdateTimeLabel()
 {
     const int64_t left = std::max<int64_t>(ZKContentsRules::GetSummerEventShopRemainSec(), 0);
-    PB::SetText(m_TimeLabel, ZKPopupText::Get(Texts::TimeLeft, "Time left") + " : " + ZKUIUtilText::FormatDayHourTime(left));
+    PB::SetText(m_TimeLabel, ZKPopupText::Get(Texts::TimeLeft, "Time left") + " : " +
+                                 ZKUIUtilText::FormatDayHourTime(left));
 }
 
 void ZKPopup_WatermeloneShop::OnBuyItem(uint32_t shopItemUID, uint32_t itemUID)

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ZKPopupRepeat.h"
 #include "ZKPopupObject.h"
+#include "ZKPopupRepeat.h"
 #include "ZKPopup_GoldShopBought.h"
 #include "ZKRequestRecord.h"
 #include "ZKShopData.h"
@@ -25,7 +25,9 @@ class ZKUIWatermeloneRewardItemObject;
 class ZKPopupArgs_WatermeloneShop final : public ZKPopupArgs
 {
 public:
-    explicit ZKPopupArgs_WatermeloneShop(ZKPopupType type = ZKPopupType::WatermeloneShop) : ZKPopupArgs(type) {}
+    explicit ZKPopupArgs_WatermeloneShop(ZKPopupType type = ZKPopupType::WatermeloneShop) : ZKPopupArgs(type)
+    {
+    }
 };
 
 // The summer event's shop: one row per item of the event shop, bought with
@@ -81,4 +83,3 @@ private:
     bool m_buying = false;
     uint32_t m_buyingShopItemUID = 0;
 };
-

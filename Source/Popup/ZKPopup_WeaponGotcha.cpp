@@ -27,16 +27,18 @@ void Build(engine::Object& root)
 {
     auto* popup = root.AddComponent<P>();
     engine::Object& panel = PB::Panel(root, {640, 700});
-    PB::Caption(panel, "Label_Title", 44, {500, 60}, {0, 280, 0}, ZKPopupText::Get(P::Texts::Title, "Weapon draw"));
-    PB::TextButton(panel, "Button_Close", "UI_Button_Red", {270, 300, 0}, "X", PB::On(popup, &P::OnClick_Close),
-                   {80, 80});
+    PB::Caption(panel, "Label_Title", 44, {500, 60}, {0, 280, 0},
+                ZKPopupText::Get(P::Texts::Title, "Weapon draw"));
+    PB::TextButton(panel, "Button_Close", "UI_Button_Red", {270, 300, 0}, "X",
+                   PB::On(popup, &P::OnClick_Close), {80, 80});
     for (int i = 0; i < P::PrizeSlots; ++i)
     {
         const float x = (static_cast<float>(i) - 1) * 190;
-        PB::B::AddSprite(panel, "Sprite_PrizeBG" + std::to_string(i), PB::B::CommonAtlas, "UI_Panel", {160, 160},
-                         {x, 120, 0}, 20)
+        PB::B::AddSprite(panel, "Sprite_PrizeBG" + std::to_string(i), PB::B::CommonAtlas, "UI_Panel",
+                         {160, 160}, {x, 120, 0}, 20)
             ->SetColor({0.85f, 0.92f, 1, 1});
-        popup->_itemIconSetterContainer.push_back(PB::ItemIcon(panel, "Icon_Prize" + std::to_string(i), {x, 120, 0}, 120));
+        popup->_itemIconSetterContainer.push_back(
+            PB::ItemIcon(panel, "Icon_Prize" + std::to_string(i), {x, 120, 0}, 120));
     }
     engine::Object* skip = PB::B::Child(panel, "Group_AdsSkip", {0, -20, 0}, false);
     PB::B::AddSprite(*skip, "Sprite_Ticket", PB::B::CommonAtlas, "Icon_Ticket", {48, 48}, {-150, 0, 0}, 22);
@@ -49,9 +51,10 @@ void Build(engine::Object& root)
     popup->_adsButton = watch->GetComponent<engine::ui::Button>();
     popup->_adsBuyGroup = ready;
     engine::Object* waiting = PB::B::Child(panel, "Group_AdsCannotBuy", {0, -200, 0}, false);
-    PB::Caption(*waiting, "Label_NextDraw", 28, {500, 40}, {0, 30, 0}, ZKPopupText::Get(P::Texts::NextDraw, "Next draw in"),
-                22);
-    popup->_adsRemainTimeLabel = PB::Caption(*waiting, "Label_RemainTime", 44, {400, 56}, {0, -25, 0}, {}, 22);
+    PB::Caption(*waiting, "Label_NextDraw", 28, {500, 40}, {0, 30, 0},
+                ZKPopupText::Get(P::Texts::NextDraw, "Next draw in"), 22);
+    popup->_adsRemainTimeLabel =
+        PB::Caption(*waiting, "Label_RemainTime", 44, {400, 56}, {0, -25, 0}, {}, 22);
     popup->_adsCannotBuyGroup = waiting;
 }
 } // namespace
@@ -121,7 +124,8 @@ void ZKPopup_WeaponGotcha::UpdateAdsState()
         button->SetInteractable(available);
     PB::SetShown(_adsBuyGroup, available);
     PB::SetShown(_adsCannotBuyGroup, !available);
-    PB::SetText(_adsRemainTimeLabel, ZKUIUtilText::FormatClockTime(ZKContentsRules::GetWeaponGotchaRemainSec()));
+    PB::SetText(_adsRemainTimeLabel,
+                ZKUIUtilText::FormatClockTime(ZKContentsRules::GetWeaponGotchaRemainSec()));
 }
 
 void ZKPopup_WeaponGotcha::OnClickAdsReward()

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "ZKPopupBuild.h"
-#include "ZKPopupRepeat.h"
 #include "ZKPopupObject.h"
+#include "ZKPopupRepeat.h"
 #include "ZKRequestRecord.h"
 
 #include "engine/Handle.h"

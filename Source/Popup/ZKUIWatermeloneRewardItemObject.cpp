@@ -25,17 +25,19 @@ V* ZKUIWatermeloneRewardItemObject::Create(engine::Object& parent, std::string n
     view->m_RewardIconSetter01 = PB::ItemIcon(*row, "Icon_Reward", {-210, 0, 0}, 96);
     if (engine::ui::Sprite* picture = view->m_RewardIconSetter01.Picture.Get())
         view->m_SpriteListForGray.push_back(picture);
-    PB::TextButton(*row, "Button_Image", "UI_Panel", {-210, 0, 0}, "", PB::On(view, &V::OnClickImage), {110, 110})
+    PB::TextButton(*row, "Button_Image", "UI_Panel", {-210, 0, 0}, "", PB::On(view, &V::OnClickImage),
+                   {110, 110})
         ->GetComponent<engine::ui::Sprite>()
         ->SetColor({1, 1, 1, 0});
     view->m_Namelabel = PB::Caption(*row, "Label_Name", 28, {230, 44}, {-30, 20, 0}, {}, 22);
-    engine::ui::Sprite* coin = PB::B::AddSprite(*row, "Sprite_Price", PB::B::CommonAtlas, "t_Watermelone", {36, 36},
-                                                {-110, -28, 0}, 22);
+    engine::ui::Sprite* coin = PB::B::AddSprite(*row, "Sprite_Price", PB::B::CommonAtlas, "t_Watermelone",
+                                                {36, 36}, {-110, -28, 0}, 22);
     view->m_SpriteListForGray.push_back(coin);
     view->m_PriceLabel = PB::Caption(*row, "Label_Price", 28, {140, 40}, {-20, -28, 0}, {}, 22);
     engine::Object* can = PB::B::Child(*row, "Group_CanBuy", {190, 0, 0});
-    engine::Object* buy = PB::TextButton(*can, "Button_Buy", "UI_Button_Green", {}, ZKPopupText::Get(kBuyText, "Buy"),
-                                         PB::On(view, &V::OnClickItem), {150, 80});
+    engine::Object* buy =
+        PB::TextButton(*can, "Button_Buy", "UI_Button_Green", {}, ZKPopupText::Get(kBuyText, "Buy"),
+                       PB::On(view, &V::OnClickItem), {150, 80});
     view->m_CanBuyButton = buy->GetComponent<engine::ui::Button>();
     view->m_CanBuyGroup = can;
     engine::Object* cant = PB::B::Child(*row, "Group_CantBuy", {190, 0, 0}, false);
@@ -44,10 +46,10 @@ V* ZKUIWatermeloneRewardItemObject::Create(engine::Object& parent, std::string n
     return view;
 }
 
-bool ZKUIWatermeloneRewardItemObject::Initialize(BuyCallback onBuy, ImageCallback onImage, uint32_t shopItemUID,
-                                                 uint32_t rewardUID, uint32_t itemUID, const std::string& name,
-                                                 int32_t count, int32_t price, const std::string& atlas,
-                                                 const std::string& sprite)
+bool ZKUIWatermeloneRewardItemObject::Initialize(BuyCallback onBuy, ImageCallback onImage,
+                                                 uint32_t shopItemUID, uint32_t rewardUID, uint32_t itemUID,
+                                                 const std::string& name, int32_t count, int32_t price,
+                                                 const std::string& atlas, const std::string& sprite)
 {
     m_onBuy = std::move(onBuy);
     m_onImage = std::move(onImage);

@@ -27,7 +27,8 @@ public:
     using ImageCallback = std::function<void(uint32_t itemUID, ZKUIWatermeloneRewardItemObject* view)>;
 
     // The row's widgets under `parent`, at `at`.
-    static ZKUIWatermeloneRewardItemObject* Create(engine::Object& parent, std::string name, engine::Vector3 at);
+    static ZKUIWatermeloneRewardItemObject* Create(engine::Object& parent, std::string name,
+                                                   engine::Vector3 at);
 
     engine::Handle<engine::ui::Label> m_PriceLabel;
     engine::Handle<engine::ui::Label> m_Namelabel;
@@ -38,8 +39,8 @@ public:
     std::vector<engine::Handle<engine::ui::Sprite>> m_SpriteListForGray;
 
     bool Initialize(BuyCallback onBuy, ImageCallback onImage, uint32_t shopItemUID, uint32_t rewardUID,
-                    uint32_t itemUID, const std::string& name, int32_t count, int32_t price, const std::string& atlas,
-                    const std::string& sprite);
+                    uint32_t itemUID, const std::string& name, int32_t count, int32_t price,
+                    const std::string& atlas, const std::string& sprite);
     void SetBuyState(bool canBuy, bool affordable);
     void OnClickItem();
     void OnClickImage();

@@ -10,6 +10,7 @@
 #include "ZKPopupTemplates.h"
 #include "ZKPopup_Mission.h"
 #include "ZKSocialServices.h"
+#include "ZKUIFieldContents_Pvp.h"
 #include "ZKUIDefaultTemplates.h"
 
 #include "engine/World.h"
@@ -79,4 +80,41 @@ TEST_F(LobbySocialPopups, EachButtonsKindOpensItsPopupAndTheCloseReachesTheLobby
         Frames(30);
         EXPECT_EQ(closed, 1);
     }
+}
+
+// The event shops and the once-only offer open from the lobby's kinds, the
+// close reaches the lobby, and the PvP tab's weapon button opens the draw.
+TEST_F(LobbySocialPopups, TheShopKindsAndTheWeaponButtonOpenTheirPopups)
+{
+    const struct
+    {
+        ZKLobbyPopup popup;
+        ZKPopupType type;
+    } cases[] = {{ZKLobbyPopup::WatermeloneShop, ZKPopupType::WatermeloneShop},
+                 {ZKLobbyPopup::HalloweenCandyShop, ZKPopupType::HalloweenCandyShop},
+                 {ZKLobbyPopup::AdsBuyInduce, ZKPopupType::AdsBuyInduce}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(std::string(ZKLobbyPopupName(c.popup)));
+        int closed = 0;
+        ZKLobbyPopupCall call;
+        call.Popup = c.popup;
+        call.OnClosed = [&closed] { ++closed; };
+        EXPECT_TRUE(ZKLobbyBoot::GamePopups().Open(call));
+        Frames(30);
+        auto* popup = manager.GetPopup<ZKPopupObject>(c.type);
+        ASSERT_NE(popup, nullptr);
+        ASSERT_TRUE(popup->IsShow());
+        popup->Close();
+        Frames(30);
+        EXPECT_EQ(closed, 1);
+    }
+    ZKLobbyBoot::SetModeRefresh({});
+    ASSERT_TRUE(ZKUIFieldContents_Pvp::Hooks().OpenGacha);
+    ZKUIFieldContents_Pvp::Hooks().OpenGacha();
+    Frames(30);
+    auto* gacha = manager.GetPopup<ZKPopupObject>(ZKPopupType::WeaponGotcha);
+    ASSERT_NE(gacha, nullptr);
+    EXPECT_TRUE(gacha->IsShow());
+    ZKUIFieldContents_Pvp::Hooks() = {};
 }

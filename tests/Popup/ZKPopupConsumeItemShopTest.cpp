@@ -83,7 +83,8 @@ TEST_F(ZKPopupConsumeItemShopTest, APurchaseIsPaidInGoldOnceAndOnlyWhenTheGoldCo
             ASSERT_TRUE(TakeShownReward(&item, &count)) << "what was bought shows first";
             EXPECT_EQ(item, Consume);
             EXPECT_EQ(count, ConsumeCount);
-            EXPECT_EQ(Shown<ZKPopup_ConsumeItemShop>(ZKPopupType::ConsumeItemShop), nullptr) << "it confirmed";
+            EXPECT_EQ(Shown<ZKPopup_ConsumeItemShop>(ZKPopupType::ConsumeItemShop), nullptr)
+                << "it confirmed";
             EXPECT_EQ(answers, std::vector<bool>{true});
             continue;
         }

@@ -39,9 +39,12 @@ protected:
         consume.Description = "Breaks one block.";
         consume.SetGetterItemLink(ZKGetterOwnType::Shop, ConsumeRow, 0);
         const std::tuple<uint32_t, const char*, const char*> pictures[] = {
-            {Consume, "Atlas/Item", "item_1701"},        {Booster, "Atlas/Item", "item_1702"},
-            {TicketCostume, "Atlas/Item", "item_1101"},  {Guitar, "Atlas/Item", "item_1201"},
-            {HeartMoney, "Atlas/CommonUIAtlas", "Icon_Heart"}, {Weapon, "Atlas/CommonUIAtlas", "hud_weapon"}};
+            {Consume, "Atlas/Item", "item_1701"},
+            {Booster, "Atlas/Item", "item_1702"},
+            {TicketCostume, "Atlas/Item", "item_1101"},
+            {Guitar, "Atlas/Item", "item_1201"},
+            {HeartMoney, "Atlas/CommonUIAtlas", "Icon_Heart"},
+            {Weapon, "Atlas/CommonUIAtlas", "hud_weapon"}};
         for (const auto& [uid, atlas, sprite] : pictures)
         {
             ZKItemData& item = *m_items->Datas.Find(uid)->get();

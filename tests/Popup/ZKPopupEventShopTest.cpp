@@ -39,7 +39,10 @@ protected:
     {
         return *shop.m_RewardItemObjectList.at(i).Get();
     }
-    static bool CanTap(ZKUIWatermeloneRewardItemObject& row) { return row.m_CanBuyButton.Get()->IsInteractable(); }
+    static bool CanTap(ZKUIWatermeloneRewardItemObject& row)
+    {
+        return row.m_CanBuyButton.Get()->IsInteractable();
+    }
     int ends = 0;
 };
 } // namespace
@@ -57,7 +60,9 @@ TEST_F(ZKPopupEventShopTest, TheShopListsItsRowsWithTheirPricesAndTheWatermelons
         uint32_t item;
         const char* price;
         int32_t count;
-    } rows[] = {{HeartsRow, HeartMoney, "20", 5}, {CostumeRow, TicketCostume, "50", 1}, {BoosterRow, Booster, "30", 2}};
+    } rows[] = {{HeartsRow, HeartMoney, "20", 5},
+                {CostumeRow, TicketCostume, "50", 1},
+                {BoosterRow, Booster, "30", 2}};
     for (size_t i = 0; i < 3; ++i)
     {
         ZKUIWatermeloneRewardItemObject& row = RowOf(*shop, i);

@@ -26,7 +26,8 @@ protected:
         ZKPopupEconomyTest::SetUp();
         m_common->WeaponGotchaTimeIntervalSec = static_cast<int32_t>(kInterval);
         // Only the boosters can be drawn: the others weigh nothing.
-        const std::tuple<uint32_t, int32_t, float> prizes[] = {{Booster, 2, 1.0f}, {Consume, 1, 0.0f}, {Weapon, 1, 0.0f}};
+        const std::tuple<uint32_t, int32_t, float> prizes[] = {
+            {Booster, 2, 1.0f}, {Consume, 1, 0.0f}, {Weapon, 1, 0.0f}};
         for (const auto& [item, count, rate] : prizes)
         {
             auto& row = Add(m_common->WeaponGotchaRewardDataList);
@@ -74,8 +75,11 @@ TEST_F(ZKPopupWeaponGotchaTest, TheAdvertButtonComesOnAtExactlyNoTimeLeft)
         const char* label;
     };
     const Case cases[] = {
-        {3600, false, "01:00:00"}, {61, false, "00:01:01"},  {1, false, "00:00:01"},
-        {0, true, "00:00:00"},     {-30, true, "00:00:00"},
+        {3600, false, "01:00:00"},
+        {61, false, "00:01:01"},
+        {1, false, "00:00:01"},
+        {0, true, "00:00:00"},
+        {-30, true, "00:00:00"},
         // Whole days are not shown: 25 hours reads as its hours part.
         {25 * 3600, false, "01:00:00"},
     };
