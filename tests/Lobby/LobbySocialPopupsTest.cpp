@@ -1,6 +1,6 @@
-// The lobby's buttons reach the social popups through the game's opener:
-// each kind opens its popup (the mission button on the tab it names), and
-// the lobby hears the close.
+// The lobby's buttons reach the social popups, the event shops and the
+// once-only offer through the game's opener: each kind opens its popup (the
+// mission button on the tab it names), and the lobby hears the close.
 #include "ZKInputHelper.h"
 #include "ZKLobbyBoot.h"
 #include "ZKLobbyPopups.h"
@@ -58,7 +58,11 @@ TEST_F(LobbySocialPopups, EachButtonsKindOpensItsPopupAndTheCloseReachesTheLobby
                        {ZKLobbyPopup::Mission, ZKPopupType::Mission},
                        {ZKLobbyPopup::SNS, ZKPopupType::SNS},
                        {ZKLobbyPopup::MusicList, ZKPopupType::MusicList},
-                       {ZKLobbyPopup::Collection, ZKPopupType::Collection}};
+                       {ZKLobbyPopup::Collection, ZKPopupType::Collection},
+                       // The event shops and the home's once-only offer.
+                       {ZKLobbyPopup::WatermeloneShop, ZKPopupType::WatermeloneShop},
+                       {ZKLobbyPopup::HalloweenCandyShop, ZKPopupType::HalloweenCandyShop},
+                       {ZKLobbyPopup::AdsBuyInduce, ZKPopupType::AdsBuyInduce}};
     for (const Case& c : cases)
     {
         SCOPED_TRACE(std::string(ZKLobbyPopupName(c.popup)));
@@ -82,33 +86,9 @@ TEST_F(LobbySocialPopups, EachButtonsKindOpensItsPopupAndTheCloseReachesTheLobby
     }
 }
 
-// The event shops and the once-only offer open from the lobby's kinds, the
-// close reaches the lobby, and the PvP tab's weapon button opens the draw.
-TEST_F(LobbySocialPopups, TheShopKindsAndTheWeaponButtonOpenTheirPopups)
+// The PvP tab's weapon button opens the draw.
+TEST_F(LobbySocialPopups, ThePvpTabsWeaponButtonOpensTheDraw)
 {
-    const struct
-    {
-        ZKLobbyPopup popup;
-        ZKPopupType type;
-    } cases[] = {{ZKLobbyPopup::WatermeloneShop, ZKPopupType::WatermeloneShop},
-                 {ZKLobbyPopup::HalloweenCandyShop, ZKPopupType::HalloweenCandyShop},
-                 {ZKLobbyPopup::AdsBuyInduce, ZKPopupType::AdsBuyInduce}};
-    for (const auto& c : cases)
-    {
-        SCOPED_TRACE(std::string(ZKLobbyPopupName(c.popup)));
-        int closed = 0;
-        ZKLobbyPopupCall call;
-        call.Popup = c.popup;
-        call.OnClosed = [&closed] { ++closed; };
-        EXPECT_TRUE(ZKLobbyBoot::GamePopups().Open(call));
-        Frames(30);
-        auto* popup = manager.GetPopup<ZKPopupObject>(c.type);
-        ASSERT_NE(popup, nullptr);
-        ASSERT_TRUE(popup->IsShow());
-        popup->Close();
-        Frames(30);
-        EXPECT_EQ(closed, 1);
-    }
     ZKLobbyBoot::SetModeRefresh({});
     ASSERT_TRUE(ZKUIFieldContents_Pvp::Hooks().OpenGacha);
     ZKUIFieldContents_Pvp::Hooks().OpenGacha();
