@@ -98,7 +98,11 @@ void ZKPopup_ConsumeItemShop::UpdateUIState()
     const auto* args = dynamic_cast<const ZKPopup_ConsumeItemShopArgs*>(GetData().get());
     const ZKPopupServices& s = ZKPopupServices::Get();
     const ZKItemData* item = args && s.FindItem ? s.FindItem(args->ItemUID) : nullptr;
-    const ZKShopItemData* row = item && s.FindShopItem ? s.FindShopItem(item->GetterOwnLinkID()) : nullptr;
+    // A TriPeaks item is sold at the price of the item it stands for.
+    const ZKItemData* sold = item;
+    if (const auto* tripeaks = dynamic_cast<const ZKItemData_TripeaksConsume*>(item))
+        sold = s.FindItem(tripeaks->ConsumeRefUID);
+    const ZKShopItemData* row = sold && s.FindShopItem ? s.FindShopItem(sold->GetterOwnLinkID()) : nullptr;
     // An item no shop sells keeps what the popup showed before.
     if (!row)
         return;

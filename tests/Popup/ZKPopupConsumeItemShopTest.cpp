@@ -16,9 +16,18 @@ namespace
 {
 namespace PB = ZKPopupBuild;
 
+constexpr uint32_t TriPeaksItem = 170;
+
 class ZKPopupConsumeItemShopTest : public ZKPopupEconomyTest
 {
 protected:
+    void SetUp() override
+    {
+        ZKPopupEconomyTest::SetUp();
+        auto& tripeaks = Put<ZKItemData_TripeaksConsume>(m_items->Datas, TriPeaksItem);
+        tripeaks.ConsumeRefUID = Consume;
+        tripeaks.Name = "Card hammer";
+    }
     ZKPopup_ConsumeItemShop* Open(ZKShopBuyType kind = ZKShopBuyType::Consume, uint32_t item = Consume)
     {
         ZKPopupOpener::OpenConsumeItemShop(kind, item, [this](bool bought) { answers.push_back(bought); });
@@ -53,13 +62,16 @@ TEST_F(ZKPopupConsumeItemShopTest, APurchaseIsPaidInGoldOnceAndOnlyWhenTheGoldCo
     {
         const char* what;
         ZKShopBuyType kind;
+        uint32_t item;
         int32_t gold;
         bool bought;
     };
     const Case cases[] = {
-        {"one gold short", ZKShopBuyType::Consume, ConsumePrice - 1, false},
-        {"exactly the price", ZKShopBuyType::Consume, ConsumePrice, true},
-        {"more than the price, in a puzzle play", ZKShopBuyType::PuzzleConsume, ConsumePrice + 7, true},
+        {"one gold short", ZKShopBuyType::Consume, Consume, ConsumePrice - 1, false},
+        {"exactly the price", ZKShopBuyType::Consume, Consume, ConsumePrice, true},
+        {"more than the price, in a puzzle play", ZKShopBuyType::PuzzleConsume, Consume, ConsumePrice + 7, true},
+        // A TriPeaks item is the consume item it stands for, shown as itself.
+        {"a TriPeaks item", ZKShopBuyType::TriPeaksConsume, TriPeaksItem, ConsumePrice, true},
     };
     for (const Case& c : cases)
     {
@@ -67,8 +79,10 @@ TEST_F(ZKPopupConsumeItemShopTest, APurchaseIsPaidInGoldOnceAndOnlyWhenTheGoldCo
         SetGold(c.gold);
         const int32_t before = ConsumeOwned();
         answers.clear();
-        ZKPopup_ConsumeItemShop* popup = Open(c.kind);
+        ZKPopup_ConsumeItemShop* popup = Open(c.kind, c.item);
         ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(PB::LabelText(popup->m_TitleLabel), m_items->GetItemByUID(c.item)->Name);
+        EXPECT_EQ(PB::LabelText(popup->m_GoldCountLabel), "1,500");
         popup->OnClickBuyItem();
         popup->OnClickBuyItem();
         Settle();
@@ -81,7 +95,7 @@ TEST_F(ZKPopupConsumeItemShopTest, APurchaseIsPaidInGoldOnceAndOnlyWhenTheGoldCo
             uint32_t item = 0;
             int32_t count = 0;
             ASSERT_TRUE(TakeShownReward(&item, &count)) << "what was bought shows first";
-            EXPECT_EQ(item, Consume);
+            EXPECT_EQ(item, c.item);
             EXPECT_EQ(count, ConsumeCount);
             EXPECT_EQ(Shown<ZKPopup_ConsumeItemShop>(ZKPopupType::ConsumeItemShop), nullptr)
                 << "it confirmed";
