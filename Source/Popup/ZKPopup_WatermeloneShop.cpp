@@ -36,6 +36,7 @@ void Build(engine::Object& root, ZKShopType type, uint32_t title, const char* fa
 {
     auto* popup = root.AddComponent<Popup>();
     popup->_shopType = type;
+    popup->m_CurrencySprite = currency;
     engine::Object& panel = PB::Panel(root, {640, 860});
     PB::Caption(panel, "Label_Title", 44, {500, 60}, {0, 400, 0}, ZKPopupText::Get(title, fallback));
     PB::TextButton(panel, "Button_Close", "UI_Button_Red", {270, 420, 0}, "X",
@@ -163,7 +164,8 @@ void ZKPopup_WatermeloneShop::SetUpRewardItems()
     {
         const size_t i = m_RewardItemObjectList.size();
         m_RewardItemObjectList.push_back(ZKUIWatermeloneRewardItemObject::Create(
-            *list, "Item_" + std::to_string(i), {0, -kRowHeight * static_cast<float>(i), 0}));
+            *list, "Item_" + std::to_string(i), {0, -kRowHeight * static_cast<float>(i), 0},
+            m_CurrencySprite));
     }
     const ZKLocalDataQuery* query = s.Query ? s.Query() : nullptr;
     for (size_t i = 0; i < m_RewardItemObjectList.size(); ++i)

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace engine
@@ -58,6 +59,8 @@ public:
     engine::Handle<engine::ui::Label> m_WatermeloneCountLabel;
     engine::Handle<engine::ui::Label> m_TimeLabel;
     engine::Handle<engine::Object> m_ListRoot;
+    // The event currency's picture, on the counter and every row.
+    std::string m_CurrencySprite = "t_Watermelone";
     std::vector<engine::Handle<ZKUIWatermeloneRewardItemObject>> m_RewardItemObjectList;
 
     void SetUpRewardItems();

@@ -15,7 +15,8 @@ constexpr uint32_t kBuyText = 901302;
 constexpr uint32_t kSoldOutText = 902050;
 } // namespace
 
-V* ZKUIWatermeloneRewardItemObject::Create(engine::Object& parent, std::string name, engine::Vector3 at)
+V* ZKUIWatermeloneRewardItemObject::Create(engine::Object& parent, std::string name, engine::Vector3 at,
+                                           const std::string& currency)
 {
     engine::Object* row = PB::B::Child(parent, std::move(name), at);
     auto* view = row->AddComponent<V>();
@@ -30,8 +31,8 @@ V* ZKUIWatermeloneRewardItemObject::Create(engine::Object& parent, std::string n
         ->GetComponent<engine::ui::Sprite>()
         ->SetColor({1, 1, 1, 0});
     view->m_Namelabel = PB::Caption(*row, "Label_Name", 28, {230, 44}, {-30, 20, 0}, {}, 22);
-    engine::ui::Sprite* coin = PB::B::AddSprite(*row, "Sprite_Price", PB::B::CommonAtlas, "t_Watermelone",
-                                                {36, 36}, {-110, -28, 0}, 22);
+    engine::ui::Sprite* coin =
+        PB::B::AddSprite(*row, "Sprite_Price", PB::B::CommonAtlas, currency, {36, 36}, {-110, -28, 0}, 22);
     view->m_SpriteListForGray.push_back(coin);
     view->m_PriceLabel = PB::Caption(*row, "Label_Price", 28, {140, 40}, {-20, -28, 0}, {}, 22);
     engine::Object* can = PB::B::Child(*row, "Group_CanBuy", {190, 0, 0});

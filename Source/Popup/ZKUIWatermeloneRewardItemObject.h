@@ -26,9 +26,9 @@ public:
     using BuyCallback = std::function<void(uint32_t shopItemUID, uint32_t itemUID)>;
     using ImageCallback = std::function<void(uint32_t itemUID, ZKUIWatermeloneRewardItemObject* view)>;
 
-    // The row's widgets under `parent`, at `at`.
+    // The row's widgets under `parent`, at `at`, priced in the currency's picture.
     static ZKUIWatermeloneRewardItemObject* Create(engine::Object& parent, std::string name,
-                                                   engine::Vector3 at);
+                                                   engine::Vector3 at, const std::string& currency);
 
     engine::Handle<engine::ui::Label> m_PriceLabel;
     engine::Handle<engine::ui::Label> m_Namelabel;
