@@ -170,6 +170,11 @@ void FillServices()
         const ZKShopCategory* shops = ZKTagCategoryInstance<ZKShopCategory>::Get();
         return shops ? shops->GetShopItemDataByItemUID(link) : nullptr;
     };
+    s.FindShop = [](int32_t type) -> const ZKShopData*
+    {
+        const ZKShopCategory* shops = ZKTagCategoryInstance<ZKShopCategory>::Get();
+        return shops ? shops->GetByShopType(static_cast<ZKShopType>(type)) : nullptr;
+    };
     s.Hearts = [] { return HasAccount() ? ZKContentsRules::GetHeartCount() : 0; };
     s.IsHeartFreeTime = [] { return HasAccount() && ZKContentsRules::IsHeartFreeTime(); };
     s.ContinueTickets = [] { return HasAccount() ? ZKContentsRules::Account().UserData.ContinueTicket : 0; };

@@ -31,6 +31,9 @@
 #include "ZKPopup_MergeMatchRank.h"
 #include "ZKPopup_TicketRefill.h"
 #include "ZKPopup_MiniGameOpen.h"
+#include "ZKPopup_AdsBuyInduce.h"
+#include "ZKPopup_WatermeloneShop.h"
+#include "ZKPopup_WeaponGotcha.h"
 #include "ZKMessageSender.h"
 #include "ZKUIMessages.h"
 #include "ZKFieldContentsControllers.h"
@@ -191,6 +194,12 @@ public:
             ZKPopupOpener::OpenSummerEventDailyReward(call.Value, open, rewarded);
             return shown(ZKPopupType::SummerEventDailyReward);
         }
+        // The event shops and the once-only offer of the home's chain.
+        case ZKLobbyPopup::WatermeloneShop:
+            return *armed = ZKPopup_WatermeloneShop::Open(ZKPopupType::WatermeloneShop, rewarded);
+        case ZKLobbyPopup::HalloweenCandyShop:
+            return *armed = ZKPopup_WatermeloneShop::Open(ZKPopupType::HalloweenCandyShop, rewarded);
+        case ZKLobbyPopup::AdsBuyInduce: return *armed = ZKPopup_AdsBuyInduce::Open(rewarded);
         case ZKLobbyPopup::BeginUserReward:
         case ZKLobbyPopup::ReturningUserReward:
             ZKPopupOpener::OpenBeginUserReward(call.Popup == ZKLobbyPopup::ReturningUserReward, rewarded);
@@ -434,6 +443,8 @@ void ZKLobbyBoot::SetModeRefresh(ModeRefresh refresh)
         if (!ZKPopupOpener::OpenPopup(std::make_shared<ZKPopupArgs>(ZKPopupType::PvpMatching)))
             engine::Log::Info("Lobby: the PvP matching popup is not in the game yet");
     };
+    // The free weapon draw; a draw redraws the tab's goods.
+    pvp.OpenGacha = [] { ZKPopup_WeaponGotcha::Open(SyncHud); };
     pvp.OpenRank = []
     {
         if (!ZKPopupOpener::OpenPopup(std::make_shared<ZKPopupArgs>(ZKPopupType::PvpRank)))

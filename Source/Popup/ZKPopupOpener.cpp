@@ -19,6 +19,7 @@
 #include "ZKPopup_Common.h"
 #include "ZKPopup_DecorateNoStar.h"
 #include "ZKPopup_BoostShop.h"
+#include "ZKPopup_ConsumeItemShop.h"
 #include "ZKPopup_GoldShop.h"
 #include "ZKPopup_PiggyBank.h"
 #include "ZKPopup_SaleShop.h"
@@ -434,6 +435,11 @@ void ZKPopupOpener::OpenBoostShop(uint32_t itemUID, ResultCallback onResult)
         });
     if (!OpenPopup(args) && onResult)
         onResult(false);
+}
+
+void ZKPopupOpener::OpenConsumeItemShop(ZKShopBuyType kind, uint32_t itemUID, ResultCallback onResult)
+{
+    ZKPopup_ConsumeItemShop::Open(kind, itemUID, std::move(onResult));
 }
 
 void ZKPopupOpener::OpenSaleShop(bool showLockerClose, Action onClosed)

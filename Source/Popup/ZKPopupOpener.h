@@ -96,6 +96,9 @@ public:
     static void OpenGoldShop();
     // The booster shop: true when the booster was bought.
     static void OpenBoostShop(uint32_t itemUID, ResultCallback onResult);
+    // The consume item shop of a play (kind Consume, PuzzleConsume or
+    // TriPeaksConsume): true when the item was bought.
+    static void OpenConsumeItemShop(ZKShopBuyType kind, uint32_t itemUID, ResultCallback onResult);
     // The sale's offer; showLockerClose adds its "later" button. onClosed runs
     // when it closes either way.
     static void OpenSaleShop(bool showLockerClose, Action onClosed);

@@ -13,6 +13,7 @@
 class ZKDailyRewardCategory;
 class ZKItemData;
 class ZKLocalDataQuery;
+class ZKShopData;
 class ZKShopItemData;
 
 // The music play reward as the lobby's music button sees it now.
@@ -67,6 +68,8 @@ struct ZKPopupServices
     std::function<int32_t()> Watermelone;
     // The shop row that sells an item; none when no shop sells it.
     std::function<const ZKShopItemData*(uint32_t itemUid)> FindShopItem;
+    // The shop of a kind (the event shops); none when the table has none.
+    std::function<const ZKShopData*(int32_t shopType)> FindShop;
     std::function<int32_t()> Hearts;
     std::function<bool()> IsHeartFreeTime;
     std::function<int32_t()> ContinueTickets;

@@ -45,6 +45,11 @@
 #include "ZKPopup_PiggyBank.h"
 #include "ZKPopup_SaleShop.h"
 #include "ZKPopup_PremiumTicket.h"
+// The consume item shop, the weapon draw, the event shops and the once-only offer.
+#include "ZKPopup_AdsBuyInduce.h"
+#include "ZKPopup_ConsumeItemShop.h"
+#include "ZKPopup_WatermeloneShop.h"
+#include "ZKPopup_WeaponGotcha.h"
 
 void ZKPopupTemplates::Register(engine::TemplateLibrary& library)
 {
@@ -95,4 +100,9 @@ void ZKPopupTemplates::Register(engine::TemplateLibrary& library)
     ZKPopup_PiggyBank::RegisterTemplate(library);
     ZKPopup_SaleShop::RegisterTemplate(library);
     ZKPopup_AlbumDecoComplete::RegisterTemplate(library);
+    // The consume item shop, the weapon draw, the event shops and the once-only offer.
+    ZKPopup_ConsumeItemShop::RegisterTemplate(library);
+    ZKPopup_WeaponGotcha::RegisterTemplate(library);
+    ZKPopup_WatermeloneShop::RegisterTemplate(library);
+    ZKPopup_AdsBuyInduce::RegisterTemplate(library);
 }

@@ -60,8 +60,8 @@ bool ZKPopup_BeginUserReward::OnShow(ZKPopupArgs& args)
     if (engine::ui::Sprite* picture = m_GiftSprite.Get())
         PB::B::ShowItemPicture(*picture, dynamic_cast<const ZKItemData_Event*>(item) ? nullptr : item, "Icon_Heart");
     const bool back = m_args && m_args->IsReturnUser;
-    PB::SetText(m_DescLabel, back ? ZKPopupText::Get(Texts::ReturnDesc, "Welcome back! Play with unlimited hearts.")
-                                  : ZKPopupText::Get(Texts::BeginnerDesc, "A gift to start with: unlimited hearts."));
+    PB::SetText(m_DescLabel, back ? ZKPopupText::Get(Texts::ReturnDesc, "Welcome back! Here are gold and items for your stages.")
+                                  : ZKPopupText::Get(Texts::BeginnerDesc, "A gift to start with: gold and items for your stages."));
     return true;
 }
 

@@ -3,12 +3,11 @@
 #include "ZKGameDataQuery.h"
 #include "ZKItemData.h"
 #include "ZKPopupBuild.h"
+#include "ZKPopupGoodsPurchase.h"
 #include "ZKPopupOpener.h"
 #include "ZKPopupServices.h"
 #include "ZKPopupText.h"
 #include "ZKShopData.h"
-#include "ZKUIGlobalError.h"
-#include "ZKUIGoodsInfo.h"
 #include "ZKUIUtilText.h"
 
 #include "engine/TemplateLibrary.h"
@@ -67,17 +66,15 @@ bool ZKPopup_BoostShop::CanShow(const ZKPopupArgs& args)
 
 bool ZKPopup_BoostShop::OnShow(ZKPopupArgs&)
 {
-    m_buying = false;
+    m_purchase.Reset();
     UpdateUIState();
-    ZKUIGoodsInfo::PushCurrGoodsInfoType();
-    ZKUIGoodsInfo::SetGoodsInfoType(ZKGoodsInfoType::ShowGoodsAllPopup);
-    ZKUIGoodsInfo::SyncCurrGold();
+    ZKPopupGoodsPurchase::ShowGoodsBar();
     return true;
 }
 
 void ZKPopup_BoostShop::OnHide()
 {
-    ZKUIGoodsInfo::PopLastGoodsInfoType();
+    ZKPopupGoodsPurchase::RestoreGoodsBar();
 }
 
 void ZKPopup_BoostShop::UpdateUIState()
@@ -113,23 +110,6 @@ void ZKPopup_BoostShop::UpdateUIState()
 
 void ZKPopup_BoostShop::OnClickBuyItem()
 {
-    const auto* args = dynamic_cast<const ZKPopupArgs_BoostShop*>(GetData().get());
-    // One purchase at a time: a second tap before the answer, or while its
-    // refusal is told, buys nothing.
-    if (!args || m_buying || ZKUIGlobalError::IsActive())
-        return;
-    m_buying = true;
-    ZKPopupOpener::BuyShopItemWithGoods(args->BuyKind, args->ItemUID,
-                                        [popup = engine::Handle<P>(this)](bool bought)
-                                        {
-                                            if (P* p = popup.Get())
-                                                p->OnBuyResult(bought);
-                                        });
-}
-
-void ZKPopup_BoostShop::OnBuyResult(bool bought)
-{
-    m_buying = false;
-    if (bought && IsShow())
-        Confirm();
+    if (const auto* args = dynamic_cast<const ZKPopupArgs_BoostShop*>(GetData().get()))
+        m_purchase.Buy(*this, args->BuyKind, args->ItemUID);
 }

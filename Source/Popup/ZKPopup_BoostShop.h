@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ZKPopupGoodsPurchase.h"
 #include "ZKPopupObject.h"
 #include "ZKRequestShared.h"
 
@@ -58,6 +59,5 @@ protected:
     void OnHide() override;
 
 private:
-    void OnBuyResult(bool bought);
-    bool m_buying = false;
+    ZKPopupGoodsPurchase m_purchase;
 };

@@ -138,6 +138,20 @@ std::string ZKUIGoldShopItemList::PriceText(uint32_t shopItemId)
     return product ? product->product.priceText : ZKPopupText::Get(Texts::Buy, "Buy");
 }
 
+ZKGoldShopItemInfo ZKUIGoldShopItemList::InfoOf(uint32_t shopId, const ZKShopItemData& item, std::string priceText)
+{
+    ZKGoldShopItemInfo info;
+    info.shopId = shopId;
+    info.shopItemId = item.UID;
+    info.rewardDropId = item.RewardID;
+    info.priceText = std::move(priceText);
+    info.recommended = item.IsRecommand;
+    info.bonusPercent = item.BonusGoldAmount;
+    info.onceOnly = item.ItemBuyType == ZKItemBuyType::Once;
+    info.shopType = static_cast<ZKGoldShopType>(item.InAppShopType);
+    return info;
+}
+
 void ZKUIGoldShopItemList::RegisterItemTemplates(engine::TemplateLibrary& library)
 {
     Register(library, View::SimplePath, "UIGoldShopItemObject_Simple", false, false);

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+class ZKShopItemData;
+
 namespace engine
 {
 class Object;
@@ -44,6 +46,8 @@ public:
     static void Fill(ZKUIGoldShopItemObject& view, const ZKGoldShopItemInfo& info);
     // The store's price of a shop item; "Buy" until the store is ready and sells it.
     static std::string PriceText(uint32_t shopItemId);
+    // A shop item as an offer card of that shop, at that price.
+    static ZKGoldShopItemInfo InfoOf(uint32_t shopId, const ZKShopItemData& item, std::string priceText);
 
     int32_t m_BundleShowCount = 2;
     int32_t m_SimpleShowCount = 3;

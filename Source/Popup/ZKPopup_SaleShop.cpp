@@ -103,17 +103,8 @@ void ZKPopup_SaleShop::RefreshSaleOffer()
                         ZKPopupText::Format(ZKPopupText::Get(Texts::Regular, "Usually {0}"), regular->product.priceText));
         }
     }
-    ZKGoldShopItemInfo info;
-    info.shopId = ZKGameConstants::Table.SaleShopUID;
-    info.shopItemId = item->UID;
-    info.rewardDropId = item->RewardID;
-    info.priceText = price;
-    info.recommended = item->IsRecommand;
-    info.bonusPercent = item->BonusGoldAmount;
-    info.onceOnly = item->ItemBuyType == ZKItemBuyType::Once;
-    info.shopType = static_cast<ZKGoldShopType>(item->InAppShopType);
     if (ZKUIGoldShopItemObject* view = m_GoldShopObject.Get())
-        ZKUIGoldShopItemList::Fill(*view, info);
+        ZKUIGoldShopItemList::Fill(*view, ZKUIGoldShopItemList::InfoOf(ZKGameConstants::Table.SaleShopUID, *item, price));
 }
 
 void ZKPopup_SaleShop::OnClickBuyShopItem()

@@ -91,7 +91,7 @@ bool ZKPopup_SummerEventDailyReward::OnShow(ZKPopupArgs& args)
     FillTiles();
     PB::SetShown(m_CloseButton, !m_args->CanReceive);
     PB::SetShown(m_ConfirmButton, m_args->CanReceive);
-    m_sinceRefresh = 0;
+    m_refresh.Reset();
     RefreshEventTime();
     return true;
 }
@@ -100,11 +100,8 @@ void ZKPopup_SummerEventDailyReward::Update()
 {
     if (!IsShow())
         return;
-    m_sinceRefresh += engine::Time::GetUnscaledDeltaTime();
-    if (m_sinceRefresh < RefreshSeconds)
-        return;
-    m_sinceRefresh = 0;
-    RefreshEventTime();
+    if (m_refresh.Due())
+        RefreshEventTime();
 }
 
 void ZKPopup_SummerEventDailyReward::RefreshEventTime()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ZKPopupRepeat.h"
 #include "ZKPopupObject.h"
 #include "ZKRequestRecord.h"
 #include "ZKRequestShared.h"
@@ -83,5 +84,5 @@ private:
     ZKPopup_SummerEventDailyRewardArgs* m_args = nullptr;
     std::shared_ptr<std::vector<ZKRewardEntry>> m_entries;
     bool m_asked = false;
-    float m_sinceRefresh = 0;
+    ZKPopupRepeat m_refresh{RefreshSeconds};
 };

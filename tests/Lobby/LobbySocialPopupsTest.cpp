@@ -1,6 +1,6 @@
-// The lobby's buttons reach the social popups through the game's opener:
-// each kind opens its popup (the mission button on the tab it names), and
-// the lobby hears the close.
+// The lobby's buttons reach the social popups, the event shops and the
+// once-only offer through the game's opener: each kind opens its popup (the
+// mission button on the tab it names), and the lobby hears the close.
 #include "ZKInputHelper.h"
 #include "ZKLobbyBoot.h"
 #include "ZKLobbyPopups.h"
@@ -10,6 +10,7 @@
 #include "ZKPopupTemplates.h"
 #include "ZKPopup_Mission.h"
 #include "ZKSocialServices.h"
+#include "ZKUIFieldContents_Pvp.h"
 #include "ZKUIDefaultTemplates.h"
 
 #include "engine/World.h"
@@ -57,7 +58,11 @@ TEST_F(LobbySocialPopups, EachButtonsKindOpensItsPopupAndTheCloseReachesTheLobby
                        {ZKLobbyPopup::Mission, ZKPopupType::Mission},
                        {ZKLobbyPopup::SNS, ZKPopupType::SNS},
                        {ZKLobbyPopup::MusicList, ZKPopupType::MusicList},
-                       {ZKLobbyPopup::Collection, ZKPopupType::Collection}};
+                       {ZKLobbyPopup::Collection, ZKPopupType::Collection},
+                       // The event shops and the home's once-only offer.
+                       {ZKLobbyPopup::WatermeloneShop, ZKPopupType::WatermeloneShop},
+                       {ZKLobbyPopup::HalloweenCandyShop, ZKPopupType::HalloweenCandyShop},
+                       {ZKLobbyPopup::AdsBuyInduce, ZKPopupType::AdsBuyInduce}};
     for (const Case& c : cases)
     {
         SCOPED_TRACE(std::string(ZKLobbyPopupName(c.popup)));
@@ -79,4 +84,17 @@ TEST_F(LobbySocialPopups, EachButtonsKindOpensItsPopupAndTheCloseReachesTheLobby
         Frames(30);
         EXPECT_EQ(closed, 1);
     }
+}
+
+// The PvP tab's weapon button opens the draw.
+TEST_F(LobbySocialPopups, ThePvpTabsWeaponButtonOpensTheDraw)
+{
+    ZKLobbyBoot::SetModeRefresh({});
+    ASSERT_TRUE(ZKUIFieldContents_Pvp::Hooks().OpenGacha);
+    ZKUIFieldContents_Pvp::Hooks().OpenGacha();
+    Frames(30);
+    auto* gacha = manager.GetPopup<ZKPopupObject>(ZKPopupType::WeaponGotcha);
+    ASSERT_NE(gacha, nullptr);
+    EXPECT_TRUE(gacha->IsShow());
+    ZKUIFieldContents_Pvp::Hooks() = {};
 }

@@ -12,6 +12,7 @@
 #include "ZKItemData.h"
 #include "ZKPopupBuild.h"
 #include "ZKPopupServices.h"
+#include "ZKPopupText.h"
 #include "ZKPopupTemplates.h"
 #include "ZKUISummerEventDailyRewardItemObject.h"
 #include "ZKRewardData.h"
@@ -98,6 +99,36 @@ TEST_F(ZKPopupSampleContentTest, TheCompensationGivesGoldAndAdSkipTickets)
         if (const auto* money = dynamic_cast<const ZKItemData_Money*>(Item(entry->ItemRefUID)); money && entry->MinCount > 0)
             kinds.push_back(money->MoneyType);
     EXPECT_EQ(kinds, (std::vector<ZKMoneyType>{ZKMoneyType::Gold, ZKMoneyType::AdsSkipTicket}));
+}
+
+// The gifts' words name what the gift gives: the sample gift leads with
+// gold and holds no unlimited hearts. The star chest's and the calendars'
+// rows they share the table with are real words too.
+TEST_F(ZKPopupSampleContentTest, TheGiftsTextsSayWhatTheGiftGives)
+{
+    const auto* common = ZKTagCategoryInstance<ZKContentsCommonCategory>::Get();
+    ASSERT_NE(common, nullptr);
+    bool gold = false, hearts = false;
+    for (const ZKRewardDropAssignItem* entry : ZKGameDataQuery::GetFirstAssignItems(common->BeginUserRewardID))
+    {
+        const ZKItemData* item = Item(entry->ItemRefUID);
+        const auto* money = dynamic_cast<const ZKItemData_Money*>(item);
+        gold = gold || (money && money->MoneyType == ZKMoneyType::Gold);
+        hearts = hearts || dynamic_cast<const ZKItemData_Event*>(item);
+    }
+    ASSERT_TRUE(gold);
+    ASSERT_FALSE(hearts);
+    for (const uint32_t id : {689922u, 690178u})
+    {
+        SCOPED_TRACE(id);
+        const std::string text = ZKPopupText::Get(id, "");
+        EXPECT_NE(text.find("gold"), std::string::npos) << text;
+        EXPECT_EQ(text.find("unlimited"), std::string::npos) << text;
+    }
+    for (const uint32_t id : {649986u, 650242u, 620290u})
+        EXPECT_FALSE(ZKPopupText::Get(id, "").empty()) << id;
+    EXPECT_NE(ZKPopupText::Get(650242, "").find("{0}"), std::string::npos);
+    EXPECT_NE(ZKPopupText::Get(620290, "").find("{0}"), std::string::npos);
 }
 
 // A reward popup shows an item's picture (goods and the unlimited hearts

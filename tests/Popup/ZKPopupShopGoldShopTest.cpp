@@ -10,6 +10,7 @@
 #include "ZKPopupBuild.h"
 #include "ZKPopupOpener.h"
 #include "ZKPopupPictureSupport.h"
+#include "ZKPopup_AdsBuyInduce.h"
 #include "ZKPopup_CashShopResult.h"
 #include "ZKPopup_GoldShop.h"
 #include "ZKPopup_GoldShopItemList.h"
@@ -20,6 +21,8 @@
 #include "ZKUIUtilText.h"
 #include "engine/ui/Slider.h"
 #include "ZKMessageBus.h"
+#include "ZKMessageSender.h"
+#include "ZKUIMessages.h"
 #include "ZKRequestShared.h"
 #include "ZKRewardData.h"
 #include "ZKShopData.h"
@@ -555,5 +558,55 @@ TEST_F(ZKPopupShopGoldShopTest, TheSaleShowsTheRegularPriceBesideItsOwnAndCloses
             Step(40);
         }
     }
+}
+// The home's once-only offer: its card at the store's price, one sheet for
+// two taps in a frame, one grant, and the prompt closed by the purchase
+// (a second purchase message finds it gone and does nothing more).
+TEST_F(ZKPopupShopGoldShopTest, TheOnceOnlyPromptBuysItsOfferOnceAndCloses)
+{
+    const uint32_t once = ZKGameConstants::Table.OnceShopItemUID;
+    ASSERT_NE(once, 0u);
+    int ends = 0;
+    ASSERT_TRUE(ZKPopup_AdsBuyInduce::Open([&ends] { ++ends; }));
+    Step(40);
+    auto* popup = Shown<ZKPopup_AdsBuyInduce>(ZKPopupType::AdsBuyInduce);
+    ASSERT_NE(popup, nullptr);
+    ZKUIGoldShopItemObject* offer = popup->m_GoldShopObject.Get();
+    ASSERT_NE(offer, nullptr);
+    EXPECT_EQ(offer->ShopItemUID(), once);
+    EXPECT_EQ(PB::LabelText(offer->m_PriceLabel), manager->GetByItemUID(once)->product.priceText);
+    Draw("ads-buy-induce.png");
+    offer->OnClickEnter();
+    offer->OnClickEnter();
+    EXPECT_EQ(sheets, 1) << "the second tap waits for the first";
+    AnswerSheet(true);
+    Step(5);
+    EXPECT_EQ(granted, std::vector<uint32_t>{once});
+    auto* result = Shown<ZKPopup_CashShopGetResult>(ZKPopupType::CashShopGetResult);
+    ASSERT_NE(result, nullptr);
+    result->OnClick_Close();
+    Step(40);
+    EXPECT_EQ(Shown<ZKPopup_AdsBuyInduce>(ZKPopupType::AdsBuyInduce), nullptr) << "bought: it closed";
+    EXPECT_EQ(ends, 1);
+    ZKMessageSender::Send(std::make_shared<ZKGoldShopBuySuccessMessage>());
+    Step(5);
+    EXPECT_EQ(ends, 1);
+    StartStore();
+    Step(5);
+    EXPECT_EQ(granted, std::vector<uint32_t>{once}) << "granted once in all";
+}
+
+TEST_F(ZKPopupShopGoldShopTest, TheOnceOnlyPromptPutAwayBuysNothing)
+{
+    int ends = 0;
+    ASSERT_TRUE(ZKPopup_AdsBuyInduce::Open([&ends] { ++ends; }));
+    Step(40);
+    auto* popup = Shown<ZKPopup_AdsBuyInduce>(ZKPopupType::AdsBuyInduce);
+    ASSERT_NE(popup, nullptr);
+    popup->OnClick_Close();
+    Step(40);
+    EXPECT_EQ(sheets, 0);
+    EXPECT_TRUE(granted.empty());
+    EXPECT_EQ(ends, 1);
 }
 } // namespace

@@ -523,6 +523,21 @@ void AddFixedTexts(Texts& texts)
     texts.Fixed(901460, "상자가 도착했어요!", "A chest for you!");
     texts.Fixed(901461, "받기", "Take it");
     texts.Fixed(901462, "확인", "OK");
+    // The weapon draw, the event shops and the once-only offer, and what the beginner's gift gives.
+    texts.Fixed(902030, "무기 뽑기", "Weapon draw");
+    texts.Fixed(902031, "광고 보고 뽑기", "Watch an advert to draw");
+    texts.Fixed(902032, "다음 뽑기까지", "Next draw in");
+    texts.Fixed(902033, "광고 건너뛰기: {0}", "Advert skips: {0}");
+    texts.Fixed(902040, "수박 상점", "Watermelon shop");
+    texts.Fixed(902041, "사탕 상점", "Candy shop");
+    texts.Fixed(902050, "품절", "Sold out");
+    texts.Fixed(902060, "당신을 위한 선물", "A gift for you");
+    texts.Fixed(902061, "단 한 번: 시작 꾸러미를 작은 값에 드려요.", "Only once: a starter pack at a small price.");
+    texts.Fixed(689922, "시작 선물: 골드와 아이템을 드려요.", "A gift to start with: gold and items for your stages.");
+    texts.Fixed(690178, "다시 오신 걸 환영해요! 골드와 아이템을 드려요.", "Welcome back! Here are gold and items for your stages.");
+    texts.Fixed(649986, "이미 받은 보상이에요.", "You have taken this reward.");
+    texts.Fixed(650242, "별을 {0}개 모으면 열려요.", "Collect {0} stars to open it.");
+    texts.Fixed(620290, "{0}일째", "Day {0}");
     // The album room, its completion, the closet and the try-on.
     texts.Fixed(901500, "구매", "Buy");
     texts.Fixed(901501, "별이 더 필요해요", "More stars needed");
