@@ -205,3 +205,21 @@ void ZKIngameSceneHost::ShowPvpResultPopup(bool isClear, Callback onClose)
         return m_answers.ShowPvpResultPopup(isClear, std::move(onClose));
     ShowResult(isClear ? "You win" : "You lose", "", std::move(onClose));
 }
+
+void ZKIngameSceneHost::OpenConsumeItemShop(uint32_t itemUid, bool puzzle, std::function<void(int32_t)> onBought)
+{
+    const auto& shop = ZKIngameSceneParts::Get().ConsumeItemShop;
+    const auto& count = ZKIngameSceneParts::Get().InventoryCount;
+    if (!shop || !count)
+        return;
+    // The play takes what the player holds now: the shop's purchase is
+    // already in the save when it answers.
+    shop(itemUid, puzzle,
+         Guarded(m_alive,
+                 [itemUid, onBought = std::move(onBought)](bool bought)
+                 {
+                     const auto& held = ZKIngameSceneParts::Get().InventoryCount;
+                     if (bought && onBought && held)
+                         onBought(held(itemUid));
+                 }));
+}

@@ -75,6 +75,7 @@ public:
         if (ZKIIngameTutorialController* t = m_tutorial ? m_tutorial() : nullptr)
             t->OnOperation(op, value1, value2);
     }
+    void OpenConsumeItemShop(uint32_t itemUid, bool puzzle, std::function<void(int32_t)> onBought) override;
     const ZKTutorialData* OnTutorialStageStart(uint32_t stageUid, bool resumed) override
     {
         ZKIIngameTutorialController* t = m_tutorial ? m_tutorial() : nullptr;

@@ -50,6 +50,10 @@ public:
         // The player's held count of an item, for items bought during a
         // play; none: the bought items are not handed to the play.
         std::function<int32_t(uint32_t itemUid)> InventoryCount;
+        // The consume item shop over the play (the popups set it): true when
+        // the item was bought; none: an item with no use left does nothing.
+        std::function<void(uint32_t itemUid, bool puzzle, std::function<void(bool bought)> onResult)>
+            ConsumeItemShop;
         // Closes the consume-item explanation popup when it is shown (the
         // popups set it); none: there is nothing to close.
         std::function<void()> CloseItemExplanation;

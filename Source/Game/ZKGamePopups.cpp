@@ -403,6 +403,11 @@ void ZKGamePopups::Register(std::function<const ZKPendingRewardEntry*()> pending
         else
             ZKPopupOpener::ShowConfirmError(std::move(onClosed));
     };
+    parts.ConsumeItemShop = [](uint32_t itemUid, bool puzzle, std::function<void(bool)> onResult)
+    {
+        ZKPopupOpener::OpenConsumeItemShop(puzzle ? ZKShopBuyType::PuzzleConsume : ZKShopBuyType::Consume, itemUid,
+                                           std::move(onResult));
+    };
     parts.RetryPopup =
         [](const StagePlay& play, ZKIngameSceneParts::Factories::RetryPlay onPlay, std::function<void()> onLeave)
     {

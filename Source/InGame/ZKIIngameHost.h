@@ -118,6 +118,10 @@ public:
     virtual void OnTutorialOperation(ZKTutorialCompleteType /*op*/, uint32_t /*value1*/, uint32_t /*value2*/) {}
     // The board waits for the player: a pending tutorial step can show now.
     virtual void OnTutorialInputReady() {}
+    // The consume item shop for an item of the play (the puzzle's own shop
+    // in a puzzle play); onBought gets the player's count of it after a
+    // purchase. None: nothing opens.
+    virtual void OpenConsumeItemShop(uint32_t /*itemUid*/, bool /*puzzle*/, std::function<void(int32_t)> /*onBought*/) {}
     // The start presentation is over: the stage's start tutorials get ready,
     // and the tutorial due now (none: nullptr) says what the play starts with.
     virtual const ZKTutorialData* OnTutorialStageStart(uint32_t /*stageUid*/, bool /*resumed*/) { return nullptr; }

@@ -370,6 +370,18 @@ void ZKIngameGameMode::ApplyBoughtItems(const std::vector<std::pair<uint32_t, in
             m_inputIdle->AddBoughtItem(uid, count, ZKPlayCommandKind::BuyItemCashShop);
 }
 
+void ZKIngameGameMode::OpenConsumeItemShop(uint32_t itemUid)
+{
+    if (m_parts.Host == nullptr)
+        return;
+    m_parts.Host->OpenConsumeItemShop(itemUid, m_parts.Info->IsPuzzleMode(),
+                                      [this, itemUid](int32_t count)
+                                      {
+                                          if (m_inputIdle != nullptr && IsInputIdle())
+                                              m_inputIdle->TakeShopItem(itemUid, count);
+                                      });
+}
+
 int64_t ZKIngameGameMode::GetMissionRemainAt(int index) const
 {
     // -1: no such mission, which 0 (a mission done) must not look like.

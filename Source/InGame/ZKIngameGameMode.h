@@ -133,6 +133,9 @@ public:
     bool ApplyRecordedCommand(const ZKPlayCommand& command);
     void Revive(int32_t actorId, bool isAds);
     void ApplyBoughtItems(const std::vector<std::pair<uint32_t, int32_t>>& items);
+    // The consume item shop for an item of the play; a purchase reaches the
+    // turn's input as a bought item.
+    void OpenConsumeItemShop(uint32_t itemUid);
     void SendFailRequest(bool isGiveUp, ZKIIngameHost::ResponseCallback onResponse);
     // The blocks a failed puzzle left on the board.
     int32_t CountPuzzleBlocksLeft() const;

@@ -44,6 +44,10 @@ public:
         m_host->OnTutorialOperation(op, value1, value2);
     }
     void OnTutorialInputReady() override { m_host->OnTutorialInputReady(); }
+    void OpenConsumeItemShop(uint32_t itemUid, bool puzzle, std::function<void(int32_t)> onBought) override
+    {
+        m_host->OpenConsumeItemShop(itemUid, puzzle, Guard(std::move(onBought)));
+    }
     const ZKTutorialData* OnTutorialStageStart(uint32_t stageUid, bool resumed) override
     {
         return m_host->OnTutorialStageStart(stageUid, resumed);

@@ -821,9 +821,16 @@ void ZKIngameProcess_InputIdle::HandleItemButton(uint32_t itemUid)
     if (again)
         return;
     const ZKIngameConsumeItem* item = CurrentItem(itemUid);
-    // No shop sells in a play yet: an item with no use left does nothing.
-    if (item == nullptr || item->GetCount() < 1)
+    if (item == nullptr)
         return;
+    // None left: the player's own item is offered in the shop.
+    if (item->GetCount() < 1)
+    {
+        const ZKActor* actor = m_refs.Actors->GetCurrentActor();
+        if (actor != nullptr && actor->IsMySide())
+            BuyConsumeItem(itemUid);
+        return;
+    }
     UseItemButton(itemUid);
 }
 
@@ -996,9 +1003,30 @@ void ZKIngameProcess_InputIdle::ReviveActor(int32_t actorId, bool isAds)
     m_refs.GameMode->GoToPreStartTurn(info.MyActorId);
 }
 
-bool ZKIngameProcess_InputIdle::AddBoughtItem(uint32_t, int32_t, ZKPlayCommandKind)
+bool ZKIngameProcess_InputIdle::AddBoughtItem(uint32_t itemUid, int32_t count, ZKPlayCommandKind kind)
 {
-    return false;
+    const ZKActor* actor = m_refs.Actors->GetCurrentActor();
+    ZKIngameConsumeItem* item = CurrentItem(itemUid);
+    if (actor == nullptr || item == nullptr)
+        return false;
+    item->AddCount(count);
+    if (actor->IsMySide())
+    {
+        ShowItemCount(*actor, *item);
+        RefreshItemButtons();
+    }
+    const int slot = actor->GetSkillSet().FindConsumeItemIndex(itemUid);
+    RecordCommand(kind, static_cast<uint32_t>(slot), static_cast<uint32_t>(std::max(count, 0)));
+    return true;
+}
+
+void ZKIngameProcess_InputIdle::BuyConsumeItem(uint32_t itemUid)
+{
+    if (m_refs.Info->IsFinishTime)
+        return;
+    CancelSelect();
+    if (CurrentItem(itemUid) != nullptr)
+        m_refs.GameMode->OpenConsumeItemShop(itemUid);
 }
 
 void ZKIngameProcess_InputIdle::TakeShopItem(uint32_t itemUid, int32_t count)
@@ -1048,6 +1076,23 @@ bool ZKIngameProcess_InputIdle::ReplayCommand(const ZKPlayCommand& command)
     }
     case ZKPlayCommandKind::BuyItemConsumeItemShop:
     case ZKPlayCommandKind::BuyItemCashShop:
+    {
+        const ZKActor* actor = m_refs.Actors->GetCurrentActor();
+        const ZKIngameConsumeItem* item =
+            actor != nullptr &&
+                    command.Value01 < static_cast<uint32_t>(actor->GetSkillSet().GetConsumeItemCount())
+                ? actor->GetSkillSet().GetConsumeItemAt(static_cast<int>(command.Value01))
+                : nullptr;
+        if (item == nullptr)
+            break;
+        const auto count = static_cast<int32_t>(command.Value02);
+        // The replayed purchase is consumed before the bought item restarts the turn.
+        m_refs.Commands->ConsumeCurrent();
+        if (command.Kind == ZKPlayCommandKind::BuyItemCashShop)
+            return AddBoughtItem(item->GetItemUid(), count, command.Kind);
+        TakeShopItem(item->GetItemUid(), count);
+        return true;
+    }
     case ZKPlayCommandKind::Revival:
         ok = false;
         break;

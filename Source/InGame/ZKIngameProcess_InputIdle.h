@@ -47,6 +47,8 @@ public:
     void ReviveActor(int32_t actorId, bool isAds);
     bool AddBoughtItem(uint32_t itemUid, int32_t count, ZKPlayCommandKind kind);
     void TakeShopItem(uint32_t itemUid, int32_t count);
+    // The shop for an item with no use left (not in the finish phase).
+    void BuyConsumeItem(uint32_t itemUid);
     // The peer's command; false when it is not for the current actor or the
     // boards differ.
     bool ApplyPvpCommand(const ZKPvpPacket_Command& packet);

@@ -4,6 +4,7 @@
 #include "ZKActorManager.h"
 #include "ZKIngameConsumeItem.h"
 #include "ZKIngameStartInfoBuilder.h"
+#include "ZKIngameHookHost.h"
 #include "ZKIngamePlayFixture.h"
 #include "ZKIngamePlayState.h"
 #include "ZKSkillInstance.h"
@@ -21,65 +22,6 @@ using namespace ZKIngamePlayTest;
 
 constexpr uint32_t Shuffle = 1702;
 constexpr int32_t PlaySeed = 4711;
-
-// The headless host with a tutorial of the test's own behind it.
-struct TutorialHost final : ZKIIngameHost
-{
-    ZKHeadlessIngameHost& base;
-    const ZKTutorialData* due = nullptr;
-    bool holding = false;
-    std::vector<std::pair<uint32_t, bool>> starts;
-
-    explicit TutorialHost(ZKHeadlessIngameHost& b) : base(b) {}
-    void SendRequest(const ZKIngameRequest& r, ResponseCallback cb) override { base.SendRequest(r, std::move(cb)); }
-    void SendEndStage(const ZKEndStageMessage& m) override { base.SendEndStage(m); }
-    void ReenterStage(bool retry) override { base.ReenterStage(retry); }
-    void ShowClearPopup(Callback c) override { base.ShowClearPopup(std::move(c)); }
-    void ShowFailPopup(int32_t t, Callback r, Callback g) override { base.ShowFailPopup(t, std::move(r), std::move(g)); }
-    void ShowPuzzleFailPopup(int32_t n, Callback r, Callback l) override
-    {
-        base.ShowPuzzleFailPopup(n, std::move(r), std::move(l));
-    }
-    void ShowPvpResultPopup(bool c, Callback cb) override { base.ShowPvpResultPopup(c, std::move(cb)); }
-    void ShowConfirm(int32_t t, int32_t m, Callback ok, Callback no) override
-    {
-        base.ShowConfirm(t, m, std::move(ok), std::move(no));
-    }
-    engine::Status SaveLastStage(ZKIngameGameKind k, int32_t l, const std::vector<uint8_t>& r) override
-    {
-        return base.SaveLastStage(k, l, r);
-    }
-    void ClearLastStage() override { base.ClearLastStage(); }
-    int32_t GetAppBuildNumber() const override { return base.GetAppBuildNumber(); }
-    int32_t GetRevivalMoveTurn() const override { return base.GetRevivalMoveTurn(); }
-    ZKIngameAppIdentity GetAppIdentity() const override { return base.GetAppIdentity(); }
-    void LogEvent(std::string_view n, const ZKAnalytics::Parameters& p) override { base.LogEvent(n, p); }
-    bool IsTutorialStepRunning() const override { return holding; }
-    bool IsTutorialHoldingTurn() const override { return holding; }
-    const ZKTutorialData* OnTutorialStageStart(uint32_t stageUid, bool resumed) override
-    {
-        starts.emplace_back(stageUid, resumed);
-        return due;
-    }
-};
-
-struct TutorialPlay
-{
-    std::unique_ptr<TutorialHost> host;
-    std::unique_ptr<Play> play;
-
-    explicit TutorialPlay(const ZKIStartInfoSource* stages = &Tables::Get().Source)
-    {
-        play = std::make_unique<Play>(
-            [this](ZKIngameContext::Services& s)
-            {
-                host = std::make_unique<TutorialHost>(*static_cast<ZKHeadlessIngameHost*>(s.Host));
-                s.Host = host.get();
-            },
-            stages);
-    }
-    ZKActor& Me() { return *play->context.GetActors().FindActorById(1); }
-};
 
 std::unique_ptr<ZKTutorialData> TutorialGiving(std::vector<std::pair<ZKTutorialStartRewardType, std::pair<uint32_t, int32_t>>> gifts)
 {
@@ -120,7 +62,7 @@ TEST(IngameTutorialStart, TheDueTutorialsGiftsReachThePlayAndMakeItNonResumable)
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.name);
-        TutorialPlay t;
+        HookPlay t;
         const auto tutorial = TutorialGiving(c.gifts);
         t.host->due = c.anyTutorial ? tutorial.get() : nullptr;
         ZKIngameStartInfo start = Play::MakeStart(101);
@@ -158,7 +100,7 @@ TEST(IngameTutorialStart, AStepThatHoldsTheTurnKeepsTheRecordedMovesWaitingUntil
         ZKIngameStartInfoBuilder::BuildFromRecord(source, ZKIngameLoadType::LoadLastStage, live.host.LastStage);
     ASSERT_TRUE(start.ok()) << start.error().message;
 
-    TutorialPlay t(&source);
+    HookPlay t(&source);
     t.play->host.HasLastStage = true;
     t.host->holding = true;
     ASSERT_TRUE(t.play->Setup(*start, start->RandomSeed, false).ok());
