@@ -804,6 +804,14 @@ bool ZKIngameProcess_InputIdle::SelectSkillTarget(uint32_t uid)
     return true;
 }
 
+const ZKIngameConsumeItem* ZKIngameProcess_InputIdle::ItemAtSlot(uint32_t slot) const
+{
+    const ZKActor* actor = m_refs.Actors->GetCurrentActor();
+    return actor != nullptr && slot < static_cast<uint32_t>(actor->GetSkillSet().GetConsumeItemCount())
+               ? actor->GetSkillSet().GetConsumeItemAt(static_cast<int>(slot))
+               : nullptr;
+}
+
 ZKIngameConsumeItem* ZKIngameProcess_InputIdle::CurrentItem(uint32_t itemUid) const
 {
     const ZKActor* actor = m_refs.Actors->GetCurrentActor();
@@ -1064,12 +1072,7 @@ bool ZKIngameProcess_InputIdle::ReplayCommand(const ZKPlayCommand& command)
         break;
     case ZKPlayCommandKind::UseItem:
     {
-        const ZKActor* actor = m_refs.Actors->GetCurrentActor();
-        const ZKIngameConsumeItem* item =
-            actor != nullptr &&
-                    command.Value01 < static_cast<uint32_t>(actor->GetSkillSet().GetConsumeItemCount())
-                ? actor->GetSkillSet().GetConsumeItemAt(static_cast<int>(command.Value01))
-                : nullptr;
+        const ZKIngameConsumeItem* item = ItemAtSlot(command.Value01);
         ok = item != nullptr &&
              UseItemAt(item->GetItemUid(), PointOf(command.Value02), PointOf(command.Value03));
         break;
@@ -1077,12 +1080,7 @@ bool ZKIngameProcess_InputIdle::ReplayCommand(const ZKPlayCommand& command)
     case ZKPlayCommandKind::BuyItemConsumeItemShop:
     case ZKPlayCommandKind::BuyItemCashShop:
     {
-        const ZKActor* actor = m_refs.Actors->GetCurrentActor();
-        const ZKIngameConsumeItem* item =
-            actor != nullptr &&
-                    command.Value01 < static_cast<uint32_t>(actor->GetSkillSet().GetConsumeItemCount())
-                ? actor->GetSkillSet().GetConsumeItemAt(static_cast<int>(command.Value01))
-                : nullptr;
+        const ZKIngameConsumeItem* item = ItemAtSlot(command.Value01);
         if (item == nullptr)
             break;
         const auto count = static_cast<int32_t>(command.Value02);

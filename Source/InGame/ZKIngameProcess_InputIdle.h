@@ -97,6 +97,8 @@ private:
     const ZKSkillInstance* SelectedSkill() const;
     // The current actor's consume item of that uid; none when it has none.
     ZKIngameConsumeItem* CurrentItem(uint32_t itemUid) const;
+    // The current actor's consume item in a recorded slot; none: nullptr.
+    const ZKIngameConsumeItem* ItemAtSlot(uint32_t slot) const;
     // Every item button of the player's panel shows its count again.
     void RefreshItemButtons();
     void ShowItemCount(const ZKActor& actor, const ZKIngameConsumeItem& item);
