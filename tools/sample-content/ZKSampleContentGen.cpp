@@ -557,6 +557,16 @@ void AddFixedTexts(Texts& texts)
                 "Clearing stages earns stars. Collect enough and the star chest opens.");
     texts.Fixed(901639, "여기를 눌러 별 상자를 확인해 보세요.", "Tap here to look at the star chest.");
     texts.Fixed(901640, "다음 레벨을 눌러 시작하세요.", "Tap the next level to start.");
+    // The TriPeaks table's buttons and its retry question.
+    texts.Fixed(901950, "되돌리기", "Undo");
+    texts.Fixed(901951, "카드 +5", "+5 cards");
+    texts.Fixed(901952, "와일드", "Wild");
+    texts.Fixed(901953, "일시정지", "Pause");
+    texts.Fixed(901954, "포기", "Give up");
+    texts.Fixed(901955, "콤보", "Combo");
+    texts.Fixed(901956, "클리어!", "Cleared!");
+    texts.Fixed(901957, "다시 도전", "Try again");
+    texts.Fixed(901958, "레벨 {0}을 다시 할까요?", "Play level {0} again?");
 }
 
 // Item uids by kind; each kind owns a block of a hundred.
