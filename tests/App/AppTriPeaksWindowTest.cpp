@@ -97,6 +97,12 @@ protected:
         PushMouse(SDL_MOUSEBUTTONUP, at);
         Frame();
     }
+    void Escape()
+    {
+        PushKey(SDLK_ESCAPE);
+        Frame();
+    }
+    static bool PauseShown() { return ZKPopupOpener::IsPopupShown(ZKPopupType::IngamePause); }
     void ClickObject(const engine::Object& object)
     {
         const engine::Vector3 at = object.GetTransform().GetPosition();
@@ -191,6 +197,12 @@ TEST_F(AppTriPeaksWindow, AStageIsEnteredFromItsTabPlayedWithTheMouseToItsClearA
     EXPECT_EQ(saves->Account.TriPeaksData.Ticket, 2) << "the entry spent a ticket";
     Shoot("1-deal");
 
+    // The back key at rest opens the pause menu; its own back key resumes.
+    Escape();
+    ASSERT_TRUE(RunUntil([&] { return PauseShown(); }, 120)) << "the back key pauses the resting play";
+    Escape();
+    ASSERT_TRUE(RunUntil([&] { return !PauseShown() && ZKPopupOpener::GetOpenPopupCount() == 0; }, 300));
+
     // The way to the clear, found on a copy of the same deal.
     ZKTriPeaksIngameSystem* system = Scene()->GetSystem();
     const ZKTriPeaksStageData* stage = system->GetTables().stages->GetStageByUID(system->GetStartInfo().stageUID);
@@ -222,6 +234,11 @@ TEST_F(AppTriPeaksWindow, AStageIsEnteredFromItsTabPlayedWithTheMouseToItsClearA
         }
     }
     EXPECT_TRUE(comboShot);
+    // Past the last card the play has left its input state: the back key opens nothing.
+    ASSERT_TRUE(system->GetBoard().IsCleared());
+    Escape();
+    for (int i = 0; i < 30; ++i, Frame())
+        ASSERT_FALSE(PauseShown()) << "frame " << i;
     ZKPopup_IngameClearNew* clear = nullptr;
     ASSERT_TRUE(RunUntil(
         [&]
@@ -237,6 +254,7 @@ TEST_F(AppTriPeaksWindow, AStageIsEnteredFromItsTabPlayedWithTheMouseToItsClearA
     ClickObject(*close);
     ASSERT_TRUE(RunUntil([&] { return InField() && CurrentLevel() != nullptr; }, 1200))
         << "back on the TriPeaks tab";
+    RunUntil([] { return false; }, 90); // the tab comes up out of the fade
     Shoot("5-back");
 }
 } // namespace

@@ -152,7 +152,8 @@ void ZKTriPeaksSceneFramework::OnRegisterLoadFunctions(ZKSceneLoadFunctionList& 
              {
                  m_restartCount = 0;
                  SetTimeScale(1.0f);
-                 m_tutorialTick = true;
+                 if (m_system)
+                     m_system->EnableTutorialTick();
                  return true;
              });
 }
@@ -196,8 +197,6 @@ void ZKTriPeaksSceneFramework::OnStartedUpdate()
         m_system->Update();
     if (m_mainUI)
         m_mainUI->Update(FrameSeconds());
-    if (m_tutorial && m_tutorialTick)
-        m_tutorial->Tick(!ZKTutorialController::IsPopupOpen() && m_system && m_system->IsIdle());
     if (auto after = std::exchange(m_afterTick, nullptr))
         after();
 }
@@ -243,6 +242,8 @@ void ZKTriPeaksSceneFramework::OnMessageProc(const ZKUIMessage& message)
         // Nothing of the card game's play is undone by a skip.
         return;
     case K::TutorialSequence:
+        if (const auto* step = dynamic_cast<const ZKTutorialSequenceMessage*>(&message); step && m_system)
+            m_system->SetTutorialFocusGroup(step->ID, step->Value, step->Flag);
         return;
     default:
         return;

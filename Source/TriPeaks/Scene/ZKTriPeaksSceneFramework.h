@@ -56,7 +56,6 @@ public:
     ZKTutorialController* GetTutorial() const { return m_tutorial.get(); }
     const ZKTriPeaksStageStartInfo& GetStartInfo() const { return m_startInfo; }
     int32_t GetRestartCount() const { return m_restartCount; }
-    bool IsTutorialTickEnabled() const { return m_tutorialTick; }
 
 private:
     bool IsFree() const;
@@ -71,7 +70,6 @@ private:
     ZKTriPeaksStageStartInfo m_startInfo;
     int32_t m_restartCount = 0;
     bool m_backgroundFade = false;
-    bool m_tutorialTick = false;
     bool m_registered = false;
     bool m_leaving = false;
     // An end or restart asked for inside the play's tick runs after it.

@@ -91,6 +91,13 @@ void ZKTriPeaksSceneOutside::BeginTutorialStep()
         m_tutorial->BeginCurrentStep();
 }
 
+void ZKTriPeaksSceneOutside::TickTutorial()
+{
+    // No tutorial starts while a popup waits for an answer.
+    if (m_tutorial)
+        m_tutorial->Tick(!ZKTutorialController::IsPopupOpen());
+}
+
 void ZKTriPeaksSceneOutside::EndStage(bool cleared)
 {
     if (m_scene.End)

@@ -37,6 +37,7 @@ public:
     void NotifyTutorialOperation(TutorialOperation operation) override;
     bool IsTutorialStepWaiting() override;
     void BeginTutorialStep() override;
+    void TickTutorial() override;
     void EndStage(bool cleared) override;
     void RestartStage(std::unique_ptr<ZKTriPeaksStageStartInfo> startInfo) override;
     void LogConsumeItemUse(const std::string& itemName, int32_t used, int32_t remain, const std::string& place,

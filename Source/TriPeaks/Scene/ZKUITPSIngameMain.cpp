@@ -35,6 +35,9 @@ constexpr int kBoardDepth = 100;
 constexpr int kPileDepth = 200;
 constexpr int kFlightDepth = 400;
 constexpr int kHudDepth = 500;
+// The tutorial's dim lies over the table; what it lifts rises above it.
+constexpr int kFocusDimDepth = 300;
+constexpr int kLift = 300;
 
 template <class T> T* Get(const engine::Handle<T>& h)
 {
@@ -188,6 +191,11 @@ bool ZKUITPSIngameMain::Create(engine::Object* parent)
     m_win.Get()->SetColor({1, 0.92f, 0.3f, 1});
     ZKUITextTranslation::Attach(m_win.Get(), Texts::Cleared, "Cleared!");
     m_win.Get()->GetObject().SetActive(false);
+
+    engine::ui::Sprite* dim = B::AddSprite(*root, "TutorialFocusGroup", "", "", {720, 1280}, {}, kFocusDimDepth);
+    dim->SetColor({0, 0, 0, 0.6f});
+    dim->GetObject().SetActive(false);
+    m_focusDim = &dim->GetObject();
 
     for (int32_t i = 0; i < FlightSprites; ++i)
     {
@@ -453,6 +461,10 @@ void ZKUITPSIngameMain::Refresh()
         SetShown(view.root.Get(), cell.active);
         if (!cell.active)
             continue;
+        if (engine::ui::Sprite* s = view.card.Get())
+            s->SetDepth(view.depth + (m_liftBoard ? kLift : 0));
+        if (engine::ui::Sprite* s = view.mark.Get())
+            s->SetDepth(view.depth + 1 + (m_liftBoard ? kLift : 0));
         // Past half a flip the other side shows.
         const bool open = view.flip > 0.125f ? !cell.open : cell.open;
         SetSprite(view.card, FaceSprite(cell.face, open));
@@ -480,7 +492,14 @@ void ZKUITPSIngameMain::Refresh()
         }
     }
     if (engine::ui::Sprite* s = m_slot.Get())
+    {
         SetShown(&s->GetObject(), m_state.GetSlotCount() > 0);
+        s->SetDepth(kPileDepth + (m_liftSlot ? kLift : 0));
+    }
+    if (engine::ui::Sprite* s = m_main.Get())
+        s->SetDepth(kPileDepth + (m_liftMainCard ? kLift : 0));
+    if (engine::ui::Sprite* s = m_mainMark.Get())
+        s->SetDepth(kPileDepth + 1 + (m_liftMainCard ? kLift : 0));
     SetLabel(m_slotCount, std::to_string(std::max(0, m_state.GetSlotCount())));
     SetLabel(m_gold, std::to_string(m_state.GetGold()));
     const int32_t combo = m_state.GetCurrCombo();
@@ -510,15 +529,6 @@ void ZKUITPSIngameMain::Settings(const ZKTriPeaksBoard& board)
 {
     m_board = &board;
     m_state.Settings(board);
-    for (FlightView& f : m_flights)
-    {
-        f.busy = false;
-        if (engine::ui::Sprite* s = f.sprite.Get())
-            s->GetObject().SetActive(false);
-    }
-    m_winTime = 0;
-    m_comboPopTime = 0;
-    m_mainShake = 0;
     BuildBoard();
     Refresh();
 }
@@ -704,4 +714,35 @@ void ZKUITPSIngameMain::PlayGameWinAnim()
 void ZKUITPSIngameMain::PlaySound(Sound sound)
 {
     m_state.PlaySound(sound);
+}
+
+void ZKUITPSIngameMain::SetTutorialFocusGroup(uint32_t tutorialUID, int32_t step, bool on)
+{
+    m_state.SetTutorialFocusGroup(tutorialUID, step, on);
+    SetShown(m_focusDim.Get(), on);
+    // The slot's steps point at the pile; the first at the main card and the
+    // board; the others at the board alone.
+    const bool slotStep = step == 6 || step == 14;
+    m_liftSlot = on && slotStep;
+    m_liftMainCard = on && step == 1;
+    m_liftBoard = on && !slotStep;
+    Refresh();
+}
+
+void ZKUITPSIngameMain::StopAllEffects()
+{
+    m_state.StopAllEffects();
+    for (FlightView& f : m_flights)
+    {
+        f.busy = false;
+        if (engine::ui::Sprite* s = f.sprite.Get())
+            s->GetObject().SetActive(false);
+    }
+    for (CellView& c : m_cells)
+        c.shake = c.miss = c.flip = 0;
+    m_mainShake = 0;
+    m_comboPopTime = 0;
+    m_goldFlight = 0;
+    m_winTime = 0;
+    Refresh();
 }

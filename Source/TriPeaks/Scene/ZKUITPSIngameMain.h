@@ -77,6 +77,7 @@ public:
     engine::Object* GetItemObject(ZKTriPeaksConsumeKind kind) const;
     engine::Object* GetPauseObject() const;
     engine::Object* GetExitObject() const;
+    engine::Object* GetFocusDimObject() const { return m_focusDim.Get(); }
     // A card's shake or miss clip is playing.
     bool IsCardInClip(int32_t cellIndex) const;
     int32_t GetFlyingCount() const;
@@ -115,6 +116,8 @@ public:
     void PlayComboIconDirect() override;
     void AddGold(int32_t n) override;
     void DelGold(int32_t n) override;
+    void SetTutorialFocusGroup(uint32_t tutorialUID, int32_t step, bool on) override;
+    void StopAllEffects() override;
     void PlayCardFlight(const Flight& flight) override;
     void PlayAddCombo(int32_t shownCombo, int32_t comboStep, int32_t fromCell, float duration) override;
     float PlayAddGold(int32_t fromCell, float duration) override;
@@ -183,6 +186,11 @@ private:
     engine::Handle<engine::Object> m_exit;
     engine::Handle<engine::Object> m_plus;
     engine::Handle<engine::ui::Label> m_win;
+    engine::Handle<engine::Object> m_focusDim;
+    // What the tutorial's focus lifts above its dim.
+    bool m_liftSlot = false;
+    bool m_liftMainCard = false;
+    bool m_liftBoard = false;
     float m_scale = 1.0f;
     float m_mainShake = 0.0f;
     float m_comboPopTime = 0.0f;
