@@ -11,7 +11,11 @@
 #include "ZKIngameSceneParts.h"
 #include "ZKLocalDataManager.h"
 #include "ZKMessageSender.h"
+#include "ZKContentsRules.h"
+#include "ZKLobbyBoot.h"
+#include "ZKLobbyPopups.h"
 #include "ZKPopupOpener.h"
+#include "ZKPopup_LadderGame.h"
 #include "ZKPopup_IngameClearNew.h"
 #include "ZKPopup_IngamePause.h"
 #include "ZKSceneFrameworkManager.h"
@@ -256,5 +260,60 @@ TEST_F(AppTriPeaksWindow, AStageIsEnteredFromItsTabPlayedWithTheMouseToItsClearA
         << "back on the TriPeaks tab";
     RunUntil([] { return false; }, 90); // the tab comes up out of the fade
     Shoot("5-back");
+}
+} // namespace
+
+namespace
+{
+TEST_F(AppTriPeaksWindow, TheLadderIsPlayedFromItsButtonToItsRewardAndTheNextPlayWaitsForAnAd)
+{
+    StartInTheField();
+    ZKLobbyPopupCall call;
+    call.Popup = ZKLobbyPopup::LadderGame;
+    ASSERT_TRUE(ZKLobbyBoot::GamePopups().Open(call)) << "the lobby's ladder button opens it";
+    ZKPopup_LadderGame* ladder = nullptr;
+    ASSERT_TRUE(RunUntil(
+        [&]
+        {
+            ladder = ZKPopupOpener::GetPopup<ZKPopup_LadderGame>(ZKPopupType::LadderGame);
+            return ladder && ladder->IsShow() && ladder->CanCloseNow();
+        },
+        300));
+    ASSERT_GT(ZKContentsRules::GetLadderAdsPlayCount(), 0);
+    ASSERT_TRUE(ZKContentsRules::IsLadderAdsPlayFull()) << "the first play of the day is free";
+    RunUntil([] { return false; }, 30);
+    Shoot("ladder-1-start");
+    ClickObject(*ladder->m_PlayButton.Get());
+    ASSERT_EQ(ladder->GetState(), ZKPopup_LadderGame::State::LaneChoice);
+    ClickObject(*ladder->GetLaneButton(2));
+    ASSERT_EQ(ladder->GetState(), ZKPopup_LadderGame::State::Walk);
+    RunUntil([] { return false; }, 60);
+    Shoot("ladder-2-walk");
+    // The back key and the close button leave a walking ladder alone.
+    Escape();
+    ClickObject(*ladder->GetObject().FindChild("Panel/ButtonGroup/Button_Close"));
+    EXPECT_TRUE(ladder->IsShow());
+    const std::vector<int32_t> path = ladder->GetBoard().GetPath();
+    ASSERT_FALSE(path.empty());
+    EXPECT_EQ(path.back() / ZKPopup_LadderGame::Lanes, ZKPopup_LadderGame::Rows - 1);
+    ASSERT_TRUE(RunUntil([&] { return ladder->GetState() != ZKPopup_LadderGame::State::Walk; }, 1200));
+    EXPECT_EQ(ladder->GetWonReward(),
+              ladder->GetRewards()[static_cast<size_t>(path.back()) % ladder->GetRewards().size()])
+        << "the reward at the lane the walk ended in";
+    // The reward's popup, then the ladder again for the next play.
+    ASSERT_TRUE(RunUntil([&] { return ZKPopupOpener::GetOpenPopupCount() > 1; }, 600)) << "the reward shows";
+    RunUntil([] { return false; }, 60);
+    Shoot("ladder-3-reward");
+    EXPECT_EQ(ZKContentsRules::GetLadderAdsPlayCount(), ZKContentsRules::GetLadderAdsMaxCount() - 1)
+        << "the reward spent the play";
+    for (int i = 0; i < 10 && ZKPopupOpener::GetOpenPopupCount() > 1; ++i)
+    {
+        Escape();
+        RunUntil([] { return false; }, 40);
+    }
+    ASSERT_TRUE(RunUntil([&] { return ladder->GetState() == ZKPopup_LadderGame::State::Start; }, 600));
+    EXPECT_FALSE(ZKContentsRules::IsLadderAdsPlayFull()) << "the free play is spent";
+    RunUntil([] { return false; }, 30);
+    Shoot("ladder-4-next");
 }
 } // namespace

@@ -557,7 +557,7 @@ void AddFixedTexts(Texts& texts)
                 "Clearing stages earns stars. Collect enough and the star chest opens.");
     texts.Fixed(901639, "여기를 눌러 별 상자를 확인해 보세요.", "Tap here to look at the star chest.");
     texts.Fixed(901640, "다음 레벨을 눌러 시작하세요.", "Tap the next level to start.");
-    // The TriPeaks table's buttons and its retry question.
+    // The TriPeaks table's buttons, its retry question and the ladder game.
     texts.Fixed(901950, "되돌리기", "Undo");
     texts.Fixed(901951, "카드 +5", "+5 cards");
     texts.Fixed(901952, "와일드", "Wild");
@@ -567,6 +567,11 @@ void AddFixedTexts(Texts& texts)
     texts.Fixed(901956, "클리어!", "Cleared!");
     texts.Fixed(901957, "다시 도전", "Try again");
     texts.Fixed(901958, "레벨 {0}을 다시 할까요?", "Play level {0} again?");
+    texts.Fixed(901959, "사다리 게임", "Ladder game");
+    texts.Fixed(901960, "무료 게임", "Free play");
+    texts.Fixed(901961, "광고 보고 하기", "Watch an ad");
+    texts.Fixed(901962, "길을 하나 고르세요", "Pick a lane");
+    texts.Fixed(901963, "닫기", "Close");
 }
 
 // Item uids by kind; each kind owns a block of a hundred.
@@ -1466,6 +1471,10 @@ struct Builder
         t->MailLifeTimeSec = 7 * 86400;
         t->DailyRewardStartStageLevel = 3;
         t->LadderRewardIDList = {DropOf(MoneyItem(ZKMoneyType::Gold)), DropLucky};
+        // Three ladder plays a day after the first level, ten minutes apart.
+        t->LadderRewardStartStageLevel = 1;
+        t->LadderMaxRewardAdsCount = 3;
+        t->LadderRewardAdsFillIntervalTimeSec = 600;
         t->AdsBuyInduceShowClearLevelList = {5, 10, 20};
         t->LevelClear_InstaExplainText->ExplainUID = T("레벨 클리어!", "Level cleared!");
         t->PvpReward_InstaExplainText->ExplainUID = T("대전 승리!", "Duel won!");

@@ -1,6 +1,7 @@
 #include "ZKTriPeaksSceneBoot.h"
 
 #include "ZKPopupOpener.h"
+#include "ZKPopup_LadderGame.h"
 #include "ZKPopupRequest.h"
 #include "ZKRequestSender.h"
 #include "ZKSceneFrameworkManager.h"
@@ -10,6 +11,8 @@
 #include "ZKTriPeaksStartInfoBuilder.h"
 #include "ZKUIFieldContents_TriPeaks.h"
 #include "ZKUILoading.h"
+
+#include "engine/World.h"
 
 namespace
 {
@@ -23,6 +26,9 @@ void ZKTriPeaksSceneBoot::Register(std::function<ZKInventoryState*()> inventory)
     ZKSceneFrameworkManager::SetTriPeaksSceneFactory(
         [] { return std::unique_ptr<ZKSceneBase>(std::make_unique<ZKTriPeaksSceneFramework>()); });
     ZKUIFieldContents_TriPeaks::Hooks().PlayLevel = &ZKTriPeaksSceneBoot::EnterLevel;
+    // The lobby's ladder button opens the ladder game by its popup kind.
+    if (engine::World* world = engine::World::Current())
+        ZKPopup_LadderGame::RegisterTemplate(world->GetTemplates());
 }
 
 void ZKTriPeaksSceneBoot::Unregister()
