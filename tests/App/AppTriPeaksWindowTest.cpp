@@ -1,8 +1,8 @@
 // The card game in the game's window, off-screen on the SDL2 back end and
 // driven by the window system's own mouse events: from the lobby's TriPeaks
 // tab a player enters the current level, plays it card by card with the
-// mouse to its clear, closes the clear popup and is back
-// on the tab. Pictures of the deal, a combo and the result are
+// mouse (an undo on the way) to its clear, closes the clear popup and is back
+// on the tab. Pictures of the deal, a combo, the undo and the result are
 // kept in <build>/tripeaks-shots/.
 #include "AppGameSession.h"
 #include "ZKAppContext.h"
@@ -219,6 +219,7 @@ TEST_F(AppTriPeaksWindow, AStageIsEnteredFromItsTabPlayedWithTheMouseToItsClearA
     ASSERT_TRUE(plan.cleared);
 
     bool comboShot = false;
+    bool undone = false;
     for (size_t i = 0; i < plan.plan.size(); ++i)
     {
         ASSERT_TRUE(SkipTutorialsAndRest()) << "move " << i;
@@ -229,6 +230,18 @@ TEST_F(AppTriPeaksWindow, AStageIsEnteredFromItsTabPlayedWithTheMouseToItsClearA
             ASSERT_TRUE(SkipTutorialsAndRest());
             EXPECT_EQ(system->GetBoard().GetBoardCardCount(), boardBefore - 1) << "the tapped card left the board";
         }
+        if (!undone && i > 4 && plan.plan[i].kind == ZKTriPeaksChoice::Kind::Board)
+        {
+            // The undo button takes the card back; the same tap plays it again.
+            ClickObject(*Scene()->GetMainUI()->GetItemObject(ZKTriPeaksConsumeKind::A));
+            ASSERT_TRUE(SkipTutorialsAndRest());
+            EXPECT_EQ(system->GetBoard().GetBoardCardCount(), boardBefore) << "the undo put the card back";
+            Shoot("3-undo");
+            undone = true;
+            Tap(plan.plan[i]);
+            ASSERT_TRUE(SkipTutorialsAndRest());
+            EXPECT_EQ(system->GetBoard().GetBoardCardCount(), boardBefore - 1);
+        }
         if (!comboShot && system->GetBoard().GetComboCount() >= 3)
         {
             // The combo's number rises over the board for a moment.
@@ -238,6 +251,7 @@ TEST_F(AppTriPeaksWindow, AStageIsEnteredFromItsTabPlayedWithTheMouseToItsClearA
         }
     }
     EXPECT_TRUE(comboShot);
+    EXPECT_TRUE(undone);
     // Past the last card the play has left its input state: the back key opens nothing.
     ASSERT_TRUE(system->GetBoard().IsCleared());
     Escape();

@@ -779,6 +779,25 @@ struct Builder
         tp.UID = Item::TriPeaksConsume + 1;
         tp.ConsumeRefUID = Item::Consume + 2;
         name(tp, "카드 섞기", "Card shuffle");
+        // The card game's undo and wild card; their words have fixed ids, so
+        // the generated ones after them keep theirs.
+        const auto cardItem = [&](uint32_t uid, uint32_t ref, uint32_t textId, const char* kor, const char* eng,
+                                  const char* korWhat, const char* engWhat)
+        {
+            auto& item = Put<ZKItemData_TripeaksConsume>(t->Datas, uid);
+            item.UID = uid;
+            item.ConsumeRefUID = ref;
+            T.Fixed(textId, kor, eng);
+            T.Fixed(textId + 1, korWhat, engWhat);
+            item.NameUID = textId;
+            item.DescriptionUID = textId + 1;
+            item.IconAtlas = "Atlas/Item";
+            item.IconSprite = "item_" + std::to_string(uid);
+        };
+        cardItem(Item::TriPeaksConsume + 2, Item::Consume + 1, 901964, "카드 되돌리기", "Card undo",
+                 "마지막 카드를 되돌려요.", "Takes the last card back.");
+        cardItem(Item::TriPeaksConsume + 3, Item::Consume + 3, 901966, "와일드 카드", "Wild card",
+                 "어떤 카드 위에도 낼 수 있어요.", "Goes on any card.");
         for (uint32_t i = 0; i < 3; ++i)
         {
             auto& portrait = Put<ZKItemData_Portrait>(t->Datas, Item::Portrait + 1 + i);
