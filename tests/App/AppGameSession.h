@@ -13,6 +13,7 @@
 #include "ZKLoginServices.h"
 #include "ZKSceneFrameworkManager.h"
 #include "ZKSingleton.h"
+#include "ZKTriPeaksSceneBoot.h"
 #include "ZKUIFieldContents_Home.h"
 
 #include "engine/PlatformLoop.h"
@@ -63,6 +64,7 @@ struct AppGameSession
         ZKBootServices::UnregisterAll();
         // Later tests of the bare app frame get its plain field back.
         ZKLobbyBoot::Unregister();
+        ZKTriPeaksSceneBoot::Unregister();
         ZKLoginServices::Reset();
         ZKDispatchQueue::Clear();
         ZKAppEnvironment::Reset();
