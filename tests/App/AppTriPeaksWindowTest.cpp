@@ -12,8 +12,6 @@
 #include "ZKLocalDataManager.h"
 #include "ZKMessageSender.h"
 #include "ZKContentsRules.h"
-#include "ZKLobbyBoot.h"
-#include "ZKLobbyPopups.h"
 #include "ZKPopupOpener.h"
 #include "ZKPopup_LadderGame.h"
 #include "ZKPopup_IngameClearNew.h"
@@ -279,12 +277,19 @@ TEST_F(AppTriPeaksWindow, AStageIsEnteredFromItsTabPlayedWithTheMouseToItsClearA
 
 namespace
 {
-TEST_F(AppTriPeaksWindow, TheLadderIsPlayedFromItsButtonToItsRewardAndTheNextPlayWaitsForAnAd)
+TEST_F(AppTriPeaksWindow, TheLadderIsPlayedFromTheTabsButtonToItsRewardAndTheNextPlayWaitsForAnAd)
 {
     StartInTheField();
-    ZKLobbyPopupCall call;
-    call.Popup = ZKLobbyPopup::LadderGame;
-    ASSERT_TRUE(ZKLobbyBoot::GamePopups().Open(call)) << "the lobby's ladder button opens it";
+    auto select = std::make_shared<ZKSelectFieldContentsMessage>();
+    select->Contents = ZKFieldContentsType::TriPeaks;
+    ZKMessageSender::SendAndFlush(select);
+    ASSERT_TRUE(RunUntil([&] { return CurrentLevel() != nullptr; }, 300));
+    const engine::Object* button = ZKUIFieldContents_TriPeaks::Get()->m_LadderButton.Get();
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(button->IsActiveInHierarchy());
+    RunUntil([] { return false; }, 40); // the tab slides in
+    Shoot("ladder-0-tab");
+    ClickObject(*button);
     ZKPopup_LadderGame* ladder = nullptr;
     ASSERT_TRUE(RunUntil(
         [&]
