@@ -18,6 +18,8 @@ void ZKSceneFrameworkManager::RegisterSceneTypes()
     else
         RegisterSceneType<ZKFieldSceneFramework>(ZKSceneType::InField);
     RegisterSceneType<ZKIngameSceneFramework>(ZKSceneType::InGame);
+    if (s_triPeaksFactory)
+        RegisterSceneType(ZKSceneType::InGameTripeaks, s_triPeaksFactory);
 }
 
 void ZKSceneFrameworkManager::OnApplicationPause(bool paused)

@@ -11,6 +11,8 @@ public:
     // What the field scene is made of: the lobby registers its own; none:
     // the plain stage list.
     static void SetFieldSceneFactory(Factory factory) { s_fieldFactory = std::move(factory); }
+    // The TriPeaks scene lives above the app frame; its boot hands it in.
+    static void SetTriPeaksSceneFactory(Factory factory) { s_triPeaksFactory = std::move(factory); }
 
 protected:
     void RegisterSceneTypes() override;
@@ -19,4 +21,5 @@ protected:
 
 private:
     static inline Factory s_fieldFactory;
+    static inline Factory s_triPeaksFactory;
 };

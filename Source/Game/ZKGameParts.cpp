@@ -14,7 +14,9 @@
 #include "ZKLobbyBoot.h"
 #include "ZKLobbyServices.h"
 #include "ZKPlayerTutorialManager.h"
+#include "ZKTriPeaksSceneBoot.h"
 #include "ZKTutorialBoot.h"
+#include "ZKInventoryState.h"
 #include "ZKUserDataRegistry.h"
 #include "ZKUIBootSteps.h"
 #if defined(ZK_DEBUG_TOOLS)
@@ -48,6 +50,13 @@ void ZKGameParts::Register()
         {
             const ZKUserDataRegistry* registry = ZKGameRequestBoot::Registry();
             return registry ? registry->GetModuleByType<ZKPlayerTutorialManager>() : nullptr;
+        });
+    // The card game's scene, entered from the lobby's TriPeaks tab.
+    ZKTriPeaksSceneBoot::Register(
+        []() -> ZKInventoryState*
+        {
+            ZKUserDataRegistry* registry = ZKGameRequestBoot::Registry();
+            return registry ? registry->GetModuleByType<ZKInventoryState>() : nullptr;
         });
 #if defined(ZK_DEBUG_TOOLS)
     // A developer build's console, over whatever scene runs.

@@ -123,6 +123,14 @@ public:
             return ZKPopupOpener::IsPopupShown(ZKPopupType::IngameEnterNew);
         }
         case ZKLobbyPopup::GoldShop: ZKPopupOpener::OpenGoldShop(); return true;
+        case ZKLobbyPopup::LadderGame:
+        {
+            // The card game's boot registers the ladder's popup.
+            auto args = std::make_shared<ZKPopupArgs>(ZKPopupType::LadderGame);
+            args->SetCallbacks(closed, closed);
+            ZKPopupOpener::OpenPopup(args);
+            return shown(ZKPopupType::LadderGame);
+        }
         case ZKLobbyPopup::PiggyBank:
             ZKPopupOpener::OpenPiggyBank(onEnd);
             return shown(ZKPopupType::PiggyBank);

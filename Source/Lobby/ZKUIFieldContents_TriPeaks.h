@@ -15,6 +15,11 @@ public:
     static constexpr const char* TemplateName = "UIFieldContents_TriPeaks";
     static constexpr uint32_t TitleTextId = 901825;
     static constexpr const char* Title = "TriPeaks";
+    static constexpr uint32_t LadderTextId = 901959;
+
+    // The shared screen, and under the levels the ladder game's button.
+    void BuildScreen(engine::Object& root, uint32_t titleTextId, const std::string& title);
+    engine::Handle<engine::Object> m_LadderButton;
 
 protected:
     int32_t FirstLevel() const override { return ZKContentsRules::GetTriPeaksThemeFirstLevel(); }

@@ -50,6 +50,8 @@ public:
     // A tutorial step waits to begin over the resting board.
     virtual bool IsTutorialStepWaiting() = 0;
     virtual void BeginTutorialStep() = 0;
+    // Once a frame with the play, once the scene has enabled it.
+    virtual void TickTutorial() = 0;
 
     // The scene leaves for the field (cleared tells the field what happened),
     // or plays again from a new start info.

@@ -108,6 +108,11 @@ public:
     virtual void AddGold(int32_t n) = 0;
     virtual void DelGold(int32_t n) = 0;
 
+    // The tutorial's dim and the parts it lifts above it, for one of its steps.
+    virtual void SetTutorialFocusGroup(uint32_t tutorialUID, int32_t step, bool on) = 0;
+    // Every effect still playing stops (a new stage begins).
+    virtual void StopAllEffects() = 0;
+
     // Effects and sound.
     virtual void PlayCardFlight(const Flight& flight) = 0;
     virtual void PlayAddCombo(int32_t shownCombo, int32_t comboStep, int32_t fromCell, float duration) = 0;

@@ -17,6 +17,7 @@ public:
 
     std::vector<std::string> calls;
     bool ended = false;
+    int32_t tutorialTicks = 0;
     bool endedCleared = false;
     std::unique_ptr<ZKTriPeaksStageStartInfo> restart;
     // Answers of the retry popup and the shop (what a player would choose).
@@ -34,6 +35,7 @@ public:
     void NotifyTutorialTrigger(TutorialTrigger trigger, uint32_t stageUID) override;
     void NotifyTutorialOperation(TutorialOperation operation) override;
     bool IsTutorialStepWaiting() override { return false; }
+    void TickTutorial() override { ++tutorialTicks; }
     void BeginTutorialStep() override {}
     void EndStage(bool cleared) override;
     void RestartStage(std::unique_ptr<ZKTriPeaksStageStartInfo> startInfo) override;

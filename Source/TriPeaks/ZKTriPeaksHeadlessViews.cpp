@@ -232,3 +232,15 @@ void ZKTriPeaksHeadlessViews::PlaySound(Sound sound)
 {
     m_sounds.push_back(sound);
 }
+
+void ZKTriPeaksHeadlessViews::SetTutorialFocusGroup(uint32_t tutorialUID, int32_t step, bool on)
+{
+    Log("focus " + std::to_string(tutorialUID) + " " + std::to_string(step) + (on ? " on" : " off"));
+    m_focus = {tutorialUID, step, on};
+}
+
+void ZKTriPeaksHeadlessViews::StopAllEffects()
+{
+    Log("stop effects");
+    ++m_effectStops;
+}

@@ -29,6 +29,13 @@ public:
         bool useable = false;
     };
 
+    // The tutorial's last focus request.
+    struct Focus
+    {
+        uint32_t tutorialUID = 0;
+        int32_t step = 0;
+        bool on = false;
+    };
     // The screen as a fresh deal shows it.
     void Settings(const ZKTriPeaksBoard& board) override;
     void SetLogging(bool on) { m_logging = on; }
@@ -46,6 +53,10 @@ public:
     int32_t GetFlightCount() const { return m_flights; }
     int32_t GetWinAnimCount() const { return m_winAnims; }
     const std::vector<Sound>& GetSounds() const { return m_sounds; }
+    const Focus& GetFocus() const { return m_focus; }
+    int32_t GetEffectStops() const { return m_effectStops; }
+    void SetTutorialFocusGroup(uint32_t tutorialUID, int32_t step, bool on) override;
+    void StopAllEffects() override;
 
     bool SetConsumeItemCount(ZKTriPeaksConsumeKind kind, int32_t total, int32_t freeCount) override;
     bool SetConsumeItemUseable(ZKTriPeaksConsumeKind kind, bool useable) override;
@@ -104,4 +115,6 @@ private:
     int32_t m_flights = 0;
     int32_t m_winAnims = 0;
     std::vector<Sound> m_sounds;
+    Focus m_focus;
+    int32_t m_effectStops = 0;
 };

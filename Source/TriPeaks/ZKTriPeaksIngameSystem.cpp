@@ -44,6 +44,9 @@ bool ZKTriPeaksIngameSystem::SetupStage(const ZKTriPeaksStageStartInfo& startInf
 {
     m_ready = false;
     m_startInfo = startInfo;
+    // Nothing of the play before goes on over the new deal.
+    if (m_views != nullptr)
+        m_views->StopAllEffects();
 
     if (m_machine)
         m_machine->Release();
@@ -126,6 +129,8 @@ void ZKTriPeaksIngameSystem::Update()
         m_queue.Flush();
         if (m_machine)
             m_machine->Update();
+        if (m_tutorialTick && m_outside)
+            m_outside->TickTutorial();
         m_render.Tick();
     }
     catch (const std::exception& e)
@@ -155,6 +160,12 @@ void ZKTriPeaksIngameSystem::SendFailed(bool giveUp)
                                                   if (!alive.expired())
                                                       machine->OfferRetry();
                                               });
+}
+
+void ZKTriPeaksIngameSystem::SetTutorialFocusGroup(uint32_t tutorialUID, int32_t step, bool on)
+{
+    if (m_views != nullptr)
+        m_views->SetTutorialFocusGroup(tutorialUID, step, on);
 }
 
 void ZKTriPeaksIngameSystem::OpenPauseMenu(ZKITriPeaksOutside::Action giveUp)

@@ -61,6 +61,10 @@ public:
     void GiveUp() { SendFailed(true); }
     void EndByExit() { SendFailed(false); }
     void OpenPauseMenu(ZKITriPeaksOutside::Action giveUp);
+    // The scene's last load step lets the play tick the tutorial.
+    void EnableTutorialTick() { m_tutorialTick = true; }
+    bool IsTutorialTickEnabled() const { return m_tutorialTick; }
+    void SetTutorialFocusGroup(uint32_t tutorialUID, int32_t step, bool on);
     void ApplyConsumeItemCounts(const std::vector<std::pair<uint32_t, int32_t>>& counts);
     void Release();
 
@@ -94,4 +98,5 @@ private:
     ZKTriPeaksRenderSystem m_render;
     std::unique_ptr<ZKTriPeaksProcessMachine> m_machine;
     bool m_ready = false;
+    bool m_tutorialTick = false;
 };

@@ -15,6 +15,7 @@
 #include "ZKSingleton.h"
 #include "ZKTutorialController.h"
 #include "ZKTutorialMainUI.h"
+#include "ZKTriPeaksSceneBoot.h"
 #include "ZKUIFieldContents_Home.h"
 
 #include "engine/PlatformLoop.h"
@@ -88,6 +89,7 @@ struct AppGameSession
         ZKBootServices::UnregisterAll();
         // Later tests of the bare app frame get its plain field back.
         ZKLobbyBoot::Unregister();
+        ZKTriPeaksSceneBoot::Unregister();
         ZKLoginServices::Reset();
         ZKDispatchQueue::Clear();
         ZKAppEnvironment::Reset();

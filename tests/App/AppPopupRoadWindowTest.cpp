@@ -137,10 +137,7 @@ protected:
     }
     void Escape()
     {
-        SDL_Event e{};
-        e.type = SDL_KEYDOWN;
-        e.key.keysym.sym = SDLK_ESCAPE;
-        ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
+        PushKey(SDLK_ESCAPE);
         Frame();
     }
     // A click on a popup's button where the window shows it.

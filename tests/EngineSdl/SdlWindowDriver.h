@@ -36,6 +36,15 @@ inline void PushMouse(Uint32 type, engine::Vector2 at)
     ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
 }
 
+// A key press (the back key is Escape), read at the next frame.
+inline void PushKey(SDL_Keycode key)
+{
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.sym = key;
+    ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
+}
+
 // The window's last frame as <build>/screens/<name>.png.
 inline void WriteScreen(engine::SdlPlatform& platform, const std::string& name, const std::string& into = "screens")
 {

@@ -572,6 +572,21 @@ void AddFixedTexts(Texts& texts)
                 "Clearing stages earns stars. Collect enough and the star chest opens.");
     texts.Fixed(901639, "여기를 눌러 별 상자를 확인해 보세요.", "Tap here to look at the star chest.");
     texts.Fixed(901640, "다음 레벨을 눌러 시작하세요.", "Tap the next level to start.");
+    // The TriPeaks table's buttons, its retry question and the ladder game.
+    texts.Fixed(901950, "되돌리기", "Undo");
+    texts.Fixed(901951, "카드 +5", "+5 cards");
+    texts.Fixed(901952, "와일드", "Wild");
+    texts.Fixed(901953, "일시정지", "Pause");
+    texts.Fixed(901954, "포기", "Give up");
+    texts.Fixed(901955, "콤보", "Combo");
+    texts.Fixed(901956, "클리어!", "Cleared!");
+    texts.Fixed(901957, "다시 도전", "Try again");
+    texts.Fixed(901958, "레벨 {0}을 다시 할까요?", "Play level {0} again?");
+    texts.Fixed(901959, "사다리 게임", "Ladder game");
+    texts.Fixed(901960, "무료 게임", "Free play");
+    texts.Fixed(901961, "광고 보고 하기", "Watch an ad");
+    texts.Fixed(901962, "길을 하나 고르세요", "Pick a lane");
+    texts.Fixed(901963, "닫기", "Close");
 }
 
 // Item uids by kind; each kind owns a block of a hundred.
@@ -779,6 +794,25 @@ struct Builder
         tp.UID = Item::TriPeaksConsume + 1;
         tp.ConsumeRefUID = Item::Consume + 2;
         name(tp, "카드 섞기", "Card shuffle");
+        // The card game's undo and wild card; their words have fixed ids, so
+        // the generated ones after them keep theirs.
+        const auto cardItem = [&](uint32_t uid, uint32_t ref, uint32_t textId, const char* kor, const char* eng,
+                                  const char* korWhat, const char* engWhat)
+        {
+            auto& item = Put<ZKItemData_TripeaksConsume>(t->Datas, uid);
+            item.UID = uid;
+            item.ConsumeRefUID = ref;
+            T.Fixed(textId, kor, eng);
+            T.Fixed(textId + 1, korWhat, engWhat);
+            item.NameUID = textId;
+            item.DescriptionUID = textId + 1;
+            item.IconAtlas = "Atlas/Item";
+            item.IconSprite = "item_" + std::to_string(uid);
+        };
+        cardItem(Item::TriPeaksConsume + 2, Item::Consume + 1, 901964, "카드 되돌리기", "Card undo",
+                 "마지막 카드를 되돌려요.", "Takes the last card back.");
+        cardItem(Item::TriPeaksConsume + 3, Item::Consume + 3, 901966, "와일드 카드", "Wild card",
+                 "어떤 카드 위에도 낼 수 있어요.", "Goes on any card.");
         for (uint32_t i = 0; i < 3; ++i)
         {
             auto& portrait = Put<ZKItemData_Portrait>(t->Datas, Item::Portrait + 1 + i);
@@ -1471,6 +1505,10 @@ struct Builder
         t->MailLifeTimeSec = 7 * 86400;
         t->DailyRewardStartStageLevel = 3;
         t->LadderRewardIDList = {DropOf(MoneyItem(ZKMoneyType::Gold)), DropLucky};
+        // Three ladder plays a day after the first level, ten minutes apart.
+        t->LadderRewardStartStageLevel = 1;
+        t->LadderMaxRewardAdsCount = 3;
+        t->LadderRewardAdsFillIntervalTimeSec = 600;
         t->AdsBuyInduceShowClearLevelList = {5, 10, 20};
         t->LevelClear_InstaExplainText->ExplainUID = T("레벨 클리어!", "Level cleared!");
         t->PvpReward_InstaExplainText->ExplainUID = T("대전 승리!", "Duel won!");

@@ -1,0 +1,748 @@
+#include "ZKUITPSIngameMain.h"
+
+#include "ZKHudBuild.h"
+#include "ZKTriPeaksBoard.h"
+#include "ZKTriPeaksBoardLayout.h"
+#include "ZKUITextTranslation.h"
+#include "ZKUIUtilText.h"
+
+#include "engine/Object.h"
+#include "engine/World.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+using B = ZKHudBuild;
+
+namespace Texts
+{
+constexpr uint32_t Undo = 901950;
+constexpr uint32_t FiveMore = 901951;
+constexpr uint32_t Wild = 901952;
+constexpr uint32_t Pause = 901953;
+constexpr uint32_t GiveUp = 901954;
+constexpr uint32_t Combo = 901955;
+constexpr uint32_t Cleared = 901956;
+} // namespace Texts
+
+// Depths: the board's cards by their depth, the slot and main card above,
+// flights over everything on the board, the HUD's words above its sprites.
+constexpr int kBoardDepth = 100;
+constexpr int kPileDepth = 200;
+constexpr int kFlightDepth = 400;
+constexpr int kHudDepth = 500;
+// The tutorial's dim lies over the table; what it lifts rises above it.
+constexpr int kFocusDimDepth = 300;
+constexpr int kLift = 300;
+
+template <class T> T* Get(const engine::Handle<T>& h)
+{
+    return h.Get();
+}
+
+void SetSprite(const engine::Handle<engine::ui::Sprite>& h, const std::string& name)
+{
+    if (engine::ui::Sprite* s = h.Get(); s && s->GetSpriteName() != name)
+        s->SetSpriteName(name);
+}
+
+void SetShown(engine::Object* o, bool shown)
+{
+    if (o && o->IsActiveSelf() != shown)
+        o->SetActive(shown);
+}
+
+void SetLabel(const engine::Handle<engine::ui::Label>& h, const std::string& text)
+{
+    if (engine::ui::Label* l = h.Get(); l && l->GetText() != text)
+        l->SetText(text);
+}
+
+engine::ui::Sprite* Card(engine::Object& parent, const std::string& name, engine::Vector3 at, int depth)
+{
+    engine::ui::Sprite* s = B::AddSprite(parent, name, B::CommonAtlas, "cardBack",
+                                         {ZKUITPSIngameMain::CardWidth, ZKUITPSIngameMain::CardHeight}, at, depth);
+    s->SetType(engine::ui::Sprite::Type::Simple);
+    return s;
+}
+
+engine::ui::Sprite* Mark(engine::Object& parent, int depth)
+{
+    engine::ui::Sprite* s = B::AddSprite(parent, "Mark", B::CommonAtlas, "", {44, 44}, {26, -40, 0}, depth);
+    s->SetType(engine::ui::Sprite::Type::Simple);
+    s->GetObject().SetActive(false);
+    return s;
+}
+
+engine::ui::Label* Caption(engine::ui::Sprite& button, uint32_t textId, const char* fallback)
+{
+    engine::ui::Label* label = button.GetObject().FindChild("Label")
+                                   ? button.GetObject().FindChild("Label")->GetComponent<engine::ui::Label>()
+                                   : nullptr;
+    if (label)
+        ZKUITextTranslation::Attach(label, textId, fallback);
+    return label;
+}
+} // namespace
+
+ZKUITPSIngameMain::ZKUITPSIngameMain() = default;
+
+ZKUITPSIngameMain::~ZKUITPSIngameMain()
+{
+    Destroy();
+}
+
+bool ZKUITPSIngameMain::Create(engine::Object* parent)
+{
+    engine::World* world = parent ? &parent->GetWorld() : engine::World::Current();
+    if (world == nullptr)
+        return false;
+    engine::Object* root = world->CreateObject("UITPSIngameMain", parent);
+    m_root = root;
+    // The felt table under the cards; it takes no taps.
+    engine::ui::Sprite* felt = B::AddSprite(*root, "Table", "", "", {720, 1280}, {}, 1);
+    felt->SetColor({0.11f, 0.42f, 0.27f, 1});
+    engine::ui::Sprite* band = B::AddSprite(*root, "TopBand", "", "", {720, 150}, {0, 565, 0}, 2);
+    band->SetColor({0.06f, 0.25f, 0.16f, 1});
+    engine::ui::Sprite* pile = B::AddSprite(*root, "PileBand", "", "", {720, 330}, {0, -395, 0}, 2);
+    pile->SetColor({0.08f, 0.33f, 0.21f, 1});
+
+    m_boardRoot = B::Child(*root, "Board", {0, BoardY, 0});
+
+    // The slot pile on the left, the main card beside it.
+    engine::ui::Sprite* slot = Card(*root, "Slot", {-150, SlotY, 0}, kPileDepth);
+    slot->SetHitTarget(true);
+    B::AddButton(*slot, [this] {
+        if (m_taps.Slot)
+            m_taps.Slot();
+    });
+    m_slot = slot;
+    m_slotCount = B::AddLabel(*root, "SlotCount", 34, {120, 44}, {-150, SlotY - 95, 0}, kHudDepth);
+    m_slotCount.Get()->SetColor({1, 1, 1, 1});
+    m_main = Card(*root, "MainCard", {40, SlotY, 0}, kPileDepth);
+    m_mainMark = Mark(m_main.Get()->GetObject(), kPileDepth + 1);
+
+    // The HUD's top: pause, the gold counter, the combo gauge.
+    engine::ui::Sprite* pause =
+        B::AddTextButton(*root, "Button_Pause", "UI_Button_Blue", {150, 76}, {-270, 580, 0}, "Pause", 28,
+                         [this] {
+                             if (m_actions.Pause)
+                                 m_actions.Pause();
+                         });
+    Caption(*pause, Texts::Pause, "Pause");
+    m_pause = &pause->GetObject();
+    B::AddSprite(*root, "GoldIcon", B::CommonAtlas,
+                 ZKUIUtilText::GetCurrencySpriteName(ZKCurrencyType::Gold), {52, 52}, {-110, 580, 0}, kHudDepth)
+        ->SetType(engine::ui::Sprite::Type::Simple);
+    m_gold = B::AddLabel(*root, "GoldLabel", 36, {150, 50}, {-10, 580, 0}, kHudDepth);
+    m_gold.Get()->SetColor({1, 0.86f, 0.3f, 1});
+    engine::ui::Label* comboTitle = B::AddLabel(*root, "ComboTitle", 24, {200, 30}, {220, 610, 0}, kHudDepth);
+    comboTitle->SetColor({1, 1, 1, 1});
+    ZKUITextTranslation::Attach(comboTitle, Texts::Combo, "Combo");
+    engine::ui::Sprite* gaugeBack = B::AddSprite(*root, "ComboGauge", "", "", {220, 26}, {220, 575, 0}, kHudDepth);
+    gaugeBack->SetColor({0.03f, 0.15f, 0.09f, 1});
+    m_comboFill = B::AddSprite(*root, "ComboFill", "", "", {220, 26}, {220, 575, 0}, kHudDepth + 1);
+    m_comboFill.Get()->SetColor({1, 0.76f, 0.03f, 1});
+    m_combo = B::AddLabel(*root, "ComboLabel", 26, {220, 30}, {220, 540, 0}, kHudDepth + 2);
+    m_combo.Get()->SetColor({1, 1, 1, 1});
+    m_comboPop = B::AddLabel(*root, "ComboPop", 60, {400, 80}, {0, -130, 0}, kFlightDepth + 50);
+    m_comboPop.Get()->SetColor({1, 0.9f, 0.2f, 1});
+    m_comboPop.Get()->GetObject().SetActive(false);
+
+    // The consume items along the bottom.
+    const std::tuple<ZKTriPeaksConsumeKind, uint32_t, const char*, const char*, float> items[] = {
+        {ZKTriPeaksConsumeKind::A, Texts::Undo, "Undo", "UI_Button_Green", -230.0f},
+        {ZKTriPeaksConsumeKind::B, Texts::FiveMore, "+5", "UI_Button_Blue", 0.0f},
+        {ZKTriPeaksConsumeKind::C, Texts::Wild, "Wild", "UI_Button_Red", 230.0f},
+    };
+    for (const auto& [kind, textId, fallback, sprite, x] : items)
+    {
+        const auto k = kind;
+        engine::ui::Sprite* button = B::AddTextButton(
+            *root, std::string("Button_Item") + fallback, sprite, {200, 90}, {x, -560, 0}, fallback, 30,
+            [this, k] {
+                if (m_taps.Item)
+                    m_taps.Item(k);
+            });
+        Caption(*button, textId, fallback);
+        ItemView& view = m_items[static_cast<size_t>(kind)];
+        view.button = button;
+        view.count = B::AddLabel(button->GetObject(), "Count", 26, {80, 34}, {70, 40, 0}, kHudDepth + 5);
+        view.count.Get()->SetColor({1, 1, 0.6f, 1});
+    }
+    // The exit offer once no move is left, and the five-more hint.
+    engine::ui::Sprite* exit =
+        B::AddTextButton(*root, "Button_Exit", "UI_Button_Red", {260, 90}, {230, SlotY, 0}, "Give up", 30,
+                         [this] {
+                             if (m_actions.Exit)
+                                 m_actions.Exit();
+                         });
+    Caption(*exit, Texts::GiveUp, "Give up");
+    m_exit = &exit->GetObject();
+    m_exit.Get()->SetActive(false);
+    m_plus = B::Child(*root, "PlusCardGroup", {0, -470, 0}, false);
+    engine::ui::Sprite* plusArrow = B::AddSprite(*m_plus.Get(), "Arrow", "", "", {24, 40}, {}, kHudDepth);
+    plusArrow->SetColor({1, 0.9f, 0.2f, 1});
+    m_win = B::AddLabel(*root, "WinLabel", 72, {600, 100}, {0, 200, 0}, kFlightDepth + 60);
+    m_win.Get()->SetColor({1, 0.92f, 0.3f, 1});
+    ZKUITextTranslation::Attach(m_win.Get(), Texts::Cleared, "Cleared!");
+    m_win.Get()->GetObject().SetActive(false);
+
+    engine::ui::Sprite* dim = B::AddSprite(*root, "TutorialFocusGroup", "", "", {720, 1280}, {}, kFocusDimDepth);
+    dim->SetColor({0, 0, 0, 0.6f});
+    dim->GetObject().SetActive(false);
+    m_focusDim = &dim->GetObject();
+
+    for (int32_t i = 0; i < FlightSprites; ++i)
+    {
+        FlightView f;
+        f.sprite = Card(*root, "Flight" + std::to_string(i), {}, kFlightDepth + i);
+        f.sprite.Get()->GetObject().SetActive(false);
+        m_flights.push_back(std::move(f));
+    }
+    return true;
+}
+
+void ZKUITPSIngameMain::Initialize(Actions actions, Taps taps)
+{
+    m_actions = std::move(actions);
+    m_taps = std::move(taps);
+}
+
+void ZKUITPSIngameMain::Show(bool shown)
+{
+    SetShown(m_root.Get(), shown);
+}
+
+void ZKUITPSIngameMain::Destroy()
+{
+    if (engine::Object* root = m_root.Get())
+        root->Destroy();
+    m_root = {};
+    m_cells.clear();
+    m_flights.clear();
+    m_board = nullptr;
+}
+
+engine::Object* ZKUITPSIngameMain::GetCellObject(int32_t i) const
+{
+    if (i < 0 || i >= static_cast<int32_t>(m_cells.size()))
+        return nullptr;
+    return m_cells[static_cast<size_t>(i)].root.Get();
+}
+
+engine::Object* ZKUITPSIngameMain::GetSlotObject() const
+{
+    return m_slot.Get() ? &m_slot.Get()->GetObject() : nullptr;
+}
+
+engine::Object* ZKUITPSIngameMain::GetMainCardObject() const
+{
+    return m_main.Get() ? &m_main.Get()->GetObject() : nullptr;
+}
+
+engine::Object* ZKUITPSIngameMain::GetItemObject(ZKTriPeaksConsumeKind kind) const
+{
+    const auto k = static_cast<size_t>(kind);
+    return k < m_items.size() && m_items[k].button.Get() ? &m_items[k].button.Get()->GetObject() : nullptr;
+}
+
+engine::Object* ZKUITPSIngameMain::GetPauseObject() const
+{
+    return m_pause.Get();
+}
+
+engine::Object* ZKUITPSIngameMain::GetExitObject() const
+{
+    return m_exit.Get();
+}
+
+bool ZKUITPSIngameMain::IsCardInClip(int32_t i) const
+{
+    if (i < 0 || i >= static_cast<int32_t>(m_cells.size()))
+        return false;
+    const CellView& c = m_cells[static_cast<size_t>(i)];
+    return c.shake > 0.0f || c.miss > 0.0f;
+}
+
+int32_t ZKUITPSIngameMain::GetFlyingCount() const
+{
+    return static_cast<int32_t>(std::count_if(m_flights.begin(), m_flights.end(), [](const FlightView& f) { return f.busy; }));
+}
+
+engine::Vector2 ZKUITPSIngameMain::CellPosition(int32_t i) const
+{
+    if (i < 0 || i >= static_cast<int32_t>(m_cells.size()))
+        return {};
+    return {m_cells[static_cast<size_t>(i)].at.x, m_cells[static_cast<size_t>(i)].at.y + BoardY};
+}
+
+std::string ZKUITPSIngameMain::FaceSprite(const ZKTriPeaksCardInfo& face, bool open)
+{
+    if (!open)
+        return ZKUIUtilText::GetCardSpriteName(ZKCardNumber::Random, ZKCardSuit::Random);
+    // Cards without a number of their own show their gimmick's picture whole.
+    if (!ZKTriPeaksCardInfo::IsNumbered(face.Number) || face.Suit == ZKTriPeaksCardSuit::Random)
+    {
+        const std::string g = GimmickSprite(face.Type);
+        return g.empty() ? ZKUIUtilText::GetCardSpriteName(ZKCardNumber::Random, ZKCardSuit::Random) : g;
+    }
+    return ZKUIUtilText::GetCardSpriteName(static_cast<ZKCardNumber>(static_cast<int32_t>(face.Number)),
+                                           static_cast<ZKCardSuit>(static_cast<int32_t>(face.Suit)));
+}
+
+std::string ZKUITPSIngameMain::GimmickSprite(ZKTriPeaksCardType type)
+{
+    // The card kinds and the art's gimmick marks share their numbers.
+    return ZKUIUtilText::GetCardGimmickSpriteName(static_cast<ZKCardGimmick>(static_cast<int32_t>(type)));
+}
+
+engine::Vector2 ZKUITPSIngameMain::BentPoint(engine::Vector2 from, engine::Vector2 to, float bend, float t)
+{
+    t = std::clamp(t, 0.0f, 1.0f);
+    const engine::Vector2 mid{(from.x + to.x) / 2, (from.y + to.y) / 2};
+    const float dx = to.x - from.x;
+    const float dy = to.y - from.y;
+    // The control point stands off the straight line, square to it.
+    const engine::Vector2 control{mid.x - dy * bend, mid.y + dx * bend};
+    const float u = 1 - t;
+    return {u * u * from.x + 2 * u * t * control.x + t * t * to.x, u * u * from.y + 2 * u * t * control.y + t * t * to.y};
+}
+
+void ZKUITPSIngameMain::ClearBoard()
+{
+    for (CellView& c : m_cells)
+        if (engine::Object* o = c.root.Get())
+            o->Destroy();
+    m_cells.clear();
+}
+
+void ZKUITPSIngameMain::BuildBoard()
+{
+    ClearBoard();
+    engine::Object* parent = m_boardRoot.Get();
+    if (parent == nullptr || m_board == nullptr)
+        return;
+    const ZKTriPeaksBoardGrid& grid = m_board->GetGrid();
+    const int32_t columns = m_layout && m_layout->GetColumns() > 0 ? m_layout->GetColumns() : std::max(1, grid.Width);
+    // Fit every cell that holds a card into the board's box.
+    float minX = 1e9f, maxX = -1e9f, minY = 1e9f, maxY = -1e9f;
+    std::vector<engine::Vector2> raw(static_cast<size_t>(grid.GetCardCount()));
+    for (int32_t i = 0; i < grid.GetCardCount(); ++i)
+    {
+        const ZKTriPeaksBoardCard* card = grid.GetCard(i);
+        // A column is a card wide and a row half a card high, so each card
+        // covers half of the two below it; the stage's offsets are in cells.
+        const float x = (static_cast<float>(i % columns) + card->offsetX) * CardWidth;
+        const float y = -(static_cast<float>(i / columns) + card->offsetY) * CardHeight * 0.5f;
+        raw[static_cast<size_t>(i)] = {x, y};
+        if (card->HasNoCard())
+            continue;
+        minX = std::min(minX, x);
+        maxX = std::max(maxX, x);
+        minY = std::min(minY, y);
+        maxY = std::max(maxY, y);
+    }
+    m_scale = 1.0f;
+    if (maxX >= minX)
+    {
+        const float w = maxX - minX + CardWidth;
+        const float h = maxY - minY + CardHeight;
+        m_scale = std::min({1.2f, BoardWidth / w, BoardHeight / h});
+    }
+    const float cx = maxX >= minX ? (minX + maxX) / 2 : 0;
+    const float cy = maxY >= minY ? (minY + maxY) / 2 : 0;
+    for (int32_t i = 0; i < grid.GetCardCount(); ++i)
+    {
+        const ZKTriPeaksBoardCard* card = grid.GetCard(i);
+        CellView view;
+        view.at = {(raw[static_cast<size_t>(i)].x - cx) * m_scale, (raw[static_cast<size_t>(i)].y - cy) * m_scale};
+        view.depth = kBoardDepth + std::max(0, card->depth) * 4 + (i % 4 == 0 ? 0 : 1);
+        engine::Object* root = B::Child(*parent, "Cell" + std::to_string(i), {view.at.x, view.at.y, 0});
+        root->GetTransform().SetLocalScale({m_scale, m_scale, 1});
+        view.root = root;
+        engine::ui::Sprite* sprite = Card(*root, "Card", {}, view.depth);
+        sprite->SetHitTarget(true);
+        B::AddButton(*sprite, [this, i] { TapCell(i); });
+        view.card = sprite;
+        view.mark = Mark(*root, view.depth + 1);
+        m_cells.push_back(std::move(view));
+    }
+}
+
+void ZKUITPSIngameMain::TapCell(int32_t cellIndex)
+{
+    // A card still shaking or showing its miss takes no new tap.
+    if (IsCardInClip(cellIndex))
+        return;
+    if (m_taps.Board)
+        m_taps.Board(cellIndex);
+}
+
+engine::Vector2 ZKUITPSIngameMain::AnchorPosition(const Anchor& anchor) const
+{
+    switch (anchor.kind)
+    {
+    case Anchor::Kind::Cell: return CellPosition(anchor.index);
+    case Anchor::Kind::SlotTop: return {-150, SlotY};
+    case Anchor::Kind::MainCard: return {40, SlotY};
+    case Anchor::Kind::WildItem: return {230, -560};
+    }
+    return {};
+}
+
+void ZKUITPSIngameMain::Update(float dt)
+{
+    for (CellView& c : m_cells)
+    {
+        c.shake = std::max(0.0f, c.shake - dt);
+        c.miss = std::max(0.0f, c.miss - dt);
+        c.flip = std::max(0.0f, c.flip - dt);
+        if (engine::Object* o = c.root.Get())
+        {
+            // A shake or a miss rocks the card sideways; a flip narrows it.
+            const float wobble = c.shake > 0 ? std::sin(c.shake * 60.0f) * 8.0f
+                                 : c.miss > 0 ? std::sin(c.miss * 45.0f) * 5.0f
+                                              : 0.0f;
+            o->GetTransform().SetLocalPosition({c.at.x + wobble, c.at.y, 0});
+            const float narrow = c.flip > 0 ? std::abs(c.flip / 0.25f * 2 - 1) : 1.0f;
+            o->GetTransform().SetLocalScale({m_scale * std::max(0.05f, narrow), m_scale, 1});
+        }
+    }
+    m_mainShake = std::max(0.0f, m_mainShake - dt);
+    if (engine::ui::Sprite* main = m_main.Get())
+        main->GetObject().GetTransform().SetLocalPosition(
+            {40 + (m_mainShake > 0 ? std::sin(m_mainShake * 60.0f) * 8.0f : 0.0f), SlotY, 0});
+    for (FlightView& f : m_flights)
+    {
+        if (!f.busy)
+            continue;
+        f.time += dt;
+        const float t = f.flight.duration > 0 ? f.time / f.flight.duration : 1.0f;
+        engine::ui::Sprite* s = f.sprite.Get();
+        if (t >= 1.0f || s == nullptr)
+        {
+            f.busy = false;
+            if (s)
+                s->GetObject().SetActive(false);
+            continue;
+        }
+        const engine::Vector2 p = BentPoint(f.from, f.to, f.bend, t);
+        s->GetObject().GetTransform().SetLocalPosition({p.x, p.y, 0});
+        // The flip turns halfway; a reversed one ends on its back.
+        bool open = f.flight.flip != MoveFlip::Forward;
+        if (f.flight.flip != MoveFlip::None && t >= 0.5f)
+            open = !open;
+        const float narrow = f.flight.flip != MoveFlip::None ? std::max(0.05f, std::abs(t * 2 - 1)) : 1.0f;
+        s->GetObject().GetTransform().SetLocalScale({narrow, 1, 1});
+        SetSprite(f.sprite, FaceSprite(f.flight.face, open));
+    }
+    m_comboPopTime = std::max(0.0f, m_comboPopTime - dt);
+    if (engine::ui::Label* pop = m_comboPop.Get())
+        SetShown(&pop->GetObject(), m_comboPopTime > 0);
+    m_goldFlight = std::max(0.0f, m_goldFlight - dt);
+    if (m_winTime > 0)
+        m_winTime += dt;
+    Refresh();
+}
+
+void ZKUITPSIngameMain::Refresh()
+{
+    if (!m_root.Get())
+        return;
+    for (int32_t i = 0; i < static_cast<int32_t>(m_cells.size()); ++i)
+    {
+        CellView& view = m_cells[static_cast<size_t>(i)];
+        const ZKTriPeaksHeadlessViews::Cell& cell = m_state.GetCell(i);
+        SetShown(view.root.Get(), cell.active);
+        if (!cell.active)
+            continue;
+        if (engine::ui::Sprite* s = view.card.Get())
+            s->SetDepth(view.depth + (m_liftBoard ? kLift : 0));
+        if (engine::ui::Sprite* s = view.mark.Get())
+            s->SetDepth(view.depth + 1 + (m_liftBoard ? kLift : 0));
+        // Past half a flip the other side shows.
+        const bool open = view.flip > 0.125f ? !cell.open : cell.open;
+        SetSprite(view.card, FaceSprite(cell.face, open));
+        const bool numbered = ZKTriPeaksCardInfo::IsNumbered(cell.face.Number) && cell.face.Suit != ZKTriPeaksCardSuit::Random;
+        const std::string mark = open && numbered ? GimmickSprite(cell.face.Type) : std::string();
+        if (engine::ui::Sprite* m = view.mark.Get())
+        {
+            SetShown(&m->GetObject(), !mark.empty());
+            if (!mark.empty())
+                SetSprite(view.mark, mark);
+        }
+    }
+    const ZKTriPeaksCardInfo main = m_state.GetMainCardFace();
+    if (engine::ui::Sprite* s = m_main.Get())
+    {
+        SetShown(&s->GetObject(), !main.IsNone());
+        SetSprite(m_main, FaceSprite(main, true));
+        const bool numbered = ZKTriPeaksCardInfo::IsNumbered(main.Number) && main.Suit != ZKTriPeaksCardSuit::Random;
+        const std::string mark = numbered ? GimmickSprite(main.Type) : std::string();
+        if (engine::ui::Sprite* m = m_mainMark.Get())
+        {
+            SetShown(&m->GetObject(), !mark.empty());
+            if (!mark.empty())
+                SetSprite(m_mainMark, mark);
+        }
+    }
+    if (engine::ui::Sprite* s = m_slot.Get())
+    {
+        SetShown(&s->GetObject(), m_state.GetSlotCount() > 0);
+        s->SetDepth(kPileDepth + (m_liftSlot ? kLift : 0));
+    }
+    if (engine::ui::Sprite* s = m_main.Get())
+        s->SetDepth(kPileDepth + (m_liftMainCard ? kLift : 0));
+    if (engine::ui::Sprite* s = m_mainMark.Get())
+        s->SetDepth(kPileDepth + 1 + (m_liftMainCard ? kLift : 0));
+    SetLabel(m_slotCount, std::to_string(std::max(0, m_state.GetSlotCount())));
+    SetLabel(m_gold, std::to_string(m_state.GetGold()));
+    const int32_t combo = m_state.GetCurrCombo();
+    SetLabel(m_combo, "x" + std::to_string(combo));
+    if (engine::ui::Sprite* fill = m_comboFill.Get())
+    {
+        // Every fifth move in a row pays; the gauge shows the way to the next.
+        const float ratio = combo <= 0 ? 0.0f : static_cast<float>((combo - 1) % 5 + 1) / 5.0f;
+        fill->SetDimensions(std::max(1.0f, 220.0f * ratio), 26);
+        fill->GetObject().GetTransform().SetLocalPosition({110 + 220.0f * ratio / 2, 575, 0});
+        SetShown(&fill->GetObject(), combo > 0);
+    }
+    for (size_t k = 0; k < m_items.size(); ++k)
+    {
+        const ZKTriPeaksHeadlessViews::Button& b = m_state.GetButton(static_cast<ZKTriPeaksConsumeKind>(k));
+        SetLabel(m_items[k].count, b.freeCount > 0 ? "free" : std::to_string(b.total));
+        if (engine::ui::Sprite* s = m_items[k].button.Get())
+            s->SetAlpha(b.useable ? 1.0f : 0.45f);
+    }
+    SetShown(m_exit.Get(), m_state.IsExitGroupActive());
+    SetShown(m_plus.Get(), m_state.IsPlusCardGroupActive());
+    if (engine::ui::Label* win = m_win.Get())
+        SetShown(&win->GetObject(), m_winTime > 0);
+}
+
+void ZKUITPSIngameMain::Settings(const ZKTriPeaksBoard& board)
+{
+    m_board = &board;
+    m_state.Settings(board);
+    BuildBoard();
+    Refresh();
+}
+
+bool ZKUITPSIngameMain::SetConsumeItemCount(ZKTriPeaksConsumeKind kind, int32_t total, int32_t freeCount)
+{
+    return m_state.SetConsumeItemCount(kind, total, freeCount) && GetItemObject(kind) != nullptr;
+}
+
+bool ZKUITPSIngameMain::SetConsumeItemUseable(ZKTriPeaksConsumeKind kind, bool useable)
+{
+    return m_state.SetConsumeItemUseable(kind, useable) && GetItemObject(kind) != nullptr;
+}
+
+bool ZKUITPSIngameMain::PlayCardMissMatch(int32_t i)
+{
+    if (!m_state.PlayCardMissMatch(i))
+        return false;
+    if (i >= 0 && i < static_cast<int32_t>(m_cells.size()))
+        m_cells[static_cast<size_t>(i)].miss = MissSeconds;
+    return true;
+}
+
+void ZKUITPSIngameMain::PlayCardShake(int32_t i)
+{
+    m_state.PlayCardShake(i);
+    if (i >= 0 && i < static_cast<int32_t>(m_cells.size()))
+        m_cells[static_cast<size_t>(i)].shake = ShakeSeconds;
+}
+
+void ZKUITPSIngameMain::ShakeMainCard()
+{
+    m_state.ShakeMainCard();
+    m_mainShake = ShakeSeconds;
+}
+
+void ZKUITPSIngameMain::SetActivePlusCardGroup(bool active)
+{
+    m_state.SetActivePlusCardGroup(active);
+}
+
+void ZKUITPSIngameMain::SetActiveExitGroup(bool active)
+{
+    m_state.SetActiveExitGroup(active);
+}
+
+void ZKUITPSIngameMain::SetMainCardType(int32_t order, const ZKTriPeaksCardInfo& face)
+{
+    m_state.SetMainCardType(order, face);
+}
+
+void ZKUITPSIngameMain::IncSlotCount(int32_t n)
+{
+    m_state.IncSlotCount(n);
+}
+
+void ZKUITPSIngameMain::DecSlotCount(int32_t n)
+{
+    m_state.DecSlotCount(n);
+}
+
+void ZKUITPSIngameMain::SetCellActive(int32_t i, bool active)
+{
+    m_state.SetCellActive(i, active);
+}
+
+void ZKUITPSIngameMain::SetCardOpen(int32_t i, bool open, bool refreshNow)
+{
+    const bool was = m_state.IsCardOpen(i);
+    m_state.SetCardOpen(i, open, refreshNow);
+    if (!refreshNow && was != open && i >= 0 && i < static_cast<int32_t>(m_cells.size()))
+        m_cells[static_cast<size_t>(i)].flip = 0.25f;
+}
+
+void ZKUITPSIngameMain::PlayCardFlip(int32_t i)
+{
+    m_state.PlayCardFlip(i);
+    if (i >= 0 && i < static_cast<int32_t>(m_cells.size()))
+        m_cells[static_cast<size_t>(i)].flip = 0.25f;
+}
+
+void ZKUITPSIngameMain::SetCardNumber(int32_t i, ZKTriPeaksCardNumber number)
+{
+    m_state.SetCardNumber(i, number);
+}
+
+void ZKUITPSIngameMain::SetCardTypeEx(int32_t i, ZKTriPeaksCardType type)
+{
+    m_state.SetCardTypeEx(i, type);
+}
+
+void ZKUITPSIngameMain::AddCombo(int32_t n)
+{
+    m_state.AddCombo(n);
+}
+
+void ZKUITPSIngameMain::DelCombo(int32_t n)
+{
+    m_state.DelCombo(n);
+}
+
+void ZKUITPSIngameMain::AddComboReward(int32_t n)
+{
+    m_state.AddComboReward(n);
+}
+
+void ZKUITPSIngameMain::DelComboReward(int32_t n)
+{
+    m_state.DelComboReward(n);
+}
+
+void ZKUITPSIngameMain::UpdateComboUI(bool immediately)
+{
+    m_state.UpdateComboUI(immediately);
+}
+
+void ZKUITPSIngameMain::DeactiveComboBGAll(int32_t rewardsGiven)
+{
+    m_state.DeactiveComboBGAll(rewardsGiven);
+}
+
+void ZKUITPSIngameMain::PlayComboIconDirect()
+{
+    m_state.PlayComboIconDirect();
+}
+
+void ZKUITPSIngameMain::AddGold(int32_t n)
+{
+    m_state.AddGold(n);
+}
+
+void ZKUITPSIngameMain::DelGold(int32_t n)
+{
+    m_state.DelGold(n);
+}
+
+void ZKUITPSIngameMain::PlayCardFlight(const Flight& flight)
+{
+    m_state.PlayCardFlight(flight);
+    auto free = std::find_if(m_flights.begin(), m_flights.end(), [](const FlightView& f) { return !f.busy; });
+    if (free == m_flights.end() || free->sprite.Get() == nullptr)
+        return;
+    free->flight = flight;
+    free->from = AnchorPosition(flight.from);
+    free->to = AnchorPosition(flight.to);
+    // Board cards bow out to their side on the way down; slot cards fly flat.
+    const float side = flight.side == MoveSide::Left ? -1.0f : flight.side == MoveSide::Right ? 1.0f
+                       : (free->from.x < free->to.x ? 1.0f : -1.0f);
+    free->bend = flight.boardPath ? 0.35f * side : 0.1f * side;
+    free->time = 0;
+    free->busy = true;
+    engine::Object& o = free->sprite.Get()->GetObject();
+    o.GetTransform().SetLocalPosition({free->from.x, free->from.y, 0});
+    o.SetActive(true);
+    SetSprite(free->sprite, FaceSprite(flight.face, flight.flip != MoveFlip::Forward));
+}
+
+void ZKUITPSIngameMain::PlayAddCombo(int32_t shownCombo, int32_t comboStep, int32_t fromCell, float duration)
+{
+    m_state.PlayAddCombo(shownCombo, comboStep, fromCell, duration);
+    SetLabel(m_comboPop, "x" + std::to_string(shownCombo));
+    if (engine::ui::Label* pop = m_comboPop.Get())
+    {
+        const engine::Vector2 at = CellPosition(fromCell);
+        pop->GetObject().GetTransform().SetLocalPosition({std::clamp(at.x, -200.0f, 200.0f), at.y + 60, 0});
+    }
+    m_comboPopTime = std::max(0.6f, duration);
+}
+
+float ZKUITPSIngameMain::PlayAddGold(int32_t fromCell, float duration)
+{
+    const float whole = m_state.PlayAddGold(fromCell, duration);
+    m_goldFlight = whole;
+    return whole;
+}
+
+void ZKUITPSIngameMain::PlayGameWinAnim()
+{
+    m_state.PlayGameWinAnim();
+    m_winTime = 0.001f;
+}
+
+void ZKUITPSIngameMain::PlaySound(Sound sound)
+{
+    m_state.PlaySound(sound);
+}
+
+void ZKUITPSIngameMain::SetTutorialFocusGroup(uint32_t tutorialUID, int32_t step, bool on)
+{
+    m_state.SetTutorialFocusGroup(tutorialUID, step, on);
+    SetShown(m_focusDim.Get(), on);
+    // The slot's steps point at the pile; the first at the main card and the
+    // board; the others at the board alone.
+    const bool slotStep = step == 6 || step == 14;
+    m_liftSlot = on && slotStep;
+    m_liftMainCard = on && step == 1;
+    m_liftBoard = on && !slotStep;
+    Refresh();
+}
+
+void ZKUITPSIngameMain::StopAllEffects()
+{
+    m_state.StopAllEffects();
+    for (FlightView& f : m_flights)
+    {
+        f.busy = false;
+        if (engine::ui::Sprite* s = f.sprite.Get())
+            s->GetObject().SetActive(false);
+    }
+    for (CellView& c : m_cells)
+        c.shake = c.miss = c.flip = 0;
+    m_mainShake = 0;
+    m_comboPopTime = 0;
+    m_goldFlight = 0;
+    m_winTime = 0;
+    Refresh();
+}

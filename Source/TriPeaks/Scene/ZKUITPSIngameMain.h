@@ -1,0 +1,199 @@
+#pragma once
+
+#include "ZKTriPeaksHeadlessViews.h"
+
+#include "engine/Handle.h"
+#include "engine/Math.h"
+
+#include <array>
+#include <functional>
+#include <vector>
+
+class ZKTriPeaksBoardLayout;
+
+namespace engine
+{
+class Object;
+namespace ui
+{
+class Label;
+class Sprite;
+} // namespace ui
+} // namespace engine
+
+// The TriPeaks main screen: the board's cards, the slot pile, the main card,
+// the combo gauge, the gold counter, the consume-item buttons and the pause
+// and exit buttons, built under the UI root's in-game parent. What each view
+// shows is kept as plain state (the headless views' own), and the sprites
+// follow it every frame; flights and card clips run on the frame's time.
+class ZKUITPSIngameMain final : public ZKITriPeaksViews
+{
+public:
+    // The scene's actions, in the order the screen's buttons hand them on.
+    struct Actions
+    {
+        std::function<void()> CheatWin;
+        std::function<void()> Pause;
+        std::function<void()> Exit;
+        std::function<void()> Tutorial;
+    };
+    // Where taps go (the play's request sender).
+    struct Taps
+    {
+        std::function<void(int32_t cellIndex)> Board;
+        std::function<void()> Slot;
+        std::function<void(ZKTriPeaksConsumeKind kind)> Item;
+    };
+    // How long a card's clips last; a tap on a card in one does nothing.
+    static constexpr float ShakeSeconds = 0.35f;
+    static constexpr float MissSeconds = 0.3f;
+    static constexpr int32_t FlightSprites = 12;
+    static constexpr float CardWidth = 88.0f;
+    static constexpr float CardHeight = 120.0f;
+    // The board fits this box (centred at BoardY) in the 720 x 1280 screen.
+    static constexpr float BoardWidth = 690.0f;
+    static constexpr float BoardHeight = 560.0f;
+    static constexpr float BoardY = 200.0f;
+    static constexpr float SlotY = -330.0f;
+
+    ZKUITPSIngameMain();
+    ~ZKUITPSIngameMain() override;
+    ZKUITPSIngameMain(const ZKUITPSIngameMain&) = delete;
+    ZKUITPSIngameMain& operator=(const ZKUITPSIngameMain&) = delete;
+
+    bool Create(engine::Object* parent);
+    void Initialize(Actions actions, Taps taps);
+    // The play's layout, read at every new deal.
+    void SetLayout(const ZKTriPeaksBoardLayout* layout) { m_layout = layout; }
+    void Show(bool shown);
+    void Update(float deltaSeconds);
+    void Destroy();
+
+    const ZKTriPeaksHeadlessViews& GetState() const { return m_state; }
+    // The objects a player (or a test) taps; null when not built.
+    engine::Object* GetCellObject(int32_t cellIndex) const;
+    engine::Object* GetSlotObject() const;
+    engine::Object* GetMainCardObject() const;
+    engine::Object* GetItemObject(ZKTriPeaksConsumeKind kind) const;
+    engine::Object* GetPauseObject() const;
+    engine::Object* GetExitObject() const;
+    engine::Object* GetFocusDimObject() const { return m_focusDim.Get(); }
+    // A card's shake or miss clip is playing.
+    bool IsCardInClip(int32_t cellIndex) const;
+    int32_t GetFlyingCount() const;
+    // Where a cell's card lies on the screen (the parent's space).
+    engine::Vector2 CellPosition(int32_t cellIndex) const;
+
+    // ZKITriPeaksViews.
+    void Settings(const ZKTriPeaksBoard& board) override;
+    bool SetConsumeItemCount(ZKTriPeaksConsumeKind kind, int32_t total, int32_t freeCount) override;
+    bool SetConsumeItemUseable(ZKTriPeaksConsumeKind kind, bool useable) override;
+    bool PlayCardMissMatch(int32_t cellIndex) override;
+    void PlayCardShake(int32_t cellIndex) override;
+    void ShakeMainCard() override;
+    void SetActivePlusCardGroup(bool active) override;
+    void SetActiveExitGroup(bool active) override;
+    int32_t IncMainCardLogicOrder() override { return m_state.IncMainCardLogicOrder(); }
+    void SetMainCardType(int32_t order, const ZKTriPeaksCardInfo& face) override;
+    ZKTriPeaksCardInfo GetMainCardFace() const override { return m_state.GetMainCardFace(); }
+    void IncSlotCount(int32_t n) override;
+    void DecSlotCount(int32_t n) override;
+    bool HasCell(int32_t cellIndex) const override { return m_state.HasCell(cellIndex); }
+    void SetCellActive(int32_t cellIndex, bool active) override;
+    bool IsCardOpen(int32_t cellIndex) const override { return m_state.IsCardOpen(cellIndex); }
+    void SetCardOpen(int32_t cellIndex, bool open, bool refreshNow) override;
+    void PlayCardFlip(int32_t cellIndex) override;
+    void SetCardNumber(int32_t cellIndex, ZKTriPeaksCardNumber number) override;
+    void SetCardTypeEx(int32_t cellIndex, ZKTriPeaksCardType type) override;
+    ZKTriPeaksCardInfo GetCardFace(int32_t cellIndex) const override { return m_state.GetCardFace(cellIndex); }
+    void AddCombo(int32_t n) override;
+    void DelCombo(int32_t n) override;
+    void AddComboReward(int32_t n) override;
+    void DelComboReward(int32_t n) override;
+    void UpdateComboUI(bool immediately) override;
+    void DeactiveComboBGAll(int32_t rewardsGiven) override;
+    int32_t GetCurrCombo() const override { return m_state.GetCurrCombo(); }
+    void PlayComboIconDirect() override;
+    void AddGold(int32_t n) override;
+    void DelGold(int32_t n) override;
+    void SetTutorialFocusGroup(uint32_t tutorialUID, int32_t step, bool on) override;
+    void StopAllEffects() override;
+    void PlayCardFlight(const Flight& flight) override;
+    void PlayAddCombo(int32_t shownCombo, int32_t comboStep, int32_t fromCell, float duration) override;
+    float PlayAddGold(int32_t fromCell, float duration) override;
+    void PlayGameWinAnim() override;
+    void PlaySound(Sound sound) override;
+
+    // The sprite a card shows: its face when open, else the back.
+    static std::string FaceSprite(const ZKTriPeaksCardInfo& face, bool open);
+    // The gimmick mark over a card; empty for none.
+    static std::string GimmickSprite(ZKTriPeaksCardType type);
+    // A bent flight's point at t in 0..1: a curve that bows to one side.
+    static engine::Vector2 BentPoint(engine::Vector2 from, engine::Vector2 to, float bend, float t);
+
+private:
+    struct CellView
+    {
+        engine::Handle<engine::Object> root;
+        engine::Handle<engine::ui::Sprite> card;
+        engine::Handle<engine::ui::Sprite> mark;
+        engine::Vector2 at;
+        int depth = 0;
+        float shake = 0.0f;
+        float miss = 0.0f;
+        float flip = 0.0f;
+    };
+    struct FlightView
+    {
+        engine::Handle<engine::ui::Sprite> sprite;
+        Flight flight;
+        engine::Vector2 from;
+        engine::Vector2 to;
+        float bend = 0.0f;
+        float time = 0.0f;
+        bool busy = false;
+    };
+    struct ItemView
+    {
+        engine::Handle<engine::ui::Sprite> button;
+        engine::Handle<engine::ui::Label> count;
+    };
+    engine::Vector2 AnchorPosition(const Anchor& anchor) const;
+    void BuildBoard();
+    void ClearBoard();
+    void Refresh();
+    void TapCell(int32_t cellIndex);
+
+    ZKTriPeaksHeadlessViews m_state;
+    const ZKTriPeaksBoard* m_board = nullptr;
+    const ZKTriPeaksBoardLayout* m_layout = nullptr;
+    Actions m_actions;
+    Taps m_taps;
+    engine::Handle<engine::Object> m_root;
+    engine::Handle<engine::Object> m_boardRoot;
+    std::vector<CellView> m_cells;
+    std::vector<FlightView> m_flights;
+    std::array<ItemView, 3> m_items{};
+    engine::Handle<engine::ui::Sprite> m_slot;
+    engine::Handle<engine::ui::Label> m_slotCount;
+    engine::Handle<engine::ui::Sprite> m_main;
+    engine::Handle<engine::ui::Sprite> m_mainMark;
+    engine::Handle<engine::ui::Label> m_gold;
+    engine::Handle<engine::ui::Label> m_combo;
+    engine::Handle<engine::ui::Sprite> m_comboFill;
+    engine::Handle<engine::ui::Label> m_comboPop;
+    engine::Handle<engine::Object> m_pause;
+    engine::Handle<engine::Object> m_exit;
+    engine::Handle<engine::Object> m_plus;
+    engine::Handle<engine::ui::Label> m_win;
+    engine::Handle<engine::Object> m_focusDim;
+    // What the tutorial's focus lifts above its dim.
+    bool m_liftSlot = false;
+    bool m_liftMainCard = false;
+    bool m_liftBoard = false;
+    float m_scale = 1.0f;
+    float m_mainShake = 0.0f;
+    float m_comboPopTime = 0.0f;
+    float m_goldFlight = 0.0f;
+    float m_winTime = 0.0f;
+};

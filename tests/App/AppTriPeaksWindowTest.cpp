@@ -1,0 +1,338 @@
+// The card game in the game's window, off-screen on the SDL2 back end and
+// driven by the window system's own mouse events: from the lobby's TriPeaks
+// tab a player enters the current level, plays it card by card with the
+// mouse (an undo on the way) to its clear, closes the clear popup and is back
+// on the tab. Pictures of the deal, a combo, the undo and the result are
+// kept in <build>/tripeaks-shots/.
+#include "AppGameSession.h"
+#include "ZKAppContext.h"
+#include "ZKHeadlessBoot.h"
+#include "ZKIngameSceneFramework.h"
+#include "ZKIngameSceneParts.h"
+#include "ZKLocalDataManager.h"
+#include "ZKMessageSender.h"
+#include "ZKContentsRules.h"
+#include "ZKPopupOpener.h"
+#include "ZKPopup_LadderGame.h"
+#include "ZKPopup_IngameClearNew.h"
+#include "ZKPopup_IngamePause.h"
+#include "ZKSceneFrameworkManager.h"
+#include "ZKTriPeaksIngameSystem.h"
+#include "ZKTriPeaksSceneFramework.h"
+#include "ZKTriPeaksSolver.h"
+#include "ZKUIFieldContents_TriPeaks.h"
+#include "ZKTutorialController.h"
+#include "ZKTutorialMainUI.h"
+#include "ZKUIMessages.h"
+#include "ZKUIRoot.h"
+#include "ZKUITPSIngameMain.h"
+
+#include "SdlTestSupport.h"
+#include "SdlWindowDriver.h"
+#include "engine-sdl/SdlPlatform.h"
+#include "engine/PlatformLoop.h"
+#include "engine/World.h"
+#include "engine/ui/UIInput.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace
+{
+constexpr double kFrame = 1.0 / 60.0;
+
+class AppTriPeaksWindow : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        platform = MakeOffscreenPlatform();
+        ASSERT_NE(platform, nullptr);
+        data = std::filesystem::path(ZK_BUILD_ASSETS_DIR).parent_path() / "tmp" / "tripeaks-window";
+        ZKHeadlessBoot::Prepare(world, *platform, data);
+        ZKAppContext::Get().OpenEveryStage = true;
+        ZKAppContext::Get().AtlasFolder = ZK_BUILD_ASSETS_DIR;
+        ZKIngameSceneParts::Reset();
+        loop = std::make_unique<engine::PlatformLoop>(world, *platform);
+    }
+    void TearDown() override
+    {
+        game.Stop();
+        manager = nullptr;
+        ZKIngameSceneParts::Reset();
+        ZKHeadlessBoot::Release();
+        loop.reset();
+        std::filesystem::remove_all(data);
+    }
+    void Frame() { world.RunFrame(kFrame); }
+    template <class Done> bool RunUntil(Done done, int limit)
+    {
+        for (int i = 0; i < limit; ++i)
+        {
+            if (done())
+                return true;
+            Frame();
+        }
+        return done();
+    }
+    bool InField() const { return ZKHeadlessBoot::IsInField(manager); }
+    ZKTriPeaksSceneFramework* Scene() const
+    {
+        auto* scene = manager ? dynamic_cast<ZKTriPeaksSceneFramework*>(manager->CurrentFramework()) : nullptr;
+        return scene && scene->IsLoaded() && !manager->IsLoading() ? scene : nullptr;
+    }
+    // The play waits for a tap: its machine is in the input state and nothing moves.
+    bool Resting() const
+    {
+        ZKTriPeaksSceneFramework* scene = Scene();
+        ZKTriPeaksIngameSystem* system = scene ? scene->GetSystem() : nullptr;
+        return system && system->IsIdle() && !system->GetRender().IsBusy() && !system->GetInfo().IsBusy() &&
+               scene->GetMainUI()->GetFlyingCount() == 0;
+    }
+    void Shoot(const std::string& name) { WriteScreen(*platform, name, "tripeaks-shots"); }
+    void Click(engine::Vector2 at)
+    {
+        PushMouse(SDL_MOUSEBUTTONDOWN, at);
+        Frame();
+        PushMouse(SDL_MOUSEBUTTONUP, at);
+        Frame();
+    }
+    void Escape()
+    {
+        PushKey(SDLK_ESCAPE);
+        Frame();
+    }
+    static bool PauseShown() { return ZKPopupOpener::IsPopupShown(ZKPopupType::IngamePause); }
+    void ClickObject(const engine::Object& object)
+    {
+        const engine::Vector3 at = object.GetTransform().GetPosition();
+        const engine::Vector3 eye = ZKUIRoot::Instance()->UICamera()->GetObject().GetTransform().GetPosition();
+        Click({360 + (at.x - eye.x), 640 - (at.y - eye.y)});
+    }
+    // A player who has cleared the first level, with three TriPeaks tickets.
+    void StartInTheField()
+    {
+        manager = game.Start(world, *loop);
+        ASSERT_TRUE(RunUntil([&] { return manager->CurrentFramework() != nullptr &&
+                                          dynamic_cast<ZKIngameSceneFramework*>(manager->CurrentFramework()); },
+                             1200));
+        AppGameSession::SaveFirstLevelCleared();
+        auto* saves = ZKSingleton<ZKLocalDataManager>::Instance();
+        saves->Account.TriPeaksData.Ticket = 3;
+        saves->Account.TriPeaksData.CurrEnterTheme = 1;
+        saves->MarkAccountDirty();
+        saves->WriteNow();
+        game.Stop();
+        manager = game.Start(world, *loop);
+        ASSERT_TRUE(RunUntil([&] { return InField() && AppGameSession::HomeStartButton(); }, 1200));
+    }
+    // The tab's current level, once the tab shows it.
+    const engine::Object* CurrentLevel() const
+    {
+        const ZKUIFieldContents_TriPeaks* tab = ZKUIFieldContents_TriPeaks::Get();
+        if (!tab || !tab->GetObject().IsActiveInHierarchy())
+            return nullptr;
+        for (const auto& item : tab->m_ItemList)
+            if (item.State == ZKUIFieldContents_ModeRules::LevelState::On && item.Root.Get() &&
+                item.Root.Get()->IsActiveInHierarchy())
+                return item.Root.Get();
+        return nullptr;
+    }
+    // A tutorial that comes up over the table is skipped, as a player may,
+    // with its skip button once it shows; then the play rests again.
+    bool SkipTutorialsAndRest()
+    {
+        return RunUntil(
+            [&]
+            {
+                ZKTutorialController* tutorial = Scene() ? Scene()->GetTutorial() : nullptr;
+                if (tutorial && tutorial->IsStepRunning())
+                {
+                    ZKTutorialMainUI* ui = tutorial->GetMainUI();
+                    const engine::Object* skip = ui ? ui->m_TutorialSkipBtn.Get() : nullptr;
+                    if (skip && skip->IsActiveInHierarchy())
+                        ClickObject(*skip);
+                    return false;
+                }
+                // The last card ends the play: no rest comes after it.
+                return Resting() || (Scene() && Scene()->GetSystem()->GetBoard().IsCleared());
+            },
+            1200);
+    }
+    // A tap on what the choice names, where the window shows it.
+    void Tap(const ZKTriPeaksChoice& choice)
+    {
+        ZKUITPSIngameMain* ui = Scene()->GetMainUI();
+        engine::Object* target = nullptr;
+        switch (choice.kind)
+        {
+        case ZKTriPeaksChoice::Kind::Board: target = ui->GetCellObject(choice.cardIndex); break;
+        case ZKTriPeaksChoice::Kind::Slot: target = ui->GetSlotObject(); break;
+        case ZKTriPeaksChoice::Kind::Item: target = nullptr; break;
+        }
+        ASSERT_NE(target, nullptr) << choice.ToString();
+        ASSERT_TRUE(target->IsActiveInHierarchy()) << choice.ToString();
+        ClickObject(*target);
+    }
+
+    engine::World world;
+    std::unique_ptr<engine::SdlPlatform> platform;
+    std::unique_ptr<engine::PlatformLoop> loop;
+    std::filesystem::path data;
+    AppGameSession game;
+    ZKSceneFrameworkManager* manager = nullptr;
+};
+
+TEST_F(AppTriPeaksWindow, AStageIsEnteredFromItsTabPlayedWithTheMouseToItsClearAndLeft)
+{
+    StartInTheField();
+    auto select = std::make_shared<ZKSelectFieldContentsMessage>();
+    select->Contents = ZKFieldContentsType::TriPeaks;
+    ZKMessageSender::SendAndFlush(select);
+    ASSERT_TRUE(RunUntil([&] { return CurrentLevel() != nullptr; }, 300)) << "the tab offers its current level";
+    ClickObject(*CurrentLevel());
+    ASSERT_TRUE(RunUntil([&] { return Scene() != nullptr; }, 1200)) << "the level's scene comes up";
+    ASSERT_TRUE(SkipTutorialsAndRest()) << "the level's deal comes up";
+    auto* saves = ZKSingleton<ZKLocalDataManager>::Instance();
+    EXPECT_EQ(saves->Account.TriPeaksData.Ticket, 2) << "the entry spent a ticket";
+    Shoot("1-deal");
+
+    // The back key at rest opens the pause menu; its own back key resumes.
+    Escape();
+    ASSERT_TRUE(RunUntil([&] { return PauseShown(); }, 120)) << "the back key pauses the resting play";
+    Escape();
+    ASSERT_TRUE(RunUntil([&] { return !PauseShown() && ZKPopupOpener::GetOpenPopupCount() == 0; }, 300));
+
+    // The way to the clear, found on a copy of the same deal.
+    ZKTriPeaksIngameSystem* system = Scene()->GetSystem();
+    const ZKTriPeaksStageData* stage = system->GetTables().stages->GetStageByUID(system->GetStartInfo().stageUID);
+    ASSERT_NE(stage, nullptr);
+    ZKTriPeaksComboBoard searched;
+    searched.SetUpWithSeed(1.0f, *stage, ZKTriPeaksBoardValues::From(*system->GetTables().stages),
+                           system->GetDeckSeed());
+    searched.PopSlotCard();
+    const auto plan = ZKTriPeaksSolver::Solve(searched);
+    ASSERT_TRUE(plan.cleared);
+
+    bool comboShot = false;
+    bool undone = false;
+    for (size_t i = 0; i < plan.plan.size(); ++i)
+    {
+        ASSERT_TRUE(SkipTutorialsAndRest()) << "move " << i;
+        const int32_t boardBefore = system->GetBoard().GetBoardCardCount();
+        Tap(plan.plan[i]);
+        if (plan.plan[i].kind == ZKTriPeaksChoice::Kind::Board)
+        {
+            ASSERT_TRUE(SkipTutorialsAndRest());
+            EXPECT_EQ(system->GetBoard().GetBoardCardCount(), boardBefore - 1) << "the tapped card left the board";
+        }
+        if (!undone && i > 4 && plan.plan[i].kind == ZKTriPeaksChoice::Kind::Board)
+        {
+            // The undo button takes the card back; the same tap plays it again.
+            ClickObject(*Scene()->GetMainUI()->GetItemObject(ZKTriPeaksConsumeKind::A));
+            ASSERT_TRUE(SkipTutorialsAndRest());
+            EXPECT_EQ(system->GetBoard().GetBoardCardCount(), boardBefore) << "the undo put the card back";
+            Shoot("3-undo");
+            undone = true;
+            Tap(plan.plan[i]);
+            ASSERT_TRUE(SkipTutorialsAndRest());
+            EXPECT_EQ(system->GetBoard().GetBoardCardCount(), boardBefore - 1);
+        }
+        if (!comboShot && system->GetBoard().GetComboCount() >= 3)
+        {
+            // The combo's number rises over the board for a moment.
+            ASSERT_TRUE(Scene()->GetMainUI()->GetState().GetCurrCombo() >= 3);
+            Shoot("2-combo");
+            comboShot = true;
+        }
+    }
+    EXPECT_TRUE(comboShot);
+    EXPECT_TRUE(undone);
+    // Past the last card the play has left its input state: the back key opens nothing.
+    ASSERT_TRUE(system->GetBoard().IsCleared());
+    Escape();
+    for (int i = 0; i < 30; ++i, Frame())
+        ASSERT_FALSE(PauseShown()) << "frame " << i;
+    ZKPopup_IngameClearNew* clear = nullptr;
+    ASSERT_TRUE(RunUntil(
+        [&]
+        {
+            clear = ZKPopupOpener::GetPopup<ZKPopup_IngameClearNew>(ZKPopupType::IngameClearNew);
+            return clear && clear->IsShow() && clear->IsCloseShown();
+        },
+        3000))
+        << "the cleared board opens the clear popup";
+    Shoot("4-result");
+    const engine::Object* close = clear->GetObject().FindChild("Panel/Group_Close/Button_Close");
+    ASSERT_NE(close, nullptr);
+    ClickObject(*close);
+    ASSERT_TRUE(RunUntil([&] { return InField() && CurrentLevel() != nullptr; }, 1200))
+        << "back on the TriPeaks tab";
+    RunUntil([] { return false; }, 90); // the tab comes up out of the fade
+    Shoot("5-back");
+}
+} // namespace
+
+namespace
+{
+TEST_F(AppTriPeaksWindow, TheLadderIsPlayedFromTheTabsButtonToItsRewardAndTheNextPlayWaitsForAnAd)
+{
+    StartInTheField();
+    auto select = std::make_shared<ZKSelectFieldContentsMessage>();
+    select->Contents = ZKFieldContentsType::TriPeaks;
+    ZKMessageSender::SendAndFlush(select);
+    ASSERT_TRUE(RunUntil([&] { return CurrentLevel() != nullptr; }, 300));
+    const engine::Object* button = ZKUIFieldContents_TriPeaks::Get()->m_LadderButton.Get();
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(button->IsActiveInHierarchy());
+    RunUntil([] { return false; }, 40); // the tab slides in
+    Shoot("ladder-0-tab");
+    ClickObject(*button);
+    ZKPopup_LadderGame* ladder = nullptr;
+    ASSERT_TRUE(RunUntil(
+        [&]
+        {
+            ladder = ZKPopupOpener::GetPopup<ZKPopup_LadderGame>(ZKPopupType::LadderGame);
+            return ladder && ladder->IsShow() && ladder->CanCloseNow();
+        },
+        300));
+    ASSERT_GT(ZKContentsRules::GetLadderAdsPlayCount(), 0);
+    ASSERT_TRUE(ZKContentsRules::IsLadderAdsPlayFull()) << "the first play of the day is free";
+    RunUntil([] { return false; }, 30);
+    Shoot("ladder-1-start");
+    ClickObject(*ladder->m_PlayButton.Get());
+    ASSERT_EQ(ladder->GetState(), ZKPopup_LadderGame::State::LaneChoice);
+    ClickObject(*ladder->GetLaneButton(2));
+    ASSERT_EQ(ladder->GetState(), ZKPopup_LadderGame::State::Walk);
+    RunUntil([] { return false; }, 60);
+    Shoot("ladder-2-walk");
+    // The back key and the close button leave a walking ladder alone.
+    Escape();
+    ClickObject(*ladder->GetObject().FindChild("Panel/ButtonGroup/Button_Close"));
+    EXPECT_TRUE(ladder->IsShow());
+    const std::vector<int32_t> path = ladder->GetBoard().GetPath();
+    ASSERT_FALSE(path.empty());
+    EXPECT_EQ(path.back() / ZKPopup_LadderGame::Lanes, ZKPopup_LadderGame::Rows - 1);
+    ASSERT_TRUE(RunUntil([&] { return ladder->GetState() != ZKPopup_LadderGame::State::Walk; }, 1200));
+    EXPECT_EQ(ladder->GetWonReward(),
+              ladder->GetRewards()[static_cast<size_t>(path.back()) % ladder->GetRewards().size()])
+        << "the reward at the lane the walk ended in";
+    // The reward's popup, then the ladder again for the next play.
+    ASSERT_TRUE(RunUntil([&] { return ZKPopupOpener::GetOpenPopupCount() > 1; }, 600)) << "the reward shows";
+    RunUntil([] { return false; }, 60);
+    Shoot("ladder-3-reward");
+    EXPECT_EQ(ZKContentsRules::GetLadderAdsPlayCount(), ZKContentsRules::GetLadderAdsMaxCount() - 1)
+        << "the reward spent the play";
+    for (int i = 0; i < 10 && ZKPopupOpener::GetOpenPopupCount() > 1; ++i)
+    {
+        Escape();
+        RunUntil([] { return false; }, 40);
+    }
+    ASSERT_TRUE(RunUntil([&] { return ladder->GetState() == ZKPopup_LadderGame::State::Start; }, 600));
+    EXPECT_FALSE(ZKContentsRules::IsLadderAdsPlayFull()) << "the free play is spent";
+    RunUntil([] { return false; }, 30);
+    Shoot("ladder-4-next");
+}
+} // namespace

@@ -1,0 +1,226 @@
+// The TriPeaks table's views over a sample stage's deal: where the cards
+// lie, which picture each shows, that a card in its shake or miss clip takes
+// no tap, and that a card flight bows off its straight line and lands.
+
+#include "ZKSampleTableReader.h"
+#include "ZKTriPeaksComboBoard.h"
+#include "ZKTriPeaksData.h"
+#include "ZKUITPSIngameMain.h"
+
+#include "engine/Object.h"
+#include "engine/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Sprite.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace
+{
+using Views = ZKITriPeaksViews;
+
+class TriPeaksTableView : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        stages = ZKReadSampleTable<ZKTriPeaksStageCategory>("TagRoot_TriPeaksStageCategory.txt");
+        ASSERT_TRUE(stages);
+        const ZKTriPeaksStageData* stage = stages->GetStageByUID(201);
+        ASSERT_TRUE(stage);
+        ASSERT_TRUE(board.SetUp(1.0f, *stage, ZKTriPeaksBoardValues::From(*stages), false));
+        parent = world.CreateObject("IngameParent");
+        ASSERT_TRUE(main.Create(parent));
+        main.Initialize({}, {[this](int32_t cell) { taps.push_back(cell); }, nullptr, nullptr});
+        main.Settings(board);
+    }
+    // The cells of grid row `row` that hold a card.
+    std::vector<int32_t> Row(int32_t row) const
+    {
+        std::vector<int32_t> cells;
+        const ZKTriPeaksBoardGrid& g = board.GetGrid();
+        for (int32_t x = 0; x < g.Width; ++x)
+            if (main.GetState().GetCell(x + row * g.Width).active)
+                cells.push_back(x + row * g.Width);
+        return cells;
+    }
+    void Tap(int32_t cell)
+    {
+        // What the cell's button runs on a click.
+        engine::Object* object = main.GetCellObject(cell);
+        ASSERT_NE(object, nullptr);
+        engine::Object* card = object->FindChild("Card");
+        ASSERT_NE(card, nullptr);
+        auto* button = card->GetComponent<engine::ui::Button>();
+        ASSERT_NE(button, nullptr);
+        button->OnClick();
+    }
+
+    engine::World world;
+    std::unique_ptr<ZKTriPeaksStageCategory> stages;
+    ZKTriPeaksComboBoard board;
+    engine::Object* parent = nullptr;
+    ZKUITPSIngameMain main;
+    std::vector<int32_t> taps;
+};
+
+TEST_F(TriPeaksTableView, RowsStandTopDownShiftedByTheirOffsetsAndTheWholeDealFitsTheScreen)
+{
+    const auto top = Row(0);
+    const auto bottom = Row(3);
+    ASSERT_FALSE(top.empty());
+    ASSERT_FALSE(bottom.empty());
+    EXPECT_GT(main.CellPosition(top[0]).y, main.CellPosition(bottom[0]).y) << "row 0 on top";
+    for (size_t i = 1; i < bottom.size(); ++i)
+        EXPECT_GT(main.CellPosition(bottom[i]).x, main.CellPosition(bottom[i - 1]).x) << "left to right";
+    // A column is a card wide; the stage's offset moves a row by cells.
+    const float scale = main.GetCellObject(bottom[0])->GetTransform().GetLocalScale().x;
+    const float shift = board.GetGrid().GetCard(top[0])->offsetX - board.GetGrid().GetCard(bottom[0])->offsetX;
+    EXPECT_NEAR(main.CellPosition(top[0]).x - main.CellPosition(bottom[0]).x,
+                shift * ZKUITPSIngameMain::CardWidth * scale, 0.01f);
+    for (int32_t i = 0; i < board.GetGrid().GetCardCount(); ++i)
+    {
+        if (!main.GetState().GetCell(i).active)
+            continue;
+        const float half = ZKUITPSIngameMain::CardWidth / 2 * scale;
+        EXPECT_LE(std::abs(main.CellPosition(i).x) + half, 360.0f) << "cell " << i;
+        EXPECT_LE(main.CellPosition(i).y + ZKUITPSIngameMain::CardHeight / 2 * scale, 490.0f) << "under the HUD";
+        EXPECT_GE(main.CellPosition(i).y - ZKUITPSIngameMain::CardHeight / 2 * scale, -240.0f) << "over the pile";
+    }
+}
+
+TEST_F(TriPeaksTableView, ACardShowsItsFaceOpenItsBackClosedAndItsGimmickAsAMarkOrWhole)
+{
+    using N = ZKTriPeaksCardNumber;
+    using S = ZKTriPeaksCardSuit;
+    using T = ZKTriPeaksCardType;
+    const struct
+    {
+        ZKTriPeaksCardInfo face;
+        bool open;
+        const char* sprite;
+        const char* mark;
+    } cases[] = {
+        {{N::_A, S::Spade, T::None}, true, "01_01", ""},
+        {{N::_K, S::Clover, T::None}, true, "04_13", ""},
+        {{N::_7, S::Heart, T::Gold}, true, "03_07", "g_01"},
+        {{N::_7, S::Heart, T::Gold}, false, "cardBack", "g_01"},
+        {{N::Random, S::Random, T::Wild}, true, "g_12", "g_12"},
+        {{N::Random, S::Random, T::MagicHat}, true, "g_13", "g_13"},
+    };
+    for (const auto& c : cases)
+    {
+        EXPECT_EQ(ZKUITPSIngameMain::FaceSprite(c.face, c.open), c.sprite) << c.sprite;
+        EXPECT_EQ(ZKUITPSIngameMain::GimmickSprite(c.face.Type), c.mark) << c.sprite;
+    }
+}
+
+TEST_F(TriPeaksTableView, ACardInItsShakeOrMissClipTakesNoTapUntilTheClipEnds)
+{
+    const int32_t cell = Row(3)[0];
+    const int32_t other = Row(3)[1];
+    Tap(cell);
+    EXPECT_EQ(taps, std::vector<int32_t>{cell}) << "a resting card passes its tap on";
+
+    for (const bool shake : {false, true})
+    {
+        taps.clear();
+        if (shake)
+            main.PlayCardShake(cell);
+        else
+            ASSERT_TRUE(main.PlayCardMissMatch(cell));
+        Tap(cell);
+        Tap(other);
+        EXPECT_EQ(taps, std::vector<int32_t>{other}) << (shake ? "shake" : "miss") << ": only the resting card";
+        main.Update(ZKUITPSIngameMain::ShakeSeconds + 0.01f);
+        Tap(cell);
+        EXPECT_EQ(taps, (std::vector<int32_t>{other, cell})) << "the clip is over";
+    }
+}
+
+TEST_F(TriPeaksTableView, AFlightBowsToItsSideAndLandsAfterItsTime)
+{
+    const engine::Vector2 from{0, 0};
+    const engine::Vector2 to{100, 0};
+    EXPECT_FLOAT_EQ(ZKUITPSIngameMain::BentPoint(from, to, 0.35f, 0).x, 0);
+    EXPECT_FLOAT_EQ(ZKUITPSIngameMain::BentPoint(from, to, 0.35f, 1).x, 100);
+    EXPECT_GT(ZKUITPSIngameMain::BentPoint(from, to, 0.35f, 0.5f).y, 0) << "one side";
+    EXPECT_LT(ZKUITPSIngameMain::BentPoint(from, to, -0.35f, 0.5f).y, 0) << "the other";
+
+    Views::Flight flight;
+    flight.from = {Views::Anchor::Kind::Cell, Row(3)[0]};
+    flight.to = {Views::Anchor::Kind::MainCard, -1};
+    flight.face = {ZKTriPeaksCardNumber::_5, ZKTriPeaksCardSuit::Diamond, ZKTriPeaksCardType::None};
+    flight.duration = 0.3f;
+    main.PlayCardFlight(flight);
+    EXPECT_EQ(main.GetFlyingCount(), 1);
+    main.Update(0.2f);
+    EXPECT_EQ(main.GetFlyingCount(), 1) << "still in the air";
+    main.Update(0.2f);
+    EXPECT_EQ(main.GetFlyingCount(), 0) << "landed";
+}
+} // namespace
+
+namespace
+{
+int DepthOf(const engine::Object* object)
+{
+    const auto* sprite = object ? object->GetComponent<engine::ui::Sprite>() : nullptr;
+    return sprite ? sprite->GetDepth() : -1;
+}
+
+TEST_F(TriPeaksTableView, ATutorialFocusDimsTheTableAndLiftsThePartItNamesAboveTheDim)
+{
+    const engine::Object* dim = main.GetFocusDimObject();
+    ASSERT_NE(dim, nullptr);
+    EXPECT_FALSE(dim->IsActiveSelf());
+    const int32_t cell = Row(3)[0];
+    const auto card = [&] { return main.GetCellObject(cell)->FindChild("Card"); };
+    const int slotBefore = DepthOf(main.GetSlotObject());
+    const int mainBefore = DepthOf(main.GetMainCardObject());
+    const int cardBefore = DepthOf(card());
+    const struct
+    {
+        int32_t step;
+        bool slot, mainCard, board;
+    } cases[] = {
+        {6, true, false, false}, {14, true, false, false}, {1, false, true, true}, {3, false, false, true}};
+    for (const auto& c : cases)
+    {
+        main.SetTutorialFocusGroup(7, c.step, true);
+        main.Update(0);
+        EXPECT_TRUE(dim->IsActiveSelf()) << c.step;
+        const int under = DepthOf(dim);
+        EXPECT_EQ(DepthOf(main.GetSlotObject()) > under, c.slot) << "step " << c.step;
+        EXPECT_EQ(DepthOf(main.GetMainCardObject()) > under, c.mainCard) << "step " << c.step;
+        EXPECT_EQ(DepthOf(card()) > under, c.board) << "step " << c.step;
+        main.SetTutorialFocusGroup(7, c.step, false);
+        main.Update(0);
+        EXPECT_FALSE(dim->IsActiveSelf());
+        EXPECT_EQ(DepthOf(main.GetSlotObject()), slotBefore);
+        EXPECT_EQ(DepthOf(main.GetMainCardObject()), mainBefore);
+        EXPECT_EQ(DepthOf(card()), cardBefore);
+    }
+}
+
+TEST_F(TriPeaksTableView, StoppingTheEffectsLandsNothingAndHidesTheComboAndTheWin)
+{
+    Views::Flight flight;
+    flight.from = {Views::Anchor::Kind::Cell, Row(3)[0]};
+    flight.to = {Views::Anchor::Kind::MainCard, -1};
+    flight.duration = 0.3f;
+    main.PlayCardFlight(flight);
+    main.PlayAddCombo(3, 1, Row(3)[0], 0.5f);
+    main.PlayGameWinAnim();
+    main.Update(0.01f);
+    ASSERT_EQ(main.GetFlyingCount(), 1);
+    ASSERT_TRUE(parent->FindChild("UITPSIngameMain/ComboPop")->IsActiveSelf());
+    ASSERT_TRUE(parent->FindChild("UITPSIngameMain/WinLabel")->IsActiveSelf());
+    main.StopAllEffects();
+    main.Update(0.01f);
+    EXPECT_EQ(main.GetFlyingCount(), 0);
+    EXPECT_FALSE(parent->FindChild("UITPSIngameMain/ComboPop")->IsActiveSelf());
+    EXPECT_FALSE(parent->FindChild("UITPSIngameMain/WinLabel")->IsActiveSelf());
+}
+} // namespace
