@@ -81,6 +81,16 @@ bool ZKRankContentsManager::IsNeedUpdatePrevRank(int64_t now) const
     return s.PrevScore >= 1 && IsNeedUpdateRank(s.PrevSeasonStartTimeSec, s.PrevUpdatedTimeSec, now);
 }
 
+bool ZKRankContentsManager::IsRefreshDue() const
+{
+    const auto now = Now();
+    if (!now)
+        return false;
+    const ZKRankSeasonState s = State();
+    return s.SeasonStartTimeSec == 0 || SeasonIndex(s.SeasonStartTimeSec) < SeasonIndex(*now) ||
+           IsNeedUpdateCurrRank(*now) || IsNeedUpdatePrevRank(*now);
+}
+
 engine::Routine ZKRankContentsManager::FetchUntilAnswered(int32_t season, std::vector<ZKRankFetchedLine>& lines)
 {
     for (;;)

@@ -97,6 +97,8 @@ public:
     bool IsNeedUpdateRank(int64_t seasonStart, int64_t updated, int64_t now) const;
     bool IsNeedUpdateCurrRank(int64_t now) const;
     bool IsNeedUpdatePrevRank(int64_t now) const;
+    // Whether a refresh now would turn the season or take a list.
+    bool IsRefreshDue() const;
 
     // The mode's rules.
     virtual int32_t SeasonIndex(int64_t time) const = 0;

@@ -290,3 +290,28 @@ TEST_F(PvpManagerTest, AFailedVersionReadIsAskedAgainAndTheClientsBuildIsTheGate
     EXPECT_TRUE(manager->IsNeedShowAppUpdatePopup());
     ZKPvpContentsManager::s_clientVersion = 1;
 }
+
+TEST_F(MergeMatchManagerTest, ARefreshIsDueForANewSeasonOrADueListAndNeverWithoutTheClock)
+{
+    const int64_t s3 = Utc(2022, 10, 28, 6);
+    const struct
+    {
+        const char* name;
+        std::optional<int64_t> now;
+        ZKRankSeasonState state;
+        bool due;
+    } cases[] = {
+        {"no clock", std::nullopt, {}, false},
+        {"never entered", s3, {}, true},
+        {"taken a minute ago", s3 + 60, {s3, 0, 0, s3, 0}, false},
+        {"the next week", s3 + 7 * 86400, {s3, 0, 0, s3, 0}, true},
+        {"an hour since the take", s3 + 3600, {s3, 0, 0, s3, 0}, true},
+        {"an owed previous list never taken", s3 + 60, {s3, s3 - 7 * 86400, 50, s3, 0}, true},
+    };
+    for (const auto& c : cases)
+    {
+        game.now = c.now;
+        game.state = c.state;
+        EXPECT_EQ(manager->IsRefreshDue(), c.due) << c.name;
+    }
+}
