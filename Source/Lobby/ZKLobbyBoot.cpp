@@ -494,7 +494,8 @@ void ZKLobbyBoot::BindRankManagers()
         mm.NeedsVersionUpdate = [] { return MM::Instance() && MM::Instance()->IsNeedShowAppUpdatePopup(); };
         mm.ServerVersion = [] { return MM::Instance() ? MM::Instance()->ServerVersion() : 0; };
     }
-    mm.ShowVersionUpdate = []
+    // A newer mode on the backend: the player goes home and to the store page.
+    const auto showVersionUpdate = []
     {
         ZKUIGlobalError::Show(ZKPopupText::Get(ZKUIFieldContents_MergeMatch::UpdateTitleTextId, "Update needed"),
                               ZKPopupText::Get(ZKUIFieldContents_MergeMatch::UpdateMessageTextId,
@@ -508,6 +509,7 @@ void ZKLobbyBoot::BindRankManagers()
                                   ZKAppUpdateChecker::OpenStorePage();
                               });
     };
+    mm.ShowVersionUpdate = showVersionUpdate;
     mm.OpenReward = [](bool previousSeason, std::function<void()> closed)
     {
         if (!ZKPopupSeasonReward::OpenAndClaim(ZKSeasonRewardMode::MergeMatch, previousSeason, std::move(closed)))
@@ -524,7 +526,21 @@ void ZKLobbyBoot::BindRankManagers()
             if (Pvp* p = Pvp::Instance())
                 p->UpdateSync(checkVersion);
         };
+        pvp.StopSync = []
+        {
+            if (Pvp* p = Pvp::Instance())
+                p->StopSync();
+        };
+        pvp.NeedsVersionUpdate = [] { return Pvp::Instance() && Pvp::Instance()->IsNeedShowAppUpdatePopup(); };
+        pvp.ServerVersion = [] { return Pvp::Instance() ? Pvp::Instance()->ServerVersion() : 0; };
+        pvp.ClientVersion = [] { return Pvp::Instance() ? Pvp::Instance()->ClientVersion() : 0; };
     }
+    pvp.ShowVersionUpdate = showVersionUpdate;
+    pvp.OpenPrevReward = [](std::function<void()> closed)
+    {
+        if (!ZKPopupSeasonReward::OpenAndClaim(ZKSeasonRewardMode::Pvp, true, std::move(closed)))
+            engine::Log::Warning("Lobby: the PvP season reward did not open");
+    };
     pvp.OpenReward = [](std::function<void()> closed)
     {
         if (!ZKPopupSeasonReward::OpenAndClaim(ZKSeasonRewardMode::Pvp, false, std::move(closed)))
