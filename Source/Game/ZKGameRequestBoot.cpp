@@ -368,7 +368,15 @@ void RegisterSideModes(ZKLocalRequestProcessor& processor)
         { ZKGameRequestBoot::SendRankScore("mergematch", season, score, {name, best}); };
     if (!SideModes().pvp.SendScore)
         SideModes().pvp.SendScore = [](const ZKIPvpRules::RankScore& score)
-        { ZKGameRequestBoot::SendRankScore("pvp", score.Season, score.Score, {score.Name, 0}); };
+        {
+            ZKBackendRankLook look;
+            look.Name = score.Name;
+            look.Region = score.Region;
+            look.Portrait = score.PortraitID;
+            look.Wins = score.WinCount;
+            look.Losses = score.LoseCount;
+            ZKGameRequestBoot::SendRankScore("pvp", score.Season, score.Score, look);
+        };
     ZKSideModeHandlers::Register(processor, SideModes().sideModes);
     ZKMergeMatchHandlers::Register(processor, SideModes().mergeMatch);
     ZKPvpHandlers::Register(processor, SideModes().pvp);
@@ -423,6 +431,10 @@ ZKRankContentsManager::Store RankStore(bool pvp)
                     f.Score = line.Score;
                     f.Name = line.Name;
                     f.BestNumber = line.Best;
+                    f.RC = line.Region;
+                    f.PID = line.Portrait;
+                    f.WC = line.Wins;
+                    f.LC = line.Losses;
                 }
                 done(ok, std::move(fetched));
             });
@@ -1038,6 +1050,13 @@ void ZKGameRequestBoot::SendRankScore(const std::string& board, int32_t season, 
     ZKBackendRankLook shown = look;
     shown.Name = ZKBackendStore::ShownRankName(look.Name);
     shown.Best = std::clamp(shown.Best, 0, ZKBackendStore::MaxRankBest);
+    // A region the board cannot hold is left out rather than losing the line.
+    ZKBackendRankLook region;
+    region.Region = shown.Region;
+    if (!ZKBackendStore::IsRankLook(region))
+        shown.Region.clear();
+    shown.Wins = std::clamp(shown.Wins, 0, ZKBackendStore::MaxRankGames);
+    shown.Losses = std::clamp(shown.Losses, 0, ZKBackendStore::MaxRankGames);
     w.proxy.Backend()->WriteRankLine(board, std::max(season, 0), score, shown,
                                       [board](bool ok)
                                       {

@@ -277,6 +277,58 @@ TEST_P(BackendContract, ALineCarriesItsPlayersNameAndBestNumber)
     EXPECT_EQ((*lines)[0].Best, 7);
 }
 
+namespace
+{
+ZKBackendRankLook PvpLook(std::string region, uint32_t portrait, int32_t wins, int32_t losses)
+{
+    ZKBackendRankLook look("Duelist");
+    look.Region = std::move(region);
+    look.Portrait = portrait;
+    look.Wins = wins;
+    look.Losses = losses;
+    return look;
+}
+} // namespace
+
+// A PvP line shows its player's region, portrait, wins and losses to the
+// others; a region that is no short code of letters, or counts out of
+// bounds, are refused and keep the line as it was.
+TEST_P(BackendContract, APvpLineCarriesItsRegionPortraitAndCounts)
+{
+    auto a = Device(kDeviceA);
+    auto b = Device(kDeviceB);
+    SignIn(*a);
+    SignIn(*b);
+    const struct
+    {
+        const char* name;
+        ZKBackendRankLook look;
+        bool ok;
+    } writes[] = {
+        {"kr, portrait 2003, 12 and 3", PvpLook("kr", 2003, 12, 3), true},
+        {"a region with digits", PvpLook("k1", 2003, 12, 3), false},
+        {"a region too long", PvpLook("abcdefghi", 2003, 12, 3), false},
+        {"a region with a quote", PvpLook("k'", 2003, 12, 3), false},
+        {"negative wins", PvpLook("kr", 2003, -1, 3), false},
+        {"too many losses", PvpLook("kr", 2003, 12, ZKBackendStore::MaxRankGames + 1), false},
+    };
+    for (const auto& w : writes)
+    {
+        Done d;
+        b->WriteRankLine("pvp", 5, w.ok ? 1300 : 1400, w.look, d.Callback());
+        EXPECT_EQ(Wait(d), w.ok) << w.name;
+    }
+    std::optional<std::vector<ZKBackendRankLine>> lines;
+    a->ReadRankLines("pvp", 5, [&](bool ok, const std::vector<ZKBackendRankLine>& l) {
+        if (ok)
+            lines = l;
+    });
+    ASSERT_TRUE(queue.RunUntil([&] { return lines.has_value(); }));
+    ASSERT_EQ(lines->size(), 1u);
+    EXPECT_EQ((*lines)[0].Score, 1300);
+    EXPECT_EQ((*lines)[0].Look(), PvpLook("kr", 2003, 12, 3));
+}
+
 TEST_P(BackendContract, AReleasedBackendAnswersNothingMore)
 {
     auto device = Device(kDeviceA);
