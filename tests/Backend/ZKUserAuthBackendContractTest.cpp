@@ -68,6 +68,22 @@ protected:
         EXPECT_FALSE(t.answer.has_value());
         return Wait(t);
     }
+    // The lines of a season one device sees; none when the read failed.
+    std::optional<std::vector<ZKBackendRankLine>> SeenLines(ZKUserAuthBackend& backend, const std::string& board,
+                                                             int32_t season)
+    {
+        std::optional<std::vector<ZKBackendRankLine>> lines;
+        bool answered = false;
+        backend.ReadRankLines(board, season,
+                              [&](bool ok, const std::vector<ZKBackendRankLine>& l)
+                              {
+                                  answered = true;
+                                  if (ok)
+                                      lines = l;
+                              });
+        EXPECT_TRUE(queue.RunUntil([&] { return answered; }));
+        return lines;
+    }
 
     ZKTestMainQueue queue;
     std::unique_ptr<ZKBackendEnvironment> env;
@@ -265,12 +281,8 @@ TEST_P(BackendContract, ALineCarriesItsPlayersNameAndBestNumber)
         b->WriteRankLine("mergematch", 5, w.ok ? 800 : 900, w.look, d.Callback());
         EXPECT_EQ(Wait(d), w.ok) << w.name;
     }
-    std::optional<std::vector<ZKBackendRankLine>> lines;
-    a->ReadRankLines("mergematch", 5, [&](bool ok, const std::vector<ZKBackendRankLine>& l) {
-        if (ok)
-            lines = l;
-    });
-    ASSERT_TRUE(queue.RunUntil([&] { return lines.has_value(); }));
+    const auto lines = SeenLines(*a, "mergematch", 5);
+    ASSERT_TRUE(lines.has_value());
     ASSERT_EQ(lines->size(), 1u);
     EXPECT_EQ((*lines)[0].Score, 800);
     EXPECT_EQ((*lines)[0].Name, "Moon Rabbit");
@@ -318,12 +330,8 @@ TEST_P(BackendContract, APvpLineCarriesItsRegionPortraitAndCounts)
         b->WriteRankLine("pvp", 5, w.ok ? 1300 : 1400, w.look, d.Callback());
         EXPECT_EQ(Wait(d), w.ok) << w.name;
     }
-    std::optional<std::vector<ZKBackendRankLine>> lines;
-    a->ReadRankLines("pvp", 5, [&](bool ok, const std::vector<ZKBackendRankLine>& l) {
-        if (ok)
-            lines = l;
-    });
-    ASSERT_TRUE(queue.RunUntil([&] { return lines.has_value(); }));
+    const auto lines = SeenLines(*a, "pvp", 5);
+    ASSERT_TRUE(lines.has_value());
     ASSERT_EQ(lines->size(), 1u);
     EXPECT_EQ((*lines)[0].Score, 1300);
     EXPECT_EQ((*lines)[0].Look(), PvpLook("kr", 2003, 12, 3));
