@@ -84,7 +84,7 @@ public:
         if (season > 0)
         {
             std::lock_guard lock(m_cloud->Mutex);
-            m_cloud->RankLines[{board, season}][session.AccountId] = {session.AccountId, score, look.Name, look.Best};
+            m_cloud->RankLines[{board, season}][session.AccountId] = ZKBackendRankLine(session.AccountId, score, look);
         }
         return {};
     }
@@ -98,7 +98,11 @@ public:
         std::lock_guard lock(m_cloud->Mutex);
         for (const auto& [account, line] : m_cloud->RankLines[{board, season}])
             if (account != session.AccountId)
-                lines.push_back({ZKBackendStore::PublicRankId(account), line.Score, line.Name, line.Best});
+            {
+                ZKBackendRankLine shown = line;
+                shown.Id = ZKBackendStore::PublicRankId(account);
+                lines.push_back(std::move(shown));
+            }
         ZKBackendStore::OrderRankLines(lines);
         return lines;
     }

@@ -5,6 +5,8 @@
 #include "ZKUserAuthServerRecords.h"
 
 #include <httplib.h>
+#include "ZKBackendRankJson.h"
+
 #include <nlohmann/json.hpp>
 
 namespace
@@ -153,10 +155,7 @@ public:
         json body{{"score", score}};
         if (season > 0)
             body["season"] = season;
-        if (!look.Name.empty())
-            body["name"] = look.Name;
-        if (look.Best != 0)
-            body["best"] = look.Best;
+        ZKBackendRankJson::Write(look, body);
         return Check(m_client.Put(("/v1/rank/" + board + "/" + session.AccountId).c_str(), Bearer(session),
                                   body.dump(), "application/json"),
                      204);
@@ -189,23 +188,10 @@ public:
             const std::string id = line["id"].get<std::string>();
             const int64_t score = line["score"].get<int64_t>();
             ZKBackendRankLook look;
-            if (line.contains("name"))
-            {
-                if (!line["name"].is_string())
-                    return engine::MakeError("the rank lines are not readable");
-                look.Name = line["name"].get<std::string>();
-            }
-            if (line.contains("best"))
-            {
-                if (!line["best"].is_number_integer() || line["best"].get<int64_t>() < 0 ||
-                    line["best"].get<int64_t>() > ZKBackendStore::MaxRankBest)
-                    return engine::MakeError("the rank lines are not readable");
-                look.Best = line["best"].get<int32_t>();
-            }
             if (id.empty() || id.size() > 64 || id.find_first_not_of("0123456789abcdef") != std::string::npos ||
-                score < 0 || !ZKBackendStore::IsRankLook(look))
+                score < 0 || !ZKBackendRankJson::Read(line, look))
                 return engine::MakeError("the rank lines are not readable");
-            lines.push_back({id, score, look.Name, look.Best});
+            lines.emplace_back(id, score, look);
         }
         return lines;
     }

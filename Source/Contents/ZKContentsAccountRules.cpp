@@ -2,6 +2,8 @@
 
 #include "ZKContentsMissions.h"
 #include "ZKContentsRankLines.h"
+#include "ZKMergeMatchContentsManager.h"
+#include "ZKPvpContentsManager.h"
 #include "ZKContentsTables.h"
 #include "ZKDailyRewardData.h"
 #include "ZKGameConstants.h"
@@ -160,10 +162,18 @@ void ZKContentsAccountRules::MailSummerEventReward()
 
 void ZKContentsAccountRules::RefreshRankLists()
 {
-    // The season change needs no backend; the lists' fetch from the rank
-    // store comes with the backend.
-    ZKContentsRankLines::ChangeMergeMatchSeason();
-    ZKContentsRankLines::ChangePvpSeason();
+    // The open modes' managers turn the season and take the lists; without
+    // a manager (no game around the rules) the season still turns here.
+    ZKMergeMatchContentsManager* mm = ZKMergeMatchContentsManager::Instance();
+    if (mm && ZKContentsRules::IsMergeMatchOpenSignedIn())
+        mm->UpdateSync(true);
+    else if (!mm)
+        ZKContentsRankLines::ChangeMergeMatchSeason();
+    ZKPvpContentsManager* pvp = ZKPvpContentsManager::Instance();
+    if (pvp && ZKContentsRules::IsPvpOpenSignedIn())
+        pvp->UpdateSync(true);
+    else if (!pvp)
+        ZKContentsRankLines::ChangePvpSeason();
 }
 
 bool ZKContentsAccountRules::CanGetBeginUserReward() const

@@ -183,6 +183,13 @@ template <class List> void PutOthers(List& list, const std::vector<ZKContentsRan
         line.Name = other.Name;
         if constexpr (requires { line.BestNumber; })
             line.BestNumber = other.BestNumber;
+        if constexpr (requires { line.RC; })
+        {
+            line.RC = other.RC;
+            line.PID = other.PID;
+            line.WC = other.WC;
+            line.LC = other.LC;
+        }
     }
 }
 } // namespace
@@ -235,5 +242,37 @@ void ZKContentsRankLines::TakePvpList(const std::vector<OtherLine>* others, int3
     rank.CurrRankInfo.UpdatedTimeSec = *SeasonClock(true);
     PutPvpLine(rank.CurrRankInfo, pvp.SeasonStartTimeSec, ZKContentsRules::GetPvpSeasonElapsedSec(), pvp.Score,
                false);
+    Mark(ZKContentsRules::Context().MarkPvpRankDirty);
+}
+
+void ZKContentsRankLines::FillMergeMatchList(bool previous, const std::vector<OtherLine>& others, int64_t now)
+{
+    ZKLocalData_MMRank* rank = ZKContentsRules::Context().MMRank;
+    const ZKLocalMergeMatchData& mm = ZKContentsRules::Account().MergeMatchData;
+    const int64_t start = previous ? mm.PrevSeasonStartTimeSec : mm.SeasonStartTimeSec;
+    const int32_t season = ZKSeasonCalendar::MergeMatchSeasonNumber(start);
+    if (!rank || season <= 0)
+        return;
+    ZKLocalMMRankInfo& list = previous ? rank->PrevRankInfo : rank->CurrRankInfo;
+    PutOthers(list, &others, season, season);
+    list.UpdatedTimeSec = now;
+    PutMergeMatchLine(list, start, previous ? mm.PrevScore : mm.Score, previous ? mm.PrevBestNumber : mm.BestNumber);
+    Mark(ZKContentsRules::Context().MarkMMRankDirty);
+}
+
+void ZKContentsRankLines::FillPvpList(bool previous, const std::vector<OtherLine>& others, int64_t now)
+{
+    ZKLocalData_PvpRank* rank = ZKContentsRules::Context().PvpRank;
+    const ZKLocalPvpData& pvp = ZKContentsRules::Account().PvpData;
+    const int64_t start = previous ? pvp.PrevSeasonStartTimeSec : pvp.SeasonStartTimeSec;
+    const int32_t season = ZKSeasonCalendar::PvpSeasonNumber(start);
+    if (!rank || season <= 0)
+        return;
+    ZKLocalPvpRankInfo& list = previous ? rank->PrevRankInfo : rank->CurrRankInfo;
+    PutOthers(list, &others, season, season);
+    list.UpdatedTimeSec = now;
+    PutPvpLine(list, start,
+               previous ? ZKContentsRules::GetPvpPrevSeasonElapsedSec() : ZKContentsRules::GetPvpSeasonElapsedSec(),
+               previous ? pvp.PrevScore : pvp.Score, previous);
     Mark(ZKContentsRules::Context().MarkPvpRankDirty);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ZKRankContentsManager.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -23,13 +25,7 @@ void ChangeMergeMatchSeason();
 void ChangePvpSeason();
 
 // Another player's line of a season as the rank store answers it.
-struct OtherLine
-{
-    std::string ID;
-    int64_t Score = 0;
-    std::string Name;
-    int32_t BestNumber = 0;
-};
+using OtherLine = ZKRankFetchedLine;
 
 // The current list is taken on the game clock: once when it was never taken,
 // and once more after the season's ranks became final (Merge Match: its
@@ -45,4 +41,11 @@ int32_t MergeMatchListSeason();
 int32_t PvpListSeason();
 void TakeMergeMatchList(const std::vector<OtherLine>* others = nullptr, int32_t season = 0);
 void TakePvpList(const std::vector<OtherLine>* others = nullptr, int32_t season = 0);
+
+// The contents managers' refresh: the current (or previous) list's others
+// become the fetched lines, the player's line follows the save (the season's
+// score, or the previous one's), the list is taken at `now`, ranked and
+// marked dirty. Nothing without that season entered.
+void FillMergeMatchList(bool previous, const std::vector<OtherLine>& others, int64_t now);
+void FillPvpList(bool previous, const std::vector<OtherLine>& others, int64_t now);
 } // namespace ZKContentsRankLines

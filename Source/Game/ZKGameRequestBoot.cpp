@@ -87,6 +87,9 @@
 #include "ZKMergeMatchHandlers.h"
 #include "ZKPvpHandlers.h"
 #include "ZKSeasonCalendar.h"
+#include "ZKMergeMatchContentsManager.h"
+#include "ZKPvpContentsManager.h"
+#include "ZKBackendBridge.h"
 #include "ZKSideModeHandlers.h"
 
 #include "engine/Log.h"
@@ -178,8 +181,6 @@ struct Wiring
     std::unique_ptr<DevicePrefs> device;
     // A rank-line read under way, per board; its answer is dropped when the
     // backend was made anew meanwhile.
-    bool mergeMatchLinesAsked = false;
-    bool pvpLinesAsked = false;
     uint64_t backendGeneration = 0;
     bool signInTried = false;
     bool offlineLogged = false;
@@ -367,7 +368,15 @@ void RegisterSideModes(ZKLocalRequestProcessor& processor)
         { ZKGameRequestBoot::SendRankScore("mergematch", season, score, {name, best}); };
     if (!SideModes().pvp.SendScore)
         SideModes().pvp.SendScore = [](const ZKIPvpRules::RankScore& score)
-        { ZKGameRequestBoot::SendRankScore("pvp", score.Season, score.Score, {score.Name, 0}); };
+        {
+            ZKBackendRankLook look;
+            look.Name = score.Name;
+            look.Region = score.Region;
+            look.Portrait = score.PortraitID;
+            look.Wins = score.WinCount;
+            look.Losses = score.LoseCount;
+            ZKGameRequestBoot::SendRankScore("pvp", score.Season, score.Score, look);
+        };
     ZKSideModeHandlers::Register(processor, SideModes().sideModes);
     ZKMergeMatchHandlers::Register(processor, SideModes().mergeMatch);
     ZKPvpHandlers::Register(processor, SideModes().pvp);
@@ -378,49 +387,122 @@ ZKSceneFrameworkManager* Scenes()
     return ZKSingleton<ZKSceneFrameworkManager>::Instance();
 }
 
-// A due rank list takes the other players' lines of its season from the
-// signed-in backend; offline, or when the read fails, it is the device's own.
-void TakeRankList(const std::string& board, bool& asked, bool (*due)(), int32_t (*season)(),
-                  void (*take)(const std::vector<ZKContentsRankLines::OtherLine>*, int32_t))
+// What the PvP and Merge Match managers read and write: the save's seasons
+// and rank lists, and the signed-in backend's rank boards and mode versions.
+// Offline there is no backend to ask: the version stands and the list is the
+// device's own (the season's bots and the player).
+ZKRankContentsManager::Store RankStore(bool pvp)
 {
-    Wiring& w = Wired();
-    if (asked || !due())
-        return;
-    if (!ZKGameRequestBoot::IsSignedIn() || !w.proxy.Backend())
-        return take(nullptr, 0);
-    asked = true;
-    const int32_t asking = season();
-    w.proxy.Backend()->ReadRankLines(
-        board, asking,
-        [&asked, take, asking, generation = w.backendGeneration](bool ok, const std::vector<ZKBackendRankLine>& lines)
+    ZKRankContentsManager::Store s;
+    s.Now = []() -> std::optional<int64_t>
+    {
+        const ZKIUnbiasedClock* clock = ZKContentsRules::Context().Unbiased;
+        if (!clock || !clock->IsAvailable())
+            return std::nullopt;
+        return clock->UtcSeconds();
+    };
+    s.PlayGameID = [] { return ZKContentsRules::Context().Account ? ZKContentsRules::Account().UserData.PlayGameID : ""; };
+    s.GetConfigVersion = [](const std::string& node, std::function<void(bool, int32_t)> done)
+    {
+        if (!ZKGameRequestBoot::IsSignedIn())
+            return done(true, 0);
+        ZKBackendBridge::Get().GetConfigVersion(node, std::move(done));
+    };
+    s.FetchRankUserList = [board = std::string(pvp ? "pvp" : "mergematch")](int32_t season,
+                                                                             ZKRankContentsManager::LinesCallback done)
+    {
+        Wiring& w = Wired();
+        if (!ZKGameRequestBoot::IsSignedIn() || !w.proxy.Backend())
+            return done(true, {});
+        w.proxy.Backend()->ReadRankLines(
+            board, season,
+            [done = std::move(done), generation = w.backendGeneration](bool ok,
+                                                                         const std::vector<ZKBackendRankLine>& lines)
+            {
+                // An answer for the account before a restart is nobody's.
+                if (generation != Wired().backendGeneration)
+                    return;
+                std::vector<ZKRankFetchedLine> fetched;
+                fetched.reserve(lines.size());
+                for (const ZKBackendRankLine& line : lines)
+                {
+                    ZKRankFetchedLine& f = fetched.emplace_back();
+                    f.ID = line.Id;
+                    f.Score = line.Score;
+                    f.Name = line.Name;
+                    f.BestNumber = line.Best;
+                    f.RC = line.Region;
+                    f.PID = line.Portrait;
+                    f.WC = line.Wins;
+                    f.LC = line.Losses;
+                }
+                done(ok, std::move(fetched));
+            });
+    };
+    if (pvp)
+    {
+        s.RankNextUpdateIntervalSec = [] { return ZKBackendBridge::Get().PvpRankNextUpdateIntervalSec(); };
+        s.State = []
         {
-            if (generation != Wired().backendGeneration)
-                return;
-            asked = false;
-            if (!ok)
-                return take(nullptr, 0);
-            std::vector<ZKContentsRankLines::OtherLine> others;
-            others.reserve(lines.size());
-            for (const ZKBackendRankLine& line : lines)
-                others.push_back({line.Id, line.Score, line.Name, line.Best});
-            take(&others, asking);
-        });
+            const ZKContentsContext& c = ZKContentsRules::Context();
+            if (!c.Account || !c.PvpRank)
+                return ZKRankSeasonState{};
+            const ZKLocalPvpData& d = c.Account->PvpData;
+            return ZKRankSeasonState{d.SeasonStartTimeSec, d.PrevSeasonStartTimeSec, d.PrevScore,
+                                     c.PvpRank->CurrRankInfo.UpdatedTimeSec, c.PvpRank->PrevRankInfo.UpdatedTimeSec};
+        };
+        s.ChangeSeason = [](int64_t) { ZKContentsRankLines::ChangePvpSeason(); };
+        s.TakeList = &ZKContentsRankLines::FillPvpList;
+    }
+    else
+    {
+        s.RankNextUpdateIntervalSec = [] { return ZKBackendBridge::Get().MergeMatchRankNextUpdateIntervalSec(); };
+        s.State = []
+        {
+            const ZKContentsContext& c = ZKContentsRules::Context();
+            if (!c.Account || !c.MMRank)
+                return ZKRankSeasonState{};
+            const ZKLocalMergeMatchData& d = c.Account->MergeMatchData;
+            return ZKRankSeasonState{d.SeasonStartTimeSec, d.PrevSeasonStartTimeSec, d.PrevScore,
+                                     c.MMRank->CurrRankInfo.UpdatedTimeSec, c.MMRank->PrevRankInfo.UpdatedTimeSec};
+        };
+        s.ChangeSeason = [](int64_t) { ZKContentsRankLines::ChangeMergeMatchSeason(); };
+        s.TakeList = &ZKContentsRankLines::FillMergeMatchList;
+    }
+    return s;
 }
 
-// What the PvP and Merge Match managers keep in step on the game clock, once
-// the login filled the account: a season that ended turns, and a list whose
-// ranks became final is taken.
+void CreateRankManagers()
+{
+    ZKPvpContentsManager::s_clientVersion = ZKAppEnvironment::GetAndroidBuildNumber();
+    if (ZKPvpContentsManager* pvp = ZKPvpContentsManager::CreateInstance())
+        pvp->SetStore(RankStore(true));
+    if (ZKMergeMatchContentsManager* mm = ZKMergeMatchContentsManager::CreateInstance())
+        mm->SetStore(RankStore(false));
+}
+
+void StopRankManagers()
+{
+    if (ZKPvpContentsManager* pvp = ZKPvpContentsManager::Instance())
+        pvp->StopSync();
+    if (ZKMergeMatchContentsManager* mm = ZKMergeMatchContentsManager::Instance())
+        mm->StopSync();
+}
+
+// The managers keep their modes in step on the game clock, once the login
+// filled the account: a season that ended turns, and a due list is taken.
 void TurnSeasons()
 {
     const ZKUserAccountInfo* info = Module<ZKUserAccountInfo>()();
     if (!Wired().webTime || !Wired().webTime->IsAvailable() || !info || info->UserID.empty())
         return;
-    ZKContentsRankLines::ChangeMergeMatchSeason();
-    ZKContentsRankLines::ChangePvpSeason();
-    TakeRankList("mergematch", Wired().mergeMatchLinesAsked, &ZKContentsRankLines::IsMergeMatchListDue,
-                 &ZKContentsRankLines::MergeMatchListSeason, &ZKContentsRankLines::TakeMergeMatchList);
-    TakeRankList("pvp", Wired().pvpLinesAsked, &ZKContentsRankLines::IsPvpListDue,
-                 &ZKContentsRankLines::PvpListSeason, &ZKContentsRankLines::TakePvpList);
+    const auto refresh = [](ZKRankContentsManager* manager, bool open)
+    {
+        if (manager && open && !manager->IsSyncing() && manager->IsRefreshDue())
+            manager->UpdateSync(false);
+    };
+    refresh(ZKMergeMatchContentsManager::Instance(), ZKContentsRules::IsMergeMatchOpenSignedIn());
+    refresh(ZKPvpContentsManager::Instance(), ZKContentsRules::IsPvpOpenSignedIn());
 }
 
 void CreateGameServices(ZKLocalDataManager& data)
@@ -686,8 +768,7 @@ void ReleaseBackend()
     Wiring& w = Wired();
     ZKContentsRules::Context().Unbiased = nullptr;
     ++w.backendGeneration;
-    w.mergeMatchLinesAsked = false;
-    w.pvpLinesAsked = false;
+    StopRankManagers();
     w.absence.reset();
     w.webTime.reset();
     w.timeAddress.clear();
@@ -782,6 +863,7 @@ void CreateContents()
     RegisterReceivers(*w.receiver);
     CreateBackend(*data);
     CreateGameClock();
+    CreateRankManagers();
     w.processor = std::make_unique<ZKLocalRequestProcessor>(
         ZKLocalRequestProcessor::Services{*data, *w.receiver, &SyncWithBackend, &w.grants});
     // A login after a long absence books the welcome-back gift.
@@ -869,8 +951,7 @@ void ResetForIntro()
         popups->CloseAllPopups();
     Wiring& w = Wired();
     ++w.backendGeneration;
-    w.mergeMatchLinesAsked = false;
-    w.pvpLinesAsked = false;
+    StopRankManagers();
     // The account signing in next has its rank found anew.
     SideModes().mergeMatch.SetMyCurrentRank(0);
     SideModes().pvp.SetMyCurrentRank(0);
@@ -969,6 +1050,13 @@ void ZKGameRequestBoot::SendRankScore(const std::string& board, int32_t season, 
     ZKBackendRankLook shown = look;
     shown.Name = ZKBackendStore::ShownRankName(look.Name);
     shown.Best = std::clamp(shown.Best, 0, ZKBackendStore::MaxRankBest);
+    // A region the board cannot hold is left out rather than losing the line.
+    ZKBackendRankLook region;
+    region.Region = shown.Region;
+    if (!ZKBackendStore::IsRankLook(region))
+        shown.Region.clear();
+    shown.Wins = std::clamp(shown.Wins, 0, ZKBackendStore::MaxRankGames);
+    shown.Losses = std::clamp(shown.Losses, 0, ZKBackendStore::MaxRankGames);
     w.proxy.Backend()->WriteRankLine(board, std::max(season, 0), score, shown,
                                       [board](bool ok)
                                       {
@@ -1001,12 +1089,14 @@ void ZKGameRequestBoot::RefreshRankLists()
 
 bool ZKGameRequestBoot::IsMergeMatchListReading()
 {
-    return Wired().mergeMatchLinesAsked;
+    const ZKMergeMatchContentsManager* mm = ZKMergeMatchContentsManager::Instance();
+    return mm && mm->IsSyncing();
 }
 
 bool ZKGameRequestBoot::IsPvpListReading()
 {
-    return Wired().pvpLinesAsked;
+    const ZKPvpContentsManager* pvp = ZKPvpContentsManager::Instance();
+    return pvp && pvp->IsSyncing();
 }
 
 int32_t ZKGameRequestBoot::MergeMatchOwnRank()

@@ -34,6 +34,12 @@
 #include "ZKPopup_AdsBuyInduce.h"
 #include "ZKPopup_WatermeloneShop.h"
 #include "ZKPopup_WeaponGotcha.h"
+#include "ZKPopupPuzzleContentsEnter.h"
+#include "ZKPopupSeasonReward.h"
+#include "ZKMergeMatchContentsManager.h"
+#include "ZKPvpContentsManager.h"
+#include "ZKAppUpdateChecker.h"
+#include "ZKUIGlobalError.h"
 #include "ZKMessageSender.h"
 #include "ZKUIMessages.h"
 #include "ZKFieldContentsControllers.h"
@@ -375,6 +381,30 @@ bool IsMergeMatchTutorialPending()
 }
 } // namespace
 
+namespace
+{
+// An entered side-mode level goes to its stage; a refused entry, or a level
+// the tables cannot start, shows the error box and the lobby stays.
+template <class Response> void PlayEntered(const ZKRequestRecordPtr& answer, ZKIngameGameKind kind)
+{
+    const auto* entered = dynamic_cast<const Response*>(answer.get());
+    if (!entered || !entered->IsSuccess)
+        return ZKPopupOpener::ShowConfirmError();
+    const ZKTableStartInfoSource source = StartSource();
+    const auto field = source.FindFieldByLevel(kind, entered->Level);
+    auto start = field ? ZKIngameStartInfoBuilder::BuildFromField(source, 0, false, *field, entered->StageMapUID, {}, 0,
+                                                                  kind)
+                       : engine::Result<ZKIngameStartInfo>(engine::MakeError("no such field"));
+    if (!start.ok())
+    {
+        engine::Log::Error("Lobby: level " + std::to_string(entered->Level) +
+                           " cannot start: " + start.error().ToString());
+        return ZKPopupOpener::ShowConfirmError();
+    }
+    ChangeToPlay(std::move(*start));
+}
+} // namespace
+
 void ZKLobbyBoot::StartMergeMatch(bool tutorial, int32_t level)
 {
     if (tutorial)
@@ -390,25 +420,16 @@ void ZKLobbyBoot::StartMergeMatch(bool tutorial, int32_t level)
     }
     ZKRequestSender::EnterMergeMatch(
         level, false, ZKAppContext::Get().OpenEveryStage,
-        ZKPopupRequest::Locked(
-            [](const ZKRequestRecordPtr& answer)
-            {
-                const auto* entered = dynamic_cast<const ZKEnterMergeMatchResponse*>(answer.get());
-                if (!entered || !entered->IsSuccess)
-                    return ZKPopupOpener::ShowConfirmError();
-                const ZKTableStartInfoSource source = StartSource();
-                const auto field = source.FindFieldByLevel(ZKIngameGameKind::MergeMatch, entered->Level);
-                auto start = field ? ZKIngameStartInfoBuilder::BuildFromField(source, 0, false, *field,
-                                                                              entered->StageMapUID, {}, 0,
-                                                                              ZKIngameGameKind::MergeMatch)
-                                   : engine::Result<ZKIngameStartInfo>(engine::MakeError("no such Merge Match field"));
-                if (!start.ok())
-                {
-                    engine::Log::Error("Lobby: the Merge Match level cannot start: " + start.error().ToString());
-                    return ZKPopupOpener::ShowConfirmError();
-                }
-                ChangeToPlay(std::move(*start));
-            }));
+        ZKPopupRequest::Locked([](const ZKRequestRecordPtr& answer)
+                               { PlayEntered<ZKEnterMergeMatchResponse>(answer, ZKIngameGameKind::MergeMatch); }));
+}
+
+void ZKLobbyBoot::StartPuzzle(int32_t level)
+{
+    ZKRequestSender::EnterPuzzleStageLevel(
+        level, false, ZKAppContext::Get().OpenEveryStage,
+        ZKPopupRequest::Locked([](const ZKRequestRecordPtr& answer)
+                               { PlayEntered<ZKEnterPuzzleStageLevelResponse>(answer, ZKIngameGameKind::Puzzle); }));
 }
 
 void ZKLobbyBoot::SetModeRefresh(ModeRefresh refresh)
@@ -466,6 +487,128 @@ void ZKLobbyBoot::SetModeRefresh(ModeRefresh refresh)
     {
         if (!ZKPopup_MergeMatchEnter::Open(std::move(play), std::move(closed)))
             engine::Log::Warning("Lobby: the Merge Match enter popup did not open");
+    };
+    BindRankManagers();
+    BindLevelTabs();
+}
+
+// The ranked tabs over their contents managers: the refresh with the version
+// gate, the update notice and the season rewards.
+void ZKLobbyBoot::BindRankManagers()
+{
+    using MM = ZKMergeMatchContentsManager;
+    ZKUIFieldContents_MergeMatch::Services& mm = ZKUIFieldContents_MergeMatch::Hooks();
+    if (MM::Instance())
+    {
+        mm.IsSyncing = [] { return MM::Instance() && MM::Instance()->IsSyncing(); };
+        mm.UpdateSync = [](bool checkVersion)
+        {
+            if (MM* m = MM::Instance())
+                m->UpdateSync(checkVersion);
+        };
+        mm.StopSync = []
+        {
+            if (MM* m = MM::Instance())
+                m->StopSync();
+        };
+        mm.NeedsVersionUpdate = [] { return MM::Instance() && MM::Instance()->IsNeedShowAppUpdatePopup(); };
+        mm.ServerVersion = [] { return MM::Instance() ? MM::Instance()->ServerVersion() : 0; };
+    }
+    // A newer mode on the backend: the player goes home and to the store page.
+    const auto showVersionUpdate = []
+    {
+        ZKUIGlobalError::Show(ZKPopupText::Get(ZKUIFieldContents_MergeMatch::UpdateTitleTextId, "Update needed"),
+                              ZKPopupText::Get(ZKUIFieldContents_MergeMatch::UpdateMessageTextId,
+                                               "A newer version of the game is needed to play."),
+                              ZKUIGlobalError::ButtonType::Confirm, false,
+                              [](bool)
+                              {
+                                  auto home = std::make_shared<ZKSelectFieldContentsMessage>();
+                                  home->Contents = ZKFieldContentsType::Home;
+                                  ZKMessageSender::SendAndFlush(home);
+                                  ZKAppUpdateChecker::OpenStorePage();
+                              });
+    };
+    mm.ShowVersionUpdate = showVersionUpdate;
+    mm.OpenReward = [](bool previousSeason, std::function<void()> closed)
+    {
+        if (!ZKPopupSeasonReward::OpenAndClaim(ZKSeasonRewardMode::MergeMatch, previousSeason, std::move(closed)))
+            engine::Log::Warning("Lobby: the Merge Match season reward did not open");
+    };
+
+    using Pvp = ZKPvpContentsManager;
+    ZKUIFieldContents_Pvp::Services& pvp = ZKUIFieldContents_Pvp::Hooks();
+    if (Pvp::Instance())
+    {
+        pvp.IsSyncing = [] { return Pvp::Instance() && Pvp::Instance()->IsSyncing(); };
+        pvp.UpdateSync = [](bool checkVersion)
+        {
+            if (Pvp* p = Pvp::Instance())
+                p->UpdateSync(checkVersion);
+        };
+        pvp.StopSync = []
+        {
+            if (Pvp* p = Pvp::Instance())
+                p->StopSync();
+        };
+        pvp.NeedsVersionUpdate = [] { return Pvp::Instance() && Pvp::Instance()->IsNeedShowAppUpdatePopup(); };
+        pvp.ServerVersion = [] { return Pvp::Instance() ? Pvp::Instance()->ServerVersion() : 0; };
+        pvp.ClientVersion = [] { return Pvp::Instance() ? Pvp::Instance()->ClientVersion() : 0; };
+    }
+    pvp.ShowVersionUpdate = showVersionUpdate;
+    pvp.OpenPrevReward = [](std::function<void()> closed)
+    {
+        if (!ZKPopupSeasonReward::OpenAndClaim(ZKSeasonRewardMode::Pvp, true, std::move(closed)))
+            engine::Log::Warning("Lobby: the PvP season reward did not open");
+    };
+    pvp.OpenReward = [](std::function<void()> closed)
+    {
+        if (!ZKPopupSeasonReward::OpenAndClaim(ZKSeasonRewardMode::Pvp, false, std::move(closed)))
+            engine::Log::Warning("Lobby: the PvP season reward did not open");
+    };
+}
+
+// A tap on the current level of the puzzle and TriPeaks tabs opens the enter
+// popup; Play sends the entry of the level kept at the tap.
+void ZKLobbyBoot::BindLevelTabs()
+{
+    ZKUIFieldContents_PuzzleContents::Hooks().PlayLevel = [](int32_t level, std::function<void()> closed)
+    {
+        const auto redraw = std::make_shared<std::function<void()>>(std::move(closed));
+        if (!ZKPopupPuzzleContentsEnter::OpenPuzzleContents(
+                level, false,
+                [level, redraw]
+                {
+                    if (*redraw)
+                        (*redraw)();
+                    StartPuzzle(level);
+                },
+                [redraw]
+                {
+                    if (*redraw)
+                        (*redraw)();
+                }))
+            engine::Log::Warning("Lobby: the puzzle enter popup did not open");
+    };
+    ZKUIFieldContents_TriPeaks::Hooks().PlayLevel = [](int32_t level, std::function<void()> closed)
+    {
+        const auto redraw = std::make_shared<std::function<void()>>(std::move(closed));
+        const auto run = [redraw]
+        {
+            if (*redraw)
+                (*redraw)();
+        };
+        // The TriPeaks scene comes with the card play; until then Play only logs.
+        if (!ZKPopupPuzzleContentsEnter::OpenTriPeaks(
+                false,
+                [run, level]
+                {
+                    run();
+                    engine::Log::Info("Lobby: the TriPeaks play of level " + std::to_string(level) +
+                                      " is not in the game yet");
+                },
+                run))
+            engine::Log::Warning("Lobby: the TriPeaks enter popup did not open");
     };
 }
 

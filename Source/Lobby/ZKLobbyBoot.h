@@ -42,4 +42,9 @@ void SetModeRefresh(ModeRefresh refresh);
 // The Merge Match play from its tab: the tutorial stage without an entry,
 // else the entry for the season's level, then the stage.
 void StartMergeMatch(bool tutorial, int32_t level);
+// A puzzle contents level from its tab: the entry, then the stage.
+void StartPuzzle(int32_t level);
+// The mode tabs' hooks over the contents managers and the enter popups.
+void BindRankManagers();
+void BindLevelTabs();
 } // namespace ZKLobbyBoot

@@ -143,7 +143,25 @@ void ZKUIFieldContents_MergeMatch::CheckSync()
                                 {"v_s", std::to_string(Call(s.ServerVersion, 0))}});
         if (s.ShowVersionUpdate)
             s.ShowVersionUpdate();
+        return;
     }
+    // The last season's reward, once its ranks are final, is offered until it is taken.
+    if (!Syncing() && PrevSeasonRewardPending() && Call(s.IsUIIdle, true) && s.OpenReward)
+        s.OpenReward(true,
+                     [handle = engine::Handle<V>(this)]
+                     {
+                         if (V* v = handle.Get())
+                             v->UpdateUIState();
+                     });
+}
+
+bool ZKUIFieldContents_MergeMatch::PrevSeasonRewardPending()
+{
+    const ZKLocalMergeMatchData& mm = ZKContentsRules::Account().MergeMatchData;
+    const ZKLocalData_MMRank* rank = ZKContentsRules::Context().MMRank;
+    return rank && mm.PrevSeasonStartTimeSec >= 1 && mm.PrevScore >= 1 &&
+           rank->PrevRankInfo.UpdatedTimeSec >= ZKSeasonCalendar::MergeMatchSeasonStart(mm.PrevSeasonStartTimeSec) +
+                                                    ZKGameConstants::MergeMatchRewardTimeSec;
 }
 
 void ZKUIFieldContents_MergeMatch::UpdateUIState()

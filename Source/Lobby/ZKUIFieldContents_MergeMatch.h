@@ -85,6 +85,8 @@ public:
     bool IsRankEnabled() const { return m_rankEnabled; }
     // The sync check of one refresh, as the rules see it.
     static ZKUIFieldContents_ModeRules::SyncFacts SyncFactsNow();
+    // The last season's reward waits, its ranks final.
+    static bool PrevSeasonRewardPending();
 
 protected:
     void StartSync() override;

@@ -1,5 +1,7 @@
 #include "ZKUIFieldContents_Pvp.h"
 
+#include "ZKAnalytics.h"
+
 #include "ZKContentsRules.h"
 #include "ZKGameConstants.h"
 #include "ZKHudBuild.h"
@@ -113,10 +115,48 @@ R::SyncFacts ZKUIFieldContents_Pvp::SyncFactsNow()
     return f;
 }
 
+bool ZKUIFieldContents_Pvp::PrevSeasonRewardPending()
+{
+    const ZKLocalPvpData& pvp = ZKContentsRules::Account().PvpData;
+    const ZKLocalData_PvpRank* rank = ZKContentsRules::Context().PvpRank;
+    return rank && pvp.PrevSeasonStartTimeSec > 0 && pvp.PrevScore > 0 &&
+           rank->PrevRankInfo.UpdatedTimeSec >=
+               ZKSeasonCalendar::PvpSeasonEnd(pvp.PrevSeasonStartTimeSec) - ZKGameConstants::PvpRewardOffsetSec;
+}
+
+void ZKUIFieldContents_Pvp::CheckSync()
+{
+    Services& s = Hooks();
+    const bool idle = !s.IsUIIdle || s.IsUIIdle();
+    if (R::NeedsSync(SyncFactsNow()))
+    {
+        if (idle && s.UpdateSync)
+            s.UpdateSync(true);
+        return;
+    }
+    if (s.NeedsVersionUpdate && s.NeedsVersionUpdate())
+    {
+        if (s.StopSync)
+            s.StopSync();
+        ZKAnalytics::LogEvent("chk_PvpVersionUpdate",
+                               {{"v_c", std::to_string(s.ClientVersion ? s.ClientVersion() : 0)},
+                                {"v_s", std::to_string(s.ServerVersion ? s.ServerVersion() : 0)}});
+        if (s.ShowVersionUpdate)
+            s.ShowVersionUpdate();
+        return;
+    }
+    if (!Syncing() && PrevSeasonRewardPending() && idle && s.OpenPrevReward)
+        s.OpenPrevReward(
+            [view = engine::Handle<V>(this)]
+            {
+                if (V* v = view.Get())
+                    v->UpdateUIState();
+            });
+}
+
 void ZKUIFieldContents_Pvp::UpdateUIState()
 {
-    if (R::NeedsSync(SyncFactsNow()) && (!Hooks().IsUIIdle || Hooks().IsUIIdle()) && Hooks().UpdateSync)
-        Hooks().UpdateSync(true);
+    CheckSync();
     const ZKLocalData_Account& account = ZKContentsRules::Account();
     ZKLocalData_PvpRank* rank = ZKContentsRules::Context().PvpRank;
     const ZKLocalPvpRankUserData* mine =

@@ -39,6 +39,13 @@ public:
         std::function<void()> OpenRank;
         std::function<void()> OpenGacha;
         std::function<void(std::function<void()> closed)> OpenReward;
+        // The manager's version gate and the last season's reward.
+        std::function<void()> StopSync;
+        std::function<bool()> NeedsVersionUpdate;
+        std::function<int32_t()> ServerVersion;
+        std::function<int32_t()> ClientVersion;
+        std::function<void()> ShowVersionUpdate;
+        std::function<void(std::function<void()> closed)> OpenPrevReward;
     };
     static Services& Hooks();
 
@@ -63,8 +70,13 @@ public:
     void OnClickGotcha();
     void OnClickGetReward();
     static ZKUIFieldContents_ModeRules::SyncFacts SyncFactsNow();
+    // The last season's reward waits, its ranks final.
+    static bool PrevSeasonRewardPending();
 
 protected:
     void StartSync() override;
+
+private:
+    void CheckSync();
 
 };

@@ -13,6 +13,14 @@
 #include <cmath>
 #include <vector>
 
+engine::Object* ZKPopupBuild::Backdrop(engine::Object& root)
+{
+    engine::ui::Sprite* backdrop = B::AddSprite(root, "BGPanel", "", "", {720, 2000}, {}, 1);
+    backdrop->SetColor({0.05f, 0.05f, 0.12f, 1});
+    backdrop->GetObject().SetActive(false);
+    return &backdrop->GetObject();
+}
+
 engine::Object& ZKPopupBuild::Panel(engine::Object& root, engine::Vector2 size, engine::Color color)
 {
     // The dim takes every touch, so nothing under the popup hears one.

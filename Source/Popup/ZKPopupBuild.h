@@ -39,6 +39,9 @@ using B = ZKHudBuild;
 
 // The dim and a panel of that size, centred; returns the panel's object.
 engine::Object& Panel(engine::Object& root, engine::Vector2 size, engine::Color color = {1, 1, 1, 1});
+// A full-screen dark backdrop under the dim, hidden until a popup shows it
+// (it covers the way from the lobby into a play).
+engine::Object* Backdrop(engine::Object& root);
 engine::ui::Label* Caption(engine::Object& parent, std::string name, int fontSize, engine::Vector2 size,
                            engine::Vector3 position, std::string text = {}, int depth = 20);
 // A coloured button with a white caption; returns the button's object.

@@ -30,6 +30,9 @@
 #include "ZKPopup_MergeMatchRank.h"
 #include "ZKPopup_TicketRefill.h"
 #include "ZKPopup_MiniGameOpen.h"
+#include "ZKPopupSeasonReward.h"
+#include "ZKPopupPuzzleContentsEnter.h"
+#include "ZKPopupPuzzleContentsFailed.h"
 #include "ZKPopup_BuyStarTicket.h"
 #include "ZKPopup_StarChest.h"
 #include "ZKPopup_BeginUserReward.h"
@@ -82,6 +85,10 @@ void ZKPopupTemplates::Register(engine::TemplateLibrary& library)
     ZKPopup_MergeMatchEnter::RegisterTemplate(library);
     ZKPopup_TicketRefill::RegisterTemplate(library);
     ZKPopup_MiniGameOpen::RegisterTemplate(library);
+    // The season rewards and the puzzle contents' enter and failed popups.
+    ZKPopupSeasonReward::RegisterTemplate(library);
+    ZKPopupPuzzleContentsEnter::RegisterTemplate(library);
+    ZKPopupPuzzleContentsFailed::RegisterTemplate(library);
     // The star chest, its ticket and its seasons.
     ZKPopup_StarChest::RegisterTemplate(library);
     ZKPopup_BuyStarTicket::RegisterTemplate(library);

@@ -24,10 +24,7 @@ constexpr float RefreshSeconds = 0.2f;
 void BuildEnter(engine::Object& root)
 {
     auto* popup = root.AddComponent<P>();
-    engine::ui::Sprite* backdrop = B::AddSprite(root, "BGPanel", "", "", {720, 2000}, {}, 1);
-    backdrop->SetColor({0.05f, 0.05f, 0.12f, 1});
-    backdrop->GetObject().SetActive(false);
-    popup->m_BGPanel = &backdrop->GetObject();
+    popup->m_BGPanel = ZKPopupBuild::Backdrop(root);
     engine::Object& panel = ZKPopupBuild::Panel(root, {600, 560});
     ZKPopupBuild::Caption(panel, "Label_Title", 44, {500, 60}, {0, 210, 0},
                           ZKPopupText::Get(P::TitleTextId, "Merge Match"));

@@ -7,6 +7,8 @@
 #include "engine/Log.h"
 
 #include <httplib.h>
+#include "ZKBackendRankJson.h"
+
 #include <nlohmann/json.hpp>
 
 #include <array>
@@ -317,19 +319,8 @@ engine::Status ZKBackendService::Route()
                            return Answer(res, 400, "no such rank season");
                    }
                    ZKBackendRankLook look;
-                   if (body.contains("name"))
-                   {
-                       if (!body["name"].is_string())
-                           return Answer(res, 400, "a rank line's name is a text");
-                       look.Name = body["name"].get<std::string>();
-                   }
-                   if (body.contains("best"))
-                   {
-                       if (!body["best"].is_number_integer() || body["best"].get<int64_t>() < 0 ||
-                           body["best"].get<int64_t>() > ZKBackendStore::MaxRankBest)
-                           return Answer(res, 400, "a rank line's best number is out of bounds");
-                       look.Best = body["best"].get<int32_t>();
-                   }
+                   if (!ZKBackendRankJson::Read(body, look))
+                       return Answer(res, 400, "a rank line's name, best number, region or counts are out of bounds");
                    if (engine::Status put = store.WriteRankScore(*account, std::string(req.matches[1]),
                                                                  body["score"].get<int64_t>(),
                                                                  static_cast<int32_t>(season), look);
@@ -362,10 +353,7 @@ engine::Status ZKBackendService::Route()
                    for (const ZKBackendRankLine& line : *lines)
                    {
                        json shown{{"id", line.Id}, {"score", line.Score}};
-                       if (!line.Name.empty())
-                           shown["name"] = line.Name;
-                       if (line.Best > 0)
-                           shown["best"] = line.Best;
+                       ZKBackendRankJson::Write(line.Look(), shown);
                        out.push_back(std::move(shown));
                    }
                    res.set_content(json{{"lines", out}}.dump(), "application/json");

@@ -230,8 +230,17 @@ engine::Status ZKBackendStore::CreateTables()
         if (engine::Status added = Exec(m_db, "ALTER TABLE rank_lines ADD COLUMN name TEXT NOT NULL DEFAULT ''");
             !added)
             return added;
-        return Exec(m_db, "ALTER TABLE rank_lines ADD COLUMN best INTEGER NOT NULL DEFAULT 0");
+        if (engine::Status added = Exec(m_db, "ALTER TABLE rank_lines ADD COLUMN best INTEGER NOT NULL DEFAULT 0");
+            !added)
+            return added;
     }
+    // A store made before the PvP lines showed region, portrait and counts.
+    Statement regions(m_db, "SELECT 1 FROM pragma_table_info('rank_lines') WHERE name = 'region'");
+    if (regions.Step() == SQLITE_DONE)
+        for (const char* column : {"region TEXT NOT NULL DEFAULT ''", "portrait INTEGER NOT NULL DEFAULT 0",
+                                   "wins INTEGER NOT NULL DEFAULT 0", "losses INTEGER NOT NULL DEFAULT 0"})
+            if (engine::Status added = Exec(m_db, (std::string("ALTER TABLE rank_lines ADD COLUMN ") + column).c_str()); !added)
+                return added;
     return {};
 }
 
@@ -548,6 +557,12 @@ bool ZKBackendStore::IsRankLook(const ZKBackendRankLook& look)
 {
     if (look.Name.size() > MaxRankNameBytes || look.Best < 0 || look.Best > MaxRankBest)
         return false;
+    if (look.Region.size() > MaxRankRegionBytes || look.Wins < 0 || look.Wins > MaxRankGames || look.Losses < 0 ||
+        look.Losses > MaxRankGames)
+        return false;
+    if (!std::all_of(look.Region.begin(), look.Region.end(),
+                     [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }))
+        return false;
     return std::none_of(look.Name.begin(), look.Name.end(),
                         [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; });
 }
@@ -590,11 +605,14 @@ engine::Status ZKBackendStore::WriteRankScore(const ZKBackendAccount& account, s
         return DbError(m_db, "rank write failed");
     if (season == 0)
         return {};
-    Statement line(m_db, "INSERT INTO rank_lines (board, season, account, score, name, best) "
-                         "VALUES (?1, ?2, ?3, ?4, ?5, ?6) ON CONFLICT(board, season, account) DO UPDATE "
-                         "SET score = excluded.score, name = excluded.name, best = excluded.best");
+    Statement line(m_db, "INSERT INTO rank_lines (board, season, account, score, name, best, region, portrait, wins, "
+                         "losses) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10) ON CONFLICT(board, season, account) "
+                         "DO UPDATE SET score = excluded.score, name = excluded.name, best = excluded.best, "
+                         "region = excluded.region, portrait = excluded.portrait, wins = excluded.wins, "
+                         "losses = excluded.losses");
     line.Bind(1, board).Bind(2, int64_t{season}).Bind(3, account.Id()).Bind(4, score).Bind(5, look.Name)
-        .Bind(6, int64_t{look.Best});
+        .Bind(6, int64_t{look.Best}).Bind(7, look.Region).Bind(8, int64_t{look.Portrait}).Bind(9, int64_t{look.Wins})
+        .Bind(10, int64_t{look.Losses});
     if (line.Step() != SQLITE_DONE)
         return DbError(m_db, "rank write failed");
     return {};
@@ -613,14 +631,22 @@ engine::Result<std::vector<ZKBackendRankLine>> ZKBackendStore::ReadRankLines(con
         const ReadLock reader = Read();
         // Only the lines that can make the best (those at or above the
         // best-but-limit score, with its ties) leave the database.
-        Statement st(reader.Db(), "SELECT account, score, name, best FROM rank_lines WHERE board = ?1 AND season = ?2 "
+        Statement st(reader.Db(), "SELECT account, score, name, best, region, portrait, wins, losses FROM rank_lines "
+                           "WHERE board = ?1 AND season = ?2 "
                            "AND account != ?3 AND score >= COALESCE((SELECT score FROM rank_lines "
                            "WHERE board = ?1 AND season = ?2 AND account != ?3 "
                            "ORDER BY score DESC LIMIT 1 OFFSET ?4), -1)");
         st.Bind(1, board).Bind(2, int64_t{season}).Bind(3, account.Id()).Bind(4, int64_t{MaxRankLines - 1});
         int rc = SQLITE_ROW;
         while ((rc = st.Step()) == SQLITE_ROW)
-            lines.push_back({PublicRankId(st.Text(0)), st.Int(1), st.Text(2), static_cast<int32_t>(st.Int(3))});
+        {
+            ZKBackendRankLine& line = lines.emplace_back(PublicRankId(st.Text(0)), st.Int(1), st.Text(2),
+                                                         static_cast<int32_t>(st.Int(3)));
+            line.Region = st.Text(4);
+            line.Portrait = static_cast<uint32_t>(st.Int(5));
+            line.Wins = static_cast<int32_t>(st.Int(6));
+            line.Losses = static_cast<int32_t>(st.Int(7));
+        }
         if (rc != SQLITE_DONE)
             return DbError(reader.Db(), "rank read failed");
     }

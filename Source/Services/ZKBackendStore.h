@@ -68,18 +68,48 @@ struct ZKRemoteSwitchValues
 // name and, for Merge Match, the best block number reached.
 struct ZKBackendRankLook
 {
+    ZKBackendRankLook() = default;
+    ZKBackendRankLook(std::string name, int32_t best = 0) : Name(std::move(name)), Best(best) {}
     std::string Name;
     int32_t Best = 0;
+    // PvP: the player's region, portrait and the season's wins and losses.
+    std::string Region;
+    uint32_t Portrait = 0;
+    int32_t Wins = 0;
+    int32_t Losses = 0;
     bool operator==(const ZKBackendRankLook&) const = default;
 };
 
 // Another player's line of a rank board's season.
 struct ZKBackendRankLine
 {
+    ZKBackendRankLine() = default;
+    ZKBackendRankLine(std::string id, int64_t score, std::string name = {}, int32_t best = 0)
+        : Id(std::move(id)), Score(score), Name(std::move(name)), Best(best)
+    {
+    }
+    ZKBackendRankLine(std::string id, int64_t score, const ZKBackendRankLook& look)
+        : Id(std::move(id)), Score(score), Name(look.Name), Best(look.Best), Region(look.Region),
+          Portrait(look.Portrait), Wins(look.Wins), Losses(look.Losses)
+    {
+    }
+    ZKBackendRankLook Look() const
+    {
+        ZKBackendRankLook look(Name, Best);
+        look.Region = Region;
+        look.Portrait = Portrait;
+        look.Wins = Wins;
+        look.Losses = Losses;
+        return look;
+    }
     std::string Id;
     int64_t Score = 0;
     std::string Name;
     int32_t Best = 0;
+    std::string Region;
+    uint32_t Portrait = 0;
+    int32_t Wins = 0;
+    int32_t Losses = 0;
     bool operator==(const ZKBackendRankLine&) const = default;
 };
 
@@ -149,6 +179,9 @@ public:
     // A line's name: at most this many bytes, no control characters.
     static constexpr size_t MaxRankNameBytes = 64;
     static constexpr int32_t MaxRankBest = 99;
+    // A region is a short code of letters; a season's games are counted up to this.
+    static constexpr size_t MaxRankRegionBytes = 8;
+    static constexpr int32_t MaxRankGames = 1'000'000;
     static bool IsRankLook(const ZKBackendRankLook& look);
     // A name as a line can hold it: control characters dropped, cut to the
     // bound at a character's edge.

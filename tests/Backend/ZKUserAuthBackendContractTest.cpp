@@ -68,6 +68,22 @@ protected:
         EXPECT_FALSE(t.answer.has_value());
         return Wait(t);
     }
+    // The lines of a season one device sees; none when the read failed.
+    std::optional<std::vector<ZKBackendRankLine>> SeenLines(ZKUserAuthBackend& backend, const std::string& board,
+                                                             int32_t season)
+    {
+        std::optional<std::vector<ZKBackendRankLine>> lines;
+        bool answered = false;
+        backend.ReadRankLines(board, season,
+                              [&](bool ok, const std::vector<ZKBackendRankLine>& l)
+                              {
+                                  answered = true;
+                                  if (ok)
+                                      lines = l;
+                              });
+        EXPECT_TRUE(queue.RunUntil([&] { return answered; }));
+        return lines;
+    }
 
     ZKTestMainQueue queue;
     std::unique_ptr<ZKBackendEnvironment> env;
@@ -265,16 +281,60 @@ TEST_P(BackendContract, ALineCarriesItsPlayersNameAndBestNumber)
         b->WriteRankLine("mergematch", 5, w.ok ? 800 : 900, w.look, d.Callback());
         EXPECT_EQ(Wait(d), w.ok) << w.name;
     }
-    std::optional<std::vector<ZKBackendRankLine>> lines;
-    a->ReadRankLines("mergematch", 5, [&](bool ok, const std::vector<ZKBackendRankLine>& l) {
-        if (ok)
-            lines = l;
-    });
-    ASSERT_TRUE(queue.RunUntil([&] { return lines.has_value(); }));
+    const auto lines = SeenLines(*a, "mergematch", 5);
+    ASSERT_TRUE(lines.has_value());
     ASSERT_EQ(lines->size(), 1u);
     EXPECT_EQ((*lines)[0].Score, 800);
     EXPECT_EQ((*lines)[0].Name, "Moon Rabbit");
     EXPECT_EQ((*lines)[0].Best, 7);
+}
+
+namespace
+{
+ZKBackendRankLook PvpLook(std::string region, uint32_t portrait, int32_t wins, int32_t losses)
+{
+    ZKBackendRankLook look("Duelist");
+    look.Region = std::move(region);
+    look.Portrait = portrait;
+    look.Wins = wins;
+    look.Losses = losses;
+    return look;
+}
+} // namespace
+
+// A PvP line shows its player's region, portrait, wins and losses to the
+// others; a region that is no short code of letters, or counts out of
+// bounds, are refused and keep the line as it was.
+TEST_P(BackendContract, APvpLineCarriesItsRegionPortraitAndCounts)
+{
+    auto a = Device(kDeviceA);
+    auto b = Device(kDeviceB);
+    SignIn(*a);
+    SignIn(*b);
+    const struct
+    {
+        const char* name;
+        ZKBackendRankLook look;
+        bool ok;
+    } writes[] = {
+        {"kr, portrait 2003, 12 and 3", PvpLook("kr", 2003, 12, 3), true},
+        {"a region with digits", PvpLook("k1", 2003, 12, 3), false},
+        {"a region too long", PvpLook("abcdefghi", 2003, 12, 3), false},
+        {"a region with a quote", PvpLook("k'", 2003, 12, 3), false},
+        {"negative wins", PvpLook("kr", 2003, -1, 3), false},
+        {"too many losses", PvpLook("kr", 2003, 12, ZKBackendStore::MaxRankGames + 1), false},
+    };
+    for (const auto& w : writes)
+    {
+        Done d;
+        b->WriteRankLine("pvp", 5, w.ok ? 1300 : 1400, w.look, d.Callback());
+        EXPECT_EQ(Wait(d), w.ok) << w.name;
+    }
+    const auto lines = SeenLines(*a, "pvp", 5);
+    ASSERT_TRUE(lines.has_value());
+    ASSERT_EQ(lines->size(), 1u);
+    EXPECT_EQ((*lines)[0].Score, 1300);
+    EXPECT_EQ((*lines)[0].Look(), PvpLook("kr", 2003, 12, 3));
 }
 
 TEST_P(BackendContract, AReleasedBackendAnswersNothingMore)

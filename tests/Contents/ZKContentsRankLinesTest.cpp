@@ -240,3 +240,65 @@ TEST_F(ZKContentsRankLinesTest, TheCurrentListIsTakenWhenNeverTakenAndAgainOnceI
     ZKContentsRankLines::TakeMergeMatchList();
     EXPECT_EQ(m_mmRank.CurrRankInfo.UpdatedTimeSec, 0) << "nothing without the game clock";
 }
+
+namespace
+{
+ZKContentsRankLines::OtherLine Fetched(std::string id, int64_t score, std::string name, int32_t best)
+{
+    ZKContentsRankLines::OtherLine line;
+    line.ID = std::move(id);
+    line.Score = score;
+    line.Name = std::move(name);
+    line.BestNumber = best;
+    return line;
+}
+} // namespace
+
+// The contents managers' refresh hands over what the backend answered: the
+// others of the season with their looks, the player's line from the save.
+TEST_F(ZKContentsRankLinesTest, AFetchedListReplacesTheOthersAndThePlayersLineFollowsTheSave)
+{
+    auto& mm = m_account.MergeMatchData;
+    mm.SeasonStartTimeSec = Now();
+    mm.Score = 640;
+    mm.BestNumber = 9;
+    ZKLocalMMRankUserData stale;
+    stale.ID = "gone";
+    stale.Score = 5000;
+    m_mmRank.CurrRankInfo.UserList = {stale};
+    const std::vector<ZKContentsRankLines::OtherLine> mmLines = {Fetched("p2", 900, "Two", 7),
+                                                                     Fetched("g1", 1, "Old me", 1)};
+    ZKContentsRankLines::FillMergeMatchList(false, mmLines, Now() + 5);
+    const auto& mmList = m_mmRank.CurrRankInfo.UserList;
+    ASSERT_EQ(mmList.size(), 2u) << "the stale other is gone, the fetched own line is the save's";
+    EXPECT_EQ(mmList[0].ID, "p2");
+    EXPECT_EQ(mmList[0].BestNumber, 7);
+    EXPECT_EQ(mmList[1].ID, "g1");
+    EXPECT_EQ(mmList[1].Score, 640);
+    EXPECT_EQ(mmList[1].Rank, 2);
+    EXPECT_EQ(m_mmRank.CurrRankInfo.UpdatedTimeSec, Now() + 5);
+    EXPECT_EQ(m_mmDirty, 1);
+
+    auto& pvp = m_account.PvpData;
+    pvp.PrevSeasonStartTimeSec = Now() - 40 * 86400;
+    pvp.PrevScore = 1100;
+    ZKContentsRankLines::OtherLine other = Fetched("p3", 1500, "Three", 0);
+    other.RC = "jp";
+    other.PID = 2003;
+    other.WC = 12;
+    other.LC = 3;
+    ZKContentsRankLines::FillPvpList(true, {other}, Now());
+    const auto& pvpList = m_pvpRank.PrevRankInfo.UserList;
+    ASSERT_EQ(pvpList.size(), 2u);
+    EXPECT_EQ(pvpList[0].RC, "jp");
+    EXPECT_EQ(pvpList[0].PID, 2003u);
+    EXPECT_EQ(pvpList[0].WC, 12);
+    EXPECT_EQ(pvpList[0].LC, 3);
+    EXPECT_EQ(pvpList[1].Score, 1100) << "the previous season's score";
+    EXPECT_EQ(m_pvpRank.PrevRankInfo.UpdatedTimeSec, Now());
+
+    m_pvpDirty = 0;
+    ZKContentsRankLines::FillPvpList(false, {other}, Now());
+    EXPECT_TRUE(m_pvpRank.CurrRankInfo.UserList.empty()) << "no season entered: nothing taken";
+    EXPECT_EQ(m_pvpDirty, 0);
+}

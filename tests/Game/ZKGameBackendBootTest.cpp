@@ -175,6 +175,8 @@ protected:
             [&]
             {
                 boot.OnStartedUpdate();
+                // The contents managers' refresh is a step routine of the world.
+                world.RunFrame(1.0 / 60);
                 return done();
             });
     }

@@ -245,3 +245,49 @@ TEST_F(LobbyMergeMatchTabTest, TheTabDrawsAPicture)
     view->Show();
     Draw("mergematch-tab.png");
 }
+
+// The last season's reward is offered once its ranks are final and the lobby
+// is idle, again after a close without taking it, and never once taken.
+TEST_F(LobbyMergeMatchTabTest, TheLastSeasonsRewardOpensWhenItsRanksAreFinalUntilItIsTaken)
+{
+    auto& mm = account.MergeMatchData;
+    mm.PrevSeasonStartTimeSec = SeasonStart() - 7 * Day + 60;
+    mm.PrevScore = 900;
+    std::vector<bool> rewards;
+    std::function<void()> rewardClosed;
+    auto& h = ZKUIFieldContents_MergeMatch::Hooks();
+    h.OpenReward = [&](bool previous, std::function<void()> closed)
+    {
+        rewards.push_back(previous);
+        rewardClosed = closed;
+    };
+    bool idle = true;
+    h.IsUIIdle = [&] { return idle; };
+    const struct
+    {
+        const char* name;
+        int64_t prevTaken; // offset from the previous season's fifth day
+        bool busy;
+        size_t opened;
+    } cases[] = {
+        {"ranks not final when taken", -60, false, 0},
+        {"over another popup", 0, true, 0},
+        {"final and idle", 0, false, 1},
+    };
+    for (const auto& c : cases)
+    {
+        rewards.clear();
+        rank.PrevRankInfo.UpdatedTimeSec = SeasonStart() - 2 * Day + c.prevTaken;
+        idle = !c.busy;
+        view->UpdateUIState();
+        EXPECT_EQ(rewards.size(), c.opened) << c.name;
+    }
+    ASSERT_EQ(rewards, (std::vector<bool>{true}));
+    // Closed without taking it: offered again at the next idle refresh.
+    rewardClosed();
+    EXPECT_EQ(rewards.size(), 2u);
+    mm.PrevScore = 0;
+    mm.PrevSeasonStartTimeSec = 0;
+    view->UpdateUIState();
+    EXPECT_EQ(rewards.size(), 2u) << "taken: never again";
+}

@@ -3,6 +3,8 @@
 
 #include "LobbyTestWorld.h"
 
+#include "ZKAnalytics.h"
+
 #include "ZKContentsRules.h"
 #include "ZKGameConstants.h"
 #include "LobbyPictureSupport.h"
@@ -121,4 +123,44 @@ TEST_F(LobbyPvpTabTest, TheMonthPlaysUntilTwoDaysBeforeItsEndThenCountsThenWaits
     clock.now = Utc(2026, 12, 20);
     view->Show();
     picture->Draw("pvp-tab.png");
+}
+
+// A newer PvP on the backend stops the refresh and sends the player to the
+// update notice; else the last month's reward is offered once its ranks are
+// final and the lobby is idle.
+TEST_F(LobbyPvpTabTest, ANewerBackendShowsTheUpdateNoticeElseTheLastMonthsRewardIsOffered)
+{
+    clock.now = Utc(2026, 12, 10);
+    rank.CurrRankInfo.UpdatedTimeSec = clock.now;
+    auto& h = ZKUIFieldContents_Pvp::Hooks();
+    bool newer = true;
+    int stops = 0, notices = 0;
+    std::vector<int> rewards;
+    h.NeedsVersionUpdate = [&] { return newer; };
+    h.StopSync = [&] { ++stops, newer = false; };
+    h.ServerVersion = [] { return 9; };
+    h.ClientVersion = [] { return 8; };
+    h.ShowVersionUpdate = [&] { ++notices; };
+    h.OpenPrevReward = [&](std::function<void()>) { rewards.push_back(1); };
+    auto recorder = std::make_shared<ZKAnalytics::Recorder>();
+    auto previous = ZKAnalytics::SetSink(recorder);
+    account.PvpData.PrevSeasonStartTimeSec = Utc(2026, 11, 2);
+    account.PvpData.PrevScore = 1300;
+    rank.PrevRankInfo.UpdatedTimeSec = Utc(2026, 11, 29, 23);
+    view->UpdateUIState();
+    EXPECT_EQ(stops, 1);
+    EXPECT_EQ(notices, 1);
+    ASSERT_EQ(recorder->GetEvents().size(), 1u);
+    EXPECT_EQ(recorder->GetEvents()[0].name, "chk_PvpVersionUpdate");
+    EXPECT_TRUE(rewards.empty()) << "the notice first";
+    ZKAnalytics::SetSink(previous);
+
+    view->UpdateUIState();
+    EXPECT_TRUE(rewards.empty()) << "the last month's list was taken before its ranks were final";
+    rank.PrevRankInfo.UpdatedTimeSec = Utc(2026, 11, 30);
+    view->UpdateUIState();
+    EXPECT_EQ(rewards.size(), 1u);
+    h.IsUIIdle = [] { return false; };
+    view->UpdateUIState();
+    EXPECT_EQ(rewards.size(), 1u) << "not over another popup";
 }

@@ -11,6 +11,7 @@
 #include "ZKHudPictureSupport.h"
 #include "ZKItemData.h"
 #include "ZKPopupBuild.h"
+#include "ZKPopupSampleTables.h"
 #include "ZKPopupServices.h"
 #include "ZKPopupText.h"
 #include "ZKPopupTemplates.h"
@@ -34,22 +35,6 @@ namespace
 class ZKPopupSampleContentTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        saved = ZKGameConstants::Table;
-        ZKRegisterContentTables();
-        ZKTagDataManager::RegisterCategory<ZKStageCategory>("StageCategory");
-        ZKRegisterGameDataTables();
-        manager = std::make_unique<ZKTagDataManager>(std::make_unique<ZKTagDiskSource>());
-        const auto root = std::filesystem::path(ZK_ASSETS_DIR) / "Exteral Resources" / "Tag" / "TagRoot.txt";
-        auto loaded = manager->LoadText(root.string(), ZKLanguage::ENG, false, 0);
-        ASSERT_TRUE(loaded.ok()) << loaded.error().ToString();
-    }
-    void TearDown() override
-    {
-        manager->Clear();
-        ZKGameConstants::Table = saved;
-    }
     static const ZKItemData* Item(uint32_t uid)
     {
         const auto* items = ZKTagCategoryInstance<ZKItemCategory>::Get();
@@ -57,8 +42,7 @@ protected:
         return item ? item->get() : nullptr;
     }
 
-    std::unique_ptr<ZKTagDataManager> manager;
-    ZKGameConstantsTable saved;
+    ZKPopupSampleTables tables;
 };
 } // namespace
 

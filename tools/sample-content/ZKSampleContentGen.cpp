@@ -587,6 +587,20 @@ void AddFixedTexts(Texts& texts)
     texts.Fixed(901961, "광고 보고 하기", "Watch an ad");
     texts.Fixed(901962, "길을 하나 고르세요", "Pick a lane");
     texts.Fixed(901963, "닫기", "Close");
+    // The season rewards of the ranked modes and the puzzle contents' enter and failed popups.
+    texts.Fixed(902130, "시즌 보상", "Season reward");
+    texts.Fixed(902131, "지난 시즌 보상", "Last season's reward");
+    texts.Fixed(902132, "나의 보상", "My reward");
+    texts.Fixed(902133, "1위", "First place");
+    texts.Fixed(902134, "다음 보상까지", "Next reward from");
+    texts.Fixed(902135, "받기", "Claim");
+    texts.Fixed(902141, "미션 블록", "Mission blocks");
+    texts.Fixed(902142, "티켓", "Tickets");
+    texts.Fixed(902143, "실패", "Failed");
+    texts.Fixed(902144, "남은 블록", "Blocks left");
+    texts.Fixed(902145, "다시 하기", "Retry");
+    texts.Fixed(902146, "포기", "Give up");
+    texts.Fixed(902147, "모든 봉우리의 카드를 치우세요", "Clear every peak's cards");
 }
 
 // Item uids by kind; each kind owns a block of a hundred.
