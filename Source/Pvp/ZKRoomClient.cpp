@@ -149,13 +149,23 @@ void ZKRoomClient::Request(json message, std::string what)
     m_link.Send(message);
 }
 
+void ZKRoomClient::DropConnectionFor(float seconds)
+{
+    m_offlineFor = seconds;
+    m_link.Drop();
+}
+
 void ZKRoomClient::UpdateNetworkState(float unscaledDelta)
 {
     if (m_reconnectIn >= 0.0f)
     {
         m_reconnectIn -= unscaledDelta;
-        if (m_reconnectIn < 0.0f && m_recovery)
-            m_link.Open();
+        if (m_reconnectIn < 0.0f)
+        {
+            m_reconnectIn = -1.0f;
+            if (m_recovery)
+                m_link.Open();
+        }
     }
     for (const json& message : m_link.Poll())
         Handle(message);
@@ -194,9 +204,11 @@ void ZKRoomClient::Handle(const json& m)
             m_previousRoom = m_roomName;
         m_inRoom = false;
         if (m_recovery)
-            m_reconnectIn = std::chrono::duration<float>(m_options.ReconnectInterval).count();
+            m_reconnectIn = m_offlineFor >= 0.0f ? m_offlineFor
+                                                 : std::chrono::duration<float>(m_options.ReconnectInterval).count();
         else
             m_state = ZKPvpNetworkState::Disconnected;
+        m_offlineFor = -1.0f;
     }
     else if (op == "joined")
     {
@@ -413,7 +425,12 @@ engine::Status ZKRoomClient::SendInputCommand(const ZKPvpPacket_Command& command
 
 std::optional<ZKPvpPacket_Command> ZKRoomClient::GetCurrCommand() const
 {
-    const auto it = m_commands.find(m_turn);
+    return CommandOf(m_turn);
+}
+
+std::optional<ZKPvpPacket_Command> ZKRoomClient::CommandOf(int32_t turn) const
+{
+    const auto it = m_commands.find(turn);
     if (it == m_commands.end())
         return std::nullopt;
     return it->second;

@@ -75,8 +75,10 @@ public:
     int32_t RandomSeed() const;
     int32_t RoomMatchingRuleIndex() const;
     const std::string& RoomName() const { return m_roomName; }
-    // The link breaks as a lost network would break it (tests, the driver).
-    void DropConnection() { m_link.Drop(); }
+    // The command the turn table holds for a turn.
+    std::optional<ZKPvpPacket_Command> CommandOf(int32_t turn) const;
+    // The link breaks and stays down this long before the client reconnects.
+    void DropConnectionFor(float seconds);
     // The last thing the service refused, for logs and tests.
     const std::string& LastRefusal() const { return m_lastRefusal; }
 
@@ -131,6 +133,7 @@ private:
     bool m_linked = false; // the service welcomed this link
     bool m_recovery = false;
     float m_reconnectIn = -1.0f;
+    float m_offlineFor = -1.0f; // the next reconnect waits this long instead
     std::string m_previousRoom;
     std::deque<int32_t> m_ruleQueue;
     int32_t m_ownRule = 0;
