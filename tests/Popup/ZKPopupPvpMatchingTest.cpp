@@ -1,20 +1,9 @@
 // The PvP matching popup: the scripted bot's introduction, a person found
 // through the room, the wait limit's AI opponent, giving up, and its picture.
-#include "ZKHudPictureSupport.h"
-#include "ZKHudTestSupport.h"
 #include "ZKInputHelper.h"
 #include "ZKPopupBuild.h"
-#include "ZKPopupManager.h"
-#include "ZKPopupOpener.h"
-#include "ZKPopup_Common.h"
+#include "ZKPopupPictureSupport.h"
 #include "ZKPopup_PvpMatching.h"
-#include "ZKUIDefaultTemplates.h"
-
-#include "engine/DrawList.h"
-#include "engine/ui/Label.h"
-#include "engine/ui/Widget.h"
-#include "engine/ui/UIDraw.h"
-#include "engine/ui/UIRoot.h"
 
 #include <gtest/gtest.h>
 
@@ -54,38 +43,34 @@ struct FakeSession
     }
 };
 
-class ZKPopupPvpMatchingTest : public ZKHudTest
+// The hooks over a fake session, on either kind of popup test.
+template <class Base> class MatchingFixture : public Base
 {
 protected:
-    ZKPopupPvpMatchingTest()
-    {
-        ZKUIDefaultTemplates::Register(world.GetTemplates());
-        ZKPopup_PvpMatching::RegisterTemplate(world.GetTemplates());
-        ZKPopup_Common::RegisterTemplate(world.GetTemplates());
-        world.CreateObject("InputHelper")->AddComponent<ZKInputHelper>();
-        popups.Initialize();
-        popups.SetPopupParent(world.CreateObject("PopupParent"));
-        session.Install();
-    }
-    ~ZKPopupPvpMatchingTest() override
-    {
-        popups.Release();
-        ZKPopup_PvpMatching::Hooks() = {};
-    }
+    MatchingFixture() { session.Install(); }
+    ~MatchingFixture() override { ZKPopup_PvpMatching::Hooks() = {}; }
 
     bool Open()
     {
         return ZKPopup_PvpMatching::Open([this](const std::optional<ZKPvpMatchPlayer>& o) { went.push_back(o); },
                                          [this] { ++closed; });
     }
-    ZKPopup_PvpMatching* Popup() { return popups.GetPopup<ZKPopup_PvpMatching>(ZKPopupType::PvpMatching); }
-    bool Shown() { return popups.IsPopupShown(ZKPopupType::PvpMatching); }
+    ZKPopup_PvpMatching* Popup() { return this->popups.template GetPopup<ZKPopup_PvpMatching>(ZKPopupType::PvpMatching); }
+    bool Shown() { return this->popups.IsPopupShown(ZKPopupType::PvpMatching); }
     void BackKey() { ZKInputHelper::Instance()->Dispatch(ZKInputEventType::Escape); }
+    // Tenths of a second.
+    void Tenths(int n) { this->Frames(n, 0.1); }
 
-    ZKPopupManager popups;
     FakeSession session;
     std::vector<std::optional<ZKPvpMatchPlayer>> went;
     int closed = 0;
+};
+
+class ZKPopupPvpMatchingTest : public MatchingFixture<ZKPopupTest>
+{
+};
+class ZKPopupPvpMatchingPictureTest : public MatchingFixture<ZKPopupPictureTest>
+{
 };
 } // namespace
 
@@ -94,11 +79,11 @@ TEST_F(ZKPopupPvpMatchingTest, TheFirstGamesBotIsIntroducedAfterThreeSecondsWith
     session.bot = ZKPvpMatchPlayer{"Trainer", 0, 900, 0, "us", 20482};
     ASSERT_TRUE(Open());
     EXPECT_EQ(session.connected, 0);
-    Frames(28); // 2.8 s
+    Tenths(28); // 2.8 s
     EXPECT_EQ(Popup()->GetPhase(), Phase::BotIntro);
-    Frames(3);
+    Tenths(3);
     EXPECT_EQ(Popup()->GetPhase(), Phase::Centring);
-    Frames(30); // the centring and the opponent's 2 s
+    Tenths(30); // the centring and the opponent's 2 s
     ASSERT_EQ(went.size(), 1u);
     EXPECT_EQ(went[0], session.bot);
     EXPECT_EQ(closed, 0);
@@ -107,16 +92,16 @@ TEST_F(ZKPopupPvpMatchingTest, TheFirstGamesBotIsIntroducedAfterThreeSecondsWith
 TEST_F(ZKPopupPvpMatchingTest, APersonInTheRoomIsPreparedAndConfirmedWithoutARecord)
 {
     ASSERT_TRUE(Open());
-    Frames(5);
+    Tenths(5);
     EXPECT_EQ(session.connected, 1);
     EXPECT_EQ(Popup()->GetPhase(), Phase::Finding);
     session.ready = true;
-    Frames(2);
+    Tenths(2);
     EXPECT_EQ(session.settings, 1);
     EXPECT_EQ(ZKPopupBuild::LabelText(Popup()->m_OtherName), "");
-    Frames(5);
+    Tenths(5);
     EXPECT_EQ(ZKPopupBuild::LabelText(Popup()->m_OtherName), "Rival") << "shown once centred";
-    Frames(30);
+    Tenths(30);
     ASSERT_EQ(went.size(), 1u);
     EXPECT_FALSE(went[0].has_value()) << "a person needs no opponent record";
     EXPECT_EQ(session.left, 0);
@@ -127,9 +112,9 @@ TEST_F(ZKPopupPvpMatchingTest, AtTheWaitLimitTheRoomIsLeftAndAnAIPlayerStandsIn)
     session.waitLimit = 1.0f;
     session.ai = ZKPvpMatchPlayer{"Ranked Bot", 40, 1650, 0, "fr", 20483};
     ASSERT_TRUE(Open());
-    Frames(12);
+    Tenths(12);
     EXPECT_EQ(session.left, 1);
-    Frames(30);
+    Tenths(30);
     ASSERT_EQ(went.size(), 1u);
     EXPECT_EQ(went[0], session.ai);
 }
@@ -138,12 +123,12 @@ TEST_F(ZKPopupPvpMatchingTest, WithoutAnAIPlayerTheErrorBoxClosesThePopup)
 {
     session.waitLimit = 0.5f;
     ASSERT_TRUE(Open());
-    Frames(10);
+    Tenths(10);
     ASSERT_TRUE(popups.IsPopupShown(ZKPopupType::Common));
     auto* box = popups.GetPopup<ZKPopupObject>(ZKPopupType::Common);
     ASSERT_NE(box, nullptr);
     box->Confirm();
-    Frames(20);
+    Tenths(20);
     EXPECT_FALSE(Shown());
     EXPECT_TRUE(went.empty());
 }
@@ -152,7 +137,7 @@ TEST_F(ZKPopupPvpMatchingTest, AFailedConnectShowsTheToastAndCloses)
 {
     session.connects = false;
     (void)Open();
-    Frames(20);
+    Tenths(20);
     EXPECT_FALSE(Shown());
     EXPECT_EQ(session.toasts.size(), 1u);
     EXPECT_TRUE(went.empty());
@@ -161,31 +146,31 @@ TEST_F(ZKPopupPvpMatchingTest, AFailedConnectShowsTheToastAndCloses)
 TEST_F(ZKPopupPvpMatchingTest, TheBackKeyGivesUpWhileLookingAndDoesNothingOnceMatched)
 {
     ASSERT_TRUE(Open());
-    Frames(5);
+    Tenths(5);
     BackKey();
-    Frames(20);
+    Tenths(20);
     EXPECT_FALSE(Shown());
     EXPECT_EQ(session.left, 1);
     EXPECT_TRUE(went.empty());
 
     ASSERT_TRUE(Open());
-    Frames(5);
+    Tenths(5);
     session.ready = true;
-    Frames(2);
+    Tenths(2);
     BackKey();
-    Frames(2);
+    Tenths(2);
     EXPECT_TRUE(Shown()) << "matched: the key is taken and nothing happens";
     EXPECT_EQ(session.left, 1);
-    Frames(30);
+    Tenths(30);
     EXPECT_EQ(went.size(), 1u);
 }
 
 TEST_F(ZKPopupPvpMatchingTest, TheCloseButtonLeavesTheRoomAndCloses)
 {
     ASSERT_TRUE(Open());
-    Frames(5);
+    Tenths(5);
     Popup()->OnClickDisconnect();
-    Frames(20);
+    Tenths(20);
     EXPECT_FALSE(Shown());
     EXPECT_EQ(session.left, 1);
     EXPECT_EQ(closed, 1);
@@ -200,28 +185,13 @@ TEST(ZKPopupPvpMatchingCardName, LongNamesAreCutAtTwelveCharacters)
 
 // Looking for an opponent, then the opponent found
 // (popup-shots/pvp-matching-finding.png, pvp-matching-found.png).
-TEST_F(ZKPopupPvpMatchingTest, TheMatchingPopupDrawsItsTwoLooks)
+TEST_F(ZKPopupPvpMatchingPictureTest, TheMatchingPopupDrawsItsTwoLooks)
 {
-    ZKHudPicture picture;
     ASSERT_TRUE(picture.IsReady());
-    popups.Release();
-    engine::Object* popupRoot = world.CreateObject("PopupRoot");
-    auto* popupUIRoot = popupRoot->AddComponent<engine::ui::UIRoot>();
-    popupUIRoot->SetScreenSize(720, 1280);
-    popupRoot->AddComponent<engine::ui::Panel>();
-    popups.Initialize();
-    popups.SetPopupParent(popupRoot);
     ASSERT_TRUE(Open());
-    Frames(8);
-    auto draw = [&](const char* file)
-    {
-        engine::DrawList list;
-        ZKHudPicture::Background(list);
-        engine::ui::DrawUI(*popupRoot, *popupUIRoot, {}, list, picture.Atlases(), picture.Metrics());
-        picture.Save(list, file);
-    };
-    draw("pvp-matching-finding.png");
+    Tenths(8);
+    Draw("pvp-matching-finding.png");
     session.ready = true;
-    Frames(8);
-    draw("pvp-matching-found.png");
+    Tenths(8);
+    Draw("pvp-matching-found.png");
 }
