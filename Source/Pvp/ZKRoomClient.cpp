@@ -168,7 +168,18 @@ void ZKRoomClient::UpdateNetworkState(float unscaledDelta)
         }
     }
     for (const json& message : m_link.Poll())
-        Handle(message);
+    {
+        // The service is outside input too: a member of the wrong type
+        // throws in the reading, and the message is dropped.
+        try
+        {
+            Handle(message);
+        }
+        catch (const json::exception& e)
+        {
+            engine::Log::Error(std::string("pvp: a malformed message from the room service: ") + e.what());
+        }
+    }
     if (m_state != ZKPvpNetworkState::IsPlaying)
         return;
     // The allowance is for the whole game: nothing lowers these.

@@ -203,7 +203,7 @@ struct ZKRoomServer::Impl
                                           }
                                           if (!*next)
                                               break;
-                                          Handle(s, **next);
+                                          Dispatch(s, **next);
                                           if (s->Closed)
                                               return;
                                       }
@@ -267,7 +267,7 @@ struct ZKRoomServer::Impl
 
     void Ack(const std::shared_ptr<Session>& s, const json& message, const std::string& error = {})
     {
-        json ack = {{"op", "ack"}, {"seq", message.value("seq", 0)}, {"ok", error.empty()}};
+        json ack = {{"op", "ack"}, {"seq", IntField(message, "seq", 0, INT64_MAX).value_or(0)}, {"ok", error.empty()}};
         if (!error.empty())
         {
             ack["error"] = error;
@@ -277,6 +277,21 @@ struct ZKRoomServer::Impl
     }
 
     // --- the messages ---
+
+    // A member of the wrong type throws in the reading; the message is
+    // refused and the service goes on.
+    void Dispatch(const std::shared_ptr<Session>& s, const json& m)
+    {
+        try
+        {
+            Handle(s, m);
+        }
+        catch (const json::exception& e)
+        {
+            Options.Log(std::string("a malformed message: ") + e.what());
+            Ack(s, m, "a malformed message");
+        }
+    }
 
     void Handle(const std::shared_ptr<Session>& s, const json& m)
     {

@@ -239,3 +239,16 @@ TEST(RoomClientPeerChecks, ASecondSendInOneTurnIsRefusedHere)
     notMine.ActorID = 1;
     EXPECT_FALSE(f.client.SendInputCommand(notMine).ok()) << "turn 1 is the other's";
 }
+
+TEST(RoomClientPeerChecks, AServiceMessageWithMembersOfTheWrongTypeIsDropped)
+{
+    Fixture f;
+    f.Start();
+    f.service.Send({{"op", "ack"}, {"seq", "one"}, {"ok", "yes"}});
+    f.service.Send({{"op", "room"}, {"name", 3}, {"players", "none"}});
+    f.service.Send({{"op", "joined"}, {"room", 5}});
+    f.service.Event(2, Command(0, 2));
+    ASSERT_TRUE(f.Until([&] { return f.client.GetCurrCommand().has_value(); }));
+    EXPECT_TRUE(f.client.IsReadyForPlay()) << "the room as it was";
+    EXPECT_FALSE(f.client.GetIsDraw());
+}

@@ -442,3 +442,21 @@ TEST(RoomServer, AnOversizedFrameEndsTheConnection)
     p.link.Send({{"op", "props"}, {"player", {{"x", std::string(20000, 'x')}}}});
     EXPECT_TRUE(p.Await("closed"));
 }
+
+TEST(RoomServer, MembersOfTheWrongTypeAreRefusedAndTheServiceGoesOn)
+{
+    Service s;
+    Peer p(s.port);
+    ASSERT_TRUE(p.Hello(s.Token("a")));
+    const json odd[] = {
+        {{"op", "leave"}, {"seq", "x"}, {"inactive", "yes"}},
+        {{"op", "join"}, {"seq", 7}, {"filter", "mr"}, {"create", {{"maxPlayers", "two"}}}},
+        {{"op", "options"}, {"seq", 8}, {"open", 3}},
+        {{"op", "props"}, {"seq", 9}, {"player", 5}},
+    };
+    for (const json& m : odd)
+        p.link.Send(m);
+    // Still there, and still answering in order.
+    EXPECT_EQ(p.Ask({{"op", "join"}, {"filter", {{"mr", 0}}}, {"create", Peer::Create(0)}}), "");
+    EXPECT_EQ(s.server.Stats().Connections, 1);
+}
