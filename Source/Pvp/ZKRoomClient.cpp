@@ -6,6 +6,7 @@
 #include "engine/Log.h"
 
 #include <cmath>
+#include <utility>
 #include <random>
 
 namespace
@@ -146,7 +147,10 @@ void ZKRoomClient::Request(json message, std::string what)
     const int64_t seq = ++m_seq;
     message["seq"] = seq;
     m_pending.emplace(seq, std::move(what));
-    m_link.Send(message);
+    if (IsRejoining())
+        m_held.push_back(std::move(message));
+    else
+        m_link.Send(message);
 }
 
 void ZKRoomClient::DropConnectionFor(float seconds)
@@ -227,6 +231,9 @@ void ZKRoomClient::Handle(const json& m)
         m_roomName = m.value("room", std::string());
         m_actor = static_cast<int32_t>(IntField(m, "actor", 1, INT32_MAX).value_or(0));
         m_previousRoom.clear();
+        // What the play sent while away goes to the room now, in order.
+        for (const json& held : std::exchange(m_held, {}))
+            m_link.Send(held);
         // A draw decided while away still reaches the other device.
         if (m_refused)
             SetIsDraw();
@@ -237,6 +244,7 @@ void ZKRoomClient::Handle(const json& m)
         {
             // The room let this player go: the match is over for it.
             m_previousRoom.clear();
+            m_held.clear();
             m_players.clear();
             if (m_state >= ZKPvpNetworkState::SettingIngame)
                 m_recovery = false;
@@ -262,7 +270,8 @@ void ZKRoomClient::OnWelcome()
         m_state = ZKPvpNetworkState::ReadyToPlay;
     if (!m_previousRoom.empty())
     {
-        Request({{"op", "rejoin"}, {"room", m_previousRoom}}, "rejoin");
+        // Not held with the rest: it is what lets them go.
+        m_link.Send({{"op", "rejoin"}, {"room", m_previousRoom}});
         return;
     }
     if (m_state == ZKPvpNetworkState::ReadyToPlay)
@@ -337,6 +346,7 @@ void ZKRoomClient::ClearSession()
     m_openedTurns.clear();
     m_refused = false;
     m_pending.clear();
+    m_held.clear();
     m_myInactiveSec = 0.0f;
     m_otherInactiveSec = 0.0f;
 }
@@ -402,7 +412,7 @@ std::vector<ZKIngamePlayerInfo> ZKRoomClient::GetPlayerList() const
 
 engine::Status ZKRoomClient::OpenTurn(int32_t actorId)
 {
-    if (!m_inRoom)
+    if (!m_inRoom && !IsRejoining())
         return engine::MakeError("not in the room");
     auto [slot, added] = m_openedTurns.try_emplace(m_turn, actorId);
     if (!added && slot->second != actorId)
@@ -420,7 +430,7 @@ engine::Status ZKRoomClient::SendInputCommand(const ZKPvpPacket_Command& command
 {
     if (m_commands.contains(m_turn))
         return engine::MakeError("existCommand: turn " + std::to_string(m_turn) + " has its command");
-    if (!m_inRoom || !m_linked)
+    if (!m_inRoom && !IsRejoining())
         return engine::MakeError("not in the room");
     const auto opened = m_openedTurns.find(m_turn);
     if (command.ActorID != m_actor || opened == m_openedTurns.end() || opened->second != m_actor)
@@ -557,7 +567,7 @@ void ZKRoomClient::Refuse(const std::string& why)
 
 void ZKRoomClient::SetIsDraw()
 {
-    if (!m_inRoom)
+    if (!m_inRoom && !IsRejoining())
         return;
     m_roomProps["draw"] = true;
     Request({{"op", "props"}, {"room", {{"draw", true}}}}, "draw");

@@ -122,6 +122,8 @@ private:
     // Something the match cannot go on with: both devices end it as a draw.
     void Refuse(const std::string& why);
     void Request(nlohmann::json message, std::string what);
+    // Away from a room it will rejoin: what the play sends waits for the rejoin.
+    bool IsRejoining() const { return !m_inRoom && m_recovery && !m_previousRoom.empty(); }
     void ClearSession();
 
     std::shared_ptr<ZKRoomNetwork> m_network;
@@ -152,6 +154,7 @@ private:
     std::string m_lastRefusal;
     int64_t m_seq = 0;
     std::map<int64_t, std::string> m_pending; // what each unanswered request was
+    std::vector<nlohmann::json> m_held;       // sent while away, for the rejoined room
 
     float m_myInactiveSec = 0.0f;
     float m_otherInactiveSec = 0.0f;

@@ -30,7 +30,7 @@ class ScriptedService
 public:
     ScriptedService() : m_acceptor(m_io, asio::ip::tcp::endpoint(asio::ip::make_address("127.0.0.1"), 0))
     {
-        m_acceptor.async_accept(m_socket, [this](const asio::error_code& ec) { if (!ec) Read(); });
+        Accept();
         m_thread = std::thread([this] { m_io.run(); });
     }
     ~ScriptedService()
@@ -66,13 +66,28 @@ public:
     }
 
 private:
+    // One client at a time; a dropped one may come back.
+    void Accept()
+    {
+        m_acceptor.async_accept(m_socket, [this](const asio::error_code& ec) {
+            if (!ec)
+                Read();
+        });
+    }
     void Read()
     {
         m_socket.async_read_some(asio::buffer(m_buffer),
                                  [this](const asio::error_code& ec, size_t n)
                                  {
-                                     if (ec)
+                                     if (ec == asio::error::operation_aborted || !m_acceptor.is_open())
                                          return;
+                                     if (ec)
+                                     {
+                                         asio::error_code ignored;
+                                         m_socket.close(ignored);
+                                         m_reader = ZKRoomProtocol::FrameReader();
+                                         return Accept();
+                                     }
                                      m_reader.Append(m_buffer.data(), n);
                                      for (auto next = m_reader.Next(); next.ok() && *next; next = m_reader.Next())
                                          Answer(**next);
@@ -94,7 +109,7 @@ private:
         };
         if (m["op"] == "hello")
             write({{"op", "welcome"}});
-        else if (m["op"] == "join")
+        else if (m["op"] == "join" || m["op"] == "rejoin")
         {
             write(ack);
             write({{"op", "joined"}, {"room", "r"}, {"actor", 1}});
@@ -251,4 +266,27 @@ TEST(RoomClientPeerChecks, AServiceMessageWithMembersOfTheWrongTypeIsDropped)
     ASSERT_TRUE(f.Until([&] { return f.client.GetCurrCommand().has_value(); }));
     EXPECT_TRUE(f.client.IsReadyForPlay()) << "the room as it was";
     EXPECT_FALSE(f.client.GetIsDraw());
+}
+
+TEST(RoomClientPeerChecks, ACommandMadeWhileAwayGoesToTheRoomOnceRejoined)
+{
+    Fixture f;
+    ASSERT_TRUE(f.client.Connect({"token", "1107", "me", "{}"}, {0}, 9));
+    ASSERT_TRUE(f.Until([&] { return f.client.IsReadyForPlay(); }));
+    f.client.DropConnectionFor(0.2f);
+    ASSERT_TRUE(f.Until([&] { return f.client.IsMeNotInRoom(); }));
+    // The play goes on making its move as the link breaks.
+    ASSERT_TRUE(f.client.OpenTurn(1).ok());
+    ZKPvpPacket_Command c;
+    c.Type = ZKPvpCommandType::SwapSuccess;
+    c.ActorID = 1;
+    ASSERT_TRUE(f.client.SendInputCommand(c).ok());
+    EXPECT_TRUE(f.Until([&] {
+        return f.service.Heard([](const json& m) { return m["op"] == "rejoin" && m["room"] == "r"; });
+    }));
+    EXPECT_TRUE(f.Until([&] {
+        return f.service.Heard([](const json& m)
+                               { return m["op"] == "raise" && m["content"].get<std::string>().find("\"Turn\":0") != std::string::npos; });
+    })) << "sent once the room was rejoined";
+    EXPECT_FALSE(f.client.IsMeNotInRoom());
 }

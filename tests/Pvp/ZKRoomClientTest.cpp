@@ -222,31 +222,38 @@ TEST(RoomClient, TwoDevicesFinishAMatchWithTheSameCommandsAndBoards)
         EXPECT_NE(m.da.GetOutcome(), m.db.GetOutcome());
 }
 
+// Dropped at several turns, so that some drops come as the dropped device
+// is about to send its own command.
 TEST(RoomClient, ADroppedConnectionRejoinsAndTheMatchGoesOn)
 {
-    Service s;
-    Match m(s, ClientOptions(s.port));
-    bool dropped = false;
-    bool sawAway = false;
-    int32_t leastRemain = 30;
-    ASSERT_TRUE(m.Play(
-        [&](int)
-        {
-            if (!dropped && m.b.GetCommandTurn() == 3)
+    for (const int32_t at : {2, 3, 4, 5})
+    {
+        SCOPED_TRACE(at);
+        Service s;
+        Match m(s, ClientOptions(s.port));
+        bool dropped = false;
+        bool sawAway = false;
+        int32_t leastRemain = 30;
+        ASSERT_TRUE(m.Play(
+            [&](int)
             {
-                m.b.DropConnectionFor(1.2f);
-                dropped = true;
-            }
-            sawAway = sawAway || m.a.IsOtherInactive();
-            if (m.db.GetOutcome() == Outcome::Playing)
-                leastRemain = std::min(leastRemain, m.b.GetMyRemainInactiveTimeSec());
-        }));
-    ASSERT_TRUE(dropped);
-    EXPECT_TRUE(sawAway) << "the other device saw b away";
-    ASSERT_NE(m.db.GetOutcome(), Outcome::Failed) << m.db.GetError();
-    EXPECT_NE(m.db.GetOutcome(), Outcome::Draw);
-    EXPECT_EQ(m.da.GetTranscript(), m.db.GetTranscript());
-    EXPECT_EQ(leastRemain, 29) << "the 1.2 s away count against the allowance";
+                if (!dropped && m.b.GetCommandTurn() == at)
+                {
+                    m.b.DropConnectionFor(1.2f);
+                    dropped = true;
+                }
+                sawAway = sawAway || m.a.IsOtherInactive();
+                if (m.db.GetOutcome() == Outcome::Playing)
+                    leastRemain = std::min(leastRemain, m.b.GetMyRemainInactiveTimeSec());
+            }));
+        ASSERT_TRUE(dropped);
+        EXPECT_TRUE(sawAway) << "the other device saw b away";
+        ASSERT_NE(m.db.GetOutcome(), Outcome::Failed) << m.db.GetError();
+        EXPECT_NE(m.db.GetOutcome(), Outcome::Draw);
+        EXPECT_EQ(m.da.GetTranscript(), m.db.GetTranscript());
+        EXPECT_GT(m.da.GetTranscript().size(), static_cast<size_t>(at) + 2) << "the match went on";
+        EXPECT_EQ(leastRemain, 29) << "the 1.2 s away count against the allowance";
+    }
 }
 
 TEST(RoomClient, APlayerWhoGoesAwayForGoodGivesTheOtherTheWin)

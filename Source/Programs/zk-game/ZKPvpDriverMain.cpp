@@ -30,6 +30,7 @@ constexpr const char* kUsage =
     "  --drop-after N   break the connection after N commands, as a lost network would,\n"
     "  --drop-seconds S and stay away S seconds (default 3) before rejoining\n"
     "  --seconds N      give up after N seconds (default 300)\n"
+    "  --app-version TEXT  the build the room service matches on (default: this build's number)\n"
     "Exit status: 0 won or lost, 3 a draw, 1 failed, 2 a bad argument.\n";
 
 bool ParseInt(std::string_view text, int64_t& out)
@@ -41,7 +42,7 @@ bool ParseInt(std::string_view text, int64_t& out)
 
 int ZKPvpDriverMain(int argc, char** argv)
 {
-    std::string server, db, credential, transcriptFile, version = "1107";
+    std::string server, db, credential, transcriptFile, version;
     int64_t score = 0, dropAfter = -1, dropSeconds = 3, seconds = 300;
     for (int i = 1; i < argc; ++i)
     {
@@ -103,6 +104,9 @@ int ZKPvpDriverMain(int argc, char** argv)
         return 1;
     }
 
+    // Only clients of the same build meet.
+    if (version.empty())
+        version = std::to_string((*content)->GetSource().GetAppBuildNumber());
     ZKRoomClientOptions options;
     options.Connection.Host = server.substr(0, colon);
     options.Connection.Port = static_cast<int>(port);
