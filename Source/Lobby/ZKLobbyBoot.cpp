@@ -28,6 +28,8 @@
 #include "ZKUIFieldContents_Pvp.h"
 #include "ZKUIFieldContents_TriPeaks.h"
 #include "ZKPopup_MergeMatchEnter.h"
+#include "ZKPopup_PvpMatching.h"
+#include "ZKContentsCommonData.h"
 #include "ZKPopup_MergeMatchRank.h"
 #include "ZKPopup_TicketRefill.h"
 #include "ZKPopup_MiniGameOpen.h"
@@ -55,6 +57,7 @@
 #include "engine/Log.h"
 #include "engine/World.h"
 
+#include <random>
 #include <memory>
 
 namespace
@@ -403,6 +406,66 @@ template <class Response> void PlayEntered(const ZKRequestRecordPtr& answer, ZKI
     }
     ChangeToPlay(std::move(*start));
 }
+
+// The PvP matching popup in the window: the table's scripted bot is the
+// opponent; a person through the room service plays only in the headless
+// driver so far (zk-game --pvp-driver), so the window never connects.
+std::optional<ZKPvpMatchPlayer> FirstBattleBot()
+{
+    const auto* common = ZKTagCategoryInstance<ZKContentsCommonCategory>::Get();
+    if (common == nullptr || common->PvpBattleBotDataList.empty())
+        return std::nullopt;
+    const ZKPvpBattleBotData& bot = *common->PvpBattleBotDataList.front();
+    return ZKPvpMatchPlayer{bot.Name, 0, bot.Score, bot.PortraitID, bot.Country, bot.AIRefUID};
+}
+
+void InstallPvpMatching()
+{
+    ZKPopup_PvpMatching::Services& s = ZKPopup_PvpMatching::Hooks();
+    s = {};
+    s.Me = [] { return ZKPvpMatchPlayer{ZKPopupText::Get(901905, "Me"), 0, 0, 0, "kr", 0}; };
+    s.BattleBot = &FirstBattleBot;
+    s.Toast = [](const std::string& text) { ZKPopupOpener::ShowToast(text, 0, 0, true); };
+}
+
+void StartPvpAgainst(const std::optional<ZKPvpMatchPlayer>& opponent)
+{
+    const auto* common = ZKTagCategoryInstance<ZKContentsCommonCategory>::Get();
+    const ZKTableStartInfoSource source = StartSource();
+    if (!opponent || common == nullptr || common->PvpMatchingRuleDataList.empty() ||
+        common->PvpMatchingRuleDataList.front()->PvpFieldList.empty())
+    {
+        engine::Log::Warning("Lobby: a PvP match against a person is not played in the window yet");
+        return;
+    }
+    const auto& rule = *common->PvpMatchingRuleDataList.front();
+    const auto field = source.FindPvpField(rule.PvpFieldList.front());
+    ZKIngamePlayerInfo me;
+    me.NickName = ZKPopupText::Get(901905, "Me");
+    if (!rule.WeaponIDList.empty())
+        me.Weapons = {{rule.WeaponIDList.front(), 1}};
+    if (rule.PlayerAIRefUID != 0)
+        me.AIRefID = rule.PlayerAIRefUID;
+    ZKIngamePlayerInfo bot;
+    bot.NickName = opponent->NickName;
+    bot.Score = opponent->Score;
+    bot.Country = opponent->Country;
+    if (opponent->PortraitID != 0)
+        bot.PortraitID = opponent->PortraitID;
+    if (opponent->AIRefID != 0)
+        bot.AIRefID = opponent->AIRefID;
+    std::random_device device;
+    const auto seed = static_cast<int32_t>(device() % 2147483646u) + 1;
+    auto start = field ? ZKIngameStartInfoBuilder::BuildForPvpSingle(source, me, bot, *field, true, seed)
+                       : engine::Result<ZKIngameStartInfo>(engine::MakeError("no PvP field"));
+    if (!start.ok())
+    {
+        engine::Log::Error("Lobby: the PvP match cannot start: " + start.error().ToString());
+        ZKPopupOpener::ShowConfirmError();
+        return;
+    }
+    ChangeToPlay(std::move(*start));
+}
 } // namespace
 
 void ZKLobbyBoot::StartMergeMatch(bool tutorial, int32_t level)
@@ -469,8 +532,9 @@ void ZKLobbyBoot::SetModeRefresh(ModeRefresh refresh)
     // The matching and the PvP ranking come with the network play.
     pvp.OpenMatching = []
     {
-        if (!ZKPopupOpener::OpenPopup(std::make_shared<ZKPopupArgs>(ZKPopupType::PvpMatching)))
-            engine::Log::Info("Lobby: the PvP matching popup is not in the game yet");
+        InstallPvpMatching();
+        if (!ZKPopup_PvpMatching::Open(&StartPvpAgainst, {}))
+            engine::Log::Warning("Lobby: the PvP matching popup did not open");
     };
     // The free weapon draw; a draw redraws the tab's goods.
     pvp.OpenGacha = [] { ZKPopup_WeaponGotcha::Open(SyncHud); };

@@ -15,6 +15,7 @@
 #include "ZKPopup_IngameFailed.h"
 #include "ZKPopup_IngamePause.h"
 #include "ZKPopup_PvpUserInfo.h"
+#include "ZKPopup_PvpMatching.h"
 #include "ZKPopup_ItemGetResult.h"
 #include "ZKPopup_ItemListGetResult.h"
 #include "ZKPopup_StaminaShort.h"
@@ -65,6 +66,7 @@ void ZKPopupTemplates::Register(engine::TemplateLibrary& library)
     ZKPopup_StaminaShort::RegisterTemplate(library);
     ZKPopup_IngamePause::RegisterTemplate(library);
     ZKPopup_PvpUserInfo::RegisterTemplate(library);
+    ZKPopup_PvpMatching::RegisterTemplate(library);
     ZKPopup_BugFixReward::RegisterTemplate(library);
     ZKPopup_MusicPlayReward::RegisterTemplate(library);
     ZKPopup_DecorateNoStar::RegisterTemplate(library);

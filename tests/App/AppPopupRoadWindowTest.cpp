@@ -16,6 +16,7 @@
 #include "ZKGameScreen.h"
 #include "ZKHeadlessBoot.h"
 #include "ZKIngameContext.h"
+#include "ZKIngameGameMode.h"
 #include "ZKIngameSceneFramework.h"
 #include "ZKIngameSceneParts.h"
 #include "ZKLocalDataManager.h"
@@ -39,6 +40,8 @@
 #include "ZKContentsStates.h"
 #include "ZKUIGoodsInfo.h"
 #include "ZKUIFieldContents_Home.h"
+#include "ZKPopup_PvpMatching.h"
+#include "ZKUIFieldContents_Pvp.h"
 #include "ZKPopup_AppEvaluateRequest.h"
 #include "ZKPopup_BeginUserReward.h"
 #include "ZKPopup_BugFixReward.h"
@@ -625,4 +628,34 @@ TEST_F(AppPopupRoadWindow, ARefusedRetryOpensTheHeartsPopupOrTheErrorBox)
     Shoot("8-refused-retry");
     ZKUIGlobalError::Instance()->OnClickConfirm();
     EXPECT_TRUE(RunUntil([&] { return InField(); }, 1200)) << "the answer ends the play";
+}
+
+// The PvP tab's match button in the booted game: the matching popup looks,
+// introduces the first games' bot and the match starts against it
+// (popup-road-pvp-matching.png, popup-road-pvp-play.png, popup-road-pvp-result.png).
+TEST_F(AppPopupRoadWindow, ThePvpTabsMatchOpensTheMatchingPopupAndPlaysTheIntroducedBot)
+{
+    StartPastTheFirstLevel();
+    ASSERT_TRUE(ZKUIFieldContents_Pvp::Hooks().OpenMatching);
+    ZKUIFieldContents_Pvp::Hooks().OpenMatching();
+    auto* matching = Await<ZKPopup_PvpMatching>(ZKPopupType::PvpMatching);
+    ASSERT_NE(matching, nullptr);
+    for (int i = 0; i < 20; ++i)
+        Frame();
+    EXPECT_EQ(matching->GetPhase(), ZKPopup_PvpMatching::Phase::BotIntro) << "the first games' bot";
+    Shoot("pvp-matching");
+    ASSERT_TRUE(RunUntil([&] { return Scene() != nullptr; }, 1200)) << "the bot's match starts";
+    EXPECT_EQ(Scene()->GetStartInfo().GameKind, ZKIngameGameKind::PVP);
+    for (int i = 0; i < 60; ++i)
+        Frame();
+    Shoot("pvp-play");
+    BotPlays(2);
+    ZKIngameContext* context = Scene()->GetContext();
+    for (const ZKIngamePlayerInfo& p : Scene()->GetStartInfo().Players)
+        if (ZKBlockAI* ai = context->GetBlockAI(p.ActorId))
+            ai->IsOn = true;
+    ASSERT_TRUE(RunUntil([&] { return context->GetGameMode()->IsGameOver(); }, 20000));
+    for (int i = 0; i < 400; ++i)
+        Frame();
+    Shoot("pvp-result");
 }

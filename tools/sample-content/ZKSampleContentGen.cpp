@@ -484,6 +484,13 @@ void AddFixedTexts(Texts& texts)
     texts.Fixed(901828, "상대 찾기", "Find a rival");
     texts.Fixed(901829, "무기", "Weapons");
     texts.Fixed(901830, "새로 열렸어요!", "Now open!");
+    // The PvP matching popup.
+    texts.Fixed(901900, "상대를 찾는 중...", "Looking for an opponent...");
+    texts.Fixed(901901, "상대를 찾았어요!", "Opponent found!");
+    texts.Fixed(901902, "취소", "Cancel");
+    texts.Fixed(901903, "점수", "Score");
+    texts.Fixed(901904, "대", "VS");
+    texts.Fixed(901905, "나", "Me");
     // The star chest, the star ticket, the calendars, the gifts and the chest of rewards.
     texts.Fixed(901400, "별 상자", "Star chest");
     texts.Fixed(901401, "별 티켓 사용 중", "Star ticket on");

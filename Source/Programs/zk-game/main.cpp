@@ -10,6 +10,7 @@
 #include "ZKGameScreen.h"
 #include "ZKLocalPush.h"
 #include "ZKMain.h"
+#include "ZKPvpDriverMain.h"
 #include "ZKSceneFrameworkManager.h"
 #include "ZKSingleton.h"
 
@@ -60,6 +61,8 @@ Usage: zk-game [--screenshot FILE] [--frames N] [--content DIR] [--stage N] [--e
                      store in the data folder)
   --list-reminders   print the reminders the game left in its data folder when
                      it last went to the background or quit, and exit
+  --pvp-driver ...   play one PvP match over zk-room-server without a window
+                     (zk-game --pvp-driver --help tells how)
   --help             this text
 )";
 } // namespace
@@ -71,6 +74,9 @@ int main(int argc, char** argv)
     std::string content;
     uint32_t stage = 0;
     int escapeAt = -1;
+    for (int i = 1; i < argc; ++i)
+        if (std::string_view(argv[i]) == "--pvp-driver")
+            return ZKPvpDriverMain(argc, argv);
     for (int i = 1; i < argc; ++i)
     {
         const std::string_view arg = argv[i];

@@ -1,0 +1,300 @@
+#include "ZKPopup_PvpMatching.h"
+
+#include "ZKPopupBuild.h"
+#include "ZKPopupManager.h"
+#include "ZKPopupOpener.h"
+#include "ZKPopupText.h"
+
+#include "engine/Object.h"
+#include "engine/TemplateLibrary.h"
+#include "engine/Transform.h"
+#include "engine/World.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
+
+#include <cmath>
+
+namespace
+{
+using B = ZKHudBuild;
+using P = ZKPopup_PvpMatching;
+
+constexpr int32_t StartScore = 1000;
+constexpr int StripSlots = 4;
+constexpr float StripSpacing = 120.0f;
+// Slots show only inside the opponent card's place.
+constexpr float StripReach = 125.0f;
+constexpr float StripSpeed = 160.0f; // units a second, downwards
+
+// A player's card: portrait, name and score.
+void Card(engine::Object& panel, const char* name, engine::Vector3 at, engine::Color tint,
+          engine::Handle<engine::ui::Label>& nameLabel, engine::Handle<engine::ui::Label>& scoreLabel,
+          engine::Object** group)
+{
+    engine::Object* card = B::Child(panel, name, at, true);
+    B::AddSprite(*card, "Portrait", B::CommonAtlas, "UI_Panel", {180, 180}, {0, 70, 0}, 14)->SetColor(tint);
+    nameLabel = ZKPopupBuild::Caption(*card, "Label_Name", 36, {260, 50}, {0, -50, 0});
+    scoreLabel = ZKPopupBuild::Caption(*card, "Label_Score", 30, {260, 44}, {0, -100, 0});
+    if (group != nullptr)
+        *group = card;
+}
+
+void BuildMatching(engine::Object& root)
+{
+    auto* popup = root.AddComponent<P>();
+    engine::Object& panel = ZKPopupBuild::Panel(root, {640, 760});
+    engine::Object* finding = B::Child(panel, "FindingLabelGroup", {}, true);
+    ZKPopupBuild::Caption(*finding, "Label_Finding", 40, {560, 56}, {0, 310, 0},
+                          ZKPopupText::Get(P::FindingTextId, "Looking for an opponent..."));
+    popup->m_FindingLabelGroup = finding;
+    engine::Object* matched = B::Child(panel, "MatchingLabelGroup", {}, false);
+    ZKPopupBuild::Caption(*matched, "Label_Matched", 40, {560, 56}, {0, 310, 0},
+                          ZKPopupText::Get(P::MatchedTextId, "Opponent found!"));
+    popup->m_MatchingLabelGroup = matched;
+    Card(panel, "MatchingUserMy", {-150, 60, 0}, {0.75f, 0.85f, 0.98f, 1}, popup->m_MyName, popup->m_MyScore,
+         nullptr);
+    engine::Object* other = nullptr;
+    Card(panel, "MatchingUserOther", {150, 60, 0}, {0.99f, 0.80f, 0.80f, 1}, popup->m_OtherName,
+         popup->m_OtherScore, &other);
+    other->SetActive(false);
+    popup->m_OtherUser = other;
+    ZKPopupBuild::Caption(panel, "Label_Versus", 48, {120, 60}, {0, 120, 0}, ZKPopupText::Get(P::VersusTextId, "VS"));
+    // The running strip of portraits where the opponent's card will be.
+    engine::Object* strip = B::Child(panel, "MatchingDirectingGroup", {150, 60, 0}, true);
+    for (int i = 0; i < StripSlots; ++i)
+    {
+        const float y = StripSpacing * static_cast<float>(i - 1);
+        engine::Object* slot = B::Child(*strip, "Slot_" + std::to_string(i), {0, y, 0}, std::abs(y) <= StripReach);
+        const float shade = 0.70f + 0.07f * static_cast<float>(i);
+        B::AddSprite(*slot, "Portrait", B::CommonAtlas, "UI_Panel", {150, 100}, {}, 14)
+            ->SetColor({shade, shade, 0.95f, 1});
+        popup->m_Strip.push_back(slot);
+    }
+    popup->m_DirectingGroup = strip;
+    popup->m_CloseButton =
+        ZKPopupBuild::TextButton(panel, "Button_Close", "UI_Button_Red", {0, -290, 0},
+                                 ZKPopupText::Get(P::CancelTextId, "Cancel"), ZKPopupBuild::On(popup, &P::OnClickDisconnect),
+                                 {260, 90});
+    popup->m_BGPanel = B::Child(root, "BGPanel", {}, false);
+}
+} // namespace
+
+ZKPopup_PvpMatching::Services& ZKPopup_PvpMatching::Hooks()
+{
+    static Services services;
+    return services;
+}
+
+void ZKPopup_PvpMatching::RegisterTemplate(engine::TemplateLibrary& library)
+{
+    if (library.Find(TemplatePath))
+        return;
+    engine::TemplateNode node;
+    node.name = "UIPopup_PvpMatching";
+    node.active = false;
+    library.Register(TemplatePath, std::move(node), BuildMatching);
+}
+
+bool ZKPopup_PvpMatching::Open(std::function<void(const std::optional<ZKPvpMatchPlayer>&)> go,
+                               std::function<void()> closed)
+{
+    ZKPopupManager* popups = ZKPopupManager::Instance();
+    if (!popups)
+        return false;
+    auto args = std::make_shared<ZKPopupArgs_PvpMatching>();
+    ZKPopupCallback onClose;
+    if (closed)
+        onClose = [closed = std::move(closed)](ZKPopupArgs&) { closed(); };
+    args->SetCallbacks(
+        [go = std::move(go)](ZKPopupArgs& record)
+        {
+            if (go)
+                go(static_cast<ZKPopupArgs_PvpMatching&>(record).Opponent);
+        },
+        std::move(onClose));
+    return popups->OpenPopup(args) && popups->IsPopupShown(ZKPopupType::PvpMatching);
+}
+
+std::string ZKPopup_PvpMatching::CardName(const std::string& name)
+{
+    // Characters, not bytes: a name in Korean is cut between letters.
+    size_t chars = 0;
+    for (size_t i = 0; i < name.size(); ++i)
+        if ((static_cast<unsigned char>(name[i]) & 0xC0) != 0x80 && ++chars == 13)
+            return name.substr(0, i) + "...";
+    return name;
+}
+
+bool ZKPopup_PvpMatching::CanShow(const ZKPopupArgs& args)
+{
+    return dynamic_cast<const ZKPopupArgs_PvpMatching*>(&args) != nullptr;
+}
+
+bool ZKPopup_PvpMatching::OnShow(ZKPopupArgs&)
+{
+    m_record = std::dynamic_pointer_cast<ZKPopupArgs_PvpMatching>(GetData());
+    ZKPopupBuild::SetShown(m_BGPanel, false);
+    ShowFindingState();
+    const Services& s = Hooks();
+    m_record->Opponent = s.BattleBot ? s.BattleBot() : std::nullopt;
+    m_time = 0.0f;
+    if (m_record->Opponent)
+        m_phase = Phase::BotIntro;
+    else if (s.Connect && s.Connect())
+        m_phase = Phase::Finding;
+    else
+    {
+        m_phase = Phase::Idle;
+        if (s.Toast)
+            s.Toast(ZKPopupText::Get(ConnectFailedTextId, "Could not reach the match service."));
+        Close();
+        return true;
+    }
+    ZKPopupBuild::SetShown(m_DirectingGroup, true);
+    return true;
+}
+
+void ZKPopup_PvpMatching::ShowFindingState()
+{
+    ZKPopupBuild::SetShown(m_CloseButton, true);
+    ZKPopupBuild::SetShown(m_FindingLabelGroup, true);
+    ZKPopupBuild::SetShown(m_MatchingLabelGroup, false);
+    ZKPopupBuild::SetShown(m_OtherUser, false);
+    const ZKPvpMatchPlayer me = Hooks().Me ? Hooks().Me() : ZKPvpMatchPlayer{};
+    ZKPopupBuild::SetText(m_MyName, me.NickName.empty() ? "unknown" : CardName(me.NickName));
+    ZKPopupBuild::SetText(m_MyScore, ZKPopupText::Get(ScoreTextId, "Score") + " " +
+                                         std::to_string(me.Score < 1 ? StartScore : me.Score));
+}
+
+void ZKPopup_PvpMatching::Update()
+{
+    const auto dt = static_cast<float>(GetWorld().GetClock().GetDeltaTime());
+    const Services& s = Hooks();
+    switch (m_phase)
+    {
+    case Phase::Idle: return;
+    case Phase::BotIntro:
+        ScrollStrip(dt);
+        m_time += dt;
+        if (m_time >= BotIntroSeconds)
+            StartMatched(*m_record->Opponent);
+        return;
+    case Phase::Finding:
+        ScrollStrip(dt);
+        if (m_time >= (s.WaitLimitSec ? s.WaitLimitSec() : 0.0f))
+        {
+            if (s.LeaveRoomAndDisconnect)
+                s.LeaveRoomAndDisconnect();
+            MatchWithAIUser();
+            return;
+        }
+        if (s.IsReadyForPlay && s.IsReadyForPlay())
+        {
+            if (s.SettingPvp)
+                s.SettingPvp();
+            // A person: the record's opponent stays none.
+            StartMatched(s.RoomOpponent ? s.RoomOpponent() : ZKPvpMatchPlayer{});
+            return;
+        }
+        m_time += dt;
+        return;
+    case Phase::Centring:
+        m_time += dt;
+        if (m_time < CentreSeconds)
+            return;
+        ZKPopupBuild::SetShown(m_DirectingGroup, false);
+        ZKPopupBuild::SetText(m_OtherName, m_matched.NickName.empty() ? "unknown" : CardName(m_matched.NickName));
+        ZKPopupBuild::SetText(m_OtherScore, ZKPopupText::Get(ScoreTextId, "Score") + " " +
+                                                std::to_string(m_matched.Score < 1 ? StartScore : m_matched.Score));
+        ZKPopupBuild::SetShown(m_OtherUser, true);
+        m_phase = Phase::ShowingOpponent;
+        m_time = 0.0f;
+        return;
+    case Phase::ShowingOpponent:
+        m_time += dt;
+        if (m_time < ShowOpponentSeconds)
+            return;
+        m_phase = Phase::Idle;
+        ZKPopupBuild::SetShown(m_BGPanel, true);
+        Confirm();
+        return;
+    }
+}
+
+void ZKPopup_PvpMatching::ScrollStrip(float dt)
+{
+    // Slots leaving the bottom come back at the top, as a wrapping list does.
+    const float span = StripSpacing * static_cast<float>(m_Strip.size());
+    for (const auto& slot : m_Strip)
+        if (engine::Object* o = slot.Get())
+        {
+            engine::Vector3 at = o->GetTransform().GetLocalPosition();
+            at.y -= StripSpeed * dt;
+            if (at.y < -StripSpacing * 1.5f)
+                at.y += span;
+            o->GetTransform().SetLocalPosition(at);
+            o->SetActive(std::abs(at.y) <= StripReach);
+        }
+}
+
+void ZKPopup_PvpMatching::StartMatched(const ZKPvpMatchPlayer& opponent)
+{
+    m_matched = opponent;
+    ZKPopupBuild::SetShown(m_CloseButton, false);
+    ZKPopupBuild::SetShown(m_FindingLabelGroup, false);
+    ZKPopupBuild::SetShown(m_MatchingLabelGroup, true);
+    m_phase = Phase::Centring;
+    m_time = 0.0f;
+}
+
+void ZKPopup_PvpMatching::MatchWithAIUser()
+{
+    const Services& s = Hooks();
+    m_record->Opponent = s.FindAIUser ? s.FindAIUser() : std::nullopt;
+    if (m_record->Opponent)
+    {
+        StartMatched(*m_record->Opponent);
+        return;
+    }
+    m_phase = Phase::Idle;
+    ZKPopupOpener::OpenCommonPopup(ZKPopupText::Get(NoOpponentTitleId, "Notice"),
+                                   ZKPopupText::Get(NoOpponentTextId, "No opponent was found. Try again later."),
+                                   ZKCommonPopupButtonType::Confirm,
+                                   [self = engine::Handle<P>(this)](ZKPopupArgs&)
+                                   {
+                                       if (P* p = self.Get())
+                                           p->Close();
+                                   },
+                                   nullptr);
+}
+
+void ZKPopup_PvpMatching::StopMatching()
+{
+    if (m_phase == Phase::BotIntro || m_phase == Phase::Finding)
+        m_phase = Phase::Idle;
+}
+
+void ZKPopup_PvpMatching::OnClickDisconnect()
+{
+    StopMatching();
+    if (Hooks().LeaveRoomAndDisconnect)
+        Hooks().LeaveRoomAndDisconnect();
+    Close();
+}
+
+bool ZKPopup_PvpMatching::TryClose()
+{
+    // Matched: the way back is closed.
+    if (!ZKPopupBuild::IsShown(m_CloseButton))
+        return true;
+    StopMatching();
+    if (Hooks().LeaveRoomAndDisconnect)
+        Hooks().LeaveRoomAndDisconnect();
+    return ZKPopupObject::TryClose();
+}
+
+void ZKPopup_PvpMatching::OnHide()
+{
+    ZKPopupBuild::SetShown(m_DirectingGroup, false);
+    StopMatching();
+}

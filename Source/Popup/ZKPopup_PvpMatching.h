@@ -1,0 +1,135 @@
+#pragma once
+
+#include "ZKPopupObject.h"
+
+#include "engine/Handle.h"
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine
+{
+class Object;
+class TemplateLibrary;
+namespace ui
+{
+class Label;
+} // namespace ui
+} // namespace engine
+
+// One side of a PvP match as the matching popup shows it; AIRefID is the bot
+// that plays it (0 for a person).
+struct ZKPvpMatchPlayer
+{
+    std::string NickName;
+    int32_t Rank = 0;
+    int64_t Score = 0;
+    uint32_t PortraitID = 0;
+    std::string Country;
+    uint32_t AIRefID = 0;
+    bool operator==(const ZKPvpMatchPlayer&) const = default;
+};
+
+class ZKPopupArgs_PvpMatching final : public ZKPopupArgs
+{
+public:
+    ZKPopupArgs_PvpMatching() : ZKPopupArgs(ZKPopupType::PvpMatching) {}
+    // A battle bot or an AI player; none when a person was found.
+    std::optional<ZKPvpMatchPlayer> Opponent;
+};
+
+// Between the PvP tab's match button and the play: the player's own card and
+// a running strip of portraits while an opponent is looked for. A scripted
+// bot for the first games is introduced after 3 s; else the room service is
+// asked, and an AI player stands in when nobody comes within the wait limit.
+// Once matched the opponent's card shows for 2 s and the popup confirms with
+// the opponent. The close button and the back key give up while looking; once
+// matched the back key does nothing.
+class ZKPopup_PvpMatching final : public ZKPopupObject
+{
+public:
+    static constexpr const char* TemplatePath = "Prefab/UI/Popup/UIPopup_PvpMatching";
+    static constexpr uint32_t FindingTextId = 901900;
+    static constexpr uint32_t MatchedTextId = 901901;
+    static constexpr uint32_t CancelTextId = 901902;
+    static constexpr uint32_t ScoreTextId = 901903;
+    static constexpr uint32_t VersusTextId = 901904;
+    static constexpr uint32_t ConnectFailedTextId = 1189120;
+    static constexpr uint32_t NoOpponentTitleId = 510722;
+    static constexpr uint32_t NoOpponentTextId = 707842;
+    static constexpr float BotIntroSeconds = 3.0f;
+    static constexpr float CentreSeconds = 0.3f;
+    static constexpr float ShowOpponentSeconds = 2.0f;
+
+    // What the popup asks of the game; an empty hook answers none or false.
+    struct Services
+    {
+        std::function<ZKPvpMatchPlayer()> Me;
+        // A scripted bot while the player is in the first games.
+        std::function<std::optional<ZKPvpMatchPlayer>()> BattleBot;
+        std::function<bool()> Connect;
+        std::function<bool()> IsReadyForPlay;
+        std::function<void()> SettingPvp;
+        // The first other player of the room.
+        std::function<ZKPvpMatchPlayer()> RoomOpponent;
+        std::function<void()> LeaveRoomAndDisconnect;
+        std::function<std::optional<ZKPvpMatchPlayer>()> FindAIUser;
+        std::function<float()> WaitLimitSec;
+        std::function<void(const std::string&)> Toast;
+    };
+    static Services& Hooks();
+
+    static void RegisterTemplate(engine::TemplateLibrary& library);
+    // `go` runs once the popup has confirmed, with the opponent record.
+    static bool Open(std::function<void(const std::optional<ZKPvpMatchPlayer>&)> go, std::function<void()> closed);
+
+    // A name as the cards show it: at most 12 characters, then "...".
+    static std::string CardName(const std::string& name);
+
+    engine::Handle<engine::Object> m_CloseButton;
+    engine::Handle<engine::Object> m_FindingLabelGroup;
+    engine::Handle<engine::Object> m_MatchingLabelGroup;
+    engine::Handle<engine::Object> m_OtherUser;
+    engine::Handle<engine::Object> m_DirectingGroup;
+    engine::Handle<engine::Object> m_BGPanel;
+    engine::Handle<engine::ui::Label> m_MyName;
+    engine::Handle<engine::ui::Label> m_MyScore;
+    engine::Handle<engine::ui::Label> m_OtherName;
+    engine::Handle<engine::ui::Label> m_OtherScore;
+    std::vector<engine::Handle<engine::Object>> m_Strip;
+
+    void OnClickDisconnect();
+
+    enum class Phase
+    {
+        Idle,
+        BotIntro,
+        Finding,
+        Centring,
+        ShowingOpponent,
+    };
+    Phase GetPhase() const { return m_phase; }
+
+protected:
+    bool CanShow(const ZKPopupArgs& args) override;
+    bool OnShow(ZKPopupArgs& args) override;
+    void OnHide() override;
+    bool OnInitialize() override { return true; }
+    bool TryClose() override;
+    void Update() override;
+
+private:
+    void ShowFindingState();
+    void StartMatched(const ZKPvpMatchPlayer& opponent);
+    void MatchWithAIUser();
+    void StopMatching();
+    void ScrollStrip(float dt);
+
+    std::shared_ptr<ZKPopupArgs_PvpMatching> m_record;
+    Phase m_phase = Phase::Idle;
+    float m_time = 0.0f;
+    ZKPvpMatchPlayer m_matched;
+};

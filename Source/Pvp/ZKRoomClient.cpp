@@ -1,0 +1,600 @@
+#include "ZKRoomClient.h"
+
+#include "ZKBoundedJson.h"
+#include "ZKRoomProtocol.h"
+
+#include "engine/Log.h"
+
+#include <cmath>
+#include <utility>
+#include <random>
+
+namespace
+{
+using json = nlohmann::json;
+using ZKRoomProtocol::IntField;
+
+constexpr int32_t InactiveAllowanceSec = 30;
+constexpr int32_t PvpStartScore = 1000;
+constexpr int32_t MaxSeed = 2147483646;
+
+json CommandJson(const ZKPvpPacket_Command& c)
+{
+    // The wire record's own field order.
+    json j = json::object();
+    j["Type"] = static_cast<int32_t>(c.Type);
+    j["Turn"] = c.Turn;
+    j["Timems"] = c.Timems;
+    j["ActorID"] = c.ActorID;
+    j["BoardCrc"] = c.BoardCrc;
+    j["ExecuteID"] = c.ExecuteID;
+    j["X1"] = c.X1;
+    j["Y1"] = c.Y1;
+    j["X2"] = c.X2;
+    j["Y2"] = c.Y2;
+    return j;
+}
+
+engine::Result<ZKPvpPacket_Command> ParseCommand(const std::string& text)
+{
+    const json j = ZKParseBoundedJson(text, 2);
+    const auto type = IntField(j, "Type", 1, 4);
+    const auto turn = IntField(j, "Turn", 0, INT32_MAX);
+    const auto timems = IntField(j, "Timems", INT32_MIN, INT32_MAX);
+    const auto actor = IntField(j, "ActorID", INT32_MIN, INT32_MAX);
+    const auto crc = IntField(j, "BoardCrc", 0, UINT32_MAX);
+    const auto execute = IntField(j, "ExecuteID", 0, UINT32_MAX);
+    std::optional<int64_t> xy[4] = {IntField(j, "X1", INT32_MIN, INT32_MAX), IntField(j, "Y1", INT32_MIN, INT32_MAX),
+                                    IntField(j, "X2", INT32_MIN, INT32_MAX), IntField(j, "Y2", INT32_MIN, INT32_MAX)};
+    if (!type || !turn || !timems || !actor || !crc || !execute || !xy[0] || !xy[1] || !xy[2] || !xy[3])
+        return engine::MakeError("a malformed command: " + text.substr(0, 200));
+    ZKPvpPacket_Command c;
+    c.Type = static_cast<ZKPvpCommandType>(*type);
+    c.Turn = static_cast<int32_t>(*turn);
+    c.Timems = static_cast<int32_t>(*timems);
+    c.ActorID = static_cast<int32_t>(*actor);
+    c.BoardCrc = static_cast<uint32_t>(*crc);
+    c.ExecuteID = static_cast<uint32_t>(*execute);
+    c.X1 = static_cast<int32_t>(*xy[0]);
+    c.Y1 = static_cast<int32_t>(*xy[1]);
+    c.X2 = static_cast<int32_t>(*xy[2]);
+    c.Y2 = static_cast<int32_t>(*xy[3]);
+    return c;
+}
+
+std::string Describe(const ZKPvpPacket_Command& c)
+{
+    return "type " + std::to_string(static_cast<int32_t>(c.Type)) + ", actor " + std::to_string(c.ActorID) + ", " +
+           std::to_string(c.Timems) + " ms, turn " + std::to_string(c.Turn);
+}
+} // namespace
+
+ZKRoomClient::ZKRoomClient(std::shared_ptr<ZKRoomNetwork> network, ZKRoomClientOptions options)
+    : m_network(std::move(network)), m_options(std::move(options)), m_link(m_network, m_options.Connection)
+{
+}
+
+ZKRoomClient::~ZKRoomClient() = default;
+
+int32_t ZKRoomClient::FindMatchingRuleIndex(const std::vector<int32_t>& startScores, int64_t score)
+{
+    if (score < 1)
+        score = PvpStartScore;
+    for (auto i = static_cast<int32_t>(startScores.size()) - 1; i >= 0; --i)
+        if (startScores[static_cast<size_t>(i)] <= score)
+            return i;
+    return 0;
+}
+
+std::deque<int32_t> ZKRoomClient::BuildMatchingRuleQueue(const std::vector<int32_t>& startScores, int64_t score)
+{
+    const int32_t a = FindMatchingRuleIndex(startScores, score);
+    const auto count = static_cast<int32_t>(startScores.size());
+    std::deque<int32_t> queue{a};
+    if (a == 0)
+        queue.push_back(1);
+    else if (a >= count - 1)
+        queue.push_back(a - 1);
+    else
+    {
+        // The midpoint in single precision, as the other devices compute it.
+        const float m = (static_cast<float>(startScores[static_cast<size_t>(a)]) +
+                         static_cast<float>(startScores[static_cast<size_t>(a + 1)])) *
+                        0.5f;
+        const auto own = static_cast<float>(score > 0 ? score : PvpStartScore);
+        if (m <= own)
+            queue.insert(queue.end(), {a + 1, a - 1});
+        else
+            queue.insert(queue.end(), {a - 1, a + 1});
+    }
+    return queue;
+}
+
+int32_t ZKRoomClient::RemainOf(float seconds)
+{
+    const auto r = static_cast<int32_t>(std::nearbyint(seconds));
+    return r <= InactiveAllowanceSec ? InactiveAllowanceSec - r : 0;
+}
+
+bool ZKRoomClient::Connect(const ZKRoomIdentity& identity, std::deque<int32_t> ruleQueue, int32_t seed)
+{
+    if (m_state != ZKPvpNetworkState::Disconnected)
+    {
+        engine::Log::Warning("pvp: a room session was still running");
+        Disconnect();
+        return false;
+    }
+    ClearSession();
+    if (identity.Token.empty())
+        return false;
+    m_identity = identity;
+    m_ownRule = ruleQueue.empty() ? 0 : ruleQueue.front();
+    m_ruleQueue = std::move(ruleQueue);
+    m_seed = seed;
+    if (m_seed < 1 || m_seed > MaxSeed)
+    {
+        std::random_device device;
+        m_seed = static_cast<int32_t>(device() % static_cast<uint32_t>(MaxSeed)) + 1;
+    }
+    m_state = ZKPvpNetworkState::ConnectUsingSettings;
+    m_recovery = true;
+    m_link.Open();
+    return true;
+}
+
+void ZKRoomClient::Request(json message, std::string what)
+{
+    const int64_t seq = ++m_seq;
+    message["seq"] = seq;
+    m_pending.emplace(seq, std::move(what));
+    if (IsRejoining())
+        m_held.push_back(std::move(message));
+    else
+        m_link.Send(message);
+}
+
+void ZKRoomClient::DropConnectionFor(float seconds)
+{
+    m_offlineFor = seconds;
+    m_link.Drop();
+}
+
+void ZKRoomClient::UpdateNetworkState(float unscaledDelta)
+{
+    if (m_reconnectIn >= 0.0f)
+    {
+        m_reconnectIn -= unscaledDelta;
+        if (m_reconnectIn < 0.0f)
+        {
+            m_reconnectIn = -1.0f;
+            if (m_recovery)
+                m_link.Open();
+        }
+    }
+    for (const json& message : m_link.Poll())
+    {
+        // The service is outside input too: a member of the wrong type
+        // throws in the reading, and the message is dropped.
+        try
+        {
+            Handle(message);
+        }
+        catch (const json::exception& e)
+        {
+            engine::Log::Error(std::string("pvp: a malformed message from the room service: ") + e.what());
+        }
+    }
+    if (m_state != ZKPvpNetworkState::IsPlaying)
+        return;
+    // The allowance is for the whole game: nothing lowers these.
+    if (!m_inRoom)
+        m_myInactiveSec += unscaledDelta;
+    else if (IsOtherInactive())
+        m_otherInactiveSec += unscaledDelta;
+}
+
+void ZKRoomClient::Handle(const json& m)
+{
+    const std::string op = m["op"].get<std::string>();
+    if (op == "connected")
+    {
+        m_link.Send({{"op", "hello"},
+                     {"token", m_identity.Token},
+                     {"version", m_identity.AppVersion},
+                     {"nick", m_identity.NickName},
+                     {"props", {{"playerinfo", m_identity.PlayerInfo}}}});
+    }
+    else if (op == "welcome")
+        OnWelcome();
+    else if (op == "refused")
+    {
+        m_lastRefusal = m.value("error", std::string("refused"));
+        engine::Log::Error("pvp: the room service refused this device: " + m_lastRefusal);
+        m_recovery = false;
+    }
+    else if (op == "closed")
+    {
+        m_linked = false;
+        if (m_inRoom)
+            m_previousRoom = m_roomName;
+        m_inRoom = false;
+        if (m_recovery)
+            m_reconnectIn = m_offlineFor >= 0.0f ? m_offlineFor
+                                                 : std::chrono::duration<float>(m_options.ReconnectInterval).count();
+        else
+            m_state = ZKPvpNetworkState::Disconnected;
+        m_offlineFor = -1.0f;
+    }
+    else if (op == "joined")
+    {
+        m_inRoom = true;
+        m_roomName = m.value("room", std::string());
+        m_actor = static_cast<int32_t>(IntField(m, "actor", 1, INT32_MAX).value_or(0));
+        m_previousRoom.clear();
+        // What the play sent while away goes to the room now, in order.
+        for (const json& held : std::exchange(m_held, {}))
+            m_link.Send(held);
+        // A draw decided while away still reaches the other device.
+        if (m_refused)
+            SetIsDraw();
+    }
+    else if (op == "join_failed")
+    {
+        if (!m_previousRoom.empty() || m.value("random", false) == false)
+        {
+            // The room let this player go: the match is over for it.
+            m_previousRoom.clear();
+            m_held.clear();
+            m_players.clear();
+            if (m_state >= ZKPvpNetworkState::SettingIngame)
+                m_recovery = false;
+            else
+                JoinOrCreateRoom();
+        }
+        else
+            JoinOrCreateRoom();
+    }
+    else if (op == "room")
+        OnRoom(m);
+    else if (op == "event")
+        OnEvent(m);
+    else if (op == "ack")
+        OnAck(m);
+}
+
+void ZKRoomClient::OnWelcome()
+{
+    m_linked = true;
+    m_reconnectIn = -1.0f;
+    if (m_state == ZKPvpNetworkState::ConnectUsingSettings)
+        m_state = ZKPvpNetworkState::ReadyToPlay;
+    if (!m_previousRoom.empty())
+    {
+        // Not held with the rest: it is what lets them go.
+        m_link.Send({{"op", "rejoin"}, {"room", m_previousRoom}});
+        return;
+    }
+    if (m_state == ZKPvpNetworkState::ReadyToPlay)
+        JoinOrCreateRoom();
+}
+
+void ZKRoomClient::JoinOrCreateRoom()
+{
+    json message = {{"op", "join"}};
+    const int32_t head = m_ruleQueue.empty() ? m_ownRule : m_ruleQueue.front();
+    if (!m_ruleQueue.empty())
+        m_ruleQueue.pop_front();
+    message["filter"] = {{"mr", head}};
+    // The last try makes a room, filed under the player's own rule.
+    if (m_ruleQueue.empty())
+        message["create"] = {{"maxPlayers", 2},
+                             {"playerTtlMs", m_options.PlayerTimeToLive.count()},
+                             {"emptyTtlMs", m_options.EmptyRoomTimeToLive.count()},
+                             {"props", {{"sd", m_seed}, {"mr", m_ownRule}}},
+                             {"lobby", {"mr"}}};
+    Request(std::move(message), "join");
+}
+
+void ZKRoomClient::SettingPvp()
+{
+    m_state = ZKPvpNetworkState::SettingIngame;
+    if (m_inRoom)
+        Request({{"op", "options"},
+                 {"open", false},
+                 {"visible", false},
+                 {"emptyTtlMs", m_options.PreparedRoomTimeToLive.count()}},
+                "options");
+}
+
+void ZKRoomClient::StartPvpIngame()
+{
+    if (m_state == ZKPvpNetworkState::SettingIngame)
+        m_state = ZKPvpNetworkState::IsPlaying;
+}
+
+void ZKRoomClient::LeaveRoomAndDisconnect(bool becomeInactive)
+{
+    m_recovery = false;
+    if (m_state != ZKPvpNetworkState::Disconnected && m_inRoom)
+        m_link.Send({{"op", "leave"}, {"inactive", becomeInactive}});
+    Disconnect();
+}
+
+void ZKRoomClient::Disconnect()
+{
+    m_recovery = false;
+    if (m_state != ZKPvpNetworkState::Disconnected)
+        ClearSession();
+    m_link.Close();
+}
+
+void ZKRoomClient::ClearSession()
+{
+    m_state = ZKPvpNetworkState::Disconnected;
+    m_linked = false;
+    m_recovery = false;
+    m_reconnectIn = -1.0f;
+    m_previousRoom.clear();
+    m_ruleQueue.clear();
+    m_inRoom = false;
+    m_roomName.clear();
+    m_actor = 0;
+    m_players.clear();
+    m_roomProps = json::object();
+    m_turn = 0;
+    m_commands.clear();
+    m_openedTurns.clear();
+    m_refused = false;
+    m_pending.clear();
+    m_held.clear();
+    m_myInactiveSec = 0.0f;
+    m_otherInactiveSec = 0.0f;
+}
+
+int32_t ZKRoomClient::RandomSeed() const
+{
+    return static_cast<int32_t>(IntField(m_roomProps, "sd", INT32_MIN, INT32_MAX).value_or(0));
+}
+
+int32_t ZKRoomClient::RoomMatchingRuleIndex() const
+{
+    return static_cast<int32_t>(IntField(m_roomProps, "mr", INT32_MIN, INT32_MAX).value_or(0));
+}
+
+void ZKRoomClient::OnRoom(const json& m)
+{
+    const json players = m.value("players", json::array());
+    if (!players.is_array() || m.value("name", std::string()) != m_roomName)
+        return;
+    m_roomProps = m.value("props", json::object());
+    m_players.clear();
+    for (const json& p : players)
+    {
+        Player player;
+        player.Actor = static_cast<int32_t>(IntField(p, "actor", 1, INT32_MAX).value_or(0));
+        player.Nick = ZKRoomProtocol::TextField(p, "nick", ZKRoomProtocol::MaxNameBytes).value_or("");
+        player.Props = p.value("props", json::object());
+        player.Inactive = p.value("inactive", false) == true;
+        if (player.Actor > 0)
+            m_players.push_back(std::move(player));
+    }
+}
+
+std::vector<ZKIngamePlayerInfo> ZKRoomClient::GetPlayerList() const
+{
+    std::vector<ZKIngamePlayerInfo> list;
+    for (const Player& p : m_players)
+    {
+        ZKIngamePlayerInfo info;
+        info.ActorId = p.Actor;
+        info.NickName = p.Nick;
+        const auto text = ZKRoomProtocol::TextField(p.Props, "playerinfo", ZKRoomProtocol::MaxContentBytes);
+        const json record = text ? ZKParseBoundedJson(*text, 3) : json();
+        if (record.is_object())
+        {
+            info.Score = IntField(record, "Score", 0, INT64_MAX).value_or(0);
+            info.Win = static_cast<int32_t>(IntField(record, "Win", 0, INT32_MAX).value_or(0));
+            info.Lose = static_cast<int32_t>(IntField(record, "Lose", 0, INT32_MAX).value_or(0));
+            info.PortraitID =
+                static_cast<uint32_t>(IntField(record, "PortraitID", 0, UINT32_MAX).value_or(info.PortraitID));
+            info.Country = ZKRoomProtocol::TextField(record, "Country", 8).value_or(info.Country);
+            if (const auto weapon = IntField(record, "WeaponID", 1, UINT32_MAX))
+                info.Weapons = {{static_cast<uint32_t>(*weapon), 0}};
+            if (const auto it = record.find("EmotionList"); it != record.end() && it->is_array())
+                for (const json& e : *it)
+                    if (e.is_number_unsigned() && e.get<uint64_t>() <= UINT32_MAX && info.EmotionList.size() < 16)
+                        info.EmotionList.push_back(e.get<uint32_t>());
+        }
+        list.push_back(std::move(info));
+    }
+    return list;
+}
+
+engine::Status ZKRoomClient::OpenTurn(int32_t actorId)
+{
+    if (!m_inRoom && !IsRejoining())
+        return engine::MakeError("not in the room");
+    auto [slot, added] = m_openedTurns.try_emplace(m_turn, actorId);
+    if (!added && slot->second != actorId)
+        return engine::MakeError("turn " + std::to_string(m_turn) + " was opened for actor " +
+                                 std::to_string(slot->second));
+    if (const auto it = m_commands.find(m_turn); it != m_commands.end() && it->second.ActorID != actorId)
+        return engine::MakeError("turn " + std::to_string(m_turn) + " is actor " + std::to_string(it->second.ActorID) +
+                                 "'s, not actor " + std::to_string(actorId) + "'s: the plays disagree");
+    if (added)
+        Request({{"op", "turn"}, {"turn", m_turn}, {"actor", actorId}}, "turn");
+    return {};
+}
+
+engine::Status ZKRoomClient::SendInputCommand(const ZKPvpPacket_Command& command)
+{
+    if (m_commands.contains(m_turn))
+        return engine::MakeError("existCommand: turn " + std::to_string(m_turn) + " has its command");
+    if (!m_inRoom && !IsRejoining())
+        return engine::MakeError("not in the room");
+    const auto opened = m_openedTurns.find(m_turn);
+    if (command.ActorID != m_actor || opened == m_openedTurns.end() || opened->second != m_actor)
+        return engine::MakeError("turn " + std::to_string(m_turn) + " is not this device's");
+    ZKPvpPacket_Command stamped = command;
+    stamped.Turn = m_turn;
+    Request({{"op", "raise"}, {"code", ZKRoomProtocol::EventCommand}, {"content", CommandJson(stamped).dump()}},
+            "command");
+    // Filed at once, as one from the other device would be when it arrives.
+    m_commands.emplace(m_turn, stamped);
+    return {};
+}
+
+std::optional<ZKPvpPacket_Command> ZKRoomClient::GetCurrCommand() const
+{
+    return CommandOf(m_turn);
+}
+
+std::optional<ZKPvpPacket_Command> ZKRoomClient::CommandOf(int32_t turn) const
+{
+    const auto it = m_commands.find(turn);
+    if (it == m_commands.end())
+        return std::nullopt;
+    return it->second;
+}
+
+bool ZKRoomClient::SendEmotion(int32_t actorId, uint32_t emotionId)
+{
+    if (actorId != m_actor || !m_inRoom || !m_linked)
+        return false;
+    const ZKPvpPacket_Emotion emotion{emotionId, m_actor};
+    Request({{"op", "raise"},
+             {"code", ZKRoomProtocol::EventEmotion},
+             {"content", json{{"EmoID", emotion.EmoID}, {"ActorID", emotion.ActorID}}.dump()}},
+            "emotion");
+    const ZKRoomEvent event{ZKRoomEventKind::Ev_UseEmotion, 0, emotion};
+    for (const auto& [id, listener] : std::map<int32_t, Listener>(m_listeners))
+        listener(event);
+    return true;
+}
+
+int32_t ZKRoomClient::AddEventListener(Listener listener)
+{
+    const int32_t id = m_nextListener++;
+    m_listeners.emplace(id, std::move(listener));
+    return id;
+}
+
+void ZKRoomClient::OnEvent(const json& m)
+{
+    const auto code = IntField(m, "code", 0, 255);
+    const auto sender = IntField(m, "sender", 1, INT32_MAX);
+    const auto content = ZKRoomProtocol::TextField(m, "content", ZKRoomProtocol::MaxContentBytes);
+    if (!code || !sender || !content)
+        return Refuse("a malformed event");
+    if (*code == ZKRoomProtocol::EventCommand)
+        return OnCommand(static_cast<int32_t>(*sender), *content);
+    if (*code != ZKRoomProtocol::EventEmotion)
+        return;
+    const json j = ZKParseBoundedJson(*content, 2);
+    const auto emo = IntField(j, "EmoID", 0, UINT32_MAX);
+    const auto actor = IntField(j, "ActorID", INT32_MIN, INT32_MAX);
+    if (!emo || !actor || *actor != *sender)
+    {
+        engine::Log::Warning("pvp: an emotion that does not read, or not of its sender, was dropped");
+        return;
+    }
+    if (m_listeners.empty())
+    {
+        engine::Log::Warning("pvp: an emotion came before anyone listened");
+        return;
+    }
+    const ZKRoomEvent event{ZKRoomEventKind::Ev_UseEmotion, 0,
+                            ZKPvpPacket_Emotion{static_cast<uint32_t>(*emo), static_cast<int32_t>(*actor)}};
+    for (const auto& [id, listener] : std::map<int32_t, Listener>(m_listeners))
+        listener(event);
+}
+
+void ZKRoomClient::OnCommand(int32_t sender, const std::string& content)
+{
+    engine::Result<ZKPvpPacket_Command> parsed = ParseCommand(content);
+    if (!parsed.ok())
+        return Refuse(parsed.error().message);
+    const ZKPvpPacket_Command& c = *parsed;
+    // The service names the sender; a packet may not speak for another.
+    if (c.ActorID != sender)
+        return Refuse("actor " + std::to_string(sender) + " sent a command in the name of actor " +
+                      std::to_string(c.ActorID));
+    if (const auto opened = m_openedTurns.find(c.Turn); opened != m_openedTurns.end() && opened->second != sender)
+        return Refuse("actor " + std::to_string(sender) + " sent turn " + std::to_string(c.Turn) + ", which is actor " +
+                      std::to_string(opened->second) + "'s");
+    auto [slot, added] = m_commands.try_emplace(c.Turn, c);
+    if (added)
+        return;
+    ZKPvpPacket_Command& held = slot->second;
+    // The same command again, as a rejoin's replay brings it.
+    if (held.Type == c.Type && held.ActorID == c.ActorID && held.BoardCrc == c.BoardCrc)
+        return;
+    if (held.ActorID != c.ActorID || c.Turn < m_turn)
+        return Refuse("turn " + std::to_string(c.Turn) + " got a second command after it was played");
+    engine::Log::Warning("pvp: turn " + std::to_string(c.Turn) + " had a command and got another: was " +
+                         Describe(held) + ", now " + Describe(c));
+    held = c;
+}
+
+void ZKRoomClient::OnAck(const json& m)
+{
+    const auto seq = IntField(m, "seq", 0, INT64_MAX);
+    if (!seq)
+        return;
+    const auto it = m_pending.find(*seq);
+    if (it == m_pending.end())
+        return;
+    const std::string what = it->second;
+    m_pending.erase(it);
+    if (m.value("ok", false) == true)
+        return;
+    const std::string error = m.value("error", std::string("refused"));
+    m_lastRefusal = error;
+    // A refused turn or command means the plays cannot agree any more.
+    if (what == "turn" || what == "command")
+        Refuse("the room refused the " + what + ": " + error);
+    else
+        engine::Log::Warning("pvp: the room refused the " + what + ": " + error);
+}
+
+void ZKRoomClient::Refuse(const std::string& why)
+{
+    engine::Log::Error("pvp: " + why);
+    m_lastRefusal = why;
+    m_refused = true;
+    SetIsDraw();
+}
+
+void ZKRoomClient::SetIsDraw()
+{
+    if (!m_inRoom && !IsRejoining())
+        return;
+    m_roomProps["draw"] = true;
+    Request({{"op", "props"}, {"room", {{"draw", true}}}}, "draw");
+}
+
+bool ZKRoomClient::GetIsDraw() const
+{
+    if (m_refused)
+        return true;
+    const auto it = m_roomProps.find("draw");
+    return it != m_roomProps.end() && *it == true;
+}
+
+bool ZKRoomClient::IsRoomWithoutOther() const
+{
+    if (!m_inRoom)
+        return false;
+    for (const Player& p : m_players)
+        if (p.Actor != m_actor)
+            return false;
+    return true;
+}
+
+bool ZKRoomClient::IsOtherInactive() const
+{
+    for (const Player& p : m_players)
+        if (p.Actor != m_actor && p.Inactive)
+            return true;
+    return false;
+}

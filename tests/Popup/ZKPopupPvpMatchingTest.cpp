@@ -1,0 +1,197 @@
+// The PvP matching popup: the scripted bot's introduction, a person found
+// through the room, the wait limit's AI opponent, giving up, and its picture.
+#include "ZKInputHelper.h"
+#include "ZKPopupBuild.h"
+#include "ZKPopupPictureSupport.h"
+#include "ZKPopup_PvpMatching.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace
+{
+using Phase = ZKPopup_PvpMatching::Phase;
+
+// The room the hooks stand for, and what the popup did with it.
+struct FakeSession
+{
+    bool connects = true;
+    bool ready = false;
+    std::optional<ZKPvpMatchPlayer> bot;
+    std::optional<ZKPvpMatchPlayer> ai;
+    float waitLimit = 15.0f;
+    int connected = 0, settings = 0, left = 0;
+    std::vector<std::string> toasts;
+
+    void Install()
+    {
+        ZKPopup_PvpMatching::Services& s = ZKPopup_PvpMatching::Hooks();
+        s = {};
+        s.Me = [] { return ZKPvpMatchPlayer{"Myself", 3, 0, 0, "kr", 0}; };
+        s.BattleBot = [this] { return bot; };
+        s.Connect = [this] { return ++connected, connects; };
+        s.IsReadyForPlay = [this] { return ready; };
+        s.SettingPvp = [this] { ++settings; };
+        s.RoomOpponent = [] { return ZKPvpMatchPlayer{"Rival", 1, 1420, 0, "jp", 0}; };
+        s.LeaveRoomAndDisconnect = [this] { ++left; };
+        s.FindAIUser = [this] { return ai; };
+        s.WaitLimitSec = [this] { return waitLimit; };
+        s.Toast = [this](const std::string& text) { toasts.push_back(text); };
+    }
+};
+
+// The hooks over a fake session, on either kind of popup test.
+template <class Base> class MatchingFixture : public Base
+{
+protected:
+    MatchingFixture() { session.Install(); }
+    ~MatchingFixture() override { ZKPopup_PvpMatching::Hooks() = {}; }
+
+    bool Open()
+    {
+        return ZKPopup_PvpMatching::Open([this](const std::optional<ZKPvpMatchPlayer>& o) { went.push_back(o); },
+                                         [this] { ++closed; });
+    }
+    ZKPopup_PvpMatching* Popup() { return this->popups.template GetPopup<ZKPopup_PvpMatching>(ZKPopupType::PvpMatching); }
+    bool Shown() { return this->popups.IsPopupShown(ZKPopupType::PvpMatching); }
+    void BackKey() { ZKInputHelper::Instance()->Dispatch(ZKInputEventType::Escape); }
+    // Tenths of a second.
+    void Tenths(int n) { this->Frames(n, 0.1); }
+
+    FakeSession session;
+    std::vector<std::optional<ZKPvpMatchPlayer>> went;
+    int closed = 0;
+};
+
+class ZKPopupPvpMatchingTest : public MatchingFixture<ZKPopupTest>
+{
+};
+class ZKPopupPvpMatchingPictureTest : public MatchingFixture<ZKPopupPictureTest>
+{
+};
+} // namespace
+
+TEST_F(ZKPopupPvpMatchingTest, TheFirstGamesBotIsIntroducedAfterThreeSecondsWithoutAConnection)
+{
+    session.bot = ZKPvpMatchPlayer{"Trainer", 0, 900, 0, "us", 20482};
+    ASSERT_TRUE(Open());
+    EXPECT_EQ(session.connected, 0);
+    Tenths(28); // 2.8 s
+    EXPECT_EQ(Popup()->GetPhase(), Phase::BotIntro);
+    Tenths(3);
+    EXPECT_EQ(Popup()->GetPhase(), Phase::Centring);
+    Tenths(30); // the centring and the opponent's 2 s
+    ASSERT_EQ(went.size(), 1u);
+    EXPECT_EQ(went[0], session.bot);
+    EXPECT_EQ(closed, 0);
+}
+
+TEST_F(ZKPopupPvpMatchingTest, APersonInTheRoomIsPreparedAndConfirmedWithoutARecord)
+{
+    ASSERT_TRUE(Open());
+    Tenths(5);
+    EXPECT_EQ(session.connected, 1);
+    EXPECT_EQ(Popup()->GetPhase(), Phase::Finding);
+    session.ready = true;
+    Tenths(2);
+    EXPECT_EQ(session.settings, 1);
+    EXPECT_EQ(ZKPopupBuild::LabelText(Popup()->m_OtherName), "");
+    Tenths(5);
+    EXPECT_EQ(ZKPopupBuild::LabelText(Popup()->m_OtherName), "Rival") << "shown once centred";
+    Tenths(30);
+    ASSERT_EQ(went.size(), 1u);
+    EXPECT_FALSE(went[0].has_value()) << "a person needs no opponent record";
+    EXPECT_EQ(session.left, 0);
+}
+
+TEST_F(ZKPopupPvpMatchingTest, AtTheWaitLimitTheRoomIsLeftAndAnAIPlayerStandsIn)
+{
+    session.waitLimit = 1.0f;
+    session.ai = ZKPvpMatchPlayer{"Ranked Bot", 40, 1650, 0, "fr", 20483};
+    ASSERT_TRUE(Open());
+    Tenths(12);
+    EXPECT_EQ(session.left, 1);
+    Tenths(30);
+    ASSERT_EQ(went.size(), 1u);
+    EXPECT_EQ(went[0], session.ai);
+}
+
+TEST_F(ZKPopupPvpMatchingTest, WithoutAnAIPlayerTheErrorBoxClosesThePopup)
+{
+    session.waitLimit = 0.5f;
+    ASSERT_TRUE(Open());
+    Tenths(10);
+    ASSERT_TRUE(popups.IsPopupShown(ZKPopupType::Common));
+    auto* box = popups.GetPopup<ZKPopupObject>(ZKPopupType::Common);
+    ASSERT_NE(box, nullptr);
+    box->Confirm();
+    Tenths(20);
+    EXPECT_FALSE(Shown());
+    EXPECT_TRUE(went.empty());
+}
+
+TEST_F(ZKPopupPvpMatchingTest, AFailedConnectShowsTheToastAndCloses)
+{
+    session.connects = false;
+    (void)Open();
+    Tenths(20);
+    EXPECT_FALSE(Shown());
+    EXPECT_EQ(session.toasts.size(), 1u);
+    EXPECT_TRUE(went.empty());
+}
+
+TEST_F(ZKPopupPvpMatchingTest, TheBackKeyGivesUpWhileLookingAndDoesNothingOnceMatched)
+{
+    ASSERT_TRUE(Open());
+    Tenths(5);
+    BackKey();
+    Tenths(20);
+    EXPECT_FALSE(Shown());
+    EXPECT_EQ(session.left, 1);
+    EXPECT_TRUE(went.empty());
+
+    ASSERT_TRUE(Open());
+    Tenths(5);
+    session.ready = true;
+    Tenths(2);
+    BackKey();
+    Tenths(2);
+    EXPECT_TRUE(Shown()) << "matched: the key is taken and nothing happens";
+    EXPECT_EQ(session.left, 1);
+    Tenths(30);
+    EXPECT_EQ(went.size(), 1u);
+}
+
+TEST_F(ZKPopupPvpMatchingTest, TheCloseButtonLeavesTheRoomAndCloses)
+{
+    ASSERT_TRUE(Open());
+    Tenths(5);
+    Popup()->OnClickDisconnect();
+    Tenths(20);
+    EXPECT_FALSE(Shown());
+    EXPECT_EQ(session.left, 1);
+    EXPECT_EQ(closed, 1);
+}
+
+TEST(ZKPopupPvpMatchingCardName, LongNamesAreCutAtTwelveCharacters)
+{
+    EXPECT_EQ(ZKPopup_PvpMatching::CardName("ABCDEFGHIJKL"), "ABCDEFGHIJKL");
+    EXPECT_EQ(ZKPopup_PvpMatching::CardName("ABCDEFGHIJKLM"), "ABCDEFGHIJKL...");
+    EXPECT_EQ(ZKPopup_PvpMatching::CardName("가나다라마바사아자차카타파"), "가나다라마바사아자차카타...");
+}
+
+// Looking for an opponent, then the opponent found
+// (popup-shots/pvp-matching-finding.png, pvp-matching-found.png).
+TEST_F(ZKPopupPvpMatchingPictureTest, TheMatchingPopupDrawsItsTwoLooks)
+{
+    ASSERT_TRUE(picture.IsReady());
+    ASSERT_TRUE(Open());
+    Tenths(8);
+    Draw("pvp-matching-finding.png");
+    session.ready = true;
+    Tenths(8);
+    Draw("pvp-matching-found.png");
+}

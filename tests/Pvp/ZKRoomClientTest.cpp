@@ -1,0 +1,298 @@
+// The game's room client against the loopback room service: matchmaking on
+// the rule property, whole matches of two devices compared command by
+// command, a dropped connection that rejoins, a player who goes away, and
+// the refusals that end a match as a draw on both devices.
+
+#include "ZKBackendStore.h"
+#include "ZKContentsCommonData.h"
+#include "ZKRoomClient.h"
+#include "ZKRoomConnection.h"
+#include "ZKRoomMatchDriver.h"
+#include "ZKRoomServer.h"
+#include "ZKSimContent.h"
+#include "ZKTagCategoryInstance.h"
+
+#include "engine/Log.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+using namespace std::chrono_literals;
+using Outcome = ZKRoomMatchDriver::Outcome;
+
+namespace
+{
+constexpr float Frame = 1.0f / 60.0f;
+
+struct Service
+{
+    std::unique_ptr<ZKBackendStore> store = std::move(ZKBackendStore::Open(":memory:").value());
+    ZKRoomServer server{Options()};
+    int port = server.Start(0).value();
+
+    ZKRoomServerOptions Options()
+    {
+        ZKRoomServerOptions o;
+        o.CheckToken = [this](std::string_view token) -> engine::Result<std::string>
+        {
+            auto account = store->Authenticate(token);
+            if (!account.ok())
+                return account.error();
+            return account->Id();
+        };
+        o.SweepInterval = 10ms;
+        o.Log = [](std::string_view) {};
+        return o;
+    }
+
+    ZKRoomIdentity Identity(const std::string& device, const std::string& version = "1107")
+    {
+        return {store->SignIn(device + "-device-credential").value().Token, version, device,
+                R"({"NickName":")" + device + R"(","Score":1200,"Country":"de","WeaponID":1501})"};
+    }
+};
+
+ZKRoomClientOptions ClientOptions(int port)
+{
+    ZKRoomClientOptions o;
+    o.Connection.Port = port;
+    o.Connection.HeartbeatInterval = 50ms;
+    o.PlayerTimeToLive = 30000ms;
+    o.ReconnectInterval = 20ms;
+    return o;
+}
+
+// Frames for every client until the condition holds (bounded by real time,
+// so a fault fails the test instead of hanging it).
+bool RunUntil(const std::vector<ZKRoomClient*>& clients, const std::function<bool()>& done)
+{
+    const auto until = std::chrono::steady_clock::now() + 10s;
+    while (!done())
+    {
+        if (std::chrono::steady_clock::now() > until)
+            return false;
+        for (ZKRoomClient* c : clients)
+            c->UpdateNetworkState(Frame);
+        std::this_thread::sleep_for(1ms);
+    }
+    return true;
+}
+
+const ZKSimContent& Content()
+{
+    static std::unique_ptr<ZKSimContent> content =
+        std::move(ZKSimContent::LoadText(std::filesystem::path(ZK_ASSETS_DIR) / "Exteral Resources" / "Tag").value());
+    return *content;
+}
+
+ZKRoomMatchDriver::Tables MatchTables()
+{
+    (void)Content();
+    return {&Content().GetSource(), Content().GetAITable(), ZKTagCategoryInstance<ZKContentsCommonCategory>::Get()};
+}
+
+// Two devices, each a client and a driver, stepped in turn in one thread.
+struct Match
+{
+    Service& service;
+    std::shared_ptr<ZKRoomNetwork> network = std::make_shared<ZKRoomNetwork>();
+    ZKRoomClient a, b;
+    ZKRoomMatchDriver da, db;
+    bool bKilled = false; // b's process is gone: it takes no more frames
+
+    explicit Match(Service& s, ZKRoomClientOptions options)
+        : service(s), a(network, options), b(network, options), da(MatchTables(), a, s.Identity("alpha"), 1200),
+          db(MatchTables(), b, s.Identity("bravo"), 1200)
+    {
+    }
+
+    // Steps both until both are done; `each` runs every frame.
+    bool Play(const std::function<void(int frame)>& each = {})
+    {
+        const auto until = std::chrono::steady_clock::now() + 60s;
+        // a makes the room, then b finds it: two at once would each make one.
+        bool bStarted = false;
+        for (int frame = 0;; ++frame)
+        {
+            if (std::chrono::steady_clock::now() > until)
+                return false;
+            const bool aOn = da.Step(Frame);
+            if (!bStarted)
+                bStarted = a.IsReadyForPlay() || !a.RoomName().empty();
+            const bool bOn = bKilled ? false : bStarted ? db.Step(Frame) : true;
+            if (each)
+                each(frame);
+            if (!aOn && !bOn)
+                return true;
+            std::this_thread::sleep_for(200us);
+        }
+    }
+};
+
+std::vector<int32_t> RuleStarts()
+{
+    return {0, 1000, 1500};
+}
+} // namespace
+
+TEST(RoomClient, TheRuleQueueHoldsTheOwnRuleThenTheNearerNeighbour)
+{
+    struct Case
+    {
+        int64_t score;
+        std::deque<int32_t> queue;
+    };
+    const Case cases[] = {
+        {1250, {1, 2, 0}}, {1249, {1, 0, 2}}, {0, {1, 0, 2}}, // 0 reads as 1000, below the midpoint
+        {10, {0, 1}},      {1500, {2, 1}},    {99999, {2, 1}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ZKRoomClient::BuildMatchingRuleQueue(RuleStarts(), c.score), c.queue) << c.score;
+    EXPECT_EQ(ZKRoomClient::BuildMatchingRuleQueue({0}, 1000), (std::deque<int32_t>{0, 1}));
+}
+
+TEST(RoomClient, TwoClientsMeetInTheRoomOfTheirRuleAndSeeEachOther)
+{
+    Service s;
+    auto network = std::make_shared<ZKRoomNetwork>();
+    ZKRoomClient a(network, ClientOptions(s.port)), b(network, ClientOptions(s.port)),
+        far(network, ClientOptions(s.port));
+    // far's rules (2, then 1) never reach rule 0's room.
+    ASSERT_TRUE(a.Connect(s.Identity("alpha"), {0, 1}, 77));
+    ASSERT_TRUE(RunUntil({&a}, [&] { return !a.GetPlayerList().empty(); }));
+    ASSERT_TRUE(far.Connect(s.Identity("far"), {2, 1}, 5));
+    ASSERT_TRUE(RunUntil({&far}, [&] { return !far.GetPlayerList().empty(); }));
+    EXPECT_NE(far.RoomName(), a.RoomName());
+    EXPECT_EQ(far.RoomMatchingRuleIndex(), 2) << "a room made on a neighbour's try is filed under the own rule";
+
+    ASSERT_TRUE(b.Connect(s.Identity("bravo"), {1, 0}, 5));
+    ASSERT_TRUE(RunUntil({&a, &b}, [&] { return a.IsReadyForPlay() && b.IsReadyForPlay(); }));
+    EXPECT_EQ(b.RoomName(), a.RoomName());
+    EXPECT_EQ(b.RandomSeed(), 77) << "the maker's seed";
+    EXPECT_EQ(b.RoomMatchingRuleIndex(), 0);
+    const auto players = b.GetPlayerList();
+    ASSERT_EQ(players.size(), 2u);
+    EXPECT_EQ(players[0].ActorId, 1);
+    EXPECT_EQ(players[0].NickName, "alpha");
+    EXPECT_EQ(players[0].Score, 1200);
+    EXPECT_EQ(players[0].Country, "de");
+    EXPECT_EQ(b.GetLocalActorNumber(), 2);
+}
+
+TEST(RoomClient, AClientOfAnotherBuildOrWithoutASignInNeverMeets)
+{
+    Service s;
+    auto network = std::make_shared<ZKRoomNetwork>();
+    ZKRoomClient a(network, ClientOptions(s.port)), older(network, ClientOptions(s.port)),
+        stranger(network, ClientOptions(s.port));
+    ASSERT_TRUE(a.Connect(s.Identity("alpha"), {0, 1}, 1));
+    ASSERT_TRUE(RunUntil({&a}, [&] { return !a.RoomName().empty(); }));
+    ASSERT_TRUE(older.Connect(s.Identity("older", "1106"), {0, 1}, 1));
+    ASSERT_TRUE(RunUntil({&older}, [&] { return !older.RoomName().empty(); }));
+    EXPECT_NE(older.RoomName(), a.RoomName());
+    ZKRoomIdentity forged = s.Identity("stranger");
+    forged.Token = "made-up";
+    ASSERT_TRUE(stranger.Connect(forged, {0, 1}, 1));
+    ASSERT_TRUE(RunUntil({&stranger}, [&] { return !stranger.LastRefusal().empty(); }));
+    EXPECT_TRUE(stranger.RoomName().empty());
+    EXPECT_FALSE(a.IsReadyForPlay());
+}
+
+TEST(RoomClient, TwoDevicesFinishAMatchWithTheSameCommandsAndBoards)
+{
+    Service s;
+    Match m(s, ClientOptions(s.port));
+    ASSERT_TRUE(m.Play());
+    ASSERT_NE(m.da.GetOutcome(), Outcome::Failed) << m.da.GetError();
+    ASSERT_NE(m.db.GetOutcome(), Outcome::Failed) << m.db.GetError();
+    EXPECT_GT(m.da.GetTranscript().size(), 4u);
+    EXPECT_EQ(m.da.GetTranscript(), m.db.GetTranscript());
+    // One's win is the other's loss.
+    if (m.da.GetOutcome() == Outcome::Draw)
+        EXPECT_EQ(m.db.GetOutcome(), Outcome::Draw);
+    else
+        EXPECT_NE(m.da.GetOutcome(), m.db.GetOutcome());
+}
+
+// Dropped at several turns, so that some drops come as the dropped device
+// is about to send its own command.
+TEST(RoomClient, ADroppedConnectionRejoinsAndTheMatchGoesOn)
+{
+    for (const int32_t at : {2, 3, 4, 5})
+    {
+        SCOPED_TRACE(at);
+        Service s;
+        Match m(s, ClientOptions(s.port));
+        bool dropped = false;
+        bool sawAway = false;
+        int32_t leastRemain = 30;
+        ASSERT_TRUE(m.Play(
+            [&](int)
+            {
+                if (!dropped && m.b.GetCommandTurn() == at)
+                {
+                    m.b.DropConnectionFor(1.2f);
+                    dropped = true;
+                }
+                sawAway = sawAway || m.a.IsOtherInactive();
+                if (m.db.GetOutcome() == Outcome::Playing)
+                    leastRemain = std::min(leastRemain, m.b.GetMyRemainInactiveTimeSec());
+            }));
+        ASSERT_TRUE(dropped);
+        EXPECT_TRUE(sawAway) << "the other device saw b away";
+        ASSERT_NE(m.db.GetOutcome(), Outcome::Failed) << m.db.GetError();
+        EXPECT_NE(m.db.GetOutcome(), Outcome::Draw);
+        EXPECT_EQ(m.da.GetTranscript(), m.db.GetTranscript());
+        EXPECT_GT(m.da.GetTranscript().size(), static_cast<size_t>(at) + 2) << "the match went on";
+        EXPECT_EQ(leastRemain, 29) << "the 1.2 s away count against the allowance";
+    }
+}
+
+TEST(RoomClient, APlayerWhoGoesAwayForGoodGivesTheOtherTheWin)
+{
+    Service s;
+    ZKRoomClientOptions options = ClientOptions(s.port);
+    options.PlayerTimeToLive = 300ms;
+    Match m(s, options);
+    bool gone = false;
+    ASSERT_TRUE(m.Play(
+        [&](int)
+        {
+            if (!gone && m.b.GetCommandTurn() == 2)
+            {
+                // As a killed process: the link breaks and nothing comes back.
+                m.b.Disconnect();
+                m.bKilled = gone = true;
+            }
+        }));
+    ASSERT_TRUE(gone);
+    EXPECT_EQ(m.da.GetOutcome(), Outcome::Won);
+}
+
+TEST(RoomClient, ADrawOneDeviceDecidesEndsTheMatchOnBoth)
+{
+    Service s;
+    Match m(s, ClientOptions(s.port));
+    bool decided = false;
+    ASSERT_TRUE(m.Play(
+        [&](int)
+        {
+            // As a device does whose replay of a command fails its checks.
+            if (!decided && m.b.GetCommandTurn() == 3)
+            {
+                m.b.SetIsDraw();
+                decided = true;
+            }
+        }));
+    ASSERT_TRUE(decided);
+    EXPECT_EQ(m.da.GetOutcome(), Outcome::Draw);
+    EXPECT_EQ(m.db.GetOutcome(), Outcome::Draw);
+}
