@@ -42,7 +42,7 @@ TEST_F(ZKSampleLinkingTest, WellKnownIdsComeFromTheTables)
     EXPECT_EQ(ids.FirstStandAccessoryUID, 1302u);
     EXPECT_EQ(ids.WeaponItemUIDs.size(), 3u);
     EXPECT_EQ(ids.EmotionItemUIDs.size(), 3u);
-    EXPECT_EQ(ids.TriPeaksConsumeItemUIDs, (std::vector<uint32_t>{1951}));
+    EXPECT_EQ(ids.TriPeaksConsumeItemUIDs, (std::vector<uint32_t>{1951, 1952, 1953})); // the card game's three items
     // In-app entries: shop 4001, entry k numbered 40010 + k in table order.
     EXPECT_EQ(ids.OnceShopUID, 4001u);
     EXPECT_EQ(ids.OnceShopItemUID, 40020u);
