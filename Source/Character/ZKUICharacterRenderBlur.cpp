@@ -151,11 +151,11 @@ void ZKUICharacterRenderBlur::PlayBlurOnDirect(bool keepFarPlane)
     // A blur-on while fading off keeps the blur.
     StopRoutine(m_delayedHide);
     m_delayedHide = {};
-    if (!GetActiveRootObject())
-        m_from = 0;
     SetActiveRootObject(true);
     FarMode(keepFarPlane);
     Tween(1, m_InitDurationTime);
+    // The blur always runs in from its start, also when called back half way out.
+    m_from = 0;
 }
 
 void ZKUICharacterRenderBlur::PlayBlurOffDirect(float duration)
