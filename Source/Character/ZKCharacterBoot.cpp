@@ -4,6 +4,7 @@
 #include "ZKBootServices.h"
 #include "ZKCharacterPartTemplates.h"
 #include "ZKCharacterRenderManager.h"
+#include "ZKAlbumData.h"
 #include "ZKAlbumUIManager.h"
 #include "engine/Material.h"
 #include "engine/ui/Sprite.h"
@@ -38,19 +39,25 @@ engine::Handle<ZKUICharacterRenderBlur> s_blur;
 // After the UI root (50), before the input locker (60).
 constexpr int kBlurDrawOrder = 55;
 
-uint32_t FirstOf(const ZKItemCategory* items, ZKItemType type)
+uint32_t FirstOf(const ZKItemCategory* items, ZKItemType type, ZKAvatarStateType pose)
 {
     if (!items)
         return 0;
     std::vector<ZKItemData*> list;
-    items->GetItemListByType(type, list);
+    items->GetItemListByTypeAndAvatar(type, pose, list);
     return list.empty() ? 0 : list.front()->UID;
 }
 } // namespace
 
-ZKCharacterOutfit ZKCharacterOutfit::FromSave(ZKLocalData_Account& account, const ZKItemCategory* items)
+ZKCharacterOutfit ZKCharacterOutfit::FromSave(ZKLocalData_Account& account, const ZKItemCategory* items,
+                                              const ZKAlbumDataCategory* albums)
 {
     ZKCharacterOutfit outfit;
+    if (const ZKAlbumData* row = albums ? albums->GetAlbumDataByUID(account.UserData.CurrAlbumUID) : nullptr)
+    {
+        outfit.Pose = row->UseAvatarStateType;
+        outfit.Skin = row->UseAvatarSkinType;
+    }
     if (ZKLocalAlbumData* album = account.AlbumCollectionData.FindAlbum(account.UserData.CurrAlbumUID))
     {
         outfit.Costume = album->EquipCostumeUID;
@@ -58,11 +65,11 @@ ZKCharacterOutfit ZKCharacterOutfit::FromSave(ZKLocalData_Account& account, cons
         outfit.Accessory = album->EquipAccessoryUID;
     }
     if (outfit.Costume == 0)
-        outfit.Costume = FirstOf(items, ZKItemType::Costume);
+        outfit.Costume = FirstOf(items, ZKItemType::Costume, outfit.Pose);
     if (outfit.Guitar == 0)
-        outfit.Guitar = FirstOf(items, ZKItemType::Guitar);
+        outfit.Guitar = FirstOf(items, ZKItemType::Guitar, outfit.Pose);
     if (outfit.Accessory == 0)
-        outfit.Accessory = FirstOf(items, ZKItemType::Accessory);
+        outfit.Accessory = FirstOf(items, ZKItemType::Accessory, outfit.Pose);
     return outfit;
 }
 
@@ -179,11 +186,11 @@ void ZKCharacterBoot::DressFromSave()
     // Without a save (a play with no account) she wears the table's first parts.
     ZKLocalData_Account none;
     const ZKCharacterOutfit outfit =
-        ZKCharacterOutfit::FromSave(data ? data->Account : none, ZKTagCategoryInstance<ZKItemCategory>::Get());
+        ZKCharacterOutfit::FromSave(data ? data->Account : none, ZKTagCategoryInstance<ZKItemCategory>::Get(),
+                                    ZKTagCategoryInstance<ZKAlbumDataCategory>::Get());
     engine::Log::Info("Character: dressed in " + std::to_string(outfit.Costume) + ", " + std::to_string(outfit.Guitar) +
                       ", " + std::to_string(outfit.Accessory));
-    manager->InitShowCharacterDecoAll(outfit.Costume, outfit.Guitar, outfit.Accessory, ZKAvatarSkinType::Normal,
-                                      nullptr);
+    manager->InitShowCharacterDecoAll(outfit.Costume, outfit.Guitar, outfit.Accessory, outfit.Skin, nullptr);
 }
 
 void ZKCharacterBoot::Release()
