@@ -79,5 +79,12 @@ TEST(ZKUICharacterRenderTextureTest, TheSyncerScalesTexturePixelsToScreenUnits)
     EXPECT_NEAR(widget->GetObject().GetTransform().GetLocalScale().x, 1280.0f / 1920, 1e-5f);
     EXPECT_EQ(widget->GetWidth(), 1080);
     EXPECT_EQ(syncer->GetShownTexture(), texture->RenderTexture());
+    // The widget itself shows the texture, and follows a new one.
+    EXPECT_EQ(widget->GetMainTexture(), texture->RenderTexture());
+    texture->ScreenSize = [] { return engine::PixelSize{1080, 2400}; };
+    world.RunFrame(0.016);
+    world.RunFrame(0.016);
+    EXPECT_EQ(widget->GetMainTexture(), texture->RenderTexture());
+    EXPECT_EQ(widget->GetHeight(), 2400);
 }
 } // namespace
