@@ -13,6 +13,8 @@
 #include "ZKFieldSceneFramework.h"
 #include "ZKPopupManager.h"
 #include "ZKUICharacterRenderBlur.h"
+#include "ZKUICharacterRenderTextureSyncer_Base.h"
+#include "ZKUICharacterRenderTexture_Base.h"
 #include "ZKUIGlobalCommonAutoHide.h"
 #include "ZKUIRoot.h"
 #include "ZKSceneBase.h"
@@ -36,6 +38,8 @@ namespace
 constexpr float ZKCharacterUIHeight = 320.0f;
 engine::Handle<ZKCharacterRenderManager> s_manager;
 engine::Handle<ZKUICharacterRenderBlur> s_blur;
+// Her texture among the in-game screen's pictures: where the stand-in drew.
+constexpr int ZKCharacterTextureDepth = 12;
 // After the UI root (50), before the input locker (60).
 constexpr int kBlurDrawOrder = 55;
 
@@ -169,11 +173,23 @@ bool ZKCharacterBoot::AttachRendered(engine::Object& holder, engine::Vector3 fee
     auto* renderer = place->AddComponent<ZKCharacterUIRenderer>();
     renderer->SkeletonScale = height / ZKCharacterUIHeight;
     // Over her panel's pictures (the stand-in's place), under anything sorted above it.
-    const auto* panel = holder.GetComponentInParent<engine::ui::Panel>();
+    auto* panel = holder.GetComponentInParent<engine::ui::Panel>();
     renderer->SetSortingOrder(panel ? panel->GetSortingOrder() : 0);
     auto material = std::make_shared<engine::Material>();
     material->renderQueue = engine::Material::TransparentQueue + 999;
     renderer->SetSharedMaterial(std::move(material));
+    // She is drawn into the screen's character texture, which a screen-size
+    // widget of her panel shows; both go with the screen.
+    engine::Object& screen = panel ? panel->GetObject() : holder;
+    engine::Object* shown = holder.GetWorld().CreateObject("CharacterRenderTexture", &screen);
+    auto* texture = shown->AddComponent<ZKUICharacterIngameRenderTexture>();
+    texture->Initialize();
+    auto* widget = shown->AddComponent<engine::ui::TextureWidget>();
+    widget->SetDepth(ZKCharacterTextureDepth);
+    auto* syncer = shown->AddComponent<ZKUICharacterIngameRenderTextureSyncer>();
+    syncer->m_UITextureContainer.emplace_back(widget);
+    syncer->m_RenderTexture = engine::Handle<ZKUICharacterRenderTexture_Base>(texture);
+    renderer->Target = engine::Handle<ZKUICharacterRenderTexture_Base>(texture);
     return true;
 }
 

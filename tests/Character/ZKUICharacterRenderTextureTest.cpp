@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace
 {
 TEST(ZKUICharacterRenderTextureTest, AResizeStormMakesOneTexturePerSize)
@@ -46,6 +48,23 @@ TEST(ZKUICharacterRenderTextureTest, AResizeStormMakesOneTexturePerSize)
     world.RunFrame(0.016);
     EXPECT_EQ(texture->CreateRenderTextureCount(), 4);
     EXPECT_NE(texture->RenderTexture(), engine::NoTexture);
+}
+
+TEST(ZKUICharacterRenderTextureTest, TheTextureIsGivenBackAtQuitBeforeTheWindowCloses)
+{
+    // The game's window closes before its world ends: a play left by quitting
+    // must not hand its texture to a closed window.
+    engine::World world;
+    world.MakeCurrent();
+    auto platform = std::make_unique<engine::HeadlessPlatform>();
+    auto* texture = world.CreateObject("Texture")->AddComponent<ZKUICharacterIngameRenderTexture>();
+    texture->TexturePlatform = platform.get();
+    texture->ScreenSize = [] { return engine::PixelSize{720, 1280}; };
+    texture->Initialize();
+    ASSERT_NE(texture->RenderTexture(), engine::NoTexture);
+    world.SendApplicationQuit();
+    EXPECT_EQ(texture->RenderTexture(), engine::NoTexture);
+    platform.reset();
 }
 
 TEST(ZKUICharacterRenderTextureTest, TheSyncerScalesTexturePixelsToScreenUnits)

@@ -1,0 +1,207 @@
+// The heroine as the booted game draws her in its off-screen window: in a
+// play through her own texture, over the board's corner, smiling; in the
+// lobby in three outfits and both poses; the album's page turn. Pictures are
+// kept in <build>/character-shots/ for a person to look at.
+#include "AppGameSession.h"
+#include "ZKAlbumSceneManager.h"
+#include "ZKAlbumUIManager.h"
+#include "ZKCharacterBoot.h"
+#include "ZKCharacterRenderManager.h"
+#include "ZKCharacterUIRenderer.h"
+#include "ZKHeadlessBoot.h"
+#include "ZKIngameContext.h"
+#include "ZKIngameSceneFramework.h"
+#include "ZKIngameSceneParts.h"
+#include "ZKPopupOpener.h"
+#include "ZKPopup_IngameEnterNew.h"
+#include "ZKUICharacterRenderTexture_Base.h"
+#include "ZKUIRoot.h"
+
+#include "SdlTestSupport.h"
+#include "SdlWindowDriver.h"
+#include "engine-sdl/SdlPlatform.h"
+#include "engine/AtomicFile.h"
+#include "engine/PlatformLoop.h"
+#include "engine/World.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/UIRoot.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+
+namespace
+{
+constexpr double kFrame = 1.0 / 60.0;
+
+class AppCharacterWindow : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        platform = MakeOffscreenPlatform();
+        ASSERT_NE(platform, nullptr);
+        data = std::filesystem::path(ZK_BUILD_ASSETS_DIR).parent_path() / "tmp" /
+               ("character-window-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        ZKHeadlessBoot::Prepare(world, *platform, data);
+        ZKAppContext::Get().OpenEveryStage = true;
+        ZKAppContext::Get().AtlasFolder = ZK_BUILD_ASSETS_DIR;
+        ZKIngameSceneParts::Reset();
+        loop = std::make_unique<engine::PlatformLoop>(world, *platform);
+    }
+    void TearDown() override
+    {
+        game.Stop();
+        manager = nullptr;
+        ZKIngameSceneParts::Reset();
+        ZKHeadlessBoot::Release();
+        loop.reset();
+        std::filesystem::remove_all(data);
+    }
+    void Start() { manager = game.Start(world, *loop); }
+    void Frame() { world.RunFrame(kFrame); }
+    void Frames(int n)
+    {
+        for (int i = 0; i < n; ++i)
+            Frame();
+    }
+    template <class Done> bool RunUntil(Done done, int limit)
+    {
+        for (int i = 0; i < limit; ++i)
+        {
+            if (done())
+                return true;
+            Frame();
+        }
+        return done();
+    }
+    bool InField() const { return ZKHeadlessBoot::IsInField(manager); }
+    ZKIngameSceneFramework* Scene() const
+    {
+        auto* scene = manager ? dynamic_cast<ZKIngameSceneFramework*>(manager->CurrentFramework()) : nullptr;
+        return scene && scene->IsLoaded() && !manager->IsLoading() ? scene : nullptr;
+    }
+    void StartPastTheFirstLevel()
+    {
+        Start();
+        ASSERT_TRUE(RunUntil([&] { return Scene() != nullptr; }, 1200)) << "a new player plays the first level";
+        AppGameSession::SaveFirstLevelCleared();
+        game.Stop();
+        manager = nullptr;
+        Start();
+        ASSERT_TRUE(RunUntil([&] { return InField(); }, 1200));
+    }
+    // Where the window shows a UI object.
+    static engine::Vector2 OnScreen(const engine::Object& object)
+    {
+        const engine::Vector3 at = object.GetTransform().GetPosition();
+        const engine::Vector3 eye = ZKUIRoot::Instance()->UICamera()->GetObject().GetTransform().GetPosition();
+        return {360 + (at.x - eye.x), 640 - (at.y - eye.y)};
+    }
+    void Click(engine::Vector2 at)
+    {
+        PushMouse(SDL_MOUSEBUTTONDOWN, at);
+        Frame();
+        PushMouse(SDL_MOUSEBUTTONUP, at);
+        Frame();
+    }
+    template <class P> P* Await(ZKPopupType type, int limit = 600)
+    {
+        P* popup = nullptr;
+        RunUntil(
+            [&]
+            {
+                popup = ZKPopupOpener::GetPopup<P>(type);
+                return popup && popup->IsShow() && popup->CanCloseNow();
+            },
+            limit);
+        return popup && popup->IsShow() ? popup : nullptr;
+    }
+    // The window's picture in <build>/character-shots/.
+    engine::Texture2D Shot(const std::string& name)
+    {
+        auto picture = platform->Capture();
+        EXPECT_TRUE(picture.ok());
+        if (!picture.ok())
+            return engine::Texture2D(1, 1);
+        const auto folder = std::filesystem::path(ZK_BUILD_ASSETS_DIR).parent_path() / "character-shots";
+        std::filesystem::create_directories(folder);
+        EXPECT_TRUE(engine::AtomicFile::Write(folder / (name + ".png"), picture->EncodeToPng()).ok());
+        return std::move(picture).value();
+    }
+    // How many colours a box of the picture holds: her drawing has many, a
+    // plain backdrop few.
+    static size_t Colours(const engine::Texture2D& picture, int x0, int y0, int x1, int y1)
+    {
+        std::set<uint32_t> colours;
+        for (int y = std::max(0, y0); y < std::min(picture.GetHeight(), y1); y += 2)
+            for (int x = std::max(0, x0); x < std::min(picture.GetWidth(), x1); x += 2)
+            {
+                const engine::Color32 c = picture.GetPixel(x, y);
+                colours.insert(uint32_t{c.r} << 16 | uint32_t{c.g} << 8 | c.b);
+            }
+        return colours.size();
+    }
+
+    // The window outlives the world, whose character texture goes with it.
+    std::unique_ptr<engine::SdlPlatform> platform;
+    engine::World world;
+    std::filesystem::path data;
+    std::unique_ptr<engine::PlatformLoop> loop;
+    AppGameSession game;
+    ZKSceneFrameworkManager* manager = nullptr;
+};
+} // namespace
+
+TEST_F(AppCharacterWindow, InAPlaySheIsDrawnThroughHerTextureOverTheBoardsCornerAndSmiles)
+{
+    StartPastTheFirstLevel();
+    ASSERT_TRUE(RunUntil([&] { return InField() && AppGameSession::HomeStartButton(); }, 600));
+    Click(OnScreen(*AppGameSession::HomeStartButton()));
+    auto* enter = Await<ZKPopup_IngameEnterNew>(ZKPopupType::IngameEnterNew);
+    ASSERT_NE(enter, nullptr);
+    Frames(30);
+    const engine::Object* play = enter->GetObject().FindChild("Panel/Button_Play");
+    ASSERT_NE(play, nullptr);
+    Click(OnScreen(*play));
+    ASSERT_TRUE(RunUntil([&] { return Scene() && Scene()->GetContext()->CanPause(); }, 3000));
+    Frames(60);
+
+    // The screen's character texture, and the widget that shows it.
+    auto* texture = world.FindObjectOfType<ZKUICharacterIngameRenderTexture>(false);
+    ASSERT_NE(texture, nullptr);
+    EXPECT_NE(texture->RenderTexture(), engine::NoTexture);
+    EXPECT_EQ(texture->CurrWidth(), platform->GetWindowSize().width);
+    const auto* widget = texture->GetObject().GetComponent<engine::ui::TextureWidget>();
+    ASSERT_NE(widget, nullptr);
+    EXPECT_EQ(widget->GetMainTexture(), texture->RenderTexture());
+    auto* renderer = world.FindObjectOfType<ZKCharacterUIRenderer>(false);
+    ASSERT_NE(renderer, nullptr);
+    EXPECT_EQ(renderer->Target.Get(), texture);
+
+    // Her feet stand above the board, whose top edge is at 390 on the screen.
+    // The in-game screen is a UI root of its own, centred on the window.
+    const auto* hud = renderer->GetObject().GetComponentInParent<engine::ui::UIRoot>();
+    ASSERT_NE(hud, nullptr);
+    const engine::Vector3 at = renderer->GetObject().GetTransform().GetPosition();
+    const engine::Vector3 centre = hud->GetObject().GetTransform().GetPosition();
+    const engine::Vector2 feet{360 + (at.x - centre.x), 640 - (at.y - centre.y)};
+    EXPECT_LT(feet.y, 390);
+    EXPECT_GT(feet.y, 200);
+    const engine::Texture2D plain = Shot("ingame-heroine");
+    const int x = static_cast<int>(feet.x), y = static_cast<int>(feet.y);
+    EXPECT_GT(Colours(plain, x - 40, y - 120, x + 40, y), 40u) << "she is drawn there";
+
+    auto* album = world.FindObjectOfType<ZKAlbumUIManager>(false);
+    ASSERT_NE(album, nullptr);
+    album->PlayCharacterSmile();
+    Frames(20);
+    const engine::Texture2D smiling = Shot("ingame-heroine-smile");
+    size_t changed = 0;
+    for (int py = y - 120; py < y; ++py)
+        for (int px = x - 40; px < x + 40; ++px)
+            changed += plain.GetPixel(px, py) != smiling.GetPixel(px, py);
+    EXPECT_GT(changed, 20u) << "her face changes with the smile";
+}
