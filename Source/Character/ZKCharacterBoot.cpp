@@ -4,6 +4,7 @@
 #include "ZKBootServices.h"
 #include "ZKCharacterPartTemplates.h"
 #include "ZKCharacterRenderManager.h"
+#include "ZKAlbumChangeDirect.h"
 #include "ZKAlbumData.h"
 #include "ZKAlbumUIManager.h"
 #include "engine/Material.h"
@@ -40,6 +41,8 @@ engine::Handle<ZKCharacterRenderManager> s_manager;
 engine::Handle<ZKUICharacterRenderBlur> s_blur;
 // Her texture among the in-game screen's pictures: where the stand-in drew.
 constexpr int ZKCharacterTextureDepth = 12;
+// After the UI root (50), before the blur.
+constexpr int kPageTurnDrawOrder = 52;
 // After the UI root (50), before the input locker (60).
 constexpr int kBlurDrawOrder = 55;
 
@@ -85,6 +88,13 @@ ZKUICharacterRenderBlur* ZKCharacterBoot::GetBlur() { return s_blur.Get(); }
 
 void ZKCharacterBoot::AttachToLoop(engine::PlatformLoop& loop)
 {
+    // The album's turning page over the screen it froze, under the popups' blur.
+    loop.AddDrawer(kPageTurnDrawOrder,
+                   [](engine::DrawList& list)
+                   {
+                       if (const ZKAlbumChangeDirect* turn = ZKAlbumChangeDirect::Running())
+                           turn->Draw(list);
+                   });
     auto metrics = std::make_shared<engine::ui::PlatformTextMetrics>(loop.GetPlatform());
     loop.AddDrawer(kBlurDrawOrder,
                    [metrics](engine::DrawList& list)

@@ -3,6 +3,7 @@
 // lobby in three outfits and both poses; the album's page turn. Pictures are
 // kept in <build>/character-shots/ for a person to look at.
 #include "AppGameSession.h"
+#include "ZKAlbumChangeDirect.h"
 #include "ZKAlbumSceneManager.h"
 #include "ZKAlbumUIManager.h"
 #include "ZKCharacterBoot.h"
@@ -30,7 +31,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <set>
+#include <vector>
 
 namespace
 {
@@ -204,4 +207,70 @@ TEST_F(AppCharacterWindow, InAPlaySheIsDrawnThroughHerTextureOverTheBoardsCorner
         for (int px = x - 40; px < x + 40; ++px)
             changed += plain.GetPixel(px, py) != smiling.GetPixel(px, py);
     EXPECT_GT(changed, 20u) << "her face changes with the smile";
+}
+
+// Her outfits and both poses as the lobby shows them, and the page turn to the
+// next album (a standing one): the room frozen, folding away from the right
+// corner over the new album, and the effect gone at its end.
+TEST_F(AppCharacterWindow, TheLobbyShowsHerOutfitsAndPosesAndTurnsThePageToTheNextAlbum)
+{
+    ZKCharacterBoot::AttachToLoop(*loop);
+    StartPastTheFirstLevel();
+    ASSERT_TRUE(RunUntil([&] { return InField() && AppGameSession::HomeStartButton(); }, 600));
+    Frames(120);
+    ZKCharacterRenderManager* heroine = ZKCharacterBoot::GetManager();
+    ASSERT_NE(heroine, nullptr);
+    const auto costume = [&] { return heroine->GetCurrentResourceName(ZKCharacterRenderType::Costume); };
+    EXPECT_EQ(costume(), "Prefab/Avatar/Costume_1");
+    Shot("lobby-outfit-1-sit");
+    // One change at a time: a second inside half a second would replace the first.
+    heroine->ChangeCostume(ZKAvatarStateType::Sit, ZKAvatarSkinType::Normal, 1103, nullptr);
+    Frames(90);
+    heroine->ChangeGuitar(ZKAvatarStateType::Sit, ZKAvatarSkinType::Normal, 1203, nullptr);
+    Frames(90);
+    EXPECT_EQ(costume(), "Prefab/Avatar/Costume_3");
+    Shot("lobby-outfit-2-sit");
+
+    ZKAlbumSceneManager* room = ZKAlbumSceneManager::Get();
+    ASSERT_NE(room, nullptr);
+    const engine::Texture2D before = Shot("page-turn-0-before");
+    std::optional<bool> changed;
+    room->RequestChangeAlbum(7502, [&](bool ok) { changed = ok; });
+    ASSERT_TRUE(RunUntil([&] { return ZKAlbumChangeDirect::Running() != nullptr; }, 120));
+    EXPECT_EQ(changed, true);
+    Frames(1);
+    auto* turn = ZKAlbumChangeDirect::Running();
+    ASSERT_NE(turn, nullptr);
+    EXPECT_NE(turn->GetSnapshot(), engine::NoTexture);
+    int index = 1;
+    std::vector<engine::Texture2D> frames;
+    for (const float progress : {0.2f, 0.5f, 0.8f})
+    {
+        ASSERT_TRUE(RunUntil([&] { return turn->GetTurnProgress() >= progress; }, 240));
+        frames.push_back(Shot("page-turn-" + std::to_string(index++)));
+    }
+    // The right-bottom corner turns first: early on the bottom right is the
+    // new album or the page's back, the top left still the frozen room.
+    const auto same = [](const engine::Texture2D& a, const engine::Texture2D& b, int x, int y)
+    { return a.GetPixel(x, y) == b.GetPixel(x, y); };
+    const auto changedIn = [&](const engine::Texture2D& a, int x0, int y0, int x1, int y1)
+    {
+        int n = 0;
+        for (int y = y0; y < y1; y += 2)
+            for (int x = x0; x < x1; x += 2)
+                n += !same(a, before, x, y);
+        return n;
+    };
+    EXPECT_EQ(changedIn(frames[0], 0, 120, 200, 320), 0);
+    EXPECT_GT(changedIn(frames[0], 500, 850, 720, 1150), 500);
+    EXPECT_GT(changedIn(frames[2], 0, 120, 200, 320), 500) << "late in the turn the page has left the top too";
+    ASSERT_TRUE(RunUntil([&] { return ZKAlbumChangeDirect::Running() == nullptr; }, 240));
+    Frames(2);
+    EXPECT_FALSE(turn->GetObject().IsActiveSelf());
+    EXPECT_EQ(room->GetAlbumUID(), 7502u);
+    Frames(60);
+    // The standing album dresses her in the table's first standing parts, in its own skin.
+    EXPECT_EQ(costume(), "Prefab/Avatar/Costume_2");
+    EXPECT_EQ(heroine->GetCurrentResourceName(ZKCharacterRenderType::Guitar), "Prefab/Avatar/Guitar_2");
+    Shot("lobby-outfit-3-stand");
 }
