@@ -134,3 +134,32 @@ void BM_CharacterUpdateAndRender(benchmark::State& state)
 }
 BENCHMARK(BM_CharacterUpdateAndRender)->Unit(benchmark::kMicrosecond);
 } // namespace
+
+namespace
+{
+// What the rendered frame costs without her: the target cleared and the
+// window shown, the renderer's floor under the figure above.
+void BM_ClearedTargetAndShownWindow(benchmark::State& state)
+{
+    engine::SdlPlatform::Options options;
+    options.offscreen = true;
+    auto made = engine::SdlPlatform::Create(options);
+    if (!made.ok())
+    {
+        state.SkipWithError(made.error().ToString().c_str());
+        return;
+    }
+    std::unique_ptr<engine::SdlPlatform> platform = std::move(*made);
+    const engine::TextureId target = platform->CreateRenderTarget(1080, 1920);
+    engine::DrawList list;
+    for (auto _ : state)
+    {
+        list.Clear();
+        list.SetTarget(target, true);
+        list.SetTarget(engine::NoTexture);
+        platform->Render(list);
+    }
+    platform->ReleaseTexture(target);
+}
+BENCHMARK(BM_ClearedTargetAndShownWindow)->Unit(benchmark::kMicrosecond);
+} // namespace
