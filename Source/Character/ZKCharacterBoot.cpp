@@ -33,6 +33,9 @@
 #include "engine/ui/TextMetrics.h"
 #include "engine/ui/UIInput.h"
 
+#include <memory>
+#include <vector>
+
 namespace
 {
 // The character's height from her feet to the top of her head, in skeleton units.
@@ -86,11 +89,36 @@ ZKCharacterRenderManager* ZKCharacterBoot::GetManager() { return s_manager.Get()
 
 ZKUICharacterRenderBlur* ZKCharacterBoot::GetBlur() { return s_blur.Get(); }
 
+namespace
+{
+// The in-game screens' character textures come from the window of the loop
+// the character is attached to; they are given back when that loop ends,
+// before its window closes.
+std::vector<engine::Handle<ZKUICharacterRenderTexture_Base>> s_ingameTextures;
+bool s_attached = false;
+struct LoopAttachment
+{
+    ~LoopAttachment()
+    {
+        for (auto& handle : s_ingameTextures)
+            if (ZKUICharacterRenderTexture_Base* texture = handle.Get())
+            {
+                texture->Release();
+                texture->SetEnabled(false);
+            }
+        s_ingameTextures.clear();
+        s_attached = false;
+    }
+};
+} // namespace
+
 void ZKCharacterBoot::AttachToLoop(engine::PlatformLoop& loop)
 {
+    s_attached = true;
+    auto attachment = std::make_shared<LoopAttachment>();
     // The album's turning page over the screen it froze, under the popups' blur.
     loop.AddDrawer(kPageTurnDrawOrder,
-                   [](engine::DrawList& list)
+                   [attachment](engine::DrawList& list)
                    {
                        if (const ZKAlbumChangeDirect* turn = ZKAlbumChangeDirect::Running())
                            turn->Draw(list);
@@ -189,7 +217,10 @@ bool ZKCharacterBoot::AttachRendered(engine::Object& holder, engine::Vector3 fee
     material->renderQueue = engine::Material::TransparentQueue + 999;
     renderer->SetSharedMaterial(std::move(material));
     // She is drawn into the screen's character texture, which a screen-size
-    // widget of her panel shows; both go with the screen.
+    // widget of her panel shows; both go with the screen. Without a window
+    // loop she is drawn straight onto the screen.
+    if (!s_attached)
+        return true;
     engine::Object& screen = panel ? panel->GetObject() : holder;
     engine::Object* shown = holder.GetWorld().CreateObject("CharacterRenderTexture", &screen);
     auto* texture = shown->AddComponent<ZKUICharacterIngameRenderTexture>();
@@ -200,6 +231,8 @@ bool ZKCharacterBoot::AttachRendered(engine::Object& holder, engine::Vector3 fee
     syncer->m_UITextureContainer.emplace_back(widget);
     syncer->m_RenderTexture = engine::Handle<ZKUICharacterRenderTexture_Base>(texture);
     renderer->Target = engine::Handle<ZKUICharacterRenderTexture_Base>(texture);
+    std::erase_if(s_ingameTextures, [](const auto& handle) { return handle.Get() == nullptr; });
+    s_ingameTextures.emplace_back(texture);
     return true;
 }
 

@@ -160,6 +160,8 @@ protected:
 
 TEST_F(AppCharacterWindow, InAPlaySheIsDrawnThroughHerTextureOverTheBoardsCornerAndSmiles)
 {
+    // As zk-game does: her drawings join the window's loop.
+    ZKCharacterBoot::AttachToLoop(*loop);
     StartPastTheFirstLevel();
     ASSERT_TRUE(RunUntil([&] { return InField() && AppGameSession::HomeStartButton(); }, 600));
     Click(OnScreen(*AppGameSession::HomeStartButton()));
@@ -222,6 +224,20 @@ TEST_F(AppCharacterWindow, TheLobbyShowsHerOutfitsAndPosesAndTurnsThePageToTheNe
     ASSERT_NE(heroine, nullptr);
     const auto costume = [&] { return heroine->GetCurrentResourceName(ZKCharacterRenderType::Costume); };
     EXPECT_EQ(costume(), "Prefab/Avatar/Costume_1");
+    // The home's Level button stands clear of her body (half as wide as she
+    // is drawn either side of her feet, up to her head).
+    {
+        ZKAlbumSceneManager* room = ZKAlbumSceneManager::Get();
+        ASSERT_NE(room, nullptr);
+        const engine::Object* place = room->_trCharacterPosition.Get();
+        ASSERT_NE(place, nullptr);
+        const engine::Vector2 feet = OnScreen(*place);
+        const auto* level = AppGameSession::HomeStartButton()->GetComponent<engine::ui::Widget>();
+        ASSERT_NE(level, nullptr);
+        const engine::Vector2 middle = OnScreen(level->GetObject());
+        const float right = middle.x + level->GetWidth() / 2, top = middle.y - level->GetHeight() / 2;
+        EXPECT_TRUE(right < feet.x - 85 || top > feet.y) << "the Level button covers her";
+    }
     Shot("lobby-outfit-1-sit");
     // One change at a time: a second inside half a second would replace the first.
     heroine->ChangeCostume(ZKAvatarStateType::Sit, ZKAvatarSkinType::Normal, 1103, nullptr);
