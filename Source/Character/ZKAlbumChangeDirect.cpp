@@ -1,9 +1,13 @@
 #include "ZKAlbumChangeDirect.h"
 
+#include "ZKAppContext.h"
 #include "ZKInputLocker.h"
 #include "ZKScreenScaler.h"
 
+#include "engine/Log.h"
 #include "engine/Object.h"
+#include "engine/Platform.h"
+#include "engine/Texture2D.h"
 #include "engine/World.h"
 
 #include <algorithm>
@@ -13,10 +17,114 @@ int ZKAlbumChangeDirect::MainWidgetHeight(int screenWidth, int screenHeight)
     return ZKScreenScaler::GetScaledHeight(screenWidth, screenHeight);
 }
 
+namespace
+{
+engine::Handle<ZKAlbumChangeDirect> s_running;
+// The page's back.
+constexpr engine::Color32 kPageBack{236, 228, 216, 255};
+constexpr engine::Vector2 kScreen{720, 1280};
+
+std::vector<engine::Vector2> ToScreen(std::vector<engine::Vector2> polygon)
+{
+    for (engine::Vector2& p : polygon)
+        p = {p.x + kScreen.x / 2, kScreen.y / 2 - p.y};
+    return polygon;
+}
+} // namespace
+
+ZKAlbumChangeDirect* ZKAlbumChangeDirect::Running()
+{
+    return s_running.Get();
+}
+
+void ZKAlbumChangeDirect::SetActive(bool on)
+{
+    if (GetObject().IsActiveSelf() != on)
+        GetObject().SetActive(on);
+}
+
+void ZKAlbumChangeDirect::TakeSnapshot()
+{
+    DropSnapshot();
+    if (Capture)
+    {
+        m_snapshot = Capture();
+        return;
+    }
+    engine::Platform* platform = ZKAppContext::Get().Platform;
+    if (!platform)
+        return;
+    engine::Result<engine::Texture2D> shot = platform->Capture();
+    if (!shot.ok())
+    {
+        engine::Log::Warning("Album: the page turn found no picture to freeze");
+        return;
+    }
+    m_snapshot = platform->CreateTexture(*shot);
+    m_ownSnapshot = m_snapshot != engine::NoTexture;
+}
+
+void ZKAlbumChangeDirect::DropSnapshot()
+{
+    if (m_ownSnapshot)
+        if (engine::Platform* platform = ZKAppContext::Get().Platform)
+            platform->ReleaseTexture(m_snapshot);
+    m_snapshot = engine::NoTexture;
+    m_ownSnapshot = false;
+}
+
+void ZKAlbumChangeDirect::Draw(engine::DrawList& list) const
+{
+    if (m_snapshot == engine::NoTexture && !IsRunning())
+        return;
+    const engine::Rect page{-kScreen.x / 2, -kScreen.y / 2, kScreen.x, kScreen.y};
+    if (!m_active || m_turnStart < 0)
+    {
+        // Still flat: the change goes on behind the frozen picture.
+        if (m_snapshot != engine::NoTexture)
+            list.Quad({0, 0, kScreen.x, kScreen.y}, {255, 255, 255, 255}, m_snapshot);
+        return;
+    }
+    const engine::Vector2 corner = m_active->Corner(kScreen.x, kScreen.y);
+    const auto split = ZKAlbumChangeDirectTextureMask::SplitPage(page, corner, FrontCorner(GetTurnProgress()));
+    if (m_snapshot != engine::NoTexture)
+        ZKAlbumChangeDirectTextureMask::FillRows(list, ToScreen(split.flat), m_snapshot, kScreen, {255, 255, 255, 255});
+    ZKAlbumChangeDirectTextureMask::FillRows(list, ToScreen(split.flap), engine::NoTexture, kScreen, kPageBack);
+}
+
+void ZKAlbumChangeDirect::LateUpdate()
+{
+    // Switched off here, outside its routine, which switching off would stop.
+    if (m_finished)
+    {
+        m_finished = false;
+        SetActive(false);
+    }
+}
+
+void ZKAlbumChangeDirect::OnDestroy()
+{
+    DropSnapshot();
+    if (s_running.Get() == this)
+        s_running = {};
+}
+
+void ZKAlbumChangeDirect::Finish()
+{
+    m_running = {};
+    m_active = nullptr;
+    m_turnStart = -1;
+    DropSnapshot();
+    if (s_running.Get() == this)
+        s_running = {};
+    m_finished = true;
+}
+
 void ZKAlbumChangeDirect::PlayAlbumChangeDirect(bool isNext, std::function<void()> change)
 {
-    if (!GetObject().IsActiveSelf())
-        GetObject().SetActive(true);
+    SetActive(true);
+    m_finished = false;
+    s_running = engine::Handle<ZKAlbumChangeDirect>(this);
     // A second change restarts the turn; the first one's change is dropped if it had not run.
     StopRoutine(m_running);
     m_running = StartRoutine(DirectRoutine(isNext, std::move(change)));
@@ -47,8 +155,7 @@ engine::Routine ZKAlbumChangeDirect::DirectRoutine(bool isNext, std::function<vo
     m_turnStart = -1;
     co_await engine::EndOfFrame{};
     m_active = isNext ? &m_TextureMaskRB : &m_TextureMaskLB;
-    if (Capture)
-        Capture();
+    TakeSnapshot();
     co_await engine::EndOfFrame{};
     if (change)
         change();
@@ -61,9 +168,5 @@ engine::Routine ZKAlbumChangeDirect::DirectRoutine(bool isNext, std::function<vo
         locker->DirectUnLock(LockName);
     co_await engine::Seconds(std::max(0.0f, m_AnimationClipLength - m_LockDelayTime));
     co_await engine::EndOfFrame{};
-    // The effect's object stays active: switching it off here would end
-    // this very routine while it runs.
-    m_running = {};
-    m_active = nullptr;
-    m_turnStart = -1;
+    Finish();
 }

@@ -3,6 +3,7 @@
 #include "ZKAlbumChangeDirectTextureMask.h"
 
 #include "engine/Component.h"
+#include "engine/DrawList.h"
 #include "engine/Routine.h"
 
 #include <functional>
@@ -21,10 +22,23 @@ public:
     ZKAlbumChangeDirectTextureMask m_TextureMaskLB;
     ZKAlbumChangeDirectTextureMask m_TextureMaskRB{false, {360, -639, 0}};
 
-    // Hooks of the scene: freeze the picture (the snapshot), and how many were taken.
-    std::function<void()> Capture;
+    // Freezes the picture: a texture of the screen as last drawn. Unset: the
+    // app's window is read back.
+    std::function<engine::TextureId()> Capture;
 
     void PlayAlbumChangeDirect(bool isNext, std::function<void()> change);
+    void SetActive(bool on);
+
+    // The frozen picture; none before the snapshot or after the turn.
+    engine::TextureId GetSnapshot() const { return m_snapshot; }
+    // The page over the screen (720 x 1280, y down): the frozen picture
+    // where it still lies flat, the page's back where it has folded over.
+    void Draw(engine::DrawList& list) const;
+    // The turn under way, for the window's drawing; null when none.
+    static ZKAlbumChangeDirect* Running();
+
+    void LateUpdate() override;
+    void OnDestroy() override;
 
     bool IsRunning() const { return m_running != engine::RoutineId{}; }
     // The mask the running turn uses; null when none.
@@ -39,6 +53,13 @@ public:
 
 private:
     engine::Routine DirectRoutine(bool isNext, std::function<void()> change);
+    void TakeSnapshot();
+    void DropSnapshot();
+    void Finish();
+
+    engine::TextureId m_snapshot = engine::NoTexture;
+    bool m_ownSnapshot = false;
+    bool m_finished = false;
 
     engine::RoutineId m_running{};
     const ZKAlbumChangeDirectTextureMask* m_active = nullptr;

@@ -4,6 +4,8 @@
 #include "ZKBootServices.h"
 #include "ZKCharacterPartTemplates.h"
 #include "ZKCharacterRenderManager.h"
+#include "ZKAlbumChangeDirect.h"
+#include "ZKAlbumData.h"
 #include "ZKAlbumUIManager.h"
 #include "engine/Material.h"
 #include "engine/ui/Sprite.h"
@@ -12,6 +14,8 @@
 #include "ZKFieldSceneFramework.h"
 #include "ZKPopupManager.h"
 #include "ZKUICharacterRenderBlur.h"
+#include "ZKUICharacterRenderTextureSyncer_Base.h"
+#include "ZKUICharacterRenderTexture_Base.h"
 #include "ZKUIGlobalCommonAutoHide.h"
 #include "ZKUIRoot.h"
 #include "ZKSceneBase.h"
@@ -29,28 +33,41 @@
 #include "engine/ui/TextMetrics.h"
 #include "engine/ui/UIInput.h"
 
+#include <memory>
+#include <vector>
+
 namespace
 {
 // The character's height from her feet to the top of her head, in skeleton units.
 constexpr float ZKCharacterUIHeight = 320.0f;
 engine::Handle<ZKCharacterRenderManager> s_manager;
 engine::Handle<ZKUICharacterRenderBlur> s_blur;
+// Her texture among the in-game screen's pictures: where the stand-in drew.
+constexpr int ZKCharacterTextureDepth = 12;
+// After the UI root (50), before the blur.
+constexpr int kPageTurnDrawOrder = 52;
 // After the UI root (50), before the input locker (60).
 constexpr int kBlurDrawOrder = 55;
 
-uint32_t FirstOf(const ZKItemCategory* items, ZKItemType type)
+uint32_t FirstOf(const ZKItemCategory* items, ZKItemType type, ZKAvatarStateType pose)
 {
     if (!items)
         return 0;
     std::vector<ZKItemData*> list;
-    items->GetItemListByType(type, list);
+    items->GetItemListByTypeAndAvatar(type, pose, list);
     return list.empty() ? 0 : list.front()->UID;
 }
 } // namespace
 
-ZKCharacterOutfit ZKCharacterOutfit::FromSave(ZKLocalData_Account& account, const ZKItemCategory* items)
+ZKCharacterOutfit ZKCharacterOutfit::FromSave(ZKLocalData_Account& account, const ZKItemCategory* items,
+                                              const ZKAlbumDataCategory* albums)
 {
     ZKCharacterOutfit outfit;
+    if (const ZKAlbumData* row = albums ? albums->GetAlbumDataByUID(account.UserData.CurrAlbumUID) : nullptr)
+    {
+        outfit.Pose = row->UseAvatarStateType;
+        outfit.Skin = row->UseAvatarSkinType;
+    }
     if (ZKLocalAlbumData* album = account.AlbumCollectionData.FindAlbum(account.UserData.CurrAlbumUID))
     {
         outfit.Costume = album->EquipCostumeUID;
@@ -58,11 +75,11 @@ ZKCharacterOutfit ZKCharacterOutfit::FromSave(ZKLocalData_Account& account, cons
         outfit.Accessory = album->EquipAccessoryUID;
     }
     if (outfit.Costume == 0)
-        outfit.Costume = FirstOf(items, ZKItemType::Costume);
+        outfit.Costume = FirstOf(items, ZKItemType::Costume, outfit.Pose);
     if (outfit.Guitar == 0)
-        outfit.Guitar = FirstOf(items, ZKItemType::Guitar);
+        outfit.Guitar = FirstOf(items, ZKItemType::Guitar, outfit.Pose);
     if (outfit.Accessory == 0)
-        outfit.Accessory = FirstOf(items, ZKItemType::Accessory);
+        outfit.Accessory = FirstOf(items, ZKItemType::Accessory, outfit.Pose);
     return outfit;
 }
 
@@ -72,8 +89,40 @@ ZKCharacterRenderManager* ZKCharacterBoot::GetManager() { return s_manager.Get()
 
 ZKUICharacterRenderBlur* ZKCharacterBoot::GetBlur() { return s_blur.Get(); }
 
+namespace
+{
+// The in-game screens' character textures come from the window of the loop
+// the character is attached to; they are given back when that loop ends,
+// before its window closes.
+std::vector<engine::Handle<ZKUICharacterRenderTexture_Base>> s_ingameTextures;
+bool s_attached = false;
+struct LoopAttachment
+{
+    ~LoopAttachment()
+    {
+        for (auto& handle : s_ingameTextures)
+            if (ZKUICharacterRenderTexture_Base* texture = handle.Get())
+            {
+                texture->Release();
+                texture->SetEnabled(false);
+            }
+        s_ingameTextures.clear();
+        s_attached = false;
+    }
+};
+} // namespace
+
 void ZKCharacterBoot::AttachToLoop(engine::PlatformLoop& loop)
 {
+    s_attached = true;
+    auto attachment = std::make_shared<LoopAttachment>();
+    // The album's turning page over the screen it froze, under the popups' blur.
+    loop.AddDrawer(kPageTurnDrawOrder,
+                   [attachment](engine::DrawList& list)
+                   {
+                       if (const ZKAlbumChangeDirect* turn = ZKAlbumChangeDirect::Running())
+                           turn->Draw(list);
+                   });
     auto metrics = std::make_shared<engine::ui::PlatformTextMetrics>(loop.GetPlatform());
     loop.AddDrawer(kBlurDrawOrder,
                    [metrics](engine::DrawList& list)
@@ -162,11 +211,28 @@ bool ZKCharacterBoot::AttachRendered(engine::Object& holder, engine::Vector3 fee
     auto* renderer = place->AddComponent<ZKCharacterUIRenderer>();
     renderer->SkeletonScale = height / ZKCharacterUIHeight;
     // Over her panel's pictures (the stand-in's place), under anything sorted above it.
-    const auto* panel = holder.GetComponentInParent<engine::ui::Panel>();
+    auto* panel = holder.GetComponentInParent<engine::ui::Panel>();
     renderer->SetSortingOrder(panel ? panel->GetSortingOrder() : 0);
     auto material = std::make_shared<engine::Material>();
     material->renderQueue = engine::Material::TransparentQueue + 999;
     renderer->SetSharedMaterial(std::move(material));
+    // She is drawn into the screen's character texture, which a screen-size
+    // widget of her panel shows; both go with the screen. Without a window
+    // loop she is drawn straight onto the screen.
+    if (!s_attached)
+        return true;
+    engine::Object& screen = panel ? panel->GetObject() : holder;
+    engine::Object* shown = holder.GetWorld().CreateObject("CharacterRenderTexture", &screen);
+    auto* texture = shown->AddComponent<ZKUICharacterIngameRenderTexture>();
+    texture->Initialize();
+    auto* widget = shown->AddComponent<engine::ui::TextureWidget>();
+    widget->SetDepth(ZKCharacterTextureDepth);
+    auto* syncer = shown->AddComponent<ZKUICharacterIngameRenderTextureSyncer>();
+    syncer->m_UITextureContainer.emplace_back(widget);
+    syncer->m_RenderTexture = engine::Handle<ZKUICharacterRenderTexture_Base>(texture);
+    renderer->Target = engine::Handle<ZKUICharacterRenderTexture_Base>(texture);
+    std::erase_if(s_ingameTextures, [](const auto& handle) { return handle.Get() == nullptr; });
+    s_ingameTextures.emplace_back(texture);
     return true;
 }
 
@@ -179,11 +245,11 @@ void ZKCharacterBoot::DressFromSave()
     // Without a save (a play with no account) she wears the table's first parts.
     ZKLocalData_Account none;
     const ZKCharacterOutfit outfit =
-        ZKCharacterOutfit::FromSave(data ? data->Account : none, ZKTagCategoryInstance<ZKItemCategory>::Get());
+        ZKCharacterOutfit::FromSave(data ? data->Account : none, ZKTagCategoryInstance<ZKItemCategory>::Get(),
+                                    ZKTagCategoryInstance<ZKAlbumDataCategory>::Get());
     engine::Log::Info("Character: dressed in " + std::to_string(outfit.Costume) + ", " + std::to_string(outfit.Guitar) +
                       ", " + std::to_string(outfit.Accessory));
-    manager->InitShowCharacterDecoAll(outfit.Costume, outfit.Guitar, outfit.Accessory, ZKAvatarSkinType::Normal,
-                                      nullptr);
+    manager->InitShowCharacterDecoAll(outfit.Costume, outfit.Guitar, outfit.Accessory, outfit.Skin, nullptr);
 }
 
 void ZKCharacterBoot::Release()

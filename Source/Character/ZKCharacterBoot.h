@@ -8,17 +8,22 @@
 
 struct ZKLocalData_Account;
 class ZKItemCategory;
+class ZKAlbumDataCategory;
 class ZKCharacterRenderManager;
 
-// What the player wears: the current album's equipped parts in the save;
-// a part the save leaves empty is the table's first of its kind.
+// What the player wears: the current album's equipped parts in the save, in
+// the album's pose and skin; a part the save leaves empty is the table's
+// first of its kind in that pose.
 struct ZKCharacterOutfit
 {
     uint32_t Costume = 0;
     uint32_t Guitar = 0;
     uint32_t Accessory = 0;
+    ZKAvatarStateType Pose = ZKAvatarStateType::Sit;
+    ZKAvatarSkinType Skin = ZKAvatarSkinType::Normal;
 
-    static ZKCharacterOutfit FromSave(ZKLocalData_Account& account, const ZKItemCategory* items);
+    static ZKCharacterOutfit FromSave(ZKLocalData_Account& account, const ZKItemCategory* items,
+                                      const ZKAlbumDataCategory* albums = nullptr);
 };
 
 // The boot's album-and-character step: the part templates from the item

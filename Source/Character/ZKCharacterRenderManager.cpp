@@ -120,6 +120,11 @@ float ZKCharacterRenderManager::GetChangeDirectProgress() const
     return std::clamp(elapsed / m_ChangeAvatarClipLength, 0.0f, 1.0f);
 }
 
+namespace
+{
+constexpr double kFrameSumSlack = 1e-4;
+}
+
 engine::Routine ZKCharacterRenderManager::ChangeDirectRoutine(ZKCharacterChangeDirectType type,
                                                               std::function<void()> exchange)
 {
@@ -129,7 +134,9 @@ engine::Routine ZKCharacterRenderManager::ChangeDirectRoutine(ZKCharacterChangeD
     m_effectStart = GetObject().GetWorld().GetClock().GetTime();
     ShowChangeDirectContainer(static_cast<int>(type));
     const float tail = std::max(0.0f, m_ChangeAvatarClipLength - m_ChangeDelayTime);
-    co_await engine::Seconds(m_ChangeDelayTime);
+    // Frame steps add up just short of their sum (30 x 1/60 < 0.5): a hair
+    // of slack keeps the exchange in the frame that reaches the delay.
+    co_await engine::Seconds(m_ChangeDelayTime - kFrameSumSlack);
     co_await engine::EndOfFrame{};
     exchange();
     if ((locker = ZKInputLocker::Instance()))

@@ -151,11 +151,11 @@ void ZKUICharacterRenderBlur::PlayBlurOnDirect(bool keepFarPlane)
     // A blur-on while fading off keeps the blur.
     StopRoutine(m_delayedHide);
     m_delayedHide = {};
-    if (!GetActiveRootObject())
-        m_from = 0;
     SetActiveRootObject(true);
     FarMode(keepFarPlane);
     Tween(1, m_InitDurationTime);
+    // The blur always runs in from its start, also when called back half way out.
+    m_from = 0;
 }
 
 void ZKUICharacterRenderBlur::PlayBlurOffDirect(float duration)
@@ -190,9 +190,19 @@ void ZKUICharacterRenderBlur::AppendShifted(const engine::DrawList& from, size_t
     const auto& commands = from.GetCommands();
     const auto& vertices = from.GetVertices();
     const auto& indices = from.GetIndices();
+    // What the frame drew into a render target is there already; only the
+    // screen's own drawing is copied.
+    bool intoTarget = false;
     for (size_t i = first; i < end && i < commands.size(); ++i)
     {
         const auto& c = commands[i];
+        if (c.kind == Kind::SetTarget)
+        {
+            intoTarget = c.texture != engine::NoTexture;
+            continue;
+        }
+        if (intoTarget)
+            continue;
         engine::Rect r = c.rect;
         r.x += offset.x;
         r.y += offset.y;
@@ -225,7 +235,6 @@ void ZKUICharacterRenderBlur::AppendShifted(const engine::DrawList& from, size_t
             into.PopClip();
             break;
         case Kind::SetTarget:
-            into.SetTarget(c.texture);
             break;
         }
     }

@@ -3,6 +3,7 @@
 #include "ZKUICharacterRenderTexture_Base.h"
 
 #include "engine/Object.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/Widget.h"
 
 float ZKUICharacterRenderTextureSyncer_Base::ScaleFor(int screenWidth, int screenHeight)
@@ -33,6 +34,8 @@ void ZKUICharacterRenderTextureSyncer_Base::Sync(int screenWidth, int screenHeig
         if (engine::ui::Widget* w = widget.Get())
         {
             w->GetObject().SetActive(false);
+            if (auto* shown = dynamic_cast<engine::ui::TextureWidget*>(w))
+                shown->SetMainTexture(m_shown);
             w->SetWidth(static_cast<float>(source->CurrWidth()));
             w->SetHeight(static_cast<float>(source->CurrHeight()));
             w->GetObject().SetActive(true);

@@ -38,3 +38,8 @@ private:
     engine::TextureId m_shown = engine::NoTexture;
     bool m_pointed = false;
 };
+
+// The in-game screen's widget of the character texture.
+class ZKUICharacterIngameRenderTextureSyncer final : public ZKUICharacterRenderTextureSyncer_Base
+{
+};

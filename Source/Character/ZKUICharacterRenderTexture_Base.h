@@ -29,6 +29,8 @@ public:
 
     void Update() override { CheckSize(); }
     void OnDestroy() override { Release(); }
+    // The game's window closes before its world ends: the texture goes back first.
+    void OnApplicationQuit() override { Release(); }
 
 private:
     engine::Platform* GetPlatform() const;

@@ -51,14 +51,21 @@ void ZKAlbumUIManager::SettingForIngame(uint32_t albumUid, Mode mode)
     m_mode = mode;
     GetObject().SetActive(true);
     const ZKAlbumData* album = FindAlbum();
+    // In a match-3 play the album's backdrop is moved and zoomed by its
+    // in-game values, and she stands where it carries her; PvP keeps the
+    // field's layout.
+    const bool ingameLayout = album && mode == Mode::Ingame;
+    const float zoom = ingameLayout && album->AlbumScaleIngame > 0 ? album->AlbumScaleIngame : 1.0f;
+    const engine::Vector3 backdrop =
+        ingameLayout ? engine::Vector3{album->AlbumPosXIngame, album->AlbumPosYIngame, 0} : engine::Vector3{};
     const engine::Vector3 place =
-        album ? engine::Vector3{album->CharacterPosX, album->CharacterPosY, 0} : engine::Vector3{};
+        album ? backdrop + engine::Vector3{album->CharacterPosX, album->CharacterPosY, 0} * zoom : engine::Vector3{};
     if (engine::Object* character = m_characterRoot.Get())
     {
         // The album places its character; the rendered one is not shown in PvP.
         character->SetActive(album && mode != Mode::IngamePvp);
         character->GetTransform().SetLocalPosition(place);
-        m_restScale = album && album->CharacterScale > 0 ? album->CharacterScale : 1.0f;
+        m_restScale = (album && album->CharacterScale > 0 ? album->CharacterScale : 1.0f) * zoom;
         if (engine::ui::TweenScale* hop = m_hop.Get())
             hop->SetEnabled(false);
         character->GetTransform().SetLocalScale({m_restScale, m_restScale, 1});

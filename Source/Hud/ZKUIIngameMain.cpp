@@ -511,9 +511,10 @@ void ZKUIIngameMain::Draw(engine::DrawList& list, engine::ui::SpriteSource& spri
 {
     if (const engine::ui::UIRoot* root = m_uiRoot.Get(); root && GetObject().IsActiveInHierarchy())
     {
-        engine::ui::DrawUI(GetObject(), *root, {}, list, sprites, metrics);
-        // The rendered character stands in the album's place on this screen.
+        // The rendered character first: she is drawn into her texture, which
+        // a widget of this screen shows in the album's place.
         engine::ui::DrawCustomRenderers(GetObject(), *root, {}, list, sprites);
+        engine::ui::DrawUI(GetObject(), *root, {}, list, sprites, metrics);
     }
 }
 

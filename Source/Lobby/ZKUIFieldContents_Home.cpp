@@ -149,7 +149,8 @@ void Build(engine::Object& root)
 {
     auto* home = root.AddComponent<ZKUIFieldContents_Home>();
     engine::ui::Sprite* start =
-        B::AddSprite(root, "LevelStart", B::CommonAtlas, "UI_Button_Green", {400, 132}, {0, -318, 0}, 20);
+        // Left of the heroine, who stands right of the middle on the floor.
+        B::AddSprite(root, "LevelStart", B::CommonAtlas, "UI_Button_Green", {300, 132}, {-190, -318, 0}, 20);
     start->SetHitTarget(true);
     B::AddButton(*start, [handle = engine::Handle<ZKUIFieldContents_Home>(home)]
                  {
@@ -159,15 +160,15 @@ void Build(engine::Object& root)
     home->m_LevelStartButton = &start->GetObject();
     ZKTutorialFocusObject::Mark(start->GetObject(), "HomeLevelStart");
     home->m_PlayBtnCircleSprite =
-        B::AddSprite(start->GetObject(), "PlayCircle", B::CommonAtlas, "", {96, 96}, {-130, 0, 0}, 22);
-    engine::ui::Label* word = B::AddLabel(start->GetObject(), "Label_Start", 32, {220, 40}, {50, 30, 0}, 24);
+        B::AddSprite(start->GetObject(), "PlayCircle", B::CommonAtlas, "", {96, 96}, {-88, 0, 0}, 22);
+    engine::ui::Label* word = B::AddLabel(start->GetObject(), "Label_Start", 32, {170, 40}, {50, 30, 0}, 24);
     word->SetColor({1, 1, 1, 1});
     ZKUITextTranslation::Attach(word, ZKUIFieldContents_Home::LevelText, "Level");
-    engine::ui::Label* level = B::AddLabel(start->GetObject(), "Label_Level", 52, {230, 64}, {50, -18, 0}, 24);
+    engine::ui::Label* level = B::AddLabel(start->GetObject(), "Label_Level", 52, {170, 64}, {50, -18, 0}, 24);
     level->SetColor({1, 1, 1, 1});
     home->m_StageLevelLabelList.emplace_back(level);
     engine::ui::Sprite* particle =
-        B::AddSprite(root, "ClearParticle", B::CommonAtlas, "hud_hint_glow", {460, 180}, {0, -318, 0}, 18);
+        B::AddSprite(root, "ClearParticle", B::CommonAtlas, "hud_hint_glow", {360, 180}, {-190, -318, 0}, 18);
     particle->GetObject().SetActive(false);
     home->m_ClearRewardParticle = &particle->GetObject();
 

@@ -23,7 +23,11 @@ protected:
 TEST_F(ZKAlbumChangeDirectTest, NextTurnsTheRightCornerAndPreviousTheLeft)
 {
     int captures = 0, changes = 0;
-    direct->Capture = [&] { ++captures; };
+    direct->Capture = [&]
+    {
+        ++captures;
+        return engine::NoTexture;
+    };
     direct->PlayAlbumChangeDirect(true, [&] { ++changes; });
     EXPECT_EQ(direct->GetActiveMask(), nullptr);
     Frames(1);
@@ -38,6 +42,43 @@ TEST_F(ZKAlbumChangeDirectTest, NextTurnsTheRightCornerAndPreviousTheLeft)
     EXPECT_EQ(direct->GetActiveMask(), &direct->m_TextureMaskLB);
     Frames(100);
     EXPECT_FALSE(direct->IsRunning());
+}
+
+TEST_F(ZKAlbumChangeDirectTest, TheFrozenPictureCoversTheChangeThenFoldsAwayAndTheEffectSwitchesOff)
+{
+    constexpr engine::TextureId frozen = 77;
+    direct->Capture = [] { return frozen; };
+    direct->PlayAlbumChangeDirect(true, nullptr);
+    EXPECT_EQ(ZKAlbumChangeDirect::Running(), direct);
+    // Area of the screen the frozen picture still covers, and of the page's back.
+    const auto areas = [&]
+    {
+        engine::DrawList list;
+        direct->Draw(list);
+        float picture = 0, back = 0;
+        for (const auto& c : list.GetCommands())
+            if (c.kind == engine::DrawList::Kind::Quad)
+                (c.texture == frozen ? picture : back) += c.rect.width * c.rect.height;
+        return std::pair{picture / (720 * 1280), back / (720 * 1280)};
+    };
+    Frames(1);
+    EXPECT_EQ(direct->GetSnapshot(), frozen);
+    // While the new album is built behind it, the whole screen is the frozen one.
+    EXPECT_NEAR(areas().first, 1.0f, 0.01f);
+    Frames(3);
+    EXPECT_NEAR(areas().first, 1.0f, 0.02f);
+    Frames(12); // a quarter of the way: the corner has lifted
+    const auto [early, earlyBack] = areas();
+    EXPECT_LT(early, 0.99f);
+    EXPECT_GT(earlyBack, 0.005f);
+    Frames(20);
+    EXPECT_LT(areas().first, early) << "the page keeps turning away";
+    Frames(60);
+    EXPECT_FALSE(direct->IsRunning());
+    EXPECT_EQ(ZKAlbumChangeDirect::Running(), nullptr);
+    EXPECT_FALSE(direct->GetObject().IsActiveSelf()) << "the effect's object is switched off at its end";
+    EXPECT_EQ(direct->GetSnapshot(), engine::NoTexture);
+    EXPECT_EQ(areas().first + areas().second, 0.0f);
 }
 
 TEST_F(ZKAlbumChangeDirectTest, AClipShorterThanTheLockDelayHasNoSecondWait)

@@ -5,6 +5,9 @@
 #include "ZKAlbumUIManager.h"
 #include "ZKCharacterTestSupport.h"
 #include "ZKCharacterUIRenderer.h"
+#include "ZKUICharacterRenderTexture_Base.h"
+
+#include "engine/HeadlessPlatform.h"
 
 #include "engine/ui/EffectDraw.h"
 #include "engine/ui/Sprite.h"
@@ -69,6 +72,43 @@ TEST_F(ZKCharacterOnScreenTest, TheAlbumPanelShowsTheRenderedCharacterAndPassesT
     engine::DrawList hidden;
     engine::ui::DrawCustomRenderers(*screen, *root, {}, hidden, sprites);
     EXPECT_TRUE(hidden.GetVertices().empty());
+}
+
+TEST_F(ZKCharacterOnScreenTest, GivenATextureSheIsDrawnIntoItAtTheScreensPixels)
+{
+    auto* loader = Make<ZKCharacterRenderLoader>();
+    loader->InitShowCharacterDecoAll(1, 1, 1, ZKAvatarSkinType::Normal, nullptr);
+    Frames(3);
+    engine::HeadlessPlatform platform;
+    auto* texture = world.CreateObject("Texture")->AddComponent<ZKUICharacterIngameRenderTexture>();
+    texture->TexturePlatform = &platform;
+    texture->ScreenSize = [] { return engine::PixelSize{1080, 1920}; };
+    texture->Initialize();
+    auto* renderer = world.CreateObject("Place")->AddComponent<ZKCharacterUIRenderer>();
+    renderer->Source = loader;
+    AllSprites sprites;
+    engine::DrawList direct;
+    renderer->DrawAt(direct, sprites, {300, 700}, 1);
+    renderer->Target = engine::Handle<ZKUICharacterRenderTexture_Base>(texture);
+    engine::DrawList drawn;
+    renderer->DrawAt(drawn, sprites, {300, 700}, 1);
+    const auto& commands = drawn.GetCommands();
+    ASSERT_GE(commands.size(), 3u);
+    EXPECT_EQ(commands.front().kind, engine::DrawList::Kind::SetTarget);
+    EXPECT_EQ(commands.front().texture, texture->RenderTexture());
+    EXPECT_TRUE(commands.front().clearTarget);
+    EXPECT_EQ(commands.back().kind, engine::DrawList::Kind::SetTarget);
+    EXPECT_EQ(commands.back().texture, engine::NoTexture);
+    // The texture has the screen's pixels: 1.5 of them per unit of the 720 x 1280 layout.
+    ASSERT_EQ(drawn.GetVertices().size(), direct.GetVertices().size());
+    ASSERT_FALSE(direct.GetVertices().empty());
+    for (size_t i = 0; i < direct.GetVertices().size(); i += 17)
+    {
+        EXPECT_NEAR(drawn.GetVertices()[i].position.x, direct.GetVertices()[i].position.x * 1.5f, 0.01f) << i;
+        EXPECT_NEAR(drawn.GetVertices()[i].position.y, direct.GetVertices()[i].position.y * 1.5f, 0.01f) << i;
+    }
+    // The platform goes before the world.
+    texture->Release();
 }
 
 TEST_F(ZKCharacterOnScreenTest, WithoutARenderedCharacterTheStandInStays)

@@ -4,6 +4,7 @@
 // lands in the build's character-shots folder (the game's popups over her
 // blurred field and board are the app's window test's).
 #include "ZKAtlasLibrary.h"
+#include "ZKAlbumData.h"
 #include "ZKCharacterBoot.h"
 #include "ZKCharacterPartTemplates.h"
 #include "ZKCharacterRenderManager.h"
@@ -30,6 +31,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <tuple>
 
 namespace
 {
@@ -199,5 +201,50 @@ TEST(ZKCharacterOutfitTest, TheSaveDressesTheCharacterAndEmptyPartsTakeTheFirstO
     EXPECT_EQ(outfit.Accessory, 0u); // the table has none
     account.UserData.CurrAlbumUID = 8;
     EXPECT_EQ(ZKCharacterOutfit::FromSave(account, &items).Costume, 1101u);
+}
+
+TEST(ZKCharacterOutfitTest, AnEmptyPartTakesTheFirstOfItsKindInTheAlbumsPoseAndTheAlbumsSkin)
+{
+    ZKItemCategory items;
+    // Sitting parts come first in the table; a standing album must not get them.
+    for (auto [uid, pose] : {std::pair{1101u, ZKAvatarStateType::Sit}, std::pair{1102u, ZKAvatarStateType::Stand}})
+    {
+        auto costume = std::make_unique<ZKItemData_Costume>();
+        costume->UID = uid;
+        costume->AvatarStateType = pose;
+        items.Datas.Insert(uid, std::move(costume));
+        auto guitar = std::make_unique<ZKItemData_Guitar>();
+        guitar->UID = uid + 100;
+        guitar->AvatarStateType = pose;
+        items.Datas.Insert(uid + 100, std::move(guitar));
+    }
+    ZKAlbumDataCategory albums;
+    for (auto [uid, pose, skin] : {std::tuple{7u, ZKAvatarStateType::Sit, ZKAvatarSkinType::Normal},
+                                   std::tuple{8u, ZKAvatarStateType::Stand, ZKAvatarSkinType::Twist}})
+    {
+        auto album = std::make_unique<ZKAlbumData>();
+        album->UID = uid;
+        album->UseAvatarStateType = pose;
+        album->UseAvatarSkinType = skin;
+        albums.AlbumDataList.push_back(std::move(album));
+    }
+    ZKLocalData_Account account;
+    struct Case
+    {
+        uint32_t album;
+        uint32_t costume, guitar;
+        ZKAvatarStateType pose;
+        ZKAvatarSkinType skin;
+    };
+    for (const Case& c : {Case{7, 1101, 1201, ZKAvatarStateType::Sit, ZKAvatarSkinType::Normal},
+                          Case{8, 1102, 1202, ZKAvatarStateType::Stand, ZKAvatarSkinType::Twist}})
+    {
+        account.UserData.CurrAlbumUID = c.album;
+        const ZKCharacterOutfit outfit = ZKCharacterOutfit::FromSave(account, &items, &albums);
+        EXPECT_EQ(outfit.Costume, c.costume) << c.album;
+        EXPECT_EQ(outfit.Guitar, c.guitar) << c.album;
+        EXPECT_EQ(outfit.Pose, c.pose) << c.album;
+        EXPECT_EQ(outfit.Skin, c.skin) << c.album;
+    }
 }
 } // namespace

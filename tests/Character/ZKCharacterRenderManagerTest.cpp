@@ -72,6 +72,16 @@ TEST_F(ZKCharacterRenderManagerTest, ThePartIsExchangedAtHalfASecond)
     EXPECT_FALSE(manager->IsChangeDirectRunning());
 }
 
+TEST_F(ZKCharacterRenderManagerTest, AtSixtyFramesASecondTheExchangeComesInTheThirtiethFrame)
+{
+    // Thirty steps of 1/60 s add up to a hair under 0.5 s; they still make half a second.
+    manager->ChangeCostume(Stance::Sit, Skin::Normal, 1, nullptr);
+    Frames(29);
+    EXPECT_EQ(manager->GetCache(Kind::Costume)->count("Test/Costume_1"), 0u);
+    Frames(1);
+    EXPECT_EQ(manager->GetCache(Kind::Costume)->count("Test/Costume_1"), 1u);
+}
+
 TEST_F(ZKCharacterRenderManagerTest, TwoChangesUnderHalfASecondApartShowOnlyTheSecond)
 {
     std::optional<bool> first, second;

@@ -134,6 +134,21 @@ TEST_F(ZKUICharacterRenderBlurTest, OnWhileFadingKeepsTheBlurAndImmediateOffEnds
     EXPECT_EQ(blur->GetAmount(), 0);
 }
 
+TEST_F(ZKUICharacterRenderBlurTest, OnWhileFadingRunsTheBlurAgainFromItsStart)
+{
+    blur->PlayBlurOnDirect(false);
+    Frames(3);
+    blur->PlayBlurOffDirect(1.0f);
+    Frames(5);
+    ASSERT_GT(blur->GetAmount(), 0.3f);
+    // The blur tween always runs from its start value to its end, also when
+    // it is called back half way out.
+    blur->PlayBlurOnDirect(false);
+    EXPECT_NEAR(blur->GetAmount(), 0, 1e-5f);
+    Frames(3);
+    EXPECT_NEAR(blur->GetAmount(), 1, 1e-5f);
+}
+
 TEST_F(ZKUICharacterRenderBlurTest, TheSceneIsRedrawnSoftenedOnlyWhileOn)
 {
     engine::DrawList list;

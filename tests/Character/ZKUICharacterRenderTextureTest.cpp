@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace
 {
 TEST(ZKUICharacterRenderTextureTest, AResizeStormMakesOneTexturePerSize)
@@ -48,6 +50,23 @@ TEST(ZKUICharacterRenderTextureTest, AResizeStormMakesOneTexturePerSize)
     EXPECT_NE(texture->RenderTexture(), engine::NoTexture);
 }
 
+TEST(ZKUICharacterRenderTextureTest, TheTextureIsGivenBackAtQuitBeforeTheWindowCloses)
+{
+    // The game's window closes before its world ends: a play left by quitting
+    // must not hand its texture to a closed window.
+    engine::World world;
+    world.MakeCurrent();
+    auto platform = std::make_unique<engine::HeadlessPlatform>();
+    auto* texture = world.CreateObject("Texture")->AddComponent<ZKUICharacterIngameRenderTexture>();
+    texture->TexturePlatform = platform.get();
+    texture->ScreenSize = [] { return engine::PixelSize{720, 1280}; };
+    texture->Initialize();
+    ASSERT_NE(texture->RenderTexture(), engine::NoTexture);
+    world.SendApplicationQuit();
+    EXPECT_EQ(texture->RenderTexture(), engine::NoTexture);
+    platform.reset();
+}
+
 TEST(ZKUICharacterRenderTextureTest, TheSyncerScalesTexturePixelsToScreenUnits)
 {
     struct Case
@@ -79,5 +98,12 @@ TEST(ZKUICharacterRenderTextureTest, TheSyncerScalesTexturePixelsToScreenUnits)
     EXPECT_NEAR(widget->GetObject().GetTransform().GetLocalScale().x, 1280.0f / 1920, 1e-5f);
     EXPECT_EQ(widget->GetWidth(), 1080);
     EXPECT_EQ(syncer->GetShownTexture(), texture->RenderTexture());
+    // The widget itself shows the texture, and follows a new one.
+    EXPECT_EQ(widget->GetMainTexture(), texture->RenderTexture());
+    texture->ScreenSize = [] { return engine::PixelSize{1080, 2400}; };
+    world.RunFrame(0.016);
+    world.RunFrame(0.016);
+    EXPECT_EQ(widget->GetMainTexture(), texture->RenderTexture());
+    EXPECT_EQ(widget->GetHeight(), 2400);
 }
 } // namespace

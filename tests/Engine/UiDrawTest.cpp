@@ -283,6 +283,18 @@ TEST_F(UiDrawTest, CharacterSpacingIsDrawnWhereTheLayoutPutIt)
     EXPECT_EQ(cmds[2].color, (Color32{255, 0, 0, 255}));
 }
 
+TEST_F(UiDrawTest, ATextureWidgetShowsARenderTargetInPlaceOfItsPath)
+{
+    auto* shown = Make<TextureWidget>("Target", {0, 0, 0}, 20, 20);
+    shown->SetTexturePath("Pic");
+    shown->SetMainTexture(42);
+    const auto& cmds = Draw();
+    ASSERT_EQ(cmds.size(), 1u);
+    EXPECT_EQ(cmds[0].texture, 42u);
+    shown->SetMainTexture(NoTexture);
+    EXPECT_EQ(Draw()[0].texture, 9u);
+}
+
 TEST_F(UiDrawTest, FarModeDecidesWhetherWhatSitsBehindTheCameraDraws)
 {
     Make<TextureWidget>("Behind", {0, 0, 1}, 20, 20)->SetTexturePath("Pic");

@@ -140,6 +140,32 @@ TEST_F(SdlOffscreen, AFrameOfQuadsIsDrawnAtTheLogicalSizeAndWrittenAsAPng)
     platform->ReleaseTexture(texture);
 }
 
+TEST_F(SdlOffscreen, ARenderTargetAskedClearStartsSeeThroughEachFrame)
+{
+    // What a frame draws into a target is gone the next frame when the
+    // target is cleared: a moving picture leaves no trail.
+    const engine::TextureId target = platform->CreateRenderTarget(100, 100);
+    ASSERT_NE(target, engine::NoTexture);
+    const Color32 grey{10, 20, 30, 255}, red{255, 0, 0, 255};
+    const auto frame = [&](engine::Rect drawn)
+    {
+        engine::DrawList list;
+        list.SetClearColor(grey);
+        list.SetTarget(target, true);
+        list.Quad(drawn, red);
+        list.SetTarget(engine::NoTexture);
+        list.Quad({0, 0, 100, 100}, {255, 255, 255, 255}, target);
+        platform->Render(list);
+        auto shot = platform->Capture();
+        EXPECT_TRUE(shot.ok());
+        return std::move(shot).value();
+    };
+    frame({0, 0, 50, 50});
+    const engine::Texture2D second = frame({50, 50, 50, 50});
+    EXPECT_EQ(second.GetPixel(75, 75), red);
+    EXPECT_EQ(second.GetPixel(25, 25), grey) << "last frame's picture is cleared away";
+}
+
 TEST_F(SdlOffscreen, MouseAndTouchAreOnePointerStream)
 {
     Push(Mouse(SDL_MOUSEBUTTONDOWN, 100, 200));

@@ -110,6 +110,25 @@ TEST_F(ZKAlbumUIManagerTest, TheAlbumScalesItsCharacterAndAttachesUnderTheParent
     EXPECT_FLOAT_EQ(CharacterScale(), 1.0f);
 }
 
+// In a play the album's backdrop is moved and zoomed by its in-game values,
+// and she stands where it carries her: clear of the board.
+TEST_F(ZKAlbumUIManagerTest, InAPlaySheStandsWhereTheAlbumsInGameLayoutPutsHer)
+{
+    auto moved = std::make_unique<ZKAlbumData>();
+    moved->UID = 7503;
+    moved->CharacterPosX = 10;
+    moved->CharacterPosY = -20;
+    moved->CharacterScale = 0.5f;
+    moved->AlbumPosXIngame = -10;
+    moved->AlbumPosYIngame = 40;
+    moved->AlbumScaleIngame = 2;
+    albums.AlbumDataList.push_back(std::move(moved));
+    manager->SettingForIngame(7503, Mode::Ingame);
+    // (-10, 40) + 2 x (10, -20) from the parent at (-250, 300).
+    ExpectNear(manager->GetCharacterBalloonTransform(), engine::Vector3{-240, 300, 0} + ZKAlbumUIManager::BalloonAnchor);
+    EXPECT_FLOAT_EQ(CharacterScale(), 1.0f);
+}
+
 // A smile swaps the face and hops the character, then the plain face comes
 // back at its own size; a second smile keeps the face for its own while.
 TEST_F(ZKAlbumUIManagerTest, ASmileSwapsTheFaceHopsAndEnds)

@@ -1283,6 +1283,9 @@ struct Builder
             album.AlbumScaleField = 1.0f;
             album.CharacterPosX = 60;
             album.CharacterPosY = -420;
+            // In a play the room is carried so she stands in the corner over the board.
+            album.AlbumPosXIngame = -60;
+            album.AlbumPosYIngame = 420;
             // A tree: the floor first, pieces on it and on them, a window and
             // a picture on it; the floor and the window come free. A child's
             // place is measured from its parent's.

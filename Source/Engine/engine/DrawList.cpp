@@ -84,11 +84,12 @@ void DrawList::PopClip()
     m_commands.push_back(std::move(c));
 }
 
-void DrawList::SetTarget(TextureId target)
+void DrawList::SetTarget(TextureId target, bool clear)
 {
     Command c;
     c.kind = Kind::SetTarget;
     c.texture = target;
+    c.clearTarget = clear;
     m_commands.push_back(std::move(c));
 }
 
@@ -129,7 +130,7 @@ bool DrawList::DrawsTheSameAs(const DrawList& other) const
         return a.kind == b.kind && a.texture == b.texture && a.rect == b.rect && a.uv == b.uv &&
                a.color == b.color && a.firstVertex == b.firstVertex && a.vertexCount == b.vertexCount &&
                a.firstIndex == b.firstIndex && a.indexCount == b.indexCount && a.pixelSize == b.pixelSize &&
-               a.align == b.align && a.text == b.text && a.font == b.font;
+               a.clearTarget == b.clearTarget && a.align == b.align && a.text == b.text && a.font == b.font;
     };
     return m_clearColor == other.m_clearColor && m_indices == other.m_indices &&
            std::equal(m_vertices.begin(), m_vertices.end(), other.m_vertices.begin(), other.m_vertices.end(),

@@ -58,6 +58,7 @@ public:
         std::string font; // Text: by name; "" the default one
         int pixelSize = 0;
         TextAlign align = TextAlign::Left;
+        bool clearTarget = false; // SetTarget: start the target see-through
     };
 
     void Clear();
@@ -74,7 +75,8 @@ public:
               TextAlign align = TextAlign::Left, std::string_view font = {});
     void PushClip(const Rect& rect);
     void PopClip();
-    void SetTarget(TextureId target);
+    // clear: the target starts see-through (a picture drawn anew each frame).
+    void SetTarget(TextureId target, bool clear = false);
     // Copies commands [first, end) of another list (with their vertices and indices).
     void Append(const DrawList& from, size_t first, size_t end);
 

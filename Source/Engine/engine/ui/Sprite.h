@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/DrawList.h"
 #include "engine/ui/Widget.h"
 
 #include <string>
@@ -63,17 +64,21 @@ private:
     Color m_gradientBottom = Color::White();
 };
 
-// A whole texture by resource path, with the part of it to show.
+// A whole texture by resource path, with the part of it to show; a main
+// texture (a render target drawn this frame) shows in place of the path.
 class TextureWidget final : public Widget
 {
 public:
     const std::string& GetTexturePath() const { return m_path; }
     void SetTexturePath(std::string path) { m_path = std::move(path); }
+    TextureId GetMainTexture() const { return m_main; }
+    void SetMainTexture(TextureId texture) { m_main = texture; }
     Rect GetUvRect() const { return m_uv; }
     void SetUvRect(Rect uv) { m_uv = uv; }
 
 private:
     std::string m_path;
+    TextureId m_main = NoTexture;
     Rect m_uv{0, 0, 1, 1};
 };
 

@@ -223,7 +223,9 @@ struct Painter
             auto* l = dynamic_cast<Label*>(w);
             auto* t = dynamic_cast<TextureWidget*>(w);
             const SpriteFrame frame = s ? Frame(*s) : SpriteFrame{};
-            const TextureId texture = t ? sprites.FindTexture(t->GetTexturePath()) : NoTexture;
+            const TextureId texture = !t                                  ? NoTexture
+                                    : t->GetMainTexture() != NoTexture ? t->GetMainTexture()
+                                                                      : sprites.FindTexture(t->GetTexturePath());
             if (!s && !l && !t)
                 continue;
             const TextureId wants = s ? frame.texture : l ? TextPicture : texture;

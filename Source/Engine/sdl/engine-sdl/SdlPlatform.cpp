@@ -828,6 +828,11 @@ void SdlPlatform::Render(const DrawList& list)
             break;
         case DrawList::Kind::SetTarget:
             m.SetTarget(m.Find(c.texture));
+            if (c.clearTarget && m.target)
+            {
+                SDL_SetRenderDrawColor(r, 0, 0, 0, 0);
+                SDL_RenderClear(r);
+            }
             break;
         }
     }
