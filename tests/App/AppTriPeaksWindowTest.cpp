@@ -50,7 +50,9 @@ protected:
     {
         platform = MakeOffscreenPlatform();
         ASSERT_NE(platform, nullptr);
-        data = std::filesystem::path(ZK_BUILD_ASSETS_DIR).parent_path() / "tmp" / "tripeaks-window";
+        // Each test its own folder: CTest runs them side by side.
+        data = std::filesystem::path(ZK_BUILD_ASSETS_DIR).parent_path() / "tmp" /
+               ("tripeaks-window-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         ZKHeadlessBoot::Prepare(world, *platform, data);
         ZKAppContext::Get().OpenEveryStage = true;
         ZKAppContext::Get().AtlasFolder = ZK_BUILD_ASSETS_DIR;

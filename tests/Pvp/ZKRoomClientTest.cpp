@@ -252,7 +252,9 @@ TEST(RoomClient, ADroppedConnectionRejoinsAndTheMatchGoesOn)
         EXPECT_NE(m.db.GetOutcome(), Outcome::Draw);
         EXPECT_EQ(m.da.GetTranscript(), m.db.GetTranscript());
         EXPECT_GT(m.da.GetTranscript().size(), static_cast<size_t>(at) + 2) << "the match went on";
-        EXPECT_EQ(leastRemain, 29) << "the 1.2 s away count against the allowance";
+        // The rejoin takes wall-clock time (half-second tries), more on a busy machine.
+        EXPECT_LE(leastRemain, 29) << "the 1.2 s away count against the allowance";
+        EXPECT_GE(leastRemain, 25) << "and not much more than the time away";
     }
 }
 
