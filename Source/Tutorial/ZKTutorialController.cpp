@@ -121,7 +121,19 @@ void ZKTutorialController::Tick(bool mayStart)
         }
     }
     if (m_currentStep)
+    {
+        // A step the game never begins would hold the lock for good: after
+        // the time-out on a free screen it begins on its own, and its skip follows.
+        m_unbegunSeconds = m_currentStep->IsRunning() || IsPopupOpen() ? 0.0f : m_unbegunSeconds + ZKTimeUtil::GetUnscaledDeltaTime();
+        if (m_unbegunSeconds >= ZKTutorialMainUI::SkipTimeout)
+        {
+            engine::Log::Warning("ZKTutorialController: a step was never begun; it begins now");
+            m_unbegunSeconds = 0;
+            BeginCurrentStep();
+        }
         return;
+    }
+    m_unbegunSeconds = 0;
     const ZKInputLocker* locker = ZKInputLocker::Instance();
     if (mayStart && m_tutorial == nullptr && !(locker && locker->IsDirectLocking()))
         TryStartNext();

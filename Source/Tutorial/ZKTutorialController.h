@@ -122,6 +122,7 @@ private:
     float m_hideDelay = 0;
     float m_timeScaleRestore = 0;
     float m_freeSeconds = 0;
+    float m_unbegunSeconds = 0;
     Scope m_scope = Scope::Any;
     bool m_overPopupOnly = false;
     int m_clickObserver = 0;

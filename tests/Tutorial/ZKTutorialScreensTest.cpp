@@ -1,6 +1,8 @@
 #include "ZKTutorialTestSupport.h"
 
+#include "ZKIngameTutorial.h"
 #include "ZKPopupManager.h"
+#include "ZKTutorialMainUI.h"
 #include "ZKPopupObject.h"
 
 #include "engine/TemplateLibrary.h"
@@ -151,5 +153,44 @@ TEST_F(ZKTutorialScreens, TheSkipOfALockedStepIsAboveTheLock)
         Frames(2);
         EXPECT_TRUE(LockerFree());
     }
+}
+
+// A swap makes the next step current; that step stops the board's effects,
+// so the board never begins it. It must not hold the lock for good.
+TEST_F(ZKTutorialScreens, AStepTheBoardNeverBeginsStillOffersItsSkip)
+{
+    std::vector<std::unique_ptr<ZKTutorialSequenceData>> steps;
+    steps.push_back(Step(Done::SwapBlock));
+    steps.push_back(Step(Done::ClickOperator));
+    steps.back()->IsStopIngameEffect = true;
+    AddTutorial(9531, Cond::IngameStageStart, 306, Send::Complete, std::move(steps));
+    progress.Reset();
+    ZKIngameTutorial ingame;
+    const auto tick = [&](int frames)
+    {
+        for (int i = 0; i < frames; ++i)
+        {
+            world.RunFrame(1.0 / 60);
+            ingame.Tick();
+            ingame.OnInputReady();
+            bus->Flush();
+        }
+    };
+    ingame.OnStageStart(306, false);
+    tick(3);
+    ZKTutorialController* c = ZKTutorialController::Instance();
+    ASSERT_NE(c, nullptr);
+    ASSERT_TRUE(c->IsCurrentStepBegun());
+    ingame.OnOperation(Done::SwapBlock, 0, 0);
+    tick(60);
+    EXPECT_EQ(c->CurrentStepIndex(), 1);
+    const float timeout = ZKTutorialMainUI::SkipTimeout;
+    tick(static_cast<int>(60 * (timeout + ZKTutorialMainUI::SkipDelay + 2)));
+    EXPECT_TRUE(c->IsCurrentStepBegun());
+    EXPECT_TRUE(c->GetMainUI()->IsSkipButtonShown());
+    c->OnSkip();
+    tick(2);
+    EXPECT_EQ(StateOf(9531), ZKTutorialState::Complete);
+    EXPECT_TRUE(LockerFree());
 }
 } // namespace
