@@ -106,9 +106,14 @@ void ZKPlayerTutorialManager::SetState(uint32_t uid, ZKTutorialState state)
 
 ZKTutorialProgress* ZKPlayerTutorialManager::GetFirstConditionComplete() const
 {
-    const auto it =
-        std::find_if(m_entries.begin(), m_entries.end(),
-                     [](const auto& e) { return e->State == ZKTutorialState::ConditionComplete; });
+    return GetFirstConditionComplete([](const ZKTutorialProgress&) { return true; });
+}
+
+ZKTutorialProgress* ZKPlayerTutorialManager::GetFirstConditionComplete(
+    const std::function<bool(const ZKTutorialProgress&)>& takes) const
+{
+    const auto it = std::find_if(m_entries.begin(), m_entries.end(), [&takes](const auto& e)
+                                 { return e->State == ZKTutorialState::ConditionComplete && takes(*e); });
     return it == m_entries.end() ? nullptr : it->get();
 }
 

@@ -5,6 +5,7 @@
 #include "ZKUserDataTables.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -67,6 +68,8 @@ public:
     // An unknown uid changes nothing.
     void SetState(uint32_t uid, ZKTutorialState state);
     ZKTutorialProgress* GetFirstConditionComplete() const;
+    // The first ready entry the caller can take; one it cannot stays ready.
+    ZKTutorialProgress* GetFirstConditionComplete(const std::function<bool(const ZKTutorialProgress&)>& takes) const;
     void CheckStartConditions(ZKTutorialStartConditionType type, uint32_t value1, uint32_t value2,
                               uint32_t value3, uint32_t value4);
     bool AnyStartConditionMatches(ZKTutorialStartConditionType type, uint32_t value1, uint32_t value2,

@@ -92,10 +92,21 @@ bool ZKTutorialController::IsPopupOpen()
     return popups != nullptr && popups->GetOpenPopupCount() > 0;
 }
 
+bool ZKTutorialController::ShowsOverPopup(const ZKTutorialData& tutorial)
+{
+    const ZKTutorialStartConditionData* condition = tutorial.StartConditionData.get();
+    return condition != nullptr &&
+           condition->TutorialStartConditionType == ZKTutorialStartConditionType::EnterIngameUIForFreeBoostNoSkil;
+}
+
 void ZKTutorialController::TickOnFreeScreen(bool screenFree)
 {
-    m_freeSeconds = screenFree && !IsPopupOpen() ? m_freeSeconds + ZKTimeUtil::GetUnscaledDeltaTime() : 0.0f;
-    Tick(m_freeSeconds >= FreeScreenSeconds);
+    const bool popupOpen = IsPopupOpen();
+    m_freeSeconds = screenFree && !popupOpen ? m_freeSeconds + ZKTimeUtil::GetUnscaledDeltaTime() : 0.0f;
+    const bool free = m_freeSeconds >= FreeScreenSeconds;
+    m_overPopupOnly = !free && popupOpen;
+    Tick(free || popupOpen);
+    m_overPopupOnly = false;
 }
 
 void ZKTutorialController::Tick(bool mayStart)
@@ -110,7 +121,19 @@ void ZKTutorialController::Tick(bool mayStart)
         }
     }
     if (m_currentStep)
+    {
+        // A step the game never begins would hold the lock for good: after
+        // the time-out on a free screen it begins on its own, and its skip follows.
+        m_unbegunSeconds = m_currentStep->IsRunning() || IsPopupOpen() ? 0.0f : m_unbegunSeconds + ZKTimeUtil::GetUnscaledDeltaTime();
+        if (m_unbegunSeconds >= ZKTutorialMainUI::SkipTimeout)
+        {
+            engine::Log::Warning("ZKTutorialController: a step was never begun; it begins now");
+            m_unbegunSeconds = 0;
+            BeginCurrentStep();
+        }
         return;
+    }
+    m_unbegunSeconds = 0;
     const ZKInputLocker* locker = ZKInputLocker::Instance();
     if (mayStart && m_tutorial == nullptr && !(locker && locker->IsDirectLocking()))
         TryStartNext();
@@ -130,20 +153,28 @@ bool ZKTutorialController::CanTrigger(ZKTutorialStartConditionType kind, uint32_
     return progress && progress->AnyStartConditionMatches(kind, value1, value2, value3, value4);
 }
 
+bool ZKTutorialController::CanShow(const ZKTutorialData& tutorial) const
+{
+    if (m_overPopupOnly && !ShowsOverPopup(tutorial))
+        return false;
+    if (m_scope == Scope::Any)
+        return true;
+    const ZKTutorialStartConditionData* condition = tutorial.StartConditionData.get();
+    const bool ingame = condition != nullptr && condition->IsIngameType();
+    return ingame == (m_scope == Scope::Ingame);
+}
+
 bool ZKTutorialController::TryStartNext()
 {
     m_hideDelay = 0;
     ZKPlayerTutorialManager* progress = Progress();
-    const ZKTutorialProgress* entry = progress ? progress->GetFirstConditionComplete() : nullptr;
-    if (entry == nullptr || entry->GetRow() == nullptr)
+    // One screen's ready tutorial never blocks another's: each takes the first it can show.
+    const ZKTutorialProgress* entry =
+        progress ? progress->GetFirstConditionComplete([this](const ZKTutorialProgress& e)
+                                                       { return e.GetRow() != nullptr && CanShow(*e.GetRow()); })
+                 : nullptr;
+    if (entry == nullptr)
         return false;
-    if (m_scope != Scope::Any)
-    {
-        const ZKTutorialStartConditionData* condition = entry->GetRow()->StartConditionData.get();
-        const bool ingame = condition != nullptr && condition->IsIngameType();
-        if (ingame != (m_scope == Scope::Ingame))
-            return false;
-    }
     // The table row lives as long as the tables; the steps are read from it.
     auto* tutorial = const_cast<ZKTutorialData*>(entry->GetRow());
     m_tutorial = tutorial;
@@ -521,6 +552,9 @@ const ZKTutorialData* ZKTutorialController::DueTutorial() const
     if (m_tutorial != nullptr)
         return m_tutorial;
     const ZKPlayerTutorialManager* progress = Progress();
-    const ZKTutorialProgress* entry = progress ? progress->GetFirstConditionComplete() : nullptr;
+    const ZKTutorialProgress* entry =
+        progress ? progress->GetFirstConditionComplete([this](const ZKTutorialProgress& e)
+                                                       { return e.GetRow() != nullptr && CanShow(*e.GetRow()); })
+                 : nullptr;
     return entry ? entry->GetRow() : nullptr;
 }

@@ -58,8 +58,11 @@ public:
     // The lobby's tick: a tutorial starts only once the screen has been free
     // (no popup, nothing in progress) for a moment, so the home's own offers,
     // which follow one another, come first.
+    // A tutorial whose target sits in the open popup (the stage popup's free
+    // booster) starts over that popup at once.
     void TickOnFreeScreen(bool screenFree);
     static constexpr float FreeScreenSeconds = 1.5f;
+    static bool ShowsOverPopup(const ZKTutorialData& tutorial);
 
     void NotifyTrigger(ZKTutorialStartConditionType kind, uint32_t value1 = 0, uint32_t value2 = 0,
                        uint32_t value3 = 0, uint32_t value4 = 0);
@@ -89,6 +92,7 @@ public:
 
 private:
     bool TryStartNext();
+    bool CanShow(const ZKTutorialData& tutorial) const;
     bool EnsureMainUI();
     void ResetItemExplainFlags(const ZKTutorialData& tutorial) const;
     bool WaitsForGameStart() const;
@@ -118,7 +122,9 @@ private:
     float m_hideDelay = 0;
     float m_timeScaleRestore = 0;
     float m_freeSeconds = 0;
+    float m_unbegunSeconds = 0;
     Scope m_scope = Scope::Any;
+    bool m_overPopupOnly = false;
     int m_clickObserver = 0;
     // Answers that arrive after this controller is gone do nothing.
     std::shared_ptr<ZKTutorialController*> m_alive;

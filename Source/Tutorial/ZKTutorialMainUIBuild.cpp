@@ -140,7 +140,8 @@ void Build(Object& root)
     ui->m_TextOperatorColliderBG = boxBGCatcher;
 
     Object* skipLayer = B::Child(*layer, "SkipLayer");
-    AddPanel(*skipLayer, 2, 66);
+    // Above the lock: a locked step's skip is its only way out.
+    AddPanel(*skipLayer, 4, 71);
     engine::ui::Sprite* skip = B::AddTextButton(
         *skipLayer, "SkipBtn", "UI_Button_Blue", {150, 60}, {275, -605, 0}, "Skip", 26,
         [ui = engine::Handle<ZKTutorialMainUI>(ui)]

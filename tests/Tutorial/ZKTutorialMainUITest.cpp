@@ -1,5 +1,7 @@
 #include "ZKTutorialTestSupport.h"
 
+#include "ZKSampleTableReader.h"
+
 #include "ZKHudBuild.h"
 #include "ZKTutorialFocusObject.h"
 #include "ZKTutorialNames.h"
@@ -155,6 +157,45 @@ TEST_F(ZKTutorialLayer, TheOperatorTakesNoClickInItsFirstSecondsThenCompletesThe
     EXPECT_EQ(controller.CurrentStepIndex(), 0) << "the first click completes the text";
     ui.OnClickEnter();
     EXPECT_EQ(controller.CurrentStepIndex(), 1) << "the next one closes it";
+}
+
+// The shipped guided dialogs: a click just after the appear clip (past
+// one second, inside two) still does nothing.
+TEST_F(ZKTutorialLayer, TheShippedDialogsTakeNoClickInTheirFirstTwoSeconds)
+{
+    auto sample = ZKReadSampleTable<ZKTutorialCategory>("TagRoot_TutorialCategory.txt");
+    ASSERT_NE(sample, nullptr);
+    int dialogs = 0;
+    for (auto& row : sample->Datas)
+        for (auto& step : row->SequenceDataList)
+        {
+            if (step->CompleteType != Done::ClickOperator || !step->OperatorData->IsShow ||
+                step->ForceShowingTimeSec <= 0)
+                continue;
+            SCOPED_TRACE(row->UID);
+            ++dialogs;
+            controller.Release();
+            table.Datas.clear();
+            auto mine = Step(Done::ClickOperator);
+            mine->ForceShowingTimeSec = step->ForceShowingTimeSec;
+            mine->OperatorData->IsTextBox = step->OperatorData->IsTextBox;
+            mine->OperatorData->AppearType = step->OperatorData->AppearType;
+            mine->OperatorData->Dialog = "Swap two blocks next to each other to line up three of one colour.";
+            Run(std::move(mine), Step(Done::ClickOperator));
+            ASSERT_EQ(controller.CurrentStepIndex(), 0);
+            Frames(62); // 1.03 s
+            UI().OnClickEnter();
+            UI().OnClickEnter();
+            EXPECT_EQ(controller.CurrentStepIndex(), 0);
+            Frames(62); // 2.07 s
+            UI().OnClickEnter();
+            UI().OnClickEnter();
+            EXPECT_EQ(controller.CurrentStepIndex(), 1);
+            controller.OnSkip();
+            Frames(10);
+            ASSERT_TRUE(LockerFree());
+        }
+    EXPECT_GT(dialogs, 0);
 }
 
 TEST_F(ZKTutorialLayer, AnAppearingOperatorHoldsItsLockThenTypes)

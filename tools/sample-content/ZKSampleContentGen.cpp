@@ -1792,7 +1792,7 @@ struct Builder
         const auto dialog = [](ZKTutorialSequenceData& step, uint32_t text)
         {
             step.CompleteType = K::ClickOperator;
-            step.ForceShowingTimeSec = 1.0f;
+            step.ForceShowingTimeSec = 2.0f;
             step.OperatorData->IsShow = true;
             step.OperatorData->IsTextBox = false;
             step.OperatorData->AppearType = ZKOperatorAppearType::Appear;

@@ -1,0 +1,196 @@
+#include "ZKTutorialTestSupport.h"
+
+#include "ZKIngameTutorial.h"
+#include "ZKPopupManager.h"
+#include "ZKTutorialMainUI.h"
+#include "ZKPopupObject.h"
+
+#include "engine/TemplateLibrary.h"
+#include "engine/ui/UIInput.h"
+
+namespace
+{
+using Cond = ZKTutorialStartConditionType;
+using Done = ZKTutorialCompleteType;
+using Send = ZKTutorialCompleteSendType;
+using Scope = ZKTutorialController::Scope;
+
+std::vector<std::unique_ptr<ZKTutorialSequenceData>> OneStep(Done kind)
+{
+    std::vector<std::unique_ptr<ZKTutorialSequenceData>> out;
+    out.push_back(Step(kind));
+    return out;
+}
+
+struct ZKTutorialScreens : ZKTutorialTest
+{
+    void TickLobby(int frames, bool screenFree = true)
+    {
+        for (int i = 0; i < frames; ++i)
+        {
+            world.RunFrame(1.0 / 60);
+            controller.TickOnFreeScreen(screenFree);
+            bus->Flush();
+        }
+    }
+    uint32_t Running() const { return controller.CurrentTutorial() ? controller.CurrentTutorial()->UID : 0u; }
+};
+
+// A tutorial left ready for the other screen (a stage left mid-tutorial)
+// comes first in the table; this screen's own still starts.
+TEST_F(ZKTutorialScreens, AnotherScreensReadyTutorialNeverBlocksThisOnes)
+{
+    struct Case
+    {
+        const char* name;
+        Scope scope;
+        Cond first;
+        Cond second;
+        uint32_t expected;
+    };
+    const Case cases[] = {
+        {"home's Start behind a stage's", Scope::Lobby, Cond::IngameStageStart, Cond::EnterField, 2},
+        {"stage's behind the home's", Scope::Ingame, Cond::EnterField, Cond::IngameStageStart, 2},
+        {"own first", Scope::Lobby, Cond::EnterField, Cond::IngameStageStart, 1},
+        {"only the other screen's", Scope::Lobby, Cond::IngameStageStart, Cond::IngameUseSkill, 0},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        table.Datas.clear();
+        AddTutorial(1, c.first, 301, Send::Complete, OneStep(Done::ClickButton));
+        AddTutorial(2, c.second, 301, Send::Complete, OneStep(Done::ClickButton));
+        controller.Release();
+        Start();
+        controller.SetScope(c.scope);
+        controller.NotifyTrigger(c.first, 301);
+        controller.NotifyTrigger(c.second, 301);
+        Frames(3);
+        EXPECT_EQ(Running(), c.expected);
+        const ZKTutorialData* due = controller.DueTutorial();
+        EXPECT_EQ(due ? due->UID : 0u, c.expected);
+        // The one this screen cannot show stays ready for its own screen.
+        const uint32_t other = c.expected == 1 ? 2 : 1;
+        EXPECT_EQ(StateOf(other), ZKTutorialState::ConditionComplete);
+        controller.OnSkip();
+        Frames(2);
+    }
+}
+
+class PlainArgs final : public ZKPopupArgs
+{
+public:
+    explicit PlainArgs(ZKPopupType type) : ZKPopupArgs(type) {}
+};
+class PlainPopup final : public ZKPopupObject
+{
+protected:
+    bool CanShow(const ZKPopupArgs&) override { return true; }
+    bool OnShow(ZKPopupArgs&) override { return true; }
+    void OnHide() override {}
+    bool OnInitialize() override { return true; }
+    void OnRelease() override {}
+};
+
+// The stage popup raises the free-booster tutorial while it is open; its
+// target is in that popup, so it shows over it. A home tutorial waits.
+TEST_F(ZKTutorialScreens, TheFreeBoosterTutorialStartsOverTheOpenStagePopup)
+{
+    ZKPopupManager manager;
+    world.GetTemplates().Register(manager.GetTable().GetPath(ZKPopupType::Common),
+                                  [](engine::Object& root) { root.AddComponent<PlainPopup>(); });
+    manager.Initialize();
+    manager.SetPopupParent(world.CreateObject("PopupParent"));
+    AddTutorial(9509, Cond::EnterField, 0, Send::NotSend, OneStep(Done::ClickButton));
+    AddTutorial(9512, Cond::EnterIngameUIForFreeBoostNoSkil, 3, Send::Complete, OneStep(Done::ClickButton));
+    Start();
+    controller.SetScope(Scope::Lobby);
+    ASSERT_TRUE(manager.OpenPopup(std::make_shared<PlainArgs>(ZKPopupType::Common)));
+    controller.NotifyTrigger(Cond::EnterField, 0);
+    TickLobby(120);
+    EXPECT_EQ(Running(), 0u) << "the home's note waits for a free screen";
+    controller.NotifyTrigger(Cond::EnterIngameUIForFreeBoostNoSkil, 3);
+    TickLobby(2);
+    EXPECT_EQ(Running(), 9512u);
+    controller.OnSkip();
+    TickLobby(2);
+    EXPECT_EQ(StateOf(9512), ZKTutorialState::Complete);
+    EXPECT_EQ(Running(), 0u) << "the popup is still open";
+    manager.CloseAllPopups();
+    TickLobby(120);
+    EXPECT_EQ(Running(), 9509u);
+    manager.Release();
+}
+
+// An EndTurn step of value 1 keeps the full-screen lock on while it shows;
+// its skip, once offered, must be what a touch there reaches.
+TEST_F(ZKTutorialScreens, TheSkipOfALockedStepIsAboveTheLock)
+{
+    for (const uint32_t turns : {1u, 3u})
+    {
+        SCOPED_TRACE(turns);
+        table.Datas.clear();
+        auto steps = OneStep(Done::EndTurn);
+        steps.back()->CompleteValue1 = turns;
+        steps.back()->OperatorData->IsShow = false;
+        AddTutorial(9530, Cond::EnterField, 0, Send::Complete, std::move(steps));
+        controller.Release();
+        Start();
+        controller.NotifyTrigger(Cond::EnterField, 0);
+        Frames(60 * 6);
+        ASSERT_TRUE(UI().IsSkipButtonShown());
+        EXPECT_EQ(UI().IsLockerActive(), turns == 1);
+        ZKUIRoot* root = ZKUIRoot::Instance();
+        engine::Object* skip = UI().m_TutorialSkipBtn.Get();
+        ASSERT_NE(skip, nullptr);
+        const engine::Vector3 camera =
+            root->UICamera() ? root->UICamera()->GetTransform().GetPosition() : engine::Vector3{};
+        const engine::Vector2 at = root->UIRoot()->WorldToScreen(skip->GetTransform().GetPosition(), camera);
+        const engine::ui::HitResult hit = engine::ui::HitTest(root->GetObject(), *root->UIRoot(), at);
+        ASSERT_NE(hit.widget, nullptr);
+        EXPECT_EQ(hit.widget->GetObject().GetName(), skip->GetName());
+        controller.OnSkip();
+        Frames(2);
+        EXPECT_TRUE(LockerFree());
+    }
+}
+
+// A swap makes the next step current; that step stops the board's effects,
+// so the board never begins it. It must not hold the lock for good.
+TEST_F(ZKTutorialScreens, AStepTheBoardNeverBeginsStillOffersItsSkip)
+{
+    std::vector<std::unique_ptr<ZKTutorialSequenceData>> steps;
+    steps.push_back(Step(Done::SwapBlock));
+    steps.push_back(Step(Done::ClickOperator));
+    steps.back()->IsStopIngameEffect = true;
+    AddTutorial(9531, Cond::IngameStageStart, 306, Send::Complete, std::move(steps));
+    progress.Reset();
+    ZKIngameTutorial ingame;
+    const auto tick = [&](int frames)
+    {
+        for (int i = 0; i < frames; ++i)
+        {
+            world.RunFrame(1.0 / 60);
+            ingame.Tick();
+            ingame.OnInputReady();
+            bus->Flush();
+        }
+    };
+    ingame.OnStageStart(306, false);
+    tick(3);
+    ZKTutorialController* c = ZKTutorialController::Instance();
+    ASSERT_NE(c, nullptr);
+    ASSERT_TRUE(c->IsCurrentStepBegun());
+    ingame.OnOperation(Done::SwapBlock, 0, 0);
+    tick(60);
+    EXPECT_EQ(c->CurrentStepIndex(), 1);
+    const float timeout = ZKTutorialMainUI::SkipTimeout;
+    tick(static_cast<int>(60 * (timeout + ZKTutorialMainUI::SkipDelay + 2)));
+    EXPECT_TRUE(c->IsCurrentStepBegun());
+    EXPECT_TRUE(c->GetMainUI()->IsSkipButtonShown());
+    c->OnSkip();
+    tick(2);
+    EXPECT_EQ(StateOf(9531), ZKTutorialState::Complete);
+    EXPECT_TRUE(LockerFree());
+}
+} // namespace
