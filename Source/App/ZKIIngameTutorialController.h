@@ -15,6 +15,8 @@ public:
     virtual bool IsStepRunning() const = 0;
     // The current step holds the play's turn until it ends.
     virtual bool IsHoldingTurn() const { return false; }
+    // The running step waits for this operation.
+    virtual bool IsWaitingFor(ZKTutorialCompleteType /*op*/) const { return false; }
     virtual void Release() = 0;
     // The running step has begun (a step current but not begun waits for the play).
     virtual bool IsStepShown() const { return IsStepRunning(); }

@@ -65,6 +65,11 @@ public:
         const ZKIIngameTutorialController* t = m_tutorial ? m_tutorial() : nullptr;
         return t != nullptr && t->IsStepRunning();
     }
+    bool IsTutorialWaitingFor(ZKTutorialCompleteType op) const override
+    {
+        const ZKIIngameTutorialController* t = m_tutorial ? m_tutorial() : nullptr;
+        return t != nullptr && t->IsWaitingFor(op);
+    }
     bool IsTutorialHoldingTurn() const override
     {
         const ZKIIngameTutorialController* t = m_tutorial ? m_tutorial() : nullptr;

@@ -111,6 +111,8 @@ public:
     // Whether a tutorial step runs over the play now; the idle hints keep
     // out of its way.
     virtual bool IsTutorialStepRunning() const { return false; }
+    // The running step waits for this operation of the player.
+    virtual bool IsTutorialWaitingFor(ZKTutorialCompleteType /*op*/) const { return false; }
     // The running step holds the turn: the board waits until it ends.
     virtual bool IsTutorialHoldingTurn() const { return false; }
     // The player did what a tutorial step may wait for (a swap, a skill or

@@ -607,6 +607,9 @@ bool ZKIngameProcess_InputIdle::HandleSelectBlock(uint32_t uid)
 
 bool ZKIngameProcess_InputIdle::TapBlock(uint32_t uid)
 {
+    // A step teaching the swap takes the drag only.
+    if (m_refs.Host != nullptr && m_refs.Host->IsTutorialWaitingFor(ZKTutorialCompleteType::SwapBlock))
+        return false;
     const ZKBlock* block = uid != 0 ? m_refs.Board->FindBlockById(uid) : nullptr;
     if (block == nullptr || !m_refs.BlockProcess->IsInPlayArea(block->Position.x, block->Position.y, true))
         return false;
@@ -671,6 +674,7 @@ void ZKIngameProcess_InputIdle::HandleSkillButton(uint32_t skillUid)
     CancelSelect();
     if (skill == nullptr || !skill->IsCharged())
         return;
+    ReportTutorial(ZKTutorialCompleteType::SelectSkill);
     // Skills that pick their own targets run at once; a skill that needs the
     // player's pick waits for it in the views' select mode.
     if (!skill->IsSelectRandom())
@@ -694,7 +698,6 @@ void ZKIngameProcess_InputIdle::EnterSelectMode(const ZKSkillInstance& skill, ui
     if (ZKIIngameTurnScreen* screen = ShownScreen())
         screen->StartBlockSelectMode(actor->GetSide(), m_selectedSkillUid, m_selectedItemUid);
     m_refs.Presentation->GetRenderSink().ShowSelectableBlocks(SelectableBlocks(skill));
-    ReportTutorial(itemUid == 0 ? ZKTutorialCompleteType::SelectSkill : ZKTutorialCompleteType::SelectItem);
 }
 
 // The blocks a first pick would be taken at: the same tests the pick meets.
@@ -846,6 +849,7 @@ void ZKIngameProcess_InputIdle::UseItemButton(uint32_t itemUid)
 {
     if (m_refs.GameMode->IsGameOver() || IsCommitted())
         return;
+    ReportTutorial(ZKTutorialCompleteType::SelectItem);
     const ZKActor* actor = m_refs.Actors->GetCurrentActor();
     const ZKIngameConsumeItem* item = CurrentItem(itemUid);
     const ZKSkillInstance* skill = item != nullptr ? actor->GetSkillSet().FindItemSkillOf(*item) : nullptr;
@@ -884,7 +888,11 @@ void ZKIngameProcess_InputIdle::ExecuteSkillForAI(uint32_t skillUid, uint32_t ui
 
 void ZKIngameProcess_InputIdle::CancelSelect()
 {
+    // Only a pick called off is the player's cancel a step may wait for.
+    const bool picking = m_refs.State->IsBlockSelectMode;
     CancelSelectMode();
+    if (picking)
+        ReportTutorial(ZKTutorialCompleteType::UseOrCancelSkill);
 }
 
 void ZKIngameProcess_InputIdle::SendEmotion(uint32_t emotionId)

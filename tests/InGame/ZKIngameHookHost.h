@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -45,6 +46,11 @@ struct HookHost final : ZKIIngameHost
     void LogEvent(std::string_view n, const ZKAnalytics::Parameters& p) override { base.LogEvent(n, p); }
     bool IsTutorialStepRunning() const override { return holding; }
     bool IsTutorialHoldingTurn() const override { return holding; }
+    // The operation the test's running step waits for, and what the play reported.
+    std::optional<ZKTutorialCompleteType> waitingFor;
+    std::vector<ZKTutorialCompleteType> reports;
+    bool IsTutorialWaitingFor(ZKTutorialCompleteType op) const override { return waitingFor == op; }
+    void OnTutorialOperation(ZKTutorialCompleteType op, uint32_t, uint32_t) override { reports.push_back(op); }
     // The shop's openings; answer one with its callback.
     std::vector<std::pair<uint32_t, std::function<void(int32_t)>>> shops;
     void OpenConsumeItemShop(uint32_t itemUid, bool, std::function<void(int32_t)> onBought) override

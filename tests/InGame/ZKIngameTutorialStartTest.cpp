@@ -7,6 +7,7 @@
 #include "ZKIngameHookHost.h"
 #include "ZKIngamePlayFixture.h"
 #include "ZKIngamePlayState.h"
+#include "ZKIngameProcess_InputIdle.h"
 #include "ZKSkillInstance.h"
 #include "ZKTutorialData.h"
 
@@ -113,4 +114,52 @@ TEST(IngameTutorialStart, AStepThatHoldsTheTurnKeepsTheRecordedMovesWaitingUntil
     t.play->RunToEnd(t.play->frames + 20000, [&]
                      { return t.play->Kind() == ZKIngameProcessKind::InputIdle && t.play->context.GetInfo().Turn >= turn; });
     EXPECT_EQ(t.play->context.GetInfo().Turn, turn) << "the step over, the play replays to where it was";
+}
+
+// What the player's buttons tell a tutorial: an item chosen (whether it
+// picks its own blocks or waits for the player's), a pick called off; and a
+// step teaching the swap takes no tap.
+TEST(IngameTutorialStart, TheItemButtonsTellTheTutorialAndASwapStepTakesNoTap)
+{
+    using Op = ZKTutorialCompleteType;
+    constexpr uint32_t Hammer = 1701;
+    HookPlay t;
+    ZKIngameStartInfo start = Play::MakeStart(101);
+    start.Players[0].ConsumeItems = {{Hammer, 2}, {Shuffle, 2}};
+    ASSERT_TRUE(t.play->Setup(start, PlaySeed, false).ok());
+    ASSERT_TRUE(t.play->context.Start());
+    t.play->RunToEnd(2000, [&] { return t.play->Kind() == ZKIngameProcessKind::InputIdle; });
+    auto& input = t.play->context.GetInputController();
+
+    input.OnClickItem(Hammer);
+    t.play->RunToEnd(t.play->frames + 2);
+    EXPECT_EQ(t.host->reports, (std::vector<Op>{Op::SelectItem})) << "the hammer waits for its block";
+    input.OnClickItem(Hammer);
+    t.play->RunToEnd(t.play->frames + 2);
+    EXPECT_EQ(t.host->reports, (std::vector<Op>{Op::SelectItem, Op::UseOrCancelSkill})) << "called off";
+
+    t.host->reports.clear();
+    input.OnClickItem(Shuffle);
+    t.play->RunToEnd(t.play->frames + 200, [&] { return t.play->CountRecorded(ZKPlayCommandKind::UseItem) > 0; });
+    ASSERT_GE(t.host->reports.size(), 2u);
+    EXPECT_EQ(t.host->reports[0], Op::SelectItem) << "the shuffle picks its own blocks and still tells it";
+    EXPECT_EQ(t.host->reports[1], Op::UseItem);
+    t.play->RunToEnd(t.play->frames + 2);
+    t.play->RunToEnd(t.play->frames + 3000, [&] { return t.play->Kind() == ZKIngameProcessKind::InputIdle; });
+
+    // A tap selects a block, except while a step teaches the swap.
+    const auto pair = FindSwapPair(t.play->context, true);
+    ASSERT_TRUE(pair.has_value());
+    const ZKBlock* block = t.play->context.GetBoard().GetBlock(pair->first);
+    ASSERT_NE(block, nullptr);
+    ZKIngameProcess_InputIdle* idle = t.play->context.GetGameMode()->GetInputIdle();
+    ASSERT_NE(idle, nullptr);
+    t.host->waitingFor = Op::SwapBlock;
+    input.OnClickBlock(block->Uid);
+    t.play->RunToEnd(t.play->frames + 2);
+    EXPECT_EQ(idle->GetSelectedBlockUid(), 0u);
+    t.host->waitingFor.reset();
+    input.OnClickBlock(block->Uid);
+    t.play->RunToEnd(t.play->frames + 2);
+    EXPECT_EQ(idle->GetSelectedBlockUid(), block->Uid) << "without the step the tap selects";
 }
