@@ -201,6 +201,23 @@ void ZKIngameSceneHost::ShowPuzzleFailPopup(int32_t remainBlockCount, Callback o
 
 void ZKIngameSceneHost::ShowPvpResultPopup(bool isClear, Callback onClose)
 {
+    if (const auto& popup = ZKIngameSceneParts::Get().PvpResultPopup)
+    {
+        using Player = ZKIngameSceneParts::Factories::PvpPlayer;
+        const auto player = [](const ZKIngamePlayerInfo* p)
+        {
+            Player shown;
+            if (p)
+                shown = {p->NickName, p->PortraitID, p->Weapons.empty() ? 0u : p->Weapons.front().WeaponID};
+            return shown;
+        };
+        const ZKIngamePlayerInfo* other = nullptr;
+        for (const ZKIngamePlayerInfo& p : m_current.Players)
+            if (p.ActorId != m_current.MyActorId)
+                other = &p;
+        return popup(isClear, player(m_current.FindPlayer(m_current.MyActorId)), player(other),
+                     Guarded(m_alive, std::move(onClose)));
+    }
     if (!ZKIngameSceneParts::Get().Notice)
         return m_answers.ShowPvpResultPopup(isClear, std::move(onClose));
     ShowResult(isClear ? "You win" : "You lose", "", std::move(onClose));

@@ -103,6 +103,16 @@ public:
                            std::function<void()> onGiveUp)>
             FailPopup;
         std::function<void(const StagePlay& play, RetryPlay onPlay, std::function<void()> onLeave)> RetryPopup;
+        // The end of a PvP game (the popups set it): both players as the
+        // play started them; none: the notice box stands in.
+        struct PvpPlayer
+        {
+            std::string Name;
+            uint32_t PortraitID = 0;
+            uint32_t WeaponID = 0;
+        };
+        std::function<void(bool isWin, const PvpPlayer& me, const PvpPlayer& other, std::function<void()> onClose)>
+            PvpResultPopup;
         // A refused retry entry (the popups set it): out of hearts, the hearts
         // popup; otherwise the error box. onClosed runs once it is answered.
         // None: the play ends at once.

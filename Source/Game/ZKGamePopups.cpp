@@ -25,7 +25,9 @@
 #include "ZKIngameSceneParts.h"
 #include "ZKItemData.h"
 #include "ZKLobbyBoot.h"
+#include "ZKPopupBuild.h"
 #include "ZKPopupOpener.h"
+#include "ZKPopupPvpResult.h"
 #include "ZKPopupRequest.h"
 #include "ZKPopupServices.h"
 #include "ZKPopupTemplates.h"
@@ -357,6 +359,25 @@ void ShowFail(const StagePlay& play, int32_t turns, std::function<void()> onRevi
         onGiveUp();
 }
 
+void ShowPvpResult(bool isWin, const ZKIngameSceneParts::Factories::PvpPlayer& me,
+                   const ZKIngameSceneParts::Factories::PvpPlayer& other, std::function<void()> onClose)
+{
+    auto args = std::make_shared<ZKPopupArgs_PvpResult>();
+    args->IsWin = isWin;
+    if (const ZKPendingRewardEntry* pending = s_pending ? s_pending() : nullptr)
+        args->RewardGold = pending->RewardGold;
+    args->MyName = me.Name;
+    args->MyPortraitID = me.PortraitID;
+    args->MyWeaponID = me.WeaponID;
+    args->OtherName = other.Name;
+    args->OtherPortraitID = other.PortraitID;
+    args->OtherWeaponID = other.WeaponID;
+    ZKPopupBuild::SetActions(*args, nullptr, onClose);
+    // The game leaves even when no popup can show.
+    if (!ZKPopupOpener::OpenPopup(args) && onClose)
+        onClose();
+}
+
 // The stage a numbered main level plays; none outside the normal levels.
 const ZKStageData* StageOfLevel(int32_t level)
 {
@@ -396,6 +417,7 @@ void ZKGamePopups::Register(std::function<const ZKPendingRewardEntry*()> pending
     ZKIngameSceneParts::Factories& parts = ZKIngameSceneParts::Get();
     parts.ClearPopup = &ShowClear;
     parts.FailPopup = &ShowFail;
+    parts.PvpResultPopup = &ShowPvpResult;
     parts.RetryRefused = [](bool noHeart, std::function<void()> onClosed)
     {
         if (noHeart)

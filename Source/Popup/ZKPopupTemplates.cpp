@@ -34,6 +34,7 @@
 #include "ZKPopupSeasonReward.h"
 #include "ZKPopupPuzzleContentsEnter.h"
 #include "ZKPopupPuzzleContentsFailed.h"
+#include "ZKPopupPvpResult.h"
 #include "ZKPopup_BuyStarTicket.h"
 #include "ZKPopup_StarChest.h"
 #include "ZKPopup_BeginUserReward.h"
@@ -91,6 +92,8 @@ void ZKPopupTemplates::Register(engine::TemplateLibrary& library)
     ZKPopupSeasonReward::RegisterTemplate(library);
     ZKPopupPuzzleContentsEnter::RegisterTemplate(library);
     ZKPopupPuzzleContentsFailed::RegisterTemplate(library);
+    // The end of a PvP game.
+    ZKPopupPvpResult::RegisterTemplate(library);
     // The star chest, its ticket and its seasons.
     ZKPopup_StarChest::RegisterTemplate(library);
     ZKPopup_BuyStarTicket::RegisterTemplate(library);

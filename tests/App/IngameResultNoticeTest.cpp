@@ -283,3 +283,41 @@ TEST_F(IngameResultNotice, TheResultPopupsTakeOverFromTheNoticeBox)
     cleared();
     EXPECT_TRUE(closed);
 }
+
+TEST_F(IngameResultNotice, ThePvpResultPopupShowsBothPlayersAndItsCloseLeaves)
+{
+    start.MyActorId = 2;
+    start.Players.resize(2);
+    start.Players[0].ActorId = 1;
+    start.Players[0].NickName = "Rival";
+    start.Players[0].PortraitID = 2002;
+    start.Players[0].Weapons = {{1502, 0}};
+    start.Players[1].ActorId = 2;
+    start.Players[1].NickName = "Myself";
+    start.Players[1].PortraitID = 2001;
+    start.Players[1].Weapons = {{1501, 0}, {1503, 0}};
+    using Player = ZKIngameSceneParts::Factories::PvpPlayer;
+    Player me, other;
+    bool win = false;
+    std::function<void()> close;
+    ZKIngameSceneParts::Get().PvpResultPopup = [&](bool isWin, const Player& m, const Player& o, std::function<void()> c)
+    {
+        win = isWin;
+        me = m;
+        other = o;
+        close = std::move(c);
+    };
+    int left = 0;
+    host->ShowPvpResultPopup(true, [&] { ++left; });
+    EXPECT_TRUE(boxes.empty()) << "no notice box";
+    EXPECT_TRUE(win);
+    EXPECT_EQ(me.Name, "Myself");
+    EXPECT_EQ(me.PortraitID, 2001u);
+    EXPECT_EQ(me.WeaponID, 1501u) << "the first weapon";
+    EXPECT_EQ(other.Name, "Rival");
+    EXPECT_EQ(other.WeaponID, 1502u);
+    ASSERT_TRUE(close);
+    EXPECT_EQ(left, 0);
+    close();
+    EXPECT_EQ(left, 1);
+}

@@ -491,6 +491,12 @@ void AddFixedTexts(Texts& texts)
     texts.Fixed(901903, "점수", "Score");
     texts.Fixed(901904, "대", "VS");
     texts.Fixed(901905, "나", "Me");
+    // The end of a PvP game.
+    texts.Fixed(901906, "승리", "Victory");
+    texts.Fixed(901907, "패배", "Defeat");
+    texts.Fixed(901908, "시즌 점수", "Season score");
+    texts.Fixed(901909, "골드", "Gold");
+    texts.Fixed(901910, "확인", "OK");
     // The star chest, the star ticket, the calendars, the gifts and the chest of rewards.
     texts.Fixed(901400, "별 상자", "Star chest");
     texts.Fixed(901401, "별 티켓 사용 중", "Star ticket on");
