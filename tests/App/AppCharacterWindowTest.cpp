@@ -46,20 +46,15 @@ protected:
     {
         platform = MakeOffscreenPlatform();
         ASSERT_NE(platform, nullptr);
-        data = std::filesystem::path(ZK_BUILD_ASSETS_DIR).parent_path() / "tmp" /
-               ("character-window-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        ZKHeadlessBoot::Prepare(world, *platform, data);
-        ZKAppContext::Get().OpenEveryStage = true;
-        ZKAppContext::Get().AtlasFolder = ZK_BUILD_ASSETS_DIR;
-        ZKIngameSceneParts::Reset();
+        data = AppGameSession::TestDataFolder("character-window");
+        AppGameSession::PrepareWindow(world, *platform, data);
         loop = std::make_unique<engine::PlatformLoop>(world, *platform);
     }
     void TearDown() override
     {
         game.Stop();
         manager = nullptr;
-        ZKIngameSceneParts::Reset();
-        ZKHeadlessBoot::Release();
+        AppGameSession::ReleaseWindow();
         loop.reset();
         std::filesystem::remove_all(data);
     }

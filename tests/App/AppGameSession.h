@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ZKAppContext.h"
 #include "ZKAppEnvironment.h"
 #include "ZKAppView.h"
 #include "ZKBootServices.h"
@@ -8,6 +9,7 @@
 #include "ZKGameRequestBoot.h"
 #include "ZKGameScreen.h"
 #include "ZKHeadlessBoot.h"
+#include "ZKIngameSceneParts.h"
 #include "ZKLobbyBoot.h"
 #include "ZKLocalDataManager.h"
 #include "ZKLoginServices.h"
@@ -21,7 +23,10 @@
 #include "engine/PlatformLoop.h"
 #include "engine/World.h"
 
+#include <filesystem>
+#include <gtest/gtest.h>
 #include <memory>
+#include <string>
 
 // The game as zk-game puts it together, started and stopped as a process
 // would be, over a world and its platform loop.
@@ -38,6 +43,27 @@ struct AppGameSession
         view = std::make_unique<ZKAppView>(world, loop);
         screen = std::make_unique<ZKGameScreen>(world, loop);
         return ZKHeadlessBoot::Start(world);
+    }
+    // A window test's data folder, one per test: CTest runs a fixture's
+    // tests side by side.
+    static std::filesystem::path TestDataFolder(const std::string& prefix)
+    {
+        return std::filesystem::path(ZK_BUILD_ASSETS_DIR).parent_path() / "tmp" /
+               (prefix + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    }
+    // The headless app over an off-screen platform and its data folder, every
+    // stage open and the built atlases in use; ReleaseWindow undoes it.
+    static void PrepareWindow(engine::World& world, engine::Platform& platform, const std::filesystem::path& data)
+    {
+        ZKHeadlessBoot::Prepare(world, platform, data);
+        ZKAppContext::Get().OpenEveryStage = true;
+        ZKAppContext::Get().AtlasFolder = ZK_BUILD_ASSETS_DIR;
+        ZKIngameSceneParts::Reset();
+    }
+    static void ReleaseWindow()
+    {
+        ZKIngameSceneParts::Reset();
+        ZKHeadlessBoot::Release();
     }
     // Books the first level as cleared, as its clear would: no play in
     // progress after it, so the next start opens the field. The beginner's
