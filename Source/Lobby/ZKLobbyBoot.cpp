@@ -464,7 +464,17 @@ void StartPvpAgainst(const std::optional<ZKPvpMatchPlayer>& opponent)
         ZKPopupOpener::ShowConfirmError();
         return;
     }
-    ChangeToPlay(std::move(*start));
+    // The entry holds the opponent's score the result is booked against, once;
+    // the window plays bots only.
+    auto ready = std::make_shared<ZKIngameStartInfo>(std::move(*start));
+    ZKRequestSender::EnterPvp(opponent->Score, true,
+                              ZKPopupRequest::Locked(
+                                  [ready](const ZKRequestRecordPtr& answer)
+                                  {
+                                      if (!answer || !answer->IsSuccess)
+                                          return ZKPopupOpener::ShowConfirmError();
+                                      ChangeToPlay(std::move(*ready));
+                                  }));
 }
 } // namespace
 

@@ -93,6 +93,14 @@ void ResultPvp(ZKRequestFrame<Kind::ResultPvp>& frame, ZKIPvpRules& rules)
     auto& data = frame.Processor().Data();
     auto& account = data.Account;
     auto& pvp = account.PvpData;
+    // The opponent's score is the match in progress: a result books the
+    // match it ends, so a resent result or one with no match entered (or
+    // one already counted lost at login) books nothing.
+    if (pvp.PlayerEnemyScore == 0)
+    {
+        engine::Log::Warning("ResultPvp refused: no match is in progress");
+        return frame.Refuse();
+    }
     r.IsAI = q.IsAI;
     r.StageMapUID = q.StageMapUID;
     r.SeasonStartTimeSec = pvp.SeasonStartTimeSec;

@@ -646,6 +646,8 @@ TEST_F(AppPopupRoadWindow, ThePvpTabsMatchOpensTheMatchingPopupAndPlaysTheIntrod
     Shoot("pvp-matching");
     ASSERT_TRUE(RunUntil([&] { return Scene() != nullptr; }, 1200)) << "the bot's match starts";
     EXPECT_EQ(Scene()->GetStartInfo().GameKind, ZKIngameGameKind::PVP);
+    EXPECT_NE(Account().PvpData.PlayerEnemyScore, 0) << "the match is entered before it starts";
+    const int32_t playsBefore = Account().PvpData.TotalPlayCount;
     for (int i = 0; i < 60; ++i)
         Frame();
     Shoot("pvp-play");
@@ -658,4 +660,6 @@ TEST_F(AppPopupRoadWindow, ThePvpTabsMatchOpensTheMatchingPopupAndPlaysTheIntrod
     for (int i = 0; i < 400; ++i)
         Frame();
     Shoot("pvp-result");
+    EXPECT_EQ(Account().PvpData.TotalPlayCount, playsBefore + 1) << "the result books the entered match";
+    EXPECT_EQ(Account().PvpData.PlayerEnemyScore, 0);
 }

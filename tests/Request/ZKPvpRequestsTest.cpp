@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -106,6 +107,11 @@ protected:
         q->Result = result;
         return Send<ZKResultPvpResponse>(q);
     }
+    // The game ends and starts again.
+    void Restart()
+    {
+        world.Restart([this](ZKLocalRequestProcessor& p) { ZKPvpHandlers::Register(p, rules); });
+    }
     std::shared_ptr<const ZKGetRankRewardPvpResponse> Reward(bool prev)
     {
         auto q = std::make_shared<ZKGetRankRewardPvpRequest>();
@@ -187,6 +193,58 @@ TEST_F(ZKPvpRequestsTest, ResultsMoveScoresCountersAndWeaponsAndNeverBelowZero)
     ASSERT_FALSE(rules.sent.empty());
     EXPECT_EQ(rules.sent.back().ID, "me");
     EXPECT_EQ(rules.sent.back().Region, "KR");
+}
+
+TEST_F(ZKPvpRequestsTest, AResultIsBookedOncePerMatchEntered)
+{
+    using Step = std::function<bool()>;
+    const Step enter = [this] { return Enter(1200)->IsSuccess; };
+    const Step win = [this] { return Result(ZKPvpResult::Win)->IsSuccess; };
+    const Step lose = [this] { return Result(ZKPvpResult::Lose)->IsSuccess; };
+    const Step draw = [this] { return Result(ZKPvpResult::Draw)->IsSuccess; };
+    const Step restart = [this]
+    {
+        Restart();
+        return true;
+    };
+    struct Case
+    {
+        const char* name;
+        std::vector<std::pair<Step, bool>> steps; // each with the success it answers
+        int32_t gold, plays, wins, weapons;
+        int64_t score;
+    };
+    const Case cases[] = {
+        {"a win sent twice", {{enter, true}, {win, true}, {win, false}}, 30, 1, 1, 1, 1040},
+        {"a loss sent twice", {{enter, true}, {lose, true}, {lose, false}}, 0, 1, 0, 0, 960},
+        {"a win without an entry", {{win, false}}, 0, 0, 0, 1, 1000},
+        {"a loss without an entry", {{lose, false}}, 0, 0, 0, 1, 1000},
+        {"a win after the match's draw", {{enter, true}, {draw, true}, {win, false}}, 0, 0, 0, 1, 1000},
+        {"a win resent after a restart", {{enter, true}, {win, true}, {restart, true}, {win, false}}, 30, 1, 1, 1, 1040},
+        {"a win after a restart mid-match", {{enter, true}, {restart, true}, {win, true}}, 30, 1, 1, 1, 1040},
+        {"two matches, each won", {{enter, true}, {win, true}, {enter, true}, {win, true}}, 60, 2, 2, 1, 1080},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        auto& pvp = Account().PvpData;
+        pvp = ZKLocalPvpData{};
+        pvp.Score = 1000;
+        pvp.SeasonStartTimeSec = SeasonStart;
+        Account().UserData.Gold = 0;
+        Weapon().Count = 1;
+        world.data->PvpRank = {};
+        for (size_t i = 0; i < c.steps.size(); ++i)
+            EXPECT_EQ(c.steps[i].first(), c.steps[i].second) << "step " << i;
+        EXPECT_EQ(Account().UserData.Gold, c.gold);
+        EXPECT_EQ(pvp.TotalPlayCount, c.plays);
+        EXPECT_EQ(pvp.PlayCount, c.plays);
+        EXPECT_EQ(pvp.TotalWinCount, c.wins);
+        EXPECT_EQ(pvp.TotalLoseCount + pvp.TotalWinCount, c.plays);
+        EXPECT_EQ(Account().WeaponData.FindItem(5)->Count, c.weapons);
+        EXPECT_EQ(pvp.Score, c.score);
+        EXPECT_EQ(pvp.PlayerEnemyScore, 0);
+    }
 }
 
 TEST_F(ZKPvpRequestsTest, TheSeasonRewardNeedsFinalRanksAndALineAndComesOncePerSeason)

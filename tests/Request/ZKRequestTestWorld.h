@@ -101,6 +101,18 @@ struct ZKRequestTestWorld
         return answer;
     }
 
+    // The game ends and starts again: the account comes back from its file
+    // and a new processor, whose handlers `registerHandlers` adds, serves it.
+    void Restart(const std::function<void(ZKLocalRequestProcessor&)>& registerHandlers)
+    {
+        data->WriteNow();
+        data->Account = Saved();
+        processor = std::make_unique<ZKLocalRequestProcessor>(
+            ZKLocalRequestProcessor::Services{*data, receiver, [] {}});
+        ZKRequestSender::SetProcessor(processor.get());
+        registerHandlers(*processor);
+    }
+
     // The account as the file on the store holds it.
     ZKLocalData_Account Saved() const
     {

@@ -55,16 +55,10 @@ public:
         const auto r = Send<ZKFailedPuzzleStageLevelResponse>(q);
         return r && r->IsSuccess;
     }
-    // The game ends and starts again: the account comes back from its file
-    // and the handlers are made anew over it.
+    // The game ends and starts again.
     void Restart()
     {
-        world.data->WriteNow();
-        world.data->Account = world.Saved();
-        world.processor = std::make_unique<ZKLocalRequestProcessor>(
-            ZKLocalRequestProcessor::Services{*world.data, world.receiver, [] {}});
-        ZKRequestSender::SetProcessor(world.processor.get());
-        ZKSideModeHandlers::Register(*world.processor, rules);
+        world.Restart([this](ZKLocalRequestProcessor& p) { ZKSideModeHandlers::Register(p, rules); });
     }
     std::shared_ptr<const ZKEnterTriPeaksStageLevelResponse> EnterTriPeaks(int32_t level)
     {
