@@ -614,6 +614,9 @@ void AddFixedTexts(Texts& texts)
     texts.Fixed(902145, "다시 하기", "Retry");
     texts.Fixed(902146, "포기", "Give up");
     texts.Fixed(902147, "모든 봉우리의 카드를 치우세요", "Clear every peak's cards");
+    // The consume item explanation before an item's first use in a play.
+    texts.Fixed(902310, "사용하기", "Use");
+    texts.Fixed(902311, "다시 보지 않기", "Don't show this again");
 }
 
 // Item uids by kind; each kind owns a block of a hundred.
