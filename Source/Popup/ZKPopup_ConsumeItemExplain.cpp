@@ -20,6 +20,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Widget.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace
@@ -61,19 +62,6 @@ void Build(engine::Object& root)
 
     PB::TextButton(panel, "Button_Use", "UI_Button_Green", {0, -425, 0}, ZKPopupText::Get(P::Texts::Use, "Use"),
                    PB::On(popup, &P::OnClickExecuteItem), {380, 96});
-}
-
-// The board's own layers carry the in-game depths, below every popup's
-// layer: they are lifted over the popups (the explanation is the topmost).
-constexpr int DemoLayerLift = 100;
-
-void LiftDemoLayers(engine::Object& demo)
-{
-    std::vector<engine::ui::Panel*> layers;
-    demo.GetComponentsInChildren(layers, true);
-    for (engine::ui::Panel* layer : layers)
-        if (layer->GetDepth() < DemoLayerLift)
-            layer->SetDepth(layer->GetDepth() + DemoLayerLift);
 }
 
 ZKIngameLocalData* LocalData()
@@ -160,18 +148,35 @@ void ZKPopup_ConsumeItemExplain::Update()
     if (!m_IngameSkillExplain || !GetData())
         return;
     m_IngameSkillExplain->Update(static_cast<float>(engine::Time::GetDeltaTime()));
-    // A rebuilt board may have made layers of its own.
-    const int builds = m_IngameSkillExplain->GetContext().GetBuildCount();
-    if (builds != m_liftedBuild)
+    // A rebuilt board may have made layers of its own, and the popup's own
+    // layer moves with the popups opened under it.
+    const engine::ui::Panel* layer = GetObject().GetComponent<engine::ui::Panel>();
+    if (m_IngameSkillExplain->GetContext().GetBuildCount() != m_liftedBuild ||
+        (layer ? layer->GetDepth() : 0) != m_liftedOver)
         LiftDemo();
 }
 
+// The board's own layers carry the in-game depths, below the popup's layer:
+// each is kept, in its order, just over it.
 void ZKPopup_ConsumeItemExplain::LiftDemo()
 {
-    if (engine::Object* demo = m_DemoParent.Get())
-        LiftDemoLayers(*demo);
-    if (m_IngameSkillExplain)
-        m_liftedBuild = m_IngameSkillExplain->GetContext().GetBuildCount();
+    engine::Object* demo = m_DemoParent.Get();
+    if (demo == nullptr || !m_IngameSkillExplain)
+        return;
+    std::vector<engine::ui::Panel*> layers;
+    demo->GetComponentsInChildren(layers, true);
+    for (engine::ui::Panel* layer : layers)
+    {
+        const bool known = std::ranges::any_of(m_demoLayers, [layer](const auto& kept) { return kept.first.Get() == layer; });
+        if (!known)
+            m_demoLayers.emplace_back(layer, layer->GetDepth());
+    }
+    const engine::ui::Panel* own = GetObject().GetComponent<engine::ui::Panel>();
+    m_liftedOver = own ? own->GetDepth() : 0;
+    for (const auto& [layer, depth] : m_demoLayers)
+        if (engine::ui::Panel* p = layer.Get())
+            p->SetDepth(m_liftedOver + 1 + depth);
+    m_liftedBuild = m_IngameSkillExplain->GetContext().GetBuildCount();
 }
 
 void ZKPopup_ConsumeItemExplain::UpdateUIState()

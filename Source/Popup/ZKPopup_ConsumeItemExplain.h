@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace engine
 {
@@ -15,6 +17,7 @@ class TemplateLibrary;
 namespace ui
 {
 class Label;
+class Panel;
 class Sprite;
 } // namespace ui
 } // namespace engine
@@ -78,5 +81,8 @@ private:
 
     std::unique_ptr<ZKUISkillExplainSystem> m_view;
     std::unique_ptr<ZKIngameSkillExplain> m_IngameSkillExplain;
+    // The board's layers with the depths they were made with.
+    std::vector<std::pair<engine::Handle<engine::ui::Panel>, int>> m_demoLayers;
     int m_liftedBuild = -1;
+    int m_liftedOver = -1;
 };
