@@ -46,6 +46,10 @@ void Build(engine::Object& root)
     popup->m_IconSptrite =
         PB::B::AddSprite(panel, "Sprite_Icon", PB::B::CommonAtlas, "UI_Panel", {100, 100}, {-215, 325, 0}, 22);
     popup->m_ExplainLabel = PB::Caption(panel, "Label_Explain", 28, {390, 130}, {75, 325, 0});
+    // The play's own backdrop behind the small board: its floor is drawn
+    // light, to be seen on the play's dark ground.
+    PB::B::AddSprite(panel, "Sprite_DemoGround", PB::B::CommonAtlas, "UI_Panel", {552, 492}, DemoAt, 13)
+        ->SetColor({0.16f, 0.2f, 0.42f, 1});
     PB::B::AddSprite(panel, "Sprite_DemoFrame", PB::B::CommonAtlas, "UI_Frame", {560, 500}, DemoAt, 14);
     popup->m_DemoParent = PB::B::Child(panel, "Group_Demo", DemoAt);
 
