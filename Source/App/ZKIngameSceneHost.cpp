@@ -240,3 +240,9 @@ void ZKIngameSceneHost::OpenConsumeItemShop(uint32_t itemUid, bool puzzle, std::
                          onBought(held(itemUid));
                  }));
 }
+
+void ZKIngameSceneHost::OpenConsumeItemExplain(uint32_t itemUid, ZKIngameLocalKind flag, Callback onUse)
+{
+    if (const auto& explain = ZKIngameSceneParts::Get().ConsumeItemExplain)
+        explain(itemUid, flag, Guarded(m_alive, std::move(onUse)));
+}

@@ -81,6 +81,7 @@ public:
             t->OnOperation(op, value1, value2);
     }
     void OpenConsumeItemShop(uint32_t itemUid, bool puzzle, std::function<void(int32_t)> onBought) override;
+    void OpenConsumeItemExplain(uint32_t itemUid, ZKIngameLocalKind flag, Callback onUse) override;
     const ZKTutorialData* OnTutorialStageStart(uint32_t stageUid, bool resumed) override
     {
         ZKIIngameTutorialController* t = m_tutorial ? m_tutorial() : nullptr;

@@ -6,6 +6,7 @@
 #include "ZKIIngameSound.h"
 #include "ZKIIngameTutorialController.h"
 
+#include "ZKIngameLocalEntry.h"
 #include "ZKMissionTarget.h"
 #include "ZKUserAccountInfo.h"
 
@@ -54,6 +55,10 @@ public:
         // the item was bought; none: an item with no use left does nothing.
         std::function<void(uint32_t itemUid, bool puzzle, std::function<void(bool bought)> onResult)>
             ConsumeItemShop;
+        // The consume item explanation over the play (the popups set it):
+        // onUse when its use button is taken; none: an item is used unexplained.
+        std::function<void(uint32_t itemUid, ZKIngameLocalKind flag, std::function<void()> onUse)>
+            ConsumeItemExplain;
         // Closes the consume-item explanation popup when it is shown (the
         // popups set it); none: there is nothing to close.
         std::function<void()> CloseItemExplanation;

@@ -3,6 +3,19 @@
 #include "engine/Log.h"
 #include "engine/Preferences.h"
 
+ZKIngameLocalKind ZKIngameLocalFlagOfSlot(int slot)
+{
+    switch (slot)
+    {
+    case 1:
+        return ZKIngameLocalKind::ItemExplain2;
+    case 2:
+        return ZKIngameLocalKind::ItemExplain3;
+    default:
+        return ZKIngameLocalKind::ItemExplain1;
+    }
+}
+
 std::string_view ZKIngameLocalKindName(ZKIngameLocalKind kind)
 {
     switch (kind)

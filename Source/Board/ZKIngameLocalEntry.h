@@ -21,6 +21,9 @@ enum class ZKIngameLocalKind : int32_t
 
 // The kind's member name, the text form its keys use; "" for none.
 std::string_view ZKIngameLocalKindName(ZKIngameLocalKind kind);
+// The "seen" flag of a consume item's explanation by the item's slot on the
+// item bar: slots past the third share the first one's.
+ZKIngameLocalKind ZKIngameLocalFlagOfSlot(int slot);
 
 // One stored-preference entry: its key, and how it loads, saves and resets.
 class ZKIngameLocalEntry

@@ -1,6 +1,9 @@
 #include "ZKGamePopups.h"
 
 #include "ZKAppContext.h"
+#include "ZKAICategory.h"
+#include "ZKGamePropertyData.h"
+#include "ZKSkillCategory.h"
 #include "engine/ui/UIDraw.h"
 #include "ZKAtlasLibrary.h"
 #include "ZKCharacterBoot.h"
@@ -31,6 +34,7 @@
 #include "ZKPopupRequest.h"
 #include "ZKPopupServices.h"
 #include "ZKPopupTemplates.h"
+#include "ZKPopup_ConsumeItemExplain.h"
 #include "ZKPopup_IngameClearNew.h"
 #include "ZKPopup_IngameFailed.h"
 #include "ZKRewardLogic.h"
@@ -237,6 +241,22 @@ void FillServices()
     // The star chest and the reward calendars read the player's data as the lobby does.
     s.Query = [] { return HasAccount() ? ZKGameRequestBoot::Query() : nullptr; };
     s.DailyRewards = [] { return ZKTagCategoryInstance<ZKDailyRewardCategory>::Get(); };
+    // The consume item explanation's flags and its demonstration's tables.
+    s.IngameLocalData = [] { return ZKGameRequestBoot::IngameLocalData(); };
+    s.SkillExplain = []
+    {
+        ZKSkillExplainContext::Services play;
+        play.FindStage = [](uint32_t uid) -> const ZKStageData*
+        {
+            ZKStageCategory* stages = ZKTagCategoryInstance<ZKStageCategory>::Get();
+            return stages ? stages->GetStageByUID(uid) : nullptr;
+        };
+        play.Skills = ZKTagCategoryInstance<ZKSkillCategory>::Get();
+        play.Items = ZKTagCategoryInstance<ZKItemCategory>::Get();
+        play.Properties = ZKSingleton<ZKGamePropertyData>::Instance();
+        play.AITable = ZKTagCategoryInstance<ZKAICategory>::Get();
+        return play;
+    };
 }
 
 // The numbered main level a stage of the field's list plays; 0 for one
@@ -430,6 +450,9 @@ void ZKGamePopups::Register(std::function<const ZKPendingRewardEntry*()> pending
         ZKPopupOpener::OpenConsumeItemShop(puzzle ? ZKShopBuyType::PuzzleConsume : ZKShopBuyType::Consume, itemUid,
                                            std::move(onResult));
     };
+    parts.ConsumeItemExplain = [](uint32_t itemUid, ZKIngameLocalKind flag, std::function<void()> onUse)
+    { ZKPopup_ConsumeItemExplain::Open(itemUid, flag, std::move(onUse)); };
+    parts.CloseItemExplanation = [] { ZKPopupOpener::ClosePopup(ZKPopupType::ConsumeItemExplain); };
     parts.RetryPopup =
         [](const StagePlay& play, ZKIngameSceneParts::Factories::RetryPlay onPlay, std::function<void()> onLeave)
     {

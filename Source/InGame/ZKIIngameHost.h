@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ZKIngameEnums.h"
+#include "ZKIngameLocalEntry.h"
 #include "ZKStagePlayStats.h"
 #include "ZKTutorialData.h"
 
@@ -124,6 +125,10 @@ public:
     // in a puzzle play); onBought gets the player's count of it after a
     // purchase. None: nothing opens.
     virtual void OpenConsumeItemShop(uint32_t /*itemUid*/, bool /*puzzle*/, std::function<void(int32_t)> /*onBought*/) {}
+    // What a consume item does, before its first use from that slot's
+    // "seen" flag; onUse runs when the player takes its use button, a close
+    // runs nothing. None: nothing opens.
+    virtual void OpenConsumeItemExplain(uint32_t /*itemUid*/, ZKIngameLocalKind /*flag*/, Callback /*onUse*/) {}
     // The start presentation is over: the stage's start tutorials get ready,
     // and the tutorial due now (none: nullptr) says what the play starts with.
     virtual const ZKTutorialData* OnTutorialStageStart(uint32_t /*stageUid*/, bool /*resumed*/) { return nullptr; }

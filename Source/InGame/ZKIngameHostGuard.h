@@ -49,6 +49,10 @@ public:
     {
         m_host->OpenConsumeItemShop(itemUid, puzzle, Guard(std::move(onBought)));
     }
+    void OpenConsumeItemExplain(uint32_t itemUid, ZKIngameLocalKind flag, Callback onUse) override
+    {
+        m_host->OpenConsumeItemExplain(itemUid, flag, Guard(std::move(onUse)));
+    }
     const ZKTutorialData* OnTutorialStageStart(uint32_t stageUid, bool resumed) override
     {
         return m_host->OnTutorialStageStart(stageUid, resumed);

@@ -842,7 +842,32 @@ void ZKIngameProcess_InputIdle::HandleItemButton(uint32_t itemUid)
             BuyConsumeItem(itemUid);
         return;
     }
+    if (ExplainItemFirst(*item))
+        return;
     UseItemButton(itemUid);
+}
+
+bool ZKIngameProcess_InputIdle::ExplainItemFirst(const ZKIngameConsumeItem& item)
+{
+    ZKIngameLocalData* local = m_refs.Context ? m_refs.Context->GetServices().LocalData : nullptr;
+    const ZKActor* actor = m_refs.Actors->GetCurrentActor();
+    if (local == nullptr || actor == nullptr || IsSimulation() || IsReplaying() || IsCurrentActorAuto() ||
+        actor->GetSkillSet().FindItemSkillOf(item) == nullptr)
+        return false;
+    const ZKIngameLocalKind flag =
+        ZKIngameLocalFlagOfSlot(actor->GetSkillSet().FindConsumeItemIndex(item.GetItemUid()));
+    if (local->GetFlag(flag))
+        return false;
+    // The use button picks the item up as its own button would have, if
+    // the board still waits for the player then.
+    m_refs.Host->OpenConsumeItemExplain(item.GetItemUid(), flag,
+                                        [this, itemUid = item.GetItemUid()]
+                                        {
+                                            if (m_refs.GameMode->GetCurrentState() == this && CanAcceptInput())
+                                                UseItemButton(itemUid);
+                                        });
+    ReportTutorial(ZKTutorialCompleteType::ShowBlockInfo);
+    return true;
 }
 
 void ZKIngameProcess_InputIdle::UseItemButton(uint32_t itemUid)

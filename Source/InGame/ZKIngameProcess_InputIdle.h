@@ -92,6 +92,8 @@ private:
     // the player's pick waits for a tapped block.
     void EnterSelectMode(const ZKSkillInstance& skill, uint32_t itemUid = 0);
     void UseItemButton(uint32_t itemUid);
+    // The item's explanation opens instead when its slot's flag is not set yet.
+    bool ExplainItemFirst(const ZKIngameConsumeItem& item);
     // The skill that waits in select mode: the selected skill or the
     // selected item's; none when it is gone.
     const ZKSkillInstance* SelectedSkill() const;

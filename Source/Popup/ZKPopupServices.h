@@ -2,6 +2,7 @@
 
 #include "ZKOptionSystem.h"
 #include "ZKMissionTarget.h"
+#include "ZKSkillExplainContext.h"
 
 #include <cstdint>
 #include <functional>
@@ -11,6 +12,7 @@
 #include <vector>
 
 class ZKDailyRewardCategory;
+class ZKIngameLocalData;
 class ZKItemData;
 class ZKLocalDataQuery;
 class ZKShopData;
@@ -112,6 +114,10 @@ struct ZKPopupServices
     // local data queries read it, and the calendars' table.
     std::function<const ZKLocalDataQuery*()> Query;
     std::function<const ZKDailyRewardCategory*()> DailyRewards;
+    // The consume item explanation: the device's "seen" flags, and the tables
+    // its skill demonstration is built from (none: the popup shows no board).
+    std::function<ZKIngameLocalData*()> IngameLocalData;
+    std::function<ZKSkillExplainContext::Services()> SkillExplain;
 
     static ZKPopupServices& Get();
     static void Reset();

@@ -52,6 +52,7 @@
 #include "ZKPopup_PremiumTicket.h"
 // The consume item shop, the weapon draw, the event shops and the once-only offer.
 #include "ZKPopup_AdsBuyInduce.h"
+#include "ZKPopup_ConsumeItemExplain.h"
 #include "ZKPopup_ConsumeItemShop.h"
 #include "ZKPopup_WatermeloneShop.h"
 #include "ZKPopup_WeaponGotcha.h"
@@ -117,4 +118,6 @@ void ZKPopupTemplates::Register(engine::TemplateLibrary& library)
     ZKPopup_WeaponGotcha::RegisterTemplate(library);
     ZKPopup_WatermeloneShop::RegisterTemplate(library);
     ZKPopup_AdsBuyInduce::RegisterTemplate(library);
+    // What a consume item does, before its first use in a play.
+    ZKPopup_ConsumeItemExplain::RegisterTemplate(library);
 }

@@ -11,10 +11,15 @@
 #include "ZKPopupServices.h"
 #include "ZKPopupText.h"
 #include "ZKPopup_CashShopResult.h"
+#include "ZKPopup_GoldShopItemList.h"
 #include "ZKPopup_HalloweenCandyShop.h"
 #include "ZKRequestSender.h"
 #include "ZKRewardLogic.h"
 #include "ZKShopRecords.h"
+#include "ZKSocialServices.h"
+#include "ZKUIGoldShopItemObject.h"
+#include "ZKUITemplate.h"
+#include "ZKUITextTranslation.h"
 #include "ZKUIUtilText.h"
 #include "ZKUIWatermeloneRewardItemObject.h"
 
@@ -22,6 +27,7 @@
 #include "engine/Time.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/Tween.h"
 
 #include <algorithm>
 
@@ -30,6 +36,12 @@ namespace
 namespace PB = ZKPopupBuild;
 using P = ZKPopup_WatermeloneShop;
 constexpr float kRowHeight = 140;
+
+const ZKItemData* FindItem(uint32_t uid)
+{
+    const auto& find = ZKPopupServices::Get().FindItem;
+    return find && uid != 0 ? find(uid) : nullptr;
+}
 
 template <class Popup>
 void Build(engine::Object& root, ZKShopType type, uint32_t title, const char* fallback, const char* currency)
@@ -45,13 +57,44 @@ void Build(engine::Object& root, ZKShopType type, uint32_t title, const char* fa
     popup->m_WatermeloneCountLabel = PB::Caption(panel, "Label_Count", 38, {200, 52}, {20, 330, 0}, {}, 22);
     popup->m_TimeLabel = PB::Caption(panel, "Label_Time", 28, {560, 40}, {0, 275, 0}, {}, 22);
     popup->m_ListRoot = PB::B::Child(panel, "List", {0, 180, 0});
+
+    // What a continue ticket does, grown in below the panel when its picture is tapped.
+    engine::Object* explain = PB::B::Child(panel, "Group_ContinueExplain", {0, -500, 0}, false);
+    PB::B::AddSprite(*explain, "BG", PB::B::CommonAtlas, "UI_Panel", {580, 110}, {}, 40)
+        ->SetColor({1.0f, 0.96f, 0.86f, 1});
+    ZKUITextTranslation::Attach(PB::Caption(*explain, "Label_Explain", 26, {540, 90}, {}, {}, 42),
+                                P::Texts::ContinueExplain,
+                                "A continue ticket plays a lost level on with more moves, free of gold.");
+    auto* grow = PB::B::AddTween<engine::ui::TweenScale>(*explain);
+    popup->_continueExplainGroup = grow;
+
+    // A store product's card over the list, with its bundle; any tap on the
+    // dim puts it away.
+    engine::Object* card = PB::B::Child(panel, "Group_GoldShopCard", {}, false);
+    engine::ui::Sprite* dim = PB::B::AddSprite(*card, "Dim", "", "", {720, 2000}, {}, 50);
+    dim->SetColor({0, 0, 0, 0.55f});
+    dim->SetHitTarget(true);
+    PB::B::AddButton(*dim, PB::On<P>(popup, &P::OnClickHideGoldShopObject));
+    if (engine::Object* view = ZKUITemplate::Instantiate(ZKUIGoldShopItemObject::BundlePath, card))
+    {
+        view->GetTransform().SetLocalPosition({0, 40, 0});
+        PB::LiftAbovePanel(*view, 52);
+        if (auto* shown = view->GetComponent<ZKUIGoldShopItemObject>())
+        {
+            // The card reads the tables the shop's rows are read from.
+            shown->m_RewardLookup = [](uint32_t id) -> const ZKRewardDropBase*
+            { return ZKContentsTables::AssignDrop(id); };
+            shown->m_ItemLookup = [](uint32_t id) { return FindItem(id); };
+            popup->_goldShopItemObject = shown;
+        }
+    }
+    if (engine::Object* hide = PB::TextButton(*card, "Button_HideCard", "UI_Button_Red", {0, -200, 0},
+                                              ZKPopupText::Get(P::Texts::Confirm, "OK"),
+                                              PB::On<P>(popup, &P::OnClickHideGoldShopObject), {240, 84}))
+        PB::LiftAbovePanel(*hide, 52);
+    popup->m_GoldShopCardGroup = card;
 }
 
-const ZKItemData* FindItem(uint32_t uid)
-{
-    const auto& find = ZKPopupServices::Get().FindItem;
-    return find && uid != 0 ? find(uid) : nullptr;
-}
 
 bool IsProductItem(uint32_t itemUID)
 {
@@ -74,6 +117,7 @@ bool IsHeartFull()
 
 void ZKPopup_WatermeloneShop::RegisterTemplate(engine::TemplateLibrary& library)
 {
+    ZKUIGoldShopItemList::RegisterItemTemplates(library);
     if (!library.Find(TemplatePath))
     {
         engine::TemplateNode node;
@@ -132,6 +176,7 @@ bool ZKPopup_WatermeloneShop::OnShow(ZKPopupArgs&)
 {
     m_buying = false;
     m_refresh.Reset();
+    HideExplanations();
     SetUpRewardItems();
     UpdateUIState();
     UpdateTimeLabel();
@@ -195,7 +240,12 @@ void ZKPopup_WatermeloneShop::SetUpRewardItems()
                 sprite = drop->IconSprite;
                 count = 1;
             }
-        view->Initialize([this](uint32_t shopItem, uint32_t uid) { OnBuyItem(shopItem, uid); }, nullptr,
+        view->Initialize([this](uint32_t shopItem, uint32_t uid) { OnBuyItem(shopItem, uid); },
+                         [popup = engine::Handle<P>(this)](uint32_t uid, ZKUIWatermeloneRewardItemObject* tapped)
+                         {
+                             if (P* p = popup.Get(); p && !ZKPopupRequest::IsInputLocked())
+                                 p->OnRewardItemClick(uid, tapped);
+                         },
                          row->UID, reward, itemUID, name, count, row->BuyPriceAmount, atlas, sprite);
     }
 }
@@ -281,4 +331,63 @@ void ZKPopup_WatermeloneShop::OnBuyResponse(const ZKRequestRecordPtr& answer)
     auto entries = std::make_shared<std::vector<ZKRewardEntry>>(
         ZKRewardLogic::GetRewardEntryList(response->Reward.get(), true, ZKGameConstants::Table));
     ZKPopupOpener::OpenRewardChain(entries.get(), [entries, done] { done(); });
+}
+
+void ZKPopup_WatermeloneShop::OnRewardItemClick(uint32_t itemUID, ZKUIWatermeloneRewardItemObject* view)
+{
+    const ZKItemData* item = FindItem(itemUID);
+    if (item == nullptr || !IsShow())
+        return;
+    if (item->IsAvatar())
+    {
+        if (const auto& preview = ZKSocialServices::Get().OpenAvatarPreview)
+            preview(itemUID, nullptr);
+        return;
+    }
+    const auto* money = dynamic_cast<const ZKItemData_Money*>(item);
+    if (money && money->MoneyType == ZKMoneyType::ContinueTicket)
+        return PlayContinueExplain();
+    if (view && IsProductItem(itemUID))
+    {
+        const ZKPopupServices& s = ZKPopupServices::Get();
+        const ZKShopData* shop = s.FindShop ? s.FindShop(static_cast<int32_t>(_shopType)) : nullptr;
+        ShowGoldShopCard(shop ? shop->GetShopItemDataByID(view->ShopItemUID()) : nullptr);
+    }
+}
+
+void ZKPopup_WatermeloneShop::PlayContinueExplain()
+{
+    engine::ui::TweenScale* grow = _continueExplainGroup.Get();
+    if (!grow)
+        return;
+    // Tapped again, it grows in again from nothing.
+    grow->GetObject().SetActive(false);
+    grow->GetObject().SetActive(true);
+    PB::B::Glide<engine::Vector3>(*grow, {0, 0, 1}, {1, 1, 1}, ExplainGrowSeconds);
+}
+
+void ZKPopup_WatermeloneShop::ShowGoldShopCard(const ZKShopItemData* item)
+{
+    ZKUIGoldShopItemObject* card = _goldShopItemObject.Get();
+    if (item == nullptr || card == nullptr)
+        return;
+    ZKGoldShopItemInfo info = ZKUIGoldShopItemList::InfoOf(ZKGameConstants::Table.SaleShopUID, *item, {});
+    // The card shows what the product holds, not how it is sold here.
+    info.rewardDropId = item->AlternativeRewardID;
+    info.onceOnly = false;
+    info.recommended = false;
+    ZKUIGoldShopItemList::Fill(*card, info);
+    PB::SetShown(m_GoldShopCardGroup, true);
+}
+
+void ZKPopup_WatermeloneShop::OnClickHideGoldShopObject()
+{
+    PB::SetShown(m_GoldShopCardGroup, false);
+}
+
+void ZKPopup_WatermeloneShop::HideExplanations()
+{
+    if (engine::ui::TweenScale* grow = _continueExplainGroup.Get())
+        grow->GetObject().SetActive(false);
+    OnClickHideGoldShopObject();
 }

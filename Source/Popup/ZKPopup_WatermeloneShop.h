@@ -19,8 +19,11 @@ class TemplateLibrary;
 namespace ui
 {
 class Label;
-}
+class TweenScale;
+} // namespace ui
 } // namespace engine
+class ZKShopItemData;
+class ZKUIGoldShopItemObject;
 class ZKUIWatermeloneRewardItemObject;
 
 class ZKPopupArgs_WatermeloneShop final : public ZKPopupArgs
@@ -53,7 +56,10 @@ public:
         static constexpr uint32_t HeartsFullTitle = 510722;
         static constexpr uint32_t HeartsFull = 688642;
         static constexpr uint32_t Confirm = 901310;
+        static constexpr uint32_t ContinueExplain = 902312;
     };
+    // Seconds the continue ticket's explanation takes to grow in.
+    static constexpr float ExplainGrowSeconds = 0.25f;
 
     ZKShopType _shopType = ZKShopType::Watermelone;
     engine::Handle<engine::ui::Label> m_WatermeloneCountLabel;
@@ -62,6 +68,11 @@ public:
     // The event currency's picture, on the counter and every row.
     std::string m_CurrencySprite = "t_Watermelone";
     std::vector<engine::Handle<ZKUIWatermeloneRewardItemObject>> m_RewardItemObjectList;
+    // What a tap on an offer's picture shows: what a continue ticket does,
+    // and the store product's card (its whole bundle) over the list.
+    engine::Handle<engine::ui::TweenScale> _continueExplainGroup;
+    engine::Handle<engine::Object> m_GoldShopCardGroup;
+    engine::Handle<ZKUIGoldShopItemObject> _goldShopItemObject;
 
     void SetUpRewardItems();
     void UpdateUIState();
@@ -69,6 +80,11 @@ public:
     void UpdateTimeLabel();
     void OnBuyItem(uint32_t shopItemUID, uint32_t itemUID);
     void OnClick_Close() { Close(); }
+    void OnRewardItemClick(uint32_t itemUID, ZKUIWatermeloneRewardItemObject* view);
+    void PlayContinueExplain();
+    void ShowGoldShopCard(const ZKShopItemData* item);
+    void OnClickHideGoldShopObject();
+    void HideExplanations();
 
 protected:
     bool CanShow(const ZKPopupArgs& args) override;

@@ -186,7 +186,6 @@ bool ZKTutorialController::TryStartNext()
     }
     ZKTutorialMainUI* ui = m_mainUI.Get();
     ui->DeactiveObjectAll();
-    ResetItemExplainFlags(*tutorial);
     ui->SetActiveLocker(true);
     m_steps.clear();
     if (auto list = tutorial->GetSequenceDataList(); list.ok())
@@ -203,6 +202,7 @@ bool ZKTutorialController::TryStartNext()
     else
         engine::Log::Error("ZKTutorialController: the steps of tutorial " + std::to_string(tutorial->UID) +
                            " cannot be read: " + list.error().ToString());
+    ResetItemExplainFlags(*tutorial);
     m_stepIndex = -1;
     const uint32_t uid = tutorial->UID;
     switch (tutorial->CompleteSendType)
@@ -259,8 +259,8 @@ bool ZKTutorialController::EnsureMainUI()
 
 void ZKTutorialController::ResetItemExplainFlags(const ZKTutorialData& tutorial) const
 {
-    // The rows as they stand now: with binary tables they are read only
-    // when the steps are taken, so a first run finds none here.
+    // After the steps were read: with binary tables a first run has them
+    // only from its own file.
     for (const auto& row : tutorial.SequenceDataList)
         if (row && row->CompleteType == ZKTutorialCompleteType::ShowBlockInfo)
         {

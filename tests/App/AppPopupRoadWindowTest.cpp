@@ -47,6 +47,12 @@
 #include "ZKPopup_BugFixReward.h"
 #include "ZKPopup_StarChest.h"
 #include "ZKPopup_Common.h"
+#include "ZKPopup_ConsumeItemExplain.h"
+#include "ZKIngameConsumeItem.h"
+#include "ZKIngameLocalData.h"
+#include "ZKIngameSkillExplain.h"
+#include "ZKIIngameEffectManager.h"
+#include "ZKIIngameSound.h"
 #include "ZKPopup_ItemListGetResult.h"
 #include "ZKFieldMainUI_LeftBarObject.h"
 #include "ZKFieldMainUI_BalloonReward.h"
@@ -662,4 +668,51 @@ TEST_F(AppPopupRoadWindow, ThePvpTabsMatchOpensTheMatchingPopupAndPlaysTheIntrod
     Shoot("pvp-result");
     EXPECT_EQ(Account().PvpData.TotalPlayCount, playsBefore + 1) << "the result books the entered match";
     EXPECT_EQ(Account().PvpData.PlayerEnemyScore, 0);
+}
+
+// An item's first use in a play opens its explanation over the board, its
+// skill playing on the small board; the tick and the use button answer
+// clicks where the window shows them (popup-road-item-explain.png).
+TEST_F(AppPopupRoadWindow, AnItemsFirstUseOpensItsExplanationOverThePlay)
+{
+    StartPastTheFirstLevel();
+    ZKIngameLocalData* local = ZKGameRequestBoot::IngameLocalData();
+    ASSERT_NE(local, nullptr);
+    // As a tutorial teaching an item leaves them: not yet seen.
+    for (const ZKIngameLocalKind k :
+         {ZKIngameLocalKind::ItemExplain1, ZKIngameLocalKind::ItemExplain2, ZKIngameLocalKind::ItemExplain3})
+        local->SetFlag(k, false);
+    ClickFirstStage();
+    auto* enter = Await<ZKPopup_IngameEnterNew>(ZKPopupType::IngameEnterNew);
+    ASSERT_NE(enter, nullptr);
+    Press(*enter, "Panel/Button_Play");
+    ASSERT_TRUE(RunUntil(
+        [&]
+        {
+            return Scene() && Scene()->GetContext()->CanPause() &&
+                   Scene()->GetContext()->GetGameMode()->CurrentKind() == ZKIngameProcessKind::InputIdle;
+        },
+        3000));
+    ZKIngameContext* context = Scene()->GetContext();
+    const ZKActor* me = context->GetActors().FindActorById(Scene()->GetStartInfo().MyActorId);
+    ASSERT_NE(me, nullptr);
+    ASSERT_GT(me->GetSkillSet().GetConsumeItemCount(), 0) << "a new player holds consume items";
+    const ZKIngameConsumeItem* item = me->GetSkillSet().GetConsumeItemAt(0);
+    const int32_t held = item->GetCount();
+    ASSERT_GT(held, 0);
+    context->GetInputController().OnClickItem(item->GetItemUid());
+    auto* explain = Await<ZKPopup_ConsumeItemExplain>(ZKPopupType::ConsumeItemExplain);
+    ASSERT_NE(explain, nullptr) << "the item's first use explains it";
+    EXPECT_FALSE(ZKPopupBuild::LabelText(explain->m_TitleLabel).empty());
+    ASSERT_NE(explain->GetSkillExplain(), nullptr);
+    EXPECT_TRUE(explain->GetSkillExplain()->GetContext().IsBuilt()) << "its skill's own board";
+    RunUntil([] { return false; }, 150);
+    Shoot("item-explain");
+
+    Press(*explain, "Panel/Button_Toggle");
+    EXPECT_TRUE(local->GetFlag(ZKIngameLocalKind::ItemExplain1)) << "ticked: seen from now on";
+    Press(*explain, "Panel/Button_Use");
+    ASSERT_TRUE(RunUntil([] { return !ZKPopupOpener::IsPopupShown(ZKPopupType::ConsumeItemExplain); }, 120));
+    RunUntil([] { return false; }, 10);
+    EXPECT_TRUE(context->GetState().IsBlockSelectMode || item->GetCount() < held) << "the item was picked up";
 }

@@ -57,6 +57,18 @@ struct HookHost final : ZKIIngameHost
     {
         shops.emplace_back(itemUid, std::move(onBought));
     }
+    // The explanations opened: item, slot flag, and the use button's callback.
+    struct Explain
+    {
+        uint32_t itemUid = 0;
+        ZKIngameLocalKind flag = ZKIngameLocalKind::MaxCount;
+        Callback onUse;
+    };
+    std::vector<Explain> explains;
+    void OpenConsumeItemExplain(uint32_t itemUid, ZKIngameLocalKind flag, Callback onUse) override
+    {
+        explains.push_back({itemUid, flag, std::move(onUse)});
+    }
     const ZKTutorialData* OnTutorialStageStart(uint32_t stageUid, bool resumed) override
     {
         starts.emplace_back(stageUid, resumed);

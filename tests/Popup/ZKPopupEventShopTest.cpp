@@ -7,9 +7,13 @@
 #include "ZKPopup_Common.h"
 #include "ZKPopup_HalloweenCandyShop.h"
 #include "ZKPopup_WatermeloneShop.h"
+#include "ZKSocialServices.h"
+#include "ZKUIGoldShopItemObject.h"
 #include "ZKUIWatermeloneRewardItemObject.h"
 
 #include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Tween.h"
 
 #include <vector>
 
@@ -211,4 +215,108 @@ TEST_F(ZKPopupEventShopTest, TheCandyShopListsTheHalloweenShop)
     shop->OnClick_Close();
     Settle();
     EXPECT_EQ(ends, 1);
+}
+
+namespace
+{
+constexpr uint32_t ContinueRow = 6104;
+constexpr uint32_t ProductRow = 6105;
+constexpr uint32_t ProductItem = 1503747;
+constexpr uint32_t ProductBundle = 9608;
+
+// The watermelon shop with two more rows: continue tickets, and a store
+// product whose card shows its bundle.
+class ZKPopupEventShopPicturesTest : public ZKPopupEventShopTest
+{
+protected:
+    void SetUp() override
+    {
+        ZKPopupEventShopTest::SetUp();
+        ZKItemData& ticket = *m_items->Datas.Find(ContinueTicketItem)->get();
+        ticket.Name = "Continue ticket";
+        ticket.IconAtlas = "Atlas/CommonUIAtlas";
+        ticket.IconSprite = "Icon_Ticket";
+        auto& product = Put<ZKItemData_Event>(m_items->Datas, ProductItem);
+        product.Name = "Summer pack";
+        product.IconAtlas = "Atlas/CommonUIAtlas";
+        product.IconSprite = "t_Coin";
+        FixedDrop(9606, ContinueTicketItem, 2);
+        FixedDrop(9607, ProductItem, 1);
+        ZKRewardDropAssign& bundle = FixedDrop(ProductBundle, GoldMoney, 500);
+        bundle.DisplayName = "Summer pack";
+        bundle.IconAtlas = "Atlas/CommonUIAtlas";
+        bundle.IconSprite = "t_Coin";
+        AddDropEntry(bundle, ContinueTicketItem, 3);
+        ZKShopData& melons = *m_shops.GetByShopType(ZKShopType::Watermelone);
+        Row(melons, ContinueRow, 9606, ZKBuyPriceType::Watermelone, 15);
+        Row(melons, ProductRow, 9607, ZKBuyPriceType::Watermelone, 60);
+        melons.ShopItemDatas.back()->AlternativeRewardID = ProductBundle;
+        ZKSocialServices::Get().OpenAvatarPreview = [this](uint32_t item, std::function<void()>)
+        { previews.push_back(item); };
+    }
+    void TearDown() override
+    {
+        ZKSocialServices::Get().OpenAvatarPreview = nullptr;
+        ZKPopupEventShopTest::TearDown();
+    }
+    static bool ExplainShown(const ZKPopup_WatermeloneShop& shop)
+    {
+        const engine::ui::TweenScale* grow = shop._continueExplainGroup.Get();
+        return grow != nullptr && grow->GetObject().IsActiveInHierarchy();
+    }
+    static bool CardShown(const ZKPopup_WatermeloneShop& shop) { return PB::IsShown(shop.m_GoldShopCardGroup); }
+    std::vector<uint32_t> previews;
+};
+} // namespace
+
+// A tap on an offer's picture: a continue ticket says what it does, growing
+// in again at each tap; the store product shows its card with its bundle;
+// an avatar opens its preview; nothing else shows anything. No tap buys.
+TEST_F(ZKPopupEventShopPicturesTest, TappingAnOffersPictureExplainsItWithoutBuying)
+{
+    Hold(100, 3);
+    ZKPopup_WatermeloneShop* shop = Open();
+    ASSERT_NE(shop, nullptr);
+    ASSERT_EQ(shop->m_RewardItemObjectList.size(), 5u);
+    EXPECT_FALSE(ExplainShown(*shop));
+    EXPECT_FALSE(CardShown(*shop));
+
+    RowOf(*shop, 3).OnClickImage(); // the continue tickets
+    EXPECT_TRUE(ExplainShown(*shop));
+    EXPECT_FALSE(CardShown(*shop));
+    Frames(30);
+    EXPECT_FLOAT_EQ(shop->_continueExplainGroup.Get()->GetTransform().GetLocalScale().x, 1.0f) << "grown in";
+    Draw("event-shop-continue-explain.png");
+    RowOf(*shop, 3).OnClickImage();
+    EXPECT_LT(shop->_continueExplainGroup.Get()->GetTransform().GetLocalScale().x, 1.0f) << "again from nothing";
+
+    RowOf(*shop, 4).OnClickImage(); // the store product
+    ASSERT_TRUE(CardShown(*shop));
+    const ZKUIGoldShopItemObject* card = shop->_goldShopItemObject.Get();
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->ShopItemUID(), ProductRow);
+    EXPECT_EQ(PB::LabelText(card->m_DisplayLabel), "Summer pack");
+    Frames(5);
+    Draw("event-shop-gold-shop-card.png");
+    shop->OnClickHideGoldShopObject();
+    EXPECT_FALSE(CardShown(*shop));
+
+    RowOf(*shop, 1).OnClickImage(); // the summer dress
+    EXPECT_EQ(previews, std::vector<uint32_t>{TicketCostume});
+    RowOf(*shop, 2).OnClickImage(); // boosters: nothing to show
+    RowOf(*shop, 0).OnClickImage(); // hearts
+    EXPECT_FALSE(CardShown(*shop));
+    EXPECT_EQ(previews.size(), 1u);
+    Settle();
+    EXPECT_EQ(Account().UserData.Watermelone, 100) << "no tap on a picture buys";
+
+    // Shown again, the shop starts with neither.
+    RowOf(*shop, 3).OnClickImage();
+    RowOf(*shop, 4).OnClickImage();
+    shop->OnClick_Close();
+    Settle();
+    shop = Open();
+    ASSERT_NE(shop, nullptr);
+    EXPECT_FALSE(ExplainShown(*shop));
+    EXPECT_FALSE(CardShown(*shop));
 }

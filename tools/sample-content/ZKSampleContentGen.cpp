@@ -614,6 +614,12 @@ void AddFixedTexts(Texts& texts)
     texts.Fixed(902145, "다시 하기", "Retry");
     texts.Fixed(902146, "포기", "Give up");
     texts.Fixed(902147, "모든 봉우리의 카드를 치우세요", "Clear every peak's cards");
+    // The consume item explanation before an item's first use in a play, and
+    // what a continue ticket does in the event shop.
+    texts.Fixed(902310, "사용하기", "Use");
+    texts.Fixed(902311, "다시 보지 않기", "Don't show this again");
+    texts.Fixed(902312, "이어하기 티켓: 실패한 레벨을 골드 없이 몇 번 더 움직여 이어서 해요.",
+                "A continue ticket plays a lost level on with more moves, free of gold.");
 }
 
 // Item uids by kind; each kind owns a block of a hundred.
