@@ -2,6 +2,7 @@
 
 #include "ZKAlbumServices.h"
 #include "ZKHudBuild.h"
+#include "ZKTutorialFocusObject.h"
 #include "ZKUIHelper.h"
 
 #include "engine/Log.h"
@@ -82,6 +83,8 @@ ZKAlbumUIDecorateObject* ZKAlbumUIDecorateObject::CreateDecoObject(engine::Objec
     deco->m_SalePrefabParent = sale;
     engine::Object* group = B::Child(*sale, "SaleButtonGroup");
     deco->m_SaleButtonGroup = group;
+    // A tutorial points at a piece for sale: its price button shows only then.
+    ZKTutorialFocusObject::Mark(*group, "AlbumDecoration");
     deco->m_SaleButtonWidget = group->AddComponent<engine::ui::Widget>();
     deco->m_SaleButtonGuide = B::Child(*group, "Guide", {0, 70, 0}, false);
     deco->m_SalePrefabLeftParent = B::Child(*root, "SaleLeft", {}, false);

@@ -11,6 +11,7 @@
 #include "ZKRequestSender.h"
 #include "ZKTagCategoryInstance.h"
 #include "ZKTimeUtil.h"
+#include "ZKTutorialFocusObject.h"
 #include "ZKTutorialMainUI.h"
 #include "ZKTutorialNames.h"
 #include "ZKTutorialSequencePlayer.h"
@@ -107,6 +108,21 @@ void ZKTutorialController::TickOnFreeScreen(bool screenFree)
     m_overPopupOnly = !free && popupOpen;
     Tick(free || popupOpen);
     m_overPopupOnly = false;
+    // A step left to the screens (its target is in another room, which the
+    // last step's tap opens) begins once that room shows its target.
+    if (m_currentStep && !m_currentStep->IsRunning() && !popupOpen && IsCurrentTargetShown())
+        BeginCurrentStep();
+}
+
+bool ZKTutorialController::IsCurrentTargetShown() const
+{
+    const ZKTutorialSequenceData* row = m_currentStep ? m_currentStep->Data() : nullptr;
+    const ZKTutorialSequenceIndicatorData* indicator = row ? row->IndicatorData.get() : nullptr;
+    if (indicator == nullptr || !indicator->IsShow || indicator->ShapeType != ZKIndicatorShapeType::Target ||
+        indicator->TargetName.empty())
+        return false;
+    const ZKTutorialFocusObject* target = ZKTutorialFocusObject::FindTutorialFocusObjectByName(indicator->TargetName);
+    return target != nullptr && target->GetObject().IsActiveInHierarchy();
 }
 
 void ZKTutorialController::Tick(bool mayStart)

@@ -93,6 +93,7 @@ public:
 private:
     bool TryStartNext();
     bool CanShow(const ZKTutorialData& tutorial) const;
+    bool IsCurrentTargetShown() const;
     bool EnsureMainUI();
     void ResetItemExplainFlags(const ZKTutorialData& tutorial) const;
     bool WaitsForGameStart() const;

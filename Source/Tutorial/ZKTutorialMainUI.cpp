@@ -18,6 +18,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Tween.h"
+#include "engine/ui/UIRoot.h"
 #include "engine/ui/Widget.h"
 
 #include <algorithm>
@@ -52,7 +53,7 @@ void SetLocal(const engine::Handle<engine::Object>& object, engine::Vector3 p)
 }
 
 // The widgets under a point, topmost first, as many as one hit buffer holds.
-std::vector<engine::ui::Widget*> WidgetsUnder(engine::Object& root, engine::Vector3 world, size_t limit)
+std::vector<engine::ui::Widget*> WidgetsUnder(const engine::Object& root, engine::Vector3 world, size_t limit)
 {
     std::vector<engine::ui::Widget*> hits;
     std::vector<engine::ui::Widget*> all;
@@ -538,6 +539,15 @@ void ZKTutorialMainUI::FocusTargetUnderIndicator(const std::string& name)
     // The tutorial's own dim would catch the ray first; it is not a target.
     std::vector<engine::ui::Widget*> hits =
         WidgetsUnder(root->GetObject(), indicator->GetTransform().GetPosition(), kHitBuffer);
+    // A screen with a UI root of its own (the play's HUD) is looked at too.
+    const ZKTutorialFocusObject* named = name.empty() ? nullptr : ZKTutorialFocusObject::FindTutorialFocusObjectByName(name);
+    const engine::ui::UIRoot* own = named ? named->GetObject().GetComponentInParent<engine::ui::UIRoot>() : nullptr;
+    if (own != nullptr && &own->GetObject() != &root->GetObject())
+    {
+        std::vector<engine::ui::Widget*> more =
+            WidgetsUnder(own->GetObject(), indicator->GetTransform().GetPosition(), kHitBuffer);
+        hits.insert(hits.end(), more.begin(), more.end());
+    }
     ZKTutorialFocusObject::SetEnableLockerAll(false);
     for (engine::ui::Widget* hit : hits)
     {

@@ -4,6 +4,8 @@
 #include "ZKPopupManager.h"
 #include "ZKTutorialMainUI.h"
 #include "ZKPopupObject.h"
+#include "ZKTutorialFocusObject.h"
+#include "ZKTutorialSequencePlayer.h"
 
 #include "engine/TemplateLibrary.h"
 #include "engine/ui/UIInput.h"
@@ -241,5 +243,41 @@ TEST_F(ZKTutorialScreens, AStepThatStopsTheEffectsBeginsOnceTheBoardsEffectsAreO
         EXPECT_TRUE(LockerFree());
         ingame.Release();
     }
+}
+// A home note points at a tab; its tap opens another room, where the next
+// step's target lives. That step waits, and begins once the room shows it.
+TEST_F(ZKTutorialScreens, AHomeStepWhoseTargetIsInAnotherRoomBeginsWhenTheRoomShowsIt)
+{
+    std::vector<std::unique_ptr<ZKTutorialSequenceData>> steps;
+    steps.push_back(Step(Done::ClickButton));
+    steps.back()->IsStopMainProcess = true;
+    steps.push_back(Step(Done::ClickButton));
+    steps.back()->IndicatorData->IsShow = true;
+    steps.back()->IndicatorData->ShapeType = ZKIndicatorShapeType::Target;
+    steps.back()->IndicatorData->TargetName = "RoomPiece";
+    AddTutorial(9533, Cond::EnterField, 0, Send::Complete, std::move(steps));
+    Start();
+    controller.SetScope(Scope::Lobby);
+    controller.NotifyTrigger(Cond::EnterField, 0);
+    TickLobby(120);
+    ASSERT_EQ(Running(), 9533u);
+    ASSERT_TRUE(controller.IsCurrentStepBegun());
+    engine::Object* tab = world.CreateObject("Tab");
+    controller.OnUIClick(*tab);
+    TickLobby(30);
+    ASSERT_EQ(controller.CurrentStepIndex(), 1);
+    EXPECT_FALSE(controller.IsCurrentStepBegun()) << "the room is not open yet";
+    engine::Object* room = world.CreateObject("Room");
+    engine::Object* piece = world.CreateObject("Piece", room);
+    piece->SetActive(false);
+    ZKTutorialFocusObject::Mark(*piece, "RoomPiece");
+    TickLobby(30);
+    EXPECT_FALSE(controller.IsCurrentStepBegun()) << "the piece is not shown";
+    piece->SetActive(true);
+    TickLobby(2);
+    EXPECT_TRUE(controller.IsCurrentStepBegun());
+    controller.OnSkip();
+    TickLobby(2);
+    EXPECT_TRUE(LockerFree());
 }
 } // namespace
