@@ -166,8 +166,9 @@ bool ZKTutorialMainUI::StartSequence(const ZKTutorialSequenceData* row, bool /*i
     m_skipCountdown = SkipDelay;
     m_skipTimeout = SkipTimeout;
     SetActiveTutorialSkipBtn(false);
-    if (ZKUIRoot* root = ZKUIRoot::Instance())
-        if (ZKUIIngameMain* hud = root->GetObject().GetComponentInChildren<ZKUIIngameMain>())
+    // The play's screen is a UI root of its own.
+    if (const engine::World* world = engine::World::Current())
+        if (ZKUIIngameMain* hud = world->FindObjectOfType<ZKUIIngameMain>())
             hud->SetActiveStartGameLocker(false);
     return true;
 }
