@@ -83,8 +83,6 @@ ZKAlbumUIDecorateObject* ZKAlbumUIDecorateObject::CreateDecoObject(engine::Objec
     deco->m_SalePrefabParent = sale;
     engine::Object* group = B::Child(*sale, "SaleButtonGroup");
     deco->m_SaleButtonGroup = group;
-    // A tutorial points at a piece for sale: its price button shows only then.
-    ZKTutorialFocusObject::Mark(*group, "AlbumDecoration");
     deco->m_SaleButtonWidget = group->AddComponent<engine::ui::Widget>();
     deco->m_SaleButtonGuide = B::Child(*group, "Guide", {0, 70, 0}, false);
     deco->m_SalePrefabLeftParent = B::Child(*root, "SaleLeft", {}, false);
@@ -452,6 +450,13 @@ void ZKAlbumUIDecorateObject::SetParent(engine::Object& parent)
 void ZKAlbumUIDecorateObject::SetActive(bool on)
 {
     GetObject().SetActive(on);
+}
+
+void ZKAlbumUIDecorateObject::SetTutorialTarget(bool on)
+{
+    // Its price button shows only while the piece is for sale.
+    if (engine::Object* group = m_SaleButtonGroup.Get())
+        ZKTutorialFocusObject::Mark(*group, on ? TutorialTargetName : "AlbumDecorationOther");
 }
 
 void ZKAlbumUIDecorateObject::CreateTutorialFocusObject(const std::string& focusName)

@@ -3,7 +3,6 @@
 #include "ZKHudBuild.h"
 #include "ZKLobbyServices.h"
 #include "ZKLobbyTemplates.h"
-#include "ZKTutorialFocusObject.h"
 #include "ZKUITextTranslation.h"
 
 #include "engine/TemplateLibrary.h"
@@ -56,8 +55,6 @@ void Build(engine::Object& root)
         label->SetColor({1, 1, 1, 1});
         ZKUITextTranslation::Attach(label, tab.text, tab.fallback);
         main->m_FieldMainButtonList.push_back({tab.kind, &button->GetObject(), 0});
-        if (tab.kind == T::Deco)
-            ZKTutorialFocusObject::Mark(button->GetObject(), "DecoTab");
     }
 }
 } // namespace

@@ -12,6 +12,9 @@
 #include "ZKPopupOpener.h"
 #include "ZKTutorialFocusObject.h"
 #include "ZKUIFieldContents_Pvp.h"
+#include "ZKUIFieldMain.h"
+#include "ZKAlbumSceneManager.h"
+#include "ZKAlbumUISaleInfoButton.h"
 #include "ZKInputLocker.h"
 #include "ZKMatchFinder.h"
 #include "ZKPlayerTutorialManager.h"
@@ -241,23 +244,32 @@ TEST_F(TutorialWindow, TheStarChestTutorialLiftsTheHomesStarChest)
     EXPECT_TRUE(RunUntil([&] { return RunningTutorial() == 0; }, 300)) << "the tap on the chest ends it";
 }
 
-// The album after the first level: the note lifts the decoration tab; its
-// tap opens the room, where a piece for sale is lifted.
-TEST_F(TutorialWindow, TheAlbumTutorialLiftsTheTabThenAPieceForSale)
+// The album after the first level waits for its room: the home stays free;
+// in the decoration room its first piece for sale is lifted, and the tap
+// on that price goes on to its sale.
+TEST_F(TutorialWindow, TheAlbumTutorialWaitsForItsRoomAndLiftsAPieceForSale)
 {
     StartPast(1);
-    ASSERT_TRUE(RunUntil([&] { return StepShown(9517, 0) && Lifted() == "DecoTab"; }, 900))
-        << "the home shows the album note";
-    const ZKTutorialFocusObject* tab = Tutorial()->GetMainUI()->GetFocusTarget();
-    RunUntil([] { return false; }, 40);
-    Shoot("tutorial-album-tab");
-    ClickObject(tab->GetObject());
-    ASSERT_TRUE(RunUntil([&] { return StepShown(9517, 1) && Lifted() == "AlbumDecoration"; }, 600))
-        << "the room's piece for sale is lifted";
+    ASSERT_TRUE(RunUntil([&] { return AppGameSession::HomeStartButton() != nullptr; }, 600));
+    RunUntil([] { return false; }, 180);
+    EXPECT_EQ(RunningTutorial(), 0u) << "the home is not held for the album";
+    const ZKUIFieldMain* main = ZKUIFieldMain::Get();
+    ASSERT_NE(main, nullptr);
+    const engine::Object* tab =
+        main->GetObject().FindChild("BottomBar/Button_" + std::to_string(static_cast<int32_t>(ZKFieldContentsType::Deco)));
+    ASSERT_NE(tab, nullptr);
+    ClickObject(*tab);
+    ASSERT_TRUE(RunUntil([&] { return StepShown(9517, 0) && Lifted() == "AlbumDecoration"; }, 900))
+        << "the room's first piece for sale is lifted";
+    const ZKTutorialFocusObject* price = Tutorial()->GetMainUI()->GetFocusTarget();
     RunUntil([] { return false; }, 40);
     Shoot("tutorial-album-piece");
-    Tutorial()->OnSkip();
+    // The tap on the lifted price ends the tutorial and goes on to the sale.
+    ClickObject(price->GetObject());
     EXPECT_TRUE(RunUntil([&] { return RunningTutorial() == 0 && !ZKInputLocker::Instance()->IsDirectLocking(); }, 120));
+    ASSERT_NE(ZKAlbumSceneManager::Get(), nullptr);
+    EXPECT_TRUE(RunUntil([&] { return ZKAlbumSceneManager::Get()->m_SaleInfoButton->IsShown(); }, 60))
+        << "the price's own tap opens its sale";
 }
 
 // The stage popup at the third level gives its second booster free: the

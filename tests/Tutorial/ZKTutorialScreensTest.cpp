@@ -244,13 +244,12 @@ TEST_F(ZKTutorialScreens, AStepThatStopsTheEffectsBeginsOnceTheBoardsEffectsAreO
         ingame.Release();
     }
 }
-// A home note points at a tab; its tap opens another room, where the next
-// step's target lives. That step waits, and begins once the room shows it.
-TEST_F(ZKTutorialScreens, AHomeStepWhoseTargetIsInAnotherRoomBeginsWhenTheRoomShowsIt)
+// A home tutorial whose steps point at a piece of another room waits for
+// that room: the home stays free, and it starts once the piece shows.
+TEST_F(ZKTutorialScreens, ALobbyTutorialPointingAtAnotherRoomStartsWhenTheRoomShowsIt)
 {
     std::vector<std::unique_ptr<ZKTutorialSequenceData>> steps;
     steps.push_back(Step(Done::ClickButton));
-    steps.back()->IsStopMainProcess = true;
     steps.push_back(Step(Done::ClickButton));
     steps.back()->IndicatorData->IsShow = true;
     steps.back()->IndicatorData->ShapeType = ZKIndicatorShapeType::Target;
@@ -260,21 +259,17 @@ TEST_F(ZKTutorialScreens, AHomeStepWhoseTargetIsInAnotherRoomBeginsWhenTheRoomSh
     controller.SetScope(Scope::Lobby);
     controller.NotifyTrigger(Cond::EnterField, 0);
     TickLobby(120);
-    ASSERT_EQ(Running(), 9533u);
-    ASSERT_TRUE(controller.IsCurrentStepBegun());
-    engine::Object* tab = world.CreateObject("Tab");
-    controller.OnUIClick(*tab);
-    TickLobby(30);
-    ASSERT_EQ(controller.CurrentStepIndex(), 1);
-    EXPECT_FALSE(controller.IsCurrentStepBegun()) << "the room is not open yet";
+    EXPECT_EQ(Running(), 0u) << "the room is not open";
+    EXPECT_TRUE(LockerFree());
     engine::Object* room = world.CreateObject("Room");
     engine::Object* piece = world.CreateObject("Piece", room);
     piece->SetActive(false);
     ZKTutorialFocusObject::Mark(*piece, "RoomPiece");
-    TickLobby(30);
-    EXPECT_FALSE(controller.IsCurrentStepBegun()) << "the piece is not shown";
+    TickLobby(120);
+    EXPECT_EQ(Running(), 0u) << "the piece is not shown";
     piece->SetActive(true);
-    TickLobby(2);
+    TickLobby(120);
+    EXPECT_EQ(Running(), 9533u);
     EXPECT_TRUE(controller.IsCurrentStepBegun());
     controller.OnSkip();
     TickLobby(2);

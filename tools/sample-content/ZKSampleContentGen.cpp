@@ -579,14 +579,13 @@ void AddFixedTexts(Texts& texts)
     texts.Fixed(901635, "게이지가 가득 차면 이 버튼으로 스킬을 써요.", "When it is full, use your skill with this button.");
     texts.Fixed(901636, "처음 한 번은 이 부스터가 무료예요! 눌러서 켜 보세요.",
                 "This booster is free the first time! Tap it to switch it on.");
-    texts.Fixed(901637, "앨범이 열렸어요! 별을 모아 방을 꾸며 보세요.",
-                "The album is open! Collect stars to decorate the room.");
     texts.Fixed(901638, "스테이지를 깨면 별을 받아요. 별이 모이면 별 상자가 열려요.",
                 "Clearing stages earns stars. Collect enough and the star chest opens.");
     texts.Fixed(901639, "여기를 눌러 별 상자를 확인해 보세요.", "Tap here to look at the star chest.");
     texts.Fixed(901640, "다음 레벨을 눌러 시작하세요.", "Tap the next level to start.");
     // The album tutorial's step in the decoration room.
-    texts.Fixed(902330, "장식의 가격을 눌러 별로 사 보세요.", "Tap a decoration's price to buy it with stars.");
+    texts.Fixed(902330, "앨범이 열렸어요! 장식의 가격을 눌러 별로 사 보세요.",
+                "The album is open! Tap a decoration's price to buy it with stars.");
     // The TriPeaks table's buttons, its retry question and the ladder game.
     texts.Fixed(901950, "되돌리기", "Undo");
     texts.Fixed(901951, "카드 +5", "+5 cards");
@@ -1927,15 +1926,11 @@ struct Builder
         ZKTutorialData& field = find("field");
         field.SequenceDataList.resize(1);
         note(*field.SequenceDataList[0], 901640);
-        // The album: the note points at the decoration tab; its tap opens
-        // the room, where the next step shows a piece for sale.
+        // The album: it waits for the decoration room, where the first
+        // piece for sale is lifted; the tap on its price goes on to buy it.
         ZKTutorialData& album = find("album");
         album.SequenceDataList.resize(1);
-        ZKTutorialSequenceData& open = *album.SequenceDataList[0];
-        note(open, 901637);
-        target(open, "DecoTab", -180, -578, 120, 110);
-        open.IsStopMainProcess = true;
-        ZKTutorialSequenceData& piece = Add(album.SequenceDataList);
+        ZKTutorialSequenceData& piece = *album.SequenceDataList[0];
         note(piece, 902330);
         target(piece, "AlbumDecoration", 0, 0, 200, 200);
         // Below the room's pieces, so it covers none of their prices.
