@@ -273,6 +273,15 @@ void ZKAlbumSceneManager::BuildAlbum(uint32_t albumUID)
             if (slot && slot->GetUID() == focus.decoUID)
                 deco->CreateTutorialFocusObject(focus.name);
     }
+    // The album's tutorial points at the first piece for sale.
+    bool pointed = false;
+    for (const auto& handle : m_decos)
+        if (ZKAlbumUIDecorateObject* deco = handle.Get())
+        {
+            const bool first = !pointed && deco->DecoState() == ZKAlbumDecoState::ReadyForSale;
+            deco->SetTutorialTarget(first);
+            pointed = pointed || first;
+        }
     // Children stand on their parents, so they follow them.
     for (const auto& handle : m_decos)
     {

@@ -2,6 +2,7 @@
 
 #include "ZKAlbumServices.h"
 #include "ZKHudBuild.h"
+#include "ZKTutorialFocusObject.h"
 #include "ZKUIHelper.h"
 
 #include "engine/Log.h"
@@ -449,6 +450,13 @@ void ZKAlbumUIDecorateObject::SetParent(engine::Object& parent)
 void ZKAlbumUIDecorateObject::SetActive(bool on)
 {
     GetObject().SetActive(on);
+}
+
+void ZKAlbumUIDecorateObject::SetTutorialTarget(bool on)
+{
+    // Its price button shows only while the piece is for sale.
+    if (engine::Object* group = m_SaleButtonGroup.Get())
+        ZKTutorialFocusObject::Mark(*group, on ? TutorialTargetName : "AlbumDecorationOther");
 }
 
 void ZKAlbumUIDecorateObject::CreateTutorialFocusObject(const std::string& focusName)

@@ -78,6 +78,9 @@ public:
     void SetParent(engine::Object& parent);
     void SetActive(bool on);
     void CreateTutorialFocusObject(const std::string& focusName);
+    // The piece a tutorial points at: its price button bears the name.
+    static constexpr const char* TutorialTargetName = "AlbumDecoration";
+    void SetTutorialTarget(bool on);
     const std::string& GetTutorialFocusName() const { return m_focusName; }
 
     uint32_t GetDecoID() const { return m_slot ? m_slot->GetUID() : 0; }

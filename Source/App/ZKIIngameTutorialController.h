@@ -28,5 +28,5 @@ public:
     // What the player did, and the moment the board waits for the player
     // (a step that waits for the play shows then).
     virtual void OnOperation(ZKTutorialCompleteType /*op*/, uint32_t /*value1*/, uint32_t /*value2*/) {}
-    virtual void OnInputReady() {}
+    virtual void OnInputReady(bool /*effectsIdle*/) {}
 };

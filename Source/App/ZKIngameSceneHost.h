@@ -87,10 +87,10 @@ public:
         ZKIIngameTutorialController* t = m_tutorial ? m_tutorial() : nullptr;
         return t != nullptr ? t->OnStageStart(stageUid, resumed) : nullptr;
     }
-    void OnTutorialInputReady() override
+    void OnTutorialInputReady(bool effectsIdle) override
     {
         if (ZKIIngameTutorialController* t = m_tutorial ? m_tutorial() : nullptr)
-            t->OnInputReady();
+            t->OnInputReady(effectsIdle);
     }
 
     // What the stand-in answers kept: the requests sent, the popups shown.

@@ -114,6 +114,8 @@ protected:
 
     ZKEffectLook& Look() { return m_look; }
     void RunEndCallback();
+    // Puts its clock back (an effect held still by its owner).
+    void RestoreElapsed(float elapsed) { m_elapsed = elapsed; }
 
 private:
     ZKEffectPool* m_pool = nullptr;

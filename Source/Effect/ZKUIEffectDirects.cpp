@@ -401,11 +401,39 @@ std::function<void()>& OneMoreTimeHeard()
     static std::function<void()> heard;
     return heard;
 }
+
+std::function<bool()>& OneMoreTimeFrozen()
+{
+    static std::function<bool()> frozen;
+    return frozen;
+}
 } // namespace
 
 void ZKUIEffect_OneMoreTime::SetOnPlayedOut(std::function<void()> heard)
 {
     OneMoreTimeHeard() = std::move(heard);
+}
+
+void ZKUIEffect_OneMoreTime::SetFrozenWhile(std::function<bool()> frozen)
+{
+    OneMoreTimeFrozen() = std::move(frozen);
+}
+
+void ZKUIEffect_OneMoreTime::OnActivated()
+{
+    ZKUIEffectBanner::OnActivated();
+    m_ranFor = 0.0f;
+}
+
+void ZKUIEffect_OneMoreTime::OnUpdateEffect()
+{
+    if (const auto& frozen = OneMoreTimeFrozen(); frozen && frozen())
+    {
+        RestoreElapsed(m_ranFor);
+        return;
+    }
+    m_ranFor = GetElapsed();
+    ZKUIEffectBanner::OnUpdateEffect();
 }
 
 void ZKUIEffect_OneMoreTime::OnDeactivated()

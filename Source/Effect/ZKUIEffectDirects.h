@@ -208,9 +208,17 @@ public:
     void Play();
     // Heard when a banner has played out: a tutorial step may wait for it.
     static void SetOnPlayedOut(std::function<void()> heard);
+    // While this holds (a tutorial step stops the board's effects) the banner
+    // stands still; it goes on from there afterwards.
+    static void SetFrozenWhile(std::function<bool()> frozen);
 
 protected:
+    void OnActivated() override;
+    void OnUpdateEffect() override;
     void OnDeactivated() override;
+
+private:
+    float m_ranFor = 0.0f;
 };
 
 // The timed end banners and the board's notices: a text and a colour.

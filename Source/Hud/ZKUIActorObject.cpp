@@ -119,7 +119,8 @@ void BuildPvpGroup(ZKUIActorObject& panel, engine::Object& root, bool enemy)
     panel._weaponSlider = B::AddFill(*weapon, "WeaponFill", "hud_skill_fill", {170, 24}, {30, -14, 0}, 3);
     panel._weaponLabel = B::AddLabel(*weapon, "Weapon", 20, {160, 22}, {30, -14, 0}, 5);
     panel._weaponLabel.Get()->SetColor(engine::Color::White());
-    ZKTutorialFocusObject::Mark(*weapon, "SkillButton");
+    // The press goes to the icon: the tutorial's hole finds it there.
+    ZKTutorialFocusObject::Mark(panel._weaponIcon.Get()->GetObject(), "SkillButton");
     B::AddButton(*panel._weaponIcon.Get(),
                  [handle]
                  {

@@ -119,8 +119,9 @@ public:
     // The player did what a tutorial step may wait for (a swap, a skill or
     // item chosen or used, a special block set off).
     virtual void OnTutorialOperation(ZKTutorialCompleteType /*op*/, uint32_t /*value1*/, uint32_t /*value2*/) {}
-    // The board waits for the player: a pending tutorial step can show now.
-    virtual void OnTutorialInputReady() {}
+    // The board waits for the player: a pending tutorial step can show now;
+    // one that stops the board's effects waits until effectsIdle.
+    virtual void OnTutorialInputReady(bool /*effectsIdle*/) {}
     // The consume item shop for an item of the play (the puzzle's own shop
     // in a puzzle play); onBought gets the player's count of it after a
     // purchase. None: nothing opens.

@@ -44,7 +44,7 @@ public:
     {
         m_host->OnTutorialOperation(op, value1, value2);
     }
-    void OnTutorialInputReady() override { m_host->OnTutorialInputReady(); }
+    void OnTutorialInputReady(bool effectsIdle) override { m_host->OnTutorialInputReady(effectsIdle); }
     void OpenConsumeItemShop(uint32_t itemUid, bool puzzle, std::function<void(int32_t)> onBought) override
     {
         m_host->OpenConsumeItemShop(itemUid, puzzle, Guard(std::move(onBought)));

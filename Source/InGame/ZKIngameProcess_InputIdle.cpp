@@ -158,7 +158,7 @@ void ZKIngameProcess_InputIdle::OnStep()
     if (tutorialStep && m_refs.Host->IsTutorialHoldingTurn())
     {
         if (!IsSimulation())
-            m_refs.Host->OnTutorialInputReady();
+            m_refs.Host->OnTutorialInputReady(!m_refs.Info->IsAnyDirectBusy());
         return;
     }
     if (!tutorialStep && StepRecordedOrNetwork())
@@ -173,8 +173,9 @@ void ZKIngameProcess_InputIdle::OnStep()
         }
         return;
     }
+    // The state steps only once the queued presentation has played.
     if (m_refs.Host != nullptr && !IsSimulation() && !m_refs.Info->IsAnyDirectBusy())
-        m_refs.Host->OnTutorialInputReady();
+        m_refs.Host->OnTutorialInputReady(true);
     UpdateHint();
     UpdateFallArrow();
 }

@@ -56,6 +56,8 @@ ZKFieldMainUI_LeftBarObject* AddButton(engine::Object& strip, Button kind)
     engine::Object* root = B::Child(strip, "Button_" + std::string(ZKLeftBarRules::Name(kind)));
     auto* button = root->AddComponent<ZKFieldMainUI_LeftBarObject>();
     button->Kind = kind;
+    if (kind == Button::StarChest)
+        ZKTutorialFocusObject::Mark(*root, "StarChestButton");
     engine::ui::Sprite* frame = B::AddSprite(*root, "Frame", B::CommonAtlas, "UI_Frame", {100, 100}, {0, 14, 0}, 20);
     frame->SetColor({1, 0.97f, 0.88f, 1});
     frame->SetHitTarget(true);

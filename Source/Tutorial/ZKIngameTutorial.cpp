@@ -31,15 +31,15 @@ void ZKIngameTutorial::OnOperation(ZKTutorialCompleteType op, uint32_t value1, u
     ZKTutorialNames::TryCompleteByOperation(op, value1, value2);
 }
 
-void ZKIngameTutorial::OnInputReady()
+void ZKIngameTutorial::OnInputReady(bool effectsIdle)
 {
     // The first step of a play shows as soon as the board waits; a later one
-    // waits for the board's effects unless its row lets them play on.
+    // waits for the board's effects to be over unless its row lets them play on.
     const ZKTutorialSequencePlayer* step = m_controller.CurrentStep();
     if (step == nullptr || step->IsRunning() || step->Data() == nullptr ||
         ZKTutorialController::IsPopupOpen())
         return;
-    if (m_controller.CurrentStepIndex() == 0 || !step->Data()->IsStopIngameEffect)
+    if (m_controller.CurrentStepIndex() == 0 || !step->Data()->IsStopIngameEffect || effectsIdle)
         m_controller.BeginCurrentStep();
 }
 

@@ -18,7 +18,7 @@ public:
     bool IsHoldingTurn() const override;
     bool IsWaitingFor(ZKTutorialCompleteType op) const override { return m_controller.IsWaitingFor(op, 0, 0); }
     void OnOperation(ZKTutorialCompleteType op, uint32_t value1, uint32_t value2) override;
-    void OnInputReady() override;
+    void OnInputReady(bool effectsIdle) override;
 
     ZKTutorialController& GetController() { return m_controller; }
 

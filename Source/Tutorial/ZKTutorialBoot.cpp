@@ -6,6 +6,7 @@
 #include "ZKPopupServices.h"
 #include "ZKTutorialMainUI.h"
 #include "ZKTutorialNames.h"
+#include "ZKTutorialSequencePlayer.h"
 #include "ZKUIEffectDirects.h"
 
 #include "engine/ui/Widget.h"
@@ -44,6 +45,14 @@ void ZKTutorialBoot::Register(ZKTutorialController::ProgressSource progress)
             if (ZKTutorialController* controller = ZKTutorialController::Instance(); controller && controller->IsStepRunning())
                 controller->BeginCurrentStep();
         });
+    // A step that stops the board's effects holds the banner where it is.
+    ZKUIEffect_OneMoreTime::SetFrozenWhile(
+        []
+        {
+            const ZKTutorialController* controller = ZKTutorialController::Instance();
+            const ZKTutorialSequencePlayer* step = controller ? controller->CurrentStep() : nullptr;
+            return step != nullptr && step->Data() != nullptr && step->Data()->IsStopIngameEffect;
+        });
 }
 
 void ZKTutorialBoot::Unregister()
@@ -53,4 +62,5 @@ void ZKTutorialBoot::Unregister()
     ZKPopupObject::SetTutorialStepQuery(nullptr);
     ZKPopupServices::Get().FreeBoostTutorialPending = nullptr;
     ZKUIEffect_OneMoreTime::SetOnPlayedOut(nullptr);
+    ZKUIEffect_OneMoreTime::SetFrozenWhile(nullptr);
 }

@@ -11,6 +11,7 @@
 #include "ZKRequestSender.h"
 #include "ZKTagCategoryInstance.h"
 #include "ZKTimeUtil.h"
+#include "ZKTutorialFocusObject.h"
 #include "ZKTutorialMainUI.h"
 #include "ZKTutorialNames.h"
 #include "ZKTutorialSequencePlayer.h"
@@ -109,6 +110,25 @@ void ZKTutorialController::TickOnFreeScreen(bool screenFree)
     m_overPopupOnly = false;
 }
 
+bool ZKTutorialController::IsFirstTargetShown(const ZKTutorialData& tutorial)
+{
+    // The table row lives as long as the tables; its steps are read on demand.
+    auto list = const_cast<ZKTutorialData&>(tutorial).GetSequenceDataList();
+    if (!list.ok())
+        return true;
+    for (const auto& row : **list)
+    {
+        const ZKTutorialSequenceIndicatorData* indicator = row ? row->IndicatorData.get() : nullptr;
+        if (indicator == nullptr || !indicator->IsShow || indicator->ShapeType != ZKIndicatorShapeType::Target ||
+            indicator->TargetName.empty())
+            continue;
+        const ZKTutorialFocusObject* target =
+            ZKTutorialFocusObject::FindTutorialFocusObjectByName(indicator->TargetName);
+        return target != nullptr && target->GetObject().IsActiveInHierarchy();
+    }
+    return true;
+}
+
 void ZKTutorialController::Tick(bool mayStart)
 {
     if (m_timeScaleRestore > 0)
@@ -156,6 +176,10 @@ bool ZKTutorialController::CanTrigger(ZKTutorialStartConditionType kind, uint32_
 bool ZKTutorialController::CanShow(const ZKTutorialData& tutorial) const
 {
     if (m_overPopupOnly && !ShowsOverPopup(tutorial))
+        return false;
+    // A lobby tutorial that points at something starts where that is shown
+    // (the album's piece in its room): the home is never held for it.
+    if (m_scope == Scope::Lobby && !IsFirstTargetShown(tutorial))
         return false;
     if (m_scope == Scope::Any)
         return true;

@@ -93,6 +93,7 @@ public:
 private:
     bool TryStartNext();
     bool CanShow(const ZKTutorialData& tutorial) const;
+    static bool IsFirstTargetShown(const ZKTutorialData& tutorial);
     bool EnsureMainUI();
     void ResetItemExplainFlags(const ZKTutorialData& tutorial) const;
     bool WaitsForGameStart() const;

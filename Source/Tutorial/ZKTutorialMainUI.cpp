@@ -18,6 +18,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Tween.h"
+#include "engine/ui/UIRoot.h"
 #include "engine/ui/Widget.h"
 
 #include <algorithm>
@@ -52,7 +53,7 @@ void SetLocal(const engine::Handle<engine::Object>& object, engine::Vector3 p)
 }
 
 // The widgets under a point, topmost first, as many as one hit buffer holds.
-std::vector<engine::ui::Widget*> WidgetsUnder(engine::Object& root, engine::Vector3 world, size_t limit)
+std::vector<engine::ui::Widget*> WidgetsUnder(const engine::Object& root, engine::Vector3 world, size_t limit)
 {
     std::vector<engine::ui::Widget*> hits;
     std::vector<engine::ui::Widget*> all;
@@ -165,8 +166,9 @@ bool ZKTutorialMainUI::StartSequence(const ZKTutorialSequenceData* row, bool /*i
     m_skipCountdown = SkipDelay;
     m_skipTimeout = SkipTimeout;
     SetActiveTutorialSkipBtn(false);
-    if (ZKUIRoot* root = ZKUIRoot::Instance())
-        if (ZKUIIngameMain* hud = root->GetObject().GetComponentInChildren<ZKUIIngameMain>())
+    // The play's screen is a UI root of its own.
+    if (const engine::World* world = engine::World::Current())
+        if (ZKUIIngameMain* hud = world->FindObjectOfType<ZKUIIngameMain>())
             hud->SetActiveStartGameLocker(false);
     return true;
 }
@@ -538,6 +540,15 @@ void ZKTutorialMainUI::FocusTargetUnderIndicator(const std::string& name)
     // The tutorial's own dim would catch the ray first; it is not a target.
     std::vector<engine::ui::Widget*> hits =
         WidgetsUnder(root->GetObject(), indicator->GetTransform().GetPosition(), kHitBuffer);
+    // A screen with a UI root of its own (the play's HUD) is looked at too.
+    const ZKTutorialFocusObject* named = name.empty() ? nullptr : ZKTutorialFocusObject::FindTutorialFocusObjectByName(name);
+    const engine::ui::UIRoot* own = named ? named->GetObject().GetComponentInParent<engine::ui::UIRoot>() : nullptr;
+    if (own != nullptr && &own->GetObject() != &root->GetObject())
+    {
+        std::vector<engine::ui::Widget*> more =
+            WidgetsUnder(own->GetObject(), indicator->GetTransform().GetPosition(), kHitBuffer);
+        hits.insert(hits.end(), more.begin(), more.end());
+    }
     ZKTutorialFocusObject::SetEnableLockerAll(false);
     for (engine::ui::Widget* hit : hits)
     {

@@ -448,3 +448,36 @@ TEST(EffectDirects, OneMoreTimeIsHeardOnceWhenItHasPlayedOut)
     }
     ZKUIEffect_OneMoreTime::SetOnPlayedOut(nullptr);
 }
+
+// While a tutorial step stops the board's effects the banner holds where it
+// is; afterwards it goes on from there, its frozen frames not counted.
+TEST(EffectDirects, OneMoreTimeFreezesWhileATutorialStepStopsTheEffects)
+{
+    bool stopped = false;
+    ZKUIEffect_OneMoreTime::SetFrozenWhile([&stopped] { return stopped; });
+    {
+        Screen s;
+        s.manager.PlayOneMoreTime({0, 100, 0}, 0.0f);
+        const ZKUIEffect& banner = *s.pool.GetActiveList().front();
+        const uint32_t play = banner.GetActivation();
+        for (int i = 0; i < 30; ++i)
+            s.pool.Update(Dt);
+        const float reached = banner.GetElapsed();
+        const float alpha = static_cast<const ZKUIEffectBanner&>(banner).GetBannerAlpha();
+        stopped = true;
+        for (int i = 0; i < 600; ++i)
+            s.pool.Update(Dt);
+        EXPECT_TRUE(banner.IsActive() && banner.GetActivation() == play) << "held far past its length";
+        EXPECT_FLOAT_EQ(banner.GetElapsed(), reached);
+        EXPECT_FLOAT_EQ(static_cast<const ZKUIEffectBanner&>(banner).GetBannerAlpha(), alpha);
+        stopped = false;
+        int frames = 0;
+        while (banner.IsActive() && banner.GetActivation() == play && frames < 1000)
+        {
+            s.pool.Update(Dt);
+            ++frames;
+        }
+        EXPECT_NEAR((30 + frames) * Dt, 2.233f, 3 * Dt) << "runs out its own length";
+    }
+    ZKUIEffect_OneMoreTime::SetFrozenWhile(nullptr);
+}

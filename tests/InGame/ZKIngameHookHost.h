@@ -51,6 +51,9 @@ struct HookHost final : ZKIIngameHost
     std::vector<ZKTutorialCompleteType> reports;
     bool IsTutorialWaitingFor(ZKTutorialCompleteType op) const override { return waitingFor == op; }
     void OnTutorialOperation(ZKTutorialCompleteType op, uint32_t, uint32_t) override { reports.push_back(op); }
+    // Each time the board waited for the player: whether its effects were over.
+    std::vector<bool> inputReady;
+    void OnTutorialInputReady(bool effectsIdle) override { inputReady.push_back(effectsIdle); }
     // The shop's openings; answer one with its callback.
     std::vector<std::pair<uint32_t, std::function<void(int32_t)>>> shops;
     void OpenConsumeItemShop(uint32_t itemUid, bool, std::function<void(int32_t)> onBought) override

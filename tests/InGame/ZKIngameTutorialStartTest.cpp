@@ -163,3 +163,30 @@ TEST(IngameTutorialStart, TheItemButtonsTellTheTutorialAndASwapStepTakesNoTap)
     t.play->RunToEnd(t.play->frames + 2);
     EXPECT_EQ(idle->GetSelectedBlockUid(), block->Uid) << "without the step the tap selects";
 }
+
+// While the board waits for the player it tells the tutorial whether its
+// effects still play: a step that stops them begins only once they are over.
+TEST(IngameTutorialStart, TheBoardWaitingForThePlayerSaysWhetherItsEffectsAreOver)
+{
+    HookPlay t;
+    ASSERT_TRUE(t.play->Setup(Play::MakeStart(101), PlaySeed, false).ok());
+    ASSERT_TRUE(t.play->context.Start());
+    t.play->RunToEnd(2000, [&] { return t.play->Kind() == ZKIngameProcessKind::InputIdle; });
+    ZKIngameInfoData& info = t.play->context.GetInfo();
+    for (const bool holding : {false, true})
+    {
+        SCOPED_TRACE(holding ? "a step holds the turn" : "no step holds the turn");
+        t.host->holding = holding;
+        t.host->inputReady.clear();
+        info.TargetMoveBusy = 1;
+        t.play->RunToEnd(t.play->frames + 5);
+        for (const bool idle : t.host->inputReady)
+            EXPECT_FALSE(idle) << "a target still flies";
+        info.TargetMoveBusy = 0;
+        t.host->inputReady.clear();
+        t.play->RunToEnd(t.play->frames + 5);
+        ASSERT_FALSE(t.host->inputReady.empty());
+        EXPECT_TRUE(t.host->inputReady.back());
+    }
+    t.host->holding = false;
+}

@@ -8,6 +8,13 @@
 #include "ZKIngameContext.h"
 #include "ZKIngameSceneFramework.h"
 #include "ZKIngameSceneParts.h"
+#include "ZKLocalDataManager.h"
+#include "ZKPopupOpener.h"
+#include "ZKTutorialFocusObject.h"
+#include "ZKUIFieldContents_Pvp.h"
+#include "ZKUIFieldMain.h"
+#include "ZKAlbumSceneManager.h"
+#include "ZKAlbumUISaleInfoButton.h"
 #include "ZKInputLocker.h"
 #include "ZKMatchFinder.h"
 #include "ZKPlayerTutorialManager.h"
@@ -41,7 +48,7 @@ protected:
     {
         platform = MakeOffscreenPlatform();
         ASSERT_NE(platform, nullptr);
-        data = std::filesystem::path(ZK_BUILD_ASSETS_DIR).parent_path() / "tmp" / "tutorial-window";
+        data = AppGameSession::TestDataFolder("tutorial-window");
         std::filesystem::remove_all(data);
         ZKHeadlessBoot::Prepare(world, *platform, data);
         ZKAppContext::Get().AtlasFolder = ZK_BUILD_ASSETS_DIR;
@@ -101,6 +108,40 @@ protected:
     }
     void Shoot(const std::string& name) { WriteScreen(*platform, name, "tutorial-shots"); }
     static ZKTutorialController* Tutorial() { return ZKTutorialController::Instance(); }
+    // A player past `level` levels: the first start plays into level 1,
+    // then the save books the clears and the game starts again in the field.
+    void StartPast(int32_t level)
+    {
+        manager = game.Start(world, *loop);
+        ASSERT_TRUE(RunUntil([&] { return Scene() != nullptr; }, 1500));
+        AppGameSession::SaveFirstLevelCleared();
+        auto* saves = ZKSingleton<ZKLocalDataManager>::Instance();
+        saves->Account.UserData.BestClearStageLevel = level;
+        saves->MarkAccountDirty();
+        saves->WriteNow();
+        game.Stop();
+        manager = game.Start(world, *loop);
+        ASSERT_TRUE(RunUntil([&] { return ZKHeadlessBoot::IsInField(manager); }, 1500));
+    }
+    uint32_t RunningTutorial() const
+    {
+        const ZKTutorialController* t = Tutorial();
+        return t && t->CurrentTutorial() ? t->CurrentTutorial()->UID : 0u;
+    }
+    // The shown step of that tutorial, its index given.
+    bool StepShown(uint32_t uid, int index) const
+    {
+        return RunningTutorial() == uid && Tutorial()->CurrentStepIndex() == index &&
+               Tutorial()->IsCurrentStepBegun() && ShownRow() != nullptr;
+    }
+    // The object the shown step lifts over the dim; empty when none.
+    static std::string Lifted()
+    {
+        const ZKTutorialMainUI* ui = Tutorial() ? Tutorial()->GetMainUI() : nullptr;
+        const ZKTutorialFocusObject* target = ui ? ui->GetFocusTarget() : nullptr;
+        return target ? target->m_FocusObjectName : std::string();
+    }
+    void ClickObject(const engine::Object& object) { Click(ToScreen(object.GetTransform().GetPosition())); }
     static const ZKTutorialSequenceData* ShownRow()
     {
         const ZKTutorialController* t = Tutorial();
@@ -185,5 +226,86 @@ TEST_F(TutorialWindow, ANewPlayersFirstLevelTeachesTheSwap)
     ASSERT_NE(progress, nullptr);
     ASSERT_NE(progress->FindTutorial(9502), nullptr);
     EXPECT_EQ(progress->FindTutorial(9502)->State, ZKTutorialState::Complete) << "cleared, never again";
+}
+
+// The star chest after the second level: a note, then the chest's button on
+// the home lifted over the dim; the tap on it opens the chest.
+TEST_F(TutorialWindow, TheStarChestTutorialLiftsTheHomesStarChest)
+{
+    StartPast(2);
+    ASSERT_TRUE(RunUntil([&] { return StepShown(9522, 0); }, 900)) << "the home shows the star chest note";
+    RunUntil([] { return false; }, 30);
+    Click({360, 150});
+    ASSERT_TRUE(RunUntil([&] { return StepShown(9522, 1) && Lifted() == "StarChestButton"; }, 300));
+    const ZKTutorialFocusObject* chest = Tutorial()->GetMainUI()->GetFocusTarget();
+    RunUntil([] { return false; }, 40); // the dim fades in
+    Shoot("tutorial-star-chest");
+    ClickObject(chest->GetObject());
+    EXPECT_TRUE(RunUntil([&] { return RunningTutorial() == 0; }, 300)) << "the tap on the chest ends it";
+}
+
+// The album after the first level waits for its room: the home stays free;
+// in the decoration room its first piece for sale is lifted, and the tap
+// on that price goes on to its sale.
+TEST_F(TutorialWindow, TheAlbumTutorialWaitsForItsRoomAndLiftsAPieceForSale)
+{
+    StartPast(1);
+    ASSERT_TRUE(RunUntil([&] { return AppGameSession::HomeStartButton() != nullptr; }, 600));
+    RunUntil([] { return false; }, 180);
+    EXPECT_EQ(RunningTutorial(), 0u) << "the home is not held for the album";
+    const ZKUIFieldMain* main = ZKUIFieldMain::Get();
+    ASSERT_NE(main, nullptr);
+    const engine::Object* tab =
+        main->GetObject().FindChild("BottomBar/Button_" + std::to_string(static_cast<int32_t>(ZKFieldContentsType::Deco)));
+    ASSERT_NE(tab, nullptr);
+    ClickObject(*tab);
+    ASSERT_TRUE(RunUntil([&] { return StepShown(9517, 0) && Lifted() == "AlbumDecoration"; }, 900))
+        << "the room's first piece for sale is lifted";
+    const ZKTutorialFocusObject* price = Tutorial()->GetMainUI()->GetFocusTarget();
+    RunUntil([] { return false; }, 40);
+    Shoot("tutorial-album-piece");
+    // The tap on the lifted price ends the tutorial and goes on to the sale.
+    ClickObject(price->GetObject());
+    EXPECT_TRUE(RunUntil([&] { return RunningTutorial() == 0 && !ZKInputLocker::Instance()->IsDirectLocking(); }, 120));
+    ASSERT_NE(ZKAlbumSceneManager::Get(), nullptr);
+    EXPECT_TRUE(RunUntil([&] { return ZKAlbumSceneManager::Get()->m_SaleInfoButton->IsShown(); }, 60))
+        << "the price's own tap opens its sale";
+}
+
+// The stage popup at the third level gives its second booster free: the
+// tutorial starts over the popup and lifts that booster.
+TEST_F(TutorialWindow, TheFreeBoosterTutorialLiftsItsBoosterOverTheStagePopup)
+{
+    StartPast(3);
+    ASSERT_TRUE(RunUntil([&] { return AppGameSession::HomeStartButton() != nullptr; }, 600));
+    RunUntil([] { return false; }, 30);
+    ClickObject(*AppGameSession::HomeStartButton());
+    ASSERT_TRUE(RunUntil([&] { return StepShown(9512, 0) && Lifted() == "EnterBoost_0001"; }, 600))
+        << "the free booster shows over the stage popup";
+    EXPECT_TRUE(ZKPopupOpener::IsPopupShown(ZKPopupType::IngameEnterNew));
+    RunUntil([] { return false; }, 40);
+    Shoot("tutorial-free-booster");
+}
+
+// The skill: only a PvP board has its button, so the first PvP match
+// teaches it and lifts the button.
+TEST_F(TutorialWindow, TheFirstPvpMatchTeachesTheSkillButton)
+{
+    StartPast(5);
+    ASSERT_TRUE(ZKUIFieldContents_Pvp::Hooks().OpenMatching);
+    ZKUIFieldContents_Pvp::Hooks().OpenMatching();
+    ASSERT_TRUE(RunUntil([&] { return Scene() != nullptr; }, 1800)) << "the matching finds the bot";
+    EXPECT_EQ(Scene()->GetStartInfo().Setting.StageUID, 112u);
+    ASSERT_TRUE(RunUntil([&] { return StepShown(9521, 0); }, 1800)) << "the skill's first words";
+    ZKTutorialMainUI& ui = *Tutorial()->GetMainUI();
+    ASSERT_TRUE(RunUntil([&] { return !ZKInputLocker::Instance()->IsDirectLocking(); }, 240));
+    RunUntil([] { return false; }, 130); // her words take no click in their first 2 s
+    const engine::Vector2 op = ToScreen(ui.m_OperatorCollider->GetTransform().GetPosition());
+    Click(op);
+    Click(op);
+    ASSERT_TRUE(RunUntil([&] { return StepShown(9521, 1) && Lifted() == "SkillButton"; }, 600))
+        << "the skill button on the play's own screen is lifted";
+    RunUntil([] { return false; }, 40);
+    Shoot("tutorial-skill");
 }
 } // namespace

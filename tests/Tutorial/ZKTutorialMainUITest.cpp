@@ -6,6 +6,7 @@
 #include "ZKTutorialFocusObject.h"
 #include "ZKTutorialNames.h"
 #include "ZKTutorialStringAnimation.h"
+#include "ZKUIIngameMain.h"
 
 #include "engine/Object.h"
 #include "engine/ui/Button.h"
@@ -111,6 +112,32 @@ TEST_F(ZKTutorialLayer, ANamedTargetIsLiftedOverTheDimAndPutBackAfter)
         << "drawn by its screen again";
     EXPECT_EQ(button->GetComponent<engine::ui::Panel>(), nullptr);
     EXPECT_TRUE(LockerFree());
+}
+
+// The play's screen has a UI root of its own: a step reaches it there,
+// lifting its target and taking its start-of-play lock off.
+TEST_F(ZKTutorialLayer, ThePlaysOwnScreenIsReachedUnderItsOwnRoot)
+{
+    ZKUIIngameMain* hud = ZKUIIngameMain::Create(world);
+    ASSERT_NE(hud, nullptr);
+    hud->SetActiveStartGameLocker(true);
+    engine::ui::Sprite* icon = ZKHudBuild::AddSprite(hud->GetObject(), "Skill", "", "", {72, 72}, {90, -420, 0}, 5);
+    ZKHudBuild::AddButton(*icon, [] {});
+    icon->SetHitTarget(true);
+    ZKTutorialFocusObject::Mark(icon->GetObject(), "PlaySkill");
+    Frames(1);
+    auto step = Step(Done::ClickOperator);
+    step->IndicatorData->IsShow = true;
+    step->IndicatorData->ShapeType = ZKIndicatorShapeType::Target;
+    step->IndicatorData->TargetName = "PlaySkill";
+    Run(std::move(step));
+    ASSERT_NE(UI().GetFocusTarget(), nullptr);
+    EXPECT_EQ(&UI().GetFocusTarget()->GetObject(), &icon->GetObject());
+    EXPECT_FALSE(hud->m_StartGameLockerGroup->IsActiveSelf()) << "the step shows over the play";
+    controller.OnSkip();
+    Frames(1);
+    EXPECT_EQ(icon->GetObject().GetComponent<engine::ui::Panel>(), nullptr);
+    hud->GetObject().Destroy();
 }
 
 TEST_F(ZKTutorialLayer, ATargetNoFocusObjectBearsLeavesTheHoleAtItsCentreAndLiftsNothing)

@@ -4,6 +4,8 @@
 #include "ZKPopupManager.h"
 #include "ZKTutorialMainUI.h"
 #include "ZKPopupObject.h"
+#include "ZKTutorialFocusObject.h"
+#include "ZKTutorialSequencePlayer.h"
 
 #include "engine/TemplateLibrary.h"
 #include "engine/ui/UIInput.h"
@@ -34,6 +36,17 @@ struct ZKTutorialScreens : ZKTutorialTest
         }
     }
     uint32_t Running() const { return controller.CurrentTutorial() ? controller.CurrentTutorial()->UID : 0u; }
+    // The play's frames: the board waits for the player each frame.
+    void TickIngame(ZKIngameTutorial& ingame, int frames, bool effectsIdle)
+    {
+        for (int i = 0; i < frames; ++i)
+        {
+            world.RunFrame(1.0 / 60);
+            ingame.Tick();
+            ingame.OnInputReady(effectsIdle);
+            bus->Flush();
+        }
+    }
 };
 
 // A tutorial left ready for the other screen (a stage left mid-tutorial)
@@ -166,16 +179,8 @@ TEST_F(ZKTutorialScreens, AStepTheBoardNeverBeginsStillOffersItsSkip)
     AddTutorial(9531, Cond::IngameStageStart, 306, Send::Complete, std::move(steps));
     progress.Reset();
     ZKIngameTutorial ingame;
-    const auto tick = [&](int frames)
-    {
-        for (int i = 0; i < frames; ++i)
-        {
-            world.RunFrame(1.0 / 60);
-            ingame.Tick();
-            ingame.OnInputReady();
-            bus->Flush();
-        }
-    };
+    // The board's effects never end.
+    const auto tick = [&](int frames) { TickIngame(ingame, frames, false); };
     ingame.OnStageStart(306, false);
     tick(3);
     ZKTutorialController* c = ZKTutorialController::Instance();
@@ -191,6 +196,83 @@ TEST_F(ZKTutorialScreens, AStepTheBoardNeverBeginsStillOffersItsSkip)
     c->OnSkip();
     tick(2);
     EXPECT_EQ(StateOf(9531), ZKTutorialState::Complete);
+    EXPECT_TRUE(LockerFree());
+}
+
+// A later step that stops the board's effects waits while they play, and
+// begins as soon as the board says they are over; the others begin at once.
+TEST_F(ZKTutorialScreens, AStepThatStopsTheEffectsBeginsOnceTheBoardsEffectsAreOver)
+{
+    struct Case
+    {
+        const char* name;
+        bool stopsEffects;
+        bool beganWhileBusy;
+    };
+    const Case cases[] = {
+        {"stops the effects", true, false},
+        {"lets them play on", false, true},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        table.Datas.clear();
+        std::vector<std::unique_ptr<ZKTutorialSequenceData>> steps;
+        steps.push_back(Step(Done::SwapBlock));
+        steps.back()->IsStopIngameEffect = true;
+        steps.push_back(Step(Done::ClickOperator));
+        steps.back()->IsStopIngameEffect = c.stopsEffects;
+        AddTutorial(9532, Cond::IngameStageStart, 307, Send::NotSend, std::move(steps));
+        controller.Release();
+        progress.Reset();
+        ZKIngameTutorial ingame;
+        const auto tick = [&](int frames, bool effectsIdle) { TickIngame(ingame, frames, effectsIdle); };
+        ingame.OnStageStart(307, false);
+        tick(3, false);
+        ZKTutorialController* t = ZKTutorialController::Instance();
+        ASSERT_NE(t, nullptr);
+        EXPECT_TRUE(t->IsCurrentStepBegun()) << "the first step shows while the board still plays";
+        ingame.OnOperation(Done::SwapBlock, 0, 0);
+        tick(30, false);
+        ASSERT_EQ(t->CurrentStepIndex(), 1);
+        EXPECT_EQ(t->IsCurrentStepBegun(), c.beganWhileBusy);
+        tick(1, true);
+        EXPECT_TRUE(t->IsCurrentStepBegun());
+        t->OnSkip();
+        tick(2, true);
+        EXPECT_TRUE(LockerFree());
+        ingame.Release();
+    }
+}
+// A home tutorial whose steps point at a piece of another room waits for
+// that room: the home stays free, and it starts once the piece shows.
+TEST_F(ZKTutorialScreens, ALobbyTutorialPointingAtAnotherRoomStartsWhenTheRoomShowsIt)
+{
+    std::vector<std::unique_ptr<ZKTutorialSequenceData>> steps;
+    steps.push_back(Step(Done::ClickButton));
+    steps.push_back(Step(Done::ClickButton));
+    steps.back()->IndicatorData->IsShow = true;
+    steps.back()->IndicatorData->ShapeType = ZKIndicatorShapeType::Target;
+    steps.back()->IndicatorData->TargetName = "RoomPiece";
+    AddTutorial(9533, Cond::EnterField, 0, Send::Complete, std::move(steps));
+    Start();
+    controller.SetScope(Scope::Lobby);
+    controller.NotifyTrigger(Cond::EnterField, 0);
+    TickLobby(120);
+    EXPECT_EQ(Running(), 0u) << "the room is not open";
+    EXPECT_TRUE(LockerFree());
+    engine::Object* room = world.CreateObject("Room");
+    engine::Object* piece = world.CreateObject("Piece", room);
+    piece->SetActive(false);
+    ZKTutorialFocusObject::Mark(*piece, "RoomPiece");
+    TickLobby(120);
+    EXPECT_EQ(Running(), 0u) << "the piece is not shown";
+    piece->SetActive(true);
+    TickLobby(120);
+    EXPECT_EQ(Running(), 9533u);
+    EXPECT_TRUE(controller.IsCurrentStepBegun());
+    controller.OnSkip();
+    TickLobby(2);
     EXPECT_TRUE(LockerFree());
 }
 } // namespace

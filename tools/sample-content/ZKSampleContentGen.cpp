@@ -579,12 +579,13 @@ void AddFixedTexts(Texts& texts)
     texts.Fixed(901635, "게이지가 가득 차면 이 버튼으로 스킬을 써요.", "When it is full, use your skill with this button.");
     texts.Fixed(901636, "처음 한 번은 이 부스터가 무료예요! 눌러서 켜 보세요.",
                 "This booster is free the first time! Tap it to switch it on.");
-    texts.Fixed(901637, "앨범이 열렸어요! 별을 모아 방을 꾸며 보세요.",
-                "The album is open! Collect stars to decorate the room.");
     texts.Fixed(901638, "스테이지를 깨면 별을 받아요. 별이 모이면 별 상자가 열려요.",
                 "Clearing stages earns stars. Collect enough and the star chest opens.");
     texts.Fixed(901639, "여기를 눌러 별 상자를 확인해 보세요.", "Tap here to look at the star chest.");
     texts.Fixed(901640, "다음 레벨을 눌러 시작하세요.", "Tap the next level to start.");
+    // The album tutorial's step in the decoration room.
+    texts.Fixed(902330, "앨범이 열렸어요! 장식의 가격을 눌러 별로 사 보세요.",
+                "The album is open! Tap a decoration's price to buy it with stars.");
     // The TriPeaks table's buttons, its retry question and the ladder game.
     texts.Fixed(901950, "되돌리기", "Undo");
     texts.Fixed(901951, "카드 +5", "+5 cards");
@@ -670,6 +671,8 @@ constexpr uint32_t SkillFirst = 501;
 // swap lines up three: the first tutorial focuses them, and its hand points
 // at the first (in the tutorial layer's space).
 constexpr int32_t FirstLevelSeed = 20301;
+// The PvP fields' map, which is also the first PvP match's.
+constexpr uint32_t PvpStage = 112;
 constexpr std::pair<int, int> FirstSwapCells[] = {{4, 4}, {5, 4}};
 constexpr std::pair<float, float> FirstSwapHand{35, -95};
 
@@ -1386,10 +1389,10 @@ struct Builder
             auto& f = Add(t->PVPFieldList);
             f.UID = 8400 + static_cast<uint32_t>(level);
             f.Level = level;
-            f.StageMapUID = 112;
+            f.StageMapUID = PvpStage;
         }
         t->MMTutorialStageMapUID = 113;
-        t->PvpTutorialStageMapUID = 112;
+        t->PvpTutorialStageMapUID = PvpStage;
         return t;
     }
 
@@ -1899,14 +1902,15 @@ struct Builder
         own.OperatorData->DialogUID = 901633;
         own.IndicatorData->IsShow = false;
 
-        // Level 5 starts with the skill: its gauge, then its button. (The
-        // skill-use trigger never makes a tutorial ready, so the stage's
-        // start does.)
-        ZKTutorialData& skill = make("skill", C::IngameStageStart, mapA + 4);
+        // The first PvP match starts with the skill: its gauge, then its
+        // button, which only a PvP board has. (The skill-use trigger never
+        // makes a tutorial ready, so the stage's start does.)
+        ZKTutorialData& skill = make("skill", C::IngameStageStart, PvpStage);
         dialog(Add(skill.SequenceDataList), 901634);
         ZKTutorialSequenceData& button = Add(skill.SequenceDataList);
         button.CompleteType = K::ClickOperator;
-        textBox(button, ZKTextboxAnchorType::Bottom);
+        // The button is on the player's panel at the bottom: the words stand clear of it.
+        textBox(button, ZKTextboxAnchorType::Middle);
         button.OperatorData->DialogUID = 901635;
         target(button, "SkillButton", 0, -520, 220, 120);
 
@@ -1928,16 +1932,22 @@ struct Builder
         ZKTutorialData& field = find("field");
         field.SequenceDataList.resize(1);
         note(*field.SequenceDataList[0], 901640);
+        // The album: it waits for the decoration room, where the first
+        // piece for sale is lifted; the tap on its price goes on to buy it.
         ZKTutorialData& album = find("album");
         album.SequenceDataList.resize(1);
-        note(*album.SequenceDataList[0], 901637);
+        ZKTutorialSequenceData& piece = *album.SequenceDataList[0];
+        note(piece, 902330);
+        target(piece, "AlbumDecoration", 0, 0, 200, 200);
+        // Below the room's pieces, so it covers none of their prices.
+        piece.OperatorData->TextboxAnchorType = ZKTextboxAnchorType::Bottom;
         ZKTutorialData& chest = make("star chest", C::EnterField, 2);
         note(Add(chest.SequenceDataList), 901638);
         ZKTutorialSequenceData& look = Add(chest.SequenceDataList);
         note(look, 901639);
         target(look, "StarChestButton", -290, 330, 150, 150);
-        // A hole would hold the home's other buttons: the target is only pointed at.
-        look.IndicatorData->IsShow = false;
+        // Clear of the chest, which stands under the top's text box.
+        look.OperatorData->TextboxAnchorType = ZKTextboxAnchorType::Middle;
     }
 
     static std::unique_ptr<ZKStageCategory> Stages()
