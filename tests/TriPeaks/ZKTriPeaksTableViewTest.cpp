@@ -76,7 +76,9 @@ TEST_F(TriPeaksTableView, RowsStandTopDownShiftedByTheirOffsetsAndTheWholeDealFi
         EXPECT_GT(main.CellPosition(bottom[i]).x, main.CellPosition(bottom[i - 1]).x) << "left to right";
     // A column is a card wide; the stage's offset moves a row by cells.
     const float scale = main.GetCellObject(bottom[0])->GetTransform().GetLocalScale().x;
-    const float shift = board.GetGrid().GetCard(top[0])->offsetX - board.GetGrid().GetCard(bottom[0])->offsetX;
+    const int32_t width = board.GetGrid().Width;
+    const float shift = static_cast<float>(top[0] % width - bottom[0] % width) +
+                        board.GetGrid().GetCard(top[0])->offsetX - board.GetGrid().GetCard(bottom[0])->offsetX;
     EXPECT_NEAR(main.CellPosition(top[0]).x - main.CellPosition(bottom[0]).x,
                 shift * ZKUITPSIngameMain::CardWidth * scale, 0.01f);
     for (int32_t i = 0; i < board.GetGrid().GetCardCount(); ++i)
