@@ -162,6 +162,52 @@ TEST_F(TriPeaksTableView, AFlightBowsToItsSideAndLandsAfterItsTime)
     main.Update(0.2f);
     EXPECT_EQ(main.GetFlyingCount(), 0) << "landed";
 }
+
+// Gold from a card swells in over the card, flies to the counter and pops
+// there; the counter is told after the swell and the flight.
+TEST_F(TriPeaksTableView, AGoldCoinSwellsInFliesToTheCounterAndPopsThere)
+{
+    using Phase = ZKUITPSIngameMain::GoldCoin::Phase;
+    const int32_t cell = Row(3)[2];
+    const float duration = 0.5f;
+    const float whole = main.PlayAddGold(cell, duration);
+    EXPECT_FLOAT_EQ(whole, ZKUITPSIngameMain::GoldStartSeconds + duration);
+    ASSERT_EQ(main.GetGoldCoinCount(), 1);
+    const engine::Vector2 from = main.CellPosition(cell);
+    const engine::Vector2 to = main.GoldCounterPosition();
+
+    main.Update(ZKUITPSIngameMain::GoldStartSeconds / 2);
+    ZKUITPSIngameMain::GoldCoin c = main.GetGoldCoin(0);
+    EXPECT_EQ(c.phase, Phase::Start);
+    EXPECT_NEAR(c.at.x, from.x, 0.01f);
+    EXPECT_NEAR(c.at.y, from.y, 0.01f);
+    EXPECT_GT(c.alpha, 0.0f);
+    EXPECT_LT(c.alpha, 1.0f) << "it fades in";
+
+    main.Update(ZKUITPSIngameMain::GoldStartSeconds / 2 + duration / 2);
+    c = main.GetGoldCoin(0);
+    EXPECT_EQ(c.phase, Phase::Moving);
+    EXPECT_FLOAT_EQ(c.alpha, 1.0f);
+    EXPECT_GT(c.at.y, from.y) << "on its way up to the counter";
+    EXPECT_LT(c.at.y, to.y);
+
+    main.Update(duration / 2 + 0.01f);
+    c = main.GetGoldCoin(0);
+    EXPECT_EQ(c.phase, Phase::End) << "it pops at the counter when the gold is added";
+    EXPECT_NEAR(c.at.x, to.x, 0.01f);
+    EXPECT_NEAR(c.at.y, to.y, 0.01f);
+    EXPECT_EQ(main.GetGoldCoinCount(), 1);
+
+    main.Update(ZKUITPSIngameMain::GoldEndSeconds);
+    EXPECT_EQ(main.GetGoldCoinCount(), 0) << "gone after its pop";
+
+    // Coins of one move fly together; stopping the effects drops them.
+    main.PlayAddGold(Row(3)[0], duration);
+    main.PlayAddGold(Row(3)[1], duration);
+    EXPECT_EQ(main.GetGoldCoinCount(), 2);
+    main.StopAllEffects();
+    EXPECT_EQ(main.GetGoldCoinCount(), 0);
+}
 } // namespace
 
 namespace

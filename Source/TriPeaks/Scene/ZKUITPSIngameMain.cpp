@@ -135,8 +135,10 @@ bool ZKUITPSIngameMain::Create(engine::Object* parent)
                          });
     Caption(*pause, Texts::Pause, "Pause");
     m_pause = &pause->GetObject();
+    const engine::Vector2 counter = GoldCounterPosition();
     B::AddSprite(*root, "GoldIcon", B::CommonAtlas,
-                 ZKUIUtilText::GetCurrencySpriteName(ZKCurrencyType::Gold), {52, 52}, {-110, 580, 0}, kHudDepth)
+                 ZKUIUtilText::GetCurrencySpriteName(ZKCurrencyType::Gold), {52, 52}, {counter.x, counter.y, 0},
+                 kHudDepth)
         ->SetType(engine::ui::Sprite::Type::Simple);
     m_gold = B::AddLabel(*root, "GoldLabel", 36, {150, 50}, {-10, 580, 0}, kHudDepth);
     m_gold.Get()->SetColor({1, 0.86f, 0.3f, 1});
@@ -204,6 +206,16 @@ bool ZKUITPSIngameMain::Create(engine::Object* parent)
         f.sprite.Get()->GetObject().SetActive(false);
         m_flights.push_back(std::move(f));
     }
+    for (int32_t i = 0; i < GoldCoins; ++i)
+    {
+        CoinView c;
+        c.sprite = B::AddSprite(*root, "GoldCoin" + std::to_string(i), B::CommonAtlas,
+                                ZKUIUtilText::GetCurrencySpriteName(ZKCurrencyType::Gold), {52, 52}, {},
+                                kFlightDepth + FlightSprites + i);
+        c.sprite.Get()->SetType(engine::ui::Sprite::Type::Simple);
+        c.sprite.Get()->GetObject().SetActive(false);
+        m_coins.push_back(std::move(c));
+    }
     return true;
 }
 
@@ -225,6 +237,7 @@ void ZKUITPSIngameMain::Destroy()
     m_root = {};
     m_cells.clear();
     m_flights.clear();
+    m_coins.clear();
     m_board = nullptr;
 }
 
@@ -444,7 +457,7 @@ void ZKUITPSIngameMain::Update(float dt)
     m_comboPopTime = std::max(0.0f, m_comboPopTime - dt);
     if (engine::ui::Label* pop = m_comboPop.Get())
         SetShown(&pop->GetObject(), m_comboPopTime > 0);
-    m_goldFlight = std::max(0.0f, m_goldFlight - dt);
+    StepCoins(dt);
     if (m_winTime > 0)
         m_winTime += dt;
     Refresh();
@@ -700,9 +713,100 @@ void ZKUITPSIngameMain::PlayAddCombo(int32_t shownCombo, int32_t comboStep, int3
 
 float ZKUITPSIngameMain::PlayAddGold(int32_t fromCell, float duration)
 {
-    const float whole = m_state.PlayAddGold(fromCell, duration);
-    m_goldFlight = whole;
-    return whole;
+    m_state.PlayAddGold(fromCell, duration);
+    // With every coin in the air the oldest one starts over.
+    auto coin = std::find_if(m_coins.begin(), m_coins.end(),
+                             [](const CoinView& c) { return c.coin.phase == GoldCoin::Phase::Done; });
+    if (coin == m_coins.end())
+        coin = std::min_element(m_coins.begin(), m_coins.end(),
+                                [](const CoinView& a, const CoinView& b) { return a.order < b.order; });
+    if (coin != m_coins.end())
+    {
+        coin->from = CellPosition(fromCell);
+        // Coins of one move bow to alternate sides so they do not ride one line.
+        coin->bend = (m_coinOrder % 2 == 0 ? 0.25f : -0.25f);
+        coin->time = 0;
+        coin->duration = std::max(0.0f, duration);
+        coin->order = ++m_coinOrder;
+        coin->coin = {GoldCoin::Phase::Start, coin->from, 0.0f, 0.5f};
+        StepCoins(0);
+    }
+    // The counter rises when the coin arrives: after the swell and the flight.
+    return GoldStartSeconds + std::max(0.0f, duration);
+}
+
+int32_t ZKUITPSIngameMain::GetGoldCoinCount() const
+{
+    return static_cast<int32_t>(std::count_if(m_coins.begin(), m_coins.end(), [](const CoinView& c) {
+        return c.coin.phase != GoldCoin::Phase::Done;
+    }));
+}
+
+ZKUITPSIngameMain::GoldCoin ZKUITPSIngameMain::GetGoldCoin(int32_t i) const
+{
+    std::vector<const CoinView*> flying;
+    for (const CoinView& c : m_coins)
+        if (c.coin.phase != GoldCoin::Phase::Done)
+            flying.push_back(&c);
+    std::sort(flying.begin(), flying.end(), [](const CoinView* a, const CoinView* b) { return a->order < b->order; });
+    if (i < 0 || i >= static_cast<int32_t>(flying.size()))
+        return {};
+    return flying[static_cast<size_t>(i)]->coin;
+}
+
+void ZKUITPSIngameMain::StepCoins(float dt)
+{
+    using Phase = GoldCoin::Phase;
+    const engine::Vector2 to = GoldCounterPosition();
+    for (CoinView& c : m_coins)
+    {
+        GoldCoin& g = c.coin;
+        if (g.phase == Phase::Done)
+            continue;
+        c.time += dt;
+        // Each phase hands its spare time on, so a long frame skips ahead.
+        if (g.phase == Phase::Start && c.time >= GoldStartSeconds)
+        {
+            c.time -= GoldStartSeconds;
+            g.phase = Phase::Moving;
+        }
+        if (g.phase == Phase::Moving && c.time >= c.duration)
+        {
+            c.time -= c.duration;
+            g.phase = Phase::End;
+        }
+        if (g.phase == Phase::End && c.time >= GoldEndSeconds)
+            g.phase = Phase::Done;
+        switch (g.phase)
+        {
+        case Phase::Start:
+        {
+            const float k = std::clamp(c.time / GoldStartSeconds, 0.0f, 1.0f);
+            g = {Phase::Start, c.from, k, 0.5f + 0.5f * k};
+            break;
+        }
+        case Phase::Moving:
+        {
+            const float t = c.duration > 0 ? c.time / c.duration : 1.0f;
+            g = {Phase::Moving, BentPoint(c.from, to, c.bend, t), 1.0f, 1.0f};
+            break;
+        }
+        case Phase::End:
+        {
+            const float k = std::clamp(c.time / GoldEndSeconds, 0.0f, 1.0f);
+            g = {Phase::End, to, 1.0f - k, 1.0f + 0.6f * k};
+            break;
+        }
+        case Phase::Done: break;
+        }
+        engine::ui::Sprite* s = c.sprite.Get();
+        if (s == nullptr)
+            continue;
+        s->GetObject().SetActive(g.phase != Phase::Done);
+        s->GetObject().GetTransform().SetLocalPosition({g.at.x, g.at.y, 0});
+        s->GetObject().GetTransform().SetLocalScale({g.scale, g.scale, 1});
+        s->SetAlpha(g.alpha);
+    }
 }
 
 void ZKUITPSIngameMain::PlayGameWinAnim()
@@ -742,7 +846,12 @@ void ZKUITPSIngameMain::StopAllEffects()
         c.shake = c.miss = c.flip = 0;
     m_mainShake = 0;
     m_comboPopTime = 0;
-    m_goldFlight = 0;
+    for (CoinView& c : m_coins)
+    {
+        c.coin.phase = GoldCoin::Phase::Done;
+        if (engine::ui::Sprite* s = c.sprite.Get())
+            s->GetObject().SetActive(false);
+    }
     m_winTime = 0;
     Refresh();
 }

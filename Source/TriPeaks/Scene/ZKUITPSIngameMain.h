@@ -84,6 +84,29 @@ public:
     // Where a cell's card lies on the screen (the parent's space).
     engine::Vector2 CellPosition(int32_t cellIndex) const;
 
+    // Gold from a card swells in over it, flies to the counter and pops there.
+    static constexpr int32_t GoldCoins = 6;
+    static constexpr float GoldStartSeconds = 0.2f;
+    static constexpr float GoldEndSeconds = 0.25f;
+    struct GoldCoin
+    {
+        enum class Phase : int32_t
+        {
+            Start,
+            Moving,
+            End,
+            Done,
+        };
+        Phase phase = Phase::Done;
+        engine::Vector2 at;
+        float alpha = 0.0f;
+        float scale = 1.0f;
+    };
+    // The coins in the air, oldest first.
+    int32_t GetGoldCoinCount() const;
+    GoldCoin GetGoldCoin(int32_t i) const;
+    static engine::Vector2 GoldCounterPosition() { return {-110, 580}; }
+
     // ZKITriPeaksViews.
     void Settings(const ZKTriPeaksBoard& board) override;
     bool SetConsumeItemCount(ZKTriPeaksConsumeKind kind, int32_t total, int32_t freeCount) override;
@@ -153,6 +176,16 @@ private:
         float time = 0.0f;
         bool busy = false;
     };
+    struct CoinView
+    {
+        engine::Handle<engine::ui::Sprite> sprite;
+        GoldCoin coin;
+        engine::Vector2 from;
+        float bend = 0.0f;
+        float time = 0.0f;
+        float duration = 0.0f;
+        uint64_t order = 0;
+    };
     struct ItemView
     {
         engine::Handle<engine::ui::Sprite> button;
@@ -162,6 +195,7 @@ private:
     void BuildBoard();
     void ClearBoard();
     void Refresh();
+    void StepCoins(float dt);
     void TapCell(int32_t cellIndex);
 
     ZKTriPeaksHeadlessViews m_state;
@@ -194,6 +228,7 @@ private:
     float m_scale = 1.0f;
     float m_mainShake = 0.0f;
     float m_comboPopTime = 0.0f;
-    float m_goldFlight = 0.0f;
+    std::vector<CoinView> m_coins;
+    uint64_t m_coinOrder = 0;
     float m_winTime = 0.0f;
 };
