@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
 
 namespace
 {
@@ -207,6 +208,57 @@ TEST_F(TriPeaksTableView, AGoldCoinSwellsInFliesToTheCounterAndPopsThere)
     EXPECT_EQ(main.GetGoldCoinCount(), 2);
     main.StopAllEffects();
     EXPECT_EQ(main.GetGoldCoinCount(), 0);
+}
+
+// The combo lamps: lamp i stands for the (i + 1)-th move of a combo; four
+// lamps from the first of the reward in progress glow, the moves made so far
+// are lit, and the lamps of paid rewards go dark.
+TEST_F(TriPeaksTableView, ComboLampsLightTheMovesOfTheRewardInProgressInsideItsWindow)
+{
+    const struct
+    {
+        int32_t step, combo, rewards;
+        std::set<int32_t> lit, glow;
+    } cases[] = {
+        {4, 0, 0, {}, {0, 1, 2, 3}},
+        {4, 6, 1, {4, 5}, {4, 5, 6, 7}},
+        {8, 3, 0, {0, 1, 2}, {0, 1, 2, 3}},
+        {8, 6, 0, {0, 1, 2, 3, 4, 5}, {0, 1, 2, 3}},
+        {8, 9, 1, {8}, {8, 9, 10, 11}},
+    };
+    for (const auto& c : cases)
+    {
+        std::set<int32_t> lit, glow;
+        for (int32_t i = 0; i < ZKUITPSIngameMain::ComboLamps; ++i)
+        {
+            const auto lamp = ZKUITPSIngameMain::LampOf(i, c.combo, c.rewards, c.step);
+            if (lamp.lit)
+                lit.insert(i);
+            if (lamp.glow)
+                glow.insert(i);
+        }
+        EXPECT_EQ(lit, c.lit) << "step " << c.step << " combo " << c.combo << " rewards " << c.rewards;
+        EXPECT_EQ(glow, c.glow) << "step " << c.step << " combo " << c.combo << " rewards " << c.rewards;
+    }
+    // Each reward's lamps have their own colour, the sixth and later share one.
+    EXPECT_EQ(ZKUITPSIngameMain::LampOf(5, 0, 0, 4).group, 1);
+    EXPECT_EQ(ZKUITPSIngameMain::LampOf(11, 0, 0, 2).group, 5);
+
+    // On the table the lamps change when the gauge is redrawn, not before.
+    const int32_t step = board.GetValues().MaxComboCount;
+    ASSERT_GE(step, 3);
+    main.AddCombo(3);
+    EXPECT_FALSE(main.GetComboLamp(0).lit) << "not redrawn yet";
+    main.UpdateComboUI(true);
+    for (int32_t i = 0; i < 4; ++i)
+        EXPECT_EQ(main.GetComboLamp(i).lit, i < 3) << i;
+    // A pop that ends the combo dims the window first, then the gauge empties.
+    main.DeactiveComboBGAll(0);
+    EXPECT_FALSE(main.GetComboLamp(0).glow);
+    main.DelCombo(3);
+    main.UpdateComboUI(false);
+    EXPECT_FALSE(main.GetComboLamp(0).lit);
+    EXPECT_TRUE(main.GetComboLamp(0).glow) << "the next combo's window";
 }
 } // namespace
 

@@ -147,8 +147,15 @@ bool ZKUITPSIngameMain::Create(engine::Object* parent)
     ZKUITextTranslation::Attach(comboTitle, Texts::Combo, "Combo");
     engine::ui::Sprite* gaugeBack = B::AddSprite(*root, "ComboGauge", "", "", {220, 26}, {220, 575, 0}, kHudDepth);
     gaugeBack->SetColor({0.03f, 0.15f, 0.09f, 1});
-    m_comboFill = B::AddSprite(*root, "ComboFill", "", "", {220, 26}, {220, 575, 0}, kHudDepth + 1);
-    m_comboFill.Get()->SetColor({1, 0.76f, 0.03f, 1});
+    for (int32_t i = 0; i < ComboLamps; ++i)
+    {
+        // Twelve lamps across the gauge, each with a glow behind it.
+        const float x = 220 - 110 + 220.0f * (static_cast<float>(i) + 0.5f) / ComboLamps;
+        LampView v;
+        v.back = B::AddSprite(*root, "ComboLampGlow" + std::to_string(i), "", "", {18, 26}, {x, 575, 0}, kHudDepth + 1);
+        v.lamp = B::AddSprite(*root, "ComboLamp" + std::to_string(i), "", "", {12, 18}, {x, 575, 0}, kHudDepth + 2);
+        m_lamps.push_back(std::move(v));
+    }
     m_combo = B::AddLabel(*root, "ComboLabel", 26, {220, 30}, {220, 540, 0}, kHudDepth + 2);
     m_combo.Get()->SetColor({1, 1, 1, 1});
     m_comboPop = B::AddLabel(*root, "ComboPop", 60, {400, 80}, {0, -130, 0}, kFlightDepth + 50);
@@ -238,6 +245,7 @@ void ZKUITPSIngameMain::Destroy()
     m_cells.clear();
     m_flights.clear();
     m_coins.clear();
+    m_lamps.clear();
     m_board = nullptr;
 }
 
@@ -517,14 +525,7 @@ void ZKUITPSIngameMain::Refresh()
     SetLabel(m_gold, std::to_string(m_state.GetGold()));
     const int32_t combo = m_state.GetCurrCombo();
     SetLabel(m_combo, "x" + std::to_string(combo));
-    if (engine::ui::Sprite* fill = m_comboFill.Get())
-    {
-        // Every fifth move in a row pays; the gauge shows the way to the next.
-        const float ratio = combo <= 0 ? 0.0f : static_cast<float>((combo - 1) % 5 + 1) / 5.0f;
-        fill->SetDimensions(std::max(1.0f, 220.0f * ratio), 26);
-        fill->GetObject().GetTransform().SetLocalPosition({110 + 220.0f * ratio / 2, 575, 0});
-        SetShown(&fill->GetObject(), combo > 0);
-    }
+    DrawLamps();
     for (size_t k = 0; k < m_items.size(); ++k)
     {
         const ZKTriPeaksHeadlessViews::Button& b = m_state.GetButton(static_cast<ZKTriPeaksConsumeKind>(k));
@@ -542,6 +543,10 @@ void ZKUITPSIngameMain::Settings(const ZKTriPeaksBoard& board)
 {
     m_board = &board;
     m_state.Settings(board);
+    m_lampStep = board.GetValues().MaxComboCount;
+    m_lampCombo = m_state.GetCurrCombo();
+    m_lampRewards = m_state.GetComboRewards();
+    m_lampsDimmed = false;
     BuildBoard();
     Refresh();
 }
@@ -653,14 +658,56 @@ void ZKUITPSIngameMain::DelComboReward(int32_t n)
     m_state.DelComboReward(n);
 }
 
+ZKUITPSIngameMain::ComboLamp ZKUITPSIngameMain::LampOf(int32_t lamp, int32_t combo, int32_t rewardsGiven,
+                                                      int32_t step)
+{
+    ComboLamp out;
+    const int32_t base = rewardsGiven * step;
+    out.lit = combo >= 1 && lamp >= base && lamp <= combo - 1;
+    out.glow = lamp >= base && lamp <= base + 3;
+    out.group = step > 0 ? std::min(lamp / step, 5) : 0;
+    return out;
+}
+
+ZKUITPSIngameMain::ComboLamp ZKUITPSIngameMain::GetComboLamp(int32_t lamp) const
+{
+    ComboLamp out = LampOf(lamp, m_lampCombo, m_lampRewards, m_lampStep);
+    if (m_lampsDimmed)
+        out.glow = false;
+    return out;
+}
+
+void ZKUITPSIngameMain::DrawLamps()
+{
+    // One colour per reward of a combo: amber, orange, red, violet, blue, green.
+    static const engine::Color colours[6] = {{1, 0.78f, 0.1f, 1},   {1, 0.5f, 0.1f, 1},  {0.95f, 0.2f, 0.2f, 1},
+                                             {0.75f, 0.3f, 0.95f, 1}, {0.2f, 0.6f, 1, 1}, {0.3f, 0.9f, 0.4f, 1}};
+    for (int32_t i = 0; i < static_cast<int32_t>(m_lamps.size()); ++i)
+    {
+        const ComboLamp l = GetComboLamp(i);
+        const engine::Color c = colours[std::clamp(l.group, 0, 5)];
+        if (engine::ui::Sprite* back = m_lamps[static_cast<size_t>(i)].back.Get())
+        {
+            back->SetColor({c.r, c.g, c.b, 0.45f});
+            SetShown(&back->GetObject(), l.glow);
+        }
+        if (engine::ui::Sprite* lamp = m_lamps[static_cast<size_t>(i)].lamp.Get())
+            lamp->SetColor(l.lit ? c : engine::Color{0.08f, 0.22f, 0.14f, 1});
+    }
+}
+
 void ZKUITPSIngameMain::UpdateComboUI(bool immediately)
 {
     m_state.UpdateComboUI(immediately);
+    m_lampCombo = m_state.GetCurrCombo();
+    m_lampRewards = m_state.GetComboRewards();
+    m_lampsDimmed = false;
 }
 
 void ZKUITPSIngameMain::DeactiveComboBGAll(int32_t rewardsGiven)
 {
     m_state.DeactiveComboBGAll(rewardsGiven);
+    m_lampsDimmed = true;
 }
 
 void ZKUITPSIngameMain::PlayComboIconDirect()

@@ -107,6 +107,21 @@ public:
     GoldCoin GetGoldCoin(int32_t i) const;
     static engine::Vector2 GoldCounterPosition() { return {-110, 580}; }
 
+    // The combo lamps: lamp i stands for the (i + 1)-th board move of a combo.
+    // Four lamps from the first of the reward in progress glow, the moves made
+    // so far are lit, the lamps of paid rewards go dark; each reward's lamps
+    // have a colour of their own (the sixth and later share one).
+    static constexpr int32_t ComboLamps = 12;
+    struct ComboLamp
+    {
+        bool lit = false;
+        bool glow = false;
+        int32_t group = 0;
+    };
+    static ComboLamp LampOf(int32_t lamp, int32_t combo, int32_t rewardsGiven, int32_t step);
+    // As last drawn: the gauge changes only when it is redrawn.
+    ComboLamp GetComboLamp(int32_t lamp) const;
+
     // ZKITriPeaksViews.
     void Settings(const ZKTriPeaksBoard& board) override;
     bool SetConsumeItemCount(ZKTriPeaksConsumeKind kind, int32_t total, int32_t freeCount) override;
@@ -196,6 +211,7 @@ private:
     void ClearBoard();
     void Refresh();
     void StepCoins(float dt);
+    void DrawLamps();
     void TapCell(int32_t cellIndex);
 
     ZKTriPeaksHeadlessViews m_state;
@@ -214,7 +230,16 @@ private:
     engine::Handle<engine::ui::Sprite> m_mainMark;
     engine::Handle<engine::ui::Label> m_gold;
     engine::Handle<engine::ui::Label> m_combo;
-    engine::Handle<engine::ui::Sprite> m_comboFill;
+    struct LampView
+    {
+        engine::Handle<engine::ui::Sprite> back;
+        engine::Handle<engine::ui::Sprite> lamp;
+    };
+    std::vector<LampView> m_lamps;
+    int32_t m_lampCombo = 0;
+    int32_t m_lampRewards = 0;
+    int32_t m_lampStep = 0;
+    bool m_lampsDimmed = false;
     engine::Handle<engine::ui::Label> m_comboPop;
     engine::Handle<engine::Object> m_pause;
     engine::Handle<engine::Object> m_exit;
