@@ -249,6 +249,10 @@ TEST_F(TriPeaksTableView, ComboLampsLightTheMovesOfTheRewardInProgressInsideItsW
     ASSERT_GE(step, 3);
     main.AddCombo(3);
     EXPECT_FALSE(main.GetComboLamp(0).lit) << "not redrawn yet";
+    // The combo's particle lands on the lamp of the combo count and lights it.
+    main.PlayComboIconDirect();
+    EXPECT_TRUE(main.GetComboLamp(2).lit);
+    EXPECT_FALSE(main.GetComboLamp(1).lit);
     main.UpdateComboUI(true);
     for (int32_t i = 0; i < 4; ++i)
         EXPECT_EQ(main.GetComboLamp(i).lit, i < 3) << i;
@@ -259,6 +263,27 @@ TEST_F(TriPeaksTableView, ComboLampsLightTheMovesOfTheRewardInProgressInsideItsW
     main.UpdateComboUI(false);
     EXPECT_FALSE(main.GetComboLamp(0).lit);
     EXPECT_TRUE(main.GetComboLamp(0).glow) << "the next combo's window";
+    // Past the last lamp the count starts over at the first.
+    main.AddCombo(ZKUITPSIngameMain::ComboLamps + 1);
+    main.PlayComboIconDirect();
+    EXPECT_TRUE(main.GetComboLamp(0).lit);
+
+    // Two quick moves: each particle lights the lamp of its own move.
+    main.DelCombo(main.GetCurrCombo());
+    main.UpdateComboUI(true);
+    const int32_t cell = Row(3)[0];
+    main.AddCombo(1);
+    main.PlayAddCombo(1, step, cell, 0.3f);
+    main.Update(0.1f);
+    main.AddCombo(1);
+    main.PlayAddCombo(2, step, cell, 0.3f);
+    main.Update(0.2f);
+    main.PlayComboIconDirect();
+    EXPECT_TRUE(main.GetComboLamp(0).lit) << "the first move's particle";
+    EXPECT_FALSE(main.GetComboLamp(1).lit);
+    main.Update(0.1f);
+    main.PlayComboIconDirect();
+    EXPECT_TRUE(main.GetComboLamp(1).lit);
 }
 } // namespace
 

@@ -466,6 +466,8 @@ void ZKUITPSIngameMain::Update(float dt)
     if (engine::ui::Label* pop = m_comboPop.Get())
         SetShown(&pop->GetObject(), m_comboPopTime > 0);
     StepCoins(dt);
+    for (auto& f : m_lampsFlying)
+        f.second -= dt;
     if (m_winTime > 0)
         m_winTime += dt;
     Refresh();
@@ -547,6 +549,7 @@ void ZKUITPSIngameMain::Settings(const ZKTriPeaksBoard& board)
     m_lampCombo = m_state.GetCurrCombo();
     m_lampRewards = m_state.GetComboRewards();
     m_lampsDimmed = false;
+    m_lampsLanded.fill(false);
     BuildBoard();
     Refresh();
 }
@@ -674,6 +677,8 @@ ZKUITPSIngameMain::ComboLamp ZKUITPSIngameMain::GetComboLamp(int32_t lamp) const
     ComboLamp out = LampOf(lamp, m_lampCombo, m_lampRewards, m_lampStep);
     if (m_lampsDimmed)
         out.glow = false;
+    if (lamp >= 0 && lamp < ComboLamps && m_lampsLanded[static_cast<size_t>(lamp)])
+        out.lit = true;
     return out;
 }
 
@@ -702,6 +707,7 @@ void ZKUITPSIngameMain::UpdateComboUI(bool immediately)
     m_lampCombo = m_state.GetCurrCombo();
     m_lampRewards = m_state.GetComboRewards();
     m_lampsDimmed = false;
+    m_lampsLanded.fill(false);
 }
 
 void ZKUITPSIngameMain::DeactiveComboBGAll(int32_t rewardsGiven)
@@ -713,6 +719,20 @@ void ZKUITPSIngameMain::DeactiveComboBGAll(int32_t rewardsGiven)
 void ZKUITPSIngameMain::PlayComboIconDirect()
 {
     m_state.PlayComboIconDirect();
+    // The particle that lands now set off for the lamp of its own move (the
+    // player may have played on meanwhile); a particle overdue has missed its
+    // landing (the combo broke) and is forgotten.
+    while (!m_lampsFlying.empty() && m_lampsFlying.front().second < -0.25f)
+        m_lampsFlying.erase(m_lampsFlying.begin());
+    int32_t lamp = m_state.GetCurrCombo() - 1;
+    if (!m_lampsFlying.empty())
+    {
+        lamp = m_lampsFlying.front().first;
+        m_lampsFlying.erase(m_lampsFlying.begin());
+    }
+    // Past the last lamp the count starts over at the first.
+    lamp = (lamp % ComboLamps + ComboLamps) % ComboLamps;
+    m_lampsLanded[static_cast<size_t>(lamp)] = true;
 }
 
 void ZKUITPSIngameMain::AddGold(int32_t n)
@@ -749,6 +769,7 @@ void ZKUITPSIngameMain::PlayCardFlight(const Flight& flight)
 void ZKUITPSIngameMain::PlayAddCombo(int32_t shownCombo, int32_t comboStep, int32_t fromCell, float duration)
 {
     m_state.PlayAddCombo(shownCombo, comboStep, fromCell, duration);
+    m_lampsFlying.emplace_back(shownCombo - 1, duration);
     SetLabel(m_comboPop, "x" + std::to_string(shownCombo));
     if (engine::ui::Label* pop = m_comboPop.Get())
     {
@@ -893,6 +914,7 @@ void ZKUITPSIngameMain::StopAllEffects()
         c.shake = c.miss = c.flip = 0;
     m_mainShake = 0;
     m_comboPopTime = 0;
+    m_lampsFlying.clear();
     for (CoinView& c : m_coins)
     {
         c.coin.phase = GoldCoin::Phase::Done;

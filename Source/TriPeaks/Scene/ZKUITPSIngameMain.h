@@ -240,6 +240,10 @@ private:
     int32_t m_lampRewards = 0;
     int32_t m_lampStep = 0;
     bool m_lampsDimmed = false;
+    // Lamps a combo's particle lit since the last redraw.
+    std::array<bool, ComboLamps> m_lampsLanded{};
+    // Combo particles in the air: the lamp each flies to, its time to land.
+    std::vector<std::pair<int32_t, float>> m_lampsFlying;
     engine::Handle<engine::ui::Label> m_comboPop;
     engine::Handle<engine::Object> m_pause;
     engine::Handle<engine::Object> m_exit;
