@@ -242,6 +242,16 @@ TEST_F(AppTriPeaksWindow, AStageIsEnteredFromItsTabPlayedWithTheMouseToItsClearA
             ASSERT_TRUE(Scene()->GetMainUI()->GetState().GetCurrCombo() >= 3);
             Shoot("2-combo");
             comboShot = true;
+            // A gold coin on its way from a card to the counter (a gold card's
+            // pay, shown here on this deal's plain cards for a look).
+            ZKUITPSIngameMain* ui = Scene()->GetMainUI();
+            const int32_t from = plan.plan[i].cardIndex;
+            ui->PlayAddGold(from, 0.6f);
+            for (int f = 0; f < 30; ++f)
+                Frame();
+            EXPECT_EQ(ui->GetGoldCoin(0).phase, ZKUITPSIngameMain::GoldCoin::Phase::Moving);
+            Shoot("2-gold");
+            ASSERT_TRUE(RunUntil([&] { return ui->GetGoldCoinCount() == 0; }, 120)) << "the coin lands and pops";
         }
     }
     EXPECT_TRUE(comboShot);

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
 
 namespace
 {
@@ -76,7 +77,9 @@ TEST_F(TriPeaksTableView, RowsStandTopDownShiftedByTheirOffsetsAndTheWholeDealFi
         EXPECT_GT(main.CellPosition(bottom[i]).x, main.CellPosition(bottom[i - 1]).x) << "left to right";
     // A column is a card wide; the stage's offset moves a row by cells.
     const float scale = main.GetCellObject(bottom[0])->GetTransform().GetLocalScale().x;
-    const float shift = board.GetGrid().GetCard(top[0])->offsetX - board.GetGrid().GetCard(bottom[0])->offsetX;
+    const int32_t width = board.GetGrid().Width;
+    const float shift = static_cast<float>(top[0] % width - bottom[0] % width) +
+                        board.GetGrid().GetCard(top[0])->offsetX - board.GetGrid().GetCard(bottom[0])->offsetX;
     EXPECT_NEAR(main.CellPosition(top[0]).x - main.CellPosition(bottom[0]).x,
                 shift * ZKUITPSIngameMain::CardWidth * scale, 0.01f);
     for (int32_t i = 0; i < board.GetGrid().GetCardCount(); ++i)
@@ -159,6 +162,128 @@ TEST_F(TriPeaksTableView, AFlightBowsToItsSideAndLandsAfterItsTime)
     EXPECT_EQ(main.GetFlyingCount(), 1) << "still in the air";
     main.Update(0.2f);
     EXPECT_EQ(main.GetFlyingCount(), 0) << "landed";
+}
+
+// Gold from a card swells in over the card, flies to the counter and pops
+// there; the counter is told after the swell and the flight.
+TEST_F(TriPeaksTableView, AGoldCoinSwellsInFliesToTheCounterAndPopsThere)
+{
+    using Phase = ZKUITPSIngameMain::GoldCoin::Phase;
+    const int32_t cell = Row(3)[2];
+    const float duration = 0.5f;
+    const float whole = main.PlayAddGold(cell, duration);
+    EXPECT_FLOAT_EQ(whole, ZKUITPSIngameMain::GoldStartSeconds + duration);
+    ASSERT_EQ(main.GetGoldCoinCount(), 1);
+    const engine::Vector2 from = main.CellPosition(cell);
+    const engine::Vector2 to = main.GoldCounterPosition();
+
+    main.Update(ZKUITPSIngameMain::GoldStartSeconds / 2);
+    ZKUITPSIngameMain::GoldCoin c = main.GetGoldCoin(0);
+    EXPECT_EQ(c.phase, Phase::Start);
+    EXPECT_NEAR(c.at.x, from.x, 0.01f);
+    EXPECT_NEAR(c.at.y, from.y, 0.01f);
+    EXPECT_GT(c.alpha, 0.0f);
+    EXPECT_LT(c.alpha, 1.0f) << "it fades in";
+
+    main.Update(ZKUITPSIngameMain::GoldStartSeconds / 2 + duration / 2);
+    c = main.GetGoldCoin(0);
+    EXPECT_EQ(c.phase, Phase::Moving);
+    EXPECT_FLOAT_EQ(c.alpha, 1.0f);
+    EXPECT_GT(c.at.y, from.y) << "on its way up to the counter";
+    EXPECT_LT(c.at.y, to.y);
+
+    main.Update(duration / 2 + 0.01f);
+    c = main.GetGoldCoin(0);
+    EXPECT_EQ(c.phase, Phase::End) << "it pops at the counter when the gold is added";
+    EXPECT_NEAR(c.at.x, to.x, 0.01f);
+    EXPECT_NEAR(c.at.y, to.y, 0.01f);
+    EXPECT_EQ(main.GetGoldCoinCount(), 1);
+
+    main.Update(ZKUITPSIngameMain::GoldEndSeconds);
+    EXPECT_EQ(main.GetGoldCoinCount(), 0) << "gone after its pop";
+
+    // Coins of one move fly together; stopping the effects drops them.
+    main.PlayAddGold(Row(3)[0], duration);
+    main.PlayAddGold(Row(3)[1], duration);
+    EXPECT_EQ(main.GetGoldCoinCount(), 2);
+    main.StopAllEffects();
+    EXPECT_EQ(main.GetGoldCoinCount(), 0);
+}
+
+// The combo lamps: lamp i stands for the (i + 1)-th move of a combo; four
+// lamps from the first of the reward in progress glow, the moves made so far
+// are lit, and the lamps of paid rewards go dark.
+TEST_F(TriPeaksTableView, ComboLampsLightTheMovesOfTheRewardInProgressInsideItsWindow)
+{
+    const struct
+    {
+        int32_t step, combo, rewards;
+        std::set<int32_t> lit, glow;
+    } cases[] = {
+        {4, 0, 0, {}, {0, 1, 2, 3}},
+        {4, 6, 1, {4, 5}, {4, 5, 6, 7}},
+        {8, 3, 0, {0, 1, 2}, {0, 1, 2, 3}},
+        {8, 6, 0, {0, 1, 2, 3, 4, 5}, {0, 1, 2, 3}},
+        {8, 9, 1, {8}, {8, 9, 10, 11}},
+    };
+    for (const auto& c : cases)
+    {
+        std::set<int32_t> lit, glow;
+        for (int32_t i = 0; i < ZKUITPSIngameMain::ComboLamps; ++i)
+        {
+            const auto lamp = ZKUITPSIngameMain::LampOf(i, c.combo, c.rewards, c.step);
+            if (lamp.lit)
+                lit.insert(i);
+            if (lamp.glow)
+                glow.insert(i);
+        }
+        EXPECT_EQ(lit, c.lit) << "step " << c.step << " combo " << c.combo << " rewards " << c.rewards;
+        EXPECT_EQ(glow, c.glow) << "step " << c.step << " combo " << c.combo << " rewards " << c.rewards;
+    }
+    // Each reward's lamps have their own colour, the sixth and later share one.
+    EXPECT_EQ(ZKUITPSIngameMain::LampOf(5, 0, 0, 4).group, 1);
+    EXPECT_EQ(ZKUITPSIngameMain::LampOf(11, 0, 0, 2).group, 5);
+
+    // On the table the lamps change when the gauge is redrawn, not before.
+    const int32_t step = board.GetValues().MaxComboCount;
+    ASSERT_GE(step, 3);
+    main.AddCombo(3);
+    EXPECT_FALSE(main.GetComboLamp(0).lit) << "not redrawn yet";
+    // The combo's particle lands on the lamp of the combo count and lights it.
+    main.PlayComboIconDirect();
+    EXPECT_TRUE(main.GetComboLamp(2).lit);
+    EXPECT_FALSE(main.GetComboLamp(1).lit);
+    main.UpdateComboUI(true);
+    for (int32_t i = 0; i < 4; ++i)
+        EXPECT_EQ(main.GetComboLamp(i).lit, i < 3) << i;
+    // A pop that ends the combo dims the window first, then the gauge empties.
+    main.DeactiveComboBGAll(0);
+    EXPECT_FALSE(main.GetComboLamp(0).glow);
+    main.DelCombo(3);
+    main.UpdateComboUI(false);
+    EXPECT_FALSE(main.GetComboLamp(0).lit);
+    EXPECT_TRUE(main.GetComboLamp(0).glow) << "the next combo's window";
+    // Past the last lamp the count starts over at the first.
+    main.AddCombo(ZKUITPSIngameMain::ComboLamps + 1);
+    main.PlayComboIconDirect();
+    EXPECT_TRUE(main.GetComboLamp(0).lit);
+
+    // Two quick moves: each particle lights the lamp of its own move.
+    main.DelCombo(main.GetCurrCombo());
+    main.UpdateComboUI(true);
+    const int32_t cell = Row(3)[0];
+    main.AddCombo(1);
+    main.PlayAddCombo(1, step, cell, 0.3f);
+    main.Update(0.1f);
+    main.AddCombo(1);
+    main.PlayAddCombo(2, step, cell, 0.3f);
+    main.Update(0.2f);
+    main.PlayComboIconDirect();
+    EXPECT_TRUE(main.GetComboLamp(0).lit) << "the first move's particle";
+    EXPECT_FALSE(main.GetComboLamp(1).lit);
+    main.Update(0.1f);
+    main.PlayComboIconDirect();
+    EXPECT_TRUE(main.GetComboLamp(1).lit);
 }
 } // namespace
 

@@ -1621,7 +1621,9 @@ struct Builder
         return t;
     }
 
-    // A three-peak layout of 28 cards over four rows and a slot pile.
+    // A three-peak layout of 28 cards over four rows and a slot pile. Odd
+    // rows sit half a cell right of even rows, so a card lies under the two
+    // cards of the next row that touch it; a row is half a card high.
     static std::unique_ptr<ZKTriPeaksStageData> TriPeaksStage(uint32_t uid, int32_t seed,
                                                               ZKTriPeaksCardType special)
     {
@@ -1631,8 +1633,9 @@ struct Builder
         s->NameTool = "Peaks " + std::to_string(uid);
         s->RandomSeed = seed;
         s->WinRate = 0.6f;
-        s->RegionSizeX = 10;
-        s->RegionSizeY = 4;
+        // One cell is a card wide and half a card high.
+        s->RegionSizeX = 88;
+        s->RegionSizeY = 60;
         s->SizeRatio = 1.0f;
         s->CatMoveCount = special == ZKTriPeaksCardType::Cat ? 3 : 0;
         s->BoardData->ResizeBoard(10, 4);
@@ -1640,12 +1643,13 @@ struct Builder
             for (int32_t x = 0; x < 10; ++x)
             {
                 ZKTriPeaksCardData* card = s->BoardData->GetCard(x, y);
-                // Row y holds 3, 6, 9 and 10 cards: the three peaks widen downwards.
-                const bool used = y == 3 || (y == 2 && x < 9) || (y == 1 && x % 3 != 2 && x < 9) ||
-                                  (y == 0 && x % 3 == 0 && x < 9);
+                // Row y holds 3, 6, 9 and 10 cards: the peaks' tops at cells
+                // 2, 5 and 8, each resting on two cards of the row below.
+                const bool used = y == 3 || (y == 2 && x >= 1) || (y == 1 && x % 3 != 0) ||
+                                  (y == 0 && x % 3 == 2);
                 card->CardNum = used ? ZKTriPeaksCardNum::Random : ZKTriPeaksCardNum::None;
-                card->Depth = y;
-                card->PosOffsetRatioX = y == 3 ? 0.0f : 0.5f * static_cast<float>(3 - y);
+                card->Depth = used ? y : -1;
+                card->PosOffsetRatioX = y % 2 == 1 ? 0.5f : 0.0f;
                 if (used && y == 1 && x == 4)
                     card->CardTypeEx = special;
             }
@@ -1663,7 +1667,7 @@ struct Builder
         const ZKTriPeaksCardType specials[] = {ZKTriPeaksCardType::None, ZKTriPeaksCardType::Gold,
                                                ZKTriPeaksCardType::Ice, ZKTriPeaksCardType::Cat};
         // Seeds whose deal a player can clear (the TriPeaks tests search each one).
-        const int32_t seeds[] = {1015, 1002, 1006, 1018};
+        const int32_t seeds[] = {1025, 1004, 1013, 1036};
         for (uint32_t i = 0; i < 4; ++i)
             t->AddStage(201 + i, TriPeaksStage(201 + i, seeds[i], specials[i]));
         t->MaxComboCount = 8;

@@ -135,8 +135,10 @@ bool ZKUITPSIngameMain::Create(engine::Object* parent)
                          });
     Caption(*pause, Texts::Pause, "Pause");
     m_pause = &pause->GetObject();
+    const engine::Vector2 counter = GoldCounterPosition();
     B::AddSprite(*root, "GoldIcon", B::CommonAtlas,
-                 ZKUIUtilText::GetCurrencySpriteName(ZKCurrencyType::Gold), {52, 52}, {-110, 580, 0}, kHudDepth)
+                 ZKUIUtilText::GetCurrencySpriteName(ZKCurrencyType::Gold), {52, 52}, {counter.x, counter.y, 0},
+                 kHudDepth)
         ->SetType(engine::ui::Sprite::Type::Simple);
     m_gold = B::AddLabel(*root, "GoldLabel", 36, {150, 50}, {-10, 580, 0}, kHudDepth);
     m_gold.Get()->SetColor({1, 0.86f, 0.3f, 1});
@@ -145,8 +147,15 @@ bool ZKUITPSIngameMain::Create(engine::Object* parent)
     ZKUITextTranslation::Attach(comboTitle, Texts::Combo, "Combo");
     engine::ui::Sprite* gaugeBack = B::AddSprite(*root, "ComboGauge", "", "", {220, 26}, {220, 575, 0}, kHudDepth);
     gaugeBack->SetColor({0.03f, 0.15f, 0.09f, 1});
-    m_comboFill = B::AddSprite(*root, "ComboFill", "", "", {220, 26}, {220, 575, 0}, kHudDepth + 1);
-    m_comboFill.Get()->SetColor({1, 0.76f, 0.03f, 1});
+    for (int32_t i = 0; i < ComboLamps; ++i)
+    {
+        // Twelve lamps across the gauge, each with a glow behind it.
+        const float x = 220 - 110 + 220.0f * (static_cast<float>(i) + 0.5f) / ComboLamps;
+        LampView v;
+        v.back = B::AddSprite(*root, "ComboLampGlow" + std::to_string(i), "", "", {18, 26}, {x, 575, 0}, kHudDepth + 1);
+        v.lamp = B::AddSprite(*root, "ComboLamp" + std::to_string(i), "", "", {12, 18}, {x, 575, 0}, kHudDepth + 2);
+        m_lamps.push_back(std::move(v));
+    }
     m_combo = B::AddLabel(*root, "ComboLabel", 26, {220, 30}, {220, 540, 0}, kHudDepth + 2);
     m_combo.Get()->SetColor({1, 1, 1, 1});
     m_comboPop = B::AddLabel(*root, "ComboPop", 60, {400, 80}, {0, -130, 0}, kFlightDepth + 50);
@@ -204,6 +213,16 @@ bool ZKUITPSIngameMain::Create(engine::Object* parent)
         f.sprite.Get()->GetObject().SetActive(false);
         m_flights.push_back(std::move(f));
     }
+    for (int32_t i = 0; i < GoldCoins; ++i)
+    {
+        CoinView c;
+        c.sprite = B::AddSprite(*root, "GoldCoin" + std::to_string(i), B::CommonAtlas,
+                                ZKUIUtilText::GetCurrencySpriteName(ZKCurrencyType::Gold), {52, 52}, {},
+                                kFlightDepth + FlightSprites + i);
+        c.sprite.Get()->SetType(engine::ui::Sprite::Type::Simple);
+        c.sprite.Get()->GetObject().SetActive(false);
+        m_coins.push_back(std::move(c));
+    }
     return true;
 }
 
@@ -225,6 +244,8 @@ void ZKUITPSIngameMain::Destroy()
     m_root = {};
     m_cells.clear();
     m_flights.clear();
+    m_coins.clear();
+    m_lamps.clear();
     m_board = nullptr;
 }
 
@@ -444,7 +465,9 @@ void ZKUITPSIngameMain::Update(float dt)
     m_comboPopTime = std::max(0.0f, m_comboPopTime - dt);
     if (engine::ui::Label* pop = m_comboPop.Get())
         SetShown(&pop->GetObject(), m_comboPopTime > 0);
-    m_goldFlight = std::max(0.0f, m_goldFlight - dt);
+    StepCoins(dt);
+    for (auto& f : m_lampsFlying)
+        f.second -= dt;
     if (m_winTime > 0)
         m_winTime += dt;
     Refresh();
@@ -504,14 +527,7 @@ void ZKUITPSIngameMain::Refresh()
     SetLabel(m_gold, std::to_string(m_state.GetGold()));
     const int32_t combo = m_state.GetCurrCombo();
     SetLabel(m_combo, "x" + std::to_string(combo));
-    if (engine::ui::Sprite* fill = m_comboFill.Get())
-    {
-        // Every fifth move in a row pays; the gauge shows the way to the next.
-        const float ratio = combo <= 0 ? 0.0f : static_cast<float>((combo - 1) % 5 + 1) / 5.0f;
-        fill->SetDimensions(std::max(1.0f, 220.0f * ratio), 26);
-        fill->GetObject().GetTransform().SetLocalPosition({110 + 220.0f * ratio / 2, 575, 0});
-        SetShown(&fill->GetObject(), combo > 0);
-    }
+    DrawLamps();
     for (size_t k = 0; k < m_items.size(); ++k)
     {
         const ZKTriPeaksHeadlessViews::Button& b = m_state.GetButton(static_cast<ZKTriPeaksConsumeKind>(k));
@@ -529,6 +545,11 @@ void ZKUITPSIngameMain::Settings(const ZKTriPeaksBoard& board)
 {
     m_board = &board;
     m_state.Settings(board);
+    m_lampStep = board.GetValues().MaxComboCount;
+    m_lampCombo = m_state.GetCurrCombo();
+    m_lampRewards = m_state.GetComboRewards();
+    m_lampsDimmed = false;
+    m_lampsLanded.fill(false);
     BuildBoard();
     Refresh();
 }
@@ -640,19 +661,78 @@ void ZKUITPSIngameMain::DelComboReward(int32_t n)
     m_state.DelComboReward(n);
 }
 
+ZKUITPSIngameMain::ComboLamp ZKUITPSIngameMain::LampOf(int32_t lamp, int32_t combo, int32_t rewardsGiven,
+                                                      int32_t step)
+{
+    ComboLamp out;
+    const int32_t base = rewardsGiven * step;
+    out.lit = combo >= 1 && lamp >= base && lamp <= combo - 1;
+    out.glow = lamp >= base && lamp <= base + 3;
+    out.group = step > 0 ? std::min(lamp / step, 5) : 0;
+    return out;
+}
+
+ZKUITPSIngameMain::ComboLamp ZKUITPSIngameMain::GetComboLamp(int32_t lamp) const
+{
+    ComboLamp out = LampOf(lamp, m_lampCombo, m_lampRewards, m_lampStep);
+    if (m_lampsDimmed)
+        out.glow = false;
+    if (lamp >= 0 && lamp < ComboLamps && m_lampsLanded[static_cast<size_t>(lamp)])
+        out.lit = true;
+    return out;
+}
+
+void ZKUITPSIngameMain::DrawLamps()
+{
+    // One colour per reward of a combo: amber, orange, red, violet, blue, green.
+    static const engine::Color colours[6] = {{1, 0.78f, 0.1f, 1},   {1, 0.5f, 0.1f, 1},  {0.95f, 0.2f, 0.2f, 1},
+                                             {0.75f, 0.3f, 0.95f, 1}, {0.2f, 0.6f, 1, 1}, {0.3f, 0.9f, 0.4f, 1}};
+    for (int32_t i = 0; i < static_cast<int32_t>(m_lamps.size()); ++i)
+    {
+        const ComboLamp l = GetComboLamp(i);
+        const engine::Color c = colours[std::clamp(l.group, 0, 5)];
+        if (engine::ui::Sprite* back = m_lamps[static_cast<size_t>(i)].back.Get())
+        {
+            back->SetColor({c.r, c.g, c.b, 0.45f});
+            SetShown(&back->GetObject(), l.glow);
+        }
+        if (engine::ui::Sprite* lamp = m_lamps[static_cast<size_t>(i)].lamp.Get())
+            lamp->SetColor(l.lit ? c : engine::Color{0.08f, 0.22f, 0.14f, 1});
+    }
+}
+
 void ZKUITPSIngameMain::UpdateComboUI(bool immediately)
 {
     m_state.UpdateComboUI(immediately);
+    m_lampCombo = m_state.GetCurrCombo();
+    m_lampRewards = m_state.GetComboRewards();
+    m_lampsDimmed = false;
+    m_lampsLanded.fill(false);
 }
 
 void ZKUITPSIngameMain::DeactiveComboBGAll(int32_t rewardsGiven)
 {
     m_state.DeactiveComboBGAll(rewardsGiven);
+    m_lampsDimmed = true;
 }
 
 void ZKUITPSIngameMain::PlayComboIconDirect()
 {
     m_state.PlayComboIconDirect();
+    // The particle that lands now set off for the lamp of its own move (the
+    // player may have played on meanwhile); a particle overdue has missed its
+    // landing (the combo broke) and is forgotten.
+    while (!m_lampsFlying.empty() && m_lampsFlying.front().second < -0.25f)
+        m_lampsFlying.erase(m_lampsFlying.begin());
+    int32_t lamp = m_state.GetCurrCombo() - 1;
+    if (!m_lampsFlying.empty())
+    {
+        lamp = m_lampsFlying.front().first;
+        m_lampsFlying.erase(m_lampsFlying.begin());
+    }
+    // Past the last lamp the count starts over at the first.
+    lamp = (lamp % ComboLamps + ComboLamps) % ComboLamps;
+    m_lampsLanded[static_cast<size_t>(lamp)] = true;
 }
 
 void ZKUITPSIngameMain::AddGold(int32_t n)
@@ -689,6 +769,7 @@ void ZKUITPSIngameMain::PlayCardFlight(const Flight& flight)
 void ZKUITPSIngameMain::PlayAddCombo(int32_t shownCombo, int32_t comboStep, int32_t fromCell, float duration)
 {
     m_state.PlayAddCombo(shownCombo, comboStep, fromCell, duration);
+    m_lampsFlying.emplace_back(shownCombo - 1, duration);
     SetLabel(m_comboPop, "x" + std::to_string(shownCombo));
     if (engine::ui::Label* pop = m_comboPop.Get())
     {
@@ -700,9 +781,100 @@ void ZKUITPSIngameMain::PlayAddCombo(int32_t shownCombo, int32_t comboStep, int3
 
 float ZKUITPSIngameMain::PlayAddGold(int32_t fromCell, float duration)
 {
-    const float whole = m_state.PlayAddGold(fromCell, duration);
-    m_goldFlight = whole;
-    return whole;
+    m_state.PlayAddGold(fromCell, duration);
+    // With every coin in the air the oldest one starts over.
+    auto coin = std::find_if(m_coins.begin(), m_coins.end(),
+                             [](const CoinView& c) { return c.coin.phase == GoldCoin::Phase::Done; });
+    if (coin == m_coins.end())
+        coin = std::min_element(m_coins.begin(), m_coins.end(),
+                                [](const CoinView& a, const CoinView& b) { return a.order < b.order; });
+    if (coin != m_coins.end())
+    {
+        coin->from = CellPosition(fromCell);
+        // Coins of one move bow to alternate sides so they do not ride one line.
+        coin->bend = (m_coinOrder % 2 == 0 ? 0.25f : -0.25f);
+        coin->time = 0;
+        coin->duration = std::max(0.0f, duration);
+        coin->order = ++m_coinOrder;
+        coin->coin = {GoldCoin::Phase::Start, coin->from, 0.0f, 0.5f};
+        StepCoins(0);
+    }
+    // The counter rises when the coin arrives: after the swell and the flight.
+    return GoldStartSeconds + std::max(0.0f, duration);
+}
+
+int32_t ZKUITPSIngameMain::GetGoldCoinCount() const
+{
+    return static_cast<int32_t>(std::count_if(m_coins.begin(), m_coins.end(), [](const CoinView& c) {
+        return c.coin.phase != GoldCoin::Phase::Done;
+    }));
+}
+
+ZKUITPSIngameMain::GoldCoin ZKUITPSIngameMain::GetGoldCoin(int32_t i) const
+{
+    std::vector<const CoinView*> flying;
+    for (const CoinView& c : m_coins)
+        if (c.coin.phase != GoldCoin::Phase::Done)
+            flying.push_back(&c);
+    std::sort(flying.begin(), flying.end(), [](const CoinView* a, const CoinView* b) { return a->order < b->order; });
+    if (i < 0 || i >= static_cast<int32_t>(flying.size()))
+        return {};
+    return flying[static_cast<size_t>(i)]->coin;
+}
+
+void ZKUITPSIngameMain::StepCoins(float dt)
+{
+    using Phase = GoldCoin::Phase;
+    const engine::Vector2 to = GoldCounterPosition();
+    for (CoinView& c : m_coins)
+    {
+        GoldCoin& g = c.coin;
+        if (g.phase == Phase::Done)
+            continue;
+        c.time += dt;
+        // Each phase hands its spare time on, so a long frame skips ahead.
+        if (g.phase == Phase::Start && c.time >= GoldStartSeconds)
+        {
+            c.time -= GoldStartSeconds;
+            g.phase = Phase::Moving;
+        }
+        if (g.phase == Phase::Moving && c.time >= c.duration)
+        {
+            c.time -= c.duration;
+            g.phase = Phase::End;
+        }
+        if (g.phase == Phase::End && c.time >= GoldEndSeconds)
+            g.phase = Phase::Done;
+        switch (g.phase)
+        {
+        case Phase::Start:
+        {
+            const float k = std::clamp(c.time / GoldStartSeconds, 0.0f, 1.0f);
+            g = {Phase::Start, c.from, k, 0.5f + 0.5f * k};
+            break;
+        }
+        case Phase::Moving:
+        {
+            const float t = c.duration > 0 ? c.time / c.duration : 1.0f;
+            g = {Phase::Moving, BentPoint(c.from, to, c.bend, t), 1.0f, 1.0f};
+            break;
+        }
+        case Phase::End:
+        {
+            const float k = std::clamp(c.time / GoldEndSeconds, 0.0f, 1.0f);
+            g = {Phase::End, to, 1.0f - k, 1.0f + 0.6f * k};
+            break;
+        }
+        case Phase::Done: break;
+        }
+        engine::ui::Sprite* s = c.sprite.Get();
+        if (s == nullptr)
+            continue;
+        s->GetObject().SetActive(g.phase != Phase::Done);
+        s->GetObject().GetTransform().SetLocalPosition({g.at.x, g.at.y, 0});
+        s->GetObject().GetTransform().SetLocalScale({g.scale, g.scale, 1});
+        s->SetAlpha(g.alpha);
+    }
 }
 
 void ZKUITPSIngameMain::PlayGameWinAnim()
@@ -742,7 +914,13 @@ void ZKUITPSIngameMain::StopAllEffects()
         c.shake = c.miss = c.flip = 0;
     m_mainShake = 0;
     m_comboPopTime = 0;
-    m_goldFlight = 0;
+    m_lampsFlying.clear();
+    for (CoinView& c : m_coins)
+    {
+        c.coin.phase = GoldCoin::Phase::Done;
+        if (engine::ui::Sprite* s = c.sprite.Get())
+            s->GetObject().SetActive(false);
+    }
     m_winTime = 0;
     Refresh();
 }

@@ -84,6 +84,44 @@ public:
     // Where a cell's card lies on the screen (the parent's space).
     engine::Vector2 CellPosition(int32_t cellIndex) const;
 
+    // Gold from a card swells in over it, flies to the counter and pops there.
+    static constexpr int32_t GoldCoins = 6;
+    static constexpr float GoldStartSeconds = 0.2f;
+    static constexpr float GoldEndSeconds = 0.25f;
+    struct GoldCoin
+    {
+        enum class Phase : int32_t
+        {
+            Start,
+            Moving,
+            End,
+            Done,
+        };
+        Phase phase = Phase::Done;
+        engine::Vector2 at;
+        float alpha = 0.0f;
+        float scale = 1.0f;
+    };
+    // The coins in the air, oldest first.
+    int32_t GetGoldCoinCount() const;
+    GoldCoin GetGoldCoin(int32_t i) const;
+    static engine::Vector2 GoldCounterPosition() { return {-110, 580}; }
+
+    // The combo lamps: lamp i stands for the (i + 1)-th board move of a combo.
+    // Four lamps from the first of the reward in progress glow, the moves made
+    // so far are lit, the lamps of paid rewards go dark; each reward's lamps
+    // have a colour of their own (the sixth and later share one).
+    static constexpr int32_t ComboLamps = 12;
+    struct ComboLamp
+    {
+        bool lit = false;
+        bool glow = false;
+        int32_t group = 0;
+    };
+    static ComboLamp LampOf(int32_t lamp, int32_t combo, int32_t rewardsGiven, int32_t step);
+    // As last drawn: the gauge changes only when it is redrawn.
+    ComboLamp GetComboLamp(int32_t lamp) const;
+
     // ZKITriPeaksViews.
     void Settings(const ZKTriPeaksBoard& board) override;
     bool SetConsumeItemCount(ZKTriPeaksConsumeKind kind, int32_t total, int32_t freeCount) override;
@@ -153,6 +191,16 @@ private:
         float time = 0.0f;
         bool busy = false;
     };
+    struct CoinView
+    {
+        engine::Handle<engine::ui::Sprite> sprite;
+        GoldCoin coin;
+        engine::Vector2 from;
+        float bend = 0.0f;
+        float time = 0.0f;
+        float duration = 0.0f;
+        uint64_t order = 0;
+    };
     struct ItemView
     {
         engine::Handle<engine::ui::Sprite> button;
@@ -162,6 +210,8 @@ private:
     void BuildBoard();
     void ClearBoard();
     void Refresh();
+    void StepCoins(float dt);
+    void DrawLamps();
     void TapCell(int32_t cellIndex);
 
     ZKTriPeaksHeadlessViews m_state;
@@ -180,7 +230,20 @@ private:
     engine::Handle<engine::ui::Sprite> m_mainMark;
     engine::Handle<engine::ui::Label> m_gold;
     engine::Handle<engine::ui::Label> m_combo;
-    engine::Handle<engine::ui::Sprite> m_comboFill;
+    struct LampView
+    {
+        engine::Handle<engine::ui::Sprite> back;
+        engine::Handle<engine::ui::Sprite> lamp;
+    };
+    std::vector<LampView> m_lamps;
+    int32_t m_lampCombo = 0;
+    int32_t m_lampRewards = 0;
+    int32_t m_lampStep = 0;
+    bool m_lampsDimmed = false;
+    // Lamps a combo's particle lit since the last redraw.
+    std::array<bool, ComboLamps> m_lampsLanded{};
+    // Combo particles in the air: the lamp each flies to, its time to land.
+    std::vector<std::pair<int32_t, float>> m_lampsFlying;
     engine::Handle<engine::ui::Label> m_comboPop;
     engine::Handle<engine::Object> m_pause;
     engine::Handle<engine::Object> m_exit;
@@ -194,6 +257,7 @@ private:
     float m_scale = 1.0f;
     float m_mainShake = 0.0f;
     float m_comboPopTime = 0.0f;
-    float m_goldFlight = 0.0f;
+    std::vector<CoinView> m_coins;
+    uint64_t m_coinOrder = 0;
     float m_winTime = 0.0f;
 };
