@@ -37,7 +37,8 @@
 #include "ZKPopup_WatermeloneShop.h"
 #include "ZKPopup_WeaponGotcha.h"
 #include "ZKPopupPuzzleContentsEnter.h"
-#include "ZKPopupSeasonReward.h"
+#include "ZKPopup_MergeMatchReward.h"
+#include "ZKPopup_PvpReward.h"
 #include "ZKMergeMatchContentsManager.h"
 #include "ZKPvpContentsManager.h"
 #include "ZKAppUpdateChecker.h"
@@ -596,7 +597,12 @@ void ZKLobbyBoot::BindRankManagers()
     mm.ShowVersionUpdate = showVersionUpdate;
     mm.OpenReward = [](bool previousSeason, std::function<void()> closed)
     {
-        if (!ZKPopupSeasonReward::OpenAndClaim(ZKSeasonRewardMode::MergeMatch, previousSeason, std::move(closed)))
+        // The saved list of that season; an empty one before the first sync.
+        const ZKLocalData_MMRank* saved = ZKContentsRules::Context().MMRank;
+        static const ZKLocalMMRankInfo none;
+        const ZKLocalMMRankInfo& list = saved ? (previousSeason ? saved->PrevRankInfo : saved->CurrRankInfo) : none;
+        if (!ZKPopupOpener::OpenMergeMatchReward(previousSeason, list,
+                                                 ZKPopup_MergeMatchReward::Claim(previousSeason, std::move(closed))))
             engine::Log::Warning("Lobby: the Merge Match season reward did not open");
     };
 
@@ -620,16 +626,17 @@ void ZKLobbyBoot::BindRankManagers()
         pvp.ClientVersion = [] { return Pvp::Instance() ? Pvp::Instance()->ClientVersion() : 0; };
     }
     pvp.ShowVersionUpdate = showVersionUpdate;
-    pvp.OpenPrevReward = [](std::function<void()> closed)
+    const auto openPvpReward = [](bool previousSeason, std::function<void()> closed)
     {
-        if (!ZKPopupSeasonReward::OpenAndClaim(ZKSeasonRewardMode::Pvp, true, std::move(closed)))
+        const ZKLocalData_PvpRank* saved = ZKContentsRules::Context().PvpRank;
+        static const ZKLocalPvpRankInfo none;
+        const ZKLocalPvpRankInfo& list = saved ? (previousSeason ? saved->PrevRankInfo : saved->CurrRankInfo) : none;
+        if (!ZKPopupOpener::OpenPvpReward(previousSeason, list,
+                                          ZKPopup_PvpReward::Claim(previousSeason, std::move(closed))))
             engine::Log::Warning("Lobby: the PvP season reward did not open");
     };
-    pvp.OpenReward = [](std::function<void()> closed)
-    {
-        if (!ZKPopupSeasonReward::OpenAndClaim(ZKSeasonRewardMode::Pvp, false, std::move(closed)))
-            engine::Log::Warning("Lobby: the PvP season reward did not open");
-    };
+    pvp.OpenPrevReward = [openPvpReward](std::function<void()> closed) { openPvpReward(true, std::move(closed)); };
+    pvp.OpenReward = [openPvpReward](std::function<void()> closed) { openPvpReward(false, std::move(closed)); };
 }
 
 // A tap on the current level of the puzzle and TriPeaks tabs opens the enter
