@@ -33,6 +33,7 @@
 #include "ZKPopupTemplates.h"
 #include "ZKPopup_IngameClearNew.h"
 #include "ZKPopup_IngameFailed.h"
+#include "ZKPopupPuzzleContentsFailed.h"
 #include "ZKRewardLogic.h"
 #include "ZKRequestSender.h"
 #include "ZKSceneFrameworkManager.h"
@@ -418,6 +419,12 @@ void ZKGamePopups::Register(std::function<const ZKPendingRewardEntry*()> pending
     parts.ClearPopup = &ShowClear;
     parts.FailPopup = &ShowFail;
     parts.PvpResultPopup = &ShowPvpResult;
+    parts.PuzzleFailPopup = [](int32_t remainBlockCount, std::function<void()> onRetry, std::function<void()> onLeave)
+    {
+        // The play must end even when no popup can show.
+        if (!ZKPopupPuzzleContentsFailed::Open(remainBlockCount, std::move(onRetry), onLeave) && onLeave)
+            onLeave();
+    };
     parts.RetryRefused = [](bool noHeart, std::function<void()> onClosed)
     {
         if (noHeart)
