@@ -228,6 +228,8 @@ public:
 };
 
 GamePopupsImpl s_popups;
+// The TriPeaks level entry the card game's scene sets.
+std::function<void(int32_t, std::function<void()>)> s_triPeaksEntry;
 
 ZKFieldContentsType TabOf(ZKMinigameContentsType type)
 {
@@ -639,6 +641,11 @@ void ZKLobbyBoot::BindRankManagers()
     pvp.OpenReward = [openPvpReward](std::function<void()> closed) { openPvpReward(false, std::move(closed)); };
 }
 
+void ZKLobbyBoot::SetTriPeaksEntry(std::function<void(int32_t level, std::function<void()> refused)> enter)
+{
+    s_triPeaksEntry = std::move(enter);
+}
+
 // A tap on the current level of the puzzle and TriPeaks tabs opens the enter
 // popup; Play sends the entry of the level kept at the tap.
 void ZKLobbyBoot::BindLevelTabs()
@@ -669,14 +676,15 @@ void ZKLobbyBoot::BindLevelTabs()
             if (*redraw)
                 (*redraw)();
         };
-        // The TriPeaks scene comes with the card play; until then Play only logs.
         if (!ZKPopupPuzzleContentsEnter::OpenTriPeaks(
                 false,
                 [run, level]
                 {
                     run();
-                    engine::Log::Info("Lobby: the TriPeaks play of level " + std::to_string(level) +
-                                      " is not in the game yet");
+                    if (s_triPeaksEntry)
+                        s_triPeaksEntry(level, run);
+                    else
+                        engine::Log::Warning("Lobby: no TriPeaks entry for level " + std::to_string(level));
                 },
                 run))
             engine::Log::Warning("Lobby: the TriPeaks enter popup did not open");
