@@ -21,8 +21,7 @@ using V = ZKUIFieldContents_ModeLevels;
 void ZKUIFieldContents_ModeLevels::BuildScreen(engine::Object& root, uint32_t titleTextId, const std::string& title)
 {
     engine::Object& card = M::Card(root, titleTextId, title);
-    // The theme's picture has no drawing among the game's atlases yet: it is
-    // kept, named, and not shown.
+    // The theme's picture; shown once it is named.
     m_OriginalThemeSprite = B::AddSprite(card, "ThemePicture", B::CommonAtlas, "", {220, 160}, {0, 260, 0}, 14);
     m_OriginalThemeSprite.Get()->GetObject().SetActive(false);
     // Two rows of five levels, the path of the theme.
@@ -117,7 +116,10 @@ void ZKUIFieldContents_ModeLevels::UpdateUIState()
     }
     UpdateTicketTexts();
     if (engine::ui::Sprite* theme = m_OriginalThemeSprite.Get())
+    {
         theme->SetSpriteName(ThemeSprite());
+        theme->GetObject().SetActive(!theme->GetSpriteName().empty());
+    }
 }
 
 void ZKUIFieldContents_ModeLevels::UpdateTicketTexts()

@@ -14,6 +14,7 @@
 
 #include "engine/Object.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/UIDraw.h"
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/Widget.h"
@@ -55,6 +56,12 @@ protected:
         return label ? label.Get()->GetText() : "";
     }
     static bool Active(const engine::Handle<engine::Object>& o) { return o && o.Get()->IsActiveSelf(); }
+    // The theme's picture as the tab shows it; empty while hidden.
+    template <class View> static std::string ThemeShown(const View& view)
+    {
+        const engine::ui::Sprite* theme = view.m_OriginalThemeSprite.Get();
+        return theme && theme->GetObject().IsActiveInHierarchy() ? theme->GetSpriteName() : std::string();
+    }
     void Draw(const char* file) { picture->Draw(file); }
 
     ZKLocalData_Account account;
@@ -85,6 +92,7 @@ TEST_F(LobbyLevelTabsTest, TheSecondThemesRowStartsAtItsFirstLevelAndShowsOneFor
         EXPECT_FALSE(Active(item.m_RewardGroup)) << "no level here has a reward";
     }
     EXPECT_EQ(Text(view->m_CountLabel), "4/7") << "theme 2 refills seven";
+    EXPECT_EQ(ThemeShown(*view), "messengeralbum_003");
     EXPECT_TRUE(Active(view->m_CountGroup));
     EXPECT_FALSE(Active(view->m_ChargeGroup));
 
@@ -114,6 +122,7 @@ TEST_F(LobbyLevelTabsTest, WithoutATicketTheRefillButtonReplacesTheCountAndOpens
     view->Show();
     EXPECT_EQ(Text(view->m_CountLabel), "0/10");
     EXPECT_EQ(Text(view->m_CountLabel2), "0/10") << "read over the refill button";
+    EXPECT_EQ(ThemeShown(*view), "messengeralbum_001");
     EXPECT_TRUE(Active(view->m_ChargeGroup));
     EXPECT_FALSE(Active(view->m_CountGroup));
     Draw("puzzle-tab.png");
