@@ -187,6 +187,8 @@ void ZKIngameSceneHost::ShowFailPopup(int32_t revivalTurns, Callback onRevive, C
 
 void ZKIngameSceneHost::ShowPuzzleFailPopup(int32_t remainBlockCount, Callback onRetry, Callback onLeave)
 {
+    if (const auto& popup = ZKIngameSceneParts::Get().PuzzleFailPopup)
+        return popup(remainBlockCount, Guarded(m_alive, std::move(onRetry)), Guarded(m_alive, std::move(onLeave)));
     const auto& notice = ZKIngameSceneParts::Get().Notice;
     if (!notice)
         return m_answers.ShowPuzzleFailPopup(remainBlockCount, std::move(onRetry), std::move(onLeave));

@@ -108,6 +108,10 @@ public:
                            std::function<void()> onGiveUp)>
             FailPopup;
         std::function<void(const StagePlay& play, RetryPlay onPlay, std::function<void()> onLeave)> RetryPopup;
+        // A lost puzzle play's popup (the popups set it): retry plays the level
+        // again, leave ends the play; none: the notice box stands in.
+        std::function<void(int32_t remainBlockCount, std::function<void()> onRetry, std::function<void()> onLeave)>
+            PuzzleFailPopup;
         // The end of a PvP game (the popups set it): both players as the
         // play started them; none: the notice box stands in.
         struct PvpPlayer

@@ -2414,6 +2414,9 @@ void ZKArtPainter::Draw(cairo_t* cr, const ZKSpriteEntry& entry)
     case F::CharacterPart:
         ZKPaintCharacterPart(cr, d, w, h);
         break;
+    case F::ThemePicture:
+        ZKPaintThemePicture(cr, d, w, h);
+        break;
     default:
         if (IsShape(d.figure))
         {

@@ -13,3 +13,6 @@ public:
 
 // The skeleton character's pieces (ZKArtPainterCharacter.cpp).
 void ZKPaintCharacterPart(cairo_t* cr, const ZKSpriteDrawing& d, double w, double h);
+
+// A mode's theme card (ZKArtPainterTheme.cpp).
+void ZKPaintThemePicture(cairo_t* cr, const ZKSpriteDrawing& d, double w, double h);

@@ -1,5 +1,6 @@
 // The skeleton character's pieces: a round, big-headed girl whose outfits
 // differ in cut as well as colour, so each look reads at a glance.
+#include "ZKArtColour.h"
 #include "ZKArtPainter.h"
 #include "ZKArtPaths.h"
 
@@ -15,21 +16,13 @@ constexpr double kPi = std::numbers::pi;
 using ZKArtPaths::Ellipse;
 using ZKArtPaths::RoundRect;
 
-struct Colour
-{
-    double r, g, b;
-};
-
-Colour FromRgb(uint32_t c) { return {((c >> 16) & 0xFF) / 255.0, ((c >> 8) & 0xFF) / 255.0, (c & 0xFF) / 255.0}; }
-Colour Darker(Colour c, double k) { return {c.r * k, c.g * k, c.b * k}; }
-Colour Lighter(Colour c, double k) { return {c.r + (1 - c.r) * k, c.g + (1 - c.g) * k, c.b + (1 - c.b) * k}; }
+using namespace ZKArtColour;
 
 const Colour kSkin{1.0, 0.87, 0.77};
 const Colour kHair{0.40, 0.24, 0.16};
 const Colour kInk{0.22, 0.14, 0.12};
 const Colour kWhite{1, 1, 1};
 
-void Set(cairo_t* cr, Colour c, double a = 1) { cairo_set_source_rgba(cr, c.r, c.g, c.b, a); }
 
 // Fills with a soft light from above and outlines in the colour's own dark.
 void Paint(cairo_t* cr, Colour c, double top, double bottom, double line = 3)

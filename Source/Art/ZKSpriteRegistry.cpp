@@ -630,6 +630,10 @@ void CommonUI(Builder& b)
     b.Add(kCommonUI, "icon_cha_elder", {F::Character, 0x8D6E63}, 64, 64);
     b.Add(kCommonUI, "icon_cha_moa", {F::Character, 0x4DB6AC, M::None, 1}, 64, 64);
     icon("icon_premium", 0xAB47BC, "P");
+
+    // The theme cards of the puzzle and TriPeaks tabs and of their feed posts.
+    b.Add(kCommonUI, "messengeralbum_001", {F::ThemePicture, 0x81D4FA, M::None, 1}, 220, 160);
+    b.Add(kCommonUI, "messengeralbum_003", {F::ThemePicture, 0x66BB6A, M::None, 3}, 220, 160);
 }
 
 // The card game: a back, the 52 faces (rank and suit sign) and the gimmick marks.

@@ -79,6 +79,7 @@ enum class ZKArtFigure
     Character,  // the album's stand-in character, head and shoulders; mask 1 smiling
     HintArrow,  // a fat arrow pointing right, turned a quarter anticlockwise per mask step
     CharacterPart, // a piece of the skeleton character: code names the piece, mask the look (1 ..)
+    ThemePicture,  // a mode's theme card: mask 1 the puzzle's album photo, 3 the card game's peaks
     // Covers.
     Web,
     Jelly,

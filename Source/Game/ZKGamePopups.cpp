@@ -37,6 +37,7 @@
 #include "ZKPopup_ConsumeItemExplain.h"
 #include "ZKPopup_IngameClearNew.h"
 #include "ZKPopup_IngameFailed.h"
+#include "ZKPopupPuzzleContentsFailed.h"
 #include "ZKRewardLogic.h"
 #include "ZKRequestSender.h"
 #include "ZKSceneFrameworkManager.h"
@@ -438,6 +439,12 @@ void ZKGamePopups::Register(std::function<const ZKPendingRewardEntry*()> pending
     parts.ClearPopup = &ShowClear;
     parts.FailPopup = &ShowFail;
     parts.PvpResultPopup = &ShowPvpResult;
+    parts.PuzzleFailPopup = [](int32_t remainBlockCount, std::function<void()> onRetry, std::function<void()> onLeave)
+    {
+        // The play must end even when no popup can show.
+        if (!ZKPopupPuzzleContentsFailed::Open(remainBlockCount, std::move(onRetry), onLeave) && onLeave)
+            onLeave();
+    };
     parts.RetryRefused = [](bool noHeart, std::function<void()> onClosed)
     {
         if (noHeart)

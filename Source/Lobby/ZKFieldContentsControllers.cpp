@@ -183,6 +183,7 @@ void ZKFieldContentsGoldFlightController::OnUpdate(float)
         return;
     m_playing = true;
     const int32_t gold = pending->RewardGold;
+    ZKRewardResultPtr reward = pending->RewardBundle;
     pending->Reset();
     auto done = [this, alive = std::weak_ptr<bool>(m_alive)]
     {
@@ -193,6 +194,9 @@ void ZKFieldContentsGoldFlightController::OnUpdate(float)
         s.FlyGoods(gold, 0, 0, done);
     else
         done();
+    // A level tab flies the cleared level's reward to its tickets.
+    if (ZKUIFieldContents_ModeLevels* levels = LevelScreen())
+        levels->PlayDirectAll(levels->BestClearLevel(), std::move(reward));
 }
 
 void ZKFieldContentsGoldFlightController::LogMissingScreen(ZKFieldContentsType kind)

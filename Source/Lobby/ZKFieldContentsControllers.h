@@ -2,6 +2,7 @@
 
 #include "ZKFieldContentsController.h"
 #include "ZKSceneLoadFunctionList.h"
+#include "ZKUIFieldContents_ModeLevels.h"
 #include "ZKUIFieldMain.h"
 
 #include "engine/Handle.h"
@@ -10,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 
 // The tabs other than home. Their own screens come with their tabs; until
 // then a tab's container stays empty and the controller keeps the tab's rules.
@@ -86,6 +88,11 @@ public:
     void OnUpdate(float deltaSeconds) override;
     bool IsFlightPlaying() const { return m_playing; }
 
+protected:
+    // The level tabs' screen, whose cleared level the gold leaves from and
+    // whose clear direction follows; none for the other tabs.
+    virtual ZKUIFieldContents_ModeLevels* LevelScreen() const { return nullptr; }
+
 private:
     bool m_playing = false;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
@@ -130,6 +137,14 @@ public:
     {
         if (V* view = V::Get())
             view->Hide(true);
+    }
+
+protected:
+    ZKUIFieldContents_ModeLevels* LevelScreen() const override
+    {
+        if constexpr (std::is_base_of_v<ZKUIFieldContents_ModeLevels, V>)
+            return V::Get();
+        return nullptr;
     }
 
 private:

@@ -37,7 +37,8 @@
 #include "ZKPopup_WatermeloneShop.h"
 #include "ZKPopup_WeaponGotcha.h"
 #include "ZKPopupPuzzleContentsEnter.h"
-#include "ZKPopupSeasonReward.h"
+#include "ZKPopup_MergeMatchReward.h"
+#include "ZKPopup_PvpReward.h"
 #include "ZKMergeMatchContentsManager.h"
 #include "ZKPvpContentsManager.h"
 #include "ZKAppUpdateChecker.h"
@@ -227,6 +228,8 @@ public:
 };
 
 GamePopupsImpl s_popups;
+// The TriPeaks level entry the card game's scene sets.
+std::function<void(int32_t, std::function<void()>)> s_triPeaksEntry;
 
 ZKFieldContentsType TabOf(ZKMinigameContentsType type)
 {
@@ -606,7 +609,12 @@ void ZKLobbyBoot::BindRankManagers()
     mm.ShowVersionUpdate = showVersionUpdate;
     mm.OpenReward = [](bool previousSeason, std::function<void()> closed)
     {
-        if (!ZKPopupSeasonReward::OpenAndClaim(ZKSeasonRewardMode::MergeMatch, previousSeason, std::move(closed)))
+        // The saved list of that season; an empty one before the first sync.
+        const ZKLocalData_MMRank* saved = ZKContentsRules::Context().MMRank;
+        static const ZKLocalMMRankInfo none;
+        const ZKLocalMMRankInfo& list = saved ? (previousSeason ? saved->PrevRankInfo : saved->CurrRankInfo) : none;
+        if (!ZKPopupOpener::OpenMergeMatchReward(previousSeason, list,
+                                                 ZKPopup_MergeMatchReward::Claim(previousSeason, std::move(closed))))
             engine::Log::Warning("Lobby: the Merge Match season reward did not open");
     };
 
@@ -630,16 +638,22 @@ void ZKLobbyBoot::BindRankManagers()
         pvp.ClientVersion = [] { return Pvp::Instance() ? Pvp::Instance()->ClientVersion() : 0; };
     }
     pvp.ShowVersionUpdate = showVersionUpdate;
-    pvp.OpenPrevReward = [](std::function<void()> closed)
+    const auto openPvpReward = [](bool previousSeason, std::function<void()> closed)
     {
-        if (!ZKPopupSeasonReward::OpenAndClaim(ZKSeasonRewardMode::Pvp, true, std::move(closed)))
+        const ZKLocalData_PvpRank* saved = ZKContentsRules::Context().PvpRank;
+        static const ZKLocalPvpRankInfo none;
+        const ZKLocalPvpRankInfo& list = saved ? (previousSeason ? saved->PrevRankInfo : saved->CurrRankInfo) : none;
+        if (!ZKPopupOpener::OpenPvpReward(previousSeason, list,
+                                          ZKPopup_PvpReward::Claim(previousSeason, std::move(closed))))
             engine::Log::Warning("Lobby: the PvP season reward did not open");
     };
-    pvp.OpenReward = [](std::function<void()> closed)
-    {
-        if (!ZKPopupSeasonReward::OpenAndClaim(ZKSeasonRewardMode::Pvp, false, std::move(closed)))
-            engine::Log::Warning("Lobby: the PvP season reward did not open");
-    };
+    pvp.OpenPrevReward = [openPvpReward](std::function<void()> closed) { openPvpReward(true, std::move(closed)); };
+    pvp.OpenReward = [openPvpReward](std::function<void()> closed) { openPvpReward(false, std::move(closed)); };
+}
+
+void ZKLobbyBoot::SetTriPeaksEntry(std::function<void(int32_t level, std::function<void()> refused)> enter)
+{
+    s_triPeaksEntry = std::move(enter);
 }
 
 // A tap on the current level of the puzzle and TriPeaks tabs opens the enter
@@ -672,14 +686,15 @@ void ZKLobbyBoot::BindLevelTabs()
             if (*redraw)
                 (*redraw)();
         };
-        // The TriPeaks scene comes with the card play; until then Play only logs.
         if (!ZKPopupPuzzleContentsEnter::OpenTriPeaks(
                 false,
                 [run, level]
                 {
                     run();
-                    engine::Log::Info("Lobby: the TriPeaks play of level " + std::to_string(level) +
-                                      " is not in the game yet");
+                    if (s_triPeaksEntry)
+                        s_triPeaksEntry(level, run);
+                    else
+                        engine::Log::Warning("Lobby: no TriPeaks entry for level " + std::to_string(level));
                 },
                 run))
             engine::Log::Warning("Lobby: the TriPeaks enter popup did not open");

@@ -47,4 +47,7 @@ void StartPuzzle(int32_t level);
 // The mode tabs' hooks over the contents managers and the enter popups.
 void BindRankManagers();
 void BindLevelTabs();
+// What the TriPeaks enter popup's Play runs (the card game's scene sets it):
+// the level's entry; `refused` runs when it was refused. None: Play logs.
+void SetTriPeaksEntry(std::function<void(int32_t level, std::function<void()> refused)> enter);
 } // namespace ZKLobbyBoot

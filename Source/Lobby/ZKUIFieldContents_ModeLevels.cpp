@@ -1,12 +1,17 @@
 #include "ZKUIFieldContents_ModeLevels.h"
 
 #include "ZKContentsRules.h"
+#include "ZKGameConstants.h"
 #include "ZKHudBuild.h"
+#include "ZKInputLocker.h"
+#include "ZKPopupOpener.h"
+#include "ZKRewardLogic.h"
 #include "ZKUIUtilText.h"
 
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/Transform.h"
+#include "engine/World.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 
@@ -21,8 +26,7 @@ using V = ZKUIFieldContents_ModeLevels;
 void ZKUIFieldContents_ModeLevels::BuildScreen(engine::Object& root, uint32_t titleTextId, const std::string& title)
 {
     engine::Object& card = M::Card(root, titleTextId, title);
-    // The theme's picture has no drawing among the game's atlases yet: it is
-    // kept, named, and not shown.
+    // The theme's picture; shown once it is named.
     m_OriginalThemeSprite = B::AddSprite(card, "ThemePicture", B::CommonAtlas, "", {220, 160}, {0, 260, 0}, 14);
     m_OriginalThemeSprite.Get()->GetObject().SetActive(false);
     // Two rows of five levels, the path of the theme.
@@ -76,6 +80,64 @@ void ZKUIFieldContents_ModeLevels::BuildScreen(engine::Object& root, uint32_t ti
     engine::Object* skip = B::Child(card, "AdsSkip", {0, -300, 0});
     M::Text(*skip, "Label", 26, {300, 36}, {-40, 0, 0}, 901822, "Ad-skip tickets");
     m_AdsSkipCountLabel = M::Text(*skip, "Label_Count", 30, {80, 36}, {150, 0, 0});
+    // The clear's reward flies to the ticket count, over everything of the card.
+    m_RewardMoverTargetTransform = count;
+    engine::Object* mover = B::Child(card, "RewardMover", {}, false);
+    B::AddSprite(*mover, "Icon", B::CommonAtlas, ZKUIUtilText::GetCurrencySpriteName(ZKCurrencyType::Gold), {64, 64},
+                 {}, 30);
+    m_RewardMover = mover->AddComponent<ZKUITriPeaksRewardMover>();
+}
+
+engine::Vector3 ZKUIFieldContents_ModeLevels::GetWorldPosByThemeFieldLevel(int32_t level) const
+{
+    const Item* item = GetLevelSelectItemByFieldLevel(level);
+    const engine::Object* root = item ? item->Root.Get() : nullptr;
+    return root ? root->GetTransform().GetPosition() : engine::Vector3{};
+}
+
+bool ZKUIFieldContents_ModeLevels::PlayThemeClearRewardMover(int32_t level)
+{
+    const Item* item = GetLevelSelectItemByFieldLevel(level);
+    const engine::Object* from = item ? (item->m_RewardGroup ? item->m_RewardGroup.Get() : item->Root.Get()) : nullptr;
+    ZKUILevelRewardMover* mover = m_RewardMover.Get();
+    const engine::Object* to = m_RewardMoverTargetTransform.Get();
+    if (!from || !mover || !to)
+        return false;
+    mover->SetActive(true);
+    mover->StartDirect(from->GetTransform().GetPosition(), to->GetTransform().GetPosition());
+    return true;
+}
+
+void ZKUIFieldContents_ModeLevels::PlayDirectAll(int32_t clearLevel, ZKRewardResultPtr reward)
+{
+    if (!reward || m_directWait)
+        return;
+    if (ZKInputLocker* locker = ZKInputLocker::Instance())
+        locker->DirectLock(RewardLockKey);
+    // A row without the level skips the flight, not its wait or its popups.
+    PlayThemeClearRewardMover(clearLevel);
+    m_directReward = std::move(reward);
+    m_directWait = m_RewardMover ? m_RewardMover.Get()->m_Duration : 0.0f;
+}
+
+void ZKUIFieldContents_ModeLevels::Update()
+{
+    if (!m_directWait)
+        return;
+    *m_directWait -= static_cast<float>(GetWorld().GetClock().GetDeltaTime());
+    if (*m_directWait <= 0)
+        EndRewardFlight();
+}
+
+void ZKUIFieldContents_ModeLevels::EndRewardFlight()
+{
+    m_directWait.reset();
+    if (ZKInputLocker* locker = ZKInputLocker::Instance())
+        locker->DirectUnLock(RewardLockKey);
+    auto entries = std::make_shared<std::vector<ZKRewardEntry>>(
+        ZKRewardLogic::GetRewardEntryList(m_directReward.get(), false, ZKGameConstants::Table));
+    m_directReward.reset();
+    ZKPopupOpener::OpenRewardChain(entries.get(), [entries] {});
 }
 
 void ZKUIFieldContents_ModeLevels::Show()
@@ -117,7 +179,10 @@ void ZKUIFieldContents_ModeLevels::UpdateUIState()
     }
     UpdateTicketTexts();
     if (engine::ui::Sprite* theme = m_OriginalThemeSprite.Get())
+    {
         theme->SetSpriteName(ThemeSprite());
+        theme->GetObject().SetActive(!theme->GetSpriteName().empty());
+    }
 }
 
 void ZKUIFieldContents_ModeLevels::UpdateTicketTexts()

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "ZKRequestShared.h"
 #include "ZKUIFieldContents_ModeBuild.h"
+#include "ZKUILevelRewardMover.h"
 
 #include "engine/Component.h"
 #include "engine/TemplateLibrary.h"
@@ -9,6 +11,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -72,6 +75,21 @@ public:
     void OnClickTicketCharge();
     const Item* GetLevelSelectItemByFieldLevel(int32_t level) const;
 
+    // The clear direction on coming back from a cleared level: its reward
+    // flies from the level's mark to the ticket count with input locked,
+    // then the reward's popups show.
+    static constexpr const char* RewardLockKey = "LevelReward";
+    engine::Handle<ZKUILevelRewardMover> m_RewardMover;
+    engine::Handle<engine::Object> m_RewardMoverTargetTransform;
+    // The world position of the level's item; zero when the row lacks it.
+    engine::Vector3 GetWorldPosByThemeFieldLevel(int32_t level) const;
+    // Starts the flight from the level's reward mark; false without the level.
+    bool PlayThemeClearRewardMover(int32_t level);
+    void PlayDirectAll(int32_t clearLevel, ZKRewardResultPtr reward);
+    bool IsDirectPlaying() const { return m_directWait.has_value(); }
+    // The best cleared level of the mode: where the clear's gold starts.
+    virtual int32_t BestClearLevel() const = 0;
+
 protected:
 
     // Builds the tab's screen on `root`, this component already on it.
@@ -87,6 +105,13 @@ protected:
     virtual Services& ModeHooks() = 0;
     void OpenTicketBuy(std::function<void()> closed);
     void PlayLevel(int32_t level);
+    // The direction's wait for the flight.
+    void Update() override;
+
+private:
+    void EndRewardFlight();
+    std::optional<float> m_directWait;
+    ZKRewardResultPtr m_directReward;
 };
 
 // What each level tab D adds to the shared screen: its hooks, template and

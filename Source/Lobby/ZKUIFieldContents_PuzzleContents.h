@@ -18,6 +18,7 @@ public:
 
 protected:
     int32_t FirstLevel() const override { return ZKContentsRules::GetPuzzleThemeFirstLevel(); }
+    int32_t BestClearLevel() const override { return ZKContentsRules::GetPuzzleBestClearLevel(); }
     int32_t NextLevel() const override { return ZKContentsRules::GetPuzzleNextLevel(); }
     int32_t LevelsPerTheme() const override;
     int32_t Tickets() const override { return ZKContentsRules::GetPuzzleTicketCount(); }

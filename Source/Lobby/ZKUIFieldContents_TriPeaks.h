@@ -23,6 +23,7 @@ public:
 
 protected:
     int32_t FirstLevel() const override { return ZKContentsRules::GetTriPeaksThemeFirstLevel(); }
+    int32_t BestClearLevel() const override { return ZKContentsRules::GetTriPeaksBestClearLevel(); }
     int32_t NextLevel() const override { return ZKContentsRules::GetTriPeaksNextLevel(); }
     int32_t LevelsPerTheme() const override;
     int32_t Tickets() const override { return ZKContentsRules::GetTriPeaksTicketCount(); }

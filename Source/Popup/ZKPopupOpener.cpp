@@ -45,6 +45,8 @@
 #include "ZKPopup_SummerEventDailyReward.h"
 #include "ZKPopup_StarChestSeasonComplete.h"
 #include "ZKPopup_StarChestSeasonNewOpen.h"
+#include "ZKPopup_MergeMatchReward.h"
+#include "ZKPopup_PvpReward.h"
 
 #include "engine/Log.h"
 #include "engine/ui/Widget.h"
@@ -678,4 +680,26 @@ void ZKPopupOpener::OpenItemChestReward(const ZKRewardResult* reward, Action onE
     args->SetCallbacks(Then(onEnd), Then(onEnd));
     if (!OpenPopup(args))
         Run(onEnd);
+}
+
+namespace
+{
+template <class Args, class List> bool OpenSeasonReward(bool isPrevSeason, const List& rankInfo, ZKPopupOpener::Action onConfirm)
+{
+    auto args = std::make_shared<Args>();
+    args->IsPrevSeason = isPrevSeason;
+    args->RankInfo = rankInfo;
+    args->SetCallbacks(Then(std::move(onConfirm)), nullptr);
+    return ZKPopupOpener::OpenPopup(args) && ZKPopupOpener::IsPopupShown(args->PopupType);
+}
+} // namespace
+
+bool ZKPopupOpener::OpenMergeMatchReward(bool isPrevSeason, const ZKLocalMMRankInfo& rankInfo, Action onConfirm)
+{
+    return OpenSeasonReward<ZKPopupArgs_MergeMatchReward>(isPrevSeason, rankInfo, std::move(onConfirm));
+}
+
+bool ZKPopupOpener::OpenPvpReward(bool isPrevSeason, const ZKLocalPvpRankInfo& rankInfo, Action onConfirm)
+{
+    return OpenSeasonReward<ZKPopup_PvpRewardArgs>(isPrevSeason, rankInfo, std::move(onConfirm));
 }

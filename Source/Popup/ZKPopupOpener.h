@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ZKLocalRankData.h"
 #include "ZKPopupArgs.h"
 #include "ZKPopupManager.h"
 #include "ZKPopupType.h"
@@ -141,6 +142,12 @@ public:
     // A granted reward shown as a chest that bursts open; nothing opens (and
     // onEnd runs at once) when it gave nothing.
     static void OpenItemChestReward(const ZKRewardResult* reward, Action onEnd);
+
+    // The season rewards over that season's rank list: Claim (or the back
+    // key) runs onConfirm; a close without a claim runs nothing. False when
+    // the popup did not open.
+    static bool OpenMergeMatchReward(bool isPrevSeason, const ZKLocalMMRankInfo& rankInfo, Action onConfirm);
+    static bool OpenPvpReward(bool isPrevSeason, const ZKLocalPvpRankInfo& rankInfo, Action onConfirm);
 
     // The in-game screen's pause menu and a rival's card open through here.
     static void RegisterIngameOpeners();

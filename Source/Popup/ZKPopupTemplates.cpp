@@ -31,7 +31,8 @@
 #include "ZKPopup_MergeMatchRank.h"
 #include "ZKPopup_TicketRefill.h"
 #include "ZKPopup_MiniGameOpen.h"
-#include "ZKPopupSeasonReward.h"
+#include "ZKPopup_MergeMatchReward.h"
+#include "ZKPopup_PvpReward.h"
 #include "ZKPopupPuzzleContentsEnter.h"
 #include "ZKPopupPuzzleContentsFailed.h"
 #include "ZKPopupPvpResult.h"
@@ -90,7 +91,8 @@ void ZKPopupTemplates::Register(engine::TemplateLibrary& library)
     ZKPopup_TicketRefill::RegisterTemplate(library);
     ZKPopup_MiniGameOpen::RegisterTemplate(library);
     // The season rewards and the puzzle contents' enter and failed popups.
-    ZKPopupSeasonReward::RegisterTemplate(library);
+    ZKPopup_MergeMatchReward::RegisterTemplate(library);
+    ZKPopup_PvpReward::RegisterTemplate(library);
     ZKPopupPuzzleContentsEnter::RegisterTemplate(library);
     ZKPopupPuzzleContentsFailed::RegisterTemplate(library);
     // The end of a PvP game.

@@ -3,6 +3,7 @@
 #include "ZKAccountRecords.h"
 #include "ZKGameConstants.h"
 #include "ZKPopupBuild.h"
+#include "ZKPopupGoodsPurchase.h"
 #include "ZKPopupOpener.h"
 #include "ZKPopupServices.h"
 #include "ZKPopupText.h"
@@ -87,7 +88,18 @@ bool ZKPopup_MusicPlayReward::OnShow(ZKPopupArgs&)
     if (engine::ui::Label* label = m_CollectionEffectValueLabel.Get())
         label->GetObject().SetActive(bonus >= 1);
     RefreshProgress();
+    // The chocolate it pays shows on the whole goods bar.
+    if (!m_goodsShown)
+        ZKPopupGoodsPurchase::ShowGoodsBar();
+    m_goodsShown = true;
     return true;
+}
+
+void ZKPopup_MusicPlayReward::OnHide()
+{
+    if (m_goodsShown)
+        ZKPopupGoodsPurchase::RestoreGoodsBar();
+    m_goodsShown = false;
 }
 
 void ZKPopup_MusicPlayReward::Update()

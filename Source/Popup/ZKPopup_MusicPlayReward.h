@@ -55,6 +55,7 @@ protected:
     bool CanShow(const ZKPopupArgs& args) override;
     bool OnShow(ZKPopupArgs& args) override;
     bool OnInitialize() override { return true; }
+    void OnHide() override;
     void Update() override;
 
 private:
@@ -65,4 +66,5 @@ private:
     bool IsReady() const;
 
     std::string m_unit;
+    bool m_goodsShown = false;
 };

@@ -56,6 +56,9 @@
 #include "ZKPopup_ItemListGetResult.h"
 #include "ZKFieldMainUI_LeftBarObject.h"
 #include "ZKFieldMainUI_BalloonReward.h"
+#include "ZKPopupPuzzleContentsEnter.h"
+#include "ZKPopupPuzzleContentsFailed.h"
+#include "ZKUIFieldContents_PuzzleContents.h"
 
 #include "SdlTestSupport.h"
 #include "SdlWindowDriver.h"
@@ -715,4 +718,29 @@ TEST_F(AppPopupRoadWindow, AnItemsFirstUseOpensItsExplanationOverThePlay)
     ASSERT_TRUE(RunUntil([] { return !ZKPopupOpener::IsPopupShown(ZKPopupType::ConsumeItemExplain); }, 120));
     RunUntil([] { return false; }, 10);
     EXPECT_TRUE(context->GetState().IsBlockSelectMode || item->GetCount() < held) << "the item was picked up";
+}
+
+// A lost puzzle level from its tab: the puzzle's own failed popup with the
+// blocks left, not the stage's continues; giving up leaves the play
+// (popup-road-puzzle-failed.png).
+TEST_F(AppPopupRoadWindow, ALostPuzzleLevelOpensThePuzzleFailedPopupAndGivingUpLeaves)
+{
+    StartPastTheFirstLevel();
+    Account().PuzzleContentsData.PuzzleTicket = 3;
+    ASSERT_TRUE(ZKUIFieldContents_PuzzleContents::Hooks().PlayLevel);
+    ZKUIFieldContents_PuzzleContents::Hooks().PlayLevel(1, {});
+    auto* enter = Await<ZKPopupPuzzleContentsEnter>(ZKPopupType::PuzzleContentsEnter);
+    ASSERT_NE(enter, nullptr);
+    Press(*enter, "Panel/Button_Play");
+    ASSERT_TRUE(RunUntil([&] { return Scene() && Scene()->GetContext()->CanPause(); }, 3000));
+    EXPECT_EQ(Scene()->GetStartInfo().GameKind, ZKIngameGameKind::Puzzle);
+    BotPlays(1);
+    auto* failed = Await<ZKPopupPuzzleContentsFailed>(ZKPopupType::PuzzleContentsFailed, 6000);
+    ASSERT_NE(failed, nullptr) << "the puzzle's own failed popup";
+    EXPECT_FALSE(ZKPopupOpener::IsPopupShown(ZKPopupType::IngameFailed));
+    const std::string tickets = ZKPopupBuild::LabelText(failed->m_NeedChoco);
+    EXPECT_EQ(tickets.substr(0, tickets.find('/')), std::to_string(Account().PuzzleContentsData.PuzzleTicket));
+    Shoot("puzzle-failed");
+    Press(*failed, "Panel/Button_GiveUp");
+    EXPECT_TRUE(RunUntil([&] { return InField(); }, 1200)) << "giving up ends the play";
 }

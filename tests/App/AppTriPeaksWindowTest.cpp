@@ -14,6 +14,7 @@
 #include "ZKContentsRules.h"
 #include "ZKPopupOpener.h"
 #include "ZKPopup_LadderGame.h"
+#include "ZKPopupPuzzleContentsEnter.h"
 #include "ZKPopup_IngameClearNew.h"
 #include "ZKPopup_IngamePause.h"
 #include "ZKSceneFrameworkManager.h"
@@ -189,6 +190,21 @@ TEST_F(AppTriPeaksWindow, AStageIsEnteredFromItsTabPlayedWithTheMouseToItsClearA
     ZKMessageSender::SendAndFlush(select);
     ASSERT_TRUE(RunUntil([&] { return CurrentLevel() != nullptr; }, 300)) << "the tab offers its current level";
     ClickObject(*CurrentLevel());
+    // The level asks first: its enter popup, whose Play enters it.
+    ZKPopupPuzzleContentsEnter* enter = nullptr;
+    ASSERT_TRUE(RunUntil(
+        [&]
+        {
+            enter = ZKPopupOpener::GetPopup<ZKPopupPuzzleContentsEnter>(ZKPopupType::PuzzleContentsEnter);
+            return enter && enter->IsShow() && enter->CanCloseNow();
+        },
+        600))
+        << "the tab's level opens the TriPeaks enter popup";
+    EXPECT_EQ(Scene(), nullptr) << "nothing is entered before Play";
+    Shoot("0-enter");
+    const engine::Object* play = enter->GetObject().FindChild("Panel/Button_Play");
+    ASSERT_NE(play, nullptr);
+    ClickObject(*play);
     ASSERT_TRUE(RunUntil([&] { return Scene() != nullptr; }, 1200)) << "the level's scene comes up";
     ASSERT_TRUE(SkipTutorialsAndRest()) << "the level's deal comes up";
     auto* saves = ZKSingleton<ZKLocalDataManager>::Instance();

@@ -7,6 +7,7 @@
 
 #include "ZKContentsCommonData.h"
 #include "ZKContentsRules.h"
+#include "ZKFieldContentsControllers.h"
 #include "LobbyPictureSupport.h"
 #include "ZKUIDefaultTemplates.h"
 #include "ZKUIFieldContents_PuzzleContents.h"
@@ -14,6 +15,7 @@
 
 #include "engine/Object.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/UIDraw.h"
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/Widget.h"
@@ -55,6 +57,12 @@ protected:
         return label ? label.Get()->GetText() : "";
     }
     static bool Active(const engine::Handle<engine::Object>& o) { return o && o.Get()->IsActiveSelf(); }
+    // The theme's picture as the tab shows it; empty while hidden.
+    template <class View> static std::string ThemeShown(const View& view)
+    {
+        const engine::ui::Sprite* theme = view.m_OriginalThemeSprite.Get();
+        return theme && theme->GetObject().IsActiveInHierarchy() ? theme->GetSpriteName() : std::string();
+    }
     void Draw(const char* file) { picture->Draw(file); }
 
     ZKLocalData_Account account;
@@ -85,6 +93,7 @@ TEST_F(LobbyLevelTabsTest, TheSecondThemesRowStartsAtItsFirstLevelAndShowsOneFor
         EXPECT_FALSE(Active(item.m_RewardGroup)) << "no level here has a reward";
     }
     EXPECT_EQ(Text(view->m_CountLabel), "4/7") << "theme 2 refills seven";
+    EXPECT_EQ(ThemeShown(*view), "messengeralbum_003");
     EXPECT_TRUE(Active(view->m_CountGroup));
     EXPECT_FALSE(Active(view->m_ChargeGroup));
 
@@ -114,6 +123,7 @@ TEST_F(LobbyLevelTabsTest, WithoutATicketTheRefillButtonReplacesTheCountAndOpens
     view->Show();
     EXPECT_EQ(Text(view->m_CountLabel), "0/10");
     EXPECT_EQ(Text(view->m_CountLabel2), "0/10") << "read over the refill button";
+    EXPECT_EQ(ThemeShown(*view), "messengeralbum_001");
     EXPECT_TRUE(Active(view->m_ChargeGroup));
     EXPECT_FALSE(Active(view->m_CountGroup));
     Draw("puzzle-tab.png");
@@ -124,4 +134,42 @@ TEST_F(LobbyLevelTabsTest, WithoutATicketTheRefillButtonReplacesTheCountAndOpens
     EXPECT_EQ(Text(view->m_CountLabel), "10/10");
     EXPECT_TRUE(Active(view->m_CountGroup));
     EXPECT_EQ(view->m_ItemList[2].State, ZKUIFieldContents_ModeRules::LevelState::On);
+}
+
+// Back from a cleared TriPeaks level: the tab flies the level's reward from
+// its mark to the tickets, once per clear, then the direction ends.
+TEST_F(LobbyLevelTabsTest, AClearedLevelsRewardFliesFromItsMarkToTheTicketsOnce)
+{
+    account.TriPeaksData.CurrEnterTheme = 1;
+    account.TriPeaksData.BestClearLevel = 3;
+    account.TriPeaksData.Ticket = 2;
+    ZKUIFieldContents_TriPeaks* view = ZKUIFieldContents_TriPeaks::Create(root);
+    ASSERT_NE(view, nullptr);
+    view->Show();
+    ZKFieldContentsModeTabController<ZKUIFieldContents_TriPeaks> tab(ZKFieldContentsType::TriPeaks, 0);
+    state.SetPendingReward(&pending);
+    auto reward = std::make_shared<ZKRewardResult>();
+    reward->GoldChange = 30;
+    pending.AddGoldAndReward(30, reward);
+
+    tab.OnUpdate(1.0f / 60);
+    ASSERT_TRUE(view->IsDirectPlaying()) << "the clear's reward direction starts";
+    ZKUILevelRewardMover* mover = view->m_RewardMover.Get();
+    ASSERT_NE(mover, nullptr);
+    EXPECT_TRUE(mover->GetObject().IsActiveSelf());
+    const engine::Vector3 start = view->GetLevelSelectItemByFieldLevel(3)->m_RewardGroup.Get()->GetTransform().GetPosition();
+    const engine::Vector3 end = view->m_RewardMoverTargetTransform.Get()->GetTransform().GetPosition();
+    EXPECT_NEAR(mover->GetObject().GetTransform().GetPosition().y, start.y, 1.0f) << "from the cleared level's mark";
+    for (int i = 0; i < 30; ++i)
+        world.RunFrame(1.0 / 60);
+    Draw("tripeaks-reward-flight.png");
+    const float midway = mover->GetObject().GetTransform().GetPosition().y;
+    EXPECT_LT(midway, start.y - 10) << "on its way down to the tickets";
+    EXPECT_GT(midway, end.y);
+    for (int i = 0; i < 40; ++i)
+        world.RunFrame(1.0 / 60);
+    EXPECT_FALSE(view->IsDirectPlaying()) << "the flight lasts the mover's second";
+    EXPECT_FALSE(mover->GetObject().IsActiveSelf()) << "hidden on arrival";
+    tab.OnUpdate(1.0f / 60);
+    EXPECT_FALSE(view->IsDirectPlaying()) << "a clear flies once";
 }

@@ -13,6 +13,7 @@
 #include "ZKPopup_ItemGetResult.h"
 #include "ZKPopup_ItemListGetResult.h"
 #include "ZKPopup_MusicPlayReward.h"
+#include "ZKUIGoodsInfo.h"
 #include "ZKPopup_SNSGetDirect.h"
 #include "ZKPopup_SummerEventOpen.h"
 #include "ZKRequestTestWorld.h"
@@ -185,6 +186,24 @@ TEST_F(ZKPopupRewardPopupsTest, TheMusicRewardIsTakenOnlyWhenReadyAndAnAdvertDou
         ZKPopupOpener::CloseAllPopups();
         Settle();
     }
+}
+
+// While the music reward shows, the goods bar shows every good (the
+// chocolate it pays among them), and returns to what it was when it closes.
+TEST_F(ZKPopupRewardPopupsTest, TheMusicRewardShowsTheWholeGoodsBarWhileOpen)
+{
+    auto* bar = world.CreateObject("GoodsBar")->AddComponent<ZKUIGoodsInfo>();
+    ASSERT_NE(bar, nullptr);
+    bar->InitGoodsInfoType(ZKGoodsInfoType::ShowOnlyStar);
+    music = {900, 3600, 3, 0};
+    ZKPopupOpener::OpenMusicPlayReward();
+    ASSERT_NE(Shown<ZKPopup_MusicPlayReward>(ZKPopupType::MusicPlayReward), nullptr);
+    EXPECT_EQ(bar->GetGoodsInfoType(), ZKGoodsInfoType::ShowGoodsAllPopup);
+    EXPECT_EQ(bar->GetPushedCount(), 1u);
+    ZKPopupOpener::CloseAllPopups();
+    Settle();
+    EXPECT_EQ(bar->GetGoodsInfoType(), ZKGoodsInfoType::ShowOnlyStar);
+    EXPECT_EQ(bar->GetPushedCount(), 0u);
 }
 
 // The bar and its label follow the listening time while the popup is open.

@@ -1,5 +1,6 @@
 #include "ZKTriPeaksSceneBoot.h"
 
+#include "ZKLobbyBoot.h"
 #include "ZKPopupOpener.h"
 #include "ZKPopup_LadderGame.h"
 #include "ZKPopupRequest.h"
@@ -9,7 +10,6 @@
 #include "ZKTriPeaksSceneFramework.h"
 #include "ZKTriPeaksSceneParam.h"
 #include "ZKTriPeaksStartInfoBuilder.h"
-#include "ZKUIFieldContents_TriPeaks.h"
 #include "ZKUILoading.h"
 
 #include "engine/World.h"
@@ -25,7 +25,8 @@ void ZKTriPeaksSceneBoot::Register(std::function<ZKInventoryState*()> inventory)
     ZKTriPeaksSceneFramework::SetInventorySource(s_inventory);
     ZKSceneFrameworkManager::SetTriPeaksSceneFactory(
         [] { return std::unique_ptr<ZKSceneBase>(std::make_unique<ZKTriPeaksSceneFramework>()); });
-    ZKUIFieldContents_TriPeaks::Hooks().PlayLevel = &ZKTriPeaksSceneBoot::EnterLevel;
+    // The tab's enter popup plays the level through this entry.
+    ZKLobbyBoot::SetTriPeaksEntry(&ZKTriPeaksSceneBoot::EnterLevel);
     // The lobby's ladder button opens the ladder game by its popup kind.
     if (engine::World* world = engine::World::Current())
         ZKPopup_LadderGame::RegisterTemplate(world->GetTemplates());
@@ -33,7 +34,7 @@ void ZKTriPeaksSceneBoot::Register(std::function<ZKInventoryState*()> inventory)
 
 void ZKTriPeaksSceneBoot::Unregister()
 {
-    ZKUIFieldContents_TriPeaks::Hooks().PlayLevel = nullptr;
+    ZKLobbyBoot::SetTriPeaksEntry(nullptr);
     ZKSceneFrameworkManager::SetTriPeaksSceneFactory(nullptr);
     ZKTriPeaksSceneFramework::SetInventorySource(nullptr);
     s_inventory = nullptr;

@@ -4,9 +4,9 @@
 
 class ZKInventoryState;
 
-// The card game's road in the running game: the lobby's TriPeaks tab enters
-// a level (the entry request spends its ticket) and the scene manager makes
-// the TriPeaks scene for it.
+// The card game's road in the running game: the Play of the lobby's TriPeaks
+// enter popup enters a level (the entry request spends its ticket) and the
+// scene manager makes the TriPeaks scene for it.
 class ZKTriPeaksSceneBoot final
 {
 public:

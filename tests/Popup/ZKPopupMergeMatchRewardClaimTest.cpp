@@ -5,14 +5,15 @@
 
 #include "ZKMergeMatchHandlers.h"
 #include "ZKMergeMatchTestRules.h"
-#include "ZKPopupSeasonReward.h"
+#include "ZKPopupOpener.h"
+#include "ZKPopup_MergeMatchReward.h"
 #include "ZKUIGlobalError.h"
 
 namespace
 {
 using ZKContentsTestIds::GoldMoney;
 
-class ZKPopupSeasonRewardClaimTest : public ZKPopupRewardTest
+class ZKPopupMergeMatchRewardClaimTest : public ZKPopupRewardTest
 {
 protected:
     void SetUp() override
@@ -41,22 +42,23 @@ protected:
         ZKMergeMatchHandlers::Register(*m_process->processor, rules);
         ZKContentsRules::Context().MMRank = &Data().MMRank;
     }
-    ZKPopupSeasonReward* Open(int& ends)
+    ZKPopup_MergeMatchReward* Open(int& ends)
     {
-        if (!ZKPopupSeasonReward::OpenAndClaim(ZKSeasonRewardMode::MergeMatch, false, [&ends] { ++ends; }))
+        if (!ZKPopupOpener::OpenMergeMatchReward(false, Data().MMRank.CurrRankInfo,
+                                                 ZKPopup_MergeMatchReward::Claim(false, [&ends] { ++ends; })))
             return nullptr;
         Settle();
-        return Shown<ZKPopupSeasonReward>(ZKPopupType::MergeMatchReward);
+        return Shown<ZKPopup_MergeMatchReward>(ZKPopupType::MergeMatchReward);
     }
 
     ZKMergeMatchTestRules rules;
 };
 } // namespace
 
-TEST_F(ZKPopupSeasonRewardClaimTest, TwoTapsInAFrameAndAClaimAfterARestartPayOnce)
+TEST_F(ZKPopupMergeMatchRewardClaimTest, TwoTapsInAFrameAndAClaimAfterARestartPayOnce)
 {
     int ends = 0;
-    ZKPopupSeasonReward* popup = Open(ends);
+    ZKPopup_MergeMatchReward* popup = Open(ends);
     ASSERT_NE(popup, nullptr);
     popup->OnClickClaim();
     popup->OnClickClaim();

@@ -6,7 +6,9 @@
 #include "ZKContentsRules.h"
 #include "ZKPopupPictureSupport.h"
 #include "ZKPopupSampleTables.h"
-#include "ZKPopupSeasonReward.h"
+#include "ZKPopupOpener.h"
+#include "ZKPopup_MergeMatchReward.h"
+#include "ZKPopup_PvpReward.h"
 #include "ZKRankLists.h"
 #include "ZKUIMergeMatchRankItem.h"
 
@@ -15,10 +17,10 @@
 
 namespace
 {
-class ZKPopupSeasonRewardTest : public ZKPopupPictureTest
+class ZKPopupMergeMatchRewardTest : public ZKPopupPictureTest
 {
 protected:
-    ZKPopupSeasonRewardTest()
+    ZKPopupMergeMatchRewardTest()
     {
         account.UserData.PlayGameID = "me";
         account.UserData.PlayGameUserName = "Moonlight Pianist";
@@ -28,7 +30,7 @@ protected:
         c.PvpRank = &pvpRank;
         ZKContentsRules::SetContext(std::move(c));
     }
-    ~ZKPopupSeasonRewardTest() override { ZKContentsRules::SetContext({}); }
+    ~ZKPopupMergeMatchRewardTest() override { ZKContentsRules::SetContext({}); }
 
     // Twenty others from 2000 down in steps of 10, and the player at `mine`
     // (none: not in the list).
@@ -63,10 +65,10 @@ protected:
     {
         return item ? Text(item.Get()->_RankLabel) : "?";
     }
-    ZKPopupSeasonReward* Shown(ZKPopupType type)
+    ZKPopupSeasonRewardBase* Shown(ZKPopupType type)
     {
         Frames(30);
-        return ZKPopupTest::Shown<ZKPopupSeasonReward>(type);
+        return ZKPopupTest::Shown<ZKPopupSeasonRewardBase>(type);
     }
 
     ZKPopupSampleTables tables;
@@ -74,9 +76,10 @@ protected:
     ZKLocalData_MMRank mmRank;
     ZKLocalData_PvpRank pvpRank;
 };
+using ZKPopupPvpRewardTest = ZKPopupMergeMatchRewardTest;
 } // namespace
 
-TEST_F(ZKPopupSeasonRewardTest, TheMergeMatchRewardShowsMyGoldTheFirstPlaceAndTheNextRewardsEdge)
+TEST_F(ZKPopupMergeMatchRewardTest, ShowsMyGoldTheFirstPlaceAndTheNextRewardsEdge)
 {
     // The sample rewards: rank 1 an emote, ranks 2 to 100 a hundred gold;
     // the brackets end at ranks 1, 3, 10 and 100.
@@ -95,9 +98,10 @@ TEST_F(ZKPopupSeasonRewardTest, TheMergeMatchRewardShowsMyGoldTheFirstPlaceAndTh
     };
     for (const auto& c : cases)
     {
-        MergeMatchSeason(c.mine, mmRank.PrevRankInfo);
-        ASSERT_TRUE(ZKPopupSeasonReward::Open(ZKSeasonRewardMode::MergeMatch, true, {}, {})) << c.name;
-        ZKPopupSeasonReward* popup = Shown(ZKPopupType::MergeMatchReward);
+        ZKLocalMMRankInfo season;
+        MergeMatchSeason(c.mine, season);
+        ASSERT_TRUE(ZKPopupOpener::OpenMergeMatchReward(true, season, {})) << c.name;
+        ZKPopupSeasonRewardBase* popup = Shown(ZKPopupType::MergeMatchReward);
         ASSERT_NE(popup, nullptr) << c.name;
         EXPECT_TRUE(popup->m_PrevRewardSubject.Get()->IsActiveSelf()) << c.name;
         EXPECT_FALSE(popup->m_CurrRewardSubject.Get()->IsActiveSelf()) << c.name;
@@ -117,49 +121,86 @@ TEST_F(ZKPopupSeasonRewardTest, TheMergeMatchRewardShowsMyGoldTheFirstPlaceAndTh
     }
 }
 
-TEST_F(ZKPopupSeasonRewardTest, ThePvpRewardReadsThePvpListsAndTitlesTheCurrentSeason)
+TEST_F(ZKPopupPvpRewardTest, ShowsTheGivenSeasonsLinesUnderTheCurrentSeasonsTitle)
 {
-    Season(pvpRank.CurrRankInfo, 1975);
-    ZKRankLists::RebuildPvp(pvpRank.CurrRankInfo, {}, 11, 0, "me", true);
-    ASSERT_TRUE(ZKPopupSeasonReward::Open(ZKSeasonRewardMode::Pvp, false, {}, {}));
-    ZKPopupSeasonReward* popup = Shown(ZKPopupType::PvpReward);
-    ASSERT_NE(popup, nullptr);
-    EXPECT_TRUE(popup->m_CurrRewardSubject.Get()->IsActiveSelf());
-    EXPECT_FALSE(popup->m_PrevRewardSubject.Get()->IsActiveSelf());
-    EXPECT_EQ(RankOf(popup->m_MyRankItem), "4");
-    EXPECT_EQ(RankOf(popup->m_NextRankItem), "3");
-    EXPECT_EQ(Text(popup->m_MyRankItem.Get()->_ScoreLabel), "1975");
-    Draw("season-reward-pvp.png");
-    EXPECT_EQ(Shown(ZKPopupType::MergeMatchReward), nullptr) << "the two kinds stand apart";
+    // The sample PvP brackets end at ranks 1, 3, 10 and 100; a player outside
+    // the list looks up to the edge of the bracket before the last.
+    const struct
+    {
+        const char* name;
+        std::optional<int64_t> mine;
+        const char* myRank;
+        const char* nextRank; // "" : no line to reach
+    } cases[] = {
+        {"fourth", 1975, "4", "3"},
+        {"first place", 5000, "1", ""},
+        {"not in the list", std::nullopt, "-", "10"},
+    };
+    for (const auto& c : cases)
+    {
+        ZKLocalPvpRankInfo season;
+        Season(season, c.mine);
+        ZKRankLists::RebuildPvp(season, {}, 11, 0, "me", true);
+        // The saved list is another season's: the popup shows the one given.
+        Season(pvpRank.CurrRankInfo, 10);
+        ZKRankLists::RebuildPvp(pvpRank.CurrRankInfo, {}, 11, 0, "me", true);
+        ASSERT_TRUE(ZKPopupOpener::OpenPvpReward(false, season, {})) << c.name;
+        ZKPopupSeasonRewardBase* popup = Shown(ZKPopupType::PvpReward);
+        ASSERT_NE(dynamic_cast<ZKPopup_PvpReward*>(popup), nullptr) << c.name;
+        EXPECT_TRUE(popup->m_CurrRewardSubject.Get()->IsActiveSelf()) << c.name;
+        EXPECT_FALSE(popup->m_PrevRewardSubject.Get()->IsActiveSelf()) << c.name;
+        EXPECT_EQ(RankOf(popup->m_MyRankItem), c.myRank) << c.name;
+        EXPECT_EQ(RankOf(popup->m_FirstRankItem), "1") << c.name;
+        const ZKUIMergeMatchRankItem* next = popup->m_NextRankItem.Get();
+        EXPECT_EQ(next->UserID().empty(), std::string(c.nextRank).empty()) << c.name;
+        if (!next->UserID().empty())
+        {
+            EXPECT_EQ(Text(next->_RankLabel), c.nextRank) << c.name;
+        }
+        if (c.mine)
+        {
+            EXPECT_EQ(Text(popup->m_MyRankItem.Get()->_ScoreLabel), std::to_string(*c.mine)) << c.name;
+        }
+        else
+        {
+            EXPECT_EQ(Text(popup->m_MyRewardLabel), "0") << c.name;
+        }
+        if (std::string(c.name) == "fourth")
+        {
+            Draw("season-reward-pvp.png");
+            EXPECT_EQ(Shown(ZKPopupType::MergeMatchReward), nullptr) << "the two kinds stand apart";
+        }
+        popup->Close();
+        Frames(60);
+    }
 }
 
-TEST_F(ZKPopupSeasonRewardTest, AClaimIsAskedOnceForTwoTapsInAFrameAndTheBackKeyClaimsToo)
+TEST_F(ZKPopupMergeMatchRewardTest, AClaimIsAskedOnceForTwoTapsTheBackKeyClaimsAndAPlainCloseRunsNothing)
 {
-    MergeMatchSeason(1965, mmRank.CurrRankInfo);
-    int claims = 0, closes = 0;
-    ASSERT_TRUE(ZKPopupSeasonReward::Open(ZKSeasonRewardMode::MergeMatch, false, [&] { ++claims; }, [&] { ++closes; }));
-    ZKPopupSeasonReward* popup = Shown(ZKPopupType::MergeMatchReward);
-    ASSERT_NE(popup, nullptr);
+    ZKLocalMMRankInfo season;
+    MergeMatchSeason(1965, season);
+    int claims = 0;
+    ASSERT_TRUE(ZKPopupOpener::OpenMergeMatchReward(false, season, [&] { ++claims; }));
+    ZKPopupSeasonRewardBase* popup = Shown(ZKPopupType::MergeMatchReward);
+    ASSERT_NE(dynamic_cast<ZKPopup_MergeMatchReward*>(popup), nullptr);
     popup->OnClickClaim();
     popup->OnClickClaim();
     Frames(60);
     EXPECT_EQ(claims, 1);
-    EXPECT_EQ(closes, 0);
 
-    ASSERT_TRUE(ZKPopupSeasonReward::Open(ZKSeasonRewardMode::MergeMatch, false, [&] { ++claims; }, [&] { ++closes; }));
-    popup = Shown(ZKPopupType::MergeMatchReward);
-    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(ZKPopupOpener::OpenMergeMatchReward(false, season, [&] { ++claims; }));
+    ASSERT_NE(Shown(ZKPopupType::MergeMatchReward), nullptr);
     ZKInputHelper::Instance()->Dispatch(ZKInputEventType::Escape);
     Frames(60);
     EXPECT_EQ(claims, 2) << "the back key claims";
     EXPECT_EQ(Shown(ZKPopupType::MergeMatchReward), nullptr);
 
-    // Closed by the lobby without a claim: nothing is asked.
-    ASSERT_TRUE(ZKPopupSeasonReward::Open(ZKSeasonRewardMode::MergeMatch, false, [&] { ++claims; }, [&] { ++closes; }));
-    popup = Shown(ZKPopupType::MergeMatchReward);
+    // Closed by the lobby without a claim: nothing runs, nothing is asked.
+    ASSERT_TRUE(ZKPopupOpener::OpenPvpReward(true, {}, [&] { ++claims; }));
+    popup = Shown(ZKPopupType::PvpReward);
     ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->m_PrevRewardSubject.Get()->IsActiveSelf());
     popup->Close();
     Frames(60);
     EXPECT_EQ(claims, 2);
-    EXPECT_EQ(closes, 1);
 }
