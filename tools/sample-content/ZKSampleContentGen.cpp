@@ -1637,7 +1637,9 @@ struct Builder
         s->RegionSizeX = 88;
         s->RegionSizeY = 60;
         s->SizeRatio = 1.0f;
+        // The cat hops every three cards and leaves after twelve.
         s->CatMoveCount = special == ZKTriPeaksCardType::Cat ? 3 : 0;
+        s->CatDisappearCount = special == ZKTriPeaksCardType::Cat ? 12 : 0;
         s->BoardData->ResizeBoard(10, 4);
         for (int32_t y = 0; y < 4; ++y)
             for (int32_t x = 0; x < 10; ++x)
@@ -1650,7 +1652,9 @@ struct Builder
                 card->CardNum = used ? ZKTriPeaksCardNum::Random : ZKTriPeaksCardNum::None;
                 card->Depth = used ? y : -1;
                 card->PosOffsetRatioX = y % 2 == 1 ? 0.5f : 0.0f;
-                if (used && y == 1 && x == 4)
+                // The cat starts on an open card so the player sees it hop.
+                const int32_t specialRow = special == ZKTriPeaksCardType::Cat ? 3 : 1;
+                if (used && y == specialRow && x == 4)
                     card->CardTypeEx = special;
             }
         for (int i = 0; i < 12; ++i)
