@@ -192,6 +192,34 @@ TEST_F(PlatformAds, AShowThatNeverAnswersEndsAtTheFinishWatchAndGrantsNothing)
     EXPECT_EQ(toasts, std::vector<uint32_t>{ZKRewardAdsLogic::FailedToastText});
 }
 
+TEST_F(PlatformAds, AnAdvertLongerThanTheFinishWatchStillPaysWhenItEnds)
+{
+    // The longest advert the setting allows outlasts the watch; the watch
+    // must not end an advert that is still on screen.
+    ZKPlatformSwitches::Get().AdvertSeconds = 60.0f;
+    Ready();
+    Ask();
+    ASSERT_TRUE(window.opened);
+    Frames(50, 1.0f);
+    EXPECT_TRUE(answers.empty()) << "the advert is still playing";
+    EXPECT_EQ(events->Count("dev_ADFinishInCoroutine"), 0u);
+    window.PlayToEnd();
+    Frames(3);
+    EXPECT_EQ(answers, std::vector<bool>{true});
+    EXPECT_TRUE(toasts.empty());
+
+    // A window that went away without a word still ends at the watch.
+    Ask();
+    ASSERT_TRUE(window.opened);
+    Frames(10, 1.0f);
+    window.opened = false;
+    Frames(34, 1.0f);
+    EXPECT_EQ(answers.size(), 1u);
+    Frames(3, 1.0f);
+    EXPECT_EQ(answers, (std::vector<bool>{true, false}));
+    EXPECT_EQ(events->Count("dev_ADFinishInCoroutine"), 1u);
+}
+
 TEST_F(PlatformAds, AShowFailureAnswersNoAndTheSlotLoadsAgainBehindTheScenes)
 {
     Ready();
