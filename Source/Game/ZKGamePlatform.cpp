@@ -73,21 +73,8 @@ void Grant(const ZKCashItemGrant& grant, std::function<void(const ZKCashItemResu
                                  grant.signature, grant.purchaseData,
                                  [grant, done](const ZKRequestRecordPtr& record)
                                  {
-                                     ZKCashItemResult result;
-                                     result.shopId = grant.shopId;
-                                     result.shopItemId = grant.shopItemId;
-                                     const auto* r = ZKRecordAs<ZKBuyCashItemResponse>(record);
-                                     result.ok = r && r->IsSuccess;
-                                     if (r && r->Reward)
-                                         result.goldAdded = r->Reward->GoldChange;
-                                     if (r)
-                                     {
-                                         // A premium ticket's purchase shows its first day's reward.
-                                         result.reward = r->PremiumTicketReward ? r->PremiumTicketReward : r->Reward;
-                                         result.firstOnceBuy = r->IsFirstOnceBuy;
-                                     }
                                      if (done)
-                                         done(result);
+                                         done(ZKGamePlatform::GrantResultOf(grant, record.get()));
                                  });
 }
 
@@ -140,6 +127,31 @@ void InitStoreIfNeeded()
         });
 }
 } // namespace
+
+ZKCashItemResult ZKGamePlatform::GrantResultOf(const ZKCashItemGrant& grant, const ZKRequestRecord* record)
+{
+    ZKCashItemResult result;
+    result.shopId = grant.shopId;
+    result.shopItemId = grant.shopItemId;
+    if (!record)
+    {
+        result.reason = ZKPurchaseFailReason::NetworkOffline;
+        return result;
+    }
+    const auto* r = ZKRecordAs<ZKBuyCashItemResponse>(record);
+    if (!r)
+        return result; // not the grant's answer: a server fault
+    result.ok = r->IsSuccess;
+    result.reason = r->ErrorCode;
+    if (!result.ok)
+        return result;
+    if (r->Reward)
+        result.goldAdded = r->Reward->GoldChange;
+    // A premium ticket's purchase shows its first day's reward.
+    result.reward = r->PremiumTicketReward ? r->PremiumTicketReward : r->Reward;
+    result.firstOnceBuy = r->IsFirstOnceBuy;
+    return result;
+}
 
 unsigned ZKGamePlatform::GoldPackItem()
 {
