@@ -58,6 +58,8 @@ struct Wiring
     bool storeAsked = false;
     bool updateShown = false;
     bool advertRunning = false;
+    // The scene whose beginning was last seen (only compared, never used).
+    const void* begunScene = nullptr;
 };
 
 Wiring& W()
@@ -224,6 +226,14 @@ void ZKGamePlatform::Update()
             });
     }
     const auto* scenes = ZKSingleton<ZKSceneFrameworkManager>::Instance();
+    // A play or the field beginning loads the advert its buttons may ask for.
+    if (scenes && !scenes->IsLoading() && scenes->CurrentFramework() != w.begunScene)
+    {
+        w.begunScene = scenes->CurrentFramework();
+        const ZKSceneType type = scenes->CurrentSceneType();
+        if (type == ZKSceneType::InField || type == ZKSceneType::InGame || type == ZKSceneType::InGameTripeaks)
+            ZKRewardAdsLogic::PreloadRewardAd();
+    }
     const bool inField = scenes && !scenes->IsLoading() && scenes->CurrentSceneType() == ZKSceneType::InField;
     ShowButtons(inField);
     if (!inField)

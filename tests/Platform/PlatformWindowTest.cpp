@@ -2,6 +2,7 @@
 // button plays the house advert and pays its gold; the gold pack is bought
 // through the test store's sheet. The frames are kept in <build>/screens/.
 #include "SdlTestSupport.h"
+#include "ZKAdsManager.h"
 #include "ZKAnalytics.h"
 #include "ZKAppEnvironment.h"
 #include "ZKAppUpdateChecker.h"
@@ -224,6 +225,23 @@ TEST_F(PlatformWindow, TheAdvertButtonPlaysTheHouseAdvertAndPaysItsGoldOnlyWhenW
 // The field's gold-pack button opens the gold shop; its first pack is bought
 // through the store's sheet, its result shown, and its gold paid once, also
 // when its buy button is tapped twice in one frame.
+TEST_F(PlatformWindow, APlayBeginningLoadsTheAdvertItsButtonsUse)
+{
+    ZKSceneFrameworkManager* m = StartInField();
+    ASSERT_TRUE(ZKHeadlessBoot::IsInField(m));
+    ZKAdsManager* ads = ZKAdsManager::Instance();
+    ASSERT_NE(ads, nullptr);
+    ASSERT_TRUE(Frames([&] { return ads->IsInitComplete(); }));
+    ads->ClearAndDestroyAd(ZKAdsType::AdMobReward);
+    Frames([] { return false; }, 10);
+    ASSERT_FALSE(ads->IsLoaded(ZKAdsType::AdMobReward)) << "nothing loads it by itself";
+    auto args = std::make_shared<ZKIngameSceneArgs>();
+    args->StageUID = 101;
+    ASSERT_TRUE(m->NextScene(ZKSceneType::InGame, std::move(args)));
+    EXPECT_TRUE(Frames([&] { return InStage(m) && ads->IsLoaded(ZKAdsType::AdMobReward); }))
+        << "the play's beginning loaded a new advert";
+}
+
 TEST_F(PlatformWindow, TheGoldPackIsBoughtThroughTheGoldShopAndTheStoresSheetOnce)
 {
     ZKSceneFrameworkManager* m = StartInField();
