@@ -1,5 +1,7 @@
 #include "ZKPopupTemplates.h"
 
+#include "ZKPopup_GameCenterLoginAlarm.h"
+
 #include "ZKPopup_AlbumDecoComplete.h"
 #include "ZKPopup_AppEvaluateRequest.h"
 #include "ZKPopup_BugFixReward.h"
@@ -117,4 +119,6 @@ void ZKPopupTemplates::Register(engine::TemplateLibrary& library)
     ZKPopup_WeaponGotcha::RegisterTemplate(library);
     ZKPopup_WatermeloneShop::RegisterTemplate(library);
     ZKPopup_AdsBuyInduce::RegisterTemplate(library);
+    // The game-service sign-in notice of the ranked modes.
+    ZKPopup_GameCenterLoginAlarm::RegisterTemplate(library);
 }

@@ -24,7 +24,12 @@
 #include "ZKPlatformBoot.h"
 #include "ZKPlatformSwitches.h"
 #include "ZKPlatformWindows.h"
+#include "ZKLobbyPopups.h"
+#include "ZKLobbySceneFramework.h"
+#include "ZKLobbyServices.h"
+#include "ZKFieldMainLogic.h"
 #include "ZKPopupOpener.h"
+#include "ZKPopup_GameCenterLoginAlarm.h"
 #include "ZKPopup_CashShopResult.h"
 #include "ZKRewardAdsLogic.h"
 #include "ZKStoredPrefs.h"
@@ -240,6 +245,49 @@ TEST_F(PlatformWindow, APlayBeginningLoadsTheAdvertItsButtonsUse)
     ASSERT_TRUE(m->NextScene(ZKSceneType::InGame, std::move(args)));
     EXPECT_TRUE(Frames([&] { return InStage(m) && ads->IsLoaded(ZKAdsType::AdMobReward); }))
         << "the play's beginning loaded a new advert";
+}
+
+// A refused game-service sign-in is asked again from the ranked modes'
+// notice; signed in there, the player goes on to the mode.
+TEST_F(PlatformWindow, TheSignInNoticeOfTheRankedModesSignsInAndGoesOnToTheMode)
+{
+    ZKPlatformSwitches::Get().SignInRefused = true;
+    ZKSceneFrameworkManager* m = StartInField();
+    ASSERT_TRUE(ZKHeadlessBoot::IsInField(m));
+    ZKPlatformSwitches::Get().SignInRefused = true; // the field's start read the preferences again
+    auto* saves = ZKSingleton<ZKLocalDataManager>::Instance();
+    saves->Account.UserData.PlayGameID.clear();
+    ZKLobbyPopupCall call;
+    call.Popup = ZKLobbyPopup::GameCenterLoginAlarm;
+    call.Value = static_cast<int32_t>(ZKFieldContentsType::Pvp);
+    ZKILobbyPopups* popups = ZKLobbyServices::Get().Popups;
+    ASSERT_NE(popups, nullptr);
+    const auto shown = [] { return ZKPopupOpener::IsPopupShown(ZKPopupType::GameCenterLoginAlarm); };
+    const auto notice = [] {
+        return ZKPopupOpener::GetPopup<ZKPopup_GameCenterLoginAlarm>(ZKPopupType::GameCenterLoginAlarm);
+    };
+    ASSERT_TRUE(popups->Open(call)) << "the lobby opens the notice";
+    ASSERT_TRUE(Frames(shown, 60));
+    Frames([] { return false; }, 30);
+    Shoot("platform-game-service-notice");
+
+    // Refused again: the notice is gone, nothing is stored, the tab stays.
+    notice()->OnClickEnter();
+    Frames([] { return false; }, 30);
+    EXPECT_FALSE(shown());
+    EXPECT_TRUE(saves->Account.UserData.PlayGameID.empty());
+
+    ZKPlatformSwitches::Get().SignInRefused = false;
+    ASSERT_TRUE(popups->Open(call));
+    ASSERT_TRUE(Frames(shown, 60));
+    notice()->OnClickEnter();
+    Frames([] { return false; }, 60);
+    EXPECT_FALSE(saves->Account.UserData.PlayGameID.empty()) << "signed in and stored";
+    const auto* lobby = dynamic_cast<const ZKLobbySceneFramework*>(m->CurrentFramework());
+    ASSERT_NE(lobby, nullptr);
+    ASSERT_NE(lobby->GetMainLogic(), nullptr);
+    EXPECT_EQ(lobby->GetMainLogic()->GetSwitcher()->GetCurrentType(), ZKFieldContentsType::Pvp)
+        << "the player went on to the mode";
 }
 
 TEST_F(PlatformWindow, TheGoldPackIsBoughtThroughTheGoldShopAndTheStoresSheetOnce)
