@@ -80,7 +80,8 @@ void Grant(const ZKCashItemGrant& grant, std::function<void(const ZKCashItemResu
                                  });
 }
 
-// At the foot of the home, over the lobby's tab bar.
+// On the home's right, under the settings button, where no room decoration
+// stands (the floor's sign is at the foot of the room).
 void ShowButtons(bool show)
 {
     Wiring& w = W();
@@ -89,16 +90,16 @@ void ShowButtons(bool show)
         ZKUIRoot* ui = ZKUIRoot::Instance();
         if (!ui || !ui->FieldUIParent())
             return;
-        engine::Object* row = B::Child(*ui->FieldUIParent(), "PlatformButtons", {0, -458, 0});
+        engine::Object* row = B::Child(*ui->FieldUIParent(), "PlatformButtons", {250, -70, 0});
         const auto words = [](engine::ui::Sprite* button, uint32_t textId, std::string text)
         {
             if (engine::Object* label = button->GetObject().FindChild("Label"))
                 ZKUITextTranslation::Attach(label->GetComponent<engine::ui::Label>(), textId, std::move(text));
         };
-        words(B::AddTextButton(*row, "Button_AdvertGold", "UI_Button_Green", {300, 84}, {-160, 0, 0},
-                               "Advert: +50 gold", 30, &ZKGamePlatform::PressAdvertButton),
+        words(B::AddTextButton(*row, "Button_AdvertGold", "UI_Button_Green", {190, 96}, {0, 52, 0},
+                               "Advert: +50 gold", 28, &ZKGamePlatform::PressAdvertButton),
               900611, "Advert: +50 gold");
-        words(B::AddTextButton(*row, "Button_GoldPack", "UI_Button_Blue", {300, 84}, {160, 0, 0}, "Gold pack", 30,
+        words(B::AddTextButton(*row, "Button_GoldPack", "UI_Button_Blue", {190, 96}, {0, -52, 0}, "Gold pack", 28,
                                &ZKGamePlatform::PressGoldPackButton),
               900612, "Gold pack");
         w.buttons = row;

@@ -3,6 +3,7 @@
 #include "ZKPlatformTestSupport.h"
 
 #include "ZKAdsManager.h"
+#include "ZKPlatformBoot.h"
 #include "ZKRewardAdsLogic.h"
 #include "ZKTrackerFacade.h"
 
@@ -342,6 +343,14 @@ TEST_F(PlatformAds, OfflineALoadThatNeverAnswersTimesOutAfterTwentySecondsAndNoA
     Frames(1);
     EXPECT_EQ(answers, std::vector<bool>{false});
     EXPECT_FALSE(ads.IsWaiting());
+}
+
+// The question keeps its blank line before the bracketed failure; the box
+// draws it as an empty line.
+TEST_F(PlatformAds, TheRetryQuestionIsTheWordsABlankLineAndTheFailureInBrackets)
+{
+    EXPECT_EQ(ZKPlatformBoot::AdsRetryMessage("timeout"), "No advert could be loaded. Try again?\n\n[Error : timeout]");
+    EXPECT_EQ(ZKPlatformBoot::AdsRetryMessage(""), "No advert could be loaded. Try again?\n\n[Error : unknown error]");
 }
 
 TEST_F(PlatformAds, SlotEdges)

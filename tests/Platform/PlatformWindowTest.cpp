@@ -56,8 +56,10 @@
 namespace
 {
 constexpr double kFrame = 1.0 / 60.0;
-// The height of the home's advert and gold pack buttons in the window.
-constexpr int kButtonRowY = 1098;
+// The home's advert and gold pack buttons in the window, one above the other.
+constexpr int kButtonsX = 610;
+constexpr int kAdvertButtonY = 658;
+constexpr int kGoldPackButtonY = 762;
 // The gold shop's first offer's buy button.
 constexpr int kFirstOfferBuyX = 560;
 constexpr int kFirstOfferBuyY = 320;
@@ -199,7 +201,7 @@ TEST_F(PlatformWindow, TheAdvertButtonPlaysTheHouseAdvertAndPaysItsGoldOnlyWhenW
     const int32_t before = Gold();
 
     // Closed early: no gold, the toast, and a new advert.
-    Tap(200, kButtonRowY);
+    Tap(kButtonsX, kAdvertButtonY);
     ASSERT_TRUE(advert->IsOpen()) << "the field's advert button opened it";
     Frames([] { return false; }, 60);
     Shoot("platform-house-advert");
@@ -217,7 +219,7 @@ TEST_F(PlatformWindow, TheAdvertButtonPlaysTheHouseAdvertAndPaysItsGoldOnlyWhenW
 
     // Watched to its end: the gold.
     Frames([notice] { return !notice->IsShown(); });
-    Tap(200, kButtonRowY);
+    Tap(kButtonsX, kAdvertButtonY);
     ASSERT_TRUE(advert->IsOpen());
     ASSERT_TRUE(Frames([&] { return !advert->IsOpen(); }, 60 * 8)) << "it ends by itself";
     Frames([] { return false; }, 5);
@@ -303,7 +305,7 @@ TEST_F(PlatformWindow, TheGoldPackIsBoughtThroughTheGoldShopAndTheStoresSheetOnc
     ASSERT_NE(sheet, nullptr);
     const auto shopShown = [] { return ZKPopupOpener::IsPopupShown(ZKPopupType::GoldShop); };
 
-    Tap(520, kButtonRowY);
+    Tap(kButtonsX, kGoldPackButtonY);
     ASSERT_TRUE(Frames(shopShown, 60)) << "the gold-pack button opens the gold shop";
     Frames([] { return false; }, 30);
     Shoot("platform-gold-shop");
@@ -421,28 +423,28 @@ TEST_F(PlatformWindow, TheInputLockIsDrawnKeepsEveryPressAndItsCancelFreesIt)
     Frames([] { return false; }, 30);
 
     ZKPlatformSwitches::Get().Ads = ZKPlatformSwitches::AdFault::NeverAnswers;
-    Tap(200, kButtonRowY);
+    Tap(kButtonsX, kAdvertButtonY);
     Frames([] { return false; }, 60 * 10);
     ASSERT_TRUE(locker->IsDirectLocking()) << "the advert's show holds the screen";
     {
         world.RunFrame(kFrame);
         auto frame = platform->Capture();
         ASSERT_TRUE(frame.ok());
-        for (const auto& [x, y] : {std::pair{360, 640}, std::pair{200, kButtonRowY}, std::pair{100, 200}})
+        for (const auto& [x, y] : {std::pair{360, 640}, std::pair{kButtonsX, kAdvertButtonY}, std::pair{100, 200}})
         {
             const auto c = frame->GetPixel(x, y);
             EXPECT_TRUE(c.r < 8 && c.g < 8 && c.b < 8) << "the advert background is black at " << x << "," << y;
         }
     }
     Shoot("platform-lock-advert");
-    Tap(520, kButtonRowY);
+    Tap(kButtonsX, kGoldPackButtonY);
     EXPECT_FALSE(ZKPopupOpener::IsPopupShown(ZKPopupType::GoldShop)) << "the gold pack under the lock is not pressed";
     ASSERT_TRUE(Frames([&] { return !locker->IsLocking(); }, 60 * 30)) << "the finish watch ends the show";
     ZKPlatformSwitches::Get().Ads = ZKPlatformSwitches::AdFault::None;
     Frames([] { return false; }, 10);
 
     ZKPlatformSwitches::Get().Store = ZKPlatformSwitches::StoreFault::Pending;
-    Tap(520, kButtonRowY);
+    Tap(kButtonsX, kGoldPackButtonY);
     ASSERT_TRUE(Frames([] { return ZKPopupOpener::IsPopupShown(ZKPopupType::GoldShop); }, 60));
     Frames([] { return false; }, 30);
     Tap(kFirstOfferBuyX, kFirstOfferBuyY);
@@ -456,7 +458,7 @@ TEST_F(PlatformWindow, TheInputLockIsDrawnKeepsEveryPressAndItsCancelFreesIt)
     ASSERT_TRUE(locker->IsCancelButtonShown());
     Shoot("platform-lock-cancel");
     ZKHouseAdvertWindow* advert = ZKHouseAdvertWindow::Get();
-    Tap(200, kButtonRowY);
+    Tap(kButtonsX, kAdvertButtonY);
     EXPECT_FALSE(advert->IsOpen()) << "the advert button under the lock is not pressed";
     EXPECT_FALSE(ZKGameRequestBoot::IsUIIdle());
     Tap(360, 1040);
@@ -467,7 +469,7 @@ TEST_F(PlatformWindow, TheInputLockIsDrawnKeepsEveryPressAndItsCancelFreesIt)
     ASSERT_TRUE(Frames([] { return !ZKPopupOpener::IsPopupShown(ZKPopupType::GoldShop); }, 60));
     EXPECT_TRUE(ZKGameRequestBoot::IsUIIdle());
     Frames([] { return false; }, 10);
-    Tap(200, kButtonRowY);
+    Tap(kButtonsX, kAdvertButtonY);
     EXPECT_TRUE(advert->IsOpen()) << "the game hears the player again";
 }
 } // namespace
