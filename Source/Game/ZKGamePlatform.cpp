@@ -58,6 +58,8 @@ struct Wiring
     bool storeAsked = false;
     bool updateShown = false;
     bool advertRunning = false;
+    // The scene whose beginning was last seen (only compared, never used).
+    const void* begunScene = nullptr;
 };
 
 Wiring& W()
@@ -73,25 +75,13 @@ void Grant(const ZKCashItemGrant& grant, std::function<void(const ZKCashItemResu
                                  grant.signature, grant.purchaseData,
                                  [grant, done](const ZKRequestRecordPtr& record)
                                  {
-                                     ZKCashItemResult result;
-                                     result.shopId = grant.shopId;
-                                     result.shopItemId = grant.shopItemId;
-                                     const auto* r = ZKRecordAs<ZKBuyCashItemResponse>(record);
-                                     result.ok = r && r->IsSuccess;
-                                     if (r && r->Reward)
-                                         result.goldAdded = r->Reward->GoldChange;
-                                     if (r)
-                                     {
-                                         // A premium ticket's purchase shows its first day's reward.
-                                         result.reward = r->PremiumTicketReward ? r->PremiumTicketReward : r->Reward;
-                                         result.firstOnceBuy = r->IsFirstOnceBuy;
-                                     }
                                      if (done)
-                                         done(result);
+                                         done(ZKGamePlatform::GrantResultOf(grant, record.get()));
                                  });
 }
 
-// At the foot of the home, over the lobby's tab bar.
+// On the home's right, under the settings button, where no room decoration
+// stands (the floor's sign is at the foot of the room).
 void ShowButtons(bool show)
 {
     Wiring& w = W();
@@ -100,16 +90,16 @@ void ShowButtons(bool show)
         ZKUIRoot* ui = ZKUIRoot::Instance();
         if (!ui || !ui->FieldUIParent())
             return;
-        engine::Object* row = B::Child(*ui->FieldUIParent(), "PlatformButtons", {0, -458, 0});
+        engine::Object* row = B::Child(*ui->FieldUIParent(), "PlatformButtons", {250, -70, 0});
         const auto words = [](engine::ui::Sprite* button, uint32_t textId, std::string text)
         {
             if (engine::Object* label = button->GetObject().FindChild("Label"))
                 ZKUITextTranslation::Attach(label->GetComponent<engine::ui::Label>(), textId, std::move(text));
         };
-        words(B::AddTextButton(*row, "Button_AdvertGold", "UI_Button_Green", {300, 84}, {-160, 0, 0},
-                               "Advert: +50 gold", 30, &ZKGamePlatform::PressAdvertButton),
+        words(B::AddTextButton(*row, "Button_AdvertGold", "UI_Button_Green", {190, 96}, {0, 52, 0},
+                               "Advert: +50 gold", 28, &ZKGamePlatform::PressAdvertButton),
               900611, "Advert: +50 gold");
-        words(B::AddTextButton(*row, "Button_GoldPack", "UI_Button_Blue", {300, 84}, {160, 0, 0}, "Gold pack", 30,
+        words(B::AddTextButton(*row, "Button_GoldPack", "UI_Button_Blue", {190, 96}, {0, -52, 0}, "Gold pack", 28,
                                &ZKGamePlatform::PressGoldPackButton),
               900612, "Gold pack");
         w.buttons = row;
@@ -140,6 +130,31 @@ void InitStoreIfNeeded()
         });
 }
 } // namespace
+
+ZKCashItemResult ZKGamePlatform::GrantResultOf(const ZKCashItemGrant& grant, const ZKRequestRecord* record)
+{
+    ZKCashItemResult result;
+    result.shopId = grant.shopId;
+    result.shopItemId = grant.shopItemId;
+    if (!record)
+    {
+        result.reason = ZKPurchaseFailReason::NetworkOffline;
+        return result;
+    }
+    const auto* r = ZKRecordAs<ZKBuyCashItemResponse>(record);
+    if (!r)
+        return result; // not the grant's answer: a server fault
+    result.ok = r->IsSuccess;
+    result.reason = r->ErrorCode;
+    if (!result.ok)
+        return result;
+    if (r->Reward)
+        result.goldAdded = r->Reward->GoldChange;
+    // A premium ticket's purchase shows its first day's reward.
+    result.reward = r->PremiumTicketReward ? r->PremiumTicketReward : r->Reward;
+    result.firstOnceBuy = r->IsFirstOnceBuy;
+    return result;
+}
 
 unsigned ZKGamePlatform::GoldPackItem()
 {
@@ -212,6 +227,14 @@ void ZKGamePlatform::Update()
             });
     }
     const auto* scenes = ZKSingleton<ZKSceneFrameworkManager>::Instance();
+    // A play or the field beginning loads the advert its buttons may ask for.
+    if (scenes && !scenes->IsLoading() && scenes->CurrentFramework() != w.begunScene)
+    {
+        w.begunScene = scenes->CurrentFramework();
+        const ZKSceneType type = scenes->CurrentSceneType();
+        if (type == ZKSceneType::InField || type == ZKSceneType::InGame || type == ZKSceneType::InGameTripeaks)
+            ZKRewardAdsLogic::PreloadRewardAd();
+    }
     const bool inField = scenes && !scenes->IsLoading() && scenes->CurrentSceneType() == ZKSceneType::InField;
     ShowButtons(inField);
     if (!inField)

@@ -7,6 +7,10 @@
 // carries the two buttons that use them until the shops and reward buttons
 // exist: "Watch an advert" (+50 gold) and "Gold pack" (the first in-app
 // gold item, bought through the test store's sheet).
+struct ZKCashItemGrant;
+struct ZKCashItemResult;
+class ZKRequestRecord;
+
 namespace ZKGamePlatform
 {
 inline constexpr int AdvertGold = 50;
@@ -17,4 +21,7 @@ void PressAdvertButton();
 void PressGoldPackButton();
 // The in-app item the gold-pack button buys; 0 when the tables have none.
 unsigned GoldPackItem();
+// The grant request's answer for the purchase manager; no answer reads as
+// the network's failure, so the purchase is tried again.
+ZKCashItemResult GrantResultOf(const ZKCashItemGrant& grant, const ZKRequestRecord* record);
 } // namespace ZKGamePlatform

@@ -193,6 +193,15 @@ Wiring& Wired()
     return wiring;
 }
 
+// The rank boards go through the game's bridge, set on the backend running
+// now: a restart may have replaced it since the frame's platform step.
+ZKBackendBridge& BridgeOnTheRunningBackend()
+{
+    ZKBackendBridge& bridge = ZKBackendBridge::Get();
+    bridge.SetBackend(Wired().proxy.Backend());
+    return bridge;
+}
+
 // The signed-in account's id, as the analytics events name it; empty offline.
 std::string AuthID()
 {
@@ -414,8 +423,10 @@ ZKRankContentsManager::Store RankStore(bool pvp)
         Wiring& w = Wired();
         if (!ZKGameRequestBoot::IsSignedIn() || !w.proxy.Backend())
             return done(true, {});
-        w.proxy.Backend()->ReadRankLines(
-            board, season,
+        ZKBackendBridge& bridge = BridgeOnTheRunningBackend();
+        auto read = board == "pvp" ? &ZKBackendBridge::GetPvpRankValue : &ZKBackendBridge::GetMergeMatchRankValue;
+        (bridge.*read)(
+            season,
             [done = std::move(done), generation = w.backendGeneration](bool ok,
                                                                          const std::vector<ZKBackendRankLine>& lines)
             {
@@ -1057,13 +1068,11 @@ void ZKGameRequestBoot::SendRankScore(const std::string& board, int32_t season, 
         shown.Region.clear();
     shown.Wins = std::clamp(shown.Wins, 0, ZKBackendStore::MaxRankGames);
     shown.Losses = std::clamp(shown.Losses, 0, ZKBackendStore::MaxRankGames);
-    w.proxy.Backend()->WriteRankLine(board, std::max(season, 0), score, shown,
-                                      [board](bool ok)
-                                      {
-                                          if (!ok)
-                                              engine::Log::Warning("Backend: the " + board +
-                                                                   " rank score was not written");
-                                      });
+    ZKBackendBridge& bridge = BridgeOnTheRunningBackend();
+    if (board == "pvp")
+        bridge.SetPvpRankValue(season, score, shown);
+    else
+        bridge.SetMergeMatchRankValue(season, score, shown);
 }
 
 void ZKGameRequestBoot::SetRankScoreSenders(MergeMatchRankScoreSender mergeMatch, PvpRankScoreSender pvp)

@@ -72,12 +72,13 @@ void SelectTab(ZKFieldContentsType tab)
     ZKMessageSender::SendAndFlush(message);
 }
 
-void SignInNotice(const ZKLobbyState& state)
+// Signed in from the notice, the player goes on to the mode's tab.
+void SignInNotice(const ZKLobbyState& state, ZKFieldContentsType tab)
 {
     char level[16];
     std::snprintf(level, sizeof level, "%04d", static_cast<int>(state.BestClearLevel()));
     ZKAnalytics::LogEvent("chk_ShowPlayGameLogin", {{"BestClearLevel", level}});
-    Open(ZKLobbyPopup::GameCenterLoginAlarm);
+    Open(ZKLobbyPopup::GameCenterLoginAlarm, nullptr, static_cast<int32_t>(tab));
 }
 } // namespace
 
@@ -254,11 +255,14 @@ void ZKLeftBarRules::Press(B button, ZKLobbyState& s, std::function<void()> refr
     case B::PVP:
     case B::MergeMatch:
         // Without the game service's id the modes cannot rank the player.
+    {
+        const ZKFieldContentsType tab = button == B::PVP ? ZKFieldContentsType::Pvp : ZKFieldContentsType::MergeMatch;
         if (s.PlayGameID().empty())
-            SignInNotice(s);
+            SignInNotice(s, tab);
         else
-            SelectTab(button == B::PVP ? ZKFieldContentsType::Pvp : ZKFieldContentsType::MergeMatch);
+            SelectTab(tab);
         return;
+    }
     case B::Mail: Open(ZKLobbyPopup::Mail, onClosed); return;
     case B::MusicPlay: Open(ZKLobbyPopup::MusicPlayReward, onClosed); return;
     case B::MusicList: Open(ZKLobbyPopup::MusicList); return;

@@ -34,6 +34,7 @@
 #include "ZKPopup_TicketRefill.h"
 #include "ZKPopup_MiniGameOpen.h"
 #include "ZKPopup_AdsBuyInduce.h"
+#include "ZKPopup_GameCenterLoginAlarm.h"
 #include "ZKPopup_WatermeloneShop.h"
 #include "ZKPopup_WeaponGotcha.h"
 #include "ZKPopupPuzzleContentsEnter.h"
@@ -222,6 +223,15 @@ public:
         case ZKLobbyPopup::ReturningUserReward:
             ZKPopupOpener::OpenBeginUserReward(call.Popup == ZKLobbyPopup::ReturningUserReward, rewarded);
             return shown(ZKPopupType::BeginUserReward);
+        // The ranked modes need the game service; signed in, the player goes on to the mode.
+        case ZKLobbyPopup::GameCenterLoginAlarm:
+            return *armed = ZKPopup_GameCenterLoginAlarm::Open(
+                       [tab = call.Value]
+                       {
+                           auto message = std::make_shared<ZKSelectFieldContentsMessage>();
+                           message->Contents = static_cast<ZKFieldContentsType>(tab);
+                           ZKMessageSender::SendAndFlush(message);
+                       });
         default: return false;
         }
     }

@@ -108,6 +108,10 @@ void ZKAdsObject::Update(float delta)
     Flush();
     if (!m_watching)
         return;
+    // An advert still playing has answered; the watch is for a show that
+    // went silent, so it counts only the time nothing is on screen.
+    if (DoIsShowing())
+        return;
     m_watchRemaining -= delta;
     if (m_watchRemaining > 0)
         return;
@@ -192,6 +196,12 @@ void ZKAds_House::DoDestroy()
     m_loaded = false;
     if (ZKHouseAdvertPresenter* p = Presenter() ? Presenter()() : nullptr; p && p->IsOpen())
         p->Close();
+}
+
+bool ZKAds_House::DoIsShowing() const
+{
+    const ZKHouseAdvertPresenter* p = Presenter() ? Presenter()() : nullptr;
+    return p && p->IsOpen();
 }
 
 void ZKAds_House::DoShow()

@@ -75,6 +75,8 @@ protected:
     virtual void DoRelease() = 0;
     virtual void DoInitialize() {}
     virtual bool DoIsLoaded() const = 0;
+    // The advert is on screen and playing; the finish watch waits for it.
+    virtual bool DoIsShowing() const { return false; }
 
 private:
     void Flush();
@@ -122,6 +124,7 @@ protected:
     void DoShow() override;
     void DoRelease() override { DoDestroy(); }
     bool DoIsLoaded() const override { return m_loaded; }
+    bool DoIsShowing() const override;
 
 private:
     void Forget();

@@ -86,11 +86,11 @@ void ZKBackendBridge::ReadRank(const char* board, int32_t season, RankCallback c
                              });
 }
 
-void ZKBackendBridge::WriteRank(const char* board, int32_t season, int64_t score)
+void ZKBackendBridge::WriteRank(const char* board, int32_t season, int64_t score, const ZKBackendRankLook& look)
 {
     if (season < 1 || !IsSignin())
         return;
-    m_backend->WriteRankScore(board, season, score,
+    m_backend->WriteRankLine(board, season, score, look,
                               [board = std::string(board)](bool ok)
                               {
                                   if (!ok)
@@ -108,14 +108,14 @@ void ZKBackendBridge::GetMergeMatchRankValue(int32_t season, RankCallback callba
     ReadRank("mergematch", season, std::move(callback));
 }
 
-void ZKBackendBridge::SetPvpRankValue(int32_t season, int64_t score)
+void ZKBackendBridge::SetPvpRankValue(int32_t season, int64_t score, const ZKBackendRankLook& look)
 {
-    WriteRank("pvp", season, score);
+    WriteRank("pvp", season, score, look);
 }
 
-void ZKBackendBridge::SetMergeMatchRankValue(int32_t season, int64_t score)
+void ZKBackendBridge::SetMergeMatchRankValue(int32_t season, int64_t score, const ZKBackendRankLook& look)
 {
-    WriteRank("mergematch", season, score);
+    WriteRank("mergematch", season, score, look);
 }
 
 int64_t ZKBackendBridge::GetRemoteValue(std::string_view key) const

@@ -59,8 +59,9 @@ public:
     using RankCallback = ZKUserAuthBackend::RankLinesCallback;
     void GetPvpRankValue(int32_t season, RankCallback callback);
     void GetMergeMatchRankValue(int32_t season, RankCallback callback);
-    void SetPvpRankValue(int32_t season, int64_t score);
-    void SetMergeMatchRankValue(int32_t season, int64_t score);
+    // The line shows the look (name, best number; for PvP region and games).
+    void SetPvpRankValue(int32_t season, int64_t score, const ZKBackendRankLook& look = {});
+    void SetMergeMatchRankValue(int32_t season, int64_t score, const ZKBackendRankLook& look = {});
 
     // Every key of RemoteTable in order, then arms the one store-version
     // request of this load.
@@ -92,7 +93,7 @@ public:
 
 private:
     void ReadRank(const char* board, int32_t season, RankCallback callback);
-    void WriteRank(const char* board, int32_t season, int64_t score);
+    void WriteRank(const char* board, int32_t season, int64_t score, const ZKBackendRankLook& look);
 
     ZKUserAuthBackend* m_backend = nullptr;
     std::vector<int64_t> m_values; // by RemoteTable's order

@@ -40,6 +40,8 @@ std::string_view ZKPurchaseFailReasonName(ZKPurchaseFailReason reason)
         return "AlreadyBuyOnceShopItem";
     case ZKPurchaseFailReason::FailOperation:
         return "FailOperation";
+    case ZKPurchaseFailReason::SaveFailed:
+        return "SaveFailed";
     }
     return "FailOperation";
 }
@@ -349,7 +351,9 @@ void ZKIAPManager::OnBuyCashItemResult(const ZKStorePurchase& purchase, const ZK
     if (m_ledger.Read && m_ledger.Read() == purchase.transactionId)
         WriteLedger({});
     const ZKPurchaseFailReason r = result.reason;
-    if (r != ZKPurchaseFailReason::NetworkOffline && r != ZKPurchaseFailReason::ConnectTimeOut)
+    // The network or a full disk: the purchase stays open for a later start.
+    if (r != ZKPurchaseFailReason::NetworkOffline && r != ZKPurchaseFailReason::ConnectTimeOut &&
+        r != ZKPurchaseFailReason::SaveFailed)
     {
         // The third failure since the last completed purchase closes it,
         // unpaid: a purchase that can never be granted must not come back forever.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ZKRequestShared.h"
+#include "ZKShopRecords.h"
 #include "ZKTestStore.h"
 #include "ZKUIGoldShopItemObject.h"
 
@@ -20,15 +21,8 @@ enum class ZKStoreType : int32_t
     Editor = 2,
 };
 
-enum class ZKPurchaseFailReason : int32_t
-{
-    NetworkOffline = 0,
-    ConnectTimeOut = 1,
-    NotExistProductItem = 2,
-    GameServerDataError = 6,
-    AlreadyBuyOnceShopItem = 7,
-    FailOperation = 8,
-};
+// Why a purchase was not granted: the grant request's answer carries it.
+using ZKPurchaseFailReason = ZKBuyCashItemResponse::Error;
 std::string_view ZKPurchaseFailReasonName(ZKPurchaseFailReason reason);
 
 class ZKStoreHelper final

@@ -213,9 +213,8 @@ void InstallStoreAndAds()
         [](const std::string& failure, std::function<void(bool)> answer)
         {
             ZKUIGlobalError::Show(ZKPlatformText(ZKRewardAdsLogic::FailedToastText, "Advert"),
-                                  ZKPlatformText(1189376, "No advert could be loaded.") + "\n\n[" +
-                                      ZKPlatformText(635650, "Error") + " : " + failure + "]\n\nTry again?",
-                                  ZKUIGlobalError::ButtonType::YesNo, false, std::move(answer));
+                                  ZKPlatformBoot::AdsRetryMessage(failure), ZKUIGlobalError::ButtonType::YesNo, false,
+                                  std::move(answer));
         });
     s.ads->InitAdmobMediation();
 
@@ -295,6 +294,12 @@ void ZKPlatformBoot::SetGrant(Grant grant)
     S().grant = std::move(grant);
     if (S().purchases)
         S().purchases->SetGrant(S().grant);
+}
+
+std::string ZKPlatformBoot::AdsRetryMessage(const std::string& failure)
+{
+    return ZKPlatformText(1189376, "No advert could be loaded. Try again?") + "\n\n[" +
+           ZKPlatformText(635650, "Error") + " : " + (failure.empty() ? "unknown error" : failure) + "]";
 }
 
 ZKTestStore* ZKPlatformBoot::Store()

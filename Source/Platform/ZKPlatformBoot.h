@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <string>
 
 class ZKTestStore;
 struct ZKCashItemGrant;
@@ -24,4 +25,7 @@ ZKTestStore* Store();
 // The background and the return, as the window's pause reports them.
 void OnBackground();
 void OnForeground();
+// The offline advert's retry question: the words, a blank line, then the
+// client's failure in brackets ("{0}\n\n[{1} : {2}]").
+std::string AdsRetryMessage(const std::string& failure);
 } // namespace ZKPlatformBoot

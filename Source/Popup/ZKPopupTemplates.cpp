@@ -1,5 +1,7 @@
 #include "ZKPopupTemplates.h"
 
+#include "ZKPopup_GameCenterLoginAlarm.h"
+
 #include "ZKPopup_AlbumDecoComplete.h"
 #include "ZKPopup_AppEvaluateRequest.h"
 #include "ZKPopup_BugFixReward.h"
@@ -122,4 +124,6 @@ void ZKPopupTemplates::Register(engine::TemplateLibrary& library)
     ZKPopup_AdsBuyInduce::RegisterTemplate(library);
     // What a consume item does, before its first use in a play.
     ZKPopup_ConsumeItemExplain::RegisterTemplate(library);
+    // The game-service sign-in notice of the ranked modes.
+    ZKPopup_GameCenterLoginAlarm::RegisterTemplate(library);
 }

@@ -22,24 +22,16 @@ using P = ZKPopup_AuthLogin;
 void Build(Object& root)
 {
     auto* popup = root.AddComponent<P>();
-    Object& panel = PB::Panel(root, {600, 560});
-    ZKUITextTranslation::Attach(PB::Caption(panel, "Label_Title", 44, {540, 60}, {0, 210, 0}), P::Texts::Title,
-                                "Sign in");
-    Object* google = B::Child(panel, "Group_Google");
-    ZKUITextTranslation::Attach(PB::Caption(*google, "Label_Body", 30, {520, 160}, {0, 60, 0}),
-                                P::Texts::BodyGoogle, "Sign in with your Google account to keep your progress safe.");
-    Object* apple = B::Child(panel, "Group_Apple", {}, false);
-    ZKUITextTranslation::Attach(PB::Caption(*apple, "Label_Body", 30, {520, 160}, {0, 60, 0}), P::Texts::BodyApple,
-                                "Sign in with your Apple account to keep your progress safe.");
-    popup->m_GoogleGroup = google;
-    popup->m_AppleGroup = apple;
-    for (auto [name, sprite, x, id, words, handler] :
-         {std::tuple{"Button_Enter", "UI_Button_Green", -130.0f, P::Texts::Enter, "Sign in", &P::OnClickEnter},
-          std::tuple{"Button_Close", "UI_Button_Grey", 130.0f, P::Texts::Later, "Later", &P::OnClickClose}})
-    {
-        Object* button = PB::TextButton(panel, name, sprite, {x, -170, 0}, words, PB::On(popup, handler));
-        ZKUITextTranslation::Attach(button->FindChild("Label")->GetComponent<engine::ui::Label>(), id, words);
-    }
+    const P::Groups groups = P::BuildLook(
+        root,
+        {{P::Texts::Title, "Sign in"},
+         {P::Texts::BodyGoogle, "Sign in with your Google account to keep your progress safe."},
+         {P::Texts::BodyApple, "Sign in with your Apple account to keep your progress safe."},
+         {P::Texts::Enter, "Sign in"},
+         {P::Texts::Later, "Later"}},
+        PB::On(popup, &P::OnClickEnter), PB::On(popup, &P::OnClickClose));
+    popup->m_GoogleGroup = groups.google;
+    popup->m_AppleGroup = groups.apple;
 }
 } // namespace
 
@@ -82,12 +74,42 @@ bool ZKPopup_AuthLogin::OnShow(ZKPopupArgs&)
     return true;
 }
 
-void ZKPopup_AuthLogin::UpdateUIState()
+ZKPopup_AuthLogin::Groups ZKPopup_AuthLogin::BuildLook(Object& root, const Look& look, std::function<void()> onEnter,
+                                                        std::function<void()> onLater)
+{
+    Object& panel = PB::Panel(root, {600, 560});
+    ZKUITextTranslation::Attach(PB::Caption(panel, "Label_Title", 44, {540, 60}, {0, 210, 0}), look.title.first,
+                                look.title.second);
+    Groups groups;
+    groups.google = B::Child(panel, "Group_Google");
+    ZKUITextTranslation::Attach(PB::Caption(*groups.google, "Label_Body", 30, {520, 200}, {0, 50, 0}),
+                                look.google.first, look.google.second);
+    groups.apple = B::Child(panel, "Group_Apple", {}, false);
+    ZKUITextTranslation::Attach(PB::Caption(*groups.apple, "Label_Body", 30, {520, 200}, {0, 50, 0}),
+                                look.apple.first, look.apple.second);
+    for (auto [name, sprite, x, text, handler] :
+         {std::tuple{"Button_Enter", "UI_Button_Green", -130.0f, look.enter, std::move(onEnter)},
+          std::tuple{"Button_Close", "UI_Button_Grey", 130.0f, look.later, std::move(onLater)}})
+    {
+        Object* button = PB::TextButton(panel, name, sprite, {x, -170, 0}, text.second, std::move(handler));
+        ZKUITextTranslation::Attach(button->FindChild("Label")->GetComponent<engine::ui::Label>(), text.first,
+                                    text.second);
+    }
+    return groups;
+}
+
+void ZKPopup_AuthLogin::ShowGroupOfSignInKind(const engine::Handle<engine::Object>& google,
+                                              const engine::Handle<engine::Object>& apple)
 {
     const ZKSettingServices& s = ZKSettingServices::Get();
-    const bool apple = s.AuthType && s.AuthType() == ZKSettingServices::AppleAuth;
-    PB::SetShown(m_GoogleGroup, !apple);
-    PB::SetShown(m_AppleGroup, apple);
+    const bool isApple = s.AuthType && s.AuthType() == ZKSettingServices::AppleAuth;
+    PB::SetShown(google, !isApple);
+    PB::SetShown(apple, isApple);
+}
+
+void ZKPopup_AuthLogin::UpdateUIState()
+{
+    ShowGroupOfSignInKind(m_GoogleGroup, m_AppleGroup);
 }
 
 void ZKPopup_AuthLogin::OnClickEnter()

@@ -5,7 +5,9 @@
 #include "engine/Handle.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <utility>
 
 namespace engine
 {
@@ -39,6 +41,23 @@ public:
     // The toasts of a sign-in's answer, the settings' too.
     static void ShowSignInFailure(const std::string& message);
     static void ShowSignInSuccess();
+
+    // The look the sign-in popups share: a title, the body in a Google and an
+    // Apple group (one shown, by the sign-in kind), and the enter and later
+    // buttons. Each text is a row id and its fallback.
+    struct Look
+    {
+        std::pair<uint32_t, const char*> title, google, apple, enter, later;
+    };
+    struct Groups
+    {
+        engine::Object* google = nullptr;
+        engine::Object* apple = nullptr;
+    };
+    static Groups BuildLook(engine::Object& root, const Look& look, std::function<void()> onEnter,
+                            std::function<void()> onLater);
+    static void ShowGroupOfSignInKind(const engine::Handle<engine::Object>& google,
+                                      const engine::Handle<engine::Object>& apple);
 
     void OnClickEnter();
     void OnClickClose() { Close(); }

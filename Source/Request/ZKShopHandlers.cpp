@@ -42,11 +42,13 @@ void BuyHeart(ZKRequestFrame<Kind::BuyHeart>& frame, ZKIShopRules& rules)
 
 // The store has charged for it: try the write even while an earlier full
 // disk holds the others back, so the purchase is on the file as soon as there
-// is space; a write that fails again raises the flag again.
-void WriteAtOnce(ZKLocalDataManager& data)
+// is space; a write that fails again raises the flag again. False: the
+// account is not on the file.
+bool WriteAtOnce(ZKLocalDataManager& data)
 {
     data.ClearDiskFull();
     data.WriteNow();
+    return !data.IsAccountDirty();
 }
 
 // The store took the money before this request: the purchase is booked and
@@ -63,8 +65,11 @@ void BuyCashItem(ZKRequestFrame<Kind::BuyCashItem>& frame, ZKIShopRules& rules)
     {
         // Without its row nothing says what was bought: nothing is paid.
         engine::Log::Error("BuyCashItem refused: no store entry " + std::to_string(q.ItemUID));
-        return frame.Refuse();
+        return frame.Refuse(ZKBuyCashItemResponse::Error::NotExistProductItem);
     }
+    // Goods the file does not hold are not granted: the store keeps the
+    // purchase open and hands it over again.
+    const ZKLocalData_Account unpaid = data.Account;
     if (row->ItemBuyType == ZKItemBuyType::Once && user.OnlyonePurchase01 != 1)
     {
         user.OnlyonePurchase01 = 1;
@@ -104,7 +109,14 @@ void BuyCashItem(ZKRequestFrame<Kind::BuyCashItem>& frame, ZKIShopRules& rules)
     r.ProductID = q.ProductID;
     rules.AddPurchaseCount();
     data.MarkAccountDirty();
-    WriteAtOnce(data);
+    if (WriteAtOnce(data))
+        return;
+    engine::Log::Error("BuyCashItem refused: the purchase could not be saved; the store keeps it for later");
+    data.Account = unpaid;
+    r.Reward.reset();
+    r.PremiumTicketReward.reset();
+    r.IsFirstOnceBuy = false;
+    frame.Refuse(ZKBuyCashItemResponse::Error::SaveFailed);
 }
 
 void RestoreCashItem(ZKRequestFrame<Kind::RestoreCashItem>& frame)

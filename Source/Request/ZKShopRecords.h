@@ -111,6 +111,21 @@ ZK_RECORD(ZKBuyCashItemRequest)
 };
 ZK_RECORD(ZKBuyCashItemResponse)
 {
+    // Why a purchase was not granted; the first two and SaveFailed are worth
+    // another try later, the others are not. A refusal from nobody answering
+    // reads as NetworkOffline.
+    enum class Error : int32_t
+    {
+        NetworkOffline = 0,
+        ConnectTimeOut = 1,
+        NotExistProductItem = 2,
+        GameServerDataError = 6,
+        AlreadyBuyOnceShopItem = 7,
+        FailOperation = 8,
+        // The goods could not be written to the device.
+        SaveFailed = 9,
+    };
+    Error ErrorCode = Error{};
     uint32_t ProductUID = 0;
     uint32_t ItemUID = 0;
     std::string ProductID;

@@ -3,6 +3,7 @@
 #include "ZKPlatformTestSupport.h"
 
 #include "ZKAdsManager.h"
+#include "ZKPlatformBoot.h"
 #include "ZKRewardAdsLogic.h"
 #include "ZKTrackerFacade.h"
 
@@ -192,6 +193,34 @@ TEST_F(PlatformAds, AShowThatNeverAnswersEndsAtTheFinishWatchAndGrantsNothing)
     EXPECT_EQ(toasts, std::vector<uint32_t>{ZKRewardAdsLogic::FailedToastText});
 }
 
+TEST_F(PlatformAds, AnAdvertLongerThanTheFinishWatchStillPaysWhenItEnds)
+{
+    // The longest advert the setting allows outlasts the watch; the watch
+    // must not end an advert that is still on screen.
+    ZKPlatformSwitches::Get().AdvertSeconds = 60.0f;
+    Ready();
+    Ask();
+    ASSERT_TRUE(window.opened);
+    Frames(50, 1.0f);
+    EXPECT_TRUE(answers.empty()) << "the advert is still playing";
+    EXPECT_EQ(events->Count("dev_ADFinishInCoroutine"), 0u);
+    window.PlayToEnd();
+    Frames(3);
+    EXPECT_EQ(answers, std::vector<bool>{true});
+    EXPECT_TRUE(toasts.empty());
+
+    // A window that went away without a word still ends at the watch.
+    Ask();
+    ASSERT_TRUE(window.opened);
+    Frames(10, 1.0f);
+    window.opened = false;
+    Frames(34, 1.0f);
+    EXPECT_EQ(answers.size(), 1u);
+    Frames(3, 1.0f);
+    EXPECT_EQ(answers, (std::vector<bool>{true, false}));
+    EXPECT_EQ(events->Count("dev_ADFinishInCoroutine"), 1u);
+}
+
 TEST_F(PlatformAds, AShowFailureAnswersNoAndTheSlotLoadsAgainBehindTheScenes)
 {
     Ready();
@@ -314,6 +343,14 @@ TEST_F(PlatformAds, OfflineALoadThatNeverAnswersTimesOutAfterTwentySecondsAndNoA
     Frames(1);
     EXPECT_EQ(answers, std::vector<bool>{false});
     EXPECT_FALSE(ads.IsWaiting());
+}
+
+// The question keeps its blank line before the bracketed failure; the box
+// draws it as an empty line.
+TEST_F(PlatformAds, TheRetryQuestionIsTheWordsABlankLineAndTheFailureInBrackets)
+{
+    EXPECT_EQ(ZKPlatformBoot::AdsRetryMessage("timeout"), "No advert could be loaded. Try again?\n\n[Error : timeout]");
+    EXPECT_EQ(ZKPlatformBoot::AdsRetryMessage(""), "No advert could be loaded. Try again?\n\n[Error : unknown error]");
 }
 
 TEST_F(PlatformAds, SlotEdges)

@@ -247,9 +247,13 @@ TEST_F(PlatformVersion, TheBridgeLoadsItsRemoteValuesFromTheBackendAndWritesOnly
     DrainUntil([&] { return read; });
 
     // The player's rank score is written to the season and read by the others.
+    ZKBackendRankLook pvpLook("Mina");
+    pvpLook.Region = "KR";
+    pvpLook.Wins = 4;
+    pvpLook.Losses = 1;
     bridge.SetPvpRankValue(0, 50);
-    bridge.SetPvpRankValue(3, 1500);
-    bridge.SetMergeMatchRankValue(3, 70);
+    bridge.SetPvpRankValue(3, 1500, pvpLook);
+    bridge.SetMergeMatchRankValue(3, 70, {"Mina", 9});
     DrainUntil(
         [&]
         {
@@ -261,10 +265,14 @@ TEST_F(PlatformVersion, TheBridgeLoadsItsRemoteValuesFromTheBackendAndWritesOnly
         const auto& pvp = cloud->RankLines[std::make_pair(std::string("pvp"), 3)];
         ASSERT_EQ(pvp.size(), 1u);
         EXPECT_EQ(pvp.begin()->second.Score, 1500);
+        EXPECT_EQ(pvp.begin()->second.Name, "Mina") << "the line shows its player";
+        EXPECT_EQ(pvp.begin()->second.Region, "KR");
+        EXPECT_EQ(pvp.begin()->second.Wins, 4);
         EXPECT_EQ(cloud->RankLines.count(std::make_pair(std::string("pvp"), 0)), 0u) << "season 0 is none";
         const auto& mergeMatch = cloud->RankLines[std::make_pair(std::string("mergematch"), 3)];
         ASSERT_EQ(mergeMatch.size(), 1u);
         EXPECT_EQ(mergeMatch.begin()->second.Score, 70);
+        EXPECT_EQ(mergeMatch.begin()->second.Best, 9);
     }
     std::optional<bool> rankRead;
     bridge.GetPvpRankValue(0, [&](bool ok, const std::vector<ZKBackendRankLine>&) { rankRead = ok; });

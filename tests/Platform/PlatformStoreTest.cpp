@@ -3,7 +3,7 @@
 #include "ZKPlatformTestSupport.h"
 
 #include "ZKAnalyticsCatalogue.h"
-
+#include "ZKGamePlatform.h"
 #include "ZKInAppPurchase.h"
 #include "ZKLocalData_Account.h"
 #include "ZKSaveJson.h"
@@ -186,21 +186,33 @@ TEST_F(PlatformStore, APurchaseLeftOpenIsGrantedOnceAtTheNextStart)
     {
         const char* what;
         Fault fault;
-        bool offlineGrant; // the grant request fails for the network
+        bool refusedGrant; // the grant request fails for a passing reason
+        ZKPurchaseFailReason reason = ZKPurchaseFailReason::NetworkOffline;
     };
     for (const Case c : {Case{"the store holds the payment", Fault::Pending, false},
-                         Case{"the grant could not reach the game", Fault::None, true}})
+                         Case{"the grant could not reach the game", Fault::None, true},
+                         Case{"the grant timed out", Fault::None, true, ZKPurchaseFailReason::ConnectTimeOut},
+                         Case{"the goods could not be saved", Fault::None, true, ZKPurchaseFailReason::SaveFailed}})
     {
         SCOPED_TRACE(c.what);
         grants.clear();
         granted.clear();
         ZKPlatformSwitches::Get().Store = c.fault;
-        refuseGrants = c.offlineGrant;
-        refuseWith = ZKPurchaseFailReason::NetworkOffline;
-        Buy(GoldPack, true);
-        EXPECT_TRUE(granted.empty());
-        ASSERT_EQ(store->GetOpenPurchases().size(), 1u) << "kept open on the file";
-        EXPECT_EQ(FailCount(), 0) << "a network failure is not counted";
+        refuseGrants = c.refusedGrant;
+        refuseWith = c.reason;
+        // A refused grant is tried at three starts: a passing failure never
+        // closes it unpaid.
+        for (int attempt = 0; attempt < (c.refusedGrant ? 3 : 1); ++attempt)
+        {
+            if (attempt == 0)
+                Buy(GoldPack, true);
+            else
+                Start();
+            Frames(3);
+            EXPECT_TRUE(granted.empty());
+            ASSERT_EQ(store->GetOpenPurchases().size(), 1u) << "kept open on the file";
+            EXPECT_EQ(FailCount(), 0) << "a passing failure is not counted";
+        }
 
         ZKPlatformSwitches::Get().Store = Fault::None;
         refuseGrants = false;
@@ -390,6 +402,50 @@ TEST_F(PlatformStore, PurchasesArriveTogetherAndAreGrantedOneAfterTheOther)
     Buy(99999, std::nullopt);
     EXPECT_EQ(failures.back(), "NotExistProductItem");
     EXPECT_EQ(Param(*Last("dev_ByProductFailed"), "FailedText"), "NotExistProductItem");
+}
+
+// The grant request's answer, as the purchase manager hears it: why it was
+// refused decides whether the purchase is tried again.
+TEST(PlatformGrantAnswer, TheRequestsReasonReachesThePurchaseManager)
+{
+    using E = ZKBuyCashItemResponse::Error;
+    const auto answer = [](bool success, E error)
+    {
+        auto r = std::make_shared<ZKBuyCashItemResponse>();
+        r->IsSuccess = success;
+        r->ErrorCode = error;
+        r->Reward = std::make_shared<ZKRewardResult>();
+        r->Reward->GoldChange = success ? 300 : 0;
+        return r;
+    };
+    const struct
+    {
+        const char* what;
+        ZKRequestRecordPtr record;
+        bool ok;
+        ZKPurchaseFailReason reason;
+    } cases[] = {
+        {"granted", answer(true, E{}), true, ZKPurchaseFailReason::NetworkOffline},
+        {"nothing answered", nullptr, false, ZKPurchaseFailReason::NetworkOffline},
+        {"the goods were not saved", answer(false, E::SaveFailed), false, ZKPurchaseFailReason::SaveFailed},
+        {"no such product", answer(false, E::NotExistProductItem), false, ZKPurchaseFailReason::NotExistProductItem},
+        {"another kind's answer", std::make_shared<ZKBuyHeartResponse>(), false,
+         ZKPurchaseFailReason::GameServerDataError},
+    };
+    ZKCashItemGrant grant;
+    grant.shopId = 4001;
+    grant.shopItemId = 40011;
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        const ZKCashItemResult result = ZKGamePlatform::GrantResultOf(grant, c.record.get());
+        EXPECT_EQ(result.ok, c.ok);
+        EXPECT_EQ(result.shopItemId, 40011u);
+        if (c.ok)
+            EXPECT_EQ(result.goldAdded, 300);
+        else
+            EXPECT_EQ(result.reason, c.reason);
+    }
 }
 
 TEST_F(PlatformStore, TheReceiptsPartsAreReadOrLeftEmpty)

@@ -2,6 +2,7 @@
 // button plays the house advert and pays its gold; the gold pack is bought
 // through the test store's sheet. The frames are kept in <build>/screens/.
 #include "SdlTestSupport.h"
+#include "ZKAdsManager.h"
 #include "ZKAnalytics.h"
 #include "ZKAppEnvironment.h"
 #include "ZKAppUpdateChecker.h"
@@ -23,7 +24,12 @@
 #include "ZKPlatformBoot.h"
 #include "ZKPlatformSwitches.h"
 #include "ZKPlatformWindows.h"
+#include "ZKLobbyPopups.h"
+#include "ZKLobbySceneFramework.h"
+#include "ZKLobbyServices.h"
+#include "ZKFieldMainLogic.h"
 #include "ZKPopupOpener.h"
+#include "ZKPopup_GameCenterLoginAlarm.h"
 #include "ZKPopup_CashShopResult.h"
 #include "ZKRewardAdsLogic.h"
 #include "ZKStoredPrefs.h"
@@ -50,8 +56,10 @@
 namespace
 {
 constexpr double kFrame = 1.0 / 60.0;
-// The height of the home's advert and gold pack buttons in the window.
-constexpr int kButtonRowY = 1098;
+// The home's advert and gold pack buttons in the window, one above the other.
+constexpr int kButtonsX = 610;
+constexpr int kAdvertButtonY = 658;
+constexpr int kGoldPackButtonY = 762;
 // The gold shop's first offer's buy button.
 constexpr int kFirstOfferBuyX = 560;
 constexpr int kFirstOfferBuyY = 320;
@@ -193,7 +201,7 @@ TEST_F(PlatformWindow, TheAdvertButtonPlaysTheHouseAdvertAndPaysItsGoldOnlyWhenW
     const int32_t before = Gold();
 
     // Closed early: no gold, the toast, and a new advert.
-    Tap(200, kButtonRowY);
+    Tap(kButtonsX, kAdvertButtonY);
     ASSERT_TRUE(advert->IsOpen()) << "the field's advert button opened it";
     Frames([] { return false; }, 60);
     Shoot("platform-house-advert");
@@ -211,7 +219,7 @@ TEST_F(PlatformWindow, TheAdvertButtonPlaysTheHouseAdvertAndPaysItsGoldOnlyWhenW
 
     // Watched to its end: the gold.
     Frames([notice] { return !notice->IsShown(); });
-    Tap(200, kButtonRowY);
+    Tap(kButtonsX, kAdvertButtonY);
     ASSERT_TRUE(advert->IsOpen());
     ASSERT_TRUE(Frames([&] { return !advert->IsOpen(); }, 60 * 8)) << "it ends by itself";
     Frames([] { return false; }, 5);
@@ -224,6 +232,66 @@ TEST_F(PlatformWindow, TheAdvertButtonPlaysTheHouseAdvertAndPaysItsGoldOnlyWhenW
 // The field's gold-pack button opens the gold shop; its first pack is bought
 // through the store's sheet, its result shown, and its gold paid once, also
 // when its buy button is tapped twice in one frame.
+TEST_F(PlatformWindow, APlayBeginningLoadsTheAdvertItsButtonsUse)
+{
+    ZKSceneFrameworkManager* m = StartInField();
+    ASSERT_TRUE(ZKHeadlessBoot::IsInField(m));
+    ZKAdsManager* ads = ZKAdsManager::Instance();
+    ASSERT_NE(ads, nullptr);
+    ASSERT_TRUE(Frames([&] { return ads->IsInitComplete(); }));
+    ads->ClearAndDestroyAd(ZKAdsType::AdMobReward);
+    Frames([] { return false; }, 10);
+    ASSERT_FALSE(ads->IsLoaded(ZKAdsType::AdMobReward)) << "nothing loads it by itself";
+    auto args = std::make_shared<ZKIngameSceneArgs>();
+    args->StageUID = 101;
+    ASSERT_TRUE(m->NextScene(ZKSceneType::InGame, std::move(args)));
+    EXPECT_TRUE(Frames([&] { return InStage(m) && ads->IsLoaded(ZKAdsType::AdMobReward); }))
+        << "the play's beginning loaded a new advert";
+}
+
+// A refused game-service sign-in is asked again from the ranked modes'
+// notice; signed in there, the player goes on to the mode.
+TEST_F(PlatformWindow, TheSignInNoticeOfTheRankedModesSignsInAndGoesOnToTheMode)
+{
+    ZKPlatformSwitches::Get().SignInRefused = true;
+    ZKSceneFrameworkManager* m = StartInField();
+    ASSERT_TRUE(ZKHeadlessBoot::IsInField(m));
+    ZKPlatformSwitches::Get().SignInRefused = true; // the field's start read the preferences again
+    auto* saves = ZKSingleton<ZKLocalDataManager>::Instance();
+    saves->Account.UserData.PlayGameID.clear();
+    ZKLobbyPopupCall call;
+    call.Popup = ZKLobbyPopup::GameCenterLoginAlarm;
+    call.Value = static_cast<int32_t>(ZKFieldContentsType::Pvp);
+    ZKILobbyPopups* popups = ZKLobbyServices::Get().Popups;
+    ASSERT_NE(popups, nullptr);
+    const auto shown = [] { return ZKPopupOpener::IsPopupShown(ZKPopupType::GameCenterLoginAlarm); };
+    const auto notice = [] {
+        return ZKPopupOpener::GetPopup<ZKPopup_GameCenterLoginAlarm>(ZKPopupType::GameCenterLoginAlarm);
+    };
+    ASSERT_TRUE(popups->Open(call)) << "the lobby opens the notice";
+    ASSERT_TRUE(Frames(shown, 60));
+    Frames([] { return false; }, 30);
+    Shoot("platform-game-service-notice");
+
+    // Refused again: the notice is gone, nothing is stored, the tab stays.
+    notice()->OnClickEnter();
+    Frames([] { return false; }, 30);
+    EXPECT_FALSE(shown());
+    EXPECT_TRUE(saves->Account.UserData.PlayGameID.empty());
+
+    ZKPlatformSwitches::Get().SignInRefused = false;
+    ASSERT_TRUE(popups->Open(call));
+    ASSERT_TRUE(Frames(shown, 60));
+    notice()->OnClickEnter();
+    Frames([] { return false; }, 60);
+    EXPECT_FALSE(saves->Account.UserData.PlayGameID.empty()) << "signed in and stored";
+    const auto* lobby = dynamic_cast<const ZKLobbySceneFramework*>(m->CurrentFramework());
+    ASSERT_NE(lobby, nullptr);
+    ASSERT_NE(lobby->GetMainLogic(), nullptr);
+    EXPECT_EQ(lobby->GetMainLogic()->GetSwitcher()->GetCurrentType(), ZKFieldContentsType::Pvp)
+        << "the player went on to the mode";
+}
+
 TEST_F(PlatformWindow, TheGoldPackIsBoughtThroughTheGoldShopAndTheStoresSheetOnce)
 {
     ZKSceneFrameworkManager* m = StartInField();
@@ -237,7 +305,7 @@ TEST_F(PlatformWindow, TheGoldPackIsBoughtThroughTheGoldShopAndTheStoresSheetOnc
     ASSERT_NE(sheet, nullptr);
     const auto shopShown = [] { return ZKPopupOpener::IsPopupShown(ZKPopupType::GoldShop); };
 
-    Tap(520, kButtonRowY);
+    Tap(kButtonsX, kGoldPackButtonY);
     ASSERT_TRUE(Frames(shopShown, 60)) << "the gold-pack button opens the gold shop";
     Frames([] { return false; }, 30);
     Shoot("platform-gold-shop");
@@ -355,28 +423,28 @@ TEST_F(PlatformWindow, TheInputLockIsDrawnKeepsEveryPressAndItsCancelFreesIt)
     Frames([] { return false; }, 30);
 
     ZKPlatformSwitches::Get().Ads = ZKPlatformSwitches::AdFault::NeverAnswers;
-    Tap(200, kButtonRowY);
+    Tap(kButtonsX, kAdvertButtonY);
     Frames([] { return false; }, 60 * 10);
     ASSERT_TRUE(locker->IsDirectLocking()) << "the advert's show holds the screen";
     {
         world.RunFrame(kFrame);
         auto frame = platform->Capture();
         ASSERT_TRUE(frame.ok());
-        for (const auto& [x, y] : {std::pair{360, 640}, std::pair{200, kButtonRowY}, std::pair{100, 200}})
+        for (const auto& [x, y] : {std::pair{360, 640}, std::pair{kButtonsX, kAdvertButtonY}, std::pair{100, 200}})
         {
             const auto c = frame->GetPixel(x, y);
             EXPECT_TRUE(c.r < 8 && c.g < 8 && c.b < 8) << "the advert background is black at " << x << "," << y;
         }
     }
     Shoot("platform-lock-advert");
-    Tap(520, kButtonRowY);
+    Tap(kButtonsX, kGoldPackButtonY);
     EXPECT_FALSE(ZKPopupOpener::IsPopupShown(ZKPopupType::GoldShop)) << "the gold pack under the lock is not pressed";
     ASSERT_TRUE(Frames([&] { return !locker->IsLocking(); }, 60 * 30)) << "the finish watch ends the show";
     ZKPlatformSwitches::Get().Ads = ZKPlatformSwitches::AdFault::None;
     Frames([] { return false; }, 10);
 
     ZKPlatformSwitches::Get().Store = ZKPlatformSwitches::StoreFault::Pending;
-    Tap(520, kButtonRowY);
+    Tap(kButtonsX, kGoldPackButtonY);
     ASSERT_TRUE(Frames([] { return ZKPopupOpener::IsPopupShown(ZKPopupType::GoldShop); }, 60));
     Frames([] { return false; }, 30);
     Tap(kFirstOfferBuyX, kFirstOfferBuyY);
@@ -390,7 +458,7 @@ TEST_F(PlatformWindow, TheInputLockIsDrawnKeepsEveryPressAndItsCancelFreesIt)
     ASSERT_TRUE(locker->IsCancelButtonShown());
     Shoot("platform-lock-cancel");
     ZKHouseAdvertWindow* advert = ZKHouseAdvertWindow::Get();
-    Tap(200, kButtonRowY);
+    Tap(kButtonsX, kAdvertButtonY);
     EXPECT_FALSE(advert->IsOpen()) << "the advert button under the lock is not pressed";
     EXPECT_FALSE(ZKGameRequestBoot::IsUIIdle());
     Tap(360, 1040);
@@ -401,7 +469,7 @@ TEST_F(PlatformWindow, TheInputLockIsDrawnKeepsEveryPressAndItsCancelFreesIt)
     ASSERT_TRUE(Frames([] { return !ZKPopupOpener::IsPopupShown(ZKPopupType::GoldShop); }, 60));
     EXPECT_TRUE(ZKGameRequestBoot::IsUIIdle());
     Frames([] { return false; }, 10);
-    Tap(200, kButtonRowY);
+    Tap(kButtonsX, kAdvertButtonY);
     EXPECT_TRUE(advert->IsOpen()) << "the game hears the player again";
 }
 } // namespace

@@ -247,6 +247,7 @@ TEST_F(ZKShopRequestsTest, AStorePurchaseWithoutItsStoreRowIsRefusedAndBooksNoth
         const auto r = BuyCash(uid);
         ASSERT_TRUE(r);
         EXPECT_FALSE(r->IsSuccess);
+        EXPECT_EQ(r->ErrorCode, ZKBuyCashItemResponse::Error::NotExistProductItem);
         EXPECT_EQ(Save(), before);
         EXPECT_FALSE(world.data->IsAccountDirty());
         EXPECT_TRUE(world.grants.rolled.empty());
@@ -396,12 +397,37 @@ TEST_F(ZKShopRequestsTest, AStorePurchaseAfterAFullDiskIsWrittenAtOnceWhenSpaceI
     EXPECT_EQ(world.Saved().UserData.TotalPurchaseCount, 1);
     EXPECT_FALSE(world.data->IsDiskFull()) << "the write went through";
 
-    // Still full: the purchase stays booked in memory and the flag stays up.
-    inner.failCall = "Write";
+    // Still full: the purchase is not booked, so the store keeps it open for
+    // a later try; what it would have paid is taken back, so no later write
+    // saves goods the store never hears were granted.
+    const ZKLocalData_Account booked = Account();
+    const struct
+    {
+        const char* call;
+        std::errc error;
+    } cases[] = {{"Write", std::errc::no_space_on_device}, {"Rename", std::errc::permission_denied}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.call);
+        world.data->ClearDiskFull();
+        world.data->ClearSaveError();
+        inner.failCall = c.call;
+        inner.failWith = std::make_error_code(c.error);
+        const auto refused = BuyCash(20);
+        ASSERT_FALSE(refused->IsSuccess);
+        EXPECT_EQ(refused->ErrorCode, ZKBuyCashItemResponse::Error::SaveFailed);
+        EXPECT_FALSE(refused->Reward) << "nothing paid is shown";
+        EXPECT_EQ(Account(), booked) << "the goods are taken back in memory too";
+        EXPECT_EQ(world.Saved().UserData.TotalPurchaseCount, 1);
+    }
+
+    // Space is back: the store's next try books it, once.
+    inner.failCall.clear();
+    world.data->ClearDiskFull();
+    world.data->ClearSaveError();
     ASSERT_TRUE(BuyCash(20)->IsSuccess);
-    EXPECT_TRUE(world.data->IsDiskFull());
-    EXPECT_TRUE(world.data->IsAccountDirty());
-    EXPECT_EQ(world.Saved().UserData.TotalPurchaseCount, 1);
+    EXPECT_EQ(world.Saved().UserData.TotalPurchaseCount, 2);
+    EXPECT_EQ(world.Saved().UserData.Gold, booked.UserData.Gold + 500);
 }
 
 TEST_F(ZKShopRequestsTest, AnAdHeartIsAddedOutsideTheUnlimitedTimeAndReportedAlways)

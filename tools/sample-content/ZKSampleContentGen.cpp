@@ -169,6 +169,14 @@ void AddFixedTexts(Texts& texts)
     texts.Fixed(900610, "돌아가기", "Back");
     texts.Fixed(900611, "광고: +50 골드", "Advert: +50 gold");
     texts.Fixed(900612, "골드 팩", "Gold pack");
+    // The game-service sign-in notice of PvP and Merge Match.
+    texts.Fixed(902340, "게임 서비스", "Game service");
+    texts.Fixed(902341, "PvP와 머지 매치는 구글 플레이 게임즈로 순위를 매겨요. 로그인하고 플레이하세요.",
+                "PvP and Merge Match rank you through Google Play Games. Sign in to play them.");
+    texts.Fixed(902342, "PvP와 머지 매치는 게임 센터로 순위를 매겨요. 로그인하고 플레이하세요.",
+                "PvP and Merge Match rank you through Game Center. Sign in to play them.");
+    texts.Fixed(902343, "로그인", "Sign in");
+    texts.Fixed(902344, "나중에", "Later");
     // The settings, the language list, the sign-in prompt and the terms.
     texts.Fixed(901200, "설정", "Settings");
     texts.Fixed(901201, "배경음", "Music");
