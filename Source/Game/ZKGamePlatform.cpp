@@ -26,6 +26,7 @@
 #include "ZKShopRecords.h"
 #include "ZKSingleton.h"
 #include "ZKTagCategoryInstance.h"
+#include "ZKUIFieldContents_Home.h"
 #include "ZKUIGlobalError.h"
 #include "ZKUIGoodsInfo.h"
 #include "ZKUIRoot.h"
@@ -236,7 +237,10 @@ void ZKGamePlatform::Update()
             ZKRewardAdsLogic::PreloadRewardAd();
     }
     const bool inField = scenes && !scenes->IsLoading() && scenes->CurrentSceneType() == ZKSceneType::InField;
-    ShowButtons(inField);
+    // Only over the home: in the other tabs (the decoration room above all)
+    // they would cover what the player taps.
+    const ZKUIFieldContents_Home* home = inField ? ZKUIFieldContents_Home::Get() : nullptr;
+    ShowButtons(home && home->GetObject().IsActiveInHierarchy());
     if (!inField)
         return;
     InitStoreIfNeeded();

@@ -423,6 +423,11 @@ TEST_F(ZKGameBackendBootTest, ASignedInPvpWinWritesItsRankScore)
 {
     Boot();
     LogInAndSettle();
+    // A win books into the season the contents have started for a player
+    // signed in to the game service, as the PvP tab needs before a match.
+    local.data->Account.UserData.PlayGameID = "g1";
+    ASSERT_TRUE(Frames([&] { return local.data->Account.PvpData.SeasonStartTimeSec > 0; }))
+        << "the PvP season starts";
     bool entered = false, won = false;
     ZKRequestSender::EnterPvp(1000, true, [&](const ZKRequestRecordPtr& r) { entered = r && r->IsSuccess; });
     ZKRequestSender::ResultPvp(1, true, ZKPvpResult::Win,
