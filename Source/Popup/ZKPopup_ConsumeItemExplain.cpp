@@ -177,9 +177,15 @@ void ZKPopup_ConsumeItemExplain::LiftDemo()
     }
     const engine::ui::Panel* own = GetObject().GetComponent<engine::ui::Panel>();
     m_liftedOver = own ? own->GetDepth() : 0;
+    // The floor's layer lies 100 under the blocks': counted from the lowest,
+    // it too stays over the popup and its dark ground instead of under them.
+    int lowest = 0;
+    for (const auto& [layer, depth] : m_demoLayers)
+        if (layer.Get())
+            lowest = std::min(lowest, depth);
     for (const auto& [layer, depth] : m_demoLayers)
         if (engine::ui::Panel* p = layer.Get())
-            p->SetDepth(m_liftedOver + 1 + depth);
+            p->SetDepth(m_liftedOver + 1 + depth - lowest);
     m_liftedBuild = m_IngameSkillExplain->GetContext().GetBuildCount();
 }
 

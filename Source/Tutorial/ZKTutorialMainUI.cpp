@@ -458,7 +458,7 @@ void ZKTutorialMainUI::UpdateIndicatorUI(const ZKTutorialSequenceIndicatorData* 
                                             ? nullptr
                                             : ZKTutorialFocusObject::FindTutorialFocusObjectByName(indicator->TargetName);
         if (target != nullptr)
-            PlaceIndicatorAt(target->GetTransform().GetPosition());
+            PlaceIndicatorAt(ToLayerWorld(target->GetObject()));
         else
             // The screen that holds it may not be built: the hole stays at its
             // centre and nothing is lifted.
@@ -545,8 +545,9 @@ void ZKTutorialMainUI::FocusTargetUnderIndicator(const std::string& name)
     const engine::ui::UIRoot* own = named ? named->GetObject().GetComponentInParent<engine::ui::UIRoot>() : nullptr;
     if (own != nullptr && &own->GetObject() != &root->GetObject())
     {
-        std::vector<engine::ui::Widget*> more =
-            WidgetsUnder(own->GetObject(), indicator->GetTransform().GetPosition(), kHitBuffer);
+        const engine::Vector3 there = indicator->GetTransform().GetPosition() - root->GetTransform().GetPosition() +
+                                      own->GetTransform().GetPosition();
+        std::vector<engine::ui::Widget*> more = WidgetsUnder(own->GetObject(), there, kHitBuffer);
         hits.insert(hits.end(), more.begin(), more.end());
     }
     ZKTutorialFocusObject::SetEnableLockerAll(false);
@@ -585,13 +586,30 @@ void ZKTutorialMainUI::FocusOnObject(ZKTutorialFocusObject& target)
         lift->SetDepth((under ? under->GetDepth() : 0) + LiftDepthAdd);
         m_liftPanel = lift;
     }
+    // A target on a screen with a UI root of its own (the play's HUD) is drawn
+    // in a pass under this layer, so no depth lifts it over the dim: it moves
+    // into the lift panel for the time, where it is drawn and touched over the
+    // dim and under the operator, and goes back to its place after.
+    const engine::ui::UIRoot* own = target.GetObject().GetComponentInParent<engine::ui::UIRoot>();
+    const engine::ui::UIRoot* mine = GetObject().GetComponentInParent<engine::ui::UIRoot>();
+    if (engine::ui::Panel* focus = m_FocusPanel.Get(); focus && own && own != mine && target.GetObject().GetParent())
+    {
+        engine::Transform& moved = target.GetTransform();
+        const engine::Vector3 shown = ToLayerWorld(target.GetObject());
+        m_movedFrom = target.GetObject().GetParent();
+        m_movedIndex = moved.GetSiblingIndex();
+        m_movedLocal = moved.GetLocalPosition();
+        m_moved = &target.GetObject();
+        moved.SetParent(&focus->GetTransform(), true);
+        moved.SetPosition(shown);
+    }
     m_focusTarget = &target;
     m_focusStack.emplace_back(&target);
 }
 
 void ZKTutorialMainUI::ReturnIndicatorFocusPanelObject()
 {
-    if (m_focusTarget.Get() == nullptr && m_focusStack.empty() && !m_liftPanel.Get())
+    if (m_focusTarget.Get() == nullptr && m_focusStack.empty() && !m_liftPanel.Get() && !m_moved.Get())
         return;
     for (ZKTutorialPanelState& state : m_panelStates)
         state.Restore();
@@ -602,6 +620,38 @@ void ZKTutorialMainUI::ReturnIndicatorFocusPanelObject()
     if (engine::ui::Panel* lift = m_liftPanel.Get())
         lift->GetWorld().DestroyImmediate(lift);
     m_liftPanel.Reset();
+    ReturnMovedTarget();
+}
+
+void ZKTutorialMainUI::ReturnMovedTarget()
+{
+    engine::Object* moved = m_moved.Get();
+    engine::Object* from = m_movedFrom.Get();
+    m_moved.Reset();
+    m_movedFrom.Reset();
+    if (moved == nullptr)
+        return;
+    // Its screen went while it was lifted: it goes with its screen.
+    if (from == nullptr)
+    {
+        moved->GetWorld().Destroy(moved);
+        return;
+    }
+    moved->GetTransform().SetParent(&from->GetTransform(), true);
+    moved->GetTransform().SetSiblingIndex(m_movedIndex);
+    moved->GetTransform().SetLocalPosition(m_movedLocal);
+}
+
+engine::Vector3 ZKTutorialMainUI::ToLayerWorld(const engine::Object& object) const
+{
+    // Each UI root is seen from its own position: the same spot on screen is
+    // that much apart in the two trees.
+    const engine::Vector3 world = object.GetTransform().GetPosition();
+    const engine::ui::UIRoot* own = object.GetComponentInParent<engine::ui::UIRoot>();
+    const engine::ui::UIRoot* mine = GetObject().GetComponentInParent<engine::ui::UIRoot>();
+    if (own == nullptr || mine == nullptr || own == mine)
+        return world;
+    return world - own->GetTransform().GetPosition() + mine->GetTransform().GetPosition();
 }
 
 void ZKTutorialMainUI::SpawnSequenceObjects()
@@ -639,7 +689,7 @@ void ZKTutorialMainUI::UpdatePrefabListPosition(const std::string& targetName)
         return;
     if (ZKTutorialFocusObject* target = ZKTutorialFocusObject::FindTutorialFocusObjectByName(targetName))
         if (engine::Object* parent = m_PrefabListParent.Get())
-            parent->GetTransform().SetPosition(target->GetTransform().GetPosition());
+            parent->GetTransform().SetPosition(ToLayerWorld(target->GetObject()));
 }
 
 void ZKTutorialMainUI::DestroyPrefabObjects()
@@ -692,13 +742,13 @@ void ZKTutorialMainUI::FollowFocusTarget()
     if (engine::Object* parent = m_PrefabListParent.Get())
     {
         if (target)
-            parent->GetTransform().SetPosition(target->GetTransform().GetPosition());
+            parent->GetTransform().SetPosition(ToLayerWorld(target->GetObject()));
         else
             parent->GetTransform().SetLocalPosition({});
     }
     if (target && m_row->IndicatorData)
     {
-        PlaceIndicatorAt(target->GetTransform().GetPosition());
+        PlaceIndicatorAt(ToLayerWorld(target->GetObject()));
         PlaceIndicatorColliders();
     }
 }

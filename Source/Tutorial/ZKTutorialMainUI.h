@@ -146,6 +146,9 @@ private:
     void FocusTargetUnderIndicator(const std::string& name);
     void FocusOnObject(ZKTutorialFocusObject& target);
     void ReturnIndicatorFocusPanelObject();
+    void ReturnMovedTarget();
+    // Where an object shows, in this layer's world (it may sit under another UI root).
+    engine::Vector3 ToLayerWorld(const engine::Object& object) const;
     void SpawnSequenceObjects();
     void UpdatePrefabListPosition(const std::string& targetName);
     void SetTextBoxAnchor(ZKTextboxAnchorType anchor);
@@ -178,4 +181,9 @@ private:
     std::vector<ZKTutorialPanelState> m_panelStates;
     // The panel a target without one of its own is drawn by while lifted.
     engine::Handle<engine::ui::Panel> m_liftPanel;
+    // A target of another UI root, moved into the lift panel, and its place.
+    engine::Handle<engine::Object> m_moved;
+    engine::Handle<engine::Object> m_movedFrom;
+    size_t m_movedIndex = 0;
+    engine::Vector3 m_movedLocal;
 };

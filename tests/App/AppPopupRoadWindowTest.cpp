@@ -68,10 +68,12 @@
 #include "engine/World.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/Widget.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <iostream>
 #include <set>
@@ -711,6 +713,31 @@ TEST_F(AppPopupRoadWindow, AnItemsFirstUseOpensItsExplanationOverThePlay)
     EXPECT_TRUE(explain->GetSkillExplain()->GetContext().IsBuilt()) << "its skill's own board";
     RunUntil([] { return false; }, 150);
     Shoot("item-explain");
+    {
+        // The small board's floor lies over the popup and its dark ground: a
+        // floor cell's corner shows the floor, not the ground under it.
+        std::vector<engine::ui::Panel*> layers;
+        explain->m_DemoParent->GetComponentsInChildren(layers, true);
+        const auto floor = std::ranges::find_if(layers, [](const engine::ui::Panel* p)
+                                                { return p->GetObject().GetName() == "FloorPanel"; });
+        ASSERT_NE(floor, layers.end());
+        const engine::ui::Panel* own = explain->GetObject().GetComponent<engine::ui::Panel>();
+        ASSERT_NE(own, nullptr);
+        EXPECT_TRUE(engine::ui::PanelDrawsBefore(*own, **floor)) << "the floor draws over the popup";
+        std::vector<engine::ui::Sprite*> cells;
+        (*floor)->GetObject().GetComponentsInChildren(cells, false);
+        ASSERT_FALSE(cells.empty()) << "the small board has floor cells";
+        const auto corners = cells.front()->GetWorldCorners();
+        const engine::Vector3 at = corners[0] + (corners[2] - corners[0]) * 0.15f;
+        const engine::Vector3 eye = ZKUIRoot::Instance()->UICamera()->GetObject().GetTransform().GetPosition();
+        auto picture = platform->Capture();
+        ASSERT_TRUE(picture.ok());
+        const engine::Color32 c = picture->GetPixel(static_cast<int>(360 + (at.x - eye.x)),
+                                                    static_cast<int>(640 - (at.y - eye.y)));
+        const int ground = 41 + 51 + 107; // the demo's dark ground
+        EXPECT_GT(c.r + c.g + c.b, ground + 60) << "a floor cell is drawn: " << int{c.r} << "," << int{c.g} << ","
+                                                 << int{c.b};
+    }
 
     Press(*explain, "Panel/Button_Toggle");
     EXPECT_TRUE(local->GetFlag(ZKIngameLocalKind::ItemExplain1)) << "ticked: seen from now on";

@@ -306,6 +306,26 @@ TEST_F(TutorialWindow, TheFirstPvpMatchTeachesTheSkillButton)
     ASSERT_TRUE(RunUntil([&] { return StepShown(9521, 1) && Lifted() == "SkillButton"; }, 600))
         << "the skill button on the play's own screen is lifted";
     RunUntil([] { return false; }, 40);
+    // The play's screen is drawn in a pass of its own: the dim must still lie
+    // over its HUD around the hole, and the lifted button over the dim.
+    auto picture = platform->Capture();
+    ASSERT_TRUE(picture.ok());
+    const ZKTutorialFocusObject* skill = ui.GetFocusTarget();
+    ASSERT_NE(skill, nullptr);
+    const engine::Vector2 hole = ToScreen(ui.m_IndicatorTransform->GetTransform().GetPosition());
+    const engine::Vector2 button = ToScreen(skill->GetTransform().GetPosition());
+    EXPECT_NEAR(hole.x, button.x, 2) << "the hole sits on the skill button";
+    EXPECT_NEAR(hole.y, button.y, 2);
+    const auto light = [&](engine::Vector2 at)
+    {
+        const engine::Color32 c = picture->GetPixel(static_cast<int>(at.x), static_cast<int>(at.y));
+        return c.r + c.g + c.b;
+    };
+    // The HUD's own panel just inside the hole and well outside it, at the same height.
+    const int inside = light({hole.x - 90, hole.y - 40});
+    const int outside = light({hole.x - 150, hole.y - 40});
+    EXPECT_LT(outside * 2, inside) << "the HUD around the hole is dimmed: " << outside << " vs " << inside;
+    EXPECT_GT(light(button), 200) << "the skill button shows over the dim";
     Shoot("tutorial-skill");
 }
 } // namespace
