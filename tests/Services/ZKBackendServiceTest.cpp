@@ -184,6 +184,25 @@ TEST_F(BackendServiceTest, NoTokenOrIdReachesTheLog)
     EXPECT_EQ(text.find("device-credential"), std::string::npos);
 }
 
+// Plain HTTP is spoken only to this machine: an address of 127.0.0.0/8, ::1
+// or "localhost"; a name that merely begins like one is another host.
+TEST(BackendServiceBind, OnlyThisMachinesAddressesAreLoopback)
+{
+    struct Case
+    {
+        const char* host;
+        bool loopback;
+    };
+    for (const Case& c : {Case{"127.0.0.1", true}, Case{"127.1.2.3", true}, Case{"127.255.255.254", true},
+                          Case{"::1", true}, Case{"[::1]", true}, Case{"localhost", true}, Case{"LocalHost", true},
+                          Case{"127.evil.example", false}, Case{"127.0.0.1.nip.io", false},
+                          Case{"127.0.0.1.", false}, Case{"127.0.0", false}, Case{"127.0.0.256", false},
+                          Case{"128.0.0.1", false}, Case{"10.0.0.1", false}, Case{"::2", false},
+                          Case{"localhost.example", false}, Case{"mylocalhost", false}, Case{"", false},
+                          Case{"example.com", false}})
+        EXPECT_EQ(ZKBackendService::IsLoopback(c.host), c.loopback) << "host: " << c.host;
+}
+
 TEST(BackendServiceBind, AnEphemeralPortServesAndStopsAtOnce)
 {
     auto store = ZKBackendStore::Open(":memory:");
