@@ -83,6 +83,17 @@ protected:
         return done();
     }
     bool InField() const { return ZKHeadlessBoot::IsInField(manager); }
+    // A first start, its first level saved as cleared: the next start goes
+    // to the field.
+    void StartAsAReturningPlayer()
+    {
+        manager = game.Start(world, *loop);
+        ASSERT_TRUE(RunUntil([&] { return manager->CurrentFramework() && !manager->IsLoading() &&
+                                          manager->CurrentSceneType() != ZKSceneType::Intro; },
+                             1200));
+        AppGameSession::SaveFirstLevelCleared();
+        game.Stop();
+    }
     void Shoot(const std::string& name)
     {
         auto picture = platform->Capture();
@@ -145,12 +156,7 @@ protected:
 
 TEST_F(AppSettingsWindow, ALanguageChangeRestartsTheGameInTheNewLanguageAfterTheTerms)
 {
-    manager = game.Start(world, *loop);
-    ASSERT_TRUE(RunUntil([&] { return manager->CurrentFramework() && !manager->IsLoading() &&
-                                      manager->CurrentSceneType() != ZKSceneType::Intro; },
-                         1200));
-    AppGameSession::SaveFirstLevelCleared();
-    game.Stop();
+    ASSERT_NO_FATAL_FAILURE(StartAsAReturningPlayer());
     world.GetPreferences().SetInt(ZKAppEnvironment::TranslateKey, static_cast<int>(ZKLanguage::ENG));
     manager = game.Start(world, *loop);
     ASSERT_TRUE(RunUntil([&] { return InField() && SettingsButton() && SettingsButton()->IsActiveInHierarchy(); },
@@ -204,12 +210,7 @@ TEST_F(AppSettingsWindow, ALanguageChangeRestartsTheGameInTheNewLanguageAfterThe
 // longer reaches the account and the new one does.
 TEST_F(AppSettingsWindow, SignOutAllAsksThenReplacesTheDeviceKey)
 {
-    manager = game.Start(world, *loop);
-    ASSERT_TRUE(RunUntil([&] { return manager->CurrentFramework() && !manager->IsLoading() &&
-                                      manager->CurrentSceneType() != ZKSceneType::Intro; },
-                         1200));
-    AppGameSession::SaveFirstLevelCleared();
-    game.Stop();
+    ASSERT_NO_FATAL_FAILURE(StartAsAReturningPlayer());
     manager = game.Start(world, *loop);
     ASSERT_TRUE(RunUntil([&] { return InField() && SettingsButton() && SettingsButton()->IsActiveInHierarchy() &&
                                       ZKGameRequestBoot::IsSignedIn(); },
