@@ -270,17 +270,22 @@ void ZKLoginScene::OnLoginResult(const ZKILoginService::LoginResult& result)
         NextScene(ZKSceneType::InGame, args, false, ZKLoadingShowType::OnlyHide);
         return;
     }
+    // A play left unfinished goes on first, a new player's too: a fresh
+    // entry before it would pay the level again at every start.
+    if (TryResumeLastStage())
+        return;
     // A new player starts playing at once. The stage sends its own entry
-    // and goes back to the field when that is refused.
+    // and goes back to the field when that is refused; an entry of that
+    // level still open (left before its first move was kept) is played on.
     if (result.newPlayer && result.nextStageLevel > 0)
     {
         auto args = std::make_shared<ZKIngameSceneArgs>();
         args->FieldLevel = result.nextStageLevel;
+        const ZKLocalDataManager* saves = ZKSingleton<ZKLocalDataManager>::Instance();
+        args->EntryPaid = saves && saves->Account.OnlyClientData.LastTryStageLevel == result.nextStageLevel;
         NextScene(ZKSceneType::InGame, args, true, ZKLoadingShowType::OnlyHide);
         return;
     }
-    if (TryResumeLastStage())
-        return;
     auto args = std::make_shared<ZKFieldSceneArgs>();
     NextScene(ZKSceneType::InField, args, false, ZKLoadingShowType::OnlyHide);
 }

@@ -186,9 +186,15 @@ void ZKUserAuthServerSync::SettleWithCopy(const std::optional<ZKUserAuthServerDa
     ZKLocalOnlyClientData& o = m_c.Account->OnlyClientData;
     if (m_c.SetLinkedAccount)
         m_c.SetLinkedAccount(GetAuthID());
-    if (copy && !IsLocalAhead(*copy) && !IsUploadOwed())
+    // An owed upload goes over a copy of equal progress only when that copy is
+    // this device's own last one: over another device's it would throw away
+    // what that device stored, which neither side is ahead enough to decide.
+    const bool ownCopy = copy && !m_staleSeen && copy->ts == m_c.Account->UserData.ServerTimeStamp;
+    if (copy && !IsLocalAhead(*copy) && !(IsUploadOwed() && ownCopy))
     {
         // Equal progress: nothing to send.
+        m_staleSeen = false;
+        SetUploadOwed(false);
         o.ResetServerSaveCounters(m_c.Account->UserData.Gold);
         m_c.MarkAccountDirty();
         return;
@@ -233,6 +239,7 @@ void ZKUserAuthServerSync::PushToServer()
                 engine::Log::Warning("Backend sync: the backend holds a copy from another device; it is read "
                                      "before anything is pushed over it");
                 m_pushAgain = false;
+                m_staleSeen = true;
                 m_c.Account->OnlyClientData.NeedSyncFromServer = true;
                 m_c.MarkAccountDirty();
                 m_nextPullMs = 0;
@@ -248,6 +255,7 @@ void ZKUserAuthServerSync::PushToServer()
             }
             m_uploadRetryDelayMs = 0;
             m_nextUploadMs = 0;
+            m_staleSeen = false;
             SetUploadOwed(false);
             ZKLocalData_Account& a = *m_c.Account;
             a.UserData.ServerTimeStamp = now;
@@ -314,6 +322,7 @@ void ZKUserAuthServerSync::DropSyncState()
     m_busy = false;
     SetUploadOwed(false);
     m_pushAgain = false;
+    m_staleSeen = false;
     ++m_generation;
 }
 

@@ -159,6 +159,8 @@ private:
     bool m_uploading = false;
     bool m_uploadOwed = false;
     bool m_pushAgain = false;
+    // The backend refused an upload because another device wrote since.
+    bool m_staleSeen = false;
     bool m_choiceOpen = false;
     bool m_pendingNoCopy = false;
     std::optional<ZKUserAuthServerData> m_pending;

@@ -158,6 +158,19 @@ void FillServices()
             });
     };
     s.SignOut = &ZKGameSettings::SignOutWithDelay;
+    s.SignOutEverywhere = [](std::function<void(bool)> done)
+    {
+        ZKUserAuthServerSync* sync = ZKGameRequestBoot::Sync();
+        if (!sync || !sync->IsSignedIn())
+        {
+            if (done)
+                done(false);
+            return;
+        }
+        // This device is signed out whatever the backend answers.
+        KeepPlayerSignIn(false);
+        sync->SignOutEverywhere(std::move(done));
+    };
     // The desktop has no clipboard the game may reach; the id is shown in the log.
     s.SetClipboard = [](const std::string& text) { engine::Log::Info("Settings: account id copied: " + text); };
     // No ads-consent service asks for privacy options on the desktop.

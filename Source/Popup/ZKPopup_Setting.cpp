@@ -121,9 +121,12 @@ void BuildSetting(Object& root)
         popup->m_AuthUIContainer[i] = ui;
         popup->m_AuthIDUIContainer[i] = B::Child(*account, "AuthID_" + std::to_string(i));
     }
-    popup->m_AuthSignoutContainer.emplace_back(Button(*account, "Button_SignOut", "UI_Button_Red", {190, 0, 0},
+    popup->m_AuthSignoutContainer.emplace_back(Button(*account, "Button_SignOut", "UI_Button_Red", {60, 0, 0},
                                                       T::SignOut, "Sign out", PB::On(popup, &P::OnClickAuthSignout),
-                                                      {200, 70}));
+                                                      {150, 70}));
+    popup->m_AuthSignoutContainer.emplace_back(
+        Button(*account, "Button_SignOutEverywhere", "UI_Button_Red", {220, 0, 0}, T::SignOutEverywhere,
+               "Sign out all", PB::On(popup, &P::OnClickAuthSignoutEverywhere), {150, 70}));
     // The id has a line of its own, shown only while signed in.
     Object* signedIn = B::Child(*gridObject, "Row_05_UserID");
     B::AddSprite(*signedIn, "BG", B::CommonAtlas, "UI_Panel", {RowWidth, RowHeight - 10}, {}, 12)
@@ -378,6 +381,31 @@ void ZKPopup_Setting::OnClickAuthSignout()
         {
             if (S().SignOut)
                 S().SignOut();
+        },
+        nullptr, false);
+}
+
+// A lost or copied device can no longer sign in: every session ends and the
+// account's device key is replaced.
+void ZKPopup_Setting::OnClickAuthSignoutEverywhere()
+{
+    if (!S().SignedIn() || !S().SignOutEverywhere)
+        return;
+    ZKPopupOpener::OpenCommonPopup(
+        ZKPopupText::Get(T::SignOutEverywhereTitle, "Sign out everywhere"),
+        ZKPopupText::Get(T::SignOutEverywhereBody,
+                         "Sign out on every device? Each one must sign in again. Your progress stays here."),
+        ZKCommonPopupButtonType::YesNo,
+        [](ZKPopupArgs&)
+        {
+            if (S().SignOutEverywhere)
+                S().SignOutEverywhere(
+                    [](bool ok)
+                    {
+                        Toast(ok ? ZKPopupText::Get(T::SignOutEverywhereDone, "You are signed out on every device.")
+                                 : ZKPopupText::Get(T::SignOutEverywhereFailed,
+                                                    "Signing out everywhere did not work. Try again later."));
+                    });
         },
         nullptr, false);
 }

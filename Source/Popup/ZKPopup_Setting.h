@@ -76,6 +76,11 @@ public:
         static constexpr uint32_t ProviderEditor = 901230;
         static constexpr uint32_t ProviderGoogle = 901231;
         static constexpr uint32_t ProviderApple = 901232;
+        static constexpr uint32_t SignOutEverywhere = 902280;
+        static constexpr uint32_t SignOutEverywhereTitle = 902281;
+        static constexpr uint32_t SignOutEverywhereBody = 902282;
+        static constexpr uint32_t SignOutEverywhereDone = 902283;
+        static constexpr uint32_t SignOutEverywhereFailed = 902284;
     };
 
     void OnClickClose() { Close(); }
@@ -83,6 +88,7 @@ public:
     void OnClickPush();
     void OnClickAuthSignin();
     void OnClickAuthSignout();
+    void OnClickAuthSignoutEverywhere();
     void OnClickCopyUID();
     void OnClickGDPR();
     void OnClickRestore();

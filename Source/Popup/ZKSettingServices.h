@@ -25,6 +25,9 @@ struct ZKSettingServices
     std::function<void(std::function<void(bool ok, const std::string& text)>)> SignIn;
     // The confirmed sign-out; input stays locked while it settles.
     std::function<void()> SignOut;
+    // The confirmed sign-out on every device (the account's device key is
+    // replaced); done tells whether the backend took it.
+    std::function<void(std::function<void(bool ok)> done)> SignOutEverywhere;
 
     std::function<void(const std::string&)> SetClipboard;
     // The ads-consent service: whether its privacy options must be offered,

@@ -11,9 +11,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <bit>
+#include <cctype>
 #include <charconv>
 #include <ctime>
 #include <memory>
@@ -127,9 +132,19 @@ ZKBackendService::~ZKBackendService()
     Stop();
 }
 
+// Only an address literal of this machine, or its own name: a host name that
+// merely starts with "127." resolves wherever its owner points it.
 bool ZKBackendService::IsLoopback(const std::string& host)
 {
-    return host == "127.0.0.1" || host == "::1" || host == "localhost" || host.rfind("127.", 0) == 0;
+    std::string name = host;
+    if (name.size() > 2 && name.front() == '[' && name.back() == ']')
+        name = name.substr(1, name.size() - 2);
+    if (in_addr v4{}; ::inet_pton(AF_INET, name.c_str(), &v4) == 1)
+        return (ntohl(v4.s_addr) >> 24) == 127;
+    if (in6_addr v6{}; ::inet_pton(AF_INET6, name.c_str(), &v6) == 1)
+        return IN6_IS_ADDR_LOOPBACK(&v6);
+    return name.size() == 9 && std::equal(name.begin(), name.end(), "localhost",
+                                          [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
 }
 
 engine::Status ZKBackendService::Route()

@@ -17,6 +17,8 @@
 #include <condition_variable>
 #include <deque>
 #include <mutex>
+#include <optional>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -113,7 +115,15 @@ public:
     {
     }
 
-    void StartRequest() { m_deadline = Clock::now() + m_limits.HeaderDeadline; }
+    void StartRequest()
+    {
+        m_deadline = Clock::now() + m_limits.HeaderDeadline;
+        m_answering = false;
+    }
+    // The request could not be read whole (its deadline passed, or it was
+    // malformed): its answer closes the connection, so what the client sends
+    // after it is never read as another request.
+    bool CloseAfterAnswer() const { return m_closeAfter; }
     void HeadersRead() { m_deadline = Clock::now() + m_limits.BodyDeadline; }
     // Between requests: data already buffered (sent back to back) counts.
     bool AwaitNextRequest()
@@ -151,6 +161,22 @@ public:
     }
     ssize_t write(const char* ptr, size_t size) override
     {
+        // The status line and headers of an answer come in one piece.
+        std::string head;
+        if (!m_answering)
+        {
+            m_answering = true;
+            head = CloseIfUnread(std::string_view(ptr, size));
+            // The caller counts what it handed over, not the rewritten text.
+            if (m_closeAfter && !head.empty())
+                return WriteAll(head.data(), head.size()) == static_cast<ssize_t>(head.size())
+                           ? static_cast<ssize_t>(size)
+                           : -1;
+        }
+        return WriteAll(ptr, size);
+    }
+    ssize_t WriteAll(const char* ptr, size_t size)
+    {
         const auto until = Clock::now() + WriteTimeout();
         size_t done = 0;
         while (done < size)
@@ -171,6 +197,27 @@ public:
     socket_t socket() const override { return m_sock; }
 
 private:
+    // An answer to a request that was not read whole says the connection closes.
+    std::string CloseIfUnread(std::string_view head)
+    {
+        constexpr std::string_view Line = "HTTP/1.1 ";
+        if (head.substr(0, Line.size()) != Line)
+            return {};
+        const std::string_view code = head.substr(Line.size(), 3);
+        m_closeAfter = m_closeAfter || code == "400" || code == "408" || code == "413" || code == "414" ||
+                       code == "431";
+        if (!m_closeAfter)
+            return {};
+        std::string text(head);
+        constexpr std::string_view KeepAlive = "\r\nKeep-Alive: ";
+        if (const size_t at = text.find(KeepAlive); at != std::string::npos)
+        {
+            const size_t end = text.find("\r\n", at + KeepAlive.size());
+            if (end != std::string::npos)
+                text.replace(at, end - at, "\r\nConnection: close");
+        }
+        return text;
+    }
     static std::chrono::milliseconds WriteTimeout() { return std::chrono::milliseconds(5'000); }
 
     // Waits for the socket until `until`, in slices, giving up when the server stops.
@@ -204,7 +251,10 @@ private:
                 return true;
             }
             if (n == 0 || !Wait(m_wantWrite ? POLLOUT : POLLIN, m_deadline))
+            {
+                m_closeAfter = true;
                 return false;
+            }
         }
     }
     // > 0 bytes moved; 0 the peer closed or failed; < 0 try again after a wait.
@@ -277,6 +327,8 @@ private:
     size_t m_end = 0;
     bool m_wantRead = false;
     bool m_wantWrite = false;
+    bool m_answering = false;
+    bool m_closeAfter = false;
 };
 } // namespace
 
@@ -317,6 +369,46 @@ void ZKGuardedHttpServer::HeadersRead()
         t_current->HeadersRead();
 }
 
+std::optional<ZKGuardedHttpServer::AddressSlot> ZKGuardedHttpServer::TakeAddressSlot(socket_t sock)
+{
+    sockaddr_storage addr{};
+    socklen_t len = sizeof addr;
+    std::string key;
+    if (getpeername(sock, reinterpret_cast<sockaddr*>(&addr), &len) == 0)
+    {
+        if (addr.ss_family == AF_INET)
+        {
+            const auto* in = reinterpret_cast<const sockaddr_in*>(&addr);
+            key.assign(reinterpret_cast<const char*>(&in->sin_addr), sizeof in->sin_addr);
+        }
+        else if (addr.ss_family == AF_INET6)
+        {
+            const auto* in = reinterpret_cast<const sockaddr_in6*>(&addr);
+            key.assign(reinterpret_cast<const char*>(&in->sin6_addr), sizeof in->sin6_addr);
+        }
+    }
+    std::lock_guard lock(m_addressMutex);
+    int& open = m_perAddress[key];
+    if (open >= std::max(1, m_limits.MaxConnectionsPerAddress))
+    {
+        if (open == 0)
+            m_perAddress.erase(key);
+        if (const uint64_t n = ++m_refusedPerAddress; std::has_single_bit(n))
+            engine::Log::Warning("backend: a connection past the " + std::to_string(m_limits.MaxConnectionsPerAddress) +
+                                 " open from one address was closed unread (" + std::to_string(n) + " so far)");
+        return std::nullopt;
+    }
+    ++open;
+    return AddressSlot(this, std::move(key));
+}
+
+void ZKGuardedHttpServer::ReleaseAddressSlot(const std::string& key)
+{
+    std::lock_guard lock(m_addressMutex);
+    if (auto it = m_perAddress.find(key); it != m_perAddress.end() && --it->second <= 0)
+        m_perAddress.erase(it);
+}
+
 bool ZKGuardedHttpServer::process_and_close_socket(socket_t sock)
 {
     if (BoundedPool::s_refuse)
@@ -324,6 +416,13 @@ bool ZKGuardedHttpServer::process_and_close_socket(socket_t sock)
         if (const uint64_t n = ++m_refused; std::has_single_bit(n))
             engine::Log::Warning("backend: a connection past the " + std::to_string(m_limits.MaxConnections) +
                                  " open was closed unread (" + std::to_string(n) + " so far)");
+        ::shutdown(sock, SHUT_RDWR);
+        ::close(sock);
+        return false;
+    }
+    const std::optional<AddressSlot> slot = TakeAddressSlot(sock);
+    if (!slot)
+    {
         ::shutdown(sock, SHUT_RDWR);
         ::close(sock);
         return false;
@@ -350,7 +449,7 @@ bool ZKGuardedHttpServer::process_and_close_socket(socket_t sock)
                 stream.StartRequest();
                 bool closed = false;
                 ok = process_request(stream, served + 1 == m_limits.MaxRequestsPerConnection, closed, nullptr);
-                if (!ok || closed)
+                if (!ok || closed || stream.CloseAfterAnswer())
                     break;
             }
             t_current = nullptr;

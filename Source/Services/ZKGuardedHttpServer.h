@@ -8,6 +8,10 @@
 #include <chrono>
 #include <cstdint>
 #include <memory>
+#include <mutex>
+#include <optional>
+#include <unordered_map>
+#include <utility>
 #include <string>
 
 typedef struct ssl_ctx_st SSL_CTX;
@@ -20,6 +24,9 @@ struct ZKServerLimits
     int Workers = 64;
     // Connections open at once (served or waiting); one more is closed at once.
     int MaxConnections = 512;
+    // Connections served at once for one client address, well below the
+    // workers so that one address cannot hold them all; more are closed unread.
+    int MaxConnectionsPerAddress = 16;
     // A request's line and headers must have arrived this long after its first
     // byte was awaited, however slowly they drip; its body within the next.
     std::chrono::milliseconds HeaderDeadline{10'000};
@@ -51,10 +58,38 @@ public:
     uint64_t Refused() const { return m_refused; }
 
 private:
+    // One connection's place in its address's count, given back when it ends.
+    class AddressSlot
+    {
+    public:
+        AddressSlot(ZKGuardedHttpServer* server, std::string key) : m_server(server), m_key(std::move(key)) {}
+        AddressSlot(AddressSlot&& other) noexcept
+            : m_server(std::exchange(other.m_server, nullptr)), m_key(std::move(other.m_key))
+        {
+        }
+        AddressSlot(const AddressSlot&) = delete;
+        AddressSlot& operator=(const AddressSlot&) = delete;
+        AddressSlot& operator=(AddressSlot&&) = delete;
+        ~AddressSlot()
+        {
+            if (m_server)
+                m_server->ReleaseAddressSlot(m_key);
+        }
+
+    private:
+        ZKGuardedHttpServer* m_server;
+        std::string m_key;
+    };
+
     bool process_and_close_socket(socket_t sock) override;
+    std::optional<AddressSlot> TakeAddressSlot(socket_t sock);
+    void ReleaseAddressSlot(const std::string& key);
 
     ZKServerLimits m_limits;
     SSL_CTX* m_tls = nullptr;
     std::shared_ptr<std::atomic<int>> m_open = std::make_shared<std::atomic<int>>(0);
     std::atomic<uint64_t> m_refused{0};
+    std::mutex m_addressMutex;
+    std::unordered_map<std::string, int> m_perAddress;
+    uint64_t m_refusedPerAddress = 0;
 };

@@ -174,8 +174,9 @@ void DripHeaders(int port, const std::atomic<bool>& stop)
     }
 }
 
-// The p99 of a plain call (a player reading its own copy) while 16 clients
-// drip their headers and 4 read the lines of a season of 100,000 players.
+// The p99 of a plain call (a player reading its own copy) while clients of
+// one address drip their headers (16, or more than the service has workers)
+// and 4 others read the lines of a season of 100,000 players.
 void BM_PlainCallUnderSlowClientsAndRankReaders(benchmark::State& state)
 {
     const std::filesystem::path db =
@@ -223,13 +224,15 @@ void BM_PlainCallUnderSlowClientsAndRankReaders(benchmark::State& state)
         std::atomic<bool> stop{false};
         std::atomic<int> rankReads{0};
         std::vector<std::thread> others;
-        for (int i = 0; i < 16; ++i)
+        const int slowClients = static_cast<int>(state.range(0));
+        for (int i = 0; i < slowClients; ++i)
             others.emplace_back([&] { DripHeaders(port, stop); });
         for (int i = 1; i <= 4; ++i)
             others.emplace_back(
                 [&, i]
                 {
                     httplib::Client client("127.0.0.1", port);
+                    client.set_interface("127.0.0.3");
                     client.set_keep_alive(true);
                     const httplib::Headers auth{{"Authorization", "Bearer " + sessions[i].Token}};
                     const std::string path = "/v1/rank/pvp/" + sessions[i].AccountId + "?season=7";
@@ -240,6 +243,7 @@ void BM_PlainCallUnderSlowClientsAndRankReaders(benchmark::State& state)
         std::this_thread::sleep_for(std::chrono::milliseconds(500));
 
         httplib::Client client("127.0.0.1", port);
+        client.set_interface("127.0.0.2");
         client.set_keep_alive(true);
         client.set_tcp_nodelay(true);
         client.set_read_timeout(10, 0);
@@ -267,9 +271,9 @@ void BM_PlainCallUnderSlowClientsAndRankReaders(benchmark::State& state)
         state.counters["plain_p99_ms"] = p99;
         state.counters["failed"] = failed;
         state.counters["rank_reads"] = rankReads.load();
-        std::printf("plain call with 16 slow clients and 4 rank readers (%d season lines): p50 %.1f ms, "
-                    "p99 %.1f ms (bound 100 ms), %d failed, %d rank reads\n",
-                    kSeasonLines, p50, p99, failed, rankReads.load());
+        std::printf("plain call with %d slow clients of one address and 4 rank readers (%d season lines): "
+                    "p50 %.1f ms, p99 %.1f ms (bound 100 ms), %d failed, %d rank reads\n",
+                    slowClients, kSeasonLines, p50, p99, failed, rankReads.load());
         if (failed)
             state.SkipWithError("a plain call failed");
     }
@@ -277,7 +281,10 @@ void BM_PlainCallUnderSlowClientsAndRankReaders(benchmark::State& state)
         std::filesystem::remove(db.string() + suffix);
 }
 
-BENCHMARK(BM_PlainCallUnderSlowClientsAndRankReaders)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK(BM_PlainCallUnderSlowClientsAndRankReaders)
+    ->Arg(16)
+    ->Arg(ZKServerLimits{}.Workers + 16)
+    ->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_BackendLoad, OnDisk, true)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_BackendLoad, InMemory, false)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 } // namespace

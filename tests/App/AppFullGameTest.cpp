@@ -291,6 +291,33 @@ TEST_F(AppFullGame, ANewPlayerGoesFromTheIntroIntoTheFirstLevel)
     EXPECT_EQ(ZKSingleton<ZKLocalDataManager>::Instance()->Account.UserData.BestClearStageLevel, 0);
 }
 
+// A new player who leaves the first level without a move comes back into
+// that same play at each start: its heart is spent once, not once a start.
+TEST_F(AppFullGame, ANewPlayersFirstLevelLeftWithoutAMoveCostsOneHeartOverManyStarts)
+{
+    ZKSceneFrameworkManager* m = Start();
+    ASSERT_TRUE(Frames([&] { return InStage(m); })) << "the first level starts";
+    Frames([] { return false; }, 30);
+    const auto& user = ZKSingleton<ZKLocalDataManager>::Instance()->Account.UserData;
+    const int32_t entries = user.TotalEnterStageCount;
+    const int32_t hearts = ZKContentsRules::Context().Goods()->GetHeartCount();
+    ASSERT_EQ(entries, 1);
+    for (int start = 2; start <= 7; ++start)
+    {
+        SCOPED_TRACE("start " + std::to_string(start));
+        Stop();
+        m = Start();
+        ASSERT_TRUE(Frames([&] { return InStage(m); })) << "the level comes back";
+        Frames([] { return false; }, 30);
+        const auto* stage = dynamic_cast<const ZKIngameSceneFramework*>(m->CurrentFramework());
+        ASSERT_NE(stage, nullptr);
+        EXPECT_EQ(stage->GetStartInfo().FieldLevel, 1);
+        const auto& again = ZKSingleton<ZKLocalDataManager>::Instance()->Account.UserData;
+        EXPECT_EQ(again.TotalEnterStageCount, entries) << "no second entry";
+        EXPECT_EQ(ZKContentsRules::Context().Goods()->GetHeartCount(), hearts) << "no second heart";
+    }
+}
+
 // The intro's loading screen stays up through the login: the box about a
 // damaged save is drawn over it, and its confirm lets the game go on.
 TEST_F(AppFullGame, ADamagedSaveIsShownOverTheLoadingScreenBeforeTheNewAccount)

@@ -5,6 +5,10 @@
 // of each is written to <build>/popup-shots/.
 #include "AppGameSession.h"
 #include "ZKAppEnvironment.h"
+#include "ZKBackendStore.h"
+#include "ZKDeviceCredential.h"
+#include "ZKGameRequestBoot.h"
+#include "ZKUserAuthProxy.h"
 #include "ZKFieldSceneFramework.h"
 #include "ZKHeadlessBoot.h"
 #include "ZKIngameSceneParts.h"
@@ -79,6 +83,17 @@ protected:
         return done();
     }
     bool InField() const { return ZKHeadlessBoot::IsInField(manager); }
+    // A first start, its first level saved as cleared: the next start goes
+    // to the field.
+    void StartAsAReturningPlayer()
+    {
+        manager = game.Start(world, *loop);
+        ASSERT_TRUE(RunUntil([&] { return manager->CurrentFramework() && !manager->IsLoading() &&
+                                          manager->CurrentSceneType() != ZKSceneType::Intro; },
+                             1200));
+        AppGameSession::SaveFirstLevelCleared();
+        game.Stop();
+    }
     void Shoot(const std::string& name)
     {
         auto picture = platform->Capture();
@@ -141,12 +156,7 @@ protected:
 
 TEST_F(AppSettingsWindow, ALanguageChangeRestartsTheGameInTheNewLanguageAfterTheTerms)
 {
-    manager = game.Start(world, *loop);
-    ASSERT_TRUE(RunUntil([&] { return manager->CurrentFramework() && !manager->IsLoading() &&
-                                      manager->CurrentSceneType() != ZKSceneType::Intro; },
-                         1200));
-    AppGameSession::SaveFirstLevelCleared();
-    game.Stop();
+    ASSERT_NO_FATAL_FAILURE(StartAsAReturningPlayer());
     world.GetPreferences().SetInt(ZKAppEnvironment::TranslateKey, static_cast<int>(ZKLanguage::ENG));
     manager = game.Start(world, *loop);
     ASSERT_TRUE(RunUntil([&] { return InField() && SettingsButton() && SettingsButton()->IsActiveInHierarchy(); },
@@ -193,4 +203,51 @@ TEST_F(AppSettingsWindow, ALanguageChangeRestartsTheGameInTheNewLanguageAfterThe
     EXPECT_EQ(LabelAt(settings->GetObject(), "Panel/Grid/Row_00_Music/Label_Caption"), "배경음");
     EXPECT_EQ(LabelAt(settings->GetObject(), "Panel/Grid/Row_03_Language/Label_Language"), "한국어");
     Shoot("settings-korean");
+}
+
+// "Sign out all" in the settings' account row, while signed in: asked first,
+// it signs this device out and replaces the device key, so the old key no
+// longer reaches the account and the new one does.
+TEST_F(AppSettingsWindow, SignOutAllAsksThenReplacesTheDeviceKey)
+{
+    ASSERT_NO_FATAL_FAILURE(StartAsAReturningPlayer());
+    manager = game.Start(world, *loop);
+    ASSERT_TRUE(RunUntil([&] { return InField() && SettingsButton() && SettingsButton()->IsActiveInHierarchy() &&
+                                      ZKGameRequestBoot::IsSignedIn(); },
+                         1200));
+    const std::filesystem::path keyFile = data / ZKUserAuthProxy::CredentialFileName;
+    const std::string oldKey = ZKDeviceCredential::LoadOrCreate(keyFile).value();
+    auto accountOf = [&](const std::string& credential)
+    {
+        auto store = ZKBackendStore::Open((data / ZKUserAuthProxy::StoreFileName).string());
+        auto session = store ? (*store)->SignIn(credential) : engine::Result<ZKBackendSession>(store.error());
+        return session ? session->AccountId : std::string();
+    };
+    const std::string account = accountOf(oldKey);
+    ASSERT_FALSE(account.empty());
+
+    Click(*SettingsButton());
+    auto* settings = Await<ZKPopup_Setting>(ZKPopupType::Setting);
+    ASSERT_NE(settings, nullptr);
+    const std::string button = "Panel/Grid/Row_04_Account/Button_SignOutEverywhere";
+    EXPECT_EQ(LabelAt(settings->GetObject(), button + "/Label"), "Sign out all");
+    Shoot("settings-signed-in");
+    Press(*settings, button);
+    auto* question = Await<ZKPopup_Common>(ZKPopupType::Common);
+    ASSERT_NE(question, nullptr) << "it asks first";
+    Shoot("sign-out-all-question");
+    Press(*question, "Panel/Group_YesNo/Button_Yes");
+    ASSERT_TRUE(RunUntil(
+        [&]
+        {
+            auto key = ZKDeviceCredential::LoadOrCreate(keyFile);
+            return !ZKGameRequestBoot::IsSignedIn() && key && *key != oldKey;
+        },
+        1200))
+        << "signed out, a new device key kept";
+    RunUntil([] { return false; }, 20);
+    Shoot("signed-out-everywhere");
+    EXPECT_FALSE(settings->GetObject().FindChild(button)->IsActiveInHierarchy()) << "hidden once signed out";
+    EXPECT_EQ(accountOf(ZKDeviceCredential::LoadOrCreate(keyFile).value()), account);
+    EXPECT_NE(accountOf(oldKey), account) << "the old key no longer reaches the account";
 }

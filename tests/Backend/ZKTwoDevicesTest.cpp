@@ -352,4 +352,43 @@ TEST_F(TwoDevicesTest, EitherDeviceBehindIsStoppedAndThePlayersAnswerHolds)
     EXPECT_EQ(BackendCopy().Level, 35);
     EXPECT_EQ(tablet.choices, 1);
 }
+
+// At the same level neither copy is ahead: the device that has not read the
+// other's copy keeps its own save and sends nothing over the newer one, in
+// either direction, until its own later play is due again.
+TEST_F(TwoDevicesTest, ADeviceBehindAtTheSameLevelDoesNotOverwriteTheNewerCopy)
+{
+    for (const bool phoneFirst : {true, false})
+    {
+        SCOPED_TRACE(phoneFirst ? "the phone earns, the tablet is behind" : "the tablet earns, the phone is behind");
+        TearDown();
+        SetUp();
+        Device phone(service.Port(), player, queue);
+        phone.account.UserData.BestClearStageLevel = 10;
+        phone.account.UserData.Gold = 100;
+        phone.SignIn();
+        Device tablet(service.Port(), player, queue);
+        tablet.account.UserData.BestClearStageLevel = 10;
+        tablet.account.UserData.Gold = 100;
+        tablet.linked = phone.backend->GetAuthID();
+        tablet.SignIn();
+        ASSERT_FALSE(tablet.sync->HasPendingChoice());
+
+        Device& ahead = phoneFirst ? phone : tablet;
+        Device& behind = phoneFirst ? tablet : phone;
+        ahead.account.UserData.Gold = 5000;
+        ahead.Play(10);
+        ASSERT_EQ(BackendCopy().Gold, 5000);
+        behind.account.UserData.Gold = 90;
+        behind.Play(10); // it never read the other's copy
+        behind.Settle();
+        EXPECT_EQ(BackendCopy().Gold, 5000) << "the copy behind replaced the newer one";
+        EXPECT_EQ(behind.choices, 0) << "equal progress asks nothing";
+        EXPECT_EQ(behind.account.UserData.Gold, 90) << "the device keeps its own save";
+        EXPECT_FALSE(behind.sync->IsUploading());
+        // Now that it has read the copy, its own further play goes up as usual.
+        behind.Play(11);
+        EXPECT_EQ(BackendCopy().Level, 11);
+    }
+}
 } // namespace

@@ -18,6 +18,11 @@
 #include "ZKLoginServices.h"
 #include "ZKPopupManager.h"
 #include "ZKPopupTemplates.h"
+#include "ZKPopup_Common.h"
+#include "ZKPopup_Setting.h"
+#include "ZKGameSettings.h"
+#include "ZKLoginScene.h"
+#include "ZKSettingServices.h"
 #include "ZKPopup_DataSync.h"
 #include "ZKPopup_MergeMatchRank.h"
 #include "ZKRequestTestWorld.h"
@@ -577,4 +582,62 @@ TEST_F(ZKGameBackendBootTest, TwoAccountsSeeEachOtherInTheMergeMatchRanking)
     EXPECT_EQ((*myLine)->Score, 640);
     EXPECT_LT(rivalLine - shown.begin(), myLine - shown.begin()) << "the better score first";
     popups.Release();
+}
+
+// The settings' "sign out all", asked first, ends this device's sign-in and
+// replaces the device key: the old key no longer reaches the account, the
+// new one kept in device.key does.
+TEST_F(ZKGameBackendBootTest, SigningOutEverywhereFromTheSettingsReplacesTheDeviceKey)
+{
+    ZKUIDefaultTemplates::Register(world.GetTemplates());
+    ZKPopupTemplates::Register(world.GetTemplates());
+    ZKPopupManager popups;
+    ASSERT_TRUE(popups.Initialize());
+    popups.SetPopupParent(world.CreateObject("PopupParent"));
+    ZKGameSettings::Register();
+    Boot();
+    LogInAndSettle();
+    const fs::path keyFile = folder / ZKUserAuthProxy::CredentialFileName;
+    const std::string oldKey = ZKDeviceCredential::LoadOrCreate(keyFile).value();
+    auto accountOf = [&](const std::string& credential)
+    {
+        auto store = ZKBackendStore::Open((folder / ZKUserAuthProxy::StoreFileName).string());
+        auto session = store ? (*store)->SignIn(credential) : engine::Result<ZKBackendSession>(store.error());
+        return session ? session->AccountId : std::string();
+    };
+    const std::string account = accountOf(oldKey);
+    ASSERT_FALSE(account.empty());
+
+    ASSERT_TRUE(ZKPopup_Setting::Open());
+    world.RunFrame(1.0 / 60);
+    auto* settings = popups.GetPopup<ZKPopup_Setting>(ZKPopupType::Setting);
+    ASSERT_TRUE(settings && settings->IsShow());
+    ASSERT_EQ(settings->m_AuthSignoutContainer.size(), 2u);
+    EXPECT_TRUE(settings->m_AuthSignoutContainer[1].Get()->IsActiveSelf()) << "shown while signed in";
+    auto question = [&] { return popups.GetPopup<ZKPopup_Common>(ZKPopupType::Common); };
+    settings->OnClickAuthSignoutEverywhere();
+    world.RunFrame(1.0 / 60);
+    ASSERT_TRUE(question() && question()->IsShow()) << "it asks first";
+    question()->OnClickNo();
+    world.RunFrame(1.0 / 60);
+    EXPECT_TRUE(ZKGameRequestBoot::IsSignedIn()) << "no keeps everything";
+    settings->OnClickAuthSignoutEverywhere();
+    world.RunFrame(1.0 / 60);
+    ASSERT_TRUE(question() && question()->IsShow());
+    question()->OnClickYes();
+    ASSERT_TRUE(Settle(
+        [&]
+        {
+            auto key = ZKDeviceCredential::LoadOrCreate(keyFile);
+            return !ZKGameRequestBoot::IsSignedIn() && key && *key != oldKey;
+        }))
+        << "signed out and a new device key kept";
+    const std::string newKey = ZKDeviceCredential::LoadOrCreate(keyFile).value();
+    EXPECT_EQ(accountOf(newKey), account) << "the new key reaches the player's account";
+    EXPECT_NE(accountOf(oldKey), account) << "the old key no longer does";
+    world.RunFrame(1.0 / 60);
+    EXPECT_FALSE(settings->m_AuthSignoutContainer[1].Get()->IsActiveSelf()) << "hidden once signed out";
+    popups.Release();
+    ZKLoginScene::SetTermsStep(nullptr);
+    ZKSettingServices::Reset();
 }

@@ -184,6 +184,25 @@ TEST_F(BackendServiceTest, NoTokenOrIdReachesTheLog)
     EXPECT_EQ(text.find("device-credential"), std::string::npos);
 }
 
+// Plain HTTP is spoken only to this machine: an address of 127.0.0.0/8, ::1
+// or "localhost"; a name that merely begins like one is another host.
+TEST(BackendServiceBind, OnlyThisMachinesAddressesAreLoopback)
+{
+    struct Case
+    {
+        const char* host;
+        bool loopback;
+    };
+    for (const Case& c : {Case{"127.0.0.1", true}, Case{"127.1.2.3", true}, Case{"127.255.255.254", true},
+                          Case{"::1", true}, Case{"[::1]", true}, Case{"localhost", true}, Case{"LocalHost", true},
+                          Case{"127.evil.example", false}, Case{"127.0.0.1.nip.io", false},
+                          Case{"127.0.0.1.", false}, Case{"127.0.0", false}, Case{"127.0.0.256", false},
+                          Case{"128.0.0.1", false}, Case{"10.0.0.1", false}, Case{"::2", false},
+                          Case{"localhost.example", false}, Case{"mylocalhost", false}, Case{"", false},
+                          Case{"example.com", false}})
+        EXPECT_EQ(ZKBackendService::IsLoopback(c.host), c.loopback) << "host: " << c.host;
+}
+
 TEST(BackendServiceBind, AnEphemeralPortServesAndStopsAtOnce)
 {
     auto store = ZKBackendStore::Open(":memory:");
@@ -300,9 +319,14 @@ namespace
 class RawConnection
 {
 public:
-    explicit RawConnection(int port)
+    // `from` is the loopback address the connection comes from (127.0.0.x).
+    explicit RawConnection(int port, uint32_t from = INADDR_LOOPBACK)
     {
         m_fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in self{};
+        self.sin_family = AF_INET;
+        self.sin_addr.s_addr = htonl(from);
+        ::bind(m_fd, reinterpret_cast<sockaddr*>(&self), sizeof self);
         sockaddr_in addr{};
         addr.sin_family = AF_INET;
         addr.sin_port = htons(static_cast<uint16_t>(port));
@@ -373,7 +397,9 @@ TEST_F(BackendServiceTest, SlowAndIdleClientsDoNotStopTheOthers)
         idle.push_back(std::make_unique<RawConnection>(service->Port()));
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
 
+    // Another client: the slow ones' own address is held to its share.
     httplib::Client probe("127.0.0.1", service->Port());
+    probe.set_interface("127.0.0.2");
     probe.set_read_timeout(3, 0);
     probe.set_connection_timeout(3, 0);
     for (int i = 0; i < 5; ++i)
@@ -593,5 +619,74 @@ TEST(BackendServiceLimits, AConnectionPastTheCapIsClosedUnread)
     EXPECT_EQ(res->status, 204);
     service.Stop();
     EXPECT_NE(log.Text().find("closed unread (1 so far)"), std::string::npos) << log.Text();
+}
+
+// A request whose headers miss their deadline, or that cannot be read, is
+// answered once and its connection closed: what it drips afterwards is never
+// taken for further requests.
+TEST(BackendServiceLimits, ARequestPastItsDeadlineOrMalformedClosesItsConnection)
+{
+    auto store = std::move(ZKBackendStore::Open(":memory:").value());
+    ZKBackendServiceOptions options;
+    options.Limits.HeaderDeadline = std::chrono::milliseconds(300);
+    ZKBackendService service(*store, options);
+    const int port = service.Start(0).value();
+    struct Case
+    {
+        const char* name;
+        std::string first;
+    };
+    for (const Case& c : {Case{"headers dripped past the deadline", "GET /v1/time HTTP/1.1\r\nHost: x\r\n"},
+                          Case{"a request line that is not one", "NOT A REQUEST LINE\r\n\r\n"}})
+    {
+        SCOPED_TRACE(c.name);
+        RawConnection slow(port);
+        ASSERT_TRUE(slow.Send(c.first));
+        std::string answers;
+        bool closed = false;
+        for (int i = 0; i < 8 && !closed; ++i)
+        {
+            slow.Send("X: y\r\n");
+            answers += slow.Receive(std::chrono::milliseconds(150), &closed);
+        }
+        if (!closed)
+            answers += slow.Receive(std::chrono::seconds(1), &closed);
+        EXPECT_TRUE(closed) << answers;
+        EXPECT_EQ(Count(answers, "HTTP/1.1 "), 1u) << answers;
+        EXPECT_NE(answers.find("Connection: close"), std::string::npos) << answers;
+        EXPECT_EQ(answers.find("Keep-Alive"), std::string::npos) << answers;
+    }
+    service.Stop();
+}
+
+// More slow clients than workers from one address hold only their share of
+// the workers: a plain call from elsewhere is answered at once.
+TEST(BackendServiceLimits, SlowClientsOfOneAddressLeaveWorkersForTheOthers)
+{
+    auto store = std::move(ZKBackendStore::Open(":memory:").value());
+    ZKBackendServiceOptions options;
+    options.Limits.Workers = 8;
+    options.Limits.MaxConnectionsPerAddress = 3;
+    ZKBackendService service(*store, options);
+    const int port = service.Start(0).value();
+    std::vector<std::unique_ptr<RawConnection>> slow;
+    for (int i = 0; i < 3 * options.Limits.Workers; ++i)
+    {
+        slow.push_back(std::make_unique<RawConnection>(port));
+        slow.back()->Send("POST /v1/signin HTTP/1.1\r\nHost: x\r\nContent-Length: 100\r\n\r\n{");
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    for (const uint32_t from : {0x7f000002u, 0x7f000003u})
+    {
+        RawConnection plain(port, from);
+        ASSERT_TRUE(plain.Connected());
+        const auto sent = std::chrono::steady_clock::now();
+        ASSERT_TRUE(plain.Send("GET /v1/time HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n"));
+        const std::string answer = plain.Receive(std::chrono::milliseconds(1500));
+        const auto took = std::chrono::steady_clock::now() - sent;
+        EXPECT_EQ(answer.rfind("HTTP/1.1 204", 0), 0u) << answer;
+        EXPECT_LT(took, std::chrono::seconds(1));
+    }
+    service.Stop();
 }
 } // namespace

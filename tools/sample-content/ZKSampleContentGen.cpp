@@ -228,6 +228,14 @@ void AddFixedTexts(Texts& texts)
     texts.Fixed(901262, "개인정보 수집에 동의합니다", "I agree to the use of my data");
     texts.Fixed(901263, "감사합니다! 곧 게임이 시작돼요.", "Thank you! The game starts in a moment.");
     texts.Fixed(901270, "설정", "Settings");
+    // Signing out on every device, from the settings.
+    texts.Fixed(902280, "모두 로그아웃", "Sign out all");
+    texts.Fixed(902281, "모든 기기에서 로그아웃", "Sign out everywhere");
+    texts.Fixed(902282, "모든 기기에서 로그아웃할까요? 기기마다 다시 로그인해야 해요. 진행 정보는 이 기기에 남아요.",
+                "Sign out on every device? Each one must sign in again. Your progress stays here.");
+    texts.Fixed(902283, "모든 기기에서 로그아웃했어요.", "You are signed out on every device.");
+    texts.Fixed(902284, "모든 기기에서 로그아웃하지 못했어요. 나중에 다시 해 주세요.",
+                "Signing out everywhere did not work. Try again later.");
     // The shops: the gold shop, its offers and a purchase's result.
     texts.Fixed(901300, "골드 상점", "Gold shop");
     texts.Fixed(901301, "더 많은 상품", "More offers");
