@@ -227,35 +227,43 @@ TEST(RoomClient, TwoDevicesFinishAMatchWithTheSameCommandsAndBoards)
 TEST(RoomClient, ADroppedConnectionRejoinsAndTheMatchGoesOn)
 {
     for (const int32_t at : {2, 3, 4, 5})
-    {
-        SCOPED_TRACE(at);
-        Service s;
-        Match m(s, ClientOptions(s.port));
-        bool dropped = false;
-        bool sawAway = false;
-        int32_t leastRemain = 30;
-        ASSERT_TRUE(m.Play(
-            [&](int)
-            {
-                if (!dropped && m.b.GetCommandTurn() == at)
+        for (int attempt = 0;; ++attempt)
+        {
+            SCOPED_TRACE(at);
+            Service s;
+            Match m(s, ClientOptions(s.port));
+            bool dropped = false;
+            bool sawAway = false;
+            int32_t leastRemain = 30;
+            ASSERT_TRUE(m.Play(
+                [&](int)
                 {
-                    m.b.DropConnectionFor(1.2f);
-                    dropped = true;
-                }
-                sawAway = sawAway || m.a.IsOtherInactive();
-                if (m.db.GetOutcome() == Outcome::Playing)
-                    leastRemain = std::min(leastRemain, m.b.GetMyRemainInactiveTimeSec());
-            }));
-        ASSERT_TRUE(dropped);
-        EXPECT_TRUE(sawAway) << "the other device saw b away";
-        ASSERT_NE(m.db.GetOutcome(), Outcome::Failed) << m.db.GetError();
-        EXPECT_NE(m.db.GetOutcome(), Outcome::Draw);
-        EXPECT_EQ(m.da.GetTranscript(), m.db.GetTranscript());
-        EXPECT_GT(m.da.GetTranscript().size(), static_cast<size_t>(at) + 2) << "the match went on";
-        // The rejoin takes wall-clock time (half-second tries), more on a busy machine.
-        EXPECT_LE(leastRemain, 29) << "the 1.2 s away count against the allowance";
-        EXPECT_GE(leastRemain, 25) << "and not much more than the time away";
-    }
+                    if (!dropped && m.b.GetCommandTurn() == at)
+                    {
+                        m.b.DropConnectionFor(1.2f);
+                        dropped = true;
+                    }
+                    sawAway = sawAway || m.a.IsOtherInactive();
+                    if (m.db.GetOutcome() == Outcome::Playing)
+                        leastRemain = std::min(leastRemain, m.b.GetMyRemainInactiveTimeSec());
+                }));
+            ASSERT_TRUE(dropped);
+            // The room's seed picks the field, and some fields are won within
+            // a few moves: a drop on the last move leaves nothing to go on
+            // with, so such a match is played again on another seed.
+            if (m.da.GetTranscript().size() <= static_cast<size_t>(at) + 2 && attempt < 4 &&
+                m.da.GetTranscript() == m.db.GetTranscript() && m.db.GetOutcome() != Outcome::Failed)
+                continue;
+            EXPECT_TRUE(sawAway) << "the other device saw b away";
+            ASSERT_NE(m.db.GetOutcome(), Outcome::Failed) << m.db.GetError();
+            EXPECT_NE(m.db.GetOutcome(), Outcome::Draw);
+            EXPECT_EQ(m.da.GetTranscript(), m.db.GetTranscript());
+            EXPECT_GT(m.da.GetTranscript().size(), static_cast<size_t>(at) + 2) << "the match went on";
+            // The rejoin takes wall-clock time (half-second tries), more on a busy machine.
+            EXPECT_LE(leastRemain, 29) << "the 1.2 s away count against the allowance";
+            EXPECT_GE(leastRemain, 25) << "and not much more than the time away";
+            break;
+        }
 }
 
 TEST(RoomClient, APlayerWhoGoesAwayForGoodGivesTheOtherTheWin)
