@@ -761,9 +761,15 @@ TEST_F(AppPopupRoadWindow, ALostPuzzleLevelOpensThePuzzleFailedPopupAndGivingUpL
     Press(*enter, "Panel/Button_Play");
     ASSERT_TRUE(RunUntil([&] { return Scene() && Scene()->GetContext()->CanPause(); }, 3000));
     EXPECT_EQ(Scene()->GetStartInfo().GameKind, ZKIngameGameKind::Puzzle);
+    // The play's board comes from the clock, and on some boards the bot clears
+    // the level: with its goals out of reach it can only run out of moves.
+    for (ZKMissionTarget& target : Scene()->GetContext()->GetInfo().MissionTargets)
+        target.TargetCount = std::max(target.TargetCount, 0) + 100000;
     BotPlays(1);
-    auto* failed = Await<ZKPopupPuzzleContentsFailed>(ZKPopupType::PuzzleContentsFailed, 6000);
-    ASSERT_NE(failed, nullptr) << "the puzzle's own failed popup";
+    auto* failed = Await<ZKPopupPuzzleContentsFailed>(ZKPopupType::PuzzleContentsFailed, 20000);
+    ASSERT_NE(failed, nullptr) << "the puzzle's own failed popup; top popup "
+                               << static_cast<int>(ZKPopupOpener::GetTopPopupType()) << ", game over "
+                               << (Scene() && Scene()->GetContext()->GetGameMode()->IsGameOver());
     EXPECT_FALSE(ZKPopupOpener::IsPopupShown(ZKPopupType::IngameFailed));
     const std::string tickets = ZKPopupBuild::LabelText(failed->m_NeedChoco);
     EXPECT_EQ(tickets.substr(0, tickets.find('/')), std::to_string(Account().PuzzleContentsData.PuzzleTicket));
