@@ -11,6 +11,7 @@
 #include "ZKUserAuthProxy.h"
 #include "ZKFieldSceneFramework.h"
 #include "ZKHeadlessBoot.h"
+#include "ZKInputLocker.h"
 #include "ZKIngameSceneParts.h"
 #include "ZKLoginScene.h"
 #include "ZKPopupOpener.h"
@@ -83,6 +84,22 @@ protected:
         return done();
     }
     bool InField() const { return ZKHeadlessBoot::IsInField(manager); }
+    // The field's settings button can take a click: no popup over the field
+    // and no request or transition holding the input (the start's requests
+    // can still be out on a loaded machine when the button first shows).
+    bool FieldTakesClicks() const
+    {
+        const ZKInputLocker* locker = ZKInputLocker::Instance();
+        return InField() && SettingsButton() && SettingsButton()->IsActiveInHierarchy() &&
+               ZKPopupOpener::GetOpenPopupCount() == 0 && !(locker && locker->IsLocking());
+    }
+    std::string OverTheField() const
+    {
+        const ZKInputLocker* locker = ZKInputLocker::Instance();
+        return "open popups " + std::to_string(ZKPopupOpener::GetOpenPopupCount()) + ", top " +
+               std::to_string(static_cast<int>(ZKPopupOpener::GetTopPopupType())) + ", input locked " +
+               std::to_string(locker && locker->IsLocking());
+    }
     // A first start, its first level saved as cleared: the next start goes
     // to the field.
     void StartAsAReturningPlayer()
@@ -159,14 +176,14 @@ TEST_F(AppSettingsWindow, ALanguageChangeRestartsTheGameInTheNewLanguageAfterThe
     ASSERT_NO_FATAL_FAILURE(StartAsAReturningPlayer());
     world.GetPreferences().SetInt(ZKAppEnvironment::TranslateKey, static_cast<int>(ZKLanguage::ENG));
     manager = game.Start(world, *loop);
-    ASSERT_TRUE(RunUntil([&] { return InField() && SettingsButton() && SettingsButton()->IsActiveInHierarchy(); },
+    ASSERT_TRUE(RunUntil([&] { return FieldTakesClicks(); },
                          1200));
     ASSERT_EQ(ZKAppEnvironment::GetLanguage(), ZKLanguage::ENG);
     EXPECT_EQ(LabelAt(*SettingsButton(), "Label"), "Settings");
 
     Click(*SettingsButton());
     auto* settings = Await<ZKPopup_Setting>(ZKPopupType::Setting);
-    ASSERT_NE(settings, nullptr) << "the field's button opens the settings";
+    ASSERT_NE(settings, nullptr) << "the field's button opens the settings; " << OverTheField();
     EXPECT_EQ(LabelAt(settings->GetObject(), "Panel/Label_Title"), "Settings");
     Shoot("settings");
 
@@ -190,7 +207,7 @@ TEST_F(AppSettingsWindow, ALanguageChangeRestartsTheGameInTheNewLanguageAfterThe
     Press(*terms, "Panel/Group_Terms/Button_Tick");
     Press(*terms, "Panel/Group_InfoCollect/Button_Tick");
     EXPECT_TRUE(terms->IsLocked());
-    ASSERT_TRUE(RunUntil([&] { return InField() && SettingsButton() && SettingsButton()->IsActiveInHierarchy(); },
+    ASSERT_TRUE(RunUntil([&] { return FieldTakesClicks(); },
                          1800))
         << "the game goes on once agreed";
     EXPECT_EQ(world.GetPreferences().GetInt(ZKTermsLocalData::Key()), 1);
@@ -212,8 +229,7 @@ TEST_F(AppSettingsWindow, SignOutAllAsksThenReplacesTheDeviceKey)
 {
     ASSERT_NO_FATAL_FAILURE(StartAsAReturningPlayer());
     manager = game.Start(world, *loop);
-    ASSERT_TRUE(RunUntil([&] { return InField() && SettingsButton() && SettingsButton()->IsActiveInHierarchy() &&
-                                      ZKGameRequestBoot::IsSignedIn(); },
+    ASSERT_TRUE(RunUntil([&] { return FieldTakesClicks() && ZKGameRequestBoot::IsSignedIn(); },
                          1200));
     const std::filesystem::path keyFile = data / ZKUserAuthProxy::CredentialFileName;
     const std::string oldKey = ZKDeviceCredential::LoadOrCreate(keyFile).value();
