@@ -2,7 +2,6 @@
 
 #include "ZKContentsRules.h"
 #include "ZKContentsTables.h"
-#include "ZKGoodsState.h"
 #include "ZKHudMainScreen.h"
 #include "ZKHudPlay.h"
 #include "ZKIngameSceneParts.h"
@@ -22,12 +21,7 @@ void ZKGameHud::Register()
         {
             std::optional<ZKHudPlay> play = find(key);
             if (play)
-            {
                 play->BestClearedLevel = ZKContentsRules::GetBestClearStageLevel();
-                const auto& goods = ZKContentsRules::Context().Goods;
-                const ZKGoodsState* state = goods ? goods() : nullptr;
-                play->InfiniteHeart = state && state->IsInfiniteHeartActive();
-            }
             return play;
         };
         auto screen = std::make_unique<ZKHudMainScreen>(std::move(source));

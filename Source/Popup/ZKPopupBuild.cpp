@@ -1,7 +1,9 @@
 #include "ZKPopupBuild.h"
 
 #include "ZKPopupServices.h"
+#include "ZKItemData.h"
 #include "ZKRewardLogic.h"
+#include "ZKUIGoodsInfo.h"
 #include "ZKUINumberText.h"
 #include "ZKSoundManager.h"
 
@@ -181,4 +183,25 @@ void ZKPopupBuild::SetIcon(ZKPopupItemIcon& icon, uint32_t itemUID, int32_t coun
         }
     }
     SetText(icon.Count, "x" + ZKUINumberText::Grouped(count));
+}
+
+bool ZKPopupBuild::IsHeartItem(const ZKItemData& item)
+{
+    if (const auto* money = dynamic_cast<const ZKItemData_Money*>(&item))
+        return money->MoneyType == ZKMoneyType::Stamina;
+    if (const auto* event = dynamic_cast<const ZKItemData_Event*>(&item))
+        return event->EventItemType == ZKEventItemType::Infinite_Heart;
+    return false;
+}
+
+void ZKPopupBuild::CountGoodsIn(bool granted, const std::function<void()>& done)
+{
+    if (granted && ZKUIGoodsInfo::Get())
+    {
+        ZKUIGoodsInfo::SyncCurrGold();
+        ZKUIGoodsInfo::SyncCurrChoco();
+        ZKUIGoodsInfo::UpdateGoodsUIValues();
+    }
+    if (done)
+        done();
 }

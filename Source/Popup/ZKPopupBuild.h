@@ -54,6 +54,10 @@ std::string LabelText(const engine::Handle<engine::ui::Label>& label);
 // A reward's picture: the entry's own atlas and sprite where it names them,
 // else the item's.
 void ShowEntryPicture(engine::ui::Sprite& sprite, const ZKItemData* item, const ZKRewardEntry& entry);
+// Hearts or an unlimited-heart period: the goods bar's heart counter waits for them.
+bool IsHeartItem(const ZKItemData& item);
+// The goods bar counts what was just granted in (when `granted`), then `done` runs.
+void CountGoodsIn(bool granted, const std::function<void()>& done);
 // Widgets the HUD's builders made under `root` (drawn at the HUD's low
 // depths) rise above the panel's background: each below `floor` gains it.
 void LiftAbovePanel(engine::Object& root, int floor = 20);

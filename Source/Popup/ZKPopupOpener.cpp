@@ -36,6 +36,7 @@
 #include "ZKPopup_ItemListGetResult.h"
 #include "ZKPopup_StaminaShort.h"
 #include "ZKUIGlobalError.h"
+#include "ZKUITemplate.h"
 #include "ZKAnalyticsCatalogue.h"
 #include "ZKPopup_BuyStarTicket.h"
 #include "ZKPopup_StarChest.h"
@@ -52,6 +53,7 @@
 #include "engine/ui/Widget.h"
 
 #include <algorithm>
+#include <string>
 
 namespace
 {
@@ -73,6 +75,33 @@ ZKPopupCallback Then(ZKPopupOpener::Action next)
 }
 
 // A popup of its own record whose answer, either one, runs onEnd.
+// A kind the build has no template for: a plain box in its place, whose
+// answer leads on as the popup's own would, so a chain waiting on it goes on.
+bool OpenMissingFallback(ZKPopupManager& manager, const std::shared_ptr<ZKPopupArgs>& args)
+{
+    if (!args || args->PopupType == ZKPopupType::None || args->PopupType == ZKPopupType::Common ||
+        manager.GetPopup(args->PopupType) || ZKUITemplate::Exists(manager.GetTable().GetPath(args->PopupType)))
+        return false;
+    engine::Log::Warning("popup kind " + std::to_string(static_cast<int>(args->PopupType)) +
+                         " has no template; showing a plain box");
+    auto box = std::make_shared<ZKPopup_CommonArgs>();
+    box->SetCallbacks(
+        [args](ZKPopupArgs&)
+        {
+            args->InvokeConfirm();
+            args->ClearCallbacks();
+        },
+        [args](ZKPopupArgs&)
+        {
+            args->InvokeClose();
+            args->ClearCallbacks();
+        });
+    box->ButtonType = ZKCommonPopupButtonType::Confirm;
+    box->Title = ZKPopupText::Get(ZKPopupOpener::Texts::MissingTitle, "Notice");
+    box->Text = ZKPopupText::Get(ZKPopupOpener::Texts::MissingText, "This window cannot be shown right now.");
+    return ZKPopupOpener::OpenPopup(box);
+}
+
 template <class Args, class... Values> bool OpenEnded(ZKPopupOpener::Action onEnd, Values&&... values)
 {
     auto args = std::make_shared<Args>(std::forward<Values>(values)...);
@@ -84,8 +113,10 @@ template <class Args, class... Values> bool OpenEnded(ZKPopupOpener::Action onEn
 bool ZKPopupOpener::OpenPopup(const std::shared_ptr<ZKPopupArgs>& args)
 {
     ZKPopupManager* manager = Manager();
-    if (!manager || !manager->OpenPopup(args))
+    if (!manager)
         return false;
+    if (!manager->OpenPopup(args))
+        return OpenMissingFallback(*manager, args);
     // A popup is drawn, and takes presses, whole above every popup opened
     // before it: its widgets' depths alone would mix with theirs.
     if (ZKPopupObject* popup = args ? manager->GetPopup(args->PopupType) : nullptr)

@@ -167,6 +167,8 @@ public:
         static constexpr uint32_t AdsErrorText = 900855;
         static constexpr uint32_t DatedToastHead = 900857;
         static constexpr uint32_t StarTicketBought = 901425;
+        static constexpr uint32_t MissingTitle = 902300;
+        static constexpr uint32_t MissingText = 902301;
     };
 
 private:

@@ -8,7 +8,6 @@
 #include "ZKRewardData.h"
 #include "ZKShopData.h"
 #include "ZKTagCategoryInstance.h"
-#include "ZKUIGoodsInfo.h"
 #include "ZKUIMessages.h"
 
 #include "engine/Log.h"
@@ -159,12 +158,7 @@ void ZKPopup_CashShopGetResult::OnBeginClose()
 {
     ZKMessageSender::Send(std::make_shared<ZKUpdateUIAllByRewardMessage>());
     // The goods bar counts the bought goods in.
-    if (!m_rewards.empty() && ZKUIGoodsInfo::Get())
-    {
-        ZKUIGoodsInfo::SyncCurrGold();
-        ZKUIGoodsInfo::SyncCurrChoco();
-        ZKUIGoodsInfo::UpdateGoodsUIValues();
-    }
+    ZKPopupBuild::CountGoodsIn(!m_rewards.empty(), nullptr);
 }
 
 void ZKPopup_CashShopGetResult::OnHide()

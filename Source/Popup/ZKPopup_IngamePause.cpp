@@ -10,6 +10,7 @@
 #include "ZKSoundBoot.h"
 #include "ZKSoundManager.h"
 #include "ZKPopupServices.h"
+#include "ZKSocialServices.h"
 #include "ZKPopupText.h"
 #include "ZKTextFormat.h"
 #include "ZKUITextTranslation.h"
@@ -184,7 +185,6 @@ ZKPopupArgs_IngamePause ZKPopupArgs_IngamePause::ForPlay(const ZKHudPlay& play)
 {
     ZKPopupArgs_IngamePause args;
     args.TurnUsed = play.Info && play.Info->Turn > 0;
-    args.InfiniteHeart = play.InfiniteHeart;
     const ZKIngameGameKind kind = play.Start ? play.Start->GameKind : ZKIngameGameKind::Normal;
     switch (kind)
     {
@@ -345,7 +345,8 @@ void ZKPopup_IngamePause::OnClickGiveUp()
     switch (record->Mode)
     {
     case ZKIngamePauseMode::Normal:
-        if (record->InfiniteHeart)
+        // The period as it stands now: it may have begun or ended while paused.
+        if (const auto& infinite = ZKSocialServices::Get().IsInfiniteHeartActive; infinite && infinite())
         {
             Confirm();
             return;

@@ -46,8 +46,6 @@ public:
     uint32_t WeaponUID = 0;
     // The stage line under the title.
     std::string StageText;
-    // An infinite-heart period runs: giving up a normal stage costs nothing.
-    bool InfiniteHeart = false;
 };
 
 // The pause menu over a stage: resume, give up (asking first where giving up

@@ -1,9 +1,13 @@
 #include "ZKPopup_ItemGetResult.h"
 
+#include "ZKAppEnvironment.h"
 #include "ZKItemData.h"
+#include "ZKMessageSender.h"
 #include "ZKPopupBuild.h"
 #include "ZKPopupServices.h"
 #include "ZKPopupText.h"
+#include "ZKUIGoodsInfo.h"
+#include "ZKUIMessages.h"
 #include "ZKUINumberText.h"
 
 #include "engine/TemplateLibrary.h"
@@ -51,6 +55,7 @@ bool ZKPopup_ItemGetResult::CanShow(const ZKPopupArgs& args)
 
 bool ZKPopup_ItemGetResult::OnShow(ZKPopupArgs& args)
 {
+    m_staminaStopped = false;
     UpdateUIState(static_cast<const ZKPopup_ItemGetResultArgs&>(args));
     return true;
 }
@@ -60,13 +65,94 @@ void ZKPopup_ItemGetResult::UpdateUIState(const ZKPopup_ItemGetResultArgs& args)
     const ZKRewardEntry& entry = args.RewardEntry;
     const auto& find = ZKPopupServices::Get().FindItem;
     const ZKItemData* item = find ? find(entry.ItemUID) : nullptr;
-    if (engine::ui::Sprite* icon = m_ItemIcon.Get())
+    m_shownUID = 0;
+    m_shownCount = 0;
+    engine::ui::Sprite* icon = m_ItemIcon.Get();
+    if (icon)
+        icon->GetObject().SetActive(item != nullptr);
+    // An item the tables lack leaves the popup as its template stands, with
+    // neither picture nor words.
+    if (!item)
+    {
+        PB::SetText(m_CountLabel, {});
+        PB::SetText(m_BuyCompleteLabel, {});
+        PB::SetText(m_RewardCompleteLabel, {});
+        return;
+    }
+    m_shownUID = entry.ItemUID;
+    m_shownCount = entry.Count;
+    if (icon)
         PB::ShowEntryPicture(*icon, item, entry);
     PB::SetText(m_CountLabel, "x" + ZKUINumberText::Grouped(entry.Count));
     PB::SetShown(m_BuyCompleteGroup, entry.IsBuy);
     PB::SetShown(m_RewardCompleteGroup, !entry.IsBuy);
-    const std::string name = item ? (item->Name.empty() ? std::string("Item") : item->Name) : std::string();
+    const std::string name = item->Name.empty() ? std::string("Item") : item->Name;
     const std::string bought = ZKPopupText::Get(Texts::Bought, "bought!");
-    PB::SetText(m_BuyCompleteLabel, (args.BuyText.empty() ? name : args.BuyText) + " " + bought);
-    PB::SetText(m_RewardCompleteLabel, ZKPopupText::Get(Texts::Received, "Received!"));
+    if (!args.BuyText.empty())
+        PB::SetText(m_BuyCompleteLabel, args.BuyText + " " + bought);
+    else if (item->itemType() == ZKItemType::Portrait)
+    {
+        // Japanese and Chinese write the name and the word together.
+        const ZKLanguage language = ZKAppEnvironment::GetLanguage();
+        const bool joined =
+            language == ZKLanguage::JPN || language == ZKLanguage::ZH_HANS || language == ZKLanguage::ZH_HANT;
+        PB::SetText(m_BuyCompleteLabel, name + (joined ? "" : " ") + ZKPopupText::Get(Texts::Portrait, "portrait") +
+                                            " " + bought);
+    }
+    else
+        PB::SetText(m_BuyCompleteLabel, name + " " + bought);
+    const std::string received = ZKPopupText::Get(Texts::Received, "Received!");
+    const auto named = [&](uint32_t textId, std::string_view fallback)
+    { return name + "\n" + ZKPopupText::Get(textId, fallback); };
+    std::string line;
+    switch (item->itemType())
+    {
+    case ZKItemType::Costume:
+        line = named(Texts::CostumeReceived, "added to your closet!");
+        break;
+    case ZKItemType::Guitar:
+        line = named(Texts::GuitarReceived, "added to your guitars!");
+        break;
+    case ZKItemType::Accessory:
+        line = named(Texts::AccessoryReceived, "added to your accessories!");
+        break;
+    case ZKItemType::Music:
+        line = named(Texts::MusicReceived, "added to your music list!");
+        break;
+    case ZKItemType::Weapon:
+        line = named(Texts::Received, "Received!");
+        break;
+    default:
+        line = received;
+        break;
+    }
+    PB::SetText(m_RewardCompleteLabel, line);
+    if (!entry.IsMail && ZKPopupBuild::IsHeartItem(*item))
+    {
+        ZKUIGoodsInfo::StopStaminaUIUpdate();
+        m_staminaStopped = true;
+    }
+}
+
+void ZKPopup_ItemGetResult::OnBeginClose()
+{
+    ZKMessageSender::Send(std::make_shared<ZKUpdateUIAllByRewardMessage>());
+    const auto* args = dynamic_cast<const ZKPopup_ItemGetResultArgs*>(GetData().get());
+    // A mailbox item waits in the mail; the goods bar does not count it.
+    if (args && args->RewardEntry.IsMail)
+        return;
+    const bool restartHearts = m_staminaStopped;
+    m_staminaStopped = false;
+    PB::CountGoodsIn(m_shownUID != 0,
+                     [restartHearts]
+                     {
+                         if (restartHearts)
+                             ZKUIGoodsInfo::StartStaminaUIUpdate();
+                     });
+}
+
+void ZKPopup_ItemGetResult::OnHide()
+{
+    m_shownUID = 0;
+    m_shownCount = 0;
 }

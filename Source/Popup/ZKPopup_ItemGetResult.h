@@ -28,7 +28,9 @@ public:
 };
 
 // What was just obtained: the item's picture and count, and a line that says
-// it was bought or received. Confirming and closing lead on alike.
+// it was bought or received. Confirming and closing lead on alike; as it
+// hides the screens refresh their goods and the goods bar counts the item in
+// (an item sent to the mailbox is not counted).
 class ZKPopup_ItemGetResult final : public ZKPopupObject
 {
 public:
@@ -38,6 +40,11 @@ public:
     {
         static constexpr uint32_t Bought = 508418;
         static constexpr uint32_t Received = 670722;
+        static constexpr uint32_t Portrait = 702722;
+        static constexpr uint32_t CostumeReceived = 1141251;
+        static constexpr uint32_t GuitarReceived = 1141507;
+        static constexpr uint32_t AccessoryReceived = 679170;
+        static constexpr uint32_t MusicReceived = 683010;
         static constexpr uint32_t Title = 900307;
         static constexpr uint32_t Ok = 900304;
     };
@@ -55,7 +62,15 @@ protected:
     bool CanShow(const ZKPopupArgs& args) override;
     bool OnShow(ZKPopupArgs& args) override;
     bool OnInitialize() override { return true; }
+    void OnBeginClose() override;
+    void OnHide() override;
 
 private:
     void UpdateUIState(const ZKPopup_ItemGetResultArgs& args);
+
+    // The item the icon shows; 0 for none.
+    uint32_t m_shownUID = 0;
+    int32_t m_shownCount = 0;
+    // The heart counter waits for a heart reward to be counted in.
+    bool m_staminaStopped = false;
 };

@@ -11,6 +11,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 
+#include <algorithm>
 #include <span>
 
 namespace
@@ -78,6 +79,14 @@ bool ZKPopup_ItemListGetResult::OnShow(ZKPopupArgs& args)
 {
     UpdateUIState(static_cast<const ZKPopup_ItemListGetResultArgs&>(args));
     return true;
+}
+
+void ZKPopup_ItemListGetResult::OnBeginClose()
+{
+    const auto holds = [](const Icon& icon) { return icon.ItemUID != 0; };
+    const bool shown = std::ranges::any_of(m_RewardItemIconList, holds) ||
+                       std::ranges::any_of(m_RewardItemIconListFour, holds);
+    PB::CountGoodsIn(shown, nullptr);
 }
 
 void ZKPopup_ItemListGetResult::OnHide()

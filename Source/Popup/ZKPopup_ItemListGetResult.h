@@ -29,7 +29,7 @@ public:
 
 // Several things obtained at once, as a row of pictures with their counts:
 // three in a row, or four in a two-by-two square. Confirming and closing lead
-// on alike.
+// on alike. As it hides the goods bar counts the shown items in.
 class ZKPopup_ItemListGetResult final : public ZKPopupObject
 {
 public:
@@ -50,6 +50,7 @@ public:
 protected:
     bool CanShow(const ZKPopupArgs& args) override;
     bool OnShow(ZKPopupArgs& args) override;
+    void OnBeginClose() override;
     void OnHide() override;
     bool OnInitialize() override { return true; }
 

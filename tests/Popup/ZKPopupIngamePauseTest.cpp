@@ -21,6 +21,7 @@
 #include "ZKPopupServices.h"
 #include "ZKPopupTemplates.h"
 #include "ZKPopup_IngamePause.h"
+#include "ZKSocialServices.h"
 #include "ZKSoundBoot.h"
 #include "ZKSoundManager.h"
 #include "ZKTextLookup.h"
@@ -375,12 +376,6 @@ TEST(ZKHudPauseMenuArgs, TheModeAndTheCostFollowThePlayKind)
     texts.SetText(ZKLanguage::KOR, T::MergeMatch, "머지 매치");
     texts.SetText(ZKLanguage::KOR, T::Pvp, "대전");
     ZKTextLookup::SetStore(&texts);
-    for (const bool infinite : {false, true})
-    {
-        ZKHudPlay play;
-        play.InfiniteHeart = infinite;
-        EXPECT_EQ(ZKPopupArgs_IngamePause::ForPlay(play).InfiniteHeart, infinite);
-    }
     for (const Case& c : cases)
     {
         SCOPED_TRACE(static_cast<int>(c.kind));
@@ -441,19 +436,21 @@ protected:
         popups.SetPopupParent(world.CreateObject("PopupParent", rootObject));
         sound = world.CreateObject(ZKSoundManager::ObjectName)->AddComponent<ZKSoundManager>();
         ZKSoundBoot::SetOptions(&stored);
+        ZKSocialServices::Get().IsInfiniteHeartActive = [this] { return heartPeriod; };
     }
     ~ZKHudPausePopup() override
     {
         popups.Release();
         ZKSoundBoot::SetOptions(nullptr);
+        ZKSocialServices::Reset();
     }
 
     ZKPopup_IngamePause* Open(Mode mode, bool turnUsed, bool infiniteHeart = false)
     {
+        heartPeriod = infiniteHeart;
         auto args = std::make_shared<ZKPopupArgs_IngamePause>();
         args->Mode = mode;
         args->TurnUsed = turnUsed;
-        args->InfiniteHeart = infiniteHeart;
         args->SetCallbacks([this](ZKPopupArgs&) { answers += "give up;"; },
                            [this](ZKPopupArgs&) { answers += "resume;"; });
         EXPECT_TRUE(popups.OpenPopup(args));
@@ -474,6 +471,8 @@ protected:
     std::string answers;
     ZKSoundManager* sound = nullptr;
     RecordedVolumes stored;
+    // An unlimited-heart period runs in the player's goods.
+    bool heartPeriod = false;
 };
 } // namespace
 
@@ -522,6 +521,28 @@ TEST_F(ZKHudPausePopup, TheGiveUpRowAndItsQuestionFollowTheMode)
         }
         EXPECT_FALSE(menu->IsShow());
         EXPECT_EQ(answers, "give up;");
+    }
+}
+
+// The unlimited-heart period counts as it stands when give up is tapped: one
+// that began or ended while the menu was open decides the question.
+TEST_F(ZKHudPausePopup, TheHeartPeriodIsTheOneRunningAtTheGiveUpTap)
+{
+    for (const bool periodAtTap : {true, false})
+    {
+        SCOPED_TRACE(periodAtTap ? "period began while paused" : "period ended while paused");
+        answers.clear();
+        ZKPopup_IngamePause* menu = Open(Mode::Normal, true, !periodAtTap);
+        ASSERT_NE(menu, nullptr);
+        heartPeriod = periodAtTap;
+        menu->OnClickGiveUp();
+        EXPECT_EQ(menu->IsGiveUpQuestionShown(), !periodAtTap);
+        EXPECT_EQ(answers, periodAtTap ? "give up;" : "");
+        if (!periodAtTap)
+        {
+            menu->OnClickGiveupCancel();
+            menu->OnClickClose();
+        }
     }
 }
 

@@ -343,6 +343,14 @@ void AddFixedTexts(Texts& texts)
     // The stage's popups: enter, clear, failed, hearts short, item got, common box.
     texts.Fixed(508418, "구매 완료!", "bought!");
     texts.Fixed(670722, "획득했어요!", "Received!");
+    // The item get popup's lines by item type, and the box shown for a missing popup.
+    texts.Fixed(1141251, "옷장에 들어왔어요!", "added to your closet!");
+    texts.Fixed(1141507, "기타 목록에 들어왔어요!", "added to your guitars!");
+    texts.Fixed(679170, "액세서리 목록에 들어왔어요!", "added to your accessories!");
+    texts.Fixed(683010, "음악 목록에 들어왔어요!", "added to your music list!");
+    texts.Fixed(702722, "초상화", "portrait");
+    texts.Fixed(902300, "알림", "Notice");
+    texts.Fixed(902301, "지금은 이 창을 보여 줄 수 없어요.", "This window cannot be shown right now.");
     texts.Fixed(539906, "레벨", "Level");
     texts.Fixed(646146, "무한 모드", "Endless");
     texts.Fixed(1219587, "어려움", "Hard");

@@ -22,6 +22,7 @@ void ZKTriPeaksSceneOutside::OpenPauseMenu(Action onGiveUp)
 {
     auto args = std::make_shared<ZKPopupArgs_IngamePause>();
     args->Mode = ZKIngamePauseMode::Tripeaks;
+    args->TurnUsed = true;
     args->SetCallbacks([onGiveUp](ZKPopupArgs&) { Run(onGiveUp); }, nullptr);
     ZKPopupOpener::OpenPopup(args);
 }
