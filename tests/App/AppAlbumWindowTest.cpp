@@ -52,7 +52,8 @@ protected:
     {
         platform = MakeOffscreenPlatform();
         ASSERT_NE(platform, nullptr);
-        data = std::filesystem::path(ZK_BUILD_ASSETS_DIR).parent_path() / "tmp" / "album-window";
+        data = std::filesystem::path(ZK_BUILD_ASSETS_DIR).parent_path() / "tmp" /
+               ("album-window-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(data);
         ZKHeadlessBoot::Prepare(world, *platform, data);
         ZKAppContext::Get().OpenEveryStage = true;

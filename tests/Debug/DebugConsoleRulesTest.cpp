@@ -63,7 +63,8 @@ class DebugStageFile : public ::testing::Test
 protected:
     void SetUp() override
     {
-        root = fs::path(ZK_BUILD_ASSETS_DIR).parent_path() / "tmp" / "debug-stage-file";
+        root = fs::path(ZK_BUILD_ASSETS_DIR).parent_path() / "tmp" /
+               ("debug-stage-file-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(root);
         data = root / "data";
         fs::create_directories(data / "stages");
