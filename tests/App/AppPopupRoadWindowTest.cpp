@@ -795,11 +795,15 @@ TEST_F(AppPopupRoadWindow, ThePvpTabsWeaponCardsWeaponInfoAndRankingOpenFromThei
     ASSERT_FALSE(weapons->Items().empty()) << "the starting weapon has a card";
     const ZKUIPvpWeaponItem* selected = weapons->FindCard(ZKContentsRules::GetSelectedWeaponID());
     ASSERT_NE(selected, nullptr);
+    for (int i = 0; i < 20; ++i)
+        Frame();
     Shoot("pvp-weapons");
     Press(*weapons, "Panel/Items/" + selected->GetObject().GetName() + "/WeaponInfoButton");
     auto* info = Await<ZKPopup_WeaponInfo>(ZKPopupType::WeaponInfo);
     ASSERT_NE(info, nullptr);
     EXPECT_FALSE(ZKPopupBuild::LabelText(info->m_TitleLabel).empty()) << "the weapon's name";
+    for (int i = 0; i < 20; ++i)
+        Frame();
     Shoot("pvp-weapon-info");
     Press(*info, "Panel/Button_Close");
     ASSERT_TRUE(RunUntil([] { return !ZKPopupOpener::IsPopupShown(ZKPopupType::WeaponInfo); }, 300));
@@ -810,6 +814,8 @@ TEST_F(AppPopupRoadWindow, ThePvpTabsWeaponCardsWeaponInfoAndRankingOpenFromThei
     ZKUIFieldContents_Pvp::Hooks().OpenRank();
     auto* rank = Await<ZKPopup_PvpRank>(ZKPopupType::PvpRank);
     ASSERT_NE(rank, nullptr);
+    for (int i = 0; i < 20; ++i)
+        Frame();
     Shoot("pvp-rank");
     Press(*rank, "Panel/Button_All");
     Press(*rank, "Panel/Button_Close");
