@@ -722,7 +722,8 @@ void Effects(Builder& b)
 // Item pictures by the sample item table's names ("item_" + uid): the three
 // emotions the PvP panel's picker offers, the three consume items of the
 // item buttons and the three start boosters (hammer, shuffle, five more
-// moves), and the three portraits players and PvP rivals wear.
+// moves), the three PvP weapons, and the three portraits players and PvP
+// rivals wear.
 void Items(Builder& b)
 {
     const std::pair<uint32_t, uint32_t> portraits[] = {{2001, 0x81C784}, {2002, 0x64B5F6}, {2003, 0xFFB74D}};
@@ -732,7 +733,9 @@ void Items(Builder& b)
         {2101, 0xFFB300, ":)"},  {2102, 0x42A5F5, ":("},  {2103, 0xEF5350, "!!"},
         {1701, 0xE65100, "HIT"}, {1702, 0x00897B, "MIX"}, {1703, 0x7B1FA2, "+5"},
         // The start boosters of the enter popup, in the consume items' colours.
-        {1601, 0xE65100, "HIT"}, {1602, 0x00897B, "MIX"}, {1603, 0x7B1FA2, "+5"}};
+        {1601, 0xE65100, "HIT"}, {1602, 0x00897B, "MIX"}, {1603, 0x7B1FA2, "+5"},
+        // The three PvP weapons of the weapon cards and their info.
+        {1501, 0xC62828, "W1"},  {1502, 0x1565C0, "W2"},  {1503, 0x2E7D32, "W3"}};
     for (const auto& [uid, rgb, code] : pictures)
         b.Add(kItems, "item_" + std::to_string(uid), {F::Icon, rgb, M::None, 0, 0, false, 0, code}, 64, 64);
     // The avatars the star chest, the calendars and the shops hand out: the

@@ -35,6 +35,7 @@
 #include "ZKPopupServices.h"
 #include "ZKPopupTemplates.h"
 #include "ZKPopup_ConsumeItemExplain.h"
+#include "ZKPopup_PvpWeaponList.h"
 #include "ZKPopup_IngameClearNew.h"
 #include "ZKPopup_IngameFailed.h"
 #include "ZKPopupPuzzleContentsFailed.h"
@@ -241,6 +242,13 @@ void FillServices()
     { return HasAccount() && ZKContentsRules::IsSummerEventActive() ? ZKContentsRules::GetSummerEventRemainSec() : 0; };
     // The star chest and the reward calendars read the player's data as the lobby does.
     s.Query = [] { return HasAccount() ? ZKGameRequestBoot::Query() : nullptr; };
+    // A weapon card's free charge: the save's count and the inventory's copy.
+    // The boot's queries are its own, not const; only the accessor is.
+    ZKPopup_PvpWeaponList::Hooks().AddFreeWeaponCharge = [](uint32_t weaponId)
+    {
+        auto* query = HasAccount() ? const_cast<ZKLocalDataQuery*>(ZKGameRequestBoot::Query()) : nullptr;
+        return query && query->GrantFreeWeapon(weaponId);
+    };
     s.DailyRewards = [] { return ZKTagCategoryInstance<ZKDailyRewardCategory>::Get(); };
     // The consume item explanation's flags and its demonstration's tables.
     s.IngameLocalData = [] { return ZKGameRequestBoot::IngameLocalData(); };

@@ -37,6 +37,7 @@
 #include "ZKPopup_GameCenterLoginAlarm.h"
 #include "ZKPopup_WatermeloneShop.h"
 #include "ZKPopup_WeaponGotcha.h"
+#include "ZKPopup_PvpWeaponList.h"
 #include "ZKPopupPuzzleContentsEnter.h"
 #include "ZKPopup_MergeMatchReward.h"
 #include "ZKPopup_PvpReward.h"
@@ -564,7 +565,31 @@ void ZKLobbyBoot::SetModeRefresh(ModeRefresh refresh)
     pvp.OpenRank = []
     {
         if (!ZKPopupOpener::OpenPopup(std::make_shared<ZKPopupArgs>(ZKPopupType::PvpRank)))
-            engine::Log::Info("Lobby: the PvP ranking popup is not in the game yet");
+            engine::Log::Warning("Lobby: the PvP ranking popup did not open");
+    };
+    // The weapon cards before a match: the selected card's play closes them
+    // and opens the matching with that weapon selected.
+    pvp.OpenWeapons = []
+    {
+        if (!ZKPopup_PvpWeaponList::Open(nullptr))
+            engine::Log::Warning("Lobby: the PvP weapon list did not open");
+    };
+    ZKPopup_PvpWeaponList::Services& weapons = ZKPopup_PvpWeaponList::Hooks();
+    weapons.IsCanPvpPlayTime = [] { return ZKContentsRules::GetPvpPlayRemainSec() > 0; };
+    weapons.EnterPvp = [open = pvp.OpenMatching]
+    {
+        ZKPopupOpener::ClosePopup(ZKPopupType::PvpWeaponList);
+        open();
+    };
+    weapons.OpenWeaponInfo = [](uint32_t weaponId, std::function<void(bool)> result)
+    {
+        if (!ZKPopupOpener::OpenWeaponInfo(weaponId, std::move(result)))
+            engine::Log::Warning("Lobby: the weapon info popup did not open");
+    };
+    weapons.Region = []
+    {
+        const ZKContentsContext& context = ZKContentsRules::Context();
+        return context.Region ? context.Region() : std::string{};
     };
     ZKUIFieldContents_PuzzleContents::Hooks().OpenTicketBuy = [](std::function<void()> closed)
     { ZKPopup_TicketRefill::Open(ZKPlayContentsKind::Puzzle, std::move(closed)); };

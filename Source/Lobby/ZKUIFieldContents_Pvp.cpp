@@ -183,6 +183,8 @@ void ZKUIFieldContents_Pvp::OnClickMatch()
 {
     if (ZKContentsRules::GetPvpPlayRemainSec() <= 0)
         return;
+    if (Hooks().OpenWeapons)
+        return Hooks().OpenWeapons();
     if (Hooks().OpenMatching)
         Hooks().OpenMatching();
 }

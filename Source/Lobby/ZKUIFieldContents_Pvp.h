@@ -46,6 +46,9 @@ public:
         std::function<int32_t()> ClientVersion;
         std::function<void()> ShowVersionUpdate;
         std::function<void(std::function<void()> closed)> OpenPrevReward;
+        // The weapon cards the match button opens first, where the game has
+        // them; their play opens the matching.
+        std::function<void()> OpenWeapons;
     };
     static Services& Hooks();
 

@@ -1,4 +1,5 @@
 #include "ZKPopupOpener.h"
+#include "ZKPopup_WeaponInfo.h"
 
 #include "ZKContentsRules.h"
 #include "ZKGameConstants.h"
@@ -733,4 +734,9 @@ bool ZKPopupOpener::OpenMergeMatchReward(bool isPrevSeason, const ZKLocalMMRankI
 bool ZKPopupOpener::OpenPvpReward(bool isPrevSeason, const ZKLocalPvpRankInfo& rankInfo, Action onConfirm)
 {
     return OpenSeasonReward<ZKPopup_PvpRewardArgs>(isPrevSeason, rankInfo, std::move(onConfirm));
+}
+
+bool ZKPopupOpener::OpenWeaponInfo(uint32_t weaponId, ResultCallback result)
+{
+    return ZKPopup_WeaponInfo::Open(weaponId, std::move(result));
 }

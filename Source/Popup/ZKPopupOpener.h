@@ -149,6 +149,10 @@ public:
     static bool OpenMergeMatchReward(bool isPrevSeason, const ZKLocalMMRankInfo& rankInfo, Action onConfirm);
     static bool OpenPvpReward(bool isPrevSeason, const ZKLocalPvpRankInfo& rankInfo, Action onConfirm);
 
+    // A PvP weapon's info: result(true) once a purchase confirmed it,
+    // result(false) on a close. False when the popup did not open.
+    static bool OpenWeaponInfo(uint32_t weaponId, ResultCallback result);
+
     // The in-game screen's pause menu and a rival's card open through here.
     static void RegisterIngameOpeners();
 

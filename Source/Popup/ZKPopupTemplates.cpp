@@ -18,6 +18,9 @@
 #include "ZKPopup_IngamePause.h"
 #include "ZKPopup_PvpUserInfo.h"
 #include "ZKPopup_PvpMatching.h"
+#include "ZKPopup_PvpWeaponList.h"
+#include "ZKPopup_WeaponInfo.h"
+#include "ZKPopup_PvpRank.h"
 #include "ZKPopup_ItemGetResult.h"
 #include "ZKPopup_ItemListGetResult.h"
 #include "ZKPopup_StaminaShort.h"
@@ -126,4 +129,8 @@ void ZKPopupTemplates::Register(engine::TemplateLibrary& library)
     ZKPopup_ConsumeItemExplain::RegisterTemplate(library);
     // The game-service sign-in notice of the ranked modes.
     ZKPopup_GameCenterLoginAlarm::RegisterTemplate(library);
+    // The PvP tab's weapons.
+    ZKPopup_PvpWeaponList::RegisterTemplate(library);
+    ZKPopup_WeaponInfo::RegisterTemplate(library);
+    ZKPopup_PvpRank::RegisterTemplate(library);
 }

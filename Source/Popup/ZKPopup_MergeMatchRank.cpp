@@ -1,6 +1,7 @@
 #include "ZKPopup_MergeMatchRank.h"
 
 #include "InfiniteScroller.h"
+#include "ZKPopupRankLists.h"
 #include "ZKContentsRules.h"
 #include "ZKHudBuild.h"
 #include "ZKPopupBuild.h"
@@ -72,31 +73,9 @@ void BuildRank(Object& root)
 
     Object* all = B::Child(panel, "AllShow", {}, false);
     popup->_allShowGroup = all;
-    Object* clip = B::Child(*all, "List", {0, -80, 0});
-    auto* listPanel = clip->AddComponent<engine::ui::Panel>();
-    listPanel->SetDepth(30);
-    listPanel->SetClipping(engine::ui::Clipping::SoftClip);
-    listPanel->SetClipSize(AllListSize);
-    listPanel->SetClipSoftness({0, 0});
-    auto* view = clip->AddComponent<engine::ui::ScrollView>();
-    view->SetMovement(engine::ui::ScrollView::Movement::Vertical);
-    view->SetDragEffect(engine::ui::ScrollView::DragEffect::None);
-    auto* spring = clip->AddComponent<engine::ui::SpringPanel>();
-    spring->SetEnabled(false);
-    Object* items = B::Child(*clip, "Items", {0, AllListSize.y / 2 - ZKUIMergeMatchRankItem::Height / 2, 0});
-    auto* scroller = items->AddComponent<InfiniteScroller>();
-    scroller->ScrollView = view;
-    scroller->Springer = spring;
-    scroller->ItemSize = {ZKUIMergeMatchRankItem::Width, ZKUIMergeMatchRankItem::Height};
-    scroller->Instantiator = []() -> ScrollerItem*
-    {
-        ZKUIMergeMatchRankItem* row = ZKUIMergeMatchRankItem::Create(nullptr);
-        if (!row)
-            return nullptr;
-        row->GetObject().AddComponent<engine::ui::Widget>()->SetDimensions(
-            static_cast<int>(ZKUIMergeMatchRankItem::Width), static_cast<int>(ZKUIMergeMatchRankItem::Height));
-        return row->GetObject().AddComponent<ScrollerItem>();
-    };
+    using Row = ZKUIMergeMatchRankItem;
+    auto* scroller = ZKPopupRankLists::MakeScroller(*all, AllListSize, {0, -80, 0}, {Row::Width, Row::Height},
+                                                    &ZKPopupRankLists::MakeScrollerRow<Row>);
     popup->_infiniteScroller = scroller;
     popup->_myRankFindGroup = B::Child(*all, "MyRankFind", {}, false);
     ZKPopupBuild::TextButton(*all, "Button_FindMyRank", "UI_Button_Green", {0, 366, 0},
@@ -193,12 +172,7 @@ void ZKPopup_MergeMatchRank::ShowSimpleList()
     const ZKLocalMMRankInfo* list = CurrentList();
     if (!list)
         return;
-    const size_t top = std::min<size_t>(list->TotalList.size(), TopLines);
-    for (size_t i = 0; i < top; ++i)
-        m_simple.push_back(&list->TotalList[i]);
-    for (int32_t milestone : _milestoneRankList)
-        if (const ZKLocalMMRankUserData* line = ZKRankLists::FindByRank(*list, milestone))
-            m_simple.push_back(line);
+    m_simple = ZKPopupRankLists::SimpleLines(*list, TopLines, _milestoneRankList);
     Object* grid = m_ItemListGrid.Get();
     for (size_t i = 0; i < m_simple.size(); ++i)
     {
@@ -220,14 +194,7 @@ void ZKPopup_MergeMatchRank::ShowAllList()
 {
     _rankUserList.clear();
     if (const ZKLocalMMRankInfo* list = CurrentList())
-        for (const ZKLocalMMRankUserData& line : list->TotalList)
-        {
-            if (line.Rank <= 0)
-                continue;
-            if (line.Rank > ListedRanks)
-                break;
-            _rankUserList.push_back(&line);
-        }
+        _rankUserList = ZKPopupRankLists::AllLines(*list, ListedRanks);
     ZKPopupBuild::SetShown(_myRankFindGroup, false);
     if (InfiniteScroller* scroller = _infiniteScroller.Get())
     {

@@ -12,7 +12,7 @@ enum class ZKPopupType : int32_t
     ZK_POPUP_TYPES(ZK_POPUP_TYPE_MEMBER_)
 #undef ZK_POPUP_TYPE_MEMBER_
     // Closes the list, and stands for no popup.
-    MaxCount = 72,
+    MaxCount = 73,
 };
 
 // The member name; empty for None, MaxCount and values outside the list.

@@ -73,4 +73,5 @@
     X(Terms, 68, "")                                                                                         \
     X(WatermeloneShop, 69, "")                                                                               \
     X(WeaponInfo, 70, "")                                                                                    \
-    X(WeaponGotcha, 71, "")
+    X(WeaponGotcha, 71, "")                                                                                  \
+    X(PvpWeaponList, 72, "")

@@ -41,6 +41,9 @@
 #include "ZKUIGoodsInfo.h"
 #include "ZKUIFieldContents_Home.h"
 #include "ZKPopup_PvpMatching.h"
+#include "ZKPopup_PvpRank.h"
+#include "ZKPopup_PvpWeaponList.h"
+#include "ZKPopup_WeaponInfo.h"
 #include "ZKUIFieldContents_Pvp.h"
 #include "ZKPopup_AppEvaluateRequest.h"
 #include "ZKPopup_BeginUserReward.h"
@@ -776,4 +779,45 @@ TEST_F(AppPopupRoadWindow, ALostPuzzleLevelOpensThePuzzleFailedPopupAndGivingUpL
     Shoot("puzzle-failed");
     Press(*failed, "Panel/Button_GiveUp");
     EXPECT_TRUE(RunUntil([&] { return InField(); }, 1200)) << "giving up ends the play";
+}
+
+// The PvP tab's match button opens the weapon cards; the selected card's
+// info button opens that weapon's info, and the rank button the month's
+// ranking (popup-road-pvp-weapons.png, popup-road-pvp-weapon-info.png,
+// popup-road-pvp-rank.png).
+TEST_F(AppPopupRoadWindow, ThePvpTabsWeaponCardsWeaponInfoAndRankingOpenFromTheirButtons)
+{
+    StartPastTheFirstLevel();
+    ASSERT_TRUE(ZKUIFieldContents_Pvp::Hooks().OpenWeapons);
+    ZKUIFieldContents_Pvp::Hooks().OpenWeapons();
+    auto* weapons = Await<ZKPopup_PvpWeaponList>(ZKPopupType::PvpWeaponList);
+    ASSERT_NE(weapons, nullptr);
+    ASSERT_FALSE(weapons->Items().empty()) << "the starting weapon has a card";
+    const ZKUIPvpWeaponItem* selected = weapons->FindCard(ZKContentsRules::GetSelectedWeaponID());
+    ASSERT_NE(selected, nullptr);
+    for (int i = 0; i < 20; ++i)
+        Frame();
+    Shoot("pvp-weapons");
+    Press(*weapons, "Panel/Items/" + selected->GetObject().GetName() + "/WeaponInfoButton");
+    auto* info = Await<ZKPopup_WeaponInfo>(ZKPopupType::WeaponInfo);
+    ASSERT_NE(info, nullptr);
+    EXPECT_FALSE(ZKPopupBuild::LabelText(info->m_TitleLabel).empty()) << "the weapon's name";
+    for (int i = 0; i < 20; ++i)
+        Frame();
+    Shoot("pvp-weapon-info");
+    Press(*info, "Panel/Button_Close");
+    ASSERT_TRUE(RunUntil([] { return !ZKPopupOpener::IsPopupShown(ZKPopupType::WeaponInfo); }, 300));
+    Press(*weapons, "Panel/Button_Close");
+    ASSERT_TRUE(RunUntil([] { return !ZKPopupOpener::IsPopupShown(ZKPopupType::PvpWeaponList); }, 300));
+
+    ASSERT_TRUE(ZKUIFieldContents_Pvp::Hooks().OpenRank);
+    ZKUIFieldContents_Pvp::Hooks().OpenRank();
+    auto* rank = Await<ZKPopup_PvpRank>(ZKPopupType::PvpRank);
+    ASSERT_NE(rank, nullptr);
+    for (int i = 0; i < 20; ++i)
+        Frame();
+    Shoot("pvp-rank");
+    Press(*rank, "Panel/Button_All");
+    Press(*rank, "Panel/Button_Close");
+    EXPECT_TRUE(RunUntil([] { return !ZKPopupOpener::IsPopupShown(ZKPopupType::PvpRank); }, 300));
 }

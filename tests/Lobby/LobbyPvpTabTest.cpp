@@ -164,3 +164,20 @@ TEST_F(LobbyPvpTabTest, ANewerBackendShowsTheUpdateNoticeElseTheLastMonthsReward
     view->UpdateUIState();
     EXPECT_EQ(rewards.size(), 1u) << "not over another popup";
 }
+
+// Where the game has the weapon cards, the match button opens them instead
+// (their play opens the matching), and only in the play time.
+TEST_F(LobbyPvpTabTest, TheMatchButtonOpensTheWeaponCardsWhereTheGameHasThem)
+{
+    int weapons = 0;
+    ZKUIFieldContents_Pvp::Hooks().OpenWeapons = [&] { ++weapons; };
+    for (const int64_t now : {Utc(2026, 12, 20), Utc(2026, 12, 30, 6)})
+    {
+        clock.now = now;
+        rank.CurrRankInfo.UpdatedTimeSec = now;
+        view->Show();
+        view->OnClickMatch();
+    }
+    EXPECT_EQ(weapons, 1);
+    EXPECT_EQ(matchings, 0);
+}

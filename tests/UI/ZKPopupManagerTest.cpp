@@ -123,7 +123,8 @@ protected:
 TEST(PopupTableTest, EveryKindHasItsTemplatePath)
 {
     const ZKPopupTemplateTable table;
-    EXPECT_EQ(table.Count(), 71);
+    // The 71 kinds and the PvP tab's weapon cards.
+    EXPECT_EQ(table.Count(), 72);
     struct Case
     {
         ZKPopupType type;
@@ -137,6 +138,7 @@ TEST(PopupTableTest, EveryKindHasItsTemplatePath)
         {ZKPopupType::SNSGetDirect, "Prefab/UI/Popup/SNSGetDirect/UIPopup_SNSGetDirect"},
         {ZKPopupType::SNSFocusImage, "Prefab/UI/Popup/UIPopup_SNSFocusImage"},
         {ZKPopupType::WeaponGotcha, "Prefab/UI/Popup/UIPopup_WeaponGotcha"},
+        {ZKPopupType::PvpWeaponList, "Prefab/UI/Popup/UIPopup_PvpWeaponList"},
         {ZKPopupType::None, ""},
         {ZKPopupType::MaxCount, ""},
     };

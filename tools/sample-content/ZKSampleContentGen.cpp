@@ -645,6 +645,22 @@ void AddFixedTexts(Texts& texts)
     texts.Fixed(902311, "다시 보지 않기", "Don't show this again");
     texts.Fixed(902312, "이어하기 티켓: 실패한 레벨을 골드 없이 몇 번 더 움직여 이어서 해요.",
                 "A continue ticket plays a lost level on with more moves, free of gold.");
+    // The PvP weapon cards, a weapon's info and the PvP ranking.
+    texts.Fixed(902380, "무기", "Weapons");
+    texts.Fixed(902381, "시작", "Play");
+    texts.Fixed(902382, "무료 충전", "Free charge");
+    texts.Fixed(902383, "더 얻기", "Get more");
+    texts.Fixed(902385, "모을 블록", "Blocks to collect");
+    texts.Fixed(902386, "구매", "Buy");
+    texts.Fixed(902387, "광고 보기", "Watch an advert");
+    texts.Fixed(902388, "무료 충전까지", "Free charge in");
+    texts.Fixed(902389, "무기를 사서 대전해요", "Buy more to play");
+    texts.Fixed(902390, "대전 순위", "PvP ranking");
+    texts.Fixed(902391, "상위", "Top");
+    texts.Fixed(902392, "전체", "All");
+    texts.Fixed(902393, "내 순위", "My rank");
+    texts.Fixed(902394, "승리", "Wins");
+    texts.Fixed(902395, "패배", "Losses");
 }
 
 // Item uids by kind; each kind owns a block of a hundred.
