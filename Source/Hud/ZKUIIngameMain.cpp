@@ -27,6 +27,7 @@
 #include "ZKUIIngameTimeLineEffect.h"
 #include "ZKUIIngameTopInfo.h"
 #include "ZKUIItemObject.h"
+#include "ZKUIPvpDisconnectPanel.h"
 #include "ZKUIUtilText.h"
 
 #include "engine/Object.h"
@@ -156,11 +157,10 @@ ZKUIIngameMain* ZKUIIngameMain::Create(engine::World& world)
     screen->m_StartGameLockerGroup = locker;
     Plain(*locker, "Blocker", {720, 1280}, {0, 0, 0, 0}, 90)->SetHitTarget(true);
 
-    engine::Object* disconnect = B::Child(*group, "PvpDisconnectPanel", {}, false);
-    screen->_disconnectPanel = disconnect;
-    B::AddSprite(*disconnect, "BG", B::CommonAtlas, "UI_Panel", {560, 220}, {}, 80);
-    screen->_disconnectSubject = B::AddLabel(*disconnect, "Subject", 32, {520, 50}, {0, 50, 0}, 81);
-    screen->_disconnectContext = B::AddLabel(*disconnect, "Context", 24, {520, 100}, {0, -30, 0}, 81);
+    ZKUIPvpDisconnectPanel* disconnect = ZKUIPvpDisconnectPanel::Create(*group);
+    screen->_disconnectPanel = &disconnect->GetObject();
+    screen->_disconnectSubject = disconnect->_subjectLabel;
+    screen->_disconnectContext = disconnect->_contextLabel;
 
     // Above everything else on the screen; it takes no taps.
     engine::Object* notice = B::Child(*group, "CommonAutoHide", {}, false);
