@@ -73,6 +73,10 @@ ZKHudMainScreen::~ZKHudMainScreen()
     if (ZKUIIngameMain* screen = m_screen.Get())
     {
         screen->Release();
+        // The disconnect panel stands in the in-game layer, outside the screen.
+        if (engine::Object* panel = screen->_disconnectPanel.Get();
+            panel && !panel->GetTransform().IsChildOf(screen->GetObject().GetTransform()))
+            panel->Destroy();
         if (auto* follower = screen->GetObject().GetComponent<ZKHudFollower>())
             follower->Owner = nullptr;
         screen->GetObject().Destroy();

@@ -28,6 +28,7 @@
 #include "ZKUIIngameTopInfo.h"
 #include "ZKUIItemObject.h"
 #include "ZKUIPvpDisconnectPanel.h"
+#include "ZKUIRoot.h"
 #include "ZKUIUtilText.h"
 
 #include "engine/Object.h"
@@ -157,7 +158,11 @@ ZKUIIngameMain* ZKUIIngameMain::Create(engine::World& world)
     screen->m_StartGameLockerGroup = locker;
     Plain(*locker, "Blocker", {720, 1280}, {0, 0, 0, 0}, 90)->SetHitTarget(true);
 
-    ZKUIPvpDisconnectPanel* disconnect = ZKUIPvpDisconnectPanel::Create(*group);
+    // The board draws in the in-game layer, after this screen: the panel
+    // must stand over it there. The main screen destroys it with itself.
+    const ZKUIRoot* ui = ZKUIRoot::Instance();
+    engine::Object* over = ui && ui->IngameParent() ? ui->IngameParent() : group;
+    ZKUIPvpDisconnectPanel* disconnect = ZKUIPvpDisconnectPanel::Create(*over);
     screen->_disconnectPanel = &disconnect->GetObject();
     screen->_disconnectSubject = disconnect->_subjectLabel;
     screen->_disconnectContext = disconnect->_contextLabel;
