@@ -165,7 +165,10 @@ ZKIngameResponse ZKIngameRequestBridge::MakeResponse(const ZKRequestRecord* resp
     int32_t error = ErrorOf<ZKRevivalNormalStageLevelResponse>(response);
     if (error == 0)
         error = ErrorOf<ZKRevivalNormalStageInfiniteResponse>(response);
-    return {response->IsSuccess, response->IsSuccess ? 0 : error};
+    ZKIngameResponse answer{response->IsSuccess, response->IsSuccess ? 0 : error};
+    if (const auto* pvp = ZKRecordAs<ZKResultPvpResponse>(response); pvp && pvp->IsSuccess)
+        answer.ScoreChange = pvp->ScoreChange;
+    return answer;
 }
 
 namespace

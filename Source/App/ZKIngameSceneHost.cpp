@@ -201,7 +201,7 @@ void ZKIngameSceneHost::ShowPuzzleFailPopup(int32_t remainBlockCount, Callback o
                    }));
 }
 
-void ZKIngameSceneHost::ShowPvpResultPopup(bool isClear, Callback onClose)
+void ZKIngameSceneHost::ShowPvpResultPopup(bool isClear, int64_t scoreChange, Callback onClose)
 {
     if (const auto& popup = ZKIngameSceneParts::Get().PvpResultPopup)
     {
@@ -217,11 +217,11 @@ void ZKIngameSceneHost::ShowPvpResultPopup(bool isClear, Callback onClose)
         for (const ZKIngamePlayerInfo& p : m_current.Players)
             if (p.ActorId != m_current.MyActorId)
                 other = &p;
-        return popup(isClear, player(m_current.FindPlayer(m_current.MyActorId)), player(other),
+        return popup(isClear, scoreChange, player(m_current.FindPlayer(m_current.MyActorId)), player(other),
                      Guarded(m_alive, std::move(onClose)));
     }
     if (!ZKIngameSceneParts::Get().Notice)
-        return m_answers.ShowPvpResultPopup(isClear, std::move(onClose));
+        return m_answers.ShowPvpResultPopup(isClear, scoreChange, std::move(onClose));
     ShowResult(isClear ? "You win" : "You lose", "", std::move(onClose));
 }
 

@@ -40,7 +40,7 @@ public:
     void ShowClearPopup(Callback onClose) override;
     void ShowFailPopup(int32_t revivalTurns, Callback onRevive, Callback onGiveUp) override;
     void ShowPuzzleFailPopup(int32_t remainBlockCount, Callback onRetry, Callback onLeave) override;
-    void ShowPvpResultPopup(bool isClear, Callback onClose) override;
+    void ShowPvpResultPopup(bool isClear, int64_t scoreChange, Callback onClose) override;
     void ShowConfirm(int32_t titleTextId, int32_t messageTextId, Callback onConfirm,
                      Callback onCancel) override
     {

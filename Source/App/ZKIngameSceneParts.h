@@ -120,7 +120,8 @@ public:
             uint32_t PortraitID = 0;
             uint32_t WeaponID = 0;
         };
-        std::function<void(bool isWin, const PvpPlayer& me, const PvpPlayer& other, std::function<void()> onClose)>
+        std::function<void(bool isWin, int64_t scoreChange, const PvpPlayer& me, const PvpPlayer& other,
+                           std::function<void()> onClose)>
             PvpResultPopup;
         // A refused retry entry (the popups set it): out of hearts, the hearts
         // popup; otherwise the error box. onClosed runs once it is answered.

@@ -388,11 +388,12 @@ void ShowFail(const StagePlay& play, int32_t turns, std::function<void()> onRevi
         onGiveUp();
 }
 
-void ShowPvpResult(bool isWin, const ZKIngameSceneParts::Factories::PvpPlayer& me,
+void ShowPvpResult(bool isWin, int64_t scoreChange, const ZKIngameSceneParts::Factories::PvpPlayer& me,
                    const ZKIngameSceneParts::Factories::PvpPlayer& other, std::function<void()> onClose)
 {
     auto args = std::make_shared<ZKPopupArgs_PvpResult>();
     args->IsWin = isWin;
+    args->ScoreChange = scoreChange;
     if (const ZKPendingRewardEntry* pending = s_pending ? s_pending() : nullptr)
         args->RewardGold = pending->RewardGold;
     args->MyName = me.Name;

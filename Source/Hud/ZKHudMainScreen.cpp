@@ -15,9 +15,11 @@
 #include "ZKSingleton.h"
 #include "ZKStageData.h"
 #include "ZKTagCategoryInstance.h"
+#include "ZKTextLookup.h"
 #include "ZKUIBoard.h"
 #include "ZKUIActorObject.h"
 #include "ZKUIIngameMain.h"
+#include "ZKUIPvpDisconnectPanel.h"
 #include "ZKViewPresentation.h"
 
 #include "engine/Object.h"
@@ -71,6 +73,10 @@ ZKHudMainScreen::~ZKHudMainScreen()
     if (ZKUIIngameMain* screen = m_screen.Get())
     {
         screen->Release();
+        // The disconnect panel stands in the in-game layer, outside the screen.
+        if (engine::Object* panel = screen->_disconnectPanel.Get();
+            panel && !panel->GetTransform().IsChildOf(screen->GetObject().GetTransform()))
+            panel->Destroy();
         if (auto* follower = screen->GetObject().GetComponent<ZKHudFollower>())
             follower->Owner = nullptr;
         screen->GetObject().Destroy();
@@ -288,6 +294,19 @@ void ZKHudMainScreen::ShowEmotionBalloon(int32_t actorId, uint32_t emotionUid)
     if (ZKUIIngameMain* screen = ShownScreen())
         if (ZKUIActorObject* panel = screen->GetUIActorObjectByPlayerID(actorId))
             panel->ShwoEmotionBalloon(emotionUid);
+}
+
+void ZKHudMainScreen::ShowPvpDisconnect(uint32_t subjectTextId, uint32_t messageTextId, int32_t remainSeconds)
+{
+    if (ZKUIIngameMain* screen = ShownScreen())
+        screen->SetPvpDisconnectContext(ZKTextLookup::GetText(subjectTextId),
+                                        ZKUIPvpDisconnectPanel::Message(messageTextId, remainSeconds));
+}
+
+void ZKHudMainScreen::HidePvpDisconnect()
+{
+    if (ZKUIIngameMain* screen = ShownScreen())
+        screen->DeactivePvpDisconnectPanel();
 }
 
 void ZKHudMainScreen::StartBlockSelectMode(ZKActorSide side, uint32_t skillUid, uint32_t itemUid)

@@ -57,6 +57,8 @@ public:
     void SyncCurrSkillCollectCount(ZKActorSide side) override;
     void ShowRemainTurnBalloon(int32_t turns) override;
     void ShowEmotionBalloon(int32_t actorId, uint32_t emotionUid) override;
+    void ShowPvpDisconnect(uint32_t subjectTextId, uint32_t messageTextId, int32_t remainSeconds) override;
+    void HidePvpDisconnect() override;
     void StartBlockSelectMode(ZKActorSide side, uint32_t skillUid, uint32_t itemUid) override;
     void CancelBlockSelectMode() override;
     void SetItemCount(int32_t actorId, uint32_t itemUid, int32_t count, int32_t freeCount) override;

@@ -27,6 +27,8 @@
 #include "ZKUIIngameTimeLineEffect.h"
 #include "ZKUIIngameTopInfo.h"
 #include "ZKUIItemObject.h"
+#include "ZKUIPvpDisconnectPanel.h"
+#include "ZKUIRoot.h"
 #include "ZKUIUtilText.h"
 
 #include "engine/Object.h"
@@ -156,11 +158,14 @@ ZKUIIngameMain* ZKUIIngameMain::Create(engine::World& world)
     screen->m_StartGameLockerGroup = locker;
     Plain(*locker, "Blocker", {720, 1280}, {0, 0, 0, 0}, 90)->SetHitTarget(true);
 
-    engine::Object* disconnect = B::Child(*group, "PvpDisconnectPanel", {}, false);
-    screen->_disconnectPanel = disconnect;
-    B::AddSprite(*disconnect, "BG", B::CommonAtlas, "UI_Panel", {560, 220}, {}, 80);
-    screen->_disconnectSubject = B::AddLabel(*disconnect, "Subject", 32, {520, 50}, {0, 50, 0}, 81);
-    screen->_disconnectContext = B::AddLabel(*disconnect, "Context", 24, {520, 100}, {0, -30, 0}, 81);
+    // The board draws in the in-game layer, after this screen: the panel
+    // must stand over it there. The main screen destroys it with itself.
+    const ZKUIRoot* ui = ZKUIRoot::Instance();
+    engine::Object* over = ui && ui->IngameParent() ? ui->IngameParent() : group;
+    ZKUIPvpDisconnectPanel* disconnect = ZKUIPvpDisconnectPanel::Create(*over);
+    screen->_disconnectPanel = &disconnect->GetObject();
+    screen->_disconnectSubject = disconnect->_subjectLabel;
+    screen->_disconnectContext = disconnect->_contextLabel;
 
     // Above everything else on the screen; it takes no taps.
     engine::Object* notice = B::Child(*group, "CommonAutoHide", {}, false);

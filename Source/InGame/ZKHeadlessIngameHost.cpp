@@ -49,7 +49,7 @@ void ZKHeadlessIngameHost::ShowFailPopup(int32_t, Callback onRevive, Callback on
         onGiveUp();
 }
 
-void ZKHeadlessIngameHost::ShowPvpResultPopup(bool, Callback onClose)
+void ZKHeadlessIngameHost::ShowPvpResultPopup(bool, int64_t, Callback onClose)
 {
     if (onClose)
         onClose();

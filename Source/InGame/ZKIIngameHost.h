@@ -52,6 +52,8 @@ struct ZKIngameResponse
 {
     bool Success = false;
     int32_t ErrorCode = 0;
+    // A PvP result's move of the season score (0 for a draw or a refusal).
+    int64_t ScoreChange = 0;
 };
 
 // What leaving the in-game scene carries.
@@ -94,7 +96,8 @@ public:
     virtual void ShowFailPopup(int32_t revivalTurns, Callback onRevive, Callback onGiveUp) = 0;
     // A failed puzzle: retry the stage or leave it.
     virtual void ShowPuzzleFailPopup(int32_t remainBlockCount, Callback onRetry, Callback onLeave) = 0;
-    virtual void ShowPvpResultPopup(bool isClear, Callback onClose) = 0;
+    // The end of a PvP game, with the season score the result moved.
+    virtual void ShowPvpResultPopup(bool isClear, int64_t scoreChange, Callback onClose) = 0;
     virtual void ShowConfirm(int32_t titleTextId, int32_t messageTextId, Callback onConfirm,
                              Callback onCancel) = 0;
 

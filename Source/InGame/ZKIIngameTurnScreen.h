@@ -31,6 +31,15 @@ public:
     // landing, so the gauge reads it again.
     virtual void SyncCurrSkillCollectCount(ZKActorSide /*side*/) {}
 
+    // A PvP side is away: the disconnect panel with its subject and its
+    // message, the message filled with the seconds of that side's allowance
+    // left. Hidden again once the play goes on or its result starts.
+    virtual void ShowPvpDisconnect(uint32_t /*subjectTextId*/, uint32_t /*messageTextId*/,
+                                   int32_t /*remainSeconds*/)
+    {
+    }
+    virtual void HidePvpDisconnect() {}
+
     // Few turns are left: the player's panel warns with the number.
     virtual void ShowRemainTurnBalloon(int32_t /*turns*/) {}
     // An actor sent an emotion: it shows over that actor's panel.

@@ -39,9 +39,9 @@ void ZKIngameHostGuard::ShowPuzzleFailPopup(int32_t remainBlockCount, Callback o
     m_host->ShowPuzzleFailPopup(remainBlockCount, Guard(std::move(onRetry)), Guard(std::move(onLeave)));
 }
 
-void ZKIngameHostGuard::ShowPvpResultPopup(bool isClear, Callback onClose)
+void ZKIngameHostGuard::ShowPvpResultPopup(bool isClear, int64_t scoreChange, Callback onClose)
 {
-    m_host->ShowPvpResultPopup(isClear, Guard(std::move(onClose)));
+    m_host->ShowPvpResultPopup(isClear, scoreChange, Guard(std::move(onClose)));
 }
 
 void ZKIngameHostGuard::ShowConfirm(int32_t titleTextId, int32_t messageTextId, Callback onConfirm,

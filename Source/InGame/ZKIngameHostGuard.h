@@ -22,7 +22,7 @@ public:
     void ShowClearPopup(Callback onClose) override;
     void ShowFailPopup(int32_t revivalTurns, Callback onRevive, Callback onGiveUp) override;
     void ShowPuzzleFailPopup(int32_t remainBlockCount, Callback onRetry, Callback onLeave) override;
-    void ShowPvpResultPopup(bool isClear, Callback onClose) override;
+    void ShowPvpResultPopup(bool isClear, int64_t scoreChange, Callback onClose) override;
     void ShowConfirm(int32_t titleTextId, int32_t messageTextId, Callback onConfirm, Callback onCancel) override;
     engine::Status SaveLastStage(ZKIngameGameKind kind, int32_t fieldLevel,
                                  const std::vector<uint8_t>& record) override

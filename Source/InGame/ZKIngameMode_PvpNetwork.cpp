@@ -3,6 +3,9 @@
 #include "ZKActor.h"
 #include "ZKActorManager.h"
 #include "ZKBoardModel.h"
+#include "ZKIIngameTurnScreen.h"
+#include "ZKIngameContext.h"
+#include "ZKIngameFrame.h"
 #include "ZKIngameInfoData.h"
 #include "ZKIngameInputMode.h"
 #include "ZKIngamePlayState.h"
@@ -265,11 +268,18 @@ void ZKIngameMode_PvpNetwork::SettleEnding()
     m_parts.State->IsClear = false;
 }
 
+void ZKIngameMode_PvpNetwork::OnFrame(const ZKIngameFrame& frame)
+{
+    ZKIngameElapsedTimeMode::OnFrame(frame);
+    // A play ended by the away time keeps its notice up to the result.
+    if (m_noticeShown && CurrentKind() == ZKIngameProcessKind::ResultGame)
+        HideNotice();
+}
+
 void ZKIngameMode_PvpNetwork::ShowNotice(int32_t title, int32_t message, int32_t remainSeconds)
 {
     m_noticeShown = true;
-    if (m_notices)
-        m_notices(Notice{title, message, remainSeconds});
+    Tell(Notice{title, message, remainSeconds});
 }
 
 void ZKIngameMode_PvpNetwork::HideNotice()
@@ -277,6 +287,20 @@ void ZKIngameMode_PvpNetwork::HideNotice()
     if (!m_noticeShown)
         return;
     m_noticeShown = false;
+    Tell(std::nullopt);
+}
+
+void ZKIngameMode_PvpNetwork::Tell(const std::optional<Notice>& notice)
+{
     if (m_notices)
-        m_notices(std::nullopt);
+        return m_notices(notice);
+    const ZKIngameContext* context = m_parts.Context;
+    ZKIIngameTurnScreen* screen = context ? context->GetServices().Screen : nullptr;
+    if (!screen || context->IsFastForwarding())
+        return;
+    if (notice)
+        screen->ShowPvpDisconnect(static_cast<uint32_t>(notice->TitleTextId),
+                                  static_cast<uint32_t>(notice->MessageTextId), notice->RemainSeconds);
+    else
+        screen->HidePvpDisconnect();
 }

@@ -15,7 +15,8 @@
 class ZKIngameMode_PvpNetwork final : public ZKIngameElapsedTimeMode
 {
 public:
-    // The disconnect notice of the main screen: none hides it.
+    // The disconnect notice of the main screen: none hides it. Without a
+    // sink of its own the mode shows it on the play's turn screen.
     struct Notice
     {
         int32_t TitleTextId = 0;
@@ -27,13 +28,13 @@ public:
     using NoticeSink = std::function<void(const std::optional<Notice>&)>;
 
     // Text ids of the notice: my connection, the opponent's.
-    static constexpr int32_t MyDisconnectTitle = 705538;
-    static constexpr int32_t MyDisconnectMessage = 706050;
-    static constexpr int32_t OtherDisconnectTitle = 705794;
-    static constexpr int32_t OtherDisconnectMessage = 706306;
+    static constexpr int32_t MyDisconnectTitle = 902370;
+    static constexpr int32_t MyDisconnectMessage = 902371;
+    static constexpr int32_t OtherDisconnectTitle = 902372;
+    static constexpr int32_t OtherDisconnectMessage = 902373;
 
-    // The room outlives the mode. Without a notice sink (headless) the
-    // notice is skipped, as it is whenever presentation is.
+    // The room outlives the mode. Without a notice sink the notice goes to
+    // the turn screen, and is skipped where none shows the play (headless).
     explicit ZKIngameMode_PvpNetwork(ZKIRoomClient& room, NoticeSink notices = {});
     ~ZKIngameMode_PvpNetwork() override;
 
@@ -46,6 +47,7 @@ public:
     bool HoldForNetwork() override;
     void SettleEnding() override;
     bool IsAwaitingOwnCommand() const override;
+    void OnFrame(const ZKIngameFrame& frame) override;
 
     // The play was won because the other player left the room.
     bool IsOpponentLeft() const { return m_opponentLeft; }
@@ -67,6 +69,7 @@ private:
     void OnNetworkEvent(const ZKRoomEvent& event);
     void ShowNotice(int32_t title, int32_t message, int32_t remainSeconds);
     void HideNotice();
+    void Tell(const std::optional<Notice>& notice);
 
     ZKIRoomClient& m_room;
     NoticeSink m_notices;

@@ -253,6 +253,6 @@ void ZKIngameProcess_ResultGame::PvpResultFlow()
                                   {m_refs.Info->StageUID, m_refs.State->IsBotMatch, result}};
     ZKIIngameHost& host = *m_refs.Host;
     const bool clear = m_refs.State->IsClear;
-    host.SendRequest(request, [&mode, &host, clear](const ZKIngameResponse&)
-                     { host.ShowPvpResultPopup(clear, [&mode] { mode.SendEndStage(); }); });
+    host.SendRequest(request, [&mode, &host, clear](const ZKIngameResponse& answer)
+                     { host.ShowPvpResultPopup(clear, answer.ScoreChange, [&mode] { mode.SendEndStage(); }); });
 }

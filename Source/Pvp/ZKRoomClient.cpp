@@ -5,6 +5,7 @@
 
 #include "engine/Log.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 #include <random>
@@ -349,6 +350,35 @@ void ZKRoomClient::ClearSession()
     m_held.clear();
     m_myInactiveSec = 0.0f;
     m_otherInactiveSec = 0.0f;
+    m_pauseStart = 0.0;
+    m_wasInRoomAtPause = false;
+    m_pauseDuringSec = 0.0f;
+}
+
+void ZKRoomClient::OnApplicationPause(bool paused, double realTimeSec, float frameDelta)
+{
+    if (paused)
+    {
+        m_wasInRoomAtPause = m_inRoom;
+        m_pauseStart = realTimeSec;
+        return;
+    }
+    if (m_state != ZKPvpNetworkState::IsPlaying)
+    {
+        m_wasInRoomAtPause = false;
+        m_pauseDuringSec = 0.0f;
+        m_pauseStart = 0.0;
+        return;
+    }
+    float away = frameDelta;
+    if (m_pauseStart != 0.0)
+    {
+        // A clock that went back gives no time, never a refund.
+        away = static_cast<float>(std::max(0.0, realTimeSec - m_pauseStart));
+        m_pauseStart = 0.0;
+        m_pauseDuringSec += away;
+    }
+    m_myInactiveSec += std::max(0.0f, m_wasInRoomAtPause ? away - PauseGraceSeconds : away);
 }
 
 int32_t ZKRoomClient::RandomSeed() const

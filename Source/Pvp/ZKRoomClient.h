@@ -79,6 +79,15 @@ public:
     std::optional<ZKPvpPacket_Command> CommandOf(int32_t turn) const;
     // The link breaks and stays down this long before the client reconnects.
     void DropConnectionFor(float seconds);
+    // The application went to the background or came back, at this real time
+    // since start-up (seconds). During a play the pause counts as time away,
+    // less a 5 s grace when it began in the room; frameDelta stands in for a
+    // pause whose start was not seen.
+    void OnApplicationPause(bool paused, double realTimeSec, float frameDelta = 0.0f);
+    // The seconds paused during the play since the turn logic last took them.
+    float PauseDuringTimeSec() const { return m_pauseDuringSec; }
+    void ClearPauseDuringTimeSec() { m_pauseDuringSec = 0.0f; }
+    static constexpr float PauseGraceSeconds = 5.0f;
     // The last thing the service refused, for logs and tests.
     const std::string& LastRefusal() const { return m_lastRefusal; }
 
@@ -158,6 +167,9 @@ private:
 
     float m_myInactiveSec = 0.0f;
     float m_otherInactiveSec = 0.0f;
+    double m_pauseStart = 0.0; // 0: no pause seen
+    bool m_wasInRoomAtPause = false;
+    float m_pauseDuringSec = 0.0f;
 
     std::map<int32_t, Listener> m_listeners;
     int32_t m_nextListener = 1;

@@ -44,6 +44,11 @@
 #include "ZKPopup_PvpRank.h"
 #include "ZKPopup_PvpWeaponList.h"
 #include "ZKPopup_WeaponInfo.h"
+#include "ZKPopupPvpResult.h"
+#include "ZKIngameMode_PvpNetwork.h"
+#include "ZKHudMainScreen.h"
+#include "ZKUIIngameMain.h"
+#include "ZKUIPvpDisconnectPanel.h"
 #include "ZKUIFieldContents_Pvp.h"
 #include "ZKPopup_AppEvaluateRequest.h"
 #include "ZKPopup_BeginUserReward.h"
@@ -665,6 +670,27 @@ TEST_F(AppPopupRoadWindow, ThePvpTabsMatchOpensTheMatchingPopupAndPlaysTheIntrod
     for (int i = 0; i < 60; ++i)
         Frame();
     Shoot("pvp-play");
+    {
+        // The panel a network play shows while a side is away, with the seconds
+        // left of that side's allowance (popup-road-pvp-disconnect.png).
+        using Mode = ZKIngameMode_PvpNetwork;
+        ASSERT_TRUE(RunUntil([&] { return Scene()->GetContext()->GetGameMode()->IsInputIdle(); }, 1200));
+        ZKIIngameMainScreen* screen = Scene()->GetMainScreen();
+        ASSERT_NE(screen, nullptr);
+        screen->ShowPvpDisconnect(Mode::MyDisconnectTitle, Mode::MyDisconnectMessage, 17);
+        Frame();
+        auto* hud = dynamic_cast<ZKHudMainScreen*>(screen);
+        ASSERT_TRUE(hud && hud->GetScreen() && hud->GetScreen()->_disconnectPanel.Get());
+        const auto* panel = hud->GetScreen()->_disconnectPanel.Get()->GetComponent<ZKUIPvpDisconnectPanel>();
+        ASSERT_NE(panel, nullptr);
+        ASSERT_TRUE(panel->IsShown());
+        EXPECT_EQ(ZKPopupBuild::LabelText(panel->_subjectLabel), "Connection lost");
+        EXPECT_NE(ZKPopupBuild::LabelText(panel->_contextLabel).find("17 s"), std::string::npos);
+        Shoot("pvp-disconnect");
+        screen->HidePvpDisconnect();
+        Frame();
+        EXPECT_FALSE(panel->IsShown());
+    }
     BotPlays(2);
     ZKIngameContext* context = Scene()->GetContext();
     for (const ZKIngamePlayerInfo& p : Scene()->GetStartInfo().Players)
@@ -674,6 +700,14 @@ TEST_F(AppPopupRoadWindow, ThePvpTabsMatchOpensTheMatchingPopupAndPlaysTheIntrod
     for (int i = 0; i < 400; ++i)
         Frame();
     Shoot("pvp-result");
+    auto* result = Await<ZKPopupPvpResult>(ZKPopupType::IngamePvpResult);
+    ASSERT_NE(result, nullptr);
+    // Before, the popup always counted 0: the answer's change never reached it.
+    const auto* shown = dynamic_cast<const ZKPopupArgs_PvpResult*>(result->GetData().get());
+    ASSERT_NE(shown, nullptr);
+    EXPECT_NE(shown->ScoreChange, 0) << "a won or lost match moves the season score";
+    EXPECT_EQ(shown->ScoreChange > 0, context->GetState().IsClear);
+    EXPECT_EQ(result->ShownScore(), shown->ScoreChange) << "the count lands on the result's change";
     EXPECT_EQ(Account().PvpData.TotalPlayCount, playsBefore + 1) << "the result books the entered match";
     EXPECT_EQ(Account().PvpData.PlayerEnemyScore, 0);
 }

@@ -160,6 +160,14 @@ TEST(IngameRequestBridge, TheFlowsValuesBecomeTheRecordOfTheirKindAndTheRevivalR
     EXPECT_FALSE(answer.Success);
     EXPECT_EQ(answer.ErrorCode, 0);
     EXPECT_FALSE(ZKIngameRequestBridge::MakeResponse(nullptr).Success);
+
+    // A PvP result's answer carries the season score it moved, for the popup.
+    ZKResultPvpResponse lost;
+    lost.IsSuccess = true;
+    lost.ScoreChange = -29;
+    EXPECT_EQ(ZKIngameRequestBridge::MakeResponse(&lost).ScoreChange, -29);
+    lost.IsSuccess = false;
+    EXPECT_EQ(ZKIngameRequestBridge::MakeResponse(&lost).ScoreChange, 0) << "a refused result moved nothing";
 }
 
 // A clear the processor refuses (no entry opened the play) pays nothing, and

@@ -300,17 +300,21 @@ TEST_F(IngameResultNotice, ThePvpResultPopupShowsBothPlayersAndItsCloseLeaves)
     Player me, other;
     bool win = false;
     std::function<void()> close;
-    ZKIngameSceneParts::Get().PvpResultPopup = [&](bool isWin, const Player& m, const Player& o, std::function<void()> c)
+    int64_t change = 0;
+    ZKIngameSceneParts::Get().PvpResultPopup =
+        [&](bool isWin, int64_t scoreChange, const Player& m, const Player& o, std::function<void()> c)
     {
         win = isWin;
+        change = scoreChange;
         me = m;
         other = o;
         close = std::move(c);
     };
     int left = 0;
-    host->ShowPvpResultPopup(true, [&] { ++left; });
+    host->ShowPvpResultPopup(true, 31, [&] { ++left; });
     EXPECT_TRUE(boxes.empty()) << "no notice box";
     EXPECT_TRUE(win);
+    EXPECT_EQ(change, 31) << "the result request's score change";
     EXPECT_EQ(me.Name, "Myself");
     EXPECT_EQ(me.PortraitID, 2001u);
     EXPECT_EQ(me.WeaponID, 1501u) << "the first weapon";

@@ -30,7 +30,10 @@ struct HookHost final : ZKIIngameHost
     {
         base.ShowPuzzleFailPopup(n, std::move(r), std::move(l));
     }
-    void ShowPvpResultPopup(bool c, Callback cb) override { base.ShowPvpResultPopup(c, std::move(cb)); }
+    void ShowPvpResultPopup(bool c, int64_t s, Callback cb) override
+    {
+        base.ShowPvpResultPopup(c, s, std::move(cb));
+    }
     void ShowConfirm(int32_t t, int32_t m, Callback ok, Callback no) override
     {
         base.ShowConfirm(t, m, std::move(ok), std::move(no));

@@ -7,6 +7,7 @@
 #include "ZKBlockAI.h"
 #include "ZKBlockHitProcessor.h"
 #include "ZKBoardModel.h"
+#include "ZKIIngameTurnScreen.h"
 #include "ZKInMemoryRoom.h"
 #include "ZKInMemoryRoomClient.h"
 #include "ZKIngameInfoData.h"
@@ -76,7 +77,13 @@ struct Device
     std::vector<std::optional<ZKIngameMode_PvpNetwork::Notice>> notices;
     bool armed = false; // every player brings weapon 1501: each actor has a first skill
 
+    bool toScreen = false; // the notice goes to the play's turn screen, as in the game
+
     explicit Device(ZKIRoomClient& c) : client(c) {}
+    Device(ZKIRoomClient& c, ZKIIngameTurnScreen& screen)
+        : play([&screen](ZKIngameContext::Services& s) { s.Screen = &screen; }), client(c), toScreen(true)
+    {
+    }
 
     engine::Status Start(bool localBot)
     {
@@ -92,8 +99,9 @@ struct Device
         play.context.SetModeFactory(
             [this](const ZKIngameStartInfo&)
             {
-                auto m = std::make_unique<ZKIngameMode_PvpNetwork>(client, [this](const auto& notice)
-                                                                   { notices.push_back(notice); });
+                auto m = toScreen ? std::make_unique<ZKIngameMode_PvpNetwork>(client)
+                                  : std::make_unique<ZKIngameMode_PvpNetwork>(
+                                        client, [this](const auto& notice) { notices.push_back(notice); });
                 mode = m.get();
                 return m;
             });
@@ -391,8 +399,9 @@ TEST_F(PvpNetworkWatch, TheRoomsStateHoldsOrEndsThePlay)
         const char* Event;
         std::optional<Notice> Shown;
     };
-    const Notice lostMine{705538, 706050, 0};
-    const Notice lostTheirs{705794, 706306, 0};
+    using M = ZKIngameMode_PvpNetwork;
+    const Notice lostMine{M::MyDisconnectTitle, M::MyDisconnectMessage, 0};
+    const Notice lostTheirs{M::OtherDisconnectTitle, M::OtherDisconnectMessage, 0};
     auto with = [](Notice n, int remain) { return n.RemainSeconds = remain, n; };
     const Case cases[] = {
         {"a draw wins over a lost connection", Mine,
@@ -467,8 +476,83 @@ TEST_F(PvpNetworkWatch, TheNoticeGoesWhenTheConnectionReturns)
     EXPECT_TRUE(one.mode->HoldForNetwork());
     room.SetConnected(1, true);
     EXPECT_FALSE(one.mode->HoldForNetwork());
-    const std::vector<std::optional<Notice>> want = {Notice{705538, 706050, 27}, std::nullopt};
+    using M = ZKIngameMode_PvpNetwork;
+    const std::vector<std::optional<Notice>> want = {Notice{M::MyDisconnectTitle, M::MyDisconnectMessage, 27},
+                                                     std::nullopt};
     EXPECT_EQ(one.notices, want);
+}
+
+namespace
+{
+// The disconnect panel as the main screen holds it: what it shows now.
+struct PanelScreen final : ZKIIngameTurnScreen
+{
+    std::optional<Notice> Shown;
+    std::optional<Notice> LastShown; // what it showed before it was last hidden
+    void ShowPvpDisconnect(uint32_t subject, uint32_t message, int32_t remain) override
+    {
+        Shown = Notice{static_cast<int32_t>(subject), static_cast<int32_t>(message), remain};
+    }
+    void HidePvpDisconnect() override
+    {
+        if (Shown)
+            LastShown = Shown;
+        Shown.reset();
+    }
+};
+} // namespace
+
+// In the game the panel is the turn screen's. It counts down what is left of
+// the 30 s for the whole game: a second absence starts where the first one
+// stopped; at 0 the play is lost, and the panel stays up to the result.
+TEST(PvpNetworkPanel, CountsDownTheWholeGamesAllowanceAndGoesAtTheResult)
+{
+    using M = ZKIngameMode_PvpNetwork;
+    ZKInMemoryRoom room;
+    PanelScreen screen;
+    Device one{room.Join({}), screen};
+    Device two{room.Join({})};
+    ASSERT_TRUE(one.Start(false).ok());
+    ASSERT_TRUE(two.Start(false).ok());
+    for (int f = 0; f < 600 && !one.play.context.GetGameMode()->IsInputIdle(); ++f)
+        one.Frame(), two.Frame();
+    ASSERT_TRUE(one.play.context.GetGameMode()->IsInputIdle());
+    ASSERT_EQ(one.play.context.GetActors().CurrentActorId, 1);
+
+    const auto away = [&](float seconds)
+    {
+        for (int f = 0; f < static_cast<int>(seconds * 10.0f); ++f)
+        {
+            one.client.UpdateNetworkState(0.1f);
+            one.play.context.Update(ZKIngameFrame{});
+        }
+    };
+    room.SetConnected(1, false);
+    away(1.0f);
+    EXPECT_EQ(screen.Shown, (Notice{M::MyDisconnectTitle, M::MyDisconnectMessage, 29}));
+    away(9.0f);
+    EXPECT_EQ(screen.Shown, (Notice{M::MyDisconnectTitle, M::MyDisconnectMessage, 20})) << "it counts down";
+    room.SetConnected(1, true);
+    one.Frame();
+    EXPECT_FALSE(screen.Shown) << "back in the room: the panel goes";
+
+    room.SetConnected(1, false);
+    away(0.2f);
+    ASSERT_TRUE(screen.Shown);
+    EXPECT_EQ(screen.Shown->RemainSeconds, 20) << "the allowance is for the whole game, not for one absence";
+    away(9.0f);
+    EXPECT_EQ(screen.Shown->RemainSeconds, 11);
+    EXPECT_FALSE(one.play.context.GetGameMode()->IsGameOver());
+    for (int f = 0; f < 2000 && one.play.Kind() != ZKIngameProcessKind::ResultGame; ++f)
+        one.client.UpdateNetworkState(0.1f), one.play.context.Update(ZKIngameFrame{});
+    EXPECT_TRUE(one.play.context.GetGameMode()->IsGameOver()) << "the allowance is used up";
+    EXPECT_FALSE(one.play.context.GetState().IsClear) << "lost";
+    EXPECT_FALSE(one.play.context.GetState().IsDraw);
+    ASSERT_EQ(one.play.Kind(), ZKIngameProcessKind::ResultGame);
+    one.play.context.Update(ZKIngameFrame{});
+    EXPECT_FALSE(screen.Shown) << "the result takes the panel away";
+    EXPECT_EQ(screen.LastShown, (Notice{M::MyDisconnectTitle, M::MyDisconnectMessage, 0}))
+        << "up to then it showed 0 s left";
 }
 
 // Moves go to the room, never straight onto a board; only the side whose

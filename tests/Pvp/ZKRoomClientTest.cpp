@@ -306,3 +306,51 @@ TEST(RoomClient, ADrawOneDeviceDecidesEndsTheMatchOnBoth)
     EXPECT_EQ(m.da.GetOutcome(), Outcome::Draw);
     EXPECT_EQ(m.db.GetOutcome(), Outcome::Draw);
 }
+
+// A pause during the play counts against the allowance, less 5 s when it
+// began in the room; a pause begun away from the room counts whole. Every
+// pause's length is kept for the turn clock either way; outside a play
+// nothing counts.
+TEST(RoomClient, APauseDuringThePlayCountsAsTimeAwayBeyondItsGrace)
+{
+    Service s;
+    Match m(s, ClientOptions(s.port));
+    m.a.OnApplicationPause(true, 1.0);
+    m.a.OnApplicationPause(false, 50.0);
+    EXPECT_EQ(m.a.PauseDuringTimeSec(), 0.0f) << "not playing yet";
+    struct Step
+    {
+        bool InRoom;
+        double Seconds;
+        int32_t Remain;
+        float Paused;
+    };
+    // Cumulative: the allowance is for the whole game.
+    const Step steps[] = {{true, 3.0, 30, 3.0f}, {true, 12.0, 23, 12.0f}, {false, 4.0, 19, 4.0f}};
+    size_t next = 0;
+    double clock = 100.0;
+    bool dropped = false;
+    ASSERT_TRUE(m.Play(
+        [&](int)
+        {
+            if (next >= std::size(steps) || m.a.GetState() != ZKPvpNetworkState::IsPlaying ||
+                m.a.GetCommandTurn() < 1)
+                return;
+            const Step& step = steps[next];
+            if (!step.InRoom && !dropped)
+            {
+                m.a.DropConnectionFor(2.0f); // gone before the pause: no room at its start
+                dropped = true;
+            }
+            if (m.a.IsMeNotInRoom() == step.InRoom)
+                return;
+            SCOPED_TRACE(++next);
+            m.a.ClearPauseDuringTimeSec();
+            m.a.OnApplicationPause(true, clock);
+            clock += step.Seconds;
+            m.a.OnApplicationPause(false, clock);
+            EXPECT_EQ(m.a.GetMyRemainInactiveTimeSec(), step.Remain);
+            EXPECT_FLOAT_EQ(m.a.PauseDuringTimeSec(), step.Paused);
+        }));
+    EXPECT_EQ(next, std::size(steps));
+}
