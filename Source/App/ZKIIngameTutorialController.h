@@ -15,6 +15,8 @@ public:
     virtual bool IsStepRunning() const = 0;
     // The current step holds the play's turn until it ends.
     virtual bool IsHoldingTurn() const { return false; }
+    // The current step asks for the player's skill gauge full.
+    virtual bool IsSkillFull() const { return false; }
     // The running step waits for this operation.
     virtual bool IsWaitingFor(ZKTutorialCompleteType /*op*/) const { return false; }
     virtual void Release() = 0;

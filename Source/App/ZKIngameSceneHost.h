@@ -75,6 +75,11 @@ public:
         const ZKIIngameTutorialController* t = m_tutorial ? m_tutorial() : nullptr;
         return t != nullptr && t->IsHoldingTurn();
     }
+    bool IsTutorialSkillFull() const override
+    {
+        const ZKIIngameTutorialController* t = m_tutorial ? m_tutorial() : nullptr;
+        return t != nullptr && t->IsSkillFull();
+    }
     void OnTutorialOperation(ZKTutorialCompleteType op, uint32_t value1, uint32_t value2) override
     {
         if (ZKIIngameTutorialController* t = m_tutorial ? m_tutorial() : nullptr)

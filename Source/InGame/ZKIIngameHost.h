@@ -119,6 +119,8 @@ public:
     virtual bool IsTutorialWaitingFor(ZKTutorialCompleteType /*op*/) const { return false; }
     // The running step holds the turn: the board waits until it ends.
     virtual bool IsTutorialHoldingTurn() const { return false; }
+    // The running step asks for the player's skill gauge full.
+    virtual bool IsTutorialSkillFull() const { return false; }
     // The player did what a tutorial step may wait for (a swap, a skill or
     // item chosen or used, a special block set off).
     virtual void OnTutorialOperation(ZKTutorialCompleteType /*op*/, uint32_t /*value1*/, uint32_t /*value2*/) {}

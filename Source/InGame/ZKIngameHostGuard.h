@@ -39,6 +39,7 @@ public:
     }
     bool IsTutorialStepRunning() const override { return m_host->IsTutorialStepRunning(); }
     bool IsTutorialHoldingTurn() const override { return m_host->IsTutorialHoldingTurn(); }
+    bool IsTutorialSkillFull() const override { return m_host->IsTutorialSkillFull(); }
     bool IsTutorialWaitingFor(ZKTutorialCompleteType op) const override { return m_host->IsTutorialWaitingFor(op); }
     void OnTutorialOperation(ZKTutorialCompleteType op, uint32_t value1, uint32_t value2) override
     {

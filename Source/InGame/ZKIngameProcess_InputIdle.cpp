@@ -85,8 +85,10 @@ void ZKIngameProcess_InputIdle::BeginTurnInput()
 {
     if (IsCommitted())
         return;
-    ResetHintTimers();
     const ZKIngameInfoData& info = *m_refs.Info;
+    if (info.IsPvpMode() && m_refs.Host != nullptr && m_refs.Host->IsTutorialSkillFull())
+        FillTutorialSkill();
+    ResetHintTimers();
     if ((info.IsMoveTurnMode() || info.IsPvpMode()) && !HasPossibleMove())
     {
         if (info.IsMoveTurnMode())
@@ -96,7 +98,8 @@ void ZKIngameProcess_InputIdle::BeginTurnInput()
         return;
     }
     ShowRemainTurnWarning();
-    if (info.IsPvpMode() && !IsSimulation() && IsCurrentActorAuto())
+    // A lesson is read at the player's pace: a bot meeting one plays without a wait.
+    if (info.IsPvpMode() && !IsSimulation() && !IsTutorialStepRunning() && IsCurrentActorAuto())
     {
         // The thinking wait is presentation: it never draws from the play's generator.
         const ZKGamePropertyData& p = *m_refs.Properties;
@@ -182,7 +185,9 @@ void ZKIngameProcess_InputIdle::OnStep()
 
 void ZKIngameProcess_InputIdle::OnUpdate(const ZKIngameFrame& frame)
 {
-    if (!IsSimulation() && IsWaitOver())
+    // The turn clock, and with it a bot's thinking wait, stand still while a
+    // tutorial step shows: reading a lesson costs no turn.
+    if (!IsSimulation() && IsWaitOver() && !IsTutorialStepRunning())
     {
         m_refs.InputMode->UpdateTimer(frame.Delta, frame.UnscaledDelta);
         ShowTurnClock();
@@ -201,6 +206,16 @@ void ZKIngameProcess_InputIdle::ReportTutorial(ZKTutorialCompleteType op)
     // Only the player's own operations: not a bot's, a replay's or a simulation's.
     if (m_refs.Host != nullptr && !IsSimulation() && !IsReplaying() && !IsCurrentActorAuto())
         m_refs.Host->OnTutorialOperation(op, 0, 0);
+}
+
+void ZKIngameProcess_InputIdle::FillTutorialSkill()
+{
+    ZKActor* me = m_refs.Actors->FindActorById(m_refs.Info->MyActorId);
+    ZKSkillInstance* first = ListedSkill(me, 0);
+    if (first == nullptr)
+        return;
+    first->FillCollected();
+    ShowSkillCharge(me->GetSide());
 }
 
 bool ZKIngameProcess_InputIdle::IsTutorialStepRunning() const

@@ -122,6 +122,8 @@ private:
     void StopHintsAndResetTimers();
     void UpdateFallArrow();
     bool IsTutorialStepRunning() const;
+    // A lesson on the skill starts with the player's gauge full.
+    void FillTutorialSkill();
     void ReportTutorial(ZKTutorialCompleteType op);
     // A recorded command to replay or the opponent's to apply: true when the
     // frame's step is spent on it.

@@ -64,7 +64,12 @@ void ZKIngameProcess_StartDirect::ApplyTutorialStart()
         return;
     const ZKTutorialData* tutorial =
         m_refs.Host->OnTutorialStageStart(m_refs.Info->StageUID, IsReplaying());
-    if (tutorial == nullptr || tutorial->StartRewardDataList.empty())
+    if (tutorial == nullptr)
+        return;
+    // The lesson is made for the stage's first board: a resumed play's
+    // recorded moves give way to it.
+    m_refs.Commands->ClearPending();
+    if (tutorial->StartRewardDataList.empty())
         return;
     ZKActor* actor = m_refs.Actors->GetCurrentActor();
     for (const auto& reward : tutorial->StartRewardDataList)

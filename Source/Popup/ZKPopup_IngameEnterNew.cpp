@@ -144,7 +144,8 @@ void ZKPopup_IngameEnterBoostInfo::UpdateUIState()
     PB::SetText(m_CountLabel, count < 1 ? "+" : std::to_string(count));
     PB::SetShown(m_CheckSprite, m_isUse || m_isFree);
     PB::SetShown(m_FreeSpriteGroup, m_isFree);
-    const bool open = services.IsBoostUnlocked();
+    // The booster given free before boosters open shows itself, not the lock.
+    const bool open = services.IsBoostUnlocked() || m_isFree;
     PB::SetShown(m_LockObject, !open);
     PB::SetShown(m_UnLockObject, open);
     const float grey = open ? 1.0f : 0.55f;

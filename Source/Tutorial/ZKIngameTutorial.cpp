@@ -48,3 +48,9 @@ bool ZKIngameTutorial::IsHoldingTurn() const
     const ZKTutorialSequencePlayer* step = m_controller.CurrentStep();
     return step != nullptr && step->Data() != nullptr && step->Data()->IsStopMainProcess;
 }
+
+bool ZKIngameTutorial::IsSkillFull() const
+{
+    const ZKTutorialSequencePlayer* step = m_controller.CurrentStep();
+    return step != nullptr && step->Data() != nullptr && step->Data()->IsSkillFull;
+}

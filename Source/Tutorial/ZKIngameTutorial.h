@@ -16,6 +16,7 @@ public:
     void Tick() override;
     const ZKTutorialData* OnStageStart(uint32_t stageUid, bool resumed) override;
     bool IsHoldingTurn() const override;
+    bool IsSkillFull() const override;
     bool IsWaitingFor(ZKTutorialCompleteType op) const override { return m_controller.IsWaitingFor(op, 0, 0); }
     void OnOperation(ZKTutorialCompleteType op, uint32_t value1, uint32_t value2) override;
     void OnInputReady(bool effectsIdle) override;

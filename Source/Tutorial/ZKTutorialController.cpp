@@ -181,11 +181,17 @@ bool ZKTutorialController::CanShow(const ZKTutorialData& tutorial) const
     // (the album's piece in its room): the home is never held for it.
     if (m_scope == Scope::Lobby && !IsFirstTargetShown(tutorial))
         return false;
-    if (m_scope == Scope::Any)
-        return true;
+    return m_scope == Scope::Any || ScopeOf(tutorial) == m_scope;
+}
+
+ZKTutorialController::Scope ZKTutorialController::ScopeOf(const ZKTutorialData& tutorial)
+{
+    using enum ZKTutorialStartConditionType;
     const ZKTutorialStartConditionData* condition = tutorial.StartConditionData.get();
-    const bool ingame = condition != nullptr && condition->IsIngameType();
-    return ingame == (m_scope == Scope::Ingame);
+    if (condition == nullptr || !condition->IsIngameType())
+        return Scope::Lobby;
+    const auto kind = condition->TutorialStartConditionType;
+    return kind >= IngameTriPeaksStart && kind <= IngameTriPeaksRepeatTutorial ? Scope::TriPeaks : Scope::Ingame;
 }
 
 bool ZKTutorialController::TryStartNext()

@@ -40,14 +40,17 @@ public:
     const ZKTutorialData* DueTutorial() const;
 
     bool Init(engine::Object* parent);
-    // Which tutorials this scene runs: the in-game scene the play's kinds, the
-    // lobby the others; one left unfinished waits for its own scene.
+    // Which tutorials this scene runs: the match-3 scene the play's kinds, the
+    // card game's scene its own, the lobby the others; one left unfinished
+    // waits for its own scene.
     enum class Scope
     {
         Any,
         Ingame,
         Lobby,
+        TriPeaks,
     };
+    static Scope ScopeOf(const ZKTutorialData& tutorial);
     void SetScope(Scope scope) { m_scope = scope; }
     void Release();
     // Once a frame. A scene passes false while its screen is taken (a popup

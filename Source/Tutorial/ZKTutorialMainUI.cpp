@@ -489,14 +489,28 @@ void ZKTutorialMainUI::PlaceIndicatorAt(engine::Vector3 world)
     indicator->GetTransform().SetLocalPosition(p);
 }
 
+// A target at the screen's edge (a piece of a scrolled room) keeps its whole
+// hole and frame on screen: they move in over the part of it that shows; the
+// indicator itself stays on the target, so the lift still finds it.
+engine::Vector3 ZKTutorialMainUI::KeepHoleOnScreen(engine::Vector3 c, float halfX, float halfY)
+{
+    const ZKUIRoot* root = ZKUIRoot::Instance();
+    const engine::ui::UIRoot* ui = root ? root->UIRoot() : nullptr;
+    const float screenX = (ui ? ui->GetActiveWidth() : engine::ui::UIRoot::ManualWidth) * 0.5f;
+    const float screenY = static_cast<float>(ui ? ui->GetActiveHeight() : engine::ui::UIRoot::ManualHeight) * 0.5f;
+    const auto keep = [](float at, float half, float screen)
+    { return half >= screen ? at : std::clamp(at, half - screen, screen - half); };
+    return {keep(c.x, halfX, screenX), keep(c.y, halfY, screenY), c.z};
+}
+
 void ZKTutorialMainUI::PlaceIndicatorColliders()
 {
     if (m_row == nullptr || !m_row->IndicatorData)
         return;
     const ZKTutorialSequenceIndicatorData& d = *m_row->IndicatorData;
-    const engine::Vector3 c = GetIndicatorLocalPosition();
     const float halfX = d.ColliderSizeX * 0.5f;
     const float halfY = d.ColliderSizeY * 0.5f;
+    const engine::Vector3 c = KeepHoleOnScreen(GetIndicatorLocalPosition(), halfX + kHoleEdgeWidth, halfY + kHoleEdgeWidth);
     const auto place = [](const engine::Handle<engine::ui::Sprite>& s, engine::Vector3 p, float width)
     {
         if (engine::ui::Sprite* sprite = s.Get())

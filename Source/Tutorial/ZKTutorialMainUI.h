@@ -141,6 +141,7 @@ private:
     void OpenDialog(const ZKTutorialSequenceOperatorData& op);
     void UpdateIndicatorUI(const ZKTutorialSequenceIndicatorData* indicator);
     void PlaceIndicatorAt(engine::Vector3 world);
+    static engine::Vector3 KeepHoleOnScreen(engine::Vector3 centre, float halfX, float halfY);
     void PlaceIndicatorColliders();
     void PlayIndicatorLocker(float duration, bool forward);
     void FocusTargetUnderIndicator(const std::string& name);

@@ -47,8 +47,13 @@ struct HookHost final : ZKIIngameHost
     int32_t GetRevivalMoveTurn() const override { return base.GetRevivalMoveTurn(); }
     ZKIngameAppIdentity GetAppIdentity() const override { return base.GetAppIdentity(); }
     void LogEvent(std::string_view n, const ZKAnalytics::Parameters& p) override { base.LogEvent(n, p); }
-    bool IsTutorialStepRunning() const override { return holding; }
+    // A step shows that lets the turn go on (holding: one that holds it).
+    bool running = false;
+    bool IsTutorialStepRunning() const override { return holding || running; }
     bool IsTutorialHoldingTurn() const override { return holding; }
+    // The running step asks for a full skill gauge.
+    bool skillFull = false;
+    bool IsTutorialSkillFull() const override { return skillFull; }
     // The operation the test's running step waits for, and what the play reported.
     std::optional<ZKTutorialCompleteType> waitingFor;
     std::vector<ZKTutorialCompleteType> reports;

@@ -2,7 +2,9 @@
 // (a full first skill, free uses of a consume item) and a step that holds the
 // turn while it shows.
 #include "ZKActorManager.h"
+#include "ZKCommandQueue.h"
 #include "ZKIngameConsumeItem.h"
+#include "ZKIngameInputMode.h"
 #include "ZKIngameStartInfoBuilder.h"
 #include "ZKIngameHookHost.h"
 #include "ZKIngamePlayFixture.h"
@@ -37,6 +39,24 @@ std::unique_ptr<ZKTutorialData> TutorialGiving(std::vector<std::pair<ZKTutorialS
         tutorial->StartRewardDataList.push_back(std::move(gift));
     }
     return tutorial;
+}
+// The start of a resumed play of stage 101 stored three turns in; turn is
+// where it was stored.
+std::optional<ZKIngameStartInfo> StoredPlay(const ZKIStartInfoSource& source, int32_t& turn)
+{
+    Play live;
+    if (!live.Setup(Play::MakeStart(101), PlaySeed).ok() || !live.context.Start())
+        return std::nullopt;
+    live.RunToEnd(20000, [&]
+                  { return live.Kind() == ZKIngameProcessKind::InputIdle && live.context.GetInfo().Turn >= 3; });
+    if (!live.host.HasLastStage)
+        return std::nullopt;
+    turn = live.context.GetInfo().Turn;
+    auto start =
+        ZKIngameStartInfoBuilder::BuildFromRecord(source, ZKIngameLoadType::LoadLastStage, live.host.LastStage);
+    if (!start.ok())
+        return std::nullopt;
+    return std::move(*start);
 }
 } // namespace
 
@@ -89,17 +109,10 @@ TEST(IngameTutorialStart, TheDueTutorialsGiftsReachThePlayAndMakeItNonResumable)
 // keeps them waiting until it ends.
 TEST(IngameTutorialStart, AStepThatHoldsTheTurnKeepsTheRecordedMovesWaitingUntilItEnds)
 {
-    Play live;
-    ASSERT_TRUE(live.Setup(Play::MakeStart(101), PlaySeed).ok());
-    ASSERT_TRUE(live.context.Start());
-    live.RunToEnd(20000, [&]
-                  { return live.Kind() == ZKIngameProcessKind::InputIdle && live.context.GetInfo().Turn >= 3; });
-    ASSERT_TRUE(live.host.HasLastStage);
-    const int32_t turn = live.context.GetInfo().Turn;
     const AnyFieldSource source;
-    auto start =
-        ZKIngameStartInfoBuilder::BuildFromRecord(source, ZKIngameLoadType::LoadLastStage, live.host.LastStage);
-    ASSERT_TRUE(start.ok()) << start.error().message;
+    int32_t turn = 0;
+    const auto start = StoredPlay(source, turn);
+    ASSERT_TRUE(start.has_value());
 
     HookPlay t(&source);
     t.play->host.HasLastStage = true;
@@ -189,4 +202,142 @@ TEST(IngameTutorialStart, TheBoardWaitingForThePlayerSaysWhetherItsEffectsAreOve
         EXPECT_TRUE(t.host->inputReady.back());
     }
     t.host->holding = false;
+}
+
+// A lesson in the first PvP match takes as long as the player reads it: the
+// turn clock stands still while a step shows, and so does a bot's thinking
+// wait; both go on once the step is over. A turn that begins under a step
+// gets no thinking wait.
+TEST(IngameTutorialStart, APvpTurnClockAndABotsWaitStandStillWhileAStepShows)
+{
+    constexpr int Seconds = 60;
+    const auto myTurn = [](HookPlay& t)
+    {
+        return t.play->Kind() == ZKIngameProcessKind::InputIdle &&
+               t.play->context.GetActors().CurrentActorId == 1;
+    };
+    {
+        SCOPED_TRACE("the player's turn");
+        HookPlay t;
+        ASSERT_TRUE(t.play->Setup(Play::MakeStart(112, 0, true), PlaySeed, false).ok());
+        ASSERT_TRUE(t.play->context.Start());
+        t.play->RunToEnd(20 * Seconds * 60, [&] { return myTurn(t); });
+        ASSERT_TRUE(myTurn(t));
+        const ZKIngameInputMode& mode = t.play->context.GetInputMode();
+        const float before = mode.ElapsedTime;
+        const int32_t turn = t.play->context.GetInfo().Turn;
+        t.host->running = true;
+        t.play->RunToEnd(t.play->frames + 20 * Seconds);
+        EXPECT_EQ(mode.ElapsedTime, before) << "a 20 s lesson costs no time";
+        EXPECT_FALSE(mode.TimeUp);
+        EXPECT_TRUE(myTurn(t)) << "the turn is still the player's";
+        EXPECT_EQ(t.play->context.GetInfo().Turn, turn);
+        t.host->running = false;
+        t.play->RunToEnd(t.play->frames + 2 * Seconds);
+        EXPECT_GT(mode.ElapsedTime, before + 1.5f) << "the clock goes on after the step";
+    }
+    {
+        SCOPED_TRACE("a bot's turn");
+        HookPlay t;
+        t.host->running = true;
+        ASSERT_TRUE(t.play->Setup(Play::MakeStart(112, 0, true), PlaySeed).ok());
+        ASSERT_TRUE(t.play->context.Start());
+        t.play->RunToEnd(20 * Seconds * 60, [&] { return t.play->Kind() == ZKIngameProcessKind::InputIdle; });
+        ASSERT_EQ(t.play->Kind(), ZKIngameProcessKind::InputIdle);
+        EXPECT_EQ(t.play->context.GetInputMode().BotActTime, 0.0f) << "no thinking wait under a step";
+
+        // A wait drawn before a step shows waits for it.
+        t.host->running = false;
+        const int32_t turn = t.play->context.GetInfo().Turn;
+        t.play->RunToEnd(t.play->frames + 20 * Seconds * 60,
+                         [&]
+                         {
+                             return t.play->Kind() == ZKIngameProcessKind::InputIdle &&
+                                    t.play->context.GetInfo().Turn > turn &&
+                                    t.play->context.GetInputMode().BotActTime > 0.5f;
+                         });
+        const ZKIngameInputMode& mode = t.play->context.GetInputMode();
+        ASSERT_GT(mode.BotActTime, 0.5f);
+        ASSERT_LT(mode.ElapsedTime, mode.BotActTime);
+        const int32_t waiting = t.play->context.GetInfo().Turn;
+        const float elapsed = mode.ElapsedTime;
+        t.host->running = true;
+        t.play->RunToEnd(t.play->frames + 10 * Seconds);
+        EXPECT_EQ(mode.ElapsedTime, elapsed);
+        EXPECT_EQ(t.play->context.GetInfo().Turn, waiting) << "the bot waits for the step";
+        EXPECT_EQ(t.play->Kind(), ZKIngameProcessKind::InputIdle);
+        t.host->running = false;
+        t.play->RunToEnd(t.play->frames + 20 * Seconds * 60,
+                         [&] { return t.play->context.GetInfo().Turn > waiting; });
+        EXPECT_GT(t.play->context.GetInfo().Turn, waiting) << "the bot plays once the step is over";
+    }
+}
+
+// A step may ask for the player's skill gauge full, in PvP: the turn that
+// begins under it starts with the first skill charged; outside PvP, or
+// without the ask, the gauge is left alone.
+TEST(IngameTutorialStart, AStepThatAsksForAFullSkillFillsThePlayersGaugeInPvp)
+{
+    const struct
+    {
+        const char* name;
+        bool pvp;
+        bool ask;
+        bool full;
+    } cases[] = {
+        {"PvP, asked", true, true, true},
+        {"PvP, not asked", true, false, false},
+        {"single player, asked", false, true, false},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        HookPlay t;
+        t.host->running = true;
+        t.host->skillFull = c.ask;
+        ZKIngameStartInfo start = c.pvp ? Play::MakeStart(112, 0, true) : Play::MakeStart(101);
+        start.Players[0].Weapons = {{1501, 1}};
+        ASSERT_TRUE(t.play->Setup(start, PlaySeed, false).ok());
+        ASSERT_TRUE(t.play->context.Start());
+        t.play->RunToEnd(20 * 60 * 60,
+                         [&]
+                         {
+                             return t.play->Kind() == ZKIngameProcessKind::InputIdle &&
+                                    t.play->context.GetActors().CurrentActorId == 1;
+                         });
+        ASSERT_EQ(t.play->Kind(), ZKIngameProcessKind::InputIdle);
+        const ZKSkillInstance* skill = t.Me().GetSkillSet().GetSkillAt(0);
+        ASSERT_NE(skill, nullptr);
+        EXPECT_EQ(skill->IsCharged(), c.full);
+    }
+}
+
+// A stage whose tutorial is due starts on its first board: a resumed play's
+// recorded moves are dropped, so the lesson meets the board it was made for.
+TEST(IngameTutorialStart, ADueTutorialDropsAResumedPlaysRecordedMoves)
+{
+    const AnyFieldSource source;
+    int32_t turn = 0;
+    const auto start = StoredPlay(source, turn);
+    ASSERT_TRUE(start.has_value());
+    ASSERT_FALSE(start->Commands.empty());
+
+    for (const bool due : {false, true})
+    {
+        SCOPED_TRACE(due ? "a tutorial due" : "no tutorial due");
+        HookPlay t(&source);
+        const auto tutorial = TutorialGiving({});
+        t.host->due = due ? tutorial.get() : nullptr;
+        t.play->host.HasLastStage = true;
+        ASSERT_TRUE(t.play->Setup(*start, start->RandomSeed, false).ok());
+        ASSERT_TRUE(t.play->context.StartWithCallback([] {}));
+        t.play->RunToEnd(3000, [&]
+                         {
+                             return t.play->Kind() == ZKIngameProcessKind::InputIdle &&
+                                    t.play->context.GetCommandQueue().LoadType == ZKIngameLoadType::None;
+                         });
+        ASSERT_EQ(t.play->Kind(), ZKIngameProcessKind::InputIdle);
+        EXPECT_EQ(t.play->context.GetInfo().Turn == 0, due);
+        EXPECT_EQ(t.play->context.GetCommandQueue().GetPendingCount(), 0u);
+    }
 }

@@ -344,6 +344,8 @@ TEST_F(ZKPopupStageTest, TheEnterPopupShowsTheLevelsMissionsPicturesAndFreeBoost
         {"normal with the tutorial", ZKStageType::Normal, 5, false, true, true, 1, "btn_play_bg01"},
     };
     owned = {{1702, 0}};
+    // The level before boosters open, where the free one is given.
+    bestLevel = 3;
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
@@ -369,6 +371,10 @@ TEST_F(ZKPopupStageTest, TheEnterPopupShowsTheLevelsMissionsPicturesAndFreeBoost
         EXPECT_EQ(bar->GetGoodsInfoType(), ZKGoodsInfoType::ShowGoodsAllPopup);
         EXPECT_EQ(bar->GetPushedCount(), 1u);
         EXPECT_EQ(popup->GetSlots()[1].Get()->IsFree(), c.tutorial);
+        // Boosters are not open yet: the free one shows its picture, the others their lock.
+        EXPECT_EQ(ZKPopupBuild::IsShown(popup->GetSlots()[1].Get()->m_LockObject), !c.tutorial);
+        EXPECT_EQ(ZKPopupBuild::IsShown(popup->GetSlots()[1].Get()->m_UnLockObject), c.tutorial);
+        EXPECT_TRUE(ZKPopupBuild::IsShown(popup->GetSlots()[0].Get()->m_LockObject));
         if (c.tutorial)
         {
             popup->OnClickPlay();

@@ -5,6 +5,7 @@
 #include "ZKSampleTableReader.h"
 #include "ZKTriPeaksComboBoard.h"
 #include "ZKTriPeaksData.h"
+#include "ZKTutorialFocusObject.h"
 #include "ZKUITPSIngameMain.h"
 
 #include "engine/Object.h"
@@ -349,3 +350,20 @@ TEST_F(TriPeaksTableView, StoppingTheEffectsLandsNothingAndHidesTheComboAndTheWi
     EXPECT_FALSE(parent->FindChild("UITPSIngameMain/WinLabel")->IsActiveSelf());
 }
 } // namespace
+
+// A tutorial step can name each consume-item button as its target and lift it.
+TEST_F(TriPeaksTableView, EachConsumeItemButtonIsATutorialTargetByItsName)
+{
+    const std::pair<ZKTriPeaksConsumeKind, const char*> items[] = {
+        {ZKTriPeaksConsumeKind::A, "TriPeaksItem_Undo"},
+        {ZKTriPeaksConsumeKind::B, "TriPeaksItem_FiveMore"},
+        {ZKTriPeaksConsumeKind::C, "TriPeaksItem_Wild"},
+    };
+    for (const auto& [kind, name] : items)
+    {
+        SCOPED_TRACE(name);
+        const ZKTutorialFocusObject* target = ZKTutorialFocusObject::FindTutorialFocusObjectByName(name);
+        ASSERT_NE(target, nullptr);
+        EXPECT_EQ(&target->GetObject(), main.GetItemObject(kind));
+    }
+}

@@ -114,6 +114,55 @@ TEST_F(ZKTutorialLayer, ANamedTargetIsLiftedOverTheDimAndPutBackAfter)
     EXPECT_TRUE(LockerFree());
 }
 
+// A target at the screen's edge (the album's first piece in a scrolled
+// room) still gets its whole hole and frame on screen, over the part of it
+// that shows, and is lifted.
+TEST_F(ZKTutorialLayer, AHoleOnATargetAtTheScreensEdgeStaysWholeOnScreen)
+{
+    const struct
+    {
+        const char* name;
+        engine::Vector3 at;
+    } cases[] = {{"left edge", {-330, 0, 0}}, {"right edge", {330, 0, 0}}, {"top edge", {0, 620, 0}},
+                 {"bottom edge", {0, -620, 0}}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        table.Datas.clear();
+        controller.Release();
+        engine::Object* button = Target("BT_Edge", c.at);
+        Frames(1);
+        auto step = Step(Done::ClickButton);
+        step->IndicatorData->IsShow = true;
+        step->IndicatorData->ShapeType = ZKIndicatorShapeType::Target;
+        step->IndicatorData->TargetName = "BT_EdgeFocus";
+        step->IndicatorData->ColliderSizeX = 200;
+        step->IndicatorData->ColliderSizeY = 200;
+        Run(std::move(step));
+        ZKTutorialMainUI& ui = UI();
+        ASSERT_NE(ui.GetFocusTarget(), nullptr);
+        EXPECT_EQ(&ui.GetFocusTarget()->GetObject(), button);
+        const float left = ui.m_HoleFrame[0]->GetTransform().GetLocalPosition().x;
+        const float top = ui.m_HoleFrame[1]->GetTransform().GetLocalPosition().y;
+        const float right = ui.m_HoleFrame[2]->GetTransform().GetLocalPosition().x;
+        const float bottom = ui.m_HoleFrame[3]->GetTransform().GetLocalPosition().y;
+        EXPECT_GE(left, -360.0f);
+        EXPECT_LE(right, 360.0f);
+        EXPECT_LE(top, 640.0f);
+        EXPECT_GE(bottom, -640.0f);
+        // What shows of the target lies inside the hole, but for the frame's width at the edge.
+        constexpr float frame = 6;
+        EXPECT_LE(left, std::max(c.at.x - 60, -360.0f) + frame);
+        EXPECT_GE(right, std::min(c.at.x + 60, 360.0f) - frame);
+        EXPECT_GE(top, std::min(c.at.y + 40, 640.0f) - frame);
+        EXPECT_LE(bottom, std::max(c.at.y - 40, -640.0f) + frame);
+        controller.OnUIClick(*button);
+        EXPECT_EQ(controller.CurrentTutorial(), nullptr);
+        button->Destroy();
+        Frames(1);
+    }
+}
+
 // The play's screen has a UI root of its own: a step reaches it there,
 // lifting its target and taking its start-of-play lock off.
 TEST_F(ZKTutorialLayer, ThePlaysOwnScreenIsReachedUnderItsOwnRoot)

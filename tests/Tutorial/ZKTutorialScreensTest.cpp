@@ -66,6 +66,15 @@ TEST_F(ZKTutorialScreens, AnotherScreensReadyTutorialNeverBlocksThisOnes)
         {"stage's behind the home's", Scope::Ingame, Cond::EnterField, Cond::IngameStageStart, 2},
         {"own first", Scope::Lobby, Cond::EnterField, Cond::IngameStageStart, 1},
         {"only the other screen's", Scope::Lobby, Cond::IngameStageStart, Cond::IngameUseSkill, 0},
+        // The card game's screen and the match-3 play's are two screens.
+        {"stage's behind the card game's", Scope::Ingame, Cond::IngameTriPeaksStart, Cond::IngameStageStart, 2},
+        {"card game's behind a stage's", Scope::TriPeaks, Cond::IngameStageStart, Cond::IngameTriPeaksStart, 2},
+        {"card game's stuck one behind the home's", Scope::TriPeaks, Cond::EnterField,
+         Cond::IngameTriPeaksCannotBehaviour, 2},
+        {"card game's again behind a stage's", Scope::TriPeaks, Cond::IngameStageClear,
+         Cond::IngameTriPeaksRepeatTutorial, 2},
+        {"card game's own first", Scope::TriPeaks, Cond::IngameTriPeaksStart, Cond::IngameStageStart, 1},
+        {"home's Start behind the card game's", Scope::Lobby, Cond::IngameTriPeaksStart, Cond::EnterField, 2},
     };
     for (const Case& c : cases)
     {

@@ -111,7 +111,7 @@ void ZKTriPeaksSceneFramework::OnRegisterLoadFunctions(ZKSceneLoadFunctionList& 
                  const ZKUIRoot* root = ZKUIRoot::Instance();
                  m_tutorial = std::make_unique<ZKTutorialController>();
                  m_tutorial->Init(root ? root->TutorialParent() : nullptr);
-                 m_tutorial->SetScope(ZKTutorialController::Scope::Ingame);
+                 m_tutorial->SetScope(ZKTutorialController::Scope::TriPeaks);
                  return true;
              });
     list.Add("TriPeaksSystem",

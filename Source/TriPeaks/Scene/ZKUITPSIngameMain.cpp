@@ -3,6 +3,7 @@
 #include "ZKHudBuild.h"
 #include "ZKTriPeaksBoard.h"
 #include "ZKTriPeaksBoardLayout.h"
+#include "ZKTutorialFocusObject.h"
 #include "ZKUITextTranslation.h"
 #include "ZKUIUtilText.h"
 
@@ -163,12 +164,13 @@ bool ZKUITPSIngameMain::Create(engine::Object* parent)
     m_comboPop.Get()->GetObject().SetActive(false);
 
     // The consume items along the bottom.
-    const std::tuple<ZKTriPeaksConsumeKind, uint32_t, const char*, const char*, float> items[] = {
-        {ZKTriPeaksConsumeKind::A, Texts::Undo, "Undo", "UI_Button_Green", -230.0f},
-        {ZKTriPeaksConsumeKind::B, Texts::FiveMore, "+5", "UI_Button_Blue", 0.0f},
-        {ZKTriPeaksConsumeKind::C, Texts::Wild, "Wild", "UI_Button_Red", 230.0f},
+    // Each is a tutorial target by its own name.
+    const std::tuple<ZKTriPeaksConsumeKind, uint32_t, const char*, const char*, float, const char*> items[] = {
+        {ZKTriPeaksConsumeKind::A, Texts::Undo, "Undo", "UI_Button_Green", -230.0f, "TriPeaksItem_Undo"},
+        {ZKTriPeaksConsumeKind::B, Texts::FiveMore, "+5", "UI_Button_Blue", 0.0f, "TriPeaksItem_FiveMore"},
+        {ZKTriPeaksConsumeKind::C, Texts::Wild, "Wild", "UI_Button_Red", 230.0f, "TriPeaksItem_Wild"},
     };
-    for (const auto& [kind, textId, fallback, sprite, x] : items)
+    for (const auto& [kind, textId, fallback, sprite, x, target] : items)
     {
         const auto k = kind;
         engine::ui::Sprite* button = B::AddTextButton(
@@ -178,6 +180,7 @@ bool ZKUITPSIngameMain::Create(engine::Object* parent)
                     m_taps.Item(k);
             });
         Caption(*button, textId, fallback);
+        ZKTutorialFocusObject::Mark(button->GetObject(), target);
         ItemView& view = m_items[static_cast<size_t>(kind)];
         view.button = button;
         view.count = B::AddLabel(button->GetObject(), "Count", 26, {80, 34}, {70, 40, 0}, kHudDepth + 5);
