@@ -32,8 +32,6 @@ struct ZKHudPlay
     int32_t UseConsumeStartLevel = 0;
     // The Merge Match tutorial's stage map, which shows no gold track or time.
     uint32_t MergeMatchTutorialStageMapUID = 0;
-    // An infinite-heart period runs, so a normal stage is given up for free.
-    bool InfiniteHeart = false;
     // The board view that shows the play's board (none: the screen's board
     // forwards do nothing).
     std::function<ZKUIBoard*()> BoardView;

@@ -56,10 +56,17 @@
 #include "ZKUIFieldMain.h"
 #include "ZKUIGoodsInfo.h"
 #include "ZKUILoading.h"
+#include "ZKPopupBuild.h"
+#include "ZKUILevelRewardMover.h"
+#include "ZKUIRoot.h"
+#include "ZKFieldMainUI_LeftBarObject.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
 
 #include "engine/Log.h"
 #include "engine/World.h"
 
+#include <algorithm>
 #include <random>
 #include <memory>
 
@@ -297,6 +304,61 @@ void FlyGoods(int32_t gold, int32_t chocolate, int32_t, std::function<void()> do
     ZKUIGoodsInfo::UpdateDecoStarUIValues();
     if (done)
         done();
+}
+
+// Where a reward popup's picture lands: the goods bar's counter of its kind
+// while the bar shows the goods, or the home's mail button while the home
+// shows; none elsewhere.
+const engine::Object* RewardFlightEnd(ZKRewardFlightTarget target)
+{
+    if (target == ZKRewardFlightTarget::Mail)
+    {
+        const ZKUIFieldContents_Home* home = ZKUIFieldContents_Home::Get();
+        if (!home || !home->GetObject().IsActiveInHierarchy())
+            return nullptr;
+        ZKFieldMainUI_LeftBarObject* mail = home->FindButton(static_cast<int32_t>(ZKLeftBarButton::Mail));
+        // The button shows once the box holds the mail just sent.
+        if (mail)
+            mail->UpdateUI();
+        const engine::ui::Sprite* icon = mail ? mail->m_Icon.Get() : nullptr;
+        return icon && icon->GetObject().IsActiveInHierarchy() ? &icon->GetObject() : nullptr;
+    }
+    const ZKUIGoodsInfo* bar = ZKUIGoodsInfo::Get();
+    if (!bar || (bar->GetGoodsInfoType() != ZKGoodsInfoType::ShowGoodsAll &&
+                 bar->GetGoodsInfoType() != ZKGoodsInfoType::ShowGoodsAllPopup))
+        return nullptr;
+    const engine::ui::Label* count = nullptr;
+    if (target == ZKRewardFlightTarget::Gold)
+        count = bar->m_GoldLabel.Get();
+    else if (target == ZKRewardFlightTarget::Chocolate)
+        count = bar->m_ChocoLabel.Get();
+    else if (target == ZKRewardFlightTarget::Hearts)
+        count = bar->m_StaminaLabel.Get();
+    if (!count || !count->GetObject().IsActiveInHierarchy())
+        return nullptr;
+    // The counter's own picture, beside its number.
+    const engine::Object* pill = count->GetObject().GetParent();
+    const engine::Object* icon = pill ? pill->FindChild("Icon") : nullptr;
+    return icon ? icon : &count->GetObject();
+}
+
+void FlyRewardPicture(const ZKRewardFlight& flight, std::function<void()> landed)
+{
+    constexpr float seconds = 0.7f;
+    // Mail button and counter pictures are about this wide.
+    constexpr float landedWidth = 67.0f;
+    ZKUIRoot* root = ZKUIRoot::Instance();
+    engine::Object* layer = root ? root->IconPropParent() : nullptr;
+    const engine::Object* end = RewardFlightEnd(flight.Target);
+    if (!layer || !end || flight.Size.x <= 0.0f || flight.Size.y <= 0.0f)
+    {
+        if (landed)
+            landed();
+        return;
+    }
+    ZKUILevelRewardMover::Launch(*layer, flight.Atlas, flight.Sprite, flight.Size, flight.From,
+                                 end->GetTransform().GetPosition(), seconds,
+                                 std::min(1.0f, landedWidth / flight.Size.x), std::move(landed));
 }
 
 void StartStage(int32_t level, bool infinite, std::vector<uint32_t> boosts)
@@ -745,6 +807,7 @@ void ZKLobbyBoot::Register(ZKLobbyGameState::Sources sources)
     s.Popups = &s_popups;
     s.InitHud = &InitHud;
     s.FlyGoods = &FlyGoods;
+    ZKPopupBuild::RewardFlight = &FlyRewardPicture;
     s.SyncHud = &SyncHud;
     s.HudStarsOnly = [](bool starsOnly)
     {

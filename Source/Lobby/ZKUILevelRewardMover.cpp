@@ -4,8 +4,30 @@
 
 #include "engine/Object.h"
 #include "engine/World.h"
+#include "engine/ui/Sprite.h"
 
 #include <cmath>
+
+ZKUILevelRewardMover* ZKUILevelRewardMover::Launch(engine::Object& parent, const std::string& atlas,
+                                                   const std::string& sprite, engine::Vector2 size,
+                                                   engine::Vector3 start, engine::Vector3 end, float seconds,
+                                                   float endScale, std::function<void()> arrived)
+{
+    engine::Object* o = parent.GetWorld().CreateObject("RewardFlight", &parent);
+    auto* picture = o->AddComponent<engine::ui::Sprite>();
+    picture->SetAtlas(atlas);
+    picture->SetSpriteName(sprite);
+    picture->SetDimensions(size.x, size.y);
+    picture->SetDepth(50);
+    auto* mover = o->AddComponent<ZKUILevelRewardMover>();
+    mover->m_Duration = seconds;
+    mover->m_MoveAnim = engine::ui::AnimationCurve::Linear(0, 0, 1, 1);
+    mover->m_ScaleAnim = engine::ui::AnimationCurve::Linear(0, 1, 1, endScale);
+    mover->m_arrived = std::move(arrived);
+    mover->m_destroyOnArrival = true;
+    mover->StartDirect(start, end);
+    return mover;
+}
 
 void ZKUILevelRewardMover::SetActive(bool active)
 {
@@ -43,11 +65,22 @@ void ZKUILevelRewardMover::Step(float deltaSeconds)
 {
     m_elapsed += deltaSeconds;
     Place();
-    if (m_elapsed >= m_duration)
-        SetActive(false);
+    if (m_elapsed < m_duration)
+        return;
+    SetActive(false);
+    if (m_destroyOnArrival)
+        GetObject().Destroy();
+    if (auto arrived = std::move(m_arrived))
+        arrived();
 }
 
 void ZKUILevelRewardMover::Update()
 {
     Step(static_cast<float>(GetWorld().GetClock().GetDeltaTime()));
+}
+
+void ZKUILevelRewardMover::OnDestroy()
+{
+    if (auto arrived = std::move(m_arrived))
+        arrived();
 }

@@ -4,9 +4,13 @@
 #include "engine/Math.h"
 #include "engine/ui/AnimationCurve.h"
 
+#include <functional>
+#include <string>
+
 // A cleared theme's reward icon flying from its level to the tab's target
 // on a path bent to the right of its flight, growing or shrinking by its
-// curve, hidden on arrival. The TriPeaks and puzzle level selects use one each.
+// curve, hidden on arrival. The TriPeaks and puzzle level selects use one each;
+// a reward popup's picture flies home on one of its own.
 class ZKUILevelRewardMover : public engine::Component
 {
 public:
@@ -14,6 +18,13 @@ public:
     float m_CurveFactor = 0.18f;
     engine::ui::AnimationCurve m_MoveAnim = engine::ui::AnimationCurve::Linear(0, 0, 1, 1);
     engine::ui::AnimationCurve m_ScaleAnim = engine::ui::AnimationCurve::Linear(0, 0, 1, 1);
+
+    // A picture that flies from `start` to `end` under `parent` for
+    // `seconds`, shrinking to `endScale`, and is gone once it arrived;
+    // `arrived` runs then, once.
+    static ZKUILevelRewardMover* Launch(engine::Object& parent, const std::string& atlas, const std::string& sprite,
+                                        engine::Vector2 size, engine::Vector3 start, engine::Vector3 end,
+                                        float seconds, float endScale, std::function<void()> arrived);
 
     void SetActive(bool active);
     void StartDirect(engine::Vector3 start, engine::Vector3 end);
@@ -23,6 +34,8 @@ public:
 
 protected:
     void Update() override;
+    // A flight cut short (its screen gone) still lands.
+    void OnDestroy() override;
 
 private:
     void Place();
@@ -30,6 +43,8 @@ private:
     engine::Vector3 m_start{}, m_end{}, m_control1{}, m_control2{};
     float m_duration = 1;
     float m_elapsed = 0;
+    std::function<void()> m_arrived;
+    bool m_destroyOnArrival = false;
 };
 
 class ZKUITriPeaksRewardMover final : public ZKUILevelRewardMover

@@ -194,6 +194,58 @@ bool ZKPopupBuild::IsHeartItem(const ZKItemData& item)
     return false;
 }
 
+ZKRewardFlightTarget ZKPopupBuild::FlightTargetOf(const ZKItemData* item, bool toMail)
+{
+    if (!item)
+        return ZKRewardFlightTarget::None;
+    if (toMail)
+        return ZKRewardFlightTarget::Mail;
+    if (IsHeartItem(*item))
+        return ZKRewardFlightTarget::Hearts;
+    if (const auto* money = dynamic_cast<const ZKItemData_Money*>(item))
+    {
+        if (money->MoneyType == ZKMoneyType::Gold)
+            return ZKRewardFlightTarget::Gold;
+        if (money->MoneyType == ZKMoneyType::Chocolate)
+            return ZKRewardFlightTarget::Chocolate;
+    }
+    return ZKRewardFlightTarget::None;
+}
+
+void ZKPopupBuild::FlyReward(uint32_t itemUID, int32_t count, ZKRewardFlightTarget target,
+                             const engine::ui::Sprite* picture, std::function<void()> landed)
+{
+    // Each counter rises as its own picture lands, not with another's.
+    auto land = [target, landed = std::move(landed)]
+    {
+        if (ZKUIGoodsInfo::Get())
+        {
+            if (target == ZKRewardFlightTarget::Gold)
+                ZKUIGoodsInfo::SyncCurrGold();
+            if (target == ZKRewardFlightTarget::Chocolate)
+                ZKUIGoodsInfo::SyncCurrChoco();
+            if (target != ZKRewardFlightTarget::Mail)
+                ZKUIGoodsInfo::UpdateGoodsUIValues();
+        }
+        if (landed)
+            landed();
+    };
+    if (!RewardFlight || target == ZKRewardFlightTarget::None || itemUID == 0 || count == 0 || !picture)
+    {
+        land();
+        return;
+    }
+    ZKRewardFlight flight;
+    flight.ItemUID = itemUID;
+    flight.Count = count;
+    flight.Target = target;
+    flight.From = picture->GetObject().GetTransform().GetPosition();
+    flight.Atlas = picture->GetAtlas();
+    flight.Sprite = picture->GetSpriteName();
+    flight.Size = {picture->GetWidth(), picture->GetHeight()};
+    RewardFlight(flight, std::move(land));
+}
+
 void ZKPopupBuild::CountGoodsIn(bool granted, const std::function<void()>& done)
 {
     if (granted && ZKUIGoodsInfo::Get())

@@ -21,6 +21,31 @@ class Slider;
 class Sprite;
 } // namespace engine::ui
 
+// Where a reward's picture flies as its popup hides.
+enum class ZKRewardFlightTarget : int32_t
+{
+    // Nowhere: no counter shows it.
+    None = 0,
+    Gold,
+    Chocolate,
+    Hearts,
+    // The lobby's mail button, for an item sent to the mail.
+    Mail,
+};
+
+// One reward picture on its way from a popup to where it is kept.
+struct ZKRewardFlight
+{
+    uint32_t ItemUID = 0;
+    int32_t Count = 0;
+    ZKRewardFlightTarget Target = ZKRewardFlightTarget::None;
+    // World position it starts from, and its picture there.
+    engine::Vector3 From{};
+    std::string Atlas;
+    std::string Sprite;
+    engine::Vector2 Size{};
+};
+
 // One reward picture with its count, as the reward popups and rows show it.
 struct ZKPopupItemIcon
 {
@@ -58,6 +83,17 @@ void ShowEntryPicture(engine::ui::Sprite& sprite, const ZKItemData* item, const 
 bool IsHeartItem(const ZKItemData& item);
 // The goods bar counts what was just granted in (when `granted`), then `done` runs.
 void CountGoodsIn(bool granted, const std::function<void()>& done);
+// The game's flight of a reward picture: it calls `landed` once the picture
+// has arrived (at once when there is nowhere to fly). Unset, every picture
+// lands at once.
+inline std::function<void(const ZKRewardFlight& flight, std::function<void()> landed)> RewardFlight;
+// What a reward's picture flies to: the mail button for an item sent there,
+// else the goods bar's counter of its kind.
+ZKRewardFlightTarget FlightTargetOf(const ZKItemData* item, bool toMail);
+// Flies `picture` (the popup's icon of the item) to `target`; when it lands
+// the goods bar counts the item's kind in (not for the mail), then `landed` runs.
+void FlyReward(uint32_t itemUID, int32_t count, ZKRewardFlightTarget target, const engine::ui::Sprite* picture,
+               std::function<void()> landed);
 // Widgets the HUD's builders made under `root` (drawn at the HUD's low
 // depths) rise above the panel's background: each below `floor` gains it.
 void LiftAbovePanel(engine::Object& root, int floor = 20);

@@ -138,17 +138,19 @@ void ZKPopup_ItemGetResult::OnBeginClose()
 {
     ZKMessageSender::Send(std::make_shared<ZKUpdateUIAllByRewardMessage>());
     const auto* args = dynamic_cast<const ZKPopup_ItemGetResultArgs*>(GetData().get());
-    // A mailbox item waits in the mail; the goods bar does not count it.
-    if (args && args->RewardEntry.IsMail)
-        return;
+    const bool toMail = args && args->RewardEntry.IsMail;
+    const auto& find = ZKPopupServices::Get().FindItem;
+    const ZKItemData* item = m_shownUID != 0 && find ? find(m_shownUID) : nullptr;
     const bool restartHearts = m_staminaStopped;
     m_staminaStopped = false;
-    PB::CountGoodsIn(m_shownUID != 0,
-                     [restartHearts]
-                     {
-                         if (restartHearts)
-                             ZKUIGoodsInfo::StartStaminaUIUpdate();
-                     });
+    // The picture flies to the mail button or into the goods bar; the heart
+    // counter waits for its hearts to land.
+    PB::FlyReward(m_shownUID, m_shownCount, PB::FlightTargetOf(item, toMail), m_ItemIcon.Get(),
+                  [restartHearts]
+                  {
+                      if (restartHearts)
+                          ZKUIGoodsInfo::StartStaminaUIUpdate();
+                  });
 }
 
 void ZKPopup_ItemGetResult::OnHide()

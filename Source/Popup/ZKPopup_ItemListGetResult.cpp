@@ -83,10 +83,14 @@ bool ZKPopup_ItemListGetResult::OnShow(ZKPopupArgs& args)
 
 void ZKPopup_ItemListGetResult::OnBeginClose()
 {
-    const auto holds = [](const Icon& icon) { return icon.ItemUID != 0; };
-    const bool shown = std::ranges::any_of(m_RewardItemIconList, holds) ||
-                       std::ranges::any_of(m_RewardItemIconListFour, holds);
-    PB::CountGoodsIn(shown, nullptr);
+    const auto& find = ZKPopupServices::Get().FindItem;
+    // The layout shown flies its pictures, each into its own counter.
+    const bool square = PB::IsShown(m_Count4Group);
+    std::span<Icon> icons = square ? std::span<Icon>(m_RewardItemIconListFour) : std::span<Icon>(m_RewardItemIconList);
+    for (const Icon& icon : icons)
+        if (icon.ItemUID != 0)
+            PB::FlyReward(icon.ItemUID, icon.ItemCount,
+                          PB::FlightTargetOf(find ? find(icon.ItemUID) : nullptr, false), icon.Picture.Get(), nullptr);
 }
 
 void ZKPopup_ItemListGetResult::OnHide()

@@ -29,7 +29,8 @@ public:
 
 // Several things obtained at once, as a row of pictures with their counts:
 // three in a row, or four in a two-by-two square. Confirming and closing lead
-// on alike. As it hides the goods bar counts the shown items in.
+// on alike. As it hides each picture flies to its counter on the goods bar,
+// which counts it in as it lands.
 class ZKPopup_ItemListGetResult final : public ZKPopupObject
 {
 public:

@@ -1,6 +1,7 @@
 #include "ZKMathUtil.h"
 #include "ZKUILevelRewardMover.h"
 
+#include "engine/Handle.h"
 #include "engine/Object.h"
 #include "engine/World.h"
 
@@ -50,5 +51,37 @@ TEST_F(LobbyRewardMover, AFlightThatEndsWhereItStartsStaysPutAndHidesAfterItsTim
     EXPECT_TRUE(mover->GetObject().IsActiveSelf());
     mover->Step(0.4f);
     EXPECT_FALSE(mover->GetObject().IsActiveSelf());
+}
+
+TEST_F(LobbyRewardMover, ALaunchedPictureShrinksOnItsWayLandsOnceAndIsGone)
+{
+    engine::Object* layer = world.CreateObject("Layer");
+    int landed = 0;
+    ZKUILevelRewardMover* mover = ZKUILevelRewardMover::Launch(*layer, "Atlas/CommonUIAtlas", "icon_gold", {150, 150},
+                                                               {0, 0, 0}, {100, 500, 0}, 0.5f, 0.4f,
+                                                               [&] { ++landed; });
+    ASSERT_NE(mover, nullptr);
+    const engine::Handle<engine::Object> picture(&mover->GetObject());
+    EXPECT_EQ(picture.Get()->GetParent(), layer);
+    for (int i = 0; i < 15; ++i)
+        world.RunFrame(1.0 / 60.0);
+    const engine::Vector3 half = picture.Get()->GetTransform().GetPosition();
+    EXPECT_GT(half.y, 100.0f);
+    EXPECT_LT(half.y, 400.0f);
+    EXPECT_NEAR(picture.Get()->GetTransform().GetLocalScale().x, 0.7f, 0.05f);
+    EXPECT_EQ(landed, 0) << "still on its way";
+    for (int i = 0; i < 30; ++i)
+        world.RunFrame(1.0 / 60.0);
+    EXPECT_EQ(landed, 1);
+    EXPECT_EQ(picture.Get(), nullptr) << "gone once it arrived";
+
+    // A flight whose screen goes away still lands, once.
+    mover = ZKUILevelRewardMover::Launch(*layer, "Atlas/CommonUIAtlas", "icon_gold", {150, 150}, {0, 0, 0},
+                                         {100, 500, 0}, 0.5f, 0.4f, [&] { ++landed; });
+    world.RunFrame(1.0 / 60.0);
+    layer->Destroy();
+    for (int i = 0; i < 40; ++i)
+        world.RunFrame(1.0 / 60.0);
+    EXPECT_EQ(landed, 2);
 }
 } // namespace

@@ -1,7 +1,8 @@
 // The item get popup: its lines name the item by its type and language, an
 // item the tables lack shows neither picture nor words, and as it hides the
 // screens hear to refresh their goods while a heart reward holds the heart
-// counter until it has been counted in.
+// counter until it has been counted in; the item's picture flies to its
+// counter or the mail, and the counter rises as it lands.
 #include "ZKAppEnvironment.h"
 #include "ZKBoundMessageReceiver.h"
 #include "ZKGoodsState.h"
@@ -21,7 +22,9 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -224,4 +227,123 @@ TEST_F(ZKPopupItemGetResultTest, TheListPopupCountsItsItemsIntoTheGoodsBarAsItHi
     popup->OnClickConfirm();
     Frames(2);
     EXPECT_EQ(goodsBar->GetShownGold(), 400);
+}
+
+namespace
+{
+// The game's flight, held in the air until the test lands it.
+struct HeldFlights
+{
+    HeldFlights()
+    {
+        ZKPopupBuild::RewardFlight = [this](const ZKRewardFlight& flight, std::function<void()> landed)
+        {
+            flights.push_back(flight);
+            landings.push_back(std::move(landed));
+        };
+    }
+    ~HeldFlights() { ZKPopupBuild::RewardFlight = nullptr; }
+    void LandAll()
+    {
+        for (auto& land : landings)
+            if (auto once = std::exchange(land, nullptr))
+                once();
+    }
+    std::vector<ZKRewardFlight> flights;
+    std::vector<std::function<void()>> landings;
+};
+} // namespace
+
+TEST_F(ZKPopupItemGetResultTest, ThePictureFliesToItsCounterOrTheMailAndTheCounterRisesAsItLands)
+{
+    ZKUIGoodsInfo* goodsBar = Bar();
+    struct Case
+    {
+        uint32_t uid;
+        bool isMail;
+        bool flies;
+        ZKRewardFlightTarget target;
+    };
+    const Case cases[] = {
+        {5009, false, true, ZKRewardFlightTarget::Gold},
+        {5008, false, true, ZKRewardFlightTarget::Hearts},
+        {5008, true, true, ZKRewardFlightTarget::Mail},
+        {5009, true, true, ZKRewardFlightTarget::Mail},
+        // No counter shows a booster: it lands at once.
+        {5006, false, false, ZKRewardFlightTarget::None},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << "item " << c.uid << " mail " << c.isMail);
+        HeldFlights held;
+        goods.SetGold(0);
+        ZKUIGoodsInfo::InitGoodsUIAll();
+        Frames(20);
+        goods.SetGold(300);
+        const int ended = chainEnded;
+        ZKPopup_ItemGetResult* popup = Open(c.uid, false, c.isMail, 300);
+        ASSERT_NE(popup, nullptr);
+        const engine::ui::Sprite* icon = popup->m_ItemIcon.Get();
+        const engine::Vector3 from = icon->GetObject().GetTransform().GetPosition();
+        popup->OnClickConfirm();
+        Frames(60);
+        EXPECT_EQ(chainEnded, ended + 1) << "the chain goes on while the picture flies";
+        ASSERT_EQ(held.flights.size(), c.flies ? 1u : 0u);
+        if (!c.flies)
+            continue;
+        const ZKRewardFlight& flight = held.flights[0];
+        EXPECT_EQ(flight.Target, c.target);
+        EXPECT_EQ(flight.ItemUID, c.uid);
+        EXPECT_EQ(flight.Count, 300);
+        EXPECT_EQ(flight.From.x, from.x);
+        EXPECT_EQ(flight.From.y, from.y);
+        EXPECT_EQ(flight.Sprite, icon->GetSpriteName()) << "the popup's own picture flies";
+        EXPECT_GT(flight.Size.x, 0.0f);
+        EXPECT_EQ(goodsBar->GetShownGold(), 0) << "nothing is counted while it flies";
+        EXPECT_EQ(goodsBar->IsStaminaTimerStopped(), c.target == ZKRewardFlightTarget::Hearts)
+            << "the heart counter waits for its hearts";
+        held.LandAll();
+        EXPECT_EQ(goodsBar->GetShownGold(), c.target == ZKRewardFlightTarget::Gold ? 300 : 0)
+            << "only gold that lands on the bar is counted";
+        EXPECT_FALSE(goodsBar->IsStaminaTimerStopped());
+    }
+}
+
+TEST_F(ZKPopupItemGetResultTest, TheListPopupFliesEachPictureToItsOwnCounter)
+{
+    items.Add(std::make_unique<ZKItemData_Money>(), 5010, "icon_choco", ZKMoneyType::Chocolate);
+    ZKUIGoodsInfo* goodsBar = Bar();
+    for (const size_t shown : {size_t{3}, size_t{4}})
+    {
+        SCOPED_TRACE(testing::Message() << shown << " items");
+        HeldFlights held;
+        goods.SetGold(0);
+        ZKUIGoodsInfo::InitGoodsUIAll();
+        Frames(20);
+        goods.SetGold(400);
+        std::vector<ZKRewardEntry> list(shown);
+        const uint32_t uids[] = {5010, 5006, 5009, 5001};
+        for (size_t i = 0; i < shown; ++i)
+        {
+            list[i].ItemUID = uids[i];
+            list[i].Count = uids[i] == 5009 ? 400 : 2;
+        }
+        ZKPopupOpener::OpenRewardList(&list, nullptr);
+        Frames(5);
+        auto* popup = Shown<ZKPopup_ItemListGetResult>(ZKPopupType::ItemListGetResult);
+        ASSERT_NE(popup, nullptr);
+        popup->OnClickConfirm();
+        Frames(60);
+        std::vector<ZKRewardFlightTarget> targets;
+        for (const ZKRewardFlight& flight : held.flights)
+            targets.push_back(flight.Target);
+        EXPECT_EQ(targets, (std::vector{ZKRewardFlightTarget::Chocolate, ZKRewardFlightTarget::Gold}))
+            << "the goods fly; a booster and a costume have no counter";
+        EXPECT_EQ(goodsBar->GetShownGold(), 0);
+        // The chocolate lands first: the gold counter still waits for its own.
+        held.landings[0]();
+        EXPECT_EQ(goodsBar->GetShownGold(), 0);
+        held.landings[1]();
+        EXPECT_EQ(goodsBar->GetShownGold(), 400);
+    }
 }

@@ -1,6 +1,7 @@
 // A popup kind the build has no template for opens a plain box in its place,
 // and answering the box leads on as the popup's own answer would: a reward
 // chain waiting on it goes on, and a confirm stays a confirm.
+#include "ZKHudPictureSupport.h"
 #include "ZKInputHelper.h"
 #include "ZKPopupBuild.h"
 #include "ZKPopupManager.h"
@@ -13,6 +14,9 @@
 
 #include "engine/World.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/UIDraw.h"
+#include "engine/ui/UIRoot.h"
+#include "engine/ui/Widget.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +35,12 @@ protected:
         ZKUIDefaultTemplates::Register(world.GetTemplates());
         ZKPopup_Common::RegisterTemplate(world.GetTemplates());
         popups.Initialize();
-        popups.SetPopupParent(world.CreateObject("PopupParent"));
+        // Under a 720 x 1280 UI root of its own, so the box can be pictured.
+        parent = world.CreateObject("PopupParent");
+        ui = parent->AddComponent<engine::ui::UIRoot>();
+        ui->SetScreenSize(720, 1280);
+        parent->AddComponent<engine::ui::Panel>();
+        popups.SetPopupParent(parent);
     }
     ~ZKPopupMissingTemplateTest() override
     {
@@ -51,6 +60,8 @@ protected:
 
     engine::World world;
     ZKPopupManager popups;
+    engine::Object* parent = nullptr;
+    engine::ui::UIRoot* ui = nullptr;
 };
 } // namespace
 
@@ -111,4 +122,19 @@ TEST_F(ZKPopupMissingTemplateTest, AMissingPopupShowsAPlainBoxWhoseAnswerRunsThe
     ZKPopupOpener::CloseAllPopups();
     Frames(60);
     EXPECT_EQ(answered, 0);
+}
+
+// The plain box, pictured in build/<tree>/popup-shots for a person to look at.
+TEST_F(ZKPopupMissingTemplateTest, ThePlainBoxIsPictured)
+{
+    ZKHudPicture picture;
+    ASSERT_TRUE(picture.IsReady());
+    ZKPopupOpener::OpenPopup(std::make_shared<ZKPopupArgs_IngamePause>());
+    Frames(60);
+    ZKPopup_Common* box = Box();
+    ASSERT_NE(box, nullptr);
+    engine::DrawList list;
+    ZKHudPicture::Background(list);
+    engine::ui::DrawUI(*parent, *ui, {}, list, picture.Atlases(), picture.Metrics());
+    picture.Save(list, "missing-template-box.png");
 }
