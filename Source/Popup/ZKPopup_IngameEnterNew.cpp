@@ -44,7 +44,8 @@ void BuildSlot(engine::Object& root)
     engine::Object* check = PB::B::Child(root, "Sprite_Check", {40, 50, 0}, false);
     PB::B::AddSprite(*check, "Sprite", PB::B::CommonAtlas, "hud_check", {50, 50}, {}, 36);
     slot->m_CheckSprite = check;
-    engine::Object* free = PB::B::Child(root, "Group_Free", {0, 62, 0}, false);
+    // Where the count goes: a free booster is not bought, so it has no count.
+    engine::Object* free = PB::B::Child(root, "Group_Free", {0, -50, 0}, false);
     PB::Caption(*free, "Label_Free", 24, {110, 30}, {}, ZKPopupText::Get(900312, "Free"), 37);
     slot->m_FreeSpriteGroup = free;
     slot->m_GraySpriteList = {bg, slot->m_BoostIconSprite.Get()};
@@ -141,7 +142,7 @@ void ZKPopup_IngameEnterBoostInfo::UpdateUIState()
 {
     const ZKPopupServices& services = ZKPopupServices::Get();
     const int32_t count = services.Owned(m_boostUID);
-    PB::SetText(m_CountLabel, count < 1 ? "+" : std::to_string(count));
+    PB::SetText(m_CountLabel, m_isFree ? std::string() : count < 1 ? "+" : std::to_string(count));
     PB::SetShown(m_CheckSprite, m_isUse || m_isFree);
     PB::SetShown(m_FreeSpriteGroup, m_isFree);
     // The booster given free before boosters open shows itself, not the lock.
