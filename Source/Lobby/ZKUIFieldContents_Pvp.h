@@ -46,6 +46,8 @@ public:
         std::function<int32_t()> ClientVersion;
         std::function<void()> ShowVersionUpdate;
         std::function<void(std::function<void()> closed)> OpenPrevReward;
+        // Leaving the tab: the rank before the last result is forgotten.
+        std::function<void()> ForgetRankBeforeResult;
     };
     static Services& Hooks();
 

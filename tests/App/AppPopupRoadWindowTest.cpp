@@ -10,7 +10,9 @@
 #include "ZKAppView.h"
 #include "ZKBlockAI.h"
 #include "ZKCharacterBoot.h"
+#include "ZKFieldData.h"
 #include "ZKFieldSceneFramework.h"
+#include "ZKTagCategoryInstance.h"
 #include "ZKGameParts.h"
 #include "ZKGameRequestBoot.h"
 #include "ZKGameScreen.h"
@@ -659,6 +661,15 @@ TEST_F(AppPopupRoadWindow, ThePvpTabsMatchOpensTheMatchingPopupAndPlaysTheIntrod
     EXPECT_EQ(Scene()->GetStartInfo().GameKind, ZKIngameGameKind::PVP);
     EXPECT_NE(Account().PvpData.PlayerEnemyScore, 0) << "the match is entered before it starts";
     const int32_t playsBefore = Account().PvpData.TotalPlayCount;
+    if (playsBefore == 0)
+    {
+        const ZKIngameStartInfo& start = Scene()->GetStartInfo();
+        const auto* fields = ZKTagCategoryInstance<ZKFieldCategory>::Get();
+        ASSERT_NE(fields, nullptr);
+        EXPECT_EQ(start.FieldUID, 0u) << "the very first match plays the tutorial stage";
+        EXPECT_EQ(start.Setting.StageUID, fields->PvpTutorialStageMapUID);
+        EXPECT_EQ(start.FirstActorId, 1) << "the player moves first until the third play";
+    }
     for (int i = 0; i < 60; ++i)
         Frame();
     Shoot("pvp-play");
