@@ -44,6 +44,7 @@
 #include "ZKUIFieldContents_Home.h"
 #include "ZKPopup_PvpMatching.h"
 #include "ZKUIFieldContents_Pvp.h"
+#include "ZKUIFieldContents_MergeMatch.h"
 #include "ZKPopup_AppEvaluateRequest.h"
 #include "ZKPopup_BeginUserReward.h"
 #include "ZKPopup_BugFixReward.h"
@@ -684,6 +685,27 @@ TEST_F(AppPopupRoadWindow, ThePvpTabsMatchOpensTheMatchingPopupAndPlaysTheIntrod
     Shoot("pvp-result");
     EXPECT_EQ(Account().PvpData.TotalPlayCount, playsBefore + 1) << "the result books the entered match";
     EXPECT_EQ(Account().PvpData.PlayerEnemyScore, 0);
+}
+
+// A player who has not finished Merge Match's tutorial plays its tutorial
+// stage: the tab's check finds the tutorial the tables bind to it, and the
+// play starts with no entry (the tab's own road is in the lobby's tests;
+// here the week may be past its play time).
+TEST_F(AppPopupRoadWindow, AMergeMatchPlayBeforeItsTutorialPlaysTheTutorialStageWithoutAnEntry)
+{
+    StartPastTheFirstLevel();
+    const ZKUIFieldContents_MergeMatch::Services& mm = ZKUIFieldContents_MergeMatch::Hooks();
+    ASSERT_TRUE(mm.IsTutorialPending && mm.StartPlay);
+    ASSERT_TRUE(mm.IsTutorialPending()) << "a new player has not finished it";
+    const int32_t tickets = Account().MergeMatchData.Ticket;
+    mm.StartPlay(true, 1);
+    ASSERT_TRUE(RunUntil([&] { return Scene() != nullptr; }, 1200)) << "the tutorial stage starts";
+    const ZKIngameStartInfo& start = Scene()->GetStartInfo();
+    const auto* fields = ZKTagCategoryInstance<ZKFieldCategory>::Get();
+    ASSERT_NE(fields, nullptr);
+    EXPECT_TRUE(start.IsMergeMatchTutorial);
+    EXPECT_EQ(start.Setting.StageUID, fields->MMTutorialStageMapUID);
+    EXPECT_EQ(Account().MergeMatchData.Ticket, tickets) << "no entry took a ticket";
 }
 
 // An item's first use in a play opens its explanation over the board, its

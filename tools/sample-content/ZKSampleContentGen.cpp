@@ -645,6 +645,9 @@ void AddFixedTexts(Texts& texts)
     texts.Fixed(902311, "다시 보지 않기", "Don't show this again");
     texts.Fixed(902312, "이어하기 티켓: 실패한 레벨을 골드 없이 몇 번 더 움직여 이어서 해요.",
                 "A continue ticket plays a lost level on with more moves, free of gold.");
+    // Merge Match's tutorial stage, the first play of the mode.
+    texts.Fixed(902400, "같은 숫자 블록을 합쳐 더 큰 블록을 만들어 보세요.",
+                "Merge blocks of the same number into a bigger one.");
 }
 
 // Item uids by kind; each kind owns a block of a hundred.
@@ -697,6 +700,7 @@ constexpr uint32_t SkillFirst = 501;
 constexpr int32_t FirstLevelSeed = 20301;
 // The PvP fields' map, which is also the first PvP match's.
 constexpr uint32_t PvpStage = 112;
+constexpr uint32_t MergeMatchTutorialStage = 113;
 constexpr std::pair<int, int> FirstSwapCells[] = {{4, 4}, {5, 4}};
 constexpr std::pair<float, float> FirstSwapHand{35, -95};
 
@@ -1415,7 +1419,7 @@ struct Builder
             f.Level = level;
             f.StageMapUID = PvpStage;
         }
-        t->MMTutorialStageMapUID = 113;
+        t->MMTutorialStageMapUID = MergeMatchTutorialStage;
         t->PvpTutorialStageMapUID = PvpStage;
         return t;
     }
@@ -1980,6 +1984,11 @@ struct Builder
         target(look, "StarChestButton", -290, 330, 150, 150);
         // Clear of the chest, which stands under the top's text box.
         look.OperatorData->TextboxAnchorType = ZKTextboxAnchorType::Middle;
+
+        // Merge Match's first play is its tutorial stage: the row that binds
+        // it is what sends a player who has not finished it there, no entry.
+        ZKTutorialData& merge = make("merge match", C::IngameStageStart, MergeMatchTutorialStage);
+        dialog(Add(merge.SequenceDataList), 902400);
     }
 
     static std::unique_ptr<ZKStageCategory> Stages()
