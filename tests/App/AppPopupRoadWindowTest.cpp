@@ -690,7 +690,7 @@ TEST_F(AppPopupRoadWindow, ThePvpTabsMatchOpensTheMatchingPopupAndPlaysTheIntrod
 // A player who has not finished Merge Match's tutorial plays its tutorial
 // stage: the tab's check finds the tutorial the tables bind to it, and the
 // play starts with no entry (the tab's own road is in the lobby's tests;
-// here the week may be past its play time).
+// here the week may be past its play time) (popup-road-merge-match-tutorial.png).
 TEST_F(AppPopupRoadWindow, AMergeMatchPlayBeforeItsTutorialPlaysTheTutorialStageWithoutAnEntry)
 {
     StartPastTheFirstLevel();
@@ -706,6 +706,9 @@ TEST_F(AppPopupRoadWindow, AMergeMatchPlayBeforeItsTutorialPlaysTheTutorialStage
     EXPECT_TRUE(start.IsMergeMatchTutorial);
     EXPECT_EQ(start.Setting.StageUID, fields->MMTutorialStageMapUID);
     EXPECT_EQ(Account().MergeMatchData.Ticket, tickets) << "no entry took a ticket";
+    for (int i = 0; i < 120; ++i)
+        Frame();
+    Shoot("merge-match-tutorial");
 }
 
 // An item's first use in a play opens its explanation over the board, its

@@ -646,8 +646,7 @@ void AddFixedTexts(Texts& texts)
     texts.Fixed(902312, "이어하기 티켓: 실패한 레벨을 골드 없이 몇 번 더 움직여 이어서 해요.",
                 "A continue ticket plays a lost level on with more moves, free of gold.");
     // Merge Match's tutorial stage, the first play of the mode.
-    texts.Fixed(902400, "같은 숫자 블록을 합쳐 더 큰 블록을 만들어 보세요.",
-                "Merge blocks of the same number into a bigger one.");
+    texts.Fixed(902400, "블록을 맞춰 점수를 모으세요!", "Match blocks to collect points!");
 }
 
 // Item uids by kind; each kind owns a block of a hundred.
