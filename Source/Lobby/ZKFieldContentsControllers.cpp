@@ -233,14 +233,30 @@ void ZKFieldContentsMergeMatchController::OnEnter(ZKFieldContentsType)
         view->Show();
 }
 
+namespace
+{
+// The places a result gained show on the first visit after it only, and a
+// visited mode is no longer new.
+void ForgetRankedVisit(const std::function<void()>& forgetRankBeforeResult, ZKLobbyOpenKind kind)
+{
+    if (forgetRankBeforeResult)
+        forgetRankBeforeResult();
+    if (ZKLobbyState* state = ZKLobbyServices::Get().State)
+        state->ClearNewOpen(kind);
+}
+} // namespace
+
 void ZKFieldContentsMergeMatchController::OnLeave(ZKFieldContentsType)
 {
-    if (ForgetRankBeforeResult)
-        ForgetRankBeforeResult();
-    if (ZKLobbyState* state = ZKLobbyServices::Get().State)
-        state->ClearNewOpen(ZKLobbyOpenKind::MergeMatch);
+    ForgetRankedVisit(ForgetRankBeforeResult, ZKLobbyOpenKind::MergeMatch);
     if (ZKUIFieldContents_MergeMatch* view = ZKUIFieldContents_MergeMatch::Get())
         view->Hide(false);
+}
+
+void ZKFieldContentsPvpController::OnLeave(ZKFieldContentsType next)
+{
+    ForgetRankedVisit(ZKUIFieldContents_Pvp::Hooks().ForgetRankBeforeResult, ZKLobbyOpenKind::Pvp);
+    ZKFieldContentsModeTabController::OnLeave(next);
 }
 
 void ZKFieldContentsMergeMatchController::Release()

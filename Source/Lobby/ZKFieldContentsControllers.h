@@ -3,6 +3,7 @@
 #include "ZKFieldContentsController.h"
 #include "ZKSceneLoadFunctionList.h"
 #include "ZKUIFieldContents_ModeLevels.h"
+#include "ZKUIFieldContents_Pvp.h"
 #include "ZKUIFieldMain.h"
 
 #include "engine/Handle.h"
@@ -100,7 +101,7 @@ private:
 
 // A mode tab whose screen V is made at its load step and shown on entry;
 // entering also starts the tab's tutorial trigger (none: 0).
-template <class V> class ZKFieldContentsModeTabController final : public ZKFieldContentsGoldFlightController
+template <class V> class ZKFieldContentsModeTabController : public ZKFieldContentsGoldFlightController
 {
 public:
     ZKFieldContentsModeTabController(ZKFieldContentsType kind, int32_t tutorialTrigger)
@@ -149,6 +150,15 @@ protected:
 
 private:
     int32_t m_trigger = 0;
+};
+
+// PvP: as the other mode tabs; leaving forgets the rank shown before the
+// last result and clears the new-open mark, as Merge Match does.
+class ZKFieldContentsPvpController final : public ZKFieldContentsModeTabController<ZKUIFieldContents_Pvp>
+{
+public:
+    ZKFieldContentsPvpController() : ZKFieldContentsModeTabController(ZKFieldContentsType::Pvp, 0) {}
+    void OnLeave(ZKFieldContentsType next) override;
 };
 
 // Merge Match: its screen (ZKUIFieldContents_MergeMatch) shows on entry;

@@ -21,7 +21,7 @@ std::unique_ptr<ZKFieldContentsController> ZKFieldContentsLogicFactory::Create(Z
     case T::PuzzleContents:
         return std::make_unique<ZKFieldContentsModeTabController<ZKUIFieldContents_PuzzleContents>>(kind, 13);
     case T::TriPeaks: return std::make_unique<ZKFieldContentsModeTabController<ZKUIFieldContents_TriPeaks>>(kind, 14);
-    case T::Pvp: return std::make_unique<ZKFieldContentsModeTabController<ZKUIFieldContents_Pvp>>(kind, 0);
+    case T::Pvp: return std::make_unique<ZKFieldContentsPvpController>();
     case T::MergeMatch: return std::make_unique<ZKFieldContentsMergeMatchController>();
     case T::MaxCount: break;
     }

@@ -6,6 +6,8 @@
 
 #include "ZKAppContext.h"
 #include "ZKContentsRules.h"
+#include "ZKGameDataQuery.h"
+#include "ZKUIFieldContents_ModeRules.h"
 #include "ZKFieldData.h"
 #include "ZKIngameSceneArgs.h"
 #include "ZKLobbySceneFramework.h"
@@ -508,14 +510,22 @@ void StartPvpAgainst(const std::optional<ZKPvpMatchPlayer>& opponent)
 {
     const auto* common = ZKTagCategoryInstance<ZKContentsCommonCategory>::Get();
     const ZKTableStartInfoSource source = StartSource();
-    if (!opponent || common == nullptr || common->PvpMatchingRuleDataList.empty() ||
-        common->PvpMatchingRuleDataList.front()->PvpFieldList.empty())
+    if (!opponent || common == nullptr || common->PvpMatchingRuleDataList.empty())
     {
         engine::Log::Warning("Lobby: a PvP match against a person is not played in the window yet");
         return;
     }
-    const auto& rule = *common->PvpMatchingRuleDataList.front();
-    const auto field = source.FindPvpField(rule.PvpFieldList.front());
+    const ZKLocalPvpData& pvp = ZKContentsRules::Account().PvpData;
+    const auto& rules = common->PvpMatchingRuleDataList;
+    const auto& rule = *rules[static_cast<size_t>(
+        std::clamp<int32_t>(ZKGameDataQuery::GetPvpMatchingRuleIndex(pvp.Score), 0,
+                            static_cast<int32_t>(rules.size()) - 1))];
+    std::random_device device;
+    const auto seed = static_cast<int32_t>(device() % 2147483646u) + 1;
+    const ZKFieldCategory* fields = ZKTagCategoryInstance<ZKFieldCategory>::Get();
+    const auto field = ZKUIFieldContents_ModeRules::BotMatchFieldOf(
+        pvp.TotalPlayCount, fields ? fields->PvpTutorialStageMapUID : 0, rule.PvpFieldList, seed,
+        [&source](uint32_t uid) { return source.FindPvpField(uid); });
     ZKIngamePlayerInfo me;
     me.NickName = ZKPopupText::Get(901905, "Me");
     if (!rule.WeaponIDList.empty())
@@ -530,9 +540,8 @@ void StartPvpAgainst(const std::optional<ZKPvpMatchPlayer>& opponent)
         bot.PortraitID = opponent->PortraitID;
     if (opponent->AIRefID != 0)
         bot.AIRefID = opponent->AIRefID;
-    std::random_device device;
-    const auto seed = static_cast<int32_t>(device() % 2147483646u) + 1;
-    auto start = field ? ZKIngameStartInfoBuilder::BuildForPvpSingle(source, me, bot, *field, true, seed)
+    const bool randomFirstTurn = ZKUIFieldContents_ModeRules::BotMatchOf(pvp.TotalPlayCount).RandomFirstTurn;
+    auto start = field ? ZKIngameStartInfoBuilder::BuildForPvpSingle(source, me, bot, *field, randomFirstTurn, seed)
                        : engine::Result<ZKIngameStartInfo>(engine::MakeError("no PvP field"));
     if (!start.ok())
     {
@@ -615,6 +624,8 @@ void ZKLobbyBoot::SetModeRefresh(ModeRefresh refresh)
         pvp.UpdateSync = [run = refresh.Refresh](bool) { run(); };
     if (refresh.IsUIIdle)
         pvp.IsUIIdle = refresh.IsUIIdle;
+    if (refresh.ForgetPvpRankBeforeResult)
+        pvp.ForgetRankBeforeResult = refresh.ForgetPvpRankBeforeResult;
     // The matching and the PvP ranking come with the network play.
     pvp.OpenMatching = []
     {

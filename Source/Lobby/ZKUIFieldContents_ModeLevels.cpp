@@ -144,6 +144,9 @@ void ZKUIFieldContents_ModeLevels::Show()
 {
     UpdateUIState();
     GetObject().SetActive(true);
+    // A flight of the last visit is not shown again; a clear direction starts its own.
+    if (ZKUILevelRewardMover* mover = m_RewardMover.Get())
+        mover->SetActive(false);
 }
 
 void ZKUIFieldContents_ModeLevels::Hide(bool)
@@ -175,7 +178,7 @@ void ZKUIFieldContents_ModeLevels::UpdateUIState()
         if (auto* on = item.m_BGSpriteOn.Get())
             on->GetObject().SetActive(item.State == R::LevelState::On);
         if (auto* off = item.m_BGSpriteOff.Get())
-            off->GetObject().SetActive(item.State != R::LevelState::On);
+            off->GetObject().SetActive(item.State == R::LevelState::Off);
     }
     UpdateTicketTexts();
     if (engine::ui::Sprite* theme = m_OriginalThemeSprite.Get())

@@ -1,5 +1,7 @@
 #include "ZKUIFieldContents_ModeRules.h"
 
+#include "ZKRandom.h"
+
 #include <algorithm>
 
 bool ZKUIFieldContents_ModeRules::NeedsSync(const SyncFacts& f)
@@ -64,6 +66,22 @@ std::string ZKUIFieldContents_ModeRules::TicketText(int32_t owned, int32_t refil
 ZKUIFieldContents_ModeRules::BotMatch ZKUIFieldContents_ModeRules::BotMatchOf(int32_t totalPvpPlays)
 {
     return {totalPvpPlays < 1, totalPvpPlays >= 2};
+}
+
+std::optional<ZKIngameFieldRecord>
+ZKUIFieldContents_ModeRules::BotMatchFieldOf(int32_t totalPvpPlays, uint32_t tutorialStageMapUid,
+                                             const std::vector<uint32_t>& ruleFieldUids, int32_t seed,
+                                             const PvpFieldLookup& findPvpField)
+{
+    if (BotMatchOf(totalPvpPlays).TutorialStage && tutorialStageMapUid != 0)
+        return ZKIngameFieldRecord{0, 1, tutorialStageMapUid};
+    if (ruleFieldUids.empty() || !findPvpField)
+        return std::nullopt;
+    ZKRandom random;
+    random.SetSeed(seed);
+    const int32_t count = static_cast<int32_t>(ruleFieldUids.size());
+    const int32_t at = std::clamp(random.Range(0, count), 0, count - 1);
+    return findPvpField(ruleFieldUids[static_cast<size_t>(at)]);
 }
 
 ZKUIFieldContents_ModeRules::PlayAction ZKUIFieldContents_ModeRules::PlayOf(int64_t playRemainSec, bool syncing,

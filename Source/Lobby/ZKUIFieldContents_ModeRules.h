@@ -1,7 +1,12 @@
 #pragma once
 
+#include "ZKIngameFieldRecord.h"
+
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
 // The rules the ranked and ticket mode tabs share: when a tab must refresh
 // its season's rank list from the backend, which phase of the season it
@@ -84,4 +89,11 @@ public:
         bool RandomFirstTurn = false;
     };
     static BotMatch BotMatchOf(int32_t totalPvpPlays);
+    // The field of that match: a fresh record of the tutorial stage for the
+    // very first, else one of the matching rule's fields drawn from the seed;
+    // none when neither is there.
+    using PvpFieldLookup = std::function<std::optional<ZKIngameFieldRecord>(uint32_t fieldUid)>;
+    static std::optional<ZKIngameFieldRecord> BotMatchFieldOf(int32_t totalPvpPlays, uint32_t tutorialStageMapUid,
+                                                              const std::vector<uint32_t>& ruleFieldUids,
+                                                              int32_t seed, const PvpFieldLookup& findPvpField);
 };

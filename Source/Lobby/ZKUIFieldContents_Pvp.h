@@ -49,6 +49,8 @@ public:
         // The weapon cards the match button opens first, where the game has
         // them; their play opens the matching.
         std::function<void()> OpenWeapons;
+        // Leaving the tab: the rank before the last result is forgotten.
+        std::function<void()> ForgetRankBeforeResult;
     };
     static Services& Hooks();
 

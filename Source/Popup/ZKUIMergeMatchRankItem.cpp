@@ -143,7 +143,7 @@ void ZKUIMergeMatchRankItem::SetRankUpLabel(int32_t count)
 {
     Show(_RankUpgradeGroup, true);
     Show(m_BestBlockGroup, false);
-    SetLabel(_RankUpgradeLabel, "+" + std::to_string(count));
+    SetLabel(_RankUpgradeLabel, std::to_string(count));
 }
 
 void ZKUIMergeMatchRankItem::SetActive(bool active)

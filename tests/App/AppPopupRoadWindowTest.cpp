@@ -10,7 +10,9 @@
 #include "ZKAppView.h"
 #include "ZKBlockAI.h"
 #include "ZKCharacterBoot.h"
+#include "ZKFieldData.h"
 #include "ZKFieldSceneFramework.h"
+#include "ZKTagCategoryInstance.h"
 #include "ZKGameParts.h"
 #include "ZKGameRequestBoot.h"
 #include "ZKGameScreen.h"
@@ -50,6 +52,7 @@
 #include "ZKUIIngameMain.h"
 #include "ZKUIPvpDisconnectPanel.h"
 #include "ZKUIFieldContents_Pvp.h"
+#include "ZKUIFieldContents_MergeMatch.h"
 #include "ZKPopup_AppEvaluateRequest.h"
 #include "ZKPopup_BeginUserReward.h"
 #include "ZKPopup_BugFixReward.h"
@@ -667,6 +670,15 @@ TEST_F(AppPopupRoadWindow, ThePvpTabsMatchOpensTheMatchingPopupAndPlaysTheIntrod
     EXPECT_EQ(Scene()->GetStartInfo().GameKind, ZKIngameGameKind::PVP);
     EXPECT_NE(Account().PvpData.PlayerEnemyScore, 0) << "the match is entered before it starts";
     const int32_t playsBefore = Account().PvpData.TotalPlayCount;
+    if (playsBefore == 0)
+    {
+        const ZKIngameStartInfo& start = Scene()->GetStartInfo();
+        const auto* fields = ZKTagCategoryInstance<ZKFieldCategory>::Get();
+        ASSERT_NE(fields, nullptr);
+        EXPECT_EQ(start.FieldUID, 0u) << "the very first match plays the tutorial stage";
+        EXPECT_EQ(start.Setting.StageUID, fields->PvpTutorialStageMapUID);
+        EXPECT_EQ(start.FirstActorId, 1) << "the player moves first until the third play";
+    }
     for (int i = 0; i < 60; ++i)
         Frame();
     Shoot("pvp-play");
@@ -710,6 +722,30 @@ TEST_F(AppPopupRoadWindow, ThePvpTabsMatchOpensTheMatchingPopupAndPlaysTheIntrod
     EXPECT_EQ(result->ShownScore(), shown->ScoreChange) << "the count lands on the result's change";
     EXPECT_EQ(Account().PvpData.TotalPlayCount, playsBefore + 1) << "the result books the entered match";
     EXPECT_EQ(Account().PvpData.PlayerEnemyScore, 0);
+}
+
+// A player who has not finished Merge Match's tutorial plays its tutorial
+// stage: the tab's check finds the tutorial the tables bind to it, and the
+// play starts with no entry (the tab's own road is in the lobby's tests;
+// here the week may be past its play time) (popup-road-merge-match-tutorial.png).
+TEST_F(AppPopupRoadWindow, AMergeMatchPlayBeforeItsTutorialPlaysTheTutorialStageWithoutAnEntry)
+{
+    StartPastTheFirstLevel();
+    const ZKUIFieldContents_MergeMatch::Services& mm = ZKUIFieldContents_MergeMatch::Hooks();
+    ASSERT_TRUE(mm.IsTutorialPending && mm.StartPlay);
+    ASSERT_TRUE(mm.IsTutorialPending()) << "a new player has not finished it";
+    const int32_t tickets = Account().MergeMatchData.Ticket;
+    mm.StartPlay(true, 1);
+    ASSERT_TRUE(RunUntil([&] { return Scene() != nullptr; }, 1200)) << "the tutorial stage starts";
+    const ZKIngameStartInfo& start = Scene()->GetStartInfo();
+    const auto* fields = ZKTagCategoryInstance<ZKFieldCategory>::Get();
+    ASSERT_NE(fields, nullptr);
+    EXPECT_TRUE(start.IsMergeMatchTutorial);
+    EXPECT_EQ(start.Setting.StageUID, fields->MMTutorialStageMapUID);
+    EXPECT_EQ(Account().MergeMatchData.Ticket, tickets) << "no entry took a ticket";
+    for (int i = 0; i < 120; ++i)
+        Frame();
+    Shoot("merge-match-tutorial");
 }
 
 // An item's first use in a play opens its explanation over the board, its

@@ -91,6 +91,9 @@ TEST_F(LobbyLevelTabsTest, TheSecondThemesRowStartsAtItsFirstLevelAndShowsOneFor
         EXPECT_EQ(item.State, expected) << item.FieldLevel;
         EXPECT_EQ(Active(item.m_ClearGroup), expected == S::Clear) << item.FieldLevel;
         EXPECT_FALSE(Active(item.m_RewardGroup)) << "no level here has a reward";
+        // A cleared level shows its mark on neither background.
+        EXPECT_EQ(item.m_BGSpriteOn.Get()->GetObject().IsActiveSelf(), expected == S::On) << item.FieldLevel;
+        EXPECT_EQ(item.m_BGSpriteOff.Get()->GetObject().IsActiveSelf(), expected == S::Off) << item.FieldLevel;
     }
     EXPECT_EQ(Text(view->m_CountLabel), "4/7") << "theme 2 refills seven";
     EXPECT_EQ(ThemeShown(*view), "messengeralbum_003");
@@ -104,6 +107,13 @@ TEST_F(LobbyLevelTabsTest, TheSecondThemesRowStartsAtItsFirstLevelAndShowsOneFor
     view->OnSelectItem(3);
     EXPECT_EQ(played, std::vector<int32_t>{14}) << "only the current level takes a tap";
     Draw("tripeaks-tab.png");
+
+    // A flight left over from the last visit does not show on the next.
+    ZKUILevelRewardMover* mover = view->m_RewardMover.Get();
+    ASSERT_NE(mover, nullptr);
+    mover->SetActive(true);
+    view->Show();
+    EXPECT_FALSE(mover->GetObject().IsActiveSelf()) << "showing the tab puts the reward mover away";
 }
 
 TEST_F(LobbyLevelTabsTest, WithoutATicketTheRefillButtonReplacesTheCountAndOpensThePuzzleRefill)

@@ -3,9 +3,11 @@
 #include "ZKFieldContentsControllers.h"
 #include "ZKFieldContentsSwitcher.h"
 #include "ZKFieldHomeLogic.h"
+#include "ZKFieldContentsLogicFactory.h"
 #include "ZKFieldMainLogic.h"
 #include "ZKLobbySceneFramework.h"
 #include "ZKSceneChangeArgs.h"
+#include "ZKUIFieldContents_Pvp.h"
 #include "ZKUIMessages.h"
 
 #include <memory>
@@ -226,3 +228,35 @@ TEST_F(LobbyScene, WithoutArgumentsTheHomeShowsAndMessagesSwitchTabs)
     ZKMessageSender::SendAndFlush(select);
 }
 } // namespace
+
+using LobbyRankedTabs = LobbyTest;
+
+// Leaving either ranked tab forgets the rank shown before the last result,
+// so the places gained show on the first visit only, and clears the mode's
+// new-open mark; the other mode's mark stays.
+TEST_F(LobbyRankedTabs, LeavingForgetsTheRankBeforeTheResultAndClearsTheNewOpenMark)
+{
+    const struct
+    {
+        T tab;
+        ZKLobbyOpenKind mark, other;
+    } cases[] = {{T::Pvp, ZKLobbyOpenKind::Pvp, ZKLobbyOpenKind::MergeMatch},
+                 {T::MergeMatch, ZKLobbyOpenKind::MergeMatch, ZKLobbyOpenKind::Pvp}};
+    for (const auto& c : cases)
+    {
+        int forgotten = 0;
+        ZKUIFieldContents_Pvp::Hooks().ForgetRankBeforeResult = [&] { ++forgotten; };
+        ZKFieldContentsMergeMatchController::ForgetRankBeforeResult = [&] { ++forgotten; };
+        state.SetNewOpen(ZKLobbyOpenKind::Pvp, true);
+        state.SetNewOpen(ZKLobbyOpenKind::MergeMatch, true);
+        const auto controller = ZKFieldContentsLogicFactory::Create(c.tab);
+        ASSERT_NE(controller, nullptr);
+        controller->OnEnter(T::Home);
+        controller->OnLeave(T::Home);
+        EXPECT_EQ(forgotten, 1) << int(c.tab);
+        EXPECT_FALSE(state.IsNewOpen(c.mark)) << int(c.tab);
+        EXPECT_TRUE(state.IsNewOpen(c.other)) << int(c.tab);
+    }
+    ZKUIFieldContents_Pvp::Hooks() = {};
+    ZKFieldContentsMergeMatchController::ForgetRankBeforeResult = nullptr;
+}

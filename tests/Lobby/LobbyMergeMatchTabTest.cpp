@@ -172,7 +172,7 @@ TEST_F(LobbyMergeMatchTabTest, ThePlayersLineShowsThePlacesTheLastResultGained)
         int32_t before;
         bool shown;
         const char* label;
-    } cases[] = {{13, true, "+3"}, {10, false, ""}, {7, false, ""}, {0, false, ""}, {900, true, "+490"}};
+    } cases[] = {{13, true, "3"}, {10, false, ""}, {7, false, ""}, {0, false, ""}, {900, true, "490"}};
     for (const auto& c : cases)
     {
         rankBefore = c.before;

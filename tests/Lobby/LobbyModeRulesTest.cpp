@@ -6,6 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
+#include <vector>
+
 namespace
 {
 using R = ZKUIFieldContents_ModeRules;
@@ -136,4 +140,35 @@ TEST(LobbyModeRules, TheFirstBotMatchPlaysTheTutorialStageAndTheFirstTurnIsDrawn
         EXPECT_EQ(match.TutorialStage, c.tutorial) << c.plays;
         EXPECT_EQ(match.RandomFirstTurn, c.random) << c.plays;
     }
+}
+
+// The match's field: the very first plays a fresh record of the tutorial
+// stage; later ones draw one of the rule's fields from the seed, the same
+// seed the same field, and every field of the rule can come up.
+TEST(LobbyModeRules, TheFirstBotMatchPlaysTheTutorialStageAndLaterOnesDrawTheRulesFieldFromTheSeed)
+{
+    const std::vector<uint32_t> rule = {8401, 8402, 8403};
+    const R::PvpFieldLookup find = [](uint32_t uid) -> std::optional<ZKIngameFieldRecord>
+    { return ZKIngameFieldRecord{uid, static_cast<int32_t>(uid - 8400), 100 + uid}; };
+
+    const auto first = R::BotMatchFieldOf(0, 112, rule, 77, find);
+    ASSERT_TRUE(first.has_value());
+    EXPECT_EQ(first->UID, 0u);
+    EXPECT_EQ(first->Level, 1);
+    EXPECT_EQ(first->StageMapUID, 112u);
+
+    std::set<uint32_t> drawn;
+    for (int32_t seed = 1; seed <= 60; ++seed)
+    {
+        const auto later = R::BotMatchFieldOf(1, 112, rule, seed, find);
+        ASSERT_TRUE(later.has_value()) << seed;
+        EXPECT_NE(std::find(rule.begin(), rule.end(), later->UID), rule.end()) << seed;
+        EXPECT_EQ(later->UID, R::BotMatchFieldOf(5, 112, rule, seed, find)->UID) << "the seed decides: " << seed;
+        drawn.insert(later->UID);
+    }
+    EXPECT_EQ(drawn.size(), rule.size()) << "every field of the rule comes up";
+
+    // A table without a tutorial stage draws from the rule; nothing to draw from, no field.
+    EXPECT_NE(R::BotMatchFieldOf(0, 0, rule, 9, find)->UID, 0u);
+    EXPECT_FALSE(R::BotMatchFieldOf(1, 112, {}, 9, find).has_value());
 }

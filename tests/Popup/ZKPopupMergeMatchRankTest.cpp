@@ -160,7 +160,7 @@ TEST_F(ZKPopupMergeMatchRankTest, ALineShowsItsNameBestBlockAndPlacesGained)
     row->SetRankUpLabel(3);
     EXPECT_TRUE(row->_RankUpgradeGroup.Get()->IsActiveSelf());
     EXPECT_FALSE(row->m_BestBlockGroup.Get()->IsActiveSelf());
-    EXPECT_EQ(Text(row->_RankUpgradeLabel), "+3");
+    EXPECT_EQ(Text(row->_RankUpgradeLabel), "3");
     row->Set("x", "n", 3, 10, 4, false);
     EXPECT_FALSE(row->_RankUpgradeGroup.Get()->IsActiveSelf()) << "the next Set hides it again";
 }

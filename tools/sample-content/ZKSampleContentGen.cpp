@@ -668,6 +668,8 @@ void AddFixedTexts(Texts& texts)
     texts.Fixed(902393, "내 순위", "My rank");
     texts.Fixed(902394, "승리", "Wins");
     texts.Fixed(902395, "패배", "Losses");
+    // Merge Match's tutorial stage, the first play of the mode.
+    texts.Fixed(902400, "블록을 맞춰 점수를 모으세요!", "Match blocks to collect points!");
 }
 
 // Item uids by kind; each kind owns a block of a hundred.
@@ -720,6 +722,7 @@ constexpr uint32_t SkillFirst = 501;
 constexpr int32_t FirstLevelSeed = 20301;
 // The PvP fields' map, which is also the first PvP match's.
 constexpr uint32_t PvpStage = 112;
+constexpr uint32_t MergeMatchTutorialStage = 113;
 constexpr std::pair<int, int> FirstSwapCells[] = {{4, 4}, {5, 4}};
 constexpr std::pair<float, float> FirstSwapHand{35, -95};
 
@@ -1438,7 +1441,7 @@ struct Builder
             f.Level = level;
             f.StageMapUID = PvpStage;
         }
-        t->MMTutorialStageMapUID = 113;
+        t->MMTutorialStageMapUID = MergeMatchTutorialStage;
         t->PvpTutorialStageMapUID = PvpStage;
         return t;
     }
@@ -2003,6 +2006,11 @@ struct Builder
         target(look, "StarChestButton", -290, 330, 150, 150);
         // Clear of the chest, which stands under the top's text box.
         look.OperatorData->TextboxAnchorType = ZKTextboxAnchorType::Middle;
+
+        // Merge Match's first play is its tutorial stage: the row that binds
+        // it is what sends a player who has not finished it there, no entry.
+        ZKTutorialData& merge = make("merge match", C::IngameStageStart, MergeMatchTutorialStage);
+        dialog(Add(merge.SequenceDataList), 902400);
     }
 
     static std::unique_ptr<ZKStageCategory> Stages()
