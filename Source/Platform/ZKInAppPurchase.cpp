@@ -642,13 +642,23 @@ void ZKShopPurchaseLogic::OnBuyCashItemSuccess(const ZKCashItemResult& result)
 {
     const ZKShopItemData* item = FindShopItem(result.shopItemId);
     const ZKInAppShopType type = item ? item->InAppShopType : ZKInAppShopType::Simple;
-    if (type == ZKInAppShopType::PremiumTicket)
+    if (HasOwnPopup(type))
     {
-        RefreshGoldShop(Repositions(result));
-        return SendBought(result);
+        // Closed before the store answered, its popup hears nothing: the
+        // screens tell the result instead.
+        if (type == ZKInAppShopType::PremiumTicket)
+        {
+            RefreshGoldShop(Repositions(result));
+            SendBought(result);
+        }
+        else
+            ShowPurchaseReward(result);
+        if (const auto& showOwn = ShopScreens().ShowOwnPopupResult)
+            showOwn(type, result);
+        return;
     }
     const auto& showResult = ShopScreens().ShowCashShopResult;
-    if (result.shopItemId == OnceOfferItemUID || HasOwnPopup(type) || !showResult)
+    if (result.shopItemId == OnceOfferItemUID || !showResult)
         return ShowPurchaseReward(result);
     showResult(result.shopId, result.shopItemId, [result] { ShowPurchaseReward(result); });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ZKRequestShared.h"
+#include "ZKShopData.h"
 #include "ZKShopRecords.h"
 #include "ZKTestStore.h"
 #include "ZKUIGoldShopItemObject.h"
@@ -192,6 +193,9 @@ public:
         std::function<void()> OpenGoldShop;
         std::function<void(bool reposition)> RefreshGoldShop;
         std::function<void(uint32_t shopId, uint32_t shopItemId, std::function<void()> onClosed)> ShowCashShopResult;
+        // The star ticket, the piggy bank and the premium ticket: their
+        // result where their own popup no longer shows to tell it.
+        std::function<void(ZKInAppShopType type, const ZKCashItemResult& result)> ShowOwnPopupResult;
     };
     static void SetScreens(Screens screens);
     // Opens the gold shop, or lays it out again when it shows.

@@ -40,6 +40,8 @@
 #include "ZKUITemplate.h"
 #include "ZKAnalyticsCatalogue.h"
 #include "ZKPopup_BuyStarTicket.h"
+#include "ZKPopup_BuyStarTicketResult.h"
+#include "ZKInAppPurchase.h"
 #include "ZKPopup_StarChest.h"
 #include "ZKPopup_BeginUserReward.h"
 #include "ZKPopup_DailyReward.h"
@@ -643,8 +645,7 @@ void ZKPopupOpener::OpenBuyStarTicket(bool isForced, ResultCallback onResult)
         [onResult](ZKPopupArgs&)
         {
             ZKAnalyticsCatalogue::LogBuyStarTicket();
-            // The purchase's own result popup is still to come: a toast tells meanwhile.
-            ShowToast(ZKPopupText::Get(Texts::StarTicketBought, "The star ticket is yours!"), 0, 0, true);
+            OpenBuyStarTicketResult();
             if (onResult)
                 onResult(true);
         },
@@ -739,4 +740,33 @@ bool ZKPopupOpener::OpenPvpReward(bool isPrevSeason, const ZKLocalPvpRankInfo& r
 bool ZKPopupOpener::OpenWeaponInfo(uint32_t weaponId, ResultCallback result)
 {
     return ZKPopup_WeaponInfo::Open(weaponId, std::move(result));
+}
+
+// ---- The results of the products sold by popups of their own ----
+
+void ZKPopupOpener::OpenBuyStarTicketResult(Action onEnd)
+{
+    OpenEnded<ZKPopup_BuyStarTicketResultArgs>(std::move(onEnd));
+}
+
+void ZKPopupOpener::ShowOwnPopupPurchaseResult(ZKInAppShopType type, const ZKCashItemResult& result)
+{
+    switch (type)
+    {
+    case ZKInAppShopType::StarTicket:
+        if (IsPopupShown(ZKPopupType::BuyStarTicket))
+            return;
+        ZKAnalyticsCatalogue::LogBuyStarTicket();
+        return OpenBuyStarTicketResult();
+    case ZKInAppShopType::PiggyBank:
+        if (!IsPopupShown(ZKPopupType::PiggyBank))
+            ZKPopup_PiggyBank::ShowBroken(result.reward.get(), nullptr);
+        return;
+    case ZKInAppShopType::PremiumTicket:
+        if (!IsPopupShown(ZKPopupType::PremiumTicket))
+            ZKPopup_PremiumTicket::ShowFirstDay(result.reward.get());
+        return;
+    default:
+        return;
+    }
 }

@@ -6,6 +6,7 @@
 #include "ZKPopupType.h"
 #include "ZKRequestShared.h"
 #include "ZKRewardLogic.h"
+#include "ZKShopData.h"
 #include "ZKStageEnums.h"
 
 #include <cstdint>
@@ -14,6 +15,8 @@
 #include <optional>
 #include <string>
 #include <vector>
+
+struct ZKCashItemResult;
 
 enum class ZKCommonPopupButtonType : int32_t
 {
@@ -155,6 +158,13 @@ public:
 
     // The in-game screen's pause menu and a rival's card open through here.
     static void RegisterIngameOpeners();
+
+    // The star ticket's bought word and fanfare; onEnd runs however it closes.
+    static void OpenBuyStarTicketResult(Action onEnd = nullptr);
+    // A purchase of the star ticket, the piggy bank or the premium ticket
+    // answered after its popup closed: its result shown all the same (a
+    // shown popup tells it itself).
+    static void ShowOwnPopupPurchaseResult(ZKInAppShopType type, const ZKCashItemResult& result);
 
     // The text ids the opener itself shows.
     struct Texts

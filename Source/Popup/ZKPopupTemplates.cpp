@@ -42,6 +42,7 @@
 #include "ZKPopupPuzzleContentsFailed.h"
 #include "ZKPopupPvpResult.h"
 #include "ZKPopup_BuyStarTicket.h"
+#include "ZKPopup_BuyStarTicketResult.h"
 #include "ZKPopup_StarChest.h"
 #include "ZKPopup_BeginUserReward.h"
 #include "ZKPopup_DailyReward.h"
@@ -105,6 +106,7 @@ void ZKPopupTemplates::Register(engine::TemplateLibrary& library)
     // The star chest, its ticket and its seasons.
     ZKPopup_StarChest::RegisterTemplate(library);
     ZKPopup_BuyStarTicket::RegisterTemplate(library);
+    ZKPopup_BuyStarTicketResult::RegisterTemplate(library);
     ZKPopup_StarChestSeasonComplete::RegisterTemplate(library);
     ZKPopup_StarChestSeasonNewOpen::RegisterTemplate(library);
     // The calendars, the gifts and the chest of rewards.

@@ -85,6 +85,7 @@ void ZKPopup_GoldShop::ConnectShopLogic()
             shown->UpdateUIState(reposition);
     };
     screens.ShowCashShopResult = &ZKPopup_CashShopGetResult::Open;
+    screens.ShowOwnPopupResult = &ZKPopupOpener::ShowOwnPopupPurchaseResult;
     ZKShopPurchaseLogic::SetScreens(std::move(screens));
 }
 

@@ -133,20 +133,25 @@ void ZKPopup_PiggyBank::OnClickBuyShopItem()
                                      ZKGameConstants::Table.PiggyBankShopItemUID);
 }
 
+bool ZKPopup_PiggyBank::ShowBroken(const ZKRewardResult* reward, std::function<void()> onClosed)
+{
+    std::vector<ZKRewardEntry> entries = ZKRewardLogic::GetRewardEntryList(reward, true, ZKGameConstants::Table);
+    std::erase_if(entries, [](const ZKRewardEntry& e) { return e.ItemUID == 0; });
+    if (entries.empty())
+        return false;
+    ZKPopupOpener::OpenRewardResult(&entries.front(), std::move(onClosed),
+                                    ZKPopupText::Get(Texts::Broken, "From the piggy bank"));
+    return true;
+}
+
 void ZKPopup_PiggyBank::OnBought(const ZKGoldShopBuySuccessMessage* bought)
 {
     if (!IsShow())
         return;
-    std::vector<ZKRewardEntry> entries =
-        ZKRewardLogic::GetRewardEntryList(bought ? bought->Reward.get() : nullptr, true, ZKGameConstants::Table);
-    std::erase_if(entries, [](const ZKRewardEntry& e) { return e.ItemUID == 0; });
-    if (entries.empty())
-        return;
-    ZKPopupOpener::OpenRewardResult(&entries.front(),
-                                    [popup = engine::Handle<P>(this)]
-                                    {
-                                        if (P* p = popup.Get(); p && p->IsShow())
-                                            p->Confirm();
-                                    },
-                                    ZKPopupText::Get(Texts::Broken, "From the piggy bank"));
+    ShowBroken(bought ? bought->Reward.get() : nullptr,
+               [popup = engine::Handle<P>(this)]
+               {
+                   if (P* p = popup.Get(); p && p->IsShow())
+                       p->Confirm();
+               });
 }

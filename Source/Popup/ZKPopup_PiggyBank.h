@@ -6,6 +6,9 @@
 #include "engine/Handle.h"
 
 #include <cstdint>
+#include <functional>
+
+struct ZKRewardResult;
 
 namespace engine
 {
@@ -55,6 +58,9 @@ public:
     void OnClickBuyShopItem();
     void OnClick_Close() { Close(); }
     void OnBought(const ZKGoldShopBuySuccessMessage* bought);
+    // The bank's gold as it was paid out, then onClosed; false (nothing
+    // shown, onClosed not run) when the purchase gave nothing to show.
+    static bool ShowBroken(const ZKRewardResult* reward, std::function<void()> onClosed);
 
 protected:
     bool CanShow(const ZKPopupArgs& args) override;

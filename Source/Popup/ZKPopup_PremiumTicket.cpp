@@ -128,7 +128,12 @@ void ZKPopup_PremiumTicket::OnBought(const ZKGoldShopBuySuccessMessage* bought)
     Close(true);
     if (onBought)
         onBought();
+    ShowFirstDay(reward.get());
+}
+
+void ZKPopup_PremiumTicket::ShowFirstDay(const ZKRewardResult* reward)
+{
     auto entries = std::make_shared<std::vector<ZKRewardEntry>>(
-        ZKRewardLogic::GetRewardEntryList(reward.get(), true, ZKGameConstants::Table));
+        ZKRewardLogic::GetRewardEntryList(reward, true, ZKGameConstants::Table));
     ZKPopupOpener::OpenRewardChain(entries.get(), [entries] {});
 }

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <functional>
 
+struct ZKRewardResult;
+
 namespace engine
 {
 class TemplateLibrary;
@@ -54,6 +56,8 @@ public:
     bool IsBuyEnabled() const { return m_buyEnabled; }
     void RefreshPremiumTicket();
     void OnBought(const ZKGoldShopBuySuccessMessage* bought);
+    // A bought ticket's first day's reward; nothing opens when it gave nothing.
+    static void ShowFirstDay(const ZKRewardResult* reward);
 
 protected:
     bool CanShow(const ZKPopupArgs& args) override;

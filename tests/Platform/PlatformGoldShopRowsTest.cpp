@@ -227,7 +227,9 @@ TEST_F(PlatformGoldShopRows, AGrantedPurchaseShowsItsResultThenTellsTheShops)
              results.push_back(shopItemId);
              steps.push_back("result");
              closeResult = std::move(onClosed);
-         }});
+         },
+         // Told last, it shows the result only where the popup is gone.
+         [&](ZKInAppShopType, const ZKCashItemResult&) { steps.push_back("own"); }});
     const uint32_t sale = ZKGameConstants::Table.SaleShopItemUID;
     ASSERT_NE(sale, 0u);
     struct Case
@@ -245,9 +247,11 @@ TEST_F(PlatformGoldShopRows, AGrantedPurchaseShowsItsResultThenTellsTheShops)
          {"result", "message", "refresh"}},
         {"the sale", sale, false, true, true, {"result", "message", "refresh"}},
         {"the one-time offer", ZKShopPurchaseLogic::OnceOfferItemUID, false, false, true, {"message", "refresh"}},
-        {"the star ticket", Of(ZKInAppShopType::StarTicket), false, false, false, {"message", "refresh"}},
-        {"the piggy bank", Of(ZKInAppShopType::PiggyBank), false, false, false, {"message", "refresh"}},
-        {"the premium ticket", Of(ZKInAppShopType::PremiumTicket), false, false, false, {"refresh", "message"}},
+        {"the star ticket", Of(ZKInAppShopType::StarTicket), false, false, false, {"message", "refresh", "own"}},
+        {"the piggy bank", Of(ZKInAppShopType::PiggyBank), false, false, false, {"message", "refresh", "own"}},
+        // Its message is heard on the next flush, after the screens were told.
+        {"the premium ticket", Of(ZKInAppShopType::PremiumTicket), false, false, false,
+         {"refresh", "own", "message"}},
     };
     for (const Case& c : cases)
     {

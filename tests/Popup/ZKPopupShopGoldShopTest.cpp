@@ -11,6 +11,10 @@
 #include "ZKPopupOpener.h"
 #include "ZKPopupPictureSupport.h"
 #include "ZKPopup_AdsBuyInduce.h"
+#include "ZKPopup_BuyStarTicket.h"
+#include "ZKPopup_BuyStarTicketResult.h"
+#include "ZKPopup_ItemChestReward.h"
+#include "ZKUISound.h"
 #include "ZKPopup_CashShopResult.h"
 #include "ZKPopup_GoldShop.h"
 #include "ZKPopup_GoldShopItemList.h"
@@ -610,3 +614,105 @@ TEST_F(ZKPopupShopGoldShopTest, TheOnceOnlyPromptPutAwayBuysNothing)
     EXPECT_EQ(ends, 1);
 }
 } // namespace
+
+// The star ticket, the piggy bank and the premium ticket, tapped twice and
+// put away before the store answers: granted once, their result shown all
+// the same on the next frame, and nothing more after.
+TEST_F(ZKPopupShopGoldShopTest, AnOwnPopupsPurchaseAnsweredAfterItClosedIsGrantedOnceAndShowsItsResult)
+{
+    account.UserData.PiggyGold = 5000;
+    struct Case
+    {
+        const char* name;
+        ZKPopupType popup;
+        uint32_t shopItem;
+        ZKPopupType result;
+    };
+    const Case cases[] = {
+        {"star ticket", ZKPopupType::BuyStarTicket, ZKGameConstants::Table.StarTicketShopItemUID,
+         ZKPopupType::BuyStarTicketResult},
+        {"piggy bank", ZKPopupType::PiggyBank, ZKGameConstants::Table.PiggyBankShopItemUID, ZKPopupType::ItemGetResult},
+        {"premium ticket", ZKPopupType::PremiumTicket, ZKGameConstants::Table.PremiumTicketShopItemUID,
+         ZKPopupType::ItemGetResult},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        granted.clear();
+        sheets = 0;
+        std::vector<bool> answers;
+        std::function<void()> buy;
+        std::function<void()> close;
+        if (c.popup == ZKPopupType::BuyStarTicket)
+        {
+            ZKPopupOpener::OpenBuyStarTicket(false, [&](bool bought) { answers.push_back(bought); });
+            Step(40);
+            auto* offer = Shown<ZKPopup_BuyStarTicket>(c.popup);
+            ASSERT_NE(offer, nullptr);
+            buy = [offer] { offer->OnClickBuyShopItem(); };
+            close = [offer] { offer->OnClickClose(); };
+        }
+        else if (c.popup == ZKPopupType::PiggyBank)
+        {
+            ZKPopupOpener::OpenPiggyBank(nullptr);
+            Step(40);
+            auto* bank = Shown<ZKPopup_PiggyBank>(c.popup);
+            ASSERT_NE(bank, nullptr);
+            buy = [bank] { bank->OnClickBuyShopItem(); };
+            close = [bank] { bank->OnClick_Close(); };
+        }
+        else
+        {
+            ZKPopup_PremiumTicket* ticket = OpenPremium(OpenShop());
+            ASSERT_NE(ticket, nullptr);
+            buy = [ticket] { ticket->OnClickBuyShopItem(); };
+            close = [ticket] { ticket->OnClick_Close(); };
+        }
+        buy();
+        buy();
+        EXPECT_EQ(sheets, 1) << "the second tap waits for the first";
+        close();
+        Step(40);
+        ASSERT_FALSE(ZKPopupOpener::IsPopupShown(c.popup));
+        AnswerSheet(true);
+        Step(1);
+        Step(1);
+        EXPECT_EQ(granted, std::vector<uint32_t>{c.shopItem});
+        EXPECT_TRUE(ZKPopupOpener::IsPopupShown(c.result)) << "the result shows though its popup is gone";
+        EXPECT_FALSE(ZKPopupOpener::IsPopupShown(ZKPopupType::CashShopGetResult));
+        if (c.popup == ZKPopupType::BuyStarTicket)
+        {
+            EXPECT_EQ(answers, std::vector<bool>{false}) << "put away, it told its caller so once";
+        }
+        Step(40);
+        EXPECT_EQ(granted.size(), 1u);
+        ZKPopupOpener::CloseAllPopups();
+        Step(40);
+    }
+}
+
+// Bought while its offer shows: the offer confirms, the bought word shows
+// with its fanfare, and the caller hears "bought" once.
+TEST_F(ZKPopupShopGoldShopTest, ABoughtStarTicketShowsItsResultWithItsFanfare)
+{
+    std::vector<bool> answers;
+    ZKPopupOpener::OpenBuyStarTicket(false, [&](bool bought) { answers.push_back(bought); });
+    Step(40);
+    auto* offer = Shown<ZKPopup_BuyStarTicket>(ZKPopupType::BuyStarTicket);
+    ASSERT_NE(offer, nullptr);
+    offer->OnClickBuyShopItem();
+    AnswerSheet(true);
+    Step(40);
+    EXPECT_EQ(granted, std::vector<uint32_t>{ZKGameConstants::Table.StarTicketShopItemUID});
+    EXPECT_EQ(answers, std::vector<bool>{true});
+    EXPECT_FALSE(ZKPopupOpener::IsPopupShown(ZKPopupType::BuyStarTicket));
+    auto* result = Shown<ZKPopup_BuyStarTicketResult>(ZKPopupType::BuyStarTicketResult);
+    ASSERT_NE(result, nullptr) << "one result, not two";
+    ASSERT_NE(result->m_Sound.Get(), nullptr);
+    EXPECT_EQ(result->m_Sound.Get()->GetSoundID(), ZKPopup_BuyStarTicketResult::SoundID);
+    Draw("shop-star-ticket-result.png");
+    result->OnClickOk();
+    Step(40);
+    EXPECT_FALSE(ZKPopupOpener::IsPopupShown(ZKPopupType::BuyStarTicketResult));
+    EXPECT_EQ(granted.size(), 1u);
+}

@@ -670,6 +670,10 @@ void AddFixedTexts(Texts& texts)
     texts.Fixed(902395, "패배", "Losses");
     // Merge Match's tutorial stage, the first play of the mode.
     texts.Fixed(902400, "블록을 맞춰 점수를 모으세요!", "Match blocks to collect points!");
+    // The star ticket's bought word.
+    texts.Fixed(902410, "별 티켓", "Star ticket");
+    texts.Fixed(902411, "별 티켓을 얻었어요! 티켓 보상이 열렸어요.", "The star ticket is yours! Its rewards are open.");
+    texts.Fixed(902412, "확인", "OK");
 }
 
 // Item uids by kind; each kind owns a block of a hundred.
