@@ -133,7 +133,5 @@ void ZKPopup_PremiumTicket::OnBought(const ZKGoldShopBuySuccessMessage* bought)
 
 void ZKPopup_PremiumTicket::ShowFirstDay(const ZKRewardResult* reward)
 {
-    auto entries = std::make_shared<std::vector<ZKRewardEntry>>(
-        ZKRewardLogic::GetRewardEntryList(reward, true, ZKGameConstants::Table));
-    ZKPopupOpener::OpenRewardChain(entries.get(), [entries] {});
+    ZKPopupOpener::OpenItemChestReward(reward, nullptr);
 }

@@ -446,8 +446,11 @@ TEST_F(ZKPopupShopGoldShopTest, APremiumTicketBoughtClosesBothShopsAndShowsItsFi
     EXPECT_EQ(Shown<ZKPopup_PremiumTicket>(ZKPopupType::PremiumTicket), nullptr);
     EXPECT_EQ(Shown<ZKPopup_GoldShop>(ZKPopupType::GoldShop), nullptr);
     EXPECT_EQ(Shown<ZKPopup_CashShopGetResult>(ZKPopupType::CashShopGetResult), nullptr) << "a popup of its own";
-    auto* reward = Shown<ZKPopup_ItemGetResult>(ZKPopupType::ItemGetResult);
-    ASSERT_NE(reward, nullptr) << "the first day's reward";
+    EXPECT_EQ(Shown<ZKPopup_ItemGetResult>(ZKPopupType::ItemGetResult), nullptr);
+    auto* reward = Shown<ZKPopup_ItemChestReward>(ZKPopupType::ItemChestReward);
+    ASSERT_NE(reward, nullptr) << "the first day's reward, as a chest";
+    Step(40);
+    Draw("shop-premium-first-day.png");
 }
 // The piggy bank's buy group shows from exactly the least saved gold on.
 TEST_F(ZKPopupShopGoldShopTest, ThePiggyBankCanBeBrokenFromExactlyItsLeastSavedGold)
@@ -633,7 +636,7 @@ TEST_F(ZKPopupShopGoldShopTest, AnOwnPopupsPurchaseAnsweredAfterItClosedIsGrante
          ZKPopupType::BuyStarTicketResult},
         {"piggy bank", ZKPopupType::PiggyBank, ZKGameConstants::Table.PiggyBankShopItemUID, ZKPopupType::ItemGetResult},
         {"premium ticket", ZKPopupType::PremiumTicket, ZKGameConstants::Table.PremiumTicketShopItemUID,
-         ZKPopupType::ItemGetResult},
+         ZKPopupType::ItemChestReward},
     };
     for (const Case& c : cases)
     {
