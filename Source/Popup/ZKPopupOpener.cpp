@@ -359,7 +359,7 @@ void ZKPopupOpener::OpenRewardResult(const ZKRewardEntry* entry, Action onCallba
     OpenPopup(args);
 }
 
-void ZKPopupOpener::OpenRewardList(std::vector<ZKRewardEntry>* entries, Action onCallback)
+void ZKPopupOpener::OpenRewardList(std::vector<ZKRewardEntry>* entries, Action onCallback, std::string title)
 {
     if (!entries)
         return Run(onCallback);
@@ -368,10 +368,11 @@ void ZKPopupOpener::OpenRewardList(std::vector<ZKRewardEntry>* entries, Action o
         return Run(onCallback);
     if (entries->size() == 1)
         return OpenRewardResult(&entries->front(), std::move(onCallback));
-    OpenItemListGetResult(*entries, std::move(onCallback));
+    OpenItemListGetResult(*entries, std::move(onCallback), std::move(title));
 }
 
-void ZKPopupOpener::OpenItemListGetResult(const std::vector<ZKRewardEntry>& entries, Action onCallback)
+void ZKPopupOpener::OpenItemListGetResult(const std::vector<ZKRewardEntry>& entries, Action onCallback,
+                                          std::string title)
 {
     // Only the list's first avatar item can have completed a collection.
     uint32_t avatarID = 0;
@@ -384,6 +385,7 @@ void ZKPopupOpener::OpenItemListGetResult(const std::vector<ZKRewardEntry>& entr
         }
     auto args = std::make_shared<ZKPopup_ItemListGetResultArgs>();
     args->RewardEntryList = entries;
+    args->Title = std::move(title);
     const auto next = [avatarID, onCallback = std::move(onCallback)](ZKPopupArgs&)
     { OpenCollectionComplete(avatarID, onCallback); };
     args->SetCallbacks(next, next);

@@ -86,8 +86,10 @@ public:
     static void OpenCollectionComplete(uint32_t itemUID, Action onCallback);
     // Every entry with an item is shown: one in the item get popup, more in
     // the item list popup. onCallback runs once, as for the chain.
-    static void OpenRewardList(std::vector<ZKRewardEntry>* entries, Action onCallback);
-    static void OpenItemListGetResult(const std::vector<ZKRewardEntry>& entries, Action onCallback);
+    // A list of two or more shows under title when one is given.
+    static void OpenRewardList(std::vector<ZKRewardEntry>* entries, Action onCallback, std::string title = {});
+    static void OpenItemListGetResult(const std::vector<ZKRewardEntry>& entries, Action onCallback,
+                                      std::string title = {});
     // Gold and chocolate fly in (callback true at once); any other item
     // opens the item get popup (callback false after it closed).
     static void OpenItemGetResult(bool isMail, uint32_t itemUID, int32_t count, ResultCallback onCallback);

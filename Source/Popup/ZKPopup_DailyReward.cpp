@@ -70,17 +70,20 @@ std::shared_ptr<std::vector<ZKRewardEntry>> ZKCalendarReward::Granted(const ZKRe
 
 void ZKCalendarReward::AfterTake(ZKPopupObject& popup, const engine::Handle<engine::Object>& closeButton,
                                  const engine::Handle<engine::Object>& takeButtons,
-                                 const std::shared_ptr<std::vector<ZKRewardEntry>>& entries)
+                                 const std::shared_ptr<std::vector<ZKRewardEntry>>& entries, std::string listTitle)
 {
     PB::SetShown(closeButton, true);
     PB::SetShown(takeButtons, false);
     if (!entries || entries->empty())
         return;
-    ZKPopupOpener::OpenRewardList(entries.get(), [entries, shown = engine::Handle<ZKPopupObject>(&popup)]
-                                  {
-                                      if (ZKPopupObject* p = shown.Get(); p && p->IsShow())
-                                          p->Close();
-                                  });
+    ZKPopupOpener::OpenRewardList(
+        entries.get(),
+        [entries, shown = engine::Handle<ZKPopupObject>(&popup)]
+        {
+            if (ZKPopupObject* p = shown.Get(); p && p->IsShow())
+                p->Close();
+        },
+        std::move(listTitle));
 }
 
 void ZKPopup_DailyReward::RegisterTemplate(engine::TemplateLibrary& library)
@@ -177,9 +180,14 @@ void ZKPopup_DailyReward::ReceiveReward(bool isDouble)
 void ZKPopup_DailyReward::OnRewardResult(const ZKRequestRecordPtr& answer)
 {
     const auto* response = dynamic_cast<const ZKGetNormalDailyRewardResponse*>(answer.get());
+    std::string title;
     if (answer && answer->IsSuccess && response)
+    {
         m_entries = ZKCalendarReward::Granted(response->DailyReward.get());
+        if (const ZKRewardDropAssign* drop = ZKContentsTables::AssignDrop(response->RewardID))
+            title = drop->DisplayName;
+    }
     if (m_args)
         ZKCalendarReward::TickToday(m_DailyRewardItemObjectList, m_args->TodayIndex);
-    ZKCalendarReward::AfterTake(*this, m_CloseButton, m_ConfirmButton, m_entries);
+    ZKCalendarReward::AfterTake(*this, m_CloseButton, m_ConfirmButton, m_entries, std::move(title));
 }

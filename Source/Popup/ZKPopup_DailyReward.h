@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace engine
@@ -45,7 +46,7 @@ template <class Tile> void TickToday(const std::vector<engine::Handle<Tile>>& ti
 }
 void AfterTake(ZKPopupObject& popup, const engine::Handle<engine::Object>& closeButton,
                const engine::Handle<engine::Object>& takeButtons,
-               const std::shared_ptr<std::vector<ZKRewardEntry>>& entries);
+               const std::shared_ptr<std::vector<ZKRewardEntry>>& entries, std::string listTitle = {});
 } // namespace ZKCalendarReward
 
 // The login calendar: a tile a day, past days ticked, today's lit while its

@@ -32,8 +32,8 @@ void Build(engine::Object& root)
 {
     auto* popup = root.AddComponent<P>();
     engine::Object& panel = PB::Panel(root, {620, 720});
-    PB::Caption(panel, "Label_Title", 44, {560, 60}, {0, 295, 0},
-                ZKPopupText::Get(ZKPopup_ItemGetResult::Texts::Title, "You got"));
+    popup->m_TitleLabel = PB::Caption(panel, "Label_Title", 44, {560, 60}, {0, 295, 0},
+                                      ZKPopupText::Get(ZKPopup_ItemGetResult::Texts::Title, "You got"));
     engine::Object* row = PB::B::Child(panel, "Group_Count2", {}, false);
     popup->m_Count2Group = row;
     for (size_t i = 0; i < P::RowCount; ++i)
@@ -102,6 +102,8 @@ void ZKPopup_ItemListGetResult::OnHide()
 
 void ZKPopup_ItemListGetResult::UpdateUIState(const ZKPopup_ItemListGetResultArgs& args)
 {
+    PB::SetText(m_TitleLabel, args.Title.empty() ? ZKPopupText::Get(ZKPopup_ItemGetResult::Texts::Title, "You got")
+                                                 : args.Title);
     const std::vector<ZKRewardEntry>& entries = args.RewardEntryList;
     const bool square = entries.size() == SquareCount;
     PB::SetShown(m_Count2Group, !square);

@@ -7,6 +7,7 @@
 #include "engine/Handle.h"
 
 #include <array>
+#include <string>
 #include <vector>
 
 namespace engine
@@ -25,6 +26,8 @@ public:
     ZKPopup_ItemListGetResultArgs() : ZKPopupArgs(ZKPopupType::ItemListGetResult) {}
 
     std::vector<ZKRewardEntry> RewardEntryList;
+    // Shown as the heading in place of the plain one when set.
+    std::string Title;
 };
 
 // Several things obtained at once, as a row of pictures with their counts:
@@ -43,6 +46,7 @@ public:
 
     void OnClickConfirm() { Confirm(); }
 
+    engine::Handle<engine::ui::Label> m_TitleLabel;
     engine::Handle<engine::Object> m_Count2Group;
     engine::Handle<engine::Object> m_Count4Group;
     std::array<Icon, RowCount> m_RewardItemIconList;

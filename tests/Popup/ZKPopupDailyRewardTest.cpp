@@ -8,7 +8,10 @@
 #include "ZKPopup_BeginUserReward.h"
 #include "ZKPopup_DailyReward.h"
 #include "ZKPopup_ItemChestReward.h"
+#include "ZKPopup_ItemGetResult.h"
 #include "ZKPopup_ItemListGetResult.h"
+#include "ZKPopupOpener.h"
+#include "ZKPopupText.h"
 #include "ZKPopup_SummerEventDailyReward.h"
 
 #include "engine/ui/Label.h"
@@ -37,7 +40,10 @@ protected:
             auto& drop = FixedDrop(DayGold + static_cast<uint32_t>(d), GoldMoney, 10 * (d + 1));
             // The fourth day gives a costume besides.
             if (d == 3)
+            {
                 AddDropEntry(drop, TicketCostume, 1);
+                drop.DisplayName = "Fourth day's gift";
+            }
             Add(m_daily->RewardList).RewardID = DayGold + static_cast<uint32_t>(d);
         }
         FixedDrop(AlternativeDrop, ChocoMoney, 5);
@@ -184,6 +190,31 @@ TEST_F(ZKPopupDailyRewardTest, TheDoubledAndTheAlternativeRewardAreShownAndGrant
         ZKPopupOpener::CloseAllPopups();
         Settle();
     }
+}
+
+// Two rewards at once show under the name of the day's drop; one shows alone.
+TEST_F(ZKPopupDailyRewardTest, TwoRewardsAtOnceShowUnderTheDaysName)
+{
+    Today(3, false);
+    ZKPopup_DailyReward* popup = OpenDaily(3, true);
+    ASSERT_NE(popup, nullptr);
+    popup->OnClickNormalRewardBtn();
+    Settle();
+    auto* list = Shown<ZKPopup_ItemListGetResult>(ZKPopupType::ItemListGetResult);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(PB::LabelText(list->m_TitleLabel), "Fourth day's gift");
+    Draw("daily-reward-list-title.png");
+    TakeShown();
+    // A list opened without a title keeps the plain heading.
+    std::vector<ZKRewardEntry> two(2);
+    two[0].ItemUID = GoldMoney;
+    two[1].ItemUID = ChocoMoney;
+    two[0].Count = two[1].Count = 5;
+    ZKPopupOpener::OpenRewardList(&two, nullptr);
+    Settle();
+    list = Shown<ZKPopup_ItemListGetResult>(ZKPopupType::ItemListGetResult);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(PB::LabelText(list->m_TitleLabel), ZKPopupText::Get(ZKPopup_ItemGetResult::Texts::Title, "You got"));
 }
 
 // The take button, today's tile and the back key in one frame: one reward.
