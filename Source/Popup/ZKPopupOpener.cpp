@@ -1,5 +1,6 @@
 #include "ZKPopupOpener.h"
 #include "ZKPopup_WeaponInfo.h"
+#include "ZKPopup_FakeAds.h"
 
 #include "ZKContentsRules.h"
 #include "ZKGameConstants.h"
@@ -739,4 +740,9 @@ bool ZKPopupOpener::OpenPvpReward(bool isPrevSeason, const ZKLocalPvpRankInfo& r
 bool ZKPopupOpener::OpenWeaponInfo(uint32_t weaponId, ResultCallback result)
 {
     return ZKPopup_WeaponInfo::Open(weaponId, std::move(result));
+}
+
+bool ZKPopupOpener::OpenFakeAds(Action onWatched)
+{
+    return ZKPopup_FakeAds::Open(std::move(onWatched));
 }
