@@ -176,6 +176,17 @@ protected:
         EXPECT_TRUE(engine::AtomicFile::Write(file, frame->EncodeToPng()).ok());
         std::cout << "screen written to " << file.string() << "\n";
     }
+    // The ads client up with no advert loaded (nothing loads one by itself
+    // in the field); null when it is not so.
+    ZKAdsManager* DropReadyAdvert()
+    {
+        ZKAdsManager* ads = ZKAdsManager::Instance();
+        if (!ads || !Frames([&] { return ads->IsInitComplete(); }))
+            return nullptr;
+        ads->ClearAndDestroyAd(ZKAdsType::AdMobReward);
+        Frames([] { return false; }, 10);
+        return ads->IsLoaded(ZKAdsType::AdMobReward) ? nullptr : ads;
+    }
     static int32_t Gold()
     {
         const ZKGoodsState* g = ZKContentsRules::Context().Goods ? ZKContentsRules::Context().Goods() : nullptr;
@@ -236,12 +247,8 @@ TEST_F(PlatformWindow, APlayBeginningLoadsTheAdvertItsButtonsUse)
 {
     ZKSceneFrameworkManager* m = StartInField();
     ASSERT_TRUE(ZKHeadlessBoot::IsInField(m));
-    ZKAdsManager* ads = ZKAdsManager::Instance();
+    ZKAdsManager* ads = DropReadyAdvert();
     ASSERT_NE(ads, nullptr);
-    ASSERT_TRUE(Frames([&] { return ads->IsInitComplete(); }));
-    ads->ClearAndDestroyAd(ZKAdsType::AdMobReward);
-    Frames([] { return false; }, 10);
-    ASSERT_FALSE(ads->IsLoaded(ZKAdsType::AdMobReward)) << "nothing loads it by itself";
     auto args = std::make_shared<ZKIngameSceneArgs>();
     args->StageUID = 101;
     ASSERT_TRUE(m->NextScene(ZKSceneType::InGame, std::move(args)));
@@ -571,12 +578,7 @@ TEST_F(PlatformWindow, WithoutAReadyAdvertTheHouseAdvertPopupPlaysOutBeforeItPay
 {
     ZKSceneFrameworkManager* m = StartInField();
     ASSERT_TRUE(ZKHeadlessBoot::IsInField(m));
-    ZKAdsManager* ads = ZKAdsManager::Instance();
-    ASSERT_NE(ads, nullptr);
-    ASSERT_TRUE(Frames([&] { return ads->IsInitComplete(); }));
-    ads->ClearAndDestroyAd(ZKAdsType::AdMobReward);
-    Frames([] { return false; }, 10);
-    ASSERT_FALSE(ads->IsLoaded(ZKAdsType::AdMobReward));
+    ASSERT_NE(DropReadyAdvert(), nullptr);
     const int32_t before = Gold();
     const auto shown = [] { return ZKPopupOpener::IsPopupShown(ZKPopupType::FakeAds); };
 
