@@ -268,6 +268,7 @@ void ZKGamePlatform::Register()
 {
     W() = {};
     ZKPlatformBoot::SetGrant(&Grant);
+    ZKPlatformBoot::SetFakeAds(&ZKPopupOpener::OpenFakeAds);
     ZKPlatformBoot::Register();
     // The game-service sign-in follows the login's answer, whatever it was.
     ZKLoginScene::SetLoginAnswered(

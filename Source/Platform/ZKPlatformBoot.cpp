@@ -38,6 +38,7 @@ struct State
     std::unique_ptr<ZKIAPManager> purchases;
     std::unique_ptr<ZKAdsManager> ads;
     ZKPlatformBoot::Grant grant;
+    ZKPlatformBoot::FakeAds fakeAds;
     engine::Handle<engine::Object> watcher;
     bool frameServiceAdded = false;
 };
@@ -243,9 +244,13 @@ void InstallStoreAndAds()
         else
             engine::Log::Info("toast: " + ZKPlatformText(text, fallback));
     };
-    // The fake advert is the house advert too; however it closes, it counts.
+    // The fake advert is the game's own popup, counted once it has played
+    // out. A boot without the popups (or one that cannot show it) plays the
+    // house advert window instead, which counts however it closes.
     hooks.OpenFakeAds = [](std::function<void()> closed)
     {
+        if (const ZKPlatformBoot::FakeAds& open = S().fakeAds; open && open(closed))
+            return;
         ZKHouseAdvertWindow* window = ZKHouseAdvertWindow::Get();
         if (!window || !window->Open(ZKPlatformSwitches::Get().AdvertSeconds, nullptr, closed))
             closed();
@@ -294,6 +299,11 @@ void ZKPlatformBoot::SetGrant(Grant grant)
     S().grant = std::move(grant);
     if (S().purchases)
         S().purchases->SetGrant(S().grant);
+}
+
+void ZKPlatformBoot::SetFakeAds(FakeAds open)
+{
+    S().fakeAds = std::move(open);
 }
 
 std::string ZKPlatformBoot::AdsRetryMessage(const std::string& failure)

@@ -21,6 +21,11 @@ void Update(float delta);
 // set before the boot's purchase step.
 using Grant = std::function<void(const ZKCashItemGrant&, std::function<void(const ZKCashItemResult&)>)>;
 void SetGrant(Grant grant);
+// What plays the fake advert (the game's house advert popup): it runs
+// `watched` once the advert played out, and answers false when it did not
+// open. Unset, the house advert window plays it.
+using FakeAds = std::function<bool(std::function<void()> watched)>;
+void SetFakeAds(FakeAds open);
 ZKTestStore* Store();
 // The background and the return, as the window's pause reports them.
 void OnBackground();

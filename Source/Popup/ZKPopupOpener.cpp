@@ -1,5 +1,6 @@
 #include "ZKPopupOpener.h"
 #include "ZKPopup_WeaponInfo.h"
+#include "ZKPopup_FakeAds.h"
 
 #include "ZKContentsRules.h"
 #include "ZKGameConstants.h"
@@ -771,4 +772,9 @@ void ZKPopupOpener::ShowOwnPopupPurchaseResult(ZKInAppShopType type, const ZKCas
     default:
         return;
     }
+}
+
+bool ZKPopupOpener::OpenFakeAds(Action onWatched)
+{
+    return ZKPopup_FakeAds::Open(std::move(onWatched));
 }

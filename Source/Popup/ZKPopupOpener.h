@@ -158,6 +158,10 @@ public:
     // result(false) on a close. False when the popup did not open.
     static bool OpenWeaponInfo(uint32_t weaponId, ResultCallback result);
 
+    // The house advert in place of a network one: onWatched runs once it has
+    // played out. False when it did not open.
+    static bool OpenFakeAds(Action onWatched);
+
     // The in-game screen's pause menu and a rival's card open through here.
     static void RegisterIngameOpeners();
 

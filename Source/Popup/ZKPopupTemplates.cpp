@@ -63,6 +63,8 @@
 #include "ZKPopup_ConsumeItemShop.h"
 #include "ZKPopup_WatermeloneShop.h"
 #include "ZKPopup_WeaponGotcha.h"
+// The house advert.
+#include "ZKPopup_FakeAds.h"
 
 void ZKPopupTemplates::Register(engine::TemplateLibrary& library)
 {
@@ -135,4 +137,6 @@ void ZKPopupTemplates::Register(engine::TemplateLibrary& library)
     ZKPopup_PvpWeaponList::RegisterTemplate(library);
     ZKPopup_WeaponInfo::RegisterTemplate(library);
     ZKPopup_PvpRank::RegisterTemplate(library);
+    // The house advert.
+    ZKPopup_FakeAds::RegisterTemplate(library);
 }

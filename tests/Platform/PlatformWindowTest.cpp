@@ -176,6 +176,17 @@ protected:
         EXPECT_TRUE(engine::AtomicFile::Write(file, frame->EncodeToPng()).ok());
         std::cout << "screen written to " << file.string() << "\n";
     }
+    // The ads client up with no advert loaded (nothing loads one by itself
+    // in the field); null when it is not so.
+    ZKAdsManager* DropReadyAdvert()
+    {
+        ZKAdsManager* ads = ZKAdsManager::Instance();
+        if (!ads || !Frames([&] { return ads->IsInitComplete(); }))
+            return nullptr;
+        ads->ClearAndDestroyAd(ZKAdsType::AdMobReward);
+        Frames([] { return false; }, 10);
+        return ads->IsLoaded(ZKAdsType::AdMobReward) ? nullptr : ads;
+    }
     static int32_t Gold()
     {
         const ZKGoodsState* g = ZKContentsRules::Context().Goods ? ZKContentsRules::Context().Goods() : nullptr;
@@ -236,12 +247,8 @@ TEST_F(PlatformWindow, APlayBeginningLoadsTheAdvertItsButtonsUse)
 {
     ZKSceneFrameworkManager* m = StartInField();
     ASSERT_TRUE(ZKHeadlessBoot::IsInField(m));
-    ZKAdsManager* ads = ZKAdsManager::Instance();
+    ZKAdsManager* ads = DropReadyAdvert();
     ASSERT_NE(ads, nullptr);
-    ASSERT_TRUE(Frames([&] { return ads->IsInitComplete(); }));
-    ads->ClearAndDestroyAd(ZKAdsType::AdMobReward);
-    Frames([] { return false; }, 10);
-    ASSERT_FALSE(ads->IsLoaded(ZKAdsType::AdMobReward)) << "nothing loads it by itself";
     auto args = std::make_shared<ZKIngameSceneArgs>();
     args->StageUID = 101;
     ASSERT_TRUE(m->NextScene(ZKSceneType::InGame, std::move(args)));
@@ -555,5 +562,45 @@ TEST_F(PlatformWindow, ANewStartIsAReturnAndRemovesTheRemindersTheLastRunLeft)
     m = Start();
     EXPECT_TRUE(Frames([&] { return ZKHeadlessBoot::IsInField(m); }));
     EXPECT_TRUE(ZKFileLocalPush::Read(folder).empty()) << "playing again, none is left to fire";
+}
+} // namespace
+
+#include "SdlWindowDriver.h"
+#include "ZKPopup_FakeAds.h"
+
+namespace
+{
+// Online without an advert ready, the field's advert button plays our own
+// house advert popup: a shop promotion for its whole show time, the screen
+// locked (a tap on its card buys nothing), the back key ignored, and the
+// gold paid once it has played out.
+TEST_F(PlatformWindow, WithoutAReadyAdvertTheHouseAdvertPopupPlaysOutBeforeItPays)
+{
+    ZKSceneFrameworkManager* m = StartInField();
+    ASSERT_TRUE(ZKHeadlessBoot::IsInField(m));
+    ASSERT_NE(DropReadyAdvert(), nullptr);
+    const int32_t before = Gold();
+    const auto shown = [] { return ZKPopupOpener::IsPopupShown(ZKPopupType::FakeAds); };
+
+    Tap(kButtonsX, kAdvertButtonY);
+    ASSERT_TRUE(Frames(shown, 60)) << "the house advert popup opened";
+    EXPECT_FALSE(ZKHouseAdvertWindow::Get() && ZKHouseAdvertWindow::Get()->IsOpen());
+    Frames([] { return false; }, 120);
+    Shoot("platform-fake-ads");
+    ZKPurchaseConfirmWindow* sheet = ZKPurchaseConfirmWindow::Get();
+    Tap(560, 630);
+    PushKey(SDLK_ESCAPE);
+    Frames([] { return false; }, 30);
+    EXPECT_TRUE(shown()) << "neither a tap nor the back key ends it";
+    EXPECT_FALSE(sheet && sheet->IsOpen()) << "its card buys nothing";
+    EXPECT_EQ(Gold(), before);
+    // About 15 s from its opening it confirms, and the advert's gold is paid.
+    Frames([] { return false; }, 60 * 11);
+    EXPECT_TRUE(shown()) << "not before its show time";
+    EXPECT_EQ(Gold(), before);
+    ASSERT_TRUE(Frames([&] { return !shown(); }, 60 * 3));
+    Frames([] { return false; }, 10);
+    EXPECT_EQ(Gold(), before + ZKGamePlatform::AdvertGold);
+    EXPECT_FALSE(ZKInputLocker::Instance()->IsDirectLocking());
 }
 } // namespace

@@ -577,6 +577,13 @@ void AddFixedTexts(Texts& texts)
     texts.Fixed(902050, "품절", "Sold out");
     texts.Fixed(902060, "당신을 위한 선물", "A gift for you");
     texts.Fixed(902061, "단 한 번: 시작 꾸러미를 작은 값에 드려요.", "Only once: a starter pack at a small price.");
+    // The house advert: its title, the promotions' words and the time left.
+    texts.Fixed(902420, "광고", "Advert");
+    texts.Fixed(902421, "골드와 아이템을 한 꾸러미에 담았어요.", "Gold and items for your stages, in one pack.");
+    texts.Fixed(902422, "짧은 시간 동안만 할인해요!", "On sale for a short time only!");
+    texts.Fixed(902423, "여름 이벤트 꾸러미: 쓸 수 있는 수박을 드려요.", "The summer event's pack: watermelons to spend.");
+    texts.Fixed(902424, "할로윈 꾸러미: 쓸 수 있는 사탕을 드려요.", "The Halloween pack: candies to spend.");
+    texts.Fixed(902425, "{0}초 후 보상", "Reward in {0} s");
     texts.Fixed(689922, "시작 선물: 골드와 아이템을 드려요.", "A gift to start with: gold and items for your stages.");
     texts.Fixed(690178, "다시 오신 걸 환영해요! 골드와 아이템을 드려요.", "Welcome back! Here are gold and items for your stages.");
     texts.Fixed(649986, "이미 받은 보상이에요.", "You have taken this reward.");

@@ -1,0 +1,9 @@
+#include "ZKUIFakeAdsItemGroup.h"
+
+#include "ZKUIFakeAdsGoldShopSetter.h"
+
+bool ZKUIFakeAdsItemGroup::IsCanShow() const
+{
+    const ZKUIFakeAdsGoldShopSetter* setter = m_Setter.Get();
+    return setter && setter->IsCanShow();
+}
