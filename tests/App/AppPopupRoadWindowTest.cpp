@@ -10,6 +10,7 @@
 #include "ZKAppView.h"
 #include "ZKBlockAI.h"
 #include "ZKCharacterBoot.h"
+#include "ZKContentsCommonData.h"
 #include "ZKFieldData.h"
 #include "ZKFieldSceneFramework.h"
 #include "ZKTagCategoryInstance.h"
@@ -43,6 +44,7 @@
 #include "ZKUIGoodsInfo.h"
 #include "ZKUIFieldContents_Home.h"
 #include "ZKPopup_PvpMatching.h"
+#include "ZKPvpContentsManager.h"
 #include "ZKPopup_PvpRank.h"
 #include "ZKPopup_PvpWeaponList.h"
 #include "ZKPopup_WeaponInfo.h"
@@ -722,6 +724,49 @@ TEST_F(AppPopupRoadWindow, ThePvpTabsMatchOpensTheMatchingPopupAndPlaysTheIntrod
     EXPECT_EQ(result->ShownScore(), shown->ScoreChange) << "the count lands on the result's change";
     EXPECT_EQ(Account().PvpData.TotalPlayCount, playsBefore + 1) << "the result books the entered match";
     EXPECT_EQ(Account().PvpData.PlayerEnemyScore, 0);
+}
+
+// Past the first games' bots the matching popup looks for a person; nobody
+// answers in the window, so at the wait limit an AI player dressed as a row
+// of the season's rank list, renamed there, is the opponent
+// (popup-road-pvp-matching-ai.png).
+TEST_F(AppPopupRoadWindow, PastTheBotGamesTheWaitLimitBringsAnAIPlayerOfTheRankList)
+{
+    StartPastTheFirstLevel();
+    const auto* common = ZKTagCategoryInstance<ZKContentsCommonCategory>::Get();
+    ASSERT_NE(common, nullptr);
+    Account().PvpData.TotalPlayCount = static_cast<int32_t>(common->PvpBattleBotDataList.size());
+    // The season's list as the tab's sync makes it for a player with a game-service id.
+    if (Account().UserData.PlayGameID.empty())
+        Account().UserData.PlayGameID = "window-player";
+    ZKPvpContentsManager* manager = ZKPvpContentsManager::Instance();
+    ASSERT_NE(manager, nullptr);
+    manager->UpdateSync(false);
+    ASSERT_TRUE(RunUntil([&] { return !manager->IsSyncing(); }, 600));
+    ZKLocalData_PvpRank* rank = ZKContentsRules::Context().PvpRank;
+    ASSERT_NE(rank, nullptr);
+    ASSERT_GT(rank->CurrRankInfo.TotalList.size(), 1u) << "the season's list holds rows besides the own";
+    ZKUIFieldContents_Pvp::Hooks().OpenMatching();
+    auto* matching = Await<ZKPopup_PvpMatching>(ZKPopupType::PvpMatching);
+    ASSERT_NE(matching, nullptr);
+    for (int i = 0; i < 20; ++i)
+        Frame();
+    EXPECT_EQ(matching->GetPhase(), ZKPopup_PvpMatching::Phase::Finding) << "no bot past its games";
+    const int limit = static_cast<int>(ZKGameConstants::PvpMatchingWaitLimitSec / kFrame);
+    EXPECT_FALSE(RunUntil([&] { return matching->GetPhase() != ZKPopup_PvpMatching::Phase::Finding; }, limit - 60))
+        << "it looks until the wait limit";
+    ASSERT_TRUE(RunUntil([&] { return matching->GetPhase() == ZKPopup_PvpMatching::Phase::ShowingOpponent; }, 600));
+    Shoot("pvp-matching-ai");
+    const auto* shown = dynamic_cast<const ZKPopupArgs_PvpMatching*>(matching->GetData().get());
+    ASSERT_TRUE(shown && shown->Opponent);
+    const std::string name = shown->Opponent->NickName;
+    EXPECT_TRUE(std::ranges::any_of(rank->CurrRankInfo.TotalList,
+                                    [&](const ZKLocalPvpRankUserData& row)
+                                    { return row.Name == name && row.ID != Account().UserData.PlayGameID; }))
+        << name << " is the drawn row's new name in the list";
+    ASSERT_TRUE(RunUntil([&] { return Scene() != nullptr; }, 1200)) << "the match starts against the AI player";
+    const auto& players = Scene()->GetStartInfo().Players;
+    EXPECT_TRUE(std::ranges::any_of(players, [&](const ZKIngamePlayerInfo& p) { return p.NickName == name; }));
 }
 
 // A player who has not finished Merge Match's tutorial plays its tutorial
