@@ -564,7 +564,12 @@ void StartPvpAgainst(const std::optional<ZKPvpMatchPlayer>& opponent)
         [&source](uint32_t uid) { return source.FindPvpField(uid); });
     ZKIngamePlayerInfo me;
     me.NickName = ZKPopupText::Get(901905, "Me");
-    if (!rule.WeaponIDList.empty())
+    // The weapon chosen on the cards; the bracket's first for an account
+    // without a chosen weapon of its own.
+    const uint32_t chosen = ZKContentsRules::GetSelectedWeaponID();
+    if (chosen != 0 && ZKContentsRules::Account().WeaponData.FindItem(chosen) != nullptr)
+        me.Weapons = {{chosen, 1}};
+    else if (!rule.WeaponIDList.empty())
         me.Weapons = {{rule.WeaponIDList.front(), 1}};
     if (rule.PlayerAIRefUID != 0)
         me.AIRefID = rule.PlayerAIRefUID;

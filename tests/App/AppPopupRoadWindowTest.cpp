@@ -769,6 +769,46 @@ TEST_F(AppPopupRoadWindow, PastTheBotGamesTheWaitLimitBringsAnAIPlayerOfTheRankL
     EXPECT_TRUE(std::ranges::any_of(players, [&](const ZKIngamePlayerInfo& p) { return p.NickName == name; }));
 }
 
+// The weapon chosen on the cards is the one the match is played with, not
+// the bracket's first.
+TEST_F(AppPopupRoadWindow, TheWeaponChosenOnTheCardsIsTheOneTheMatchUses)
+{
+    StartPastTheFirstLevel();
+    const auto* common = ZKTagCategoryInstance<ZKContentsCommonCategory>::Get();
+    ASSERT_TRUE(common && !common->PvpMatchingRuleDataList.empty());
+    const std::vector<uint32_t>& ruleWeapons = common->PvpMatchingRuleDataList.front()->WeaponIDList;
+    ASSERT_GE(ruleWeapons.size(), 2u);
+    const uint32_t chosen = ruleWeapons[1];
+    ZKLocalWeaponData& weapons = Account().WeaponData;
+    if (ZKLocalWeaponItemData* owned = weapons.FindItem(chosen))
+        owned->Count = 2;
+    else
+    {
+        ZKLocalWeaponItemData item;
+        item.ID = chosen;
+        item.Count = 2;
+        weapons.WeaponItemList.push_back(item);
+    }
+    ASSERT_NE(ZKContentsRules::GetSelectedWeaponID(), chosen);
+    ZKUIFieldContents_Pvp::Hooks().OpenWeapons();
+    auto* list = Await<ZKPopup_PvpWeaponList>(ZKPopupType::PvpWeaponList);
+    ASSERT_NE(list, nullptr);
+    const ZKUIPvpWeaponItem* card = list->FindCard(chosen);
+    ASSERT_NE(card, nullptr);
+    Press(*list, "Panel/Items/" + card->GetObject().GetName() + "/BG");
+    ASSERT_EQ(ZKContentsRules::GetSelectedWeaponID(), chosen) << "touching the card selects its weapon";
+    Press(*list, "Panel/Button_Close");
+    ASSERT_TRUE(RunUntil([] { return !ZKPopupOpener::IsPopupShown(ZKPopupType::PvpWeaponList); }, 300));
+    ZKUIFieldContents_Pvp::Hooks().OpenMatching();
+    ASSERT_TRUE(RunUntil([&] { return Scene() != nullptr; }, 1200)) << "the bot's match starts";
+    const ZKIngameStartInfo& start = Scene()->GetStartInfo();
+    const auto me = std::ranges::find_if(start.Players, [&](const ZKIngamePlayerInfo& p)
+                                         { return p.ActorId == start.MyActorId; });
+    ASSERT_NE(me, start.Players.end());
+    ASSERT_FALSE(me->Weapons.empty());
+    EXPECT_EQ(me->Weapons.front().WeaponID, chosen);
+}
+
 // A player who has not finished Merge Match's tutorial plays its tutorial
 // stage: the tab's check finds the tutorial the tables bind to it, and the
 // play starts with no entry (the tab's own road is in the lobby's tests;
