@@ -205,6 +205,24 @@ protected:
         const engine::ui::Label* label = home ? home->m_StageLevelLabelList[0].Get() : nullptr;
         return label ? std::string(label->GetText()) : std::string();
     }
+    // The PvP season and its list as the tab's sync makes them for a player
+    // with a game-service id.
+    void EnterPvpSeason()
+    {
+        if (Account().UserData.PlayGameID.empty())
+            Account().UserData.PlayGameID = "window-player";
+        const auto* common = ZKTagCategoryInstance<ZKContentsCommonCategory>::Get();
+        ASSERT_NE(common, nullptr);
+        Account().UserData.BestClearStageLevel =
+            std::max(Account().UserData.BestClearStageLevel, common->PvpOpenClearLevel);
+        ASSERT_TRUE(RunUntil([] { return ZKContentsRules::IsPvpOpenSignedIn(); }, 1200)) << "PvP is open";
+        ZKPvpContentsManager* manager = ZKPvpContentsManager::Instance();
+        ASSERT_NE(manager, nullptr);
+        ASSERT_TRUE(RunUntil([&] { return !manager->IsSyncing(); }, 600));
+        manager->UpdateSync(false);
+        ASSERT_TRUE(RunUntil([&] { return !manager->IsSyncing(); }, 600));
+        ASSERT_NE(Account().PvpData.SeasonStartTimeSec, 0);
+    }
     static ZKLocalData_Account& Account() { return ZKSingleton<ZKLocalDataManager>::Instance()->Account; }
     // A click where the window shows the object.
     void ClickObject(const engine::Object& object)
@@ -660,6 +678,11 @@ TEST_F(AppPopupRoadWindow, ARefusedRetryOpensTheHeartsPopupOrTheErrorBox)
 TEST_F(AppPopupRoadWindow, ThePvpTabsMatchOpensTheMatchingPopupAndPlaysTheIntroducedBot)
 {
     StartPastTheFirstLevel();
+    // The tab opens its match only to a player past PvP's level in an entered
+    // season; the hook below skips the tab, so both are made as the game
+    // makes them. A result booked before the first season is that season's
+    // to clear.
+    EnterPvpSeason();
     ASSERT_TRUE(ZKUIFieldContents_Pvp::Hooks().OpenMatching);
     ZKUIFieldContents_Pvp::Hooks().OpenMatching();
     auto* matching = Await<ZKPopup_PvpMatching>(ZKPopupType::PvpMatching);
@@ -724,25 +747,21 @@ TEST_F(AppPopupRoadWindow, ThePvpTabsMatchOpensTheMatchingPopupAndPlaysTheIntrod
     EXPECT_EQ(result->ShownScore(), shown->ScoreChange) << "the count lands on the result's change";
     EXPECT_EQ(Account().PvpData.TotalPlayCount, playsBefore + 1) << "the result books the entered match";
     EXPECT_EQ(Account().PvpData.PlayerEnemyScore, 0);
+    EXPECT_EQ(Account().PvpData.Score, ZKGameConstants::PvpInitialScore + shown->ScoreChange)
+        << "the season's score holds the booked change";
 }
 
 // Past the first games' bots the matching popup looks for a person; nobody
 // answers in the window, so at the wait limit an AI player dressed as a row
 // of the season's rank list, renamed there, is the opponent
 // (popup-road-pvp-matching-ai.png).
-TEST_F(AppPopupRoadWindow, PastTheBotGamesTheWaitLimitBringsAnAIPlayerOfTheRankList)
+TEST_F(AppPopupRoadWindow, PastThePvpBotGamesTheWaitLimitBringsAnAIPlayerOfTheRankList)
 {
     StartPastTheFirstLevel();
     const auto* common = ZKTagCategoryInstance<ZKContentsCommonCategory>::Get();
     ASSERT_NE(common, nullptr);
     Account().PvpData.TotalPlayCount = static_cast<int32_t>(common->PvpBattleBotDataList.size());
-    // The season's list as the tab's sync makes it for a player with a game-service id.
-    if (Account().UserData.PlayGameID.empty())
-        Account().UserData.PlayGameID = "window-player";
-    ZKPvpContentsManager* manager = ZKPvpContentsManager::Instance();
-    ASSERT_NE(manager, nullptr);
-    manager->UpdateSync(false);
-    ASSERT_TRUE(RunUntil([&] { return !manager->IsSyncing(); }, 600));
+    EnterPvpSeason();
     ZKLocalData_PvpRank* rank = ZKContentsRules::Context().PvpRank;
     ASSERT_NE(rank, nullptr);
     ASSERT_GT(rank->CurrRankInfo.TotalList.size(), 1u) << "the season's list holds rows besides the own";
@@ -771,7 +790,7 @@ TEST_F(AppPopupRoadWindow, PastTheBotGamesTheWaitLimitBringsAnAIPlayerOfTheRankL
 
 // The weapon chosen on the cards is the one the match is played with, not
 // the bracket's first.
-TEST_F(AppPopupRoadWindow, TheWeaponChosenOnTheCardsIsTheOneTheMatchUses)
+TEST_F(AppPopupRoadWindow, ThePvpWeaponChosenOnTheCardsIsTheOneTheMatchUses)
 {
     StartPastTheFirstLevel();
     const auto* common = ZKTagCategoryInstance<ZKContentsCommonCategory>::Get();
