@@ -697,6 +697,14 @@ void ZKIngameSceneFramework::OnMessageProc(const ZKUIMessage& message)
     }
 }
 
+void ZKIngameSceneFramework::OnPause(bool paused)
+{
+    const engine::World* world = engine::World::Current();
+    if (!m_context || !world || !m_context->GetGameMode())
+        return;
+    m_context->GetGameMode()->OnApplicationPause(paused, world->GetClock().GetRealtimeSinceStartup());
+}
+
 void ZKIngameSceneFramework::OnRelease()
 {
     // Once: the destructor asks again for a scene the manager released.

@@ -51,6 +51,8 @@ public:
     void OnDraw(engine::DrawList& list) override;
     void OnMessageProc(const ZKUIMessage& message) override;
     bool OnInputEvent(ZKInputEventType event) override;
+    // The application's pause reaches the play (a network play counts it).
+    void OnPause(bool paused) override;
 
     void StartGame();
     // The entry of a main level, a puzzle level or a Merge Match play goes to

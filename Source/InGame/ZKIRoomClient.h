@@ -69,5 +69,11 @@ public:
     virtual int32_t GetMyRemainInactiveTimeSec() const = 0;
     virtual int32_t GetOtherRemainInactiveTimeSec() const = 0;
     bool IsForceMyLose() const { return GetMyRemainInactiveTimeSec() < 1; }
+    // The application was paused or resumed (real time since start-up, in
+    // seconds). A room without away clocks counts nothing.
+    virtual void OnApplicationPause(bool /*paused*/, double /*realTimeSec*/, float /*frameDelta*/) {}
+    // The seconds paused during the play since the turn clock last took them.
+    virtual float PauseDuringTimeSec() const { return 0.0f; }
+    virtual void ClearPauseDuringTimeSec() {}
     bool IsForceOtherLose() const { return GetOtherRemainInactiveTimeSec() < 1; }
 };

@@ -115,6 +115,11 @@ public:
     virtual bool IsAwaitingOwnCommand() const { return false; }
     virtual bool StartFirstTurn();
     virtual bool IsSimulation() const { return false; }
+    // The application was paused or resumed (real time since start-up, in
+    // seconds); the network mode tells its room.
+    virtual void OnApplicationPause(bool /*paused*/, double /*realTimeSec*/) {}
+    // Seconds the application stood paused since the turn clock last asked.
+    virtual float TakePausedSeconds() { return 0.0f; }
 
     // Commands from the request queue.
     void OnSwapBlock(uint32_t srcBlockUid, uint32_t dstBlockUid) override;

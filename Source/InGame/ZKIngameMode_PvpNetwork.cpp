@@ -271,9 +271,22 @@ void ZKIngameMode_PvpNetwork::SettleEnding()
 void ZKIngameMode_PvpNetwork::OnFrame(const ZKIngameFrame& frame)
 {
     ZKIngameElapsedTimeMode::OnFrame(frame);
+    m_lastFrameDelta = frame.Delta;
     // A play ended by the away time keeps its notice up to the result.
     if (m_noticeShown && CurrentKind() == ZKIngameProcessKind::ResultGame)
         HideNotice();
+}
+
+void ZKIngameMode_PvpNetwork::OnApplicationPause(bool paused, double realTimeSec)
+{
+    m_room.OnApplicationPause(paused, realTimeSec, m_lastFrameDelta);
+}
+
+float ZKIngameMode_PvpNetwork::TakePausedSeconds()
+{
+    const float paused = m_room.PauseDuringTimeSec();
+    m_room.ClearPauseDuringTimeSec();
+    return paused;
 }
 
 void ZKIngameMode_PvpNetwork::ShowNotice(int32_t title, int32_t message, int32_t remainSeconds)

@@ -189,7 +189,9 @@ void ZKIngameProcess_InputIdle::OnUpdate(const ZKIngameFrame& frame)
     // tutorial step shows: reading a lesson costs no turn.
     if (!IsSimulation() && IsWaitOver() && !IsTutorialStepRunning())
     {
-        m_refs.InputMode->UpdateTimer(frame.Delta, frame.UnscaledDelta);
+        // A pause does not lengthen a PvP turn: its seconds count as spent.
+        const float paused = m_refs.Info->IsPvpMode() ? m_refs.GameMode->TakePausedSeconds() : 0.0f;
+        m_refs.InputMode->UpdateTimer(frame.Delta + paused, frame.UnscaledDelta + paused);
         ShowTurnClock();
     }
 }

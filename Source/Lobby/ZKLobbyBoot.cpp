@@ -45,6 +45,9 @@
 #include "ZKPopup_PvpReward.h"
 #include "ZKMergeMatchContentsManager.h"
 #include "ZKPvpContentsManager.h"
+#include "ZKPvpAIOpponent.h"
+#include "ZKBotNameGenerator.h"
+#include "ZKGameConstants.h"
 #include "ZKAppUpdateChecker.h"
 #include "ZKUIGlobalError.h"
 #include "ZKMessageSender.h"
@@ -485,16 +488,45 @@ template <class Response> void PlayEntered(const ZKRequestRecordPtr& answer, ZKI
     ChangeToPlay(std::move(*start));
 }
 
-// The PvP matching popup in the window: the table's scripted bot is the
-// opponent; a person through the room service plays only in the headless
-// driver so far (zk-game --pvp-driver), so the window never connects.
-std::optional<ZKPvpMatchPlayer> FirstBattleBot()
+// The PvP matching popup in the window: the table's scripted bot of the
+// player's play count for the first games; later the search for a person,
+// which in the window nobody answers (a person through the room service plays
+// only in the headless driver so far, zk-game --pvp-driver), so the wait
+// limit brings an AI player dressed as a row of the season's rank list.
+std::optional<ZKPvpMatchPlayer> BattleBotOfPlays()
 {
     const auto* common = ZKTagCategoryInstance<ZKContentsCommonCategory>::Get();
-    if (common == nullptr || common->PvpBattleBotDataList.empty())
+    const int32_t plays = ZKContentsRules::Account().PvpData.TotalPlayCount;
+    if (common == nullptr || plays < 0 || static_cast<size_t>(plays) >= common->PvpBattleBotDataList.size())
         return std::nullopt;
-    const ZKPvpBattleBotData& bot = *common->PvpBattleBotDataList.front();
+    const ZKPvpBattleBotData& bot = *common->PvpBattleBotDataList[static_cast<size_t>(plays)];
     return ZKPvpMatchPlayer{bot.Name, 0, bot.Score, bot.PortraitID, bot.Country, bot.AIRefUID};
+}
+
+std::optional<ZKPvpMatchPlayer> FindAIOpponent()
+{
+    const auto* common = ZKTagCategoryInstance<ZKContentsCommonCategory>::Get();
+    ZKLocalData_PvpRank* rank = ZKContentsRules::Context().PvpRank;
+    if (common == nullptr || rank == nullptr)
+        return std::nullopt;
+    std::vector<ZKPvpAIOpponent::Rule> rules;
+    for (const auto& row : common->PvpMatchingRuleDataList)
+        rules.push_back({row->StartScore, row->PlayerAIRefUID, row->WeaponIDList});
+    static std::mt19937 random{std::random_device{}()};
+    const auto draw = [](int32_t bound) { return std::uniform_int_distribution<int32_t>(0, bound - 1)(random); };
+    ZKBotNameGenerator names;
+    const auto nameOf = [&names](int32_t seed)
+    {
+        names.Reset(seed);
+        return names.NextName();
+    };
+    const ZKLocalData_Account& account = ZKContentsRules::Account();
+    const auto picked = ZKPvpAIOpponent::Find(rank->CurrRankInfo.TotalList, account.UserData.PlayGameID, rules,
+                                              account.PvpData.Score, draw, nameOf);
+    if (!picked)
+        return std::nullopt;
+    return ZKPvpMatchPlayer{picked->NickName, picked->Rank,    picked->Score,
+                            picked->PortraitID, picked->Country, picked->AIRefID};
 }
 
 void InstallPvpMatching()
@@ -502,7 +534,11 @@ void InstallPvpMatching()
     ZKPopup_PvpMatching::Services& s = ZKPopup_PvpMatching::Hooks();
     s = {};
     s.Me = [] { return ZKPvpMatchPlayer{ZKPopupText::Get(901905, "Me"), 0, 0, 0, "kr", 0}; };
-    s.BattleBot = &FirstBattleBot;
+    s.BattleBot = &BattleBotOfPlays;
+    s.Connect = [] { return true; };
+    s.IsReadyForPlay = [] { return false; };
+    s.WaitLimitSec = [] { return static_cast<float>(ZKGameConstants::PvpMatchingWaitLimitSec); };
+    s.FindAIUser = &FindAIOpponent;
     s.Toast = [](const std::string& text) { ZKPopupOpener::ShowToast(text, 0, 0, true); };
 }
 
@@ -528,7 +564,12 @@ void StartPvpAgainst(const std::optional<ZKPvpMatchPlayer>& opponent)
         [&source](uint32_t uid) { return source.FindPvpField(uid); });
     ZKIngamePlayerInfo me;
     me.NickName = ZKPopupText::Get(901905, "Me");
-    if (!rule.WeaponIDList.empty())
+    // The weapon chosen on the cards; the bracket's first for an account
+    // without a chosen weapon of its own.
+    const uint32_t chosen = ZKContentsRules::GetSelectedWeaponID();
+    if (chosen != 0 && ZKContentsRules::Account().WeaponData.FindItem(chosen) != nullptr)
+        me.Weapons = {{chosen, 1}};
+    else if (!rule.WeaponIDList.empty())
         me.Weapons = {{rule.WeaponIDList.front(), 1}};
     if (rule.PlayerAIRefUID != 0)
         me.AIRefID = rule.PlayerAIRefUID;

@@ -83,10 +83,10 @@ public:
     // since start-up (seconds). During a play the pause counts as time away,
     // less a 5 s grace when it began in the room; frameDelta stands in for a
     // pause whose start was not seen.
-    void OnApplicationPause(bool paused, double realTimeSec, float frameDelta = 0.0f);
+    void OnApplicationPause(bool paused, double realTimeSec, float frameDelta = 0.0f) override;
     // The seconds paused during the play since the turn logic last took them.
-    float PauseDuringTimeSec() const { return m_pauseDuringSec; }
-    void ClearPauseDuringTimeSec() { m_pauseDuringSec = 0.0f; }
+    float PauseDuringTimeSec() const override { return m_pauseDuringSec; }
+    void ClearPauseDuringTimeSec() override { m_pauseDuringSec = 0.0f; }
     static constexpr float PauseGraceSeconds = 5.0f;
     // The last thing the service refused, for logs and tests.
     const std::string& LastRefusal() const { return m_lastRefusal; }

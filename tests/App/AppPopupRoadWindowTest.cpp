@@ -10,6 +10,7 @@
 #include "ZKAppView.h"
 #include "ZKBlockAI.h"
 #include "ZKCharacterBoot.h"
+#include "ZKContentsCommonData.h"
 #include "ZKFieldData.h"
 #include "ZKFieldSceneFramework.h"
 #include "ZKTagCategoryInstance.h"
@@ -43,6 +44,7 @@
 #include "ZKUIGoodsInfo.h"
 #include "ZKUIFieldContents_Home.h"
 #include "ZKPopup_PvpMatching.h"
+#include "ZKPvpContentsManager.h"
 #include "ZKPopup_PvpRank.h"
 #include "ZKPopup_PvpWeaponList.h"
 #include "ZKPopup_WeaponInfo.h"
@@ -202,6 +204,24 @@ protected:
         const ZKUIFieldContents_Home* home = ZKUIFieldContents_Home::Get();
         const engine::ui::Label* label = home ? home->m_StageLevelLabelList[0].Get() : nullptr;
         return label ? std::string(label->GetText()) : std::string();
+    }
+    // The PvP season and its list as the tab's sync makes them for a player
+    // with a game-service id.
+    void EnterPvpSeason()
+    {
+        if (Account().UserData.PlayGameID.empty())
+            Account().UserData.PlayGameID = "window-player";
+        const auto* common = ZKTagCategoryInstance<ZKContentsCommonCategory>::Get();
+        ASSERT_NE(common, nullptr);
+        Account().UserData.BestClearStageLevel =
+            std::max(Account().UserData.BestClearStageLevel, common->PvpOpenClearLevel);
+        ASSERT_TRUE(RunUntil([] { return ZKContentsRules::IsPvpOpenSignedIn(); }, 1200)) << "PvP is open";
+        ZKPvpContentsManager* manager = ZKPvpContentsManager::Instance();
+        ASSERT_NE(manager, nullptr);
+        ASSERT_TRUE(RunUntil([&] { return !manager->IsSyncing(); }, 600));
+        manager->UpdateSync(false);
+        ASSERT_TRUE(RunUntil([&] { return !manager->IsSyncing(); }, 600));
+        ASSERT_NE(Account().PvpData.SeasonStartTimeSec, 0);
     }
     static ZKLocalData_Account& Account() { return ZKSingleton<ZKLocalDataManager>::Instance()->Account; }
     // A click where the window shows the object.
@@ -658,6 +678,11 @@ TEST_F(AppPopupRoadWindow, ARefusedRetryOpensTheHeartsPopupOrTheErrorBox)
 TEST_F(AppPopupRoadWindow, ThePvpTabsMatchOpensTheMatchingPopupAndPlaysTheIntroducedBot)
 {
     StartPastTheFirstLevel();
+    // The tab opens its match only to a player past PvP's level in an entered
+    // season; the hook below skips the tab, so both are made as the game
+    // makes them. A result booked before the first season is that season's
+    // to clear.
+    EnterPvpSeason();
     ASSERT_TRUE(ZKUIFieldContents_Pvp::Hooks().OpenMatching);
     ZKUIFieldContents_Pvp::Hooks().OpenMatching();
     auto* matching = Await<ZKPopup_PvpMatching>(ZKPopupType::PvpMatching);
@@ -722,6 +747,85 @@ TEST_F(AppPopupRoadWindow, ThePvpTabsMatchOpensTheMatchingPopupAndPlaysTheIntrod
     EXPECT_EQ(result->ShownScore(), shown->ScoreChange) << "the count lands on the result's change";
     EXPECT_EQ(Account().PvpData.TotalPlayCount, playsBefore + 1) << "the result books the entered match";
     EXPECT_EQ(Account().PvpData.PlayerEnemyScore, 0);
+    EXPECT_EQ(Account().PvpData.Score, ZKGameConstants::PvpInitialScore + shown->ScoreChange)
+        << "the season's score holds the booked change";
+}
+
+// Past the first games' bots the matching popup looks for a person; nobody
+// answers in the window, so at the wait limit an AI player dressed as a row
+// of the season's rank list, renamed there, is the opponent
+// (popup-road-pvp-matching-ai.png).
+TEST_F(AppPopupRoadWindow, PastThePvpBotGamesTheWaitLimitBringsAnAIPlayerOfTheRankList)
+{
+    StartPastTheFirstLevel();
+    const auto* common = ZKTagCategoryInstance<ZKContentsCommonCategory>::Get();
+    ASSERT_NE(common, nullptr);
+    Account().PvpData.TotalPlayCount = static_cast<int32_t>(common->PvpBattleBotDataList.size());
+    EnterPvpSeason();
+    ZKLocalData_PvpRank* rank = ZKContentsRules::Context().PvpRank;
+    ASSERT_NE(rank, nullptr);
+    ASSERT_GT(rank->CurrRankInfo.TotalList.size(), 1u) << "the season's list holds rows besides the own";
+    ZKUIFieldContents_Pvp::Hooks().OpenMatching();
+    auto* matching = Await<ZKPopup_PvpMatching>(ZKPopupType::PvpMatching);
+    ASSERT_NE(matching, nullptr);
+    for (int i = 0; i < 20; ++i)
+        Frame();
+    EXPECT_EQ(matching->GetPhase(), ZKPopup_PvpMatching::Phase::Finding) << "no bot past its games";
+    const int limit = static_cast<int>(ZKGameConstants::PvpMatchingWaitLimitSec / kFrame);
+    EXPECT_FALSE(RunUntil([&] { return matching->GetPhase() != ZKPopup_PvpMatching::Phase::Finding; }, limit - 60))
+        << "it looks until the wait limit";
+    ASSERT_TRUE(RunUntil([&] { return matching->GetPhase() == ZKPopup_PvpMatching::Phase::ShowingOpponent; }, 600));
+    Shoot("pvp-matching-ai");
+    const auto* shown = dynamic_cast<const ZKPopupArgs_PvpMatching*>(matching->GetData().get());
+    ASSERT_TRUE(shown && shown->Opponent);
+    const std::string name = shown->Opponent->NickName;
+    EXPECT_TRUE(std::ranges::any_of(rank->CurrRankInfo.TotalList,
+                                    [&](const ZKLocalPvpRankUserData& row)
+                                    { return row.Name == name && row.ID != Account().UserData.PlayGameID; }))
+        << name << " is the drawn row's new name in the list";
+    ASSERT_TRUE(RunUntil([&] { return Scene() != nullptr; }, 1200)) << "the match starts against the AI player";
+    const auto& players = Scene()->GetStartInfo().Players;
+    EXPECT_TRUE(std::ranges::any_of(players, [&](const ZKIngamePlayerInfo& p) { return p.NickName == name; }));
+}
+
+// The weapon chosen on the cards is the one the match is played with, not
+// the bracket's first.
+TEST_F(AppPopupRoadWindow, ThePvpWeaponChosenOnTheCardsIsTheOneTheMatchUses)
+{
+    StartPastTheFirstLevel();
+    const auto* common = ZKTagCategoryInstance<ZKContentsCommonCategory>::Get();
+    ASSERT_TRUE(common && !common->PvpMatchingRuleDataList.empty());
+    const std::vector<uint32_t>& ruleWeapons = common->PvpMatchingRuleDataList.front()->WeaponIDList;
+    ASSERT_GE(ruleWeapons.size(), 2u);
+    const uint32_t chosen = ruleWeapons[1];
+    ZKLocalWeaponData& weapons = Account().WeaponData;
+    if (ZKLocalWeaponItemData* owned = weapons.FindItem(chosen))
+        owned->Count = 2;
+    else
+    {
+        ZKLocalWeaponItemData item;
+        item.ID = chosen;
+        item.Count = 2;
+        weapons.WeaponItemList.push_back(item);
+    }
+    ASSERT_NE(ZKContentsRules::GetSelectedWeaponID(), chosen);
+    ZKUIFieldContents_Pvp::Hooks().OpenWeapons();
+    auto* list = Await<ZKPopup_PvpWeaponList>(ZKPopupType::PvpWeaponList);
+    ASSERT_NE(list, nullptr);
+    const ZKUIPvpWeaponItem* card = list->FindCard(chosen);
+    ASSERT_NE(card, nullptr);
+    Press(*list, "Panel/Items/" + card->GetObject().GetName() + "/BG");
+    ASSERT_EQ(ZKContentsRules::GetSelectedWeaponID(), chosen) << "touching the card selects its weapon";
+    Press(*list, "Panel/Button_Close");
+    ASSERT_TRUE(RunUntil([] { return !ZKPopupOpener::IsPopupShown(ZKPopupType::PvpWeaponList); }, 300));
+    ZKUIFieldContents_Pvp::Hooks().OpenMatching();
+    ASSERT_TRUE(RunUntil([&] { return Scene() != nullptr; }, 1200)) << "the bot's match starts";
+    const ZKIngameStartInfo& start = Scene()->GetStartInfo();
+    const auto me = std::ranges::find_if(start.Players, [&](const ZKIngamePlayerInfo& p)
+                                         { return p.ActorId == start.MyActorId; });
+    ASSERT_NE(me, start.Players.end());
+    ASSERT_FALSE(me->Weapons.empty());
+    EXPECT_EQ(me->Weapons.front().WeaponID, chosen);
 }
 
 // A player who has not finished Merge Match's tutorial plays its tutorial

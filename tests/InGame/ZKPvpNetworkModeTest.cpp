@@ -927,3 +927,64 @@ TEST(PvpForgedCommand, ARefusedFinishingMoveEndsAsADrawOnBothDevices)
         EXPECT_FALSE(d->play.context.GetState().IsClear);
     }
 }
+
+namespace
+{
+// A room that keeps the paused seconds as the game's client does, and what
+// pauses it heard.
+class ZKPausedRoomClient final : public ZKForwardingRoomClient
+{
+public:
+    using ZKForwardingRoomClient::ZKForwardingRoomClient;
+
+    void OnApplicationPause(bool paused, double realTimeSec, float) override
+    {
+        heard.emplace_back(paused, realTimeSec);
+        if (paused)
+            pausedAt = realTimeSec;
+        else
+            held += static_cast<float>(realTimeSec - pausedAt);
+    }
+    float PauseDuringTimeSec() const override { return held; }
+    void ClearPauseDuringTimeSec() override { held = 0.0f; }
+
+    std::vector<std::pair<bool, double>> heard;
+    double pausedAt = 0.0;
+    float held = 0.0f;
+};
+} // namespace
+
+// The application's pause reaches the room through the play, and the turn
+// clock takes the paused seconds once: a pause does not lengthen a turn.
+TEST(PvpPause, ThePauseReachesTheRoomAndItsSecondsCountOnTheTurnClock)
+{
+    ZKInMemoryRoom room;
+    ZKPausedRoomClient paused(room.Join({}));
+    Device one{paused};
+    Device two{room.Join({})};
+    ASSERT_TRUE(one.Start(false).ok());
+    ASSERT_TRUE(two.Start(false).ok());
+    ZKIngameGameMode* mode = one.play.context.GetGameMode();
+    for (int f = 0; f < 600 && !(mode->IsInputIdle() && two.play.context.GetGameMode()->IsInputIdle()); ++f)
+        one.Frame(), two.Frame();
+    ASSERT_TRUE(mode->IsInputIdle());
+    ZKIngameInputMode& clock = one.play.context.GetInputMode();
+    ASSERT_TRUE(clock.TimerEnabled);
+    ASSERT_GT(clock.TimeLimit, 12.0f);
+    const float before = clock.ElapsedTime;
+
+    mode->OnApplicationPause(true, 100.0);
+    mode->OnApplicationPause(false, 108.0);
+    EXPECT_EQ(paused.heard, (std::vector<std::pair<bool, double>>{{true, 100.0}, {false, 108.0}}));
+    one.Frame();
+    EXPECT_NEAR(clock.ElapsedTime, before + 8.0f + 1.0f / 60.0f, 1e-3f) << "the pause and the frame";
+    EXPECT_EQ(paused.held, 0.0f) << "taken once";
+    one.Frame();
+    EXPECT_NEAR(clock.ElapsedTime, before + 8.0f + 2.0f / 60.0f, 1e-3f);
+
+    // A pause longer than what is left of the turn ends it at once.
+    mode->OnApplicationPause(true, 200.0);
+    mode->OnApplicationPause(false, 200.0 + clock.TimeLimit);
+    one.Frame();
+    EXPECT_TRUE(clock.TimeUp);
+}
