@@ -1,6 +1,7 @@
 #include "ZKGameSocialServices.h"
 
 #include "ZKAchievementData.h"
+#include "ZKAvatarServices.h"
 #include "ZKContentsMissions.h"
 #include "ZKContentsRules.h"
 #include "ZKContentsTables.h"
@@ -194,6 +195,18 @@ void FillCollections(ZKSocialServices& s)
     s.IsStarChestNextSeasonWaiting = [] { return HasAccount() && !ZKContentsRules::IsStarChestNextSeasonReached(); };
     s.StarChestTicketSeasonRewardIndex = []
     { return HasAccount() ? ZKContentsRules::GetStarChestTicketSeasonRewardIndex() : -1; };
+    // The album's try-on, in its first pose and kind, closed by no purchase.
+    s.OpenAvatarPreview = [](uint32_t itemUID, std::function<void()> onBought)
+    {
+        const auto& open = ZKAvatarServices::Get().OpenPreview;
+        if (!open)
+            return;
+        ZKAvatarPreviewRecord record;
+        record.ItemUID = itemUID;
+        if (onBought)
+            record.OnItemBought = [onBought = std::move(onBought)](uint32_t) { onBought(); };
+        open(std::move(record));
+    };
 }
 void FillProfile(ZKSocialServices& s)
 {

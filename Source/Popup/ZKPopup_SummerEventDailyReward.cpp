@@ -8,11 +8,11 @@
 #include "ZKPopupOpener.h"
 #include "ZKPopupServices.h"
 #include "ZKPopupText.h"
+#include "ZKSocialServices.h"
 #include "ZKPopup_DailyReward.h"
 #include "ZKRequestSender.h"
 #include "ZKUIUtilText.h"
 
-#include "engine/Log.h"
 #include "engine/TemplateLibrary.h"
 #include "engine/Time.h"
 #include "engine/ui/Label.h"
@@ -164,10 +164,11 @@ void ZKPopup_SummerEventDailyReward::OnClickRewardItem(ZKUISummerEventDailyRewar
             ReceiveReward();
         return;
     }
+    // Once today is taken, an avatar's tile tries it on.
     const ZKItemData* item = ZKContentsTables::Item(tile.RewardItemLinkID());
-    // The avatar preview is still to come; the tap is noted meanwhile.
-    if (item && item->IsAvatar())
-        engine::Log::Info("event calendar: the preview of avatar " + std::to_string(item->UID) + " is not built yet");
+    const auto& preview = ZKSocialServices::Get().OpenAvatarPreview;
+    if (item && item->IsAvatar() && preview)
+        preview(item->UID, nullptr);
 }
 
 void ZKPopup_SummerEventDailyReward::ReceiveReward()

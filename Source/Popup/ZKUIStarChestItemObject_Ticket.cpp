@@ -2,6 +2,7 @@
 
 #include "ZKContentsTables.h"
 #include "ZKPopupText.h"
+#include "ZKUIStarChestItemRewardObject.h"
 #include "ZKUITemplate.h"
 
 #include "engine/TemplateLibrary.h"
@@ -14,6 +15,25 @@ namespace
 {
 namespace PB = ZKPopupBuild;
 using R = ZKUIStarChestItemObject_Ticket;
+
+// The icon's picture answers a press with the row's icon handler; the icon
+// is found again through the row, which may be gone by then.
+void Pressable(R* row, bool avatarLayout, size_t index)
+{
+    const ZKPopupItemIcon& icon = avatarLayout ? row->m_RewardIconSetterAvatar[index] : row->m_RewardIconSetter[index];
+    engine::ui::Sprite* picture = icon.Picture.Get();
+    if (!picture)
+        return;
+    picture->SetHitTarget(true);
+    PB::B::AddButton(*picture, [row = engine::Handle<R>(row), avatarLayout, index]
+                     {
+                         R* r = row.Get();
+                         if (!r || ZKPopupRequest::IsInputLocked())
+                             return;
+                         r->OnClickRewardItem(avatarLayout ? r->m_RewardIconSetterAvatar[index]
+                                                           : r->m_RewardIconSetter[index]);
+                     });
+}
 
 void Build(engine::Object& root)
 {
@@ -33,6 +53,8 @@ void Build(engine::Object& root)
     for (size_t i = 0; i < R::NormalIconCount; ++i)
         row->m_RewardIconSetter[i] =
             PB::ItemIcon(*normal, "Icon_" + std::to_string(i), {-170.0f + 170.0f * static_cast<float>(i), 0, 0}, 110, 6);
+    for (size_t i = 0; i < R::NormalIconCount; ++i)
+        Pressable(row, false, i);
     engine::Object* avatar = PB::B::Child(root, "Group_RewardTicket", {0, 30, 0}, false);
     row->m_RewardIconTicket = avatar;
     row->m_RewardIconDropSprite = PB::B::AddSprite(*avatar, "Sprite_Drop", PB::B::CommonAtlas, "Icon_Star",
@@ -40,6 +62,8 @@ void Build(engine::Object& root)
     for (size_t i = 0; i < R::AvatarIconCount; ++i)
         row->m_RewardIconSetterAvatar[i] =
             PB::ItemIcon(*avatar, "Icon_" + std::to_string(i), {-70.0f + 110.0f * static_cast<float>(i), 0, 0}, 86, 6);
+    for (size_t i = 0; i < R::AvatarIconCount; ++i)
+        Pressable(row, true, i);
     engine::Object* get = PB::TextButton(root, "Button_Enter", "UI_Button_Green", {0, -130, 0},
                                          ZKPopupText::Get(R::Texts::Open, "Open the chest"),
                                          [row = engine::Handle<R>(row)]
@@ -127,4 +151,10 @@ void ZKUIStarChestItemObject_Ticket::OnClickEnter()
 {
     if (m_onReward)
         m_onReward(ZKStarChestKind::TicketComplete);
+}
+
+void ZKUIStarChestItemObject_Ticket::OnClickRewardItem(const ZKPopupItemIcon& icon)
+{
+    // Other items say nothing here.
+    ZKUIStarChestItemRewardObject::PreviewIfAvatar(icon.ItemUID);
 }

@@ -28,7 +28,8 @@ public:
     }
     void Set(RewardCallback onReward, InfoCallback onInfo, uint32_t rewardID, bool canOpen) override;
     void OnClickEnter();
-    void OnClickRewardItem() {}
+    // A press on one of the chest's icons: an avatar is tried on.
+    void OnClickRewardItem(const ZKPopupItemIcon& icon);
 
     engine::Handle<engine::Object> m_RewardIconNormal;
     engine::Handle<engine::Object> m_RewardIconTicket;

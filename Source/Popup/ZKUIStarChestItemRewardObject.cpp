@@ -3,6 +3,7 @@
 #include "ZKContentsTables.h"
 #include "ZKPopupOpener.h"
 #include "ZKPopupText.h"
+#include "ZKSocialServices.h"
 
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
@@ -119,9 +120,19 @@ void ZKUIStarChestItemRewardObject::OnClickInfo()
                              0, 0, true);
 }
 
+bool ZKUIStarChestItemRewardObject::PreviewIfAvatar(uint32_t itemUID)
+{
+    const ZKItemData* item = ZKContentsTables::Item(itemUID);
+    const auto& preview = ZKSocialServices::Get().OpenAvatarPreview;
+    if (!item || !item->IsAvatar() || !preview)
+        return false;
+    preview(item->UID, nullptr);
+    return true;
+}
+
 void ZKUIStarChestItemRewardObject::OnClickRewardItem()
 {
-    // The avatar preview is still to come: an avatar tells what it needs, as
-    // any other reward does.
-    OnClickInfo();
+    // An avatar is tried on; any other reward tells what it needs.
+    if (!PreviewIfAvatar(m_RewardIconsetter.ItemUID))
+        OnClickInfo();
 }

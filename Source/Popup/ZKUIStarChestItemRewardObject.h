@@ -38,6 +38,8 @@ public:
     void OnClickInfo();
     void OnClickRewardItem();
     void DeactiveParticle() {}
+    // An avatar item is tried on (true); any other item is left to the caller.
+    static bool PreviewIfAvatar(uint32_t itemUID);
 
     ZKStarChestKind Kind() const { return m_kind; }
     bool IsLocked() const { return m_locked; }

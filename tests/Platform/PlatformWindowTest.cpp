@@ -2,6 +2,7 @@
 // button plays the house advert and pays its gold; the gold pack is bought
 // through the test store's sheet. The frames are kept in <build>/screens/.
 #include "SdlTestSupport.h"
+#include "ZKPlatformBootedGame.h"
 #include "ZKAdsManager.h"
 #include "ZKAnalytics.h"
 #include "ZKAppEnvironment.h"
@@ -66,78 +67,10 @@ constexpr int kFirstOfferBuyY = 320;
 constexpr int kShopCloseX = 640;
 constexpr int kShopCloseY = 110;
 
-class PlatformWindow : public ::testing::Test
+class PlatformWindow : public ZKPlatformBootedGame
 {
 protected:
-    void SetUp() override
-    {
-        platform = MakeOffscreenPlatform();
-        ASSERT_NE(platform, nullptr);
-        loop = std::make_unique<engine::PlatformLoop>(world, *platform);
-        m_data = std::filesystem::temp_directory_path() /
-                 ("zk-platform-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        ZKHeadlessBoot::Prepare(world, *platform, m_data);
-        ZKAppContext::Get().OpenEveryStage = true;
-        ZKAppContext::Get().AtlasFolder = ZK_BUILD_ASSETS_DIR;
-        ZKIngameSceneParts::Reset();
-        ZKPlatformSwitches::Reset();
-    }
-    void TearDown() override
-    {
-        Stop();
-        ZKIngameSceneParts::Reset();
-        ZKPlatformSwitches::Reset();
-        loop.reset();
-        std::filesystem::remove_all(m_data);
-    }
-    ZKSceneFrameworkManager* Start()
-    {
-        ZKBootServices::UnregisterAll();
-        ZKGameParts::Register();
-        ZKGameRequestBoot::Register();
-        view = std::make_unique<ZKAppView>(world, *loop);
-        screen = std::make_unique<ZKGameScreen>(world, *loop);
-        return ZKHeadlessBoot::Start(world);
-    }
-    void Stop()
-    {
-        world.SendApplicationQuit();
-        ZKSingleton<ZKSceneFrameworkManager>::DestroyInstance();
-        screen.reset();
-        view.reset();
-        ZKBootServices::UnregisterAll();
-        ZKLoginServices::Reset();
-        ZKDispatchQueue::Clear();
-        ZKAppEnvironment::Reset();
-    }
-    // A player past the first level, so the login opens the field.
-    ZKSceneFrameworkManager* StartInField()
-    {
-        ZKSceneFrameworkManager* m = Start();
-        if (!Frames([&] { return InStage(m) || ZKHeadlessBoot::IsInField(m); }))
-            return m;
-        auto* saves = ZKSingleton<ZKLocalDataManager>::Instance();
-        saves->Account.UserData.BestClearStageLevel = 1;
-        // The beginner's gift was taken, so the field's buttons are free.
-        saves->Account.OnlyClientData.BeginUserRewardCount = 1;
-        saves->MarkAccountDirty();
-        saves->WriteNow();
-        Stop();
-        m = Start();
-        Frames([&] { return ZKHeadlessBoot::IsInField(m) && ZKShopPurchaseLogic::IsStoreReady(); });
-        return m;
-    }
-    bool InStage(ZKSceneFrameworkManager* m)
-    {
-        const auto* scene = dynamic_cast<const ZKIngameSceneFramework*>(m->CurrentFramework());
-        return scene && scene->IsLoaded() && !m->IsLoading();
-    }
-    bool Frames(const std::function<bool()>& done, int limit = 1200)
-    {
-        for (int i = 0; i < limit && !done(); ++i)
-            world.RunFrame(kFrame);
-        return done();
-    }
+    PlatformWindow() : ZKPlatformBootedGame(true) {}
     // A press and release queued for the next frame, which may hear several.
     void Press(float x, float y)
     {
@@ -153,28 +86,6 @@ protected:
             PushButton(type, x, y);
             world.RunFrame(kFrame);
         }
-    }
-    static void PushButton(Uint32 type, float x, float y)
-    {
-        SDL_Event e{};
-        e.type = type;
-        e.button.button = SDL_BUTTON_LEFT;
-        e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-        e.button.clicks = 1;
-        e.button.x = static_cast<int>(x);
-        e.button.y = static_cast<int>(y);
-        ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
-    }
-    void Shoot(const std::string& name)
-    {
-        world.RunFrame(kFrame);
-        auto frame = platform->Capture();
-        ASSERT_TRUE(frame.ok());
-        const auto folder = std::filesystem::path(ZK_BUILD_ASSETS_DIR).parent_path() / "screens";
-        std::filesystem::create_directories(folder);
-        const auto file = folder / (name + ".png");
-        EXPECT_TRUE(engine::AtomicFile::Write(file, frame->EncodeToPng()).ok());
-        std::cout << "screen written to " << file.string() << "\n";
     }
     // The ads client up with no advert loaded (nothing loads one by itself
     // in the field); null when it is not so.
@@ -192,13 +103,6 @@ protected:
         const ZKGoodsState* g = ZKContentsRules::Context().Goods ? ZKContentsRules::Context().Goods() : nullptr;
         return g ? g->GetGold() : -1;
     }
-
-    engine::World world;
-    std::unique_ptr<engine::SdlPlatform> platform;
-    std::unique_ptr<engine::PlatformLoop> loop;
-    std::unique_ptr<ZKAppView> view;
-    std::unique_ptr<ZKGameScreen> screen;
-    std::filesystem::path m_data;
 };
 
 TEST_F(PlatformWindow, TheAdvertButtonPlaysTheHouseAdvertAndPaysItsGoldOnlyWhenWatched)
@@ -435,7 +339,7 @@ TEST_F(PlatformWindow, TheInputLockIsDrawnKeepsEveryPressAndItsCancelFreesIt)
     ASSERT_TRUE(locker->IsDirectLocking()) << "the advert's show holds the screen";
     {
         world.RunFrame(kFrame);
-        auto frame = platform->Capture();
+        auto frame = m_sdl->Capture();
         ASSERT_TRUE(frame.ok());
         for (const auto& [x, y] : {std::pair{360, 640}, std::pair{kButtonsX, kAdvertButtonY}, std::pair{100, 200}})
         {

@@ -13,6 +13,7 @@
 #include "ZKPopupOpener.h"
 #include "ZKPopupText.h"
 #include "ZKPopup_SummerEventDailyReward.h"
+#include "ZKSocialServices.h"
 
 #include "engine/ui/Label.h"
 
@@ -445,4 +446,35 @@ TEST_F(ZKPopupDailyRewardTest, TheRewardChestShowsItsFirstRewardAndClosesWhenTak
     ZKPopupOpener::OpenItemChestReward(&nothing, [&] { ++ends; });
     EXPECT_EQ(Shown<ZKPopup_ItemChestReward>(ZKPopupType::ItemChestReward), nullptr);
     EXPECT_EQ(ends, 2);
+}
+
+// Once today is taken, an avatar's tile tries the avatar on and the other
+// tiles do nothing; before, only today's tile answers (it takes the reward).
+TEST_F(ZKPopupDailyRewardTest, AnAvatarTileOfTheEventCalendarTriesItOnOnceTodayIsTaken)
+{
+    std::vector<uint32_t> previews;
+    ZKSocialServices::Get().OpenAvatarPreview = [&](uint32_t item, std::function<void()> onBought)
+    {
+        previews.push_back(item);
+        EXPECT_FALSE(onBought) << "nothing is sold from the calendar";
+    };
+    FixedDrop(EventGold + 5, TicketCostume, 1);
+    m_daily->SummerEventRewardList[2]->RewardID = EventGold + 5;
+    RunEvent(1);
+    for (const bool canReceive : {false, true})
+    {
+        SCOPED_TRACE(canReceive ? "today to take" : "today taken");
+        previews.clear();
+        ZKPopupOpener::OpenSummerEventDailyReward(0, canReceive, nullptr);
+        Settle();
+        auto* popup = Shown<ZKPopup_SummerEventDailyReward>(ZKPopupType::SummerEventDailyReward);
+        ASSERT_NE(popup, nullptr);
+        popup->m_DailyRewardItemObjectList[1].Get()->OnClickEnter(); // gold
+        popup->m_DailyRewardItemObjectList[2].Get()->OnClickEnter(); // the costume
+        EXPECT_EQ(previews, canReceive ? std::vector<uint32_t>{} : std::vector<uint32_t>{TicketCostume});
+        EXPECT_EQ(Account().UserData.Gold, 0) << "no other day is taken";
+        ZKPopupOpener::CloseAllPopups();
+        Settle();
+    }
+    ZKSocialServices::Get().OpenAvatarPreview = nullptr;
 }

@@ -5,6 +5,7 @@
 
 #include "ZKPopupBuild.h"
 #include "ZKShopData.h"
+#include "ZKSocialServices.h"
 #include "ZKPopup_BuyStarTicket.h"
 #include "ZKPopup_StarChest.h"
 #include "ZKPopup_StarChestSeasonComplete.h"
@@ -395,4 +396,64 @@ TEST_F(ZKPopupStarChestTest, ANewSeasonShowsItsAvatarsOnlyUnderAFourGroupTicketC
         popup->m_AvatarMainIconSprite.Get()->SetSpriteName("Icon_Ticket");
         m_drops->Datas.Erase(9440);
     }
+}
+
+// A press on a reward's picture: an avatar is tried on, any other reward
+// tells what it needs, as its info button does.
+TEST_F(ZKPopupStarChestTest, APressOnAnAvatarRewardTriesItOnAndOtherRewardsTellTheirStars)
+{
+    std::vector<uint32_t> previews;
+    std::vector<std::string> toasts;
+    ZKSocialServices::Get().OpenAvatarPreview = [&](uint32_t item, std::function<void()> onBought)
+    {
+        previews.push_back(item);
+        EXPECT_FALSE(onBought) << "nothing is sold from the chest";
+    };
+    ZKPopupOpener::SetToastSink({[] { return false; }, [&](const std::string& t, float, float) { toasts.push_back(t); }});
+    FixedDrop(9450, TicketCostume, 1);
+    m_chests->StarChestList[1]->NormalDefaultRewardID = 9450;
+    // The final chest: the costume, then gold.
+    AddDropEntry(FixedDrop(9451, TicketCostume, 1), GoldMoney, 100);
+    m_chests->StarTicketChestData->TicketDefaultRewardID = 9451;
+    Set(State::None, 5, 0, 0);
+    ZKPopup_StarChest* popup = Open();
+    ASSERT_NE(popup, nullptr);
+    const struct
+    {
+        const char* what;
+        size_t row;
+        bool ticket;
+        std::vector<uint32_t> previews;
+        size_t toasts;
+    } cases[] = {
+        {"the costume of the second step", 1, false, {TicketCostume}, 0},
+        {"the gold of the first step", 0, false, {}, 1},
+        {"a locked ticket's gold offers the ticket", 0, true, {}, 0},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        previews.clear();
+        toasts.clear();
+        ZKUIStarChestItemRewardObject& cell = Cell(*popup, c.row, c.ticket);
+        cell.OnClickRewardItem();
+        EXPECT_EQ(previews, c.previews);
+        EXPECT_EQ(toasts.size(), c.toasts);
+        EXPECT_EQ(Shown<ZKPopup_BuyStarTicket>(ZKPopupType::BuyStarTicket) != nullptr, c.ticket);
+    }
+    ZKPopupOpener::CloseAllPopups();
+    Settle();
+    popup = Open();
+    ASSERT_NE(popup, nullptr);
+    ZKUIStarChestItemObject_Ticket* last = popup->TicketRow();
+    ASSERT_NE(last, nullptr);
+    previews.clear();
+    toasts.clear();
+    last->OnClickRewardItem(last->m_RewardIconSetter[1]); // the gold
+    EXPECT_TRUE(previews.empty());
+    last->OnClickRewardItem(last->m_RewardIconSetter[0]);
+    EXPECT_EQ(previews, std::vector<uint32_t>{TicketCostume}) << "the final chest's costume";
+    EXPECT_TRUE(toasts.empty());
+    ZKPopupOpener::SetToastSink({});
+    ZKSocialServices::Get().OpenAvatarPreview = nullptr;
 }
