@@ -17,6 +17,8 @@
 #include "ZKUIGlobalError.h"
 #include "ZKUIGoldShopItemObject.h"
 
+#include "engine/ui/Button.h"
+
 #include <ostream>
 
 namespace
@@ -83,7 +85,9 @@ const engine::Object* BuyButton(const engine::Object& popup)
 const std::vector<Product>& Products()
 {
     static const std::vector<Product> products = {
-        {"the star ticket", ZKPopupType::BuyStarTicket, {}, [] { ZKPopupOpener::OpenBuyStarTicket(false, nullptr); },
+        {"the star ticket", ZKPopupType::BuyStarTicket,
+         [](ZKLocalData_Account& account) { account.UserData.StarChestTicketState = 0; },
+         [] { ZKPopupOpener::OpenBuyStarTicket(false, nullptr); },
          BuyButton, [](const Goods& b, const Goods& a) { return b.starTicket == 0 && a.starTicket != 0; }},
         {"the gold pack in the gold shop", ZKPopupType::GoldShop, {}, [] { ZKPopupOpener::OpenGoldShop(); },
          [](const engine::Object& popup) -> const engine::Object*
@@ -99,7 +103,13 @@ const std::vector<Product>& Products()
              return nullptr;
          },
          [](const Goods& b, const Goods& a) { return a.gold > b.gold; }},
-        {"the premium ticket", ZKPopupType::PremiumTicket, {}, [] { ZKPopupOpener::OpenPremiumTicket(nullptr); },
+        {"the premium ticket", ZKPopupType::PremiumTicket,
+         [](ZKLocalData_Account& account)
+         {
+             account.UserData.PremiumTicketEndTimeSec = 0;
+             account.UserData.PremiumTicketNextRewardTimeSec = 0;
+         },
+         [] { ZKPopupOpener::OpenPremiumTicket(nullptr); },
          BuyButton, [](const Goods& b, const Goods& a) { return !b.premiumRuns && a.premiumRuns; }},
         {"the sale", ZKPopupType::SaleShop,
          [](ZKLocalData_Account& account) { account.UserData.SaleShopOpenTimeSec = ZKContentsRules::UnixNow(); },
@@ -146,34 +156,47 @@ protected:
 };
 } // namespace
 
-// Two taps in one frame open one sheet; bought there, the product is paid
+// Two taps in one frame open one sheet, whether the sheet takes the second
+// or both reach the button (two fingers); bought there, the product is paid
 // once, saved, and nothing more comes of the second tap.
 TEST_F(PlatformPurchase, TwoBuyTapsInOneFrameBuyOnceThroughTheStoresSheet)
 {
-    for (const Product& p : Products())
-    {
-        SCOPED_TRACE(p.what);
-        Goods before;
-        const engine::Object* buy = StartAtProduct(p, before);
-        ASSERT_NE(buy, nullptr) << "the product is on sale in the field";
-        Tap(*buy, 2);
-        ASSERT_TRUE(Frames([] { return Sheet() && Sheet()->IsOpen(); }, 30)) << "the store asks first";
-        EXPECT_FALSE(ZKUIGlobalError::IsActive()) << "the second tap is not told as a failed purchase";
-        Sheet()->OnClickBuy();
-        ASSERT_TRUE(Frames([&] { return GoodsOf(Account()).purchases != before.purchases; }, 300));
-        Idle(120);
-        const Goods after = GoodsOf(Account());
-        EXPECT_EQ(after.purchases, before.purchases + 1) << "one purchase";
-        EXPECT_TRUE(p.paid(before, after)) << before << " -> " << after;
-        EXPECT_FALSE(Sheet()->IsOpen()) << "the second tap asked nothing";
-        EXPECT_EQ(OpenInStore(), 0u) << "the store closed the purchase";
+    for (const bool bothReachTheButton : {false, true})
+        for (const Product& p : Products())
+        {
+            SCOPED_TRACE(std::string(p.what) + (bothReachTheButton ? ", both on the button" : ", through the window"));
+            Goods before;
+            const engine::Object* buy = StartAtProduct(p, before);
+            ASSERT_NE(buy, nullptr) << "the product is on sale in the field";
+            if (bothReachTheButton)
+            {
+                auto* button = buy->GetComponentInChildren<engine::ui::Button>();
+                ASSERT_NE(button, nullptr);
+                button->OnClick();
+                button->OnClick();
+                world.RunFrame(kFrame);
+            }
+            else
+                Tap(*buy, 2);
+            ASSERT_TRUE(Frames([] { return Sheet() && Sheet()->IsOpen(); }, 30)) << "the store asks first";
+            Idle(10);
+            EXPECT_FALSE(ZKUIGlobalError::IsActive()) << "the second tap is not told as a failed purchase";
+            Sheet()->OnClickBuy();
+            ASSERT_TRUE(Frames([&] { return GoodsOf(Account()).purchases != before.purchases; }, 300));
+            Idle(120);
+            const Goods after = GoodsOf(Account());
+            EXPECT_EQ(after.purchases, before.purchases + 1) << "one purchase";
+            EXPECT_TRUE(p.paid(before, after)) << before << " -> " << after;
+            EXPECT_FALSE(Sheet()->IsOpen()) << "the second tap asked nothing";
+            EXPECT_FALSE(ZKUIGlobalError::IsActive());
+            EXPECT_EQ(OpenInStore(), 0u) << "the store closed the purchase";
 
-        Stop();
-        ASSERT_TRUE(InField(StartAgain()));
-        Idle(60);
-        EXPECT_EQ(GoodsOf(Account()), after) << "saved, and not paid again at the next start";
-        Stop();
-    }
+            Stop();
+            ASSERT_TRUE(InField(StartAgain()));
+            Idle(60);
+            EXPECT_EQ(GoodsOf(Account()), after) << "saved, and not paid again at the next start";
+            Stop();
+        }
 }
 
 // The player pays in the sheet, and the game ends before the store tells it:
