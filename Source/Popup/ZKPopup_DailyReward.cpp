@@ -68,6 +68,12 @@ std::shared_ptr<std::vector<ZKRewardEntry>> ZKCalendarReward::Granted(const ZKRe
         ZKRewardLogic::GetRewardEntryList(reward, false, ZKGameConstants::Table));
 }
 
+std::string ZKCalendarReward::DropTitle(uint32_t rewardID)
+{
+    const ZKRewardDropAssign* drop = ZKContentsTables::AssignDrop(rewardID);
+    return drop ? drop->DisplayName : std::string{};
+}
+
 void ZKCalendarReward::AfterTake(ZKPopupObject& popup, const engine::Handle<engine::Object>& closeButton,
                                  const engine::Handle<engine::Object>& takeButtons,
                                  const std::shared_ptr<std::vector<ZKRewardEntry>>& entries, std::string listTitle)
@@ -184,8 +190,7 @@ void ZKPopup_DailyReward::OnRewardResult(const ZKRequestRecordPtr& answer)
     if (answer && answer->IsSuccess && response)
     {
         m_entries = ZKCalendarReward::Granted(response->DailyReward.get());
-        if (const ZKRewardDropAssign* drop = ZKContentsTables::AssignDrop(response->RewardID))
-            title = drop->DisplayName;
+        title = ZKCalendarReward::DropTitle(response->RewardID);
     }
     if (m_args)
         ZKCalendarReward::TickToday(m_DailyRewardItemObjectList, m_args->TodayIndex);

@@ -44,6 +44,8 @@ template <class Tile> void TickToday(const std::vector<engine::Handle<Tile>>& ti
         tile->SetActiveEffect(false);
     }
 }
+// The day's drop name heads the list of two or more rewards.
+std::string DropTitle(uint32_t rewardID);
 void AfterTake(ZKPopupObject& popup, const engine::Handle<engine::Object>& closeButton,
                const engine::Handle<engine::Object>& takeButtons,
                const std::shared_ptr<std::vector<ZKRewardEntry>>& entries, std::string listTitle = {});

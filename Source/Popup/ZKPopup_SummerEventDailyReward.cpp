@@ -185,9 +185,13 @@ void ZKPopup_SummerEventDailyReward::ReceiveReward()
 void ZKPopup_SummerEventDailyReward::OnRewardResult(const ZKRequestRecordPtr& answer)
 {
     const auto* response = dynamic_cast<const ZKGetSummerEventDailyRewardResponse*>(answer.get());
+    std::string title;
     if (answer && answer->IsSuccess && response)
+    {
         m_entries = ZKCalendarReward::Granted(response->DailyReward.get());
+        title = ZKCalendarReward::DropTitle(response->RewardID);
+    }
     if (m_args)
         ZKCalendarReward::TickToday(m_DailyRewardItemObjectList, m_args->TodayIndex);
-    ZKCalendarReward::AfterTake(*this, m_CloseButton, m_ConfirmButton, m_entries);
+    ZKCalendarReward::AfterTake(*this, m_CloseButton, m_ConfirmButton, m_entries, std::move(title));
 }

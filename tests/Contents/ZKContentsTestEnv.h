@@ -151,6 +151,8 @@ protected:
         auto row = std::make_unique<T>();
         T& ref = *row;
         ref.UID = key;
+        // A key already put is replaced: the row handed back is the one kept.
+        map.Erase(key);
         map.Insert(key, std::move(row));
         return ref;
     }

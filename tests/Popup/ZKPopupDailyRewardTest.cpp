@@ -218,6 +218,25 @@ TEST_F(ZKPopupDailyRewardTest, TwoRewardsAtOnceShowUnderTheDaysName)
     EXPECT_EQ(PB::LabelText(list->m_TitleLabel), ZKPopupText::Get(ZKPopup_ItemGetResult::Texts::Title, "You got"));
 }
 
+TEST_F(ZKPopupDailyRewardTest, TheEventCalendarsTwoRewardsShowUnderTheDaysName)
+{
+    auto& drop = FixedDrop(EventGold + 1, GoldMoney, 7);
+    AddDropEntry(drop, ChocoMoney, 2);
+    drop.DisplayName = "Event day's gift";
+    RunEvent(1);
+    Account().SummerEventData.TodayDailyRewardIdx = 1;
+    Account().SummerEventData.DailyRewardAccepted = false;
+    ZKPopupOpener::OpenSummerEventDailyReward(1, true, nullptr);
+    Settle();
+    auto* popup = Shown<ZKPopup_SummerEventDailyReward>(ZKPopupType::SummerEventDailyReward);
+    ASSERT_NE(popup, nullptr);
+    popup->OnClickNormalRewardBtn();
+    Settle();
+    auto* list = Shown<ZKPopup_ItemListGetResult>(ZKPopupType::ItemListGetResult);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(PB::LabelText(list->m_TitleLabel), "Event day's gift");
+}
+
 // The take button, today's tile and the back key in one frame: one reward.
 TEST_F(ZKPopupDailyRewardTest, TodaysRewardPressedThriceInOneFrameIsTakenOnce)
 {
