@@ -537,6 +537,15 @@ void ZKTutorialController::OnSkip()
     Finish();
 }
 
+void ZKTutorialController::Abandon()
+{
+    if (m_tutorial == nullptr && !m_currentStep)
+        return;
+    EndCurrentStep();
+    m_hideDelay = 0;
+    EndTutorial();
+}
+
 void ZKTutorialController::NotifyMergeMatchTutorialEnd()
 {
     if (m_tutorial == nullptr || !m_tutorial->StartConditionData)

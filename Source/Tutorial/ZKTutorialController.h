@@ -89,6 +89,10 @@ public:
     void OnOperatorClick();
     void OnSkip();
     void OnUIClick(engine::Object& clicked);
+    // The screen the tutorial runs over is gone (its play ended): the
+    // tutorial stops where it is and its layer hides at once, booked as
+    // nothing, so it runs again the next time it is due.
+    void Abandon();
 
     static constexpr const char* StartLock = "TutorialStart";
     static constexpr const char* ClearLock = "TutorialClear";
