@@ -62,5 +62,5 @@ void ZKIngameTutorial::SetPlayOver(bool over)
 {
     m_playOver = over;
     if (over)
-        m_controller.Abandon();
+        m_controller.EndWithPlay();
 }

@@ -537,13 +537,16 @@ void ZKTutorialController::OnSkip()
     Finish();
 }
 
-void ZKTutorialController::Abandon()
+void ZKTutorialController::EndWithPlay()
 {
-    if (m_tutorial == nullptr && !m_currentStep)
+    if (m_tutorial == nullptr)
         return;
     EndCurrentStep();
     m_hideDelay = 0;
-    EndTutorial();
+    Finish();
+    // The clear's answer may come later; nothing of the lesson stays meanwhile.
+    if (ZKTutorialMainUI* ui = m_mainUI.Get())
+        ui->SetActive(false);
 }
 
 void ZKTutorialController::NotifyMergeMatchTutorialEnd()

@@ -89,10 +89,10 @@ public:
     void OnOperatorClick();
     void OnSkip();
     void OnUIClick(engine::Object& clicked);
-    // The screen the tutorial runs over is gone (its play ended): the
-    // tutorial stops where it is and its layer hides at once, booked as
-    // nothing, so it runs again the next time it is due.
-    void Abandon();
+    // The play the tutorial runs over has ended: the tutorial ends where it
+    // is and its layer hides at once. It is booked as the skip books it: left
+    // pending, it would start over the next play of any stage.
+    void EndWithPlay();
 
     static constexpr const char* StartLock = "TutorialStart";
     static constexpr const char* ClearLock = "TutorialClear";
