@@ -31,4 +31,7 @@ public:
     // (a step that waits for the play shows then).
     virtual void OnOperation(ZKTutorialCompleteType /*op*/, uint32_t /*value1*/, uint32_t /*value2*/) {}
     virtual void OnInputReady(bool /*effectsIdle*/) {}
+    // Once a frame, from the scene: whether the play is over (its end and
+    // result; a revival makes it go on).
+    virtual void SetPlayOver(bool /*over*/) {}
 };

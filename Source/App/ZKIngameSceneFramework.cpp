@@ -408,6 +408,11 @@ void ZKIngameSceneFramework::OnStartedUpdate()
 {
     if (!m_context)
         return;
+    if (m_tutorialController)
+    {
+        const ZKIngameGameMode* mode = m_context->GetGameMode();
+        m_tutorialController->SetPlayOver(mode && mode->IsGameOver());
+    }
     if (m_tutorialController && m_tutorialUpdateEnabled)
         m_tutorialController->Tick();
     // A stored play replays its commands before it is shown; its callback

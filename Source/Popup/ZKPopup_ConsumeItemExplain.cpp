@@ -1,38 +1,27 @@
 #include "ZKPopup_ConsumeItemExplain.h"
 
-#include "ZKIIngameEffectManager.h"
-#include "ZKIIngameSound.h"
 #include "ZKIngameLocalData.h"
-#include "ZKIngameSkillExplain.h"
 #include "ZKItemData.h"
 #include "ZKPopupBuild.h"
 #include "ZKPopupOpener.h"
 #include "ZKPopupServices.h"
 #include "ZKPopupText.h"
-#include "ZKUISkillExplainSystem.h"
 #include "ZKUITextTranslation.h"
 
 #include "engine/TemplateLibrary.h"
 #include "engine/Time.h"
-#include "engine/Transform.h"
-#include "engine/World.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Widget.h"
 
-#include <algorithm>
-#include <vector>
 
 namespace
 {
 namespace PB = ZKPopupBuild;
 using P = ZKPopup_ConsumeItemExplain;
 
-// The small board is the in-game board drawn smaller, on its frame; the
-// board sits 100 below its view's origin, as on the play screen.
+// The small board is the in-game board drawn smaller, on its frame.
 constexpr engine::Vector3 DemoAt = {0, -20, 0};
-constexpr float DemoScale = 0.64f;
-constexpr float DemoBoardDrop = 100.0f;
 
 void Build(engine::Object& root)
 {
@@ -75,15 +64,6 @@ ZKIngameLocalData* LocalData()
 }
 } // namespace
 
-ZKPopup_ConsumeItemExplain::ZKPopup_ConsumeItemExplain() = default;
-
-ZKPopup_ConsumeItemExplain::~ZKPopup_ConsumeItemExplain()
-{
-    // The demonstration lets go of its views before the views go.
-    m_IngameSkillExplain.reset();
-    m_view.reset();
-}
-
 void ZKPopup_ConsumeItemExplain::RegisterTemplate(engine::TemplateLibrary& library)
 {
     if (library.Find(TemplatePath))
@@ -110,22 +90,7 @@ bool ZKPopup_ConsumeItemExplain::CanShow(const ZKPopupArgs& args)
 
 bool ZKPopup_ConsumeItemExplain::OnInitialize()
 {
-    if (!m_IngameSkillExplain && m_DemoParent.Get() != nullptr)
-    {
-        m_view = std::make_unique<ZKUISkillExplainSystem>(GetWorld(), m_DemoParent.Get());
-        if (engine::Object* board = m_view->GetRoot())
-        {
-            board->GetTransform().SetLocalScale({DemoScale, DemoScale, 1});
-            board->GetTransform().SetLocalPosition({0, DemoBoardDrop * DemoScale, 0});
-        }
-        m_IngameSkillExplain = std::make_unique<ZKIngameSkillExplain>(*m_view);
-        const ZKPopupServices& s = ZKPopupServices::Get();
-        ZKIngameSkillExplain::Services services;
-        if (s.SkillExplain)
-            services.Play = s.SkillExplain();
-        services.TopmostPopup = [] { return ZKPopupOpener::GetTopPopupType(); };
-        m_IngameSkillExplain->Initialize(services);
-    }
+    m_IngameSkillExplain.Initialize(GetWorld(), m_DemoParent.Get());
     return true;
 }
 
@@ -137,56 +102,19 @@ bool ZKPopup_ConsumeItemExplain::OnShow(ZKPopupArgs&)
 
 void ZKPopup_ConsumeItemExplain::OnHide()
 {
-    if (m_IngameSkillExplain)
-        m_IngameSkillExplain->Clear();
+    m_IngameSkillExplain.Clear();
 }
 
 void ZKPopup_ConsumeItemExplain::OnRelease()
 {
-    if (m_IngameSkillExplain)
-        m_IngameSkillExplain->Release();
+    m_IngameSkillExplain.Release();
 }
 
 void ZKPopup_ConsumeItemExplain::Update()
 {
-    if (!m_IngameSkillExplain || !GetData())
-        return;
-    m_IngameSkillExplain->Update(static_cast<float>(engine::Time::GetDeltaTime()));
-    // A rebuilt board may have made layers of its own, and the popup's own
-    // layer moves with the popups opened under it.
-    const engine::ui::Panel* layer = GetObject().GetComponent<engine::ui::Panel>();
-    if (m_IngameSkillExplain->GetContext().GetBuildCount() != m_liftedBuild ||
-        (layer ? layer->GetDepth() : 0) != m_liftedOver)
-        LiftDemo();
-}
-
-// The board's own layers carry the in-game depths, below the popup's layer:
-// each is kept, in its order, just over it.
-void ZKPopup_ConsumeItemExplain::LiftDemo()
-{
-    engine::Object* demo = m_DemoParent.Get();
-    if (demo == nullptr || !m_IngameSkillExplain)
-        return;
-    std::vector<engine::ui::Panel*> layers;
-    demo->GetComponentsInChildren(layers, true);
-    for (engine::ui::Panel* layer : layers)
-    {
-        const bool known = std::ranges::any_of(m_demoLayers, [layer](const auto& kept) { return kept.first.Get() == layer; });
-        if (!known)
-            m_demoLayers.emplace_back(layer, layer->GetDepth());
-    }
-    const engine::ui::Panel* own = GetObject().GetComponent<engine::ui::Panel>();
-    m_liftedOver = own ? own->GetDepth() : 0;
-    // The floor's layer lies 100 under the blocks': counted from the lowest,
-    // it too stays over the popup and its dark ground instead of under them.
-    int lowest = 0;
-    for (const auto& [layer, depth] : m_demoLayers)
-        if (layer.Get())
-            lowest = std::min(lowest, depth);
-    for (const auto& [layer, depth] : m_demoLayers)
-        if (engine::ui::Panel* p = layer.Get())
-            p->SetDepth(m_liftedOver + 1 + depth - lowest);
-    m_liftedBuild = m_IngameSkillExplain->GetContext().GetBuildCount();
+    if (GetData())
+        m_IngameSkillExplain.Update(static_cast<float>(engine::Time::GetDeltaTime()),
+                                    GetObject().GetComponent<engine::ui::Panel>());
 }
 
 void ZKPopup_ConsumeItemExplain::UpdateUIState()
@@ -203,11 +131,9 @@ void ZKPopup_ConsumeItemExplain::UpdateUIState()
     }
     RefreshToggle();
     const auto* consume = dynamic_cast<const ZKItemData_Consume*>(item);
-    if (m_IngameSkillExplain && args)
-    {
-        m_IngameSkillExplain->Setup(consume ? consume->SkillRefUID : 0u, args->ItemUID);
-        LiftDemo();
-    }
+    if (args)
+        m_IngameSkillExplain.Setup(consume ? consume->SkillRefUID : 0u, args->ItemUID,
+                                   GetObject().GetComponent<engine::ui::Panel>());
 }
 
 void ZKPopup_ConsumeItemExplain::RefreshToggle()

@@ -2,14 +2,12 @@
 
 #include "ZKIngameLocalEntry.h"
 #include "ZKPopupObject.h"
+#include "ZKPopupSkillDemo.h"
 
 #include "engine/Handle.h"
 
 #include <cstdint>
 #include <functional>
-#include <memory>
-#include <utility>
-#include <vector>
 
 namespace engine
 {
@@ -17,13 +15,10 @@ class TemplateLibrary;
 namespace ui
 {
 class Label;
-class Panel;
 class Sprite;
 } // namespace ui
 } // namespace engine
 
-class ZKIngameSkillExplain;
-class ZKUISkillExplainSystem;
 
 class ZKPopup_ConsumeItemExplainArgs final : public ZKPopupArgs
 {
@@ -50,9 +45,6 @@ public:
         static constexpr uint32_t DontShowAgain = 902311;
     };
 
-    ZKPopup_ConsumeItemExplain();
-    ~ZKPopup_ConsumeItemExplain() override;
-
     engine::Handle<engine::ui::Label> m_TitleLabel;
     engine::Handle<engine::ui::Label> m_ExplainLabel;
     engine::Handle<engine::ui::Sprite> m_IconSptrite;
@@ -66,7 +58,7 @@ public:
     void OnClickExecuteItem() { Confirm(); }
     void OnClick_Close() { Close(); }
 
-    ZKIngameSkillExplain* GetSkillExplain() const { return m_IngameSkillExplain.get(); }
+    ZKIngameSkillExplain* GetSkillExplain() const { return m_IngameSkillExplain.Get(); }
 
 protected:
     bool CanShow(const ZKPopupArgs& args) override;
@@ -77,12 +69,5 @@ protected:
     void Update() override;
 
 private:
-    void LiftDemo();
-
-    std::unique_ptr<ZKUISkillExplainSystem> m_view;
-    std::unique_ptr<ZKIngameSkillExplain> m_IngameSkillExplain;
-    // The board's layers with the depths they were made with.
-    std::vector<std::pair<engine::Handle<engine::ui::Panel>, int>> m_demoLayers;
-    int m_liftedBuild = -1;
-    int m_liftedOver = -1;
+    ZKPopupSkillDemo m_IngameSkillExplain;
 };

@@ -13,6 +13,7 @@
 #include "engine/Object.h"
 #include "engine/TemplateLibrary.h"
 #include "engine/Transform.h"
+#include "engine/ui/Grid.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 
@@ -27,7 +28,6 @@ using P = ZKPopup_PvpWeaponList;
 using Card = ZKUIPvpWeaponItem;
 
 constexpr float CardStep = 190;
-constexpr float ListTop = 250;
 
 template <void (Card::*Handler)()> std::function<void()> OnCard(Card* card)
 {
@@ -45,7 +45,12 @@ void Build(engine::Object& root)
     PB::Caption(panel, "Label_Title", 44, {500, 60}, {0, 395, 0}, ZKPopupText::Get(P::Texts::Title, "Weapons"));
     PB::TextButton(panel, "Button_Close", "UI_Button_Red", {270, 395, 0}, "X", PB::On(popup, &P::OnClick_Close),
                    {70, 70});
-    popup->_itemParent = B::Child(panel, "Items");
+    popup->m_list = ZKPopupScrollList::Make(panel, {P::ListWidth, P::ListHeight}, {0, P::ListCentreY, 0},
+                                            {P::ListWidth, CardStep});
+    // The cards are children of the list's grid, which orders them by name.
+    engine::Object* items = &popup->m_list.Grid.Get()->GetObject();
+    items->SetName("Items");
+    popup->_itemParent = items;
 }
 } // namespace
 
@@ -306,14 +311,7 @@ void ZKPopup_PvpWeaponList::Initialize()
         _itemList.emplace_back(card);
     }
     // The grid's order: by name, so the highest order point comes first.
-    std::vector<Card*> sorted;
-    for (const auto& handle : _itemList)
-        if (Card* card = handle.Get())
-            sorted.push_back(card);
-    std::stable_sort(sorted.begin(), sorted.end(),
-                     [](Card* a, Card* b) { return a->GetObject().GetName() < b->GetObject().GetName(); });
-    for (size_t i = 0; i < sorted.size(); ++i)
-        sorted[i]->GetTransform().SetLocalPosition({0, ListTop - CardStep * static_cast<float>(i), 0});
+    m_list.Reposition(true);
 }
 
 bool ZKPopup_PvpWeaponList::OnShow(ZKPopupArgs&)
@@ -325,7 +323,23 @@ bool ZKPopup_PvpWeaponList::OnShow(ZKPopupArgs&)
         m_built = true;
     }
     RefreshUI();
+    CenterOnSelected();
     return true;
+}
+
+// The selected weapon's card comes into the window at once; a list whose
+// selected weapon has no card stays where it is.
+void ZKPopup_PvpWeaponList::CenterOnSelected()
+{
+    if (Card* card = FindCard(ZKContentsRules::GetSelectedWeaponID()))
+        m_list.CenterOn(card->GetObject());
+}
+
+void ZKPopup_PvpWeaponList::Update()
+{
+    // The list's clipped window draws above every popup: the weapon info
+    // opened from a card would show the cards through it.
+    m_list.ShowRows(ZKPopupOpener::GetTopPopupType() == ZKPopupType::PvpWeaponList);
 }
 
 ZKUIPvpWeaponItem* ZKPopup_PvpWeaponList::FindCard(uint32_t weaponId) const

@@ -3,6 +3,7 @@
 #include "ZKPopupBuild.h"
 #include "ZKPopupObject.h"
 #include "ZKPopupRepeat.h"
+#include "ZKPopupScrollList.h"
 
 #include "engine/Component.h"
 #include "engine/Handle.h"
@@ -86,6 +87,10 @@ class ZKPopup_PvpWeaponList final : public ZKPopupObject
 {
 public:
     static constexpr const char* TemplatePath = "Prefab/UI/Popup/UIPopup_PvpWeaponList";
+    // The window the cards scroll in, on the panel.
+    static constexpr float ListWidth = 620;
+    static constexpr float ListHeight = 780;
+    static constexpr float ListCentreY = -35;
     struct Texts
     {
         static constexpr uint32_t Title = 902380;
@@ -123,6 +128,7 @@ public:
     static std::string CardName(int32_t uiOrderPoint);
 
     engine::Handle<engine::Object> _itemParent;
+    ZKPopupScrollList m_list;
 
     const std::vector<engine::Handle<ZKUIPvpWeaponItem>>& Items() const { return _itemList; }
     ZKUIPvpWeaponItem* FindCard(uint32_t weaponId) const;
@@ -134,9 +140,11 @@ protected:
     bool CanShow(const ZKPopupArgs& args) override;
     bool OnInitialize() override;
     bool OnShow(ZKPopupArgs& args) override;
+    void Update() override;
 
 private:
     void Initialize();
+    void CenterOnSelected();
     std::vector<engine::Handle<ZKUIPvpWeaponItem>> _itemList;
     bool m_built = false;
 };

@@ -18,10 +18,13 @@
 #include "ZKUIGoodsInfo.h"
 #include "ZKUIUtilText.h"
 
+#include "engine/Object.h"
 #include "engine/TemplateLibrary.h"
+#include "engine/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/Widget.h"
 
 #include <memory>
 #include <vector>
@@ -43,35 +46,42 @@ void SetSprite(const engine::Handle<engine::ui::Sprite>& sprite, const std::stri
         s->SetSpriteName(name);
 }
 
+// The skill's small board, on the play's own dark ground in its frame.
+constexpr engine::Vector3 DemoAt = {0, -15, 0};
+
 void Build(engine::Object& root)
 {
     auto* popup = root.AddComponent<P>();
-    engine::Object& panel = PB::Panel(root, {640, 860});
-    popup->m_TitleLabel = PB::Caption(panel, "Label_Title", 44, {480, 60}, {0, 370, 0});
-    PB::TextButton(panel, "Button_Close", "UI_Button_Red", {265, 375, 0}, "X", PB::On(popup, &P::OnClick_Close),
+    engine::Object& panel = PB::Panel(root, {640, 1100});
+    popup->m_TitleLabel = PB::Caption(panel, "Label_Title", 44, {480, 60}, {0, 490, 0});
+    PB::TextButton(panel, "Button_Close", "UI_Button_Red", {265, 495, 0}, "X", PB::On(popup, &P::OnClick_Close),
                    {70, 70});
-    B::AddSprite(panel, "Sprite_IconBG", B::CommonAtlas, "UI_Panel", {180, 180}, {-180, 220, 0}, 20)
+    B::AddSprite(panel, "Sprite_IconBG", B::CommonAtlas, "UI_Panel", {150, 150}, {-180, 375, 0}, 20)
         ->SetColor({0.85f, 0.92f, 1, 1});
-    popup->m_IconSptrite = B::AddSprite(panel, "Sprite_Icon", B::CommonAtlas, "", {140, 140}, {-180, 220, 0}, 22);
-    PB::Caption(panel, "Label_CollectTitle", 28, {300, 40}, {110, 260, 0},
+    popup->m_IconSptrite = B::AddSprite(panel, "Sprite_Icon", B::CommonAtlas, "", {116, 116}, {-180, 375, 0}, 22);
+    PB::Caption(panel, "Label_CollectTitle", 28, {300, 40}, {110, 410, 0},
                 ZKPopupText::Get(P::Texts::Collect, "Blocks to collect"), 22);
-    popup->_collectLabel = PB::Caption(panel, "Label_Collect", 56, {200, 70}, {110, 195, 0}, {}, 22);
-    engine::ui::Label* explain = PB::Caption(panel, "Label_Explain", 28, {560, 150}, {0, 30, 0}, {}, 22);
+    popup->_collectLabel = PB::Caption(panel, "Label_Collect", 56, {200, 70}, {110, 350, 0}, {}, 22);
+    engine::ui::Label* explain = PB::Caption(panel, "Label_Explain", 28, {560, 60}, {0, 270, 0}, {}, 22);
     explain->SetMarkup(false);
     popup->m_ExplainLabel = explain;
+    B::AddSprite(panel, "Sprite_DemoGround", B::CommonAtlas, "UI_Panel", {552, 492}, DemoAt, 13)
+        ->SetColor({0.16f, 0.2f, 0.42f, 1});
+    B::AddSprite(panel, "Sprite_DemoFrame", B::CommonAtlas, "UI_Frame", {560, 500}, DemoAt, 14);
+    popup->m_DemoParent = B::Child(panel, "Group_Demo", DemoAt);
 
     // The free charge's countdown, or a plain line while none runs.
-    engine::Object* free = B::Child(panel, "Group_FreeItem", {0, -90, 0}, false);
+    engine::Object* free = B::Child(panel, "Group_FreeItem", {0, -310, 0}, false);
     PB::Caption(*free, "Label_FreeIn", 26, {500, 36}, {0, 20, 0}, ZKPopupText::Get(P::Texts::FreeIn, "Free charge in"),
                 22);
     popup->_freeTimeLabel = PB::Caption(*free, "Label_FreeTime", 34, {500, 44}, {0, -22, 0}, {}, 22);
     popup->_freeItemGroup = free;
-    engine::Object* noFree = B::Child(panel, "Group_NoneFreeItem", {0, -90, 0});
+    engine::Object* noFree = B::Child(panel, "Group_NoneFreeItem", {0, -310, 0});
     PB::Caption(*noFree, "Label_NoFree", 26, {540, 40}, {},
                 ZKPopupText::Get(P::Texts::NoFreeCharge, "Buy more to play"), 22);
     popup->_noneFreeItemGroup = noFree;
 
-    engine::Object* buy = B::Child(panel, "Group_BuyPrice", {-145, -250, 0});
+    engine::Object* buy = B::Child(panel, "Group_BuyPrice", {-145, -430, 0});
     engine::Object* buyButton = PB::TextButton(*buy, "Button_Buy", "UI_Button_Green", {}, {},
                                                PB::On(popup, &P::OnClickBuyItem), {260, 110});
     PB::Caption(*buyButton, "Label_Buy", 28, {220, 36}, {0, 26, 0}, ZKPopupText::Get(P::Texts::Buy, "Buy"), 31)
@@ -85,7 +95,7 @@ void Build(engine::Object& root)
     popup->_priceCountLabel2 = PB::Caption(*buy, "Label_Price2", 24, {120, 32}, {20, -80, 0}, {}, 22);
     popup->_buyPriceGroup = buy;
 
-    engine::Object* ads = B::Child(panel, "Group_BuyAds", {145, -250, 0});
+    engine::Object* ads = B::Child(panel, "Group_BuyAds", {145, -430, 0});
     engine::Object* adsButton = PB::TextButton(*ads, "Button_Ads", "UI_Button_Blue", {}, {},
                                                PB::On(popup, &P::OnClickBuyAds), {260, 110});
     PB::Caption(*adsButton, "Label_Ads", 28, {230, 36}, {0, 26, 0},
@@ -143,6 +153,17 @@ uint32_t ZKPopup_WeaponInfo::WeaponID() const
     return args ? args->WeaponID : 0;
 }
 
+bool ZKPopup_WeaponInfo::OnInitialize()
+{
+    m_IngameSkillExplain.Initialize(GetWorld(), m_DemoParent.Get());
+    return true;
+}
+
+void ZKPopup_WeaponInfo::OnRelease()
+{
+    m_IngameSkillExplain.Release();
+}
+
 bool ZKPopup_WeaponInfo::OnShow(ZKPopupArgs&)
 {
     UpdateUIState();
@@ -162,12 +183,15 @@ void ZKPopup_WeaponInfo::OnHide()
         ZKUIGoodsInfo::PopLastGoodsInfoType();
     m_goodsPushed = false;
     m_refresh.Reset();
+    m_IngameSkillExplain.Clear();
 }
 
 void ZKPopup_WeaponInfo::Update()
 {
     if (!IsShow())
         return;
+    m_IngameSkillExplain.Update(static_cast<float>(engine::Time::GetDeltaTime()),
+                                GetObject().GetComponent<engine::ui::Panel>());
     if (m_refresh.Due())
     {
         RefreshFreeCharge();
@@ -187,6 +211,8 @@ void ZKPopup_WeaponInfo::UpdateUIState()
         B::ShowItemPicture(*icon, row, "hud_weapon");
     const auto* weapon = static_cast<const ZKItemData_Weapon*>(row);
     PB::SetText(_collectLabel, std::to_string(weapon->CollectBlockCount - (saved ? saved->Level : 0)));
+    m_IngameSkillExplain.Setup(weapon->SkillRefUIDList.empty() ? 0u : weapon->SkillRefUIDList.front(), row->UID,
+                               GetObject().GetComponent<engine::ui::Panel>());
     const std::string currency = ZKPopup_PvpWeaponList::PriceSprite(*row);
     SetSprite(_priceSprite, currency);
     SetSprite(_priceSprite2, currency);

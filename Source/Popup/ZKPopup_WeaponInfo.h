@@ -2,6 +2,7 @@
 
 #include "ZKPopupObject.h"
 #include "ZKPopupRepeat.h"
+#include "ZKPopupSkillDemo.h"
 #include "ZKRequestRecord.h"
 
 #include "engine/Handle.h"
@@ -27,7 +28,8 @@ public:
     uint32_t WeaponID = 0;
 };
 
-// One PvP weapon: its name, words, picture and the blocks it collects, with
+// One PvP weapon: its name, words, picture, the blocks it collects and its
+// skill played on a small board, with
 // the two ways to get more of it: buying it with goods, or, while its free
 // charge counts down, an advert for a charge at once. A purchase confirms
 // the popup once its reward has been put away; an advert keeps it open.
@@ -65,6 +67,8 @@ public:
     engine::Handle<engine::Object> _freeItemGroup;
     engine::Handle<engine::Object> _noneFreeItemGroup;
     engine::Handle<engine::ui::Label> _freeTimeLabel;
+    // Where the skill's small board sits on the panel.
+    engine::Handle<engine::Object> m_DemoParent;
 
     void UpdateUIState();
     void RefreshFreeCharge();
@@ -74,11 +78,14 @@ public:
     void OnClickBuyAds();
     void OnClick_Close() { Close(); }
 
+    ZKIngameSkillExplain* GetSkillExplain() const { return m_IngameSkillExplain.Get(); }
+
 protected:
     bool CanShow(const ZKPopupArgs& args) override;
-    bool OnInitialize() override { return true; }
+    bool OnInitialize() override;
     bool OnShow(ZKPopupArgs& args) override;
     void OnHide() override;
+    void OnRelease() override;
     void Update() override;
 
 private:
@@ -87,5 +94,6 @@ private:
     void OnAdResult(bool watched);
     void OnAdsRewardResponse(const ZKRequestRecordPtr& answer);
     ZKPopupRepeat m_refresh{RefreshSeconds};
+    ZKPopupSkillDemo m_IngameSkillExplain;
     bool m_goodsPushed = false;
 };

@@ -13,9 +13,10 @@ ZKIngameTutorial::ZKIngameTutorial()
 
 // A popup over the play (the save's choice, a notice) is answered before a
 // tutorial takes the screen: the tutorial's layer would cover its buttons.
+// Nor does one start once the play is over.
 void ZKIngameTutorial::Tick()
 {
-    m_controller.Tick(!ZKTutorialController::IsPopupOpen());
+    m_controller.Tick(!m_playOver && !ZKTutorialController::IsPopupOpen());
 }
 
 const ZKTutorialData* ZKIngameTutorial::OnStageStart(uint32_t stageUid, bool resumed)
@@ -53,4 +54,13 @@ bool ZKIngameTutorial::IsSkillFull() const
 {
     const ZKTutorialSequencePlayer* step = m_controller.CurrentStep();
     return step != nullptr && step->Data() != nullptr && step->Data()->IsSkillFull;
+}
+
+// The tutorial layer lies above the popups: a lesson left when the play
+// ended (the opponent won first, a clock ran out) would cover the result.
+void ZKIngameTutorial::SetPlayOver(bool over)
+{
+    m_playOver = over;
+    if (over)
+        m_controller.EndWithPlay();
 }

@@ -20,9 +20,11 @@ public:
     bool IsWaitingFor(ZKTutorialCompleteType op) const override { return m_controller.IsWaitingFor(op, 0, 0); }
     void OnOperation(ZKTutorialCompleteType op, uint32_t value1, uint32_t value2) override;
     void OnInputReady(bool effectsIdle) override;
+    void SetPlayOver(bool over) override;
 
     ZKTutorialController& GetController() { return m_controller; }
 
 private:
     ZKTutorialController m_controller;
+    bool m_playOver = false;
 };

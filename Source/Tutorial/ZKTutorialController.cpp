@@ -537,6 +537,18 @@ void ZKTutorialController::OnSkip()
     Finish();
 }
 
+void ZKTutorialController::EndWithPlay()
+{
+    if (m_tutorial == nullptr)
+        return;
+    EndCurrentStep();
+    m_hideDelay = 0;
+    Finish();
+    // The clear's answer may come later; nothing of the lesson stays meanwhile.
+    if (ZKTutorialMainUI* ui = m_mainUI.Get())
+        ui->SetActive(false);
+}
+
 void ZKTutorialController::NotifyMergeMatchTutorialEnd()
 {
     if (m_tutorial == nullptr || !m_tutorial->StartConditionData)

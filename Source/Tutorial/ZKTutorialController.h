@@ -89,6 +89,10 @@ public:
     void OnOperatorClick();
     void OnSkip();
     void OnUIClick(engine::Object& clicked);
+    // The play the tutorial runs over has ended: the tutorial ends where it
+    // is and its layer hides at once. It is booked as the skip books it: left
+    // pending, it would start over the next play of any stage.
+    void EndWithPlay();
 
     static constexpr const char* StartLock = "TutorialStart";
     static constexpr const char* ClearLock = "TutorialClear";

@@ -72,6 +72,8 @@
 #include "ZKPopupPuzzleContentsEnter.h"
 #include "ZKPopupPuzzleContentsFailed.h"
 #include "ZKUIFieldContents_PuzzleContents.h"
+#include "ZKTutorialController.h"
+#include "ZKTutorialMainUI.h"
 
 #include "SdlTestSupport.h"
 #include "SdlWindowDriver.h"
@@ -739,6 +741,8 @@ TEST_F(AppPopupRoadWindow, ThePvpTabsMatchOpensTheMatchingPopupAndPlaysTheIntrod
     Shoot("pvp-result");
     auto* result = Await<ZKPopupPvpResult>(ZKPopupType::IngamePvpResult);
     ASSERT_NE(result, nullptr);
+    const ZKTutorialController* lesson = ZKTutorialController::Instance();
+    EXPECT_FALSE(lesson && lesson->GetMainUI() && lesson->GetMainUI()->GetActive()) << "no lesson over the result";
     // Before, the popup always counted 0: the answer's change never reached it.
     const auto* shown = dynamic_cast<const ZKPopupArgs_PvpResult*>(result->GetData().get());
     ASSERT_NE(shown, nullptr);
@@ -814,7 +818,7 @@ TEST_F(AppPopupRoadWindow, ThePvpWeaponChosenOnTheCardsIsTheOneTheMatchUses)
     ASSERT_NE(list, nullptr);
     const ZKUIPvpWeaponItem* card = list->FindCard(chosen);
     ASSERT_NE(card, nullptr);
-    Press(*list, "Panel/Items/" + card->GetObject().GetName() + "/BG");
+    Press(*list, "Panel/ScrollView/Items/" + card->GetObject().GetName() + "/BG");
     ASSERT_EQ(ZKContentsRules::GetSelectedWeaponID(), chosen) << "touching the card selects its weapon";
     Press(*list, "Panel/Button_Close");
     ASSERT_TRUE(RunUntil([] { return !ZKPopupOpener::IsPopupShown(ZKPopupType::PvpWeaponList); }, 300));
@@ -972,7 +976,7 @@ TEST_F(AppPopupRoadWindow, ThePvpTabsWeaponCardsWeaponInfoAndRankingOpenFromThei
     for (int i = 0; i < 20; ++i)
         Frame();
     Shoot("pvp-weapons");
-    Press(*weapons, "Panel/Items/" + selected->GetObject().GetName() + "/WeaponInfoButton");
+    Press(*weapons, "Panel/ScrollView/Items/" + selected->GetObject().GetName() + "/WeaponInfoButton");
     auto* info = Await<ZKPopup_WeaponInfo>(ZKPopupType::WeaponInfo);
     ASSERT_NE(info, nullptr);
     EXPECT_FALSE(ZKPopupBuild::LabelText(info->m_TitleLabel).empty()) << "the weapon's name";

@@ -70,13 +70,7 @@ TEST_F(ZKPopupConsumeItemExplainTest, ItShowsTheItemAndPlaysItsSkillOnTheSmallBo
     ASSERT_NE(demo, nullptr);
     EXPECT_EQ(demo->GetSkillUid(), skill);
     EXPECT_EQ(demo->GetItemUid(), Consume);
-    ASSERT_TRUE(demo->GetContext().IsBuilt()) << "the skill's own stage is on the board";
-    // The demonstration plays its turn while the popup is on top.
-    const int builds = demo->GetContext().GetBuildCount();
-    for (int frame = 0; frame < 3000 && demo->GetContext().GetBuildCount() == builds; ++frame)
-        Frames(1, 1.0 / 30);
-    EXPECT_GT(demo->GetContext().GetBuildCount(), builds) << "one turn played and the board was built again";
-    Frames(40, 1.0 / 30);
+    ExpectATurnPlayed(*demo);
     Draw("consume-item-explain.png");
 }
 

@@ -7,6 +7,7 @@
 #include "ZKPopupBuild.h"
 #include "ZKPopup_PvpWeaponList.h"
 
+#include <cmath>
 #include <string>
 
 using namespace ZKContentsTestIds;
@@ -67,6 +68,14 @@ protected:
         P::Open([this] { ++ends; });
         Settle();
         return Shown<P>(ZKPopupType::PvpWeaponList);
+    }
+    // The card lies whole inside the list's window, as the panel shows it.
+    static bool InWindow(P& popup, const Card& card)
+    {
+        const engine::Object* panel = popup.GetObject().FindChild("Panel");
+        const float centre = panel->GetTransform().GetPosition().y + P::ListCentreY;
+        const float off = std::abs(card.GetTransform().GetPosition().y - centre);
+        return off + Card::Height / 2 <= P::ListHeight / 2 + 1;
     }
     // The hammer ran out `ago` seconds before now.
     void UsedAgo(int64_t ago) { Saved(Weapon).LastUseUtcTimeSec = ZKContentsRules::UnbiasedUtcNow() - ago; }
@@ -186,6 +195,55 @@ TEST_F(ZKPopupPvpWeaponListTest, NoChargeIsGrantedForAWeaponTheSaveLacks)
     EXPECT_EQ(Saved(Weapon).Count, 0);
     EXPECT_EQ(recorder->Count("usr_FreeWeaponTime"), 0u);
     EXPECT_TRUE(PB::IsShown(popup->FindCard(Weapon)->_freetimeGroup));
+}
+
+// Two cards fit the window, from its top.
+TEST_F(ZKPopupPvpWeaponListTest, AFewCardsFitTheWindowFromItsTop)
+{
+    P* popup = Open();
+    ASSERT_NE(popup, nullptr);
+    Card* sword = popup->FindCard(Sword);
+    Card* hammer = popup->FindCard(Weapon);
+    ASSERT_TRUE(sword && hammer);
+    EXPECT_TRUE(InWindow(*popup, *sword));
+    EXPECT_TRUE(InWindow(*popup, *hammer));
+    const engine::Object* panel = popup->GetObject().FindChild("Panel");
+    const float top = panel->GetTransform().GetPosition().y + P::ListCentreY + P::ListHeight / 2;
+    EXPECT_NEAR(sword->GetTransform().GetPosition().y + Card::Height / 2, top, Card::Height / 2)
+        << "the first card stands at the window's top";
+}
+
+// More cards than the window holds scroll in it: each showing brings the
+// selected card into the window at once, the last as well as the first.
+TEST_F(ZKPopupPvpWeaponListTest, MoreCardsThanFitScrollAndEachShowingBringsTheSelectedOneIntoView)
+{
+    constexpr uint32_t First = 180;
+    constexpr int Extra = 8;
+    for (int i = 0; i < Extra; ++i)
+    {
+        auto& w = Put<ZKItemData_Weapon>(m_items->Datas, First + static_cast<uint32_t>(i));
+        w.Name = "Spare " + std::to_string(i);
+        w.UIOrderPoint = 9 - i;
+        WeaponData().AddItem(First + static_cast<uint32_t>(i), false, 1);
+    }
+    const uint32_t last = First + Extra - 1;
+    WeaponData().SelectWeaponID = last;
+    P* popup = Open();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_EQ(popup->Items().size(), 2u + Extra);
+    Frames(5);
+    EXPECT_TRUE(InWindow(*popup, *popup->FindCard(last))) << "the selected card, at the list's end";
+    EXPECT_FALSE(InWindow(*popup, *popup->FindCard(Sword))) << "the list's top scrolled away";
+    Draw("pvp-weapon-list-scrolled.png");
+    popup->OnWeaponSelected(Sword);
+    popup->OnClick_Close();
+    Settle();
+
+    popup = Open();
+    ASSERT_NE(popup, nullptr);
+    Frames(5);
+    EXPECT_TRUE(InWindow(*popup, *popup->FindCard(Sword)));
+    EXPECT_FALSE(InWindow(*popup, *popup->FindCard(last)));
 }
 
 TEST_F(ZKPopupPvpWeaponListTest, PlayEntersAMatchWithACountElseOpensTheWeaponInfo)

@@ -65,6 +65,17 @@ protected:
     }
     // Lets the popups finish opening or closing.
     void Settle() { Frames(60); }
+    // A popup's skill demonstration plays one turn and builds its small
+    // board again, within 100 seconds; then it rests a moment to be drawn.
+    template <class Demo> void ExpectATurnPlayed(Demo& demo)
+    {
+        ASSERT_TRUE(demo.GetContext().IsBuilt()) << "the skill's own stage is on the board";
+        const int builds = demo.GetContext().GetBuildCount();
+        for (int frame = 0; frame < 3000 && demo.GetContext().GetBuildCount() == builds; ++frame)
+            Frames(1, 1.0 / 30);
+        EXPECT_GT(demo.GetContext().GetBuildCount(), builds) << "one turn played and the board was built again";
+        Frames(40, 1.0 / 30);
+    }
     // The process ends with its popups; the next start reads the files.
     // Crashed, it ends before it could write what was still to be written.
     void RestartGame(bool crash = false)

@@ -3,9 +3,13 @@
 // that confirms only after its reward is put away, and an advert's charge.
 #include "ZKPopupEconomyTestWorld.h"
 
+#include "ZKIIngameEffectManager.h"
+#include "ZKIIngameSound.h"
+#include "ZKIngameSkillExplain.h"
 #include "ZKPopupBuild.h"
 #include "ZKPopup_WeaponInfo.h"
 #include "ZKRewardAdsLogic.h"
+#include "ZKSkillExplainTestTables.h"
 
 #include "engine/ui/Button.h"
 
@@ -43,6 +47,9 @@ protected:
         ZKRewardAdsLogic::Hooks hooks;
         hooks.UseSkipTicket = [] { return ZKContentsRules::UseAdsSkipTicket(); };
         ZKRewardAdsLogic::SetHooks(hooks);
+        skill = ZKSkillExplainTest::Tables::Get().SkillUids().front();
+        weapon.SkillRefUIDList = {skill};
+        ZKPopupServices::Get().SkillExplain = [] { return ZKSkillExplainTest::Tables::Get().Services(); };
     }
     void TearDown() override
     {
@@ -65,6 +72,7 @@ protected:
     }
     static bool AdsEnabled(const ZKPopup_WeaponInfo& p) { return p._adsBuyButton.Get()->IsInteractable(); }
     std::optional<bool> result;
+    uint32_t skill = 0;
 };
 } // namespace
 
@@ -85,6 +93,32 @@ TEST_F(ZKPopupWeaponInfoTest, AWeaponInHandShowsItsWordsPriceAndBlocksLessItsLev
     popup->OnClick_Close();
     Settle();
     EXPECT_EQ(result, false);
+}
+
+// The weapon's first skill plays on the small board while the popup is on
+// top; a weapon without a skill shows the board's frame empty, and a
+// reopened popup starts its board again.
+TEST_F(ZKPopupWeaponInfoTest, ItPlaysTheWeaponsSkillOnTheSmallBoard)
+{
+    ZKPopup_WeaponInfo* popup = Open();
+    ASSERT_NE(popup, nullptr);
+    ZKIngameSkillExplain* demo = popup->GetSkillExplain();
+    ASSERT_NE(demo, nullptr);
+    EXPECT_EQ(demo->GetSkillUid(), skill);
+    EXPECT_EQ(demo->GetItemUid(), Weapon);
+    ExpectATurnPlayed(*demo);
+    Draw("weapon-info-skill.png");
+    popup->OnClick_Close();
+    Settle();
+
+    static_cast<ZKItemData_Weapon*>(m_items->Datas.Find(Weapon)->get())->SkillRefUIDList.clear();
+    popup = Open();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_EQ(popup->GetSkillExplain(), demo) << "one demonstration per popup object";
+    EXPECT_EQ(demo->GetSkillUid(), 0u);
+    EXPECT_FALSE(demo->GetContext().IsBuilt()) << "no skill, no board";
+    popup->OnClick_Close();
+    Settle();
 }
 
 TEST_F(ZKPopupWeaponInfoTest, TheAdvertAllowanceShowsWhatIsLeftOrTheTimeToItsReset)

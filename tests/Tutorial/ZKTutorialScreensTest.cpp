@@ -253,6 +253,53 @@ TEST_F(ZKTutorialScreens, AStepThatStopsTheEffectsBeginsOnceTheBoardsEffectsAreO
         ingame.Release();
     }
 }
+// A play that ends under a lesson (the opponent beat the player to it, a
+// clock ran out) takes the lesson away: its bubble would cover the result's
+// popup. It is booked as a skip books it, so it never starts over another
+// stage's play, and none starts while the play is over.
+TEST_F(ZKTutorialScreens, APlayThatEndsEndsItsLessonAndStartsNoOther)
+{
+    struct Case
+    {
+        const char* name;
+        Send send;
+        ZKTutorialState after;
+    };
+    const Case cases[] = {
+        {"booked by the service", Send::Complete, ZKTutorialState::Complete},
+        {"kept on the device", Send::NotSend, ZKTutorialState::Ing},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        table.Datas.clear();
+        std::vector<std::unique_ptr<ZKTutorialSequenceData>> steps;
+        steps.push_back(Step(Done::ClickOperator));
+        steps.push_back(Step(Done::ClickOperator));
+        AddTutorial(9533, Cond::IngameStageStart, 308, c.send, std::move(steps));
+        AddTutorial(9534, Cond::IngameStageStart, 308, Send::NotSend, OneStep(Done::ClickOperator));
+        controller.Release();
+        progress.Reset();
+        ZKIngameTutorial ingame;
+        ingame.OnStageStart(308, false);
+        TickIngame(ingame, 3, true);
+        ZKTutorialController* t = ZKTutorialController::Instance();
+        ASSERT_NE(t, nullptr);
+        ASSERT_TRUE(t->IsCurrentStepBegun());
+        ASSERT_TRUE(t->GetMainUI()->GetActive());
+
+        ingame.SetPlayOver(true);
+        EXPECT_FALSE(t->GetMainUI()->GetActive()) << "nothing of the lesson over the result";
+        TickIngame(ingame, 120, true);
+        EXPECT_EQ(t->CurrentTutorial(), nullptr) << "the next lesson does not start either";
+        EXPECT_FALSE(ingame.IsStepRunning()) << "the result's back key is not held";
+        EXPECT_FALSE(t->GetMainUI()->GetActive());
+        EXPECT_TRUE(LockerFree());
+        EXPECT_EQ(StateOf(9533), c.after);
+        ingame.Release();
+    }
+}
+
 // A home tutorial whose steps point at a piece of another room waits for
 // that room: the home stays free, and it starts once the piece shows.
 TEST_F(ZKTutorialScreens, ALobbyTutorialPointingAtAnotherRoomStartsWhenTheRoomShowsIt)
