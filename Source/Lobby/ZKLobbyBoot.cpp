@@ -312,22 +312,9 @@ void FlyGoods(int32_t gold, int32_t chocolate, int32_t, std::function<void()> do
 }
 
 // Where a reward popup's picture lands: the goods bar's counter of its kind
-// while the bar shows the goods, or the home's mail button while the home
-// shows; none elsewhere.
+// while the bar shows the goods; none elsewhere.
 const engine::Object* RewardFlightEnd(ZKRewardFlightTarget target)
 {
-    if (target == ZKRewardFlightTarget::Mail)
-    {
-        const ZKUIFieldContents_Home* home = ZKUIFieldContents_Home::Get();
-        if (!home || !home->GetObject().IsActiveInHierarchy())
-            return nullptr;
-        ZKFieldMainUI_LeftBarObject* mail = home->FindButton(static_cast<int32_t>(ZKLeftBarButton::Mail));
-        // The button shows once the box holds the mail just sent.
-        if (mail)
-            mail->UpdateUI();
-        const engine::ui::Sprite* icon = mail ? mail->m_Icon.Get() : nullptr;
-        return icon && icon->GetObject().IsActiveInHierarchy() ? &icon->GetObject() : nullptr;
-    }
     const ZKUIGoodsInfo* bar = ZKUIGoodsInfo::Get();
     if (!bar || (bar->GetGoodsInfoType() != ZKGoodsInfoType::ShowGoodsAll &&
                  bar->GetGoodsInfoType() != ZKGoodsInfoType::ShowGoodsAllPopup))
@@ -352,6 +339,12 @@ void FlyRewardPicture(const ZKRewardFlight& flight, std::function<void()> landed
     constexpr float seconds = 0.7f;
     // Mail button and counter pictures are about this wide.
     constexpr float landedWidth = 67.0f;
+    if (flight.Target == ZKRewardFlightTarget::Mail)
+    {
+        ZKUIFieldContents_Home::PlayMailIconDirect(flight.ItemUID, landedWidth, landedWidth, flight.From, flight.Count,
+                                                   std::move(landed));
+        return;
+    }
     ZKUIRoot* root = ZKUIRoot::Instance();
     engine::Object* layer = root ? root->IconPropParent() : nullptr;
     const engine::Object* end = RewardFlightEnd(flight.Target);
