@@ -8,8 +8,6 @@
 #include "ZKLobbyServices.h"
 #include "ZKLobbyTemplates.h"
 #include "ZKTextLookup.h"
-#include "ZKItemData.h"
-#include "ZKPopupServices.h"
 #include "ZKTutorialFocusObject.h"
 #include "ZKUIFieldMainUI_LeftBar.h"
 #include "ZKUILevelRewardMover.h"
@@ -399,14 +397,9 @@ void ZKUIFieldContents_Home::PlayMailIconDirect(uint32_t itemUID, float iconWidt
     // Over every popup where the UI root has its icon layer, else over the home itself.
     ZKUIRoot* root = ZKUIRoot::Instance();
     engine::Object* layer = root && root->IconPropParent() ? root->IconPropParent() : &home->GetObject();
-    const auto& find = ZKPopupServices::Get().FindItem;
-    const ZKItemData* item = find ? find(itemUID) : nullptr;
-    const bool pictured = item && !item->IconSprite.empty();
     engine::Handle<ZKFieldMainUI_LeftBarMail> mail(button->GetObject().GetComponent<ZKFieldMainUI_LeftBarMail>());
-    ZKUILevelRewardMover::LaunchPortions(
-        *layer, pictured ? item->IconAtlas : std::string(B::CommonAtlas), pictured ? item->IconSprite : "UI_Panel",
-        {iconWidth, iconHeight}, start,
-        target->GetObject().GetTransform().GetPosition(), count, 1.0f,
+    ZKUILevelRewardMover::LaunchItemPortions(
+        *layer, itemUID, {iconWidth, iconHeight}, start, target->GetObject().GetTransform().GetPosition(), count,
         [mail](int32_t)
         {
             if (ZKFieldMainUI_LeftBarMail* m = mail.Get())

@@ -1,6 +1,9 @@
 #include "ZKUILevelRewardMover.h"
 
+#include "ZKHudBuild.h"
+#include "ZKItemData.h"
 #include "ZKMathUtil.h"
+#include "ZKPopupServices.h"
 #include "ZKUIUtilText.h"
 
 #include "engine/Object.h"
@@ -57,6 +60,18 @@ void ZKUILevelRewardMover::LaunchPortions(engine::Object& parent, const std::str
             Launch(parent, atlas, sprite, size, start, end, PortionSeconds, endScale, std::move(arrived));
         mover->SetDelay(PortionInterval * static_cast<float>(i));
     }
+}
+
+void ZKUILevelRewardMover::LaunchItemPortions(engine::Object& parent, uint32_t itemUID, engine::Vector2 size,
+                                              engine::Vector3 start, engine::Vector3 end, int32_t amount,
+                                              std::function<void(int32_t)> landed, std::function<void()> last)
+{
+    const auto& find = ZKPopupServices::Get().FindItem;
+    const ZKItemData* item = find ? find(itemUID) : nullptr;
+    const bool pictured = item && !item->IconSprite.empty();
+    LaunchPortions(parent, pictured ? item->IconAtlas : std::string(ZKHudBuild::CommonAtlas),
+                   pictured ? item->IconSprite : std::string("UI_Panel"), size, start, end, amount, 1.0f,
+                   std::move(landed), std::move(last));
 }
 
 void ZKUILevelRewardMover::SetDelay(float seconds)

@@ -32,6 +32,10 @@ public:
     static void LaunchPortions(engine::Object& parent, const std::string& atlas, const std::string& sprite,
                                engine::Vector2 size, engine::Vector3 start, engine::Vector3 end, int32_t amount,
                                float endScale, std::function<void(int32_t)> landed, std::function<void()> last);
+    // The same with the item's own picture (a plain panel for an item without one).
+    static void LaunchItemPortions(engine::Object& parent, uint32_t itemUID, engine::Vector2 size,
+                                   engine::Vector3 start, engine::Vector3 end, int32_t amount,
+                                   std::function<void(int32_t)> landed, std::function<void()> last);
     static constexpr int32_t PortionCount = 10;
     static constexpr float PortionInterval = 0.05f;
     static constexpr float PortionSeconds = 0.7f;
