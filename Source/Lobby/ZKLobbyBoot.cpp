@@ -14,6 +14,7 @@
 #include "ZKLobbyServices.h"
 #include "ZKPopupOpener.h"
 #include "ZKPopupRequest.h"
+#include "ZKPopupServices.h"
 #include "ZKPopupText.h"
 #include "ZKPopup_Setting.h"
 #include "ZKPopup_Mail.h"
@@ -312,22 +313,9 @@ void FlyGoods(int32_t gold, int32_t chocolate, int32_t, std::function<void()> do
 }
 
 // Where a reward popup's picture lands: the goods bar's counter of its kind
-// while the bar shows the goods, or the home's mail button while the home
-// shows; none elsewhere.
+// while the bar shows the goods; none elsewhere.
 const engine::Object* RewardFlightEnd(ZKRewardFlightTarget target)
 {
-    if (target == ZKRewardFlightTarget::Mail)
-    {
-        const ZKUIFieldContents_Home* home = ZKUIFieldContents_Home::Get();
-        if (!home || !home->GetObject().IsActiveInHierarchy())
-            return nullptr;
-        ZKFieldMainUI_LeftBarObject* mail = home->FindButton(static_cast<int32_t>(ZKLeftBarButton::Mail));
-        // The button shows once the box holds the mail just sent.
-        if (mail)
-            mail->UpdateUI();
-        const engine::ui::Sprite* icon = mail ? mail->m_Icon.Get() : nullptr;
-        return icon && icon->GetObject().IsActiveInHierarchy() ? &icon->GetObject() : nullptr;
-    }
     const ZKUIGoodsInfo* bar = ZKUIGoodsInfo::Get();
     if (!bar || (bar->GetGoodsInfoType() != ZKGoodsInfoType::ShowGoodsAll &&
                  bar->GetGoodsInfoType() != ZKGoodsInfoType::ShowGoodsAllPopup))
@@ -352,6 +340,17 @@ void FlyRewardPicture(const ZKRewardFlight& flight, std::function<void()> landed
     constexpr float seconds = 0.7f;
     // Mail button and counter pictures are about this wide.
     constexpr float landedWidth = 67.0f;
+    if (flight.Target == ZKRewardFlightTarget::EventCounter)
+    {
+        ZKUIGoodsInfo::PlayGoodsDirect(flight.ItemUID, flight.Count, flight.From, std::move(landed));
+        return;
+    }
+    if (flight.Target == ZKRewardFlightTarget::Mail)
+    {
+        ZKUIFieldContents_Home::PlayMailIconDirect(flight.ItemUID, landedWidth, landedWidth, flight.From, flight.Count,
+                                                   std::move(landed));
+        return;
+    }
     ZKUIRoot* root = ZKUIRoot::Instance();
     engine::Object* layer = root ? root->IconPropParent() : nullptr;
     const engine::Object* end = RewardFlightEnd(flight.Target);
@@ -364,6 +363,23 @@ void FlyRewardPicture(const ZKRewardFlight& flight, std::function<void()> landed
     ZKUILevelRewardMover::Launch(*layer, flight.Atlas, flight.Sprite, flight.Size, flight.From,
                                  end->GetTransform().GetPosition(), seconds,
                                  std::min(1.0f, landedWidth / flight.Size.x), std::move(landed));
+}
+
+// The goods bar's fly-ins: the item's pictures on the UI root's icon layer.
+void FlyGoodsPictures(ZKGoodsFlyIn flight)
+{
+    ZKUIRoot* root = ZKUIRoot::Instance();
+    engine::Object* layer = root ? root->IconPropParent() : nullptr;
+    if (!layer)
+    {
+        if (flight.Landed)
+            flight.Landed(flight.Count);
+        if (flight.End)
+            flight.End();
+        return;
+    }
+    ZKUILevelRewardMover::LaunchItemPortions(*layer, flight.ItemUID, flight.Size, flight.Start, flight.Target,
+                                             flight.Count, std::move(flight.Landed), std::move(flight.End));
 }
 
 void StartStage(int32_t level, bool infinite, std::vector<uint32_t> boosts)
@@ -860,6 +876,13 @@ void ZKLobbyBoot::Register(ZKLobbyGameState::Sources sources)
     s.InitHud = &InitHud;
     s.FlyGoods = &FlyGoods;
     ZKPopupBuild::RewardFlight = &FlyRewardPicture;
+    ZKUIGoodsInfo::SetFlyInPlayer(&FlyGoodsPictures);
+    ZKUIGoodsInfo::SetItemSource(
+        [](uint32_t uid) -> const ZKItemData*
+        {
+            const auto& find = ZKPopupServices::Get().FindItem;
+            return find ? find(uid) : nullptr;
+        });
     s.SyncHud = &SyncHud;
     s.HudStarsOnly = [](bool starsOnly)
     {

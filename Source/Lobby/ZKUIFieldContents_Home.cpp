@@ -1,6 +1,7 @@
 #include "ZKUIFieldContents_Home.h"
 
 #include "ZKFieldMainUI_BalloonReward.h"
+#include "ZKFieldMainUI_LeftBarMail.h"
 #include "ZKFieldMainUI_LeftBarObject.h"
 #include "ZKHudBuild.h"
 #include "ZKInputLocker.h"
@@ -9,6 +10,9 @@
 #include "ZKTextLookup.h"
 #include "ZKTutorialFocusObject.h"
 #include "ZKUIFieldMainUI_LeftBar.h"
+#include "ZKUILevelRewardMover.h"
+#include "ZKUIRoot.h"
+#include "ZKUISound.h"
 #include "ZKUITextTranslation.h"
 #include "ZKUIUtilText.h"
 
@@ -17,6 +21,7 @@
 #include "engine/ui/Grid.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/Tween.h"
 
 namespace
 {
@@ -50,6 +55,30 @@ Caption CaptionOf(Button button)
     return {0, "", ""};
 }
 
+// The mail button's pop and glow, still until a picture lands on it.
+void AddMailEffect(engine::Object& root, engine::ui::Sprite& icon)
+{
+    auto* mail = root.AddComponent<ZKFieldMainUI_LeftBarMail>();
+    engine::ui::Sprite* glow = B::AddSprite(root, "Sparkle", B::CommonAtlas, "hud_hint_glow", {120, 120}, {0, 22, 0}, 21);
+    glow->SetColor({1, 0.95f, 0.6f, 0});
+    auto* flash = glow->GetObject().AddComponent<engine::ui::TweenAlpha>();
+    flash->from = 1;
+    flash->to = 0;
+    flash->SetDuration(0.4f);
+    flash->SetEnabled(false);
+    mail->m_SparkleTween = flash;
+    auto* pop = icon.GetObject().AddComponent<engine::ui::TweenScale>();
+    pop->from = {1.4f, 1.4f, 1};
+    pop->to = {1, 1, 1};
+    pop->SetDuration(0.3f);
+    pop->SetEnabled(false);
+    mail->m_AddedTween = pop;
+    auto* sound = root.AddComponent<ZKUISound>();
+    sound->SetSoundID(ZKFieldMainUI_LeftBarMail::IncSoundID);
+    sound->SetTrigger(ZKUISoundTrigger::Custom);
+    mail->m_IncSound = sound;
+}
+
 ZKFieldMainUI_LeftBarObject* AddButton(engine::Object& strip, Button kind)
 {
     const Caption caption = CaptionOf(kind);
@@ -67,6 +96,8 @@ ZKFieldMainUI_LeftBarObject* AddButton(engine::Object& strip, Button kind)
                          b->OnClickEnter();
                  });
     button->m_Icon = B::AddSprite(*root, "Icon", B::CommonAtlas, caption.icon, {64, 64}, {0, 22, 0}, 22);
+    if (kind == Button::Mail)
+        AddMailEffect(*root, *button->m_Icon.Get());
     // Dark words: the home's sky and floor behind the bars are light.
     engine::ui::Label* name = B::AddLabel(*root, "Label_Name", 21, {122, 28}, {0, -52, 0}, 24);
     name->SetColor(B::TextColor);
@@ -344,6 +375,37 @@ void ZKUIFieldContents_Home::PlayStageClearRewardDirect(int32_t gold, int32_t ch
     ZKLobbyServices& s = ZKLobbyServices::Get();
     if (s.FlyGoods && (gold > 0 || chocolate > 0 || watermelons > 0))
         s.FlyGoods(gold, chocolate, watermelons, nullptr);
+}
+
+void ZKUIFieldContents_Home::PlayMailIconDirect(uint32_t itemUID, float iconWidth, float iconHeight,
+                                                engine::Vector3 start, int32_t count, std::function<void()> done)
+{
+    ZKUIFieldContents_Home* home = Get();
+    ZKFieldMainUI_LeftBarObject* button =
+        home && home->GetObject().IsActiveInHierarchy() ? home->FindButton(static_cast<int32_t>(Button::Mail))
+                                                        : nullptr;
+    // The button shows once the box holds the mail just sent.
+    if (button)
+        button->UpdateUI();
+    const engine::ui::Sprite* target = button ? button->m_Icon.Get() : nullptr;
+    if (!target || !target->GetObject().IsActiveInHierarchy() || iconWidth <= 0 || iconHeight <= 0)
+    {
+        if (done)
+            done();
+        return;
+    }
+    // Over every popup where the UI root has its icon layer, else over the home itself.
+    ZKUIRoot* root = ZKUIRoot::Instance();
+    engine::Object* layer = root && root->IconPropParent() ? root->IconPropParent() : &home->GetObject();
+    engine::Handle<ZKFieldMainUI_LeftBarMail> mail(button->GetObject().GetComponent<ZKFieldMainUI_LeftBarMail>());
+    ZKUILevelRewardMover::LaunchItemPortions(
+        *layer, itemUID, {iconWidth, iconHeight}, start, target->GetObject().GetTransform().GetPosition(), count,
+        [mail](int32_t)
+        {
+            if (ZKFieldMainUI_LeftBarMail* m = mail.Get())
+                m->PlayIncEffect();
+        },
+        std::move(done));
 }
 
 void ZKUIFieldContents_Home::EndFlight()

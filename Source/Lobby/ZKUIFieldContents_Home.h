@@ -2,6 +2,7 @@
 
 #include "engine/Component.h"
 #include "engine/Handle.h"
+#include "engine/Math.h"
 
 #include <cstdint>
 #include <functional>
@@ -64,6 +65,12 @@ public:
     void PlayStageClearRewardDirect(int32_t gold, int32_t chocolate, int32_t watermelons, int32_t stars,
                                     std::function<void()> done);
     bool IsFlightPlaying() const { return m_flightLeft > 0; }
+    // An item sent to the mail flies from `start` to the mail button in
+    // `count`'s portions of icons that size; the button pops as each lands
+    // and `done` runs after the last. Without the showing home or its mail
+    // button, `done` runs at once.
+    static void PlayMailIconDirect(uint32_t itemUID, float iconWidth, float iconHeight, engine::Vector3 start,
+                                   int32_t count, std::function<void()> done);
     ZKFieldMainUI_LeftBarObject* FindButton(int32_t kind) const;
     // The labels' text for the next level (the last normal level's end shows
     // the endless stage's words) and the circle's sprite name.

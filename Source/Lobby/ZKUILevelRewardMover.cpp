@@ -1,12 +1,17 @@
 #include "ZKUILevelRewardMover.h"
 
+#include "ZKHudBuild.h"
+#include "ZKItemData.h"
 #include "ZKMathUtil.h"
+#include "ZKPopupServices.h"
+#include "ZKUIUtilText.h"
 
 #include "engine/Object.h"
 #include "engine/World.h"
 #include "engine/ui/Sprite.h"
 
 #include <cmath>
+#include <vector>
 
 ZKUILevelRewardMover* ZKUILevelRewardMover::Launch(engine::Object& parent, const std::string& atlas,
                                                    const std::string& sprite, engine::Vector2 size,
@@ -27,6 +32,53 @@ ZKUILevelRewardMover* ZKUILevelRewardMover::Launch(engine::Object& parent, const
     mover->m_destroyOnArrival = true;
     mover->StartDirect(start, end);
     return mover;
+}
+
+void ZKUILevelRewardMover::LaunchPortions(engine::Object& parent, const std::string& atlas,
+                                          const std::string& sprite, engine::Vector2 size, engine::Vector3 start,
+                                          engine::Vector3 end, int32_t amount, float endScale,
+                                          std::function<void(int32_t)> landed, std::function<void()> last)
+{
+    const std::vector<int32_t> portions = ZKUIUtilText::SplitIntoSteps(amount, PortionCount);
+    if (portions.empty() || amount <= 0)
+    {
+        if (last)
+            last();
+        return;
+    }
+    for (size_t i = 0; i < portions.size(); ++i)
+    {
+        const bool final = i + 1 == portions.size();
+        auto arrived = [landed, share = portions[i], last = final ? last : std::function<void()>{}]
+        {
+            if (landed)
+                landed(share);
+            if (last)
+                last();
+        };
+        ZKUILevelRewardMover* mover =
+            Launch(parent, atlas, sprite, size, start, end, PortionSeconds, endScale, std::move(arrived));
+        mover->SetDelay(PortionInterval * static_cast<float>(i));
+    }
+}
+
+void ZKUILevelRewardMover::LaunchItemPortions(engine::Object& parent, uint32_t itemUID, engine::Vector2 size,
+                                              engine::Vector3 start, engine::Vector3 end, int32_t amount,
+                                              std::function<void(int32_t)> landed, std::function<void()> last)
+{
+    const auto& find = ZKPopupServices::Get().FindItem;
+    const ZKItemData* item = find ? find(itemUID) : nullptr;
+    const bool pictured = item && !item->IconSprite.empty();
+    LaunchPortions(parent, pictured ? item->IconAtlas : std::string(ZKHudBuild::CommonAtlas),
+                   pictured ? item->IconSprite : std::string("UI_Panel"), size, start, end, amount, 1.0f,
+                   std::move(landed), std::move(last));
+}
+
+void ZKUILevelRewardMover::SetDelay(float seconds)
+{
+    m_wait = seconds;
+    if (auto* picture = GetObject().GetComponent<engine::ui::Sprite>())
+        picture->SetEnabled(m_wait <= 0);
 }
 
 void ZKUILevelRewardMover::SetActive(bool active)
@@ -63,6 +115,16 @@ void ZKUILevelRewardMover::Place()
 
 void ZKUILevelRewardMover::Step(float deltaSeconds)
 {
+    if (m_wait > 0)
+    {
+        m_wait -= deltaSeconds;
+        if (m_wait > 0)
+            return;
+        if (auto* picture = GetObject().GetComponent<engine::ui::Sprite>())
+            picture->SetEnabled(true);
+        deltaSeconds = -m_wait;
+        m_wait = 0;
+    }
     m_elapsed += deltaSeconds;
     Place();
     if (m_elapsed < m_duration)

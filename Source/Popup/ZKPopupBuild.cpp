@@ -208,6 +208,16 @@ ZKRewardFlightTarget ZKPopupBuild::FlightTargetOf(const ZKItemData* item, bool t
             return ZKRewardFlightTarget::Gold;
         if (money->MoneyType == ZKMoneyType::Chocolate)
             return ZKRewardFlightTarget::Chocolate;
+        switch (money->MoneyType)
+        {
+        case ZKMoneyType::AdsSkipTicket:
+        case ZKMoneyType::Watermelone:
+        case ZKMoneyType::HalloweenCandy:
+        case ZKMoneyType::ContinueTicket:
+            return ZKRewardFlightTarget::EventCounter;
+        default:
+            break;
+        }
     }
     return ZKRewardFlightTarget::None;
 }

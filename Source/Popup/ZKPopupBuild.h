@@ -31,6 +31,9 @@ enum class ZKRewardFlightTarget : int32_t
     Hearts,
     // The lobby's mail button, for an item sent to the mail.
     Mail,
+    // One of the goods bar's small event counters (watermelons or candy,
+    // ads-skip or continue tickets): the bar flies it by kind.
+    EventCounter,
 };
 
 // One reward picture on its way from a popup to where it is kept.

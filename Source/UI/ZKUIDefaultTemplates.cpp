@@ -4,7 +4,9 @@
 #include "ZKUIClipAnimator.h"
 #include "ZKUIGlobalError.h"
 #include "ZKUIGlobalTextureLight.h"
+#include "UIPlayTweenEx.h"
 #include "ZKUIGoodsInfo.h"
+#include "ZKUIGoodsInfoItemObject.h"
 #include "ZKUILetterBox.h"
 #include "ZKUIRoot.h"
 #include "ZKUITextTranslation.h"
@@ -15,7 +17,9 @@
 #include "engine/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/PlayTween.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/Tween.h"
 #include "engine/ui/UIInput.h"
 #include "engine/ui/Widget.h"
 
@@ -184,6 +188,62 @@ engine::ui::Label* AddGoodsPill(Object& parent, std::string name, float x, const
     return count;
 }
 
+// A widget of an event counter: clear until the counter fades it in.
+void FadeWithCounter(engine::ui::Widget& widget)
+{
+    engine::Color color = widget.GetColor();
+    color.a = 0;
+    widget.SetColor(color);
+    auto* fade = widget.GetObject().AddComponent<engine::ui::TweenAlpha>();
+    fade->from = 0;
+    fade->to = 1;
+    fade->SetDuration(0.25f);
+    fade->SetEnabled(false);
+}
+
+// One small event counter under the bar's row: it fades in where it stands,
+// so a picture flying to it lands on its icon.
+ZKUIGoodsInfoItemObject* AddEventCounter(Object& parent, std::string name, float x, const char* icon)
+{
+    Object* o = Child(parent, std::move(name));
+    o->GetTransform().SetLocalPosition({x, 0, 0});
+    auto* counter = o->AddComponent<ZKUIGoodsInfoItemObject>();
+    Object* pill = Child(*o, "Pill");
+    auto* back = Child(*pill, "BG")->AddComponent<engine::ui::Sprite>();
+    back->SetAtlas("Atlas/CommonUIAtlas");
+    back->SetSpriteName("UI_Bar_BG");
+    back->SetDimensions(140, 46);
+    FadeWithCounter(*back);
+    Object* picture = Child(*pill, "Icon");
+    picture->GetTransform().SetLocalPosition({-52, 0, 0});
+    auto* sprite = picture->AddComponent<engine::ui::Sprite>();
+    sprite->SetAtlas("Atlas/CommonUIAtlas");
+    sprite->SetSpriteName(icon);
+    sprite->SetDimensions(48, 48);
+    sprite->SetDepth(2);
+    FadeWithCounter(*sprite);
+    counter->m_MainSprite = sprite;
+    engine::ui::Label* count = AddLabel(*pill, "Label_Count", 26, {16, 0, 0});
+    count->SetDimensions(100, 40);
+    count->SetColor(engine::Color::White());
+    count->SetDepth(3);
+    FadeWithCounter(*count);
+    counter->m_ValueLabel = count;
+    auto* pop = count->GetObject().AddComponent<engine::ui::TweenScale>();
+    pop->from = {1.3f, 1.3f, 1};
+    pop->to = {1, 1, 1};
+    pop->SetDuration(0.2f);
+    pop->SetEnabled(false);
+    counter->m_AddedTween = pop;
+    auto* trigger = pill->AddComponent<engine::ui::PlayTween>();
+    trigger->SetIncludeChildren(true);
+    auto* play = o->AddComponent<UIPlayTweenEx>();
+    play->m_PlayTween = trigger;
+    counter->m_PlayTween = play;
+    counter->Init(0);
+    return counter;
+}
+
 void BuildGoodsInfo(Object& root)
 {
     root.AddComponent<engine::ui::Panel>()->SetDepth(25);
@@ -212,6 +272,22 @@ void BuildGoodsInfo(Object& root)
     ZKUITextTranslation::Attach(full, 900507, "Full");
     bar->m_StaminaTimeFullLabel = full;
     bar->m_ChocoLabel = AddGoodsPill(*row, "Choco", 225, ZKUIUtilText::GetCurrencySpriteName(ZKCurrencyType::Chocolate).c_str(), nullptr);
+    // The counters' pictures are where their fly-ins land.
+    for (auto [label, sprite] : {std::pair{&bar->m_GoldLabel, &bar->m_GoldSprite},
+                                 std::pair{&bar->m_StaminaLabel, &bar->m_StaminaSprite},
+                                 std::pair{&bar->m_ChocoLabel, &bar->m_ChocoSprite}})
+        if (Object* pillOf = label->Get()->GetObject().GetParent())
+            if (Object* picture = pillOf->FindChild("Icon"))
+                *sprite = picture->GetComponent<engine::ui::Sprite>();
+    // The event counters, in a row under the middle, clear of the home's side
+    // buttons; over the popups (below the flying pictures), as a popup's
+    // reward flies to them.
+    Object* events = Child(*visible, "Events");
+    events->GetTransform().SetLocalPosition({0, 530, 0});
+    events->AddComponent<engine::ui::Panel>()->SetDepth(48);
+    bar->m_WatermeloneItem = AddEventCounter(*events, "Watermelone", -160, "t_Watermelone");
+    bar->m_AdsSkipItem = AddEventCounter(*events, "AdsSkip", 0, "Icon_Ticket");
+    bar->m_ContinueTicketItem = AddEventCounter(*events, "ContinueTicket", 160, "Icon_Ticket");
 }
 
 void BuildUIRoot(Object& root)

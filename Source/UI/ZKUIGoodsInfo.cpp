@@ -1,6 +1,8 @@
 #include "ZKUIGoodsInfo.h"
 
+#include "ZKGameConstants.h"
 #include "ZKGoodsState.h"
+#include "ZKItemData.h"
 #include "ZKObjectSpawnUtil.h"
 #include "ZKResourceCache.h"
 #include "ZKTextLookup.h"
@@ -24,6 +26,8 @@
 namespace
 {
 ZKUIGoodsInfo* s_instance = nullptr;
+std::function<void(ZKGoodsFlyIn)> s_flyIn;
+std::function<const ZKItemData*(uint32_t)> s_findItem;
 
 constexpr int64_t kTicksPerSecond = 10'000'000;
 constexpr int64_t kSecondsPerDay = 86'400;
@@ -43,6 +47,18 @@ void Pop(engine::ui::TweenScale* tween)
         return;
     tween->PlayForward();
     tween->ResetToBeginning();
+}
+
+void PlaySound(const engine::Handle<ZKUISound>& sound)
+{
+    if (ZKUISound* s = sound.Get())
+        s->Play();
+}
+
+void EndAtOnce(const std::function<void()>& end)
+{
+    if (end)
+        end();
 }
 
 void Write(engine::ui::Label* label, const std::string& text)
@@ -446,4 +462,166 @@ void ZKUIGoodsInfo::StartStaminaUIUpdate()
     bar.StopRoutine(bar.m_staminaPause);
     bar.m_staminaPause = {};
     bar.Poll();
+}
+
+void ZKUIGoodsInfo::SetFlyInPlayer(std::function<void(ZKGoodsFlyIn)> player)
+{
+    s_flyIn = std::move(player);
+}
+
+void ZKUIGoodsInfo::SetItemSource(std::function<const ZKItemData*(uint32_t)> find)
+{
+    s_findItem = std::move(find);
+}
+
+void ZKUIGoodsInfo::Fly(uint32_t itemUID, int32_t count, engine::Vector3 start, const engine::ui::Sprite* target,
+                        std::function<void(int32_t)> landed, std::function<void()> end)
+{
+    if (count <= 0)
+    {
+        EndAtOnce(end);
+        return;
+    }
+    if (!s_flyIn || !target || !target->GetObject().IsActiveInHierarchy())
+    {
+        if (landed)
+            landed(count);
+        EndAtOnce(end);
+        return;
+    }
+    ZKGoodsFlyIn flight;
+    flight.ItemUID = itemUID;
+    flight.Count = count;
+    flight.Start = start;
+    flight.Target = target->GetObject().GetTransform().GetPosition();
+    flight.Size = {target->GetWidth(), target->GetHeight()};
+    // A portion landing after the bar is gone counts nothing.
+    flight.Landed = [bar = engine::Handle<ZKUIGoodsInfo>(this), landed = std::move(landed)](int32_t share)
+    {
+        if (bar.Get() && landed)
+            landed(share);
+    };
+    flight.End = std::move(end);
+    s_flyIn(std::move(flight));
+}
+
+void ZKUIGoodsInfo::PlayGoodsDirect(uint32_t itemUID, int32_t count, engine::Vector3 start,
+                                    std::function<void()> end)
+{
+    const ZKItemData* item = itemUID != 0 && count != 0 && s_findItem ? s_findItem(itemUID) : nullptr;
+    if (const auto* money = dynamic_cast<const ZKItemData_Money*>(item))
+    {
+        switch (money->MoneyType)
+        {
+        case ZKMoneyType::Stamina:
+            PlayHeartDirect(itemUID, start, count, std::move(end));
+            return;
+        case ZKMoneyType::Gold:
+            PlayGoldDirect(start, count, std::move(end));
+            return;
+        case ZKMoneyType::Chocolate:
+            PlayChocoDirect(start, count, std::move(end));
+            return;
+        case ZKMoneyType::AdsSkipTicket:
+            PlayAdsSkipTicketDirect(start, count, std::move(end));
+            return;
+        case ZKMoneyType::Watermelone:
+        case ZKMoneyType::HalloweenCandy:
+            PlayWatermeloneDirect(start, count, std::move(end));
+            return;
+        case ZKMoneyType::ContinueTicket:
+            PlayContinueTicketDirect(start, count, std::move(end));
+            return;
+        default:
+            break;
+        }
+    }
+    const auto* event = dynamic_cast<const ZKItemData_Event*>(item);
+    if (event && event->EventItemType == ZKEventItemType::Infinite_Heart)
+    {
+        PlayHeartDirect(itemUID, start, count, std::move(end));
+        return;
+    }
+    EndAtOnce(end);
+}
+
+void ZKUIGoodsInfo::PlayGoldDirect(engine::Vector3 start, int32_t gold, std::function<void()> end)
+{
+    if (!s_instance)
+        return EndAtOnce(end);
+    ZKUIGoodsInfo& bar = *s_instance;
+    bar.Fly(ZKGameConstants::Table.GoldItemUID, gold, start, bar.m_GoldSprite.Get(),
+            [&bar](int32_t share)
+            {
+                bar.PopGold(static_cast<int32_t>(int64_t{bar.m_gold} + share));
+                PlaySound(bar.m_GoldIncSound);
+            },
+            std::move(end));
+}
+
+void ZKUIGoodsInfo::PlayChocoDirect(engine::Vector3 start, int32_t count, std::function<void()> end)
+{
+    if (!s_instance)
+        return EndAtOnce(end);
+    ZKUIGoodsInfo& bar = *s_instance;
+    bar.Fly(ZKGameConstants::Table.ChocolateItemUID, count, start, bar.m_ChocoSprite.Get(),
+            [&bar](int32_t share)
+            {
+                bar.PopChoco(static_cast<int32_t>(int64_t{bar.m_choco} + share));
+                PlaySound(bar.m_ChocoIncSound);
+            },
+            std::move(end));
+}
+
+void ZKUIGoodsInfo::PlayHeartDirect(uint32_t itemUID, engine::Vector3 start, int32_t count,
+                                    std::function<void()> end)
+{
+    if (!s_instance)
+        return EndAtOnce(end);
+    ZKUIGoodsInfo& bar = *s_instance;
+    bar.Fly(itemUID, count, start, bar.m_StaminaSprite.Get(), [&bar](int32_t) { PlaySound(bar.m_GoldIncSound); },
+            std::move(end));
+}
+
+void ZKUIGoodsInfo::FlyToCounter(ZKUIGoodsInfoItemObject* counter, uint32_t itemUID, engine::Vector3 start,
+                                 int32_t count, std::function<void()> end)
+{
+    if (!counter)
+        return EndAtOnce(end);
+    counter->SetActive(true);
+    Fly(itemUID, count, start, counter->m_MainSprite.Get(),
+        [handle = engine::Handle<ZKUIGoodsInfoItemObject>(counter)](int32_t share)
+        {
+            if (ZKUIGoodsInfoItemObject* c = handle.Get())
+                c->IncValue(share);
+        },
+        std::move(end));
+}
+
+void ZKUIGoodsInfo::PlayAdsSkipTicketDirect(engine::Vector3 start, int32_t count, std::function<void()> end)
+{
+    if (!s_instance)
+        return EndAtOnce(end);
+    s_instance->FlyToCounter(s_instance->m_AdsSkipItem.Get(), ZKGameConstants::Table.AdsSkipTicketItemUID, start,
+                             count, std::move(end));
+}
+
+void ZKUIGoodsInfo::PlayContinueTicketDirect(engine::Vector3 start, int32_t count, std::function<void()> end)
+{
+    if (!s_instance)
+        return EndAtOnce(end);
+    s_instance->FlyToCounter(s_instance->m_ContinueTicketItem.Get(), ZKGameConstants::Table.ContinueTicketItemUID,
+                             start, count, std::move(end));
+}
+
+void ZKUIGoodsInfo::PlayWatermeloneDirect(engine::Vector3 start, int32_t count, std::function<void()> end)
+{
+    if (!s_instance)
+        return EndAtOnce(end);
+    // The Halloween event counts its candy on the same counter.
+    const bool halloween = s_instance->m_summerEventType && s_instance->m_summerEventType() == 2;
+    const auto& table = ZKGameConstants::Table;
+    s_instance->FlyToCounter(s_instance->m_WatermeloneItem.Get(),
+                             halloween ? table.HalloweenCandyItemUID : table.WatermeloneItemUID, start, count,
+                             std::move(end));
 }

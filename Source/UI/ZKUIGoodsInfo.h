@@ -2,6 +2,7 @@
 
 #include "engine/Component.h"
 #include "engine/Handle.h"
+#include "engine/Math.h"
 
 #include <cstdint>
 #include <functional>
@@ -22,6 +23,7 @@ class TweenScale;
 } // namespace ui
 } // namespace engine
 class ZKGoodsState;
+class ZKItemData;
 class ZKUIGoodsInfoItemObject;
 class ZKUISound;
 
@@ -32,6 +34,20 @@ enum class ZKGoodsInfoType : int32_t
     ShowGoodsAll = 2,
     ShowGoodsAllPopup = 3,
     ShowOnlyStar = 4,
+};
+
+// One fly-in the game draws for the bar: pictures of the item, of that size,
+// from `Start` to `Target`, the count split into portions; each portion calls
+// `Landed` with its share as it arrives, and the last then `End`.
+struct ZKGoodsFlyIn
+{
+    uint32_t ItemUID = 0;
+    int32_t Count = 0;
+    engine::Vector3 Start{};
+    engine::Vector3 Target{};
+    engine::Vector2 Size{};
+    std::function<void(int32_t share)> Landed;
+    std::function<void()> End;
 };
 
 // The one bar of the player's currencies at the top of the lobby and of most
@@ -51,15 +67,18 @@ public:
     engine::Handle<engine::Object> m_RootObject;
     engine::Handle<engine::Object> m_VisibleObject;
     engine::Handle<engine::ui::Label> m_GoldLabel;
+    engine::Handle<engine::ui::Sprite> m_GoldSprite;
     engine::Handle<engine::ui::Button> m_GoldAddButton;
     engine::Handle<engine::ui::TweenScale> m_GoldAddedTween;
     engine::Handle<ZKUISound> m_GoldIncSound;
     engine::Handle<engine::ui::ClipAnimation> m_GoldAnimation;
     engine::Handle<engine::ui::Label> m_ChocoLabel;
+    engine::Handle<engine::ui::Sprite> m_ChocoSprite;
     engine::Handle<engine::ui::TweenScale> m_ChocoAddedTween;
     engine::Handle<ZKUISound> m_ChocoIncSound;
     engine::Handle<engine::ui::ClipAnimation> m_ChocoAnimation;
     engine::Handle<engine::ui::Label> m_StaminaLabel;
+    engine::Handle<engine::ui::Sprite> m_StaminaSprite;
     engine::Handle<engine::ui::Button> m_StaminaAddButton;
     engine::Handle<engine::ui::TweenScale> m_StaminaAddedTween;
     engine::Handle<engine::ui::ClipAnimation> m_StaminaAnimation;
@@ -119,6 +138,22 @@ public:
     static void StopStaminaUIUpdate();
     static void StartStaminaUIUpdate();
 
+    // Who draws the fly-ins and where the items are read; the game hands
+    // them over once. Without either, or without a bar, a fly-in ends at once.
+    static void SetFlyInPlayer(std::function<void(ZKGoodsFlyIn)> player);
+    static void SetItemSource(std::function<const ZKItemData*(uint32_t itemUID)> find);
+    // The goods of an item fly from `start` into their counter by kind; an
+    // item no counter shows (or an id or count of 0) ends at once.
+    static void PlayGoodsDirect(uint32_t itemUID, int32_t count, engine::Vector3 start, std::function<void()> end);
+    static void PlayGoldDirect(engine::Vector3 start, int32_t gold, std::function<void()> end);
+    static void PlayChocoDirect(engine::Vector3 start, int32_t count, std::function<void()> end);
+    // The hearts only tick as they land: the count comes with the next poll.
+    static void PlayHeartDirect(uint32_t itemUID, engine::Vector3 start, int32_t count, std::function<void()> end);
+    // The event counters slide in first, then count up as each portion lands.
+    static void PlayAdsSkipTicketDirect(engine::Vector3 start, int32_t count, std::function<void()> end);
+    static void PlayContinueTicketDirect(engine::Vector3 start, int32_t count, std::function<void()> end);
+    static void PlayWatermeloneDirect(engine::Vector3 start, int32_t count, std::function<void()> end);
+
     void SetCurrGold(int32_t value);
     void SetCurrChoco(int32_t value);
     void SetCurrDecoStar(int32_t value);
@@ -146,6 +181,12 @@ private:
     void PollStars();
     void PopGold(int32_t value);
     void PopChoco(int32_t value);
+    // Flies to `target`; without a player or a shown target the goods are
+    // counted in at once, so the counter still ends up right.
+    void Fly(uint32_t itemUID, int32_t count, engine::Vector3 start, const engine::ui::Sprite* target,
+             std::function<void(int32_t)> landed, std::function<void()> end);
+    void FlyToCounter(ZKUIGoodsInfoItemObject* counter, uint32_t itemUID, engine::Vector3 start, int32_t count,
+                      std::function<void()> end);
 
     const ZKGoodsState* m_goods = nullptr;
     std::function<int32_t()> m_freeStars;

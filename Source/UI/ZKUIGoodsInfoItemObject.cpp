@@ -1,11 +1,13 @@
 #include "ZKUIGoodsInfoItemObject.h"
 
 #include "UIPlayTweenEx.h"
+#include "ZKObjectSpawnUtil.h"
 #include "ZKUISound.h"
 #include "ZKUIUtilText.h"
 
 #include "engine/World.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/PlayTween.h"
 #include "engine/ui/Tween.h"
 
 namespace
@@ -58,7 +60,12 @@ void ZKUIGoodsInfoItemObject::IncValue(int32_t amount)
 
 void ZKUIGoodsInfoItemObject::SetActive(bool show)
 {
-    if (UIPlayTweenEx* play = m_PlayTween.Get())
+    UIPlayTweenEx* play = m_PlayTween.Get();
+    // Init hid the fading part; it has to be there to fade in.
+    if (show && play)
+        if (engine::ui::PlayTween* trigger = play->m_PlayTween.Get())
+            ZKObjectSpawnUtil::SetActiveIfChanged(&trigger->GetObject(), true);
+    if (play)
         play->Play(show);
     if (show)
         m_life = kShownLife;

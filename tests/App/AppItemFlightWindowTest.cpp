@@ -266,3 +266,58 @@ TEST_F(AppItemFlightWindow, BoughtHeartsFlyIntoTheStillHeartCounterAndGoldAndMai
     RunUntil([] { return false; }, 30);
     EXPECT_EQ(bar->GetShownGold(), goldBefore) << "mailed gold waits in the mail";
 }
+
+#include "ZKPopup_Mail.h"
+#include "ZKUIGoodsInfoItemObject.h"
+
+// A continue ticket taken from the mail flies into the goods bar's continue
+// counter, which fades in for it and counts it as it lands.
+TEST_F(AppItemFlightWindow, AContinueTicketTakenFromTheMailFliesIntoItsOwnCounter)
+{
+    StartAtHome();
+    ZKUIGoodsInfo* bar = ZKUIGoodsInfo::Get();
+    ASSERT_NE(bar, nullptr);
+    ZKUIGoodsInfoItemObject* tickets = bar->m_ContinueTicketItem.Get();
+    ASSERT_NE(tickets, nullptr);
+    ZKGoodsState* goods = ZKContentsRules::Context().Goods ? ZKContentsRules::Context().Goods() : nullptr;
+    ASSERT_NE(goods, nullptr);
+    const int32_t before = goods->GetContinueTicket();
+    EXPECT_EQ(tickets->GetValue(), before);
+
+    ZKLocalMailItemData letter;
+    letter.ID = 78;
+    letter.Type = static_cast<int32_t>(ZKMailType::NormalRewardItem);
+    letter.SendTimeSec = ZKContentsRules::UnixNow();
+    letter.LifeTimeSec = 86'400;
+    letter.Count = 2;
+    letter.Text = std::to_string(ZKGameConstants::Table.ContinueTicketItemUID);
+    letter.IsNewMail = true;
+    Account().MailData.MailItemList.push_back(letter);
+    const ZKFieldMainUI_LeftBarObject* mail =
+        ZKUIFieldContents_Home::Get()->FindButton(static_cast<int32_t>(ZKLeftBarButton::Mail));
+    ASSERT_NE(mail, nullptr);
+    RunUntil([&] { return mail->GetObject().IsActiveInHierarchy(); }, 120);
+    ClickObject(*mail->GetObject().FindChild("Frame"));
+    auto* box = Await<ZKPopupObject>(ZKPopupType::Mail);
+    ASSERT_NE(box, nullptr) << "the mail button opens the mail box";
+    std::vector<ZKUIMailItem*> rows;
+    box->GetObject().GetComponentsInChildren<ZKUIMailItem>(rows, false);
+    ZKUIMailItem* row = nullptr;
+    for (ZKUIMailItem* r : rows)
+        if (r->ID() == letter.ID)
+            row = r;
+    ASSERT_NE(row, nullptr) << "the letter is listed";
+    ClickObject(*row->GetObject().FindChild("BG"));
+    auto* got = Await<ZKPopup_ItemGetResult>(ZKPopupType::ItemGetResult);
+    ASSERT_NE(got, nullptr) << "taking it shows what it gave";
+    EXPECT_EQ(goods->GetContinueTicket(), before + 2);
+    EXPECT_EQ(tickets->GetValue(), before) << "the counter waits for the flight";
+    Press(*got, "Panel/Button_Confirm");
+    const engine::Object* target = &tickets->m_MainSprite.Get()->GetObject();
+    Flown flown = Follow("5-continue-ticket-flying", [&] { EXPECT_TRUE(target->IsActiveInHierarchy()); });
+    ASSERT_TRUE(flown.flew) << "the ticket flies, it does not land at once";
+    EXPECT_GT(flown.frames, 20) << "a flight, not a jump";
+    ExpectNear(flown.last, PositionOf(target), 40);
+    RunUntil([] { return false; }, 5);
+    EXPECT_EQ(tickets->GetValue(), before + 2) << "counted as it lands";
+}

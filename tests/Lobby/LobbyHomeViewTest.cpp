@@ -2,6 +2,7 @@
 
 #include "ZKFieldHomeLogic.h"
 #include "ZKFieldMainUI_BalloonReward.h"
+#include "ZKFieldMainUI_LeftBarMail.h"
 #include "ZKFieldMainUI_LeftBarObject.h"
 #include "ZKUIFieldContents_Home.h"
 #include "ZKUIFieldMainUI_LeftBar.h"
@@ -9,6 +10,7 @@
 #include "engine/Object.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/Tween.h"
 
 #include <array>
 #include <string>
@@ -165,5 +167,63 @@ TEST_F(LobbyHomeView, TapsPushTheBalloonAwayFromTheFingerUpToItsLimit)
     balloon->Tap(nullptr);
     EXPECT_FLOAT_EQ(body->GetTransform().GetLocalPosition().x, -60) << "a tap by code does not move it";
     EXPECT_EQ(flights.back(), (std::array<int32_t, 3>{2, 0, 0})) << "two gold";
+}
+
+// An item sent to the mail flies to the mail button in portions: the button
+// pops as each lands, and the caller goes on with the last, not before.
+TEST_F(LobbyHomeView, EachMailIconThatLandsPopsTheMailButtonAndTheCallerGoesOnWithTheLast)
+{
+    struct Case
+    {
+        const char* what;
+        int32_t count;
+        bool homeShown;
+        int pops;
+        int doneFrame; // -1: at once
+    };
+    // Three portions leave 0.05 s apart and fly 0.7 s each.
+    const Case cases[] = {{"three icons", 3, true, 3, 48}, {"one icon", 1, true, 1, 42},
+                          {"another tab shows", 3, false, 0, -1}, {"nothing sent", 0, true, 0, -1}};
+    state.SetHasLiveMail(true);
+    for (const Case& c : cases)
+    {
+        home->Show();
+        if (!c.homeShown)
+            home->Hide(true);
+        ZKFieldMainUI_LeftBarObject* button = home->FindButton(static_cast<int32_t>(ZKLeftBarButton::Mail));
+        ASSERT_NE(button, nullptr);
+        auto* mail = button->GetObject().GetComponent<ZKFieldMainUI_LeftBarMail>();
+        ASSERT_NE(mail, nullptr);
+        engine::ui::TweenScale* pop = mail->m_AddedTween.Get();
+        ASSERT_NE(pop, nullptr);
+        int frame = 0, pops = 0, lastPopFrame = -1, doneFrame = -2, done = 0;
+        ZKUIFieldContents_Home::PlayMailIconDirect(7, 67, 67, {0, -300, 0}, c.count,
+                                                   [&]
+                                                   {
+                                                       ++done;
+                                                       doneFrame = frame == 0 ? -1 : frame;
+                                                   });
+        bool wasRunning = pop->IsEnabled();
+        float last = pop->GetFactor();
+        for (frame = 1; frame <= 90; ++frame)
+        {
+            world.RunFrame(1.0 / 60);
+            const bool running = pop->IsEnabled();
+            if (running && (!wasRunning || pop->GetFactor() < last))
+            {
+                ++pops;
+                lastPopFrame = frame;
+            }
+            wasRunning = running;
+            last = pop->GetFactor();
+        }
+        EXPECT_EQ(pops, c.pops) << c.what;
+        EXPECT_EQ(done, 1) << c.what;
+        EXPECT_NEAR(doneFrame, c.doneFrame, 1) << c.what;
+        if (c.pops > 0)
+        {
+            EXPECT_EQ(doneFrame, lastPopFrame) << c.what << ": with the last landing";
+        }
+    }
 }
 } // namespace

@@ -347,3 +347,25 @@ TEST_F(ZKPopupItemGetResultTest, TheListPopupFliesEachPictureToItsOwnCounter)
         EXPECT_EQ(goodsBar->GetShownGold(), 400);
     }
 }
+
+// Every goods kind a counter shows flies to it; the event counters' kinds go
+// to the goods bar, which picks the counter; a mailed item flies to the mail.
+TEST(ZKPopupRewardFlightTarget, EachMoneyTypeFliesToTheCounterThatShowsIt)
+{
+    using T = ZKRewardFlightTarget;
+    const std::pair<ZKMoneyType, T> cases[] = {
+        {ZKMoneyType::Stamina, T::Hearts},           {ZKMoneyType::Gold, T::Gold},
+        {ZKMoneyType::Chocolate, T::Chocolate},      {ZKMoneyType::StarTicket, T::None},
+        {ZKMoneyType::AdsSkipTicket, T::EventCounter}, {ZKMoneyType::PuzzleTicket, T::None},
+        {ZKMoneyType::Watermelone, T::EventCounter}, {ZKMoneyType::ContinueTicket, T::EventCounter},
+        {ZKMoneyType::HalloweenCandy, T::EventCounter},
+    };
+    for (const auto& [type, target] : cases)
+    {
+        ZKItemData_Money money;
+        money.MoneyType = type;
+        EXPECT_EQ(ZKPopupBuild::FlightTargetOf(&money, false), target) << static_cast<int>(type);
+        EXPECT_EQ(ZKPopupBuild::FlightTargetOf(&money, true), T::Mail) << static_cast<int>(type);
+    }
+    EXPECT_EQ(ZKPopupBuild::FlightTargetOf(nullptr, false), T::None);
+}
