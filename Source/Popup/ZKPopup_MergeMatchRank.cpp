@@ -13,7 +13,6 @@
 #include "engine/Transform.h"
 #include "engine/ui/Sprite.h"
 
-
 namespace
 {
 using B = ZKHudBuild;

@@ -14,7 +14,6 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 
-
 namespace
 {
 using B = ZKHudBuild;
