@@ -18,31 +18,24 @@ namespace PB = ZKPopupBuild;
 using B = ZKHudBuild;
 using engine::Object;
 using P = ZKPopup_AuthLogin;
-
-void Build(Object& root)
-{
-    auto* popup = root.AddComponent<P>();
-    const P::Groups groups = P::BuildLook(
-        root,
-        {{P::Texts::Title, "Sign in"},
-         {P::Texts::BodyGoogle, "Sign in with your Google account to keep your progress safe."},
-         {P::Texts::BodyApple, "Sign in with your Apple account to keep your progress safe."},
-         {P::Texts::Enter, "Sign in"},
-         {P::Texts::Later, "Later"}},
-        PB::On(popup, &P::OnClickEnter), PB::On(popup, &P::OnClickClose));
-    popup->m_GoogleGroup = groups.google;
-    popup->m_AppleGroup = groups.apple;
-}
 } // namespace
 
 void ZKPopup_AuthLogin::RegisterTemplate(engine::TemplateLibrary& library)
 {
-    if (library.Find(TemplatePath))
+    RegisterLook<P>(library, "UIPopup_AuthLogin",
+                    {"Sign in", "Sign in with your Google account to keep your progress safe.",
+                     "Sign in with your Apple account to keep your progress safe.", "Sign in", "Later"});
+}
+
+void ZKPopup_AuthLogin::RegisterLookTemplate(engine::TemplateLibrary& library, const char* path, const char* name,
+                                             std::function<void(Object& root)> build)
+{
+    if (library.Find(path))
         return;
     engine::TemplateNode node;
-    node.name = "UIPopup_AuthLogin";
+    node.name = name;
     node.active = false;
-    library.Register(TemplatePath, std::move(node), Build);
+    library.Register(path, std::move(node), std::move(build));
 }
 
 bool ZKPopup_AuthLogin::Open()

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "ZKPopupBuild.h"
 #include "ZKPopupObject.h"
 
 #include "engine/Handle.h"
+#include "engine/Object.h"
 
 #include <cstdint>
 #include <functional>
@@ -56,6 +58,19 @@ public:
     };
     static Groups BuildLook(engine::Object& root, const Look& look, std::function<void()> onEnter,
                             std::function<void()> onLater);
+    // The fallback words of a sign-in popup's texts.
+    struct Words
+    {
+        const char* title;
+        const char* google;
+        const char* apple;
+        const char* enter;
+        const char* later;
+    };
+    // Registers the sign-in popup `Popup` at its TemplatePath under the root
+    // `name`: the shared look in its Texts rows (`words` their fallbacks),
+    // the buttons on its OnClickEnter and OnClickClose, and its two groups.
+    template <class Popup> static void RegisterLook(engine::TemplateLibrary& library, const char* name, Words words);
     static void ShowGroupOfSignInKind(const engine::Handle<engine::Object>& google,
                                       const engine::Handle<engine::Object>& apple);
 
@@ -72,8 +87,31 @@ protected:
     bool OnInitialize() override { return true; }
 
 private:
+    static void RegisterLookTemplate(engine::TemplateLibrary& library, const char* path, const char* name,
+                                     std::function<void(engine::Object& root)> build);
     void UpdateUIState();
     void OnSignInResult(bool ok, const std::string& text);
 
     std::shared_ptr<ZKPopupArgs_AuthLogin> m_args;
 };
+
+template <class Popup>
+void ZKPopup_AuthLogin::RegisterLook(engine::TemplateLibrary& library, const char* name, Words words)
+{
+    RegisterLookTemplate(library, Popup::TemplatePath, name,
+                         [words](engine::Object& root)
+                         {
+                             auto* popup = root.template AddComponent<Popup>();
+                             const Groups groups =
+                                 BuildLook(root,
+                                           {{Popup::Texts::Title, words.title},
+                                            {Popup::Texts::BodyGoogle, words.google},
+                                            {Popup::Texts::BodyApple, words.apple},
+                                            {Popup::Texts::Enter, words.enter},
+                                            {Popup::Texts::Later, words.later}},
+                                           ZKPopupBuild::On(popup, &Popup::OnClickEnter),
+                                           ZKPopupBuild::On(popup, &Popup::OnClickClose));
+                             popup->m_GoogleGroup = groups.google;
+                             popup->m_AppleGroup = groups.apple;
+                         });
+}

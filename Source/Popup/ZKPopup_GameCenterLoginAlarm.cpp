@@ -3,42 +3,15 @@
 #include "ZKAnalytics.h"
 #include "ZKGameCenter.h"
 #include "ZKNetReachability.h"
-#include "ZKPopupBuild.h"
 #include "ZKPopupOpener.h"
 #include "ZKPopup_AuthLogin.h"
 
-#include "engine/TemplateLibrary.h"
-
-namespace
-{
-namespace PB = ZKPopupBuild;
-using engine::Object;
-using P = ZKPopup_GameCenterLoginAlarm;
-
-void Build(Object& root)
-{
-    auto* popup = root.AddComponent<P>();
-    const ZKPopup_AuthLogin::Groups groups = ZKPopup_AuthLogin::BuildLook(
-        root,
-        {{P::Texts::Title, "Game service"},
-         {P::Texts::BodyGoogle, "PvP and Merge Match rank you through Google Play Games. Sign in to play them."},
-         {P::Texts::BodyApple, "PvP and Merge Match rank you through Game Center. Sign in to play them."},
-         {P::Texts::Enter, "Sign in"},
-         {P::Texts::Later, "Later"}},
-        PB::On(popup, &P::OnClickEnter), PB::On(popup, &P::OnClickClose));
-    popup->m_GoogleGroup = groups.google;
-    popup->m_AppleGroup = groups.apple;
-}
-} // namespace
-
 void ZKPopup_GameCenterLoginAlarm::RegisterTemplate(engine::TemplateLibrary& library)
 {
-    if (library.Find(TemplatePath))
-        return;
-    engine::TemplateNode node;
-    node.name = "UIPopup_GameCenterLoginAlarm";
-    node.active = false;
-    library.Register(TemplatePath, std::move(node), Build);
+    ZKPopup_AuthLogin::RegisterLook<ZKPopup_GameCenterLoginAlarm>(
+        library, "UIPopup_GameCenterLoginAlarm",
+        {"Game service", "PvP and Merge Match rank you through Google Play Games. Sign in to play them.",
+         "PvP and Merge Match rank you through Game Center. Sign in to play them.", "Sign in", "Later"});
 }
 
 bool ZKPopup_GameCenterLoginAlarm::Open(std::function<void()> onSignedIn)

@@ -1,28 +1,18 @@
 #include "ZKPopup_PvpRank.h"
 
-#include "InfiniteScroller.h"
 #include "ZKPopupRankLists.h"
 #include "ZKContentsRules.h"
 #include "ZKHudBuild.h"
 #include "ZKPopupBuild.h"
 #include "ZKPopupText.h"
 #include "ZKPopup_PvpUserInfo.h"
-#include "ZKRankLines.h"
-#include "ZKRankLists.h"
-#include "ZKTransformUtil.h"
 #include "ZKUIPvpRankItem.h"
 
 #include "engine/Object.h"
 #include "engine/TemplateLibrary.h"
 #include "engine/Transform.h"
-#include "engine/World.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/ScrollView.h"
-#include "engine/ui/SpringPanel.h"
 #include "engine/ui/Sprite.h"
-#include "engine/ui/Widget.h"
-
-#include <cstdio>
 
 namespace
 {
@@ -36,30 +26,19 @@ constexpr float RowStep = 64;
 constexpr float ListTop = 360;
 constexpr engine::Vector2 AllListSize{600, 780};
 
-ZKLocalPvpRankInfo* CurrentList()
-{
-    ZKLocalData_PvpRank* rank = ZKContentsRules::Context().PvpRank;
-    return rank ? &rank->CurrRankInfo : nullptr;
-}
-
-const ZKLocalPvpRankUserData* MyLine()
-{
-    ZKLocalPvpRankInfo* list = CurrentList();
-    const std::string& me = ZKContentsRules::Account().UserData.PlayGameID;
-    return list && !me.empty() ? ZKFindRankLine(*list, me) : nullptr;
-}
-
 void BuildRank(Object& root)
 {
     auto* popup = root.AddComponent<P>();
+    // The buttons speak to the shared ranking part of the popup.
+    P::RankPopup* rank = popup;
     Object& panel = PB::Panel(root, {660, 1180});
     PB::Caption(panel, "Label_Title", 44, {500, 60}, {0, 540, 0}, ZKPopupText::Get(P::Texts::Title, "PvP ranking"));
-    PB::TextButton(panel, "Button_Close", "UI_Button_Red", {270, 540, 0}, "X", PB::On(popup, &P::OnClickClose),
+    PB::TextButton(panel, "Button_Close", "UI_Button_Red", {270, 540, 0}, "X", PB::On(rank, &P::OnClickClose),
                    {70, 70});
     PB::TextButton(panel, "Button_Simple", "UI_Button_Blue", {-150, 450, 0},
-                   ZKPopupText::Get(P::Texts::Simple, "Top"), PB::On(popup, &P::OnClickSimpleShow), {240, 76});
+                   ZKPopupText::Get(P::Texts::Simple, "Top"), PB::On(rank, &P::OnClickSimpleShow), {240, 76});
     PB::TextButton(panel, "Button_All", "UI_Button_Blue", {150, 450, 0}, ZKPopupText::Get(P::Texts::All, "All"),
-                   PB::On(popup, &P::OnClickAllShow), {240, 76});
+                   PB::On(rank, &P::OnClickAllShow), {240, 76});
 
     Object* simple = B::Child(panel, "SimpleShow", {}, false);
     popup->_simpleShowGroup = simple;
@@ -72,7 +51,7 @@ void BuildRank(Object& root)
     popup->_infiniteScroller = scroller;
     popup->_myRankFindGroup = B::Child(*all, "MyRankFind", {}, false);
     PB::TextButton(*all, "Button_FindMyRank", "UI_Button_Green", {0, 366, 0},
-                   ZKPopupText::Get(P::Texts::FindMyRank, "My rank"), PB::On(popup, &P::OnClickFindMyRank), {240, 56});
+                   ZKPopupText::Get(P::Texts::FindMyRank, "My rank"), PB::On(rank, &P::OnClickFindMyRank), {240, 56});
 
     if (Row* mine = Row::Create(&panel))
     {
@@ -101,54 +80,12 @@ void ZKPopup_PvpRank::RegisterTemplate(engine::TemplateLibrary& library)
     library.Register(TemplatePath, std::move(node), BuildRank);
 }
 
-bool ZKPopup_PvpRank::OnInitialize()
-{
-    if (InfiniteScroller* scroller = _infiniteScroller.Get())
-        scroller->Initialize([this](ScrollerItem& item) { OnRankItemUpdate(item); });
-    return true;
-}
+ZKPopup_PvpRank::ZKPopup_PvpRank() : RankPopup(RowStep, ListTop) {}
 
-bool ZKPopup_PvpRank::OnShow(ZKPopupArgs&)
+const ZKLocalPvpRankInfo* ZKPopup_PvpRank::CurrentList() const
 {
-    _rankUserList.clear();
-    SetMyRankInfo();
-    SetShowMode(ShowMode::Simple);
-    return true;
-}
-
-void ZKPopup_PvpRank::OnHide()
-{
-    _rankUserList.clear();
-    m_simple.clear();
-}
-
-void ZKPopup_PvpRank::SetShowMode(ShowMode mode)
-{
-    PB::SetShown(_simpleShowGroup, false);
-    PB::SetShown(_allShowGroup, false);
-    PB::SetShown(_myRankFindGroup, false);
-    switch (mode)
-    {
-    case ShowMode::All:
-        PB::SetShown(_allShowGroup, true);
-        ShowAllList();
-        break;
-    case ShowMode::Simple:
-        PB::SetShown(_simpleShowGroup, true);
-        ShowSimpleList();
-        break;
-    }
-}
-
-ZKUIPvpRankItem* ZKPopup_PvpRank::PooledItem()
-{
-    for (const auto& handle : _rankItemPool)
-        if (Row* row = handle.Get(); row && !row->GetObject().IsActiveSelf())
-            return row;
-    Row* row = Row::Create(m_ItemListGrid.Get());
-    if (row)
-        _rankItemPool.emplace_back(row);
-    return row;
+    const ZKLocalData_PvpRank* rank = ZKContentsRules::Context().PvpRank;
+    return rank ? &rank->CurrRankInfo : nullptr;
 }
 
 void ZKPopup_PvpRank::Fill(ZKUIPvpRankItem& row, const ZKLocalPvpRankUserData& line)
@@ -160,73 +97,6 @@ void ZKPopup_PvpRank::Fill(ZKUIPvpRankItem& row, const ZKLocalPvpRankUserData& l
             if (P* p = popup.Get())
                 p->OpenUserInfo(id);
         });
-}
-
-void ZKPopup_PvpRank::ShowSimpleList()
-{
-    for (const auto& handle : _rankItemPool)
-        if (Row* row = handle.Get())
-            row->SetActive(false);
-    m_simple.clear();
-    const ZKLocalPvpRankInfo* list = CurrentList();
-    if (!list)
-        return;
-    m_simple = ZKPopupRankLists::SimpleLines(*list, TopLines, _milestoneRankList);
-    Object* grid = m_ItemListGrid.Get();
-    for (size_t i = 0; i < m_simple.size(); ++i)
-    {
-        const ZKLocalPvpRankUserData& line = *m_simple[i];
-        Row* row = PooledItem();
-        if (!row || !grid)
-            continue;
-        Fill(*row, line);
-        row->SetActive(true);
-        ZKTransformUtil::SetParentAndReset(&grid->GetTransform(), &row->GetTransform());
-        row->GetTransform().SetLocalPosition({0, ListTop - RowStep * static_cast<float>(i), 0});
-        char name[16];
-        std::snprintf(name, sizeof name, "Item_%03d", line.Rank);
-        row->GetObject().SetName(name);
-    }
-}
-
-void ZKPopup_PvpRank::ShowAllList()
-{
-    _rankUserList.clear();
-    if (const ZKLocalPvpRankInfo* list = CurrentList())
-        _rankUserList = ZKPopupRankLists::AllLines(*list, ListedRanks);
-    PB::SetShown(_myRankFindGroup, false);
-    if (InfiniteScroller* scroller = _infiniteScroller.Get())
-    {
-        scroller->SetTotalSize(static_cast<int32_t>(_rankUserList.size()));
-        scroller->ResetPosition();
-    }
-    FocusOnMyRank();
-}
-
-int32_t ZKPopup_PvpRank::MyRankIndex() const
-{
-    const ZKLocalPvpRankUserData* mine = MyLine();
-    if (!mine)
-        return -1;
-    for (size_t i = 0; i < _rankUserList.size(); ++i)
-        if (_rankUserList[i]->ID == mine->ID)
-            return static_cast<int32_t>(i);
-    return -1;
-}
-
-void ZKPopup_PvpRank::FocusOnMyRank()
-{
-    const int32_t index = MyRankIndex();
-    if (InfiniteScroller* scroller = _infiniteScroller.Get(); scroller && index >= 0)
-        scroller->FocusOnChild(index, true);
-}
-
-void ZKPopup_PvpRank::OnRankItemUpdate(ScrollerItem& item)
-{
-    if (item.Index < 0 || item.Index >= static_cast<int32_t>(_rankUserList.size()))
-        return;
-    if (auto* row = item.GetObject().GetComponent<Row>())
-        Fill(*row, *_rankUserList[static_cast<size_t>(item.Index)]);
 }
 
 void ZKPopup_PvpRank::SetMyRankInfo()

@@ -5,11 +5,10 @@
 #include "ZKHudBuild.h"
 #include "ZKObjectSpawnUtil.h"
 #include "ZKStringUtil.h"
+#include "ZKUIRankItemTemplate.h"
 #include "ZKUIUtilText.h"
 
 #include "engine/Object.h"
-#include "engine/TemplateLibrary.h"
-#include "engine/World.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 
@@ -74,20 +73,12 @@ void Show(const engine::Handle<engine::Object>& object, bool shown)
 
 void ZKUIMergeMatchRankItem::RegisterTemplate(engine::TemplateLibrary& library)
 {
-    if (library.Find(TemplatePath))
-        return;
-    engine::TemplateNode node;
-    node.name = "UIMergeMatchRank";
-    library.Register(TemplatePath, std::move(node), BuildRankItem);
+    ZKUIRankItemTemplate::Register(library, TemplatePath, "UIMergeMatchRank", BuildRankItem);
 }
 
 ZKUIMergeMatchRankItem* ZKUIMergeMatchRankItem::Create(engine::Object* parent)
 {
-    engine::World* world = engine::World::Current();
-    if (!world || !world->GetTemplates().Find(TemplatePath))
-        return nullptr;
-    engine::Object* object = world->GetTemplates().Instantiate(TemplatePath, parent);
-    return object ? object->GetComponent<ZKUIMergeMatchRankItem>() : nullptr;
+    return ZKUIRankItemTemplate::Create<ZKUIMergeMatchRankItem>(parent);
 }
 
 std::string ZKUIMergeMatchRankItem::ShownName(const std::string& nickname)

@@ -7,11 +7,10 @@
 #include "ZKObjectSpawnUtil.h"
 #include "ZKPopupServices.h"
 #include "ZKStringUtil.h"
+#include "ZKUIRankItemTemplate.h"
 #include "ZKUIUtilText.h"
 
 #include "engine/Object.h"
-#include "engine/TemplateLibrary.h"
-#include "engine/World.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 
@@ -64,20 +63,12 @@ void BuildRankItem(engine::Object& root)
 
 void ZKUIPvpRankItem::RegisterTemplate(engine::TemplateLibrary& library)
 {
-    if (library.Find(TemplatePath))
-        return;
-    engine::TemplateNode node;
-    node.name = "UIPvpRank";
-    library.Register(TemplatePath, std::move(node), BuildRankItem);
+    ZKUIRankItemTemplate::Register(library, TemplatePath, "UIPvpRank", BuildRankItem);
 }
 
 ZKUIPvpRankItem* ZKUIPvpRankItem::Create(engine::Object* parent)
 {
-    engine::World* world = engine::World::Current();
-    if (!world || !world->GetTemplates().Find(TemplatePath))
-        return nullptr;
-    engine::Object* object = world->GetTemplates().Instantiate(TemplatePath, parent);
-    return object ? object->GetComponent<ZKUIPvpRankItem>() : nullptr;
+    return ZKUIRankItemTemplate::Create<ZKUIPvpRankItem>(parent);
 }
 
 std::string ZKUIPvpRankItem::ShownName(const std::string& nickname)

@@ -4,6 +4,7 @@
 // counter, which rises as it lands; an item sent to the mail flies to the
 // home's mail button. Pictures taken mid-flight go to <build>/flight-shots/.
 #include "AppGameSession.h"
+#include "AppWindowTestSupport.h"
 #include "ZKAppContext.h"
 #include "ZKContentsRules.h"
 #include "ZKFieldMainUI_LeftBarObject.h"
@@ -38,45 +39,13 @@
 
 namespace
 {
-constexpr double kFrame = 1.0 / 60.0;
-
-class AppItemFlightWindow : public ::testing::Test
+class AppItemFlightWindow : public AppWindowTest<AppItemFlightWindow>
 {
+    friend AppWindowTest<AppItemFlightWindow>;
+
 protected:
-    void SetUp() override
-    {
-        platform = MakeOffscreenPlatform();
-        ASSERT_NE(platform, nullptr);
-        data = std::filesystem::path(ZK_BUILD_ASSETS_DIR).parent_path() / "tmp" /
-               ("item-flight-window-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        ZKHeadlessBoot::Prepare(world, *platform, data);
-        ZKAppContext::Get().OpenEveryStage = true;
-        ZKAppContext::Get().AtlasFolder = ZK_BUILD_ASSETS_DIR;
-        ZKIngameSceneParts::Reset();
-        loop = std::make_unique<engine::PlatformLoop>(world, *platform);
-    }
-    void TearDown() override
-    {
-        game.Stop();
-        manager = nullptr;
-        ZKIngameSceneParts::Reset();
-        ZKHeadlessBoot::Release();
-        loop.reset();
-        std::filesystem::remove_all(data);
-    }
-    void Frame() { world.RunFrame(kFrame); }
-    template <class Done> bool RunUntil(Done done, int limit)
-    {
-        for (int i = 0; i < limit; ++i)
-        {
-            if (done())
-                return true;
-            Frame();
-        }
-        return done();
-    }
-    bool InField() const { return ZKHeadlessBoot::IsInField(manager); }
-    bool AtHome() const { return InField() && AppGameSession::HomeStartButton(); }
+    void SetUp() override { OpenWindow("item-flight-window", true); }
+    void TearDown() override { CloseWindow(); }
     // A player who has cleared the first level, at home.
     void StartAtHome()
     {
@@ -94,38 +63,6 @@ protected:
         manager = game.Start(world, *loop);
         ASSERT_TRUE(RunUntil([&] { return AtHome(); }, 2400));
         RunUntil([] { return false; }, 60);
-    }
-    void Click(engine::Vector2 at)
-    {
-        PushMouse(SDL_MOUSEBUTTONDOWN, at);
-        Frame();
-        PushMouse(SDL_MOUSEBUTTONUP, at);
-        Frame();
-    }
-    void ClickObject(const engine::Object& object)
-    {
-        const engine::Vector3 at = object.GetTransform().GetPosition();
-        const engine::Vector3 eye = ZKUIRoot::Instance()->UICamera()->GetObject().GetTransform().GetPosition();
-        Click({360 + (at.x - eye.x), 640 - (at.y - eye.y)});
-    }
-    void Press(ZKPopupObject& popup, const std::string& path)
-    {
-        const engine::Object* button = popup.GetObject().FindChild(path);
-        ASSERT_NE(button, nullptr) << path;
-        ASSERT_TRUE(button->IsActiveInHierarchy()) << path;
-        ClickObject(*button);
-    }
-    template <class P> P* Await(ZKPopupType type, int limit = 600)
-    {
-        P* popup = nullptr;
-        RunUntil(
-            [&]
-            {
-                popup = ZKPopupOpener::GetPopup<P>(type);
-                return popup && popup->IsShow() && popup->CanCloseNow();
-            },
-            limit);
-        return popup && popup->IsShow() ? popup : nullptr;
     }
     // The picture in flight, none before it leaves and once it landed.
     static const engine::Object* Flier()

@@ -7,6 +7,7 @@
 // toast and the scene fade her blur object carries. And the lobby's home
 // around them, pictured in <build>/lobby-shots/.
 #include "AppGameSession.h"
+#include "AppWindowTestSupport.h"
 #include "ZKAppView.h"
 #include "ZKBlockAI.h"
 #include "ZKCharacterBoot.h"
@@ -95,38 +96,19 @@
 
 namespace
 {
-constexpr double kFrame = 1.0 / 60.0;
-
-class AppPopupRoadWindow : public ::testing::Test
+class AppPopupRoadWindow : public AppWindowTest<AppPopupRoadWindow>
 {
+    friend AppWindowTest<AppPopupRoadWindow>;
+
 protected:
-    void SetUp() override
-    {
-        platform = MakeOffscreenPlatform();
-        ASSERT_NE(platform, nullptr);
-        data = std::filesystem::path(ZK_BUILD_ASSETS_DIR).parent_path() / "tmp" /
-               ("popup-road-window-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        ZKHeadlessBoot::Prepare(world, *platform, data);
-        ZKAppContext::Get().OpenEveryStage = true;
-        ZKAppContext::Get().AtlasFolder = ZK_BUILD_ASSETS_DIR;
-        ZKIngameSceneParts::Reset();
-        loop = std::make_unique<engine::PlatformLoop>(world, *platform);
-    }
-    void TearDown() override
-    {
-        Stop();
-        ZKIngameSceneParts::Reset();
-        ZKHeadlessBoot::Release();
-        loop.reset();
-        std::filesystem::remove_all(data);
-    }
+    void SetUp() override { OpenWindow("popup-road-window", true); }
+    void TearDown() override { CloseWindow(); }
     void Start() { manager = game.Start(world, *loop); }
     void Stop()
     {
         game.Stop();
         manager = nullptr;
     }
-    void Frame() { world.RunFrame(kFrame); }
     // A player who has cleared the first level: the game starts in the field.
     void StartPastTheFirstLevel()
     {
@@ -137,61 +119,16 @@ protected:
         Start();
         ASSERT_TRUE(RunUntil([&] { return InField(); }, 1200));
     }
-    template <class Done> bool RunUntil(Done done, int limit)
-    {
-        for (int i = 0; i < limit; ++i)
-        {
-            if (done())
-                return true;
-            Frame();
-        }
-        return done();
-    }
-    bool InField() const { return ZKHeadlessBoot::IsInField(manager); }
     ZKIngameSceneFramework* Scene() const
     {
         auto* scene = manager ? dynamic_cast<ZKIngameSceneFramework*>(manager->CurrentFramework()) : nullptr;
         return scene && scene->IsLoaded() && !manager->IsLoading() ? scene : nullptr;
     }
     void Shoot(const std::string& name) { WriteScreen(*platform, "popup-road-" + name); }
-    void Mouse(Uint32 type, engine::Vector2 at)
-    {
-        PushMouse(type, at);
-        Frame();
-    }
-    void Click(engine::Vector2 at)
-    {
-        Mouse(SDL_MOUSEBUTTONDOWN, at);
-        Mouse(SDL_MOUSEBUTTONUP, at);
-    }
     void Escape()
     {
         PushKey(SDLK_ESCAPE);
         Frame();
-    }
-    // A click on a popup's button where the window shows it.
-    void Press(ZKPopupObject& popup, const std::string& path)
-    {
-        const engine::Object* button = popup.GetObject().FindChild(path);
-        ASSERT_NE(button, nullptr) << path;
-        ASSERT_TRUE(button->IsActiveInHierarchy()) << path;
-        const engine::Vector3 at = button->GetTransform().GetPosition();
-        const engine::Vector3 eye = ZKUIRoot::Instance()->UICamera()->GetObject().GetTransform().GetPosition();
-        Click({360 + (at.x - eye.x), 640 - (at.y - eye.y)});
-    }
-    // The popup of the kind once it is open and done opening; none after
-    // `limit` frames.
-    template <class P> P* Await(ZKPopupType type, int limit = 600)
-    {
-        P* popup = nullptr;
-        RunUntil(
-            [&]
-            {
-                popup = ZKPopupOpener::GetPopup<P>(type);
-                return popup && popup->IsShow() && popup->CanCloseNow();
-            },
-            limit);
-        return popup && popup->IsShow() ? popup : nullptr;
     }
     // A click on the home's Start where the window shows it.
     void ClickFirstStage()
@@ -199,8 +136,7 @@ protected:
         ASSERT_TRUE(RunUntil([&] { return AtHome(); }, 120));
         ClickObject(*AppGameSession::HomeStartButton());
     }
-    // The home is up with its Start, and the level Start offers.
-    bool AtHome() const { return InField() && AppGameSession::HomeStartButton(); }
+    // The level the home's Start offers.
     static std::string LevelShown()
     {
         const ZKUIFieldContents_Home* home = ZKUIFieldContents_Home::Get();
@@ -226,13 +162,6 @@ protected:
         ASSERT_NE(Account().PvpData.SeasonStartTimeSec, 0);
     }
     static ZKLocalData_Account& Account() { return ZKSingleton<ZKLocalDataManager>::Instance()->Account; }
-    // A click where the window shows the object.
-    void ClickObject(const engine::Object& object)
-    {
-        const engine::Vector3 at = object.GetTransform().GetPosition();
-        const engine::Vector3 eye = ZKUIRoot::Instance()->UICamera()->GetObject().GetTransform().GetPosition();
-        Click({360 + (at.x - eye.x), 640 - (at.y - eye.y)});
-    }
     // A picture of the lobby, kept in <build>/lobby-shots/.
     void ShootLobby(const std::string& name) { WriteScreen(*platform, name, "lobby-shots"); }
     // The bot plays the player's side with `turns` moves left.

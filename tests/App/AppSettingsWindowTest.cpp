@@ -4,6 +4,7 @@
 // Korean, and the terms a Korean player agrees to on the way back. A picture
 // of each is written to <build>/popup-shots/.
 #include "AppGameSession.h"
+#include "AppWindowTestSupport.h"
 #include "ZKAppEnvironment.h"
 #include "ZKBackendStore.h"
 #include "ZKDeviceCredential.h"
@@ -40,23 +41,12 @@
 
 namespace
 {
-constexpr double kFrame = 1.0 / 60.0;
-
-class AppSettingsWindow : public ::testing::Test
+class AppSettingsWindow : public AppWindowTest<AppSettingsWindow>
 {
+    friend AppWindowTest<AppSettingsWindow>;
+
 protected:
-    void SetUp() override
-    {
-        platform = MakeOffscreenPlatform();
-        ASSERT_NE(platform, nullptr);
-        data = std::filesystem::path(ZK_BUILD_ASSETS_DIR).parent_path() / "tmp" /
-               ("settings-window-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(data);
-        ZKHeadlessBoot::Prepare(world, *platform, data);
-        ZKAppContext::Get().AtlasFolder = ZK_BUILD_ASSETS_DIR;
-        ZKIngameSceneParts::Reset();
-        loop = std::make_unique<engine::PlatformLoop>(world, *platform);
-    }
+    void SetUp() override { OpenWindow("settings-window", false); }
     void TearDown() override
     {
         // The next test's game reads English words again.
@@ -66,25 +56,8 @@ protected:
             s.StoreLanguage(ZKLanguage::ENG);
             s.ReloadTexts(ZKLanguage::ENG);
         }
-        game.Stop();
-        manager = nullptr;
-        ZKIngameSceneParts::Reset();
-        ZKHeadlessBoot::Release();
-        loop.reset();
-        std::filesystem::remove_all(data);
+        CloseWindow();
     }
-    void Frame() { world.RunFrame(kFrame); }
-    template <class Done> bool RunUntil(Done done, int limit)
-    {
-        for (int i = 0; i < limit; ++i)
-        {
-            if (done())
-                return true;
-            Frame();
-        }
-        return done();
-    }
-    bool InField() const { return ZKHeadlessBoot::IsInField(manager); }
     // The field's settings button can take a click: no popup over the field
     // and no request or transition holding the input (the start's requests
     // can still be out on a loaded machine when the button first shows).
@@ -112,44 +85,11 @@ protected:
         AppGameSession::SaveFirstLevelCleared();
         game.Stop();
     }
-    void Shoot(const std::string& name)
-    {
-        auto picture = platform->Capture();
-        ASSERT_TRUE(picture.ok());
-        const auto folder = std::filesystem::path(ZK_BUILD_ASSETS_DIR).parent_path() / "popup-shots";
-        std::filesystem::create_directories(folder);
-        const auto file = folder / ("window-" + name + ".png");
-        ASSERT_TRUE(engine::AtomicFile::Write(file, picture->EncodeToPng()).ok());
-        std::cout << "screen written to " << file.string() << "\n";
-    }
+    void Shoot(const std::string& name) { WriteScreen(*platform, "window-" + name, "popup-shots"); }
     void Click(const engine::Object& object)
     {
         ASSERT_TRUE(object.IsActiveInHierarchy()) << object.GetName();
-        const engine::Vector3 at = object.GetTransform().GetPosition();
-        const engine::Vector3 eye = ZKUIRoot::Instance()->UICamera()->GetObject().GetTransform().GetPosition();
-        const engine::Vector2 screen{360 + (at.x - eye.x), 640 - (at.y - eye.y)};
-        PushMouse(SDL_MOUSEBUTTONDOWN, screen);
-        Frame();
-        PushMouse(SDL_MOUSEBUTTONUP, screen);
-        Frame();
-    }
-    void Press(const ZKPopupObject& popup, const std::string& path)
-    {
-        const engine::Object* button = popup.GetObject().FindChild(path);
-        ASSERT_NE(button, nullptr) << path;
-        Click(*button);
-    }
-    template <class P> P* Await(ZKPopupType type, int limit = 600)
-    {
-        P* popup = nullptr;
-        RunUntil(
-            [&]
-            {
-                popup = ZKPopupOpener::GetPopup<P>(type);
-                return popup && popup->IsShow() && popup->CanCloseNow();
-            },
-            limit);
-        return popup && popup->IsShow() ? popup : nullptr;
+        ClickObject(object);
     }
     static std::string LabelAt(const engine::Object& root, const std::string& path)
     {

@@ -3,7 +3,7 @@
 // view the lobby reuses. Pictures in build/<tree>/popup-shots.
 
 #include "ZKContentsRules.h"
-#include "ZKPopupPictureSupport.h"
+#include "ZKPopupRankTestSupport.h"
 #include "ZKPopup_MergeMatchRank.h"
 #include "ZKRankLists.h"
 #include "ZKUIMergeMatchRankItem.h"
@@ -14,49 +14,26 @@
 
 namespace
 {
-class ZKPopupMergeMatchRankTest : public ZKPopupPictureTest
+class ZKPopupMergeMatchRankTest : public ZKPopupRankTest<ZKLocalMMRankUserData>
 {
 protected:
     ZKPopupMergeMatchRankTest()
     {
-        account.UserData.PlayGameID = "me";
-        account.UserData.PlayGameUserName = "Moonlight Pianist";
         ZKContentsContext c;
         c.Account = &account;
         c.MMRank = &rank;
         ZKContentsRules::SetContext(std::move(c));
     }
-    ~ZKPopupMergeMatchRankTest() override { ZKContentsRules::SetContext({}); }
 
     // `others` players one point apart from 5000 down, the player at `mine`,
     // and a band of bots below them all.
     void Season(int32_t others, int64_t mine)
     {
-        auto& list = rank.CurrRankInfo;
-        for (int32_t i = 0; i < others; ++i)
-        {
-            ZKLocalMMRankUserData line;
-            line.ID = "p" + std::to_string(i);
-            line.Name = "Player " + std::to_string(i + 1);
-            line.Score = 5000 - i;
-            line.BestNumber = 1 + i % 12;
-            list.UserList.push_back(line);
-        }
-        ZKLocalMMRankUserData me;
-        me.ID = "me";
-        me.Name = "an old name";
-        me.Score = mine;
+        ZKLocalMMRankUserData& me =
+            Players(others, mine, [](ZKLocalMMRankUserData& line, int32_t i) { line.BestNumber = 1 + i % 12; });
         me.BestNumber = 6;
-        list.UserList.push_back(me);
-        ZKRankLists::RebuildMergeMatch(list, {{300, 100, 900, 2}}, 12, "me");
+        ZKRankLists::RebuildMergeMatch(rank.CurrRankInfo, {{300, 100, 900, 2}}, 12, "me");
     }
-    static std::string Text(const engine::Handle<engine::ui::Label>& label)
-    {
-        return label ? label.Get()->GetText() : "";
-    }
-
-    ZKLocalData_Account account;
-    ZKLocalData_MMRank rank;
 };
 } // namespace
 

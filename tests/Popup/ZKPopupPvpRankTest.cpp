@@ -5,7 +5,7 @@
 
 #include "ZKContentsRules.h"
 #include "ZKPopupOpener.h"
-#include "ZKPopupPictureSupport.h"
+#include "ZKPopupRankTestSupport.h"
 #include "ZKPopup_PvpRank.h"
 #include "ZKRankLists.h"
 #include "ZKUIPvpRankItem.h"
@@ -17,13 +17,11 @@
 
 namespace
 {
-class ZKPopupPvpRankTest : public ZKPopupPictureTest
+class ZKPopupPvpRankTest : public ZKPopupRankTest<ZKLocalPvpRankUserData>
 {
 protected:
     ZKPopupPvpRankTest()
     {
-        account.UserData.PlayGameID = "me";
-        account.UserData.PlayGameUserName = "Moonlight Pianist";
         account.PvpData.WinCount = 7;
         account.PvpData.LoseCount = 3;
         ZKContentsContext c;
@@ -32,34 +30,20 @@ protected:
         c.Region = [] { return std::string("de"); };
         ZKContentsRules::SetContext(std::move(c));
     }
-    ~ZKPopupPvpRankTest() override { ZKContentsRules::SetContext({}); }
 
     // `others` players one point apart from 5000 down, the player at `mine`,
     // and a band of bots below them all.
     void Season(int32_t others, int64_t mine)
     {
-        auto& list = rank.CurrRankInfo;
-        for (int32_t i = 0; i < others; ++i)
-        {
-            ZKLocalPvpRankUserData line;
-            line.ID = "p" + std::to_string(i);
-            line.Name = "Player " + std::to_string(i + 1);
-            line.Score = 5000 - i;
-            line.RC = i % 2 ? "jp" : "kr";
-            list.UserList.push_back(line);
-        }
-        ZKLocalPvpRankUserData me;
-        me.ID = "me";
-        me.Name = "an old name";
+        ZKLocalPvpRankUserData& me =
+            Players(others, mine, [](ZKLocalPvpRankUserData& line, int32_t i) { line.RC = i % 2 ? "jp" : "kr"; });
         me.RC = "us";
-        me.Score = mine;
-        list.UserList.push_back(me);
         ZKPvpBotTables tables;
         tables.Bands = {{300, 100, 900, 0}};
         tables.BotMinScore = 100;
         tables.BotMaxScore = 900;
         tables.Portraits = {120};
-        ZKRankLists::RebuildPvp(list, tables, 5, 3600, "me", true);
+        ZKRankLists::RebuildPvp(rank.CurrRankInfo, tables, 5, 3600, "me", true);
     }
     ZKPopup_PvpRank* Open()
     {
@@ -68,13 +52,6 @@ protected:
         Frames(30);
         return Shown<ZKPopup_PvpRank>(ZKPopupType::PvpRank);
     }
-    static std::string Text(const engine::Handle<engine::ui::Label>& label)
-    {
-        return label ? label.Get()->GetText() : "";
-    }
-
-    ZKLocalData_Account account;
-    ZKLocalData_PvpRank rank;
 };
 } // namespace
 
