@@ -57,7 +57,7 @@ int64_t ZKPvpElo::ModPoint(int64_t score, int64_t enemyScore, bool won, const Fa
         static_cast<double>(factors.Scale > 0 ? factors.Scale : int64_t{ZKGameConstants::PvpEloValue1});
     const double expected = 1.0 / (std::pow(10.0, (other - mine) / scale) + 1.0);
     // Scores are far inside the double's exact range; the change is small.
-    const auto change =
-        static_cast<int64_t>(RoundHalfToEven(((won ? 1.0 : 0.0) - expected) * static_cast<double>(factors.Factor)));
+    const auto change = static_cast<int64_t>(
+        RoundHalfToEven(((won ? 1.0 : 0.0) - expected) * static_cast<double>(factors.Factor)));
     return won ? change : change + factors.LossAddend;
 }
