@@ -37,7 +37,8 @@ void ZKGameParts::Register()
     ZKCharacterBoot::Register();
     // The field is the lobby.
     ZKLobbyBoot::Register({&ZKGameRequestBoot::PendingRewardEntry, &ZKGameRequestBoot::IsUIIdle,
-                           &ZKGameRequestBoot::Query, &ZKGameRequestBoot::PrefKeys, &ZKGameRequestBoot::IsSignedIn});
+                           &ZKGameRequestBoot::Query, &ZKGameRequestBoot::PrefKeys, &ZKGameRequestBoot::IsSignedIn,
+                           &ZKGameRequestBoot::Registry});
     ZKLobbyServices::Get().QuitApplication = &ZKGameRequestBoot::QuitGame;
     // The mode tabs' refresh runs on the game clock with the seasons.
     ZKLobbyBoot::SetModeRefresh({&ZKGameRequestBoot::RefreshRankLists, &ZKGameRequestBoot::IsMergeMatchListReading,

@@ -89,6 +89,7 @@
 #include "ZKSeasonCalendar.h"
 #include "ZKMergeMatchContentsManager.h"
 #include "ZKPvpContentsManager.h"
+#include "ZKPvpElo.h"
 #include "ZKBackendBridge.h"
 #include "ZKSideModeHandlers.h"
 
@@ -486,6 +487,13 @@ ZKRankContentsManager::Store RankStore(bool pvp)
 void CreateRankManagers()
 {
     ZKPvpContentsManager::s_clientVersion = ZKAppEnvironment::GetAndroidBuildNumber();
+    // The bridge holds the defaults until the remote values load.
+    ZKPvpElo::SetFactorSource(
+        []
+        {
+            const ZKBackendBridge& remote = ZKBackendBridge::Get();
+            return ZKPvpElo::Factors{remote.PvpEloValue01(), remote.PvpEloValue02(), remote.PvpEloValue03()};
+        });
     if (ZKPvpContentsManager* pvp = ZKPvpContentsManager::CreateInstance())
         pvp->SetStore(RankStore(true));
     if (ZKMergeMatchContentsManager* mm = ZKMergeMatchContentsManager::CreateInstance())

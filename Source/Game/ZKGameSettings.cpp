@@ -17,6 +17,7 @@
 #include "ZKSettingServices.h"
 #include "ZKSingleton.h"
 #include "ZKTagDataManager.h"
+#include "ZKUIFieldContents_Home.h"
 #include "ZKUIRoot.h"
 #include "ZKUITextTranslation.h"
 #include "ZKUserAuthServerSync.h"
@@ -224,7 +225,10 @@ void ZKGameSettings::Update()
         KeepPlayerSignIn(false);
     }
     const auto* scenes = ZKSingleton<ZKSceneFrameworkManager>::Instance();
-    ShowButton(scenes && !scenes->IsLoading() && scenes->CurrentSceneType() == ZKSceneType::InField);
+    // The home's button: on another tab it would stand on that tab's card.
+    const ZKUIFieldContents_Home* home = ZKUIFieldContents_Home::Get();
+    ShowButton(scenes && !scenes->IsLoading() && scenes->CurrentSceneType() == ZKSceneType::InField && home &&
+               home->GetObject().IsActiveInHierarchy());
 }
 
 void ZKGameSettings::Register()

@@ -196,7 +196,7 @@ void ZKFieldContentsGoldFlightController::OnUpdate(float)
         done();
     // A level tab flies the cleared level's reward to its tickets.
     if (ZKUIFieldContents_ModeLevels* levels = LevelScreen())
-        levels->PlayDirectAll(levels->BestClearLevel(), std::move(reward));
+        levels->PlayDirectAll(levels->IsThemeCleared(), levels->BestClearLevel(), std::move(reward));
 }
 
 void ZKFieldContentsGoldFlightController::LogMissingScreen(ZKFieldContentsType kind)

@@ -39,6 +39,7 @@
 #include "ZKPopup_AdsBuyInduce.h"
 #include "ZKPopup_GameCenterLoginAlarm.h"
 #include "ZKPopup_WatermeloneShop.h"
+#include "ZKPopup_UserProfile.h"
 #include "ZKPopup_WeaponGotcha.h"
 #include "ZKPopup_PvpWeaponList.h"
 #include "ZKPopupPuzzleContentsEnter.h"
@@ -692,6 +693,11 @@ void ZKLobbyBoot::SetModeRefresh(ModeRefresh refresh)
     };
     // The free weapon draw; a draw redraws the tab's goods.
     pvp.OpenGacha = [] { ZKPopup_WeaponGotcha::Open(SyncHud); };
+    pvp.OpenProfile = [](std::function<void()> closed)
+    {
+        if (!ZKPopup_UserProfile::Open(std::move(closed)))
+            engine::Log::Warning("Lobby: the profile popup did not open");
+    };
     pvp.OpenRank = []
     {
         if (!ZKPopupOpener::OpenPopup(std::make_shared<ZKPopupArgs>(ZKPopupType::PvpRank)))

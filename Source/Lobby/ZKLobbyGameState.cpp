@@ -4,11 +4,13 @@
 #include "ZKFieldData.h"
 #include "ZKLocalDataQuery.h"
 #include "ZKPopupServices.h"
+#include "ZKSNSState.h"
 #include "ZKStageCategory.h"
 #include "ZKStageData.h"
 #include "ZKStoredPrefs.h"
 #include "ZKTagCategoryInstance.h"
 #include "ZKTutorialController.h"
+#include "ZKUserDataRegistry.h"
 
 #include <algorithm>
 
@@ -64,6 +66,20 @@ bool ZKLobbyGameState::StageTypeOfLevel(int32_t level, ZKStageType& type) const
 ZKPendingRewardEntry* ZKLobbyGameState::PendingReward() const
 {
     return m_sources.Pending ? m_sources.Pending() : nullptr;
+}
+
+int64_t ZKLobbyGameState::FeedPostTime(int32_t kind, int64_t reference) const
+{
+    ZKUserDataRegistry* registry = m_sources.Registry ? m_sources.Registry() : nullptr;
+    const ZKSNSState* feed = registry ? registry->GetModuleByType<ZKSNSState>() : nullptr;
+    const ZKSNSFeedItem* post = feed ? feed->FindItem(static_cast<ZKSNSPostType>(kind), reference) : nullptr;
+    return post ? post->CreatedUtcSec : 0;
+}
+
+std::string ZKLobbyGameState::FormatShortDate(int64_t unixSeconds) const
+{
+    const ZKLocalDataQuery* query = m_sources.Query ? m_sources.Query() : nullptr;
+    return query ? query->FormatDate(unixSeconds, true) : std::string();
 }
 
 int64_t ZKLobbyGameState::UnixNow() const

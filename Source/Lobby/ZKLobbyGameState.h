@@ -6,6 +6,7 @@
 
 class ZKLocalDataQuery;
 class ZKPrefKeys;
+class ZKUserDataRegistry;
 
 // The lobby's facts in the booted game: the contents rules over the save,
 // the local data queries and the stored preferences. Without a save every
@@ -21,6 +22,8 @@ public:
         std::function<const ZKLocalDataQuery*()> Query;
         std::function<ZKPrefKeys*()> Prefs;
         std::function<bool()> IsSignedIn;
+        // The player's data modules (the feed among them).
+        std::function<ZKUserDataRegistry*()> Registry;
     };
     explicit ZKLobbyGameState(Sources sources) : m_sources(std::move(sources)) {}
 
@@ -35,6 +38,8 @@ public:
     std::string PlayGameID() const override;
     bool StageTypeOfLevel(int32_t level, ZKStageType& type) const override;
     ZKPendingRewardEntry* PendingReward() const override;
+    int64_t FeedPostTime(int32_t kind, int64_t reference) const override;
+    std::string FormatShortDate(int64_t unixSeconds) const override;
 
     bool HasPvpForceLoseReward() const override;
     bool CanGetBeginUserReward() const override;

@@ -3,7 +3,10 @@
 #include "ZKStageEnums.h"
 
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <string>
+#include <utility>
 
 class ZKPendingRewardEntry;
 
@@ -139,6 +142,15 @@ public:
     // The level's stage type that tests set; the game asks the tables.
     void SetStageType(int32_t level, ZKStageType type);
 
+    // The creation time (unix seconds) of the feed's post of a kind (the
+    // feed's post type) and reference; 0 without one.
+    virtual int64_t FeedPostTime(int32_t kind, int64_t reference) const;
+    void SetFeedPostTime(int32_t kind, int64_t reference, int64_t unixSeconds);
+    // A unix time as the short local date ("2026-01-05"). It may throw on a
+    // time it cannot name; the callers report that.
+    virtual std::string FormatShortDate(int64_t unixSeconds) const;
+    void SetDateFormat(std::function<std::string(int64_t)> format) { m_dateFormat = std::move(format); }
+
 protected:
 #define ZK_LOBBY_FACT_FIELD(type, name, init) type m_##name = init;
     ZK_LOBBY_FACTS(ZK_LOBBY_FACT_FIELD)
@@ -149,4 +161,6 @@ private:
     bool m_newOpen[5] = {};
     static constexpr int kTypedLevels = 64;
     int8_t m_stageTypes[kTypedLevels + 1] = {};
+    std::map<std::pair<int32_t, int64_t>, int64_t> m_feedTimes;
+    std::function<std::string(int64_t)> m_dateFormat;
 };

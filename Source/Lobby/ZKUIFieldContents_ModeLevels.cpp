@@ -1,11 +1,14 @@
 #include "ZKUIFieldContents_ModeLevels.h"
 
+#include "ZKAnalytics.h"
 #include "ZKContentsRules.h"
 #include "ZKGameConstants.h"
 #include "ZKHudBuild.h"
 #include "ZKInputLocker.h"
+#include "ZKLobbyServices.h"
 #include "ZKPopupOpener.h"
 #include "ZKRewardLogic.h"
+#include "ZKUITextTranslation.h"
 #include "ZKUIUtilText.h"
 
 #include "engine/Log.h"
@@ -14,6 +17,9 @@
 #include "engine/World.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+
+#include <algorithm>
+#include <exception>
 
 namespace
 {
@@ -29,6 +35,7 @@ void ZKUIFieldContents_ModeLevels::BuildScreen(engine::Object& root, uint32_t ti
     // The theme's picture; shown once it is named.
     m_OriginalThemeSprite = B::AddSprite(card, "ThemePicture", B::CommonAtlas, "", {220, 160}, {0, 260, 0}, 14);
     m_OriginalThemeSprite.Get()->GetObject().SetActive(false);
+    m_ThemeClearDateString = M::Text(card, "Label_ThemeClearDate", 24, {300, 30}, {0, 166, 0});
     // Two rows of five levels, the path of the theme.
     m_ItemList.clear();
     for (int32_t i = 0; i < RowLevels; ++i)
@@ -86,6 +93,13 @@ void ZKUIFieldContents_ModeLevels::BuildScreen(engine::Object& root, uint32_t ti
     B::AddSprite(*mover, "Icon", B::CommonAtlas, ZKUIUtilText::GetCurrencySpriteName(ZKCurrencyType::Gold), {64, 64},
                  {}, 30);
     m_RewardMover = mover->AddComponent<ZKUITriPeaksRewardMover>();
+    // The theme's clear: a banner that grows over the levels, above them all.
+    engine::Object* themeClear = B::Child(card, "ThemeClear", {0, 20, 0}, false);
+    B::AddSprite(*themeClear, "BG", B::CommonAtlas, "UI_Button_Blue", {540, 150}, {}, 40);
+    engine::ui::Label* themeClearText = B::AddLabel(*themeClear, "Label", 56, {500, 100}, {}, 42);
+    themeClearText->SetColor(engine::Color::White());
+    ZKUITextTranslation::Attach(themeClearText, ThemeClearTextId, "Theme clear!");
+    m_ThemeClearAnimationGroup = themeClear;
 }
 
 engine::Vector3 ZKUIFieldContents_ModeLevels::GetWorldPosByThemeFieldLevel(int32_t level) const
@@ -108,36 +122,101 @@ bool ZKUIFieldContents_ModeLevels::PlayThemeClearRewardMover(int32_t level)
     return true;
 }
 
-void ZKUIFieldContents_ModeLevels::PlayDirectAll(int32_t clearLevel, ZKRewardResultPtr reward)
+void ZKUIFieldContents_ModeLevels::PlayDirectAll(bool themeCleared, int32_t clearLevel, ZKRewardResultPtr reward)
 {
-    if (!reward || m_directWait)
+    if (m_direct != Direct::None)
         return;
+    m_themeClearPending = themeCleared;
+    if (!reward)
+        return StartThemeClearOrEnd();
     if (ZKInputLocker* locker = ZKInputLocker::Instance())
         locker->DirectLock(RewardLockKey);
     // A row without the level skips the flight, not its wait or its popups.
     PlayThemeClearRewardMover(clearLevel);
     m_directReward = std::move(reward);
     m_directWait = m_RewardMover ? m_RewardMover.Get()->m_Duration : 0.0f;
+    m_direct = Direct::Flight;
+}
+
+void ZKUIFieldContents_ModeLevels::PlayThemeClearAnimation()
+{
+    engine::Object* group = m_ThemeClearAnimationGroup.Get();
+    if (!group)
+        return;
+    group->SetActive(false);
+    group->SetActive(true);
+    m_themeClearTime = 0;
+    AnimateThemeClear();
+}
+
+// Grows from half size in the first third of the clip, then holds.
+void ZKUIFieldContents_ModeLevels::AnimateThemeClear()
+{
+    engine::Object* group = m_ThemeClearAnimationGroup.Get();
+    if (!group)
+        return;
+    const float third = std::max(m_ThemeClearAnimLength / 3, 0.001f);
+    const float t = std::clamp(m_themeClearTime / third, 0.0f, 1.0f);
+    const float scale = 0.5f + 0.5f * (1 - (1 - t) * (1 - t));
+    group->GetTransform().SetLocalScale({scale, scale, 1});
 }
 
 void ZKUIFieldContents_ModeLevels::Update()
 {
-    if (!m_directWait)
+    const float dt = static_cast<float>(GetWorld().GetClock().GetDeltaTime());
+    switch (m_direct)
+    {
+    case Direct::None:
+    case Direct::RewardPopups:
         return;
-    *m_directWait -= static_cast<float>(GetWorld().GetClock().GetDeltaTime());
-    if (*m_directWait <= 0)
-        EndRewardFlight();
+    case Direct::Flight:
+        m_directWait -= dt;
+        if (m_directWait <= 0)
+            EndRewardFlight();
+        return;
+    case Direct::AfterPopups:
+        return StartThemeClearOrEnd();
+    case Direct::ThemeClear:
+        m_themeClearTime += dt;
+        AnimateThemeClear();
+        if (m_themeClearTime >= m_ThemeClearAnimLength)
+            m_direct = Direct::AfterThemeClear;
+        return;
+    case Direct::AfterThemeClear:
+        if (ZKInputLocker* locker = ZKInputLocker::Instance())
+            locker->DirectUnLock(ThemeClearLockKey);
+        m_direct = Direct::None;
+        return;
+    }
 }
 
 void ZKUIFieldContents_ModeLevels::EndRewardFlight()
 {
-    m_directWait.reset();
     if (ZKInputLocker* locker = ZKInputLocker::Instance())
         locker->DirectUnLock(RewardLockKey);
     auto entries = std::make_shared<std::vector<ZKRewardEntry>>(
         ZKRewardLogic::GetRewardEntryList(m_directReward.get(), false, ZKGameConstants::Table));
     m_directReward.reset();
-    ZKPopupOpener::OpenRewardChain(entries.get(), [entries] {});
+    m_direct = Direct::RewardPopups;
+    ZKPopupOpener::OpenRewardChain(entries.get(),
+                                   [entries, view = engine::Handle<V>(this), alive = std::weak_ptr<bool>(m_alive)]
+                                   {
+                                       V* v = alive.lock() ? view.Get() : nullptr;
+                                       if (v && v->m_direct == Direct::RewardPopups)
+                                           v->m_direct = Direct::AfterPopups;
+                                   });
+}
+
+void ZKUIFieldContents_ModeLevels::StartThemeClearOrEnd()
+{
+    m_direct = Direct::None;
+    if (!m_themeClearPending || !m_ThemeClearAnimationGroup)
+        return;
+    m_themeClearPending = false;
+    PlayThemeClearAnimation();
+    if (ZKInputLocker* locker = ZKInputLocker::Instance())
+        locker->DirectLock(ThemeClearLockKey);
+    m_direct = Direct::ThemeClear;
 }
 
 void ZKUIFieldContents_ModeLevels::Show()
@@ -147,6 +226,8 @@ void ZKUIFieldContents_ModeLevels::Show()
     // A flight of the last visit is not shown again; a clear direction starts its own.
     if (ZKUILevelRewardMover* mover = m_RewardMover.Get())
         mover->SetActive(false);
+    if (m_direct == Direct::None)
+        M::Show(m_ThemeClearAnimationGroup, false);
 }
 
 void ZKUIFieldContents_ModeLevels::Hide(bool)
@@ -173,6 +254,9 @@ void ZKUIFieldContents_ModeLevels::UpdateUIState()
         // A theme shorter than the row leaves its last places empty.
         M::Show(item.Root, perTheme < 1 || static_cast<int32_t>(i) < perTheme);
         M::SetText(item.m_NameLabel, std::to_string(R::LevelNumberInTheme(item.FieldLevel, perTheme)));
+        // A cleared level has no background: its number stands on the card.
+        if (engine::ui::Label* number = item.m_NameLabel.Get())
+            number->SetColor(item.State == R::LevelState::Clear ? B::TextColor : engine::Color::White());
         M::Show(item.m_ClearGroup, item.State == R::LevelState::Clear);
         M::Show(item.m_RewardGroup, item.State != R::LevelState::Clear && LevelRewardID(item.FieldLevel) != 0);
         if (auto* on = item.m_BGSpriteOn.Get())
@@ -185,6 +269,25 @@ void ZKUIFieldContents_ModeLevels::UpdateUIState()
     {
         theme->SetSpriteName(ThemeSprite());
         theme->GetObject().SetActive(!theme->GetSpriteName().empty());
+    }
+    UpdateClearDate();
+}
+
+void ZKUIFieldContents_ModeLevels::UpdateClearDate()
+{
+    M::SetText(m_ThemeClearDateString, "");
+    const ZKLobbyState* state = ZKLobbyServices::Get().State;
+    const int64_t cleared =
+        state ? state->FeedPostTime(static_cast<int32_t>(ThemeClearPostKind()), CurrentTheme() - 1) : 0;
+    if (cleared < 1)
+        return;
+    try
+    {
+        M::SetText(m_ThemeClearDateString, state->FormatShortDate(cleared));
+    }
+    catch (const std::exception& e)
+    {
+        ZKAnalytics::LogEvent("dev_DevException", {{"Place", DateFailurePlace()}, {"Text", e.what()}});
     }
 }
 

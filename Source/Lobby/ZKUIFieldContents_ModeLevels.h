@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ZKRequestShared.h"
+#include "ZKSNSState.h"
 #include "ZKUIFieldContents_ModeBuild.h"
 #include "ZKUILevelRewardMover.h"
 
@@ -11,6 +12,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -62,6 +64,8 @@ public:
     engine::Handle<engine::Object> m_CountGroup;
     engine::Handle<engine::ui::Label> m_AdsSkipCountLabel;
     engine::Handle<engine::ui::Sprite> m_OriginalThemeSprite;
+    // The day the previous theme was cleared, from its feed post; empty without one.
+    engine::Handle<engine::ui::Label> m_ThemeClearDateString;
     std::vector<Item> m_ItemList;
 
     bool Initialize() { return true; }
@@ -77,18 +81,26 @@ public:
 
     // The clear direction on coming back from a cleared level: its reward
     // flies from the level's mark to the ticket count with input locked,
-    // then the reward's popups show.
+    // then the reward's popups show; a cleared theme then plays its
+    // animation, input locked again.
     static constexpr const char* RewardLockKey = "LevelReward";
+    static constexpr const char* ThemeClearLockKey = "LevelThemeClear";
+    static constexpr uint32_t ThemeClearTextId = 902460;
+    engine::Handle<engine::Object> m_ThemeClearAnimationGroup;
+    float m_ThemeClearAnimLength = 1.5f;
     engine::Handle<ZKUILevelRewardMover> m_RewardMover;
     engine::Handle<engine::Object> m_RewardMoverTargetTransform;
     // The world position of the level's item; zero when the row lacks it.
     engine::Vector3 GetWorldPosByThemeFieldLevel(int32_t level) const;
     // Starts the flight from the level's reward mark; false without the level.
     bool PlayThemeClearRewardMover(int32_t level);
-    void PlayDirectAll(int32_t clearLevel, ZKRewardResultPtr reward);
-    bool IsDirectPlaying() const { return m_directWait.has_value(); }
+    void PlayDirectAll(bool themeCleared, int32_t clearLevel, ZKRewardResultPtr reward);
+    // Restarts the theme-clear animation from its first frame.
+    void PlayThemeClearAnimation();
+    bool IsDirectPlaying() const { return m_direct != Direct::None; }
     // The best cleared level of the mode: where the clear's gold starts.
     virtual int32_t BestClearLevel() const = 0;
+    virtual bool IsThemeCleared() const = 0;
 
 protected:
 
@@ -102,6 +114,10 @@ protected:
     virtual int32_t Refill() const = 0;
     virtual uint32_t LevelRewardID(int32_t level) const = 0;
     virtual std::string ThemeSprite() const = 0;
+    virtual int32_t CurrentTheme() const = 0;
+    // The feed post kind of a theme's clear, and the place its date failure is reported as.
+    virtual ZKSNSPostType ThemeClearPostKind() const = 0;
+    virtual const char* DateFailurePlace() const = 0;
     virtual Services& ModeHooks() = 0;
     void OpenTicketBuy(std::function<void()> closed);
     void PlayLevel(int32_t level);
@@ -109,9 +125,25 @@ protected:
     void Update() override;
 
 private:
+    enum class Direct
+    {
+        None,
+        Flight,      // the reward on its way, input locked
+        RewardPopups, // until the reward's popups are done
+        AfterPopups, // the frame after them
+        ThemeClear,  // the theme's animation, input locked
+        AfterThemeClear,
+    };
+    void UpdateClearDate();
     void EndRewardFlight();
-    std::optional<float> m_directWait;
+    void StartThemeClearOrEnd();
+    void AnimateThemeClear();
+    Direct m_direct = Direct::None;
+    float m_directWait = 0;
+    float m_themeClearTime = 0;
+    bool m_themeClearPending = false;
     ZKRewardResultPtr m_directReward;
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
 
 // What each level tab D adds to the shared screen: its hooks, template and

@@ -25,4 +25,8 @@ protected:
     int32_t Refill() const override { return ZKContentsRules::GetPuzzleTicketRefillCount(); }
     uint32_t LevelRewardID(int32_t level) const override { return ZKContentsRules::GetPuzzleLevelRewardID(level); }
     std::string ThemeSprite() const override { return "messengeralbum_001"; }
+    int32_t CurrentTheme() const override { return ZKContentsRules::GetPuzzleCurrentTheme(); }
+    bool IsThemeCleared() const override { return ZKContentsRules::IsPuzzleThemeCleared(); }
+    ZKSNSPostType ThemeClearPostKind() const override { return ZKSNSPostType::MG_PuzzleContents; }
+    const char* DateFailurePlace() const override { return "PZCUI"; }
 };

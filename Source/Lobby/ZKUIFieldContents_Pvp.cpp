@@ -7,7 +7,9 @@
 #include "ZKHudBuild.h"
 #include "ZKRankLines.h"
 #include "ZKSeasonCalendar.h"
+#include "ZKStoredPrefs.h"
 #include "ZKUINumberText.h"
+#include "ZKUITextTranslation.h"
 #include "ZKUIUtilText.h"
 
 #include "engine/Object.h"
@@ -15,6 +17,8 @@
 #include "engine/World.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+
+#include <cmath>
 
 namespace
 {
@@ -42,12 +46,22 @@ void Build(engine::Object& root)
     auto* view = root.AddComponent<V>();
     engine::Object& card = M::Card(root, V::TitleTextId, "PvP");
     engine::Object* mine = B::Child(card, "MyRank", {0, 300, 0});
-    B::AddSprite(*mine, "BG", B::CommonAtlas, "UI_Panel", {600, 70}, {}, 14)->SetColor({0.80f, 0.93f, 0.78f, 1});
-    view->m_MyRankLabel = M::Text(*mine, "Label_Rank", 30, {90, 40}, {-240, 0, 0});
-    engine::ui::Label* name = M::Text(*mine, "Label_Name", 28, {280, 40}, {-40, 0, 0});
-    name->SetMarkup(false);
-    view->m_MyNameLabel = name;
-    view->m_MyScoreLabel = M::Text(*mine, "Label_Score", 28, {160, 40}, {200, 0, 0});
+    if (ZKUIPvpRankItem* item = ZKUIPvpRankItem::Create(mine))
+    {
+        item->SetEventTrigger([handle = engine::Handle<V>(view)](const std::string&)
+                              {
+                                  if (V* v = handle.Get())
+                                      v->OnClickProfile();
+                              });
+        view->m_MyRankItem = item;
+    }
+    // Under the own line, pointing at its portrait; above the rest of the card.
+    engine::Object* hint = B::Child(card, "PortraitTuto", {0, 244, 0}, false);
+    B::AddSprite(*hint, "BG", B::CommonAtlas, "UI_Button_Green", {560, 54}, {}, 44);
+    engine::ui::Label* hintText = B::AddLabel(*hint, "Label", 26, {530, 40}, {}, 45);
+    hintText->SetColor(engine::Color::White());
+    ZKUITextTranslation::Attach(hintText, V::PortraitHintTextId, "Tap your line to pick a portrait!");
+    view->_portraitTutoGroup = hint;
     view->m_EndRemainTimeLabel = M::Text(card, "Label_EndRemainTime", 32, {600, 44}, {0, 210, 0});
     view->m_CalcRankRewarGroup = M::PhaseGroup(card, "CalcRankReward", {0, 130, 0}, M::RewardCalculationOwnText,
                                                "Counting rewards", {0.99f, 0.85f, 0.55f, 1});
@@ -62,6 +76,10 @@ void Build(engine::Object& root)
     engine::Object* gacha = B::Child(card, "GotchaGroup", {0, -160, 0});
     M::Button(*gacha, "Button_Gotcha", "UI_Button_Blue", {}, {300, 80}, V::GachaTextId, "Weapons",
               On<&V::OnClickGotcha>(view));
+    engine::Object* guide = B::Child(*gacha, "GuideIcon", {140, 34, 0}, false);
+    B::AddSprite(*guide, "Dot", B::CommonAtlas, "UI_Button_Red", {40, 40}, {}, 26);
+    B::AddLabel(*guide, "Label", 28, {36, 36}, {}, 27)->SetText("!");
+    view->_gotchaGuideIcon = guide;
     view->_gotchaGroup = gacha;
     view->m_RankButton = M::Button(card, "Button_Rank", "UI_Button_Blue", {-150, -280, 0}, {260, 90},
                                    ZKUIFieldContents_ModeBuild::RankTextId, "Ranking", On<&V::OnClickRank>(view));
@@ -82,6 +100,7 @@ V::Services& ZKUIFieldContents_Pvp::Hooks()
 
 void ZKUIFieldContents_Pvp::RegisterTemplate(engine::TemplateLibrary& library)
 {
+    ZKUIPvpRankItem::RegisterTemplate(library);
     if (library.Find(TemplatePath))
         return;
     engine::TemplateNode node;
@@ -154,17 +173,26 @@ void ZKUIFieldContents_Pvp::CheckSync()
             });
 }
 
+void ZKUIFieldContents_Pvp::UpdateMyRank()
+{
+    ZKUIPvpRankItem* item = m_MyRankItem.Get();
+    if (!item)
+        return;
+    const ZKLocalData_Account& account = ZKContentsRules::Account();
+    const ZKContentsContext& context = ZKContentsRules::Context();
+    const ZKLocalPvpRankUserData* mine = context.PvpRank && !account.UserData.PlayGameID.empty()
+                                             ? ZKFindRankLine(context.PvpRank->CurrRankInfo, account.UserData.PlayGameID)
+                                             : nullptr;
+    item->Set(account.UserData.PlayGameID, account.UserData.PlayGameUserName,
+              context.Region ? context.Region() : std::string{}, mine ? mine->Rank : 0, account.PvpData.Score,
+              account.PortraitData.EquipID, false);
+}
+
 void ZKUIFieldContents_Pvp::UpdateUIState()
 {
     CheckSync();
-    const ZKLocalData_Account& account = ZKContentsRules::Account();
-    ZKLocalData_PvpRank* rank = ZKContentsRules::Context().PvpRank;
-    const ZKLocalPvpRankUserData* mine =
-        rank && !account.UserData.PlayGameID.empty() ? ZKFindRankLine(rank->CurrRankInfo, account.UserData.PlayGameID)
-                                                     : nullptr;
-    M::SetText(m_MyRankLabel, ZKUIUtilText::FormatRank(mine ? mine->Rank : 0));
-    M::SetText(m_MyNameLabel, account.UserData.PlayGameUserName);
-    M::SetText(m_MyScoreLabel, ZKUIUtilText::FormatCount(account.PvpData.Score));
+    UpdateMyRank();
+    M::Show(_gotchaGuideIcon, ZKContentsRules::CanGetWeaponGotcha());
     const bool syncing = Syncing();
     const int64_t play = ZKContentsRules::GetPvpPlayRemainSec();
     const R::PhaseView phase =
@@ -187,6 +215,53 @@ void ZKUIFieldContents_Pvp::OnClickMatch()
         return Hooks().OpenWeapons();
     if (Hooks().OpenMatching)
         Hooks().OpenMatching();
+}
+
+void ZKUIFieldContents_Pvp::OnClickProfile()
+{
+    if (Hooks().OpenProfile)
+        Hooks().OpenProfile(
+            [view = engine::Handle<V>(this)]
+            {
+                if (V* v = view.Get())
+                    v->UpdateMyRank();
+            });
+}
+
+void ZKUIFieldContents_Pvp::OnShown()
+{
+    CheckPortraitHint();
+}
+
+// Once in the screen's life, for a player two games into PvP who was never
+// shown it on this device.
+void ZKUIFieldContents_Pvp::CheckPortraitHint()
+{
+    if (m_portraitHintDone)
+        return;
+    m_portraitHintDone = true;
+    ZKPrefKeys* prefs = ZKContentsRules::Context().PrefKeys;
+    if (!prefs || ZKContentsRules::Account().PvpData.TotalPlayCount < 2 || !prefs->ShouldShowPvpPortraitTuto())
+        return;
+    prefs->SetPvpPortraitTutoShown();
+    M::Show(_portraitTutoGroup, true);
+    m_portraitHintTime = 0.0f;
+}
+
+void ZKUIFieldContents_Pvp::Update()
+{
+    ZKUIFieldContents_RankedTab::Update();
+    engine::Object* hint = _portraitTutoGroup.Get();
+    if (!m_portraitHintTime || !hint)
+        return;
+    // Two pulses, each from small to full size; it stays after them.
+    *m_portraitHintTime += static_cast<float>(GetWorld().GetClock().GetDeltaTime());
+    const float t = std::fmod(*m_portraitHintTime, PortraitHintPulseSec) / PortraitHintPulseSec;
+    const bool over = *m_portraitHintTime >= 2 * PortraitHintPulseSec;
+    const float scale = over ? 1.0f : 0.8f + 0.2f * t;
+    hint->GetTransform().SetLocalScale({scale, scale, 1});
+    if (over)
+        m_portraitHintTime.reset();
 }
 
 void ZKUIFieldContents_Pvp::OnClickRank()

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "ZKUIFieldContents_RankedTab.h"
+#include "ZKUIPvpRankItem.h"
 
 #include "engine/Handle.h"
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 namespace engine
 {
@@ -51,13 +53,16 @@ public:
         std::function<void()> OpenWeapons;
         // Leaving the tab: the rank before the last result is forgotten.
         std::function<void()> ForgetRankBeforeResult;
+        // The player's profile (portrait and emotions), from the own line.
+        std::function<void(std::function<void()> closed)> OpenProfile;
     };
     static Services& Hooks();
 
+    static constexpr uint32_t PortraitHintTextId = 902461;
+
     engine::Handle<engine::Object> m_DisconnectGroup;
-    engine::Handle<engine::ui::Label> m_MyRankLabel;
-    engine::Handle<engine::ui::Label> m_MyNameLabel;
-    engine::Handle<engine::ui::Label> m_MyScoreLabel;
+    // The player's own line, as the ranking shows it: rank, region, portrait.
+    engine::Handle<ZKUIPvpRankItem> m_MyRankItem;
     engine::Handle<engine::ui::Label> m_EndRemainTimeLabel;
     engine::Handle<engine::Object> m_RewardBtn;
     engine::Handle<engine::Object> m_CalcRankRewarGroup;
@@ -65,12 +70,18 @@ public:
     engine::Handle<engine::Object> m_RankButton;
     engine::Handle<engine::Object> _weaponItemList;
     engine::Handle<engine::Object> _gotchaGroup;
+    // The gacha's mark while a draw can be had.
+    engine::Handle<engine::Object> _gotchaGuideIcon;
+    // The one-time hint that the own line's portrait can be chosen.
+    engine::Handle<engine::Object> _portraitTutoGroup;
+    static constexpr float PortraitHintPulseSec = 0.6f;
 
     static void RegisterTemplate(engine::TemplateLibrary& library);
 
     void UpdateUIState() override;
 
     void OnClickMatch();
+    void OnClickProfile();
     void OnClickRank();
     void OnClickGotcha();
     void OnClickGetReward();
@@ -80,8 +91,15 @@ public:
 
 protected:
     void StartSync() override;
+    void OnShown() override;
+    void Update() override;
 
 private:
     void CheckSync();
+    void UpdateMyRank();
+    void CheckPortraitHint();
 
+    bool m_portraitHintDone = false;
+    // Time into the hint's two pulses; none while it does not pulse.
+    std::optional<float> m_portraitHintTime;
 };

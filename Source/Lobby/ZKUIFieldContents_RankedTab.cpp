@@ -10,6 +10,7 @@ void ZKUIFieldContents_RankedTab::Show()
     GetObject().SetActive(true);
     m_shown = true;
     m_repeat.Restart();
+    OnShown();
 }
 
 void ZKUIFieldContents_RankedTab::Hide(bool)

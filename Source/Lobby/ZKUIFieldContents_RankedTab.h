@@ -18,6 +18,8 @@ public:
 
 protected:
     virtual void StartSync() = 0;
+    // Once the screen is up, on every Show.
+    virtual void OnShown() {}
     void Update() override;
 
 private:

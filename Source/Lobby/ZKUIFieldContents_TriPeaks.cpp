@@ -11,8 +11,9 @@
 void ZKUIFieldContents_TriPeaks::BuildScreen(engine::Object& root, uint32_t titleTextId, const std::string& title)
 {
     ZKUIFieldContents_ModeLevels::BuildScreen(root, titleTextId, title);
+    // At the foot of the card, under the ad-skip tickets: clear of the levels.
     engine::ui::Sprite* ladder = ZKHudBuild::AddTextButton(
-        root, "Button_LadderGame", "UI_Button_Blue", {300, 76}, {0, -148, 0},
+        root, "Button_LadderGame", "UI_Button_Blue", {300, 76}, {0, -420, 0},
         ZKPopupText::Get(LadderTextId, "Ladder game"), 30,
         []
         {

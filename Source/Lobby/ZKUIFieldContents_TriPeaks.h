@@ -30,4 +30,8 @@ protected:
     int32_t Refill() const override { return ZKContentsRules::GetTriPeaksTicketRefillCount(); }
     uint32_t LevelRewardID(int32_t level) const override { return ZKContentsRules::GetTriPeaksLevelRewardID(level); }
     std::string ThemeSprite() const override { return "messengeralbum_003"; }
+    int32_t CurrentTheme() const override { return ZKContentsRules::GetTriPeaksCurrentTheme(); }
+    bool IsThemeCleared() const override { return ZKContentsRules::IsTriPeaksThemeCleared(); }
+    ZKSNSPostType ThemeClearPostKind() const override { return ZKSNSPostType::MG_TriPeaks; }
+    const char* DateFailurePlace() const override { return "TPCUI"; }
 };

@@ -119,20 +119,9 @@ bool ZKPopupOpener::OpenPopup(const std::shared_ptr<ZKPopupArgs>& args)
     ZKPopupManager* manager = Manager();
     if (!manager)
         return false;
+    // The manager lays a newly shown popup over the open ones.
     if (!manager->OpenPopup(args))
         return OpenMissingFallback(*manager, args);
-    // A popup is drawn, and takes presses, whole above every popup opened
-    // before it: its widgets' depths alone would mix with theirs.
-    if (ZKPopupObject* popup = args ? manager->GetPopup(args->PopupType) : nullptr)
-    {
-        engine::Object& root = popup->GetObject();
-        auto* layer = root.GetComponent<engine::ui::Panel>();
-        if (!layer)
-            layer = root.AddComponent<engine::ui::Panel>();
-        const engine::Object* parent = root.GetParent();
-        const auto* below = parent ? parent->GetComponentInParent<engine::ui::Panel>() : nullptr;
-        layer->SetDepth((below ? below->GetDepth() : 0) + manager->GetOpenPopupCount());
-    }
     return true;
 }
 

@@ -5,6 +5,8 @@
 #include "ZKSceneFrameworkManager.h"
 #include "ZKSingleton.h"
 
+#include "engine/ui/Widget.h"
+
 #include <algorithm>
 
 ZKPopupManager::ZKPopupManager()
@@ -97,7 +99,10 @@ bool ZKPopupManager::OpenPopup(const std::shared_ptr<ZKPopupArgs>& args)
     {
         PushPopup(*popup);
         if (popup->Show(GetOpenPopupCount()))
+        {
+            LayerOverOpenPopups(*popup);
             return true;
+        }
         std::erase(m_stack, engine::Handle<ZKPopupObject>(popup));
         BlurOffIfEmpty(0);
         return false;
@@ -106,6 +111,26 @@ bool ZKPopupManager::OpenPopup(const std::shared_ptr<ZKPopupArgs>& args)
         return true;
     OnPopupClosing(*popup, 0);
     return false;
+}
+
+// A popup is drawn, and takes presses, whole above every popup opened before
+// it: its widgets' depths alone would mix with theirs.
+void ZKPopupManager::LayerOverOpenPopups(ZKPopupObject& popup) const
+{
+    engine::Object& root = popup.GetObject();
+    auto* layer = root.GetComponent<engine::ui::Panel>();
+    if (!layer)
+        layer = root.AddComponent<engine::ui::Panel>();
+    const engine::Object* parent = root.GetParent();
+    const auto* below = parent ? parent->GetComponentInParent<engine::ui::Panel>() : nullptr;
+    // Above the highest open one: one reopened over a popup opened after its
+    // last showing must not tie with it.
+    int top = below ? below->GetDepth() : 0;
+    for (const engine::Handle<ZKPopupObject>& open : m_stack)
+        if (const ZKPopupObject* other = open.Get(); other && other != &popup)
+            if (const auto* otherLayer = other->GetObject().GetComponent<engine::ui::Panel>())
+                top = std::max(top, otherLayer->GetDepth());
+    layer->SetDepth(top + 1);
 }
 
 void ZKPopupManager::PushPopup(ZKPopupObject& popup)

@@ -53,6 +53,7 @@ public:
 private:
     ZKPopupObject* CreatePopup(ZKPopupType type);
     void PushPopup(ZKPopupObject& popup);
+    void LayerOverOpenPopups(ZKPopupObject& popup) const;
     void OnPopupClosing(ZKPopupObject& popup, float duration);
     void BlurOnIfFirst();
     void BlurOffIfEmpty(float duration);

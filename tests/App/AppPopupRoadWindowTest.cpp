@@ -14,7 +14,9 @@
 #include "ZKContentsCommonData.h"
 #include "ZKFieldData.h"
 #include "ZKFieldSceneFramework.h"
+#include "ZKMessageSender.h"
 #include "ZKTagCategoryInstance.h"
+#include "ZKUIMessages.h"
 #include "ZKGameParts.h"
 #include "ZKGameRequestBoot.h"
 #include "ZKGameScreen.h"
@@ -39,6 +41,7 @@
 #include "ZKContentsTables.h"
 #include "ZKGameConstants.h"
 #include "ZKUIGlobalError.h"
+#include "ZKPopup_TicketRefill.h"
 #include "ZKUIRoot.h"
 #include "ZKUIFieldMainUI_LeftBar.h"
 #include "ZKContentsStates.h"
@@ -928,3 +931,71 @@ TEST_F(AppPopupRoadWindow, ThePvpTabsWeaponCardsWeaponInfoAndRankingOpenFromThei
     Press(*rank, "Panel/Button_Close");
     EXPECT_TRUE(RunUntil([] { return !ZKPopupOpener::IsPopupShown(ZKPopupType::PvpRank); }, 300));
 }
+
+namespace
+{
+// The four mode tabs in the window, each over the home it slid in from.
+TEST_F(AppPopupRoadWindow, TheModeTabsShowTheirCardsOverTheHome)
+{
+    StartPastTheFirstLevel();
+    EnterPvpSeason();
+    const auto* common = ZKTagCategoryInstance<ZKContentsCommonCategory>::Get();
+    ASSERT_NE(common, nullptr);
+    Account().UserData.BestClearStageLevel =
+        std::max({Account().UserData.BestClearStageLevel, common->MMOpenClearLevel,
+                  common->TriPeaksOpenStageClearLevel, common->PuzzleContentsOpenStageClearLevel});
+    const struct
+    {
+        ZKFieldContentsType kind;
+        const char* name;
+    } tabs[] = {
+        {ZKFieldContentsType::Pvp, "pvp"},
+        {ZKFieldContentsType::MergeMatch, "mergematch"},
+        {ZKFieldContentsType::TriPeaks, "tripeaks"},
+        {ZKFieldContentsType::PuzzleContents, "puzzle"},
+    };
+    RunUntil([] { return false; }, 30);
+    ShootLobby("window-tab-home");
+    // The home's own Settings button stays with the home: it would stand on a
+    // tab's card.
+    const auto settingsShown = []
+    {
+        const ZKUIRoot* ui = ZKUIRoot::Instance();
+        const engine::Object* parent = ui ? ui->FieldUIParent() : nullptr;
+        const engine::Object* button = parent ? parent->FindChild("Button_Settings") : nullptr;
+        return button && button->IsActiveInHierarchy();
+    };
+    EXPECT_TRUE(settingsShown()) << "on the home";
+    // The mode's open notice stands on the home; a refill opened over it
+    // covers it whole.
+    if (ZKPopupOpener::IsPopupShown(ZKPopupType::MinigameContentsOpen))
+    {
+        ASSERT_TRUE(ZKPopup_TicketRefill::Open(ZKPlayContentsKind::Puzzle, nullptr));
+        RunUntil([] { return false; }, 40);
+        ShootLobby("window-refill-over-open-notice");
+        Escape();
+        RunUntil([] { return false; }, 30);
+    }
+    for (const auto& tab : tabs)
+    {
+        SCOPED_TRACE(tab.name);
+        auto select = std::make_shared<ZKSelectFieldContentsMessage>();
+        select->Contents = tab.kind;
+        ZKMessageSender::SendAndFlush(select);
+        RunUntil([] { return false; }, 60); // the tab slides in
+        // A mode's first visit may tell it is open; that notice is put away.
+        for (int i = 0; i < 4 && ZKPopupOpener::GetOpenPopupCount() > 0; ++i)
+        {
+            Escape();
+            RunUntil([] { return false; }, 30);
+        }
+        ShootLobby(std::string("window-tab-") + tab.name);
+        EXPECT_FALSE(settingsShown()) << "over the tab's card";
+    }
+    auto home = std::make_shared<ZKSelectFieldContentsMessage>();
+    home->Contents = ZKFieldContentsType::Home;
+    ZKMessageSender::SendAndFlush(home);
+    RunUntil([] { return false; }, 60);
+    EXPECT_TRUE(settingsShown()) << "back home";
+}
+} // namespace

@@ -3,6 +3,7 @@
 // processor over the contents rules, and what they pay is in the saved
 // account.
 
+#include "ZKBackendBridge.h"
 #include "ZKBootServices.h"
 #include "ZKContentsCommonData.h"
 #include "ZKContentsRules.h"
@@ -16,6 +17,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
+#include <optional>
+#include <string_view>
 
 namespace
 {
@@ -197,6 +201,36 @@ TEST(GameSideModeRequests, AMergeMatchPlayAndAPvpWinMoveTheSeasonIntoTheSaveAndT
     ASSERT_EQ(g.world.data->PvpRank.CurrRankInfo.UserList.size(), 1u);
     EXPECT_EQ(g.world.data->PvpRank.CurrRankInfo.UserList[0].Score, saved.PvpData.Score);
     EXPECT_FALSE(g.world.data->IsMMRankDirty() || g.world.data->IsPvpRankDirty()) << "the rank files were written";
+}
+
+// The score change of a PvP game follows the remote Elo values the backend
+// loaded, not only the game's defaults.
+TEST(GameSideModeRequests, APvpResultTakesTheRemoteEloValues)
+{
+    BootedSideModes g;
+    g.CreateAccount();
+    ZKBackendBridge::Get().LoadRemoteConfigs(
+        [](std::string_view key) -> std::optional<int64_t>
+        {
+            if (key == "pvpelov2_r")
+                return 120;
+            if (key == "pvpelov3_r")
+                return 4;
+            return std::nullopt;
+        });
+    const auto play = [&](ZKPvpResult outcome)
+    {
+        auto meet = std::make_shared<ZKEnterPvpRequest>();
+        meet->EnemyScore = g.Account().PvpData.Score == 0 ? 1000 : g.Account().PvpData.Score;
+        EXPECT_TRUE(g.Send<ZKEnterPvpResponse>(meet)->IsSuccess);
+        auto result = std::make_shared<ZKResultPvpRequest>();
+        result->Result = outcome;
+        const auto answer = g.Send<ZKResultPvpResponse>(result);
+        return answer && answer->IsSuccess ? answer->ScoreChange : INT64_MIN;
+    };
+    EXPECT_EQ(play(ZKPvpResult::Win), 60) << "equal scores, factor 120";
+    EXPECT_EQ(play(ZKPvpResult::Lose), -56) << "equal scores again, loss addend 4";
+    ZKBackendBridge::Get().Reset();
 }
 
 // The own rank a Merge Match clear and a PvP result found is the signed-in

@@ -5,9 +5,11 @@
 
 #include "LobbyTestWorld.h"
 
+#include "ZKAnalytics.h"
 #include "ZKContentsCommonData.h"
 #include "ZKContentsRules.h"
 #include "ZKFieldContentsControllers.h"
+#include "ZKInputLocker.h"
 #include "LobbyPictureSupport.h"
 #include "ZKUIDefaultTemplates.h"
 #include "ZKUIFieldContents_PuzzleContents.h"
@@ -20,7 +22,9 @@
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/Widget.h"
 
+#include <cmath>
 #include <optional>
+#include <stdexcept>
 
 namespace
 {
@@ -182,4 +186,175 @@ TEST_F(LobbyLevelTabsTest, AClearedLevelsRewardFliesFromItsMarkToTheTicketsOnce)
     EXPECT_FALSE(mover->GetObject().IsActiveSelf()) << "hidden on arrival";
     tab.OnUpdate(1.0f / 60);
     EXPECT_FALSE(view->IsDirectPlaying()) << "a clear flies once";
+}
+
+// The day the previous theme was cleared stands under the theme's picture,
+// read from that theme's feed post; a date that cannot be written leaves the
+// line empty and is reported with the tab's place.
+TEST_F(LobbyLevelTabsTest, ThePreviousThemesClearDateComesFromItsFeedPost)
+{
+    account.TriPeaksData.CurrEnterTheme = 1;
+    account.PuzzleContentsData.CurrEnterTheme = 2;
+    ZKUIFieldContents_TriPeaks* triPeaks = ZKUIFieldContents_TriPeaks::Create(root);
+    ZKUIFieldContents_PuzzleContents* puzzle = ZKUIFieldContents_PuzzleContents::Create(root);
+    ASSERT_TRUE(triPeaks && puzzle);
+    const int32_t tp = static_cast<int32_t>(ZKSNSPostType::MG_TriPeaks);
+    const int32_t pz = static_cast<int32_t>(ZKSNSPostType::MG_PuzzleContents);
+    auto recorder = std::make_shared<ZKAnalytics::Recorder>();
+    auto previous = ZKAnalytics::SetSink(recorder);
+    const struct
+    {
+        const char* name;
+        int32_t kind;
+        int64_t reference, time;
+        bool throws;
+        std::string triPeaksDate, puzzleDate, failedPlace;
+    } cases[] = {
+        {"no post", tp, 5, 1, false, "", "", ""},
+        {"TriPeaks theme 1 cleared", tp, 0, 1'700'000'000, false, "date 1700000000", "", ""},
+        {"the puzzle's post of theme 1, not TriPeaks'", pz, 1, 1'600'000'000, false, "", "date 1600000000", ""},
+        {"a post without a time", pz, 1, 0, false, "", "", ""},
+        {"the date fails", tp, 0, 1'700'000'000, true, "", "", "TPCUI"},
+        {"the puzzle's date fails", pz, 1, 1'600'000'000, true, "", "", "PZCUI"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        ZKLobbyState fresh;
+        state = fresh;
+        state.SetFeedPostTime(c.kind, c.reference, c.time);
+        state.SetDateFormat(
+            [throws = c.throws](int64_t t) -> std::string
+            {
+                if (throws)
+                    throw std::out_of_range("no such day");
+                return "date " + std::to_string(t);
+            });
+        recorder->Clear();
+        triPeaks->Show();
+        puzzle->Show();
+        EXPECT_EQ(Text(triPeaks->m_ThemeClearDateString), c.triPeaksDate);
+        EXPECT_EQ(Text(puzzle->m_ThemeClearDateString), c.puzzleDate);
+        if (c.kind == tp && !c.triPeaksDate.empty())
+        {
+            puzzle->Hide(true);
+            Draw("tripeaks-clear-date.png");
+        }
+        if (c.failedPlace.empty())
+        {
+            EXPECT_EQ(recorder->Count("dev_DevException"), 0u);
+            continue;
+        }
+        ASSERT_EQ(recorder->GetEvents().size(), 1u);
+        const ZKAnalytics::Event& e = recorder->GetEvents()[0];
+        EXPECT_EQ(e.name, "dev_DevException");
+        EXPECT_EQ(e.parameters, (ZKAnalytics::Parameters{{"Place", c.failedPlace}, {"Text", "no such day"}}));
+    }
+    ZKAnalytics::SetSink(previous);
+}
+
+// Back from the level that completes the theme: after the reward's flight
+// and popups the theme's clear plays with input locked, once, and ends; a
+// clear inside the theme ends after the popups with no such lock.
+TEST_F(LobbyLevelTabsTest, TheLastLevelOfAThemePlaysTheThemeClearAfterItsReward)
+{
+    engine::Object* lockerObject = ZKInputLocker::Create();
+    ASSERT_NE(lockerObject, nullptr);
+    ZKInputLocker* locker = lockerObject->GetComponent<ZKInputLocker>();
+    account.TriPeaksData.CurrEnterTheme = 1;
+    account.TriPeaksData.Ticket = 2;
+    ZKUIFieldContents_TriPeaks* view = ZKUIFieldContents_TriPeaks::Create(root);
+    ASSERT_NE(view, nullptr);
+    ZKFieldContentsModeTabController<ZKUIFieldContents_TriPeaks> tab(ZKFieldContentsType::TriPeaks, 0);
+    state.SetPendingReward(&pending);
+    const engine::Object* banner = view->m_ThemeClearAnimationGroup.Get();
+    ASSERT_NE(banner, nullptr);
+
+    for (const int32_t best : {9, 10})
+    {
+        SCOPED_TRACE(best);
+        const bool themeCleared = best == 10;
+        account.TriPeaksData.BestClearLevel = best;
+        view->Show();
+        EXPECT_FALSE(banner->IsActiveSelf()) << "not on showing the tab";
+        auto reward = std::make_shared<ZKRewardResult>();
+        reward->GoldChange = 30;
+        pending.AddGoldAndReward(30, reward);
+        tab.OnUpdate(1.0f / 60);
+        ASSERT_TRUE(view->IsDirectPlaying());
+        EXPECT_EQ(locker->GetDirectLockCount(), 1) << "the flight";
+        for (int i = 0; i < 62; ++i)
+            world.RunFrame(1.0 / 60);
+        EXPECT_EQ(banner->IsActiveSelf(), themeCleared);
+        EXPECT_EQ(view->IsDirectPlaying(), themeCleared);
+        EXPECT_EQ(locker->GetDirectLockCount(), themeCleared ? 1 : 0) << "the theme's clear holds input";
+        if (!themeCleared)
+            continue;
+        const float early = banner->GetTransform().GetLocalScale().x;
+        for (int i = 0; i < 30; ++i)
+            world.RunFrame(1.0 / 60);
+        EXPECT_LT(early, banner->GetTransform().GetLocalScale().x) << "the banner grows";
+        Draw("tripeaks-theme-clear.png");
+        for (int i = 0; i < 70; ++i)
+            world.RunFrame(1.0 / 60);
+        EXPECT_FALSE(view->IsDirectPlaying()) << "over after the clip";
+        EXPECT_EQ(locker->GetDirectLockCount(), 0);
+        tab.OnUpdate(1.0f / 60);
+        EXPECT_FALSE(view->IsDirectPlaying()) << "a theme clears once";
+    }
+    lockerObject->Destroy();
+}
+
+// A cleared level keeps no background, so its number is in the card's ink,
+// not white on the cream card; the others stay white on their buttons.
+TEST_F(LobbyLevelTabsTest, AClearedLevelsNumberIsInkOnTheCard)
+{
+    account.PuzzleContentsData.CurrEnterTheme = 1;
+    account.PuzzleContentsData.BestClearLevel = 4;
+    ZKUIFieldContents_PuzzleContents* view = ZKUIFieldContents_PuzzleContents::Create(root);
+    ASSERT_NE(view, nullptr);
+    view->Show();
+    for (const auto& item : view->m_ItemList)
+    {
+        const engine::Color c = item.m_NameLabel.Get()->GetColor();
+        const float light = (c.r + c.g + c.b) / 3;
+        if (item.State == ZKUIFieldContents_ModeRules::LevelState::Clear)
+            EXPECT_LT(light, 0.5f) << item.FieldLevel;
+        else
+            EXPECT_GT(light, 0.9f) << item.FieldLevel;
+    }
+}
+
+// The ladder game's button sits on the TriPeaks card clear of every level
+// and of the ticket count, so no level hides under it.
+TEST_F(LobbyLevelTabsTest, TheLadderButtonCoversNoLevel)
+{
+    account.TriPeaksData.CurrEnterTheme = 1;
+    ZKUIFieldContents_TriPeaks* view = ZKUIFieldContents_TriPeaks::Create(root);
+    ASSERT_NE(view, nullptr);
+    view->Show();
+    const engine::Object* ladder = view->m_LadderButton.Get();
+    ASSERT_NE(ladder, nullptr);
+    const auto size = [](const engine::Object& o)
+    {
+        const auto* sprite = o.GetComponent<engine::ui::Sprite>();
+        return sprite ? engine::Vector2{sprite->GetWidth(), sprite->GetHeight()} : engine::Vector2{};
+    };
+    const auto overlaps = [&](const engine::Object& a, engine::Vector2 sa, const engine::Object& b, engine::Vector2 sb)
+    {
+        const engine::Vector3 pa = a.GetTransform().GetPosition();
+        const engine::Vector3 pb = b.GetTransform().GetPosition();
+        return std::abs(pa.x - pb.x) < (sa.x + sb.x) / 2 && std::abs(pa.y - pb.y) < (sa.y + sb.y) / 2;
+    };
+    const engine::Vector2 ladderSize = size(*ladder);
+    ASSERT_GT(ladderSize.y, 0);
+    for (const auto& item : view->m_ItemList)
+    {
+        const engine::Object& bg = item.m_BGSpriteOff.Get()->GetObject();
+        EXPECT_FALSE(overlaps(*ladder, ladderSize, bg, size(bg))) << "level " << item.FieldLevel;
+    }
+    const engine::Object* count = view->m_CountGroup.Get();
+    ASSERT_NE(count, nullptr);
+    EXPECT_FALSE(overlaps(*ladder, ladderSize, *count, {300, 80})) << "the ticket count";
+    Draw("tripeaks-ladder.png");
 }

@@ -7,6 +7,9 @@
 
 #include "ZKContentsRules.h"
 #include "ZKGameConstants.h"
+#include "ZKItemData.h"
+#include "ZKPopupServices.h"
+#include "ZKStoredPrefs.h"
 #include "LobbyPictureSupport.h"
 #include "ZKRankLists.h"
 #include "ZKTimeUtil.h"
@@ -14,7 +17,9 @@
 #include "ZKUIFieldContents_Pvp.h"
 
 #include "engine/Object.h"
+#include "engine/Preferences.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/UIDraw.h"
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/Widget.h"
@@ -117,8 +122,9 @@ TEST_F(LobbyPvpTabTest, TheMonthPlaysUntilTwoDaysBeforeItsEndThenCountsThenWaits
         view->OnClickMatch();
     }
     EXPECT_EQ(matchings, 1) << "a match only in the play time";
-    EXPECT_EQ(Text(view->m_MyRankLabel), "2");
-    EXPECT_EQ(Text(view->m_MyScoreLabel), "1180");
+    ASSERT_NE(view->m_MyRankItem.Get(), nullptr);
+    EXPECT_EQ(Text(view->m_MyRankItem.Get()->_RankLabel), "2");
+    EXPECT_EQ(Text(view->m_MyRankItem.Get()->_ScoreLabel), "1180");
 
     clock.now = Utc(2026, 12, 20);
     view->Show();
@@ -180,4 +186,108 @@ TEST_F(LobbyPvpTabTest, TheMatchButtonOpensTheWeaponCardsWhereTheGameHasThem)
     }
     EXPECT_EQ(weapons, 1);
     EXPECT_EQ(matchings, 0);
+}
+
+// The own line is the ranking's row: rank, name, the device's region and the
+// equipped portrait; tapping it opens the profile, whose close redraws it.
+TEST_F(LobbyPvpTabTest, TheOwnLineIsARankRowWithRegionAndPortraitThatOpensTheProfile)
+{
+    clock.now = Utc(2026, 12, 10);
+    rank.CurrRankInfo.UpdatedTimeSec = clock.now;
+    ZKContentsRules::Context().Region = [] { return std::string("kr"); };
+    ZKItemData_Portrait portrait;
+    portrait.UID = 2003;
+    portrait.IconAtlas = "Atlas/Item";
+    portrait.IconSprite = "item_2003";
+    ZKPopupServices::Get().FindItem = [&portrait](uint32_t uid) -> const ZKItemData*
+    { return uid == portrait.UID ? &portrait : nullptr; };
+    account.PortraitData.EquipID = 2003;
+    std::function<void()> closeProfile;
+    ZKUIFieldContents_Pvp::Hooks().OpenProfile = [&](std::function<void()> closed) { closeProfile = std::move(closed); };
+    view->Show();
+    ZKUIPvpRankItem* row = view->m_MyRankItem.Get();
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->UserID(), "me");
+    EXPECT_EQ(Text(row->_RankLabel), "2");
+    EXPECT_EQ(Text(row->_NickNameLabel), "Moonlight");
+    EXPECT_EQ(Text(row->_ScoreLabel), "1180");
+    ASSERT_TRUE(row->_flagSprite);
+    EXPECT_FALSE(row->_flagSprite.Get()->GetSpriteName().empty()) << "the device's region";
+    EXPECT_TRUE(Active(row->_portRaitGroup)) << "the equipped portrait";
+    EXPECT_FALSE(Active(row->m_GoldRewardGroup)) << "no reward on the tab's own line";
+    EXPECT_FALSE(Active(row->_RankUpgradeGroup));
+    picture->Draw("pvp-tab-own-line.png");
+
+    row->OnClickEnter();
+    ASSERT_TRUE(closeProfile) << "the profile opened";
+    account.UserData.PlayGameUserName = "Starlight";
+    account.PortraitData.EquipID = 0;
+    closeProfile();
+    EXPECT_EQ(Text(row->_NickNameLabel), "Starlight");
+    EXPECT_FALSE(Active(row->_portRaitGroup));
+    ZKPopupServices::Get().FindItem = nullptr;
+}
+
+// The gacha's mark shows while a free draw is ready.
+TEST_F(LobbyPvpTabTest, TheGachaMarkShowsWhileADrawIsReady)
+{
+    clock.now = Utc(2026, 12, 10);
+    rank.CurrRankInfo.UpdatedTimeSec = clock.now;
+    account.PvpData.WeaponGotchaRewardGetUtcDiffTimeSec = 0;
+    view->Show();
+    EXPECT_TRUE(Active(view->_gotchaGuideIcon));
+    account.PvpData.WeaponGotchaRewardGetUtcDiffTimeSec = INT64_C(1) << 40;
+    view->UpdateUIState();
+    EXPECT_FALSE(Active(view->_gotchaGuideIcon)) << "the next draw lies ahead";
+}
+
+// The portrait hint shows once, at the screen's first showing, to a player
+// two games into PvP, and never again on this device once stored.
+TEST_F(LobbyPvpTabTest, ThePortraitHintShowsOnceAfterTwoGames)
+{
+    clock.now = Utc(2026, 12, 10);
+    rank.CurrRankInfo.UpdatedTimeSec = clock.now;
+    const struct
+    {
+        const char* name;
+        int32_t plays;
+        bool stored;
+        bool shown;
+    } cases[] = {
+        {"one game", 1, false, false},
+        {"two games", 2, false, true},
+        {"two games, stored before", 2, true, false},
+        {"many games", 40, false, true},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        engine::Preferences raw;
+        ZKStoredPrefs stored(raw);
+        ZKPrefKeys keys(stored);
+        if (c.stored)
+            keys.SetPvpPortraitTutoShown();
+        ZKContentsRules::Context().PrefKeys = &keys;
+        account.PvpData.TotalPlayCount = c.plays;
+        ZKUIFieldContents_Pvp::FreeInstance();
+        view = ZKUIFieldContents_Pvp::Create(root);
+        ASSERT_NE(view, nullptr);
+        view->Show();
+        EXPECT_EQ(Active(view->_portraitTutoGroup), c.shown);
+        EXPECT_EQ(raw.GetInt(std::string(ZKPrefKeys::PvpPortraitTutoKey), 0), c.shown || c.stored ? 1 : 0);
+        if (c.shown && c.plays == 2)
+        {
+            for (int i = 0; i < 20; ++i)
+                world.RunFrame(1.0 / 60);
+            picture->Draw("pvp-tab-portrait-hint.png");
+        }
+        // Hidden and shown again in the same visit, it does not ask again.
+        view->Hide(true);
+        keys.SetPvpPortraitTutoShown();
+        view->_portraitTutoGroup.Get()->SetActive(false);
+        account.PvpData.TotalPlayCount = 2;
+        view->Show();
+        EXPECT_FALSE(Active(view->_portraitTutoGroup));
+        ZKContentsRules::Context().PrefKeys = nullptr;
+    }
 }

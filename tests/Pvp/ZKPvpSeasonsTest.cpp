@@ -121,3 +121,29 @@ TEST(PvpSeasons, TheScoreChangeIsTheRoundedEloExpectationWithTheLossAddend)
         EXPECT_EQ(ZKPvpElo::ModPoint(c.mine, c.other, c.won), c.change)
             << c.mine << " against " << c.other << (c.won ? " won" : " lost");
 }
+
+// The scale, factor and loss addend are the remote ones once the game wires
+// them in; a scale the odds cannot be taken on keeps the game's own.
+TEST(PvpSeasons, TheScoreChangeTakesTheFactorsFromTheirSource)
+{
+    const struct
+    {
+        ZKPvpElo::Factors factors;
+        int64_t mine, other;
+        bool won;
+        int64_t change;
+    } cases[] = {
+        {{1200, 120, 1}, 1000, 1000, true, 60},  {{1200, 120, 1}, 1000, 1000, false, -59},
+        {{1200, 60, 5}, 1000, 1000, false, -25}, {{400, 60, 1}, 1000, 1400, true, 55},
+        {{0, 60, 1}, 1000, 2200, true, 55},      {{-1200, 60, 1}, 1000, 2200, false, -4},
+    };
+    for (const auto& c : cases)
+    {
+        ZKPvpElo::SetFactorSource([&] { return c.factors; });
+        EXPECT_EQ(ZKPvpElo::ModPoint(c.mine, c.other, c.won), c.change)
+            << c.factors.Scale << "/" << c.factors.Factor << "/" << c.factors.LossAddend << ": " << c.mine
+            << " against " << c.other << (c.won ? " won" : " lost");
+    }
+    ZKPvpElo::SetFactorSource(nullptr);
+    EXPECT_EQ(ZKPvpElo::ModPoint(1000, 1000, false), -29) << "no source: the defaults";
+}

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <set>
 
 namespace
@@ -194,6 +196,36 @@ TEST(RankLists, BotNamesAreDistinctAndFollowTheSeedAndRepeatOnlyAfterTheWholeLis
     c.Reset(10);
     a.Reset(9);
     EXPECT_NE(a.NextName(), c.NextName());
+}
+
+// Bot names read like players' own: mostly single words, the rest handles and
+// titles of two to six words, a few with numbers or accented letters; none
+// too long for a rank row.
+TEST(RankLists, BotNamesAreSingleWordsAndShortPhrasesInAlphabeticalOrder)
+{
+    const auto names = ZKBotNameGenerator::BuildNameList();
+    ASSERT_EQ(names.size(), ZKBotNameGenerator::NameCount);
+    std::map<size_t, size_t> byWords;
+    size_t withDigits = 0, accented = 0;
+    for (const std::string& name : names)
+    {
+        EXPECT_FALSE(name.empty());
+        EXPECT_LE(name.size(), 45u) << name;
+        EXPECT_TRUE(name.front() != ' ' && name.back() != ' ' && name.find("  ") == std::string::npos) << name;
+        byWords[static_cast<size_t>(std::count(name.begin(), name.end(), ' ')) + 1]++;
+        withDigits += std::any_of(name.begin(), name.end(), [](char c) { return c >= '0' && c <= '9'; });
+        accented += std::any_of(name.begin(), name.end(), [](char c) { return static_cast<unsigned char>(c) > 127; });
+    }
+    EXPECT_GE(byWords[1], 900u);
+    EXPECT_LE(byWords[1], 940u);
+    for (size_t words = 2; words <= 6; ++words)
+        EXPECT_GT(byWords[words], 0u) << words << " words";
+    EXPECT_EQ(byWords.rbegin()->first, 6u) << "no name longer than six words";
+    EXPECT_EQ(withDigits, 11u);
+    EXPECT_EQ(accented, 2u);
+    EXPECT_TRUE(std::is_sorted(names.begin(), names.end()));
+    EXPECT_EQ(names.front().front(), 'A');
+    EXPECT_EQ(names.back().front(), 'Z');
 }
 
 namespace

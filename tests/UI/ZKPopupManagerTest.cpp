@@ -7,6 +7,10 @@
 #include "ZKUIClipAnimator.h"
 
 #include "engine/TemplateLibrary.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/UIOrder.h"
+#include "engine/ui/Widget.h"
 
 #include <memory>
 #include <string>
@@ -440,3 +444,49 @@ TEST_F(PopupManagerTest, ButtonsCloseOrConfirmTheirPopupAndUpdatesReachAnExistin
     EXPECT_FALSE(popup->IsShow());
 }
 } // namespace
+
+// A popup opened over another draws, and takes presses, whole above it: a
+// label of the lower one never shows through the upper one's background,
+// however the popup was opened.
+TEST_F(PopupManagerTest, APopupOpenedOverAnotherDrawsWholeAboveIt)
+{
+    popupParent->AddComponent<engine::ui::Panel>()->SetDepth(40);
+    ASSERT_TRUE(manager.OpenPopup(Args(ZKPopupType::Common)));
+    ASSERT_TRUE(manager.OpenPopup(Args(ZKPopupType::Setting)));
+    const auto layer = [&](ZKPopupType type) -> const engine::ui::Panel*
+    {
+        TestPopup* popup = Popup(type);
+        return popup ? popup->GetObject().GetComponent<engine::ui::Panel>() : nullptr;
+    };
+    ASSERT_NE(layer(ZKPopupType::Common), nullptr);
+    ASSERT_NE(layer(ZKPopupType::Setting), nullptr);
+    EXPECT_GT(layer(ZKPopupType::Common)->GetDepth(), 40) << "above every popup-less widget of the layer";
+    EXPECT_GT(layer(ZKPopupType::Setting)->GetDepth(), layer(ZKPopupType::Common)->GetDepth());
+
+    // A deep label of the lower popup and the upper one's background.
+    auto* lowLabel = world.CreateObject("Label", &Popup(ZKPopupType::Common)->GetObject())->AddComponent<engine::ui::Label>();
+    lowLabel->SetDepth(90);
+    auto* highBg = world.CreateObject("BG", &Popup(ZKPopupType::Setting)->GetObject())->AddComponent<engine::ui::Sprite>();
+    highBg->SetDepth(1);
+    engine::ui::UIOrder order;
+    order.Refresh(*rootObject);
+    int labelAt = -1, bgAt = -1, at = 0;
+    for (size_t p = 0; p < order.GetPanelCount(); ++p)
+        for (const engine::ui::Widget* w : order.GetWidgets(p))
+        {
+            if (w == lowLabel)
+                labelAt = at;
+            if (w == highBg)
+                bgAt = at;
+            ++at;
+        }
+    ASSERT_GE(labelAt, 0);
+    ASSERT_GE(bgAt, 0);
+    EXPECT_LT(labelAt, bgAt) << "the upper popup's background covers the lower one's label";
+
+    // Closed and opened again, the lower one comes back on top.
+    Popup(ZKPopupType::Common)->CloseWithNoResponse();
+    PastClose();
+    ASSERT_TRUE(manager.OpenPopup(Args(ZKPopupType::Common)));
+    EXPECT_GT(layer(ZKPopupType::Common)->GetDepth(), layer(ZKPopupType::Setting)->GetDepth());
+}

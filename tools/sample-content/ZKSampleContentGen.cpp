@@ -681,6 +681,9 @@ void AddFixedTexts(Texts& texts)
     texts.Fixed(902410, "별 티켓", "Star ticket");
     texts.Fixed(902411, "별 티켓을 얻었어요! 티켓 보상이 열렸어요.", "The star ticket is yours! Its rewards are open.");
     texts.Fixed(902412, "확인", "OK");
+    // The mode tabs: a theme's clear, the PvP portrait hint.
+    texts.Fixed(902460, "테마 완료!", "Theme clear!");
+    texts.Fixed(902461, "내 줄을 눌러 초상화를 골라요!", "Tap your line to pick a portrait!");
 }
 
 // Item uids by kind; each kind owns a block of a hundred.
