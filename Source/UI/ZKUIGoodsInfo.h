@@ -119,6 +119,13 @@ public:
     static void StopStaminaUIUpdate();
     static void StartStaminaUIUpdate();
 
+    // The "+" buttons beside gold and hearts; the popups hand over where
+    // they lead (the gold shop, the hearts-short popup).
+    static void SetAddActions(std::function<void()> openGoldShop, std::function<void()> openHeartsShort);
+    static void OnClickAddGold();
+    // Only a player with no heart and no unlimited-heart period is offered more.
+    static void OnClickAddStamina();
+
     void SetCurrGold(int32_t value);
     void SetCurrChoco(int32_t value);
     void SetCurrDecoStar(int32_t value);
@@ -169,4 +176,6 @@ private:
     // Clock time at which a running heart-timer pause ends.
     double m_staminaPauseEnd = 0;
     std::vector<ZKGoodsInfoType> m_stack;
+    static inline std::function<void()> s_openGoldShop;
+    static inline std::function<void()> s_openHeartsShort;
 };
