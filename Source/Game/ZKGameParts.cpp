@@ -14,6 +14,7 @@
 #include "ZKLobbyBoot.h"
 #include "ZKLobbyServices.h"
 #include "ZKPlayerTutorialManager.h"
+#include "ZKPopupOpener.h"
 #include "ZKTriPeaksSceneBoot.h"
 #include "ZKTutorialBoot.h"
 #include "ZKInventoryState.h"
@@ -39,7 +40,7 @@ void ZKGameParts::Register()
     ZKLobbyBoot::Register({&ZKGameRequestBoot::PendingRewardEntry, &ZKGameRequestBoot::IsUIIdle,
                            &ZKGameRequestBoot::Query, &ZKGameRequestBoot::PrefKeys, &ZKGameRequestBoot::IsSignedIn,
                            &ZKGameRequestBoot::Registry});
-    ZKLobbyServices::Get().QuitApplication = &ZKGameRequestBoot::QuitGame;
+    ZKPopupOpener::QuitApplication = &ZKGameRequestBoot::QuitGame;
     // The mode tabs' refresh runs on the game clock with the seasons.
     ZKLobbyBoot::SetModeRefresh({&ZKGameRequestBoot::RefreshRankLists, &ZKGameRequestBoot::IsMergeMatchListReading,
                                  &ZKGameRequestBoot::IsPvpListReading, &ZKGameRequestBoot::MergeMatchOwnRank,

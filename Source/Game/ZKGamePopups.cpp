@@ -30,6 +30,7 @@
 #include "ZKLobbyBoot.h"
 #include "ZKPopupBuild.h"
 #include "ZKPopupOpener.h"
+#include "ZKUIGoodsInfo.h"
 #include "ZKPopupPvpResult.h"
 #include "ZKPopupRequest.h"
 #include "ZKPopupServices.h"
@@ -432,6 +433,8 @@ void ZKGamePopups::Register(std::function<const ZKPendingRewardEntry*()> pending
     FillServices();
     ZKGameSocialServices::Fill();
     ZKPopupOpener::RegisterIngameOpeners();
+    // Where the goods bar's "+" buttons lead.
+    ZKUIGoodsInfo::SetAddActions(&ZKPopupOpener::OpenGoldShop, [] { ZKPopupOpener::OpenStaminaShort(); });
     // The popups' toast is the common notice on the characters' blur object.
     ZKPopupOpener::SetToastSink({[]
                                  {

@@ -80,7 +80,6 @@
 namespace
 {
 constexpr uint32_t kQuitTitle = 510722;
-constexpr uint32_t kQuitText = 901050;
 std::unique_ptr<ZKLobbyGameState> s_state;
 
 void SyncHud()
@@ -121,15 +120,7 @@ public:
         switch (call.Popup)
         {
         case ZKLobbyPopup::QuitConfirm:
-            ZKPopupOpener::OpenCommonPopup(
-                ZKPopupText::Get(kQuitTitle, "Notice"), ZKPopupText::Get(kQuitText, "Quit the game?"),
-                ZKCommonPopupButtonType::YesNo,
-                [](ZKPopupArgs&)
-                {
-                    if (ZKLobbyServices::Get().QuitApplication)
-                        ZKLobbyServices::Get().QuitApplication();
-                },
-                closed);
+            ZKPopupOpener::ShowQuitConfirm(onEnd);
             return shown(ZKPopupType::Common);
         case ZKLobbyPopup::DecoMovePrompt:
             ZKPopupOpener::OpenCommonPopup(ZKPopupText::Get(kQuitTitle, "Notice"),
@@ -194,7 +185,7 @@ public:
         case ZKLobbyPopup::Collection: return *armed = ZKPopup_Collection::Open(onEnd);
         case ZKLobbyPopup::ItemGetResult:
             ZKPopupOpener::OpenItemGetResult(call.Flag, static_cast<uint32_t>(call.Value), call.Count,
-                                             [rewarded](bool) { rewarded(); });
+                                             engine::Vector3{}, [rewarded](bool) { rewarded(); });
             return shown(ZKPopupType::ItemGetResult);
         // A mode just opened: Play moves the lobby to its tab.
         case ZKLobbyPopup::MergeMatchOpen: *armed = OpenMode(ZKMinigameContentsType::MergeMatch, onEnd); return *armed;

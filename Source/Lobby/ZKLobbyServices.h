@@ -34,7 +34,6 @@ struct ZKLobbyServices
     // The premium ticket's day reward: whether a reward bundle was granted.
     std::function<void(std::function<void(bool granted)>)> GetPremiumTicketReward;
     std::function<void(int32_t trigger, int32_t value)> TutorialTrigger;
-    std::function<void()> QuitApplication;
 
     static ZKLobbyServices& Get();
     static void Reset();

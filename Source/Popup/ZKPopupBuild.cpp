@@ -1,5 +1,7 @@
 #include "ZKPopupBuild.h"
 
+#include "ZKUISound.h"
+
 #include "ZKPopupServices.h"
 #include "ZKItemData.h"
 #include "ZKRewardLogic.h"
@@ -225,8 +227,24 @@ ZKRewardFlightTarget ZKPopupBuild::FlightTargetOf(const ZKItemData* item, bool t
 void ZKPopupBuild::FlyReward(uint32_t itemUID, int32_t count, ZKRewardFlightTarget target,
                              const engine::ui::Sprite* picture, std::function<void()> landed)
 {
+    ZKRewardFlight flight;
+    flight.ItemUID = itemUID;
+    flight.Count = count;
+    flight.Target = target;
+    if (picture)
+    {
+        flight.From = picture->GetObject().GetTransform().GetPosition();
+        flight.Atlas = picture->GetAtlas();
+        flight.Sprite = picture->GetSpriteName();
+        flight.Size = {picture->GetWidth(), picture->GetHeight()};
+    }
+    FlyRewardFrom(flight, picture != nullptr, std::move(landed));
+}
+
+void ZKPopupBuild::FlyRewardFrom(const ZKRewardFlight& flight, bool flies, std::function<void()> landed)
+{
     // Each counter rises as its own picture lands, not with another's.
-    auto land = [target, landed = std::move(landed)]
+    auto land = [target = flight.Target, landed = std::move(landed)]
     {
         if (ZKUIGoodsInfo::Get())
         {
@@ -240,20 +258,29 @@ void ZKPopupBuild::FlyReward(uint32_t itemUID, int32_t count, ZKRewardFlightTarg
         if (landed)
             landed();
     };
-    if (!RewardFlight || target == ZKRewardFlightTarget::None || itemUID == 0 || count == 0 || !picture)
+    if (!RewardFlight || !flies || flight.Target == ZKRewardFlightTarget::None || flight.ItemUID == 0 ||
+        flight.Count == 0)
     {
         land();
         return;
     }
-    ZKRewardFlight flight;
-    flight.ItemUID = itemUID;
-    flight.Count = count;
-    flight.Target = target;
-    flight.From = picture->GetObject().GetTransform().GetPosition();
-    flight.Atlas = picture->GetAtlas();
-    flight.Sprite = picture->GetSpriteName();
-    flight.Size = {picture->GetWidth(), picture->GetHeight()};
     RewardFlight(flight, std::move(land));
+}
+
+ZKUISound* ZKPopupBuild::CustomSound(engine::Object& root, uint32_t soundId)
+{
+    auto* sound = root.AddComponent<ZKUISound>();
+    sound->SetSoundID(soundId);
+    sound->SetTrigger(ZKUISoundTrigger::Custom);
+    return sound;
+}
+
+bool ZKPopupBuild::PlaySound(ZKUISound* sound)
+{
+    if (!sound)
+        return false;
+    sound->Play();
+    return true;
 }
 
 void ZKPopupBuild::CountGoodsIn(bool granted, const std::function<void()>& done)

@@ -21,6 +21,8 @@ class Slider;
 class Sprite;
 } // namespace engine::ui
 
+class ZKUISound;
+
 // Where a reward's picture flies as its popup hides.
 enum class ZKRewardFlightTarget : int32_t
 {
@@ -97,6 +99,13 @@ ZKRewardFlightTarget FlightTargetOf(const ZKItemData* item, bool toMail);
 // the goods bar counts the item's kind in (not for the mail), then `landed` runs.
 void FlyReward(uint32_t itemUID, int32_t count, ZKRewardFlightTarget target, const engine::ui::Sprite* picture,
                std::function<void()> landed);
+// A sound the popup's code plays itself (not on a click), on `root`.
+ZKUISound* CustomSound(engine::Object& root, uint32_t soundId);
+// Plays `sound` when there is one; returns whether it was asked to.
+bool PlaySound(ZKUISound* sound);
+// The same flight from a picture and place the caller names; without `flies`
+// it lands at once.
+void FlyRewardFrom(const ZKRewardFlight& flight, bool flies, std::function<void()> landed);
 // Widgets the HUD's builders made under `root` (drawn at the HUD's low
 // depths) rise above the panel's background: each below `floor` gains it.
 void LiftAbovePanel(engine::Object& root, int floor = 20);

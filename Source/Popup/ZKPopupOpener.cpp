@@ -5,7 +5,9 @@
 #include "ZKContentsRules.h"
 #include "ZKGameConstants.h"
 #include "ZKItemData.h"
+#include "ZKPopupBuild.h"
 #include "ZKPopupServices.h"
+#include "ZKUIUtilText.h"
 #include "ZKPopupRequest.h"
 #include "ZKPopupText.h"
 #include "ZKRequestSender.h"
@@ -241,6 +243,35 @@ void ZKPopupOpener::ShowDatedToast(const std::string& text, float x, float y)
               x, y, true);
 }
 
+void ZKPopupOpener::ShowQuitConfirm(Action onClose)
+{
+    OpenCommonPopup(
+        ZKPopupText::Get(Texts::ErrorTitle, "Notice"), ZKPopupText::Get(Texts::QuitText, "Do you want to quit the game?"),
+        ZKCommonPopupButtonType::YesNo,
+        [](ZKPopupArgs&)
+        {
+            if (QuitApplication)
+                QuitApplication();
+        },
+        Then(std::move(onClose)), true);
+}
+
+void ZKPopupOpener::ShowFixedToast(uint32_t textId, const char* fallback, bool force)
+{
+    ShowToast(ZKPopupText::Get(textId, fallback), 0, 0, force);
+}
+
+void ZKPopupOpener::ShowToastText1() { ShowFixedToast(Texts::Offline, "You are offline.", true); }
+void ZKPopupOpener::ShowToastText2() { ShowFixedToast(Texts::AdsLoading, "The advert is still loading.", true); }
+void ZKPopupOpener::ShowToastText3() { ShowFixedToast(Texts::RequestFailed, "The request could not be completed.", false); }
+void ZKPopupOpener::ShowToastText4() { ShowFixedToast(Texts::SignedIn, "Signed in.", true); }
+void ZKPopupOpener::ShowToastText5() { ShowFixedToast(Texts::AdsFailed, "The advert could not be shown.", true); }
+void ZKPopupOpener::ShowToastText6() { ShowFixedToast(Texts::CannotUseNow, "This item cannot be used now.", true); }
+void ZKPopupOpener::ShowToastText7() { ShowFixedToast(Texts::ConnectFailed, "Could not reach the match service.", false); }
+void ZKPopupOpener::ShowToastText8() { ShowFixedToast(Texts::AdsCanceled, "Closed early: no reward this time.", true); }
+
+void ZKPopupOpener::ShowDebugNotice(const std::string&) {}
+
 namespace
 {
 // Whether the player holds the price; short, the gold shop opens.
@@ -393,12 +424,29 @@ void ZKPopupOpener::OpenCollectionComplete(uint32_t itemUID, Action onCallback)
                     ZKCommonPopupButtonType::Confirm, Then(onCallback), Then(onCallback));
 }
 
-void ZKPopupOpener::OpenItemGetResult(bool isMail, uint32_t itemUID, int32_t count, ResultCallback onCallback)
+void ZKPopupOpener::OpenItemGetResult(bool isMail, uint32_t itemUID, int32_t count, engine::Vector3 position,
+                                      ResultCallback onCallback)
 {
     const auto& table = ZKGameConstants::Table;
     if (itemUID != 0 && (itemUID == table.GoldItemUID || itemUID == table.ChocolateItemUID))
     {
-        // The goods bar counts it in; no popup.
+        // No popup: the picture flies into its counter, which rises as it lands.
+        const auto& find = ZKPopupServices::Get().FindItem;
+        const ZKItemData* item = find ? find(itemUID) : nullptr;
+        ZKRewardFlight flight;
+        flight.ItemUID = itemUID;
+        flight.Count = count;
+        flight.Target =
+            itemUID == table.GoldItemUID ? ZKRewardFlightTarget::Gold : ZKRewardFlightTarget::Chocolate;
+        flight.From = position;
+        const bool pictured = item && !item->IconSprite.empty();
+        flight.Atlas = pictured ? item->IconAtlas : ZKHudBuild::CommonAtlas;
+        flight.Sprite = pictured ? item->IconSprite
+                                 : ZKUIUtilText::GetCurrencySpriteName(flight.Target == ZKRewardFlightTarget::Gold
+                                                                           ? ZKCurrencyType::Gold
+                                                                           : ZKCurrencyType::Chocolate);
+        flight.Size = {FlightPictureSize, FlightPictureSize};
+        ZKPopupBuild::FlyRewardFrom(flight, true, nullptr);
         if (onCallback)
             onCallback(true);
         return;
@@ -413,6 +461,20 @@ void ZKPopupOpener::OpenItemGetResult(bool isMail, uint32_t itemUID, int32_t cou
                          if (onCallback)
                              onCallback(false);
                      });
+}
+
+void ZKPopupOpener::OpenItemGetResultFirst(engine::Vector3 position, std::vector<ZKRewardEntry>* entries,
+                                           ResultCallback onCallback)
+{
+    if (entries)
+        std::erase_if(*entries, [](const ZKRewardEntry& e) { return e.ItemUID == 0; });
+    if (entries && !entries->empty())
+    {
+        const ZKRewardEntry first = entries->front();
+        return OpenItemGetResult(first.IsMail, first.ItemUID, first.Count, position, std::move(onCallback));
+    }
+    if (onCallback)
+        onCallback(false);
 }
 
 void ZKPopupOpener::OpenIngameEnter(ZKStageType stageType, int32_t stageLevel, bool isInfinite, bool isFromIngame,

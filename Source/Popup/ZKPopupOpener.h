@@ -9,6 +9,8 @@
 #include "ZKShopData.h"
 #include "ZKStageEnums.h"
 
+#include "engine/Math.h"
+
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -72,6 +74,21 @@ public:
     static void ShowAdsError(const std::string& errorText, ResultCallback onResult);
     // A toast headed by today's date.
     static void ShowDatedToast(const std::string& text, float x, float y);
+    // Asks whether to quit; yes quits the game (QuitApplication), no runs onClose.
+    static void ShowQuitConfirm(Action onClose = nullptr);
+    // How the game quits; set by the game's boot.
+    static inline Action QuitApplication;
+    // The fixed toasts of the shared notices, at the screen's centre.
+    static void ShowToastText1();
+    static void ShowToastText2();
+    static void ShowToastText3();
+    static void ShowToastText4();
+    static void ShowToastText5();
+    static void ShowToastText6();
+    static void ShowToastText7();
+    static void ShowToastText8();
+    // A diagnostic text from a debug tool; a player's game drops it.
+    static void ShowDebugNotice(const std::string& text);
 
     // Buys a shop item for gold, chocolate or watermelons: too few opens the
     // gold shop and answers false; a refused purchase shows the error box and
@@ -90,9 +107,14 @@ public:
     static void OpenRewardList(std::vector<ZKRewardEntry>* entries, Action onCallback, std::string title = {});
     static void OpenItemListGetResult(const std::vector<ZKRewardEntry>& entries, Action onCallback,
                                       std::string title = {});
-    // Gold and chocolate fly in (callback true at once); any other item
-    // opens the item get popup (callback false after it closed).
-    static void OpenItemGetResult(bool isMail, uint32_t itemUID, int32_t count, ResultCallback onCallback);
+    // Gold and chocolate fly from `position` (world) into the goods bar
+    // (callback true at once); any other item opens the item get popup
+    // (callback false after it closed).
+    static void OpenItemGetResult(bool isMail, uint32_t itemUID, int32_t count, engine::Vector3 position,
+                                  ResultCallback onCallback);
+    // The first entry with an item, as OpenItemGetResult; none: callback false.
+    static void OpenItemGetResultFirst(engine::Vector3 position, std::vector<ZKRewardEntry>* entries,
+                                       ResultCallback onCallback);
 
     // The stage enter popup; Play hands the chosen boosters to onPlay.
     static void OpenIngameEnter(ZKStageType stageType, int32_t stageLevel, bool isInfinite, bool isFromIngame,
@@ -189,8 +211,20 @@ public:
         static constexpr uint32_t StarTicketBought = 901425;
         static constexpr uint32_t MissingTitle = 902300;
         static constexpr uint32_t MissingText = 902301;
+        static constexpr uint32_t QuitText = 518914;
+        static constexpr uint32_t Offline = 567298;
+        static constexpr uint32_t AdsLoading = 637186;
+        static constexpr uint32_t RequestFailed = 502530;
+        static constexpr uint32_t SignedIn = 1096195;
+        static constexpr uint32_t AdsFailed = 605442;
+        static constexpr uint32_t CannotUseNow = 689154;
+        static constexpr uint32_t ConnectFailed = 1189120;
+        static constexpr uint32_t AdsCanceled = 602114;
     };
 
 private:
+    // Width and height of the gold or chocolate picture that flies in.
+    static constexpr float FlightPictureSize = 96.0f;
+    static void ShowFixedToast(uint32_t textId, const char* fallback, bool force);
     static inline ToastSink s_toast;
 };

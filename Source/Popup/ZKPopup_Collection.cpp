@@ -344,12 +344,12 @@ void ZKPopup_Collection::OpenItemPreview(uint32_t itemUID)
                               });
 }
 
-void ZKPopup_Collection::RequestReward(uint32_t collectionUID, engine::Vector3)
+void ZKPopup_Collection::RequestReward(uint32_t collectionUID, engine::Vector3 at)
 {
     ZKRequestSender::GetAvatarCollectionReward(
         collectionUID,
         ZKPopupRequest::Locked(
-            [self = engine::Handle<P>(this)](const ZKRequestRecordPtr& answer)
+            [self = engine::Handle<P>(this), at](const ZKRequestRecordPtr& answer)
             {
                 if (!answer || !answer->IsSuccess)
                     return ZKPopupOpener::ShowConfirmError();
@@ -359,10 +359,8 @@ void ZKPopup_Collection::RequestReward(uint32_t collectionUID, engine::Vector3)
                     if (P* p = self.Get())
                         p->RefreshItems();
                 };
-                for (const ZKRewardEntry& entry : ZKRewardLogic::GetRewardEntryList(
-                         paid ? paid->Reward.get() : nullptr, false, ZKGameConstants::Table))
-                    if (entry.ItemUID != 0)
-                        return ZKPopupOpener::OpenItemGetResult(false, entry.ItemUID, entry.Count, refresh);
-                refresh(false);
+                std::vector<ZKRewardEntry> entries = ZKRewardLogic::GetRewardEntryList(
+                    paid ? paid->Reward.get() : nullptr, false, ZKGameConstants::Table);
+                ZKPopupOpener::OpenItemGetResultFirst(at, &entries, refresh);
             }));
 }

@@ -528,7 +528,10 @@ void ZKPopup_SNS::OnItemReward(ZKUISNSItem& row)
                            r->UpdateGoldRewardGroup();
                            r->UpdateShareBtnUI();
                            const auto* paid = ZKRecordAs<ZKGetSNSRewardResponse>(answer);
-                           ZKPopupOpener::OpenItemGetResult(false, ZKGameConstants::Table.GoldItemUID,
-                                                            paid ? paid->Gold : 0, [](bool) {});
+                           // The gold leaves from the row's reward button.
+                           const engine::Object* from = r->m_GoldGetGroup.Get();
+                           ZKPopupOpener::OpenItemGetResult(
+                               false, ZKGameConstants::Table.GoldItemUID, paid ? paid->Gold : 0,
+                               (from ? *from : r->GetObject()).GetTransform().GetPosition(), [](bool) {});
                        }));
 }

@@ -4,11 +4,13 @@
 #include "ZKPopupServices.h"
 #include "ZKPopupText.h"
 #include "ZKUINumberText.h"
+#include "ZKUISound.h"
 #include "ZKUIUtilText.h"
 
 #include "engine/TemplateLibrary.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/Tween.h"
 
 #include <algorithm>
 #include <limits>
@@ -21,15 +23,37 @@ using P = ZKPopup_IngameClearNew;
 constexpr float kRowTop = 150;
 constexpr float kRowStep = 100;
 
+// The icon swells and settles back on each counted part.
+engine::ui::TweenScale* Burst(engine::Object& icon)
+{
+    auto* tween = icon.AddComponent<engine::ui::TweenScale>();
+    tween->from = {1.35f, 1.35f, 1};
+    tween->to = {1, 1, 1};
+    tween->SetDuration(0.15f);
+    tween->SetEnabled(false);
+    return tween;
+}
+
+void Restart(engine::ui::Tween* tween)
+{
+    if (!tween)
+        return;
+    tween->PlayForward();
+    tween->ResetToBeginning();
+}
+
 engine::Object* Row(engine::Object& parent, const char* name, const char* sprite,
                     engine::Handle<engine::ui::Label>& count, engine::Handle<engine::ui::Label>* added,
-                    engine::Handle<engine::ui::Sprite>* icon = nullptr)
+                    engine::Handle<engine::ui::Sprite>* icon = nullptr,
+                    engine::Handle<engine::ui::TweenScale>* burst = nullptr)
 {
     engine::Object* row = PB::B::Child(parent, name);
     engine::ui::Sprite* picture =
         PB::B::AddSprite(*row, "Sprite_Icon", PB::B::CommonAtlas, sprite, {70, 70}, {-170, 0, 0}, 22);
     if (icon)
         *icon = picture;
+    if (burst)
+        *burst = Burst(picture->GetObject());
     count = PB::Caption(*row, "Label_Count", 44, {200, 60}, {0, 0, 0});
     if (added)
         *added = PB::Caption(*row, "Label_Add", 30, {160, 50}, {180, 0, 0});
@@ -46,23 +70,37 @@ void Build(engine::Object& root)
     popup->m_NotMergeMatchGroup = grid;
     popup->m_StartGroup =
         Row(*grid, "Group_Star", "Icon_Star", popup->m_StarRewardCountLabel, &popup->m_AddStarRewardCountLabel);
-    popup->m_GoldGroup =
-        Row(*grid, "Group_Gold", "t_Coin", popup->m_GoldRewardCountLabel, &popup->m_AddGoldRewardCountLabel);
-    popup->m_chocoGroup =
-        Row(*grid, "Group_Choco", "t_choco", popup->m_ChocoRewardCountLabel, &popup->m_AddChocoRewardCountLabel);
-    popup->m_WatermeloneGroup = Row(*grid, "Group_Watermelone", "victory_Watermelone",
-                                    popup->m_WatermeloneRewardCountLabel, nullptr, &popup->_waterMelonIcon);
-    popup->m_PiggyBankGroup =
-        Row(*grid, "Group_PiggyBank", "Icon_PiggyBank", popup->m_PiggyBankCountLabel, nullptr);
+    popup->m_GoldGroup = Row(*grid, "Group_Gold", "t_Coin", popup->m_GoldRewardCountLabel,
+                             &popup->m_AddGoldRewardCountLabel, nullptr, &popup->m_GoldAddedTween);
+    popup->m_chocoGroup = Row(*grid, "Group_Choco", "t_choco", popup->m_ChocoRewardCountLabel,
+                              &popup->m_AddChocoRewardCountLabel, nullptr, &popup->m_ChocoAddedTween);
+    popup->m_WatermeloneGroup =
+        Row(*grid, "Group_Watermelone", "victory_Watermelone", popup->m_WatermeloneRewardCountLabel, nullptr,
+            &popup->_waterMelonIcon, &popup->m_WatermeloneAddedTween);
+    popup->m_PiggyBankGroup = Row(*grid, "Group_PiggyBank", "Icon_PiggyBank", popup->m_PiggyBankCountLabel,
+                                  nullptr, nullptr, &popup->m_PiggyBankAddedTween);
     engine::Object* score = PB::B::Child(panel, "Group_MergeMatch", {0, 60, 0}, false);
     PB::Caption(*score, "Label_ScoreTitle", 36, {400, 60}, {0, 80, 0},
                 ZKPopupText::Get(P::Texts::Score, "Score"));
     popup->m_MergeMatchScoreLabel = PB::Caption(*score, "Label_Score", 64, {400, 90}, {0, -10, 0});
     popup->m_MergeMatchGroup = score;
     engine::Object* close = PB::B::Child(panel, "Group_Close", {}, false);
-    PB::TextButton(*close, "Button_Close", "UI_Button_Green", {0, -270, 0}, ZKPopupText::Get(P::Texts::Ok, "OK"),
-                   PB::On(popup, &P::OnClick_Close), {280, 100});
+    engine::Object* button =
+        PB::TextButton(*close, "Button_Close", "UI_Button_Green", {0, -270, 0}, ZKPopupText::Get(P::Texts::Ok, "OK"),
+                       PB::On(popup, &P::OnClick_Close), {280, 100});
     popup->m_CloseButtonGroup = close;
+    if (button)
+    {
+        // The button's sprite carries its caption, so both fade in together.
+        auto* fade = button->AddComponent<engine::ui::TweenAlpha>();
+        fade->from = 0;
+        fade->to = 1;
+        fade->SetDuration(0.3f);
+        fade->SetEnabled(false);
+        popup->m_CloseBtnAlpha = fade;
+    }
+    popup->m_Sound = PB::CustomSound(root, P::SoundID);
+    popup->m_GoldIncSound = PB::CustomSound(root, P::GoldIncSoundID);
 }
 
 std::string Added(int32_t amount)
@@ -114,6 +152,8 @@ bool ZKPopup_IngameClearNew::OnShow(ZKPopupArgs&)
     LayOutRows();
     StopAllRoutines();
     StartRoutine(Direction());
+    m_soundsPlayed = m_goldSoundsPlayed = 0;
+    m_soundsPlayed += PB::PlaySound(m_Sound.Get());
     return true;
 }
 
@@ -176,16 +216,21 @@ void ZKPopup_IngameClearNew::PlayGoodsDirect()
     if (!record)
         return;
     constexpr int32_t unbounded = std::numeric_limits<int32_t>::max();
-    StartRoutine(CountUp(record->RewardGold, &m_shownGold, unbounded));
-    StartRoutine(CountUp(record->RewardChoco, &m_shownChoco, unbounded));
-    StartRoutine(CountUp(record->RewardWatermelone, &m_shownWatermelone, unbounded));
+    StartRoutine(CountUp(record->RewardGold, &m_shownGold, unbounded, m_GoldAddedTween.Get(), true));
+    StartRoutine(CountUp(record->RewardChoco, &m_shownChoco, unbounded, m_ChocoAddedTween.Get(), false));
+    StartRoutine(CountUp(record->RewardWatermelone, &m_shownWatermelone, unbounded, m_WatermeloneAddedTween.Get(),
+                         false));
     if (record->MergeMatchScore > 0)
-        StartRoutine(CountUp(record->MergeMatchScore, &m_shownMergeMatchScore, std::numeric_limits<int64_t>::max()));
+        StartRoutine(CountUp(record->MergeMatchScore, &m_shownMergeMatchScore, std::numeric_limits<int64_t>::max(),
+                             nullptr, false));
     if (record->AddPiggyBankGold > 0)
-        StartRoutine(CountUp(record->AddPiggyBankGold, &m_shownPiggyGold, record->CurrPiggyBankGold));
+        StartRoutine(CountUp(record->AddPiggyBankGold, &m_shownPiggyGold, record->CurrPiggyBankGold,
+                             m_PiggyBankAddedTween.Get(), false));
 }
 
-template <class T> engine::Routine ZKPopup_IngameClearNew::CountUp(T amount, T* shown, T cap)
+template <class T>
+engine::Routine ZKPopup_IngameClearNew::CountUp(T amount, T* shown, T cap, engine::ui::TweenScale* burst,
+                                                bool goldTick)
 {
     ++m_countsRunning;
     std::vector<T> parts;
@@ -196,6 +241,9 @@ template <class T> engine::Routine ZKPopup_IngameClearNew::CountUp(T amount, T* 
     for (const T part : parts)
     {
         *shown = *shown > cap - part ? cap : *shown + part;
+        Restart(burst);
+        if (goldTick && !m_isClosing)
+            m_goldSoundsPlayed += PB::PlaySound(m_GoldIncSound.Get());
         Refresh();
         co_await engine::Seconds(m_GoldDirectInterval);
         co_await engine::EndOfFrame{};
@@ -206,6 +254,7 @@ template <class T> engine::Routine ZKPopup_IngameClearNew::CountUp(T amount, T* 
 void ZKPopup_IngameClearNew::PlayButtonDirect()
 {
     PB::SetShown(m_CloseButtonGroup, true);
+    Restart(m_CloseBtnAlpha.Get());
 }
 
 bool ZKPopup_IngameClearNew::IsCloseShown() const

@@ -14,8 +14,11 @@ namespace ui
 {
 class Label;
 class Sprite;
-}
+class TweenAlpha;
+class TweenScale;
+} // namespace ui
 } // namespace engine
+class ZKUISound;
 
 class ZKPopup_IngameClearNewArgs final : public ZKPopupArgs
 {
@@ -50,6 +53,9 @@ public:
         static constexpr uint32_t Ok = 900304;
         static constexpr uint32_t Score = 900850;
     };
+    // The win fanfare on show and the tick of each gold part.
+    static constexpr uint32_t SoundID = 23043;
+    static constexpr uint32_t GoldIncSoundID = 195587;
 
     // The direction's moments (its clip calls them; here a routine does).
     void IncStarCount();
@@ -64,6 +70,8 @@ public:
     int32_t ShownWatermelone() const { return m_shownWatermelone; }
     int64_t ShownMergeMatchScore() const { return m_shownMergeMatchScore; }
     bool IsCloseShown() const;
+    int SoundsPlayed() const { return m_soundsPlayed; }
+    int GoldSoundsPlayed() const { return m_goldSoundsPlayed; }
 
     int32_t m_DivideGoldCount = 5;
     float m_GoldDirectInterval = 0.1f;
@@ -89,6 +97,14 @@ public:
     engine::Handle<engine::Object> m_NotMergeMatchGroup;
     engine::Handle<engine::Object> m_MergeMatchGroup;
     engine::Handle<engine::Object> m_CloseButtonGroup;
+    engine::Handle<engine::ui::TweenAlpha> m_CloseBtnAlpha;
+    // The small burst of a counter on each of its parts.
+    engine::Handle<engine::ui::TweenScale> m_GoldAddedTween;
+    engine::Handle<engine::ui::TweenScale> m_ChocoAddedTween;
+    engine::Handle<engine::ui::TweenScale> m_WatermeloneAddedTween;
+    engine::Handle<engine::ui::TweenScale> m_PiggyBankAddedTween;
+    engine::Handle<ZKUISound> m_GoldIncSound;
+    engine::Handle<ZKUISound> m_Sound;
 
 protected:
     bool CanShow(const ZKPopupArgs& args) override;
@@ -102,7 +118,10 @@ private:
     void Refresh();
     engine::Routine Direction();
     void LayOutRows();
-    template <class T> engine::Routine CountUp(T amount, T* shown, T cap);
+    // Each part raises *shown (never past cap), restarts burst and, for
+    // gold, ticks unless the close has started.
+    template <class T>
+    engine::Routine CountUp(T amount, T* shown, T cap, engine::ui::TweenScale* burst, bool goldTick);
 
     int32_t m_shownGold = 0;
     int32_t m_shownStar = 0;
@@ -112,4 +131,6 @@ private:
     int64_t m_shownMergeMatchScore = 0;
     int m_countsRunning = 0;
     bool m_isClosing = false;
+    int m_soundsPlayed = 0;
+    int m_goldSoundsPlayed = 0;
 };

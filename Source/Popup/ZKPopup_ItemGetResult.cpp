@@ -4,6 +4,7 @@
 #include "ZKItemData.h"
 #include "ZKMessageSender.h"
 #include "ZKPopupBuild.h"
+#include "ZKUISound.h"
 #include "ZKPopupServices.h"
 #include "ZKPopupText.h"
 #include "ZKUIGoodsInfo.h"
@@ -22,6 +23,7 @@ using P = ZKPopup_ItemGetResult;
 void Build(engine::Object& root)
 {
     auto* popup = root.AddComponent<P>();
+    popup->m_Sound = PB::CustomSound(root, P::SoundID);
     engine::Object& panel = PB::Panel(root, {560, 520});
     PB::Caption(panel, "Label_Title", 44, {500, 60}, {0, 200, 0}, ZKPopupText::Get(P::Texts::Title, "You got"));
     popup->m_ItemIcon = PB::B::AddSprite(panel, "Sprite_Item", PB::B::CommonAtlas, "icon_gold", {150, 150},
@@ -56,6 +58,7 @@ bool ZKPopup_ItemGetResult::CanShow(const ZKPopupArgs& args)
 bool ZKPopup_ItemGetResult::OnShow(ZKPopupArgs& args)
 {
     m_staminaStopped = false;
+    m_soundsPlayed += PB::PlaySound(m_Sound.Get());
     UpdateUIState(static_cast<const ZKPopup_ItemGetResultArgs&>(args));
     return true;
 }

@@ -17,6 +17,8 @@ class Sprite;
 } // namespace ui
 } // namespace engine
 
+class ZKUISound;
+
 class ZKPopup_ItemGetResultArgs final : public ZKPopupArgs
 {
 public:
@@ -58,6 +60,11 @@ public:
     engine::Handle<engine::Object> m_RewardCompleteGroup;
     engine::Handle<engine::ui::Label> m_RewardCompleteLabel;
 
+    // The jingle on show.
+    static constexpr uint32_t SoundID = 196099;
+    engine::Handle<ZKUISound> m_Sound;
+    int SoundsPlayed() const { return m_soundsPlayed; }
+
 protected:
     bool CanShow(const ZKPopupArgs& args) override;
     bool OnShow(ZKPopupArgs& args) override;
@@ -73,4 +80,5 @@ private:
     int32_t m_shownCount = 0;
     // The heart counter waits for a heart reward to be counted in.
     bool m_staminaStopped = false;
+    int m_soundsPlayed = 0;
 };

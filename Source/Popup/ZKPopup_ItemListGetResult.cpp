@@ -2,6 +2,7 @@
 
 #include "ZKItemData.h"
 #include "ZKPopupBuild.h"
+#include "ZKUISound.h"
 #include "ZKPopupServices.h"
 #include "ZKPopupText.h"
 #include "ZKPopup_ItemGetResult.h"
@@ -31,6 +32,7 @@ void BuildIcon(engine::Object& parent, P::Icon& icon, size_t index, engine::Vect
 void Build(engine::Object& root)
 {
     auto* popup = root.AddComponent<P>();
+    popup->m_Sound = PB::CustomSound(root, P::SoundID);
     engine::Object& panel = PB::Panel(root, {620, 720});
     popup->m_TitleLabel = PB::Caption(panel, "Label_Title", 44, {560, 60}, {0, 295, 0},
                                       ZKPopupText::Get(ZKPopup_ItemGetResult::Texts::Title, "You got"));
@@ -77,6 +79,7 @@ bool ZKPopup_ItemListGetResult::CanShow(const ZKPopupArgs& args)
 
 bool ZKPopup_ItemListGetResult::OnShow(ZKPopupArgs& args)
 {
+    m_soundsPlayed += PB::PlaySound(m_Sound.Get());
     UpdateUIState(static_cast<const ZKPopup_ItemListGetResultArgs&>(args));
     return true;
 }

@@ -20,6 +20,8 @@ class Sprite;
 } // namespace ui
 } // namespace engine
 
+class ZKUISound;
+
 class ZKPopup_ItemListGetResultArgs final : public ZKPopupArgs
 {
 public:
@@ -52,6 +54,11 @@ public:
     std::array<Icon, RowCount> m_RewardItemIconList;
     std::array<Icon, SquareCount> m_RewardItemIconListFour;
 
+    // The jingle on show.
+    static constexpr uint32_t SoundID = 196099;
+    engine::Handle<ZKUISound> m_Sound;
+    int SoundsPlayed() const { return m_soundsPlayed; }
+
 protected:
     bool CanShow(const ZKPopupArgs& args) override;
     bool OnShow(ZKPopupArgs& args) override;
@@ -61,4 +68,5 @@ protected:
 
 private:
     void UpdateUIState(const ZKPopup_ItemListGetResultArgs& args);
+    int m_soundsPlayed = 0;
 };

@@ -172,12 +172,10 @@ void Attach(Object& object, engine::ui::Grid& grid, const std::string& name)
 
 // Gold and chocolate fly to the counters (play the sound), anything else
 // opens its popup; entries naming no item are skipped.
-void ShowFirstReward(const ZKRewardResult* reward, std::function<void(bool)> shown)
+void ShowFirstReward(const ZKRewardResult* reward, engine::Vector3 from, std::function<void(bool)> shown)
 {
-    for (const ZKRewardEntry& entry : ZKRewardLogic::GetRewardEntryList(reward, false, ZKGameConstants::Table))
-        if (entry.ItemUID != 0)
-            return ZKPopupOpener::OpenItemGetResult(false, entry.ItemUID, entry.Count, std::move(shown));
-    shown(false);
+    std::vector<ZKRewardEntry> entries = ZKRewardLogic::GetRewardEntryList(reward, false, ZKGameConstants::Table);
+    ZKPopupOpener::OpenItemGetResultFirst(from, &entries, std::move(shown));
 }
 
 void AskToPlay(uint32_t title, const char* fallback)
@@ -438,15 +436,16 @@ void ZKUIQuestInfo::Update()
 
 void ZKUIQuestInfo::OnQuestReward(ZKUIQuestItem& row)
 {
+    const engine::Vector3 from = row.GetObject().GetTransform().GetPosition();
     ZKRequestSender::ClearQuest(
         row.GroupID(),
         ZKPopupRequest::Locked(
-            [tab = engine::Handle<ZKUIQuestInfo>(this)](const ZKRequestRecordPtr& answer)
+            [tab = engine::Handle<ZKUIQuestInfo>(this), from](const ZKRequestRecordPtr& answer)
             {
                 if (!answer || !answer->IsSuccess)
                     return ZKPopupOpener::ShowConfirmError();
                 const auto* cleared = ZKRecordAs<ZKClearQuestResponse>(answer);
-                ShowFirstReward(cleared ? cleared->GrantedReward.get() : nullptr,
+                ShowFirstReward(cleared ? cleared->GrantedReward.get() : nullptr, from,
                                 [tab](bool)
                                 {
                                     if (ZKUIQuestInfo* t = tab.Get())
@@ -516,16 +515,16 @@ void ZKUIAchievementInfo::CenterOnFirstReady()
 
 void ZKUIAchievementInfo::RequestReward(ZKUIAchievementItemObject& row, uint32_t uid)
 {
-    (void)row;
+    const engine::Vector3 from = row.GetObject().GetTransform().GetPosition();
     ZKRequestSender::GetAchievementReward(
         uid, ZKPopupRequest::Locked(
-                 [tab = engine::Handle<ZKUIAchievementInfo>(this)](const ZKRequestRecordPtr& answer)
+                 [tab = engine::Handle<ZKUIAchievementInfo>(this), from](const ZKRequestRecordPtr& answer)
                  {
                      // The request reports its own refusals.
                      if (!answer || !answer->IsSuccess)
                          return;
                      const auto* paid = ZKRecordAs<ZKGetAchievementRewardResponse>(answer);
-                     ShowFirstReward(paid ? paid->Reward.get() : nullptr,
+                     ShowFirstReward(paid ? paid->Reward.get() : nullptr, from,
                                      [tab](bool)
                                      {
                                          if (ZKUIAchievementInfo* t = tab.Get())

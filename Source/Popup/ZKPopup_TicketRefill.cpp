@@ -155,6 +155,7 @@ void ZKPopup_TicketRefill::OnRefillResponse(bool ok, int32_t tickets)
     if (!ok)
         return ZKPopupOpener::ShowConfirmError();
     ZKPopupOpener::OpenItemGetResult(false, ZKGameConstants::Table.PuzzleTicketItemUID, tickets,
+                                     GetObject().GetTransform().GetPosition(),
                                      [self = engine::Handle<P>(this)](bool)
                                      {
                                          if (P* p = self.Get())

@@ -244,6 +244,28 @@ ZKUIGoodsInfoItemObject* AddEventCounter(Object& parent, std::string name, float
     return counter;
 }
 
+// The "+" at the right end of a pill, readable over the bar.
+engine::ui::Button* AddPlusButton(Object& pill, std::function<void()> onClick)
+{
+    Object* o = Child(pill, "Button_Add");
+    o->GetTransform().SetLocalPosition({100, 0, 0});
+    auto* back = o->AddComponent<engine::ui::Sprite>();
+    back->SetAtlas("Atlas/CommonUIAtlas");
+    back->SetSpriteName("UI_Button_Green");
+    back->SetType(engine::ui::Sprite::Type::Sliced);
+    back->SetDimensions(46, 46);
+    back->SetDepth(4);
+    back->SetHitTarget(true);
+    engine::ui::Label* plus = AddLabel(*o, "Label_Plus", 40, {0, 2, 0});
+    plus->SetDimensions(46, 46);
+    plus->SetColor(engine::Color::White());
+    plus->SetText("+");
+    plus->SetDepth(5);
+    auto* button = o->AddComponent<engine::ui::Button>();
+    button->AddOnClick(std::move(onClick));
+    return button;
+}
+
 void BuildGoodsInfo(Object& root)
 {
     root.AddComponent<engine::ui::Panel>()->SetDepth(25);
@@ -288,6 +310,9 @@ void BuildGoodsInfo(Object& root)
     bar->m_WatermeloneItem = AddEventCounter(*events, "Watermelone", -160, "t_Watermelone");
     bar->m_AdsSkipItem = AddEventCounter(*events, "AdsSkip", 0, "Icon_Ticket");
     bar->m_ContinueTicketItem = AddEventCounter(*events, "ContinueTicket", 160, "Icon_Ticket");
+    if (Object* gold = bar->m_GoldLabel->GetObject().GetParent())
+        bar->m_GoldAddButton = AddPlusButton(*gold, &ZKUIGoodsInfo::OnClickAddGold);
+    bar->m_StaminaAddButton = AddPlusButton(*hearts, &ZKUIGoodsInfo::OnClickAddStamina);
 }
 
 void BuildUIRoot(Object& root)

@@ -208,6 +208,26 @@ void ZKUIGoodsInfo::RefreshStaminaAddButton()
     add->SetEnabled(m_type == ZKGoodsInfoType::ShowGoodsAll && noHearts);
 }
 
+void ZKUIGoodsInfo::SetAddActions(std::function<void()> openGoldShop, std::function<void()> openHeartsShort)
+{
+    s_openGoldShop = std::move(openGoldShop);
+    s_openHeartsShort = std::move(openHeartsShort);
+}
+
+void ZKUIGoodsInfo::OnClickAddGold()
+{
+    if (s_openGoldShop)
+        s_openGoldShop();
+}
+
+void ZKUIGoodsInfo::OnClickAddStamina()
+{
+    const ZKGoodsState* goods = s_instance ? s_instance->m_goods : nullptr;
+    if (!goods || goods->GetHeartCount() >= 1 || goods->IsInfiniteHeartActive() || !s_openHeartsShort)
+        return;
+    s_openHeartsShort();
+}
+
 void ZKUIGoodsInfo::SetGoodsInfoType(ZKGoodsInfoType type)
 {
     if (s_instance)

@@ -153,6 +153,12 @@ public:
     static void PlayAdsSkipTicketDirect(engine::Vector3 start, int32_t count, std::function<void()> end);
     static void PlayContinueTicketDirect(engine::Vector3 start, int32_t count, std::function<void()> end);
     static void PlayWatermeloneDirect(engine::Vector3 start, int32_t count, std::function<void()> end);
+    // The "+" buttons beside gold and hearts; the popups hand over where
+    // they lead (the gold shop, the hearts-short popup).
+    static void SetAddActions(std::function<void()> openGoldShop, std::function<void()> openHeartsShort);
+    static void OnClickAddGold();
+    // Only a player with no heart and no unlimited-heart period is offered more.
+    static void OnClickAddStamina();
 
     void SetCurrGold(int32_t value);
     void SetCurrChoco(int32_t value);
@@ -210,4 +216,6 @@ private:
     // Clock time at which a running heart-timer pause ends.
     double m_staminaPauseEnd = 0;
     std::vector<ZKGoodsInfoType> m_stack;
+    static inline std::function<void()> s_openGoldShop;
+    static inline std::function<void()> s_openHeartsShort;
 };

@@ -128,6 +128,22 @@ protected:
         return scene && scene->IsLoaded() && !manager->IsLoading() ? scene : nullptr;
     }
     void Shoot(const std::string& name) { WriteScreen(*platform, "popup-road-" + name); }
+    // Back home the lobby comes up out of black for half a second; a popup
+    // opened at once is pictured when that fade has ended.
+    void ShootSettled(const std::string& name)
+    {
+        RunUntil(
+            []
+            {
+                const ZKUICharacterRenderBlur* blur = ZKCharacterBoot::GetBlur();
+                const engine::Object* fade = blur ? blur->m_BlurBGFadeAnimObject.Get() : nullptr;
+                const engine::Object* dark = fade && fade->IsActiveSelf() ? fade->FindChild("Dark") : nullptr;
+                const auto* widget = dark ? dark->GetComponent<engine::ui::Widget>() : nullptr;
+                return !widget || widget->GetAlpha() <= 0;
+            },
+            120);
+        Shoot(name);
+    }
     void Escape()
     {
         PushKey(SDLK_ESCAPE);
@@ -223,14 +239,14 @@ TEST_F(AppPopupRoadWindow, AStageIsEnteredPausedLostWonAndPaidForThroughItsPopup
     Press(*enter, "Panel/Button_Play");
     auto* hearts = Await<ZKPopup_StaminaShort>(ZKPopupType::StaminaShort);
     ASSERT_NE(hearts, nullptr) << "no heart: the hearts popup";
-    Shoot("4-hearts-short");
+    ShootSettled("4-hearts-short");
     Press(*hearts, "Panel/Button_Refill");
     auto* question = Await<ZKPopupObject>(ZKPopupType::Common);
     ASSERT_NE(question, nullptr) << "the refill asks first";
     Press(*question, "Panel/Group_YesNo/Button_Yes");
     auto* got = Await<ZKPopup_ItemGetResult>(ZKPopupType::ItemGetResult);
     ASSERT_NE(got, nullptr) << "the refill shows what it got";
-    Shoot("5-item-result");
+    ShootSettled("5-item-result");
     Press(*got, "Panel/Button_Confirm");
     ASSERT_TRUE(RunUntil([&] { return !ZKPopupOpener::IsPopupShown(ZKPopupType::StaminaShort); }, 600))
         << "the hearts popup closes after its result";

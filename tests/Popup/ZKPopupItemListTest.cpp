@@ -77,6 +77,8 @@ TEST_F(ZKPopupItemListTest, TheListShowsEachItemInItsLayoutAndCallsBackOnceAfter
         // An item the tables lack ends the row there.
         {{1701, 9999, 1702}, false, {1701}, {}},
     };
+    int singleJingles = 0;
+    int listJingles = 0;
     for (const Case& c : cases)
     {
         std::vector<ZKRewardEntry> entries;
@@ -88,6 +90,9 @@ TEST_F(ZKPopupItemListTest, TheListShowsEachItemInItsLayoutAndCallsBackOnceAfter
         auto* list = Shown<ZKPopup_ItemListGetResult>(ZKPopupType::ItemListGetResult);
         ASSERT_EQ(single != nullptr, c.single) << c.uids.size();
         ASSERT_EQ(list != nullptr, !c.single) << c.uids.size();
+        // Each show plays the popup's jingle once.
+        (single ? singleJingles : listJingles) += 1;
+        EXPECT_EQ(single ? single->SoundsPlayed() : list->SoundsPlayed(), single ? singleJingles : listJingles);
         if (list)
         {
             EXPECT_EQ(Pictured(list->m_RewardItemIconList), c.row);

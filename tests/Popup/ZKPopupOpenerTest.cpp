@@ -29,6 +29,16 @@ class ZKPopupOpenerTest : public ZKPopupTest
 {
 protected:
     ZKPopup_Common* Common() { return Shown<ZKPopup_Common>(ZKPopupType::Common); }
+    // Yes or no once the box is ready, and the close played out.
+    void Answer(ZKPopup_Common& common, bool yes)
+    {
+        Frames(60);
+        if (yes)
+            common.OnClickYes();
+        else
+            common.OnClickNo();
+        Frames(60);
+    }
     void OpenCommon(const std::string& title, std::vector<std::string>& journal,
                     ZKCommonPopupButtonType type = ZKCommonPopupButtonType::YesNo)
     {
@@ -153,24 +163,53 @@ TEST_F(ZKPopupOpenerTest, TheRewardChainDropsEmptyEntriesShowsTheFirstAndCallsBa
     }
 }
 
-// Gold and chocolate fly into the goods bar and answer true at once; any
-// other item opens its popup and answers false once that closed.
+// Gold and chocolate fly from the caller's place into their counter and
+// answer true at once; any other item opens its popup and answers false once
+// that closed. The first-entry form skips empty entries first.
 TEST_F(ZKPopupOpenerTest, GoldAndChocolateFlyInAndOtherItemsOpenTheirPopup)
 {
     ZKGameConstants::Table.GoldItemUID = 76;
     ZKGameConstants::Table.ChocolateItemUID = 77;
+    std::vector<ZKRewardFlight> flights;
+    ZKPopupBuild::RewardFlight = [&](const ZKRewardFlight& flight, std::function<void()> landed)
+    {
+        flights.push_back(flight);
+        landed();
+    };
+    const engine::Vector3 from{120, -340, 0};
     struct Case
     {
         uint32_t uid;
-        bool flies;
+        bool first;
+        ZKRewardFlightTarget target;
     };
-    for (const Case c : {Case{76, true}, Case{77, true}, Case{5, false}})
+    for (const Case c : {Case{76, false, ZKRewardFlightTarget::Gold}, Case{77, false, ZKRewardFlightTarget::Chocolate},
+                         Case{5, false, ZKRewardFlightTarget::None}, Case{76, true, ZKRewardFlightTarget::Gold},
+                         Case{5, true, ZKRewardFlightTarget::None}})
     {
-        SCOPED_TRACE(c.uid);
+        SCOPED_TRACE(testing::Message() << c.uid << (c.first ? " first" : ""));
+        flights.clear();
+        const bool flies = c.target != ZKRewardFlightTarget::None;
         std::vector<bool> answers;
-        ZKPopupOpener::OpenItemGetResult(false, c.uid, 30, [&](bool flew) { answers.push_back(flew); });
+        const auto answer = [&](bool flew) { answers.push_back(flew); };
+        std::vector<ZKRewardEntry> entries(2);
+        entries[1].ItemUID = c.uid;
+        entries[1].Count = 30;
+        if (c.first)
+            ZKPopupOpener::OpenItemGetResultFirst(from, &entries, answer);
+        else
+            ZKPopupOpener::OpenItemGetResult(false, c.uid, 30, from, answer);
         auto* shown = Shown<ZKPopup_ItemGetResult>(ZKPopupType::ItemGetResult);
-        EXPECT_EQ(shown == nullptr, c.flies);
+        EXPECT_EQ(shown == nullptr, flies);
+        if (flies)
+        {
+            ASSERT_EQ(flights.size(), 1u) << "no picture flew";
+            EXPECT_EQ(flights[0].Target, c.target);
+            EXPECT_EQ(flights[0].Count, 30);
+            EXPECT_FLOAT_EQ(flights[0].From.x, from.x);
+            EXPECT_FLOAT_EQ(flights[0].From.y, from.y);
+            EXPECT_FALSE(flights[0].Sprite.empty());
+        }
         if (shown)
         {
             EXPECT_TRUE(answers.empty()) << "the answer waits for the popup";
@@ -178,8 +217,14 @@ TEST_F(ZKPopupOpenerTest, GoldAndChocolateFlyInAndOtherItemsOpenTheirPopup)
             ZKInputHelper::Instance()->Dispatch(ZKInputEventType::Escape);
             Frames(30);
         }
-        EXPECT_EQ(answers, std::vector<bool>{c.flies});
+        EXPECT_EQ(answers, std::vector<bool>{flies});
     }
+    std::vector<ZKRewardEntry> empty(2);
+    std::vector<bool> answers;
+    ZKPopupOpener::OpenItemGetResultFirst(from, &empty, [&](bool flew) { answers.push_back(flew); });
+    EXPECT_EQ(answers, std::vector<bool>{false});
+    EXPECT_TRUE(empty.empty());
+    ZKPopupBuild::RewardFlight = nullptr;
     ZKGameConstants::ResetTableValues();
 }
 
@@ -312,12 +357,78 @@ TEST_F(ZKPopupOpenerTest, TheAdvertErrorAsksToTryAgainAndNamesTheError)
         ASSERT_NE(common, nullptr);
         const std::string body = ZKPopupBuild::LabelText(common->m_ContextLabel);
         EXPECT_NE(body.find(std::string("[Error : ") + shownReason + "]"), std::string::npos) << body;
-        Frames(60);
-        if (yes)
-            common->OnClickYes();
-        else
-            common->OnClickNo();
-        Frames(60);
+        Answer(*common, yes);
         EXPECT_EQ(answers, std::vector<bool>{yes});
     }
+}
+
+// The quit box asks yes or no with the yes click muted; yes quits, no leads
+// on to the caller's action and leaves the game running.
+TEST_F(ZKPopupOpenerTest, TheQuitBoxQuitsOnYesAndOnlyClosesOnNo)
+{
+    int quits = 0;
+    ZKPopupOpener::QuitApplication = [&] { ++quits; };
+    for (const bool yes : {false, true})
+    {
+        SCOPED_TRACE(yes ? "yes" : "no");
+        int closes = 0;
+        ZKPopupOpener::ShowQuitConfirm([&] { ++closes; });
+        auto* common = Common();
+        ASSERT_NE(common, nullptr);
+        const auto* record = dynamic_cast<const ZKPopup_CommonArgs*>(common->GetData().get());
+        ASSERT_NE(record, nullptr);
+        EXPECT_EQ(record->ButtonType, ZKCommonPopupButtonType::YesNo);
+        EXPECT_TRUE(record->MuteYesButtonSound);
+        EXPECT_EQ(record->Text, ZKPopupText::Get(ZKPopupOpener::Texts::QuitText, "Do you want to quit the game?"));
+        Answer(*common, yes);
+        EXPECT_EQ(quits, yes ? 1 : 0);
+        EXPECT_EQ(closes, yes ? 0 : 1);
+    }
+    ZKPopupOpener::QuitApplication = nullptr;
+}
+
+// The fixed toasts: each its own text at the centre; the forced ones replace
+// a toast already showing, the others wait their turn.
+TEST_F(ZKPopupOpenerTest, TheFixedToastsShowTheirTextForcedOrNot)
+{
+    ZKTextTableStore texts;
+    texts.Init(ZKLanguage::ENG, true, 1);
+    ZKTextLookup::SetStore(&texts);
+    struct Case
+    {
+        void (*show)();
+        uint32_t id;
+        bool forced;
+    };
+    const Case cases[] = {
+        {&ZKPopupOpener::ShowToastText1, 567298, true},  {&ZKPopupOpener::ShowToastText2, 637186, true},
+        {&ZKPopupOpener::ShowToastText3, 502530, false}, {&ZKPopupOpener::ShowToastText4, 1096195, true},
+        {&ZKPopupOpener::ShowToastText5, 605442, true},  {&ZKPopupOpener::ShowToastText6, 689154, true},
+        {&ZKPopupOpener::ShowToastText7, 1189120, false}, {&ZKPopupOpener::ShowToastText8, 602114, true},
+    };
+    bool showing = false;
+    std::vector<std::string> shown;
+    ZKPopupOpener::SetToastSink({[&] { return showing; },
+                                 [&](const std::string& text, float x, float y)
+                                 {
+                                     EXPECT_FLOAT_EQ(x, 0);
+                                     EXPECT_FLOAT_EQ(y, 0);
+                                     shown.push_back(text);
+                                 }});
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.id);
+        texts.SetText(ZKLanguage::ENG, c.id, "text " + std::to_string(c.id));
+        for (const bool busy : {false, true})
+        {
+            shown.clear();
+            showing = busy;
+            c.show();
+            const bool expected = !busy || c.forced;
+            EXPECT_EQ(shown, expected ? std::vector<std::string>{"text " + std::to_string(c.id)}
+                                      : std::vector<std::string>{});
+        }
+    }
+    ZKPopupOpener::SetToastSink({});
+    ZKTextLookup::SetStore(nullptr);
 }

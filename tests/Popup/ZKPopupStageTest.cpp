@@ -15,6 +15,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/Tween.h"
+#include "engine/ui/Widget.h"
 
 #include <string>
 #include <vector>
@@ -197,19 +199,47 @@ TEST_F(ZKPopupStageTest, TheClearPopupCountsUpStarsGoldAndThePiggyBankThenCloses
     ZKInputHelper::Instance()->Dispatch(ZKInputEventType::Escape);
     Frames(10);
     EXPECT_EQ(closes, 0);
+    EXPECT_EQ(popup->SoundsPlayed(), 1) << "the fanfare plays on show";
     std::vector<int32_t> gold;
+    int goldBursts = 0;
+    int piggyBursts = 0;
+    bool wasSwelling = false;
     for (int i = 0; i < 600 && !popup->IsCloseShown(); ++i)
     {
         Frames(1);
         if (gold.empty() || gold.back() != popup->ShownGold())
+        {
             gold.push_back(popup->ShownGold());
+            // Each gold part swells the coin again from its start.
+            if (gold.size() > 1)
+            {
+                const engine::ui::TweenScale* burst = popup->m_GoldAddedTween.Get();
+                ASSERT_NE(burst, nullptr);
+                goldBursts += burst->IsEnabled() && burst->GetObject().GetTransform().GetLocalScale().x > 1.0f;
+            }
+        }
+        const engine::ui::TweenScale* piggy = popup->m_PiggyBankAddedTween.Get();
+        ASSERT_NE(piggy, nullptr);
+        piggyBursts += piggy->IsEnabled() && !wasSwelling;
+        wasSwelling = piggy->IsEnabled();
     }
     ASSERT_TRUE(popup->IsCloseShown());
     EXPECT_EQ(popup->ShownStar(), 3);
     EXPECT_EQ(popup->ShownGold(), 12);
     EXPECT_EQ(popup->ShownPiggyGold(), 20);
-    // 12 in 5 parts: six steps of 2.
+    // 12 in 5 parts: six steps of 2, each with its burst and its tick.
     EXPECT_EQ(gold, (std::vector<int32_t>{0, 2, 4, 6, 8, 10, 12}));
+    EXPECT_EQ(goldBursts, 6);
+    EXPECT_EQ(popup->GoldSoundsPlayed(), 6);
+    EXPECT_GE(piggyBursts, 1) << "the bank's count swells too";
+    // The close button fades in rather than popping up.
+    const engine::ui::TweenAlpha* fade = popup->m_CloseBtnAlpha.Get();
+    ASSERT_NE(fade, nullptr);
+    const auto* button = fade->GetObject().GetComponent<engine::ui::Widget>();
+    ASSERT_NE(button, nullptr);
+    EXPECT_LT(button->GetColor().a, 1.0f);
+    Frames(60);
+    EXPECT_FLOAT_EQ(button->GetColor().a, 1.0f);
     // Twice the back key closes it once.
     ZKInputHelper::Instance()->Dispatch(ZKInputEventType::Escape);
     ZKInputHelper::Instance()->Dispatch(ZKInputEventType::Escape);

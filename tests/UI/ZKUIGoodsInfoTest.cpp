@@ -1,6 +1,7 @@
 #include "ZKGoodsState.h"
 #include "ZKTextLookup.h"
 #include "ZKTextTableStore.h"
+#include "ZKUIDefaultTemplates.h"
 #include "ZKUIGoodsInfo.h"
 #include "ZKUIGoodsInfoItemObject.h"
 
@@ -309,4 +310,69 @@ TEST_F(GoodsBarTest, TheBarsOwnOperations)
         ZKUIGoodsInfo::UpdateEventUI();
         EXPECT_EQ(icon->GetSpriteName(), sprite) << "event type " << type;
     }
+}
+
+// The "+" beside hearts offers the hearts popup only to a player with no
+// heart and no unlimited-heart period; the one beside gold always opens the shop.
+TEST_F(GoodsBarTest, TheAddButtonsOpenTheGoldShopAndTheHeartsPopupOnlyWhenOutOfHearts)
+{
+    int shops = 0;
+    int heartPopups = 0;
+    ZKUIGoodsInfo::SetAddActions([&] { ++shops; }, [&] { ++heartPopups; });
+    struct Case
+    {
+        const char* name;
+        int64_t chargedSecondsAgo;
+        int64_t infiniteLeft;
+        int opens;
+    };
+    const Case cases[] = {
+        {"no heart left", 0, 0, 1},
+        {"three hearts", 3 * 300, 0, 0},
+        {"no heart but unlimited hearts", 0, 600, 0},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        goods.SetHeartChargeTime(rules.now - c.chargedSecondsAgo);
+        goods.SetInfiniteHeartEndTime(c.infiniteLeft ? rules.now + c.infiniteLeft : 0);
+        heartPopups = 0;
+        ZKUIGoodsInfo::OnClickAddStamina();
+        EXPECT_EQ(heartPopups, c.opens);
+    }
+    ZKUIGoodsInfo::OnClickAddGold();
+    EXPECT_EQ(shops, 1);
+    ZKUIGoodsInfo::SetAddActions(nullptr, nullptr);
+}
+
+// The bar the game makes carries both "+" buttons, clickable, beside their counters.
+TEST(GoodsBarTemplateTest, TheBarsTemplateBuildsBothAddButtons)
+{
+    engine::World world;
+    world.MakeCurrent();
+    ZKUIDefaultTemplates::Register(world.GetTemplates());
+    engine::Object* o = world.GetTemplates().Instantiate(ZKUIGoodsInfo::TemplatePath);
+    ASSERT_NE(o, nullptr);
+    auto* bar = o->GetComponent<ZKUIGoodsInfo>();
+    ASSERT_NE(bar, nullptr);
+    int shops = 0;
+    int heartPopups = 0;
+    ZKUIGoodsInfo::SetAddActions([&] { ++shops; }, [&] { ++heartPopups; });
+    HeartRules rules;
+    ZKGoodsState goods(rules);
+    goods.SetHeartChargeTime(rules.now);
+    bar->SetGoodsSource(&goods);
+    bar->InitGoodsInfoType(ZKGoodsInfoType::ShowGoodsAll);
+    for (engine::ui::Button* button : {bar->m_GoldAddButton.Get(), bar->m_StaminaAddButton.Get()})
+    {
+        ASSERT_NE(button, nullptr);
+        const auto* face = button->GetObject().GetComponent<engine::ui::Sprite>();
+        ASSERT_NE(face, nullptr);
+        EXPECT_GE(face->GetWidth(), 40) << "big enough to hit";
+        button->OnClick();
+    }
+    EXPECT_EQ(shops, 1);
+    EXPECT_EQ(heartPopups, 1);
+    ZKUIGoodsInfo::SetAddActions(nullptr, nullptr);
+    bar->Release();
 }

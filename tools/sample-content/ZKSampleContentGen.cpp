@@ -684,6 +684,16 @@ void AddFixedTexts(Texts& texts)
     // The mode tabs: a theme's clear, the PvP portrait hint.
     texts.Fixed(902460, "테마 완료!", "Theme clear!");
     texts.Fixed(902461, "내 줄을 눌러 초상화를 골라요!", "Tap your line to pick a portrait!");
+    // The opener's quit box and its fixed toasts.
+    texts.Fixed(518914, "게임을 종료하시겠어요?", "Do you want to quit the game?");
+    texts.Fixed(567298, "오프라인 상태예요.", "You are offline.");
+    texts.Fixed(637186, "광고를 아직 불러오는 중이에요.", "The advert is still loading.");
+    texts.Fixed(502530, "요청을 처리하지 못했어요.", "The request could not be completed.");
+    texts.Fixed(1096195, "로그인되었어요.", "Signed in.");
+    texts.Fixed(605442, "광고를 보여 주지 못했어요.", "The advert could not be shown.");
+    texts.Fixed(689154, "지금은 이 아이템을 쓸 수 없어요.", "This item cannot be used now.");
+    texts.Fixed(1189120, "대전 서버에 연결하지 못했어요.", "Could not reach the match service.");
+    texts.Fixed(602114, "광고를 일찍 닫아 이번에는 보상이 없어요.", "Closed early: no reward this time.");
 }
 
 // Item uids by kind; each kind owns a block of a hundred.
