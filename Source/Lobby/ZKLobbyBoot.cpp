@@ -140,6 +140,8 @@ public:
             return ZKPopupOpener::IsPopupShown(ZKPopupType::IngameEnterNew);
         }
         case ZKLobbyPopup::GoldShop: ZKPopupOpener::OpenGoldShop(); return true;
+        // A toast: nothing to wait for.
+        case ZKLobbyPopup::MoreGameToast: ZKPopupOpener::ShowToastText1(); return false;
         case ZKLobbyPopup::LadderGame:
         {
             // The card game's boot registers the ladder's popup.

@@ -39,6 +39,7 @@ struct State
     std::unique_ptr<ZKAdsManager> ads;
     ZKPlatformBoot::Grant grant;
     ZKPlatformBoot::FakeAds fakeAds;
+    ZKPlatformBoot::Notice notice;
     engine::Handle<engine::Object> watcher;
     bool frameServiceAdded = false;
 };
@@ -229,6 +230,8 @@ void InstallStoreAndAds()
     hooks.BestClearLevel = [] { return Account() ? Account()->UserData.BestClearStageLevel : 0; };
     hooks.Toast = [](uint32_t text)
     {
+        if (const ZKPlatformBoot::Notice& show = S().notice; show && show(text))
+            return;
         static const std::pair<uint32_t, const char*> words[] = {
             {ZKRewardAdsLogic::FailedToastText, "The advert could not be shown."},
             {ZKRewardAdsLogic::LoadingToastText, "The advert is still loading."},
@@ -304,6 +307,11 @@ void ZKPlatformBoot::SetGrant(Grant grant)
 void ZKPlatformBoot::SetFakeAds(FakeAds open)
 {
     S().fakeAds = std::move(open);
+}
+
+void ZKPlatformBoot::SetNotice(Notice show)
+{
+    S().notice = std::move(show);
 }
 
 std::string ZKPlatformBoot::AdsRetryMessage(const std::string& failure)

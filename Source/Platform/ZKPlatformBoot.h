@@ -26,6 +26,10 @@ void SetGrant(Grant grant);
 // open. Unset, the house advert window plays it.
 using FakeAds = std::function<bool(std::function<void()> watched)>;
 void SetFakeAds(FakeAds open);
+// Who shows an advert notice by its text id (the game's fixed toasts); it
+// answers false for a text it does not know. Unset, the common notice shows it.
+using Notice = std::function<bool(uint32_t textId)>;
+void SetNotice(Notice show);
 ZKTestStore* Store();
 // The background and the return, as the window's pause reports them.
 void OnBackground();
