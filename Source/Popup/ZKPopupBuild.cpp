@@ -212,8 +212,10 @@ ZKRewardFlightTarget ZKPopupBuild::FlightTargetOf(const ZKItemData* item, bool t
     return ZKRewardFlightTarget::None;
 }
 
-void ZKPopupBuild::FlyReward(uint32_t itemUID, int32_t count, ZKRewardFlightTarget target,
-                             const engine::ui::Sprite* picture, std::function<void()> landed)
+namespace
+{
+void Fly(uint32_t itemUID, int32_t count, ZKRewardFlightTarget target, const engine::ui::Sprite* from,
+         std::string atlas, std::string sprite, std::function<void()> landed)
 {
     // Each counter rises as its own picture lands, not with another's.
     auto land = [target, landed = std::move(landed)]
@@ -230,7 +232,7 @@ void ZKPopupBuild::FlyReward(uint32_t itemUID, int32_t count, ZKRewardFlightTarg
         if (landed)
             landed();
     };
-    if (!RewardFlight || target == ZKRewardFlightTarget::None || itemUID == 0 || count == 0 || !picture)
+    if (!ZKPopupBuild::RewardFlight || target == ZKRewardFlightTarget::None || itemUID == 0 || count == 0 || !from)
     {
         land();
         return;
@@ -239,11 +241,39 @@ void ZKPopupBuild::FlyReward(uint32_t itemUID, int32_t count, ZKRewardFlightTarg
     flight.ItemUID = itemUID;
     flight.Count = count;
     flight.Target = target;
-    flight.From = picture->GetObject().GetTransform().GetPosition();
-    flight.Atlas = picture->GetAtlas();
-    flight.Sprite = picture->GetSpriteName();
-    flight.Size = {picture->GetWidth(), picture->GetHeight()};
-    RewardFlight(flight, std::move(land));
+    flight.From = from->GetObject().GetTransform().GetPosition();
+    flight.Atlas = std::move(atlas);
+    flight.Sprite = std::move(sprite);
+    flight.Size = {from->GetWidth(), from->GetHeight()};
+    ZKPopupBuild::RewardFlight(flight, std::move(land));
+}
+
+const ZKItemData* FindItem(uint32_t itemUID)
+{
+    const auto& find = ZKPopupServices::Get().FindItem;
+    return itemUID != 0 && find ? find(itemUID) : nullptr;
+}
+} // namespace
+
+void ZKPopupBuild::FlyReward(uint32_t itemUID, int32_t count, ZKRewardFlightTarget target,
+                             const engine::ui::Sprite* picture, std::function<void()> landed)
+{
+    Fly(itemUID, count, target, picture, picture ? picture->GetAtlas() : std::string(),
+        picture ? picture->GetSpriteName() : std::string(), std::move(landed));
+}
+
+void ZKPopupBuild::FlyIcon(const ZKPopupItemIcon& icon, bool toMail, std::function<void()> landed)
+{
+    FlyReward(icon.ItemUID, icon.ItemCount, FlightTargetOf(FindItem(icon.ItemUID), toMail), icon.Picture.Get(),
+              std::move(landed));
+}
+
+void ZKPopupBuild::FlyItemFrom(uint32_t itemUID, int32_t count, const engine::ui::Sprite* at,
+                               std::function<void()> landed)
+{
+    const ZKItemData* item = FindItem(itemUID);
+    Fly(itemUID, count, FlightTargetOf(item, false), at, item ? item->IconAtlas : std::string(),
+        item ? item->IconSprite : std::string(), std::move(landed));
 }
 
 void ZKPopupBuild::CountGoodsIn(bool granted, const std::function<void()>& done)

@@ -94,6 +94,10 @@ ZKRewardFlightTarget FlightTargetOf(const ZKItemData* item, bool toMail);
 // the goods bar counts the item's kind in (not for the mail), then `landed` runs.
 void FlyReward(uint32_t itemUID, int32_t count, ZKRewardFlightTarget target, const engine::ui::Sprite* picture,
                std::function<void()> landed);
+// The same for a reward icon's item, to the mail when it was sent there.
+void FlyIcon(const ZKPopupItemIcon& icon, bool toMail, std::function<void()> landed);
+// The same for an item in its own picture, starting where `at` stands.
+void FlyItemFrom(uint32_t itemUID, int32_t count, const engine::ui::Sprite* at, std::function<void()> landed);
 // Widgets the HUD's builders made under `root` (drawn at the HUD's low
 // depths) rise above the panel's background: each below `floor` gains it.
 void LiftAbovePanel(engine::Object& root, int floor = 20);
