@@ -168,7 +168,8 @@ const ZKRewardEntry* ZKPopup_ItemChestReward::FindEntry(uint32_t itemUID) const
     if (!m_args || itemUID == 0)
         return nullptr;
     const auto& entries = m_args->RewardEntryList;
-    const auto it = std::find_if(entries.begin(), entries.end(), [itemUID](const ZKRewardEntry& e) { return e.ItemUID == itemUID; });
+    const auto it =
+        std::find_if(entries.begin(), entries.end(), [itemUID](const ZKRewardEntry& e) { return e.ItemUID == itemUID; });
     return it != entries.end() ? &*it : nullptr;
 }
 
