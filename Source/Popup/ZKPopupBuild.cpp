@@ -224,23 +224,6 @@ ZKRewardFlightTarget ZKPopupBuild::FlightTargetOf(const ZKItemData* item, bool t
     return ZKRewardFlightTarget::None;
 }
 
-void ZKPopupBuild::FlyReward(uint32_t itemUID, int32_t count, ZKRewardFlightTarget target,
-                             const engine::ui::Sprite* picture, std::function<void()> landed)
-{
-    ZKRewardFlight flight;
-    flight.ItemUID = itemUID;
-    flight.Count = count;
-    flight.Target = target;
-    if (picture)
-    {
-        flight.From = picture->GetObject().GetTransform().GetPosition();
-        flight.Atlas = picture->GetAtlas();
-        flight.Sprite = picture->GetSpriteName();
-        flight.Size = {picture->GetWidth(), picture->GetHeight()};
-    }
-    FlyRewardFrom(flight, picture != nullptr, std::move(landed));
-}
-
 void ZKPopupBuild::FlyRewardFrom(const ZKRewardFlight& flight, bool flies, std::function<void()> landed)
 {
     // Each counter rises as its own picture lands, not with another's.
@@ -265,6 +248,53 @@ void ZKPopupBuild::FlyRewardFrom(const ZKRewardFlight& flight, bool flies, std::
         return;
     }
     RewardFlight(flight, std::move(land));
+}
+
+namespace
+{
+void Fly(uint32_t itemUID, int32_t count, ZKRewardFlightTarget target, const engine::ui::Sprite* from,
+         std::string atlas, std::string sprite, std::function<void()> landed)
+{
+    ZKRewardFlight flight;
+    flight.ItemUID = itemUID;
+    flight.Count = count;
+    flight.Target = target;
+    if (from)
+    {
+        flight.From = from->GetObject().GetTransform().GetPosition();
+        flight.Size = {from->GetWidth(), from->GetHeight()};
+    }
+    flight.Atlas = std::move(atlas);
+    flight.Sprite = std::move(sprite);
+    ZKPopupBuild::FlyRewardFrom(flight, from != nullptr, std::move(landed));
+}
+
+const ZKItemData* FindItem(uint32_t itemUID)
+{
+    const auto& find = ZKPopupServices::Get().FindItem;
+    return itemUID != 0 && find ? find(itemUID) : nullptr;
+}
+} // namespace
+
+void ZKPopupBuild::FlyReward(uint32_t itemUID, int32_t count, ZKRewardFlightTarget target,
+                             const engine::ui::Sprite* picture, std::function<void()> landed)
+{
+    Fly(itemUID, count, target, picture, picture ? picture->GetAtlas() : std::string(),
+        picture ? picture->GetSpriteName() : std::string(), std::move(landed));
+}
+
+void ZKPopupBuild::FlyIcon(const ZKPopupItemIcon& icon, bool toMail, std::function<void()> landed)
+{
+    FlyReward(icon.ItemUID, icon.ItemCount, FlightTargetOf(FindItem(icon.ItemUID), toMail), icon.Picture.Get(),
+              std::move(landed));
+}
+
+void ZKPopupBuild::FlyItemFrom(uint32_t itemUID, int32_t count, const engine::ui::Sprite* at,
+                               std::function<void()> landed)
+{
+    const ZKItemData* item = FindItem(itemUID);
+    Fly(itemUID, count, FlightTargetOf(item, false), at, item ? item->IconAtlas : std::string(),
+        item ? item->IconSprite : std::string(), std::move(landed));
 }
 
 ZKUISound* ZKPopupBuild::CustomSound(engine::Object& root, uint32_t soundId)

@@ -106,6 +106,10 @@ bool PlaySound(ZKUISound* sound);
 // The same flight from a picture and place the caller names; without `flies`
 // it lands at once.
 void FlyRewardFrom(const ZKRewardFlight& flight, bool flies, std::function<void()> landed);
+// The same for a reward icon's item, to the mail when it was sent there.
+void FlyIcon(const ZKPopupItemIcon& icon, bool toMail, std::function<void()> landed);
+// The same for an item in its own picture, starting where `at` stands.
+void FlyItemFrom(uint32_t itemUID, int32_t count, const engine::ui::Sprite* at, std::function<void()> landed);
 // Widgets the HUD's builders made under `root` (drawn at the HUD's low
 // depths) rise above the panel's background: each below `floor` gains it.
 void LiftAbovePanel(engine::Object& root, int floor = 20);

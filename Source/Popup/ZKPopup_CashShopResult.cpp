@@ -157,8 +157,10 @@ void ZKPopup_CashShopGetResult::UpdateUIState()
 void ZKPopup_CashShopGetResult::OnBeginClose()
 {
     ZKMessageSender::Send(std::make_shared<ZKUpdateUIAllByRewardMessage>());
-    // The goods bar counts the bought goods in.
-    ZKPopupBuild::CountGoodsIn(!m_rewards.empty(), nullptr);
+    // Each bought item flies from the product's picture into its counter,
+    // which counts it in as it lands.
+    for (const auto& [item, count] : m_rewards)
+        PB::FlyItemFrom(item, count, m_ItemSprite.Get(), nullptr);
 }
 
 void ZKPopup_CashShopGetResult::OnHide()

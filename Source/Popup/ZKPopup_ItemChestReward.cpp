@@ -163,6 +163,16 @@ engine::Routine ZKPopup_ItemChestReward::PlayOpenDirect()
     PB::SetShown(m_NoneAdsButtonGroup, true);
 }
 
+const ZKRewardEntry* ZKPopup_ItemChestReward::FindEntry(uint32_t itemUID) const
+{
+    if (!m_args || itemUID == 0)
+        return nullptr;
+    const auto& entries = m_args->RewardEntryList;
+    const auto it =
+        std::find_if(entries.begin(), entries.end(), [itemUID](const ZKRewardEntry& e) { return e.ItemUID == itemUID; });
+    return it != entries.end() ? &*it : nullptr;
+}
+
 void ZKPopup_ItemChestReward::OnClickOpenReward()
 {
     m_madeItems.clear();
@@ -218,6 +228,10 @@ engine::Routine ZKPopup_ItemChestReward::PlayCloseDirect()
     // The goods displays count the reward in.
     ZKMessageSender::Send(std::make_shared<ZKUpdateUIAllByRewardMessage>());
     ZKMessageSender::Send(std::make_shared<ZKUpdateUIAllByRewardMessage>());
+    // Each shown reward flies to its counter, or to the mail button.
+    for (const Icon& icon : ItemIconList)
+        if (const ZKRewardEntry* entry = FindEntry(icon.Setter.ItemUID); entry && PB::IsShown(icon.Setter.Root))
+            PB::FlyIcon(icon.Setter, entry->IsMail, nullptr);
     if (engine::ui::Sprite* open = m_ChestOpenSprite.Get())
         open->SetEnabled(false);
     if (engine::ui::Sprite* shut = m_ChestClosedSprite.Get())

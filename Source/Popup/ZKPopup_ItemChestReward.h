@@ -86,6 +86,8 @@ private:
     engine::Routine PlayOpenDirect();
     engine::Routine PlayMadeItemDirect();
     engine::Routine PlayCloseDirect();
+    // The first reward of that item, or none.
+    const ZKRewardEntry* FindEntry(uint32_t itemUID) const;
 
     ZKPopup_ItemChestRewardArgs* m_args = nullptr;
     std::vector<ZKRewardEntry> m_madeItems;

@@ -14,6 +14,7 @@
 #include "ZKUIMessages.h"
 
 #include "engine/TemplateLibrary.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 
@@ -40,7 +41,9 @@ void Build(engine::Object& root)
     if (engine::Object* caption = buy->FindChild("Label"))
         popup->m_BuyPriceLabel = caption->GetComponent<engine::ui::Label>();
     engine::Object* off = PB::B::Child(*buy, "Group_Disabled", {}, false);
-    PB::B::AddSprite(*off, "Sprite_Dim", "", "", {420, 96}, {}, 29)->SetColor({0.3f, 0.3f, 0.3f, 0.6f});
+    // The dim takes the button's own rounded shape.
+    PB::B::AddSprite(*off, "Sprite_Dim", PB::B::CommonAtlas, "UI_Button_Green", {420, 96}, {}, 29)
+        ->SetColor({0.2f, 0.2f, 0.2f, 0.35f});
     popup->m_BuyBtnDisabled = off;
     PB::TextButton(panel, "Button_Close", "UI_Button_Red", {250, 270, 0}, "X", PB::On(popup, &P::OnClick_Close),
                    {80, 80});
@@ -96,6 +99,9 @@ void ZKPopup_PremiumTicket::RefreshPremiumTicket()
     const bool running = ZKContentsRules::IsPremiumTicketActive();
     m_buyEnabled = !running;
     PB::SetShown(m_BuyBtnDisabled, running);
+    if (engine::Object* buy = m_BuyBtn.Get())
+        if (auto* button = buy->GetComponent<engine::ui::Button>())
+            button->SetInteractable(!running);
     if (running)
     {
         const std::string day = std::to_string(RunningDay());

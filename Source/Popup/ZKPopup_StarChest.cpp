@@ -120,6 +120,7 @@ bool ZKPopup_StarChest::CanShow(const ZKPopupArgs& args)
 bool ZKPopup_StarChest::OnInitialize()
 {
     RegistReceiver(static_cast<int32_t>(ZKMessageKind::BuyStarTicketByAvatarPreView));
+    RegistReceiver(static_cast<int32_t>(ZKMessageKind::GoldShopBuySuccess));
     CreateRows();
     UpdateUIState();
     return true;
@@ -128,6 +129,7 @@ bool ZKPopup_StarChest::OnInitialize()
 void ZKPopup_StarChest::OnRelease()
 {
     UnregistReceiver(static_cast<int32_t>(ZKMessageKind::BuyStarTicketByAvatarPreView));
+    UnregistReceiver(static_cast<int32_t>(ZKMessageKind::GoldShopBuySuccess));
 }
 
 bool ZKPopup_StarChest::OnShow(ZKPopupArgs& args)
@@ -141,7 +143,12 @@ bool ZKPopup_StarChest::OnShow(ZKPopupArgs& args)
 
 void ZKPopup_StarChest::OnMessageProc(const ZKUIMessage& message)
 {
-    if (message.GetId() == static_cast<int32_t>(ZKMessageKind::BuyStarTicketByAvatarPreView) && IsShow())
+    // A star ticket may be bought while the chest is open, also from an
+    // offer that was put away before the store answered.
+    const int32_t id = message.GetId();
+    if ((id == static_cast<int32_t>(ZKMessageKind::BuyStarTicketByAvatarPreView) ||
+         id == static_cast<int32_t>(ZKMessageKind::GoldShopBuySuccess)) &&
+        IsShow())
         UpdateUIState();
 }
 

@@ -258,6 +258,14 @@ void GetStarChestReward(ZKRequestFrame<Kind::GetStarChestReward>& frame, ZKIRewa
             return frame.Refuse(Error::NotExistStageChest);
         if (rules.SeasonTotalStars() < chest->Threshold)
             return frame.Refuse(Error::NotYetReward);
+        // With a ticket both tracks open a step before either opens the next.
+        if (state == State::HasTicket)
+        {
+            const int32_t normal = rules.StarChestNormalIndex();
+            const int32_t tickets = rules.StarChestTicketIndex();
+            if (ticket ? tickets > normal : normal > tickets)
+                return frame.Refuse(Error::NotYetReward);
+        }
         r.RewardDropID = chest->RewardID;
         r.RewardSummary = rules.RollRewardDrop(chest->RewardID);
         r.GrantedReward = processor.GrantRewardSummary(r.RewardSummary.get(), true, false);

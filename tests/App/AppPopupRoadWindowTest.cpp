@@ -438,6 +438,11 @@ TEST_F(AppPopupRoadWindow, AClearedLevelReturnsHomeWithTheNextLevelAndItsRewards
     ASSERT_NE(given, nullptr) << "the gift shows what it gave";
     Press(*given, "Panel/Button_Confirm");
     ASSERT_TRUE(RunUntil([] { return !ZKPopupOpener::IsUIBusy(); }, 240));
+    // The gift's picture flies to the gold counter over whatever opens next;
+    // it lands before the star chest is looked at.
+    const engine::Object* flights = ZKUIRoot::Instance() ? ZKUIRoot::Instance()->IconPropParent() : nullptr;
+    ASSERT_NE(flights, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return flights->GetChildCount() == 0; }, 120)) << "the gift's picture lands";
     EXPECT_EQ(Account().OnlyClientData.BeginUserRewardCount, 1);
     const ZKPendingRewardEntry* pending = ZKGameRequestBoot::PendingReward();
     ASSERT_NE(pending, nullptr);

@@ -70,6 +70,11 @@ TEST_F(ZKContentsStarChestRequestsTest, EveryRefusalNamesItsReasonAndChangesNoth
         {"a chest above the stars", State::None, Kind::NormalChest, 15, 10, 0, Error::NotYetReward},
         {"a filled normal track", State::HasTicket, Kind::NormalChest, 30, 30, 10, Error::NotExistStageChest},
         {"a filled ticket track", State::HasTicket, Kind::TicketChest, 30, 10, 30, Error::NotExistStageChest},
+        // With a ticket the two tracks open each step together.
+        {"the next chest before this step's ticket chest", State::HasTicket, Kind::NormalChest, 30, 10, 0,
+         Error::NotYetReward},
+        {"the next ticket chest before this step's chest", State::HasTicket, Kind::TicketChest, 30, 0, 10,
+         Error::NotYetReward},
     };
     for (const auto& c : cases)
     {
@@ -114,21 +119,33 @@ TEST_F(ZKContentsStarChestRequestsTest, WithoutATicketTheLastChestAsksForOneAndT
 TEST_F(ZKContentsStarChestRequestsTest, WithATicketBothTracksFillBeforeTheFinalRewardAndTheSeasonTurnsAfterIt)
 {
     SetState(State::HasTicket);
-    for (int32_t chest = 0; chest < 3; ++chest)
-        ASSERT_TRUE(Open(Kind::NormalChest)->IsSuccess);
-    EXPECT_EQ(GetState(), State::HasTicket) << "the ticket track is still shut";
-    // A filled track is recognised as filled: its last chest is not paid again.
-    EXPECT_EQ(Open(Kind::NormalChest)->ErrorCode, Error::NotExistStageChest);
-    EXPECT_EQ(Account().UserData.Gold, 60);
-    EXPECT_FALSE(ChangeSeason()->IsSuccess) << "the ticket's chests wait";
-
+    // Each step opens on both tracks, in either order, before the next one.
     for (int32_t chest = 0; chest < 3; ++chest)
     {
-        const auto r = Open(Kind::TicketChest);
+        SCOPED_TRACE(chest);
+        const bool ticketFirst = chest == 1;
+        ASSERT_TRUE(Open(ticketFirst ? Kind::TicketChest : Kind::NormalChest)->IsSuccess);
+        if (chest < 2)
+        {
+            EXPECT_EQ(Open(ticketFirst ? Kind::TicketChest : Kind::NormalChest)->ErrorCode, Error::NotYetReward)
+                << "the other track's chest of this step comes first";
+        }
+        else
+        {
+            // A filled track is recognised as filled: its last chest is not paid again.
+            EXPECT_EQ(Open(Kind::NormalChest)->ErrorCode, Error::NotExistStageChest);
+            EXPECT_EQ(GetState(), State::HasTicket) << "the ticket track's last chest is still shut";
+            EXPECT_FALSE(ChangeSeason()->IsSuccess) << "the ticket's chests wait";
+        }
+        const auto r = Open(ticketFirst ? Kind::NormalChest : Kind::TicketChest);
         ASSERT_TRUE(r && r->IsSuccess);
         // The season's accessory once; then it holds nothing new.
-        EXPECT_EQ(r->RewardDropID, chest == 0 ? ChestTicketDrop : TicketDefaultDrop);
+        if (!ticketFirst)
+        {
+            EXPECT_EQ(r->RewardDropID, chest == 0 ? ChestTicketDrop : TicketDefaultDrop);
+        }
     }
+    EXPECT_EQ(Account().UserData.Gold, 60 + 2);
     EXPECT_TRUE(Account().AvatarData.HasItem(TicketAccessory));
     EXPECT_EQ(GetState(), State::ReadyForTicketReward);
 

@@ -16,6 +16,7 @@
 #include "ZKSocialServices.h"
 
 #include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
 
 using namespace ZKContentsTestIds;
 
@@ -496,4 +497,52 @@ TEST_F(ZKPopupDailyRewardTest, AnAvatarTileOfTheEventCalendarTriesItOnOnceTodayI
         Settle();
     }
     ZKSocialServices::Get().OpenAvatarPreview = nullptr;
+}
+
+// Taken, the chest's reward flies from its icon to its counter, or to the
+// mail button when it was sent to the mail.
+TEST_F(ZKPopupDailyRewardTest, TheRewardChestFliesItsRewardAsItCloses)
+{
+    std::vector<ZKRewardFlight> flights;
+    ZKPopupBuild::RewardFlight = [&](const ZKRewardFlight& flight, std::function<void()> landed)
+    {
+        flights.push_back(flight);
+        if (landed)
+            landed();
+    };
+    struct Case
+    {
+        bool isMail;
+        ZKRewardFlightTarget target;
+    };
+    for (const Case c : {Case{false, ZKRewardFlightTarget::Gold}, Case{true, ZKRewardFlightTarget::Mail}})
+    {
+        SCOPED_TRACE(c.isMail ? "to the mail" : "to the goods bar");
+        flights.clear();
+        auto args = std::make_shared<ZKPopup_ItemChestRewardArgs>();
+        args->RewardEntryList.resize(1);
+        args->RewardEntryList[0].ItemUID = GoldMoney;
+        args->RewardEntryList[0].Count = 30;
+        args->RewardEntryList[0].IsMail = c.isMail;
+        ASSERT_TRUE(ZKPopupOpener::OpenPopup(args));
+        Frames(240);
+        auto* popup = Shown<ZKPopup_ItemChestReward>(ZKPopupType::ItemChestReward);
+        ASSERT_NE(popup, nullptr);
+        ASSERT_TRUE(PB::IsShown(popup->m_NoneAdsButtonGroup));
+        const engine::ui::Sprite* icon = popup->ItemIconList[0].Setter.Picture.Get();
+        ASSERT_NE(icon, nullptr);
+        const engine::Vector3 from = icon->GetObject().GetTransform().GetPosition();
+        EXPECT_TRUE(flights.empty()) << "nothing flies before it is taken";
+        popup->OnClickOpenReward();
+        Frames(60);
+        EXPECT_FALSE(popup->IsShow());
+        ASSERT_EQ(flights.size(), 1u);
+        EXPECT_EQ(flights[0].Target, c.target);
+        EXPECT_EQ(flights[0].ItemUID, GoldMoney);
+        EXPECT_EQ(flights[0].Count, 30);
+        EXPECT_EQ(flights[0].From.x, from.x);
+        EXPECT_EQ(flights[0].From.y, from.y);
+        EXPECT_EQ(flights[0].Sprite, icon->GetSpriteName());
+    }
+    ZKPopupBuild::RewardFlight = nullptr;
 }

@@ -10,6 +10,8 @@
 #include "ZKPopupBuild.h"
 #include "ZKPopupOpener.h"
 #include "ZKPopupPictureSupport.h"
+#include "ZKPopupServices.h"
+#include "ZKItemData.h"
 #include "ZKPopup_AdsBuyInduce.h"
 #include "ZKPopup_BuyStarTicket.h"
 #include "ZKPopup_BuyStarTicketResult.h"
@@ -37,7 +39,9 @@
 #include "ZKTagDataManager.h"
 #include "ZKTestStore.h"
 
+#include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -376,6 +380,53 @@ TEST_F(ZKPopupShopGoldShopTest, TheResultShowsTheProductsPictureNameAndAmount)
         EXPECT_TRUE(closed);
     }
 }
+// As the result hides, each item the product gave flies in its own picture
+// from the product's picture into its counter.
+TEST_F(ZKPopupShopGoldShopTest, TheResultFliesWhatTheProductGaveAsItHides)
+{
+    const ZKItemCategory* items = ZKTagCategoryInstance<ZKItemCategory>::Get();
+    ASSERT_NE(items, nullptr);
+    ZKPopupServices::Get().FindItem = [items](uint32_t uid) { return items->GetItemByUID(uid); };
+    std::vector<ZKRewardFlight> flights;
+    ZKPopupBuild::RewardFlight = [&](const ZKRewardFlight& flight, std::function<void()> landed)
+    {
+        flights.push_back(flight);
+        if (landed)
+            landed();
+    };
+    for (const size_t row : {size_t{0}, size_t{1}})
+    {
+        SCOPED_TRACE(row == 0 ? "a gold pack" : "a bundle");
+        flights.clear();
+        const ZKShopItemData& item = *shop->ShopItemDatas[row];
+        ZKPopup_CashShopGetResult::Open(shop->UID, item.UID, nullptr);
+        Step(40);
+        auto* result = Shown<ZKPopup_CashShopGetResult>(ZKPopupType::CashShopGetResult);
+        ASSERT_NE(result, nullptr);
+        const std::vector<std::pair<uint32_t, int32_t>> gave = result->GetRewardItems();
+        const engine::Vector3 from = result->m_ItemSprite.Get()->GetObject().GetTransform().GetPosition();
+        EXPECT_TRUE(flights.empty());
+        result->OnClick_Close();
+        Step(40);
+        std::vector<std::pair<uint32_t, int32_t>> goods;
+        for (const auto& [uid, count] : gave)
+            if (PB::FlightTargetOf(items->GetItemByUID(uid), false) != ZKRewardFlightTarget::None)
+                goods.emplace_back(uid, count);
+        ASSERT_FALSE(goods.empty()) << "the product gives goods that a counter shows";
+        ASSERT_EQ(flights.size(), goods.size());
+        for (size_t i = 0; i < goods.size(); ++i)
+        {
+            EXPECT_EQ(flights[i].ItemUID, goods[i].first);
+            EXPECT_EQ(flights[i].Count, goods[i].second);
+            EXPECT_EQ(flights[i].Sprite, items->GetItemByUID(goods[i].first)->IconSprite) << "the item's own picture";
+            EXPECT_EQ(flights[i].From.x, from.x);
+            EXPECT_EQ(flights[i].From.y, from.y);
+        }
+    }
+    ZKPopupBuild::RewardFlight = nullptr;
+    ZKPopupServices::Get().FindItem = nullptr;
+}
+
 // A running premium ticket is not sold again: its button is off and shows
 // the running day, 1 on the day it was bought; both shops say so.
 TEST_F(ZKPopupShopGoldShopTest, ARunningPremiumTicketCannotBeBoughtAndShowsItsDay)
@@ -416,6 +467,9 @@ TEST_F(ZKPopupShopGoldShopTest, ARunningPremiumTicketCannotBeBoughtAndShowsItsDa
         shop->UpdateUIState(false);
         EXPECT_EQ(popup->IsBuyEnabled(), c.buyable);
         EXPECT_EQ(PB::IsShown(popup->m_BuyBtnDisabled), !c.buyable);
+        const auto* button = popup->m_BuyBtn.Get()->GetComponent<engine::ui::Button>();
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->IsInteractable(), c.buyable) << "the button itself takes no press while a ticket runs";
         EXPECT_EQ(PB::LabelText(popup->m_BuyPriceLabel), c.label);
         EXPECT_EQ(PB::LabelText(shop->m_PremiumTicketBtnLabel), c.shopLabel);
         popup->OnClickBuyShopItem();

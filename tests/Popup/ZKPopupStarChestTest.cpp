@@ -262,6 +262,32 @@ TEST_F(ZKPopupStarChestTest, ATicketBoughtMidSeasonOpensItsRewardsOneAtATimeInOr
     EXPECT_EQ(Account().UserData.StarChestTicketAccumUseStar, 20);
 }
 
+// The offer put away before the store answered: the purchase still lands on
+// the open chest, whose ticket track then leads the normal one.
+TEST_F(ZKPopupStarChestTest, ATicketAnsweredAfterItsOfferClosedRedrawsTheOpenChest)
+{
+    Set(State::None, 30, 10, 0);
+    ZKPopup_StarChest* popup = Open();
+    ASSERT_NE(popup, nullptr);
+    popup->OnClickStarTicketActive();
+    auto* offer = Shown<ZKPopup_BuyStarTicket>(ZKPopupType::BuyStarTicket);
+    ASSERT_NE(offer, nullptr);
+    offer->OnClickClose();
+    Settle();
+    ASSERT_EQ(Shown<ZKPopup_BuyStarTicket>(ZKPopupType::BuyStarTicket), nullptr);
+    BuyTicket();
+    ASSERT_TRUE(popup->IsShow());
+    EXPECT_TRUE(PB::IsShown(popup->m_StarTicketHasGroup));
+    EXPECT_FALSE(PB::IsShown(popup->m_StarTicketGetGroup));
+    EXPECT_EQ(Looks(*popup), "G/T -/- -/-");
+    Cell(*popup, 1, false).OnClickReward();
+    Settle();
+    EXPECT_EQ(Account().UserData.StarChestNormalAccumUseStar, 10) << "the next step waits for this step's ticket";
+    Cell(*popup, 0, true).OnClickReward();
+    ASSERT_TRUE(TakeShownReward());
+    EXPECT_EQ(Looks(*popup), "G/G T/T -/-");
+}
+
 // Declined at the season's end: the season turns, then the season complete
 // popup, then the star chest closes, also when it was opened only to look.
 TEST_F(ZKPopupStarChestTest, DecliningTheForcedOfferTurnsTheSeasonThenCompletesThenCloses)
