@@ -255,6 +255,10 @@ TEST_F(PlatformWindow, TheGoldPackIsBoughtThroughTheGoldShopAndTheStoresSheetOnc
     EXPECT_FALSE(resultShown());
     EXPECT_TRUE(shopShown()) << "the shop stays for the next offer";
     EXPECT_EQ(Gold() - before, paid) << "once";
+    // The pack's gold flies in as the result hides; the counter shows it once landed.
+    const auto counted = [this]
+    { return ZKUIGoodsInfo::Get()->m_GoldLabel->GetText() == ZKUIUtilText::FormatThousands(Gold()); };
+    Frames(counted, 180);
     EXPECT_EQ(ZKUIGoodsInfo::Get()->m_GoldLabel->GetText(), ZKUIUtilText::FormatThousands(Gold()));
 }
 
