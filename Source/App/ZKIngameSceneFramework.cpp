@@ -231,7 +231,10 @@ void ZKIngameSceneFramework::OnSetArgument(const ZKSceneChangeArgs* argument)
     else
         m_setupError = "the in-game scene was entered without a stage";
     m_context = std::make_unique<ZKIngameContext>();
+    m_roomClient = nullptr;
     if (const auto* args = dynamic_cast<const ZKIngameSceneArgs*>(argument); args && args->RoomClient)
+    {
+        m_roomClient = args->RoomClient;
         m_context->SetModeFactory(
             [room = args->RoomClient](const ZKIngameStartInfo& start) -> std::unique_ptr<ZKIngameGameMode>
             {
@@ -239,6 +242,7 @@ void ZKIngameSceneFramework::OnSetArgument(const ZKSceneChangeArgs* argument)
                     return nullptr;
                 return std::make_unique<ZKIngameMode_PvpNetwork>(*room);
             });
+    }
     m_host = std::make_unique<ZKIngameSceneHost>(m_startInfo);
     m_host->SetPlayInfo([this]() -> const ZKIngameInfoData* { return m_context ? &m_context->GetInfo() : nullptr; });
     m_host->SetTutorial([this] { return m_tutorialController.get(); });
@@ -736,6 +740,9 @@ void ZKIngameSceneFramework::OnRelease()
     SetTimeScale(1.0f);
     RegisterMessages(false);
     m_startInfo = {};
+    if (m_roomClient)
+        m_roomClient->LeaveRoomAndDisconnect(m_context && m_context->GetState().IsClear);
+    m_roomClient = nullptr;
     ReleaseAndForget(m_context);
     ReleaseAndForget(m_effectManager);
     ReleaseAndForget(m_tutorialController);

@@ -42,6 +42,7 @@
 #include "engine/PlatformLoop.h"
 #include "engine/World.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -272,4 +273,11 @@ TEST_F(AppPvpRoomWindow, ThePvpTabFindsAPersonOnTheRoomServerAndPlaysTheMatchToI
     EXPECT_EQ(other->GetOutcome(), won ? ZKRoomMatchDriver::Outcome::Lost : ZKRoomMatchDriver::Outcome::Won)
         << other->GetError();
     EXPECT_FALSE(context->GetState().IsDraw) << "both devices played the same board";
+    EXPECT_NE(mine->GetState(), ZKPvpNetworkState::Disconnected) << "the room is kept up to the result's close";
+    // The result's close leaves the game (the play is gone then), and the
+    // room: the winner inactive, the loser for good.
+    context = nullptr;
+    PushKey(SDLK_ESCAPE);
+    ASSERT_TRUE(RunUntil([&] { return InField(); }, 1200)) << "back in the lobby";
+    EXPECT_EQ(mine->GetState(), ZKPvpNetworkState::Disconnected);
 }
