@@ -400,9 +400,17 @@ TEST(PvpNetworkManager, TheGamesClientIsServicedEveryFrameAndMeetsAnother)
     ZKRoomClient& mine = manager->Client(*ZKPvpNetworkManager::RoomServer(&world.GetPreferences()));
     ZKRoomClient other(std::make_shared<ZKRoomNetwork>(), ClientOptions(s.port));
     ASSERT_TRUE(mine.Connect(s.Identity("alpha"), {0, 1}, 9));
+    // Only the world's frames service the game's client. It makes the room
+    // first: two looking at once would each make one.
+    auto until = std::chrono::steady_clock::now() + 10s;
+    while (mine.RoomName().empty() && std::chrono::steady_clock::now() < until)
+    {
+        world.RunFrame(Frame);
+        std::this_thread::sleep_for(1ms);
+    }
+    ASSERT_FALSE(mine.RoomName().empty()) << mine.LastRefusal();
     ASSERT_TRUE(other.Connect(s.Identity("bravo"), {0, 1}, 9));
-    // Only the world's frames service the game's client.
-    const auto until = std::chrono::steady_clock::now() + 10s;
+    until = std::chrono::steady_clock::now() + 10s;
     while (!(mine.IsReadyForPlay() && other.IsReadyForPlay()) && std::chrono::steady_clock::now() < until)
     {
         world.RunFrame(Frame);
